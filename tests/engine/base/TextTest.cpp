@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/OrderedMap.h"
+#include "engine/base/Ptr.h"
+#include "engine/base/Text.h"
+
+TEST(Text, Utf16LengthAndCut) {
+  struct Case {
+    const char* text;
+    int length;
+    int cut;
+    const char* cutText;
+  } cases[] = {
+      {"", 0, 3, ""},        {"abc", 3, 2, "ab"}, {"晨铃物语", 4, 2, "晨铃"},
+      {"a😀b", 4, 2, "a"},  // the emoji is two units and is not split
+      {"a😀b", 4, 3, "a😀"},
+  };
+  for (auto& c : cases) {
+    EXPECT_EQ(Text::Utf16Length(c.text), c.length) << c.text;
+    EXPECT_EQ(Text::Utf16Cut(c.text, c.cut), c.cutText) << c.text;
+  }
+}
+
+TEST(Text, StrictNumbers) {
+  EXPECT_EQ(Text::ParseInt("42"), 42);
+  EXPECT_EQ(Text::ParseInt(" -7 "), -7);
+  EXPECT_EQ(Text::ParseInt("+3"), 3);
+  for (const char* bad : {"", " ", "4x", "1.0", "2147483648", "--1", "0x10"}) EXPECT_FALSE(Text::ParseInt(bad)) << bad;
+  EXPECT_EQ(Text::ParseInt64("9007199254740993"), 9007199254740993LL);
+  EXPECT_EQ(Text::ParseDouble("1.5"), 1.5);
+  EXPECT_FALSE(Text::ParseDouble("nan"));
+  EXPECT_FALSE(Text::ParseFloat("1,5"));
+  EXPECT_EQ(Text::FormatFloat(0.1f), "0.1");
+}
+
+TEST(Text, SplitKeepsEmptyFieldsAndTrim) {
+  EXPECT_EQ(Text::Split("1,,3", ','), (std::vector<std::string>{"1", "", "3"}));
+  EXPECT_EQ(Text::Split("", ';'), (std::vector<std::string>{""}));
+  EXPECT_EQ(Text::Trim("\t 晨铃\xE3\x80\x80 "), "晨铃");
+}
+
+TEST(OrderedMap, KeepsInsertionOrderOnReplaceAndErase) {
+  OrderedMap<std::string, int> m;
+  m.Set("b", 1);
+  m.Set("a", 2);
+  m.Set("c", 3);
+  m.Set("b", 4);
+  m.Erase("a");
+  std::vector<std::string> keys;
+  for (auto& [k, v] : m) keys.push_back(k);
+  EXPECT_EQ(keys, (std::vector<std::string>{"b", "c"}));
+  EXPECT_EQ(m.at("b"), 4);
+  EXPECT_EQ(m.at("c"), 3);
+  EXPECT_THROW(m.at("a"), std::out_of_range);
+}
+
+TEST(Ptr, EmptyAccessThrows) {
+  Ptr<std::string> p;
+  EXPECT_THROW(p->size(), EmptyAccess);
+  p = MakePtr<std::string>("x");
+  EXPECT_EQ(p->size(), 1u);
+}
