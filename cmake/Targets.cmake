@@ -1,8 +1,22 @@
-# Sources, tests, tools and benchmarks are found by glob, so adding a file never edits a list.
-
-add_library(mb_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
-mb_common_flags(mb_pch)
-target_precompile_headers(mb_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/StdPch.h)
+# The standard-library precompiled header is built once per set of flags in a folder outside the work tree, so that
+# every work tree's objects see the same header bytes and the shared ccache can hit across trees.
+set(MB_PCH_FLAGS ${MB_WARNINGS} ${MB_CODEGEN} -std=c++20)
+list(FILTER MB_PCH_FLAGS EXCLUDE REGEX "^-fdebug-prefix-map")
+file(READ ${CMAKE_SOURCE_DIR}/cmake/StdPch.h _pch_text)
+string(MD5 _pch_key "${CMAKE_CXX_COMPILER_VERSION};${MB_PCH_FLAGS};${_pch_text}")
+if(DEFINED ENV{HOME})
+  set(MB_PCH_DIR $ENV{HOME}/.cache/morningbell/pch/${_pch_key})
+else()
+  set(MB_PCH_DIR ${CMAKE_BINARY_DIR}/pch/${_pch_key})
+endif()
+file(MAKE_DIRECTORY ${MB_PCH_DIR})
+configure_file(${CMAKE_SOURCE_DIR}/cmake/StdPch.h ${MB_PCH_DIR}/StdPch.h COPYONLY)
+set(MB_PCH ${MB_PCH_DIR}/StdPch.h.pch)
+string(JOIN " " _pch_cmd ${CMAKE_CXX_COMPILER} ${MB_PCH_FLAGS})
+add_custom_command(OUTPUT ${MB_PCH}
+  COMMAND sh -c "${_pch_cmd} -x c++-header StdPch.h -o StdPch.h.pch.$$ && mv -f StdPch.h.pch.$$ StdPch.h.pch"
+  WORKING_DIRECTORY ${MB_PCH_DIR} DEPENDS ${MB_PCH_DIR}/StdPch.h VERBATIM COMMENT "Precompiling the standard library")
+add_custom_target(mb_pch DEPENDS ${MB_PCH})
 
 # Puts each source in the unity group of its folder, so release and sanitize compile a folder as one unit.
 function(mb_unity target)
@@ -21,7 +35,8 @@ endfunction()
 
 function(mb_prepare target)
   mb_common_flags(${target})
-  target_precompile_headers(${target} REUSE_FROM mb_pch)
+  target_compile_options(${target} PRIVATE -include-pch ${MB_PCH})
+  add_dependencies(${target} mb_pch)
   mb_unity(${target})
 endfunction()
 
