@@ -1,0 +1,6 @@
+#include "api/RemoteCatalog.h"
+
+const Declarations& RemoteCatalog::All() {
+  static const Declarations all;
+  return all;
+}
