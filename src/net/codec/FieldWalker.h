@@ -187,6 +187,28 @@ class ListOf final : public ListAccess {
   std::vector<T>& v_;
 };
 
+// std::vector<bool> hands out proxies, so its elements go through a plain bool.
+template <>
+class ListOf<bool> final : public ListAccess {
+ public:
+  explicit ListOf(std::vector<bool>& v) : v_(v) {}
+  size_t Size() const override { return v_.size(); }
+  void Clear(size_t reserve) override {
+    v_.clear();
+    v_.reserve(reserve);
+  }
+  void Append() override { v_.push_back(false); }
+  void Walk(size_t i, FieldWalker& f) override {
+    bool b = v_.at(i);
+    WalkValue(f, nullptr, b);
+    v_.at(i) = b;
+  }
+  size_t MinWireSize() const override { return 1; }
+
+ private:
+  std::vector<bool>& v_;
+};
+
 template <class K, class V>
 class MapOf final : public MapAccess {
  public:
