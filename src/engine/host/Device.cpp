@@ -7,7 +7,6 @@
 
 namespace {
 
-std::string g_clipboard;
 std::function<void(const std::string&)> g_opener;
 bool g_quit = false;
 Device::Reachability g_reach = Device::Reachability::Local;
@@ -17,20 +16,6 @@ bool HaveVideo() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 }  // namespace
 
 namespace Device {
-
-void SetClipboardText(std::string_view text) {
-  g_clipboard = std::string(text);
-  if (HaveVideo() && SDL_SetClipboardText(g_clipboard.c_str()) != 0)
-    EngineLog::Warn(std::string("clipboard: ") + SDL_GetError());
-}
-
-std::string ClipboardText() {
-  if (!HaveVideo()) return g_clipboard;
-  char* text = SDL_GetClipboardText();
-  std::string out = text ? text : "";
-  SDL_free(text);
-  return out;
-}
 
 bool OpenLink(std::string_view url) {
   std::string u(url);

@@ -83,7 +83,7 @@ TEST(Images, PngRoundTrip) {
   EXPECT_FALSE(Images::EncodePng(Image{2, 2, {1, 2, 3}}));
 }
 
-TEST(Device, LinksClipboardQuitAndReachability) {
+TEST(Device, LinksQuitAndReachability) {
   std::vector<std::string> opened;
   Device::SetLinkOpener([&](const std::string& url) { opened.push_back(url); });
   EXPECT_TRUE(Device::OpenLink("https://127.0.0.1/notice"));
@@ -91,9 +91,6 @@ TEST(Device, LinksClipboardQuitAndReachability) {
   for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "intent://x", ""})
     EXPECT_FALSE(Device::OpenLink(bad));
   EXPECT_EQ(opened, (std::vector<std::string>{"https://127.0.0.1/notice", "http://127.0.0.1/"}));
-
-  Device::SetClipboardText("邀请码 42");
-  EXPECT_EQ(Device::ClipboardText(), "邀请码 42");
 
   EXPECT_FALSE(Device::QuitRequested());
   Device::Quit();
