@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "Loopback.h"
+#include "engine/host/Loopback.h"
 #include "engine/host/Paths.h"
 #include "engine/host/Secrets.h"
 #include "engine/host/Settings.h"

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Loopback.h"
 #include "engine/base/Log.h"
 #include "engine/host/HostLoop.h"
+#include "engine/host/Loopback.h"
 #include "engine/host/Paths.h"
 #include "engine/host/Settings.h"
 
