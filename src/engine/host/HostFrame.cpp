@@ -1,5 +1,6 @@
 #include "engine/host/Audio.h"
 #include "engine/host/HostLoop.h"
+#include "engine/host/Movie.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
 
@@ -11,6 +12,7 @@ int Attach(World& world) {
       [] {
         Pump();
         Audio::Update(Time::unscaledDeltaTime());
+        Movie::Update(Time::unscaledDeltaTime());
       },
       "host");
 }

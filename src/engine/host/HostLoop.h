@@ -31,6 +31,6 @@ void AddPumpStep(std::function<void()> step);
 
 class World;
 namespace HostLoop {
-// Joins the frame loop: Pump in the network phase, and the silent audio clock. Returns the hook's id.
+// Joins the frame loop: in the network phase, Pump, the silent audio clock and the movie. Returns the hook's id.
 int Attach(World& world);
 }  // namespace HostLoop
