@@ -20,6 +20,8 @@ struct Device {
   std::set<AudioSource*> sources;
 };
 
+Device* g_device = nullptr;  // opened by the first clip or source
+
 Device& D() {
   static Device* d = [] {
     auto* dev = new Device;
@@ -35,6 +37,7 @@ Device& D() {
     }
     return dev;
   }();
+  g_device = d;
   return *d;
 }
 
@@ -282,7 +285,7 @@ void SetMasterVolume(float volume) {
 float MasterVolume() { return D().master; }
 
 void Update(double seconds) {
-  if (D().paused) return;
+  if (!g_device || g_device->paused) return;
   std::vector<AudioSource*> sources(D().sources.begin(), D().sources.end());
   for (AudioSource* s : sources) s->Advance(seconds);
 }

@@ -7,6 +7,7 @@
 #include <boost/asio/post.hpp>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -40,11 +41,11 @@ Queue& TheQueue() {
   return *q;
 }
 
-// One thread runs the sockets. The io_context is never destroyed, so a socket released during exit still finds it.
+// One thread runs the sockets.
 class NetThread {
  public:
   NetThread() : io_(new asio::io_context), guard_(asio::make_work_guard(*io_)), thread_([this] { Run(); }) {}
-  ~NetThread() {
+  void Stop() {
     guard_.reset();
     io_->stop();
     if (thread_.joinable()) thread_.join();
@@ -67,9 +68,14 @@ class NetThread {
   std::thread thread_;
 };
 
+// Stopped at exit but never destroyed: a socket released later still finds its io_context.
 NetThread& Net() {
-  static NetThread net;
-  return net;
+  static NetThread* net = [] {
+    auto* n = new NetThread;
+    std::atexit([] { Net().Stop(); });
+    return n;
+  }();
+  return *net;
 }
 
 std::string g_extraCa;
