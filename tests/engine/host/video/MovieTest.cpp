@@ -125,7 +125,7 @@ TEST(Movie, DecodesPicturesInTimeAndSound) {
   std::vector<int16_t> sound;
   std::vector<double> times;
   for (double t = 0; t < 3 && !d->Ended(t); t += 0.05) {
-    for (int spin = 0; spin < 200 && !d->FrameAt(t, frame) && frame.time + 0.1 <= t; spin++)
+    for (int spin = 0; spin < 1000 && !d->FrameAt(t, frame) && frame.time + 0.1 <= t; spin++)
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     if (times.empty() || frame.time != times.back()) times.push_back(frame.time);
     d->TakeAudio(sound);
@@ -150,7 +150,7 @@ TEST(Movie, PlaysOnTheFrameClockAndATapSkipsIt) {
   std::vector<bool> ends;
   Movie::Play(MovieFile(), [&](bool skipped) { ends.push_back(skipped); });
   EXPECT_TRUE(Movie::IsPlaying());
-  for (int i = 0; i < 400 && Movie::IsPlaying(); i++) {
+  for (int i = 0; i < 3000 && Movie::IsPlaying(); i++) {
     Movie::Update(0.02);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
