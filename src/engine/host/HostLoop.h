@@ -2,6 +2,9 @@
 // transfer, WebSocket event and other background result is delivered there, on the main loop, and nowhere else.
 #pragma once
 #include <functional>
+#include <string>
+
+class World;
 
 namespace HostLoop {
 
@@ -27,10 +30,9 @@ void Post(std::function<void()> work);
 // Runs `work` at every Pump, after the posted work; host modules register their per-frame step here.
 void AddPumpStep(std::function<void()> step);
 
-}  // namespace HostLoop
-
-class World;
-namespace HostLoop {
+// Points the settings store and the secrets at another data folder (the scripted player's --data, and its
+// restart: a fresh client on the same data reads what the last one stored).
+void UseDataFolder(std::string folder);
 // Joins the frame loop: in the network phase, Pump, the silent audio clock and the movie. Returns the hook's id.
 int Attach(World& world);
 }  // namespace HostLoop
