@@ -395,8 +395,7 @@ void Deliver(const std::shared_ptr<AssetOp>& op, const std::vector<Found>& found
       continue;
     }
     asset->bytes = file->second;
-    auto loader = S().types.find(a->type);
-    if (loader != S().types.end()) Guarded("asset loader", [&] { asset->object = loader->second(asset->bytes); });
+    asset->object = Assets::MakeObject(a->type, asset->bytes);
     if (single) {
       op->result = asset;
       break;
@@ -635,6 +634,13 @@ void SetWebRequestEditor(std::function<void(std::string&)> editor) { S().editor 
 
 void RegisterType(const std::string& type, std::function<std::shared_ptr<void>(const std::string&)> loader) {
   S().types[type] = std::move(loader);
+}
+
+std::shared_ptr<void> MakeObject(const std::string& type, const std::string& bytes) {
+  auto loader = S().types.find(type);
+  std::shared_ptr<void> object;
+  if (loader != S().types.end()) Guarded("asset loader", [&] { object = loader->second(bytes); });
+  return object;
 }
 
 int InFlight() { return static_cast<int>(S().running.size()); }
