@@ -208,7 +208,7 @@ std::string RecordToJson(Complex* record, int version, int indent) {
   json object = json::object();
   JsonOut out(version, object);
   record->Fields(out);
-  return object.dump(indent);
+  return object.dump(indent, ' ', false, json::error_handler_t::replace);
 }
 
 void RecordFromJson(Complex& record, std::string_view text, int version) {
@@ -228,7 +228,9 @@ struct JsonArrayWriter::Impl {
 JsonArrayWriter::JsonArrayWriter(int version) : impl_(std::make_unique<Impl>(version)) {}
 JsonArrayWriter::~JsonArrayWriter() = default;
 FieldWalker& JsonArrayWriter::Walker() { return impl_->walker; }
-std::string JsonArrayWriter::Text(int indent) const { return impl_->array.dump(indent); }
+std::string JsonArrayWriter::Text(int indent) const {
+  return impl_->array.dump(indent, ' ', false, json::error_handler_t::replace);
+}
 
 struct JsonArrayReader::Impl {
   Impl(json parsed, int version) : array(std::move(parsed)), walker(version, array, "values") {}
