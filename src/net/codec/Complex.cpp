@@ -28,6 +28,11 @@ Ptr<Complex> RecordRegistry::Make(std::string_view name) const {
   return it == makers_.end() ? Ptr<Complex>() : it->second();
 }
 
+RecordRegistry::Factory RecordRegistry::MakerOf(std::string_view name) const {
+  auto it = makers_.find(std::string(name));
+  return it == makers_.end() ? nullptr : it->second;
+}
+
 bool RecordRegistry::Has(std::string_view name) const { return makers_.count(std::string(name)) != 0; }
 
 std::vector<std::string> RecordRegistry::Names() const {

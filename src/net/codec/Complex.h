@@ -68,6 +68,7 @@ class RecordRegistry {
   void Add(std::string_view name, Factory make);
   // A new empty record, or an empty Ptr for a name nobody registered.
   Ptr<Complex> Make(std::string_view name) const;
+  Factory MakerOf(std::string_view name) const;  // nullptr for an unknown name
   bool Has(std::string_view name) const;
   std::vector<std::string> Names() const;  // sorted
 
