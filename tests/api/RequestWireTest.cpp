@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "ApiDoubles.h"
+#include "api/RemoteCodec.h"
 #include "api/ReqMagicShop.h"
 #include "api/ReqOrder.h"
 #include "api/ReqPack.h"
@@ -97,6 +98,34 @@ TEST_F(RequestWire, AnAbsentRecordAndAnEmptyListArriveAsSuch) {
   });
   policy->sender.Last().Answer({0, 0});
   EXPECT_TRUE(ran);
+}
+
+// The stand-in server takes its handler types from the same declaration: it reads the arguments the client wrote
+// and writes reply values the client reads.
+TEST_F(RequestWire, TheServerSideSpeaksTheSameDeclaration) {
+  ReqOrder().CreateOrder(nullptr, 1, 25, "8888", "x");
+  ReceiveMsg in(policy->sender.Last().arguments);
+  auto [payMode, mallId, channel, extra] = RemoteCodec::ReadArguments<decltype(ReqOrder::kCreateOrder)>(in);
+  EXPECT_EQ(payMode, 1);
+  EXPECT_EQ(mallId, 25);
+  EXPECT_EQ(channel, "8888");
+  EXPECT_EQ(extra, "x");
+  EXPECT_EQ(in.Remaining(), 0u);
+
+  std::vector<Ptr<Mall>> malls{nullptr};
+  Ptr<Vip> vip;
+  ReqOrder().QueryOrderMall([&](std::vector<Ptr<Mall>> m, Ptr<Vip> v) {
+    malls = std::move(m);
+    vip = v;
+  });
+  Message reply;
+  auto sent = MakePtr<Vip>();
+  sent->monthCard = 3;
+  RemoteCodec::WriteResults<decltype(ReqOrder::kQueryOrderMall)>(reply, {{}, sent});
+  policy->sender.Last().Answer(reply.FormatLocal());
+  EXPECT_TRUE(malls.empty());
+  ASSERT_TRUE(vip);
+  EXPECT_EQ(vip->monthCard, 3);
 }
 
 }  // namespace
