@@ -6,7 +6,8 @@
 
 #include "engine/base/Text.h"
 
-using nlohmann::json;
+// Members keep the field-list order, so a record reads as its wire layout.
+using json = nlohmann::ordered_json;
 
 namespace {
 

@@ -347,8 +347,8 @@ TEST(RecordJson, WalksTheSameFieldList) {
   k.anger = 9;
   k.pets = {nullptr, MakePtr<Pet>()};
   std::string text = RecordToJson(&k, 2509);
-  EXPECT_EQ(text, R"({"anger":9,"element":0,"ids":[],"isAlive":true,"modelExtra":0,"name":"晨铃","ownerId":5,)"
-                  R"("pet":null,"pets":[null,{"petId":0,"quality":0}]})");
+  EXPECT_EQ(text, R"({"ownerId":5,"name":"晨铃","modelExtra":0,"element":0,"isAlive":true,"anger":9,"pet":null,)"
+                  R"("pets":[null,{"petId":0,"quality":0}],"ids":[]})");
   EXPECT_EQ(RecordToJson(nullptr), "null");
 
   Keeper back;
