@@ -2,4 +2,4 @@
 
 #include "api/RemoteCodec.h"
 
-void ReqLeaguePlayer::Declare(Declarations&) {}
+void ReqLeaguePlayer::Declare(CallCatalog&) {}

@@ -14,4 +14,6 @@ void ReqRoleGarment::QueryAll(Callback<std::vector<Ptr<RoleGarment>>> callback) 
   Send(kQueryAll, std::move(callback));
 }
 
-void ReqRoleGarment::Declare(Declarations& out) { out.Add(kDressing, kQuerayMallGarment, kQueryAll); }
+void ReqRoleGarment::Declare(CallCatalog& out) {
+  RemoteCodec::AddDeclarations(out, kDressing, kQuerayMallGarment, kQueryAll);
+}

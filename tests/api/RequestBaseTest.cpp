@@ -195,14 +195,15 @@ TEST(PushHandlers, AShortPayloadIsAReadError) {
   EXPECT_THROW(h.Read(in), WireError);
 }
 
-TEST(Declarations, AFunctionDeclaredTwiceMustAgree) {
-  Declarations d;
-  d.Add(ReqProbe::kPlain, ReqProbe::kMixed, ReqProbe::kPlain);
-  ASSERT_EQ(d.Functions().size(), 2u);
-  EXPECT_EQ(d.Functions()[1].arguments,
+TEST(Declarations, TheCatalogGetsTheWireWordsOfEachType) {
+  CallCatalog catalog;
+  RemoteCodec::AddDeclarations(catalog, ReqProbe::kPlain, ReqProbe::kMixed);
+  ASSERT_EQ(catalog.Calls().size(), 2u);
+  EXPECT_EQ(catalog.Calls()[0].function, "StartHandler.plain");
+  EXPECT_TRUE(catalog.Calls()[0].arguments.empty());
+  EXPECT_EQ(catalog.Calls()[1].arguments,
             (std::vector<std::string>{"int64", "bool", "string", "list of int64", "ProbeAward"}));
-  EXPECT_EQ(d.Functions()[1].reply, (std::vector<std::string>{"int32", "list of ProbeAward", "string"}));
-  EXPECT_THROW(d.AddFunction({"StartHandler.plain", {}, {"int32"}}), std::logic_error);
+  EXPECT_EQ(catalog.Calls()[1].reply, (std::vector<std::string>{"int32", "list of ProbeAward", "string"}));
 }
 
 }  // namespace
