@@ -103,7 +103,7 @@ void WriteWalker::Packed(int bytes, std::initializer_list<PackedPart> parts) {
   uint32_t word = 0;
   for (auto& p : parts) {
     if (p.flag && *p.flag) word |= p.mask;
-    if (p.value) word |= static_cast<uint32_t>(*p.value);
+    if (p.value) word |= static_cast<uint32_t>(*p.value) << p.shift;
   }
   if (bytes == 1)
     msg_.Send(static_cast<uint8_t>(word));
