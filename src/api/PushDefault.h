@@ -50,6 +50,8 @@ class WorldChatMessage;
 
 class PushDefault {
  public:
+  // A registrar on the process's push table; creating one registers nothing.
+  PushDefault() : table_(PushTable::Process()) {}
   explicit PushDefault(PushTable& table) : table_(table) {}
 
   static constexpr Push<"playerDefaultRole", Reply<PlayerDefaultRole>> kPlayerDefaultRole{};

@@ -160,4 +160,14 @@ TEST(PushDefault, AShortPayloadIsAReadError) {
   EXPECT_TRUE(hall.message.empty());
 }
 
+TEST(PushDefault, ARegistrarWithoutATableUsesTheProcessTable) {
+  PushTable::InstallProcess(nullptr);
+  EXPECT_THROW(PushDefault(), EmptyAccess);
+  RecordingPushTable table;
+  PushTable::InstallProcess(&table);
+  PushDefault().PushNewMail([](int32_t) {}, true);
+  PushTable::InstallProcess(nullptr);
+  EXPECT_EQ(table.sets.at("pushNewMail").size(), 1u);
+}
+
 }  // namespace
