@@ -161,7 +161,7 @@ TEST_F(RequestWire, ReplyValuesOfSeveralTypesArriveInTheirOrder) {
 TEST_F(RequestWire, TheServerSideSpeaksTheSameDeclaration) {
   ReqOrder().CreateOrder(nullptr, 1, 25, "8888", "x");
   ReceiveMsg in(policy->sender.Last().arguments);
-  auto [payMode, mallId, channel, extra] = RemoteCodec::ReadArguments<decltype(ReqOrder::kCreateOrder)>(in);
+  auto [payMode, mallId, channel, extra] = RemoteCodec::ReadArguments(ReqOrder::kCreateOrder, in);
   EXPECT_EQ(payMode, 1);
   EXPECT_EQ(mallId, 25);
   EXPECT_EQ(channel, "8888");
@@ -177,7 +177,7 @@ TEST_F(RequestWire, TheServerSideSpeaksTheSameDeclaration) {
   Message reply;
   auto sent = MakePtr<Vip>();
   sent->monthCard = 3;
-  RemoteCodec::WriteResults<decltype(ReqOrder::kQueryOrderMall)>(reply, {{}, sent});
+  RemoteCodec::WriteResults(ReqOrder::kQueryOrderMall, reply, {{}, sent});
   policy->sender.Last().Answer(reply.FormatLocal());
   EXPECT_TRUE(malls.empty());
   ASSERT_TRUE(vip);
