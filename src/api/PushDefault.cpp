@@ -220,19 +220,19 @@ void PushDefault::PushWorldChatMessage(Callback<Ptr<ChatInfo>> action, bool reg)
   Bind(kPushWorldChatMessage, std::move(action), reg);
 }
 
-void PushDefault::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(
-      out, kPlayerDefaultRole, kPlayerDefendRole, kPushActiveFarm, kPushAwardByRMB, kPushBuyDecorationSuccess,
-      kPushBuyRoleGarmentSuccess, kPushCanSeePvpMatch, kPushChargeInfo, kPushCoordBaseList, kPushCoordGroup,
-      kPushDailyInfo, kPushDailyInviteInfo, kPushDailyQuestProgress, kPushDecorationUpdate, kPushDollHouse,
-      kPushDollHouseItemUpdate, kPushExtendUpdate, kPushFeedback, kPushFriendHelp, kPushFriendHelpOne, kPushGMreply,
-      kPushGmLimitGift, kPushItemUseCountModify, kPushLastingInfo, kPushLeagueBossHp, kPushLeagueChatMessage,
-      kPushLeagueMine, kPushLeagueMineBattleResult, kPushLimitActivitiesByRMB, kPushMissionFinish, kPushMissionReceive,
-      kPushNewMail, kPushNotice, kPushOrderSuccess, kPushOrdinaryPermitProgress, kPushPackUpdate,
-      kPushPermitDailyProgress, kPushPermitWeekProgress, kPushPetPlace, kPushPlayerAch, kPushPlayerActivity,
-      kPushPlayerCareer, kPushPlayerInfo, kPushPlayerLevelUp, kPushPlayerPermit, kPushPlayerPet, kPushPvpMatchApply,
-      kPushPvpMatchEnd, kPushPvpMatchFightInfo, kPushPvpMatchStartNotic, kPushQuestProgress, kPushRedPoint,
-      kPushRoleEquip, kPushRoleGarmentUpdate, kPushRoleLevelUp, kPushRoleUpdate, kPushRoomUpdate,
-      kPushSeniorPermitProgress, kPushServerMsg, kPushSessionKill, kPushSessionNotLogin, kPushTalkMessage,
-      kPushTalkPrivate, kPushUserCharge648, kPushUserEvent, kPushUserSpeak, kPushWorldChatMessage);
+void PushDefault::Declare(Declarations& out) {
+  out.Add(kPlayerDefaultRole, kPlayerDefendRole, kPushActiveFarm, kPushAwardByRMB, kPushBuyDecorationSuccess,
+          kPushBuyRoleGarmentSuccess, kPushCanSeePvpMatch, kPushChargeInfo, kPushCoordBaseList, kPushCoordGroup,
+          kPushDailyInfo, kPushDailyInviteInfo, kPushDailyQuestProgress, kPushDecorationUpdate, kPushDollHouse,
+          kPushDollHouseItemUpdate, kPushExtendUpdate, kPushFeedback, kPushFriendHelp, kPushFriendHelpOne, kPushGMreply,
+          kPushGmLimitGift, kPushItemUseCountModify, kPushLastingInfo, kPushLeagueBossHp, kPushLeagueChatMessage,
+          kPushLeagueMine, kPushLeagueMineBattleResult, kPushLimitActivitiesByRMB, kPushMissionFinish,
+          kPushMissionReceive, kPushNewMail, kPushNotice, kPushOrderSuccess, kPushOrdinaryPermitProgress,
+          kPushPackUpdate, kPushPermitDailyProgress, kPushPermitWeekProgress, kPushPetPlace, kPushPlayerAch,
+          kPushPlayerActivity, kPushPlayerCareer, kPushPlayerInfo, kPushPlayerLevelUp, kPushPlayerPermit,
+          kPushPlayerPet, kPushPvpMatchApply, kPushPvpMatchEnd, kPushPvpMatchFightInfo, kPushPvpMatchStartNotic,
+          kPushQuestProgress, kPushRedPoint, kPushRoleEquip, kPushRoleGarmentUpdate, kPushRoleLevelUp, kPushRoleUpdate,
+          kPushRoomUpdate, kPushSeniorPermitProgress, kPushServerMsg, kPushSessionKill, kPushSessionNotLogin,
+          kPushTalkMessage, kPushTalkPrivate, kPushUserCharge648, kPushUserEvent, kPushUserSpeak,
+          kPushWorldChatMessage);
 }

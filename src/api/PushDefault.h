@@ -190,8 +190,8 @@ class PushDefault {
   void PushUserSpeak(Callback<Ptr<TalkMessage>> action, bool reg);
   void PushWorldChatMessage(Callback<Ptr<ChatInfo>> action, bool reg);
 
-  // Adds the pushes this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the pushes this class declares.
+  static void Declare(Declarations& out);
 
  private:
   template <class D>

@@ -20,7 +20,6 @@
 
 #include "engine/base/Ptr.h"
 #include "engine/scene/Callback.h"
-#include "net/codec/CallCatalog.h"
 
 // A string literal as a template argument.
 template <size_t N>
@@ -30,7 +29,8 @@ struct FixedName {
   constexpr std::string_view View() const { return {text, N - 1}; }
 };
 
-// Args<...> is the codec's type list (net/codec/CallCatalog.h), the same that the call catalog takes.
+template <class... Words>
+struct Args {};
 template <class... Words>
 struct Reply {};
 template <class Word>
@@ -85,4 +85,34 @@ struct Push<Name, Reply<R...>> {
   static constexpr std::string_view kName = Name.View();
   using Results = std::tuple<Held<R>...>;
   using Callback = ::Callback<Held<R>...>;
+};
+
+// A declaration as the tools list it: the name and the wire words of its types ("int32", "list of Award", "Player").
+struct RemoteInfo {
+  std::string function;
+  std::vector<std::string> arguments;
+  std::vector<std::string> reply;
+  bool operator==(const RemoteInfo&) const = default;
+};
+struct PushInfo {
+  std::string push;
+  std::vector<std::string> reply;
+  bool operator==(const PushInfo&) const = default;
+};
+
+// Every declaration of the server interface, in the order the classes declare them. Declaring a function twice is
+// harmless when both agree and an error when they differ.
+class Declarations {
+ public:
+  template <class... D>
+  void Add(const D&...);  // RemoteCodec.h
+
+  void AddFunction(RemoteInfo info);
+  void AddPush(PushInfo info);
+  const std::vector<RemoteInfo>& Functions() const { return functions_; }
+  const std::vector<PushInfo>& Pushes() const { return pushes_; }
+
+ private:
+  std::vector<RemoteInfo> functions_;
+  std::vector<PushInfo> pushes_;
 };

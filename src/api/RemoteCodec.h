@@ -15,7 +15,6 @@
 #include "api/AbsRequest.h"
 #include "api/Remote.h"
 #include "net/RemoteSender.h"
-#include "net/codec/CallCatalog.h"
 #include "net/codec/Complex.h"
 #include "net/codec/FieldWalker.h"
 #include "net/codec/Message.h"
@@ -77,25 +76,12 @@ void WriteResults(const D&, Message& out, const typename D::Results& values) {
 }
 
 template <class D>
-CallCatalog::Call DescribeFunction() {
+RemoteInfo DescribeFunction() {
   return {std::string(D::kName), TupleOps<typename D::Arguments>::Words(), TupleOps<typename D::Results>::Words()};
 }
 template <class D>
-CallCatalog::Push DescribePush() {
+PushInfo DescribePush() {
   return {std::string(D::kName), TupleOps<typename D::Results>::Words()};
-}
-
-// Adds declarations to the call catalog, functions and pushes alike, with the wire words of their types.
-template <class... D>
-void AddDeclarations(CallCatalog& catalog, const D&...) {
-  auto one = [&catalog]<class Decl>() {
-    if constexpr (Decl::kIsPush) {
-      catalog.AddPush(DescribePush<Decl>());
-    } else {
-      catalog.AddCall(DescribeFunction<Decl>());
-    }
-  };
-  (one.template operator()<D>(), ...);
 }
 
 // The reply side of one call: reads the values by the callback's types and runs the callback with them.
@@ -129,6 +115,18 @@ struct ReplyFor<std::tuple<T...>> {
 };
 
 }  // namespace RemoteCodec
+
+template <class... D>
+void Declarations::Add(const D&...) {
+  auto one = [this]<class Decl>() {
+    if constexpr (Decl::kIsPush) {
+      AddPush(RemoteCodec::DescribePush<Decl>());
+    } else {
+      AddFunction(RemoteCodec::DescribeFunction<Decl>());
+    }
+  };
+  (one.template operator()<D>(), ...);
+}
 
 template <class D, class... Given>
 void AbsRequest::Send(const D&, typename D::Callback callback, const Given&... args) {

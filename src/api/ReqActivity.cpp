@@ -82,11 +82,10 @@ void ReqActivity::ReceiveTotalCostBounus(Callback<Ptr<PlayerActivity>, std::vect
 void ReqActivity::ResetDraw(Callback<bool> callback) { Send(kResetDraw, std::move(callback)); }
 void ReqActivity::UpdateSubType(Callback<Ptr<PlayerActivity>> callback) { Send(kUpdateSubType, std::move(callback)); }
 
-void ReqActivity::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(
-      out, kBuyFund, kBuyOldRmbItem, kDraw, kGetActivityDraw, kGetAward, kGetChargeFeedback, kGetChargeLogin,
-      kQueryFestivalAward, kQueryFullActivity, kQueryGiftByRMB, kQueryGmPushLimitPackage, kQueryLimitTimesActivity,
-      kQueryLimitTimesActivityByType, kQueryRoleMalls, kQueryRoleUpgradeLimitPackage, kReceiveChargeFeedback,
-      kReceiveChargeLogin, kReceiveDailyVip, kReceiveExchange, kReceiveHeat, kReceiveSelfFund, kReceiveServerFund,
-      kReceiveTotalChargeBounus, kReceiveTotalCostBounus, kResetDraw, kUpdateSubType);
+void ReqActivity::Declare(Declarations& out) {
+  out.Add(kBuyFund, kBuyOldRmbItem, kDraw, kGetActivityDraw, kGetAward, kGetChargeFeedback, kGetChargeLogin,
+          kQueryFestivalAward, kQueryFullActivity, kQueryGiftByRMB, kQueryGmPushLimitPackage, kQueryLimitTimesActivity,
+          kQueryLimitTimesActivityByType, kQueryRoleMalls, kQueryRoleUpgradeLimitPackage, kReceiveChargeFeedback,
+          kReceiveChargeLogin, kReceiveDailyVip, kReceiveExchange, kReceiveHeat, kReceiveSelfFund, kReceiveServerFund,
+          kReceiveTotalChargeBounus, kReceiveTotalCostBounus, kResetDraw, kUpdateSubType);
 }

@@ -94,6 +94,6 @@ class ReqActivity : public AbsRequest {
   void ResetDraw(Callback<bool> callback);
   void UpdateSubType(Callback<Ptr<PlayerActivity>> callback);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

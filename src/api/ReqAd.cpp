@@ -21,7 +21,7 @@ void ReqAd::StartLottery(Callback<Ptr<Award>, int32_t, Ptr<DailyInfo>> callback)
   Send(kStartLottery, std::move(callback));
 }
 
-void ReqAd::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kChannelTest, kGetAdLotteryAwards, kGetSeeAdSuccessAward,
-                               kGetSeeAdSuccessForClearingCD, kRecordPlayerAdRecord, kStartLottery);
+void ReqAd::Declare(Declarations& out) {
+  out.Add(kChannelTest, kGetAdLotteryAwards, kGetSeeAdSuccessAward, kGetSeeAdSuccessForClearingCD,
+          kRecordPlayerAdRecord, kStartLottery);
 }

@@ -28,6 +28,6 @@ class ReqAd : public AbsRequest {
   void RecordPlayerAdRecord(Callback<int64_t> callback);
   void StartLottery(Callback<Ptr<Award>, int32_t, Ptr<DailyInfo>> callback);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

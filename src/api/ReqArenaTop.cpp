@@ -2,4 +2,4 @@
 
 #include "api/RemoteCodec.h"
 
-void ReqArenaTop::Declare(CallCatalog&) {}
+void ReqArenaTop::Declare(Declarations&) {}

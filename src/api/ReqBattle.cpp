@@ -47,8 +47,7 @@ void ReqBattle::Wipe(Callback<Ptr<BattleField>> callback, int32_t gateId, int32_
   Send(kWipe, std::move(callback), gateId, mode);
 }
 
-void ReqBattle::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kMultiWipe, kNewbieBattleOne, kPveNext, kPveRevive, kPveWaveRecover,
-                               kQueryBattleArray, kSaveBattleArray, kSaveBattleDefendTeam, kStartFight, kTestMethod,
-                               kTm, kWipe);
+void ReqBattle::Declare(Declarations& out) {
+  out.Add(kMultiWipe, kNewbieBattleOne, kPveNext, kPveRevive, kPveWaveRecover, kQueryBattleArray, kSaveBattleArray,
+          kSaveBattleDefendTeam, kStartFight, kTestMethod, kTm, kWipe);
 }

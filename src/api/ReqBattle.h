@@ -60,6 +60,6 @@ class ReqBattle : public AbsRequest {
           const std::vector<int32_t>& passiveIds, bool isSuft, bool hasPevra, bool isLeft, bool isBoss);
   void Wipe(Callback<Ptr<BattleField>> callback, int32_t gateId, int32_t mode);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -21,6 +21,6 @@ void ReqBattleArena::StartFight(Callback<Ptr<BattlePosInfo>> callback, int64_t e
   Send(kStartFight, std::move(callback), enemyId);
 }
 
-void ReqBattleArena::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kBuyBattleCount, kClearWaitTime, kIndexView, kNextFight, kSearch, kStartFight);
+void ReqBattleArena::Declare(Declarations& out) {
+  out.Add(kBuyBattleCount, kClearWaitTime, kIndexView, kNextFight, kSearch, kStartFight);
 }

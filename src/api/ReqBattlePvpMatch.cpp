@@ -19,7 +19,7 @@ void ReqBattlePvpMatch::StartFight(Callback<Ptr<PvpMatchInfo>> callback, int64_t
   Send(kStartFight, std::move(callback), playerId, playerRolesId, playerRolesHp, enemyId, enemyRolesId, enemyRolesHp);
 }
 
-void ReqBattlePvpMatch::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kGetPvpMatchApplyTime, kGetPvpMatchReward, kSendApplyBroadCast, kSendStartBroadCast,
-                               kSPvpMatchReward, kStartFight);
+void ReqBattlePvpMatch::Declare(Declarations& out) {
+  out.Add(kGetPvpMatchApplyTime, kGetPvpMatchReward, kSendApplyBroadCast, kSendStartBroadCast, kSPvpMatchReward,
+          kStartFight);
 }

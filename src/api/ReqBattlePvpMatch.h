@@ -32,6 +32,6 @@ class ReqBattlePvpMatch : public AbsRequest {
                   const std::vector<int64_t>& playerRolesHp, int64_t enemyId, const std::vector<int32_t>& enemyRolesId,
                   const std::vector<int64_t>& enemyRolesHp);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -5,4 +5,4 @@
 
 void ReqBattleRecord::Query(Callback<Ptr<BattleSnap>> callback, int64_t id) { Send(kQuery, std::move(callback), id); }
 
-void ReqBattleRecord::Declare(CallCatalog& out) { RemoteCodec::AddDeclarations(out, kQuery); }
+void ReqBattleRecord::Declare(Declarations& out) { out.Add(kQuery); }

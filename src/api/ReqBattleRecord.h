@@ -12,6 +12,6 @@ class ReqBattleRecord : public AbsRequest {
 
   void Query(Callback<Ptr<BattleSnap>> callback, int64_t id);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -18,6 +18,6 @@ void ReqBattleRob::StartFight(Callback<bool, Ptr<BattlePosInfo>> callback, int64
   Send(kStartFight, std::move(callback), defendId);
 }
 
-void ReqBattleRob::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kBuyRobCount, kClearPvpWaitTime, kNextFight, kPvpRevenge, kStartFight);
+void ReqBattleRob::Declare(Declarations& out) {
+  out.Add(kBuyRobCount, kClearPvpWaitTime, kNextFight, kPvpRevenge, kStartFight);
 }

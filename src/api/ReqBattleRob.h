@@ -24,6 +24,6 @@ class ReqBattleRob : public AbsRequest {
   void PvpRevenge(Callback<bool, Ptr<BattlePosInfo>> callback, int32_t pvpRecordId, int32_t buff);
   void StartFight(Callback<bool, Ptr<BattlePosInfo>> callback, int64_t defendId);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

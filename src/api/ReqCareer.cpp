@@ -22,7 +22,6 @@ void ReqCareer::TranscriptAdAward(Callback<std::vector<Ptr<Award>>> callback, in
   Send(kTranscriptAdAward, std::move(callback), mode, gateId, recordId);
 }
 
-void ReqCareer::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kFindChapterCareer, kQueryGateLoot, kReceiveSectionBox, kResetGate,
-                               kTranscriptAdAward);
+void ReqCareer::Declare(Declarations& out) {
+  out.Add(kFindChapterCareer, kQueryGateLoot, kReceiveSectionBox, kResetGate, kTranscriptAdAward);
 }

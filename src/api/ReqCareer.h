@@ -31,6 +31,6 @@ class ReqCareer : public AbsRequest {
   void ResetGate(Callback<std::vector<Ptr<GateTry>>> callback, int32_t gateId);
   void TranscriptAdAward(Callback<std::vector<Ptr<Award>>> callback, int32_t mode, int32_t gateId, int32_t recordId);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

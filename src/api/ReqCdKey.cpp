@@ -7,4 +7,4 @@ void ReqCdKey::Exchange(Callback<std::vector<Ptr<Award>>> callback, const std::s
   Send(kExchange, std::move(callback), code);
 }
 
-void ReqCdKey::Declare(CallCatalog& out) { RemoteCodec::AddDeclarations(out, kExchange); }
+void ReqCdKey::Declare(Declarations& out) { out.Add(kExchange); }

@@ -14,6 +14,6 @@ class ReqCdKey : public AbsRequest {
 
   void Exchange(Callback<std::vector<Ptr<Award>>> callback, const std::string& code);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -44,9 +44,8 @@ void ReqDailyInviteInfo::SpiritPetShare(Callback<Ptr<PetPlace>> callback) {
   Send(kSpiritPetShare, std::move(callback));
 }
 
-void ReqDailyInviteInfo::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kBattleBossVictoryShare, kBattleFailShareRevive, kClearWaitTime, kContractShare,
-                               kDailyAssignmentShare, kGetGoldOrStrength, kGetUserDailyInviteInfo,
-                               kIsHaveClearWaitTimeShareButton, kIsHaveGoldOrStrengthShareButton,
-                               kIsHaveSpiritPetShareButton, kSingleLottery, kSpiritPetShare);
+void ReqDailyInviteInfo::Declare(Declarations& out) {
+  out.Add(kBattleBossVictoryShare, kBattleFailShareRevive, kClearWaitTime, kContractShare, kDailyAssignmentShare,
+          kGetGoldOrStrength, kGetUserDailyInviteInfo, kIsHaveClearWaitTimeShareButton,
+          kIsHaveGoldOrStrengthShareButton, kIsHaveSpiritPetShareButton, kSingleLottery, kSpiritPetShare);
 }

@@ -48,6 +48,6 @@ class ReqDailyInviteInfo : public AbsRequest {
   void SingleLottery(Callback<std::vector<Ptr<Award>>> callback, int32_t type);
   void SpiritPetShare(Callback<Ptr<PetPlace>> callback);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -21,7 +21,6 @@ void ReqDailyQuestion::GetRank(Callback<std::vector<Ptr<DailyQuestionInfo>>> cal
 }
 void ReqDailyQuestion::Start(Callback<Ptr<DailyQuestionInfo>> callback) { Send(kStart, std::move(callback)); }
 
-void ReqDailyQuestion::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kAnswer, kGetAwardConfig, kGetMyDailyQuestionInfo, kGetNextQuestion, kGetRank,
-                               kStart);
+void ReqDailyQuestion::Declare(Declarations& out) {
+  out.Add(kAnswer, kGetAwardConfig, kGetMyDailyQuestionInfo, kGetNextQuestion, kGetRank, kStart);
 }

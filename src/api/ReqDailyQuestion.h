@@ -27,6 +27,6 @@ class ReqDailyQuestion : public AbsRequest {
   void GetRank(Callback<std::vector<Ptr<DailyQuestionInfo>>> callback);
   void Start(Callback<Ptr<DailyQuestionInfo>> callback);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

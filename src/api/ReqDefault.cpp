@@ -50,7 +50,7 @@ void ReqDefault::UpdatePlayer(Callback<bool> callback, const std::string& userNa
   Send(kUpdatePlayer, std::move(callback), userName, level, gold, diamond);
 }
 
-void ReqDefault::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kChatForGM, kEnterWorld, kQueryChatHistory, kRemove, kSearch, kTalkForLeague,
-                               kTalkForWorld, kUpdateCoordBase, kUpdateOrAddCoord, kUpdatePlayer);
+void ReqDefault::Declare(Declarations& out) {
+  out.Add(kChatForGM, kEnterWorld, kQueryChatHistory, kRemove, kSearch, kTalkForLeague, kTalkForWorld, kUpdateCoordBase,
+          kUpdateOrAddCoord, kUpdatePlayer);
 }

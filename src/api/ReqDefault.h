@@ -56,6 +56,6 @@ class ReqDefault : public AbsRequest {
   void UpdateOrAddCoord(Callback<bool> callback, const Ptr<Coord>& coord);
   void UpdatePlayer(Callback<bool> callback, const std::string& userName, int32_t level, int32_t gold, int32_t diamond);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

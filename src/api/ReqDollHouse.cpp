@@ -54,8 +54,8 @@ void ReqDollHouse::UseCard(Callback<std::vector<Ptr<DollHouse>>> callback, int32
   Send(kUseCard, std::move(callback), itemId);
 }
 
-void ReqDollHouse::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kBuy, kChangeActiveHouse, kDecorate, kDestroy, kFirstDecorate, kFirstUpLevel,
-                               kQueryActiveDollHouse, kQueryAllHouseItems, kQueryAllHouses, kQueryDollHouse,
-                               kQueryOthersHouseItems, kQueryOthersHouses, kTestDollhouseSuit, kUpLevel, kUseCard);
+void ReqDollHouse::Declare(Declarations& out) {
+  out.Add(kBuy, kChangeActiveHouse, kDecorate, kDestroy, kFirstDecorate, kFirstUpLevel, kQueryActiveDollHouse,
+          kQueryAllHouseItems, kQueryAllHouses, kQueryDollHouse, kQueryOthersHouseItems, kQueryOthersHouses,
+          kTestDollhouseSuit, kUpLevel, kUseCard);
 }

@@ -57,6 +57,6 @@ class ReqDollHouse : public AbsRequest {
   void UpLevel(Callback<Ptr<DollHouseItem>> callback, int32_t itemId, const std::vector<int32_t>& consumeList);
   void UseCard(Callback<std::vector<Ptr<DollHouse>>> callback, int32_t itemId);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

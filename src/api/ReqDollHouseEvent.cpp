@@ -43,7 +43,7 @@ void ReqDollHouseEvent::Wartering(Callback<Ptr<DollHouseTreeInfo>, Ptr<Award>> c
   Send(kWartering, std::move(callback), playerId);
 }
 
-void ReqDollHouseEvent::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kEndFarm, kGetEvent, kGetStopFarmDiamondNum, kGetTree, kHandleEvent, kInvite,
-                               kInviteList, kLog, kStartFarm, kStopFarm, kUseMuck, kWartering);
+void ReqDollHouseEvent::Declare(Declarations& out) {
+  out.Add(kEndFarm, kGetEvent, kGetStopFarmDiamondNum, kGetTree, kHandleEvent, kInvite, kInviteList, kLog, kStartFarm,
+          kStopFarm, kUseMuck, kWartering);
 }

@@ -52,6 +52,6 @@ class ReqDollHouseEvent : public AbsRequest {
   void UseMuck(Callback<Ptr<DollHouseTreeInfo>> callback, int32_t num);
   void Wartering(Callback<Ptr<DollHouseTreeInfo>, Ptr<Award>> callback, int64_t playerId);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

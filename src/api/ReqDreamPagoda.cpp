@@ -11,4 +11,4 @@ void ReqDreamPagoda::Battle(Callback<Ptr<BattleField>, Ptr<DreamPagoda>> callbac
 void ReqDreamPagoda::Query(Callback<Ptr<DreamPagoda>> callback) { Send(kQuery, std::move(callback)); }
 void ReqDreamPagoda::Reset(Callback<Ptr<DreamPagoda>> callback) { Send(kReset, std::move(callback)); }
 
-void ReqDreamPagoda::Declare(CallCatalog& out) { RemoteCodec::AddDeclarations(out, kBattle, kQuery, kReset); }
+void ReqDreamPagoda::Declare(Declarations& out) { out.Add(kBattle, kQuery, kReset); }

@@ -19,6 +19,6 @@ class ReqDreamPagoda : public AbsRequest {
   void Query(Callback<Ptr<DreamPagoda>> callback);
   void Reset(Callback<Ptr<DreamPagoda>> callback);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -26,7 +26,7 @@ void ReqExchangeMall::RefreshDreamPagoda(Callback<std::vector<int32_t>> callback
   Send(kRefreshDreamPagoda, std::move(callback));
 }
 
-void ReqExchangeMall::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kBuyArena, kBuyDreamPagoda, kFirstBuyArena, kQueryArenaList, kQueryDreamPagodaList,
-                               kRefreshArena, kRefreshDreamPagoda);
+void ReqExchangeMall::Declare(Declarations& out) {
+  out.Add(kBuyArena, kBuyDreamPagoda, kFirstBuyArena, kQueryArenaList, kQueryDreamPagodaList, kRefreshArena,
+          kRefreshDreamPagoda);
 }

@@ -29,6 +29,6 @@ class ReqExchangeMall : public AbsRequest {
   void RefreshArena(Callback<std::vector<int32_t>> callback);
   void RefreshDreamPagoda(Callback<std::vector<int32_t>> callback);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -16,4 +16,4 @@ void ReqFarm::Start(Callback<Ptr<Farm>> callback, int32_t gateId, int32_t mode, 
   Send(kStart, std::move(callback), gateId, mode, roleIds, gemIds);
 }
 
-void ReqFarm::Declare(CallCatalog& out) { RemoteCodec::AddDeclarations(out, kForceEnd, kQuery, kQueryAll, kStart); }
+void ReqFarm::Declare(Declarations& out) { out.Add(kForceEnd, kQuery, kQueryAll, kStart); }

@@ -22,6 +22,6 @@ class ReqFarm : public AbsRequest {
   void Start(Callback<Ptr<Farm>> callback, int32_t gateId, int32_t mode, const std::vector<int32_t>& roleIds,
              const std::vector<int32_t>& gemIds);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

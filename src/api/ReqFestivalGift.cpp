@@ -8,4 +8,4 @@ void ReqFestivalGift::ReceiveAward(Callback<std::vector<Ptr<Award>>> callback, i
   Send(kReceiveAward, std::move(callback), id);
 }
 
-void ReqFestivalGift::Declare(CallCatalog& out) { RemoteCodec::AddDeclarations(out, kQuery, kReceiveAward); }
+void ReqFestivalGift::Declare(Declarations& out) { out.Add(kQuery, kReceiveAward); }

@@ -16,6 +16,6 @@ class ReqFestivalGift : public AbsRequest {
   void Query(Callback<std::vector<Ptr<AwardPack>>> callback);
   void ReceiveAward(Callback<std::vector<Ptr<Award>>> callback, int32_t id);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -16,6 +16,4 @@ void ReqGoodsExchange::QueryListByGoodsId(Callback<std::vector<Ptr<GoodsExchange
   Send(kQueryListByGoodsId, std::move(callback), goodsId);
 }
 
-void ReqGoodsExchange::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kExchange, kQuery, kQueryList, kQueryListByGoodsId);
-}
+void ReqGoodsExchange::Declare(Declarations& out) { out.Add(kExchange, kQuery, kQueryList, kQueryListByGoodsId); }

@@ -21,6 +21,6 @@ class ReqGoodsExchange : public AbsRequest {
   void QueryList(Callback<std::vector<Ptr<GoodsExchange>>> callback);
   void QueryListByGoodsId(Callback<std::vector<Ptr<GoodsExchange>>> callback, int32_t goodsId);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -39,9 +39,8 @@ void ReqGuide::UpdateStep(Callback<bool> callback, int32_t bigStep, int32_t smal
   Send(kUpdateStep, std::move(callback), bigStep, smallStep);
 }
 
-void ReqGuide::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kArenaFight, kArenaView, kCombineOrvel, kFirstPetBattle, kFirstSavePetBattleArray,
-                               kMagicShopBuy1, kMagicShopBuy2, kNewbieBattleOneEnd, kPhaseOneEnd, kQueryGmHouse,
-                               kRobFight, kRobView, kSaveBattleArray, kSaveBattleDorvyn, kUpHouseItemLevel,
-                               kUpdateStep);
+void ReqGuide::Declare(Declarations& out) {
+  out.Add(kArenaFight, kArenaView, kCombineOrvel, kFirstPetBattle, kFirstSavePetBattleArray, kMagicShopBuy1,
+          kMagicShopBuy2, kNewbieBattleOneEnd, kPhaseOneEnd, kQueryGmHouse, kRobFight, kRobView, kSaveBattleArray,
+          kSaveBattleDorvyn, kUpHouseItemLevel, kUpdateStep);
 }

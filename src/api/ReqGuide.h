@@ -57,6 +57,6 @@ class ReqGuide : public AbsRequest {
   void UpHouseItemLevel(Callback<Ptr<DollHouseItem>> callback, int32_t itemId, const std::vector<int32_t>& consumeList);
   void UpdateStep(Callback<bool> callback, int32_t bigStep, int32_t smallStep);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -5,4 +5,4 @@
 
 void ReqHighRankAwards::Query(Callback<std::vector<Ptr<AwardPack>>> callback) { Send(kQuery, std::move(callback)); }
 
-void ReqHighRankAwards::Declare(CallCatalog& out) { RemoteCodec::AddDeclarations(out, kQuery); }
+void ReqHighRankAwards::Declare(Declarations& out) { out.Add(kQuery); }

@@ -13,6 +13,6 @@ class ReqHighRankAwards : public AbsRequest {
 
   void Query(Callback<std::vector<Ptr<AwardPack>>> callback);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

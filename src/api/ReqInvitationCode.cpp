@@ -61,10 +61,9 @@ void ReqInvitationCode::ReceiveAward(Callback<std::vector<Ptr<Award>>> callback,
   Send(kReceiveAward, std::move(callback), type);
 }
 
-void ReqInvitationCode::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kQueryAccountInvitationInfo, kBindTeacher, kGetContactContent,
-                               kGetFinishGraduationAwards, kGetTeacherContactContent, kQueryFinishGraduationAwards,
-                               kQueryMentorInfo, kQueryTeacherRank, kReceiveStudentFinishAwards, kSetContactContent,
-                               kBind, kGetAwardList, kGetBind, kGetInviteCode, kGetInvitedFriend, kGetRankList,
-                               kReceiveAccountInviteAward, kReceiveAward);
+void ReqInvitationCode::Declare(Declarations& out) {
+  out.Add(kQueryAccountInvitationInfo, kBindTeacher, kGetContactContent, kGetFinishGraduationAwards,
+          kGetTeacherContactContent, kQueryFinishGraduationAwards, kQueryMentorInfo, kQueryTeacherRank,
+          kReceiveStudentFinishAwards, kSetContactContent, kBind, kGetAwardList, kGetBind, kGetInviteCode,
+          kGetInvitedFriend, kGetRankList, kReceiveAccountInviteAward, kReceiveAward);
 }

@@ -70,6 +70,6 @@ class ReqInvitationCode : public AbsRequest {
                                  int32_t playerCount);
   void ReceiveAward(Callback<std::vector<Ptr<Award>>> callback, int32_t type);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

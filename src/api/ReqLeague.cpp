@@ -63,11 +63,10 @@ void ReqLeague::UpgradeLeagueLevel(Callback<Ptr<League>> callback, int64_t leagu
   Send(kUpgradeLeagueLevel, std::move(callback), leagueId, diamond);
 }
 
-void ReqLeague::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kCancelDisbandLeagueOrChangeLeagueTitle, kChangeLeagueName, kChangeLeagueSlogan,
-                               kCreateDefaultLeague, kCreateDefaultLeagueMine, kCreateLeague,
-                               kDisbandLeagueOrChangeLeagueTitle, kEditLeagueNotice, kQueryLeague, kQueryLeagueForSelf,
-                               kQueryLeagueList, kQueryLeaguePlayers, kQueryLeaugeWeekContributionAwards,
-                               kQueryPlayerIsLeagueMember, kQuitLeague, kReadLeagueNotice, kRefreshLeagueStaus,
-                               kSearchLeague, kShowLeagueNotice, kUpgradeLeagueLevel);
+void ReqLeague::Declare(Declarations& out) {
+  out.Add(kCancelDisbandLeagueOrChangeLeagueTitle, kChangeLeagueName, kChangeLeagueSlogan, kCreateDefaultLeague,
+          kCreateDefaultLeagueMine, kCreateLeague, kDisbandLeagueOrChangeLeagueTitle, kEditLeagueNotice, kQueryLeague,
+          kQueryLeagueForSelf, kQueryLeagueList, kQueryLeaguePlayers, kQueryLeaugeWeekContributionAwards,
+          kQueryPlayerIsLeagueMember, kQuitLeague, kReadLeagueNotice, kRefreshLeagueStaus, kSearchLeague,
+          kShowLeagueNotice, kUpgradeLeagueLevel);
 }

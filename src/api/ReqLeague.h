@@ -77,6 +77,6 @@ class ReqLeague : public AbsRequest {
   void ShowLeagueNotice(Callback<std::string, bool> callback);
   void UpgradeLeagueLevel(Callback<Ptr<League>> callback, int64_t leagueId, int32_t diamond);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -19,6 +19,6 @@ void ReqLeagueCopy::StartFight(Callback<Ptr<BattlePosInfo>> callback, int64_t le
   Send(kStartFight, std::move(callback), leagueId);
 }
 
-void ReqLeagueCopy::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kNextFight, kQueryLeagueBoss, kQueryLeagueBossNew, kStartFight);
+void ReqLeagueCopy::Declare(Declarations& out) {
+  out.Add(kNextFight, kQueryLeagueBoss, kQueryLeagueBossNew, kStartFight);
 }

@@ -27,6 +27,6 @@ class ReqLeagueCopy : public AbsRequest {
   void QueryLeagueBossNew(Callback<std::vector<Ptr<LeagueChallengeBossRank>>, Ptr<LeagueBoss>, int32_t> callback);
   void StartFight(Callback<Ptr<BattlePosInfo>> callback, int64_t leagueId);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

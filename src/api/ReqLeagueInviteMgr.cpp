@@ -22,7 +22,6 @@ void ReqLeagueInviteMgr::Search(Callback<std::vector<Ptr<PlayerFriendInfo>>> cal
   Send(kSearch, std::move(callback), value);
 }
 
-void ReqLeagueInviteMgr::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kInviteJoinLeague, kJoinLeague, kQueryFriendList, kQueryRecommendPlayers,
-                               kRejectJoinLeague, kSearch);
+void ReqLeagueInviteMgr::Declare(Declarations& out) {
+  out.Add(kInviteJoinLeague, kJoinLeague, kQueryFriendList, kQueryRecommendPlayers, kRejectJoinLeague, kSearch);
 }

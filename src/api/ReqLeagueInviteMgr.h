@@ -30,6 +30,6 @@ class ReqLeagueInviteMgr : public AbsRequest {
   void RejectJoinLeague(Callback<bool> callback, int64_t playerId, int64_t emailId);
   void Search(Callback<std::vector<Ptr<PlayerFriendInfo>>> callback, const std::string& value);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

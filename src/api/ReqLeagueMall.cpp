@@ -11,4 +11,4 @@ void ReqLeagueMall::QueryMallList(Callback<std::vector<Ptr<Mall>>> callback) {
   Send(kQueryMallList, std::move(callback));
 }
 
-void ReqLeagueMall::Declare(CallCatalog& out) { RemoteCodec::AddDeclarations(out, kBuyMall, kQueryMallList); }
+void ReqLeagueMall::Declare(Declarations& out) { out.Add(kBuyMall, kQueryMallList); }

@@ -16,6 +16,6 @@ class ReqLeagueMall : public AbsRequest {
   void BuyMall(Callback<std::vector<Ptr<Award>>> callback, int32_t mallId, int32_t count);
   void QueryMallList(Callback<std::vector<Ptr<Mall>>> callback);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

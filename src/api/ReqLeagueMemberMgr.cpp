@@ -27,7 +27,7 @@ void ReqLeagueMemberMgr::RecectJoinLeague(Callback<bool> callback, int64_t playe
   Send(kRecectJoinLeague, std::move(callback), playerId);
 }
 
-void ReqLeagueMemberMgr::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kAgreeJoinLeague, kAppointPosition, kKickOutLeaguePlayer, kQueryApplyPlayers,
-                               kQueryLeaguePlayerInfo, kQueryLegueMembers, kRecectJoinLeague);
+void ReqLeagueMemberMgr::Declare(Declarations& out) {
+  out.Add(kAgreeJoinLeague, kAppointPosition, kKickOutLeaguePlayer, kQueryApplyPlayers, kQueryLeaguePlayerInfo,
+          kQueryLegueMembers, kRecectJoinLeague);
 }

@@ -34,6 +34,6 @@ class ReqLeagueMemberMgr : public AbsRequest {
   void QueryLegueMembers(Callback<std::vector<Ptr<LeaguePlayer>>> callback, int64_t leagueId);
   void RecectJoinLeague(Callback<bool> callback, int64_t playerId);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -40,8 +40,8 @@ void ReqLeagueMine::UpdateLeagueMineStatus(Callback<bool> callback, int32_t stat
   Send(kUpdateLeagueMineStatus, std::move(callback), status);
 }
 
-void ReqLeagueMine::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kQuerLeagueMine, kQueryLeagueMineArmy, kQueryLeagueMineDefaultArmy,
-                               kQueryLeagueMineInfoArmy, kQueryLeagueMines, kQueryLeagueMonster,
-                               kQueryLeagueMonsterBattleInfo, kRobMine, kUpdateByCondition, kUpdateLeagueMineStatus);
+void ReqLeagueMine::Declare(Declarations& out) {
+  out.Add(kQuerLeagueMine, kQueryLeagueMineArmy, kQueryLeagueMineDefaultArmy, kQueryLeagueMineInfoArmy,
+          kQueryLeagueMines, kQueryLeagueMonster, kQueryLeagueMonsterBattleInfo, kRobMine, kUpdateByCondition,
+          kUpdateLeagueMineStatus);
 }

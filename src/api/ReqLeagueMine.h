@@ -55,6 +55,6 @@ class ReqLeagueMine : public AbsRequest {
   void UpdateByCondition(Callback<bool> callback);
   void UpdateLeagueMineStatus(Callback<bool> callback, int32_t status);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

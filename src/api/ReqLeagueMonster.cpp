@@ -51,9 +51,8 @@ void ReqLeagueMonster::UpgradeMonsterSkill(Callback<Ptr<LeagueMonster>> callback
   Send(kUpgradeMonsterSkill, std::move(callback), skillId, count);
 }
 
-void ReqLeagueMonster::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kBuyMonsterId, kChangeLeagueMoster, kChangeName, kCreateMonster,
-                               kQueryLeagueMonster, kQueryLeagueMonsterMagical, kQueryMonsterSuits, kSetBuffId,
-                               kSetSkillId, kUnlockMagical, kUpgradeEquipLv, kUpgradeMagicalLv, kUpgradeMonsteLv,
-                               kUpgradeMonsterRebirth, kUpgradeMonsterSkill);
+void ReqLeagueMonster::Declare(Declarations& out) {
+  out.Add(kBuyMonsterId, kChangeLeagueMoster, kChangeName, kCreateMonster, kQueryLeagueMonster,
+          kQueryLeagueMonsterMagical, kQueryMonsterSuits, kSetBuffId, kSetSkillId, kUnlockMagical, kUpgradeEquipLv,
+          kUpgradeMagicalLv, kUpgradeMonsteLv, kUpgradeMonsterRebirth, kUpgradeMonsterSkill);
 }

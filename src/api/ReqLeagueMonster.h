@@ -59,6 +59,6 @@ class ReqLeagueMonster : public AbsRequest {
   void UpgradeMonsterRebirth(Callback<Ptr<LeagueMonster>> callback, int32_t count);
   void UpgradeMonsterSkill(Callback<Ptr<LeagueMonster>> callback, int32_t skillId, int32_t count);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -25,7 +25,7 @@ void ReqLeagueMonsterBattle::StartFightPlayerArmy(Callback<Ptr<BattlePosInfo>> c
   Send(kStartFightPlayerArmy, std::move(callback), mineId, enemyId);
 }
 
-void ReqLeagueMonsterBattle::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kNextFightDefaultArmy, kNextFightPlayertArmy, kPvpNextFight, kStartFight,
-                               kStartFightDefaultArmy, kStartFightPlayerArmy);
+void ReqLeagueMonsterBattle::Declare(Declarations& out) {
+  out.Add(kNextFightDefaultArmy, kNextFightPlayertArmy, kPvpNextFight, kStartFight, kStartFightDefaultArmy,
+          kStartFightPlayerArmy);
 }

@@ -33,6 +33,6 @@ class ReqLeagueMonsterBattle : public AbsRequest {
   void StartFightDefaultArmy(Callback<Ptr<BattlePosInfo>> callback, int64_t armyPlayerId);
   void StartFightPlayerArmy(Callback<Ptr<BattlePosInfo>> callback, int32_t mineId, int64_t enemyId);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -2,4 +2,4 @@
 
 #include "api/RemoteCodec.h"
 
-void ReqLeaguePlayer::Declare(CallCatalog&) {}
+void ReqLeaguePlayer::Declare(Declarations&) {}

@@ -7,6 +7,6 @@
 
 class ReqLeaguePlayer : public AbsRequest {
  public:
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -51,9 +51,8 @@ void ReqLeagueTask::TerritoryStartFight(Callback<Ptr<BattlePosInfo>> callback, i
   Send(kTerritoryStartFight, std::move(callback), taskId);
 }
 
-void ReqLeagueTask::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kDiplomaticPvpNextFight, kDiplomaticPvpStartFight, kNextFight, kPvpNextFight,
-                               kPvpStartFight, kQueryTasks, kReceiveAllLeagueTaskAward, kReceiveAllPersonTaskAward,
-                               kReceiveLeagueTaskAward, kReceivePersonTaskAward, kSearchLeagueDiplomaticMembers,
-                               kStartFight, kTerritoryNextFight, kTerritoryStartFight);
+void ReqLeagueTask::Declare(Declarations& out) {
+  out.Add(kDiplomaticPvpNextFight, kDiplomaticPvpStartFight, kNextFight, kPvpNextFight, kPvpStartFight, kQueryTasks,
+          kReceiveAllLeagueTaskAward, kReceiveAllPersonTaskAward, kReceiveLeagueTaskAward, kReceivePersonTaskAward,
+          kSearchLeagueDiplomaticMembers, kStartFight, kTerritoryNextFight, kTerritoryStartFight);
 }

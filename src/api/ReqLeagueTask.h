@@ -59,6 +59,6 @@ class ReqLeagueTask : public AbsRequest {
   void TerritoryNextFight(Callback<Ptr<BattleField>> callback, int64_t progressId, int32_t petId);
   void TerritoryStartFight(Callback<Ptr<BattlePosInfo>> callback, int32_t taskId);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -7,4 +7,4 @@ void ReqLeagueTerritory::QueryTerritoryBaseInfo(Callback<std::vector<Ptr<LeagueT
   Send(kQueryTerritoryBaseInfo, std::move(callback));
 }
 
-void ReqLeagueTerritory::Declare(CallCatalog& out) { RemoteCodec::AddDeclarations(out, kQueryTerritoryBaseInfo); }
+void ReqLeagueTerritory::Declare(Declarations& out) { out.Add(kQueryTerritoryBaseInfo); }

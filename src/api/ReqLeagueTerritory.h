@@ -17,6 +17,6 @@ class ReqLeagueTerritory : public AbsRequest {
 
   void QueryTerritoryBaseInfo(Callback<std::vector<Ptr<LeagueTaskProgress>>, Ptr<League>> callback);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

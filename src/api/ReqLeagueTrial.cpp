@@ -42,8 +42,7 @@ void ReqLeagueTrial::StartFightC(Callback<Ptr<BattlePosInfo>> callback, int64_t 
   Send(kStartFightC, std::move(callback), enemyId);
 }
 
-void ReqLeagueTrial::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kActivateBrannokKits, kIndexView, kNextFightA, kNextFightB, kNextFightC,
-                               kQueryAwardConfigs, kQueryLeagueTrialIncreaseBuff, kQueryTeams, kStartFightA,
-                               kStartFightB, kStartFightC);
+void ReqLeagueTrial::Declare(Declarations& out) {
+  out.Add(kActivateBrannokKits, kIndexView, kNextFightA, kNextFightB, kNextFightC, kQueryAwardConfigs,
+          kQueryLeagueTrialIncreaseBuff, kQueryTeams, kStartFightA, kStartFightB, kStartFightC);
 }

@@ -49,6 +49,6 @@ class ReqLeagueTrial : public AbsRequest {
   void StartFightB(Callback<Ptr<BattlePosInfo>> callback, int64_t enemyId);
   void StartFightC(Callback<Ptr<BattlePosInfo>> callback, int64_t enemyId);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -8,4 +8,4 @@ void ReqLevelAwards::ReceiveAward(Callback<std::vector<Ptr<Award>>> callback, in
   Send(kReceiveAward, std::move(callback), level);
 }
 
-void ReqLevelAwards::Declare(CallCatalog& out) { RemoteCodec::AddDeclarations(out, kQuery, kReceiveAward); }
+void ReqLevelAwards::Declare(Declarations& out) { out.Add(kQuery, kReceiveAward); }

@@ -13,6 +13,4 @@ void ReqMagicShop::BuyNew(Callback<std::vector<Ptr<Award>>> callback, int32_t bu
 void ReqMagicShop::QueryMagicShop(Callback<Ptr<MagicShop>> callback) { Send(kQueryMagicShop, std::move(callback)); }
 void ReqMagicShop::QueryPickPool(Callback<Ptr<MagicShopNew>> callback) { Send(kQueryPickPool, std::move(callback)); }
 
-void ReqMagicShop::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kBuy, kBuyNew, kQueryMagicShop, kQueryPickPool);
-}
+void ReqMagicShop::Declare(Declarations& out) { out.Add(kBuy, kBuyNew, kQueryMagicShop, kQueryPickPool); }

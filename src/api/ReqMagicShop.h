@@ -21,6 +21,6 @@ class ReqMagicShop : public AbsRequest {
   void QueryMagicShop(Callback<Ptr<MagicShop>> callback);
   void QueryPickPool(Callback<Ptr<MagicShopNew>> callback);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -25,7 +25,7 @@ void ReqMail::Receive(Callback<bool> callback, int64_t id) { Send(kReceive, std:
 void ReqMail::Test(Callback<int32_t, std::vector<Ptr<Player>>> callback) { Send(kTest, std::move(callback)); }
 void ReqMail::Test2(Callback<int32_t, std::vector<Ptr<Mail>>> callback) { Send(kTest2, std::move(callback)); }
 
-void ReqMail::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kOneKeyDeleteAllEmail, kOneKeyReceiveAllAward, kDelete, kInsert, kQueryList, kRead,
-                               kReadPvpRecord, kReceive, kTest, kTest2);
+void ReqMail::Declare(Declarations& out) {
+  out.Add(kOneKeyDeleteAllEmail, kOneKeyReceiveAllAward, kDelete, kInsert, kQueryList, kRead, kReadPvpRecord, kReceive,
+          kTest, kTest2);
 }

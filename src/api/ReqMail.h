@@ -35,6 +35,6 @@ class ReqMail : public AbsRequest {
   void Test(Callback<int32_t, std::vector<Ptr<Player>>> callback);
   void Test2(Callback<int32_t, std::vector<Ptr<Mail>>> callback);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -47,8 +47,8 @@ void ReqMall::TestMallH5(Callback<std::vector<Ptr<Mall>>> callback, int32_t id) 
   Send(kTestMallH5, std::move(callback), id);
 }
 
-void ReqMall::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kBuy, kBuyEnergy, kBuyGold, kBuyMallGood, kHelpPay, kQueryCoinAll,
-                               kQueryDecorationConf, kQueryItemAll, kQueryItemLock, kQueryMall, kQueryMallGoods,
-                               kQueryMatirials, kRefreshMallGoodsWithDiamond, kRequestPay, kTest, kTestMallH5);
+void ReqMall::Declare(Declarations& out) {
+  out.Add(kBuy, kBuyEnergy, kBuyGold, kBuyMallGood, kHelpPay, kQueryCoinAll, kQueryDecorationConf, kQueryItemAll,
+          kQueryItemLock, kQueryMall, kQueryMallGoods, kQueryMatirials, kRefreshMallGoodsWithDiamond, kRequestPay,
+          kTest, kTestMallH5);
 }

@@ -56,6 +56,6 @@ class ReqMall : public AbsRequest {
   void Test(Callback<bool> callback);
   void TestMallH5(Callback<std::vector<Ptr<Mall>>> callback, int32_t id);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

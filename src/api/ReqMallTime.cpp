@@ -4,4 +4,4 @@
 
 void ReqMallTime::Buy(Callback<bool> callback, int32_t id) { Send(kBuy, std::move(callback), id); }
 
-void ReqMallTime::Declare(CallCatalog& out) { RemoteCodec::AddDeclarations(out, kBuy); }
+void ReqMallTime::Declare(Declarations& out) { out.Add(kBuy); }

@@ -10,6 +10,6 @@ class ReqMallTime : public AbsRequest {
 
   void Buy(Callback<bool> callback, int32_t id);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

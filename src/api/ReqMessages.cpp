@@ -13,6 +13,4 @@ void ReqMessages::Update(Callback<bool> callback, const Ptr<Messages>& newMessag
   Send(kUpdate, std::move(callback), newMessage);
 }
 
-void ReqMessages::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kInsert, kLoad, kQueryList, kRemove, kUpdate);
-}
+void ReqMessages::Declare(Declarations& out) { out.Add(kInsert, kLoad, kQueryList, kRemove, kUpdate); }

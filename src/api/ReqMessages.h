@@ -21,6 +21,6 @@ class ReqMessages : public AbsRequest {
   void Remove(Callback<bool> callback, int64_t id);
   void Update(Callback<bool> callback, const Ptr<Messages>& newMessage);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -15,6 +15,4 @@ void ReqMission::ReceiveBonus(Callback<Ptr<Award>, std::vector<Ptr<Award>>> call
   Send(kReceiveBonus, std::move(callback));
 }
 
-void ReqMission::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kMissionFinishTest, kQuery, kReceiveAward, kReceiveBonus);
-}
+void ReqMission::Declare(Declarations& out) { out.Add(kMissionFinishTest, kQuery, kReceiveAward, kReceiveBonus); }

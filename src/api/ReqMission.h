@@ -20,6 +20,6 @@ class ReqMission : public AbsRequest {
   void ReceiveAward(Callback<bool, int32_t> callback, int32_t defineId);
   void ReceiveBonus(Callback<Ptr<Award>, std::vector<Ptr<Award>>> callback);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -10,6 +10,4 @@ void ReqMoudleSwitch::QueryMoudleSwitchs(Callback<std::vector<Ptr<MoudleSwitch>>
   Send(kQueryMoudleSwitchs, std::move(callback), type);
 }
 
-void ReqMoudleSwitch::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kQueryMoudleSwitch, kQueryMoudleSwitchs);
-}
+void ReqMoudleSwitch::Declare(Declarations& out) { out.Add(kQueryMoudleSwitch, kQueryMoudleSwitchs); }

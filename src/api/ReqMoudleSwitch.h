@@ -17,6 +17,6 @@ class ReqMoudleSwitch : public AbsRequest {
   void QueryMoudleSwitch(Callback<Ptr<MoudleSwitch>> callback, int32_t id);
   void QueryMoudleSwitchs(Callback<std::vector<Ptr<MoudleSwitch>>> callback, int32_t type);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

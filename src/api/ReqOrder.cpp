@@ -28,7 +28,7 @@ void ReqOrder::ReceiveVipBonus(Callback<std::vector<Ptr<Award>>, Ptr<Vip>> callb
   Send(kReceiveVipBonus, std::move(callback), level);
 }
 
-void ReqOrder::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kCreateOrder, kQueryDonationList, kQueryFirstCharge, kQueryMonthCardList,
-                               kQueryOrderMall, kReceiveFirstCharge, kReceiveVipBonus);
+void ReqOrder::Declare(Declarations& out) {
+  out.Add(kCreateOrder, kQueryDonationList, kQueryFirstCharge, kQueryMonthCardList, kQueryOrderMall,
+          kReceiveFirstCharge, kReceiveVipBonus);
 }

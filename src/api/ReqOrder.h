@@ -33,6 +33,6 @@ class ReqOrder : public AbsRequest {
   void ReceiveFirstCharge(Callback<std::vector<Ptr<Award>>, Ptr<Vip>> callback);
   void ReceiveVipBonus(Callback<std::vector<Ptr<Award>>, Ptr<Vip>> callback, int32_t level);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

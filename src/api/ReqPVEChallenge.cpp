@@ -21,6 +21,6 @@ void ReqPVEChallenge::Wipe(Callback<Ptr<BattleField>> callback, int32_t gateId, 
   Send(kWipe, std::move(callback), gateId, mode);
 }
 
-void ReqPVEChallenge::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kNextFight, kPveWaveRecover, kQueryChallengeInfo, kStartFight, kWipe);
+void ReqPVEChallenge::Declare(Declarations& out) {
+  out.Add(kNextFight, kPveWaveRecover, kQueryChallengeInfo, kStartFight, kWipe);
 }

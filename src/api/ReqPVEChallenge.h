@@ -26,6 +26,6 @@ class ReqPVEChallenge : public AbsRequest {
   void StartFight(Callback<Ptr<BattlePosInfo>> callback, int32_t gateId, int32_t mode, int64_t friendId);
   void Wipe(Callback<Ptr<BattleField>> callback, int32_t gateId, int32_t mode);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -22,6 +22,4 @@ void ReqPVP::Start(Callback<int64_t> callback, int64_t oppPlayerId, int32_t gold
   Send(kStart, std::move(callback), oppPlayerId, gold, diamond, info);
 }
 
-void ReqPVP::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kFinish, kLockFighter, kQueryPvpHistory, kShowPlayer, kStart);
-}
+void ReqPVP::Declare(Declarations& out) { out.Add(kFinish, kLockFighter, kQueryPvpHistory, kShowPlayer, kStart); }

@@ -31,6 +31,6 @@ class ReqPVP : public AbsRequest {
   void ShowPlayer(Callback<int32_t, std::vector<Ptr<OppPlayer>>, int32_t> callback);
   void Start(Callback<int64_t> callback, int64_t oppPlayerId, int32_t gold, int32_t diamond, const std::string& info);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -42,8 +42,7 @@ void ReqPack::UseSpecialPack(Callback<std::vector<Ptr<UseEffect>>> callback, int
   Send(kUseSpecialPack, std::move(callback), packId, selectId, selectNum, selectType);
 }
 
-void ReqPack::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kBuy, kCloseItemLock, kCombine, kGetAwardConfigInfor, kLock, kLoudspeaker,
-                               kOpenItemLock, kQueryPackListByType, kQueryUserPack, kSold, kUnlock, kUse, kUseAdTicket,
-                               kUseDecoration, kUseSpecialPack);
+void ReqPack::Declare(Declarations& out) {
+  out.Add(kBuy, kCloseItemLock, kCombine, kGetAwardConfigInfor, kLock, kLoudspeaker, kOpenItemLock,
+          kQueryPackListByType, kQueryUserPack, kSold, kUnlock, kUse, kUseAdTicket, kUseDecoration, kUseSpecialPack);
 }

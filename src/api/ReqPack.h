@@ -49,6 +49,6 @@ class ReqPack : public AbsRequest {
   void UseSpecialPack(Callback<std::vector<Ptr<UseEffect>>> callback, int32_t packId, int32_t selectId,
                       int32_t selectNum, int32_t selectType);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -13,6 +13,4 @@ void ReqPet::SaveBattleArray(Callback<bool> callback, const std::vector<int32_t>
 void ReqPet::Search(Callback<Ptr<PetPlace>> callback) { Send(kSearch, std::move(callback)); }
 void ReqPet::Show(Callback<Ptr<PetPlace>> callback) { Send(kShow, std::move(callback)); }
 
-void ReqPet::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kDiamondSearch, kQueryGateInfo, kSaveBattleArray, kSearch, kShow);
-}
+void ReqPet::Declare(Declarations& out) { out.Add(kDiamondSearch, kQueryGateInfo, kSaveBattleArray, kSearch, kShow); }

@@ -23,6 +23,6 @@ class ReqPet : public AbsRequest {
   void Search(Callback<Ptr<PetPlace>> callback);
   void Show(Callback<Ptr<PetPlace>> callback);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

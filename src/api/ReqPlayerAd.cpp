@@ -20,6 +20,6 @@ void ReqPlayerAd::QueryGift(Callback<std::vector<Ptr<AwardPack>>, std::vector<Pt
   Send(kQueryGift, std::move(callback));
 }
 
-void ReqPlayerAd::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kReceiveGift, kRecordEveryGiftAd, kRecordEveryGiftAdAndReceive, kQueryGift);
+void ReqPlayerAd::Declare(Declarations& out) {
+  out.Add(kReceiveGift, kRecordEveryGiftAd, kRecordEveryGiftAdAndReceive, kQueryGift);
 }

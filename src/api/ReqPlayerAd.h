@@ -29,6 +29,6 @@ class ReqPlayerAd : public AbsRequest {
       int32_t recordId, int32_t adId);
   void QueryGift(Callback<std::vector<Ptr<AwardPack>>, std::vector<Ptr<GameITN>>> callback);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -9,6 +9,6 @@ void ReqPlayerDecoration::UpdateHeadFrameOrBackGround(Callback<bool> callback, i
   Send(kUpdateHeadFrameOrBackGround, std::move(callback), type, id);
 }
 
-void ReqPlayerDecoration::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kBuyHeadFrameOrBackGround, kUpdateHeadFrameOrBackGround);
+void ReqPlayerDecoration::Declare(Declarations& out) {
+  out.Add(kBuyHeadFrameOrBackGround, kUpdateHeadFrameOrBackGround);
 }

@@ -15,6 +15,6 @@ class ReqPlayerDecoration : public AbsRequest {
   void BuyHeadFrameOrBackGround(Callback<bool> callback, int32_t id, int32_t sortRank);
   void UpdateHeadFrameOrBackGround(Callback<bool> callback, int32_t type, int32_t id);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

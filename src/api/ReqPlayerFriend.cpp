@@ -48,8 +48,8 @@ void ReqPlayerFriend::StartFight(Callback<Ptr<BattlePosInfo>> callback, int64_t 
   Send(kStartFight, std::move(callback), friendId);
 }
 
-void ReqPlayerFriend::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kAccost, kAddFriendCeiling, kAgree, kDelete, kGetAllEnergy, kGetEnergy, kGiveEnergy,
-                               kGiveItem, kNextFight, kQueryAccostList, kQueryFriendList, kQueryFriendListByIndex,
-                               kQueryRecommendList, kReject, kSearch, kSendEnergy, kStartFight);
+void ReqPlayerFriend::Declare(Declarations& out) {
+  out.Add(kAccost, kAddFriendCeiling, kAgree, kDelete, kGetAllEnergy, kGetEnergy, kGiveEnergy, kGiveItem, kNextFight,
+          kQueryAccostList, kQueryFriendList, kQueryFriendListByIndex, kQueryRecommendList, kReject, kSearch,
+          kSendEnergy, kStartFight);
 }

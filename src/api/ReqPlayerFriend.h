@@ -56,6 +56,6 @@ class ReqPlayerFriend : public AbsRequest {
   void SendEnergy(Callback<std::vector<int64_t>> callback, const std::vector<int64_t>& friendsId);
   void StartFight(Callback<Ptr<BattlePosInfo>> callback, int64_t friendId);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -42,8 +42,8 @@ void ReqPlayerPermit::ReceiveAward(Callback<std::vector<Ptr<Award>>> callback, i
   Send(kReceiveAward, std::move(callback), lv, type);
 }
 
-void ReqPlayerPermit::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kBuyPermitGoods, kExchangeGoods, kGetAssignmentInfo, kGetPermitLvAwardInfo,
-                               kGetUserPermitInfo, kPermitExchange, kPermitPreferential, kQueryPermitAward,
-                               kQueryWeekAndTodayAssignment, kReceiveAllAward, kReceiveAward);
+void ReqPlayerPermit::Declare(Declarations& out) {
+  out.Add(kBuyPermitGoods, kExchangeGoods, kGetAssignmentInfo, kGetPermitLvAwardInfo, kGetUserPermitInfo,
+          kPermitExchange, kPermitPreferential, kQueryPermitAward, kQueryWeekAndTodayAssignment, kReceiveAllAward,
+          kReceiveAward);
 }

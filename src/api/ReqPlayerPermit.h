@@ -51,6 +51,6 @@ class ReqPlayerPermit : public AbsRequest {
   void ReceiveAllAward(Callback<std::vector<Ptr<Award>>> callback);
   void ReceiveAward(Callback<std::vector<Ptr<Award>>> callback, int32_t lv, int32_t type);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

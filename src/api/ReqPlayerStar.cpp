@@ -28,7 +28,6 @@ void ReqPlayerStar::StartFight(Callback<Ptr<BattlePosInfo>, std::vector<Ptr<Play
   Send(kStartFight, std::move(callback), cardIndex, helpPlayerId, isDouble);
 }
 
-void ReqPlayerStar::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kHelp, kNewbieGuideOpenBattle, kNewbieGuideOpenLucky, kNextFight, kOpen, kQuery,
-                               kReset, kStartFight);
+void ReqPlayerStar::Declare(Declarations& out) {
+  out.Add(kHelp, kNewbieGuideOpenBattle, kNewbieGuideOpenLucky, kNextFight, kOpen, kQuery, kReset, kStartFight);
 }

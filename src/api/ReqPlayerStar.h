@@ -39,6 +39,6 @@ class ReqPlayerStar : public AbsRequest {
   void StartFight(Callback<Ptr<BattlePosInfo>, std::vector<Ptr<PlayerPet>>> callback, int32_t cardIndex,
                   int64_t helpPlayerId, bool isDouble);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -16,6 +16,6 @@ void ReqPvpMatch::PlayerLeave(Callback<std::string> callback, int64_t playerId) 
   Send(kPlayerLeave, std::move(callback), playerId);
 }
 
-void ReqPvpMatch::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kGetAllPlayer, kGetBattleInfo, kGetPlayerRanking, kJoin, kPlayerLeave);
+void ReqPvpMatch::Declare(Declarations& out) {
+  out.Add(kGetAllPlayer, kGetBattleInfo, kGetPlayerRanking, kJoin, kPlayerLeave);
 }

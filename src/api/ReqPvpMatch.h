@@ -28,6 +28,6 @@ class ReqPvpMatch : public AbsRequest {
   void Join(Callback<bool> callback);
   void PlayerLeave(Callback<std::string> callback, int64_t playerId);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

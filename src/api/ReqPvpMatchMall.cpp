@@ -14,6 +14,4 @@ void ReqPvpMatchMall::RefreshPvpMatch(Callback<std::vector<int32_t>> callback) {
   Send(kRefreshPvpMatch, std::move(callback));
 }
 
-void ReqPvpMatchMall::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kBuyPvpMatch, kQueryPvpMatchList, kRefreshPvpMatch);
-}
+void ReqPvpMatchMall::Declare(Declarations& out) { out.Add(kBuyPvpMatch, kQueryPvpMatchList, kRefreshPvpMatch); }

@@ -19,6 +19,6 @@ class ReqPvpMatchMall : public AbsRequest {
   void QueryPvpMatchList(Callback<std::vector<Ptr<Mall>>, std::vector<int32_t>> callback);
   void RefreshPvpMatch(Callback<std::vector<int32_t>> callback);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -15,6 +15,4 @@ void ReqPvpRecord::QueryArenaRecord(Callback<std::vector<Ptr<PvpArenaRecord>>> c
 }
 void ReqPvpRecord::Quest(Callback<Ptr<BattleField>> callback, int64_t id) { Send(kQuest, std::move(callback), id); }
 
-void ReqPvpRecord::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kPlayback, kPvpMatchPlayback, kQueryArenaRecord, kQuest);
-}
+void ReqPvpRecord::Declare(Declarations& out) { out.Add(kPlayback, kPvpMatchPlayback, kQueryArenaRecord, kQuest); }

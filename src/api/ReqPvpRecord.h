@@ -21,6 +21,6 @@ class ReqPvpRecord : public AbsRequest {
   void QueryArenaRecord(Callback<std::vector<Ptr<PvpArenaRecord>>> callback, int32_t type);
   void Quest(Callback<Ptr<BattleField>> callback, int64_t id);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -24,6 +24,6 @@ void ReqPvpSearch::Search(Callback<bool, Ptr<PvpSearch>> callback, int32_t goods
   Send(kSearch, std::move(callback), goodsId);
 }
 
-void ReqPvpSearch::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kQuery, kQueryAttackRoles, kQueryDefendRoles, kSaveDefendRoles, kSearch);
+void ReqPvpSearch::Declare(Declarations& out) {
+  out.Add(kQuery, kQueryAttackRoles, kQueryDefendRoles, kSaveDefendRoles, kSearch);
 }

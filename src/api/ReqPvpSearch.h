@@ -34,6 +34,6 @@ class ReqPvpSearch : public AbsRequest {
                        const std::vector<int32_t>& gemIds);
   void Search(Callback<bool, Ptr<PvpSearch>> callback, int32_t goodsId);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -30,8 +30,7 @@ void ReqPvpSnapshot::StartTripleFightC(Callback<Ptr<BattleStartInfo>, bool> call
 }
 void ReqPvpSnapshot::Test(Callback<int32_t, int32_t> callback) { Send(kTest, std::move(callback)); }
 
-void ReqPvpSnapshot::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kInsertPlayerInfo, kNextSingleFight, kNextSingleFightA, kNextSingleFightB,
-                               kNextSingleFightC, kStartSingleFight, kStartTripleFightA, kStartTripleFightB,
-                               kStartTripleFightC, kTest);
+void ReqPvpSnapshot::Declare(Declarations& out) {
+  out.Add(kInsertPlayerInfo, kNextSingleFight, kNextSingleFightA, kNextSingleFightB, kNextSingleFightC,
+          kStartSingleFight, kStartTripleFightA, kStartTripleFightB, kStartTripleFightC, kTest);
 }

@@ -40,6 +40,6 @@ class ReqPvpSnapshot : public AbsRequest {
   void StartTripleFightC(Callback<Ptr<BattleStartInfo>, bool> callback, int64_t enemyId);
   void Test(Callback<int32_t, int32_t> callback);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -47,9 +47,8 @@ void ReqQuest::ReceiveSecondAward(Callback<Ptr<PlayerSecondAward>, int32_t, Ptr<
   Send(kReceiveSecondAward, std::move(callback));
 }
 
-void ReqQuest::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kGetSecondAward, kTest, kQueryDailyQuest, kQueryQuest, kQueryQuestDetail,
-                               kReceiveAchievementAward, kReceiveAllDailyQuestAward, kReceiveAllQuestAward,
-                               kReceiveDailyQuestAward, kReceiveEnerty, kReceiveHouseItemGroupSet, kReceiveQuestAward,
-                               kReceiveSecondAward);
+void ReqQuest::Declare(Declarations& out) {
+  out.Add(kGetSecondAward, kTest, kQueryDailyQuest, kQueryQuest, kQueryQuestDetail, kReceiveAchievementAward,
+          kReceiveAllDailyQuestAward, kReceiveAllQuestAward, kReceiveDailyQuestAward, kReceiveEnerty,
+          kReceiveHouseItemGroupSet, kReceiveQuestAward, kReceiveSecondAward);
 }

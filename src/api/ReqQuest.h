@@ -59,6 +59,6 @@ class ReqQuest : public AbsRequest {
   void ReceiveQuestAward(Callback<std::vector<Ptr<Award>>, int32_t> callback, int32_t id);
   void ReceiveSecondAward(Callback<Ptr<PlayerSecondAward>, int32_t, Ptr<Mall>> callback);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -55,9 +55,8 @@ void ReqRank::SuperArenaRankTop3(Callback<std::vector<Ptr<ArenaTopInfo>>> callba
   Send(kSuperArenaRankTop3, std::move(callback));
 }
 
-void ReqRank::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kArenaRank, kArenaRankTop3, kDiamondRank, kFaceRank, kFightingRank,
-                               kLeagueTrialArenaRank, kLevelRank, kPlayerCareerRank, kPlayerRoleRank, kQueryAdRank,
-                               kQueryFirstRank, kQueryInfo, kQueryLeagueRank, kQueryOtherPlayerAndFriend,
-                               kQueryOtherPlayerAndFriendDefend, kSuperArenaRank, kSuperArenaRankTop3);
+void ReqRank::Declare(Declarations& out) {
+  out.Add(kArenaRank, kArenaRankTop3, kDiamondRank, kFaceRank, kFightingRank, kLeagueTrialArenaRank, kLevelRank,
+          kPlayerCareerRank, kPlayerRoleRank, kQueryAdRank, kQueryFirstRank, kQueryInfo, kQueryLeagueRank,
+          kQueryOtherPlayerAndFriend, kQueryOtherPlayerAndFriendDefend, kSuperArenaRank, kSuperArenaRankTop3);
 }

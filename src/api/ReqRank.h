@@ -68,6 +68,6 @@ class ReqRank : public AbsRequest {
   void SuperArenaRank_(Callback<std::vector<Ptr<SuperArenaRank>>, Ptr<SuperArenaRank>> callback);
   void SuperArenaRankTop3(Callback<std::vector<Ptr<ArenaTopInfo>>> callback);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -12,4 +12,4 @@ void ReqReback::QueryRebackAwards(Callback<Ptr<PlayerRebackAwards>, int32_t, Ptr
   Send(kQueryRebackAwards, std::move(callback));
 }
 
-void ReqReback::Declare(CallCatalog& out) { RemoteCodec::AddDeclarations(out, kGetRebackAwards, kQueryRebackAwards); }
+void ReqReback::Declare(Declarations& out) { out.Add(kGetRebackAwards, kQueryRebackAwards); }

@@ -19,6 +19,6 @@ class ReqReback : public AbsRequest {
   void GetRebackAwards(Callback<Ptr<PlayerRebackAwards>, std::vector<Ptr<Award>>> callback, int32_t type);
   void QueryRebackAwards(Callback<Ptr<PlayerRebackAwards>, int32_t, Ptr<Mall>> callback);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -71,9 +71,9 @@ void ReqRole::UseExpBottle(Callback<Ptr<Pack>> callback, int32_t roleId, int32_t
   Send(kUseExpBottle, std::move(callback), roleId, goodsId, count);
 }
 
-void ReqRole::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kAddExp, kBuyRoleGarment, kComplex, kHasRoleExperience, kInitEquipAttr, kLevelUpBy,
-                               kPreviewSamsara, kQuery, kQueryAll, kQueryAllIncludePoint, kQueryAllRoleId,
-                               kQueryAllWithBook, kQueryIncludePoint, kQueryOneRole, kRebirth, kRebirthView, kRefPoint,
-                               kRoleExperience, kSamsara, kShapeShifting, kUnlockRole, kUpSkillLevel, kUseExpBottle);
+void ReqRole::Declare(Declarations& out) {
+  out.Add(kAddExp, kBuyRoleGarment, kComplex, kHasRoleExperience, kInitEquipAttr, kLevelUpBy, kPreviewSamsara, kQuery,
+          kQueryAll, kQueryAllIncludePoint, kQueryAllRoleId, kQueryAllWithBook, kQueryIncludePoint, kQueryOneRole,
+          kRebirth, kRebirthView, kRefPoint, kRoleExperience, kSamsara, kShapeShifting, kUnlockRole, kUpSkillLevel,
+          kUseExpBottle);
 }

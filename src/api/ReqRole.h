@@ -83,6 +83,6 @@ class ReqRole : public AbsRequest {
   void UpSkillLevel(Callback<Ptr<SkillInfo>, int32_t> callback, int32_t roleId, int32_t skillId, int32_t addLevel);
   void UseExpBottle(Callback<Ptr<Pack>> callback, int32_t roleId, int32_t goodsId, int32_t count);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

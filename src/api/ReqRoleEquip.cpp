@@ -29,7 +29,6 @@ void ReqRoleEquip::UpLevel(Callback<Ptr<RoleEquip>, std::vector<Ptr<Award>>> cal
   Send(kUpLevel, std::move(callback), roleId, equipType, newLevel);
 }
 
-void ReqRoleEquip::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kAllUpLevel, kBuyRoleEquip, kBuyRoleSinglEquip, kQuery, kQueryAll,
-                               kQueryAllForDetail, kUpLevel);
+void ReqRoleEquip::Declare(Declarations& out) {
+  out.Add(kAllUpLevel, kBuyRoleEquip, kBuyRoleSinglEquip, kQuery, kQueryAll, kQueryAllForDetail, kUpLevel);
 }

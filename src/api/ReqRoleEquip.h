@@ -35,6 +35,6 @@ class ReqRoleEquip : public AbsRequest {
   void UpLevel(Callback<Ptr<RoleEquip>, std::vector<Ptr<Award>>> callback, int32_t roleId, int32_t equipType,
                int32_t newLevel);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

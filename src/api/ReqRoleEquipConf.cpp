@@ -7,4 +7,4 @@ void ReqRoleEquipConf::Query(Callback<Ptr<RoleEquipConf>> callback, int32_t type
   Send(kQuery, std::move(callback), type, level);
 }
 
-void ReqRoleEquipConf::Declare(CallCatalog& out) { RemoteCodec::AddDeclarations(out, kQuery); }
+void ReqRoleEquipConf::Declare(Declarations& out) { out.Add(kQuery); }

@@ -12,6 +12,6 @@ class ReqRoleEquipConf : public AbsRequest {
 
   void Query(Callback<Ptr<RoleEquipConf>> callback, int32_t type, int32_t level);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

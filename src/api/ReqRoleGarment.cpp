@@ -14,6 +14,4 @@ void ReqRoleGarment::QueryAll(Callback<std::vector<Ptr<RoleGarment>>> callback) 
   Send(kQueryAll, std::move(callback));
 }
 
-void ReqRoleGarment::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kDressing, kQuerayMallGarment, kQueryAll);
-}
+void ReqRoleGarment::Declare(Declarations& out) { out.Add(kDressing, kQuerayMallGarment, kQueryAll); }

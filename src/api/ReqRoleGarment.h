@@ -21,6 +21,6 @@ class ReqRoleGarment : public AbsRequest {
   void QuerayMallGarment(Callback<std::vector<Ptr<RoleGarmentMallConf>>> callback);
   void QueryAll(Callback<std::vector<Ptr<RoleGarment>>> callback);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

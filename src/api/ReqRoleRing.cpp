@@ -25,6 +25,6 @@ void ReqRoleRing::ViewOneRole(Callback<std::vector<Ptr<RingPassiveSkill>>, std::
   Send(kViewOneRole, std::move(callback), playerId, roleId);
 }
 
-void ReqRoleRing::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kConfirm, kRandomFresh, kRandomSelect, kUnlock, kView, kViewOneRole);
+void ReqRoleRing::Declare(Declarations& out) {
+  out.Add(kConfirm, kRandomFresh, kRandomSelect, kUnlock, kView, kViewOneRole);
 }

@@ -32,6 +32,6 @@ class ReqRoleRing : public AbsRequest {
   void ViewOneRole(Callback<std::vector<Ptr<RingPassiveSkill>>, std::vector<Ptr<RingPassiveSkill>>> callback,
                    int64_t playerId, int32_t roleId);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -18,6 +18,6 @@ void ReqRoleStrengthen::StrengthenRole(Callback<Ptr<PlayerRole>> callback, int32
   Send(kStrengthenRole, std::move(callback), roleId, isMultLv);
 }
 
-void ReqRoleStrengthen::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kExchangeRolePower, kFreeStrengthenRole, kQueryStrengthenBaseInfo, kStrengthenRole);
+void ReqRoleStrengthen::Declare(Declarations& out) {
+  out.Add(kExchangeRolePower, kFreeStrengthenRole, kQueryStrengthenBaseInfo, kStrengthenRole);
 }

@@ -26,6 +26,6 @@ class ReqRoleStrengthen : public AbsRequest {
   void QueryStrengthenBaseInfo(Callback<std::vector<Ptr<RoleStrengthenConf>>> callback, int32_t roleId);
   void StrengthenRole(Callback<Ptr<PlayerRole>> callback, int32_t roleId, bool isMultLv);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

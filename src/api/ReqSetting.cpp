@@ -16,6 +16,4 @@ void ReqSetting::UpdateUserName(Callback<bool> callback, const std::string& name
   Send(kUpdateUserName, std::move(callback), name);
 }
 
-void ReqSetting::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kGiftCode, kQueryPlayerInfo, kUpdateUserHead, kUpdateUserName);
-}
+void ReqSetting::Declare(Declarations& out) { out.Add(kGiftCode, kQueryPlayerInfo, kUpdateUserHead, kUpdateUserName); }

@@ -20,6 +20,6 @@ class ReqSetting : public AbsRequest {
   void UpdateUserHead(Callback<bool> callback, int32_t type, int32_t head);
   void UpdateUserName(Callback<bool> callback, const std::string& name);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -10,4 +10,4 @@ void ReqSevenDays::ReceiveAward(Callback<std::vector<Ptr<Award>>, Ptr<SevenDays>
   Send(kReceiveAward, std::move(callback), day, recordId);
 }
 
-void ReqSevenDays::Declare(CallCatalog& out) { RemoteCodec::AddDeclarations(out, kQuery, kReceiveAward); }
+void ReqSevenDays::Declare(Declarations& out) { out.Add(kQuery, kReceiveAward); }

@@ -18,6 +18,6 @@ class ReqSevenDays : public AbsRequest {
   void Query(Callback<std::vector<Ptr<AwardPack>>, int32_t> callback);
   void ReceiveAward(Callback<std::vector<Ptr<Award>>, Ptr<SevenDays>> callback, int32_t day, int32_t recordId);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -13,4 +13,4 @@ void ReqShareAwards::ReceiveAward(Callback<std::vector<Ptr<Award>>, std::vector<
   Send(ReqInvitationCode::kReceiveAccountInviteAward, std::move(callback), count, day);
 }
 
-void ReqShareAwards::Declare(CallCatalog&) {}
+void ReqShareAwards::Declare(Declarations&) {}

@@ -16,6 +16,6 @@ class ReqShareAwards : public AbsRequest {
   void Query(Callback<std::vector<int32_t>, std::vector<Ptr<PlayerInvitation>>, std::vector<Ptr<AwardPack>>> callback);
   void ReceiveAward(Callback<std::vector<Ptr<Award>>, std::vector<int32_t>> callback, int32_t count, int32_t day);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -15,6 +15,4 @@ void ReqSignIn::SignIn(Callback<Ptr<Award>> callback, int32_t times, int64_t rec
 }
 void ReqSignIn::SignInAd(Callback<Ptr<Award>> callback, int32_t times) { Send(kSignInAd, std::move(callback), times); }
 
-void ReqSignIn::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kQueryAdSignIn, kQuerySignIn, kSignIn, kSignInAd);
-}
+void ReqSignIn::Declare(Declarations& out) { out.Add(kQueryAdSignIn, kQuerySignIn, kSignIn, kSignInAd); }

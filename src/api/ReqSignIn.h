@@ -23,6 +23,6 @@ class ReqSignIn : public AbsRequest {
   void SignIn(Callback<Ptr<Award>> callback, int32_t times, int64_t recordId);
   void SignInAd(Callback<Ptr<Award>> callback, int32_t times);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

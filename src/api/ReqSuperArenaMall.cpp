@@ -14,6 +14,6 @@ void ReqSuperArenaMall::RefreshSuperArena(Callback<std::vector<int32_t>> callbac
   Send(kRefreshSuperArena, std::move(callback));
 }
 
-void ReqSuperArenaMall::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kBuySuperArena, kQuerySuperArenaList, kRefreshSuperArena);
+void ReqSuperArenaMall::Declare(Declarations& out) {
+  out.Add(kBuySuperArena, kQuerySuperArenaList, kRefreshSuperArena);
 }

@@ -21,6 +21,6 @@ class ReqSuperArenaMall : public AbsRequest {
   void QuerySuperArenaList(Callback<std::vector<Ptr<Mall>>, std::vector<int32_t>> callback);
   void RefreshSuperArena(Callback<std::vector<int32_t>> callback);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -25,6 +25,6 @@ void ReqSuperBattle::StartFightC(Callback<Ptr<BattlePosInfo>> callback, int64_t 
   Send(kStartFightC, std::move(callback), enemyId);
 }
 
-void ReqSuperBattle::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kNextFightA, kNextFightB, kNextFightC, kStartFightA, kStartFightB, kStartFightC);
+void ReqSuperBattle::Declare(Declarations& out) {
+  out.Add(kNextFightA, kNextFightB, kNextFightC, kStartFightA, kStartFightB, kStartFightC);
 }

@@ -28,7 +28,7 @@ void ReqSuperPvp::SupportFirstRank(Callback<std::vector<Ptr<Award>>, int32_t> ca
   Send(kSupportFirstRank, std::move(callback), id);
 }
 
-void ReqSuperPvp::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kBuyBattleCount, kClearWaitTime, kIndexView, kQuerySelfTeams, kQueryTeams,
-                               kSaveTeams, kSearch, kSupportFirstRank);
+void ReqSuperPvp::Declare(Declarations& out) {
+  out.Add(kBuyBattleCount, kClearWaitTime, kIndexView, kQuerySelfTeams, kQueryTeams, kSaveTeams, kSearch,
+          kSupportFirstRank);
 }

@@ -38,6 +38,6 @@ class ReqSuperPvp : public AbsRequest {
   void Search(Callback<std::vector<Ptr<ArenaTopInfo>>> callback);
   void SupportFirstRank(Callback<std::vector<Ptr<Award>>, int32_t> callback, int64_t id);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -15,6 +15,4 @@ void ReqSuperPvpRecord::QueryArenaRecord(Callback<std::vector<Ptr<PvpArenaRecord
   Send(kQueryArenaRecord, std::move(callback));
 }
 
-void ReqSuperPvpRecord::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kPlayBack, kPlayBackSecond, kQueryArenaRecord);
-}
+void ReqSuperPvpRecord::Declare(Declarations& out) { out.Add(kPlayBack, kPlayBackSecond, kQueryArenaRecord); }

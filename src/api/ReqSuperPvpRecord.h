@@ -20,6 +20,6 @@ class ReqSuperPvpRecord : public AbsRequest {
   void PlayBackSecond(Callback<Ptr<BattleField>, int64_t> callback, int64_t defendId, int64_t battleRecordId);
   void QueryArenaRecord(Callback<std::vector<Ptr<PvpArenaRecord>>> callback);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -17,6 +17,4 @@ void ReqTalk::TalkForPrivate(Callback<Ptr<TalkMsg>> callback, int64_t rPlayerId,
   Send(kTalkForPrivate, std::move(callback), rPlayerId, content);
 }
 
-void ReqTalk::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kQueryTalkHistory, kTalkForChannel, kTalkForGM, kTalkForPrivate);
-}
+void ReqTalk::Declare(Declarations& out) { out.Add(kQueryTalkHistory, kTalkForChannel, kTalkForGM, kTalkForPrivate); }

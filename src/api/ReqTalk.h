@@ -24,6 +24,6 @@ class ReqTalk : public AbsRequest {
   void TalkForGM(Callback<std::string> callback, const std::string& type, const std::string& content);
   void TalkForPrivate(Callback<Ptr<TalkMsg>> callback, int64_t rPlayerId, const std::string& content);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -24,7 +24,6 @@ void ReqTalkChannel::TalkForWorldChat(Callback<bool> callback, const std::string
   Send(kTalkForWorldChat, std::move(callback), userName, textMsg, expand);
 }
 
-void ReqTalkChannel::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kEnter, kEnterBatch, kQuit, kSendInviteJoinInviteLeague, kTalkForLeagueChat,
-                               kTalkForWorldChat);
+void ReqTalkChannel::Declare(Declarations& out) {
+  out.Add(kEnter, kEnterBatch, kQuit, kSendInviteJoinInviteLeague, kTalkForLeagueChat, kTalkForWorldChat);
 }

@@ -31,6 +31,6 @@ class ReqTalkChannel : public AbsRequest {
   void TalkForWorldChat(Callback<bool> callback, const std::string& userName, const std::string& textMsg,
                         const std::string& expand);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

@@ -14,6 +14,4 @@ void ReqThirtyMinutes::ReceiveAward(Callback<std::vector<Ptr<Award>>, Ptr<Thirty
   Send(kReceiveAward, std::move(callback), minute);
 }
 
-void ReqThirtyMinutes::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kRecordPlayerAdRecord, kQuery, kReceiveAward);
-}
+void ReqThirtyMinutes::Declare(Declarations& out) { out.Add(kRecordPlayerAdRecord, kQuery, kReceiveAward); }

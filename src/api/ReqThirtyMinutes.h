@@ -21,6 +21,6 @@ class ReqThirtyMinutes : public AbsRequest {
   void Query(Callback<std::vector<Ptr<AwardPack>>, int32_t> callback);
   void ReceiveAward(Callback<std::vector<Ptr<Award>>, Ptr<ThirtyMinutes>> callback, int32_t minute);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

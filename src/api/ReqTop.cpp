@@ -17,6 +17,4 @@ void ReqTop::QueryTeamList(Callback<Ptr<TopTeam>, std::vector<Ptr<TopTeam>>> cal
   Send(kQueryTeamList, std::move(callback));
 }
 
-void ReqTop::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kQueryRole, kQueryRoleList, kQueryTeamBattleInfo, kQueryTeamList);
-}
+void ReqTop::Declare(Declarations& out) { out.Add(kQueryRole, kQueryRoleList, kQueryTeamBattleInfo, kQueryTeamList); }

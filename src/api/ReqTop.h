@@ -23,6 +23,6 @@ class ReqTop : public AbsRequest {
   void QueryTeamBattleInfo(Callback<std::vector<int32_t>, Ptr<TopTeam>> callback, int64_t playerId);
   void QueryTeamList(Callback<Ptr<TopTeam>, std::vector<Ptr<TopTeam>>> callback);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

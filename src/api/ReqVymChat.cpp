@@ -39,9 +39,8 @@ void ReqVymChat::ShieldPlayer(Callback<Ptr<SuperPlayerInfo>> callback, int64_t p
 }
 void ReqVymChat::Test(Callback<bool> callback) { Send(kTest, std::move(callback)); }
 
-void ReqVymChat::Declare(CallCatalog& out) {
-  RemoteCodec::AddDeclarations(out, kQueryChatLeagueIdRecords, kQueryChatPrivateRecord, kQueryChatPrivateRecords,
-                               kQueryChatWordRecords, kQueryShieldPlayers, kRefreshOnLinePlayer, kRemoveShieldPlayers,
-                               kSendChatForLeagueId, kSendChatForPrivate, kSendChatForWorld, kSendLeagueInvite,
-                               kShieldPlayer, kTest);
+void ReqVymChat::Declare(Declarations& out) {
+  out.Add(kQueryChatLeagueIdRecords, kQueryChatPrivateRecord, kQueryChatPrivateRecords, kQueryChatWordRecords,
+          kQueryShieldPlayers, kRefreshOnLinePlayer, kRemoveShieldPlayers, kSendChatForLeagueId, kSendChatForPrivate,
+          kSendChatForWorld, kSendLeagueInvite, kShieldPlayer, kTest);
 }

@@ -48,6 +48,6 @@ class ReqVymChat : public AbsRequest {
   void ShieldPlayer(Callback<Ptr<SuperPlayerInfo>> callback, int64_t playerId);
   void Test(Callback<bool> callback);
 
-  // Adds the functions this class declares to the call catalog.
-  static void Declare(CallCatalog& out);
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
 };

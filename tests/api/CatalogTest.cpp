@@ -1,5 +1,4 @@
-// The catalog of declarations that `wire calls` prints: every function and push once, with its wire words, as the
-// listing of the server interface (calls.jsonl) has them.
+// The catalog of declarations that `wire calls` prints: every function and push once, with its wire words.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,35 +6,19 @@
 #include <fstream>
 #include <set>
 
-#include "net/codec/CallCatalog.h"
+#include "api/RemoteCatalog.h"
 
 namespace {
 
-const CallCatalog& All() {
-  static const CallCatalog all = [] {
-    CallCatalog c;
-    RegisterAllCalls(c);
-    return c;
-  }();
-  return all;
-}
-
-std::string Quoted(const std::vector<std::string>& words) {
-  std::string out = "[";
-  for (size_t i = 0; i < words.size(); ++i) out += (i ? ", \"" : "\"") + words[i] + "\"";
-  return out + "]";
-}
-std::string Line(const CallCatalog::Call& c) {
-  return "{\"function\": \"" + c.function + "\", \"arguments\": " + Quoted(c.arguments) +
-         ", \"reply\": " + Quoted(c.reply) + "}";
-}
-std::string Line(const CallCatalog::Push& p) {
-  return "{\"push\": \"" + p.push + "\", \"reply\": " + Quoted(p.reply) + "}";
+const RemoteInfo* Find(std::string_view function) {
+  for (const auto& f : RemoteCatalog::All().Functions())
+    if (f.function == function) return &f;
+  return nullptr;
 }
 
 TEST(Catalog, EveryFunctionAndPushIsListedOnceWithAKnownPrefix) {
   std::set<std::string> seen;
-  for (const auto& f : All().Calls()) {
+  for (const auto& f : RemoteCatalog::All().Functions()) {
     EXPECT_TRUE(seen.insert(f.function).second) << f.function;
     auto colon = f.function.find(':');
     std::string handler = f.function.substr(colon == std::string::npos ? 0 : colon + 1);
@@ -51,10 +34,39 @@ TEST(Catalog, EveryFunctionAndPushIsListedOnceWithAKnownPrefix) {
     EXPECT_LE(f.reply.size(), 4u) << f.function;
   }
   std::set<std::string> pushes;
-  for (const auto& p : All().Pushes()) EXPECT_TRUE(pushes.insert(p.push).second) << p.push;
+  for (const auto& p : RemoteCatalog::All().Pushes()) EXPECT_TRUE(pushes.insert(p.push).second) << p.push;
+  EXPECT_EQ(pushes.size(), 67u);
 }
 
-// calls.jsonl is the listing of the server interface as the client speaks it.
+TEST(Catalog, LinesCarryTheWireWords) {
+  struct Line {
+    const char* function;
+    const char* line;
+  };
+  const Line lines[] = {
+      {"G:PackHandler.sold",
+       R"({"function": "G:PackHandler.sold", "arguments": ["int32", "int32"], "reply": ["bool"]})"},
+      {"G:PackHandler.useSpecialPack",
+       R"({"function": "G:PackHandler.useSpecialPack", "arguments": ["int32", "int32", "int32", "int32"], "reply": ["list of UseEffect"]})"},
+      {"G:OrderHandler.createOrder",
+       R"({"function": "G:OrderHandler.createOrder", "arguments": ["int32", "int32", "string", "string"], "reply": ["OrderInfo"]})"},
+      {"TalkChannelHandler.enterBatch",
+       R"({"function": "TalkChannelHandler.enterBatch", "arguments": ["list of string"], "reply": ["bool"]})"},
+      {"G:OrderHandler.queryOrderMall",
+       R"({"function": "G:OrderHandler.queryOrderMall", "arguments": [], "reply": ["list of Mall", "Vip"]})"},
+  };
+  for (const auto& l : lines) {
+    const RemoteInfo* f = Find(l.function);
+    ASSERT_NE(f, nullptr) << l.function;
+    EXPECT_EQ(RemoteCatalog::FunctionLine(*f), l.line);
+  }
+  EXPECT_EQ(RemoteCatalog::PushLine({"pushServerMsg", {"int32", "string"}}),
+            R"({"push": "pushServerMsg", "reply": ["int32", "string"]})");
+  auto all = RemoteCatalog::CallLines();
+  EXPECT_EQ(all.size(), RemoteCatalog::All().Functions().size() + RemoteCatalog::All().Pushes().size());
+}
+
+// calls.jsonl is the listing of the server interface as the client speaks it; `wire calls` prints the same lines.
 TEST(Catalog, MatchesTheListingOfTheServerInterface) {
   const char* root = std::getenv("MB_SOURCE_DIR");
   ASSERT_NE(root, nullptr);
@@ -63,9 +75,7 @@ TEST(Catalog, MatchesTheListingOfTheServerInterface) {
   std::vector<std::string> expected;
   for (std::string line; std::getline(file, line);)
     if (!line.empty()) expected.push_back(line);
-  std::vector<std::string> actual;
-  for (const auto& c : All().Calls()) actual.push_back(Line(c));
-  for (const auto& p : All().Pushes()) actual.push_back(Line(p));
+  auto actual = RemoteCatalog::CallLines();
   std::sort(expected.begin(), expected.end());
   std::sort(actual.begin(), actual.end());
   std::vector<std::string> missing, extra;

@@ -74,6 +74,7 @@ TEST_F(RequestBase, AnObjectKeepsItsOwnPolicyAndANewOneUsesTheDefault) {
   EXPECT_EQ(own->sender.calls.size(), 2u);
   EXPECT_EQ(policy->starts, 1);
   EXPECT_EQ(policy->sender.calls.size(), 1u);
+  own->sender.calls.clear();
 }
 
 TEST_F(RequestBase, TheTestSenderTakesEveryCallWithoutAnnouncingIt) {
@@ -195,15 +196,14 @@ TEST(PushHandlers, AShortPayloadIsAReadError) {
   EXPECT_THROW(h.Read(in), WireError);
 }
 
-TEST(Declarations, TheCatalogGetsTheWireWordsOfEachType) {
-  CallCatalog catalog;
-  RemoteCodec::AddDeclarations(catalog, ReqProbe::kPlain, ReqProbe::kMixed);
-  ASSERT_EQ(catalog.Calls().size(), 2u);
-  EXPECT_EQ(catalog.Calls()[0].function, "StartHandler.plain");
-  EXPECT_TRUE(catalog.Calls()[0].arguments.empty());
-  EXPECT_EQ(catalog.Calls()[1].arguments,
+TEST(Declarations, AFunctionDeclaredTwiceMustAgree) {
+  Declarations d;
+  d.Add(ReqProbe::kPlain, ReqProbe::kMixed, ReqProbe::kPlain);
+  ASSERT_EQ(d.Functions().size(), 2u);
+  EXPECT_EQ(d.Functions()[1].arguments,
             (std::vector<std::string>{"int64", "bool", "string", "list of int64", "ProbeAward"}));
-  EXPECT_EQ(catalog.Calls()[1].reply, (std::vector<std::string>{"int32", "list of ProbeAward", "string"}));
+  EXPECT_EQ(d.Functions()[1].reply, (std::vector<std::string>{"int32", "list of ProbeAward", "string"}));
+  EXPECT_THROW(d.AddFunction({"StartHandler.plain", {}, {"int32"}}), std::logic_error);
 }
 
 }  // namespace
