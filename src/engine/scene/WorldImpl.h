@@ -79,6 +79,9 @@ struct World::Impl {
   void Compact(std::vector<Component*>& list, int Component::* slot);
 };
 
+// The world's state, for the runtime's sources.
+inline World::Impl& W() { return World::Get().impl(); }
+
 // The runtime's own access to components' steps and state.
 class SceneAccess {
  public:

@@ -1,0 +1,6 @@
+#include "net/codec/CallCatalog.h"
+
+CallCatalog& CallCatalog::Global() {
+  static CallCatalog catalog;
+  return catalog;
+}
