@@ -105,6 +105,13 @@ void Toggle::Awake() {
   if (group > 0) Groups()[group].push_back(this);
 }
 
+void Toggle::Start() {
+  Node& top = node().root();
+  for (const std::string& name : linkedNames)
+    if (Node* n = top.FindDeep(name)) linked.push_back(Ref<Node>(n));
+  Show();
+}
+
 void Toggle::OnDestroy() {
   if (group > 0) std::erase(Groups()[group], this);
 }
@@ -245,4 +252,31 @@ bool ScrollBar::OnPointer(PointerKind kind, const PointerInfo& p) {
   float v = span > 0 ? ((vertical ? 1 - a : a) - barSize_ / 2) / span : 0;
   SetValue(v);
   return true;
+}
+
+// ---- Tabs ------------------------------------------------------------------------------------------------------
+
+Toggle* Tabs::tab(int index) const {
+  if (index < 0 || index >= node().childCount()) return nullptr;
+  return node().GetChild(index).GetComponent<Toggle>();
+}
+
+int Tabs::count() const { return node().childCount(); }
+
+int Tabs::selected() const {
+  for (int i = 0; i < count(); ++i)
+    if (Toggle* t = tab(i); t && t->value()) return i;
+  return -1;
+}
+
+void Tabs::Select(int index) {
+  if (Toggle* t = tab(index)) t->Set(true);
+}
+
+void Tabs::Start() {
+  for (int i = 0; i < count(); ++i)
+    if (Toggle* t = tab(i))
+      t->onChange.Add({this, [this, i](bool on) {
+                         if (on) onSelect(i);
+                       }});
 }

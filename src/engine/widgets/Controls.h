@@ -50,6 +50,8 @@ class Button : public Component, public PointerReceiver {
 
 class Toggle : public Component, public PointerReceiver {
  public:
+  // Names of nodes (anywhere in the same tree) shown while on: resolved into `linked` when the toggle starts.
+  std::vector<std::string> linkedNames;
   // Toggles that share a group number (above 0) are exclusive: exactly one is on.
   int group = 0;
   std::string onSprite, offSprite;  // on the node's Sprite when set
@@ -68,12 +70,28 @@ class Toggle : public Component, public PointerReceiver {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnEnable() override { Show(); }
   void OnDestroy() override;
 
  private:
+  friend class Tabs;
   void Show();
   bool value_ = false;
+};
+
+// A row of toggles in one group, one a tab: `onSelect` with the index of the tab that came on.
+class Tabs : public Component {
+ public:
+  Signal<int> onSelect;
+  int selected() const;
+  // Turns tab `index` on (its handlers run, the old tab's first).
+  void Select(int index);
+  Toggle* tab(int index) const;
+  int count() const;
+
+ protected:
+  void Start() override;
 };
 
 // A bar filled to `value` (0..1). The foreground is the child "fg": a filled sprite gets its fill amount, any other

@@ -10,7 +10,11 @@
 
 enum class DragRestriction { None, Horizontal, Vertical, PressAndHold };
 
-class DragDropSurface : public Component {};
+// Marks where items may land. It catches touches like any hit area, so that a drop finds it.
+class DragDropSurface : public Component, public PointerReceiver {
+ public:
+  bool OnPointer(PointerKind, const PointerInfo&) override { return false; }
+};
 
 class DragDropItem : public Component, public PointerReceiver {
  public:

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/scene/Node.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/UiRoot.h"
 #include "engine/widgets/Widget.h"
 
@@ -147,6 +148,7 @@ void Walk(Node& n, float scale) {
   if (Widget* w = n.GetComponent<Widget>(); w && w->enabled()) w->PrepareLayout(scale * n.lossyScale().x);
   if (Anchor* a = n.GetComponent<Anchor>(); a && a->enabled()) a->Apply();
   if (LayoutGroup* g = n.GetComponent<LayoutGroup>(); g && g->enabled()) g->Reposition();
+  if (ScrollView* s = n.GetComponent<ScrollView>()) s->PlaceContent();
   for (auto& ch : n.children()) Walk(*ch, scale);
   // A group that fits its size to content may need its own anchor again once the children are known.
   if (LayoutGroup* g = n.GetComponent<LayoutGroup>(); g && g->enabled() && g->resizeToFit)

@@ -6,6 +6,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Layout.h"
+#include "engine/widgets/UiRoot.h"
 #include "engine/widgets/Widget.h"
 
 namespace {
@@ -183,6 +184,8 @@ bool ScrollView::OnPointer(PointerKind kind, const PointerInfo& p) {
 
 void ScrollView::Update() {
   if (dragging_) return;
+  // Bounds need this frame's layouts (a grid filled in this frame has not been laid out yet).
+  if (UiRoot* r = UiRoot::For(node())) r->Prepare();
   float dt = Time::unscaledDeltaTime();
   if (dt <= 0) return;
   if (centring_) {

@@ -119,3 +119,10 @@ class Panel : public Component {
 
 // The widget on a node, or null.
 inline Widget* WidgetOf(const Node& n) { return n.GetComponent<Widget>(); }
+
+// A widget that draws nothing: a rectangle for anchors and layouts to measure against, or a hit area's size.
+class Frame : public Widget {
+ public:
+  void Build(Geometry&, const WidgetBuild&) override {}
+  const char* kind() const override { return "frame"; }
+};
