@@ -274,9 +274,11 @@ void Layout_(Node& n, const Attributes& a, LayoutKind kind) {
   g.cell = a.GetVec2("cell", {});
   bool inScroll = n.parent() && n.parent()->GetComponent<ScrollView>();
   g.centred = a.Bool("centred", kind != LayoutKind::Grid || !inScroll);
-  g.resizeToFit = a.Bool("fit", false);
+  // Rows and columns measure their content by default, so that they can be anchored and nested.
+  g.resizeToFit = a.Bool("fit", kind != LayoutKind::Grid && !a.Has("size"));
   if (a.Has("size") || g.resizeToFit) {
     auto& f = n.AddComponent<Frame>();
+    if (!g.centred) f.SetPivot({0, 1});
     Common(n, a, &f);
   } else {
     Common(n, a, nullptr);

@@ -131,10 +131,13 @@ void LayoutGroup::Reposition() {
       // Children are placed by their centre, whatever their pivot.
       Widget* w = k->GetComponent<Widget>();
       Vec2 piv = w ? w->pivot() : Vec2{0.5f, 0.5f};
+      // Centred: across the axis on the node. From the corner: top-aligned rows, left-aligned columns.
+      float across =
+          row ? (centred ? (piv.y - 0.5f) * s.y : -(1 - piv.y) * s.y) : (centred ? (piv.x - 0.5f) * s.x : piv.x * s.x);
       if (row)
-        Place(*k, {pos + piv.x * len, (piv.y - 0.5f) * s.y});
+        Place(*k, {pos + piv.x * len, across});
       else
-        Place(*k, {(piv.x - 0.5f) * s.x, -(pos + (1 - piv.y) * len)});
+        Place(*k, {across, -(pos + (1 - piv.y) * len)});
       pos += len + spacing;
     }
   }

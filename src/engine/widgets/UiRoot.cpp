@@ -140,7 +140,8 @@ void UiRoot::Collect() {
       PanelState parent = panels[size_t(panel)];
       PixelRect clip = parent.clip;
       if (p->clipping()) clip = clip.Intersect(PixelBounds(PixelTransform(n), p->LocalClip()));
-      panels.push_back({p->depth, static_cast<int>(panels.size()), clip, parent.alpha * p->alpha()});
+      // A panel's depth counts from the panel that holds it, so a scroll view inside a window stays over it.
+      panels.push_back({parent.depth + p->depth, static_cast<int>(panels.size()), clip, parent.alpha * p->alpha()});
       panel = static_cast<int>(panels.size()) - 1;
       nesting = 0;
     }

@@ -87,8 +87,9 @@ class Widget : public Component {
   float builtAlpha_ = -1;
 };
 
-// A group of widgets drawn together: ordered by its depth among panels, faded by its alpha, and clipped to its
-// clip rectangle (local units, centred on the node, moved by the clip offset) when clipping is on.
+// A group of widgets drawn together: ordered by its depth among panels (counted from the panel that holds it, so
+// nested panels draw over their parents by default), faded by its alpha, and clipped to its clip rectangle (local
+// units, centred on the node, moved by the clip offset) when clipping is on.
 class Panel : public Component {
  public:
   int depth = 0;
