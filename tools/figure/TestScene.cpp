@@ -98,6 +98,18 @@ void TestScene::Build(int width, int height) {
   lr.width = 0.08f;
   lr.color = Color::Rgb(0xD9A441);
 
+  // A sign on a post that always turns to the camera.
+  Ref<Node> sign = Node::Create("Sign");
+  sign->SetPosition({-3.2f, 1.6f, 1.8f});
+  auto& bb = sign->AddComponent<Billboard>();
+  bb.size = {0.7f, 0.45f};
+  bb.color = Color::Rgb(0xD9A441);
+  Ref<Node> post = Node::Create("Post");
+  auto& pl = post->AddComponent<LineRenderer>();
+  pl.points = {{-3.2f, 0, 1.8f}, {-3.2f, 1.4f, 1.8f}};
+  pl.width = 0.06f;
+  pl.color = Color::Rgb(0x5D411D);
+
   // The doll in the window stands far away on a layer of its own, seen by a camera the window hosts.
   Ref<Node> far = Node::Create("WindowStage");
   far->layer = kWindowLayer;

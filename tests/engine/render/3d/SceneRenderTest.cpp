@@ -9,6 +9,7 @@
 #include "engine/render/3d/Renderer3D.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/Texture.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
 #include "figure/TestScene.h"
@@ -151,4 +152,72 @@ TEST_F(SceneRender, ClearModesViewportsMirrorAndReadBack) {
   Image mine = own->Read();
   EXPECT_EQ(Rgb(mine, 40, 5), 0x402010u);  // its viewport is the right half of its own target
   EXPECT_EQ(Rgb(mine, 5, 5), 0u);
+}
+
+TEST_F(SceneRender, CamerasAboveAndBelowTheUiAndRendererTextures) {
+  constexpr int kW = 160, kH = 80;
+  Camera::SetScreenSize(kW, kH);
+  // A floor seen from above whose texture is split left black, right white; repeated twice and shifted.
+  Image pic(4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) pic.SetPixel(x, y, x < 2 ? 0x000000FFu : 0xFFFFFFFFu);
+  auto tex = MakePtr<Texture>(std::move(pic), "halves");
+  tex->SetSmooth(false);
+  Ref<Node> floor = Model::Instantiate(GroundModel(4, Color::White()), nullptr, "Floor");
+  auto* r = floor->FindDeep("Ground")->GetComponent<MeshRenderer>();
+  r->material().lit = false;
+  r->SetTexture(tex);
+  Ref<Node> cam = Node::Create("Below");
+  cam->SetPosition({0, 5, 0});
+  cam->SetEulerAngles({90, 0, 0});
+  auto& below = cam->AddComponent<Camera>();
+  below.orthographic = true;
+  below.orthographicSize = 2;
+  below.aspect = 1;
+  below.rect = {0.25f, 0, 0.5f, 1};  // an 80 x 80 square in the middle, showing the 4 x 4 floor
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  auto frame = [&](const std::function<void()>& ui = {}) {
+    target.Bind();
+    Renderer3D::Get().RenderFrame(kW, kH, ui);
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  Image once = frame();
+  EXPECT_EQ(Rgb(once, 40 + 22, 40), 0x000000u);
+  EXPECT_EQ(Rgb(once, 40 + 55, 40), 0xFFFFFFu);
+  r->SetTexture(tex, {2, 1});  // twice across: black, white, black, white
+  Image twice = frame();
+  EXPECT_EQ(Rgb(twice, 40 + 30, 40), 0xFFFFFFu);
+  EXPECT_EQ(Rgb(twice, 40 + 50, 40), 0x000000u);
+  r->SetTexture(tex, {1, 1}, {0.5f, 0});  // shifted by half: white first
+  Image shifted = frame();
+  EXPECT_EQ(Rgb(shifted, 40 + 10, 40), 0xFFFFFFu);
+  r->material().color = Color::Rgb(0xFF0000);  // tint multiplies the picture
+  Image tinted = frame();
+  EXPECT_EQ(Rgb(tinted, 40 + 10, 40), 0xFF0000u);
+
+  // The UI draws a full-screen quad at depth 1; a camera at depth 2 that clears only depth draws over it, the
+  // one at depth 0 under it.
+  DrawList ui;
+  uint32_t blue = PackColor(Color::Rgb(0x0000FF));
+  DrawVertex q[4] = {{0, 0, 0, 1, blue, 0}, {kW, 0, 1, 1, blue, 0}, {kW, kH, 1, 0, blue, 0}, {0, kH, 0, 0, blue, 0}};
+  ui.AddQuad(Texture::White().get(), q);
+  Ref<Node> uiNode = Node::Create("UICamera");
+  auto& uiCam = uiNode->AddComponent<Camera>();
+  uiCam.drawsUi = true;
+  uiCam.depth = 1;
+  auto drawUi = [&] { ui.Render(kW, kH); };
+  Image covered = frame(drawUi);
+  EXPECT_EQ(Rgb(covered, 40 + 10, 40), 0x0000FFu);
+  below.depth = 2;
+  below.clear = ClearMode::Depth;
+  Image over = frame(drawUi);
+  EXPECT_EQ(Rgb(over, 40 + 10, 40), 0xFF0000u);
+  EXPECT_EQ(Rgb(over, 5, 40), 0x0000FFu);
+  // Switched off, it draws nothing.
+  below.SetEnabled(false);
+  EXPECT_EQ(Rgb(frame(drawUi), 40 + 10, 40), 0x0000FFu);
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
