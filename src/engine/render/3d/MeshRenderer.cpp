@@ -50,7 +50,7 @@ void MeshRenderer::OnEnable() { Scene3D::Add<Renderer3DItem>(Scene3D::Get().item
 void MeshRenderer::OnDisable() { Scene3D::Remove<Renderer3DItem>(Scene3D::Get().items, this); }
 void MeshRenderer::OnDestroy() { Scene3D::Remove<Renderer3DItem>(Scene3D::Get().items, this); }
 
-Bounds MeshRenderer::WorldBounds() const {
+Bounds MeshRenderer::WorldBounds() {
   if (!model_ || mesh_ < 0 || mesh_ >= static_cast<int>(model_->meshes.size())) return {};
   return model_->meshes[mesh_].bounds.Transformed(node().localToWorld());
 }
@@ -101,4 +101,14 @@ void SkinnedMeshRenderer::Collect(DrawQueue3D& queue) {
   const auto& joints = JointMatrices();
   Vec3 center = joints.empty() ? node().position() : joints[0].MultiplyPoint(model_->meshes[mesh_].bounds.Center());
   AddDraws(queue, node().localToWorld(), &joints, center);
+}
+
+Bounds SkinnedMeshRenderer::WorldBounds() {
+  if (!model_ || mesh_ < 0 || mesh_ >= static_cast<int>(model_->meshes.size()) || skin_ < 0 ||
+      skin_ >= static_cast<int>(model_->skins.size()))
+    return {};
+  Bounds b;
+  const Bounds& local = model_->meshes[mesh_].bounds;
+  for (const Mat4& j : JointMatrices()) b.Add(local.Transformed(j));
+  return b;
 }

@@ -24,7 +24,7 @@ class MeshRenderer : public Component, public Renderer3DItem {
   void SetTexture(const Ptr<Texture>& texture, Vec2 repeat = {1, 1}, Vec2 offset = {0, 0});
 
   // The mesh's box in world space, as it stands now.
-  Bounds WorldBounds() const;
+  virtual Bounds WorldBounds();
 
   Node* ItemNode() const override { return nodePtr(); }
   void Collect(DrawQueue3D& queue) override;
@@ -49,6 +49,8 @@ class SkinnedMeshRenderer : public MeshRenderer {
   const std::vector<Ref<Node>>& bones() const { return bones_; }
   void Collect(DrawQueue3D& queue) override;
   void OnCloned(const CloneMap& map) override;
+  // Around the mesh as each joint carries it: loose, but it follows the pose.
+  Bounds WorldBounds() override;
   // The joint matrices of this frame (world * inverse bind), computed once a frame.
   const std::vector<Mat4>& JointMatrices();
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/Log.h"
 #include "engine/render/3d/Effects.h"
@@ -54,9 +55,11 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uShade;
 uniform float uSoft;
+uniform float uAlpha;
 out vec4 outColor;
 void main() {
   vec4 c = texture(uTexture, vUv) * uColor;
+  c.a *= uAlpha;
   if (uLit) {
     vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
     float ramp = smoothstep(-uSoft, uSoft, dot(n, uToLight));
@@ -82,8 +85,9 @@ const char* kEffectFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
+uniform float uAlpha;
 out vec4 outColor;
-void main() { outColor = texture(uTexture, vUv) * vColor; })";
+void main() { outColor = texture(uTexture, vUv) * vColor * vec4(1.0, 1.0, 1.0, uAlpha); })";
 
 struct MeshVertex {
   float pos[3], normal[3], uv[2], joints[4], weights[4];
@@ -107,6 +111,7 @@ struct Renderer3D::Gl {
   unsigned effectVao = 0, effectVbo = 0, effectIbo = 0, sampler = 0;
   int generation = -1;
   std::unordered_map<uint64_t, GpuMesh> meshes;
+  std::unordered_set<uint64_t> tooManyJoints;
   std::unordered_map<uint64_t, std::pair<std::weak_ptr<ModelData>, Ptr<Texture>>> images;
 
   bool Prepare() {
@@ -246,7 +251,7 @@ const DrawQueue3D& Renderer3D::Collect(Camera& camera) {
   return queue_;
 }
 
-void Renderer3D::DrawQueue(const DrawQueue3D& q) {
+void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha) {
   Gl& gl = *gl_;
   const CameraView& v = q.view;
   glEnable(GL_DEPTH_TEST);
@@ -269,6 +274,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q) {
     glUniform3f(gl.mesh.Uniform("uAmbient"), a.r, a.g, a.b);
     glUniform1f(gl.mesh.Uniform("uShade"), DirectionalLight::shadeLevel);
     glUniform1f(gl.mesh.Uniform("uSoft"), std::max(DirectionalLight::softness, 1e-3f));
+    glUniform1f(gl.mesh.Uniform("uAlpha"), alpha);
     int uModel = gl.mesh.Uniform("uModel"), uSkinned = gl.mesh.Uniform("uSkinned"),
         uJoints = gl.mesh.Uniform("uJoints");
     int uColor = gl.mesh.Uniform("uColor"), uUv = gl.mesh.Uniform("uUv"), uLit = gl.mesh.Uniform("uLit");
@@ -283,6 +289,8 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q) {
       if (!tex) tex = Texture::White().get();
       glBindTexture(GL_TEXTURE_2D, tex->Bind());
       bool skinned = d.skin && !d.skin->empty() && static_cast<int>(d.skin->size()) <= kMaxJoints;
+      if (d.skin && !skinned && gl.tooManyJoints.insert(d.model->serial).second)
+        EngineLog::Warn(d.model->source + ": a skin of more than 64 joints; drawn unposed");
       glUniform1i(uSkinned, skinned);
       if (skinned)
         glUniformMatrix4fv(uJoints, static_cast<GLsizei>(d.skin->size()), GL_FALSE, d.skin->front().m);
@@ -298,16 +306,21 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q) {
       ++stats_.drawCalls;
       stats_.triangles += g->indexCount / 3;
     };
-    glDisable(GL_BLEND);
+    // A fading panel fades its 3D view too: then even opaque parts blend.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (alpha < 1)
+      glEnable(GL_BLEND);
+    else
+      glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (const MeshDraw& d : q.opaque) draw(d);
     glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const MeshDraw& d : q.transparent) draw(d);
   }
   if (!q.effects.empty() && gl.effect.Use()) {
     glUniformMatrix4fv(gl.effect.Uniform("uViewProj"), 1, GL_FALSE, v.viewProjection.m);
     glUniform1i(gl.effect.Uniform("uTexture"), 0);
+    glUniform1f(gl.effect.Uniform("uAlpha"), alpha);
     glBindVertexArray(gl.effectVao);
     glBindBuffer(GL_ARRAY_BUFFER, gl.effectVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(q.vertices.size() * sizeof(EffectVertex)), q.vertices.data(),
@@ -353,7 +366,8 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q) {
   glFrontFace(GL_CCW);
 }
 
-void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidth, int targetHeight, bool clear) {
+void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidth, int targetHeight, bool clear,
+                              float alpha) {
   if (!gl_->Prepare()) return;
   camera.overridePixels_ = true;
   camera.overrideRect_ = pixels;
@@ -383,7 +397,7 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
     }
     glClear(bits);
   }
-  DrawQueue(q);
+  DrawQueue(q, Mathf::Clamp01(alpha));
   if (!scissorOn) glDisable(GL_SCISSOR_TEST);
   camera.overridePixels_ = false;
   ++stats_.cameras;
@@ -429,7 +443,7 @@ DrawPass Renderer3D::PassFor(Ref<Camera> camera) {
     Camera* c = camera.get();
     if (!c || !c->isActiveAndEnabled()) return;
     Rect px{float(ctx.viewport.x), float(ctx.viewport.y), float(ctx.viewport.w), float(ctx.viewport.h)};
-    Get().RenderCamera(*c, px, ctx.targetWidth, ctx.targetHeight);
+    Get().RenderCamera(*c, px, ctx.targetWidth, ctx.targetHeight, true, ctx.alpha);
   };
 }
 

@@ -20,9 +20,12 @@ class Renderer3D {
   // `width` x `height` pixels (cameras with a render target draw into it). `drawUi` runs at the turn of the first
   // camera that draws the widget layer, or after all cameras when none does.
   void RenderFrame(int width, int height, const std::function<void()>& drawUi = {});
-  // Draws one camera into the bound frame buffer within `pixels` of a `targetWidth` x `targetHeight` target.
-  void RenderCamera(Camera& camera, const Rect& pixels, int targetWidth, int targetHeight, bool clear = true);
-  // A draw-list pass that draws `camera` into the panel's viewport; for a model standing inside a window.
+  // Draws one camera into the bound frame buffer within `pixels` of a `targetWidth` x `targetHeight` target;
+  // `alpha` fades everything it draws (a panel that fades out takes its model with it).
+  void RenderCamera(Camera& camera, const Rect& pixels, int targetWidth, int targetHeight, bool clear = true,
+                    float alpha = 1);
+  // A draw-list pass that draws `camera` into the panel's viewport, at the panel's alpha; for a model standing
+  // inside a window.
   static DrawPass PassFor(Ref<Camera> camera);
 
   // Collects what `camera` would draw, without drawing; the queue stays valid until the next collect.
@@ -35,7 +38,7 @@ class Renderer3D {
 
  private:
   struct Gl;
-  void DrawQueue(const DrawQueue3D& q);
+  void DrawQueue(const DrawQueue3D& q, float alpha);
   Gl* gl_;
   DrawQueue3D queue_;
   Stats stats_;

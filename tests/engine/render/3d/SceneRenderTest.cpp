@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/base/Fault.h"
 #include "engine/render/3d/Animator.h"
@@ -219,5 +220,58 @@ TEST_F(SceneRender, CamerasAboveAndBelowTheUiAndRendererTextures) {
   // Switched off, it draws nothing.
   below.SetEnabled(false);
   EXPECT_EQ(Rgb(frame(drawUi), 40 + 10, 40), 0x0000FFu);
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+TEST_F(SceneRender, ModelPicturesAndAFadingWindow) {
+  constexpr int kW = 100, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  // A model whose material names a picture embedded in the file (PNG bytes); a second one whose bytes are junk
+  // draws plain white rather than failing.
+  auto png = std::filesystem::temp_directory_path() / "mb-model-pic.png";
+  ASSERT_TRUE(Image(2, 2, 0x3060C0FF).SavePng(png.string()));
+  std::ifstream in(png, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto pictured = GroundModel(2, Color::White());
+  pictured->images.push_back({"pic", "image/png", bytes});
+  pictured->materials[0].image = 0;
+  auto junk = GroundModel(2, Color::White());
+  junk->images.push_back({"junk", "image/png", {1, 2, 3}});
+  junk->materials[0].image = 0;
+  Ref<Node> a = Model::Instantiate(pictured, nullptr, "A");
+  a->SetPosition({-1, 0, 0});
+  Ref<Node> b = Model::Instantiate(junk, nullptr, "B");
+  b->SetPosition({1, 0, 0});
+  for (Node* n : {a.get(), b.get()}) n->FindDeep("Ground")->GetComponent<MeshRenderer>()->material().lit = false;
+  Ref<Node> cam = Node::Create("Cam");
+  cam->SetPosition({0, 5, 0});
+  cam->SetEulerAngles({90, 0, 0});
+  auto& c = cam->AddComponent<Camera>();
+  c.orthographic = true;
+  c.orthographicSize = 2;
+  c.background = Color::Black();
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  target.Bind();
+  Renderer3D::Get().RenderFrame(kW, kH);
+  Image img = target.Read();
+  EXPECT_EQ(Rgb(img, 25, 50), 0x3060C0u);
+  EXPECT_EQ(Rgb(img, 75, 50), 0xFFFFFFu);
+
+  // The same camera hosted by a white panel at half alpha: half of the picture shows through.
+  c.hostedInUi = true;
+  c.clear = ClearMode::Depth;
+  DrawList ui;
+  uint32_t white = PackColor(Color::White());
+  DrawVertex q[4] = {
+      {0, 0, 0, 1, white, 0}, {kW, 0, 1, 1, white, 0}, {kW, kH, 1, 0, white, 0}, {0, kH, 0, 0, white, 0}};
+  ui.AddQuad(Texture::White().get(), q);
+  ui.AddPass(Renderer3D::PassFor(&c), {0, 0, kW, kH, true}, 0.5f);
+  Renderer3D::Get().RenderFrame(kW, kH, [&] { ui.Render(kW, kH); });
+  Image faded = target.Read();
+  RenderTarget::Unbind(kW, kH);
+  uint32_t px = Rgb(faded, 25, 50);
+  EXPECT_NEAR(int(px >> 16), (0x30 + 0xFF) / 2, 3);
+  EXPECT_NEAR(int(px & 255), (0xC0 + 0xFF) / 2, 3);
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
