@@ -4,8 +4,8 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "api/RemoteCatalog.h"
 #include "model/AllRecords.h"
-#include "net/codec/CallCatalog.h"
 #include "net/codec/RecordJson.h"
 
 namespace WireTool {
@@ -60,16 +60,7 @@ int Encode(const std::string& name, int version, std::istream& in, std::ostream&
 }
 
 int Calls(std::ostream& out) {
-  auto& catalog = CallCatalog::Global();
-  static bool filled = false;
-  if (!filled) {
-    RegisterAllCalls(catalog);
-    filled = true;
-  }
-  for (auto& c : catalog.Calls())
-    out << nlohmann::ordered_json{{"function", c.function}, {"arguments", c.arguments}, {"reply", c.reply}}.dump()
-        << "\n";
-  for (auto& p : catalog.Pushes()) out << nlohmann::ordered_json{{"push", p.push}, {"reply", p.reply}}.dump() << "\n";
+  for (const auto& line : RemoteCatalog::CallLines()) out << line << "\n";
   return 0;
 }
 
