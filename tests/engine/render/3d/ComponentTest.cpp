@@ -2,11 +2,15 @@
 
 #include "engine/base/Fault.h"
 #include "engine/render/3d/Animator.h"
+#include "engine/render/3d/Colliders.h"
+#include "engine/render/3d/Effects.h"
 #include "engine/render/3d/MeshRenderer.h"
 #include "engine/render/3d/Model.h"
 #include "engine/render/3d/ParticleSystem.h"
 #include "engine/render/3d/Renderer3D.h"
+#include "engine/render/3d/Templates3D.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "figure/TestFigure.h"
 
@@ -206,4 +210,43 @@ TEST_F(ComponentTest, CameraCollectsOnlyItsLayers) {
   const auto& q = Renderer3D::Get().Collect(c);
   EXPECT_EQ(q.opaque.size(), 0u);
   EXPECT_EQ(q.transparent.size(), 4u);
+}
+
+TEST_F(ComponentTest, ScenesAndEffectsFromTemplates) {
+  Templates3D::Register();
+  std::string error;
+  Ref<Node> root = Templates::InstantiateText(R"(
+<node name="Stage">
+  <camera name="MainCamera" tag="MainCamera" pos="0 1.5 -6" fov="25" depth="2" mask="0 20" clear="depth"
+          rect="0 0.1 1 0.8" mirrored="true"/>
+  <light name="Sun" rot="50 -30 0" intensity="0.8"/>
+  <box-collider name="0" tag="fitment" pos="-1 0 0" center="0 0.75 0" size="0.6 1.5 0.6">
+    <blob-shadow name="shadow" radius="0.4"/>
+  </box-collider>
+  <particles name="sparkle" pos="0 1 0" rate="30" lifetime="0.8" color="#FFE08A" gravity="0 -1 0" loop="false"/>
+  <line name="ribbon" points="0 0 0 1 0 0 1 1 0" width="0.1" color="#D9A441"/>
+</node>)",
+                                              "stage.xml", nullptr, &error);
+  ASSERT_TRUE(root) << error;
+  auto* cam = root->Find("MainCamera")->GetComponent<Camera>();
+  ASSERT_TRUE(cam);
+  EXPECT_EQ(Camera::main(), cam);
+  EXPECT_EQ(cam->fieldOfView, 25);
+  EXPECT_EQ(cam->cullingMask, LayerBit(0) | LayerBit(20));
+  EXPECT_EQ(cam->clear, ClearMode::Depth);
+  EXPECT_TRUE(cam->mirrored);
+  EXPECT_EQ(cam->rect, (Rect{0, 0.1f, 1, 0.8f}));
+  auto* ps = root->Find("sparkle")->GetComponent<ParticleSystem>();
+  ASSERT_TRUE(ps);
+  EXPECT_EQ(ps->settings().rate, 30);
+  EXPECT_FALSE(ps->settings().loop);
+  EXPECT_EQ(root->Find("ribbon")->GetComponent<LineRenderer>()->points.size(), 3u);
+  RaycastHit hit;
+  ASSERT_TRUE(PhysicsWorld::Main().Raycast({{-1, 0.5f, -5}, {0, 0, 1}}, hit, 100, kAllLayers, "fitment"));
+  EXPECT_EQ(static_cast<ColliderComponent*>(hit.collider)->node().name, "0");
+  // A bad value names the file and line and builds nothing.
+  EXPECT_FALSE(Templates::InstantiateText(R"(<node><particles rate="lots"/></node>)", "bad.xml", nullptr, &error));
+  EXPECT_NE(error.find("bad.xml"), std::string::npos);
+  EXPECT_FALSE(Templates::InstantiateText(R"(<camera clear="sky"/>)", "bad2.xml", nullptr, &error));
+  EXPECT_FALSE(Templates::InstantiateText(R"(<camera mask="40"/>)", "bad3.xml", nullptr, &error));
 }
