@@ -4,10 +4,6 @@
 
 #include "engine/scene/WorldImpl.h"
 
-namespace {
-World::Impl& W() { return World::Get().impl(); }
-}  // namespace
-
 namespace Time {
 
 float time() { return static_cast<float>(W().gameTime); }

@@ -4,10 +4,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/WorldImpl.h"
 
-namespace {
-World::Impl& W() { return World::Get().impl(); }
-}  // namespace
-
 Component::Component() = default;
 
 Component::Component(const Component& o)

@@ -5,11 +5,6 @@
 
 #include "engine/scene/WorldImpl.h"
 
-namespace {
-World::Impl& W() { return World::Get().impl(); }
-
-}  // namespace
-
 Node::Node(std::string n) : name(std::move(n)) {}
 Node::~Node() = default;
 

@@ -9,10 +9,6 @@ using routine_detail::State;
 using routine_detail::Wait;
 using routine_detail::WaitKind;
 
-namespace {
-World::Impl& W() { return World::Get().impl(); }
-}  // namespace
-
 // --- waits -------------------------------------------------------------------------------------------------------
 
 Wait NextFrame() { return {WaitKind::NextFrame}; }

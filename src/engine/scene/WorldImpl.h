@@ -79,6 +79,9 @@ struct World::Impl {
   void Compact(std::vector<Component*>& list, int Component::* slot);
 };
 
+// The current world's private state.
+inline World::Impl& W() { return World::Get().impl(); }
+
 // The runtime's own access to components' steps and state.
 class SceneAccess {
  public:
