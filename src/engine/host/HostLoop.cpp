@@ -78,7 +78,12 @@ NetThread& Net() {
   return *net;
 }
 
-std::string g_extraCa;
+std::string InitialCa() {
+  const char* env = std::getenv("MB_CA_FILE");
+  return env ? env : "";
+}
+
+std::string g_extraCa = InitialCa();
 
 }  // namespace
 

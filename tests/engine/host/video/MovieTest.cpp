@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/host/Input.h"
 #include "engine/host/Movie.h"
@@ -18,90 +19,125 @@ constexpr int kFps = 10;
 constexpr int kFrames = 20;  // 2 s
 constexpr int kRate = 8000;
 
-// Writes a small AVI: solid pictures whose red level is the frame number times 10, and a 16-bit mono tone.
-std::string MakeMovie() {
-  char folder[] = "/tmp/mb-movie-XXXXXX";
-  std::string path = std::string(mkdtemp(folder)) + "/opening.avi";
-  AVFormatContext* out = nullptr;
-  avformat_alloc_output_context2(&out, nullptr, "avi", path.c_str());
-  const AVCodec* vcodec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
-  const AVCodec* acodec = avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE);
-  AVStream* vs = avformat_new_stream(out, nullptr);
-  AVStream* as = avformat_new_stream(out, nullptr);
-  AVCodecContext* v = avcodec_alloc_context3(vcodec);
-  v->width = 64;
-  v->height = 48;
-  v->pix_fmt = AV_PIX_FMT_YUV420P;
-  v->time_base = {1, kFps};
-  v->framerate = {kFps, 1};
-  v->gop_size = 1;
-  v->qmax = 2;
-  avcodec_open2(v, vcodec, nullptr);
-  avcodec_parameters_from_context(vs->codecpar, v);
-  vs->time_base = v->time_base;
-  vs->avg_frame_rate = v->framerate;
-  AVCodecContext* a = avcodec_alloc_context3(acodec);
-  a->sample_fmt = AV_SAMPLE_FMT_S16;
-  a->sample_rate = kRate;
-  av_channel_layout_default(&a->ch_layout, 1);
-  a->time_base = {1, kRate};
-  avcodec_open2(a, acodec, nullptr);
-  avcodec_parameters_from_context(as->codecpar, a);
-  as->time_base = a->time_base;
-  avio_open(&out->pb, path.c_str(), AVIO_FLAG_WRITE);
-  if (avformat_write_header(out, nullptr) < 0) return "";
-
-  AVPacket* pkt = av_packet_alloc();
-  auto flush = [&](AVCodecContext* c, AVStream* s, AVFrame* f) {
-    avcodec_send_frame(c, f);
-    while (avcodec_receive_packet(c, pkt) >= 0) {
-      av_packet_rescale_ts(pkt, c->time_base, s->time_base);
-      pkt->stream_index = s->index;
-      av_interleaved_write_frame(out, pkt);
+// A small AVI written with FFmpeg's own encoders: solid pictures whose red level is the frame number times 10,
+// and a 16-bit mono tone.
+class MovieWriter {
+ public:
+  explicit MovieWriter(const std::string& path) {
+    avformat_alloc_output_context2(&out_, nullptr, "avi", path.c_str());
+    OpenVideo();
+    OpenAudio();
+    avio_open(&out_->pb, path.c_str(), AVIO_FLAG_WRITE);
+    ok_ = avformat_write_header(out_, nullptr) >= 0;
+  }
+  ~MovieWriter() {
+    av_packet_free(&pkt_);
+    avcodec_free_context(&v_);
+    avcodec_free_context(&a_);
+    avio_closep(&out_->pb);
+    avformat_free_context(out_);
+  }
+  bool Write() {
+    if (!ok_) return false;
+    for (int i = 0; i < kFrames; i++) {
+      Picture(i);
+      Tone(i);
     }
-  };
-  for (int i = 0; i < kFrames; i++) {
+    Send(v_, vs_, nullptr);
+    Send(a_, as_, nullptr);
+    return av_write_trailer(out_) == 0;
+  }
+
+ private:
+  void OpenVideo() {
+    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+    vs_ = avformat_new_stream(out_, nullptr);
+    v_ = avcodec_alloc_context3(codec);
+    v_->width = 64;
+    v_->height = 48;
+    v_->pix_fmt = AV_PIX_FMT_YUV420P;
+    v_->time_base = {1, kFps};
+    v_->framerate = {kFps, 1};
+    v_->gop_size = 1;
+    v_->qmax = 2;
+    avcodec_open2(v_, codec, nullptr);
+    avcodec_parameters_from_context(vs_->codecpar, v_);
+    vs_->time_base = v_->time_base;
+    vs_->avg_frame_rate = v_->framerate;
+  }
+  void OpenAudio() {
+    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE);
+    as_ = avformat_new_stream(out_, nullptr);
+    a_ = avcodec_alloc_context3(codec);
+    a_->sample_fmt = AV_SAMPLE_FMT_S16;
+    a_->sample_rate = kRate;
+    av_channel_layout_default(&a_->ch_layout, 1);
+    a_->time_base = {1, kRate};
+    avcodec_open2(a_, codec, nullptr);
+    avcodec_parameters_from_context(as_->codecpar, a_);
+    as_->time_base = a_->time_base;
+  }
+  void Send(AVCodecContext* c, AVStream* s, AVFrame* f) {
+    avcodec_send_frame(c, f);
+    while (avcodec_receive_packet(c, pkt_) >= 0) {
+      av_packet_rescale_ts(pkt_, c->time_base, s->time_base);
+      pkt_->stream_index = s->index;
+      av_interleaved_write_frame(out_, pkt_);
+    }
+  }
+  void Picture(int i) {
     AVFrame* f = av_frame_alloc();
-    f->format = v->pix_fmt;
-    f->width = v->width;
-    f->height = v->height;
+    f->format = v_->pix_fmt;
+    f->width = v_->width;
+    f->height = v_->height;
     av_frame_get_buffer(f, 0);
-    // Red level 10 * i, as Y/U/V of full-range-ish BT.601.
-    double r = 10.0 * i;
+    double r = 10.0 * i;  // as BT.601 Y, U and V
     for (int y = 0; y < f->height; y++) memset(f->data[0] + y * f->linesize[0], int(16 + 0.257 * r), f->width);
     for (int y = 0; y < f->height / 2; y++) {
       memset(f->data[1] + y * f->linesize[1], int(128 - 0.148 * r), f->width / 2);
       memset(f->data[2] + y * f->linesize[2], int(128 + 0.439 * r), f->width / 2);
     }
     f->pts = i;
-    flush(v, vs, f);
+    Send(v_, vs_, f);
     av_frame_free(&f);
-
+  }
+  void Tone(int i) {
     AVFrame* s = av_frame_alloc();
-    s->format = a->sample_fmt;
+    s->format = a_->sample_fmt;
     s->nb_samples = kRate / kFps;
-    av_channel_layout_copy(&s->ch_layout, &a->ch_layout);
+    av_channel_layout_copy(&s->ch_layout, &a_->ch_layout);
     av_frame_get_buffer(s, 0);
     auto* pcm = reinterpret_cast<int16_t*>(s->data[0]);
     for (int k = 0; k < s->nb_samples; k++) pcm[k] = (k / 10) % 2 ? 3000 : -3000;
     s->pts = static_cast<int64_t>(i) * s->nb_samples;
-    flush(a, as, s);
+    Send(a_, as_, s);
     av_frame_free(&s);
   }
-  flush(v, vs, nullptr);
-  flush(a, as, nullptr);
-  av_write_trailer(out);
-  av_packet_free(&pkt);
-  avcodec_free_context(&v);
-  avcodec_free_context(&a);
-  avio_closep(&out->pb);
-  avformat_free_context(out);
-  return path;
+
+  AVFormatContext* out_ = nullptr;
+  AVStream* vs_ = nullptr;
+  AVStream* as_ = nullptr;
+  AVCodecContext* v_ = nullptr;
+  AVCodecContext* a_ = nullptr;
+  AVPacket* pkt_ = av_packet_alloc();
+  bool ok_ = false;
+};
+
+std::string MakeMovie() {
+  char folder[] = "/tmp/mb-movie-XXXXXX";
+  std::string path = std::string(mkdtemp(folder)) + "/opening.avi";
+  return MovieWriter(path).Write() ? path : "";
 }
 
 const std::string& MovieFile() {
-  static std::string path = MakeMovie();
-  return path;
+  static struct Made {
+    std::string path = MakeMovie();
+    ~Made() {
+      std::error_code ec;
+      if (!path.empty()) std::filesystem::remove_all(std::filesystem::path(path).parent_path(), ec);
+    }
+  } made;
+  return made.path;
 }
 
 InputFrame Tap() {
