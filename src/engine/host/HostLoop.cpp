@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -67,6 +68,43 @@ class NetThread {
   asio::executor_work_guard<asio::io_context::executor_type> guard_;
   std::thread thread_;
 };
+
+// The file thread: background jobs in order. Never destroyed; a job still queued at exit is dropped.
+class FileThread {
+ public:
+  FileThread() {
+    std::thread([this] { Run(); }).detach();
+  }
+  void Add(std::function<void()> job) {
+    {
+      std::lock_guard lock(mutex_);
+      jobs_.push_back(std::move(job));
+    }
+    cv_.notify_one();
+  }
+
+ private:
+  void Run() {
+    for (;;) {
+      std::function<void()> job;
+      {
+        std::unique_lock lock(mutex_);
+        cv_.wait(lock, [&] { return !jobs_.empty(); });
+        job = std::move(jobs_.front());
+        jobs_.pop_front();
+      }
+      job();
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  std::deque<std::function<void()>> jobs_;
+};
+
+FileThread& Files() {
+  static FileThread* f = new FileThread;
+  return *f;
+}
 
 // Stopped at exit but never destroyed: a socket released later still finds its io_context.
 NetThread& Net() {
@@ -164,6 +202,21 @@ void Post(std::function<void()> work) {
     q.work.push_back(std::move(work));
   }
   HostInternal::WakeLoop();
+}
+
+void RunInBackground(std::function<void()> work, std::function<void()> done) {
+  HostInternal::transfers++;
+  Files().Add([work = std::move(work), done = std::move(done)]() mutable {
+    try {
+      work();
+    } catch (const std::exception& e) {
+      EngineLog::Error(std::string("background job: ") + e.what());
+    }
+    Post([done = std::move(done)] {
+      if (done) Guarded("background job", done);
+      HostInternal::transfers--;
+    });
+  });
 }
 
 void AddPumpStep(std::function<void()> step) {

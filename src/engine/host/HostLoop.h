@@ -27,6 +27,10 @@ void WaitForWork(double seconds);
 // Queues `work` for the next Pump. Safe from any thread.
 void Post(std::function<void()> work);
 
+// Runs `work` on the host's file thread (reading, hashing, unpacking, writing to disk), then `done` on the main
+// loop at a pump. Jobs run one at a time in the order given; each counts as a transfer until `done` has run.
+void RunInBackground(std::function<void()> work, std::function<void()> done = {});
+
 // Runs `work` at every Pump, after the posted work; host modules register their per-frame step here.
 void AddPumpStep(std::function<void()> step);
 

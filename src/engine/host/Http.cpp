@@ -28,7 +28,6 @@ constexpr long kMaxRedirects = 10;
 struct Engine {
   CURLM* multi = nullptr;
   std::map<CURL*, HttpRequest::Job*> running;
-  std::vector<Ptr<HttpRequest>> local;  // file and built-in reads, done at the next pump
   bool stepAdded = false;
 };
 
@@ -84,21 +83,22 @@ std::string LocalPath(const std::string& url) {
   return url;
 }
 
-void ReadLocal(HttpRequest& r) {
-  std::string bytes;
-  std::string path = LocalPath(r.Url());
-  if (Paths::ReadFile(path, bytes))
-    r.Finish(200, std::move(bytes), "");
-  else
-    r.Finish(0, "", "Cannot read file " + path);
+// Files are read on the host's file thread, so that a large one never holds up a frame.
+void ReadLocal(Ptr<HttpRequest> r) {
+  auto bytes = std::make_shared<std::string>();
+  auto ok = std::make_shared<bool>(false);
+  std::string path = LocalPath(r->Url());
+  HostLoop::RunInBackground([path, bytes, ok] { *ok = Paths::ReadFile(path, *bytes); },
+                            [r, path, bytes, ok] {
+                              if (*ok)
+                                r->Finish(200, std::move(*bytes), "");
+                              else
+                                r->Finish(0, "", "Cannot read file " + path);
+                            });
 }
 
 void Step() {
   Engine& e = TheEngine();
-  std::vector<Ptr<HttpRequest>> local;
-  local.swap(e.local);
-  for (auto& r : local)
-    if (!r->IsDone()) ReadLocal(*r);
   if (e.running.empty()) return;
   int still = 0;
   curl_multi_perform(e.multi, &still);
@@ -143,8 +143,7 @@ Ptr<HttpRequest> Start(std::string url, const HttpOptions& options, const std::s
   if (IsLocal(url) && !post) {
     if (options.fromServer) return FailAtNextPump(r, "Refused address (only http and https): " + url);
     HostInternal::transfers++;
-    e.local.push_back(r);
-    HostInternal::WakeLoop();
+    ReadLocal(r);
     return r;
   }
   if (!Http::IsWebAddress(url)) return FailAtNextPump(r, "Unsupported address: " + url);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
@@ -21,6 +22,23 @@ struct Store {
   bool loaded = false;
   bool dirty = false;
 };
+
+// Writes reach the disk in the order they were made: each carries a number, and a write older than the last one
+// made is skipped. Frame-end writes go to the file thread; Save writes at once.
+std::mutex g_writeMutex;
+uint64_t g_lastWrite = 0;
+
+bool WriteSnapshot(const std::string& file, const std::string& text, uint64_t number) {
+  std::lock_guard lock(g_writeMutex);
+  if (number < g_lastWrite) return true;
+  g_lastWrite = number;
+  return Paths::WriteFileAtomically(file, text);
+}
+
+std::atomic<uint64_t> g_writes{0};
+std::atomic<int> g_pending{0};  // frame-end writes not yet on disk
+
+std::string Dump(const Store& s) { return s.values.dump(1, ' ', false, Json::error_handler_t::replace); }
 
 Store& S();
 
@@ -61,7 +79,16 @@ void Load(Store& s) {
 Store& S() {
   static Store* store = [] {
     auto* s = new Store;
-    HostLoop::AddPumpStep([] { Settings::Save(); });
+    HostLoop::AddPumpStep([] {
+      auto& st = S();
+      if (!st.dirty) return;
+      st.dirty = false;
+      g_pending++;
+      HostLoop::RunInBackground([file = st.file, text = Dump(st), n = ++g_writes] {
+        WriteSnapshot(file, text, n);
+        g_pending--;
+      });
+    });
     std::atexit([] { Settings::Save(); });
     return s;
   }();
@@ -122,8 +149,8 @@ void DeleteAll() {
 
 bool Save() {
   auto& s = S();
-  if (!s.dirty) return true;
-  if (!Paths::WriteFileAtomically(s.file, s.values.dump(1, ' ', false, Json::error_handler_t::replace))) return false;
+  if (!s.dirty && g_pending == 0) return true;
+  if (!WriteSnapshot(s.file, Dump(s), ++g_writes)) return false;
   s.dirty = false;
   return true;
 }

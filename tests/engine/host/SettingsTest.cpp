@@ -31,8 +31,9 @@ TEST(Settings, TypedValuesLastAcrossAReload) {
   Settings::SetString("name", "晨铃");
   Settings::SetString("gone", "x");
   Settings::DeleteKey("gone");
-  HostLoop::Pump();  // the frame's network step writes the file
-  EXPECT_TRUE(fs::exists(Settings::FilePath()));
+  // The frame's network step hands the file to the file thread.
+  EXPECT_TRUE(
+      Loopback::PumpUntil([] { return fs::exists(Settings::FilePath()) && HostLoop::Counts().transfers == 0; }));
   Settings::Reload();
 
   EXPECT_EQ(Settings::GetInt("vym_account_last_login"), 3);
@@ -45,6 +46,12 @@ TEST(Settings, TypedValuesLastAcrossAReload) {
   EXPECT_EQ(Settings::GetString("volume", "none"), "none");
   EXPECT_EQ(Settings::GetFloat("vym_account_last_login", 2.5f), 2.5f);
   EXPECT_EQ(Settings::GetString("missing"), "");
+
+  // A reload right after a frame-end write has been handed off still reads the newest values.
+  Settings::SetInt("late", 7);
+  HostLoop::Pump();
+  Settings::Reload();
+  EXPECT_EQ(Settings::GetInt("late"), 7);
 
   // Another data folder has a store of its own.
   std::string first = Paths::DataFolder();
