@@ -158,3 +158,9 @@ TEST(PvpRecords, RecordsWithoutFieldsAreTheirPresenceBytesAlone) {
 }
 
 }  // namespace
+
+#undef OTHER_PLAYER
+#undef OTHER_PLAYER_FIELDS
+#undef BASE_RANK
+#undef BASE_RANK_FIELDS
+#undef PVP_RECORD
