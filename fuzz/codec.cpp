@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the packet reader and to every record. The first byte chooses the road: a whole
-// packet (framing, reply or push header), or one record chosen by the second byte at version 2509 or 2510. A
-// record that reads must write bytes that read back to the same bytes, and its JSON view must read back to
-// the same view.
+// packet (framing, reply or push header), or one record chosen by the second and third bytes at version 2509 or
+// 2510. A record that reads must write bytes that read back to the same bytes, and its JSON view must read back
+// to the same view.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -76,11 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RegisterAllRecords();
     return RecordRegistry::Global().Names();
   }();
-  if (size < 2) return 0;
-  std::vector<uint8_t> rest(data + 2, data + size);
+  if (size < 3) return 0;
+  std::vector<uint8_t> rest(data + 3, data + size);
   if (data[0] & 1)
     WholePacket(rest);
-  else
-    OneRecord(names[data[1] % names.size()], (data[0] & 2) ? 2510 : 2509, std::move(rest));
+  else  // two bytes for the choice: there are more than 256 records
+    OneRecord(names[(data[1] | data[2] << 8) % names.size()], (data[0] & 2) ? 2510 : 2509, std::move(rest));
   return 0;
 }

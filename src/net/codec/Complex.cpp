@@ -7,10 +7,14 @@ void Complex::Read(ReceiveMsg& rm) {
   Fields(w);
 }
 
-void Complex::Write(Message& msg) { WriteFields(msg); }
-
-void Complex::WriteFields(Message& msg) {
+void Complex::Write(Message& msg) {
   WriteWalker w(msg);
+  Fields(w);
+}
+
+// Nested records too are written whole, so that what a peer writes always reads back.
+void Complex::WriteFields(Message& msg) {
+  WriteWalker w(msg, true);
   Fields(w);
 }
 

@@ -179,6 +179,6 @@ void ReadWalker::Packed(int bytes, std::initializer_list<PackedPart> parts) {
   int32_t word = bytes == 1 ? int32_t{rm_.ReceiveByte()} : int32_t{rm_.ReceiveShort()};
   for (auto& p : parts) {
     if (p.flag) *p.flag = (word & static_cast<int32_t>(p.mask)) != 0;
-    if (p.value) *p.value = word & static_cast<int32_t>(p.mask);
+    if (p.value) *p.value = (word & static_cast<int32_t>(p.mask)) >> p.shift;
   }
 }
