@@ -12,7 +12,7 @@
 
 namespace {
 
-struct Device {
+struct Mixer {
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
   bool paused = false;
@@ -20,11 +20,11 @@ struct Device {
   std::set<AudioSource*> sources;
 };
 
-Device* g_device = nullptr;  // opened by the first clip or source
+Mixer* g_mixer = nullptr;  // opened by the first clip or source
 
-Device& D() {
-  static Device* d = [] {
-    auto* dev = new Device;
+Mixer& D() {
+  static Mixer* d = [] {
+    auto* dev = new Mixer;
     const char* mode = std::getenv("MB_AUDIO");
     if (mode && std::strcmp(mode, "off") == 0) return dev;
     dev->device = alcOpenDevice(nullptr);
@@ -37,7 +37,7 @@ Device& D() {
     }
     return dev;
   }();
-  g_device = d;
+  g_mixer = d;
   return *d;
 }
 
@@ -268,7 +268,7 @@ namespace Audio {
 bool HasDevice() { return Live(); }
 
 void SetPaused(bool paused) {
-  Device& d = D();
+  Mixer& d = D();
   if (d.paused == paused) return;
   d.paused = paused;
   if (!Live()) return;
@@ -285,7 +285,7 @@ void SetMasterVolume(float volume) {
 float MasterVolume() { return D().master; }
 
 void Update(double seconds) {
-  if (!g_device || g_device->paused) return;
+  if (!g_mixer || g_mixer->paused) return;
   std::vector<AudioSource*> sources(D().sources.begin(), D().sources.end());
   for (AudioSource* s : sources) s->Advance(seconds);
 }

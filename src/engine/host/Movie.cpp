@@ -19,7 +19,7 @@ struct Playing {
   std::vector<int16_t> samples;
 };
 
-MovieOpener g_opener;
+MovieOpener g_movieOpener;
 std::unique_ptr<Playing> g_playing;
 
 void End(bool skipped) {
@@ -33,8 +33,8 @@ void End(bool skipped) {
 
 namespace Movie {
 
-void SetOpener(MovieOpener opener) { g_opener = std::move(opener); }
-bool Available() { return static_cast<bool>(g_opener); }
+void SetOpener(MovieOpener opener) { g_movieOpener = std::move(opener); }
+bool Available() { return static_cast<bool>(g_movieOpener); }
 
 void Play(const std::string& path, std::function<void(bool)> done, bool skippable) {
   End(true);
@@ -42,7 +42,7 @@ void Play(const std::string& path, std::function<void(bool)> done, bool skippabl
   p->done = std::move(done);
   p->skippable = skippable;
   std::string error = "no video library";
-  if (g_opener) p->decoder = g_opener(path, &error);
+  if (g_movieOpener) p->decoder = g_movieOpener(path, &error);
   if (!p->decoder) {
     EngineLog::Warn("movie " + path + ": " + error);
     p->failed = true;
