@@ -71,7 +71,11 @@ struct Vault {
 };
 
 Vault& V() {
-  static Vault* v = new Vault;  // the thread outlives static destruction
+  static Vault* v = [] {
+    auto* vault = new Vault;  // the thread outlives static destruction
+    std::atexit([] { Secrets::Flush(); });
+    return vault;
+  }();
   return *v;
 }
 
