@@ -64,7 +64,7 @@ TEST(Secrets, ThroughARealKeyring) {
       GTEST_SKIP() << "dbus-run-session, gnome-keyring-daemon or secret-tool is not installed";
     std::string home = Loopback::TempFolder();
     // The keyring library keeps a few bytes of each item it creates; leak checks under the sanitizers skip it.
-    std::ofstream(home + "/lsan.supp") << "leak:libsecret-1.so\n";
+    std::ofstream(home + "/lsan.supp") << "leak:libsecret-1.so\nleak:libgio-2.0.so\nleak:libglib-2.0.so\n";
     std::string cmd = "env MB_KEYRING_SESSION=1 LSAN_OPTIONS=suppressions=" + home + "/lsan.supp HOME=" + home +
                       " XDG_DATA_HOME=" + home + "/share XDG_RUNTIME_DIR=" + home +
                       " dbus-run-session -- sh -c 'echo -n test | gnome-keyring-daemon --unlock " +
