@@ -208,8 +208,10 @@ void ParseMaps(const Json& j, Catalog& c, const std::string& base) {
   }
 }
 
-// `base`: where relative bundle addresses start (the catalog's own folder).
-std::shared_ptr<Catalog> ParseCatalog(const std::string& text, const std::string& hash, const std::string& base) {
+// `base`: where relative bundle addresses start (the catalog's own folder). Touches nothing shared, so that the
+// file thread may run it; a failure leaves its reason in `error`.
+std::shared_ptr<Catalog> ParseCatalog(const std::string& text, const std::string& hash, const std::string& base,
+                                      std::string& error) {
   auto c = std::make_shared<Catalog>();
   c->hash = hash;
   try {
@@ -222,9 +224,16 @@ std::shared_ptr<Catalog> ParseCatalog(const std::string& text, const std::string
       ParseLists(j, *c, base);
     for (size_t i = 0; i < c->assets.size(); i++) c->index.try_emplace(c->assets[i].key, i);
   } catch (const std::exception& e) {
-    EngineLog::Error(std::string("asset catalog: ") + e.what());
+    error = e.what();
     return nullptr;
   }
+  return c;
+}
+
+std::shared_ptr<Catalog> ParseCatalog(const std::string& text, const std::string& hash, const std::string& base) {
+  std::string error;
+  auto c = ParseCatalog(text, hash, base, error);
+  if (!c) EngineLog::Error("asset catalog: " + error);
   return c;
 }
 
@@ -258,8 +267,8 @@ std::shared_ptr<Catalog> LoadCachedCatalog(const std::string& id) {
   return ParseCatalog(text, hash, RemoteBase());
 }
 
-bool KeepCatalog(const std::string& id, const std::string& text, const std::string& hash) {
-  std::string base = Paths::Join(CatalogFolder(), SafeName(id));
+// `base`: the kept files' path without its ending (the catalog folder and the id).
+bool KeepCatalog(const std::string& base, const std::string& text, const std::string& hash) {
   std::string old;
   Paths::ReadFile(base + ".hash", old);
   if (!Paths::WriteFileAtomically(base + "-" + hash + ".json", text) ||
@@ -648,17 +657,35 @@ std::string HeldRemoteHash() {
   return "";
 }
 
+// Checked, parsed and kept on disk on the file thread: a catalog is large, and keeping it writes to disk.
 void FetchRemoteCatalog(const std::shared_ptr<AssetOp>& op, const std::string& hash) {
   Fetch(S().remoteAddress + ".json", [op, hash](HttpRequest& r) {
     if (!r.Succeeded()) return Finish(op, "catalog download failed: " + r.Error());
-    if (!MatchesVersion(r.Body(), hash)) return Finish(op, "the catalog does not match its version file");
-    auto c = ParseCatalog(r.Body(), hash, RemoteBase());
-    if (!c) return Finish(op, "the downloaded catalog is damaged");
-    c->id = S().remoteId;
-    if (!KeepCatalog(c->id, r.Body(), hash)) EngineLog::Warn("asset catalog: cannot keep " + c->id + " on disk");
-    UseCatalog(c);
-    op->texts.push_back(c->id);
-    Finish(op);
+    struct Parsed {
+      std::shared_ptr<Catalog> catalog;
+      std::string error;
+      bool kept = false;
+    };
+    auto out = std::make_shared<Parsed>();
+    std::string keep = Paths::Join(CatalogFolder(), SafeName(S().remoteId));
+    HostLoop::RunInBackground(
+        [out, text = r.Body(), hash, keep, base = RemoteBase()] {
+          if (!MatchesVersion(text, hash)) {
+            out->error = "the catalog does not match its version file";
+            return;
+          }
+          out->catalog = ParseCatalog(text, hash, base, out->error);
+          if (out->catalog) out->kept = KeepCatalog(keep, text, hash);
+        },
+        [op, out, gen = S().generation] {
+          if (gen != S().generation) return;
+          if (!out->catalog) return Finish(op, "the downloaded catalog is damaged: " + out->error);
+          out->catalog->id = S().remoteId;
+          if (!out->kept) EngineLog::Warn("asset catalog: cannot keep " + out->catalog->id + " on disk");
+          UseCatalog(out->catalog);
+          op->texts.push_back(out->catalog->id);
+          Finish(op);
+        });
   });
 }
 
