@@ -774,17 +774,17 @@ AssetHandle GetDownloadSize(const std::vector<std::string>& keys) {
 
 AssetHandle DownloadDependencies(const std::vector<std::string>& keys) {
   auto op = StartOp("download");
-  std::vector<BundleInfo> todo;
+  std::vector<BundleInfo> wanted;
   for (auto* b : BundlesForKeys(keys))
-    if (NeedsDownload(*b)) todo.push_back(*b);
-  if (todo.empty()) {
+    if (NeedsDownload(*b)) wanted.push_back(*b);
+  if (wanted.empty()) {
     Later([op] { Finish(op); });
     return AssetHandle(op);
   }
   auto requests = std::make_shared<std::vector<Ptr<HttpRequest>>>();
-  auto pending = std::make_shared<size_t>(todo.size());
+  auto pending = std::make_shared<size_t>(wanted.size());
   int64_t total = 0;
-  for (auto& b : todo) {
+  for (auto& b : wanted) {
     total += std::max<int64_t>(b.size, 1);
     requests->push_back(Download(b, false, [op, pending](Unpacked u) {
       if (!u.ok && op->error.empty()) op->error = "download failed: " + u.error;
