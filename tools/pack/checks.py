@@ -209,7 +209,7 @@ def package(state, out, assets, config, texts, tables):
     # No bundle ships inside the application: the sample serves them all from the content folder.
     build.write(out, "builtin/Caching/Caching.json", "[]\n")
 
-    sounds = sorted(k for k in assets if k.split("/")[0] in ("SceneBGM", "Skill", "battleCommon", "Voice", "UI"))
+    sounds = sorted(k for k, rec in assets.items() if rec["file"].endswith(".wav"))
     abl = sorted(k[: -len(".prefab")] for k in assets if k.startswith("Effects/"))
     xml = ['<?xml version="1.0" encoding="utf-8"?>', '<ArrayOfString xmlns:xsd="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">']
     xml += ["  <string>%s</string>" % a for a in abl]
