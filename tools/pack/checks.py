@@ -35,11 +35,13 @@ def item_picture(item):
 
 
 def _row_name(table, i, row):
-    for k in ("id", "gateId", "garmentId", "name", "k", "lv", "level", "modelId"):
-        if k in row:
-            label = row.get("name") if k != "name" and isinstance(row.get("name"), str) else None
-            return "%s row %d (%s %s%s)" % (table, i + 1, k, row[k], ", " + label if label else "")
-    return "%s row %d" % (table, i + 1)
+    """How an error names a row: its place, its first field (the key of nearly every table) and its name."""
+    keys = [k for k in row if not k.startswith("_")]
+    if not keys:
+        return "%s row %d" % (table, i + 1)
+    first = keys[0]
+    label = row.get("name") if first != "name" and isinstance(row.get("name"), str) else None
+    return "%s row %d (%s %s%s)" % (table, i + 1, first, row[first], ", " + label if label else "")
 
 
 def _awards_in(value):
