@@ -50,7 +50,7 @@ def head_render(spec, mesh, height, scale, size):
     pos, nrm, col, _, part, idx = mesh.arrays()
     pos = pos * scale
     if spec["kind"] == "hero":
-        center, span = (0, 0.99, 0), 0.86
+        center, span = (0, 1.03, 0), 0.94
     else:
         center, span = (0, height * scale * 0.55, 0), height * scale * 1.05
     fig = raster.render(pos, nrm, col, part, idx, (size, size), center, span, yaw=-14, outline=1.2)

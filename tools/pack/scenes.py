@@ -99,9 +99,11 @@ def node(name, pos=(0, 0, 0), rot=(0, 0, 0), **kw):
 
 def battle_scene(sid, mood):
     """A battle ground: the stands of both teams, the skill spots, the rig stands of three waves and the cameras."""
-    stands = [(-2.2, 0.9), (-2.2, 0.0), (-2.2, -0.9), (-3.4, 0.55), (-3.4, -0.55), (-4.3, 0.0)]
-    left = [node("leftPos%d" % i, (x, 0, z), (0, 90, 0)) for i, (x, z) in enumerate(stands)]
-    right = [node("rightPos%d" % i, (-x, 0, z), (0, -90, 0)) for i, (x, z) in enumerate(stands)]
+    # Staggered rows, so that from the camera no combatant hides another.
+    stands = [(-1.9, -1.1), (-2.5, 0.2), (-3.1, 1.5), (-3.4, -0.7), (-4.0, 0.8), (-4.9, 0.1)]
+    # Each side faces the other, turned a little toward the camera, which stands in front at negative z.
+    left = [node("leftPos%d" % i, (x, 0, z), (0, 120, 0)) for i, (x, z) in enumerate(stands)]
+    right = [node("rightPos%d" % i, (-x, 0, z), (0, -120, 0)) for i, (x, z) in enumerate(stands)]
     team = node("teamPoss", children=left + right + [
         node("skillPos"), node("leftSkillPos", (-2.8, 0, 0)), node("rightSkillPos", (2.8, 0, 0)),
         node("leftSkillClosePos", (-0.9, 0, 0), (0, 90, 0)), node("rightSkillClosePos", (0.9, 0, 0), (0, -90, 0))])
