@@ -310,7 +310,7 @@ def movie(out, chars):
         img = _body(spec, (520, 700))
         s2.alpha_composite(img, (int(x - 260), int(H * 0.9 - 700 + (0 if k == 0 else 30))))
     shots.append(("friends", s2, 4.0, [1.08, 0, 0], [1.0, 0, 0], "晨露和伙伴们，守护着小镇的每一朵花。"))
-    s3 = art.dusk_scene(W, H, 103, castle=False, mood="9")
+    s3 = art.dusk_scene(W, H, 103, castle=False, mood="9", thorns=True)
     boss = _body(chars["monsters"][-2], (760, 960))
     s3.alpha_composite(boss, (int(W * 0.5 - 380), int(H - 960)))
     shots.append(("thorns", s3, 4.0, [1.0, 0, 0], [1.15, 0, -60], "直到有一天，荆棘魔女把花园锁进了长夜。"))
