@@ -30,21 +30,30 @@ def freq(midi):
 
 
 def tone(f, dur, kind="box", amp=1.0):
+    """One note: partials above the band are left out (no aliasing), and every note fades out at its end (no click)."""
     n = int(dur * RATE)
     t = np.arange(n) / RATE
+    limit = 0.42 * RATE
+
+    def partial(mult, weight, decay=0.0):
+        if f * mult > limit:
+            return 0.0
+        return weight * np.sin(2 * np.pi * f * mult * t) * (np.exp(-t * decay) if decay else 1.0)
+
     if kind == "box":
-        w = np.sin(2 * np.pi * f * t) + 0.25 * np.sin(4 * np.pi * f * t) + 0.08 * np.sin(6 * np.pi * f * t)
+        w = partial(1, 1.0) + partial(2, 0.25) + partial(3, 0.08)
         env = np.exp(-t * 3.2) * np.minimum(1, t * 400)
     elif kind == "pad":
-        w = sum(np.sin(2 * np.pi * f * (1 + d) * t) for d in (-0.003, 0, 0.003)) / 3 + 0.15 * np.sin(4 * np.pi * f * t)
+        w = sum(np.sin(2 * np.pi * f * (1 + d) * t) for d in (-0.003, 0, 0.003)) / 3 + partial(2, 0.15)
         env = np.minimum(1, t / 0.6) * np.minimum(1, (dur - t) / 0.6).clip(0, 1)
     elif kind == "bass":
-        w = np.sin(2 * np.pi * f * t) + 0.2 * np.sin(4 * np.pi * f * t)
+        w = partial(1, 1.0) + partial(2, 0.2)
         env = np.exp(-t * 1.5) * np.minimum(1, t * 200)
     else:  # bell
-        w = np.sin(2 * np.pi * f * t) + 0.4 * np.sin(2 * np.pi * f * 2.76 * t) * np.exp(-t * 6) + 0.2 * np.sin(2 * np.pi * f * 5.4 * t) * np.exp(-t * 9)
+        w = partial(1, 1.0) + partial(2.76, 0.4, 6) + partial(5.4, 0.2, 9)
         env = np.exp(-t * 2.2) * np.minimum(1, t * 500)
-    return (w * env * amp).astype(np.float64)
+    release = np.minimum(1, (n - np.arange(n)) / (0.03 * RATE))
+    return (w * env * release * amp).astype(np.float64)
 
 
 def mix_at(buf, sig, start):
@@ -81,7 +90,7 @@ def song(root, bpm, prog, bright, seed):
             if rng.rand() < 0.75:
                 step = rng.choice([-1, 0, 1, 1, 2, -2])
                 last = int(np.clip(last + step, 0, len(penta) * 2 - 1))
-                m = root + 24 + penta[last % 5] + 12 * (last // 5)
+                m = root + 12 + penta[last % 5] + 12 * (last // 5)
                 mix_at(buf, tone(freq(m), beat * 2, "bell", 0.13 * bright), t0 + k * beat + (beat / 2 if rng.rand() < 0.3 else 0))
     # A soft echo, then the tail folded back to the start, so the loop joins without a seam.
     d = int(beat * 0.75 * RATE)
