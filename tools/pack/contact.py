@@ -48,7 +48,7 @@ def sheet(out, chars, path):
     other_rows = (len(others) + 7) // 8
     icon_keys = sorted(k for k in assets if k.startswith(("bundle/Icos/Props/", "bundle/Icos/Module/", "bundle/Icos/SkillIco/1", "bundle/Icos/EquipIco/")) and not k.startswith("bundle/Icos/Props/30"))
     icon_keys = [k for k in icon_keys if not k.startswith("bundle/Icos/Props/2000") and not k.startswith("bundle/Icos/Props/2010") and not k.startswith("bundle/Icos/Props/2019")][:120]
-    H = 510 + hero_rows * (ch + 50) + other_rows * 270 + ((len(icon_keys) + 19) // 20) * 92 + 80
+    H = 950 + hero_rows * (ch + 50) + other_rows * 270 + ((len(icon_keys) + 19) // 20) * 92 + 80
     img = art.dusk_scene(W, H, 5, castle=False)
     panel = Image.new("RGBA", (W, H))
     ImageDraw.Draw(panel).rounded_rectangle((10, 10, W - 10, H - 10), 30, fill=theme.rgb("#FFF8E8", 235), outline=theme.rgb("#D9A441"), width=5)
@@ -81,9 +81,9 @@ def sheet(out, chars, path):
             img.alpha_composite(hd, (x + 150, yy + 170))
         d.text((x + 90, yy + 250), name, font=small, fill=theme.rgb("#5D411D"), anchor="mm")
     y += other_rows * 270
-    for i, sid in enumerate(("Fight_1", "Fight_6")):
-        img.alpha_composite(scene_preview(out, sid, chars, (930, 430)), (15 + i * 940, y))
-    y += 450
+    for i, sid in enumerate(("Main", "Fight_1", "Fight_6", "Fight_9")):
+        img.alpha_composite(scene_preview(out, sid, chars, (930, 430)), (15 + (i % 2) * 940, y + (i // 2) * 440))
+    y += 890
     for i, k in enumerate(icon_keys):
         ic = _img(out, assets, k, (80, 80))
         if ic:
@@ -119,7 +119,7 @@ def scene_preview(out, scene_key, chars, size=(960, 540)):
     with open(os.path.join(out, assets[scene_key]["file"]), encoding="utf-8") as f:
         doc = json.load(f)
     mood = doc["sky"].rsplit("/", 1)[1]
-    props = scenes.props(mood) if mood in art.MOODS else {}
+    props = dict(scenes.props(mood if mood in art.MOODS else "1"), stage=scenes.prop_stage())
     parts = []
 
     def add(arrays, pos, yaw, scale, offset):
@@ -135,7 +135,10 @@ def scene_preview(out, scene_key, chars, size=(960, 540)):
             if kind in props:
                 add(props[kind].arrays(), node["position"], node["rotation"][1], node.get("scale", 1), offset)
                 offset += 1000
-    fighters = [("leftPos%d" % i, h) for i, h in enumerate(chars["heroes"][:5])] + [("rightPos%d" % i, m) for i, m in enumerate(chars["monsters"][:4])]
+    if "heroPos1" in stands:
+        fighters = [("heroPos%d" % (i + 1), h) for i, h in enumerate(chars["heroes"][:3])]
+    else:
+        fighters = [("leftPos%d" % i, h) for i, h in enumerate(chars["heroes"][:5])] + [("rightPos%d" % i, m) for i, m in enumerate(chars["monsters"][:4])]
     for stand, spec in fighters:
         mesh, _, scale, _ = dolls.build(spec)
         s = stands[stand]
