@@ -130,6 +130,8 @@ def check_all(out, tables, assets, counts, error):
         need("Fight_%s" % r["fightScence"], where, "scene")
         need("SceneBGM/%s" % r["scenceSound"], where, "sound")
         need("bundle/Icos/Boss/%d" % _boss_of(tables, r["gateId"]) if r["innerId"] == 10 else "bundle/Icos/Props/101", where, "picture")
+    for i, r in enumerate(tables["HouseItem"]):
+        need("Doll/Model/%s.prefab" % r["modelId"], _row_name("HouseItem", i, r), "model")
     for i, r in enumerate(tables["OpenLevelDefine"]):
         need("bundle/Icos/Module/%s" % r["ico"], _row_name("OpenLevelDefine", i, r), "picture")
     for i, r in enumerate(tables["ChallengeDefine"]):
@@ -202,6 +204,8 @@ def package(state, out, assets, config, texts, tables):
         if rec.get("bundle") == "builtin":
             rel = build.write(out, "builtin/" + rec["path"], open(os.path.join(out, rec["file"]), "rb").read())
             catalog["assets"][key] = {"location": rel, "size": shas[key][1], "hash": shas[key][0], "deps": rec.get("deps", [])}
+    # Groups that the game loads by label: the common effects are preloaded together.
+    catalog["labels"] = {"FxAllLoad": sorted(k for k in catalog["assets"] if k.startswith("Effects/common/"))}
     for f in os.listdir(os.path.join(out, "ServerData")):
         if f.endswith(".bundle") and "ServerData/" + f not in keep:
             os.remove(os.path.join(out, "ServerData", f))

@@ -48,7 +48,7 @@ def sheet(out, chars, path):
     other_rows = (len(others) + 7) // 8
     icon_keys = sorted(k for k in assets if k.startswith(("bundle/Icos/Props/", "bundle/Icos/Module/", "bundle/Icos/SkillIco/1", "bundle/Icos/EquipIco/")) and not k.startswith("bundle/Icos/Props/30"))
     icon_keys = [k for k in icon_keys if not k.startswith("bundle/Icos/Props/2000") and not k.startswith("bundle/Icos/Props/2010") and not k.startswith("bundle/Icos/Props/2019")][:120]
-    H = 950 + hero_rows * (ch + 50) + other_rows * 270 + ((len(icon_keys) + 19) // 20) * 92 + 80
+    H = 1100 + hero_rows * (ch + 50) + other_rows * 270 + ((len(icon_keys) + 19) // 20) * 92 + 80
     img = art.dusk_scene(W, H, 5, castle=False)
     panel = Image.new("RGBA", (W, H))
     ImageDraw.Draw(panel).rounded_rectangle((10, 10, W - 10, H - 10), 30, fill=theme.rgb("#FFF8E8", 235), outline=theme.rgb("#D9A441"), width=5)
@@ -84,6 +84,16 @@ def sheet(out, chars, path):
     for i, sid in enumerate(("Main", "Fight_1", "Fight_6", "Fight_9")):
         img.alpha_composite(scene_preview(out, sid, chars, (930, 430)), (15 + (i % 2) * 940, y + (i // 2) * 440))
     y += 890
+    import raster
+    import scenes
+
+    for i, it in enumerate(chars.get("_house", [])):
+        pos, nrm, col, _, part, idx = scenes.furniture(it).arrays()
+        lo, hi = pos.min(axis=0), pos.max(axis=0)
+        span = max(hi[1] - lo[1], hi[0] - lo[0], 0.6) * 1.35
+        fig = raster.render(pos, nrm, col, part, idx, (140, 140), tuple((lo + hi) / 2), span, yaw=-30, pitch=18, outline=1.0)
+        img.alpha_composite(fig, (20 + i * 150, y))
+    y += 150
     for i, k in enumerate(icon_keys):
         ic = _img(out, assets, k, (80, 80))
         if ic:

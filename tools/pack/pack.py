@@ -164,6 +164,7 @@ def run(args):
     if args.sheet:
         import contact
 
+        chars["_house"] = [it["id"] for it in tables["HouseItem"]]
         contact.sheet(out, chars, args.sheet)
         print("pack: contact sheet %s" % args.sheet)
     return 0
