@@ -68,6 +68,7 @@ def _tables(**over):
         "AttackConst": [],
         "GateDefine": [],
         "OpenLevelDefine": [],
+        "HouseItem": [],
         "ChallengeDefine": [],
         "Combine": [{"id": 1, "baseInfo": [{"type": 0, "itemId": 101, "num": 2}], "toInfo": [{"type": 3, "itemId": 0, "num": 5}]}],
         "VipConst": [{"vipLevel": 0, "vipBonusInfo": "0,101,1;3,0,100"}],
@@ -97,6 +98,7 @@ class ReferenceChecks(unittest.TestCase):
             ("an award text", _tables(VipConst=[{"vipLevel": 3, "vipBonusInfo": "0,555,1"}]), r"VipConst row 1 \(vipLevel 3\).*missing item: 555"),
             ("a hero's skill", _tables(RoleConfig=[{"id": 1, "name": "晨露", "skill1": 42, "skill2": 111, "skill3": 111, "skill4": 111}]), r"RoleConfig row 1 \(id 1, 晨露\).*missing skill: 42"),
             ("a hero card", _tables(Combine=[{"id": 2, "toInfo": [{"type": 8, "itemId": 3020, "num": 1}]}]), r"missing hero card: 3020"),
+            ("a furniture model", _tables(HouseItem=[{"id": 9001, "name": "小床", "modelId": "H9001"}]), r"HouseItem row 1 \(id 9001, 小床\).*missing model: Doll/Model/H9001.prefab"),
             ("an item picture", _tables(ItemBase=[{"id": 101, "name": "苹果", "itemType": 1, "icon": 0}, {"id": 102, "name": "水晶", "itemType": 2, "icon": 0}]), r"ItemBase row 2 \(id 102, 水晶\).*missing picture: bundle/Icos/Props/102"),
         ]
         for what, tables, pattern in cases:
