@@ -19,8 +19,9 @@ TRACKS = {
     "SceneBGM/Scene_5": (58, 96, [0, 5, 1, 4, 0, 5, 3, 4], 1.0, 5),
     "SceneBGM/Scene_6": (63, 88, [5, 3, 0, 4, 5, 3, 0, 4], 0.8, 6),
     "SceneBGM/Scene_7": (55, 104, [0, 3, 5, 4, 0, 3, 5, 4], 1.1, 7),
-    "SceneBGM/Main": (64, 80, [0, 5, 3, 4, 0, 5, 1, 4], 1.0, 8),
-    "SceneBGM/Login": (60, 72, [0, 3, 0, 4, 5, 3, 1, 4], 0.9, 9),
+    "Main_background": (64, 80, [0, 5, 3, 4, 0, 5, 1, 4], 1.0, 8),
+    "NewMain_background": (60, 72, [0, 3, 0, 4, 5, 3, 1, 4], 0.9, 9),
+    "Begin/First.mp3": (62, 68, [0, 5, 3, 4, 0, 3, 1, 4], 0.9, 10),
 }
 MAJOR = [0, 2, 4, 5, 7, 9, 11]
 
@@ -145,19 +146,42 @@ def layer(*sigs):
 
 
 def effects():
+    """Every effect sound by the name the game plays it under (below "Audio/")."""
+    chime_up = lambda *m: arp(list(m), 0.06, "bell", 0.45, 0.5)
     fx = {
-        "UI/click": tone(freq(88), 0.12, "box", 0.8),
-        "UI/open": arp([76, 81, 86], 0.05, "box", 0.5, 0.4),
-        "UI/close": arp([86, 81, 76], 0.05, "box", 0.5, 0.35),
-        "UI/reward": arp([72, 76, 79, 84, 88, 91], 0.07, "bell", 0.45, 0.9),
-        "UI/levelup": arp([67, 72, 76, 79, 84], 0.09, "bell", 0.5, 1.0),
+        "uiCommon/Click": tone(freq(88), 0.12, "box", 0.8),
+        "uiCommon/OpenPanel": arp([76, 81, 86], 0.05, "box", 0.5, 0.4),
+        "uiCommon/ClosePanel": arp([86, 81, 76], 0.05, "box", 0.5, 0.35),
+        "uiCommon/Get": arp([72, 76, 79, 84, 88, 91], 0.07, "bell", 0.45, 0.9),
+        "uiCommon/Winner": arp([72, 76, 79, 84, 79, 84, 88], 0.12, "bell", 0.5, 0.8),
+        "uiCommon/RoleLevelUp": arp([67, 72, 76, 79, 84], 0.09, "bell", 0.5, 1.0),
+        "uiCommon/TeamUp": arp([69, 74, 78, 81, 86], 0.09, "bell", 0.5, 1.0),
+        "uiCommon/SkillLevelUp": layer(sweep(500, 1500, 0.5, 0.25), chime_up(79, 84, 88)),
+        "uiCommon/RoleStrong": layer(tone(freq(48), 0.4, "bass", 0.6), chime_up(72, 79, 84)),
+        "uiCommon/EqUp": layer(noise(0.12, 3, 30) * 0.3, chime_up(76, 83, 88)),
+        "uiCommon/BeginBattle": layer(tone(freq(43), 0.6, "bass", 0.7), arp([67, 74, 79], 0.1, "box", 0.5, 0.5)),
+        "uiCommon/BoxShow": layer(sweep(300, 900, 0.6, 0.3), chime_up(84, 88, 91, 96)),
+        "uiCommon/CardShow": layer(sweep(400, 1600, 0.8, 0.3), chime_up(79, 84, 91, 96)),
+        "uiCommon/BuyGold": arp([84, 91, 96], 0.05, "bell", 0.4, 0.5),
+        "uiCommon/CompoundProp": layer(noise(0.3, 4, 10) * 0.15, chime_up(72, 76, 79, 84)),
+        "uiCommon/FunctionOpen": arp([72, 79, 84, 88, 91], 0.08, "bell", 0.45, 0.8),
+        "uiCommon/JsUp": tone(freq(84), 0.15, "box", 0.6),
+        "uiCommon/JsDown": tone(freq(79), 0.15, "box", 0.6),
+        "uiCommon/Reader": tone(freq(91), 0.1, "bell", 0.5),
         "battleCommon/Hit": layer(noise(0.25, 1, 18) * 0.6, tone(freq(40), 0.25, "bass", 0.8)),
         "battleCommon/Shift": layer(sweep(300, 1400, 1.2, 0.4), arp([84, 88, 91, 96], 0.12, "bell", 0.4, 0.6)),
-        "battleCommon/Buff": layer(sweep(400, 900, 0.7, 0.35), arp([79, 84], 0.2, "bell", 0.4, 0.5)),
-        "battleCommon/Die": arp([72, 67, 64, 60], 0.12, "box", 0.5, 0.5),
-        "battleCommon/Summon": layer(sweep(200, 1000, 1.0, 0.3), arp([72, 79, 84, 91], 0.15, "bell", 0.45, 0.55)),
-        "battleCommon/Win": arp([72, 76, 79, 84, 79, 84, 88], 0.12, "bell", 0.5, 0.8),
-        "battleCommon/Lose": arp([72, 70, 67, 63], 0.2, "box", 0.45, 0.7),
+        "battleCommon/ShiftBack": layer(sweep(1400, 300, 0.9, 0.35), arp([96, 91, 88, 84], 0.1, "bell", 0.35, 0.5)),
+        "battleCommon/Treat": layer(sweep(400, 900, 0.7, 0.3), arp([79, 84], 0.2, "bell", 0.4, 0.5)),
+        "battleCommon/AttrAdd": arp([79, 84, 88], 0.07, "bell", 0.4, 0.4),
+        "battleCommon/AttrMinus": arp([76, 72, 67], 0.07, "box", 0.4, 0.4),
+        "battleCommon/Death": arp([72, 67, 64, 60], 0.12, "box", 0.5, 0.5),
+        "battleCommon/Run": layer(*[np.pad(noise(0.08, 20 + k, 40) * 0.25, (int(k * 0.25 * RATE), 0)) for k in range(4)]),
+        "battleCommon/Ballistic": sweep(900, 300, 0.35, 0.35),
+        "battleCommon/PetsShow": layer(sweep(200, 1000, 1.0, 0.3), arp([72, 79, 84, 91], 0.15, "bell", 0.45, 0.55)),
+        "battleCommon/PevraShow": layer(sweep(250, 1200, 1.0, 0.3), arp([74, 81, 86, 93], 0.15, "bell", 0.45, 0.55)),
+        "battleCommon/BOSSShow": layer(tone(freq(31), 1.2, "bass", 0.9), noise(1.0, 7, 3) * 0.12, arp([55, 58, 62], 0.25, "box", 0.4, 0.8)),
+        "Fight_Victory": arp([72, 76, 79, 84, 79, 84, 88, 91], 0.14, "bell", 0.5, 1.2),
+        "Fight_Fail": arp([72, 70, 67, 63, 60], 0.22, "box", 0.45, 0.9),
     }
     for k in range(1, 5):
         fx["battleCommon/A_%d" % k] = layer(noise(0.18, 10 + k, 25) * 0.4, tone(freq(60 + 5 * k), 0.18, "box", 0.6))
@@ -172,19 +196,22 @@ def step(state, out, source, chars, tables):
     for key, args in TRACKS.items():
         def make(key=key, args=args):
             rel = build.write(out, "files/audio/%s.wav" % key.replace("/", "_"), to_wav(song(*args)))
-            return {key: {"file": rel, "bundle": "audio_music"}}
+            return {"Audio/" + key: {"file": rel, "bundle": "audio_music"}}
 
         assets.update(state.run("music:" + key, build.fingerprint(code, key, args), make))
         names.append("music:" + key)
 
     def make_fx():
-        return {k: {"file": build.write(out, "files/audio/%s.wav" % k.replace("/", "_"), to_wav(v)), "bundle": "audio_effects"} for k, v in effects().items()}
+        return {"Audio/" + k: {"file": build.write(out, "files/audio/%s.wav" % k.replace("/", "_"), to_wav(v)), "bundle": "audio_effects"} for k, v in effects().items()}
 
     made = state.run("effects-sounds", code, make_fx)
     names.append("effects-sounds")
     assets.update(made)
-    # Every skill's sound is one of the cast variants, chosen by its play type.
+    # Every skill's sound is one of the cast variants, chosen by its play type: the showcase plays it under
+    # "Skill/", the battle under "battleCommon/" by the row's sound name.
     for s in tables["SkillConst"]:
-        var = (int(s["artPlayType"]) - 1) % 6 + 1
-        assets["Skill/J_%d" % s["id"]] = dict(made["Skill/J_var%d" % var])
+        var = dict(made["Audio/Skill/J_var%d" % ((int(s["artPlayType"]) - 1) % 6 + 1)])
+        assets["Audio/Skill/J_%d" % s["id"]] = var
+        if s["soundEffect"] != "0":
+            assets["Audio/battleCommon/" + s["soundEffect"]] = var
     return assets, names

@@ -121,14 +121,18 @@ def check_all(out, tables, assets, counts, error):
     for i, r in enumerate(tables["SkillConst"]):
         where = _row_name("SkillConst", i, r)
         need("Effects/skill/%d/normal/%s.prefab" % (r["id"], r["artEffectA"]), where, "effect")
-        need("Skill/J_%d" % r["id"], where, "sound")
+        need("Audio/Skill/J_%d" % r["id"], where, "sound")
+        if r["soundEffect"] != "0":
+            need("Audio/battleCommon/" + r["soundEffect"], where, "sound")
         need("bundle/Icos/SkillIco/%d" % r["id"], where, "picture")
     for i, r in enumerate(tables["AttackConst"]):
+        if r["soundEffect"] != "0":
+            need("Audio/battleCommon/" + r["soundEffect"], _row_name("AttackConst", i, r), "sound")
         need("Effects/role/%d/%s/%s.prefab" % (r["id"], "shift" if r["shift"] else "normal", r["artEffectA"]), _row_name("AttackConst", i, r), "effect")
     for i, r in enumerate(tables["GateDefine"]):
         where = _row_name("GateDefine", i, r)
         need("Fight_%s" % r["fightScence"], where, "scene")
-        need("SceneBGM/%s" % r["scenceSound"], where, "sound")
+        need("Audio/SceneBGM/%s" % r["scenceSound"], where, "sound")
         need("bundle/Icos/Boss/%d" % _boss_of(tables, r["gateId"]) if r["innerId"] == 10 else "bundle/Icos/Props/101", where, "picture")
     for i, r in enumerate(tables["HouseItem"]):
         need("Doll/Model/%s.prefab" % r["modelId"], _row_name("HouseItem", i, r), "model")
@@ -136,6 +140,10 @@ def check_all(out, tables, assets, counts, error):
         need("bundle/Icos/Module/%s" % r["ico"], _row_name("OpenLevelDefine", i, r), "picture")
     for i, r in enumerate(tables["ChallengeDefine"]):
         need("Fight_%s" % r["fightScence"], _row_name("ChallengeDefine", i, r), "scene")
+    for key, rec in sorted(assets.items()):
+        for dep in rec.get("deps", []):
+            if dep not in assets:
+                problems.append("asset %s depends on a missing %s" % (key, dep))
     problems += check_clips(out, assets, counts)
     if problems:
         raise error("%d broken references:\n  " % len(problems) + "\n  ".join(problems[:40]))
@@ -215,7 +223,8 @@ def package(state, out, assets, config, texts, tables):
     # No bundle ships inside the application: the sample serves them all from the content folder.
     build.write(out, "builtin/Caching/Caching.json", "[]\n")
 
-    sounds = sorted(k for k, rec in assets.items() if rec["file"].endswith(".wav"))
+    # The sound list names sounds as the game asks for them, below "Audio/".
+    sounds = sorted(k[len("Audio/") :] for k, rec in assets.items() if rec["file"].endswith(".wav") and k.startswith("Audio/"))
     abl = sorted(k[: -len(".prefab")] for k in assets if k.startswith("Effects/"))
     xml = ['<?xml version="1.0" encoding="utf-8"?>', '<ArrayOfString xmlns:xsd="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">']
     xml += ["  <string>%s</string>" % a for a in abl]

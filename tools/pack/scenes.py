@@ -13,6 +13,8 @@ import dolls
 import raster
 from mesh import Mesh
 
+# The music number of each battle scene.
+SCENE_MUSIC = {"1": 1, "2": 2, "3": 2, "4": 3, "5": 2, "6": 4, "7": 5, "8": 4, "9": 1, "10": 7}
 CODE = ("scenes.py", "art.py", "theme.py", "mesh.py", "gltf.py")
 EXT = ".prefab"
 
@@ -182,7 +184,7 @@ def battle_scene(sid, mood):
     for k in range(8):
         decor.append(node("flowers_front%d" % k, (rng.uniform(-6, 6), 0, rng.uniform(-3.5, -2.2)), model="Scenes/Props/%s/flowers%s" % (mood, EXT), tag="scene"))
     top, bottom, far, near, ground = art.MOODS[mood]
-    return {"name": "Fight_%s" % sid, "sky": "Scenes/Sky/%s" % mood, "fog": bottom, "light": {"direction": [-0.4, -0.8, 0.45], "colour": "#FFF4E6", "ambient": top}, "nodes": [init] + decor}
+    return {"name": "Fight_%s" % sid, "sky": "Scenes/Sky/%s" % mood, "fog": bottom, "music": "Audio/SceneBGM/Scene_%d" % SCENE_MUSIC.get(sid, 1), "light": {"direction": [-0.4, -0.8, 0.45], "colour": "#FFF4E6", "ambient": top}, "nodes": [init] + decor}
 
 
 def hall_scene():
@@ -192,11 +194,11 @@ def hall_scene():
     for k, (x, z) in enumerate(((-5, 3), (5, 3.5), (-6.5, 1), (6.5, 1.5))):
         nodes.append(node("tree%d" % k, (x, 0, z), model="Scenes/Props/1/tree" + EXT, tag="scene"))
     nodes.append(node("mainCamera", (0, 2.2, -8.5), (8, 0, 0), camera={"fov": 25}))
-    return {"name": "Main", "sky": "bundle/BigBackground/HallSky", "light": {"direction": [-0.3, -0.8, 0.5], "colour": "#FFF4E6", "ambient": "#B8A6E8"}, "music": "SceneBGM/Main", "nodes": nodes}
+    return {"name": "Main", "sky": "bundle/BigBackground/HallSky", "light": {"direction": [-0.3, -0.8, 0.5], "colour": "#FFF4E6", "ambient": "#B8A6E8"}, "music": "Audio/Main_background", "nodes": nodes}
 
 
 def begin_scene():
-    return {"name": "BeginGame", "sky": "UI/login", "music": "SceneBGM/Login", "nodes": [node("mainCamera", (0, 1, -6), camera={"fov": 25})]}
+    return {"name": "BeginGame", "sky": "UI/login", "music": "Audio/NewMain_background", "nodes": [node("mainCamera", (0, 1, -6), camera={"fov": 25})]}
 
 
 # ---------------------------------------------------------------- effects
@@ -384,7 +386,7 @@ def movie(out, chars):
     shots.append(("thorns", s3, 4.0, [1.0, 0, 0], [1.15, 0, -60], "直到有一天，荆棘魔女把花园锁进了长夜。"))
     s4 = art.dusk_scene(W, H, 104, title="晨铃物语", subtitle="摇响清晨的铃，唤醒沉睡的童话")
     shots.append(("title", s4, 4.5, [1.1, 0, 0], [1.0, 0, 0], ""))
-    timeline = {"size": [W, H], "music": "SceneBGM/Login", "fade": 0.6, "shots": []}
+    timeline = {"size": [W, H], "music": "Audio/Begin/First.mp3", "fade": 0.6, "shots": []}
     for name, img, dur, zoom_from, zoom_to, caption in shots:
         key = "Movie/opening/%s" % name
         made[key] = {"file": build.save_png(out, "files/movie/%s.png" % name, img.convert("RGB")), "bundle": "movie"}

@@ -59,7 +59,7 @@ def _tables(**over):
     """The smallest set of tables that the reference checks read, all consistent."""
     t = {
         "ItemBase": [{"id": 101, "name": "苹果", "itemType": 1, "icon": 0}],
-        "SkillConst": [{"id": 111, "name": "星愿", "artPlayType": "5", "attackNumber": 3, "artEffectA": "skill_a_111"}],
+        "SkillConst": [{"id": 111, "name": "星愿", "artPlayType": "5", "attackNumber": 3, "artEffectA": "skill_a_111", "soundEffect": "J_111"}],
         "RoleConfig": [{"id": 1, "name": "晨露", "skill1": 111, "skill2": 111, "skill3": 111, "skill4": 111}],
         "RoleGarmentConf": [],
         "NpcRole": [],
@@ -77,7 +77,7 @@ def _tables(**over):
     return t
 
 
-ASSETS = {k: {"file": "x"} for k in ("Assets/RoleModel/M1.prefab", "Assets/RoleModel/M1R.prefab", "bundle/Icos/BigHeadIco/1", "bundle/Icos/HeadIco/1", "bundle/Icos/Props/101", "Effects/skill/111/normal/skill_a_111.prefab", "Skill/J_111", "bundle/Icos/SkillIco/111")}
+ASSETS = {k: {"file": "x"} for k in ("Assets/RoleModel/M1.prefab", "Assets/RoleModel/M1R.prefab", "bundle/Icos/BigHeadIco/1", "bundle/Icos/HeadIco/1", "bundle/Icos/Props/101", "Effects/skill/111/normal/skill_a_111.prefab", "Audio/Skill/J_111", "Audio/battleCommon/J_111", "bundle/Icos/SkillIco/111")}
 
 
 class ReferenceChecks(unittest.TestCase):
@@ -109,6 +109,11 @@ class ReferenceChecks(unittest.TestCase):
     def test_a_missing_model_fails(self):
         assets = {k: v for k, v in ASSETS.items() if k != "Assets/RoleModel/M1R.prefab"}
         with self.assertRaisesRegex(RuntimeError, r"RoleConfig row 1.*missing model: Assets/RoleModel/M1R.prefab"):
+            self.check(_tables(), assets)
+
+    def test_a_missing_dependency_fails(self):
+        assets = dict(ASSETS, Fight_1={"file": "x", "deps": ["Audio/SceneBGM/Scene_9"]})
+        with self.assertRaisesRegex(RuntimeError, r"asset Fight_1 depends on a missing Audio/SceneBGM/Scene_9"):
             self.check(_tables(), assets)
 
     def test_fragment_pictures_show_their_hero(self):
