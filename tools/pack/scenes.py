@@ -338,9 +338,12 @@ def step(state, out, source, chars, tables):
         put("Effects/common/summon", effect("ring", "star", ["#FFFFFF", "#BFE6FF", "#FFE27A"], 50, 1.6, (0.1, 0.35), (0.5, 3.0), 0.2, {"grow": 3.0}))
         put("Effects/common/transform", effect("ring", "petal", ["#FFD9E6", "#FFE27A", "#FFFFFF"], 60, 1.5, (0.1, 0.3), (1.0, 3.0), 0.4, {"spin": 2.0}))
         put("Effects/common/speedline", effect("lines", "glow", ["#FFFFFF"], 40, 0.6, (0.02, 0.04), (8, 14), 0, {"loop": True}))
+        put("Effects/common/skill_c_2", effect("burst", "star", ["#FFFFFF", "#FFE27A"], 24, 0.7, (0.08, 0.22), (1.5, 3.2), -1.0))
+        put("Effects/common/fb_battle_monster_broken", effect("burst", "spark", ["#C9C0AE", "#FFFFFF"], 30, 0.9, (0.08, 0.25), (1.0, 3.0), -2.0))
+        # Buff effects by effect type; the battle finds them by name ("buff_" and the type) among the common ones.
         for t in range(1, 15):
             col = [["#FFE27A"], ["#BFE6FF"], ["#7CC96A"], ["#A97BE8"], ["#F28C5A"]][t % 5]
-            put("Effects/buff/%d" % t, effect("orbit", ["star", "heart", "spark", "petal"][t % 4], col + ["#FFFFFF"], 8, 2.0, (0.06, 0.12), (0.5, 0.8), 0, {"loop": True}))
+            put("Effects/common/buff_%d" % t, effect("orbit", ["star", "heart", "spark", "petal"][t % 4], col + ["#FFFFFF"], 8, 2.0, (0.06, 0.12), (0.5, 0.8), 0, {"loop": True}))
         return made
 
     run("effects", [tables["SkillConst"], tables["AttackConst"], [h["id"] for h in chars["heroes"]]], make_effects)
@@ -349,6 +352,15 @@ def step(state, out, source, chars, tables):
         return movie(out, chars)
 
     run("movie", [chars["heroes"][:3], chars["monsters"][-2:]], make_movie)
+
+    def make_character_base():
+        # The base character template: a node with the anchor points, in the engine's template form.
+        anchors = dolls.standard_anchors(1.0)
+        lines = ['<node name="charactor">'] + ['  <node name="%s" pos="%g %g %g"/>' % (k, *v) for k, v in anchors.items()] + ["</node>", ""]
+        rel = build.write(out, "files/templates/charactor.xml", "\n".join(lines))
+        return {"CharaBox/charactor" + EXT: {"file": rel, "bundle": "models_hero"}}
+
+    run("character-base", "charactor", make_character_base)
     return assets, names
 
 
