@@ -60,6 +60,10 @@ class State:
         self.ran.append(name)
         return assets
 
+    def fresh(self, name, fp):
+        old = self.steps.get(name)
+        return bool(old and old["fp"] == fp and all(os.path.exists(os.path.join(self.out, v["file"])) for v in old["assets"].values()))
+
     def forget_missing(self, names):
         for k in list(self.steps):
             if k not in names:
@@ -70,6 +74,32 @@ class State:
         with open(tmp, "w") as f:
             json.dump(self.steps, f, sort_keys=True, ensure_ascii=False)
         os.replace(tmp, self.path)
+
+
+def sweep(out, state):
+    """Removes files that no step owns any more from the working and built-in folders, so that a renamed or
+    dropped source leaves nothing behind that the game could still load."""
+    keep = set()
+    for step in state.steps.values():
+        for rec in step["assets"].values():
+            keep.add(os.path.normpath(rec["file"]))
+            if rec.get("path") and rec.get("bundle") == "builtin":
+                keep.add(os.path.normpath("builtin/" + rec["path"]))
+            if rec["file"].startswith("files/config/"):
+                keep.add(os.path.normpath("config-json/" + os.path.basename(rec["file"])[: -len(".xml")] + ".json"))
+    keep.add(os.path.normpath("builtin/Caching/Caching.json"))
+    removed = 0
+    for top in ("files", "builtin", "preview", "config-json"):
+        for dirpath, _, files in os.walk(os.path.join(out, top)):
+            for f in files:
+                rel = os.path.normpath(os.path.relpath(os.path.join(dirpath, f), out))
+                if rel not in keep:
+                    os.remove(os.path.join(out, rel))
+                    removed += 1
+        for dirpath, dirs, files in sorted(os.walk(os.path.join(out, top)), reverse=True):
+            if not dirs and not files and dirpath != os.path.join(out, top):
+                os.rmdir(dirpath)
+    return removed
 
 
 def write(out, rel, data):
