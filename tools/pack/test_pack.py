@@ -176,6 +176,17 @@ class Incremental(unittest.TestCase):
             s.run("one", "fp2", make)
             self.assertEqual(len(calls), 3)
 
+    def test_sweep_removes_only_files_no_step_owns(self):
+        with tempfile.TemporaryDirectory() as out:
+            s = build.State(out)
+            s.run("t", "fp", lambda: {"UI/styles.xml": {"file": build.write(out, "files/UI/styles.xml", "x"), "bundle": "builtin", "path": "UI/styles.xml"}})
+            build.write(out, "builtin/UI/styles.xml", "x")
+            build.write(out, "builtin/UI/theme/styles.xml", "old")
+            build.write(out, "files/UI/theme/styles.xml", "old")
+            self.assertEqual(build.sweep(out, s), 2)
+            self.assertTrue(os.path.exists(os.path.join(out, "builtin/UI/styles.xml")))
+            self.assertFalse(os.path.exists(os.path.join(out, "builtin/UI/theme")))
+
     def test_zip_bytes_are_deterministic(self):
         entries = [("b.txt", b"2"), ("a.xml", b"1" * 1000)]
         a, b = build.zip_bytes(entries), build.zip_bytes(list(entries))
