@@ -155,6 +155,22 @@ class Clips(unittest.TestCase):
             self.assertEqual(struct.unpack_from("<I", data, 8)[0], len(data))
 
 
+class Palette(unittest.TestCase):
+    def test_texture_coordinates_pick_each_vertex_colour(self):
+        from PIL import Image
+        import numpy as np
+
+        col = np.array([[1, 0, 0], [0, 1, 0], [1, 0, 0], [0.2, 0.4, 0.6]] + [[k / 300, 0.5, 0.5] for k in range(300)], dtype=np.float32)
+        uv, png = gltf._palette(col)
+        img = np.asarray(Image.open(io.BytesIO(png)).convert("RGB"))
+        h, w, _ = img.shape
+        picked = img[(uv[:, 1] * h).astype(int), (uv[:, 0] * w).astype(int)]
+        self.assertTrue(np.array_equal(picked, np.round(col * 255).astype(np.uint8)))
+        # The centre of each block has the same colour all around, so filtering does not bleed.
+        for dx, dy in ((-1, -1), (0, 0), (-1, 0)):
+            self.assertTrue(np.array_equal(img[(uv[:, 1] * h).astype(int) + dy, (uv[:, 0] * w).astype(int) + dx], picked))
+
+
 class Incremental(unittest.TestCase):
     def test_unchanged_step_is_skipped_and_a_missing_file_rebuilds(self):
         with tempfile.TemporaryDirectory() as out:
