@@ -98,7 +98,7 @@ def write_glb(path, name, mesh, anchors, scale, skill_counts, extras):
     weights[:, 0] = 1
     a_j = buf.add(joints, U8, "VEC4", 34962)
     a_w = buf.add(weights, FLOAT, "VEC4", 34962)
-    a_i = buf.add(idx.astype(np.uint32 if len(pos) > 65535 else np.uint16), U32 if len(pos) > 65535 else U16, "SCALAR", 34963)
+    a_i = buf.add(idx.reshape(-1).astype(np.uint32 if len(pos) > 65535 else np.uint16), U32 if len(pos) > 65535 else U16, "SCALAR", 34963)
 
     world = {b[0]: np.array(b[2]) * scale for b in BONES}
     nodes = [{"name": name, "children": []}]
@@ -190,7 +190,7 @@ def write_static_glb(path, name, mesh, extras):
     a_nrm = buf.add(nrm, FLOAT, "VEC3", 34962)
     a_uv, tex = _textured(buf, col)
     big = len(pos) > 65535
-    a_i = buf.add(idx.astype(np.uint32 if big else np.uint16), U32 if big else U16, "SCALAR", 34963)
+    a_i = buf.add(idx.reshape(-1).astype(np.uint32 if big else np.uint16), U32 if big else U16, "SCALAR", 34963)
     doc = {
         "asset": {"version": "2.0", "generator": "morningbell dolls"},
         "scene": 0,

@@ -230,10 +230,40 @@ ELEMENT_COLOURS = {0: ["#FFFFFF", "#FFE27A"], 1: ["#FFF3B0", "#FFD36A"], 2: ["#B
 
 
 def effect(shape, texture, colours, count=24, duration=0.8, size=(0.08, 0.22), speed=(1.0, 3.0), gravity=-0.5, extra=None):
-    e = {"kind": "particles", "shape": shape, "texture": "Effects/Textures/%s" % texture, "colours": colours, "count": count, "duration": duration, "size": list(size), "speed": list(speed), "gravity": gravity, "loop": False, "blend": "add"}
-    if extra:
-        e.update(extra)
-    return e
+    """One effect as the engine's template: a node with one or two particle emitters (and a line for beams)."""
+    extra = extra or {}
+    loop = bool(extra.get("loop"))
+    p = {
+        "texture": "Effects/Textures/%s" % texture, "blend": "additive", "color": colours[0], "endColor": colours[-1],
+        "duration": _g(duration), "lifetime": _g(duration), "lifetimeRandom": _g(duration * 0.25), "loop": "true" if loop else "false",
+        "speed": _g((speed[0] + speed[1]) / 2), "speedRandom": _g((speed[1] - speed[0]) / 2), "size": _g(size[1]), "endSize": _g(size[0] * 0.5),
+        "sizeRandom": _g((size[1] - size[0]) / 2), "gravity": "0 %s 0" % _g(-gravity), "shape": "sphere", "radius": "0.2",
+    }
+    if shape in ("burst", "ring") and not loop:
+        p.update(burst=str(count), rate="0")
+    else:
+        p.update(rate=_g(count / max(0.1, duration)), max=str(count * 2))
+    if shape == "ring":
+        p.update(size=_g(size[0]), endSize=_g(size[1] * extra.get("grow", 1.5)), speed="0.1", speedRandom="0.05", radius="0.05")
+    elif shape == "projectile":
+        p.update(shape="point", space="world", lifetime="0.35", lifetimeRandom="0.1", speed="0.3")
+    elif shape == "rise":
+        p.update(shape="box", box="0.6 0.1 0.6", gravity="0 %s 0" % _g(abs(gravity) + 0.5))
+    elif shape == "orbit":
+        p.update(radius="0.45", speed="0.4")
+    elif shape == "lines":
+        p.update(shape="box", box="6 3 0.1", size="0.05", endSize="0.05")
+    attrs = " ".join('%s="%s"' % kv for kv in sorted(p.items()))
+    body = ["  <particles %s/>" % attrs]
+    if shape == "beam":
+        body.append('  <line points="0 0 0 0 0 %s" width="0.3" color="%s"/>' % (_g(extra.get("length", 6.0)), colours[0]))
+    if extra.get("rise") or extra.get("spin"):
+        body.append('  <particles name="sparkle" texture="Effects/Textures/star" blend="additive" color="#FFFFFF" endColor="%s" burst="12" rate="0" duration="%s" lifetime="%s" speed="1.5" speedRandom="0.8" size="0.12" endSize="0" gravity="0 %s 0" shape="sphere" radius="0.3" spin="%s" loop="false"/>' % (colours[-1], _g(duration), _g(duration), _g(extra.get("rise", 0.5)), _g(extra.get("spin", 0) * 90)))
+    return {"texture": p["texture"], "xml": body}
+
+
+def _g(v):
+    return ("%.3f" % v).rstrip("0").rstrip(".") if v != int(v) else str(int(v))
 
 
 def skill_effects(row):
@@ -314,7 +344,9 @@ def step(state, out, source, chars, tables):
         made = {}
 
         def put(key, doc):
-            rel = build.write(out, "files/effects/%s.json" % key.replace("/", "_"), json.dumps(doc, ensure_ascii=False, sort_keys=True))
+            name = key.rsplit("/", 1)[1]
+            text = "\n".join(['<node name="%s">' % name] + doc["xml"] + ["</node>", ""])
+            rel = build.write(out, "files/effects/%s.xml" % key.replace("/", "_"), text)
             made[key + EXT] = {"file": rel, "bundle": "effects", "deps": [doc["texture"]]}
 
         for s in tables["SkillConst"]:

@@ -153,6 +153,15 @@ class Clips(unittest.TestCase):
                 data = f.read()
             self.assertEqual(data[:4], b"glTF")
             self.assertEqual(struct.unpack_from("<I", data, 8)[0], len(data))
+            doc = json.loads(data[20 : 20 + struct.unpack_from("<I", data, 12)[0]])
+            prim = doc["meshes"][0]["primitives"][0]
+            tris = mesh.arrays()[5].reshape(-1, 3)
+            self.assertEqual(doc["accessors"][prim["indices"]]["count"], 3 * len(tris))
+            vertices = doc["accessors"][prim["attributes"]["POSITION"]]["count"]
+            for name in ("NORMAL", "TEXCOORD_0", "JOINTS_0", "WEIGHTS_0"):
+                self.assertEqual(doc["accessors"][prim["attributes"][name]]["count"], vertices, name)
+            for view in doc["bufferViews"]:
+                self.assertEqual(view["byteOffset"] % 4, 0)
 
 
 class Palette(unittest.TestCase):
