@@ -134,6 +134,22 @@ def check_all(out, tables, assets, counts, error):
         need("Fight_%s" % r["fightScence"], where, "scene")
         need("Audio/SceneBGM/%s" % r["scenceSound"], where, "sound")
         need("bundle/Icos/Boss/%d" % _boss_of(tables, r["gateId"]) if r["innerId"] == 10 else "bundle/Icos/Props/101", where, "picture")
+    for i, r in enumerate(tables.get("RelationConf", [])):
+        for k in ("role1", "role2", "role3", "role4"):
+            if r[k] and r[k] not in roles:
+                problems.append("%s names a missing hero: %d" % (_row_name("RelationConf", i, r), r[k]))
+    for i, r in enumerate(tables.get("LeagueMonsterConfig", [])):
+        where = _row_name("LeagueMonsterConfig", i, r)
+        need(MODEL % ("M%d" % r["modelId"]), where, "model")
+        for k in ["skill%d" % n for n in range(1, 10)]:
+            if r[k] and r[k] not in skills:
+                problems.append("%s names a missing skill: %d" % (where, r[k]))
+    for i, r in enumerate(tables.get("NpcRoleConfig", [])):
+        need(MODEL % ("M%d" % r["modelId"]), _row_name("NpcRoleConfig", i, r), "model")
+    for i, r in enumerate(tables.get("GateTalkInfo", [])):
+        for m in r["gateModels"]:
+            need(MODEL % ("M%d" % m["modelId"]), _row_name("GateTalkInfo", i, r), "model")
+            need("bundle/Icos/BattleDialogue/%d" % m["modelId"], _row_name("GateTalkInfo", i, r), "picture")
     for i, r in enumerate(tables["HouseItem"]):
         need("Doll/Model/%s.prefab" % r["modelId"], _row_name("HouseItem", i, r), "model")
     for i, r in enumerate(tables["OpenLevelDefine"]):
