@@ -67,15 +67,25 @@ def _award_text(text):
 
 
 def check_all(out, tables, assets, counts, error):
+    """Every reference of every row and asset; raises `error` naming each broken row."""
     problems = []
-    items = {r["id"]: r for r in tables["ItemBase"]}
-    skills = {r["id"]: r for r in tables["SkillConst"]}
-    roles = {r["id"] for r in tables["RoleConfig"]}
-    pets = {r["id"] for r in tables["PetConfig"]}
 
     def need(key, where, what):
         if key not in assets:
             problems.append("%s names a missing %s: %s" % (where, what, key))
+
+    _check_awards(tables, problems)
+    _check_heroes(tables, need, problems)
+    _check_assets(tables, assets, need, problems)
+    problems += check_clips(out, assets, counts)
+    if problems:
+        raise error("%d broken references:\n  " % len(problems) + "\n  ".join(problems[:40]))
+
+
+def _check_awards(tables, problems):
+    items = {r["id"]: r for r in tables["ItemBase"]}
+    roles = {r["id"] for r in tables["RoleConfig"]}
+    pets = {r["id"] for r in tables["PetConfig"]}
 
     def need_award(a, where):
         if a.get("bad"):
@@ -96,6 +106,13 @@ def check_all(out, tables, assets, counts, error):
                 if isinstance(row[f], str):
                     for a in _award_text(row[f]):
                         need_award(a, where)
+
+
+def _check_heroes(tables, need, problems):
+    """Heroes, their garments, the combatants of gates, pets and league monsters: skills and models."""
+    items = {r["id"] for r in tables["ItemBase"]}
+    skills = {r["id"] for r in tables["SkillConst"]}
+    roles = {r["id"] for r in tables["RoleConfig"]}
     for i, r in enumerate(tables["RoleConfig"]):
         where = _row_name("RoleConfig", i, r)
         for k in ("skill1", "skill2", "skill3", "skill4"):
@@ -116,6 +133,20 @@ def check_all(out, tables, assets, counts, error):
             if r[key] not in skills:
                 problems.append("%s names a missing skill: %d" % (where, r[key]))
             need(MODEL % ("M%d" % r["modelId"]), where, "model")
+    for i, r in enumerate(tables.get("RelationConf", [])):
+        for k in ("role1", "role2", "role3", "role4"):
+            if r[k] and r[k] not in roles:
+                problems.append("%s names a missing hero: %d" % (_row_name("RelationConf", i, r), r[k]))
+    for i, r in enumerate(tables.get("LeagueMonsterConfig", [])):
+        where = _row_name("LeagueMonsterConfig", i, r)
+        need(MODEL % ("M%d" % r["modelId"]), where, "model")
+        for k in ["skill%d" % n for n in range(1, 10)]:
+            if r[k] and r[k] not in skills:
+                problems.append("%s names a missing skill: %d" % (where, r[k]))
+
+
+def _check_assets(tables, assets, need, problems):
+    """Pictures, effects, sounds, scenes and models that rows name, and every asset's dependencies."""
     for i, r in enumerate(tables["ItemBase"]):
         need(item_picture(r), _row_name("ItemBase", i, r), "picture")
     for i, r in enumerate(tables["SkillConst"]):
@@ -133,17 +164,8 @@ def check_all(out, tables, assets, counts, error):
         where = _row_name("GateDefine", i, r)
         need("Fight_%s" % r["fightScence"], where, "scene")
         need("Audio/SceneBGM/%s" % r["scenceSound"], where, "sound")
-        need("bundle/Icos/Boss/%d" % _boss_of(tables, r["gateId"]) if r["innerId"] == 10 else "bundle/Icos/Props/101", where, "picture")
-    for i, r in enumerate(tables.get("RelationConf", [])):
-        for k in ("role1", "role2", "role3", "role4"):
-            if r[k] and r[k] not in roles:
-                problems.append("%s names a missing hero: %d" % (_row_name("RelationConf", i, r), r[k]))
-    for i, r in enumerate(tables.get("LeagueMonsterConfig", [])):
-        where = _row_name("LeagueMonsterConfig", i, r)
-        need(MODEL % ("M%d" % r["modelId"]), where, "model")
-        for k in ["skill%d" % n for n in range(1, 10)]:
-            if r[k] and r[k] not in skills:
-                problems.append("%s names a missing skill: %d" % (where, r[k]))
+        if r["innerId"] == 10:
+            need("bundle/Icos/Boss/%d" % _boss_of(tables, r["gateId"]), where, "picture")
     for i, r in enumerate(tables.get("NpcRoleConfig", [])):
         need(MODEL % ("M%d" % r["modelId"]), _row_name("NpcRoleConfig", i, r), "model")
     for i, r in enumerate(tables.get("GateTalkInfo", [])):
@@ -160,9 +182,6 @@ def check_all(out, tables, assets, counts, error):
         for dep in rec.get("deps", []):
             if dep not in assets:
                 problems.append("asset %s depends on a missing %s" % (key, dep))
-    problems += check_clips(out, assets, counts)
-    if problems:
-        raise error("%d broken references:\n  " % len(problems) + "\n  ".join(problems[:40]))
 
 
 def _boss_of(tables, gate):

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from mesh import Mesh, hexrgb, mix
+from mesh import Mesh, mix
 
 HEAD_Y = 1.02
 EYE_Y = 0.975

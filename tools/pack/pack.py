@@ -75,10 +75,9 @@ def step_models(state, out, chars, counts, jobs):
     for spec in everyone:
         fp = build.fingerprint(code, spec, counts.get(spec["id"], (1, 1)))
         name = "model:%d" % spec["id"]
-        old = state.steps.get(name)
-        if old and old["fp"] == fp and all(os.path.exists(os.path.join(out, v["file"])) for v in old["assets"].values()):
+        if state.fresh(name, fp):
             state.skipped += 1
-            assets.update(old["assets"])
+            assets.update(state.steps[name]["assets"])
         else:
             todo.append((name, fp, spec))
     if todo:
@@ -89,8 +88,7 @@ def step_models(state, out, chars, counts, jobs):
         else:
             results = [models.make_character(a) for a in args]
         for (name, fp, _), (_, made) in zip(todo, results):
-            state.steps[name] = {"fp": fp, "assets": made}
-            state.ran.append(name)
+            state.record(name, fp, made)
             assets.update(made)
     return assets, ["model:%d" % s["id"] for s in everyone]
 
@@ -178,11 +176,14 @@ def run(args):
         state.skipped += skipped
         times.append((name, took))
     texts = {"tips.txt": "\n".join(rowsmod.TIPS) + "\n"}
-    checks.check_all(out, tables, assets, counts, BuildError)
-    result = checks.package(state, out, assets, config, texts, tables)
-    removed = build.sweep(out, state)
-    state.forget_missing(set(names) | {"package"})
-    state.save()
+    try:
+        checks.check_all(out, tables, assets, counts, BuildError)
+        result = checks.package(state, out, assets, config, texts, tables)
+        state.forget_missing(set(names))
+        removed = build.sweep(out, state)
+    finally:
+        # Steps that finished are kept even when the checks fail, so that fixing a row rebuilds only that row's step.
+        state.save()
     took = time.time() - t0
     by = {}
     for rec in config.values():

@@ -212,6 +212,22 @@ class Incremental(unittest.TestCase):
             self.assertTrue(os.path.exists(os.path.join(out, "builtin/UI/styles.xml")))
             self.assertFalse(os.path.exists(os.path.join(out, "builtin/UI/theme")))
 
+    def test_a_file_changed_behind_a_step_makes_it_run_again(self):
+        with tempfile.TemporaryDirectory() as out:
+            calls = []
+
+            def make():
+                calls.append(1)
+                return {"k": {"file": build.write(out, "files/k.txt", "v")}}
+
+            s = build.State(out)
+            s.run("one", "fp", make)
+            path = os.path.join(out, "files/k.txt")
+            with open(path, "w") as f:
+                f.write("other")
+            s.run("one", "fp", make)
+            self.assertEqual(len(calls), 2)
+
     def test_zip_bytes_are_deterministic(self):
         entries = [("b.txt", b"2"), ("a.xml", b"1" * 1000)]
         a, b = build.zip_bytes(entries), build.zip_bytes(list(entries))
