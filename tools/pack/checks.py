@@ -216,8 +216,11 @@ def check_clips(out, assets, counts):
 
 def package(state, out, assets, config, texts, tables):
     """Bundles (zips of files) with a catalog, the built-in folder, and the configuration archive."""
-    import hashlib
+    _catalog(out, assets)
+    return _archive(out, assets, config, texts)
 
+
+def _catalog(out, assets):
     shas = {}
     for key, rec in assets.items():
         path = os.path.join(out, rec["file"])
@@ -258,6 +261,11 @@ def package(state, out, assets, config, texts, tables):
     # No bundle ships inside the application: the sample serves them all from the content folder.
     build.write(out, "builtin/Caching/Caching.json", "[]\n")
 
+
+def _archive(out, assets, config, texts):
+    """The configuration archive: the tables, the tips, the sound list and the effect list; named by its hash."""
+    import hashlib
+
     # The sound list names sounds as the game asks for them, below "Audio/".
     sounds = sorted(k[len("Audio/") :] for k, rec in assets.items() if rec["file"].endswith(".wav") and k.startswith("Audio/"))
     abl = sorted(k[: -len(".prefab")] for k in assets if k.startswith("Effects/"))
@@ -273,7 +281,7 @@ def package(state, out, assets, config, texts, tables):
     entries.append(("AssetBundles.xml", ("\n".join(xml) + "\n").encode()))
     for name, data in entries:
         if len(data) > 2048383:
-            raise ValueError("archive entry %s is %d bytes, more than an entry may hold" % (name, len(data)))
+            raise build.PackError("archive entry %s is %d bytes, more than an entry may hold" % (name, len(data)))
     data = build.zip_bytes(entries)
     digest = hashlib.sha256(data).hexdigest()[:12]
     name = "config-%s.zip" % digest
