@@ -174,6 +174,8 @@ def _check_assets(tables, assets, need, problems):
             need("bundle/Icos/BattleDialogue/%d" % m["modelId"], _row_name("GateTalkInfo", i, r), "picture")
     for i, r in enumerate(tables["HouseItem"]):
         need("Doll/Model/%s.prefab" % r["modelId"], _row_name("HouseItem", i, r), "model")
+        if r.get("texture"):
+            need("Res/bundle/DollHouse/Texture/Model/%s" % r["texture"], _row_name("HouseItem", i, r), "picture")
     for i, r in enumerate(tables["OpenLevelDefine"]):
         need("bundle/Icos/Module/%s" % r["ico"], _row_name("OpenLevelDefine", i, r), "picture")
     for i, r in enumerate(tables["ChallengeDefine"]):

@@ -338,6 +338,20 @@ def write_props(out, meshes, bundle, kind):
     return made
 
 
+def furniture_textures(out, tables):
+    """The texture that the house lays on each furniture model: its own palette, under the addresses the house
+    asks for (cached, uncached with ".png", and the material texture)."""
+    import gltf
+
+    made = {}
+    for it in tables["HouseItem"]:
+        _, png = gltf._palette(furniture(it["id"]).arrays()[2])
+        rel = build.write(out, "files/props/house_%s_texture.png" % it["texture"], png)
+        for key in ("Res/bundle/DollHouse/Texture/Model/%s", "Res/bundle/DollHouse/Texture/Model/%s.png", "DollHouse/Materials/Texture/%s"):
+            made[key % it["texture"]] = {"file": rel, "bundle": "dollhouse"}
+    return made
+
+
 def write_scene(out, doc, key):
     deps = sorted({n["model"] for n in _walk(doc["nodes"]) if "model" in n} | {doc["sky"]} | ({doc["music"]} if "music" in doc else set()))
     rel = build.write(out, "files/scenes/%s.json" % doc["name"], json.dumps(doc, ensure_ascii=False, indent=1))
@@ -364,7 +378,7 @@ def step(state, out, source, chars, tables):
         run("props:" + mood, mood, lambda mood=mood: write_props(out, {"Scenes/Props/%s/%s%s" % (mood, p, EXT): ("%s_%s" % (mood, p), m, {}) for p, m in props(mood).items()}, "scenes", "prop"))
     run("props:hall", "hall", lambda: write_props(out, {"Scenes/Props/hall/stage" + EXT: ("hall_stage", prop_stage(), {})}, "scenes", "prop"))
     house = {"Doll/Model/%s%s" % (it["modelId"], EXT): ("house_%s" % it["modelId"], furniture(it["id"]), {"name": it["name"]}) for it in tables["HouseItem"]}
-    run("furniture", [(it["id"], it["modelId"]) for it in tables["HouseItem"]], lambda: write_props(out, house, "dollhouse", "furniture"))
+    run("furniture", [(it["id"], it["modelId"], it["texture"]) for it in tables["HouseItem"]], lambda: dict(write_props(out, house, "dollhouse", "furniture"), **furniture_textures(out, tables)))
     for sid in [str(k) for k in range(1, 11)]:
         run("scene:Fight_" + sid, sid, lambda sid=sid: write_scene(out, battle_scene(sid, sid), "Fight_" + sid))
     run("scene:Main", "Main", lambda: write_scene(out, hall_scene(), "Main"))
