@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/3d/Scene3D.h"
+#include "engine/render/gl/RenderTarget.h"
 
 namespace {
 
@@ -29,12 +30,13 @@ void Camera::OnDisable() { Scene3D::Remove(Scene3D::Get().cameras, this); }
 void Camera::OnDestroy() { Scene3D::Remove(Scene3D::Get().cameras, this); }
 
 Vec2 Camera::TargetSize() const {
-  if (overridePixels_) return overrideTarget_;
+  if (overridePixels_ || (hostedInUi && hostedSeen_)) return overrideTarget_;
+  if (target_ && target_->width() > 0) return {float(target_->width()), float(target_->height())};
   return g_screen;
 }
 
 Rect Camera::pixelRect() const {
-  if (overridePixels_) return overrideRect_;
+  if (overridePixels_ || (hostedInUi && hostedSeen_)) return overrideRect_;
   Vec2 t = TargetSize();
   return {rect.x * t.x, rect.y * t.y, rect.w * t.x, rect.h * t.y};
 }

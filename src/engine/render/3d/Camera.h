@@ -52,7 +52,8 @@ class Camera : public Component {
   Color background = Color::Rgb(0x2F2117);
   // Left and right swapped, as in a mirror.
   bool mirrored = false;
-  // Drawn only where a UI panel's pass draws it, not on its own.
+  // Drawn only where a UI panel's pass draws it, not on its own. Its conversions then use the panel's area as
+  // it was last drawn.
   bool hostedInUi = false;
   // Draws the widget layer at its turn in the depth order, instead of 3D content.
   bool drawsUi = false;
@@ -101,6 +102,7 @@ class Camera : public Component {
   friend class Renderer3D;
   Ptr<RenderTarget> target_;
   bool overridePixels_ = false;
+  bool hostedSeen_ = false;  // a panel's pass drew it: overrideRect_ keeps that area
   Rect overrideRect_;
   Vec2 overrideTarget_;
 };

@@ -297,7 +297,11 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha) {
       else
         glUniformMatrix4fv(uModel, 1, GL_FALSE, d.world.m);
       glUniform4f(uColor, m.color.r, m.color.g, m.color.b, m.FinalAlpha());
-      glUniform4f(uUv, m.repeat.x, m.repeat.y, m.offset.x, m.offset.y);
+      // A render target's picture has its rows from the bottom: turn v round so it stands upright.
+      if (tex->upsideDown())
+        glUniform4f(uUv, m.repeat.x, -m.repeat.y, m.offset.x, 1 - m.offset.y);
+      else
+        glUniform4f(uUv, m.repeat.x, m.repeat.y, m.offset.x, m.offset.y);
       glUniform1i(uLit, m.lit);
       if (m.doubleSided) glDisable(GL_CULL_FACE);
       glBindVertexArray(g->vao);
@@ -400,6 +404,7 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
   DrawQueue(q, Mathf::Clamp01(alpha));
   if (!scissorOn) glDisable(GL_SCISSOR_TEST);
   camera.overridePixels_ = false;
+  if (camera.hostedInUi) camera.hostedSeen_ = true;
   ++stats_.cameras;
 }
 
@@ -420,7 +425,6 @@ void Renderer3D::RenderFrame(int width, int height, const std::function<void()>&
       uiDone = true;
       continue;
     }
-    Ref<Camera> keep(c);
     Guarded("camera", [&] {
       if (const auto& t = c->target()) {
         Vec2 size{float(t->width()), float(t->height())};
