@@ -29,7 +29,7 @@ struct Fixture {
     set->Add("Other", Clip("other_clip", 0.5f, {{0.25f, "Other"}}), false);
     set->SetIdle("Idle");
     player.SetClips(set);
-    player.SetEventHandler([this](const std::string& e) { fired.push_back(e); });
+    player.SetEventHandler([this](const ClipEvent& e) { fired.push_back(e.name); });
   }
 
   // Runs `gameSeconds` of game time cut into frames of `frame` real seconds at time scale `scale`.
@@ -114,9 +114,9 @@ TEST(AnimationPlayer, ReplacingAClipDropsItsPendingEvents) {
   for (auto& c : cases) {
     Fixture f;
     int calls = 0;
-    f.player.SetEventHandler([&](const std::string& e) {
-      f.fired.push_back(e);
-      if (e == "OnHit") c.replace(f.player, ++calls);
+    f.player.SetEventHandler([&](const ClipEvent& e) {
+      f.fired.push_back(e.name);
+      if (e.name == "OnHit") c.replace(f.player, ++calls);
     });
     f.player.Play("Attack");
     f.player.Update(0.4f);  // crosses OnHit; without the replacement the next frame would cross Mid
