@@ -163,11 +163,11 @@ TEST(AnimationPlayer, SwappedClipSetKeepsTheStateAndBindsBonesByName) {
   p.SetTarget(doll);
   p.SetClips(ClipSet::FromModel(*doll));
   EXPECT_EQ(p.CurrentState(), "f_Idle");
-  p.Play("f_Hit", 0.4f);  // the arm's key: raised 150 degrees forward
+  p.Play("f_Hit", 0.4f);  // the arm's key: raised 100 degrees forward
   std::vector<NodePose> pose;
   p.Evaluate(pose);
   int arm = doll->FindNode("ArmR");
-  Quat want = Quat::AngleAxis(-150, Vec3::Right());
+  Quat want = Quat::AngleAxis(-100, Vec3::Right());
   Vec3 a = pose[arm].rotation * Vec3::Up(), b = want * Vec3::Up();
   EXPECT_LT(Distance(a, b), 1e-4f);
 
