@@ -133,6 +133,8 @@ bool Camera::Pick(Vec2 screen, RaycastHit& hit, float maxDistance, LayerMask mas
 Vec2 Camera::ScreenToUiPoint(Vec2 s) { return (s - g_ui.offset) / g_ui.scale; }
 Vec2 Camera::UiToScreenPoint(Vec2 ui) { return ui * g_ui.scale + g_ui.offset; }
 
+Vec3 Camera::UiToWorldPoint(Vec3 ui) const { return ScreenToWorldPoint({UiToScreenPoint(ui.xy()), ui.z}); }
+
 Vec3 Camera::WorldToUiPoint(Vec3 world) const {
   Vec3 s = WorldToScreenPoint(world);
   return {ScreenToUiPoint(s.xy()), s.z};

@@ -87,6 +87,8 @@ class Camera : public Component {
   static Vec2 UiToScreenPoint(Vec2 ui);
   // Where a world point shows in UI points (z: its distance in front of this camera).
   Vec3 WorldToUiPoint(Vec3 world) const;
+  // The world point under a UI point, `ui.z` in front of this camera (a model dragged under a finger).
+  Vec3 UiToWorldPoint(Vec3 ui) const;
 
   // Draws this camera's view now into whatever frame buffer is bound, inside `viewport` pixels of a target
   // `targetWidth` x `targetHeight` (for UI-hosted cameras and render targets).
