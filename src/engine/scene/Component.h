@@ -67,6 +67,8 @@ class Component : public Object {
   // A copy of this component for a cloned node. The default copies by the copy constructor that AddComponent
   // recorded; a component that cannot be copied that way overrides this.
   virtual std::shared_ptr<Component> Clone() const;
+  using Cloner = std::shared_ptr<Component> (*)(const Component&);
+  void SetCloner(Cloner c) { cloner_ = c; }
   // Called on the copy after the whole tree was cloned, before its create step.
   virtual void OnCloned(const CloneMap& map) {}
 
@@ -88,7 +90,6 @@ class Component : public Object {
   friend class World;
   friend class OutletBase;
   friend class SceneAccess;
-  using Cloner = std::shared_ptr<Component> (*)(const Component&);
 
   Node* node_ = nullptr;
   Cloner cloner_ = nullptr;

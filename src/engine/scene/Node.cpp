@@ -286,23 +286,13 @@ Ref<Node> Node::Instantiate(const Node& original, Node* parent, bool worldPositi
       c->BindOutlets(node);
     }
   });
-  Node* raw = n.get();
-  auto& world = World::Get();
-  raw->parent_ = parent;
-  bool inWorld = parent ? parent->inWorld_ : true;
-  raw->Walk([inWorld](Node& x) { x.inWorld_ = inWorld; });
-  if (parent) {
-    parent->children_.push_back(std::move(n));
-  } else {
-    world.roots_.push_back(std::move(n));
-  }
   if (worldPositionStays) {
-    raw->SetPosition(original.position());
-    raw->SetRotation(original.rotation());
+    // Pose in world terms under the new parent, set before the steps run.
+    Mat4 parentInv = parent ? parent->worldToLocal() : Mat4{};
+    n->localPosition_ = parentInv.MultiplyPoint(original.position());
+    n->localRotation_ = parent ? parent->rotation().Inverse() * original.rotation() : original.rotation();
   }
-  raw->MarkDirty();
-  raw->UpdateActive(parent ? parent->activeInHierarchy_ : true);
-  return Ref<Node>(raw);
+  return Adopt(std::move(n), parent);
 }
 
 // --- destruction -------------------------------------------------------------------------------------------------
@@ -369,4 +359,23 @@ void World::Impl::DestroyComponentNow(Component* c) {
   if (Node* n = c->node_)
     std::erase_if(n->components_, [c](const std::shared_ptr<Component>& x) { return x.get() == c; });
   graveyard.push_back(keep);
+}
+
+// --- building outside the world ----------------------------------------------------------------------------------
+
+std::shared_ptr<Node> Node::CreateDetached(std::string name) { return std::make_shared<Node>(std::move(name)); }
+
+Ref<Node> Node::Adopt(std::shared_ptr<Node> n, Node* parent) {
+  Node* raw = n.get();
+  raw->parent_ = parent;
+  bool inWorld = parent ? parent->inWorld_ : true;
+  raw->Walk([inWorld](Node& x) { x.inWorld_ = inWorld; });
+  if (parent) {
+    parent->children_.push_back(std::move(n));
+  } else {
+    World::Get().roots_.push_back(std::move(n));
+  }
+  raw->MarkDirty();
+  raw->UpdateActive(parent ? parent->activeInHierarchy_ : true);
+  return Ref<Node>(raw);
 }

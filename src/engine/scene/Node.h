@@ -13,6 +13,10 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 
+// Makes a component for adding with Node::AddComponentInstance; a copyable one can later be cloned.
+template <class T, class... A>
+std::shared_ptr<T> MakeComponent(A&&... args);
+
 class Node final : public Object {
  public:
   // A new active node under `parent` (or a new root).
@@ -58,12 +62,7 @@ class Node final : public Object {
   // Components.
   template <class T, class... A>
   T& AddComponent(A&&... args) {
-    auto c = std::make_shared<T>(std::forward<A>(args)...);
-    if constexpr (std::is_copy_constructible_v<T>) {
-      c->cloner_ = [](const Component& from) -> std::shared_ptr<Component> {
-        return std::make_shared<T>(static_cast<const T&>(from));
-      };
-    }
+    auto c = MakeComponent<T>(std::forward<A>(args)...);
     T& ref = *c;
     Attach(std::move(c));
     return ref;
@@ -143,6 +142,11 @@ class Node final : public Object {
   // Counts every change of this node's world transform (its own or an ancestor's), for caches.
   uint32_t transformVersion() const;
 
+  // A node outside the world (inactive, no steps run) for building a tree before it goes live; Adopt puts it
+  // under `parent` (or among the roots), which runs the create and enable steps.
+  static std::shared_ptr<Node> CreateDetached(std::string name);
+  static Ref<Node> Adopt(std::shared_ptr<Node> detached, Node* parent);
+
   // Survives scene loads (it must be a root).
   void DontDestroyOnLoad();
   bool survivesSceneLoad() const { return survive_; }
@@ -177,6 +181,17 @@ class Node final : public Object {
   bool inWorld_ = false;  // a root of the world or below one
   bool survive_ = false;
 };
+
+template <class T, class... A>
+std::shared_ptr<T> MakeComponent(A&&... args) {
+  auto c = std::make_shared<T>(std::forward<A>(args)...);
+  if constexpr (std::is_copy_constructible_v<T>) {
+    c->SetCloner([](const Component& from) -> std::shared_ptr<Component> {
+      return std::make_shared<T>(static_cast<const T&>(from));
+    });
+  }
+  return c;
+}
 
 // Destroys a node (with its subtree) or a component at the end of the frame, or after `delay` game seconds.
 void Destroy(Object* object, float delay = 0);

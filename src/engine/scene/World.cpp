@@ -260,6 +260,8 @@ std::string SceneAccess::TypeName(const Object& o) {
   char* d = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
   std::string out = status == 0 && d ? d : mangled;
   std::free(d);
+  static const std::string kAnon = "(anonymous namespace)::";
+  for (size_t p; (p = out.find(kAnon)) != std::string::npos;) out.erase(p, kAnon.size());
   return out;
 }
 

@@ -79,7 +79,7 @@ struct World::Impl {
   void Compact(std::vector<Component*>& list, int Component::* slot);
 };
 
-// The current world's private state.
+// The world's state, for the runtime's sources.
 inline World::Impl& W() { return World::Get().impl(); }
 
 // The runtime's own access to components' steps and state.

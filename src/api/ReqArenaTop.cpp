@@ -1,0 +1,5 @@
+#include "api/ReqArenaTop.h"
+
+#include "api/RemoteCodec.h"
+
+void ReqArenaTop::Declare(Declarations&) {}

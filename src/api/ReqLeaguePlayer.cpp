@@ -1,0 +1,5 @@
+#include "api/ReqLeaguePlayer.h"
+
+#include "api/RemoteCodec.h"
+
+void ReqLeaguePlayer::Declare(Declarations&) {}

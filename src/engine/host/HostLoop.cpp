@@ -1,0 +1,164 @@
+#include "engine/host/HostLoop.h"
+
+#include <openssl/ssl.h>
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/base/Fault.h"
+#include "engine/base/Log.h"
+#include "engine/host/HostInternal.h"
+#include "engine/host/Tls.h"
+
+namespace asio = boost::asio;
+
+namespace HostInternal {
+std::atomic<int> connects{0};
+std::atomic<int> messages{0};
+std::atomic<int> transfers{0};
+}  // namespace HostInternal
+
+namespace {
+
+struct Queue {
+  std::mutex mutex;
+  std::condition_variable cv;
+  std::vector<std::function<void()>> work;
+  std::function<void(int)> waiter;
+  std::function<void()> waker;
+  std::vector<std::function<void()>> steps;
+};
+
+Queue& TheQueue() {
+  static Queue* q = new Queue;  // outlives every static that might post during exit
+  return *q;
+}
+
+// One thread runs the sockets. The io_context is never destroyed, so a socket released during exit still finds it.
+class NetThread {
+ public:
+  NetThread() : io_(new asio::io_context), guard_(asio::make_work_guard(*io_)), thread_([this] { Run(); }) {}
+  ~NetThread() {
+    guard_.reset();
+    io_->stop();
+    if (thread_.joinable()) thread_.join();
+  }
+  asio::io_context& Io() { return *io_; }
+
+ private:
+  void Run() {
+    for (;;) {
+      try {
+        io_->run();
+        return;
+      } catch (const std::exception& e) {
+        EngineLog::Error(std::string("network thread: ") + e.what());
+      }
+    }
+  }
+  asio::io_context* io_;
+  asio::executor_work_guard<asio::io_context::executor_type> guard_;
+  std::thread thread_;
+};
+
+NetThread& Net() {
+  static NetThread net;
+  return net;
+}
+
+std::string g_extraCa;
+
+}  // namespace
+
+namespace HostInternal {
+
+void RunOnNetThread(std::function<void()> job) { asio::post(Net().Io(), std::move(job)); }
+void* NetContext() { return &Net().Io(); }
+
+void WakeLoop() {
+  Queue& q = TheQueue();
+  std::function<void()> waker;
+  {
+    std::lock_guard lock(q.mutex);
+    waker = q.waker;
+  }
+  q.cv.notify_all();
+  if (waker) waker();
+}
+
+void SetWaiter(std::function<void(int)> wait, std::function<void()> wake) {
+  Queue& q = TheQueue();
+  std::lock_guard lock(q.mutex);
+  q.waiter = std::move(wait);
+  q.waker = std::move(wake);
+}
+
+void ConfigureTls(SSL_CTX* ctx) {
+  SSL_CTX_set_default_verify_paths(ctx);
+  if (!g_extraCa.empty() && SSL_CTX_load_verify_locations(ctx, g_extraCa.c_str(), nullptr) != 1)
+    EngineLog::Warn("TLS: cannot read the extra CA file " + g_extraCa);
+  SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, nullptr);
+}
+
+}  // namespace HostInternal
+
+namespace Tls {
+void SetExtraCaFile(std::string path) { g_extraCa = std::move(path); }
+const std::string& ExtraCaFile() { return g_extraCa; }
+}  // namespace Tls
+
+namespace HostLoop {
+
+void Pump() {
+  Queue& q = TheQueue();
+  std::vector<std::function<void()>> work;
+  std::vector<std::function<void()>> steps;
+  {
+    std::lock_guard lock(q.mutex);
+    work.swap(q.work);
+    steps = q.steps;
+  }
+  for (auto& w : work) Guarded("network", w);
+  for (auto& s : steps) Guarded("network", s);
+}
+
+InFlight Counts() {
+  return {HostInternal::connects.load(), HostInternal::messages.load(), HostInternal::transfers.load()};
+}
+
+void WaitForWork(double seconds) {
+  Queue& q = TheQueue();
+  const int ms = seconds <= 0 ? 0 : static_cast<int>(seconds * 1000 + 0.5);
+  std::unique_lock lock(q.mutex);
+  if (!q.work.empty()) return;
+  if (q.waiter) {
+    auto waiter = q.waiter;
+    lock.unlock();
+    waiter(ms);
+    return;
+  }
+  q.cv.wait_for(lock, std::chrono::milliseconds(ms), [&] { return !q.work.empty(); });
+}
+
+void Post(std::function<void()> work) {
+  Queue& q = TheQueue();
+  {
+    std::lock_guard lock(q.mutex);
+    q.work.push_back(std::move(work));
+  }
+  HostInternal::WakeLoop();
+}
+
+void AddPumpStep(std::function<void()> step) {
+  Queue& q = TheQueue();
+  std::lock_guard lock(q.mutex);
+  q.steps.push_back(std::move(step));
+}
+
+}  // namespace HostLoop

@@ -1,0 +1,36 @@
+// The host's share of each frame. The frame loop calls Pump once a frame in its network phase; every finished
+// transfer, WebSocket event and other background result is delivered there, on the main loop, and nowhere else.
+#pragma once
+#include <functional>
+
+namespace HostLoop {
+
+// Delivers what background work has finished since the last call. Never waits.
+void Pump();
+
+// Work started and not yet delivered. The scripted player advances a frame only when Total() is 0.
+struct InFlight {
+  int connects = 0;   // WebSocket openings not yet reported
+  int messages = 0;   // WebSocket messages queued for sending or received and not yet delivered
+  int transfers = 0;  // HTTP requests and other background jobs not yet delivered
+  int Total() const { return connects + messages + transfers; }
+};
+InFlight Counts();
+
+// Sleeps up to `seconds`, waking early when background work has something to deliver. For the scripted player
+// and tests between pumps; the frame loop never calls it.
+void WaitForWork(double seconds);
+
+// Queues `work` for the next Pump. Safe from any thread.
+void Post(std::function<void()> work);
+
+// Runs `work` at every Pump, after the posted work; host modules register their per-frame step here.
+void AddPumpStep(std::function<void()> step);
+
+}  // namespace HostLoop
+
+class World;
+namespace HostLoop {
+// Joins the frame loop: Pump in the network phase, and the silent audio clock. Returns the hook's id.
+int Attach(World& world);
+}  // namespace HostLoop

@@ -1,0 +1,52 @@
+// Input: one frame's player input in a form that does not depend on the device. Mouse and touch become one
+// pointer model (the mouse is pointer 0, fingers 1 and up); the wheel scrolls and pinches; the right mouse button
+// twists; Escape (or the phone's back key) is "back". The window fills it from SDL; tests and the scripted player
+// push events into it directly.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+enum class PointerPhase { Down, Move, Up, Cancel };
+
+struct PointerEvent {
+  int id = 0;  // 0 the mouse, 1.. touches
+  PointerPhase phase = PointerPhase::Down;
+  Vec2 pos;  // window pixels, origin bottom-left, y up
+};
+
+enum class Key { None, Backspace, Delete, Enter, Left, Right, Home, End, Tab, Paste, Copy, SelectAll };
+
+struct InputFrame {
+  std::vector<PointerEvent> pointers;
+  Vec2 hover;  // where the mouse is (pixels), for "is the pointer over a widget"
+  bool hasHover = false;
+  float wheel = 0;  // scroll steps, positive away from the player (up)
+  float pinch = 1;  // scale change: > 1 spread, < 1 pinched
+  float twist = 0;  // degrees, anticlockwise positive
+  bool back = false;
+  std::string text;         // committed text input (UTF-8)
+  std::string composition;  // the IME's text being composed, not yet committed
+  int compositionCursor = 0;
+  bool compositionChanged = false;
+  std::vector<Key> keys;
+  bool quit = false;
+  bool resized = false;
+};
+
+class Input {
+ public:
+  // What arrived since the last TakeFrame, then starts a new one.
+  InputFrame TakeFrame();
+  InputFrame& pending() { return frame_; }
+
+  void Pointer(int id, PointerPhase phase, Vec2 pos) { frame_.pointers.push_back({id, phase, pos}); }
+  void Wheel(float steps) { frame_.wheel += steps; }
+  void Text(const std::string& utf8) { frame_.text += utf8; }
+  void KeyPress(Key k) { frame_.keys.push_back(k); }
+  void Back() { frame_.back = true; }
+
+ private:
+  InputFrame frame_;
+};

@@ -1,0 +1,67 @@
+// Window: the game's window on SDL2 with its OpenGL ES 3 context: resizable, drawn at the display's real pixel
+// density, paced to a frame-rate target with sleeps between frames. It turns SDL events into Input, and owns the
+// text-input (IME) state and the clipboard. Nothing else in the game sees SDL.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/base/Math.h"
+#include "engine/host/Input.h"
+
+class GlContext;
+struct SDL_Window;
+
+struct WindowOptions {
+  std::string title = "晨铃物语";
+  int width = 960, height = 540;  // in screen points; high-density displays give more pixels
+  bool resizable = true;
+  bool hidden = false;
+  int frameRate = 60;  // 0: as fast as possible
+};
+
+class Window {
+ public:
+  ~Window();
+  // Null with `error` when there is no display or no GL. Initialises SDL's video and events.
+  static std::unique_ptr<Window> Open(const WindowOptions& options, std::string* error = nullptr);
+
+  // Reads every pending SDL event into input(); false once the player closed the window.
+  bool Pump();
+  // Shows the frame and sleeps until the next one is due.
+  void Present();
+
+  Input& input() { return input_; }
+  int pixelWidth() const { return pixelWidth_; }
+  int pixelHeight() const { return pixelHeight_; }
+  void SetFrameRate(int fps) { frameRate_ = fps; }
+  int frameRate() const { return frameRate_; }
+  void SetTitle(const std::string& title);
+  void Resize(int width, int height);
+
+  // Text entry for the focused input: shows the IME near `area` (window pixels, y up) or hides it.
+  void StartTextInput(const Rect& area);
+  void StopTextInput();
+
+  SDL_Window* sdl() const { return window_; }
+
+ private:
+  Window() = default;
+  void UpdateSize();
+  void Handle(const union SDL_Event& e);
+  Vec2 MousePixels(int x, int y) const;
+
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<GlContext> gl_;
+  Input input_;
+  int pixelWidth_ = 0, pixelHeight_ = 0, pointWidth_ = 0, pointHeight_ = 0;
+  int frameRate_ = 60;
+  unsigned long long nextFrame_ = 0;
+  bool mouseDown_ = false, rightDown_ = false;
+  Vec2 rightLast_;
+};
+
+// The system clipboard (through SDL; empty when there is no video).
+namespace Clipboard {
+std::string Get();
+void Set(const std::string& utf8);
+}  // namespace Clipboard

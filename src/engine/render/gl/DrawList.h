@@ -1,0 +1,79 @@
+// DrawList: one frame's 2D drawing as textured triangles in window pixels (origin bottom-left, y up), merged into
+// as few draw calls as texture and clip allow. The UI fills it in depth order; a `Pass` item lets another renderer
+// (a 3D camera inside a window) draw at its place in that order, inside the clip of the panel that holds it.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+class Texture;
+
+struct DrawVertex {
+  float x, y;     // window pixels
+  float u, v;     // 0..1, v = 0 at the picture's top row
+  uint32_t rgba;  // 0xAABBGGRR in memory order R, G, B, A
+  float grey;     // 0 colour, 1 grey
+};
+
+// Pixels, origin bottom-left. An empty clip (w or h <= 0 with `on`) hides everything.
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool on = false;
+  bool operator==(const PixelRect&) const = default;
+  PixelRect Intersect(const PixelRect& o) const;
+};
+
+// What a pass is told when its turn comes. GL state is the 2D renderer's: the pass may change anything (depth
+// test, program, viewport); the 2D renderer restores its own state after the pass returns.
+struct DrawPassContext {
+  PixelRect clip;      // the holding panel's clip, already set as the scissor when `on`
+  PixelRect viewport;  // where the pass should draw, in target pixels
+  int targetWidth = 0, targetHeight = 0;
+  float alpha = 1;  // the holding panels' alpha
+};
+using DrawPass = std::function<void(const DrawPassContext&)>;
+
+inline uint32_t PackColor(const Color& c) {
+  auto b = [](float f) { return static_cast<uint32_t>(Mathf::Clamp01(f) * 255.f + 0.5f); };
+  return b(c.r) | (b(c.g) << 8) | (b(c.b) << 16) | (b(c.a) << 24);
+}
+
+class DrawList {
+ public:
+  struct Command {
+    Texture* texture = nullptr;  // null for a pass
+    PixelRect clip;
+    uint32_t firstIndex = 0, indexCount = 0;
+    int pass = -1;  // index into passes_
+    PixelRect viewport;
+    float alpha = 1;
+  };
+
+  void Clear();
+  void SetClip(const PixelRect& clip) { clip_ = clip; }
+  const PixelRect& clip() const { return clip_; }
+
+  // Adds vertices and triangles (indices relative to the first added vertex) drawn with `texture`.
+  void Add(Texture* texture, const DrawVertex* vertices, int vertexCount, const uint32_t* indices, int indexCount);
+  // A quad from four corners in order bottom-left, bottom-right, top-right, top-left.
+  void AddQuad(Texture* texture, const DrawVertex (&corners)[4]);
+  // A pass drawn at this point of the order, within the current clip.
+  void AddPass(DrawPass pass, const PixelRect& viewport, float alpha = 1);
+
+  const std::vector<Command>& commands() const { return commands_; }
+  const std::vector<DrawVertex>& vertices() const { return vertices_; }
+  int DrawCalls() const { return static_cast<int>(commands_.size()); }
+
+  // Draws into the bound frame buffer of that size. Does nothing without a GL context.
+  void Render(int targetWidth, int targetHeight);
+
+ private:
+  Command& Open(Texture* texture);
+  std::vector<DrawVertex> vertices_;
+  std::vector<uint32_t> indices_;
+  std::vector<Command> commands_;
+  std::vector<DrawPass> passes_;
+  PixelRect clip_;
+};

@@ -1,0 +1,73 @@
+#include "engine/render/gl/GlContext.h"
+
+#include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+
+namespace {
+GlContext* g_current = nullptr;
+int g_generation = 1;
+
+void RequestEs3() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+}
+}  // namespace
+
+GlContext::~GlContext() {
+  if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+  if (ownsWindow_ && window_) SDL_DestroyWindow(window_);
+  if (g_current == this) g_current = nullptr;
+  ++g_generation;
+}
+
+std::unique_ptr<GlContext> GlContext::ForWindow(SDL_Window* window, std::string* error) {
+  RequestEs3();
+  SDL_GLContext ctx = SDL_GL_CreateContext(window);
+  if (!ctx) {
+    if (error) *error = SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<GlContext> out(new GlContext());
+  out->window_ = window;
+  out->context_ = ctx;
+  SDL_GL_MakeCurrent(window, ctx);
+  const char* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  out->renderer_ = r ? r : "";
+  g_current = out.get();
+  EngineLog::Info("GL context: " + out->renderer_);
+  return out;
+}
+
+std::unique_ptr<GlContext> GlContext::Headless(std::string* error) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      if (error) *error = SDL_GetError();
+      return nullptr;
+    }
+  }
+  RequestEs3();
+  SDL_Window* w = SDL_CreateWindow("offscreen", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (!w) {
+    if (error) *error = SDL_GetError();
+    return nullptr;
+  }
+  auto out = ForWindow(w, error);
+  if (!out) {
+    SDL_DestroyWindow(w);
+    return nullptr;
+  }
+  out->ownsWindow_ = true;
+  return out;
+}
+
+GlContext* GlContext::Current() { return g_current; }
+int GlContext::Generation() { return g_generation; }

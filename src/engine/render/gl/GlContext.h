@@ -1,0 +1,36 @@
+// GlContext: the one OpenGL ES 3 context of the process, made for a window or, with no display, for a hidden
+// window of the offscreen video driver. GL objects (textures, buffers, programs) are created lazily on first draw,
+// so a process that never draws never needs one.
+#pragma once
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+class GlContext {
+ public:
+  ~GlContext();
+  GlContext(const GlContext&) = delete;
+  GlContext& operator=(const GlContext&) = delete;
+
+  // A context for an SDL window made with SDL_WINDOW_OPENGL; null (and `error` set) on failure.
+  static std::unique_ptr<GlContext> ForWindow(SDL_Window* window, std::string* error = nullptr);
+  // A context with no visible window: for tests, screenshots and the scripted player. Initialises SDL video
+  // (choosing the offscreen driver when there is no display) if nobody has.
+  static std::unique_ptr<GlContext> Headless(std::string* error = nullptr);
+
+  // The context that is current, or null: GL objects check this before touching GL.
+  static GlContext* Current();
+  // Bumped whenever a context is destroyed, so that lazily made GL objects know their names are gone.
+  static int Generation();
+
+  SDL_Window* window() const { return window_; }
+  const std::string& renderer() const { return renderer_; }
+
+ private:
+  GlContext() = default;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  bool ownsWindow_ = false;
+  std::string renderer_;
+};

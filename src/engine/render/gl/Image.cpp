@@ -1,0 +1,85 @@
+#include "engine/render/gl/Image.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+Image::Image(int w, int h, uint32_t rgba) : width(w), height(h), pixels(static_cast<size_t>(w) * h * 4) {
+  if (rgba) Fill(0, 0, w, h, rgba);
+}
+
+uint32_t Image::Pixel(int x, int y) const {
+  const uint8_t* p = At(x, y);
+  return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
+void Image::SetPixel(int x, int y, uint32_t rgba) {
+  uint8_t* p = At(x, y);
+  p[0] = uint8_t(rgba >> 24);
+  p[1] = uint8_t(rgba >> 16);
+  p[2] = uint8_t(rgba >> 8);
+  p[3] = uint8_t(rgba);
+}
+
+void Image::Fill(int x, int y, int w, int h, uint32_t rgba) {
+  int x0 = std::max(0, x), y0 = std::max(0, y), x1 = std::min(width, x + w), y1 = std::min(height, y + h);
+  for (int yy = y0; yy < y1; ++yy)
+    for (int xx = x0; xx < x1; ++xx) SetPixel(xx, yy, rgba);
+}
+
+void Image::Blit(const Image& src, int x, int y) {
+  int x0 = std::max(0, x), y0 = std::max(0, y);
+  int x1 = std::min(width, x + src.width), y1 = std::min(height, y + src.height);
+  if (x1 <= x0) return;
+  for (int yy = y0; yy < y1; ++yy) std::memcpy(At(x0, yy), src.At(x0 - x, yy - y), static_cast<size_t>(x1 - x0) * 4);
+}
+
+namespace {
+
+Image FromSurface(SDL_Surface* loaded, std::string* error) {
+  Image out;
+  if (!loaded) {
+    if (error) *error = IMG_GetError();
+    return out;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R, G, B, A
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    if (error) *error = SDL_GetError();
+    return out;
+  }
+  out = Image(rgba->w, rgba->h);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(out.At(0, y), static_cast<uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
+                static_cast<size_t>(rgba->w) * 4);
+  SDL_FreeSurface(rgba);
+  return out;
+}
+
+}  // namespace
+
+Image Image::Load(const std::string& path, std::string* error) { return FromSurface(IMG_Load(path.c_str()), error); }
+
+Image Image::Decode(const void* data, size_t size, std::string* error) {
+  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  return FromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, error);
+}
+
+bool Image::SavePng(const std::string& path, std::string* error) const {
+  if (Empty()) {
+    if (error) *error = "empty image";
+    return false;
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width, height, 32, width * 4,
+                                                      SDL_PIXELFORMAT_ABGR8888);
+  if (!s) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  int rc = IMG_SavePNG(s, path.c_str());
+  SDL_FreeSurface(s);
+  if (rc != 0 && error) *error = IMG_GetError();
+  return rc == 0;
+}

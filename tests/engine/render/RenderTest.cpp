@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/base/Text.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/PaintedTheme.h"
+#include "engine/render/SpriteMesh.h"
+#include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/RenderTarget.h"
+#include "engine/render/text/Font.h"
+#include "engine/render/text/TextLayout.h"
+
+namespace {
+
+std::string OutDir() {
+  const char* env = std::getenv("MB_TEST_OUT");
+  std::string dir = env && *env ? env : (std::filesystem::temp_directory_path() / "mb-render").string();
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+std::string Plain(const StyledText& t) { return Text::FromUtf32(t.chars); }
+
+}  // namespace
+
+TEST(StyledText, ColourTagsOpenAndClose) {
+  Color brown = Color::Rgb(0x956A44);
+  StyledText t = StyledText::Parse("a[956A44]b[FF000080]c[-]d[-]e", Color::White());
+  ASSERT_EQ(Plain(t), "abcde");
+  EXPECT_EQ(t.colors[0], Color::White());
+  EXPECT_EQ(t.colors[1], brown);
+  EXPECT_FLOAT_EQ(t.colors[2].r, 1);
+  EXPECT_NEAR(t.colors[2].a, 128 / 255.f, 1e-6);
+  EXPECT_EQ(t.colors[3], brown);  // "[-]" pops back to the enclosing span
+  EXPECT_EQ(t.colors[4], Color::White());
+}
+
+TEST(StyledText, NonTagsStayAsText) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"[-]x", "x"},               // a stray close is dropped, and nothing breaks
+      {"[12345]x", "[12345]x"},    // five digits is no colour
+      {"[GGGGGG]x", "[GGGGGG]x"},  // not hex
+      {"[ 956A44]x", "[ 956A44]x"},
+      {"数量[", "数量["},
+      {"[b]粗[/b]", "[b]粗[/b]"},  // the game's texts use colour tags only
+      {"[956a44]小写", "小写"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Plain(StyledText::Parse(c.in, Color::White())), c.out) << c.in;
+  EXPECT_EQ(StyledText::StripTags("[5D411D]背包[-]内没有任何[956A44]道具[-]!"), "背包内没有任何道具!");
+  // With tags off the text shows as it stands.
+  EXPECT_EQ(Plain(StyledText::Parse("[956A44]x", Color::White(), false)), "[956A44]x");
+}
+
+TEST(TextLayout, ChineseBreaksKeepPunctuationOffLineStarts) {
+  StyledText t =
+      StyledText::Parse("收集了一整夜星光的水晶，角色升阶时需要用到。出售可得金币，使用后增加经验。", Color::White());
+  for (float width : {60.f, 85.f, 110.f, 170.f, 230.f}) {
+    TextSettings s;
+    s.pixelSize = 20;
+    s.maxWidth = width;
+    TextLayoutResult r = LayoutText(t, s);
+    EXPECT_GT(r.lines, 1) << width;
+    EXPECT_LE(r.width, width + 0.5f) << width;
+    for (size_t li = 1; li < r.lineStarts.size(); ++li) {
+      char32_t c = t.chars[size_t(r.lineStarts[li])];
+      EXPECT_TRUE(c != U'，' && c != U'。') << "line " << li << " starts with punctuation at width " << width;
+    }
+  }
+}
+
+TEST(TextLayout, MeasuresLinesAndAlignment) {
+  TextSettings s;
+  s.pixelSize = 20;
+  TextLayoutResult one = LayoutText(StyledText::Parse("晨铃物语", Color::White()), s);
+  EXPECT_EQ(one.lines, 1);
+  EXPECT_NEAR(one.width, 80, 4);  // four ideographs at about one em each
+  TextLayoutResult two = LayoutText(StyledText::Parse("晨铃\n物语", Color::White()), s);
+  EXPECT_EQ(two.lines, 2);
+  EXPECT_GT(two.height, one.height * 1.8f);
+  // Right alignment in a wide box puts the glyphs at its right edge.
+  s.maxWidth = 300;
+  s.align = TextAlign::Right;
+  TextLayoutResult right = LayoutText(StyledText::Parse("晨铃", Color::White()), s);
+  ASSERT_FALSE(right.quads.empty());
+  EXPECT_GT(right.quads.front().x, 240);
+  // An outline adds one quad per glyph, drawn first, and widens the block.
+  s = {};
+  s.pixelSize = 20;
+  s.outline = 2;
+  TextLayoutResult outlined = LayoutText(StyledText::Parse("晨铃", Color::White()), s);
+  ASSERT_EQ(outlined.quads.size(), 4u);
+  EXPECT_TRUE(outlined.quads[0].outline && outlined.quads[1].outline && !outlined.quads[2].outline);
+  EXPECT_GT(outlined.quads[0].w, outlined.quads[2].w);
+  // A limit on lines cuts and says so.
+  s = {};
+  s.pixelSize = 20;
+  s.maxWidth = 50;
+  s.maxLines = 2;
+  TextLayoutResult cut = LayoutText(StyledText::Parse("一二三四五六七八九十", Color::White()), s);
+  EXPECT_EQ(cut.lines, 2);
+  EXPECT_TRUE(cut.clipped);
+}
+
+TEST(TextLayout, GlyphsAreRasterisedAtTheirPixelSize) {
+  Font& f = *Font::Default();
+  const Glyph& small = f.Get(U'晨', 15);
+  const Glyph& large = f.Get(U'晨', 60);
+  EXPECT_TRUE(small.found);
+  EXPECT_NEAR(float(large.height) / small.height, 4, 0.8f);
+  EXPECT_FALSE(f.Get(U'\U0010FFFD', 20).found);
+}
+
+TEST(Atlas, ParsesSpritesAndRefusesBadFiles) {
+  std::string error;
+  auto a = Atlas::Parse("t", R"({"texture":"t.png","sprites":[
+      {"name":"btn_gold","x":0,"y":0,"w":120,"h":48,"border":[20,10,20,12]},
+      {"name":"dot","x":120,"y":0,"w":8,"h":8}]})",
+                        MakePtr<Texture>(Image(128, 48)), &error);
+  ASSERT_TRUE(a) << error;
+  EXPECT_EQ(a->Names(), (std::vector<std::string>{"btn_gold", "dot"}));
+  const SpriteFrame* b = a->Find("btn_gold");
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->left, 20);
+  EXPECT_EQ(b->bottom, 10);
+  EXPECT_EQ(b->top, 12);
+  EXPECT_FALSE(a->Find("dot")->HasBorder());
+  EXPECT_FALSE(a->Has("missing"));
+  for (const char* bad : {"", "{}", R"({"sprites":[{"name":"x","x":0,"y":0,"w":0,"h":4}]})",
+                          R"({"sprites":[{"name":"x","y":0,"w":4,"h":4}]})"}) {
+    error.clear();
+    EXPECT_FALSE(Atlas::Parse("t", bad, nullptr, &error)) << bad;
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(SpriteMesh, SlicesFillsAndFlips) {
+  SpriteFrame f{"p", 0, 0, 40, 40, 10, 10, 10, 10};
+  SpriteDraw s;
+  s.frame = &f;
+  s.textureWidth = s.textureHeight = 40;
+  s.width = 200, s.height = 100;
+  s.kind = SpriteKind::Sliced;
+  Geometry g;
+  BuildSprite(s, g);
+  EXPECT_EQ(g.indices.size(), 9u * 6);
+  // The corners keep their picture size: the first quad ends 10 pixels in.
+  EXPECT_FLOAT_EQ(g.vertices[1].x, 10);
+  // Borders wider than the widget shrink instead of overlapping.
+  s.width = 10;
+  g.Clear();
+  BuildSprite(s, g);
+  for (const DrawVertex& v : g.vertices) EXPECT_LE(v.x, 10.001f);
+
+  // Radial fill of a half turn covers only the right half (it starts at the top and turns clockwise).
+  s = {};
+  s.width = s.height = 100;
+  s.kind = SpriteKind::Filled;
+  s.fill = FillMethod::Radial;
+  s.fillAmount = 0.5f;
+  g.Clear();
+  BuildSprite(s, g);
+  ASSERT_FALSE(g.Empty());
+  for (const DrawVertex& v : g.vertices) EXPECT_GE(v.x, 49.999f);
+  s.fillInvert = true;
+  g.Clear();
+  BuildSprite(s, g);
+  for (const DrawVertex& v : g.vertices) EXPECT_LE(v.x, 50.001f);
+  s.fillAmount = 0;
+  g.Clear();
+  BuildSprite(s, g);
+  EXPECT_TRUE(g.Empty());
+
+  // A horizontal fill of 0.3 ends at 30% of the width; a flip swaps the picture's u.
+  s = {};
+  s.width = 100, s.height = 10;
+  s.kind = SpriteKind::Filled;
+  s.fillAmount = 0.3f;
+  s.flip = SpriteFlip::Horizontal;
+  g.Clear();
+  BuildSprite(s, g);
+  ASSERT_EQ(g.vertices.size(), 4u);
+  EXPECT_FLOAT_EQ(g.vertices[1].x, 30);
+  EXPECT_FLOAT_EQ(g.vertices[0].u, 1);
+}
+
+TEST(DrawList, MergesByTextureAndClip) {
+  Texture a(Image(4, 4)), b(Image(4, 4));
+  DrawList list;
+  DrawVertex q[4] = {};
+  list.AddQuad(&a, q);
+  list.AddQuad(&a, q);
+  EXPECT_EQ(list.DrawCalls(), 1);
+  list.AddQuad(&b, q);
+  EXPECT_EQ(list.DrawCalls(), 2);
+  list.SetClip({0, 0, 10, 10, true});
+  list.AddQuad(&b, q);
+  EXPECT_EQ(list.DrawCalls(), 3);
+  list.AddPass([](const DrawPassContext&) {}, {0, 0, 10, 10, true});
+  list.AddQuad(&b, q);  // a pass splits the batch around it
+  EXPECT_EQ(list.DrawCalls(), 5);
+  list.SetClip({0, 0, 0, 0, true});
+  list.AddQuad(&b, q);  // nothing shows through an empty clip
+  EXPECT_EQ(list.DrawCalls(), 5);
+  EXPECT_EQ(list.commands()[0].indexCount, 12u);
+}
+
+// Draws sprites and text offscreen, checks pixels, and leaves a PNG to look at.
+TEST(Offscreen, DrawsSpritesTextAndAPassAndReadsThemBack) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(480, 270));
+  target.Bind();
+  Ptr<Atlas> theme = PaintedTheme::Make();
+  DrawList list;
+  Geometry g;
+  auto sprite = [&](const char* name, float x, float y, float w, float h, SpriteKind kind = SpriteKind::Sliced) {
+    SpriteDraw s;
+    s.frame = theme->Find(name);
+    ASSERT_TRUE(s.frame) << name;
+    s.textureWidth = s.textureHeight = 512;
+    s.width = w, s.height = h;
+    s.transform = Affine2::Translate(x, y);
+    s.kind = kind;
+    s.borderScale = 0.5f;
+    g.Clear();
+    BuildSprite(s, g);
+    g.Append(list, theme->texture().get());
+  };
+  sprite("white", 0, 0, 480, 270, SpriteKind::Simple);
+  sprite("panel", 20, 20, 440, 230);
+  sprite("btn_gold", 300, 40, 140, 48);
+  sprite("btn_rose", 150, 40, 140, 48);
+  TextSettings ts;
+  ts.pixelSize = 24;
+  ts.outline = 2;
+  ts.outlineColor = Color::Rgb(0x8A5A1E);
+  TextLayoutResult text =
+      LayoutText(StyledText::Parse("[5D411D]背包[-] 晨铃物语 [956A44]星辉水晶[-]", Color::White()), ts);
+  for (const TextQuad& q : text.quads) {
+    DrawVertex v[4];
+    float x = 40 + q.x, top = 220 - q.y;
+    uint32_t c = PackColor(q.color);
+    v[0] = {x, top - q.h, q.u0, q.v1, c, 0};
+    v[1] = {x + q.w, top - q.h, q.u1, q.v1, c, 0};
+    v[2] = {x + q.w, top, q.u1, q.v0, c, 0};
+    v[3] = {x, top, q.u0, q.v0, c, 0};
+    list.AddQuad(Font::Atlas(), v);
+  }
+  bool passRan = false;
+  list.SetClip({400, 200, 40, 40, true});
+  list.AddPass([&](const DrawPassContext& ctx) { passRan = ctx.clip.w == 40; }, {400, 200, 40, 40, true});
+  list.Render(480, 270);
+  Image shot = target.Read();
+  EXPECT_TRUE(passRan);
+  ASSERT_EQ(shot.width, 480);
+  // The gold button's centre (row 0 at the top, so y = 270 - 64) is gold; the corner outside the panel is white.
+  uint32_t gold = shot.Pixel(370, 270 - 64);
+  EXPECT_GT(gold >> 24, 0xD0u);
+  EXPECT_LT((gold >> 8) & 255, 0x90u);
+  EXPECT_EQ(shot.Pixel(5, 5), 0xFFFFFFFFu);
+  // The text row holds dark brown pixels.
+  int dark = 0;
+  for (int x = 40; x < 440; ++x)
+    for (int y = 45; y < 80; ++y) dark += (shot.Pixel(x, y) >> 24) < 0x70;
+  EXPECT_GT(dark, 50);
+  std::string path = OutDir() + "/offscreen.png";
+  EXPECT_TRUE(shot.SavePng(path, &error)) << error;
+  EXPECT_EQ(Image::Load(path).Pixel(370, 270 - 64), gold);
+}
