@@ -1,7 +1,7 @@
-// Fadable and Tintable: what alpha and colour tweens drive. Widgets and panels implement them, so the tweens of the
-// scene layer need to know nothing else of widgets. A tween holds its target by address: a target that is also a
-// node or a component stops its tweens quietly when it is destroyed, and any other target stops them when it is
-// deleted.
+// Fadable and Tintable: what alpha and colour tweens drive. Widgets and panels implement them (their own alpha and
+// colour accessors are the overrides), so the tweens of the scene layer need to know nothing else of widgets. A
+// tween holds its target by address: a target that is also a node or a component stops its tweens quietly when it
+// is destroyed, and any other target stops them when it is deleted.
 #pragma once
 #include "engine/base/Math.h"
 
@@ -12,20 +12,20 @@ class Fadable {
   Fadable& operator=(const Fadable&) = default;
   virtual ~Fadable();  // ends the tweens that still drive it
 
-  virtual float GetAlpha() const = 0;
+  virtual float alpha() const = 0;
   virtual void SetAlpha(float alpha) = 0;
 };
 
 // Something with a colour; its alpha is the colour's unless the implementer says otherwise.
 class Tintable : public Fadable {
  public:
-  virtual Color GetTint() const = 0;
-  virtual void SetTint(Color tint) = 0;
+  virtual const Color& color() const = 0;
+  virtual void SetColor(const Color& color) = 0;
 
-  float GetAlpha() const override { return GetTint().a; }
+  float alpha() const override { return color().a; }
   void SetAlpha(float alpha) override {
-    Color c = GetTint();
+    Color c = color();
     c.a = alpha;
-    SetTint(c);
+    SetColor(c);
   }
 };

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/base/Text.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/TweenImpl.h"
@@ -27,51 +26,12 @@ void GuardTweenStep(const TweenComponent& c, F&& step) {
   }
 }
 
-bool ParseTweenBool(std::string_view text, bool& out) {
-  std::string t = Text::Trim(text);
-  if (t == "true" || t == "1") {
-    out = true;
-  } else if (t == "false" || t == "0") {
-    out = false;
-  } else {
-    return false;
-  }
-  return true;
-}
-
-bool ParseTweenFloat(std::string_view text, float& out) {
-  auto v = Text::ParseFloat(text);
-  if (!v) return false;
-  out = *v;
-  return true;
-}
-
-// "x y z", "x y" (z 0) or, where `uniform` allows, one number for all three.
-bool ParseTweenVec3(std::string_view text, Vec3& out, bool uniform) {
-  std::vector<float> numbers;
-  for (const std::string& word : Text::Split(Text::Replace(text, ",", " "), ' ')) {
-    if (Text::Trim(word).empty()) continue;
-    auto v = Text::ParseFloat(word);
-    if (!v) return false;
-    numbers.push_back(*v);
-  }
-  if (numbers.size() == 1 && uniform) {
-    out = {numbers[0], numbers[0], numbers[0]};
-  } else if (numbers.size() == 2 || numbers.size() == 3) {
-    out = {numbers[0], numbers[1], numbers.size() == 3 ? numbers[2] : 0};
-  } else {
-    return false;
-  }
-  return true;
-}
-
 bool ParseTweenStyle(std::string_view text, TweenStyle& out) {
-  std::string t = Text::Trim(text);
-  if (t == "once") {
+  if (text == "once") {
     out = TweenStyle::Once;
-  } else if (t == "loop") {
+  } else if (text == "loop") {
     out = TweenStyle::Loop;
-  } else if (t == "ping-pong" || t == "pingpong") {
+  } else if (text == "ping-pong") {
     out = TweenStyle::PingPong;
   } else {
     return false;
@@ -79,21 +39,19 @@ bool ParseTweenStyle(std::string_view text, TweenStyle& out) {
   return true;
 }
 
-template <class V>
-bool SetFromOrTo(std::string_view name, std::string_view value, V& from, V& to, bool (*parse)(std::string_view, V&)) {
-  if (name == "from") return parse(value, from);
-  if (name == "to") return parse(value, to);
-  return false;
+// One number for all three axes, or a vector.
+Vec3 ReadScaleVector(const Attributes& a, std::string_view name, Vec3 fallback) {
+  if (a.Has(name) && a.List(name).size() == 1) {
+    float v = a.Float(name);
+    return {v, v, v};
+  }
+  return a.GetVec3(name, fallback);
 }
-
-bool ParsePlainVec3(std::string_view t, Vec3& v) { return ParseTweenVec3(t, v, false); }
-bool ParseUniformVec3(std::string_view t, Vec3& v) { return ParseTweenVec3(t, v, true); }
-bool ParseTweenColor(std::string_view t, Color& c) { return Color::Parse(Text::Trim(t).c_str(), c); }
 
 }  // namespace
 
 TweenComponent::TweenComponent(const TweenComponent& o)
-    : Component(o),
+    : TemplateComponent(o),
       duration(o.duration),
       delay(o.delay),
       style(o.style),
@@ -182,14 +140,27 @@ void TweenComponent::Finish() {
   onFinished.Raise();
 }
 
-bool TweenComponent::SetAttribute(std::string_view name, std::string_view value) {
-  if (name == "duration") return ParseTweenFloat(value, duration);
-  if (name == "delay") return ParseTweenFloat(value, delay);
-  if (name == "style") return ParseTweenStyle(value, style);
-  if (name == "ease") return ParseEase(value, ease);
-  if (name == "curve") return KeyCurve::Parse(value, curve);
-  if (name == "real-time") return ParseTweenBool(value, realTime);
-  return SetValueAttribute(name, value);
+void TweenComponent::ReadAttributes(const Attributes& a) {
+  duration = a.Float("duration", duration);
+  delay = a.Float("delay", delay);
+  realTime = a.Bool("real-time", realTime);
+  if (a.Has("style") && !ParseTweenStyle(a.Get("style"), style))
+    a.Fail("style=\"" + a.Get("style") + "\" is not once, loop or ping-pong");
+  if (a.Has("ease") && !ParseEase(a.Get("ease"), ease)) a.Fail("ease=\"" + a.Get("ease") + "\" is no ease");
+  if (a.Has("curve") && !KeyCurve::Parse(a.Get("curve"), curve))
+    a.Fail("curve=\"" + a.Get("curve") + "\" needs keys \"time value [in out]; ...\"");
+  ReadValues(a);
+}
+
+void TweenComponents::Register() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  Templates::RegisterComponent<TweenPosition>("TweenPosition");
+  Templates::RegisterComponent<TweenScale>("TweenScale");
+  Templates::RegisterComponent<TweenRotation>("TweenRotation");
+  Templates::RegisterComponent<TweenAlpha>("TweenAlpha");
+  Templates::RegisterComponent<TweenColor>("TweenColor");
 }
 
 // --- the kinds -----------------------------------------------------------------------------------------------------
@@ -202,31 +173,36 @@ void TweenPosition::Apply(float p) {
     node().SetLocalPosition(v);
   }
 }
-bool TweenPosition::SetValueAttribute(std::string_view name, std::string_view value) {
-  if (name == "world") return ParseTweenBool(value, world);
-  return SetFromOrTo<Vec3>(name, value, from, to, ParsePlainVec3);
+void TweenPosition::ReadValues(const Attributes& a) {
+  from = a.GetVec3("from", from);
+  to = a.GetVec3("to", to);
+  world = a.Bool("world", world);
 }
 
 void TweenScale::Apply(float p) { node().SetLocalScale(tween_detail::Mix(from, to, p)); }
-bool TweenScale::SetValueAttribute(std::string_view name, std::string_view value) {
-  return SetFromOrTo<Vec3>(name, value, from, to, ParseUniformVec3);
+void TweenScale::ReadValues(const Attributes& a) {
+  from = ReadScaleVector(a, "from", from);
+  to = ReadScaleVector(a, "to", to);
 }
 
 void TweenRotation::Apply(float p) { node().SetLocalRotation(Quat::Euler(tween_detail::Mix(from, to, p))); }
-bool TweenRotation::SetValueAttribute(std::string_view name, std::string_view value) {
-  return SetFromOrTo<Vec3>(name, value, from, to, ParsePlainVec3);
+void TweenRotation::ReadValues(const Attributes& a) {
+  from = a.GetVec3("from", from);
+  to = a.GetVec3("to", to);
 }
 
 void TweenAlpha::Apply(float p) {
   if (auto* target = node().GetComponent<Fadable>()) target->SetAlpha(tween_detail::Mix(from, to, p));
 }
-bool TweenAlpha::SetValueAttribute(std::string_view name, std::string_view value) {
-  return SetFromOrTo<float>(name, value, from, to, ParseTweenFloat);
+void TweenAlpha::ReadValues(const Attributes& a) {
+  from = a.Float("from", from);
+  to = a.Float("to", to);
 }
 
 void TweenColor::Apply(float p) {
-  if (auto* target = node().GetComponent<Tintable>()) target->SetTint(tween_detail::Mix(from, to, p));
+  if (auto* target = node().GetComponent<Tintable>()) target->SetColor(tween_detail::Mix(from, to, p));
 }
-bool TweenColor::SetValueAttribute(std::string_view name, std::string_view value) {
-  return SetFromOrTo<Color>(name, value, from, to, ParseTweenColor);
+void TweenColor::ReadValues(const Attributes& a) {
+  from = a.GetColor("from", from);
+  to = a.GetColor("to", to);
 }

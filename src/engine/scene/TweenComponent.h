@@ -9,6 +9,8 @@
 //   fade.from = 1; fade.to = 0.1f; fade.delay = 1; fade.duration = 0.2f;
 //   fade.onFinished.Add({this, &Toast::OnFaded});
 //
+//   <component type="TweenPosition" from="0 -0.2 0" to="0 0.2 0" duration="1.2" style="ping-pong"/>
+//
 // They run in the tween phase of the frame, in game time unless `realTime` is set, and only while their node is
 // active; they end exactly on `to` (or on `from`, played in reverse).
 #pragma once
@@ -18,6 +20,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ease.h"
 #include "engine/scene/Signal.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Tintable.h"
 
 namespace tween_detail {
@@ -26,7 +29,7 @@ class Runner;
 
 enum class TweenStyle { Once, Loop, PingPong };
 
-class TweenComponent : public Component {
+class TweenComponent : public TemplateComponent {
  public:
   float duration = 1;
   float delay = 0;  // before the first step after enabling or ResetToBeginning
@@ -50,15 +53,14 @@ class TweenComponent : public Component {
   float factor() const { return static_cast<float>(factor_); }
   bool playingForward() const { return direction_ > 0; }
 
-  // Sets a field by its template name: from, to, duration, delay, style (once, loop, ping-pong), ease (as
-  // ParseEase reads it), curve (as KeyCurve::Parse reads it), real-time (true or false), and the subclass's own.
-  // False for an unknown name or a malformed value, which leaves the field as it was.
-  bool SetAttribute(std::string_view name, std::string_view value);
+  // From a template: from, to, duration, delay, style (once, loop, ping-pong), ease (as ParseEase reads it),
+  // curve (as KeyCurve::Parse reads it), real-time, and the kind's own.
+  void ReadAttributes(const Attributes& attrs) override;
 
  protected:
   // Writes the value at shaped progress p (exactly `from` at 0, exactly `to` at 1).
   virtual void Apply(float p) = 0;
-  virtual bool SetValueAttribute(std::string_view name, std::string_view value) = 0;
+  virtual void ReadValues(const Attributes& attrs) = 0;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -78,6 +80,11 @@ class TweenComponent : public Component {
   bool registered_ = false, listed_ = false;
 };
 
+namespace TweenComponents {
+// Registers the kinds for templates by their class names ("TweenPosition", ...). Safe to call more than once.
+void Register();
+}  // namespace TweenComponents
+
 // Position, local unless `world` is set.
 class TweenPosition : public TweenComponent {
  public:
@@ -86,17 +93,17 @@ class TweenPosition : public TweenComponent {
 
  protected:
   void Apply(float p) override;
-  bool SetValueAttribute(std::string_view name, std::string_view value) override;
+  void ReadValues(const Attributes& attrs) override;
 };
 
-// Local scale.
+// Local scale; a template may give one number for all three axes.
 class TweenScale : public TweenComponent {
  public:
   Vec3 from = Vec3::One(), to = Vec3::One();
 
  protected:
   void Apply(float p) override;
-  bool SetValueAttribute(std::string_view name, std::string_view value) override;
+  void ReadValues(const Attributes& attrs) override;
 };
 
 // Local rotation by Euler angles, which run themselves, so a tween may spin more than a full circle.
@@ -106,7 +113,7 @@ class TweenRotation : public TweenComponent {
 
  protected:
   void Apply(float p) override;
-  bool SetValueAttribute(std::string_view name, std::string_view value) override;
+  void ReadValues(const Attributes& attrs) override;
 };
 
 // The alpha of the node's Fadable component (a widget or a panel); nothing while the node has none.
@@ -116,7 +123,7 @@ class TweenAlpha : public TweenComponent {
 
  protected:
   void Apply(float p) override;
-  bool SetValueAttribute(std::string_view name, std::string_view value) override;
+  void ReadValues(const Attributes& attrs) override;
 };
 
 // The colour of the node's Tintable component; nothing while the node has none.
@@ -126,5 +133,5 @@ class TweenColor : public TweenComponent {
 
  protected:
   void Apply(float p) override;
-  bool SetValueAttribute(std::string_view name, std::string_view value) override;
+  void ReadValues(const Attributes& attrs) override;
 };

@@ -126,7 +126,7 @@ class LookDriver final : public tween_detail::Driver {
 class FadeDriver final : public tween_detail::Driver {
  public:
   FadeDriver(Fadable& target, float alpha) : target_(&target), given_(alpha) {}
-  void Begin(bool relative, bool reversed) override { span_.Take(target_->GetAlpha(), given_, relative, reversed); }
+  void Begin(bool relative, bool reversed) override { span_.Take(target_->alpha(), given_, relative, reversed); }
   void Apply(float p) override { target_->SetAlpha(tween_detail::Mix(span_.start, span_.end, p)); }
   std::string Place() const override { return "tween of alpha"; }
 
@@ -139,8 +139,8 @@ class FadeDriver final : public tween_detail::Driver {
 class ColorDriver final : public tween_detail::Driver {
  public:
   ColorDriver(Tintable& target, Color color) : target_(&target), given_(color) {}
-  void Begin(bool relative, bool reversed) override { span_.Take(target_->GetTint(), given_, relative, reversed); }
-  void Apply(float p) override { target_->SetTint(tween_detail::Mix(span_.start, span_.end, p)); }
+  void Begin(bool relative, bool reversed) override { span_.Take(target_->color(), given_, relative, reversed); }
+  void Apply(float p) override { target_->SetColor(tween_detail::Mix(span_.start, span_.end, p)); }
   std::string Place() const override { return "tween of colour"; }
 
  private:

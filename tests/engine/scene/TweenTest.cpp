@@ -7,6 +7,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Ease.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
 #include "engine/scene/TweenComponent.h"
 
@@ -16,16 +17,16 @@ namespace tween_test {
 class Swatch : public Component, public Tintable {
  public:
   Color tint = Color::White();
-  Color GetTint() const override { return tint; }
-  void SetTint(Color c) override { tint = c; }
+  const Color& color() const override { return tint; }
+  void SetColor(const Color& c) override { tint = c; }
 };
 
 // A colour holder that is no node or component; it ends its tweens when deleted.
 class LooseSwatch : public Tintable {
  public:
   Color tint = Color::White();
-  Color GetTint() const override { return tint; }
-  void SetTint(Color c) override { tint = c; }
+  const Color& color() const override { return tint; }
+  void SetColor(const Color& c) override { tint = c; }
 };
 
 class TweenTest : public SceneTest {
@@ -675,40 +676,56 @@ TEST_F(TweenTest, ColourAndRotationComponentsDriveTheirTargets) {
   ExpectNoFaults();
 }
 
-TEST_F(TweenTest, TemplateAttributesSetTheFields) {
-  auto& t = node->AddComponent<TweenPosition>();
-  struct Case {
-    const char* name;
-    const char* value;
-    bool ok;
-  } cases[] = {
-      {"from", "1 2 3", true},     {"to", "4, 5", true},         {"duration", "0.35", true},
-      {"delay", "1", true},        {"style", "ping-pong", true}, {"ease", "InOutSine", true},
-      {"real-time", "true", true}, {"world", "1", true},         {"curve", "0 0; 1 1", true},
-      {"duration", "fast", false}, {"style", "bounce", false},   {"from", "1 2 3 4", false},
-      {"ease", "smooth", false},   {"colour", "#FFFFFF", false},
-  };
-  for (auto& c : cases) EXPECT_EQ(t.SetAttribute(c.name, c.value), c.ok) << c.name << "=" << c.value;
-  EXPECT_EQ(t.from, (Vec3{1, 2, 3}));
-  EXPECT_EQ(t.to, (Vec3{4, 5, 0}));
-  EXPECT_EQ(t.duration, 0.35f);
-  EXPECT_EQ(t.delay, 1.f);
-  EXPECT_EQ(t.style, TweenStyle::PingPong);
-  EXPECT_EQ(t.ease, Ease::InOutSine);
-  EXPECT_TRUE(t.realTime);
-  EXPECT_TRUE(t.world);
-  EXPECT_EQ(t.curve.keys().size(), 2u);
+TEST_F(TweenTest, TemplatesSetUpTweenComponents) {
+  TweenComponents::Register();
+  std::string error;
+  Ref<Node> root = Templates::InstantiateText(R"(
+    <node name="toast">
+      <component type="TweenPosition" from="1 2 3" to="4 5" duration="0.35" delay="1" style="ping-pong"
+                 ease="InOutSine" real-time="true" world="true" curve="0 0; 0.4 0.25 0 0; 1 1"/>
+      <component type="TweenScale" from="0.2" to="1 2 3"/>
+      <component type="TweenAlpha" from="0" to="1"/>
+      <component type="TweenColor" to="#5D411D"/>
+      <component type="TweenRotation" to="0 0 -3570"/>
+    </node>)",
+                                              "toast.xml", nullptr, &error);
+  ASSERT_TRUE(root) << error;
+  auto* t = root->GetComponent<TweenPosition>();
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->from, (Vec3{1, 2, 3}));
+  EXPECT_EQ(t->to, (Vec3{4, 5, 0}));
+  EXPECT_EQ(t->duration, 0.35f);
+  EXPECT_EQ(t->delay, 1.f);
+  EXPECT_EQ(t->style, TweenStyle::PingPong);
+  EXPECT_EQ(t->ease, Ease::InOutSine);
+  EXPECT_TRUE(t->realTime);
+  EXPECT_TRUE(t->world);
+  EXPECT_EQ(t->curve.keys().size(), 3u);
+  EXPECT_EQ(root->GetComponent<TweenScale>()->from, (Vec3{0.2f, 0.2f, 0.2f}));
+  EXPECT_EQ(root->GetComponent<TweenScale>()->to, (Vec3{1, 2, 3}));
+  EXPECT_EQ(root->GetComponent<TweenAlpha>()->from, 0.f);
+  EXPECT_EQ(root->GetComponent<TweenColor>()->to, Color::Rgb(0x5D411D));
+  EXPECT_EQ(root->GetComponent<TweenRotation>()->to, (Vec3{0, 0, -3570}));
 
-  auto& s = node->AddComponent<TweenScale>();
-  EXPECT_TRUE(s.SetAttribute("to", "0.05"));
-  EXPECT_EQ(s.to, (Vec3{0.05f, 0.05f, 0.05f}));
-  auto& c = node->AddComponent<TweenColor>();
-  EXPECT_TRUE(c.SetAttribute("to", "#5D411D"));
-  EXPECT_EQ(c.to, Color::Rgb(0x5D411D));
-  EXPECT_FALSE(c.SetAttribute("from", "brown"));
-  auto& a = node->AddComponent<TweenAlpha>();
-  EXPECT_TRUE(a.SetAttribute("from", "0"));
-  EXPECT_EQ(a.from, 0.f);
+  struct Bad {
+    const char* attrs;
+    const char* says;
+  } bad[] = {
+      {R"(type="TweenAlpha" duration="fast")", "not a number"},
+      {R"(type="TweenAlpha" style="bounce")", "not once, loop or ping-pong"},
+      {R"(type="TweenAlpha" ease="smooth")", "is no ease"},
+      {R"(type="TweenAlpha" curve="0 0; 1 x")", "needs keys"},
+      {R"(type="TweenPosition" from="1 2 3 4")", "three numbers"},
+      {R"(type="TweenAlpha" world="true")", "unknown attribute 'world'"},
+      {R"(type="TweenColor" from="brown")", "from"},
+  };
+  for (auto& b : bad) {
+    std::string xml = std::string("<node>\n  <component ") + b.attrs + "/>\n</node>";
+    std::string why;
+    EXPECT_FALSE(Templates::InstantiateText(xml, "bad.xml", nullptr, &why)) << b.attrs;
+    EXPECT_NE(why.find("bad.xml:2"), std::string::npos) << why;
+    EXPECT_NE(why.find(b.says), std::string::npos) << why;
+  }
 }
 
 TEST_F(TweenTest, AClonedNodeRunsItsOwnTween) {
