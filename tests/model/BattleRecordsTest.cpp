@@ -115,6 +115,11 @@ TEST(SkillRecords, ScoreInfoNestsItselfAndWritesNothing) {
   Message msg;
   msg.SendObj(info);
   EXPECT_EQ(msg.FormatLocal(), HexBytes("01"));
+
+  // The peer's side writes the whole chain, which reads back.
+  Message peer;
+  info->WriteFields(peer);
+  EXPECT_EQ(peer.FormatLocal(), HexBytes("01 41 05 00 00 00 01 01 78  01 01 42 06 00 00 00 00 00"));
 }
 
 TEST(SkillRecords, KeysOfPerLevelSkillTexts) {

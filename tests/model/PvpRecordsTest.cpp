@@ -119,6 +119,25 @@ TEST(PvpRecords, LeaguePvpFightInfoCarriesTheLeagueNameTwice) {
   EXPECT_EQ(EncodeRecord(*info, 2510), bytes);
 }
 
+TEST(PvpRecords, BothNamesSurviveJson) {
+  PvpPlayer player;
+  player.PlayerBase::name = "base";
+  player.name = "own";
+  auto json = nlohmann::json::parse(RecordToJson(&player, 2510));
+  EXPECT_EQ(json["name"], "base");
+  EXPECT_EQ(json["name#2"], "own");
+
+  PvpPlayer back;
+  RecordFromJson(back, R"({"name": "a", "name#2": "b"})", 2510);
+  EXPECT_EQ(back.PlayerBase::name, "a");
+  EXPECT_EQ(back.name, "b");
+
+  LeaguePvpFightInfo info;
+  RecordFromJson(info, R"({"leagueName#2": "M"})", 2510);
+  EXPECT_EQ(info.OtherPlayer::leagueName, "");
+  EXPECT_EQ(info.leagueName, "M");
+}
+
 TEST(PvpRecords, ABuffThatIsNoNumberFailsToRead) {
   ReceiveMsg rm(HexBytes("01 00 00 00  03 61 62 63  01 32  01 32"));
   PvpOppbuff buff;

@@ -9,6 +9,7 @@ Ptr<Atlas> Atlas::Parse(const std::string& name, const std::string& json, Ptr<Te
   try {
     auto doc = nlohmann::json::parse(json);
     auto atlas = MakePtr<Atlas>(name, std::move(texture));
+    atlas->unitScale = doc.value("scale", 1.f);
     for (const auto& s : doc.at("sprites")) {
       SpriteFrame f;
       f.name = s.at("name").get<std::string>();

@@ -1,7 +1,8 @@
 // Atlas: many sprites in one picture, described by a JSON file beside it:
 //   {"texture": "theme.png", "sprites": [{"name": "btn_gold", "x": 0, "y": 0, "w": 120, "h": 48,
-//                                         "border": [left, bottom, right, top]}]}
-// in pixels, origin top-left; `border` (the nine-slice insets) is optional. Sprites are found by name.
+//                                         "border": [left, bottom, right, top]}], "scale": 0.5}
+// in pixels, origin top-left; `border` (the nine-slice insets) is optional. `scale` (optional, 1 by default) is
+// design units per picture pixel: a picture painted at twice the design size says 0.5. Sprites are found by name.
 #pragma once
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ class Atlas {
   std::vector<std::string> Names() const;
 
   const std::string& name() const { return name_; }
+  float unitScale = 1;  // design units per picture pixel
   const Ptr<Texture>& texture() const { return texture_; }
 
  private:

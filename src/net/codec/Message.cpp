@@ -86,7 +86,11 @@ std::vector<uint8_t> Message::FormatLocal() {
 void WriteWalker::RecordField(const char*, RecordAccess& r) {
   Complex* record = r.Get();
   msg_.Send(uint8_t{record ? uint8_t{1} : uint8_t{0}});
-  if (record) record->Write(msg_);
+  if (!record) return;
+  if (wholeRecords_)
+    record->WriteFields(msg_);
+  else
+    record->Write(msg_);
 }
 
 void WriteWalker::ListField(const char*, ListAccess& l) {

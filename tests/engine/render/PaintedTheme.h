@@ -53,7 +53,7 @@ struct Entry {
 };
 
 // Sprites: panel, well, btn_gold, btn_rose, btn_grey, tab_on, tab_off, ribbon, cell, cell_sel, bar_bg, bar_fill,
-// thumb, dot, close, white, check_on, check_off, input, digits "num_0".."num_9".
+// thumb, dot, close, white, disc, check_on, check_off, input, digits "num_0".."num_9".
 inline Ptr<Atlas> Make() {
   Image img(512, 512);
   const uint32_t gold = 0xD9A441FF, parchTop = 0xFFF8E8FF, parchBottom = 0xF8E6C4FF;
@@ -72,7 +72,8 @@ inline Ptr<Atlas> Make() {
   Circle(img, 256, 160, 40, 0xFFD766FF, 0xC98A22FF, 3);                         // thumb
   Circle(img, 296, 160, 20, 0xFF4D4FFF, 0xFFFFFFFF, 2.5f);                      // dot
   Circle(img, 316, 160, 48, 0xE8759AFF, 0xFFFFFFFF, 3);                         // close
-  img.Fill(364, 160, 8, 8, 0xFFFFFFFF);                                         // white
+  img.Fill(366, 160, 6, 8, 0xFFFFFFFF);                                         // white
+  Circle(img, 455, 160, 54, 0xFFFFFFFF, 0xFFFFFFFF, 0);                         // disc
   RoundRect(img, 372, 160, 40, 40, 10, 3, 0xC98A22FF, 0xFFD766FF, 0xF0A830FF);  // check_on
   RoundRect(img, 412, 160, 40, 40, 10, 3, 0xD4B080FF, 0xFFF8E8FF, 0xF8E6C4FF);  // check_off
   RoundRect(img, 256, 208, 96, 40, 12, 2, 0xD4B080FF, 0xFFFDF6FF, 0xFFF8E8FF);  // input
@@ -100,8 +101,8 @@ inline Ptr<Atlas> Make() {
       {"tab_off", 112, 96, 112, 48, 16}, {"ribbon", 224, 96, 200, 56, 20},   {"cell", 0, 160, 96, 96, 18},
       {"cell_sel", 96, 160, 96, 96, 18}, {"bar_bg", 192, 160, 64, 24, 12},   {"bar_fill", 192, 192, 64, 24, 12},
       {"thumb", 256, 160, 40, 40, 0},    {"dot", 296, 160, 20, 20, 0},       {"close", 316, 160, 48, 48, 0},
-      {"white", 365, 161, 6, 6, 0},      {"check_on", 372, 160, 40, 40, 12}, {"check_off", 412, 160, 40, 40, 12},
-      {"input", 256, 208, 96, 40, 14},
+      {"white", 367, 161, 4, 6, 0},      {"check_on", 372, 160, 40, 40, 12}, {"check_off", 412, 160, 40, 40, 12},
+      {"input", 256, 208, 96, 40, 14},   {"disc", 455, 160, 54, 54, 0},
   };
   for (const Entry& e : entries) atlas->Add({e.name, e.x, e.y, e.w, e.h, e.border, e.border, e.border, e.border});
   for (int d = 0; d < 10; ++d) atlas->Add({"num_" + std::to_string(d), d * 24, 264, 22, 36});

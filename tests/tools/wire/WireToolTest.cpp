@@ -87,3 +87,15 @@ TEST(Wire, CallsPrintsOneLineEach) {
   }
   EXPECT_GT(count, 1);
 }
+
+TEST(Wire, TableFilesByRowType) {
+  std::string file("\x02v1\x02\x00\x01\x17\x27\x00\x00\x03\x61\x62\x63", 14);
+  auto r = Decode("ConfigFile<ExceptionEntity>", file);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("null,"), std::string::npos) << "a row whose presence byte is 0";
+  EXPECT_NE(r.out.find("\"code\": 10007"), std::string::npos);
+  auto back =
+      Encode("ConfigFile<ExceptionEntity>", R"({"version": "v1", "list": [null, {"code": 10007, "info": "abc"}]})");
+  EXPECT_EQ(back.out, file);
+  EXPECT_EQ(Decode("ConfigFile<Nothing>", "").status, 1);
+}

@@ -1,0 +1,164 @@
+#include "engine/widgets/Label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/text/Font.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/UiRoot.h"
+
+namespace {
+constexpr int kMinPixelSize = 6;  // shrinking stops here; smaller text is unreadable anyway
+}
+
+void Label::TextChanged() {
+  layoutDirty_ = true;
+  Changed();
+}
+
+void Label::SetText(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  TextChanged();
+}
+void Label::SetFontSize(float u) {
+  if (u == fontSize_) return;
+  fontSize_ = std::max(1.f, u);
+  TextChanged();
+}
+void Label::SetFont(Ptr<Font> f) { font_ = std::move(f), TextChanged(); }
+void Label::SetAlign(TextAlign a) {
+  if (a != align_) align_ = a, TextChanged();
+}
+void Label::SetOverflow(LabelOverflow o) {
+  if (o != overflow_) overflow_ = o, TextChanged();
+}
+void Label::SetOutline(float width, const Color& color) {
+  outline_ = std::max(0.f, width), outlineColor_ = color, TextChanged();
+}
+void Label::SetSpacing(float x, float y) { spacingX_ = x, spacingY_ = y, TextChanged(); }
+void Label::SetMaxLines(int lines) { maxLines_ = std::max(0, lines), TextChanged(); }
+void Label::SetTagsEnabled(bool on) { tags_ = on, TextChanged(); }
+
+void Label::SetVisibleChars(int count) {
+  if (count == visible_) return;
+  visible_ = count;
+  Changed();
+}
+
+Texture* Label::texture() const { return Font::Atlas(); }
+
+std::string Label::shownText() const { return tags_ ? StyledText::StripTags(text_) : text_; }
+
+static float CurrentScale(const Label& l) {
+  UiRoot* r = l.nodePtr() ? UiRoot::For(l.node()) : nullptr;
+  return (r ? r->scale() : 1) * (l.nodePtr() ? l.node().lossyScale().x : 1);
+}
+
+int Label::charCount() {
+  Relayout(laidScale_ > 0 ? laidScale_ : CurrentScale(*this));
+  return layout_.chars;
+}
+Vec2 Label::printedSize() {
+  float s = laidScale_ > 0 ? laidScale_ : CurrentScale(*this);
+  Relayout(s);
+  return {layout_.width / s, layout_.height / s};
+}
+int Label::lineCount() {
+  Relayout(laidScale_ > 0 ? laidScale_ : CurrentScale(*this));
+  return layout_.lines;
+}
+
+Vec2 Label::NaturalSize() const {
+  auto* self = const_cast<Label*>(this);
+  float s = laidScale_ > 0 ? laidScale_ : CurrentScale(*this);
+  self->Relayout(s);
+  return {std::ceil(layout_.width / s), std::ceil(layout_.height / s)};
+}
+
+void Label::PrepareLayout(float pixelScale) { Relayout(pixelScale); }
+
+// Lays the text out for this scale and box. Shrink tries smaller pixel sizes until the text fits; the resize modes
+// set the box from the text (which the anchors then see).
+void Label::Relayout(float scale) {
+  if (scale <= 0) scale = 1;
+  if (!layoutDirty_ && scale == laidScale_ && size() == laidSize_ && layout_.atlasGeneration == Font::AtlasGeneration())
+    return;
+  StyledText styled = StyledText::Parse(text_, color(), tags_);
+  TextSettings st;
+  st.font = font_;
+  st.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+  st.outline = outline_ > 0 ? std::max(1, static_cast<int>(std::lround(outline_ * scale))) : 0;
+  st.outlineColor = outlineColor_;
+  st.spacingX = spacingX_ * scale, st.spacingY = spacingY_ * scale;
+  st.align = align_;
+  st.maxLines = maxLines_;
+  float boxW = width() * scale, boxH = height() * scale;
+  if (overflow_ != LabelOverflow::ResizeFreely) st.maxWidth = std::max(1.f, boxW - 2.f * st.outline);
+  layout_ = LayoutText(styled, st);
+  overflow_flag_ = false;
+  if (overflow_ == LabelOverflow::Shrink) {
+    while ((layout_.height > boxH + 0.5f || layout_.width > boxW + 0.5f) && st.pixelSize > kMinPixelSize) {
+      st.pixelSize = std::max(kMinPixelSize, static_cast<int>(st.pixelSize * 0.9f));
+      layout_ = LayoutText(styled, st);
+    }
+    overflow_flag_ = layout_.height > boxH + 0.5f || layout_.width > boxW + 0.5f;
+  } else if (overflow_ == LabelOverflow::Clamp) {
+    overflow_flag_ = layout_.height > boxH + 0.5f || layout_.width > boxW + 0.5f || layout_.clipped;
+  }
+  overflow_flag_ = overflow_flag_ || layout_.clipped;
+  laidPixelSize_ = st.pixelSize;
+  laidScale_ = scale;
+  layoutDirty_ = false;
+  if (overflow_ == LabelOverflow::ResizeFreely)
+    SetSize({std::ceil(layout_.width / scale), std::ceil(layout_.height / scale)});
+  else if (overflow_ == LabelOverflow::ResizeHeight)
+    SetHeight(std::ceil(layout_.height / scale));
+  laidSize_ = size();
+  Changed();
+}
+
+void Label::Build(Geometry& out, const WidgetBuild& b) {
+  Relayout(b.pixelScale);
+  Rect r = LocalRect();
+  float s = b.pixelScale;
+  float boxW = r.w * s, boxH = r.h * s;
+  // Text pixels (y down, from the block's top-left) to window pixels.
+  float blockW = overflow_ == LabelOverflow::ResizeFreely ? layout_.width : boxW;
+  float dx = std::round((boxW - blockW) / 2), dy = std::round((boxH - layout_.height) / 2);
+  if (overflow_ == LabelOverflow::Clamp && layout_.height > boxH) dy = 0;  // cut text keeps its first lines
+  Affine2 m =
+      b.toPixels * Affine2::Translate(r.x, r.yMax()) * Affine2::Scale(1 / s, -1 / s) * Affine2::Translate(dx, dy);
+  if (m.AxisAligned()) m.tx = std::round(m.tx), m.ty = std::round(m.ty);  // whole pixels keep glyphs sharp
+  float alpha = b.alpha;
+  for (const TextQuad& q : layout_.quads) {
+    if (visible_ >= 0 && q.charIndex >= visible_) continue;
+    Color c = q.color;
+    c.a *= alpha;
+    out.Quad(m, {q.x, q.y + q.h}, {q.x + q.w, q.y}, {q.u0, q.v1}, {q.u1, q.v0}, PackColor(c), 0);
+  }
+}
+
+void Typewriter::Restart() {
+  shown_ = 0;
+  done_ = false;
+  if (Label* l = node().GetComponent<Label>()) l->SetVisibleChars(0);
+}
+
+void Typewriter::Finish() {
+  if (Label* l = node().GetComponent<Label>()) l->SetVisibleChars(-1);
+  if (!done_) {
+    done_ = true;
+    onFinished();
+  }
+}
+
+void Typewriter::Update() {
+  if (done_) return;
+  Label* l = node().GetComponent<Label>();
+  if (!l) return;
+  shown_ += charsPerSecond * Time::deltaTime();
+  if (static_cast<int>(shown_) >= l->charCount()) return Finish();
+  l->SetVisibleChars(static_cast<int>(shown_));
+}

@@ -1,0 +1,52 @@
+// Placement helpers: Anchor pins a widget to a side or corner of its parent's rectangle (or of the screen, under the
+// root), and LayoutGroup arranges the active children in a row, a column or a grid. Both run before drawing
+// whenever something in the UI changed, so templates need no coordinates for ordinary screens.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+
+class Node;
+
+enum class AnchorSide { Center, Left, Right, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Stretch };
+
+class Anchor : public Component {
+ public:
+  AnchorSide side = AnchorSide::Center;
+  // Distance in from the chosen edges (x from left or right, y from top or bottom); for Center an offset.
+  Vec2 margin;
+  // Parses "left", "top-right", "stretch", ...; false when unknown.
+  static bool ParseSide(const std::string& text, AnchorSide& out);
+  // Places the node; false when the parent has no rectangle to anchor to.
+  bool Apply();
+};
+
+enum class LayoutKind { Row, Column, Grid };
+
+class LayoutGroup : public Component {
+ public:
+  LayoutKind kind = LayoutKind::Row;
+  float spacing = 8;         // row and column: between children
+  Vec2 cell;                 // grid: the cell size (zero: each child's own size)
+  int columns = 1;           // grid: cells a line
+  bool centred = true;       // row and column centre on the node; a grid starts at the node (top-left) unless set
+  bool resizeToFit = false;  // sets the node's widget size to the content
+  std::function<bool(Node&, Node&)> sort;  // grid: a custom order (stable)
+
+  void SetCell(Vec2 c);
+  // Lays the children out now.
+  void Reposition();
+  // The content size of the last layout, in units.
+  Vec2 contentSize() const { return content_; }
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  Vec2 content_;
+};
+
+// Runs every anchor and layout under `root`, parents before children.
+void RunLayouts(Node& root);

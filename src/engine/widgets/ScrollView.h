@@ -1,0 +1,87 @@
+// Scrolling. ScrollView makes its node's Panel a window over content that the player drags, with momentum,
+// overscroll that springs back, the wheel, and centring on a child: scrolling moves the node and shifts the clip
+// offset the other way, so the window stays put on screen while the children move. WrapContent keeps a few
+// children of a scroll view and moves them around as it scrolls, reporting each move, so that a list of any length
+// needs only the cells that fit.
+#pragma once
+#include <functional>
+
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Signal.h"
+#include "engine/widgets/Events.h"
+
+class Panel;
+
+enum class ScrollAxis { Vertical, Horizontal, Both };
+
+class ScrollView : public Component, public PointerReceiver {
+ public:
+  ScrollAxis axis = ScrollAxis::Vertical;
+  float momentum = 0.92f;        // velocity kept each 1/60 s after release
+  float elasticity = 0.5f;       // how far a drag past the end follows the finger
+  float wheelStep = 60;          // units a wheel step scrolls
+  bool disableWhenFits = false;  // no dragging when the content fits the window
+
+  Signal<> onDragStarted, onDragFinished;
+  Signal<> onMove;  // the clip moved (a wrap content listens)
+  Signal<Node&> onCentered;
+
+  Panel& panel() const;
+  // The content's bounds in the node's local units (moves with the content).
+  Rect ContentBounds() const;
+  // Puts the content back at its start (top or left) and stops it.
+  void ResetPosition();
+  // Moves the content by `delta` units (clamped unless `elastic`).
+  void MoveBy(Vec2 delta, bool elastic = false);
+  // Scrolls so that the child's centre comes to the window's centre, over a short glide.
+  void CenterOn(Node& child);
+  // 0..1 along the scroll axis.
+  float NormalizedPosition() const;
+  void SetNormalizedPosition(float t);
+  bool isDragging() const { return dragging_; }
+  Vec2 velocity() const { return velocity_; }
+
+  // Puts a grid or list child at the window's top-left corner (done before layouts).
+  void PlaceContent();
+
+  bool OnPointer(PointerKind kind, const PointerInfo& p) override;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  Vec2 Overshoot() const;  // how far the window lies past the content's ends
+  Vec2 Mask(Vec2 v) const;
+  bool dragging_ = false, centring_ = false;
+  Vec2 velocity_, target_;
+  Vec2 home_;  // the node's position with no scroll
+  bool homeSet_ = false;
+  Ref<Node> centredOn_;
+};
+
+class WrapContent : public Component {
+ public:
+  float itemSize = 100;
+  bool cullContent = true;
+  // Real indices run 0 at the start and negative downwards (vertical) or positive to the right (horizontal), as
+  // item position divided by itemSize; children wrap only within [minIndex, maxIndex] (both 0: no limit).
+  int minIndex = 0, maxIndex = 0;
+  // Told each time a child takes a new place: the child, its place among the children, its real index.
+  std::function<void(Node&, int wrapIndex, int realIndex)> onInitializeItem;
+
+  // Lays the children out one item apart from the start and reports every one.
+  void SortBasedOnScrollMovement();
+  // The wrapping step, run whenever the scroll view moves.
+  void Wrap();
+
+ protected:
+  void Start() override;
+  virtual void UpdateItem(Node& item, int wrapIndex);
+
+ private:
+  ScrollView* scroll() const;
+  bool horizontal() const;
+  bool first_ = true;
+};

@@ -1,0 +1,465 @@
+#include "engine/widgets/UiRoot.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "engine/base/Fault.h"
+#include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/RenderTarget.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/SceneView.h"
+#include "engine/widgets/TextInput.h"
+#include "engine/widgets/Widget.h"
+
+namespace {
+
+constexpr float kDragThreshold = 8;  // design units a press moves before it becomes a drag
+constexpr float kLongPressSeconds = 0.5f;
+std::vector<UiRoot*> g_roots;
+
+struct PanelState {
+  int depth, order;
+  PixelRect clip;
+  float alpha;
+};
+
+struct Item {
+  int panel, depth, order;
+  bool text;
+  Texture* texture;
+  Widget* widget;
+  WidgetBuild build;
+};
+
+PixelRect PixelBounds(const Affine2& m, const Rect& r) {
+  Vec2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.xMax(), r.y}), m.Apply({r.xMax(), r.yMax()}), m.Apply({r.x, r.yMax()})};
+  float x0 = c[0].x, y0 = c[0].y, x1 = x0, y1 = y0;
+  for (Vec2 p : c) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  int ix = static_cast<int>(std::floor(x0 + 0.5f)), iy = static_cast<int>(std::floor(y0 + 0.5f));
+  return {ix, iy, static_cast<int>(std::floor(x1 + 0.5f)) - ix, static_cast<int>(std::floor(y1 + 0.5f)) - iy, true};
+}
+
+bool Inside(const PixelRect& r, Vec2 p) {
+  return !r.on || (p.x >= r.x && p.x < r.x + r.w && p.y >= r.y && p.y < r.y + r.h);
+}
+
+bool HasReceiver(const Node& n) {
+  for (auto& c : n.components())
+    if (c->enabled() && dynamic_cast<PointerReceiver*>(c.get())) return true;
+  return false;
+}
+
+}  // namespace
+
+UiRoot* UiRoot::For(const Node& node) {
+  for (const Node* n = &node; n; n = n->parent())
+    if (UiRoot* r = n->GetComponent<UiRoot>()) return r;
+  return Main();
+}
+
+UiRoot* UiRoot::Main() {
+  for (UiRoot* r : g_roots)
+    if (r->isActiveAndEnabled()) return r;
+  return g_roots.empty() ? nullptr : g_roots.front();
+}
+
+void UiRoot::Awake() {
+  g_roots.push_back(this);
+  World& w = World::Get();
+  hooks_.push_back(w.AddHook(
+      Phase::Input,
+      [this] {
+        if (input_) Feed(input_->TakeFrame());
+        CheckLongPresses();
+      },
+      "ui input"));
+  hooks_.push_back(w.AddHook(Phase::Draw, [this] { Prepare(); }, "ui layout"));
+}
+
+void UiRoot::OnDestroy() {
+  std::erase(g_roots, this);
+  for (int id : hooks_) World::Get().RemoveHook(id);
+  hooks_.clear();
+}
+
+void UiRoot::SetScreenSize(int w, int h) {
+  if (w == pixelWidth_ && h == pixelHeight_) return;
+  pixelWidth_ = std::max(1, w), pixelHeight_ = std::max(1, h);
+  UiChanges::Touch();
+}
+
+void UiRoot::SetDesignHeight(float h) {
+  if (h <= 0 || h == designHeight_) return;
+  designHeight_ = h;
+  UiChanges::Touch();
+}
+
+Vec2 UiRoot::VisibleSize() const { return {designHeight_ * pixelWidth_ / pixelHeight_, designHeight_}; }
+
+Vec2 UiRoot::PixelsToUi(Vec2 px) const {
+  return {(px.x - pixelWidth_ / 2.f) / scale(), (px.y - pixelHeight_ / 2.f) / scale()};
+}
+Vec2 UiRoot::UiToPixels(Vec2 ui) const {
+  return {ui.x * scale() + pixelWidth_ / 2.f, ui.y * scale() + pixelHeight_ / 2.f};
+}
+
+Affine2 UiRoot::PixelTransform(const Node& n) const {
+  Mat4 rel = node().worldToLocal() * n.localToWorld();
+  const float* m = rel.m;
+  float s = scale();
+  return {m[0] * s, m[1] * s, m[4] * s, m[5] * s, m[12] * s + pixelWidth_ / 2.f, m[13] * s + pixelHeight_ / 2.f};
+}
+
+// ---- drawing ---------------------------------------------------------------------------------------------------
+
+bool UiRoot::NeedsRebuild() {
+  if (builtChanges_ != UiChanges::Count() || builtW_ != pixelWidth_ || builtH_ != pixelHeight_) return true;
+  for (auto& [n, v] : versions_)
+    if (n->transformVersion() != v) return true;
+  return false;
+}
+
+void UiRoot::Collect() {
+  std::vector<PanelState> panels{{0, 0, {}, 1}};
+  std::vector<Item> items;
+  struct HitItem {
+    int panel, depth, order;
+    HitEntry entry;
+  };
+  std::vector<HitItem> hitItems;
+  versions_.clear();
+  int order = 0;
+  std::function<void(Node&, int, int)> walk = [&](Node& n, int panel, int nesting) {
+    if (!n.activeInHierarchy()) return;
+    if (Panel* p = n.GetComponent<Panel>(); p && p->enabled() && &n != &node()) {
+      PanelState parent = panels[size_t(panel)];
+      PixelRect clip = parent.clip;
+      if (p->clipping()) clip = clip.Intersect(PixelBounds(PixelTransform(n), p->LocalClip()));
+      // A panel's depth counts from the panel that holds it, so a scroll view inside a window stays over it.
+      panels.push_back({parent.depth + p->depth, static_cast<int>(panels.size()), clip, parent.alpha * p->alpha()});
+      panel = static_cast<int>(panels.size()) - 1;
+      nesting = 0;
+    }
+    Widget* w = n.GetComponent<Widget>();
+    if (w && !w->enabled()) w = nullptr;
+    if (w || n.GetComponent<HitArea>() || HasReceiver(n)) {
+      versions_.emplace_back(&n, n.transformVersion());
+      Affine2 m = PixelTransform(n);
+      const PanelState& ps = panels[size_t(panel)];
+      int depth = (w ? w->depth() : 0) + nesting;
+      if (w && ps.alpha > 0) {
+        float s = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+        items.push_back({panel, depth, order, w->isText(), w->texture(), w, {m, s, ps.alpha}});
+      }
+      HitArea* h = n.GetComponent<HitArea>();
+      if (h && !h->enabled()) h = nullptr;
+      bool candidate = h ? h->block : HasReceiver(n);
+      if (candidate) {
+        Rect r = w ? w->LocalRect() : Rect{};
+        if (h && h->size.x > 0) r = {h->offset.x - h->size.x / 2, h->offset.y - h->size.y / 2, h->size.x, h->size.y};
+        if (r.w > 0 && r.h > 0) hitItems.push_back({panel, depth, order, {&n, PixelBounds(m, r), ps.clip, true}});
+      }
+      ++order;
+    }
+    for (auto& ch : n.children()) walk(*ch, panel, nesting + (w ? 1 : 0));
+  };
+  walk(node(), 0, 0);
+
+  std::vector<int> rank(panels.size());
+  {
+    std::vector<int> idx(panels.size());
+    for (size_t i = 0; i < idx.size(); ++i) idx[i] = static_cast<int>(i);
+    std::sort(idx.begin(), idx.end(), [&](int a, int b) {
+      const PanelState &pa = panels[size_t(a)], &pb = panels[size_t(b)];
+      return pa.depth != pb.depth ? pa.depth < pb.depth : pa.order < pb.order;
+    });
+    for (size_t i = 0; i < idx.size(); ++i) rank[size_t(idx[i])] = static_cast<int>(i);
+  }
+  // Inside a panel: depth, then pictures before text, then one texture after another, then tree order.
+  std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+    if (a.panel != b.panel) return rank[size_t(a.panel)] < rank[size_t(b.panel)];
+    if (a.depth != b.depth) return a.depth < b.depth;
+    if (a.text != b.text) return b.text;
+    if (a.texture != b.texture) return std::less<Texture*>()(a.texture, b.texture);
+    return a.order < b.order;
+  });
+  list_.Clear();
+  for (const Item& it : items) {
+    list_.SetClip(panels[size_t(it.panel)].clip);
+    if (auto* view = dynamic_cast<SceneView*>(it.widget)) {
+      if (view->pass) list_.AddPass(view->pass, PixelBounds(it.build.toPixels, view->LocalRect()), it.build.alpha);
+      continue;
+    }
+    it.widget->GeometryFor(it.build).Append(list_, it.texture);
+  }
+  list_.SetClip({});
+  std::sort(hitItems.begin(), hitItems.end(), [&](const HitItem& a, const HitItem& b) {
+    if (a.panel != b.panel) return rank[size_t(a.panel)] > rank[size_t(b.panel)];
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.order > b.order;
+  });
+  hits_.clear();
+  for (auto& h : hitItems) hits_.push_back(h.entry);
+}
+
+const DrawList& UiRoot::Prepare() {
+  if (!NeedsRebuild()) return list_;
+  ::RunLayouts(node());
+  Collect();
+  builtChanges_ = UiChanges::Count();
+  builtW_ = pixelWidth_, builtH_ = pixelHeight_;
+  ++rebuilds_;
+  return list_;
+}
+
+void UiRoot::Render() { list_.Render(pixelWidth_, pixelHeight_); }
+
+Image UiRoot::Screenshot() {
+  Prepare();
+  if (!GlContext::Current()) return {};
+  RenderTarget target;
+  if (!target.Resize(pixelWidth_, pixelHeight_)) return {};
+  target.Bind();
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  Render();
+  Image shot = target.Read();
+  RenderTarget::Unbind(pixelWidth_, pixelHeight_);
+  return shot;
+}
+
+bool UiRoot::SaveScreenshot(const std::string& path, std::string* error) {
+  Image shot = Screenshot();
+  if (shot.Empty()) {
+    if (error) *error = "no GL context to draw the screenshot";
+    return false;
+  }
+  return shot.SavePng(path, error);
+}
+
+Node* UiRoot::HitTest(Vec2 px, const Node* ignore) {
+  Prepare();
+  for (const HitEntry& h : hits_) {
+    if (!h.node->activeInHierarchy() || (ignore && h.node->IsChildOf(*ignore))) continue;
+    if (Inside(h.rect, px) && Inside(h.clip, px)) return h.node;
+  }
+  return nullptr;
+}
+
+// ---- report ----------------------------------------------------------------------------------------------------
+
+std::vector<UiReportEntry> UiRoot::Report() {
+  Prepare();
+  std::vector<UiReportEntry> out;
+  std::function<void(Node&, const std::string&, float)> walk = [&](Node& n, const std::string& path, float alpha) {
+    if (!n.activeInHierarchy()) return;
+    if (Panel* p = n.GetComponent<Panel>(); p && p->enabled()) alpha *= p->alpha();
+    std::string here = path.empty() ? n.name : path + "/" + n.name;
+    Widget* w = n.GetComponent<Widget>();
+    if (w && w->enabled() && alpha > 0 && w->alpha() > 0)
+      out.push_back({here, w->kind(), w->shownText(), w->UiRect(), w->overflowing(), w->missingSprite()});
+    for (auto& ch : n.children()) walk(*ch, here, alpha);
+  };
+  for (auto& ch : node().children()) walk(*ch, "", 1);
+  return out;
+}
+
+std::string UiRoot::ReportJson(const std::vector<UiReportEntry>& entries) {
+  auto esc = [](const std::string& s) {
+    std::string o;
+    for (char c : s) {
+      if (c == '"' || c == '\\')
+        o += '\\', o += c;
+      else if (c == '\n')
+        o += "\\n";
+      else if (static_cast<unsigned char>(c) < 0x20)
+        o += ' ';
+      else
+        o += c;
+    }
+    return o;
+  };
+  std::ostringstream o;
+  o << "[";
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const UiReportEntry& e = entries[i];
+    o << (i ? ",\n" : "") << "{\"path\":\"" << esc(e.path) << "\",\"kind\":\"" << e.kind << "\",\"rect\":[" << e.rect.x
+      << "," << e.rect.y << "," << e.rect.w << "," << e.rect.h << "]";
+    if (!e.text.empty()) o << ",\"text\":\"" << esc(e.text) << "\"";
+    if (e.overflow) o << ",\"overflow\":true";
+    if (!e.missing.empty()) o << ",\"missing\":\"" << esc(e.missing) << "\"";
+    o << "}";
+  }
+  o << "]";
+  return o.str();
+}
+
+// ---- input -----------------------------------------------------------------------------------------------------
+
+PointerInfo UiRoot::Info(int id, Vec2 pixel, Node* hit) {
+  PointerInfo p;
+  p.id = id;
+  p.pixel = pixel;
+  p.ui = PixelsToUi(pixel);
+  p.hit = hit;
+  return p;
+}
+
+bool UiRoot::Send(Node* from, PointerKind kind, PointerInfo& p, Node** handledBy) {
+  for (Node* n = from; n; n = n->parent()) {
+    bool handled = false;
+    auto comps = n->components();
+    for (auto& c : comps) {
+      auto* r = dynamic_cast<PointerReceiver*>(c.get());
+      if (!r || !c->IsAlive() || !c->enabled()) continue;
+      Guarded("pointer " + n->name, [&] { handled |= r->OnPointer(kind, p); });
+    }
+    if (handled) {
+      if (handledBy) *handledBy = n;
+      return true;
+    }
+    if (n == nodePtr()) break;
+  }
+  return false;
+}
+
+void UiRoot::PointerDown(const PointerEvent& e) {
+  Node* hit = HitTest(e.pos);
+  Press& pr = presses_[e.id];
+  pr = Press{};
+  pr.pressed = hit, pr.pressedRef = hit;
+  pr.start = pr.last = e.pos;
+  pr.time = Time::unscaledTime();
+  if (focus_ && (!hit || !focusNode_ || !hit->IsChildOf(*focusNode_))) SetFocus(nullptr);
+  if (!hit) return;
+  PointerInfo p = Info(e.id, e.pos, hit);
+  Send(hit, PointerKind::Press, p);
+}
+
+void UiRoot::PointerMove(const PointerEvent& e) {
+  auto it = presses_.find(e.id);
+  if (it == presses_.end() || !it->second.pressedRef) return;
+  Press& pr = it->second;
+  PointerInfo p = Info(e.id, e.pos, pr.pressed);
+  p.totalDelta = (e.pos - pr.start) / scale();
+  if (!pr.dragging && p.totalDelta.Length() >= kDragThreshold) {
+    pr.dragging = true;
+    p.delta = p.totalDelta;
+    Node* owner = nullptr;
+    if (Send(pr.pressed, PointerKind::DragStart, p, &owner)) pr.dragOwner = owner, pr.dragOwnerRef = owner;
+    pr.last = pr.start;
+  }
+  if (pr.dragging && pr.dragOwnerRef) {
+    p.delta = (e.pos - pr.last) / scale();
+    Send(pr.dragOwner, PointerKind::Drag, p);
+  }
+  pr.last = e.pos;
+  if (!pr.outFired && pr.pressedRef) {
+    Node* under = HitTest(e.pos, pr.dragOwnerRef ? pr.dragOwner : nullptr);
+    if (!under || !under->IsChildOf(*pr.pressed)) {
+      pr.outFired = true;
+      Send(pr.pressed, PointerKind::DragOut, p);
+    }
+  }
+}
+
+void UiRoot::PointerUp(const PointerEvent& e, bool cancel) {
+  auto it = presses_.find(e.id);
+  if (it == presses_.end()) return;
+  Press pr = it->second;
+  presses_.erase(it);
+  if (!pr.pressedRef) return;
+  PointerInfo p = Info(e.id, e.pos, pr.pressed);
+  p.totalDelta = (e.pos - pr.start) / scale();
+  Send(pr.pressed, PointerKind::Release, p);
+  if (pr.dragging) {
+    if (pr.dragOwnerRef) {
+      Send(pr.dragOwner, PointerKind::DragEnd, p);
+      if (!cancel && pr.dragOwnerRef) {
+        Node* surface = HitTest(e.pos, pr.dragOwner);
+        PointerInfo d = Info(e.id, e.pos, surface);
+        d.dragged = pr.dragOwner;
+        if (surface)
+          Send(surface, PointerKind::Drop, d);
+        else
+          Send(pr.dragOwner, PointerKind::Drop, d);  // dropped on nothing: the item learns it with no surface
+      }
+    }
+    return;
+  }
+  if (cancel) return;
+  Node* under = HitTest(e.pos);
+  if (under && pr.pressedRef && under->IsChildOf(*pr.pressed)) Send(pr.pressed, PointerKind::Click, p);
+}
+
+void UiRoot::CheckLongPresses() {
+  float now = Time::unscaledTime();
+  for (auto& [id, pr] : presses_) {
+    if (pr.dragging || pr.longFired || !pr.pressedRef || now - pr.time < kLongPressSeconds) continue;
+    pr.longFired = true;
+    PointerInfo p = Info(id, pr.last, pr.pressed);
+    Send(pr.pressed, PointerKind::LongPress, p);
+  }
+}
+
+void UiRoot::HandleKeys(const InputFrame& f) {
+  if (!focus_ || !focusNode_) return;
+  if (f.compositionChanged) focus_->OnComposition(f.composition, f.compositionCursor);
+  if (!f.text.empty()) focus_->OnText(f.text);
+  for (Key k : f.keys) {
+    if (!focus_) break;
+    focus_->OnKey(k);
+  }
+}
+
+void UiRoot::Feed(const InputFrame& f) {
+  if (f.hasHover) hoverOverWidget_ = HitTest(f.hover) != nullptr;
+  for (const PointerEvent& e : f.pointers) {
+    switch (e.phase) {
+      case PointerPhase::Down:
+        PointerDown(e);
+        break;
+      case PointerPhase::Move:
+        PointerMove(e);
+        break;
+      case PointerPhase::Up:
+        PointerUp(e, false);
+        break;
+      case PointerPhase::Cancel:
+        PointerUp(e, true);
+        break;
+    }
+  }
+  if (f.wheel != 0 && f.hasHover)
+    if (Node* hit = HitTest(f.hover)) {
+      PointerInfo p = Info(0, f.hover, hit);
+      p.wheel = f.wheel;
+      Send(hit, PointerKind::Scroll, p);
+    }
+  if (f.pinch != 1) onPinch(f.pinch);
+  if (f.twist != 0) onTwist(f.twist);
+  HandleKeys(f);
+  if (f.back) onBack();
+}
+
+void UiRoot::Tap(Vec2 pixel) {
+  InputFrame f;
+  f.pointers.push_back({0, PointerPhase::Down, pixel});
+  f.pointers.push_back({0, PointerPhase::Up, pixel});
+  Feed(f);
+}
+
+void UiRoot::SetFocus(TextInput* input) {
+  if (input == focus_) return;
+  TextInput* old = focus_;
+  focus_ = input;
+  focusNode_ = input ? input->GetNode() : Ref<Node>();
+  if (old) old->OnFocus(false);
+  if (input) input->OnFocus(true);
+  if (onTextInput) onTextInput(input != nullptr, input ? input->PixelArea() : Rect{});
+}

@@ -1,0 +1,132 @@
+// UiRoot: the top of a UI tree. Its node's local units are design units with the origin at the centre of the window;
+// the design height is 540 by default (settable: a screen narrower than 16:9 shows more height so that the full 960
+// width stays visible), and the scale to window pixels follows the window's real pixel height. Each frame it runs
+// anchors and layouts, gathers every visible widget into one batched draw list (rebuilt only when something changed),
+// and turns input into pointer events. It also writes screenshots and the layout report.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/host/Input.h"
+#include "engine/render/Geometry.h"
+#include "engine/render/gl/DrawList.h"
+#include "engine/render/gl/Image.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Signal.h"
+#include "engine/widgets/Events.h"
+
+class Widget;
+class TextInput;
+
+struct UiReportEntry {
+  std::string path;       // node names from the root, "Bag/grid/cell(Clone)"
+  std::string kind;       // "label", "sprite", "button", ...
+  std::string text;       // a label's text without colour tags
+  Rect rect;              // UI units, origin at the centre
+  bool overflow = false;  // a label whose text does not fit its box
+  std::string missing;    // a sprite name that no atlas has
+};
+
+class UiRoot : public Component {
+ public:
+  static constexpr float kDesignWidth = 960, kDesignHeight = 540;
+
+  // The root whose subtree holds `node`, or the first active root when none does.
+  static UiRoot* For(const Node& node);
+  static UiRoot* Main();
+
+  // The window's drawable size in pixels.
+  void SetScreenSize(int pixelWidth, int pixelHeight);
+  int pixelWidth() const { return pixelWidth_; }
+  int pixelHeight() const { return pixelHeight_; }
+  void SetDesignHeight(float h);
+  float designHeight() const { return designHeight_; }
+  // The visible area in design units: designHeight high and as wide as the window's aspect gives.
+  Vec2 VisibleSize() const;
+  float scale() const { return pixelHeight_ / designHeight_; }
+  Vec2 PixelsToUi(Vec2 px) const;
+  Vec2 UiToPixels(Vec2 ui) const;
+
+  // Reads pointer and key events from `input` in the frame's input phase (the window's, or one a test fills).
+  void SetInputSource(Input* input) { input_ = input; }
+  void Feed(const InputFrame& frame);
+  // Test and scripted-player helpers: a touch at a point in window pixels.
+  void Tap(Vec2 pixel);
+
+  // Runs anchors and layouts, then (if anything changed) rebuilds the draw list. Needs no GL.
+  const DrawList& Prepare();
+  // Draws the prepared list into the bound frame buffer of the screen size.
+  void Render();
+  // Prepares, draws offscreen at the screen size and returns the picture (empty without a GL context).
+  Image Screenshot();
+  bool SaveScreenshot(const std::string& path, std::string* error = nullptr);
+  int drawCalls() const { return list_.DrawCalls(); }
+  uint64_t rebuilds() const { return rebuilds_; }
+
+  // What is visible: every drawn widget, with names, texts and rectangles.
+  std::vector<UiReportEntry> Report();
+  static std::string ReportJson(const std::vector<UiReportEntry>& entries);
+
+  // The top hit area under a window pixel, or null; and whether the mouse is over any.
+  Node* HitTest(Vec2 pixel, const Node* ignoreSubtree = nullptr);
+  bool IsPointerOverWidget() const { return hoverOverWidget_; }
+
+  // Keyboard focus for text inputs; the host shows the IME while one is focused.
+  void SetFocus(TextInput* input);
+  TextInput* focus() const { return focus_; }
+  std::function<void(bool on, Rect pixelArea)> onTextInput;
+
+  Signal<> onBack;        // Escape or the phone's back key
+  Signal<float> onPinch;  // scale change
+  Signal<float> onTwist;  // degrees
+
+  // Pixels for a node's local units (the node's transform relative to this root, then the root's scale).
+  Affine2 PixelTransform(const Node& n) const;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  struct Press {
+    Node* pressed = nullptr;
+    Ref<Node> pressedRef;
+    Vec2 start, last;
+    float time = 0;
+    bool dragging = false, longFired = false, outFired = false;
+    Node* dragOwner = nullptr;
+    Ref<Node> dragOwnerRef;
+  };
+  struct HitEntry {
+    Node* node;
+    PixelRect rect, clip;
+    bool block;
+  };
+
+  void Collect();
+  bool NeedsRebuild();
+  bool Send(Node* from, PointerKind kind, PointerInfo& p, Node** handledBy = nullptr);
+  void PointerDown(const PointerEvent& e);
+  void PointerMove(const PointerEvent& e);
+  void PointerUp(const PointerEvent& e, bool cancel);
+  void CheckLongPresses();
+  void HandleKeys(const InputFrame& f);
+  PointerInfo Info(int id, Vec2 pixel, Node* hit);
+
+  int pixelWidth_ = 960, pixelHeight_ = 540;
+  float designHeight_ = kDesignHeight;
+  Input* input_ = nullptr;
+  DrawList list_;
+  std::vector<HitEntry> hits_;
+  std::vector<std::pair<Node*, uint32_t>> versions_;
+  uint64_t builtChanges_ = 0, rebuilds_ = 0;
+  int builtW_ = 0, builtH_ = 0;
+  std::unordered_map<int, Press> presses_;
+  bool hoverOverWidget_ = false;
+  TextInput* focus_ = nullptr;
+  Ref<Node> focusNode_;
+  std::vector<int> hooks_;
+};

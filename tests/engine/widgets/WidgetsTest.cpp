@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Controls.h"
+#include "engine/widgets/DragDrop.h"
+#include "engine/widgets/DropDown.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TextInput.h"
+
+TEST_F(UiTest, ScaleFollowsTheWindowAndTheDesignHeight) {
+  struct Case {
+    int w, h;
+    float designHeight, scale, visibleWidth;
+  } cases[] = {
+      {960, 540, 540, 1, 960},
+      {1920, 1080, 540, 2, 960},
+      {2340, 1080, 540, 2, 1170},
+      {1024, 768, 720, 768 / 720.f, 960},
+  };
+  for (const Case& c : cases) {
+    root->SetScreenSize(c.w, c.h);
+    root->SetDesignHeight(c.designHeight);
+    EXPECT_FLOAT_EQ(root->scale(), c.scale) << c.w;
+    EXPECT_NEAR(root->VisibleSize().x, c.visibleWidth, 0.01f) << c.w;
+  }
+  // Pixels and design units map both ways; the origin is the centre of the window.
+  EXPECT_EQ(root->UiToPixels({0, 0}), (Vec2{512, 384}));
+  EXPECT_NEAR(root->PixelsToUi({1024, 768}).x, 480, 0.01f);
+}
+
+TEST_F(UiTest, AnchorsPinToParentEdgesAndLayoutsArrangeChildren) {
+  Ref<Node> screen = Build(R"(<frame name="screen" size="400 200">
+      <sprite name="tl" sprite="dot" size="20 20" anchor="top-left" margin="10 5"/>
+      <sprite name="br" sprite="dot" size="20 20" anchor="bottom-right"/>
+      <sprite name="full" sprite="white" anchor="stretch" margin="4 4"/>
+      <row name="row" spacing="10"><frame size="30 10"/><frame size="50 10"/></row>
+      <grid name="grid" columns="2" cell="40 20" centred="false"><frame size="10 10"/><frame size="10 10"/><frame size="10 10"/></grid>
+    </frame>)");
+  root->Prepare();
+  Node& s = *screen;
+  EXPECT_EQ(s.Find("tl")->localPosition(), (Vec3{-200 + 10 + 10, 100 - 5 - 10, 0}));
+  EXPECT_EQ(s.Find("br")->localPosition(), (Vec3{190, -90, 0}));
+  EXPECT_EQ(s.Find("full")->GetComponent<Widget>()->size(), (Vec2{392, 192}));
+  // Row: 30 + 10 + 50 = 90 wide, centred.
+  EXPECT_FLOAT_EQ(s.Find("row")->GetChild(0).localPosition().x, -45 + 15);
+  EXPECT_FLOAT_EQ(s.Find("row")->GetChild(1).localPosition().x, -45 + 40 + 25);
+  // Grid from its node's top-left: the third cell starts the second line.
+  EXPECT_EQ(s.Find("grid")->GetChild(2).localPosition(), (Vec3{20, -30, 0}));
+  // A custom sort and a new cell size re-run the layout.
+  auto* grid = s.Find("grid")->GetComponent<LayoutGroup>();
+  s.Find("grid")->GetChild(2).name = "a";
+  grid->sort = [](Node& a, Node& b) { return a.name < b.name; };
+  grid->SetCell({60, 30});
+  root->Prepare();
+  EXPECT_EQ(s.Find("grid")->GetChild(2).localPosition(), (Vec3{30, -15, 0}));
+}
+
+TEST_F(UiTest, LabelsShrinkClampGrowAndFit) {
+  Ref<Node> n = Build(R"(<frame>
+      <label name="shrink" size="80 30" text="收集了一整夜星光的水晶" font-size="20"/>
+      <label name="clamp" size="80 30" overflow="clamp" text="收集了一整夜星光的水晶" font-size="20"/>
+      <label name="grow" size="80 30" overflow="grow" text="收集了一整夜星光的水晶" font-size="20"/>
+      <label name="fit" overflow="fit" text="[956A44]出售[-]" font-size="20"/>
+    </frame>)");
+  root->Prepare();
+  auto label = [&](const char* name) { return n->Find(name)->GetComponent<Label>(); };
+  EXPECT_FALSE(label("shrink")->overflowing());
+  EXPECT_LE(label("shrink")->printedSize().x, 80.5f);
+  EXPECT_TRUE(label("clamp")->overflowing());
+  EXPECT_GT(label("grow")->height(), 60);
+  EXPECT_FALSE(label("grow")->overflowing());
+  EXPECT_NEAR(label("fit")->width(), 40, 3);  // two ideographs; the tags take no room
+  // The report names the overflowing label and gives texts without tags.
+  bool sawClamp = false, sawFit = false;
+  for (auto& e : root->Report()) {
+    if (e.path.ends_with("clamp")) sawClamp = e.overflow;
+    if (e.path.ends_with("fit")) sawFit = e.text == "出售" && !e.overflow;
+  }
+  EXPECT_TRUE(sawClamp);
+  EXPECT_TRUE(sawFit);
+}
+
+TEST_F(UiTest, TypewriterRevealsTextOverTime) {
+  Ref<Node> n = Build(R"(<label text="[956A44]一二三四五六[-]" overflow="fit" typewriter="10"/>)");
+  auto* l = n->GetComponent<Label>();
+  auto* tw = n->GetComponent<Typewriter>();
+  int finished = 0;
+  tw->onFinished.Add([&] { ++finished; });
+  Frame(0.25);
+  EXPECT_EQ(l->visibleChars(), 2);
+  Frame(0.2);
+  EXPECT_EQ(l->visibleChars(), 4);
+  Frame(0.3);
+  EXPECT_EQ(l->visibleChars(), -1);
+  EXPECT_EQ(finished, 1);
+}
+
+TEST_F(UiTest, AnUnchangedFrameReusesTheDrawList) {
+  Ref<Node> n =
+      Build(R"(<frame><sprite name="a" sprite="cell" size="90 90"/><label text="晨铃" overflow="fit"/></frame>)");
+  Frame();
+  uint64_t before = root->rebuilds();
+  Frame();
+  Frame();
+  EXPECT_EQ(root->rebuilds(), before);
+  n->Find("a")->SetLocalPosition({10, 0, 0});  // a move is a change
+  Frame();
+  EXPECT_EQ(root->rebuilds(), before + 1);
+  n->Find("a")->GetComponent<Sprite>()->SetFillAmount(0.5f);  // so is a property
+  Frame();
+  EXPECT_EQ(root->rebuilds(), before + 2);
+}
+
+TEST_F(UiTest, ManyCellsDrawInAFewCalls) {
+  Ref<Node> grid = Build(R"(<grid columns="5" cell="94 96"/>)");
+  for (int i = 0; i < 40; ++i)
+    Build(
+        R"(<sprite style="cell" size="88 88"><sprite sprite="dot" size="40 40"/><label text="12" overflow="fit" anchor="bottom-right"/></sprite>)")
+        ->SetParent(grid.get(), false);
+  root->Prepare();
+  // Cells, then icons (same atlas, so one batch with the cells), then numbers: two calls, however many cells.
+  EXPECT_EQ(root->drawCalls(), 2);
+}
+
+TEST_F(UiTest, ButtonsClickAndHitAreasBlockOrPass) {
+  Ref<Node> n = Build(R"(<frame size="400 300">
+      <button name="buy" style="gold" text="购买"/>
+      <button name="sell" style="rose" text="出售" pos="200 0"/>
+      <frame name="cover" size="100 100" pos="200 0" hit="block"/>
+      <frame name="deco" size="300 100" hit="pass"/>
+    </frame>)");
+  int buys = 0, sells = 0;
+  std::vector<std::string> sounds;
+  UiSound::SetPlayer([&](const std::string& s) { sounds.push_back(s); });
+  n->Find("buy")->GetComponent<Button>()->OnClick([&] { ++buys; });
+  n->Find("sell")->GetComponent<Button>()->OnClick([&] { ++sells; });
+  Tap(*n->Find("buy"));
+  EXPECT_EQ(buys, 1);  // the pass-through decoration over it does not catch the touch
+  Tap(*n->Find("sell"));
+  EXPECT_EQ(sells, 0);  // the transparent blocking area over it does
+  EXPECT_EQ(sounds, std::vector<std::string>{"uiCommon/Click"});
+  // A disabled button is grey and silent.
+  n->Find("buy")->GetComponent<Button>()->SetInteractable(false);
+  Tap(*n->Find("buy"));
+  EXPECT_EQ(buys, 1);
+  EXPECT_TRUE(n->Find("buy")->GetComponent<Sprite>()->grey());
+  UiSound::SetPlayer(nullptr);
+}
+
+TEST_F(UiTest, ListenersGetPressLongPressDragAndParameter) {
+  Ref<Node> n = Build(R"(<sprite name="head" sprite="cell" size="90 90"/>)");
+  auto& l = EventListener::Get(*n);
+  l.parameter = std::string("USE");
+  std::vector<std::string> seen;
+  l.onPress.Add([&](Node&, bool down) { seen.push_back(down ? "down" : "up"); });
+  l.onLongPress.Add([&](Node& node) {
+    seen.push_back("long " + std::any_cast<std::string>(node.GetComponent<EventListener>()->parameter));
+  });
+  l.onClick.Add([&](Node&) { seen.push_back("click"); });
+  root->SetInputSource(&input);
+  Vec2 p = PixelOf(*n);
+  input.Pointer(0, PointerPhase::Down, p);
+  Frame(0.3);
+  Frame(0.3);
+  Frame(0.3);
+  input.Pointer(0, PointerPhase::Up, p);
+  Frame();
+  EXPECT_EQ(seen, (std::vector<std::string>{"down", "long USE", "up", "click"}));
+  // A drag that leaves the widget is no click, and tells of the drag out.
+  seen.clear();
+  l.onDragOut.Add([&](Node&) { seen.push_back("out"); });
+  l.onDrag.Add([&](Node&, Vec2) { seen.push_back("drag"); });
+  Drag(p, p + Vec2{200, 0}, 2);
+  EXPECT_EQ(seen, (std::vector<std::string>{"down", "drag", "out", "drag", "up"}));
+  EXPECT_TRUE(root->HitTest(p) == n.get());
+}
+
+TEST_F(UiTest, TogglesInAGroupTurnOffBeforeTheNextTurnsOn) {
+  Ref<Node> n = Build(R"(<frame>
+      <tabs name="tabs" items="全部 道具 材料 碎片"/>
+      <toggle name="a" group="7" value="true" linked="pageA"/>
+      <toggle name="b" group="7" linked="pageB"/>
+      <frame name="pageA"/><frame name="pageB"/>
+    </frame>)");
+  Frame();
+  std::vector<std::string> order;
+  auto* a = n->Find("a")->GetComponent<Toggle>();
+  auto* b = n->Find("b")->GetComponent<Toggle>();
+  a->onChange.Add([&](bool on) { order.push_back(std::string("a ") + (on ? "on" : "off")); });
+  b->onChange.Add([&](bool on) { order.push_back(std::string("b ") + (on ? "on" : "off")); });
+  EXPECT_TRUE(n->Find("pageA")->activeSelf());
+  EXPECT_FALSE(n->Find("pageB")->activeSelf());
+  b->Set(true);  // from code: the handlers run all the same
+  EXPECT_EQ(order, (std::vector<std::string>{"a off", "b on"}));
+  EXPECT_FALSE(n->Find("pageA")->activeSelf());
+  EXPECT_TRUE(n->Find("pageB")->activeSelf());
+  Tap(*n->Find("b"));  // clicking the one that is on keeps it on
+  EXPECT_TRUE(b->value());
+  // Tabs report the index of the tab that came on.
+  auto* tabs = n->Find("tabs")->GetComponent<Tabs>();
+  int picked = -1;
+  tabs->onSelect.Add([&](int i) { picked = i; });
+  Tap(*n->Find("tabs")->Find("tab2"));
+  EXPECT_EQ(picked, 2);
+  EXPECT_EQ(tabs->selected(), 2);
+}
+
+TEST_F(UiTest, BarsSlidersAndScrollBars) {
+  Ref<Node> n = Build(R"(<frame>
+      <progress name="bar" size="200 20" value="0.5"/>
+      <progress name="radial" size="60 60" sprite="white" fg="thumb" fill="radial" value="0.25"/>
+      <slider name="slider" size="200 20" steps="5" pos="0 -100"/>
+      <scrollbar name="sb" size="16 200" bar-size="0.25" pos="200 0"/>
+    </frame>)");
+  Frame();
+  auto* fg = n->Find("bar")->Find("fg")->GetComponent<Sprite>();
+  EXPECT_NEAR(fg->width(), 196 * 0.5f, 0.01f);
+  n->Find("bar")->GetComponent<ProgressBar>()->SetValue(0.25f);
+  EXPECT_NEAR(fg->width(), 196 * 0.25f, 0.01f);
+  // Touching the slider's right end snaps to the last step, and the thumb follows.
+  auto* slider = n->Find("slider")->GetComponent<Slider>();
+  Vec2 c = PixelOf(*n->Find("slider"));
+  root->Tap(c + Vec2{95, 0});
+  EXPECT_FLOAT_EQ(slider->value(), 1);
+  EXPECT_FLOAT_EQ(n->Find("slider")->Find("thumb")->localPosition().x, 100);
+  root->Tap(c + Vec2{-30, 0});
+  EXPECT_FLOAT_EQ(slider->value(), 0.25f);  // 0.35 snaps to the step at 0.25
+  auto* sb = n->Find("sb")->GetComponent<ScrollBar>();
+  float last = -1;
+  sb->onChange.Add([&](float v) { last = v; });
+  root->Tap(PixelOf(*n->Find("sb")) + Vec2{0, -99});
+  EXPECT_FLOAT_EQ(last, 1);
+}
+
+TEST_F(UiTest, ScrollViewsDragWithMomentumAndSpringBack) {
+  Ref<Node> n = Build(
+      R"(<scroll name="s" style="well" size="300 200" padding="0"><grid name="grid" columns="3" cell="100 100"/></scroll>)");
+  Node* grid = n->FindDeep("grid");
+  for (int i = 0; i < 12; ++i) {  // four rows of 100: 400 high in a 200 window
+    Ref<Node> cell = Build(R"(<button sprite="cell" size="90 90"/>)");
+    cell->SetParent(grid, false);
+  }
+  for (int i = 0; i < 60; ++i) Frame();  // the cells sit 5 below the grid's top: the window settles on them
+  auto* sv = n->Find("view")->GetComponent<ScrollView>();
+  int clicks = 0;
+  grid->GetChild(0).GetComponent<Button>()->OnClick([&] { ++clicks; });
+  EXPECT_NEAR(sv->NormalizedPosition(), 0, 1e-3);
+  // A quick upward drag that starts on a cell scrolls (the cell does not click) and keeps going after release.
+  Vec2 start = PixelOf(grid->GetChild(0));
+  Drag(start, start + Vec2{0, 60}, 4, 1.0 / 60);
+  float atRelease = sv->NormalizedPosition();
+  EXPECT_GT(atRelease, 0.2f);
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_GT(sv->NormalizedPosition(), atRelease);
+  EXPECT_EQ(clicks, 0);
+  // Dragged past the end, it springs back to the end.
+  Drag(start, start + Vec2{0, 400}, 8);
+  for (int i = 0; i < 120; ++i) Frame();
+  EXPECT_NEAR(sv->NormalizedPosition(), 1, 1e-3);
+  // Content from 5 to 395 below the top in a 200 window: the window's top ends 195 down.
+  EXPECT_NEAR(n->Find("view")->GetComponent<Panel>()->clipOffset().y, -195, 0.6f);
+  // The wheel scrolls back; centring on the last row's cell brings it to the middle, clamped at the end.
+  sv->ResetPosition();
+  EXPECT_NEAR(sv->NormalizedPosition(), 0, 1e-3);
+  sv->CenterOn(grid->GetChild(4));
+  for (int i = 0; i < 120; ++i) Frame();
+  Vec3 c = n->Find("view")->InverseTransformPoint(grid->GetChild(4).position());
+  EXPECT_NEAR(c.y, n->Find("view")->GetComponent<Panel>()->LocalClip().Center().y, 0.6f);
+}
+
+TEST_F(UiTest, WrapContentReusesFewChildrenForALongList) {
+  Ref<Node> n =
+      Build(R"(<scroll size="200 200" padding="0"><wrap name="wrap" item-size="100" min="-9" max="0"/></scroll>)");
+  Node* wrapNode = n->FindDeep("wrap");
+  for (int i = 0; i < 4; ++i) Build(R"(<sprite sprite="cell" size="90 90"/>)")->SetParent(wrapNode, false);
+  std::map<int, int> shown;  // real index -> times filled
+  wrapNode->GetComponent<WrapContent>()->onInitializeItem = [&](Node&, int, int real) { ++shown[real]; };
+  Frame();
+  EXPECT_TRUE(shown.count(0) && shown.count(-3));
+  auto* sv = n->Find("view")->GetComponent<ScrollView>();
+  for (int i = 0; i < 8; ++i) sv->MoveBy({0, 100}, true);  // scroll down the list, eight rows
+  EXPECT_TRUE(shown.count(-9));
+  EXPECT_FALSE(shown.count(-10));  // the lowest allowed index stops the wrapping
+}
+
+TEST_F(UiTest, DragAndDropACloneOntoASurface) {
+  Ref<Node> n = Build(R"(<frame>
+      <sprite name="item" sprite="cell" size="80 80" pos="-200 0" drag="clone" restrict="horizontal"/>
+      <sprite name="slot" sprite="well" size="120 120" pos="200 0" drop-surface="true"/>
+    </frame>)");
+  auto* item = n->Find("item")->GetComponent<DragDropItem>();
+  Node* landed = nullptr;
+  bool released = false;
+  item->onRelease = [&](Node* surface) { released = true, landed = surface; };
+  Drag(PixelOf(*n->Find("item")), PixelOf(*n->Find("slot")));
+  EXPECT_TRUE(released);
+  EXPECT_EQ(landed, n->Find("slot"));
+  Frame();
+  EXPECT_EQ(rootNode->Find("DragLayer")->childCount(), 0);  // the clone is gone, the original stayed
+  EXPECT_EQ(n->Find("item")->localPosition().x, -200);
+  // A vertical drag on a horizontally restricted item is not its drag.
+  released = false;
+  Vec2 p = PixelOf(*n->Find("item"));
+  Drag(p, p + Vec2{0, 100});
+  EXPECT_FALSE(released);
+}
+
+TEST_F(UiTest, TextInputFocusTypingLimitsAndPassword) {
+  Ref<Node> n = Build(R"(<frame>
+      <input name="name" placeholder="请输入名字" max-length="4"/>
+      <input name="pw" password="true" pos="0 -80"/>
+    </frame>)");
+  auto* in = n->Find("name")->GetComponent<TextInput>();
+  std::vector<std::string> changes;
+  in->onChange.Add([&](const std::string& v) { changes.push_back(v); });
+  Frame();
+  EXPECT_EQ(in->label()->text(), "请输入名字");
+  bool imeOn = false;
+  root->onTextInput = [&](bool on, Rect) { imeOn = on; };
+  Tap(*n->Find("name"));
+  EXPECT_TRUE(in->focused());
+  EXPECT_TRUE(imeOn);
+  InputFrame f;
+  f.composition = "chen";
+  f.compositionChanged = true;
+  root->Feed(f);
+  EXPECT_EQ(in->label()->text(), "chen|");
+  f = {};
+  f.text = "晨铃😀物语";  // the emoji is two units: only 晨铃😀 fits in four
+  f.compositionChanged = true;
+  root->Feed(f);
+  EXPECT_EQ(in->value(), "晨铃😀");
+  f = {};
+  f.keys = {Key::Backspace};
+  root->Feed(f);
+  EXPECT_EQ(in->value(), "晨铃");
+  in->SetValue("[FF0000]x");  // set from code: fires, cut to the limit, shown as typed
+  EXPECT_EQ(changes, (std::vector<std::string>{"晨铃😀", "晨铃", "[FF0"}));
+  auto* pw = n->Find("pw")->GetComponent<TextInput>();
+  pw->SetValue("secret");
+  EXPECT_EQ(pw->label()->text(), "******");
+  Tap(*n->Find("pw"));
+  EXPECT_FALSE(in->focused());
+}
+
+TEST_F(UiTest, DropDownOpensChoosesAndCloses) {
+  Ref<Node> n = Build(R"(<dropdown name="dd" items="全部 道具 材料" selected="1"/>)");
+  auto* dd = n->GetComponent<DropDown>();
+  std::string chosen;
+  dd->onChange.Add([&](int, const std::string& t) { chosen = t; });
+  EXPECT_EQ(n->Find("label")->GetComponent<Label>()->text(), "道具");
+  Tap(*n);
+  Frame();
+  ASSERT_TRUE(dd->isOpen());
+  Tap(*rootNode->Find("dropdown-list/list/item2"));
+  Frame();
+  EXPECT_FALSE(dd->isOpen());
+  EXPECT_EQ(chosen, "材料");
+  Tap(*n);
+  Frame();
+  root->Tap({5, 5});  // outside the list
+  Frame();
+  EXPECT_FALSE(dd->isOpen());
+}
+
+TEST_F(UiTest, ReportNamesMissingSpritesAndTemplatesRefuseBadAttributes) {
+  Ref<Node> n =
+      Build(R"(<frame><sprite name="ghost" sprite="no_such" size="10 10"/><digits value="43" pos="0 50"/></frame>)");
+  bool missing = false;
+  for (auto& e : root->Report()) missing |= e.missing == "no_such";
+  EXPECT_TRUE(missing);
+  EXPECT_NE(UiRoot::ReportJson(root->Report()).find("\"missing\":\"no_such\""), std::string::npos);
+  std::string error;
+  for (const char* bad : {R"(<label txet="x"/>)", R"(<sprite anchor="upper"/>)", R"(<label overflow="wrap"/>)",
+                          R"(<frame margin="3 3"/>)", R"(<frame hit="maybe"/>)"}) {
+    error.clear();
+    EXPECT_FALSE(Templates::InstantiateText(bad, "bad.xml", rootNode, &error)) << bad;
+    EXPECT_NE(error.find("bad.xml:"), std::string::npos) << error;
+  }
+}
