@@ -405,3 +405,15 @@ TEST(TypeConvert, BothOrdersAndTheFixedPointFloat) {
   EXPECT_TRUE(TypeConvert::getBool({2}));
   EXPECT_EQ(TypeConvert::getByte({200, 1}), 200);
 }
+
+TEST(Codec, ReaderViewsAndCopies) {
+  Bytes b{1, 0, 0, 0, 2, 0, 0, 0};
+  ReceiveMsg view{std::span<const uint8_t>(b)};
+  EXPECT_EQ(view.ReceiveInt(), 1);
+  ReceiveMsg later = view;  // a copy of a view reads the same bytes from the same place
+  EXPECT_EQ(later.ReceiveInt(), 2);
+  auto owned = std::make_unique<ReceiveMsg>(Bytes{3, 0, 0, 0});
+  ReceiveMsg copy = *owned;  // a copy of an owning reader owns its own buffer
+  owned.reset();
+  EXPECT_EQ(copy.ReceiveInt(), 3);
+}
