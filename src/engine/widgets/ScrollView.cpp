@@ -45,9 +45,14 @@ Vec2 ScrollView::Mask(Vec2 v) const {
 }
 
 Rect ScrollView::ContentBounds() const {
+  // The content moves with this node, so its local bounds change only when something in the UI changed.
+  UiRoot* root = UiRoot::For(node());
+  uint64_t key = root ? root->rebuilds() : 0;
+  if (root && key == boundsKey_ && UiChanges::Count() == boundsChanges_) return bounds_;
   Rect acc;
   bool any = false;
   Bounds(node(), node().worldToLocal(), true, acc, any);
+  bounds_ = acc, boundsKey_ = key, boundsChanges_ = UiChanges::Count();
   return acc;
 }
 

@@ -59,6 +59,8 @@ class ScrollView : public Component, public PointerReceiver {
   Vec2 home_;  // the node's position with no scroll
   bool homeSet_ = false;
   Ref<Node> centredOn_;
+  mutable Rect bounds_;
+  mutable uint64_t boundsKey_ = ~0ull, boundsChanges_ = 0;
 };
 
 class WrapContent : public Component {

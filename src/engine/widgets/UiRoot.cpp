@@ -109,7 +109,10 @@ Vec2 UiRoot::UiToPixels(Vec2 ui) const {
 }
 
 Affine2 UiRoot::PixelTransform(const Node& n) const {
-  Mat4 rel = node().worldToLocal() * n.localToWorld();
+  // The root's inverse is kept while the root itself does not move: this runs for every widget.
+  if (inverseVersion_ != node().transformVersion())
+    inverse_ = node().worldToLocal(), inverseVersion_ = node().transformVersion();
+  Mat4 rel = inverse_ * n.localToWorld();
   const float* m = rel.m;
   float s = scale();
   return {m[0] * s, m[1] * s, m[4] * s, m[5] * s, m[12] * s + pixelWidth_ / 2.f, m[13] * s + pixelHeight_ / 2.f};

@@ -129,4 +129,6 @@ class UiRoot : public Component {
   TextInput* focus_ = nullptr;
   Ref<Node> focusNode_;
   std::vector<int> hooks_;
+  mutable Mat4 inverse_;
+  mutable uint32_t inverseVersion_ = 0;
 };
