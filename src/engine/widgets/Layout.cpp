@@ -82,7 +82,7 @@ void LayoutGroup::SetCell(Vec2 c) {
   UiChanges::Touch();
 }
 
-void LayoutGroup::Reposition() {
+std::vector<Node*> LayoutGroup::Children() const {
   std::vector<Node*> kids;
   for (auto& ch : node().children())
     if (ch->activeSelf() && ch->IsAlive() && !ch->IsDestroying()) kids.push_back(ch.get());
@@ -97,6 +97,11 @@ void LayoutGroup::Reposition() {
     });
     for (size_t i = 0; i < kids.size(); ++i) kids[i] = keyed[i].first;
   }
+  return kids;
+}
+
+void LayoutGroup::Reposition() {
+  std::vector<Node*> kids = Children();
   auto sizeOf = [](Node* n) {
     Widget* w = n->GetComponent<Widget>();
     Vec3 s = n->localScale();

@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
@@ -36,15 +37,15 @@ class LayoutGroup : public Component {
   std::function<bool(Node&, Node&)> sort;  // grid: a custom order (stable)
 
   void SetCell(Vec2 c);
-  // Lays the children out now.
-  void Reposition();
+  // Lays the children out now. A list with rules of its own (rows of different heights) overrides it.
+  virtual void Reposition();
   // The content size of the last layout, in units.
   Vec2 contentSize() const { return content_; }
 
  protected:
   void OnEnable() override;
-
- private:
+  // The active children in layout order (the custom sort applied).
+  std::vector<Node*> Children() const;
   Vec2 content_;
 };
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/base/Fault.h"
+#include "engine/host/Window.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/scene/Clock.h"
@@ -74,6 +75,7 @@ void UiRoot::Awake() {
   hooks_.push_back(w.AddHook(
       Phase::Input,
       [this] {
+        if (window_) SetScreenSize(window_->pixelWidth(), window_->pixelHeight());
         if (input_) Feed(input_->TakeFrame());
         CheckLongPresses();
       },
@@ -85,6 +87,24 @@ void UiRoot::OnDestroy() {
   std::erase(g_roots, this);
   for (int id : hooks_) World::Get().RemoveHook(id);
   hooks_.clear();
+}
+
+void UiRoot::AttachWindow(Window* window) {
+  if (window_ && window_ != window) window_->StopTextInput();
+  window_ = window;
+  SetInputSource(window ? &window->input() : nullptr);
+  if (!window) {
+    onTextInput = nullptr;
+    return;
+  }
+  SetScreenSize(window->pixelWidth(), window->pixelHeight());
+  onTextInput = [this](bool on, Rect area) {
+    if (!window_) return;
+    if (on)
+      window_->StartTextInput(area);
+    else
+      window_->StopTextInput();
+  };
 }
 
 void UiRoot::SetScreenSize(int w, int h) {

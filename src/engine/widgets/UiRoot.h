@@ -20,6 +20,7 @@
 
 class Widget;
 class TextInput;
+class Window;
 
 struct UiReportEntry {
   std::string path;       // node names from the root, "Bag/grid/cell(Clone)"
@@ -50,6 +51,9 @@ class UiRoot : public Component {
   Vec2 PixelsToUi(Vec2 px) const;
   Vec2 UiToPixels(Vec2 ui) const;
 
+  // Takes input, size and the IME from a window: the usual set-up of the game's one root. The window must outlive
+  // the root or be detached (null) first.
+  void AttachWindow(Window* window);
   // Reads pointer and key events from `input` in the frame's input phase (the window's, or one a test fills).
   void SetInputSource(Input* input) { input_ = input; }
   void Feed(const InputFrame& frame);
@@ -119,6 +123,7 @@ class UiRoot : public Component {
   int pixelWidth_ = 960, pixelHeight_ = 540;
   float designHeight_ = kDesignHeight;
   Input* input_ = nullptr;
+  Window* window_ = nullptr;
   DrawList list_;
   std::vector<HitEntry> hits_;
   std::vector<std::pair<Node*, uint32_t>> versions_;

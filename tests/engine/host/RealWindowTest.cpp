@@ -80,9 +80,7 @@ TEST(RealWindow, ClicksAButtonAndTypesIntoAnInputThroughX) {
   WidgetElements::Register();
   Ref<Node> ui = Node::Create("UI");
   auto& root = ui->AddComponent<UiRoot>();
-  root.SetScreenSize(window->pixelWidth(), window->pixelHeight());
-  root.SetInputSource(&window->input());
-  root.onTextInput = [&](bool on, Rect area) { on ? window->StartTextInput(area) : window->StopTextInput(); };
+  root.AttachWindow(window.get());
   Ref<Node> screen = Templates::InstantiateText(R"(<frame>
       <button name="ok" sprite="btn_gold" text="确定" pos="0 100"/>
       <input name="name" placeholder="请输入名字" pos="0 -40" size="300 46"/>
@@ -122,6 +120,10 @@ TEST(RealWindow, ClicksAButtonAndTypesIntoAnInputThroughX) {
   EXPECT_EQ(input->value(), "Hi bell");
   act("key BackSpace BackSpace");
   EXPECT_EQ(input->value(), "Hi be");
+  Clipboard::Set("晨铃");
+  act("key ctrl+v");  // paste, with text that no keyboard types
+  EXPECT_EQ(input->value(), "Hi be晨铃");
+  root.AttachWindow(nullptr);
   screen = nullptr;
   World::Reset();
 }
