@@ -53,6 +53,11 @@ struct Screen {
   void Fill() {
     for (int i = 0; i < 50; ++i) Templates::InstantiateText(kRow, "row.xml", rows);
   }
+  // As lists make their cells: one row from the template, the others copied from it.
+  void FillByCloning() {
+    Ref<Node> first = Templates::InstantiateText(kRow, "row.xml", rows);
+    for (int i = 1; i < 50; ++i) Node::Instantiate(*first, rows);
+  }
   int Widgets() const { return static_cast<int>(rows->GetComponentsInChildren<Widget>(true).size()); }
 };
 
@@ -76,6 +81,41 @@ void BM_InstantiateLayOutAndFirstDrawList(benchmark::State& state) {
   state.counters["widgets"] = widgets;
 }
 BENCHMARK(BM_InstantiateLayOutAndFirstDrawList)->Unit(benchmark::kMillisecond);
+
+void BM_CloneLayOutAndFirstDrawList(benchmark::State& state) {
+  int calls = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto s = std::make_unique<Screen>();
+    s->root->Prepare();
+    state.ResumeTiming();
+    s->FillByCloning();
+    s->root->Prepare();
+    state.PauseTiming();
+    calls = s->root->drawCalls();
+    s.reset();
+    World::Reset();
+    state.ResumeTiming();
+  }
+  state.counters["draw_calls"] = calls;
+}
+BENCHMARK(BM_CloneLayOutAndFirstDrawList)->Unit(benchmark::kMillisecond);
+
+// The toolkit's own share: anchors, layouts, label layout and the first draw list of rows already made.
+void BM_LayOutAndFirstDrawList(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto s = std::make_unique<Screen>();
+    s->Fill();
+    state.ResumeTiming();
+    s->root->Prepare();
+    state.PauseTiming();
+    s.reset();
+    World::Reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LayOutAndFirstDrawList)->Unit(benchmark::kMillisecond);
 
 void BM_UnchangedFrame(benchmark::State& state) {
   Screen s;

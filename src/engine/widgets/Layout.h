@@ -8,13 +8,17 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/UiPart.h"
 
 class Node;
 
 enum class AnchorSide { Center, Left, Right, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Stretch };
 
-class Anchor : public Component {
+class Anchor : public Component, public UiPart {
  public:
+  void FillParts(UiParts& p) override {
+    if (!p.anchor) p.anchor = this;
+  }
   AnchorSide side = AnchorSide::Center;
   // Distance in from the chosen edges (x from left or right, y from top or bottom); for Center an offset.
   Vec2 margin;
@@ -26,8 +30,11 @@ class Anchor : public Component {
 
 enum class LayoutKind { Row, Column, Grid };
 
-class LayoutGroup : public Component {
+class LayoutGroup : public Component, public UiPart {
  public:
+  void FillParts(UiParts& p) override {
+    if (!p.layout) p.layout = this;
+  }
   LayoutKind kind = LayoutKind::Row;
   float spacing = 8;         // row and column: between children
   Vec2 cell;                 // grid: the cell size (zero: each child's own size)

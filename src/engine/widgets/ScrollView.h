@@ -17,6 +17,10 @@ enum class ScrollAxis { Vertical, Horizontal, Both };
 
 class ScrollView : public Component, public PointerReceiver {
  public:
+  void FillParts(UiParts& p) override {
+    p.receiver = true;
+    if (!p.scroll) p.scroll = this;
+  }
   ScrollAxis axis = ScrollAxis::Vertical;
   float momentum = 0.92f;        // velocity kept each 1/60 s after release
   float elasticity = 0.5f;       // how far a drag past the end follows the finger

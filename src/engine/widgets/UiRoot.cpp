@@ -18,7 +18,6 @@
 #include "engine/widgets/Widget.h"
 
 namespace {
-
 constexpr float kDragThreshold = 8;  // design units a press moves before it becomes a drag
 constexpr float kLongPressSeconds = 0.5f;
 std::vector<UiRoot*> g_roots;
@@ -47,12 +46,6 @@ PixelRect PixelBounds(const Affine2& m, const Rect& r) {
 
 bool Inside(const PixelRect& r, Vec2 p) {
   return !r.on || (p.x >= r.x && p.x < r.x + r.w && p.y >= r.y && p.y < r.y + r.h);
-}
-
-bool HasReceiver(const Node& n) {
-  for (auto& c : n.components())
-    if (c->enabled() && dynamic_cast<PointerReceiver*>(c.get())) return true;
-  return false;
 }
 
 }  // namespace
@@ -147,52 +140,58 @@ bool UiRoot::NeedsRebuild() {
   return false;
 }
 
-void UiRoot::Collect() {
-  std::vector<PanelState> panels{{0, 0, {}, 1}};
-  std::vector<Item> items;
+struct UiRoot::Gather {
   struct HitItem {
     int panel, depth, order;
     HitEntry entry;
   };
-  std::vector<HitItem> hitItems;
-  versions_.clear();
+  std::vector<PanelState> panels{{0, 0, {}, 1}};
+  std::vector<Item> items;
+  std::vector<HitItem> hits;
   int order = 0;
-  std::function<void(Node&, int, int)> walk = [&](Node& n, int panel, int nesting) {
-    if (!n.activeInHierarchy()) return;
-    if (Panel* p = n.GetComponent<Panel>(); p && p->enabled() && &n != &node()) {
-      PanelState parent = panels[size_t(panel)];
-      PixelRect clip = parent.clip;
-      if (p->clipping()) clip = clip.Intersect(PixelBounds(PixelTransform(n), p->LocalClip()));
-      // A panel's depth counts from the panel that holds it, so a scroll view inside a window stays over it.
-      panels.push_back({parent.depth + p->depth, static_cast<int>(panels.size()), clip, parent.alpha * p->alpha()});
-      panel = static_cast<int>(panels.size()) - 1;
-      nesting = 0;
-    }
-    Widget* w = n.GetComponent<Widget>();
-    if (w && !w->enabled()) w = nullptr;
-    if (w || n.GetComponent<HitArea>() || HasReceiver(n)) {
-      versions_.emplace_back(&n, n.transformVersion());
-      Affine2 m = PixelTransform(n);
-      const PanelState& ps = panels[size_t(panel)];
-      int depth = (w ? w->depth() : 0) + nesting;
-      if (w && ps.alpha > 0) {
-        float s = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
-        items.push_back({panel, depth, order, w->isText(), w->texture(), w, {m, s, ps.alpha}});
-      }
-      HitArea* h = n.GetComponent<HitArea>();
-      if (h && !h->enabled()) h = nullptr;
-      bool candidate = h ? h->block : HasReceiver(n);
-      if (candidate) {
-        Rect r = w ? w->LocalRect() : Rect{};
-        if (h && h->size.x > 0) r = {h->offset.x - h->size.x / 2, h->offset.y - h->size.y / 2, h->size.x, h->size.y};
-        if (r.w > 0 && r.h > 0) hitItems.push_back({panel, depth, order, {&n, PixelBounds(m, r), ps.clip, true}});
-      }
-      ++order;
-    }
-    for (auto& ch : n.children()) walk(*ch, panel, nesting + (w ? 1 : 0));
-  };
-  walk(node(), 0, 0);
+};
 
+void UiRoot::Visit(Gather& g, Node& n, int panel, int nesting) {
+  if (!n.activeInHierarchy()) return;
+  UiParts parts = PartsOf(n);
+  if (parts.panel && &n != nodePtr()) {
+    PanelState parent = g.panels[size_t(panel)];
+    PixelRect clip = parent.clip;
+    if (parts.panel->clipping()) clip = clip.Intersect(PixelBounds(PixelTransform(n), parts.panel->LocalClip()));
+    // A panel's depth counts from the panel that holds it, so a scroll view inside a window stays over it.
+    g.panels.push_back({parent.depth + parts.panel->depth, static_cast<int>(g.panels.size()), clip,
+                        parent.alpha * parts.panel->alpha()});
+    panel = static_cast<int>(g.panels.size()) - 1;
+    nesting = 0;
+  }
+  Widget* w = parts.widget;
+  if (w || parts.hitArea || parts.receiver) {
+    versions_.emplace_back(&n, n.transformVersion());
+    Affine2 m = PixelTransform(n);
+    const PanelState& ps = g.panels[size_t(panel)];
+    int depth = (w ? w->depth() : 0) + nesting;
+    if (w && ps.alpha > 0) {
+      float s = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+      g.items.push_back({panel, depth, g.order, w->isText(), w->texture(), w, {m, s, ps.alpha}});
+    }
+    bool candidate = parts.hitArea ? parts.hitArea->block : parts.receiver;
+    if (candidate) {
+      Rect r = w ? w->LocalRect() : Rect{};
+      if (HitArea* h = parts.hitArea; h && h->size.x > 0)
+        r = {h->offset.x - h->size.x / 2, h->offset.y - h->size.y / 2, h->size.x, h->size.y};
+      if (r.w > 0 && r.h > 0) g.hits.push_back({panel, depth, g.order, {&n, PixelBounds(m, r), ps.clip, true}});
+    }
+    ++g.order;
+  }
+  for (auto& ch : n.children()) Visit(g, *ch, panel, nesting + (w ? 1 : 0));
+}
+
+void UiRoot::Collect() {
+  Gather g;
+  g.items.reserve(versions_.size() + 16);
+  versions_.clear();
+  Visit(g, node(), 0, 0);
+  auto& panels = g.panels;
   std::vector<int> rank(panels.size());
   {
     std::vector<int> idx(panels.size());
@@ -204,7 +203,7 @@ void UiRoot::Collect() {
     for (size_t i = 0; i < idx.size(); ++i) rank[size_t(idx[i])] = static_cast<int>(i);
   }
   // Inside a panel: depth, then pictures before text, then one texture after another, then tree order.
-  std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+  std::sort(g.items.begin(), g.items.end(), [&](const Item& a, const Item& b) {
     if (a.panel != b.panel) return rank[size_t(a.panel)] < rank[size_t(b.panel)];
     if (a.depth != b.depth) return a.depth < b.depth;
     if (a.text != b.text) return b.text;
@@ -212,7 +211,7 @@ void UiRoot::Collect() {
     return a.order < b.order;
   });
   list_.Clear();
-  for (const Item& it : items) {
+  for (const Item& it : g.items) {
     list_.SetClip(panels[size_t(it.panel)].clip);
     if (auto* view = dynamic_cast<SceneView*>(it.widget)) {
       if (view->pass) list_.AddPass(view->pass, PixelBounds(it.build.toPixels, view->LocalRect()), it.build.alpha);
@@ -221,13 +220,13 @@ void UiRoot::Collect() {
     it.widget->GeometryFor(it.build).Append(list_, it.texture);
   }
   list_.SetClip({});
-  std::sort(hitItems.begin(), hitItems.end(), [&](const HitItem& a, const HitItem& b) {
+  std::sort(g.hits.begin(), g.hits.end(), [&](const Gather::HitItem& a, const Gather::HitItem& b) {
     if (a.panel != b.panel) return rank[size_t(a.panel)] > rank[size_t(b.panel)];
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.order > b.order;
   });
   hits_.clear();
-  for (auto& h : hitItems) hits_.push_back(h.entry);
+  for (auto& h : g.hits) hits_.push_back(h.entry);
 }
 
 const DrawList& UiRoot::Prepare() {

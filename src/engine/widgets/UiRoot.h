@@ -34,6 +34,9 @@ struct UiReportEntry {
 class UiRoot : public Component {
  public:
   static constexpr float kDesignWidth = 960, kDesignHeight = 540;
+  UiRoot() = default;
+  // A copied root (a cloned tree) starts with no hooks, window or presses of its own.
+  UiRoot(const UiRoot& o) : Component(o), designHeight_(o.designHeight_) {}
 
   // The root whose subtree holds `node`, or the first active root when none does.
   static UiRoot* For(const Node& node);
@@ -110,7 +113,9 @@ class UiRoot : public Component {
     bool block;
   };
 
+  struct Gather;
   void Collect();
+  void Visit(Gather& g, Node& n, int panel, int nesting);
   bool NeedsRebuild();
   bool Send(Node* from, PointerKind kind, PointerInfo& p, Node** handledBy = nullptr);
   void PointerDown(const PointerEvent& e);

@@ -10,6 +10,7 @@
 #include "engine/render/Geometry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/UiPart.h"
 
 class Texture;
 class UiRoot;
@@ -28,8 +29,11 @@ struct WidgetBuild {
   float alpha;       // the product of the enclosing panels' alphas
 };
 
-class Widget : public Component {
+class Widget : public Component, public UiPart {
  public:
+  void FillParts(UiParts& p) override {
+    if (!p.widget) p.widget = this;
+  }
   Vec2 size() const { return size_; }
   float width() const { return size_.x; }
   float height() const { return size_.y; }
@@ -90,8 +94,11 @@ class Widget : public Component {
 // A group of widgets drawn together: ordered by its depth among panels (counted from the panel that holds it, so
 // nested panels draw over their parents by default), faded by its alpha, and clipped to its clip rectangle (local
 // units, centred on the node, moved by the clip offset) when clipping is on.
-class Panel : public Component {
+class Panel : public Component, public UiPart {
  public:
+  void FillParts(UiParts& p) override {
+    if (!p.panel) p.panel = this;
+  }
   int depth = 0;
   void SetDepth(int d) { depth = d, UiChanges::Touch(); }
   float alpha() const { return alpha_; }

@@ -45,7 +45,9 @@ void DrawList::Add(Texture* texture, const DrawVertex* vertices, int vertexCount
   Command& c = Open(texture);
   auto base = static_cast<uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
-  for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
+  size_t at = indices_.size();
+  indices_.resize(at + static_cast<size_t>(indexCount));
+  for (int i = 0; i < indexCount; ++i) indices_[at + size_t(i)] = base + indices[i];
   c.indexCount += static_cast<uint32_t>(indexCount);
 }
 
