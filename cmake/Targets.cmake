@@ -1,3 +1,13 @@
+# MB_FUZZ builds everything with coverage for libFuzzer and the address and undefined-behaviour sanitizers, and adds
+# the fuzz/*.cpp programs (build them alone: cmake --build --preset fuzz --target fuzz_codec).
+option(MB_FUZZ "Build the libFuzzer programs under fuzz/ with sanitizers" OFF)
+if(MB_FUZZ)
+  list(REMOVE_ITEM MB_CODEGEN -O0)
+  list(APPEND MB_CODEGEN -O1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined
+       -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # The standard-library precompiled header is built once per set of flags in a folder outside the work tree, so that
 # every work tree's objects see the same header bytes and the shared ccache can hit across trees.
 set(MB_PCH_FLAGS ${MB_WARNINGS} ${MB_CODEGEN} -std=c++20)
@@ -160,5 +170,20 @@ function(mb_benches)
     add_executable(bench_${_name} ${_b})
     mb_prepare_test(bench_${_name})
     target_link_libraries(bench_${_name} PRIVATE mb_app ${MB_TOOL_LIBS} mb_deps_engine benchmark::benchmark)
+  endforeach()
+endfunction()
+
+# fuzz/*.cpp: one libFuzzer program each over the codec and the records, only when MB_FUZZ is on.
+function(mb_fuzzers)
+  if(NOT MB_FUZZ)
+    return()
+  endif()
+  file(GLOB _fuzzers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
+  foreach(_f IN LISTS _fuzzers)
+    get_filename_component(_name ${_f} NAME_WE)
+    add_executable(fuzz_${_name} ${_f})
+    mb_prepare(fuzz_${_name})
+    target_link_libraries(fuzz_${_name} PRIVATE mb_wire mb_deps_engine)
+    target_link_options(fuzz_${_name} PRIVATE -fsanitize=fuzzer)
   endforeach()
 endfunction()

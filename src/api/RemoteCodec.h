@@ -1,7 +1,10 @@
 // The wire side of the declarations of Remote.h: writing and reading the arguments and the reply values of a
 // remote function, or the values of a push, each by the object encoding of its declared type, and the wire words
 // that the tools print. Included by the sources of the request classes, by the stand-in server and by the tools,
-// which see the complete record types.
+// which see the complete record types. A stand-in server's handler takes its types from the declaration:
+//
+//   auto [goodsId, num] = RemoteCodec::ReadArguments(ReqPack::kSold, request);
+//   RemoteCodec::WriteResults(ReqPack::kSold, reply, {true});
 #pragma once
 #include <memory>
 #include <optional>
@@ -61,6 +64,15 @@ typename D::Results ReadResults(ReceiveMsg& in) {
 template <class D>
 void WriteResults(Message& out, const typename D::Results& values) {
   TupleOps<typename D::Results>::Write(out, values);
+}
+
+template <class D>
+typename D::Arguments ReadArguments(const D&, ReceiveMsg& in) {
+  return ReadArguments<D>(in);
+}
+template <class D>
+void WriteResults(const D&, Message& out, const typename D::Results& values) {
+  WriteResults<D>(out, values);
 }
 
 template <class D>

@@ -35,4 +35,9 @@ class PushTable {
 
   // Removes the handler with the same callback as `handler` from the name's set, if there is one; the set stays.
   virtual void Unregister(std::string_view name, const PushHandler& handler) = 0;
+
+  // The one table of the process, which the network layer installs when it makes it. Asking before that is a
+  // fault (EmptyAccess).
+  static PushTable& Process();
+  static void InstallProcess(PushTable* table);
 };

@@ -54,7 +54,8 @@ class RemoteSender {
                     Ptr<CallPolicy> policy) = 0;
 };
 
-// What a request object needs from its call policy. The network layer's call context derives from it.
+// What a request object needs from its call policy. The network layer's call context derives from it, and from
+// CallContextOwner so that callbacks it owns are told apart from those of screens and plain objects.
 class CallPolicy {
  public:
   virtual ~CallPolicy() = default;

@@ -81,6 +81,7 @@ class WithDefaultPolicy {
  protected:
   WithDefaultPolicy() : policy(MakePtr<CountingPolicy>()) { AbsRequest::InstallDefaultContext(policy); }
   ~WithDefaultPolicy() {
+    policy->sender.calls.clear();  // recorded calls hold their policy: break the cycle
     AbsRequest::InstallDefaultContext(nullptr);
     AbsRequest::fullyTestSender = nullptr;
   }

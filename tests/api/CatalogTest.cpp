@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <set>
 
 #include "api/RemoteCatalog.h"
@@ -14,7 +16,7 @@ const RemoteInfo* Find(std::string_view function) {
   return nullptr;
 }
 
-TEST(Catalog, EveryFunctionIsListedOnceWithAKnownPrefix) {
+TEST(Catalog, EveryFunctionAndPushIsListedOnceWithAKnownPrefix) {
   std::set<std::string> seen;
   for (const auto& f : RemoteCatalog::All().Functions()) {
     EXPECT_TRUE(seen.insert(f.function).second) << f.function;
@@ -31,6 +33,9 @@ TEST(Catalog, EveryFunctionIsListedOnceWithAKnownPrefix) {
     EXPECT_GE(f.reply.size(), 1u) << f.function;
     EXPECT_LE(f.reply.size(), 4u) << f.function;
   }
+  std::set<std::string> pushes;
+  for (const auto& p : RemoteCatalog::All().Pushes()) EXPECT_TRUE(pushes.insert(p.push).second) << p.push;
+  EXPECT_EQ(pushes.size(), 67u);
 }
 
 TEST(Catalog, LinesCarryTheWireWords) {
@@ -59,6 +64,25 @@ TEST(Catalog, LinesCarryTheWireWords) {
             R"({"push": "pushServerMsg", "reply": ["int32", "string"]})");
   auto all = RemoteCatalog::CallLines();
   EXPECT_EQ(all.size(), RemoteCatalog::All().Functions().size() + RemoteCatalog::All().Pushes().size());
+}
+
+// calls.jsonl is the listing of the server interface as the client speaks it; `wire calls` prints the same lines.
+TEST(Catalog, MatchesTheListingOfTheServerInterface) {
+  const char* root = std::getenv("MB_SOURCE_DIR");
+  ASSERT_NE(root, nullptr);
+  std::ifstream file(std::string(root) + "/tests/api/calls.jsonl");
+  ASSERT_TRUE(file);
+  std::vector<std::string> expected;
+  for (std::string line; std::getline(file, line);)
+    if (!line.empty()) expected.push_back(line);
+  auto actual = RemoteCatalog::CallLines();
+  std::sort(expected.begin(), expected.end());
+  std::sort(actual.begin(), actual.end());
+  std::vector<std::string> missing, extra;
+  std::set_difference(expected.begin(), expected.end(), actual.begin(), actual.end(), std::back_inserter(missing));
+  std::set_difference(actual.begin(), actual.end(), expected.begin(), expected.end(), std::back_inserter(extra));
+  for (const auto& m : missing) ADD_FAILURE() << "not declared: " << m;
+  for (const auto& e : extra) ADD_FAILURE() << "declared but not listed: " << e;
 }
 
 }  // namespace

@@ -74,6 +74,7 @@ TEST_F(RequestBase, AnObjectKeepsItsOwnPolicyAndANewOneUsesTheDefault) {
   EXPECT_EQ(own->sender.calls.size(), 2u);
   EXPECT_EQ(policy->starts, 1);
   EXPECT_EQ(policy->sender.calls.size(), 1u);
+  own->sender.calls.clear();
 }
 
 TEST_F(RequestBase, TheTestSenderTakesEveryCallWithoutAnnouncingIt) {

@@ -7,14 +7,39 @@
 #include <functional>
 
 #include "ApiDoubles.h"
+#include "api/RemoteCodec.h"
+#include "api/ReqBattle.h"
+#include "api/ReqDefault.h"
+#include "api/ReqDollHouse.h"
+#include "api/ReqGuide.h"
+#include "api/ReqLeague.h"
+#include "api/ReqLeagueInviteMgr.h"
+#include "api/ReqLeagueMine.h"
+#include "api/ReqLeagueMonsterBattle.h"
 #include "api/ReqMagicShop.h"
+#include "api/ReqMail.h"
+#include "api/ReqMall.h"
 #include "api/ReqOrder.h"
+#include "api/ReqPVEChallenge.h"
+#include "api/ReqPVP.h"
 #include "api/ReqPack.h"
 #include "api/ReqPlayerDecoration.h"
+#include "api/ReqPlayerFriend.h"
+#include "api/ReqPlayerStar.h"
+#include "api/ReqRole.h"
 #include "api/ReqRoleGarment.h"
+#include "api/ReqRoleRing.h"
 #include "api/ReqRoleStrengthen.h"
 #include "api/ReqSetting.h"
+#include "api/ReqSevenDays.h"
+#include "api/ReqShareAwards.h"
+#include "api/ReqSignIn.h"
 #include "api/ReqTalkChannel.h"
+#include "api/ReqVymChat.h"
+#include "model/DollHouseRecords.h"
+#include "model/HeroRecords.h"
+#include "model/LeagueRecords.h"
+#include "model/PlayerRecords.h"
 #include "model/RechargeRecords.h"
 #include "model/ShopRecords.h"
 
@@ -97,6 +122,66 @@ TEST_F(RequestWire, AnAbsentRecordAndAnEmptyListArriveAsSuch) {
   });
   policy->sender.Last().Answer({0, 0});
   EXPECT_TRUE(ran);
+}
+
+TEST_F(RequestWire, ReplyValuesOfSeveralTypesArriveInTheirOrder) {
+  int32_t index = 0;
+  bool ran = false;
+  ReqRoleRing().RandomSelect(
+      [&](int32_t i, Ptr<RingPassiveSkill> one, std::vector<Ptr<RingPassiveSkill>> all) {
+        ran = true;
+        index = i;
+        EXPECT_FALSE(one);
+        EXPECT_TRUE(all.empty());
+      },
+      1, 2);
+  policy->sender.Last().Answer(Cat({Le32(2), {0}, {0}}));
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(index, 2);
+
+  std::vector<int32_t> days;
+  bool signedIn = false;
+  ReqSignIn().QuerySignIn([&](Ptr<SignInConfig>, bool done, int32_t, std::vector<int32_t> d) {
+    signedIn = done;
+    days = std::move(d);
+  });
+  policy->sender.Last().Answer(Cat({{0}, {1}, Le32(5), {2}, Le32(1), Le32(2)}));
+  EXPECT_TRUE(signedIn);
+  EXPECT_EQ(days, (std::vector<int32_t>{1, 2}));
+
+  int64_t leagueId = 0;
+  ReqLeague().QueryLeagueForSelf(
+      [&](int32_t, int64_t id, Ptr<League>, std::vector<Ptr<LeagueEvent>>) { leagueId = id; });
+  policy->sender.Last().Answer(Cat({Le32(0), Le64(int64_t{5} << 33), {0}, {0}}));
+  EXPECT_EQ(leagueId, int64_t{5} << 33);
+}
+
+// The stand-in server takes its handler types from the same declaration: it reads the arguments the client wrote
+// and writes reply values the client reads.
+TEST_F(RequestWire, TheServerSideSpeaksTheSameDeclaration) {
+  ReqOrder().CreateOrder(nullptr, 1, 25, "8888", "x");
+  ReceiveMsg in(policy->sender.Last().arguments);
+  auto [payMode, mallId, channel, extra] = RemoteCodec::ReadArguments(ReqOrder::kCreateOrder, in);
+  EXPECT_EQ(payMode, 1);
+  EXPECT_EQ(mallId, 25);
+  EXPECT_EQ(channel, "8888");
+  EXPECT_EQ(extra, "x");
+  EXPECT_EQ(in.Remaining(), 0u);
+
+  std::vector<Ptr<Mall>> malls{nullptr};
+  Ptr<Vip> vip;
+  ReqOrder().QueryOrderMall([&](std::vector<Ptr<Mall>> m, Ptr<Vip> v) {
+    malls = std::move(m);
+    vip = v;
+  });
+  Message reply;
+  auto sent = MakePtr<Vip>();
+  sent->monthCard = 3;
+  RemoteCodec::WriteResults(ReqOrder::kQueryOrderMall, reply, {{}, sent});
+  policy->sender.Last().Answer(reply.FormatLocal());
+  EXPECT_TRUE(malls.empty());
+  ASSERT_TRUE(vip);
+  EXPECT_EQ(vip->monthCard, 3);
 }
 
 }  // namespace

@@ -28,3 +28,9 @@ void Post(std::function<void()> work);
 void AddPumpStep(std::function<void()> step);
 
 }  // namespace HostLoop
+
+class World;
+namespace HostLoop {
+// Joins the frame loop: Pump in the network phase, and the silent audio clock. Returns the hook's id.
+int Attach(World& world);
+}  // namespace HostLoop

@@ -48,6 +48,8 @@ class HttpRequest {
   // Internal to the HTTP module.
   struct Job;
   HttpRequest(std::string url) : url_(std::move(url)) {}
+  HttpRequest(const HttpRequest&) = delete;
+  HttpRequest& operator=(const HttpRequest&) = delete;
   void Finish(long status, std::string body, std::string error);
   void SetReceived(uint64_t received, uint64_t expected) {
     received_ = received;
@@ -67,6 +69,13 @@ class HttpRequest {
 };
 
 namespace Http {
+// What a routine awaits: `co_await Http::Wait(request);` resumes once the request is done.
+struct Pending {
+  Ptr<HttpRequest> request;
+  bool IsDone() const { return !request || request->IsDone(); }
+};
+inline Pending Wait(Ptr<HttpRequest> request) { return {std::move(request)}; }
+
 // True for http:// and https:// addresses, the only kind accepted from a server.
 bool IsWebAddress(std::string_view url);
 // Percent-encodes a form in field order: "a=1&b=x%20y".

@@ -7,10 +7,14 @@ void Complex::Read(ReceiveMsg& rm) {
   Fields(w);
 }
 
-void Complex::Write(Message& msg) { WriteFields(msg); }
-
-void Complex::WriteFields(Message& msg) {
+void Complex::Write(Message& msg) {
   WriteWalker w(msg);
+  Fields(w);
+}
+
+// Nested records too are written whole, so that what a peer writes always reads back.
+void Complex::WriteFields(Message& msg) {
+  WriteWalker w(msg, true);
   Fields(w);
 }
 
@@ -22,6 +26,11 @@ void RecordRegistry::Add(std::string_view name, Factory make) {
 Ptr<Complex> RecordRegistry::Make(std::string_view name) const {
   auto it = makers_.find(std::string(name));
   return it == makers_.end() ? Ptr<Complex>() : it->second();
+}
+
+RecordRegistry::Factory RecordRegistry::MakerOf(std::string_view name) const {
+  auto it = makers_.find(std::string(name));
+  return it == makers_.end() ? nullptr : it->second;
 }
 
 bool RecordRegistry::Has(std::string_view name) const { return makers_.count(std::string(name)) != 0; }

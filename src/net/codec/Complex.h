@@ -45,7 +45,8 @@ class Complex {
   virtual void Read(ReceiveMsg& rm);
   // Writes the fields that Read takes. A record that the client only receives may write nothing (BizException).
   virtual void Write(Message& msg);
-  // The record's wire form whatever Write does: for stand-in servers and tools that speak the peer's side.
+  // The record's wire form whatever Write does, nested records included: for stand-in servers and tools that
+  // speak the peer's side.
   void WriteFields(Message& msg);
   int32_t TypeId() const { return 1; }
 
@@ -67,6 +68,7 @@ class RecordRegistry {
   void Add(std::string_view name, Factory make);
   // A new empty record, or an empty Ptr for a name nobody registered.
   Ptr<Complex> Make(std::string_view name) const;
+  Factory MakerOf(std::string_view name) const;  // nullptr for an unknown name
   bool Has(std::string_view name) const;
   std::vector<std::string> Names() const;  // sorted
 

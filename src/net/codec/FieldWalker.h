@@ -70,15 +70,21 @@ class MapAccess {
 };
 
 // One field of a packed word: a flag (true when any bit of `mask` is set) or a value (the word AND `mask`, kept in
-// place, not shifted). Writing ORs the flags' masks and the values as they are held.
+// place unless `shift` moves it down). Writing ORs the flags' masks and the values as they are held.
 struct PackedPart {
   const char* name;
   bool* flag;
   int32_t* value;
   uint32_t mask;
+  int shift = 0;
 };
 inline PackedPart PackedFlag(const char* name, bool& flag, uint32_t mask) { return {name, &flag, nullptr, mask}; }
 inline PackedPart PackedBits(const char* name, int32_t& value, uint32_t mask) { return {name, nullptr, &value, mask}; }
+// A value held shifted down to bit 0: (word AND mask) >> shift on reading, value << shift on writing. Two small
+// numbers sharing a word (the stars of a gate) are held as the numbers themselves.
+inline PackedPart PackedShifted(const char* name, int32_t& value, uint32_t mask, int shift) {
+  return {name, nullptr, &value, mask, shift};
+}
 
 class FieldWalker {
  public:

@@ -86,7 +86,11 @@ std::vector<uint8_t> Message::FormatLocal() {
 void WriteWalker::RecordField(const char*, RecordAccess& r) {
   Complex* record = r.Get();
   msg_.Send(uint8_t{record ? uint8_t{1} : uint8_t{0}});
-  if (record) record->Write(msg_);
+  if (!record) return;
+  if (wholeRecords_)
+    record->WriteFields(msg_);
+  else
+    record->Write(msg_);
 }
 
 void WriteWalker::ListField(const char*, ListAccess& l) {
@@ -103,7 +107,7 @@ void WriteWalker::Packed(int bytes, std::initializer_list<PackedPart> parts) {
   uint32_t word = 0;
   for (auto& p : parts) {
     if (p.flag && *p.flag) word |= p.mask;
-    if (p.value) word |= static_cast<uint32_t>(*p.value);
+    if (p.value) word |= static_cast<uint32_t>(*p.value) << p.shift;
   }
   if (bytes == 1)
     msg_.Send(static_cast<uint8_t>(word));

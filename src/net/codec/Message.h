@@ -71,7 +71,9 @@ class Message {
 // Appends fields to a Message, in the order a field list visits them.
 class WriteWalker final : public FieldWalker {
  public:
-  explicit WriteWalker(Message& msg) : FieldWalker(msg.version), msg_(msg) {}
+  // `wholeRecords` writes nested records by their field lists too, whatever their Write does (the peer's side).
+  explicit WriteWalker(Message& msg, bool wholeRecords = false)
+      : FieldWalker(msg.version), msg_(msg), wholeRecords_(wholeRecords) {}
 
   void Byte(const char*, int32_t& v) override { msg_.Send(static_cast<uint8_t>(v)); }
   void Bool(const char*, bool& v) override { msg_.Send(v); }
@@ -90,6 +92,7 @@ class WriteWalker final : public FieldWalker {
 
  private:
   Message& msg_;
+  bool wholeRecords_;
 };
 
 template <class T>

@@ -59,6 +59,14 @@ class ServerConnectionException : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+class SocketConnectionReadException : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+class MinaPackageSizeException : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 namespace Packet {
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr size_t kPrefix = 4;
 
-std::string Dump(const std::vector<uint8_t>& bytes) {
+std::string Dump(std::span<const uint8_t> bytes) {
   static const char* const kHex = "0123456789ABCDEF";
   std::string out;
   out.reserve(bytes.size() * 3);
@@ -22,18 +22,30 @@ std::string Dump(const std::vector<uint8_t>& bytes) {
   return out;
 }
 
-template <class T>
-T LittleEndian(const uint8_t* p) {
-  using U = std::make_unsigned_t<T>;
-  U v = 0;
-  for (size_t i = 0; i < sizeof(T); ++i) v = static_cast<U>(v | static_cast<U>(static_cast<U>(p[i]) << (8 * i)));
-  return static_cast<T>(v);
-}
-
 }  // namespace
 
-ReceiveMsg::ReceiveMsg(std::vector<uint8_t> msg) : version(Complex::sysVersion), msg_(std::move(msg)) {
+ReceiveMsg::ReceiveMsg(std::vector<uint8_t> msg)
+    : version(Complex::sysVersion), msg_(std::move(msg)), data_(msg_.data()), size_(msg_.size()) {
   if (EngineLog::Minimum() == EngineLog::Level::Debug) EngineLog::Debug("READ:" + Dump(msg_));
+}
+
+ReceiveMsg::ReceiveMsg(std::span<const uint8_t> bytes)
+    : version(Complex::sysVersion), data_(bytes.data()), size_(bytes.size()) {
+  if (EngineLog::Minimum() == EngineLog::Level::Debug) EngineLog::Debug("READ:" + Dump(bytes));
+}
+
+ReceiveMsg::ReceiveMsg(const ReceiveMsg& other) { *this = other; }
+
+ReceiveMsg& ReceiveMsg::operator=(const ReceiveMsg& other) {
+  if (this == &other) return *this;
+  version = other.version;
+  msg_ = other.msg_;
+  bool owned = other.data_ == other.msg_.data();
+  data_ = owned ? msg_.data() : other.data_;
+  size_ = other.size_;
+  cur_ = other.cur_;
+  depth_ = other.depth_;
+  return *this;
 }
 
 ReceiveMsg::ReceiveMsg(int32_t totalLength, const std::vector<std::vector<uint8_t>>& msgList)
@@ -53,22 +65,19 @@ ReceiveMsg::ReceiveMsg(int32_t totalLength, const std::vector<std::vector<uint8_
     if (n) std::memcpy(msg_.data() + at, chunk.data() + from, n);
     at += n;
   }
+  data_ = msg_.data();
+  size_ = msg_.size();
 }
 
-const uint8_t* ReceiveMsg::ReadSize(size_t size) {
-  if (size > Remaining())
-    throw WireError("read of " + std::to_string(size) + " bytes at " + std::to_string(cur_) + " passes the end (" +
-                    std::to_string(msg_.size()) + ")");
-  const uint8_t* p = msg_.data() + cur_;
-  cur_ += size;
-  return p;
+void ReceiveMsg::PastEnd(size_t size) const {
+  throw WireError("read of " + std::to_string(size) + " bytes at " + std::to_string(cur_) + " passes the end (" +
+                  std::to_string(size_) + ")");
 }
 
-uint8_t ReceiveMsg::ReceiveByte() { return *ReadSize(1); }
-bool ReceiveMsg::ReceiveBool() { return *ReadSize(1) != 0; }
-int16_t ReceiveMsg::ReceiveShort() { return LittleEndian<int16_t>(ReadSize(2)); }
-int32_t ReceiveMsg::ReceiveInt() { return LittleEndian<int32_t>(ReadSize(4)); }
-int64_t ReceiveMsg::ReceiveLong() { return LittleEndian<int64_t>(ReadSize(8)); }
+void ReceiveMsg::TooDeep() {
+  --depth_;
+  throw WireError("records nest deeper than " + std::to_string(kMaxDepth));
+}
 
 float ReceiveMsg::ReceiveFloat() {
   size_t at = cur_;
@@ -135,11 +144,6 @@ size_t ReceiveMsg::ReceiveCount(size_t minElementSize) {
   return n;
 }
 
-void ReceiveMsg::EnterRecord() {
-  if (depth_ >= kMaxDepth) throw WireError("records nest deeper than " + std::to_string(kMaxDepth));
-  ++depth_;
-}
-
 void ReadWalker::RecordField(const char*, RecordAccess& r) {
   if (!rm_.ReceiveByte()) {
     r.Reset();
@@ -175,6 +179,6 @@ void ReadWalker::Packed(int bytes, std::initializer_list<PackedPart> parts) {
   int32_t word = bytes == 1 ? int32_t{rm_.ReceiveByte()} : int32_t{rm_.ReceiveShort()};
   for (auto& p : parts) {
     if (p.flag) *p.flag = (word & static_cast<int32_t>(p.mask)) != 0;
-    if (p.value) *p.value = word & static_cast<int32_t>(p.mask);
+    if (p.value) *p.value = (word & static_cast<int32_t>(p.mask)) >> p.shift;
   }
 }

@@ -10,7 +10,9 @@
 //
 // Packets from the server are opened with Packet::Open (Packet.h), which checks the length prefix.
 #pragma once
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -25,16 +27,22 @@ class ReceiveMsg {
 
   // Uses `msg` itself as the buffer (a piggy-backed push's content, a stored encoding, a table file).
   explicit ReceiveMsg(std::vector<uint8_t> msg);
+  // Reads `bytes` in place; the caller keeps them alive while the reader is used.
+  explicit ReceiveMsg(std::span<const uint8_t> bytes);
   // The buffer of a received packet: `totalLength` bytes (the packet's own length prefix), holding the chunks
   // without the 4-byte prefix, then zeros; so a packet received whole ends in 4 zero bytes, which peers rely on.
   // Throws WireError when the prefix disagrees with the chunks (shorter than 4, or longer or shorter than they are).
   ReceiveMsg(int32_t totalLength, const std::vector<std::vector<uint8_t>>& msgList);
+  ReceiveMsg(const ReceiveMsg& other);
+  ReceiveMsg& operator=(const ReceiveMsg& other);
+  ReceiveMsg(ReceiveMsg&&) noexcept = default;  // a moved vector keeps its storage, so the view stays valid
+  ReceiveMsg& operator=(ReceiveMsg&&) noexcept = default;
 
-  uint8_t ReceiveByte();
-  bool ReceiveBool();  // any non-zero byte is true
-  int16_t ReceiveShort();
-  int32_t ReceiveInt();
-  int64_t ReceiveLong();
+  uint8_t ReceiveByte() { return *ReadSize(1); }
+  bool ReceiveBool() { return *ReadSize(1) != 0; }  // any non-zero byte is true
+  int16_t ReceiveShort() { return LittleEndian<int16_t>(ReadSize(2)); }
+  int32_t ReceiveInt() { return LittleEndian<int32_t>(ReadSize(4)); }
+  int64_t ReceiveLong() { return LittleEndian<int64_t>(ReadSize(8)); }
   float ReceiveFloat();    // a string holding decimal text, in any locale
   double ReceiveDouble();  // the same, as a 64-bit float
   std::string ReceiveString();
@@ -58,21 +66,40 @@ class ReceiveMsg {
     return ReceiveObj<OrderedMap<K, V>>();
   }
 
-  const std::vector<uint8_t>& GetAll() const { return msg_; }
+  std::span<const uint8_t> GetAll() const { return {data_, size_}; }
   size_t Position() const { return cur_; }
-  size_t Remaining() const { return msg_.size() - cur_; }
+  size_t Remaining() const { return size_ - cur_; }
 
   // The protocol version that version-dependent fields test; Complex::sysVersion when the reader was made.
   int32_t version;
 
   // Nesting of records being read, for the depth bound (ReadWalker keeps it).
-  void EnterRecord();
+  void EnterRecord() {
+    if (++depth_ > kMaxDepth) TooDeep();
+  }
   void LeaveRecord() { --depth_; }
 
  private:
-  const uint8_t* ReadSize(size_t size);
+  const uint8_t* ReadSize(size_t size) {
+    if (size > size_ - cur_) PastEnd(size);
+    const uint8_t* p = data_ + cur_;
+    cur_ += size;
+    return p;
+  }
+  template <class T>
+  static T LittleEndian(const uint8_t* p) {
+    uint8_t b[sizeof(T)];
+    for (size_t i = 0; i < sizeof(T); ++i) b[i] = p[std::endian::native == std::endian::little ? i : sizeof(T) - 1 - i];
+    T v;
+    std::memcpy(&v, b, sizeof v);
+    return v;
+  }
+  [[noreturn]] void PastEnd(size_t size) const;
+  [[noreturn]] void TooDeep();
 
-  std::vector<uint8_t> msg_;
+  std::vector<uint8_t> msg_;  // the buffer when the reader owns it
+  const uint8_t* data_ = nullptr;
+  size_t size_ = 0;
   size_t cur_ = 0;
   int depth_ = 0;
 };

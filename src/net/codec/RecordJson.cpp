@@ -11,6 +11,15 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
+// A record may declare a field of the same name as one of its base's, and the wire carries both; in JSON the
+// second is "name#2" (a third "name#3"), so that a record survives the trip through JSON and back.
+template <class Taken>
+std::string RepeatedName(const char* name, Taken taken) {
+  std::string key = name;
+  for (int n = 2; taken(key); ++n) key = std::string(name) + "#" + std::to_string(n);
+  return key;
+}
+
 // Appends each visited field to a JSON object (by name) or array (unnamed fields).
 class JsonOut final : public FieldWalker {
  public:
@@ -62,7 +71,7 @@ class JsonOut final : public FieldWalker {
  private:
   void Put(const char* name, json value) {
     if (name)
-      out_[name] = std::move(value);
+      out_[RepeatedName(name, [&](const std::string& key) { return out_.contains(key); })] = std::move(value);
     else
       out_.push_back(std::move(value));
   }
@@ -159,9 +168,11 @@ class JsonIn final : public FieldWalker {
   const json* Take(const char* name) {
     if (name) {
       if (!in_.is_object()) throw WireError("expected an object for " + std::string(owner_));
-      auto it = in_.find(name);
+      std::string key = RepeatedName(name, [&](const std::string& k) { return walked_.count(k) != 0; });
+      walked_.insert(key);
+      auto it = in_.find(key);
       if (it == in_.end()) return nullptr;
-      used_.insert(name);
+      used_.insert(key);
       return &*it;
     }
     if (!in_.is_array() || next_ >= in_.size()) throw WireError("fewer values than expected in " + std::string(owner_));
@@ -190,6 +201,7 @@ class JsonIn final : public FieldWalker {
   const json& in_;
   std::string_view owner_;
   std::unordered_set<std::string> used_;
+  std::unordered_set<std::string> walked_;  // names visited so far, present in the JSON or not
   size_t next_ = 0;
 };
 
@@ -208,7 +220,7 @@ std::string RecordToJson(Complex* record, int version, int indent) {
   json object = json::object();
   JsonOut out(version, object);
   record->Fields(out);
-  return object.dump(indent);
+  return object.dump(indent, ' ', false, json::error_handler_t::replace);
 }
 
 void RecordFromJson(Complex& record, std::string_view text, int version) {
@@ -228,7 +240,9 @@ struct JsonArrayWriter::Impl {
 JsonArrayWriter::JsonArrayWriter(int version) : impl_(std::make_unique<Impl>(version)) {}
 JsonArrayWriter::~JsonArrayWriter() = default;
 FieldWalker& JsonArrayWriter::Walker() { return impl_->walker; }
-std::string JsonArrayWriter::Text(int indent) const { return impl_->array.dump(indent); }
+std::string JsonArrayWriter::Text(int indent) const {
+  return impl_->array.dump(indent, ' ', false, json::error_handler_t::replace);
+}
 
 struct JsonArrayReader::Impl {
   Impl(json parsed, int version) : array(std::move(parsed)), walker(version, array, "values") {}

@@ -1,6 +1,7 @@
 // JSON views of records and values, walked from the same field lists as the wire: a record is an object keyed by
 // field name (an absent nested record is null, a list an array, a map an array of [key, value] pairs, a packed
-// word one member per field). Used by the tools, the stand-in servers and scripted players.
+// word one member per field, and a field named like an earlier one of the same record "name#2"). Used by the
+// tools, the stand-in servers and scripted players.
 #pragma once
 #include <cstdint>
 #include <memory>

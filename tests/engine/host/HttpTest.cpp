@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "Loopback.h"
 #include "engine/host/HostLoop.h"
 #include "engine/host/Http.h"
+#include "engine/host/Loopback.h"
 #include "engine/host/Paths.h"
 #include "engine/host/Tls.h"
 

@@ -1,4 +1,4 @@
-#include "Loopback.h"
+#include "engine/host/Loopback.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -70,6 +70,7 @@ void ServeHttp(Stream& stream, const std::function<Reply(const Request&)>& handl
     if (reply.cut) {
       std::string head = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\n\r\n";
       asio::write(stream, asio::buffer(head + reply.body.substr(0, reply.body.size() / 2)), ec);
+      if (reply.stallSeconds > 0) Sleep(reply.stallSeconds);
       return;
     }
     http::response<http::string_body> res{static_cast<http::status>(reply.status), req.version()};

@@ -29,6 +29,7 @@ struct Reply {
   std::string body;
   double delaySeconds = 0;  // before answering
   bool cut = false;         // announce the body, send half of it, drop the connection
+  double stallSeconds = 0;  // with `cut`: wait this long after the half before dropping
 };
 
 struct Request {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Loopback.h"
 #include "engine/host/HostLoop.h"
+#include "engine/host/Loopback.h"
 #include "engine/host/Tls.h"
 #include "engine/host/WebSocket.h"
 

@@ -7,7 +7,7 @@
 #include "engine/scene/Signal.h"
 #include "engine/scene/WorldImpl.h"
 
-namespace {
+namespace routine_test {
 
 std::vector<std::string> g_log;
 
@@ -286,4 +286,4 @@ TEST_F(RoutineTest, RetainedCompletionRunsAfterItsComponentWasRemoved) {
   ExpectNoFaults();
 }
 
-}  // namespace
+}  // namespace routine_test

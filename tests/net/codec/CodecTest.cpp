@@ -5,6 +5,7 @@
 #include "net/codec/Complex.h"
 #include "net/codec/Packet.h"
 #include "net/codec/RecordJson.h"
+#include "net/codec/TypeConvert.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -389,4 +390,30 @@ TEST(RecordRegistry, MakesRecordsByName) {
   EXPECT_FALSE(reg.Make("Pets"));
   EXPECT_EQ(WireWord<std::vector<Ptr<Pet>>>(), "list of Pet");
   EXPECT_EQ((WireWord<OrderedMap<std::string, int32_t>>()), "map of string to int32");
+}
+
+TEST(TypeConvert, BothOrdersAndTheFixedPointFloat) {
+  EXPECT_EQ(TypeConvert::getBytes(int32_t{0x01020304}, false), (Bytes{4, 3, 2, 1}));
+  EXPECT_EQ(TypeConvert::getBytes(int32_t{0x01020304}, true), (Bytes{1, 2, 3, 4}));
+  EXPECT_EQ(TypeConvert::getBytes(int16_t{-2}, false), (Bytes{0xFE, 0xFF}));
+  EXPECT_EQ(TypeConvert::getBytes(int64_t{1}, true), (Bytes{0, 0, 0, 0, 0, 0, 0, 1}));
+  EXPECT_EQ(TypeConvert::getInt({}, false), 0);
+  EXPECT_EQ(TypeConvert::getInt({1, 2, 3, 4, 5}, false), 0x04030201) << "truncated to 32 bits";
+  EXPECT_EQ(TypeConvert::getShort({0xFF, 0xFF}, true), -1);
+  EXPECT_EQ(TypeConvert::getBytes(-1.239f, false), TypeConvert::getBytes(int32_t{-123}, false));
+  EXPECT_EQ(TypeConvert::getFloat(TypeConvert::getBytes(12.25f, false), false), 12.25f);
+  EXPECT_TRUE(TypeConvert::getBool({2}));
+  EXPECT_EQ(TypeConvert::getByte({200, 1}), 200);
+}
+
+TEST(Codec, ReaderViewsAndCopies) {
+  Bytes b{1, 0, 0, 0, 2, 0, 0, 0};
+  ReceiveMsg view{std::span<const uint8_t>(b)};
+  EXPECT_EQ(view.ReceiveInt(), 1);
+  ReceiveMsg later = view;  // a copy of a view reads the same bytes from the same place
+  EXPECT_EQ(later.ReceiveInt(), 2);
+  auto owned = std::make_unique<ReceiveMsg>(Bytes{3, 0, 0, 0});
+  ReceiveMsg copy = *owned;  // a copy of an owning reader owns its own buffer
+  owned.reset();
+  EXPECT_EQ(copy.ReceiveInt(), 3);
 }

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <sstream>
 
 #include "model/RechargeRecords.h"
-#include "net/codec/CallCatalog.h"
 #include "wire/WireTool.h"
 
 namespace {
@@ -69,16 +70,32 @@ TEST(Wire, RefusesWhatItCannotMap) {
 }
 
 TEST(Wire, CallsPrintsOneLineEach) {
-  CallCatalog::Global().AddCall<Args<int32_t, int32_t>, Args<bool>>("G:PackHandler.sold");
-  CallCatalog::Global().AddPush<Args<Ptr<ChargeInfo>>>("pushChargeInfo");
   std::ostringstream out;
   EXPECT_EQ(WireTool::Calls(out), 0);
   std::string text = out.str();
-  EXPECT_NE(text.find(R"({"function":"G:PackHandler.sold","arguments":["int32","int32"],"reply":["bool"]})"
+  EXPECT_NE(text.find(R"({"function": "G:PackHandler.sold", "arguments": ["int32", "int32"], "reply": ["bool"]})"
                       "\n"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find(R"({"push":"pushChargeInfo","reply":["ChargeInfo"]})"
-                      "\n"),
-            std::string::npos);
+  // Every line is one JSON object naming a function or a push.
+  std::istringstream lines(text);
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count) {
+    auto j = nlohmann::json::parse(line);
+    EXPECT_TRUE(j.contains("function") != j.contains("push")) << line;
+    EXPECT_TRUE(j.contains("reply")) << line;
+  }
+  EXPECT_GT(count, 1);
+}
+
+TEST(Wire, TableFilesByRowType) {
+  std::string file("\x02v1\x02\x00\x01\x17\x27\x00\x00\x03\x61\x62\x63", 14);
+  auto r = Decode("ConfigFile<ExceptionEntity>", file);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("null,"), std::string::npos) << "a row whose presence byte is 0";
+  EXPECT_NE(r.out.find("\"code\": 10007"), std::string::npos);
+  auto back =
+      Encode("ConfigFile<ExceptionEntity>", R"({"version": "v1", "list": [null, {"code": 10007, "info": "abc"}]})");
+  EXPECT_EQ(back.out, file);
+  EXPECT_EQ(Decode("ConfigFile<Nothing>", "").status, 1);
 }

@@ -31,7 +31,7 @@ struct MeshPrimitive {
   std::vector<Vec2> uvs;
   std::vector<std::array<uint16_t, 4>> joints;  // skin joint slots, empty for a rigid mesh
   std::vector<Vec4> weights;
-  std::vector<uint32_t> indices;  // triangles, counter-clockwise seen from the front in engine space
+  std::vector<uint32_t> indices;  // triangles, clockwise seen from the front: edge cross products point outwards
   int material = -1;
   Bounds bounds;
 };
@@ -102,7 +102,10 @@ struct AnimationClip {
   std::vector<ClipEvent> events;  // sorted by time
 };
 
-struct ModelData {
+struct ModelData : std::enable_shared_from_this<ModelData> {
+  ModelData();
+  // Unique for the process: GL caches key on it, never on an address that a later model could reuse.
+  uint64_t serial;
   std::string source;  // where it was loaded from, for messages
   std::vector<ModelNode> nodes;
   std::vector<int> roots;

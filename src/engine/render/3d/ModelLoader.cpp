@@ -409,6 +409,11 @@ Bounds Bounds::Transformed(const Mat4& m) const {
   return r;
 }
 
+ModelData::ModelData() {
+  static uint64_t next = 0;
+  serial = ++next;
+}
+
 int ModelData::FindNode(std::string_view name) const {
   std::vector<int> stack(roots.rbegin(), roots.rend());
   while (!stack.empty()) {

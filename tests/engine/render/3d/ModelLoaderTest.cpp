@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/render/3d/AnimationPlayer.h"
+#include "engine/render/3d/Model.h"
 #include "engine/render/3d/ModelData.h"
 #include "figure/TestFigure.h"
 
@@ -101,4 +105,29 @@ TEST(ModelLoader, DamagedFilesGiveAnErrorNeverACrash) {
   std::string error;
   EXPECT_FALSE(ModelLoader::LoadFile("/nonexistent/doll.glb", error));
   EXPECT_NE(error.find("cannot open"), std::string::npos);
+}
+
+TEST(ModelLoader, CallersFallBackOnABrokenFile) {
+  auto dir = std::filesystem::temp_directory_path() / "mb-model-test";
+  std::filesystem::create_directories(dir);
+  auto write = [&](const char* name, const std::vector<uint8_t>& bytes) {
+    std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return (dir / name).string();
+  };
+  auto glb = TestFigure::Glb();
+  std::string good = write("doll.glb", glb);
+  std::string bad = write("broken.glb", std::vector<uint8_t>(glb.begin(), glb.begin() + 300));
+  auto fallback = MakePtr<ModelData>();
+  std::string error;
+  EXPECT_EQ(Model::LoadOr(bad, fallback, &error), fallback);
+  EXPECT_NE(error.find("broken.glb"), std::string::npos);
+  EXPECT_EQ(Model::LoadOr((dir / "missing.glb").string(), fallback), fallback);
+  auto loaded = Model::LoadOr(good, fallback);
+  ASSERT_TRUE(loaded);
+  EXPECT_NE(loaded, fallback);
+  EXPECT_EQ(loaded->clips.size(), 3u);
+  // An empty fallback instantiates as a bare node, so a screen goes on without its model.
+  Ref<Node> n = Model::Instantiate(Model::LoadOr(bad, {}), nullptr);
+  EXPECT_EQ(n->childCount(), 0);
+  DestroyImmediate(n);
 }

@@ -1,0 +1,21 @@
+// ReqShareAwards: the server calls of a second set of account invitation calls on the invitation handler (handler
+// "PlayerInviteHandler").
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "api/AbsRequest.h"
+#include "api/ReqInvitationCode.h"
+
+class Award;
+class AwardPack;
+class PlayerInvitation;
+
+class ReqShareAwards : public AbsRequest {
+ public:
+  void Query(Callback<std::vector<int32_t>, std::vector<Ptr<PlayerInvitation>>, std::vector<Ptr<AwardPack>>> callback);
+  void ReceiveAward(Callback<std::vector<Ptr<Award>>, std::vector<int32_t>> callback, int32_t count, int32_t day);
+
+  // Lists the functions this class declares.
+  static void Declare(Declarations& out);
+};

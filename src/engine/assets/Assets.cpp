@@ -1,0 +1,656 @@
+#include "engine/assets/Assets.h"
+
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "engine/base/Fault.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/host/Audio.h"
+#include "engine/host/Crypto.h"
+#include "engine/host/HostLoop.h"
+#include "engine/host/Http.h"
+#include "engine/host/Image.h"
+#include "engine/host/Paths.h"
+#include "engine/host/Zip.h"
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+namespace {
+
+constexpr double kDownloadTimeoutSeconds = 120;
+
+struct BundleInfo {
+  std::string name, url, hash;
+  int64_t size = 0;
+  std::vector<std::string> deps;
+};
+
+struct AssetEntry {
+  std::string key, type, bundle, path;
+  std::vector<std::string> labels;
+};
+
+struct Catalog {
+  std::string id, hash, remote;
+  bool builtin = false;
+  std::map<std::string, BundleInfo> bundles;
+  std::vector<AssetEntry> assets;
+};
+
+struct LiveBundle {
+  int refs = 0;
+  bool loading = false;
+  bool loaded = false;
+  std::map<std::string, std::string> files;
+  std::vector<std::function<void(bool)>> waiters;
+};
+
+using Found = std::pair<std::shared_ptr<Catalog>, const AssetEntry*>;
+
+struct System {
+  std::vector<std::shared_ptr<Catalog>> catalogs;  // newest first; the built-in one last
+  std::string remoteAddress, remoteId;
+  std::string checkedHash;  // the remote version seen by the last check
+  std::map<std::string, LiveBundle> bundles;
+  std::function<std::string(const ResourceLocation&)> transform;
+  std::function<void(std::string&)> editor;
+  std::function<void(const LoadedAsset&)> activator;
+  std::map<std::string, std::function<std::shared_ptr<void>(const std::string&)>> types;
+  std::string runtime;
+  std::shared_ptr<AssetOp> init;
+  std::vector<std::shared_ptr<AssetOp>> running;
+  std::vector<std::function<bool()>> progress;  // false once finished
+  int generation = 0;
+};
+
+System& S();
+
+void RegisterBuiltInTypes(System& s) {
+  s.types["Texture2D"] = [](const std::string& b) -> std::shared_ptr<void> {
+    auto image = Images::Decode(b);
+    return image ? std::make_shared<Image>(std::move(*image)) : nullptr;
+  };
+  s.types["AudioClip"] = [](const std::string& b) -> std::shared_ptr<void> { return AudioClip::FromWav(b).shared(); };
+  s.types["TextAsset"] = [](const std::string& b) -> std::shared_ptr<void> { return std::make_shared<std::string>(b); };
+}
+
+System& S() {
+  static System* s = [] {
+    auto* sys = new System;
+    RegisterBuiltInTypes(*sys);
+    HostLoop::AddPumpStep([] {
+      auto& p = S().progress;
+      std::erase_if(p, [](auto& step) { return !step(); });
+    });
+    return sys;
+  }();
+  return *s;
+}
+
+// ---- operations
+
+std::shared_ptr<AssetOp> StartOp(std::string key) {
+  auto op = std::make_shared<AssetOp>();
+  op->key = std::move(key);
+  S().running.push_back(op);
+  return op;
+}
+
+void Finish(const std::shared_ptr<AssetOp>& op, std::string error = {}) {
+  if (op->done) return;
+  op->done = true;
+  op->percent = 1;
+  if (op->error.empty()) op->error = std::move(error);
+  std::erase(S().running, op);
+  auto callbacks = std::move(op->callbacks);
+  AssetHandle h(op);
+  for (auto& cb : callbacks) Guarded("asset callback", [&] { cb(h); });
+}
+
+// Runs `step` at the next pump unless the system was reset in between.
+void Later(std::function<void()> step) {
+  HostLoop::Post([gen = S().generation, step = std::move(step)] {
+    if (gen == S().generation) step();
+  });
+}
+
+// ---- catalogs
+
+bool IsHash(const std::string& h) {
+  return h.size() == 64 &&
+         std::all_of(h.begin(), h.end(), [](char c) { return std::isxdigit(uint8_t(c)) && !std::isupper(uint8_t(c)); });
+}
+
+std::string ResolveUrl(const std::string& url) {
+  if (Http::IsWebAddress(url) || Text::StartsWith(url, "/")) return url;
+  return Paths::Join(Assets::RuntimePath(), url);
+}
+
+std::vector<std::string> Strings(const Json& j, const char* name) {
+  std::vector<std::string> out;
+  if (j.contains(name) && j[name].is_array())
+    for (auto& v : j[name])
+      if (v.is_string()) out.push_back(v.get<std::string>());
+  return out;
+}
+
+std::shared_ptr<Catalog> ParseCatalog(const std::string& text, const std::string& hash) {
+  auto c = std::make_shared<Catalog>();
+  c->hash = hash;
+  try {
+    Json j = Json::parse(text);
+    c->id = j.value("id", "");
+    c->remote = j.value("remoteCatalog", "");
+    for (auto& b : j.value("bundles", Json::array())) {
+      BundleInfo info{b.at("name").get<std::string>(), ResolveUrl(b.at("url").get<std::string>()),
+                      b.at("hash").get<std::string>(), b.value("size", int64_t(0)), Strings(b, "deps")};
+      if (!IsHash(info.hash)) throw std::runtime_error("bundle " + info.name + " has no valid hash");
+      c->bundles[info.name] = std::move(info);
+    }
+    for (auto& a : j.value("assets", Json::array())) {
+      AssetEntry e{a.at("key").get<std::string>(), a.value("type", ""), a.at("bundle").get<std::string>(), "",
+                   Strings(a, "labels")};
+      e.path = a.value("path", e.key);
+      c->assets.push_back(std::move(e));
+    }
+  } catch (const std::exception& e) {
+    EngineLog::Error(std::string("asset catalog: ") + e.what());
+    return nullptr;
+  }
+  return c;
+}
+
+std::string CatalogFolder() { return Paths::Join(Paths::DataFolder(), "assets/catalogs"); }
+
+std::string SafeName(const std::string& name) {
+  std::string out;
+  for (char c : name) out += (std::isalnum(uint8_t(c)) || c == '.' || c == '-' || c == '_') ? c : '_';
+  if (out.empty() || out == "." || out == "..") out = "_" + out;
+  return out;
+}
+
+// An updated catalog is kept as <id>-<hash>.json, and <id>.hash names the one in use; the hash file is replaced
+// only once its catalog is on disk, so a crash leaves the previous pair whole.
+std::shared_ptr<Catalog> LoadCachedCatalog(const std::string& id) {
+  std::string hash, text;
+  std::string base = Paths::Join(CatalogFolder(), SafeName(id));
+  if (!Paths::ReadFile(base + ".hash", hash)) return nullptr;
+  hash = Text::Trim(hash);
+  if (!Paths::ReadFile(base + "-" + hash + ".json", text) || Crypto::Sha256Hex(text) != hash) {
+    EngineLog::Warn("asset catalog: the kept copy of " + id + " is damaged; using the built-in catalog");
+    return nullptr;
+  }
+  return ParseCatalog(text, hash);
+}
+
+bool KeepCatalog(const std::string& id, const std::string& text, const std::string& hash) {
+  std::string base = Paths::Join(CatalogFolder(), SafeName(id));
+  std::string old;
+  Paths::ReadFile(base + ".hash", old);
+  if (!Paths::WriteFileAtomically(base + "-" + hash + ".json", text) ||
+      !Paths::WriteFileAtomically(base + ".hash", hash))
+    return false;
+  old = Text::Trim(old);
+  std::error_code ec;
+  if (!old.empty() && old != hash) fs::remove(base + "-" + old + ".json", ec);
+  return true;
+}
+
+void UseCatalog(std::shared_ptr<Catalog> c) {
+  auto& list = S().catalogs;
+  std::erase_if(list, [&](auto& existing) { return !existing->builtin && existing->id == c->id; });
+  list.insert(list.begin(), std::move(c));
+}
+
+// ---- lookups
+
+std::vector<Found> Collect(const std::string& keyOrLabel, const std::string& type, bool labels) {
+  std::vector<Found> out;
+  std::set<std::string> seen;
+  for (auto& c : S().catalogs)
+    for (auto& a : c->assets) {
+      bool match =
+          a.key == keyOrLabel || (labels && std::find(a.labels.begin(), a.labels.end(), keyOrLabel) != a.labels.end());
+      if (!match || (!type.empty() && a.type != type) || !seen.insert(a.key).second) continue;
+      out.emplace_back(c, &a);
+    }
+  return out;
+}
+
+// The bundles an asset needs, dependencies first.
+void BundleSet(const Catalog& c, const std::string& name, std::vector<const BundleInfo*>& out,
+               std::set<std::string>& seen) {
+  if (!seen.insert(name).second) return;
+  auto it = c.bundles.find(name);
+  if (it == c.bundles.end()) return;
+  for (auto& d : it->second.deps) BundleSet(c, d, out, seen);
+  out.push_back(&it->second);
+}
+
+std::vector<const BundleInfo*> BundlesFor(const std::vector<Found>& found, bool* missing = nullptr) {
+  std::vector<const BundleInfo*> out;
+  std::set<std::string> seen;
+  for (auto& [c, a] : found) {
+    if (missing && !c->bundles.count(a->bundle)) *missing = true;
+    BundleSet(*c, a->bundle, out, seen);
+  }
+  return out;
+}
+
+std::string LiveKey(const BundleInfo& b) { return b.name + "@" + b.hash; }
+
+std::string InternalId(const BundleInfo& b) {
+  ResourceLocation loc{b.name, b.url, "AssetBundle", true, b.size, b.deps};
+  return S().transform ? S().transform(loc) : b.url;
+}
+
+std::string CachePath(const BundleInfo& b) {
+  return Paths::Join(Paths::DataFolder(), "assets/bundles/" + SafeName(b.name) + "/" + b.hash);
+}
+
+bool IsCached(const BundleInfo& b) {
+  std::error_code ec;
+  auto size = fs::file_size(CachePath(b), ec);
+  return !ec && (b.size <= 0 || static_cast<int64_t>(size) == b.size);
+}
+
+bool NeedsDownload(const BundleInfo& b) { return Http::IsWebAddress(InternalId(b)) && !IsCached(b); }
+
+bool Intact(const std::string& bytes, const BundleInfo& b) {
+  return (b.size <= 0 || static_cast<int64_t>(bytes.size()) == b.size) && Crypto::Sha256Hex(bytes) == b.hash;
+}
+
+}  // namespace
+
+namespace {
+
+// ---- fetching
+
+// Web addresses pass the request editor and are refused unless http or https; others are local files.
+void Fetch(std::string url, std::function<void(HttpRequest&)> done) {
+  HttpOptions options;
+  if (Http::IsWebAddress(url)) {
+    if (S().editor) S().editor(url);
+    options.fromServer = true;
+    options.timeoutSeconds = kDownloadTimeoutSeconds;
+  }
+  auto r = HttpRequest::Get(url, options);
+  r->OnDone([gen = S().generation, done = std::move(done)](HttpRequest& req) {
+    if (gen == S().generation) done(req);
+  });
+}
+
+// Downloads a bundle into the cache. Only bytes of the right size and hash are written, and atomically.
+Ptr<HttpRequest> Download(const BundleInfo& b, std::function<void(bool, std::string bytes, std::string error)> done) {
+  std::string url = InternalId(b);
+  if (S().editor) S().editor(url);
+  HttpOptions options;
+  options.fromServer = true;
+  options.timeoutSeconds = kDownloadTimeoutSeconds;
+  auto r = HttpRequest::Get(url, options);
+  r->OnDone([b, gen = S().generation, done = std::move(done)](HttpRequest& req) {
+    if (gen != S().generation) return;
+    if (!req.Succeeded()) return done(false, {}, b.name + ": " + req.Error());
+    if (!Intact(req.Body(), b)) return done(false, {}, b.name + ": the download is incomplete or altered");
+    std::string path = CachePath(b);
+    if (!Paths::WriteFileAtomically(path, req.Body())) return done(false, {}, b.name + ": cannot write the cache");
+    std::error_code ec;
+    for (auto& old : fs::directory_iterator(fs::path(path).parent_path(), ec))
+      if (old.path().filename() != b.hash) fs::remove(old.path(), ec);
+    done(true, req.Body(), {});
+  });
+  return r;
+}
+
+void Prune() {
+  std::erase_if(S().bundles,
+                [](auto& kv) { return kv.second.refs <= 0 && !kv.second.loading && kv.second.waiters.empty(); });
+}
+
+void BundleArrived(const std::string& key, bool ok, const std::string& bytes, const std::string& error) {
+  auto& live = S().bundles[key];
+  live.loading = false;
+  if (ok) {
+    auto entries = Zip::Read(bytes);
+    ok = entries.has_value();
+    if (ok)
+      for (auto& e : *entries) live.files[e.name] = std::move(e.bytes);
+    else
+      EngineLog::Error("asset bundle " + key + " is not a readable archive");
+  } else {
+    EngineLog::Error("asset bundle " + error);
+  }
+  live.loaded = ok;
+  auto waiters = std::move(live.waiters);
+  for (auto& w : waiters) w(ok);
+  Prune();
+}
+
+void ReadBundle(const BundleInfo& b, const std::string& path, std::function<void(bool, std::string)> done) {
+  Fetch(path, [b, done = std::move(done)](HttpRequest& r) {
+    if (r.Succeeded() && Intact(r.Body(), b)) return done(true, r.Body());
+    done(false, {});
+  });
+}
+
+// Makes a bundle live; `ready` runs once it is (or has failed).
+void Acquire(const BundleInfo& b, std::function<void(bool)> ready) {
+  std::string key = LiveKey(b);
+  auto& live = S().bundles[key];
+  if (live.loaded) return ready(true);
+  live.waiters.push_back(std::move(ready));
+  if (live.loading) return;
+  live.loading = true;
+  std::string id = InternalId(b);
+  auto download = [b, key] {
+    Download(b, [key](bool ok, std::string bytes, std::string error) { BundleArrived(key, ok, bytes, error); });
+  };
+  if (!Http::IsWebAddress(id)) {
+    ReadBundle(b, id, [key, name = b.name](bool ok, std::string bytes) {
+      BundleArrived(key, ok, bytes, name + ": the shipped bundle is missing or altered");
+    });
+  } else if (IsCached(b)) {
+    ReadBundle(b, CachePath(b), [b, key, download](bool ok, std::string bytes) {
+      if (ok) return BundleArrived(key, true, bytes, {});
+      std::error_code ec;
+      fs::remove(CachePath(b), ec);  // damaged on disk: fetch it again
+      download();
+    });
+  } else {
+    download();
+  }
+}
+
+void ReleaseBundles(AssetOp& op) {
+  for (auto& key : op.bundles) {
+    auto it = S().bundles.find(key);
+    if (it != S().bundles.end()) it->second.refs--;
+  }
+  op.bundles.clear();
+  Prune();
+}
+
+// ---- loads
+
+void Deliver(const std::shared_ptr<AssetOp>& op, const std::vector<Found>& found, bool single, bool failed) {
+  if (op->done) return;
+  if (failed) {
+    ReleaseBundles(*op);
+    EngineLog::Info("加载对象不存在:" + op->key);
+    return Finish(op, "a bundle of " + op->key + " could not be loaded");
+  }
+  for (auto& [c, a] : found) {
+    auto asset = MakePtr<LoadedAsset>();
+    asset->key = a->key;
+    asset->type = a->type;
+    auto bundle = c->bundles.find(a->bundle);
+    auto& live = S().bundles[LiveKey(bundle->second)];
+    auto file = live.files.find(a->path);
+    if (file == live.files.end()) {
+      EngineLog::Warn("asset " + a->key + " is not in its bundle " + a->bundle);
+      continue;
+    }
+    asset->bytes = file->second;
+    auto loader = S().types.find(a->type);
+    if (loader != S().types.end()) Guarded("asset loader", [&] { asset->object = loader->second(asset->bytes); });
+    if (single) {
+      op->result = asset;
+      break;
+    }
+    op->results.push_back(asset);
+  }
+  Finish(op);
+}
+
+AssetHandle StartLoad(const std::string& key, const std::string& type, bool single) {
+  auto op = StartOp(key);
+  Later([op, key, type, single] {
+    if (op->done) return;
+    auto found = Collect(key, type, !single);
+    if (single && found.size() > 1) found.resize(1);
+    bool missing = false;
+    auto bundles = BundlesFor(found, &missing);
+    if (found.empty() || missing) {
+      EngineLog::Info("加载对象不存在:" + key);
+      return Finish(op, "no asset under " + key);
+    }
+    for (auto* b : bundles) {
+      S().bundles[LiveKey(*b)].refs++;
+      op->bundles.push_back(LiveKey(*b));
+    }
+    auto pending = std::make_shared<size_t>(bundles.size());
+    auto failed = std::make_shared<bool>(false);
+    for (auto* b : bundles)
+      Acquire(*b, [op, found, single, pending, failed](bool ok) {
+        if (!ok) *failed = true;
+        if (--*pending == 0) Deliver(op, found, single, *failed);
+      });
+  });
+  return AssetHandle(op);
+}
+
+std::vector<const BundleInfo*> BundlesForKeys(const std::vector<std::string>& keys) {
+  std::vector<Found> found;
+  for (auto& k : keys) {
+    auto f = Collect(k, "", true);
+    found.insert(found.end(), f.begin(), f.end());
+  }
+  return BundlesFor(found);
+}
+
+}  // namespace
+
+// ---- handles
+
+void AssetHandle::OnCompleted(std::function<void(const AssetHandle&)> callback) const {
+  if (!op_) return;
+  if (op_->done) {
+    Guarded("asset callback", [&] { callback(*this); });
+    return;
+  }
+  op_->callbacks.push_back(std::move(callback));
+}
+
+void AssetHandle::Release() const {
+  if (!op_ || op_->released) return;
+  op_->released = true;
+  ReleaseBundles(*op_);
+  if (!op_->done) Finish(op_, "released");  // wakes whoever waits on it
+}
+
+namespace {
+
+void FinishInitialize(const std::shared_ptr<AssetOp>& op, HttpRequest& r) {
+  auto& s = S();
+  if (!r.Succeeded()) {
+    EngineLog::Error("asset catalog: no built-in catalog (" + r.Error() + ")");
+    return Finish(op, "no built-in catalog");
+  }
+  auto builtin = ParseCatalog(r.Body(), Crypto::Sha256Hex(r.Body()));
+  if (!builtin) return Finish(op, "the built-in catalog is damaged");
+  builtin->builtin = true;
+  s.catalogs = {builtin};
+  s.remoteAddress = builtin->remote;
+  if (!s.remoteAddress.empty()) {
+    auto slash = s.remoteAddress.find_last_of('/');
+    s.remoteId = slash == std::string::npos ? s.remoteAddress : s.remoteAddress.substr(slash + 1);
+    if (auto kept = LoadCachedCatalog(s.remoteId)) {
+      kept->id = s.remoteId;
+      UseCatalog(kept);
+    }
+  }
+  Finish(op);
+}
+
+std::string HeldRemoteHash() {
+  for (auto& c : S().catalogs)
+    if (!c->builtin && c->id == S().remoteId) return c->hash;
+  return "";
+}
+
+void FetchRemoteCatalog(const std::shared_ptr<AssetOp>& op, const std::string& hash) {
+  Fetch(S().remoteAddress + ".json", [op, hash](HttpRequest& r) {
+    if (!r.Succeeded()) return Finish(op, "catalog download failed: " + r.Error());
+    if (Crypto::Sha256Hex(r.Body()) != hash) return Finish(op, "the catalog does not match its version file");
+    auto c = ParseCatalog(r.Body(), hash);
+    if (!c) return Finish(op, "the downloaded catalog is damaged");
+    c->id = S().remoteId;
+    if (!KeepCatalog(c->id, r.Body(), hash)) EngineLog::Warn("asset catalog: cannot keep " + c->id + " on disk");
+    UseCatalog(c);
+    op->texts.push_back(c->id);
+    Finish(op);
+  });
+}
+
+}  // namespace
+
+namespace Assets {
+
+std::string RuntimePath() {
+  auto& s = S();
+  return s.runtime.empty() ? Paths::Join(Paths::BuiltinFolder(), "assets") : s.runtime;
+}
+
+void SetRuntimePath(std::string path) { S().runtime = std::move(path); }
+
+AssetHandle Initialize() {
+  auto& s = S();
+  if (s.init) return AssetHandle(s.init);
+  s.init = StartOp("initialize");
+  Fetch(Paths::Join(RuntimePath(), "catalog.json"), [op = s.init](HttpRequest& r) { FinishInitialize(op, r); });
+  return AssetHandle(s.init);
+}
+
+AssetHandle CheckForCatalogUpdates() {
+  auto op = StartOp("check");
+  if (S().remoteAddress.empty()) {
+    Later([op] { Finish(op); });
+    return AssetHandle(op);
+  }
+  Fetch(S().remoteAddress + ".hash", [op](HttpRequest& r) {
+    if (!r.Succeeded()) return Finish(op, "catalog check failed: " + r.Error());
+    std::string hash = Text::Trim(r.Body());
+    if (!IsHash(hash)) return Finish(op, "the catalog version file is damaged");
+    S().checkedHash = hash;
+    if (hash != HeldRemoteHash()) op->texts.push_back(S().remoteId);
+    Finish(op);
+  });
+  return AssetHandle(op);
+}
+
+AssetHandle UpdateCatalogs(std::vector<std::string> ids) {
+  auto op = StartOp("update");
+  auto& s = S();
+  bool wanted = ids.empty() || std::find(ids.begin(), ids.end(), s.remoteId) != ids.end();
+  if (s.remoteAddress.empty() || !wanted) {
+    Later([op] { Finish(op); });
+    return AssetHandle(op);
+  }
+  if (!s.checkedHash.empty()) {
+    FetchRemoteCatalog(op, s.checkedHash);
+    return AssetHandle(op);
+  }
+  Fetch(s.remoteAddress + ".hash", [op](HttpRequest& r) {
+    std::string hash = Text::Trim(r.Body());
+    if (!r.Succeeded() || !IsHash(hash)) return Finish(op, "catalog check failed: " + r.Error());
+    S().checkedHash = hash;
+    FetchRemoteCatalog(op, hash);
+  });
+  return AssetHandle(op);
+}
+
+std::vector<ResourceLocation> Locate(const std::string& key, const std::string& type) {
+  std::vector<ResourceLocation> out;
+  for (auto& found : Collect(key, type, true)) {
+    ResourceLocation loc{found.second->key, found.second->path, found.second->type, false, 0, {}};
+    for (auto* b : BundlesFor({found})) loc.dependencies.push_back(b->name);
+    out.push_back(std::move(loc));
+  }
+  return out;
+}
+
+int64_t DownloadSize(const std::vector<std::string>& keys) {
+  int64_t total = 0;
+  for (auto* b : BundlesForKeys(keys))
+    if (NeedsDownload(*b)) total += b->size;
+  return total;
+}
+
+AssetHandle GetDownloadSize(const std::vector<std::string>& keys) {
+  auto op = StartOp("size");
+  op->size = DownloadSize(keys);
+  Later([op] { Finish(op); });
+  return AssetHandle(op);
+}
+
+AssetHandle DownloadDependencies(const std::vector<std::string>& keys) {
+  auto op = StartOp("download");
+  std::vector<BundleInfo> todo;
+  for (auto* b : BundlesForKeys(keys))
+    if (NeedsDownload(*b)) todo.push_back(*b);
+  if (todo.empty()) {
+    Later([op] { Finish(op); });
+    return AssetHandle(op);
+  }
+  auto requests = std::make_shared<std::vector<Ptr<HttpRequest>>>();
+  auto pending = std::make_shared<size_t>(todo.size());
+  int64_t total = 0;
+  for (auto& b : todo) {
+    total += std::max<int64_t>(b.size, 1);
+    requests->push_back(Download(b, [op, pending](bool ok, std::string, std::string error) {
+      if (!ok && op->error.empty()) op->error = "download failed: " + error;
+      if (--*pending == 0) Finish(op);
+    }));
+  }
+  S().progress.push_back([op, requests, total] {
+    if (op->done) return false;
+    uint64_t got = 0;
+    for (auto& r : *requests) got += r->IsDone() && r->Succeeded() ? r->Body().size() : r->BytesReceived();
+    op->percent = std::min(0.99f, static_cast<float>(static_cast<double>(got) / static_cast<double>(total)));
+    return true;
+  });
+  return AssetHandle(op);
+}
+
+AssetHandle Load(const std::string& key, const std::string& type) { return StartLoad(key, type, true); }
+AssetHandle LoadAll(const std::string& keyOrLabel, const std::string& type) {
+  return StartLoad(keyOrLabel, type, false);
+}
+AssetHandle LoadScene(const std::string& key) { return StartLoad(key, "Scene", true); }
+
+bool ActivateScene(const AssetHandle& scene) {
+  auto asset = scene.Result();
+  if (!asset || !S().activator) return false;
+  S().activator(*asset);
+  return true;
+}
+
+void SetSceneActivator(std::function<void(const LoadedAsset&)> activator) { S().activator = std::move(activator); }
+void SetLocationTransform(std::function<std::string(const ResourceLocation&)> t) { S().transform = std::move(t); }
+void SetWebRequestEditor(std::function<void(std::string&)> editor) { S().editor = std::move(editor); }
+
+void RegisterType(const std::string& type, std::function<std::shared_ptr<void>(const std::string&)> loader) {
+  S().types[type] = std::move(loader);
+}
+
+int InFlight() { return static_cast<int>(S().running.size()); }
+
+int LoadedBundles() {
+  int n = 0;
+  for (auto& [key, live] : S().bundles) n += live.loaded ? 1 : 0;
+  return n;
+}
+
+void Reset() {
+  auto& s = S();
+  int gen = s.generation + 1;
+  s = System{};
+  s.generation = gen;
+  RegisterBuiltInTypes(s);
+}
+
+}  // namespace Assets

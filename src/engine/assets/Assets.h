@@ -1,0 +1,92 @@
+// The remote asset system. Content comes in bundles that catalogs describe; a catalog maps keys and labels to
+// typed locations with sizes and dependencies. One catalog is built into the program with the bundles that ship
+// with it; a remote catalog (named by the built-in one) can replace it at run time, and the bundles it names are
+// downloaded into a disk cache that only complete, hash-checked bundles enter.
+//
+// Files. Under Assets::RuntimePath() (the built-in content):
+//   catalog.json       the built-in catalog
+//   <bundle files>     shipped bundles, at the paths their catalog entries give
+// A remote catalog at address A is the pair A + ".json" (the catalog) and A + ".hash" (its version: the SHA-256
+// of the .json's bytes as 64 lower-case hexadecimal digits). Updated catalogs are kept in the data folder under
+// assets/catalogs/, downloaded bundles under assets/bundles/<bundle name>/<hash>.
+//
+// Catalog (.json):
+//   { "id": "main",                              names the catalog in checks and updates
+//     "remoteCatalog": "http://host/ServerData/catalog_main",   optional; the address without ".json"/".hash"
+//     "bundles": [ { "name": "ui/common.bundle",  the bundle's primary key
+//                    "url": "http://host/ServerData/ui_common.bundle",  where it is fetched from (its internal id);
+//                                                 a relative url is a path under RuntimePath()
+//                    "size": 1234, "hash": "<sha-256 of the bundle file>", "deps": ["shared.bundle"] } ],
+//     "assets":  [ { "key": "Res/bg.png", "type": "Texture2D", "bundle": "ui/common.bundle",
+//                    "path": "bg.png",               the entry inside the bundle (default: the key)
+//                    "labels": ["CollCards"] } ] }
+//
+// Bundle: a zip archive; each entry is one asset's file under its "path". A bundle's dependencies are loaded
+// before it and stay loaded while it is.
+//
+// Everything runs on the main loop: operations finish in HostLoop::Pump and their callbacks run there.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetHandle.h"
+
+// Where a resource is: the bundle's or asset's primary key, the internal id to load it from, its type, and the
+// primary keys of the bundles it needs.
+struct ResourceLocation {
+  std::string primaryKey;
+  std::string internalId;
+  std::string type;
+  bool isBundle = false;
+  int64_t size = 0;
+  std::vector<std::string> dependencies;
+};
+
+namespace Assets {
+
+// The built-in content folder of the asset system: Paths::BuiltinFolder() + "/assets" unless set.
+std::string RuntimePath();
+void SetRuntimePath(std::string path);
+
+// Loads the built-in catalog and any remote catalog updated in an earlier run. Later calls answer the first handle.
+AssetHandle Initialize();
+// Fetches each remote catalog's version file; Texts() lists the catalogs whose version differs from the one held.
+AssetHandle CheckForCatalogUpdates();
+// Downloads the listed catalogs (all that the last check found when `ids` is empty), checks each against its
+// version, keeps it in the data folder and uses it from now on.
+AssetHandle UpdateCatalogs(std::vector<std::string> ids = {});
+
+// The locations that `key` (an asset key or a label) resolves to, newest catalog first; empty when unknown.
+std::vector<ResourceLocation> Locate(const std::string& key, const std::string& type = "");
+// Bytes still to download for the assets under these keys or labels and their dependencies.
+int64_t DownloadSize(const std::vector<std::string>& keys);
+AssetHandle GetDownloadSize(const std::vector<std::string>& keys);
+// Downloads (into the cache) every bundle that these keys need; PercentComplete moves from 0 to 1.
+AssetHandle DownloadDependencies(const std::vector<std::string>& keys);
+
+// One asset. A key that no catalog holds ends done with no result (and an info line); so does a failed bundle.
+AssetHandle Load(const std::string& key, const std::string& type = "");
+// Every asset whose key is `keyOrLabel` or that carries it as a label, optionally of one type.
+AssetHandle LoadAll(const std::string& keyOrLabel, const std::string& type = "");
+// A scene: the handle completes with the scene's file loaded; ActivateScene then hands it to the scene activator.
+AssetHandle LoadScene(const std::string& key);
+bool ActivateScene(const AssetHandle& scene);
+void SetSceneActivator(std::function<void(const LoadedAsset&)> activator);
+
+// The two hooks: turn a location into the internal id to load from, and edit every outgoing web request's address.
+void SetLocationTransform(std::function<std::string(const ResourceLocation&)> transform);
+void SetWebRequestEditor(std::function<void(std::string& url)> editor);
+
+// Turns a loaded file of `type` into an object (LoadedAsset::object).
+void RegisterType(const std::string& type, std::function<std::shared_ptr<void>(const std::string& bytes)> loader);
+
+// Operations not yet done (the scripted player waits for 0) and bundles held in memory.
+int InFlight();
+int LoadedBundles();
+// Forgets every catalog, bundle and hook (tests; the scripted player's restart).
+void Reset();
+
+}  // namespace Assets

@@ -1,0 +1,84 @@
+// Sound: clips decoded from WAV bytes, and any number of sources that play them with a volume, a pitch (speed)
+// and looping. A global pause and a master volume act on every source. Without an audio device (CI, a server,
+// MB_AUDIO=off) everything works in silence: sources still advance through their clips on the frame clock, so
+// IsPlaying and Time answer as they would with sound.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/base/Ptr.h"
+
+class AudioClip {
+ public:
+  // 8- or 16-bit PCM, mono or stereo; nullptr for anything else.
+  static Ptr<AudioClip> FromWav(std::string_view bytes, std::string name = "");
+  ~AudioClip();
+
+  const std::string& Name() const { return name_; }
+  float Length() const { return length_; }
+  int Channels() const { return channels_; }
+  int SampleRate() const { return rate_; }
+  unsigned Buffer() const { return buffer_; }  // the device's buffer, 0 in silence
+
+  AudioClip(std::string name, float length, int channels, int rate, unsigned buffer)
+      : name_(std::move(name)), length_(length), channels_(channels), rate_(rate), buffer_(buffer) {}
+
+ private:
+  std::string name_;
+  float length_;
+  int channels_;
+  int rate_;
+  unsigned buffer_;
+};
+
+class AudioSource {
+ public:
+  AudioSource();
+  ~AudioSource();
+  AudioSource(const AudioSource&) = delete;
+  AudioSource& operator=(const AudioSource&) = delete;
+
+  void SetClip(Ptr<AudioClip> clip);  // stops the source
+  const Ptr<AudioClip>& Clip() const { return clip_; }
+  void SetVolume(float v);  // 0 to 1
+  float Volume() const { return volume_; }
+  void SetPitch(float p);  // 1 is normal speed; above 0
+  float Pitch() const { return pitch_; }
+  void SetLoop(bool loop);
+  bool Loop() const { return loop_; }
+
+  void Play();  // from the start
+  void Stop();
+  void Pause();
+  void UnPause();
+  // True from Play until the clip ends or Stop; a source held by the global pause still counts as playing.
+  bool IsPlaying() const;
+  float Time() const;  // seconds into the clip
+
+  // Internal: the silent clock, and the global pause holding or releasing the device's voice.
+  void Advance(double seconds);
+  void Hold(bool held);
+
+ private:
+  unsigned source_ = 0;
+  Ptr<AudioClip> clip_;
+  float volume_ = 1;
+  float pitch_ = 1;
+  bool loop_ = false;
+  bool playing_ = false;
+  bool paused_ = false;
+  double position_ = 0;
+};
+
+namespace Audio {
+
+bool HasDevice();
+// Pauses or resumes every source at once (the game going to the background, the sound setting).
+void SetPaused(bool paused);
+bool Paused();
+void SetMasterVolume(float volume);
+float MasterVolume();
+// Advances silent sources; the host calls it every frame with the frame's real time.
+void Update(double seconds);
+
+}  // namespace Audio

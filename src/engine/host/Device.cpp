@@ -1,0 +1,53 @@
+#include "engine/host/Device.h"
+
+#include <SDL.h>
+
+#include "engine/base/Log.h"
+#include "engine/host/Http.h"
+
+namespace {
+
+std::function<void(const std::string&)> g_opener;
+bool g_quit = false;
+Device::Reachability g_reach = Device::Reachability::Local;
+
+bool HaveVideo() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+
+}  // namespace
+
+namespace Device {
+
+bool OpenLink(std::string_view url) {
+  std::string u(url);
+  if (!Http::IsWebAddress(u)) {
+    EngineLog::Warn("refused to open a link that is not http or https: " + u);
+    return false;
+  }
+  if (g_opener) {
+    g_opener(u);
+    return true;
+  }
+  if (SDL_OpenURL(u.c_str()) != 0) {
+    EngineLog::Warn("cannot open " + u + ": " + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+void SetLinkOpener(std::function<void(const std::string&)> opener) { g_opener = std::move(opener); }
+
+void Quit() {
+  g_quit = true;
+  if (HaveVideo()) {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+  }
+}
+
+bool QuitRequested() { return g_quit; }
+
+Reachability GetReachability() { return g_reach; }
+void SetReachability(Reachability r) { g_reach = r; }
+
+}  // namespace Device

@@ -1,0 +1,227 @@
+#include "engine/host/Secrets.h"
+
+#include <libsecret/secret.h>
+
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "engine/base/Log.h"
+#include "engine/host/Paths.h"
+
+namespace {
+
+constexpr auto kLoadWait = std::chrono::seconds(5);
+
+const SecretSchema* Schema() {
+  static const SecretSchema schema = {"org.morningbell.Secret",
+                                      SECRET_SCHEMA_NONE,
+                                      {{"scope", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                       {"key", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                       {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+  return &schema;
+}
+
+// The keyring is reached by blocking D-Bus calls, so they run on a thread of their own, in order.
+struct Vault {
+  std::mutex mutex;
+  std::condition_variable cv;
+  std::deque<std::function<void()>> jobs;
+  bool busy = false;
+
+  std::string scope;
+  bool started = false;
+  bool loaded = false;
+  bool keyring = false;
+  std::map<std::string, std::string> cache;                        // the current scope's secrets
+  std::map<std::pair<std::string, std::string>, std::string> run;  // secrets of this run when no keyring answers
+
+  Vault() {
+    std::thread([this] { Work(); }).detach();
+  }
+
+  void Work() {
+    for (;;) {
+      std::function<void()> job;
+      {
+        std::unique_lock lock(mutex);
+        cv.wait(lock, [&] { return !jobs.empty(); });
+        job = std::move(jobs.front());
+        jobs.pop_front();
+        busy = true;
+      }
+      job();
+      {
+        std::lock_guard lock(mutex);
+        busy = false;
+      }
+      cv.notify_all();
+    }
+  }
+
+  // Called with the lock held.
+  void Post(std::function<void()> job) {
+    jobs.push_back(std::move(job));
+    cv.notify_all();
+  }
+};
+
+Vault& V() {
+  static Vault* v = new Vault;  // the thread outlives static destruction
+  return *v;
+}
+
+std::string CurrentScope() {
+  std::error_code ec;
+  auto p = std::filesystem::weakly_canonical(Paths::DataFolder(), ec);
+  return ec ? Paths::DataFolder() : p.string();
+}
+
+// Called with the lock held: the keyring stopped answering, so this run keeps the secrets in memory.
+void FallBack(Vault& v, const std::string& why) {
+  if (v.keyring) EngineLog::Warn("secrets: no keyring (" + why + "); secrets last for this run only");
+  v.keyring = false;
+  for (auto& [key, value] : v.cache) v.run[{v.scope, key}] = value;
+}
+
+std::string Message(GError* error) {
+  std::string m = error ? error->message : "unknown";
+  if (error) g_error_free(error);
+  return m;
+}
+
+void LoadFromKeyring(Vault& v, std::string scope) {
+  GError* error = nullptr;
+  GList* items = secret_password_search_sync(
+      Schema(), static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK | SECRET_SEARCH_LOAD_SECRETS),
+      nullptr, &error, "scope", scope.c_str(), nullptr);
+  std::map<std::string, std::string> found;
+  bool ok = !error;
+  std::string why = ok ? "" : Message(error);
+  for (GList* i = items; i; i = i->next) {
+    auto* item = static_cast<SecretRetrievable*>(i->data);
+    GHashTable* attributes = secret_retrievable_get_attributes(item);
+    auto* key = static_cast<const char*>(g_hash_table_lookup(attributes, "key"));
+    GError* e = nullptr;
+    SecretValue* value = secret_retrievable_retrieve_secret_sync(item, nullptr, &e);
+    if (key && value) found[key] = secret_value_get_text(value) ? secret_value_get_text(value) : "";
+    if (value) secret_value_unref(value);
+    if (e) g_error_free(e);
+    g_hash_table_unref(attributes);
+  }
+  g_list_free_full(items, g_object_unref);
+  std::lock_guard lock(v.mutex);
+  if (scope != v.scope) return;
+  v.loaded = true;
+  if (ok) {
+    v.keyring = true;
+    for (auto& [key, value] : found) v.cache.try_emplace(key, value);
+  } else {
+    v.keyring = true;
+    FallBack(v, why);
+  }
+  v.cv.notify_all();
+}
+
+// Called with the lock held.
+void Start(Vault& v) {
+  if (v.started) return;
+  v.started = true;
+  v.scope = CurrentScope();
+  v.cache.clear();
+  for (auto& [k, value] : v.run)
+    if (k.first == v.scope) v.cache[k.second] = value;
+  const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (!bus || !*bus) {
+    v.loaded = true;
+    v.keyring = false;
+    EngineLog::Info("secrets: no session bus; secrets last for this run only");
+    return;
+  }
+  v.loaded = false;
+  v.Post([&v, scope = v.scope] { LoadFromKeyring(v, scope); });
+}
+
+std::unique_lock<std::mutex> Ready() {
+  Vault& v = V();
+  std::unique_lock lock(v.mutex);
+  Start(v);
+  if (!v.loaded && !v.cv.wait_for(lock, kLoadWait, [&] { return v.loaded; })) {
+    v.loaded = true;
+    v.keyring = true;
+    FallBack(v, "the keyring did not answer");
+  }
+  return lock;
+}
+
+void Store(Vault& v, std::string scope, std::string key, std::optional<std::string> value) {
+  GError* error = nullptr;
+  if (value) {
+    std::string label = "Morningbell " + key;
+    secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value->c_str(), nullptr, &error,
+                               "scope", scope.c_str(), "key", key.c_str(), nullptr);
+  } else {
+    secret_password_clear_sync(Schema(), nullptr, &error, "scope", scope.c_str(), "key", key.c_str(), nullptr);
+  }
+  if (!error) return;
+  std::string why = Message(error);
+  std::lock_guard lock(v.mutex);
+  if (scope == v.scope) FallBack(v, why);
+}
+
+void Change(std::string_view key, std::optional<std::string> value) {
+  Vault& v = V();
+  auto lock = Ready();
+  std::string k(key);
+  if (value)
+    v.cache[k] = *value;
+  else
+    v.cache.erase(k);
+  if (!v.keyring) {
+    if (value)
+      v.run[{v.scope, k}] = *value;
+    else
+      v.run.erase({v.scope, k});
+    return;
+  }
+  v.Post([&v, scope = v.scope, k, value] { Store(v, scope, k, value); });
+}
+
+}  // namespace
+
+namespace Secrets {
+
+std::optional<std::string> Get(std::string_view key) {
+  Vault& v = V();
+  auto lock = Ready();
+  auto it = v.cache.find(std::string(key));
+  if (it == v.cache.end()) return std::nullopt;
+  return it->second;
+}
+
+void Set(std::string_view key, std::string_view value) { Change(key, std::string(value)); }
+void Remove(std::string_view key) { Change(key, std::nullopt); }
+
+bool Protected() {
+  auto lock = Ready();
+  return V().keyring;
+}
+
+void Flush() {
+  Vault& v = V();
+  std::unique_lock lock(v.mutex);
+  v.cv.wait_for(lock, kLoadWait, [&] { return v.jobs.empty() && !v.busy; });
+}
+
+void Reload() {
+  Flush();
+  Vault& v = V();
+  std::lock_guard lock(v.mutex);
+  v.started = false;
+}
+
+}  // namespace Secrets

@@ -1,0 +1,105 @@
+#include "engine/host/Zip.h"
+
+#include <zip.h>
+
+#include "engine/base/Log.h"
+#include "engine/host/Paths.h"
+
+namespace {
+
+bool ReadEntry(zip_t* za, zip_uint64_t index, ZipEntry& entry, uint64_t& budget) {
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_stat_index(za, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE))
+    return false;
+  if (st.size > budget) return false;
+  budget -= st.size;
+  entry.name = st.name;
+  entry.bytes.resize(st.size);
+  zip_file_t* f = zip_fopen_index(za, index, 0);
+  if (!f) return false;
+  zip_int64_t n = st.size ? zip_fread(f, entry.bytes.data(), st.size) : 0;
+  // Reading past the end checks the CRC of what was read.
+  char extra;
+  bool ok = n == static_cast<zip_int64_t>(st.size) && zip_fread(f, &extra, 1) == 0;
+  zip_fclose(f);
+  return ok;
+}
+
+std::string Drain(zip_source_t* src) {
+  std::string out;
+  if (zip_source_open(src) != 0) return out;
+  char buf[1 << 15];
+  zip_int64_t n;
+  while ((n = zip_source_read(src, buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
+  zip_source_close(src);
+  return out;
+}
+
+}  // namespace
+
+namespace Zip {
+
+std::optional<std::vector<ZipEntry>> Read(std::string_view archive, uint64_t limit) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* src = zip_source_buffer_create(archive.data(), archive.size(), 0, &error);
+  zip_t* za = src ? zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
+  if (!za) {
+    if (src) zip_source_free(src);
+    zip_error_fini(&error);
+    return std::nullopt;
+  }
+  zip_error_fini(&error);
+  std::vector<ZipEntry> entries;
+  zip_int64_t count = zip_get_num_entries(za, 0);
+  bool ok = count >= 0;
+  for (zip_int64_t i = 0; ok && i < count; i++) {
+    ZipEntry e;
+    ok = ReadEntry(za, static_cast<zip_uint64_t>(i), e, limit);
+    if (ok) entries.push_back(std::move(e));
+  }
+  zip_discard(za);
+  if (!ok) return std::nullopt;
+  return entries;
+}
+
+std::optional<std::vector<ZipEntry>> ReadFile(const std::string& path, uint64_t limit) {
+  std::string bytes;
+  if (!Paths::ReadFile(path, bytes)) return std::nullopt;
+  return Read(bytes, limit);
+}
+
+std::optional<std::string> Write(const std::vector<ZipEntry>& entries) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* out = zip_source_buffer_create(nullptr, 0, 0, &error);
+  zip_t* za = out ? zip_open_from_source(out, ZIP_TRUNCATE, &error) : nullptr;
+  zip_error_fini(&error);
+  if (!za) {
+    if (out) zip_source_free(out);
+    return std::nullopt;
+  }
+  zip_source_keep(out);
+  bool ok = true;
+  for (const auto& e : entries) {
+    zip_source_t* s = zip_source_buffer(za, e.bytes.data(), e.bytes.size(), 0);
+    zip_int64_t index = s ? zip_file_add(za, e.name.c_str(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+    if (index < 0) {
+      if (s) zip_source_free(s);
+      ok = false;
+      break;
+    }
+    zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0);
+  }
+  if (!ok || zip_close(za) != 0) {
+    zip_discard(za);
+    zip_source_free(out);
+    return std::nullopt;
+  }
+  std::string bytes = Drain(out);
+  zip_source_free(out);
+  return bytes;
+}
+
+}  // namespace Zip

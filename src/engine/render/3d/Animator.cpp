@@ -1,0 +1,74 @@
+#include "engine/render/3d/Animator.h"
+
+#include "engine/render/3d/Model.h"
+#include "engine/render/3d/Scene3D.h"
+
+Animator::Animator() {
+  player_.SetEventHandler([this](const std::string& e) { Deliver(e); });
+}
+
+Animator::Animator(const Animator& other) : Component(other), player_(other.player_) {
+  // The copy's events are its own: the handler must point at this animator, and its bones at the copy's nodes.
+  player_.SetEventHandler([this](const std::string& e) { Deliver(e); });
+}
+
+void Animator::SetClips(Ptr<ClipSet> clips) {
+  Bind();
+  player_.SetClips(std::move(clips));
+}
+
+void Animator::Bind() {
+  auto* inst = nodePtr() ? node().GetComponent<ModelInstance>() : nullptr;
+  Ptr<ModelData> model = inst ? inst->model() : Ptr<ModelData>();
+  player_.SetTarget(model);
+  bound_ = true;
+}
+
+bool Animator::Play(std::string_view state, float normalizedTime) {
+  if (!bound_) Bind();
+  return player_.Play(state, normalizedTime);
+}
+
+bool Animator::CrossFade(std::string_view state, float seconds, float normalizedTime) {
+  if (!bound_) Bind();
+  return player_.CrossFade(state, seconds, normalizedTime);
+}
+
+bool Animator::CrossFadeNormalized(std::string_view state, float fraction, float normalizedTime) {
+  return CrossFade(state, fraction * player_.Length(), normalizedTime);
+}
+
+void Animator::Awake() { Bind(); }
+void Animator::OnEnable() { Scene3D::Add(Scene3D::Get().animators, this); }
+void Animator::OnDisable() { Scene3D::Remove(Scene3D::Get().animators, this); }
+void Animator::OnDestroy() { Scene3D::Remove(Scene3D::Get().animators, this); }
+
+void Animator::Deliver(const std::string& event) {
+  onEvent.Raise(event);
+  if (!nodePtr()) return;
+  // Copied: a receiver may add or remove components.
+  auto components = node().components();
+  for (auto& c : components)
+    if (auto* r = dynamic_cast<AnimationEventReceiver*>(c.get()); r && c->IsAlive()) r->OnAnimationEvent(event);
+}
+
+void Animator::Tick(float seconds) {
+  if (!bound_) Bind();
+  player_.Update(seconds);
+  if (IsAlive() && nodePtr()) ApplyPose();
+}
+
+void Animator::ApplyPose() {
+  auto* inst = node().GetComponent<ModelInstance>();
+  if (!inst || !player_.Playing()) return;
+  player_.Evaluate(pose_);
+  int n = std::min(inst->nodeCount(), static_cast<int>(pose_.size()));
+  for (int i = 0; i < n; ++i) {
+    Node* b = inst->NodeAt(i);
+    if (!b) continue;
+    const NodePose& p = pose_[i];
+    if (!(b->localPosition() == p.position)) b->SetLocalPosition(p.position);
+    if (!(b->localRotation() == p.rotation)) b->SetLocalRotation(p.rotation);
+    if (!(b->localScale() == p.scale)) b->SetLocalScale(p.scale);
+  }
+}

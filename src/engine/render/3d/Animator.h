@@ -1,0 +1,60 @@
+// Animator: the component that plays a model's clips on its bones. It wraps AnimationPlayer (states by name,
+// cross-fades, speed, clip events) and, in the world's animators phase, advances by the frame's game time and
+// writes the pose onto the nodes of the ModelInstance on its node. Clip events go to `onEvent` and to every
+// component on the same node that is an AnimationEventReceiver, in component order.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/render/3d/AnimationPlayer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Signal.h"
+
+// Implemented by components that take a model's clip events by name ("OnHit", "OnOver").
+class AnimationEventReceiver {
+ public:
+  virtual ~AnimationEventReceiver() = default;
+  virtual void OnAnimationEvent(const std::string& event) = 0;
+};
+
+class Animator : public Component {
+ public:
+  Animator();
+  Animator(const Animator& other);
+
+  // The clip set; a model's own clips are set when it is instantiated. An animator without one plays nothing.
+  void SetClips(Ptr<ClipSet> clips);
+  const Ptr<ClipSet>& clips() const { return player_.Clips(); }
+  bool hasClips() const { return static_cast<bool>(player_.Clips()); }
+
+  bool Play(std::string_view state, float normalizedTime = 0);
+  bool CrossFade(std::string_view state, float seconds, float normalizedTime = 0);
+  // Cross-fade over a fraction of the current state's length.
+  bool CrossFadeNormalized(std::string_view state, float fraction, float normalizedTime = 0);
+  void SetSpeed(float speed) { player_.SetSpeed(speed); }
+  float speed() const { return player_.Speed(); }
+  const std::string& currentState() const { return player_.CurrentState(); }
+  const std::string& currentClipName() const { return player_.CurrentClipName(); }
+  float normalizedTime() const { return player_.NormalizedTime(); }
+  bool IsPlaying(std::string_view state) const { return player_.IsPlaying(state); }
+
+  // Advances by `seconds` and poses the bones now; Tick(0) applies a state that was just set.
+  void Tick(float seconds);
+
+  Signal<const std::string&> onEvent;
+  AnimationPlayer& player() { return player_; }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  void Bind();
+  void Deliver(const std::string& event);
+  void ApplyPose();
+  AnimationPlayer player_;
+  std::vector<NodePose> pose_;
+  bool bound_ = false;
+};

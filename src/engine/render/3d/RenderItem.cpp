@@ -1,0 +1,75 @@
+#include "engine/render/3d/RenderItem.h"
+
+#include <cmath>
+
+uint32_t PackRgba(const Color& c) {
+  auto b = [](float f) { return static_cast<uint32_t>(Mathf::Clamp01(f) * 255.f + 0.5f); };
+  return b(c.r) | (b(c.g) << 8) | (b(c.b) << 16) | (b(c.a) << 24);
+}
+
+void DrawQueue3D::Clear() {
+  opaque.clear();
+  transparent.clear();
+  effects.clear();
+  vertices.clear();
+  indices.clear();
+}
+
+EffectDraw& DrawQueue3D::Open(Texture* texture, BlendMode blend, float depth, int vertexCount, int indexCount) {
+  EffectDraw d;
+  d.texture = texture;
+  d.blend = blend;
+  d.depth = depth;
+  d.firstVertex = static_cast<uint32_t>(vertices.size());
+  d.firstIndex = static_cast<uint32_t>(indices.size());
+  d.vertexCount = static_cast<uint32_t>(vertexCount);
+  d.indexCount = static_cast<uint32_t>(indexCount);
+  effects.push_back(d);
+  return effects.back();
+}
+
+void DrawQueue3D::AddQuad(Texture* texture, BlendMode blend, Vec3 center, Vec3 u, Vec3 v, uint32_t rgba) {
+  Open(texture, blend, DepthOf(center), 4, 6);
+  vertices.push_back({center - u - v, {0, 1}, rgba});
+  vertices.push_back({center + u - v, {1, 1}, rgba});
+  vertices.push_back({center + u + v, {1, 0}, rgba});
+  vertices.push_back({center - u + v, {0, 0}, rgba});
+  for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(i);
+}
+
+void DrawQueue3D::AddBillboard(Texture* texture, BlendMode blend, Vec3 center, Vec2 size, float degrees, uint32_t rgba,
+                               Vec4 uvRect) {
+  float c = 1, s = 0;
+  if (degrees != 0) c = std::cos(degrees * Mathf::kDeg2Rad), s = std::sin(degrees * Mathf::kDeg2Rad);
+  Vec3 u = (view.right * c + view.up * s) * (size.x * 0.5f);
+  Vec3 v = (view.up * c - view.right * s) * (size.y * 0.5f);
+  Open(texture, blend, DepthOf(center), 4, 6);
+  // uvRect: x, y of the top-left corner and its width and height, v growing downwards as pictures do.
+  float u0 = uvRect.x, v0 = uvRect.y, u1 = uvRect.x + uvRect.z, v1 = uvRect.y + uvRect.w;
+  vertices.push_back({center - u - v, {u0, v1}, rgba});
+  vertices.push_back({center + u - v, {u1, v1}, rgba});
+  vertices.push_back({center + u + v, {u1, v0}, rgba});
+  vertices.push_back({center - u + v, {u0, v0}, rgba});
+  for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(i);
+}
+
+void DrawQueue3D::AddLine(const std::vector<Vec3>& points, float width, uint32_t rgba, Texture* texture) {
+  if (points.size() < 2) return;
+  Vec3 mid;
+  for (Vec3 p : points) mid += p;
+  mid = mid / static_cast<float>(points.size());
+  int n = static_cast<int>(points.size());
+  Open(texture, BlendMode::Alpha, DepthOf(mid), n * 2, (n - 1) * 6);
+  float total = 0;
+  for (int i = 0; i < n; ++i) {
+    Vec3 along = points[std::min(i + 1, n - 1)] - points[std::max(i - 1, 0)];
+    Vec3 toEye = view.orthographic ? -view.forward : view.position - points[i];
+    Vec3 side = Cross(along, toEye).Normalized() * (width * 0.5f);
+    if (i > 0) total += Distance(points[i], points[i - 1]);
+    float u = total;
+    vertices.push_back({points[i] - side, {u, 1}, rgba});
+    vertices.push_back({points[i] + side, {u, 0}, rgba});
+  }
+  for (uint32_t i = 0; i + 1 < static_cast<uint32_t>(n); ++i)
+    for (uint32_t k : {0u, 2u, 3u, 0u, 3u, 1u}) indices.push_back(i * 2 + k);
+}

@@ -1,0 +1,452 @@
+#include "engine/render/3d/Renderer3D.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/base/Log.h"
+#include "engine/render/3d/Effects.h"
+#include "engine/render/3d/Scene3D.h"
+#include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/Shader.h"
+#include "engine/render/gl/Texture.h"
+
+namespace {
+
+// Joint matrices a skinned draw can carry; a skin with more joints draws in its rest pose.
+constexpr int kMaxJoints = 64;
+
+const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aJoints;
+layout(location = 4) in vec4 aWeights;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform bool uSkinned;
+uniform mat4 uJoints[64];
+uniform vec4 uUv;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+  mat4 m = uModel;
+  if (uSkinned) {
+    m = uJoints[int(aJoints.x)] * aWeights.x + uJoints[int(aJoints.y)] * aWeights.y +
+        uJoints[int(aJoints.z)] * aWeights.z + uJoints[int(aJoints.w)] * aWeights.w;
+  }
+  vNormal = mat3(m) * aNormal;
+  vUv = aUv * uUv.xy + uUv.zw;
+  gl_Position = uViewProj * (m * vec4(aPos, 1.0));
+})";
+
+// Soft toon: the light falls off in one narrow smooth step instead of a gradient, so figures read as painted.
+const char* kMeshFragment = R"(
+in vec3 vNormal;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform bool uLit;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uShade;
+uniform float uSoft;
+uniform float uAlpha;
+out vec4 outColor;
+void main() {
+  vec4 c = texture(uTexture, vUv) * uColor;
+  c.a *= uAlpha;
+  if (uLit) {
+    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    float ramp = smoothstep(-uSoft, uSoft, dot(n, uToLight));
+    c.rgb *= uAmbient + uLightColor * mix(uShade, 1.0, ramp);
+  }
+  outColor = c;
+})";
+
+const char* kEffectVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProj * vec4(aPos, 1.0);
+})";
+
+const char* kEffectFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform float uAlpha;
+out vec4 outColor;
+void main() { outColor = texture(uTexture, vUv) * vColor * vec4(1.0, 1.0, 1.0, uAlpha); })";
+
+struct MeshVertex {
+  float pos[3], normal[3], uv[2], joints[4], weights[4];
+};
+
+struct GpuMesh {
+  std::weak_ptr<ModelData> owner;
+  unsigned vao = 0, vbo = 0, ibo = 0;
+  int indexCount = 0;
+};
+
+uint64_t Key(const ModelData* m, int mesh, int prim) {
+  return (m->serial << 24) ^ (static_cast<uint64_t>(mesh) << 12) ^ static_cast<uint64_t>(prim);
+}
+
+}  // namespace
+
+struct Renderer3D::Gl {
+  Shader mesh{kMeshVertex, kMeshFragment, "mesh3d"};
+  Shader effect{kEffectVertex, kEffectFragment, "effect3d"};
+  unsigned effectVao = 0, effectVbo = 0, effectIbo = 0, sampler = 0;
+  int generation = -1;
+  std::unordered_map<uint64_t, GpuMesh> meshes;
+  std::unordered_set<uint64_t> tooManyJoints;
+  std::unordered_map<uint64_t, std::pair<std::weak_ptr<ModelData>, Ptr<Texture>>> images;
+
+  bool Prepare() {
+    if (!GlContext::Current()) return false;
+    if (generation != GlContext::Generation()) {
+      meshes.clear();  // the names died with the old context
+      glGenVertexArrays(1, &effectVao);
+      glGenBuffers(1, &effectVbo);
+      glGenBuffers(1, &effectIbo);
+      glBindVertexArray(effectVao);
+      glBindBuffer(GL_ARRAY_BUFFER, effectVbo);
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, effectIbo);
+      auto stride = static_cast<GLsizei>(sizeof(EffectVertex));
+      glEnableVertexAttribArray(0);
+      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(offsetof(EffectVertex, position)));
+      glEnableVertexAttribArray(1);
+      glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(EffectVertex, uv)));
+      glEnableVertexAttribArray(2);
+      glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                            reinterpret_cast<void*>(offsetof(EffectVertex, rgba)));
+      glBindVertexArray(0);
+      // 3D surfaces repeat their pictures; the UI's textures stay clamped, so the wrap lives in a sampler.
+      glGenSamplers(1, &sampler);
+      glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
+      glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
+      glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      generation = GlContext::Generation();
+    }
+    return true;
+  }
+
+  // Frees the buffers of models nobody holds any more.
+  void Sweep() {
+    for (auto it = meshes.begin(); it != meshes.end();) {
+      if (it->second.owner.expired()) {
+        glDeleteVertexArrays(1, &it->second.vao);
+        glDeleteBuffers(1, &it->second.vbo);
+        glDeleteBuffers(1, &it->second.ibo);
+        it = meshes.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    std::erase_if(images, [](const auto& e) { return e.second.first.expired(); });
+  }
+
+  const GpuMesh* Upload(const ModelData& model, int meshIndex, int primIndex) {
+    uint64_t key = Key(&model, meshIndex, primIndex);
+    auto it = meshes.find(key);
+    if (it != meshes.end()) return &it->second;
+    const MeshPrimitive& p = model.meshes[meshIndex].primitives[primIndex];
+    std::vector<MeshVertex> v(p.positions.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+      MeshVertex& o = v[i];
+      o = {};
+      o.pos[0] = p.positions[i].x, o.pos[1] = p.positions[i].y, o.pos[2] = p.positions[i].z;
+      if (i < p.normals.size())
+        o.normal[0] = p.normals[i].x, o.normal[1] = p.normals[i].y, o.normal[2] = p.normals[i].z;
+      if (i < p.uvs.size()) o.uv[0] = p.uvs[i].x, o.uv[1] = p.uvs[i].y;
+      if (i < p.joints.size()) {
+        for (int k = 0; k < 4; ++k) o.joints[k] = std::min<float>(p.joints[i][k], kMaxJoints - 1);
+        o.weights[0] = p.weights[i].x, o.weights[1] = p.weights[i].y, o.weights[2] = p.weights[i].z,
+        o.weights[3] = p.weights[i].w;
+      } else {
+        o.weights[0] = 1;
+      }
+    }
+    GpuMesh g;
+    g.owner = std::const_pointer_cast<ModelData>(model.shared_from_this());
+    g.indexCount = static_cast<int>(p.indices.size());
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ibo);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(MeshVertex)), v.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(p.indices.size() * 4), p.indices.data(),
+                 GL_STATIC_DRAW);
+    auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    const int sizes[5] = {3, 3, 2, 4, 4};
+    const size_t offsets[5] = {offsetof(MeshVertex, pos), offsetof(MeshVertex, normal), offsetof(MeshVertex, uv),
+                               offsetof(MeshVertex, joints), offsetof(MeshVertex, weights)};
+    for (unsigned a = 0; a < 5; ++a) {
+      glEnableVertexAttribArray(a);
+      glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsets[a]));
+    }
+    glBindVertexArray(0);
+    return &meshes.emplace(key, g).first->second;
+  }
+
+  Texture* ModelImage(const ModelData& model, int image) {
+    if (image < 0 || image >= static_cast<int>(model.images.size())) return nullptr;
+    uint64_t key = (model.serial << 16) ^ static_cast<uint64_t>(image);
+    auto it = images.find(key);
+    if (it == images.end()) {
+      const auto& bytes = model.images[image].bytes;
+      std::string error;
+      Image img = Image::Decode(bytes.data(), bytes.size(), &error);
+      Ptr<Texture> t;
+      if (img.Empty())
+        EngineLog::Warn(model.source + ": picture " + std::to_string(image) + " not decoded: " + error);
+      else
+        t = MakePtr<Texture>(std::move(img), model.source + "#" + std::to_string(image));
+      it = images.emplace(key, std::make_pair(std::const_pointer_cast<ModelData>(model.shared_from_this()), t)).first;
+    }
+    return it->second.second.get();
+  }
+};
+
+Renderer3D& Renderer3D::Get() {
+  static Renderer3D r;
+  return r;
+}
+
+Renderer3D::Renderer3D() : gl_(new Gl) {}
+Renderer3D::~Renderer3D() { delete gl_; }
+
+const DrawQueue3D& Renderer3D::Collect(Camera& camera) {
+  queue_.Clear();
+  queue_.view = camera.View();
+  auto items = Scene3D::Get().items;
+  for (Renderer3DItem* item : items) {
+    Node* n = item->ItemNode();
+    if (!n || !n->activeInHierarchy() || !(camera.cullingMask & LayerBit(n->layer))) continue;
+    Guarded("collect 3D", [&] { item->Collect(queue_); });
+  }
+  // Far first for blending; opaque near first so that depth rejects hidden pixels early.
+  auto nearFirst = [](const MeshDraw& a, const MeshDraw& b) { return a.depth < b.depth; };
+  std::sort(queue_.opaque.begin(), queue_.opaque.end(), nearFirst);
+  std::sort(queue_.transparent.begin(), queue_.transparent.end(),
+            [](const MeshDraw& a, const MeshDraw& b) { return a.depth > b.depth; });
+  std::sort(queue_.effects.begin(), queue_.effects.end(),
+            [](const EffectDraw& a, const EffectDraw& b) { return a.depth > b.depth; });
+  return queue_;
+}
+
+void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha) {
+  Gl& gl = *gl_;
+  const CameraView& v = q.view;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  // The engine's front faces turn clockwise on screen; a mirror swaps that.
+  glFrontFace(v.mirrored ? GL_CCW : GL_CW);
+  glActiveTexture(GL_TEXTURE0);
+  glBindSampler(0, gl.sampler);
+  if (gl.mesh.Use()) {
+    glUniformMatrix4fv(gl.mesh.Uniform("uViewProj"), 1, GL_FALSE, v.viewProjection.m);
+    glUniform1i(gl.mesh.Uniform("uTexture"), 0);
+    DirectionalLight* light = DirectionalLight::Current();
+    Vec3 toLight = light ? -light->node().forward() : Vec3{0.3f, 0.8f, -0.5f}.Normalized();
+    Color lc = light ? light->color : Color::Black();
+    float li = light ? light->intensity : 0;
+    glUniform3f(gl.mesh.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
+    glUniform3f(gl.mesh.Uniform("uLightColor"), lc.r * li, lc.g * li, lc.b * li);
+    Color a = DirectionalLight::ambient;
+    glUniform3f(gl.mesh.Uniform("uAmbient"), a.r, a.g, a.b);
+    glUniform1f(gl.mesh.Uniform("uShade"), DirectionalLight::shadeLevel);
+    glUniform1f(gl.mesh.Uniform("uSoft"), std::max(DirectionalLight::softness, 1e-3f));
+    glUniform1f(gl.mesh.Uniform("uAlpha"), alpha);
+    int uModel = gl.mesh.Uniform("uModel"), uSkinned = gl.mesh.Uniform("uSkinned"),
+        uJoints = gl.mesh.Uniform("uJoints");
+    int uColor = gl.mesh.Uniform("uColor"), uUv = gl.mesh.Uniform("uUv"), uLit = gl.mesh.Uniform("uLit");
+    auto draw = [&](const MeshDraw& d) {
+      const GpuMesh* g = gl.Upload(*d.model, d.mesh, d.primitive);
+      const Material3D& m = *d.material;
+      Texture* tex = m.texture.get();
+      if (!tex) {
+        const auto& prim = d.model->meshes[d.mesh].primitives[d.primitive];
+        if (prim.material >= 0) tex = gl.ModelImage(*d.model, d.model->materials[prim.material].image);
+      }
+      if (!tex) tex = Texture::White().get();
+      glBindTexture(GL_TEXTURE_2D, tex->Bind());
+      bool skinned = d.skin && !d.skin->empty() && static_cast<int>(d.skin->size()) <= kMaxJoints;
+      if (d.skin && !skinned && gl.tooManyJoints.insert(d.model->serial).second)
+        EngineLog::Warn(d.model->source + ": a skin of more than 64 joints; drawn unposed");
+      glUniform1i(uSkinned, skinned);
+      if (skinned)
+        glUniformMatrix4fv(uJoints, static_cast<GLsizei>(d.skin->size()), GL_FALSE, d.skin->front().m);
+      else
+        glUniformMatrix4fv(uModel, 1, GL_FALSE, d.world.m);
+      glUniform4f(uColor, m.color.r, m.color.g, m.color.b, m.FinalAlpha());
+      glUniform4f(uUv, m.repeat.x, m.repeat.y, m.offset.x, m.offset.y);
+      glUniform1i(uLit, m.lit);
+      if (m.doubleSided) glDisable(GL_CULL_FACE);
+      glBindVertexArray(g->vao);
+      glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+      if (m.doubleSided) glEnable(GL_CULL_FACE);
+      ++stats_.drawCalls;
+      stats_.triangles += g->indexCount / 3;
+    };
+    // A fading panel fades its 3D view too: then even opaque parts blend.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (alpha < 1)
+      glEnable(GL_BLEND);
+    else
+      glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const MeshDraw& d : q.opaque) draw(d);
+    glEnable(GL_BLEND);
+    for (const MeshDraw& d : q.transparent) draw(d);
+  }
+  if (!q.effects.empty() && gl.effect.Use()) {
+    glUniformMatrix4fv(gl.effect.Uniform("uViewProj"), 1, GL_FALSE, v.viewProjection.m);
+    glUniform1i(gl.effect.Uniform("uTexture"), 0);
+    glUniform1f(gl.effect.Uniform("uAlpha"), alpha);
+    glBindVertexArray(gl.effectVao);
+    glBindBuffer(GL_ARRAY_BUFFER, gl.effectVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(q.vertices.size() * sizeof(EffectVertex)), q.vertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl.effectIbo);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    // Draws of one picture and blend that follow each other go out as one call; the indices are made absolute.
+    std::vector<uint32_t> indices;
+    indices.reserve(q.indices.size());
+    size_t i = 0;
+    while (i < q.effects.size()) {
+      const EffectDraw& first = q.effects[i];
+      indices.clear();
+      size_t j = i;
+      for (; j < q.effects.size(); ++j) {
+        const EffectDraw& e = q.effects[j];
+        if (e.texture != first.texture || e.blend != first.blend || e.depthTest != first.depthTest) break;
+        for (uint32_t k = 0; k < e.indexCount; ++k) indices.push_back(e.firstVertex + q.indices[e.firstIndex + k]);
+      }
+      Texture* tex = first.texture ? first.texture : Texture::White().get();
+      glBindTexture(GL_TEXTURE_2D, tex->Bind());
+      if (first.blend == BlendMode::Additive)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+      else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      if (first.depthTest)
+        glEnable(GL_DEPTH_TEST);
+      else
+        glDisable(GL_DEPTH_TEST);
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(),
+                   GL_STREAM_DRAW);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+      ++stats_.drawCalls;
+      stats_.triangles += static_cast<int>(indices.size() / 3);
+      i = j;
+    }
+    glDepthMask(GL_TRUE);
+  }
+  glBindVertexArray(0);
+  glBindSampler(0, 0);
+  glFrontFace(GL_CCW);
+}
+
+void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidth, int targetHeight, bool clear,
+                              float alpha) {
+  if (!gl_->Prepare()) return;
+  camera.overridePixels_ = true;
+  camera.overrideRect_ = pixels;
+  camera.overrideTarget_ = {float(targetWidth), float(targetHeight)};
+  const DrawQueue3D& q = Collect(camera);
+  int x = static_cast<int>(pixels.x), y = static_cast<int>(pixels.y);
+  int w = static_cast<int>(pixels.w + 0.5f), h = static_cast<int>(pixels.h + 0.5f);
+  glViewport(x, y, w, h);
+  // Clears stay inside the viewport (and inside a panel's clip when one is set).
+  GLboolean scissorOn = glIsEnabled(GL_SCISSOR_TEST);
+  GLint box[4] = {x, y, w, h};
+  if (scissorOn) {
+    GLint old[4];
+    glGetIntegerv(GL_SCISSOR_BOX, old);
+    int x0 = std::max(x, old[0]), y0 = std::max(y, old[1]);
+    int x1 = std::min(x + w, old[0] + old[2]), y1 = std::min(y + h, old[1] + old[3]);
+    box[0] = x0, box[1] = y0, box[2] = std::max(0, x1 - x0), box[3] = std::max(0, y1 - y0);
+  }
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(box[0], box[1], box[2], box[3]);
+  if (clear && camera.clear != ClearMode::Nothing) {
+    glDepthMask(GL_TRUE);
+    GLbitfield bits = GL_DEPTH_BUFFER_BIT;
+    if (camera.clear == ClearMode::Color) {
+      glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
+      bits |= GL_COLOR_BUFFER_BIT;
+    }
+    glClear(bits);
+  }
+  DrawQueue(q, Mathf::Clamp01(alpha));
+  if (!scissorOn) glDisable(GL_SCISSOR_TEST);
+  camera.overridePixels_ = false;
+  ++stats_.cameras;
+}
+
+void Renderer3D::RenderFrame(int width, int height, const std::function<void()>& drawUi) {
+  stats_ = {};
+  Camera::SetScreenSize(width, height);
+  if (!gl_->Prepare()) return;
+  gl_->Sweep();
+  auto cameras = Scene3D::Get().cameras;
+  // Insertion keeps cameras of equal depth in the order they were enabled.
+  for (size_t i = 1; i < cameras.size(); ++i)
+    for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j) std::swap(cameras[j], cameras[j - 1]);
+  bool uiDone = false;
+  for (Camera* c : cameras) {
+    if (!c->isActiveAndEnabled() || c->hostedInUi) continue;
+    if (c->drawsUi) {
+      if (!uiDone && drawUi) Guarded("draw UI", drawUi);
+      uiDone = true;
+      continue;
+    }
+    Ref<Camera> keep(c);
+    Guarded("camera", [&] {
+      if (const auto& t = c->target()) {
+        Vec2 size{float(t->width()), float(t->height())};
+        t->Bind();
+        Rect px{c->rect.x * size.x, c->rect.y * size.y, c->rect.w * size.x, c->rect.h * size.y};
+        RenderCamera(*c, px, t->width(), t->height());
+        RenderTarget::Unbind(width, height);
+      } else {
+        Rect px{c->rect.x * width, c->rect.y * height, c->rect.w * width, c->rect.h * height};
+        RenderCamera(*c, px, width, height);
+      }
+    });
+  }
+  if (!uiDone && drawUi) Guarded("draw UI", drawUi);
+  glViewport(0, 0, width, height);
+}
+
+DrawPass Renderer3D::PassFor(Ref<Camera> camera) {
+  return [camera](const DrawPassContext& ctx) {
+    Camera* c = camera.get();
+    if (!c || !c->isActiveAndEnabled()) return;
+    Rect px{float(ctx.viewport.x), float(ctx.viewport.y), float(ctx.viewport.w), float(ctx.viewport.h)};
+    Get().RenderCamera(*c, px, ctx.targetWidth, ctx.targetHeight, true, ctx.alpha);
+  };
+}
+
+void Camera::RenderInto(const Rect& viewportPixels, int targetWidth, int targetHeight) {
+  Renderer3D::Get().RenderCamera(*this, viewportPixels, targetWidth, targetHeight);
+}

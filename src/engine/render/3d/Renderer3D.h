@@ -1,0 +1,45 @@
+// Renderer3D: draws the 3D scene with GL. Each frame it runs the enabled cameras in depth order; a camera that
+// draws the widget layer hands its turn to the UI, and cameras hosted in UI panels draw through the panel's
+// draw-list pass instead. Meshes get soft toon shading from the ambient colour and the one directional light;
+// effects (particles, billboards, lines, blob shadows) are blended on top. Without a GL context it draws nothing.
+#pragma once
+#include <functional>
+
+#include "engine/render/3d/Camera.h"
+#include "engine/render/gl/DrawList.h"
+
+class Renderer3D {
+ public:
+  static Renderer3D& Get();
+
+  struct Stats {
+    int cameras = 0, drawCalls = 0, triangles = 0;
+  };
+
+  // Draws every enabled camera that is not hosted in the UI, lowest depth first, into the bound frame buffer of
+  // `width` x `height` pixels (cameras with a render target draw into it). `drawUi` runs at the turn of the first
+  // camera that draws the widget layer, or after all cameras when none does.
+  void RenderFrame(int width, int height, const std::function<void()>& drawUi = {});
+  // Draws one camera into the bound frame buffer within `pixels` of a `targetWidth` x `targetHeight` target;
+  // `alpha` fades everything it draws (a panel that fades out takes its model with it).
+  void RenderCamera(Camera& camera, const Rect& pixels, int targetWidth, int targetHeight, bool clear = true,
+                    float alpha = 1);
+  // A draw-list pass that draws `camera` into the panel's viewport, at the panel's alpha; for a model standing
+  // inside a window.
+  static DrawPass PassFor(Ref<Camera> camera);
+
+  // Collects what `camera` would draw, without drawing; the queue stays valid until the next collect.
+  const DrawQueue3D& Collect(Camera& camera);
+
+  const Stats& lastFrame() const { return stats_; }
+
+  Renderer3D();
+  ~Renderer3D();
+
+ private:
+  struct Gl;
+  void DrawQueue(const DrawQueue3D& q, float alpha);
+  Gl* gl_;
+  DrawQueue3D queue_;
+  Stats stats_;
+};

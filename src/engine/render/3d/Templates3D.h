@@ -1,0 +1,12 @@
+// The 3D elements of templates: <camera>, <light>, <particles>, <box-collider>, <blob-shadow>, <billboard> and
+// <line>, each adding its component to the element's node, so scenes and effects are written as text.
+//   <particles name="sparkle" pos="0 1 0" rate="30" lifetime="0.8" color="#FFE08A" gravity="0 -1 0"/>
+//   <camera name="MainCamera" tag="MainCamera" fov="25" depth="0" mask="0 20" clear="color" background="#2F2117"/>
+#pragma once
+
+namespace Templates3D {
+
+// Registers the elements once; calling again does nothing.
+void Register();
+
+}  // namespace Templates3D

@@ -1,0 +1,366 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Assets.h"
+#include "engine/host/Crypto.h"
+#include "engine/host/HostLoop.h"
+#include "engine/host/Loopback.h"
+#include "engine/host/Paths.h"
+#include "engine/host/Zip.h"
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using Loopback::Reply;
+using Loopback::Request;
+using Loopback::Server;
+
+namespace {
+
+const std::string kPlaceholder = "http://127.0.0.1:9/ServerData/";
+
+std::string Bundle(const std::vector<ZipEntry>& files) { return *Zip::Write(files); }
+
+Json BundleEntry(const std::string& name, const std::string& url, const std::string& bytes,
+                 std::vector<std::string> deps = {}) {
+  return {{"name", name}, {"url", url}, {"size", bytes.size()}, {"hash", Crypto::Sha256Hex(bytes)}, {"deps", deps}};
+}
+
+void Write(const std::string& path, const std::string& bytes) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A built-in content folder, a data folder and a content host whose files the test sets.
+struct Content {
+  std::string builtin = Loopback::TempFolder();
+  std::string data = Loopback::TempFolder();
+  std::mutex mutex;
+  std::map<std::string, Reply> files;  // by path on the host
+  std::vector<std::string> asked;
+  Server host{Server::Kind::Http};
+
+  std::string shipped =
+      Bundle({{"Res/hello.txt", "hi"}, {"Res/a.txt", "A"}, {"Res/b.txt", "B"}, {"scene", "<scene/>"}});
+
+  Content() {
+    Paths::SetDataFolder(data);
+    Restart();
+    host.http = [this](const Request& r) {
+      std::lock_guard lock(mutex);
+      asked.push_back(r.target);
+      auto it = files.find(r.target);
+      return it == files.end() ? Reply{404, "none"} : it->second;
+    };
+    Write(builtin + "/Caching/shipped.bundle", shipped);
+    Json catalog = {
+        {"id", "main"},
+        {"remoteCatalog", kPlaceholder + "catalog_main"},
+        {"bundles", {BundleEntry("Caching/shipped.bundle", "Caching/shipped.bundle", shipped)}},
+        {"assets",
+         {{{"key", "Res/hello.txt"}, {"type", "TextAsset"}, {"bundle", "Caching/shipped.bundle"}},
+          {{"key", "Res/a.txt"}, {"type", "TextAsset"}, {"bundle", "Caching/shipped.bundle"}, {"labels", {"letters"}}},
+          {{"key", "Res/b.txt"}, {"type", "TextAsset"}, {"bundle", "Caching/shipped.bundle"}, {"labels", {"letters"}}},
+          {{"key", "BeginGame"}, {"type", "Scene"}, {"bundle", "Caching/shipped.bundle"}, {"path", "scene"}}}}};
+    Write(builtin + "/catalog.json", catalog.dump());
+  }
+
+  // A fresh asset system on the same folders, as at the next start of the program.
+  void Restart() {
+    Assets::Reset();
+    Assets::SetRuntimePath(builtin);
+    // Requests of the asset system go to the content host instead of the placeholder base address.
+    std::string real = "http://127.0.0.1:" + std::to_string(host.Port()) + "/ServerData/";
+    Assets::SetWebRequestEditor([real](std::string& url) {
+      if (url.starts_with(kPlaceholder)) url = real + url.substr(kPlaceholder.size());
+    });
+  }
+  ~Content() { Assets::Reset(); }
+
+  void Serve(const std::string& path, Reply reply) {
+    std::lock_guard lock(mutex);
+    files["/ServerData/" + path] = std::move(reply);
+  }
+
+  // A remote catalog that adds "Res/new.txt" in new.bundle, which needs dep.bundle.
+  std::string newBundle = Bundle({{"Res/new.txt", "fresh"}});
+  std::string depBundle = Bundle({{"dep.txt", "dep"}});
+  void PublishUpdate(const std::string& bundleBytes) {
+    Json catalog = {{"id", "catalog_main"},
+                    {"bundles",
+                     {BundleEntry("new.bundle", kPlaceholder + "new.bundle", newBundle, {"dep.bundle"}),
+                      BundleEntry("dep.bundle", kPlaceholder + "dep.bundle", depBundle)}},
+                    {"assets", {{{"key", "Res/new.txt"}, {"type", "TextAsset"}, {"bundle", "new.bundle"}}}}};
+    std::string text = catalog.dump();
+    Serve("catalog_main.json", {200, text});
+    Serve("catalog_main.hash", {200, Crypto::Sha256Hex(text)});
+    Serve("new.bundle", {200, bundleBytes});
+    Serve("dep.bundle", {200, depBundle});
+  }
+
+  int CachedBundleFiles() {
+    int n = 0;
+    if (fs::exists(data + "/assets/bundles"))
+      for (auto& e : fs::recursive_directory_iterator(data + "/assets/bundles")) n += e.is_regular_file();
+    return n;
+  }
+};
+
+AssetHandle Wait(AssetHandle h, double seconds = 5) {
+  EXPECT_TRUE(Loopback::PumpUntil([&] { return h.IsDone(); }, seconds)) << h.Key();
+  return h;
+}
+
+std::string Text(const AssetHandle& h) {
+  auto r = h.Result();
+  return r && r->As<std::string>() ? *r->As<std::string>() : "<none>";
+}
+
+void Initialise() { ASSERT_TRUE(Wait(Assets::Initialize()).Succeeded()); }
+
+void HotUpdate() {
+  auto check = Wait(Assets::CheckForCatalogUpdates());
+  ASSERT_TRUE(check.Succeeded()) << check.Error();
+  ASSERT_EQ(check.Texts(), std::vector<std::string>{"catalog_main"});
+  check.Release();
+  auto update = Wait(Assets::UpdateCatalogs(check.Texts()));
+  ASSERT_TRUE(update.Succeeded()) << update.Error();
+}
+
+}  // namespace
+
+TEST(Assets, BuiltInCatalogShippedBundlesAndCountedHandles) {
+  Content c;
+  Initialise();
+  auto hello = Wait(Assets::Load("Res/hello.txt"));
+  EXPECT_TRUE(hello.Succeeded());
+  EXPECT_EQ(Text(hello), "hi");
+  EXPECT_EQ(Assets::LoadedBundles(), 1);
+
+  auto letters = Wait(Assets::LoadAll("letters"));
+  ASSERT_EQ(letters.Results().size(), 2u);
+  EXPECT_EQ(letters.Results()[0]->key, "Res/a.txt");
+  EXPECT_EQ(letters.Results()[1]->key, "Res/b.txt");
+  EXPECT_TRUE(Wait(Assets::LoadAll("letters", "Texture2D")).Results().empty());
+
+  auto missing = Assets::Load("Res/none.png");
+  EXPECT_FALSE(missing.IsDone());  // even a miss answers on the main loop
+  Wait(missing);
+  EXPECT_FALSE(missing.Succeeded());
+  EXPECT_EQ(missing.Result(), nullptr);
+
+  // Copies compare equal and share one release; the bundle leaves memory when its last holder lets go.
+  AssetHandle copy = hello;
+  EXPECT_TRUE(copy == hello);
+  EXPECT_FALSE(copy == letters);
+  hello.Release();
+  copy.Release();
+  EXPECT_FALSE(hello.IsValid());
+  EXPECT_EQ(Assets::LoadedBundles(), 1);
+  letters.Release();
+  EXPECT_EQ(Assets::LoadedBundles(), 0);
+
+  EXPECT_EQ(Assets::Locate("letters").size(), 2u);
+  EXPECT_EQ(Assets::Locate("Res/hello.txt", "TextAsset").at(0).dependencies,
+            std::vector<std::string>{"Caching/shipped.bundle"});
+  EXPECT_TRUE(Assets::Locate("Res/hello.txt", "Texture2D").empty());
+  EXPECT_EQ(Assets::DownloadSize({"Res/hello.txt"}), 0);  // shipped
+  EXPECT_EQ(Assets::InFlight(), 0);
+}
+
+TEST(Assets, ScenesCompleteBeforeTheyAreActivated) {
+  Content c;
+  Initialise();
+  std::vector<std::string> activated;
+  Assets::SetSceneActivator([&](const LoadedAsset& scene) { activated.push_back(scene.key + "=" + scene.bytes); });
+  auto scene = Wait(Assets::LoadScene("BeginGame"));
+  ASSERT_TRUE(scene.Succeeded());
+  EXPECT_TRUE(activated.empty());
+  EXPECT_TRUE(Assets::ActivateScene(scene));
+  EXPECT_EQ(activated, std::vector<std::string>{"BeginGame=<scene/>"});
+  EXPECT_FALSE(Assets::ActivateScene(Wait(Assets::LoadScene("Res/hello.txt"))));  // not a scene
+}
+
+TEST(Assets, CheckUpdateSizeAndDownloadThenLoadFromTheCache) {
+  Content c;
+  Initialise();
+  c.Serve("catalog_main.hash", {404, ""});
+  EXPECT_FALSE(Wait(Assets::CheckForCatalogUpdates()).Succeeded());
+
+  c.PublishUpdate(c.newBundle);
+  HotUpdate();
+  int64_t expected = static_cast<int64_t>(c.newBundle.size() + c.depBundle.size());
+  EXPECT_EQ(Assets::DownloadSize({"Res/new.txt"}), expected);
+  EXPECT_EQ(Wait(Assets::GetDownloadSize({"Res/new.txt", "Res/hello.txt"})).Size(), expected);
+  EXPECT_EQ(Text(Wait(Assets::Load("Res/hello.txt"))), "hi");  // the built-in catalog still answers
+
+  auto download = Assets::DownloadDependencies({"Res/new.txt"});
+  std::vector<float> percents;
+  Loopback::PumpUntil([&] {
+    percents.push_back(download.PercentComplete());
+    return download.IsDone();
+  });
+  EXPECT_TRUE(download.Succeeded()) << download.Error();
+  EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+  EXPECT_EQ(download.PercentComplete(), 1.0f);
+  EXPECT_EQ(Assets::DownloadSize({"Res/new.txt"}), 0);
+  EXPECT_EQ(c.CachedBundleFiles(), 2);
+
+  // The content host goes away: the cache and the kept catalog carry on, in this run and the next.
+  c.files.clear();
+  EXPECT_EQ(Text(Wait(Assets::Load("Res/new.txt"))), "fresh");
+  c.Restart();
+  Initialise();
+  EXPECT_EQ(Text(Wait(Assets::Load("Res/new.txt"))), "fresh");
+  c.PublishUpdate(c.newBundle);
+  EXPECT_TRUE(Wait(Assets::CheckForCatalogUpdates()).Texts().empty());
+}
+
+TEST(Assets, OnlyCompleteHashCheckedBundlesEnterTheCache) {
+  Content c;
+  Initialise();
+  std::string altered = c.newBundle;
+  altered[altered.size() / 2] ^= 1;
+  struct Case {
+    const char* what;
+    Reply reply;
+  } cases[] = {
+      {"truncated", {200, c.newBundle.substr(0, c.newBundle.size() - 9)}},
+      {"altered", {200, altered}},
+      {"cut", {200, c.newBundle, 0, true}},
+      {"refused", {500, "busy"}},
+  };
+  c.PublishUpdate(c.newBundle);
+  HotUpdate();
+  for (auto& k : cases) {
+    c.Restart();  // the kept catalog names the bundle
+    Initialise();
+    c.Serve("new.bundle", k.reply);
+    auto download = Wait(Assets::DownloadDependencies({"Res/new.txt"}));
+    EXPECT_FALSE(download.Succeeded()) << k.what;
+    auto load = Wait(Assets::Load("Res/new.txt"));
+    EXPECT_EQ(load.Result(), nullptr) << k.what;
+    EXPECT_FALSE(fs::exists(c.data + "/assets/bundles/new.bundle")) << k.what;
+    EXPECT_GT(Assets::DownloadSize({"Res/new.txt"}), 0) << k.what;
+  }
+  // An altered file on disk is not trusted either: it is fetched again.
+  c.Serve("new.bundle", {200, c.newBundle});
+  ASSERT_TRUE(Wait(Assets::DownloadDependencies({"Res/new.txt"})).Succeeded());
+  for (auto& e : fs::directory_iterator(c.data + "/assets/bundles/new.bundle")) {
+    std::ofstream(e.path(), std::ios::binary | std::ios::in) << "XX";
+  }
+  EXPECT_EQ(Text(Wait(Assets::Load("Res/new.txt"))), "fresh");
+}
+
+TEST(Assets, AReleaseDuringLoadingWakesTheWaiter) {
+  Content c;
+  Initialise();
+  c.PublishUpdate(c.newBundle);
+  HotUpdate();
+  c.Serve("new.bundle", {200, c.newBundle, 0.4});
+  auto load = Assets::Load("Res/new.txt");
+  int calls = 0;
+  load.OnCompleted([&](const AssetHandle& h) {
+    calls++;
+    EXPECT_FALSE(h.IsValid());
+  });
+  Loopback::PumpUntil([&] { return false; }, 0.1);
+  EXPECT_FALSE(load.IsDone());
+  load.Release();
+  EXPECT_TRUE(load.IsDone());
+  EXPECT_EQ(calls, 1);
+  load.Release();
+  EXPECT_TRUE(Loopback::PumpUntil([] { return HostLoop::Counts().transfers == 0; }));
+  HostLoop::Pump();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(load.Result(), nullptr);
+  EXPECT_EQ(Assets::LoadedBundles(), 0);  // nobody holds what arrived
+  EXPECT_EQ(Assets::InFlight(), 0);
+}
+
+TEST(Assets, TheLocationTransformRedirectsShippedBundles) {
+  Content c;
+  Initialise();
+  c.PublishUpdate(c.newBundle);
+  HotUpdate();
+  // The shipped copy of new.bundle lies in the built-in folder; the transform sends the load there.
+  Write(c.builtin + "/Caching/new.bundle", c.newBundle);
+  std::vector<std::string> seen;
+  Assets::SetLocationTransform([&](const ResourceLocation& loc) {
+    seen.push_back(loc.primaryKey);
+    return loc.isBundle && loc.primaryKey == "new.bundle" ? c.builtin + "/Caching/new.bundle" : loc.internalId;
+  });
+  EXPECT_EQ(Assets::DownloadSize({"Res/new.txt"}), static_cast<int64_t>(c.depBundle.size()));
+  EXPECT_EQ(Text(Wait(Assets::Load("Res/new.txt"))), "fresh");
+  EXPECT_EQ(std::count(c.asked.begin(), c.asked.end(), "/ServerData/new.bundle"), 0);
+  EXPECT_EQ(std::count(c.asked.begin(), c.asked.end(), "/ServerData/dep.bundle"), 1);
+}
+
+// A second process downloads an update and is killed half-way; what the cache held before stays whole.
+TEST(Assets, AKillDuringADownloadLosesNothingStoredBefore) {
+  if (const char* data = std::getenv("MB_ASSET_CHILD_DATA")) {
+    Paths::SetDataFolder(data);
+    Assets::SetRuntimePath(std::getenv("MB_ASSET_CHILD_BUILTIN"));
+    std::string real = std::getenv("MB_ASSET_CHILD_HOST");
+    Assets::SetWebRequestEditor([real](std::string& url) {
+      if (url.starts_with(kPlaceholder)) url = real + url.substr(kPlaceholder.size());
+    });
+    Initialise();
+    HotUpdate();
+    Wait(Assets::DownloadDependencies({"Res/new.txt"}), 30);
+    return;
+  }
+  Content c;
+  Initialise();
+  c.PublishUpdate(c.newBundle);
+  HotUpdate();
+  ASSERT_TRUE(Wait(Assets::DownloadDependencies({"Res/new.txt"})).Succeeded());
+  int before = c.CachedBundleFiles();
+
+  // Version two: the child fetches the catalog, then stalls in the middle of the bundle.
+  c.newBundle = Bundle({{"Res/new.txt", "fresher"}, {"pad", std::string(200000, 'z')}});
+  c.PublishUpdate(c.newBundle);
+  std::atomic<bool> started{false};
+  c.host.http = [&](const Request& r) {
+    if (r.target == "/ServerData/new.bundle") {
+      started = true;
+      return Reply{200, c.newBundle, 0, true, 2.0};
+    }
+    std::lock_guard lock(c.mutex);
+    auto it = c.files.find(r.target);
+    return it == c.files.end() ? Reply{404, ""} : it->second;
+  };
+  pid_t child = fork();
+  if (child == 0) {
+    std::string self = fs::read_symlink("/proc/self/exe");
+    std::string host = "http://127.0.0.1:" + std::to_string(c.host.Port()) + "/ServerData/";
+    setenv("MB_ASSET_CHILD_DATA", c.data.c_str(), 1);
+    setenv("MB_ASSET_CHILD_BUILTIN", c.builtin.c_str(), 1);
+    setenv("MB_ASSET_CHILD_HOST", host.c_str(), 1);
+    execl(self.c_str(), self.c_str(), "--gtest_filter=Assets.AKillDuringADownloadLosesNothingStoredBefore",
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  for (int i = 0; i < 500 && !started; i++) usleep(10000);
+  EXPECT_TRUE(started);
+  usleep(300000);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+
+  // The earlier download is still whole and loads, through the catalog that the child kept (version two still
+  // names the old dependency) or the one of this run.
+  EXPECT_EQ(c.CachedBundleFiles(), before);
+  c.Restart();
+  c.files.clear();
+  Initialise();
+  EXPECT_EQ(Text(Wait(Assets::Load("Res/hello.txt"))), "hi");
+  EXPECT_GT(Assets::DownloadSize({"Res/new.txt"}), 0);  // version two's bundle never entered the cache
+  EXPECT_EQ(Assets::DownloadSize({"dep.txt"}), 0);
+}

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/host/Loopback.h"
+#include "engine/host/Paths.h"
+#include "engine/host/Secrets.h"
+#include "engine/host/Settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool FolderContains(const std::string& folder, const std::string& needle) {
+  for (auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    if (s.str().find(needle) != std::string::npos) return true;
+  }
+  return false;
+}
+
+bool HaveProgram(const char* name) {
+  return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+void UseFolder(const std::string& folder) {
+  Paths::SetDataFolder(folder);
+  Settings::Reload();
+  Secrets::Reload();
+}
+
+}  // namespace
+
+TEST(Secrets, WithoutAKeyringTheyLastForTheRunOnly) {
+  unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  std::string folder = Loopback::TempFolder();
+  UseFolder(folder);
+  Secrets::Set("AccountPassword", "hunter2-plain");
+  EXPECT_FALSE(Secrets::Protected());
+  EXPECT_EQ(Secrets::Get("AccountPassword"), "hunter2-plain");
+  Settings::SetString("AccountName", "player");
+  Settings::Save();
+  EXPECT_FALSE(FolderContains(folder, "hunter2-plain"));
+
+  // Scoped to the data folder, and kept across a reload within the run.
+  UseFolder(Loopback::TempFolder());
+  EXPECT_EQ(Secrets::Get("AccountPassword"), std::nullopt);
+  UseFolder(folder);
+  EXPECT_EQ(Secrets::Get("AccountPassword"), "hunter2-plain");
+  Secrets::Remove("AccountPassword");
+  EXPECT_EQ(Secrets::Get("AccountPassword"), std::nullopt);
+}
+
+// Runs itself again inside a private session bus with a fresh, unlocked keyring daemon.
+TEST(Secrets, ThroughARealKeyring) {
+  if (!std::getenv("MB_KEYRING_SESSION")) {
+    if (!HaveProgram("dbus-run-session") || !HaveProgram("gnome-keyring-daemon") || !HaveProgram("secret-tool"))
+      GTEST_SKIP() << "dbus-run-session, gnome-keyring-daemon or secret-tool is not installed";
+    std::string home = Loopback::TempFolder();
+    std::string cmd = "env MB_KEYRING_SESSION=1 HOME=" + home + " XDG_DATA_HOME=" + home +
+                      "/share XDG_RUNTIME_DIR=" + home +
+                      " dbus-run-session -- sh -c 'echo -n test | gnome-keyring-daemon --unlock " +
+                      "--components=secrets >/dev/null 2>&1; exec \"$0\" --gtest_filter=Secrets.ThroughARealKeyring' " +
+                      fs::read_symlink("/proc/self/exe").string();
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    return;
+  }
+  std::string folder = Loopback::TempFolder();
+  UseFolder(folder);
+  ASSERT_TRUE(Secrets::Protected());
+  Secrets::Set("vym_account_0token", "tok-6f1e");
+  Secrets::Flush();
+  ASSERT_TRUE(Secrets::Protected());
+
+  // The keyring holds it, and a fresh read finds it there.
+  std::string scope = fs::weakly_canonical(folder).string();
+  std::string lookup = "secret-tool lookup scope '" + scope + "' key vym_account_0token";
+  FILE* p = popen(lookup.c_str(), "r");
+  char buf[64] = {};
+  size_t n = fread(buf, 1, sizeof buf - 1, p);
+  pclose(p);
+  EXPECT_EQ(std::string(buf, n), "tok-6f1e");
+  Secrets::Reload();
+  EXPECT_EQ(Secrets::Get("vym_account_0token"), "tok-6f1e");
+  EXPECT_FALSE(FolderContains(folder, "tok-6f1e"));
+
+  UseFolder(Loopback::TempFolder());
+  EXPECT_EQ(Secrets::Get("vym_account_0token"), std::nullopt);
+  UseFolder(folder);
+  Secrets::Remove("vym_account_0token");
+  Secrets::Flush();
+  Secrets::Reload();
+  EXPECT_EQ(Secrets::Get("vym_account_0token"), std::nullopt);
+}

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/Log.h"
+#include "engine/host/HostLoop.h"
+#include "engine/host/Loopback.h"
+#include "engine/host/Paths.h"
+#include "engine/host/Settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void UseFolder(const std::string& folder) {
+  Paths::SetDataFolder(folder);
+  Settings::Reload();
+}
+
+}  // namespace
+
+TEST(Settings, TypedValuesLastAcrossAReload) {
+  UseFolder(Loopback::TempFolder());
+  Settings::SetInt("vym_account_last_login", 3);
+  Settings::SetFloat("volume", 0.1f);
+  Settings::SetString("privacy", "1");
+  Settings::SetString("name", "晨铃");
+  Settings::SetString("gone", "x");
+  Settings::DeleteKey("gone");
+  HostLoop::Pump();  // the frame's network step writes the file
+  EXPECT_TRUE(fs::exists(Settings::FilePath()));
+  Settings::Reload();
+
+  EXPECT_EQ(Settings::GetInt("vym_account_last_login"), 3);
+  EXPECT_EQ(Settings::GetFloat("volume"), 0.1f);
+  EXPECT_EQ(Settings::GetString("privacy"), "1");
+  EXPECT_EQ(Settings::GetString("name"), "晨铃");
+  EXPECT_FALSE(Settings::HasKey("gone"));
+  // A value of another type reads as the fallback.
+  EXPECT_EQ(Settings::GetInt("privacy", -1), -1);
+  EXPECT_EQ(Settings::GetString("volume", "none"), "none");
+  EXPECT_EQ(Settings::GetFloat("vym_account_last_login", 2.5f), 2.5f);
+  EXPECT_EQ(Settings::GetString("missing"), "");
+
+  // Another data folder has a store of its own.
+  std::string first = Paths::DataFolder();
+  UseFolder(Loopback::TempFolder());
+  EXPECT_FALSE(Settings::HasKey("privacy"));
+  UseFolder(first);
+  EXPECT_EQ(Settings::GetString("privacy"), "1");
+}
+
+TEST(Settings, ADamagedFileIsSetAsideAndLogged) {
+  std::string folder = Loopback::TempFolder();
+  std::ofstream(folder + "/settings.json") << "{\"privacy\": \"1\", trunc";
+  std::string logged;
+  EngineLog::SetHook([&](EngineLog::Level level, std::string_view text) {
+    if (level == EngineLog::Level::Error) logged = text;
+  });
+  UseFolder(folder);
+  EngineLog::SetHook(nullptr);
+  EXPECT_FALSE(Settings::HasKey("privacy"));
+  EXPECT_NE(logged.find("damaged"), std::string::npos);
+  int aside = 0;
+  for (auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().starts_with("settings.json.damaged")) aside++;
+  EXPECT_EQ(aside, 1);
+
+  Settings::SetString("privacy", "1");
+  EXPECT_TRUE(Settings::Save());
+  Settings::Reload();
+  EXPECT_EQ(Settings::GetString("privacy"), "1");
+}
+
+TEST(Settings, AKillDuringAWriteLosesNothingStoredBefore) {
+  std::string folder = Loopback::TempFolder();
+  UseFolder(folder);
+  for (int delayMs : {5, 40, 150}) {
+    pid_t child = fork();
+    if (child == 0) {
+      Settings::SetString("keep", "yes");
+      Settings::Save();
+      for (int i = 0;; i++) {
+        Settings::SetInt("n", i);
+        Settings::SetString("big", std::string(1 << 18, static_cast<char>('a' + i % 26)));
+        Settings::Save();
+      }
+    }
+    usleep(delayMs * 1000);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    Settings::Reload();
+    EXPECT_EQ(Settings::GetString("keep"), "yes") << delayMs;
+    // What was read is one whole save: the counter and the payload agree.
+    if (Settings::HasKey("n")) {
+      std::string big = Settings::GetString("big");
+      ASSERT_EQ(big.size(), 1u << 18);
+      EXPECT_EQ(big[0], 'a' + Settings::GetInt("n") % 26);
+      EXPECT_EQ(big.back(), big[0]);
+    }
+  }
+  for (auto& entry : fs::directory_iterator(folder))
+    EXPECT_FALSE(entry.path().filename().string().starts_with("settings.json.damaged"));
+}

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Fault.h"
+#include "engine/render/3d/Animator.h"
+#include "engine/render/3d/Colliders.h"
+#include "engine/render/3d/Effects.h"
+#include "engine/render/3d/MeshRenderer.h"
+#include "engine/render/3d/Model.h"
+#include "engine/render/3d/ParticleSystem.h"
+#include "engine/render/3d/Renderer3D.h"
+#include "engine/render/3d/Templates3D.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
+#include "figure/TestFigure.h"
+
+namespace {
+
+// Counts events the way a model's listener component receives them.
+struct Listener : Component, AnimationEventReceiver {
+  std::vector<std::string> got;
+  std::function<void(Listener&, const std::string&)> then;
+  void OnAnimationEvent(const std::string& e) override {
+    got.push_back(e);
+    if (then) then(*this, e);
+  }
+};
+
+class ComponentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    World::Reset();
+    Faults::Reset();
+    std::string error;
+    doll_ = ModelLoader::LoadBytes(TestFigure::Glb(), "doll.glb", error);
+    ASSERT_TRUE(doll_) << error;
+  }
+  void TearDown() override { World::Reset(); }
+  void Frames(int n, double dt) {
+    for (int i = 0; i < n; ++i) World::Get().Tick(dt);
+  }
+  Ptr<ModelData> doll_;
+};
+
+}  // namespace
+
+TEST_F(ComponentTest, InstanceMirrorsTheModelWithBonesRenderersAndAnimator) {
+  Ref<Node> slot = Node::Create("Slot");
+  slot->layer = 20;
+  Ref<Node> m = Model::Instantiate(doll_, slot.get(), "M12");
+  auto* inst = m->GetComponent<ModelInstance>();
+  ASSERT_TRUE(inst);
+  Node* hand = inst->FindBone("HandR");
+  ASSERT_TRUE(hand);
+  EXPECT_EQ(hand->parent()->name, "ArmR");
+  EXPECT_EQ(m->FindDeep("HandR"), hand);  // bones are plain nodes, found by name from anywhere above
+  EXPECT_EQ(hand->layer, 20);
+  EXPECT_EQ(m->GetComponentsInChildren<SkinnedMeshRenderer>().size(), 1u);
+  auto* anim = m->GetComponent<Animator>();
+  ASSERT_TRUE(anim);
+  EXPECT_EQ(anim->currentState(), "f_Idle");
+  // An effect hung on the hand follows the arm when the attack raises it.
+  Ref<Node> fx = Node::Create("fx", hand);
+  Vec3 before = fx->position();
+  anim->Play("f_Hit", 0.4f);
+  anim->Tick(0);
+  EXPECT_GT(Distance(fx->position(), before), 0.2f);
+  // Per-renderer materials: tinting this copy leaves a second copy alone.
+  Ref<Node> other = Model::Instantiate(doll_, nullptr, "M7");
+  auto* mine = m->GetComponentInChildren<SkinnedMeshRenderer>();
+  auto* theirs = other->GetComponentInChildren<SkinnedMeshRenderer>();
+  mine->SetColor(Color::Rgb(0x102030));
+  mine->SetAlpha(0.5f);
+  EXPECT_EQ(theirs->material(0).color, doll_->materials[0].color);
+  EXPECT_TRUE(mine->material(0).Blended());
+  EXPECT_FALSE(theirs->material(0).Blended());
+  // A clone keeps its own bones.
+  Ref<Node> copy = Node::Instantiate(*m, nullptr);
+  Node* copyHand = copy->GetComponent<ModelInstance>()->FindBone("HandR");
+  ASSERT_TRUE(copyHand);
+  EXPECT_NE(copyHand, hand);
+  EXPECT_TRUE(copyHand->IsChildOf(*copy));
+  EXPECT_TRUE(copy->GetComponentInChildren<SkinnedMeshRenderer>()->bones()[5]->IsChildOf(*copy));
+}
+
+TEST_F(ComponentTest, EventsThroughTheWorldClockAtEveryTimeScale) {
+  // 3 s of game time at each scale and frame length: "OnHit" once at 0.35 s, "OnOver" once at 0.8 s, then idle.
+  for (float scale : {0.1f, 0.5f, 1.f, 3.f, 10.f})
+    for (double frame : {1 / 60.0, 0.25}) {
+      World::Reset();
+      Ref<Node> m = Model::Instantiate(doll_, nullptr);
+      auto& l = m->AddComponent<Listener>();
+      auto* anim = m->GetComponent<Animator>();
+      int signal = 0;
+      anim->onEvent.Add({anim, [&](const std::string& e) { signal += e == "OnHit"; }});
+      Time::SetTimeScale(scale);
+      anim->Play("f_Hit");
+      double game = 0;
+      while (game < 3 - 1e-9) {
+        double step = std::min(frame, (3 - game) / scale);
+        World::Get().Tick(step);
+        game += step * scale;
+      }
+      EXPECT_EQ(l.got, (std::vector<std::string>{"OnHit", "OnOver"})) << scale << " " << frame;
+      EXPECT_EQ(signal, 1);
+      EXPECT_EQ(anim->currentState(), "f_Idle");
+    }
+  Time::SetTimeScale(1);
+}
+
+TEST_F(ComponentTest, AReceiverMayReplaceTheClipOrDestroyTheModelInItsEvent) {
+  Ref<Node> m = Model::Instantiate(doll_, nullptr);
+  auto& l = m->AddComponent<Listener>();
+  auto* anim = m->GetComponent<Animator>();
+  l.then = [anim](Listener&, const std::string& e) {
+    if (e == "OnHit") anim->Play("f_TinyIdle");
+  };
+  anim->Play("f_Hit");
+  Frames(60, 1 / 30.0);
+  // The attack's "OnOver" never comes; the tiny idle's own does.
+  EXPECT_EQ(l.got, (std::vector<std::string>{"OnHit", "OnOver"}));
+  EXPECT_EQ(anim->currentState(), "f_Idle");
+
+  Ref<Node> doomed = Model::Instantiate(doll_, nullptr);
+  auto& l2 = doomed->AddComponent<Listener>();
+  l2.then = [](Listener& self, const std::string& e) {
+    if (e == "OnHit") DestroyImmediate(&self.node());
+  };
+  doomed->GetComponent<Animator>()->Play("f_Hit");
+  Frames(30, 1 / 30.0);
+  EXPECT_FALSE(doomed);
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+TEST_F(ComponentTest, ParticlesPauseStopQualityAndTemplates) {
+  ParticleSettings s;
+  std::string error;
+  ASSERT_TRUE(ParticleSettings::FromXml(R"(<particles name="sparks" rate="100" max="50" lifetime="0.5" loop="false"
+      duration="1" burst="10" color="#FFD070" gravity="0 -1 0" shape="sphere" blend="alpha"/>)",
+                                        s, &error))
+      << error;
+  EXPECT_EQ(s.maxParticles, 50);
+  EXPECT_EQ(s.shape, EmitShape::Sphere);
+  EXPECT_EQ(s.blend, BlendMode::Alpha);
+  for (const char* bad : {R"(<particles rate="fast"/>)", R"(<particles wobble="1"/>)", R"(<particles shape="star"/>)",
+                          R"(<particles gravity="0 1"/>)", "not xml <"}) {
+    ParticleSettings ignored;
+    EXPECT_FALSE(ParticleSettings::FromXml(bad, ignored, &error)) << bad;
+    EXPECT_FALSE(error.empty());
+  }
+  Ref<Node> n = Node::Create("fx");
+  auto& ps = n->AddComponent<ParticleSystem>(s);
+  Frames(6, 0.05);
+  int full = ps.particleCount();
+  EXPECT_EQ(full, 40);  // the burst of 10 and 100 a second for 0.3 s
+  ps.Pause();
+  Frames(20, 0.05);
+  EXPECT_EQ(ps.particleCount(), full);
+  EXPECT_TRUE(ps.isPaused());
+  ps.Play();
+  Frames(30, 0.05);  // the cycle ends at 1 s, the last particles at 1.5 s
+  EXPECT_TRUE(ps.hasStopped());
+  // Low quality: a third of the particles.
+  ParticleSystem::SetQuality(0.3f);
+  Ref<Node> n2 = Node::Create("fx2");
+  auto& low = n2->AddComponent<ParticleSystem>(s);
+  Frames(6, 0.05);
+  EXPECT_EQ(low.particleCount(), 3 + 9);
+  ParticleSystem::SetQuality(1);
+  low.Stop(true);
+  EXPECT_TRUE(low.hasStopped());
+  // On the UI layer: straight into a widget draw list, one quad a particle.
+  Ref<Node> n3 = Node::Create("ui fx");
+  auto& ui = n3->AddComponent<ParticleSystem>(s);
+  Frames(2, 0.05);
+  DrawList list;
+  ui.AddToDrawList(list, [](Vec3 p) { return Vec2{p.x * 100 + 480, p.y * 100 + 270}; }, 100);
+  EXPECT_EQ(list.vertices().size(), static_cast<size_t>(ui.particleCount()) * 4);
+  // Game time paused: a UI effect on unscaled time runs on, a scene effect does not.
+  ParticleSettings u = s;
+  u.unscaledTime = true;
+  u.loop = true;
+  Ref<Node> n4 = Node::Create("ui fx 2");
+  auto& unscaled = n4->AddComponent<ParticleSystem>(u);
+  Ref<Node> n5 = Node::Create("scene fx");
+  auto& scaled = n5->AddComponent<ParticleSystem>(s);
+  Time::SetTimeScale(0);
+  Frames(5, 0.05);
+  EXPECT_GT(unscaled.particleCount(), 10);
+  EXPECT_EQ(scaled.particleCount(), 0);
+  Time::SetTimeScale(1);
+}
+
+TEST_F(ComponentTest, CameraCollectsOnlyItsLayers) {
+  Ref<Node> a = Model::Instantiate(doll_, nullptr, "A");
+  Ref<Node> b = Model::Instantiate(doll_, nullptr, "B");
+  SetLayerRecursive(*b, 9);
+  b->SetPosition({0, 0, 5});
+  Ref<Node> cam = Node::Create("Cam");
+  cam->SetPosition({0, 1, -5});
+  auto& c = cam->AddComponent<Camera>();
+  auto count = [&] { return Renderer3D::Get().Collect(c).opaque.size(); };
+  EXPECT_EQ(count(), 8u);  // four parts a doll
+  c.cullingMask = LayerBit(9);
+  EXPECT_EQ(count(), 4u);
+  b->SetActive(false);
+  EXPECT_EQ(count(), 0u);
+  b->SetActive(true);
+  b->GetComponentInChildren<MeshRenderer>()->SetAlpha(0.4f);
+  const auto& q = Renderer3D::Get().Collect(c);
+  EXPECT_EQ(q.opaque.size(), 0u);
+  EXPECT_EQ(q.transparent.size(), 4u);
+}
+
+TEST_F(ComponentTest, ScenesAndEffectsFromTemplates) {
+  Templates3D::Register();
+  std::string error;
+  Ref<Node> root = Templates::InstantiateText(R"(
+<node name="Stage">
+  <camera name="MainCamera" tag="MainCamera" pos="0 1.5 -6" fov="25" depth="2" mask="0 20" clear="depth"
+          rect="0 0.1 1 0.8" mirrored="true"/>
+  <light name="Sun" rot="50 -30 0" intensity="0.8"/>
+  <box-collider name="0" tag="fitment" pos="-1 0 0" center="0 0.75 0" size="0.6 1.5 0.6">
+    <blob-shadow name="shadow" radius="0.4"/>
+  </box-collider>
+  <particles name="sparkle" pos="0 1 0" rate="30" lifetime="0.8" color="#FFE08A" gravity="0 -1 0" loop="false"/>
+  <line name="ribbon" points="0 0 0 1 0 0 1 1 0" width="0.1" color="#D9A441"/>
+</node>)",
+                                              "stage.xml", nullptr, &error);
+  ASSERT_TRUE(root) << error;
+  auto* cam = root->Find("MainCamera")->GetComponent<Camera>();
+  ASSERT_TRUE(cam);
+  EXPECT_EQ(Camera::main(), cam);
+  EXPECT_EQ(cam->fieldOfView, 25);
+  EXPECT_EQ(cam->cullingMask, LayerBit(0) | LayerBit(20));
+  EXPECT_EQ(cam->clear, ClearMode::Depth);
+  EXPECT_TRUE(cam->mirrored);
+  EXPECT_EQ(cam->rect, (Rect{0, 0.1f, 1, 0.8f}));
+  auto* ps = root->Find("sparkle")->GetComponent<ParticleSystem>();
+  ASSERT_TRUE(ps);
+  EXPECT_EQ(ps->settings().rate, 30);
+  EXPECT_FALSE(ps->settings().loop);
+  EXPECT_EQ(root->Find("ribbon")->GetComponent<LineRenderer>()->points.size(), 3u);
+  RaycastHit hit;
+  ASSERT_TRUE(PhysicsWorld::Main().Raycast({{-1, 0.5f, -5}, {0, 0, 1}}, hit, 100, kAllLayers, "fitment"));
+  EXPECT_EQ(static_cast<ColliderComponent*>(hit.collider)->node().name, "0");
+  // A bad value names the file and line and builds nothing.
+  EXPECT_FALSE(Templates::InstantiateText(R"(<node><particles rate="lots"/></node>)", "bad.xml", nullptr, &error));
+  EXPECT_NE(error.find("bad.xml"), std::string::npos);
+  EXPECT_FALSE(Templates::InstantiateText(R"(<camera clear="sky"/>)", "bad2.xml", nullptr, &error));
+  EXPECT_FALSE(Templates::InstantiateText(R"(<camera mask="40"/>)", "bad3.xml", nullptr, &error));
+}

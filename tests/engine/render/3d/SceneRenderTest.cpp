@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/Fault.h"
+#include "engine/render/3d/Animator.h"
+#include "engine/render/3d/MeshRenderer.h"
+#include "engine/render/3d/Renderer3D.h"
+#include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/Texture.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/World.h"
+#include "figure/TestScene.h"
+
+namespace {
+
+std::string OutDir() {
+  const char* env = std::getenv("MB_TEST_OUT");
+  std::string dir = env && *env ? env : (std::filesystem::temp_directory_path() / "mb-render3d").string();
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+class SceneRender : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    World::Reset();
+    Faults::Reset();
+    std::string error;
+    gl_ = GlContext::Headless(&error);
+    if (!gl_) GTEST_SKIP() << "no GL: " << error;
+  }
+  void TearDown() override { World::Reset(); }
+
+  // The colour of a pixel as 0xRRGGBB, y counted from the bottom as screen points are.
+  static uint32_t Rgb(const Image& img, float x, float y) {
+    return img.Pixel(static_cast<int>(x), img.height - 1 - static_cast<int>(y)) >> 8;
+  }
+  static int Distance(uint32_t a, uint32_t b) {
+    int d = 0;
+    for (int s = 0; s < 24; s += 8) d += std::abs(int((a >> s) & 255) - int((b >> s) & 255));
+    return d;
+  }
+
+  std::unique_ptr<GlContext> gl_;
+};
+
+}  // namespace
+
+TEST_F(SceneRender, TwelveDollsParticlesAndADollInAWindow) {
+  constexpr int kW = 1280, kH = 720;
+  TestScene scene;
+  scene.Build(kW, kH);
+  for (int i = 0; i < 40; ++i) World::Get().Tick(1.0 / 30);
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  target.Bind();
+  scene.Draw(kW, kH);
+  Image img = target.Read();
+  RenderTarget::Unbind(kW, kH);
+  EXPECT_TRUE(img.SavePng(OutDir() + "/scene3d.png"));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+  EXPECT_GT(scene.hits, 0);  // the attacking dolls raised their events
+  EXPECT_GT(scene.fountain->particleCount(), 20);
+
+  // Each front doll's face shows its skin where the camera says the face is; the window doll shows inside the
+  // window.
+  for (int i = 0; i < 6; ++i) {
+    auto& doll = scene.dolls[i];
+    Node* head = doll->GetComponent<ModelInstance>()->FindBone("Head");
+    ASSERT_TRUE(head);
+    Vec3 s = scene.main->WorldToScreenPoint(head->TransformPoint({0, 0.1f, 0}));
+    if (s.x > kW - 300 * kH / 540.f) continue;  // behind the window
+    EXPECT_LT(Distance(Rgb(img, s.x, s.y), 0xFFE3CC), 200) << doll->name << " at " << s.x << "," << s.y;
+  }
+  const auto& stats = Renderer3D::Get().lastFrame();
+  EXPECT_EQ(stats.cameras, 2);
+  // The window's inner panel is parchment except where its doll stands.
+  float k = kH / 540.f;
+  float wx = kW - 290 * k + 12 * k, wy = 150 * k + 12 * k;
+  EXPECT_LT(Distance(Rgb(img, wx + 10, wy + 10), 0xF8E6C4), 12);
+  Camera& wc = *scene.window;
+  Node* wh = scene.windowDoll->GetComponent<ModelInstance>()->FindBone("Head");
+  Rect inner{wx, wy, 260 * k - 24 * k, 330 * k - 70 * k};
+  wc.SetScreenSize(kW, kH);
+  // The hosted camera maps into the panel's rectangle: the same projection as a camera with that viewport.
+  wc.rect = {inner.x / kW, inner.y / kH, inner.w / kW, inner.h / kH};
+  Vec3 hs = wc.WorldToScreenPoint(wh->TransformPoint({0, 0.1f, 0}));
+  EXPECT_TRUE(inner.Contains(hs.xy()));
+  EXPECT_LT(Distance(Rgb(img, hs.x, hs.y), 0xFFE3CC), 200)
+      << hs.x << "," << hs.y << " " << std::hex << Rgb(img, hs.x, hs.y);
+}
+
+TEST_F(SceneRender, ClearModesViewportsMirrorAndReadBack) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> floor = Model::Instantiate(GroundModel(2, Color::Rgb(0x00FF00)), nullptr, "Floor");
+  // A green square on the right half of the view only: mirroring must move it to the left.
+  floor->SetPosition({1, 0, 0});
+  floor->FindDeep("Ground")->GetComponent<MeshRenderer>()->material().lit = false;
+  Ref<Node> cam = Node::Create("Cam");
+  cam->SetPosition({0, 5, 0});
+  cam->SetEulerAngles({90, 0, 0});  // looking down, +x to the right of the picture
+  auto& c = cam->AddComponent<Camera>();
+  c.orthographic = true;
+  c.orthographicSize = 2;
+  c.background = Color::Rgb(0x102030);
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  auto frame = [&] {
+    target.Bind();
+    Renderer3D::Get().RenderFrame(kW, kH);
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  Image plain = frame();
+  EXPECT_EQ(Rgb(plain, 125, 50), 0x00FF00u);
+  EXPECT_EQ(Rgb(plain, 75, 50), 0x102030u);
+  c.mirrored = true;
+  Image mirrored = frame();
+  EXPECT_EQ(Rgb(mirrored, 75, 50), 0x00FF00u);
+  EXPECT_EQ(Rgb(mirrored, 125, 50), 0x102030u);
+  c.mirrored = false;
+  // A viewport on the left half; a second camera that clears nothing draws over the first.
+  c.rect = {0, 0, 0.5f, 1};
+  Ref<Node> cam2 = Node::Create("Cam2");
+  cam2->SetPosition({0, 5, 0});
+  cam2->SetEulerAngles({90, 0, 0});
+  auto& c2 = cam2->AddComponent<Camera>();
+  c2.orthographic = true;
+  c2.orthographicSize = 2;
+  c2.rect = {0.5f, 0, 0.5f, 1};
+  c2.clear = ClearMode::Color;
+  c2.background = Color::Rgb(0x402010);
+  c2.depth = 1;
+  c2.SetEnabled(false);
+  Image left = frame();
+  EXPECT_EQ(Rgb(left, 75, 50), 0x00FF00u);  // the square now at the right of the left half's view
+  c2.SetEnabled(true);
+  Image both = frame();
+  EXPECT_EQ(Rgb(both, 75, 50), 0x00FF00u);
+  EXPECT_EQ(Rgb(both, 125, 10), 0x402010u);
+  EXPECT_EQ(Renderer3D::Get().lastFrame().cameras, 2);
+  // Rendering into a camera's own target leaves the screen's content alone.
+  auto own = MakePtr<RenderTarget>();
+  ASSERT_TRUE(own->Resize(64, 32));
+  c2.SetTarget(own);
+  frame();
+  Image mine = own->Read();
+  EXPECT_EQ(Rgb(mine, 40, 5), 0x402010u);  // its viewport is the right half of its own target
+  EXPECT_EQ(Rgb(mine, 5, 5), 0u);
+}
+
+TEST_F(SceneRender, CamerasAboveAndBelowTheUiAndRendererTextures) {
+  constexpr int kW = 160, kH = 80;
+  Camera::SetScreenSize(kW, kH);
+  // A floor seen from above whose texture is split left black, right white; repeated twice and shifted.
+  Image pic(4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) pic.SetPixel(x, y, x < 2 ? 0x000000FFu : 0xFFFFFFFFu);
+  auto tex = MakePtr<Texture>(std::move(pic), "halves");
+  tex->SetSmooth(false);
+  Ref<Node> floor = Model::Instantiate(GroundModel(4, Color::White()), nullptr, "Floor");
+  auto* r = floor->FindDeep("Ground")->GetComponent<MeshRenderer>();
+  r->material().lit = false;
+  r->SetTexture(tex);
+  Ref<Node> cam = Node::Create("Below");
+  cam->SetPosition({0, 5, 0});
+  cam->SetEulerAngles({90, 0, 0});
+  auto& below = cam->AddComponent<Camera>();
+  below.orthographic = true;
+  below.orthographicSize = 2;
+  below.aspect = 1;
+  below.rect = {0.25f, 0, 0.5f, 1};  // an 80 x 80 square in the middle, showing the 4 x 4 floor
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  auto frame = [&](const std::function<void()>& ui = {}) {
+    target.Bind();
+    Renderer3D::Get().RenderFrame(kW, kH, ui);
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  Image once = frame();
+  EXPECT_EQ(Rgb(once, 40 + 22, 40), 0x000000u);
+  EXPECT_EQ(Rgb(once, 40 + 55, 40), 0xFFFFFFu);
+  r->SetTexture(tex, {2, 1});  // twice across: black, white, black, white
+  Image twice = frame();
+  EXPECT_EQ(Rgb(twice, 40 + 30, 40), 0xFFFFFFu);
+  EXPECT_EQ(Rgb(twice, 40 + 50, 40), 0x000000u);
+  r->SetTexture(tex, {1, 1}, {0.5f, 0});  // shifted by half: white first
+  Image shifted = frame();
+  EXPECT_EQ(Rgb(shifted, 40 + 10, 40), 0xFFFFFFu);
+  r->material().color = Color::Rgb(0xFF0000);  // tint multiplies the picture
+  Image tinted = frame();
+  EXPECT_EQ(Rgb(tinted, 40 + 10, 40), 0xFF0000u);
+
+  // The UI draws a full-screen quad at depth 1; a camera at depth 2 that clears only depth draws over it, the
+  // one at depth 0 under it.
+  DrawList ui;
+  uint32_t blue = PackColor(Color::Rgb(0x0000FF));
+  DrawVertex q[4] = {{0, 0, 0, 1, blue, 0}, {kW, 0, 1, 1, blue, 0}, {kW, kH, 1, 0, blue, 0}, {0, kH, 0, 0, blue, 0}};
+  ui.AddQuad(Texture::White().get(), q);
+  Ref<Node> uiNode = Node::Create("UICamera");
+  auto& uiCam = uiNode->AddComponent<Camera>();
+  uiCam.drawsUi = true;
+  uiCam.depth = 1;
+  auto drawUi = [&] { ui.Render(kW, kH); };
+  Image covered = frame(drawUi);
+  EXPECT_EQ(Rgb(covered, 40 + 10, 40), 0x0000FFu);
+  below.depth = 2;
+  below.clear = ClearMode::Depth;
+  Image over = frame(drawUi);
+  EXPECT_EQ(Rgb(over, 40 + 10, 40), 0xFF0000u);
+  EXPECT_EQ(Rgb(over, 5, 40), 0x0000FFu);
+  // Switched off, it draws nothing.
+  below.SetEnabled(false);
+  EXPECT_EQ(Rgb(frame(drawUi), 40 + 10, 40), 0x0000FFu);
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+TEST_F(SceneRender, ModelPicturesAndAFadingWindow) {
+  constexpr int kW = 100, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  // A model whose material names a picture embedded in the file (PNG bytes); a second one whose bytes are junk
+  // draws plain white rather than failing.
+  auto png = std::filesystem::temp_directory_path() / "mb-model-pic.png";
+  ASSERT_TRUE(Image(2, 2, 0x3060C0FF).SavePng(png.string()));
+  std::ifstream in(png, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto pictured = GroundModel(2, Color::White());
+  pictured->images.push_back({"pic", "image/png", bytes});
+  pictured->materials[0].image = 0;
+  auto junk = GroundModel(2, Color::White());
+  junk->images.push_back({"junk", "image/png", {1, 2, 3}});
+  junk->materials[0].image = 0;
+  Ref<Node> a = Model::Instantiate(pictured, nullptr, "A");
+  a->SetPosition({-1, 0, 0});
+  Ref<Node> b = Model::Instantiate(junk, nullptr, "B");
+  b->SetPosition({1, 0, 0});
+  for (Node* n : {a.get(), b.get()}) n->FindDeep("Ground")->GetComponent<MeshRenderer>()->material().lit = false;
+  Ref<Node> cam = Node::Create("Cam");
+  cam->SetPosition({0, 5, 0});
+  cam->SetEulerAngles({90, 0, 0});
+  auto& c = cam->AddComponent<Camera>();
+  c.orthographic = true;
+  c.orthographicSize = 2;
+  c.background = Color::Black();
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  target.Bind();
+  Renderer3D::Get().RenderFrame(kW, kH);
+  Image img = target.Read();
+  EXPECT_EQ(Rgb(img, 25, 50), 0x3060C0u);
+  EXPECT_EQ(Rgb(img, 75, 50), 0xFFFFFFu);
+
+  // The same camera hosted by a white panel at half alpha: half of the picture shows through.
+  c.hostedInUi = true;
+  c.clear = ClearMode::Depth;
+  DrawList ui;
+  uint32_t white = PackColor(Color::White());
+  DrawVertex q[4] = {
+      {0, 0, 0, 1, white, 0}, {kW, 0, 1, 1, white, 0}, {kW, kH, 1, 0, white, 0}, {0, kH, 0, 0, white, 0}};
+  ui.AddQuad(Texture::White().get(), q);
+  ui.AddPass(Renderer3D::PassFor(&c), {0, 0, kW, kH, true}, 0.5f);
+  Renderer3D::Get().RenderFrame(kW, kH, [&] { ui.Render(kW, kH); });
+  Image faded = target.Read();
+  RenderTarget::Unbind(kW, kH);
+  uint32_t px = Rgb(faded, 25, 50);
+  EXPECT_NEAR(int(px >> 16), (0x30 + 0xFF) / 2, 3);
+  EXPECT_NEAR(int(px & 255), (0xC0 + 0xFF) / 2, 3);
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}

@@ -1,0 +1,248 @@
+"""Painted backgrounds (splash, login, loading, campaign map, scene skies) and the emoji pictures of items, features,
+skills, equipment, recharge offers, currencies and titles."""
+
+import math
+
+import numpy as np
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
+
+import build
+import theme
+
+FONT = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
+CODE = ("art.py", "theme.py")
+
+# Scene moods: sky top, sky bottom, far hills, near hills, ground.
+MOODS = {
+    "1": ("#7C6BD6", "#F3B8D0", "#9FD3B5", "#7CC39B", "#B9E2A0"),  # 晨铃小镇
+    "2": ("#8E77D9", "#FFC9DC", "#E9A9C8", "#C98FB8", "#F4D3E2"),  # 樱花小径
+    "3": ("#6E8BE0", "#FFE3A8", "#E8C86E", "#D9A441", "#F2D98A"),  # 金色麦田
+    "4": ("#5B5AB8", "#F7C9B5", "#A99BD6", "#8C7FC2", "#CFC3E6"),  # 钟楼之顶
+    "5": ("#4E7D9E", "#CFE8D8", "#6FAE8C", "#4E8F6E", "#8CC49C"),  # 雾之森林
+    "6": ("#5C84D6", "#E3F4FF", "#BFE0F2", "#9CCBE8", "#E9F6FF"),  # 冰湖
+    "7": ("#E07AA8", "#FFE6B3", "#FFB3CE", "#F28CB8", "#FFD9A8"),  # 糖果集市
+    "8": ("#2E2F6E", "#8C6BC2", "#4B4A8F", "#3A3A78", "#5E5AA0"),  # 星空天文台
+    "9": ("#4B2A6B", "#D97BA0", "#6B3A7C", "#5A2E6B", "#8A5A8C"),  # 荆棘花园
+    "10": ("#5A3C8F", "#FF9E6B", "#C9705A", "#A85A4B", "#E0A070"),  # 暮色之巅
+}
+
+
+def _sky(w, h, top, bottom, seed, stars=True):
+    t = np.linspace(0, 1, h)[:, None, None] ** 0.9
+    a, b = np.array(theme.rgb(top)[:3], float), np.array(theme.rgb(bottom)[:3], float)
+    arr = np.broadcast_to(a * (1 - t) + b * t, (h, w, 3)).copy()
+    img = Image.fromarray(arr.round().astype(np.uint8), "RGB").convert("RGBA")
+    if stars:
+        rng = np.random.RandomState(seed)
+        d = ImageDraw.Draw(img)
+        for _ in range(int(w * h / 9000)):
+            x, y = rng.randint(0, w), rng.randint(0, int(h * 0.6))
+            r = rng.choice([1, 1, 1.5, 2, 2.5]) * w / 1920
+            alpha = int(140 + 115 * rng.rand() * (1 - y / (h * 0.6)))
+            d.ellipse((x - r, y - r, x + r, y + r), fill=(255, 255, 255, alpha))
+    return img
+
+
+def _moon(img, cx, cy, r):
+    glow = Image.new("RGBA", img.size)
+    d = ImageDraw.Draw(glow)
+    d.ellipse((cx - r * 1.6, cy - r * 1.6, cx + r * 1.6, cy + r * 1.6), fill=(255, 240, 250, 60))
+    glow = glow.filter(ImageFilter.GaussianBlur(r * 0.4))
+    img.alpha_composite(glow)
+    d = ImageDraw.Draw(img)
+    d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=(252, 226, 240, 150))
+
+
+def _hills(img, base_y, amp, colour, seed, freq=2.0):
+    w, h = img.size
+    rng = np.random.RandomState(seed)
+    phase = rng.rand(3) * 6.28
+    xs = np.arange(w + 1)
+    ys = base_y + amp * (0.6 * np.sin(xs / w * math.pi * freq + phase[0]) + 0.3 * np.sin(xs / w * math.pi * freq * 2.3 + phase[1]) + 0.1 * np.sin(xs / w * math.pi * freq * 5 + phase[2]))
+    layer = Image.new("RGBA", img.size)
+    ImageDraw.Draw(layer).polygon([(0, h)] + [(int(x), float(y)) for x, y in zip(xs[::8], ys[::8])] + [(w, h)], fill=theme.rgb(colour))
+    img.alpha_composite(layer)
+
+
+def _castle(img, cx, base, s, colour="#A48BD6", window="#FFE9A8"):
+    d = ImageDraw.Draw(img)
+    c = theme.rgb(colour)
+    roof = theme.rgb("#8C72C9")
+    for dx, tw, th, rh in ((0, 0.18, 0.62, 0.22), (-0.22, 0.12, 0.44, 0.17), (0.22, 0.12, 0.5, 0.17), (-0.36, 0.09, 0.3, 0.13), (0.36, 0.09, 0.34, 0.13)):
+        x0, x1 = cx + (dx - tw / 2) * s, cx + (dx + tw / 2) * s
+        top = base - th * s
+        d.rectangle((x0, top, x1, base), fill=c)
+        d.polygon([(x0 - 0.02 * s, top), ((x0 + x1) / 2, top - rh * s), (x1 + 0.02 * s, top)], fill=roof)
+        wy = top + 0.08 * s
+        d.rounded_rectangle(((x0 + x1) / 2 - 0.012 * s, wy, (x0 + x1) / 2 + 0.012 * s, wy + 0.04 * s), radius=int(0.01 * s), fill=theme.rgb(window))
+    d.rectangle((cx - 0.3 * s, base - 0.22 * s, cx + 0.3 * s, base), fill=c)
+
+
+def _title(img, text, cx, cy, size, fill="#FFFFFF", stroke="#C94F78"):
+    d = ImageDraw.Draw(img)
+    f = ImageFont.truetype(FONT, size)
+    shadow = Image.new("RGBA", img.size)
+    ImageDraw.Draw(shadow).text((cx, cy + size * 0.06), text, font=f, anchor="mm", fill=(47, 33, 23, 120), stroke_width=max(2, size // 12), stroke_fill=(47, 33, 23, 120))
+    img.alpha_composite(shadow.filter(ImageFilter.GaussianBlur(size / 25)))
+    d.text((cx, cy), text, font=f, anchor="mm", fill=theme.rgb(fill), stroke_width=max(2, size // 14), stroke_fill=theme.rgb(stroke))
+
+
+def _flowers(img, y0, y1, seed, n=80):
+    rng = np.random.RandomState(seed)
+    d = ImageDraw.Draw(img)
+    w = img.size[0]
+    for _ in range(n):
+        x, y = rng.randint(0, w), rng.randint(y0, y1)
+        r = (3 + rng.rand() * 4) * w / 1920 * (0.6 + 0.8 * (y - y0) / max(1, y1 - y0))
+        col = [(255, 214, 230), (255, 255, 255), (255, 236, 160), (214, 200, 255)][rng.randint(4)]
+        for k in range(5):
+            a = k * 1.2566
+            d.ellipse((x + math.cos(a) * r - r * 0.7, y + math.sin(a) * r - r * 0.7, x + math.cos(a) * r + r * 0.7, y + math.sin(a) * r + r * 0.7), fill=col + (230,))
+        d.ellipse((x - r * 0.5, y - r * 0.5, x + r * 0.5, y + r * 0.5), fill=(255, 200, 90, 255))
+
+
+def dusk_scene(w, h, seed, castle=True, title=None, subtitle=None, mood="1"):
+    top, bottom, far, near, ground = MOODS[mood]
+    img = _sky(w, h, top, bottom, seed)
+    _moon(img, int(w * 0.72), int(h * 0.3), int(h * 0.2))
+    _hills(img, h * 0.62, h * 0.05, far, seed + 1, 1.5)
+    if castle:
+        _castle(img, w * 0.5, h * 0.66, h * 0.75)
+    _hills(img, h * 0.72, h * 0.04, near, seed + 2, 2.2)
+    _hills(img, h * 0.86, h * 0.03, ground, seed + 3, 1.2)
+    _flowers(img, int(h * 0.76), h, seed)
+    if title:
+        _title(img, title, w // 2, int(h * 0.2), int(h * 0.14))
+    if subtitle:
+        _title(img, subtitle, w // 2, int(h * 0.31), int(h * 0.045), stroke="#956A44")
+    return img
+
+
+def campaign_map(w, h, chapter, gates):
+    """A parchment map of one chapter: meadows, a river, trees and the dotted road through its ten gates."""
+    img = theme.gradient((w, h), "#FFF3D6", "#F3DDB0")
+    d = ImageDraw.Draw(img)
+    rng = np.random.RandomState(chapter)
+    mood = MOODS[str((chapter - 1) % 10 + 1)]
+    for _ in range(14):
+        x, y, r = rng.randint(0, w), rng.randint(0, h), rng.randint(h // 10, h // 4)
+        d.ellipse((x - r * 1.6, y - r, x + r * 1.6, y + r), fill=theme.rgb(mood[4], 120))
+    river = [(0, h * 0.2)] + [(w * k / 8, h * (0.2 + 0.12 * math.sin(k + chapter))) for k in range(1, 9)]
+    d.line(river, fill=theme.rgb("#9FD3F2"), width=h // 22, joint="curve")
+    d.line(river, fill=theme.rgb("#CFEAFB"), width=h // 60, joint="curve")
+    for _ in range(26):
+        x, y = rng.randint(0, w), rng.randint(h // 3, h)
+        s = rng.randint(h // 40, h // 22)
+        d.rectangle((x - s * 0.15, y, x + s * 0.15, y + s * 0.8), fill=theme.rgb("#956A44"))
+        d.ellipse((x - s, y - s * 1.4, x + s, y + s * 0.3), fill=theme.rgb(mood[3]))
+    pts = [(w / 2 + gx * w / 960, h / 2 - gy * h / 540) for gx, gy in gates]
+    for a, b in zip(pts, pts[1:]):
+        n = int(math.dist(a, b) / (h / 40))
+        for k in range(1, n):
+            x = a[0] + (b[0] - a[0]) * k / n
+            y = a[1] + (b[1] - a[1]) * k / n
+            d.ellipse((x - h / 150, y - h / 150, x + h / 150, y + h / 150), fill=theme.rgb("#C98E2E"))
+    rim = Image.new("RGBA", (w, h))
+    ImageDraw.Draw(rim).rounded_rectangle((6, 6, w - 7, h - 7), h // 20, outline=theme.rgb("#D9A441"), width=h // 90)
+    img.alpha_composite(rim)
+    return img
+
+
+def icon_tile(ch, size, colour):
+    """An emoji on a soft round tile (skills, features, equipment)."""
+    img = theme.rounded((size, size), size // 4, colour[0], colour[1], rim="#FFFFFF", rim_w=max(2, size // 28), gloss=True)
+    e = theme.emoji(ch, int(size * 0.66))
+    img.alpha_composite(e, ((size - e.size[0]) // 2, (size - e.size[1]) // 2))
+    return img
+
+
+ELEMENT_TILES = {1: ("#FFF3B0", "#FFD36A"), 2: ("#BFE6FF", "#6FB6F0"), 3: ("#CFF2B8", "#7CC96A"), 4: ("#E3CCFF", "#A97BE8"), 5: ("#FFD0B0", "#F28C5A")}
+PLAY_EMOJI = {"1": "✨", "2": "🔔", "3": "🌾", "4": "🌸", "5": "⭐", "6": "🗡️", "7": "📖", "8": "🍬", "9": "❄️", "10": "🏮", "11": "🖌️"}
+CURRENCY = {1: "🍎", 2: "💎", 3: "🪙", 4: "💗", 5: "⭐", 6: "✨", 7: "🌟", 8: "🧚", 9: "🏠", 10: "💠", 11: "🐾", 12: "🏅", 13: "🎫", 14: "🏰", 15: "🎖️", 16: "🌠", 17: "⚡", 19: "🌸", 20: "📈"}
+EQUIP_EMOJI = {1: "🗡️", 2: "👗", 3: "🎗️", 4: "🧤", 5: "🧶", 6: "👠", 7: "👒", 8: "📿", 9: "🛡️", 10: "💅"}
+CHARGE = {k: e for k, e in zip(range(1, 31), "💎💎💎💎💎💎💰💰💰👑🎁🎁💳💳🌙🌙⭐⭐🎀🎀💝💝🏆🏆🌈🌈🎉🎉🔔🔔")}
+
+
+def step(state, out, source, chars, tables):
+    code = build.code_fingerprint(*CODE)
+    assets, names = {}, []
+
+    def bg(key, fn, size=(1920, 1080), bundle="backgrounds", builtin_path=None):
+        def make():
+            rel = build.save_png(out, "files/bg/%s.png" % key.replace("/", "_"), fn(*size).convert("RGB"))
+            rec = {"file": rel, "bundle": "builtin" if builtin_path else bundle}
+            if builtin_path:
+                rec["path"] = builtin_path
+            return {key: rec}
+
+        name = "bg:" + key
+        assets.update(state.run(name, build.fingerprint(code, key, size), make))
+        names.append(name)
+
+    bg("UI/splash", lambda w, h: dusk_scene(w, h, 7, title="晨铃物语", subtitle="在暮色的童话里，摇响清晨的铃"), builtin_path="UI/splash.png")
+    bg("UI/login", lambda w, h: dusk_scene(w, h, 11), builtin_path="UI/login.png")
+    bg("UI/loading", lambda w, h: dusk_scene(w, h, 23, castle=False, mood="2"), builtin_path="UI/loading.png")
+    bg("bundle/BigBackground/HallSky", lambda w, h: dusk_scene(w, h, 5))
+    for k in range(1, 5):
+        bg("bundle/BigBackground/Activity/direct%d" % k, lambda w, h, k=k: dusk_scene(w, h, 40 + k, castle=k % 2 == 0, mood=str(k + 1)), size=(1280, 640))
+    gates = {}
+    for g in tables["GateDefine"]:
+        gates.setdefault(g["sectionId"], []).append((g["posX"], g["posY"]))
+    for ch, pts in sorted(gates.items()):
+        bg("bundle/BigBackground/Chapter/%d" % ch, lambda w, h, ch=ch, pts=pts: campaign_map(w, h, ch, pts), size=(1920, 1080))
+    for mood in MOODS:
+        bg("Scenes/Sky/%s" % mood, lambda w, h, mood=mood: dusk_scene(w, h, 60 + int(mood), castle=mood in ("1", "4"), mood=mood), size=(1024, 512), bundle="scenes")
+
+    def icons(name, entries):
+        """entries: key -> callable giving an image; built as one step."""
+
+        def make():
+            made = {}
+            for key, fn in entries.items():
+                rel = build.save_png(out, "files/icons/%s.png" % key.replace("bundle/Icos/", "").replace("/", "_"), fn())
+                made[key] = {"file": rel, "bundle": "icons_" + name}
+            return made
+
+        fp = build.fingerprint(code, name, sorted(entries))
+        assets.update(state.run("icons:" + name, fp, make))
+        names.append("icons:" + name)
+
+    props = {}
+    for it in tables["ItemBase"]:
+        e = it.get("_emoji")
+        if e:
+            props["bundle/Icos/Props/%d" % (it["icon"] or it["id"])] = lambda e=e: theme.emoji(e, 128)
+    for it in tables["HouseItem"]:
+        props.setdefault("bundle/Icos/Props/%d" % it["id"], lambda e=it["_emoji"]: theme.emoji(e, 128))
+    for t, e in CURRENCY.items():
+        props["bundle/Icos/Props/-%d" % t] = lambda e=e: theme.emoji(e, 128)
+    icons("props", props)
+    skills = {}
+    for s in tables["SkillConst"]:
+        skills["bundle/Icos/SkillIco/%d" % s["id"]] = lambda s=s: icon_tile(PLAY_EMOJI.get(s["artPlayType"], "✨"), 128, ELEMENT_TILES.get(s["element"], ELEMENT_TILES[1]))
+    icons("skills", skills)
+    mods = {"bundle/Icos/Module/%s" % r["ico"]: (lambda e=r["_emoji"]: theme.emoji(e, 128)) for r in tables["OpenLevelDefine"]}
+    eq = {"bundle/Icos/EquipIco/%d" % ty: (lambda e=e: icon_tile(e, 128, ("#FFF3D6", "#F2D08A"))) for ty, e in EQUIP_EMOJI.items()}
+    charge = {"bundle/Icos/Charge/%d" % k: (lambda e=e: icon_tile(e, 160, ("#FFE6F0", "#F7A3BF"))) for k, e in CHARGE.items()}
+    charge.update({"Icos/Charge/%d" % k: charge["bundle/Icos/Charge/%d" % k] for k in range(13, 31)})
+    titles = {}
+    for sex in (0, 1):
+        for n in range(16):
+            titles["bundle/Icos/Title/face_%d_%d" % (sex, n)] = lambda n=n, sex=sex: _title_badge(n, sex)
+    heads = {}
+    for k, (top, bottom) in ((1001, ("#FFE6F0", "#F7A3BF")), (1002, ("#FFF3B0", "#F2C14E"))):
+        heads["MainBg/%d" % k] = lambda top=top, bottom=bottom: theme.rounded((128, 128), 64, top, bottom, rim="#FFFFFF", rim_w=4)
+        heads["MainBg/%dPlus" % k] = lambda top=top, bottom=bottom: theme.rounded((192, 192), 96, top, bottom, rim=("#F6D27A", "#C98E2E"), rim_w=8, gloss=True)
+    summon = {"bundle/Icos/SummonBG/%d" % k: (lambda k=k: dusk_scene(640, 360, 90 + k, castle=False, mood=str(k)).convert("RGB")) for k in range(1, 4)}
+    icons("features", dict(mods, **eq))
+    icons("misc", dict(charge, **titles, **heads, **summon))
+    return assets, names
+
+
+def _title_badge(n, sex):
+    img = theme.ribbon(192, 64, "#FFE08A" if n < 8 else "#F7A3BF", "#F0B445" if n < 8 else "#E46E96", "#C98E2E" if n < 8 else "#C94F78")
+    stars = "★" * (n % 5 + 1)
+    d = ImageDraw.Draw(img)
+    f = ImageFont.truetype(FONT, 22)
+    d.text((96, 26), ["萌新", "可爱", "闪耀", "优雅"][n // 4] + stars, font=f, anchor="mm", fill=(255, 255, 255, 255), stroke_width=2, stroke_fill=theme.rgb("#956A44"))
+    return img

@@ -1,0 +1,181 @@
+"""Synthesised music loops and sound effects: soft music-box and pad tones, seamless loops, 16-bit WAV."""
+
+import io
+import wave
+
+import numpy as np
+
+import build
+
+RATE = 22050
+NOTE = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
+
+# Tracks: key root (MIDI), tempo, chord degrees of the major scale, brightness, seed.
+TRACKS = {
+    "SceneBGM/Scene_1": (60, 84, [0, 5, 3, 4, 0, 5, 3, 4], 1.0, 1),
+    "SceneBGM/Scene_2": (62, 92, [0, 3, 4, 0, 5, 3, 1, 4], 1.1, 2),
+    "SceneBGM/Scene_3": (57, 100, [0, 4, 5, 3, 0, 4, 3, 4], 0.9, 3),
+    "SceneBGM/Scene_4": (65, 76, [0, 2, 3, 4, 0, 2, 3, 4], 1.2, 4),
+    "SceneBGM/Scene_5": (58, 96, [0, 5, 1, 4, 0, 5, 3, 4], 1.0, 5),
+    "SceneBGM/Scene_6": (63, 88, [5, 3, 0, 4, 5, 3, 0, 4], 0.8, 6),
+    "SceneBGM/Scene_7": (55, 104, [0, 3, 5, 4, 0, 3, 5, 4], 1.1, 7),
+    "SceneBGM/Main": (64, 80, [0, 5, 3, 4, 0, 5, 1, 4], 1.0, 8),
+    "SceneBGM/Login": (60, 72, [0, 3, 0, 4, 5, 3, 1, 4], 0.9, 9),
+}
+MAJOR = [0, 2, 4, 5, 7, 9, 11]
+
+
+def freq(midi):
+    return 440.0 * 2 ** ((midi - 69) / 12)
+
+
+def tone(f, dur, kind="box", amp=1.0):
+    n = int(dur * RATE)
+    t = np.arange(n) / RATE
+    if kind == "box":
+        w = np.sin(2 * np.pi * f * t) + 0.25 * np.sin(4 * np.pi * f * t) + 0.08 * np.sin(6 * np.pi * f * t)
+        env = np.exp(-t * 3.2) * np.minimum(1, t * 400)
+    elif kind == "pad":
+        w = sum(np.sin(2 * np.pi * f * (1 + d) * t) for d in (-0.003, 0, 0.003)) / 3 + 0.15 * np.sin(4 * np.pi * f * t)
+        env = np.minimum(1, t / 0.6) * np.minimum(1, (dur - t) / 0.6).clip(0, 1)
+    elif kind == "bass":
+        w = np.sin(2 * np.pi * f * t) + 0.2 * np.sin(4 * np.pi * f * t)
+        env = np.exp(-t * 1.5) * np.minimum(1, t * 200)
+    else:  # bell
+        w = np.sin(2 * np.pi * f * t) + 0.4 * np.sin(2 * np.pi * f * 2.76 * t) * np.exp(-t * 6) + 0.2 * np.sin(2 * np.pi * f * 5.4 * t) * np.exp(-t * 9)
+        env = np.exp(-t * 2.2) * np.minimum(1, t * 500)
+    return (w * env * amp).astype(np.float64)
+
+
+def mix_at(buf, sig, start):
+    s = int(start * RATE)
+    end = min(len(buf), s + len(sig))
+    if end > s:
+        buf[s:end] += sig[: end - s]
+    return buf
+
+
+def chord(root, degree):
+    return [root + MAJOR[(degree + k) % 7] + 12 * ((degree + k) // 7) for k in (0, 2, 4)]
+
+
+def song(root, bpm, prog, bright, seed):
+    beat = 60.0 / bpm
+    bar = beat * 4
+    length = bar * len(prog)
+    buf = np.zeros(int((length + 4) * RATE))
+    rng = np.random.RandomState(seed)
+    penta = [0, 2, 4, 7, 9]
+    last = 2
+    for b, deg in enumerate(prog):
+        t0 = b * bar
+        notes = chord(root, deg)
+        for m in notes:
+            mix_at(buf, tone(freq(m - 12), bar * 1.05, "pad", 0.09), t0)
+        mix_at(buf, tone(freq(notes[0] - 24), bar, "bass", 0.22), t0)
+        mix_at(buf, tone(freq(notes[0] - 24), bar / 2, "bass", 0.14), t0 + beat * 2)
+        for k in range(8):
+            m = notes[[0, 1, 2, 1, 0, 2, 1, 2][k]] + 12
+            mix_at(buf, tone(freq(m), beat * 1.5, "box", 0.11 * bright), t0 + k * beat / 2)
+        for k in range(4):
+            if rng.rand() < 0.75:
+                step = rng.choice([-1, 0, 1, 1, 2, -2])
+                last = int(np.clip(last + step, 0, len(penta) * 2 - 1))
+                m = root + 24 + penta[last % 5] + 12 * (last // 5)
+                mix_at(buf, tone(freq(m), beat * 2, "bell", 0.13 * bright), t0 + k * beat + (beat / 2 if rng.rand() < 0.3 else 0))
+    # A soft echo, then the tail folded back to the start, so the loop joins without a seam.
+    d = int(beat * 0.75 * RATE)
+    for _ in range(3):
+        buf[d:] += buf[:-d] * 0.28
+    n = int(length * RATE)
+    out = buf[:n].copy()
+    tail = buf[n:]
+    out[: len(tail)] += tail[: n]
+    return out
+
+
+def to_wav(sig):
+    peak = np.max(np.abs(sig)) or 1.0
+    pcm = np.round(sig / peak * 0.7 * 32767).astype("<i2")
+    b = io.BytesIO()
+    with wave.open(b, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(pcm.tobytes())
+    return b.getvalue()
+
+
+def noise(dur, seed, decay=20.0):
+    n = int(dur * RATE)
+    t = np.arange(n) / RATE
+    return np.random.RandomState(seed).uniform(-1, 1, n) * np.exp(-t * decay)
+
+
+def sweep(f0, f1, dur, amp=1.0):
+    n = int(dur * RATE)
+    t = np.arange(n) / RATE
+    f = f0 * (f1 / f0) ** (t / dur)
+    ph = 2 * np.pi * np.cumsum(f) / RATE
+    return np.sin(ph) * np.sin(np.pi * t / dur) * amp
+
+
+def arp(notes, gap, kind="bell", amp=0.5, dur=0.6):
+    buf = np.zeros(int((gap * len(notes) + dur) * RATE))
+    for i, m in enumerate(notes):
+        mix_at(buf, tone(freq(m), dur, kind, amp), i * gap)
+    return buf
+
+
+def layer(*sigs):
+    """Sums signals of different lengths."""
+    out = np.zeros(max(len(x) for x in sigs))
+    for x in sigs:
+        out[: len(x)] += x
+    return out
+
+
+def effects():
+    fx = {
+        "UI/click": tone(freq(88), 0.12, "box", 0.8),
+        "UI/open": arp([76, 81, 86], 0.05, "box", 0.5, 0.4),
+        "UI/close": arp([86, 81, 76], 0.05, "box", 0.5, 0.35),
+        "UI/reward": arp([72, 76, 79, 84, 88, 91], 0.07, "bell", 0.45, 0.9),
+        "UI/levelup": arp([67, 72, 76, 79, 84], 0.09, "bell", 0.5, 1.0),
+        "battleCommon/Hit": layer(noise(0.25, 1, 18) * 0.6, tone(freq(40), 0.25, "bass", 0.8)),
+        "battleCommon/Shift": layer(sweep(300, 1400, 1.2, 0.4), arp([84, 88, 91, 96], 0.12, "bell", 0.4, 0.6)),
+        "battleCommon/Buff": layer(sweep(400, 900, 0.7, 0.35), arp([79, 84], 0.2, "bell", 0.4, 0.5)),
+        "battleCommon/Die": arp([72, 67, 64, 60], 0.12, "box", 0.5, 0.5),
+        "battleCommon/Summon": layer(sweep(200, 1000, 1.0, 0.3), arp([72, 79, 84, 91], 0.15, "bell", 0.45, 0.55)),
+        "battleCommon/Win": arp([72, 76, 79, 84, 79, 84, 88], 0.12, "bell", 0.5, 0.8),
+        "battleCommon/Lose": arp([72, 70, 67, 63], 0.2, "box", 0.45, 0.7),
+    }
+    for k in range(1, 5):
+        fx["battleCommon/A_%d" % k] = layer(noise(0.18, 10 + k, 25) * 0.4, tone(freq(60 + 5 * k), 0.18, "box", 0.6))
+    for k in range(1, 7):
+        fx["Skill/J_var%d" % k] = layer(sweep(200 * k, 900 + 200 * k, 0.5, 0.3), arp([72 + k, 79 + k, 84 + k], 0.08, "bell", 0.4, 0.45))
+    return fx
+
+
+def step(state, out, source, chars, tables):
+    code = build.code_fingerprint("audio.py")
+    assets, names = {}, []
+    for key, args in TRACKS.items():
+        def make(key=key, args=args):
+            rel = build.write(out, "files/audio/%s.wav" % key.replace("/", "_"), to_wav(song(*args)))
+            return {key: {"file": rel, "bundle": "audio_music"}}
+
+        assets.update(state.run("music:" + key, build.fingerprint(code, key, args), make))
+        names.append("music:" + key)
+
+    def make_fx():
+        return {k: {"file": build.write(out, "files/audio/%s.wav" % k.replace("/", "_"), to_wav(v)), "bundle": "audio_effects"} for k, v in effects().items()}
+
+    made = state.run("effects-sounds", code, make_fx)
+    names.append("effects-sounds")
+    assets.update(made)
+    # Every skill's sound is one of the cast variants, chosen by its play type.
+    for s in tables["SkillConst"]:
+        var = (int(s["artPlayType"]) - 1) % 6 + 1
+        assets["Skill/J_%d" % s["id"]] = dict(made["Skill/J_var%d" % var])
+    return assets, names

@@ -1,0 +1,243 @@
+"""Reference checks over the tables and assets, and the packaging of bundles, catalog and configuration archive."""
+
+import json
+import os
+import re
+
+import build
+import gltf
+
+MODEL = "Assets/RoleModel/%s.prefab"
+CLIP_EVENTS = {
+    "f_Idle": ["OnOver"],
+    "f_Run": [],
+    "f_TinyIdle": [],
+    "f_Hit": ["OnBegin", "OnHit", "OnOver"],
+    "f_Buff": ["OnBegin", "OnBuff", "OnOver"],
+    "f_HurtNormal": ["OnBegin", "OnOver"],
+    "f_HurtAir": ["OnBegin", "OnOver"],
+    "f_HurtOutFall": ["OnBegin", "OnOver"],
+    "f_Shift01": ["OnBegin", "OnOver"],
+    "f_StandUp": ["OnOver"],
+    "f_Shift02": ["OnOver"],
+    "f_Die": ["OnDie", "OnOver"],
+    "Idle": [],
+}
+ANCHORS = ["hpBarPosition", "attackPosition", "intervenePos", "skillPos1", "skillPos2", "skillPos3", "closeLookPos", "closeLookPos2"]
+AWARD_TEXT_FIELDS = {"awards", "vipBonusInfo", "vipDailyBonusInfo", "reward", "award"}
+
+
+def item_picture(item):
+    """The picture address of an item, by the item picture rule: fragments show their hero, others their icon or id."""
+    if item["itemType"] == 4:
+        return "bundle/Icos/Props/%d0" % (item["id"] // 10)
+    return "bundle/Icos/Props/%d" % (item["icon"] or item["id"])
+
+
+def _row_name(table, i, row):
+    for k in ("id", "gateId", "garmentId", "name", "k", "lv", "level", "modelId"):
+        if k in row:
+            label = row.get("name") if k != "name" and isinstance(row.get("name"), str) else None
+            return "%s row %d (%s %s%s)" % (table, i + 1, k, row[k], ", " + label if label else "")
+    return "%s row %d" % (table, i + 1)
+
+
+def _awards_in(value):
+    if isinstance(value, dict):
+        if set(value) == {"type", "itemId", "num"}:
+            yield value
+        for v in value.values():
+            yield from _awards_in(v)
+    elif isinstance(value, list):
+        for v in value:
+            yield from _awards_in(v)
+
+
+def _award_text(text):
+    for part in (text or "").split(";"):
+        if not part.strip():
+            continue
+        f = (part.split(",") + ["", "", ""])[:3]
+        try:
+            yield {"type": int(f[0] or 0), "itemId": int(f[1] or 0), "num": int(f[2] or 0)}
+        except ValueError:
+            yield {"type": -1, "itemId": 0, "num": 0, "bad": part}
+
+
+def check_all(out, tables, assets, counts, error):
+    problems = []
+    items = {r["id"]: r for r in tables["ItemBase"]}
+    skills = {r["id"]: r for r in tables["SkillConst"]}
+    roles = {r["id"] for r in tables["RoleConfig"]}
+    pets = {r["id"] for r in tables["PetConfig"]}
+
+    def need(key, where, what):
+        if key not in assets:
+            problems.append("%s names a missing %s: %s" % (where, what, key))
+
+    def need_award(a, where):
+        if a.get("bad"):
+            problems.append("%s has an unreadable award: %s" % (where, a["bad"]))
+        elif a["type"] in (0, 9) and a["itemId"] not in items:
+            problems.append("%s names a missing item: %d" % (where, a["itemId"]))
+        elif a["type"] == 8 and (a["itemId"] not in items or (a["itemId"] - 3000) // 10 not in roles):
+            problems.append("%s names a missing hero card: %d" % (where, a["itemId"]))
+        elif a["type"] == 11 and a["itemId"] not in pets:
+            problems.append("%s names a missing pet: %d" % (where, a["itemId"]))
+
+    for table, rows in tables.items():
+        for i, row in enumerate(rows):
+            where = _row_name(table, i, row)
+            for a in _awards_in(row):
+                need_award(a, where)
+            for f in AWARD_TEXT_FIELDS & set(row):
+                if isinstance(row[f], str):
+                    for a in _award_text(row[f]):
+                        need_award(a, where)
+    for i, r in enumerate(tables["RoleConfig"]):
+        where = _row_name("RoleConfig", i, r)
+        for k in ("skill1", "skill2", "skill3", "skill4"):
+            if r[k] not in skills:
+                problems.append("%s names a missing skill: %d" % (where, r[k]))
+        need(MODEL % ("M%d" % r["id"]), where, "model")
+        need(MODEL % ("M%dR" % r["id"]), where, "model")
+        need("bundle/Icos/BigHeadIco/%d" % r["id"], where, "picture")
+        need("bundle/Icos/HeadIco/%d" % r["id"], where, "picture")
+    for i, r in enumerate(tables["RoleGarmentConf"]):
+        where = _row_name("RoleGarmentConf", i, r)
+        need(MODEL % ("M%dS%d" % (r["roleId"], r["suit"])), where, "model")
+        if r["garmentId"] not in items:
+            problems.append("%s names a missing item: %d" % (where, r["garmentId"]))
+    for table, key in (("NpcRole", "skillId"), ("PetConfig", "skillId"), ("SuperPvpNpcRole", "skillId")):
+        for i, r in enumerate(tables[table]):
+            where = _row_name(table, i, r)
+            if r[key] not in skills:
+                problems.append("%s names a missing skill: %d" % (where, r[key]))
+            need(MODEL % ("M%d" % r["modelId"]), where, "model")
+    for i, r in enumerate(tables["ItemBase"]):
+        need(item_picture(r), _row_name("ItemBase", i, r), "picture")
+    for i, r in enumerate(tables["SkillConst"]):
+        where = _row_name("SkillConst", i, r)
+        need("Effects/skill/%d/normal/%s.prefab" % (r["id"], r["artEffectA"]), where, "effect")
+        need("Skill/J_%d" % r["id"], where, "sound")
+        need("bundle/Icos/SkillIco/%d" % r["id"], where, "picture")
+    for i, r in enumerate(tables["AttackConst"]):
+        need("Effects/role/%d/%s/%s.prefab" % (r["id"], "shift" if r["shift"] else "normal", r["artEffectA"]), _row_name("AttackConst", i, r), "effect")
+    for i, r in enumerate(tables["GateDefine"]):
+        where = _row_name("GateDefine", i, r)
+        need("Fight_%s" % r["fightScence"], where, "scene")
+        need("SceneBGM/%s" % r["scenceSound"], where, "sound")
+        need("bundle/Icos/Boss/%d" % _boss_of(tables, r["gateId"]) if r["innerId"] == 10 else "bundle/Icos/Props/101", where, "picture")
+    for i, r in enumerate(tables["OpenLevelDefine"]):
+        need("bundle/Icos/Module/%s" % r["ico"], _row_name("OpenLevelDefine", i, r), "picture")
+    for i, r in enumerate(tables["ChallengeDefine"]):
+        need("Fight_%s" % r["fightScence"], _row_name("ChallengeDefine", i, r), "scene")
+    problems += check_clips(out, assets, counts)
+    if problems:
+        raise error("%d broken references:\n  " % len(problems) + "\n  ".join(problems[:40]))
+
+
+def _boss_of(tables, gate):
+    for n in tables["NpcRole"]:
+        if n["gateId"] == gate and n["npcType"] == 1:
+            return n["modelId"]
+    return -1
+
+
+def check_clips(out, assets, counts):
+    problems = []
+    for key, rec in sorted(assets.items()):
+        if not key.startswith("Assets/RoleModel/"):
+            continue
+        events, nodes = gltf.read_events(os.path.join(out, rec["file"]))
+        name = key.rsplit("/", 1)[1].split(".")[0]
+        for clip, want in CLIP_EVENTS.items():
+            if clip not in events:
+                problems.append("model %s lacks the clip %s" % (name, clip))
+            elif events[clip] != want:
+                problems.append("model %s clip %s raises %s, not %s" % (name, clip, events[clip], want))
+        mid = int(re.match(r"M(\d+)", name).group(1))
+        d, n = counts.get(mid, (1, 1))
+        skill = events.get("f_Skill", [])
+        if skill[:1] != ["OnBegin"] or skill[-1:] != ["OnOver"] or skill.count("OnSkillDispatch") != d or skill.count("OnHit") != n:
+            problems.append("model %s clip f_Skill raises %s, but its skill needs %d releases and %d strikes" % (name, skill, d, n))
+        for a in ANCHORS:
+            if a not in nodes:
+                problems.append("model %s lacks the anchor %s" % (name, a))
+    return problems
+
+
+def package(state, out, assets, config, texts, tables):
+    """Bundles (zips of files) with a catalog, the built-in folder, and the configuration archive."""
+    import hashlib
+
+    shas = {}
+    for key, rec in assets.items():
+        path = os.path.join(out, rec["file"])
+        shas[key] = (build.file_sha(path), os.path.getsize(path))
+    groups = {}
+    for key, rec in sorted(assets.items()):
+        b = rec.get("bundle")
+        if b and b != "builtin":
+            groups.setdefault(b, []).append(key)
+    catalog = {"assets": {}, "bundles": {}}
+    keep = set()
+    for b, keys in sorted(groups.items()):
+        fp = build.fingerprint([(k, shas[k][0]) for k in keys])
+        fname = "ServerData/%s_%s.bundle" % (b, fp[:10])
+        keep.add(fname)
+        if not os.path.exists(os.path.join(out, fname)):
+            entries = []
+            for k in keys:
+                with open(os.path.join(out, assets[k]["file"]), "rb") as f:
+                    entries.append((_entry(k, assets[k]["file"]), f.read()))
+            build.write(out, fname, build.zip_bytes(entries))
+        data_sha = build.file_sha(os.path.join(out, fname))
+        catalog["bundles"][b] = {"file": os.path.basename(fname), "size": os.path.getsize(os.path.join(out, fname)), "hash": data_sha}
+        for k in keys:
+            catalog["assets"][k] = {"location": "%s#%s" % (os.path.basename(fname), _entry(k, assets[k]["file"])), "size": shas[k][1], "hash": shas[k][0], "deps": assets[k].get("deps", [])}
+    for key, rec in sorted(assets.items()):
+        if rec.get("bundle") == "builtin":
+            rel = build.write(out, "builtin/" + rec["path"], open(os.path.join(out, rec["file"]), "rb").read())
+            catalog["assets"][key] = {"location": rel, "size": shas[key][1], "hash": shas[key][0], "deps": rec.get("deps", [])}
+    for f in os.listdir(os.path.join(out, "ServerData")):
+        if f.endswith(".bundle") and "ServerData/" + f not in keep:
+            os.remove(os.path.join(out, "ServerData", f))
+    cat = json.dumps(catalog, ensure_ascii=False, sort_keys=True, indent=1)
+    build.write(out, "ServerData/catalog.json", cat)
+    build.write(out, "ServerData/catalog.hash", build.sha(cat.encode())[:32])
+    # No bundle ships inside the application: the sample serves them all from the content folder.
+    build.write(out, "builtin/Caching/Caching.json", "[]\n")
+
+    sounds = sorted(k for k in assets if k.split("/")[0] in ("SceneBGM", "Skill", "battleCommon", "Voice", "UI"))
+    abl = sorted(k[: -len(".prefab")] for k in assets if k.startswith("Effects/"))
+    xml = ['<?xml version="1.0" encoding="utf-8"?>', '<ArrayOfString xmlns:xsd="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">']
+    xml += ["  <string>%s</string>" % a for a in abl]
+    xml.append("</ArrayOfString>")
+    entries = []
+    for key in sorted(config):
+        with open(os.path.join(out, config[key]["file"]), "rb") as f:
+            entries.append((key.split(":", 1)[1], f.read()))
+    entries.append(("tips.txt", texts["tips.txt"].encode()))
+    entries.append(("audioIndex.txt", ("\n".join(sounds) + "\n").encode()))
+    entries.append(("AssetBundles.xml", ("\n".join(xml) + "\n").encode()))
+    for name, data in entries:
+        if len(data) > 2048383:
+            raise ValueError("archive entry %s is %d bytes, more than an entry may hold" % (name, len(data)))
+    data = build.zip_bytes(entries)
+    digest = hashlib.sha256(data).hexdigest()[:12]
+    name = "config-%s.zip" % digest
+    build.write(out, "ServerData/config/" + name, data)
+    for f in os.listdir(os.path.join(out, "ServerData/config")):
+        if f.startswith("config-") and f != name:
+            os.remove(os.path.join(out, "ServerData/config", f))
+    build.write(out, "ServerData/config/latest.json", json.dumps({"file": name, "size": len(data), "hash": hashlib.sha256(data).hexdigest()}, indent=1))
+    return {"archive": name}
+
+
+def _entry(key, file):
+    """The file name inside a bundle: the address with the file's own extension."""
+    ext = os.path.splitext(file)[1]
+    if key.endswith(".prefab"):
+        key = key[: -len(".prefab")]
+    return key if key.endswith(ext) else key + ext

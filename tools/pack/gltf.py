@@ -1,0 +1,169 @@
+"""Writes a skinned, animated doll as one binary glTF file; clip events travel in each animation's extras."""
+
+import json
+import struct
+
+import numpy as np
+
+import clips
+from mesh import BONES, BONE_INDEX
+
+
+class _Buf:
+    def __init__(self):
+        self.data = bytearray()
+        self.views, self.accessors = [], []
+
+    def add(self, arr, comp, kind, target=None, minmax=False, normalized=False):
+        raw = np.ascontiguousarray(arr).tobytes()
+        while len(self.data) % 4:
+            self.data.append(0)
+        view = {"buffer": 0, "byteOffset": len(self.data), "byteLength": len(raw)}
+        if target:
+            view["target"] = target
+        self.data += raw
+        self.views.append(view)
+        acc = {"bufferView": len(self.views) - 1, "componentType": comp, "count": int(arr.shape[0]), "type": kind}
+        if normalized:
+            acc["normalized"] = True
+        if minmax:
+            a = arr.reshape(arr.shape[0], -1)
+            acc["min"] = [float(round(v, 6)) for v in a.min(axis=0)]
+            acc["max"] = [float(round(v, 6)) for v in a.max(axis=0)]
+        self.accessors.append(acc)
+        return len(self.accessors) - 1
+
+
+FLOAT, U8, U16, U32 = 5126, 5121, 5123, 5125
+
+
+def _rgba(col):
+    """Vertex colours as four bytes, so that every vertex element stays aligned to four bytes."""
+    c = np.round(col * 255).clip(0, 255).astype(np.uint8)
+    return np.concatenate([c, np.full((len(c), 1), 255, np.uint8)], axis=1)
+
+
+def write_glb(path, name, mesh, anchors, scale, skill_counts, extras):
+    pos, nrm, col, joint, _, idx = mesh.arrays()
+    pos = pos * scale
+    buf = _Buf()
+    a_pos = buf.add(pos, FLOAT, "VEC3", 34962, minmax=True)
+    a_nrm = buf.add(nrm, FLOAT, "VEC3", 34962)
+    a_col = buf.add(_rgba(col), U8, "VEC4", 34962, normalized=True)
+    joints = np.zeros((len(pos), 4), dtype=np.uint8)
+    joints[:, 0] = joint
+    weights = np.zeros((len(pos), 4), dtype=np.float32)
+    weights[:, 0] = 1
+    a_j = buf.add(joints, U8, "VEC4", 34962)
+    a_w = buf.add(weights, FLOAT, "VEC4", 34962)
+    a_i = buf.add(idx.astype(np.uint32 if len(pos) > 65535 else np.uint16), U32 if len(pos) > 65535 else U16, "SCALAR", 34963)
+
+    world = {b[0]: np.array(b[2]) * scale for b in BONES}
+    nodes = [{"name": name, "children": []}]
+    joint_nodes = []
+    for bname, parent, _ in BONES:
+        local = world[bname] - (world[parent] if parent else 0)
+        nodes.append({"name": bname, "translation": [float(round(v, 6)) for v in local]})
+        joint_nodes.append(len(nodes) - 1)
+    for i, (bname, parent, _) in enumerate(BONES):
+        if parent:
+            nodes[joint_nodes[BONE_INDEX[parent]]].setdefault("children", []).append(joint_nodes[i])
+    nodes[0]["children"].append(joint_nodes[0])
+    ibm = np.tile(np.eye(4, dtype=np.float32), (len(BONES), 1, 1))
+    for i, (bname, _, _) in enumerate(BONES):
+        ibm[i, 3, :3] = -world[bname]
+    a_ibm = buf.add(ibm.reshape(len(BONES), 16), FLOAT, "MAT4")
+    nodes.append({"name": "body", "mesh": 0, "skin": 0})
+    nodes[0]["children"].append(len(nodes) - 1)
+    for aname, p in anchors.items():
+        nodes.append({"name": aname, "translation": [float(round(v * scale, 6)) for v in p]})
+        nodes[0]["children"].append(len(nodes) - 1)
+
+    animations = []
+    for cname, dur, loops, fn, events in clips.clip_table(*skill_counts):
+        times, poses = clips.sample(fn, dur, loops)
+        a_t = buf.add(times.astype(np.float32), FLOAT, "SCALAR", minmax=True)
+        channels, samplers = [], []
+        for bname, _, _ in BONES:
+            rots = [p.get(bname, (0, 0, 0)) for p in poses]
+            if any(r != (0, 0, 0) for r in rots):
+                q = np.array([clips.quat(*r) for r in rots], dtype=np.float64)
+                for k in range(1, len(q)):
+                    if np.dot(q[k], q[k - 1]) < 0:
+                        q[k] = -q[k]
+                samplers.append({"input": a_t, "output": buf.add(q.astype(np.float32), FLOAT, "VEC4"), "interpolation": "LINEAR"})
+                channels.append({"sampler": len(samplers) - 1, "target": {"node": joint_nodes[BONE_INDEX[bname]], "path": "rotation"}})
+            moves = [p.get(bname + "@") for p in poses]
+            if any(mv is not None for mv in moves):
+                base = world[bname] - (world[dict((b[0], b[1]) for b in BONES)[bname]] if bname != "root" else 0)
+                tr = np.array([base + np.array(mv or (0, 0, 0)) * scale for mv in moves], dtype=np.float32)
+                samplers.append({"input": a_t, "output": buf.add(tr, FLOAT, "VEC3"), "interpolation": "LINEAR"})
+                channels.append({"sampler": len(samplers) - 1, "target": {"node": joint_nodes[BONE_INDEX[bname]], "path": "translation"}})
+        animations.append(
+            {
+                "name": cname,
+                "channels": channels,
+                "samplers": samplers,
+                "extras": {"loop": loops, "events": [{"time": round(t, 3), "name": n} for t, n in events]},
+            }
+        )
+
+    attributes = {"POSITION": a_pos, "NORMAL": a_nrm, "COLOR_0": a_col, "JOINTS_0": a_j, "WEIGHTS_0": a_w}
+    doc = {
+        "asset": {"version": "2.0", "generator": "morningbell dolls"},
+        "scene": 0,
+        "scenes": [{"nodes": [0]}],
+        "nodes": nodes,
+        "meshes": [{"name": "body", "primitives": [{"attributes": attributes, "indices": a_i, "material": 0}]}],
+        "materials": [{"name": "toon", "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1], "metallicFactor": 0, "roughnessFactor": 1}, "extras": {"toon": True, "outline": "#5D411D"}}],
+        "skins": [{"joints": joint_nodes, "inverseBindMatrices": a_ibm, "skeleton": joint_nodes[0]}],
+        "animations": animations,
+        "extras": extras,
+    }
+    return _finish(path, buf, doc)
+
+
+def _finish(path, buf, doc):
+    while len(buf.data) % 4:
+        buf.data.append(0)
+    doc["buffers"] = [{"byteLength": len(buf.data)}]
+    doc["bufferViews"] = buf.views
+    doc["accessors"] = buf.accessors
+    js = json.dumps(doc, ensure_ascii=False, separators=(",", ":")).encode("utf-8")
+    js += b" " * ((4 - len(js) % 4) % 4)
+    out = bytearray(b"glTF") + struct.pack("<II", 2, 12 + 8 + len(js) + 8 + len(buf.data))
+    out += struct.pack("<I", len(js)) + b"JSON" + js
+    out += struct.pack("<I", len(buf.data)) + b"BIN\x00" + bytes(buf.data)
+    with open(path, "wb") as f:
+        f.write(out)
+    return len(out)
+
+
+def write_static_glb(path, name, mesh, extras):
+    """A prop: one mesh with vertex colours, no skin and no clips."""
+    pos, nrm, col, _, _, idx = mesh.arrays()
+    buf = _Buf()
+    a_pos = buf.add(pos, FLOAT, "VEC3", 34962, minmax=True)
+    a_nrm = buf.add(nrm, FLOAT, "VEC3", 34962)
+    a_col = buf.add(_rgba(col), U8, "VEC4", 34962, normalized=True)
+    big = len(pos) > 65535
+    a_i = buf.add(idx.astype(np.uint32 if big else np.uint16), U32 if big else U16, "SCALAR", 34963)
+    doc = {
+        "asset": {"version": "2.0", "generator": "morningbell dolls"},
+        "scene": 0,
+        "scenes": [{"nodes": [0]}],
+        "nodes": [{"name": name, "mesh": 0}],
+        "meshes": [{"name": name, "primitives": [{"attributes": {"POSITION": a_pos, "NORMAL": a_nrm, "COLOR_0": a_col}, "indices": a_i, "material": 0}]}],
+        "materials": [{"name": "toon", "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1], "metallicFactor": 0, "roughnessFactor": 1}, "extras": {"toon": True, "outline": "#5D411D"}}],
+        "extras": extras,
+    }
+    return _finish(path, buf, doc)
+
+
+def read_events(path):
+    """The clip names and their event names in order, read back from a written file (for the build's checks)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    n = struct.unpack_from("<I", data, 12)[0]
+    doc = json.loads(data[20 : 20 + n])
+    return {a["name"]: [e["name"] for e in a.get("extras", {}).get("events", [])] for a in doc["animations"]}, [nd["name"] for nd in doc["nodes"]]

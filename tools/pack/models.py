@@ -1,0 +1,114 @@
+"""The model step: one glTF file per character form, and the portraits and head icons drawn from the same geometry."""
+
+import os
+
+import numpy as np
+from PIL import Image, ImageDraw, ImageFilter
+
+import build
+import dolls
+import gltf
+import raster
+from mesh import hexrgb
+
+TEMPLATE_EXT = ".prefab"
+CODE = ("models.py", "dolls.py", "mesh.py", "gltf.py", "clips.py", "raster.py")
+
+
+def model_name(cid, form):
+    return "M%d%s" % (cid, "" if form == "base" else form)
+
+
+def forms_of(spec):
+    if spec["kind"] == "hero":
+        return ["base", "S1", "R"]
+    return ["base"]
+
+
+def theme_colour(spec):
+    if spec["kind"] == "hero":
+        return spec["dress"]["color"]
+    return spec["color"]
+
+
+def _background(size, colour, radius):
+    w, h = size
+    c = hexrgb(colour)
+    light = c * 0.35 + 0.65
+    yy, xx = np.mgrid[0:h, 0:w]
+    d = np.sqrt(((xx - w * 0.5) / w) ** 2 + ((yy - h * 0.42) / h) ** 2)
+    t = np.clip(d / 0.7, 0, 1)[..., None]
+    rgb = light * (1 - t) + (c * 0.7 + 0.3) * t
+    img = Image.fromarray(np.round(rgb * 255).astype(np.uint8), "RGB").convert("RGBA")
+    mask = Image.new("L", size, 0)
+    ImageDraw.Draw(mask).rounded_rectangle((0, 0, w - 1, h - 1), radius=radius, fill=255)
+    img.putalpha(mask)
+    return img
+
+
+def head_render(spec, mesh, height, scale, size):
+    pos, nrm, col, _, part, idx = mesh.arrays()
+    pos = pos * scale
+    if spec["kind"] == "hero":
+        center, span = (0, 0.99, 0), 0.86
+    else:
+        center, span = (0, height * scale * 0.55, 0), height * scale * 1.05
+    fig = raster.render(pos, nrm, col, part, idx, (size, size), center, span, yaw=-14, outline=1.2)
+    bg = _background((size, size), theme_colour(spec), size // 6)
+    shadow = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    shadow.putalpha(fig.split()[3].filter(ImageFilter.GaussianBlur(size / 60)).point(lambda v: v * 0.25))
+    bg.alpha_composite(Image.composite(Image.new("RGBA", (size, size), (93, 65, 29, 255)), shadow, shadow.split()[3]), (size // 80, size // 60))
+    out = Image.new("RGBA", (size, size))
+    out.alpha_composite(bg)
+    out.alpha_composite(fig)
+    # Keep the figure inside the rounded square.
+    mask = bg.split()[3]
+    out.putalpha(Image.fromarray(np.minimum(np.asarray(out.split()[3]), np.asarray(mask))))
+    return out
+
+
+def body_render(mesh, height, scale, size):
+    pos, nrm, col, _, part, idx = mesh.arrays()
+    pos = pos * scale
+    h = max(height * scale, 1.34)
+    return raster.render(pos, nrm, col, part, idx, size, (0, h * 0.55, 0), h * 1.22, yaw=-20, outline=1.0)
+
+
+def icon_keys(spec, form):
+    """Picture addresses that show this character's head (see the award and item picture rules)."""
+    cid = spec["id"]
+    if spec["kind"] == "hero":
+        if form == "base":
+            return {"big": ["bundle/Icos/BigHeadIco/%d" % cid, "bundle/Icos/BigHeadIco/%d" % (3009 + 10 * cid), "bundle/Icos/Props/%d" % (3000 + 10 * cid)], "head": ["bundle/Icos/HeadIco/%d" % cid], "hp": ["bundle/Icos/HPHeadIco/%d" % cid]}
+        if form == "S1":
+            return {"big": ["bundle/Icos/Props/%d" % spec["garmentId"]], "head": [], "hp": []}
+        return {"big": ["bundle/Icos/BigHeadIco/%dR" % cid], "head": [], "hp": ["bundle/Icos/HPHeadIco/%dR" % cid]}
+    keys = {"big": ["bundle/Icos/BigHeadIco/%d" % cid], "head": ["bundle/Icos/HeadIco/%d" % cid], "hp": ["bundle/Icos/HPHeadIco/%d" % cid]}
+    if spec.get("boss"):
+        keys["big"].append("bundle/Icos/Boss/%d" % cid)
+    return keys
+
+
+def make_character(args):
+    """Worker: builds every form of one character. Returns asset key -> record."""
+    spec, skill_counts, out = args
+    assets = {}
+    for form in forms_of(spec):
+        mesh, anchors, scale, height = dolls.build(spec, form)
+        name = model_name(spec["id"], form)
+        rel = "files/models/%s.glb" % name
+        os.makedirs(os.path.join(out, "files/models"), exist_ok=True)
+        gltf.write_glb(os.path.join(out, rel), name, mesh, anchors, scale, skill_counts, {"kind": spec["kind"], "name": spec["name"], "form": form, "height": round(height * scale, 3)})
+        assets["Assets/RoleModel/%s%s" % (name, TEMPLATE_EXT)] = {"file": rel, "bundle": "models_" + spec["kind"]}
+        keys = icon_keys(spec, form)
+        big = head_render(spec, mesh, height, scale, 256)
+        for kind, size in (("big", 256), ("head", 128), ("hp", 96)):
+            if not keys[kind]:
+                continue
+            img = big if size == 256 else big.resize((size, size), Image.LANCZOS)
+            rel = build.save_png(out, "files/icons/%s_%s_%d.png" % (name, kind, size), img)
+            for k in keys[kind]:
+                assets[k] = {"file": rel, "bundle": "icons_heads"}
+        rel = build.save_png(out, "preview/%s_body.png" % name, body_render(mesh, height, scale, (240, 320)))
+        assets["preview/" + name] = {"file": rel, "bundle": None}
+    return spec["id"], assets

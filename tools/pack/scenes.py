@@ -1,0 +1,323 @@
+"""Scenes (the battle grounds, the hall stage, the start scene), their props, the battle effects, and the opening
+movie as a timeline of painted shots."""
+
+import json
+import math
+
+import numpy as np
+from PIL import Image, ImageDraw, ImageFilter
+
+import art
+import build
+import dolls
+import raster
+from mesh import Mesh
+
+CODE = ("scenes.py", "art.py", "theme.py", "mesh.py", "gltf.py")
+EXT = ".prefab"
+
+
+# ---------------------------------------------------------------- props
+
+
+def prop_tree(c1, c2):
+    m = Mesh()
+    m.frustum(0.0, 0.9, 0.09, 0.06, "#956A44", "root", seg=10)
+    for (x, y, z, r) in ((0, 1.15, 0, 0.45), (0.25, 0.95, 0.1, 0.3), (-0.25, 1.0, -0.05, 0.32), (0, 1.45, 0, 0.3)):
+        m.ellipsoid((x, y, z), (r, r * 0.9, r), c1 if y < 1.3 else c2, "root", seg=(8, 12))
+    return m
+
+
+def prop_rock(c):
+    m = Mesh()
+    m.ellipsoid((0, 0.12, 0), (0.35, 0.2, 0.28), c, "root", seg=(5, 8), rot=(0, 20, 8))
+    m.ellipsoid((0.25, 0.08, 0.1), (0.18, 0.12, 0.15), c, "root", seg=(5, 8))
+    return m
+
+
+def prop_flowers(c):
+    m = Mesh()
+    for k in range(7):
+        a = k * 2.4
+        x, z = math.cos(a) * 0.25 * (k % 3 + 1) / 3, math.sin(a) * 0.25 * (k % 3 + 1) / 3
+        m.frustum(0, 0.18, 0.01, 0.01, "#6DBB6A", "root", center=(x, z), seg=5)
+        m.ellipsoid((x, 0.2, z), (0.05, 0.035, 0.05), c if k % 2 else "#FFFFFF", "root", seg=(4, 6))
+        m.ellipsoid((x, 0.215, z), (0.02, 0.02, 0.02), "#FFD36A", "root", seg=(3, 5))
+    return m
+
+
+def prop_ground(c1, c2, radius=9.0):
+    m = Mesh()
+    m.frustum(-0.2, 0.0, radius, radius, c1, "root", seg=48)
+    m.frustum(0.0, 0.02, radius * 0.55, radius * 0.56, c2, "root", seg=48, scale=(1.0, 0.6))
+    return m
+
+
+def prop_stage():
+    m = Mesh()
+    m.frustum(-0.15, 0.0, 3.6, 3.5, "#D9A441", "root", seg=48, scale=(1.0, 0.45))
+    m.frustum(0.0, 0.03, 3.45, 3.45, "#F8E6C4", "root", seg=48, scale=(1.0, 0.43))
+    return m
+
+
+def prop_lamp():
+    m = Mesh()
+    m.frustum(0, 1.6, 0.04, 0.03, "#5D411D", "root", seg=8)
+    m.ellipsoid((0, 1.72, 0), (0.14, 0.16, 0.14), "#FFE9A8", "root", seg=(6, 10), shade=False)
+    m.frustum(1.84, 1.9, 0.12, 0.02, "#5D411D", "root", seg=8)
+    return m
+
+
+def prop_crystal(c):
+    m = Mesh()
+    for k, (x, z, hgt) in enumerate(((0, 0, 0.7), (0.18, 0.1, 0.45), (-0.15, 0.05, 0.5))):
+        m.frustum(0, hgt, 0.08, 0.0, c, "root", center=(x, z), seg=6)
+    return m
+
+
+def props(mood):
+    top, bottom, far, near, ground = art.MOODS[mood]
+    special = {"2": ("tree", "#F7B6CF", "#FFD9E6"), "3": ("tree", "#E8C86E", "#F2D98A"), "6": ("crystal", "#BFE6FF", None), "7": ("tree", "#FFB3CE", "#FFE27A"), "8": ("crystal", "#B9A3E8", None), "9": ("tree", "#6B3A7C", "#D97BA0")}
+    kind, c1, c2 = special.get(mood, ("tree", near, ground))
+    return {
+        "ground": prop_ground(ground, near),
+        "tree": prop_tree(c1, c2 or c1) if kind == "tree" else prop_crystal(c1),
+        "rock": prop_rock("#C9C0AE"),
+        "flowers": prop_flowers("#FFB7D0" if mood != "6" else "#FFFFFF"),
+        "lamp": prop_lamp(),
+    }
+
+
+# ---------------------------------------------------------------- scenes
+
+
+def node(name, pos=(0, 0, 0), rot=(0, 0, 0), **kw):
+    n = {"name": name, "position": [round(v, 3) for v in pos], "rotation": list(rot)}
+    n.update(kw)
+    return n
+
+
+def battle_scene(sid, mood):
+    """A battle ground: the stands of both teams, the skill spots, the rig stands of three waves and the cameras."""
+    stands = [(-2.2, 0.9), (-2.2, 0.0), (-2.2, -0.9), (-3.4, 0.55), (-3.4, -0.55), (-4.3, 0.0)]
+    left = [node("leftPos%d" % i, (x, 0, z), (0, 90, 0)) for i, (x, z) in enumerate(stands)]
+    right = [node("rightPos%d" % i, (-x, 0, z), (0, -90, 0)) for i, (x, z) in enumerate(stands)]
+    team = node("teamPoss", children=left + right + [
+        node("skillPos"), node("leftSkillPos", (-2.8, 0, 0)), node("rightSkillPos", (2.8, 0, 0)),
+        node("leftSkillClosePos", (-0.9, 0, 0), (0, 90, 0)), node("rightSkillClosePos", (0.9, 0, 0), (0, -90, 0))])
+    cams = node("cameras", (0, 0, 0), children=[
+        node("carmerPos1", (0, 3.4, -9.5), (14, 0, 0)), node("carmerPos2", (2.5, 2.6, -7.5), (10, -18, 0)),
+        node("closeCamera", children=[node(n, camera={"fov": f}) for n, f in (("closeUpCamera", 60), ("mainCamera", 25), ("bossCloseCamera", 25), ("summonCamera", 25), ("summonBgCamera", 25))])])
+    init = node("ScenceInit", components={
+        "ScenceInit": {"carmerPos1": "carmerPos1", "carmerPos2": "carmerPos2", "hpBarPanel": "hpBarPanel", "uiRoot": "uiRoot", "closeCamera": "closeCamera", "speedLine": "speedLine"},
+        "ScenePosField": {"leftTeamPos": [n["name"] for n in left], "rightTeamPos": [n["name"] for n in right], "skillPos": "skillPos", "leftSkillPos": "leftSkillPos", "rightSkillPos": "rightSkillPos",
+                          "leftSkillClosePos": "leftSkillClosePos", "rightSkillClosePos": "rightSkillClosePos", "battlePoss": ["battlePos1", "battlePos2", "battlePos3"], "teamPoss": "teamPoss", "cameras": "cameras"},
+    }, children=[team, cams, node("battlePos1"), node("battlePos2", (0, 0, 6)), node("battlePos3", (0, 0, 12)), node("hpBarPanel", ui=True), node("uiRoot", ui=True),
+                 node("speedLine", effect="Effects/common/speedline" + EXT, active=False)])
+    rng = np.random.RandomState(int(sid))
+    decor = [node("ground", model="Scenes/Props/%s/ground%s" % (mood, EXT), tag="scene")]
+    for k in range(12):
+        a = rng.rand() * 6.28
+        r = 5.5 + rng.rand() * 2.5
+        kind = ["tree", "tree", "rock", "flowers", "lamp"][k % 5]
+        decor.append(node("%s%d" % (kind, k), (math.cos(a) * r, 0, abs(math.sin(a)) * r + 1.5), (0, float(rng.randint(0, 360)), 0), model="Scenes/Props/%s/%s%s" % (mood, kind, EXT), tag="scene", scale=round(0.8 + rng.rand() * 0.6, 2)))
+    for k in range(8):
+        decor.append(node("flowers_front%d" % k, (rng.uniform(-6, 6), 0, rng.uniform(-3.5, -2.2)), model="Scenes/Props/%s/flowers%s" % (mood, EXT), tag="scene"))
+    top, bottom, far, near, ground = art.MOODS[mood]
+    return {"name": "Fight_%s" % sid, "sky": "Scenes/Sky/%s" % mood, "fog": bottom, "light": {"direction": [-0.4, -0.8, 0.45], "colour": "#FFF4E6", "ambient": top}, "nodes": [init] + decor}
+
+
+def hall_scene():
+    nodes = [node("stage", model="Scenes/Props/hall/stage" + EXT, tag="scene"), node("ground", (0, -0.05, 0), model="Scenes/Props/1/ground" + EXT, tag="scene")]
+    for k, (x, z) in enumerate(((0, 0.2), (-2.1, 0.6), (2.1, 0.6))):
+        nodes.append(node("heroPos%d" % (k + 1), (x, 0.03, z), (0, 180, 0)))
+    for k, (x, z) in enumerate(((-5, 3), (5, 3.5), (-6.5, 1), (6.5, 1.5))):
+        nodes.append(node("tree%d" % k, (x, 0, z), model="Scenes/Props/1/tree" + EXT, tag="scene"))
+    nodes.append(node("mainCamera", (0, 2.2, -8.5), (8, 0, 0), camera={"fov": 25}))
+    return {"name": "Main", "sky": "bundle/BigBackground/HallSky", "light": {"direction": [-0.3, -0.8, 0.5], "colour": "#FFF4E6", "ambient": "#B8A6E8"}, "music": "SceneBGM/Main", "nodes": nodes}
+
+
+def begin_scene():
+    return {"name": "BeginGame", "sky": "UI/login", "music": "SceneBGM/Login", "nodes": [node("mainCamera", (0, 1, -6), camera={"fov": 25})]}
+
+
+# ---------------------------------------------------------------- effects
+
+
+def particle_texture(kind):
+    s = 128 * 4
+    img = Image.new("RGBA", (s, s))
+    d = ImageDraw.Draw(img)
+    c = s / 2
+    if kind == "star":
+        pts = [(c + c * (0.95 if k % 2 == 0 else 0.4) * math.cos(math.pi / 2 + k * math.pi / 5), c - c * (0.95 if k % 2 == 0 else 0.4) * math.sin(math.pi / 2 + k * math.pi / 5)) for k in range(10)]
+        d.polygon(pts, fill=(255, 255, 255, 255))
+    elif kind == "petal":
+        d.ellipse((c * 0.45, c * 0.1, c * 1.55, c * 1.9), fill=(255, 255, 255, 255))
+    elif kind == "heart":
+        d.ellipse((c * 0.15, c * 0.3, c * 1.05, c * 1.2), fill=(255, 255, 255, 255))
+        d.ellipse((c * 0.95, c * 0.3, c * 1.85, c * 1.2), fill=(255, 255, 255, 255))
+        d.polygon([(c * 0.22, c * 0.95), (c * 1.78, c * 0.95), (c, c * 1.85)], fill=(255, 255, 255, 255))
+    elif kind == "ring":
+        d.ellipse((8, 8, s - 8, s - 8), outline=(255, 255, 255, 255), width=s // 14)
+    else:  # glow and spark: soft round
+        d.ellipse((c * 0.5, c * 0.5, c * 1.5, c * 1.5), fill=(255, 255, 255, 255))
+        img = img.filter(ImageFilter.GaussianBlur(s / 10 if kind == "glow" else s / 30))
+    return img.resize((128, 128), Image.LANCZOS)
+
+
+ELEMENT_COLOURS = {0: ["#FFFFFF", "#FFE27A"], 1: ["#FFF3B0", "#FFD36A"], 2: ["#BFE6FF", "#6FB6F0"], 3: ["#CFF2B8", "#7CC96A"], 4: ["#E3CCFF", "#A97BE8"], 5: ["#FFD0B0", "#F28C5A"]}
+
+
+def effect(shape, texture, colours, count=24, duration=0.8, size=(0.08, 0.22), speed=(1.0, 3.0), gravity=-0.5, extra=None):
+    e = {"kind": "particles", "shape": shape, "texture": "Effects/Textures/%s" % texture, "colours": colours, "count": count, "duration": duration, "size": list(size), "speed": list(speed), "gravity": gravity, "loop": False, "blend": "add"}
+    if extra:
+        e.update(extra)
+    return e
+
+
+def skill_effects(row):
+    col = ELEMENT_COLOURS.get(row["element"], ELEMENT_COLOURS[0])
+    play = row["artPlayType"]
+    tex = {"1": "star", "2": "glow", "3": "petal", "4": "petal", "5": "star", "6": "spark", "7": "glow", "8": "heart", "9": "spark", "10": "glow", "11": "star"}.get(play, "star")
+    a = effect("ring", "ring", col, 6, 0.9, (0.5, 1.6), (0.0, 0.2), 0.0, {"grow": 2.5})
+    if play in ("2", "3", "5", "10", "11"):
+        b = effect("projectile", tex, col, 18, float(row["artTime"]) / 1000 + 0.3, (0.1, 0.3), (0.2, 0.6), 0.0, {"trail": True})
+    elif play == "7":
+        b = effect("beam", "glow", col, 1, 0.8, (0.3, 0.3), (0, 0), 0.0, {"length": 6.0})
+    else:
+        b = effect("burst", tex, col, 30, 0.8)
+    c = effect("burst", tex, col, 26, 0.7, (0.08, 0.25), (1.5, 3.5), -1.2)
+    return a, b, c
+
+
+def step(state, out, source, chars, tables):
+    import gltf
+
+    code = build.code_fingerprint(*CODE)
+    assets, names = {}, []
+
+    def run(name, fp, fn):
+        assets.update(state.run(name, build.fingerprint(code, fp), fn))
+        names.append(name)
+
+    for mood in art.MOODS:
+        def make_props(mood=mood):
+            made = {}
+            for pname, mesh in props(mood).items():
+                rel = "files/props/%s_%s.glb" % (mood, pname)
+                import os
+
+                os.makedirs(os.path.join(out, "files/props"), exist_ok=True)
+                gltf.write_static_glb(os.path.join(out, rel), pname, mesh, {"kind": "prop"})
+                made["Scenes/Props/%s/%s%s" % (mood, pname, EXT)] = {"file": rel, "bundle": "scenes"}
+            return made
+
+        run("props:" + mood, mood, make_props)
+
+    def make_hall_props():
+        import os
+
+        gltf.write_static_glb(os.path.join(out, "files/props/hall_stage.glb"), "stage", prop_stage(), {"kind": "prop"})
+        return {"Scenes/Props/hall/stage" + EXT: {"file": "files/props/hall_stage.glb", "bundle": "scenes"}}
+
+    run("props:hall", "hall", make_hall_props)
+
+    def scene_assets(doc, key):
+        deps = sorted({n["model"] for n in _walk(doc["nodes"]) if "model" in n} | {doc["sky"]} | ({doc["music"]} if "music" in doc else set()))
+        rel = build.write(out, "files/scenes/%s.json" % doc["name"], json.dumps(doc, ensure_ascii=False, indent=1))
+        return {key: {"file": rel, "bundle": "scenes", "deps": deps}}
+
+    for sid in [str(k) for k in range(1, 11)]:
+        run("scene:Fight_" + sid, sid, lambda sid=sid: scene_assets(battle_scene(sid, sid), "Fight_" + sid))
+    run("scene:Main", "Main", lambda: scene_assets(hall_scene(), "Main"))
+    run("scene:BeginGame", "BeginGame", lambda: scene_assets(begin_scene(), "BeginGame"))
+
+    def make_textures():
+        return {"Effects/Textures/%s" % k: {"file": build.save_png(out, "files/effects/tex_%s.png" % k, particle_texture(k)), "bundle": "effects"} for k in ("star", "petal", "heart", "ring", "glow", "spark")}
+
+    run("effect-textures", "tex", make_textures)
+
+    def make_effects():
+        made = {}
+
+        def put(key, doc):
+            rel = build.write(out, "files/effects/%s.json" % key.replace("/", "_"), json.dumps(doc, ensure_ascii=False, sort_keys=True))
+            made[key + EXT] = {"file": rel, "bundle": "effects", "deps": [doc["texture"]]}
+
+        for s in tables["SkillConst"]:
+            a, b, c = skill_effects(s)
+            base = "Effects/skill/%d/normal/" % s["id"]
+            put(base + s["artEffectA"], a)
+            put(base + s["artEffectB"], b)
+            put(base + s["artEffectC"], c)
+        for r in tables["AttackConst"]:
+            col = ELEMENT_COLOURS.get(r["element"] + 1, ELEMENT_COLOURS[0])
+            folder = "shift" if r["shift"] else "normal"
+            put("Effects/role/%d/%s/%s" % (r["id"], folder, r["artEffectA"]), effect("burst", "spark", col, 14, 0.5, (0.06, 0.18), (1.0, 2.5)))
+        for h in chars["heroes"]:
+            put("Effects/role/%d/shift/shift_%d" % (h["id"], h["id"]), effect("ring", "star", ["#FFFFFF", "#FFE27A", "#FF9DB0"], 40, 1.4, (0.1, 0.3), (0.5, 2.0), -0.3, {"rise": 1.5}))
+        put("Effects/common/hurt2", effect("burst", "spark", ["#FFFFFF", "#FFE27A"], 16, 0.4, (0.05, 0.15), (2, 4), -2))
+        put("Effects/common/ready_shift", effect("ring", "glow", ["#FFE27A", "#FF9DB0"], 12, 1.2, (0.2, 0.5), (0.1, 0.3), 0, {"loop": True}))
+        put("Effects/common/ready_attack", effect("ring", "ring", ["#FFFFFF", "#FFE27A"], 2, 1.0, (0.8, 1.0), (0, 0), 0, {"loop": True}))
+        put("Effects/common/buff", effect("rise", "heart", ["#FF9DB0", "#FFE27A"], 20, 1.0, (0.08, 0.16), (0.5, 1.2), 0.8))
+        put("Effects/common/debuff", effect("rise", "spark", ["#A97BE8", "#5A2E6B"], 16, 1.0, (0.08, 0.16), (0.3, 0.8), -0.5))
+        put("Effects/common/heal", effect("rise", "petal", ["#CFF2B8", "#7CC96A"], 18, 1.0, (0.08, 0.18), (0.5, 1.2), 0.5))
+        put("Effects/common/summon", effect("ring", "star", ["#FFFFFF", "#BFE6FF", "#FFE27A"], 50, 1.6, (0.1, 0.35), (0.5, 3.0), 0.2, {"grow": 3.0}))
+        put("Effects/common/transform", effect("ring", "petal", ["#FFD9E6", "#FFE27A", "#FFFFFF"], 60, 1.5, (0.1, 0.3), (1.0, 3.0), 0.4, {"spin": 2.0}))
+        put("Effects/common/speedline", effect("lines", "glow", ["#FFFFFF"], 40, 0.6, (0.02, 0.04), (8, 14), 0, {"loop": True}))
+        for t in range(1, 15):
+            col = [["#FFE27A"], ["#BFE6FF"], ["#7CC96A"], ["#A97BE8"], ["#F28C5A"]][t % 5]
+            put("Effects/buff/%d" % t, effect("orbit", ["star", "heart", "spark", "petal"][t % 4], col + ["#FFFFFF"], 8, 2.0, (0.06, 0.12), (0.5, 0.8), 0, {"loop": True}))
+        return made
+
+    run("effects", [tables["SkillConst"], tables["AttackConst"], [h["id"] for h in chars["heroes"]]], make_effects)
+
+    def make_movie():
+        return movie(out, chars)
+
+    run("movie", [chars["heroes"][:3], chars["monsters"][-2:]], make_movie)
+    return assets, names
+
+
+def _walk(nodes):
+    for n in nodes:
+        yield n
+        yield from _walk(n.get("children", []))
+
+
+# ---------------------------------------------------------------- opening movie
+
+
+def _body(spec, size, form="base"):
+    mesh, anchors, scale, height = dolls.build(spec, form)
+    pos, nrm, col, _, part, idx = mesh.arrays()
+    h = max(height * scale, 1.34)
+    return raster.render(pos * scale, nrm, col, part, idx, size, (0, h * 0.52, 0), h * 1.12, yaw=-12, outline=1.2)
+
+
+def movie(out, chars):
+    """Four painted shots with pans, fades and captions; the engine plays the timeline."""
+    W, H = 1920, 1080
+    made = {}
+    shots = []
+    s1 = art.dusk_scene(W, H, 101)
+    shots.append(("sky", s1, 4.0, [1.0, 0, 0], [1.12, 0, -40], "很久很久以前，晨铃镇的清晨总有银铃声响起。"))
+    s2 = art.dusk_scene(W, H, 102, castle=False, mood="2")
+    for k, (spec, x) in enumerate(zip(chars["heroes"][:3], (W * 0.5, W * 0.27, W * 0.73))):
+        img = _body(spec, (520, 700))
+        s2.alpha_composite(img, (int(x - 260), int(H * 0.9 - 700 + (0 if k == 0 else 30))))
+    shots.append(("friends", s2, 4.0, [1.08, 0, 0], [1.0, 0, 0], "晨露和伙伴们，守护着小镇的每一朵花。"))
+    s3 = art.dusk_scene(W, H, 103, castle=False, mood="9")
+    boss = _body(chars["monsters"][-2], (760, 960))
+    s3.alpha_composite(boss, (int(W * 0.5 - 380), int(H - 960)))
+    shots.append(("thorns", s3, 4.0, [1.0, 0, 0], [1.15, 0, -60], "直到有一天，荆棘魔女把花园锁进了长夜。"))
+    s4 = art.dusk_scene(W, H, 104, title="晨铃物语", subtitle="摇响清晨的铃，唤醒沉睡的童话")
+    shots.append(("title", s4, 4.5, [1.1, 0, 0], [1.0, 0, 0], ""))
+    timeline = {"size": [W, H], "music": "SceneBGM/Login", "fade": 0.6, "shots": []}
+    for name, img, dur, zoom_from, zoom_to, caption in shots:
+        key = "Movie/opening/%s" % name
+        made[key] = {"file": build.save_png(out, "files/movie/%s.png" % name, img.convert("RGB")), "bundle": "movie"}
+        timeline["shots"].append({"picture": key, "duration": dur, "from": {"zoom": zoom_from[0], "x": zoom_from[1], "y": zoom_from[2]}, "to": {"zoom": zoom_to[0], "x": zoom_to[1], "y": zoom_to[2]}, "caption": caption})
+    made["Movie/opening"] = {"file": build.write(out, "files/movie/opening.json", json.dumps(timeline, ensure_ascii=False, indent=1)), "bundle": "movie", "deps": sorted(k for k in made)}
+    return made

@@ -1,0 +1,279 @@
+"""The theme: the sprite atlas of windows, ribbons, tabs, buttons, wells, bars, frames, points and currency icons,
+drawn at twice the design size; the theme styles; and the screen templates, copied one by one."""
+
+import json
+import os
+
+import numpy as np
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
+
+import build
+
+EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
+SS = 4  # supersampling of hand-drawn shapes
+PARCH_TOP, PARCH_BOTTOM, GOLD = "#FFF8E8", "#F8E6C4", "#D9A441"
+BROWN, BROWN_MID, BROWN_DARK = "#5D411D", "#956A44", "#2F2117"
+
+
+def rgb(c, a=255):
+    c = c.lstrip("#")
+    return tuple(int(c[i : i + 2], 16) for i in (0, 2, 4)) + (a,)
+
+
+def gradient(size, top, bottom):
+    w, h = size
+    t = np.linspace(0, 1, h)[:, None, None]
+    a, b = np.array(rgb(top), float), np.array(rgb(bottom), float)
+    arr = a * (1 - t) + b * t
+    return Image.fromarray(np.broadcast_to(arr, (h, w, 4)).round().astype(np.uint8), "RGBA")
+
+
+def rounded(size, radius, fill_top, fill_bottom, rim=None, rim_w=0, inner=None, inner_w=0, shadow=False, gloss=False):
+    """A rounded box drawn large and scaled down, with a vertical gradient, a rim, an inner line and a gloss."""
+    w, h = size[0] * SS, size[1] * SS
+    r = radius * SS
+    img = Image.new("RGBA", (w, h))
+    if shadow:
+        sh = Image.new("L", (w, h))
+        ImageDraw.Draw(sh).rounded_rectangle((0, 3 * SS, w - 1, h - 1), r, fill=90)
+        img.paste(Image.new("RGBA", (w, h), rgb(BROWN_DARK)), (0, 0), sh.filter(ImageFilter.GaussianBlur(2 * SS)))
+    bottom_pad = 3 * SS if shadow else 0
+    box = (0, 0, w - 1, h - 1 - bottom_pad)
+    if rim:
+        m = Image.new("L", (w, h))
+        ImageDraw.Draw(m).rounded_rectangle(box, r, fill=255)
+        img.paste(gradient((w, h), rim if isinstance(rim, str) else rim[0], rim if isinstance(rim, str) else rim[1]), (0, 0), m)
+    m = Image.new("L", (w, h))
+    d = rim_w * SS
+    ImageDraw.Draw(m).rounded_rectangle((box[0] + d, box[1] + d, box[2] - d, box[3] - d), max(1, r - d), fill=255)
+    img.paste(gradient((w, h), fill_top, fill_bottom), (0, 0), m)
+    if inner:
+        ov = Image.new("RGBA", (w, h))
+        e = d + 2 * SS
+        ImageDraw.Draw(ov).rounded_rectangle((box[0] + e, box[1] + e, box[2] - e, box[3] - e), max(1, r - e), outline=rgb(inner), width=inner_w * SS)
+        img.alpha_composite(ov)
+    if gloss:
+        ov = Image.new("RGBA", (w, h))
+        e = d + 3 * SS
+        ImageDraw.Draw(ov).rounded_rectangle((box[0] + e * 2, box[1] + e, box[2] - e * 2, box[1] + (box[3] - box[1]) * 0.45), max(1, r - e), fill=(255, 255, 255, 85))
+        img.alpha_composite(ov)
+    return img.resize(size, Image.LANCZOS)
+
+
+def emoji(ch, size):
+    """An emoji from the colour font, trimmed and fitted into a square of `size`."""
+    font = ImageFont.truetype(EMOJI_FONT, 109)
+    im = Image.new("RGBA", (160, 160))
+    ImageDraw.Draw(im).text((80, 80), ch, font=font, embedded_color=True, anchor="mm")
+    bbox = im.getbbox()
+    if bbox:
+        im = im.crop(bbox)
+    s = size / max(im.size)
+    im = im.resize((max(1, round(im.size[0] * s)), max(1, round(im.size[1] * s))), Image.LANCZOS)
+    out = Image.new("RGBA", (size, size))
+    out.alpha_composite(im, ((size - im.size[0]) // 2, (size - im.size[1]) // 2))
+    return out
+
+
+def ribbon(w, h, top, bottom, edge):
+    """A title ribbon with folded swallowtail ends."""
+    W, H = w * SS, h * SS
+    img = Image.new("RGBA", (W, H))
+    tail = H * 0.45
+    fold = Image.new("L", (W, H))
+    dd = ImageDraw.Draw(fold)
+    for side in (0, 1):
+        xs = [0, tail * 1.3, tail * 1.3, 0, tail * 0.55] if side == 0 else [W, W - tail * 1.3, W - tail * 1.3, W, W - tail * 0.55]
+        dd.polygon([(xs[0], H * 0.28), (xs[1], H * 0.28), (xs[2], H * 0.98), (xs[3], H * 0.98), (xs[4], H * 0.63)], fill=255)
+    img.paste(gradient((W, H), edge, bottom), (0, 0), fold)
+    band = Image.new("L", (W, H))
+    ImageDraw.Draw(band).polygon([(tail * 0.9, H * 0.05), (W - tail * 0.9, H * 0.05), (W - tail * 1.25, H * 0.82), (tail * 1.25, H * 0.82)], fill=255)
+    img.paste(gradient((W, H), top, bottom), (0, 0), band)
+    ov = Image.new("RGBA", (W, H))
+    o = ImageDraw.Draw(ov)
+    o.line([(tail * 1.0, H * 0.13), (W - tail * 1.0, H * 0.13)], fill=(255, 255, 255, 110), width=2 * SS)
+    o.line([(tail * 1.2, H * 0.74), (W - tail * 1.2, H * 0.74)], fill=rgb(edge, 200), width=2 * SS)
+    img.alpha_composite(ov)
+    return img.resize((w, h), Image.LANCZOS)
+
+
+def circle(d, top, bottom, rim=None, rim_w=0, gloss=True, shadow=True):
+    return rounded((d, d + (3 if shadow else 0)), d // 2, top, bottom, rim=rim, rim_w=rim_w, shadow=shadow, gloss=gloss)
+
+
+def red_point(d):
+    img = circle(d, "#FF6B6B", "#E03131", rim="#FFFFFF", rim_w=2, shadow=False)
+    return img
+
+
+def cross(d):
+    img = circle(d, "#F59AB4", "#D9577E", rim="#FFFFFF", rim_w=3)
+    dr = ImageDraw.Draw(img)
+    c, k = d / 2, d * 0.2
+    for a, b in (((c - k, c - k), (c + k, c + k)), ((c - k, c + k), (c + k, c - k))):
+        dr.line([a, b], fill=(255, 255, 255, 255), width=max(3, d // 10))
+    return img
+
+
+def plus(d):
+    img = circle(d, "#FFD56A", "#E9A23B", rim="#FFF8E8", rim_w=2, shadow=False)
+    dr = ImageDraw.Draw(img)
+    c, k = d / 2, d * 0.24
+    dr.line([(c - k, c), (c + k, c)], fill=(255, 255, 255, 255), width=max(3, d // 8))
+    dr.line([(c, c - k), (c, c + k)], fill=(255, 255, 255, 255), width=max(3, d // 8))
+    return img
+
+
+def arrow(d, left):
+    img = circle(d, "#FFE08A", "#E9A23B", rim=GOLD, rim_w=2)
+    dr = ImageDraw.Draw(img)
+    c, k = d / 2, d * 0.2
+    pts = [(c + k * 0.6, c - k), (c - k * 0.8, c), (c + k * 0.6, c + k)] if left else [(c - k * 0.6, c - k), (c + k * 0.8, c), (c - k * 0.6, c + k)]
+    dr.line(pts, fill=(255, 255, 255, 255), width=max(3, d // 9), joint="curve")
+    return img
+
+
+def star(d, on):
+    img = Image.new("RGBA", (d * SS, d * SS))
+    dr = ImageDraw.Draw(img)
+    c = d * SS / 2
+    pts = []
+    for k in range(10):
+        r = c * (0.95 if k % 2 == 0 else 0.42)
+        a = np.pi / 2 + k * np.pi / 5
+        pts.append((c + r * np.cos(a), c - r * np.sin(a) + c * 0.05))
+    dr.polygon(pts, fill=rgb("#FFC83D") if on else rgb("#E6D3B0"), outline=rgb("#E08A1E") if on else rgb("#C9AE85"), width=2 * SS)
+    return img.resize((d, d), Image.LANCZOS)
+
+
+QUALITY = {1: ("#F4EEE2", "#E3D6BF"), 2: ("#A7E08F", "#6CBF5B"), 3: ("#9FD3FF", "#5AA7EE"), 4: ("#D8B4FF", "#A97BE8"), 5: ("#FFCB73", "#F39A2D")}
+
+
+def sprites():
+    """name -> (image, border) for every sprite of the atlas. Sizes are in atlas pixels (twice the design size)."""
+    s = {}
+    s["win_panel"] = (rounded((176, 176), 40, PARCH_TOP, PARCH_BOTTOM, rim=("#F0C766", "#C98E2E"), rim_w=7, inner="#E9C98A", inner_w=2, shadow=True), [56, 56, 56, 56])
+    s["win_inner"] = (rounded((112, 112), 28, "#FFFDF6", "#FBF0DA", rim="#EAD2A4", rim_w=2), [34, 34, 34, 34])
+    s["well"] = (rounded((112, 112), 26, "#F1DDB5", "#F6E6C6", rim="#E2C594", rim_w=2), [32, 32, 32, 32])
+    s["ribbon_rose"] = (ribbon(440, 104, "#F7A3BF", "#E46E96", "#C94F78"), [120, 0, 120, 0])
+    s["ribbon_gold"] = (ribbon(440, 104, "#FFE08A", "#F0B445", "#C98E2E"), [120, 0, 120, 0])
+    for name, top, bottom, rim in (("btn_gold", "#FFE07A", "#F2A93B", "#FFF3C4"), ("btn_rose", "#F9A8C4", "#E0648F", "#FFE1EC"), ("btn_green", "#A8E39A", "#5DB46A", "#E6F9DC"), ("btn_plain", "#FFF6E4", "#F1DCB6", "#D9A441")):
+        s[name] = (rounded((240, 92), 44, top, bottom, rim=rim, rim_w=3, shadow=True, gloss=True), [46, 46, 46, 46])
+        s[name + "_down"] = (rounded((240, 92), 44, bottom, top, rim=rim, rim_w=3, shadow=False), [46, 46, 46, 46])
+    s["btn_off"] = (rounded((240, 92), 44, "#EADCC2", "#D9C6A4", rim="#F6EEDD", rim_w=3, shadow=True), [46, 46, 46, 46])
+    s["btn_close"] = (cross(76), None)
+    s["btn_round"] = (circle(120, "#FFFDF4", "#F6E2BD", rim=("#F6D27A", "#C98E2E"), rim_w=6), None)
+    s["btn_round_big"] = (circle(180, "#FFFDF4", "#F6E2BD", rim=("#F6D27A", "#C98E2E"), rim_w=8), None)
+    s["tab_on"] = (rounded((200, 80), 22, "#FFD36A", "#F0A83A", rim="#FFF1C4", rim_w=3, shadow=True, gloss=True), [32, 32, 32, 32])
+    s["tab_off"] = (rounded((200, 80), 22, "#FBEBD0", "#F0D7AC", rim="#D9B27A", rim_w=3, shadow=True), [32, 32, 32, 32])
+    s["bar_bg"] = (rounded((64, 32), 16, "#E4CFA6", "#EEDDBC", rim="#CFB084", rim_w=2), [16, 16, 16, 16])
+    for name, top, bottom in (("bar_green", "#9BE39B", "#4FB270"), ("bar_gold", "#FFE27A", "#F2A93B"), ("bar_rose", "#FFA8C5", "#E0648F"), ("bar_blue", "#9FD3FF", "#4E9BE8")):
+        s[name] = (rounded((64, 32), 16, top, bottom, rim="#FFFFFF", rim_w=1, gloss=True), [16, 16, 16, 16])
+    s["res_bar"] = (rounded((220, 60), 30, "#4A3A78", "#3A2C63", rim=("#F6D27A", "#C98E2E"), rim_w=3), [30, 30, 30, 30])
+    s["name_plate"] = (rounded((320, 108), 22, "#FFFBEF", "#F8E6C4", rim=("#F6D27A", "#C98E2E"), rim_w=4, shadow=True), [40, 40, 40, 40])
+    s["toast"] = (rounded((200, 72), 36, "#6B4C2A", "#4E361B", rim="#D9A441", rim_w=2), [36, 36, 36, 36])
+    s["select"] = (rounded((128, 128), 26, "#FFF3B0", "#FFE27A", rim="#FFD21F", rim_w=6), [32, 32, 32, 32])
+    s["divider"] = (rounded((96, 8), 4, "#E9C98A", "#D9A441"), [12, 0, 12, 0])
+    for q, (top, bottom) in QUALITY.items():
+        s["cell_q%d" % q] = (rounded((128, 128), 24, top, bottom, rim="#FFFFFF", rim_w=5, shadow=True), [32, 32, 32, 32])
+        s["frame_q%d" % q] = (_frame(128, bottom), [32, 32, 32, 32])
+    s["red_point"] = (red_point(32), None)
+    s["btn_plus"] = (plus(44), None)
+    s["arrow_left"] = (arrow(72, True), None)
+    s["arrow_right"] = (arrow(72, False), None)
+    s["star_on"] = (star(40, True), None)
+    s["star_off"] = (star(40, False), None)
+    s["head_ring"] = (_ring(176), None)
+    for name, ch in (("icon_gold", "🪙"), ("icon_diamond", "💎"), ("icon_energy", "💗"), ("icon_apple", "🍎"), ("icon_score", "⭐"), ("icon_medal", "🏅"), ("icon_token", "🎫"), ("icon_power", "⚡"), ("icon_lock", "🔒"), ("icon_petal", "🌸"), ("icon_exp", "✨")):
+        s[name] = (emoji(ch, 64), None)
+    return s
+
+
+def _frame(d, colour):
+    W = d * SS
+    img = Image.new("RGBA", (W, W))
+    dr = ImageDraw.Draw(img)
+    dr.rounded_rectangle((0, 0, W - 1, W - 1), 24 * SS, outline=rgb("#FFFFFF"), width=7 * SS)
+    dr.rounded_rectangle((4 * SS, 4 * SS, W - 1 - 4 * SS, W - 1 - 4 * SS), 21 * SS, outline=rgb(colour), width=4 * SS)
+    return img.resize((d, d), Image.LANCZOS)
+
+
+def _ring(d):
+    W = d * SS
+    img = Image.new("RGBA", (W, W))
+    dr = ImageDraw.Draw(img)
+    dr.ellipse((0, 0, W - 1, W - 1), fill=rgb("#C98E2E"))
+    dr.ellipse((3 * SS, 3 * SS, W - 1 - 3 * SS, W - 1 - 3 * SS), fill=rgb("#F6D27A"))
+    dr.ellipse((9 * SS, 9 * SS, W - 1 - 9 * SS, W - 1 - 9 * SS), fill=rgb("#FFF8E8"))
+    hole = Image.new("L", (W, W), 255)
+    ImageDraw.Draw(hole).ellipse((12 * SS, 12 * SS, W - 1 - 12 * SS, W - 1 - 12 * SS), fill=0)
+    img.putalpha(Image.fromarray(np.minimum(np.asarray(img.split()[3]), np.asarray(hole))))
+    return img.resize((d, d), Image.LANCZOS)
+
+
+def pack_atlas(items, width=1024, pad=2):
+    """Shelf packing, tallest first, names in order within a height: a stable layout for the same sprites."""
+    order = sorted(items, key=lambda n: (-items[n][0].size[1], n))
+    x = y = shelf = 0
+    places = {}
+    for n in order:
+        w, h = items[n][0].size
+        if x + w + pad > width:
+            x, y, shelf = 0, y + shelf + pad, 0
+        places[n] = (x, y)
+        x += w + pad
+        shelf = max(shelf, h)
+    height = 1
+    while height < y + shelf:
+        height *= 2
+    atlas = Image.new("RGBA", (width, height))
+    meta = []
+    for n in sorted(items):
+        img, border = items[n]
+        px, py = places[n]
+        atlas.alpha_composite(img, (px, py))
+        e = {"name": n, "x": px, "y": py, "w": img.size[0], "h": img.size[1]}
+        if border:
+            e["border"] = border
+        meta.append(e)
+    return atlas, meta
+
+
+def step(state, out, source, chars, tables):
+    assets = {}
+    names = []
+    fp = build.fingerprint(build.code_fingerprint("theme.py"))
+
+    def make_atlas():
+        atlas, meta = pack_atlas(sprites())
+        build.save_png(out, "files/ui/theme.png", atlas)
+        build.write(out, "files/ui/theme.json", json.dumps({"texture": "theme.png", "sprites": meta}, indent=1))
+        return {"UI/theme.png": {"file": "files/ui/theme.png", "bundle": "builtin", "path": "UI/theme.png"}, "UI/theme.json": {"file": "files/ui/theme.json", "bundle": "builtin", "path": "UI/theme.json", "deps": ["UI/theme.png"]}}
+
+    assets.update(state.run("theme:atlas", fp, make_atlas))
+    names.append("theme:atlas")
+    # Styles and screen templates: text files copied one by one, each its own step, so one edit costs one copy.
+    skip = {"art", "tables"}
+    for dirpath, dirs, files in os.walk(source):
+        rel_dir = os.path.relpath(dirpath, source)
+        if rel_dir.split(os.sep)[0] in skip:
+            continue
+        dirs.sort()
+        for f in sorted(files):
+            if not f.endswith(".xml"):
+                continue
+            rel = os.path.normpath(os.path.join(rel_dir, f)).replace(os.sep, "/")
+            path = os.path.join(dirpath, f)
+            with open(path, "rb") as fh:
+                data = fh.read()
+            key = ("UI/" + rel) if rel.startswith("theme/") else ("UIPrefab/" + rel[:-4])
+            target = key if key.endswith(".xml") else key + ".xml"
+
+            def copy(data=data, target=target, key=key):
+                build.write(out, "files/" + target, data)
+                return {key: {"file": "files/" + target, "bundle": "builtin", "path": target}}
+
+            name = "template:" + rel
+            assets.update(state.run(name, build.sha(data), copy))
+            names.append(name)
+    return assets, names
