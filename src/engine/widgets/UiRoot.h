@@ -3,6 +3,16 @@
 // width stays visible), and the scale to window pixels follows the window's real pixel height. Each frame it runs
 // anchors and layouts, gathers every visible widget into one batched draw list (rebuilt only when something changed),
 // and turns input into pointer events. It also writes screenshots and the layout report.
+//
+//   auto window = Window::Open({});                    // or GlContext::Headless() with SetScreenSize for tests
+//   auto& root = Node::Create("UI")->AddComponent<UiRoot>();
+//   root.AttachWindow(window.get());                   // input, size and IME follow the window
+//   while (window->Pump()) {
+//     World::Get().Tick(seconds);                      // layouts and the draw list happen in the draw phase
+//     glClear(...);                                     // a 3D scene behind the UI draws here
+//     root.Render();
+//     window->Present();                               // sleeps to the frame-rate target
+//   }
 #pragma once
 #include <functional>
 #include <memory>

@@ -60,7 +60,7 @@ class Xvfb {
 
 }  // namespace
 
-TEST(RealWindow, ClicksAButtonAndTypesIntoAnInputThroughX) {
+TEST(RealWindow, ClicksTypesPastesAndGesturesThroughRealXEvents) {
   if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
   Xvfb x;
   ASSERT_TRUE(x.Start());
@@ -123,6 +123,25 @@ TEST(RealWindow, ClicksAButtonAndTypesIntoAnInputThroughX) {
   Clipboard::Set("晨铃");
   act("key ctrl+v");  // paste, with text that no keyboard types
   EXPECT_EQ(input->value(), "Hi be晨铃");
+  // The wheel scrolls and pinches, the right button twists, Escape is back.
+  float pinch = 1, twist = 0;
+  int backs = 0;
+  root.onPinch.Add([&](float k) { pinch *= k; });
+  root.onTwist.Add([&](float d) { twist += d; });
+  root.onBack.Add([&] { ++backs; });
+  act("click 4");
+  EXPECT_GT(pinch, 1.05f);
+  act("mousemove --window %1 300 300 mousedown 3 mousemove --window %1 400 300 mouseup 3");
+  EXPECT_NEAR(twist, 50, 5);
+  act("key Escape");
+  EXPECT_EQ(backs, 1);
+  // At a target of 20 frames a second, ten frames take about half a second: the window sleeps between them.
+  window->SetFrameRate(20);
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 10; ++i) window->Present();
+  double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_GT(took, 0.4);
+  EXPECT_LT(took, 1.5);
   root.AttachWindow(nullptr);
   screen = nullptr;
   World::Reset();

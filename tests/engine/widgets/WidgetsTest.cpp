@@ -249,8 +249,13 @@ TEST_F(UiTest, ScrollViewsDragWithMomentumAndSpringBack) {
   grid->GetChild(0).GetComponent<Button>()->OnClick([&] { ++clicks; });
   EXPECT_NEAR(sv->NormalizedPosition(), 0, 1e-3);
   // A quick upward drag that starts on a cell scrolls (the cell does not click) and keeps going after release.
+  int started = 0, finished = 0;
+  sv->onDragStarted.Add([&] { ++started; });
+  sv->onDragFinished.Add([&] { ++finished; });
   Vec2 start = PixelOf(grid->GetChild(0));
   Drag(start, start + Vec2{0, 60}, 4, 1.0 / 60);
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(finished, 1);
   float atRelease = sv->NormalizedPosition();
   EXPECT_GT(atRelease, 0.2f);
   for (int i = 0; i < 30; ++i) Frame();
@@ -380,4 +385,26 @@ TEST_F(UiTest, ReportNamesMissingSpritesAndTemplatesRefuseBadAttributes) {
     EXPECT_FALSE(Templates::InstantiateText(bad, "bad.xml", rootNode, &error)) << bad;
     EXPECT_NE(error.find("bad.xml:"), std::string::npos) << error;
   }
+}
+
+TEST_F(UiTest, TwoFingersPressTwoButtonsAtOnce) {
+  Ref<Node> n = Build(R"(<frame><button name="a" pos="-200 0"/><button name="b" pos="200 0"/></frame>)");
+  int a = 0, b = 0;
+  n->Find("a")->GetComponent<Button>()->OnClick([&] { ++a; });
+  n->Find("b")->GetComponent<Button>()->OnClick([&] { ++b; });
+  Vec2 pa = PixelOf(*n->Find("a")), pb = PixelOf(*n->Find("b"));
+  InputFrame f;
+  f.pointers = {{1, PointerPhase::Down, pa}, {2, PointerPhase::Down, pb}};
+  root->Feed(f);
+  EXPECT_NE(n->Find("a")->localScale().x, 1);  // both show their press
+  EXPECT_NE(n->Find("b")->localScale().x, 1);
+  f.pointers = {{2, PointerPhase::Up, pb}, {1, PointerPhase::Move, pa + Vec2{2, 0}}, {1, PointerPhase::Up, pa}};
+  root->Feed(f);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 1);
+  // A cancelled touch (the system took it) is no click.
+  f.pointers = {{3, PointerPhase::Down, pa}, {3, PointerPhase::Cancel, pa}};
+  root->Feed(f);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(n->Find("a")->localScale().x, 1);
 }
