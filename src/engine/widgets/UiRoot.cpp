@@ -28,14 +28,6 @@ struct PanelState {
   float alpha;
 };
 
-struct Item {
-  int panel, depth, order;
-  bool text;
-  Texture* texture;
-  Widget* widget;
-  WidgetBuild build;
-};
-
 PixelRect PixelBounds(const Affine2& m, const Rect& r) {
   Vec2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.xMax(), r.y}), m.Apply({r.xMax(), r.yMax()}), m.Apply({r.x, r.yMax()})};
   float x0 = c[0].x, y0 = c[0].y, x1 = x0, y1 = y0;
@@ -49,6 +41,18 @@ bool Inside(const PixelRect& r, Vec2 p) {
 }
 
 }  // namespace
+
+struct UiRoot::Item {
+  int panel, depth, order;
+  bool text;
+  Texture* texture;
+  Widget* widget;
+  WidgetBuild build;
+};
+
+UiRoot::UiRoot() = default;
+UiRoot::UiRoot(const UiRoot& o) : Component(o), designHeight_(o.designHeight_) {}
+UiRoot::~UiRoot() = default;
 
 UiRoot* UiRoot::For(const Node& node) {
   for (const Node* n = &node; n; n = n->parent())
@@ -227,6 +231,9 @@ void UiRoot::Collect() {
   });
   hits_.clear();
   for (auto& h : g.hits) hits_.push_back(h.entry);
+  lastItems_ = std::move(g.items);
+  lastClips_.clear();
+  for (const PanelState& p : panels) lastClips_.push_back(p.clip);
 }
 
 const DrawList& UiRoot::Prepare() {
@@ -271,6 +278,53 @@ Node* UiRoot::HitTest(Vec2 px, const Node* ignore) {
     if (Inside(h.rect, px) && Inside(h.clip, px)) return h.node;
   }
   return nullptr;
+}
+
+Node* UiRoot::FindVisibleText(const std::string& text) {
+  Prepare();
+  for (const Item& it : lastItems_)
+    if (it.widget->IsAlive() && it.widget->shownText() == text && it.widget->isText()) return it.widget->nodePtr();
+  return nullptr;
+}
+
+namespace {
+std::string PathOf(const Node& n) {
+  std::string p = n.name;
+  for (const Node* a = n.parent(); a && a->parent(); a = a->parent()) p = a->name + "/" + p;
+  return p;
+}
+}  // namespace
+
+bool UiRoot::TapPoint(const Node& target, Vec2& pixel, std::string* why) {
+  auto fail = [&](std::string reason) {
+    if (why) *why = std::move(reason);
+    return false;
+  };
+  Prepare();
+  if (!target.activeInHierarchy()) return fail("hidden");
+  // The target's rectangle: its widget's, or its hit area's, in pixels, cut by the screen and its panels' clips.
+  const HitEntry* own = nullptr;
+  for (const HitEntry& h : hits_)
+    if (h.node == &target) own = &h;
+  PixelRect r, clip;
+  if (own) {
+    r = own->rect, clip = own->clip;
+  } else if (Widget* w = target.GetComponent<Widget>()) {
+    r = PixelBounds(PixelTransform(target), w->LocalRect());
+    for (const Item& it : lastItems_)
+      if (it.widget == w) clip = lastClips_[size_t(it.panel)];
+  } else {
+    return fail("hidden");
+  }
+  PixelRect visible = r.Intersect({0, 0, pixelWidth_, pixelHeight_, true});
+  if (visible.w <= 0 || visible.h <= 0) return fail("off screen");
+  if (clip.on) visible = visible.Intersect(clip);
+  if (visible.w <= 0 || visible.h <= 0) return fail("clipped");
+  pixel = {visible.x + visible.w / 2.f, visible.y + visible.h / 2.f};
+  Node* hit = HitTest(pixel);
+  if (!hit) return fail("covered by nothing that takes touches");
+  if (!hit->IsChildOf(target) && !target.IsChildOf(*hit)) return fail("covered by " + PathOf(*hit));
+  return true;
 }
 
 // ---- report ----------------------------------------------------------------------------------------------------

@@ -44,9 +44,10 @@ struct UiReportEntry {
 class UiRoot : public Component {
  public:
   static constexpr float kDesignWidth = 960, kDesignHeight = 540;
-  UiRoot() = default;
+  UiRoot();
   // A copied root (a cloned tree) starts with no hooks, window or presses of its own.
-  UiRoot(const UiRoot& o) : Component(o), designHeight_(o.designHeight_) {}
+  UiRoot(const UiRoot& o);
+  ~UiRoot() override;
 
   // The root whose subtree holds `node`, or the first active root when none does.
   static UiRoot* For(const Node& node);
@@ -87,6 +88,12 @@ class UiRoot : public Component {
   std::vector<UiReportEntry> Report();
   static std::string ReportJson(const std::vector<UiReportEntry>& entries);
 
+  // For scripted taps: the first visible widget whose shown text (tags removed) is `text`, or null.
+  Node* FindVisibleText(const std::string& text);
+  // Where a tap on `target` would land (the centre of its visible part, in window pixels), or false with the reason:
+  // "hidden", "off screen", "clipped" or "covered by <path>". A hit on the target's own parent or child counts.
+  bool TapPoint(const Node& target, Vec2& pixel, std::string* why = nullptr);
+
   // The top hit area under a window pixel, or null; and whether the mouse is over any.
   Node* HitTest(Vec2 pixel, const Node* ignoreSubtree = nullptr);
   bool IsPointerOverWidget() const { return hoverOverWidget_; }
@@ -124,6 +131,7 @@ class UiRoot : public Component {
   };
 
   struct Gather;
+  struct Item;
   void Collect();
   void Visit(Gather& g, Node& n, int panel, int nesting);
   bool NeedsRebuild();
@@ -141,6 +149,8 @@ class UiRoot : public Component {
   Window* window_ = nullptr;
   DrawList list_;
   std::vector<HitEntry> hits_;
+  std::vector<Item> lastItems_;
+  std::vector<PixelRect> lastClips_;
   std::vector<std::pair<Node*, uint32_t>> versions_;
   uint64_t builtChanges_ = 0, rebuilds_ = 0;
   int builtW_ = 0, builtH_ = 0;

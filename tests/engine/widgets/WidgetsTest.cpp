@@ -408,3 +408,41 @@ TEST_F(UiTest, TwoFingersPressTwoButtonsAtOnce) {
   EXPECT_EQ(a, 1);
   EXPECT_EQ(n->Find("a")->localScale().x, 1);
 }
+
+TEST_F(UiTest, TapPointsFindVisibleTextAndSayWhyATargetCannotBeTapped) {
+  Ref<Node> n = Build(R"(<frame size="960 540">
+      <button name="buy" style="gold" text="购买" pos="-200 0"/>
+      <button name="hidden" style="gold" text="隐藏" active="false"/>
+      <button name="far" style="gold" text="远处" pos="900 0"/>
+      <button name="under" style="gold" text="下面" pos="200 0"/>
+      <frame name="mask" size="200 100" pos="200 0" hit="block"/>
+      <scroll size="200 60" pos="0 -200" padding="0"><column name="col" centred="false">
+        <button name="inside" style="gold" text="里面"/><button name="below" style="gold" text="外面"/></column></scroll>
+    </frame>)");
+  Vec2 p;
+  std::string why;
+  Node* label = root->FindVisibleText("购买");
+  ASSERT_TRUE(label);
+  EXPECT_TRUE(root->TapPoint(*label, p, &why)) << why;  // a label inside its button taps the button
+  EXPECT_NEAR(p.x, PixelOf(*n->Find("buy")).x, 1);
+  EXPECT_FALSE(root->FindVisibleText("隐藏"));
+  EXPECT_FALSE(root->TapPoint(*n->Find("hidden"), p, &why));
+  EXPECT_EQ(why, "hidden");
+  EXPECT_FALSE(root->TapPoint(*n->Find("far"), p, &why));
+  EXPECT_EQ(why, "off screen");
+  EXPECT_FALSE(root->TapPoint(*n->Find("under"), p, &why));
+  EXPECT_EQ(why, "covered by frame/mask");
+  Frame();
+  EXPECT_TRUE(root->TapPoint(*n->FindDeep("inside"), p, &why)) << why;
+  EXPECT_FALSE(root->TapPoint(*n->FindDeep("below"), p, &why));
+  EXPECT_EQ(why, "clipped");
+  // The mouse over a widget, and not over the empty backdrop.
+  InputFrame f;
+  f.hasHover = true;
+  f.hover = PixelOf(*n->Find("buy"));
+  root->Feed(f);
+  EXPECT_TRUE(root->IsPointerOverWidget());
+  f.hover = {5, 5};
+  root->Feed(f);
+  EXPECT_FALSE(root->IsPointerOverWidget());
+}
