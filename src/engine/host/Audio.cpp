@@ -12,7 +12,7 @@
 
 namespace {
 
-struct Device {
+struct AudioDevice {
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
   bool paused = false;
@@ -20,9 +20,9 @@ struct Device {
   std::set<AudioSource*> sources;
 };
 
-Device& D() {
-  static Device* d = [] {
-    auto* dev = new Device;
+AudioDevice& D() {
+  static AudioDevice* d = [] {
+    auto* dev = new AudioDevice;
     const char* mode = std::getenv("MB_AUDIO");
     if (mode && std::strcmp(mode, "off") == 0) return dev;
     dev->device = alcOpenDevice(nullptr);
@@ -221,7 +221,7 @@ namespace Audio {
 bool HasDevice() { return Live(); }
 
 void SetPaused(bool paused) {
-  Device& d = D();
+  AudioDevice& d = D();
   if (d.paused == paused) return;
   d.paused = paused;
   if (!Live()) return;

@@ -15,14 +15,14 @@ namespace {
 
 constexpr const char* kFileName = "settings.json";
 
-struct Store {
+struct SettingsStore {
   Json values = Json::object();
   std::string file;
   bool loaded = false;
   bool dirty = false;
 };
 
-Store& S();
+SettingsStore& S();
 
 void SetAside(const std::string& file, const std::string& why) {
   std::string aside = file + ".damaged-" + std::to_string(std::time(nullptr));
@@ -40,7 +40,7 @@ void RemoveStaleTemporaries(const std::string& file) {
     if (entry.path().filename().string().starts_with(prefix)) std::filesystem::remove(entry.path(), ec);
 }
 
-void Load(Store& s) {
+void Load(SettingsStore& s) {
   s.file = Paths::Join(Paths::DataFolder(), kFileName);
   s.values = Json::object();
   s.loaded = true;
@@ -58,9 +58,9 @@ void Load(Store& s) {
   }
 }
 
-Store& S() {
-  static Store* store = [] {
-    auto* s = new Store;
+SettingsStore& S() {
+  static SettingsStore* store = [] {
+    auto* s = new SettingsStore;
     HostLoop::AddPumpStep([] { Settings::Save(); });
     std::atexit([] { Settings::Save(); });
     return s;

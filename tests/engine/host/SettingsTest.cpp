@@ -80,16 +80,24 @@ TEST(Settings, AKillDuringAWriteLosesNothingStoredBefore) {
   std::string folder = Loopback::TempFolder();
   UseFolder(folder);
   for (int delayMs : {5, 40, 150}) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
     pid_t child = fork();
     if (child == 0) {
       Settings::SetString("keep", "yes");
       Settings::Save();
+      char one = 1;
+      (void)!write(ready[1], &one, 1);  // the value is stored: from here on a kill may come at any point
       for (int i = 0;; i++) {
         Settings::SetInt("n", i);
         Settings::SetString("big", std::string(1 << 18, static_cast<char>('a' + i % 26)));
         Settings::Save();
       }
     }
+    char got = 0;
+    ASSERT_EQ(read(ready[0], &got, 1), 1);
+    close(ready[0]);
+    close(ready[1]);
     usleep(delayMs * 1000);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);

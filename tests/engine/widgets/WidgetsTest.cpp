@@ -349,6 +349,7 @@ TEST_F(UiTest, TextInputFocusTypingLimitsAndPassword) {
   EXPECT_EQ(pw->label()->text(), "******");
   Tap(*n->Find("pw"));
   EXPECT_FALSE(in->focused());
+  root->onTextInput = nullptr;  // the focus ends when the fixture tears down, after `imeOn` is gone
 }
 
 TEST_F(UiTest, DropDownOpensChoosesAndCloses) {
