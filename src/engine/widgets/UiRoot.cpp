@@ -139,8 +139,8 @@ Affine2 UiRoot::PixelTransform(const Node& n) const {
 
 bool UiRoot::NeedsRebuild() {
   if (builtChanges_ != UiChanges::Count() || builtW_ != pixelWidth_ || builtH_ != pixelHeight_) return true;
-  for (auto& [n, v] : versions_)
-    if (n->transformVersion() != v) return true;
+  for (const Seen& s : versions_)
+    if (!s.life->object || s.node->transformVersion() != s.version) return true;
   return false;
 }
 
@@ -170,7 +170,7 @@ void UiRoot::Visit(Gather& g, Node& n, int panel, int nesting) {
   }
   Widget* w = parts.widget;
   if (w || parts.hitArea || parts.receiver) {
-    versions_.emplace_back(&n, n.transformVersion());
+    versions_.push_back({&n, n.Life(), n.transformVersion()});
     Affine2 m = PixelTransform(n);
     const PanelState& ps = g.panels[size_t(panel)];
     int depth = (w ? w->depth() : 0) + nesting;

@@ -151,7 +151,14 @@ class UiRoot : public Component {
   std::vector<HitEntry> hits_;
   std::vector<Item> lastItems_;
   std::vector<PixelRect> lastClips_;
-  std::vector<std::pair<Node*, uint32_t>> versions_;
+  // Every node drawn or hit-tested, with its transform version; the life block tells of a node destroyed by a
+  // component that does not count as a UI change.
+  struct Seen {
+    Node* node;
+    std::shared_ptr<ObjectLife> life;
+    uint32_t version;
+  };
+  std::vector<Seen> versions_;
   uint64_t builtChanges_ = 0, rebuilds_ = 0;
   int builtW_ = 0, builtH_ = 0;
   std::unordered_map<int, Press> presses_;

@@ -447,3 +447,19 @@ TEST_F(UiTest, TapPointsFindVisibleTextAndSayWhyATargetCannotBeTapped) {
   root->Feed(f);
   EXPECT_FALSE(root->IsPointerOverWidget());
 }
+
+TEST_F(UiTest, ANodeWithOnlyAListenerStopsCatchingOnceDestroyed) {
+  Ref<Node> n = Build(R"(<frame name="f"/>)");
+  Ref<Node> area = Node::Create("area", n.get());
+  area->AddComponent<HitArea>().size = {100, 100};
+  EventListener::Get(*area).onClick.Add([](Node&) {});
+  Frame();
+  Vec2 centre = root->UiToPixels({0, 0});
+  EXPECT_EQ(root->HitTest(centre), area.get());
+  uint64_t before = root->rebuilds();
+  Destroy(area);
+  Frame();
+  Frame();
+  EXPECT_GT(root->rebuilds(), before);  // the dead node is noticed, not read
+  EXPECT_EQ(root->HitTest(centre), nullptr);
+}
