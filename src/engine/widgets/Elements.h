@@ -26,8 +26,7 @@
 //   input       placeholder password max-length value sprite font-size text-color
 //   scene-view                                         where a 3D camera draws inside the UI (see SceneView)
 //   window      title title-font-size title-spacing sprite title-sprite title-size close close-sprite padding
-//               panel-depth; children go in
-//               its body
+//               panel-depth; children go in its body
 //
 // Sprites used when a template names none (a theme atlas provides them): btn_gold, panel, ribbon, close, well,
 // tab_on, tab_off, check_on, check_off, bar_bg, bar_fill, thumb, input.

@@ -244,7 +244,7 @@ void WrapContent::SortBasedOnScrollMovement() {
     ch->SetLocalPosition(h ? Vec3{i * itemSize, 0, p.z} : Vec3{0, -i * itemSize, p.z});
     ++i;
   }
-  first_ = false;
+  firstTime_ = false;
   i = 0;
   for (auto& ch : node().children()) UpdateItem(*ch, i++);
   Wrap();
@@ -252,7 +252,7 @@ void WrapContent::SortBasedOnScrollMovement() {
 
 void WrapContent::Wrap() {
   ScrollView* s = scroll();
-  if (!s || first_) return;
+  if (!s || firstTime_) return;
   auto kids = node().children();
   int n = static_cast<int>(kids.size());
   if (n == 0) return;

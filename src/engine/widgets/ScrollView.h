@@ -84,10 +84,10 @@ class WrapContent : public Component {
 
  protected:
   void Start() override;
+  // Reports a child's new place; a paged list overrides it to fill the page.
   virtual void UpdateItem(Node& item, int wrapIndex);
-
- private:
   ScrollView* scroll() const;
   bool horizontal() const;
-  bool first_ = true;
+  // Set until the first sort: wrapping waits for the children to be laid out once.
+  bool firstTime_ = true;
 };
