@@ -13,7 +13,6 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Layout.h"
-#include "engine/widgets/SceneView.h"
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Widget.h"
 
@@ -217,8 +216,8 @@ void UiRoot::Collect() {
   list_.Clear();
   for (const Item& it : g.items) {
     list_.SetClip(panels[size_t(it.panel)].clip);
-    if (auto* view = dynamic_cast<SceneView*>(it.widget)) {
-      if (view->pass) list_.AddPass(view->pass, PixelBounds(it.build.toPixels, view->LocalRect()), it.build.alpha);
+    if (const DrawPass* pass = it.widget->drawPass()) {
+      if (*pass) list_.AddPass(*pass, PixelBounds(it.build.toPixels, it.widget->LocalRect()), it.build.alpha);
       continue;
     }
     it.widget->GeometryFor(it.build).Append(list_, it.texture);

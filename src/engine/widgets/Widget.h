@@ -65,6 +65,8 @@ class Widget : public Component, public Tintable, public UiPart {
   // Drawing, for the root.
   virtual Texture* texture() const { return nullptr; }
   virtual bool isText() const { return false; }
+  // A widget where another renderer draws (SceneView) gives its pass; others draw triangles.
+  virtual const DrawPass* drawPass() const { return nullptr; }
   virtual void Build(Geometry& out, const WidgetBuild& b) = 0;
   // Asks for the triangles to be made again on the next draw.
   void Changed();
