@@ -437,6 +437,11 @@ TEST_F(UiTest, TapPointsFindVisibleTextAndSayWhyATargetCannotBeTapped) {
   EXPECT_TRUE(root->TapPoint(*n->FindDeep("inside"), p, &why)) << why;
   EXPECT_FALSE(root->TapPoint(*n->FindDeep("below"), p, &why));
   EXPECT_EQ(why, "clipped");
+  // The report lists what shows: the clipped and the off-screen are left out.
+  std::string report = UiRoot::ReportJson(root->Report());
+  EXPECT_NE(report.find("里面"), std::string::npos);
+  EXPECT_EQ(report.find("外面"), std::string::npos);
+  EXPECT_EQ(report.find("远处"), std::string::npos);
   // The mouse over a widget, and not over the empty backdrop.
   InputFrame f;
   f.hasHover = true;
