@@ -60,10 +60,11 @@ TEST_F(UiTest, AnchorsPinToParentEdgesAndLayoutsArrangeChildren) {
 
 TEST_F(UiTest, LabelsShrinkClampGrowAndFit) {
   Ref<Node> n = Build(R"(<frame>
-      <label name="shrink" size="80 30" text="收集了一整夜星光的水晶" font-size="20"/>
+      <label name="shrink" size="80 30" text="星光的水晶" font-size="20"/>
       <label name="clamp" size="80 30" overflow="clamp" text="收集了一整夜星光的水晶" font-size="20"/>
       <label name="grow" size="80 30" overflow="grow" text="收集了一整夜星光的水晶" font-size="20"/>
       <label name="fit" overflow="fit" text="[956A44]出售[-]" font-size="20"/>
+      <label name="tiny" size="60 30" text="收集了一整夜星光的水晶" font-size="20"/>
     </frame>)");
   root->Prepare();
   auto label = [&](const char* name) { return n->Find(name)->GetComponent<Label>(); };
@@ -73,6 +74,8 @@ TEST_F(UiTest, LabelsShrinkClampGrowAndFit) {
   EXPECT_GT(label("grow")->height(), 60);
   EXPECT_FALSE(label("grow")->overflowing());
   EXPECT_NEAR(label("fit")->width(), 40, 3);  // two ideographs; the tags take no room
+  // Shrinking stops at 15 units: a box far too small for its text is an overflow, not unreadable text.
+  EXPECT_TRUE(label("tiny")->overflowing());
   // The report names the overflowing label and gives texts without tags.
   bool sawClamp = false, sawFit = false;
   for (auto& e : root->Report()) {
