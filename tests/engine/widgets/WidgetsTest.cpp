@@ -471,3 +471,31 @@ TEST_F(UiTest, ANodeWithOnlyAListenerStopsCatchingOnceDestroyed) {
   EXPECT_GT(root->rebuilds(), before);  // the dead node is noticed, not read
   EXPECT_EQ(root->HitTest(centre), nullptr);
 }
+
+TEST_F(UiTest, DraggingAnItemMovesItFromOneGridToAnotherAndBackHome) {
+  Ref<Node> n = Build(R"(<frame>
+      <grid name="list" columns="3" cell="100 100" pos="-300 100">
+        <sprite name="a" sprite="cell" size="90 90" drag="move"/>
+        <sprite name="b" sprite="cell" size="90 90" drag="move"/>
+      </grid>
+      <sprite name="team" sprite="well" size="300 120" pos="150 -150" drop-surface="true">
+        <grid name="slots" columns="3" cell="100 100"/>
+      </sprite>
+    </frame>)");
+  Frame();
+  Node* list = n->Find("list");
+  Vec2 bHome = PixelOf(*n->FindDeep("b"));
+  Node* a = n->FindDeep("a");
+  Drag(PixelOf(*a), PixelOf(*n->Find("team")));
+  EXPECT_EQ(a->parent(), n->FindDeep("slots"));  // it landed in the team's grid
+  EXPECT_EQ(list->childCount(), 1);
+  Frame();
+  EXPECT_LT(PixelOf(*n->FindDeep("b")).x, bHome.x);  // the list closed the gap
+  // Released over nothing that takes it, an item goes back where it was.
+  Node* b = n->FindDeep("b");
+  Vec2 before = PixelOf(*b);
+  Drag(before, before + Vec2{0, -300});
+  EXPECT_EQ(b->parent(), list);
+  Frame();
+  EXPECT_NEAR(PixelOf(*b).x, before.x, 0.5f);
+}
