@@ -34,6 +34,11 @@ namespace {
 const RecordCase kPvpCases[] = {
     {"ArenaRank", 2510, BASE_RANK "01 4C  E8 03 00 00  1E 00 00 00",
      "{" BASE_RANK_FIELDS R"(, "leagueName": "L", "fighting": 1000, "level": 30})"},
+    // Here the league name comes last.
+    {"LevelRank", 2510, BASE_RANK "1E 00 00 00  10 27 00 00  01 4C",
+     "{" BASE_RANK_FIELDS R"(, "level": 30, "exp": 10000, "leagueName": "L"})"},
+    {"AdRank", 2510, BASE_RANK "04 00 00 00  05 30 2C 31 2C 32",
+     "{" BASE_RANK_FIELDS R"(, "times": 4, "award": "0,1,2"})"},
     {"FaceRank", 2510, BASE_RANK "00  10 00 00 00  02 00 00 00  FF",
      "{" BASE_RANK_FIELDS R"(, "leagueName": "", "face": 16, "faceLevel": 2, "sex": 255})"},
     {"SuperArenaRank", 2510, BASE_RANK "00  01 00 00 00  02 00 00 00  03 00 00 00 00 00 00 00  04 00 00 00 00 00 00 00",
@@ -153,3 +158,9 @@ TEST(PvpRecords, RecordsWithoutFieldsAreTheirPresenceBytesAlone) {
 }
 
 }  // namespace
+
+#undef OTHER_PLAYER
+#undef OTHER_PLAYER_FIELDS
+#undef BASE_RANK
+#undef BASE_RANK_FIELDS
+#undef PVP_RECORD

@@ -130,3 +130,5 @@ TEST(SocialRecords, AMailWithoutAwardsIsWrittenWithACountOfZero) {
 }
 
 }  // namespace
+
+#undef AWARD

@@ -101,21 +101,49 @@ def _flowers(img, y0, y1, seed, n=80):
         d.ellipse((x - r * 0.5, y - r * 0.5, x + r * 0.5, y + r * 0.5), fill=(255, 200, 90, 255))
 
 
-def dusk_scene(w, h, seed, castle=True, title=None, subtitle=None, mood="1"):
+def dusk_scene(w, h, seed, castle=True, title=None, subtitle=None, mood="1", thorns=False):
     top, bottom, far, near, ground = MOODS[mood]
     img = _sky(w, h, top, bottom, seed)
     _moon(img, int(w * 0.72), int(h * 0.3), int(h * 0.2))
     _hills(img, h * 0.62, h * 0.05, far, seed + 1, 1.5)
     if castle:
-        _castle(img, w * 0.5, h * 0.66, h * 0.75)
+        # Under a title the castle stands smaller and lower, so that the words have the sky to themselves.
+        _castle(img, w * 0.5, h * (0.7 if title else 0.66), h * (0.5 if title else 0.75))
     _hills(img, h * 0.72, h * 0.04, near, seed + 2, 2.2)
     _hills(img, h * 0.86, h * 0.03, ground, seed + 3, 1.2)
     _flowers(img, int(h * 0.76), h, seed)
+    if thorns:
+        _thorns(img, seed)
     if title:
-        _title(img, title, w // 2, int(h * 0.2), int(h * 0.14))
+        _title(img, title, w // 2, int(h * 0.17), int(h * 0.14))
     if subtitle:
-        _title(img, subtitle, w // 2, int(h * 0.31), int(h * 0.045), stroke="#956A44")
+        _title(img, subtitle, w // 2, int(h * 0.28), int(h * 0.045), stroke="#956A44")
     return img
+
+
+def _thorns(img, seed):
+    """Dark vines with thorns and a few closed roses, climbing from the bottom corners."""
+    w, h = img.size
+    rng = np.random.RandomState(seed)
+    d = ImageDraw.Draw(img)
+    vine = theme.rgb("#3A1F4A")
+    for k in range(7):
+        x0 = rng.uniform(-0.1, 0.25) * w if k % 2 == 0 else rng.uniform(0.75, 1.1) * w
+        reach, rise, curl = rng.uniform(0.2, 0.35), rng.uniform(0.3, 0.55), rng.uniform(2.5, 4.5)
+        side = 1 if x0 < w / 2 else -1
+        pts = []
+        for t in np.linspace(0, 1, 40):
+            x = x0 + side * t * w * reach + math.sin(t * curl + k) * h * 0.04
+            y = h * (1.02 - t * rise) + math.cos(t * curl * 1.3 + k) * h * 0.02
+            pts.append((x, y))
+        d.line(pts, fill=vine, width=int(h * 0.012), joint="curve")
+        for i in range(3, len(pts) - 1, 4):
+            (x, y), (x2, y2) = pts[i], pts[i + 1]
+            a = math.atan2(y2 - y, x2 - x) + (1.2 if i % 8 else -1.2)
+            L = h * 0.025
+            d.polygon([(x - 4, y), (x + 4, y), (x + math.cos(a) * L, y + math.sin(a) * L)], fill=vine)
+        x, y = pts[-1]
+        d.ellipse((x - h * 0.02, y - h * 0.02, x + h * 0.02, y + h * 0.02), fill=theme.rgb("#B03A6A"))
 
 
 def campaign_map(w, h, chapter, gates):

@@ -48,7 +48,7 @@ def sheet(out, chars, path):
     other_rows = (len(others) + 7) // 8
     icon_keys = sorted(k for k in assets if k.startswith(("bundle/Icos/Props/", "bundle/Icos/Module/", "bundle/Icos/SkillIco/1", "bundle/Icos/EquipIco/")) and not k.startswith("bundle/Icos/Props/30"))
     icon_keys = [k for k in icon_keys if not k.startswith("bundle/Icos/Props/2000") and not k.startswith("bundle/Icos/Props/2010") and not k.startswith("bundle/Icos/Props/2019")][:120]
-    H = 60 + hero_rows * (ch + 50) + other_rows * 270 + ((len(icon_keys) + 19) // 20) * 92 + 80
+    H = 1100 + hero_rows * (ch + 50) + other_rows * 270 + ((len(icon_keys) + 19) // 20) * 92 + 80
     img = art.dusk_scene(W, H, 5, castle=False)
     panel = Image.new("RGBA", (W, H))
     ImageDraw.Draw(panel).rounded_rectangle((10, 10, W - 10, H - 10), 30, fill=theme.rgb("#FFF8E8", 235), outline=theme.rgb("#D9A441"), width=5)
@@ -81,6 +81,19 @@ def sheet(out, chars, path):
             img.alpha_composite(hd, (x + 150, yy + 170))
         d.text((x + 90, yy + 250), name, font=small, fill=theme.rgb("#5D411D"), anchor="mm")
     y += other_rows * 270
+    for i, sid in enumerate(("Main", "Fight_1", "Fight_6", "Fight_9")):
+        img.alpha_composite(scene_preview(out, sid, chars, (930, 430)), (15 + (i % 2) * 940, y + (i // 2) * 440))
+    y += 890
+    import raster
+    import scenes
+
+    for i, it in enumerate(chars.get("_house", [])):
+        pos, nrm, col, _, part, idx = scenes.furniture(it).arrays()
+        lo, hi = pos.min(axis=0), pos.max(axis=0)
+        span = max(hi[1] - lo[1], hi[0] - lo[0], 0.6) * 1.35
+        fig = raster.render(pos, nrm, col, part, idx, (140, 140), tuple((lo + hi) / 2), span, yaw=-30, pitch=18, outline=1.0)
+        img.alpha_composite(fig, (20 + i * 150, y))
+    y += 150
     for i, k in enumerate(icon_keys):
         ic = _img(out, assets, k, (80, 80))
         if ic:
@@ -88,3 +101,66 @@ def sheet(out, chars, path):
             tile.alpha_composite(ic, ((88 - ic.size[0]) // 2, (88 - ic.size[1]) // 2))
             img.alpha_composite(tile, (20 + (i % 20) * 93, y + (i // 20) * 92))
     img.convert("RGB").save(path)
+
+
+def _place(mesh_arrays, pos, yaw, scale):
+    import numpy as np
+
+    from mesh import rot_matrix
+
+    # glTF to the engine's left-handed space mirrors x; the engine camera looks along +z from negative z, which
+    # for this rasteriser (looking along -z) mirrors z. Two mirrors keep the triangles' winding.
+    p, n, c, j, part, idx = mesh_arrays
+    m = rot_matrix(0, yaw, 0)
+    sx, sz = np.array([-1.0, 1, 1]), np.array([1.0, 1, -1])
+    return ((p * sx * scale) @ m.T + np.asarray(pos)) * sz, ((n * sx) @ m.T) * sz, c, part, idx
+
+
+def scene_preview(out, scene_key, chars, size=(960, 540)):
+    """The battle ground with its props, the first heroes on the left and monsters on the right, seen from the
+    main camera's side."""
+    import numpy as np
+
+    import dolls
+    import raster
+    import scenes
+
+    assets = _catalog(out)
+    with open(os.path.join(out, assets[scene_key]["file"]), encoding="utf-8") as f:
+        doc = json.load(f)
+    mood = doc["sky"].rsplit("/", 1)[1]
+    props = dict(scenes.props(mood if mood in art.MOODS else "1"), stage=scenes.prop_stage())
+    parts = []
+
+    def add(arrays, pos, yaw, scale, offset):
+        p, n, c, part, idx = _place(arrays, pos, yaw, scale)
+        parts.append((p, n, c, part + offset, idx))
+
+    offset = 0
+    stands = {}
+    for node in scenes._walk(doc["nodes"]):
+        stands[node["name"]] = node
+        if "model" in node:
+            kind = node["model"].rsplit("/", 1)[1].split(".")[0]
+            if kind in props:
+                add(props[kind].arrays(), node["position"], node["rotation"][1], node.get("scale", 1), offset)
+                offset += 1000
+    if "heroPos1" in stands:
+        fighters = [("heroPos%d" % (i + 1), h) for i, h in enumerate(chars["heroes"][:3])]
+    else:
+        fighters = [("leftPos%d" % i, h) for i, h in enumerate(chars["heroes"][:5])] + [("rightPos%d" % i, m) for i, m in enumerate(chars["monsters"][:4])]
+    for stand, spec in fighters:
+        mesh, _, scale, _ = dolls.build(spec)
+        s = stands[stand]
+        add(mesh.arrays(), s["position"], s["rotation"][1], scale * 1.0, offset)
+        offset += 1000
+    pos = np.concatenate([p[0] for p in parts])
+    nrm = np.concatenate([p[1] for p in parts])
+    col = np.concatenate([p[2] for p in parts])
+    counts = np.cumsum([0] + [len(p[0]) for p in parts])
+    part = np.concatenate([p[3] for p in parts])
+    idx = np.concatenate([p[4] + counts[i] for i, p in enumerate(parts)])
+    fig = raster.render(pos, nrm, col, part, idx, size, (0, 0.9, -1.5), 5.6, yaw=0, pitch=14, outline=0.8)
+    sky = Image.open(os.path.join(out, assets[doc["sky"]]["file"])).convert("RGBA").resize(size)
+    sky.alpha_composite(fig)
+    return sky

@@ -67,20 +67,22 @@ def render(pos, nrm, col, part, idx, size, center, span, yaw=-18.0, pitch=4.0, s
     nl = np.linalg.norm(nbuf, axis=2, keepdims=True) + 1e-9
     nb = nbuf / nl
     ndl = nb @ LIGHT
-    shade = np.where(ndl > 0.02, 1.0, 0.82)[..., None]
+    shade = np.where(ndl > -0.22, 1.0, 0.85)[..., None]
     rim = np.clip(1.0 - nb[..., 2], 0, 1) ** 3 * 0.12
     flat = (pbuf < 0)[..., None]
     rgb = np.where(flat, cbuf, np.clip(cbuf * shade + rim[..., None] * (1 - cbuf * 0.4), 0, 1))
     # Outlines where the part changes with a step in depth, and round the silhouette.
-    edge = np.zeros((H, W), dtype=bool)
+    # Neighbours come from edge-padded copies, so a figure cut by the frame gets no line along the cut.
     th = max(1, int(round(outline * supersample)))
+    pp = np.pad(pbuf, th, mode="edge")
+    zp = np.pad(zbuf, th, mode="edge")
+    cp = np.pad(covered, th, mode="edge")
+    edge = np.zeros((H, W), dtype=bool)
     for dy, dx in ((0, th), (th, 0), (th, th), (-th, th)):
-        pa = np.roll(np.roll(pbuf, dy, 0), dx, 1)
-        za = np.roll(np.roll(zbuf, dy, 0), dx, 1)
-        ca = np.roll(np.roll(covered, dy, 0), dx, 1)
+        ys, xs = slice(th + dy, th + dy + H), slice(th + dx, th + dx + W)
+        pa, za, ca = pp[ys, xs], zp[ys, xs], cp[ys, xs]
         diff = (pa != pbuf) & (np.abs(za - zbuf) > 0.02) & covered & ca
-        sil = covered != ca
-        edge |= diff | sil
+        edge |= diff | (covered != ca)
     alpha = covered.astype(np.float64)
     grow = edge & ~covered
     alpha = np.where(grow, 1.0, alpha)

@@ -300,7 +300,7 @@ void Window_(Node& n, const Attributes& a, TemplateContext& ctx) {
     auto& l = cap.AddComponent<Label>();
     l.SetSize(rib - Vec2{40, 8});
     l.SetAlign(TextAlign::Center);
-    l.SetFontSize(a.Float("title-size-font", 30));
+    l.SetFontSize(a.Float("title-font-size", 30));
     l.SetSpacing(a.Float("title-spacing", 12), 0);
     l.SetOutline(2, Color::Rgb(0xB0446A));
     l.SetText(a.Get("title"));

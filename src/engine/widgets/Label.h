@@ -65,6 +65,11 @@ class Label : public Widget {
   bool tags_ = true;
   int visible_ = -1;
 
+  // The parsed text and its line breaks, kept until the text, its colour or the tags setting change.
+  StyledText styled_;
+  std::vector<uint8_t> breaks_;
+  bool styledValid_ = false;
+  Color styledColor_;
   // The last layout and what it was made for.
   TextLayoutResult layout_;
   bool layoutDirty_ = true;

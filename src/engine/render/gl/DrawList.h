@@ -76,4 +76,6 @@ class DrawList {
   std::vector<Command> commands_;
   std::vector<DrawPass> passes_;
   PixelRect clip_;
+  void Changed();
+  uint64_t version_ = 0;  // unique across lists: the GL buffers are sent again only for content they lack
 };
