@@ -215,8 +215,8 @@ Writer Build(const TestFigure::Options& o) {
   WriteClip(w, idle);
   float h = o.hitLength;
   Clip hit{"f_Hit", false};
-  hit.events = {{{"time", 0.35}, {"name", "OnHit"}}, {{"time", h}, {"name", "OnOver"}}};
-  hit.tracks = {{ArmR, "rotation", {0, h * 0.4f, h}, Rotations(0, {0, -150, 0})},
+  hit.events = {{{"time", 0.35}, {"name", "OnHit"}}, {{"time", h}, {"name", "OnOver"}, {"value", "f_Hit"}}};
+  hit.tracks = {{ArmR, "rotation", {0, h * 0.4f, h}, Rotations(0, {0, -100, 0})},
                 {Spine, "rotation", {0, h * 0.4f, h}, Rotations(1, {0, -25, 0})},
                 {Hips, "translation", {0, h * 0.4f, h}, {0, 0.5f, 0, 0, 0.5f, 0.08f, 0, 0.5f, 0}}};
   WriteClip(w, hit);

@@ -1,6 +1,7 @@
 // A small skinned doll written as a glTF binary, for tests and benchmarks that need an animated model before the
 // art exists: a big head, a dress, arms and legs on eight bones, three clips ("f_Idle" looping, "f_Hit" with the
-// events "OnHit" at 0.35 s and "OnOver" at its end, "f_TinyIdle") and anchor nodes "HeadTop" and "HandR".
+// events "OnHit" at 0.35 s and "OnOver" with the text "f_Hit" at its end, "f_TinyIdle") and anchor nodes
+// "HeadTop" and "HandR".
 #pragma once
 #include <cstdint>
 #include <string>

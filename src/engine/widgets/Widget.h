@@ -10,6 +10,8 @@
 #include "engine/render/Geometry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Tintable.h"
+#include "engine/widgets/UiPart.h"
 
 class Texture;
 class UiRoot;
@@ -28,8 +30,11 @@ struct WidgetBuild {
   float alpha;       // the product of the enclosing panels' alphas
 };
 
-class Widget : public Component {
+class Widget : public Component, public Tintable, public UiPart {
  public:
+  void FillParts(UiParts& p) override {
+    if (!p.widget) p.widget = this;
+  }
   Vec2 size() const { return size_; }
   float width() const { return size_.x; }
   float height() const { return size_.y; }
@@ -39,10 +44,10 @@ class Widget : public Component {
   // Where the node's origin sits in the widget: (0, 0) bottom-left, (0.5, 0.5) centre (the default), (1, 1) top-right.
   Vec2 pivot() const { return pivot_; }
   void SetPivot(Vec2 pivot);
-  const Color& color() const { return color_; }
-  void SetColor(const Color& c);
-  float alpha() const { return color_.a; }
-  void SetAlpha(float a) { SetColor({color_.r, color_.g, color_.b, a}); }
+  const Color& color() const override { return color_; }
+  void SetColor(const Color& c) override;
+  float alpha() const override { return color_.a; }
+  void SetAlpha(float a) override { SetColor({color_.r, color_.g, color_.b, a}); }
   // Drawing order inside the panel: higher on top. Children are drawn over their parent widgets without any depth.
   int depth() const { return depth_; }
   void SetDepth(int depth);
@@ -60,6 +65,8 @@ class Widget : public Component {
   // Drawing, for the root.
   virtual Texture* texture() const { return nullptr; }
   virtual bool isText() const { return false; }
+  // A widget where another renderer draws (SceneView) gives its pass; others draw triangles.
+  virtual const DrawPass* drawPass() const { return nullptr; }
   virtual void Build(Geometry& out, const WidgetBuild& b) = 0;
   // Asks for the triangles to be made again on the next draw.
   void Changed();
@@ -90,12 +97,15 @@ class Widget : public Component {
 // A group of widgets drawn together: ordered by its depth among panels (counted from the panel that holds it, so
 // nested panels draw over their parents by default), faded by its alpha, and clipped to its clip rectangle (local
 // units, centred on the node, moved by the clip offset) when clipping is on.
-class Panel : public Component {
+class Panel : public Component, public Fadable, public UiPart {
  public:
+  void FillParts(UiParts& p) override {
+    if (!p.panel) p.panel = this;
+  }
   int depth = 0;
   void SetDepth(int d) { depth = d, UiChanges::Touch(); }
-  float alpha() const { return alpha_; }
-  void SetAlpha(float a);
+  float alpha() const override { return alpha_; }
+  void SetAlpha(float a) override;
   bool clipping() const { return clip_; }
   void SetClipping(bool on) { clip_ = on, UiChanges::Touch(); }
   Vec2 clipSize() const { return clipSize_; }

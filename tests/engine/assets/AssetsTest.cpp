@@ -382,7 +382,8 @@ TEST(Assets, TheContentBuildsCatalogForm) {
   Json catalog = {
       {"bundles", {{"scenes", bundle("scenes_1.bundle", scenes)}, {"audio_music", bundle("audio_2.bundle", audio)}}},
       {"assets",
-       {{"BeginGame", {{"location", "scenes_1.bundle#BeginGame.json"}, {"deps", Json::array({"SceneBGM/Login", "UI/login"})}}},
+       {{"BeginGame",
+         {{"location", "scenes_1.bundle#BeginGame.json"}, {"deps", Json::array({"SceneBGM/Login", "UI/login"})}}},
         {"SceneBGM/Login", {{"location", "audio_2.bundle#SceneBGM/Login.wav"}, {"deps", Json::array()}}},
         {"UI/login", {{"location", "builtin/UI/login.png"}, {"hash", Crypto::Sha256Hex(png)}}}}}};
   std::string text = catalog.dump(1);

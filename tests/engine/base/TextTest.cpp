@@ -60,3 +60,17 @@ TEST(Ptr, EmptyAccessThrows) {
   p = MakePtr<std::string>("x");
   EXPECT_EQ(p->size(), 1u);
 }
+
+#include "engine/base/Sort.h"
+
+TEST(StableSort, KeepsEqualKeysInOrder) {
+  for (int n : {0, 1, 5, 17, 100, 1000}) {
+    std::vector<std::pair<int, int>> v;
+    for (int i = 0; i < n; ++i) v.push_back({(i * 7919) % 13, i});
+    StableSort(v, [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 1; i < v.size(); ++i) {
+      ASSERT_LE(v[i - 1].first, v[i].first);
+      if (v[i - 1].first == v[i].first) ASSERT_LT(v[i - 1].second, v[i].second);
+    }
+  }
+}

@@ -173,8 +173,8 @@ void AnimationPlayer::FireUpTo(float time, unsigned generation) {
     // The play head stands on the event while it runs, so a handler that asks the time gets the event's time.
     current_.time = std::max(current_.time, ev[current_.nextEvent].time);
     // Copied: the handler may swap the clip set and free this clip.
-    std::string name = ev[current_.nextEvent++].name;
-    if (onEvent_) onEvent_(name);
+    ClipEvent e = ev[current_.nextEvent++];
+    if (onEvent_) onEvent_(e);
   }
 }
 

@@ -51,7 +51,7 @@ struct NodePose {
 
 class AnimationPlayer {
  public:
-  using EventHandler = std::function<void(const std::string& event)>;
+  using EventHandler = std::function<void(const ClipEvent& event)>;
   // How long a finished one-shot blends back into idle, in seconds.
   static constexpr float kReturnToIdleFade = 0.15f;
 

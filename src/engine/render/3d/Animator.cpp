@@ -4,12 +4,12 @@
 #include "engine/render/3d/Scene3D.h"
 
 Animator::Animator() {
-  player_.SetEventHandler([this](const std::string& e) { Deliver(e); });
+  player_.SetEventHandler([this](const ClipEvent& e) { Deliver(e); });
 }
 
 Animator::Animator(const Animator& other) : Component(other), player_(other.player_) {
   // The copy's events are its own: the handler must point at this animator, and its bones at the copy's nodes.
-  player_.SetEventHandler([this](const std::string& e) { Deliver(e); });
+  player_.SetEventHandler([this](const ClipEvent& e) { Deliver(e); });
 }
 
 void Animator::SetClips(Ptr<ClipSet> clips) {
@@ -43,13 +43,14 @@ void Animator::OnEnable() { Scene3D::Add(Scene3D::Get().animators, this); }
 void Animator::OnDisable() { Scene3D::Remove(Scene3D::Get().animators, this); }
 void Animator::OnDestroy() { Scene3D::Remove(Scene3D::Get().animators, this); }
 
-void Animator::Deliver(const std::string& event) {
-  onEvent.Raise(event);
+void Animator::Deliver(const ClipEvent& event) {
+  onEvent.Raise(event.name);
   if (!nodePtr()) return;
   // Copied: a receiver may add or remove components.
   auto components = node().components();
   for (auto& c : components)
-    if (auto* r = dynamic_cast<AnimationEventReceiver*>(c.get()); r && c->IsAlive()) r->OnAnimationEvent(event);
+    if (auto* r = dynamic_cast<AnimationEventReceiver*>(c.get()); r && c->IsAlive())
+      r->OnAnimationEvent(event.name, event.value);
 }
 
 void Animator::Tick(float seconds) {

@@ -10,11 +10,12 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Signal.h"
 
-// Implemented by components that take a model's clip events by name ("OnHit", "OnOver").
+// Implemented by components that take a model's clip events by name ("OnHit", "OnOver"), with the event's text
+// (empty when it has none).
 class AnimationEventReceiver {
  public:
   virtual ~AnimationEventReceiver() = default;
-  virtual void OnAnimationEvent(const std::string& event) = 0;
+  virtual void OnAnimationEvent(const std::string& event, const std::string& value) = 0;
 };
 
 class Animator : public Component {
@@ -52,7 +53,7 @@ class Animator : public Component {
 
  private:
   void Bind();
-  void Deliver(const std::string& event);
+  void Deliver(const ClipEvent& event);
   void ApplyPose();
   AnimationPlayer player_;
   std::vector<NodePose> pose_;

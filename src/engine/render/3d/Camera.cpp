@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/3d/Scene3D.h"
+#include "engine/render/gl/RenderTarget.h"
 
 namespace {
 
@@ -29,12 +30,13 @@ void Camera::OnDisable() { Scene3D::Remove(Scene3D::Get().cameras, this); }
 void Camera::OnDestroy() { Scene3D::Remove(Scene3D::Get().cameras, this); }
 
 Vec2 Camera::TargetSize() const {
-  if (overridePixels_) return overrideTarget_;
+  if (overridePixels_ || (hostedInUi && hostedSeen_)) return overrideTarget_;
+  if (target_ && target_->width() > 0) return {float(target_->width()), float(target_->height())};
   return g_screen;
 }
 
 Rect Camera::pixelRect() const {
-  if (overridePixels_) return overrideRect_;
+  if (overridePixels_ || (hostedInUi && hostedSeen_)) return overrideRect_;
   Vec2 t = TargetSize();
   return {rect.x * t.x, rect.y * t.y, rect.w * t.x, rect.h * t.y};
 }
@@ -130,6 +132,8 @@ bool Camera::Pick(Vec2 screen, RaycastHit& hit, float maxDistance, LayerMask mas
 
 Vec2 Camera::ScreenToUiPoint(Vec2 s) { return (s - g_ui.offset) / g_ui.scale; }
 Vec2 Camera::UiToScreenPoint(Vec2 ui) { return ui * g_ui.scale + g_ui.offset; }
+
+Vec3 Camera::UiToWorldPoint(Vec3 ui) const { return ScreenToWorldPoint({UiToScreenPoint(ui.xy()), ui.z}); }
 
 Vec3 Camera::WorldToUiPoint(Vec3 world) const {
   Vec3 s = WorldToScreenPoint(world);

@@ -52,7 +52,8 @@ class Camera : public Component {
   Color background = Color::Rgb(0x2F2117);
   // Left and right swapped, as in a mirror.
   bool mirrored = false;
-  // Drawn only where a UI panel's pass draws it, not on its own.
+  // Drawn only where a UI panel's pass draws it, not on its own. Its conversions then use the panel's area as
+  // it was last drawn.
   bool hostedInUi = false;
   // Draws the widget layer at its turn in the depth order, instead of 3D content.
   bool drawsUi = false;
@@ -86,6 +87,8 @@ class Camera : public Component {
   static Vec2 UiToScreenPoint(Vec2 ui);
   // Where a world point shows in UI points (z: its distance in front of this camera).
   Vec3 WorldToUiPoint(Vec3 world) const;
+  // The world point under a UI point, `ui.z` in front of this camera (a model dragged under a finger).
+  Vec3 UiToWorldPoint(Vec3 ui) const;
 
   // Draws this camera's view now into whatever frame buffer is bound, inside `viewport` pixels of a target
   // `targetWidth` x `targetHeight` (for UI-hosted cameras and render targets).
@@ -101,6 +104,7 @@ class Camera : public Component {
   friend class Renderer3D;
   Ptr<RenderTarget> target_;
   bool overridePixels_ = false;
+  bool hostedSeen_ = false;  // a panel's pass drew it: overrideRect_ keeps that area
   Rect overrideRect_;
   Vec2 overrideTarget_;
 };

@@ -88,10 +88,12 @@ struct AnimChannel {
   std::vector<float> values;
 };
 
-// A named moment of a clip at which the animator raises an event ("OnHit" at 0.35 s).
+// A named moment of a clip at which the animator raises an event ("OnHit" at 0.35 s), with an optional text
+// for receivers that take one.
 struct ClipEvent {
   float time = 0;
   std::string name;
+  std::string value;
 };
 
 struct AnimationClip {

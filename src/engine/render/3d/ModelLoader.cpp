@@ -263,7 +263,12 @@ void ReadClipExtras(const tinygltf::Value& extras, AnimationClip& clip) {
       throw Damaged("clip event without a time and a name");
     double t = e.Get("time").GetNumberAsDouble();
     if (!(t >= 0) || t > 1e6) throw Damaged("clip event time out of range");
-    clip.events.push_back({float(t), e.Get("name").Get<std::string>()});
+    std::string value;
+    if (e.Has("value")) {
+      if (!e.Get("value").IsString()) throw Damaged("clip event value that is not text");
+      value = e.Get("value").Get<std::string>();
+    }
+    clip.events.push_back({float(t), e.Get("name").Get<std::string>(), std::move(value)});
   }
   // Insertion keeps events of equal time in file order; clips carry a handful of events.
   for (size_t i = 1; i < clip.events.size(); ++i)

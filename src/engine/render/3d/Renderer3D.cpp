@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -16,7 +17,8 @@
 
 namespace {
 
-// Joint matrices a skinned draw can carry; a skin with more joints draws in its rest pose.
+// Joint matrices one skinned draw can carry. Each part of a mesh carries only the joints that move its own
+// vertices, so a skin may have more; a part that needs more than this draws unposed.
 constexpr int kMaxJoints = 64;
 
 const char* kMeshVertex = R"(
@@ -97,7 +99,28 @@ struct GpuMesh {
   std::weak_ptr<ModelData> owner;
   unsigned vao = 0, vbo = 0, ibo = 0;
   int indexCount = 0;
+  std::vector<int> palette;  // skin joint of each matrix slot the vertices name
+  bool tooManyJoints = false;
 };
+
+// The skin joints that a part's vertices use, in first-use order, and each vertex slot's place among them.
+std::vector<int> Palette(const MeshPrimitive& p, std::vector<std::array<float, 4>>& local) {
+  std::vector<int> palette;
+  std::unordered_map<int, int> slot;
+  local.resize(p.joints.size());
+  for (size_t i = 0; i < p.joints.size(); ++i)
+    for (int k = 0; k < 4; ++k) {
+      int j = p.joints[i][k];
+      if ((&p.weights[i].x)[k] <= 0) {
+        local[i][k] = 0;
+        continue;
+      }
+      auto [it, added] = slot.emplace(j, static_cast<int>(palette.size()));
+      if (added) palette.push_back(j);
+      local[i][k] = static_cast<float>(it->second);
+    }
+  return palette;
+}
 
 uint64_t Key(const ModelData* m, int mesh, int prim) {
   return (m->serial << 24) ^ (static_cast<uint64_t>(mesh) << 12) ^ static_cast<uint64_t>(prim);
@@ -165,6 +188,10 @@ struct Renderer3D::Gl {
     auto it = meshes.find(key);
     if (it != meshes.end()) return &it->second;
     const MeshPrimitive& p = model.meshes[meshIndex].primitives[primIndex];
+    GpuMesh g;
+    std::vector<std::array<float, 4>> local;
+    g.palette = Palette(p, local);
+    g.tooManyJoints = static_cast<int>(g.palette.size()) > kMaxJoints;
     std::vector<MeshVertex> v(p.positions.size());
     for (size_t i = 0; i < v.size(); ++i) {
       MeshVertex& o = v[i];
@@ -174,14 +201,13 @@ struct Renderer3D::Gl {
         o.normal[0] = p.normals[i].x, o.normal[1] = p.normals[i].y, o.normal[2] = p.normals[i].z;
       if (i < p.uvs.size()) o.uv[0] = p.uvs[i].x, o.uv[1] = p.uvs[i].y;
       if (i < p.joints.size()) {
-        for (int k = 0; k < 4; ++k) o.joints[k] = std::min<float>(p.joints[i][k], kMaxJoints - 1);
+        for (int k = 0; k < 4; ++k) o.joints[k] = std::min<float>(local[i][k], kMaxJoints - 1);
         o.weights[0] = p.weights[i].x, o.weights[1] = p.weights[i].y, o.weights[2] = p.weights[i].z,
         o.weights[3] = p.weights[i].w;
       } else {
         o.weights[0] = 1;
       }
     }
-    GpuMesh g;
     g.owner = std::const_pointer_cast<ModelData>(model.shared_from_this());
     g.indexCount = static_cast<int>(p.indices.size());
     glGenVertexArrays(1, &g.vao);
@@ -278,6 +304,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha) {
     int uModel = gl.mesh.Uniform("uModel"), uSkinned = gl.mesh.Uniform("uSkinned"),
         uJoints = gl.mesh.Uniform("uJoints");
     int uColor = gl.mesh.Uniform("uColor"), uUv = gl.mesh.Uniform("uUv"), uLit = gl.mesh.Uniform("uLit");
+    std::vector<Mat4> palette;
     auto draw = [&](const MeshDraw& d) {
       const GpuMesh* g = gl.Upload(*d.model, d.mesh, d.primitive);
       const Material3D& m = *d.material;
@@ -288,16 +315,22 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha) {
       }
       if (!tex) tex = Texture::White().get();
       glBindTexture(GL_TEXTURE_2D, tex->Bind());
-      bool skinned = d.skin && !d.skin->empty() && static_cast<int>(d.skin->size()) <= kMaxJoints;
-      if (d.skin && !skinned && gl.tooManyJoints.insert(d.model->serial).second)
-        EngineLog::Warn(d.model->source + ": a skin of more than 64 joints; drawn unposed");
+      bool skinned = d.skin && !g->palette.empty() && !g->tooManyJoints;
+      if (d.skin && g->tooManyJoints && gl.tooManyJoints.insert(d.model->serial).second)
+        EngineLog::Warn(d.model->source + ": a mesh part moved by more than 64 joints; drawn unposed");
       glUniform1i(uSkinned, skinned);
-      if (skinned)
-        glUniformMatrix4fv(uJoints, static_cast<GLsizei>(d.skin->size()), GL_FALSE, d.skin->front().m);
-      else
+      if (skinned) {
+        palette.clear();
+        for (int j : g->palette) palette.push_back(j < static_cast<int>(d.skin->size()) ? (*d.skin)[j] : d.world);
+        glUniformMatrix4fv(uJoints, static_cast<GLsizei>(palette.size()), GL_FALSE, palette.front().m);
+      } else
         glUniformMatrix4fv(uModel, 1, GL_FALSE, d.world.m);
       glUniform4f(uColor, m.color.r, m.color.g, m.color.b, m.FinalAlpha());
-      glUniform4f(uUv, m.repeat.x, m.repeat.y, m.offset.x, m.offset.y);
+      // A render target's picture has its rows from the bottom: turn v round so it stands upright.
+      if (tex->upsideDown())
+        glUniform4f(uUv, m.repeat.x, -m.repeat.y, m.offset.x, 1 - m.offset.y);
+      else
+        glUniform4f(uUv, m.repeat.x, m.repeat.y, m.offset.x, m.offset.y);
       glUniform1i(uLit, m.lit);
       if (m.doubleSided) glDisable(GL_CULL_FACE);
       glBindVertexArray(g->vao);
@@ -400,6 +433,7 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
   DrawQueue(q, Mathf::Clamp01(alpha));
   if (!scissorOn) glDisable(GL_SCISSOR_TEST);
   camera.overridePixels_ = false;
+  if (camera.hostedInUi) camera.hostedSeen_ = true;
   ++stats_.cameras;
 }
 
@@ -420,7 +454,6 @@ void Renderer3D::RenderFrame(int width, int height, const std::function<void()>&
       uiDone = true;
       continue;
     }
-    Ref<Camera> keep(c);
     Guarded("camera", [&] {
       if (const auto& t = c->target()) {
         Vec2 size{float(t->width()), float(t->height())};

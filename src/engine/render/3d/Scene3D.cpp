@@ -32,7 +32,6 @@ void Scene3D::UpdateAnimators(float deltaTime) {
   auto list = animators;
   for (Animator* a : list) {
     if (std::find(animators.begin(), animators.end(), a) == animators.end()) continue;
-    Ref<Animator> keep(a);
     Guarded("animator", [&] { a->Tick(deltaTime); });
   }
 }

@@ -29,7 +29,7 @@ struct Fixture {
     set->Add("Other", Clip("other_clip", 0.5f, {{0.25f, "Other"}}), false);
     set->SetIdle("Idle");
     player.SetClips(set);
-    player.SetEventHandler([this](const std::string& e) { fired.push_back(e); });
+    player.SetEventHandler([this](const ClipEvent& e) { fired.push_back(e.name); });
   }
 
   // Runs `gameSeconds` of game time cut into frames of `frame` real seconds at time scale `scale`.
@@ -114,9 +114,9 @@ TEST(AnimationPlayer, ReplacingAClipDropsItsPendingEvents) {
   for (auto& c : cases) {
     Fixture f;
     int calls = 0;
-    f.player.SetEventHandler([&](const std::string& e) {
-      f.fired.push_back(e);
-      if (e == "OnHit") c.replace(f.player, ++calls);
+    f.player.SetEventHandler([&](const ClipEvent& e) {
+      f.fired.push_back(e.name);
+      if (e.name == "OnHit") c.replace(f.player, ++calls);
     });
     f.player.Play("Attack");
     f.player.Update(0.4f);  // crosses OnHit; without the replacement the next frame would cross Mid
@@ -163,11 +163,11 @@ TEST(AnimationPlayer, SwappedClipSetKeepsTheStateAndBindsBonesByName) {
   p.SetTarget(doll);
   p.SetClips(ClipSet::FromModel(*doll));
   EXPECT_EQ(p.CurrentState(), "f_Idle");
-  p.Play("f_Hit", 0.4f);  // the arm's key: raised 150 degrees forward
+  p.Play("f_Hit", 0.4f);  // the arm's key: raised 100 degrees forward
   std::vector<NodePose> pose;
   p.Evaluate(pose);
   int arm = doll->FindNode("ArmR");
-  Quat want = Quat::AngleAxis(-150, Vec3::Right());
+  Quat want = Quat::AngleAxis(-100, Vec3::Right());
   Vec3 a = pose[arm].rotation * Vec3::Up(), b = want * Vec3::Up();
   EXPECT_LT(Distance(a, b), 1e-4f);
 

@@ -91,6 +91,7 @@ TEST_F(CameraTest, KnownPointsLandWhereTheyShould) {
   EXPECT_NEAR(ui.y, 315, 1e-3f);
   Vec2 back = Camera::UiToScreenPoint(ui.xy());
   EXPECT_NEAR(back.y, 450, 1e-3f);
+  ExpectNear(cam.UiToWorldPoint(ui), {0, 1, 50}, 1e-3f, "ui to world");
   // The ray through the middle goes straight ahead from the near plane.
   Ray r = cam.ScreenPointToRay({400, 300});
   ExpectNear(r.direction, {0, 0, 1}, 1e-5f, "ray");

@@ -18,10 +18,11 @@ namespace {
 
 // Counts events the way a model's listener component receives them.
 struct Listener : Component, AnimationEventReceiver {
-  std::vector<std::string> got;
+  std::vector<std::string> got, values;
   std::function<void(Listener&, const std::string&)> then;
-  void OnAnimationEvent(const std::string& e) override {
+  void OnAnimationEvent(const std::string& e, const std::string& value) override {
     got.push_back(e);
+    values.push_back(value);
     if (then) then(*this, e);
   }
 };
@@ -102,6 +103,7 @@ TEST_F(ComponentTest, EventsThroughTheWorldClockAtEveryTimeScale) {
         game += step * scale;
       }
       EXPECT_EQ(l.got, (std::vector<std::string>{"OnHit", "OnOver"})) << scale << " " << frame;
+      EXPECT_EQ(l.values, (std::vector<std::string>{"", "f_Hit"}));
       EXPECT_EQ(signal, 1);
       EXPECT_EQ(anim->currentState(), "f_Idle");
     }

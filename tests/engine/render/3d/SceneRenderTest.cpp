@@ -85,9 +85,9 @@ TEST_F(SceneRender, TwelveDollsParticlesAndADollInAWindow) {
   Camera& wc = *scene.window;
   Node* wh = scene.windowDoll->GetComponent<ModelInstance>()->FindBone("Head");
   Rect inner{wx, wy, 260 * k - 24 * k, 330 * k - 70 * k};
-  wc.SetScreenSize(kW, kH);
-  // The hosted camera maps into the panel's rectangle: the same projection as a camera with that viewport.
-  wc.rect = {inner.x / kW, inner.y / kH, inner.w / kW, inner.h / kH};
+  // After the pass, the hosted camera converts through the panel's area, so a tap in the window can pick there.
+  EXPECT_NEAR(wc.pixelRect().x, std::floor(inner.x), 1);
+  EXPECT_NEAR(wc.pixelRect().w, std::floor(inner.w), 1);
   Vec3 hs = wc.WorldToScreenPoint(wh->TransformPoint({0, 0.1f, 0}));
   EXPECT_TRUE(inner.Contains(hs.xy()));
   EXPECT_LT(Distance(Rgb(img, hs.x, hs.y), 0xFFE3CC), 200)
