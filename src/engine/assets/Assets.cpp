@@ -230,19 +230,9 @@ std::shared_ptr<Catalog> ParseCatalog(const std::string& text, const std::string
   return c;
 }
 
-std::shared_ptr<Catalog> ParseCatalog(const std::string& text, const std::string& hash, const std::string& base) {
-  std::string error;
-  auto c = ParseCatalog(text, hash, base, error);
-  if (!c) EngineLog::Error("asset catalog: " + error);
-  return c;
-}
-
 // The folder of a remote catalog's address, where its relative bundle addresses start.
-std::string RemoteBase() {
-  auto& a = S().remoteAddress;
-  auto slash = a.find_last_of('/');
-  return slash == std::string::npos ? a : a.substr(0, slash + 1);
-}
+std::string FolderOf(const std::string& address);
+std::string RemoteBase() { return FolderOf(S().remoteAddress); }
 
 std::string CatalogFolder() { return Paths::Join(Paths::DataFolder(), "assets/catalogs"); }
 
@@ -255,16 +245,26 @@ std::string SafeName(const std::string& name) {
 
 // An updated catalog is kept as <id>-<hash>.json, and <id>.hash names the one in use; the hash file is replaced
 // only once its catalog is on disk, so a crash leaves the previous pair whole.
-std::shared_ptr<Catalog> LoadCachedCatalog(const std::string& id) {
+// `keep`: the kept files' path without its ending; `base`: the remote catalog's folder. Touches nothing shared.
+std::shared_ptr<Catalog> LoadKeptCatalog(const std::string& keep, const std::string& base, std::string& warning) {
   std::string hash, text;
-  std::string base = Paths::Join(CatalogFolder(), SafeName(id));
-  if (!Paths::ReadFile(base + ".hash", hash)) return nullptr;
+  if (!Paths::ReadFile(keep + ".hash", hash)) return nullptr;
   hash = Text::Trim(hash);
-  if (!Paths::ReadFile(base + "-" + hash + ".json", text) || !MatchesVersion(text, hash)) {
-    EngineLog::Warn("asset catalog: the kept copy of " + id + " is damaged; using the built-in catalog");
+  if (!Paths::ReadFile(keep + "-" + hash + ".json", text) || !MatchesVersion(text, hash)) {
+    warning = "the kept copy is damaged; using the built-in catalog";
     return nullptr;
   }
-  return ParseCatalog(text, hash, RemoteBase());
+  return ParseCatalog(text, hash, base, warning);
+}
+
+std::string LastSegment(const std::string& address) {
+  auto slash = address.find_last_of('/');
+  return slash == std::string::npos ? address : address.substr(slash + 1);
+}
+
+std::string FolderOf(const std::string& address) {
+  auto slash = address.find_last_of('/');
+  return slash == std::string::npos ? address : address.substr(0, slash + 1);
 }
 
 // `base`: the kept files' path without its ending (the catalog folder and the id).
@@ -626,27 +626,44 @@ void AssetHandle::Release() const {
 
 namespace {
 
-// Without a built-in catalog nothing ships with the program, and everything comes from the remote one.
-void FinishInitialize(const std::shared_ptr<AssetOp>& op, HttpRequest& r) {
-  auto& s = S();
-  std::shared_ptr<Catalog> builtin;
-  if (r.Succeeded()) {
-    builtin = ParseCatalog(r.Body(), Crypto::Sha256Hex(r.Body()), Assets::RuntimePath());
-    if (!builtin) return Finish(op, "the built-in catalog is damaged");
+// What start-up reads from disk: the built-in catalog and the remote one kept from an earlier run.
+struct StartCatalogs {
+  std::shared_ptr<Catalog> builtin, kept;
+  std::string remote, error, info, warning;
+};
+
+// On the file thread. Without a built-in catalog nothing ships with the program, and everything comes from the
+// remote one.
+void ReadStartCatalogs(StartCatalogs& out, const std::string& runtime, const std::string& catalogs) {
+  std::string text;
+  if (Paths::ReadFile(Paths::Join(runtime, "catalog.json"), text)) {
+    out.builtin = ParseCatalog(text, Crypto::Sha256Hex(text), runtime, out.error);
+    if (!out.builtin) return;
   } else {
-    EngineLog::Info("asset catalog: none built in (" + r.Error() + ")");
-    builtin = std::make_shared<Catalog>();
+    out.info = "none built in";
+    out.builtin = std::make_shared<Catalog>();
   }
-  builtin->builtin = true;
-  s.catalogs = {builtin};
-  if (!builtin->remote.empty()) s.remoteAddress = builtin->remote;
-  if (!s.remoteAddress.empty()) {
-    auto slash = s.remoteAddress.find_last_of('/');
-    s.remoteId = slash == std::string::npos ? s.remoteAddress : s.remoteAddress.substr(slash + 1);
-    if (auto kept = LoadCachedCatalog(s.remoteId)) {
-      kept->id = s.remoteId;
-      UseCatalog(kept);
-    }
+  out.builtin->builtin = true;
+  if (!out.builtin->remote.empty()) out.remote = out.builtin->remote;
+  if (out.remote.empty()) return;
+  out.kept =
+      LoadKeptCatalog(Paths::Join(catalogs, SafeName(LastSegment(out.remote))), FolderOf(out.remote), out.warning);
+}
+
+void FinishInitialize(const std::shared_ptr<AssetOp>& op, StartCatalogs& start) {
+  auto& s = S();
+  if (!start.builtin) {
+    EngineLog::Error("asset catalog: the built-in catalog is damaged (" + start.error + ")");
+    return Finish(op, "the built-in catalog is damaged");
+  }
+  if (!start.info.empty()) EngineLog::Info("asset catalog: " + start.info);
+  if (!start.warning.empty()) EngineLog::Warn("asset catalog: " + start.warning);
+  s.catalogs = {start.builtin};
+  s.remoteAddress = start.remote;
+  s.remoteId = LastSegment(start.remote);
+  if (start.kept) {
+    start.kept->id = s.remoteId;
+    UseCatalog(start.kept);
   }
   Finish(op);
 }
@@ -706,7 +723,13 @@ AssetHandle Initialize() {
   auto& s = S();
   if (s.init) return AssetHandle(s.init);
   s.init = StartOp("initialize");
-  Fetch(Paths::Join(RuntimePath(), "catalog.json"), [op = s.init](HttpRequest& r) { FinishInitialize(op, r); });
+  auto start = std::make_shared<StartCatalogs>();
+  start->remote = s.remoteAddress;
+  HostLoop::RunInBackground(
+      [start, runtime = RuntimePath(), catalogs = CatalogFolder()] { ReadStartCatalogs(*start, runtime, catalogs); },
+      [op = s.init, start, gen = s.generation] {
+        if (gen == S().generation) FinishInitialize(op, *start);
+      });
   return AssetHandle(s.init);
 }
 

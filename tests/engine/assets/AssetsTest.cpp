@@ -222,6 +222,19 @@ TEST(Assets, CheckUpdateSizeAndDownloadThenLoadFromTheCache) {
   EXPECT_EQ(Text(Wait(Assets::Load("Res/new.txt"))), "fresh");
   c.PublishUpdate(c.newBundle);
   EXPECT_TRUE(Wait(Assets::CheckForCatalogUpdates()).Texts().empty());
+
+  // A damaged kept catalog is dropped for the built-in one, and the check asks for the update again.
+  for (auto& e : fs::directory_iterator(c.data + "/assets/catalogs"))
+    if (e.path().extension() == ".json") std::ofstream(e.path()) << "{\"assets\": [";
+  c.Restart();
+  Initialise();
+  EXPECT_EQ(Wait(Assets::Load("Res/new.txt")).Result(), nullptr);
+  EXPECT_EQ(Wait(Assets::CheckForCatalogUpdates()).Texts(), std::vector<std::string>{"catalog_main"});
+
+  // A damaged built-in catalog fails the start-up.
+  Write(c.builtin + "/catalog.json", "{\"bundles\": 3");
+  c.Restart();
+  EXPECT_FALSE(Wait(Assets::Initialize()).Succeeded());
 }
 
 TEST(Assets, OnlyCompleteHashCheckedBundlesEnterTheCache) {
