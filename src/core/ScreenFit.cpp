@@ -11,6 +11,9 @@
 #include "engine/host/Settings.h"
 #include "engine/render/3d/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Controls.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/Sprite.h"
 
 namespace {
 
@@ -197,6 +200,50 @@ void DeleteChildFromParent(Node* parent) {
   if (!parent) return;
   auto children = parent->children();
   for (auto& ch : children) Destroy(ch.get());
+}
+
+Vec3 WorldTransScreen(Vec3 vWorld, const Camera& cam3d, const Camera& cam2d) {
+  Vec3 p = cam2d.ScreenToWorldPoint(cam3d.WorldToScreenPoint(vWorld));
+  p.z = 0;
+  return p;
+}
+
+Vec3 ScreenTransWorld(Vec3 vScreen, const Camera& cam3d, const Camera& cam2d) {
+  return cam3d.ScreenToWorldPoint(cam2d.WorldToScreenPoint(vScreen));
+}
+
+Vec3 FxWorldPos(Vec3 pos, const Camera& cam3d, const Camera& camfx, int z) {
+  Vec3 screen = cam3d.WorldToScreenPoint(pos);
+  screen.z = static_cast<float>(z);
+  return camfx.ScreenToWorldPoint(screen);
+}
+
+Vec3 ClickPos2UIPos(Vec3 screen, const Camera& uiCamera) {
+  const Vec3 world = uiCamera.ScreenToWorldPoint(screen);
+  return uiCamera.nodePtr() ? uiCamera.node().InverseTransformPoint(world) : world;
+}
+
+void DeleteGridChild(Node* grid) {
+  if (!grid) return;
+  DeletChild(grid);
+  if (auto* layout = grid->GetComponent<LayoutGroup>()) layout->Reposition();
+}
+
+void ReplaceGameObject(Node* oldGo, Node* newGo) {
+  if (!oldGo || !newGo) return;
+  newGo->SetPosition(oldGo->position());
+  newGo->SetParent(oldGo->parent(), true);
+  Destroy(oldGo);
+}
+
+void ChangeButtonSelectState(const std::vector<Node*>& buttonList, int index) {
+  for (size_t i = 0; i < buttonList.size(); ++i) {
+    Node* n = buttonList[i];
+    if (!n) continue;
+    const std::string look = int(i) == index ? "btn_yellow" : "btn_brown";
+    if (Button* b = n->GetComponent<Button>()) b->normalSprite = look;
+    if (Sprite* s = n->GetComponent<Sprite>()) s->SetSprite(look);
+  }
 }
 
 void TransformLU2C(float& pX, float& pY, float pWidth, float pHeight) {

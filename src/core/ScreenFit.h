@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/base/Math.h"
 
@@ -43,10 +44,22 @@ Vec3 ShowMainBgScale();
 // Forgets the background scale read from the store (a restart).
 void ForgetMainBgScale();
 
+// The UI position over a 3D point, and back; positions through an effects camera at a depth; a screen point in
+// the local space of a UI camera.
+Vec3 WorldTransScreen(Vec3 vWorld, const Camera& cam3d, const Camera& cam2d);
+Vec3 ScreenTransWorld(Vec3 vScreen, const Camera& cam3d, const Camera& cam2d);
+Vec3 FxWorldPos(Vec3 pos, const Camera& cam3d, const Camera& camfx, int z);
+Vec3 ClickPos2UIPos(Vec3 screen, const Camera& uiCamera);
+
 void GravityTop(Node* go, float rate);
 void GravityBottom(Node* go, float rate);
 void DeletChild(Node* t);
 void DeleteChildFromParent(Node* parent);
+// Destroys a grid's children and lays the grid out again, also when it had none.
+void DeleteGridChild(Node* grid);
+void ReplaceGameObject(Node* oldGo, Node* newGo);
+// Gives the button at `index` the selected look and every other one the plain look.
+void ChangeButtonSelectState(const std::vector<Node*>& buttonList, int index);
 
 void TransformLU2C(float& pX, float& pY, float pWidth, float pHeight);
 void TransformLB2C(float& pX, float& pY, float pWidth, float pHeight);

@@ -314,3 +314,33 @@ TEST_F(Session, EnteringADollHouse) {
   EXPECT_EQ(visit.playerId, 1001);
   GlobalManager::openers = {};
 }
+
+TEST_F(Session, PlayerRecordsReachTheBaseValues) {
+  auto p = PlayerRecord(5, "晨", 12);
+  p->energy = -4;
+  p->engeryRecover = 300;
+  p->lastEnergyRecoverTime = 1000;
+  UserData fromLogin(p);
+  EXPECT_EQ(fromLogin.energy, 0);
+  EXPECT_EQ(fromLogin.leagueName, "暂未加入家族");
+  EXPECT_EQ(fromLogin.id, 0);  // the account login leaves the pushed fields to the first push
+
+  DataHelper::InjectionPlayerToUser(nullptr, p);  // a push before any login record makes one
+  ASSERT_TRUE(UserInstance::isLogin);
+  auto user = UserInstance::UserData();
+  EXPECT_EQ(user->energy, -4);
+  EXPECT_EQ(user->leagueName, "");
+  EXPECT_EQ(user->id, 5);
+  EXPECT_EQ(user->nextRecoverEnegryTime, 301000);
+  EXPECT_EQ(UserInstance::instance().Delta_T, 60000);
+}
+
+// The server list reads the remembered level under the server's id and the login id.
+TEST_F(Session, TeamLevelIsKeptUnderTheServersId) {
+  Settings::SetString("loginID", "acc7");
+  Settings::SetString("vym_last_serviceacc7", "晨铃一区");
+  Settings::SetString("vym_last_service_idacc7", "3");
+  GameTool::SetTeamLevel(42);
+  EXPECT_EQ(Settings::GetString(GameTool::TeamLevelKey("3", "acc7")), "42");
+  EXPECT_EQ(Settings::GetString("vym_service_3_acc7"), "42");
+}
