@@ -32,11 +32,6 @@ std::string ReadSource(const std::string& rel) {
   return s.str();
 }
 
-const char* kStyles = R"(<styles>
-  <style name="plain" for="button" sprite="btn_plain"/>
-  <style name="rose" for="button" sprite="btn_rose"/>
-</styles>)";
-
 class SettingsPanel : public CoreTest {
  protected:
   void SetUp() override {
@@ -45,7 +40,7 @@ class SettingsPanel : public CoreTest {
     WidgetElements::Register();
     RegisterCore();
     Templates::ClearStyles();
-    Templates::LoadStylesText(kStyles, "styles.xml");
+    Templates::LoadStylesText(ReadSource("theme/styles.xml"), "theme/styles.xml");  // the shipped theme
     Templates::SetSource([](std::string_view path) -> std::optional<std::string> {
       constexpr std::string_view kPrefix = "UIPrefab/";
       if (!path.starts_with(kPrefix)) return std::nullopt;
