@@ -183,6 +183,12 @@ InFlight Counts() {
   return {HostInternal::connects.load(), HostInternal::messages.load(), HostInternal::transfers.load()};
 }
 
+size_t Waiting() {
+  Queue& q = TheQueue();
+  std::lock_guard lock(q.mutex);
+  return q.work.size();
+}
+
 void WaitForWork(double seconds) {
   Queue& q = TheQueue();
   const int ms = seconds <= 0 ? 0 : static_cast<int>(seconds * 1000 + 0.5);
