@@ -3,6 +3,7 @@
 #include "api/AbsRequest.h"
 #include "engine/base/Log.h"
 #include "net/ManagedException.h"
+#include "net/NetWorkDictionary.h"
 #include "net/ServerListenerView.h"
 #include "net/WebSocketFakeRoom.h"
 #include "net/codec/Packet.h"
@@ -139,4 +140,5 @@ void NetContexts::InstallDefaults() {
   if (done) return;
   done = true;
   AbsRequest::InstallDefaultContext(MakePtr<DefaultContext>());
+  NetWorkDictionary::Get();  // installs the push table
 }

@@ -116,6 +116,6 @@ class IgnoreStateContext : public SimpleContext {
 };
 
 namespace NetContexts {
-// Installs the request layer's default context (a DefaultContext) unless one is there.
+// Installs the request layer's default context (a DefaultContext) and the process's push table, once.
 void InstallDefaults();
 }  // namespace NetContexts
