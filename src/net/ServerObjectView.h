@@ -1,0 +1,62 @@
+// ServerObjectView: the session with one game server, a component on a node that survives scene loads until logout
+// or the next server choice. It opens the connection through the game route; when it first comes up it clears the
+// push table and subscribes the session's push handlers; from then on it checks every 5 seconds whether the
+// connection is open, reconnects when it is not, and logs the player in again after a reconnect.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/base/Ptr.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Signal.h"
+
+class Player;
+class PushDefault;
+class Route;
+
+class ServerObjectView : public Component {
+ public:
+  // The current session, or null once it is gone.
+  static ServerObjectView* instance();
+  static inline bool isExit = false;
+
+  void initView();
+  bool DoStartNetwork(std::function<void(bool)> callback);
+  void DoReconnectServer();
+  void AfterConnectAndReg(bool connected);
+  void AfterReConnect(bool connected);
+  // The replies of the two login requests (status, player id, player).
+  void LoginRet(int32_t status, int64_t id, Ptr<Player> player);
+  void AutoLoginRet(int32_t status, int64_t id, Ptr<Player> player);
+  void LogOut();
+  void DestroySelf();
+
+  const std::shared_ptr<Route>& GetRoute() const { return route_; }
+  std::function<void()> afterReloginCallback;
+
+  // The login requests, which the login flow installs (it holds the account and the request declarations):
+  // the session's own reconnect sends the fast-enter login, a transport reconnect the reconnect login. Each
+  // delivers its reply to the session's LoginRet or AutoLoginRet.
+  static inline std::function<void(ServerObjectView&)> sendFastEnterGame;
+  static inline std::function<void(ServerObjectView&)> sendReconnectLogin;
+  // Raised when the connection comes up, after the push table was cleared: subscribers register the session's
+  // push handlers on the registrar.
+  static Signal<PushDefault&>& RegisterPushes();
+  // Raised with the player that a successful login after a reconnect returned.
+  static Signal<Ptr<Player>>& PlayerReloaded();
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  Routine DisconnectCheck(float timestamp);
+  Routine AfterReconnectedRetry();
+  void LoginAfterReconnect();
+
+  std::shared_ptr<Route> route_;
+  float regWXShowbackTime_ = -1;
+  float disconnectCheckTimeStamp_ = -1;
+  bool tornDown_ = false;
+  bool openedOnce_ = false;
+};
