@@ -99,7 +99,7 @@ void RemoteContext::TimeoutRetryStrategy(const std::shared_ptr<OutMessage>& outM
   std::weak_ptr<OutMessage> weak = outMsg;
   ServerListenerView::S().nextFrameDo.push_back([weak] {
     auto m = weak.lock();
-    if (!m || !OutMessage::IsRetryable(m->h.get())) return;
+    if (!m || !OutMessage::IsRetryable(m->h.lock().get())) return;
     MessageServerController::Timeout(m);
     MessageServerController::LoadingClose();
   });

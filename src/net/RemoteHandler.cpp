@@ -148,7 +148,7 @@ bool OutMessage::IsRetryable(const RemoteHandler* h) {
 void OutMessage::Resend() {
   auto copy = std::make_shared<OutMessage>(*this);
   copy->retryTime = retryTime + 1;
-  if (h) h->reqMessage = copy;
+  if (auto current = h.lock()) current->reqMessage = copy;
   EngineLog::Info("resending " + remoteFuncName);  // arguments are never logged: they may hold the login token
   if (sender) sender->Resend(copy);
 }
@@ -171,16 +171,18 @@ void InnerSender::Send(std::string_view function, std::vector<uint8_t> arguments
 }
 
 void InnerSender::Add(const std::shared_ptr<OutMessage>& outMsg) {
-  NetWorkDictionary::AddToHandlerMap(outMsg->msgId, outMsg->h);
+  auto h = outMsg->h.lock();
+  if (!h) return;
+  NetWorkDictionary::AddToHandlerMap(outMsg->msgId, h);
   RemoteHandler::MaxSendMsg = outMsg->msgId;
   bool sent = WebSocketFakeRoom::SendData(RequestPacket(outMsg->msgId, outMsg->remoteFuncName, outMsg->obj));
   EngineLog::Debug("sent id " + std::to_string(outMsg->msgId) + " " + outMsg->remoteFuncName +
                    (sent ? "" : " (not connected: it waits)"));
-  outMsg->h->CheckWait();
+  h->CheckWait();
 }
 
 void InnerSender::Resend(const std::shared_ptr<OutMessage>& outMsg) {
-  auto old = outMsg->h;
+  auto old = outMsg->h.lock();
   if (!old) return;
   auto h = std::make_shared<RemoteHandler>(old->reply, Context());
   h->reqMessage = outMsg;

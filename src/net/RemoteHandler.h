@@ -24,7 +24,7 @@ class RemoteHandler;
 class OutMessage {
  public:
   InnerSender* sender = nullptr;
-  std::shared_ptr<RemoteHandler> h;
+  std::weak_ptr<RemoteHandler> h;  // the pending call holds its message, not the other way round
   std::string remoteFuncName;
   std::vector<uint8_t> obj;  // the arguments, already written by the object write
   int32_t msgId = 0;

@@ -12,7 +12,7 @@ constexpr int kConnectionFailedLevel = 8;
 constexpr int kExpiryLevel = 10;
 constexpr int kMaxConnectionFailures = 5;
 constexpr float kConnectionRetryDelay = 2.0f;
-constexpr const char* kPoorNetwork = "网络状态不佳，请重新登录";
+constexpr const char* kListenerPoorNetwork = "网络状态不佳，请重新登录";
 
 NetScreens quietScreens;
 NetScreens* installedScreens = nullptr;
@@ -159,7 +159,7 @@ void ServerListenerView::ShowTimeOut() {
 void ServerListenerView::TimeOutRetry() {
   auto& list = S().timeoutMsgList;
   // Drop calls that can no longer be offered (their screen closed), then resend the oldest of the rest.
-  while (!list.empty() && !(list.front() && OutMessage::IsRetryable(list.front()->h.get()))) list.pop_front();
+  while (!list.empty() && !(list.front() && OutMessage::IsRetryable(list.front()->h.lock().get()))) list.pop_front();
   if (list.empty()) {
     NetScreens::Get().CloseLoading(0);
     return;
@@ -199,7 +199,7 @@ void ServerListenerView::ShowConnectionFailed() {
     World::Get().Delay(Callback<>(this, dialog), kConnectionRetryDelay);
     return;
   }
-  World::Get().Delay(Callback<>(this, [] { MessageServerController::TokenTimeOut(kPoorNetwork); }),
+  World::Get().Delay(Callback<>(this, [] { MessageServerController::TokenTimeOut(kListenerPoorNetwork); }),
                      kConnectionRetryDelay);
 }
 
