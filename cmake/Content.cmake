@@ -26,3 +26,6 @@ add_custom_command(
   USES_TERMINAL
   VERBATIM)
 add_custom_target(content ALL DEPENDS ${MB_CONTENT_DIR}/.pack-stamp)
+
+# The pack tool's own tests: wire rules, reference and clip checks, incremental steps, deterministic archives.
+add_test(NAME content.pack COMMAND ${MB_CONTENT_PYTHON} ${CMAKE_SOURCE_DIR}/tools/pack/test_pack.py)

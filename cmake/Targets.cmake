@@ -146,6 +146,10 @@ function(mb_tests)
     mb_prepare_test(${_name})
     target_include_directories(${_name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tools)
     target_link_libraries(${_name} PRIVATE mb_app ${MB_TOOL_LIBS} mb_deps_engine GTest::gtest GTest::gmock GTest::gtest_main)
+    # Only the video library's own tests load FFmpeg, as only the game program does.
+    if(_rel MATCHES "^engine/host/video")
+      target_link_libraries(${_name} PRIVATE mb_video mb_deps_video)
+    endif()
     gtest_discover_tests(${_name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
       PROPERTIES ENVIRONMENT "MB_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   endforeach()

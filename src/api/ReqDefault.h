@@ -1,5 +1,5 @@
-// ReqDefault: the server calls of calls of several small handlers kept in one class: coordinates and matches, chat with
-// the game master, league search, world and league talk, and a super handler (handlers "ChatHandler", "CoordHandler",
+// ReqDefault: the server calls of several small handlers kept in one class: coordinates and matches, chat with the game
+// master, league search, world and league talk, and a super handler (handlers "ChatHandler", "CoordHandler",
 // "PvpMatchHandler", "LeaguePvpHandler", "PlayerTalkHandler", "SuperHandler").
 #pragma once
 #include <cstdint>

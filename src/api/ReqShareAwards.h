@@ -1,5 +1,5 @@
-// ReqShareAwards: the server calls of a second set of account invitation calls on the invitation handler (handler
-// "PlayerInviteHandler").
+// ReqShareAwards: the server calls of account invitations once more, through the invitation class's own declarations,
+// so the reply is read in the one shape the server sends (handler "PlayerInviteHandler").
 #pragma once
 #include <cstdint>
 #include <vector>

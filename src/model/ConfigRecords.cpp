@@ -1,6 +1,7 @@
 #include "model/ConfigRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
+#include "model/StageRecords.h"
 
 void GameWorldConfig::Fields(FieldWalker& f) {
   f.Byte("vitNormal", vitNormal);
@@ -58,7 +59,17 @@ void XEntry::Fields(FieldWalker& f) {
   f.String("value", value);
 }
 
+void SysConfig::Fields(FieldWalker& f) {
+  f.Int32("index", index);
+  f.String("ver", ver);
+  f.Int32("maxChapter", maxChapter);
+  f.List("gateDefine", gateDefine);
+  f.String("sectionDefineVersion", sectionDefineVersion);
+  f.List("userHeads", userHeads);
+}
+
 void RegisterConfigRecords(RecordRegistry& registry) {
+  registry.Add<SysConfig>();
   registry.Add<GameWorldConfig>();
   registry.Add<FuncConfig>();
   registry.Add<ExceptionEntity>();

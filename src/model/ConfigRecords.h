@@ -8,6 +8,8 @@
 
 #include "net/codec/Complex.h"
 
+class GateDefine;
+class UserHead;
 class Award;
 class PlayerBase;
 
@@ -117,6 +119,40 @@ class XEntry : public Complex {
   MB_RECORD(XEntry)
   std::string key;
   std::string value;
+};
+
+class SysConfig : public Complex {
+ public:
+  MB_RECORD(SysConfig)
+  static constexpr std::string_view IDX_ALL = "All";
+  static constexpr std::string_view IDX_1_GATE_DEFINE = "GateDefine";
+  static constexpr std::string_view IDX_2_SKILL_CONST = "SkillConst";
+  static constexpr std::string_view IDX_3_SINGLE_SKILL_LEVEL = "SingleSkillLevel";
+  static constexpr std::string_view IDX_4_ROLE_EQUIP_CONF = "RoleEquipConf";
+  static constexpr std::string_view IDX_5_FUNC_MALL = "FuncMall";
+  static constexpr std::string_view IDX_6_EXCEPTION_ENTRY = "ExceptionEntity";
+  static constexpr std::string_view IDX_7_ITEM_BASE = "ItemBase";
+  static constexpr std::string_view IDX_8_COMBINE = "Combine";
+  static constexpr std::string_view IDX_9_RES_ENTRY = "ResEntry";
+  static constexpr std::string_view IDX_10_HOUSE_ITEM = "HouseItem";
+  static constexpr std::string_view IDX_11_ROLE_GARMENT_CONF = "RoleGarmentConf";
+  static constexpr std::string_view IDX_12_GATE_STAR_AWARD = "GateStarAward";
+  static constexpr std::string_view IDX_13_FACE_CONS = "FaceConst";
+  static constexpr std::string_view IDX_14_CHALLENGE_DEFINE = "ChallengeDefine";
+  static constexpr std::string_view IDX_15_HOUSE_CONFIG = "HouseConfig";
+  static constexpr std::string_view IDX_16_HOUSE_ADDRESS_CONFIG = "HouseAddressConfig";
+  static constexpr std::string_view IDX_17_GATE_TALK_CONFIG = "GateTalkConfig";
+  static constexpr std::string_view IDX_18_FESTIVAL = "Festival";
+  static constexpr std::string_view IDX_19_VIP_CONST = "VipConst";
+  static constexpr std::string_view IDX_20_SUIT_CONF = "SuitConf";
+  static constexpr std::string_view IDX_21_LEAGUE_LEVEL = "LeagueLevel";
+
+  int32_t index = 0;
+  std::string ver;
+  int32_t maxChapter = 0;
+  std::vector<Ptr<GateDefine>> gateDefine;
+  std::string sectionDefineVersion;
+  std::vector<Ptr<UserHead>> userHeads;
 };
 
 void RegisterConfigRecords(RecordRegistry& registry);

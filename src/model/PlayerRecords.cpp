@@ -1,5 +1,14 @@
 #include "model/PlayerRecords.h"
+#include "model/ActivityRecords.h"
+#include "model/ConfigRecords.h"
+#include "model/DollHouseRecords.h"
+#include "model/GuideRecords.h"
 #include "model/HeroRecords.h"
+#include "model/ItemRecords.h"
+#include "model/RechargeRecords.h"
+#include "model/ShopRecords.h"
+#include "model/SkillRecords.h"
+#include "model/StageRecords.h"
 
 void Player::Fields(FieldWalker& f) {
   f.Int64("playerId", playerId);
@@ -208,7 +217,51 @@ void UserHead::Fields(FieldWalker& f) {
   f.Int32("num", num);
 }
 
+void PlayerExtra::Fields(FieldWalker& f) {
+  f.List("packList", packList);
+  f.Record("dailyInfo", dailyInfo);
+  f.Record("career", career);
+  f.Record("gameWorldConfig", gameWorldConfig);
+  f.List("fighters", fighters);
+  f.List("roleEquipList", roleEquipList);
+  f.List("roleGarmentList", roleGarmentList);
+  f.List("houseItemList", houseItemList);
+  f.List("dollHouseList", dollHouseList);
+  f.List("buffs", buffs);
+  f.Record("playerDefaultRole", playerDefaultRole);
+  f.Record("playerDefendRole", playerDefendRole);
+  f.List("mallInfo", mallInfo);
+  f.Record("lastingInfo", lastingInfo);
+  f.List("activityList", activityList);
+  f.Record("playerGuide", playerGuide);
+  f.Record("vip", vip);
+  f.List("helpList", helpList);
+  f.Record("sevenDays", sevenDays);
+  f.List("petList", petList);
+  f.Record("petPlace", petPlace);
+  f.Record("fullActivityInfo", fullActivityInfo);
+  f.List("playerDecorationList", playerDecorationList);
+  f.Bool("canAns", canAns);
+  f.String("pvpMatchApplyStart", pvpMatchApplyStart);
+  f.String("pvpMatchApplyEnd", pvpMatchApplyEnd);
+  f.String("pvpMatchStartTime", pvpMatchStartTime);
+  f.String("pvpMatchEndTime", pvpMatchEndTime);
+  f.String("pvpMatchSendRewardTime", pvpMatchSendRewardTime);
+  f.Bool("isApply", isApply);
+  f.Bool("isOpenAd", isOpenAd);
+  f.Bool("isOpenLotteryAd", isOpenLotteryAd);
+  f.Bool("isOpenChildProtect", isOpenChildProtect);
+  f.Int32("returnBackType", returnBackType);
+  f.Bool("csjOpen", csjOpen);
+  f.Bool("ylhOpen", ylhOpen);
+  f.Bool("googleOpen", googleOpen);
+  f.Bool("rebateOpen", rebateOpen);
+  f.Bool("sevenOpen", sevenOpen);
+  f.Int32("adWatchInterval", adWatchInterval);
+}
+
 void RegisterPlayerRecords(RecordRegistry& registry) {
+  registry.Add<PlayerExtra>();
   registry.Add<Player>();
   registry.Add<PlayerExtend>();
   registry.Add<PlayerInfo>();

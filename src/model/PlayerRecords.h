@@ -8,6 +8,28 @@
 
 #include "net/codec/Complex.h"
 
+class ActivityControl;
+class Buff;
+class DailyInfo;
+class DollHouse;
+class DollHouseItem;
+class FriendHelpInfo;
+class FullActivityInfo;
+class GameWorldConfig;
+class LastingInfo;
+class Mall;
+class Pack;
+class PetPlace;
+class PlayerCareer;
+class PlayerDecoration;
+class PlayerDefaultRole;
+class PlayerDefendRole;
+class PlayerGuide;
+class PlayerRole;
+class RoleEquip;
+class RoleGarment;
+class SevenDays;
+class Vip;
 class PlayerPet;
 class TinyPlayerRole;
 
@@ -277,6 +299,51 @@ class UserHead : public Complex {
   int32_t id = 0;
   int32_t type = 0;
   int32_t num = 0;
+};
+
+class PlayerExtra : public Complex {
+ public:
+  MB_RECORD(PlayerExtra)
+  std::vector<Ptr<Pack>> packList;
+  Ptr<DailyInfo> dailyInfo;
+  Ptr<PlayerCareer> career;
+  Ptr<GameWorldConfig> gameWorldConfig;
+  std::vector<Ptr<PlayerRole>> fighters;
+  std::vector<Ptr<RoleEquip>> roleEquipList;
+  std::vector<Ptr<RoleGarment>> roleGarmentList;
+  std::vector<Ptr<DollHouseItem>> houseItemList;
+  std::vector<Ptr<DollHouse>> dollHouseList;
+  std::vector<Ptr<Buff>> buffs;
+  Ptr<PlayerDefaultRole> playerDefaultRole;
+  Ptr<PlayerDefendRole> playerDefendRole;
+  std::vector<Ptr<Mall>> mallInfo;
+  Ptr<LastingInfo> lastingInfo;
+  std::vector<Ptr<ActivityControl>> activityList;
+  Ptr<PlayerGuide> playerGuide;
+  Ptr<Vip> vip;
+  std::vector<Ptr<FriendHelpInfo>> helpList;
+  Ptr<SevenDays> sevenDays;
+  std::vector<Ptr<PlayerPet>> petList;
+  Ptr<PetPlace> petPlace;
+  Ptr<FullActivityInfo> fullActivityInfo;
+  std::vector<Ptr<PlayerDecoration>> playerDecorationList;
+  bool canAns = false;
+  std::string pvpMatchApplyStart;
+  std::string pvpMatchApplyEnd;
+  std::string pvpMatchStartTime;
+  std::string pvpMatchEndTime;
+  std::string pvpMatchSendRewardTime;
+  bool isApply = false;
+  bool isOpenAd = false;
+  bool isOpenLotteryAd = false;
+  bool isOpenChildProtect = false;
+  int32_t returnBackType = 0;
+  bool csjOpen = false;
+  bool ylhOpen = false;
+  bool googleOpen = false;
+  bool rebateOpen = false;
+  bool sevenOpen = false;
+  int32_t adWatchInterval = 0;
 };
 
 void RegisterPlayerRecords(RecordRegistry& registry);

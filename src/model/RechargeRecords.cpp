@@ -1,4 +1,5 @@
 #include "model/RechargeRecords.h"
+#include "model/ActivityRecords.h"
 
 void MallRmbConfig::Fields(FieldWalker& f) {
   f.Int32("id", id);
@@ -207,7 +208,21 @@ void OrderRMBType::Fields(FieldWalker& f) {
 
 void RechargeOrderType::Fields(FieldWalker& f) { OrderRMBType::Fields(f); }
 
+void PlayerMallRmb::Fields(FieldWalker& f) {
+  f.List("rolesList", rolesList);
+  f.List("giftList", giftList);
+  f.List("fightingLimitList", fightingLimitList);
+  f.List("goldLimitList", goldLimitList);
+  f.List("energyLimitList", energyLimitList);
+  f.List("roleLimitList", roleLimitList);
+  f.List("startCardLimitList", startCardLimitList);
+  f.List("exclusiveLimitsList", exclusiveLimitsList);
+  f.List("upgradeLimitsList", upgradeLimitsList);
+  f.List("countDownTimes", countDownTimes);
+}
+
 void RegisterRechargeRecords(RecordRegistry& registry) {
+  registry.Add<PlayerMallRmb>();
   registry.Add<MallRmbConfig>();
   registry.Add<GameITN>();
   registry.Add<PlayerPushMallRmb>();

@@ -8,6 +8,7 @@
 
 #include "net/codec/Complex.h"
 
+class CountDownTimes;
 class MallRmbConfig : public Complex {
  public:
   MB_RECORD(MallRmbConfig)
@@ -302,6 +303,21 @@ class OrderRMBType : public Complex {
 class RechargeOrderType : public OrderRMBType {
  public:
   MB_RECORD(RechargeOrderType)
+};
+
+class PlayerMallRmb : public Complex {
+ public:
+  MB_RECORD(PlayerMallRmb)
+  std::vector<Ptr<GameITN>> rolesList;
+  std::vector<Ptr<GameITN>> giftList;
+  std::vector<Ptr<GameITN>> fightingLimitList;
+  std::vector<Ptr<GameITN>> goldLimitList;
+  std::vector<Ptr<GameITN>> energyLimitList;
+  std::vector<Ptr<GameITN>> roleLimitList;
+  std::vector<Ptr<GameITN>> startCardLimitList;
+  std::vector<Ptr<GameITN>> exclusiveLimitsList;
+  std::vector<Ptr<GameITN>> upgradeLimitsList;
+  std::vector<Ptr<CountDownTimes>> countDownTimes;
 };
 
 void RegisterRechargeRecords(RecordRegistry& registry);

@@ -267,3 +267,29 @@ TEST(AllRecords, EveryRecordReadsWhatItWrites) {
     }
   }
 }
+
+TEST(PlayerRecords, PlayerExtraWithEveryNestedRecordAbsent) {
+  Wire w;
+  // packList, then dailyInfo .. fullActivityInfo and the lists between them: every record absent, every list empty
+  for (int i = 0; i < 23; ++i) w.u8(0);
+  w.u8(1);                                  // canAns
+  for (int i = 0; i < 5; ++i) w.str("t");   // the match times as texts
+  w.u8(0).u8(1).u8(0).u8(1).i32(3);         // isApply .. isOpenChildProtect, returnBackType
+  w.u8(1).u8(0).u8(1).u8(0).u8(1).i32(30);  // the five advert and channel switches, adWatchInterval
+  auto e = Read<PlayerExtra>(w.b);
+  EXPECT_FALSE(e->dailyInfo);
+  EXPECT_FALSE(e->gameWorldConfig);
+  EXPECT_FALSE(e->fullActivityInfo);
+  EXPECT_TRUE(e->packList.empty());
+  EXPECT_TRUE(e->playerDecorationList.empty());
+  EXPECT_TRUE(e->canAns);
+  EXPECT_EQ(e->pvpMatchSendRewardTime, "t");
+  EXPECT_TRUE(e->isOpenAd);
+  EXPECT_TRUE(e->isOpenChildProtect);
+  EXPECT_EQ(e->returnBackType, 3);
+  EXPECT_TRUE(e->csjOpen);
+  EXPECT_TRUE(e->googleOpen);
+  EXPECT_TRUE(e->sevenOpen);
+  EXPECT_EQ(e->adWatchInterval, 30);
+  EXPECT_EQ(Write(*e), w.b);
+}

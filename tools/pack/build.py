@@ -9,6 +9,10 @@ PACK_DIR = os.path.dirname(os.path.abspath(__file__))
 ZIP_TIME = (1980, 1, 1, 0, 0, 0)
 
 
+class PackError(Exception):
+    """A content fault that stops the build; its text names the row or file."""
+
+
 def sha(data):
     return hashlib.sha256(data).hexdigest()
 
@@ -49,16 +53,37 @@ class State:
         self.ran, self.skipped = [], 0
 
     def run(self, name, fp, fn):
-        """Runs `fn()` unless the step's fingerprint is unchanged and its files are all present. `fn` returns a
+        """Runs `fn()` unless the step's fingerprint is unchanged and its files are as it left them. `fn` returns a
         dict of asset key to {"file": path relative to out, ...extra}. Returns that dict."""
-        old = self.steps.get(name)
-        if old and old["fp"] == fp and all(os.path.exists(os.path.join(self.out, v["file"])) for v in old["assets"].values()):
+        if self.fresh(name, fp):
             self.skipped += 1
-            return old["assets"]
+            return self.steps[name]["assets"]
         assets = fn()
-        self.steps[name] = {"fp": fp, "assets": assets}
-        self.ran.append(name)
+        self.record(name, fp, assets)
         return assets
+
+    def record(self, name, fp, assets):
+        """Notes a finished step with the size and time of each file it wrote, so that a file changed behind its
+        back (by a later step of a run that then failed, or by hand) makes the step run again."""
+        stamps = {}
+        for rec in assets.values():
+            st = os.stat(os.path.join(self.out, rec["file"]))
+            stamps[rec["file"]] = [st.st_size, st.st_mtime_ns]
+        self.steps[name] = {"fp": fp, "assets": assets, "stamps": stamps}
+        self.ran.append(name)
+
+    def fresh(self, name, fp):
+        old = self.steps.get(name)
+        if not old or old["fp"] != fp:
+            return False
+        for f, stamp in old.get("stamps", {}).items():
+            try:
+                st = os.stat(os.path.join(self.out, f))
+            except OSError:
+                return False
+            if [st.st_size, st.st_mtime_ns] != stamp:
+                return False
+        return "stamps" in old
 
     def forget_missing(self, names):
         for k in list(self.steps):
@@ -70,6 +95,32 @@ class State:
         with open(tmp, "w") as f:
             json.dump(self.steps, f, sort_keys=True, ensure_ascii=False)
         os.replace(tmp, self.path)
+
+
+def sweep(out, state):
+    """Removes files that no step owns any more from the working and built-in folders, so that a renamed or
+    dropped source leaves nothing behind that the game could still load."""
+    keep = set()
+    for step in state.steps.values():
+        for rec in step["assets"].values():
+            keep.add(os.path.normpath(rec["file"]))
+            if rec.get("path") and rec.get("bundle") == "builtin":
+                keep.add(os.path.normpath("builtin/" + rec["path"]))
+            if rec["file"].startswith("files/config/"):
+                keep.add(os.path.normpath("config-json/" + os.path.basename(rec["file"])[: -len(".xml")] + ".json"))
+    keep.add(os.path.normpath("builtin/Caching/Caching.json"))
+    removed = 0
+    for top in ("files", "builtin", "preview", "config-json"):
+        for dirpath, _, files in os.walk(os.path.join(out, top)):
+            for f in files:
+                rel = os.path.normpath(os.path.relpath(os.path.join(dirpath, f), out))
+                if rel not in keep:
+                    os.remove(os.path.join(out, rel))
+                    removed += 1
+        for dirpath, dirs, files in sorted(os.walk(os.path.join(out, top)), reverse=True):
+            if not dirs and not files and dirpath != os.path.join(out, top):
+                os.rmdir(dirpath)
+    return removed
 
 
 def write(out, rel, data):

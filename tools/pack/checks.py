@@ -35,11 +35,13 @@ def item_picture(item):
 
 
 def _row_name(table, i, row):
-    for k in ("id", "gateId", "garmentId", "name", "k", "lv", "level", "modelId"):
-        if k in row:
-            label = row.get("name") if k != "name" and isinstance(row.get("name"), str) else None
-            return "%s row %d (%s %s%s)" % (table, i + 1, k, row[k], ", " + label if label else "")
-    return "%s row %d" % (table, i + 1)
+    """How an error names a row: its place, its first field (the key of nearly every table) and its name."""
+    keys = [k for k in row if not k.startswith("_")]
+    if not keys:
+        return "%s row %d" % (table, i + 1)
+    first = keys[0]
+    label = row.get("name") if first != "name" and isinstance(row.get("name"), str) else None
+    return "%s row %d (%s %s%s)" % (table, i + 1, first, row[first], ", " + label if label else "")
 
 
 def _awards_in(value):
@@ -65,15 +67,25 @@ def _award_text(text):
 
 
 def check_all(out, tables, assets, counts, error):
+    """Every reference of every row and asset; raises `error` naming each broken row."""
     problems = []
-    items = {r["id"]: r for r in tables["ItemBase"]}
-    skills = {r["id"]: r for r in tables["SkillConst"]}
-    roles = {r["id"] for r in tables["RoleConfig"]}
-    pets = {r["id"] for r in tables["PetConfig"]}
 
     def need(key, where, what):
         if key not in assets:
             problems.append("%s names a missing %s: %s" % (where, what, key))
+
+    _check_awards(tables, problems)
+    _check_heroes(tables, need, problems)
+    _check_assets(tables, assets, need, problems)
+    problems += check_clips(out, assets, counts)
+    if problems:
+        raise error("%d broken references:\n  " % len(problems) + "\n  ".join(problems[:40]))
+
+
+def _check_awards(tables, problems):
+    items = {r["id"]: r for r in tables["ItemBase"]}
+    roles = {r["id"] for r in tables["RoleConfig"]}
+    pets = {r["id"] for r in tables["PetConfig"]}
 
     def need_award(a, where):
         if a.get("bad"):
@@ -94,6 +106,13 @@ def check_all(out, tables, assets, counts, error):
                 if isinstance(row[f], str):
                     for a in _award_text(row[f]):
                         need_award(a, where)
+
+
+def _check_heroes(tables, need, problems):
+    """Heroes, their garments, the combatants of gates, pets and league monsters: skills and models."""
+    items = {r["id"] for r in tables["ItemBase"]}
+    skills = {r["id"] for r in tables["SkillConst"]}
+    roles = {r["id"] for r in tables["RoleConfig"]}
     for i, r in enumerate(tables["RoleConfig"]):
         where = _row_name("RoleConfig", i, r)
         for k in ("skill1", "skill2", "skill3", "skill4"):
@@ -114,27 +133,57 @@ def check_all(out, tables, assets, counts, error):
             if r[key] not in skills:
                 problems.append("%s names a missing skill: %d" % (where, r[key]))
             need(MODEL % ("M%d" % r["modelId"]), where, "model")
+    for i, r in enumerate(tables.get("RelationConf", [])):
+        for k in ("role1", "role2", "role3", "role4"):
+            if r[k] and r[k] not in roles:
+                problems.append("%s names a missing hero: %d" % (_row_name("RelationConf", i, r), r[k]))
+    for i, r in enumerate(tables.get("LeagueMonsterConfig", [])):
+        where = _row_name("LeagueMonsterConfig", i, r)
+        need(MODEL % ("M%d" % r["modelId"]), where, "model")
+        for k in ["skill%d" % n for n in range(1, 10)]:
+            if r[k] and r[k] not in skills:
+                problems.append("%s names a missing skill: %d" % (where, r[k]))
+
+
+def _check_assets(tables, assets, need, problems):
+    """Pictures, effects, sounds, scenes and models that rows name, and every asset's dependencies."""
     for i, r in enumerate(tables["ItemBase"]):
         need(item_picture(r), _row_name("ItemBase", i, r), "picture")
     for i, r in enumerate(tables["SkillConst"]):
         where = _row_name("SkillConst", i, r)
         need("Effects/skill/%d/normal/%s.prefab" % (r["id"], r["artEffectA"]), where, "effect")
-        need("Skill/J_%d" % r["id"], where, "sound")
+        need("Audio/Skill/J_%d" % r["id"], where, "sound")
+        if r["soundEffect"] != "0":
+            need("Audio/battleCommon/" + r["soundEffect"], where, "sound")
         need("bundle/Icos/SkillIco/%d" % r["id"], where, "picture")
     for i, r in enumerate(tables["AttackConst"]):
+        if r["soundEffect"] != "0":
+            need("Audio/battleCommon/" + r["soundEffect"], _row_name("AttackConst", i, r), "sound")
         need("Effects/role/%d/%s/%s.prefab" % (r["id"], "shift" if r["shift"] else "normal", r["artEffectA"]), _row_name("AttackConst", i, r), "effect")
     for i, r in enumerate(tables["GateDefine"]):
         where = _row_name("GateDefine", i, r)
         need("Fight_%s" % r["fightScence"], where, "scene")
-        need("SceneBGM/%s" % r["scenceSound"], where, "sound")
-        need("bundle/Icos/Boss/%d" % _boss_of(tables, r["gateId"]) if r["innerId"] == 10 else "bundle/Icos/Props/101", where, "picture")
+        need("Audio/SceneBGM/%s" % r["scenceSound"], where, "sound")
+        if r["innerId"] == 10:
+            need("bundle/Icos/Boss/%d" % _boss_of(tables, r["gateId"]), where, "picture")
+    for i, r in enumerate(tables.get("NpcRoleConfig", [])):
+        need(MODEL % ("M%d" % r["modelId"]), _row_name("NpcRoleConfig", i, r), "model")
+    for i, r in enumerate(tables.get("GateTalkInfo", [])):
+        for m in r["gateModels"]:
+            need(MODEL % ("M%d" % m["modelId"]), _row_name("GateTalkInfo", i, r), "model")
+            need("bundle/Icos/BattleDialogue/%d" % m["modelId"], _row_name("GateTalkInfo", i, r), "picture")
+    for i, r in enumerate(tables["HouseItem"]):
+        need("Doll/Model/%s.prefab" % r["modelId"], _row_name("HouseItem", i, r), "model")
+        if r.get("texture"):
+            need("Res/bundle/DollHouse/Texture/Model/%s" % r["texture"], _row_name("HouseItem", i, r), "picture")
     for i, r in enumerate(tables["OpenLevelDefine"]):
         need("bundle/Icos/Module/%s" % r["ico"], _row_name("OpenLevelDefine", i, r), "picture")
     for i, r in enumerate(tables["ChallengeDefine"]):
         need("Fight_%s" % r["fightScence"], _row_name("ChallengeDefine", i, r), "scene")
-    problems += check_clips(out, assets, counts)
-    if problems:
-        raise error("%d broken references:\n  " % len(problems) + "\n  ".join(problems[:40]))
+    for key, rec in sorted(assets.items()):
+        for dep in rec.get("deps", []):
+            if dep not in assets:
+                problems.append("asset %s depends on a missing %s" % (key, dep))
 
 
 def _boss_of(tables, gate):
@@ -169,8 +218,11 @@ def check_clips(out, assets, counts):
 
 def package(state, out, assets, config, texts, tables):
     """Bundles (zips of files) with a catalog, the built-in folder, and the configuration archive."""
-    import hashlib
+    _catalog(out, assets)
+    return _archive(out, assets, config, texts)
 
+
+def _catalog(out, assets):
     shas = {}
     for key, rec in assets.items():
         path = os.path.join(out, rec["file"])
@@ -200,6 +252,8 @@ def package(state, out, assets, config, texts, tables):
         if rec.get("bundle") == "builtin":
             rel = build.write(out, "builtin/" + rec["path"], open(os.path.join(out, rec["file"]), "rb").read())
             catalog["assets"][key] = {"location": rel, "size": shas[key][1], "hash": shas[key][0], "deps": rec.get("deps", [])}
+    # Groups that the game loads by label: the common effects are preloaded together.
+    catalog["labels"] = {"FxAllLoad": sorted(k for k in catalog["assets"] if k.startswith("Effects/common/"))}
     for f in os.listdir(os.path.join(out, "ServerData")):
         if f.endswith(".bundle") and "ServerData/" + f not in keep:
             os.remove(os.path.join(out, "ServerData", f))
@@ -209,7 +263,13 @@ def package(state, out, assets, config, texts, tables):
     # No bundle ships inside the application: the sample serves them all from the content folder.
     build.write(out, "builtin/Caching/Caching.json", "[]\n")
 
-    sounds = sorted(k for k in assets if k.split("/")[0] in ("SceneBGM", "Skill", "battleCommon", "Voice", "UI"))
+
+def _archive(out, assets, config, texts):
+    """The configuration archive: the tables, the tips, the sound list and the effect list; named by its hash."""
+    import hashlib
+
+    # The sound list names sounds as the game asks for them, below "Audio/".
+    sounds = sorted(k[len("Audio/") :] for k, rec in assets.items() if rec["file"].endswith(".wav") and k.startswith("Audio/"))
     abl = sorted(k[: -len(".prefab")] for k in assets if k.startswith("Effects/"))
     xml = ['<?xml version="1.0" encoding="utf-8"?>', '<ArrayOfString xmlns:xsd="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">']
     xml += ["  <string>%s</string>" % a for a in abl]
@@ -223,7 +283,7 @@ def package(state, out, assets, config, texts, tables):
     entries.append(("AssetBundles.xml", ("\n".join(xml) + "\n").encode()))
     for name, data in entries:
         if len(data) > 2048383:
-            raise ValueError("archive entry %s is %d bytes, more than an entry may hold" % (name, len(data)))
+            raise build.PackError("archive entry %s is %d bytes, more than an entry may hold" % (name, len(data)))
     data = build.zip_bytes(entries)
     digest = hashlib.sha256(data).hexdigest()[:12]
     name = "config-%s.zip" % digest

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from mesh import Mesh, hexrgb, mix
+from mesh import Mesh, mix
 
 HEAD_Y = 1.02
 EYE_Y = 0.975
@@ -125,8 +125,6 @@ def _arms(m, p, dress):
 
 def _head(m, p, spec):
     m.ellipsoid((0, HEAD_Y, 0), (0.3, 0.28, 0.27), p["skin"], "head", seg=(14, 22))
-    for s in (1, -1):
-        m.ellipsoid((0.29 * s, 0.99, 0.0), (0.035, 0.05, 0.03), p["skin"], "head", seg=(5, 8))
     face = spec.get("face", {})
     eye_shape = face.get("eyes", "round")
     ey = EYE_Y
@@ -151,14 +149,14 @@ def _head(m, p, spec):
             m.ellipsoid((0.11 * s, ey + h * 0.55, 0.258), (w * 1.02, h * 0.45, 0.02), p["skin"], "head", seg=(5, 10))
         m.ellipsoid((0.175 * s, 0.895, 0.195), (0.05, 0.026, 0.02), "#FF9DB0", "head", rot=(0, 38 * s, 0), seg=(5, 10), shade=False)
         brow_y = ey + h + 0.055
-        m.ellipsoid((0.11 * s, brow_y, 0.232), (0.04, 0.009, 0.012), darken(p["hair"], 0.3), "head", rot=(0, 0, (8 if face.get("brows") == "brave" else -6) * s), seg=(3, 8))
+        m.ellipsoid((0.11 * s, brow_y, 0.232), (0.04, 0.009, 0.012), darken(p["hair"], 0.3), "head", rot=(0, 0, (-16 if face.get("brows") == "brave" else -6) * s), seg=(3, 8))
     mouth = face.get("mouth", "smile")
     if mouth == "open":
         m.ellipsoid((0, 0.872, 0.238), (0.032, 0.022, 0.014), "#C94F5E", "head", seg=(6, 10))
         m.ellipsoid((0, 0.866, 0.246), (0.02, 0.01, 0.008), "#FF9DA8", "head", seg=(4, 8), shade=False)
     elif mouth == "cat":
         for s in (1, -1):
-            m.ellipsoid((0.016 * s, 0.875, 0.24), (0.018, 0.007, 0.01), "#8A3A3A", "head", rot=(0, 0, -20 * s), seg=(3, 8))
+            m.ellipsoid((0.016 * s, 0.875, 0.24), (0.018, 0.007, 0.01), "#8A3A3A", "head", rot=(0, 0, 20 * s), seg=(3, 8))
     else:
         m.ellipsoid((0, 0.872, 0.239), (0.028, 0.01, 0.01), "#A8404F", "head", seg=(4, 10))
     m.ellipsoid((0, 0.92, 0.265), (0.012, 0.008, 0.006), darken(p["skin"], 0.18), "head", seg=(3, 6), shade=False)
@@ -243,9 +241,8 @@ def _accessory(m, p, acc):
             m.ellipsoid((x, 1.3, z + 0.01), (0.018, 0.018, 0.01), p["gem"], "head", seg=(4, 8))
     elif acc == "bow":
         for s in (1, -1):
-            m.ellipsoid((0.2 * s + 0.06 * s, 1.26, -0.02), (0.1, 0.065, 0.04), p["trim"] if p["trim"] != "#FFFFFF" else p["dress"], "head", rot=(0, 0, 22 * s), seg=(6, 10))
-        m.ellipsoid((0.2, 1.26, 0.0), (0.035, 0.035, 0.035), p["dress2"], "head", seg=(5, 8))
-        m.ellipsoid((-0.2, 1.26, 0.0), (0.035, 0.035, 0.035), p["dress2"], "head", seg=(5, 8))
+            m.ellipsoid((0.26 * s, 1.26, -0.02), (0.1, 0.065, 0.04), p["dress"], "head", rot=(0, 0, 22 * s), seg=(6, 10))
+            m.ellipsoid((0.2 * s, 1.26, 0.0), (0.035, 0.035, 0.035), p["trim"], "head", seg=(5, 8))
     elif acc == "ribbon":
         for s in (1, -1):
             m.ellipsoid((0.1 * s, 1.33, -0.05), (0.11, 0.07, 0.035), p["dress"], "head", rot=(0, 0, 25 * s), seg=(6, 10))
@@ -343,11 +340,16 @@ def _weapon(m, p, kind):
 
 
 def _wings(m, p, kind):
-    c1 = lighten(p["trim"], 0.4)
-    c2 = lighten(p["dress"], 0.55)
+    c1 = lighten(p["trim"], 0.25)
+    c2 = lighten(p["dress"], 0.35)
+    m.group = "wings"
     for s in (1, -1):
-        m.ellipsoid((0.22 * s, 0.82, -0.17), (0.24, 0.15, 0.02), c2, "spine", rot=(0, 18 * s, 28 * s), seg=(6, 12))
-        m.ellipsoid((0.19 * s, 0.6, -0.16), (0.16, 0.1, 0.02), c1, "spine", rot=(0, 18 * s, -25 * s), seg=(6, 12))
+        m.ellipsoid((0.27 * s, 0.98, -0.2), (0.28, 0.18, 0.02), c2, "spine", rot=(0, 28 * s, 32 * s), seg=(6, 14))
+        m.ellipsoid((0.27 * s, 0.98, -0.19), (0.19, 0.11, 0.022), c1, "spine", rot=(0, 28 * s, 32 * s), seg=(6, 12))
+        m.ellipsoid((0.22 * s, 0.66, -0.18), (0.18, 0.12, 0.02), c1, "spine", rot=(0, 28 * s, -30 * s), seg=(6, 12))
+    m.group = None
+    # A sash of light across the dress.
+    m.frustum(0.5, 0.56, 0.133, 0.128, p["trim"], "spine", seg=16)
 
 
 def _halo(m, p):

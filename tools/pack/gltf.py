@@ -37,10 +37,52 @@ class _Buf:
 FLOAT, U8, U16, U32 = 5126, 5121, 5123, 5125
 
 
-def _rgba(col):
-    """Vertex colours as four bytes, so that every vertex element stays aligned to four bytes."""
+BLOCK = 4  # texels of one palette colour, so that filtering never mixes two colours
+
+
+def _palette(col):
+    """The flat colours as a small palette texture: each vertex gets the texture coordinate of its colour's block.
+    Returns (uv array, PNG bytes)."""
+    import io
+
+    from PIL import Image
+
     c = np.round(col * 255).clip(0, 255).astype(np.uint8)
-    return np.concatenate([c, np.full((len(c), 1), 255, np.uint8)], axis=1)
+    keys = c[:, 0].astype(np.int64) << 16 | c[:, 1].astype(np.int64) << 8 | c[:, 2]
+    unique, inverse = np.unique(keys, return_inverse=True)
+    per_row = 16
+    while per_row * per_row < len(unique):
+        per_row *= 2
+    size = per_row * BLOCK
+    img = np.zeros((size, size, 3), np.uint8)
+    for i, k in enumerate(unique):
+        bx, by = i % per_row, i // per_row
+        img[by * BLOCK : (by + 1) * BLOCK, bx * BLOCK : (bx + 1) * BLOCK] = [(k >> 16) & 255, (k >> 8) & 255, k & 255]
+    idx = np.arange(len(unique))
+    centres = np.stack([(idx % per_row * BLOCK + BLOCK / 2) / size, (idx // per_row * BLOCK + BLOCK / 2) / size], 1)
+    buf = io.BytesIO()
+    Image.fromarray(img, "RGB").save(buf, "PNG")
+    return centres[inverse].astype(np.float32), buf.getvalue()
+
+
+def _textured(buf, col):
+    """Adds the palette texture; returns the texture coordinate accessor and the glTF texture entries."""
+    uv, png = _palette(col)
+    a_uv = buf.add(uv, FLOAT, "VEC2", 34962)
+    while len(buf.data) % 4:
+        buf.data.append(0)
+    buf.views.append({"buffer": 0, "byteOffset": len(buf.data), "byteLength": len(png)})
+    buf.data += png
+    parts = {
+        "images": [{"name": "palette", "mimeType": "image/png", "bufferView": len(buf.views) - 1}],
+        "samplers": [{"magFilter": 9728, "minFilter": 9728, "wrapS": 33071, "wrapT": 33071}],
+        "textures": [{"sampler": 0, "source": 0}],
+    }
+    return a_uv, parts
+
+
+def _material():
+    return {"name": "toon", "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1], "baseColorTexture": {"index": 0}, "metallicFactor": 0, "roughnessFactor": 1}, "extras": {"toon": True, "outline": "#5D411D"}}
 
 
 def write_glb(path, name, mesh, anchors, scale, skill_counts, extras):
@@ -49,14 +91,14 @@ def write_glb(path, name, mesh, anchors, scale, skill_counts, extras):
     buf = _Buf()
     a_pos = buf.add(pos, FLOAT, "VEC3", 34962, minmax=True)
     a_nrm = buf.add(nrm, FLOAT, "VEC3", 34962)
-    a_col = buf.add(_rgba(col), U8, "VEC4", 34962, normalized=True)
+    a_uv, tex = _textured(buf, col)
     joints = np.zeros((len(pos), 4), dtype=np.uint8)
     joints[:, 0] = joint
     weights = np.zeros((len(pos), 4), dtype=np.float32)
     weights[:, 0] = 1
     a_j = buf.add(joints, U8, "VEC4", 34962)
     a_w = buf.add(weights, FLOAT, "VEC4", 34962)
-    a_i = buf.add(idx.astype(np.uint32 if len(pos) > 65535 else np.uint16), U32 if len(pos) > 65535 else U16, "SCALAR", 34963)
+    a_i = buf.add(idx.reshape(-1).astype(np.uint32 if len(pos) > 65535 else np.uint16), U32 if len(pos) > 65535 else U16, "SCALAR", 34963)
 
     world = {b[0]: np.array(b[2]) * scale for b in BONES}
     nodes = [{"name": name, "children": []}]
@@ -79,47 +121,21 @@ def write_glb(path, name, mesh, anchors, scale, skill_counts, extras):
         nodes.append({"name": aname, "translation": [float(round(v * scale, 6)) for v in p]})
         nodes[0]["children"].append(len(nodes) - 1)
 
-    animations = []
-    for cname, dur, loops, fn, events in clips.clip_table(*skill_counts):
-        times, poses = clips.sample(fn, dur, loops)
-        a_t = buf.add(times.astype(np.float32), FLOAT, "SCALAR", minmax=True)
-        channels, samplers = [], []
-        for bname, _, _ in BONES:
-            rots = [p.get(bname, (0, 0, 0)) for p in poses]
-            if any(r != (0, 0, 0) for r in rots):
-                q = np.array([clips.quat(*r) for r in rots], dtype=np.float64)
-                for k in range(1, len(q)):
-                    if np.dot(q[k], q[k - 1]) < 0:
-                        q[k] = -q[k]
-                samplers.append({"input": a_t, "output": buf.add(q.astype(np.float32), FLOAT, "VEC4"), "interpolation": "LINEAR"})
-                channels.append({"sampler": len(samplers) - 1, "target": {"node": joint_nodes[BONE_INDEX[bname]], "path": "rotation"}})
-            moves = [p.get(bname + "@") for p in poses]
-            if any(mv is not None for mv in moves):
-                base = world[bname] - (world[dict((b[0], b[1]) for b in BONES)[bname]] if bname != "root" else 0)
-                tr = np.array([base + np.array(mv or (0, 0, 0)) * scale for mv in moves], dtype=np.float32)
-                samplers.append({"input": a_t, "output": buf.add(tr, FLOAT, "VEC3"), "interpolation": "LINEAR"})
-                channels.append({"sampler": len(samplers) - 1, "target": {"node": joint_nodes[BONE_INDEX[bname]], "path": "translation"}})
-        animations.append(
-            {
-                "name": cname,
-                "channels": channels,
-                "samplers": samplers,
-                "extras": {"loop": loops, "events": [{"time": round(t, 3), "name": n} for t, n in events]},
-            }
-        )
+    animations = _animations(buf, joint_nodes, world, scale, skill_counts)
 
-    attributes = {"POSITION": a_pos, "NORMAL": a_nrm, "COLOR_0": a_col, "JOINTS_0": a_j, "WEIGHTS_0": a_w}
+    attributes = {"POSITION": a_pos, "NORMAL": a_nrm, "TEXCOORD_0": a_uv, "JOINTS_0": a_j, "WEIGHTS_0": a_w}
     doc = {
         "asset": {"version": "2.0", "generator": "morningbell dolls"},
         "scene": 0,
         "scenes": [{"nodes": [0]}],
         "nodes": nodes,
         "meshes": [{"name": "body", "primitives": [{"attributes": attributes, "indices": a_i, "material": 0}]}],
-        "materials": [{"name": "toon", "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1], "metallicFactor": 0, "roughnessFactor": 1}, "extras": {"toon": True, "outline": "#5D411D"}}],
+        "materials": [_material()],
         "skins": [{"joints": joint_nodes, "inverseBindMatrices": a_ibm, "skeleton": joint_nodes[0]}],
         "animations": animations,
         "extras": extras,
     }
+    doc.update(tex)
     return _finish(path, buf, doc)
 
 
@@ -139,24 +155,53 @@ def _finish(path, buf, doc):
     return len(out)
 
 
+def _animations(buf, joint_nodes, world, scale, skill_counts):
+    """Every clip as a glTF animation: rotations of the bones that move, translations of the root and hips, and
+    the clip's events in its extras."""
+    parents = dict((b[0], b[1]) for b in BONES)
+    animations = []
+    for cname, dur, loops, fn, events in clips.clip_table(*skill_counts):
+        times, poses = clips.sample(fn, dur, loops)
+        a_t = buf.add(times.astype(np.float32), FLOAT, "SCALAR", minmax=True)
+        channels, samplers = [], []
+        for bname, _, _ in BONES:
+            rots = [p.get(bname, (0, 0, 0)) for p in poses]
+            if any(r != (0, 0, 0) for r in rots):
+                q = np.array([clips.quat(*r) for r in rots], dtype=np.float64)
+                for k in range(1, len(q)):
+                    if np.dot(q[k], q[k - 1]) < 0:
+                        q[k] = -q[k]
+                samplers.append({"input": a_t, "output": buf.add(q.astype(np.float32), FLOAT, "VEC4"), "interpolation": "LINEAR"})
+                channels.append({"sampler": len(samplers) - 1, "target": {"node": joint_nodes[BONE_INDEX[bname]], "path": "rotation"}})
+            moves = [p.get(bname + "@") for p in poses]
+            if any(mv is not None for mv in moves):
+                base = world[bname] - (world[parents[bname]] if bname != "root" else 0)
+                tr = np.array([base + np.array(mv or (0, 0, 0)) * scale for mv in moves], dtype=np.float32)
+                samplers.append({"input": a_t, "output": buf.add(tr, FLOAT, "VEC3"), "interpolation": "LINEAR"})
+                channels.append({"sampler": len(samplers) - 1, "target": {"node": joint_nodes[BONE_INDEX[bname]], "path": "translation"}})
+        animations.append({"name": cname, "channels": channels, "samplers": samplers, "extras": {"loop": loops, "events": [{"time": round(t, 3), "name": n} for t, n in events]}})
+    return animations
+
+
 def write_static_glb(path, name, mesh, extras):
     """A prop: one mesh with vertex colours, no skin and no clips."""
     pos, nrm, col, _, _, idx = mesh.arrays()
     buf = _Buf()
     a_pos = buf.add(pos, FLOAT, "VEC3", 34962, minmax=True)
     a_nrm = buf.add(nrm, FLOAT, "VEC3", 34962)
-    a_col = buf.add(_rgba(col), U8, "VEC4", 34962, normalized=True)
+    a_uv, tex = _textured(buf, col)
     big = len(pos) > 65535
-    a_i = buf.add(idx.astype(np.uint32 if big else np.uint16), U32 if big else U16, "SCALAR", 34963)
+    a_i = buf.add(idx.reshape(-1).astype(np.uint32 if big else np.uint16), U32 if big else U16, "SCALAR", 34963)
     doc = {
         "asset": {"version": "2.0", "generator": "morningbell dolls"},
         "scene": 0,
         "scenes": [{"nodes": [0]}],
         "nodes": [{"name": name, "mesh": 0}],
-        "meshes": [{"name": name, "primitives": [{"attributes": {"POSITION": a_pos, "NORMAL": a_nrm, "COLOR_0": a_col}, "indices": a_i, "material": 0}]}],
-        "materials": [{"name": "toon", "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1], "metallicFactor": 0, "roughnessFactor": 1}, "extras": {"toon": True, "outline": "#5D411D"}}],
+        "meshes": [{"name": name, "primitives": [{"attributes": {"POSITION": a_pos, "NORMAL": a_nrm, "TEXCOORD_0": a_uv}, "indices": a_i, "material": 0}]}],
+        "materials": [_material()],
         "extras": extras,
     }
+    doc.update(tex)
     return _finish(path, buf, doc)
 
 

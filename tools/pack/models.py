@@ -1,11 +1,13 @@
 """The model step: one glTF file per character form, and the portraits and head icons drawn from the same geometry."""
 
+import json
 import os
 
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
 
 import build
+import clips
 import dolls
 import gltf
 import raster
@@ -50,7 +52,7 @@ def head_render(spec, mesh, height, scale, size):
     pos, nrm, col, _, part, idx = mesh.arrays()
     pos = pos * scale
     if spec["kind"] == "hero":
-        center, span = (0, 0.99, 0), 0.86
+        center, span = (0, 1.03, 0), 0.94
     else:
         center, span = (0, height * scale * 0.55, 0), height * scale * 1.05
     fig = raster.render(pos, nrm, col, part, idx, (size, size), center, span, yaw=-14, outline=1.2)
@@ -79,11 +81,12 @@ def icon_keys(spec, form):
     cid = spec["id"]
     if spec["kind"] == "hero":
         if form == "base":
-            return {"big": ["bundle/Icos/BigHeadIco/%d" % cid, "bundle/Icos/BigHeadIco/%d" % (3009 + 10 * cid), "bundle/Icos/Props/%d" % (3000 + 10 * cid)], "head": ["bundle/Icos/HeadIco/%d" % cid], "hp": ["bundle/Icos/HPHeadIco/%d" % cid]}
+            big = ["bundle/Icos/BigHeadIco/%d" % cid, "bundle/Icos/BigHeadIco/%d" % (3009 + 10 * cid), "bundle/Icos/Props/%d" % (3000 + 10 * cid), "bundle/Icos/BattleDialogue/%d" % cid]
+            return {"big": big, "head": ["bundle/Icos/HeadIco/%d" % cid], "hp": ["bundle/Icos/HPHeadIco/%d" % cid]}
         if form == "S1":
             return {"big": ["bundle/Icos/Props/%d" % spec["garmentId"]], "head": [], "hp": []}
         return {"big": ["bundle/Icos/BigHeadIco/%dR" % cid], "head": [], "hp": ["bundle/Icos/HPHeadIco/%dR" % cid]}
-    keys = {"big": ["bundle/Icos/BigHeadIco/%d" % cid], "head": ["bundle/Icos/HeadIco/%d" % cid], "hp": ["bundle/Icos/HPHeadIco/%d" % cid]}
+    keys = {"big": ["bundle/Icos/BigHeadIco/%d" % cid, "bundle/Icos/BattleDialogue/%d" % cid], "head": ["bundle/Icos/HeadIco/%d" % cid], "hp": ["bundle/Icos/HPHeadIco/%d" % cid]}
     if spec.get("boss"):
         keys["big"].append("bundle/Icos/Boss/%d" % cid)
     return keys
@@ -99,7 +102,13 @@ def make_character(args):
         rel = "files/models/%s.glb" % name
         os.makedirs(os.path.join(out, "files/models"), exist_ok=True)
         gltf.write_glb(os.path.join(out, rel), name, mesh, anchors, scale, skill_counts, {"kind": spec["kind"], "name": spec["name"], "form": form, "height": round(height * scale, 3)})
-        assets["Assets/RoleModel/%s%s" % (name, TEMPLATE_EXT)] = {"file": rel, "bundle": "models_" + spec["kind"]}
+        key = "Assets/RoleModel/%s%s" % (name, TEMPLATE_EXT)
+        assets[key] = {"file": rel, "bundle": "models_" + spec["kind"]}
+        if form == "base" and spec["id"] <= 100:
+            # The battle animator: which clip each state plays; the clips themselves are in the model.
+            doc = {"model": key, "default": "f_Idle", "states": {c[0]: {"clip": c[0], "loop": c[2]} for c in clips.clip_table(*skill_counts)}}
+            rel = build.write(out, "files/models/M%dbase.json" % spec["id"], json.dumps(doc, sort_keys=True))
+            assets["Animator/M%dbase" % spec["id"]] = {"file": rel, "bundle": "models_" + spec["kind"], "deps": [key]}
         keys = icon_keys(spec, form)
         big = head_render(spec, mesh, height, scale, 256)
         for kind, size in (("big", 256), ("head", 128), ("hp", 96)):

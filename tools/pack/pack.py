@@ -23,8 +23,7 @@ import wire  # noqa: E402
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
-class BuildError(Exception):
-    pass
+BuildError = build.PackError
 
 
 def load_rows_module(source):
@@ -75,10 +74,9 @@ def step_models(state, out, chars, counts, jobs):
     for spec in everyone:
         fp = build.fingerprint(code, spec, counts.get(spec["id"], (1, 1)))
         name = "model:%d" % spec["id"]
-        old = state.steps.get(name)
-        if old and old["fp"] == fp and all(os.path.exists(os.path.join(out, v["file"])) for v in old["assets"].values()):
+        if state.fresh(name, fp):
             state.skipped += 1
-            assets.update(old["assets"])
+            assets.update(state.steps[name]["assets"])
         else:
             todo.append((name, fp, spec))
     if todo:
@@ -89,48 +87,64 @@ def step_models(state, out, chars, counts, jobs):
         else:
             results = [models.make_character(a) for a in args]
         for (name, fp, _), (_, made) in zip(todo, results):
-            state.steps[name] = {"fp": fp, "assets": made}
-            state.ran.append(name)
+            state.record(name, fp, made)
             assets.update(made)
     return assets, ["model:%d" % s["id"] for s in everyone]
 
 
 def step_tables(state, out, source, tables, tool):
-    """Encodes every table into the archive's entries; keeps the JSON rows beside them for reading."""
+    """Encodes every table into the archive's entries; keeps the JSON rows beside them for reading. Tables whose
+    rows changed are encoded side by side, since the wire program runs once per row."""
+    from concurrent.futures import ThreadPoolExecutor
+
     with open(os.path.join(source, "tables", "schema.json"), encoding="utf-8") as f:
         schema = json.load(f)
     enc = wire.Encoder(schema)
-    entries = {}
     if tool and not os.path.exists(tool):
         tool = None
     tool_fp = build.file_sha(tool) if tool else ""
+    jobs = []
     for name in sorted(tables):
-        rows = [{k: v for k, v in r.items() if not k.startswith("_")} for r in tables[name]]
         if name not in schema:
             raise BuildError("table %s has no field list in tables/schema.json" % name)
-        fp = build.fingerprint(build.code_fingerprint("wire.py"), schema[name], rows, tool_fp)
+        rows = [{k: v for k, v in r.items() if not k.startswith("_")} for r in tables[name]]
+        jobs.append((name, rows, build.fingerprint(build.code_fingerprint("wire.py"), schema[name], rows, tool_fp)))
 
-        def make(name=name, rows=rows):
-            version = build.fingerprint(rows)[:12]
-            try:
-                data, by = wire.encode_table(enc, tool, name, version, rows)
-            except ValueError as e:
-                raise BuildError(str(e))
-            rel = build.write(out, "files/config/%s.xml" % name, data)
-            build.write(out, "config-json/%s.json" % name, json.dumps({"version": version, "list": rows}, ensure_ascii=False, indent=1))
-            return {"config:%s.xml" % name: {"file": rel, "bundle": None, "by": by}}
+    def make(name, rows):
+        version = build.fingerprint(rows)[:12]
+        try:
+            data, by = wire.encode_table(enc, tool, name, version, rows)
+        except ValueError as e:
+            raise BuildError(str(e))
+        rel = build.write(out, "files/config/%s.xml" % name, data)
+        build.write(out, "config-json/%s.json" % name, json.dumps({"version": version, "list": rows}, ensure_ascii=False, indent=1))
+        return {"config:%s.xml" % name: {"file": rel, "bundle": None, "by": by}}
 
-        entries.update(state.run("table:" + name, fp, make))
-    return entries, ["table:" + n for n in tables]
+    todo = [(n, r, fp) for n, r, fp in jobs if not state.fresh("table:" + n, fp)]
+    with ThreadPoolExecutor(4) as pool:
+        made = dict(zip([n for n, _, _ in todo], pool.map(lambda j: make(j[0], j[1]), todo)))
+    entries = {}
+    for name, rows, fp in jobs:
+        entries.update(state.run("table:" + name, fp, lambda name=name: made[name]))
+    return entries, ["table:" + n for n, _, _ in jobs]
 
 
-def load_steps(source):
-    import art
-    import audio
-    import scenes
-    import theme
+STEP_MODULES = ("theme", "art", "audio", "scenes", "tables")
 
-    return [theme, art, audio, scenes]
+
+def _run_module(job):
+    """Worker: one group of steps on its own copy of the build state; returns what it made and its state."""
+    name, out, source, chars, tables, steps, tool = job
+    import importlib
+
+    state = build.State(out)
+    state.steps = steps
+    t0 = time.time()
+    if name == "tables":
+        made, names = step_tables(state, out, source, tables, tool)
+    else:
+        made, names = importlib.import_module(name).step(state, out, source, chars, tables)
+    return name, made, names, {n: state.steps[n] for n in names if n in state.steps}, state.ran, state.skipped, time.time() - t0
 
 
 def run(args):
@@ -143,27 +157,43 @@ def run(args):
     rowsmod = load_rows_module(source)
     tables = rowsmod.tables(chars)
     counts = skill_counts(tables)
-    assets, names = step_models(state, out, chars, counts, args.jobs)
-    for mod in load_steps(source):
-        made, step_names = mod.step(state, out, source, chars, tables)
-        assets.update(made)
+    times = []
+    # The groups of steps run side by side with the models, each in a process of its own.
+    ctx = multiprocessing.get_context("fork")
+    with ctx.Pool(len(STEP_MODULES)) as pool:
+        pending = pool.map_async(_run_module, [(m, out, source, chars, tables, dict(state.steps), args.wire) for m in STEP_MODULES], chunksize=1)
+        mark = time.time()
+        assets, names = step_models(state, out, chars, counts, args.jobs)
+        times.append(("models", time.time() - mark))
+        results = pending.get()
+    config = {}
+    for name, made, step_names, steps, ran, skipped, took in results:
+        (config if name == "tables" else assets).update(made)
         names += step_names
-    config, tnames = step_tables(state, out, source, tables, args.wire)
-    names += tnames
+        state.steps.update(steps)
+        state.ran += ran
+        state.skipped += skipped
+        times.append((name, took))
     texts = {"tips.txt": "\n".join(rowsmod.TIPS) + "\n"}
-    checks.check_all(out, tables, assets, counts, BuildError)
-    result = checks.package(state, out, assets, config, texts, tables)
-    state.forget_missing(set(names) | {"package"})
-    state.save()
+    try:
+        checks.check_all(out, tables, assets, counts, BuildError)
+        result = checks.package(state, out, assets, config, texts, tables)
+        state.forget_missing(set(names))
+        removed = build.sweep(out, state)
+    finally:
+        # Steps that finished are kept even when the checks fail, so that fixing a row rebuilds only that row's step.
+        state.save()
     took = time.time() - t0
     by = {}
     for rec in config.values():
         by[rec.get("by", "pack")] = by.get(rec.get("by", "pack"), 0) + 1
+    print("pack: " + ", ".join("%s %.1f s" % t for t in times))
     print("pack: tables encoded by %s" % ", ".join("%s %d" % kv for kv in sorted(by.items())))
-    print("pack: %d steps ran, %d reused, %d assets, archive %s, %.1f s" % (len(state.ran), state.skipped, len(assets), result["archive"], took))
+    print("pack: %d steps ran, %d reused, %d assets, %d stale files removed, archive %s, %.1f s" % (len(state.ran), state.skipped, len(assets), removed, result["archive"], took))
     if args.sheet:
         import contact
 
+        chars["_house"] = [it["id"] for it in tables["HouseItem"]]
         contact.sheet(out, chars, args.sheet)
         print("pack: contact sheet %s" % args.sheet)
     return 0

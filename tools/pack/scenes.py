@@ -13,6 +13,8 @@ import dolls
 import raster
 from mesh import Mesh
 
+# The music number of each battle scene.
+SCENE_MUSIC = {"1": 1, "2": 2, "3": 2, "4": 3, "5": 2, "6": 4, "7": 5, "8": 4, "9": 1, "10": 7}
 CODE = ("scenes.py", "art.py", "theme.py", "mesh.py", "gltf.py")
 EXT = ".prefab"
 
@@ -75,6 +77,62 @@ def prop_crystal(c):
     return m
 
 
+def furniture(iid):
+    """The doll house's furniture, one small model for each house item of the sample."""
+    m = Mesh()
+    wood, cream, rose, gold = "#C99A6B", "#FFF8E8", "#F7A3BF", "#F2C14E"
+    if iid == 9001:  # bed
+        m.box((0, 0.2, 0), (1.0, 0.25, 1.8), wood, "root")
+        m.box((0, 0.36, 0.05), (0.95, 0.1, 1.7), cream, "root")
+        m.box((0, 0.4, 0.3), (0.96, 0.06, 1.1), rose, "root")
+        m.ellipsoid((0, 0.48, -0.65), (0.3, 0.08, 0.16), "#FFFFFF", "root", seg=(5, 10))
+        m.box((0, 0.55, -0.88), (1.0, 0.7, 0.08), wood, "root")
+    elif iid == 9002:  # bookshelf
+        m.box((0, 0.9, 0), (0.9, 1.8, 0.35), wood, "root")
+        for k, c in enumerate(("#E8455C", "#4F74D9", "#7CC96A", "#F2C14E")):
+            m.box((-0.3 + k * 0.2, 0.55 + (k % 2) * 0.6, 0.12), (0.12, 0.4, 0.2), c, "root")
+    elif iid == 9003:  # carousel lamp
+        m.frustum(0, 0.08, 0.35, 0.35, gold, "root", seg=16)
+        m.frustum(0.08, 0.7, 0.03, 0.03, gold, "root", seg=8)
+        m.frustum(0.7, 0.95, 0.45, 0.05, rose, "root", seg=16)
+        m.ellipsoid((0.22, 0.4, 0), (0.08, 0.08, 0.12), "#FFFFFF", "root", seg=(5, 8))
+    elif iid == 9004:  # round table
+        m.frustum(0.62, 0.68, 0.5, 0.5, wood, "root", seg=20)
+        m.frustum(0.0, 0.62, 0.06, 0.06, wood, "root", seg=10)
+        m.frustum(0.68, 0.7, 0.52, 0.52, cream, "root", seg=20)
+    elif iid == 9005:  # potted tree
+        m.frustum(0, 0.35, 0.18, 0.24, "#E0712C", "root", seg=14)
+        m.ellipsoid((0, 0.8, 0), (0.35, 0.4, 0.35), "#7CC96A", "root", seg=(8, 12))
+    elif iid == 9006:  # piano
+        m.box((0, 0.55, 0), (1.2, 0.7, 0.5), "#2F2117", "root")
+        m.box((0, 0.62, 0.3), (1.1, 0.06, 0.15), "#FFFFFF", "root")
+        m.box((0, 1.05, -0.1), (1.2, 0.3, 0.3), "#2F2117", "root")
+    elif iid == 9007:  # grandfather clock
+        m.box((0, 0.9, 0), (0.45, 1.8, 0.3), wood, "root")
+        m.ellipsoid((0, 1.45, 0.16), (0.16, 0.16, 0.02), cream, "root", seg=(6, 12))
+        m.box((0, 0.7, 0.16), (0.05, 0.5, 0.02), gold, "root")
+    elif iid == 9008:  # curtain
+        for s in (1, -1):
+            m.box((0.35 * s, 1.2, 0), (0.3, 1.4, 0.05), rose, "root")
+        m.box((0, 1.95, 0), (1.1, 0.08, 0.08), gold, "root")
+    elif iid == 9009:  # carpet
+        m.frustum(0, 0.02, 1.0, 1.0, "#C96B4B", "root", seg=24, scale=(1.2, 0.8))
+        m.frustum(0.02, 0.025, 0.8, 0.8, "#F2C14E", "root", seg=24, scale=(1.2, 0.8))
+    elif iid == 9010:  # candle stand
+        m.frustum(0, 0.05, 0.15, 0.15, gold, "root", seg=12)
+        m.frustum(0.05, 0.8, 0.03, 0.03, gold, "root", seg=8)
+        m.frustum(0.8, 1.0, 0.05, 0.05, cream, "root", seg=8)
+        m.ellipsoid((0, 1.06, 0), (0.03, 0.06, 0.03), "#FFD76A", "root", seg=(4, 6), shade=False)
+    elif iid == 9011:  # picture frame
+        m.box((0, 1.4, 0), (0.7, 0.55, 0.05), gold, "root")
+        m.box((0, 1.4, 0.03), (0.58, 0.43, 0.02), "#9FD3F2", "root")
+    else:  # a heap of gifts
+        for k, (x, z, c) in enumerate(((0, 0, rose), (0.3, 0.1, "#9FD3F2"), (0.12, 0.3, gold))):
+            m.box((x, 0.15 + 0.05 * k, z), (0.3, 0.3 + 0.1 * k, 0.3), c, "root")
+            m.box((x, 0.15 + 0.05 * k, z), (0.31, 0.06, 0.31), "#FFFFFF", "root")
+    return m
+
+
 def props(mood):
     top, bottom, far, near, ground = art.MOODS[mood]
     special = {"2": ("tree", "#F7B6CF", "#FFD9E6"), "3": ("tree", "#E8C86E", "#F2D98A"), "6": ("crystal", "#BFE6FF", None), "7": ("tree", "#FFB3CE", "#FFE27A"), "8": ("crystal", "#B9A3E8", None), "9": ("tree", "#6B3A7C", "#D97BA0")}
@@ -99,9 +157,11 @@ def node(name, pos=(0, 0, 0), rot=(0, 0, 0), **kw):
 
 def battle_scene(sid, mood):
     """A battle ground: the stands of both teams, the skill spots, the rig stands of three waves and the cameras."""
-    stands = [(-2.2, 0.9), (-2.2, 0.0), (-2.2, -0.9), (-3.4, 0.55), (-3.4, -0.55), (-4.3, 0.0)]
-    left = [node("leftPos%d" % i, (x, 0, z), (0, 90, 0)) for i, (x, z) in enumerate(stands)]
-    right = [node("rightPos%d" % i, (-x, 0, z), (0, -90, 0)) for i, (x, z) in enumerate(stands)]
+    # Staggered rows, so that from the camera no combatant hides another.
+    stands = [(-1.9, -1.1), (-2.5, 0.2), (-3.1, 1.5), (-3.4, -0.7), (-4.0, 0.8), (-4.9, 0.1)]
+    # Each side faces the other, turned a little toward the camera, which stands in front at negative z.
+    left = [node("leftPos%d" % i, (x, 0, z), (0, 120, 0)) for i, (x, z) in enumerate(stands)]
+    right = [node("rightPos%d" % i, (-x, 0, z), (0, -120, 0)) for i, (x, z) in enumerate(stands)]
     team = node("teamPoss", children=left + right + [
         node("skillPos"), node("leftSkillPos", (-2.8, 0, 0)), node("rightSkillPos", (2.8, 0, 0)),
         node("leftSkillClosePos", (-0.9, 0, 0), (0, 90, 0)), node("rightSkillClosePos", (0.9, 0, 0), (0, -90, 0))])
@@ -124,7 +184,7 @@ def battle_scene(sid, mood):
     for k in range(8):
         decor.append(node("flowers_front%d" % k, (rng.uniform(-6, 6), 0, rng.uniform(-3.5, -2.2)), model="Scenes/Props/%s/flowers%s" % (mood, EXT), tag="scene"))
     top, bottom, far, near, ground = art.MOODS[mood]
-    return {"name": "Fight_%s" % sid, "sky": "Scenes/Sky/%s" % mood, "fog": bottom, "light": {"direction": [-0.4, -0.8, 0.45], "colour": "#FFF4E6", "ambient": top}, "nodes": [init] + decor}
+    return {"name": "Fight_%s" % sid, "sky": "Scenes/Sky/%s" % mood, "fog": bottom, "music": "Audio/SceneBGM/Scene_%d" % SCENE_MUSIC.get(sid, 1), "light": {"direction": [-0.4, -0.8, 0.45], "colour": "#FFF4E6", "ambient": top}, "nodes": [init] + decor}
 
 
 def hall_scene():
@@ -134,11 +194,11 @@ def hall_scene():
     for k, (x, z) in enumerate(((-5, 3), (5, 3.5), (-6.5, 1), (6.5, 1.5))):
         nodes.append(node("tree%d" % k, (x, 0, z), model="Scenes/Props/1/tree" + EXT, tag="scene"))
     nodes.append(node("mainCamera", (0, 2.2, -8.5), (8, 0, 0), camera={"fov": 25}))
-    return {"name": "Main", "sky": "bundle/BigBackground/HallSky", "light": {"direction": [-0.3, -0.8, 0.5], "colour": "#FFF4E6", "ambient": "#B8A6E8"}, "music": "SceneBGM/Main", "nodes": nodes}
+    return {"name": "Main", "sky": "bundle/BigBackground/HallSky", "light": {"direction": [-0.3, -0.8, 0.5], "colour": "#FFF4E6", "ambient": "#B8A6E8"}, "music": "Audio/Main_background", "nodes": nodes}
 
 
 def begin_scene():
-    return {"name": "BeginGame", "sky": "UI/login", "music": "SceneBGM/Login", "nodes": [node("mainCamera", (0, 1, -6), camera={"fov": 25})]}
+    return {"name": "BeginGame", "sky": "UI/login", "music": "Audio/NewMain_background", "nodes": [node("mainCamera", (0, 1, -6), camera={"fov": 25})]}
 
 
 # ---------------------------------------------------------------- effects
@@ -170,10 +230,40 @@ ELEMENT_COLOURS = {0: ["#FFFFFF", "#FFE27A"], 1: ["#FFF3B0", "#FFD36A"], 2: ["#B
 
 
 def effect(shape, texture, colours, count=24, duration=0.8, size=(0.08, 0.22), speed=(1.0, 3.0), gravity=-0.5, extra=None):
-    e = {"kind": "particles", "shape": shape, "texture": "Effects/Textures/%s" % texture, "colours": colours, "count": count, "duration": duration, "size": list(size), "speed": list(speed), "gravity": gravity, "loop": False, "blend": "add"}
-    if extra:
-        e.update(extra)
-    return e
+    """One effect as the engine's template: a node with one or two particle emitters (and a line for beams)."""
+    extra = extra or {}
+    loop = bool(extra.get("loop"))
+    p = {
+        "texture": "Effects/Textures/%s" % texture, "blend": "additive", "color": colours[0], "endColor": colours[-1],
+        "duration": _g(duration), "lifetime": _g(duration), "lifetimeRandom": _g(duration * 0.25), "loop": "true" if loop else "false",
+        "speed": _g((speed[0] + speed[1]) / 2), "speedRandom": _g((speed[1] - speed[0]) / 2), "size": _g(size[1]), "endSize": _g(size[0] * 0.5),
+        "sizeRandom": _g((size[1] - size[0]) / 2), "gravity": "0 %s 0" % _g(-gravity), "shape": "sphere", "radius": "0.2",
+    }
+    if shape in ("burst", "ring") and not loop:
+        p.update(burst=str(count), rate="0")
+    else:
+        p.update(rate=_g(count / max(0.1, duration)), max=str(count * 2))
+    if shape == "ring":
+        p.update(size=_g(size[0]), endSize=_g(size[1] * extra.get("grow", 1.5)), speed="0.1", speedRandom="0.05", radius="0.05")
+    elif shape == "projectile":
+        p.update(shape="point", space="world", lifetime="0.35", lifetimeRandom="0.1", speed="0.3")
+    elif shape == "rise":
+        p.update(shape="box", box="0.6 0.1 0.6", gravity="0 %s 0" % _g(abs(gravity) + 0.5))
+    elif shape == "orbit":
+        p.update(radius="0.45", speed="0.4")
+    elif shape == "lines":
+        p.update(shape="box", box="6 3 0.1", size="0.05", endSize="0.05")
+    attrs = " ".join('%s="%s"' % kv for kv in sorted(p.items()))
+    body = ["  <particles %s/>" % attrs]
+    if shape == "beam":
+        body.append('  <line points="0 0 0 0 0 %s" width="0.3" color="%s"/>' % (_g(extra.get("length", 6.0)), colours[0]))
+    if extra.get("rise") or extra.get("spin"):
+        body.append('  <particles name="sparkle" texture="Effects/Textures/star" blend="additive" color="#FFFFFF" endColor="%s" burst="12" rate="0" duration="%s" lifetime="%s" speed="1.5" speedRandom="0.8" size="0.12" endSize="0" gravity="0 %s 0" shape="sphere" radius="0.3" spin="%s" loop="false"/>' % (colours[-1], _g(duration), _g(duration), _g(extra.get("rise", 0.5)), _g(extra.get("spin", 0) * 90)))
+    return {"texture": p["texture"], "xml": body}
+
+
+def _g(v):
+    return ("%.3f" % v).rstrip("0").rstrip(".") if v != int(v) else str(int(v))
 
 
 def skill_effects(row):
@@ -191,9 +281,92 @@ def skill_effects(row):
     return a, b, c
 
 
-def step(state, out, source, chars, tables):
+def all_effects(tables, chars):
+    """Every effect by its address (without the template extension): skills, attacks, transformations, common ones."""
+    fx = {}
+    for s in tables["SkillConst"]:
+        base = "Effects/skill/%d/normal/" % s["id"]
+        for name, doc in zip((s["artEffectA"], s["artEffectB"], s["artEffectC"]), skill_effects(s)):
+            fx[base + name] = doc
+    for r in tables["AttackConst"]:
+        col = ELEMENT_COLOURS.get(r["element"] + 1, ELEMENT_COLOURS[0])
+        fx["Effects/role/%d/%s/%s" % (r["id"], "shift" if r["shift"] else "normal", r["artEffectA"])] = effect("burst", "spark", col, 14, 0.5, (0.06, 0.18), (1.0, 2.5))
+    for h in chars["heroes"]:
+        fx["Effects/role/%d/shift/shift_%d" % (h["id"], h["id"])] = effect("ring", "star", ["#FFFFFF", "#FFE27A", "#FF9DB0"], 40, 1.4, (0.1, 0.3), (0.5, 2.0), -0.3, {"rise": 1.5})
+    common = {
+        "hurt2": effect("burst", "spark", ["#FFFFFF", "#FFE27A"], 16, 0.4, (0.05, 0.15), (2, 4), -2),
+        "ready_shift": effect("ring", "glow", ["#FFE27A", "#FF9DB0"], 12, 1.2, (0.2, 0.5), (0.1, 0.3), 0, {"loop": True}),
+        "ready_attack": effect("ring", "ring", ["#FFFFFF", "#FFE27A"], 2, 1.0, (0.8, 1.0), (0, 0), 0, {"loop": True}),
+        "buff": effect("rise", "heart", ["#FF9DB0", "#FFE27A"], 20, 1.0, (0.08, 0.16), (0.5, 1.2), 0.8),
+        "debuff": effect("rise", "spark", ["#A97BE8", "#5A2E6B"], 16, 1.0, (0.08, 0.16), (0.3, 0.8), -0.5),
+        "heal": effect("rise", "petal", ["#CFF2B8", "#7CC96A"], 18, 1.0, (0.08, 0.18), (0.5, 1.2), 0.5),
+        "summon": effect("ring", "star", ["#FFFFFF", "#BFE6FF", "#FFE27A"], 50, 1.6, (0.1, 0.35), (0.5, 3.0), 0.2, {"grow": 3.0}),
+        "transform": effect("ring", "petal", ["#FFD9E6", "#FFE27A", "#FFFFFF"], 60, 1.5, (0.1, 0.3), (1.0, 3.0), 0.4, {"spin": 2.0}),
+        "speedline": effect("lines", "glow", ["#FFFFFF"], 40, 0.6, (0.02, 0.04), (8, 14), 0, {"loop": True}),
+        "skill_c_2": effect("burst", "star", ["#FFFFFF", "#FFE27A"], 24, 0.7, (0.08, 0.22), (1.5, 3.2), -1.0),
+        "fb_battle_monster_broken": effect("burst", "spark", ["#C9C0AE", "#FFFFFF"], 30, 0.9, (0.08, 0.25), (1.0, 3.0), -2.0),
+    }
+    # Buff effects by effect type; the battle finds them by name ("buff_" and the type) among the common ones.
+    for t in range(1, 15):
+        col = [["#FFE27A"], ["#BFE6FF"], ["#7CC96A"], ["#A97BE8"], ["#F28C5A"]][t % 5]
+        common["buff_%d" % t] = effect("orbit", ["star", "heart", "spark", "petal"][t % 4], col + ["#FFFFFF"], 8, 2.0, (0.06, 0.12), (0.5, 0.8), 0, {"loop": True})
+    fx.update({"Effects/common/" + k: v for k, v in common.items()})
+    return fx
+
+
+def write_effects(out, fx):
+    made = {}
+    for key, doc in fx.items():
+        text = "\n".join(['<node name="%s">' % key.rsplit("/", 1)[1]] + doc["xml"] + ["</node>", ""])
+        rel = build.write(out, "files/effects/%s.xml" % key.replace("/", "_"), text)
+        made[key + EXT] = {"file": rel, "bundle": "effects", "deps": [doc["texture"]]}
+    return made
+
+
+def write_props(out, meshes, bundle, kind):
+    """meshes: asset key -> (file stem, mesh, extra fields of the model's extras)."""
+    import os
+
     import gltf
 
+    os.makedirs(os.path.join(out, "files/props"), exist_ok=True)
+    made = {}
+    for key, (stem, mesh, extras) in meshes.items():
+        rel = "files/props/%s.glb" % stem
+        gltf.write_static_glb(os.path.join(out, rel), stem.split("_", 1)[-1], mesh, dict({"kind": kind}, **extras))
+        made[key] = {"file": rel, "bundle": bundle}
+    return made
+
+
+def furniture_textures(out, tables):
+    """The texture that the house lays on each furniture model: its own palette, under the addresses the house
+    asks for (cached, uncached with ".png", and the material texture)."""
+    import gltf
+
+    made = {}
+    for it in tables["HouseItem"]:
+        _, png = gltf._palette(furniture(it["id"]).arrays()[2])
+        rel = build.write(out, "files/props/house_%s_texture.png" % it["texture"], png)
+        for key in ("Res/bundle/DollHouse/Texture/Model/%s", "Res/bundle/DollHouse/Texture/Model/%s.png", "DollHouse/Materials/Texture/%s"):
+            made[key % it["texture"]] = {"file": rel, "bundle": "dollhouse"}
+    return made
+
+
+def write_scene(out, doc, key):
+    deps = sorted({n["model"] for n in _walk(doc["nodes"]) if "model" in n} | {doc["sky"]} | ({doc["music"]} if "music" in doc else set()))
+    rel = build.write(out, "files/scenes/%s.json" % doc["name"], json.dumps(doc, ensure_ascii=False, indent=1))
+    return {key: {"file": rel, "bundle": "scenes", "deps": deps}}
+
+
+def character_base(out):
+    """The base character template: a node with the anchor points, in the engine's template form."""
+    anchors = dolls.standard_anchors(1.0)
+    lines = ['<node name="charactor">'] + ['  <node name="%s" pos="%g %g %g"/>' % (k, *v) for k, v in anchors.items()] + ["</node>", ""]
+    rel = build.write(out, "files/templates/charactor.xml", "\n".join(lines))
+    return {"CharaBox/charactor" + EXT: {"file": rel, "bundle": "models_hero"}}
+
+
+def step(state, out, source, chars, tables):
     code = build.code_fingerprint(*CODE)
     assets, names = {}, []
 
@@ -202,81 +375,19 @@ def step(state, out, source, chars, tables):
         names.append(name)
 
     for mood in art.MOODS:
-        def make_props(mood=mood):
-            made = {}
-            for pname, mesh in props(mood).items():
-                rel = "files/props/%s_%s.glb" % (mood, pname)
-                import os
-
-                os.makedirs(os.path.join(out, "files/props"), exist_ok=True)
-                gltf.write_static_glb(os.path.join(out, rel), pname, mesh, {"kind": "prop"})
-                made["Scenes/Props/%s/%s%s" % (mood, pname, EXT)] = {"file": rel, "bundle": "scenes"}
-            return made
-
-        run("props:" + mood, mood, make_props)
-
-    def make_hall_props():
-        import os
-
-        gltf.write_static_glb(os.path.join(out, "files/props/hall_stage.glb"), "stage", prop_stage(), {"kind": "prop"})
-        return {"Scenes/Props/hall/stage" + EXT: {"file": "files/props/hall_stage.glb", "bundle": "scenes"}}
-
-    run("props:hall", "hall", make_hall_props)
-
-    def scene_assets(doc, key):
-        deps = sorted({n["model"] for n in _walk(doc["nodes"]) if "model" in n} | {doc["sky"]} | ({doc["music"]} if "music" in doc else set()))
-        rel = build.write(out, "files/scenes/%s.json" % doc["name"], json.dumps(doc, ensure_ascii=False, indent=1))
-        return {key: {"file": rel, "bundle": "scenes", "deps": deps}}
-
+        run("props:" + mood, mood, lambda mood=mood: write_props(out, {"Scenes/Props/%s/%s%s" % (mood, p, EXT): ("%s_%s" % (mood, p), m, {}) for p, m in props(mood).items()}, "scenes", "prop"))
+    run("props:hall", "hall", lambda: write_props(out, {"Scenes/Props/hall/stage" + EXT: ("hall_stage", prop_stage(), {})}, "scenes", "prop"))
+    house = {"Doll/Model/%s%s" % (it["modelId"], EXT): ("house_%s" % it["modelId"], furniture(it["id"]), {"name": it["name"]}) for it in tables["HouseItem"]}
+    run("furniture", [(it["id"], it["modelId"], it["texture"]) for it in tables["HouseItem"]], lambda: dict(write_props(out, house, "dollhouse", "furniture"), **furniture_textures(out, tables)))
     for sid in [str(k) for k in range(1, 11)]:
-        run("scene:Fight_" + sid, sid, lambda sid=sid: scene_assets(battle_scene(sid, sid), "Fight_" + sid))
-    run("scene:Main", "Main", lambda: scene_assets(hall_scene(), "Main"))
-    run("scene:BeginGame", "BeginGame", lambda: scene_assets(begin_scene(), "BeginGame"))
-
-    def make_textures():
-        return {"Effects/Textures/%s" % k: {"file": build.save_png(out, "files/effects/tex_%s.png" % k, particle_texture(k)), "bundle": "effects"} for k in ("star", "petal", "heart", "ring", "glow", "spark")}
-
-    run("effect-textures", "tex", make_textures)
-
-    def make_effects():
-        made = {}
-
-        def put(key, doc):
-            rel = build.write(out, "files/effects/%s.json" % key.replace("/", "_"), json.dumps(doc, ensure_ascii=False, sort_keys=True))
-            made[key + EXT] = {"file": rel, "bundle": "effects", "deps": [doc["texture"]]}
-
-        for s in tables["SkillConst"]:
-            a, b, c = skill_effects(s)
-            base = "Effects/skill/%d/normal/" % s["id"]
-            put(base + s["artEffectA"], a)
-            put(base + s["artEffectB"], b)
-            put(base + s["artEffectC"], c)
-        for r in tables["AttackConst"]:
-            col = ELEMENT_COLOURS.get(r["element"] + 1, ELEMENT_COLOURS[0])
-            folder = "shift" if r["shift"] else "normal"
-            put("Effects/role/%d/%s/%s" % (r["id"], folder, r["artEffectA"]), effect("burst", "spark", col, 14, 0.5, (0.06, 0.18), (1.0, 2.5)))
-        for h in chars["heroes"]:
-            put("Effects/role/%d/shift/shift_%d" % (h["id"], h["id"]), effect("ring", "star", ["#FFFFFF", "#FFE27A", "#FF9DB0"], 40, 1.4, (0.1, 0.3), (0.5, 2.0), -0.3, {"rise": 1.5}))
-        put("Effects/common/hurt2", effect("burst", "spark", ["#FFFFFF", "#FFE27A"], 16, 0.4, (0.05, 0.15), (2, 4), -2))
-        put("Effects/common/ready_shift", effect("ring", "glow", ["#FFE27A", "#FF9DB0"], 12, 1.2, (0.2, 0.5), (0.1, 0.3), 0, {"loop": True}))
-        put("Effects/common/ready_attack", effect("ring", "ring", ["#FFFFFF", "#FFE27A"], 2, 1.0, (0.8, 1.0), (0, 0), 0, {"loop": True}))
-        put("Effects/common/buff", effect("rise", "heart", ["#FF9DB0", "#FFE27A"], 20, 1.0, (0.08, 0.16), (0.5, 1.2), 0.8))
-        put("Effects/common/debuff", effect("rise", "spark", ["#A97BE8", "#5A2E6B"], 16, 1.0, (0.08, 0.16), (0.3, 0.8), -0.5))
-        put("Effects/common/heal", effect("rise", "petal", ["#CFF2B8", "#7CC96A"], 18, 1.0, (0.08, 0.18), (0.5, 1.2), 0.5))
-        put("Effects/common/summon", effect("ring", "star", ["#FFFFFF", "#BFE6FF", "#FFE27A"], 50, 1.6, (0.1, 0.35), (0.5, 3.0), 0.2, {"grow": 3.0}))
-        put("Effects/common/transform", effect("ring", "petal", ["#FFD9E6", "#FFE27A", "#FFFFFF"], 60, 1.5, (0.1, 0.3), (1.0, 3.0), 0.4, {"spin": 2.0}))
-        put("Effects/common/speedline", effect("lines", "glow", ["#FFFFFF"], 40, 0.6, (0.02, 0.04), (8, 14), 0, {"loop": True}))
-        for t in range(1, 15):
-            col = [["#FFE27A"], ["#BFE6FF"], ["#7CC96A"], ["#A97BE8"], ["#F28C5A"]][t % 5]
-            put("Effects/buff/%d" % t, effect("orbit", ["star", "heart", "spark", "petal"][t % 4], col + ["#FFFFFF"], 8, 2.0, (0.06, 0.12), (0.5, 0.8), 0, {"loop": True}))
-        return made
-
-    run("effects", [tables["SkillConst"], tables["AttackConst"], [h["id"] for h in chars["heroes"]]], make_effects)
-
-    def make_movie():
-        return movie(out, chars)
-
-    run("movie", [chars["heroes"][:3], chars["monsters"][-2:]], make_movie)
+        run("scene:Fight_" + sid, sid, lambda sid=sid: write_scene(out, battle_scene(sid, sid), "Fight_" + sid))
+    run("scene:Main", "Main", lambda: write_scene(out, hall_scene(), "Main"))
+    run("scene:BeginGame", "BeginGame", lambda: write_scene(out, begin_scene(), "BeginGame"))
+    textures = ("star", "petal", "heart", "ring", "glow", "spark")
+    run("effect-textures", "tex", lambda: {"Effects/Textures/%s" % k: {"file": build.save_png(out, "files/effects/tex_%s.png" % k, particle_texture(k)), "bundle": "effects"} for k in textures})
+    run("effects", [tables["SkillConst"], tables["AttackConst"], [h["id"] for h in chars["heroes"]]], lambda: write_effects(out, all_effects(tables, chars)))
+    run("movie", [chars["heroes"][:3], chars["monsters"][-2:]], lambda: movie(out, chars))
+    run("character-base", "charactor", lambda: character_base(out))
     return assets, names
 
 
@@ -308,13 +419,13 @@ def movie(out, chars):
         img = _body(spec, (520, 700))
         s2.alpha_composite(img, (int(x - 260), int(H * 0.9 - 700 + (0 if k == 0 else 30))))
     shots.append(("friends", s2, 4.0, [1.08, 0, 0], [1.0, 0, 0], "晨露和伙伴们，守护着小镇的每一朵花。"))
-    s3 = art.dusk_scene(W, H, 103, castle=False, mood="9")
+    s3 = art.dusk_scene(W, H, 103, castle=False, mood="9", thorns=True)
     boss = _body(chars["monsters"][-2], (760, 960))
     s3.alpha_composite(boss, (int(W * 0.5 - 380), int(H - 960)))
     shots.append(("thorns", s3, 4.0, [1.0, 0, 0], [1.15, 0, -60], "直到有一天，荆棘魔女把花园锁进了长夜。"))
     s4 = art.dusk_scene(W, H, 104, title="晨铃物语", subtitle="摇响清晨的铃，唤醒沉睡的童话")
     shots.append(("title", s4, 4.5, [1.1, 0, 0], [1.0, 0, 0], ""))
-    timeline = {"size": [W, H], "music": "SceneBGM/Login", "fade": 0.6, "shots": []}
+    timeline = {"size": [W, H], "music": "Audio/Begin/First.mp3", "fade": 0.6, "shots": []}
     for name, img, dur, zoom_from, zoom_to, caption in shots:
         key = "Movie/opening/%s" % name
         made[key] = {"file": build.save_png(out, "files/movie/%s.png" % name, img.convert("RGB")), "bundle": "movie"}

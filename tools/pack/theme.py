@@ -161,7 +161,7 @@ def sprites():
         s[name] = (rounded((240, 92), 44, top, bottom, rim=rim, rim_w=3, shadow=True, gloss=True), [46, 46, 46, 46])
         s[name + "_down"] = (rounded((240, 92), 44, bottom, top, rim=rim, rim_w=3, shadow=False), [46, 46, 46, 46])
     s["btn_off"] = (rounded((240, 92), 44, "#EADCC2", "#D9C6A4", rim="#F6EEDD", rim_w=3, shadow=True), [46, 46, 46, 46])
-    s["btn_close"] = (cross(76), None)
+    s["btn_close"] = (cross(96), None)
     s["btn_round"] = (circle(120, "#FFFDF4", "#F6E2BD", rim=("#F6D27A", "#C98E2E"), rim_w=6), None)
     s["btn_round_big"] = (circle(180, "#FFFDF4", "#F6E2BD", rim=("#F6D27A", "#C98E2E"), rim_w=8), None)
     s["tab_on"] = (rounded((200, 80), 22, "#FFD36A", "#F0A83A", rim="#FFF1C4", rim_w=3, shadow=True, gloss=True), [32, 32, 32, 32])
@@ -178,15 +178,40 @@ def sprites():
         s["cell_q%d" % q] = (rounded((128, 128), 24, top, bottom, rim="#FFFFFF", rim_w=5, shadow=True), [32, 32, 32, 32])
         s["frame_q%d" % q] = (_frame(128, bottom), [32, 32, 32, 32])
     s["red_point"] = (red_point(32), None)
-    s["btn_plus"] = (plus(44), None)
-    s["arrow_left"] = (arrow(72, True), None)
-    s["arrow_right"] = (arrow(72, False), None)
+    s["btn_plus"] = (plus(88), None)
+    s["arrow_left"] = (arrow(96, True), None)
+    s["arrow_right"] = (arrow(96, False), None)
     s["star_on"] = (star(40, True), None)
     s["star_off"] = (star(40, False), None)
     s["head_ring"] = (_ring(176), None)
+    # The names that the widget elements fall back to when a template names no sprite.
+    s["panel"] = s["win_panel"]
+    s["ribbon"] = s["ribbon_rose"]
+    s["close"] = s["btn_close"]
+    s["bar_fill"] = s["bar_green"]
+    s["thumb"] = (circle(40, "#FFFDF4", "#F6D27A", rim="#C98E2E", rim_w=3), None)
+    s["input"] = (rounded((160, 64), 18, "#FFFFFF", "#FFF8E8", rim="#E2C594", rim_w=2), [24, 24, 24, 24])
+    s["check_off"] = (rounded((88, 88), 20, "#FFFDF6", "#F6E6C6", rim="#D9A441", rim_w=4), None)
+    s["check_on"] = (_check(88), None)
+    for d in "0123456789":
+        s["num_" + d] = (_digit(d, 40), None)
     for name, ch in (("icon_gold", "🪙"), ("icon_diamond", "💎"), ("icon_energy", "💗"), ("icon_apple", "🍎"), ("icon_score", "⭐"), ("icon_medal", "🏅"), ("icon_token", "🎫"), ("icon_power", "⚡"), ("icon_lock", "🔒"), ("icon_petal", "🌸"), ("icon_exp", "✨")):
         s[name] = (emoji(ch, 64), None)
     return s
+
+
+def _check(d):
+    img = rounded((d, d), d // 4, "#FFE07A", "#F2A93B", rim="#C98E2E", rim_w=3)
+    dr = ImageDraw.Draw(img)
+    dr.line([(d * 0.25, d * 0.52), (d * 0.43, d * 0.7), (d * 0.76, d * 0.3)], fill=(255, 255, 255, 255), width=max(3, d // 9), joint="curve")
+    return img
+
+
+def _digit(ch, h):
+    font = ImageFont.truetype("/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf", h)
+    img = Image.new("RGBA", (int(h * 0.7), int(h * 1.15)))
+    ImageDraw.Draw(img).text((img.size[0] / 2, img.size[1] / 2), ch, font=font, anchor="mm", fill=rgb("#FFFFFF"), stroke_width=3, stroke_fill=rgb("#B26A12"))
+    return img
 
 
 def _frame(d, colour):
@@ -266,7 +291,7 @@ def step(state, out, source, chars, tables):
             path = os.path.join(dirpath, f)
             with open(path, "rb") as fh:
                 data = fh.read()
-            key = ("UI/" + rel) if rel.startswith("theme/") else ("UIPrefab/" + rel[:-4])
+            key = ("UI/" + rel[len("theme/") :]) if rel.startswith("theme/") else ("UIPrefab/" + rel[:-4])
             target = key if key.endswith(".xml") else key + ".xml"
 
             def copy(data=data, target=target, key=key):

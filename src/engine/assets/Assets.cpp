@@ -284,26 +284,77 @@ void Fetch(std::string url, std::function<void(HttpRequest&)> done) {
   });
 }
 
+// What the file thread made of a bundle's bytes.
+struct Unpacked {
+  bool ok = false;
+  std::string error;
+  std::map<std::string, std::string> files;
+};
+
+// On the file thread: checks the bytes and, when asked, writes them into the cache (at `keep`, a path found on
+// the main loop) and opens the archive.
+Unpacked Check(const std::string& bytes, const BundleInfo& b, const std::string& keep, bool open) {
+  Unpacked u;
+  if (!Intact(bytes, b)) {
+    u.error = b.name + ": the bundle is incomplete or altered";
+    return u;
+  }
+  if (!keep.empty()) {
+    const std::string& path = keep;
+    if (!Paths::WriteFileAtomically(path, bytes)) {
+      u.error = b.name + ": cannot write the cache";
+      return u;
+    }
+    std::error_code ec;
+    for (auto& old : fs::directory_iterator(fs::path(path).parent_path(), ec))
+      if (old.path().filename() != b.hash) fs::remove(old.path(), ec);
+  }
+  if (open) {
+    auto entries = Zip::Read(bytes);
+    if (!entries) {
+      u.error = b.name + ": not a readable archive";
+      return u;
+    }
+    for (auto& e : *entries) u.files[e.name] = std::move(e.bytes);
+  }
+  u.ok = true;
+  return u;
+}
+
+// Runs `work` on the file thread and `done` with its result on the main loop, unless the system was reset.
+void OffThread(std::function<Unpacked()> work, std::function<void(Unpacked)> done) {
+  auto result = std::make_shared<Unpacked>();
+  HostLoop::RunInBackground([work = std::move(work), result] { *result = work(); },
+                            [gen = S().generation, done = std::move(done), result] {
+                              if (gen == S().generation) done(std::move(*result));
+                            });
+}
+
 // Downloads a bundle into the cache. Only bytes of the right size and hash are written, and atomically.
-Ptr<HttpRequest> Download(const BundleInfo& b, std::function<void(bool, std::string bytes, std::string error)> done) {
+Ptr<HttpRequest> Download(const BundleInfo& b, bool open, std::function<void(Unpacked)> done) {
   std::string url = InternalId(b);
   if (S().editor) S().editor(url);
   HttpOptions options;
   options.fromServer = true;
   options.timeoutSeconds = kDownloadTimeoutSeconds;
   auto r = HttpRequest::Get(url, options);
-  r->OnDone([b, gen = S().generation, done = std::move(done)](HttpRequest& req) {
+  r->OnDone([b, open, gen = S().generation, done = std::move(done), r](HttpRequest& req) {
     if (gen != S().generation) return;
-    if (!req.Succeeded()) return done(false, {}, b.name + ": " + req.Error());
-    if (!Intact(req.Body(), b)) return done(false, {}, b.name + ": the download is incomplete or altered");
-    std::string path = CachePath(b);
-    if (!Paths::WriteFileAtomically(path, req.Body())) return done(false, {}, b.name + ": cannot write the cache");
-    std::error_code ec;
-    for (auto& old : fs::directory_iterator(fs::path(path).parent_path(), ec))
-      if (old.path().filename() != b.hash) fs::remove(old.path(), ec);
-    done(true, req.Body(), {});
+    if (!req.Succeeded()) return done(Unpacked{false, b.name + ": " + req.Error(), {}});
+    OffThread([b, open, r, path = CachePath(b)] { return Check(r->Body(), b, path, open); }, done);
   });
   return r;
+}
+
+// A shipped or cached bundle file, read and checked on the file thread.
+void ReadBundle(const BundleInfo& b, const std::string& path, std::function<void(Unpacked)> done) {
+  OffThread(
+      [b, path] {
+        std::string bytes;
+        if (!Paths::ReadFile(path, bytes)) return Unpacked{false, b.name + ": cannot read " + path, {}};
+        return Check(bytes, b, "", true);
+      },
+      std::move(done));
 }
 
 void Prune() {
@@ -311,30 +362,17 @@ void Prune() {
                 [](auto& kv) { return kv.second.refs <= 0 && !kv.second.loading && kv.second.waiters.empty(); });
 }
 
-void BundleArrived(const std::string& key, bool ok, const std::string& bytes, const std::string& error) {
+void BundleArrived(const std::string& key, Unpacked u) {
   auto& live = S().bundles[key];
   live.loading = false;
-  if (ok) {
-    auto entries = Zip::Read(bytes);
-    ok = entries.has_value();
-    if (ok)
-      for (auto& e : *entries) live.files[e.name] = std::move(e.bytes);
-    else
-      EngineLog::Error("asset bundle " + key + " is not a readable archive");
-  } else {
-    EngineLog::Error("asset bundle " + error);
-  }
-  live.loaded = ok;
+  live.loaded = u.ok;
+  if (u.ok)
+    live.files = std::move(u.files);
+  else
+    EngineLog::Error("asset bundle " + u.error);
   auto waiters = std::move(live.waiters);
-  for (auto& w : waiters) w(ok);
+  for (auto& w : waiters) w(u.ok);
   Prune();
-}
-
-void ReadBundle(const BundleInfo& b, const std::string& path, std::function<void(bool, std::string)> done) {
-  Fetch(path, [b, done = std::move(done)](HttpRequest& r) {
-    if (r.Succeeded() && Intact(r.Body(), b)) return done(true, r.Body());
-    done(false, {});
-  });
 }
 
 // Makes a bundle live; `ready` runs once it is (or has failed).
@@ -346,23 +384,18 @@ void Acquire(const BundleInfo& b, std::function<void(bool)> ready) {
   if (live.loading) return;
   live.loading = true;
   std::string id = InternalId(b);
-  auto download = [b, key] {
-    Download(b, [key](bool ok, std::string bytes, std::string error) { BundleArrived(key, ok, bytes, error); });
-  };
-  if (!Http::IsWebAddress(id)) {
-    ReadBundle(b, id, [key, name = b.name](bool ok, std::string bytes) {
-      BundleArrived(key, ok, bytes, name + ": the shipped bundle is missing or altered");
-    });
-  } else if (IsCached(b)) {
-    ReadBundle(b, CachePath(b), [b, key, download](bool ok, std::string bytes) {
-      if (ok) return BundleArrived(key, true, bytes, {});
-      std::error_code ec;
-      fs::remove(CachePath(b), ec);  // damaged on disk: fetch it again
-      download();
-    });
-  } else {
-    download();
+  auto arrive = [key](Unpacked u) { BundleArrived(key, std::move(u)); };
+  if (!Http::IsWebAddress(id)) return ReadBundle(b, id, arrive);
+  if (!IsCached(b)) {
+    Download(b, true, arrive);
+    return;
   }
+  ReadBundle(b, CachePath(b), [b, arrive](Unpacked u) {
+    if (u.ok) return arrive(std::move(u));
+    std::error_code ec;
+    fs::remove(CachePath(b), ec);  // damaged on disk: fetch it again
+    Download(b, true, arrive);
+  });
 }
 
 void ReleaseBundles(AssetOp& op) {
@@ -395,8 +428,7 @@ void Deliver(const std::shared_ptr<AssetOp>& op, const std::vector<Found>& found
       continue;
     }
     asset->bytes = file->second;
-    auto loader = S().types.find(a->type);
-    if (loader != S().types.end()) Guarded("asset loader", [&] { asset->object = loader->second(asset->bytes); });
+    asset->object = Assets::MakeObject(a->type, asset->bytes);
     if (single) {
       op->result = asset;
       break;
@@ -601,8 +633,8 @@ AssetHandle DownloadDependencies(const std::vector<std::string>& keys) {
   int64_t total = 0;
   for (auto& b : todo) {
     total += std::max<int64_t>(b.size, 1);
-    requests->push_back(Download(b, [op, pending](bool ok, std::string, std::string error) {
-      if (!ok && op->error.empty()) op->error = "download failed: " + error;
+    requests->push_back(Download(b, false, [op, pending](Unpacked u) {
+      if (!u.ok && op->error.empty()) op->error = "download failed: " + u.error;
       if (--*pending == 0) Finish(op);
     }));
   }
@@ -635,6 +667,13 @@ void SetWebRequestEditor(std::function<void(std::string&)> editor) { S().editor 
 
 void RegisterType(const std::string& type, std::function<std::shared_ptr<void>(const std::string&)> loader) {
   S().types[type] = std::move(loader);
+}
+
+std::shared_ptr<void> MakeObject(const std::string& type, const std::string& bytes) {
+  auto loader = S().types.find(type);
+  std::shared_ptr<void> object;
+  if (loader != S().types.end()) Guarded("asset loader", [&] { object = loader->second(bytes); });
+  return object;
 }
 
 int InFlight() { return static_cast<int>(S().running.size()); }

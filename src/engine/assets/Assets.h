@@ -82,6 +82,8 @@ void SetWebRequestEditor(std::function<void(std::string& url)> editor);
 
 // Turns a loaded file of `type` into an object (LoadedAsset::object).
 void RegisterType(const std::string& type, std::function<std::shared_ptr<void>(const std::string& bytes)> loader);
+// The object that the registered loader of `type` makes of `bytes`; null without a loader.
+std::shared_ptr<void> MakeObject(const std::string& type, const std::string& bytes);
 
 // Operations not yet done (the scripted player waits for 0) and bundles held in memory.
 int InFlight();

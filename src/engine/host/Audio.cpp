@@ -12,7 +12,7 @@
 
 namespace {
 
-struct AudioDevice {
+struct Mixer {
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
   bool paused = false;
@@ -20,9 +20,11 @@ struct AudioDevice {
   std::set<AudioSource*> sources;
 };
 
-AudioDevice& D() {
-  static AudioDevice* d = [] {
-    auto* dev = new AudioDevice;
+Mixer* g_mixer = nullptr;  // opened by the first clip or source
+
+Mixer& D() {
+  static Mixer* d = [] {
+    auto* dev = new Mixer;
     const char* mode = std::getenv("MB_AUDIO");
     if (mode && std::strcmp(mode, "off") == 0) return dev;
     dev->device = alcOpenDevice(nullptr);
@@ -35,6 +37,7 @@ AudioDevice& D() {
     }
     return dev;
   }();
+  g_mixer = d;
   return *d;
 }
 
@@ -216,12 +219,56 @@ void AudioSource::Hold(bool held) {
   if (!held && state == AL_PAUSED) alSourcePlay(source_);
 }
 
+AudioStream::AudioStream() {
+  if (!Live()) return;
+  alGetError();
+  alGenSources(1, &source_);
+  if (alGetError() != AL_NO_ERROR) source_ = 0;
+}
+
+AudioStream::~AudioStream() {
+  if (!source_) return;
+  Stop();
+  alDeleteSources(1, &source_);
+}
+
+void AudioStream::Queue(const int16_t* samples, size_t count, int channels, int rate) {
+  if (!source_ || count == 0 || rate <= 0 || (channels != 1 && channels != 2)) return;
+  ALint done = 0;
+  alGetSourcei(source_, AL_BUFFERS_PROCESSED, &done);
+  while (done-- > 0) {
+    ALuint b = 0;
+    alSourceUnqueueBuffers(source_, 1, &b);
+    alDeleteBuffers(1, &b);
+  }
+  ALuint buffer = 0;
+  alGenBuffers(1, &buffer);
+  alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples,
+               static_cast<ALsizei>(count * sizeof(int16_t)), rate);
+  alSourceQueueBuffers(source_, 1, &buffer);
+  ALint state = 0;
+  alGetSourcei(source_, AL_SOURCE_STATE, &state);
+  if (state != AL_PLAYING && !D().paused) alSourcePlay(source_);
+}
+
+void AudioStream::Stop() {
+  if (!source_) return;
+  alSourceStop(source_);
+  ALint queued = 0;
+  alGetSourcei(source_, AL_BUFFERS_QUEUED, &queued);
+  while (queued-- > 0) {
+    ALuint b = 0;
+    alSourceUnqueueBuffers(source_, 1, &b);
+    alDeleteBuffers(1, &b);
+  }
+}
+
 namespace Audio {
 
 bool HasDevice() { return Live(); }
 
 void SetPaused(bool paused) {
-  AudioDevice& d = D();
+  Mixer& d = D();
   if (d.paused == paused) return;
   d.paused = paused;
   if (!Live()) return;
@@ -238,7 +285,7 @@ void SetMasterVolume(float volume) {
 float MasterVolume() { return D().master; }
 
 void Update(double seconds) {
-  if (D().paused) return;
+  if (!g_mixer || g_mixer->paused) return;
   std::vector<AudioSource*> sources(D().sources.begin(), D().sources.end());
   for (AudioSource* s : sources) s->Advance(seconds);
 }

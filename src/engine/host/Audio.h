@@ -3,6 +3,8 @@
 // MB_AUDIO=off) everything works in silence: sources still advance through their clips on the frame clock, so
 // IsPlaying and Time answer as they would with sound.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -68,6 +70,22 @@ class AudioSource {
   bool playing_ = false;
   bool paused_ = false;
   double position_ = 0;
+};
+
+// Sound that arrives in pieces (a movie's track): queued 16-bit interleaved samples play in order, at the master
+// volume and under the global pause. In silence the samples are dropped.
+class AudioStream {
+ public:
+  AudioStream();
+  ~AudioStream();
+  AudioStream(const AudioStream&) = delete;
+  AudioStream& operator=(const AudioStream&) = delete;
+
+  void Queue(const int16_t* samples, size_t count, int channels, int rate);
+  void Stop();
+
+ private:
+  unsigned source_ = 0;
 };
 
 namespace Audio {

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::function<void(const std::string&)> g_opener;
+std::function<void(const std::string&)> g_linkOpener;
 bool g_quit = false;
 Device::Reachability g_reach = Device::Reachability::Local;
 
@@ -23,8 +23,8 @@ bool OpenLink(std::string_view url) {
     EngineLog::Warn("refused to open a link that is not http or https: " + u);
     return false;
   }
-  if (g_opener) {
-    g_opener(u);
+  if (g_linkOpener) {
+    g_linkOpener(u);
     return true;
   }
   if (SDL_OpenURL(u.c_str()) != 0) {
@@ -34,7 +34,7 @@ bool OpenLink(std::string_view url) {
   return true;
 }
 
-void SetLinkOpener(std::function<void(const std::string&)> opener) { g_opener = std::move(opener); }
+void SetLinkOpener(std::function<void(const std::string&)> opener) { g_linkOpener = std::move(opener); }
 
 void Quit() {
   g_quit = true;

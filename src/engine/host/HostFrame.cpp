@@ -1,9 +1,21 @@
 #include "engine/host/Audio.h"
 #include "engine/host/HostLoop.h"
+#include "engine/host/Movie.h"
+#include "engine/host/Paths.h"
+#include "engine/host/Secrets.h"
+#include "engine/host/Settings.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
 
 namespace HostLoop {
+
+void UseDataFolder(std::string folder) {
+  Settings::Save();
+  Secrets::Flush();
+  Paths::SetDataFolder(std::move(folder));
+  Settings::Reload();
+  Secrets::Reload();
+}
 
 int Attach(World& world) {
   return world.AddHook(
@@ -11,6 +23,7 @@ int Attach(World& world) {
       [] {
         Pump();
         Audio::Update(Time::unscaledDeltaTime());
+        Movie::Update(Time::unscaledDeltaTime());
       },
       "host");
 }

@@ -7,6 +7,8 @@
 #include <boost/asio/post.hpp>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
+#include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -40,11 +42,11 @@ Queue& TheQueue() {
   return *q;
 }
 
-// One thread runs the sockets. The io_context is never destroyed, so a socket released during exit still finds it.
+// One thread runs the sockets.
 class NetThread {
  public:
   NetThread() : io_(new asio::io_context), guard_(asio::make_work_guard(*io_)), thread_([this] { Run(); }) {}
-  ~NetThread() {
+  void Stop() {
     guard_.reset();
     io_->stop();
     if (thread_.joinable()) thread_.join();
@@ -67,12 +69,59 @@ class NetThread {
   std::thread thread_;
 };
 
-NetThread& Net() {
-  static NetThread net;
-  return net;
+// The file thread: background jobs in order. Never destroyed; a job still queued at exit is dropped.
+class FileThread {
+ public:
+  FileThread() {
+    std::thread([this] { Run(); }).detach();
+  }
+  void Add(std::function<void()> job) {
+    {
+      std::lock_guard lock(mutex_);
+      jobs_.push_back(std::move(job));
+    }
+    cv_.notify_one();
+  }
+
+ private:
+  void Run() {
+    for (;;) {
+      std::function<void()> job;
+      {
+        std::unique_lock lock(mutex_);
+        cv_.wait(lock, [&] { return !jobs_.empty(); });
+        job = std::move(jobs_.front());
+        jobs_.pop_front();
+      }
+      job();
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  std::deque<std::function<void()>> jobs_;
+};
+
+FileThread& Files() {
+  static FileThread* f = new FileThread;
+  return *f;
 }
 
-std::string g_extraCa;
+// Stopped at exit but never destroyed: a socket released later still finds its io_context.
+NetThread& Net() {
+  static NetThread* net = [] {
+    auto* n = new NetThread;
+    std::atexit([] { Net().Stop(); });
+    return n;
+  }();
+  return *net;
+}
+
+std::string InitialCa() {
+  const char* env = std::getenv("MB_CA_FILE");
+  return env ? env : "";
+}
+
+std::string g_extraCa = InitialCa();
 
 }  // namespace
 
@@ -153,6 +202,21 @@ void Post(std::function<void()> work) {
     q.work.push_back(std::move(work));
   }
   HostInternal::WakeLoop();
+}
+
+void RunInBackground(std::function<void()> work, std::function<void()> done) {
+  HostInternal::transfers++;
+  Files().Add([work = std::move(work), done = std::move(done)]() mutable {
+    try {
+      work();
+    } catch (const std::exception& e) {
+      EngineLog::Error(std::string("background job: ") + e.what());
+    }
+    Post([done = std::move(done)] {
+      if (done) Guarded("background job", done);
+      HostInternal::transfers--;
+    });
+  });
 }
 
 void AddPumpStep(std::function<void()> step) {

@@ -2,6 +2,9 @@
 // transfer, WebSocket event and other background result is delivered there, on the main loop, and nowhere else.
 #pragma once
 #include <functional>
+#include <string>
+
+class World;
 
 namespace HostLoop {
 
@@ -24,13 +27,16 @@ void WaitForWork(double seconds);
 // Queues `work` for the next Pump. Safe from any thread.
 void Post(std::function<void()> work);
 
+// Runs `work` on the host's file thread (reading, hashing, unpacking, writing to disk), then `done` on the main
+// loop at a pump. Jobs run one at a time in the order given; each counts as a transfer until `done` has run.
+void RunInBackground(std::function<void()> work, std::function<void()> done = {});
+
 // Runs `work` at every Pump, after the posted work; host modules register their per-frame step here.
 void AddPumpStep(std::function<void()> step);
 
-}  // namespace HostLoop
-
-class World;
-namespace HostLoop {
-// Joins the frame loop: Pump in the network phase, and the silent audio clock. Returns the hook's id.
+// Points the settings store and the secrets at another data folder (the scripted player's --data, and its
+// restart: a fresh client on the same data reads what the last one stored).
+void UseDataFolder(std::string folder);
+// Joins the frame loop: in the network phase, Pump, the silent audio clock and the movie. Returns the hook's id.
 int Attach(World& world);
 }  // namespace HostLoop

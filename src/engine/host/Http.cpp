@@ -25,14 +25,13 @@ namespace {
 
 constexpr long kMaxRedirects = 10;
 
-struct Engine {
+struct CurlEngine {
   CURLM* multi = nullptr;
   std::map<CURL*, HttpRequest::Job*> running;
-  std::vector<Ptr<HttpRequest>> local;  // file and built-in reads, done at the next pump
   bool stepAdded = false;
 };
 
-Engine& TheEngine();
+CurlEngine& TheEngine();
 
 size_t OnBytes(char* data, size_t size, size_t count, void* user) {
   static_cast<HttpRequest::Job*>(user)->received.append(data, size * count);
@@ -44,7 +43,7 @@ CURLcode OnSslContext(CURL*, void* ctx, void*) {
   return CURLE_OK;
 }
 
-void Release(HttpRequest::Job* job) {
+void ReleaseJob(HttpRequest::Job* job) {
   if (job->easy) {
     curl_multi_remove_handle(TheEngine().multi, job->easy);
     curl_easy_cleanup(job->easy);
@@ -59,7 +58,7 @@ std::string ErrorText(CURLcode code, const HttpRequest::Job& job) {
 }
 
 void FinishDone(CURL* easy, CURLcode code) {
-  Engine& e = TheEngine();
+  CurlEngine& e = TheEngine();
   auto it = e.running.find(easy);
   if (it == e.running.end()) return;
   HttpRequest::Job* job = it->second;
@@ -74,7 +73,7 @@ void FinishDone(CURL* easy, CURLcode code) {
   Ptr<HttpRequest> self = std::move(job->self);
   std::string body = std::move(job->received);
   self->job = nullptr;
-  Release(job);
+  ReleaseJob(job);
   self->Finish(status, std::move(body), std::move(error));
 }
 
@@ -84,21 +83,22 @@ std::string LocalPath(const std::string& url) {
   return url;
 }
 
-void ReadLocal(HttpRequest& r) {
-  std::string bytes;
-  std::string path = LocalPath(r.Url());
-  if (Paths::ReadFile(path, bytes))
-    r.Finish(200, std::move(bytes), "");
-  else
-    r.Finish(0, "", "Cannot read file " + path);
+// Files are read on the host's file thread, so that a large one never holds up a frame.
+void ReadLocal(Ptr<HttpRequest> r) {
+  auto bytes = std::make_shared<std::string>();
+  auto ok = std::make_shared<bool>(false);
+  std::string path = LocalPath(r->Url());
+  HostLoop::RunInBackground([path, bytes, ok] { *ok = Paths::ReadFile(path, *bytes); },
+                            [r, path, bytes, ok] {
+                              if (*ok)
+                                r->Finish(200, std::move(*bytes), "");
+                              else
+                                r->Finish(0, "", "Cannot read file " + path);
+                            });
 }
 
-void Step() {
-  Engine& e = TheEngine();
-  std::vector<Ptr<HttpRequest>> local;
-  local.swap(e.local);
-  for (auto& r : local)
-    if (!r->IsDone()) ReadLocal(*r);
+void PumpCurl() {
+  CurlEngine& e = TheEngine();
   if (e.running.empty()) return;
   int still = 0;
   curl_multi_perform(e.multi, &still);
@@ -113,15 +113,15 @@ void Step() {
     if (msg->msg == CURLMSG_DONE) FinishDone(msg->easy_handle, msg->data.result);
 }
 
-Engine& TheEngine() {
-  static Engine* e = [] {
+CurlEngine& TheEngine() {
+  static CurlEngine* e = [] {
     curl_global_init(CURL_GLOBAL_DEFAULT);
-    auto* engine = new Engine;
+    auto* engine = new CurlEngine;
     engine->multi = curl_multi_init();
     CURLM* multi = engine->multi;
     HostInternal::SetWaiter([multi](int ms) { curl_multi_poll(multi, nullptr, 0, ms, nullptr); },
                             [multi] { curl_multi_wakeup(multi); });
-    HostLoop::AddPumpStep(Step);
+    HostLoop::AddPumpStep(PumpCurl);
     return engine;
   }();
   return *e;
@@ -137,14 +137,13 @@ Ptr<HttpRequest> FailAtNextPump(Ptr<HttpRequest> r, std::string error) {
   return r;
 }
 
-Ptr<HttpRequest> Start(std::string url, const HttpOptions& options, const std::string* post) {
+Ptr<HttpRequest> StartRequest(std::string url, const HttpOptions& options, const std::string* post) {
   auto r = MakePtr<HttpRequest>(url);
-  Engine& e = TheEngine();
+  CurlEngine& e = TheEngine();
   if (IsLocal(url) && !post) {
     if (options.fromServer) return FailAtNextPump(r, "Refused address (only http and https): " + url);
     HostInternal::transfers++;
-    e.local.push_back(r);
-    HostInternal::WakeLoop();
+    ReadLocal(r);
     return r;
   }
   if (!Http::IsWebAddress(url)) return FailAtNextPump(r, "Unsupported address: " + url);
@@ -186,13 +185,13 @@ Ptr<HttpRequest> Start(std::string url, const HttpOptions& options, const std::s
 }  // namespace
 
 Ptr<HttpRequest> HttpRequest::Get(std::string url, HttpOptions options) {
-  return Start(std::move(url), options, nullptr);
+  return StartRequest(std::move(url), options, nullptr);
 }
 
 Ptr<HttpRequest> HttpRequest::PostForm(std::string url, const HttpFields& fields, HttpOptions options) {
   std::string body = Http::EncodeForm(fields);
   options.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
-  return Start(std::move(url), options, &body);
+  return StartRequest(std::move(url), options, &body);
 }
 
 float HttpRequest::Progress() const {
@@ -228,7 +227,7 @@ void HttpRequest::Abort() {
     Job* j = job;
     job = nullptr;
     Ptr<HttpRequest> keep = std::move(j->self);
-    Release(j);
+    ReleaseJob(j);
     Finish(0, "", "aborted");
     return;
   }

@@ -9,14 +9,16 @@
 
 namespace {
 
-Sint64 Size(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); }
-Sint64 Seek(SDL_RWops*, Sint64, int) { return -1; }
-size_t Read(SDL_RWops*, void*, size_t, size_t) { return 0; }
-size_t Write(SDL_RWops* rw, const void* p, size_t size, size_t n) {
+Sint64 RwSize(SDL_RWops* rw) {
+  return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+}
+Sint64 RwSeek(SDL_RWops*, Sint64, int) { return -1; }
+size_t RwRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t RwWrite(SDL_RWops* rw, const void* p, size_t size, size_t n) {
   static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
   return n;
 }
-int Close(SDL_RWops* rw) {
+int RwClose(SDL_RWops* rw) {
   SDL_FreeRW(rw);
   return 0;
 }
@@ -52,11 +54,11 @@ std::optional<std::string> EncodePng(const Image& image) {
   if (!s) return std::nullopt;
   std::string out;
   SDL_RWops* rw = SDL_AllocRW();
-  rw->size = Size;
-  rw->seek = Seek;
-  rw->read = Read;
-  rw->write = Write;
-  rw->close = Close;
+  rw->size = RwSize;
+  rw->seek = RwSeek;
+  rw->read = RwRead;
+  rw->write = RwWrite;
+  rw->close = RwClose;
   rw->hidden.unknown.data1 = &out;
   int rc = IMG_SavePNG_RW(s, rw, 1);
   SDL_FreeSurface(s);

@@ -71,7 +71,11 @@ struct Vault {
 };
 
 Vault& V() {
-  static Vault* v = new Vault;  // the thread outlives static destruction
+  static Vault* v = [] {
+    auto* vault = new Vault;  // the thread outlives static destruction
+    std::atexit([] { Secrets::Flush(); });
+    return vault;
+  }();
   return *v;
 }
 
@@ -88,7 +92,7 @@ void FallBack(Vault& v, const std::string& why) {
   for (auto& [key, value] : v.cache) v.run[{v.scope, key}] = value;
 }
 
-std::string Message(GError* error) {
+std::string GErrorText(GError* error) {
   std::string m = error ? error->message : "unknown";
   if (error) g_error_free(error);
   return m;
@@ -101,7 +105,7 @@ void LoadFromKeyring(Vault& v, std::string scope) {
       nullptr, &error, "scope", scope.c_str(), nullptr);
   std::map<std::string, std::string> found;
   bool ok = !error;
-  std::string why = ok ? "" : Message(error);
+  std::string why = ok ? "" : GErrorText(error);
   for (GList* i = items; i; i = i->next) {
     auto* item = static_cast<SecretRetrievable*>(i->data);
     GHashTable* attributes = secret_retrievable_get_attributes(item);
@@ -128,7 +132,7 @@ void LoadFromKeyring(Vault& v, std::string scope) {
 }
 
 // Called with the lock held.
-void Start(Vault& v) {
+void StartVault(Vault& v) {
   if (v.started) return;
   v.started = true;
   v.scope = CurrentScope();
@@ -146,10 +150,10 @@ void Start(Vault& v) {
   v.Post([&v, scope = v.scope] { LoadFromKeyring(v, scope); });
 }
 
-std::unique_lock<std::mutex> Ready() {
+std::unique_lock<std::mutex> VaultReady() {
   Vault& v = V();
   std::unique_lock lock(v.mutex);
-  Start(v);
+  StartVault(v);
   if (!v.loaded && !v.cv.wait_for(lock, kLoadWait, [&] { return v.loaded; })) {
     v.loaded = true;
     v.keyring = true;
@@ -158,7 +162,7 @@ std::unique_lock<std::mutex> Ready() {
   return lock;
 }
 
-void Store(Vault& v, std::string scope, std::string key, std::optional<std::string> value) {
+void StoreInKeyring(Vault& v, std::string scope, std::string key, std::optional<std::string> value) {
   GError* error = nullptr;
   if (value) {
     std::string label = "Morningbell " + key;
@@ -168,14 +172,14 @@ void Store(Vault& v, std::string scope, std::string key, std::optional<std::stri
     secret_password_clear_sync(Schema(), nullptr, &error, "scope", scope.c_str(), "key", key.c_str(), nullptr);
   }
   if (!error) return;
-  std::string why = Message(error);
+  std::string why = GErrorText(error);
   std::lock_guard lock(v.mutex);
   if (scope == v.scope) FallBack(v, why);
 }
 
-void Change(std::string_view key, std::optional<std::string> value) {
+void ChangeSecret(std::string_view key, std::optional<std::string> value) {
   Vault& v = V();
-  auto lock = Ready();
+  auto lock = VaultReady();
   std::string k(key);
   if (value)
     v.cache[k] = *value;
@@ -188,7 +192,7 @@ void Change(std::string_view key, std::optional<std::string> value) {
       v.run.erase({v.scope, k});
     return;
   }
-  v.Post([&v, scope = v.scope, k, value] { Store(v, scope, k, value); });
+  v.Post([&v, scope = v.scope, k, value] { StoreInKeyring(v, scope, k, value); });
 }
 
 }  // namespace
@@ -197,17 +201,17 @@ namespace Secrets {
 
 std::optional<std::string> Get(std::string_view key) {
   Vault& v = V();
-  auto lock = Ready();
+  auto lock = VaultReady();
   auto it = v.cache.find(std::string(key));
   if (it == v.cache.end()) return std::nullopt;
   return it->second;
 }
 
-void Set(std::string_view key, std::string_view value) { Change(key, std::string(value)); }
-void Remove(std::string_view key) { Change(key, std::nullopt); }
+void Set(std::string_view key, std::string_view value) { ChangeSecret(key, std::string(value)); }
+void Remove(std::string_view key) { ChangeSecret(key, std::nullopt); }
 
 bool Protected() {
-  auto lock = Ready();
+  auto lock = VaultReady();
   return V().keyring;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
@@ -13,16 +14,33 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr const char* kFileName = "settings.json";
+constexpr const char* kSettingsFile = "settings.json";
 
-struct SettingsStore {
+struct Prefs {
   Json values = Json::object();
   std::string file;
   bool loaded = false;
   bool dirty = false;
 };
 
-SettingsStore& S();
+// Writes reach the disk in the order they were made: each carries a number, and a write older than the last one
+// made is skipped. Frame-end writes go to the file thread; Save writes at once.
+std::mutex g_writeMutex;
+uint64_t g_lastWrite = 0;
+
+bool WriteSnapshot(const std::string& file, const std::string& text, uint64_t number) {
+  std::lock_guard lock(g_writeMutex);
+  if (number < g_lastWrite) return true;
+  g_lastWrite = number;
+  return Paths::WriteFileAtomically(file, text);
+}
+
+std::atomic<uint64_t> g_writes{0};
+std::atomic<int> g_pending{0};  // frame-end writes not yet on disk
+
+std::string DumpPrefs(const Prefs& s) { return s.values.dump(1, ' ', false, Json::error_handler_t::replace); }
+
+Prefs& S();
 
 void SetAside(const std::string& file, const std::string& why) {
   std::string aside = file + ".damaged-" + std::to_string(std::time(nullptr));
@@ -40,8 +58,8 @@ void RemoveStaleTemporaries(const std::string& file) {
     if (entry.path().filename().string().starts_with(prefix)) std::filesystem::remove(entry.path(), ec);
 }
 
-void Load(SettingsStore& s) {
-  s.file = Paths::Join(Paths::DataFolder(), kFileName);
+void LoadPrefs(Prefs& s) {
+  s.file = Paths::Join(Paths::DataFolder(), kSettingsFile);
   s.values = Json::object();
   s.loaded = true;
   s.dirty = false;
@@ -58,24 +76,33 @@ void Load(SettingsStore& s) {
   }
 }
 
-SettingsStore& S() {
-  static SettingsStore* store = [] {
-    auto* s = new SettingsStore;
-    HostLoop::AddPumpStep([] { Settings::Save(); });
+Prefs& S() {
+  static Prefs* store = [] {
+    auto* s = new Prefs;
+    HostLoop::AddPumpStep([] {
+      auto& st = S();
+      if (!st.dirty) return;
+      st.dirty = false;
+      g_pending++;
+      HostLoop::RunInBackground([file = st.file, text = DumpPrefs(st), n = ++g_writes] {
+        WriteSnapshot(file, text, n);
+        g_pending--;
+      });
+    });
     std::atexit([] { Settings::Save(); });
     return s;
   }();
-  if (!store->loaded) Load(*store);
+  if (!store->loaded) LoadPrefs(*store);
   return *store;
 }
 
-const Json* Find(std::string_view key) {
+const Json* FindValue(std::string_view key) {
   auto& v = S().values;
   auto it = v.find(key);
   return it == v.end() ? nullptr : &*it;
 }
 
-void Put(std::string_view key, Json value) {
+void PutValue(std::string_view key, Json value) {
   auto& s = S();
   auto it = s.values.find(key);
   if (it != s.values.end() && *it == value && it->type() == value.type()) return;
@@ -87,26 +114,26 @@ void Put(std::string_view key, Json value) {
 
 namespace Settings {
 
-bool HasKey(std::string_view key) { return Find(key) != nullptr; }
+bool HasKey(std::string_view key) { return FindValue(key) != nullptr; }
 
 int GetInt(std::string_view key, int fallback) {
-  const Json* v = Find(key);
+  const Json* v = FindValue(key);
   return v && v->is_number_integer() ? v->get<int>() : fallback;
 }
 
 float GetFloat(std::string_view key, float fallback) {
-  const Json* v = Find(key);
+  const Json* v = FindValue(key);
   return v && v->is_number_float() ? static_cast<float>(v->get<double>()) : fallback;
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {
-  const Json* v = Find(key);
+  const Json* v = FindValue(key);
   return v && v->is_string() ? v->get<std::string>() : std::string(fallback);
 }
 
-void SetInt(std::string_view key, int value) { Put(key, Json(value)); }
-void SetFloat(std::string_view key, float value) { Put(key, Json(static_cast<double>(value))); }
-void SetString(std::string_view key, std::string_view value) { Put(key, Json(std::string(value))); }
+void SetInt(std::string_view key, int value) { PutValue(key, Json(value)); }
+void SetFloat(std::string_view key, float value) { PutValue(key, Json(static_cast<double>(value))); }
+void SetString(std::string_view key, std::string_view value) { PutValue(key, Json(std::string(value))); }
 
 void DeleteKey(std::string_view key) {
   auto& s = S();
@@ -122,8 +149,8 @@ void DeleteAll() {
 
 bool Save() {
   auto& s = S();
-  if (!s.dirty) return true;
-  if (!Paths::WriteFileAtomically(s.file, s.values.dump(1, ' ', false, Json::error_handler_t::replace))) return false;
+  if (!s.dirty && g_pending == 0) return true;
+  if (!WriteSnapshot(s.file, DumpPrefs(s), ++g_writes)) return false;
   s.dirty = false;
   return true;
 }

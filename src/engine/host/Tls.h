@@ -5,7 +5,8 @@
 
 namespace Tls {
 
-void SetExtraCaFile(std::string path);  // empty: the system roots alone
+// Empty: the system roots alone. At start it is $MB_CA_FILE, if set.
+void SetExtraCaFile(std::string path);
 const std::string& ExtraCaFile();
 
 }  // namespace Tls

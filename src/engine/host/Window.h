@@ -48,6 +48,9 @@ class Window {
   Window() = default;
   void UpdateSize();
   void Handle(const union SDL_Event& e);
+  void HandleMouse(const union SDL_Event& e);
+  void HandleTouch(const union SDL_Event& e);
+  void HandleKey(const union SDL_Event& e);
   Vec2 MousePixels(int x, int y) const;
 
   SDL_Window* window_ = nullptr;

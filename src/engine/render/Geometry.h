@@ -31,11 +31,16 @@ struct Geometry {
   void Quad(const Affine2& m, Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 uv1, uint32_t rgba, float grey) {
     auto base = static_cast<uint32_t>(vertices.size());
     Vec2 q[4] = {m.Apply(p0), m.Apply({p1.x, p0.y}), m.Apply(p1), m.Apply({p0.x, p1.y})};
-    vertices.push_back({q[0].x, q[0].y, uv0.x, uv0.y, rgba, grey});
-    vertices.push_back({q[1].x, q[1].y, uv1.x, uv0.y, rgba, grey});
-    vertices.push_back({q[2].x, q[2].y, uv1.x, uv1.y, rgba, grey});
-    vertices.push_back({q[3].x, q[3].y, uv0.x, uv1.y, rgba, grey});
-    for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + k);
+    vertices.resize(base + 4);
+    DrawVertex* v = &vertices[base];
+    v[0] = {q[0].x, q[0].y, uv0.x, uv0.y, rgba, grey};
+    v[1] = {q[1].x, q[1].y, uv1.x, uv0.y, rgba, grey};
+    v[2] = {q[2].x, q[2].y, uv1.x, uv1.y, rgba, grey};
+    v[3] = {q[3].x, q[3].y, uv0.x, uv1.y, rgba, grey};
+    size_t i = indices.size();
+    indices.resize(i + 6);
+    uint32_t* x = &indices[i];
+    x[0] = base, x[1] = base + 1, x[2] = base + 2, x[3] = base, x[4] = base + 2, x[5] = base + 3;
   }
   void Append(DrawList& list, Texture* texture) const {
     list.Add(texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),

@@ -97,6 +97,8 @@ void Radial(const SpriteDraw& s, const UvRect& uv, Geometry& out) {
 
 void BuildSprite(const SpriteDraw& s, Geometry& out) {
   if (s.width <= 0 || s.height <= 0) return;
+  out.vertices.reserve(out.vertices.size() + 36);  // a nine-slice at most, short of a radial fan
+  out.indices.reserve(out.indices.size() + 54);
   UvRect uv = FrameUv(s);
   if (s.kind == SpriteKind::Sliced && s.frame && s.frame->HasBorder()) return Sliced(s, uv, out);
   if (s.kind == SpriteKind::Filled) return s.fill == FillMethod::Radial ? Radial(s, uv, out) : Linear(s, uv, out);

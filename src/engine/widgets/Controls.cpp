@@ -62,10 +62,18 @@ void Button::SetInteractable(bool on) {
   ShowState(false);
 }
 
+void Button::SetSprite(const std::string& name) {
+  normalSprite = name;
+  ShowState(pressed_);
+}
+
 void Button::ShowState(bool pressed) {
   pressed_ = pressed;
   Sprite* s = node().GetComponent<Sprite>();
   if (s) {
+    // A sprite set on the Sprite itself by other code becomes the normal state, rather than being undone.
+    const std::string& now = s->spriteName();
+    if (!now.empty() && now != normalSprite && now != pressedSprite && now != disabledSprite) normalSprite = now;
     const std::string* name = &normalSprite;
     if (!interactable_ && !disabledSprite.empty())
       name = &disabledSprite;

@@ -33,6 +33,8 @@ class Button : public Component, public PointerReceiver {
 
   bool interactable() const { return interactable_; }
   void SetInteractable(bool on);
+  // Changes the normal-state sprite (a screen that recolours its buttons); the pressed and disabled ones stay.
+  void SetSprite(const std::string& name);
   // The caption: the label on the child named "label" (or the first label below).
   Label* caption() const;
   void SetText(const std::string& text);

@@ -300,7 +300,7 @@ void Window_(Node& n, const Attributes& a, TemplateContext& ctx) {
     auto& l = cap.AddComponent<Label>();
     l.SetSize(rib - Vec2{40, 8});
     l.SetAlign(TextAlign::Center);
-    l.SetFontSize(a.Float("title-size-font", 30));
+    l.SetFontSize(a.Float("title-font-size", 30));
     l.SetSpacing(a.Float("title-spacing", 12), 0);
     l.SetOutline(2, Color::Rgb(0xB0446A));
     l.SetText(a.Get("title"));
@@ -317,12 +317,7 @@ void Window_(Node& n, const Attributes& a, TemplateContext& ctx) {
   ctx.buildChildren(body);
 }
 
-}  // namespace
-
-void WidgetElements::Register() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+void RegisterPictures() {
   using T = TemplateContext;
   Templates::RegisterElement("ui", [](Node& n, const Attributes& a, T&) {
     auto& r = n.AddComponent<UiRoot>();
@@ -362,6 +357,10 @@ void WidgetElements::Register() {
     Common(n, a, &d);
     d.SetWidth(d.NaturalSize().x);
   });
+}
+
+void RegisterControls() {
+  using T = TemplateContext;
   Templates::RegisterElement("button", Button_);
   Templates::RegisterElement("toggle", Toggle_);
   Templates::RegisterElement("tabs", Tabs_);
@@ -380,6 +379,10 @@ void WidgetElements::Register() {
     sb.SetBarSize(a.Float("bar-size", 0.3f));
     sb.SetValue(a.Float("value", 0), false);
   });
+}
+
+void RegisterLayouts() {
+  using T = TemplateContext;
   Templates::RegisterElement("scroll", Scroll_);
   Templates::RegisterElement("grid", [](Node& n, const Attributes& a, T&) { Layout_(n, a, LayoutKind::Grid); });
   Templates::RegisterElement("row", [](Node& n, const Attributes& a, T&) { Layout_(n, a, LayoutKind::Row); });
@@ -391,6 +394,10 @@ void WidgetElements::Register() {
     w.cullContent = a.Bool("cull", true);
     Common(n, a, nullptr);
   });
+}
+
+void RegisterInputs() {
+  using T = TemplateContext;
   Templates::RegisterElement("dropdown", [](Node& n, const Attributes& a, T&) {
     auto& s = AddSprite(n, a, "input");
     s.SetKind(SpriteKind::Sliced);
@@ -419,4 +426,16 @@ void WidgetElements::Register() {
   Templates::RegisterElement("scene-view",
                              [](Node& n, const Attributes& a, T&) { Common(n, a, &n.AddComponent<SceneView>()); });
   Templates::RegisterElement("window", Window_);
+}
+
+}  // namespace
+
+void WidgetElements::Register() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterPictures();
+  RegisterControls();
+  RegisterLayouts();
+  RegisterInputs();
 }

@@ -9,6 +9,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Signal.h"
+#include "engine/widgets/UiPart.h"
 
 class Node;
 
@@ -26,17 +27,20 @@ struct PointerInfo {
 };
 
 // Implemented by components that take pointer events (buttons, sliders, scroll views, listeners).
-class PointerReceiver {
+class PointerReceiver : public UiPart {
  public:
-  virtual ~PointerReceiver() = default;
+  void FillParts(UiParts& p) override { p.receiver = true; }
   // True when handled: the event then goes no further up. A DragStart handled makes this the drag's owner.
   virtual bool OnPointer(PointerKind kind, const PointerInfo& p) = 0;
 };
 
 // Makes a node a target for touches. Its size defaults to the node's widget; `block` false lets touches pass
 // through to whatever is below (a decoration over a button).
-class HitArea : public Component {
+class HitArea : public Component, public UiPart {
  public:
+  void FillParts(UiParts& p) override {
+    if (!p.hitArea) p.hitArea = this;
+  }
   bool block = true;
   // Zero: take the widget's rectangle.
   Vec2 size;

@@ -9,11 +9,14 @@
 #include "engine/widgets/UiRoot.h"
 
 namespace {
-constexpr int kMinPixelSize = 6;  // shrinking stops here; smaller text is unreadable anyway
-}
+// Shrinking stops at the look's smallest text (15 units, or the label's own size if it asks for less): text that
+// still does not fit is reported as overflowing, so a box too small for its text shows up instead of going unread.
+constexpr float kMinShrinkUnits = 15;
+}  // namespace
 
 void Label::TextChanged() {
   layoutDirty_ = true;
+  styledValid_ = false;
   Changed();
 }
 
@@ -83,9 +86,17 @@ void Label::PrepareLayout(float pixelScale) { Relayout(pixelScale); }
 // set the box from the text (which the anchors then see).
 void Label::Relayout(float scale) {
   if (scale <= 0) scale = 1;
-  if (!layoutDirty_ && scale == laidScale_ && size() == laidSize_ && layout_.atlasGeneration == Font::AtlasGeneration())
-    return;
-  StyledText styled = StyledText::Parse(text_, color(), tags_);
+  if (!styledValid_ || !(styledColor_ == color())) {
+    styled_ = StyledText::Parse(text_, color(), tags_);
+    breaks_.clear();
+    styledColor_ = color();
+    styledValid_ = true;
+    layoutDirty_ = true;
+  }
+  // The scale from the layout pass and the one from drawing may differ in the last bit.
+  bool sameScale = std::fabs(scale - laidScale_) <= 1e-4f * scale;
+  if (!layoutDirty_ && sameScale && size() == laidSize_ && layout_.atlasGeneration == Font::AtlasGeneration()) return;
+  const StyledText& styled = styled_;
   TextSettings st;
   st.font = font_;
   st.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
@@ -96,12 +107,13 @@ void Label::Relayout(float scale) {
   st.maxLines = maxLines_;
   float boxW = width() * scale, boxH = height() * scale;
   if (overflow_ != LabelOverflow::ResizeFreely) st.maxWidth = std::max(1.f, boxW - 2.f * st.outline);
-  layout_ = LayoutText(styled, st);
+  layout_ = LayoutText(styled, st, &breaks_);
   overflow_flag_ = false;
   if (overflow_ == LabelOverflow::Shrink) {
-    while ((layout_.height > boxH + 0.5f || layout_.width > boxW + 0.5f) && st.pixelSize > kMinPixelSize) {
-      st.pixelSize = std::max(kMinPixelSize, static_cast<int>(st.pixelSize * 0.9f));
-      layout_ = LayoutText(styled, st);
+    int minPixels = std::max(1, static_cast<int>(std::lround(std::min(fontSize_, kMinShrinkUnits) * scale)));
+    while ((layout_.height > boxH + 0.5f || layout_.width > boxW + 0.5f) && st.pixelSize > minPixels) {
+      st.pixelSize = std::max(minPixels, static_cast<int>(st.pixelSize * 0.9f));
+      layout_ = LayoutText(styled, st, &breaks_);
     }
     overflow_flag_ = layout_.height > boxH + 0.5f || layout_.width > boxW + 0.5f;
   } else if (overflow_ == LabelOverflow::Clamp) {
@@ -132,6 +144,8 @@ void Label::Build(Geometry& out, const WidgetBuild& b) {
       b.toPixels * Affine2::Translate(r.x, r.yMax()) * Affine2::Scale(1 / s, -1 / s) * Affine2::Translate(dx, dy);
   if (m.AxisAligned()) m.tx = std::round(m.tx), m.ty = std::round(m.ty);  // whole pixels keep glyphs sharp
   float alpha = b.alpha;
+  out.vertices.reserve(layout_.quads.size() * 4);
+  out.indices.reserve(layout_.quads.size() * 6);
   for (const TextQuad& q : layout_.quads) {
     if (visible_ >= 0 && q.charIndex >= visible_) continue;
     Color c = q.color;

@@ -82,7 +82,7 @@ void LayoutGroup::SetCell(Vec2 c) {
   UiChanges::Touch();
 }
 
-void LayoutGroup::Reposition() {
+std::vector<Node*> LayoutGroup::Children() const {
   std::vector<Node*> kids;
   for (auto& ch : node().children())
     if (ch->activeSelf() && ch->IsAlive() && !ch->IsDestroying()) kids.push_back(ch.get());
@@ -97,6 +97,11 @@ void LayoutGroup::Reposition() {
     });
     for (size_t i = 0; i < kids.size(); ++i) kids[i] = keyed[i].first;
   }
+  return kids;
+}
+
+void LayoutGroup::Reposition() {
+  std::vector<Node*> kids = Children();
   auto sizeOf = [](Node* n) {
     Widget* w = n->GetComponent<Widget>();
     Vec3 s = n->localScale();
@@ -148,14 +153,14 @@ void LayoutGroup::Reposition() {
 namespace {
 void Walk(Node& n, float scale) {
   if (!n.activeInHierarchy()) return;
-  if (Widget* w = n.GetComponent<Widget>(); w && w->enabled()) w->PrepareLayout(scale * n.lossyScale().x);
-  if (Anchor* a = n.GetComponent<Anchor>(); a && a->enabled()) a->Apply();
-  if (LayoutGroup* g = n.GetComponent<LayoutGroup>(); g && g->enabled()) g->Reposition();
-  if (ScrollView* s = n.GetComponent<ScrollView>()) s->PlaceContent();
+  UiParts p = PartsOf(n);
+  if (p.widget) p.widget->PrepareLayout(scale * n.lossyScale().x);
+  if (p.anchor) p.anchor->Apply();
+  if (p.layout) p.layout->Reposition();
+  if (p.scroll) p.scroll->PlaceContent();
   for (auto& ch : n.children()) Walk(*ch, scale);
-  // A group that fits its size to content may need its own anchor again once the children are known.
-  if (LayoutGroup* g = n.GetComponent<LayoutGroup>(); g && g->enabled() && g->resizeToFit)
-    if (Anchor* a = n.GetComponent<Anchor>(); a && a->enabled()) a->Apply();
+  // A group that fits its size to content needs its own anchor again once the children are known.
+  if (p.layout && p.anchor && p.layout->resizeToFit) p.anchor->Apply();
 }
 }  // namespace
 

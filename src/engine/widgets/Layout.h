@@ -4,16 +4,21 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/UiPart.h"
 
 class Node;
 
 enum class AnchorSide { Center, Left, Right, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Stretch };
 
-class Anchor : public Component {
+class Anchor : public Component, public UiPart {
  public:
+  void FillParts(UiParts& p) override {
+    if (!p.anchor) p.anchor = this;
+  }
   AnchorSide side = AnchorSide::Center;
   // Distance in from the chosen edges (x from left or right, y from top or bottom); for Center an offset.
   Vec2 margin;
@@ -25,8 +30,11 @@ class Anchor : public Component {
 
 enum class LayoutKind { Row, Column, Grid };
 
-class LayoutGroup : public Component {
+class LayoutGroup : public Component, public UiPart {
  public:
+  void FillParts(UiParts& p) override {
+    if (!p.layout) p.layout = this;
+  }
   LayoutKind kind = LayoutKind::Row;
   float spacing = 8;         // row and column: between children
   Vec2 cell;                 // grid: the cell size (zero: each child's own size)
@@ -36,15 +44,15 @@ class LayoutGroup : public Component {
   std::function<bool(Node&, Node&)> sort;  // grid: a custom order (stable)
 
   void SetCell(Vec2 c);
-  // Lays the children out now.
-  void Reposition();
+  // Lays the children out now. A list with rules of its own (rows of different heights) overrides it.
+  virtual void Reposition();
   // The content size of the last layout, in units.
   Vec2 contentSize() const { return content_; }
 
  protected:
   void OnEnable() override;
-
- private:
+  // The active children in layout order (the custom sort applied).
+  std::vector<Node*> Children() const;
   Vec2 content_;
 };
 

@@ -12,5 +12,6 @@ class SceneView : public Widget {
  public:
   DrawPass pass;
   void Build(Geometry&, const WidgetBuild&) override {}
+  const DrawPass* drawPass() const override { return &pass; }
   const char* kind() const override { return "scene view"; }
 };

@@ -45,9 +45,14 @@ Vec2 ScrollView::Mask(Vec2 v) const {
 }
 
 Rect ScrollView::ContentBounds() const {
+  // The content moves with this node, so its local bounds change only when something in the UI changed.
+  UiRoot* root = UiRoot::For(node());
+  uint64_t key = root ? root->rebuilds() : 0;
+  if (root && key == boundsKey_ && UiChanges::Count() == boundsChanges_) return bounds_;
   Rect acc;
   bool any = false;
   Bounds(node(), node().worldToLocal(), true, acc, any);
+  bounds_ = acc, boundsKey_ = key, boundsChanges_ = UiChanges::Count();
   return acc;
 }
 
@@ -239,7 +244,7 @@ void WrapContent::SortBasedOnScrollMovement() {
     ch->SetLocalPosition(h ? Vec3{i * itemSize, 0, p.z} : Vec3{0, -i * itemSize, p.z});
     ++i;
   }
-  first_ = false;
+  firstTime_ = false;
   i = 0;
   for (auto& ch : node().children()) UpdateItem(*ch, i++);
   Wrap();
@@ -247,7 +252,7 @@ void WrapContent::SortBasedOnScrollMovement() {
 
 void WrapContent::Wrap() {
   ScrollView* s = scroll();
-  if (!s || first_) return;
+  if (!s || firstTime_) return;
   auto kids = node().children();
   int n = static_cast<int>(kids.size());
   if (n == 0) return;

@@ -17,6 +17,10 @@ enum class ScrollAxis { Vertical, Horizontal, Both };
 
 class ScrollView : public Component, public PointerReceiver {
  public:
+  void FillParts(UiParts& p) override {
+    p.receiver = true;
+    if (!p.scroll) p.scroll = this;
+  }
   ScrollAxis axis = ScrollAxis::Vertical;
   float momentum = 0.92f;        // velocity kept each 1/60 s after release
   float elasticity = 0.5f;       // how far a drag past the end follows the finger
@@ -59,6 +63,8 @@ class ScrollView : public Component, public PointerReceiver {
   Vec2 home_;  // the node's position with no scroll
   bool homeSet_ = false;
   Ref<Node> centredOn_;
+  mutable Rect bounds_;
+  mutable uint64_t boundsKey_ = ~0ull, boundsChanges_ = 0;
 };
 
 class WrapContent : public Component {
@@ -78,10 +84,10 @@ class WrapContent : public Component {
 
  protected:
   void Start() override;
+  // Reports a child's new place; a paged list overrides it to fill the page.
   virtual void UpdateItem(Node& item, int wrapIndex);
-
- private:
   ScrollView* scroll() const;
   bool horizontal() const;
-  bool first_ = true;
+  // Set until the first sort: wrapping waits for the children to be laid out once.
+  bool firstTime_ = true;
 };

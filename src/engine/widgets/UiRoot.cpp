@@ -7,17 +7,16 @@
 #include <sstream>
 
 #include "engine/base/Fault.h"
+#include "engine/host/Window.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Layout.h"
-#include "engine/widgets/SceneView.h"
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Widget.h"
 
 namespace {
-
 constexpr float kDragThreshold = 8;  // design units a press moves before it becomes a drag
 constexpr float kLongPressSeconds = 0.5f;
 std::vector<UiRoot*> g_roots;
@@ -26,14 +25,6 @@ struct PanelState {
   int depth, order;
   PixelRect clip;
   float alpha;
-};
-
-struct Item {
-  int panel, depth, order;
-  bool text;
-  Texture* texture;
-  Widget* widget;
-  WidgetBuild build;
 };
 
 PixelRect PixelBounds(const Affine2& m, const Rect& r) {
@@ -48,13 +39,19 @@ bool Inside(const PixelRect& r, Vec2 p) {
   return !r.on || (p.x >= r.x && p.x < r.x + r.w && p.y >= r.y && p.y < r.y + r.h);
 }
 
-bool HasReceiver(const Node& n) {
-  for (auto& c : n.components())
-    if (c->enabled() && dynamic_cast<PointerReceiver*>(c.get())) return true;
-  return false;
-}
-
 }  // namespace
+
+struct UiRoot::Item {
+  int panel, depth, order;
+  bool text;
+  Texture* texture;
+  Widget* widget;
+  WidgetBuild build;
+};
+
+UiRoot::UiRoot() = default;
+UiRoot::UiRoot(const UiRoot& o) : Component(o), designHeight_(o.designHeight_) {}
+UiRoot::~UiRoot() = default;
 
 UiRoot* UiRoot::For(const Node& node) {
   for (const Node* n = &node; n; n = n->parent())
@@ -74,6 +71,7 @@ void UiRoot::Awake() {
   hooks_.push_back(w.AddHook(
       Phase::Input,
       [this] {
+        if (window_) SetScreenSize(window_->pixelWidth(), window_->pixelHeight());
         if (input_) Feed(input_->TakeFrame());
         CheckLongPresses();
       },
@@ -85,6 +83,24 @@ void UiRoot::OnDestroy() {
   std::erase(g_roots, this);
   for (int id : hooks_) World::Get().RemoveHook(id);
   hooks_.clear();
+}
+
+void UiRoot::AttachWindow(Window* window) {
+  if (window_ && window_ != window) window_->StopTextInput();
+  window_ = window;
+  SetInputSource(window ? &window->input() : nullptr);
+  if (!window) {
+    onTextInput = nullptr;
+    return;
+  }
+  SetScreenSize(window->pixelWidth(), window->pixelHeight());
+  onTextInput = [this](bool on, Rect area) {
+    if (!window_) return;
+    if (on)
+      window_->StartTextInput(area);
+    else
+      window_->StopTextInput();
+  };
 }
 
 void UiRoot::SetScreenSize(int w, int h) {
@@ -109,7 +125,10 @@ Vec2 UiRoot::UiToPixels(Vec2 ui) const {
 }
 
 Affine2 UiRoot::PixelTransform(const Node& n) const {
-  Mat4 rel = node().worldToLocal() * n.localToWorld();
+  // The root's inverse is kept while the root itself does not move: this runs for every widget.
+  if (inverseVersion_ != node().transformVersion())
+    inverse_ = node().worldToLocal(), inverseVersion_ = node().transformVersion();
+  Mat4 rel = inverse_ * n.localToWorld();
   const float* m = rel.m;
   float s = scale();
   return {m[0] * s, m[1] * s, m[4] * s, m[5] * s, m[12] * s + pixelWidth_ / 2.f, m[13] * s + pixelHeight_ / 2.f};
@@ -119,57 +138,63 @@ Affine2 UiRoot::PixelTransform(const Node& n) const {
 
 bool UiRoot::NeedsRebuild() {
   if (builtChanges_ != UiChanges::Count() || builtW_ != pixelWidth_ || builtH_ != pixelHeight_) return true;
-  for (auto& [n, v] : versions_)
-    if (n->transformVersion() != v) return true;
+  for (const Seen& s : versions_)
+    if (!s.life->object || s.node->transformVersion() != s.version) return true;
   return false;
 }
 
-void UiRoot::Collect() {
-  std::vector<PanelState> panels{{0, 0, {}, 1}};
-  std::vector<Item> items;
+struct UiRoot::Gather {
   struct HitItem {
     int panel, depth, order;
     HitEntry entry;
   };
-  std::vector<HitItem> hitItems;
-  versions_.clear();
+  std::vector<PanelState> panels{{0, 0, {}, 1}};
+  std::vector<Item> items;
+  std::vector<HitItem> hits;
   int order = 0;
-  std::function<void(Node&, int, int)> walk = [&](Node& n, int panel, int nesting) {
-    if (!n.activeInHierarchy()) return;
-    if (Panel* p = n.GetComponent<Panel>(); p && p->enabled() && &n != &node()) {
-      PanelState parent = panels[size_t(panel)];
-      PixelRect clip = parent.clip;
-      if (p->clipping()) clip = clip.Intersect(PixelBounds(PixelTransform(n), p->LocalClip()));
-      // A panel's depth counts from the panel that holds it, so a scroll view inside a window stays over it.
-      panels.push_back({parent.depth + p->depth, static_cast<int>(panels.size()), clip, parent.alpha * p->alpha()});
-      panel = static_cast<int>(panels.size()) - 1;
-      nesting = 0;
-    }
-    Widget* w = n.GetComponent<Widget>();
-    if (w && !w->enabled()) w = nullptr;
-    if (w || n.GetComponent<HitArea>() || HasReceiver(n)) {
-      versions_.emplace_back(&n, n.transformVersion());
-      Affine2 m = PixelTransform(n);
-      const PanelState& ps = panels[size_t(panel)];
-      int depth = (w ? w->depth() : 0) + nesting;
-      if (w && ps.alpha > 0) {
-        float s = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
-        items.push_back({panel, depth, order, w->isText(), w->texture(), w, {m, s, ps.alpha}});
-      }
-      HitArea* h = n.GetComponent<HitArea>();
-      if (h && !h->enabled()) h = nullptr;
-      bool candidate = h ? h->block : HasReceiver(n);
-      if (candidate) {
-        Rect r = w ? w->LocalRect() : Rect{};
-        if (h && h->size.x > 0) r = {h->offset.x - h->size.x / 2, h->offset.y - h->size.y / 2, h->size.x, h->size.y};
-        if (r.w > 0 && r.h > 0) hitItems.push_back({panel, depth, order, {&n, PixelBounds(m, r), ps.clip, true}});
-      }
-      ++order;
-    }
-    for (auto& ch : n.children()) walk(*ch, panel, nesting + (w ? 1 : 0));
-  };
-  walk(node(), 0, 0);
+};
 
+void UiRoot::Visit(Gather& g, Node& n, int panel, int nesting) {
+  if (!n.activeInHierarchy()) return;
+  UiParts parts = PartsOf(n);
+  if (parts.panel && &n != nodePtr()) {
+    PanelState parent = g.panels[size_t(panel)];
+    PixelRect clip = parent.clip;
+    if (parts.panel->clipping()) clip = clip.Intersect(PixelBounds(PixelTransform(n), parts.panel->LocalClip()));
+    // A panel's depth counts from the panel that holds it, so a scroll view inside a window stays over it.
+    g.panels.push_back({parent.depth + parts.panel->depth, static_cast<int>(g.panels.size()), clip,
+                        parent.alpha * parts.panel->alpha()});
+    panel = static_cast<int>(g.panels.size()) - 1;
+    nesting = 0;
+  }
+  Widget* w = parts.widget;
+  if (w || parts.hitArea || parts.receiver) {
+    versions_.push_back({&n, n.Life(), n.transformVersion()});
+    Affine2 m = PixelTransform(n);
+    const PanelState& ps = g.panels[size_t(panel)];
+    int depth = (w ? w->depth() : 0) + nesting;
+    if (w && ps.alpha > 0) {
+      float s = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+      g.items.push_back({panel, depth, g.order, w->isText(), w->texture(), w, {m, s, ps.alpha}});
+    }
+    bool candidate = parts.hitArea ? parts.hitArea->block : parts.receiver;
+    if (candidate) {
+      Rect r = w ? w->LocalRect() : Rect{};
+      if (HitArea* h = parts.hitArea; h && h->size.x > 0)
+        r = {h->offset.x - h->size.x / 2, h->offset.y - h->size.y / 2, h->size.x, h->size.y};
+      if (r.w > 0 && r.h > 0) g.hits.push_back({panel, depth, g.order, {&n, PixelBounds(m, r), ps.clip, true}});
+    }
+    ++g.order;
+  }
+  for (auto& ch : n.children()) Visit(g, *ch, panel, nesting + (w ? 1 : 0));
+}
+
+void UiRoot::Collect() {
+  Gather g;
+  g.items.reserve(versions_.size() + 16);
+  versions_.clear();
+  Visit(g, node(), 0, 0);
+  auto& panels = g.panels;
   std::vector<int> rank(panels.size());
   {
     std::vector<int> idx(panels.size());
@@ -181,7 +206,7 @@ void UiRoot::Collect() {
     for (size_t i = 0; i < idx.size(); ++i) rank[size_t(idx[i])] = static_cast<int>(i);
   }
   // Inside a panel: depth, then pictures before text, then one texture after another, then tree order.
-  std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+  std::sort(g.items.begin(), g.items.end(), [&](const Item& a, const Item& b) {
     if (a.panel != b.panel) return rank[size_t(a.panel)] < rank[size_t(b.panel)];
     if (a.depth != b.depth) return a.depth < b.depth;
     if (a.text != b.text) return b.text;
@@ -189,22 +214,25 @@ void UiRoot::Collect() {
     return a.order < b.order;
   });
   list_.Clear();
-  for (const Item& it : items) {
+  for (const Item& it : g.items) {
     list_.SetClip(panels[size_t(it.panel)].clip);
-    if (auto* view = dynamic_cast<SceneView*>(it.widget)) {
-      if (view->pass) list_.AddPass(view->pass, PixelBounds(it.build.toPixels, view->LocalRect()), it.build.alpha);
+    if (const DrawPass* pass = it.widget->drawPass()) {
+      if (*pass) list_.AddPass(*pass, PixelBounds(it.build.toPixels, it.widget->LocalRect()), it.build.alpha);
       continue;
     }
     it.widget->GeometryFor(it.build).Append(list_, it.texture);
   }
   list_.SetClip({});
-  std::sort(hitItems.begin(), hitItems.end(), [&](const HitItem& a, const HitItem& b) {
+  std::sort(g.hits.begin(), g.hits.end(), [&](const Gather::HitItem& a, const Gather::HitItem& b) {
     if (a.panel != b.panel) return rank[size_t(a.panel)] > rank[size_t(b.panel)];
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.order > b.order;
   });
   hits_.clear();
-  for (auto& h : hitItems) hits_.push_back(h.entry);
+  for (auto& h : g.hits) hits_.push_back(h.entry);
+  lastItems_ = std::move(g.items);
+  lastClips_.clear();
+  for (const PanelState& p : panels) lastClips_.push_back(p.clip);
 }
 
 const DrawList& UiRoot::Prepare() {
@@ -251,17 +279,74 @@ Node* UiRoot::HitTest(Vec2 px, const Node* ignore) {
   return nullptr;
 }
 
+Node* UiRoot::FindVisibleText(const std::string& text) {
+  Prepare();
+  for (const Item& it : lastItems_)
+    if (it.widget->IsAlive() && it.widget->shownText() == text && it.widget->isText()) return it.widget->nodePtr();
+  return nullptr;
+}
+
+namespace {
+std::string PathOf(const Node& n) {
+  std::string p = n.name;
+  for (const Node* a = n.parent(); a && a->parent(); a = a->parent()) p = a->name + "/" + p;
+  return p;
+}
+}  // namespace
+
+bool UiRoot::TapPoint(const Node& target, Vec2& pixel, std::string* why) {
+  auto fail = [&](std::string reason) {
+    if (why) *why = std::move(reason);
+    return false;
+  };
+  Prepare();
+  if (!target.activeInHierarchy()) return fail("hidden");
+  // The target's rectangle: its widget's, or its hit area's, in pixels, cut by the screen and its panels' clips.
+  const HitEntry* own = nullptr;
+  for (const HitEntry& h : hits_)
+    if (h.node == &target) own = &h;
+  PixelRect r, clip;
+  if (own) {
+    r = own->rect, clip = own->clip;
+  } else if (Widget* w = target.GetComponent<Widget>()) {
+    r = PixelBounds(PixelTransform(target), w->LocalRect());
+    for (const Item& it : lastItems_)
+      if (it.widget == w) clip = lastClips_[size_t(it.panel)];
+  } else {
+    return fail("hidden");
+  }
+  PixelRect visible = r.Intersect({0, 0, pixelWidth_, pixelHeight_, true});
+  if (visible.w <= 0 || visible.h <= 0) return fail("off screen");
+  if (clip.on) visible = visible.Intersect(clip);
+  if (visible.w <= 0 || visible.h <= 0) return fail("clipped");
+  pixel = {visible.x + visible.w / 2.f, visible.y + visible.h / 2.f};
+  Node* hit = HitTest(pixel);
+  if (!hit) return fail("covered by nothing that takes touches");
+  if (!hit->IsChildOf(target) && !target.IsChildOf(*hit)) return fail("covered by " + PathOf(*hit));
+  return true;
+}
+
 // ---- report ----------------------------------------------------------------------------------------------------
 
 std::vector<UiReportEntry> UiRoot::Report() {
   Prepare();
+  // What shows: on the screen and inside its panels' clips (a missing sprite is reported wherever it is).
+  std::unordered_map<const Widget*, bool> shows;
+  PixelRect screen{0, 0, pixelWidth_, pixelHeight_, true};
+  for (const Item& it : lastItems_) {
+    PixelRect r = PixelBounds(it.build.toPixels, it.widget->LocalRect()).Intersect(screen);
+    r = r.Intersect(lastClips_[size_t(it.panel)]);
+    shows[it.widget] = r.w > 0 && r.h > 0;
+  }
   std::vector<UiReportEntry> out;
   std::function<void(Node&, const std::string&, float)> walk = [&](Node& n, const std::string& path, float alpha) {
     if (!n.activeInHierarchy()) return;
     if (Panel* p = n.GetComponent<Panel>(); p && p->enabled()) alpha *= p->alpha();
     std::string here = path.empty() ? n.name : path + "/" + n.name;
     Widget* w = n.GetComponent<Widget>();
-    if (w && w->enabled() && alpha > 0 && w->alpha() > 0)
+    auto seen = w ? shows.find(w) : shows.end();
+    bool visible = seen != shows.end() && seen->second && w->alpha() > 0;
+    if (w && w->enabled() && alpha > 0 && (visible || !w->missingSprite().empty()))
       out.push_back({here, w->kind(), w->shownText(), w->UiRect(), w->overflowing(), w->missingSprite()});
     for (auto& ch : n.children()) walk(*ch, here, alpha);
   };

@@ -3,6 +3,16 @@
 // width stays visible), and the scale to window pixels follows the window's real pixel height. Each frame it runs
 // anchors and layouts, gathers every visible widget into one batched draw list (rebuilt only when something changed),
 // and turns input into pointer events. It also writes screenshots and the layout report.
+//
+//   auto window = Window::Open({});                    // or GlContext::Headless() with SetScreenSize for tests
+//   auto& root = Node::Create("UI")->AddComponent<UiRoot>();
+//   root.AttachWindow(window.get());                   // input, size and IME follow the window
+//   while (window->Pump()) {
+//     World::Get().Tick(seconds);                      // layouts and the draw list happen in the draw phase
+//     glClear(...);                                     // a 3D scene behind the UI draws here
+//     root.Render();
+//     window->Present();                               // sleeps to the frame-rate target
+//   }
 #pragma once
 #include <functional>
 #include <memory>
@@ -20,6 +30,7 @@
 
 class Widget;
 class TextInput;
+class Window;
 
 struct UiReportEntry {
   std::string path;       // node names from the root, "Bag/grid/cell(Clone)"
@@ -33,6 +44,10 @@ struct UiReportEntry {
 class UiRoot : public Component {
  public:
   static constexpr float kDesignWidth = 960, kDesignHeight = 540;
+  UiRoot();
+  // A copied root (a cloned tree) starts with no hooks, window or presses of its own.
+  UiRoot(const UiRoot& o);
+  ~UiRoot() override;
 
   // The root whose subtree holds `node`, or the first active root when none does.
   static UiRoot* For(const Node& node);
@@ -50,6 +65,9 @@ class UiRoot : public Component {
   Vec2 PixelsToUi(Vec2 px) const;
   Vec2 UiToPixels(Vec2 ui) const;
 
+  // Takes input, size and the IME from a window: the usual set-up of the game's one root. The window must outlive
+  // the root or be detached (null) first.
+  void AttachWindow(Window* window);
   // Reads pointer and key events from `input` in the frame's input phase (the window's, or one a test fills).
   void SetInputSource(Input* input) { input_ = input; }
   void Feed(const InputFrame& frame);
@@ -66,9 +84,16 @@ class UiRoot : public Component {
   int drawCalls() const { return list_.DrawCalls(); }
   uint64_t rebuilds() const { return rebuilds_; }
 
-  // What is visible: every drawn widget, with names, texts and rectangles.
+  // What is visible: every widget on screen and inside its clips, with names, texts and rectangles; and every
+  // sprite that names a sprite no atlas has, wherever it is.
   std::vector<UiReportEntry> Report();
   static std::string ReportJson(const std::vector<UiReportEntry>& entries);
+
+  // For scripted taps: the first visible widget whose shown text (tags removed) is `text`, or null.
+  Node* FindVisibleText(const std::string& text);
+  // Where a tap on `target` would land (the centre of its visible part, in window pixels), or false with the reason:
+  // "hidden", "off screen", "clipped" or "covered by <path>". A hit on the target's own parent or child counts.
+  bool TapPoint(const Node& target, Vec2& pixel, std::string* why = nullptr);
 
   // The top hit area under a window pixel, or null; and whether the mouse is over any.
   Node* HitTest(Vec2 pixel, const Node* ignoreSubtree = nullptr);
@@ -106,7 +131,10 @@ class UiRoot : public Component {
     bool block;
   };
 
+  struct Gather;
+  struct Item;
   void Collect();
+  void Visit(Gather& g, Node& n, int panel, int nesting);
   bool NeedsRebuild();
   bool Send(Node* from, PointerKind kind, PointerInfo& p, Node** handledBy = nullptr);
   void PointerDown(const PointerEvent& e);
@@ -119,9 +147,19 @@ class UiRoot : public Component {
   int pixelWidth_ = 960, pixelHeight_ = 540;
   float designHeight_ = kDesignHeight;
   Input* input_ = nullptr;
+  Window* window_ = nullptr;
   DrawList list_;
   std::vector<HitEntry> hits_;
-  std::vector<std::pair<Node*, uint32_t>> versions_;
+  std::vector<Item> lastItems_;
+  std::vector<PixelRect> lastClips_;
+  // Every node drawn or hit-tested, with its transform version; the life block tells of a node destroyed by a
+  // component that does not count as a UI change.
+  struct Seen {
+    Node* node;
+    std::shared_ptr<ObjectLife> life;
+    uint32_t version;
+  };
+  std::vector<Seen> versions_;
   uint64_t builtChanges_ = 0, rebuilds_ = 0;
   int builtW_ = 0, builtH_ = 0;
   std::unordered_map<int, Press> presses_;
@@ -129,4 +167,6 @@ class UiRoot : public Component {
   TextInput* focus_ = nullptr;
   Ref<Node> focusNode_;
   std::vector<int> hooks_;
+  mutable Mat4 inverse_;
+  mutable uint32_t inverseVersion_ = 0;
 };

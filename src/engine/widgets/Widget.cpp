@@ -1,6 +1,8 @@
 #include "engine/widgets/Widget.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/widgets/UiRoot.h"
 
@@ -10,6 +12,31 @@ uint64_t g_changes = 1;
 
 void UiChanges::Touch() { ++g_changes; }
 uint64_t UiChanges::Count() { return g_changes; }
+
+namespace {
+// Where the UiPart base lies in each component type (or -1 for none): found once per type by a cross-cast, since
+// the cross-cast itself is too slow to make for every component of every node on every rebuild.
+ptrdiff_t PartOffset(Component* c) {
+  static std::vector<std::pair<const std::type_info*, ptrdiff_t>> known;
+  const std::type_info* t = &typeid(*c);
+  for (auto& [type, offset] : known)
+    if (type == t) return offset;
+  auto* u = dynamic_cast<UiPart*>(c);
+  ptrdiff_t offset = u ? reinterpret_cast<char*>(u) - reinterpret_cast<char*>(c) : -1;
+  known.emplace_back(t, offset);
+  return offset;
+}
+}  // namespace
+
+UiParts PartsOf(const Node& n) {
+  UiParts p;
+  for (auto& c : n.components()) {
+    if (!c->enabled() || !c->IsAlive()) continue;
+    ptrdiff_t off = PartOffset(c.get());
+    if (off >= 0) reinterpret_cast<UiPart*>(reinterpret_cast<char*>(c.get()) + off)->FillParts(p);
+  }
+  return p;
+}
 
 void Widget::SetSize(Vec2 size) {
   size.x = std::max(0.f, size.x), size.y = std::max(0.f, size.y);

@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Tintable.h"
+#include "engine/widgets/UiPart.h"
 
 class Texture;
 class UiRoot;
@@ -29,8 +30,11 @@ struct WidgetBuild {
   float alpha;       // the product of the enclosing panels' alphas
 };
 
-class Widget : public Component, public Tintable {
+class Widget : public Component, public Tintable, public UiPart {
  public:
+  void FillParts(UiParts& p) override {
+    if (!p.widget) p.widget = this;
+  }
   Vec2 size() const { return size_; }
   float width() const { return size_.x; }
   float height() const { return size_.y; }
@@ -61,6 +65,8 @@ class Widget : public Component, public Tintable {
   // Drawing, for the root.
   virtual Texture* texture() const { return nullptr; }
   virtual bool isText() const { return false; }
+  // A widget where another renderer draws (SceneView) gives its pass; others draw triangles.
+  virtual const DrawPass* drawPass() const { return nullptr; }
   virtual void Build(Geometry& out, const WidgetBuild& b) = 0;
   // Asks for the triangles to be made again on the next draw.
   void Changed();
@@ -91,8 +97,11 @@ class Widget : public Component, public Tintable {
 // A group of widgets drawn together: ordered by its depth among panels (counted from the panel that holds it, so
 // nested panels draw over their parents by default), faded by its alpha, and clipped to its clip rectangle (local
 // units, centred on the node, moved by the clip offset) when clipping is on.
-class Panel : public Component, public Fadable {
+class Panel : public Component, public Fadable, public UiPart {
  public:
+  void FillParts(UiParts& p) override {
+    if (!p.panel) p.panel = this;
+  }
   int depth = 0;
   void SetDepth(int d) { depth = d, UiChanges::Touch(); }
   float alpha() const override { return alpha_; }

@@ -27,6 +27,7 @@
 
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Ptr.h"
+#include "net/codec/RecordPool.h"
 
 class Complex;
 class FieldWalker;
@@ -166,7 +167,7 @@ class RecordOf final : public RecordAccess {
   explicit RecordOf(Ptr<R>& p) : p_(p) {}
   Complex* Get() const override { return p_.get(); }
   Complex& Make() override {
-    p_ = MakePtr<R>();
+    p_ = RecordPool::Make<R>();
     return *p_;
   }
   void Reset() override { p_.reset(); }

@@ -63,8 +63,11 @@ TEST(Secrets, ThroughARealKeyring) {
     if (!HaveProgram("dbus-run-session") || !HaveProgram("gnome-keyring-daemon") || !HaveProgram("secret-tool"))
       GTEST_SKIP() << "dbus-run-session, gnome-keyring-daemon or secret-tool is not installed";
     std::string home = Loopback::TempFolder();
-    std::string cmd = "env MB_KEYRING_SESSION=1 HOME=" + home + " XDG_DATA_HOME=" + home +
-                      "/share XDG_RUNTIME_DIR=" + home +
+    // The keyring library and its glib threads keep a few bytes each (their stacks unwind no further than glib's
+    // allocator); leak checks under the sanitizers skip them.
+    std::ofstream(home + "/lsan.supp") << "leak:libsecret-1.so\nleak:libglib-2.0.so\n";
+    std::string cmd = "env MB_KEYRING_SESSION=1 LSAN_OPTIONS=suppressions=" + home + "/lsan.supp HOME=" + home +
+                      " XDG_DATA_HOME=" + home + "/share XDG_RUNTIME_DIR=" + home +
                       " dbus-run-session -- sh -c 'echo -n test | gnome-keyring-daemon --unlock " +
                       "--components=secrets >/dev/null 2>&1; exec \"$0\" --gtest_filter=Secrets.ThroughARealKeyring' " +
                       fs::read_symlink("/proc/self/exe").string();

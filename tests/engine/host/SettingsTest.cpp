@@ -31,8 +31,9 @@ TEST(Settings, TypedValuesLastAcrossAReload) {
   Settings::SetString("name", "晨铃");
   Settings::SetString("gone", "x");
   Settings::DeleteKey("gone");
-  HostLoop::Pump();  // the frame's network step writes the file
-  EXPECT_TRUE(fs::exists(Settings::FilePath()));
+  // The frame's network step hands the file to the file thread.
+  EXPECT_TRUE(
+      Loopback::PumpUntil([] { return fs::exists(Settings::FilePath()) && HostLoop::Counts().transfers == 0; }));
   Settings::Reload();
 
   EXPECT_EQ(Settings::GetInt("vym_account_last_login"), 3);
@@ -45,6 +46,12 @@ TEST(Settings, TypedValuesLastAcrossAReload) {
   EXPECT_EQ(Settings::GetString("volume", "none"), "none");
   EXPECT_EQ(Settings::GetFloat("vym_account_last_login", 2.5f), 2.5f);
   EXPECT_EQ(Settings::GetString("missing"), "");
+
+  // A reload right after a frame-end write has been handed off still reads the newest values.
+  Settings::SetInt("late", 7);
+  HostLoop::Pump();
+  Settings::Reload();
+  EXPECT_EQ(Settings::GetInt("late"), 7);
 
   // Another data folder has a store of its own.
   std::string first = Paths::DataFolder();
@@ -79,23 +86,22 @@ TEST(Settings, ADamagedFileIsSetAsideAndLogged) {
 TEST(Settings, AKillDuringAWriteLosesNothingStoredBefore) {
   std::string folder = Loopback::TempFolder();
   UseFolder(folder);
-  for (int delayMs : {5, 40, 150}) {
+  for (int delayMs : {0, 5, 40, 150}) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     pid_t child = fork();
     if (child == 0) {
       Settings::SetString("keep", "yes");
       Settings::Save();
-      char one = 1;
-      (void)!write(ready[1], &one, 1);  // the value is stored: from here on a kill may come at any point
+      (void)!write(ready[1], "k", 1);  // stored: from here on the parent may kill
       for (int i = 0;; i++) {
         Settings::SetInt("n", i);
         Settings::SetString("big", std::string(1 << 18, static_cast<char>('a' + i % 26)));
         Settings::Save();
       }
     }
-    char got = 0;
-    ASSERT_EQ(read(ready[0], &got, 1), 1);
+    char k;
+    ASSERT_EQ(read(ready[0], &k, 1), 1);
     close(ready[0]);
     close(ready[1]);
     usleep(delayMs * 1000);

@@ -121,6 +121,11 @@ TEST(WebSocket, CertificatesAndHostNamesAreVerified) {
   trusted.ws->Send("over tls");
   ASSERT_TRUE(trusted.WaitFor(2));
   EXPECT_EQ(trusted.events, (std::vector<std::string>{"open", "msg:over tls"}));
+  Recorder cut(local.Url("/cut"));  // the TLS stream ends without its close notice or a close frame
+  ASSERT_TRUE(cut.WaitFor(1));
+  cut.ws->Send("x");
+  ASSERT_TRUE(cut.WaitClosed());
+  EXPECT_EQ(cut.events, (std::vector<std::string>{"open", "msg:x", kCut, "close:unclean"}));
 
   Tls::SetExtraCaFile(Loopback::ElsewhereCert().certFile);
   Recorder wrongName(elsewhere.Url("/echo"));

@@ -9,6 +9,7 @@
 #include "engine/render/gl/GlContext.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SceneView.h"
+#include "engine/widgets/Sprite.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ TEST_F(Gallery, EveryWidgetAtFourWindowSizes) {
     Ref<Node> screen = Build(ReadFile(Here() + name + ".xml"));
     ASSERT_TRUE(screen);
     if (Node* grid = screen->FindDeep("grid")) FillBag(*this, *grid);
+    if (Node* picture = screen->FindDeep("picture"))  // a whole texture: here the theme's own picture
+      picture->GetComponent<Picture>()->SetTexture(theme->texture());
     if (Node* doll = screen->FindDeep("doll"))  // the 3D hook: a pass that paints its viewport
       doll->GetComponent<SceneView>()->pass = [](const DrawPassContext& c) {
         glEnable(GL_SCISSOR_TEST);

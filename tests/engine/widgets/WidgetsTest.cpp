@@ -60,10 +60,11 @@ TEST_F(UiTest, AnchorsPinToParentEdgesAndLayoutsArrangeChildren) {
 
 TEST_F(UiTest, LabelsShrinkClampGrowAndFit) {
   Ref<Node> n = Build(R"(<frame>
-      <label name="shrink" size="80 30" text="收集了一整夜星光的水晶" font-size="20"/>
+      <label name="shrink" size="80 30" text="星光的水晶" font-size="20"/>
       <label name="clamp" size="80 30" overflow="clamp" text="收集了一整夜星光的水晶" font-size="20"/>
       <label name="grow" size="80 30" overflow="grow" text="收集了一整夜星光的水晶" font-size="20"/>
       <label name="fit" overflow="fit" text="[956A44]出售[-]" font-size="20"/>
+      <label name="tiny" size="60 30" text="收集了一整夜星光的水晶" font-size="20"/>
     </frame>)");
   root->Prepare();
   auto label = [&](const char* name) { return n->Find(name)->GetComponent<Label>(); };
@@ -73,6 +74,8 @@ TEST_F(UiTest, LabelsShrinkClampGrowAndFit) {
   EXPECT_GT(label("grow")->height(), 60);
   EXPECT_FALSE(label("grow")->overflowing());
   EXPECT_NEAR(label("fit")->width(), 40, 3);  // two ideographs; the tags take no room
+  // Shrinking stops at 15 units: a box far too small for its text is an overflow, not unreadable text.
+  EXPECT_TRUE(label("tiny")->overflowing());
   // The report names the overflowing label and gives texts without tags.
   bool sawClamp = false, sawFit = false;
   for (auto& e : root->Report()) {
@@ -249,8 +252,13 @@ TEST_F(UiTest, ScrollViewsDragWithMomentumAndSpringBack) {
   grid->GetChild(0).GetComponent<Button>()->OnClick([&] { ++clicks; });
   EXPECT_NEAR(sv->NormalizedPosition(), 0, 1e-3);
   // A quick upward drag that starts on a cell scrolls (the cell does not click) and keeps going after release.
+  int started = 0, finished = 0;
+  sv->onDragStarted.Add([&] { ++started; });
+  sv->onDragFinished.Add([&] { ++finished; });
   Vec2 start = PixelOf(grid->GetChild(0));
   Drag(start, start + Vec2{0, 60}, 4, 1.0 / 60);
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(finished, 1);
   float atRelease = sv->NormalizedPosition();
   EXPECT_GT(atRelease, 0.2f);
   for (int i = 0; i < 30; ++i) Frame();
@@ -381,4 +389,113 @@ TEST_F(UiTest, ReportNamesMissingSpritesAndTemplatesRefuseBadAttributes) {
     EXPECT_FALSE(Templates::InstantiateText(bad, "bad.xml", rootNode, &error)) << bad;
     EXPECT_NE(error.find("bad.xml:"), std::string::npos) << error;
   }
+}
+
+TEST_F(UiTest, TwoFingersPressTwoButtonsAtOnce) {
+  Ref<Node> n = Build(R"(<frame><button name="a" pos="-200 0"/><button name="b" pos="200 0"/></frame>)");
+  int a = 0, b = 0;
+  n->Find("a")->GetComponent<Button>()->OnClick([&] { ++a; });
+  n->Find("b")->GetComponent<Button>()->OnClick([&] { ++b; });
+  Vec2 pa = PixelOf(*n->Find("a")), pb = PixelOf(*n->Find("b"));
+  InputFrame f;
+  f.pointers = {{1, PointerPhase::Down, pa}, {2, PointerPhase::Down, pb}};
+  root->Feed(f);
+  EXPECT_NE(n->Find("a")->localScale().x, 1);  // both show their press
+  EXPECT_NE(n->Find("b")->localScale().x, 1);
+  f.pointers = {{2, PointerPhase::Up, pb}, {1, PointerPhase::Move, pa + Vec2{2, 0}}, {1, PointerPhase::Up, pa}};
+  root->Feed(f);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 1);
+  // A cancelled touch (the system took it) is no click.
+  f.pointers = {{3, PointerPhase::Down, pa}, {3, PointerPhase::Cancel, pa}};
+  root->Feed(f);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(n->Find("a")->localScale().x, 1);
+}
+
+TEST_F(UiTest, TapPointsFindVisibleTextAndSayWhyATargetCannotBeTapped) {
+  Ref<Node> n = Build(R"(<frame size="960 540">
+      <button name="buy" style="gold" text="购买" pos="-200 0"/>
+      <button name="hidden" style="gold" text="隐藏" active="false"/>
+      <button name="far" style="gold" text="远处" pos="900 0"/>
+      <button name="under" style="gold" text="下面" pos="200 0"/>
+      <frame name="mask" size="200 100" pos="200 0" hit="block"/>
+      <scroll size="200 60" pos="0 -200" padding="0"><column name="col" centred="false">
+        <button name="inside" style="gold" text="里面"/><button name="below" style="gold" text="外面"/></column></scroll>
+    </frame>)");
+  Vec2 p;
+  std::string why;
+  Node* label = root->FindVisibleText("购买");
+  ASSERT_TRUE(label);
+  EXPECT_TRUE(root->TapPoint(*label, p, &why)) << why;  // a label inside its button taps the button
+  EXPECT_NEAR(p.x, PixelOf(*n->Find("buy")).x, 1);
+  EXPECT_FALSE(root->FindVisibleText("隐藏"));
+  EXPECT_FALSE(root->TapPoint(*n->Find("hidden"), p, &why));
+  EXPECT_EQ(why, "hidden");
+  EXPECT_FALSE(root->TapPoint(*n->Find("far"), p, &why));
+  EXPECT_EQ(why, "off screen");
+  EXPECT_FALSE(root->TapPoint(*n->Find("under"), p, &why));
+  EXPECT_EQ(why, "covered by frame/mask");
+  Frame();
+  EXPECT_TRUE(root->TapPoint(*n->FindDeep("inside"), p, &why)) << why;
+  EXPECT_FALSE(root->TapPoint(*n->FindDeep("below"), p, &why));
+  EXPECT_EQ(why, "clipped");
+  // The report lists what shows: the clipped and the off-screen are left out.
+  std::string report = UiRoot::ReportJson(root->Report());
+  EXPECT_NE(report.find("里面"), std::string::npos);
+  EXPECT_EQ(report.find("外面"), std::string::npos);
+  EXPECT_EQ(report.find("远处"), std::string::npos);
+  // The mouse over a widget, and not over the empty backdrop.
+  InputFrame f;
+  f.hasHover = true;
+  f.hover = PixelOf(*n->Find("buy"));
+  root->Feed(f);
+  EXPECT_TRUE(root->IsPointerOverWidget());
+  f.hover = {5, 5};
+  root->Feed(f);
+  EXPECT_FALSE(root->IsPointerOverWidget());
+}
+
+TEST_F(UiTest, ANodeWithOnlyAListenerStopsCatchingOnceDestroyed) {
+  Ref<Node> n = Build(R"(<frame name="f"/>)");
+  Ref<Node> area = Node::Create("area", n.get());
+  area->AddComponent<HitArea>().size = {100, 100};
+  EventListener::Get(*area).onClick.Add([](Node&) {});
+  Frame();
+  Vec2 centre = root->UiToPixels({0, 0});
+  EXPECT_EQ(root->HitTest(centre), area.get());
+  uint64_t before = root->rebuilds();
+  Destroy(area);
+  Frame();
+  Frame();
+  EXPECT_GT(root->rebuilds(), before);  // the dead node is noticed, not read
+  EXPECT_EQ(root->HitTest(centre), nullptr);
+}
+
+TEST_F(UiTest, DraggingAnItemMovesItFromOneGridToAnotherAndBackHome) {
+  Ref<Node> n = Build(R"(<frame>
+      <grid name="list" columns="3" cell="100 100" pos="-300 100">
+        <sprite name="a" sprite="cell" size="90 90" drag="move"/>
+        <sprite name="b" sprite="cell" size="90 90" drag="move"/>
+      </grid>
+      <sprite name="team" sprite="well" size="300 120" pos="150 -150" drop-surface="true">
+        <grid name="slots" columns="3" cell="100 100"/>
+      </sprite>
+    </frame>)");
+  Frame();
+  Node* list = n->Find("list");
+  Vec2 bHome = PixelOf(*n->FindDeep("b"));
+  Node* a = n->FindDeep("a");
+  Drag(PixelOf(*a), PixelOf(*n->Find("team")));
+  EXPECT_EQ(a->parent(), n->FindDeep("slots"));  // it landed in the team's grid
+  EXPECT_EQ(list->childCount(), 1);
+  Frame();
+  EXPECT_LT(PixelOf(*n->FindDeep("b")).x, bHome.x);  // the list closed the gap
+  // Released over nothing that takes it, an item goes back where it was.
+  Node* b = n->FindDeep("b");
+  Vec2 before = PixelOf(*b);
+  Drag(before, before + Vec2{0, -300});
+  EXPECT_EQ(b->parent(), list);
+  Frame();
+  EXPECT_NEAR(PixelOf(*b).x, before.x, 0.5f);
 }

@@ -17,7 +17,14 @@ PixelRect PixelRect::Intersect(const PixelRect& o) const {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0), true};
 }
 
+namespace {
+uint64_t g_lastVersion = 0;
+}
+
+void DrawList::Changed() { version_ = ++g_lastVersion; }
+
 void DrawList::Clear() {
+  Changed();
   vertices_.clear();
   indices_.clear();
   commands_.clear();
@@ -42,10 +49,13 @@ void DrawList::Add(Texture* texture, const DrawVertex* vertices, int vertexCount
                    int indexCount) {
   if (vertexCount <= 0 || indexCount <= 0) return;
   if (clip_.on && (clip_.w <= 0 || clip_.h <= 0)) return;
+  Changed();
   Command& c = Open(texture);
   auto base = static_cast<uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
-  for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
+  size_t at = indices_.size();
+  indices_.resize(at + static_cast<size_t>(indexCount));
+  for (int i = 0; i < indexCount; ++i) indices_[at + size_t(i)] = base + indices[i];
   c.indexCount += static_cast<uint32_t>(indexCount);
 }
 
@@ -55,6 +65,7 @@ void DrawList::AddQuad(Texture* texture, const DrawVertex (&corners)[4]) {
 }
 
 void DrawList::AddPass(DrawPass pass, const PixelRect& viewport, float alpha) {
+  Changed();
   Command c;
   c.clip = clip_;
   c.pass = static_cast<int>(passes_.size());
@@ -98,6 +109,8 @@ struct Gl2D {
   Shader shader{kVertex, kFragment, "ui"};
   unsigned vao = 0, vbo = 0, ibo = 0;
   int generation = 0;
+  uint64_t uploaded = 0;
+  int uploadedGeneration = 0;
 
   bool Prepare() {
     if (!shader.Use()) return false;
@@ -157,10 +170,14 @@ void DrawList::Render(int targetWidth, int targetHeight) {
   Gl2D& gl = Gl();
   if (!gl.Prepare()) return;
   SetState(gl, targetWidth, targetHeight);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(DrawVertex)), vertices_.data(),
-               GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)), indices_.data(),
-               GL_STREAM_DRAW);
+  // An unchanged list that the buffers already hold is not sent again.
+  if (gl.uploaded != version_ || gl.uploadedGeneration != GlContext::Generation()) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(DrawVertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)), indices_.data(),
+                 GL_STREAM_DRAW);
+    gl.uploaded = version_, gl.uploadedGeneration = GlContext::Generation();
+  }
   for (const Command& c : commands_) {
     Scissor(c.clip);
     if (c.pass >= 0) {

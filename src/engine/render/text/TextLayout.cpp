@@ -93,8 +93,8 @@ struct Line {
 
 // Greedy breaking: each line takes characters until the next would pass maxWidth, then ends at the last break
 // opportunity (or before that character when a single word is wider than the line).
-std::vector<Line> BreakLines(const std::u32string& s, const std::vector<float>& adv, float maxWidth) {
-  std::vector<uint8_t> allow = BreakOpportunities(s);
+std::vector<Line> BreakLines(const std::u32string& s, const std::vector<float>& adv, float maxWidth,
+                             const std::vector<uint8_t>& allow) {
   std::vector<Line> lines;
   size_t start = 0, lastBreak = SIZE_MAX;
   float width = 0;
@@ -126,7 +126,7 @@ std::vector<Line> BreakLines(const std::u32string& s, const std::vector<float>& 
 
 }  // namespace
 
-TextLayoutResult LayoutText(const StyledText& text, const TextSettings& st) {
+TextLayoutResult LayoutText(const StyledText& text, const TextSettings& st, std::vector<uint8_t>* breakCache) {
   TextLayoutResult r;
   Font& font = st.font ? *st.font : *Font::Default();
   const std::u32string& s = text.chars;
@@ -134,8 +134,24 @@ TextLayoutResult LayoutText(const StyledText& text, const TextSettings& st) {
   FontMetrics m = font.Metrics(st.pixelSize);
   float lineHeight = std::round(m.ascender - m.descender) + st.spacingY;
   std::vector<float> adv(s.size());
-  for (size_t i = 0; i < s.size(); ++i) adv[i] = s[i] == U'\n' ? 0 : font.Get(s[i], st.pixelSize).advance + st.spacingX;
-  std::vector<Line> lines = BreakLines(s, adv, st.maxWidth);
+  std::vector<Glyph> glyphs(s.size());  // copies: a full atlas may drop the cache while this text is laid out
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == U'\n') continue;
+    glyphs[i] = font.Get(s[i], st.pixelSize);
+    adv[i] = glyphs[i].advance + st.spacingX;
+  }
+  float total = 0;
+  bool hardBreak = false;
+  for (size_t i = 0; i < s.size(); ++i) total += adv[i], hardBreak |= s[i] == U'\n';
+  std::vector<Line> lines;
+  if (!hardBreak && (st.maxWidth <= 0 || total <= st.maxWidth + 0.01f)) {
+    lines.push_back({0, s.size(), total - (s.empty() ? 0 : (IsSpace(s.back()) ? adv.back() : 0))});  // one line
+  } else {
+    std::vector<uint8_t> own;
+    std::vector<uint8_t>* breaks = breakCache ? breakCache : &own;
+    if (breaks->size() != s.size()) *breaks = BreakOpportunities(s);
+    lines = BreakLines(s, adv, st.maxWidth, *breaks);
+  }
   if (st.maxLines > 0 && static_cast<int>(lines.size()) > st.maxLines)
     lines.resize(size_t(st.maxLines)), r.clipped = true;
   r.lines = static_cast<int>(lines.size());
@@ -155,7 +171,7 @@ TextLayoutResult LayoutText(const StyledText& text, const TextSettings& st) {
       float pen = x0;
       for (size_t i = l.begin; i < l.end; ++i) {
         bool outline = pass == 0;
-        const Glyph& g = font.Get(s[i], st.pixelSize, outline ? st.outline : 0);
+        const Glyph& g = outline ? font.Get(s[i], st.pixelSize, st.outline) : glyphs[i];
         Color c = text.colors[i];
         if (outline) c = {st.outlineColor.r, st.outlineColor.g, st.outlineColor.b, st.outlineColor.a * c.a};
         if (g.width > 0 && !IsSpace(s[i]))

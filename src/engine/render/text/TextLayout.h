@@ -55,7 +55,10 @@ struct TextLayoutResult {
 };
 
 // Lays the text out. Quads refer to Font::Atlas(); the result is stale once Font::AtlasGeneration() moves on.
-TextLayoutResult LayoutText(const StyledText& text, const TextSettings& settings);
+// Line breaks are found only for text that must wrap; `breakCache` (empty, or filled by an earlier call for the
+// same text) keeps them for the next layout of that text at another size.
+TextLayoutResult LayoutText(const StyledText& text, const TextSettings& settings,
+                            std::vector<uint8_t>* breakCache = nullptr);
 
 // Line breaks of a text: out[i] is true where a line may end after char i (libunibreak, with Chinese rules).
 std::vector<uint8_t> BreakOpportunities(const std::u32string& text);

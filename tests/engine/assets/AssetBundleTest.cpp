@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/host/Image.h"
+#include "engine/host/Zip.h"
+
+TEST(AssetBundle, OpensFromBytesAndMakesTypedObjects) {
+  Image pixel{1, 1, {255, 0, 0, 255}};
+  std::string bundle = *Zip::Write({{"icon.PNG", *Images::EncodePng(pixel)}, {"a.txt", "text"}, {"raw.bin", "\x01"}});
+  auto b = AssetBundle::FromBytes(bundle);
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->AssetNames(), (std::vector<std::string>{"icon.PNG", "a.txt", "raw.bin"}));
+  auto icon = b->LoadAsset("icon.PNG");
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->type, "Texture2D");
+  ASSERT_TRUE(icon->As<Image>());
+  EXPECT_EQ(icon->As<Image>()->rgba, pixel.rgba);
+  EXPECT_EQ(*b->LoadAsset("a.txt")->As<std::string>(), "text");
+  EXPECT_EQ(b->LoadAsset("raw.bin")->object, nullptr);
+  EXPECT_EQ(b->LoadAsset("raw.bin")->bytes, "\x01");
+  EXPECT_EQ(b->LoadAsset("none"), nullptr);
+  b->Unload();
+  EXPECT_EQ(b->LoadAsset("a.txt"), nullptr);
+  EXPECT_FALSE(AssetBundle::FromBytes(bundle.substr(0, bundle.size() - 10)));
+}

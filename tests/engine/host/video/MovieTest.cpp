@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/host/Input.h"
+#include "engine/host/Movie.h"
+#include "engine/host/video/Video.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+}
+
+namespace {
+
+constexpr int kFps = 10;
+constexpr int kFrames = 20;  // 2 s
+constexpr int kRate = 8000;
+
+// A small AVI written with FFmpeg's own encoders: solid pictures whose red level is the frame number times 10,
+// and a 16-bit mono tone.
+class MovieWriter {
+ public:
+  explicit MovieWriter(const std::string& path) {
+    avformat_alloc_output_context2(&out_, nullptr, "avi", path.c_str());
+    OpenVideo();
+    OpenAudio();
+    avio_open(&out_->pb, path.c_str(), AVIO_FLAG_WRITE);
+    ok_ = avformat_write_header(out_, nullptr) >= 0;
+  }
+  ~MovieWriter() {
+    av_packet_free(&pkt_);
+    avcodec_free_context(&v_);
+    avcodec_free_context(&a_);
+    avio_closep(&out_->pb);
+    avformat_free_context(out_);
+  }
+  bool Write() {
+    if (!ok_) return false;
+    for (int i = 0; i < kFrames; i++) {
+      Picture(i);
+      Tone(i);
+    }
+    Send(v_, vs_, nullptr);
+    Send(a_, as_, nullptr);
+    return av_write_trailer(out_) == 0;
+  }
+
+ private:
+  void OpenVideo() {
+    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+    vs_ = avformat_new_stream(out_, nullptr);
+    v_ = avcodec_alloc_context3(codec);
+    v_->width = 64;
+    v_->height = 48;
+    v_->pix_fmt = AV_PIX_FMT_YUV420P;
+    v_->time_base = {1, kFps};
+    v_->framerate = {kFps, 1};
+    v_->gop_size = 1;
+    v_->qmax = 2;
+    avcodec_open2(v_, codec, nullptr);
+    avcodec_parameters_from_context(vs_->codecpar, v_);
+    vs_->time_base = v_->time_base;
+    vs_->avg_frame_rate = v_->framerate;
+  }
+  void OpenAudio() {
+    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE);
+    as_ = avformat_new_stream(out_, nullptr);
+    a_ = avcodec_alloc_context3(codec);
+    a_->sample_fmt = AV_SAMPLE_FMT_S16;
+    a_->sample_rate = kRate;
+    av_channel_layout_default(&a_->ch_layout, 1);
+    a_->time_base = {1, kRate};
+    avcodec_open2(a_, codec, nullptr);
+    avcodec_parameters_from_context(as_->codecpar, a_);
+    as_->time_base = a_->time_base;
+  }
+  void Send(AVCodecContext* c, AVStream* s, AVFrame* f) {
+    avcodec_send_frame(c, f);
+    while (avcodec_receive_packet(c, pkt_) >= 0) {
+      av_packet_rescale_ts(pkt_, c->time_base, s->time_base);
+      pkt_->stream_index = s->index;
+      av_interleaved_write_frame(out_, pkt_);
+    }
+  }
+  void Picture(int i) {
+    AVFrame* f = av_frame_alloc();
+    f->format = v_->pix_fmt;
+    f->width = v_->width;
+    f->height = v_->height;
+    av_frame_get_buffer(f, 0);
+    double r = 10.0 * i;  // as BT.601 Y, U and V
+    for (int y = 0; y < f->height; y++) memset(f->data[0] + y * f->linesize[0], int(16 + 0.257 * r), f->width);
+    for (int y = 0; y < f->height / 2; y++) {
+      memset(f->data[1] + y * f->linesize[1], int(128 - 0.148 * r), f->width / 2);
+      memset(f->data[2] + y * f->linesize[2], int(128 + 0.439 * r), f->width / 2);
+    }
+    f->pts = i;
+    Send(v_, vs_, f);
+    av_frame_free(&f);
+  }
+  void Tone(int i) {
+    AVFrame* s = av_frame_alloc();
+    s->format = a_->sample_fmt;
+    s->nb_samples = kRate / kFps;
+    av_channel_layout_copy(&s->ch_layout, &a_->ch_layout);
+    av_frame_get_buffer(s, 0);
+    auto* pcm = reinterpret_cast<int16_t*>(s->data[0]);
+    for (int k = 0; k < s->nb_samples; k++) pcm[k] = (k / 10) % 2 ? 3000 : -3000;
+    s->pts = static_cast<int64_t>(i) * s->nb_samples;
+    Send(a_, as_, s);
+    av_frame_free(&s);
+  }
+
+  AVFormatContext* out_ = nullptr;
+  AVStream* vs_ = nullptr;
+  AVStream* as_ = nullptr;
+  AVCodecContext* v_ = nullptr;
+  AVCodecContext* a_ = nullptr;
+  AVPacket* pkt_ = av_packet_alloc();
+  bool ok_ = false;
+};
+
+std::string MakeMovie() {
+  char folder[] = "/tmp/mb-movie-XXXXXX";
+  std::string path = std::string(mkdtemp(folder)) + "/opening.avi";
+  return MovieWriter(path).Write() ? path : "";
+}
+
+const std::string& MovieFile() {
+  static struct Made {
+    std::string path = MakeMovie();
+    ~Made() {
+      std::error_code ec;
+      if (!path.empty()) std::filesystem::remove_all(std::filesystem::path(path).parent_path(), ec);
+    }
+  } made;
+  return made.path;
+}
+
+InputFrame Tap() {
+  InputFrame f;
+  f.pointers.push_back({1, PointerPhase::Down, {10, 10}});
+  f.pointers.push_back({1, PointerPhase::Up, {10, 10}});
+  return f;
+}
+
+}  // namespace
+
+TEST(Movie, DecodesPicturesInTimeAndSound) {
+  setenv("MB_AUDIO", "off", 1);
+  ASSERT_FALSE(MovieFile().empty());
+  std::string error;
+  auto d = Video::Open(MovieFile(), &error);
+  ASSERT_TRUE(d) << error;
+  EXPECT_EQ(d->AudioChannels(), 1);
+  EXPECT_EQ(d->AudioRate(), kRate);
+  MovieFrame frame;
+  std::vector<int16_t> sound;
+  std::vector<double> times;
+  for (double t = 0; t < 3 && !d->Ended(t); t += 0.05) {
+    for (int spin = 0; spin < 1000 && !d->FrameAt(t, frame) && frame.time + 0.1 <= t; spin++)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (times.empty() || frame.time != times.back()) times.push_back(frame.time);
+    d->TakeAudio(sound);
+    EXPECT_LE(frame.time, t + 1e-9);
+  }
+  EXPECT_TRUE(d->Ended(3));
+  EXPECT_EQ(times.size(), static_cast<size_t>(kFrames));
+  EXPECT_EQ(frame.width, 64);
+  EXPECT_EQ(frame.rgba.size(), 64u * 48 * 4);
+  EXPECT_NEAR(frame.rgba[0], 10 * (kFrames - 1), 12);  // the last picture's red level
+  EXPECT_NEAR(static_cast<double>(sound.size()), 2.0 * kRate, kRate / 5.0);
+
+  EXPECT_FALSE(Video::Open("/nonexistent/opening.mp4", &error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(Movie, PlaysOnTheFrameClockAndATapSkipsIt) {
+  setenv("MB_AUDIO", "off", 1);
+  Video::Register();
+  ASSERT_TRUE(Movie::Available());
+
+  std::vector<bool> ends;
+  Movie::Play(MovieFile(), [&](bool skipped) { ends.push_back(skipped); });
+  EXPECT_TRUE(Movie::IsPlaying());
+  for (int i = 0; i < 3000 && Movie::IsPlaying(); i++) {
+    Movie::Update(0.02);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(ends, std::vector<bool>{false});
+
+  Movie::Play(MovieFile(), [&](bool skipped) { ends.push_back(skipped); }, false);
+  Movie::Update(0.1);
+  EXPECT_TRUE(Movie::HandleInput(Tap()));  // the movie has the screen, but this one may not be skipped
+  EXPECT_TRUE(Movie::IsPlaying());
+  Movie::Play(MovieFile(), [&](bool skipped) { ends.push_back(skipped); });  // replaces it
+  Movie::Update(0.1);
+  EXPECT_TRUE(Movie::HandleInput(Tap()));
+  EXPECT_FALSE(Movie::IsPlaying());
+  EXPECT_FALSE(Movie::HandleInput(Tap()));
+  EXPECT_EQ(ends, (std::vector<bool>{false, true, true}));
+
+  Movie::Play("/nonexistent/opening.mp4", [&](bool skipped) { ends.push_back(skipped); });
+  Movie::Update(0.02);
+  EXPECT_EQ(ends.back(), false);
+  EXPECT_FALSE(Movie::IsPlaying());
+}

@@ -1,0 +1,275 @@
+#!/usr/bin/python3
+"""Tests of the content build: the wire rules, the reference checks, the clip checks, incremental steps and
+deterministic archives. Runs in a few seconds on small fixtures, not on a full pack."""
+
+import io
+import json
+import os
+import struct
+import sys
+import tempfile
+import unittest
+import zipfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import build  # noqa: E402
+import checks  # noqa: E402
+import clips  # noqa: E402
+import dolls  # noqa: E402
+import gltf  # noqa: E402
+import wire  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+class WireRules(unittest.TestCase):
+    def test_count_prefix_widths_follow_the_thresholds(self):
+        cases = [(0, "00"), (127, "7f"), (128, "8100"), (16129, "fe01"), (16130, "80fe02"), (2048383, "fd827f")]
+        for n, want in cases:
+            with self.subTest(n=n):
+                self.assertEqual(wire.length(n).hex(), want)
+        with self.assertRaises(ValueError):
+            wire.length(2048384)
+
+    def test_fields_and_nested_records(self):
+        schema = {"Award": [["type", "byte"], ["itemId", "int32"], ["num", "int32"]], "Row": [["id", "int16"], ["name", "string"], ["rate", "float"], ["on", "bool"], ["big", "int64"], ["awards", "list of Award"], ["ids", "list of int32"]]}
+        enc = wire.Encoder(schema)
+        data = enc.record("Row", {"id": -2, "name": "晨", "rate": 0.5, "on": True, "big": 1, "awards": [{"type": 3, "itemId": 0, "num": 7}], "ids": [5]}, "Row")
+        want = b"\x01" + struct.pack("<h", -2) + b"\x03" + "晨".encode() + b"\x030.5" + b"\x01" + struct.pack("<q", 1)
+        want += b"\x01" + b"\x01\x03" + struct.pack("<ii", 0, 7) + b"\x01" + struct.pack("<i", 5)
+        self.assertEqual(data, want)
+        self.assertEqual(enc.record("Row", None, "Row"), b"\x00")
+
+    def test_decimal_text_of_floats(self):
+        for v, want in ((1.0, "1"), (0.5, "0.5"), (12.25, "12.25"), (1e-05, "1E-05"), (-3.0, "-3")):
+            self.assertEqual(wire.decimal(v), want)
+
+    def test_config_file_layout(self):
+        enc = wire.Encoder({"T": [["k", "int32"]]})
+        self.assertEqual(enc.config_file("T", "v1", [{"k": 1}]), b"\x01\x02v1\x01\x01" + struct.pack("<i", 1))
+
+    def test_bad_value_names_the_field(self):
+        enc = wire.Encoder({"T": [["k", "int32"]]})
+        with self.assertRaisesRegex(ValueError, r"T row 1.*\.k"):
+            enc.config_file("T", "", [{"k": "many"}])
+
+
+def _tables(**over):
+    """The smallest set of tables that the reference checks read, all consistent."""
+    t = {
+        "ItemBase": [{"id": 101, "name": "苹果", "itemType": 1, "icon": 0}],
+        "SkillConst": [{"id": 111, "name": "星愿", "artPlayType": "5", "attackNumber": 3, "artEffectA": "skill_a_111", "soundEffect": "J_111"}],
+        "RoleConfig": [{"id": 1, "name": "晨露", "skill1": 111, "skill2": 111, "skill3": 111, "skill4": 111}],
+        "RoleGarmentConf": [],
+        "NpcRole": [],
+        "PetConfig": [],
+        "SuperPvpNpcRole": [],
+        "AttackConst": [],
+        "GateDefine": [],
+        "OpenLevelDefine": [],
+        "HouseItem": [],
+        "ChallengeDefine": [],
+        "Combine": [{"id": 1, "baseInfo": [{"type": 0, "itemId": 101, "num": 2}], "toInfo": [{"type": 3, "itemId": 0, "num": 5}]}],
+        "VipConst": [{"vipLevel": 0, "vipBonusInfo": "0,101,1;3,0,100"}],
+    }
+    t.update(over)
+    return t
+
+
+ASSETS = {k: {"file": "x"} for k in ("Assets/RoleModel/M1.prefab", "Assets/RoleModel/M1R.prefab", "bundle/Icos/BigHeadIco/1", "bundle/Icos/HeadIco/1", "bundle/Icos/Props/101", "Effects/skill/111/normal/skill_a_111.prefab", "Audio/Skill/J_111", "Audio/battleCommon/J_111", "bundle/Icos/SkillIco/111")}
+
+
+class ReferenceChecks(unittest.TestCase):
+    def check(self, tables, assets=ASSETS):
+        old = checks.check_clips
+        checks.check_clips = lambda *a: []
+        try:
+            checks.check_all("", tables, assets, {}, RuntimeError)
+        finally:
+            checks.check_clips = old
+
+    def test_consistent_tables_pass(self):
+        self.check(_tables())
+
+    def test_dangling_references_name_the_row(self):
+        cases = [
+            ("a recipe's item", _tables(Combine=[{"id": 7, "baseInfo": [{"type": 0, "itemId": 999, "num": 1}]}]), r"Combine row 1 \(id 7\).*missing item: 999"),
+            ("an award text", _tables(VipConst=[{"vipLevel": 3, "vipBonusInfo": "0,555,1"}]), r"VipConst row 1 \(vipLevel 3\).*missing item: 555"),
+            ("a hero's skill", _tables(RoleConfig=[{"id": 1, "name": "晨露", "skill1": 42, "skill2": 111, "skill3": 111, "skill4": 111}]), r"RoleConfig row 1 \(id 1, 晨露\).*missing skill: 42"),
+            ("a hero card", _tables(Combine=[{"id": 2, "toInfo": [{"type": 8, "itemId": 3020, "num": 1}]}]), r"missing hero card: 3020"),
+            ("a furniture model", _tables(HouseItem=[{"id": 9001, "name": "小床", "modelId": "H9001"}]), r"HouseItem row 1 \(id 9001, 小床\).*missing model: Doll/Model/H9001.prefab"),
+            ("an item picture", _tables(ItemBase=[{"id": 101, "name": "苹果", "itemType": 1, "icon": 0}, {"id": 102, "name": "水晶", "itemType": 2, "icon": 0}]), r"ItemBase row 2 \(id 102, 水晶\).*missing picture: bundle/Icos/Props/102"),
+        ]
+        for what, tables, pattern in cases:
+            with self.subTest(what):
+                with self.assertRaisesRegex(RuntimeError, pattern):
+                    self.check(tables)
+
+    def test_a_missing_model_fails(self):
+        assets = {k: v for k, v in ASSETS.items() if k != "Assets/RoleModel/M1R.prefab"}
+        with self.assertRaisesRegex(RuntimeError, r"RoleConfig row 1.*missing model: Assets/RoleModel/M1R.prefab"):
+            self.check(_tables(), assets)
+
+    def test_a_missing_dependency_fails(self):
+        assets = dict(ASSETS, Fight_1={"file": "x", "deps": ["Audio/SceneBGM/Scene_9"]})
+        with self.assertRaisesRegex(RuntimeError, r"asset Fight_1 depends on a missing Audio/SceneBGM/Scene_9"):
+            self.check(_tables(), assets)
+
+    def test_fragment_pictures_show_their_hero(self):
+        self.assertEqual(checks.item_picture({"id": 3011, "itemType": 4, "icon": 0}), "bundle/Icos/Props/3010")
+        self.assertEqual(checks.item_picture({"id": 512, "itemType": 1, "icon": 77}), "bundle/Icos/Props/77")
+
+
+class Clips(unittest.TestCase):
+    def test_skill_events_follow_the_counts(self):
+        for d, n in ((1, 1), (1, 3), (3, 3), (2, 4)):
+            with self.subTest(d=d, n=n):
+                table = {c[0]: c for c in clips.clip_table(d, n)}
+                names = [e[1] for e in table["f_Skill"][4]]
+                self.assertEqual(names[0], "OnBegin")
+                self.assertEqual(names[-1], "OnOver")
+                self.assertEqual(names.count("OnSkillDispatch"), d)
+                self.assertEqual(names.count("OnHit"), n)
+                times = [e[0] for e in table["f_Skill"][4]]
+                self.assertEqual(times, sorted(times))
+                self.assertLess(times[-1], table["f_Skill"][1] + 1e-9)
+                # every strike comes after a release
+                first_release = names.index("OnSkillDispatch")
+                self.assertLess(first_release, names.index("OnHit"))
+
+    def test_written_model_passes_and_a_wrong_count_fails(self):
+        spec = json.load(open(os.path.join(ROOT, "content", "art", "characters.json"), encoding="utf-8"))["pets"][0]
+        spec["kind"] = "pet"
+        with tempfile.TemporaryDirectory() as d:
+            mesh, anchors, scale, _ = dolls.build(spec)
+            gltf.write_glb(os.path.join(d, "M201.glb"), "M201", mesh, anchors, scale, (1, 2), {})
+            assets = {"Assets/RoleModel/M201.prefab": {"file": "M201.glb"}}
+            self.assertEqual(checks.check_clips(d, assets, {201: (1, 2)}), [])
+            problems = checks.check_clips(d, assets, {201: (3, 3)})
+            self.assertEqual(len(problems), 1)
+            self.assertIn("f_Skill", problems[0])
+            with open(os.path.join(d, "M201.glb"), "rb") as f:
+                data = f.read()
+            self.assertEqual(data[:4], b"glTF")
+            self.assertEqual(struct.unpack_from("<I", data, 8)[0], len(data))
+            doc = json.loads(data[20 : 20 + struct.unpack_from("<I", data, 12)[0]])
+            prim = doc["meshes"][0]["primitives"][0]
+            tris = mesh.arrays()[5].reshape(-1, 3)
+            self.assertEqual(doc["accessors"][prim["indices"]]["count"], 3 * len(tris))
+            vertices = doc["accessors"][prim["attributes"]["POSITION"]]["count"]
+            for name in ("NORMAL", "TEXCOORD_0", "JOINTS_0", "WEIGHTS_0"):
+                self.assertEqual(doc["accessors"][prim["attributes"][name]]["count"], vertices, name)
+            for view in doc["bufferViews"]:
+                self.assertEqual(view["byteOffset"] % 4, 0)
+
+
+class Palette(unittest.TestCase):
+    def test_texture_coordinates_pick_each_vertex_colour(self):
+        from PIL import Image
+        import numpy as np
+
+        col = np.array([[1, 0, 0], [0, 1, 0], [1, 0, 0], [0.2, 0.4, 0.6]] + [[k / 300, 0.5, 0.5] for k in range(300)], dtype=np.float32)
+        uv, png = gltf._palette(col)
+        img = np.asarray(Image.open(io.BytesIO(png)).convert("RGB"))
+        h, w, _ = img.shape
+        picked = img[(uv[:, 1] * h).astype(int), (uv[:, 0] * w).astype(int)]
+        self.assertTrue(np.array_equal(picked, np.round(col * 255).astype(np.uint8)))
+        # The centre of each block has the same colour all around, so filtering does not bleed.
+        for dx, dy in ((-1, -1), (0, 0), (-1, 0)):
+            self.assertTrue(np.array_equal(img[(uv[:, 1] * h).astype(int) + dy, (uv[:, 0] * w).astype(int) + dx], picked))
+
+
+class Incremental(unittest.TestCase):
+    def test_unchanged_step_is_skipped_and_a_missing_file_rebuilds(self):
+        with tempfile.TemporaryDirectory() as out:
+            calls = []
+
+            def make():
+                calls.append(1)
+                return {"k": {"file": build.write(out, "files/k.txt", "v")}}
+
+            s = build.State(out)
+            s.run("one", "fp1", make)
+            s.save()
+            s = build.State(out)
+            s.run("one", "fp1", make)
+            self.assertEqual((len(calls), s.skipped), (1, 1))
+            s.run("one", "fp2", make)
+            self.assertEqual(len(calls), 2)
+            os.remove(os.path.join(out, "files/k.txt"))
+            s.run("one", "fp2", make)
+            self.assertEqual(len(calls), 3)
+
+    def test_sweep_removes_only_files_no_step_owns(self):
+        with tempfile.TemporaryDirectory() as out:
+            s = build.State(out)
+            s.run("t", "fp", lambda: {"UI/styles.xml": {"file": build.write(out, "files/UI/styles.xml", "x"), "bundle": "builtin", "path": "UI/styles.xml"}})
+            build.write(out, "builtin/UI/styles.xml", "x")
+            build.write(out, "builtin/UI/theme/styles.xml", "old")
+            build.write(out, "files/UI/theme/styles.xml", "old")
+            self.assertEqual(build.sweep(out, s), 2)
+            self.assertTrue(os.path.exists(os.path.join(out, "builtin/UI/styles.xml")))
+            self.assertFalse(os.path.exists(os.path.join(out, "builtin/UI/theme")))
+
+    def test_a_file_changed_behind_a_step_makes_it_run_again(self):
+        with tempfile.TemporaryDirectory() as out:
+            calls = []
+
+            def make():
+                calls.append(1)
+                return {"k": {"file": build.write(out, "files/k.txt", "v")}}
+
+            s = build.State(out)
+            s.run("one", "fp", make)
+            path = os.path.join(out, "files/k.txt")
+            with open(path, "w") as f:
+                f.write("other")
+            s.run("one", "fp", make)
+            self.assertEqual(len(calls), 2)
+
+    def test_zip_bytes_are_deterministic(self):
+        entries = [("b.txt", b"2"), ("a.xml", b"1" * 1000)]
+        a, b = build.zip_bytes(entries), build.zip_bytes(list(entries))
+        self.assertEqual(a, b)
+        with zipfile.ZipFile(io.BytesIO(a)) as z:
+            self.assertEqual(z.namelist(), ["b.txt", "a.xml"])
+            self.assertEqual(z.getinfo("a.xml").date_time, (1980, 1, 1, 0, 0, 0))
+
+    def test_write_keeps_an_unchanged_file_untouched(self):
+        with tempfile.TemporaryDirectory() as out:
+            build.write(out, "x/y.txt", "same")
+            p = os.path.join(out, "x/y.txt")
+            os.utime(p, (1, 1))
+            build.write(out, "x/y.txt", "same")
+            self.assertEqual(os.path.getmtime(p), 1)
+
+
+class Tables(unittest.TestCase):
+    def test_sample_rows_fill_every_field_of_every_table(self):
+        import importlib.util
+
+        spec = importlib.util.spec_from_file_location("rows", os.path.join(ROOT, "content", "tables", "rows.py"))
+        rows = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(rows)
+        sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+        import pack
+
+        chars = pack.load_characters(os.path.join(ROOT, "content"))
+        tables = rows.tables(chars)
+        schema = json.load(open(os.path.join(ROOT, "content", "tables", "schema.json"), encoding="utf-8"))
+        self.assertEqual(len(tables), 55)
+        for name, table in tables.items():
+            fields = {f for f, _ in schema[name]}
+            for i, r in enumerate(table):
+                own = {k for k in r if not k.startswith("_")}
+                self.assertEqual(own, fields, "%s row %d" % (name, i + 1))
+        self.assertEqual(len(tables["GateDefine"]), 100)
+        plays = {s["artPlayType"] for s in tables["SkillConst"]}
+        self.assertEqual(plays, {str(k) for k in range(1, 12)})
+        heroes = {r["id"] for r in tables["RoleConfig"]}
+        self.assertTrue({1, 2, 3, 19} <= heroes and len(heroes) >= 12)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=1)
