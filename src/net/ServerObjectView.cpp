@@ -8,6 +8,7 @@
 #include "net/NetWorkDictionary.h"
 #include "net/RemoteContext.h"
 #include "net/ServerListenerView.h"
+#include "net/SessionPushes.h"
 #include "net/WebSocketFakeRoom.h"
 
 namespace {
@@ -86,7 +87,10 @@ void ServerObjectView::AfterConnectAndReg(bool connected) {
   StartRoutine(DisconnectCheck(Time::time()));
   NetWorkDictionary::Get().ClearPushes();
   PushDefault pd(NetWorkDictionary::Get());
-  Guarded("registering the session's pushes", [&] { RegisterPushes().Raise(pd); });
+  Guarded("registering the session's pushes", [&] {
+    SessionPushes::RegisterAll(pd);
+    RegisterPushes().Raise(pd);
+  });
 }
 
 void ServerObjectView::AfterReConnect(bool connected) {

@@ -40,8 +40,8 @@ class ServerObjectView : public Component {
   // delivers its reply to the session's LoginRet or AutoLoginRet.
   static inline std::function<void(ServerObjectView&)> sendFastEnterGame;
   static inline std::function<void(ServerObjectView&)> sendReconnectLogin;
-  // Raised when the connection comes up, after the push table was cleared: subscribers register the session's
-  // push handlers on the registrar.
+  // Raised when the connection comes up, after the push table was cleared and the session's own handlers were
+  // subscribed: others that must be subscribed for every connection subscribe on the registrar.
   static Signal<PushDefault&>& RegisterPushes();
   // Raised with the player that a successful login after a reconnect returned.
   static Signal<Ptr<Player>>& PlayerReloaded();

@@ -2,8 +2,13 @@
 #include "api/PushDefault.h"
 #include "api/RemoteCodec.h"
 #include "api/ReqPack.h"
+#include "model/ActivityRecords.h"
+#include "model/HeroRecords.h"
+#include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
+#include "model/RechargeRecords.h"
 #include "net/ServerObjectView.h"
+#include "net/SessionPushes.h"
 #include "net/codec/Message.h"
 
 namespace {
@@ -64,7 +69,7 @@ class SessionFixture : public NetFixture {
 }  // namespace
 
 TEST_F(SessionFixture, AfterEachOutageTheClientReconnectsLogsInAndHandlesEachReplyAndPushOnce) {
-  EXPECT_EQ(NetWorkDictionary::Get().CountOf("pushNewMail"), 1u);
+  EXPECT_EQ(NetWorkDictionary::Get().CountOf("pushNewMail"), 2u);  // the session's own and the test's
   auto node = Node::Create("Bag");
   auto& screen = node->AddComponent<TestScreen>();
   for (int outage = 1; outage <= 20; ++outage) {
@@ -83,7 +88,7 @@ TEST_F(SessionFixture, AfterEachOutageTheClientReconnectsLogsInAndHandlesEachRep
   Advance(3);
   EXPECT_EQ(counts.mails, 20);
   EXPECT_EQ(screen.got.size(), 20u);
-  EXPECT_EQ(NetWorkDictionary::Get().CountOf("pushNewMail"), 1u);
+  EXPECT_EQ(NetWorkDictionary::Get().CountOf("pushNewMail"), 2u);  // the session's own and the test's
   EXPECT_TRUE(screens.dialogs.empty());
 }
 
@@ -112,4 +117,157 @@ TEST_F(SessionFixture, LogoutEndsTheSessionAndNothingOfItRunsLater) {
   EXPECT_TRUE(screens.dialogs.empty());
   EXPECT_EQ(logins, 0);
   EXPECT_EQ(NetWorkDictionary::PendingCount(), 0u);
+}
+
+namespace {
+
+Ptr<Pack> MakePack(int32_t goodsId, int32_t count) {
+  auto p = MakePtr<Pack>();
+  p->goodsId = goodsId;
+  p->goodsCount = count;
+  return p;
+}
+
+template <class T>
+std::vector<uint8_t> PushOf(const std::string& name, const T& value) {
+  return GameServer::Push(name, [&](Message& m) { m.SendObj(value); });
+}
+
+}  // namespace
+
+TEST(SessionPushRules, ABagPushMergesItsPacksAndMarksRedPoints) {
+  struct Case {
+    std::vector<int32_t> goods;
+    bool heroRedPoints;
+    bool exchange;
+  };
+  const Case cases[] = {
+      {{999}, false, false},  {{9000}, false, false}, {{1000}, true, false},
+      {{8999}, true, false},  {{77, 5}, false, true},  // an exchange item that is not the last pack still counts
+      {{5, 77}, false, true},
+  };
+  for (const auto& c : cases) {
+    PlayerExtra extra;
+    extra.fullActivityInfo = MakePtr<FullActivityInfo>();
+    auto loot = MakePtr<AwardConfig>();
+    loot->type = AwardConfig::TYPE_WORLD_LOOT;
+    loot->lootInfo = "0,77,1;0,78";
+    extra.fullActivityInfo->list.push_back(loot);
+    extra.packList.push_back(MakePack(5, 1));
+    std::vector<Ptr<Pack>> pushed;
+    for (int32_t g : c.goods) pushed.push_back(MakePack(g, 9));
+    auto merge = SessionPushes::MergePacks(extra, pushed);
+    EXPECT_EQ(merge.heroRedPoints, c.heroRedPoints) << c.goods[0];
+    EXPECT_EQ(merge.exchange, c.exchange) << c.goods[0];
+    // Known goods are updated in place, new ones appended once.
+    EXPECT_EQ(extra.packList.size(), c.goods.size() + (std::count(c.goods.begin(), c.goods.end(), 5) ? 0 : 1));
+    EXPECT_EQ(extra.packList[0]->goodsCount, std::count(c.goods.begin(), c.goods.end(), 5) ? 9 : 1);
+  }
+}
+
+TEST(SessionPushRules, FirstChargeState) {
+  using R = std::pair<int32_t, bool>;
+  EXPECT_EQ(SessionPushes::FirstChargeAfter(0, 60), (R{1, true}));
+  EXPECT_EQ(SessionPushes::FirstChargeAfter(0, 0), (R{0, false}));
+  EXPECT_EQ(SessionPushes::FirstChargeAfter(1, 0), (R{1, true}));
+  EXPECT_EQ(SessionPushes::FirstChargeAfter(2, 60), (R{2, false}));
+  EXPECT_EQ(SessionPushes::FirstChargeAfter(7, 60), (R{0, false}));
+}
+
+TEST_F(SessionFixture, TheSessionSubscribesEachOfItsHandlersOnceAlsoAfterAReconnection) {
+  auto countNames = [] {
+    int named = 0;
+    for (const char* n : {"pushNotice", "pushPackUpdate", "pushPlayerInfo", "pushSessionKill",
+                          "pushBuyRoleGarmentSuccess", "playerDefaultRole", "pushWorldChatMessage", "pushGmLimitGift"})
+      named += static_cast<int>(NetWorkDictionary::Get().CountOf(n));
+    return named;
+  };
+  EXPECT_EQ(countNames(), 8);
+  EXPECT_EQ(NetWorkDictionary::Get().CountOf("pushTalkMessage"), 0u);  // the hall's own
+  // A transport reconnect by a call context runs the connection step again.
+  ASSERT_TRUE(Route::Game()->ResetConnection());
+  ASSERT_TRUE(RunUntil(
+      [&] { return ServerListenerView::S().isReconnectLogin || RequestCount() > 0 || Route::Game()->IsInited(); }));
+  Advance(1);
+  EXPECT_EQ(countNames(), 8);
+}
+
+TEST_F(SessionFixture, PushesChangeThePlayersStateAndTellTheScreens) {
+  auto extra = MakePtr<PlayerExtra>();
+  extra->vip = MakePtr<Vip>();
+  bool loggedIn = false;
+  SessionPushes::State().playerExtra = [extra] { return extra; };
+  SessionPushes::State().isLogin = [&loggedIn] { return loggedIn; };
+  std::vector<std::string> seen;
+  struct Listener {
+    std::vector<std::string>* seen;
+    void Added(Ptr<PlayerPet> p) { seen->push_back("new pet " + std::to_string(p->petId)); }
+    void Reveal(int32_t id) { seen->push_back("reveal " + std::to_string(id)); }
+    void Rewards(std::vector<Ptr<Award>> a) { seen->push_back("rewards " + std::to_string(a.size())); }
+    void Garments(std::vector<Ptr<RoleGarment>> g) { seen->push_back("garments " + std::to_string(g.size())); }
+  } listener{&seen};
+  auto& signals = SessionPushes::Signals();
+  signals.petAdded.Add({&listener, &Listener::Added});
+  signals.roleReveal.Add({&listener, &Listener::Reveal});
+  signals.rewardPopup.Add({&listener, &Listener::Rewards});
+  SessionPushes::Of(PushDefault::kPushRoleGarmentUpdate).Add({&listener, &Listener::Garments});
+
+  auto pet = MakePtr<PlayerPet>();
+  pet->petId = 12;
+  server.SendAll(PushOf("pushPlayerPet", pet));
+  pet->growth = 40;
+  server.SendAll(PushOf("pushPlayerPet", pet));
+  auto award = [](int32_t id) {
+    auto a = MakePtr<Award>();
+    a->itemId = id;
+    return a;
+  };
+  server.SendAll(PushOf("pushAwardByRMB", std::vector{award(3999)}));
+  server.SendAll(PushOf("pushAwardByRMB", std::vector{award(4000)}));
+  server.SendAll(PushOf("pushAwardByRMB", std::vector{award(3000), award(3001)}));
+  auto garment = MakePtr<RoleGarment>();
+  garment->garmentId = 999;
+  server.SendAll(PushOf("pushRoleGarmentUpdate", std::vector{garment}));
+  server.SendAll(GameServer::Push("pushServerMsg", [](Message& m) {
+    m.SendObj(int32_t{2});
+    m.SendObj(std::string("不显示"));
+  }));
+  server.SendAll(PushOf("pushSessionKill", int32_t{1}));
+  Advance(2);
+  ASSERT_EQ(extra->petList.size(), 1u);
+  EXPECT_EQ(extra->petList[0]->growth, 40);
+  EXPECT_TRUE(extra->roleGarmentList.empty());
+  EXPECT_EQ(extra->vip->firstCharge, 1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"new pet 12", "reveal 3999", "rewards 1", "rewards 2", "garments 1"}));
+  EXPECT_TRUE(screens.dialogs.empty());  // type 2 shows nothing; a kill while logged out neither
+
+  loggedIn = true;
+  server.SendAll(PushOf("pushSessionKill", int32_t{1}));
+  ASSERT_TRUE(RunUntil([&] { return !screens.dialogs.empty(); }));
+  EXPECT_EQ(screens.dialogs.back().text, "登录状态已过期");
+  EXPECT_EQ(screens.dialogs.back().level, 10);
+
+  SessionPushes::State() = SessionState{};
+  signals.petAdded.Clear();
+  signals.roleReveal.Clear();
+  signals.rewardPopup.Clear();
+  SessionPushes::Of(PushDefault::kPushRoleGarmentUpdate).Clear();
+}
+
+TEST_F(SessionFixture, PushesRidingOnAReplyAreAppliedBeforeItsCallback) {
+  auto extra = MakePtr<PlayerExtra>();
+  SessionPushes::State().playerExtra = [extra] { return extra; };
+  server.SetHandler([](const GameRequest& r) {
+    std::vector<Ptr<Pack>> packs{MakePack(45, 2)};
+    auto content = GameServer::PushContent([&](Message& m) { m.SendObj(packs); });
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> pushes{{"pushPackUpdate", content}};
+    return std::vector<std::vector<uint8_t>>{
+        GameServer::Reply(r.msgId, r.function, [](Message& m) { m.SendObj(true); }, pushes)};
+  });
+  size_t packsAtCallback = 99;
+  auto plain = std::make_shared<int>(0);
+  ReqPack().Sold({plain, [&](bool) { packsAtCallback = extra->packList.size(); }}, 45, 1);
+  ASSERT_TRUE(RunUntil([&] { return packsAtCallback != 99; }));
+  EXPECT_EQ(packsAtCallback, 1u);
+  SessionPushes::State() = SessionState{};
 }
