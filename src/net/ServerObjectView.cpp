@@ -142,8 +142,11 @@ Routine ServerObjectView::DisconnectCheck(float timestamp) {
 }
 
 Routine ServerObjectView::AfterReconnectedRetry() {
-  if (sendReconnectLogin) sendReconnectLogin(*this);
-  EngineLog::Info("reconnect login sent");
+  // A login on a closed socket is lost; the route raises the flag again once the reopened socket is up.
+  if (WebSocketFakeRoom::IsConnected() && sendReconnectLogin) {
+    sendReconnectLogin(*this);
+    EngineLog::Info("reconnect login sent");
+  }
   co_await NextFrame();
 }
 
