@@ -68,19 +68,6 @@ Routine DoCallback(std::shared_ptr<RemoteHandler> h, std::optional<BizException>
 
 }  // namespace
 
-std::vector<uint8_t> RequestPacket(int32_t msgId, std::string_view function, const std::vector<uint8_t>& arguments) {
-  Message head;
-  Packet::BeginRequest(head, msgId, function);
-  std::vector<uint8_t> body = head.FormatLocal();
-  const uint32_t total = static_cast<uint32_t>(Packet::kPrefixSize + body.size() + arguments.size());
-  std::vector<uint8_t> packet;
-  packet.reserve(total);
-  for (size_t i = 0; i < Packet::kPrefixSize; ++i) packet.push_back(static_cast<uint8_t>(total >> (8 * i)));
-  packet.insert(packet.end(), body.begin(), body.end());
-  packet.insert(packet.end(), arguments.begin(), arguments.end());
-  return packet;
-}
-
 RemoteHandler::RemoteHandler(std::shared_ptr<RemoteReply> reply_, Ptr<RemoteContext> context_)
     : reply(std::move(reply_)), context(std::move(context_)) {}
 
@@ -175,7 +162,7 @@ void InnerSender::Add(const std::shared_ptr<OutMessage>& outMsg) {
   if (!h) return;
   NetWorkDictionary::AddToHandlerMap(outMsg->msgId, h);
   RemoteHandler::MaxSendMsg = outMsg->msgId;
-  bool sent = WebSocketFakeRoom::SendData(RequestPacket(outMsg->msgId, outMsg->remoteFuncName, outMsg->obj));
+  bool sent = WebSocketFakeRoom::SendData(RequestFrame(outMsg->msgId, outMsg->remoteFuncName, outMsg->obj));
   EngineLog::Debug("sent id " + std::to_string(outMsg->msgId) + " " + outMsg->remoteFuncName +
                    (sent ? "" : " (not connected: it waits)"));
   h->CheckWait();

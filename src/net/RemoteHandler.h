@@ -96,6 +96,3 @@ class InnerSender : public RemoteSender {
   Ptr<RemoteContext> Context() const;
   RemoteContext* context_;
 };
-
-// The request packet of a call, with its length prefix.
-std::vector<uint8_t> RequestPacket(int32_t msgId, std::string_view function, const std::vector<uint8_t>& arguments);

@@ -1,6 +1,7 @@
 #include "net/ServerObjectView.h"
 
 #include "api/PushDefault.h"
+#include "api/ReqLogin.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
@@ -38,6 +39,7 @@ Signal<Ptr<Player>>& ServerObjectView::PlayerReloaded() {
 
 void ServerObjectView::initView() {
   NetContexts::InstallDefaults();
+  WebSocketFakeRoom::Identity() = GameIdentity{account.accountId, account.serverId};
   DoStartNetwork([this](bool ok) { AfterConnectAndReg(ok); });
   Current() = Ref<ServerObjectView>(this);
   ServerListenerView::startReconnectLogin = [](ServerListenerView& host) {
@@ -99,7 +101,9 @@ void ServerObjectView::AfterReConnect(bool connected) {
 }
 
 void ServerObjectView::LoginAfterReconnect() {
-  if (sendFastEnterGame) sendFastEnterGame(*this);
+  const Account& a = account;
+  ReqLogin().FastEnterGame({this, &ServerObjectView::LoginRet}, a.logicServerId, a.serverId, a.accountId, a.token,
+                           a.userName, a.channel, a.deviceId, a.terminal, "terminalDetail");
 }
 
 void ServerObjectView::LoginRet(int32_t status, int64_t, Ptr<Player> player) {
@@ -143,9 +147,13 @@ Routine ServerObjectView::DisconnectCheck(float timestamp) {
 
 Routine ServerObjectView::AfterReconnectedRetry() {
   // A login on a closed socket is lost; the route raises the flag again once the reopened socket is up.
-  if (WebSocketFakeRoom::IsConnected() && sendReconnectLogin) {
-    sendReconnectLogin(*this);
-    EngineLog::Info("reconnect login sent");
+  if (WebSocketFakeRoom::IsConnected()) {
+    const Account& a = account;
+    ReqLogin req;
+    req.SetContext(EmptyContext::GetDefault());
+    req.Reconnect({this, &ServerObjectView::AutoLoginRet}, a.logicServerId, a.serverId, a.userName, a.accountId,
+                  a.token, a.terminal);
+    EngineLog::Info("reconnect login sent");  // never its arguments: they hold the token
   }
   co_await NextFrame();
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/base/Ptr.h"
 #include "engine/scene/Component.h"
@@ -14,6 +15,18 @@
 class Player;
 class PushDefault;
 class Route;
+
+// Who the session logs in again as.
+struct SessionAccount {
+  int64_t logicServerId = 0;
+  std::string serverId;
+  int64_t accountId = 0;
+  std::string token;
+  std::string userName;
+  std::string channel;
+  std::string deviceId;
+  std::string terminal;
+};
 
 class ServerObjectView : public Component {
  public:
@@ -35,11 +48,10 @@ class ServerObjectView : public Component {
   const std::shared_ptr<Route>& GetRoute() const { return route_; }
   std::function<void()> afterReloginCallback;
 
-  // The login requests, which the login flow installs (it holds the account and the request declarations):
-  // the session's own reconnect sends the fast-enter login, a transport reconnect the reconnect login. Each
-  // delivers its reply to the session's LoginRet or AutoLoginRet.
-  static inline std::function<void(ServerObjectView&)> sendFastEnterGame;
-  static inline std::function<void(ServerObjectView&)> sendReconnectLogin;
+  // The account the session logs in again with; the login flow fills it before the session connects.
+  using Account = SessionAccount;
+  static inline Account account;
+
   // Raised when the connection comes up, after the push table was cleared and the session's own handlers were
   // subscribed: others that must be subscribed for every connection subscribe on the registrar.
   static Signal<PushDefault&>& RegisterPushes();

@@ -30,7 +30,7 @@ TEST_F(SessionFixture, ALongSilenceOffersAReconnectThatLogsInAgainAndResendsTheC
   server.SetHandler(Answering(0));
   screens.dialogs.back().onOk();  // reopens, logs in again, then resends the call under its id
   ASSERT_TRUE(RunUntil([&] { return !screen.got.empty(); }, 10));
-  EXPECT_EQ(reconnectLogins, 1);
+  EXPECT_EQ(ReconnectLogins(), 1);
   auto requests = server.Requests();
   ASSERT_GE(requests.size(), 3u);
   EXPECT_EQ(requests[requests.size() - 2].function, "StartHandler.reconnect");

@@ -9,16 +9,6 @@
 #include "net/codec/Message.h"
 
 // The login request as the login flow makes it.
-class ReqTestLogin : public AbsRequest {
- public:
-  static constexpr Remote<"StartHandler.fastEnterGame", Args<std::string>, Reply<int32_t, int64_t, Player>> kFast{};
-  static constexpr Remote<"StartHandler.reconnect", Args<std::string>, Reply<int32_t, int64_t, Player>> kReconnect{};
-  void Fast(Callback<int32_t, int64_t, Ptr<Player>> cb, const std::string& token) { Send(kFast, std::move(cb), token); }
-  void Reconnect(Callback<int32_t, int64_t, Ptr<Player>> cb, const std::string& token) {
-    Send(kReconnect, std::move(cb), token);
-  }
-};
-
 struct Counts {
   int mails = 0;
   void OnMail(int32_t) { ++mails; }
@@ -43,31 +33,26 @@ class SessionFixture : public NetFixture {
  protected:
   Counts counts;
   ServerObjectView* view = nullptr;
-  int logins = 0;
-  int reconnectLogins = 0;
+  // How often each login was sent.
+  int Sent(const std::string& function) const {
+    int n = 0;
+    for (const auto& r : server.Requests()) n += r.function == function ? 1 : 0;
+    return n;
+  }
+  int Logins() const { return Sent("StartHandler.fastEnterGame"); }
+  int ReconnectLogins() const { return Sent("StartHandler.reconnect"); }
 
   void SetUp() override {
     NetFixture::SetUp();
     ServerObjectView::RegisterPushes().Clear();
     ServerObjectView::RegisterPushes().Add({&counts, &Counts::Register});
-    ServerObjectView::sendFastEnterGame = [this](ServerObjectView& s) {
-      ++logins;
-      ReqTestLogin().Fast({&s, &ServerObjectView::LoginRet}, "secret-token");
-    };
-    ServerObjectView::sendReconnectLogin = [this](ServerObjectView& s) {
-      ++reconnectLogins;
-      ReqTestLogin req;
-      req.SetContext(EmptyContext::GetDefault());
-      req.Reconnect({&s, &ServerObjectView::AutoLoginRet}, "secret-token");
-    };
+    ServerObjectView::account = ServerObjectView::Account{3, "s1", 1001, "secret-token", "player", "ch", "dev", "t"};
     server.SetHandler(Answering(0));
     view = &session->AddComponent<ServerObjectView>();
     view->initView();
     ASSERT_TRUE(RunUntil([&] { return view->GetRoute() && view->GetRoute()->IsInited(); }));
   }
   void TearDown() override {
-    ServerObjectView::sendFastEnterGame = nullptr;
-    ServerObjectView::sendReconnectLogin = nullptr;
     ServerObjectView::RegisterPushes().Clear();
     NetFixture::TearDown();
   }

@@ -21,7 +21,7 @@ TEST_F(SessionFixture, AfterEachOutageTheClientReconnectsLogsInAndHandlesEachRep
     ASSERT_TRUE(RunUntil([] { return !WebSocketFakeRoom::IsConnected(); }));
     Advance(6);  // a check finds the connection closed and fails to reopen it
     server.Up();
-    ASSERT_TRUE(RunUntil([&] { return logins == outage; }, 10, 0.25));
+    ASSERT_TRUE(RunUntil([&] { return Logins() == outage; }, 10, 0.25));
     ASSERT_TRUE(RunUntil([&] { return screens.Count("toast:重新连接服务器成功") == outage; }));
 
     server.SendAll(GameServer::Push("pushNewMail", [](Message& m) { m.SendObj(int32_t{1}); }));
@@ -58,7 +58,7 @@ TEST_F(SessionFixture, LogoutEndsTheSessionAndNothingOfItRunsLater) {
   EXPECT_FALSE(WebSocketFakeRoom::IsConnected());
   Advance(20);
   EXPECT_TRUE(screens.dialogs.empty());
-  EXPECT_EQ(logins, 0);
+  EXPECT_EQ(Logins(), 0);
   EXPECT_EQ(NetWorkDictionary::PendingCount(), 0u);
 }
 
