@@ -32,11 +32,6 @@ Signal<PushDefault&>& ServerObjectView::RegisterPushes() {
   return signal;
 }
 
-Signal<Ptr<Player>>& ServerObjectView::PlayerReloaded() {
-  static Signal<Ptr<Player>> signal;
-  return signal;
-}
-
 void ServerObjectView::initView() {
   NetContexts::InstallDefaults();
   WebSocketFakeRoom::Identity() = GameIdentity{account.accountId, account.serverId};
@@ -115,7 +110,8 @@ void ServerObjectView::LoginRet(int32_t status, int64_t, Ptr<Player> player) {
     return;
   }
   NetScreens::Get().Toast("重新连接服务器成功");
-  World::Get().Delay(Callback<>(this, [player] { PlayerReloaded().Raise(player); }), kReloadDelaySeconds, true);
+  World::Get().Delay(Callback<>(this, [player] { SessionPushes::PlayerInfoPushed(player); }), kReloadDelaySeconds,
+                     true);
 }
 
 void ServerObjectView::AutoLoginRet(int32_t status, int64_t, Ptr<Player> player) {
@@ -128,7 +124,7 @@ void ServerObjectView::AutoLoginRet(int32_t status, int64_t, Ptr<Player> player)
     return;
   }
   NetScreens::Get().Toast("重新连接服务器成功！");
-  if (player) PlayerReloaded().Raise(player);
+  if (player) SessionPushes::Of(PushDefault::kPushPlayerInfo).Raise(player);
   auto callback = std::exchange(afterReloginCallback, nullptr);
   if (callback) Guarded("after the reconnect login", callback);
 }

@@ -55,8 +55,6 @@ class ServerObjectView : public Component {
   // Raised when the connection comes up, after the push table was cleared and the session's own handlers were
   // subscribed: others that must be subscribed for every connection subscribe on the registrar.
   static Signal<PushDefault&>& RegisterPushes();
-  // Raised with the player that a successful login after a reconnect returned.
-  static Signal<Ptr<Player>>& PlayerReloaded();
 
  protected:
   void OnDestroy() override;

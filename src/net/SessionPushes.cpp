@@ -248,6 +248,11 @@ PackMerge MergePacks(PlayerExtra& extra, const std::vector<Ptr<Pack>>& packs) {
   return result;
 }
 
+void PlayerInfoPushed(const Ptr<Player>& player) {
+  ApplyPlayerInfo(player);
+  Of(PushDefault::kPushPlayerInfo).Raise(player);
+}
+
 std::pair<int32_t, bool> FirstChargeAfter(int32_t state, int32_t diamond) {
   switch (state) {
     case 0:

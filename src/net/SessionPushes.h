@@ -65,6 +65,9 @@ typename SignalOf<D>::type& Of(const D&) {
 
 // Subscribes the 41 handlers on `pd`, in their fixed order.
 void RegisterAll(PushDefault& pd);
+// The player-information handler, as a push runs it; the session runs it too after its own reconnect login.
+void PlayerInfoPushed(const Ptr<Player>& player);
+
 // How many handlers RegisterAll subscribes.
 inline constexpr int kHandlerCount = 41;
 

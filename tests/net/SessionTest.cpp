@@ -214,3 +214,62 @@ TEST_F(SessionFixture, PushesRidingOnAReplyAreAppliedBeforeItsCallback) {
   EXPECT_EQ(packsAtCallback, 1u);
   SessionPushes::State() = SessionState{};
 }
+
+TEST(SessionPushRules, APlayerPushRaisesVipAndLevelPopUpsOutsideTheGuideAndBattles) {
+  struct Case {
+    int oldVip, newVip, oldLevel, newLevel;
+    bool inGuide, inBattle;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {1, 2, 5, 5, false, false, {"vip 2", "activity", "applied"}},
+      {1, 2, 5, 5, true, false, {"activity", "applied"}},
+      {2, 2, 5, 6, false, false, {"upgraded", "team 5>6", "applied"}},
+      {2, 2, 5, 6, false, true, {"upgraded", "applied"}},
+      {2, 1, 6, 5, false, false, {"applied"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> seen;
+    auto old = MakePtr<Player>();
+    old->vipLevel = c.oldVip;
+    old->level = c.oldLevel;
+    auto& state = SessionPushes::State();
+    state.currentPlayer = [old] { return old; };
+    state.applyPlayer = [&](const Ptr<Player>&) { seen.push_back("applied"); };
+    state.insideGuide = [&] { return c.inGuide; };
+    state.battleShown = [&] { return c.inBattle; };
+    auto& s = SessionPushes::Signals();
+    s.vipLevelUp.Add(Callback<int32_t>([&](int32_t v) { seen.push_back("vip " + std::to_string(v)); }));
+    s.activityRedPoint.Add(Callback<>([&] { seen.push_back("activity"); }));
+    s.upgraded.Add(Callback<Ptr<Player>>([&](Ptr<Player>) { seen.push_back("upgraded"); }));
+    s.teamLevelUp.Add(Callback<Ptr<Player>, Ptr<Player>>([&](Ptr<Player> a, Ptr<Player> b) {
+      seen.push_back("team " + std::to_string(a->level) + ">" + std::to_string(b->level));
+    }));
+    auto pushed = MakePtr<Player>();
+    pushed->vipLevel = c.newVip;
+    pushed->level = c.newLevel;
+    SessionPushes::PlayerInfoPushed(pushed);
+    EXPECT_EQ(seen, c.expected) << c.oldVip << ">" << c.newVip << " " << c.oldLevel << ">" << c.newLevel;
+    s.vipLevelUp.Clear();
+    s.activityRedPoint.Clear();
+    s.upgraded.Clear();
+    s.teamLevelUp.Clear();
+    state = SessionState{};
+  }
+}
+
+TEST_F(SessionFixture, TheSessionsOwnReconnectReloadsThePlayerHalfASecondAfterTheLogin) {
+  std::vector<Ptr<Player>> reloaded;
+  SessionPushes::Of(PushDefault::kPushPlayerInfo).Add(Callback<Ptr<Player>>([&](Ptr<Player> p) {
+    reloaded.push_back(p);
+  }));
+  server.Down();
+  ASSERT_TRUE(RunUntil([] { return !WebSocketFakeRoom::IsConnected(); }));
+  server.Up();
+  ASSERT_TRUE(RunUntil([&] { return screens.Saw("toast:重新连接服务器成功"); }, 10, 0.25));
+  EXPECT_TRUE(reloaded.empty());
+  Advance(0.6);
+  ASSERT_EQ(reloaded.size(), 1u);
+  EXPECT_TRUE(reloaded[0]);
+  SessionPushes::Of(PushDefault::kPushPlayerInfo).Clear();
+}
