@@ -1,6 +1,6 @@
 #include "ui/MessageController.h"
 
-#include <cstdio>
+#include <algorithm>
 
 #include "ui/GotoHelper.h"
 #include "ui/MsgToast.h"
@@ -10,11 +10,9 @@ namespace {
 
 std::string TitleOr(const std::string& title) { return title.empty() ? MessageController::kDefaultTitle : title; }
 
-std::string TwoDigits(int n) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%02d", n);
-  return b;
-}
+// The theme draws five cell qualities; quality 0 (an award without a definition) takes the plainest.
+constexpr int kLowestQuality = 1, kHighestQuality = 5;
+std::string QualitySuffix(int quality) { return std::to_string(std::clamp(quality, kLowestQuality, kHighestQuality)); }
 
 }  // namespace
 
@@ -160,8 +158,8 @@ void MessagerView::FillAwards(const std::vector<AwardItem>& list) {
     cell->SetLocalPosition({});
     cell->SetLocalScale(Vec3::One() * kCellScale);
     if (Node* f = cell->FindDeep("bgFrame"))
-      f->GetComponent<Sprite>()->SetSprite("headframe_" + TwoDigits(look.quality));
-    if (Node* b = cell->FindDeep("bg")) b->GetComponent<Sprite>()->SetSprite("headframe_bg_" + TwoDigits(look.quality));
+      f->GetComponent<Sprite>()->SetSprite("frame_q" + QualitySuffix(look.quality));
+    if (Node* b = cell->FindDeep("bg")) b->GetComponent<Sprite>()->SetSprite("cell_q" + QualitySuffix(look.quality));
     if (Node* num = cell->FindDeep("num")) num->GetComponent<Label>()->SetText("x" + std::to_string(award.count));
     if (Node* ico = cell->FindDeep("textureIco")) {
       ico->SetActive(!look.icon.empty());

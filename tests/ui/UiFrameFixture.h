@@ -19,6 +19,7 @@
 #include "engine/widgets/UiRoot.h"
 #include "ui/GotoHelper.h"
 #include "ui/MessageController.h"
+#include "ui/MsgToast.h"
 #include "ui/Screens.h"
 #include "ui/StaticModel.h"
 #include "ui/UILoading.h"
