@@ -384,7 +384,8 @@ TEST_F(UiTest, ReportNamesMissingSpritesAndTemplatesRefuseBadAttributes) {
   EXPECT_NE(UiRoot::ReportJson(root->Report()).find("\"missing\":\"no_such\""), std::string::npos);
   std::string error;
   for (const char* bad : {R"(<label txet="x"/>)", R"(<sprite anchor="upper"/>)", R"(<label overflow="wrap"/>)",
-                          R"(<frame margin="3 3"/>)", R"(<frame hit="maybe"/>)"}) {
+                          R"(<frame margin="3 3"/>)", R"(<frame hit="maybe"/>)", R"(<label outline="thick"/>)",
+                          R"(<button outline=""/>)", R"(<label outline="2 #8A5A1E 3"/>)"}) {
     error.clear();
     EXPECT_FALSE(Templates::InstantiateText(bad, "bad.xml", rootNode, &error)) << bad;
     EXPECT_NE(error.find("bad.xml:"), std::string::npos) << error;
