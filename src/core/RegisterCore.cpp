@@ -28,4 +28,6 @@ void RegisterCore() {
   Templates::RegisterComponent<ParticleAutoDestruction>("ParticleAutoDestruction");
   Templates::RegisterComponent<ResetLayersTools>("ResetLayersTools");
   Templates::RegisterComponent<LeaveParent>("LeaveParent");
+  Templates::RegisterComponent<UVscroll>("UVscroll");
+  Templates::RegisterComponent<UVAnimation>("UVAnimation");
 }

@@ -5,6 +5,7 @@
 #include "core/RegisterCore.h"
 #include "core/SceneBehaviours.h"
 #include "engine/render/3d/Camera.h"
+#include "engine/render/3d/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 
@@ -134,4 +135,27 @@ TEST_F(Behaviours, CameraManagerSwitchesCamerasByTag) {
   EXPECT_FALSE(ui->enabled());
   DestroyImmediate(scene.get());
   EXPECT_FALSE(CameraManager::Instance());
+}
+
+TEST_F(Behaviours, TextureScrollingGivesTheOldOffsetBack) {
+  Ref<Node> water = Node::Create("water");
+  MeshRenderer& r = water->AddComponent<MeshRenderer>();
+  r.materials().push_back(Material3D{});
+  r.material().offset = {0.25f, 0};
+  UVAnimation& uv = water->AddComponent<UVAnimation>();
+  uv.Direction = {1, 0};
+  uv.Speed = 0.5f;
+  Frames(10, kStep);
+  EXPECT_NEAR(r.material().offset.x, 0.75f, 1e-4);
+  uv.SetEnabled(false);
+  EXPECT_EQ(r.material().offset, (Vec2{0.25f, 0}));
+
+  Ref<Node> bare = Node::Create("bare");
+  bare->AddComponent<MeshRenderer>();
+  UVAnimation& none = bare->AddComponent<UVAnimation>();
+  none.Direction = {1, 1};
+  none.Speed = 1;
+  Frames(3, kStep);
+  EXPECT_TRUE(bare->GetComponent<MeshRenderer>()->materials().empty());
+  ExpectNoFaults();
 }
