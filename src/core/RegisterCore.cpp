@@ -3,6 +3,7 @@
 #include "core/AudioPlay.h"
 #include "core/CameraManager.h"
 #include "core/DelayComponents.h"
+#include "core/FrameRateReadout.h"
 #include "core/GameInstance.h"
 #include "core/GraphicAdapterControl.h"
 #include "core/SceneBehaviours.h"
@@ -30,4 +31,6 @@ void RegisterCore() {
   Templates::RegisterComponent<LeaveParent>("LeaveParent");
   Templates::RegisterComponent<UVscroll>("UVscroll");
   Templates::RegisterComponent<UVAnimation>("UVAnimation");
+  Templates::RegisterComponent<FPS>("FPS");
+  Templates::RegisterComponent<ShowFPS>("ShowFPS");
 }

@@ -1,6 +1,7 @@
 #include "core/CameraManager.h"
 #include "core/CoreFixture.h"
 #include "core/DelayComponents.h"
+#include "core/FrameRateReadout.h"
 #include "core/GraphicAdapterControl.h"
 #include "core/RegisterCore.h"
 #include "core/SceneBehaviours.h"
@@ -158,4 +159,15 @@ TEST_F(Behaviours, TextureScrollingGivesTheOldOffsetBack) {
   Frames(3, kStep);
   EXPECT_TRUE(bare->GetComponent<MeshRenderer>()->materials().empty());
   ExpectNoFaults();
+}
+
+// The game-time read-out shows the real frame rate at any battle speed.
+TEST_F(Behaviours, FrameRateReadoutIgnoresTheBattleSpeed) {
+  Ref<Node> n = Node::Create("fps");
+  FPS& fps = n->AddComponent<FPS>();
+  Time::SetTimeScale(2);
+  Frames(20, 1.0 / 30);
+  EXPECT_NEAR(fps.fps, 30, 0.5);
+  EXPECT_EQ(fps._curFPS.rfind("FPS:", 0), 0u);
+  Time::SetTimeScale(1);
 }
