@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/DriveHooks.h"
+#include "engine/assets/Assets.h"
 #include "engine/host/HostLoop.h"
 #include "engine/host/Input.h"
 #include "engine/host/Paths.h"
@@ -78,6 +79,7 @@ void App::Present() {
 void App::Shutdown() {
   Settings::Save();
   World::Reset();
+  Assets::Reset();
   ui_ = nullptr;
   uiNode_ = nullptr;
   window_.reset();

@@ -409,11 +409,21 @@ void ReleaseBundles(AssetOp& op) {
 
 // ---- loads
 
+std::function<void(const std::string&)>& MissHook() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
+}
+
+void Missed(const std::string& key) {
+  EngineLog::Info("加载对象不存在:" + key);
+  if (MissHook()) MissHook()(key);
+}
+
 void Deliver(const std::shared_ptr<AssetOp>& op, const std::vector<Found>& found, bool single, bool failed) {
   if (op->done) return;
   if (failed) {
     ReleaseBundles(*op);
-    EngineLog::Info("加载对象不存在:" + op->key);
+    Missed(op->key);
     return Finish(op, "a bundle of " + op->key + " could not be loaded");
   }
   for (auto& [c, a] : found) {
@@ -447,7 +457,7 @@ AssetHandle StartLoad(const std::string& key, const std::string& type, bool sing
     bool missing = false;
     auto bundles = BundlesFor(found, &missing);
     if (found.empty() || missing) {
-      EngineLog::Info("加载对象不存在:" + key);
+      Missed(key);
       return Finish(op, "no asset under " + key);
     }
     for (auto* b : bundles) {
@@ -675,6 +685,8 @@ std::shared_ptr<void> MakeObject(const std::string& type, const std::string& byt
   if (loader != S().types.end()) Guarded("asset loader", [&] { object = loader->second(bytes); });
   return object;
 }
+
+void SetMissHook(std::function<void(const std::string& key)> hook) { MissHook() = std::move(hook); }
 
 int InFlight() { return static_cast<int>(S().running.size()); }
 

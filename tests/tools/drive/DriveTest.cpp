@@ -6,6 +6,7 @@
 
 #include "app/DriveHooks.h"
 #include "drive/Drive.h"
+#include "engine/assets/Assets.h"
 #include "engine/host/Settings.h"
 #include "engine/host/WebSocket.h"
 #include "engine/render/PaintedTheme.h"
@@ -108,6 +109,7 @@ class DriveTest : public ::testing::Test {
       n->FindDeep("one")->GetComponent<Button>()->OnClick({[count] { count->GetComponent<Label>()->SetText("一"); }});
       n->FindDeep("two")->GetComponent<Button>()->OnClick({[count] { count->GetComponent<Label>()->SetText("二"); }});
     };
+    openers["Loader"] = [] { Assets::Load("Res/no-such-picture.png"); };
     openers["Broken"] = [&app] {
       std::string error;
       ASSERT_TRUE(Templates::InstantiateText(kBroken, "broken.xml", &app.uiNode(), &error)) << error;
@@ -152,6 +154,7 @@ TEST_F(DriveTest, FailsWhereItShould) {
       {"a fault", "open TestScreen\ntap \"出错\"\n", "the button broke"},
       {"a missing sprite", "open Broken\n", "missing sprite no_such_sprite"},
       {"an overflowing label at a shot", "expect-missing no_such_sprite\nopen Broken\nshot broken.png\n", "overflows"},
+      {"a missing asset", "open Loader\nwait 0.2\n", "missing asset Res/no-such-picture.png"},
       {"a call the sandbox lacks", "open TestScreen\ntap \"问服务器\"\nwait 0.5\n", "lacks G:TestHandler.lacking"},
       {"a hook that is not there yet", "enter\n", "DriveHooks::enter"},
       {"an expected miss that did not happen", "expect-missing nothing_at_all\n", "was expected to be missing"},
@@ -173,6 +176,7 @@ TEST_F(DriveTest, ScriptsTheServerAndChecksWhatWasSent) {
             0)
       << log.str();
   EXPECT_EQ(drive->sandbox().accounts().Find("starter1")->player->gold, 4321);
+  EXPECT_EQ(Play("expect-missing Res/no-such-picture.png\nopen Loader\nwait 0.2\n"), 0) << log.str();
   EXPECT_EQ(Play("server push pushNoSuchThing [1]\n"), 1);
   EXPECT_NE(log.str().find("no push is named"), std::string::npos);
 }
