@@ -84,7 +84,7 @@ def tables(chars):
     ]
     t["ItemBase"] = _items(heroes)
     t["HouseItem"] = [
-        {"id": i, "name": n, "category": c, "type": c, "typeDesc": ["", "家具", "摆件", "墙饰", "地毯"][c], "suit": "", "description": "温馨小屋里的%s。" % n, "face": 10 * w * l, "length": l, "width": w, "slot": 0, "pointsInfo": "", "modelId": "H%d" % i, "texture": "", "showPos": "0,0,0", "showZoom": 100, "from1": "商城", "fromModule1": "mall", "from2": "", "fromModule2": "", "from3": "", "fromModule3": "", "materialType": 0, "isShow": 1, "_emoji": e}
+        {"id": i, "name": n, "category": c, "type": c, "typeDesc": ["", "家具", "摆件", "墙饰", "地毯"][c], "suit": "", "description": "温馨小屋里的%s。" % n, "face": 10 * w * l, "length": l, "width": w, "slot": 0, "pointsInfo": "", "modelId": "H%d" % i, "texture": "H%d" % i, "showPos": "0,0,0", "showZoom": 100, "from1": "商城", "fromModule1": "mall", "from2": "", "fromModule2": "", "from3": "", "fromModule3": "", "materialType": 0, "isShow": 1, "_emoji": e}
         for i, n, e, c, l, w in HOUSE_ITEMS
     ]
     t["GateDefine"], t["NpcRole"], t["SectionDefine"], t["GateStarAward"], t["GateTalkInfo"] = _campaign(heroes, monsters, pets)

@@ -1,14 +1,23 @@
 #include "app/App.h"
 
 #include "app/DriveHooks.h"
+#include "core/Global.h"
+#include "core/PersistInstance.h"
+#include "core/RegisterCore.h"
+#include "core/ScreenFit.h"
 #include "engine/assets/Assets.h"
+#include "engine/host/Device.h"
 #include "engine/host/HostLoop.h"
 #include "engine/host/Input.h"
 #include "engine/host/Paths.h"
 #include "engine/host/Settings.h"
 #include "engine/host/Window.h"
+#include "engine/render/3d/Camera.h"
+#include "engine/render/3d/Templates3D.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Elements.h"
 #include "engine/widgets/UiRoot.h"
 #include "model/AllRecords.h"
 
@@ -33,6 +42,7 @@ App* App::Current() { return g_current; }
 
 bool App::Boot(const AppOptions& options, std::string* error) {
   options_ = options;
+  if (!options_.accountServer.empty()) Global::SetAccountServer(options_.accountServer);
   if (!options_.dataFolder.empty()) Paths::SetDataFolder(options_.dataFolder);
   Settings::Reload();
   RegisterAllRecords();
@@ -43,11 +53,18 @@ bool App::Boot(const AppOptions& options, std::string* error) {
     WindowOptions wo;
     wo.width = options_.width;
     wo.height = options_.height;
+    wo.fullscreen = options_.fullscreen;
     window_ = Window::Open(wo, error);
     if (!window_) return false;
+    GameTool::applyFrameRate = [w = window_.get()](int fps) { w->SetFrameRate(fps > 0 ? fps : 0); };
   } else {
     ownInput_ = std::make_unique<Input>();
   }
+  WidgetElements::Register();
+  Templates3D::Register();
+  RegisterCore();
+  Templates::AddFolder(Paths::Join(Paths::BuiltinFolder(), "builtin"));
+  PersistInstance::Instance();
   Ref<Node> node = Node::Create("UI");
   node->DontDestroyOnLoad();
   ui_ = &node->AddComponent<UiRoot>();
@@ -65,9 +82,12 @@ bool App::Boot(const AppOptions& options, std::string* error) {
 
 bool App::Frame(double seconds) {
   bool open = true;
-  if (window_) open = window_->Pump();
+  if (window_) {
+    open = window_->Pump();
+    Camera::SetScreenSize(window_->pixelWidth(), window_->pixelHeight());
+  }
   World::Get().Tick(seconds);
-  return open;
+  return open && !Device::QuitRequested();
 }
 
 void App::Present() {
@@ -77,6 +97,7 @@ void App::Present() {
 }
 
 void App::Shutdown() {
+  GameTool::applyFrameRate = nullptr;
   Settings::Save();
   World::Reset();
   Assets::Reset();

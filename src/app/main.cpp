@@ -1,28 +1,30 @@
-// The game: morningbell [--account-server URL] [--data DIR] [--size WxH]. Frames are measured in real time.
+// The game client's program: reads the command line and the settings file, starts the client and runs the frame
+// loop, measured in real time, until the window closes.
 #include <chrono>
 #include <cstdio>
-#include <iostream>
-
-#include <CLI/CLI.hpp>
 
 #include "app/App.h"
+#include "core/LaunchSettings.h"
 
 int main(int argc, char** argv) {
-  CLI::App cli{"晨铃物语"};
-  AppOptions options;
-  std::string size;
-  cli.add_option("--account-server", options.accountServer, "the account server's base address (ends in app/v2/)");
-  cli.add_option("--data", options.dataFolder, "the folder for settings and caches");
-  cli.add_option("--size", size, "window size in points, WxH");
-  CLI11_PARSE(cli, argc, argv);
-  if (!size.empty() && std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2) {
-    std::cerr << "--size wants WxH\n";
-    return 2;
+  const LaunchResult launch = ParseLaunch(argc, argv);
+  if (launch.kind == LaunchResult::Kind::Exit) {
+    std::fputs(launch.message.c_str(), launch.exitCode == 0 ? stdout : stderr);
+    if (launch.exitCode != 0) std::fputs("\n", stderr);
+    return launch.exitCode;
   }
+  ApplyLaunchSettings(launch.settings);
+
+  AppOptions options;
+  options.dataFolder = launch.settings.dataDir;
+  options.accountServer = launch.settings.accountServer;
+  options.width = launch.settings.width;
+  options.height = launch.settings.height;
+  options.fullscreen = launch.settings.fullscreen;
   App app;
   std::string error;
   if (!app.Boot(options, &error)) {
-    std::cerr << "morningbell: " << error << "\n";
+    std::fprintf(stderr, "morningbell: %s\n", error.c_str());
     return 1;
   }
   auto last = std::chrono::steady_clock::now();

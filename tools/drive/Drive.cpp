@@ -79,7 +79,7 @@ std::ostream& Drive::out() { return options_.out ? *options_.out : std::cout; }
 void Drive::Boot() {
   AppOptions ao;
   ao.dataFolder = options_.dataFolder;
-  ao.accountServer = sandbox_->AccountUrl();
+  ao.accountServer = sandbox_->Origin();
   ao.width = options_.width;
   ao.height = options_.height;
   ao.window = false;

@@ -191,79 +191,70 @@ EQUIP_EMOJI = {1: "🗡️", 2: "👗", 3: "🎗️", 4: "🧤", 5: "🧶", 6: "
 CHARGE = {k: e for k, e in zip(range(1, 31), "💎💎💎💎💎💎💰💰💰👑🎁🎁💳💳🌙🌙⭐⭐🎀🎀💝💝🏆🏆🌈🌈🎉🎉🔔🔔")}
 
 
-def step(state, out, source, chars, tables):
-    code = build.code_fingerprint(*CODE)
-    assets, names = {}, []
-
-    def bg(key, fn, size=(1920, 1080), bundle="backgrounds", builtin_path=None):
-        def make():
-            rel = build.save_png(out, "files/bg/%s.png" % key.replace("/", "_"), fn(*size).convert("RGB"))
-            rec = {"file": rel, "bundle": "builtin" if builtin_path else bundle}
-            if builtin_path:
-                rec["path"] = builtin_path
-            return {key: rec}
-
-        name = "bg:" + key
-        assets.update(state.run(name, build.fingerprint(code, key, size), make))
-        names.append(name)
-
-    bg("UI/splash", lambda w, h: dusk_scene(w, h, 7, title="晨铃物语", subtitle="在暮色的童话里，摇响清晨的铃"), builtin_path="UI/splash.png")
-    bg("UI/login", lambda w, h: dusk_scene(w, h, 11), builtin_path="UI/login.png")
-    bg("UI/loading", lambda w, h: dusk_scene(w, h, 23, castle=False, mood="2"), builtin_path="UI/loading.png")
-    bg("bundle/BigBackground/HallSky", lambda w, h: dusk_scene(w, h, 5))
+def backgrounds(tables):
+    """(key, painter, size, bundle, built-in path) of every painted background."""
+    out = [
+        ("UI/splash", lambda w, h: dusk_scene(w, h, 7, title="晨铃物语", subtitle="在暮色的童话里，摇响清晨的铃"), (1920, 1080), "builtin", "UI/splash.png"),
+        ("UI/login", lambda w, h: dusk_scene(w, h, 11), (1920, 1080), "builtin", "UI/login.png"),
+        ("UI/loading", lambda w, h: dusk_scene(w, h, 23, castle=False, mood="2"), (1920, 1080), "builtin", "UI/loading.png"),
+        ("bundle/BigBackground/HallSky", lambda w, h: dusk_scene(w, h, 5), (1920, 1080), "backgrounds", None),
+    ]
     for k in range(1, 5):
-        bg("bundle/BigBackground/Activity/direct%d" % k, lambda w, h, k=k: dusk_scene(w, h, 40 + k, castle=k % 2 == 0, mood=str(k + 1)), size=(1280, 640))
+        out.append(("bundle/BigBackground/Activity/direct%d" % k, lambda w, h, k=k: dusk_scene(w, h, 40 + k, castle=k % 2 == 0, mood=str(k + 1)), (1280, 640), "backgrounds", None))
     gates = {}
     for g in tables["GateDefine"]:
         gates.setdefault(g["sectionId"], []).append((g["posX"], g["posY"]))
     for ch, pts in sorted(gates.items()):
-        bg("bundle/BigBackground/Chapter/%d" % ch, lambda w, h, ch=ch, pts=pts: campaign_map(w, h, ch, pts), size=(1920, 1080))
+        out.append(("bundle/BigBackground/Chapter/%d" % ch, lambda w, h, ch=ch, pts=pts: campaign_map(w, h, ch, pts), (1920, 1080), "backgrounds", None))
     for mood in MOODS:
-        bg("Scenes/Sky/%s" % mood, lambda w, h, mood=mood: dusk_scene(w, h, 60 + int(mood), castle=mood in ("1", "4"), mood=mood), size=(1024, 512), bundle="scenes")
+        out.append(("Scenes/Sky/%s" % mood, lambda w, h, mood=mood: dusk_scene(w, h, 60 + int(mood), castle=mood in ("1", "4"), mood=mood), (1024, 512), "scenes", None))
+    return out
 
-    def icons(name, entries):
-        """entries: key -> callable giving an image; built as one step."""
 
-        def make():
-            made = {}
-            for key, fn in entries.items():
-                rel = build.save_png(out, "files/icons/%s.png" % key.replace("bundle/Icos/", "").replace("/", "_"), fn())
-                made[key] = {"file": rel, "bundle": "icons_" + name}
-            return made
-
-        fp = build.fingerprint(code, name, sorted(entries))
-        assets.update(state.run("icons:" + name, fp, make))
-        names.append("icons:" + name)
-
+def icon_groups(tables):
+    """Group name -> {key: painter} of every small picture drawn from the emoji font or the theme's shapes."""
     props = {}
     for it in tables["ItemBase"]:
-        e = it.get("_emoji")
-        if e:
-            props["bundle/Icos/Props/%d" % (it["icon"] or it["id"])] = lambda e=e: theme.emoji(e, 128)
+        if it.get("_emoji"):
+            props["bundle/Icos/Props/%d" % (it["icon"] or it["id"])] = lambda e=it["_emoji"]: theme.emoji(e, 128)
     for it in tables["HouseItem"]:
         props.setdefault("bundle/Icos/Props/%d" % it["id"], lambda e=it["_emoji"]: theme.emoji(e, 128))
     for t, e in CURRENCY.items():
         props["bundle/Icos/Props/-%d" % t] = lambda e=e: theme.emoji(e, 128)
-    icons("props", props)
-    skills = {}
-    for s in tables["SkillConst"]:
-        skills["bundle/Icos/SkillIco/%d" % s["id"]] = lambda s=s: icon_tile(PLAY_EMOJI.get(s["artPlayType"], "✨"), 128, ELEMENT_TILES.get(s["element"], ELEMENT_TILES[1]))
-    icons("skills", skills)
-    mods = {"bundle/Icos/Module/%s" % r["ico"]: (lambda e=r["_emoji"]: theme.emoji(e, 128)) for r in tables["OpenLevelDefine"]}
-    eq = {"bundle/Icos/EquipIco/%d" % ty: (lambda e=e: icon_tile(e, 128, ("#FFF3D6", "#F2D08A"))) for ty, e in EQUIP_EMOJI.items()}
-    charge = {"bundle/Icos/Charge/%d" % k: (lambda e=e: icon_tile(e, 160, ("#FFE6F0", "#F7A3BF"))) for k, e in CHARGE.items()}
-    charge.update({"Icos/Charge/%d" % k: charge["bundle/Icos/Charge/%d" % k] for k in range(13, 31)})
-    titles = {}
+    skills = {"bundle/Icos/SkillIco/%d" % s["id"]: (lambda s=s: icon_tile(PLAY_EMOJI.get(s["artPlayType"], "✨"), 128, ELEMENT_TILES.get(s["element"], ELEMENT_TILES[1]))) for s in tables["SkillConst"]}
+    features = {"bundle/Icos/Module/%s" % r["ico"]: (lambda e=r["_emoji"]: theme.emoji(e, 128)) for r in tables["OpenLevelDefine"]}
+    features.update({"bundle/Icos/EquipIco/%d" % ty: (lambda e=e: icon_tile(e, 128, ("#FFF3D6", "#F2D08A"))) for ty, e in EQUIP_EMOJI.items()})
+    misc = {"bundle/Icos/Charge/%d" % k: (lambda e=e: icon_tile(e, 160, ("#FFE6F0", "#F7A3BF"))) for k, e in CHARGE.items()}
+    misc.update({"Icos/Charge/%d" % k: misc["bundle/Icos/Charge/%d" % k] for k in range(13, 31)})
     for sex in (0, 1):
         for n in range(16):
-            titles["bundle/Icos/Title/face_%d_%d" % (sex, n)] = lambda n=n, sex=sex: _title_badge(n, sex)
-    heads = {}
+            misc["bundle/Icos/Title/face_%d_%d" % (sex, n)] = lambda n=n, sex=sex: _title_badge(n, sex)
     for k, (top, bottom) in ((1001, ("#FFE6F0", "#F7A3BF")), (1002, ("#FFF3B0", "#F2C14E"))):
-        heads["MainBg/%d" % k] = lambda top=top, bottom=bottom: theme.rounded((128, 128), 64, top, bottom, rim="#FFFFFF", rim_w=4)
-        heads["MainBg/%dPlus" % k] = lambda top=top, bottom=bottom: theme.rounded((192, 192), 96, top, bottom, rim=("#F6D27A", "#C98E2E"), rim_w=8, gloss=True)
-    summon = {"bundle/Icos/SummonBG/%d" % k: (lambda k=k: dusk_scene(640, 360, 90 + k, castle=False, mood=str(k)).convert("RGB")) for k in range(1, 4)}
-    icons("features", dict(mods, **eq))
-    icons("misc", dict(charge, **titles, **heads, **summon))
+        misc["MainBg/%d" % k] = lambda top=top, bottom=bottom: theme.rounded((128, 128), 64, top, bottom, rim="#FFFFFF", rim_w=4)
+        misc["MainBg/%dPlus" % k] = lambda top=top, bottom=bottom: theme.rounded((192, 192), 96, top, bottom, rim=("#F6D27A", "#C98E2E"), rim_w=8, gloss=True)
+    for k in range(1, 4):
+        misc["bundle/Icos/SummonBG/%d" % k] = lambda k=k: dusk_scene(640, 360, 90 + k, castle=False, mood=str(k)).convert("RGB")
+    return {"props": props, "skills": skills, "features": features, "misc": misc}
+
+
+def step(state, out, source, chars, tables):
+    code = build.code_fingerprint(*CODE)
+    assets, names = {}, []
+    for key, paint, size, bundle, path in backgrounds(tables):
+        def make(key=key, paint=paint, size=size, bundle=bundle, path=path):
+            rec = {"file": build.save_png(out, "files/bg/%s.png" % key.replace("/", "_"), paint(*size).convert("RGB")), "bundle": bundle}
+            if path:
+                rec["path"] = path
+            return {key: rec}
+
+        assets.update(state.run("bg:" + key, build.fingerprint(code, key, size), make))
+        names.append("bg:" + key)
+    for group, entries in icon_groups(tables).items():
+        def make(group=group, entries=entries):
+            return {key: {"file": build.save_png(out, "files/icons/%s.png" % key.replace("bundle/Icos/", "").replace("/", "_"), paint()), "bundle": "icons_" + group} for key, paint in entries.items()}
+
+        assets.update(state.run("icons:" + group, build.fingerprint(code, group, sorted(entries)), make))
+        names.append("icons:" + group)
     return assets, names
 
 

@@ -190,6 +190,51 @@ def effects():
     return fx
 
 
+VOWELS = {"a": (800, 1250, 2600), "i": (320, 2300, 3000), "o": (520, 900, 2500), "e": (500, 1900, 2600), "u": (350, 800, 2300)}
+
+
+def voice(pitch, vowel, dur, glide=1.25, seed=0):
+    """A short sung syllable: a pulse train at a rising pitch shaped by the vowel's three formants."""
+    n = int(dur * RATE)
+    t = np.arange(n) / RATE
+    f0 = pitch * (1 + (glide - 1) * np.sin(np.pi * t / dur * 0.8))
+    vib = 1 + 0.02 * np.sin(2 * np.pi * 6 * t)
+    phase = np.cumsum(f0 * vib) / RATE
+    src = sum(np.sin(2 * np.pi * k * phase) / k for k in range(1, int(0.42 * RATE / (pitch * glide))))
+    spec = np.fft.rfft(src)
+    freqs = np.fft.rfftfreq(n, 1 / RATE)
+    shape = sum(a * np.exp(-((freqs - f) / bw) ** 2) for f, a, bw in zip(VOWELS[vowel], (1.0, 0.6, 0.25), (90, 120, 160)))
+    sig = np.fft.irfft(spec * shape, n)
+    env = np.minimum(1, t / 0.03) * np.minimum(1, (dur - t) / 0.08).clip(0, 1)
+    return sig * env
+
+
+def _two(pitch, v1, v2, d1, d2, up=1.2):
+    return layer(voice(pitch, v1, d1, 1.1), np.pad(voice(pitch * up, v2, d2, 1.25), (int((d1 - 0.05) * RATE), 0)))
+
+
+def hero_voices(heroes, monsters):
+    """Voice lines: a cry for the attack (2_1), a sigh for the fall (2_2), a call for the skill (1_1), a giggle
+    when tapped (1_2) and a cheer for the change (1_3); "S" lines for the showcase, "C" lines for battles."""
+    lines = {}
+    for h in heroes:
+        pitch = (330 if h.get("sex", 0) == 0 else 230) * (1 + (h["id"] % 5) * 0.04)
+        cry, call, cheer = voice(pitch, "a", 0.35, 1.3), _two(pitch, "e", "i", 0.25, 0.35), _two(pitch, "o", "a", 0.3, 0.45, 1.35)
+        lines["Voice/S%d_2_1.mp3" % h["id"]] = cry
+        lines["Voice/S%d_1_1.mp3" % h["id"]] = call
+        lines["Voice/S%d_1_3" % h["id"]] = cheer
+        lines["Voice/C%d_2_1.mp3" % h["id"]] = cry
+        lines["Voice/C%d_1_1.mp3" % h["id"]] = call
+        lines["Voice/C%d_1_3.mp3" % h["id"]] = cheer
+        lines["Voice/C%d_1_2.mp3" % h["id"]] = _two(pitch * 1.1, "i", "i", 0.18, 0.22, 1.15)
+        lines["Voice/C%d_2_2.mp3" % h["id"]] = voice(pitch * 0.9, "u", 0.6, 0.75)
+    for m in monsters:
+        pitch = 120 if m.get("boss") else 170 + m["id"] % 5 * 12
+        lines["Voice/C%d_2_1.mp3" % m["id"]] = voice(pitch, "o", 0.3, 1.15)
+        lines["Voice/C%d_2_2.mp3" % m["id"]] = voice(pitch, "u", 0.5, 0.7)
+    return lines
+
+
 def step(state, out, source, chars, tables):
     code = build.code_fingerprint("audio.py")
     assets, names = {}, []
@@ -206,6 +251,12 @@ def step(state, out, source, chars, tables):
 
     made = state.run("effects-sounds", code, make_fx)
     names.append("effects-sounds")
+
+    def make_voices():
+        return {"Audio/" + k: {"file": build.write(out, "files/audio/%s.wav" % k.replace("/", "_").replace(".mp3", ""), to_wav(v)), "bundle": "audio_voices"} for k, v in hero_voices(chars["heroes"], chars["monsters"]).items()}
+
+    assets.update(state.run("voices", build.fingerprint(code, [(h["id"], h.get("sex", 0)) for h in chars["heroes"]], [(m["id"], m.get("boss", False)) for m in chars["monsters"]]), make_voices))
+    names.append("voices")
     assets.update(made)
     # Every skill's sound is one of the cast variants, chosen by its play type: the showcase plays it under
     # "Skill/", the battle under "battleCommon/" by the row's sound name.

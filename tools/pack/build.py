@@ -9,6 +9,10 @@ PACK_DIR = os.path.dirname(os.path.abspath(__file__))
 ZIP_TIME = (1980, 1, 1, 0, 0, 0)
 
 
+class PackError(Exception):
+    """A content fault that stops the build; its text names the row or file."""
+
+
 def sha(data):
     return hashlib.sha256(data).hexdigest()
 

@@ -174,6 +174,8 @@ def _check_assets(tables, assets, need, problems):
             need("bundle/Icos/BattleDialogue/%d" % m["modelId"], _row_name("GateTalkInfo", i, r), "picture")
     for i, r in enumerate(tables["HouseItem"]):
         need("Doll/Model/%s.prefab" % r["modelId"], _row_name("HouseItem", i, r), "model")
+        if r.get("texture"):
+            need("Res/bundle/DollHouse/Texture/Model/%s" % r["texture"], _row_name("HouseItem", i, r), "picture")
     for i, r in enumerate(tables["OpenLevelDefine"]):
         need("bundle/Icos/Module/%s" % r["ico"], _row_name("OpenLevelDefine", i, r), "picture")
     for i, r in enumerate(tables["ChallengeDefine"]):
@@ -216,8 +218,11 @@ def check_clips(out, assets, counts):
 
 def package(state, out, assets, config, texts, tables):
     """Bundles (zips of files) with a catalog, the built-in folder, and the configuration archive."""
-    import hashlib
+    _catalog(out, assets)
+    return _archive(out, assets, config, texts)
 
+
+def _catalog(out, assets):
     shas = {}
     for key, rec in assets.items():
         path = os.path.join(out, rec["file"])
@@ -258,6 +263,11 @@ def package(state, out, assets, config, texts, tables):
     # No bundle ships inside the application: the sample serves them all from the content folder.
     build.write(out, "builtin/Caching/Caching.json", "[]\n")
 
+
+def _archive(out, assets, config, texts):
+    """The configuration archive: the tables, the tips, the sound list and the effect list; named by its hash."""
+    import hashlib
+
     # The sound list names sounds as the game asks for them, below "Audio/".
     sounds = sorted(k[len("Audio/") :] for k, rec in assets.items() if rec["file"].endswith(".wav") and k.startswith("Audio/"))
     abl = sorted(k[: -len(".prefab")] for k in assets if k.startswith("Effects/"))
@@ -273,7 +283,7 @@ def package(state, out, assets, config, texts, tables):
     entries.append(("AssetBundles.xml", ("\n".join(xml) + "\n").encode()))
     for name, data in entries:
         if len(data) > 2048383:
-            raise ValueError("archive entry %s is %d bytes, more than an entry may hold" % (name, len(data)))
+            raise build.PackError("archive entry %s is %d bytes, more than an entry may hold" % (name, len(data)))
     data = build.zip_bytes(entries)
     digest = hashlib.sha256(data).hexdigest()[:12]
     name = "config-%s.zip" % digest

@@ -30,77 +30,84 @@ def _img(out, assets, key, size=None):
     return im
 
 
+HERO_H, CREATURE_H, SCENES_H, FURNITURE_H, ICON_STEP = 350, 270, 890, 150, 92
+
+
 def sheet(out, chars, path):
+    """Heroes with their three forms and heads, then monsters and pets, scene previews, furniture and icons."""
     assets = _catalog(out)
-    font = ImageFont.truetype(FONT, 22)
-    small = ImageFont.truetype(FONT, 16)
-    rows = []
-    for h in chars["heroes"]:
-        cells = [_img(out, assets, "preview/M%d%s" % (h["id"], f), (200, 266)) for f in ("", "S1", "R")]
-        heads = [_img(out, assets, k, (s, s)) for k, s in (("bundle/Icos/BigHeadIco/%d" % h["id"], 128), ("bundle/Icos/HeadIco/%d" % h["id"], 80), ("bundle/Icos/HPHeadIco/%d" % h["id"], 60), ("bundle/Icos/Props/%d" % h["garmentId"], 80))]
-        rows.append(("%s · %s" % (h["name"], h["title"]), cells, heads))
-    others = [("M%d" % c["id"], c["name"], "bundle/Icos/BigHeadIco/%d" % c["id"]) for c in chars["monsters"] + chars["pets"]]
-    cw, ch = 210, 300
+    others = chars["monsters"] + chars["pets"]
+    icons = _icon_keys(assets)
     W = 1900
-    per_row = 2
-    block_w = W // per_row
-    hero_rows = (len(rows) + per_row - 1) // per_row
-    other_rows = (len(others) + 7) // 8
-    icon_keys = sorted(k for k in assets if k.startswith(("bundle/Icos/Props/", "bundle/Icos/Module/", "bundle/Icos/SkillIco/1", "bundle/Icos/EquipIco/")) and not k.startswith("bundle/Icos/Props/30"))
-    icon_keys = [k for k in icon_keys if not k.startswith("bundle/Icos/Props/2000") and not k.startswith("bundle/Icos/Props/2010") and not k.startswith("bundle/Icos/Props/2019")][:120]
-    H = 1100 + hero_rows * (ch + 50) + other_rows * 270 + ((len(icon_keys) + 19) // 20) * 92 + 80
+    hero_rows, other_rows = (len(chars["heroes"]) + 1) // 2, (len(others) + 7) // 8
+    H = 144 + hero_rows * HERO_H + other_rows * CREATURE_H + SCENES_H + FURNITURE_H + (len(icons) + 19) // 20 * ICON_STEP
     img = art.dusk_scene(W, H, 5, castle=False)
     panel = Image.new("RGBA", (W, H))
     ImageDraw.Draw(panel).rounded_rectangle((10, 10, W - 10, H - 10), 30, fill=theme.rgb("#FFF8E8", 235), outline=theme.rgb("#D9A441"), width=5)
     img.alpha_composite(panel)
-    d = ImageDraw.Draw(img)
-    d.text((W // 2, 34), "晨铃物语 · 角色与图标一览", font=ImageFont.truetype(FONT, 32), fill=theme.rgb("#5D411D"), anchor="mm")
-    y0 = 64
-    for i, (label, cells, heads) in enumerate(rows):
-        bx = (i % per_row) * block_w + 20
-        by = y0 + (i // per_row) * (ch + 50)
-        d.text((bx + 10, by), label, font=font, fill=theme.rgb("#5D411D"))
-        for k, c in enumerate(cells):
-            if c:
-                img.alpha_composite(c, (bx + k * 200, by + 30))
-            d.text((bx + k * 200 + 100, by + 300), ["本体", "时装", "变身"][k], font=small, fill=theme.rgb("#956A44"), anchor="mm")
-        hx = bx + 600
-        hy = by + 40
-        for k, hd in enumerate(heads):
-            if hd:
-                img.alpha_composite(hd, (hx + (0 if k == 0 else 140), hy if k == 0 else hy + [0, 0, 90, 160][k] - (0 if k == 1 else 0)))
-    y = y0 + hero_rows * (ch + 50)
-    for i, (mid, name, head) in enumerate(others):
-        x = 20 + (i % 8) * 232
-        yy = y + (i // 8) * 270
-        body = _img(out, assets, "preview/" + mid, (180, 240))
-        if body:
-            img.alpha_composite(body, (x, yy))
-        hd = _img(out, assets, head, (70, 70))
-        if hd:
-            img.alpha_composite(hd, (x + 150, yy + 170))
-        d.text((x + 90, yy + 250), name, font=small, fill=theme.rgb("#5D411D"), anchor="mm")
-    y += other_rows * 270
+    ImageDraw.Draw(img).text((W // 2, 34), "晨铃物语 · 角色与图标一览", font=ImageFont.truetype(FONT, 32), fill=theme.rgb("#5D411D"), anchor="mm")
+    y = 64
+    for i, h in enumerate(chars["heroes"]):
+        _hero_block(img, out, assets, h, (i % 2) * (W // 2) + 20, y + (i // 2) * HERO_H)
+    y += hero_rows * HERO_H
+    for i, c in enumerate(others):
+        _creature_block(img, out, assets, c, 20 + (i % 8) * 232, y + (i // 8) * CREATURE_H)
+    y += other_rows * CREATURE_H
     for i, sid in enumerate(("Main", "Fight_1", "Fight_6", "Fight_9")):
         img.alpha_composite(scene_preview(out, sid, chars, (930, 430)), (15 + (i % 2) * 940, y + (i // 2) * 440))
-    y += 890
-    import raster
-    import scenes
-
-    for i, it in enumerate(chars.get("_house", [])):
-        pos, nrm, col, _, part, idx = scenes.furniture(it).arrays()
-        lo, hi = pos.min(axis=0), pos.max(axis=0)
-        span = max(hi[1] - lo[1], hi[0] - lo[0], 0.6) * 1.35
-        fig = raster.render(pos, nrm, col, part, idx, (140, 140), tuple((lo + hi) / 2), span, yaw=-30, pitch=18, outline=1.0)
-        img.alpha_composite(fig, (20 + i * 150, y))
-    y += 150
-    for i, k in enumerate(icon_keys):
+    y += SCENES_H
+    _furniture_row(img, chars.get("_house", []), y)
+    y += FURNITURE_H
+    for i, k in enumerate(icons):
         ic = _img(out, assets, k, (80, 80))
         if ic:
             tile = theme.rounded((88, 88), 18, "#FFFDF6", "#F6E6C6", rim="#E9C98A", rim_w=2)
             tile.alpha_composite(ic, ((88 - ic.size[0]) // 2, (88 - ic.size[1]) // 2))
-            img.alpha_composite(tile, (20 + (i % 20) * 93, y + (i // 20) * 92))
+            img.alpha_composite(tile, (20 + (i % 20) * 93, y + (i // 20) * ICON_STEP))
     img.convert("RGB").save(path)
+
+
+def _icon_keys(assets):
+    """Item, feature, skill and equipment pictures, without the hero portraits that the hero blocks show."""
+    keys = sorted(k for k in assets if k.startswith(("bundle/Icos/Props/", "bundle/Icos/Module/", "bundle/Icos/SkillIco/1", "bundle/Icos/EquipIco/")))
+    return [k for k in keys if not k.startswith(("bundle/Icos/Props/30", "bundle/Icos/Props/20"))][:120]
+
+
+def _hero_block(img, out, assets, h, bx, by):
+    d = ImageDraw.Draw(img)
+    small = ImageFont.truetype(FONT, 16)
+    d.text((bx + 10, by), "%s · %s" % (h["name"], h["title"]), font=ImageFont.truetype(FONT, 22), fill=theme.rgb("#5D411D"))
+    for k, form in enumerate(("", "S1", "R")):
+        body = _img(out, assets, "preview/M%d%s" % (h["id"], form), (200, 266))
+        if body:
+            img.alpha_composite(body, (bx + k * 200, by + 30))
+        d.text((bx + k * 200 + 100, by + 300), ["本体", "时装", "变身"][k], font=small, fill=theme.rgb("#956A44"), anchor="mm")
+    heads = (("bundle/Icos/BigHeadIco/%d" % h["id"], 128, 0, 0), ("bundle/Icos/HeadIco/%d" % h["id"], 80, 140, 0), ("bundle/Icos/HPHeadIco/%d" % h["id"], 60, 140, 90), ("bundle/Icos/Props/%d" % h["garmentId"], 80, 140, 160))
+    for key, size, dx, dy in heads:
+        hd = _img(out, assets, key, (size, size))
+        if hd:
+            img.alpha_composite(hd, (bx + 600 + dx, by + 40 + dy))
+
+
+def _creature_block(img, out, assets, c, x, y):
+    body = _img(out, assets, "preview/M%d" % c["id"], (180, 240))
+    if body:
+        img.alpha_composite(body, (x, y))
+    hd = _img(out, assets, "bundle/Icos/BigHeadIco/%d" % c["id"], (70, 70))
+    if hd:
+        img.alpha_composite(hd, (x + 150, y + 170))
+    ImageDraw.Draw(img).text((x + 90, y + 250), c["name"], font=ImageFont.truetype(FONT, 16), fill=theme.rgb("#5D411D"), anchor="mm")
+
+
+def _furniture_row(img, items, y):
+    import raster
+    import scenes
+
+    for i, it in enumerate(items):
+        pos, nrm, col, _, part, idx = scenes.furniture(it).arrays()
+        lo, hi = pos.min(axis=0), pos.max(axis=0)
+        span = max(hi[1] - lo[1], hi[0] - lo[0], 0.6) * 1.35
+        img.alpha_composite(raster.render(pos, nrm, col, part, idx, (140, 140), tuple((lo + hi) / 2), span, yaw=-30, pitch=18, outline=1.0), (20 + i * 150, y))
 
 
 def _place(mesh_arrays, pos, yaw, scale):

@@ -121,34 +121,7 @@ def write_glb(path, name, mesh, anchors, scale, skill_counts, extras):
         nodes.append({"name": aname, "translation": [float(round(v * scale, 6)) for v in p]})
         nodes[0]["children"].append(len(nodes) - 1)
 
-    animations = []
-    for cname, dur, loops, fn, events in clips.clip_table(*skill_counts):
-        times, poses = clips.sample(fn, dur, loops)
-        a_t = buf.add(times.astype(np.float32), FLOAT, "SCALAR", minmax=True)
-        channels, samplers = [], []
-        for bname, _, _ in BONES:
-            rots = [p.get(bname, (0, 0, 0)) for p in poses]
-            if any(r != (0, 0, 0) for r in rots):
-                q = np.array([clips.quat(*r) for r in rots], dtype=np.float64)
-                for k in range(1, len(q)):
-                    if np.dot(q[k], q[k - 1]) < 0:
-                        q[k] = -q[k]
-                samplers.append({"input": a_t, "output": buf.add(q.astype(np.float32), FLOAT, "VEC4"), "interpolation": "LINEAR"})
-                channels.append({"sampler": len(samplers) - 1, "target": {"node": joint_nodes[BONE_INDEX[bname]], "path": "rotation"}})
-            moves = [p.get(bname + "@") for p in poses]
-            if any(mv is not None for mv in moves):
-                base = world[bname] - (world[dict((b[0], b[1]) for b in BONES)[bname]] if bname != "root" else 0)
-                tr = np.array([base + np.array(mv or (0, 0, 0)) * scale for mv in moves], dtype=np.float32)
-                samplers.append({"input": a_t, "output": buf.add(tr, FLOAT, "VEC3"), "interpolation": "LINEAR"})
-                channels.append({"sampler": len(samplers) - 1, "target": {"node": joint_nodes[BONE_INDEX[bname]], "path": "translation"}})
-        animations.append(
-            {
-                "name": cname,
-                "channels": channels,
-                "samplers": samplers,
-                "extras": {"loop": loops, "events": [{"time": round(t, 3), "name": n} for t, n in events]},
-            }
-        )
+    animations = _animations(buf, joint_nodes, world, scale, skill_counts)
 
     attributes = {"POSITION": a_pos, "NORMAL": a_nrm, "TEXCOORD_0": a_uv, "JOINTS_0": a_j, "WEIGHTS_0": a_w}
     doc = {
@@ -180,6 +153,34 @@ def _finish(path, buf, doc):
     with open(path, "wb") as f:
         f.write(out)
     return len(out)
+
+
+def _animations(buf, joint_nodes, world, scale, skill_counts):
+    """Every clip as a glTF animation: rotations of the bones that move, translations of the root and hips, and
+    the clip's events in its extras."""
+    parents = dict((b[0], b[1]) for b in BONES)
+    animations = []
+    for cname, dur, loops, fn, events in clips.clip_table(*skill_counts):
+        times, poses = clips.sample(fn, dur, loops)
+        a_t = buf.add(times.astype(np.float32), FLOAT, "SCALAR", minmax=True)
+        channels, samplers = [], []
+        for bname, _, _ in BONES:
+            rots = [p.get(bname, (0, 0, 0)) for p in poses]
+            if any(r != (0, 0, 0) for r in rots):
+                q = np.array([clips.quat(*r) for r in rots], dtype=np.float64)
+                for k in range(1, len(q)):
+                    if np.dot(q[k], q[k - 1]) < 0:
+                        q[k] = -q[k]
+                samplers.append({"input": a_t, "output": buf.add(q.astype(np.float32), FLOAT, "VEC4"), "interpolation": "LINEAR"})
+                channels.append({"sampler": len(samplers) - 1, "target": {"node": joint_nodes[BONE_INDEX[bname]], "path": "rotation"}})
+            moves = [p.get(bname + "@") for p in poses]
+            if any(mv is not None for mv in moves):
+                base = world[bname] - (world[parents[bname]] if bname != "root" else 0)
+                tr = np.array([base + np.array(mv or (0, 0, 0)) * scale for mv in moves], dtype=np.float32)
+                samplers.append({"input": a_t, "output": buf.add(tr, FLOAT, "VEC3"), "interpolation": "LINEAR"})
+                channels.append({"sampler": len(samplers) - 1, "target": {"node": joint_nodes[BONE_INDEX[bname]], "path": "translation"}})
+        animations.append({"name": cname, "channels": channels, "samplers": samplers, "extras": {"loop": loops, "events": [{"time": round(t, 3), "name": n} for t, n in events]}})
+    return animations
 
 
 def write_static_glb(path, name, mesh, extras):

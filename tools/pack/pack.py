@@ -23,8 +23,7 @@ import wire  # noqa: E402
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
-class BuildError(Exception):
-    pass
+BuildError = build.PackError
 
 
 def load_rows_module(source):

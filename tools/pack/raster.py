@@ -15,6 +15,24 @@ def render(pos, nrm, col, part, idx, size, center, span, yaw=-18.0, pitch=4.0, s
     height that fills the image. Returns an RGBA image of `size` (w, h)."""
     w, h = size
     W, H = w * supersample, h * supersample
+    zbuf, cbuf, nbuf, pbuf = _rasterise(pos, nrm, col, part, idx, W, H, center, span, yaw, pitch)
+    covered = zbuf > -1e8
+    rgb = _shade(cbuf, nbuf, pbuf)
+    edge = _edges(pbuf, zbuf, covered, max(1, int(round(outline * supersample))))
+    alpha = np.where(edge & ~covered, 1.0, covered.astype(np.float64))
+    line = np.where(covered[..., None], rgb * 0.35 + OUTLINE * 0.65, OUTLINE)
+    rgb = np.where(edge[..., None], line, rgb)
+    img = np.concatenate([rgb * alpha[..., None], alpha[..., None]], axis=2)
+    img = img.reshape(h, supersample, w, supersample, 4).mean(axis=(1, 3))
+    out = np.zeros_like(img)
+    a = img[..., 3:4]
+    out[..., :3] = np.where(a > 0, img[..., :3] / np.maximum(a, 1e-9), 0)
+    out[..., 3:4] = a
+    return Image.fromarray(np.round(out * 255).astype(np.uint8), "RGBA")
+
+
+def _rasterise(pos, nrm, col, part, idx, W, H, center, span, yaw, pitch):
+    """Depth, colour, normal and part buffers of the front faces."""
     m = rot_matrix(pitch, yaw, 0)
     p = (pos - np.asarray(center)) @ m.T
     n = nrm @ m.T
@@ -63,17 +81,23 @@ def render(pos, nrm, col, part, idx, size, center, span, yaw=-18.0, pitch=4.0, s
         nbuf[sl][win] = nn[win]
         cbuf[sl][win] = col[ti[0]]
         pbuf[sl][win] = part[ti[0]]
-    covered = zbuf > -1e8
-    nl = np.linalg.norm(nbuf, axis=2, keepdims=True) + 1e-9
-    nb = nbuf / nl
+    return zbuf, cbuf, nbuf, pbuf
+
+
+def _shade(cbuf, nbuf, pbuf):
+    """Two toon bands and a soft rim; parts drawn flat (eye highlights, blush) keep their colour."""
+    nb = nbuf / (np.linalg.norm(nbuf, axis=2, keepdims=True) + 1e-9)
     ndl = nb @ LIGHT
     shade = np.where(ndl > -0.22, 1.0, 0.85)[..., None]
     rim = np.clip(1.0 - nb[..., 2], 0, 1) ** 3 * 0.12
     flat = (pbuf < 0)[..., None]
-    rgb = np.where(flat, cbuf, np.clip(cbuf * shade + rim[..., None] * (1 - cbuf * 0.4), 0, 1))
-    # Outlines where the part changes with a step in depth, and round the silhouette.
-    # Neighbours come from edge-padded copies, so a figure cut by the frame gets no line along the cut.
-    th = max(1, int(round(outline * supersample)))
+    return np.where(flat, cbuf, np.clip(cbuf * shade + rim[..., None] * (1 - cbuf * 0.4), 0, 1))
+
+
+def _edges(pbuf, zbuf, covered, th):
+    """Outlines where the part changes with a step in depth, and round the silhouette. Neighbours come from
+    edge-padded copies, so a figure cut by the frame gets no line along the cut."""
+    H, W = zbuf.shape
     pp = np.pad(pbuf, th, mode="edge")
     zp = np.pad(zbuf, th, mode="edge")
     cp = np.pad(covered, th, mode="edge")
@@ -83,15 +107,4 @@ def render(pos, nrm, col, part, idx, size, center, span, yaw=-18.0, pitch=4.0, s
         pa, za, ca = pp[ys, xs], zp[ys, xs], cp[ys, xs]
         diff = (pa != pbuf) & (np.abs(za - zbuf) > 0.02) & covered & ca
         edge |= diff | (covered != ca)
-    alpha = covered.astype(np.float64)
-    grow = edge & ~covered
-    alpha = np.where(grow, 1.0, alpha)
-    line = np.where(covered[..., None], rgb * 0.35 + OUTLINE * 0.65, OUTLINE)
-    rgb = np.where(edge[..., None], line, rgb)
-    img = np.concatenate([rgb * alpha[..., None], alpha[..., None]], axis=2)
-    img = img.reshape(h, supersample, w, supersample, 4).mean(axis=(1, 3))
-    out = np.zeros_like(img)
-    a = img[..., 3:4]
-    out[..., :3] = np.where(a > 0, img[..., :3] / np.maximum(a, 1e-9), 0)
-    out[..., 3:4] = a
-    return Image.fromarray(np.round(out * 255).astype(np.uint8), "RGBA")
+    return edge

@@ -281,9 +281,92 @@ def skill_effects(row):
     return a, b, c
 
 
-def step(state, out, source, chars, tables):
+def all_effects(tables, chars):
+    """Every effect by its address (without the template extension): skills, attacks, transformations, common ones."""
+    fx = {}
+    for s in tables["SkillConst"]:
+        base = "Effects/skill/%d/normal/" % s["id"]
+        for name, doc in zip((s["artEffectA"], s["artEffectB"], s["artEffectC"]), skill_effects(s)):
+            fx[base + name] = doc
+    for r in tables["AttackConst"]:
+        col = ELEMENT_COLOURS.get(r["element"] + 1, ELEMENT_COLOURS[0])
+        fx["Effects/role/%d/%s/%s" % (r["id"], "shift" if r["shift"] else "normal", r["artEffectA"])] = effect("burst", "spark", col, 14, 0.5, (0.06, 0.18), (1.0, 2.5))
+    for h in chars["heroes"]:
+        fx["Effects/role/%d/shift/shift_%d" % (h["id"], h["id"])] = effect("ring", "star", ["#FFFFFF", "#FFE27A", "#FF9DB0"], 40, 1.4, (0.1, 0.3), (0.5, 2.0), -0.3, {"rise": 1.5})
+    common = {
+        "hurt2": effect("burst", "spark", ["#FFFFFF", "#FFE27A"], 16, 0.4, (0.05, 0.15), (2, 4), -2),
+        "ready_shift": effect("ring", "glow", ["#FFE27A", "#FF9DB0"], 12, 1.2, (0.2, 0.5), (0.1, 0.3), 0, {"loop": True}),
+        "ready_attack": effect("ring", "ring", ["#FFFFFF", "#FFE27A"], 2, 1.0, (0.8, 1.0), (0, 0), 0, {"loop": True}),
+        "buff": effect("rise", "heart", ["#FF9DB0", "#FFE27A"], 20, 1.0, (0.08, 0.16), (0.5, 1.2), 0.8),
+        "debuff": effect("rise", "spark", ["#A97BE8", "#5A2E6B"], 16, 1.0, (0.08, 0.16), (0.3, 0.8), -0.5),
+        "heal": effect("rise", "petal", ["#CFF2B8", "#7CC96A"], 18, 1.0, (0.08, 0.18), (0.5, 1.2), 0.5),
+        "summon": effect("ring", "star", ["#FFFFFF", "#BFE6FF", "#FFE27A"], 50, 1.6, (0.1, 0.35), (0.5, 3.0), 0.2, {"grow": 3.0}),
+        "transform": effect("ring", "petal", ["#FFD9E6", "#FFE27A", "#FFFFFF"], 60, 1.5, (0.1, 0.3), (1.0, 3.0), 0.4, {"spin": 2.0}),
+        "speedline": effect("lines", "glow", ["#FFFFFF"], 40, 0.6, (0.02, 0.04), (8, 14), 0, {"loop": True}),
+        "skill_c_2": effect("burst", "star", ["#FFFFFF", "#FFE27A"], 24, 0.7, (0.08, 0.22), (1.5, 3.2), -1.0),
+        "fb_battle_monster_broken": effect("burst", "spark", ["#C9C0AE", "#FFFFFF"], 30, 0.9, (0.08, 0.25), (1.0, 3.0), -2.0),
+    }
+    # Buff effects by effect type; the battle finds them by name ("buff_" and the type) among the common ones.
+    for t in range(1, 15):
+        col = [["#FFE27A"], ["#BFE6FF"], ["#7CC96A"], ["#A97BE8"], ["#F28C5A"]][t % 5]
+        common["buff_%d" % t] = effect("orbit", ["star", "heart", "spark", "petal"][t % 4], col + ["#FFFFFF"], 8, 2.0, (0.06, 0.12), (0.5, 0.8), 0, {"loop": True})
+    fx.update({"Effects/common/" + k: v for k, v in common.items()})
+    return fx
+
+
+def write_effects(out, fx):
+    made = {}
+    for key, doc in fx.items():
+        text = "\n".join(['<node name="%s">' % key.rsplit("/", 1)[1]] + doc["xml"] + ["</node>", ""])
+        rel = build.write(out, "files/effects/%s.xml" % key.replace("/", "_"), text)
+        made[key + EXT] = {"file": rel, "bundle": "effects", "deps": [doc["texture"]]}
+    return made
+
+
+def write_props(out, meshes, bundle, kind):
+    """meshes: asset key -> (file stem, mesh, extra fields of the model's extras)."""
+    import os
+
     import gltf
 
+    os.makedirs(os.path.join(out, "files/props"), exist_ok=True)
+    made = {}
+    for key, (stem, mesh, extras) in meshes.items():
+        rel = "files/props/%s.glb" % stem
+        gltf.write_static_glb(os.path.join(out, rel), stem.split("_", 1)[-1], mesh, dict({"kind": kind}, **extras))
+        made[key] = {"file": rel, "bundle": bundle}
+    return made
+
+
+def furniture_textures(out, tables):
+    """The texture that the house lays on each furniture model: its own palette, under the addresses the house
+    asks for (cached, uncached with ".png", and the material texture)."""
+    import gltf
+
+    made = {}
+    for it in tables["HouseItem"]:
+        _, png = gltf._palette(furniture(it["id"]).arrays()[2])
+        rel = build.write(out, "files/props/house_%s_texture.png" % it["texture"], png)
+        for key in ("Res/bundle/DollHouse/Texture/Model/%s", "Res/bundle/DollHouse/Texture/Model/%s.png", "DollHouse/Materials/Texture/%s"):
+            made[key % it["texture"]] = {"file": rel, "bundle": "dollhouse"}
+    return made
+
+
+def write_scene(out, doc, key):
+    deps = sorted({n["model"] for n in _walk(doc["nodes"]) if "model" in n} | {doc["sky"]} | ({doc["music"]} if "music" in doc else set()))
+    rel = build.write(out, "files/scenes/%s.json" % doc["name"], json.dumps(doc, ensure_ascii=False, indent=1))
+    return {key: {"file": rel, "bundle": "scenes", "deps": deps}}
+
+
+def character_base(out):
+    """The base character template: a node with the anchor points, in the engine's template form."""
+    anchors = dolls.standard_anchors(1.0)
+    lines = ['<node name="charactor">'] + ['  <node name="%s" pos="%g %g %g"/>' % (k, *v) for k, v in anchors.items()] + ["</node>", ""]
+    rel = build.write(out, "files/templates/charactor.xml", "\n".join(lines))
+    return {"CharaBox/charactor" + EXT: {"file": rel, "bundle": "models_hero"}}
+
+
+def step(state, out, source, chars, tables):
     code = build.code_fingerprint(*CODE)
     assets, names = {}, []
 
@@ -292,107 +375,19 @@ def step(state, out, source, chars, tables):
         names.append(name)
 
     for mood in art.MOODS:
-        def make_props(mood=mood):
-            made = {}
-            for pname, mesh in props(mood).items():
-                rel = "files/props/%s_%s.glb" % (mood, pname)
-                import os
-
-                os.makedirs(os.path.join(out, "files/props"), exist_ok=True)
-                gltf.write_static_glb(os.path.join(out, rel), pname, mesh, {"kind": "prop"})
-                made["Scenes/Props/%s/%s%s" % (mood, pname, EXT)] = {"file": rel, "bundle": "scenes"}
-            return made
-
-        run("props:" + mood, mood, make_props)
-
-    def make_hall_props():
-        import os
-
-        gltf.write_static_glb(os.path.join(out, "files/props/hall_stage.glb"), "stage", prop_stage(), {"kind": "prop"})
-        return {"Scenes/Props/hall/stage" + EXT: {"file": "files/props/hall_stage.glb", "bundle": "scenes"}}
-
-    run("props:hall", "hall", make_hall_props)
-
-    def make_furniture():
-        import os
-
-        made = {}
-        for it in tables["HouseItem"]:
-            rel = "files/props/house_%s.glb" % it["modelId"]
-            gltf.write_static_glb(os.path.join(out, rel), it["modelId"], furniture(it["id"]), {"kind": "furniture", "name": it["name"]})
-            made["Doll/Model/%s%s" % (it["modelId"], EXT)] = {"file": rel, "bundle": "dollhouse"}
-        return made
-
-    run("furniture", [(it["id"], it["modelId"]) for it in tables["HouseItem"]], make_furniture)
-
-    def scene_assets(doc, key):
-        deps = sorted({n["model"] for n in _walk(doc["nodes"]) if "model" in n} | {doc["sky"]} | ({doc["music"]} if "music" in doc else set()))
-        rel = build.write(out, "files/scenes/%s.json" % doc["name"], json.dumps(doc, ensure_ascii=False, indent=1))
-        return {key: {"file": rel, "bundle": "scenes", "deps": deps}}
-
+        run("props:" + mood, mood, lambda mood=mood: write_props(out, {"Scenes/Props/%s/%s%s" % (mood, p, EXT): ("%s_%s" % (mood, p), m, {}) for p, m in props(mood).items()}, "scenes", "prop"))
+    run("props:hall", "hall", lambda: write_props(out, {"Scenes/Props/hall/stage" + EXT: ("hall_stage", prop_stage(), {})}, "scenes", "prop"))
+    house = {"Doll/Model/%s%s" % (it["modelId"], EXT): ("house_%s" % it["modelId"], furniture(it["id"]), {"name": it["name"]}) for it in tables["HouseItem"]}
+    run("furniture", [(it["id"], it["modelId"], it["texture"]) for it in tables["HouseItem"]], lambda: dict(write_props(out, house, "dollhouse", "furniture"), **furniture_textures(out, tables)))
     for sid in [str(k) for k in range(1, 11)]:
-        run("scene:Fight_" + sid, sid, lambda sid=sid: scene_assets(battle_scene(sid, sid), "Fight_" + sid))
-    run("scene:Main", "Main", lambda: scene_assets(hall_scene(), "Main"))
-    run("scene:BeginGame", "BeginGame", lambda: scene_assets(begin_scene(), "BeginGame"))
-
-    def make_textures():
-        return {"Effects/Textures/%s" % k: {"file": build.save_png(out, "files/effects/tex_%s.png" % k, particle_texture(k)), "bundle": "effects"} for k in ("star", "petal", "heart", "ring", "glow", "spark")}
-
-    run("effect-textures", "tex", make_textures)
-
-    def make_effects():
-        made = {}
-
-        def put(key, doc):
-            name = key.rsplit("/", 1)[1]
-            text = "\n".join(['<node name="%s">' % name] + doc["xml"] + ["</node>", ""])
-            rel = build.write(out, "files/effects/%s.xml" % key.replace("/", "_"), text)
-            made[key + EXT] = {"file": rel, "bundle": "effects", "deps": [doc["texture"]]}
-
-        for s in tables["SkillConst"]:
-            a, b, c = skill_effects(s)
-            base = "Effects/skill/%d/normal/" % s["id"]
-            put(base + s["artEffectA"], a)
-            put(base + s["artEffectB"], b)
-            put(base + s["artEffectC"], c)
-        for r in tables["AttackConst"]:
-            col = ELEMENT_COLOURS.get(r["element"] + 1, ELEMENT_COLOURS[0])
-            folder = "shift" if r["shift"] else "normal"
-            put("Effects/role/%d/%s/%s" % (r["id"], folder, r["artEffectA"]), effect("burst", "spark", col, 14, 0.5, (0.06, 0.18), (1.0, 2.5)))
-        for h in chars["heroes"]:
-            put("Effects/role/%d/shift/shift_%d" % (h["id"], h["id"]), effect("ring", "star", ["#FFFFFF", "#FFE27A", "#FF9DB0"], 40, 1.4, (0.1, 0.3), (0.5, 2.0), -0.3, {"rise": 1.5}))
-        put("Effects/common/hurt2", effect("burst", "spark", ["#FFFFFF", "#FFE27A"], 16, 0.4, (0.05, 0.15), (2, 4), -2))
-        put("Effects/common/ready_shift", effect("ring", "glow", ["#FFE27A", "#FF9DB0"], 12, 1.2, (0.2, 0.5), (0.1, 0.3), 0, {"loop": True}))
-        put("Effects/common/ready_attack", effect("ring", "ring", ["#FFFFFF", "#FFE27A"], 2, 1.0, (0.8, 1.0), (0, 0), 0, {"loop": True}))
-        put("Effects/common/buff", effect("rise", "heart", ["#FF9DB0", "#FFE27A"], 20, 1.0, (0.08, 0.16), (0.5, 1.2), 0.8))
-        put("Effects/common/debuff", effect("rise", "spark", ["#A97BE8", "#5A2E6B"], 16, 1.0, (0.08, 0.16), (0.3, 0.8), -0.5))
-        put("Effects/common/heal", effect("rise", "petal", ["#CFF2B8", "#7CC96A"], 18, 1.0, (0.08, 0.18), (0.5, 1.2), 0.5))
-        put("Effects/common/summon", effect("ring", "star", ["#FFFFFF", "#BFE6FF", "#FFE27A"], 50, 1.6, (0.1, 0.35), (0.5, 3.0), 0.2, {"grow": 3.0}))
-        put("Effects/common/transform", effect("ring", "petal", ["#FFD9E6", "#FFE27A", "#FFFFFF"], 60, 1.5, (0.1, 0.3), (1.0, 3.0), 0.4, {"spin": 2.0}))
-        put("Effects/common/speedline", effect("lines", "glow", ["#FFFFFF"], 40, 0.6, (0.02, 0.04), (8, 14), 0, {"loop": True}))
-        put("Effects/common/skill_c_2", effect("burst", "star", ["#FFFFFF", "#FFE27A"], 24, 0.7, (0.08, 0.22), (1.5, 3.2), -1.0))
-        put("Effects/common/fb_battle_monster_broken", effect("burst", "spark", ["#C9C0AE", "#FFFFFF"], 30, 0.9, (0.08, 0.25), (1.0, 3.0), -2.0))
-        # Buff effects by effect type; the battle finds them by name ("buff_" and the type) among the common ones.
-        for t in range(1, 15):
-            col = [["#FFE27A"], ["#BFE6FF"], ["#7CC96A"], ["#A97BE8"], ["#F28C5A"]][t % 5]
-            put("Effects/common/buff_%d" % t, effect("orbit", ["star", "heart", "spark", "petal"][t % 4], col + ["#FFFFFF"], 8, 2.0, (0.06, 0.12), (0.5, 0.8), 0, {"loop": True}))
-        return made
-
-    run("effects", [tables["SkillConst"], tables["AttackConst"], [h["id"] for h in chars["heroes"]]], make_effects)
-
-    def make_movie():
-        return movie(out, chars)
-
-    run("movie", [chars["heroes"][:3], chars["monsters"][-2:]], make_movie)
-
-    def make_character_base():
-        # The base character template: a node with the anchor points, in the engine's template form.
-        anchors = dolls.standard_anchors(1.0)
-        lines = ['<node name="charactor">'] + ['  <node name="%s" pos="%g %g %g"/>' % (k, *v) for k, v in anchors.items()] + ["</node>", ""]
-        rel = build.write(out, "files/templates/charactor.xml", "\n".join(lines))
-        return {"CharaBox/charactor" + EXT: {"file": rel, "bundle": "models_hero"}}
-
-    run("character-base", "charactor", make_character_base)
+        run("scene:Fight_" + sid, sid, lambda sid=sid: write_scene(out, battle_scene(sid, sid), "Fight_" + sid))
+    run("scene:Main", "Main", lambda: write_scene(out, hall_scene(), "Main"))
+    run("scene:BeginGame", "BeginGame", lambda: write_scene(out, begin_scene(), "BeginGame"))
+    textures = ("star", "petal", "heart", "ring", "glow", "spark")
+    run("effect-textures", "tex", lambda: {"Effects/Textures/%s" % k: {"file": build.save_png(out, "files/effects/tex_%s.png" % k, particle_texture(k)), "bundle": "effects"} for k in textures})
+    run("effects", [tables["SkillConst"], tables["AttackConst"], [h["id"] for h in chars["heroes"]]], lambda: write_effects(out, all_effects(tables, chars)))
+    run("movie", [chars["heroes"][:3], chars["monsters"][-2:]], lambda: movie(out, chars))
+    run("character-base", "charactor", lambda: character_base(out))
     return assets, names
 
 

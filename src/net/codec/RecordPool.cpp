@@ -38,7 +38,7 @@ struct Lists {
 
 thread_local Lists t_lists;
 
-size_t ClassOf(size_t bytes) { return (bytes + kGrain - 1) / kGrain - 1; }
+[[maybe_unused]] size_t ClassOf(size_t bytes) { return (bytes + kGrain - 1) / kGrain - 1; }
 
 }  // namespace
 
