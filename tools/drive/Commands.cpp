@@ -125,12 +125,12 @@ bool Drive::Line(const std::string& line, std::string& why) {
     auto& top = DriveHooks::Get().topScreen;
     if (!top) return why = "screen needs the screen stack (DriveHooks::topScreen is not set)", false;
     if (WaitUntil([&] { return top() == arg(1); }, kPatience)) return true;
-    return why = "the top screen is " + top(), false;
+    return why = "the top screen is " + (top().empty() ? std::string("none") : top()), false;
   }
   if (cmd == "open") {
     auto& openers = DriveHooks::Get().openers;
     auto it = openers.find(arg(1));
-    if (it == openers.end()) return why = "no opener for " + arg(1), false;
+    if (it == openers.end()) return why = "no screen " + arg(1) + " is registered to open", false;
     it->second();
     Step();
     return true;

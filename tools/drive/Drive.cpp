@@ -256,7 +256,7 @@ std::string Drive::Stats() {
 void Drive::Fail(int lineNo, const std::string& line, const std::string& why) {
   out() << "drive: line " << lineNo << " did not hold: " << line << "\n  " << why << "\n  visible texts:";
   for (const auto& e : app_.ui().Report())
-    if (!e.text.empty()) out() << " \"" << e.text << "\"";
+    if (!e.text.empty() && e.kind == "label") out() << " \"" << e.text << "\"";
   out() << "\n  last calls:\n";
   const auto& log = sandbox_->calls().Log();
   for (size_t i = log.size() > 8 ? log.size() - 8 : 0; i < log.size(); ++i)
