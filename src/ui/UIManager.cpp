@@ -5,7 +5,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Clock.h"
+#include "engine/widgets/Layout.h"
 #include "engine/widgets/UiRoot.h"
+#include "engine/widgets/Widget.h"
 #include "ui/MsgToast.h"
 #include "ui/Screens.h"
 #include "ui/StaticModel.h"
@@ -362,7 +364,14 @@ void UIManager::ResetAll() {
 
 void UIManager::ReadAttributes(const Attributes& attrs) { isInGame = attrs.Bool("in-game", isInGame); }
 
-void UIManager::Awake() { instance_ = Ref<UIManager>(this); }
+void UIManager::Awake() {
+  instance_ = Ref<UIManager>(this);
+  // Screens, pop-ups and the top bar anchor to the manager's node, which covers the visible area.
+  if (!node().GetComponent<Widget>()) {
+    node().AddComponent<Frame>();
+    node().AddComponent<Anchor>().side = AnchorSide::Stretch;
+  }
+}
 
 void UIManager::OnDestroy() {
   if (instance_.get() == this) instance_ = {};

@@ -125,12 +125,16 @@ TEST_F(Dialog, AwardGridPlacementAndCellsWithoutADefinition) {
     int n;
     float dx, y;
   };
+  dialog.Show("奖励", std::vector<AwardItem>{});
+  const float home = Part("grid")->localPosition().x - 32;
+  View().DoDestory();
+  Settle();
   for (Case c : {Case{0, 32, 0}, Case{1, 0, 0}, Case{4, -96, 0}, Case{6, -100, 30}, Case{9, 0, 30}}) {
     SCOPED_TRACE(c.n);
     std::vector<AwardItem> list(c.n, AwardItem{1, 1001, 2});
     dialog.Show("奖励", list);
     Node* grid = Part("grid");
-    EXPECT_FLOAT_EQ(grid->localPosition().x, c.dx);
+    EXPECT_FLOAT_EQ(grid->localPosition().x, home + c.dx);
     if (c.n <= 8) EXPECT_FLOAT_EQ(grid->localPosition().y, c.y);
     EXPECT_EQ(grid->childCount(), c.n + 1);  // the hidden cell template stays
     View().DoDestory();

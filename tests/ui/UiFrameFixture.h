@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -101,6 +102,7 @@ class UiFrameTest : public ::testing::Test {
     UiHooks::topBarAmounts = nullptr;
     UiHooks::showCharge = nullptr;
     AwardLooks::lookup = nullptr;
+    UiHooks::onTearDown.Clear();
   }
 
   // A fresh scene: the UI root and its manager, as the scene system makes them.
@@ -146,6 +148,13 @@ class UiFrameTest : public ::testing::Test {
   static bool BarShown() {
     Ref<Node> bar = StaticModelController::staticModel();
     return bar && bar->activeInHierarchy();
+  }
+
+  static std::string OutDir() {
+    const char* env = std::getenv("MB_TEST_OUT");
+    std::string dir = env && *env ? env : (std::filesystem::temp_directory_path() / "mb-ui").string();
+    std::filesystem::create_directories(dir);
+    return dir;
   }
 
   UiRoot* root = nullptr;
