@@ -44,18 +44,23 @@ struct Screen {
     }();
     UiAtlases::Add(theme);
     WidgetElements::Register();
+    Templates::SetSource([](std::string_view path) -> std::optional<std::string> {
+      if (path == "bench/row") return std::string(kRow);
+      return std::nullopt;
+    });
     Ref<Node> n = Node::Create("UI");
     root = &n->AddComponent<UiRoot>();
     root->SetScreenSize(1920, 1080);
     Ref<Node> screen = Templates::InstantiateText(kScreen, "bench.xml", n.get());
     rows = screen->FindDeep("rows");
   }
+  // As screens load their cells: by path, the parsed template kept after the first use.
   void Fill() {
-    for (int i = 0; i < 50; ++i) Templates::InstantiateText(kRow, "row.xml", rows);
+    for (int i = 0; i < 50; ++i) Templates::Instantiate("bench/row", rows);
   }
   // As lists make their cells: one row from the template, the others copied from it.
   void FillByCloning() {
-    Ref<Node> first = Templates::InstantiateText(kRow, "row.xml", rows);
+    Ref<Node> first = Templates::Instantiate("bench/row", rows);
     for (int i = 1; i < 50; ++i) Node::Instantiate(*first, rows);
   }
   int Widgets() const { return static_cast<int>(rows->GetComponentsInChildren<Widget>(true).size()); }

@@ -25,6 +25,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string* error)
   }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -80,97 +81,114 @@ void Window::Handle(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_LEAVE) f.hasHover = false;
       break;
     case SDL_MOUSEMOTION:
-      f.hover = MousePixels(e.motion.x, e.motion.y), f.hasHover = true;
-      if (mouseDown_) input_.Pointer(0, PointerPhase::Move, f.hover);
-      if (rightDown_) {
-        f.twist += (f.hover.x - rightLast_.x) * kTwistDegreesPerPixel;
-        rightLast_ = f.hover;
-      }
-      break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      Vec2 p = MousePixels(e.button.x, e.button.y);
-      bool down = e.type == SDL_MOUSEBUTTONDOWN;
-      if (e.button.button == SDL_BUTTON_LEFT) {
-        mouseDown_ = down;
-        input_.Pointer(0, down ? PointerPhase::Down : PointerPhase::Up, p);
-      } else if (e.button.button == SDL_BUTTON_RIGHT) {
-        rightDown_ = down, rightLast_ = p;
-      }
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+      HandleMouse(e);
       break;
-    }
-    case SDL_MOUSEWHEEL: {
-      float steps = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f);
-      f.wheel += steps;
-      f.pinch *= std::pow(kPinchPerWheelStep, steps);
-      break;
-    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-      Vec2 p{e.tfinger.x * pixelWidth_, (1 - e.tfinger.y) * pixelHeight_};
-      PointerPhase ph = e.type == SDL_FINGERDOWN ? PointerPhase::Down
-                        : e.type == SDL_FINGERUP ? PointerPhase::Up
-                                                 : PointerPhase::Move;
-      input_.Pointer(1 + static_cast<int>(e.tfinger.fingerId & 0x3FFFFFFF), ph, p);
-      break;
-    }
+    case SDL_FINGERUP:
     case SDL_MULTIGESTURE:
-      f.pinch *= 1 + e.mgesture.dDist * 2;
-      f.twist += e.mgesture.dTheta * Mathf::kRad2Deg;
+      HandleTouch(e);
       break;
-    case SDL_KEYDOWN: {
-      bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
-      switch (e.key.keysym.sym) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-          f.back = true;
-          break;
-        case SDLK_BACKSPACE:
-          f.keys.push_back(Key::Backspace);
-          break;
-        case SDLK_DELETE:
-          f.keys.push_back(Key::Delete);
-          break;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-          f.keys.push_back(Key::Enter);
-          break;
-        case SDLK_LEFT:
-          f.keys.push_back(Key::Left);
-          break;
-        case SDLK_RIGHT:
-          f.keys.push_back(Key::Right);
-          break;
-        case SDLK_HOME:
-          f.keys.push_back(Key::Home);
-          break;
-        case SDLK_END:
-          f.keys.push_back(Key::End);
-          break;
-        case SDLK_TAB:
-          f.keys.push_back(Key::Tab);
-          break;
-        case SDLK_v:
-          if (ctrl) f.keys.push_back(Key::Paste);
-          break;
-        case SDLK_c:
-          if (ctrl) f.keys.push_back(Key::Copy);
-          break;
-        case SDLK_a:
-          if (ctrl) f.keys.push_back(Key::SelectAll);
-          break;
-        default:
-          break;
-      }
+    case SDL_KEYDOWN:
+      HandleKey(e);
       break;
-    }
     case SDL_TEXTINPUT:
       f.text += e.text.text;
       f.composition.clear(), f.compositionChanged = true;
       break;
     case SDL_TEXTEDITING:
       f.composition = e.edit.text, f.compositionCursor = e.edit.start, f.compositionChanged = true;
+      break;
+    default:
+      break;
+  }
+}
+
+// The mouse is pointer 0 with its left button; the right button twists and the wheel scrolls and pinches.
+void Window::HandleMouse(const SDL_Event& e) {
+  InputFrame& f = input_.pending();
+  if (e.type == SDL_MOUSEMOTION) {
+    f.hover = MousePixels(e.motion.x, e.motion.y), f.hasHover = true;
+    if (mouseDown_) input_.Pointer(0, PointerPhase::Move, f.hover);
+    if (rightDown_) {
+      f.twist += (f.hover.x - rightLast_.x) * kTwistDegreesPerPixel;
+      rightLast_ = f.hover;
+    }
+  } else if (e.type == SDL_MOUSEWHEEL) {
+    float steps = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f);
+    f.wheel += steps;
+    f.pinch *= std::pow(kPinchPerWheelStep, steps);
+  } else {
+    Vec2 p = MousePixels(e.button.x, e.button.y);
+    bool down = e.type == SDL_MOUSEBUTTONDOWN;
+    if (e.button.button == SDL_BUTTON_LEFT) {
+      mouseDown_ = down;
+      input_.Pointer(0, down ? PointerPhase::Down : PointerPhase::Up, p);
+    } else if (e.button.button == SDL_BUTTON_RIGHT) {
+      rightDown_ = down, rightLast_ = p;
+    }
+  }
+}
+
+// Fingers are pointers 1 and up; two-finger gestures pinch and twist.
+void Window::HandleTouch(const SDL_Event& e) {
+  InputFrame& f = input_.pending();
+  if (e.type == SDL_MULTIGESTURE) {
+    f.pinch *= 1 + e.mgesture.dDist * 2;
+    f.twist += e.mgesture.dTheta * Mathf::kRad2Deg;
+    return;
+  }
+  Vec2 p{e.tfinger.x * pixelWidth_, (1 - e.tfinger.y) * pixelHeight_};
+  PointerPhase ph = e.type == SDL_FINGERDOWN ? PointerPhase::Down
+                    : e.type == SDL_FINGERUP ? PointerPhase::Up
+                                             : PointerPhase::Move;
+  input_.Pointer(1 + static_cast<int>(e.tfinger.fingerId & 0x3FFFFFFF), ph, p);
+}
+
+void Window::HandleKey(const SDL_Event& e) {
+  InputFrame& f = input_.pending();
+  bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
+  switch (e.key.keysym.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      f.back = true;
+      break;
+    case SDLK_BACKSPACE:
+      f.keys.push_back(Key::Backspace);
+      break;
+    case SDLK_DELETE:
+      f.keys.push_back(Key::Delete);
+      break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      f.keys.push_back(Key::Enter);
+      break;
+    case SDLK_LEFT:
+      f.keys.push_back(Key::Left);
+      break;
+    case SDLK_RIGHT:
+      f.keys.push_back(Key::Right);
+      break;
+    case SDLK_HOME:
+      f.keys.push_back(Key::Home);
+      break;
+    case SDLK_END:
+      f.keys.push_back(Key::End);
+      break;
+    case SDLK_TAB:
+      f.keys.push_back(Key::Tab);
+      break;
+    case SDLK_v:
+      if (ctrl) f.keys.push_back(Key::Paste);
+      break;
+    case SDLK_c:
+      if (ctrl) f.keys.push_back(Key::Copy);
+      break;
+    case SDLK_a:
+      if (ctrl) f.keys.push_back(Key::SelectAll);
       break;
     default:
       break;

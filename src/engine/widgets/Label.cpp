@@ -9,8 +9,10 @@
 #include "engine/widgets/UiRoot.h"
 
 namespace {
-constexpr int kMinPixelSize = 6;  // shrinking stops here; smaller text is unreadable anyway
-}
+// Shrinking stops at the look's smallest text (15 units, or the label's own size if it asks for less): text that
+// still does not fit is reported as overflowing, so a box too small for its text shows up instead of going unread.
+constexpr float kMinShrinkUnits = 15;
+}  // namespace
 
 void Label::TextChanged() {
   layoutDirty_ = true;
@@ -108,8 +110,9 @@ void Label::Relayout(float scale) {
   layout_ = LayoutText(styled, st, &breaks_);
   overflow_flag_ = false;
   if (overflow_ == LabelOverflow::Shrink) {
-    while ((layout_.height > boxH + 0.5f || layout_.width > boxW + 0.5f) && st.pixelSize > kMinPixelSize) {
-      st.pixelSize = std::max(kMinPixelSize, static_cast<int>(st.pixelSize * 0.9f));
+    int minPixels = std::max(1, static_cast<int>(std::lround(std::min(fontSize_, kMinShrinkUnits) * scale)));
+    while ((layout_.height > boxH + 0.5f || layout_.width > boxW + 0.5f) && st.pixelSize > minPixels) {
+      st.pixelSize = std::max(minPixels, static_cast<int>(st.pixelSize * 0.9f));
       layout_ = LayoutText(styled, st, &breaks_);
     }
     overflow_flag_ = layout_.height > boxH + 0.5f || layout_.width > boxW + 0.5f;

@@ -1,7 +1,7 @@
 // Label: text in a box. Colour tags ("[956A44]...[-]", 6 or 8 digits), Chinese line breaking, alignment, an
-// outline, and a choice of what happens when the text does not fit: shrink it, cut it, grow the box's height, or
-// size the box to the text. Glyphs are made at the pixel size the label is drawn at. A Typewriter shows the text
-// a character at a time.
+// outline, and a choice of what happens when the text does not fit: shrink it (down to 15 units at most, after
+// which it counts as overflowing), cut it, grow the box's height, or size the box to the text. Glyphs are made at the
+// pixel size the label is drawn at. A Typewriter shows the text a character at a time.
 #pragma once
 #include <string>
 

@@ -330,13 +330,23 @@ bool UiRoot::TapPoint(const Node& target, Vec2& pixel, std::string* why) {
 
 std::vector<UiReportEntry> UiRoot::Report() {
   Prepare();
+  // What shows: on the screen and inside its panels' clips (a missing sprite is reported wherever it is).
+  std::unordered_map<const Widget*, bool> shows;
+  PixelRect screen{0, 0, pixelWidth_, pixelHeight_, true};
+  for (const Item& it : lastItems_) {
+    PixelRect r = PixelBounds(it.build.toPixels, it.widget->LocalRect()).Intersect(screen);
+    r = r.Intersect(lastClips_[size_t(it.panel)]);
+    shows[it.widget] = r.w > 0 && r.h > 0;
+  }
   std::vector<UiReportEntry> out;
   std::function<void(Node&, const std::string&, float)> walk = [&](Node& n, const std::string& path, float alpha) {
     if (!n.activeInHierarchy()) return;
     if (Panel* p = n.GetComponent<Panel>(); p && p->enabled()) alpha *= p->alpha();
     std::string here = path.empty() ? n.name : path + "/" + n.name;
     Widget* w = n.GetComponent<Widget>();
-    if (w && w->enabled() && alpha > 0 && w->alpha() > 0)
+    auto seen = w ? shows.find(w) : shows.end();
+    bool visible = seen != shows.end() && seen->second && w->alpha() > 0;
+    if (w && w->enabled() && alpha > 0 && (visible || !w->missingSprite().empty()))
       out.push_back({here, w->kind(), w->shownText(), w->UiRect(), w->overflowing(), w->missingSprite()});
     for (auto& ch : n.children()) walk(*ch, here, alpha);
   };

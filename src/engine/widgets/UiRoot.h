@@ -84,7 +84,8 @@ class UiRoot : public Component {
   int drawCalls() const { return list_.DrawCalls(); }
   uint64_t rebuilds() const { return rebuilds_; }
 
-  // What is visible: every drawn widget, with names, texts and rectangles.
+  // What is visible: every widget on screen and inside its clips, with names, texts and rectangles; and every
+  // sprite that names a sprite no atlas has, wherever it is.
   std::vector<UiReportEntry> Report();
   static std::string ReportJson(const std::vector<UiReportEntry>& entries);
 

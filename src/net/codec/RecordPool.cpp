@@ -1,14 +1,18 @@
 #include "net/codec/RecordPool.h"
 
 #include <new>
-#include <vector>
 
 namespace {
 
+// The address sanitizer must see every block freed, so it gets the general allocator alone.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define MB_POOL_OFF 1  // the address sanitizer must see every block freed
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
 #endif
+#else
+constexpr bool kPooled = true;
 #endif
 
 constexpr size_t kGrain = 16;
@@ -34,16 +38,15 @@ struct Lists {
 
 thread_local Lists t_lists;
 
-size_t ClassOf(size_t bytes) { return (bytes + kGrain - 1) / kGrain - 1; }
+[[maybe_unused]] size_t ClassOf(size_t bytes) { return (bytes + kGrain - 1) / kGrain - 1; }
 
 }  // namespace
 
 namespace RecordPool {
 
 void* Allocate(size_t bytes) {
-#ifndef MB_POOL_OFF
   size_t c = ClassOf(bytes);
-  if (c < kClasses) {
+  if (kPooled && c < kClasses) {
     if (FreeBlock* b = t_lists.head[c]) {
       t_lists.head[c] = b->next;
       --t_lists.count[c];
@@ -51,21 +54,18 @@ void* Allocate(size_t bytes) {
     }
     return ::operator new((c + 1) * kGrain);
   }
-#endif
   return ::operator new(bytes);
 }
 
 void Deallocate(void* p, size_t bytes) noexcept {
-#ifndef MB_POOL_OFF
   size_t c = ClassOf(bytes);
-  if (c < kClasses && t_lists.count[c] < kKeepPerClass) {
+  if (kPooled && c < kClasses && t_lists.count[c] < kKeepPerClass) {
     auto* b = static_cast<FreeBlock*>(p);
     b->next = t_lists.head[c];
     t_lists.head[c] = b;
     ++t_lists.count[c];
     return;
   }
-#endif
   ::operator delete(p);
 }
 

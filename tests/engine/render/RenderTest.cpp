@@ -274,3 +274,43 @@ TEST(Offscreen, DrawsSpritesTextAndAPassAndReadsThemBack) {
   EXPECT_TRUE(shot.SavePng(path, &error)) << error;
   EXPECT_EQ(Image::Load(path).Pixel(370, 270 - 64), gold);
 }
+
+// A render target's picture (rows from the bottom) shown through a sprite mesh stays the right way up.
+TEST(Offscreen, ARenderTargetShownAsAPictureIsUpright) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  RenderTarget scene, screen;
+  ASSERT_TRUE(scene.Resize(64, 64));
+  ASSERT_TRUE(screen.Resize(64, 64));
+  auto quad = [](DrawList& list, Texture* t, float y0, float y1, uint32_t rgba, const SpriteDraw* s = nullptr) {
+    Geometry g;
+    if (s) {
+      BuildSprite(*s, g);
+    } else {
+      SpriteDraw d;
+      d.width = 64, d.height = y1 - y0;
+      d.transform = Affine2::Translate(0, y0);
+      d.rgba = rgba;
+      BuildSprite(d, g);
+    }
+    g.Append(list, t);
+  };
+  DrawList a;
+  quad(a, Texture::White().get(), 32, 64, 0xFF0000FFu);  // red on top (y up)
+  quad(a, Texture::White().get(), 0, 32, 0xFFFF0000u);   // blue below
+  scene.Bind();
+  a.Render(64, 64);
+  DrawList b;
+  SpriteDraw pic;
+  pic.width = pic.height = 64;
+  pic.textureWidth = pic.textureHeight = 64;
+  pic.upsideDown = scene.texture()->upsideDown();
+  quad(b, scene.texture().get(), 0, 0, 0, &pic);
+  screen.Bind();
+  b.Render(64, 64);
+  Image shot = screen.Read();
+  RenderTarget::Unbind(64, 64);
+  EXPECT_EQ(shot.Pixel(32, 8) >> 8, 0xFF0000u);   // row 8 from the top: red
+  EXPECT_EQ(shot.Pixel(32, 56) >> 8, 0x0000FFu);  // near the bottom: blue
+}

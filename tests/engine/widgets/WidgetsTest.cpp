@@ -60,10 +60,11 @@ TEST_F(UiTest, AnchorsPinToParentEdgesAndLayoutsArrangeChildren) {
 
 TEST_F(UiTest, LabelsShrinkClampGrowAndFit) {
   Ref<Node> n = Build(R"(<frame>
-      <label name="shrink" size="80 30" text="收集了一整夜星光的水晶" font-size="20"/>
+      <label name="shrink" size="80 30" text="星光的水晶" font-size="20"/>
       <label name="clamp" size="80 30" overflow="clamp" text="收集了一整夜星光的水晶" font-size="20"/>
       <label name="grow" size="80 30" overflow="grow" text="收集了一整夜星光的水晶" font-size="20"/>
       <label name="fit" overflow="fit" text="[956A44]出售[-]" font-size="20"/>
+      <label name="tiny" size="60 30" text="收集了一整夜星光的水晶" font-size="20"/>
     </frame>)");
   root->Prepare();
   auto label = [&](const char* name) { return n->Find(name)->GetComponent<Label>(); };
@@ -73,6 +74,8 @@ TEST_F(UiTest, LabelsShrinkClampGrowAndFit) {
   EXPECT_GT(label("grow")->height(), 60);
   EXPECT_FALSE(label("grow")->overflowing());
   EXPECT_NEAR(label("fit")->width(), 40, 3);  // two ideographs; the tags take no room
+  // Shrinking stops at 15 units: a box far too small for its text is an overflow, not unreadable text.
+  EXPECT_TRUE(label("tiny")->overflowing());
   // The report names the overflowing label and gives texts without tags.
   bool sawClamp = false, sawFit = false;
   for (auto& e : root->Report()) {
@@ -206,6 +209,23 @@ TEST_F(UiTest, TogglesInAGroupTurnOffBeforeTheNextTurnsOn) {
   Tap(*n->Find("tabs")->Find("tab2"));
   EXPECT_EQ(picked, 2);
   EXPECT_EQ(tabs->selected(), 2);
+}
+
+// Lists copy their cells: a copied toggle switches its own cell's page, whether the original had started or not.
+TEST_F(UiTest, ACopiedToggleSwitchesItsOwnLinkedNode) {
+  Ref<Node> list = Build(R"(<column name="list"/>)");
+  Ref<Node> cell = Build(R"(<frame name="cell"><toggle name="t" linked="page"/><frame name="page"/></frame>)");
+  cell->SetParent(list.get());
+  Ref<Node> early = Node::Instantiate(*cell, list.get());  // before the original starts
+  Frame();
+  Ref<Node> late = Node::Instantiate(*cell, list.get());  // after
+  Frame();
+  for (Node* c : {cell.get(), early.get(), late.get()}) {
+    c->Find("t")->GetComponent<Toggle>()->Set(true);
+    for (Node* other : {cell.get(), early.get(), late.get()})
+      EXPECT_EQ(other->Find("page")->activeSelf(), other == c) << c->name << " set, " << other->name << " seen";
+    c->Find("t")->GetComponent<Toggle>()->Set(false);
+  }
 }
 
 TEST_F(UiTest, BarsSlidersAndScrollBars) {
@@ -381,7 +401,8 @@ TEST_F(UiTest, ReportNamesMissingSpritesAndTemplatesRefuseBadAttributes) {
   EXPECT_NE(UiRoot::ReportJson(root->Report()).find("\"missing\":\"no_such\""), std::string::npos);
   std::string error;
   for (const char* bad : {R"(<label txet="x"/>)", R"(<sprite anchor="upper"/>)", R"(<label overflow="wrap"/>)",
-                          R"(<frame margin="3 3"/>)", R"(<frame hit="maybe"/>)"}) {
+                          R"(<frame margin="3 3"/>)", R"(<frame hit="maybe"/>)", R"(<label outline="thick"/>)",
+                          R"(<button outline=""/>)", R"(<label outline="2 #8A5A1E 3"/>)"}) {
     error.clear();
     EXPECT_FALSE(Templates::InstantiateText(bad, "bad.xml", rootNode, &error)) << bad;
     EXPECT_NE(error.find("bad.xml:"), std::string::npos) << error;
@@ -437,6 +458,11 @@ TEST_F(UiTest, TapPointsFindVisibleTextAndSayWhyATargetCannotBeTapped) {
   EXPECT_TRUE(root->TapPoint(*n->FindDeep("inside"), p, &why)) << why;
   EXPECT_FALSE(root->TapPoint(*n->FindDeep("below"), p, &why));
   EXPECT_EQ(why, "clipped");
+  // The report lists what shows: the clipped and the off-screen are left out.
+  std::string report = UiRoot::ReportJson(root->Report());
+  EXPECT_NE(report.find("里面"), std::string::npos);
+  EXPECT_EQ(report.find("外面"), std::string::npos);
+  EXPECT_EQ(report.find("远处"), std::string::npos);
   // The mouse over a widget, and not over the empty backdrop.
   InputFrame f;
   f.hasHover = true;
@@ -462,4 +488,32 @@ TEST_F(UiTest, ANodeWithOnlyAListenerStopsCatchingOnceDestroyed) {
   Frame();
   EXPECT_GT(root->rebuilds(), before);  // the dead node is noticed, not read
   EXPECT_EQ(root->HitTest(centre), nullptr);
+}
+
+TEST_F(UiTest, DraggingAnItemMovesItFromOneGridToAnotherAndBackHome) {
+  Ref<Node> n = Build(R"(<frame>
+      <grid name="list" columns="3" cell="100 100" pos="-300 100">
+        <sprite name="a" sprite="cell" size="90 90" drag="move"/>
+        <sprite name="b" sprite="cell" size="90 90" drag="move"/>
+      </grid>
+      <sprite name="team" sprite="well" size="300 120" pos="150 -150" drop-surface="true">
+        <grid name="slots" columns="3" cell="100 100"/>
+      </sprite>
+    </frame>)");
+  Frame();
+  Node* list = n->Find("list");
+  Vec2 bHome = PixelOf(*n->FindDeep("b"));
+  Node* a = n->FindDeep("a");
+  Drag(PixelOf(*a), PixelOf(*n->Find("team")));
+  EXPECT_EQ(a->parent(), n->FindDeep("slots"));  // it landed in the team's grid
+  EXPECT_EQ(list->childCount(), 1);
+  Frame();
+  EXPECT_LT(PixelOf(*n->FindDeep("b")).x, bHome.x);  // the list closed the gap
+  // Released over nothing that takes it, an item goes back where it was.
+  Node* b = n->FindDeep("b");
+  Vec2 before = PixelOf(*b);
+  Drag(before, before + Vec2{0, -300});
+  EXPECT_EQ(b->parent(), list);
+  Frame();
+  EXPECT_NEAR(PixelOf(*b).x, before.x, 0.5f);
 }

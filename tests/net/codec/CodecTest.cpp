@@ -417,3 +417,16 @@ TEST(Codec, ReaderViewsAndCopies) {
   owned.reset();
   EXPECT_EQ(copy.ReceiveInt(), 3);
 }
+
+TEST(Packet, ChunksJoinWithoutThePrefix) {
+  // A packet of 10 bytes arriving in three pieces, the prefix itself split.
+  std::vector<Bytes> chunks = {{10, 0}, {0, 0, 7, 0, 0}, {0, 1, 2}};
+  ReceiveMsg rm(10, chunks);
+  EXPECT_EQ(rm.Remaining(), 10u) << "the buffer is as long as the prefix says";
+  EXPECT_EQ(rm.ReceiveInt(), 7);
+  EXPECT_EQ(rm.ReceiveByte(), 1);
+  EXPECT_EQ(rm.ReceiveByte(), 2);
+  EXPECT_EQ(rm.ReceiveInt(), 0) << "then the zeros that stand for the prefix";
+  EXPECT_THROW(ReceiveMsg(11, chunks), WireError);
+  EXPECT_THROW(ReceiveMsg(3, {{3, 0, 0}}), WireError);
+}

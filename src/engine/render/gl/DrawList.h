@@ -25,8 +25,10 @@ struct PixelRect {
   PixelRect Intersect(const PixelRect& o) const;
 };
 
-// What a pass is told when its turn comes. GL state is the 2D renderer's: the pass may change anything (depth
-// test, program, viewport); the 2D renderer restores its own state after the pass returns.
+// What a pass is told when its turn comes. GL state is the 2D renderer's: the pass may change program, buffers,
+// textures, depth test, blending, viewport and scissor, and the 2D renderer sets its own again after the pass
+// returns. It must leave the frame buffer it was given bound (draw to a RenderTarget first and show its texture
+// with a Picture when a 3D view needs its own buffer). Clear the depth buffer inside the viewport before use.
 struct DrawPassContext {
   PixelRect clip;      // the holding panel's clip, already set as the scissor when `on`
   PixelRect viewport;  // where the pass should draw, in target pixels
