@@ -3,6 +3,7 @@
 #include "engine/scene/Template.h"
 #include "ui/GotoHelper.h"
 #include "ui/MessageController.h"
+#include "ui/MessageItem.h"
 #include "ui/MsgToast.h"
 #include "ui/StaticModel.h"
 #include "ui/UIManager.h"
@@ -13,6 +14,8 @@ void Register() {
   Templates::RegisterComponent<UIManager>("UIManager");
   Templates::RegisterComponent<MessagerView>("MessagerView");
   Templates::RegisterComponent<MsgToastView>("MsgToastView");
+  Templates::RegisterComponent<MessageItemView>("MessageItemView");
+  Templates::RegisterComponent<MessageItemTextView>("MessageItemTextView");
   Templates::RegisterComponent<StaticModelView>("StaticModelView");
   Templates::RegisterComponent<MainPageNavigator>("MainPageNavigator");
 }

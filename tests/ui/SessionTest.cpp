@@ -1,6 +1,7 @@
 // Log-out and a second login through the seams, the heartbeat, and a screenshot of the common pop-ups.
 #include "UiFrameFixture.h"
 #include "engine/render/gl/GlContext.h"
+#include "ui/MessageItem.h"
 
 namespace {
 
@@ -128,6 +129,14 @@ TEST_F(Look, DialogToastTopBarAndRewardsOnTheTheme) {
   Wait(0.5);
   ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/rewards.png", &error)) << error;
   MessageController::Get().view()->DoDestory();
+  Wait(0.5);
+  MessageItemController::adTickets = [] { return int64_t(3); };
+  MessageItemController::Get().ShowDoubleAward({{1, 1, 1200}, {1, 2, 50}, {1, 3, 3}, {1, 4, 8}, {1, 5, 2}, {1, 1, 300}},
+                                               {}, {});
+  Wait(0.5);
+  ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/reward-double.png", &error)) << error;
+  MessageItemController::Get().view()->DoDestory();
+  MessageItemController::adTickets = nullptr;
   Wait(0.5);
   MsgToastController::Show("背包已满，请先整理背包");
   Wait(0.5);
