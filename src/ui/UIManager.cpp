@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Global.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Clock.h"
 #include "engine/widgets/Layout.h"
@@ -357,7 +358,7 @@ void UIManager::ResetAll() {
   lock_ = preLock_ = nullptr;
   nextSceneName_.reset();
   nextSceneObject_.reset();
-  ignoreOp = false;
+  Global::ignoreOp = false;
   UILoading::Reset();
   StaticModelController::ResetAll();
 }
@@ -398,8 +399,8 @@ void UIManager::InitUIList() {
     return;
   }
   if (!isInGame) {
-    CreateFirstMoudle(Screens::Create(ignoreOp ? "LoadingButtonController" : "OPController"));
-    ignoreOp = true;
+    CreateFirstMoudle(Screens::Create(Global::ignoreOp ? "LoadingButtonController" : "OPController"));
+    Global::ignoreOp = true;
   } else if (!created_) {
     created_ = true;
     list_.push_back({});  // a game scene entered without the login road
@@ -435,7 +436,7 @@ void UIManager::BackMainMenu() {
 
 void UIManager::BackMainMenuAfter() {
   Time::SetTimeScale(1);
-  ignoreOp = true;
+  Global::ignoreOp = true;
   UiHooks::onTearDown.Raise();
   if (UIManager* m = instance()) m->StopAllCoroutineAndNotice();
   while (list_.size() > 2) {

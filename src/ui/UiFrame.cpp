@@ -7,6 +7,7 @@
 #include "ui/MsgToast.h"
 #include "ui/StaticModel.h"
 #include "ui/UIManager.h"
+#include "ui/UiNetScreens.h"
 
 namespace UiFrame {
 
@@ -18,6 +19,7 @@ void Register() {
   Templates::RegisterComponent<MessageItemTextView>("MessageItemTextView");
   Templates::RegisterComponent<StaticModelView>("StaticModelView");
   Templates::RegisterComponent<MainPageNavigator>("MainPageNavigator");
+  UiNetScreens::Plug();
 }
 
 }  // namespace UiFrame

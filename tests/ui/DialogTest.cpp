@@ -263,3 +263,34 @@ TEST_F(Navigation, UnlockTestsAndRefusedOpeningsLeaveNoMask) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Dialog, TheNetworkLayersDialogsToastsAndMaskComeThroughTheFrame) {
+  UiNetScreens::Plug();
+  int retries = 0;
+  NetDialog retry{.title = "提示",
+                  .text = "连接服务器错误，是否重试",
+                  .okLabel = "重试",
+                  .cancelLabel = "退出",
+                  .level = 8,
+                  .onOk = [&] { ++retries; }};
+  NetScreens::Get().Dialog(retry);
+  EXPECT_EQ(Text("label_left"), "重试");
+  EXPECT_EQ(View().level, 8);
+  NetScreens::Get().Dialog({.text = "背包已满"});  // a lower one-button notice does not replace it
+  EXPECT_EQ(Text("lbcontent"), "连接服务器错误，是否重试");
+  Settle();
+  Tap(*Part("btnOK"));
+  EXPECT_EQ(retries, 1);
+  NetScreens::Get().ShowLoading(UILoading::REQUESTING);
+  EXPECT_TRUE(UILoading::IsShown());
+  NetScreens::Get().CloseLoading(UILoading::REQUESTING);
+  EXPECT_FALSE(UILoading::IsShown());
+  GlobalManager::openers.toast("钻石不足");
+  root->Prepare();
+  EXPECT_TRUE(root->FindVisibleText("钻石不足"));
+  NetScreens::Install(nullptr);
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "core/GlobalManager.h"
 #include "engine/host/Paths.h"
 #include "engine/render/Atlas.h"
 #include "engine/scene/Clock.h"
@@ -27,6 +28,7 @@
 #include "ui/UIManager.h"
 #include "ui/UiFrame.h"
 #include "ui/UiHooks.h"
+#include "ui/UiNetScreens.h"
 
 // The view of every test screen: a title and a back button; it counts its builds and data fills.
 class TestScreenView : public EasyBaseView<BaseController> {
