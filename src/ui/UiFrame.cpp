@@ -1,6 +1,7 @@
 #include "ui/UiFrame.h"
 
 #include "engine/scene/Template.h"
+#include "ui/FightingPowerText.h"
 #include "ui/GotoHelper.h"
 #include "ui/MessageController.h"
 #include "ui/MessageItem.h"
@@ -19,6 +20,7 @@ void Register() {
   Templates::RegisterComponent<MessageItemTextView>("MessageItemTextView");
   Templates::RegisterComponent<StaticModelView>("StaticModelView");
   Templates::RegisterComponent<MainPageNavigator>("MainPageNavigator");
+  Templates::RegisterComponent<FightingPowerTextView>("FightingPowerTextView");
   UiNetScreens::Plug();
 }
 

@@ -1,5 +1,6 @@
 // The reward pop-ups: merged awards, guards, the double form and closing by the guide.
 #include "UiFrameFixture.h"
+#include "ui/FightingPowerText.h"
 #include "ui/MessageItem.h"
 
 namespace {
@@ -111,6 +112,45 @@ TEST_F(Reward, TheTextFormLightsItsSparkleAfterAMoment) {
   EXPECT_FALSE(pop->FindDeep("fx")->activeSelf());
   Wait(0.35);
   EXPECT_TRUE(pop->FindDeep("fx")->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FightingPowerTicks, TheStepTakesTheChangesSignAndEndsExact) {
+  struct Case {
+    int32_t total, add;
+    std::vector<int32_t> ticks;
+  };
+  const Case cases[] = {
+      {1000, 12, {1004, 1008, 1012, 1016, 1012}},
+      {1000, -12, {996, 992, 988, 984, 988}},
+      {1000, 3, {1003, 1006, 1009, 1012, 1003}},
+      {1000, 5, {1001, 1002, 1003, 1004, 1005}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FightingPowerTextView::Ticks(c.total, c.add), c.ticks) << c.add;
+}
+
+TEST_F(Reward, FightingPowerTextCountsAndGoes) {
+  int backs = 0;
+  FightingPowerTextController::Show(1000, 0, [&] { ++backs; });
+  Frames(1);
+  EXPECT_EQ(root->node().FindDeep("FightingPowerText"), nullptr);
+  FightingPowerTextController::Show(1000, -12, [&] { ++backs; });
+  Frames(1);
+  Node* text = root->node().FindDeep("FightingPowerText");
+  ASSERT_TRUE(text);
+  auto label = [&](const char* n) { return text->FindDeep(n)->GetComponent<Label>()->text(); };
+  EXPECT_EQ(label("lbTotalPower"), "1000");
+  EXPECT_FALSE(text->FindDeep("effect")->activeSelf());
+  EXPECT_TRUE(text->FindDeep("DownGameObject")->activeSelf());
+  Wait(1.4);
+  EXPECT_EQ(label("lbAddDown"), "12");
+  EXPECT_EQ(label("lbTotalPower"), "988");
+  Wait(1.2);
+  EXPECT_EQ(root->node().FindDeep("FightingPowerText"), nullptr);
+  EXPECT_EQ(backs, 1);
 }
 
 }  // namespace
