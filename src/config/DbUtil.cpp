@@ -28,9 +28,7 @@ void AskRetry() {
 
 void ReportUnpackFailure(const std::string& why) {
   ConfigHooks::Toast(kUnpackToast + why);
-  StartPrompts::Ask(kUnpackText, [] {
-    if (ConfigHooks::quit) ConfigHooks::quit();
-  });
+  StartPrompts::Ask(kUnpackText, [] { ConfigHooks::Quit(); });
 }
 
 // The entries are in memory already; a cache that cannot be written only costs a download at the next start,

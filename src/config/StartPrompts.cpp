@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "ui/MessageController.h"
 
 namespace {
 
@@ -30,19 +31,19 @@ void ShowNext() {
   Prompt p = std::move(q.waiting.front());
   q.waiting.pop_front();
   q.open = true;
-  if (!StartPrompts::showDialog) {
-    EngineLog::Warn("dialog not available: " + p.text);
-    return;
-  }
   uint64_t generation = q.generation;
   auto once = std::make_shared<bool>(false);
-  StartPrompts::showDialog(p.text, [generation, once, action = std::move(p.onPressed)] {
+  std::function<void()> pressed = [generation, once, action = std::move(p.onPressed)] {
     if (*once || Prompts().generation != generation) return;
     *once = true;
     Prompts().open = false;
     if (action) action();
     ShowNext();
-  });
+  };
+  if (StartPrompts::showDialog)
+    StartPrompts::showDialog(p.text, std::move(pressed));
+  else
+    MessageController::Get().Show(p.text, Callback<>(std::move(pressed)));
 }
 
 }  // namespace

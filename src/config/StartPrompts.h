@@ -1,7 +1,7 @@
 // The one dialog that the start-up loaders share while the server list is shown: the configuration archive asks
 // for a retry and the hot update asks to download, to retry or to repair. Prompts raised side by side queue up
 // here and are shown one at a time, so a prompt raised while another is open is shown once that one closes
-// instead of being lost. The UI fills `showDialog`; the loaders call `Ask`.
+// instead of being lost. The loaders call `Ask`; unless `showDialog` is set, the game's dialog shows them.
 #pragma once
 #include <cstddef>
 #include <functional>
@@ -9,7 +9,7 @@
 
 namespace StartPrompts {
 
-// Shows the one-button dialog (title "提示") and calls `pressed` once when its button is pressed. Filled by the UI.
+// Shows the one-button dialog (title "提示") and calls `pressed` once when its button is pressed.
 inline std::function<void(const std::string& text, std::function<void()> pressed)> showDialog;
 
 // Shows `text` now when no prompt is open, else after those before it have closed. `onPressed` runs when its

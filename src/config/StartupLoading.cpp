@@ -107,7 +107,7 @@ Routine LoadSystemConfig::ReadPersistent(Callback<> loadFileFinish) {
 Routine LoadSystemConfig::DoLoadXml() {
   constexpr float kSteps = 25;
   for (const Ptr<ExceptionEntity>& row : XmlSysConfig::ExceptionEntityList())
-    if (row && ConfigHooks::addFailureText) ConfigHooks::addFailureText(row->code, row->info);
+    if (row) ConfigHooks::AddFailureText(row->code, row->info);
   int loaded = 0;
   loadOneFinish(loaded, kSteps);
   co_await EndOfFrame();

@@ -517,8 +517,7 @@ std::string GuideKey(int32_t big, int32_t small, int32_t tiny) {
 GuideStart ReadGuideStart() {
   constexpr int32_t kGuideActivity = 26;
   int32_t parts[4] = {0, 0, 0, 0};
-  std::vector<Ptr<ActivityControl>> activities;
-  if (ConfigHooks::activities) activities = ConfigHooks::activities();
+  std::vector<Ptr<ActivityControl>> activities = ConfigHooks::Activities();
   for (const Ptr<ActivityControl>& a : activities) {
     if (!a || a->id != kGuideActivity) continue;
     if (a->isActive) {
