@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -67,12 +68,19 @@ void ForEachWord(std::string_view text, F&& f) {
   }
 }
 
-std::vector<float> Numbers(const Attributes& a, std::string_view name, const std::string& text) {
-  std::vector<float> out;
+// Up to three numbers and how many the text held (a fourth is counted, not kept).
+struct Few {
+  float v[3] = {};
+  int n = 0;
+};
+
+Few Numbers(const Attributes& a, std::string_view name, const std::string& text) {
+  Few out;
   ForEachWord(text, [&](std::string_view w) {
     auto n = Text::ParseFloat(w);
     if (!n) a.Fail("attribute " + std::string(name) + "=\"" + text + "\" is not a list of numbers");
-    out.push_back(*n);
+    if (out.n < 3) out.v[out.n] = *n;
+    ++out.n;
   });
   return out;
 }
@@ -82,18 +90,18 @@ Vec2 Attributes::GetVec2(std::string_view name, Vec2 fallback) const {
   const std::string* v = Find(name);
   if (!v) return fallback;
   auto n = Numbers(*this, name, *v);
-  if (n.size() == 1) return {n[0], n[0]};
-  if (n.size() != 2) Fail("attribute " + std::string(name) + "=\"" + *v + "\" needs two numbers");
-  return {n[0], n[1]};
+  if (n.n == 1) return {n.v[0], n.v[0]};
+  if (n.n != 2) Fail("attribute " + std::string(name) + "=\"" + *v + "\" needs two numbers");
+  return {n.v[0], n.v[1]};
 }
 
 Vec3 Attributes::GetVec3(std::string_view name, Vec3 fallback) const {
   const std::string* v = Find(name);
   if (!v) return fallback;
   auto n = Numbers(*this, name, *v);
-  if (n.size() == 2) return {n[0], n[1], 0};
-  if (n.size() != 3) Fail("attribute " + std::string(name) + "=\"" + *v + "\" needs three numbers");
-  return {n[0], n[1], n[2]};
+  if (n.n == 2) return {n.v[0], n.v[1], 0};
+  if (n.n != 3) Fail("attribute " + std::string(name) + "=\"" + *v + "\" needs three numbers");
+  return {n.v[0], n.v[1], n.v[2]};
 }
 
 Color Attributes::GetColor(std::string_view name, Color fallback) const {
@@ -125,6 +133,10 @@ void Attributes::Set(std::string name, std::string value, bool own) {
       flags_[i] = flags;
       return;
     }
+  if (values_.empty()) {
+    values_.reserve(kTypical);
+    flags_.reserve(kTypical);
+  }
   values_.emplace_back(std::move(name), std::move(value));
   flags_.push_back(flags);
 }
@@ -278,7 +290,7 @@ struct Builder {
       if (o.first == "style") styleList = o.second;
     ForEachWord(styleList, [&](std::string_view s) { ApplyStyle(a, std::string(s), where, 0); });
     for (auto attr : el.attributes())
-      if (std::string(attr.name()) != "style") a.Set(attr.name(), attr.value(), true);
+      if (std::strcmp(attr.name(), "style") != 0) a.Set(attr.name(), attr.value(), true);
     for (auto& o : overrides)
       if (o.first != "style") a.Set(o.first, o.second, true);
 
@@ -314,7 +326,7 @@ struct Builder {
     if (!ctx.skipChildren) {
       for (auto child : el.children()) {
         if (child.type() != pugi::node_element) continue;
-        if (std::string(child.name()) == "component") {
+        if (std::strcmp(child.name(), "component") == 0) {
           AddComponentElement(doc, child, *childParent);
         } else {
           Build(doc, child, childParent, {});
@@ -355,7 +367,7 @@ struct Builder {
     // The include's own attributes override the included root's; outer overrides win over both.
     std::vector<std::pair<std::string, std::string>> merged;
     for (auto attr : el.attributes())
-      if (std::string(attr.name()) != "src") merged.emplace_back(attr.name(), attr.value());
+      if (std::strcmp(attr.name(), "src") != 0) merged.emplace_back(attr.name(), attr.value());
     for (auto& o : overrides) merged.push_back(o);
     auto out = Build(*inc, root, parent, merged);
     --depth;

@@ -53,6 +53,7 @@ class Attributes {
   // An element has a handful of attributes and its builder asks for many that it lacks: a flat list searched
   // in place is far cheaper than a map with a key made for every question.
   enum Flag : unsigned char { kOwn = 1, kUsed = 2 };
+  static constexpr size_t kTypical = 12;  // styles' and own attributes of a busy element
   const std::string* Find(std::string_view name) const;
   std::string where_, element_;
   std::vector<std::pair<std::string, std::string>> values_;
