@@ -38,6 +38,7 @@
 #include "api/ReqLeagueTerritory.h"
 #include "api/ReqLeagueTrial.h"
 #include "api/ReqLevelAwards.h"
+#include "api/ReqLogin.h"
 #include "api/ReqMagicShop.h"
 #include "api/ReqMail.h"
 #include "api/ReqMall.h"
@@ -77,6 +78,7 @@
 #include "api/ReqSuperBattle.h"
 #include "api/ReqSuperPvp.h"
 #include "api/ReqSuperPvpRecord.h"
+#include "api/ReqSysDict.h"
 #include "api/ReqTalk.h"
 #include "api/ReqTalkChannel.h"
 #include "api/ReqThirtyMinutes.h"
@@ -89,8 +91,10 @@ Declarations Collect() {
   Declarations all;
   ReqDefault::Declare(all);
   ReqGuide::Declare(all);
+  ReqLogin::Declare(all);
   ReqMoudleSwitch::Declare(all);
   ReqSetting::Declare(all);
+  ReqSysDict::Declare(all);
   ReqBattle::Declare(all);
   ReqBattleRecord::Declare(all);
   ReqCareer::Declare(all);

@@ -54,6 +54,11 @@ class RemoteSender {
                     Ptr<CallPolicy> policy) = 0;
 };
 
+// The request frame of one call as it goes out in one binary message: the int32 length of the whole frame (its
+// own 4 bytes included), the int32 kind 0x30000, the int32 message id, the function name as a string, then the
+// argument bytes as the request classes encoded them.
+std::vector<uint8_t> RequestFrame(int32_t msgId, std::string_view function, const std::vector<uint8_t>& arguments);
+
 // What a request object needs from its call policy. The network layer's call context derives from it, and from
 // CallContextOwner so that callbacks it owns are told apart from those of screens and plain objects.
 class CallPolicy {

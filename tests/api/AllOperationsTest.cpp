@@ -41,6 +41,7 @@
 #include "api/ReqLeagueTerritory.h"
 #include "api/ReqLeagueTrial.h"
 #include "api/ReqLevelAwards.h"
+#include "api/ReqLogin.h"
 #include "api/ReqMagicShop.h"
 #include "api/ReqMail.h"
 #include "api/ReqMall.h"
@@ -80,6 +81,7 @@
 #include "api/ReqSuperBattle.h"
 #include "api/ReqSuperPvp.h"
 #include "api/ReqSuperPvpRecord.h"
+#include "api/ReqSysDict.h"
 #include "api/ReqTalk.h"
 #include "api/ReqTalkChannel.h"
 #include "api/ReqThirtyMinutes.h"
@@ -143,6 +145,48 @@ const std::vector<OperationCase>& Operations() {
       {"ReqGuide.UpHouseItemLevel", [] { ReqGuide().UpHouseItemLevel(nullptr, {}, {}); },
        "G:NewbieGuideHandler.upHouseItemLevel", 5},
       {"ReqGuide.UpdateStep", [] { ReqGuide().UpdateStep(nullptr, {}, {}); }, "G:NewbieGuideHandler.updateStep", 8},
+      {"ReqLogin.AccountLogin", [] { ReqLogin().AccountLogin(nullptr, {}, {}, {}, {}, {}); },
+       "StartHandler.accountLogin", 5},
+      {"ReqLogin.AfterLogin", [] { ReqLogin().AfterLogin(nullptr); }, "G:PlayerHandler.afterLogin", 0},
+      {"ReqLogin.ChangeHead", [] { ReqLogin().ChangeHead(nullptr, {}); }, "G:PlayerHandler.changeHead", 4},
+      {"ReqLogin.ChangeName", [] { ReqLogin().ChangeName(nullptr, {}); }, "G:PlayerHandler.changeName", 1},
+      {"ReqLogin.ChangeSex", [] { ReqLogin().ChangeSex(nullptr, {}); }, "G:PlayerHandler.changeSex", 4},
+      {"ReqLogin.CheckPlayerOnline", [] { ReqLogin().CheckPlayerOnline(nullptr, {}); },
+       "G:PlayerHandler.CheckPlayerOnline", 4},
+      {"ReqLogin.ClearRedPoint", [] { ReqLogin().ClearRedPoint(nullptr, {}); }, "G:PlayerHandler.clearRedPoint", 4},
+      {"ReqLogin.CreatePlayer", [] { ReqLogin().CreatePlayer(nullptr, {}, {}, {}, {}, {}, {}, {}, {}); },
+       "StartHandler.createPlayer", 18},
+      {"ReqLogin.EnegryRecover", [] { ReqLogin().EnegryRecover(nullptr); }, "G:PlayerHandler.enegryRecover", 0},
+      {"ReqLogin.EnterGame", [] { ReqLogin().EnterGame(nullptr, {}, {}, {}, {}, {}, {}, {}); },
+       "StartHandler.enterGame", 14},
+      {"ReqLogin.EnterMatch", [] { ReqLogin().EnterMatch(nullptr, {}); }, "StartHandler.enterMatch", 1},
+      {"ReqLogin.FastEnterGame", [] { ReqLogin().FastEnterGame(nullptr, {}, {}, {}, {}, {}, {}, {}, {}, {}); },
+       "StartHandler.fastEnterGame", 23},
+      {"ReqLogin.GetAllOnlinePlayer", [] { ReqLogin().GetAllOnlinePlayer(nullptr); },
+       "G:PlayerHandler.getAllOnlinePlayer", 0},
+      {"ReqLogin.HeartBeat", [] { ReqLogin().HeartBeat(nullptr); }, "G:PlayerHandler.heartBeat", 0},
+      {"ReqLogin.InitData", [] { ReqLogin().InitData(nullptr); }, "G:PlayerHandler.initData", 0},
+      {"ReqLogin.InitRobot", [] { ReqLogin().InitRobot(nullptr); }, "G:PlayerHandler.initRobot", 0},
+      {"ReqLogin.Logout", [] { ReqLogin().Logout(nullptr); }, "StartHandler.logout", 0},
+      {"ReqLogin.QueryInfo", [] { ReqLogin().QueryInfo(nullptr); }, "G:PlayerHandler.queryInfo", 0},
+      {"ReqLogin.QueryNotice", [] { ReqLogin().QueryNotice(nullptr, {}); }, "StartHandler.queryNotice", 1},
+      {"ReqLogin.QueryOtherInfo", [] { ReqLogin().QueryOtherInfo(nullptr); }, "G:PlayerHandler.queryOtherInfo", 0},
+      {"ReqLogin.QueryPlayerExtra", [] { ReqLogin().QueryPlayerExtra(nullptr); }, "G:PlayerHandler.queryPlayerExtra",
+       0},
+      {"ReqLogin.QueryRedPoint", [] { ReqLogin().QueryRedPoint(nullptr); }, "G:PlayerHandler.queryRedPoint", 0},
+      {"ReqLogin.QueryTalkInfo", [] { ReqLogin().QueryTalkInfo(nullptr, {}); }, "G:UserHandler.queryTalkInfo", 8},
+      {"ReqLogin.QueryVersion", [] { ReqLogin().QueryVersion(nullptr, {}); }, "G:PlayerHandler.queryVersion", 1},
+      {"ReqLogin.Reconnect", [] { ReqLogin().Reconnect(nullptr, {}, {}, {}, {}, {}, {}); }, "StartHandler.reconnect",
+       20},
+      {"ReqLogin.ReportVersion", [] { ReqLogin().ReportVersion(nullptr, {}); }, "G:PlayerHandler.reportVersion", 1},
+      {"ReqLogin.ShowServerVersion", [] { ReqLogin().ShowServerVersion(nullptr, {}, {}, {}, {}, {}, {}, {}); },
+       "StartHandler.showServerVersion", 14},
+      {"ReqLogin.ShowServerVersionInner",
+       [] { ReqLogin().ShowServerVersionInner(nullptr, {}, {}, {}, {}, {}, {}, {}); },
+       "G:UserHandler.showServerVersionInner", 14},
+      {"ReqLogin.TestLockA", [] { ReqLogin().TestLockA(nullptr, {}); }, "G:PlayerHandler.testLockA", 8},
+      {"ReqLogin.TestLockB", [] { ReqLogin().TestLockB(nullptr, {}); }, "G:PlayerHandler.testLockB", 8},
+      {"ReqLogin.UpdateEmail", [] { ReqLogin().UpdateEmail(nullptr, {}, {}); }, "StartHandler.updateEmail", 2},
       {"ReqMoudleSwitch.QueryMoudleSwitch", [] { ReqMoudleSwitch().QueryMoudleSwitch(nullptr, {}); },
        "G:MoudleSwitchHandler.queryMoudleSwitch", 4},
       {"ReqMoudleSwitch.QueryMoudleSwitchs", [] { ReqMoudleSwitch().QueryMoudleSwitchs(nullptr, {}); },
@@ -154,6 +198,10 @@ const std::vector<OperationCase>& Operations() {
        "G:SettingHandler.updateUserHead", 8},
       {"ReqSetting.UpdateUserName", [] { ReqSetting().UpdateUserName(nullptr, {}); }, "G:SettingHandler.updateUserName",
        1},
+      {"ReqSysDict.QueryConfigUpdate", [] { ReqSysDict().QueryConfigUpdate(nullptr, {}); },
+       "G:SysDictHandler.queryConfigUpdate", 1},
+      {"ReqSysDict.QuerySysConfig", [] { ReqSysDict().QuerySysConfig(nullptr, {}); }, "G:SysDictHandler.querySysConfig",
+       4},
       {"ReqBattle.MultiWipe", [] { ReqBattle().MultiWipe(nullptr, {}, {}, {}, {}); }, "G:BattleCareerHandler.multiWipe",
        16},
       {"ReqBattle.NewbieBattleOne", [] { ReqBattle().NewbieBattleOne(nullptr); }, "G:BattleHandler.newbieBattleOne", 0},
@@ -1051,7 +1099,7 @@ TEST_F(AllOperations, EachSendsItsOwnFunctionWithItsArguments) {
     EXPECT_EQ(policy->sender.Last().function, c.function) << c.operation;
     EXPECT_EQ(policy->sender.Last().arguments, std::vector<uint8_t>(c.argumentBytes, 0)) << c.operation;
   }
-  EXPECT_EQ(Operations().size(), 567u);
+  EXPECT_EQ(Operations().size(), 600u);
 }
 
 }  // namespace

@@ -33,6 +33,10 @@ TEST(Catalog, EveryFunctionAndPushIsListedOnceWithAKnownPrefix) {
     EXPECT_GE(f.reply.size(), 1u) << f.function;
     EXPECT_LE(f.reply.size(), 4u) << f.function;
   }
+  // The sender marks a call whose name contains "reconnect"; only one function does.
+  EXPECT_EQ(std::count_if(RemoteCatalog::All().Functions().begin(), RemoteCatalog::All().Functions().end(),
+                          [](const RemoteInfo& f) { return f.function.find("reconnect") != std::string::npos; }),
+            1);
   std::set<std::string> pushes;
   for (const auto& p : RemoteCatalog::All().Pushes()) EXPECT_TRUE(pushes.insert(p.push).second) << p.push;
   EXPECT_EQ(pushes.size(), 67u);

@@ -16,6 +16,7 @@
 #include "api/ReqLeagueInviteMgr.h"
 #include "api/ReqLeagueMine.h"
 #include "api/ReqLeagueMonsterBattle.h"
+#include "api/ReqLogin.h"
 #include "api/ReqMagicShop.h"
 #include "api/ReqMail.h"
 #include "api/ReqMall.h"
@@ -154,6 +155,23 @@ TEST_F(RequestWire, ReplyValuesOfSeveralTypesArriveInTheirOrder) {
       [&](int32_t, int64_t id, Ptr<League>, std::vector<Ptr<LeagueEvent>>) { leagueId = id; });
   policy->sender.Last().Answer(Cat({Le32(0), Le64(int64_t{5} << 33), {0}, {0}}));
   EXPECT_EQ(leagueId, int64_t{5} << 33);
+}
+
+TEST_F(RequestWire, EnteringTheGameAnswersStatusIdAndAPlayerThatMayBeAbsent) {
+  int32_t status = -1;
+  int64_t id = 0;
+  bool hadPlayer = true;
+  ReqLogin().CreatePlayer(
+      [&](int32_t s, int64_t i, Ptr<Player> p) {
+        status = s;
+        id = i;
+        hadPlayer = static_cast<bool>(p);
+      },
+      1, "n", "u", 3, "8888", "IMEI", "STD", "terminalDetail");
+  policy->sender.Last().Answer(Cat({Le32(0), Le64(9), {0}}));
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(id, 9);
+  EXPECT_FALSE(hadPlayer);
 }
 
 // The stand-in server takes its handler types from the same declaration: it reads the arguments the client wrote
