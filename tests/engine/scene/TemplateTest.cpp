@@ -99,6 +99,8 @@ TEST_F(TemplateTest, BadTemplatesNameFileAndLine) {
       {"<node>\n  <node pos=\"1 2 3 4\"/>\n</node>", "Bad:2: <node> attribute pos=\"1 2 3 4\" needs three numbers"},
       {"<node>\n  <node rot=\"5\"/>\n</node>", "Bad:2: <node> attribute rot=\"5\" needs three numbers"},
       {"<node>\n  <node pos=\"\"/>\n</node>", "Bad:2: <node> attribute pos=\"\" needs three numbers"},
+      {"<node>\n  <component type=\"Nope\"/>\n</node>", "Bad:2: unknown component 'Nope'"},
+      {"<node>\n\n  <node view=\"Nope\"/>\n</node>", "Bad:3: unknown component 'Nope'"},
       {"<node><node></node>", "Bad:1:"},
       {"<node><include src=\"Bad\"/></node>", "too deeply"},
   };
