@@ -32,6 +32,8 @@ struct BundleInfo {
 struct AssetEntry {
   std::string key, type, bundle, path;
   std::vector<std::string> labels;
+  std::vector<std::string> needs;  // other assets' keys whose bundles this one needs too
+  std::string file, hash;          // an asset kept as a file of its own in the built-in folder, and its SHA-256
 };
 
 struct Catalog {
@@ -39,6 +41,7 @@ struct Catalog {
   bool builtin = false;
   std::map<std::string, BundleInfo> bundles;
   std::vector<AssetEntry> assets;
+  std::map<std::string, size_t> index;  // key to position in `assets`
 };
 
 struct LiveBundle {
@@ -120,14 +123,20 @@ void Later(std::function<void()> step) {
 
 // ---- catalogs
 
-bool IsHash(const std::string& h) {
-  return h.size() == 64 &&
+bool IsHex(const std::string& h, size_t least) {
+  return h.size() >= least && h.size() <= 64 &&
          std::all_of(h.begin(), h.end(), [](char c) { return std::isxdigit(uint8_t(c)) && !std::isupper(uint8_t(c)); });
 }
+bool IsHash(const std::string& h) { return h.size() == 64 && IsHex(h, 64); }
+// A version file holds the catalog's SHA-256, or at least its first 32 digits.
+bool IsVersion(const std::string& h) { return IsHex(h, 32); }
+bool MatchesVersion(const std::string& text, const std::string& version) {
+  return IsVersion(version) && Crypto::Sha256Hex(text).starts_with(version);
+}
 
-std::string ResolveUrl(const std::string& url) {
+std::string ResolveUrl(const std::string& url, const std::string& base) {
   if (Http::IsWebAddress(url) || Text::StartsWith(url, "/")) return url;
-  return Paths::Join(Assets::RuntimePath(), url);
+  return Paths::Join(base, url);
 }
 
 std::vector<std::string> Strings(const Json& j, const char* name) {
@@ -138,31 +147,92 @@ std::vector<std::string> Strings(const Json& j, const char* name) {
   return out;
 }
 
-std::shared_ptr<Catalog> ParseCatalog(const std::string& text, const std::string& hash) {
+std::string TypeOfFile(const std::string& name) {
+  std::string lower;
+  for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* ext : {".png", ".jpg", ".jpeg"})
+    if (Text::EndsWith(lower, ext)) return "Texture2D";
+  if (Text::EndsWith(lower, ".wav")) return "AudioClip";
+  for (const char* ext : {".txt", ".json", ".xml"})
+    if (Text::EndsWith(lower, ext)) return "TextAsset";
+  if (Text::EndsWith(lower, ".glb")) return "Model";
+  return "";
+}
+
+// The list form: bundles and assets as arrays, with explicit types and labels.
+void ParseLists(const Json& j, Catalog& c, const std::string& base) {
+  for (auto& b : j.value("bundles", Json::array())) {
+    BundleInfo info{b.at("name").get<std::string>(), ResolveUrl(b.at("url").get<std::string>(), base),
+                    b.at("hash").get<std::string>(), b.value("size", int64_t(0)), Strings(b, "deps")};
+    if (!IsHash(info.hash)) throw std::runtime_error("bundle " + info.name + " has no valid hash");
+    c.bundles[info.name] = std::move(info);
+  }
+  for (auto& a : j.value("assets", Json::array())) {
+    AssetEntry e{a.at("key").get<std::string>(),
+                 a.value("type", ""),
+                 a.at("bundle").get<std::string>(),
+                 "",
+                 Strings(a, "labels"),
+                 {},
+                 "",
+                 ""};
+    e.path = a.value("path", e.key);
+    c.assets.push_back(std::move(e));
+  }
+}
+
+// The map form that the content build writes: bundles by group with their file, and assets by key with a
+// location "file#entry" (or a path under "builtin/" for a file of its own) and the keys they depend on.
+void ParseMaps(const Json& j, Catalog& c, const std::string& base) {
+  const Json bundles = j.value("bundles", Json::object());
+  for (auto& [group, b] : bundles.items()) {
+    std::string file = b.at("file").get<std::string>();
+    BundleInfo info{file, ResolveUrl(file, base), b.at("hash").get<std::string>(), b.value("size", int64_t(0)), {}};
+    if (!IsHash(info.hash)) throw std::runtime_error("bundle " + group + " has no valid hash");
+    c.bundles[file] = std::move(info);
+  }
+  for (auto& [key, a] : j.at("assets").items()) {
+    std::string location = a.at("location").get<std::string>();
+    AssetEntry e{key, "", "", "", Strings(a, "labels"), Strings(a, "deps"), "", a.value("hash", "")};
+    auto hash = location.find('#');
+    if (hash != std::string::npos) {
+      e.bundle = location.substr(0, hash);
+      e.path = location.substr(hash + 1);
+    } else {
+      e.file = Text::StartsWith(location, "builtin/") ? location.substr(8) : location;
+      if (e.file.find("..") != std::string::npos)
+        throw std::runtime_error("asset " + key + " leaves the built-in folder");
+    }
+    e.type = a.value("type", TypeOfFile(e.file.empty() ? e.path : e.file));
+    c.assets.push_back(std::move(e));
+  }
+}
+
+// `base`: where relative bundle addresses start (the catalog's own folder). Touches nothing shared, so that the
+// file thread may run it; a failure leaves its reason in `error`.
+std::shared_ptr<Catalog> ParseCatalog(const std::string& text, const std::string& hash, const std::string& base,
+                                      std::string& error) {
   auto c = std::make_shared<Catalog>();
   c->hash = hash;
   try {
     Json j = Json::parse(text);
     c->id = j.value("id", "");
     c->remote = j.value("remoteCatalog", "");
-    for (auto& b : j.value("bundles", Json::array())) {
-      BundleInfo info{b.at("name").get<std::string>(), ResolveUrl(b.at("url").get<std::string>()),
-                      b.at("hash").get<std::string>(), b.value("size", int64_t(0)), Strings(b, "deps")};
-      if (!IsHash(info.hash)) throw std::runtime_error("bundle " + info.name + " has no valid hash");
-      c->bundles[info.name] = std::move(info);
-    }
-    for (auto& a : j.value("assets", Json::array())) {
-      AssetEntry e{a.at("key").get<std::string>(), a.value("type", ""), a.at("bundle").get<std::string>(), "",
-                   Strings(a, "labels")};
-      e.path = a.value("path", e.key);
-      c->assets.push_back(std::move(e));
-    }
+    if (j.contains("assets") && j["assets"].is_object())
+      ParseMaps(j, *c, base);
+    else
+      ParseLists(j, *c, base);
+    for (size_t i = 0; i < c->assets.size(); i++) c->index.try_emplace(c->assets[i].key, i);
   } catch (const std::exception& e) {
-    EngineLog::Error(std::string("asset catalog: ") + e.what());
+    error = e.what();
     return nullptr;
   }
   return c;
 }
+
+// The folder of a remote catalog's address, where its relative bundle addresses start.
+std::string FolderOf(const std::string& address);
+std::string RemoteBase() { return FolderOf(S().remoteAddress); }
 
 std::string CatalogFolder() { return Paths::Join(Paths::DataFolder(), "assets/catalogs"); }
 
@@ -175,20 +245,30 @@ std::string SafeName(const std::string& name) {
 
 // An updated catalog is kept as <id>-<hash>.json, and <id>.hash names the one in use; the hash file is replaced
 // only once its catalog is on disk, so a crash leaves the previous pair whole.
-std::shared_ptr<Catalog> LoadCachedCatalog(const std::string& id) {
+// `keep`: the kept files' path without its ending; `base`: the remote catalog's folder. Touches nothing shared.
+std::shared_ptr<Catalog> LoadKeptCatalog(const std::string& keep, const std::string& base, std::string& warning) {
   std::string hash, text;
-  std::string base = Paths::Join(CatalogFolder(), SafeName(id));
-  if (!Paths::ReadFile(base + ".hash", hash)) return nullptr;
+  if (!Paths::ReadFile(keep + ".hash", hash)) return nullptr;
   hash = Text::Trim(hash);
-  if (!Paths::ReadFile(base + "-" + hash + ".json", text) || Crypto::Sha256Hex(text) != hash) {
-    EngineLog::Warn("asset catalog: the kept copy of " + id + " is damaged; using the built-in catalog");
+  if (!Paths::ReadFile(keep + "-" + hash + ".json", text) || !MatchesVersion(text, hash)) {
+    warning = "the kept copy is damaged; using the built-in catalog";
     return nullptr;
   }
-  return ParseCatalog(text, hash);
+  return ParseCatalog(text, hash, base, warning);
 }
 
-bool KeepCatalog(const std::string& id, const std::string& text, const std::string& hash) {
-  std::string base = Paths::Join(CatalogFolder(), SafeName(id));
+std::string LastSegment(const std::string& address) {
+  auto slash = address.find_last_of('/');
+  return slash == std::string::npos ? address : address.substr(slash + 1);
+}
+
+std::string FolderOf(const std::string& address) {
+  auto slash = address.find_last_of('/');
+  return slash == std::string::npos ? address : address.substr(0, slash + 1);
+}
+
+// `base`: the kept files' path without its ending (the catalog folder and the id).
+bool KeepCatalog(const std::string& base, const std::string& text, const std::string& hash) {
   std::string old;
   Paths::ReadFile(base + ".hash", old);
   if (!Paths::WriteFileAtomically(base + "-" + hash + ".json", text) ||
@@ -231,13 +311,26 @@ void BundleSet(const Catalog& c, const std::string& name, std::vector<const Bund
   out.push_back(&it->second);
 }
 
+const AssetEntry* FindIn(const Catalog& c, const std::string& key) {
+  auto it = c.index.find(key);
+  return it == c.index.end() ? nullptr : &c.assets[it->second];
+}
+
+// The bundles of one asset and of the assets it needs, dependencies first.
+void AssetBundles(const Catalog& c, const AssetEntry& a, std::vector<const BundleInfo*>& out,
+                  std::set<std::string>& seenBundles, std::set<std::string>& seenAssets, bool* missing) {
+  if (!seenAssets.insert(a.key).second) return;
+  for (auto& need : a.needs)
+    if (const AssetEntry* n = FindIn(c, need)) AssetBundles(c, *n, out, seenBundles, seenAssets, missing);
+  if (a.bundle.empty()) return;  // a file of its own
+  if (missing && !c.bundles.count(a.bundle)) *missing = true;
+  BundleSet(c, a.bundle, out, seenBundles);
+}
+
 std::vector<const BundleInfo*> BundlesFor(const std::vector<Found>& found, bool* missing = nullptr) {
   std::vector<const BundleInfo*> out;
-  std::set<std::string> seen;
-  for (auto& [c, a] : found) {
-    if (missing && !c->bundles.count(a->bundle)) *missing = true;
-    BundleSet(*c, a->bundle, out, seen);
-  }
+  std::set<std::string> seenBundles, seenAssets;
+  for (auto& [c, a] : found) AssetBundles(*c, *a, out, seenBundles, seenAssets, missing);
   return out;
 }
 
@@ -409,7 +502,21 @@ void ReleaseBundles(AssetOp& op) {
 
 // ---- loads
 
-void Deliver(const std::shared_ptr<AssetOp>& op, const std::vector<Found>& found, bool single, bool failed) {
+using Files = std::map<std::string, std::string>;  // assets kept as files of their own, by key
+
+const std::string* BytesOf(const Catalog& c, const AssetEntry& a, const Files& direct) {
+  if (!a.file.empty()) {
+    auto it = direct.find(a.key);
+    return it == direct.end() ? nullptr : &it->second;
+  }
+  auto bundle = c.bundles.find(a.bundle);
+  auto& live = S().bundles[LiveKey(bundle->second)];
+  auto file = live.files.find(a.path);
+  return file == live.files.end() ? nullptr : &file->second;
+}
+
+void Deliver(const std::shared_ptr<AssetOp>& op, const std::vector<Found>& found, bool single, bool failed,
+             const Files& direct) {
   if (op->done) return;
   if (failed) {
     ReleaseBundles(*op);
@@ -420,14 +527,12 @@ void Deliver(const std::shared_ptr<AssetOp>& op, const std::vector<Found>& found
     auto asset = MakePtr<LoadedAsset>();
     asset->key = a->key;
     asset->type = a->type;
-    auto bundle = c->bundles.find(a->bundle);
-    auto& live = S().bundles[LiveKey(bundle->second)];
-    auto file = live.files.find(a->path);
-    if (file == live.files.end()) {
+    const std::string* bytes = BytesOf(*c, *a, direct);
+    if (!bytes) {
       EngineLog::Warn("asset " + a->key + " is not in its bundle " + a->bundle);
       continue;
     }
-    asset->bytes = file->second;
+    asset->bytes = *bytes;
     asset->object = Assets::MakeObject(a->type, asset->bytes);
     if (single) {
       op->result = asset;
@@ -436,6 +541,26 @@ void Deliver(const std::shared_ptr<AssetOp>& op, const std::vector<Found>& found
     op->results.push_back(asset);
   }
   Finish(op);
+}
+
+// An asset kept as a file of its own under the runtime path, checked against its hash when it has one.
+void ReadOwnFile(const AssetEntry& a, std::shared_ptr<Files> into, std::function<void(bool)> done) {
+  std::string path = Paths::Join(Assets::RuntimePath(), a.file);
+  OffThread(
+      [path, hash = a.hash] {
+        Unpacked u;
+        std::string bytes;
+        u.ok = Paths::ReadFile(path, bytes) && (hash.empty() || Crypto::Sha256Hex(bytes) == hash);
+        if (u.ok) u.files[""] = std::move(bytes);
+        return u;
+      },
+      [key = a.key, path, into, done](Unpacked u) {
+        if (u.ok)
+          (*into)[key] = std::move(u.files[""]);
+        else
+          EngineLog::Error("asset file " + path + " is missing or altered");
+        done(u.ok);
+      });
 }
 
 AssetHandle StartLoad(const std::string& key, const std::string& type, bool single) {
@@ -454,13 +579,18 @@ AssetHandle StartLoad(const std::string& key, const std::string& type, bool sing
       S().bundles[LiveKey(*b)].refs++;
       op->bundles.push_back(LiveKey(*b));
     }
-    auto pending = std::make_shared<size_t>(bundles.size());
+    auto direct = std::make_shared<Files>();
+    std::vector<const AssetEntry*> files;
+    for (auto& f : found)
+      if (!f.second->file.empty()) files.push_back(f.second);
+    auto pending = std::make_shared<size_t>(bundles.size() + files.size());
     auto failed = std::make_shared<bool>(false);
-    for (auto* b : bundles)
-      Acquire(*b, [op, found, single, pending, failed](bool ok) {
-        if (!ok) *failed = true;
-        if (--*pending == 0) Deliver(op, found, single, *failed);
-      });
+    auto one = [op, found, single, pending, failed, direct](bool ok) {
+      if (!ok) *failed = true;
+      if (--*pending == 0) Deliver(op, found, single, *failed, *direct);
+    };
+    for (auto* b : bundles) Acquire(*b, one);
+    for (auto* a : files) ReadOwnFile(*a, direct, one);
   });
   return AssetHandle(op);
 }
@@ -496,24 +626,44 @@ void AssetHandle::Release() const {
 
 namespace {
 
-void FinishInitialize(const std::shared_ptr<AssetOp>& op, HttpRequest& r) {
-  auto& s = S();
-  if (!r.Succeeded()) {
-    EngineLog::Error("asset catalog: no built-in catalog (" + r.Error() + ")");
-    return Finish(op, "no built-in catalog");
+// What start-up reads from disk: the built-in catalog and the remote one kept from an earlier run.
+struct StartCatalogs {
+  std::shared_ptr<Catalog> builtin, kept;
+  std::string remote, error, info, warning;
+};
+
+// On the file thread. Without a built-in catalog nothing ships with the program, and everything comes from the
+// remote one.
+void ReadStartCatalogs(StartCatalogs& out, const std::string& runtime, const std::string& catalogs) {
+  std::string text;
+  if (Paths::ReadFile(Paths::Join(runtime, "catalog.json"), text)) {
+    out.builtin = ParseCatalog(text, Crypto::Sha256Hex(text), runtime, out.error);
+    if (!out.builtin) return;
+  } else {
+    out.info = "none built in";
+    out.builtin = std::make_shared<Catalog>();
   }
-  auto builtin = ParseCatalog(r.Body(), Crypto::Sha256Hex(r.Body()));
-  if (!builtin) return Finish(op, "the built-in catalog is damaged");
-  builtin->builtin = true;
-  s.catalogs = {builtin};
-  s.remoteAddress = builtin->remote;
-  if (!s.remoteAddress.empty()) {
-    auto slash = s.remoteAddress.find_last_of('/');
-    s.remoteId = slash == std::string::npos ? s.remoteAddress : s.remoteAddress.substr(slash + 1);
-    if (auto kept = LoadCachedCatalog(s.remoteId)) {
-      kept->id = s.remoteId;
-      UseCatalog(kept);
-    }
+  out.builtin->builtin = true;
+  if (!out.builtin->remote.empty()) out.remote = out.builtin->remote;
+  if (out.remote.empty()) return;
+  out.kept =
+      LoadKeptCatalog(Paths::Join(catalogs, SafeName(LastSegment(out.remote))), FolderOf(out.remote), out.warning);
+}
+
+void FinishInitialize(const std::shared_ptr<AssetOp>& op, StartCatalogs& start) {
+  auto& s = S();
+  if (!start.builtin) {
+    EngineLog::Error("asset catalog: the built-in catalog is damaged (" + start.error + ")");
+    return Finish(op, "the built-in catalog is damaged");
+  }
+  if (!start.info.empty()) EngineLog::Info("asset catalog: " + start.info);
+  if (!start.warning.empty()) EngineLog::Warn("asset catalog: " + start.warning);
+  s.catalogs = {start.builtin};
+  s.remoteAddress = start.remote;
+  s.remoteId = LastSegment(start.remote);
+  if (start.kept) {
+    start.kept->id = s.remoteId;
+    UseCatalog(start.kept);
   }
   Finish(op);
 }
@@ -524,17 +674,35 @@ std::string HeldRemoteHash() {
   return "";
 }
 
+// Checked, parsed and kept on disk on the file thread: a catalog is large, and keeping it writes to disk.
 void FetchRemoteCatalog(const std::shared_ptr<AssetOp>& op, const std::string& hash) {
   Fetch(S().remoteAddress + ".json", [op, hash](HttpRequest& r) {
     if (!r.Succeeded()) return Finish(op, "catalog download failed: " + r.Error());
-    if (Crypto::Sha256Hex(r.Body()) != hash) return Finish(op, "the catalog does not match its version file");
-    auto c = ParseCatalog(r.Body(), hash);
-    if (!c) return Finish(op, "the downloaded catalog is damaged");
-    c->id = S().remoteId;
-    if (!KeepCatalog(c->id, r.Body(), hash)) EngineLog::Warn("asset catalog: cannot keep " + c->id + " on disk");
-    UseCatalog(c);
-    op->texts.push_back(c->id);
-    Finish(op);
+    struct Parsed {
+      std::shared_ptr<Catalog> catalog;
+      std::string error;
+      bool kept = false;
+    };
+    auto out = std::make_shared<Parsed>();
+    std::string keep = Paths::Join(CatalogFolder(), SafeName(S().remoteId));
+    HostLoop::RunInBackground(
+        [out, text = r.Body(), hash, keep, base = RemoteBase()] {
+          if (!MatchesVersion(text, hash)) {
+            out->error = "the catalog does not match its version file";
+            return;
+          }
+          out->catalog = ParseCatalog(text, hash, base, out->error);
+          if (out->catalog) out->kept = KeepCatalog(keep, text, hash);
+        },
+        [op, out, gen = S().generation] {
+          if (gen != S().generation) return;
+          if (!out->catalog) return Finish(op, "the downloaded catalog is damaged: " + out->error);
+          out->catalog->id = S().remoteId;
+          if (!out->kept) EngineLog::Warn("asset catalog: cannot keep " + out->catalog->id + " on disk");
+          UseCatalog(out->catalog);
+          op->texts.push_back(out->catalog->id);
+          Finish(op);
+        });
   });
 }
 
@@ -544,8 +712,10 @@ namespace Assets {
 
 std::string RuntimePath() {
   auto& s = S();
-  return s.runtime.empty() ? Paths::Join(Paths::BuiltinFolder(), "assets") : s.runtime;
+  return s.runtime.empty() ? Paths::BuiltinFolder() : s.runtime;
 }
+
+void SetRemoteCatalog(std::string address) { S().remoteAddress = std::move(address); }
 
 void SetRuntimePath(std::string path) { S().runtime = std::move(path); }
 
@@ -553,7 +723,13 @@ AssetHandle Initialize() {
   auto& s = S();
   if (s.init) return AssetHandle(s.init);
   s.init = StartOp("initialize");
-  Fetch(Paths::Join(RuntimePath(), "catalog.json"), [op = s.init](HttpRequest& r) { FinishInitialize(op, r); });
+  auto start = std::make_shared<StartCatalogs>();
+  start->remote = s.remoteAddress;
+  HostLoop::RunInBackground(
+      [start, runtime = RuntimePath(), catalogs = CatalogFolder()] { ReadStartCatalogs(*start, runtime, catalogs); },
+      [op = s.init, start, gen = s.generation] {
+        if (gen == S().generation) FinishInitialize(op, *start);
+      });
   return AssetHandle(s.init);
 }
 
@@ -566,7 +742,7 @@ AssetHandle CheckForCatalogUpdates() {
   Fetch(S().remoteAddress + ".hash", [op](HttpRequest& r) {
     if (!r.Succeeded()) return Finish(op, "catalog check failed: " + r.Error());
     std::string hash = Text::Trim(r.Body());
-    if (!IsHash(hash)) return Finish(op, "the catalog version file is damaged");
+    if (!IsVersion(hash)) return Finish(op, "the catalog version file is damaged");
     S().checkedHash = hash;
     if (hash != HeldRemoteHash()) op->texts.push_back(S().remoteId);
     Finish(op);
@@ -588,7 +764,7 @@ AssetHandle UpdateCatalogs(std::vector<std::string> ids) {
   }
   Fetch(s.remoteAddress + ".hash", [op](HttpRequest& r) {
     std::string hash = Text::Trim(r.Body());
-    if (!r.Succeeded() || !IsHash(hash)) return Finish(op, "catalog check failed: " + r.Error());
+    if (!r.Succeeded() || !IsVersion(hash)) return Finish(op, "catalog check failed: " + r.Error());
     S().checkedHash = hash;
     FetchRemoteCatalog(op, hash);
   });
@@ -621,17 +797,17 @@ AssetHandle GetDownloadSize(const std::vector<std::string>& keys) {
 
 AssetHandle DownloadDependencies(const std::vector<std::string>& keys) {
   auto op = StartOp("download");
-  std::vector<BundleInfo> todo;
+  std::vector<BundleInfo> wanted;
   for (auto* b : BundlesForKeys(keys))
-    if (NeedsDownload(*b)) todo.push_back(*b);
-  if (todo.empty()) {
+    if (NeedsDownload(*b)) wanted.push_back(*b);
+  if (wanted.empty()) {
     Later([op] { Finish(op); });
     return AssetHandle(op);
   }
   auto requests = std::make_shared<std::vector<Ptr<HttpRequest>>>();
-  auto pending = std::make_shared<size_t>(todo.size());
+  auto pending = std::make_shared<size_t>(wanted.size());
   int64_t total = 0;
-  for (auto& b : todo) {
+  for (auto& b : wanted) {
     total += std::max<int64_t>(b.size, 1);
     requests->push_back(Download(b, false, [op, pending](Unpacked u) {
       if (!u.ok && op->error.empty()) op->error = "download failed: " + u.error;
@@ -652,7 +828,7 @@ AssetHandle Load(const std::string& key, const std::string& type) { return Start
 AssetHandle LoadAll(const std::string& keyOrLabel, const std::string& type) {
   return StartLoad(keyOrLabel, type, false);
 }
-AssetHandle LoadScene(const std::string& key) { return StartLoad(key, "Scene", true); }
+AssetHandle LoadScene(const std::string& key) { return StartLoad(key, "", true); }
 
 bool ActivateScene(const AssetHandle& scene) {
   auto asset = scene.Result();

@@ -3,23 +3,32 @@
 // with it; a remote catalog (named by the built-in one) can replace it at run time, and the bundles it names are
 // downloaded into a disk cache that only complete, hash-checked bundles enter.
 //
-// Files. Under Assets::RuntimePath() (the built-in content):
-//   catalog.json       the built-in catalog
-//   <bundle files>     shipped bundles, at the paths their catalog entries give
-// A remote catalog at address A is the pair A + ".json" (the catalog) and A + ".hash" (its version: the SHA-256
-// of the .json's bytes as 64 lower-case hexadecimal digits). Updated catalogs are kept in the data folder under
-// assets/catalogs/, downloaded bundles under assets/bundles/<bundle name>/<hash>.
+// Files. Under Assets::RuntimePath() (the built-in content, Paths::BuiltinFolder()):
+//   catalog.json       the built-in catalog (optional: without it nothing ships with the program)
+//   <bundle files>     shipped bundles, and assets kept as files of their own
+// A remote catalog at address A (named by the built-in catalog or set with SetRemoteCatalog) is the pair
+// A + ".json" (the catalog) and A + ".hash" (its version: the SHA-256 of the .json's bytes in lower-case
+// hexadecimal, or at least its first 32 digits). Updated catalogs are kept in the data folder under
+// assets/catalogs/, downloaded bundles under assets/bundles/<bundle name>/<hash>. Relative bundle addresses start
+// at the catalog's own folder.
 //
-// Catalog (.json):
+// Catalog (.json), in one of two forms. The list form:
 //   { "id": "main",                              names the catalog in checks and updates
 //     "remoteCatalog": "http://host/ServerData/catalog_main",   optional; the address without ".json"/".hash"
 //     "bundles": [ { "name": "ui/common.bundle",  the bundle's primary key
-//                    "url": "http://host/ServerData/ui_common.bundle",  where it is fetched from (its internal id);
-//                                                 a relative url is a path under RuntimePath()
+//                    "url": "http://host/ServerData/ui_common.bundle",  where it is fetched from (its internal id)
 //                    "size": 1234, "hash": "<sha-256 of the bundle file>", "deps": ["shared.bundle"] } ],
 //     "assets":  [ { "key": "Res/bg.png", "type": "Texture2D", "bundle": "ui/common.bundle",
 //                    "path": "bg.png",               the entry inside the bundle (default: the key)
 //                    "labels": ["CollCards"] } ] }
+// The map form, which the content build writes:
+//   { "bundles": { "<group>": { "file": "icons_3f2a.bundle", "size": 1234, "hash": "<sha-256>" } },
+//     "assets":  { "<key>": { "location": "icons_3f2a.bundle#bundle/Icos/Props/101.png",   bundle file and entry,
+//                             or "builtin/UI/login.png" for a file of its own under the runtime path,
+//                             "hash": "<sha-256 of the asset's file>", "size": 99,
+//                             "deps": ["<keys of assets whose bundles it needs too>"] } } }
+//   A bundle's primary key is its file name; an asset's type follows its file's extension (.png and .jpg
+//   "Texture2D", .wav "AudioClip", .json, .txt and .xml "TextAsset", .glb "Model").
 //
 // Bundle: a zip archive; each entry is one asset's file under its "path". A bundle's dependencies are loaded
 // before it and stay loaded while it is.
@@ -47,9 +56,12 @@ struct ResourceLocation {
 
 namespace Assets {
 
-// The built-in content folder of the asset system: Paths::BuiltinFolder() + "/assets" unless set.
+// The built-in content folder of the asset system: Paths::BuiltinFolder() unless set.
 std::string RuntimePath();
 void SetRuntimePath(std::string path);
+// The remote catalog's address without ".json"/".hash", when the built-in catalog names none (set before
+// Initialize; it may begin with the placeholder base address that the request editor rewrites).
+void SetRemoteCatalog(std::string address);
 
 // Loads the built-in catalog and any remote catalog updated in an earlier run. Later calls answer the first handle.
 AssetHandle Initialize();
@@ -71,7 +83,8 @@ AssetHandle DownloadDependencies(const std::vector<std::string>& keys);
 AssetHandle Load(const std::string& key, const std::string& type = "");
 // Every asset whose key is `keyOrLabel` or that carries it as a label, optionally of one type.
 AssetHandle LoadAll(const std::string& keyOrLabel, const std::string& type = "");
-// A scene: the handle completes with the scene's file loaded; ActivateScene then hands it to the scene activator.
+// A scene (any asset: the activator reads it): the handle completes with the scene's file and everything it
+// needs loaded; ActivateScene then hands it to the scene activator.
 AssetHandle LoadScene(const std::string& key);
 bool ActivateScene(const AssetHandle& scene);
 void SetSceneActivator(std::function<void(const LoadedAsset&)> activator);

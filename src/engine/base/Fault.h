@@ -1,6 +1,7 @@
 // Faults: an exception that escapes one step of the frame (an update, a routine step, a click, a packet) is
 // reported with its place and ends only that step. Tests and the scripted player fail on any fault.
 #pragma once
+#include <concepts>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -41,6 +42,21 @@ bool Guarded(std::string_view place, F&& step) {
     Faults::Report(place, e.what());
   } catch (...) {
     Faults::Report(place, "unknown exception");
+  }
+  return false;
+}
+
+// As above, but the place is only worked out when the step throws: `where()` gives it. For steps that run every
+// frame, whose place text would cost more than the step itself.
+template <std::invocable Where, class F>
+bool GuardedAt(Where&& where, F&& step) {
+  try {
+    step();
+    return true;
+  } catch (const std::exception& e) {
+    Faults::Report(where(), e.what());
+  } catch (...) {
+    Faults::Report(where(), "unknown exception");
   }
   return false;
 }

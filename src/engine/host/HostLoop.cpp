@@ -109,6 +109,8 @@ FileThread& Files() {
 // Stopped at exit but never destroyed: a socket released later still finds its io_context.
 NetThread& Net() {
   static NetThread* net = [] {
+    // OpenSSL's own exit handler must run after the thread has ended, so that its per-thread state is freed.
+    OPENSSL_init_ssl(0, nullptr);
     auto* n = new NetThread;
     std::atexit([] { Net().Stop(); });
     return n;
@@ -179,6 +181,12 @@ void Pump() {
 
 InFlight Counts() {
   return {HostInternal::connects.load(), HostInternal::messages.load(), HostInternal::transfers.load()};
+}
+
+size_t Waiting() {
+  Queue& q = TheQueue();
+  std::lock_guard lock(q.mutex);
+  return q.work.size();
 }
 
 void WaitForWork(double seconds) {

@@ -1,6 +1,7 @@
 // The host's share of each frame. The frame loop calls Pump once a frame in its network phase; every finished
 // transfer, WebSocket event and other background result is delivered there, on the main loop, and nowhere else.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -19,6 +20,8 @@ struct InFlight {
   int Total() const { return connects + messages + transfers; }
 };
 InFlight Counts();
+// Results that have arrived and wait for the next Pump (some of them still counted in Counts()).
+size_t Waiting();
 
 // Sleeps up to `seconds`, waking early when background work has something to deliver. For the scripted player
 // and tests between pumps; the frame loop never calls it.

@@ -28,8 +28,8 @@ std::string DefaultBuiltinFolder() {
   if (const char* b = std::getenv("MB_BUILTIN_DIR"); b && *b) return b;
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return "content";
-  return (exe.parent_path().parent_path() / "content").string();
+  if (ec) return "content/builtin";
+  return (exe.parent_path().parent_path() / "content" / "builtin").string();
 }
 
 bool SyncFd(int fd) { return ::fsync(fd) == 0; }

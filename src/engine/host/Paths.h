@@ -9,7 +9,8 @@ namespace Paths {
 const std::string& DataFolder();
 void SetDataFolder(std::string folder);
 
-// The content built into the program ($MB_BUILTIN_DIR, else "content" beside the program's folder).
+// The content built into the program ($MB_BUILTIN_DIR, else the content build's "content/builtin" beside the
+// program's folder).
 const std::string& BuiltinFolder();
 void SetBuiltinFolder(std::string folder);
 

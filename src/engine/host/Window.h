@@ -16,7 +16,8 @@ struct WindowOptions {
   int width = 960, height = 540;  // in screen points; high-density displays give more pixels
   bool resizable = true;
   bool hidden = false;
-  int frameRate = 60;  // 0: as fast as possible
+  bool fullscreen = false;  // the whole display, at its own resolution
+  int frameRate = 60;       // 0: as fast as possible
 };
 
 class Window {

@@ -14,12 +14,12 @@
 // --- attributes --------------------------------------------------------------------------------------------------
 
 const std::string* Attributes::Find(std::string_view name) const {
-  std::string key(name);
-  const std::string* v = values_.Find(key);
-  if (v) {
-    if (bool* used = own_.Find(key)) *used = true;
-  }
-  return v;
+  for (size_t i = 0; i < values_.size(); ++i)
+    if (values_[i].first == name) {
+      flags_[i] |= kUsed;
+      return &values_[i].second;
+    }
+  return nullptr;
 }
 
 bool Attributes::Has(std::string_view name) const { return Find(name) != nullptr; }
@@ -54,14 +54,26 @@ bool Attributes::Bool(std::string_view name, bool fallback) const {
 }
 
 namespace {
+// Calls `f` with each run of non-blank characters of `text`.
+template <class F>
+void ForEachWord(std::string_view text, F&& f) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && blank(text[i])) ++i;
+    size_t start = i;
+    while (i < text.size() && !blank(text[i])) ++i;
+    if (i > start) f(text.substr(start, i - start));
+  }
+}
+
 std::vector<float> Numbers(const Attributes& a, std::string_view name, const std::string& text) {
   std::vector<float> out;
-  std::istringstream in(text);
-  for (std::string w; in >> w;) {
+  ForEachWord(text, [&](std::string_view w) {
     auto n = Text::ParseFloat(w);
     if (!n) a.Fail("attribute " + std::string(name) + "=\"" + text + "\" is not a list of numbers");
     out.push_back(*n);
-  }
+  });
   return out;
 }
 }  // namespace
@@ -97,8 +109,7 @@ std::vector<std::string> Attributes::List(std::string_view name) const {
   std::vector<std::string> out;
   const std::string* v = Find(name);
   if (!v) return out;
-  std::istringstream in(*v);
-  for (std::string w; in >> w;) out.push_back(w);
+  ForEachWord(*v, [&](std::string_view w) { out.emplace_back(w); });
   return out;
 }
 
@@ -107,18 +118,21 @@ void Attributes::Fail(std::string_view message) const {
 }
 
 void Attributes::Set(std::string name, std::string value, bool own) {
-  if (own) {
-    own_.Set(name, false);
-  } else {
-    own_.Erase(name);  // a style's value may go unread
-  }
-  values_.Set(std::move(name), std::move(value));
+  unsigned char flags = own ? kOwn : 0;  // a style's value may go unread
+  for (size_t i = 0; i < values_.size(); ++i)
+    if (values_[i].first == name) {
+      values_[i].second = std::move(value);
+      flags_[i] = flags;
+      return;
+    }
+  values_.emplace_back(std::move(name), std::move(value));
+  flags_.push_back(flags);
 }
 
 std::vector<std::string> Attributes::UnusedOwn() const {
   std::vector<std::string> out;
-  for (auto& [k, used] : own_)
-    if (!used) out.push_back(k);
+  for (size_t i = 0; i < values_.size(); ++i)
+    if (flags_[i] == kOwn) out.push_back(values_[i].first);
   return out;
 }
 
@@ -262,8 +276,7 @@ struct Builder {
     std::string styleList = el.attribute("style").as_string();
     for (auto& o : overrides)
       if (o.first == "style") styleList = o.second;
-    std::istringstream styles(styleList);
-    for (std::string s; styles >> s;) ApplyStyle(a, s, where, 0);
+    ForEachWord(styleList, [&](std::string_view s) { ApplyStyle(a, std::string(s), where, 0); });
     for (auto attr : el.attributes())
       if (std::string(attr.name()) != "style") a.Set(attr.name(), attr.value(), true);
     for (auto& o : overrides)

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -45,13 +46,17 @@ class Attributes {
   // For the loader.
   void Set(std::string name, std::string value, bool own);
   std::vector<std::string> UnusedOwn() const;
-  const OrderedMap<std::string, std::string>& all() const { return values_; }
+  // Name and value, in the order first set.
+  const std::vector<std::pair<std::string, std::string>>& all() const { return values_; }
 
  private:
+  // An element has a handful of attributes and its builder asks for many that it lacks: a flat list searched
+  // in place is far cheaper than a map with a key made for every question.
+  enum Flag : unsigned char { kOwn = 1, kUsed = 2 };
   const std::string* Find(std::string_view name) const;
   std::string where_, element_;
-  OrderedMap<std::string, std::string> values_;
-  mutable OrderedMap<std::string, bool> own_;  // own attribute -> read
+  std::vector<std::pair<std::string, std::string>> values_;
+  mutable std::vector<unsigned char> flags_;  // of values_, by index
 };
 
 struct TemplateContext;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/base/Fault.h"
 #include "engine/scene/WorldImpl.h"
@@ -266,16 +267,23 @@ std::string SceneAccess::TypeName(const Object& o) {
 }
 
 namespace {
-std::string Place(const char* step, const Component& c) {
-  std::string s = std::string(step) + " " + SceneAccess::TypeName(c);
-  if (Node* n = c.nodePtr()) s += " on '" + n->name + "'";
-  return s;
+// A component step under the fault boundary. The place text (a demangled type name and the node's name) is built
+// only on a fault: the storage of a component or node destroyed during its own step lives on to the frame's end.
+template <class F>
+void Step(const char* step, const Component& c, F&& f) {
+  GuardedAt(
+      [&] {
+        std::string s = std::string(step) + " " + SceneAccess::TypeName(c);
+        if (Node* n = c.nodePtr()) s += " on '" + n->name + "'";
+        return s;
+      },
+      std::forward<F>(f));
 }
 }  // namespace
 
 void SceneAccess::Awake(Component& c) {
   c.awoken_ = true;
-  Guarded(Place("create", c), [&] { c.Awake(); });
+  Step("create", c, [&] { c.Awake(); });
 }
 
 void SceneAccess::Activate(Component& c) {
@@ -283,7 +291,7 @@ void SceneAccess::Activate(Component& c) {
   if (!c.awoken_) Awake(c);
   if (!c.IsAlive() || !c.enabled_ || c.live_ || !c.node_ || !c.node_->activeInHierarchy()) return;
   c.live_ = true;
-  Guarded(Place("enable", c), [&] { c.OnEnable(); });
+  Step("enable", c, [&] { c.OnEnable(); });
   if (!c.live_ || !c.IsAlive()) return;
   auto& w = World::Get().impl();
   w.Register(&c);
@@ -294,25 +302,25 @@ void SceneAccess::Deactivate(Component& c) {
   if (c.live_) {
     c.live_ = false;
     World::Get().impl().Unregister(&c);
-    Guarded(Place("disable", c), [&] { c.OnDisable(); });
+    Step("disable", c, [&] { c.OnDisable(); });
   }
 }
 
 void SceneAccess::Start(Component& c) {
   if (c.started_ || !c.live_ || !c.IsAlive()) return;
   c.started_ = true;
-  Guarded(Place("start", c), [&] { c.Start(); });
+  Step("start", c, [&] { c.Start(); });
 }
 
 void SceneAccess::Update(Component& c) {
-  if (c.started_ && c.live_) Guarded(Place("update", c), [&] { c.Update(); });
+  if (c.started_ && c.live_) Step("update", c, [&] { c.Update(); });
 }
 void SceneAccess::LateUpdate(Component& c) {
-  if (c.started_ && c.live_) Guarded(Place("late update", c), [&] { c.LateUpdate(); });
+  if (c.started_ && c.live_) Step("late update", c, [&] { c.LateUpdate(); });
 }
 void SceneAccess::FixedUpdate(Component& c) {
-  if (c.started_ && c.live_) Guarded(Place("fixed step", c), [&] { c.FixedUpdate(); });
+  if (c.started_ && c.live_) Step("fixed step", c, [&] { c.FixedUpdate(); });
 }
 void SceneAccess::OnDestroy(Component& c) {
-  if (c.awoken_) Guarded(Place("destroy", c), [&] { c.OnDestroy(); });
+  if (c.awoken_) Step("destroy", c, [&] { c.OnDestroy(); });
 }

@@ -114,10 +114,23 @@ void Toggle::Awake() {
 }
 
 void Toggle::Start() {
-  Node& top = node().root();
-  for (const std::string& name : linkedNames)
-    if (Node* n = top.FindDeep(name)) linked.push_back(Ref<Node>(n));
+  if (!linkedResolved_)
+    for (const std::string& name : linkedNames)
+      if (Node* n = NearestNamed(name)) linked.push_back(Ref<Node>(n));
+  linkedResolved_ = true;
   Show();
+}
+
+// The nearest node of that name: searched below each ancestor in turn, so that a cell copied many times finds
+// its own page and not the first copy's.
+Node* Toggle::NearestNamed(std::string_view name) const {
+  for (Node* up = &node(); up; up = up->parent())
+    if (Node* n = up->FindDeep(name)) return n;
+  return nullptr;
+}
+
+void Toggle::OnCloned(const CloneMap& map) {
+  for (auto& r : linked) r = map.Map(r);
 }
 
 void Toggle::OnDestroy() {

@@ -52,7 +52,8 @@ class Button : public Component, public PointerReceiver {
 
 class Toggle : public Component, public PointerReceiver {
  public:
-  // Names of nodes (anywhere in the same tree) shown while on: resolved into `linked` when the toggle starts.
+  // Names of nodes shown while on: resolved into `linked` when the toggle starts, each to the nearest node of that
+  // name (below the toggle, then below each ancestor in turn).
   std::vector<std::string> linkedNames;
   // Toggles that share a group number (above 0) are exclusive: exactly one is on.
   int group = 0;
@@ -75,11 +76,14 @@ class Toggle : public Component, public PointerReceiver {
   void Start() override;
   void OnEnable() override { Show(); }
   void OnDestroy() override;
+  void OnCloned(const CloneMap& map) override;
 
  private:
   friend class Tabs;
   void Show();
+  Node* NearestNamed(std::string_view name) const;
   bool value_ = false;
+  bool linkedResolved_ = false;  // a copy of a started toggle keeps its (remapped) links
 };
 
 // A row of toggles in one group, one a tab: `onSelect` with the index of the tab that came on.

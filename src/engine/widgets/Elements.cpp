@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "engine/base/Text.h"
 #include "engine/render/gl/Texture.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Controls.h"
@@ -91,15 +92,21 @@ Sprite& AddSprite(Node& n, const Attributes& a, const std::string& fallbackSprit
   return s;
 }
 
+// outline="2 #8A5A1E" or just a width.
+void ReadOutline(Label& l, const Attributes& a) {
+  if (!a.Has("outline")) return;
+  auto parts = a.List("outline");
+  auto width = parts.empty() ? std::nullopt : Text::ParseFloat(parts[0]);
+  Color c = Color::Rgb(0x6B4A1E);
+  if (!width || parts.size() > 2) a.Fail("has an outline that is not a width and an optional colour");
+  if (parts.size() > 1 && !Color::Parse(parts[1].c_str(), c)) a.Fail("has an outline colour that is not a colour");
+  l.SetOutline(*width, c);
+}
+
 void ReadLabel(Label& l, const Attributes& a) {
   l.SetFontSize(a.Float("font-size", 20));
   if (a.Has("text-color")) l.SetColor(a.GetColor("text-color"));
-  if (a.Has("outline")) {
-    auto parts = a.List("outline");  // "2 #8A5A1E" or just a width
-    Color c = Color::Rgb(0x6B4A1E);
-    if (parts.size() > 1 && !Color::Parse(parts[1].c_str(), c)) a.Fail("has an outline colour that is not a colour");
-    l.SetOutline(std::stof(parts.at(0)), c);
-  }
+  ReadOutline(l, a);
   l.SetAlign(Choice<TextAlign>(
       a, "align", {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}}, l.align()));
   l.SetOverflow(Choice<LabelOverflow>(a, "overflow",
@@ -126,12 +133,7 @@ Label& Caption(Node& parent, const Attributes& a, Vec2 size, TextAlign align) {
   l.SetColor(Color::Rgb(0x5D411D));
   l.SetFontSize(a.Float("font-size", 22));
   if (a.Has("text-color")) l.SetColor(a.GetColor("text-color"));
-  if (a.Has("outline")) {
-    auto parts = a.List("outline");
-    Color c = Color::Rgb(0x6B4A1E);
-    if (parts.size() > 1 && !Color::Parse(parts[1].c_str(), c)) a.Fail("has an outline colour that is not a colour");
-    l.SetOutline(std::stof(parts.at(0)), c);
-  }
+  ReadOutline(l, a);
   l.SetText(a.Get("text"));
   return l;
 }

@@ -12,6 +12,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/host/Crypto.h"
 #include "engine/host/HostLoop.h"
+#include "engine/host/Image.h"
 #include "engine/host/Loopback.h"
 #include "engine/host/Paths.h"
 #include "engine/host/Zip.h"
@@ -185,7 +186,7 @@ TEST(Assets, ScenesCompleteBeforeTheyAreActivated) {
   EXPECT_TRUE(activated.empty());
   EXPECT_TRUE(Assets::ActivateScene(scene));
   EXPECT_EQ(activated, std::vector<std::string>{"BeginGame=<scene/>"});
-  EXPECT_FALSE(Assets::ActivateScene(Wait(Assets::LoadScene("Res/hello.txt"))));  // not a scene
+  EXPECT_FALSE(Assets::ActivateScene(Wait(Assets::LoadScene("NoSuchScene"))));
 }
 
 TEST(Assets, CheckUpdateSizeAndDownloadThenLoadFromTheCache) {
@@ -221,6 +222,19 @@ TEST(Assets, CheckUpdateSizeAndDownloadThenLoadFromTheCache) {
   EXPECT_EQ(Text(Wait(Assets::Load("Res/new.txt"))), "fresh");
   c.PublishUpdate(c.newBundle);
   EXPECT_TRUE(Wait(Assets::CheckForCatalogUpdates()).Texts().empty());
+
+  // A damaged kept catalog is dropped for the built-in one, and the check asks for the update again.
+  for (auto& e : fs::directory_iterator(c.data + "/assets/catalogs"))
+    if (e.path().extension() == ".json") std::ofstream(e.path()) << "{\"assets\": [";
+  c.Restart();
+  Initialise();
+  EXPECT_EQ(Wait(Assets::Load("Res/new.txt")).Result(), nullptr);
+  EXPECT_EQ(Wait(Assets::CheckForCatalogUpdates()).Texts(), std::vector<std::string>{"catalog_main"});
+
+  // A damaged built-in catalog fails the start-up.
+  Write(c.builtin + "/catalog.json", "{\"bundles\": 3");
+  c.Restart();
+  EXPECT_FALSE(Wait(Assets::Initialize()).Succeeded());
 }
 
 TEST(Assets, OnlyCompleteHashCheckedBundlesEnterTheCache) {
@@ -363,4 +377,55 @@ TEST(Assets, AKillDuringADownloadLosesNothingStoredBefore) {
   EXPECT_EQ(Text(Wait(Assets::Load("Res/hello.txt"))), "hi");
   EXPECT_GT(Assets::DownloadSize({"Res/new.txt"}), 0);  // version two's bundle never entered the cache
   EXPECT_EQ(Assets::DownloadSize({"dep.txt"}), 0);
+}
+
+// The map form of the content build: no built-in catalog, a remote one set by address, a version file of 32
+// digits, asset dependencies, and an asset kept as a file of its own in the built-in folder.
+TEST(Assets, TheContentBuildsCatalogForm) {
+  Content c;
+  fs::remove(c.builtin + "/catalog.json");
+  Image pixel{1, 1, {1, 2, 3, 255}};
+  std::string png = *Images::EncodePng(pixel);
+  Write(c.builtin + "/UI/login.png", png);
+  std::string scenes = Bundle({{"BeginGame.json", "{\"scene\":1}"}});
+  std::string audio = Bundle({{"SceneBGM/Login.wav", "RIFF-not-really"}});
+  auto bundle = [](const std::string& file, const std::string& bytes) {
+    return Json{{"file", file}, {"size", bytes.size()}, {"hash", Crypto::Sha256Hex(bytes)}};
+  };
+  Json catalog = {
+      {"bundles", {{"scenes", bundle("scenes_1.bundle", scenes)}, {"audio_music", bundle("audio_2.bundle", audio)}}},
+      {"assets",
+       {{"BeginGame",
+         {{"location", "scenes_1.bundle#BeginGame.json"}, {"deps", Json::array({"SceneBGM/Login", "UI/login"})}}},
+        {"SceneBGM/Login", {{"location", "audio_2.bundle#SceneBGM/Login.wav"}, {"deps", Json::array()}}},
+        {"UI/login", {{"location", "builtin/UI/login.png"}, {"hash", Crypto::Sha256Hex(png)}}}}}};
+  std::string text = catalog.dump(1);
+  c.Serve("catalog.json", {200, text});
+  c.Serve("catalog.hash", {200, Crypto::Sha256Hex(text).substr(0, 32)});
+  c.Serve("scenes_1.bundle", {200, scenes});
+  c.Serve("audio_2.bundle", {200, audio});
+
+  c.Restart();
+  Assets::SetRemoteCatalog(kPlaceholder + "catalog");
+  Initialise();
+  auto check = Wait(Assets::CheckForCatalogUpdates());
+  ASSERT_EQ(check.Texts(), std::vector<std::string>{"catalog"}) << check.Error();
+  ASSERT_TRUE(Wait(Assets::UpdateCatalogs()).Succeeded());
+
+  EXPECT_EQ(Assets::DownloadSize({"BeginGame"}), static_cast<int64_t>(scenes.size() + audio.size()));
+  EXPECT_EQ(Assets::DownloadSize({"UI/login"}), 0);
+  auto scene = Wait(Assets::LoadScene("BeginGame"));
+  ASSERT_TRUE(scene.Succeeded()) << scene.Error();
+  EXPECT_EQ(scene.Result()->bytes, "{\"scene\":1}");
+  EXPECT_EQ(scene.Result()->type, "TextAsset");
+  EXPECT_EQ(Assets::LoadedBundles(), 2);  // the scene's bundle and the one its music is in
+  EXPECT_EQ(Assets::DownloadSize({"BeginGame"}), 0);
+
+  auto login = Wait(Assets::Load("UI/login"));
+  ASSERT_TRUE(login.Result());
+  ASSERT_TRUE(login.Result()->As<Image>());
+  EXPECT_EQ(login.Result()->As<Image>()->rgba, pixel.rgba);
+  Write(c.builtin + "/UI/login.png", png + "x");  // altered on disk
+  EXPECT_EQ(Wait(Assets::Load("UI/login")).Result(), nullptr);
+  EXPECT_FALSE(Assets::Locate("SceneBGM/Login", "AudioClip").empty());
 }

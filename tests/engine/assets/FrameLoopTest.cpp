@@ -28,7 +28,7 @@ Routine LoadsThroughTheFrameLoop() {
   });
   co_await text;
   g_log.push_back("asset:" + (text.Result() ? text.Result()->bytes : std::string("none")));
-  auto file = HttpRequest::Get("builtin:assets/catalog.json");
+  auto file = HttpRequest::Get("builtin:catalog.json");
   co_await Http::Wait(file);
   g_log.push_back(file->Succeeded() ? "file" : "no file");
   auto missing = Assets::Load("Res/none.txt");
@@ -44,12 +44,11 @@ TEST(FrameLoop, RoutinesAwaitHandlesAndRequests) {
   Paths::SetBuiltinFolder(builtin);
   Assets::Reset();
   std::string bundle = *Zip::Write({{"Res/hello.txt", "hi"}});
-  std::filesystem::create_directories(builtin + "/assets");
-  std::ofstream(builtin + "/assets/a.bundle", std::ios::binary) << bundle;
+  std::ofstream(builtin + "/a.bundle", std::ios::binary) << bundle;
   nlohmann::json catalog = {
       {"bundles", {{{"name", "a.bundle"}, {"url", "a.bundle"}, {"hash", Crypto::Sha256Hex(bundle)}}}},
       {"assets", {{{"key", "Res/hello.txt"}, {"type", "TextAsset"}, {"bundle", "a.bundle"}}}}};
-  std::ofstream(builtin + "/assets/catalog.json") << catalog.dump();
+  std::ofstream(builtin + "/catalog.json") << catalog.dump();
 
   World::Reset();
   Faults::Reset();

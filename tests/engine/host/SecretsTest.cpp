@@ -65,7 +65,7 @@ TEST(Secrets, ThroughARealKeyring) {
     std::string home = Loopback::TempFolder();
     // The keyring library and its glib threads keep a few bytes each (their stacks unwind no further than glib's
     // allocator); leak checks under the sanitizers skip them.
-    std::ofstream(home + "/lsan.supp") << "leak:libsecret-1.so\nleak:libglib-2.0.so\n";
+    std::ofstream(home + "/lsan.supp") << "leak:libsecret-1.so\nleak:libgio-2.0.so\nleak:libglib-2.0.so\n";
     std::string cmd = "env MB_KEYRING_SESSION=1 LSAN_OPTIONS=suppressions=" + home + "/lsan.supp HOME=" + home +
                       " XDG_DATA_HOME=" + home + "/share XDG_RUNTIME_DIR=" + home +
                       " dbus-run-session -- sh -c 'echo -n test | gnome-keyring-daemon --unlock " +

@@ -120,8 +120,27 @@ TEST_F(LifecycleTest, FaultEndsOnlyThatStep) {
   n->AddComponent<Recorder>();
   Frames(1);
   EXPECT_EQ(Faults::Count(), 1);
-  EXPECT_NE(Faults::Last().find("update"), std::string::npos);
+  EXPECT_NE(Faults::Last().find("update Thrower on 'a'"), std::string::npos) << Faults::Last();
   EXPECT_NE(std::find(g_log.begin(), g_log.end(), "r.update"), g_log.end());
+}
+
+// The place of a fault is worked out after the step threw, when the step may have destroyed its own node.
+class DestroyThenThrow : public Component {
+ protected:
+  void Update() override {
+    DestroyImmediate(&node());
+    throw std::runtime_error("after");
+  }
+};
+
+TEST_F(LifecycleTest, FaultAfterDestroyingOwnNodeIsReported) {
+  auto n = Node::Create("gone");
+  n->AddComponent<DestroyThenThrow>();
+  Frames(2);
+  EXPECT_FALSE(n);
+  EXPECT_EQ(Faults::Count(), 1);
+  EXPECT_NE(Faults::Last().find("update DestroyThenThrow"), std::string::npos) << Faults::Last();
+  Faults::Reset();
 }
 
 TEST_F(LifecycleTest, CloneCopiesTreeAndComponents) {

@@ -211,6 +211,23 @@ TEST_F(UiTest, TogglesInAGroupTurnOffBeforeTheNextTurnsOn) {
   EXPECT_EQ(tabs->selected(), 2);
 }
 
+// Lists copy their cells: a copied toggle switches its own cell's page, whether the original had started or not.
+TEST_F(UiTest, ACopiedToggleSwitchesItsOwnLinkedNode) {
+  Ref<Node> list = Build(R"(<column name="list"/>)");
+  Ref<Node> cell = Build(R"(<frame name="cell"><toggle name="t" linked="page"/><frame name="page"/></frame>)");
+  cell->SetParent(list.get());
+  Ref<Node> early = Node::Instantiate(*cell, list.get());  // before the original starts
+  Frame();
+  Ref<Node> late = Node::Instantiate(*cell, list.get());  // after
+  Frame();
+  for (Node* c : {cell.get(), early.get(), late.get()}) {
+    c->Find("t")->GetComponent<Toggle>()->Set(true);
+    for (Node* other : {cell.get(), early.get(), late.get()})
+      EXPECT_EQ(other->Find("page")->activeSelf(), other == c) << c->name << " set, " << other->name << " seen";
+    c->Find("t")->GetComponent<Toggle>()->Set(false);
+  }
+}
+
 TEST_F(UiTest, BarsSlidersAndScrollBars) {
   Ref<Node> n = Build(R"(<frame>
       <progress name="bar" size="200 20" value="0.5"/>
@@ -384,7 +401,8 @@ TEST_F(UiTest, ReportNamesMissingSpritesAndTemplatesRefuseBadAttributes) {
   EXPECT_NE(UiRoot::ReportJson(root->Report()).find("\"missing\":\"no_such\""), std::string::npos);
   std::string error;
   for (const char* bad : {R"(<label txet="x"/>)", R"(<sprite anchor="upper"/>)", R"(<label overflow="wrap"/>)",
-                          R"(<frame margin="3 3"/>)", R"(<frame hit="maybe"/>)"}) {
+                          R"(<frame margin="3 3"/>)", R"(<frame hit="maybe"/>)", R"(<label outline="thick"/>)",
+                          R"(<button outline=""/>)", R"(<label outline="2 #8A5A1E 3"/>)"}) {
     error.clear();
     EXPECT_FALSE(Templates::InstantiateText(bad, "bad.xml", rootNode, &error)) << bad;
     EXPECT_NE(error.find("bad.xml:"), std::string::npos) << error;

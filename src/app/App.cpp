@@ -1,0 +1,110 @@
+#include "app/App.h"
+
+#include "app/DriveHooks.h"
+#include "core/PersistInstance.h"
+#include "core/RegisterCore.h"
+#include "core/ScreenFit.h"
+#include "engine/host/Device.h"
+#include "engine/host/HostLoop.h"
+#include "engine/host/Input.h"
+#include "engine/host/Paths.h"
+#include "engine/host/Settings.h"
+#include "engine/host/Window.h"
+#include "engine/render/3d/Camera.h"
+#include "engine/render/3d/Templates3D.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Elements.h"
+#include "engine/widgets/UiRoot.h"
+#include "model/AllRecords.h"
+
+namespace {
+App* g_current = nullptr;
+}  // namespace
+
+namespace DriveHooks {
+Table& Get() {
+  static Table table;
+  return table;
+}
+}  // namespace DriveHooks
+
+App::App() = default;
+
+App::~App() {
+  if (running_) Shutdown();
+}
+
+App* App::Current() { return g_current; }
+
+bool App::Boot(const AppOptions& options, std::string* error) {
+  options_ = options;
+  if (!options_.dataFolder.empty()) Paths::SetDataFolder(options_.dataFolder);
+  Settings::Reload();
+  RegisterAllRecords();
+  World::Reset();
+  World& world = World::Get();
+  HostLoop::Attach(world);
+  if (options_.window) {
+    WindowOptions wo;
+    wo.width = options_.width;
+    wo.height = options_.height;
+    wo.fullscreen = options_.fullscreen;
+    window_ = Window::Open(wo, error);
+    if (!window_) return false;
+    GameTool::applyFrameRate = [w = window_.get()](int fps) { w->SetFrameRate(fps > 0 ? fps : 0); };
+  } else {
+    ownInput_ = std::make_unique<Input>();
+  }
+  WidgetElements::Register();
+  Templates3D::Register();
+  RegisterCore();
+  Templates::AddFolder(Paths::Join(Paths::BuiltinFolder(), "builtin"));
+  PersistInstance::Instance();
+  Ref<Node> node = Node::Create("UI");
+  node->DontDestroyOnLoad();
+  ui_ = &node->AddComponent<UiRoot>();
+  uiNode_ = node.get();
+  if (window_) {
+    ui_->AttachWindow(window_.get());
+  } else {
+    ui_->SetInputSource(ownInput_.get());
+    ui_->SetScreenSize(options_.width, options_.height);
+  }
+  g_current = this;
+  running_ = true;
+  return true;
+}
+
+bool App::Frame(double seconds) {
+  bool open = true;
+  if (window_) {
+    open = window_->Pump();
+    Camera::SetScreenSize(window_->pixelWidth(), window_->pixelHeight());
+  }
+  World::Get().Tick(seconds);
+  return open && !Device::QuitRequested();
+}
+
+void App::Present() {
+  if (!window_) return;
+  ui_->Render();
+  window_->Present();
+}
+
+void App::Shutdown() {
+  GameTool::applyFrameRate = nullptr;
+  Settings::Save();
+  World::Reset();
+  ui_ = nullptr;
+  uiNode_ = nullptr;
+  window_.reset();
+  ownInput_.reset();
+  running_ = false;
+  if (g_current == this) g_current = nullptr;
+}
+
+UiRoot& App::ui() { return *ui_; }
+Node& App::uiNode() { return *uiNode_; }
+Input& App::input() { return window_ ? window_->input() : *ownInput_; }

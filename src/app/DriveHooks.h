@@ -1,0 +1,22 @@
+// What the scripted player asks of the screens: a table that the UI framework and the login road fill when they
+// exist, so that the player needs no knowledge of them. A hook left empty makes the command that needs it fail with
+// a message that says which hook is missing.
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+
+namespace DriveHooks {
+
+struct Table {
+  // Starts walking the real login screens with this account; `done` says whether the hall is reached yet.
+  std::function<void(const std::string& username, const std::string& password)> enter;
+  // The controller class name of the screen on top of the screen stack ("MainGameController").
+  std::function<std::string()> topScreen;
+  // Openers of screens that no button leads to, by controller name.
+  std::map<std::string, std::function<void()>> openers;
+};
+
+Table& Get();
+
+}  // namespace DriveHooks

@@ -1,0 +1,188 @@
+#include "core/DataHelper.h"
+
+#include <algorithm>
+
+#include "api/ReqSevenDays.h"
+#include "core/Formats.h"
+#include "core/PersistInstance.h"
+#include "core/UserInstance.h"
+#include "model/HeroRecords.h"
+#include "model/ItemRecords.h"
+#include "model/PlayerRecords.h"
+
+namespace {
+
+struct SevenDayCache {
+  std::vector<Ptr<AwardPack>> cache;
+  bool inited = false;
+  int32_t nouse = 0;
+  std::vector<DataHelper::SevenDayCallback> waiting;
+};
+
+std::unique_ptr<SevenDayCache>& SevenDayState() {
+  static std::unique_ptr<SevenDayCache> cache;
+  return cache;
+}
+
+void RecomputeHeroPoints(UserInstance& session) {
+  if (!session.roleRedPoints) return;
+  try {
+    for (auto& p : *session.roleRedPoints) {
+      p.UpdateChangelifeRedPoint();
+      p.UpdateEquipRedPoint();
+      p.UpdateSkillRedPoint();
+    }
+  } catch (const std::exception&) {
+    // A red point that cannot be computed from a partial snapshot stays as it was.
+  }
+}
+
+}  // namespace
+
+namespace DataHelper {
+
+void InjectionPlayerToUser(Ptr<UserData> user, const Ptr<Player>& player) {
+  if (!player) return;
+  if (!user) {
+    user = MakePtr<UserData>();
+    UserInstance::SetUserData(user);
+  }
+  const Player& p = *player;
+  UserData& u = *user;
+  u.id = p.playerId;
+  u.head = p.head;
+  u.name = p.name;
+  u.level = p.level;
+  u.exp = p.exp;
+  u.energy = p.energy;
+  u.gold = p.gold;
+  u.diamond = p.diamond;
+  u.engeryRecover = p.engeryRecover;
+  u.levelMaxExp = p.levelMaxExp;
+  u.nextRecoverEnegryTime = p.lastEnergyRecoverTime + int64_t(p.engeryRecover) * 1000;
+  u.itemLockState = p.itemLockState;
+  u.servertime = p.serverTime;
+  u.arenaScore = p.score;
+  u.player = player;
+  u.pvpMatchToken = p.pvpMatchToken;
+  u.face = p.face;
+  u.faceLevel = p.faceLevel;
+  u.levelFace = p.levelFace;
+  u.levelMaxFace = p.levelMaxFace;
+  u.sex = p.sex;
+  u.vipLevel = p.vipLevel;
+  u.friendShip = p.friendshipMedal;
+  u.maxFriendCount = p.friendCountMax;
+  u.leagueName = p.leagueName;
+  u.leagueId = p.leagueId;
+  u.title = p.title;
+  u.leagueContribution = p.leagueContribution;
+  u.personContribution = p.personContribution;
+  u.power = p.power;
+  auto& session = UserInstance::instance();
+  session.Delta_T = p.serverTime - GameTool::TimeStamp() * 1000;
+  for (const auto& refresh : playerShownRefreshers)
+    if (refresh) refresh();
+  RecomputeHeroPoints(session);
+}
+
+void InjectionPlayerExtend(Ptr<PlayerExtend> extra) { UserInstance::instance().extra = std::move(extra); }
+
+void MergeEquip(const std::vector<Ptr<RoleEquip>>& list) {
+  auto& session = UserInstance::instance();
+  if (!session.playerExtra) return;
+  auto& equips = session.playerExtra->roleEquipList;
+  for (const auto& pushed : list) {
+    if (!pushed) continue;
+    auto it = std::find_if(equips.begin(), equips.end(), [&](const Ptr<RoleEquip>& e) {
+      return e && e->type == pushed->type && e->roleId == pushed->roleId;
+    });
+    if (it != equips.end()) equips.erase(it);
+    equips.push_back(pushed);
+  }
+}
+
+std::vector<Ptr<Award>> MergeAward(const std::vector<Ptr<Award>>& list) {
+  std::vector<Ptr<Award>> out;
+  for (const auto& a : list) {
+    if (!a) continue;
+    auto it = std::find_if(out.begin(), out.end(),
+                           [&](const Ptr<Award>& m) { return m->type == a->type && m->itemId == a->itemId; });
+    if (it == out.end()) {
+      auto merged = MakePtr<Award>();
+      merged->type = a->type;
+      merged->itemId = a->itemId;
+      merged->num = a->num;
+      out.push_back(merged);
+    } else {
+      (*it)->num += a->num;
+    }
+  }
+  return out;
+}
+
+bool CheckAwardCostEnough(const Award& award) {
+  auto user = UserInstance::UserData();
+  int64_t owned = 0;
+  if (award.type == Award::TYPE_DIAMOND)
+    owned = user ? user->diamond : 0;
+  else if (award.type == Award::TYPE_GOLD)
+    owned = user ? user->gold : 0;
+  else
+    owned = UserInstance::instance().GetCountInPack(award.itemId);
+  return owned >= award.num;
+}
+
+std::string GarmentModleName(int32_t roleId, int32_t suit) {
+  return "M" + std::to_string(roleId) + (suit == 0 ? "" : "S" + std::to_string(suit));
+}
+
+std::string ShowCurrentPDRSnap() {
+  auto& session = UserInstance::instance();
+  if (!session.playerExtra || !session.playerExtra->playerDefaultRole) return "";
+  std::string out;
+  const auto& ids = session.playerExtra->playerDefaultRole->rIds;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (ids[i] == 0) continue;
+    auto role = session.MyRole(ids[i]);
+    out += std::to_string(i) + "-" + std::to_string(ids[i]) + "-" + std::to_string(role ? role->suit : 0);
+  }
+  return out;
+}
+
+void GetSevenDay(SevenDayCallback callback) {
+  auto& cache = SevenDayState();
+  if (cache && cache->inited) {
+    callback(cache->cache, cache->nouse);
+    return;
+  }
+  const bool asking = cache != nullptr;
+  if (!cache) cache = std::make_unique<SevenDayCache>();
+  cache->waiting.push_back(std::move(callback));
+  if (asking) return;
+  SevenDayCache* asked = cache.get();
+  ReqSevenDays().Query([asked](std::vector<Ptr<AwardPack>> packs, int32_t value) {
+    if (SevenDayState().get() == asked) SevenDayReply(std::move(packs), value);
+  });
+}
+
+// The waiters are answered at the end of the frame, as one batch, so that a caller never runs inside the reply.
+void SevenDayReply(std::vector<Ptr<AwardPack>> packs, int32_t value) {
+  auto& cache = SevenDayState();
+  if (!cache) return;
+  cache->cache = std::move(packs);
+  cache->nouse = value;
+  cache->inited = true;
+  SevenDayCache* filled = cache.get();
+  PersistInstance::Instance().RunNextFrame([filled] {
+    auto& current = SevenDayState();
+    if (current.get() != filled) return;
+    auto waiting = std::move(current->waiting);
+    current->waiting.clear();
+    for (auto& cb : waiting) cb(current->cache, current->nouse);
+  });
+}
+
+void ClearSevenDay() { SevenDayState().reset(); }
+
+}  // namespace DataHelper

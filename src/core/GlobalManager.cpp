@@ -1,0 +1,48 @@
+#include "core/GlobalManager.h"
+
+#include <memory>
+
+#include "core/EventController.h"
+#include "core/UserInstance.h"
+#include "model/DollHouseRecords.h"
+#include "model/SocialRecords.h"
+
+namespace GlobalManager {
+
+EventController& eventController() {
+  static EventController* hub = new EventController();  // lives to the end of the process, as its users do
+  return *hub;
+}
+
+void GoToCharget() {
+  if (openers.openCharge) openers.openCharge(kChargePanel);
+}
+
+void GoToBuyDiamond() {
+  if (openers.showChargeDialog)
+    openers.showChargeDialog("你的钻石不足，去充点小钱吧?", kChargePanel, "确定", "钻石不足");
+}
+
+void GoToDollHouse(std::vector<Ptr<DollHouse>> list, std::vector<Ptr<PlayerRoleGarment>> playerRoleGarment,
+                   Ptr<PlayerFriendInfo> friend_, bool isMyself) {
+  auto user = UserInstance::UserData();
+  if (openers.openLevel) {
+    const auto level = openers.openLevel("dollhouse");
+    if (level && (!user || user->level < *level)) {
+      if (openers.toast) openers.toast("未达到开放等级");
+      return;
+    }
+  }
+  if (list.empty() || !list.front()) return;
+  DollHouseVisit visit;
+  visit.isMyself = isMyself;
+  visit.playerId = isMyself ? (user ? user->playerId : 0) : (friend_ ? friend_->playerId : 0);
+  visit.dollhouseList = std::move(list);
+  visit.playerRoleGarment = std::move(playerRoleGarment);
+  visit.friend_ = std::move(friend_);
+  const std::string scene = "DollHouse" + std::to_string(visit.dollhouseList.front()->addressId);
+  constexpr float kSubMid = 0.3f;
+  if (openers.enterDollHouse) openers.enterDollHouse(scene, kSubMid, std::move(visit));
+}
+
+}  // namespace GlobalManager

@@ -1,0 +1,179 @@
+#include "core/LaunchSettings.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include "core/Global.h"
+#include "core/Log.h"
+#include "core/Strategies.h"
+#include "engine/base/Text.h"
+#include "engine/host/Paths.h"
+
+namespace {
+
+using Reader = std::function<std::optional<std::string>(const std::string&, LaunchSettings&)>;
+
+bool IsWebAddress(const std::string& v) {
+  return (Text::StartsWith(v, "http://") || Text::StartsWith(v, "https://")) &&
+         v.find_first_of(" \t") == std::string::npos && v.size() > std::string_view("https://").size();
+}
+
+bool IsCode(const std::string& v) {
+  return !v.empty() && v.size() <= 64 && std::all_of(v.begin(), v.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+  });
+}
+
+Reader Address(std::string LaunchSettings::* field) {
+  return [field](const std::string& v, LaunchSettings& s) -> std::optional<std::string> {
+    if (!IsWebAddress(v)) return "needs an http:// or https:// address, got '" + v + "'";
+    s.*field = v;
+    return std::nullopt;
+  };
+}
+
+Reader Code(std::string LaunchSettings::* field) {
+  return [field](const std::string& v, LaunchSettings& s) -> std::optional<std::string> {
+    if (!IsCode(v)) return "needs letters, digits, '_' or '-' (1 to 64), got '" + v + "'";
+    s.*field = v;
+    return std::nullopt;
+  };
+}
+
+Reader Word(std::string LaunchSettings::* field) {
+  return [field](const std::string& v, LaunchSettings& s) -> std::optional<std::string> {
+    if (v.empty()) return std::string("must not be empty");
+    s.*field = v;
+    return std::nullopt;
+  };
+}
+
+const std::map<std::string, Reader, std::less<>>& Readers() {
+  static const std::map<std::string, Reader, std::less<>> readers = {
+      {"account_server", Address(&LaunchSettings::accountServer)},
+      {"resource_server", Address(&LaunchSettings::resourceServer)},
+      {"account_sign_key", Word(&LaunchSettings::accountSignKey)},
+      {"socket_sign_key", Word(&LaunchSettings::socketSignKey)},
+      {"device_id", Code(&LaunchSettings::deviceId)},
+      {"terminal", Code(&LaunchSettings::terminal)},
+      {"distribution_channel", Code(&LaunchSettings::distributionChannel)},
+      {"login_strategy",
+       [](const std::string& v, LaunchSettings& s) -> std::optional<std::string> {
+         if (!MakeLoginStrategy(v)) return "names no login strategy (known: plain), got '" + v + "'";
+         s.loginStrategy = v;
+         return std::nullopt;
+       }},
+      {"log_level",
+       [](const std::string& v, LaunchSettings& s) -> std::optional<std::string> {
+         auto n = Text::ParseInt(v);
+         if (!n || *n < -1 || *n > 5)
+           return "needs a whole number from -1 (nothing) to 5 (everything), got '" + v + "'";
+         s.logLevel = *n;
+         return std::nullopt;
+       }},
+  };
+  return readers;
+}
+
+std::optional<std::string> ParseSize(const std::string& text, LaunchSettings& s) {
+  const size_t x = text.find('x');
+  auto w = x == std::string::npos ? std::nullopt : Text::ParseInt(text.substr(0, x));
+  auto h = x == std::string::npos ? std::nullopt : Text::ParseInt(text.substr(x + 1));
+  constexpr int kMinSide = 320, kMaxSide = 16384;
+  if (!w || !h || *w < kMinSide || *h < kMinSide || *w > kMaxSide || *h > kMaxSide)
+    return "--size needs WIDTHxHEIGHT with each side from 320 to 16384, got '" + text + "'";
+  s.width = *w;
+  s.height = *h;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadSettingsText(std::string_view text, std::string_view file, LaunchSettings& settings) {
+  std::map<std::string, int, std::less<>> seen;
+  int lineNo = 0;
+  for (const std::string& raw : Text::Split(text, '\n')) {
+    ++lineNo;
+    const std::string line = Text::Trim(raw);
+    if (line.empty() || line[0] == '#') continue;
+    const std::string where = std::string(file) + ":" + std::to_string(lineNo) + ": ";
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos) return where + "expected 'key = value', got '" + line + "'";
+    const std::string key = Text::Trim(line.substr(0, eq)), value = Text::Trim(line.substr(eq + 1));
+    auto reader = Readers().find(key);
+    if (reader == Readers().end()) return where + "unknown setting '" + key + "'";
+    if (auto [it, fresh] = seen.emplace(key, lineNo); !fresh)
+      return where + "'" + key + "' is set again (first on line " + std::to_string(it->second) + ")";
+    if (auto error = reader->second(value, settings)) return where + key + " " + *error;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadSettingsFile(const std::string& path, LaunchSettings& settings) {
+  std::string text;
+  if (!Paths::ReadFile(path, text)) return "cannot read the settings file '" + path + "'";
+  return ReadSettingsText(text, path, settings);
+}
+
+LaunchResult ParseLaunch(const std::vector<std::string>& args) {
+  LaunchResult result;
+  LaunchSettings& s = result.settings;
+  CLI::App app{"晨铃物语: the game client", args.empty() ? "morningbell" : args.front()};
+  std::string accountServer, size;
+  app.add_option("--config", s.configPath, "the settings file (see content/config/README.md)");
+  app.add_option("--account-server", accountServer, "the account server's address, over the settings file's");
+  app.add_option("--data", s.dataDir, "the folder for settings, caches and downloads");
+  app.add_option("--size", size, "the window's size in points, WIDTHxHEIGHT (960x540)");
+  app.add_flag("--fullscreen", s.fullscreen, "the whole display");
+  app.set_version_flag("--version", Global::bigVersion);
+  std::vector<std::string> rest(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
+  auto exitWith = [&](int code, std::string message) {
+    result.kind = LaunchResult::Kind::Exit;
+    result.exitCode = code;
+    result.message = std::move(message);
+    return result;
+  };
+  try {
+    app.parse(rest);
+  } catch (const CLI::CallForHelp&) {
+    return exitWith(0, app.help());
+  } catch (const CLI::CallForVersion&) {
+    return exitWith(0, Global::bigVersion + "\n");
+  } catch (const CLI::ParseError& e) {
+    return exitWith(2, e.what());
+  }
+  if (!s.configPath.empty())
+    if (auto error = ReadSettingsFile(s.configPath, s)) return exitWith(2, *error);
+  if (!accountServer.empty()) {
+    if (!IsWebAddress(accountServer))
+      return exitWith(2, "--account-server needs an http:// or https:// address, got '" + accountServer + "'");
+    s.accountServer = accountServer;
+  }
+  if (!size.empty())
+    if (auto error = ParseSize(size, s)) return exitWith(2, *error);
+  return result;
+}
+
+LaunchResult ParseLaunch(int argc, const char* const* argv) {
+  return ParseLaunch(std::vector<std::string>(argv, argv + argc));
+}
+
+void ApplyLaunchSettings(const LaunchSettings& s) {
+  Log::SetLevel(s.logLevel);
+  Global::SetAccountServer(s.accountServer);
+  Global::resPath = s.resourceServer;
+  Global::accountSignKey = s.accountSignKey;
+  Global::socketSignKey = s.socketSignKey;
+  Global::DeviceId = s.deviceId;
+  Global::terminal = s.terminal;
+  Global::distributionChannel = s.distributionChannel;
+  Global::loginStrategy = MakeLoginStrategy(s.loginStrategy);
+  if (!s.dataDir.empty()) Paths::SetDataFolder(s.dataDir);
+}
+
+std::shared_ptr<LoginStrategy> MakeLoginStrategy(std::string_view name) {
+  if (name == PlainLoginStrategy::kName) return std::make_shared<PlainLoginStrategy>();
+  return nullptr;
+}

@@ -1,0 +1,48 @@
+// What the program is started with: the settings file named by --config (hosts, signing words, the device id,
+// channel and terminal codes, the login strategy, the log level) and the command line (--account-server, --data,
+// --size, --fullscreen, --help, --version). Parsing is plain functions returning a struct; a bad setting is an
+// error naming the file, the line and the key. The file's format is described in content/config/README.md.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct LaunchSettings {
+  // From the settings file. The defaults are the values of the shipped file, content/config/client.ini.
+  std::string accountServer = "http://127.0.0.1:18080";
+  std::string resourceServer = "http://127.0.0.1:18080/webgl/v1/";
+  std::string accountSignKey = "morningbell-account";
+  std::string socketSignKey = "morningbell-socket";
+  std::string deviceId = "MBDEVICE";
+  std::string terminal = "MBCHAN";
+  std::string distributionChannel = "mbstore";
+  std::string loginStrategy = "plain";
+  int logLevel = -1;
+
+  // From the command line.
+  std::string configPath;
+  std::string dataDir;
+  int width = 960, height = 540;
+  bool fullscreen = false;
+};
+
+// Reads `text` (the file's contents) over `settings`; `file` names it in errors. Returns the error, if any.
+std::optional<std::string> ReadSettingsText(std::string_view text, std::string_view file, LaunchSettings& settings);
+std::optional<std::string> ReadSettingsFile(const std::string& path, LaunchSettings& settings);
+
+struct LaunchResult {
+  enum class Kind { Run, Exit };
+  Kind kind = Kind::Run;
+  int exitCode = 0;
+  std::string message;  // the help or version text, or the error
+  LaunchSettings settings;
+};
+
+// Parses the command line and the settings file it names. --help and --version give Exit with code 0 and their
+// text; a bad option or setting gives Exit with code 2 and the error.
+LaunchResult ParseLaunch(const std::vector<std::string>& args);
+LaunchResult ParseLaunch(int argc, const char* const* argv);
+
+// Puts the settings into Global, the log level and the login strategy, and the data folder into the engine.
+void ApplyLaunchSettings(const LaunchSettings& settings);

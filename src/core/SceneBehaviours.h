@@ -1,0 +1,91 @@
+// Small behaviours that templates, effects and scenes put on objects to animate or tidy them: turning, bobbing,
+// swapping two objects after a delay, destroying a finished particle effect, keeping a layer, leaving the parent.
+// Times are game time and angles degrees.
+#pragma once
+#include "engine/base/Math.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Template.h"
+
+// Turns about its own axes by `speed` degrees per second.
+class RotationController : public TemplateComponent {
+ public:
+  Vec3 speed{20, 40, 80};
+  void ReadAttributes(const Attributes& a) override { speed = a.GetVec3("speed", speed); }
+
+ protected:
+  void Update() override;
+};
+
+// Turns about its own up axis by `rotateSpeed` degrees every frame, whatever the frame's length.
+class RotateSelf : public TemplateComponent {
+ public:
+  float rotateSpeed = 0;
+  void ReadAttributes(const Attributes& a) override { rotateSpeed = a.Float("speed", rotateSpeed); }
+
+ protected:
+  void Update() override;
+};
+
+// Turns slowly about its z axis and, with `zoom`, breathes in scale.
+class AutoDumpingRotate : public TemplateComponent {
+ public:
+  float dir = 1;
+  bool zoom = false;
+  Vec3 baseScale{1, 1, 1};
+  void ReadAttributes(const Attributes& a) override;
+
+ protected:
+  void Start() override;
+  void Update() override;
+};
+
+// Drifts around its place along each axis with its own amplitude and a random phase.
+class RandomPosition : public TemplateComponent {
+ public:
+  float x = 0, y = 0, z = 0;
+  float rangeX = 0, rangeY = 0, rangeZ = 0;
+  void ReadAttributes(const Attributes& a) override;
+
+ protected:
+  void Start() override;
+  void Update() override;
+};
+
+// Shows `go1` when enabled and swaps to `go2` after `time` seconds; each enabling starts over.
+class ChangeGO : public TemplateComponent {
+ public:
+  float time = 0;
+  Ref<Node> go1, go2;
+  void ReadAttributes(const Attributes& a) override;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+
+ private:
+  Routine Swap();
+  std::string names_[2];
+};
+
+// Destroys its object once every particle system below it has stopped (at once when there is none).
+class ParticleAutoDestruction : public TemplateComponent {
+ protected:
+  void Update() override;
+};
+
+// Puts its object and every descendant on `DEFAULT_LAYER` whenever its own layer differs.
+class ResetLayersTools : public TemplateComponent {
+ public:
+  int DEFAULT_LAYER = 0;
+  void ReadAttributes(const Attributes& a) override { DEFAULT_LAYER = a.Int("layer", DEFAULT_LAYER); }
+
+ protected:
+  void LateUpdate() override;
+};
+
+// Leaves its parent when it starts, keeping its place in the world.
+class LeaveParent : public TemplateComponent {
+ protected:
+  void Start() override;
+};

@@ -1,0 +1,58 @@
+#include "net/NetWorkDictionary.h"
+
+#include "net/RemoteHandler.h"
+
+NetWorkDictionary& NetWorkDictionary::Get() {
+  static NetWorkDictionary table;
+  static bool installed = false;
+  if (!installed) {
+    PushTable::InstallProcess(&table);
+    installed = true;
+  }
+  return table;
+}
+
+void NetWorkDictionary::AddToHandlerMap(int32_t id, std::shared_ptr<RemoteHandler> handler) {
+  Get().calls_[id] = std::move(handler);
+}
+
+void NetWorkDictionary::Remove(int32_t id) { Get().calls_.erase(id); }
+
+std::shared_ptr<RemoteHandler> NetWorkDictionary::Find(int32_t id) {
+  auto& calls = Get().calls_;
+  auto it = calls.find(id);
+  return it == calls.end() ? nullptr : it->second;
+}
+
+size_t NetWorkDictionary::PendingCount() { return Get().calls_.size(); }
+
+void NetWorkDictionary::AbandonAll() {
+  auto calls = std::move(Get().calls_);
+  Get().calls_.clear();
+  for (auto& [id, h] : calls)
+    if (h) h->abandoned = true;
+}
+
+void NetWorkDictionary::Register(std::string_view name, std::unique_ptr<PushHandler> handler) {
+  auto it = pushes_.find(name);
+  if (it == pushes_.end()) it = pushes_.emplace(std::string(name), std::vector<std::shared_ptr<PushHandler>>{}).first;
+  for (auto& h : it->second)
+    if (h->SameCallback(*handler)) return;
+  it->second.push_back(std::move(handler));
+}
+
+void NetWorkDictionary::Unregister(std::string_view name, const PushHandler& handler) {
+  auto it = pushes_.find(name);
+  if (it == pushes_.end()) return;
+  std::erase_if(it->second, [&](const std::shared_ptr<PushHandler>& h) { return h->SameCallback(handler); });
+}
+
+std::vector<std::shared_ptr<PushHandler>> NetWorkDictionary::HandlersOf(std::string_view name) const {
+  auto it = pushes_.find(name);
+  return it == pushes_.end() ? std::vector<std::shared_ptr<PushHandler>>{} : it->second;
+}
+
+size_t NetWorkDictionary::CountOf(std::string_view name) const {
+  auto it = pushes_.find(name);
+  return it == pushes_.end() ? 0 : it->second.size();
+}

@@ -1,0 +1,98 @@
+#include "net/ReceiveThread.h"
+
+#include "engine/base/Fault.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Clock.h"
+#include "net/NetWorkDictionary.h"
+#include "net/RemoteHandler.h"
+#include "net/WebSocketFakeRoom.h"
+#include "net/codec/Packet.h"
+
+namespace {
+
+constexpr float kIdlePollSeconds = 0.1f;
+constexpr int64_t kLongSilenceMs = 3 * 60 * 1000;
+
+void HandleReply(ReceiveMsg& msg) {
+  Packet::ReplyHeader head = Packet::ReadReplyHeader(msg);
+  for (const auto& push : head.pushes) {
+    if (!push) {
+      EngineLog::Warn("a reply carried an absent push");
+      continue;
+    }
+    try {
+      ReceiveMsg content = push->Reader();
+      ReceiveThread::HandlePush(push->name, content, true);
+    } catch (const std::exception& e) {
+      EngineLog::Warn("push " + push->name + " failed: " + e.what());
+    }
+  }
+  auto h = NetWorkDictionary::Find(head.msgId);
+  if (!h) {
+    EngineLog::Info("reply " + std::to_string(head.msgId) + " has no waiting call");
+    return;
+  }
+  h->CallBack(msg, head.ok);
+  if (NetWorkDictionary::Find(head.msgId) == h) NetWorkDictionary::Remove(head.msgId);
+}
+
+}  // namespace
+
+void ReceiveThread::Start() {
+  if (lastReceivedPackageTime == 0) lastReceivedPackageTime = Time::WallMs();  // the process start, in effect
+  handle_ = StartWorldRoutine(Run(shared_from_this()));
+}
+
+void ReceiveThread::Stop() {
+  interrupt_ = true;
+  handle_.Stop();
+}
+
+bool ReceiveThread::IsLongTimeNoReceived() { return Time::WallMs() - lastReceivedPackageTime > kLongSilenceMs; }
+
+Routine ReceiveThread::Run(std::shared_ptr<ReceiveThread> self) {
+  auto& queue = WebSocketFakeRoom::ReceiveList();
+  while (!self->interrupt_) {
+    if (queue.empty()) {
+      co_await Seconds(kIdlePollSeconds);
+      continue;
+    }
+    ReceiveMsg msg = std::move(queue.front());
+    queue.pop_front();
+    HandleMsg(msg);
+    co_await EndOfFrame();
+  }
+}
+
+void ReceiveThread::HandleMsg(ReceiveMsg& msg) {
+  try {
+    int32_t kind = msg.ReceiveInt();
+    if (kind == Packet::kPush) {
+      std::string name = Packet::ReadPushHeader(msg);
+      HandlePush(name, msg, false);
+    } else if (kind == Packet::kReply) {
+      HandleReply(msg);
+    } else {
+      EngineLog::Info("packet of kind " + std::to_string(kind) + " ignored");
+    }
+  } catch (const std::exception& e) {
+    EngineLog::Warn(std::string("a packet could not be handled: ") + e.what());
+  }
+  lastReceivedPackageTime = Time::WallMs();
+}
+
+void ReceiveThread::HandlePush(std::string_view name, ReceiveMsg& msg, bool combined) {
+  auto handlers = NetWorkDictionary::Get().HandlersOf(name);
+  if (handlers.empty()) {
+    EngineLog::Debug(std::string(combined ? "combined " : "") + "push " + std::string(name) + " has no handler");
+    return;
+  }
+  std::any values;
+  try {
+    values = handlers.front()->Read(msg);
+  } catch (const std::exception& e) {
+    EngineLog::Warn("push " + std::string(name) + " could not be read: " + e.what());
+    return;
+  }
+  for (auto& h : handlers) Guarded("push " + std::string(name), [&] { h->Deliver(values); });
+}

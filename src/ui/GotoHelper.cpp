@@ -1,0 +1,150 @@
+#include "ui/GotoHelper.h"
+
+#include <array>
+#include <string_view>
+
+#include "engine/base/OrderedMap.h"
+#include "ui/MsgToast.h"
+#include "ui/StaticModel.h"
+#include "ui/UILoading.h"
+#include "ui/UIManager.h"
+#include "ui/UiHooks.h"
+
+namespace {
+
+OrderedMap<std::string, Opener>& Openers() {
+  static OrderedMap<std::string, Opener> table;
+  return table;
+}
+
+// The keys of the hall's buttons: only these names go through `GotoModuleString`.
+constexpr std::array<std::string_view, 20> kHallKeys = {
+    GotoHelper::kCompound, GotoHelper::kActivityCenter, GotoHelper::kLeague,   GotoHelper::kFirstCharge,
+    GotoHelper::kAdView,   GotoHelper::kActivity,       GotoHelper::kCharge,   GotoHelper::kPack,
+    GotoHelper::kRole,     GotoHelper::kRadar,          GotoHelper::kLineUp,   GotoHelper::kHouseItem,
+    GotoHelper::kFriends,  GotoHelper::kMail,           GotoHelper::kTenLucky, GotoHelper::kShop,
+    GotoHelper::kRank,     GotoHelper::kAnswerQuestion, GotoHelper::kPet,      GotoHelper::kTask};
+
+struct OpenLevelKey {
+  std::string_view key, ico;
+};
+constexpr std::array<OpenLevelKey, 4> kOpenLevels = {{{GotoHelper::kCompound, "compound"},
+                                                      {GotoHelper::kRadar, "radar"},
+                                                      {GotoHelper::kDollHouse, "dollhouse"},
+                                                      {GotoHelper::kHouseItem, "furniture"}}};
+
+void ComingSoon() { MsgToastController::Show("敬请期待"); }
+
+}  // namespace
+
+namespace Navigator {
+void Register(const std::string& key, Opener opener) { Openers()[key] = std::move(opener); }
+bool Has(const std::string& key) { return Openers().Contains(key); }
+void Clear() { Openers() = {}; }
+}  // namespace Navigator
+
+GotoHelper::Mode GotoHelper::ModeOf(const std::string& k) {
+  for (std::string_view w : {kActivity, kAnswerQuestion, kAdView, kActivityCenter})
+    if (k == w) return Mode::Window;
+  if (k == kRadar || k == StaticModelController::kGainLingxiPower) return Mode::AtOnceWindow;
+  for (std::string_view a : {kPet, kChat, kLeague})
+    if (k == a) return Mode::AtOnce;
+  return Mode::Next;
+}
+
+bool GotoHelper::Unlocked(const std::string& key) {
+  for (const OpenLevelKey& o : kOpenLevels) {
+    if (key != o.key || !Navigator::openLevel || !Navigator::playerLevel) continue;
+    std::optional<int> need = Navigator::openLevel(std::string(o.ico));
+    if (need && Navigator::playerLevel() < *need) {
+      MsgToastController::Show("未达到开放等级");
+      return false;
+    }
+  }
+  if (key == kPet && Navigator::ownsPet && !Navigator::ownsPet()) {
+    MsgToastController::Show("未达到开启条件");
+    return false;
+  }
+  return true;
+}
+
+bool GotoHelper::Go(const std::string& key, const std::any& arg) {
+  const Opener* o = Openers().Find(key);
+  if (!o) {
+    ComingSoon();
+    return false;
+  }
+  if (!Unlocked(key)) return false;
+  if (o->run) {
+    o->run(*this, arg);
+    return true;
+  }
+  Ptr<BaseController> bc = o->make ? o->make(arg) : Ptr<BaseController>();
+  if (!bc) {
+    ComingSoon();
+    return false;
+  }
+  switch (ModeOf(key)) {
+    case Mode::Next:
+      if (!HostReady() || !bc->CheckModuleEnable()) return false;
+      NextModule(bc);
+      return true;
+    case Mode::Window:
+      if (!HostReady()) return false;
+      NextModuleForWin(bc);
+      return true;
+    case Mode::AtOnce:
+      return bool(UIManager::NextMoudle(bc));
+    case Mode::AtOnceWindow:
+      return bool(UIManager::NextMoudleForNewWin(bc));
+  }
+  return false;
+}
+
+bool GotoHelper::OpenAtOnce(const std::string& key, const std::any& arg) {
+  const Opener* o = Openers().Find(key);
+  Ptr<BaseController> bc = o && o->make ? o->make(arg) : Ptr<BaseController>();
+  if (!bc) {
+    ComingSoon();
+    return false;
+  }
+  return bool(UIManager::NextMoudle(bc));
+}
+
+void GotoHelper::NextModule(Ptr<BaseController> bc) {
+  if (!HostReady() || !bc) return;
+  UILoading::Show(UILoading::LOADINGRES);
+  mb_->StartRoutine(OpenLater(bc, false));
+}
+
+void GotoHelper::NextModuleForWin(Ptr<BaseController> bc) {
+  if (!HostReady() || !bc) return;
+  UILoading::Show(UILoading::LOADINGRES);
+  mb_->StartRoutine(OpenLater(bc, true));
+}
+
+Routine GotoHelper::OpenLater(Ptr<BaseController> bc, bool window) {
+  co_await EndOfFrame();
+  Ptr<BaseController> opened = window ? UIManager::NextMoudleForNewWin(bc) : UIManager::NextMoudle(bc);
+  // Nothing opened (refused, or limited to builds with recharging): the mask raised here must not stay.
+  bool limited = bc->GetPrefabAttr().appleIOSLimit && !UiHooks::ShowCharge();
+  if (!opened || limited) UILoading::Close(UILoading::LOADINGRES);
+}
+
+void GotoHelper::BackHome() {
+  // From the hall's own scene the stack unwinds to the hall; elsewhere the hall's opener loads its scene.
+  if (UiHooks::currentScene == UIManager::S_Main && UIManager::BackViewWithLoading(kMainGameController)) return;
+  OpenAtOnce(kMainGame);
+}
+
+void MainPageNavigator::GotoModuleString(const std::string& name) {
+  for (std::string_view k : kHallKeys)
+    if (name == k) {
+      GotoHelper(this).Go(name, name == GotoHelper::kShop ? std::any(1) : std::any());
+      return;
+    }
+}
+
+void MainPageNavigator::BuyGold() { GotoHelper(this).Go(StaticModelController::kBuyGold); }
+void MainPageNavigator::BuyEnergy() { GotoHelper(this).Go(StaticModelController::kBuyEnergy); }
+void MainPageNavigator::BuyDiamond() { GotoHelper::OpenAtOnce(GotoHelper::kCharge); }

@@ -1,0 +1,49 @@
+#include "ui/MsgToast.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Tween.h"
+#include "engine/widgets/Widget.h"
+#include "ui/UIManager.h"
+
+namespace {
+float moveZ_ = 0;
+}
+
+void MsgToastView::SetMoveZ(float z) { moveZ_ = z; }
+
+void MsgToastView::InitView(const std::string& content, Callback<> back_) {
+  back = std::move(back_);
+  EngineLog::Info(content);
+  lbContent->SetText(content);
+  z_ = moveZ_;
+  ParseOne();
+}
+
+void MsgToastView::ParseOne() {
+  node().SetLocalPosition({0, kRiseFrom, z_});
+  Tweens::LocalMoveTo(node(), {0, 0, z_}, kRiseSeconds).OnComplete({this, &MsgToastView::ParseTwo});
+}
+
+void MsgToastView::ParseTwo() {
+  Tweens::Fade(node().GetOrAddComponent<Panel>(), 0.1f, kFadeSeconds)
+      .SetDelay(kStillSeconds)
+      .OnComplete({this, &MsgToastView::End});
+}
+
+void MsgToastView::End() { Destroy(GetNode()); }
+
+namespace MsgToastController {
+
+void Show(const std::string& content, Callback<> back) {
+  Ref<Node> go = UIManager::ShowPanel(kTemplate);
+  if (!go) return;
+  auto* v = go->GetComponent<MsgToastView>();
+  if (!v) {
+    DestroyImmediate(go);
+    return;
+  }
+  go->SetAsLastSibling();
+  v->InitView(content, std::move(back));
+}
+
+}  // namespace MsgToastController

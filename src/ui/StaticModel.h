@@ -1,0 +1,69 @@
+// The top resource bar: one strip over the screens with the player's gold, diamonds and one further currency,
+// purchase shortcuts, and the back and home buttons. Every screen switch decides whether it shows: a screen
+// marked `noStaticTop` hides it, the others show it in the style that their attributes ask for.
+#pragma once
+#include "engine/scene/Node.h"
+#include "engine/widgets/Controls.h"
+#include "engine/widgets/Label.h"
+#include "ui/BaseController.h"
+
+class StaticModelView;
+
+namespace StaticModelController {
+
+// The top-bar rule for a screen: run when its view is built and each time it shows again.
+void CheckHideTop(const BaseController& bc);
+void ShowStaticMoudle();
+void HideStaticMoudle();
+void Create();
+void DoChangeDisplayType(StaticTopType type);
+// The bar's node, or empty; destroys it (the stack is emptied, log-out).
+Ref<Node> staticModel();
+void DestroyBar();
+void ResetAll();
+
+// Purchase shortcuts of the bar, reached through the navigator's keys.
+inline constexpr const char* kBuyGold = "BUYGOLD";
+inline constexpr const char* kBuyEnergy = "BUYENERGY";
+inline constexpr const char* kGainLingxiPower = "LINGXIPOWER";
+
+}  // namespace StaticModelController
+
+class StaticModelView : public EasyBaseView<BaseController> {
+ public:
+  enum class ViewType { NONE = -1, ENERY = 0, FRIENDSHIP = 1, LEAGUECONTRI = 2, LINGXIPOWER = 3 };
+  static constexpr int kEnergyCap = 200;  // the cap shown after the energy, whatever the level
+  static constexpr float kRefreshSeconds = 2.5f;
+  static constexpr float kButtonGuardSeconds = 1;
+
+  StaticModelView() { effect = AppearEffect{AppearType::NONE}; }
+
+  static StaticModelView* Instance();
+  static void SetNextViewType(ViewType t);
+
+  void SetLabelState(ViewType t);
+  void UpdateInfo();
+  void InitView() override;
+  void ClickBack() override {}
+  void TurnBack();
+  void BackHome();
+  void OnClickGold();
+  void OnClickDiamond();
+  void OnClickEnergy();
+  void OnClickLingxiPower();
+  static int AdaptiveScreen(int pixelWidth, int pixelHeight, float activeHeight);
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  Routine Refresh();
+  Outlet<Label> labelGold{*this, "labelGold"}, labelDiamond{*this, "labelDiamond"}, labelEnergy{*this, "labelEnergy"},
+      label_friendMedal{*this, "label_friendMedal"}, label_leagueContribution{*this, "label_leagueContribution"},
+      label_personContributionl{*this, "label_personContributionl"}, label_lingxiPower{*this, "label_lingxiPower"};
+  Outlet<Node> obj_gold{*this, "obj_gold"}, obj_enery{*this, "obj_enery"}, obj_friend{*this, "obj_friend"},
+      obj_leagueContribution{*this, "obj_leagueContribution"}, obj_personContribution{*this, "obj_personContribution"},
+      obj_lingxiPower{*this, "obj_lingxiPower"};
+  Outlet<Button> btnBack{*this, "btnBack"}, btnHome{*this, "btnHome"}, btnGold{*this, "btnGold"},
+      btnDiamond{*this, "btnDiamond"}, btnEnergy{*this, "btnEnergy"}, btnLingxi{*this, "btnLingxi"};
+};

@@ -1,0 +1,438 @@
+#include "ui/UIManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Clock.h"
+#include "engine/widgets/UiRoot.h"
+#include "ui/MsgToast.h"
+#include "ui/Screens.h"
+#include "ui/StaticModel.h"
+#include "ui/UILoading.h"
+#include "ui/UiHooks.h"
+
+namespace {
+
+std::vector<Ptr<BaseController>> list_;
+bool created_ = false;
+Ref<UIManager> instance_;
+const BaseController* lock_ = nullptr;
+const BaseController* preLock_ = nullptr;
+std::optional<std::string> nextSceneName_;
+std::any nextSceneObject_;
+constexpr int kMaxHideWaits = 25;
+
+int IndexOf(const BaseController* bc) {
+  for (int i = int(list_.size()) - 1; i >= 0; --i)
+    if (list_[i].get() == bc) return i;
+  return -1;
+}
+
+bool OnStack(const BaseController* bc) { return bc && IndexOf(bc) >= 0; }
+
+void Remove(const BaseController* bc) {
+  int i = IndexOf(bc);
+  if (i >= 0) list_.erase(list_.begin() + i);
+}
+
+// The topmost element at index 1 or above whose name is `name`; -1 when none (the bottom is never compared).
+int FindByName(const std::string& name) {
+  for (int i = int(list_.size()) - 1; i >= 1; --i)
+    if (list_[i] && list_[i]->name == name) return i;
+  return -1;
+}
+
+void DestroyAbove(int index, bool destroy) {
+  while (int(list_.size()) > index + 1) {
+    Ptr<BaseController> top = list_.back();
+    list_.pop_back();
+    if (destroy && top) top->DoDestory();
+  }
+}
+
+}  // namespace
+
+UIManager* UIManager::instance() { return instance_.get(); }
+
+Ref<Node> UIManager::getGameObject() { return instance_ ? instance_->GetNode() : Ref<Node>(); }
+
+std::vector<Ptr<BaseController>>& UIManager::UIList() { return list_; }
+bool UIManager::UIListCreated() { return created_; }
+
+Ptr<BaseController> UIManager::getCurrUIController() {
+  if (!created_) {
+    EngineLog::Debug("UILIST is null");
+    return {};
+  }
+  return list_.empty() ? Ptr<BaseController>() : list_.back();
+}
+
+Ptr<BaseController> UIManager::GetPrevCont() {
+  return list_.size() < 2 ? Ptr<BaseController>() : list_[list_.size() - 2];
+}
+
+bool UIManager::getCurrentMoudleType() {
+  Ptr<BaseController> c = getCurrUIController();
+  return c && c->type == MoudleType::window;
+}
+
+void UIManager::Push(Ptr<BaseController> c) {
+  created_ = true;
+  list_.push_back(std::move(c));
+}
+
+bool UIManager::Limited(const BaseController& next) {
+  if (!next.GetPrefabAttr().appleIOSLimit || UiHooks::ShowCharge()) return false;
+  MsgToastController::Show("敬请期待");
+  return true;
+}
+
+void UIManager::RaiseSwitchMask(const BaseController& next) {
+  if (next.IsEasy() && !next.GetPrefabAttr().noLoadingShow) UILoading::Show(UILoading::LOADINGRES);
+}
+
+Ptr<BaseController> UIManager::NextMoudle(Ptr<BaseController> next) {
+  if (!next || !next->CheckModuleEnable()) return {};
+  if (Limited(*next)) return next;
+  RaiseSwitchMask(*next);
+  Ptr<BaseController> current = getCurrUIController();
+  bool currentIsWindow = current && current->type == MoudleType::window;
+  if (next->type == MoudleType::window) {
+    return currentIsWindow ? NextMoudleForNewMoudleByMask(next) : NextMoudleForNewWin(next);
+  }
+  if (currentIsWindow) HideBeforeAll(current.get());
+  return NextMoudleForNewMoudleByMask(next);
+}
+
+Ptr<BaseController> UIManager::NextMoudleForNewMoudleByMask(Ptr<BaseController> next) {
+  if (!next) return {};
+  RaiseSwitchMask(*next);
+  Ptr<BaseController> old = getCurrUIController();
+  Push(next);
+  if (UIManager* m = instance()) {
+    m->StartRoutine(ModuleRoutine(next, old));
+  } else {
+    next->DoInit();
+    if (old && OnStack(next.get())) old->DoHide(false);
+  }
+  return next;
+}
+
+Routine UIManager::ModuleRoutine(Ptr<BaseController> next, Ptr<BaseController> old) {
+  co_await EndOfFrame();
+  if (!OnStack(next.get())) co_return;
+  next->DoInit();
+  co_await EndOfFrame();
+  // A screen whose template failed has left the stack; the old one stays as it is.
+  if (!OnStack(next.get()) || !old) co_return;
+  StartHideOld(next, old);
+}
+
+void UIManager::StartHideOld(const Ptr<BaseController>& next, const Ptr<BaseController>& old) {
+  BaseView* v = old->GetView();
+  if (next->IsEasy() && v && v->isActiveAndEnabled()) {
+    v->hideLater = v->StartRoutine(HideLater(next, old));
+  } else {
+    old->DoHide(false);
+  }
+}
+
+Routine UIManager::HideLater(Ptr<BaseController> next, Ptr<BaseController> old) {
+  Tween effect = old->TurnOut();
+  if (effect.IsActive()) {
+    for (int waits = 0; !next->CheckLoadViewFinish() && waits < kMaxHideWaits; ++waits) co_await FixedStep();
+  }
+  if (getCurrUIController() != old) old->DoHide(false);
+  effect.Kill();
+  co_await NextFrame();
+}
+
+Ptr<BaseController> UIManager::NextMoudleForNewWin(Ptr<BaseController> next) {
+  if (!next) return {};
+  if (Limited(*next)) return next;
+  RaiseSwitchMask(*next);
+  if (UIManager* m = instance()) {
+    m->StartRoutine(WindowRoutine(next));
+  } else {
+    next->type = MoudleType::window;
+    Push(next);
+    next->DoInit();
+  }
+  return next;
+}
+
+Routine UIManager::WindowRoutine(Ptr<BaseController> next) {
+  co_await EndOfFrame();
+  if (Ptr<BaseController> current = getCurrUIController()) current->DoHide(true);
+  co_await EndOfFrame();
+  next->type = MoudleType::window;
+  Push(next);
+  next->DoInit();
+}
+
+Ptr<BaseController> UIManager::NextMoudleForNewMoudle(Ptr<BaseController> next) {
+  if (!next) return {};
+  Ptr<BaseController> old = getCurrUIController();
+  Push(next);
+  next->DoInit();
+  if (!old || !OnStack(next.get())) return next;
+  if (AppearEffect::ScreenEffectsOn() && next->IsEasy())
+    StartHideOld(next, old);
+  else
+    old->DoHide(false);
+  return next;
+}
+
+Ptr<BaseController> UIManager::NextMoudleImmediately(Ptr<BaseController> next) {
+  if (!next) return {};
+  Ptr<BaseController> old = getCurrUIController();
+  Push(next);
+  next->DoInit();
+  if (old && OnStack(next.get())) old->DoHide(false);
+  return next;
+}
+
+Ptr<BaseController> UIManager::ToNextMudelRemoveBefore(Ptr<BaseController> next) {
+  if (Ptr<BaseController> current = getCurrUIController()) {
+    current->DoDestoryImmediately();
+    Remove(current.get());
+  }
+  return NextMoudle(next);
+}
+
+void UIManager::BackMoudle(BaseController* subMoudle, const std::any& obj) {
+  if (!subMoudle) return;
+  Ptr<BaseController> keep = subMoudle->self();
+  preLock_ = subMoudle;
+  ShowBeforeWin(subMoudle);
+  subMoudle->DoDestory();
+  Remove(subMoudle);
+  if (Ptr<BaseController> current = getCurrUIController()) current->DoShow(subMoudle, obj);
+  lock_ = preLock_ = nullptr;
+}
+
+void UIManager::BackModuleFromWin(BaseController* subMoudle) {
+  if (!subMoudle) return;
+  Ptr<BaseController> keep = subMoudle->self();
+  ShowBeforeWin(subMoudle);
+  subMoudle->DoDestory();
+  Remove(subMoudle);
+}
+
+void UIManager::ShowBeforeWin(BaseController* bc) {
+  int index = IndexOf(bc);
+  if (index < 0) return;
+  std::vector<Ptr<BaseController>> below(list_.begin(), list_.begin() + index);
+  for (int i = int(below.size()) - 1; i >= 0; --i) {
+    if (!below[i]) continue;
+    below[i]->DoHide(true);
+    if (below[i]->type == MoudleType::module) break;
+  }
+}
+
+void UIManager::BackUIMainGameView() {
+  if (Ptr<BaseController> current = getCurrUIController()) current->DoBackHome();
+}
+
+Ptr<BaseController> UIManager::ToMoudle(const std::string& controllerName, const std::any& model) {
+  int index = FindByName(controllerName);
+  if (index < 0) return {};
+  Ptr<BaseController> target = list_[index];
+  DestroyAbove(index, true);
+  target->DoinitBack(model);
+  if (target->type == MoudleType::window) ShowBeforeWin(target.get());
+  return target;
+}
+
+Ptr<BaseController> UIManager::ToMoudleNoShow(const std::string& controllerName) {
+  int index = FindByName(controllerName);
+  if (index < 0) return {};
+  DestroyAbove(index, false);
+  return list_[index];
+}
+
+void UIManager::HideBeforeAll(BaseController* bc) {
+  int lowest = -1;
+  for (int i = 0; i < int(list_.size()); ++i)
+    if (list_[i].get() == bc) {
+      lowest = i;
+      break;
+    }
+  std::vector<Ptr<BaseController>> copy(list_);
+  for (int i = lowest; i >= 0; --i)
+    if (copy[i]) copy[i]->DoHide(false);
+}
+
+bool UIManager::BackViewWithLoading(const std::string& controllerName) {
+  while (list_.size() > 1) {
+    Ptr<BaseController> top = list_.back();
+    if (top && top->name == controllerName) {
+      top->DoShow(nullptr, {});
+      return true;
+    }
+    list_.pop_back();
+    if (top) top->DoDestory();
+  }
+  return false;
+}
+
+void UIManager::LockLoad() { lock_ = preLock_; }
+bool UIManager::IsLockedLoadModule(const BaseController* bc) { return lock_ && lock_ == bc; }
+
+void UIManager::DropFailedScreen(BaseController* bc) {
+  if (!OnStack(bc)) return;
+  Ptr<BaseController> keep = bc->self();
+  bool wasCurrent = getCurrUIController().get() == bc;
+  Remove(bc);
+  UILoading::Close(UILoading::LOADINGRES);
+  if (!wasCurrent) return;
+  // The opening may have hidden the screens below (a module over a window): show the current one again.
+  if (Ptr<BaseController> current = getCurrUIController()) {
+    current->DoHide(true);
+    if (current->type == MoudleType::window) ShowBeforeWin(current.get());
+  }
+}
+
+void UIManager::SortViews() {
+  for (const Ptr<BaseController>& c : list_)
+    if (BaseView* v = c ? c->GetView() : nullptr) v->node().SetAsLastSibling();
+}
+
+Ref<Node> UIManager::ShowPanel(const std::string& name, Node* parent) {
+  Ref<Node> under = parent ? Ref<Node>(parent) : getGameObject();
+  if (!under) return {};
+  std::string error;
+  Ref<Node> go = Templates::Instantiate("UIPrefab/" + name, under.get(), &error);
+  if (!go) EngineLog::Warn("加载对象不存在:" + name + (error.empty() ? "" : " (" + error + ")"));
+  return go;
+}
+
+Routine UIManager::ShowRemotePanel(std::string name, std::function<void(Ref<Node>)> after) {
+  // The remote asset system answers on a later frame.
+  co_await NextFrame();
+  Ref<Node> go = ShowPanel(name);
+  if (after) after(go);
+}
+
+void UIManager::TurnBackScene(const std::string& name, const std::any& obj) {
+  nextSceneName_ = name;
+  nextSceneObject_ = obj;
+}
+
+void UIManager::TurnNextMoudle(Ptr<BaseController> next, const std::any& obj) {
+  if (!next) return;
+  Push(next);
+  TurnBackScene(next->name, obj);
+}
+
+void UIManager::TurnNextMoudleLater(Ptr<BaseController> next, const std::any& obj) {
+  if (next) TurnBackScene(next->name, obj);
+}
+
+const std::string& UIManager::nextSceneName() {
+  static const std::string none;
+  return nextSceneName_ ? *nextSceneName_ : none;
+}
+
+void UIManager::LoadLevel(const std::string& scene) {
+  UiHooks::currentScene = scene;
+  if (UiHooks::loadScene) UiHooks::loadScene(scene);
+}
+
+void UIManager::CreateFirstMoudle(Ptr<BaseController> first) {
+  created_ = true;
+  DestroyAbove(-1, true);
+  StaticModelController::DestroyBar();
+  if (!first) return;
+  Push(first);
+  first->DoInit();
+}
+
+void UIManager::ResetAll() {
+  list_.clear();
+  created_ = false;
+  lock_ = preLock_ = nullptr;
+  nextSceneName_.reset();
+  nextSceneObject_.reset();
+  ignoreOp = false;
+  UILoading::Reset();
+  StaticModelController::ResetAll();
+}
+
+void UIManager::ReadAttributes(const Attributes& attrs) { isInGame = attrs.Bool("in-game", isInGame); }
+
+void UIManager::Awake() { instance_ = Ref<UIManager>(this); }
+
+void UIManager::OnDestroy() {
+  if (instance_.get() == this) instance_ = {};
+}
+
+void UIManager::Start() {
+  if (UiRoot* root = UiRoot::For(node())) {
+    // A screen narrower than 16:9 shows more height, so that the full design width stays visible.
+    float w = float(root->pixelWidth()), h = float(root->pixelHeight());
+    bool narrow = w > 0 && h / w > UiRoot::kDesignHeight / UiRoot::kDesignWidth;
+    root->SetDesignHeight(narrow ? std::nearbyint(UiRoot::kDesignWidth / w * h) : UiRoot::kDesignHeight);
+  }
+  InitUIList();
+  StartRoutine(MakeHearBeat());
+}
+
+void UIManager::InitUIList() {
+  if (nextSceneName_ && !nextSceneName_->empty() && !list_.empty() && FindByName(*nextSceneName_) >= 0) {
+    std::string name = *nextSceneName_;
+    std::any obj = nextSceneObject_;
+    nextSceneName_ = std::string();
+    nextSceneObject_.reset();
+    ToMoudle(name, obj);
+    return;
+  }
+  if (!isInGame) {
+    CreateFirstMoudle(Screens::Create(ignoreOp ? "LoadingButtonController" : "OPController"));
+    ignoreOp = true;
+  } else if (!created_) {
+    created_ = true;
+    list_.push_back({});  // a game scene entered without the login road
+  }
+  nextSceneObject_.reset();
+}
+
+Routine UIManager::MakeHearBeat() {
+  for (;;) {
+    co_await Seconds(kHeartbeatSeconds);
+    if (UiHooks::sessionReady && UiHooks::sessionReady() && UiHooks::sendHeartbeat) UiHooks::sendHeartbeat();
+  }
+}
+
+void UIManager::StopAllCoroutineAndNotice() {
+  StopAllRoutines();
+  showNoticeStart = false;
+}
+
+void UIManager::BackMainMenu() {
+  if (!UiHooks::serverLogout) {
+    BackMainMenuAfter();
+    return;
+  }
+  // The reply and the time-out both come back here; the first one tears the session down.
+  auto done = std::make_shared<bool>(false);
+  UiHooks::serverLogout([done] {
+    if (*done) return;
+    *done = true;
+    BackMainMenuAfter();
+  });
+}
+
+void UIManager::BackMainMenuAfter() {
+  Time::SetTimeScale(1);
+  ignoreOp = true;
+  UiHooks::onTearDown.Raise();
+  if (UIManager* m = instance()) m->StopAllCoroutineAndNotice();
+  while (list_.size() > 2) {
+    Ptr<BaseController> top = list_.back();
+    list_.pop_back();
+    if (top) top->DoDestoryImmediately();
+  }
+  LoadLevel(S_BeginGame);
+}

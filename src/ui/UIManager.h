@@ -1,0 +1,110 @@
+// The screen stack and the UI manager of a scene. The stack is static and outlives scenes: its controllers stay,
+// their views die with the scene and are rebuilt when they show again. Every scene with UI has one node named
+// "UIManager" with this component; screen views, the switch mask and pop-ups are built under it.
+//
+// Opening: `NextMoudle` routes by kind (a module hides what lies below it; a window keeps the screens down to the
+// nearest module visible). Closing: a screen's `DoMoveBack` runs `BackMoudle`. Unwinding: `ToMoudle` by name.
+#pragma once
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ptr.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Template.h"
+#include "ui/BaseController.h"
+
+class UIManager : public TemplateComponent {
+ public:
+  // Scene names.
+  static constexpr const char* S_BeginGame = "BeginGame";
+  static constexpr const char* S_Main = "Main";
+
+  // False: the start scene, whose first screen begins the login road; true: a game scene.
+  bool isInGame = false;
+  bool showNoticeStart = false, showUserSpeakSrart = false;
+
+  static UIManager* instance();
+  static Ref<Node> getGameObject();
+
+  // The stack: index 0 is the bottom, the last element the current screen.
+  static std::vector<Ptr<BaseController>>& UIList();
+  static bool UIListCreated();
+  static Ptr<BaseController> getCurrUIController();
+  static Ptr<BaseController> GetPrevCont();
+  static bool getCurrentMoudleType();  // true when the current screen is a window
+
+  // Opening.
+  static Ptr<BaseController> NextMoudle(Ptr<BaseController> next);
+  static Ptr<BaseController> NextMoudleForNewWin(Ptr<BaseController> next);
+  static Ptr<BaseController> NextMoudleForNewMoudleByMask(Ptr<BaseController> next);
+  static Ptr<BaseController> NextMoudleForNewMoudle(Ptr<BaseController> next);
+  static Ptr<BaseController> NextMoudleImmediately(Ptr<BaseController> next);
+  static Ptr<BaseController> ToNextMudelRemoveBefore(Ptr<BaseController> next);
+
+  // Going back and unwinding.
+  static void BackMoudle(BaseController* subMoudle, const std::any& obj = {});
+  static void BackModuleFromWin(BaseController* subMoudle);
+  static void ShowBeforeWin(BaseController* bc);
+  static void BackUIMainGameView();
+  static Ptr<BaseController> ToMoudle(const std::string& controllerName, const std::any& model = {});
+  static Ptr<BaseController> ToMoudleNoShow(const std::string& controllerName);
+  static void HideBeforeAll(BaseController* bc);
+  // Back to the topmost screen of that name, closing every screen above it; false (and everything above the
+  // bottom closed) when there is none, and the caller opens it anew.
+  static bool BackViewWithLoading(const std::string& controllerName);
+
+  // The load lock: a screen being built by the close of the one above is not built twice.
+  static void LockLoad();
+  static bool IsLockedLoadModule(const BaseController* bc);
+
+  // Templates below "UIPrefab/".
+  static Ref<Node> ShowPanel(const std::string& name, Node* parent = nullptr);
+  // A remote template arrives on a later frame; `after` always runs, with nothing when it is missing.
+  static Routine ShowRemotePanel(std::string name, std::function<void(Ref<Node>)> after);
+
+  // Scenes: the screen to resume in the next scene, and the load.
+  static void TurnBackScene(const std::string& name, const std::any& obj = {});
+  static void TurnNextMoudle(Ptr<BaseController> next, const std::any& obj = {});
+  static void TurnNextMoudleLater(Ptr<BaseController> next, const std::any& obj = {});
+  static void LoadLevel(const std::string& scene);
+  static const std::string& nextSceneName();
+
+  // The first screen of the start scene.
+  static void CreateFirstMoudle(Ptr<BaseController> first);
+  // True once a first screen was made: later start scenes skip the opening movie.
+  static inline bool ignoreOp = false;
+
+  // Log-out: ends the session and returns to the start scene.
+  static void BackMainMenu();
+  static void BackMainMenuAfter();
+  void StopAllCoroutineAndNotice();
+
+  // A screen whose template could not be built leaves the stack; the screen below shows again.
+  static void DropFailedScreen(BaseController* bc);
+  // Puts the screens' views in stack order, so that a view rebuilt late is not drawn over the screens above it.
+  static void SortViews();
+
+  static constexpr float kHeartbeatSeconds = 100;
+  // Resets the static state (a fresh process; tests).
+  static void ResetAll();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void ReadAttributes(const Attributes& attrs) override;
+
+ private:
+  static Routine ModuleRoutine(Ptr<BaseController> next, Ptr<BaseController> old);
+  static Routine WindowRoutine(Ptr<BaseController> next);
+  static Routine HideLater(Ptr<BaseController> next, Ptr<BaseController> old);
+  static Routine MakeHearBeat();
+  static void StartHideOld(const Ptr<BaseController>& next, const Ptr<BaseController>& old);
+  static void Push(Ptr<BaseController> c);
+  static void RaiseSwitchMask(const BaseController& next);
+  static bool Limited(const BaseController& next);
+  void InitUIList();
+};

@@ -1,0 +1,56 @@
+// What the UI frame needs of the services above and beside it: the session, the network, sounds, scenes and
+// the player's data. `app/` fills these when it plugs the game together; each is quiet or a plain default until
+// then, so the frame runs alone in tests and an unbuilt service needs no stand-in class.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/scene/Signal.h"
+
+// The amounts that the top bar shows.
+struct TopBarAmounts {
+  int64_t gold = 0, diamond = 0, energy = 0, friendShip = 0, leagueContribution = 0, personContribution = 0, power = 0;
+};
+
+namespace UiHooks {
+
+// Plays a sound effect by name ("uiCommon/OpenPanel").
+inline std::function<void(const std::string&)> playSound;
+inline void PlaySound(const std::string& name) {
+  if (playSound) playSound(name);
+}
+
+// Loads a scene by name: the scene system unloads the old scene's nodes and builds the next, whose UI manager
+// then starts. Without one a scene load only records the name.
+inline std::function<void(const std::string& scene)> loadScene;
+// The name of the loaded scene ("BeginGame", "Main", ...).
+inline std::string currentScene = "BeginGame";
+
+// Whether the build and device offer recharging; screens marked limited open only while it is true.
+inline std::function<bool()> showCharge;
+inline bool ShowCharge() { return showCharge ? showCharge() : true; }
+
+// The session: whether a player is logged in and the session object is ready; sending the heartbeat.
+inline std::function<bool()> sessionReady;
+inline std::function<void()> sendHeartbeat;
+
+// Log-out: ask the server to log out (the reply or a 3000 ms time-out then runs `done`); when unset, the
+// tear-down runs at once. The tear-down steps of the services beside the UI (chat, guide, user data, the
+// socket) listen to `onTearDown`.
+inline std::function<void(std::function<void()> done)> serverLogout;
+inline Signal<> onTearDown;
+
+// The player's amounts for the top bar, none before login.
+inline std::function<std::optional<TopBarAmounts>()> topBarAmounts;
+
+// Raised while a dialog is open and after it closed: screens hide and show their 3D model.
+inline Signal<> hideHenshinModel;
+inline Signal<> showHenshinModel;
+
+// Adverts: whether the player's adverts are on, and playing a rewarded advert of a type.
+inline std::function<bool()> adsOn;
+inline std::function<void(int type)> playAd;
+
+}  // namespace UiHooks

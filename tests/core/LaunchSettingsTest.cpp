@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/Global.h"
+#include "core/LaunchSettings.h"
+#include "core/Log.h"
+#include "core/Strategies.h"
+
+namespace {
+
+std::string Source(const std::string& rel) {
+  const char* src = std::getenv("MB_SOURCE_DIR");
+  return std::string(src ? src : ".") + "/" + rel;
+}
+
+LaunchResult Launch(std::vector<std::string> args) {
+  args.insert(args.begin(), "morningbell");
+  return ParseLaunch(args);
+}
+
+}  // namespace
+
+// The program's defaults are the shipped file's values, so a start without --config behaves as one with it.
+TEST(LaunchSettings, ShippedFileMatchesTheDefaults) {
+  LaunchSettings fromFile;
+  ASSERT_EQ(ReadSettingsFile(Source("content/config/client.ini"), fromFile), std::nullopt);
+  const LaunchSettings defaults;
+  EXPECT_EQ(fromFile.accountServer, defaults.accountServer);
+  EXPECT_EQ(fromFile.resourceServer, defaults.resourceServer);
+  EXPECT_EQ(fromFile.accountSignKey, defaults.accountSignKey);
+  EXPECT_EQ(fromFile.socketSignKey, defaults.socketSignKey);
+  EXPECT_EQ(fromFile.deviceId, defaults.deviceId);
+  EXPECT_EQ(fromFile.terminal, defaults.terminal);
+  EXPECT_EQ(fromFile.distributionChannel, defaults.distributionChannel);
+  EXPECT_EQ(fromFile.loginStrategy, "plain");
+  EXPECT_EQ(fromFile.logLevel, -1);
+}
+
+TEST(LaunchSettings, BadSettingsNameTheLineAndTheKey) {
+  struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"account_server = ftp://x", "f:1: account_server needs an http:// or https:// address"},
+      {"\n# note\nlog_level = 9", "f:3: log_level needs a whole number from -1"},
+      {"log_level = many", "f:1: log_level needs a whole number"},
+      {"login_strategy = channel", "f:1: login_strategy names no login strategy"},
+      {"device_id = two words", "f:1: device_id needs letters, digits"},
+      {"terminal =", "f:1: terminal needs letters"},
+      {"socket_sign_key = ", "f:1: socket_sign_key must not be empty"},
+      {"colour = rose", "f:1: unknown setting 'colour'"},
+      {"just words", "f:1: expected 'key = value'"},
+      {"log_level = 1\nlog_level = 2", "f:2: 'log_level' is set again (first on line 1)"},
+  };
+  for (const auto& c : cases) {
+    LaunchSettings s;
+    auto error = ReadSettingsText(c.text, "f", s);
+    ASSERT_TRUE(error) << c.text;
+    EXPECT_EQ(error->rfind(c.error, 0), 0u) << *error;
+  }
+}
+
+TEST(LaunchSettings, CommandLine) {
+  auto r = Launch(
+      {"--account-server", "https://acc.example:8443", "--data", "/tmp/d", "--size", "1280x720", "--fullscreen"});
+  ASSERT_EQ(r.kind, LaunchResult::Kind::Run) << r.message;
+  EXPECT_EQ(r.settings.accountServer, "https://acc.example:8443");
+  EXPECT_EQ(r.settings.dataDir, "/tmp/d");
+  EXPECT_EQ(r.settings.width, 1280);
+  EXPECT_EQ(r.settings.height, 720);
+  EXPECT_TRUE(r.settings.fullscreen);
+
+  for (auto bad : std::vector<std::vector<std::string>>{{"--size", "big"},
+                                                        {"--size", "100x100"},
+                                                        {"--account-server", "acc.example"},
+                                                        {"--colour"},
+                                                        {"--config", "/nonexistent/client.ini"}}) {
+    auto e = Launch(bad);
+    EXPECT_EQ(e.kind, LaunchResult::Kind::Exit) << bad[0];
+    EXPECT_EQ(e.exitCode, 2) << bad[0];
+    EXPECT_FALSE(e.message.empty());
+  }
+  auto help = Launch({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.message.find("--account-server"), std::string::npos);
+  auto version = Launch({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.message, Global::bigVersion + "\n");
+}
+
+// The command line's account server wins over the file's.
+TEST(LaunchSettings, FileThenCommandLineThenGlobal) {
+  const std::string path = "/tmp/mb-launch-test.ini";
+  {
+    std::ofstream f(path);
+    f << "account_server = http://10.0.0.2:9000\nterminal = TESTCH\nlog_level = 3\n";
+  }
+  auto fileOnly = Launch({"--config", path});
+  ASSERT_EQ(fileOnly.kind, LaunchResult::Kind::Run) << fileOnly.message;
+  EXPECT_EQ(fileOnly.settings.accountServer, "http://10.0.0.2:9000");
+  auto both = Launch({"--config", path, "--account-server", "http://127.0.0.1:1"});
+  EXPECT_EQ(both.settings.accountServer, "http://127.0.0.1:1");
+
+  ApplyLaunchSettings(fileOnly.settings);
+  EXPECT_EQ(Global::hostUrl, "http://10.0.0.2:9000/app/v2/");
+  EXPECT_EQ(Global::loginUrl, "http://10.0.0.2:9000/app/v2/account.do");
+  EXPECT_EQ(Global::terminal, "TESTCH");
+  EXPECT_EQ(Global::Version(), Global::bigVersion + "(H)");
+  EXPECT_TRUE(Log::info);
+  EXPECT_FALSE(Log::debug);
+  ASSERT_TRUE(Global::loginStrategy);
+  EXPECT_TRUE(Global::loginStrategy->UsesAccountForm());
+  std::remove(path.c_str());
+  Log::SetLevel(Log::nodebug);
+}

@@ -1,0 +1,165 @@
+#include "NetFixture.h"
+#include "api/PushDefault.h"
+#include "api/ReqPack.h"
+#include "engine/host/Crypto.h"
+#include "net/codec/Message.h"
+#include "net/codec/ReceiveMsg.h"
+
+namespace {
+
+// Answers every request with `true`, carrying one "pushNewMail" of 7 before the reply's values.
+GameServer::Handler SoldWithMail() {
+  return [](const GameRequest& r) {
+    auto mail = GameServer::PushContent([](Message& m) { m.SendObj(int32_t{7}); });
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> pushes{{"pushNewMail", mail}};
+    return std::vector<std::vector<uint8_t>>{
+        GameServer::Reply(r.msgId, r.function, [](Message& m) { m.SendObj(true); }, pushes)};
+  };
+}
+
+struct MailWatcher {
+  std::vector<std::string>* order;
+  void OnMail(int32_t n) { order->push_back("mail " + std::to_string(n)); }
+};
+
+}  // namespace
+
+TEST_F(NetFixture, ACallMasksAppliesItsRidingPushThenRunsItsCallbackAndUnmasks) {
+  Connect();
+  server.SetHandler(SoldWithMail());
+  auto screenNode = Node::Create("Bag");
+  auto& screen = screenNode->AddComponent<TestScreen>();
+  MailWatcher watcher{&screen.got};
+  PushDefault().PushNewMail({&watcher, &MailWatcher::OnMail}, true);
+
+  ReqPack().Sold({&screen, &TestScreen::OnSold}, 45, 3);
+  EXPECT_EQ(screens.log, std::vector<std::string>{"mask"});
+  ASSERT_TRUE(RunUntil([&] { return screen.got.size() >= 2; }));
+  EXPECT_EQ(screen.got, (std::vector<std::string>{"mail 7", "sold"}));
+  Frame();
+  EXPECT_TRUE(screens.Saw("unmask0"));
+  EXPECT_FALSE(screens.Saw("loading"));  // answered well before the waiting notice
+
+  auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].function, "G:PackHandler.sold");
+  ReceiveMsg args(requests[0].arguments);
+  EXPECT_EQ(args.ReceiveObj<int32_t>(), 45);
+  EXPECT_EQ(args.ReceiveObj<int32_t>(), 3);
+  EXPECT_EQ(NetWorkDictionary::PendingCount(), 0u);
+}
+
+TEST_F(NetFixture, TheAddressIsSignedWithTheAccountTheServerAndTheTime) {
+  Connect();
+  auto targets = server.Targets();
+  ASSERT_EQ(targets.size(), 1u);
+  // /game/ACCOUNT/SERVER/TIME/SIGNATURE
+  const std::string prefix = "/game/1001/s1/";
+  ASSERT_EQ(targets[0].rfind(prefix, 0), 0u) << targets[0];
+  std::string rest = targets[0].substr(prefix.size());
+  std::string time = rest.substr(0, rest.find('/'));
+  std::string signature = rest.substr(time.size() + 1);
+  EXPECT_EQ(signature, Crypto::Md5Hex("1001_ABC_s1_ABCDEFGH_" + time));
+  EXPECT_EQ(WebSocketFakeRoom::SignedAddress("game.example", 1, "s", 5).rfind("wss://game.example/game/1/s/5/", 0), 0u);
+  WebSocketFakeRoom::Settings().plainHostPrefix = "test";
+  EXPECT_EQ(WebSocketFakeRoom::SignedAddress("testhost", 1, "s", 5).rfind("ws://", 0), 0u);
+}
+
+TEST_F(NetFixture, WhereAReplyIsDeliveredDependsOnItsCallbacksOwner) {
+  Connect();
+  server.SetHandler(SoldWithMail());
+  std::vector<std::string> got;
+
+  // A plain object: while the reply is handled, in the same frame as the push.
+  auto plain = std::make_shared<int>(0);
+  ReqPack().Sold({plain, [&](bool) { got.push_back("plain"); }}, 1, 1);
+  ASSERT_TRUE(RunUntil([&] { return !got.empty(); }));
+  EXPECT_EQ(NetWorkDictionary::PendingCount(), 0u);
+
+  // A screen closed before the reply: never.
+  got.clear();
+  auto closing = Node::Create("Closing");
+  auto& screen = closing->AddComponent<TestScreen>();
+  ReqPack().Sold({&screen, &TestScreen::OnSold}, 1, 1);
+  DestroyImmediate(closing);
+  ASSERT_TRUE(RunUntil([&] { return NetWorkDictionary::PendingCount() == 0; }));
+  Advance(1);
+  EXPECT_TRUE(screens.Saw("unmask0"));  // the reply still takes the mask down
+
+  // A callback without owner: on a later frame.
+  ReqPack().Sold(Callback<bool>([&](bool) { got.push_back("none"); }), 1, 1);
+  ASSERT_TRUE(RunUntil([&] { return !got.empty(); }));
+  EXPECT_EQ(got, std::vector<std::string>{"none"});
+}
+
+TEST_F(NetFixture, AnIgnoredCallIsOfferedAgainAtFifteenSecondsUnderItsIdAndEndsAtTheFirstScreen) {
+  Connect();
+  server.SetHandler([](const GameRequest&) { return std::vector<std::vector<uint8_t>>{}; });
+  auto node = Node::Create("Bag");
+  auto& screen = node->AddComponent<TestScreen>();
+  ReqPack().Sold({&screen, &TestScreen::OnSold}, 45, 3);
+  ASSERT_TRUE(RunUntil([&] { return RequestCount() == 1; }));
+  const int32_t id = server.Requests()[0].msgId;
+
+  Advance(1.2);
+  EXPECT_TRUE(screens.Saw("loading"));  // the waiting notice after a second
+  Advance(13.4);
+  EXPECT_TRUE(screens.dialogs.empty());
+  Advance(0.8);
+  ASSERT_EQ(screens.dialogs.size(), 1u);
+  EXPECT_EQ(screens.dialogs[0].text, "网络中断，是否重试");
+
+  for (int retry = 1; retry <= 2; ++retry) {
+    auto ok = screens.dialogs.back().onOk;
+    ok();
+    ASSERT_TRUE(RunUntil([&] { return RequestCount() == static_cast<size_t>(retry + 1); }));
+    EXPECT_EQ(server.Requests().back().msgId, id);
+    Advance(15.5);
+  }
+  // After the last retry: the dialog that sends the player to log in again.
+  ASSERT_FALSE(screens.dialogs.empty());
+  const NetDialog& last = screens.dialogs.back();
+  EXPECT_EQ(last.text, "网络状态不佳，请重新登录");
+  EXPECT_EQ(last.level, 10);
+  EXPECT_TRUE(last.cancelLabel.empty());
+  last.onOk();
+  EXPECT_TRUE(screens.Saw("first screen"));
+  EXPECT_TRUE(screen.got.empty());
+}
+
+TEST_F(NetFixture, LeavingTheRetryDialogDropsEveryWaitingCall) {
+  Connect();
+  server.SetHandler([](const GameRequest&) { return std::vector<std::vector<uint8_t>>{}; });
+  auto node = Node::Create("Bag");
+  auto& screen = node->AddComponent<TestScreen>();
+  ReqPack().Sold({&screen, &TestScreen::OnSold}, 1, 1);
+  ReqPack().Sold({&screen, &TestScreen::OnSold}, 2, 2);
+  Advance(16);
+  ASSERT_FALSE(screens.dialogs.empty());
+  EXPECT_EQ(ServerListenerView::S().timeoutMsgList.size(), 2u);
+  screens.dialogs.back().onCancel();
+  EXPECT_TRUE(ServerListenerView::S().timeoutMsgList.empty());
+  EXPECT_TRUE(screens.Saw("first screen"));
+}
+
+TEST_F(NetFixture, OneRetryOffersTheOtherTimedOutCallsAfterIt) {
+  Connect();
+  server.SetHandler([](const GameRequest&) { return std::vector<std::vector<uint8_t>>{}; });
+  auto node = Node::Create("Bag");
+  auto& screen = node->AddComponent<TestScreen>();
+  ReqPack().Sold({&screen, &TestScreen::OnSold}, 1, 1);
+  ReqPack().Sold({&screen, &TestScreen::OnSold}, 2, 2);
+  ASSERT_TRUE(RunUntil([&] { return RequestCount() == 2; }));
+  auto first = server.Requests();
+  Advance(16);
+  size_t shown = screens.dialogs.size();
+  screens.dialogs.back().onOk();
+  ASSERT_TRUE(RunUntil([&] { return RequestCount() == 3; }));
+  EXPECT_EQ(server.Requests()[2].msgId, first[0].msgId);  // the older first
+  Frame();
+  ASSERT_GT(screens.dialogs.size(), shown);  // the other one is offered at once
+  screens.dialogs.back().onOk();
+  ASSERT_TRUE(RunUntil([&] { return RequestCount() == 4; }));
+  EXPECT_EQ(server.Requests()[3].msgId, first[1].msgId);
+  EXPECT_TRUE(ServerListenerView::S().timeoutMsgList.empty());
+}

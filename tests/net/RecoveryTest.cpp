@@ -1,0 +1,104 @@
+#include "SessionFixture.h"
+#include "api/ReqPack.h"
+#include "engine/scene/Clock.h"
+#include "net/ReceiveThread.h"
+
+namespace {
+
+GameServer::Handler Ignoring(const std::string& function, int32_t loginStatus = 0) {
+  auto answer = Answering(loginStatus);
+  return [function, answer](const GameRequest& r) {
+    return r.function == function ? std::vector<std::vector<uint8_t>>{} : answer(r);
+  };
+}
+
+}  // namespace
+
+TEST_F(SessionFixture, ALongSilenceOffersAReconnectThatLogsInAgainAndResendsTheCallOnce) {
+  server.SetHandler(Ignoring("G:PackHandler.sold"));
+  auto node = Node::Create("Bag");
+  auto& screen = node->AddComponent<TestScreen>();
+  ReqPack().Sold({&screen, &TestScreen::OnSold}, 45, 3);
+  ASSERT_TRUE(RunUntil([&] { return RequestCount() == 1; }));
+  const int32_t id = server.Requests()[0].msgId;
+  Time::SetWallMs(Time::WallMs() + 4 * 60 * 1000);  // nothing heard for four minutes
+  Advance(15.5);
+  ASSERT_FALSE(screens.dialogs.empty());
+  EXPECT_EQ(screens.dialogs.back().text, "连接服务器错误，是否重试");
+  EXPECT_EQ(screens.dialogs.back().level, 8);
+
+  server.SetHandler(Answering(0));
+  screens.dialogs.back().onOk();  // reopens, logs in again, then resends the call under its id
+  ASSERT_TRUE(RunUntil([&] { return !screen.got.empty(); }, 10));
+  EXPECT_EQ(ReconnectLogins(), 1);
+  auto requests = server.Requests();
+  ASSERT_GE(requests.size(), 3u);
+  EXPECT_EQ(requests[requests.size() - 2].function, "StartHandler.reconnect");
+  EXPECT_EQ(requests.back().msgId, id);
+  Advance(20);
+  EXPECT_EQ(screen.got, std::vector<std::string>{"sold"});
+  EXPECT_TRUE(screens.Saw("toast:重新连接服务器成功！"));
+}
+
+TEST_F(NetFixture, TheFifthConnectionFailureInARowEndsInTheExpiryDialog) {
+  auto cannotReopen = std::make_shared<Boolable>();
+  cannotReopen->BeforeOnOkAction = [] { return false; };
+  MessageServerController::SendConnectionFailed(cannotReopen);
+  Frame();
+  ASSERT_EQ(screens.dialogs.size(), 1u);  // the first at once
+  for (int failure = 2; failure <= 4; ++failure) {
+    screens.dialogs.back().onOk();  // a retry that cannot reopen counts as a further failure
+    Advance(1.5);
+    EXPECT_EQ(screens.dialogs.size(), static_cast<size_t>(failure - 1)) << failure;
+    Advance(1);
+    ASSERT_EQ(screens.dialogs.size(), static_cast<size_t>(failure)) << failure;  // two seconds later
+    EXPECT_EQ(screens.dialogs.back().text, "连接服务器错误，是否重试");
+  }
+  screens.dialogs.back().onOk();
+  Advance(3);
+  ASSERT_EQ(screens.dialogs.size(), 5u);
+  EXPECT_EQ(screens.dialogs.back().text, "网络状态不佳，请重新登录");
+  EXPECT_EQ(screens.dialogs.back().level, 10);
+  EXPECT_EQ(ServerListenerView::S().ConnectionServerErrorCount, 5);
+}
+
+TEST_F(SessionFixture, AReplyLaterThanTenSecondsStillReachesItsCallback) {
+  server.SetHandler(Ignoring("G:PackHandler.sold"));
+  auto node = Node::Create("Bag");
+  auto& screen = node->AddComponent<TestScreen>();
+  ReqPack().Sold({&screen, &TestScreen::OnSold}, 1, 1);
+  ASSERT_TRUE(RunUntil([&] { return RequestCount() == 1; }));
+  Advance(12);
+  auto r = server.Requests()[0];
+  server.SendAll(GameServer::Reply(r.msgId, r.function, [](Message& m) { m.SendObj(true); }));
+  ASSERT_TRUE(RunUntil([&] { return !screen.got.empty(); }));
+  EXPECT_TRUE(screens.dialogs.empty());
+}
+
+TEST_F(NetFixture, AFailedOpeningReportsFalseOnceAndALaterOneOffersTheConnectionDialog) {
+  ConnectionStrategy::Install(std::make_unique<AndroidConnectionStrategy>());
+  Route::ReloadDefault("127.0.0.1:" + std::to_string(GameServer().Port() + 0));  // a server that is gone at once
+  int outcomes = 0;
+  Route::Game()->AfterConnectionReg = [&](bool ok) { outcomes += ok ? 100 : 1; };
+  ASSERT_TRUE(Route::Game()->StartConnection());
+  ASSERT_TRUE(RunUntil([&] { return outcomes > 0; }));
+  Advance(2);
+  EXPECT_EQ(outcomes, 1);
+  ConnectionStrategy::Install(nullptr);
+}
+
+TEST_F(NetFixture, ReplacingOrClosingARouteStopsItsReceiveLoop) {
+  auto rt = std::make_shared<ReceiveThread>();
+  rt->Start();
+  Frame();
+  EXPECT_TRUE(rt->Running());
+  rt->Stop();  // idle: it stops without waiting for a packet
+  Frame();
+  EXPECT_FALSE(rt->Running());
+
+  Connect();
+  auto old = Route::Game();
+  Route::ReloadDefault(server.Address());
+  EXPECT_FALSE(old->IsInited());
+  EXPECT_FALSE(WebSocketFakeRoom::IsConnected());
+}

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/DriveHooks.h"
+#include "drive/Drive.h"
+#include "engine/host/WebSocket.h"
+#include "engine/render/PaintedTheme.h"
+#include "engine/scene/Template.h"
+#include "engine/widgets/Controls.h"
+#include "engine/widgets/Elements.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/UiRoot.h"
+#include "model/PlayerRecords.h"
+#include "net/codec/Packet.h"
+#include "sandbox/AccountForms.h"
+#include "sandbox/Defaults.h"
+
+namespace {
+
+// A small screen built from widgets: a button that works, one under a cover, one that faults, one that makes a
+// call the sandbox has no handler for, and (on a second screen) a label too long for its box and a missing sprite.
+const char* kScreen = R"(<frame name="TestScreen" anchor="stretch">
+  <label name="title" text="测试页" size="300 40" pos="0 200" font-size="24"/>
+  <button name="buy" style="gold" text="购买" size="160 56" pos="-250 0"/>
+  <button name="under" style="rose" text="被盖住" size="160 56" pos="200 0"/>
+  <sprite name="cover" sprite="panel" size="260 140" pos="200 0" hit="block"/>
+  <button name="boom" style="gold" text="出错" size="160 56" pos="-250 -120"/>
+  <button name="ask" style="gold" text="问服务器" size="160 56" pos="0 -120"/>
+</frame>)";
+const char* kBroken = R"(<frame name="Broken" anchor="stretch">
+  <label name="long" size="80 30" overflow="clamp" text="收集了一整夜星光的水晶" font-size="20"/>
+  <sprite name="ghost" sprite="no_such_sprite" size="40 40" pos="0 -100"/>
+</frame>)";
+const char* kStyles = R"(<styles>
+  <style name="gold" for="button" sprite="btn_gold" text-color="#FFFFFF" outline="2 #A0641E"/>
+  <style name="rose" for="button" sprite="btn_rose" text-color="#FFFFFF" outline="2 #A8446A"/>
+</styles>)";
+
+Ptr<WebSocket> g_socket;
+
+// Opens a signed game socket as the client would, and sends one request once it is open.
+void AskTheServer(Drive& drive, const std::string& function) {
+  auto* account = drive.sandbox().accounts().Find("starter1");
+  std::string id = std::to_string(account->id), time = "1798000000";
+  SandboxKeys keys = SandboxKeys::Load(SandboxDefaults::KeysFile());
+  std::string sign = AccountForms::SocketSign(keys, id, "s1", time);
+  g_socket = WebSocket::Open("ws://" + drive.sandbox().GameAddress() + "/game/" + id + "/s1/" + time + "/" + sign);
+  g_socket->OnOpen([function] {
+    Message m;
+    Packet::BeginRequest(m, 1, function);
+    auto bytes = m.Format();
+    g_socket->Send(std::string(bytes.begin(), bytes.end()));
+  });
+}
+
+class DriveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DriveOptions o;
+    o.out = &log;
+    o.outFolder = (std::filesystem::temp_directory_path() / "mb-drive-test").string();
+    o.afterBoot = [this](App& app) { AddScreens(app); };
+    drive = std::make_unique<Drive>(o);
+  }
+  void TearDown() override {
+    g_socket.reset();
+    drive.reset();
+    DriveHooks::Get() = {};
+  }
+
+  void AddScreens(App& app) {
+    UiAtlases::Clear();
+    auto theme = PaintedTheme::Make();
+    theme->unitScale = 0.5f;
+    UiAtlases::Add(theme);
+    WidgetElements::Register();
+    Templates::ClearStyles();
+    Templates::LoadStylesText(kStyles, "drive-test-styles.xml");
+    auto& openers = DriveHooks::Get().openers;
+    openers["TestScreen"] = [this, &app] {
+      std::string error;
+      Ref<Node> n = Templates::InstantiateText(kScreen, "test-screen.xml", &app.uiNode(), &error);
+      ASSERT_TRUE(n) << error;
+      Node* buy = n->FindDeep("buy");
+      Node* title = n->FindDeep("title");
+      buy->GetComponent<Button>()->OnClick({[title] { title->GetComponent<Label>()->SetText("已购买"); }});
+      n->FindDeep("boom")->GetComponent<Button>()->OnClick({[] { throw std::runtime_error("the button broke"); }});
+      n->FindDeep("ask")->GetComponent<Button>()->OnClick({[this] { AskTheServer(*drive, "G:TestHandler.lacking"); }});
+    };
+    openers["Broken"] = [&app] {
+      std::string error;
+      ASSERT_TRUE(Templates::InstantiateText(kBroken, "broken.xml", &app.uiNode(), &error)) << error;
+    };
+  }
+
+  int Play(const std::string& journey) {
+    std::istringstream in(journey);
+    return drive->Run(in);
+  }
+
+  std::ostringstream log;
+  std::unique_ptr<Drive> drive;
+};
+
+}  // namespace
+
+TEST_F(DriveTest, AJourneyThatHoldsPasses) {
+  EXPECT_EQ(Play("open TestScreen\n"
+                 "see \"测试页\"\n"
+                 "tap \"购买\"   # a comment\n"
+                 "see \"已购买\"\n"
+                 "not-see \"测试页\"\n"
+                 "tap #buy\n"
+                 "wait 0.5\n"
+                 "stats\n"),
+            0)
+      << log.str();
+  EXPECT_NE(log.str().find("\"frames\":"), std::string::npos);
+  EXPECT_NE(log.str().find("\"draw_calls\":"), std::string::npos);
+}
+
+TEST_F(DriveTest, FailsWhereItShould) {
+  struct Case {
+    const char* what;
+    std::string journey;
+    std::string says;
+  };
+  std::vector<Case> cases = {
+      {"a wrong text", "open TestScreen\nsee \"不存在的字\"\n", "is not visible"},
+      {"a covered button", "open TestScreen\ntap \"被盖住\"\n", "covered by"},
+      {"a fault", "open TestScreen\ntap \"出错\"\n", "the button broke"},
+      {"a missing sprite", "open Broken\n", "missing sprite no_such_sprite"},
+      {"an overflowing label at a shot", "expect-missing no_such_sprite\nopen Broken\nshot broken.png\n", "overflows"},
+      {"a call the sandbox lacks", "open TestScreen\ntap \"问服务器\"\nwait 0.5\n", "lacks G:TestHandler.lacking"},
+      {"a hook that is not there yet", "enter\n", "DriveHooks::enter"},
+      {"an expected miss that did not happen", "expect-missing nothing_at_all\n", "was expected to be missing"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    EXPECT_EQ(Play(c.journey), 1) << c.what;
+    EXPECT_NE(log.str().find(c.says), std::string::npos) << c.what << ":\n" << log.str();
+  }
+}
+
+TEST_F(DriveTest, ScriptsTheServerAndChecksWhatWasSent) {
+  EXPECT_EQ(Play("player starter\n"
+                 "server fail G:PackHandler.sold 10007 \"卖不了\"\n"
+                 "server reply G:PackHandler.sold [true]\n"
+                 "server set {\"player\": {\"gold\": 4321}}\n"
+                 "open TestScreen\n"),
+            0)
+      << log.str();
+  EXPECT_EQ(drive->sandbox().accounts().Find("starter1")->player->gold, 4321);
+  EXPECT_EQ(Play("server push pushNoSuchThing [1]\n"), 1);
+  EXPECT_NE(log.str().find("no push is named"), std::string::npos);
+}
+
+TEST_F(DriveTest, TheSameJourneyGivesTheSameFrames) {
+  auto pixels = [&](const std::string& file) {
+    std::string journey = "open TestScreen\ntap \"购买\"\nwait 0.3\nshot " + file + "\n";
+    EXPECT_EQ(Play(journey), 0) << log.str();
+    std::ifstream in(std::filesystem::temp_directory_path() / "mb-drive-test" / file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  std::string first = pixels("same-1.png");
+  TearDown();
+  SetUp();
+  std::string second = pixels("same-2.png");
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(first, second);
+}

@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <boost/asio.hpp>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "SandboxRig.h"
+#include "api/ReqPack.h"
+#include "model/AllRecords.h"
+#include "model/GuideRecords.h"
+#include "model/ItemRecords.h"
+#include "model/LeagueRecords.h"
+#include "model/PlayerRecords.h"
+#include "net/codec/FieldWalker.h"
+#include "sandbox/handlers/StartCalls.h"
+
+namespace {
+
+using json = nlohmann::json;
+const std::string kPassword(Accounts::kBuiltinPassword);
+
+std::string TempFolder() {
+  char pattern[] = "/tmp/mb-sandbox-XXXXXX";
+  return mkdtemp(pattern);
+}
+
+// Counts the nested records that are absent anywhere below a record.
+class AbsentCounter final : public FieldWalker {
+ public:
+  AbsentCounter() : FieldWalker(2510) {}
+  int absent = 0;
+  std::vector<std::string> names;
+  void Byte(const char*, int32_t&) override {}
+  void Bool(const char*, bool&) override {}
+  void Int16(const char*, int32_t&) override {}
+  void Int32(const char*, int32_t&) override {}
+  void Int32(const char*, int64_t&) override {}
+  void Int64(const char*, int64_t&) override {}
+  void Float(const char*, float&) override {}
+  void Double(const char*, double&) override {}
+  void String(const char*, std::string&) override {}
+  void Bytes(const char*, std::vector<uint8_t>&) override {}
+  void RecordField(const char* name, RecordAccess& r) override {
+    if (++depth_ > 3) {  // deep enough to show the filling reaches below the first level
+      --depth_;
+      return;
+    }
+    if (!r.Get()) {
+      ++absent;
+      names.push_back(name ? name : "?");
+    } else {
+      r.Get()->Fields(*this);
+    }
+    --depth_;
+  }
+  void ListField(const char*, ListAccess& l) override {
+    for (size_t i = 0; i < l.Size(); ++i) l.Walk(i, *this);
+  }
+  void MapField(const char*, MapAccess&) override {}
+  void Packed(int, std::initializer_list<PackedPart>) override {}
+
+ private:
+  int depth_ = 0;
+};
+
+int64_t IdOf(const json& reply) { return std::stoll(reply.at("id").get<std::string>()); }
+
+}  // namespace
+
+TEST(SandboxAccounts, FormsAreJudgedBySignaturePasswordAndName) {
+  SandboxRig rig;
+  struct Case {
+    const char* what;
+    HttpFields fields;
+    std::string status, code;
+  };
+  auto badSign = rig.Signed("fullLogin", "veteran1", kPassword);
+  badSign.back().second[0] ^= 1;
+  std::vector<Case> cases = {
+      {"good login", rig.Signed("fullLogin", "veteran1", kPassword), "1", ""},
+      {"wrong password", rig.Signed("fullLogin", "veteran1", "wrong12"), "0", "403"},
+      {"bad signature", badSign, "0", "404"},
+      {"unknown name", rig.Signed("fullLogin", "nobody99", kPassword), "0", "414"},
+      {"name taken", rig.Signed("register", "starter1", "abcdef1"), "0", "411"},
+      {"name too short", rig.Signed("register", "abc", "abcdef1"), "0", "410"},
+      {"unsigned channel login", {{"method", "zqLogin"}, {"username", "x"}}, "0", "409"},
+  };
+  for (const auto& c : cases) {
+    json reply = rig.Post(c.fields);
+    ASSERT_TRUE(reply.is_object()) << c.what;
+    EXPECT_EQ(reply.value("status", ""), c.status) << c.what;
+    if (c.status == "0") EXPECT_EQ(reply.value("errorInfo", ""), c.code) << c.what;
+  }
+}
+
+TEST(SandboxAccounts, LoginReplyNamesTheArchiveCatalogAndServers) {
+  SandboxRig rig;
+  json login = rig.Login("veteran1", kPassword);
+  ASSERT_EQ(login.value("status", ""), "1");
+  EXPECT_FALSE(login.value("token", "").empty());
+  EXPECT_NE(login.value("token", ""), rig.Login("veteran1", kPassword).value("token", ""));  // fresh at each login
+  std::string archive = login.value("configUrl", "");
+  ASSERT_TRUE(archive.ends_with(".zip")) << archive;
+  auto get = HttpRequest::Get(archive);
+  rig.PumpUntil([&] { return get->IsDone(); });
+  ASSERT_TRUE(get->Succeeded()) << get->Error();
+  EXPECT_EQ(get->Body().substr(0, 2), "PK");
+  std::string catalog = login["configData"]["normal"]["url"];
+  auto hash = HttpRequest::Get(catalog + ".hash");
+  rig.PumpUntil([&] { return hash->IsDone(); });
+  EXPECT_EQ(hash->Body().substr(0, 64), login["configData"]["normal"]["hash"].get<std::string>());
+
+  json partitions = rig.Post({{"accountId", login["id"]}, {"method", "queryPartitionList"}});
+  ASSERT_TRUE(partitions.is_array());
+  EXPECT_EQ(partitions[0]["address"], rig.sandbox.GameAddress());
+  json roles =
+      rig.Post({{"accountId", login["id"]}, {"method", "findServerNotify"}, {"type", "0000"}}, "myOwnServer.do");
+  ASSERT_EQ(roles[0].size(), 1u);
+  EXPECT_EQ(roles[0][0]["level"], 80);
+  json none =
+      rig.Post({{"accountId", std::to_string(IdOf(rig.Login("newcomer", kPassword)))}, {"method", "findServerNotify"}},
+               "myOwnServer.do");
+  EXPECT_EQ(none[0].size(), 0u);  // `new` has no role yet
+}
+
+TEST(SandboxAccounts, GuestRegistersThenBindsAndPlayersSurviveARestart) {
+  std::string data = TempFolder();
+  std::string guestName;
+  {
+    SandboxRig rig(data);
+    ASSERT_EQ(rig.Post(rig.Signed("register", "traveler", "pass_12")).value("status", ""), "1");
+    json guest = rig.Post(rig.Signed("guestRegister", "", ""));
+    ASSERT_EQ(guest.value("status", ""), "1");
+    guestName = guest["username"];
+    EXPECT_TRUE(guestName.starts_with("游客"));
+    auto bind = rig.Signed("bindAccount", guestName, guest["password"]);
+    bind.insert(bind.end() - 1, {{"bindUsername", "boundone"}, {"bindPassword", "newpass1"}});
+    EXPECT_EQ(rig.Post(bind).value("status", ""), "1");
+    EXPECT_EQ(rig.Post(rig.Signed("bindAccount", "traveler", "pass_12")).value("errorInfo", ""), "413");
+  }
+  SandboxRig again(data);
+  EXPECT_EQ(again.Login("traveler", "pass_12").value("status", ""), "1");
+  EXPECT_EQ(again.Login("boundone", "newpass1").value("status", ""), "1");
+  EXPECT_EQ(again.Login(guestName, "anything").value("errorInfo", ""), "414");
+  std::ifstream file(data + "/accounts.json");
+  std::stringstream text;
+  text << file.rdbuf();
+  EXPECT_EQ(text.str().find("pass_12"), std::string::npos);  // passwords are kept only as salted digests
+  std::filesystem::remove_all(data);
+}
+
+TEST(SandboxContent, ServesFilesOfTheContentFolderOnly) {
+  SandboxRig rig;
+  auto missing = HttpRequest::Get("http://" + rig.sandbox.GameAddress() + "/content/no-such.bundle");
+  rig.PumpUntil([&] { return missing->IsDone(); });
+  EXPECT_EQ(missing->Status(), 404);
+  // A raw request, since the client's library squashes dot segments itself.
+  std::string answer;
+  std::thread asker([&] {
+    namespace asio = boost::asio;
+    asio::io_context io;
+    asio::ip::tcp::socket s(io);
+    s.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(rig.sandbox.Port())});
+    std::string req = "GET /content/../../../../../../etc/passwd HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+    asio::write(s, asio::buffer(req));
+    boost::system::error_code ec;
+    char buf[512];
+    size_t n = s.read_some(asio::buffer(buf), ec);
+    answer.assign(buf, n);
+  });
+  rig.PumpUntil([&] { return !answer.empty(); }, 3);
+  asker.join();
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 404")) << answer.substr(0, 40);
+}
+
+TEST(SandboxGame, TheSocketAddressMustBeSignedForAKnownAccount) {
+  SandboxRig rig;
+  int64_t id = rig.sandbox.accounts().Find("starter1")->id;
+  GameClient bad(rig, id, false);
+  EXPECT_FALSE(bad.opened);
+  GameClient unknown(rig, 424242);
+  EXPECT_FALSE(unknown.opened);
+  GameClient good(rig, id);
+  EXPECT_TRUE(good.opened);
+  rig.sandbox.SetDown(true);
+  EXPECT_TRUE(rig.PumpUntil([&] { return good.closed; }));
+  GameClient whileDown(rig, id);
+  EXPECT_FALSE(whileDown.opened);
+  rig.sandbox.SetDown(false);
+  GameClient afterwards(rig, id);
+  EXPECT_TRUE(afterwards.opened);
+}
+
+TEST(SandboxGame, EnteringNeedsTheLoginsTokenAndReportsTheVersion) {
+  for (int32_t version : {2510, 2509}) {
+    SandboxRig rig({}, version);
+    json login = rig.Login("starter1", kPassword);
+    int64_t id = IdOf(login);
+    GameClient c(rig, id);
+    ASSERT_TRUE(c.opened);
+    using namespace StartCalls;
+    auto v = c.Call(kShowServerVersion, {1, "s1", "starter1", "0000", "d", "linux", "terminalDetail"});
+    ASSERT_TRUE(v && v->ok);
+    EXPECT_EQ(std::get<0>(c.Results(kShowServerVersion, *v)), version);
+    auto wrong = c.Call(kFastEnterGame, {1, "s1", id, "not-the-token", "starter1", "0000", "d", "linux", "x"});
+    ASSERT_TRUE(wrong);
+    EXPECT_FALSE(wrong->ok);
+    EXPECT_EQ(wrong->FailureCode(), SandboxCode::kBadToken);
+    auto right = c.Call(kFastEnterGame, {1, "s1", id, login["token"], "starter1", "0000", "d", "linux", "x"});
+    ASSERT_TRUE(right && right->ok);
+    auto [status, time, player] = c.Results(kFastEnterGame, *right);
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->level, 1);
+    EXPECT_EQ(player->playerId, id);
+    EXPECT_EQ(right->rest->Remaining(), 4u);  // the values fill the packet exactly (then the reader's 4 zeros)
+  }
+}
+
+TEST(SandboxGame, ANewAccountCreatesItsRoleAsAStarterWithACompleteExtra) {
+  SandboxRig rig;
+  json login = rig.Login("newcomer", kPassword);
+  int64_t id = IdOf(login);
+  GameClient c(rig, id);
+  using namespace StartCalls;
+  auto entry = c.Call(kFastEnterGame, {1, "s1", id, login["token"], "newcomer", "0000", "d", "linux", "x"});
+  ASSERT_TRUE(entry && entry->ok);
+  EXPECT_FALSE(std::get<2>(c.Results(kFastEnterGame, *entry)));  // no role yet
+  auto early = c.Call(kQueryPlayerExtra, {});
+  EXPECT_EQ(early->FailureCode(), SandboxCode::kNoRole);
+  auto made = c.Call(kCreatePlayer, {1, "小铃", "newcomer", 3, "0000", "d", "linux", "x"});
+  ASSERT_TRUE(made && made->ok);
+  EXPECT_EQ(std::get<2>(c.Results(kCreatePlayer, *made))->name, "小铃");
+  auto extra = c.Call(kQueryPlayerExtra, {});
+  ASSERT_TRUE(extra && extra->ok);
+  auto [snapshot, league] = c.Results(kQueryPlayerExtra, *extra);
+  ASSERT_TRUE(snapshot && league);
+  EXPECT_EQ(snapshot->fighters.size(), 3u);
+  EXPECT_GT(snapshot->playerGuide->bigStep, 34);  // the guide is saved as finished
+  AbsentCounter counter;
+  snapshot->Fields(counter);
+  EXPECT_EQ(counter.absent, 0) << ::testing::PrintToString(counter.names);
+}
+
+TEST(SandboxGame, LackingAndScriptedCalls) {
+  SandboxRig rig;
+  json login = rig.Login("veteran1", kPassword);
+  GameClient c(rig, IdOf(login));
+  Message none;
+  auto lacking = c.CallRaw("G:NoSuchHandler.anything", none);
+  ASSERT_TRUE(lacking);
+  EXPECT_EQ(lacking->FailureCode(), SandboxCode::kNoHandler);
+  EXPECT_EQ(rig.sandbox.calls().Lacking(), std::vector<std::string>{"G:NoSuchHandler.anything"});
+
+  auto& calls = rig.sandbox.calls();
+  calls.ScriptFail("G:PackHandler.sold", 10007, "卖不了");
+  calls.ScriptIgnore("G:PackHandler.sold");
+  calls.ScriptReply("G:PackHandler.sold", "[true]");
+  auto failed = c.Call(ReqPack::kSold, {101, 1});
+  EXPECT_EQ(failed->FailureCode(), 10007);
+  EXPECT_FALSE(c.Call(ReqPack::kSold, {101, 1}, 0.3));
+  auto replied = c.Call(ReqPack::kSold, {101, 2});
+  ASSERT_TRUE(replied && replied->ok);
+  EXPECT_TRUE(std::get<0>(c.Results(ReqPack::kSold, *replied)));
+  ASSERT_GE(calls.Log().size(), 4u);
+  EXPECT_EQ(calls.Log().back().function, "G:PackHandler.sold");
+  EXPECT_EQ(calls.Log().back().arguments, "[101,2]");
+  EXPECT_EQ(calls.Log()[calls.Log().size() - 2].outcome, "ignored");
+}
+
+TEST(SandboxGame, AHandlersChangesRideOnItsReplyAsPushes) {
+  SandboxRig rig;
+  json login = rig.Login("veteran1", kPassword);
+  GameClient c(rig, IdOf(login));
+  rig.sandbox.calls().On(ReqPack::kSold, [](SandboxCall& call, int32_t goodsId, int32_t num) {
+    call.TakeItem(goodsId, num);
+    call.player().gold += 10 * num;
+    return true;
+  });
+  int32_t had = rig.sandbox.accounts().Find("veteran1")->extra->packList.at(0)->goodsCount;
+  auto sold = c.Call(ReqPack::kSold, {101, 2});
+  ASSERT_TRUE(sold && sold->ok);
+  EXPECT_EQ(sold->PushNames(), (std::vector<std::string>{"pushPlayerInfo", "pushPackUpdate"}));
+  auto packs = sold->pushes[1]->Reader();
+  packs.version = 2510;
+  auto list = packs.ReceiveList<Ptr<Pack>>();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0]->goodsCount, had - 2);
+  auto all = c.Call(ReqPack::kSold, {101, had - 2});  // the last of them leaves the bag
+  auto gone = all->pushes.at(1)->Reader();
+  gone.version = 2510;
+  EXPECT_EQ(gone.ReceiveList<Ptr<Pack>>().at(0)->goodsCount, 0);
+  auto tooMany = c.Call(ReqPack::kSold, {101, 1});
+  EXPECT_EQ(tooMany->FailureCode(), SandboxCode::kTooFew);
+  EXPECT_TRUE(tooMany->pushes.empty());
+}

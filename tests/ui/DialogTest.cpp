@@ -1,0 +1,261 @@
+// The dialog, the toast and feature navigation, driven through taps on the real templates.
+#include "UiFrameFixture.h"
+
+namespace {
+
+struct Dialog : UiFrameTest {
+  MessageController& dialog = MessageController::Get();
+  MessagerView& View() { return *dialog.view(); }
+  static bool ActiveOf(Node* n) { return n && n->activeInHierarchy(); }
+  Node* Part(const char* name) { return View().node().FindDeep(name); }
+  std::string Text(const char* name) { return Part(name)->GetComponent<Label>()->text(); }
+  bool Open() { return ActiveOf(Part("box")); }
+  void Settle() { Wait(0.6); }  // the opening effect ends and the button guard lifts
+};
+
+TEST_F(Dialog, LevelRulesOfTheOneAndTwoButtonForms) {
+  // Each case: an open dialog made by `first`, then a request by `second`; whether the second shows.
+  struct Case {
+    const char* what;
+    std::function<void(MessageController&)> first, second;
+    bool replaced;
+    int levelAfter;
+  };
+  auto one = [](int level) {
+    return [level](MessageController& d) {
+      if (level == 10)
+        d.ShowPro("新", {});
+      else
+        d.Show("新");
+    };
+  };
+  auto two = [](int level, const char* text) {
+    return [level, text](MessageController& d) { d.ShowPro("", text, {}, {}, level); };
+  };
+  const Case cases[] = {
+      {"one over level 0", two(0, "旧"), one(0), true, 0},
+      {"one over level 8", two(8, "旧"), one(0), false, 8},
+      {"pro one over level 8 keeps the level", two(8, "旧"), one(10), true, 8},
+      {"pro one never over level 10", two(10, "旧"), one(10), false, 10},
+      {"two of a lower level", two(8, "旧"), two(0, "新"), false, 8},
+      {"two of an equal level", two(8, "旧"), two(8, "新"), true, 8},
+      {"two of a higher level", two(0, "旧"), two(8, "新"), true, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.first(dialog);
+    c.second(dialog);
+    EXPECT_EQ(Text("lbcontent"), c.replaced ? "新" : "旧");
+    EXPECT_EQ(View().level, c.levelAfter);
+    View().DoDestory();
+    Settle();
+  }
+}
+
+TEST_F(Dialog, ButtonsRunTheirActionOnceAndTheGuardHoldsHalfASecond) {
+  int oks = 0, cancels = 0;
+  dialog.Show("标题", "确定出售？", [&] { ++oks; }, [&] { ++cancels; });
+  Frames();
+  EXPECT_EQ(Text("lbTitle"), "标题");
+  EXPECT_TRUE(ActiveOf(Part("btnOK")));
+  EXPECT_FALSE(ActiveOf(Part("btnKnow")));
+  MessagerView* first = &View();
+  first->ClickOut();  // outside a two-button dialog: only blocks the buttons
+  EXPECT_TRUE(first->MessageEnabled);
+  first->ClickOK();
+  EXPECT_EQ(oks, 0);
+  Wait(0.55);
+  Tap(*Part("btnOK"));
+  first->ClickOK();  // the second press of a double tap
+  EXPECT_EQ(oks, 1);
+  EXPECT_FALSE(first->MessageEnabled);
+  Wait(0.5);
+  EXPECT_EQ(root->node().FindDeep("Messager"), nullptr);  // shrunk away and destroyed
+
+  // A one-button dialog: a touch outside acts as the button.
+  dialog.Show("背包已满", [&] { ++oks; });
+  Settle();  // the backdrop grows with the box
+  EXPECT_EQ(Text("lbTitle"), "提示");
+  root->Tap({20, 20});  // the backdrop, away from the box
+  Frames(1);
+  EXPECT_EQ(oks, 2);
+  EXPECT_EQ(cancels, 0);
+}
+
+TEST_F(Dialog, AFollowUpThroughPopUpLaterOpensAFreshDialog) {
+  MessagerView* first = nullptr;
+  dialog.Show("第一个", [&] {});
+  first = &View();
+  first->actionOK = first->PopUpLater([&] { dialog.Show("第二个"); });
+  Frames();
+  Tap(*Part("btnKnow"));
+  Frames();
+  ASSERT_NE(&View(), first);
+  EXPECT_EQ(Text("lbcontent"), "第二个");
+  EXPECT_TRUE(View().MessageEnabled);
+}
+
+TEST_F(Dialog, EachFormPutsBackWhatAnEarlierFormChanged) {
+  int oldActions = 0;
+  dialog.Show();  // the default prompt hides the texts
+  EXPECT_TRUE(ActiveOf(Part("defaultPrompt")));
+  View().actionOK = [&] { ++oldActions; };
+  dialog.Show("恭喜", std::vector<AwardItem>{{1, 1001, 3}, {1, 1002, 1}});
+  EXPECT_FALSE(ActiveOf(Part("defaultPrompt")));
+  EXPECT_TRUE(ActiveOf(Part("lbTitle")));
+  EXPECT_TRUE(ActiveOf(Part("grid")));
+  dialog.Show("", "金币不足", "去购买", "", {}, {});
+  EXPECT_FALSE(ActiveOf(Part("grid")));
+  EXPECT_TRUE(ActiveOf(Part("lbcontent")));
+  EXPECT_EQ(Text("label_left"), "去购买");
+  EXPECT_EQ(Text("label_right"), "取消");
+  dialog.Show("", "再来一次", {}, {});
+  EXPECT_EQ(Text("label_left"), "确定");  // the template's caption again
+  Frames();
+  Tap(*Part("btnOK"));
+  EXPECT_EQ(oldActions, 0);
+}
+
+TEST_F(Dialog, AwardGridPlacementAndCellsWithoutADefinition) {
+  AwardLooks::lookup = [](const AwardItem& a) -> std::optional<AwardLook> {
+    if (a.itemId == 1001) return AwardLook{3, "icon_apple"};
+    return std::nullopt;
+  };
+  struct Case {
+    int n;
+    float dx, y;
+  };
+  for (Case c : {Case{0, 32, 0}, Case{1, 0, 0}, Case{4, -96, 0}, Case{6, -100, 30}, Case{9, 0, 30}}) {
+    SCOPED_TRACE(c.n);
+    std::vector<AwardItem> list(c.n, AwardItem{1, 1001, 2});
+    dialog.Show("奖励", list);
+    Node* grid = Part("grid");
+    EXPECT_FLOAT_EQ(grid->localPosition().x, c.dx);
+    if (c.n <= 8) EXPECT_FLOAT_EQ(grid->localPosition().y, c.y);
+    EXPECT_EQ(grid->childCount(), c.n + 1);  // the hidden cell template stays
+    View().DoDestory();
+    Settle();
+  }
+  dialog.Show("奖励", std::vector<AwardItem>{{1, 1001, 5}, {1, 4242, 7}});
+  Node& unknown = Part("grid")->GetChild(2);
+  EXPECT_FALSE(unknown.FindDeep("textureIco")->activeSelf());
+  EXPECT_EQ(unknown.FindDeep("bgFrame")->GetComponent<Sprite>()->spriteName(), "frame_q1");
+  EXPECT_EQ(unknown.FindDeep("num")->GetComponent<Label>()->text(), "x7");
+  Node& known = Part("grid")->GetChild(1);
+  EXPECT_EQ(known.FindDeep("bgFrame")->GetComponent<Sprite>()->spriteName(), "frame_q3");
+}
+
+TEST_F(Dialog, ChargeOfferAndSweepForms) {
+  UiHooks::showCharge = [] { return false; };
+  dialog.ShowChargeDialog("你的钻石不足，去充点小钱吧?", 0, "确定", "钻石不足");
+  root->Prepare();
+  EXPECT_TRUE(root->FindVisibleText("钻石不足"));
+  EXPECT_EQ(root->node().FindDeep("Messager"), nullptr);
+
+  UiHooks::showCharge = nullptr;
+  dialog.ShowChargeDialog("你的钻石不足，去充点小钱吧?", 0, "确定", "钻石不足");
+  EXPECT_EQ(Text("lbTitle"), "钻石不足");
+  View().DoDestory();
+  Settle();
+
+  dialog.ShowADSweep("扫荡", "次数不足", {}, {}, false);
+  EXPECT_EQ(root->node().FindDeep("Messager"), nullptr);
+  int played = 0;
+  UiHooks::adsOn = [] { return true; };
+  UiHooks::playAd = [&](int type) { played = type; };
+  dialog.ShowADSweep("扫荡", "次数不足", {}, {}, true);
+  EXPECT_EQ(Text("label_left"), "查看VIP");
+  Frames();
+  Tap(*Part("btnSweep"));
+  EXPECT_EQ(played, MessagerView::kAdSweepType);
+  UiHooks::adsOn = nullptr;
+  UiHooks::playAd = nullptr;
+}
+
+TEST_F(Dialog, ToastsRiseWaitFadeAndGo) {
+  for (int i = 0; i < 3; ++i) MsgToastController::Show("背包已满");
+  Frames(1);
+  int toasts = 0;
+  root->node().Walk([&](Node& n) { toasts += n.name == "Toast"; });
+  EXPECT_EQ(toasts, 3);
+  Wait(0.4);
+  EXPECT_FLOAT_EQ(root->node().FindDeep("Toast")->localPosition().y, 0);
+  Wait(1.2);
+  EXPECT_EQ(root->node().FindDeep("Toast"), nullptr);
+}
+
+struct Navigation : UiFrameTest {
+  Ptr<TestScreen> login = Screen("LoginController", "Login", {.noStaticTop = true});
+  Ptr<TestScreen> hall = Screen("MainGameController", "Hall", {.noStaticTop = true});
+  void SetUp() override {
+    UiFrameTest::SetUp();
+    UIManager::CreateFirstMoudle(login);
+    UIManager::NextMoudle(hall);
+    Frames();
+  }
+  MainPageNavigator& Nav() { return hall->v()->node().GetOrAddComponent<MainPageNavigator>(); }
+};
+
+TEST_F(Navigation, AKeyWithoutAnOpenerSaysComingSoonAndLeavesNoMask) {
+  Nav().GotoModuleString(GotoHelper::kPack);
+  Frames();
+  root->Prepare();
+  EXPECT_TRUE(root->FindVisibleText("敬请期待"));
+  EXPECT_FALSE(UILoading::IsShown());
+  EXPECT_EQ(Current(), "MainGameController");
+}
+
+TEST_F(Navigation, RegisteredOpenersOpenBehindTheMaskOneFrameLater) {
+  std::any shopType;
+  Navigator::Register(GotoHelper::kPack,
+                      {.make = [](const std::any&) { return Ptr<BaseController>(Screen("PropsController", "Bag")); }});
+  Navigator::Register(GotoHelper::kShop, {.make = [&](const std::any& a) {
+                        shopType = a;
+                        return Ptr<BaseController>(Screen("ShopMallController", "Shop"));
+                      }});
+  Nav().GotoModuleString("pack");  // keys match exactly
+  Frames();
+  EXPECT_EQ(Current(), "MainGameController");
+  Nav().GotoModuleString(GotoHelper::kPack);
+  EXPECT_TRUE(UILoading::IsShown());
+  EXPECT_EQ(Current(), "MainGameController");
+  Frames();
+  EXPECT_EQ(Current(), "PropsController");
+  EXPECT_FALSE(UILoading::IsShown());
+  Nav().GotoModuleString(GotoHelper::kShop);
+  Frames();
+  EXPECT_EQ(std::any_cast<int>(shopType), 1);
+}
+
+TEST_F(Navigation, UnlockTestsAndRefusedOpeningsLeaveNoMask) {
+  Navigator::openLevel = [](const std::string& ico) -> std::optional<int> {
+    if (ico == "radar") return 20;
+    return std::nullopt;
+  };
+  int level = 19;
+  Navigator::playerLevel = [&] { return level; };
+  Navigator::Register(GotoHelper::kRadar, {.make = [](const std::any&) {
+                        return Ptr<BaseController>(Screen("PetRadarController", "Quiz"));
+                      }});
+  GotoHelper(hall->v()).OnClickRadar();
+  Frames();
+  EXPECT_EQ(Current(), "MainGameController");
+  level = 20;
+  GotoHelper(hall->v()).OnClickRadar();
+  Frames();
+  EXPECT_EQ(Current(), "PetRadarController");
+  Navigator::openLevel = nullptr;
+  Navigator::playerLevel = nullptr;
+
+  // A screen limited to builds with recharging: the mask that the helper raised comes down.
+  UiHooks::showCharge = [] { return false; };
+  Navigator::Register(GotoHelper::kFirstCharge, {.make = [](const std::any&) {
+                        return Ptr<BaseController>(Screen("FirstChargeController", "Shop", {.appleIOSLimit = true}));
+                      }});
+  GotoHelper(hall->v()).OnClickFirstCharge();
+  Frames();
+  EXPECT_FALSE(UILoading::IsShown());
+  EXPECT_EQ(UILoading::maxLevel(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+// The screen stack driven through real taps: openings, windows, backs, home, scene changes, failed templates.
+#include "UiFrameFixture.h"
+
+namespace {
+
+struct Journey : UiFrameTest {
+  Ptr<TestScreen> login = Screen("LoginController", "Login", {.noStaticTop = true});
+  Ptr<TestScreen> hall = Screen("MainGameController", "Hall", {.noStaticTop = true});
+  Ptr<TestScreen> bag = Screen("PropsController", "Bag");
+  Ptr<TestScreen> tips = Screen("TipsController", "Tips", {}, MoudleType::window);
+  Ptr<TestScreen> shop = Screen("ShopMallController", "Shop", {.staticTopType = StaticTopType::NEW});
+
+  void Enter() {
+    UIManager::CreateFirstMoudle(login);
+    UIManager::NextMoudle(hall);
+    Frames();
+  }
+};
+
+TEST_F(Journey, ScreenWindowScreenBackTwiceAndHome) {
+  UiHooks::currentScene = UIManager::S_Main;
+  Enter();
+  ASSERT_EQ(Current(), "MainGameController");
+  EXPECT_TRUE(Shown(hall));
+  EXPECT_FALSE(Shown(login));
+  EXPECT_FALSE(BarShown());
+
+  UIManager::NextMoudle(bag);
+  EXPECT_EQ(Current(), "PropsController");  // a module is on the stack when the call returns
+  EXPECT_TRUE(UILoading::IsShown());
+  Frames();
+  EXPECT_TRUE(Shown(bag));
+  EXPECT_FALSE(Shown(hall));
+  EXPECT_TRUE(BarShown());
+  EXPECT_FALSE(UILoading::IsShown());
+
+  UIManager::NextMoudle(tips);
+  EXPECT_EQ(Current(), "PropsController");  // a window is pushed two frame ends later
+  Frames();
+  EXPECT_EQ(Current(), "TipsController");
+  EXPECT_TRUE(Shown(tips));
+  EXPECT_TRUE(Shown(bag));  // stays visible under the window
+  EXPECT_TRUE(BarShown());
+
+  UIManager::NextMoudle(shop);
+  Frames();
+  EXPECT_EQ(Current(), "ShopMallController");
+  EXPECT_FALSE(Shown(tips));
+  EXPECT_FALSE(Shown(bag));  // a module over a window hides everything below
+  ASSERT_TRUE(BarShown());
+  EXPECT_EQ(StaticModelController::staticModel()->name, "TOP_NEW");
+
+  Tap(*shop->v()->back);
+  Frames();
+  EXPECT_EQ(Current(), "TipsController");
+  EXPECT_TRUE(Shown(tips));
+  EXPECT_TRUE(Shown(bag));
+  EXPECT_FALSE(shop->v());
+  EXPECT_EQ(StaticModelController::staticModel()->name, "TOP_OLD");
+  EXPECT_EQ(tips->v()->initViews, 1);  // a re-show fills data again but binds once
+  EXPECT_EQ(tips->v()->initDatas, 2);
+
+  Tap(*tips->v()->back);
+  Frames();
+  EXPECT_EQ(Current(), "PropsController");
+  EXPECT_TRUE(Shown(bag));
+
+  // Home from the top bar: everything above the hall closes and the hall shows again.
+  Tap(*StaticModelView::Instance()->node().FindDeep("btnHome"));
+  Frames();
+  EXPECT_EQ(Current(), "MainGameController");
+  EXPECT_TRUE(Shown(hall));
+  EXPECT_FALSE(bag->v());
+  EXPECT_FALSE(BarShown());
+  EXPECT_FALSE(UILoading::IsShown());
+  EXPECT_EQ(UIManager::UIList().size(), 2u);
+}
+
+TEST_F(Journey, TopBarBackAndHomeGuardEachOther) {
+  UiHooks::currentScene = UIManager::S_Main;
+  Enter();
+  UIManager::NextMoudle(bag);
+  Frames();
+  UIManager::NextMoudle(shop);
+  Frames();
+  Node& bar = StaticModelView::Instance()->node();
+  Node* back = bar.FindDeep("btnBack");
+  Tap(*back);
+  Frames();
+  EXPECT_EQ(Current(), "PropsController");
+  Tap(*StaticModelView::Instance()->node().FindDeep("btnHome"));  // within a second of the back: ignored
+  Frames();
+  EXPECT_EQ(Current(), "PropsController");
+  // The guard runs on real time, which the frames here do not advance much; a later home is accepted.
+  double start = Time::realtimeSinceStartup();
+  while (Time::realtimeSinceStartup() - start < StaticModelView::kButtonGuardSeconds + 0.05) Frames(1);
+  Tap(*StaticModelView::Instance()->node().FindDeep("btnHome"));
+  Frames();
+  EXPECT_EQ(Current(), "MainGameController");
+}
+
+TEST_F(Journey, StackSurvivesASceneChangeAndRebuildsViews) {
+  Enter();
+  UIManager::NextMoudle(bag);
+  Frames();
+  UIManager::NextMoudle(shop);
+  Frames();
+  UIManager::TurnBackScene("PropsController");
+  World::Get().UnloadScene();
+  EXPECT_FALSE(bag->v());
+  EXPECT_FALSE(hall->v());
+  MakeScene(true);
+  Frames();
+  EXPECT_EQ(Current(), "PropsController");  // resumed: the shop above it is closed
+  ASSERT_TRUE(Shown(bag));
+  EXPECT_EQ(bag->v()->initViews, 1);
+  EXPECT_TRUE(UIManager::nextSceneName().empty());
+
+  Tap(*bag->v()->back);
+  Frames();
+  EXPECT_EQ(Current(), "MainGameController");
+  ASSERT_TRUE(Shown(hall));  // built again in the new scene, once
+  EXPECT_EQ(hall->v()->initViews, 1);
+  EXPECT_EQ(UIManager::UIList().size(), 2u);
+}
+
+TEST_F(Journey, UnwindByNameNeverMatchesTheBottomAndStopsAtTheUpperTwin) {
+  Enter();
+  auto bag2 = Screen("PropsController", "Bag");
+  for (auto& s : {bag, shop, bag2}) {
+    UIManager::NextMoudle(s);
+    Frames();
+  }
+  EXPECT_FALSE(UIManager::ToMoudle("LoginController"));
+  EXPECT_EQ(UIManager::UIList().size(), 5u);
+  EXPECT_EQ(UIManager::ToMoudle("PropsController"), bag2);
+  EXPECT_EQ(UIManager::UIList().size(), 5u);
+  EXPECT_EQ(UIManager::ToMoudle("ShopMallController"), shop);
+  EXPECT_EQ(UIManager::UIList().size(), 4u);
+  Frames();
+  EXPECT_TRUE(Shown(shop));
+  // The rebuild replaced the old view rather than leaving it beside the new one.
+  EXPECT_EQ(root->node().FindDeep("Shop")->GetComponent<TestScreenView>(), shop->v());
+  int shops = 0;
+  root->node().Walk([&](Node& n) { shops += n.name == "Shop"; });
+  EXPECT_EQ(shops, 1);
+}
+
+TEST_F(Journey, MissingTemplateLeavesThePreviousScreenUsable) {
+  Enter();
+  UIManager::NextMoudle(bag);
+  Frames();
+  struct Case {
+    const char* what;
+    ScreenAttrs attrs;
+    MoudleType type;
+  };
+  const Case cases[] = {
+      {"built-in module", {.path = "Test/Nowhere"}, MoudleType::module},
+      {"remote module", {.path = "Test/Nowhere", .loading = LoadingFrom::REMOTE}, MoudleType::module},
+      {"built-in window", {.path = "Test/Nowhere"}, MoudleType::window},
+      {"remote window", {.path = "Test/Nowhere", .loading = LoadingFrom::REMOTE}, MoudleType::window},
+      {"template without its view", {.path = "Common/Mask"}, MoudleType::module},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UIManager::NextMoudle(MakePtr<TestScreen>("GhostController", c.attrs, c.type));
+    Frames(4);
+    EXPECT_EQ(Current(), "PropsController");
+    EXPECT_EQ(UIManager::UIList().size(), 3u);
+    EXPECT_TRUE(Shown(bag));
+    EXPECT_FALSE(UILoading::IsShown());
+    EXPECT_EQ(UILoading::maxLevel(), 0);
+  }
+  Tap(*bag->v()->back);  // and it still answers
+  Frames();
+  EXPECT_EQ(Current(), "MainGameController");
+}
+
+TEST_F(Journey, AModuleOverAWindowThatFailsShowsTheWindowAgain) {
+  Enter();
+  UIManager::NextMoudle(bag);
+  Frames();
+  UIManager::NextMoudle(tips);
+  Frames();
+  UIManager::NextMoudle(MakePtr<TestScreen>("GhostController", ScreenAttrs{.path = "Test/Nowhere"}));
+  Frames();
+  EXPECT_EQ(Current(), "TipsController");
+  EXPECT_TRUE(Shown(tips));
+  EXPECT_TRUE(Shown(bag));
+}
+
+TEST_F(Journey, RefusedAndLimitedOpeningsLeaveTheStack) {
+  Enter();
+  UiHooks::showCharge = [] { return false; };
+  auto charge = Screen("ChargeAndVIPController", "Shop", {.appleIOSLimit = true});
+  EXPECT_EQ(UIManager::NextMoudle(charge), charge);
+  EXPECT_FALSE(UILoading::IsShown());
+  Frames();
+  EXPECT_EQ(Current(), "MainGameController");
+  root->Prepare();
+  EXPECT_TRUE(root->FindVisibleText("敬请期待"));
+}
+
+TEST_F(Journey, AScreenWithoutAViewIsBuiltOnceWhenTheScreenAboveCloses) {
+  Enter();
+  UIManager::NextMoudle(bag);
+  Frames();
+  UIManager::NextMoudle(tips);
+  Frames();
+  UIManager::TurnBackScene("TipsController");
+  World::Get().UnloadScene();
+  MakeScene(true);
+  Frames();
+  // The window's resume builds the bag below it through its DoHide(true).
+  ASSERT_TRUE(Shown(tips));
+  ASSERT_TRUE(Shown(bag));
+  TestScreenView* bagView = bag->v();
+  Tap(*tips->v()->back);
+  Frames();
+  EXPECT_EQ(bag->v(), bagView);
+  EXPECT_EQ(bag->v()->initViews, 1);
+}
+
+TEST_F(Journey, TheMaskKeepsItsLevels) {
+  struct Step {
+    char op;
+    int level;
+    bool shownAfter;
+  };
+  const std::vector<std::vector<Step>> cases = {
+      {{'s', 1, true}, {'c', 0, true}, {'c', 1, false}},
+      {{'s', 0, true}, {'s', 0, true}, {'c', 0, false}},
+      {{'s', 2, true}, {'c', 1, true}, {'c', 2, false}},
+  };
+  for (const auto& steps : cases) {
+    for (const Step& s : steps) {
+      if (s.op == 's')
+        UILoading::Show(s.level);
+      else
+        UILoading::Close(s.level);
+      EXPECT_EQ(UILoading::IsShown(), s.shownAfter) << s.op << s.level;
+    }
+    EXPECT_EQ(UILoading::maxLevel(), 0);
+  }
+  // A level survives a scene change; the new scene's mask starts hidden.
+  UILoading::Show(1);
+  World::Get().UnloadScene();
+  MakeScene(true);
+  Frames(1);
+  EXPECT_FALSE(UILoading::IsShown());
+  UILoading::Close(0);
+  EXPECT_EQ(UILoading::maxLevel(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,307 @@
+// The journey's commands (tools/README.md describes each).
+#include <ctime>
+#include <iomanip>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+
+#include "app/DriveHooks.h"
+#include "drive/Drive.h"
+#include "drive/Journey.h"
+#include "engine/host/Input.h"
+#include "engine/host/Settings.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/UiRoot.h"
+#include "model/ActivityRecords.h"
+#include "model/GuideRecords.h"
+#include "model/PlayerRecords.h"
+#include "net/codec/RecordJson.h"
+
+namespace {
+
+constexpr int kDragSteps = 10;
+constexpr const char* kUsage = "unknown command";
+
+bool Number(const std::string& s, double& v) {
+  char* end = nullptr;
+  v = std::strtod(s.c_str(), &end);
+  return !s.empty() && end && *end == 0;
+}
+
+// "2026-12-28 09:30:00" or "2026-12-28T09:30:00", in UTC.
+bool ParseDateTime(const std::string& text, int64_t& ms) {
+  std::tm tm{};
+  std::string t = text;
+  std::replace(t.begin(), t.end(), 'T', ' ');
+  std::istringstream in(t);
+  in >> std::get_time(&tm, "%Y-%m-%d %H:%M:%S");
+  if (in.fail()) {
+    in.clear();
+    in.str(t);
+    tm = {};
+    in >> std::get_time(&tm, "%Y-%m-%d");
+    if (in.fail()) return false;
+  }
+  ms = static_cast<int64_t>(timegm(&tm)) * 1000;
+  return true;
+}
+
+bool SameJson(const std::string& a, const std::string& b) {
+  auto ja = nlohmann::json::parse(a, nullptr, false), jb = nlohmann::json::parse(b, nullptr, false);
+  return !ja.is_discarded() && ja == jb;
+}
+
+}  // namespace
+
+bool Drive::Line(const std::string& line, std::string& why) {
+  auto split = Journey::Words(line);
+  const auto& w = split.words;
+  const std::string& cmd = w[0];
+  auto arg = [&](size_t i) { return i < w.size() ? w[i] : std::string(); };
+  auto rest = [&](size_t i) { return i < split.rest.size() ? split.rest[i] : std::string(); };
+  Input& input = app_.input();
+  double seconds = 0;
+
+  if (cmd == "player") {
+    if (Accounts::UsernameOf(arg(1)).empty()) return why = "player is new, starter or veteran", false;
+    kind_ = arg(1);
+    sandbox_->accounts().Reset(kind_);
+    return true;
+  }
+  if (cmd == "enter") {
+    auto& hook = DriveHooks::Get().enter;
+    if (!hook) return why = "enter needs the login screens (DriveHooks::enter is not set)", false;
+    hook(Accounts::UsernameOf(kind_), std::string(Accounts::kBuiltinPassword));
+    auto& top = DriveHooks::Get().topScreen;
+    if (!top) return why = "enter needs the screen stack (DriveHooks::topScreen is not set)", false;
+    if (!WaitUntil([&] { return top() == "MainGameController"; }, 30)) return why = "the hall did not open", false;
+    return true;
+  }
+  if (cmd == "tap" || cmd == "hold") {
+    float x, y;
+    if (!PixelOf(arg(1), x, y, why)) return false;
+    if (cmd == "hold" && !Number(arg(2), seconds)) return why = "hold TARGET SECONDS", false;
+    input.Pointer(0, PointerPhase::Down, {x, y});
+    Step();
+    Frames(seconds);
+    input.Pointer(0, PointerPhase::Up, {x, y});
+    Step();
+    return true;
+  }
+  if (cmd == "drag") {
+    float x0, y0, x1, y1;
+    if (!PixelOf(arg(1), x0, y0, why) || !PixelOf(arg(2), x1, y1, why)) return false;
+    input.Pointer(0, PointerPhase::Down, {x0, y0});
+    Step();
+    for (int i = 1; i <= kDragSteps; ++i) {
+      float f = static_cast<float>(i) / kDragSteps;
+      input.Pointer(0, PointerPhase::Move, {x0 + (x1 - x0) * f, y0 + (y1 - y0) * f});
+      Step();
+    }
+    input.Pointer(0, PointerPhase::Up, {x1, y1});
+    Step();
+    return true;
+  }
+  if (cmd == "type") {
+    if (!app_.ui().focus()) return why = "no text input has the focus", false;
+    input.Text(Journey::Unquote(arg(1)));
+    Step();
+    return true;
+  }
+  if (cmd == "back") {
+    input.Back();
+    Step();
+    return true;
+  }
+  if (cmd == "see" || cmd == "not-see") {
+    std::string text = Journey::Unquote(arg(1));
+    bool want = cmd == "see";
+    if (WaitUntil([&] { return (app_.ui().FindVisibleText(text) != nullptr) == want; }, kPatience)) return true;
+    return why = want ? "\"" + text + "\" is not visible" : "\"" + text + "\" stays visible", false;
+  }
+  if (cmd == "screen") {
+    auto& top = DriveHooks::Get().topScreen;
+    if (!top) return why = "screen needs the screen stack (DriveHooks::topScreen is not set)", false;
+    if (WaitUntil([&] { return top() == arg(1); }, kPatience)) return true;
+    return why = "the top screen is " + top(), false;
+  }
+  if (cmd == "open") {
+    auto& openers = DriveHooks::Get().openers;
+    auto it = openers.find(arg(1));
+    if (it == openers.end()) return why = "no opener for " + arg(1), false;
+    it->second();
+    Step();
+    return true;
+  }
+  if (cmd == "sent") return Sent(arg(1), rest(1), why);
+  if (cmd == "wait") {
+    if (!Number(arg(1), seconds)) return why = "wait SECONDS", false;
+    Frames(seconds);
+    return true;
+  }
+  if (cmd == "clock") {
+    int64_t ms = 0;
+    if (!ParseDateTime(Journey::Unquote(rest(0)), ms)) return why = "clock YYYY-MM-DD HH:MM:SS (UTC)", false;
+    Time::SetWallMs(ms);
+    Step();
+    return true;
+  }
+  if (cmd == "server") return Server(w, rest(0), why);
+  if (cmd == "setting") {
+    double n;
+    std::string value = Journey::Unquote(rest(1));
+    if (Number(value, n) && n == static_cast<int>(n))
+      Settings::SetInt(arg(1), static_cast<int>(n));
+    else
+      Settings::SetString(arg(1), value);
+    Settings::Save();
+    return true;
+  }
+  if (cmd == "restart") {
+    app_.Shutdown();
+    Boot();
+    Step();
+    return true;
+  }
+  if (cmd == "expect-missing") {
+    allowedMissing_.insert(arg(1));
+    return true;
+  }
+  if (cmd == "shot") {
+    Step();
+    return CheckShot(why) && Shot(arg(1), why);
+  }
+  if (cmd == "tree") {
+    for (const auto& e : app_.ui().Report())
+      out() << e.path << " " << e.kind << " \"" << e.text << "\" " << e.rect.x << "," << e.rect.y << " " << e.rect.w
+            << "x" << e.rect.h << "\n";
+    return true;
+  }
+  if (cmd == "stats") {
+    out() << Stats() << "\n";
+    return true;
+  }
+  if (cmd == "monkey") {
+    double seed, actions;
+    if (!Number(arg(1), seed) || !Number(arg(2), actions)) return why = "monkey SEED ACTIONS", false;
+    return Monkey(static_cast<uint64_t>(seed), static_cast<int>(actions), why);
+  }
+  return why = std::string(kUsage) + " " + cmd, false;
+}
+
+bool Drive::Sent(const std::string& function, const std::string& json, std::string& why) {
+  const auto& log = sandbox_->calls().Log();
+  bool found = WaitUntil(
+      [&] {
+        for (size_t i = sentCursor_; i < log.size(); ++i) {
+          if (log[i].function != function || (!json.empty() && !SameJson(log[i].arguments, json))) continue;
+          sentCursor_ = i + 1;
+          return true;
+        }
+        return false;
+      },
+      kPatience);
+  if (!found) why = "no call " + function + (json.empty() ? "" : " " + json) + " reached the sandbox";
+  return found;
+}
+
+bool Drive::Server(const std::vector<std::string>& w, const std::string& rest, std::string& why) {
+  auto arg = [&](size_t i) { return i < w.size() ? w[i] : std::string(); };
+  auto after = [&](size_t i) {  // the text after word i, as written
+    auto split = Journey::Words(rest);
+    return i - 1 < split.rest.size() ? split.rest[i - 1] : std::string();
+  };
+  const std::string& what = arg(1);
+  auto& calls = sandbox_->calls();
+  try {
+    if (what == "reply") {
+      calls.ScriptReply(arg(2), after(2));
+    } else if (what == "fail") {
+      calls.ScriptFail(arg(2), std::stoi(arg(3)), Journey::Unquote(after(3)));
+    } else if (what == "ignore") {
+      calls.ScriptIgnore(arg(2));
+    } else if (what == "push") {
+      sandbox_->SendPush(arg(2), after(2));
+    } else if (what == "raw") {
+      std::vector<uint8_t> bytes;
+      std::string hex = arg(2);
+      for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+      sandbox_->SendRaw(bytes);
+    } else if (what == "drop") {
+      sandbox_->DropSockets();
+    } else if (what == "down" || what == "up") {
+      sandbox_->SetDown(what == "down");
+    } else if (what == "set") {
+      return SetState(after(1), why);
+    } else if (what == "http") {
+      bool cut = arg(3) == "cut";
+      sandbox_->ScriptHttp(arg(2), cut ? std::string() : after(2), cut);
+    } else if (what == "content" && arg(2) == "newer") {
+      return why = "server content newer needs a second content build, which the sandbox does not hold", false;
+    } else {
+      return why = "server reply|fail|ignore|push|raw|drop|down|up|set|http|content newer", false;
+    }
+  } catch (const std::exception& e) {
+    return why = std::string("server ") + what + ": " + e.what(), false;
+  }
+  Step();
+  return true;
+}
+
+bool Drive::SetState(const std::string& json, std::string& why) {
+  auto j = nlohmann::json::parse(json, nullptr, false);
+  if (!j.is_object()) return why = "server set wants a JSON object", false;
+  SandboxAccount* a = sandbox_->accounts().Find(Accounts::UsernameOf(kind_));
+  try {
+    if (j.contains("version")) sandbox_->options().version = j["version"].get<int32_t>();
+    if (j.contains("player") && a && a->player) RecordFromJson(*a->player, j["player"].dump(), 2510);
+    if (j.contains("extra") && a && a->extra) RecordFromJson(*a->extra, j["extra"].dump(), 2510);
+    if (j.contains("redPoint") && a && a->redPoint) RecordFromJson(*a->redPoint, j["redPoint"].dump(), 2510);
+  } catch (const std::exception& e) {
+    return why = std::string("server set: ") + e.what(), false;
+  }
+  sandbox_->accounts().Save();
+  return true;
+}
+
+bool Drive::Monkey(uint64_t seed, int actions, std::string& why) {
+  std::mt19937_64 random(seed);
+  std::set<std::string> screens;
+  auto& top = DriveHooks::Get().topScreen;
+  Input& input = app_.input();
+  for (int i = 0; i < actions; ++i) {
+    if (top) screens.insert(top());
+    std::vector<Vec2> points;
+    UiRoot& ui = app_.ui();
+    for (const auto& e : ui.Report()) {
+      if (e.kind != "button" && e.kind != "toggle" && e.kind != "tab") continue;
+      Node* n = app_.uiNode().Find(e.path.substr(e.path.find('/') == std::string::npos ? 0 : e.path.find('/') + 1));
+      Vec2 p;
+      if (n && ui.TapPoint(*n, p)) points.push_back(p);
+    }
+    int roll = static_cast<int>(random() % 10);
+    if (points.empty() || roll == 0) {
+      input.Back();
+      Step();
+    } else {
+      Vec2 p = points[random() % points.size()];
+      Vec2 q = roll == 1 ? points[random() % points.size()] : p;
+      input.Pointer(0, PointerPhase::Down, p);
+      Step();
+      if (roll == 1) {
+        input.Pointer(0, PointerPhase::Move, q);
+        Step();
+      }
+      input.Pointer(0, PointerPhase::Up, q);
+      Step();
+    }
+    Frames(0.25);
+    if (!AfterLine(why)) return false;
+  }
+  out() << "monkey visited:";
+  for (const auto& s : screens) out() << " " << s;
+  out() << "\n";
+  return true;
+}

@@ -1,0 +1,276 @@
+#include "drive/Drive.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <thread>
+
+#include "drive/Journey.h"
+#include "engine/base/Fault.h"
+#include "engine/base/Sort.h"
+#include "engine/host/HostLoop.h"
+#include "engine/render/gl/GlContext.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/UiRoot.h"
+#include "sandbox/Defaults.h"
+
+namespace {
+
+std::string MakeTempFolder() {
+  char pattern[] = "/tmp/mb-drive-XXXXXX";
+  const char* made = mkdtemp(pattern);
+  return made ? made : "/tmp";
+}
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  StableSort(v);
+  size_t i = static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+  return v[std::min(i, v.size() - 1)];
+}
+
+double RssMb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+}  // namespace
+
+Drive::Drive(DriveOptions options) : options_(std::move(options)) {
+  if (options_.contentFolder.empty()) options_.contentFolder = SandboxDefaults::ContentFolder();
+  if (options_.keysFile.empty()) options_.keysFile = SandboxDefaults::KeysFile();
+  if (options_.dataFolder.empty()) options_.dataFolder = tempData_ = MakeTempFolder();
+  SandboxOptions so;
+  so.contentFolder = options_.contentFolder;
+  so.keys = SandboxKeys::Load(options_.keysFile);
+  so.clock = [] { return Time::WallMs() / 1000; };
+  sandbox_ = std::make_unique<Sandbox>(so);
+  Faults::SetSink([this](std::string_view place, std::string_view what) {
+    faults_.push_back(std::string(place) + ": " + std::string(what));
+  });
+  Boot();
+}
+
+Drive::~Drive() {
+  Faults::SetSink(nullptr);
+  if (app_.running()) app_.Shutdown();
+  gl_.reset();
+  sandbox_.reset();
+  if (!tempData_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(tempData_, ec);
+  }
+}
+
+std::ostream& Drive::out() { return options_.out ? *options_.out : std::cout; }
+
+void Drive::Boot() {
+  AppOptions ao;
+  ao.dataFolder = options_.dataFolder;
+  ao.accountServer = sandbox_->AccountUrl();
+  ao.width = options_.width;
+  ao.height = options_.height;
+  ao.window = false;
+  std::string error;
+  app_.Boot(ao, &error);
+  if (options_.afterBoot) options_.afterBoot(app_);
+}
+
+// Waits (in real time, bounded) until the sandbox is idle and nothing the client started is still on its way,
+// then runs one frame of the fixed step.
+void Drive::Step() {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWatchdogSeconds);
+  for (;;) {
+    size_t ran = sandbox_->Poll();
+    HostLoop::InFlight c = HostLoop::Counts();
+    if (ran == 0 && static_cast<size_t>(c.Total()) <= HostLoop::Waiting()) break;
+    if (std::chrono::steady_clock::now() > deadline) {
+      out() << "drive: the watchdog let a frame run with work still in flight\n";
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(ran ? 0 : 200));
+  }
+  auto start = std::chrono::steady_clock::now();
+  app_.Frame(kStep);
+  app_.ui().Prepare();
+  cpuMs_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  ++frames_;
+}
+
+bool Drive::WaitUntil(const std::function<bool()>& done, double seconds) {
+  int limit = static_cast<int>(seconds / kStep + 0.5);
+  for (int i = 0; i <= limit; ++i) {
+    if (done()) return true;
+    if (i < limit) Step();
+  }
+  return false;
+}
+
+void Drive::Frames(double seconds) {
+  int n = static_cast<int>(seconds / kStep + 0.5);
+  for (int i = 0; i < n; ++i) Step();
+}
+
+bool Drive::Resolve(const std::string& target, Target& t, std::string& why) {
+  t = {};
+  UiRoot& ui = app_.ui();
+  if (Journey::IsQuoted(target)) {
+    t.node = ui.FindVisibleText(Journey::Unquote(target));
+    if (!t.node) why = "no visible text " + target;
+  } else if (target.starts_with("#")) {
+    Node* found = nullptr;
+    app_.uiNode().Walk([&](Node& n) {
+      if (!found && n.name == target.substr(1) && n.activeInHierarchy()) found = &n;
+    });
+    t.node = found;
+    if (!t.node) why = "no active node named " + target.substr(1);
+  } else if (std::sscanf(target.c_str(), "%f,%f", &t.x, &t.y) == 2) {
+    t.isPoint = true;
+  } else {
+    why = "a target is \"text\", #node-name or x,y: " + target;
+  }
+  return t.node || t.isPoint;
+}
+
+// Waits for the target to be tappable and gives the window pixel a tap lands on.
+bool Drive::PixelOf(const std::string& target, float& px, float& py, std::string& why) {
+  bool ok = WaitUntil(
+      [&] {
+        Target t;
+        why.clear();
+        if (!Resolve(target, t, why)) return false;
+        UiRoot& ui = app_.ui();
+        if (t.isPoint) {
+          Vec2 size = ui.VisibleSize();
+          Vec2 p = ui.UiToPixels({t.x - size.x / 2, size.y / 2 - t.y});
+          px = p.x;
+          py = p.y;
+          return true;
+        }
+        Vec2 p;
+        std::string reason;
+        if (!ui.TapPoint(*t.node, p, &reason)) {
+          why = target + " is " + reason;
+          return false;
+        }
+        px = p.x;
+        py = p.y;
+        return true;
+      },
+      kPatience);
+  return ok;
+}
+
+// What every line must leave behind: no fault, no call the sandbox lacks, no missing sprite that was not expected.
+bool Drive::AfterLine(std::string& why) {
+  if (!faults_.empty()) {
+    why = "fault: " + faults_.front();
+    faults_.clear();
+    return false;
+  }
+  const auto& lacking = sandbox_->calls().Lacking();
+  if (lacking.size() > lackingSeen_) {
+    why = "the sandbox lacks " + lacking[lackingSeen_];
+    lackingSeen_ = lacking.size();
+    return false;
+  }
+  for (const auto& e : app_.ui().Report()) {
+    if (e.missing.empty()) continue;
+    if (allowedMissing_.count(e.missing)) {
+      missed_.insert(e.missing);
+      continue;
+    }
+    why = "missing sprite " + e.missing + " at " + e.path;
+    return false;
+  }
+  return true;
+}
+
+bool Drive::CheckShot(std::string& why) {
+  for (const auto& e : app_.ui().Report()) {
+    if (!e.overflow) continue;
+    why = "the label " + e.path + " (\"" + e.text + "\") overflows its box";
+    return false;
+  }
+  return true;
+}
+
+bool Drive::Shot(const std::string& file, std::string& why) {
+  if (!gl_) {
+    std::string error;
+    gl_ = GlContext::Headless(&error);
+    if (!gl_) {
+      why = "no GL for a screenshot: " + error;
+      return false;
+    }
+  }
+  std::filesystem::path path =
+      options_.outFolder.empty() ? std::filesystem::path(file) : std::filesystem::path(options_.outFolder) / file;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+  std::string error;
+  if (!app_.ui().SaveScreenshot(path.string(), &error)) {
+    why = "the screenshot failed: " + error;
+    return false;
+  }
+  return true;
+}
+
+std::string Drive::Stats() {
+  std::set<const void*> textures;
+  const DrawList& list = app_.ui().Prepare();
+  for (const auto& c : list.commands())
+    if (c.texture) textures.insert(c.texture);
+  nlohmann::json j = {{"frames", cpuMs_.size()},
+                      {"cpu_ms_p50", Percentile(cpuMs_, 0.5)},
+                      {"cpu_ms_p99", Percentile(cpuMs_, 0.99)},
+                      {"draw_calls", list.DrawCalls()},
+                      {"nodes", World::Get().nodeCount()},
+                      {"textures", textures.size()},
+                      {"rss_mb", static_cast<int>(RssMb() + 0.5)}};
+  cpuMs_.clear();
+  return j.dump();
+}
+
+void Drive::Fail(int lineNo, const std::string& line, const std::string& why) {
+  out() << "drive: line " << lineNo << " did not hold: " << line << "\n  " << why << "\n  visible texts:";
+  for (const auto& e : app_.ui().Report())
+    if (!e.text.empty()) out() << " \"" << e.text << "\"";
+  out() << "\n  last calls:\n";
+  const auto& log = sandbox_->calls().Log();
+  for (size_t i = log.size() > 8 ? log.size() - 8 : 0; i < log.size(); ++i)
+    out() << "    " << log[i].function << " " << log[i].arguments << " -> " << log[i].outcome << "\n";
+  std::string ignored;
+  std::string file = "failed-line-" + std::to_string(lineNo) + ".png";
+  if (Shot(file, ignored)) out() << "  screenshot: " << file << "\n";
+}
+
+int Drive::Run(std::istream& journey) {
+  std::string line;
+  int lineNo = 0;
+  while (std::getline(journey, line)) {
+    ++lineNo;
+    if (Journey::Words(line).words.empty()) continue;
+    std::string why;
+    bool held = Line(line, why);
+    if (held) held = AfterLine(why);
+    if (!held) {
+      Fail(lineNo, line, why);
+      return 1;
+    }
+  }
+  for (const auto& name : allowedMissing_) {
+    if (missed_.count(name)) continue;
+    out() << "drive: " << name << " was expected to be missing and was not\n";
+    return 1;
+  }
+  return 0;
+}

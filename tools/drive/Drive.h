@@ -1,0 +1,85 @@
+// Drive: the scripted player. It runs the real client (App) and a sandbox in one process over real loopback
+// sockets, on a virtual clock at a fixed step, and plays a journey: one command a line (tools/README.md lists
+// them). A frame advances only once every connect, message and transfer in flight has arrived, or is withheld on
+// purpose; a real-time watchdog bounds the wait, so a busy machine cannot fire a time-out.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "sandbox/Sandbox.h"
+
+class GlContext;
+class Node;
+
+struct DriveOptions {
+  int width = 960, height = 540;
+  std::string dataFolder;  // the client's data; empty: a fresh folder, removed afterwards
+  std::string outFolder;   // screenshots; empty: the working folder
+  std::string contentFolder;
+  std::string keysFile;
+  std::ostream* out = nullptr;  // reports; standard output when null
+  // Runs after every boot of the client (tests register their own screens here).
+  std::function<void(App&)> afterBoot;
+};
+
+class Drive {
+ public:
+  static constexpr double kStep = 1.0 / 60;       // virtual seconds a frame
+  static constexpr double kPatience = 5;          // virtual seconds a `see` or a tap waits for its target
+  static constexpr double kWatchdogSeconds = 10;  // real seconds one frame waits for work in flight
+
+  explicit Drive(DriveOptions options);
+  ~Drive();
+
+  // Plays the journey; 0 when every line held and nothing went wrong, 1 otherwise.
+  int Run(std::istream& journey);
+  // One line; false with `why` when it did not hold.
+  bool Line(const std::string& line, std::string& why);
+
+  App& app() { return app_; }
+  Sandbox& sandbox() { return *sandbox_; }
+  int frames() const { return frames_; }
+
+ private:
+  struct Target {
+    Node* node = nullptr;
+    bool isPoint = false;
+    float x = 0, y = 0;  // design units from the top-left corner
+  };
+
+  void Boot();
+  void Step();
+  bool WaitUntil(const std::function<bool()>& done, double seconds);
+  void Frames(double seconds);
+  bool Resolve(const std::string& target, Target& t, std::string& why);
+  bool PixelOf(const std::string& target, float& px, float& py, std::string& why);
+  bool AfterLine(std::string& why);
+  bool CheckShot(std::string& why);
+  void Fail(int lineNo, const std::string& line, const std::string& why);
+  bool Shot(const std::string& file, std::string& why);
+  std::string Stats();
+  bool Server(const std::vector<std::string>& words, const std::string& rest, std::string& why);
+  bool SetState(const std::string& json, std::string& why);
+  bool Sent(const std::string& function, const std::string& json, std::string& why);
+  bool Monkey(uint64_t seed, int actions, std::string& why);
+  std::ostream& out();
+
+  DriveOptions options_;
+  App app_;
+  std::unique_ptr<Sandbox> sandbox_;
+  std::unique_ptr<GlContext> gl_;
+  std::string kind_ = "starter";
+  std::string tempData_;
+  int frames_ = 0;
+  size_t sentCursor_ = 0;
+  size_t lackingSeen_ = 0;
+  std::vector<std::string> faults_;
+  std::set<std::string> allowedMissing_, missed_;
+  std::vector<double> cpuMs_;
+};

@@ -1,0 +1,216 @@
+#include "sandbox/AccountForms.h"
+
+#include <openssl/rand.h>
+
+#include <nlohmann/json.hpp>
+#include <regex>
+
+#include "engine/host/Crypto.h"
+#include "model/PlayerRecords.h"
+#include "sandbox/Sandbox.h"
+
+namespace AccountForms {
+
+namespace {
+
+using json = nlohmann::json;
+
+constexpr int kBadPassword = 403;
+constexpr int kBadSign = 404;
+constexpr int kBadFormat = 410;
+constexpr int kTaken = 411;
+constexpr int kGuestsOnly = 413;
+constexpr int kNoAccount = 414;
+constexpr int kVerifyFailed = 409;
+constexpr const char* kGuestPrefix = "游客";
+
+std::string Refusal(int code) { return json{{"status", "0"}, {"errorInfo", std::to_string(code)}}.dump(); }
+
+json ConfigData(const Site& site) {
+  json address = {{"url", site.contentUrl + "catalog"}, {"hash", site.catalogHash}};
+  return {{"normal", address}, {"tester", address}};
+}
+
+std::string LoginReply(Accounts& accounts, SandboxAccount& a, const Site& site) {
+  json reply = {{"status", "1"},
+                {"id", std::to_string(a.id)},
+                {"username", a.username},
+                {"token", accounts.NewToken(a)},
+                {"url", ""},
+                {"content", ""},
+                {"canLogin", ""},
+                {"accountType", "1"},
+                {"configUrl", site.contentUrl + site.archive},
+                {"configData", ConfigData(site)},
+                {"oldAccount", a.HasRole()},
+                {"loginNotice", {{"body", "欢迎回到晨铃物语"}}},
+                {"age", "20"},
+                {"bind", "1"},
+                {"openVerity", "0"},
+                {"birthday", "20000101"}};
+  accounts.Save();
+  return reply.dump();
+}
+
+bool ValidName(const std::string& s) {
+  static const std::regex name("^[0-9a-zA-Z_]{6,10}$");
+  return std::regex_match(s, name);
+}
+
+std::string RandomWord(size_t n) {
+  static const char* alphabet = "abcdefghijkmnpqrstuvwxyz23456789";
+  std::vector<unsigned char> b(n);
+  RAND_bytes(b.data(), static_cast<int>(n));
+  std::string s;
+  for (unsigned char c : b) s += alphabet[c % 32];
+  return s;
+}
+
+bool SignedBy(const SandboxKeys& keys, const Fields& f) {
+  return Field(f, "clientSign") == FormSign(keys, Field(f, "username"), Field(f, "password"), Field(f, "imei"),
+                                            Field(f, "terminal"), Field(f, "publishChannel"));
+}
+
+std::string Login(Accounts& accounts, const Site& site, const Fields& f) {
+  SandboxAccount* a = accounts.Find(Field(f, "username"));
+  if (!a) return Refusal(kNoAccount);
+  if (!accounts.CheckPassword(*a, Field(f, "password"))) return Refusal(kBadPassword);
+  return LoginReply(accounts, *a, site);
+}
+
+std::string Register(Accounts& accounts, const Site& site, const Fields& f, bool guest) {
+  std::string name = guest ? kGuestPrefix + RandomWord(10) : Field(f, "username");
+  std::string password = guest ? RandomWord(8) : Field(f, "password");
+  if (!guest && (!ValidName(name) || !ValidName(password))) return Refusal(kBadFormat);
+  SandboxAccount* a = accounts.Register(name, password);
+  if (!a) return Refusal(kTaken);
+  accounts.Save();
+  json reply = {
+      {"status", "1"}, {"errorInfo", ""}, {"username", name}, {"configData", ConfigData(site)}, {"oldAccount", false}};
+  if (guest) reply["password"] = password;
+  return reply.dump();
+}
+
+std::string Bind(Accounts& accounts, const Site& site, const Fields& f) {
+  SandboxAccount* guest = accounts.Find(Field(f, "username"));
+  if (!guest) return Refusal(kNoAccount);
+  if (!accounts.CheckPassword(*guest, Field(f, "password"))) return Refusal(kBadPassword);
+  if (!guest->username.starts_with(kGuestPrefix)) return Refusal(kGuestsOnly);
+  std::string name = Field(f, "bindUsername"), password = Field(f, "bindPassword");
+  if (!ValidName(name) || !ValidName(password)) return Refusal(kBadFormat);
+  if (accounts.Find(name)) return Refusal(kTaken);
+  // The bound account keeps the guest's id and role under the new name and password.
+  SandboxAccount* fresh = accounts.Register(name, password);
+  std::swap(fresh->salt, guest->salt);
+  std::swap(fresh->passwordHash, guest->passwordHash);
+  guest->username = name;
+  fresh->username = kGuestPrefix + RandomWord(12);  // retired, unreachable
+  accounts.Save();
+  return json{{"status", "1"},
+              {"errorInfo", ""},
+              {"username", name},
+              {"configData", ConfigData(site)},
+              {"oldAccount", guest->HasRole()}}
+      .dump();
+}
+
+std::string Partitions(const Site& site) {
+  json p = {{"id", 1},
+            {"status", 1},
+            {"loginServerId", 1},
+            {"serverGroup", "s1"},
+            {"address", site.gameAddress},
+            {"namePrefix", "晨铃"},
+            {"nameSuffix", "服"},
+            {"startIndex", 1},
+            {"endIndex", 1}};
+  return json::array({p}).dump();
+}
+
+std::string OwnRoles(Accounts& accounts, const Fields& f) {
+  json roles = json::array();
+  try {
+    SandboxAccount* a = accounts.ById(std::stoll(Field(f, "accountId")));
+    if (a && a->HasRole()) roles.push_back({{"name", a->player->name}, {"level", a->player->level}, {"serverId", 1}});
+  } catch (const std::exception&) {
+  }
+  return json::array({roles}).dump();
+}
+
+}  // namespace
+
+Fields Decode(std::string_view body) {
+  Fields out;
+  auto unescape = [](std::string_view s) {
+    std::string r;
+    for (size_t i = 0; i < s.size(); ++i) {
+      if (s[i] == '+') {
+        r += ' ';
+      } else if (s[i] == '%' && i + 2 < s.size()) {
+        r += static_cast<char>(std::stoi(std::string(s.substr(i + 1, 2)), nullptr, 16));
+        i += 2;
+      } else {
+        r += s[i];
+      }
+    }
+    return r;
+  };
+  size_t start = 0;
+  while (start <= body.size()) {
+    size_t end = body.find('&', start);
+    if (end == std::string_view::npos) end = body.size();
+    std::string_view pair = body.substr(start, end - start);
+    if (!pair.empty()) {
+      size_t eq = pair.find('=');
+      try {
+        out.emplace_back(unescape(pair.substr(0, eq)),
+                         eq == std::string_view::npos ? "" : unescape(pair.substr(eq + 1)));
+      } catch (const std::exception&) {
+      }
+    }
+    start = end + 1;
+  }
+  return out;
+}
+
+std::string Field(const Fields& fields, std::string_view name) {
+  for (const auto& [k, v] : fields)
+    if (k == name) return v;
+  return {};
+}
+
+std::string FormSign(const SandboxKeys& keys, std::string_view name, std::string_view password, std::string_view imei,
+                     std::string_view terminal, std::string_view channel) {
+  std::string text = std::string(name) + keys.formWord1 + std::string(password) + keys.formWord2 + std::string(imei) +
+                     std::string(terminal) + std::string(channel);
+  return Crypto::Md5Hex(text);
+}
+
+std::string SocketSign(const SandboxKeys& keys, std::string_view accountId, std::string_view serverId,
+                       std::string_view time) {
+  return Crypto::Md5Hex(std::string(accountId) + keys.socketWord1 + std::string(serverId) + keys.socketWord2 +
+                        std::string(time));
+}
+
+std::string Answer(Accounts& accounts, const SandboxKeys& keys, const Site& site, std::string_view path,
+                   const Fields& f) {
+  std::string method = Field(f, "method");
+  if (path == "myOwnServer.do") return method == "findServerNotify" ? OwnRoles(accounts, f) : Refusal(408);
+  if (method == "fullLogin" || method == "register" || method == "guestRegister" || method == "bindAccount") {
+    if (!SignedBy(keys, f)) return Refusal(kBadSign);
+    if (method == "fullLogin") return Login(accounts, site, f);
+    if (method == "bindAccount") return Bind(accounts, site, f);
+    return Register(accounts, site, f, method == "guestRegister");
+  }
+  if (method == "queryPartitionList") return Partitions(site);
+  if (method == "queryProtocols")
+    return json{{"userProtocol", {{"title", "用户协议"}, {"body", "这是晨铃物语的用户协议。"}}},
+                {"privateProtocol", {{"title", "隐私政策"}, {"body", "这是晨铃物语的隐私政策。"}}}}
+        .dump();
+  if (method == "vertifyIdentify") return json{{"code", "0"}, {"desc", "认证成功"}}.dump();
+  if (method == "showShareInfo") return "晨铃物语\t一起来冒险吧\t" + site.baseUrl;
+  // Channel and mini-game host logins need a channel to vouch for the player, which the sandbox is not.
+  return Refusal(kVerifyFailed);
+}
+
+}  // namespace AccountForms

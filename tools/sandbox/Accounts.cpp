@@ -1,0 +1,291 @@
+#include "sandbox/Accounts.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "model/ActivityRecords.h"
+#include "model/AllRecords.h"
+#include "model/GuideRecords.h"
+#include "model/HeroRecords.h"
+#include "model/ItemRecords.h"
+#include "model/PlayerRecords.h"
+#include "net/codec/FieldWalker.h"
+#include "net/codec/RecordJson.h"
+
+namespace {
+
+constexpr int kFillDepth = 8;            // records may nest themselves; deeper ones stay absent
+constexpr int32_t kGuideFinished = 100;  // beyond every big step of the guide
+constexpr int32_t kVeteranLevel = 80;
+constexpr int32_t kStarterEnergy = 100;
+constexpr const char* kAccountsFile = "accounts.json";
+
+// Visits fields and makes every absent nested record, recursively.
+class Filler final : public FieldWalker {
+ public:
+  explicit Filler(int depth) : FieldWalker(Complex::sysVersion ? Complex::sysVersion : 2510), depth_(depth) {}
+  void Byte(const char*, int32_t&) override {}
+  void Bool(const char*, bool&) override {}
+  void Int16(const char*, int32_t&) override {}
+  void Int32(const char*, int32_t&) override {}
+  void Int32(const char*, int64_t&) override {}
+  void Int64(const char*, int64_t&) override {}
+  void Float(const char*, float&) override {}
+  void Double(const char*, double&) override {}
+  void String(const char*, std::string&) override {}
+  void Bytes(const char*, std::vector<uint8_t>&) override {}
+  void RecordField(const char*, RecordAccess& r) override {
+    if (depth_ >= kFillDepth) return;
+    Complex* c = r.Get();
+    if (!c) c = &r.Make();
+    Filler inner(depth_ + 1);
+    c->Fields(inner);
+  }
+  void ListField(const char*, ListAccess& l) override {
+    for (size_t i = 0; i < l.Size(); ++i) l.Walk(i, *this);
+  }
+  void MapField(const char*, MapAccess&) override {}
+  void Packed(int, std::initializer_list<PackedPart>) override {}
+
+ private:
+  int depth_;
+};
+
+std::string Hex(const unsigned char* bytes, size_t n) {
+  static const char* digits = "0123456789abcdef";
+  std::string s;
+  for (size_t i = 0; i < n; ++i) {
+    s += digits[bytes[i] >> 4];
+    s += digits[bytes[i] & 15];
+  }
+  return s;
+}
+
+std::string RandomHex(size_t bytes) {
+  std::vector<unsigned char> b(bytes);
+  RAND_bytes(b.data(), static_cast<int>(b.size()));
+  return Hex(b.data(), b.size());
+}
+
+std::string HashPassword(std::string_view salt, std::string_view password) {
+  std::string text = std::string(salt) + ":" + std::string(password);
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  EVP_Digest(text.data(), text.size(), digest, &size, EVP_sha256(), nullptr);
+  return Hex(digest, size);
+}
+
+Ptr<PlayerRole> MakeHero(int32_t roleId, int32_t level) {
+  auto role = MakePtr<PlayerRole>();
+  role->roleId = roleId;
+  role->level = level;
+  FillRecords(*role);
+  return role;
+}
+
+Ptr<Pack> MakeItem(int32_t goodsId, int32_t count) {
+  auto p = MakePtr<Pack>();
+  p->goodsId = goodsId;
+  p->goodsCount = count;
+  return p;
+}
+
+// Hero, pet and item ids of the sample tables.
+constexpr int32_t kHeroes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 19};
+constexpr int32_t kPets[] = {1, 2, 3, 4, 5, 6};
+constexpr int32_t kItems[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 20, 46, 85, 89};
+
+}  // namespace
+
+void FillRecords(Complex& record) {
+  Filler f(0);
+  record.Fields(f);
+}
+
+const std::vector<Accounts::Kind>& Accounts::Kinds() {
+  static const std::vector<Kind> kinds = {{"new", "newcomer"}, {"starter", "starter1"}, {"veteran", "veteran1"}};
+  return kinds;
+}
+
+std::string Accounts::UsernameOf(std::string_view kind) {
+  for (const auto& k : Kinds())
+    if (k.kind == kind) return std::string(k.username);
+  return {};
+}
+
+Accounts::Accounts(std::string dataFolder) : folder_(std::move(dataFolder)) {
+  RegisterAllRecords();
+  if (!folder_.empty() && std::filesystem::exists(std::filesystem::path(folder_) / kAccountsFile)) {
+    Load();
+  } else {
+    AddBuiltins();
+  }
+}
+
+Accounts::~Accounts() = default;
+
+void Accounts::AddBuiltins() {
+  for (const auto& k : Kinds()) {
+    if (!Find(k.username)) Register(k.username, kBuiltinPassword);
+    Reset(k.kind);
+  }
+}
+
+void Accounts::Reset(std::string_view kind) {
+  SandboxAccount* a = Find(UsernameOf(kind));
+  if (!a) a = Register(UsernameOf(kind), kBuiltinPassword);
+  if (!a) return;
+  a->player.reset();
+  a->extra.reset();
+  a->redPoint.reset();
+  if (kind == "new") return;
+  MakeStarter(*a, kind == "veteran" ? "老练的旅人" : "晨铃新人", 1, Player::SEX_WOMAN);
+  if (kind == "veteran") MakeVeteran(*a);
+}
+
+SandboxAccount* Accounts::Find(std::string_view username) {
+  for (auto& a : accounts_)
+    if (a->username == username) return a.get();
+  return nullptr;
+}
+
+SandboxAccount* Accounts::ById(int64_t id) {
+  for (auto& a : accounts_)
+    if (a->id == id) return a.get();
+  return nullptr;
+}
+
+SandboxAccount* Accounts::Register(std::string_view username, std::string_view password) {
+  if (username.empty() || Find(username)) return nullptr;
+  auto a = std::make_unique<SandboxAccount>();
+  a->id = nextId_++;
+  a->username = username;
+  a->salt = RandomHex(8);
+  a->passwordHash = HashPassword(a->salt, password);
+  accounts_.push_back(std::move(a));
+  return accounts_.back().get();
+}
+
+bool Accounts::CheckPassword(const SandboxAccount& a, std::string_view password) const {
+  return HashPassword(a.salt, password) == a.passwordHash;
+}
+
+std::string Accounts::NewToken(SandboxAccount& a) {
+  a.token = RandomHex(16);
+  return a.token;
+}
+
+void Accounts::MakeStarter(SandboxAccount& a, std::string_view roleName, int32_t head, int32_t sex) {
+  a.player = MakePtr<Player>();
+  Player& p = *a.player;
+  p.playerId = a.id;
+  p.serverId = 1;
+  p.name = roleName;
+  p.head = head;
+  p.sex = sex;
+  p.level = 1;
+  p.energy = kStarterEnergy;
+  p.gold = 1000;
+  p.diamond = 100;
+  p.friendCountMax = 20;
+  p.levelMaxExp = 100;
+  a.extra = MakePtr<PlayerExtra>();
+  FillRecords(*a.extra);
+  for (int i = 0; i < 3; ++i) a.extra->fighters.push_back(MakeHero(kHeroes[i], 1));
+  PlayerGuide& g = *a.extra->playerGuide;
+  g.bigStep = kGuideFinished;
+  for (int32_t* flag :
+       {&g.radar, &g.combine, &g.arena, &g.dollhouse, &g.houseItem, &g.expFb, &g.goldFb, &g.starFb, &g.relation})
+    *flag = 1;
+  a.redPoint = MakePtr<RedPointInfo>();
+}
+
+void Accounts::MakeVeteran(SandboxAccount& a) {
+  Player& p = *a.player;
+  p.level = kVeteranLevel;
+  p.vipLevel = 8;
+  p.gold = 2000000;
+  p.diamond = 50000;
+  p.energy = 300;
+  p.power = 250000;
+  p.levelMaxExp = 90000;
+  auto& extra = *a.extra;
+  extra.fighters.clear();
+  for (int32_t id : kHeroes) extra.fighters.push_back(MakeHero(id, kVeteranLevel - 10));
+  extra.petList.clear();
+  for (int32_t id : kPets) {
+    auto pet = MakePtr<PlayerPet>();
+    pet->petId = id;
+    pet->quality = 3;
+    extra.petList.push_back(pet);
+  }
+  extra.packList.clear();
+  int32_t count = 5;
+  for (int32_t id : kItems) extra.packList.push_back(MakeItem(id, count++ * 3));
+}
+
+void Accounts::Save() {
+  if (folder_.empty()) return;
+  nlohmann::json all = nlohmann::json::array();
+  for (const auto& a : accounts_) {
+    nlohmann::json j = {
+        {"id", a->id}, {"username", a->username}, {"salt", a->salt}, {"hash", a->passwordHash}, {"token", a->token}};
+    j["player"] = nlohmann::json::parse(RecordToJson(a->player.get(), 2510));
+    j["extra"] = nlohmann::json::parse(RecordToJson(a->extra.get(), 2510));
+    j["redPoint"] = nlohmann::json::parse(RecordToJson(a->redPoint.get(), 2510));
+    all.push_back(j);
+  }
+  std::filesystem::create_directories(folder_);
+  auto path = std::filesystem::path(folder_) / kAccountsFile;
+  auto temp = path;
+  temp += ".new";
+  {
+    std::ofstream out(temp);
+    out << all.dump(1);
+  }
+  std::filesystem::rename(temp, path);
+}
+
+namespace {
+template <class R>
+Ptr<R> RecordFrom(const nlohmann::json& j) {
+  if (j.is_null()) return nullptr;
+  auto r = MakePtr<R>();
+  RecordFromJson(*r, j.dump(), 2510);
+  return r;
+}
+}  // namespace
+
+void Accounts::Load() {
+  std::ifstream in(std::filesystem::path(folder_) / kAccountsFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  nlohmann::json all = nlohmann::json::parse(text.str(), nullptr, false);
+  if (!all.is_array()) {
+    EngineLog::Error("sandbox: the accounts file is damaged; starting from the built-in accounts");
+    AddBuiltins();
+    return;
+  }
+  for (const auto& j : all) {
+    auto a = std::make_unique<SandboxAccount>();
+    a->id = j.value("id", int64_t{0});
+    a->username = j.value("username", "");
+    a->salt = j.value("salt", "");
+    a->passwordHash = j.value("hash", "");
+    a->token = j.value("token", "");
+    a->player = RecordFrom<Player>(j.value("player", nlohmann::json()));
+    a->extra = RecordFrom<PlayerExtra>(j.value("extra", nlohmann::json()));
+    a->redPoint = RecordFrom<RedPointInfo>(j.value("redPoint", nlohmann::json()));
+    if (a->extra) FillRecords(*a->extra);
+    nextId_ = std::max(nextId_, a->id + 1);
+    accounts_.push_back(std::move(a));
+  }
+  for (const auto& k : Kinds())
+    if (!Find(k.username)) Reset(k.kind);
+}

@@ -1,0 +1,150 @@
+// The game server's calls: handlers registered against the remote functions' declarations, the scripted answers
+// that a journey queues (reply, fail, ignore), and the pushes that follow from a handler's changes to the player,
+// bag, heroes and daily counters, which ride on the reply.
+//
+//   calls.On(ReqPack::kSold, [](SandboxCall& c, int32_t goodsId, int32_t num) {
+//     c.TakeItem(goodsId, num);        // the bag's push follows by itself
+//     return true;                     // one reply value may be given bare; more as a std::tuple
+//   });
+//
+// A handler refuses with Refuse(code, info); a function without a handler is answered with a failure, logged, and
+// remembered in Lacking().
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "api/RemoteCodec.h"
+#include "net/codec/Packet.h"
+#include "net/codec/RecordJson.h"
+#include "sandbox/Accounts.h"
+
+// Failure codes of the stand-in server.
+namespace SandboxCode {
+inline constexpr int32_t kNoHandler = 9001;   // the sandbox lacks the function
+inline constexpr int32_t kBadToken = 9002;    // entering with a token that is not the login's
+inline constexpr int32_t kNoRole = 9003;      // a call that needs a role before one exists
+inline constexpr int32_t kBadRequest = 9004;  // arguments that do not decode
+inline constexpr int32_t kTooFew = 9005;      // not enough of what a cost takes
+}  // namespace SandboxCode
+
+struct SandboxRefusal : std::runtime_error {
+  SandboxRefusal(int32_t c, std::string i) : std::runtime_error(i), code(c), info(std::move(i)) {}
+  int32_t code;
+  std::string info;
+};
+[[noreturn]] inline void Refuse(int32_t code, std::string info = {}) { throw SandboxRefusal(code, std::move(info)); }
+
+// What one handler works on: the caller's account and role, the server's version and clock.
+struct SandboxCall {
+  SandboxAccount& account;
+  Accounts& accounts;
+  int32_t version;
+  int64_t nowSeconds;
+  int64_t socketAccountId;  // the account named by the signed socket address
+
+  Player& player();  // refuses when the account has no role yet
+  PlayerExtra& extra();
+  // Bag helpers: counts by goods id; taking more than there is refuses with kTooFew.
+  int32_t ItemCount(int32_t goodsId);
+  void GiveItem(int32_t goodsId, int32_t count);
+  void TakeItem(int32_t goodsId, int32_t count);
+  // Pushes a handler sends on purpose, besides those that follow from its changes.
+  std::vector<Ptr<PushContent>> pushes;
+  template <class P>
+  void Push(const P&, const typename P::Results& values) {
+    Message m;
+    m.version = version;
+    RemoteCodec::WriteResults<P>(m, values);
+    auto pc = MakePtr<PushContent>();
+    pc->name = std::string(P::kName);
+    pc->content = m.FormatLocal();
+    pushes.push_back(pc);
+  }
+};
+
+struct SandboxCallLog {
+  std::string function;
+  std::string arguments;  // a JSON array, or the bytes in hexadecimal when nothing declares the function
+  std::string outcome;    // "ok", "fail CODE", "ignored", "lacking"
+};
+
+class GameCalls {
+ public:
+  using Raw = std::function<void(SandboxCall&, ReceiveMsg& args, Message& reply, std::string& argsJson)>;
+
+  template <class D, class F>
+  void On(const D&, F handler);
+
+  // Scripts the next call of `function` (several queue up in order).
+  void ScriptReply(const std::string& function, std::string json);
+  void ScriptFail(const std::string& function, int32_t code, std::string info);
+  void ScriptIgnore(const std::string& function);
+
+  // Handles one request packet body (after its kind) for the account; the reply packet, or nothing when the call
+  // is to go unanswered.
+  std::optional<std::vector<uint8_t>> Handle(SandboxCall& call, ReceiveMsg& request);
+
+  const std::vector<SandboxCallLog>& Log() const { return log_; }
+  const std::vector<std::string>& Lacking() const { return lacking_; }
+  bool Has(const std::string& function) const { return handlers_.count(function) != 0; }
+  static std::string ArgumentsJson(const std::string& function, ReceiveMsg args);
+
+ private:
+  struct Scripted {
+    enum class Kind { Reply, Fail, Ignore } kind;
+    std::string json;
+    int32_t code = 0;
+  };
+  void Add(std::string function, Raw raw);
+  std::vector<uint8_t> Answer(SandboxCall& call, int32_t msgId, const std::string& function, ReceiveMsg& args,
+                              const Scripted* script);
+
+  std::map<std::string, Raw> handlers_;
+  std::map<std::string, std::deque<Scripted>> scripts_;
+  std::vector<SandboxCallLog> log_;
+  std::vector<std::string> lacking_;
+};
+
+namespace SandboxDetail {
+template <class T>
+struct IsTuple : std::false_type {};
+template <class... T>
+struct IsTuple<std::tuple<T...>> : std::true_type {};
+
+template <class Results, class R>
+Results AsResults(R&& r) {
+  if constexpr (std::is_same_v<std::decay_t<R>, Results>) {
+    return std::forward<R>(r);
+  } else if constexpr (IsTuple<std::decay_t<R>>::value) {
+    return Results(std::forward<R>(r));
+  } else {
+    static_assert(std::tuple_size_v<Results> == 1, "a handler of several reply values returns a std::tuple");
+    return Results(std::forward<R>(r));
+  }
+}
+}  // namespace SandboxDetail
+
+template <class D, class F>
+void GameCalls::On(const D&, F handler) {
+  static_assert(!D::kIsPush, "handlers answer remote functions, not pushes");
+  Add(std::string(D::kName), [handler](SandboxCall& call, ReceiveMsg& in, Message& out, std::string& argsJson) {
+    auto args = RemoteCodec::ReadArguments<D>(in);
+    JsonArrayWriter w(call.version);
+    std::apply([&](auto&... a) { (w.Add(a), ...); }, args);
+    argsJson = w.Text();
+    auto result = std::apply([&](auto&... a) { return handler(call, a...); }, args);
+    RemoteCodec::WriteResults<D>(out, SandboxDetail::AsResults<typename D::Results>(std::move(result)));
+  });
+}
+
+// Each feature's handlers register themselves in a function of their own (handlers/*.cpp), listed in AllHandlers.
+void AddAllHandlers(GameCalls& calls);

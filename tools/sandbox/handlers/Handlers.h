@@ -1,0 +1,6 @@
+// The handler files of the stand-in game server, one a feature; AddAllHandlers (AllHandlers.cpp) calls each.
+#pragma once
+
+class GameCalls;
+
+void AddStartHandlers(GameCalls& calls);

@@ -1,0 +1,77 @@
+// Entering the game and the calls that the client makes right after it.
+#include "api/RemoteCodec.h"
+#include "model/AllRecords.h"
+#include "model/GuideRecords.h"
+#include "model/LeagueRecords.h"
+#include "model/PlayerRecords.h"
+#include "model/SocialRecords.h"
+#include "sandbox/GameCalls.h"
+#include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/StartCalls.h"
+
+namespace {
+
+using S = std::string;
+using Entry = std::tuple<int32_t, int64_t, Ptr<Player>>;
+
+// The entry reply: a status, the server's time and the role (absent when the account has none yet).
+Entry EnterWith(SandboxCall& c, int64_t accountId, const S& token) {
+  if (accountId != c.socketAccountId || accountId != c.account.id || token.empty() || token != c.account.token)
+    Refuse(SandboxCode::kBadToken, "token");
+  if (c.account.player) c.account.player->serverTime = c.nowSeconds * 1000;
+  return {0, c.nowSeconds * 1000, c.account.player};
+}
+
+Ptr<LeagueDyamicInfo> NoLeague() {
+  auto info = MakePtr<LeagueDyamicInfo>();
+  FillRecords(*info);
+  return info;
+}
+
+}  // namespace
+
+void AddStartHandlers(GameCalls& calls) {
+  using namespace StartCalls;
+  calls.On(kShowServerVersion, [](SandboxCall& c, int64_t, const S&, const S&, const S&, const S&, const S&, const S&) {
+    return c.version;
+  });
+  calls.On(kFastEnterGame, [](SandboxCall& c, int64_t, const S&, int64_t accountId, const S& token, const S&, const S&,
+                              const S&, const S&, const S&) { return EnterWith(c, accountId, token); });
+  calls.On(kReconnect, [](SandboxCall& c, int64_t, const S&, const S&, int64_t accountId, const S& token, const S&) {
+    return EnterWith(c, accountId, token);
+  });
+  calls.On(kCreatePlayer,
+           [](SandboxCall& c, int64_t, const S& name, const S&, int32_t head, const S&, const S&, const S&,
+              const S&) -> Entry {
+             if (c.account.HasRole()) Refuse(SandboxCode::kBadRequest, "the role exists");
+             if (name.empty()) Refuse(SandboxCode::kBadRequest, "name");
+             c.accounts.MakeStarter(c.account, name, head, Player::SEX_WOMAN);
+             return {0, c.nowSeconds * 1000, c.account.player};
+           });
+  calls.On(kQueryPlayerExtra, [](SandboxCall& c) {
+    c.player();
+    return std::tuple{c.account.extra, NoLeague()};
+  });
+  calls.On(kQueryRedPoint, [](SandboxCall& c) {
+    c.player();
+    return c.account.redPoint;
+  });
+  calls.On(kQueryNotice, [](SandboxCall& c, const S& serverId) {
+    auto notice = MakePtr<Notice>();
+    notice->noticeId = 1;
+    notice->title = "公告";
+    notice->body = "欢迎来到晨铃物语";
+    notice->serverId = serverId;
+    notice->xtype = Notice::XTYPE_LOGIN;
+    notice->startTime = (c.nowSeconds - 3600) * 1000;
+    notice->endTime = (c.nowSeconds + 86400) * 1000;
+    return std::vector<Ptr<Notice>>{notice};
+  });
+  calls.On(kHeartBeat, [](SandboxCall&) { return true; });
+  calls.On(kReportVersion, [](SandboxCall&, const S&) { return true; });
+  calls.On(kLogout, [](SandboxCall&) { return true; });
+  calls.On(kEnegryRecover, [](SandboxCall& c) {
+    c.player();
+    return true;
+  });
+}
