@@ -1,9 +1,11 @@
 #include "app/App.h"
 
 #include "app/DriveHooks.h"
+#include "core/Global.h"
 #include "core/PersistInstance.h"
 #include "core/RegisterCore.h"
 #include "core/ScreenFit.h"
+#include "engine/assets/Assets.h"
 #include "engine/host/Device.h"
 #include "engine/host/HostLoop.h"
 #include "engine/host/Input.h"
@@ -42,6 +44,7 @@ App* App::Current() { return g_current; }
 
 bool App::Boot(const AppOptions& options, std::string* error) {
   options_ = options;
+  if (!options_.accountServer.empty()) Global::SetAccountServer(options_.accountServer);
   if (!options_.dataFolder.empty()) Paths::SetDataFolder(options_.dataFolder);
   Settings::Reload();
   RegisterAllRecords();
@@ -102,6 +105,7 @@ void App::Shutdown() {
   GameTool::applyFrameRate = nullptr;
   Settings::Save();
   World::Reset();
+  Assets::Reset();
   ui_ = nullptr;
   uiNode_ = nullptr;
   window_.reset();
