@@ -8,6 +8,7 @@
 #include "ui/MsgToast.h"
 #include "ui/RemoteTexture.h"
 #include "ui/StaticModel.h"
+#include "ui/UIAdapter.h"
 #include "ui/UIManager.h"
 #include "ui/UiNetScreens.h"
 
@@ -23,6 +24,7 @@ void Register() {
   Templates::RegisterComponent<MainPageNavigator>("MainPageNavigator");
   Templates::RegisterComponent<FightingPowerTextView>("FightingPowerTextView");
   Templates::RegisterComponent<RemoteTexture>("RemoteTexture");
+  Templates::RegisterComponent<HideBorder>("HideBorder");
   UiNetScreens::Plug();
 }
 
