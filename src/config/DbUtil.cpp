@@ -94,6 +94,12 @@ std::string LoadText(std::string_view fileName) {
   return std::string(bytes->begin(), bytes->end());
 }
 
+std::optional<std::vector<uint8_t>> LoadFileBytes(std::string_view fileName) {
+  std::string bytes;
+  if (!Paths::ReadFile(Paths::BuiltinFolder() + "/" + std::string(fileName), bytes)) return std::nullopt;
+  return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
 void ClearStore() {
   xmlBytes.clear();
   xmlZips.clear();

@@ -8,6 +8,7 @@
 //   DbUtil::Save(record, "42");                             // ResNew/<its type>42.xml
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -127,6 +128,21 @@ template <class T>
 std::vector<uint8_t> LoadTxt(std::string_view key) {
   const std::vector<uint8_t>* bytes = Entry(std::string(T::kRecordName) + std::string(key) + std::string(fileSuffix));
   return bytes ? *bytes : std::vector<uint8_t>{};
+}
+
+// A file of the content built into the application; nothing when it is missing.
+std::optional<std::vector<uint8_t>> LoadFileBytes(std::string_view fileName);
+// The built-in copy "<T>.xml" of a table when the application carries one, else the archive's entry.
+template <class T>
+Ptr<ConfigFile<T>> LoadConfigFromAssetsByIos() {
+  std::optional<std::vector<uint8_t>> bytes = LoadFileBytes(FileName(T::kRecordName, ""));
+  if (!bytes) return LoadConfigFromAssets<T>("");
+  try {
+    return Decode<ConfigFile<T>>(*bytes);
+  } catch (const std::exception& e) {
+    LogDecodeFailure(T::kRecordName, e);
+    return {};
+  }
 }
 
 // The cache folder's file of T (and key): null when missing or undecodable.

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "config/ConfigHooks.h"
+#include "config/ContentServer.h"
 #include "config/DbUtil.h"
 #include "config/XmlSysConfig.h"
+#include "engine/host/Paths.h"
 #include "model/ActivityRecords.h"
 #include "model/GuideRecords.h"
 #include "model/HeroRecords.h"
@@ -212,6 +214,23 @@ TEST_F(TablesTest, GuideChainFollowsTheStartStepAndTheSkipChoice) {
     EXPECT_EQ(chain[0]->next(), c.hasGuide ? chain[1] : XmlSysConfig::GetGuiderInfo(2, 8, 0));
     if (!c.hasGuide) EXPECT_EQ(chain[2]->next(), chain[2]) << "the end step links to itself";
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TablesTest, BuiltInCopiesComeBeforeTheArchive) {
+  std::string builtin = FreshDataFolder() + "/builtin";
+  Paths::SetBuiltinFolder(builtin);
+  PutTable<RoleConfig>({Role(1, "档案")});
+  EXPECT_EQ(DbUtil::LoadConfigFromAssetsByIos<RoleConfig>()->list.at(0)->name, "档案");
+  auto file = MakePtr<ConfigFile<RoleConfig>>();
+  file->list = {Role(1, "内置")};
+  std::vector<uint8_t> bytes = DbUtil::EncodeConfig(Ptr<ConfigFile<RoleConfig>>(file));
+  Paths::WriteFileAtomically(builtin + "/RoleConfig.xml", std::string(bytes.begin(), bytes.end()));
+  EXPECT_EQ(DbUtil::LoadConfigFromAssetsByIos<RoleConfig>()->list.at(0)->name, "内置");
+  EXPECT_FALSE(DbUtil::LoadFileBytes("none.xml"));
 }
 
 }  // namespace
