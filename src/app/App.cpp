@@ -20,6 +20,7 @@
 #include "engine/widgets/Elements.h"
 #include "engine/widgets/UiRoot.h"
 #include "model/AllRecords.h"
+#include "resources/RemoteTemplates.h"
 #include "ui/Screens.h"
 #include "ui/UiFrame.h"
 
@@ -69,6 +70,7 @@ bool App::Boot(const AppOptions& options, std::string* error) {
   DriveHooks::Get().topScreen = [] { return Screens::Current(); };
   for (const std::string& name : Screens::Names()) DriveHooks::Get().openers[name] = [name] { Screens::Open(name); };
   Templates::AddFolder(Paths::Join(Paths::BuiltinFolder(), "builtin"));
+  RemoteTemplates::Install();
   PersistInstance::Instance();
   Ref<Node> node = Node::Create("UI");
   node->DontDestroyOnLoad();

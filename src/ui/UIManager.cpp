@@ -9,6 +9,7 @@
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/UiRoot.h"
 #include "engine/widgets/Widget.h"
+#include "resources/RemoteTemplates.h"
 #include "ui/MsgToast.h"
 #include "ui/Screens.h"
 #include "ui/StaticModel.h"
@@ -315,6 +316,7 @@ Ref<Node> UIManager::ShowPanel(const std::string& name, Node* parent) {
 Routine UIManager::ShowRemotePanel(std::string name, std::function<void(Ref<Node>)> after) {
   // The remote asset system answers on a later frame.
   co_await NextFrame();
+  co_await RemoteTemplates::Fetch(name);
   Ref<Node> go = ShowPanel(name);
   if (after) after(go);
 }

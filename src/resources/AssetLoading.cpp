@@ -1,0 +1,297 @@
+#include "resources/AssetLoading.h"
+
+#include <map>
+
+#include "core/Log.h"
+#include "core/PersistInstance.h"
+#include "engine/assets/Assets.h"
+#include "engine/host/Image.h"
+#include "engine/render/3d/Model.h"
+#include "engine/render/3d/ModelData.h"
+#include "engine/scene/Template.h"
+
+namespace GameTool {
+
+namespace RAM = RemoteAddressableManager;
+
+namespace {
+
+std::map<std::string, Loaded>& Caching() {
+  static std::map<std::string, Loaded> caching;
+  return caching;
+}
+
+void Missing(const std::string& key) { Log::i("加载对象不存在:" + key); }
+
+bool Usable(const RAM::Entry& e) { return e && !e->isReleased && e->handle.IsDone() && e->handle.IsValid(); }
+
+RAM::Entry Find(const std::map<std::string, RAM::Entry>& map, const std::string& key) {
+  auto it = map.find(key);
+  return it == map.end() ? nullptr : it->second;
+}
+
+void StartOwn(Routine r) { PersistInstance::Instance().StartRoutine(std::move(r)); }
+
+Routine LookThenLoad(std::string path, AfterLoad after, OnHandle onHandle, bool storeCaching) {
+  if (Loaded hit = RAM::FetchGameObjectInCache(path)) {
+    after(hit);
+    co_return;
+  }
+  if (Loaded cached = GetCachingGameObject(path)) {
+    after(cached);
+    co_return;
+  }
+  if (storeCaching) {
+    co_await LoadRemoteAddressable(path, [path, after](Loaded got) {
+      Caching()[path] = got;
+      after(got);
+    });
+  } else {
+    co_await LoadRemoteAddressable(path, after, onHandle);
+  }
+}
+
+}  // namespace
+
+std::string CatalogKey(const std::string& key) {
+  if (!Assets::Locate(key).empty()) return key;
+  std::string k = key;
+  if (k.starts_with("Res/")) k = k.substr(4);
+  if (k.ends_with(".png")) k.resize(k.size() - 4);
+  return k;
+}
+
+AssetHandle LoadAsset(const std::string& key, const std::string& type) { return Assets::Load(CatalogKey(key), type); }
+
+Ref<Node> Spawn(const Loaded& asset, Node* parent) {
+  if (!asset) return {};
+  if (asset->type == "Model") {
+    std::string error;
+    std::vector<uint8_t> bytes(asset->bytes.begin(), asset->bytes.end());
+    Ptr<ModelData> model = ModelLoader::LoadBytes(bytes, asset->key, error);
+    if (!model) return {};
+    return Model::Instantiate(model, parent, asset->key);
+  }
+  if (asset->type == "TextAsset") return Templates::InstantiateText(asset->bytes, asset->key, parent);
+  return {};
+}
+
+std::string GetAnimatorName(int roleId, AnimatorType at) {
+  if (roleId >= 101) return "NO_SUCH_KEY";
+  if (roleId == 35) roleId = 2;
+  const char* suffix = at == AnimatorType::IDLE ? "idle" : at == AnimatorType::DOLLHOUSE ? "pos" : "base";
+  return "Animator/M" + std::to_string(roleId) + suffix;
+}
+
+Routine LoadRemoteAddressable(std::string name, AfterLoad after, OnHandle onHandle) {
+  if (Loaded hit = RAM::FetchGameObjectInCache(name)) {
+    after(hit);
+    co_return;
+  }
+  AssetHandle handle = LoadAsset(name);
+  co_await handle;
+  Loaded got = handle.Result();
+  if (!got) Missing(name);
+  after(got);
+  if (onHandle) onHandle(handle);
+}
+
+Routine LoadRemoteAddressableOfType(std::string name, std::string type, AfterLoad after) {
+  AssetHandle handle = LoadAsset(name, type);
+  co_await handle;
+  Loaded got = handle.Result();
+  if (!got) Missing(name);
+  after(got);
+}
+
+Routine LoadMultiRemoteAddressable(std::string name, AfterLoadAll after) {
+  AssetHandle handle = Assets::LoadAll(CatalogKey(name));
+  co_await handle;
+  std::vector<Loaded> all = handle.Results();
+  if (all.empty()) Missing(name);
+  after(std::move(all));
+}
+
+namespace {
+
+// The pattern of the loads booked when they start: the cache may release the handle while it loads, and then
+// nobody is called back.
+Routine BookedAtStart(std::string name, AfterLoad after, std::function<void(const AssetHandle&)> book) {
+  if (Loaded hit = RAM::FetchGameObjectInCache(name)) {
+    after(hit);
+    co_return;
+  }
+  AssetHandle handle = LoadAsset(name);
+  book(handle);
+  co_await handle;
+  if (!handle.IsDone() || !handle.IsValid()) co_return;
+  Loaded got = handle.Result();
+  if (!got) Missing(name);
+  after(got);
+}
+
+}  // namespace
+
+Routine LoadRemoteAddressableAndReleaseImmdiately(RAM::ResType resType, std::string name, AfterLoad after) {
+  co_await BookedAtStart(name, std::move(after), [resType, name](const AssetHandle& h) { RAM::Add(resType, name, h); });
+}
+
+Routine LoadRemoteAddressableHenshinShowReleaseImmdiately(std::string name, AfterLoad after, std::string manageKey) {
+  co_await BookedAtStart(name, std::move(after),
+                         [name, manageKey](const AssetHandle& h) { RAM::AddCharactorHenshin(name, h, manageKey); });
+}
+
+Routine ShowRemoteAddressable(std::string name, Loaded cachingGo, Ref<Node> parentGo,
+                              std::function<void(Ref<Node>)> after) {
+  Loaded tmpl = cachingGo ? cachingGo : RAM::FetchGameObjectInCache(name);
+  if (!tmpl) {
+    AssetHandle handle = LoadAsset(name);
+    co_await handle;
+    tmpl = handle.Result();
+  }
+  Ref<Node> copy = tmpl ? Spawn(tmpl, parentGo.get()) : Ref<Node>();
+  if (!copy) Missing(name);
+  after(copy);
+}
+
+Routine LoadAddressableCachingAsync(std::string path, AfterLoad after) {
+  co_await LookThenLoad(path, std::move(after), {}, true);
+}
+
+Routine LoadAddressableModelNotCachingAsync(std::string path, AfterLoad after) {
+  co_await LookThenLoad(
+      path, std::move(after), [path](const AssetHandle& h) { RAM::Add(RAM::ResType::SUIT, path, h); }, false);
+}
+
+Routine LoadAddressableUINotCachingAsync(std::string path, AfterLoad after) {
+  co_await LookThenLoad(
+      path, std::move(after), [path](const AssetHandle& h) { RAM::Add(RAM::ResType::UIPREFAB, path, h); }, false);
+}
+
+Routine LoadAddressableBattleModelNotCachingAsync(std::string path, AfterLoad after) {
+  co_await LookThenLoad(
+      path, std::move(after),
+      [path](const AssetHandle& h) {
+        if (battlePreloaderTakesHandle) battlePreloaderTakesHandle(path, h);
+      },
+      false);
+}
+
+void AddCachingGameObject(const std::string& key, Loaded go) { Caching()[key] = std::move(go); }
+
+Loaded GetCachingGameObject(const std::string& key) {
+  auto it = Caching().find(key);
+  return it == Caching().end() ? nullptr : it->second;
+}
+
+Loaded EmptyTex() {
+  static Loaded empty = [] {
+    auto a = std::make_shared<LoadedAsset>();
+    a->key = "EmptyTex";
+    a->type = "Texture2D";
+    a->object = std::make_shared<Image>(Image{1, 1, {0, 0, 0, 0}});
+    return Loaded(a);
+  }();
+  return empty;
+}
+
+Routine LoadAddressableTextureAsync(std::string path, AfterLoad after, bool permCache) {
+  AssetHandle handle = LoadAsset(path, "Texture2D");
+  co_await handle;
+  Loaded got = handle.Result();
+  // A failed load is booked too: the next request answers nothing at once instead of loading again.
+  if (permCache)
+    RAM::AddTexture2DPerm(path, handle);
+  else
+    RAM::AddTexture2D(path, handle);
+  if (got) {
+    co_await EndOfFrame();
+  } else {
+    Missing(path);
+  }
+  after(got);
+}
+
+Loaded LoadAddressableTextureAsyncFirstCache(const std::string& path, AfterLoad after) {
+  const RAM::Books& b = RAM::books();
+  if (RAM::Entry e = Find(b.PermCachedRemoteTex, path); Usable(e)) return e->Result();
+  if (RAM::Entry e = Find(b.cachedRemoteTex, path); Usable(e)) return e->Result();
+  StartOwn(LoadAddressableTextureAsync(path, std::move(after), false));
+  return EmptyTex();
+}
+
+Loaded LoadTextureAddressableNoCache(const std::string& path, AfterLoad action) {
+  Loaded now = LoadAddressableTextureAsyncFirstCache("Res/" + path + ".png", action);
+  if (now != EmptyTex()) action(now);
+  return now;
+}
+
+Loaded WarmUpAddressableTextureAsync(const std::string& path) {
+  std::string key = "Res/" + path + ".png";
+  if (RAM::Entry e = Find(RAM::books().PermCachedRemoteTex, key); Usable(e)) return e->Result();
+  StartOwn(LoadAddressableTextureAsync(key, [](Loaded) {}, true));
+  return nullptr;
+}
+
+Routine LoadBigBackgroundTextureAsync(std::string path, AfterLoad after, OnEntry onHandler) {
+  if (RAM::Entry e = Find(RAM::books().cachedRemoteTex, path); Usable(e)) {
+    after(e->Result());
+    co_return;
+  }
+  AssetHandle handle = LoadAsset("Res/bundle/BigBackground/" + path + ".png", "Texture2D");
+  co_await handle;
+  Loaded got = handle.Result();
+  if (got) {
+    co_await EndOfFrame();
+  } else {
+    Missing(path);
+  }
+  after(got);
+  RAM::Entry booked = RAM::AddTexture2D(path, handle);
+  if (onHandler) onHandler(booked);
+}
+
+Routine LoadDollHouseAddressableTexturesAsync(std::string path, AfterLoadAll after) {
+  AssetHandle handle = Assets::LoadAll(CatalogKey(path), "Texture2D");
+  RAM::Entry& held = RAM::books().dollHouseCachingHandle;
+  if (held) held->ReleaseNotRemove();
+  held = RAM::GetTexArrCacheManager(path, handle);
+  co_await handle;
+  std::vector<Loaded> all = handle.Results();
+  if (all.empty()) Missing(path);
+  after(std::move(all));
+}
+
+bool AddressableResourceExists(const std::string& key) { return !Assets::Locate(CatalogKey(key), "Texture2D").empty(); }
+
+bool AddressableBackgroundResourceExists(const std::string& key) {
+  return AddressableResourceExists("Res/" + key + ".png");
+}
+
+namespace {
+
+Routine SkillEffect(std::string prefixName, std::string prefabName, float delay, AfterLoad after) {
+  std::string key = prefixName + prefabName + ".prefab";
+  if (RAM::Entry recent = RAM::LastSkill(key); recent && recent->handle.IsDone()) {
+    if (delay > 0) co_await Seconds(delay);
+    after(recent->Result());
+    co_return;
+  }
+  Loaded got;
+  co_await LoadRemoteAddressableAndReleaseImmdiately(RAM::ResType::SKILL, key, [&got](Loaded l) { got = l; });
+  after(got);
+}
+
+}  // namespace
+
+Routine CheckLoadSkillAndLoad(std::string prefixName, std::string prefabName, AfterLoad after) {
+  co_await SkillEffect(std::move(prefixName), std::move(prefabName), 0, std::move(after));
+}
+
+Routine CheckLoadSkillAndLoadWithDelay(std::string prefixName, std::string prefabName, float delay, AfterLoad after) {
+  co_await SkillEffect(std::move(prefixName), std::move(prefabName), delay, std::move(after));
+}
+
+void ResetLoading() { Caching().clear(); }
+
+}  // namespace GameTool

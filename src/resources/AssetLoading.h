@@ -1,0 +1,82 @@
+// GameTool's loading family: the common road by which screens and services get templates, models, textures,
+// effects and text by key from the remote asset system, booking the handles in the handle cache
+// (RemoteAddressableManager) so that they are let go by its caps and at scene loads.
+//
+// Keys. The asset-loading code forms texture keys as "Res/" + path + ".png"; the content build files the same
+// assets without the prefix and the extension ("bundle/Icos/Props/101"). CatalogKey is the one place that maps
+// between them: a key that the catalog holds as given is used as given, else the "Res/" prefix and the ".png"
+// ending are dropped. Every load of this family passes through it.
+//
+// Results are the loaded assets: a Texture2D asset holds an Image, a Model asset the glTF bytes, a template
+// (text) asset its XML. Spawn makes a copy of one under a parent node. A missing asset gives the info line
+// "加载对象不存在:" + key and a callback with nothing; nothing throws to the caller.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetHandle.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
+#include "resources/RemoteAddressableManager.h"
+
+namespace GameTool {
+
+using Loaded = Ptr<LoadedAsset>;
+using AfterLoad = std::function<void(Loaded)>;
+using AfterLoadAll = std::function<void(std::vector<Loaded>)>;
+using OnHandle = std::function<void(const AssetHandle&)>;
+using OnEntry = std::function<void(RemoteAddressableManager::Entry)>;
+
+enum class AnimatorType { MAINPAGE = 0, BATTLE = 1, DOLLHOUSE = 2, IDLE = 3 };
+
+// The catalog's key for a key formed by the loading code (see above).
+std::string CatalogKey(const std::string& key);
+AssetHandle LoadAsset(const std::string& key, const std::string& type = "");
+
+// A copy of a loaded template or model under `parent`; empty when the asset is neither.
+Ref<Node> Spawn(const Loaded& asset, Node* parent);
+
+// "Animator/M" + id + "idle" | "pos" | "base"; 35 stands for 2, and 101 or more gives "NO_SUCH_KEY".
+std::string GetAnimatorName(int roleId, AnimatorType at);
+
+// Remote objects.
+Routine LoadRemoteAddressable(std::string name, AfterLoad after, OnHandle onHandle = {});
+Routine LoadRemoteAddressableOfType(std::string name, std::string type, AfterLoad after);
+Routine LoadMultiRemoteAddressable(std::string name, AfterLoadAll after);
+Routine LoadRemoteAddressableAndReleaseImmdiately(RemoteAddressableManager::ResType resType, std::string name,
+                                                  AfterLoad after);
+Routine LoadRemoteAddressableHenshinShowReleaseImmdiately(std::string name, AfterLoad after, std::string manageKey);
+// Always hands over a new copy under parentGo: of cachingGo's template when given, else of the cached or loaded one.
+Routine ShowRemoteAddressable(std::string name, Loaded cachingGo, Ref<Node> parentGo,
+                              std::function<void(Ref<Node>)> after);
+Routine LoadAddressableCachingAsync(std::string path, AfterLoad after);
+Routine LoadAddressableModelNotCachingAsync(std::string path, AfterLoad after);
+Routine LoadAddressableUINotCachingAsync(std::string path, AfterLoad after);
+// Without a battle preloader to take the handle over, the handle is dropped (the asset stays loaded).
+Routine LoadAddressableBattleModelNotCachingAsync(std::string path, AfterLoad after);
+inline std::function<void(const std::string& path, const AssetHandle&)> battlePreloaderTakesHandle;
+
+void AddCachingGameObject(const std::string& key, Loaded go);
+Loaded GetCachingGameObject(const std::string& key);
+
+// Textures. A request answers at once with a cached texture, or with the transparent placeholder while a load
+// runs (the callback then brings the texture), or with nothing once a load of that key has failed.
+Loaded EmptyTex();
+Loaded LoadAddressableTextureAsyncFirstCache(const std::string& path, AfterLoad after);
+Loaded LoadTextureAddressableNoCache(const std::string& path, AfterLoad action);
+Routine LoadAddressableTextureAsync(std::string path, AfterLoad after, bool permCache);
+Loaded WarmUpAddressableTextureAsync(const std::string& path);
+Routine LoadBigBackgroundTextureAsync(std::string path, AfterLoad after, OnEntry onHandler = {});
+Routine LoadDollHouseAddressableTexturesAsync(std::string path, AfterLoadAll after);
+bool AddressableResourceExists(const std::string& key);
+bool AddressableBackgroundResourceExists(const std::string& key);
+
+// Skill effects: the two newest skill entries first, else a booked load of prefixName + prefabName + ".prefab".
+Routine CheckLoadSkillAndLoad(std::string prefixName, std::string prefabName, AfterLoad after);
+Routine CheckLoadSkillAndLoadWithDelay(std::string prefixName, std::string prefabName, float delay, AfterLoad after);
+
+// Forgets the family's own caches (tests).
+void ResetLoading();
+
+}  // namespace GameTool
