@@ -201,10 +201,10 @@ def voice(pitch, vowel, dur, glide=1.25, seed=0):
     vib = 1 + 0.02 * np.sin(2 * np.pi * 6 * t)
     phase = np.cumsum(f0 * vib) / RATE
     src = sum(np.sin(2 * np.pi * k * phase) / k for k in range(1, int(0.42 * RATE / (pitch * glide))))
-    spec = np.fft.rfft(src)
+    spectrum = np.fft.rfft(src)
     freqs = np.fft.rfftfreq(n, 1 / RATE)
     shape = sum(a * np.exp(-((freqs - f) / bw) ** 2) for f, a, bw in zip(VOWELS[vowel], (1.0, 0.6, 0.25), (90, 120, 160)))
-    sig = np.fft.irfft(spec * shape, n)
+    sig = np.fft.irfft(spectrum * shape, n)
     env = np.minimum(1, t / 0.03) * np.minimum(1, (dur - t) / 0.08).clip(0, 1)
     return sig * env
 

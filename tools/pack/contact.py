@@ -156,8 +156,8 @@ def scene_preview(out, scene_key, chars, size=(960, 540)):
         fighters = [("heroPos%d" % (i + 1), h) for i, h in enumerate(chars["heroes"][:3])]
     else:
         fighters = [("leftPos%d" % i, h) for i, h in enumerate(chars["heroes"][:5])] + [("rightPos%d" % i, m) for i, m in enumerate(chars["monsters"][:4])]
-    for stand, spec in fighters:
-        mesh, _, scale, _ = dolls.build(spec)
+    for stand, look in fighters:
+        mesh, _, scale, _ = dolls.build(look)
         s = stands[stand]
         add(mesh.arrays(), s["position"], s["rotation"][1], scale * 1.0, offset)
         offset += 1000

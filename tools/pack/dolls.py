@@ -16,24 +16,24 @@ def darken(c, t):
     return mix(c, "#2F2117", t)
 
 
-def form_palette(spec, form):
+def form_palette(look, form):
     """The colours of one form: the base look, a garment variant (its own dress colours) or the transformed form."""
     p = {
-        "skin": spec.get("skin", "#FFE3D3"),
-        "hair": spec["hair"]["color"],
-        "hair2": spec["hair"].get("accent", spec["hair"]["color"]),
-        "eyes": spec.get("eyes", "#5B3A8C"),
-        "dress": spec["dress"]["color"],
-        "trim": spec["dress"].get("trim", "#FFFFFF"),
-        "dress2": spec["dress"].get("second", spec["dress"].get("trim", "#FFFFFF")),
-        "weapon": spec.get("weapon", {}).get("color", "#D9A441"),
-        "gem": spec.get("weapon", {}).get("gem", "#F47CA8"),
+        "skin": look.get("skin", "#FFE3D3"),
+        "hair": look["hair"]["color"],
+        "hair2": look["hair"].get("accent", look["hair"]["color"]),
+        "eyes": look.get("eyes", "#5B3A8C"),
+        "dress": look["dress"]["color"],
+        "trim": look["dress"].get("trim", "#FFFFFF"),
+        "dress2": look["dress"].get("second", look["dress"].get("trim", "#FFFFFF")),
+        "weapon": look.get("weapon", {}).get("color", "#D9A441"),
+        "gem": look.get("weapon", {}).get("gem", "#F47CA8"),
     }
     if form.startswith("S"):
-        g = spec["garment"]
+        g = look["garment"]
         p["dress"], p["trim"], p["dress2"] = g["color"], g.get("trim", p["trim"]), g.get("second", g.get("trim", p["dress2"]))
     if form == "R":
-        r = spec.get("transform", {})
+        r = look.get("transform", {})
         p["dress"] = r.get("color", lighten(p["dress"], 0.35))
         p["trim"] = r.get("trim", "#FFE27A")
         p["dress2"] = r.get("second", "#FFF6D0")
@@ -44,24 +44,24 @@ def form_palette(spec, form):
 # ---------------------------------------------------------------- humanoid dolls
 
 
-def build_doll(spec, form="base"):
+def build_doll(look, form="base"):
     m = Mesh()
-    p = form_palette(spec, form)
-    dress = spec["dress"]["style"] if not form.startswith("S") else spec["garment"].get("style", spec["dress"]["style"])
+    p = form_palette(look, form)
+    dress = look["dress"]["style"] if not form.startswith("S") else look["garment"].get("style", look["dress"]["style"])
     _legs(m, p, dress)
     _body(m, p, dress)
     _arms(m, p, dress)
-    _head(m, p, spec)
-    _hair(m, p, spec["hair"]["style"])
-    acc = spec.get("accessory")
+    _head(m, p, look)
+    _hair(m, p, look["hair"]["style"])
+    acc = look.get("accessory")
     if form.startswith("S"):
-        acc = spec["garment"].get("accessory", acc)
+        acc = look["garment"].get("accessory", acc)
     if acc:
         _accessory(m, p, acc)
-    if spec.get("weapon"):
-        _weapon(m, p, spec["weapon"]["type"])
+    if look.get("weapon"):
+        _weapon(m, p, look["weapon"]["type"])
     if form == "R":
-        _wings(m, p, spec.get("transform", {}).get("wings", "fairy"))
+        _wings(m, p, look.get("transform", {}).get("wings", "fairy"))
         _halo(m, p)
     return m, standard_anchors(1.0)
 
@@ -123,9 +123,9 @@ def _arms(m, p, dress):
         m.ellipsoid((0.225 * s, 0.47, 0.005), (0.045, 0.05, 0.045), p["skin"], bone, seg=(6, 10))
 
 
-def _head(m, p, spec):
+def _head(m, p, look):
     m.ellipsoid((0, HEAD_Y, 0), (0.3, 0.28, 0.27), p["skin"], "head", seg=(14, 22))
-    face = spec.get("face", {})
+    face = look.get("face", {})
     eye_shape = face.get("eyes", "round")
     ey = EYE_Y
     for s in (1, -1):
@@ -388,16 +388,16 @@ def _blush(m, c, spread, r, bone):
         m.ellipsoid((c[0] + spread * s, c[1], c[2]), (r, r * 0.5, r * 0.35), "#FF9DB0", bone, rot=(0, 30 * s, 0), seg=(4, 8), shade=False)
 
 
-def build_creature(spec, form="base"):
+def build_creature(look, form="base"):
     m = Mesh()
-    kind = spec["body"]
-    col = spec["color"]
-    c2 = spec.get("second", lighten(col, 0.4))
+    kind = look["body"]
+    col = look["color"]
+    c2 = look.get("second", lighten(col, 0.4))
     if form == "R":
         col, c2 = lighten(col, 0.25), "#FFE27A"
     builder = CREATURES[kind]
-    height = builder(m, col, c2, spec)
-    scale = spec.get("scale", 1.0)
+    height = builder(m, col, c2, look)
+    scale = look.get("scale", 1.0)
     if form == "R":
         _halo_small(m, height)
     return m, standard_anchors(1.0, height), scale
@@ -409,7 +409,7 @@ def _halo_small(m, h):
         m.ellipsoid((np.cos(ang) * 0.16, h + 0.08, np.sin(ang) * 0.16), (0.03, 0.018, 0.03), "#FFE27A", "head", seg=(3, 6), shade=False)
 
 
-def _slime(m, col, c2, spec):
+def _slime(m, col, c2, look):
     m.ellipsoid((0, 0.3, 0), (0.42, 0.32, 0.38), col, "hips", seg=(12, 20), cut=-0.4)
     m.ellipsoid((0.0, 0.62, 0.0), (0.1, 0.08, 0.1), col, "head", seg=(6, 10))
     m.ellipsoid((-0.15, 0.45, 0.25), (0.08, 0.06, 0.04), lighten(col, 0.6), "hips", seg=(5, 8), shade=False)
@@ -419,7 +419,7 @@ def _slime(m, col, c2, spec):
     return 0.7
 
 
-def _mushroom(m, col, c2, spec):
+def _mushroom(m, col, c2, look):
     m.frustum(0.05, 0.5, 0.2, 0.16, "#FFF1DC", "hips", seg=16)
     m.ellipsoid((0, 0.58, 0), (0.42, 0.28, 0.42), col, "head", seg=(10, 20), cut=-0.1)
     for k, (x, z, r) in enumerate(((0.2, 0.25, 0.07), (-0.22, 0.2, 0.06), (0.0, 0.36, 0.05), (0.3, -0.1, 0.06), (-0.28, -0.12, 0.07))):
@@ -431,7 +431,7 @@ def _mushroom(m, col, c2, spec):
     return 0.86
 
 
-def _ghost(m, col, c2, spec):
+def _ghost(m, col, c2, look):
     m.ellipsoid((0, 0.75, 0), (0.32, 0.34, 0.3), col, "head", seg=(12, 18))
     m.frustum(0.3, 0.72, 0.3, 0.31, col, "hips", seg=18, cap=False)
     for k in range(6):
@@ -445,7 +445,7 @@ def _ghost(m, col, c2, spec):
     return 1.1
 
 
-def _golem(m, col, c2, spec):
+def _golem(m, col, c2, look):
     m.ellipsoid((0, 0.55, 0), (0.36, 0.32, 0.3), col, "spine", seg=(8, 10))
     m.ellipsoid((0, 0.95, 0.02), (0.22, 0.18, 0.2), col, "head", seg=(7, 9))
     for s, bone in ((1, "armL"), (-1, "armR")):
@@ -458,7 +458,7 @@ def _golem(m, col, c2, spec):
     return 1.15
 
 
-def _bat(m, col, c2, spec):
+def _bat(m, col, c2, look):
     m.ellipsoid((0, 0.8, 0), (0.22, 0.22, 0.2), col, "head", seg=(10, 14))
     for s, bone in ((1, "armL"), (-1, "armR")):
         for k in range(3):
@@ -471,7 +471,7 @@ def _bat(m, col, c2, spec):
     return 1.05
 
 
-def _hedgehog(m, col, c2, spec):
+def _hedgehog(m, col, c2, look):
     m.ellipsoid((0, 0.35, 0), (0.32, 0.3, 0.34), c2, "spine", seg=(10, 16))
     for k in range(22):
         ang = k * 2.399
@@ -488,7 +488,7 @@ def _hedgehog(m, col, c2, spec):
     return 0.75
 
 
-def _witch(m, col, c2, spec):
+def _witch(m, col, c2, look):
     doll = {
         "hair": {"style": "long", "color": "#4B2A6B", "accent": "#B03A6A"},
         "eyes": "#C0304A",
@@ -511,7 +511,7 @@ def _witch(m, col, c2, spec):
     return 1.62
 
 
-def _dragon(m, col, c2, spec):
+def _dragon(m, col, c2, look):
     m.ellipsoid((0, 0.5, 0), (0.34, 0.34, 0.36), col, "spine", seg=(10, 16))
     m.ellipsoid((0, 0.45, 0.15), (0.22, 0.26, 0.2), c2, "spine", seg=(8, 12))
     m.ellipsoid((0, 0.98, 0.08), (0.28, 0.24, 0.26), col, "head", seg=(10, 16))
@@ -533,7 +533,7 @@ def _dragon(m, col, c2, spec):
     return 1.35
 
 
-def _bunny(m, col, c2, spec):
+def _bunny(m, col, c2, look):
     m.ellipsoid((0, 0.3, 0), (0.22, 0.24, 0.22), col, "spine", seg=(8, 12))
     m.ellipsoid((0, 0.66, 0.03), (0.24, 0.22, 0.22), col, "head", seg=(10, 14))
     for s in (1, -1):
@@ -548,7 +548,7 @@ def _bunny(m, col, c2, spec):
     return 1.0
 
 
-def _fox(m, col, c2, spec):
+def _fox(m, col, c2, look):
     m.ellipsoid((0, 0.3, -0.05), (0.2, 0.2, 0.28), col, "spine", seg=(8, 12))
     m.ellipsoid((0, 0.62, 0.07), (0.22, 0.19, 0.2), col, "head", seg=(10, 14))
     m.ellipsoid((0, 0.56, 0.22), (0.1, 0.07, 0.1), "#FFFFFF", "head", seg=(6, 8))
@@ -564,7 +564,7 @@ def _fox(m, col, c2, spec):
     return 0.9
 
 
-def _owl(m, col, c2, spec):
+def _owl(m, col, c2, look):
     m.ellipsoid((0, 0.45, 0), (0.3, 0.38, 0.28), col, "spine", seg=(10, 14))
     m.ellipsoid((0, 0.38, 0.12), (0.2, 0.25, 0.18), c2, "spine", seg=(8, 12))
     for s in (1, -1):
@@ -579,7 +579,7 @@ def _owl(m, col, c2, spec):
     return 0.9
 
 
-def _pony(m, col, c2, spec):
+def _pony(m, col, c2, look):
     m.ellipsoid((0, 0.45, -0.05), (0.22, 0.2, 0.32), col, "spine", seg=(8, 12))
     m.ellipsoid((0, 0.78, 0.2), (0.18, 0.19, 0.2), col, "head", seg=(10, 12))
     m.ellipsoid((0, 0.72, 0.34), (0.11, 0.09, 0.1), lighten(col, 0.2), "head", seg=(6, 8))
@@ -596,7 +596,7 @@ def _pony(m, col, c2, spec):
     return 1.1
 
 
-def _cat(m, col, c2, spec):
+def _cat(m, col, c2, look):
     m.ellipsoid((0, 0.28, -0.02), (0.2, 0.2, 0.24), col, "spine", seg=(8, 12))
     m.ellipsoid((0, 0.6, 0.05), (0.24, 0.2, 0.2), col, "head", seg=(10, 14))
     for s in (1, -1):
@@ -613,7 +613,7 @@ def _cat(m, col, c2, spec):
     return 0.9
 
 
-def _babydragon(m, col, c2, spec):
+def _babydragon(m, col, c2, look):
     m.ellipsoid((0, 0.32, 0), (0.22, 0.24, 0.22), col, "spine", seg=(8, 12))
     m.ellipsoid((0, 0.3, 0.1), (0.14, 0.17, 0.13), c2, "spine", seg=(6, 10))
     m.ellipsoid((0, 0.68, 0.04), (0.24, 0.21, 0.22), col, "head", seg=(10, 14))
@@ -647,11 +647,11 @@ CREATURES = {
 }
 
 
-def build(spec, form="base"):
+def build(look, form="base"):
     """Returns (mesh, anchors, scale, height) for a character description and one of its forms."""
-    if spec["kind"] == "hero":
-        m, anchors = build_doll(spec, form)
+    if look["kind"] == "hero":
+        m, anchors = build_doll(look, form)
         return m, anchors, 1.0, 1.34
-    m, anchors, scale = build_creature(spec, form)
+    m, anchors, scale = build_creature(look, form)
     height = anchors["hpBarPosition"][1] - 0.18
     return m, anchors, scale, height

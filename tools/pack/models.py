@@ -21,16 +21,16 @@ def model_name(cid, form):
     return "M%d%s" % (cid, "" if form == "base" else form)
 
 
-def forms_of(spec):
-    if spec["kind"] == "hero":
+def forms_of(look):
+    if look["kind"] == "hero":
         return ["base", "S1", "R"]
     return ["base"]
 
 
-def theme_colour(spec):
-    if spec["kind"] == "hero":
-        return spec["dress"]["color"]
-    return spec["color"]
+def theme_colour(look):
+    if look["kind"] == "hero":
+        return look["dress"]["color"]
+    return look["color"]
 
 
 def _background(size, colour, radius):
@@ -48,15 +48,15 @@ def _background(size, colour, radius):
     return img
 
 
-def head_render(spec, mesh, height, scale, size):
+def head_render(look, mesh, height, scale, size):
     pos, nrm, col, _, part, idx = mesh.arrays()
     pos = pos * scale
-    if spec["kind"] == "hero":
+    if look["kind"] == "hero":
         center, span = (0, 1.03, 0), 0.94
     else:
         center, span = (0, height * scale * 0.55, 0), height * scale * 1.05
     fig = raster.render(pos, nrm, col, part, idx, (size, size), center, span, yaw=-14, outline=1.2)
-    bg = _background((size, size), theme_colour(spec), size // 6)
+    bg = _background((size, size), theme_colour(look), size // 6)
     shadow = Image.new("RGBA", (size, size), (0, 0, 0, 0))
     shadow.putalpha(fig.split()[3].filter(ImageFilter.GaussianBlur(size / 60)).point(lambda v: v * 0.25))
     bg.alpha_composite(Image.composite(Image.new("RGBA", (size, size), (93, 65, 29, 255)), shadow, shadow.split()[3]), (size // 80, size // 60))
@@ -76,41 +76,41 @@ def body_render(mesh, height, scale, size):
     return raster.render(pos, nrm, col, part, idx, size, (0, h * 0.55, 0), h * 1.22, yaw=-20, outline=1.0)
 
 
-def icon_keys(spec, form):
+def icon_keys(look, form):
     """Picture addresses that show this character's head (see the award and item picture rules)."""
-    cid = spec["id"]
-    if spec["kind"] == "hero":
+    cid = look["id"]
+    if look["kind"] == "hero":
         if form == "base":
             big = ["bundle/Icos/BigHeadIco/%d" % cid, "bundle/Icos/BigHeadIco/%d" % (3009 + 10 * cid), "bundle/Icos/Props/%d" % (3000 + 10 * cid), "bundle/Icos/BattleDialogue/%d" % cid]
             return {"big": big, "head": ["bundle/Icos/HeadIco/%d" % cid], "hp": ["bundle/Icos/HPHeadIco/%d" % cid]}
         if form == "S1":
-            return {"big": ["bundle/Icos/Props/%d" % spec["garmentId"]], "head": [], "hp": []}
+            return {"big": ["bundle/Icos/Props/%d" % look["garmentId"]], "head": [], "hp": []}
         return {"big": ["bundle/Icos/BigHeadIco/%dR" % cid], "head": [], "hp": ["bundle/Icos/HPHeadIco/%dR" % cid]}
     keys = {"big": ["bundle/Icos/BigHeadIco/%d" % cid, "bundle/Icos/BattleDialogue/%d" % cid], "head": ["bundle/Icos/HeadIco/%d" % cid], "hp": ["bundle/Icos/HPHeadIco/%d" % cid]}
-    if spec.get("boss"):
+    if look.get("boss"):
         keys["big"].append("bundle/Icos/Boss/%d" % cid)
     return keys
 
 
 def make_character(args):
     """Worker: builds every form of one character. Returns asset key -> record."""
-    spec, skill_counts, out = args
+    look, skill_counts, out = args
     assets = {}
-    for form in forms_of(spec):
-        mesh, anchors, scale, height = dolls.build(spec, form)
-        name = model_name(spec["id"], form)
+    for form in forms_of(look):
+        mesh, anchors, scale, height = dolls.build(look, form)
+        name = model_name(look["id"], form)
         rel = "files/models/%s.glb" % name
         os.makedirs(os.path.join(out, "files/models"), exist_ok=True)
-        gltf.write_glb(os.path.join(out, rel), name, mesh, anchors, scale, skill_counts, {"kind": spec["kind"], "name": spec["name"], "form": form, "height": round(height * scale, 3)})
+        gltf.write_glb(os.path.join(out, rel), name, mesh, anchors, scale, skill_counts, {"kind": look["kind"], "name": look["name"], "form": form, "height": round(height * scale, 3)})
         key = "Assets/RoleModel/%s%s" % (name, TEMPLATE_EXT)
-        assets[key] = {"file": rel, "bundle": "models_" + spec["kind"]}
-        if form == "base" and spec["id"] <= 100:
+        assets[key] = {"file": rel, "bundle": "models_" + look["kind"]}
+        if form == "base" and look["id"] <= 100:
             # The battle animator: which clip each state plays; the clips themselves are in the model.
             doc = {"model": key, "default": "f_Idle", "states": {c[0]: {"clip": c[0], "loop": c[2]} for c in clips.clip_table(*skill_counts)}}
-            rel = build.write(out, "files/models/M%dbase.json" % spec["id"], json.dumps(doc, sort_keys=True))
-            assets["Animator/M%dbase" % spec["id"]] = {"file": rel, "bundle": "models_" + spec["kind"], "deps": [key]}
-        keys = icon_keys(spec, form)
-        big = head_render(spec, mesh, height, scale, 256)
+            rel = build.write(out, "files/models/M%dbase.json" % look["id"], json.dumps(doc, sort_keys=True))
+            assets["Animator/M%dbase" % look["id"]] = {"file": rel, "bundle": "models_" + look["kind"], "deps": [key]}
+        keys = icon_keys(look, form)
+        big = head_render(look, mesh, height, scale, 256)
         for kind, size in (("big", 256), ("head", 128), ("hp", 96)):
             if not keys[kind]:
                 continue
@@ -120,4 +120,4 @@ def make_character(args):
                 assets[k] = {"file": rel, "bundle": "icons_heads"}
         rel = build.save_png(out, "preview/%s_body.png" % name, body_render(mesh, height, scale, (240, 320)))
         assets["preview/" + name] = {"file": rel, "bundle": None}
-    return spec["id"], assets
+    return look["id"], assets

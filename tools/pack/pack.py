@@ -27,9 +27,9 @@ BuildError = build.PackError
 
 
 def load_rows_module(source):
-    spec = importlib.util.spec_from_file_location("content_rows", os.path.join(source, "tables", "rows.py"))
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
+    look = importlib.util.spec_from_file_location("content_rows", os.path.join(source, "tables", "rows.py"))
+    mod = importlib.util.module_from_spec(look)
+    look.loader.exec_module(mod)
     return mod
 
 
@@ -71,16 +71,16 @@ def step_models(state, out, chars, counts, jobs):
     code = build.code_fingerprint(*models.CODE)
     todo, assets = [], {}
     everyone = chars["heroes"] + chars["monsters"] + chars["pets"]
-    for spec in everyone:
-        fp = build.fingerprint(code, spec, counts.get(spec["id"], (1, 1)))
-        name = "model:%d" % spec["id"]
+    for look in everyone:
+        fp = build.fingerprint(code, look, counts.get(look["id"], (1, 1)))
+        name = "model:%d" % look["id"]
         if state.fresh(name, fp):
             state.skipped += 1
             assets.update(state.steps[name]["assets"])
         else:
-            todo.append((name, fp, spec))
+            todo.append((name, fp, look))
     if todo:
-        args = [(spec, counts.get(spec["id"], (1, 1)), out) for _, _, spec in todo]
+        args = [(look, counts.get(look["id"], (1, 1)), out) for _, _, look in todo]
         if jobs > 1 and len(todo) > 1:
             with multiprocessing.get_context("fork").Pool(min(jobs, len(todo))) as pool:
                 results = pool.map(models.make_character, args, chunksize=1)

@@ -400,8 +400,8 @@ def _walk(nodes):
 # ---------------------------------------------------------------- opening movie
 
 
-def _body(spec, size, form="base"):
-    mesh, anchors, scale, height = dolls.build(spec, form)
+def _body(look, size, form="base"):
+    mesh, anchors, scale, height = dolls.build(look, form)
     pos, nrm, col, _, part, idx = mesh.arrays()
     h = max(height * scale, 1.34)
     return raster.render(pos * scale, nrm, col, part, idx, size, (0, h * 0.52, 0), h * 1.12, yaw=-12, outline=1.2)
@@ -415,8 +415,8 @@ def movie(out, chars):
     s1 = art.dusk_scene(W, H, 101)
     shots.append(("sky", s1, 4.0, [1.0, 0, 0], [1.12, 0, -40], "很久很久以前，晨铃镇的清晨总有银铃声响起。"))
     s2 = art.dusk_scene(W, H, 102, castle=False, mood="2")
-    for k, (spec, x) in enumerate(zip(chars["heroes"][:3], (W * 0.5, W * 0.27, W * 0.73))):
-        img = _body(spec, (520, 700))
+    for k, (look, x) in enumerate(zip(chars["heroes"][:3], (W * 0.5, W * 0.27, W * 0.73))):
+        img = _body(look, (520, 700))
         s2.alpha_composite(img, (int(x - 260), int(H * 0.9 - 700 + (0 if k == 0 else 30))))
     shots.append(("friends", s2, 4.0, [1.08, 0, 0], [1.0, 0, 0], "晨露和伙伴们，守护着小镇的每一朵花。"))
     s3 = art.dusk_scene(W, H, 103, castle=False, mood="9", thorns=True)

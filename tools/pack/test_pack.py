@@ -139,10 +139,10 @@ class Clips(unittest.TestCase):
                 self.assertLess(first_release, names.index("OnHit"))
 
     def test_written_model_passes_and_a_wrong_count_fails(self):
-        spec = json.load(open(os.path.join(ROOT, "content", "art", "characters.json"), encoding="utf-8"))["pets"][0]
-        spec["kind"] = "pet"
+        look = json.load(open(os.path.join(ROOT, "content", "art", "characters.json"), encoding="utf-8"))["pets"][0]
+        look["kind"] = "pet"
         with tempfile.TemporaryDirectory() as d:
-            mesh, anchors, scale, _ = dolls.build(spec)
+            mesh, anchors, scale, _ = dolls.build(look)
             gltf.write_glb(os.path.join(d, "M201.glb"), "M201", mesh, anchors, scale, (1, 2), {})
             assets = {"Assets/RoleModel/M201.prefab": {"file": "M201.glb"}}
             self.assertEqual(checks.check_clips(d, assets, {201: (1, 2)}), [])
@@ -249,9 +249,9 @@ class Tables(unittest.TestCase):
     def test_sample_rows_fill_every_field_of_every_table(self):
         import importlib.util
 
-        spec = importlib.util.spec_from_file_location("rows", os.path.join(ROOT, "content", "tables", "rows.py"))
-        rows = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(rows)
+        look = importlib.util.spec_from_file_location("rows", os.path.join(ROOT, "content", "tables", "rows.py"))
+        rows = importlib.util.module_from_spec(look)
+        look.loader.exec_module(rows)
         sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
         import pack
 
