@@ -1,6 +1,7 @@
 #include "net/RemoteContext.h"
 
 #include "api/AbsRequest.h"
+#include "core/Global.h"
 #include "engine/base/Log.h"
 #include "net/ManagedException.h"
 #include "net/NetWorkDictionary.h"
@@ -94,7 +95,8 @@ void RemoteContext::OnManagedFailed(const BizException& be) {
 
 void RemoteContext::TimeoutRetryStrategy(const std::shared_ptr<OutMessage>& outMsg) {
   MessageServerController::LoadingClose();
-  if (!outMsg || outMsg->msgId < RemoteHandler::loginStartMsgId) return;
+  // A call made before the current login (the login flow keeps the last id it sent) is not offered again.
+  if (!outMsg || outMsg->msgId < Global::loginStartMsgId) return;
   EngineLog::Info("call " + outMsg->remoteFuncName + " timed out after " + std::to_string(GetWaitingTimeout()) + " ms");
   std::weak_ptr<OutMessage> weak = outMsg;
   ServerListenerView::S().nextFrameDo.push_back([weak] {

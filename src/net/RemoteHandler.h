@@ -63,8 +63,6 @@ class RemoteHandler : public std::enable_shared_from_this<RemoteHandler> {
   static inline int32_t showWaitingMsg = 0;
   static inline int32_t maxRetMsg = 0;
   static inline int32_t MaxSendMsg = 0;
-  // The last id sent before the current login; a call from before it is not offered again on time-out.
-  static inline int32_t loginStartMsgId = 0;
   static void SetMaxRetMsg(int32_t id) {
     if (id > maxRetMsg) maxRetMsg = id;
   }

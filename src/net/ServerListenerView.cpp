@@ -72,6 +72,7 @@ void NetScreens::Open(std::string_view key) { EngineLog::Info("open " + std::str
 
 NetScreens& NetScreens::Get() { return installedScreens ? *installedScreens : quietScreens; }
 void NetScreens::Install(NetScreens* screens) { installedScreens = screens; }
+bool NetScreens::Installed() { return installedScreens != nullptr; }
 
 ServerListenerView::State& ServerListenerView::S() {
   static State state;

@@ -2,7 +2,7 @@
 // MessageServerController, and the listener component turns each raised flag into one dialog, toast or loading
 // change at its next per-frame step, in a fixed order. It also runs one deferred action per frame, counts
 // connection failures and starts the session's reconnect login. What the player sees goes through NetScreens,
-// which the UI framework fills; until then it only logs.
+// which the UI framework fills (InstallUi); until it is installed it only logs.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -60,6 +60,9 @@ class NetScreens {
   static NetScreens& Get();
   // Null puts the logging default back.
   static void Install(NetScreens* screens);
+  // Installs the screens of the UI framework; a session does so when nothing else was installed.
+  static void InstallUi();
+  static bool Installed();
 };
 
 // What to do when the player confirms a retry of the connection.

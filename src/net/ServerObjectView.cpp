@@ -35,6 +35,7 @@ Signal<PushDefault&>& ServerObjectView::RegisterPushes() {
 void ServerObjectView::initView() {
   NetContexts::InstallDefaults();
   SessionPushes::BindCore();
+  if (!NetScreens::Installed()) NetScreens::InstallUi();
   WebSocketFakeRoom::Identity() = GameIdentity{account.accountId, account.serverId};
   DoStartNetwork([this](bool ok) { AfterConnectAndReg(ok); });
   Current() = Ref<ServerObjectView>(this);

@@ -12,6 +12,7 @@
 #include "ui/MsgToast.h"
 #include "ui/Screens.h"
 #include "ui/StaticModel.h"
+#include "ui/UIAdapter.h"
 #include "ui/UILoading.h"
 #include "ui/UiHooks.h"
 
@@ -379,12 +380,8 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::Start() {
-  if (UiRoot* root = UiRoot::For(node())) {
-    // A screen narrower than 16:9 shows more height, so that the full design width stays visible.
-    float w = float(root->pixelWidth()), h = float(root->pixelHeight());
-    bool narrow = w > 0 && h / w > UiRoot::kDesignHeight / UiRoot::kDesignWidth;
-    root->SetDesignHeight(narrow ? std::nearbyint(UiRoot::kDesignWidth / w * h) : UiRoot::kDesignHeight);
-  }
+  if (UiRoot* root = UiRoot::For(node()))
+    root->SetDesignHeight(UIAdapterUtil::DesignHeightFor(root->pixelWidth(), root->pixelHeight()));
   InitUIList();
   StartRoutine(MakeHearBeat());
 }

@@ -6,7 +6,9 @@
 #include "ui/MessageController.h"
 #include "ui/MessageItem.h"
 #include "ui/MsgToast.h"
+#include "ui/RemoteTexture.h"
 #include "ui/StaticModel.h"
+#include "ui/UIAdapter.h"
 #include "ui/UIManager.h"
 #include "ui/UiNetScreens.h"
 
@@ -21,6 +23,8 @@ void Register() {
   Templates::RegisterComponent<StaticModelView>("StaticModelView");
   Templates::RegisterComponent<MainPageNavigator>("MainPageNavigator");
   Templates::RegisterComponent<FightingPowerTextView>("FightingPowerTextView");
+  Templates::RegisterComponent<RemoteTexture>("RemoteTexture");
+  Templates::RegisterComponent<HideBorder>("HideBorder");
   UiNetScreens::Plug();
 }
 

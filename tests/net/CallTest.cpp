@@ -1,6 +1,7 @@
 #include "NetFixture.h"
 #include "api/PushDefault.h"
 #include "api/ReqPack.h"
+#include "core/Global.h"
 #include "engine/host/Crypto.h"
 #include "net/codec/Message.h"
 #include "net/codec/ReceiveMsg.h"
@@ -162,4 +163,17 @@ TEST_F(NetFixture, OneRetryOffersTheOtherTimedOutCallsAfterIt) {
   ASSERT_TRUE(RunUntil([&] { return RequestCount() == 4; }));
   EXPECT_EQ(server.Requests()[3].msgId, first[1].msgId);
   EXPECT_TRUE(ServerListenerView::S().timeoutMsgList.empty());
+}
+
+TEST_F(NetFixture, ACallFromBeforeTheCurrentLoginIsNotOfferedAgain) {
+  Connect();
+  server.SetHandler([](const GameRequest&) { return std::vector<std::vector<uint8_t>>{}; });
+  auto node = Node::Create("Bag");
+  auto& screen = node->AddComponent<TestScreen>();
+  ReqPack().Sold({&screen, &TestScreen::OnSold}, 1, 1);
+  Global::loginStartMsgId = RemoteHandler::MaxSendMsg + 1;  // a login happened since
+  Advance(16);
+  EXPECT_TRUE(screens.dialogs.empty());
+  EXPECT_TRUE(screens.Saw("unmask2"));
+  Global::loginStartMsgId = 0;
 }

@@ -155,3 +155,21 @@ TEST(ManagedException, MessagesByCodeWithOverrides) {
   EXPECT_EQ(ManagedException::get(10007), "金币不够");
   EXPECT_EQ(ManagedException::get(555), "新的");
 }
+
+TEST_F(NetFixture, TheUiScreensAreQuietWithoutAScreenStack) {
+  NetScreens::InstallUi();
+  auto& ui = NetScreens::Get();
+  ui.Mask(0);
+  ui.ShowLoading(0);
+  ui.CloseLoading(0);
+  ui.Toast("提示");
+  NetDialog one;
+  one.text = "连接服务器失败，请检查网络";
+  ui.Dialog(one);
+  NetDialog two = one;
+  two.cancelLabel = "取消";
+  ui.Dialog(two);
+  ui.Open("ChargeVip");
+  Advance(0.5);
+  NetScreens::Install(&screens);
+}

@@ -37,7 +37,13 @@ void World::Reset() {
 }
 
 World::World() : impl_(std::make_unique<Impl>()) { impl_->wallBaseMs = SystemWallMs(); }
-World::~World() = default;
+World::~World() {
+  // Frames of routines still waiting are freed with the world (their locals' destructors run).
+  for (auto& s : impl_->routines) {
+    s->done = true;
+    if (auto h = std::exchange(s->handle, {})) h.destroy();
+  }
+}
 
 int World::AddHook(Phase phase, std::function<void()> hook, std::string name) {
   int id = impl_->nextHookId++;
