@@ -2,11 +2,14 @@
 
 #include <memory>
 
+#include "config/XmlSysConfig.h"
+#include "core/DataLookups.h"
 #include "core/EventController.h"
 #include "core/UserInstance.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Controls.h"
 #include "model/DollHouseRecords.h"
+#include "model/GuideRecords.h"
 #include "model/ItemRecords.h"
 #include "model/SocialRecords.h"
 
@@ -29,12 +32,13 @@ void GoToBuyDiamond() {
 void GoToDollHouse(std::vector<Ptr<DollHouse>> list, std::vector<Ptr<PlayerRoleGarment>> playerRoleGarment,
                    Ptr<PlayerFriendInfo> friend_, bool isMyself) {
   auto user = UserInstance::UserData();
-  if (openers.openLevel) {
-    const auto level = openers.openLevel("dollhouse");
-    if (level && (!user || user->level < *level)) {
+  for (const auto& row : XmlSysConfig::OpenLevelDefineList()) {
+    if (!row || row->ico != "dollhouse") continue;
+    if (!user || user->level < row->level) {
       if (openers.toast) openers.toast("未达到开放等级");
       return;
     }
+    break;
   }
   if (list.empty() || !list.front()) return;
   DollHouseVisit visit;
@@ -52,7 +56,8 @@ void AddOnPressEvent(const Award& award, Node* evObj) {
   if (!evObj) return;
   constexpr int32_t kFragmentItemType = 4;
   std::string tipsId = openers.awardToImage ? openers.awardToImage(award) : std::to_string(award.itemId);
-  if (openers.itemType && openers.itemType(award.itemId) == kFragmentItemType) tipsId = std::to_string(award.itemId);
+  if (auto item = Global::GetItemBaseById(award.itemId); item && item->itemType == kFragmentItemType)
+    tipsId = std::to_string(award.itemId);
   const char* kind = award.type == Award::TYPE_ROLE ? ",0" : award.type == Award::TYPE_PET ? ",2" : ",1";
   Button& listener = evObj->GetOrAddComponent<Button>();
   const std::string parameter = tipsId + kind;

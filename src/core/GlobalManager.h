@@ -43,12 +43,8 @@ struct Openers {
   std::function<void(const std::string& parameter)> showTips;
   // The picture or tips id of an award, from the stage campaigns' rule.
   std::function<std::string(const Award& award)> awardToImage;
-  // The item type of an item id in the item table, when the table has the item.
-  std::function<std::optional<int32_t>(int32_t itemId)> itemType;
   // The shared dialog with its built-in prompt that a function is not available yet.
   std::function<void()> showNotAvailable;
-  // The level from which the feature with this icon key opens, when the open-level table lists it.
-  std::function<std::optional<int32_t>(const std::string& ico)> openLevel;
   // The loading screen across scenes, then the house's home screen.
   std::function<void(const std::string& scene, float subMid, DollHouseVisit visit)> enterDollHouse;
 };

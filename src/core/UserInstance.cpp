@@ -4,6 +4,7 @@
 
 #include "api/ReqRoleGarment.h"
 #include "api/ReqVymChat.h"
+#include "config/XmlSysConfig.h"
 #include "core/DataHelper.h"
 #include "core/DateTime.h"
 #include "core/Formats.h"
@@ -184,7 +185,9 @@ void UserInstance::UpdateTenLuckyDrawRedPoint() {
 }
 
 int32_t UserInstance::ArenaEntryLevel() const {
-  return hooks.arenaEntryLevel ? hooks.arenaEntryLevel() : kDefaultArenaEntryLevel;
+  for (const auto& row : XmlSysConfig::ChallengeDefineList())
+    if (row && row->gateId == 0) return row->enterLimit;
+  return kDefaultArenaEntryLevel;
 }
 
 void UserInstance::UpdateArenaRedPoint() {

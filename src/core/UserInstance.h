@@ -47,7 +47,6 @@ struct SessionHooks {
   std::function<void(int32_t oldValue, int32_t change)> showFightingChange;
   std::function<bool()> battleShown;
   std::function<Ptr<PlayerDefaultRole>()> editedLineUp;
-  std::function<int32_t()> arenaEntryLevel;  // 10 when empty
   std::function<void(const std::vector<Ptr<SuperPlayerInfo>>&)> shieldPlayers;
 };
 

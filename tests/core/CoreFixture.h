@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "api/AbsRequest.h"
+#include "config/DbUtil.h"
+#include "config/XmlSysConfig.h"
 #include "core/AudioPlay.h"
 #include "core/DataHelper.h"
 #include "core/DeviceSettings.h"
@@ -53,6 +55,8 @@ class CoreTest : public ::testing::Test {
     Time::SetWallMs(kSundayNoonUtcMs);
     UserInstance::Reset();
     UserInstance::hooks = {};
+    DbUtil::ClearStore();
+    XmlSysConfig::Reset();
     Global::ForgetKeptSettings();
     Global::gameWorldConfig = nullptr;
     AudioClips::isFirstEnter = true;

@@ -1,5 +1,8 @@
+#include "config/DbUtil.h"
+#include "config/XmlSysConfig.h"
 #include "core/CoreFixture.h"
 #include "core/DataHelper.h"
+#include "core/DataLookups.h"
 #include "core/EventController.h"
 #include "core/Formats.h"
 #include "core/GlobalManager.h"
@@ -9,11 +12,14 @@
 #include "engine/widgets/Controls.h"
 #include "model/ActivityRecords.h"
 #include "model/DollHouseRecords.h"
+#include "model/GuideRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/PvpRecords.h"
+#include "model/ShopRecords.h"
 #include "model/SocialRecords.h"
+#include "model/StageRecords.h"
 
 namespace {
 
@@ -49,6 +55,21 @@ Ptr<Player> PlayerRecord(int64_t id, const char* name, int level) {
   p->gold = 500;
   p->serverTime = kSundayNoonUtcMs + 60000;
   return p;
+}
+
+template <class T>
+void PutTable(const std::vector<Ptr<T>>& rows) {
+  auto file = MakePtr<ConfigFile<T>>();
+  file->version = "1";
+  file->list = rows;
+  DbUtil::xmlBytes.Set(std::string(T::kRecordName) + ".xml", DbUtil::EncodeConfig(Ptr<ConfigFile<T>>(file)));
+}
+
+template <class T, class F>
+Ptr<T> Row(F fill) {
+  auto r = MakePtr<T>();
+  fill(*r);
+  return r;
 }
 
 class Listener : public Component {
@@ -290,9 +311,14 @@ TEST_F(Session, EnteringADollHouse) {
   std::string scene;
   GlobalManager::DollHouseVisit visit;
   GlobalManager::openers.toast = [&](const std::string& t) { toasts.push_back(t); };
-  GlobalManager::openers.openLevel = [](const std::string& ico) -> std::optional<int32_t> {
-    return ico == "dollhouse" ? std::optional<int32_t>(40) : std::nullopt;
-  };
+  PutTable<OpenLevelDefine>({Row<OpenLevelDefine>([](OpenLevelDefine& r) {
+                               r.ico = "pet";
+                               r.level = 90;
+                             }),
+                             Row<OpenLevelDefine>([](OpenLevelDefine& r) {
+                               r.ico = "dollhouse";
+                               r.level = 40;
+                             })});
   GlobalManager::openers.enterDollHouse = [&](const std::string& s, float, GlobalManager::DollHouseVisit v) {
     scene = s;
     visit = std::move(v);
@@ -350,9 +376,10 @@ TEST_F(Session, AwardIconsOpenTheTips) {
   std::vector<std::string> tips;
   GlobalManager::openers.showTips = [&](const std::string& p) { tips.push_back(p); };
   GlobalManager::openers.awardToImage = [](const Award& a) { return std::to_string(a.itemId * 10); };
-  GlobalManager::openers.itemType = [](int32_t id) -> std::optional<int32_t> {
-    return id == 6991 ? std::optional<int32_t>(4) : std::nullopt;
-  };
+  PutTable<ItemBase>({Row<ItemBase>([](ItemBase& r) {
+    r.id = 6991;
+    r.itemType = 4;
+  })});
   Ref<Node> icon = Node::Create("icon");
   DataHelper::BindOnClickItem(MakeAward(Award::TYPE_GOLD, 0, 100), icon.get());
   DataHelper::BindOnClickItem(MakeAward(Award::TYPE_ITEM, 3001, 1), icon.get());
@@ -378,4 +405,46 @@ TEST_F(Session, AwardIconsOpenTheTips) {
     EXPECT_EQ(tips, std::vector<std::string>{c.parameter});
   }
   GlobalManager::openers = {};
+}
+
+TEST_F(Session, TableLookups) {
+  EXPECT_EQ(GameTool::GetFurnitureFace(501, 3), 0);  // unknown item
+  PutTable<ItemBase>({Row<ItemBase>([](ItemBase& r) {
+    r.id = 501;
+    r.name = "小圆桌";
+    r.quality = 2;
+  })});
+  EXPECT_EQ(GameTool::GetFurnitureFace(501, 3), 0);  // the keys are missing from the function mall
+  auto price = [](const char* key, int32_t value) {
+    return Row<FuncMall>([&](FuncMall& r) {
+      r.name = key;
+      r.price = value;
+    });
+  };
+  PutTable<FuncMall>({price("RARE_START_FACE-2", 50), price("RARE_INCREASE_FACE-2", 7)});
+  EXPECT_EQ(GameTool::GetFurnitureFace(501, 3), 71);
+  EXPECT_EQ(GameTool::GetFuncMallDataByKey("nothing"), 0);
+  EXPECT_EQ(GameTool::GetNameByItemId(501), "小圆桌");
+  EXPECT_EQ(GameTool::GetNameByItemId(502), "");
+  EXPECT_FALSE(Global::GetItemBaseById(502));
+  PutTable<HouseItem>({Row<HouseItem>([](HouseItem& r) {
+    r.id = 9001;
+    r.typeDesc = "娃娃";
+  })});
+  EXPECT_TRUE(GameTool::isDoll(9001));
+  EXPECT_FALSE(GameTool::isDoll(9002));
+
+  EnterAs(1, "a");
+  UserInstance::UserData()->level = 15;
+  PutTable<ChallengeDefine>({Row<ChallengeDefine>([](ChallengeDefine& r) {
+                               r.gateId = 3;
+                               r.enterLimit = 5;
+                             }),
+                             Row<ChallengeDefine>([](ChallengeDefine& r) { r.enterLimit = 20; })});
+  auto& s = UserInstance::instance();
+  s.redPoint.hasBattleArenaCan = false;
+  GlobalManager::eventController().OnUpgrade(PlayerRecord(1, "a", 15));
+  EXPECT_FALSE(s.redPoint.hasBattleArenaCan);  // the arena opens at 20 by the table
+  GlobalManager::eventController().OnUpgrade(PlayerRecord(1, "a", 20));
+  EXPECT_TRUE(s.redPoint.hasBattleArenaCan);
 }
