@@ -1,9 +1,11 @@
 #include "app/App.h"
 
 #include "app/DriveHooks.h"
+#include "core/Global.h"
 #include "core/PersistInstance.h"
 #include "core/RegisterCore.h"
 #include "core/ScreenFit.h"
+#include "engine/assets/Assets.h"
 #include "engine/host/Device.h"
 #include "engine/host/HostLoop.h"
 #include "engine/host/Input.h"
@@ -12,12 +14,14 @@
 #include "engine/host/Window.h"
 #include "engine/render/3d/Camera.h"
 #include "engine/render/3d/Templates3D.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Elements.h"
 #include "engine/widgets/UiRoot.h"
 #include "model/AllRecords.h"
+#include "ui/Screens.h"
+#include "ui/UiFrame.h"
 
 namespace {
 App* g_current = nullptr;
@@ -40,6 +44,7 @@ App* App::Current() { return g_current; }
 
 bool App::Boot(const AppOptions& options, std::string* error) {
   options_ = options;
+  if (!options_.accountServer.empty()) Global::SetAccountServer(options_.accountServer);
   if (!options_.dataFolder.empty()) Paths::SetDataFolder(options_.dataFolder);
   Settings::Reload();
   RegisterAllRecords();
@@ -60,6 +65,9 @@ bool App::Boot(const AppOptions& options, std::string* error) {
   WidgetElements::Register();
   Templates3D::Register();
   RegisterCore();
+  UiFrame::Register();
+  DriveHooks::Get().topScreen = [] { return Screens::Current(); };
+  for (const std::string& name : Screens::Names()) DriveHooks::Get().openers[name] = [name] { Screens::Open(name); };
   Templates::AddFolder(Paths::Join(Paths::BuiltinFolder(), "builtin"));
   PersistInstance::Instance();
   Ref<Node> node = Node::Create("UI");
@@ -97,6 +105,7 @@ void App::Shutdown() {
   GameTool::applyFrameRate = nullptr;
   Settings::Save();
   World::Reset();
+  Assets::Reset();
   ui_ = nullptr;
   uiNode_ = nullptr;
   window_.reset();

@@ -12,7 +12,7 @@ class Node;
 
 struct AppOptions {
   std::string dataFolder;     // the device's data (settings, caches); empty keeps the default
-  std::string accountServer;  // the account server's base address, ending in "app/v2/"
+  std::string accountServer;  // the account server's origin ("http://host:port"); empty keeps the settings' one
   int width = 960, height = 540;
   bool fullscreen = false;
   bool window = true;  // false: no window; input comes from input() and pictures from screenshots

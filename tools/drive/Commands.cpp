@@ -12,6 +12,7 @@
 #include "engine/host/Settings.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Controls.h"
 #include "engine/widgets/UiRoot.h"
 #include "model/ActivityRecords.h"
 #include "model/GuideRecords.h"
@@ -124,12 +125,12 @@ bool Drive::Line(const std::string& line, std::string& why) {
     auto& top = DriveHooks::Get().topScreen;
     if (!top) return why = "screen needs the screen stack (DriveHooks::topScreen is not set)", false;
     if (WaitUntil([&] { return top() == arg(1); }, kPatience)) return true;
-    return why = "the top screen is " + top(), false;
+    return why = "the top screen is " + (top().empty() ? std::string("none") : top()), false;
   }
   if (cmd == "open") {
     auto& openers = DriveHooks::Get().openers;
     auto it = openers.find(arg(1));
-    if (it == openers.end()) return why = "no opener for " + arg(1), false;
+    if (it == openers.end()) return why = "no screen " + arg(1) + " is registered to open", false;
     it->second();
     Step();
     return true;
@@ -275,12 +276,12 @@ bool Drive::Monkey(uint64_t seed, int actions, std::string& why) {
     if (top) screens.insert(top());
     std::vector<Vec2> points;
     UiRoot& ui = app_.ui();
-    for (const auto& e : ui.Report()) {
-      if (e.kind != "button" && e.kind != "toggle" && e.kind != "tab") continue;
-      Node* n = app_.uiNode().Find(e.path.substr(e.path.find('/') == std::string::npos ? 0 : e.path.find('/') + 1));
+    ui.Prepare();
+    app_.uiNode().Walk([&](Node& n) {
       Vec2 p;
-      if (n && ui.TapPoint(*n, p)) points.push_back(p);
-    }
+      if (n.activeInHierarchy() && (n.GetComponent<Button>() || n.GetComponent<Toggle>()) && ui.TapPoint(n, p))
+        points.push_back(p);
+    });
     int roll = static_cast<int>(random() % 10);
     if (points.empty() || roll == 0) {
       input.Back();

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "drive/Journey.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Fault.h"
 #include "engine/base/Sort.h"
 #include "engine/host/HostLoop.h"
@@ -54,6 +55,7 @@ Drive::Drive(DriveOptions options) : options_(std::move(options)) {
   so.keys = SandboxKeys::Load(options_.keysFile);
   so.clock = [] { return Time::WallMs() / 1000; };
   sandbox_ = std::make_unique<Sandbox>(so);
+  Assets::SetMissHook([this](const std::string& key) { missedAssets_.push_back(key); });
   Faults::SetSink([this](std::string_view place, std::string_view what) {
     faults_.push_back(std::string(place) + ": " + std::string(what));
   });
@@ -62,6 +64,7 @@ Drive::Drive(DriveOptions options) : options_(std::move(options)) {
 
 Drive::~Drive() {
   Faults::SetSink(nullptr);
+  Assets::SetMissHook(nullptr);
   if (app_.running()) app_.Shutdown();
   gl_.reset();
   sandbox_.reset();
@@ -76,7 +79,7 @@ std::ostream& Drive::out() { return options_.out ? *options_.out : std::cout; }
 void Drive::Boot() {
   AppOptions ao;
   ao.dataFolder = options_.dataFolder;
-  ao.accountServer = sandbox_->AccountUrl();
+  ao.accountServer = sandbox_->Origin();
   ao.width = options_.width;
   ao.height = options_.height;
   ao.window = false;
@@ -183,6 +186,16 @@ bool Drive::AfterLine(std::string& why) {
     lackingSeen_ = lacking.size();
     return false;
   }
+  for (const auto& key : missedAssets_) {
+    if (allowedMissing_.count(key)) {
+      missed_.insert(key);
+      continue;
+    }
+    why = "missing asset " + key;
+    missedAssets_.clear();
+    return false;
+  }
+  missedAssets_.clear();
   for (const auto& e : app_.ui().Report()) {
     if (e.missing.empty()) continue;
     if (allowedMissing_.count(e.missing)) {
@@ -243,7 +256,7 @@ std::string Drive::Stats() {
 void Drive::Fail(int lineNo, const std::string& line, const std::string& why) {
   out() << "drive: line " << lineNo << " did not hold: " << line << "\n  " << why << "\n  visible texts:";
   for (const auto& e : app_.ui().Report())
-    if (!e.text.empty()) out() << " \"" << e.text << "\"";
+    if (!e.text.empty() && e.kind == "label") out() << " \"" << e.text << "\"";
   out() << "\n  last calls:\n";
   const auto& log = sandbox_->calls().Log();
   for (size_t i = log.size() > 8 ? log.size() - 8 : 0; i < log.size(); ++i)

@@ -80,6 +80,7 @@ class Drive {
   size_t sentCursor_ = 0;
   size_t lackingSeen_ = 0;
   std::vector<std::string> faults_;
+  std::vector<std::string> missedAssets_;
   std::set<std::string> allowedMissing_, missed_;
   std::vector<double> cpuMs_;
 };

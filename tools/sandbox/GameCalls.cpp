@@ -213,7 +213,6 @@ std::vector<uint8_t> GameCalls::Answer(SandboxCall& call, int32_t msgId, const s
       lacking_.push_back(function);
       entry.outcome = "lacking";
       log_.push_back(entry);
-      log_.back().outcome = "lacking";
       Message h, v;
       h.version = v.version = call.version;
       Packet::BeginReply(h, msgId, false, function);

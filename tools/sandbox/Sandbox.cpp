@@ -197,6 +197,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 constexpr std::string_view kAccountPrefix = "/app/v2/";
 constexpr std::string_view kContentPrefix = "/content/";
+constexpr std::string_view kWebContentPrefix = "/webgl/v1/";  // the client's resource server folder
 constexpr std::string_view kGamePrefix = "/game/";
 
 }  // namespace
@@ -277,7 +278,8 @@ http::response<http::string_body> Sandbox::Impl::Serve(const http::request<http:
     query = target.substr(q + 1);
     target.resize(q);
   }
-  if (target.starts_with(kContentPrefix)) return ServeFile(req, std::string_view(target).substr(kContentPrefix.size()));
+  for (std::string_view prefix : {kContentPrefix, kWebContentPrefix})
+    if (target.starts_with(prefix)) return ServeFile(req, std::string_view(target).substr(prefix.size()));
   if (!target.starts_with(kAccountPrefix))
     return Text(http::status::not_found, req.version(), "not found", "text/plain");
   auto fields = AccountForms::Decode(req.method() == http::verb::post ? req.body() : query);
@@ -334,9 +336,8 @@ void Sandbox::RunFor(double seconds) {
 }
 
 int Sandbox::Port() const { return impl_->acceptor.local_endpoint().port(); }
-std::string Sandbox::AccountUrl() const {
-  return "http://127.0.0.1:" + std::to_string(Port()) + std::string(kAccountPrefix);
-}
+std::string Sandbox::Origin() const { return "http://127.0.0.1:" + std::to_string(Port()); }
+std::string Sandbox::AccountUrl() const { return Origin() + std::string(kAccountPrefix); }
 std::string Sandbox::GameAddress() const { return "127.0.0.1:" + std::to_string(Port()); }
 
 void Sandbox::SetDown(bool down) {

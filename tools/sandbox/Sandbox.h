@@ -42,6 +42,7 @@ class Sandbox {
   void RunFor(double seconds);  // serves for up to `seconds`
 
   int Port() const;
+  std::string Origin() const;       // "http://127.0.0.1:PORT", what the client's --account-server takes
   std::string AccountUrl() const;   // the base address, ending in "app/v2/"
   std::string GameAddress() const;  // "127.0.0.1:PORT"
   Accounts& accounts() { return accounts_; }

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     Sandbox sandbox(options);
     std::signal(SIGINT, Stop);
     std::signal(SIGTERM, Stop);
-    std::cout << sandbox.AccountUrl() << std::endl;
+    std::cout << sandbox.Origin() << std::endl;
     while (!stopping) sandbox.RunFor(0.2);
   } catch (const std::exception& e) {
     std::cerr << "sandbox: " << e.what() << "\n";

@@ -502,6 +502,16 @@ void ReleaseBundles(AssetOp& op) {
 
 // ---- loads
 
+std::function<void(const std::string&)>& MissHook() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
+}
+
+void Missed(const std::string& key) {
+  EngineLog::Info("加载对象不存在:" + key);
+  if (MissHook()) MissHook()(key);
+}
+
 using Files = std::map<std::string, std::string>;  // assets kept as files of their own, by key
 
 const std::string* BytesOf(const Catalog& c, const AssetEntry& a, const Files& direct) {
@@ -520,7 +530,7 @@ void Deliver(const std::shared_ptr<AssetOp>& op, const std::vector<Found>& found
   if (op->done) return;
   if (failed) {
     ReleaseBundles(*op);
-    EngineLog::Info("加载对象不存在:" + op->key);
+    Missed(op->key);
     return Finish(op, "a bundle of " + op->key + " could not be loaded");
   }
   for (auto& [c, a] : found) {
@@ -572,7 +582,7 @@ AssetHandle StartLoad(const std::string& key, const std::string& type, bool sing
     bool missing = false;
     auto bundles = BundlesFor(found, &missing);
     if (found.empty() || missing) {
-      EngineLog::Info("加载对象不存在:" + key);
+      Missed(key);
       return Finish(op, "no asset under " + key);
     }
     for (auto* b : bundles) {
@@ -851,6 +861,8 @@ std::shared_ptr<void> MakeObject(const std::string& type, const std::string& byt
   if (loader != S().types.end()) Guarded("asset loader", [&] { object = loader->second(bytes); });
   return object;
 }
+
+void SetMissHook(std::function<void(const std::string& key)> hook) { MissHook() = std::move(hook); }
 
 int InFlight() { return static_cast<int>(S().running.size()); }
 

@@ -98,6 +98,9 @@ void RegisterType(const std::string& type, std::function<std::shared_ptr<void>(c
 // The object that the registered loader of `type` makes of `bytes`; null without a loader.
 std::shared_ptr<void> MakeObject(const std::string& type, const std::string& bytes);
 
+// Called with the key of every load that no catalog can serve (the scripted player fails on an unexpected one).
+// Kept across Reset.
+void SetMissHook(std::function<void(const std::string& key)> hook);
 // Operations not yet done (the scripted player waits for 0) and bundles held in memory.
 int InFlight();
 int LoadedBundles();

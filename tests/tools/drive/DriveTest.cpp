@@ -6,8 +6,11 @@
 
 #include "app/DriveHooks.h"
 #include "drive/Drive.h"
+#include "engine/assets/Assets.h"
+#include "engine/host/Settings.h"
 #include "engine/host/WebSocket.h"
 #include "engine/render/PaintedTheme.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Elements.h"
@@ -35,12 +38,18 @@ const char* kBroken = R"(<frame name="Broken" anchor="stretch">
   <label name="long" size="80 30" overflow="clamp" text="收集了一整夜星光的水晶" font-size="20"/>
   <sprite name="ghost" sprite="no_such_sprite" size="40 40" pos="0 -100"/>
 </frame>)";
+const char* kCalm = R"(<frame name="Calm" anchor="stretch">
+  <label name="count" text="零" size="200 40" pos="0 200" font-size="24"/>
+  <button name="one" style="gold" text="一" size="160 56" pos="-200 0"/>
+  <button name="two" style="rose" text="二" size="160 56" pos="200 0"/>
+</frame>)";
 const char* kStyles = R"(<styles>
   <style name="gold" for="button" sprite="btn_gold" text-color="#FFFFFF" outline="2 #A0641E"/>
   <style name="rose" for="button" sprite="btn_rose" text-color="#FFFFFF" outline="2 #A8446A"/>
 </styles>)";
 
 Ptr<WebSocket> g_socket;
+std::string g_function = "G:TestHandler.lacking";
 
 // Opens a signed game socket as the client would, and sends one request once it is open.
 void AskTheServer(Drive& drive, const std::string& function) {
@@ -68,6 +77,7 @@ class DriveTest : public ::testing::Test {
   }
   void TearDown() override {
     g_socket.reset();
+    g_function = "G:TestHandler.lacking";
     drive.reset();
     DriveHooks::Get() = {};
   }
@@ -89,8 +99,17 @@ class DriveTest : public ::testing::Test {
       Node* title = n->FindDeep("title");
       buy->GetComponent<Button>()->OnClick({[title] { title->GetComponent<Label>()->SetText("已购买"); }});
       n->FindDeep("boom")->GetComponent<Button>()->OnClick({[] { throw std::runtime_error("the button broke"); }});
-      n->FindDeep("ask")->GetComponent<Button>()->OnClick({[this] { AskTheServer(*drive, "G:TestHandler.lacking"); }});
+      n->FindDeep("ask")->GetComponent<Button>()->OnClick({[this] { AskTheServer(*drive, g_function); }});
     };
+    openers["Calm"] = [&app] {
+      std::string error;
+      Ref<Node> n = Templates::InstantiateText(kCalm, "calm.xml", &app.uiNode(), &error);
+      ASSERT_TRUE(n) << error;
+      Node* count = n->FindDeep("count");
+      n->FindDeep("one")->GetComponent<Button>()->OnClick({[count] { count->GetComponent<Label>()->SetText("一"); }});
+      n->FindDeep("two")->GetComponent<Button>()->OnClick({[count] { count->GetComponent<Label>()->SetText("二"); }});
+    };
+    openers["Loader"] = [] { Assets::Load("Res/no-such-picture.png"); };
     openers["Broken"] = [&app] {
       std::string error;
       ASSERT_TRUE(Templates::InstantiateText(kBroken, "broken.xml", &app.uiNode(), &error)) << error;
@@ -135,7 +154,9 @@ TEST_F(DriveTest, FailsWhereItShould) {
       {"a fault", "open TestScreen\ntap \"出错\"\n", "the button broke"},
       {"a missing sprite", "open Broken\n", "missing sprite no_such_sprite"},
       {"an overflowing label at a shot", "expect-missing no_such_sprite\nopen Broken\nshot broken.png\n", "overflows"},
+      {"a missing asset", "open Loader\nwait 0.2\n", "missing asset Res/no-such-picture.png"},
       {"a call the sandbox lacks", "open TestScreen\ntap \"问服务器\"\nwait 0.5\n", "lacks G:TestHandler.lacking"},
+      {"no such screen to open", "open NoSuchController\n", "no screen NoSuchController is registered"},
       {"a hook that is not there yet", "enter\n", "DriveHooks::enter"},
       {"an expected miss that did not happen", "expect-missing nothing_at_all\n", "was expected to be missing"},
   };
@@ -156,6 +177,7 @@ TEST_F(DriveTest, ScriptsTheServerAndChecksWhatWasSent) {
             0)
       << log.str();
   EXPECT_EQ(drive->sandbox().accounts().Find("starter1")->player->gold, 4321);
+  EXPECT_EQ(Play("expect-missing Res/no-such-picture.png\nopen Loader\nwait 0.2\n"), 0) << log.str();
   EXPECT_EQ(Play("server push pushNoSuchThing [1]\n"), 1);
   EXPECT_NE(log.str().find("no push is named"), std::string::npos);
 }
@@ -173,4 +195,24 @@ TEST_F(DriveTest, TheSameJourneyGivesTheSameFrames) {
   std::string second = pixels("same-2.png");
   EXPECT_FALSE(first.empty());
   EXPECT_EQ(first, second);
+}
+
+TEST_F(DriveTest, TheMonkeyTapsWhatIsReachableAndStopsAtAFault) {
+  EXPECT_EQ(Play("open Calm\nmonkey 7 12\nnot-see \"零\"\n"), 0) << log.str();
+  EXPECT_NE(log.str().find("monkey visited:"), std::string::npos);
+  TearDown();
+  SetUp();
+  EXPECT_EQ(Play("open TestScreen\nmonkey 3 40\n"), 1) << log.str();  // sooner or later it taps 出错
+  EXPECT_NE(log.str().find("the button broke"), std::string::npos) << log.str();
+}
+
+TEST_F(DriveTest, SentClockSettingAndRestart) {
+  g_function = "G:PlayerHandler.heartBeat";
+  EXPECT_EQ(Play("open TestScreen\ntap \"问服务器\"\nsent G:PlayerHandler.heartBeat []\n"), 0) << log.str();
+  EXPECT_EQ(Play("sent G:PlayerHandler.heartBeat []\n"), 1);  // each call is matched once
+  EXPECT_EQ(Play("clock 2027-01-02 03:04:05\nsetting music 0\nsetting name \"小铃\"\n"), 0) << log.str();
+  EXPECT_NEAR(static_cast<double>(Time::WallMs()), 1798859045000.0, 100.0);
+  EXPECT_EQ(Play("open TestScreen\nrestart\nnot-see \"测试页\"\n"), 0) << log.str();
+  EXPECT_EQ(Settings::GetInt("music", 1), 0);
+  EXPECT_EQ(Settings::GetString("name"), "小铃");
 }
