@@ -132,10 +132,23 @@ std::string Join(const std::vector<std::string>& parts, std::string_view sep) {
   return out;
 }
 
-std::optional<int64_t> ParseInt64(std::string_view s) {
+namespace {
+// Trims, and drops one leading '+' (which from_chars refuses) unless a sign follows it.
+std::optional<std::string_view> NumberText(std::string_view s) {
   s = TrimAscii(s);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (!s.empty() && s.front() == '+') {
+    s.remove_prefix(1);
+    if (!s.empty() && (s.front() == '-' || s.front() == '+')) return std::nullopt;
+  }
   if (s.empty()) return std::nullopt;
+  return s;
+}
+}  // namespace
+
+std::optional<int64_t> ParseInt64(std::string_view text) {
+  auto t = NumberText(text);
+  if (!t) return std::nullopt;
+  std::string_view s = *t;
   int64_t v = 0;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
@@ -148,20 +161,20 @@ std::optional<int32_t> ParseInt(std::string_view s) {
   return static_cast<int32_t>(*v);
 }
 
-std::optional<double> ParseDouble(std::string_view s) {
-  s = TrimAscii(s);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return std::nullopt;
+std::optional<double> ParseDouble(std::string_view text) {
+  auto t = NumberText(text);
+  if (!t) return std::nullopt;
+  std::string_view s = *t;
   double v = 0;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 
-std::optional<float> ParseFloat(std::string_view s) {
-  s = TrimAscii(s);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return std::nullopt;
+std::optional<float> ParseFloat(std::string_view text) {
+  auto t = NumberText(text);
+  if (!t) return std::nullopt;
+  std::string_view s = *t;
   float v = 0;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;

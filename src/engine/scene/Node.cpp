@@ -291,6 +291,8 @@ Ref<Node> Node::Instantiate(const Node& original, Node* parent, bool worldPositi
     Mat4 parentInv = parent ? parent->worldToLocal() : Mat4{};
     n->localPosition_ = parentInv.MultiplyPoint(original.position());
     n->localRotation_ = parent ? parent->rotation().Inverse() * original.rotation() : original.rotation();
+    Vec3 s = original.lossyScale(), ps = parent ? parent->lossyScale() : Vec3::One();
+    n->localScale_ = {ps.x ? s.x / ps.x : s.x, ps.y ? s.y / ps.y : s.y, ps.z ? s.z / ps.z : s.z};
   }
   return Adopt(std::move(n), parent);
 }

@@ -25,7 +25,9 @@ TEST(Text, StrictNumbers) {
   EXPECT_EQ(Text::ParseInt("42"), 42);
   EXPECT_EQ(Text::ParseInt(" -7 "), -7);
   EXPECT_EQ(Text::ParseInt("+3"), 3);
-  for (const char* bad : {"", " ", "4x", "1.0", "2147483648", "--1", "0x10"}) EXPECT_FALSE(Text::ParseInt(bad)) << bad;
+  for (const char* bad : {"", " ", "4x", "1.0", "2147483648", "--1", "0x10", "+-1", "++1", "+"})
+    EXPECT_FALSE(Text::ParseInt(bad)) << bad;
+  for (const char* bad : {"+-1.5", "++2", "+", "inf", "1e39"}) EXPECT_FALSE(Text::ParseFloat(bad)) << bad;
   EXPECT_EQ(Text::ParseInt64("9007199254740993"), 9007199254740993LL);
   EXPECT_EQ(Text::ParseDouble("1.5"), 1.5);
   EXPECT_FALSE(Text::ParseDouble("nan"));

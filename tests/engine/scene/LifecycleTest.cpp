@@ -180,6 +180,24 @@ TEST_F(LifecycleTest, ReparentKeepsWorldPose) {
   EXPECT_THROW(p->SetParent(c.get()), std::logic_error);
 }
 
+TEST_F(LifecycleTest, CloneInWorldSpaceKeepsPositionRotationAndScale) {
+  auto p = Node::Create("p");
+  p->SetLocalPosition({10, 0, 0});
+  p->SetLocalEulerAngles({0, 90, 0});
+  p->SetLocalScale({4, 4, 4});
+  auto o = Node::Create("o");
+  o->SetLocalPosition({1, 2, 3});
+  o->SetLocalEulerAngles({0, 30, 0});
+  o->SetLocalScale({2, 2, 2});
+  Ref<Node> c = Node::Instantiate(*o, p.get(), true);
+  for (auto [got, want] : {std::pair{c->position(), o->position()}, std::pair{c->lossyScale(), o->lossyScale()}}) {
+    EXPECT_NEAR(got.x, want.x, 1e-4);
+    EXPECT_NEAR(got.y, want.y, 1e-4);
+    EXPECT_NEAR(got.z, want.z, 1e-4);
+  }
+  EXPECT_NEAR(c->eulerAngles().y, 30, 1e-3);
+}
+
 TEST_F(LifecycleTest, FindByPathNameAndTag) {
   auto r = Node::Create("Root");
   auto a = Node::Create("a", r.get());
