@@ -12,6 +12,7 @@
 #include "model/ItemRecords.h"
 #include "model/LeagueRecords.h"
 #include "model/PlayerRecords.h"
+#include "model/SkillRecords.h"
 #include "net/codec/FieldWalker.h"
 #include "sandbox/handlers/StartCalls.h"
 
@@ -293,4 +294,22 @@ TEST(SandboxGame, AHandlersChangesRideOnItsReplyAsPushes) {
   auto tooMany = c.Call(ReqPack::kSold, {101, 1});
   EXPECT_EQ(tooMany->FailureCode(), SandboxCode::kTooFew);
   EXPECT_TRUE(tooMany->pushes.empty());
+}
+
+TEST(SandboxGame, RecordsGoOutWholeEvenWhenTheClientNeverWritesThem) {
+  static constexpr Remote<"G:TestHandler.score", Args<>, Reply<ScoreInfo>> kScore{};
+  SandboxRig rig;
+  GameClient c(rig, IdOf(rig.Login("veteran1", kPassword)));
+  rig.sandbox.calls().On(kScore, [](SandboxCall&) {
+    auto s = MakePtr<ScoreInfo>();
+    s->name = "星光";
+    s->score = 7;
+    return s;
+  });
+  auto reply = c.Call(kScore, {});
+  ASSERT_TRUE(reply && reply->ok);
+  auto [score] = c.Results(kScore, *reply);
+  ASSERT_TRUE(score);
+  EXPECT_EQ(score->name, "星光");
+  EXPECT_EQ(score->score, 7);
 }
