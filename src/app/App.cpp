@@ -20,6 +20,8 @@
 #include "engine/widgets/Elements.h"
 #include "engine/widgets/UiRoot.h"
 #include "model/AllRecords.h"
+#include "ui/Screens.h"
+#include "ui/UiFrame.h"
 
 namespace {
 App* g_current = nullptr;
@@ -63,6 +65,9 @@ bool App::Boot(const AppOptions& options, std::string* error) {
   WidgetElements::Register();
   Templates3D::Register();
   RegisterCore();
+  UiFrame::Register();
+  DriveHooks::Get().topScreen = [] { return Screens::Current(); };
+  for (const std::string& name : Screens::Names()) DriveHooks::Get().openers[name] = [name] { Screens::Open(name); };
   Templates::AddFolder(Paths::Join(Paths::BuiltinFolder(), "builtin"));
   PersistInstance::Instance();
   Ref<Node> node = Node::Create("UI");

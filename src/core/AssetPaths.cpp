@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/GlobalManager.h"
 #include "engine/widgets/Sprite.h"
+#include "model/ItemRecords.h"
 
 namespace {
 
@@ -10,6 +12,12 @@ std::string Join(std::string_view prefix, std::string_view tail) { return std::s
 std::string JoinId(std::string_view prefix, int32_t id) { return std::string(prefix) + std::to_string(id); }
 
 constexpr int32_t kDefaultHeadBg = 1001;
+
+// Without the stage campaigns' rule an award's picture is named by its item id.
+std::string AwardImage(const Award& award) {
+  const auto& rule = GlobalManager::openers.awardToImage;
+  return rule ? rule(award) : std::to_string(award.itemId);
+}
 constexpr int32_t kLastFaceTitle = 15;
 
 }  // namespace
@@ -18,10 +26,17 @@ namespace GameTool {
 
 std::string GetBigHeadIconByItemId(int32_t itemId) { return JoinId(PREFIX_BigHeadIco, itemId); }
 std::string GetBigHeadIconByName(std::string_view name) { return Join(PREFIX_BigHeadIco, name); }
+std::string GetBigHeadIconByAwardItemId(const Award& award) { return Join(PREFIX_BigHeadIco, AwardImage(award)); }
 std::string GetBigHeadIconByAwardImage(std::string_view awardImage) { return Join(PREFIX_BigHeadIco, awardImage); }
 std::string GetHeadIconByItemId(int32_t itemId) { return JoinId(PREFIX_Head, itemId); }
 std::string GetHPHeadIconByItemId(int32_t itemId) { return JoinId(PREFIX_HP_Head, itemId); }
 std::string GetBossIconByItemId(int32_t itemId) { return JoinId(PREFIX_Boss, itemId); }
+std::string GetTextureByItemId(int32_t itemId) {
+  Award item;
+  item.type = Award::TYPE_ITEM;
+  item.itemId = itemId;
+  return Join(PREFIX_Props, AwardImage(item));
+}
 std::string GetTextureByName(std::string_view name) { return Join(PREFIX_Props, name); }
 std::string GetEquipIconByName(std::string_view name) { return Join(PREFIX_EquipIco, name); }
 std::string GetSkillIconByItemId(int32_t itemId) { return JoinId(PREFIX_SkillIco, itemId); }

@@ -29,11 +29,13 @@ inline constexpr std::string_view TEMPLATE_EXT = ".prefab";
 
 std::string GetBigHeadIconByItemId(int32_t itemId);
 std::string GetBigHeadIconByName(std::string_view name);
-// The award's picture id comes from the stage campaigns' award-to-picture rule, given as text.
+// The award's picture id comes from the stage campaigns' award-to-picture rule (GlobalManager::openers).
+std::string GetBigHeadIconByAwardItemId(const Award& award);
 std::string GetBigHeadIconByAwardImage(std::string_view awardImage);
 std::string GetHeadIconByItemId(int32_t itemId);
 std::string GetHPHeadIconByItemId(int32_t itemId);
 std::string GetBossIconByItemId(int32_t itemId);
+std::string GetTextureByItemId(int32_t itemId);
 std::string GetTextureByName(std::string_view name);
 std::string GetEquipIconByName(std::string_view name);
 std::string GetSkillIconByItemId(int32_t itemId);

@@ -4,8 +4,11 @@
 
 #include "api/ReqSevenDays.h"
 #include "core/Formats.h"
+#include "core/GlobalManager.h"
 #include "core/PersistInstance.h"
 #include "core/UserInstance.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Controls.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
@@ -131,6 +134,20 @@ bool CheckAwardCostEnough(const Award& award) {
   else
     owned = UserInstance::instance().GetCountInPack(award.itemId);
   return owned >= award.num;
+}
+
+void BindOnClickItem(const Ptr<Award>& a, Node* go) {
+  if (!go) return;
+  Button& listener = go->GetOrAddComponent<Button>();
+  const std::string parameter = (a ? std::to_string(a->itemId == 0 ? -a->type : a->itemId) : std::string("0")) + ",1";
+  if (a && listener.onClick.Empty()) {
+    Button* self = &listener;
+    listener.OnClick({self, [self] {
+                        if (GlobalManager::openers.showTips)
+                          GlobalManager::openers.showTips(std::any_cast<std::string>(self->parameter));
+                      }});
+  }
+  listener.parameter = parameter;
 }
 
 std::string GarmentModleName(int32_t roleId, int32_t suit) {

@@ -18,6 +18,7 @@ class Player;
 class PlayerExtend;
 class RoleEquip;
 class UserData;
+class Node;
 
 namespace DataHelper {
 
@@ -26,6 +27,8 @@ void InjectionPlayerExtend(Ptr<PlayerExtend> extra);
 void MergeEquip(const std::vector<Ptr<RoleEquip>>& list);
 std::vector<Ptr<Award>> MergeAward(const std::vector<Ptr<Award>>& list);
 bool CheckAwardCostEnough(const Award& award);
+// Makes an award icon open the item tips when clicked; a second binding keeps the first click action.
+void BindOnClickItem(const Ptr<Award>& a, Node* go);
 std::string GarmentModleName(int32_t roleId, int32_t suit);
 std::string ShowCurrentPDRSnap();
 

@@ -12,6 +12,8 @@ namespace Global {
 void SetAccountServer(const std::string& origin) {
   std::string base = origin;
   while (!base.empty() && base.back() == '/') base.pop_back();
+  constexpr std::string_view kPathWithoutSlash = "/app/v2";
+  if (base.ends_with(kPathWithoutSlash)) base.resize(base.size() - kPathWithoutSlash.size());
   hostUrl = base + kAccountPath;
   loginUrl = hostUrl + "account.do";
   downloadUrl = hostUrl + "download/";

@@ -34,12 +34,13 @@ inline std::string loginUrl = hostUrl + "account.do";
 inline std::string downloadUrl = hostUrl + "download/";
 inline std::string resPath = "https://127.0.0.1/webgl/v1/";
 inline std::string xmlFile;
-// Sets `hostUrl` from an account server's origin ("http://host:port") and derives the two addresses below it.
+// Sets `hostUrl` from an account server's origin ("http://host:port", with or without the fixed path) and derives
+// the two addresses below it.
 void SetAccountServer(const std::string& origin);
 
-// Signing words of the account forms and of the game server's connection address.
-inline std::string accountSignKey;
-inline std::string socketSignKey;
+// Signing words of the account forms and of the game server's connection address, shared with the servers.
+inline std::string accountSignWord1, accountSignWord2;
+inline std::string socketSignWord1, socketSignWord2;
 
 // Versions.
 inline const std::string DEFAULT_RES_VERSION = "r0";

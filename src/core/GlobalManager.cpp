@@ -4,7 +4,10 @@
 
 #include "core/EventController.h"
 #include "core/UserInstance.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Controls.h"
 #include "model/DollHouseRecords.h"
+#include "model/ItemRecords.h"
 #include "model/SocialRecords.h"
 
 namespace GlobalManager {
@@ -43,6 +46,21 @@ void GoToDollHouse(std::vector<Ptr<DollHouse>> list, std::vector<Ptr<PlayerRoleG
   const std::string scene = "DollHouse" + std::to_string(visit.dollhouseList.front()->addressId);
   constexpr float kSubMid = 0.3f;
   if (openers.enterDollHouse) openers.enterDollHouse(scene, kSubMid, std::move(visit));
+}
+
+void AddOnPressEvent(const Award& award, Node* evObj) {
+  if (!evObj) return;
+  constexpr int32_t kFragmentItemType = 4;
+  std::string tipsId = openers.awardToImage ? openers.awardToImage(award) : std::to_string(award.itemId);
+  if (openers.itemType && openers.itemType(award.itemId) == kFragmentItemType) tipsId = std::to_string(award.itemId);
+  const char* kind = award.type == Award::TYPE_ROLE ? ",0" : award.type == Award::TYPE_PET ? ",2" : ",1";
+  Button& listener = evObj->GetOrAddComponent<Button>();
+  const std::string parameter = tipsId + kind;
+  listener.parameter = parameter;
+  listener.onPress.Clear();
+  listener.onPress.Add([parameter](bool down) {
+    if (down && openers.showTips) openers.showTips(parameter);
+  });
 }
 
 }  // namespace GlobalManager

@@ -11,7 +11,9 @@
 
 #include "engine/base/Ptr.h"
 
+class Award;
 class EventController;
+class Node;
 class DollHouse;
 class PlayerRoleGarment;
 class PlayerFriendInfo;
@@ -37,6 +39,12 @@ struct Openers {
   std::function<void(const std::string& text, int panel, const std::string& okLabel, const std::string& fallback)>
       showChargeDialog;
   std::function<void(const std::string& text)> toast;
+  // The shared tips of a hero, item or pet; the parameter is "id,kind" (kind 0 hero, 1 item, 2 pet).
+  std::function<void(const std::string& parameter)> showTips;
+  // The picture or tips id of an award, from the stage campaigns' rule.
+  std::function<std::string(const Award& award)> awardToImage;
+  // The item type of an item id in the item table, when the table has the item.
+  std::function<std::optional<int32_t>(int32_t itemId)> itemType;
   // The shared dialog with its built-in prompt that a function is not available yet.
   std::function<void()> showNotAvailable;
   // The level from which the feature with this icon key opens, when the open-level table lists it.
@@ -52,5 +60,8 @@ void GoToBuyDiamond();
 // Enters the first house of the list; an empty list enters nothing.
 void GoToDollHouse(std::vector<Ptr<DollHouse>> list, std::vector<Ptr<PlayerRoleGarment>> playerRoleGarment,
                    Ptr<PlayerFriendInfo> friend_, bool isMyself);
+
+// Makes the widget show the shared tips of the award while it is pressed.
+void AddOnPressEvent(const Award& award, Node* evObj);
 
 }  // namespace GlobalManager

@@ -42,6 +42,17 @@ Reader Code(std::string LaunchSettings::* field) {
   };
 }
 
+// The game server's words have a fixed form: an underscore, `letters` capital letters, an underscore.
+Reader SocketWord(std::string LaunchSettings::* field, size_t letters) {
+  return [field, letters](const std::string& v, LaunchSettings& s) -> std::optional<std::string> {
+    const bool ok = v.size() == letters + 2 && v.front() == '_' && v.back() == '_' &&
+                    std::all_of(v.begin() + 1, v.end() - 1, [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (!ok) return "needs '_', " + std::to_string(letters) + " capital letters and '_', got '" + v + "'";
+    s.*field = v;
+    return std::nullopt;
+  };
+}
+
 Reader Word(std::string LaunchSettings::* field) {
   return [field](const std::string& v, LaunchSettings& s) -> std::optional<std::string> {
     if (v.empty()) return std::string("must not be empty");
@@ -54,8 +65,10 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
   static const std::map<std::string, Reader, std::less<>> readers = {
       {"account_server", Address(&LaunchSettings::accountServer)},
       {"resource_server", Address(&LaunchSettings::resourceServer)},
-      {"account_sign_key", Word(&LaunchSettings::accountSignKey)},
-      {"socket_sign_key", Word(&LaunchSettings::socketSignKey)},
+      {"account_sign_word1", Word(&LaunchSettings::accountSignWord1)},
+      {"account_sign_word2", Word(&LaunchSettings::accountSignWord2)},
+      {"socket_sign_word1", SocketWord(&LaunchSettings::socketSignWord1, 3)},
+      {"socket_sign_word2", SocketWord(&LaunchSettings::socketSignWord2, 8)},
       {"device_id", Code(&LaunchSettings::deviceId)},
       {"terminal", Code(&LaunchSettings::terminal)},
       {"distribution_channel", Code(&LaunchSettings::distributionChannel)},
@@ -164,8 +177,10 @@ void ApplyLaunchSettings(const LaunchSettings& s) {
   Log::SetLevel(s.logLevel);
   Global::SetAccountServer(s.accountServer);
   Global::resPath = s.resourceServer;
-  Global::accountSignKey = s.accountSignKey;
-  Global::socketSignKey = s.socketSignKey;
+  Global::accountSignWord1 = s.accountSignWord1;
+  Global::accountSignWord2 = s.accountSignWord2;
+  Global::socketSignWord1 = s.socketSignWord1;
+  Global::socketSignWord2 = s.socketSignWord2;
   Global::DeviceId = s.deviceId;
   Global::terminal = s.terminal;
   Global::distributionChannel = s.distributionChannel;

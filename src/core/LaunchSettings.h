@@ -12,8 +12,10 @@ struct LaunchSettings {
   // From the settings file. The defaults are the values of the shipped file, content/config/client.ini.
   std::string accountServer = "http://127.0.0.1:18080";
   std::string resourceServer = "http://127.0.0.1:18080/webgl/v1/";
-  std::string accountSignKey = "morningbell-account";
-  std::string socketSignKey = "morningbell-socket";
+  std::string accountSignWord1 = "m";
+  std::string accountSignWord2 = "bell26";
+  std::string socketSignWord1 = "_MBL_";       // "_", three capital letters, "_"
+  std::string socketSignWord2 = "_MORNINGB_";  // "_", eight capital letters, "_"
   std::string deviceId = "MBDEVICE";
   std::string terminal = "MBCHAN";
   std::string distributionChannel = "mbstore";

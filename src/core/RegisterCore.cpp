@@ -3,6 +3,7 @@
 #include "core/AudioPlay.h"
 #include "core/CameraManager.h"
 #include "core/DelayComponents.h"
+#include "core/FrameRateReadout.h"
 #include "core/GameInstance.h"
 #include "core/GraphicAdapterControl.h"
 #include "core/SceneBehaviours.h"
@@ -28,4 +29,8 @@ void RegisterCore() {
   Templates::RegisterComponent<ParticleAutoDestruction>("ParticleAutoDestruction");
   Templates::RegisterComponent<ResetLayersTools>("ResetLayersTools");
   Templates::RegisterComponent<LeaveParent>("LeaveParent");
+  Templates::RegisterComponent<UVscroll>("UVscroll");
+  Templates::RegisterComponent<UVAnimation>("UVAnimation");
+  Templates::RegisterComponent<FPS>("FPS");
+  Templates::RegisterComponent<ShowFPS>("ShowFPS");
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/3d/MeshRenderer.h"
 #include "engine/render/3d/ParticleSystem.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
@@ -75,3 +76,44 @@ void ResetLayersTools::LateUpdate() {
 }
 
 void LeaveParent::Start() { node().SetParent(nullptr, true); }
+
+void UVscroll::ReadAttributes(const Attributes& a) {
+  materialId = a.Int("material", materialId);
+  const Vec2 speed = a.GetVec2("speed", {scrollSpeedX, scrollSpeedY});
+  scrollSpeedX = speed.x, scrollSpeedY = speed.y;
+}
+
+void UVscroll::Start() { rend_ = Ref<MeshRenderer>(node().GetComponent<MeshRenderer>()); }
+
+void UVscroll::Update() {
+  if (!rend_ || materialId < 0 || size_t(materialId) >= rend_->materials().size()) return;
+  const float t = Time::time();
+  rend_->material(size_t(materialId)).offset = {t * scrollSpeedX, t * scrollSpeedY};
+}
+
+void UVAnimation::ReadAttributes(const Attributes& a) {
+  Direction = a.GetVec2("direction", Direction);
+  Speed = a.Float("speed", Speed);
+}
+
+// A renderer without materials has no texture to move: nothing changes and nothing is restored.
+Material3D* UVAnimation::Material() {
+  if (!rend_) rend_ = Ref<MeshRenderer>(node().GetComponent<MeshRenderer>());
+  if (!rend_ || rend_->materials().empty()) return nullptr;
+  return &rend_->material(0);
+}
+
+void UVAnimation::OnEnable() {
+  mTime = 0;
+  if (Material3D* m = Material()) oldOffset = localOffset = m->offset;
+}
+
+void UVAnimation::Update() {
+  localOffset += Direction * (Time::deltaTime() * Speed);
+  if (Material3D* m = Material()) m->offset = localOffset;
+}
+
+void UVAnimation::OnDisable() {
+  localOffset = oldOffset;
+  if (Material3D* m = Material()) m->offset = oldOffset;
+}

@@ -89,3 +89,41 @@ class LeaveParent : public TemplateComponent {
  protected:
   void Start() override;
 };
+
+class MeshRenderer;
+struct Material3D;
+
+// Scrolls the texture of one material of the object's renderer with the game time since start-up.
+class UVscroll : public TemplateComponent {
+ public:
+  int materialId = 0;
+  float scrollSpeedX = 0.5f, scrollSpeedY = 0.5f;
+  void ReadAttributes(const Attributes& a) override;
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  Ref<MeshRenderer> rend_;
+};
+
+// Moves the texture of the object's renderer by `Direction` x `Speed` per second, and gives the material its old
+// offset back when disabled or destroyed.
+class UVAnimation : public TemplateComponent {
+ public:
+  Vec2 Direction{0, 0};
+  float Speed = 0;
+  Vec2 oldOffset{0, 0}, localOffset{0, 0};
+  float mTime = 0;
+  void ReadAttributes(const Attributes& a) override;
+
+ protected:
+  void OnEnable() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  Material3D* Material();
+  Ref<MeshRenderer> rend_;
+};

@@ -218,7 +218,7 @@ class TinyAccount : public Complex {
  public:
   MB_RECORD(TinyAccount)
   int64_t id = 0;
-  int32_t type = 0;
+  uint8_t type = 0;  // held as the one unsigned byte it travels as
   std::string username;
   std::string publishChannel;
   std::string token;
@@ -233,7 +233,7 @@ class TAccount : public Complex {
   int64_t id = 0;
   std::string username;
   int64_t roleID = 0;
-  int32_t type = 0;
+  uint8_t type = 0;  // held as the one unsigned byte it travels as
   std::string publishChannel;
   std::string publishChannelUsername;
   int64_t unlockedTime = 0;

@@ -34,6 +34,7 @@ Signal<PushDefault&>& ServerObjectView::RegisterPushes() {
 
 void ServerObjectView::initView() {
   NetContexts::InstallDefaults();
+  SessionPushes::BindCore();
   WebSocketFakeRoom::Identity() = GameIdentity{account.accountId, account.serverId};
   DoStartNetwork([this](bool ok) { AfterConnectAndReg(ok); });
   Current() = Ref<ServerObjectView>(this);

@@ -63,6 +63,9 @@ typename SignalOf<D>::type& Of(const D&) {
   return signal;
 }
 
+// Connects the handlers to the core services (the session data, Global's flags, the event hub); once.
+void BindCore();
+
 // Subscribes the 41 handlers on `pd`, in their fixed order.
 void RegisterAll(PushDefault& pd);
 // The player-information handler, as a push runs it; the session runs it too after its own reconnect login.

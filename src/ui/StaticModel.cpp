@@ -11,7 +11,7 @@
 namespace {
 
 Ref<Node> bar_;
-Ref<StaticModelView> instance_;
+Ref<StaticModelView> barView_;
 StaticTopType wanted_ = StaticTopType::OLD;
 StaticModelView::ViewType nextViewType_ = StaticModelView::ViewType::NONE;
 // Shared by every bar: a back on one bar and a home on the bar of the next style still guard each other.
@@ -24,7 +24,7 @@ bool IsNewBar(const Node& n) { return n.name.ends_with("NEW"); }
 
 void CreateTopPanel(bool isNew) {
   Ref<Node> go = UIManager::ShowPanel(isNew ? kNew : kOld);
-  if (instance_ && instance_->isActiveAndEnabled()) {
+  if (barView_ && barView_->isActiveAndEnabled()) {
     if (go) DestroyImmediate(go);
     return;
   }
@@ -35,7 +35,7 @@ void CreateTopPanel(bool isNew) {
   bar_ = go;
   go->name = isNew ? "TOP_NEW" : "TOP_OLD";
   if (auto* v = go->GetComponent<StaticModelView>()) {
-    instance_ = Ref<StaticModelView>(v);
+    barView_ = Ref<StaticModelView>(v);
     v->InitView();
   }
 }
@@ -71,7 +71,7 @@ void ShowStaticMoudle() {
     }
     DestroyImmediate(bar_);
     bar_ = {};
-    instance_ = {};
+    barView_ = {};
   }
   Create();
 }
@@ -86,7 +86,7 @@ void DoChangeDisplayType(StaticTopType type) { wanted_ = type; }
 void DestroyBar() {
   if (bar_) DestroyImmediate(bar_);
   bar_ = {};
-  instance_ = {};
+  barView_ = {};
 }
 
 void ResetAll() {
@@ -98,12 +98,12 @@ void ResetAll() {
 
 }  // namespace StaticModelController
 
-StaticModelView* StaticModelView::Instance() { return instance_.get(); }
+StaticModelView* StaticModelView::Instance() { return barView_.get(); }
 
 void StaticModelView::SetNextViewType(ViewType t) { nextViewType_ = t; }
 
 void StaticModelView::OnDestroy() {
-  if (instance_.get() == this) instance_ = {};
+  if (barView_.get() == this) barView_ = {};
 }
 
 int StaticModelView::AdaptiveScreen(int pixelWidth, int pixelHeight, float activeHeight) {

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Global.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Clock.h"
+#include "engine/widgets/Layout.h"
 #include "engine/widgets/UiRoot.h"
+#include "engine/widgets/Widget.h"
 #include "ui/MsgToast.h"
 #include "ui/Screens.h"
 #include "ui/StaticModel.h"
@@ -355,14 +358,21 @@ void UIManager::ResetAll() {
   lock_ = preLock_ = nullptr;
   nextSceneName_.reset();
   nextSceneObject_.reset();
-  ignoreOp = false;
+  Global::ignoreOp = false;
   UILoading::Reset();
   StaticModelController::ResetAll();
 }
 
 void UIManager::ReadAttributes(const Attributes& attrs) { isInGame = attrs.Bool("in-game", isInGame); }
 
-void UIManager::Awake() { instance_ = Ref<UIManager>(this); }
+void UIManager::Awake() {
+  instance_ = Ref<UIManager>(this);
+  // Screens, pop-ups and the top bar anchor to the manager's node, which covers the visible area.
+  if (!node().GetComponent<Widget>()) {
+    node().AddComponent<Frame>();
+    node().AddComponent<Anchor>().side = AnchorSide::Stretch;
+  }
+}
 
 void UIManager::OnDestroy() {
   if (instance_.get() == this) instance_ = {};
@@ -389,8 +399,8 @@ void UIManager::InitUIList() {
     return;
   }
   if (!isInGame) {
-    CreateFirstMoudle(Screens::Create(ignoreOp ? "LoadingButtonController" : "OPController"));
-    ignoreOp = true;
+    CreateFirstMoudle(Screens::Create(Global::ignoreOp ? "LoadingButtonController" : "OPController"));
+    Global::ignoreOp = true;
   } else if (!created_) {
     created_ = true;
     list_.push_back({});  // a game scene entered without the login road
@@ -426,7 +436,7 @@ void UIManager::BackMainMenu() {
 
 void UIManager::BackMainMenuAfter() {
   Time::SetTimeScale(1);
-  ignoreOp = true;
+  Global::ignoreOp = true;
   UiHooks::onTearDown.Raise();
   if (UIManager* m = instance()) m->StopAllCoroutineAndNotice();
   while (list_.size() > 2) {

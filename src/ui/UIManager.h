@@ -74,8 +74,6 @@ class UIManager : public TemplateComponent {
 
   // The first screen of the start scene.
   static void CreateFirstMoudle(Ptr<BaseController> first);
-  // True once a first screen was made: later start scenes skip the opening movie.
-  static inline bool ignoreOp = false;
 
   // Log-out: ends the session and returns to the start scene.
   static void BackMainMenu();

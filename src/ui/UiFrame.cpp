@@ -1,11 +1,14 @@
 #include "ui/UiFrame.h"
 
 #include "engine/scene/Template.h"
+#include "ui/FightingPowerText.h"
 #include "ui/GotoHelper.h"
 #include "ui/MessageController.h"
+#include "ui/MessageItem.h"
 #include "ui/MsgToast.h"
 #include "ui/StaticModel.h"
 #include "ui/UIManager.h"
+#include "ui/UiNetScreens.h"
 
 namespace UiFrame {
 
@@ -13,8 +16,12 @@ void Register() {
   Templates::RegisterComponent<UIManager>("UIManager");
   Templates::RegisterComponent<MessagerView>("MessagerView");
   Templates::RegisterComponent<MsgToastView>("MsgToastView");
+  Templates::RegisterComponent<MessageItemView>("MessageItemView");
+  Templates::RegisterComponent<MessageItemTextView>("MessageItemTextView");
   Templates::RegisterComponent<StaticModelView>("StaticModelView");
   Templates::RegisterComponent<MainPageNavigator>("MainPageNavigator");
+  Templates::RegisterComponent<FightingPowerTextView>("FightingPowerTextView");
+  UiNetScreens::Plug();
 }
 
 }  // namespace UiFrame

@@ -1,10 +1,12 @@
 #include "core/CameraManager.h"
 #include "core/CoreFixture.h"
 #include "core/DelayComponents.h"
+#include "core/FrameRateReadout.h"
 #include "core/GraphicAdapterControl.h"
 #include "core/RegisterCore.h"
 #include "core/SceneBehaviours.h"
 #include "engine/render/3d/Camera.h"
+#include "engine/render/3d/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 
@@ -134,4 +136,38 @@ TEST_F(Behaviours, CameraManagerSwitchesCamerasByTag) {
   EXPECT_FALSE(ui->enabled());
   DestroyImmediate(scene.get());
   EXPECT_FALSE(CameraManager::Instance());
+}
+
+TEST_F(Behaviours, TextureScrollingGivesTheOldOffsetBack) {
+  Ref<Node> water = Node::Create("water");
+  MeshRenderer& r = water->AddComponent<MeshRenderer>();
+  r.materials().push_back(Material3D{});
+  r.material().offset = {0.25f, 0};
+  UVAnimation& uv = water->AddComponent<UVAnimation>();
+  uv.Direction = {1, 0};
+  uv.Speed = 0.5f;
+  Frames(10, kStep);
+  EXPECT_NEAR(r.material().offset.x, 0.75f, 1e-4);
+  uv.SetEnabled(false);
+  EXPECT_EQ(r.material().offset, (Vec2{0.25f, 0}));
+
+  Ref<Node> bare = Node::Create("bare");
+  bare->AddComponent<MeshRenderer>();
+  UVAnimation& none = bare->AddComponent<UVAnimation>();
+  none.Direction = {1, 1};
+  none.Speed = 1;
+  Frames(3, kStep);
+  EXPECT_TRUE(bare->GetComponent<MeshRenderer>()->materials().empty());
+  ExpectNoFaults();
+}
+
+// The game-time read-out shows the real frame rate at any battle speed.
+TEST_F(Behaviours, FrameRateReadoutIgnoresTheBattleSpeed) {
+  Ref<Node> n = Node::Create("fps");
+  FPS& fps = n->AddComponent<FPS>();
+  Time::SetTimeScale(2);
+  Frames(20, 1.0 / 30);
+  EXPECT_NEAR(fps.fps, 30, 0.5);
+  EXPECT_EQ(fps._curFPS.rfind("FPS:", 0), 0u);
+  Time::SetTimeScale(1);
 }

@@ -118,4 +118,5 @@ TEST(AssetPaths, AddressesFollowTheCatalogueScheme) {
   EXPECT_EQ(GameTool::GetHeadIconByItemId(-4), "bundle/Icos/HeadIco/-4");
   EXPECT_EQ(GameTool::VoiceSoundri(101, 2, 3), "Voice/C101_2_3.mp3");
   EXPECT_FALSE(GameTool::ExistenceSprite(nullptr, "btn_gold"));
+  EXPECT_EQ(GameTool::GetTextureByItemId(3001), "bundle/Icos/Props/3001");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "core/Global.h"
 #include "core/LaunchSettings.h"
@@ -28,8 +29,10 @@ TEST(LaunchSettings, ShippedFileMatchesTheDefaults) {
   const LaunchSettings defaults;
   EXPECT_EQ(fromFile.accountServer, defaults.accountServer);
   EXPECT_EQ(fromFile.resourceServer, defaults.resourceServer);
-  EXPECT_EQ(fromFile.accountSignKey, defaults.accountSignKey);
-  EXPECT_EQ(fromFile.socketSignKey, defaults.socketSignKey);
+  EXPECT_EQ(fromFile.accountSignWord1, defaults.accountSignWord1);
+  EXPECT_EQ(fromFile.accountSignWord2, defaults.accountSignWord2);
+  EXPECT_EQ(fromFile.socketSignWord1, defaults.socketSignWord1);
+  EXPECT_EQ(fromFile.socketSignWord2, defaults.socketSignWord2);
   EXPECT_EQ(fromFile.deviceId, defaults.deviceId);
   EXPECT_EQ(fromFile.terminal, defaults.terminal);
   EXPECT_EQ(fromFile.distributionChannel, defaults.distributionChannel);
@@ -48,7 +51,9 @@ TEST(LaunchSettings, BadSettingsNameTheLineAndTheKey) {
       {"login_strategy = channel", "f:1: login_strategy names no login strategy"},
       {"device_id = two words", "f:1: device_id needs letters, digits"},
       {"terminal =", "f:1: terminal needs letters"},
-      {"socket_sign_key = ", "f:1: socket_sign_key must not be empty"},
+      {"account_sign_word2 = ", "f:1: account_sign_word2 must not be empty"},
+      {"socket_sign_word1 = _MB_", "f:1: socket_sign_word1 needs '_', 3 capital letters and '_'"},
+      {"socket_sign_word2 = _MORNINGb_", "f:1: socket_sign_word2 needs '_', 8 capital letters and '_'"},
       {"colour = rose", "f:1: unknown setting 'colour'"},
       {"just words", "f:1: expected 'key = value'"},
       {"log_level = 1\nlog_level = 2", "f:2: 'log_level' is set again (first on line 1)"},
@@ -105,6 +110,10 @@ TEST(LaunchSettings, FileThenCommandLineThenGlobal) {
   ApplyLaunchSettings(fileOnly.settings);
   EXPECT_EQ(Global::hostUrl, "http://10.0.0.2:9000/app/v2/");
   EXPECT_EQ(Global::loginUrl, "http://10.0.0.2:9000/app/v2/account.do");
+  for (const char* given : {"http://127.0.0.1:5/", "http://127.0.0.1:5/app/v2/", "http://127.0.0.1:5/app/v2"}) {
+    Global::SetAccountServer(given);
+    EXPECT_EQ(Global::loginUrl, "http://127.0.0.1:5/app/v2/account.do") << given;
+  }
   EXPECT_EQ(Global::terminal, "TESTCH");
   EXPECT_EQ(Global::Version(), Global::bigVersion + "(H)");
   EXPECT_TRUE(Log::info);
@@ -113,4 +122,17 @@ TEST(LaunchSettings, FileThenCommandLineThenGlobal) {
   EXPECT_TRUE(Global::loginStrategy->UsesAccountForm());
   std::remove(path.c_str());
   Log::SetLevel(Log::nodebug);
+}
+
+// The shipped words are the ones the stand-in servers sign with.
+TEST(LaunchSettings, ShippedWordsMatchTheSandbox) {
+  std::ifstream in(Source("tools/sandbox/keys.json"));
+  ASSERT_TRUE(in);
+  const auto keys = nlohmann::json::parse(in);
+  LaunchSettings s;
+  ASSERT_EQ(ReadSettingsFile(Source("content/config/client.ini"), s), std::nullopt);
+  EXPECT_EQ(keys.at("account.formSignWord1"), s.accountSignWord1);
+  EXPECT_EQ(keys.at("account.formSignWord2"), s.accountSignWord2);
+  EXPECT_EQ(keys.at("game.socketSignWord1"), s.socketSignWord1);
+  EXPECT_EQ(keys.at("game.socketSignWord2"), s.socketSignWord2);
 }

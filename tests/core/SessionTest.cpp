@@ -6,6 +6,7 @@
 #include "core/PersistInstance.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Controls.h"
 #include "model/ActivityRecords.h"
 #include "model/DollHouseRecords.h"
 #include "model/HeroRecords.h"
@@ -343,4 +344,38 @@ TEST_F(Session, TeamLevelIsKeptUnderTheServersId) {
   GameTool::SetTeamLevel(42);
   EXPECT_EQ(Settings::GetString(GameTool::TeamLevelKey("3", "acc7")), "42");
   EXPECT_EQ(Settings::GetString("vym_service_3_acc7"), "42");
+}
+
+TEST_F(Session, AwardIconsOpenTheTips) {
+  std::vector<std::string> tips;
+  GlobalManager::openers.showTips = [&](const std::string& p) { tips.push_back(p); };
+  GlobalManager::openers.awardToImage = [](const Award& a) { return std::to_string(a.itemId * 10); };
+  GlobalManager::openers.itemType = [](int32_t id) -> std::optional<int32_t> {
+    return id == 6991 ? std::optional<int32_t>(4) : std::nullopt;
+  };
+  Ref<Node> icon = Node::Create("icon");
+  DataHelper::BindOnClickItem(MakeAward(Award::TYPE_GOLD, 0, 100), icon.get());
+  DataHelper::BindOnClickItem(MakeAward(Award::TYPE_ITEM, 3001, 1), icon.get());
+  Button* b = icon->GetComponent<Button>();
+  EXPECT_EQ(b->onClick.Count(), 1u);  // the first click action stays
+  b->onClick.Raise();
+  EXPECT_EQ(tips, std::vector<std::string>{"3001,1"});
+  DataHelper::BindOnClickItem(MakeAward(Award::TYPE_GOLD, 0, 100), icon.get());
+  EXPECT_EQ(std::any_cast<std::string>(b->parameter), "-3,1");
+
+  struct {
+    int type, itemId;
+    const char* parameter;
+  } cases[] = {{Award::TYPE_ROLE, 15, "150,0"},
+               {Award::TYPE_PET, 4, "40,2"},
+               {Award::TYPE_GOLD, 0, "0,1"},
+               {Award::TYPE_ITEM, 6991, "6991,1"}};
+  for (const auto& c : cases) {
+    tips.clear();
+    Ref<Node> head = Node::Create("head");
+    GlobalManager::AddOnPressEvent(*MakeAward(c.type, c.itemId, 1), head.get());
+    head->GetComponent<Button>()->onPress.Raise(true);
+    EXPECT_EQ(tips, std::vector<std::string>{c.parameter});
+  }
+  GlobalManager::openers = {};
 }

@@ -106,6 +106,24 @@ TEST(PlayerRecords, OtherPlayerAndPushPayloads) {
   EXPECT_FALSE(zero.ReceiveObj<Ptr<PlayerExtend>>());
 }
 
+// The account kind is held as the unsigned byte it travels as, so what the record holds is what it sends.
+TEST(PlayerRecords, AccountKindIsOneUnsignedByte) {
+  Wire w;
+  w.i64(9).u8(0xC8).str("ann").str("web").str("tok");
+  auto account = Read<TinyAccount>(w.b);
+  EXPECT_EQ(account->type, 200);
+  EXPECT_EQ(Write(*account), w.b);
+  account->type = static_cast<decltype(account->type)>(300);
+  EXPECT_EQ(account->type, 44) << "a held kind cannot disagree with the byte on the wire";
+  EXPECT_EQ(Write(*account)[8], 44);
+
+  Wire t;
+  t.i64(1).str("u").i64(2).u8(0xFF).str("c").str("cu").i64(3).i32(1);
+  auto full = Read<TAccount>(t.b);
+  EXPECT_EQ(full->type, 255);
+  full->type = static_cast<decltype(full->type)>(256);
+  EXPECT_EQ(full->type, 0);
+}
 TEST(HeroRecords, PackedByteAndWidths) {
   Wire role;
   role.i16(1).i32(2).u8(3).str("r").i64(4).i32(5).i16(6).i16(7).u8(8).u8(0x3A);

@@ -102,3 +102,40 @@ TEST_F(NetFixture, ReplacingOrClosingARouteStopsItsReceiveLoop) {
   EXPECT_FALSE(old->IsInited());
   EXPECT_FALSE(WebSocketFakeRoom::IsConnected());
 }
+
+TEST_F(NetFixture, OnlyTheSessionsFirstOpeningMayEndItsSetUp) {
+  ConnectionStrategy::Install(std::make_unique<AndroidConnectionStrategy>());
+  int unreachable = 0;
+  {
+    GameServer gone;
+    unreachable = gone.Port();
+  }
+  // The first opening fails: the connection dialog of the strategy, and the listener stops.
+  Route::ReloadDefault("127.0.0.1:" + std::to_string(unreachable));
+  auto& first = session->AddComponent<ServerObjectView>();
+  first.initView();
+  ASSERT_TRUE(RunUntil([&] { return !screens.dialogs.empty(); }));
+  EXPECT_EQ(screens.dialogs.back().text, "连接服务器失败，请检查网络");
+  EXPECT_FALSE(ServerListenerView::S().enabled);
+  EXPECT_EQ(NetWorkDictionary::Get().CountOf("pushPackUpdate"), 0u);
+  first.LogOut();
+
+  // A session that was up once: a failed reopening offers the retry dialog and the listener keeps running.
+  screens.dialogs.clear();
+  ServerListenerView::S().enabled = true;
+  Route::ReloadDefault(server.Address());
+  auto node = Node::Create("Session2");
+  node->AddComponent<ServerListenerView>();
+  auto& second = node->AddComponent<ServerObjectView>();
+  second.initView();
+  ASSERT_TRUE(RunUntil([&] { return Route::Game()->IsInited(); }));
+  EXPECT_EQ(NetWorkDictionary::Get().CountOf("pushPackUpdate"), 1u);
+  server.Down();
+  ASSERT_TRUE(Route::Game()->ResetConnection());
+  ASSERT_TRUE(RunUntil([&] { return !screens.dialogs.empty(); }));
+  Frame();
+  EXPECT_EQ(screens.dialogs.back().text, "连接服务器错误，是否重试");
+  EXPECT_TRUE(ServerListenerView::S().enabled);
+  second.LogOut();
+  ConnectionStrategy::Install(nullptr);
+}

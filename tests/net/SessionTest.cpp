@@ -2,6 +2,10 @@
 #include "api/PushDefault.h"
 #include "api/RemoteCodec.h"
 #include "api/ReqPack.h"
+#include "core/EventController.h"
+#include "core/Global.h"
+#include "core/GlobalManager.h"
+#include "core/UserInstance.h"
 #include "model/ActivityRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
@@ -136,6 +140,7 @@ TEST_F(SessionFixture, TheSessionSubscribesEachOfItsHandlersOnceAlsoAfterAReconn
 }
 
 TEST_F(SessionFixture, PushesChangeThePlayersStateAndTellTheScreens) {
+  const SessionState saved = SessionPushes::State();
   auto extra = MakePtr<PlayerExtra>();
   extra->vip = MakePtr<Vip>();
   bool loggedIn = false;
@@ -153,7 +158,8 @@ TEST_F(SessionFixture, PushesChangeThePlayersStateAndTellTheScreens) {
   signals.petAdded.Add({&listener, &Listener::Added});
   signals.roleReveal.Add({&listener, &Listener::Reveal});
   signals.rewardPopup.Add({&listener, &Listener::Rewards});
-  SessionPushes::Of(PushDefault::kPushRoleGarmentUpdate).Add({&listener, &Listener::Garments});
+  const Callback<std::vector<Ptr<RoleGarment>>> garments{&listener, &Listener::Garments};
+  SessionPushes::Of(PushDefault::kPushRoleGarmentUpdate).Add(garments);
 
   auto pet = MakePtr<PlayerPet>();
   pet->petId = 12;
@@ -190,14 +196,15 @@ TEST_F(SessionFixture, PushesChangeThePlayersStateAndTellTheScreens) {
   EXPECT_EQ(screens.dialogs.back().text, "登录状态已过期");
   EXPECT_EQ(screens.dialogs.back().level, 10);
 
-  SessionPushes::State() = SessionState{};
+  SessionPushes::State() = saved;
   signals.petAdded.Clear();
   signals.roleReveal.Clear();
   signals.rewardPopup.Clear();
-  SessionPushes::Of(PushDefault::kPushRoleGarmentUpdate).Clear();
+  SessionPushes::Of(PushDefault::kPushRoleGarmentUpdate).Remove(garments);
 }
 
 TEST_F(SessionFixture, PushesRidingOnAReplyAreAppliedBeforeItsCallback) {
+  const SessionState saved = SessionPushes::State();
   auto extra = MakePtr<PlayerExtra>();
   SessionPushes::State().playerExtra = [extra] { return extra; };
   server.SetHandler([](const GameRequest& r) {
@@ -212,7 +219,7 @@ TEST_F(SessionFixture, PushesRidingOnAReplyAreAppliedBeforeItsCallback) {
   ReqPack().Sold({plain, [&](bool) { packsAtCallback = extra->packList.size(); }}, 45, 1);
   ASSERT_TRUE(RunUntil([&] { return packsAtCallback != 99; }));
   EXPECT_EQ(packsAtCallback, 1u);
-  SessionPushes::State() = SessionState{};
+  SessionPushes::State() = saved;
 }
 
 TEST(SessionPushRules, APlayerPushRaisesVipAndLevelPopUpsOutsideTheGuideAndBattles) {
@@ -228,6 +235,7 @@ TEST(SessionPushRules, APlayerPushRaisesVipAndLevelPopUpsOutsideTheGuideAndBattl
       {2, 2, 5, 6, false, true, {"upgraded", "applied"}},
       {2, 1, 6, 5, false, false, {"applied"}},
   };
+  const SessionState saved = SessionPushes::State();
   for (const auto& c : cases) {
     std::vector<std::string> seen;
     auto old = MakePtr<Player>();
@@ -241,7 +249,8 @@ TEST(SessionPushRules, APlayerPushRaisesVipAndLevelPopUpsOutsideTheGuideAndBattl
     auto& s = SessionPushes::Signals();
     s.vipLevelUp.Add(Callback<int32_t>([&](int32_t v) { seen.push_back("vip " + std::to_string(v)); }));
     s.activityRedPoint.Add(Callback<>([&] { seen.push_back("activity"); }));
-    s.upgraded.Add(Callback<Ptr<Player>>([&](Ptr<Player>) { seen.push_back("upgraded"); }));
+    const Callback<Ptr<Player>> upgraded([&](Ptr<Player>) { seen.push_back("upgraded"); });
+    s.upgraded.Add(upgraded);
     s.teamLevelUp.Add(Callback<Ptr<Player>, Ptr<Player>>([&](Ptr<Player> a, Ptr<Player> b) {
       seen.push_back("team " + std::to_string(a->level) + ">" + std::to_string(b->level));
     }));
@@ -252,17 +261,16 @@ TEST(SessionPushRules, APlayerPushRaisesVipAndLevelPopUpsOutsideTheGuideAndBattl
     EXPECT_EQ(seen, c.expected) << c.oldVip << ">" << c.newVip << " " << c.oldLevel << ">" << c.newLevel;
     s.vipLevelUp.Clear();
     s.activityRedPoint.Clear();
-    s.upgraded.Clear();
+    s.upgraded.Remove(upgraded);
     s.teamLevelUp.Clear();
-    state = SessionState{};
+    state = saved;
   }
 }
 
 TEST_F(SessionFixture, TheSessionsOwnReconnectReloadsThePlayerHalfASecondAfterTheLogin) {
   std::vector<Ptr<Player>> reloaded;
-  SessionPushes::Of(PushDefault::kPushPlayerInfo).Add(Callback<Ptr<Player>>([&](Ptr<Player> p) {
-    reloaded.push_back(p);
-  }));
+  const Callback<Ptr<Player>> reload([&](Ptr<Player> p) { reloaded.push_back(p); });
+  SessionPushes::Of(PushDefault::kPushPlayerInfo).Add(reload);
   server.Down();
   ASSERT_TRUE(RunUntil([] { return !WebSocketFakeRoom::IsConnected(); }));
   server.Up();
@@ -271,5 +279,29 @@ TEST_F(SessionFixture, TheSessionsOwnReconnectReloadsThePlayerHalfASecondAfterTh
   Advance(0.6);
   ASSERT_EQ(reloaded.size(), 1u);
   EXPECT_TRUE(reloaded[0]);
-  SessionPushes::Of(PushDefault::kPushPlayerInfo).Clear();
+  SessionPushes::Of(PushDefault::kPushPlayerInfo).Remove(reload);
+}
+
+TEST_F(SessionFixture, PushesReachTheSessionDataAndTheEventHub) {
+  UserInstance::instance().playerExtra = MakePtr<PlayerExtra>();
+  Global::_isNewMail = false;
+  int packEvents = 0, mailEvents = 0;
+  auto& ec = GlobalManager::eventController();
+  struct Probe {
+  } probe;  // the hub calls only callbacks that have an owner
+  const Callback<RecordList<Pack>> onPacks(&probe, [&](RecordList<Pack>) { ++packEvents; });
+  const Callback<> onMail(&probe, [&] { ++mailEvents; });
+  ec.PushPackUpdateEvent.Add(onPacks);
+  ec.PushNewMailEvent.Add(onMail);
+
+  server.SendAll(PushOf("pushPackUpdate", std::vector{MakePack(45, 3)}));
+  server.SendAll(PushOf("pushNewMail", int32_t{2}));
+  ASSERT_TRUE(RunUntil([&] { return mailEvents == 1; }));
+  EXPECT_EQ(packEvents, 1);
+  ASSERT_EQ(UserInstance::instance().playerExtra->packList.size(), 1u);
+  EXPECT_EQ(UserInstance::instance().playerExtra->packList[0]->goodsCount, 3);
+  EXPECT_TRUE(Global::_isNewMail);
+  ec.PushPackUpdateEvent.Remove(onPacks);
+  ec.PushNewMailEvent.Remove(onMail);
+  UserInstance::Reset();
 }

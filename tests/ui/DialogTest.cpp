@@ -125,12 +125,16 @@ TEST_F(Dialog, AwardGridPlacementAndCellsWithoutADefinition) {
     int n;
     float dx, y;
   };
+  dialog.Show("奖励", std::vector<AwardItem>{});
+  const float home = Part("grid")->localPosition().x - 32;
+  View().DoDestory();
+  Settle();
   for (Case c : {Case{0, 32, 0}, Case{1, 0, 0}, Case{4, -96, 0}, Case{6, -100, 30}, Case{9, 0, 30}}) {
     SCOPED_TRACE(c.n);
     std::vector<AwardItem> list(c.n, AwardItem{1, 1001, 2});
     dialog.Show("奖励", list);
     Node* grid = Part("grid");
-    EXPECT_FLOAT_EQ(grid->localPosition().x, c.dx);
+    EXPECT_FLOAT_EQ(grid->localPosition().x, home + c.dx);
     if (c.n <= 8) EXPECT_FLOAT_EQ(grid->localPosition().y, c.y);
     EXPECT_EQ(grid->childCount(), c.n + 1);  // the hidden cell template stays
     View().DoDestory();
@@ -256,6 +260,37 @@ TEST_F(Navigation, UnlockTestsAndRefusedOpeningsLeaveNoMask) {
   Frames();
   EXPECT_FALSE(UILoading::IsShown());
   EXPECT_EQ(UILoading::maxLevel(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Dialog, TheNetworkLayersDialogsToastsAndMaskComeThroughTheFrame) {
+  UiNetScreens::Plug();
+  int retries = 0;
+  NetDialog retry{.title = "提示",
+                  .text = "连接服务器错误，是否重试",
+                  .okLabel = "重试",
+                  .cancelLabel = "退出",
+                  .level = 8,
+                  .onOk = [&] { ++retries; }};
+  NetScreens::Get().Dialog(retry);
+  EXPECT_EQ(Text("label_left"), "重试");
+  EXPECT_EQ(View().level, 8);
+  NetScreens::Get().Dialog({.text = "背包已满"});  // a lower one-button notice does not replace it
+  EXPECT_EQ(Text("lbcontent"), "连接服务器错误，是否重试");
+  Settle();
+  Tap(*Part("btnOK"));
+  EXPECT_EQ(retries, 1);
+  NetScreens::Get().ShowLoading(UILoading::REQUESTING);
+  EXPECT_TRUE(UILoading::IsShown());
+  NetScreens::Get().CloseLoading(UILoading::REQUESTING);
+  EXPECT_FALSE(UILoading::IsShown());
+  GlobalManager::openers.toast("钻石不足");
+  root->Prepare();
+  EXPECT_TRUE(root->FindVisibleText("钻石不足"));
+  NetScreens::Install(nullptr);
 }
 
 }  // namespace

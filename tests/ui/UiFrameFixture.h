@@ -3,10 +3,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
 
+#include "core/GlobalManager.h"
 #include "engine/host/Paths.h"
 #include "engine/render/Atlas.h"
 #include "engine/scene/Clock.h"
@@ -26,6 +28,7 @@
 #include "ui/UIManager.h"
 #include "ui/UiFrame.h"
 #include "ui/UiHooks.h"
+#include "ui/UiNetScreens.h"
 
 // The view of every test screen: a title and a back button; it counts its builds and data fills.
 class TestScreenView : public EasyBaseView<BaseController> {
@@ -101,6 +104,7 @@ class UiFrameTest : public ::testing::Test {
     UiHooks::topBarAmounts = nullptr;
     UiHooks::showCharge = nullptr;
     AwardLooks::lookup = nullptr;
+    UiHooks::onTearDown.Clear();
   }
 
   // A fresh scene: the UI root and its manager, as the scene system makes them.
@@ -146,6 +150,13 @@ class UiFrameTest : public ::testing::Test {
   static bool BarShown() {
     Ref<Node> bar = StaticModelController::staticModel();
     return bar && bar->activeInHierarchy();
+  }
+
+  static std::string OutDir() {
+    const char* env = std::getenv("MB_TEST_OUT");
+    std::string dir = env && *env ? env : (std::filesystem::temp_directory_path() / "mb-ui").string();
+    std::filesystem::create_directories(dir);
+    return dir;
   }
 
   UiRoot* root = nullptr;

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -67,12 +68,19 @@ void ForEachWord(std::string_view text, F&& f) {
   }
 }
 
-std::vector<float> Numbers(const Attributes& a, std::string_view name, const std::string& text) {
-  std::vector<float> out;
+// Up to three numbers and how many the text held (a fourth is counted, not kept).
+struct Few {
+  float v[3] = {};
+  int n = 0;
+};
+
+Few Numbers(const Attributes& a, std::string_view name, const std::string& text) {
+  Few out;
   ForEachWord(text, [&](std::string_view w) {
     auto n = Text::ParseFloat(w);
     if (!n) a.Fail("attribute " + std::string(name) + "=\"" + text + "\" is not a list of numbers");
-    out.push_back(*n);
+    if (out.n < 3) out.v[out.n] = *n;
+    ++out.n;
   });
   return out;
 }
@@ -82,18 +90,18 @@ Vec2 Attributes::GetVec2(std::string_view name, Vec2 fallback) const {
   const std::string* v = Find(name);
   if (!v) return fallback;
   auto n = Numbers(*this, name, *v);
-  if (n.size() == 1) return {n[0], n[0]};
-  if (n.size() != 2) Fail("attribute " + std::string(name) + "=\"" + *v + "\" needs two numbers");
-  return {n[0], n[1]};
+  if (n.n == 1) return {n.v[0], n.v[0]};
+  if (n.n != 2) Fail("attribute " + std::string(name) + "=\"" + *v + "\" needs two numbers");
+  return {n.v[0], n.v[1]};
 }
 
 Vec3 Attributes::GetVec3(std::string_view name, Vec3 fallback) const {
   const std::string* v = Find(name);
   if (!v) return fallback;
   auto n = Numbers(*this, name, *v);
-  if (n.size() == 2) return {n[0], n[1], 0};
-  if (n.size() != 3) Fail("attribute " + std::string(name) + "=\"" + *v + "\" needs three numbers");
-  return {n[0], n[1], n[2]};
+  if (n.n == 2) return {n.v[0], n.v[1], 0};
+  if (n.n != 3) Fail("attribute " + std::string(name) + "=\"" + *v + "\" needs three numbers");
+  return {n.v[0], n.v[1], n.v[2]};
 }
 
 Color Attributes::GetColor(std::string_view name, Color fallback) const {
@@ -113,8 +121,16 @@ std::vector<std::string> Attributes::List(std::string_view name) const {
   return out;
 }
 
+const std::string& Attributes::where() const {
+  if (whereFn_) {
+    where_ = whereFn_(whereContext_, whereOffset_);
+    whereFn_ = nullptr;
+  }
+  return where_;
+}
+
 void Attributes::Fail(std::string_view message) const {
-  throw TemplateError(where_ + ": <" + element_ + "> " + std::string(message));
+  throw TemplateError(where() + ": <" + element_ + "> " + std::string(message));
 }
 
 void Attributes::Set(std::string name, std::string value, bool own) {
@@ -125,6 +141,10 @@ void Attributes::Set(std::string name, std::string value, bool own) {
       flags_[i] = flags;
       return;
     }
+  if (values_.empty()) {
+    values_.reserve(kTypical);
+    flags_.reserve(kTypical);
+  }
   values_.emplace_back(std::move(name), std::move(value));
   flags_.push_back(flags);
 }
@@ -145,10 +165,14 @@ struct Doc {
   std::string text;
   pugi::xml_document xml;
   std::vector<size_t> lineStarts;
-  std::string Where(const pugi::xml_node& n) const {
-    auto off = static_cast<size_t>(std::max<ptrdiff_t>(0, n.offset_debug()));
+  std::string Where(const pugi::xml_node& n) const { return WhereAt(n.offset_debug()); }
+  std::string WhereAt(ptrdiff_t offset) const {
+    auto off = static_cast<size_t>(std::max<ptrdiff_t>(0, offset));
     auto it = std::upper_bound(lineStarts.begin(), lineStarts.end(), off);
     return file + ":" + std::to_string(it - lineStarts.begin());
+  }
+  static std::string WhereIn(const void* doc, ptrdiff_t offset) {
+    return static_cast<const Doc*>(doc)->WhereAt(offset);
   }
 };
 
@@ -228,15 +252,17 @@ std::shared_ptr<Doc> Load(std::string_view path) {
   return d;
 }
 
-void ApplyStyle(Attributes& a, const std::string& name, const std::string& where, int depth) {
+// `where` names the place in errors; null for the element's own place.
+void ApplyStyle(Attributes& a, const std::string& name, const std::string* whereOrNull, int depth) {
   auto& r = R();
+  auto where = [&] { return whereOrNull ? *whereOrNull : a.where(); };
   auto it = r.styles.find(name);
-  if (it == r.styles.end()) throw TemplateError(where + ": unknown style '" + name + "'");
+  if (it == r.styles.end()) throw TemplateError(where() + ": unknown style '" + name + "'");
   if (!it->second.forElement.empty() && it->second.forElement != a.element())
-    throw TemplateError(where + ": style '" + name + "' is for <" + it->second.forElement + ">, not <" + a.element() +
+    throw TemplateError(where() + ": style '" + name + "' is for <" + it->second.forElement + ">, not <" + a.element() +
                         ">");
-  if (depth > 16) throw TemplateError(where + ": style '" + name + "' bases on itself");
-  if (!it->second.base.empty()) ApplyStyle(a, it->second.base, it->second.where, depth + 1);
+  if (depth > 16) throw TemplateError(where() + ": style '" + name + "' bases on itself");
+  if (!it->second.base.empty()) ApplyStyle(a, it->second.base, &it->second.where, depth + 1);
   for (auto& [k, v] : it->second.values) a.Set(k, v, false);
 }
 
@@ -251,10 +277,10 @@ void ApplyCommon(Node& n, const Attributes& a) {
   }
 }
 
-std::shared_ptr<Component> MakeNamed(const std::string& type, const std::string& where) {
+std::shared_ptr<Component> MakeNamed(const std::string& type, const Attributes& at) {
   auto& r = R();
   auto it = r.components.find(type);
-  if (it == r.components.end()) throw TemplateError(where + ": unknown component '" + type + "'");
+  if (it == r.components.end()) throw TemplateError(at.where() + ": unknown component '" + type + "'");
   return it->second();
 }
 
@@ -267,23 +293,22 @@ struct Builder {
                               const std::vector<std::pair<std::string, std::string>>& overrides) {
     if (++depth > 64) throw TemplateError(doc.Where(el) + ": templates include each other too deeply");
     std::string element = el.name();
-    std::string where = doc.Where(el);
     if (element == "include") return BuildInclude(doc, el, parent, overrides);
 
-    Attributes a(where, element);
+    Attributes a(&Doc::WhereIn, &doc, el.offset_debug(), element);
     auto& r = R();
-    if (r.styles.count(element)) ApplyStyle(a, element, where, 0);
+    if (r.styles.count(element)) ApplyStyle(a, element, nullptr, 0);
     std::string styleList = el.attribute("style").as_string();
     for (auto& o : overrides)
       if (o.first == "style") styleList = o.second;
-    ForEachWord(styleList, [&](std::string_view s) { ApplyStyle(a, std::string(s), where, 0); });
+    ForEachWord(styleList, [&](std::string_view s) { ApplyStyle(a, std::string(s), nullptr, 0); });
     for (auto attr : el.attributes())
-      if (std::string(attr.name()) != "style") a.Set(attr.name(), attr.value(), true);
+      if (std::strcmp(attr.name(), "style") != 0) a.Set(attr.name(), attr.value(), true);
     for (auto& o : overrides)
       if (o.first != "style") a.Set(o.first, o.second, true);
 
     auto builder = r.elements.find(element);
-    if (builder == r.elements.end()) throw TemplateError(where + ": unknown element <" + element + ">");
+    if (builder == r.elements.end()) throw TemplateError(a.where() + ": unknown element <" + element + ">");
 
     std::shared_ptr<Node> detached;
     Node* node;
@@ -306,7 +331,7 @@ struct Builder {
 
     std::shared_ptr<Component> viewComponent;
     if (!view.empty()) {
-      viewComponent = MakeNamed(view, where);
+      viewComponent = MakeNamed(view, a);
       if (auto* tc = dynamic_cast<TemplateComponent*>(viewComponent.get())) tc->ReadAttributes(a);
     }
     if (auto unused = a.UnusedOwn(); !unused.empty()) a.Fail("has unknown attribute '" + unused.front() + "'");
@@ -314,7 +339,7 @@ struct Builder {
     if (!ctx.skipChildren) {
       for (auto child : el.children()) {
         if (child.type() != pugi::node_element) continue;
-        if (std::string(child.name()) == "component") {
+        if (std::strcmp(child.name(), "component") == 0) {
           AddComponentElement(doc, child, *childParent);
         } else {
           Build(doc, child, childParent, {});
@@ -328,12 +353,11 @@ struct Builder {
   }
 
   void AddComponentElement(const Doc& doc, const pugi::xml_node& el, Node& node) {
-    std::string where = doc.Where(el);
-    Attributes a(where, "component");
+    Attributes a(&Doc::WhereIn, &doc, el.offset_debug(), "component");
     for (auto attr : el.attributes()) a.Set(attr.name(), attr.value(), true);
     std::string type = a.Get("type");
     if (type.empty()) a.Fail("needs a type");
-    auto c = MakeNamed(type, where);
+    auto c = MakeNamed(type, a);
     if (auto* tc = dynamic_cast<TemplateComponent*>(c.get())) tc->ReadAttributes(a);
     if (auto unused = a.UnusedOwn(); !unused.empty()) a.Fail("has unknown attribute '" + unused.front() + "'");
     node.AddComponentInstance(c);
@@ -355,7 +379,7 @@ struct Builder {
     // The include's own attributes override the included root's; outer overrides win over both.
     std::vector<std::pair<std::string, std::string>> merged;
     for (auto attr : el.attributes())
-      if (std::string(attr.name()) != "src") merged.emplace_back(attr.name(), attr.value());
+      if (std::strcmp(attr.name(), "src") != 0) merged.emplace_back(attr.name(), attr.value());
     for (auto& o : overrides) merged.push_back(o);
     auto out = Build(*inc, root, parent, merged);
     --depth;

@@ -5,6 +5,7 @@
 // A bad template (unknown element, attribute or style, bad value, missing include or outlet) gives an error
 // naming the file and line, and builds nothing.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,9 +29,13 @@ class TemplateError : public std::runtime_error {
 class Attributes {
  public:
   Attributes(std::string where, std::string element) : where_(std::move(where)), element_(std::move(element)) {}
+  // The place is worked out by `where(context, offset)` when first asked for: only errors need it.
+  using WhereFn = std::string (*)(const void* context, std::ptrdiff_t offset);
+  Attributes(WhereFn where, const void* context, std::ptrdiff_t offset, std::string element)
+      : element_(std::move(element)), whereFn_(where), whereContext_(context), whereOffset_(offset) {}
 
   const std::string& element() const { return element_; }
-  const std::string& where() const { return where_; }  // "file.xml:12"
+  const std::string& where() const;  // "file.xml:12"
   bool Has(std::string_view name) const;
   std::string Get(std::string_view name, std::string_view fallback = "") const;
   int Int(std::string_view name, int fallback = 0) const;
@@ -53,8 +58,13 @@ class Attributes {
   // An element has a handful of attributes and its builder asks for many that it lacks: a flat list searched
   // in place is far cheaper than a map with a key made for every question.
   enum Flag : unsigned char { kOwn = 1, kUsed = 2 };
+  static constexpr size_t kTypical = 12;  // styles' and own attributes of a busy element
   const std::string* Find(std::string_view name) const;
-  std::string where_, element_;
+  mutable std::string where_;
+  std::string element_;
+  mutable WhereFn whereFn_ = nullptr;
+  const void* whereContext_ = nullptr;
+  std::ptrdiff_t whereOffset_ = 0;
   std::vector<std::pair<std::string, std::string>> values_;
   mutable std::vector<unsigned char> flags_;  // of values_, by index
 };

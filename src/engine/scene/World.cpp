@@ -1,12 +1,10 @@
 #include "engine/scene/World.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <utility>
 
+#include "engine/base/ClassName.h"
 #include "engine/base/Fault.h"
 #include "engine/scene/WorldImpl.h"
 
@@ -255,16 +253,7 @@ void World::Impl::Compact(std::vector<Component*>& list, int Component::* slot) 
 
 // --- component steps ---------------------------------------------------------------------------------------------
 
-std::string SceneAccess::TypeName(const Object& o) {
-  int status = 0;
-  const char* mangled = typeid(o).name();
-  char* d = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-  std::string out = status == 0 && d ? d : mangled;
-  std::free(d);
-  static const std::string kAnon = "(anonymous namespace)::";
-  for (size_t p; (p = out.find(kAnon)) != std::string::npos;) out.erase(p, kAnon.size());
-  return out;
-}
+std::string SceneAccess::TypeName(const Object& o) { return ClassName(o); }
 
 namespace {
 // A component step under the fault boundary. The place text (a demangled type name and the node's name) is built

@@ -26,7 +26,15 @@ bool ParentRect(const Node& n, Rect& out) {
     return true;
   }
   if (Widget* w = p->GetComponent<Widget>()) return out = w->LocalRect(), true;
-  if (Panel* panel = p->GetComponent<Panel>(); panel && panel->clipping()) return out = panel->LocalClip(), true;
+  if (Panel* panel = p->GetComponent<Panel>()) {
+    if (panel->clipping()) return out = panel->LocalClip(), true;
+    // A panel that does not clip only orders and fades: anchors see through it to its parent's rectangle.
+    Rect outer;
+    if (!ParentRect(*p, outer)) return false;
+    Vec3 at = p->localPosition();
+    out = {outer.x - at.x, outer.y - at.y, outer.w, outer.h};
+    return true;
+  }
   return false;
 }
 

@@ -402,7 +402,7 @@ bool UiRoot::Send(Node* from, PointerKind kind, PointerInfo& p, Node** handledBy
     for (auto& c : comps) {
       auto* r = dynamic_cast<PointerReceiver*>(c.get());
       if (!r || !c->IsAlive() || !c->enabled()) continue;
-      Guarded("pointer " + n->name, [&] { handled |= r->OnPointer(kind, p); });
+      GuardedAt([&] { return "pointer " + n->name; }, [&] { handled |= r->OnPointer(kind, p); });
     }
     if (handled) {
       if (handledBy) *handledBy = n;

@@ -1,8 +1,10 @@
 #include "net/codec/Message.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 
-#include "engine/base/Text.h"
 #include "net/codec/Complex.h"
 
 namespace {
@@ -14,17 +16,33 @@ void PutLittleEndian(std::vector<uint8_t>& out, T v) {
   for (size_t i = 0; i < sizeof(T); ++i) out.push_back(static_cast<uint8_t>(u >> (8 * i)));
 }
 
-// The general-format decimal text peers expect ("0.5", "12.25", "1E-05"), the same in every locale.
+// The general-format decimal text peers expect ("0.5", "12.25", "100000", "1E-05"), the same in every locale: the
+// shortest digits that read back to the same value, laid out plainly unless the exponent is below -4 or reaches
+// the type's precision (9 digits for float, 15 for double, or more when the value has more), then as d.dddE+XX.
 template <class F>
 std::string DecimalText(F v) {
-  std::string text;
-  if constexpr (std::is_same_v<F, float>)
-    text = Text::FormatFloat(v);
-  else
-    text = Text::FormatDouble(v);
-  for (char& c : text)
-    if (c == 'e') c = 'E';
-  return text;
+  constexpr int kPrecision = std::is_same_v<F, float> ? 9 : 15;
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  std::string text(buf, end);
+  if (!std::isfinite(v)) return text;
+  std::string sign = text.front() == '-' ? "-" : "";
+  size_t e = text.find('e');
+  std::string digits;
+  for (size_t i = sign.size(); i < e; ++i)
+    if (text[i] != '.') digits += text[i];
+  int exponent = std::stoi(text.substr(e + 1));
+  int digitCount = static_cast<int>(digits.size());
+  if (exponent < -4 || exponent >= std::max(digitCount, kPrecision)) {
+    std::string mantissa = digits.substr(0, 1) + (digitCount > 1 ? "." + digits.substr(1) : "");
+    std::string power = std::to_string(std::abs(exponent));
+    if (power.size() < 2) power.insert(0, 1, '0');
+    return sign + mantissa + "E" + (exponent < 0 ? "-" : "+") + power;
+  }
+  if (exponent < 0) return sign + "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+  auto point = static_cast<size_t>(exponent + 1);
+  if (point >= digits.size()) return sign + digits + std::string(point - digits.size(), '0');
+  return sign + digits.substr(0, point) + "." + digits.substr(point);
 }
 
 }  // namespace

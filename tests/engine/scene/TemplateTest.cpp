@@ -77,6 +77,13 @@ TEST_F(TemplateTest, IncludeWithOverridesAndDefaultStyle) {
   EXPECT_EQ(t->color, "#5D411D");  // the style named like the element
 }
 
+TEST_F(TemplateTest, NumberListsTakeAnyBlanks) {
+  Ref<Node> n = Templates::InstantiateText("<node pos=\"  1\t-2.5\n 3e1 \" scale=\" 2 \"/>", "Ok");
+  ASSERT_TRUE(n);
+  EXPECT_EQ(n->localPosition(), (Vec3{1, -2.5f, 30}));
+  EXPECT_EQ(n->localScale(), (Vec3{2, 2, 2}));
+}
+
 TEST_F(TemplateTest, BadTemplatesNameFileAndLine) {
   struct Case {
     const char* xml;
@@ -89,6 +96,11 @@ TEST_F(TemplateTest, BadTemplatesNameFileAndLine) {
       {"<node>\n  <include src=\"Missing\"/>\n</node>", "Bad:2: template 'Missing' not found"},
       {"<node view=\"BagView\"><node name=\"grid\"/></node>", "missing outlets: BagView on 'node' lacks sell"},
       {"<node>\n  <node pos=\"1 x\"/>\n</node>", "Bad:2: <node> attribute pos=\"1 x\" is not a list of numbers"},
+      {"<node>\n  <node pos=\"1 2 3 4\"/>\n</node>", "Bad:2: <node> attribute pos=\"1 2 3 4\" needs three numbers"},
+      {"<node>\n  <node rot=\"5\"/>\n</node>", "Bad:2: <node> attribute rot=\"5\" needs three numbers"},
+      {"<node>\n  <node pos=\"\"/>\n</node>", "Bad:2: <node> attribute pos=\"\" needs three numbers"},
+      {"<node>\n  <component type=\"Nope\"/>\n</node>", "Bad:2: unknown component 'Nope'"},
+      {"<node>\n\n  <node view=\"Nope\"/>\n</node>", "Bad:3: unknown component 'Nope'"},
       {"<node><node></node>", "Bad:1:"},
       {"<node><include src=\"Bad\"/></node>", "too deeply"},
   };

@@ -146,6 +146,41 @@ TEST(Codec, ScalarsByHand) {
   EXPECT_EQ(rm.ReceiveString(), "") << "a count of 0 is the empty text";
 }
 
+// General format: plain digits for ordinary magnitudes, an exponent only below 1E-04 or at the type's precision.
+TEST(Codec, FloatTextsAreInGeneralFormat) {
+  auto text = [](Bytes b) { return std::string(b.begin() + 1, b.end()); };
+  struct Case {
+    float f;
+    const char* text;
+  };
+  for (Case c : {Case{100000.0f, "100000"},
+                 {0.0001f, "0.0001"},
+                 {0.00012f, "0.00012"},
+                 {1e-05f, "1E-05"},
+                 {10000000.0f, "10000000"},
+                 {1e9f, "1E+09"},
+                 {-2.5e-7f, "-2.5E-07"},
+                 {3.4028235e38f, "3.4028235E+38"},
+                 {0.0f, "0"},
+                 {-1.5f, "-1.5"},
+                 {1234.5f, "1234.5"}})
+    EXPECT_EQ(text(Local([&](Message& m) { m.Send(c.f); })), c.text) << c.f;
+  struct DoubleCase {
+    double d;
+    const char* text;
+  };
+  for (DoubleCase c : {DoubleCase{1e14, "100000000000000"},
+                       {1e15, "1E+15"},
+                       {0.1, "0.1"},
+                       {1.0 / 3, "0.3333333333333333"},
+                       {2e-5, "2E-05"},
+                       {123456.789, "123456.789"}})
+    EXPECT_EQ(text(Local([&](Message& m) { m.SendObj(c.d); })), c.text) << c.d;
+  auto rm = Reader({0x06, '1', '0', '0', '0', '0', '0', 0x06, '0', '.', '0', '0', '0', '1'});
+  EXPECT_EQ(rm.ReceiveFloat(), 100000.0f);
+  EXPECT_EQ(rm.ReceiveDouble(), 0.0001);
+}
+
 TEST(Codec, FloatTextIgnoresTheLocale) {
   const char* before = std::setlocale(LC_ALL, nullptr);
   std::string saved = before ? before : "C";

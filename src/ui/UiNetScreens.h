@@ -1,0 +1,19 @@
+// What the network layer shows, through the UI frame: the switch mask, the dialog, the toast, log-out and the
+// purchase screens. `UiFrame::Register` installs it, and fills the shared openers of the core services.
+#pragma once
+#include "net/ServerListenerView.h"
+
+class UiNetScreens : public NetScreens {
+ public:
+  void Mask(int level) override;
+  void ShowLoading(int level) override;
+  void CloseLoading(int level) override;
+  void Dialog(const NetDialog& dialog) override;
+  void Toast(const std::string& text) override;
+  void BackMainMenu() override;
+  void Open(std::string_view key) override;
+  bool ShowCharge() const override;
+
+  // Installs the network layer's screens and the core services' openers.
+  static void Plug();
+};

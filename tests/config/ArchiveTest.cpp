@@ -1,0 +1,213 @@
+// The configuration archive against a real HTTP server on loopback: the sample archive of the content build, and
+// hand-made bad ones.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "config/ConfigHooks.h"
+#include "config/ContentServer.h"
+#include "config/DbUtil.h"
+#include "config/ServerConfig.h"
+#include "config/StartPrompts.h"
+#include "config/XmlSysConfig.h"
+#include "engine/host/Zip.h"
+#include "engine/scene/World.h"
+#include "model/HeroRecords.h"
+#include "model/ItemRecords.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ArchiveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    World::Reset();
+    data = FreshDataFolder();
+    DbUtil::ClearStore();
+    XmlSysConfig::Reset();
+    StartPrompts::Reset();
+    toasts.clear();
+    dialogs.clear();
+    quits = 0;
+    ConfigHooks::archiveAddress = [this] { return address; };
+    ConfigHooks::toast = [this](const std::string& t) { toasts.push_back(t); };
+    ConfigHooks::quit = [this] { ++quits; };
+    StartPrompts::showDialog = [this](const std::string& text, std::function<void()> pressed) {
+      dialogs.push_back(text);
+      press = std::move(pressed);
+    };
+    address = server.Url("/config/config-1.zip");
+  }
+  void TearDown() override {
+    ConfigHooks::archiveAddress = nullptr;
+    ConfigHooks::toast = nullptr;
+    ConfigHooks::quit = nullptr;
+    StartPrompts::showDialog = nullptr;
+  }
+
+  // Runs one archive load to its end.
+  void Load() {
+    RoutineHandle h = StartWorldRoutine(DbUtil::LoadXmlZips());
+    ASSERT_TRUE(RunFramesUntil([&] { return h.IsDone(); }));
+  }
+  // A new process on the same device: nothing in memory, the data folder kept.
+  void Restart() {
+    DbUtil::ClearStore();
+    XmlSysConfig::Reset();
+  }
+  std::vector<std::string> FilesOutsideData() const {
+    std::vector<std::string> out;
+    fs::path sandbox = fs::path(data).parent_path();
+    for (auto& e : fs::recursive_directory_iterator(sandbox))
+      if (e.is_regular_file() && !e.path().string().starts_with(data + "/")) out.push_back(e.path().string());
+    return out;
+  }
+  std::string CacheFile() const { return DbUtil::Path() + "ServerConfigconfig-1.zip.xml"; }
+
+  ContentServer server;
+  std::string data, address;
+  std::vector<std::string> toasts, dialogs;
+  std::function<void()> press;
+  int quits = 0;
+};
+
+std::string ArchiveOf(std::vector<ZipEntry> entries) { return Zip::Write(entries).value(); }
+
+TEST_F(ArchiveTest, CleanDeviceDownloadsOnceAndRestartAnswersTheSameFromTheCache) {
+  std::string sample = SampleArchive();
+  if (sample.empty()) GTEST_SKIP() << "no content build";
+  server.Serve("/config/config-1.zip", sample);
+
+  Load();
+  ASSERT_TRUE(DbUtil::xmlLoadFinish);
+  EXPECT_EQ(server.Requests(), 1);
+  EXPECT_TRUE(fs::exists(CacheFile()));
+  EXPECT_EQ(DbUtil::xmlBytes.size(), Zip::Read(sample)->size());
+  EXPECT_FALSE(DbUtil::LoadText("tips.txt").empty());
+  size_t roles = XmlSysConfig::RoleList().size();
+  size_t items = XmlSysConfig::ItemDict().size();
+  ASSERT_GT(roles, 0u);
+  ASSERT_GT(items, 0u);
+  int32_t firstRole = XmlSysConfig::RoleList().front()->id;
+  std::string firstName = XmlSysConfig::GetRoleConfig(firstRole)->name;
+
+  Restart();
+  Load();
+  ASSERT_TRUE(DbUtil::xmlLoadFinish);
+  EXPECT_EQ(server.Requests(), 1) << "the restart downloaded again";
+  EXPECT_EQ(XmlSysConfig::RoleList().size(), roles);
+  EXPECT_EQ(XmlSysConfig::ItemDict().size(), items);
+  EXPECT_EQ(XmlSysConfig::GetRoleConfig(firstRole)->name, firstName);
+  EXPECT_TRUE(dialogs.empty());
+  EXPECT_TRUE(FilesOutsideData().empty());
+}
+
+TEST_F(ArchiveTest, BadDownloadsCacheNothingAndCanBeRetried) {
+  std::string good = ArchiveOf({{"tips.txt", "一\n二\n"}});
+  struct Case {
+    const char* name;
+    std::string body;
+    bool found;
+    bool retryPrompt;  // else the unpack failure and its quit dialog
+  };
+  std::string sample = ArchiveOf({{"tips.txt", std::string(4000, 'x')}, {"audioIndex.txt", std::string(4000, 'y')}});
+  const Case cases[] = {
+      {"not found", "", false, true},
+      {"empty body", "", true, true},
+      {"archive without entries", ArchiveOf({}), true, true},
+      {"only a folder entry", ArchiveOf({{"dir/", ""}}), true, true},
+      {"truncated", sample.substr(0, sample.size() / 2), true, false},
+      {"not a zip", "<html>oops</html>", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    if (c.found) server.Serve("/config/config-1.zip", c.body);
+    Load();
+    EXPECT_FALSE(DbUtil::xmlLoadFinish);
+    EXPECT_FALSE(fs::exists(CacheFile()));
+    ASSERT_EQ(dialogs.size(), 1u);
+    if (c.retryPrompt) {
+      EXPECT_EQ(dialogs[0], "获取服务器配置信息失败，请重试");
+      server.Serve("/config/config-1.zip", good);
+      press();  // starts the load again
+      ASSERT_TRUE(RunFramesUntil([] { return DbUtil::xmlLoadFinish; }));
+      EXPECT_EQ(DbUtil::LoadText("tips.txt"), "一\n二\n");
+      EXPECT_TRUE(fs::exists(CacheFile()));
+    } else {
+      EXPECT_EQ(dialogs[0], "解压失败，请保证有足够的存储空间后再试。");
+      ASSERT_EQ(toasts.size(), 1u);
+      EXPECT_TRUE(toasts[0].starts_with("解压文件错误"));
+      press();
+      EXPECT_EQ(quits, 1);
+      // The next start finds no cache and downloads again.
+      server.Serve("/config/config-1.zip", good);
+      Restart();
+      Load();
+      EXPECT_TRUE(DbUtil::xmlLoadFinish);
+    }
+    EXPECT_TRUE(FilesOutsideData().empty());
+    TearDown();
+  }
+}
+
+TEST_F(ArchiveTest, HostileEntryNamesStayInMemoryAndWriteNothingOutside) {
+  server.Serve("/config/config-1.zip", ArchiveOf({{"../escape.xml", "a"},
+                                                  {"/tmp/absolute.xml", "b"},
+                                                  {"sub/../../up.xml", "c"},
+                                                  {"tips.txt", "d"},
+                                                  {"tips.txt", "e"}}));
+  Load();
+  ASSERT_TRUE(DbUtil::xmlLoadFinish);
+  EXPECT_EQ(DbUtil::xmlBytes.size(), 4u);
+  EXPECT_EQ(DbUtil::LoadText("tips.txt"), "e") << "the later of two same-named entries wins";
+  EXPECT_EQ(DbUtil::LoadText("../escape.xml"), "a");
+  EXPECT_TRUE(FilesOutsideData().empty());
+  EXPECT_FALSE(fs::exists("/tmp/absolute.xml"));
+  std::vector<std::string> inCache;
+  for (auto& e : fs::directory_iterator(DbUtil::Path())) inCache.push_back(e.path().filename().string());
+  EXPECT_EQ(inCache, std::vector<std::string>{"ServerConfigconfig-1.zip.xml"});
+}
+
+TEST_F(ArchiveTest, AnEntryTooLongForTheCacheLeavesNoCacheFileButCompletes) {
+  std::string big(static_cast<size_t>(Message::kMaxCount) + 1, 'z');
+  server.Serve("/config/config-1.zip", ArchiveOf({{"tips.txt", "t"}, {"Huge.xml", big}}));
+  Load();
+  EXPECT_TRUE(DbUtil::xmlLoadFinish);
+  EXPECT_EQ(DbUtil::xmlBytes.at("Huge.xml").size(), big.size());
+  EXPECT_FALSE(fs::exists(CacheFile()));
+  Restart();
+  Load();
+  EXPECT_EQ(server.Requests(), 2) << "with no cache the next start downloads again";
+}
+
+TEST_F(ArchiveTest, CacheNamesFollowTheAddressAndABrokenCacheIsAMiss) {
+  server.Serve("/config/config.xml", ArchiveOf({{"tips.txt", "x"}}));
+  address = server.Url("/config/config.xml");
+  Load();
+  ASSERT_TRUE(DbUtil::xmlLoadFinish);
+  EXPECT_TRUE(fs::exists(DbUtil::Path() + "ServerConfigconfig.xml")) << "no second suffix";
+  Restart();
+  Load();
+  EXPECT_EQ(server.Requests(), 1) << "a name ending in .xml is found again";
+
+  std::ofstream(DbUtil::Path() + "ServerConfigconfig.xml", std::ios::binary) << "\x01\xff\xff";
+  Restart();
+  Load();
+  EXPECT_EQ(server.Requests(), 2);
+  EXPECT_EQ(DbUtil::LoadText("tips.txt"), "x");
+  EXPECT_NE(DbUtil::LoadData<ServerConfig>("config.xml"), nullptr) << "the download replaced the broken file";
+}
+
+TEST(ArchiveNames, FileNamesAndFolders) {
+  EXPECT_EQ(DbUtil::FileName("ServerConfig", "a.zip"), "ServerConfiga.zip.xml");
+  EXPECT_EQ(DbUtil::FileName("ServerConfig", "a.xml"), "ServerConfiga.xml");
+  EXPECT_EQ(DbUtil::FileName("ResEntryInfo", ""), "ResEntryInfo.xml");
+  EXPECT_TRUE(DbUtil::IsDirectory("a/b/"));
+  EXPECT_FALSE(DbUtil::IsDirectory("a/b"));
+  EXPECT_FALSE(DbUtil::IsDirectory(""));
+}
+
+}  // namespace

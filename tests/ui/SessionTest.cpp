@@ -1,0 +1,146 @@
+// Log-out and a second login through the seams, the heartbeat, and a screenshot of the common pop-ups.
+#include "UiFrameFixture.h"
+#include "engine/render/gl/GlContext.h"
+#include "ui/MessageItem.h"
+
+namespace {
+
+struct Session : UiFrameTest {
+  bool socketOpen = false;
+  int logins = 0;
+  std::string loaded;
+
+  void SetUp() override {
+    UiFrameTest::SetUp();
+    // The login feature's first screen; the scene system's load; the network's tear-down.
+    Screens::Add("LoadingButtonController",
+                 [] { return Ptr<BaseController>(Screen("LoadingButtonController", "Login", {.noStaticTop = true})); });
+    Screens::Add("OPController",
+                 [] { return Ptr<BaseController>(Screen("OPController", "Quiz", {.noStaticTop = true})); });
+    UiHooks::loadScene = [this](const std::string& scene) {
+      loaded = scene;
+      World::Get().UnloadScene();
+      MakeScene(scene != UIManager::S_BeginGame);
+    };
+    UiHooks::onTearDown.Add([this] { socketOpen = false; });
+    World::Get().UnloadScene();
+    MakeScene(false);  // the start scene
+    Frames();
+  }
+
+  // The road in, as the login screens will take it: connect, push the landing and the hall.
+  void LogIn() {
+    ++logins;
+    socketOpen = true;
+    UIManager::NextMoudle(Screen("LandLoadingController", "Quiz", {.noStaticTop = true}));
+    Frames();
+    UIManager::NextMoudle(Screen("MainGameController", "Hall", {.noStaticTop = true}));
+    Frames();
+    UIManager::NextMoudle(Screen("PropsController", "Bag"));
+    Frames();
+  }
+};
+
+TEST_F(Session, FirstStartPlaysTheMovieThenLogOutReturnsToTheLoginScreenTwice) {
+  EXPECT_EQ(Current(), "OPController");
+  UIManager::CreateFirstMoudle(Screens::Create("LoadingButtonController"));  // the movie ends
+  Frames();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    LogIn();
+    ASSERT_EQ(Current(), "PropsController");
+    EXPECT_TRUE(socketOpen);
+    UIManager::BackMainMenu();
+    Frames();
+    EXPECT_FALSE(socketOpen);
+    EXPECT_EQ(loaded, UIManager::S_BeginGame);
+    EXPECT_EQ(Current(), "LoadingButtonController");  // no movie the second time
+    EXPECT_EQ(UIManager::UIList().size(), 1u);
+    EXPECT_FALSE(BarShown());
+    EXPECT_FALSE(UILoading::IsShown());
+    Ptr<TestScreen> first = PtrCast<TestScreen>(UIManager::getCurrUIController());
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(Shown(first));
+  }
+  EXPECT_EQ(logins, 2);
+}
+
+TEST_F(Session, ServerLogOutRunsTheTearDownOnceWhetherItAnswersOrTimesOut) {
+  LogIn();
+  std::function<void()> answer;
+  UiHooks::serverLogout = [&](std::function<void()> done) { answer = done; };
+  int teardowns = 0;
+  UiHooks::onTearDown.Add([&] { ++teardowns; });
+  UIManager::BackMainMenu();
+  EXPECT_EQ(teardowns, 0);
+  answer();  // the reply
+  answer();  // and the time-out after it
+  Frames();
+  EXPECT_EQ(teardowns, 1);
+  EXPECT_EQ(Current(), "LoadingButtonController");
+}
+
+TEST_F(Session, HeartbeatEveryHundredSecondsWhileLoggedInAndRestartsWithTheScene) {
+  int beats = 0;
+  bool ready = false;
+  UiHooks::sessionReady = [&] { return ready; };
+  UiHooks::sendHeartbeat = [&] { ++beats; };
+  Wait(101);
+  EXPECT_EQ(beats, 0);  // not logged in
+  ready = true;
+  Wait(100);
+  EXPECT_EQ(beats, 1);
+  Wait(60);
+  UIManager::LoadLevel(UIManager::S_Main);  // a new manager counts afresh
+  Wait(60);
+  EXPECT_EQ(beats, 1);
+  Wait(41);
+  EXPECT_EQ(beats, 2);
+  UiHooks::sessionReady = nullptr;
+  UiHooks::sendHeartbeat = nullptr;
+}
+
+struct Look : UiFrameTest {};
+
+TEST_F(Look, DialogToastTopBarAndRewardsOnTheTheme) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  UiHooks::topBarAmounts = [] {
+    return std::optional<TopBarAmounts>(TopBarAmounts{.gold = 864000, .diamond = 1280, .energy = 96});
+  };
+  AwardLooks::lookup = [](const AwardItem& a) -> std::optional<AwardLook> {
+    static const char* icons[] = {"icon_gold", "icon_diamond", "icon_apple", "icon_petal"};
+    return AwardLook{a.itemId % 5 + 1, icons[a.itemId % 4]};
+  };
+  memory["UIPrefab/Test/Backdrop"] =
+      "<frame name=\"Backdrop\" anchor=\"stretch\" view=\"TestScreenView\"><picture name=\"sky\" file=\"" + Builtin() +
+      "/UI/login.png\" anchor=\"stretch\"/>"
+      "<label name=\"title\" text=\"\" size=\"10 10\"/><button name=\"back\" text=\"\" size=\"1 1\" pos=\"-2000 "
+      "0\"/></frame>";
+  UIManager::CreateFirstMoudle(Screen("BagController", "Backdrop"));
+  Frames();
+  MessageController::Get().Show("提示", "确定要出售这件物品吗？出售后无法找回。", {}, {});
+  Wait(0.5);
+  ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/dialog.png", &error)) << error;
+  MessageController::Get().view()->DoDestory();
+  Wait(0.5);
+  MessageController::Get().Show("获得奖励", std::vector<AwardItem>{{1, 1, 1200}, {1, 2, 50}, {1, 3, 3}, {1, 4, 8}});
+  Wait(0.5);
+  ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/rewards.png", &error)) << error;
+  MessageController::Get().view()->DoDestory();
+  Wait(0.5);
+  MessageItemController::adTickets = [] { return int64_t(3); };
+  MessageItemController::Get().ShowDoubleAward({{1, 1, 1200}, {1, 2, 50}, {1, 3, 3}, {1, 4, 8}, {1, 5, 2}, {1, 1, 300}},
+                                               {}, {});
+  Wait(0.5);
+  ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/reward-double.png", &error)) << error;
+  MessageItemController::Get().view()->DoDestory();
+  MessageItemController::adTickets = nullptr;
+  Wait(0.5);
+  MsgToastController::Show("背包已满，请先整理背包");
+  Wait(0.5);
+  ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/toast.png", &error)) << error;
+}
+
+}  // namespace
