@@ -47,7 +47,7 @@ template <class P>
 Ptr<PushContent> PushOf(const P&, const typename P::Results& values, int32_t version) {
   Message m;
   m.version = version;
-  RemoteCodec::WriteResults<P>(m, values);
+  SandboxDetail::WriteWhole(m, values);
   auto pc = MakePtr<PushContent>();
   pc->name = std::string(P::kName);
   pc->content = m.FormatLocal();

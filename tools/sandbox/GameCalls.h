@@ -60,15 +60,7 @@ struct SandboxCall {
   // Pushes a handler sends on purpose, besides those that follow from its changes.
   std::vector<Ptr<PushContent>> pushes;
   template <class P>
-  void Push(const P&, const typename P::Results& values) {
-    Message m;
-    m.version = version;
-    RemoteCodec::WriteResults<P>(m, values);
-    auto pc = MakePtr<PushContent>();
-    pc->name = std::string(P::kName);
-    pc->content = m.FormatLocal();
-    pushes.push_back(pc);
-  }
+  void Push(const P&, const typename P::Results& values);
 };
 
 struct SandboxCallLog {
@@ -115,6 +107,18 @@ class GameCalls {
 };
 
 namespace SandboxDetail {
+// Values as the server writes them: nested records by their whole field lists, whatever a record's own Write
+// (made for the client's side) leaves out.
+template <class Tuple>
+void WriteWhole(Message& out, const Tuple& values) {
+  std::apply(
+      [&](const auto&... v) {
+        WriteWalker w(out, true);
+        (WalkValue(w, nullptr, const_cast<std::decay_t<decltype(v)>&>(v)), ...);
+      },
+      values);
+}
+
 template <class T>
 struct IsTuple : std::false_type {};
 template <class... T>
@@ -142,8 +146,19 @@ void GameCalls::On(const D&, F handler) {
     std::apply([&](auto&... a) { (w.Add(a), ...); }, args);
     argsJson = w.Text();
     auto result = std::apply([&](auto&... a) { return handler(call, a...); }, args);
-    RemoteCodec::WriteResults<D>(out, SandboxDetail::AsResults<typename D::Results>(std::move(result)));
+    SandboxDetail::WriteWhole(out, SandboxDetail::AsResults<typename D::Results>(std::move(result)));
   });
+}
+
+template <class P>
+void SandboxCall::Push(const P&, const typename P::Results& values) {
+  Message m;
+  m.version = version;
+  SandboxDetail::WriteWhole(m, values);
+  auto pc = MakePtr<PushContent>();
+  pc->name = std::string(P::kName);
+  pc->content = m.FormatLocal();
+  pushes.push_back(pc);
 }
 
 // Each feature's handlers register themselves in a function of their own (handlers/*.cpp), listed in AllHandlers.

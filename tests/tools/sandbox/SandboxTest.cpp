@@ -6,14 +6,15 @@
 #include <sstream>
 
 #include "SandboxRig.h"
+#include "api/ReqLogin.h"
 #include "api/ReqPack.h"
 #include "model/AllRecords.h"
 #include "model/GuideRecords.h"
 #include "model/ItemRecords.h"
 #include "model/LeagueRecords.h"
 #include "model/PlayerRecords.h"
+#include "model/SkillRecords.h"
 #include "net/codec/FieldWalker.h"
-#include "sandbox/handlers/StartCalls.h"
 
 namespace {
 
@@ -199,17 +200,17 @@ TEST(SandboxGame, EnteringNeedsTheLoginsTokenAndReportsTheVersion) {
     int64_t id = IdOf(login);
     GameClient c(rig, id);
     ASSERT_TRUE(c.opened);
-    using namespace StartCalls;
-    auto v = c.Call(kShowServerVersion, {1, "s1", "starter1", "0000", "d", "linux", "terminalDetail"});
+    auto v = c.Call(ReqLogin::kShowServerVersion, {1, "s1", "starter1", "0000", "d", "linux", "terminalDetail"});
     ASSERT_TRUE(v && v->ok);
-    EXPECT_EQ(std::get<0>(c.Results(kShowServerVersion, *v)), version);
-    auto wrong = c.Call(kFastEnterGame, {1, "s1", id, "not-the-token", "starter1", "0000", "d", "linux", "x"});
+    EXPECT_EQ(std::get<0>(c.Results(ReqLogin::kShowServerVersion, *v)), version);
+    auto wrong =
+        c.Call(ReqLogin::kFastEnterGame, {1, "s1", id, "not-the-token", "starter1", "0000", "d", "linux", "x"});
     ASSERT_TRUE(wrong);
     EXPECT_FALSE(wrong->ok);
     EXPECT_EQ(wrong->FailureCode(), SandboxCode::kBadToken);
-    auto right = c.Call(kFastEnterGame, {1, "s1", id, login["token"], "starter1", "0000", "d", "linux", "x"});
+    auto right = c.Call(ReqLogin::kFastEnterGame, {1, "s1", id, login["token"], "starter1", "0000", "d", "linux", "x"});
     ASSERT_TRUE(right && right->ok);
-    auto [status, time, player] = c.Results(kFastEnterGame, *right);
+    auto [status, time, player] = c.Results(ReqLogin::kFastEnterGame, *right);
     ASSERT_TRUE(player);
     EXPECT_EQ(player->level, 1);
     EXPECT_EQ(player->playerId, id);
@@ -222,18 +223,17 @@ TEST(SandboxGame, ANewAccountCreatesItsRoleAsAStarterWithACompleteExtra) {
   json login = rig.Login("newcomer", kPassword);
   int64_t id = IdOf(login);
   GameClient c(rig, id);
-  using namespace StartCalls;
-  auto entry = c.Call(kFastEnterGame, {1, "s1", id, login["token"], "newcomer", "0000", "d", "linux", "x"});
+  auto entry = c.Call(ReqLogin::kFastEnterGame, {1, "s1", id, login["token"], "newcomer", "0000", "d", "linux", "x"});
   ASSERT_TRUE(entry && entry->ok);
-  EXPECT_FALSE(std::get<2>(c.Results(kFastEnterGame, *entry)));  // no role yet
-  auto early = c.Call(kQueryPlayerExtra, {});
+  EXPECT_FALSE(std::get<2>(c.Results(ReqLogin::kFastEnterGame, *entry)));  // no role yet
+  auto early = c.Call(ReqLogin::kQueryPlayerExtra, {});
   EXPECT_EQ(early->FailureCode(), SandboxCode::kNoRole);
-  auto made = c.Call(kCreatePlayer, {1, "小铃", "newcomer", 3, "0000", "d", "linux", "x"});
+  auto made = c.Call(ReqLogin::kCreatePlayer, {1, "小铃", "newcomer", 3, "0000", "d", "linux", "x"});
   ASSERT_TRUE(made && made->ok);
-  EXPECT_EQ(std::get<2>(c.Results(kCreatePlayer, *made))->name, "小铃");
-  auto extra = c.Call(kQueryPlayerExtra, {});
+  EXPECT_EQ(std::get<2>(c.Results(ReqLogin::kCreatePlayer, *made))->name, "小铃");
+  auto extra = c.Call(ReqLogin::kQueryPlayerExtra, {});
   ASSERT_TRUE(extra && extra->ok);
-  auto [snapshot, league] = c.Results(kQueryPlayerExtra, *extra);
+  auto [snapshot, league] = c.Results(ReqLogin::kQueryPlayerExtra, *extra);
   ASSERT_TRUE(snapshot && league);
   EXPECT_EQ(snapshot->fighters.size(), 3u);
   EXPECT_GT(snapshot->playerGuide->bigStep, 34);  // the guide is saved as finished
@@ -293,4 +293,22 @@ TEST(SandboxGame, AHandlersChangesRideOnItsReplyAsPushes) {
   auto tooMany = c.Call(ReqPack::kSold, {101, 1});
   EXPECT_EQ(tooMany->FailureCode(), SandboxCode::kTooFew);
   EXPECT_TRUE(tooMany->pushes.empty());
+}
+
+TEST(SandboxGame, RecordsGoOutWholeEvenWhenTheClientNeverWritesThem) {
+  static constexpr Remote<"G:TestHandler.score", Args<>, Reply<ScoreInfo>> kScore{};
+  SandboxRig rig;
+  GameClient c(rig, IdOf(rig.Login("veteran1", kPassword)));
+  rig.sandbox.calls().On(kScore, [](SandboxCall&) {
+    auto s = MakePtr<ScoreInfo>();
+    s->name = "星光";
+    s->score = 7;
+    return s;
+  });
+  auto reply = c.Call(kScore, {});
+  ASSERT_TRUE(reply && reply->ok);
+  auto [score] = c.Results(kScore, *reply);
+  ASSERT_TRUE(score);
+  EXPECT_EQ(score->name, "星光");
+  EXPECT_EQ(score->score, 7);
 }

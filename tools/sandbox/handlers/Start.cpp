@@ -1,5 +1,6 @@
-// Entering the game and the calls that the client makes right after it.
+// Entering the game and the calls that the client makes right after it (the start handler and the player handler).
 #include "api/RemoteCodec.h"
+#include "api/ReqLogin.h"
 #include "model/AllRecords.h"
 #include "model/GuideRecords.h"
 #include "model/LeagueRecords.h"
@@ -7,7 +8,6 @@
 #include "model/SocialRecords.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
-#include "sandbox/handlers/StartCalls.h"
 
 namespace {
 
@@ -31,16 +31,14 @@ Ptr<LeagueDyamicInfo> NoLeague() {
 }  // namespace
 
 void AddStartHandlers(GameCalls& calls) {
-  using namespace StartCalls;
-  calls.On(kShowServerVersion, [](SandboxCall& c, int64_t, const S&, const S&, const S&, const S&, const S&, const S&) {
-    return c.version;
-  });
-  calls.On(kFastEnterGame, [](SandboxCall& c, int64_t, const S&, int64_t accountId, const S& token, const S&, const S&,
-                              const S&, const S&, const S&) { return EnterWith(c, accountId, token); });
-  calls.On(kReconnect, [](SandboxCall& c, int64_t, const S&, const S&, int64_t accountId, const S& token, const S&) {
-    return EnterWith(c, accountId, token);
-  });
-  calls.On(kCreatePlayer,
+  calls.On(ReqLogin::kShowServerVersion, [](SandboxCall& c, int64_t, const S&, const S&, const S&, const S&, const S&,
+                                            const S&) { return c.version; });
+  calls.On(ReqLogin::kFastEnterGame,
+           [](SandboxCall& c, int64_t, const S&, int64_t accountId, const S& token, const S&, const S&, const S&,
+              const S&, const S&) { return EnterWith(c, accountId, token); });
+  calls.On(ReqLogin::kReconnect, [](SandboxCall& c, int64_t, const S&, const S&, int64_t accountId, const S& token,
+                                    const S&) { return EnterWith(c, accountId, token); });
+  calls.On(ReqLogin::kCreatePlayer,
            [](SandboxCall& c, int64_t, const S& name, const S&, int32_t head, const S&, const S&, const S&,
               const S&) -> Entry {
              if (c.account.HasRole()) Refuse(SandboxCode::kBadRequest, "the role exists");
@@ -48,15 +46,15 @@ void AddStartHandlers(GameCalls& calls) {
              c.accounts.MakeStarter(c.account, name, head, Player::SEX_WOMAN);
              return {0, c.nowSeconds * 1000, c.account.player};
            });
-  calls.On(kQueryPlayerExtra, [](SandboxCall& c) {
+  calls.On(ReqLogin::kQueryPlayerExtra, [](SandboxCall& c) {
     c.player();
     return std::tuple{c.account.extra, NoLeague()};
   });
-  calls.On(kQueryRedPoint, [](SandboxCall& c) {
+  calls.On(ReqLogin::kQueryRedPoint, [](SandboxCall& c) {
     c.player();
     return c.account.redPoint;
   });
-  calls.On(kQueryNotice, [](SandboxCall& c, const S& serverId) {
+  calls.On(ReqLogin::kQueryNotice, [](SandboxCall& c, const S& serverId) {
     auto notice = MakePtr<Notice>();
     notice->noticeId = 1;
     notice->title = "公告";
@@ -67,10 +65,10 @@ void AddStartHandlers(GameCalls& calls) {
     notice->endTime = (c.nowSeconds + 86400) * 1000;
     return std::vector<Ptr<Notice>>{notice};
   });
-  calls.On(kHeartBeat, [](SandboxCall&) { return true; });
-  calls.On(kReportVersion, [](SandboxCall&, const S&) { return true; });
-  calls.On(kLogout, [](SandboxCall&) { return true; });
-  calls.On(kEnegryRecover, [](SandboxCall& c) {
+  calls.On(ReqLogin::kHeartBeat, [](SandboxCall&) { return true; });
+  calls.On(ReqLogin::kReportVersion, [](SandboxCall&, const S&) { return true; });
+  calls.On(ReqLogin::kLogout, [](SandboxCall&) { return true; });
+  calls.On(ReqLogin::kEnegryRecover, [](SandboxCall& c) {
     c.player();
     return true;
   });
