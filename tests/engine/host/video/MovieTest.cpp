@@ -208,3 +208,42 @@ TEST(Movie, PlaysOnTheFrameClockAndATapSkipsIt) {
   EXPECT_EQ(ends.back(), false);
   EXPECT_FALSE(Movie::IsPlaying());
 }
+
+// The opening movie the content build renders: 5 s of 960 x 540 pictures at 24 a second, each one decoded in turn.
+TEST(Movie, TheBuiltOpeningMovieDecodes) {
+  const char* source = std::getenv("MB_SOURCE_DIR");
+  if (!source) GTEST_SKIP() << "MB_SOURCE_DIR is not set";
+  std::string path = std::string(source) + "/build/dev/content/builtin/pv.mp4";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no content build at " << path << " (build the target content)";
+  std::string error;
+  auto d = Video::Open(path, &error);
+  ASSERT_TRUE(d) << error;
+  EXPECT_EQ(d->AudioChannels(), 0);
+  constexpr double kStep = 1.0 / 24;
+  MovieFrame frame;
+  std::vector<double> times;
+  std::vector<double> brightness;  // mean of the colour channels, 0 to 255
+  for (int n = 0; n < 200; n++) {
+    double t = (n + 0.5) * kStep;
+    for (int spin = 0; spin < 2000 && !d->Ended(t) && (times.size() <= static_cast<size_t>(n)); spin++) {
+      if (d->FrameAt(t, frame))
+        times.push_back(frame.time);
+      else
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (d->Ended(t)) break;
+    ASSERT_EQ(times.size(), static_cast<size_t>(n) + 1) << "no picture due at " << t;
+    ASSERT_EQ(frame.width, 960);
+    ASSERT_EQ(frame.height, 540);
+    ASSERT_EQ(frame.rgba.size(), 960u * 540 * 4);
+    double sum = 0;
+    for (size_t i = 0; i < frame.rgba.size(); i += 4) sum += frame.rgba[i] + frame.rgba[i + 1] + frame.rgba[i + 2];
+    brightness.push_back(sum / (960.0 * 540 * 3));
+  }
+  ASSERT_EQ(times.size(), 120u);
+  for (size_t i = 0; i < times.size(); i++) EXPECT_NEAR(times[i], i * kStep, 1e-3);
+  EXPECT_TRUE(d->Ended(5.0));
+  EXPECT_LT(brightness.front(), 40);  // out of black
+  EXPECT_GT(brightness[30], 80);      // a painted shot
+  EXPECT_LT(brightness.back(), 40);   // back to black
+}
