@@ -1,5 +1,5 @@
 """Scenes (the battle grounds, the hall stage, the start scene), their props, the battle effects, and the opening
-movie as a timeline of painted shots."""
+movie (a timeline of painted shots and the movie file rendered from it)."""
 
 import json
 import math
@@ -11,11 +11,12 @@ import art
 import build
 import dolls
 import raster
+import video
 from mesh import Mesh
 
 # The music number of each battle scene.
 SCENE_MUSIC = {"1": 1, "2": 2, "3": 2, "4": 3, "5": 2, "6": 4, "7": 5, "8": 4, "9": 1, "10": 7}
-CODE = ("scenes.py", "art.py", "theme.py", "mesh.py", "gltf.py")
+CODE = ("scenes.py", "art.py", "theme.py", "mesh.py", "gltf.py", "video.py")
 EXT = ".prefab"
 
 
@@ -408,27 +409,30 @@ def _body(look, size, form="base"):
 
 
 def movie(out, chars):
-    """Four painted shots with pans, fades and captions; the engine plays the timeline."""
+    """Four painted shots with pans, fades and captions: the timeline, and the movie file rendered from it that the
+    application carries as "pv.mp4"."""
     W, H = 1920, 1080
     made = {}
     shots = []
     s1 = art.dusk_scene(W, H, 101)
-    shots.append(("sky", s1, 4.0, [1.0, 0, 0], [1.12, 0, -40], "很久很久以前，晨铃镇的清晨总有银铃声响起。"))
+    shots.append(("sky", s1, 1.2, [1.0, 0, 0], [1.12, 0, -40], "很久很久以前，晨铃镇的清晨总有银铃声响起。"))
     s2 = art.dusk_scene(W, H, 102, castle=False, mood="2")
     for k, (look, x) in enumerate(zip(chars["heroes"][:3], (W * 0.5, W * 0.27, W * 0.73))):
         img = _body(look, (520, 700))
         s2.alpha_composite(img, (int(x - 260), int(H * 0.9 - 700 + (0 if k == 0 else 30))))
-    shots.append(("friends", s2, 4.0, [1.08, 0, 0], [1.0, 0, 0], "晨露和伙伴们，守护着小镇的每一朵花。"))
+    shots.append(("friends", s2, 1.2, [1.08, 0, 0], [1.0, 0, 0], "晨露和伙伴们，守护着小镇的每一朵花。"))
     s3 = art.dusk_scene(W, H, 103, castle=False, mood="9", thorns=True)
     boss = _body(chars["monsters"][-2], (760, 960))
     s3.alpha_composite(boss, (int(W * 0.5 - 380), int(H - 960)))
-    shots.append(("thorns", s3, 4.0, [1.0, 0, 0], [1.15, 0, -60], "直到有一天，荆棘魔女把花园锁进了长夜。"))
+    shots.append(("thorns", s3, 1.2, [1.0, 0, 0], [1.15, 0, -60], "直到有一天，荆棘魔女把花园锁进了长夜。"))
     s4 = art.dusk_scene(W, H, 104, title="晨铃物语", subtitle="摇响清晨的铃，唤醒沉睡的童话")
-    shots.append(("title", s4, 4.5, [1.1, 0, 0], [1.0, 0, 0], ""))
-    timeline = {"size": [W, H], "music": "Audio/Begin/First.mp3", "fade": 0.6, "shots": []}
+    shots.append(("title", s4, 1.4, [1.1, 0, 0], [1.0, 0, 0], ""))
+    timeline = {"size": [W, H], "music": "Audio/Begin/First.mp3", "fade": 0.3, "shots": []}
     for name, img, dur, zoom_from, zoom_to, caption in shots:
         key = "Movie/opening/%s" % name
         made[key] = {"file": build.save_png(out, "files/movie/%s.png" % name, img.convert("RGB")), "bundle": "movie"}
         timeline["shots"].append({"picture": key, "duration": dur, "from": {"zoom": zoom_from[0], "x": zoom_from[1], "y": zoom_from[2]}, "to": {"zoom": zoom_to[0], "x": zoom_to[1], "y": zoom_to[2]}, "caption": caption})
-    made["Movie/opening"] = {"file": build.write(out, "files/movie/opening.json", json.dumps(timeline, ensure_ascii=False, indent=1)), "bundle": "movie", "deps": sorted(k for k in made)}
+    clip = video.render([(img.convert("RGB"), dur, (zoom_from, zoom_to), caption) for _, img, dur, zoom_from, zoom_to, caption in shots], timeline["fade"])
+    made["pv.mp4"] = {"file": build.write(out, "files/movie/pv.mp4", clip), "bundle": "builtin", "path": "pv.mp4"}
+    made["Movie/opening"] = {"file": build.write(out, "files/movie/opening.json", json.dumps(timeline, ensure_ascii=False, indent=1)), "bundle": "movie", "deps": sorted(k for k in made if k.startswith("Movie/"))}
     return made

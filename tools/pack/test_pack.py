@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Tests of the content build: the wire rules, the reference checks, the clip checks, incremental steps and
-deterministic archives. Runs in a few seconds on small fixtures, not on a full pack."""
+deterministic archives, the movie file's container. Runs in a few seconds on small fixtures, not on a full pack."""
 
 import io
 import json
@@ -18,6 +18,7 @@ import checks  # noqa: E402
 import clips  # noqa: E402
 import dolls  # noqa: E402
 import gltf  # noqa: E402
+import video  # noqa: E402
 import wire  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -269,6 +270,72 @@ class Tables(unittest.TestCase):
         self.assertEqual(plays, {str(k) for k in range(1, 12)})
         heroes = {r["id"] for r in tables["RoleConfig"]}
         self.assertTrue({1, 2, 3, 19} <= heroes and len(heroes) >= 12)
+
+
+class MovieFile(unittest.TestCase):
+    """The opening movie's container: boxes that a player can walk, a sample table that points at every JPEG
+    picture in the data box, and the same bytes from the same shots."""
+
+    @classmethod
+    def setUpClass(cls):
+        from PIL import Image
+
+        a = Image.new("RGB", (1920, 1080), (200, 120, 160))
+        b = Image.new("RGB", (1920, 1080), (90, 160, 220))
+        cls.shots = [(a, 0.5, ([1.0, 0, 0], [1.2, 0, -40]), "晨铃镇的清晨"), (b, 0.5, ([1.1, 0, 0], [1.0, 0, 0]), "")]
+        cls.data = video.render(cls.shots, 0.3)
+
+    def child(self, parent, kind):
+        kids = {k: (o, n) for k, o, n in video.boxes(self.data, parent[0], parent[0] + parent[1])}
+        self.assertIn(kind, kids)
+        return kids[kind]
+
+    def test_boxes_and_sample_table(self):
+        d = self.data
+        top = video.boxes(d)
+        self.assertEqual([k for k, _, _ in top], ["ftyp", "mdat", "moov"])
+        mdat = top[1][1:]
+        moov = top[2][1:]
+        mvhd = self.child(moov, "mvhd")
+        self.assertEqual(struct.unpack_from(">II", d, mvhd[0] + 12), (1000, 1000))  # timescale, duration: 1 s
+        trak = self.child(moov, "trak")
+        tkhd = self.child(trak, "tkhd")
+        self.assertEqual(struct.unpack_from(">II", d, tkhd[0] + 76), (960 << 16, 540 << 16))
+        mdia = self.child(trak, "mdia")
+        self.assertEqual(struct.unpack_from(">II", d, self.child(mdia, "mdhd")[0] + 12), (video.FPS, 24))
+        self.assertEqual(d[self.child(mdia, "hdlr")[0] + 8:][:4], b"vide")
+        stbl = self.child(self.child(mdia, "minf"), "stbl")
+        stsd = self.child(stbl, "stsd")
+        self.assertEqual(d[stsd[0] + 12:stsd[0] + 16], b"jpeg")
+        self.assertEqual(struct.unpack_from(">HH", d, stsd[0] + 8 + 32), (960, 540))
+        self.assertEqual(struct.unpack_from(">III", d, self.child(stbl, "stts")[0] + 4), (1, 24, 1))
+        self.assertEqual(struct.unpack_from(">IIII", d, self.child(stbl, "stsc")[0] + 4), (1, 1, 24, 1))
+        stsz = self.child(stbl, "stsz")
+        fixed, n = struct.unpack_from(">II", d, stsz[0] + 4)
+        sizes = struct.unpack_from(">%dI" % n, d, stsz[0] + 12)
+        self.assertEqual((fixed, n), (0, 24))
+        count, first = struct.unpack_from(">II", d, self.child(stbl, "stco")[0] + 4)
+        self.assertEqual((count, first), (1, mdat[0]))
+        self.assertEqual(sum(sizes), mdat[1])
+        at = first
+        for size in sizes:
+            self.assertEqual((d[at:at + 2], d[at + size - 2:at + size]), (b"\xff\xd8", b"\xff\xd9"))
+            at += size
+
+    def test_pictures_fade_in_then_show_each_shot(self):
+        from PIL import Image
+
+        pics = list(video.frames(self.shots, 0.3))
+        self.assertEqual((len(pics), pics[0].size), (24, (960, 540)))
+        mean = lambda img: [sum(c) / len(c) for c in zip(*img.resize((8, 8)).getdata())]
+        self.assertLess(max(mean(pics[0])), 40)  # out of black
+        self.assertLess(abs(mean(pics[8])[0] - 200), 12)  # the first shot, caption below
+        self.assertLess(abs(mean(pics[16])[2] - 220), 12)  # the second
+        jpeg = Image.open(io.BytesIO(video.jpeg(pics[8])))
+        self.assertEqual(jpeg.size, (960, 540))
+
+    def test_same_shots_give_the_same_bytes(self):
+        self.assertEqual(video.render(self.shots, 0.3), self.data)
 
 
 if __name__ == "__main__":

@@ -151,9 +151,35 @@ class FfmpegDecoder final : public MovieDecoder {
     int64_t pts = f->best_effort_timestamp == AV_NOPTS_VALUE ? 0 : f->best_effort_timestamp;
     out.time = static_cast<double>(pts) * av_q2d(format_->streams[video_.index]->time_base);
     out.rgba.resize(static_cast<size_t>(f->width) * f->height * 4);
-    scale_ = sws_getCachedContext(scale_, f->width, f->height, static_cast<AVPixelFormat>(f->format), f->width,
-                                  f->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    // JPEG pictures arrive in the full-range formats that the scaler only takes as their plain forms plus a range
+    // flag; handed over as they are, it would build a new scaler for every picture.
+    auto format = static_cast<AVPixelFormat>(f->format);
+    bool full = f->color_range == AVCOL_RANGE_JPEG;
+    switch (format) {
+      case AV_PIX_FMT_YUVJ420P:
+        format = AV_PIX_FMT_YUV420P, full = true;
+        break;
+      case AV_PIX_FMT_YUVJ422P:
+        format = AV_PIX_FMT_YUV422P, full = true;
+        break;
+      case AV_PIX_FMT_YUVJ444P:
+        format = AV_PIX_FMT_YUV444P, full = true;
+        break;
+      case AV_PIX_FMT_YUVJ440P:
+        format = AV_PIX_FMT_YUV440P, full = true;
+        break;
+      default:
+        break;
+    }
+    SwsContext* before = scale_;
+    scale_ = sws_getCachedContext(scale_, f->width, f->height, format, f->width, f->height, AV_PIX_FMT_RGBA,
+                                  SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scale_) return;
+    if (scale_ != before || full != fullRange_) {
+      const int* coefficients = sws_getCoefficients(SWS_CS_ITU601);
+      sws_setColorspaceDetails(scale_, coefficients, full, coefficients, 1, 0, 1 << 16, 1 << 16);
+      fullRange_ = full;
+    }
     uint8_t* planes[4] = {out.rgba.data(), nullptr, nullptr, nullptr};
     int strides[4] = {f->width * 4, 0, 0, 0};
     sws_scale(scale_, f->data, f->linesize, 0, f->height, planes, strides);
@@ -176,6 +202,7 @@ class FfmpegDecoder final : public MovieDecoder {
   AVFormatContext* format_ = nullptr;
   Stream video_, audio_;
   SwsContext* scale_ = nullptr;
+  bool fullRange_ = false;  // the range the scaler was set up for
   SwrContext* resample_ = nullptr;
   int channels_ = 0, rate_ = 0;
   std::thread thread_;

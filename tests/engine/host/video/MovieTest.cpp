@@ -18,12 +18,13 @@ namespace {
 constexpr int kFps = 10;
 constexpr int kFrames = 20;  // 2 s
 constexpr int kRate = 8000;
+constexpr int kGrey = 32;  // dark enough that a picture read in the wrong range is off by more than 10
 
-// A small AVI written with FFmpeg's own encoders: solid pictures whose red level is the frame number times 10,
-// and a 16-bit mono tone.
+// A small AVI written with FFmpeg's own encoders: solid pictures whose red level is the frame number times 10 (green
+// and blue kGrey), and a 16-bit mono tone. The pictures are MPEG-4, or full-range JPEG with `jpeg`.
 class MovieWriter {
  public:
-  explicit MovieWriter(const std::string& path) {
+  MovieWriter(const std::string& path, bool jpeg) : jpeg_(jpeg) {
     avformat_alloc_output_context2(&out_, nullptr, "avi", path.c_str());
     OpenVideo();
     OpenAudio();
@@ -50,12 +51,13 @@ class MovieWriter {
 
  private:
   void OpenVideo() {
-    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+    const AVCodec* codec = avcodec_find_encoder(jpeg_ ? AV_CODEC_ID_MJPEG : AV_CODEC_ID_MPEG4);
     vs_ = avformat_new_stream(out_, nullptr);
     v_ = avcodec_alloc_context3(codec);
     v_->width = 64;
     v_->height = 48;
-    v_->pix_fmt = AV_PIX_FMT_YUV420P;
+    v_->pix_fmt = jpeg_ ? AV_PIX_FMT_YUVJ420P : AV_PIX_FMT_YUV420P;
+    v_->color_range = jpeg_ ? AVCOL_RANGE_JPEG : AVCOL_RANGE_MPEG;
     v_->time_base = {1, kFps};
     v_->framerate = {kFps, 1};
     v_->gop_size = 1;
@@ -91,11 +93,14 @@ class MovieWriter {
     f->width = v_->width;
     f->height = v_->height;
     av_frame_get_buffer(f, 0);
-    double r = 10.0 * i;  // as BT.601 Y, U and V
-    for (int y = 0; y < f->height; y++) memset(f->data[0] + y * f->linesize[0], int(16 + 0.257 * r), f->width);
+    double r = 10.0 * i, g = kGrey, b = kGrey;  // as BT.601 Y, U and V, in full or studio range
+    double y = 0.299 * r + 0.587 * g + 0.114 * b, u = 0.564 * (b - y), v = 0.713 * (r - y);
+    double ys = jpeg_ ? 1 : 219.0 / 255, cs = jpeg_ ? 1 : 224.0 / 255;
+    int luma = int((jpeg_ ? 0 : 16) + ys * y + 0.5), cb = int(128 + cs * u + 0.5), cr = int(128 + cs * v + 0.5);
+    for (int y = 0; y < f->height; y++) memset(f->data[0] + y * f->linesize[0], luma, f->width);
     for (int y = 0; y < f->height / 2; y++) {
-      memset(f->data[1] + y * f->linesize[1], int(128 - 0.148 * r), f->width / 2);
-      memset(f->data[2] + y * f->linesize[2], int(128 + 0.439 * r), f->width / 2);
+      memset(f->data[1] + y * f->linesize[1], cb, f->width / 2);
+      memset(f->data[2] + y * f->linesize[2], cr, f->width / 2);
     }
     f->pts = i;
     Send(v_, vs_, f);
@@ -120,24 +125,26 @@ class MovieWriter {
   AVCodecContext* v_ = nullptr;
   AVCodecContext* a_ = nullptr;
   AVPacket* pkt_ = av_packet_alloc();
+  bool jpeg_ = false;
   bool ok_ = false;
 };
 
-std::string MakeMovie() {
+std::string MakeMovie(bool jpeg) {
   char folder[] = "/tmp/mb-movie-XXXXXX";
   std::string path = std::string(mkdtemp(folder)) + "/opening.avi";
-  return MovieWriter(path).Write() ? path : "";
+  return MovieWriter(path, jpeg).Write() ? path : "";
 }
 
-const std::string& MovieFile() {
-  static struct Made {
-    std::string path = MakeMovie();
+const std::string& MovieFile(bool jpeg = false) {
+  struct Made {
+    std::string path;
     ~Made() {
       std::error_code ec;
       if (!path.empty()) std::filesystem::remove_all(std::filesystem::path(path).parent_path(), ec);
     }
-  } made;
-  return made.path;
+  };
+  static Made mpeg{MakeMovie(false)}, photo{MakeMovie(true)};
+  return jpeg ? photo.path : mpeg.path;
 }
 
 InputFrame Tap() {
@@ -151,29 +158,35 @@ InputFrame Tap() {
 
 TEST(Movie, DecodesPicturesInTimeAndSound) {
   setenv("MB_AUDIO", "off", 1);
-  ASSERT_FALSE(MovieFile().empty());
-  std::string error;
-  auto d = Video::Open(MovieFile(), &error);
-  ASSERT_TRUE(d) << error;
-  EXPECT_EQ(d->AudioChannels(), 1);
-  EXPECT_EQ(d->AudioRate(), kRate);
-  MovieFrame frame;
-  std::vector<int16_t> sound;
-  std::vector<double> times;
-  for (double t = 0; t < 3 && !d->Ended(t); t += 0.05) {
-    for (int spin = 0; spin < 1000 && !d->FrameAt(t, frame) && frame.time + 0.1 <= t; spin++)
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    if (times.empty() || frame.time != times.back()) times.push_back(frame.time);
-    d->TakeAudio(sound);
-    EXPECT_LE(frame.time, t + 1e-9);
+  for (bool jpeg : {false, true}) {
+    SCOPED_TRACE(jpeg ? "full-range JPEG" : "MPEG-4");
+    ASSERT_FALSE(MovieFile(jpeg).empty());
+    std::string error;
+    auto d = Video::Open(MovieFile(jpeg), &error);
+    ASSERT_TRUE(d) << error;
+    EXPECT_EQ(d->AudioChannels(), 1);
+    EXPECT_EQ(d->AudioRate(), kRate);
+    MovieFrame frame;
+    std::vector<int16_t> sound;
+    std::vector<double> times;
+    for (double t = 0; t < 3 && !d->Ended(t); t += 0.05) {
+      for (int spin = 0; spin < 1000 && !d->FrameAt(t, frame) && frame.time + 0.1 <= t; spin++)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      if (times.empty() || frame.time != times.back()) times.push_back(frame.time);
+      d->TakeAudio(sound);
+      EXPECT_LE(frame.time, t + 1e-9);
+    }
+    EXPECT_TRUE(d->Ended(3));
+    EXPECT_EQ(times.size(), static_cast<size_t>(kFrames));
+    EXPECT_EQ(frame.width, 64);
+    ASSERT_EQ(frame.rgba.size(), 64u * 48 * 4);
+    EXPECT_NEAR(frame.rgba[0], 10 * (kFrames - 1), 6);  // the last picture's colour
+    EXPECT_NEAR(frame.rgba[1], kGrey, 6);
+    EXPECT_NEAR(frame.rgba[2], kGrey, 6);
+    EXPECT_NEAR(static_cast<double>(sound.size()), 2.0 * kRate, kRate / 5.0);
   }
-  EXPECT_TRUE(d->Ended(3));
-  EXPECT_EQ(times.size(), static_cast<size_t>(kFrames));
-  EXPECT_EQ(frame.width, 64);
-  EXPECT_EQ(frame.rgba.size(), 64u * 48 * 4);
-  EXPECT_NEAR(frame.rgba[0], 10 * (kFrames - 1), 12);  // the last picture's red level
-  EXPECT_NEAR(static_cast<double>(sound.size()), 2.0 * kRate, kRate / 5.0);
 
+  std::string error;
   EXPECT_FALSE(Video::Open("/nonexistent/opening.mp4", &error));
   EXPECT_FALSE(error.empty());
 }
@@ -207,4 +220,43 @@ TEST(Movie, PlaysOnTheFrameClockAndATapSkipsIt) {
   Movie::Update(0.02);
   EXPECT_EQ(ends.back(), false);
   EXPECT_FALSE(Movie::IsPlaying());
+}
+
+// The opening movie the content build renders: 5 s of 960 x 540 pictures at 24 a second, each one decoded in turn.
+TEST(Movie, TheBuiltOpeningMovieDecodes) {
+  const char* source = std::getenv("MB_SOURCE_DIR");
+  if (!source) GTEST_SKIP() << "MB_SOURCE_DIR is not set";
+  std::string path = std::string(source) + "/build/dev/content/builtin/pv.mp4";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no content build at " << path << " (build the target content)";
+  std::string error;
+  auto d = Video::Open(path, &error);
+  ASSERT_TRUE(d) << error;
+  EXPECT_EQ(d->AudioChannels(), 0);
+  constexpr double kStep = 1.0 / 24;
+  MovieFrame frame;
+  std::vector<double> times;
+  std::vector<double> brightness;  // mean of the colour channels, 0 to 255
+  for (int n = 0; n < 200; n++) {
+    double t = (n + 0.5) * kStep;
+    for (int spin = 0; spin < 2000 && !d->Ended(t) && (times.size() <= static_cast<size_t>(n)); spin++) {
+      if (d->FrameAt(t, frame))
+        times.push_back(frame.time);
+      else
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (d->Ended(t)) break;
+    ASSERT_EQ(times.size(), static_cast<size_t>(n) + 1) << "no picture due at " << t;
+    ASSERT_EQ(frame.width, 960);
+    ASSERT_EQ(frame.height, 540);
+    ASSERT_EQ(frame.rgba.size(), 960u * 540 * 4);
+    double sum = 0;
+    for (size_t i = 0; i < frame.rgba.size(); i += 4) sum += frame.rgba[i] + frame.rgba[i + 1] + frame.rgba[i + 2];
+    brightness.push_back(sum / (960.0 * 540 * 3));
+  }
+  ASSERT_EQ(times.size(), 120u);
+  for (size_t i = 0; i < times.size(); i++) EXPECT_NEAR(times[i], i * kStep, 1e-3);
+  EXPECT_TRUE(d->Ended(5.0));
+  EXPECT_LT(brightness.front(), 40);  // out of black
+  EXPECT_GT(brightness[30], 80);      // a painted shot
+  EXPECT_LT(brightness.back(), 40);   // back to black
 }
