@@ -70,7 +70,8 @@ class CoreTest : public ::testing::Test {
     GameTool::applyFrameRate = nullptr;
     UserInstance::Reset();
     World::Reset();
-    std::filesystem::remove_all(folder);
+    std::error_code ignored;  // a settings write on the file thread may still be landing in the folder
+    std::filesystem::remove_all(folder, ignored);
   }
   void Frames(int n, double dt = 1.0 / 60) {
     for (int i = 0; i < n; ++i) World::Get().Tick(dt);
