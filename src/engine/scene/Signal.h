@@ -1,10 +1,12 @@
 // Signal<Args...>: a list of callbacks raised together. Duplicates are allowed (each is called); handlers may be
 // added or removed while the signal is being raised: one added then does not get that event, one removed then is
-// not called. Callbacks whose owner died are skipped and dropped.
+// not called. Callbacks whose owner died are skipped and dropped. A handler that throws is reported as a fault and
+// the rest are still called.
 #pragma once
 #include <memory>
 #include <vector>
 
+#include "engine/base/Fault.h"
 #include "engine/scene/Callback.h"
 
 template <class... Args>
@@ -59,7 +61,8 @@ class Signal {
         dead = true;
         continue;
       }
-      s->cb(args...);
+      // A handler's fault ends that handler only: the others still get the event.
+      Guarded("signal handler", [&] { s->cb(args...); });
     }
     if (dead) Compact();
   }

@@ -263,6 +263,17 @@ TEST_F(RoutineTest, SignalChangedDuringDispatch) {
   EXPECT_EQ(seen, (std::vector<std::string>{"first", "late"}));
 }
 
+TEST_F(RoutineTest, AThrowingHandlerDoesNotStopTheOthers) {
+  Signal<int> sig;
+  int got = 0;
+  sig.Add(Callback<int>([](int) { throw std::runtime_error("handler broke"); }));
+  sig.Add(Callback<int>([&](int v) { got += v; }));
+  sig.Raise(3);
+  EXPECT_EQ(got, 3);
+  EXPECT_EQ(Faults::Count(), 1);
+  EXPECT_NE(Faults::Last().find("handler broke"), std::string::npos);
+}
+
 TEST_F(RoutineTest, CallbacksCompareByOwnerAndMethod) {
   auto& a = node->AddComponent<Listener>();
   Callback<int> x{&a, &Listener::OnEvent}, y{&a, &Listener::OnEvent};
