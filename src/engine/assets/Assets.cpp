@@ -134,8 +134,16 @@ bool MatchesVersion(const std::string& text, const std::string& version) {
   return IsVersion(version) && Crypto::Sha256Hex(text).starts_with(version);
 }
 
+// A catalog that came from a web address names web addresses only: there a leading "/" starts at the host's
+// root, as it would in a page, and never names a file on this machine.
 std::string ResolveUrl(const std::string& url, const std::string& base) {
-  if (Http::IsWebAddress(url) || Text::StartsWith(url, "/")) return url;
+  if (Http::IsWebAddress(url)) return url;
+  if (Http::IsWebAddress(base)) {
+    if (!Text::StartsWith(url, "/")) return Paths::Join(base, url);
+    size_t host = base.find("://") + 3;
+    return base.substr(0, base.find('/', host)) + url;
+  }
+  if (Text::StartsWith(url, "/")) return url;
   return Paths::Join(base, url);
 }
 

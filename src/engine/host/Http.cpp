@@ -1,6 +1,7 @@
 #include "engine/host/Http.h"
 
 #include <curl/curl.h>
+#include <unistd.h>
 
 #include <map>
 #include <mutex>
@@ -11,6 +12,7 @@
 #include "engine/host/HostInternal.h"
 #include "engine/host/HostLoop.h"
 #include "engine/host/Paths.h"
+#include "engine/host/Tls.h"
 
 struct HttpRequest::Job {
   CURL* easy = nullptr;
@@ -163,6 +165,9 @@ Ptr<HttpRequest> StartRequest(std::string url, const HttpOptions& options, const
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, OnSslContext);
+  // Named here as well, so that a connection kept open under one CA setting is never reused under another.
+  const std::string& extraCa = Tls::ExtraCaFile();
+  if (!extraCa.empty() && ::access(extraCa.c_str(), R_OK) == 0) curl_easy_setopt(c, CURLOPT_CAINFO, extraCa.c_str());
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, OnBytes);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, job);
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, job->error);

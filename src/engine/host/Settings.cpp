@@ -43,8 +43,11 @@ std::string DumpPrefs(const Prefs& s) { return s.values.dump(1, ' ', false, Json
 Prefs& S();
 
 void SetAside(const std::string& file, const std::string& why) {
-  std::string aside = file + ".damaged-" + std::to_string(std::time(nullptr));
+  // A second damaged file within the same second must not replace the first one set aside.
+  std::string stem = file + ".damaged-" + std::to_string(std::time(nullptr));
+  std::string aside = stem;
   std::error_code ec;
+  for (int n = 1; std::filesystem::exists(aside, ec); n++) aside = stem + "-" + std::to_string(n);
   std::filesystem::rename(file, aside, ec);
   EngineLog::Error("settings: " + file + " is damaged (" + why + "); set aside as " + aside + ", starting empty");
 }

@@ -120,10 +120,12 @@ class SocketConn final : public WebSocket::Conn, public std::enable_shared_from_
 
   void Start() override {
     auto self = this->shared_from_this();
+    deadline_ = std::chrono::steady_clock::now() +
+                std::chrono::milliseconds(static_cast<int64_t>(options.openTimeoutSeconds * 1000));
     resolver_.async_resolve(address.host, address.port, [self](error_code ec, tcp::resolver::results_type r) {
       if (ec) return self->Fail(ec);
       auto& tcp = beast::get_lowest_layer(self->ws_);
-      tcp.expires_after(std::chrono::milliseconds(static_cast<int64_t>(self->options.openTimeoutSeconds * 1000)));
+      tcp.expires_at(self->deadline_);
       tcp.async_connect(r, [self](error_code ec, const tcp::endpoint&) { self->OnConnect(ec); });
     });
   }
@@ -188,7 +190,9 @@ class SocketConn final : public WebSocket::Conn, public std::enable_shared_from_
     if (ec) return Fail(ec);
     beast::get_lowest_layer(ws_).expires_never();
     websocket::stream_base::timeout t{};
-    t.handshake_timeout = std::chrono::milliseconds(static_cast<int64_t>(options.openTimeoutSeconds * 1000));
+    // What is left of the opening's time: reaching the server and TLS have used the rest.
+    t.handshake_timeout = std::max<std::chrono::steady_clock::duration>(deadline_ - std::chrono::steady_clock::now(),
+                                                                        std::chrono::milliseconds(1));
     t.idle_timeout = websocket::stream_base::none();
     t.keep_alive_pings = false;
     ws_.set_option(t);
@@ -258,6 +262,7 @@ class SocketConn final : public WebSocket::Conn, public std::enable_shared_from_
     if (!outbox_.empty()) Write();
   }
 
+  std::chrono::steady_clock::time_point deadline_;  // the end of the opening
   tcp::resolver resolver_;
   std::unique_ptr<ssl::context> context_;
   websocket::stream<Stream> ws_;

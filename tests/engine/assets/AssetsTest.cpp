@@ -273,6 +273,33 @@ TEST(Assets, OnlyCompleteHashCheckedBundlesEnterTheCache) {
   EXPECT_EQ(Text(Wait(Assets::Load("Res/new.txt"))), "fresh");
 }
 
+// A catalog from the content host names addresses on a host: a leading "/" starts at that host's root, and never
+// reaches a file on this machine, even one whose hash matches.
+TEST(Assets, ARemoteCatalogNamesNoLocalFiles) {
+  Content c;
+  Initialise();
+  std::string root = Bundle({{"Res/root.txt", "root"}});
+  std::string local = Bundle({{"Res/local.txt", "local"}});
+  std::string localPath = c.builtin + "/local.bundle";
+  Write(localPath, local);
+  Json catalog = {
+      {"id", "catalog_main"},
+      {"bundles",
+       {BundleEntry("root.bundle", "/ServerData/root.bundle", root), BundleEntry("local.bundle", localPath, local)}},
+      {"assets",
+       {{{"key", "Res/root.txt"}, {"type", "TextAsset"}, {"bundle", "root.bundle"}},
+        {{"key", "Res/local.txt"}, {"type", "TextAsset"}, {"bundle", "local.bundle"}}}}};
+  std::string text = catalog.dump();
+  c.Serve("catalog_main.json", {200, text});
+  c.Serve("catalog_main.hash", {200, Crypto::Sha256Hex(text)});
+  c.Serve("root.bundle", {200, root});
+  HotUpdate();
+
+  EXPECT_EQ(Text(Wait(Assets::Load("Res/root.txt"))), "root");
+  EXPECT_EQ(Wait(Assets::Load("Res/local.txt")).Result(), nullptr);
+  EXPECT_EQ(Assets::DownloadSize({"Res/local.txt"}), static_cast<int64_t>(local.size()));
+}
+
 TEST(Assets, AReleaseDuringLoadingWakesTheWaiter) {
   Content c;
   Initialise();

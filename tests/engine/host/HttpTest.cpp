@@ -102,6 +102,23 @@ TEST(Http, CertificatesAndHostNamesAreVerified) {
   Tls::SetExtraCaFile("");
 }
 
+// The extra CA file is a setting: once cleared, a server it vouched for is no longer trusted, on a new
+// connection as on one kept open from before.
+TEST(Http, ClearingTheExtraCaFileWithdrawsItsTrust) {
+  Server first(Server::Kind::Http, &Loopback::LocalCert());
+  Server second(Server::Kind::Http, &Loopback::LocalCert());
+  first.http = second.http = [](const Request&) { return Reply{200, "secret"}; };
+
+  Tls::SetExtraCaFile(Loopback::LocalCert().certFile);
+  ASSERT_TRUE(Finish(HttpRequest::Get(first.Url("/")))->Succeeded());
+  Tls::SetExtraCaFile("");
+  for (auto* server : {&first, &second}) {
+    auto r = Finish(HttpRequest::Get(server->Url("/")));
+    EXPECT_FALSE(r->Succeeded()) << server->Url("/");
+    EXPECT_EQ(r->Body(), "") << server->Url("/");
+  }
+}
+
 TEST(Http, LocalFilesBuiltInContentAndServerAddresses) {
   std::string folder = Loopback::TempFolder();
   Paths::SetBuiltinFolder(folder);

@@ -189,7 +189,7 @@ void Server::Accept() {
 void Server::Serve(int fd) {
   asio::io_context io;
   tcp::socket socket(io, tcp::v4(), fd);
-  if (kind_ == Kind::Silent) {
+  if (kind_ == Kind::Silent && !tls_) {
     while (!stop_) Sleep(0.02);
     return;
   }
@@ -203,8 +203,13 @@ void Server::Serve(int fd) {
   ctx.use_certificate_chain_file(tls_->certFile);
   ctx.use_private_key_file(tls_->keyFile, ssl::context::pem);
   ssl::stream<tcp::socket> stream(std::move(socket), ctx);
+  if (handshakeDelaySeconds > 0) Sleep(handshakeDelaySeconds);
   stream.handshake(ssl::stream_base::server, ec);
   if (ec) return;
+  if (kind_ == Kind::Silent) {
+    while (!stop_) Sleep(0.02);
+    return;
+  }
   if (kind_ == Kind::Http) return ServeHttp(stream, http);
   websocket::stream<ssl::stream<tcp::socket>&> ws(stream);
   ServeWebSocket(ws);

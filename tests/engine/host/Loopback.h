@@ -41,13 +41,15 @@ struct Request {
 
 class Server {
  public:
-  enum class Kind { Http, WebSocket, Silent };  // Silent accepts and never answers
+  enum class Kind { Http, WebSocket, Silent };  // Silent accepts and never answers (with TLS: after the handshake)
   Server(Kind kind, const Cert* tls = nullptr);
   ~Server();
   int Port() const { return port_; }
   std::string Url(const std::string& path) const;
 
   std::function<Reply(const Request&)> http;
+  // With TLS: how long the server waits before its side of the handshake.
+  std::atomic<double> handshakeDelaySeconds{0};
   // WebSocket paths: "/echo" echoes every message; "/cut" answers one message then drops the connection;
   // "/close" closes cleanly after the first message; "/big" sends one message of 64 KiB.
   std::atomic<int> connections{0};

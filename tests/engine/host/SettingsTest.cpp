@@ -3,8 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/host/HostLoop.h"
@@ -81,6 +85,18 @@ TEST(Settings, ADamagedFileIsSetAsideAndLogged) {
   EXPECT_TRUE(Settings::Save());
   Settings::Reload();
   EXPECT_EQ(Settings::GetString("privacy"), "1");
+
+  // Damaged again at once: both copies stay beside the store.
+  std::ofstream(folder + "/settings.json") << "[";
+  Settings::Reload();
+  std::vector<std::string> kept;
+  for (auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().starts_with("settings.json.damaged")) {
+      std::ifstream in(entry.path());
+      kept.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{"[", "{\"privacy\": \"1\", trunc"}));
 }
 
 TEST(Settings, AKillDuringAWriteLosesNothingStoredBefore) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/host/HostLoop.h"
 #include "engine/host/Loopback.h"
 #include "engine/host/Tls.h"
@@ -75,6 +77,24 @@ TEST(WebSocket, FailedOpeningsReportUnableToConnect) {
     EXPECT_FALSE(r.ws->ErrorDetail().empty()) << url;
   }
   EXPECT_EQ(HostLoop::Counts().Total(), 0);
+}
+
+// The opening's time covers reaching the server, TLS and the upgrade together: a slow handshake leaves the
+// upgrade only what is left of it.
+TEST(WebSocket, TheOpenTimeoutCoversTlsAndTheUpgradeTogether) {
+  Server stalling(Server::Kind::Silent, &Loopback::LocalCert());  // TLS after a wait, then no upgrade answer
+  stalling.handshakeDelaySeconds = 0.6;
+  Tls::SetExtraCaFile(Loopback::LocalCert().certFile);
+  WebSocketOptions options;
+  options.openTimeoutSeconds = 0.8;
+  auto start = std::chrono::steady_clock::now();
+  Recorder r("wss://127.0.0.1:" + std::to_string(stalling.Port()) + "/game", options);
+  ASSERT_TRUE(r.WaitClosed());
+  double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  Tls::SetExtraCaFile("");
+  EXPECT_EQ(r.events, (std::vector<std::string>{kRefused, "close:unclean"}));
+  EXPECT_LT(took, 1.15);
+  EXPECT_GT(took, 0.7);
 }
 
 TEST(WebSocket, ACutConnectionAndAServerCloseAreTold) {
