@@ -37,6 +37,7 @@ struct Vault {
   bool started = false;
   bool loaded = false;
   bool keyring = false;
+  bool gaveUp = false;  // the keyring did not answer in time: a late answer must not bring back removed entries
   std::map<std::string, std::string> cache;                        // the current scope's secrets
   std::map<std::pair<std::string, std::string>, std::string> run;  // secrets of this run when no keyring answers
 
@@ -119,7 +120,7 @@ void LoadFromKeyring(Vault& v, std::string scope) {
   }
   g_list_free_full(items, g_object_unref);
   std::lock_guard lock(v.mutex);
-  if (scope != v.scope) return;
+  if (scope != v.scope || v.gaveUp) return;
   v.loaded = true;
   if (ok) {
     v.keyring = true;
@@ -135,6 +136,7 @@ void LoadFromKeyring(Vault& v, std::string scope) {
 void StartVault(Vault& v) {
   if (v.started) return;
   v.started = true;
+  v.gaveUp = false;
   v.scope = CurrentScope();
   v.cache.clear();
   for (auto& [k, value] : v.run)
@@ -157,6 +159,7 @@ std::unique_lock<std::mutex> VaultReady() {
   if (!v.loaded && !v.cv.wait_for(lock, kLoadWait, [&] { return v.loaded; })) {
     v.loaded = true;
     v.keyring = true;
+    v.gaveUp = true;
     FallBack(v, "the keyring did not answer");
   }
   return lock;
