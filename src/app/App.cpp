@@ -20,6 +20,7 @@
 #include "engine/widgets/Elements.h"
 #include "engine/widgets/UiRoot.h"
 #include "model/AllRecords.h"
+#include "net/WebSocketFakeRoom.h"
 #include "resources/RemoteTemplates.h"
 #include "ui/Screens.h"
 #include "ui/UiFrame.h"
@@ -46,6 +47,8 @@ App* App::Current() { return g_current; }
 bool App::Boot(const AppOptions& options, std::string* error) {
   options_ = options;
   if (!options_.accountServer.empty()) Global::SetAccountServer(options_.accountServer);
+  WebSocketFakeRoom::Settings().signWordA = Global::socketSignWord1;  // the game socket's signed address
+  WebSocketFakeRoom::Settings().signWordB = Global::socketSignWord2;
   if (!options_.dataFolder.empty()) Paths::SetDataFolder(options_.dataFolder);
   Settings::Reload();
   RegisterAllRecords();

@@ -11,6 +11,7 @@
 #include <set>
 #include <thread>
 
+#include "core/LaunchSettings.h"
 #include "drive/Journey.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Fault.h"
@@ -77,6 +78,8 @@ Drive::~Drive() {
 std::ostream& Drive::out() { return options_.out ? *options_.out : std::cout; }
 
 void Drive::Boot() {
+  // The shipped settings file's values, which the sandbox's shared words match.
+  ApplyLaunchSettings(LaunchSettings{});
   AppOptions ao;
   ao.dataFolder = options_.dataFolder;
   ao.accountServer = sandbox_->Origin();
