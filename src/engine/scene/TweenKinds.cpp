@@ -18,49 +18,28 @@ Quat OffsetBy(Quat a, Quat b) { return a * b; }
 
 float& AxisOf(Vec3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
-// Accessors of node values. Each names its value type and the word a fault report uses.
-struct WorldPosition {
-  using Value = Vec3;
-  static constexpr const char* kWhat = "position";
-  static Vec3 Get(const Node& n) { return n.position(); }
-  static void Set(Node& n, Vec3 v) { n.SetPosition(v); }
+// Accessors of node values: the value type, the node's getter and setter, and the word a fault report uses.
+constexpr char kPosition[] = "position";
+constexpr char kLocalPosition[] = "local position";
+constexpr char kScale[] = "scale";
+constexpr char kRotation[] = "rotation";
+constexpr char kLocalRotation[] = "local rotation";
+
+template <class V, V (Node::*Getter)() const, void (Node::*Setter)(V), const char* What>
+struct NodeValue {
+  using Value = V;
+  static constexpr const char* kWhat = What;
+  static V Get(const Node& n) { return (n.*Getter)(); }
+  static void Set(Node& n, V v) { (n.*Setter)(v); }
 };
-struct LocalPosition {
-  using Value = Vec3;
-  static constexpr const char* kWhat = "local position";
-  static Vec3 Get(const Node& n) { return n.localPosition(); }
-  static void Set(Node& n, Vec3 v) { n.SetLocalPosition(v); }
-};
-struct LocalScale {
-  using Value = Vec3;
-  static constexpr const char* kWhat = "scale";
-  static Vec3 Get(const Node& n) { return n.localScale(); }
-  static void Set(Node& n, Vec3 v) { n.SetLocalScale(v); }
-};
-struct WorldEuler {
-  using Value = Vec3;
-  static constexpr const char* kWhat = "rotation";
-  static Vec3 Get(const Node& n) { return n.eulerAngles(); }
-  static void Set(Node& n, Vec3 v) { n.SetEulerAngles(v); }
-};
-struct LocalEuler {
-  using Value = Vec3;
-  static constexpr const char* kWhat = "local rotation";
-  static Vec3 Get(const Node& n) { return n.localEulerAngles(); }
-  static void Set(Node& n, Vec3 v) { n.SetLocalEulerAngles(v); }
-};
-struct WorldRotation {
-  using Value = Quat;
-  static constexpr const char* kWhat = "rotation";
-  static Quat Get(const Node& n) { return n.rotation(); }
-  static void Set(Node& n, Quat q) { n.SetRotation(q); }
-};
-struct LocalRotation {
-  using Value = Quat;
-  static constexpr const char* kWhat = "local rotation";
-  static Quat Get(const Node& n) { return n.localRotation(); }
-  static void Set(Node& n, Quat q) { n.SetLocalRotation(q); }
-};
+using WorldPosition = NodeValue<Vec3, &Node::position, &Node::SetPosition, kPosition>;
+using LocalPosition = NodeValue<Vec3, &Node::localPosition, &Node::SetLocalPosition, kLocalPosition>;
+using LocalScale = NodeValue<Vec3, &Node::localScale, &Node::SetLocalScale, kScale>;
+using WorldEuler = NodeValue<Vec3, &Node::eulerAngles, &Node::SetEulerAngles, kRotation>;
+using LocalEuler = NodeValue<Vec3, &Node::localEulerAngles, &Node::SetLocalEulerAngles, kLocalRotation>;
+using WorldRotation = NodeValue<Quat, &Node::rotation, &Node::SetRotation, kRotation>;
+using LocalRotation = NodeValue<Quat, &Node::localRotation, &Node::SetLocalRotation, kLocalRotation>;
+
 // One axis of a position; the other two stay as they are at each step, so other code may move them meanwhile.
 template <class Of, int Axis>
 struct AxisPosition {
