@@ -54,6 +54,7 @@ class BattleTest : public ::testing::Test {
     BattleScreens::hud = hud;
     ActorStates::installed = nullptr;
     AbsRequest::fullyTestSender = sender;
+    AbsRequest::InstallDefaultContext(MakePtr<CountingPolicy>());
     BattleScreens::slots.openVictory = [this](Ptr<BattleResult>) { ++victories; };
     BattleScreens::slots.openFail = [this](Ptr<BattleResult>) { ++defeats; };
   }
@@ -132,10 +133,10 @@ class BattleTest : public ::testing::Test {
 
   // A normal attack of `from` on `to`, leaving `to` with `hpAfter`.
   static Ptr<BattleLine> Hit(int32_t round, int32_t from, bool fromLeft, int32_t to, int64_t hpAfter, int64_t damage,
-                             int32_t skill = 1) {
+                             int32_t skill = 1, int64_t attackerHp = 1000) {
     auto line = MakePtr<BattleLine>();
     line->round = round;
-    line->attacker = Snap(from, fromLeft, 1000, skill);
+    line->attacker = Snap(from, fromLeft, attackerHp, skill);
     line->defencers.push_back(Snap(to, !fromLeft, hpAfter, 0, hpAfter > 0));
     line->list.push_back(Effect(1, *line->attacker, *line->defencers[0], {static_cast<int32_t>(-damage)}));
     return line;
