@@ -46,9 +46,21 @@ Node* MainCameraNode() {
 
 int RunnerLockDepth() { return lockDepth; }
 
-void Runner::Switch(Charactor* ch, CharactorState* chState) {
+void Runner::Switch(Charactor& ch, CharactorState& chState) {
   RunnerLock lock;
-  LockSwitch(ch, chState);
+  LockSwitch(&ch, &chState);
+}
+
+void Runner::InvokeReadyInterveneOver() {
+  if (!ReadyInterveneOver) return;
+  auto step = ReadyInterveneOver;
+  step();
+}
+
+Component* Runner::Live() { return live.get(); }
+
+void Runner::MarkLiveOver() {
+  if (live) live->isOver = true;
 }
 
 void Runner::LockSwitch(Charactor* ch, CharactorState* chState) {
