@@ -40,8 +40,10 @@ Ptr<AttackerSnap> FirstDefender(const BattleLine& line, int32_t roleId, bool isL
 
 Node* MainCameraNode() {
   CameraManager* cm = CameraManager::Instance();
-  Camera* cam = cm ? cm->MainCamera() : nullptr;
-  return cam ? cam->nodePtr() : nullptr;
+  if (Camera* cam = cm ? cm->MainCamera() : nullptr) return cam->nodePtr();
+  // A battle scene keeps its main camera among the set-up's extra cameras.
+  ScenceInit* init = ScenceInit::instance;
+  return init && init->closeCamera ? init->closeCamera->FindDeep("mainCamera") : nullptr;
 }
 
 int RunnerLockDepth() { return lockDepth; }
