@@ -74,7 +74,8 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
       {"distribution_channel", Code(&LaunchSettings::distributionChannel)},
       {"login_strategy",
        [](const std::string& v, LaunchSettings& s) -> std::optional<std::string> {
-         if (!MakeLoginStrategy(v)) return "names no login strategy (known: plain), got '" + v + "'";
+         if (!LoginStrategies::IsKnown(v))
+           return "names no login strategy (known: plain, channel, ios), got '" + v + "'";
          s.loginStrategy = v;
          return std::nullopt;
        }},
@@ -184,11 +185,7 @@ void ApplyLaunchSettings(const LaunchSettings& s) {
   Global::DeviceId = s.deviceId;
   Global::terminal = s.terminal;
   Global::distributionChannel = s.distributionChannel;
-  Global::loginStrategy = MakeLoginStrategy(s.loginStrategy);
+  Global::loginStrategyName = s.loginStrategy;
+  Global::ResetLoginStrategy();
   if (!s.dataDir.empty()) Paths::SetDataFolder(s.dataDir);
-}
-
-std::shared_ptr<LoginStrategy> MakeLoginStrategy(std::string_view name) {
-  if (name == PlainLoginStrategy::kName) return std::make_shared<PlainLoginStrategy>();
-  return nullptr;
 }

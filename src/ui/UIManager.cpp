@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Global.h"
+#include "core/Strategies.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Clock.h"
 #include "engine/widgets/Layout.h"
@@ -382,6 +383,7 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::Start() {
+  Global::loginStrategy().Init();  // the bridge object for the host's and the channel SDK's calls
   if (UiRoot* root = UiRoot::For(node()))
     root->SetDesignHeight(UIAdapterUtil::DesignHeightFor(root->pixelWidth(), root->pixelHeight()));
   InitUIList();
