@@ -3,6 +3,7 @@
 #include "engine/scene/Template.h"
 #include "ui/FightingPowerText.h"
 #include "ui/GotoHelper.h"
+#include "ui/ListWidgets.h"
 #include "ui/MessageController.h"
 #include "ui/MessageItem.h"
 #include "ui/MsgToast.h"
@@ -25,6 +26,7 @@ void Register() {
   Templates::RegisterComponent<FightingPowerTextView>("FightingPowerTextView");
   Templates::RegisterComponent<RemoteTexture>("RemoteTexture");
   Templates::RegisterComponent<HideBorder>("HideBorder");
+  ListWidgets::Register();
   UiNetScreens::Plug();
 }
 
