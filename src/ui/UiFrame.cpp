@@ -3,10 +3,13 @@
 #include "engine/scene/Template.h"
 #include "ui/FightingPowerText.h"
 #include "ui/GotoHelper.h"
+#include "ui/LandLoading.h"
+#include "ui/ListWidgets.h"
 #include "ui/MessageController.h"
 #include "ui/MessageItem.h"
 #include "ui/MsgToast.h"
 #include "ui/RemoteTexture.h"
+#include "ui/Screens.h"
 #include "ui/StaticModel.h"
 #include "ui/UIAdapter.h"
 #include "ui/UIManager.h"
@@ -25,6 +28,8 @@ void Register() {
   Templates::RegisterComponent<FightingPowerTextView>("FightingPowerTextView");
   Templates::RegisterComponent<RemoteTexture>("RemoteTexture");
   Templates::RegisterComponent<HideBorder>("HideBorder");
+  Screens::Register<LandLoadingController, LandLoadingView>("LandLoadingController", "LandLoadingView");
+  ListWidgets::Register();
   UiNetScreens::Plug();
 }
 
