@@ -19,6 +19,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Elements.h"
 #include "engine/widgets/UiRoot.h"
+#include "login/RegisterLoginPlatforms.h"
 #include "model/AllRecords.h"
 #include "net/WebSocketFakeRoom.h"
 #include "resources/RemoteTemplates.h"
@@ -70,6 +71,7 @@ bool App::Boot(const AppOptions& options, std::string* error) {
   Templates3D::Register();
   RegisterCore();
   UiFrame::Register();
+  RegisterLoginPlatforms();
   DriveHooks::Get().topScreen = [] { return Screens::Current(); };
   for (const std::string& name : Screens::Names()) DriveHooks::Get().openers[name] = [name] { Screens::Open(name); };
   Templates::AddFolder(Paths::Join(Paths::BuiltinFolder(), "builtin"));

@@ -1,0 +1,17 @@
+#include "login/RegisterLoginPlatforms.h"
+
+#include "core/HostPlatforms.h"
+#include "engine/scene/Template.h"
+#include "login/ChannelStrategy.h"
+#include "login/ZqSDKController.h"
+#include "login/platform/LocalHosts.h"
+#include "login/recharge/MessagerRecharge.h"
+
+void RegisterLoginPlatforms() {
+  RegisterLoginStrategies();
+  HostPlatforms::SetActivity(std::make_shared<LocalHostActivity>());
+  HostPlatforms::SetMiniGame(std::make_shared<LocalMiniGameHost>());
+  Templates::RegisterComponent<ZqSDKController>("ZqSDKController");
+  Templates::RegisterComponent<KessaSdkEvent>("KessaSdkEvent");
+  Templates::RegisterComponent<MessagerRechargeView>("MessagerRechargeView");
+}
