@@ -4,8 +4,11 @@
 #include "engine/scene/Template.h"
 #include "login/ChannelStrategy.h"
 #include "login/ZqSDKController.h"
+#include "login/op/OPController.h"
 #include "login/platform/LocalHosts.h"
 #include "login/recharge/MessagerRecharge.h"
+#include "login/role/ServerController.h"
+#include "ui/Screens.h"
 
 void RegisterLoginPlatforms() {
   RegisterLoginStrategies();
@@ -14,4 +17,7 @@ void RegisterLoginPlatforms() {
   Templates::RegisterComponent<ZqSDKController>("ZqSDKController");
   Templates::RegisterComponent<KessaSdkEvent>("KessaSdkEvent");
   Templates::RegisterComponent<MessagerRechargeView>("MessagerRechargeView");
+  Templates::RegisterComponent<StartGameHeadItemView>("StartGameHeadItemView");
+  Screens::Register<OPController, OPView>(OPController::kName, "OPView");
+  Screens::Register<ServerController, EnterHall>(ServerController::kName, "EnterHall");
 }
