@@ -4,8 +4,10 @@
 #include "hall/RegisterHall.h"
 #include "heroes/RegisterHeroes.h"
 #include "items/RegisterItems.h"
+#include "login/RegisterLoginPlatforms.h"
 
 void RegisterFeatures() {
+  RegisterLoginPlatforms();
   RegisterHeroes();
   RegisterItems();
   RegisterHall();

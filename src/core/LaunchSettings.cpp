@@ -69,6 +69,8 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
       {"account_sign_word2", Word(&LaunchSettings::accountSignWord2)},
       {"socket_sign_word1", SocketWord(&LaunchSettings::socketSignWord1, 3)},
       {"socket_sign_word2", SocketWord(&LaunchSettings::socketSignWord2, 8)},
+      {"channel_sign_word", Word(&LaunchSettings::channelSignWord)},
+      {"minigame_sign_word", Word(&LaunchSettings::miniGameSignWord)},
       {"device_id", Code(&LaunchSettings::deviceId)},
       {"terminal", Code(&LaunchSettings::terminal)},
       {"distribution_channel", Code(&LaunchSettings::distributionChannel)},
@@ -182,6 +184,8 @@ void ApplyLaunchSettings(const LaunchSettings& s) {
   Global::accountSignWord2 = s.accountSignWord2;
   Global::socketSignWord1 = s.socketSignWord1;
   Global::socketSignWord2 = s.socketSignWord2;
+  Global::channelSignWord = s.channelSignWord;
+  Global::miniGameSignWord = s.miniGameSignWord;
   Global::DeviceId = s.deviceId;
   Global::terminal = s.terminal;
   Global::distributionChannel = s.distributionChannel;

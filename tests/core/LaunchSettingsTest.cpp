@@ -134,4 +134,6 @@ TEST(LaunchSettings, ShippedWordsMatchTheSandbox) {
   EXPECT_EQ(keys.at("account.formSignWord2"), s.accountSignWord2);
   EXPECT_EQ(keys.at("game.socketSignWord1"), s.socketSignWord1);
   EXPECT_EQ(keys.at("game.socketSignWord2"), s.socketSignWord2);
+  EXPECT_EQ(keys.at("channel.signWord"), s.channelSignWord);
+  EXPECT_EQ(keys.at("minigame.signWord"), s.miniGameSignWord);
 }

@@ -5,5 +5,6 @@
 // clang-format off
 void AddAllHandlers(GameCalls& calls) {
   AddStartHandlers(calls);
+  AddOrderHandlers(calls);
 }
 // clang-format on
