@@ -65,6 +65,7 @@ class UserInstance {
   static inline bool isShowActivity = false;
   static inline bool isShowReturnReward = false;
   static inline bool isShowActivityCenter = false;
+  static inline bool isShowPromotion = false;
   static inline bool isShowBuyRole = false;
   static inline bool isShowFreeDiamond = false;
 

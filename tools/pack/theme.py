@@ -149,6 +149,15 @@ def star(d, on):
 QUALITY = {1: ("#F4EEE2", "#E3D6BF"), 2: ("#A7E08F", "#6CBF5B"), 3: ("#9FD3FF", "#5AA7EE"), 4: ("#D8B4FF", "#A97BE8"), 5: ("#FFCB73", "#F39A2D")}
 
 
+HALL_ICONS = {
+    "mail": "💌", "chat": "💬", "rank": "🏆", "friend": "🤝", "league": "🏰", "role": "🧚", "lineup": "🛡️", "bag": "🎒",
+    "pet": "🦄", "compound": "⚗️", "dollhouse": "🏠", "furniture": "🪑", "radar": "📡", "mall": "🛍️", "challenge": "⚔️",
+    "campaign": "🗺️", "task": "📜", "sign": "📅", "activity": "🎁", "center": "🎪", "magic": "🔮", "charge": "💰",
+    "firstcharge": "🎀", "share": "📣", "passport": "🎟️", "limit": "⏳", "quiz": "❓", "free": "📺", "festival": "🏮",
+    "tomorrow": "🎈", "finger": "👆", "levelup": "🌟", "quest": "📜", "arena": "🏟️",
+}
+
+
 def sprites():
     """name -> (image, border) for every sprite of the atlas. Sizes are in atlas pixels (twice the design size)."""
     s = {}
@@ -195,6 +204,9 @@ def sprites():
     s["check_on"] = (_check(88), None)
     for d in "0123456789":
         s["num_" + d] = (_digit(d, 40), None)
+    # The main hall's feature buttons and the guide's finger.
+    for name, ch in HALL_ICONS.items():
+        s["hall_" + name] = (emoji(ch, 112), None)
     for name, ch in (("icon_gold", "🪙"), ("icon_diamond", "💎"), ("icon_energy", "💗"), ("icon_apple", "🍎"), ("icon_score", "⭐"), ("icon_medal", "🏅"), ("icon_token", "🎫"), ("icon_power", "⚡"), ("icon_lock", "🔒"), ("icon_petal", "🌸"), ("icon_exp", "✨")):
         s[name] = (emoji(ch, 64), None)
     return s
