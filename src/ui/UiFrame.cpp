@@ -11,6 +11,7 @@
 #include "ui/RemoteTexture.h"
 #include "ui/Screens.h"
 #include "ui/StaticModel.h"
+#include "ui/Timers.h"
 #include "ui/UIAdapter.h"
 #include "ui/UIManager.h"
 #include "ui/UiNetScreens.h"
@@ -30,6 +31,11 @@ void Register() {
   Templates::RegisterComponent<HideBorder>("HideBorder");
   Screens::Register<LandLoadingController, LandLoadingView>("LandLoadingController", "LandLoadingView");
   ListWidgets::Register();
+  Templates::RegisterComponent<TimerCountDown>("TimerCountDown");
+  Templates::RegisterComponent<TweenTimerCountDown>("TweenTimerCountDown");
+  Templates::RegisterComponent<AutoAddTime>("AutoAddTime");
+  Templates::RegisterComponent<EventTimer>("EventTimer");
+  Templates::RegisterComponent<HeartCountdown>("HeartCountdown");
   UiNetScreens::Plug();
 }
 
