@@ -8,6 +8,7 @@
 #include "ui/MessageController.h"
 #include "ui/MessageItem.h"
 #include "ui/MsgToast.h"
+#include "ui/QueuedToasts.h"
 #include "ui/RemoteTexture.h"
 #include "ui/Screens.h"
 #include "ui/StaticModel.h"
@@ -31,6 +32,8 @@ void Register() {
   Templates::RegisterComponent<HideBorder>("HideBorder");
   Screens::Register<LandLoadingController, LandLoadingView>("LandLoadingController", "LandLoadingView");
   ListWidgets::Register();
+  Templates::RegisterComponent<ToastView>("ToastView");
+  Templates::RegisterComponent<ToastTaskView>("ToastTaskView");
   Templates::RegisterComponent<TimerCountDown>("TimerCountDown");
   Templates::RegisterComponent<TweenTimerCountDown>("TweenTimerCountDown");
   Templates::RegisterComponent<AutoAddTime>("AutoAddTime");
