@@ -7,6 +7,7 @@
 #include "ui/ListWidgets.h"
 #include "ui/MessageController.h"
 #include "ui/MessageItem.h"
+#include "ui/MessagerUpdate.h"
 #include "ui/MsgToast.h"
 #include "ui/QueuedToasts.h"
 #include "ui/RemoteTexture.h"
@@ -32,6 +33,7 @@ void Register() {
   Templates::RegisterComponent<HideBorder>("HideBorder");
   Screens::Register<LandLoadingController, LandLoadingView>("LandLoadingController", "LandLoadingView");
   ListWidgets::Register();
+  Templates::RegisterComponent<MessagerUpdateView>("MessagerUpdateView");
   Templates::RegisterComponent<ToastView>("ToastView");
   Templates::RegisterComponent<ToastTaskView>("ToastTaskView");
   Templates::RegisterComponent<TimerCountDown>("TimerCountDown");
