@@ -1,6 +1,8 @@
 #include "ui/UiFrame.h"
 
+#include "core/GlobalManager.h"
 #include "engine/scene/Template.h"
+#include "ui/CommTips.h"
 #include "ui/FightingPowerText.h"
 #include "ui/GotoHelper.h"
 #include "ui/LandLoading.h"
@@ -33,6 +35,9 @@ void Register() {
   Templates::RegisterComponent<HideBorder>("HideBorder");
   Screens::Register<LandLoadingController, LandLoadingView>("LandLoadingController", "LandLoadingView");
   ListWidgets::Register();
+  Templates::RegisterComponent<CommTipsView>("CommTipsView");
+  GlobalManager::openers.showTips = [](const std::string& p) { CommTipsController::Get().ShowTips(p); };
+  AwardCells::showTips = [](const std::string& p) { CommTipsController::Get().ShowTips(p); };
   Templates::RegisterComponent<MessagerUpdateView>("MessagerUpdateView");
   Templates::RegisterComponent<ToastView>("ToastView");
   Templates::RegisterComponent<ToastTaskView>("ToastTaskView");
