@@ -7,6 +7,7 @@
 #include "ui/GotoHelper.h"
 #include "ui/LandLoading.h"
 #include "ui/ListWidgets.h"
+#include "ui/MessageBox.h"
 #include "ui/MessageController.h"
 #include "ui/MessageItem.h"
 #include "ui/MessagerUpdate.h"
@@ -35,6 +36,7 @@ void Register() {
   Templates::RegisterComponent<HideBorder>("HideBorder");
   Screens::Register<LandLoadingController, LandLoadingView>("LandLoadingController", "LandLoadingView");
   ListWidgets::Register();
+  Templates::RegisterComponent<MessageBox>("MessageBox");
   Templates::RegisterComponent<CommTipsView>("CommTipsView");
   GlobalManager::openers.showTips = [](const std::string& p) { CommTipsController::Get().ShowTips(p); };
   AwardCells::showTips = [](const std::string& p) { CommTipsController::Get().ShowTips(p); };
