@@ -70,6 +70,9 @@ inline std::function<std::optional<TopBarAmounts>()> topBarAmounts;
 inline Signal<> hideHenshinModel;
 inline Signal<> showHenshinModel;
 
+// Raised by the host when the game window gains (true) or loses (false) the focus.
+inline Signal<bool> onApplicationFocus;
+
 // Adverts: whether the player's adverts are on, and playing a rewarded advert of a type.
 inline std::function<bool()> adsOn;
 inline std::function<void(int type)> playAd;
