@@ -22,6 +22,7 @@
 #include "engine/widgets/UiRoot.h"
 #include "model/AllRecords.h"
 #include "net/WebSocketFakeRoom.h"
+#include "resources/RegisterResources.h"
 #include "resources/RemoteTemplates.h"
 #include "ui/Screens.h"
 #include "ui/UiFrame.h"
@@ -71,6 +72,7 @@ bool App::Boot(const AppOptions& options, std::string* error) {
   Templates3D::Register();
   RegisterCore();
   UiFrame::Register();
+  RegisterResources();
   RegisterFeatures();
   DriveHooks::Get().topScreen = [] { return Screens::Current(); };
   for (const std::string& name : Screens::Names()) DriveHooks::Get().openers[name] = [name] { Screens::Open(name); };
