@@ -1,6 +1,8 @@
 // One include and one call a feature. The file merges line by line (see .gitattributes), so keep one entry a line.
 #include "app/Features.h"
 
+#include "app/DriveHooks.h"
+#include "battle/engine/BattleTest.h"
 #include "battle/engine/RegisterBattle.h"
 #include "hall/RegisterHall.h"
 #include "heroes/RegisterHeroes.h"
@@ -13,4 +15,5 @@ void RegisterFeatures() {
   RegisterItems();
   RegisterHall();
   RegisterBattle();
+  DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
 }
