@@ -1,8 +1,13 @@
 #include "LoginFixture.h"
 #include "engine/host/Settings.h"
+#include "engine/render/gl/GlContext.h"
 #include "login/notice/Notice.h"
 #include "login/privacy/PrivacyView.h"
+#include "login/realname/RealName.h"
+#include "login/recharge/MessagerRecharge.h"
 #include "login/role/ServerController.h"
+#include "login/rules/AntiAddiction.h"
+#include "model/ShopRecords.h"
 
 namespace {
 struct LoginScreens : LoginTest {};
@@ -81,4 +86,37 @@ TEST_F(LoginScreens, ConsentPanel) {
   PrivacyView::loadScene = nullptr;
   ProtocolTexts::userProtocolTitle.clear();
   ProtocolTexts::userProtocolBody.clear();
+}
+
+// The screens on the theme, for looking at (MB_TEST_OUT names the folder).
+TEST_F(LoginScreens, LookOfTheScreens) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  ASSERT_TRUE(Screens::Open("ServerController"));
+  Wait(1);
+  ASSERT_EQ(Current(), "ServerController");
+  ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/role.png", &error)) << error;
+
+  std::vector<NoticeInfo> list = {
+      {NoticeInfo::TYPE_NOTICE, "公告", "[2f2117]欢迎来到晨铃物语！[-]\n新的冒险已经开启。"}};
+  NoticeView::noticeInfos = &list;
+  NoticeManager::NoticeInstance().ShowNoticePanel({});
+  Wait(0.5);
+  ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/notice.png", &error)) << error;
+  NoticeView::noticeInfos = nullptr;
+  UIManager::ShowPanel("Login/Prefab_Privacy");
+  Wait(0.5);
+  ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/privacy.png", &error)) << error;
+  AntiAddictionMgr::antiAddictionMgr().InitAntiAddictionInfo(
+      {std::nullopt, std::nullopt, "1", "根据国家规定，游戏用户需要进行实名认证，未成年人的游戏时长和充值受到限制。",
+       std::nullopt});
+  RealNameController::Get().Show();
+  Wait(1);
+  ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/realname.png", &error)) << error;
+  auto mall = MakePtr<Mall>();
+  mall->name = "一小袋钻石";
+  MessagerRechargeController::Get().Show(mall, 6);
+  Wait(1);
+  ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/recharge.png", &error)) << error;
 }
