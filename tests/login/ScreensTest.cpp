@@ -1,4 +1,5 @@
 #include "LoginFixture.h"
+#include "engine/base/Text.h"
 #include "engine/host/Settings.h"
 #include "engine/render/gl/GlContext.h"
 #include "login/notice/Notice.h"
@@ -119,4 +120,26 @@ TEST_F(LoginScreens, LookOfTheScreens) {
   MessagerRechargeController::Get().Show(mall, 6);
   Wait(1);
   ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/recharge.png", &error)) << error;
+}
+
+// One creation request at a time, with the name as the player left it after the checks; a refused name sends nothing.
+TEST_F(LoginScreens, RoleConfirmSendsOneCheckedRequest) {
+  ASSERT_TRUE(Screens::Open("ServerController"));
+  Wait(1);
+  auto c = PtrCast<ServerController>(UIManager::getCurrUIController());
+  ASSERT_TRUE(c && c->view);
+  EnterHall& v = *c->view;
+  auto* input = v.node().FindDeep("inputName")->GetComponent<TextInput>();
+  const std::string drawn = input->value();
+  EXPECT_GE(Text::Utf16Length(drawn), 2);
+  TapText("随机");
+  input->SetValue("晨铃星光七个字");
+  TapText("进入游戏");
+  EXPECT_TRUE(sender->sent.empty()) << "a name over the rule is not sent";
+  EXPECT_FALSE(v.Busy());
+  input->SetValue("晨星");
+  v.OnClick();
+  v.OnClick();
+  EXPECT_EQ(sender->sent, std::vector<std::string>{"StartHandler.createPlayer"});
+  EXPECT_TRUE(v.Busy());
 }
