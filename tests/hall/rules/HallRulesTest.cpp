@@ -96,10 +96,9 @@ Ptr<OpenLevelDefine> Feature(int32_t id, const char* ico, int32_t level, const c
 }
 
 TEST(FunctionUnlocks, TheListAndAPassAfterLevelsGained) {
-  std::vector<Ptr<OpenLevelDefine>> rows = {Feature(1, "friend", 6),     Feature(2, "compound", 10),
-                                            Feature(3, "ranking", 10),   Feature(4, "pet", 8),
-                                            Feature(5, "league", 2020),  Feature(6, "challenge", 25),
-                                            Feature(220, "league", 30),  Feature(7, "dollhouse", 5)};
+  std::vector<Ptr<OpenLevelDefine>> rows = {
+      Feature(1, "friend", 6),    Feature(2, "compound", 10),  Feature(3, "ranking", 10),  Feature(4, "pet", 8),
+      Feature(5, "league", 2020), Feature(6, "challenge", 25), Feature(220, "league", 30), Feature(7, "dollhouse", 5)};
   std::vector<FunctionBtn> list = FunctionUnlocks::Build(rows, 5);
   ASSERT_EQ(list.size(), 6u) << "levels 1 to 20, then id 220";
   EXPECT_EQ(list.back().iconName, "league");
@@ -156,7 +155,7 @@ TEST(HallRules, QuizWindowSlideAndTeaser) {
 }
 
 TEST(TeamLevelUpRules, RowsLayoutAndTexts) {
-  std::vector<Ptr<OpenLevelDefine>> rows = {Feature(112, "a", 20), Feature(110, "b", 11), Feature(111, "c", 15),
+  std::vector<Ptr<OpenLevelDefine>> rows = {Feature(112, "a", 20), Feature(110, "b", 11),  Feature(111, "c", 15),
                                             Feature(113, "d", 12), Feature(20, "old", 30), Feature(114, "e", 9)};
   auto items = TeamLevelUpRules::Items(rows, 11);
   ASSERT_EQ(items.size(), 4u);

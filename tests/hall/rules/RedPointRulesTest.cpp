@@ -71,7 +71,9 @@ struct ActivityFixture : ::testing::Test {
   PlayerExtra extra;
   FullActivityInfo& info = *(extra.fullActivityInfo = MakePtr<FullActivityInfo>());
   RedPoint flags;
-  void Run(int32_t level = 10, int64_t playerId = 7) { RedPointRules::SetActivityRedPoint(flags, extra, level, playerId); }
+  void Run(int32_t level = 10, int64_t playerId = 7) {
+    RedPointRules::SetActivityRedPoint(flags, extra, level, playerId);
+  }
 };
 
 TEST_F(ActivityFixture, RechargeAndFundRows) {
