@@ -4,8 +4,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "api/AbsRequest.h"
 #include "api/ApiDoubles.h"
@@ -14,6 +16,8 @@
 #include "config/XmlSysConfig.h"
 #include "core/UserInstance.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Fault.h"
+#include "engine/host/HostLoop.h"
 #include "engine/host/Paths.h"
 #include "engine/render/3d/Templates3D.h"
 #include "engine/render/Atlas.h"
@@ -36,6 +40,10 @@ class HallTest : public ::testing::Test {
  protected:
   void SetUp() override {
     World::Reset();
+    HostLoop::Attach(World::Get());
+    Faults::SetSink([this](std::string_view place, std::string_view what) {
+      faults.push_back(std::string(place) + ": " + std::string(what));
+    });
     UIManager::ResetAll();
     Navigator::Clear();
     DbUtil::ClearStore();
@@ -68,6 +76,8 @@ class HallTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    Faults::SetSink(nullptr);
+    EXPECT_TRUE(faults.empty()) << faults.front();
     AbsRequest::fullyTestSender = nullptr;
     AbsRequest::InstallDefaultContext(nullptr);
     ConfigHooks::hasGuide = nullptr;
@@ -82,8 +92,20 @@ class HallTest : public ::testing::Test {
     std::filesystem::path server = std::filesystem::path(Builtin()).parent_path() / "ServerData";
     Assets::SetRuntimePath(server.string());
     AssetHandle init = Assets::Initialize();
-    for (int i = 0; i < 2000 && !init.IsDone(); ++i) World::Get().Tick(1.0 / 60);
+    for (int i = 0; i < 5000 && !init.IsDone(); ++i) {
+      World::Get().Tick(1.0 / 60);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!init.Succeeded()) ADD_FAILURE() << server << ": " << init.Error();
     return init.IsDone() && init.Succeeded();
+  }
+
+  template <class T>
+  static void PutTable(const std::vector<Ptr<T>>& rows) {
+    auto file = MakePtr<ConfigFile<T>>();
+    file->version = "1";
+    file->list = rows;
+    DbUtil::xmlBytes.Set(std::string(T::kRecordName) + ".xml", DbUtil::EncodeConfig(Ptr<ConfigFile<T>>(file)));
   }
 
   // A player of this level with a line-up of these heroes.
@@ -109,6 +131,14 @@ class HallTest : public ::testing::Test {
   }
   void Wait(double seconds) {
     for (double t = 0; t < seconds; t += 1.0 / 60) World::Get().Tick(1.0 / 60);
+  }
+  // Frames until the loads in flight (models, pictures) have arrived, in real time, bounded.
+  void Settle() {
+    for (int i = 0; i < 3000 && Assets::InFlight() > 0; ++i) {
+      World::Get().Tick(1.0 / 60);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Frames(5);
   }
   void TapPixel(Vec2 px) {
     root->Prepare();
@@ -142,4 +172,5 @@ class HallTest : public ::testing::Test {
 
   UiRoot* root = nullptr;
   Ptr<RecordingSender> sender;
+  std::vector<std::string> faults;
 };
