@@ -24,6 +24,7 @@
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/SocialRecords.h"
+#include "net/NetWorkDictionary.h"
 #include "net/RemoteContext.h"
 #include "resources/AssetLoading.h"
 #include "resources/LoadingManager.h"
@@ -37,13 +38,14 @@ Ref<UIMainGameView>& LiveHall() {
   return hall;
 }
 
+// The hall's own subscriptions, on the process's push table.
 PushDefault& HallPushes() {
-  static PushDefault pd;
+  static PushDefault pd(NetWorkDictionary::Get());
   return pd;
 }
 
 constexpr const char* kStageTemplate = "MainBg/MainUI";
-constexpr const char* kSky = "bundle/BigBackground/HallSky";
+constexpr const char* kSky = "HallSky";  // below "bundle/BigBackground/"
 constexpr float kBarSlideFrom = 260;
 
 // The tap on the stage: the hero whose position the ray from the stage camera meets.
@@ -68,11 +70,11 @@ void UIMainGameView::InitView() {
   LiveHall() = Ref<UIMainGameView>(this);
   BindButtons();
   stageView->node().AddComponent<StageTouch>();
-  GameTool::LoadBigBackgroundTextureAsync(kSky, [self = Ref<UIMainGameView>(this)](GameTool::Loaded sky) {
+  StartRoutine(GameTool::LoadBigBackgroundTextureAsync(kSky, [self = Ref<UIMainGameView>(this)](GameTool::Loaded sky) {
     if (!self || !sky || !sky->As<Image>()) return;
     if (Node* bg = self->node().FindDeep("sky"))
       if (auto* pic = bg->GetComponent<Picture>()) pic->SetTexture(MakePtr<Texture>(*sky->As<Image>(), kSky));
-  });
+  }));
   StartRoutine(Loading(Ref<UIMainGameView>(this)));
 }
 

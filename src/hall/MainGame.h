@@ -22,6 +22,7 @@
 
 class UIMainGameView;
 class UIMainGameTeam;
+class TalkMessage;
 
 class MainGameController : public EasyBaseController<UIMainGameView> {
  public:
@@ -163,6 +164,7 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   void SetHeadIcon(int32_t head);
   void StepEnergy();
   void SubscribeChat(bool on);
+  void OnTalk(Ptr<TalkMessage> message);
   RoutineHandle autoUpdate_;
   Vec3 leftTo_, rightTo_;
   bool firstShowDone_ = false;

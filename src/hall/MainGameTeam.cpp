@@ -45,14 +45,22 @@ void UIMainGameTeam::OnDestroy() {
 }
 
 void UIMainGameTeam::ReloadScale() {
-  if (backBg) backBg->SetLocalScale(GameTool::ShowMainBgScale());
+  Vec3 scale = GameTool::ShowMainBgScale();
+  if (backBg && scale.x > 0 && scale.y > 0) backBg->SetLocalScale(scale);
 }
 
+// The stage's props: the round stage on the node named "stage", a tree on each node named "tree" and a number.
 Routine UIMainGameTeam::LoadStage(Ref<UIMainGameTeam> self) {
-  GameTool::Loaded stage;
-  co_await GameTool::LoadAddressableModelNotCachingAsync(kStageModel, [&stage](GameTool::Loaded a) { stage = a; });
-  if (!self || !stage || !self->backBg) co_return;
-  GameTool::Spawn(stage, self->backBg.get());
+  Node* ground = self->node().FindDeep("stage");
+  std::vector<std::pair<std::string, Ref<Node>>> props = {{kStageModel, Ref<Node>(ground)}};
+  for (int32_t i = 0; i < kTrees; ++i)
+    if (Node* spot = self->node().FindDeep("tree" + std::to_string(i))) props.push_back({kTreeModel, Ref<Node>(spot)});
+  for (const auto& [key, spot] : props) {
+    GameTool::Loaded prop;
+    co_await GameTool::LoadAddressableModelNotCachingAsync(key, [&prop](GameTool::Loaded a) { prop = a; });
+    if (!self) co_return;
+    if (spot && !GameTool::Spawn(prop, spot.get())) Log::w("hall stage prop missing: " + key);
+  }
 }
 
 void UIMainGameTeam::SetTeamPosState(int32_t index, bool shown) {
