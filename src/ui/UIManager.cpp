@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/AudioPlay.h"
+#include "core/GameInstance.h"
 #include "core/Global.h"
 #include "core/Log.h"
 #include "engine/base/Log.h"
@@ -17,6 +19,7 @@
 #include "ui/UIAdapter.h"
 #include "ui/UILoading.h"
 #include "ui/UiHooks.h"
+#include "ui/VisualHelpers.h"
 
 namespace {
 
@@ -388,10 +391,22 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::Start() {
+  Log::b("UIManager start");
+  NowTime("UIMSTART");
   if (UiRoot* root = UiRoot::For(node()))
     root->SetDesignHeight(UIAdapterUtil::DesignHeightFor(root->pixelWidth(), root->pixelHeight()));
+  Log::b("AdaptiveUI end");
+  Singleton::EnsureCreated();
   InitUIList();
+  Log::b("InitUIList end");
+  AddBeforeEffect();
   StartRoutine(MakeHearBeat());
+}
+
+void UIManager::AddBeforeEffect() {
+  if (!node().GetComponent<ClickEffect>()) node().AddComponent<ClickEffect>();
+  GameInstance::EnsureCreated();
+  Log::b("AddBeforeEffect end");
 }
 
 void UIManager::InitUIList() {
