@@ -410,6 +410,8 @@ void UIManager::AddBeforeEffect() {
 }
 
 void UIManager::InitUIList() {
+  Log::b((nextSceneName_ ? *nextSceneName_ : std::string()) +
+         "--是否是从上一个场景跳转过来:" + (nextSceneName_ ? "yes" : "no"));
   if (nextSceneName_ && !nextSceneName_->empty() && !list_.empty() && FindByName(*nextSceneName_) >= 0) {
     std::string name = *nextSceneName_;
     std::any obj = nextSceneObject_;
