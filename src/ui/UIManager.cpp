@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/AudioPlay.h"
+#include "core/GameInstance.h"
 #include "core/Global.h"
 #include "core/Log.h"
 #include "core/Strategies.h"
@@ -18,6 +20,7 @@
 #include "ui/UIAdapter.h"
 #include "ui/UILoading.h"
 #include "ui/UiHooks.h"
+#include "ui/VisualHelpers.h"
 
 namespace {
 
@@ -389,14 +392,28 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::Start() {
+  Log::b("UIManager start");
+  NowTime("UIMSTART");
   Global::loginStrategy().Init();  // the bridge object for the host's and the channel SDK's calls
   if (UiRoot* root = UiRoot::For(node()))
     root->SetDesignHeight(UIAdapterUtil::DesignHeightFor(root->pixelWidth(), root->pixelHeight()));
+  Log::b("AdaptiveUI end");
+  Singleton::EnsureCreated();
   InitUIList();
+  Log::b("InitUIList end");
+  AddBeforeEffect();
   StartRoutine(MakeHearBeat());
 }
 
+void UIManager::AddBeforeEffect() {
+  if (!node().GetComponent<ClickEffect>()) node().AddComponent<ClickEffect>();
+  GameInstance::EnsureCreated();
+  Log::b("AddBeforeEffect end");
+}
+
 void UIManager::InitUIList() {
+  Log::b((nextSceneName_ ? *nextSceneName_ : std::string()) +
+         "--是否是从上一个场景跳转过来:" + (nextSceneName_ ? "yes" : "no"));
   if (nextSceneName_ && !nextSceneName_->empty() && !list_.empty() && FindByName(*nextSceneName_) >= 0) {
     std::string name = *nextSceneName_;
     std::any obj = nextSceneObject_;

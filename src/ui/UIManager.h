@@ -145,4 +145,5 @@ class UIManager : public TemplateComponent {
   static void RaiseSwitchMask(const BaseController& next);
   static bool Limited(const BaseController& next);
   void InitUIList();
+  void AddBeforeEffect();
 };
