@@ -21,10 +21,10 @@ class TimedOutStrike : public CharactorState {
   }
 };
 
-class TimingOutStates : public ActorStates {
+class TimingOutStates : public InstantStates {
  public:
   CharactorState& Attack(Charactor& attacker, Runner& runner, const AttackArgs&) override {
-    auto& s = CharactorState::Attach<TimedOutStrike>(attacker);
+    auto& s = CharactorState::Attach<TimedOutStrike>(attacker.node());
     s.runner = runner;
     return s;
   }
@@ -160,7 +160,7 @@ TEST_F(Runners, AnAttackerKilledByReflectionFallsAndTheLineEnds) {
   auto line = Hit(1, 1, true, 11, 500, 500, 1, 0);
   line->attacker->isAlive = false;
   ASSERT_TRUE(PlayLine(live, line));
-  CharactorState* s = CharaOf(live, true, 1).State();
+  CharactorState* s = CharaOf(live, true, 1).node().GetComponent<CharactorState>();
   ASSERT_TRUE(s);
   EXPECT_TRUE(ActorStates::Get().IsDie(*s));
 }
