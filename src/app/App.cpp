@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/DriveHooks.h"
+#include "app/Features.h"
 #include "core/Global.h"
 #include "core/PersistInstance.h"
 #include "core/RegisterCore.h"
@@ -19,10 +20,9 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Elements.h"
 #include "engine/widgets/UiRoot.h"
-#include "heroes/RegisterHeroes.h"
-#include "items/RegisterItems.h"
 #include "model/AllRecords.h"
 #include "net/WebSocketFakeRoom.h"
+#include "resources/RegisterResources.h"
 #include "resources/RemoteTemplates.h"
 #include "ui/Screens.h"
 #include "ui/UiFrame.h"
@@ -72,8 +72,8 @@ bool App::Boot(const AppOptions& options, std::string* error) {
   Templates3D::Register();
   RegisterCore();
   UiFrame::Register();
-  RegisterHeroes();
-  RegisterItems();
+  RegisterResources();
+  RegisterFeatures();
   DriveHooks::Get().topScreen = [] { return Screens::Current(); };
   for (const std::string& name : Screens::Names()) DriveHooks::Get().openers[name] = [name] { Screens::Open(name); };
   Templates::AddFolder(Paths::Join(Paths::BuiltinFolder(), "builtin"));

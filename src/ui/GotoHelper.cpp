@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/base/OrderedMap.h"
+#include "ui/MessageController.h"
 #include "ui/MsgToast.h"
 #include "ui/StaticModel.h"
 #include "ui/UILoading.h"
@@ -61,6 +62,11 @@ bool GotoHelper::Unlocked(const std::string& key) {
       return false;
     }
   }
+  if (key == kLeague && Navigator::joinLeagueLevel && Navigator::playerLevel)
+    if (std::optional<int> need = Navigator::joinLeagueLevel(); need && Navigator::playerLevel() < *need) {
+      MessageController::Get().Show("您的等级不足" + std::to_string(*need) + "级，请加油升级");
+      return false;
+    }
   if (key == kPet && Navigator::ownsPet && !Navigator::ownsPet()) {
     MsgToastController::Show("未达到开启条件");
     return false;

@@ -35,6 +35,7 @@ void Clear();
 inline std::function<std::optional<int>(const std::string& ico)> openLevel;  // the level a feature opens at
 inline std::function<int()> playerLevel;
 inline std::function<bool()> ownsPet;
+inline std::function<std::optional<int>()> joinLeagueLevel;  // the level needed to join a league
 }  // namespace Navigator
 
 class GotoHelper {

@@ -248,6 +248,22 @@ TEST_F(Navigation, UnlockTestsAndRefusedOpeningsLeaveNoMask) {
   GotoHelper(hall->v()).OnClickRadar();
   Frames();
   EXPECT_EQ(Current(), "PetRadarController");
+
+  // The league asks for its join level first; a player exactly at it may go on.
+  int leagueRuns = 0;
+  Navigator::joinLeagueLevel = [] { return std::optional<int>(20); };
+  Navigator::Register(GotoHelper::kLeague, {.run = [&](GotoHelper&, const std::any&) { ++leagueRuns; }});
+  level = 19;
+  GotoHelper(hall->v()).OnClickLeague();
+  ASSERT_TRUE(MessageController::Get().view());
+  root->Prepare();
+  EXPECT_TRUE(root->FindVisibleText("您的等级不足20级，请加油升级"));
+  EXPECT_EQ(leagueRuns, 0);
+  MessageController::Get().view()->DoDestory();
+  level = 20;
+  GotoHelper(hall->v()).OnClickLeague();
+  EXPECT_EQ(leagueRuns, 1);
+  Navigator::joinLeagueLevel = nullptr;
   Navigator::openLevel = nullptr;
   Navigator::playerLevel = nullptr;
 
