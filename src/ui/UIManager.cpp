@@ -8,6 +8,7 @@
 #include "core/GameInstance.h"
 #include "core/Global.h"
 #include "core/Log.h"
+#include "core/Strategies.h"
 #include "core/UserInstance.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Clock.h"
@@ -398,6 +399,7 @@ void UIManager::OnDestroy() {
 void UIManager::Start() {
   Log::b("UIManager start");
   NowTime("UIMSTART");
+  Global::loginStrategy().Init();  // the bridge object for the host's and the channel SDK's calls
   if (UiRoot* root = UiRoot::For(node()))
     root->SetDesignHeight(UIAdapterUtil::DesignHeightFor(root->pixelWidth(), root->pixelHeight()));
   Log::b("AdaptiveUI end");

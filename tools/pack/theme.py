@@ -7,6 +7,7 @@ import os
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
+import badges
 import build
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
@@ -149,6 +150,15 @@ def star(d, on):
 QUALITY = {1: ("#F4EEE2", "#E3D6BF"), 2: ("#A7E08F", "#6CBF5B"), 3: ("#9FD3FF", "#5AA7EE"), 4: ("#D8B4FF", "#A97BE8"), 5: ("#FFCB73", "#F39A2D")}
 
 
+HALL_ICONS = {
+    "mail": "💌", "chat": "💬", "rank": "🏆", "friend": "🤝", "league": "🏰", "role": "🧚", "lineup": "🛡️", "bag": "🎒",
+    "pet": "🦄", "compound": "⚗️", "dollhouse": "🏠", "furniture": "🪑", "radar": "📡", "mall": "🛍️", "challenge": "⚔️",
+    "campaign": "🗺️", "task": "📜", "sign": "📅", "activity": "🎁", "center": "🎪", "magic": "🔮", "charge": "💰",
+    "firstcharge": "🎀", "share": "📣", "passport": "🎟️", "limit": "⏳", "quiz": "❓", "free": "📺", "festival": "🏮",
+    "tomorrow": "🎈", "finger": "👆", "levelup": "🌟", "quest": "📜", "arena": "🏟️",
+}
+
+
 def sprites():
     """name -> (image, border) for every sprite of the atlas. Sizes are in atlas pixels (twice the design size)."""
     s = {}
@@ -195,6 +205,9 @@ def sprites():
     s["check_on"] = (_check(88), None)
     for d in "0123456789-":
         s["num_" + d] = (_digit(d, 40), None)
+    # The main hall's feature buttons and the guide's finger.
+    for name, ch in HALL_ICONS.items():
+        s["hall_" + name] = (emoji(ch, 112), None)
     for name, ch in (("icon_gold", "🪙"), ("icon_diamond", "💎"), ("icon_energy", "💗"), ("icon_apple", "🍎"), ("icon_score", "⭐"), ("icon_medal", "🏅"), ("icon_token", "🎫"), ("icon_power", "⚡"), ("icon_lock", "🔒"), ("icon_petal", "🌸"), ("icon_exp", "✨")):
         s[name] = (emoji(ch, 64), None)
     # The tips card and result screens: elements, hero classes, ownership plates, head frames by quality.
@@ -207,6 +220,7 @@ def sprites():
     for q in QUALITY:
         s["sheadframe_0%d" % q] = s["frame_q%d" % q]
         s["headframe_bg_0%d" % q] = s["cell_q%d" % q]
+    s.update(badges.sprites())
     return s
 
 
@@ -284,7 +298,7 @@ def pack_atlas(items, width=1024, pad=2):
 def step(state, out, source, chars, tables):
     assets = {}
     names = []
-    fp = build.fingerprint(build.code_fingerprint("theme.py"))
+    fp = build.fingerprint(build.code_fingerprint("theme.py", "badges.py"))
 
     def make_atlas():
         atlas, meta = pack_atlas(sprites())

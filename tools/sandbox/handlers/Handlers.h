@@ -4,3 +4,4 @@
 class GameCalls;
 
 void AddStartHandlers(GameCalls& calls);
+void AddOrderHandlers(GameCalls& calls);
