@@ -4,4 +4,5 @@
 void AddAllHandlers(GameCalls& calls) {
   AddStartHandlers(calls);
   AddOrderHandlers(calls);
+  AddMinorHandlers(calls);
 }
