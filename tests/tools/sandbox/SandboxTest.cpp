@@ -9,6 +9,8 @@
 #include "api/ReqLogin.h"
 #include "api/ReqPack.h"
 #include "engine/host/Crypto.h"
+#include "login/platform/ChannelSdk.h"
+#include "login/platform/LocalHosts.h"
 #include "model/AllRecords.h"
 #include "model/GuideRecords.h"
 #include "model/ItemRecords.h"
@@ -337,4 +339,18 @@ TEST(SandboxGame, RecordsGoOutWholeEvenWhenTheClientNeverWritesThem) {
   ASSERT_TRUE(score);
   EXPECT_EQ(score->name, "星光");
   EXPECT_EQ(score->score, 7);
+}
+
+// The client's stand-ins sign as the sandbox checks: a channel token and a host code made with the same words.
+TEST(SandboxAccounts, TheClientsStandInsSignAsTheSandboxChecks) {
+  SandboxRig rig;
+  const SandboxKeys keys = TestKeys();
+  const int type = LocalChannelSdk::kChannelType;
+  json channel = rig.Post({{"uid", "u7"},
+                           {"token", LocalChannelSdk::TokenFor("u7", type, keys.channelWord)},
+                           {"channelCode", std::to_string(type)},
+                           {"method", "zqLogin"}});
+  EXPECT_EQ(channel.value("status", ""), "1") << channel.dump();
+  json host = rig.Post({{"method", "wxLogin"}, {"code", LocalMiniGameHost::CodeFor("oid", "w1", keys.miniGameWord)}});
+  EXPECT_EQ(host.value("status", ""), "1") << host.dump();
 }
