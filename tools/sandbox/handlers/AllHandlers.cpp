@@ -7,5 +7,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddStartHandlers(calls);
   AddOrderHandlers(calls);
   AddHallHandlers(calls);
+  AddMinorHandlers(calls);
 }
 // clang-format on

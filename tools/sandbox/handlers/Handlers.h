@@ -6,3 +6,4 @@ class GameCalls;
 void AddStartHandlers(GameCalls& calls);
 void AddOrderHandlers(GameCalls& calls);
 void AddHallHandlers(GameCalls& calls);
+void AddMinorHandlers(GameCalls& calls);
