@@ -107,8 +107,10 @@ TEST_F(GuideRun, TheSkipPanelShowsOncePerProcessAndIsForgottenAtLogout) {
   EXPECT_EQ(Screens::Current(), "NewbieGuidePanelController");
   EXPECT_FALSE(NewbieGuideView::Open());
   EXPECT_TRUE(NewbieGuideView::GuiderSkillTipsOn);
+  NewbieStep0::FirstNetBack = true;
   NewbieGuideView::ResetForLogout();
   EXPECT_FALSE(NewbieGuideView::GuiderSkillTipsOn) << "a second account sees its own panel";
+  EXPECT_FALSE(NewbieStep0::FirstNetBack) << "and waits for its own first battle";
   Global::hasGuide = true;
 }
 

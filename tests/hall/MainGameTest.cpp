@@ -3,6 +3,7 @@
 // the hall looks right at three screen shapes.
 #include "HallFixture.h"
 #include "core/DataHelper.h"
+#include "engine/render/3d/Colliders.h"
 #include "engine/render/gl/GlContext.h"
 #include "hall/MainGame.h"
 #include "hall/MainGameTeam.h"
@@ -148,6 +149,20 @@ TEST_F(Hall, LooksRightAtThreeScreenShapes) {
   }
   ASSERT_TRUE(UIMainGameTeam::Instance());
   EXPECT_EQ(UIMainGameTeam::Instance()->loadDone, 3);
+  // A tap on the hero in front opens its detail, through the roster's key.
+  std::any opened;
+  Navigator::Register(GotoHelper::kRole, {.run = [&](GotoHelper&, const std::any& arg) { opened = arg; }});
+  root->SetScreenSize(1280, 720);
+  Frames(2);
+  ASSERT_FALSE(root->Screenshot().Empty()) << "a draw gives the stage camera its place";
+  UIMainGameTeam& team = *UIMainGameTeam::Instance();
+  Vec3 chest = team.teamPosList.at(0)->position() + Vec3{0, 0.8f, 0};
+  Vec3 px = team.teamCarmera->WorldToScreenPoint(chest);
+  EXPECT_EQ(team.RoleAt({px.x, px.y}), 2);
+  TapPixel({px.x, px.y});
+  Frames(3);
+  ASSERT_TRUE(opened.has_value());
+  EXPECT_EQ(std::any_cast<int32_t>(opened), 2);
   EXPECT_TRUE(hall.MangerTeam->FindDeep("M2")) << "the models are named after their heroes";
   EXPECT_TRUE(hall.MangerTeam->FindDeep("2")) << "and their positions after the role ids";
 }
