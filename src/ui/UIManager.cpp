@@ -3,16 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "api/ReqLogin.h"
 #include "core/AudioPlay.h"
 #include "core/GameInstance.h"
 #include "core/Global.h"
 #include "core/Log.h"
 #include "core/Strategies.h"
+#include "core/UserInstance.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Clock.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/UiRoot.h"
 #include "engine/widgets/Widget.h"
+#include "net/RemoteContext.h"
+#include "net/ServerListenerView.h"
+#include "net/ServerObjectView.h"
 #include "resources/RemoteTemplates.h"
 #include "ui/MsgToast.h"
 #include "ui/Screens.h"
@@ -435,7 +440,18 @@ void UIManager::InitUIList() {
 Routine UIManager::MakeHearBeat() {
   for (;;) {
     co_await Seconds(kHeartbeatSeconds);
-    if (UiHooks::sessionReady && UiHooks::sessionReady() && UiHooks::sendHeartbeat) UiHooks::sendHeartbeat();
+    bool ready = UiHooks::sessionReady
+                     ? UiHooks::sessionReady()
+                     : UserInstance::isLogin && ServerObjectView::instance() && ServerObjectView::isExit;
+    if (!ready) continue;
+    if (UiHooks::sendHeartbeat) {
+      UiHooks::sendHeartbeat();
+    } else {
+      // Nobody waits for the answer: a time-out is ignored and a failure is the empty context's alone.
+      ReqLogin req;
+      req.SetContext(EmptyContext::GetDefault());
+      req.HeartBeat({});
+    }
   }
 }
 
@@ -511,8 +527,11 @@ void UIManager::LogoutReturn(bool) {
 void UIManager::BackMainMenuAfter() {
   Time::SetTimeScale(1);
   Global::ignoreOp = true;
-  UiHooks::onTearDown.Raise();
+  UiHooks::onTearDown.Raise();  // the guide overlay, chat and its history
+  UserInstance::Reset();
   if (UIManager* m = instance()) m->StopAllCoroutineAndNotice();
+  if (ServerObjectView* session = ServerObjectView::instance()) Destroy(session->GetNode());
+  ServerListenerView::S().ConnectionServerErrorCount = 0;
   while (list_.size() > 2) {
     Ptr<BaseController> top = list_.back();
     list_.pop_back();

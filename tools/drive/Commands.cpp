@@ -249,7 +249,7 @@ bool Drive::Server(const std::vector<std::string>& w, const std::string& rest, s
       bool cut = arg(3) == "cut";
       sandbox_->ScriptHttp(arg(2), cut ? std::string() : after(2), cut);
     } else if (what == "content" && arg(2) == "newer") {
-      return why = "server content newer needs a second content build, which the sandbox does not hold", false;
+      return sandbox_->ServeNewerContent(why);
     } else {
       return why = "server reply|fail|ignore|push|raw|drop|down|up|set|http|content newer", false;
     }

@@ -1,9 +1,9 @@
-// AnimState: the animator state names of battle models. The text of a member's name is the animator state's
-// name and the clips carry the same names.
+// The animator state names of battle models. A member's name is the name of the animator state and of its clip,
+// so states compare clip names with these texts.
 #pragma once
 #include <string_view>
 
-enum class AnimState : int {
+enum class AnimState {
   none = 0,
   f_TinyIdle = 1,
   f_Idle = 2,
@@ -29,4 +29,5 @@ enum class AnimState : int {
   f_Shift02 = 22,
 };
 
+// The text of a member; an unknown value gives "none".
 std::string_view AnimStateName(AnimState s);

@@ -64,3 +64,9 @@ inline bool isAutoClick = false;
 std::shared_ptr<BattleHud> OpenHud(Live& live);
 
 }  // namespace BattleScreens
+
+// The battle's loaded templates, which the resource cache owns: emptied when a battle ends, then the cache told.
+namespace BattleLoads {
+inline std::function<void()> clearFxs;
+inline std::function<void()> afterBattleFinish;
+}  // namespace BattleLoads

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "InstantStates.h"
 #include "api/ApiDoubles.h"
+#include "battle/actors/ActorLinks.h"
 #include "battle/actors/Charactor.h"
+#include "battle/actors/HpBarState.h"
 #include "battle/actors/Team.h"
 #include "battle/engine/ActorStates.h"
 #include "battle/engine/BattleGuide.h"
@@ -33,7 +36,9 @@ class RecordingHud : public BattleHud {
     });
   }
   void UpdateData(int32_t round) override { rounds.push_back(round); }
+  void OpenRevive(std::function<void()>, std::function<void()>) override { ++revives; }
   int summonWindows = 0;
+  int revives = 0;
   int32_t pet = 0;
   std::vector<int32_t> rounds;
 };
@@ -52,16 +57,23 @@ class BattleTest : public ::testing::Test {
     BattleScreens::isAutoClick = false;
     hud = std::make_shared<RecordingHud>();
     BattleScreens::hud = hud;
-    ActorStates::installed = nullptr;
+    ActorStates::installed = std::make_shared<InstantStates>();
     AbsRequest::fullyTestSender = sender;
     AbsRequest::InstallDefaultContext(MakePtr<CountingPolicy>());
+    baseTemplate = Node::Create("charactor");
+    baseTemplate->SetActive(false);
+    BattleFx::source() = {};
+    BattleFx::source().baseCharactor = [this]() -> Node* { return baseTemplate.get(); };
     BattleScreens::slots.openVictory = [this](Ptr<BattleResult>) { ++victories; };
     BattleScreens::slots.openFail = [this](Ptr<BattleResult>) { ++defeats; };
+    BattleScreens::slots.openSuperPvpEnd = [this](bool won) { ++(won ? victories : defeats); };
   }
   void TearDown() override {
     AbsRequest::fullyTestSender = nullptr;
+    ActorStates::installed = nullptr;
     BattleScreens::hud = nullptr;
     BattleScreens::slots = {};
+    BattleFx::source() = {};
     World::Reset();
   }
 
@@ -94,6 +106,7 @@ class BattleTest : public ::testing::Test {
       c.hp = 1000;
       c.roleInfo = MakePtr<TinyRole>();
       c.stagePosition = stand;
+      c.MakeHpBar(1000, 1000, true, 1);
       t.charactors.emplace_back(&c);
     }
     return t;
@@ -169,6 +182,7 @@ class BattleTest : public ::testing::Test {
   void ExpectNoFaults() { EXPECT_EQ(Faults::Count(), 0) << Faults::Last(); }
 
   Ref<Node> liveNode;
+  Ref<Node> baseTemplate;
   std::shared_ptr<RecordingHud> hud;
   Ptr<RecordingSender> sender = MakePtr<RecordingSender>();
   int victories = 0;

@@ -220,10 +220,10 @@ TEST_F(LiveServices, SpecialBuffCountsClearWhenTheBuffListEmpties) {
   snap->buff = {special, special};
   live.UpdateCharaBuff(snap, false);
   auto& c = CharaOf(live, false, 11);
-  EXPECT_EQ(c.specialBuffCounts[1], 2);
+  EXPECT_EQ(c.hpBarState->specialBuffs.at(7045), 2);
   snap->buff.clear();
   live.UpdateCharaBuff(snap, false);
-  EXPECT_EQ(c.specialBuffCounts[1], 0);
+  EXPECT_TRUE(c.hpBarState->specialBuffs.empty());
   EXPECT_TRUE(c.roleBuffList.empty());
 }
 
@@ -231,11 +231,11 @@ TEST_F(LiveServices, ADeadSnapshotGivesOneDeathStateAndNoneUnderASkill) {
   Live& live = MakeLive({1}, {11});
   auto dead = Snap(11, false, 0, 0, false);
   live.UpdateHp(dead, nullptr, true);
-  CharactorState* first = CharaOf(live, false, 11).State();
+  CharactorState* first = CharaOf(live, false, 11).node().GetComponent<CharactorState>();
   ASSERT_TRUE(first);
   EXPECT_TRUE(ActorStates::Get().IsDie(*first));
   live.UpdateHp(dead, nullptr, true);
-  EXPECT_EQ(CharaOf(live, false, 11).State(), first) << "no second death state";
+  EXPECT_EQ(CharaOf(live, false, 11).node().GetComponent<CharactorState>(), first) << "no second death state";
 }
 
 }  // namespace
