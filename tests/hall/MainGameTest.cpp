@@ -8,6 +8,7 @@
 #include "hall/MainGame.h"
 #include "hall/MainGameTeam.h"
 #include "hall/TeamLevelUp.h"
+#include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
 #include "model/GuideRecords.h"
 #include "net/SessionPushes.h"
@@ -165,6 +166,50 @@ TEST_F(Hall, LooksRightAtThreeScreenShapes) {
   EXPECT_EQ(std::any_cast<int32_t>(opened), 2);
   EXPECT_TRUE(hall.MangerTeam->FindDeep("M2")) << "the models are named after their heroes";
   EXPECT_TRUE(hall.MangerTeam->FindDeep("2")) << "and their positions after the role ids";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hall, TheGuideAndTheLevelUpPopupOnTheHall) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  ASSERT_TRUE(UseContentAssets());
+  auto step = [](int32_t small, const char* text, int32_t x, int32_t y) {
+    auto g = MakePtr<GuiderInfo>();
+    g->bigid = 5;
+    g->smallid = small;
+    g->guiderText = text;
+    g->clickX = x;
+    g->clickY = y;
+    g->guiderX = -120;
+    g->guiderY = 40;
+    g->isKey = true;
+    g->decorate = 1;
+    g->nextStep = small == 1 ? "5,2,0" : "";
+    return g;
+  };
+  PutTable<GuiderInfo>({step(1, "点这里打开背包，看看你的宝贝吧。", -230, -230), step(2, "很好！", -3000, -3000)});
+  Session(12);
+  PlayerGuiderInstance::Session().Init(5, 1);
+  UIMainGameView& hall = Open();
+  Settle();
+  Wait(1);
+  ASSERT_TRUE(NewbieGuideView::Instance()) << "the hall opens the guide before big step 10";
+  ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/hall-guide.png", &error)) << error;
+  NewbieGuideView::Instance()->Close();
+  Frames(2);
+  auto old = MakePtr<Player>(*UserInstance::UserData()->player);
+  auto now = MakePtr<Player>(*old);
+  now->level = 13;
+  now->energy = 180;
+  TeamLevelUpController::Get().Show(old, now);
+  Wait(0.6);
+  ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/hall-levelup.png", &error)) << error;
+  for (const auto& e : root->Report()) EXPECT_FALSE(e.overflow) << e.path << " " << e.text;
+  (void)hall;
 }
 
 }  // namespace
