@@ -213,3 +213,49 @@ TEST_F(Hall, TheGuideAndTheLevelUpPopupOnTheHall) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Hall, ThePopupQueueOpensWhatHasAScreenAndPassesOverTheRest) {
+  int activities = 0, centers = 0;
+  std::any centerArg;
+  Navigator::Register(GotoHelper::kActivity, {.run = [&](GotoHelper&, const std::any&) { ++activities; }});
+  Navigator::Register(GotoHelper::kActivityCenter, {.run = [&](GotoHelper&, const std::any& arg) {
+                        ++centers;
+                        centerArg = arg;
+                      }});
+  Session(40);
+  UserInstance::instance().redPoint.hasSignIn = 1;
+  UserInstance::isShowActivity = UserInstance::isShowActivityCenter = false;
+  UIMainGameView& hall = Open();
+  Frames(5);
+  EXPECT_EQ(activities, 1) << "no returning reward or promotion screen: the activity opens first";
+  EXPECT_EQ(centers, 0) << "one pop-up a call";
+  hall.ShowPopuByOrder();
+  EXPECT_EQ(centers, 1);
+  EXPECT_EQ(std::any_cast<int32_t>(centerArg), 27) << "the direct-purchase tab";
+  hall.ShowPopuByOrder();
+  EXPECT_EQ(activities + centers, 2);
+  EXPECT_TRUE(hall.showQueue.empty());
+}
+
+TEST_F(Hall, TheHallLeavesLaterGuidesToTheirScreens) {
+  auto row = [](int32_t big) {
+    auto g = MakePtr<GuiderInfo>();
+    g->bigid = big;
+    g->isKey = true;
+    g->nextStep = "99,0,0";
+    return g;
+  };
+  PutTable<GuiderInfo>({row(9), row(12)});
+  Session(20);
+  PlayerGuiderInstance::Session().Init(12, 0);
+  Open();
+  Frames(3);
+  EXPECT_FALSE(NewbieGuideView::Instance()) << "from big step 10 the feature screens open the guide";
+  PlayerGuiderInstance::Session().Init(9, 0);
+  UIMainGameView::Instance()->StartNewBieGuide();
+  EXPECT_TRUE(NewbieGuideView::Instance());
+}
+
+}  // namespace
