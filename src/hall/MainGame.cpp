@@ -261,7 +261,9 @@ void UIMainGameView::ReloadTeamResources() {
   if (teamObj) teamObj->InitTeamData();
 }
 
+// Coming back from a window keeps the bars where they are; coming back from a module slides them in again.
 void MainGameController::DoShow(BaseController* subMoudle, const std::any& obj) {
+  UIMainGameView::NextTweenIn = !subMoudle || subMoudle->type == MoudleType::module;
   Singleton::EnsureCreated().PlayBGM(UIMainGameView::kMusic, true);
   EasyBaseController::DoShow(subMoudle, obj);
   if (UIMainGameView* v = UIMainGameView::Instance()) {
