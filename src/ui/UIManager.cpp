@@ -539,3 +539,15 @@ void UIManager::BackMainMenuAfter() {
   }
   LoadLevel(S_BeginGame);
 }
+
+void UIManager::LoadAudioSoundEffect(const std::string& audioname, bool loop) {
+  Singleton::EnsureCreated().PlayBGM(audioname, loop);
+}
+void UIManager::LoadAudioEffectOnce(const std::string& audioname) {
+  AudioPlay::GetInstance().LoadEffectOnceWithAudioName(audioname, false, 0);
+}
+void UIManager::TurnDownSound() { AudioPlay::GetInstance().setSoundVolume(0.01f); }
+void UIManager::TurnUpSound() { AudioPlay::GetInstance().setSoundVolume(0.5f); }
+void UIManager::SetSoundMute() { AudioPlay::GetInstance().setSoundMute(); }
+bool UIManager::GetPauseState() { return AudioPlay::GetInstance().getSoundPauseState(); }
+bool UIManager::GetSoundMuteState() { return AudioPlay::GetInstance().GetSoundMuteState(); }

@@ -125,6 +125,16 @@ class UIManager : public TemplateComponent {
   // Puts the screens' views in stack order, so that a view rebuilt late is not drawn over the screens above it.
   static void SortViews();
 
+  // Sound shortcuts.
+  static void LoadAudioSoundEffect(const std::string& audioname, bool loop);
+  static void PlayMainBGM() { LoadAudioSoundEffect("Main_background", true); }
+  static void LoadAudioEffectOnce(const std::string& audioname);
+  static void TurnDownSound();
+  static void TurnUpSound();
+  static void SetSoundMute();
+  static bool GetPauseState();
+  static bool GetSoundMuteState();
+
   static constexpr float kHeartbeatSeconds = 100;
   // Resets the static state (a fresh process; tests).
   static void ResetAll();
