@@ -260,6 +260,33 @@ Ptr<BaseController> UIManager::ToMoudle(const std::string& controllerName, const
   return target;
 }
 
+Ptr<BaseController> UIManager::ToMoudle(const Ptr<BaseController>& baseCon, const std::any& model) {
+  int index = baseCon ? FindByName(baseCon->name) : -1;
+  if (index < 0) return {};
+  Ptr<BaseController> target = list_[index];
+  DestroyAbove(index, true);
+  target->DoShow(baseCon.get(), model);
+  return target;
+}
+
+void UIManager::ToNextModleAndRemoeModleByCnt(const std::vector<std::string>& typeList, const std::string& nextType) {
+  for (const std::string& type : typeList)
+    for (int i = int(list_.size()) - 1; i >= 0; --i)
+      if (list_[i] && list_[i]->name == type) {
+        Ptr<BaseController> gone = list_[i];
+        list_.erase(list_.begin() + i);
+        gone->DoDestory();
+        break;
+      }
+  // A view binds its handlers once: showing it again fills it again rather than binding a second time.
+  for (int i = int(list_.size()) - 1; i >= 0; --i)
+    if (list_[i] && list_[i]->name == nextType)
+      if (BaseView* v = list_[i]->GetView()) {
+        v->node().SetActive(true);
+        v->InitBack();
+      }
+}
+
 Ptr<BaseController> UIManager::ToMoudleNoShow(const std::string& controllerName) {
   int index = FindByName(controllerName);
   if (index < 0) return {};

@@ -62,7 +62,11 @@ class UIManager : public TemplateComponent {
   static void ShowBeforeWin(BaseController* bc);
   static void BackUIMainGameView();
   static Ptr<BaseController> ToMoudle(const std::string& controllerName, const std::any& model = {});
+  // The same search by `baseCon`'s class; the screen found is shown again with `baseCon` and `model`.
+  static Ptr<BaseController> ToMoudle(const Ptr<BaseController>& baseCon, const std::any& model);
   static Ptr<BaseController> ToMoudleNoShow(const std::string& controllerName);
+  // Closes the topmost screen of each listed class, then shows the screens of `nextType` again.
+  static void ToNextModleAndRemoeModleByCnt(const std::vector<std::string>& typeList, const std::string& nextType);
   static void HideBeforeAll(BaseController* bc);
   // Back to the topmost screen of that name, closing every screen above it; false (and everything above the
   // bottom closed) when there is none, and the caller opens it anew.
