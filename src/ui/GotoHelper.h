@@ -67,6 +67,8 @@ class GotoHelper {
   static constexpr const char* kPvpSearch = "PVPSEARCH";
   static constexpr const char* kMainGame = "MAINGAME";
   static constexpr const char* kMainGameController = "MainGameController";
+  static constexpr const char* kHouseHome = "MainDollHouseController";
+  static constexpr float kHouseSubMid = 0.4f;
 
   enum class Mode { Next, Window, AtOnce, AtOnceWindow };
 
@@ -116,6 +118,9 @@ class GotoHelper {
   static bool Unlocked(const std::string& key);
   bool HostReady() const { return mb_ && mb_->isActiveAndEnabled(); }
   static Routine OpenLater(Ptr<BaseController> bc, bool window);
+  // The player's own house: its scene behind the two loading screens, then the house's home screen.
+  bool EnterOwnHouse();
+  static Routine EnterHouseLater(int addressId);
   Ref<Component> mb_;
 };
 

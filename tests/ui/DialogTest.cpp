@@ -1,5 +1,8 @@
 // The dialog, the toast and feature navigation, driven through taps on the real templates.
 #include "UiFrameFixture.h"
+#include "core/UserInstance.h"
+#include "model/DollHouseRecords.h"
+#include "model/PlayerRecords.h"
 
 namespace {
 
@@ -307,6 +310,58 @@ TEST_F(Dialog, TheNetworkLayersDialogsToastsAndMaskComeThroughTheFrame) {
   root->Prepare();
   EXPECT_TRUE(root->FindVisibleText("钻石不足"));
   NetScreens::Install(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+struct House : UiFrameTest {
+  Ptr<TestScreen> login = Screen("LoginController", "Login", {.noStaticTop = true});
+  Ptr<TestScreen> hall = Screen("MainGameController", "Hall", {.noStaticTop = true});
+  Ptr<TestScreen> home = Screen("MainDollHouseController", "Bag", {.noStaticTop = true});
+  std::string loaded;
+  void SetUp() override {
+    UiFrameTest::SetUp();
+    Screens::Add("MainDollHouseController", [this] { return Ptr<BaseController>(home); });
+    UiHooks::loadScene = [this](const std::string& scene) { loaded = scene; };
+    UIManager::CreateFirstMoudle(login);
+    UIManager::NextMoudle(hall);
+    Frames();
+  }
+  void TearDown() override {
+    UserInstance::Reset();
+    UiFrameTest::TearDown();
+  }
+};
+
+TEST_F(House, TheOwnHouseLoadsItsSceneBehindTheLoadingScreens) {
+  auto extra = MakePtr<PlayerExtra>();
+  auto house = MakePtr<DollHouse>();
+  house->addressId = 3;
+  extra->dollHouseList = {house};
+  UserInstance::instance().playerExtra = extra;
+  GotoHelper(hall->v()).OnClickDollHouse();
+  EXPECT_TRUE(UILoading::IsShown());
+  Frames(5);
+  EXPECT_EQ(loaded, "DollHouse3");
+  // The next scene resumes the second loading screen, which opens the house's home screen.
+  World::Reset();
+  UiHooks::currentScene = "DollHouse3";
+  MakeScene(true);
+  Frames(5);
+  EXPECT_EQ(Current(), "MainDollHouseController");
+  EXPECT_TRUE(Shown(home));
+  EXPECT_FALSE(UILoading::IsShown());
+}
+
+TEST_F(House, NoHouseOpensNothingAndLeavesNoMask) {
+  UserInstance::instance().playerExtra = MakePtr<PlayerExtra>();
+  GotoHelper(hall->v()).OnClickDollHouse();
+  Frames(3);
+  EXPECT_TRUE(loaded.empty());
+  EXPECT_FALSE(UILoading::IsShown());
+  EXPECT_EQ(Current(), "MainGameController");
 }
 
 }  // namespace
