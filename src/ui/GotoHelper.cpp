@@ -7,7 +7,9 @@
 #include "engine/base/OrderedMap.h"
 #include "model/DollHouseRecords.h"
 #include "model/PlayerRecords.h"
+#include "model/StageRecords.h"
 #include "resources/LoadingManager.h"
+#include "stages/rules/ChapterHelper.h"
 #include "ui/LandLoading.h"
 #include "ui/MessageController.h"
 #include "ui/MsgToast.h"
@@ -171,6 +173,16 @@ Routine GotoHelper::EnterHouseLater(int addressId) {
         loading->autoFinish = false;  // the house's home screen ends the loading itself
       },
       std::string(UIManager::S_DollHouse) + std::to_string(addressId), kHouseSubMid);
+}
+
+int GotoHelper::FindCurrentSection() {
+  Ptr<PlayerCareer> career = UserInstance::HasInstance() ? UserInstance::instance().GetPlayerCareer() : nullptr;
+  int maxGate = career ? career->maxGateId : 0;
+  Ptr<GateDefine> gate = maxGate ? ChapterHelper::GetSingleGateDefine(maxGate) : nullptr;
+  if (!gate) return 1;
+  if (ChapterHelper::FindGateStar(maxGate, false) >= 1)
+    if (Ptr<GateDefine> next = ChapterHelper::GetSingleGateDefine(maxGate + 1)) return next->sectionId;
+  return gate->sectionId;
 }
 
 void GotoHelper::BackHome() {

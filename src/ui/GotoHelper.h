@@ -108,6 +108,10 @@ class GotoHelper {
   void OnClickHouseItem() { Go(kHouseItem); }
   void OnClickLeague() { Go(kLeague); }
 
+  // The campaign chapter to resume: the next gate's once the furthest gate is starred, else the furthest gate's;
+  // 1 before any gate.
+  static int FindCurrentSection();
+
   // Home: the main hall, through its registered opener.
   static void BackHome();
 

@@ -1,8 +1,11 @@
 // The dialog, the toast and feature navigation, driven through taps on the real templates.
 #include "UiFrameFixture.h"
+#include "config/DbUtil.h"
+#include "config/XmlSysConfig.h"
 #include "core/UserInstance.h"
 #include "model/DollHouseRecords.h"
 #include "model/PlayerRecords.h"
+#include "model/StageRecords.h"
 
 namespace {
 
@@ -362,6 +365,39 @@ TEST_F(House, NoHouseOpensNothingAndLeavesNoMask) {
   EXPECT_TRUE(loaded.empty());
   EXPECT_FALSE(UILoading::IsShown());
   EXPECT_EQ(Current(), "MainGameController");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(House, TheChapterToResumeFollowsTheFurthestGate) {
+  auto gate = [](int id, int section) {
+    auto g = MakePtr<GateDefine>();
+    g->gateId = id, g->sectionId = section, g->chapterId = 1;
+    return g;
+  };
+  auto file = MakePtr<ConfigFile<GateDefine>>();
+  file->version = "1";
+  file->list = {gate(101, 1), gate(102, 2)};
+  DbUtil::ClearStore();
+  XmlSysConfig::Reset();
+  DbUtil::xmlBytes.Set("GateDefine.xml", DbUtil::EncodeConfig(Ptr<ConfigFile<GateDefine>>(file)));
+  auto extra = MakePtr<PlayerExtra>();
+  extra->career = MakePtr<PlayerCareer>();
+  UserInstance::instance().playerExtra = extra;
+  struct Case {
+    int maxGate, stars, section;
+  } cases[] = {{0, 0, 1}, {999, 0, 1}, {101, 0, 1}, {101, 1, 2}, {102, 3, 2}};
+  for (const Case& c : cases) {
+    extra->career->maxGateId = c.maxGate;
+    auto info = MakePtr<SectionInfo>();
+    info->gateId = c.maxGate, info->star = c.stars;
+    extra->career->careerInfo = {info};
+    EXPECT_EQ(GotoHelper::FindCurrentSection(), c.section) << c.maxGate << " " << c.stars;
+  }
+  XmlSysConfig::Reset();
+  DbUtil::ClearStore();
 }
 
 }  // namespace
