@@ -6,12 +6,14 @@
 #include "core/DataLookups.h"
 #include "core/GlobalManager.h"
 #include "engine/scene/Template.h"
+#include "items/pets/SinglePetInfo.h"
 #include "items/rules/AwardImages.h"
 #include "items/widgets/PetHeadIcon.h"
 #include "items/widgets/PropItem.h"
 #include "model/ItemRecords.h"
 #include "ui/MessageController.h"
 #include "ui/MessageItem.h"
+#include "ui/Screens.h"
 
 namespace {
 
@@ -70,6 +72,7 @@ std::optional<AwardLook> LookOf(const AwardItem& a) {
 void RegisterItems() {
   Templates::RegisterComponent<PropItem>("PropItem");
   Templates::RegisterComponent<PetHeadIcon>("PetHeadIcon");
+  Screens::Register<SinglePetInfoController, SinglePetInfoView>("SinglePetInfoController", "SinglePetInfoView");
   GlobalManager::openers.awardToImage = [](const Award& award) { return ChapterHelper::AwardToImg(award, false); };
   AwardLooks::lookup = LookOf;
   AwardCells::fill = [](Node& cell, const AwardItem& award) {

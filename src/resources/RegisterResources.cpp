@@ -9,6 +9,7 @@
 #include "engine/assets/Assets.h"
 #include "resources/ABHelper.h"
 #include "resources/Addressables.h"
+#include "resources/FxsLoader.h"
 #include "resources/GameStartUpdater.h"
 #include "resources/LoadingManager.h"
 
@@ -18,6 +19,13 @@ std::optional<std::string> ArchiveText(const std::string& entry) {
   const std::vector<uint8_t>* bytes = DbUtil::Entry(entry);
   if (!bytes) return std::nullopt;
   return std::string(bytes->begin(), bytes->end());
+}
+
+// The landing screen's preload of the line-up; the loader lives until the next one starts.
+Routine LoadDefaultRoles() {
+  static std::shared_ptr<FxsLoader> loader;
+  loader = std::make_shared<FxsLoader>();
+  return loader->LoadDefaultRoleRes();
 }
 
 std::vector<std::string> ArchiveAbList() {
@@ -35,6 +43,10 @@ void RegisterResources() {
   HotUpdateLink::addUpdater = GameStartUpdater::Add;
   LandingHooks::subLoad = [](float start, float end) { LoadingManager::instance().SubLoad(start, end); };
   LandingHooks::easyMove = [](float to) { LoadingManager::instance().EasyMove(to); };
+  LandingHooks::loadDefaultRoleRes = LoadDefaultRoles;
+  GameTool::battlePreloaderTakesHandle = [](const std::string& path, const AssetHandle& handle) {
+    if (FxsLoader::lastPreloader) FxsLoader::lastPreloader->AddHandleCache(path, handle);
+  };
   AddressablesExt::Reset();
   AACacheInitTool::Reset();
   AACacheInitTool::Begin();

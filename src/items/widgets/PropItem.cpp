@@ -62,7 +62,7 @@ void PropItem::Awake() {
 }
 
 void PropItem::setThisEnough(bool enough) {
-  thisEnough_ = enough;
+  _thisEnough = enough;
   if (!enough)
     if (Label* num = WidgetParts::Find<Label>(root(), "num")) num->SetColor(kShortColour);
 }

@@ -39,7 +39,7 @@ class PropItem : public TemplateComponent {
   Ptr<ItemBase> itemBase;
   std::string frameName = kFrameName;
 
-  bool thisEnough() const { return thisEnough_; }
+  bool thisEnough() const { return _thisEnough; }
   // False turns the count pure red; true changes no colour.
   void setThisEnough(bool enough);
 
@@ -92,7 +92,7 @@ class PropItem : public TemplateComponent {
   void HaveAndNeed(int have, int need);
   void BindClick(std::function<void(int)> action, int param);
   void ShowIconSprite(const std::string& name);
-  bool thisEnough_ = true;
+  bool _thisEnough = true;
   std::function<void(int)> click_;
   int clickParam_ = 0;
 };

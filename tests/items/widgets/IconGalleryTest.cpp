@@ -1,23 +1,12 @@
 // The icon gallery: the item icon for every award type and id range, and head and pet icons at every grade and
 // quality, drawn with the sample content's tables and pictures at two window sizes for people to look at.
-#include <GLES3/gl3.h>
-
-#include <filesystem>
-
-#include "IconFixture.h"
-#include "engine/assets/Assets.h"
-#include "engine/host/HostLoop.h"
-#include "engine/host/Zip.h"
-#include "engine/render/gl/GlContext.h"
-#include "engine/widgets/Layout.h"
+#include "ContentFixture.h"
 #include "heroes/widgets/HeadIconItem.h"
 #include "items/rules/PetRoleData.h"
 #include "items/widgets/PetHeadIcon.h"
 #include "items/widgets/PropItem.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kGalleryXml = R"(
 <sprite name="Gallery" sprite="win_panel" type="sliced" size="944 528">
@@ -33,56 +22,8 @@ std::string Replace(std::string s, const std::string& key, const std::string& va
   return s.replace(s.find(key), key.size(), value);
 }
 
-class IconGallery : public IconTest {
+class IconGallery : public ContentTest {
  protected:
-  void SetUp() override {
-    IconTest::SetUp();
-    const fs::path content = fs::path(Builtin()).parent_path();
-    for (const auto& f : fs::directory_iterator(content / "ServerData" / "config"))
-      if (f.path().extension() == ".zip") {
-        auto entries = Zip::ReadFile(f.path().string());
-        ASSERT_TRUE(entries) << f.path();
-        for (ZipEntry& e : *entries) DbUtil::xmlBytes.Set(e.name, std::vector<uint8_t>(e.bytes.begin(), e.bytes.end()));
-      }
-    XmlSysConfig::Reset();
-    HostLoop::Attach(World::Get());
-    Assets::Reset();
-    Assets::SetRuntimePath((content / "ServerData").string());
-    AssetHandle init = Assets::Initialize();
-    Pump([&] { return init.IsDone(); });
-    TextureLoaders::cachedSwitch = [this](const std::string& path, TextureLoaders::Done done) {
-      AssetHandle h = Assets::Load(path, "Texture2D");
-      if (h.IsDone() && !h.Result()) missing.push_back(path);
-      pending.push_back({h, std::move(done), path});
-      return Texture::White();
-    };
-  }
-  void TearDown() override {
-    pending.clear();
-    Assets::Reset();
-    IconTest::TearDown();
-  }
-  void Pump(const std::function<bool()>& done) {
-    for (int i = 0; i < 600 && !done(); ++i) {
-      World::Get().Tick(1.0 / 60);
-      Deliver();
-      if (HostLoop::Counts().Total() || Assets::InFlight()) HostLoop::WaitForWork(0.01);
-    }
-  }
-  void Deliver() {
-    for (auto it = pending.begin(); it != pending.end();) {
-      if (!it->handle.IsDone()) {
-        ++it;
-        continue;
-      }
-      const auto result = it->handle.Result();
-      if (result && result->As<Image>())
-        it->done(MakePtr<Texture>(*result->As<Image>(), it->path));
-      else
-        missing.push_back(it->path);
-      it = pending.erase(it);
-    }
-  }
   Node& Sheet(const char* caption0, const char* caption1) {
     std::string xml = Replace(Replace(kGalleryXml, "{caption0}", caption0), "{caption1}", caption1);
     std::string error;
@@ -98,28 +39,6 @@ class IconGallery : public IconTest {
     n->SetLocalScale(Vec3::One() * 0.8f);
     return *n->GetComponent<T>();
   }
-  void Shoot(const std::string& name) {
-    std::string error;
-    auto gl = GlContext::Headless(&error);
-    ASSERT_TRUE(gl) << error;
-    Pump([&] { return pending.empty(); });
-    RunLayouts(root->node());
-    EXPECT_TRUE(missing.empty()) << missing.front();
-    for (auto size : {std::pair{960, 540}, std::pair{1920, 1080}}) {
-      root->SetScreenSize(size.first, size.second);
-      Frames(30);
-      const std::string path = OutDir() + "/" + name + "-" + std::to_string(size.first) + ".png";
-      ASSERT_TRUE(root->SaveScreenshot(path, &error)) << error;
-      for (const UiReportEntry& e : root->Report()) EXPECT_TRUE(e.missing.empty()) << e.path << " " << e.missing;
-    }
-  }
-  struct Pending {
-    AssetHandle handle;
-    TextureLoaders::Done done;
-    std::string path;
-  };
-  std::vector<Pending> pending;
-  std::vector<std::string> missing;
 };
 
 TEST_F(IconGallery, EveryAwardTypeAndIdRange) {

@@ -6,5 +6,6 @@
 void AddAllHandlers(GameCalls& calls) {
   AddStartHandlers(calls);
   AddOrderHandlers(calls);
+  AddHallHandlers(calls);
 }
 // clang-format on

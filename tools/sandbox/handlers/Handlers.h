@@ -5,3 +5,4 @@ class GameCalls;
 
 void AddStartHandlers(GameCalls& calls);
 void AddOrderHandlers(GameCalls& calls);
+void AddHallHandlers(GameCalls& calls);
