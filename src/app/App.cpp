@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/DriveHooks.h"
+#include "app/ResourceLinks.h"
 #include "core/Global.h"
 #include "core/PersistInstance.h"
 #include "core/RegisterCore.h"
@@ -72,6 +73,7 @@ bool App::Boot(const AppOptions& options, std::string* error) {
   RegisterCore();
   UiFrame::Register();
   RegisterResources();
+  LinkResourceTextures();
   DriveHooks::Get().topScreen = [] { return Screens::Current(); };
   for (const std::string& name : Screens::Names()) DriveHooks::Get().openers[name] = [name] { Screens::Open(name); };
   Templates::AddFolder(Paths::Join(Paths::BuiltinFolder(), "builtin"));
