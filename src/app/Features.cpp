@@ -1,6 +1,7 @@
 // One include and one call a feature. The file merges line by line (see .gitattributes), so keep one entry a line.
 #include "app/Features.h"
 
+#include "battle/engine/RegisterBattle.h"
 #include "hall/RegisterHall.h"
 #include "heroes/RegisterHeroes.h"
 #include "items/RegisterItems.h"
@@ -11,4 +12,5 @@ void RegisterFeatures() {
   RegisterHeroes();
   RegisterItems();
   RegisterHall();
+  RegisterBattle();
 }

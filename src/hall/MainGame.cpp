@@ -2,6 +2,7 @@
 
 #include "api/PushDefault.h"
 #include "api/ReqLogin.h"
+#include "api/ReqPet.h"
 #include "config/XmlSysConfig.h"
 #include "core/AudioPlay.h"
 #include "core/DataHelper.h"
@@ -173,8 +174,13 @@ void UIMainGameView::UpdateInfo() {
   GameTool::SetTeamLevel(user->level);
 }
 
-// Head pictures come from the shared icon set; until it is there the hall keeps its own portrait.
-void UIMainGameView::SetHeadIcon(int32_t head) { lastHead = head; }
+// A head the shared icon set has replaces the hall's own portrait.
+void UIMainGameView::SetHeadIcon(int32_t head) {
+  lastHead = head;
+  std::string sprite = std::to_string(head);
+  if (UiAtlases::Has(sprite))
+    if (auto* s = headIco->GetComponent<Sprite>()) s->SetSprite(sprite);
+}
 
 void UIMainGameView::StepEnergy() {
   if (!HallRules::EnergyStep(lastTime)) return;
@@ -255,7 +261,9 @@ void UIMainGameView::ReloadTeamResources() {
   if (teamObj) teamObj->InitTeamData();
 }
 
+// Coming back from a window keeps the bars where they are; coming back from a module slides them in again.
 void MainGameController::DoShow(BaseController* subMoudle, const std::any& obj) {
+  UIMainGameView::NextTweenIn = !subMoudle || subMoudle->type == MoudleType::module;
   Singleton::EnsureCreated().PlayBGM(UIMainGameView::kMusic, true);
   EasyBaseController::DoShow(subMoudle, obj);
   if (UIMainGameView* v = UIMainGameView::Instance()) {
@@ -281,8 +289,20 @@ void MainGameController::OnShow() {
   }
   NewbieGuideView::Open();
   const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
+  RefreshPetPlaces(extra);
   isShowPetRadarRedPoint = extra && extra->petPlace && !extra->petPlace->petInfoList.empty();
   if (view && !NewbieGuideView::Instance() && view->taskTipsSprite) view->StartRoutine(UIMainGameView::TaskTip(view));
+}
+
+// The pet places are asked again three hours after their last refresh.
+void MainGameController::RefreshPetPlaces(const Ptr<PlayerExtra>& extra) {
+  constexpr int64_t kPetPlaceSeconds = 3 * 3600;
+  if (!extra) return;
+  int64_t refreshed = extra->petPlace ? extra->petPlace->refreshTime / 1000 : 0;
+  if (GameTool::TimeStamp() <= refreshed + kPetPlaceSeconds) return;
+  ReqPet().Show([](Ptr<PetPlace> place) {
+    if (place && UserInstance::instance().playerExtra) UserInstance::instance().playerExtra->petPlace = place;
+  });
 }
 
 Routine UIMainGameView::TaskTip(Ref<UIMainGameView> self) {

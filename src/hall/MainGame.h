@@ -23,6 +23,7 @@
 class UIMainGameView;
 class UIMainGameTeam;
 class TalkMessage;
+class PlayerExtra;
 
 class MainGameController : public EasyBaseController<UIMainGameView> {
  public:
@@ -39,6 +40,7 @@ class MainGameController : public EasyBaseController<UIMainGameView> {
 
  private:
   static Routine ShowPopupWhenViewExists();
+  static void RefreshPetPlaces(const Ptr<PlayerExtra>& extra);
 };
 
 class UIMainGameView : public EasyBaseView<MainGameController> {

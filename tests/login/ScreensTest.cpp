@@ -1,5 +1,6 @@
 #include "LoginFixture.h"
 #include "engine/base/Text.h"
+#include "engine/host/HostLoop.h"
 #include "engine/host/Settings.h"
 #include "engine/render/gl/GlContext.h"
 #include "login/notice/Notice.h"
@@ -142,4 +143,27 @@ TEST_F(LoginScreens, RoleConfirmSendsOneCheckedRequest) {
   v.OnClick();
   EXPECT_EQ(sender->sent, std::vector<std::string>{"StartHandler.createPlayer"});
   EXPECT_TRUE(v.Busy());
+}
+
+// A verification that cannot reach the account server says so and leaves the pop-up usable.
+TEST_F(LoginScreens, RealNameFailureIsToldAndTheButtonComesBack) {
+  HostLoop::Attach(World::Get());
+  const std::string saved = Global::loginUrl;
+  Global::loginUrl = "http://127.0.0.1:1/app/v2/account.do";
+  RealNameController::Get().Show();
+  Wait(0.5);
+  ASSERT_TRUE(RealNameController::Get().goView);
+  RealNameView& v = *RealNameController::Get().goView;
+  v.node().FindDeep("NameInput")->GetComponent<TextInput>()->SetValue("张三");
+  v.node().FindDeep("NumInput")->GetComponent<TextInput>()->SetValue(" 110101199003071234 ");
+  v.OnClickComfirm();
+  EXPECT_FALSE(v.ConfirmEnabled());
+  for (int i = 0; i < 200 && !v.ConfirmEnabled(); ++i) {
+    HostLoop::WaitForWork(0.02);
+    Frames(1);
+  }
+  EXPECT_TRUE(v.ConfirmEnabled());
+  Frames(2);
+  EXPECT_TRUE(root->FindVisibleText(RealNameView::kFailed));
+  Global::loginUrl = saved;
 }

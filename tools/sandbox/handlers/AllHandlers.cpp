@@ -6,5 +6,7 @@
 void AddAllHandlers(GameCalls& calls) {
   AddStartHandlers(calls);
   AddOrderHandlers(calls);
+  AddHallHandlers(calls);
+  AddMinorHandlers(calls);
 }
 // clang-format on

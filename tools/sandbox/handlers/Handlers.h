@@ -5,3 +5,5 @@ class GameCalls;
 
 void AddStartHandlers(GameCalls& calls);
 void AddOrderHandlers(GameCalls& calls);
+void AddHallHandlers(GameCalls& calls);
+void AddMinorHandlers(GameCalls& calls);
