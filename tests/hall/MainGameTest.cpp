@@ -130,6 +130,8 @@ TEST_F(Hall, LooksRightAtThreeScreenShapes) {
   }
   PutTable<OpenLevelDefine>(features);
   Session(42, {2, 1, 3, 0, 0, 0});
+  UserInstance::UserData()->head = 2;
+  UserInstance::UserData()->faceLevel = 35;
   UserInstance::instance().playerExtra->petList.push_back(MakePtr<PlayerPet>());
   UserInstance::instance().redPoint.hasNewMail = 1;
   UserInstance::instance().redPoint.hasSignIn = 1;
