@@ -5,6 +5,7 @@
 #include "config/DbUtil.h"
 #include "config/XmlUtils.h"
 #include "core/Log.h"
+#include "engine/assets/AssetBundle.h"
 #include "engine/base/Log.h"
 #include "engine/host/Paths.h"
 #include "model/ConfigRecords.h"
@@ -36,6 +37,96 @@ bool OldDownloads::StaysInside(const std::string& name) {
   for (const auto& part : fs::path(name))
     if (part == "..") return false;
   return true;
+}
+
+// ---- enciphered bundles
+
+void ABS::StartLoadRes(const std::string& fileName, Component* b) {
+  auto self = std::make_shared<ABS>();
+  std::string version;
+  bool multiple = false;
+  std::vector<FileData> list = XmlUtils::Load<std::vector<FileData>>("Data/" + fileName, version, multiple);
+  assetBundleList.clear();
+  fileDataList.clear();
+  for (const FileData& f : list) {
+    auto same = std::find_if(fileDataList.begin(), fileDataList.end(),
+                             [&](const FileData& d) { return d.fileName == f.fileName; });
+    if (same != fileDataList.end()) fileDataList.erase(same);
+    fileDataList.push_back(f);
+  }
+  if (list.empty()) {
+    if (OnLoaded) OnLoaded(fileName, false, "加载失败，没有找到配置文件");
+    return;
+  }
+  std::vector<std::string> names;
+  if (multiple)
+    for (const FileData& f : list) names.push_back(f.fileName);
+  else
+    names.push_back(fileName);
+  self->total = static_cast<int32_t>(names.size());
+  for (const std::string& name : names) b->StartRoutine(LoadRes(self, name));
+}
+
+Routine ABS::LoadRes(std::shared_ptr<ABS> self, std::string fileName) {
+  if (debug) co_return;
+  if (!OldDownloads::StaysInside(fileName + ".assetbundle")) {
+    EngineLog::Error("refused bundle name: " + fileName);
+    co_return;
+  }
+  auto get = HttpRequest::Get(OldDataFile("Data/" + fileName + ".assetbundle"));
+  co_await Http::Wait(get);
+  if (!get->Succeeded()) {
+    EngineLog::Error("bundle " + fileName + ": " + get->Error());
+    co_return;
+  }
+  Ptr<AssetBundle> bundle;
+  try {
+    bundle = AssetBundle::FromBytes(XmlUtils::AESDecrypt(get->Body()));
+  } catch (const std::exception& e) {
+    EngineLog::Error("bundle " + fileName + " cannot be deciphered: " + e.what());
+    co_return;
+  }
+  if (!bundle) {
+    EngineLog::Error("bundle " + fileName + " cannot be opened");
+    co_return;
+  }
+  assetBundleList.emplace_back(fileName, bundle);
+  if (++self->tempNum == self->total && OnLoaded) OnLoaded(fileName, true, "加载成功了");
+}
+
+Ptr<AssetBundle> ABS::SynLoadRes(const std::string& fileName) {
+  if (!OldDownloads::StaysInside(fileName + ".assetbundle")) return nullptr;
+  return AssetBundle::FromFile(OldDataFile("Data/" + fileName + ".assetbundle"));
+}
+
+Ptr<AssetBundle> ABS::GetAssetBundleByName(const std::string& name) {
+  for (const auto& [n, bundle] : assetBundleList)
+    if (n == name) return bundle;
+  return nullptr;
+}
+
+namespace {
+Ptr<LoadedAsset> BuiltinResource(const std::string& resName) {
+  if (!OldDownloads::StaysInside(resName)) return nullptr;
+  std::string bytes;
+  if (!Paths::ReadFile(Paths::Join(Paths::BuiltinFolder(), resName), bytes)) return nullptr;
+  auto asset = MakePtr<LoadedAsset>();
+  asset->key = resName;
+  asset->bytes = std::move(bytes);
+  return asset;
+}
+}  // namespace
+
+Ptr<LoadedAsset> ABS::GetRes(const std::string& resName) {
+  if (debug) return BuiltinResource(resName);
+  Ptr<AssetBundle> bundle = GetAssetBundleByName(resName);
+  return bundle ? bundle->LoadAsset(resName) : nullptr;
+}
+
+Ptr<LoadedAsset> ABS::GetRes(const std::string& fileName, const std::string& resName) {
+  if (debug) return BuiltinResource(resName);
+  Ptr<AssetBundle> bundle = GetAssetBundleByName(fileName);
+  return bundle ? bundle->LoadAsset(resName) : nullptr;
 }
 
 // ---- bundle lists

@@ -1,8 +1,10 @@
-// Two older download paths beside the hot update, kept for content laid out the older way; nothing in the client
-// starts them. AssetBundleDownload compares a server's version-marked list of bundle files with the local copy
-// under the data folder's "Data/", deletes what is to be replaced and fetches it one bundle after the other.
-// ResDownloader works through the entries of a resource list: it fetches each archive (or reads it from the
-// built-in "LocalRes/"), unpacks it into the data folder, deletes it and marks the entry done.
+// Three older paths beside the hot update, kept for content laid out the older way; nothing in the client starts
+// them. ABS loads the bundles of a version-marked list from the data folder's "Data/", stored enciphered; in its
+// debug mode (the default) it loads none and serves built-in resources instead. AssetBundleDownload compares a server's
+// version-marked list of bundle files with the local copy under the data folder's "Data/", deletes what is to be
+// replaced and fetches it one bundle after the other. ResDownloader works through the entries of a resource list: it
+// fetches each archive (or reads it from the built-in "LocalRes/"), unpacks it into the data folder, deletes it and
+// marks the entry done.
 //
 // Names that come from the server (bundle, list and archive names) are refused through OnError when they are
 // absolute or leave the data folder. Both run their waiting steps on the component their owner passes in, and
@@ -30,6 +32,31 @@ namespace OldDownloads {
 // Whether `name` may be joined to the data folder: not empty, not absolute, no ".." part, no backslash or NUL.
 bool StaysInside(const std::string& name);
 }  // namespace OldDownloads
+
+class AssetBundle;
+struct LoadedAsset;
+
+class ABS {
+ public:
+  // Outcome of a load: the file name, whether every bundle loaded, and a text.
+  static inline std::function<void(const std::string& fileName, bool success, const std::string& info)> OnLoaded;
+  static inline std::vector<std::pair<std::string, Ptr<AssetBundle>>> assetBundleList;
+  static inline std::vector<FileData> fileDataList;
+  static inline bool debug = true;
+
+  // Reads "Data/" + fileName + ".xml" (a failure to read it reaches the caller) and starts the loads on `b`.
+  static void StartLoadRes(const std::string& fileName, Component* b);
+  static Ptr<AssetBundle> SynLoadRes(const std::string& fileName);
+  static Ptr<AssetBundle> GetAssetBundleByName(const std::string& name);
+  // While `debug`: the built-in file at `resName`. Otherwise the entry `resName` of the bundle of that name.
+  static Ptr<LoadedAsset> GetRes(const std::string& resName);
+  static Ptr<LoadedAsset> GetRes(const std::string& fileName, const std::string& resName);
+
+  int32_t total = 0, tempNum = 0;
+
+ private:
+  static Routine LoadRes(std::shared_ptr<ABS> self, std::string fileName);
+};
 
 class AssetBundleDownload : public std::enable_shared_from_this<AssetBundleDownload> {
  public:

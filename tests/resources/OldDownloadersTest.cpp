@@ -5,6 +5,7 @@
 #include "ResourcesFixture.h"
 #include "config/ConfigHooks.h"
 #include "config/XmlUtils.h"
+#include "engine/host/Settings.h"
 #include "model/ConfigRecords.h"
 #include "resources/OldDownloaders.h"
 
@@ -198,6 +199,72 @@ TEST_F(ResListTest, EmptyTruncatedOrHostileArchivesWriteNothingOutsideAndCanBeRe
   ASSERT_TRUE(Ended());
   EXPECT_EQ(events.back(), "done 下载完成") << "a retry with a whole archive works";
   EXPECT_TRUE(fs::exists(data + "/Res/c.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+class AbsTest : public OldDownloadersTest {
+ protected:
+  std::vector<std::string> loaded;
+  void SetUp() override {
+    OldDownloadersTest::SetUp();
+    ABS::debug = false;
+    Settings::SetString("xmlAesKey", "0123456789abcdef");
+    Settings::SetString("xmlAesIv", "fedcba9876543210");
+    ABS::OnLoaded = [this](const std::string& f, bool ok, const std::string& info) {
+      loaded.push_back(f + (ok ? " ok " : " failed ") + info);
+    };
+  }
+  void TearDown() override {
+    ABS::debug = true;
+    ABS::OnLoaded = nullptr;
+    ABS::assetBundleList.clear();
+    OldDownloadersTest::TearDown();
+  }
+  void Keep(const std::string& name, const std::string& entry) {
+    WriteFile(Local(name + ".assetbundle"), XmlUtils::AESEncrypt(*Zip::Write({{entry, "in " + name}})));
+  }
+  void List(const std::vector<FileData>& files, bool multiple) {
+    XmlUtils::SaveByPath(Local("list"), files, "v1", multiple);
+  }
+};
+
+TEST_F(AbsTest, AListNamingOneFileTwiceKeepsOneEntryButWaitsForBothLoads) {
+  Keep("a", "a.txt");
+  List({{1, "a"}, {2, "a"}}, true);
+  ABS::StartLoadRes("list", &PersistInstance::Instance());
+  EXPECT_EQ(ABS::fileDataList.size(), 1u);
+  ASSERT_TRUE(RunUntil([&] { return !loaded.empty(); }));
+  EXPECT_EQ(loaded, std::vector<std::string>{"a ok 加载成功了"});
+  EXPECT_EQ(ABS::assetBundleList.size(), 2u);
+  auto got = ABS::GetRes("a", "a.txt");
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->bytes, "in a");
+}
+
+TEST_F(AbsTest, ASingleBundleListLoadsTheBundleNamedLikeTheListAndDebugLoadsNone) {
+  Keep("list", "x.txt");
+  List({{1, "a"}, {2, "b"}}, false);
+  ABS::StartLoadRes("list", &PersistInstance::Instance());
+  ASSERT_TRUE(RunUntil([&] { return !loaded.empty(); }));
+  EXPECT_EQ(loaded, std::vector<std::string>{"list ok 加载成功了"});
+
+  ABS::debug = true;
+  loaded.clear();
+  ABS::StartLoadRes("list", &PersistInstance::Instance());
+  Frames(10);
+  EXPECT_TRUE(loaded.empty());
+  EXPECT_TRUE(ABS::assetBundleList.empty());
+  WriteFile(builtin + "/Res/icon.txt", "built in");
+  ASSERT_TRUE(ABS::GetRes("Res/icon.txt"));
+  EXPECT_EQ(ABS::GetRes("Res/icon.txt")->bytes, "built in");
+  EXPECT_FALSE(ABS::GetRes("../outside.txt"));
+
+  List({}, true);
+  ABS::StartLoadRes("list", &PersistInstance::Instance());
+  EXPECT_EQ(loaded, std::vector<std::string>{"list failed 加载失败，没有找到配置文件"});
 }
 
 }  // namespace
