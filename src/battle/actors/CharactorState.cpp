@@ -1,6 +1,8 @@
 #include "battle/actors/CharactorState.h"
 
 #include "battle/actors/Charactor.h"
+#include "battle/engine/Live.h"
+#include "battle/engine/runners/Runner.h"
 #include "core/Log.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
@@ -54,7 +56,7 @@ void CharactorState::PlayFromStart(AnimState state) {
 
 void CharactorState::CallRunnerSwitch() {
   if (runner)
-    runner->Switch(*chara, *this);
+    runner->Switch(chara.get(), this);
   else
     Log::b("runner is null");
 }
@@ -77,8 +79,8 @@ void CharactorState::FaceTo(Vec3 point) {
 
 void CharactorState::DelyExecute(float seconds, Callback<> step) {
   Callback<> kept = step.Retained();
-  Component* live = runner ? runner->Live() : nullptr;
-  if (live)
+  Live* live = runner ? runner->live.get() : nullptr;
+  if (live && live->isActiveAndEnabled())
     live->Invoke(kept, seconds);
   else
     World::Get().Delay(kept, seconds);
@@ -87,6 +89,8 @@ void CharactorState::DelyExecute(float seconds, Callback<> step) {
 void CharactorState::RemoveSelf() { Destroy(*this); }
 
 CharactorEventListener* CharactorState::Listener() const { return chara ? chara->eventListener.get() : nullptr; }
+
+Node& CharactorNode(Charactor& c) { return c.node(); }
 
 Vec3 AnchorPosition(const Charactor& chara, int which) {
   const Ref<Node>* anchors[] = {&chara.skillPos1, &chara.skillPos2, &chara.skillPos3};

@@ -1,6 +1,11 @@
 #include "battle/actors/states/AttackStates.h"
 
+#include "battle/actors/ActorLinks.h"
 #include "battle/actors/Charactor.h"
+#include "battle/engine/BattleGuide.h"
+#include "battle/engine/BattleHud.h"
+#include "battle/engine/Live.h"
+#include "battle/engine/runners/Runner_Attack.h"
 #include "core/AudioPlay.h"
 #include "engine/base/Text.h"
 #include "engine/render/3d/Effects.h"
@@ -100,36 +105,42 @@ bool CharactorState_Attack::IsArtPlayType(const char* type) const { return ac &&
 void CharactorState_Attack::Start() { Guider(); }
 
 void CharactorState_Attack::Guider() {
-  GuideLink& guide = GuideLink::Current();
-  BattleStage& stage = BattleStage::Current();
-  if (guide.IsStep(kGuideAttackBig, kGuideAttackSmall)) {
-    if (stage.HasBattleView()) stage.GuiderFristAttack();
+  BattleHud* hud = ActorStage::Hud();
+  if (BattleGuide::IsStep(kGuideAttackBig, kGuideAttackSmall)) {
+    if (hud) hud->GuiderFristAttack();
     // An overlay that did not open can take no tap: the strike goes on at once.
-    if (!guide.Open()) {
+    if (!BattleGuide::Open()) {
       RunAnim();
       return;
     }
-    guide.SetOnClick({this, &CharactorState_Attack::GuidedStrike});
-  } else if (guide.IsStep(kGuideDialogueBig, kGuideDialogueSmall)) {
-    stage.OpenBattleDialogue({this, &CharactorState_Attack::DialogueOver});
+    BattleGuide::SetOnClick([self = Ref<CharactorState_Attack>(this)] {
+      if (self) self->GuidedStrike();
+    });
+  } else if (BattleGuide::IsStep(kGuideDialogueBig, kGuideDialogueSmall)) {
+    auto over = [self = Ref<CharactorState_Attack>(this)] {
+      if (self) self->DialogueOver();
+    };
+    if (BattleScreens::slots.openDialogue)
+      BattleScreens::slots.openDialogue(0, false, over);
+    else
+      over();
   } else {
     RunAnim();
   }
 }
 
 void CharactorState_Attack::GuidedStrike() {
-  GuideLink& guide = GuideLink::Current();
-  BattleStage& stage = BattleStage::Current();
-  if (stage.HasBattleView()) stage.ClearGuidreGOs();
-  guide.ExecuteNext();
-  if (stage.HasBattleView()) stage.GuiderAttackInfo();
-  if (!guide.IsStep(kGuideStrikeBig, kGuideStrikeSmall)) return;
-  if (stage.HasBattleView()) stage.ClearGuidreGOs();
+  BattleHud* hud = ActorStage::Hud();
+  if (hud) hud->ClearGuidreGOs();
+  BattleGuide::ExecuteNext();
+  if (hud) hud->GuiderAttackInfo();
+  if (!BattleGuide::IsStep(kGuideStrikeBig, kGuideStrikeSmall)) return;
+  if (hud) hud->ClearGuidreGOs();
   RunAnim();
 }
 
 void CharactorState_Attack::DialogueOver() {
-  if (runner) runner->MarkLiveOver();
+  if (runner && runner->live) runner->live->isOver = true;
   RunAnim();
 }
 
@@ -170,7 +181,9 @@ void CharactorState_Attack::Hit() {
     Destroy(fx, kHitFxLife);
   }
   if (ac) BattleSound::Play("battleCommon/" + ac->soundEffect);
-  if (runner) runner->OnAttckerHit(*chara, *this);
+  // Only the normal-attack choreographer itself takes the hit, not a class derived from it.
+  if (Runner* r = runner.get(); r && typeid(*r) == typeid(Runner_Attack))
+    static_cast<Runner_Attack*>(r)->OnAttckerHit(chara.get(), this);
 }
 
 void CharactorState_Attack::Over() {
