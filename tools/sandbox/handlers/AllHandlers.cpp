@@ -1,4 +1,7 @@
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
 
-void AddAllHandlers(GameCalls& calls) { AddStartHandlers(calls); }
+void AddAllHandlers(GameCalls& calls) {
+  AddStartHandlers(calls);
+  AddBattleHandlers(calls);
+}

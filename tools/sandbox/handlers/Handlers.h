@@ -4,3 +4,4 @@
 class GameCalls;
 
 void AddStartHandlers(GameCalls& calls);
+void AddBattleHandlers(GameCalls& calls);
