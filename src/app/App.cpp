@@ -1,7 +1,7 @@
 #include "app/App.h"
 
 #include "app/DriveHooks.h"
-#include "battle/actors/RegisterActors.h"
+#include "app/Features.h"
 #include "core/Global.h"
 #include "core/PersistInstance.h"
 #include "core/RegisterCore.h"
@@ -22,6 +22,7 @@
 #include "engine/widgets/UiRoot.h"
 #include "model/AllRecords.h"
 #include "net/WebSocketFakeRoom.h"
+#include "resources/RegisterResources.h"
 #include "resources/RemoteTemplates.h"
 #include "ui/Screens.h"
 #include "ui/UiFrame.h"
@@ -71,7 +72,8 @@ bool App::Boot(const AppOptions& options, std::string* error) {
   Templates3D::Register();
   RegisterCore();
   UiFrame::Register();
-  RegisterBattleActors();
+  RegisterResources();
+  RegisterFeatures();
   DriveHooks::Get().topScreen = [] { return Screens::Current(); };
   for (const std::string& name : Screens::Names()) DriveHooks::Get().openers[name] = [name] { Screens::Open(name); };
   Templates::AddFolder(Paths::Join(Paths::BuiltinFolder(), "builtin"));

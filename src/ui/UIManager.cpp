@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/Global.h"
+#include "core/Log.h"
+#include "core/Strategies.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Clock.h"
 #include "engine/widgets/Layout.h"
@@ -362,11 +364,16 @@ void UIManager::ResetAll() {
   nextSceneName_.reset();
   nextSceneObject_.reset();
   Global::ignoreOp = false;
+  unRealesedHandleCaches().clear();
   UILoading::Reset();
   StaticModelController::ResetAll();
 }
 
-void UIManager::ReadAttributes(const Attributes& attrs) { isInGame = attrs.Bool("in-game", isInGame); }
+void UIManager::ReadAttributes(const Attributes& attrs) {
+  isInGame = attrs.Bool("in-game", isInGame);
+  maskPath = attrs.Get("mask-path", maskPath);
+  messageBoxPath = attrs.Get("message-box-path", messageBoxPath);
+}
 
 void UIManager::Awake() {
   instance_ = Ref<UIManager>(this);
@@ -382,6 +389,7 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::Start() {
+  Global::loginStrategy().Init();  // the bridge object for the host's and the channel SDK's calls
   if (UiRoot* root = UiRoot::For(node()))
     root->SetDesignHeight(UIAdapterUtil::DesignHeightFor(root->pixelWidth(), root->pixelHeight()));
   InitUIList();
@@ -417,11 +425,53 @@ Routine UIManager::MakeHearBeat() {
 void UIManager::StopAllCoroutineAndNotice() {
   StopAllRoutines();
   showNoticeStart = false;
+  Log::b("RollNotice end");
+}
+
+void UIManager::ShowRollNotice() {
+  if (!showNoticeStart && UiHooks::rollNotice) {
+    StartRoutine(UiHooks::rollNotice());
+    showNoticeStart = true;
+  }
+  Log::b("RollNotice Started");
+}
+
+void UIManager::ShowUserSpeak() {
+  if (showUserSpeakSrart || !UiHooks::rollUserSpeak) return;
+  StartRoutine(UiHooks::rollUserSpeak());
+  showUserSpeakSrart = true;
+}
+
+double UIManager::NowTime(const std::string& label) {
+  static double mark = 0;  // real seconds of the last mark; the first call measures from the clock's zero
+  if (!Log::business) return 0;
+  double now = Time::realtimeSinceStartup();
+  double elapsed = (now - mark) * 1000;
+  Log::b(label + " costTime:" + std::to_string(elapsed));
+  mark = now;
+  return elapsed;
+}
+
+std::string UIManager::GetGameChannel() { return Global::publishChannel; }
+
+bool UIManager::NotAlreadyEnterGame() {
+  Ptr<BaseController> c = getCurrUIController();
+  if (!c) return true;
+  BaseView* v = c->GetView();
+  return v && UiHooks::isLoginRoadView && UiHooks::isLoginRoadView(*v);
 }
 
 void UIManager::BackMainMenu() {
-  if (!UiHooks::serverLogout) {
-    BackMainMenuAfter();
+  if (UiHooks::channelLogout) {
+    UiHooks::channelLogout();
+    return;
+  }
+  BackMainMenuAfter();
+}
+
+void UIManager::ChannelBackMainOK() {
+  if (NotAlreadyEnterGame() || !UiHooks::serverLogout) {
+    LogoutReturn(false);
     return;
   }
   // The reply and the time-out both come back here; the first one tears the session down.
@@ -429,8 +479,16 @@ void UIManager::BackMainMenu() {
   UiHooks::serverLogout([done] {
     if (*done) return;
     *done = true;
-    BackMainMenuAfter();
+    LogoutReturn(false);
   });
+}
+
+void UIManager::LogoutReturn(bool) {
+  try {
+    BackMainMenuAfter();
+  } catch (const std::exception& e) {
+    EngineLog::Warn(std::string("log-out: ") + e.what());
+  }
 }
 
 void UIManager::BackMainMenuAfter() {

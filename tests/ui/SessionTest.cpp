@@ -68,6 +68,8 @@ TEST_F(Session, FirstStartPlaysTheMovieThenLogOutReturnsToTheLoginScreenTwice) {
 TEST_F(Session, ServerLogOutRunsTheTearDownOnceWhetherItAnswersOrTimesOut) {
   LogIn();
   std::function<void()> answer;
+  // The channel strategy's road: the SDK's log-out event comes back, and in the game the server is told.
+  UiHooks::channelLogout = [] { UIManager::ChannelBackMainOK(); };
   UiHooks::serverLogout = [&](std::function<void()> done) { answer = done; };
   int teardowns = 0;
   UiHooks::onTearDown.Add([&] { ++teardowns; });

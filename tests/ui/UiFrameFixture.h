@@ -101,6 +101,8 @@ class UiFrameTest : public ::testing::Test {
     Templates::SetSource(nullptr);
     UiHooks::loadScene = nullptr;
     UiHooks::serverLogout = nullptr;
+    UiHooks::channelLogout = nullptr;
+    UiHooks::isLoginRoadView = nullptr;
     UiHooks::topBarAmounts = nullptr;
     UiHooks::showCharge = nullptr;
     AwardLooks::lookup = nullptr;

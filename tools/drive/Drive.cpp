@@ -97,6 +97,7 @@ void Drive::Step() {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWatchdogSeconds);
   for (;;) {
     size_t ran = sandbox_->Poll();
+    HostLoop::Progress();
     HostLoop::InFlight c = HostLoop::Counts();
     if (ran == 0 && static_cast<size_t>(c.Total()) <= HostLoop::Waiting()) break;
     if (std::chrono::steady_clock::now() > deadline) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/actors/ActorLinks.h"
-#include "battle/actors/CharactorState.h"
 #include "battle/actors/HpBarState.h"
 #include "battle/actors/Team.h"
 #include "core/Log.h"
@@ -133,12 +132,6 @@ void Charactor::InitStagePostion() {
   node().name += "_team" + std::to_string(team->index) + "_" + std::to_string(index);
 }
 
-bool Charactor::ShownDead() const { return hpBarState ? hpBarState->CurrHp <= 0 : hp <= 0; }
-
-bool Charactor::IsPlayingClip(std::string_view clip) const { return animator && animator->currentClipName() == clip; }
-
-CharactorState* Charactor::State() const { return nodePtr() ? nodePtr()->GetComponent<CharactorState>() : nullptr; }
-
 bool Charactor::IsShift() const { return model && !model->activeSelf(); }
 
 bool Charactor::IsBoss() const { return roleInfo && roleInfo->npcType == kBossNpcType; }
@@ -150,7 +143,7 @@ float Charactor::AttackDis() const {
 
 Vec3 Charactor::HpUiPos() const {
   if (!hpBarPosition) return HpUiDestroyedPos;
-  return ActorStage::WorldToUi(hpBarPosition->position());
+  return BattleStage::Current().WorldToUi(hpBarPosition->position());
 }
 
 void Charactor::UpdateTk2dUiPosition() {
@@ -190,7 +183,7 @@ void Charactor::SetAnger(float value) {
   anger = Mathf::Clamp01(value);
   if (hpBarState) hpBarState->SetEnergy(anger);
   if (anger < 1 || readyShiftGo) return;
-  if (Node* fx = BattleFx::SpawnAt("ready_shift", node().position())) {
+  if (Node* fx = BattleFx::Spawn("ready_shift", node().position())) {
     fx->SetParent(&node(), false);
     fx->SetLocalPosition(Vec3::Zero());
     fx->SetLocalRotation(Quat());
@@ -213,7 +206,7 @@ void Charactor::AddBuff(const Ptr<RoleBuffEffectSnap>& rbe) {
   if (hpBarState) hpBarState->AddBuff(*rbe);
   roleBuffList.push_back(rbe);
   Node* foot = skillPos1.get();
-  Node* fx = BattleFx::SpawnAt("buff_" + std::to_string(rbe->effectType), foot ? foot->position() : Position());
+  Node* fx = BattleFx::Spawn("buff_" + std::to_string(rbe->effectType), foot ? foot->position() : Position());
   if (!fx) return;
   fx->SetParent(&node(), true);
   fx->name = std::to_string(rbe->effectType);
@@ -314,7 +307,7 @@ Node* Charactor::FindInChild(const std::string& name, Node* roleModel) const {
 // ---- head bar and poses
 
 void Charactor::MakeHpBar(float hpMaxValue, float hpCurr, bool isEnergy, int level) {
-  Ref<Node> bar = Node::Create("HPBarBG", ActorStage::HeadBarPanel());
+  Ref<Node> bar = Node::Create("HPBarBG", BattleStage::Current().HeadBarPanel());
   bar->SetLocalScale(Vec3::One());
   hpBarState = bar->AddComponent<HpBarState>();
   hpBarState->classSprite = "class_" + std::to_string(roleInfo ? roleInfo->roleClass : 0);

@@ -16,7 +16,6 @@
 #include "engine/scene/Signal.h"
 
 class BattleHeadItem;
-class CharactorState;
 class HpBarState;
 class RoleBuffEffectSnap;
 class Team;
@@ -103,13 +102,6 @@ class Charactor : public Component {
   BattleHeadItem* headState() const;
 
   bool IsDead() const { return hp <= 0; }
-  bool HasHpBar() const { return static_cast<bool>(hpBarState); }
-  // Whether it lies dead as shown: by its head bar when it has one, else by its hit points.
-  bool ShownDead() const;
-  // Whether the active model shows the named clip on its base layer.
-  bool IsPlayingClip(std::string_view clip) const;
-  // The state that drives it now, or null.
-  CharactorState* State() const;
   bool IsShift() const;
   bool IsCanShift() const { return static_cast<bool>(modelShift); }
   bool IsBoss() const;

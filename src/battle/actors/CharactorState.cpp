@@ -1,8 +1,6 @@
 #include "battle/actors/CharactorState.h"
 
 #include "battle/actors/Charactor.h"
-#include "battle/engine/Live.h"
-#include "battle/engine/runners/Runner.h"
 #include "core/Log.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
@@ -56,7 +54,7 @@ void CharactorState::PlayFromStart(AnimState state) {
 
 void CharactorState::CallRunnerSwitch() {
   if (runner)
-    runner->Switch(chara.get(), this);
+    runner->Switch(*chara, *this);
   else
     Log::b("runner is null");
 }
@@ -79,8 +77,8 @@ void CharactorState::FaceTo(Vec3 point) {
 
 void CharactorState::DelyExecute(float seconds, Callback<> step) {
   Callback<> kept = step.Retained();
-  Live* live = runner ? runner->live.get() : nullptr;
-  if (live && live->isActiveAndEnabled())
+  Component* live = runner ? runner->Live() : nullptr;
+  if (live)
     live->Invoke(kept, seconds);
   else
     World::Get().Delay(kept, seconds);
@@ -89,8 +87,6 @@ void CharactorState::DelyExecute(float seconds, Callback<> step) {
 void CharactorState::RemoveSelf() { Destroy(*this); }
 
 CharactorEventListener* CharactorState::Listener() const { return chara ? chara->eventListener.get() : nullptr; }
-
-Node& CharactorNode(Charactor& c) { return c.node(); }
 
 Vec3 AnchorPosition(const Charactor& chara, int which) {
   const Ref<Node>* anchors[] = {&chara.skillPos1, &chara.skillPos2, &chara.skillPos3};

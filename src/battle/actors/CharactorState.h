@@ -3,13 +3,14 @@
 // It plays animations, moves the combatant with tweens, reacts to the model's animation events and, when done,
 // reports to the choreographer that created it and removes itself at the end of the frame.
 //
-//   auto& st = CharactorState::Attach<CharactorState_MoveBack>(chara);
+//   auto& st = CharactorState::Attach<CharactorState_MoveBack>(chara.node());
 //   st.runner = this;                   // fields are set before the start step, which runs next frame
 //
 // All states run on the main loop, so the class-wide lock of the design is a plain order of calls here.
 #pragma once
 #include <string_view>
 
+#include "battle/actors/ActorLinks.h"
 #include "battle/actors/AnimState.h"
 #include "engine/base/Ptr.h"
 #include "engine/render/3d/Animator.h"
@@ -19,13 +20,12 @@
 class AttackEffect;
 class Charactor;
 class CharactorEventListener;
-class Runner;
 
 class CharactorState : public Component {
  public:
   Ref<Animator> anim;
   Ref<Charactor> chara;
-  Ref<Runner> runner;
+  Ref<RunnerLink> runner;
   Ptr<AttackEffect> ae;
 
   // Adds a state of class T to a combatant's object and runs the attachment step inside the call.
@@ -35,8 +35,6 @@ class CharactorState : public Component {
     state.OnAttached();
     return state;
   }
-  template <class T>
-  static T& Attach(Charactor& chara);
 
   virtual void RemoveOtherState();
   // Clears every event subscription of the state's combatant and removes the state at the end of the frame.
@@ -62,13 +60,6 @@ class CharactorState : public Component {
   void RemoveSelf();
   CharactorEventListener* Listener() const;
 };
-
-Node& CharactorNode(Charactor& c);
-
-template <class T>
-T& CharactorState::Attach(Charactor& chara) {
-  return Attach<T>(CharactorNode(chara));
-}
 
 // An anchor's world position, or the combatant's own when the anchor is missing: 0 foot, 1 body, 2 head.
 Vec3 AnchorPosition(const Charactor& chara, int which);

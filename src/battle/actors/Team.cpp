@@ -21,11 +21,6 @@ constexpr int kSharedAnimatorOf35 = 2;
 constexpr int kLastModelWithAnimator = 100;
 constexpr int kAngerPerEnergy = 100;
 
-Ptr<ClipSet> FindAnimator(const std::string& name) {
-  auto& find = BattleAssets::slots.findAnimator;
-  return find && !name.empty() ? find(name) : Ptr<ClipSet>();
-}
-
 // A fresh copy of a model template, with its battle animator.
 Node* CopyModel(Node* tpl, int modelId) {
   if (!tpl) return nullptr;
@@ -59,7 +54,7 @@ Node* Team::CharactorTemplate(int modelId) {
     Node* own = BattleFx::Find(CharactorTemplateName(modelId));
     if (own && own->GetComponent<Charactor>()) return own;
   }
-  auto& base = BattleAssets::slots.baseCharactor;
+  auto& base = BattleFx::source().baseCharactor;
   return base ? base() : nullptr;
 }
 
@@ -70,7 +65,7 @@ Routine Team::PreloadRoleModel(std::string modelName, std::function<void(Node*)>
     AfterLoad(tpl);
     co_return;
   }
-  auto& load = BattleAssets::slots.loadRoleModel;
+  auto& load = BattleFx::source().loadRoleModel;
   if (!load) {
     Log::e("battle model " + modelName + " can be loaded from nowhere");
     co_return;
@@ -84,22 +79,25 @@ Routine Team::PreloadRoleModel(std::string modelName, std::function<void(Node*)>
 }
 
 void Team::BindBattleAnimator(Node& go, int modelId) {
-  Ptr<ClipSet> clips = FindAnimator(BattleAnimatorName(modelId));
+  Ptr<ClipSet> clips = BattleFx::FindAnimator(BattleAnimatorName(modelId));
   if (!clips) return;
   auto* animator = go.GetComponent<Animator>();
   if (animator && !animator->hasClips()) animator->SetClips(clips);
 }
 
 Routine Team::CreatChara(Ptr<TeamPosInfo> tpi, std::vector<Ref<Node>> posList) {
-  // With a resource cache the base template may still be on its way; without one a bare object serves.
-  if (BattleAssets::slots.baseCharactor) co_await Until([] { return BattleAssets::slots.baseCharactor() != nullptr; });
+  co_await Until([] {
+    auto& base = BattleFx::source().baseCharactor;
+    return base && base() != nullptr;
+  });
   for (const Ptr<Attacker>& a : tpi->attackers) {
     if (!a) continue;
     const int modelId = a->roleInfo ? a->roleInfo->modelId : 0;
     const int suit = a->roleInfo ? a->roleInfo->modelExtra : 0;
     Node* tpl = CharactorTemplate(modelId);
-    // The copy stays inactive until its fields are set.
-    Ref<Node> go = tpl ? Node::Instantiate(*tpl, &node()) : Node::Create("chara", &node());
+    if (!tpl) continue;
+    // A copy outside the world stays inactive until its fields are set.
+    Ref<Node> go = Node::Instantiate(*tpl, nullptr);
     go->SetActive(false);
     Charactor* chara = go->GetComponent<Charactor>();
     if (!chara) chara = &go->AddComponent<Charactor>();
@@ -220,10 +218,11 @@ void TeamState_Run::OnOver(Charactor* chara) {
 }
 
 void MoveToTeamCenter::Start() {
-  if (!ActorStage::HasPositions()) return;
+  BattleStage& stage = BattleStage::Current();
+  if (!stage.HasPositions()) return;
   Node* parent = node().parent();
   Charactor* chara = parent ? parent->GetComponentInParent<Charactor>() : nullptr;
-  Node* target = ActorStage::SkillPos(chara && chara->isLeft);
+  Node* target = stage.SkillPos(chara && chara->isLeft);
   if (!target) return;
   node().SetPosition(target->position());
   node().SetParent(target, true);

@@ -13,7 +13,6 @@
 
 class Charactor;
 class HpBarState;
-class Live;
 class TeamPosInfo;
 
 class Team : public Component {
@@ -21,7 +20,7 @@ class Team : public Component {
   // The character template of a model above this id may be the model's own.
   static constexpr int kOwnTemplateModelId = 1000;
 
-  Ref<Live> live;
+  Ref<Component> live;
   std::vector<Ref<Charactor>> charactors;
   Ref<Team> rivalTeam;
   std::vector<Ref<HpBarState>> hpBars;

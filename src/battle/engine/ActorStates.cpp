@@ -1,146 +1,100 @@
 #include "battle/engine/ActorStates.h"
 
-#include <algorithm>
-
 #include "battle/actors/Charactor.h"
 #include "battle/actors/CharactorState.h"
+#include "battle/actors/states/AttackStates.h"
+#include "battle/actors/states/HurtStates.h"
+#include "battle/actors/states/MoveStates.h"
+#include "battle/engine/CastStates.h"
 #include "battle/engine/runners/Runner.h"
-#include "battle/engine/runners/Runner_Attack.h"
-#include "battle/engine/runners/Runner_Shift.h"
-#include "battle/engine/runners/Runner_Skill.h"
-#include "model/BattleRecords.h"
-#include "model/SkillRecords.h"
 
-namespace {
+ActorStates& ActorStates::Get() {
+  static ActorStates actors;
+  return installed ? *installed : actors;
+}
 
-enum class StandInKind { Attack, MoveTo, MoveBack, Protect, Die, Idle, Treat, Skill, Shift };
-
-// One step of the stand-in: it reaches its hit on the next frame and reports on the frame after.
-class StandInState : public CharactorState {
- public:
-  StandInKind kind = StandInKind::Idle;
-  Vec3 target;
-  Ptr<AttackerSnap> aks;
-  SkillCastKind cast = SkillCastKind::Plain;
-
- protected:
-  void Start() override { StartRoutine(Play(this)); }
-
- private:
-  static Routine Play(StandInState* self);
-  void Hit();
-  void End();
-};
-
-void StandInState::Hit() {
-  Runner* r = runner.get();
-  switch (kind) {
-    case StandInKind::Attack:
-      if (auto* a = dynamic_cast<Runner_Attack*>(r)) a->OnAttckerHit(chara.get(), this);
+CharactorState& ActorStates::Attack(Charactor& attacker, Runner& runner, const AttackArgs& a) {
+  CharactorState_Attack* s = nullptr;
+  switch (a.kind) {
+    case AttackKind::Ranged:
+      s = &CharactorState::Attach<CharactorState_AttackBillistic>(attacker.node());
       break;
-    case StandInKind::Treat:
-      if (auto* t = dynamic_cast<Runner_OrdinaryTreat*>(r)) t->PlayHit();
+    case AttackKind::RangedCustomHits: {
+      auto& b = CharactorState::Attach<CharactorState_AttackBillistic>(attacker.node());
+      b.UseCustomHit(a.line, a.defenders);
+      s = &b;
       break;
-    case StandInKind::Skill:
-      if (auto* s = dynamic_cast<Runner_Skill*>(r)) {
-        const int hits = s->sc ? std::max(s->sc->attackNumber, 1) : 1;
-        for (int i = 0; i < hits; ++i) {
-          s->ShowText(hits);
-          s->OnHit();
-        }
-        if (cast == SkillCastKind::CloseCombat || cast == SkillCastKind::CloseCombatMore) s->HitOver();
-      }
+    }
+    case AttackKind::NoBallistic:
+      s = &CharactorState::Attach<CharactorState_AttackNoBillistic>(attacker.node());
       break;
-    case StandInKind::Shift:
-      if (auto* sh = dynamic_cast<Runner_Shift*>(r)) sh->OnHitEnemy();
+    case AttackKind::Link:
+      s = &CharactorState::Attach<CharactorState_AttackLink>(attacker.node());
       break;
-    case StandInKind::MoveTo:
-      if (chara) chara->node().SetPosition(target);
-      if (r && r->ReadyInterveneOver) {
-        auto step = r->ReadyInterveneOver;
-        step();
-      }
-      break;
-    case StandInKind::MoveBack:
-      if (chara && chara->stagePosition) chara->node().SetPosition(chara->stagePosition->position());
-      break;
-    default:
+    case AttackKind::Melee:
+      s = &CharactorState::Attach<CharactorState_Attack>(attacker.node());
       break;
   }
+  s->attackState = AnimState::f_Hit;
+  s->target = a.target;
+  s->ae = a.ae;
+  s->runner = &runner;
+  s->ac = a.ac;
+  if (a.moveTime >= 0) s->moveTime = a.moveTime;
+  return *s;
 }
 
-void StandInState::End() {
-  if (kind == StandInKind::Protect && aks && !aks->isAlive && chara) {
-    // A struck combatant that the record shows dead falls instead of reporting the reaction.
-    Ref<Runner> r = runner;
-    Charactor& c = *chara;
-    DestroyImmediate(this);
-    ActorStates::Get().Die(c, r.get(), true);
-    return;
-  }
-  CallRunnerSwitch();
-  if (kind != StandInKind::Die && kind != StandInKind::Idle) ::Destroy(this);
-}
-
-Routine StandInState::Play(StandInState* self) {
-  if (self->kind == StandInKind::Idle) co_return;
-  co_await NextFrame();
-  self->Hit();
-  co_await NextFrame();
-  self->End();
-}
-
-StandInState& Make(Charactor& c, StandInKind kind, Runner* runner) {
-  auto& s = CharactorState::Attach<StandInState>(c);
-  s.kind = kind;
+CharactorState& ActorStates::MoveTo(Charactor& c, Vec3 target, Runner* runner) {
+  auto& s = CharactorState::Attach<CharactorState_MoveTo>(c.node());
+  s.toPos = target;
   s.runner = runner;
   return s;
 }
 
-}  // namespace
-
-ActorStates& ActorStates::Get() {
-  static ActorStates standIn;
-  return installed ? *installed : standIn;
-}
-
-CharactorState& ActorStates::Attack(Charactor& attacker, Runner& runner, const AttackArgs& args) {
-  auto& s = Make(attacker, StandInKind::Attack, &runner);
-  s.ae = args.ae;
+CharactorState& ActorStates::MoveBack(Charactor& c, Runner* runner) {
+  auto& s = CharactorState::Attach<CharactorState_MoveBack>(c.node());
+  s.runner = runner;
   return s;
 }
 
-CharactorState& ActorStates::MoveTo(Charactor& c, Vec3 target, Runner* runner) {
-  auto& s = Make(c, StandInKind::MoveTo, runner);
-  s.target = target;
-  return s;
-}
-
-CharactorState& ActorStates::MoveBack(Charactor& c, Runner* runner) { return Make(c, StandInKind::MoveBack, runner); }
-
-CharactorState& ActorStates::Protect(Charactor& c, AnimState, Ptr<AttackerSnap> aks, Runner* runner, bool) {
-  auto& s = Make(c, StandInKind::Protect, runner);
+CharactorState& ActorStates::Protect(Charactor& c, AnimState anim, Ptr<AttackerSnap> aks, Runner* runner, bool shake) {
+  auto& s = CharactorState::Attach<CharactorState_Protect>(c.node());
+  s.protectState = anim;
   s.aks = std::move(aks);
+  s.runner = runner;
+  s.isShakeCamera = shake;
   return s;
 }
 
-CharactorState& ActorStates::Die(Charactor& c, Runner* runner, bool) { return Make(c, StandInKind::Die, runner); }
+CharactorState& ActorStates::Die(Charactor& c, Runner* runner, bool showDieFx) {
+  auto& s = CharactorState::Attach<CharactorState_Die>(c.node());
+  s.runner = runner;
+  s.showDieFx = showDieFx;
+  return s;
+}
 
-CharactorState& ActorStates::Idle(Charactor& c) { return Make(c, StandInKind::Idle, nullptr); }
+CharactorState& ActorStates::Idle(Charactor& c) { return CharactorState::Attach<CharactorState_Idle>(c.node()); }
 
-CharactorState& ActorStates::OrdinaryTreat(Charactor& healer, Charactor*, Ptr<AttackConst>, Runner& runner) {
-  return Make(healer, StandInKind::Treat, &runner);
+CharactorState& ActorStates::OrdinaryTreat(Charactor& healer, Charactor* target, Ptr<AttackConst> ac, Runner& runner) {
+  auto& s = CharactorState::Attach<CharactorState_OrdinaryTreat>(healer.node());
+  s.target = target;
+  s.ac = std::move(ac);
+  s.runner = &runner;
+  return s;
 }
 
 CharactorState& ActorStates::SkillCast(SkillCastKind kind, Charactor& caster, BaseSkillCost*, Runner& runner) {
-  auto& s = Make(caster, StandInKind::Skill, &runner);
-  s.cast = kind;
+  auto& s = CharactorState::Attach<CastAtOnce>(caster.node());
+  s.closeCombat = kind != SkillCastKind::Plain;
+  s.runner = &runner;
   return s;
 }
 
-CharactorState& ActorStates::Shift(Charactor& c, bool, Runner& runner) { return Make(c, StandInKind::Shift, &runner); }
-
-bool ActorStates::IsDie(const CharactorState& s) const {
-  auto* st = dynamic_cast<const StandInState*>(&s);
-  return st && st->kind == StandInKind::Die;
+CharactorState& ActorStates::Shift(Charactor& c, bool isShift, Runner& runner) {
+  auto& s = CharactorState::Attach<ShiftAtOnce>(c.node());
+  s.isShift = isShift;
+  s.runner = &runner;
+  return s;
 }
+
+bool ActorStates::IsDie(const CharactorState& s) const { return dynamic_cast<const CharactorState_Die*>(&s); }

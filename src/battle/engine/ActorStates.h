@@ -1,8 +1,10 @@
-// ActorStates: how the choreographers put action states on combatants. The battle actors install the real
-// states (runs, strikes, projectiles, reactions, casts); until they do, the stand-in plays each step without
-// animation: it reaches the same hits and reports in the same order, a frame apart.
+// ActorStates: how the choreographers put action states on combatants: the strike, move, hurt, death, idle and
+// heal states of the battle actors. Skill casts and transformations come with the skill effect players; until those
+// are installed here, a cast shows each hit's texts and reactions at once and reports on the next frame, and a
+// transformation swaps the model and lands its hits the same way. Tests may install states of their own.
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "battle/actors/AnimState.h"
 #include "engine/base/Math.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/Ref.h"
 
 class AttackConst;
+class BattleLine;
 class AttackEffect;
 class AttackerSnap;
 class BaseSkillCost;
@@ -30,6 +33,9 @@ class ActorStates {
     Ptr<AttackEffect> ae;
     Ptr<AttackConst> ac;
     float moveTime = -1;  // below 0: the state's own
+    // For the custom hits of play type "6": the line and its defenders.
+    Ptr<BattleLine> line;
+    std::vector<Ref<Charactor>> defenders;
   };
 
   virtual CharactorState& Attack(Charactor& attacker, Runner& runner, const AttackArgs& args);

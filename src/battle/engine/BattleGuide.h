@@ -3,7 +3,6 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <utility>
 
 namespace BattleGuide {
 
@@ -14,9 +13,6 @@ struct Slots {
   std::function<void(int32_t bigStep, int32_t smallStep)> moveTo;
   // Opens the overlay at the current step; false when it did not open.
   std::function<bool()> open;
-  // The overlay's tap action, and the guide's step to the next point of its chain.
-  std::function<void(std::function<void()>)> setOnClick;
-  std::function<void()> executeNext;
 };
 
 inline Slots slots;
@@ -27,12 +23,6 @@ inline void MoveTo(int32_t bigStep, int32_t smallStep) {
   if (slots.moveTo) slots.moveTo(bigStep, smallStep);
 }
 inline bool Open() { return slots.open && slots.open(); }
-inline void SetOnClick(std::function<void()> onClick) {
-  if (slots.setOnClick) slots.setOnClick(std::move(onClick));
-}
-inline void ExecuteNext() {
-  if (slots.executeNext) slots.executeNext();
-}
 
 }  // namespace BattleGuide
 

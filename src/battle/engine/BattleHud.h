@@ -37,12 +37,6 @@ class BattleHud {
   virtual void HideRevivePanel() {}
   virtual bool ShowHp() const { return true; }
   virtual void ShowHud() {}
-  // Shakes the head icon of a struck combatant's side.
-  virtual void ShakeHead(Charactor& chara) {}
-  // The guide's marks over the first attack: its arrow, their removal, the attack-information arrows.
-  virtual void GuiderFristAttack() {}
-  virtual void ClearGuidreGOs() {}
-  virtual void GuiderAttackInfo() {}
 
   int32_t waveData = 0;
   float currSpeed = 1;
@@ -70,3 +64,9 @@ inline bool isAutoClick = false;
 std::shared_ptr<BattleHud> OpenHud(Live& live);
 
 }  // namespace BattleScreens
+
+// The battle's loaded templates, which the resource cache owns: emptied when a battle ends, then the cache told.
+namespace BattleLoads {
+inline std::function<void()> clearFxs;
+inline std::function<void()> afterBattleFinish;
+}  // namespace BattleLoads

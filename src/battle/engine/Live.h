@@ -142,5 +142,8 @@ class Live : public Component {
   void RunLoopEnd();
 };
 
+// Whether a combatant lies dead as its head bar shows it (no bar: it was destroyed).
+bool LiesDead(const Charactor& c);
+
 // The number of distinct round numbers among a record's lines.
 int32_t CountRounds(const BattleField& field);

@@ -5,10 +5,10 @@
 
 #include "api/ReqBattle.h"
 #include "api/ReqDailyInviteInfo.h"
+#include "battle/actors/ActorLinks.h"
 #include "battle/actors/Charactor.h"
 #include "battle/actors/Team.h"
 #include "battle/engine/ActorStates.h"
-#include "battle/engine/BattleFx.h"
 #include "battle/engine/BattleGuide.h"
 #include "battle/engine/BattleHud.h"
 #include "battle/engine/BattleInstance.h"
@@ -193,7 +193,7 @@ void Live::RevieCreatTeam(Ptr<BattleField> field) {
       Charactor* c = left->charactors[i].get();
       if (!c) continue;
       if (snaps && i < snaps->size() && (*snaps)[i]) c->ChangeHp(static_cast<float>((*snaps)[i]->hpMax), true);
-      if (Node* fx = BattleFx::Spawn("fb_battle_enter", nullptr)) fx->SetPosition(c->node().position());
+      BattleFx::Spawn("fb_battle_enter", c->node().position());
       ActorStates::Get().Idle(*c);
     }
   }
@@ -212,11 +212,13 @@ void Live::RevieCreatTeam(Ptr<BattleField> field) {
 }
 
 void Live::ClearFxs() {
-  BattleFx::Clear();
+  if (BattleLoads::clearFxs) BattleLoads::clearFxs();
   Unload();
 }
 
-void Live::Unload() {}
+void Live::Unload() {
+  if (BattleLoads::afterBattleFinish) BattleLoads::afterBattleFinish();
+}
 
 void Live::GetBattleEndData() {
   auto& data = BattleEnd::BATTLE_END_DATA;

@@ -2,10 +2,12 @@
 // line's snapshots.
 #include "battle/actors/Charactor.h"
 #include "battle/actors/CharactorState.h"
+#include "battle/actors/HpBarState.h"
 #include "battle/actors/Team.h"
 #include "battle/engine/ActorStates.h"
 #include "battle/engine/Live.h"
 #include "battle/engine/runners/Runner_Skill.h"
+#include "engine/render/3d/Animator.h"
 #include "engine/scene/Node.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
@@ -18,6 +20,8 @@ Charactor* FindIn(const Team* team, int32_t roleId) {
   return nullptr;
 }
 }  // namespace
+
+bool LiesDead(const Charactor& c) { return !c.hpBarState || c.hpBarState->CurrHp <= 0; }
 
 Charactor* Live::GetChara(const Ptr<AttackerSnap>& aks) const {
   return aks ? FindIn(TeamAt(aks->isLeft ? 0 : 1), aks->roleId) : nullptr;
@@ -68,14 +72,14 @@ void Live::UpdateHp(const Ptr<AttackerSnap>& aks, Runner* runner, bool updateAng
   Charactor* c = GetChara(aks);
   if (!c) return;
   if (aks->isAlive) {
-    if (c->IsPlayingClip("f_Die") && c->stagePosition)
+    if (c->animator && c->animator->currentClipName() == AnimStateName(AnimState::f_Die) && c->stagePosition)
       ActorStates::Get().MoveTo(*c, c->stagePosition->position(), nullptr);
     c->SetHp(aks->hp);
     if (updateAnger) c->SetAnger(static_cast<float>(aks->anger) / 100.0f);
     return;
   }
   if (dynamic_cast<Runner_Skill*>(runner)) return;
-  CharactorState* s = c->State();
+  CharactorState* s = c->node().GetComponent<CharactorState>();
   if (!s || !ActorStates::Get().IsDie(*s)) ActorStates::Get().Die(*c, runner, true);
 }
 
@@ -119,7 +123,8 @@ void Live::ReadyAttack(const Ptr<BattleLine>& line) {
 }
 
 void Live::ClearChara(Charactor& c) {
-  if (CharactorState* s = c.State()) CharactorState::DestroyState(*s);
+  if (auto* s = c.node().GetComponent<CharactorState>()) CharactorState::DestroyState(*s);
+  if (c.eventListener) c.eventListener->ClearAllEvent();
 }
 
 void Live::UpdateHpBarPos() {

@@ -1,6 +1,7 @@
 // The driver's pet line: the pet stands in front of its side, plays its skill with the camera shake off, and
 // leaves; the loop then goes on.
 #include "battle/actors/Charactor.h"
+#include "battle/actors/HpBarState.h"
 #include "battle/actors/Team.h"
 #include "battle/engine/ActorStates.h"
 #include "battle/engine/BattleHud.h"
@@ -84,6 +85,6 @@ void Live::HideTeam(bool flag) {
   for (auto& c : team->charactors) {
     if (!c || c.get() == summonChara.get()) continue;
     c->node().SetActive(flag);
-    if (c->ShownDead()) ActorStates::Get().Die(*c, nullptr, false);
+    if (LiesDead(*c)) ActorStates::Get().Die(*c, nullptr, false);
   }
 }

@@ -1,6 +1,7 @@
 // The driver's teams and waves: building both sides, the entry, and the walk from one wave's spot to the next
 // with the exchange of the enemy team.
 #include "battle/actors/Charactor.h"
+#include "battle/actors/HpBarState.h"
 #include "battle/actors/Team.h"
 #include "battle/engine/ActorStates.h"
 #include "battle/engine/BattleGuide.h"
@@ -63,8 +64,8 @@ Routine Live::CreatTeam(int32_t isLeft, Ptr<TeamPosInfo> info) {
 }
 
 void Live::GoInStage(std::function<void()> over) {
-  auto& state = node().AddComponent<LiveState_GoInStage>();
-  state.pvp = BattleInstance::IsPVP() && !BattleGuide::IsStep(0, 0);
+  const bool pvp = BattleInstance::IsPVP() && !BattleGuide::IsStep(0, 0);
+  auto& state = pvp ? node().AddComponent<LiveState_GoInStageOfPVP>() : node().AddComponent<LiveState_GoInStage>();
   state.LiveGoInStageOver = [over] {
     if (over) over();
   };
@@ -92,8 +93,7 @@ Routine Live::MoveTeamToNext() {
   if (Team* left = TeamAt(0)) {
     left->ClearBuff();
     left->ClearShift();
-    for (auto& c : left->charactors)
-      if (c && !c->IsDead() && c->stagePosition) ActorStates::Get().MoveTo(*c, c->stagePosition->position(), nullptr);
+    left->node().AddComponent<TeamState_Run>();
   }
   for (size_t i = 1; i < teams.size(); ++i)
     if (teams[i]) teams[i]->ClearHpBars();
@@ -129,7 +129,7 @@ void Live::InitNextWave() {
   if (Team* left = TeamAt(0))
     for (auto& c : left->charactors) {
       if (!c) continue;
-      if (c->ShownDead()) ActorStates::Get().Die(*c, nullptr, false);
+      if (LiesDead(*c)) ActorStates::Get().Die(*c, nullptr, false);
       if (c->readyAttackGo) c->readyAttackGo->SetPosition(c->node().position());
       if (c->readyShiftGo) c->readyShiftGo->SetPosition(c->node().position());
     }

@@ -214,6 +214,20 @@ void ParseMaps(const Json& j, Catalog& c, const std::string& base) {
     e.type = a.value("type", TypeOfFile(e.file.empty() ? e.path : e.file));
     c.assets.push_back(std::move(e));
   }
+  // Labels may also be listed once for the catalog: a group name and the keys filed under it.
+  const Json labels = j.value("labels", Json::object());
+  if (!labels.is_object()) return;
+  std::map<std::string, size_t> at;
+  for (size_t i = 0; i < c.assets.size(); i++) at.try_emplace(c.assets[i].key, i);
+  for (auto& [label, keys] : labels.items()) {
+    if (!keys.is_array()) continue;
+    for (auto& k : keys) {
+      auto it = k.is_string() ? at.find(k.get<std::string>()) : at.end();
+      if (it == at.end()) continue;
+      auto& own = c.assets[it->second].labels;
+      if (std::find(own.begin(), own.end(), label) == own.end()) own.push_back(label);
+    }
+  }
 }
 
 // `base`: where relative bundle addresses start (the catalog's own folder). Touches nothing shared, so that the
@@ -795,6 +809,17 @@ std::vector<ResourceLocation> Locate(const std::string& key, const std::string& 
     ResourceLocation loc{found.second->key, found.second->path, found.second->type, false, 0, {}};
     for (auto* b : BundlesFor({found})) loc.dependencies.push_back(b->name);
     out.push_back(std::move(loc));
+  }
+  return out;
+}
+
+std::vector<std::string> Keys(const std::string& catalogId) {
+  std::vector<std::string> out;
+  std::set<std::string> seen;
+  for (auto& c : S().catalogs) {
+    if (!catalogId.empty() && (c->builtin || c->id != catalogId)) continue;
+    for (auto& a : c->assets)
+      if (seen.insert(a.key).second) out.push_back(a.key);
   }
   return out;
 }

@@ -48,7 +48,6 @@ void ActorTest::SetUp() {
   Faults::Reset();
   Time::SetTimeScale(1);
   Tweens::SetDefaultEase(Ease::Linear);
-  SetPve(true);
   clips = BattleClips();
   fxHolder = Node::Create("fxHolder");
   fxHolder->SetActive(false);
@@ -58,79 +57,37 @@ void ActorTest::SetUp() {
     a->SetLocalPosition(std::string(anchor) == "attackPosition" ? Vec3{0, 0, 1} : Vec3{0, 1, 0});
   }
   baseTemplate->AddComponent<Charactor>();
-  Ref<Node> runnerNode = Node::Create("runner");
+  Ref<Node> runnerNode = Node::Create("live");
   runner = &runnerNode->AddComponent<RecordingRunner>();
-  auto& g = BattleGuide::slots;
-  g.isStep = [this](int b, int s) { return b == guide.big && s == guide.small; };
-  g.open = [this] {
-    ++guide.opened;
-    return guide.opens;
+  BattleStage::Install(&stage);
+  GuideLink::Install(&guide);
+  auto& src = BattleFx::source();
+  src.find = [this](std::string_view name) -> Node* {
+    auto it = fx.find(std::string(name));
+    return it == fx.end() ? nullptr : it->second.get();
   };
-  g.setOnClick = [this](std::function<void()> c) { guide.onClick = std::move(c); };
-  g.executeNext = [this] { guide.big = guide.nextBig, guide.small = guide.nextSmall; };
-  BattleCloseups::slots.playDeath = [this](Charactor&) { ++deathCloseups; };
-  BattleCloseups::slots.unPlay = [this] { ++closeupsEnded; };
-  auto& a = BattleAssets::slots;
-  a.findAnimator = [this](std::string_view name) -> Ptr<ClipSet> {
+  src.findAnimator = [this](std::string_view name) -> Ptr<ClipSet> {
     auto it = animators.find(std::string(name));
     return it == animators.end() ? Ptr<ClipSet>() : it->second;
   };
-  a.baseCharactor = [this]() -> Node* { return baseTemplate.get(); };
-  a.loadRoleModel = [this](const std::string& name, std::function<void(Node*)> done) {
+  src.baseCharactor = [this]() -> Node* { return baseTemplate.get(); };
+  src.loadRoleModel = [this](const std::string& name, std::function<void(Node*)> done) {
     loadedModels.push_back(name);
     done(MakeModel(name).get());
   };
 }
 
 void ActorTest::TearDown() {
-  BattleGuide::slots = {};
-  BattleCloseups::slots = {};
-  BattleAssets::slots = {};
-  BattleScreens::hud.reset();
-  BattleScreens::slots = {};
-  BattleFx::Clear();
-  ScenceInit::instance = nullptr;
+  BattleStage::Install(nullptr);
+  GuideLink::Install(nullptr);
+  BattleFx::source() = {};
   Time::SetTimeScale(1);
   World::Reset();
 }
 
-void ActorTest::MakeScene() {
-  Ref<Node> root = Node::Create("ScenceInit");
-  field = &root->AddComponent<ScenePosField>();
-  scene = &root->AddComponent<ScenceInit>();
-  ScenceInit::instance = scene;
-  for (int i = 0; i < 3; ++i) {
-    Ref<Node> l = Node::Create("L" + std::to_string(i), root.get());
-    Ref<Node> r = Node::Create("R" + std::to_string(i), root.get());
-    l->SetPosition({static_cast<float>(i), 0, -3});
-    r->SetPosition({static_cast<float>(i), 0, 3});
-    field->leftTeamPos.push_back(l);
-    field->rightTeamPos.push_back(r);
-  }
-  field->leftSkillPos = Node::Create("leftSkill", root.get());
-  field->rightSkillPos = Node::Create("rightSkill", root.get());
-  field->rightSkillPos->SetPosition({0, 0, 6});
-  speedLine = Node::Create("speedLine", root.get());
-  speedLine->SetActive(false);
-  hpBarPanel = Node::Create("hpBarPanel", root.get());
-  scene->speedLine = speedLine;
-  scene->hpBarPanel = hpBarPanel;
-  Ref<Node> driver = Node::Create("live");
-  driver->SetActive(false);  // its own steps stay out of these tests
-  live = &driver->AddComponent<Live>();
-  scene->l = live;
-  runner->live = live;
-}
-
-RecordingHud& ActorTest::ShowHud() {
-  hud = std::make_shared<RecordingHud>();
-  BattleScreens::hud = hud;
-  return *hud;
-}
-
 Node* ActorTest::AddFx(const std::string& name) {
   Ref<Node> n = Node::Create(name, fxHolder.get());
-  BattleFx::fxs[name] = n;
+  fx[name] = n;
   return n.get();
 }
 

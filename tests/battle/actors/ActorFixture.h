@@ -12,13 +12,6 @@
 #include "battle/actors/CharactorState.h"
 #include "battle/actors/HpBarState.h"
 #include "battle/actors/Team.h"
-#include "battle/engine/BattleFx.h"
-#include "battle/engine/BattleGuide.h"
-#include "battle/engine/BattleHud.h"
-#include "battle/engine/BattleInstance.h"
-#include "battle/engine/Live.h"
-#include "battle/engine/ScenceInit.h"
-#include "battle/engine/runners/Runner.h"
 #include "engine/base/Fault.h"
 #include "engine/render/3d/AnimationPlayer.h"
 #include "engine/render/3d/Animator.h"
@@ -29,39 +22,74 @@
 #include "model/HeroRecords.h"
 #include "model/SkillRecords.h"
 
-// Records the reports of the states it created.
-class RecordingRunner : public Runner {
+// Records the reports and hits of the states it created.
+class RecordingRunner : public RunnerLink {
  public:
   std::vector<std::string> reports;  // "roleId:StateClass"
-  void Switch(Charactor* ch, CharactorState* state) override {
-    reports.push_back(std::to_string(ch ? ch->roleId : 0) + ":" + ClassOf(*state));
+  int hits = 0, heals = 0, shakes = 0, interveneSteps = 0, liveOver = 0;
+  void Switch(Charactor& ch, CharactorState& state) override {
+    reports.push_back(std::to_string(ch.roleId) + ":" + ClassOf(state));
   }
+  void OnAttckerHit(Charactor&, CharactorState_Attack&) override { ++hits; }
+  void PlayHit() override { ++heals; }
+  void ShakeCamera() override { ++shakes; }
+  void InvokeReadyInterveneOver() override { ++interveneSteps; }
+  void MarkLiveOver() override { ++liveOver; }
   static std::string ClassOf(const CharactorState& s);
 };
 
-// The battle screen's HUD as the actors use it.
-class RecordingHud : public BattleHud {
+class RecordingStage : public BattleStage {
  public:
+  bool pve = true, view = false, positions = false;
+  float hudSpeed = 2;
+  bool hudBars = true;
+  std::vector<Ref<Node>> left, right;
+  Ref<Node> leftSkill, rightSkill;
+  std::map<bool, Team*> teams;
   std::vector<std::string> calls;
-  int shakenHeads = 0;
-  bool showHp = true;
-  std::vector<std::pair<bool, int>> topBars;  // enemy side, roleId
+  int deathCloseups = 0, closeupsEnded = 0, shakenHeads = 0;
+  bool speedLine = false, barsShown = true;
+  std::vector<std::pair<bool, int>> topBars;  // side, roleId
+  Callback<> dialogueOver;
+
+  bool IsPVE() override { return pve; }
+  bool HasPositions() override { return positions; }
+  Node* TeamPos(bool l, int i) override {
+    auto& v = l ? left : right;
+    return i >= 0 && i < static_cast<int>(v.size()) ? v[i].get() : nullptr;
+  }
+  Node* SkillPos(bool l) override { return (l ? leftSkill : rightSkill).get(); }
+  void SetSpeedLine(bool on) override { speedLine = on; }
+  void SetHpBarPanelShown(bool shown) override { barsShown = shown; }
+  void PlayDeathCloseup(Charactor&) override { ++deathCloseups; }
+  void EndCloseup() override { ++closeupsEnded; }
+  bool HasBattleView() override { return view; }
+  Team* ViewTeam(bool l) override { return teams.count(l) ? teams[l] : nullptr; }
   void ShakeHead(Charactor&) override { ++shakenHeads; }
+  void ChangeTopHpBar(bool l, Charactor& c) override { topBars.push_back({l, c.roleId}); }
+  float HudSpeed() override { return hudSpeed; }
+  bool HudBarsShown() override { return hudBars; }
   void GuiderFristAttack() override { calls.push_back("GuiderFristAttack"); }
   void ClearGuidreGOs() override { calls.push_back("ClearGuidreGOs"); }
   void GuiderAttackInfo() override { calls.push_back("GuiderAttackInfo"); }
-  void ChangeHeadHp(bool enemy, Charactor& c) override { topBars.push_back({enemy, c.roleId}); }
-  bool ShowHp() const override { return showHp; }
+  void OpenBattleDialogue(Callback<> onOver) override { dialogueOver = onOver; }
 };
 
-// The guide's step and overlay.
-struct RecordingGuide {
+class RecordingGuide : public GuideLink {
+ public:
   int big = 40, small = 0;
   bool opens = true;
   int opened = 0;
-  std::function<void()> onClick;
-  // Where the next step moves the guide.
+  Callback<> onClick;
+  // Where ExecuteNext moves the guide.
   int nextBig = 4, nextSmall = 0;
+  bool IsStep(int b, int s) override { return b == big && s == small; }
+  bool Open() override {
+    ++opened;
+    return opens;
+  }
+  void SetOnClick(Callback<> c) override { onClick = c; }
+  void ExecuteNext() override { big = nextBig, small = nextSmall; }
 };
 
 inline ::testing::AssertionResult Near(Vec3 a, Vec3 b) {
@@ -96,25 +124,13 @@ class ActorTest : public ::testing::Test {
   void Raise(Charactor& c, const std::string& event) { c.eventListener->OnAnimationEvent(event, ""); }
 
   Ptr<AttackConst> Attack(const std::string& playType);
-  // Puts the battle scene up: its position field with three stands a side and skill markers, its set-up with the
-  // head-bar panel and speed lines, and the driver.
-  void MakeScene();
-  // Shows a battle screen.
-  RecordingHud& ShowHud();
-  void SetPve(bool pve) {
-    BattleInstance::instance().SET_BATTLE_TYPE(pve ? RoleExecuteType::PVE_WAR : RoleExecuteType::PVP_WAR);
-  }
 
   RecordingRunner* runner = nullptr;
+  RecordingStage stage;
   RecordingGuide guide;
-  ScenePosField* field = nullptr;
-  ScenceInit* scene = nullptr;
-  Live* live = nullptr;
-  std::shared_ptr<RecordingHud> hud;
-  int deathCloseups = 0, closeupsEnded = 0;
+  std::map<std::string, Ref<Node>> fx;
   std::map<std::string, Ptr<ClipSet>> animators;
   Ref<Node> fxHolder;
-  Ref<Node> speedLine, hpBarPanel;
   Ref<Node> baseTemplate;
   Ptr<ClipSet> clips;
   std::vector<std::string> loadedModels;

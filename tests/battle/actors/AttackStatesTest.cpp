@@ -8,7 +8,6 @@ class AttackStatesTest : public ActorTest {
  protected:
   void SetUp() override {
     ActorTest::SetUp();
-    AddFx("hurt2");
     attacker = &MakeChara(1, true, {0, 0, 0});
     target = &MakeChara(2, false, {0, 0, 5});
     target->node().SetLocalEulerAngles({0, 180, 0});  // facing the attacker: its marker at z 4
@@ -33,14 +32,6 @@ class AttackStatesTest : public ActorTest {
     return e;
   }
 
-  // Hits that landed: each leaves its hit mark on the target for 3 s.
-  int Hits() const {
-    int n = 0;
-    for (auto& child : target->node().children())
-      if (child->name == "debug" && !child->IsDestroying()) ++n;
-    return n;
-  }
-
   Charactor* attacker = nullptr;
   Charactor* target = nullptr;
   Ptr<AttackConst> ac;
@@ -55,9 +46,9 @@ TEST_F(AttackStatesTest, AMeleeStrikeRunsHitsOnItsHitEventAndReportsOnItsOverEve
   Run(0.15f);
   EXPECT_TRUE(Near(attacker->Position(), {0, 0, 4}));
   EXPECT_EQ(AnimOf(*attacker).currentState(), "f_Hit");
-  EXPECT_EQ(Hits(), 0);
+  EXPECT_EQ(runner->hits, 0);
   Run(0.25f);
-  EXPECT_EQ(Hits(), 1);
+  EXPECT_EQ(runner->hits, 1);
   EXPECT_TRUE(runner->reports.empty());
   Run(0.45f);
   EXPECT_EQ(runner->reports, (std::vector<std::string>{"1:Attack"}));
@@ -107,7 +98,6 @@ TEST_F(AttackStatesTest, BoneEffectsHangOnTheNamedBones) {
 }
 
 TEST_F(AttackStatesTest, TheHitEffectNeedsTheCommonHurtEffect) {
-  BattleFx::fxs.erase("hurt2");
   AddFx("spark");
   auto& st = Strike<CharactorState_Attack>("1");
   st.ac->artEffectC = "spark";
@@ -131,11 +121,11 @@ TEST_F(AttackStatesTest, ABallisticStrikeWithoutAProjectileLandsItsHitAfterTheFl
   Strike<CharactorState_AttackBillistic>("3");
   Run(0.15f);
   EXPECT_EQ(attacker->Position(), Vec3::Zero()) << "in place";
-  EXPECT_EQ(Hits(), 0);
+  EXPECT_EQ(runner->hits, 0);
   Run(0.15f);  // the hit event at 0.2 s launched
-  EXPECT_EQ(Hits(), 0);
+  EXPECT_EQ(runner->hits, 0);
   Run(0.15f);
-  EXPECT_EQ(Hits(), 1);
+  EXPECT_EQ(runner->hits, 1);
   EXPECT_EQ(runner->reports, (std::vector<std::string>{"1:AttackBillistic"}));
 }
 
@@ -145,9 +135,9 @@ TEST_F(AttackStatesTest, AProjectileFliesToTheTargetBodyAndLandsOnArrival) {
   st.ac->artEffectB = "arrow,ignored";
   Run(0.25f);
   EXPECT_EQ(CountCopies("arrow"), 1);
-  EXPECT_EQ(Hits(), 0);
+  EXPECT_EQ(runner->hits, 0);
   Run(0.25f);
-  EXPECT_EQ(Hits(), 1);
+  EXPECT_EQ(runner->hits, 1);
   EXPECT_EQ(runner->reports.size(), 1u);
   Run(0.3f);
   EXPECT_EQ(CountCopies("arrow"), 0);
@@ -169,7 +159,7 @@ TEST_F(AttackStatesTest, CustomHitsFlyOnePerDamagingEffectOfEachDefenderAndRepor
   EXPECT_EQ(CountCopies("arrow"), 3);
   EXPECT_EQ(CountCopies("arrow_2"), 1);
   Run(0.25f);
-  EXPECT_EQ(Hits(), 4);
+  EXPECT_EQ(runner->hits, 4);
   EXPECT_EQ(st.hitCount, 4);
   EXPECT_EQ(runner->reports, (std::vector<std::string>{"1:AttackBillistic"}));
   ExpectNoFaults();
@@ -187,14 +177,14 @@ TEST_F(AttackStatesTest, ACustomHitWithNothingToHitEndsByTheTimeoutWithoutAHit) 
   EXPECT_EQ(CountCopies("arrow"), 0);
   Run(0.2f);
   EXPECT_EQ(runner->reports.size(), 1u);
-  EXPECT_EQ(Hits(), 0);
+  EXPECT_EQ(runner->hits, 0);
   EXPECT_EQ(st.hitCount, 0) << "the choreographer can tell that no hit landed";
 }
 
 TEST_F(AttackStatesTest, ALinkWithoutALineStillHitsAndEndsAfterItsMoveTime) {
   Strike<CharactorState_AttackLink>("5");
   Run(0.25f);
-  EXPECT_EQ(Hits(), 1);
+  EXPECT_EQ(runner->hits, 1);
   EXPECT_TRUE(runner->reports.empty());
   Run(0.3f);
   EXPECT_EQ(runner->reports, (std::vector<std::string>{"1:AttackLink"}));
@@ -218,7 +208,7 @@ TEST_F(AttackStatesTest, ALinkDrawsItsLineFromBodyToBody) {
 TEST_F(AttackStatesTest, AStrikeInPlaceEndsOnItsOverEvent) {
   Strike<CharactorState_AttackNoBillistic>("4");
   Run(0.25f);
-  EXPECT_EQ(Hits(), 1);
+  EXPECT_EQ(runner->hits, 1);
   Run(0.4f);
   EXPECT_EQ(runner->reports, (std::vector<std::string>{"1:AttackNoBillistic"}));
 }
@@ -235,7 +225,7 @@ TEST_F(AttackStatesTest, AModelThatRaisesNoEventsEndsByTheTimeout) {
 }
 
 TEST_F(AttackStatesTest, TheGuidedFirstStrikeWaitsForTheTapWithoutTimingOut) {
-  RecordingHud& screen = ShowHud();
+  stage.view = true;
   guide.big = 3, guide.small = 7;
   Strike<CharactorState_Attack>("1");
   Run(6);
@@ -244,10 +234,10 @@ TEST_F(AttackStatesTest, TheGuidedFirstStrikeWaitsForTheTapWithoutTimingOut) {
   EXPECT_EQ(attacker->Position(), Vec3::Zero());
   ASSERT_TRUE(guide.onClick);
   guide.onClick();
-  EXPECT_EQ(screen.calls,
+  EXPECT_EQ(stage.calls,
             (std::vector<std::string>{"GuiderFristAttack", "ClearGuidreGOs", "GuiderAttackInfo", "ClearGuidreGOs"}));
   Run(1.2f);
-  EXPECT_EQ(Hits(), 1);
+  EXPECT_EQ(runner->hits, 1);
   EXPECT_EQ(runner->reports.size(), 1u);
 }
 
@@ -258,7 +248,7 @@ TEST_F(AttackStatesTest, AGuideStepThatDoesNotReachTheStrikeStartsNone) {
   Frames(1);
   guide.onClick();
   Run(1.2f);
-  EXPECT_EQ(Hits(), 0);
+  EXPECT_EQ(runner->hits, 0);
   EXPECT_EQ(attacker->Position(), Vec3::Zero());
 }
 
@@ -272,16 +262,13 @@ TEST_F(AttackStatesTest, AGuideOverlayThatDoesNotOpenLetsTheStrikePlayAtOnce) {
 }
 
 TEST_F(AttackStatesTest, TheFirstDialogueHoldsTheStrikeAndMarksTheBattle) {
-  MakeScene();
-  std::function<void()> dialogueOver;
-  BattleScreens::slots.openDialogue = [&](int32_t, bool, std::function<void()> onOver) { dialogueOver = onOver; };
   guide.big = 0, guide.small = 7;
   Strike<CharactorState_Attack>("1");
   Run(5);
   EXPECT_TRUE(runner->reports.empty());
-  ASSERT_TRUE(dialogueOver);
-  dialogueOver();
-  EXPECT_TRUE(live->isOver);
+  ASSERT_TRUE(stage.dialogueOver);
+  stage.dialogueOver();
+  EXPECT_EQ(runner->liveOver, 1);
   Run(1.2f);
   EXPECT_EQ(runner->reports.size(), 1u);
 }

@@ -81,7 +81,7 @@ TEST_F(HurtStatesTest, HurtsEndOnTheirOverEventAndKnockDownsGetUpFirst) {
 }
 
 TEST_F(HurtStatesTest, AKillingHitHandsOverToDeathAtOnceWhichReportsToTheSameChoreographer) {
-  RecordingHud& screen = ShowHud();
+  stage.view = true;
   Charactor& c = MakeChara(2, true, {});
   auto& hurt = Hurt(c, AnimState::f_HurtNormal, Snap(false));
   Frames(1);
@@ -93,7 +93,7 @@ TEST_F(HurtStatesTest, AKillingHitHandsOverToDeathAtOnceWhichReportsToTheSameCho
   EXPECT_EQ(AnimOf(c).currentState(), "f_Die");
   Run(0.7f);
   EXPECT_EQ(runner->reports, (std::vector<std::string>{"2:Die"}));
-  EXPECT_EQ(screen.shakenHeads, 2) << "the hurt and the death each shake the head icon";
+  EXPECT_EQ(stage.shakenHeads, 2) << "the hurt and the death each shake the head icon";
 }
 
 TEST_F(HurtStatesTest, ADeathPlaysItsEffectAndVoiceAtTheDieEventAndReportsAtTheOverEvent) {
@@ -130,24 +130,24 @@ TEST_F(HurtStatesTest, ACombatantAlreadyLyingDeadReportsAtOnce) {
 }
 
 TEST_F(HurtStatesTest, ABossDeathSlowsTheBattleUntilItsOverEventThenGivesBackThePlayersSpeedAndBars) {
-  MakeScene();
-  ShowHud().currSpeed = 2;
-  hpBarPanel->SetActive(false);
+  stage.hudSpeed = 2;
+  stage.hudBars = true;
+  stage.barsShown = false;
   Charactor& c = MakeChara(9, false, {});
   MakeBoss(c);
   Die(c);
   Frames(1);
   EXPECT_EQ(Time::timeScale(), 0.1f);
-  EXPECT_EQ(deathCloseups, 1);
-  EXPECT_TRUE(speedLine->activeSelf());
+  EXPECT_EQ(stage.deathCloseups, 1);
+  EXPECT_TRUE(stage.speedLine);
   Frames(60 * 3);  // 0.3 s of game time at a tenth
   EXPECT_TRUE(runner->reports.empty());
   Frames(60 * 4);
   EXPECT_EQ(runner->reports.size(), 1u);
-  EXPECT_EQ(closeupsEnded, 1);
+  EXPECT_EQ(stage.closeupsEnded, 1);
   EXPECT_EQ(Time::timeScale(), 2) << "the fight may go on at the player's speed";
-  EXPECT_TRUE(hpBarPanel->activeSelf()) << "and with the player's bars";
-  EXPECT_FALSE(speedLine->activeSelf());
+  EXPECT_TRUE(stage.barsShown) << "and with the player's bars";
+  EXPECT_FALSE(stage.speedLine);
 }
 
 TEST_F(HurtStatesTest, DeadEnemiesOfPveBattlesAreRemovedWithTheirBarAndMarker) {
@@ -155,7 +155,7 @@ TEST_F(HurtStatesTest, DeadEnemiesOfPveBattlesAreRemovedWithTheirBarAndMarker) {
     bool pve, left, removed;
   };
   for (const Case k : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
-    SetPve(k.pve);
+    stage.pve = k.pve;
     Charactor& c = MakeChara(3, k.left, {});
     Ref<Node> go = c.GetNode();
     Ref<Node> bar = c.hpBarState->GetNode();
@@ -170,8 +170,7 @@ TEST_F(HurtStatesTest, DeadEnemiesOfPveBattlesAreRemovedWithTheirBarAndMarker) {
 }
 
 TEST_F(HurtStatesTest, TheTopBarPassesToTheFirstLivingTeammateOfTheOtherRole) {
-  MakeScene();
-  RecordingHud& screen = ShowHud();
+  stage.view = true;
   Ref<Node> teamGo = Node::Create("teamleft");
   Team& team = teamGo->AddComponent<Team>();
   Charactor& dying = MakeChara(1, true, {});
@@ -179,10 +178,10 @@ TEST_F(HurtStatesTest, TheTopBarPassesToTheFirstLivingTeammateOfTheOtherRole) {
   Charactor& standing = MakeChara(3, true, {});
   Charactor& enemyTwin = MakeChara(1, false, {});  // the same role on the other side is no candidate
   team.charactors = {&dying, &fallen, &standing};
-  live->teams = {&team};
+  stage.teams[true] = &team;
   Die(dying);
   Run(0.8f);
-  EXPECT_EQ(screen.topBars, (std::vector<std::pair<bool, int>>{{false, 3}}));
+  EXPECT_EQ(stage.topBars, (std::vector<std::pair<bool, int>>{{true, 3}}));
   (void)enemyTwin;
 }
 
@@ -197,7 +196,7 @@ TEST_F(HurtStatesTest, AHealerStrikesTurnsAndReportsAfterTurningBack) {
   Run(0.15f);
   EXPECT_GT(healer.node().forward().x, 0.5f) << "turned towards the healed one";
   Run(0.1f);
-  EXPECT_EQ(healer.eventListener->onOver.Count(), 1u) << "the hit has landed";
+  EXPECT_EQ(runner->heals, 1);
   Run(0.38f);  // the over event has come
   EXPECT_TRUE(runner->reports.empty()) << "the turn back takes 0.1 s";
   Run(0.15f);
@@ -212,5 +211,5 @@ TEST_F(HurtStatesTest, AHealerHealingItselfDoesNotTurn) {
   st.runner = runner;
   Run(0.25f);
   EXPECT_TRUE(Near(healer.node().forward(), {0, 0, 1}));
-  EXPECT_EQ(healer.eventListener->onOver.Count(), 1u);
+  EXPECT_EQ(runner->heals, 1);
 }

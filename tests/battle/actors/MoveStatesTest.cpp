@@ -7,16 +7,24 @@ class MoveStatesTest : public ActorTest {
  protected:
   void SetUp() override {
     ActorTest::SetUp();
-    MakeScene();
+    for (int i = 0; i < 3; ++i) {
+      stage.left.push_back(Node::Create("L" + std::to_string(i)));
+      stage.right.push_back(Node::Create("R" + std::to_string(i)));
+      stage.left.back()->SetPosition({static_cast<float>(i), 0, -3});
+      stage.right.back()->SetPosition({static_cast<float>(i), 0, 3});
+    }
+    stage.leftSkill = Node::Create("leftSkill");
+    stage.rightSkill = Node::Create("rightSkill");
+    stage.rightSkill->SetPosition({0, 0, 6});
     teamGo = Node::Create("teamleft");
     team = &teamGo->AddComponent<Team>();
     team->isLeft = true;
   }
   Charactor& Member(int roleId, int index) {
-    Charactor& c = MakeChara(roleId, true, field->leftTeamPos[index]->position());
+    Charactor& c = MakeChara(roleId, true, stage.left[index]->position());
     c.team = team;
     c.index = index;
-    c.stagePosition = field->leftTeamPos[index];
+    c.stagePosition = stage.left[index];
     return c;
   }
   Ref<Node> teamGo;
@@ -27,11 +35,11 @@ class MoveStatesTest : public ActorTest {
 
 TEST_F(MoveStatesTest, MoveBackReturnsAtOnceAndReports) {
   Charactor& c = Member(1, 1);
-  c.lookAtTarget = field->rightTeamPos[1];
+  c.lookAtTarget = stage.right[1];
   c.node().SetPosition({1, 0, 2});
   CharactorState::Attach<CharactorState_MoveBack>(c.node()).runner = runner;
   Frames(1);
-  EXPECT_EQ(c.Position(), field->leftTeamPos[1]->position());
+  EXPECT_EQ(c.Position(), stage.left[1]->position());
   EXPECT_EQ(runner->reports, (std::vector<std::string>{"1:MoveBack"}));
   EXPECT_TRUE(Near(c.node().forward(), {0, 0, 1}));
 }
@@ -48,9 +56,7 @@ TEST_F(MoveStatesTest, IdleRemovesItselfAfterASecondWithoutReporting) {
 
 TEST_F(MoveStatesTest, MoveToEndsOnTheIdleOverEventInTheBuffPose) {
   Charactor& c = Member(1, 0);
-  c.lookAtTarget = field->rightTeamPos[0];
-  int steps = 0;
-  runner->ReadyInterveneOver = [&] { ++steps; };
+  c.lookAtTarget = stage.right[0];
   auto& st = CharactorState::Attach<CharactorState_MoveTo>(c.node());
   st.toPos = {2, 0, 0};
   st.runner = runner;
@@ -59,7 +65,7 @@ TEST_F(MoveStatesTest, MoveToEndsOnTheIdleOverEventInTheBuffPose) {
   EXPECT_EQ(AnimOf(c).currentState(), "f_Idle");
   EXPECT_TRUE(runner->reports.empty());
   Run(0.5f);
-  EXPECT_EQ(steps, 1);
+  EXPECT_EQ(runner->interveneSteps, 1);
   EXPECT_EQ(runner->reports, (std::vector<std::string>{"1:MoveTo"}));
   EXPECT_EQ(AnimOf(c).currentState(), "f_Buff");
 }
@@ -78,7 +84,7 @@ TEST_F(MoveStatesTest, TheUsualEntryShowsTheModelAfterAPauseAndCallsBackBeforeSh
   };
   Run(0.25f);
   EXPECT_FALSE(c.model->activeSelf());
-  EXPECT_EQ(c.lookAtTarget.get(), field->rightTeamPos[2].get());
+  EXPECT_EQ(c.lookAtTarget.get(), stage.right[2].get());
   ASSERT_TRUE(c.readyAttackGo);
   EXPECT_FALSE(c.readyAttackGo->activeSelf());
   Run(0.1f);
@@ -112,7 +118,7 @@ TEST_F(MoveStatesTest, ASummonAppearsFacingTheOtherSideWithNoBarAndNoCall) {
   CharactorState::Attach<CharactorState_GoInStageOfSummon>(c.node()).runner = runner;
   Run(0.35f);
   EXPECT_TRUE(c.model->activeSelf());
-  EXPECT_EQ(c.lookAtTarget.get(), field->rightSkillPos.get());
+  EXPECT_EQ(c.lookAtTarget.get(), stage.rightSkill.get());
   EXPECT_FALSE(c.hpBarState->IsShown());
   EXPECT_TRUE(runner->reports.empty());
   EXPECT_FALSE(c.node().GetComponent<CharactorState>());

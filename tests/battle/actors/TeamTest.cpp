@@ -143,12 +143,14 @@ TEST_F(TeamTest, BetweenWavesBuffsTransformationsAndBarsGo) {
 }
 
 TEST_F(TeamTest, AnEffectWithTheReHomingMarkGoesToItsSideSkillPoint) {
-  MakeScene();
-  field->rightSkillPos->SetPosition({0, 0, 9});
+  stage.positions = true;
+  stage.leftSkill = Node::Create("leftSkill");
+  stage.rightSkill = Node::Create("rightSkill");
+  stage.rightSkill->SetPosition({0, 0, 9});
   Charactor& enemy = MakeChara(5, false, {4, 0, 4});
   Ref<Node> effect = Node::Create("fx", &enemy.node());
   effect->AddComponent<MoveToTeamCenter>();
   Frames(1);
-  EXPECT_EQ(effect->parent(), field->rightSkillPos.get());
+  EXPECT_EQ(effect->parent(), stage.rightSkill.get());
   EXPECT_EQ(effect->position(), (Vec3{0, 0, 9}));
 }

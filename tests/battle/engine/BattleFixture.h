@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "InstantStates.h"
 #include "api/ApiDoubles.h"
+#include "battle/actors/ActorLinks.h"
 #include "battle/actors/Charactor.h"
+#include "battle/actors/HpBarState.h"
 #include "battle/actors/Team.h"
 #include "battle/engine/ActorStates.h"
 #include "battle/engine/BattleGuide.h"
@@ -52,15 +55,22 @@ class BattleTest : public ::testing::Test {
     BattleScreens::isAutoClick = false;
     hud = std::make_shared<RecordingHud>();
     BattleScreens::hud = hud;
-    ActorStates::installed = nullptr;
+    ActorStates::installed = std::make_shared<InstantStates>();
     AbsRequest::fullyTestSender = sender;
+    AbsRequest::InstallDefaultContext(MakePtr<CountingPolicy>());
+    baseTemplate = Node::Create("charactor");
+    baseTemplate->SetActive(false);
+    BattleFx::source() = {};
+    BattleFx::source().baseCharactor = [this]() -> Node* { return baseTemplate.get(); };
     BattleScreens::slots.openVictory = [this](Ptr<BattleResult>) { ++victories; };
     BattleScreens::slots.openFail = [this](Ptr<BattleResult>) { ++defeats; };
   }
   void TearDown() override {
     AbsRequest::fullyTestSender = nullptr;
+    ActorStates::installed = nullptr;
     BattleScreens::hud = nullptr;
     BattleScreens::slots = {};
+    BattleFx::source() = {};
     World::Reset();
   }
 
@@ -93,6 +103,7 @@ class BattleTest : public ::testing::Test {
       c.hp = 1000;
       c.roleInfo = MakePtr<TinyRole>();
       c.stagePosition = stand;
+      c.MakeHpBar(1000, 1000, true, 1);
       t.charactors.emplace_back(&c);
     }
     return t;
@@ -132,10 +143,10 @@ class BattleTest : public ::testing::Test {
 
   // A normal attack of `from` on `to`, leaving `to` with `hpAfter`.
   static Ptr<BattleLine> Hit(int32_t round, int32_t from, bool fromLeft, int32_t to, int64_t hpAfter, int64_t damage,
-                             int32_t skill = 1) {
+                             int32_t skill = 1, int64_t attackerHp = 1000) {
     auto line = MakePtr<BattleLine>();
     line->round = round;
-    line->attacker = Snap(from, fromLeft, 1000, skill);
+    line->attacker = Snap(from, fromLeft, attackerHp, skill);
     line->defencers.push_back(Snap(to, !fromLeft, hpAfter, 0, hpAfter > 0));
     line->list.push_back(Effect(1, *line->attacker, *line->defencers[0], {static_cast<int32_t>(-damage)}));
     return line;
@@ -168,6 +179,7 @@ class BattleTest : public ::testing::Test {
   void ExpectNoFaults() { EXPECT_EQ(Faults::Count(), 0) << Faults::Last(); }
 
   Ref<Node> liveNode;
+  Ref<Node> baseTemplate;
   std::shared_ptr<RecordingHud> hud;
   Ptr<RecordingSender> sender = MakePtr<RecordingSender>();
   int victories = 0;

@@ -425,7 +425,8 @@ TEST(Assets, TheContentBuildsCatalogForm) {
        {{"BeginGame",
          {{"location", "scenes_1.bundle#BeginGame.json"}, {"deps", Json::array({"SceneBGM/Login", "UI/login"})}}},
         {"SceneBGM/Login", {{"location", "audio_2.bundle#SceneBGM/Login.wav"}, {"deps", Json::array()}}},
-        {"UI/login", {{"location", "builtin/UI/login.png"}, {"hash", Crypto::Sha256Hex(png)}}}}}};
+        {"UI/login", {{"location", "builtin/UI/login.png"}, {"hash", Crypto::Sha256Hex(png)}}}}},
+      {"labels", {{"Sounds", Json::array({"SceneBGM/Login", "no/such/key"})}}}};
   std::string text = catalog.dump(1);
   c.Serve("catalog.json", {200, text});
   c.Serve("catalog.hash", {200, Crypto::Sha256Hex(text).substr(0, 32)});
@@ -455,4 +456,14 @@ TEST(Assets, TheContentBuildsCatalogForm) {
   Write(c.builtin + "/UI/login.png", png + "x");  // altered on disk
   EXPECT_EQ(Wait(Assets::Load("UI/login")).Result(), nullptr);
   EXPECT_FALSE(Assets::Locate("SceneBGM/Login", "AudioClip").empty());
+
+  // The catalog's own label list files keys under a group name; the hot update sizes every key held.
+  auto sounds = Wait(Assets::LoadAll("Sounds"));
+  ASSERT_EQ(sounds.Results().size(), 1u);
+  EXPECT_EQ(sounds.Results()[0]->key, "SceneBGM/Login");
+  std::vector<std::string> keys = Assets::Keys("catalog");
+  std::sort(keys.begin(), keys.end());
+  EXPECT_EQ(keys, (std::vector<std::string>{"BeginGame", "SceneBGM/Login", "UI/login"}));
+  EXPECT_TRUE(Assets::Keys("other").empty());
+  EXPECT_EQ(Assets::Keys().size(), 3u);
 }

@@ -1,7 +1,11 @@
+// One call a feature's handler file. The file merges line by line (see .gitattributes), so keep one entry a line.
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
 
+// clang-format off
 void AddAllHandlers(GameCalls& calls) {
   AddStartHandlers(calls);
+  AddOrderHandlers(calls);
   AddBattleHandlers(calls);
 }
+// clang-format on

@@ -4,4 +4,5 @@
 class GameCalls;
 
 void AddStartHandlers(GameCalls& calls);
+void AddOrderHandlers(GameCalls& calls);
 void AddBattleHandlers(GameCalls& calls);

@@ -1,11 +1,6 @@
 #include "battle/actors/states/AttackStates.h"
 
-#include "battle/actors/ActorLinks.h"
 #include "battle/actors/Charactor.h"
-#include "battle/engine/BattleGuide.h"
-#include "battle/engine/BattleHud.h"
-#include "battle/engine/Live.h"
-#include "battle/engine/runners/Runner_Attack.h"
 #include "core/AudioPlay.h"
 #include "engine/base/Text.h"
 #include "engine/render/3d/Effects.h"
@@ -105,42 +100,36 @@ bool CharactorState_Attack::IsArtPlayType(const char* type) const { return ac &&
 void CharactorState_Attack::Start() { Guider(); }
 
 void CharactorState_Attack::Guider() {
-  BattleHud* hud = ActorStage::Hud();
-  if (BattleGuide::IsStep(kGuideAttackBig, kGuideAttackSmall)) {
-    if (hud) hud->GuiderFristAttack();
+  GuideLink& guide = GuideLink::Current();
+  BattleStage& stage = BattleStage::Current();
+  if (guide.IsStep(kGuideAttackBig, kGuideAttackSmall)) {
+    if (stage.HasBattleView()) stage.GuiderFristAttack();
     // An overlay that did not open can take no tap: the strike goes on at once.
-    if (!BattleGuide::Open()) {
+    if (!guide.Open()) {
       RunAnim();
       return;
     }
-    BattleGuide::SetOnClick([self = Ref<CharactorState_Attack>(this)] {
-      if (self) self->GuidedStrike();
-    });
-  } else if (BattleGuide::IsStep(kGuideDialogueBig, kGuideDialogueSmall)) {
-    auto over = [self = Ref<CharactorState_Attack>(this)] {
-      if (self) self->DialogueOver();
-    };
-    if (BattleScreens::slots.openDialogue)
-      BattleScreens::slots.openDialogue(0, false, over);
-    else
-      over();
+    guide.SetOnClick({this, &CharactorState_Attack::GuidedStrike});
+  } else if (guide.IsStep(kGuideDialogueBig, kGuideDialogueSmall)) {
+    stage.OpenBattleDialogue({this, &CharactorState_Attack::DialogueOver});
   } else {
     RunAnim();
   }
 }
 
 void CharactorState_Attack::GuidedStrike() {
-  BattleHud* hud = ActorStage::Hud();
-  if (hud) hud->ClearGuidreGOs();
-  BattleGuide::ExecuteNext();
-  if (hud) hud->GuiderAttackInfo();
-  if (!BattleGuide::IsStep(kGuideStrikeBig, kGuideStrikeSmall)) return;
-  if (hud) hud->ClearGuidreGOs();
+  GuideLink& guide = GuideLink::Current();
+  BattleStage& stage = BattleStage::Current();
+  if (stage.HasBattleView()) stage.ClearGuidreGOs();
+  guide.ExecuteNext();
+  if (stage.HasBattleView()) stage.GuiderAttackInfo();
+  if (!guide.IsStep(kGuideStrikeBig, kGuideStrikeSmall)) return;
+  if (stage.HasBattleView()) stage.ClearGuidreGOs();
   RunAnim();
 }
 
 void CharactorState_Attack::DialogueOver() {
-  if (runner && runner->live) runner->live->isOver = true;
+  if (runner) runner->MarkLiveOver();
   RunAnim();
 }
 
@@ -181,9 +170,7 @@ void CharactorState_Attack::Hit() {
     Destroy(fx, kHitFxLife);
   }
   if (ac) BattleSound::Play("battleCommon/" + ac->soundEffect);
-  // Only the normal-attack choreographer itself takes the hit, not a class derived from it.
-  if (Runner* r = runner.get(); r && typeid(*r) == typeid(Runner_Attack))
-    static_cast<Runner_Attack*>(r)->OnAttckerHit(chara.get(), this);
+  if (runner) runner->OnAttckerHit(*chara, *this);
 }
 
 void CharactorState_Attack::Over() {

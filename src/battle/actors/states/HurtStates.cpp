@@ -1,12 +1,8 @@
 #include "battle/actors/states/HurtStates.h"
 
-#include "battle/actors/ActorLinks.h"
 #include "battle/actors/Charactor.h"
 #include "battle/actors/HpBarState.h"
 #include "battle/actors/Team.h"
-#include "battle/engine/BattleHud.h"
-#include "battle/engine/runners/Runner.h"
-#include "battle/engine/runners/Runner_Attack.h"
 #include "core/AudioPlay.h"
 #include "core/Log.h"
 #include "engine/scene/Clock.h"
@@ -42,10 +38,11 @@ void CharactorState_Protect::Start() {
     StartDodge();
     return;
   }
+  BattleStage& stage = BattleStage::Current();
   if (isShakeCamera && runner) runner->ShakeCamera();
-  if (BattleHud* hud = ActorStage::Hud()) hud->ShakeHead(*chara);
+  if (stage.HasBattleView()) stage.ShakeHead(*chara);
   if (aks && !aks->isAlive) {
-    Ref<Runner> reportTo = runner;
+    Ref<RunnerLink> reportTo = runner;
     Node& on = node();
     DestroyImmediate(this);
     auto& die = CharactorState::Attach<CharactorState_Die>(on);
@@ -94,9 +91,10 @@ void CharactorState_Protect::OnOver() {
 // ---- death
 
 void CharactorState_Die::Start() {
+  BattleStage& stage = BattleStage::Current();
   chara->ChangeModel(false);
   anim = chara->animator;
-  if (BattleHud* hud = ActorStage::Hud()) hud->ShakeHead(*chara);
+  if (stage.HasBattleView()) stage.ShakeHead(*chara);
   if (chara->hpBarState) {
     chara->hpBarState->SetShow(false);
     chara->hpBarState->CurrHp = 0;
@@ -109,8 +107,8 @@ void CharactorState_Die::Start() {
   if (auto* l = Listener()) l->onDie.Add({this, &CharactorState_Die::ShowDieFx});
   if (chara->IsBoss()) {
     Time::SetTimeScale(kBossDeathTimeScale);
-    BattleCloseups::PlayDeath(*chara);
-    ActorStage::SetSpeedLine(true);
+    stage.PlayDeathCloseup(*chara);
+    stage.SetSpeedLine(true);
   }
 }
 
@@ -121,24 +119,24 @@ void CharactorState_Die::ShowDieFx() {
   }
   if (!showDieFx) return;
   PlayVoiceOnce(*chara, kDeathVoiceLine);
-  BattleFx::SpawnAt("fb_battle_monster_broken", chara->Position());
+  BattleFx::Spawn("fb_battle_monster_broken", chara->Position());
 }
 
 void CharactorState_Die::Over() {
+  BattleStage& stage = BattleStage::Current();
   if (chara->IsBoss()) {
     // The fight may go on after a boss falls: the player's own speed and bar switch come back, not defaults.
-    BattleHud* hud = ActorStage::Hud();
-    BattleCloseups::UnPlay();
-    ActorStage::ShowHpBarPanel(hud ? hud->ShowHp() : true);
-    Time::SetTimeScale(hud ? hud->currSpeed : 1);
-    ActorStage::SetSpeedLine(false);
+    stage.EndCloseup();
+    stage.SetHpBarPanelShown(stage.HudBarsShown());
+    Time::SetTimeScale(stage.HudSpeed());
+    stage.SetSpeedLine(false);
   }
   if (auto* l = Listener()) l->onOver.Remove({this, &CharactorState_Die::Over});
   chara->SetAnger(0);
   UpdateTopHpBar();
   RemoveSelf();
   CallRunnerSwitch();
-  if (chara->isLeft || !ActorStage::IsPVE()) return;
+  if (chara->isLeft || !stage.IsPVE()) return;
   BattleSound::Play("battleCommon/Death");
   if (chara->hpBarState) Destroy(chara->hpBarState->GetNode());
   if (chara->readyAttackGo) Destroy(chara->readyAttackGo);
@@ -146,12 +144,13 @@ void CharactorState_Die::Over() {
 }
 
 void CharactorState_Die::UpdateTopHpBar() {
-  BattleHud* hud = ActorStage::Hud();
-  Team* side = ActorStage::ViewTeam(chara->isLeft);
-  if (!hud || !side) return;
+  BattleStage& stage = BattleStage::Current();
+  if (!stage.HasBattleView()) return;
+  Team* side = stage.ViewTeam(chara->isLeft);
+  if (!side) return;
   for (const Ref<Charactor>& c : side->charactors) {
     if (c && c->roleId != chara->roleId && c->hp > 0) {
-      hud->ChangeHeadHp(!chara->isLeft, *c);
+      stage.ChangeTopHpBar(chara->isLeft, *c);
       return;
     }
   }
@@ -164,7 +163,7 @@ void CharactorState_OrdinaryTreat::Start() { RunAnim(); }
 void CharactorState_OrdinaryTreat::RunAnim() {
   CrossState(AnimState::f_Hit, 1, 1);
   if (target && target.get() != chara.get()) TurnTo(node(), target->Position(), kTurnTo);
-  if (ac) BattleFx::SpawnAt(ac->artEffectA, chara->Position());
+  if (ac) BattleFx::Spawn(ac->artEffectA, chara->Position());
   PlayVoiceOnce(*chara, kHealVoiceLine);
   if (auto* l = Listener()) l->onHit.Add({this, &CharactorState_OrdinaryTreat::Hit});
 }
@@ -174,7 +173,7 @@ void CharactorState_OrdinaryTreat::Hit() {
     l->onOver.Add({this, &CharactorState_OrdinaryTreat::Over});
     l->onHit.Remove({this, &CharactorState_OrdinaryTreat::Hit});
   }
-  if (auto* treat = dynamic_cast<Runner_OrdinaryTreat*>(runner.get())) treat->PlayHit();
+  if (runner) runner->PlayHit();
   BattleSound::Play("battleCommon/Treat");
 }
 

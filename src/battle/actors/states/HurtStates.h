@@ -15,7 +15,7 @@ class CharactorState_Protect : public CharactorState {
 
   AnimState protectState = AnimState::f_HurtNormal;
   Ptr<AttackerSnap> aks;
-  Ref<Runner> relatedRunner;
+  Ref<RunnerLink> relatedRunner;
   bool isShakeCamera = false;
 
   void Begin();

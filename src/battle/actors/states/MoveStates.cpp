@@ -1,10 +1,8 @@
 #include "battle/actors/states/MoveStates.h"
 
-#include "battle/actors/ActorLinks.h"
 #include "battle/actors/Charactor.h"
 #include "battle/actors/HpBarState.h"
 #include "battle/actors/Team.h"
-#include "battle/engine/runners/Runner.h"
 #include "engine/scene/Tween.h"
 
 // ---- run to a point
@@ -24,10 +22,7 @@ void CharactorState_MoveTo::OnMoveOver() {
 void CharactorState_MoveTo::Over() {
   if (auto* l = Listener()) l->onOver.Remove({this, &CharactorState_MoveTo::Over});
   PlayFromStart(AnimState::f_Buff);
-  if (runner && runner->ReadyInterveneOver) {
-    auto step = runner->ReadyInterveneOver;
-    step();
-  }
+  if (runner) runner->InvokeReadyInterveneOver();
   CallRunnerSwitch();
   chara->UpdateTk2dUiPosition();
   RemoveSelf();
@@ -72,8 +67,9 @@ void CharactorState_Idle::Start() {
 // ---- entries
 
 void CharactorState_GoInStage::LookAtRival() {
+  BattleStage& stage = BattleStage::Current();
   const bool teamLeft = chara->team && chara->team->isLeft;
-  if (Node* marker = ActorStage::TeamPos(!teamLeft, chara->index)) chara->lookAtTarget = marker;
+  if (Node* marker = stage.TeamPos(!teamLeft, chara->index)) chara->lookAtTarget = marker;
   if (chara->lookAtTarget) FaceTo(chara->lookAtTarget->position());
 }
 
@@ -127,7 +123,7 @@ void CharactorState_GoInStageOfPVP::Start() {
 void CharactorState_GoInStageOfSummon::Start() {
   CrossState(AnimState::f_Idle, 1, 1);
   const bool teamLeft = chara->team && chara->team->isLeft;
-  if (Node* marker = ActorStage::SkillPos(!teamLeft)) chara->lookAtTarget = marker;
+  if (Node* marker = BattleStage::Current().SkillPos(!teamLeft)) chara->lookAtTarget = marker;
   if (chara->lookAtTarget) FaceTo(chara->lookAtTarget->position());
   MakeReadyAttackMarker(*chara);
   Invoke({this, &CharactorState_GoInStageOfSummon::ShowChara}, kShowDelay);

@@ -40,15 +40,29 @@ Ptr<AttackerSnap> FirstDefender(const BattleLine& line, int32_t roleId, bool isL
 
 Node* MainCameraNode() {
   CameraManager* cm = CameraManager::Instance();
-  Camera* cam = cm ? cm->MainCamera() : nullptr;
-  return cam ? cam->nodePtr() : nullptr;
+  if (Camera* cam = cm ? cm->MainCamera() : nullptr) return cam->nodePtr();
+  // A battle scene keeps its main camera among the set-up's extra cameras.
+  ScenceInit* init = ScenceInit::instance;
+  return init && init->closeCamera ? init->closeCamera->FindDeep("mainCamera") : nullptr;
 }
 
 int RunnerLockDepth() { return lockDepth; }
 
-void Runner::Switch(Charactor* ch, CharactorState* chState) {
+void Runner::Switch(Charactor& ch, CharactorState& chState) {
   RunnerLock lock;
-  LockSwitch(ch, chState);
+  LockSwitch(&ch, &chState);
+}
+
+void Runner::InvokeReadyInterveneOver() {
+  if (!ReadyInterveneOver) return;
+  auto step = ReadyInterveneOver;
+  step();
+}
+
+Component* Runner::Live() { return live.get(); }
+
+void Runner::MarkLiveOver() {
+  if (live) live->isOver = true;
 }
 
 void Runner::LockSwitch(Charactor* ch, CharactorState* chState) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "battle/actors/ActorLinks.h"
 #include "battle/actors/AnimState.h"
 #include "battle/engine/TextType.h"
 #include "engine/base/Ptr.h"
@@ -30,7 +31,7 @@ struct SubRuner_Intervene : SubRunner {
   Ref<CharactorState> moveTo, back, protect;
 };
 
-class Runner : public Component {
+class Runner : public RunnerLink {
  public:
   struct CharaText {
     Ref<Charactor> chara;
@@ -40,21 +41,24 @@ class Runner : public Component {
   Ptr<BattleLine> battleLine;
   bool isIntervene = false;
   bool interveneOver = false;
-  Ref<Live> live;
+  Ref<::Live> live;
   SubRuner_Intervene srIntervene;
   std::function<void()> ReadyInterveneOver;
   bool isShake = true;
 
   // A state reports: the shared lock is held while the choreographer decides.
-  virtual void Switch(Charactor* ch, CharactorState* chState);
+  void Switch(Charactor& ch, CharactorState& chState) override;
   virtual void LockSwitch(Charactor* ch, CharactorState* chState);
+  void ShakeCamera() override;
+  void InvokeReadyInterveneOver() override;
+  Component* Live() override;
+  void MarkLiveOver() override;
 
   void CallRunOver();
   void ShowText(int count);
   void ShowText(const Ptr<AttackerSnap>& aks);
   std::vector<TextType> GetCharaList(const AttackerSnap& aks, int count) const;
-  void ShakeCamera();
-  bool IsDieCloseup() const { return false; }
+  bool IsDieCloseup() override { return false; }
   bool CheckIntervene();
   void InitIntervene();
   bool InterveneProtect();

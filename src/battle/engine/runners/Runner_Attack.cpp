@@ -2,8 +2,8 @@
 
 #include "battle/actors/Charactor.h"
 #include "battle/actors/CharactorState.h"
+#include "battle/actors/states/AttackStates.h"
 #include "battle/engine/ActorStates.h"
-#include "battle/engine/BattleFx.h"
 #include "battle/engine/ConfigClass.h"
 #include "battle/engine/Live.h"
 #include "config/XmlSysConfig.h"
@@ -84,9 +84,7 @@ void Runner_Attack::PlayAttacker() {
   srsp.charactor = defencers[0];
   srsp.state = ac ? ConfigClass::GetHurtAnim(ac->element) : AnimState::f_HurtNormal;
   if (attacker.get() == defencers[0].get()) {
-    CharactorState bare;
-    bare.ae = effects[0];
-    OnAttckerHit(attacker.get(), &bare);
+    OnHitWith(effects[0]);
     isAttackerBack = true;
     return;
   }
@@ -95,14 +93,17 @@ void Runner_Attack::PlayAttacker() {
   args.target = defencers[0];
   args.ae = effects[0];
   args.ac = ac;
+  args.line = battleLine;
+  args.defenders = defencers;
   srsa.chssa = ActorStates::Get().Attack(*attacker, *this, args);
 }
 
-void Runner_Attack::OnAttckerHit(Charactor*, CharactorState* chState) {
+void Runner_Attack::OnAttckerHit(Charactor&, CharactorState_Attack& chState) { OnHitWith(chState.ae); }
+
+void Runner_Attack::OnHitWith(const Ptr<AttackEffect>& ae) {
   hitSeen_ = true;
   InterveneProtect();
-  if (chState && chState->ae && (chState->ae->attackType == 2 || chState->ae->attackType == 11))
-    srsp.state = AnimState::miss;
+  if (ae && (ae->attackType == 2 || ae->attackType == 11)) srsp.state = AnimState::miss;
   ShowText(1);
   Ptr<AttackerSnap> first = battleLine->defencers.empty() ? nullptr : battleLine->defencers[0];
   if (srsp.charactor) srsp.chsp = ActorStates::Get().Protect(*srsp.charactor, srsp.state, first, this, true);
@@ -174,7 +175,10 @@ void Runner_OrdinaryTreat::PlayHit() {
   ShowText(1);
   if (!defencers) return;
   const std::string name = ac ? ac->artEffectC : std::string("skill_c_2");
-  if (auto fx = BattleFx::Spawn(name, &defencers->node())) fx->SetLocalPosition(Vec3());
+  if (Node* fx = BattleFx::Spawn(name, defencers->node().position())) {
+    fx->SetParent(&defencers->node(), false);
+    fx->SetLocalPosition(Vec3());
+  }
 }
 
 void Runner_OrdinaryTreat::LockSwitch(Charactor* ch, CharactorState*) {

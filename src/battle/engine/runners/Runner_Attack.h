@@ -7,6 +7,8 @@
 #include "battle/engine/runners/Runner.h"
 
 class AttackConst;
+class AttackEffect;
+class CharactorState_Attack;
 
 struct SubRunner_Attacker : SubRunner {
   Ref<CharactorState> chssa;
@@ -28,7 +30,9 @@ class Runner_Attack : public Runner {
 
   void LockSwitch(Charactor* ch, CharactorState* chState) override;
   void PlayAttacker();
-  void OnAttckerHit(Charactor* ch, CharactorState* chState);
+  void OnAttckerHit(Charactor& ch, CharactorState_Attack& chState) override;
+  // The hit, carrying the attack effect that decides the reaction.
+  void OnHitWith(const Ptr<AttackEffect>& ae);
   void UpdateCharaState();
 
  protected:
@@ -48,7 +52,7 @@ class Runner_OrdinaryTreat : public Runner {
   Ptr<AttackConst> ac;
 
   void LockSwitch(Charactor* ch, CharactorState* chState) override;
-  void PlayHit();
+  void PlayHit() override;
 
  protected:
   void Start() override;

@@ -4,7 +4,6 @@
 
 #include "battle/actors/Charactor.h"
 #include "battle/engine/ActorStates.h"
-#include "battle/engine/BattleFx.h"
 #include "battle/engine/Live.h"
 #include "config/XmlSysConfig.h"
 #include "core/AudioPlay.h"
@@ -51,10 +50,10 @@ void Runner_Shift::OnHitEnemy() {
   if (hits.empty() || !shiftChara) return;
   const int32_t model = shiftChara->roleInfo ? shiftChara->roleInfo->modelId : shiftChara->ModelId;
   auto ac = XmlSysConfig::FindAttackConstById(model, false);
-  const std::string fx = ac && BattleFx::Contains(ac->artEffectC) ? ac->artEffectC : std::string();
+  const std::string fx = ac && BattleFx::Find(ac->artEffectC) ? ac->artEffectC : std::string();
   const int32_t hang = ac ? ac->artEffectCPos : -1;
   const std::string sound = ac ? ac->soundEffect : std::string();
-  Ref<Live> driver = live;
+  Ref<::Live> driver = live;
   Ptr<BattleLine> line = battleLine;
   // The hits land after the begin event even when the line has ended meanwhile.
   World::Get().Delay(Callback<>([driver, line, hits, fx, hang, sound] {
@@ -71,8 +70,8 @@ void Runner_Shift::OnHitEnemy() {
                          texts.ShowText(snap);
                          ::Destroy(texts);
                          if (fx.empty()) continue;
-                         if (Node* made = BattleFx::Spawn(fx, &target->node())) {
-                           made->SetPosition(HangFx(*target, hang));
+                         if (Node* made = BattleFx::Spawn(fx, HangFx(*target, hang))) {
+                           made->SetParent(&target->node(), true);
                            ::Destroy(made, kHitFxLife);
                          }
                        }

@@ -5,6 +5,7 @@
 #include "battle/actors/Charactor.h"
 #include "battle/actors/CharactorState.h"
 #include "battle/actors/skills/BaseSkillCost.h"
+#include "battle/actors/states/HurtStates.h"
 #include "battle/engine/ActorStates.h"
 #include "battle/engine/ConfigClass.h"
 #include "battle/engine/Live.h"
@@ -101,7 +102,10 @@ void Runner_Skill::HitOver() {
       if (p.charactor && p.charactor->animator) p.charactor->animator->Play(AnimStateName(AnimState::f_Buff), 0);
   } else {
     for (auto& p : subRunSkilProList)
-      if (p.charactor) p.chsp = ActorStates::Get().Protect(*p.charactor, p.state, p.aks, nullptr, true);
+      if (p.charactor) {
+        p.chsp = ActorStates::Get().Protect(*p.charactor, p.state, p.aks, nullptr, true);
+        if (auto* protect = dynamic_cast<CharactorState_Protect*>(p.chsp.get())) protect->relatedRunner = this;
+      }
   }
   live->UpdateChara(battleLine, this, false, true);
 }
