@@ -2,6 +2,7 @@
 
 #include "api/PushDefault.h"
 #include "api/ReqLogin.h"
+#include "api/ReqPet.h"
 #include "config/XmlSysConfig.h"
 #include "core/AudioPlay.h"
 #include "core/DataHelper.h"
@@ -24,6 +25,7 @@
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/SocialRecords.h"
+#include "net/NetWorkDictionary.h"
 #include "net/RemoteContext.h"
 #include "resources/AssetLoading.h"
 #include "resources/LoadingManager.h"
@@ -37,13 +39,14 @@ Ref<UIMainGameView>& LiveHall() {
   return hall;
 }
 
+// The hall's own subscriptions, on the process's push table.
 PushDefault& HallPushes() {
-  static PushDefault pd;
+  static PushDefault pd(NetWorkDictionary::Get());
   return pd;
 }
 
 constexpr const char* kStageTemplate = "MainBg/MainUI";
-constexpr const char* kSky = "bundle/BigBackground/HallSky";
+constexpr const char* kSky = "HallSky";  // below "bundle/BigBackground/"
 constexpr float kBarSlideFrom = 260;
 
 // The tap on the stage: the hero whose position the ray from the stage camera meets.
@@ -68,11 +71,11 @@ void UIMainGameView::InitView() {
   LiveHall() = Ref<UIMainGameView>(this);
   BindButtons();
   stageView->node().AddComponent<StageTouch>();
-  GameTool::LoadBigBackgroundTextureAsync(kSky, [self = Ref<UIMainGameView>(this)](GameTool::Loaded sky) {
+  StartRoutine(GameTool::LoadBigBackgroundTextureAsync(kSky, [self = Ref<UIMainGameView>(this)](GameTool::Loaded sky) {
     if (!self || !sky || !sky->As<Image>()) return;
     if (Node* bg = self->node().FindDeep("sky"))
       if (auto* pic = bg->GetComponent<Picture>()) pic->SetTexture(MakePtr<Texture>(*sky->As<Image>(), kSky));
-  });
+  }));
   StartRoutine(Loading(Ref<UIMainGameView>(this)));
 }
 
@@ -171,8 +174,13 @@ void UIMainGameView::UpdateInfo() {
   GameTool::SetTeamLevel(user->level);
 }
 
-// Head pictures come from the shared icon set; until it is there the hall keeps its own portrait.
-void UIMainGameView::SetHeadIcon(int32_t head) { lastHead = head; }
+// A head the shared icon set has replaces the hall's own portrait.
+void UIMainGameView::SetHeadIcon(int32_t head) {
+  lastHead = head;
+  std::string sprite = std::to_string(head);
+  if (UiAtlases::Has(sprite))
+    if (auto* s = headIco->GetComponent<Sprite>()) s->SetSprite(sprite);
+}
 
 void UIMainGameView::StepEnergy() {
   if (!HallRules::EnergyStep(lastTime)) return;
@@ -253,7 +261,9 @@ void UIMainGameView::ReloadTeamResources() {
   if (teamObj) teamObj->InitTeamData();
 }
 
+// Coming back from a window keeps the bars where they are; coming back from a module slides them in again.
 void MainGameController::DoShow(BaseController* subMoudle, const std::any& obj) {
+  UIMainGameView::NextTweenIn = !subMoudle || subMoudle->type == MoudleType::module;
   Singleton::EnsureCreated().PlayBGM(UIMainGameView::kMusic, true);
   EasyBaseController::DoShow(subMoudle, obj);
   if (UIMainGameView* v = UIMainGameView::Instance()) {
@@ -279,8 +289,20 @@ void MainGameController::OnShow() {
   }
   NewbieGuideView::Open();
   const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
+  RefreshPetPlaces(extra);
   isShowPetRadarRedPoint = extra && extra->petPlace && !extra->petPlace->petInfoList.empty();
   if (view && !NewbieGuideView::Instance() && view->taskTipsSprite) view->StartRoutine(UIMainGameView::TaskTip(view));
+}
+
+// The pet places are asked again three hours after their last refresh.
+void MainGameController::RefreshPetPlaces(const Ptr<PlayerExtra>& extra) {
+  constexpr int64_t kPetPlaceSeconds = 3 * 3600;
+  if (!extra) return;
+  int64_t refreshed = extra->petPlace ? extra->petPlace->refreshTime / 1000 : 0;
+  if (GameTool::TimeStamp() <= refreshed + kPetPlaceSeconds) return;
+  ReqPet().Show([](Ptr<PetPlace> place) {
+    if (place && UserInstance::instance().playerExtra) UserInstance::instance().playerExtra->petPlace = place;
+  });
 }
 
 Routine UIMainGameView::TaskTip(Ref<UIMainGameView> self) {

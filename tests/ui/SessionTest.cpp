@@ -1,5 +1,6 @@
 // Log-out and a second login through the seams, the heartbeat, and a screenshot of the common pop-ups.
 #include "UiFrameFixture.h"
+#include "core/UserInstance.h"
 #include "engine/render/gl/GlContext.h"
 #include "ui/MessageItem.h"
 
@@ -32,6 +33,7 @@ struct Session : UiFrameTest {
   void LogIn() {
     ++logins;
     socketOpen = true;
+    UserInstance::isLogin = true;
     UIManager::NextMoudle(Screen("LandLoadingController", "Quiz", {.noStaticTop = true}));
     Frames();
     UIManager::NextMoudle(Screen("MainGameController", "Hall", {.noStaticTop = true}));
@@ -53,6 +55,7 @@ TEST_F(Session, FirstStartPlaysTheMovieThenLogOutReturnsToTheLoginScreenTwice) {
     UIManager::BackMainMenu();
     Frames();
     EXPECT_FALSE(socketOpen);
+    EXPECT_FALSE(UserInstance::isLogin);  // the session's data went with it
     EXPECT_EQ(loaded, UIManager::S_BeginGame);
     EXPECT_EQ(Current(), "LoadingButtonController");  // no movie the second time
     EXPECT_EQ(UIManager::UIList().size(), 1u);

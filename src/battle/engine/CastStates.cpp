@@ -27,6 +27,10 @@ Routine CastAtOnce::Play(Ref<CastAtOnce> self) {
   ::Destroy(self.get());
 }
 
+namespace {
+constexpr float kAfterHits = 0.1f;
+}  // namespace
+
 void ShiftAtOnce::Start() { StartRoutine(Play(this)); }
 
 Routine ShiftAtOnce::Play(Ref<ShiftAtOnce> self) {
@@ -34,7 +38,9 @@ Routine ShiftAtOnce::Play(Ref<ShiftAtOnce> self) {
   if (!self) co_return;
   if (self->chara && self->chara->IsCanShift()) self->chara->ChangeModel(self->isShift);
   if (auto* r = dynamic_cast<Runner_Shift*>(self->runner.get())) r->OnHitEnemy();
-  co_await NextFrame();
+  // The line's hits land a while after the begin; the transformation lasts past them, so they strike the targets
+  // before the next line takes them.
+  co_await Seconds(Runner_Shift::kHitDelay + kAfterHits);
   if (!self) co_return;
   self->CallRunnerSwitch();
   ::Destroy(self.get());

@@ -36,7 +36,9 @@ class RecordingHud : public BattleHud {
     });
   }
   void UpdateData(int32_t round) override { rounds.push_back(round); }
+  void OpenRevive(std::function<void()>, std::function<void()>) override { ++revives; }
   int summonWindows = 0;
+  int revives = 0;
   int32_t pet = 0;
   std::vector<int32_t> rounds;
 };
@@ -64,6 +66,7 @@ class BattleTest : public ::testing::Test {
     BattleFx::source().baseCharactor = [this]() -> Node* { return baseTemplate.get(); };
     BattleScreens::slots.openVictory = [this](Ptr<BattleResult>) { ++victories; };
     BattleScreens::slots.openFail = [this](Ptr<BattleResult>) { ++defeats; };
+    BattleScreens::slots.openSuperPvpEnd = [this](bool won) { ++(won ? victories : defeats); };
   }
   void TearDown() override {
     AbsRequest::fullyTestSender = nullptr;

@@ -83,6 +83,8 @@ Routine StandInState::Play(StandInState* self) {
   if (self->kind == StandInKind::Idle) co_return;
   co_await NextFrame();
   self->Hit();
+  // A transformation lasts past its delayed hits, as the real one does.
+  if (self->kind == StandInKind::Shift) co_await Seconds(Runner_Shift::kHitDelay + 0.1f);
   co_await NextFrame();
   self->End();
 }

@@ -21,6 +21,25 @@ class TimedOutStrike : public CharactorState {
   }
 };
 
+// A transformation that reports at its begin event, before its delayed hits land.
+class QuickShift : public CharactorState {
+ protected:
+  void Start() override {
+    if (auto* r = dynamic_cast<Runner_Shift*>(runner.get())) r->OnHitEnemy();
+    CallRunnerSwitch();
+    ::Destroy(this);
+  }
+};
+
+class QuickShiftStates : public InstantStates {
+ public:
+  CharactorState& Shift(Charactor& c, bool, Runner& runner) override {
+    auto& s = CharactorState::Attach<QuickShift>(c.node());
+    s.runner = runner;
+    return s;
+  }
+};
+
 class TimingOutStates : public InstantStates {
  public:
   CharactorState& Attack(Charactor& attacker, Runner& runner, const AttackArgs&) override {
@@ -246,12 +265,15 @@ TEST_F(Runners, EffectPlayerByPlayType) {
 }
 
 TEST_F(Runners, TransformationHitsLand1_5sAfterTheBeginEvenAfterTheLineEnded) {
+  ActorStates::installed = std::make_shared<QuickShiftStates>();
   Live& live = MakeLive({1}, {11});
   auto line = Hit(1, 1, true, 11, 600, 400, 900);
   line->list[0]->magicId = 1;
   ASSERT_TRUE(PlayLine(live, line));
   shown.clear();
-  Frames(100);
+  Frames(80);
+  EXPECT_TRUE(shown.empty()) << "not before 1.5 s";
+  Frames(20);
   EXPECT_EQ(shown, (std::vector<std::string>{"11:-400"}));
   ExpectNoFaults();
 }

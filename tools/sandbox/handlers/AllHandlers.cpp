@@ -7,5 +7,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddStartHandlers(calls);
   AddOrderHandlers(calls);
   AddBattleHandlers(calls);
+  AddHallHandlers(calls);
+  AddMinorHandlers(calls);
 }
 // clang-format on

@@ -14,7 +14,6 @@
 
 namespace {
 constexpr int32_t kToShifted = 900;
-constexpr float kHitDelay = 1.5f;
 constexpr float kHitFxLife = 5;
 }  // namespace
 

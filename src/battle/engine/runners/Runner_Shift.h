@@ -8,6 +8,8 @@
 
 class Runner_Shift : public Runner {
  public:
+  // The hits land this long (game time) after the transformation's begin event.
+  static constexpr float kHitDelay = 1.5f;
   Ref<Charactor> shiftChara;
 
   void LockSwitch(Charactor* ch, CharactorState* chState) override;
