@@ -44,7 +44,7 @@ void LoginStrategy::ReportEvent(const char* method) {
 namespace LoginStrategies {
 
 namespace {
-std::map<std::string, Factory, std::less<>>& Table() {
+std::map<std::string, Factory, std::less<>>& StrategyTable() {
   static std::map<std::string, Factory, std::less<>> table;
   return table;
 }
@@ -61,11 +61,11 @@ bool IsKnown(std::string_view name) {
   return false;
 }
 
-void Register(const std::string& name, Factory factory) { Table()[name] = std::move(factory); }
+void Register(const std::string& name, Factory factory) { StrategyTable()[name] = std::move(factory); }
 
 std::shared_ptr<LoginStrategy> Make(std::string_view name) {
   if (name != LoginStrategy::kName) {
-    if (auto it = Table().find(name); it != Table().end()) return it->second();
+    if (auto it = StrategyTable().find(name); it != StrategyTable().end()) return it->second();
     Log::w("login strategy '" + std::string(name) + "' is not available here; using the plain strategy");
   }
   return std::make_shared<LoginStrategy>();

@@ -2,8 +2,10 @@
 
 #include "api/PushDefault.h"
 #include "api/ReqLogin.h"
+#include "api/ReqPet.h"
 #include "config/XmlSysConfig.h"
 #include "core/AudioPlay.h"
+#include "core/AssetPaths.h"
 #include "core/DataHelper.h"
 #include "core/Formats.h"
 #include "core/Global.h"
@@ -24,6 +26,7 @@
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/SocialRecords.h"
+#include "net/NetWorkDictionary.h"
 #include "net/RemoteContext.h"
 #include "resources/AssetLoading.h"
 #include "resources/LoadingManager.h"
@@ -37,13 +40,14 @@ Ref<UIMainGameView>& LiveHall() {
   return hall;
 }
 
+// The hall's own subscriptions, on the process's push table.
 PushDefault& HallPushes() {
-  static PushDefault pd;
+  static PushDefault pd(NetWorkDictionary::Get());
   return pd;
 }
 
 constexpr const char* kStageTemplate = "MainBg/MainUI";
-constexpr const char* kSky = "bundle/BigBackground/HallSky";
+constexpr const char* kSky = "HallSky";  // below "bundle/BigBackground/"
 constexpr float kBarSlideFrom = 260;
 
 // The tap on the stage: the hero whose position the ray from the stage camera meets.
@@ -68,11 +72,11 @@ void UIMainGameView::InitView() {
   LiveHall() = Ref<UIMainGameView>(this);
   BindButtons();
   stageView->node().AddComponent<StageTouch>();
-  GameTool::LoadBigBackgroundTextureAsync(kSky, [self = Ref<UIMainGameView>(this)](GameTool::Loaded sky) {
+  StartRoutine(GameTool::LoadBigBackgroundTextureAsync(kSky, [self = Ref<UIMainGameView>(this)](GameTool::Loaded sky) {
     if (!self || !sky || !sky->As<Image>()) return;
     if (Node* bg = self->node().FindDeep("sky"))
       if (auto* pic = bg->GetComponent<Picture>()) pic->SetTexture(MakePtr<Texture>(*sky->As<Image>(), kSky));
-  });
+  }));
   StartRoutine(Loading(Ref<UIMainGameView>(this)));
 }
 
@@ -162,6 +166,11 @@ void UIMainGameView::UpdateInfo() {
   vipLevel->SetText("V" + std::to_string(user->vipLevel));
   fighting->SetText("战力 " + GameTool::DisplayValueResource(UserInstance::instance().GetTotalFighting()));
   if (user->head != lastHead) SetHeadIcon(user->head);
+  std::string title = GameTool::GetFaceTitle(user->sex, user->faceLevel);
+  if (title != lastTitle) {
+    lastTitle = title;
+    ShowPicture(sprite_title.ref(), title);
+  }
   constexpr int32_t kCopyEnergy = 5;
   SetRedPoint(&button_copy->node(), user->energy > kCopyEnergy);
   if (isActiveAndEnabled()) {
@@ -171,8 +180,24 @@ void UIMainGameView::UpdateInfo() {
   GameTool::SetTeamLevel(user->level);
 }
 
-// Head pictures come from the shared icon set; until it is there the hall keeps its own portrait.
-void UIMainGameView::SetHeadIcon(int32_t head) { lastHead = head; }
+// The head picture, the face title and the head background come from the remote pictures; the hall's own portrait,
+// star and ring stay while a picture is missing.
+void UIMainGameView::SetHeadIcon(int32_t head) {
+  lastHead = head;
+  ShowPicture(headIco.ref(), GameTool::GetBigHeadIconByItemId(head));
+}
+
+void UIMainGameView::ShowPicture(Ref<Node> holder, const std::string& path) {
+  Node* slot = holder ? holder->Find("picture") : nullptr;
+  if (!slot || !GameTool::AddressableResourceExists("Res/" + path + ".png")) return;
+  Ref<Node> target(slot);
+  GameTool::LoadTextureAddressableNoCache(path, [target, holder](GameTool::Loaded tex) {
+    if (!target || !tex || !tex->As<Image>() || tex->As<Image>()->Empty()) return;
+    if (auto* pic = target->GetComponent<Picture>()) pic->SetTexture(MakePtr<Texture>(*tex->As<Image>(), tex->key));
+    target->SetActive(true);
+    if (auto* own = holder->GetComponent<Sprite>()) own->SetAlpha(0);
+  });
+}
 
 void UIMainGameView::StepEnergy() {
   if (!HallRules::EnergyStep(lastTime)) return;
@@ -186,9 +211,7 @@ void UIMainGameView::StepEnergy() {
   });
 }
 
-void UIMainGameView::ReloadHeadBackground(int32_t) {
-  // The big head backgrounds belong to the shared icon set; the hall's ring stands in until it is there.
-}
+void UIMainGameView::ReloadHeadBackground(int32_t bg) { ShowPicture(headBackground.ref(), GameTool::GetPlayerHeadBgBig(bg)); }
 
 void UIMainGameView::TweenIconIn() {
   if (!NextTweenIn) {
@@ -253,7 +276,9 @@ void UIMainGameView::ReloadTeamResources() {
   if (teamObj) teamObj->InitTeamData();
 }
 
+// Coming back from a window keeps the bars where they are; coming back from a module slides them in again.
 void MainGameController::DoShow(BaseController* subMoudle, const std::any& obj) {
+  UIMainGameView::NextTweenIn = !subMoudle || subMoudle->type == MoudleType::module;
   Singleton::EnsureCreated().PlayBGM(UIMainGameView::kMusic, true);
   EasyBaseController::DoShow(subMoudle, obj);
   if (UIMainGameView* v = UIMainGameView::Instance()) {
@@ -279,8 +304,20 @@ void MainGameController::OnShow() {
   }
   NewbieGuideView::Open();
   const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
+  RefreshPetPlaces(extra);
   isShowPetRadarRedPoint = extra && extra->petPlace && !extra->petPlace->petInfoList.empty();
   if (view && !NewbieGuideView::Instance() && view->taskTipsSprite) view->StartRoutine(UIMainGameView::TaskTip(view));
+}
+
+// The pet places are asked again three hours after their last refresh.
+void MainGameController::RefreshPetPlaces(const Ptr<PlayerExtra>& extra) {
+  constexpr int64_t kPetPlaceSeconds = 3 * 3600;
+  if (!extra) return;
+  int64_t refreshed = extra->petPlace ? extra->petPlace->refreshTime / 1000 : 0;
+  if (GameTool::TimeStamp() <= refreshed + kPetPlaceSeconds) return;
+  ReqPet().Show([](Ptr<PetPlace> place) {
+    if (place && UserInstance::instance().playerExtra) UserInstance::instance().playerExtra->petPlace = place;
+  });
 }
 
 Routine UIMainGameView::TaskTip(Ref<UIMainGameView> self) {

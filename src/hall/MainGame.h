@@ -22,6 +22,8 @@
 
 class UIMainGameView;
 class UIMainGameTeam;
+class TalkMessage;
+class PlayerExtra;
 
 class MainGameController : public EasyBaseController<UIMainGameView> {
  public:
@@ -38,6 +40,7 @@ class MainGameController : public EasyBaseController<UIMainGameView> {
 
  private:
   static Routine ShowPopupWhenViewExists();
+  static void RefreshPetPlaces(const Ptr<PlayerExtra>& extra);
 };
 
 class UIMainGameView : public EasyBaseView<MainGameController> {
@@ -161,8 +164,10 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   void ShowOpenFunctionPanel(const FunctionBtn& func);
   void ShowIcon(const FunctionBtn& func);
   void SetHeadIcon(int32_t head);
+  void ShowPicture(Ref<Node> holder, const std::string& path);
   void StepEnergy();
   void SubscribeChat(bool on);
+  void OnTalk(Ptr<TalkMessage> message);
   RoutineHandle autoUpdate_;
   Vec3 leftTo_, rightTo_;
   bool firstShowDone_ = false;

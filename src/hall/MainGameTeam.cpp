@@ -45,14 +45,22 @@ void UIMainGameTeam::OnDestroy() {
 }
 
 void UIMainGameTeam::ReloadScale() {
-  if (backBg) backBg->SetLocalScale(GameTool::ShowMainBgScale());
+  Vec3 scale = GameTool::ShowMainBgScale();
+  if (backBg && scale.x > 0 && scale.y > 0) backBg->SetLocalScale(scale);
 }
 
+// The stage's props: the round stage on the node named "stage", a tree on each node named "tree" and a number.
 Routine UIMainGameTeam::LoadStage(Ref<UIMainGameTeam> self) {
-  GameTool::Loaded stage;
-  co_await GameTool::LoadAddressableModelNotCachingAsync(kStageModel, [&stage](GameTool::Loaded a) { stage = a; });
-  if (!self || !stage || !self->backBg) co_return;
-  GameTool::Spawn(stage, self->backBg.get());
+  Node* ground = self->node().FindDeep("stage");
+  std::vector<std::pair<std::string, Ref<Node>>> props = {{kStageModel, Ref<Node>(ground)}};
+  for (int32_t i = 0; i < kTrees; ++i)
+    if (Node* spot = self->node().FindDeep("tree" + std::to_string(i))) props.push_back({kTreeModel, Ref<Node>(spot)});
+  for (const auto& [key, spot] : props) {
+    GameTool::Loaded prop;
+    co_await GameTool::LoadAddressableModelNotCachingAsync(key, [&prop](GameTool::Loaded a) { prop = a; });
+    if (!self) co_return;
+    if (spot && !GameTool::Spawn(prop, spot.get())) Log::w("hall stage prop missing: " + key);
+  }
 }
 
 void UIMainGameTeam::SetTeamPosState(int32_t index, bool shown) {
@@ -126,8 +134,12 @@ int32_t UIMainGameTeam::RoleAt(Vec2 screenPixel) const {
   if (!teamCarmera->Pick(screenPixel, hit, kReach, kAllLayers, kFitmentTag) || !hit.collider) return 0;
   auto* c = dynamic_cast<ColliderComponent*>(hit.collider);
   if (!c) return 0;
-  std::optional<int32_t> id = Text::ParseInt(c->node().name);
-  return id.value_or(0);
+  // The collider hangs on its position or just below it; the position's name is the role id.
+  for (const Ref<Node>& pos : teamPosList) {
+    if (!pos || (pos.get() != &c->node() && pos.get() != c->node().parent())) continue;
+    return Text::ParseInt(pos->name).value_or(0);
+  }
+  return 0;
 }
 
 void UIMainGameTeam::GotoRoleController(int32_t id) { StartWorldRoutine(OpenRoleLater(id)); }

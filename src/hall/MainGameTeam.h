@@ -16,6 +16,8 @@ class UIMainGameTeam : public TemplateComponent {
   static constexpr int32_t kPositions = 6;
   static constexpr const char* kFitmentTag = "fitment";
   static constexpr const char* kStageModel = "Scenes/Props/hall/stage.prefab";
+  static constexpr const char* kTreeModel = "Scenes/Props/1/tree.prefab";
+  static constexpr int32_t kTrees = 4;
   static constexpr int32_t kGuideLevelLimit = 2;
   static UIMainGameTeam* Instance();
 

@@ -4,8 +4,11 @@
 #include "engine/scene/Template.h"
 #include "login/ChannelStrategy.h"
 #include "login/ZqSDKController.h"
+#include "login/notice/Notice.h"
 #include "login/op/OPController.h"
 #include "login/platform/LocalHosts.h"
+#include "login/privacy/PrivacyView.h"
+#include "login/realname/RealName.h"
 #include "login/recharge/MessagerRecharge.h"
 #include "login/role/ServerController.h"
 #include "ui/Screens.h"
@@ -18,6 +21,9 @@ void RegisterLoginPlatforms() {
   Templates::RegisterComponent<KessaSdkEvent>("KessaSdkEvent");
   Templates::RegisterComponent<MessagerRechargeView>("MessagerRechargeView");
   Templates::RegisterComponent<StartGameHeadItemView>("StartGameHeadItemView");
+  Templates::RegisterComponent<NoticeView>("NoticeView");
+  Templates::RegisterComponent<PrivacyView>("PrivacyView");
+  Templates::RegisterComponent<RealNameView>("RealNameView");
   Screens::Register<OPController, OPView>(OPController::kName, "OPView");
   Screens::Register<ServerController, EnterHall>(ServerController::kName, "EnterHall");
 }

@@ -6,9 +6,12 @@
 #include "config/DbUtil.h"
 #include "config/StartupLoading.h"
 #include "config/XmlUtils.h"
+#include "core/AudioPlay.h"
 #include "engine/assets/Assets.h"
 #include "resources/ABHelper.h"
 #include "resources/Addressables.h"
+#include "resources/AudioDict.h"
+#include "resources/FxsLoader.h"
 #include "resources/GameStartUpdater.h"
 #include "resources/LoadingManager.h"
 
@@ -18,6 +21,13 @@ std::optional<std::string> ArchiveText(const std::string& entry) {
   const std::vector<uint8_t>* bytes = DbUtil::Entry(entry);
   if (!bytes) return std::nullopt;
   return std::string(bytes->begin(), bytes->end());
+}
+
+// The landing screen's preload of the line-up; the loader lives until the next one starts.
+Routine LoadDefaultRoles() {
+  static std::shared_ptr<FxsLoader> loader;
+  loader = std::make_shared<FxsLoader>();
+  return loader->LoadDefaultRoleRes();
 }
 
 std::vector<std::string> ArchiveAbList() {
@@ -33,8 +43,16 @@ void RegisterResources() {
   ABHelper::archiveLoaded = [] { return DbUtil::xmlLoadFinish; };
   ABHelper::loadAbList = ArchiveAbList;
   HotUpdateLink::addUpdater = GameStartUpdater::Add;
+  AudioClips::clipLoader = [](const std::string& name, std::function<void(Ptr<AudioClip>)> done) {
+    if (!ABHelper::IsSoundExists(name)) return done(nullptr);
+    AudioDict::instance().PlayAudio(name, std::move(done));
+  };
   LandingHooks::subLoad = [](float start, float end) { LoadingManager::instance().SubLoad(start, end); };
   LandingHooks::easyMove = [](float to) { LoadingManager::instance().EasyMove(to); };
+  LandingHooks::loadDefaultRoleRes = LoadDefaultRoles;
+  GameTool::battlePreloaderTakesHandle = [](const std::string& path, const AssetHandle& handle) {
+    if (FxsLoader::lastPreloader) FxsLoader::lastPreloader->AddHandleCache(path, handle);
+  };
   AddressablesExt::Reset();
   AACacheInitTool::Reset();
   AACacheInitTool::Begin();

@@ -20,6 +20,7 @@
 #include "ui/UIAdapter.h"
 #include "ui/UIManager.h"
 #include "ui/UiNetScreens.h"
+#include "ui/VisualHelpers.h"
 
 namespace UiFrame {
 
@@ -34,8 +35,15 @@ void Register() {
   Templates::RegisterComponent<FightingPowerTextView>("FightingPowerTextView");
   Templates::RegisterComponent<RemoteTexture>("RemoteTexture");
   Templates::RegisterComponent<HideBorder>("HideBorder");
+  Templates::RegisterComponent<CheckFrame>("CheckFrame");
   Screens::Register<LandLoadingController, LandLoadingView>("LandLoadingController", "LandLoadingView");
   ListWidgets::Register();
+  Templates::RegisterComponent<UpdateLabelNumer>("UpdateLabelNumer");
+  Templates::RegisterComponent<ClickBurst>("ClickBurst");
+  Templates::RegisterComponent<ClickScaleComponent>("ClickScaleComponent");
+  Templates::RegisterComponent<HaloProgressBar>("HaloProgressBar");
+  Templates::RegisterComponent<DoubleImgButton>("DoubleImgButton");
+  Templates::RegisterComponent<UIImgNum>("UIImgNum");
   Templates::RegisterComponent<MessageBox>("MessageBox");
   Templates::RegisterComponent<CommTipsView>("CommTipsView");
   GlobalManager::openers.showTips = [](const std::string& p) { CommTipsController::Get().ShowTips(p); };

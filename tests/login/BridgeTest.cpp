@@ -1,5 +1,10 @@
 #include "LoginFixture.h"
+#include "core/UserInstance.h"
+#include "login/recharge/MessagerRecharge.h"
+#include "login/rules/AntiAddiction.h"
 #include "model/PlayerRecords.h"
+#include "model/ShopRecords.h"
+#include "net/SessionPushes.h"
 
 namespace {
 
@@ -168,4 +173,34 @@ TEST_F(ChannelBridge, CopyGoesThroughTheHostExceptOnTheAppleBuild) {
   Use("channel").copy("INV42");
   ASSERT_EQ(HostPlatforms::ActivityCalls().size(), 1u);
   EXPECT_EQ(HostPlatforms::ActivityCalls()[0].method, "copyUrl");
+}
+
+// A purchase: refused for a protected minor over the limit, the recharge prompt on the distribution channel that
+// pays at its own counter, else the order call.
+TEST_F(ChannelBridge, OrderRespectsTheSpendingLimitAndTheChannel) {
+  Use("plain");
+  auto extra = MakePtr<PlayerExtra>();
+  extra->isOpenChildProtect = true;
+  UserInstance::instance().playerExtra = extra;
+  AntiAddictionMgr::antiAddictionMgr().InitAntiAddictionInfo({"14", "1", "1", std::nullopt, std::nullopt});
+  auto mall = MakePtr<Mall>();
+  mall->name = "月卡";
+  ZqSDKController::RequestCreateOrder(mall, 5, 68, "", {});
+  Frames(2);
+  EXPECT_TRUE(sender->sent.empty());
+  EXPECT_TRUE(root->FindVisibleText(AntiAddictionMgr::kOver50));
+  ZqSDKController::RequestCreateOrder(mall, 5, 30, "11,5,1", {});
+  EXPECT_EQ(sender->sent, std::vector<std::string>{"G:OrderHandler.createOrder"});
+  Global::customType = Global::distributionChannel;
+  ZqSDKController::RequestCreateOrder(mall, 5, 30, "", {});
+  Frames(3);
+  EXPECT_EQ(sender->sent.size(), 1u) << "the channel's own counter takes the payment";
+  ASSERT_TRUE(MessagerRechargeView::Instance());
+  EXPECT_TRUE(root->FindVisibleText("购买「月卡」需支付30元"));
+  SessionPushes::Signals().refreshChargeScreens.Raise();
+  Frames(3);
+  EXPECT_FALSE(MessagerRechargeView::Instance()) << "a payment's arrival closes the prompt";
+  Global::customType = "default";
+  UserInstance::instance().playerExtra = {};
+  AntiAddictionMgr::antiAddictionMgr().InitAntiAddictionInfo({});
 }

@@ -1,12 +1,15 @@
 // The UI frame's scene with the login road's platform half registered: the strategies and their bridge, the
 // local channel SDK (scripted through its fields) and the host stand-ins; sent calls are captured.
 #pragma once
+#include <unistd.h>
 #include "../ui/UiFrameFixture.h"
 #include "api/AbsRequest.h"
 #include "core/Global.h"
 #include "core/HostPlatforms.h"
 #include "core/Strategies.h"
+
 #include "engine/host/Device.h"
+#include "engine/host/Settings.h"
 #include "login/ChannelStrategy.h"
 #include "login/RegisterLoginPlatforms.h"
 #include "login/ZqSDKController.h"
@@ -33,6 +36,10 @@ class LoginTest : public UiFrameTest {
  protected:
   void SetUp() override {
     UiFrameTest::SetUp();
+    dataFolder = std::filesystem::temp_directory_path() / ("mb-login-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dataFolder);
+    Paths::SetDataFolder(dataFolder.string());
+    Settings::Reload();
     RegisterLoginPlatforms();
     sdk = std::make_shared<LocalChannelSdk>();
     ChannelSdk::Install(sdk);
@@ -53,6 +60,8 @@ class LoginTest : public UiFrameTest {
     Global::ResetLoginStrategy();
     ChannelSdk::Install(nullptr);
     UiFrameTest::TearDown();
+    std::error_code ec;
+    std::filesystem::remove_all(dataFolder, ec);
   }
   // Chooses the strategy as the settings file would, and starts it as a UI manager does.
   LoginStrategy& Use(const std::string& name) {
@@ -62,6 +71,7 @@ class LoginTest : public UiFrameTest {
     Frames(2);
     return Global::loginStrategy();
   }
+  std::filesystem::path dataFolder;
   std::shared_ptr<LocalChannelSdk> sdk;
   std::shared_ptr<CapturingSender> sender;
 };

@@ -4,6 +4,8 @@
 
 #include "engine/base/Text.h"
 #include "engine/scene/Clock.h"
+#include "login/NoticeInfo.h"
+#include "login/realname/RealName.h"
 #include "login/role/ServerController.h"
 #include "login/rules/AntiAddiction.h"
 #include "login/rules/StartGameNameFont.h"
@@ -114,4 +116,40 @@ TEST(SpendingLimit, LoginReplyKeysAndWhenTheLimitApplies) {
   EXPECT_EQ(m.antiAddictionInfo->age, 0) << "a value that is no number counts as 0";
   EXPECT_TRUE(m.antiAddictionInfo->openVerity);
   AntiAddictionMgr::showRefusal = nullptr;
+}
+
+TEST(Notices, RechargePassages) {
+  struct {
+    const char* text;
+    bool show;
+    const char* out;
+  } cases[] = {
+      {"a<CHARGE>充值</CHARGE>b", true, "a充值b"},
+      {"a<CHARGE>充值</CHARGE>b", false, "ab"},
+      {"a<CHARGE>x\ny</CHARGE>b<CHARGE>z</CHARGE>c", false, "abc"},
+      {"a<CHARGE>x</CHARGE>b<CHARGE>open", false, "ab<CHARGE>open"},
+      {"</CHARGE>a<CHARGE>", true, "a"},
+      {"plain", false, "plain"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NoticeInfo::HideChargeInfo(c.text, c.show), c.out) << c.text << c.show;
+}
+
+TEST(RealNameInputs, ChecksInOrderOnTheTrimmedNumber) {
+  struct {
+    const char* name;
+    const char* number;
+    const char* refusal;
+  } cases[] = {
+      {"  ", "110101199003071234", RealNameView::kNoName},
+      {"张三", "   ", RealNameView::kNoNumber},
+      {"张三", "11010119900307123", RealNameView::kBadNumber},
+      {"张三", "11010119900307123 ", RealNameView::kBadNumber},
+      {"张三", "11010119900307123X", nullptr},
+      {"张三", " 110101900307123 ", nullptr},
+      {"张三", "abcdefghijklmnopqr", nullptr},
+  };
+  for (const auto& c : cases) {
+    const char* got = RealNameView::InputRefusal(c.name, c.number);
+    EXPECT_STREQ(got ? got : "", c.refusal ? c.refusal : "") << c.name << "|" << c.number;
+  }
 }

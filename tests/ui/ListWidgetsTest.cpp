@@ -4,6 +4,7 @@
 #include "engine/host/Input.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
+#include "ui/EasyListDict.h"
 #include "ui/ListWidgets.h"
 
 namespace {
@@ -179,6 +180,25 @@ TEST_F(UiFrameTest, SwitchFlipsOnClickAndShowsItsPressedLook) {
 
   sw->SetValue(false);
   EXPECT_EQ(sprite->spriteName(), "btn_rose");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EasyListDictTest, ReadingLeavesItAloneAndGetKeepsTheFactorysValue) {
+  int made = 0;
+  EasyListDict<int, std::vector<int>> d([&] {
+    ++made;
+    return std::vector<int>{7};
+  });
+  EXPECT_TRUE(d.At(3).empty());  // the value type's default, not the factory's
+  EXPECT_FALSE(d.Contains(3));
+  d.Get(3).push_back(8);
+  EXPECT_EQ(d.Get(3), std::vector<int>({7, 8}));  // the same stored value the second time
+  EXPECT_EQ(made, 1);
+  d.Set(4, {1});
+  EXPECT_EQ(d.At(4), std::vector<int>({1}));
 }
 
 }  // namespace

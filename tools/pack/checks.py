@@ -222,6 +222,9 @@ def package(state, out, assets, config, texts, tables):
     return _archive(out, assets, config, texts)
 
 
+SHIPPED_BUNDLES = ("audio_music", "movie")
+
+
 def _catalog(out, assets):
     shas = {}
     for key, rec in assets.items():
@@ -260,8 +263,15 @@ def _catalog(out, assets):
     cat = json.dumps(catalog, ensure_ascii=False, sort_keys=True, indent=1)
     build.write(out, "ServerData/catalog.json", cat)
     build.write(out, "ServerData/catalog.hash", build.sha(cat.encode())[:32])
-    # No bundle ships inside the application: the sample serves them all from the content folder.
-    build.write(out, "builtin/Caching/Caching.json", "[]\n")
+    # A few bundles also ship inside the application (what plays before the hot update: the music and the opening
+    # movie); the rest stay remote, so that a first start downloads them.
+    shipped = []
+    for group in SHIPPED_BUNDLES:
+        if group in catalog["bundles"]:
+            name = catalog["bundles"][group]["file"]
+            build.write(out, "builtin/Caching/" + name, open(os.path.join(out, "ServerData", name), "rb").read())
+            shipped.append(name)
+    build.write(out, "builtin/Caching/Caching.json", json.dumps(shipped) + "\n")
 
 
 def _archive(out, assets, config, texts):

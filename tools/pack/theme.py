@@ -7,6 +7,7 @@ import os
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
+import badges
 import build
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
@@ -219,6 +220,7 @@ def sprites():
     for q in QUALITY:
         s["sheadframe_0%d" % q] = s["frame_q%d" % q]
         s["headframe_bg_0%d" % q] = s["cell_q%d" % q]
+    s.update(badges.sprites())
     return s
 
 
@@ -296,7 +298,7 @@ def pack_atlas(items, width=1024, pad=2):
 def step(state, out, source, chars, tables):
     assets = {}
     names = []
-    fp = build.fingerprint(build.code_fingerprint("theme.py"))
+    fp = build.fingerprint(build.code_fingerprint("theme.py", "badges.py"))
 
     def make_atlas():
         atlas, meta = pack_atlas(sprites())

@@ -27,8 +27,9 @@ constexpr const char* kGuestPrefix = "游客";
 
 std::string Refusal(int code) { return json{{"status", "0"}, {"errorInfo", std::to_string(code)}}.dump(); }
 
+// The content host's two bases: bundles ("url") and catalogs ("hash"); both are the served content folder.
 json ConfigData(const Site& site) {
-  json address = {{"url", site.contentUrl + "catalog"}, {"hash", site.catalogHash}};
+  json address = {{"url", site.contentUrl}, {"hash", site.contentUrl}};
   return {{"normal", address}, {"tester", address}};
 }
 

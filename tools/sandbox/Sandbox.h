@@ -59,6 +59,8 @@ class Sandbox {
   void SendPush(const std::string& name, const std::string& json);  // throws WireError on a bad value
   // The next answer to the account operation `method`: a JSON body, or the connection cut when `cut`.
   void ScriptHttp(const std::string& method, std::string json, bool cut);
+  // Serves a newer content build from here on (NewerContent.h); false with `why` when it cannot be made.
+  bool ServeNewerContent(std::string& why);
   int OpenSockets() const;
   int64_t Now() const;
 
@@ -69,5 +71,6 @@ class Sandbox {
   Accounts accounts_;
   GameCalls calls_;
   bool down_ = false;
+  std::vector<std::string> madeContent_;  // newer builds made here, removed with the sandbox
   std::unique_ptr<Impl> impl_;
 };

@@ -85,9 +85,45 @@ void ApplyName(Label& label, int rebirth, const std::string& name, const Color& 
   label.SetOutline(label.outlineWidth(), RoleNameRebirthColor::GetWrapperColorByRebirth(rebirth));
 }
 
+template <size_t N, class Row, class Pick>
+std::array<Color, N> Column(const std::array<Row, N>& rows, Pick pick) {
+  std::array<Color, N> out;
+  for (size_t i = 0; i < N; ++i) out[i] = Of(pick(rows[i]));
+  return out;
+}
+
 }  // namespace
 
 namespace RoleNameRebirthColor {
+
+const GradeColours& RebirthColor() {
+  static const GradeColours t = Column(kGradeRows, [](const GradeRow& r) { return r.rebirth; });
+  return t;
+}
+const GradeColours& RebirthDarkColor() {
+  static const GradeColours t = Column(kGradeRows, [](const GradeRow& r) { return r.dark; });
+  return t;
+}
+const GradeColours& WrapperColor() {
+  static const GradeColours t = Column(kGradeRows, [](const GradeRow& r) { return r.wrapper; });
+  return t;
+}
+const GradeColours& RoleNameColor() {
+  static const GradeColours t = Column(kGradeRows, [](const GradeRow& r) { return r.name; });
+  return t;
+}
+const QualityColours& QualityColor() {
+  static const QualityColours t = Column(kQualityRows, [](const QualityRow& r) { return r.quality; });
+  return t;
+}
+const QualityColours& RarityColor() {
+  static const QualityColours t = Column(kQualityRows, [](const QualityRow& r) { return r.rarity; });
+  return t;
+}
+const QualityColours& RarityWrapperColor() {
+  static const QualityColours t = Column(kQualityRows, [](const QualityRow& r) { return r.rarityWrapper; });
+  return t;
+}
 
 Color Bytes(int r, int g, int b, float alpha) { return {float(r) / kByte, float(g) / kByte, float(b) / kByte, alpha}; }
 

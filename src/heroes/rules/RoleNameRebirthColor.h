@@ -2,6 +2,7 @@
 // attributes by rarity. Fixed in the client; each channel is a byte divided by 256, so 255 gives 0.99609375.
 // A grade or quality outside its table gets the lookup's fallback.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,17 @@ namespace RoleNameRebirthColor {
 inline constexpr int kGrades = 22, kQualities = 8;
 inline constexpr int kBrightOutlineFromGrade = 8;
 inline constexpr float kBrightOutline = 0.35f;
+
+using GradeColours = std::array<Color, kGrades>;
+using QualityColours = std::array<Color, kQualities>;
+// The tables themselves, built on first use, for screens that read an entry directly.
+const GradeColours& RebirthColor();
+const GradeColours& RebirthDarkColor();
+const GradeColours& WrapperColor();
+const GradeColours& RoleNameColor();
+const QualityColours& QualityColor();
+const QualityColours& RarityColor();
+const QualityColours& RarityWrapperColor();
 
 // A colour of three channel bytes, each divided by 256.
 Color Bytes(int r, int g, int b, float alpha = 1);

@@ -1,5 +1,7 @@
 #include "login/op/OPController.h"
 
+#include <filesystem>
+
 #include "core/Global.h"
 #include "core/Log.h"
 #include "engine/base/Text.h"
@@ -22,6 +24,13 @@ ScreenAttrs OpAttrs() {
 
 std::string FlagText(bool b) { return b ? "True" : "False"; }
 
+// The application's streaming files: the "builtin" folder of the content, or the content folder itself when it is
+// that folder already.
+std::string MoviePath(const char* file) {
+  const std::string nested = Paths::Join(Paths::Join(Paths::BuiltinFolder(), "builtin"), file);
+  return std::filesystem::exists(nested) ? nested : Paths::Join(Paths::BuiltinFolder(), file);
+}
+
 }  // namespace
 
 OPController::OPController() : EasyBaseController(kName, OpAttrs()) {}
@@ -41,7 +50,7 @@ Routine OPView::InitManager() {
   if (!opPlayed) {
     Log::d(" Preparing PV : " + FlagText(Global::ignoreOp));
     auto ended = std::make_shared<bool>(false);
-    Movie::Play(Paths::Join(Paths::Join(Paths::BuiltinFolder(), "builtin"), kMovie), [ended](bool) { *ended = true; });
+    Movie::Play(MoviePath(kMovie), [ended](bool) { *ended = true; });
     co_await Until([ended] { return *ended; });
     co_await Seconds(kAfterMovieSeconds);
     co_await EndOfFrame();

@@ -5,6 +5,7 @@
 #include "core/PersistInstance.h"
 #include "engine/base/Text.h"
 #include "engine/host/Crypto.h"
+#include "engine/host/Device.h"
 #include "engine/host/Window.h"
 #include "engine/scene/Clock.h"
 
@@ -71,4 +72,5 @@ void LocalMiniGameHost::SetClipboard(const std::string& text) { Clipboard::Set(t
 void LocalMiniGameHost::Exit() {
   ++exitCalls;
   Log::i("mini-game host: exit");
+  Device::Quit();
 }

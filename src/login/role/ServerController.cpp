@@ -1,10 +1,14 @@
 #include "login/role/ServerController.h"
 
+#include <filesystem>
+
 #include "api/ReqLogin.h"
 #include "core/Formats.h"
 #include "core/Global.h"
 #include "core/Log.h"
 #include "engine/base/Text.h"
+#include "engine/host/Paths.h"
+#include "engine/render/gl/Texture.h"
 #include "login/rules/StartGameNameFont.h"
 #include "model/PlayerRecords.h"
 #include "net/ExceptionHandler.h"
@@ -54,6 +58,15 @@ class RoleRequestContext : public RemoteContext {
   std::function<void()> failed_;
 };
 
+constexpr const char* kBackdrop = "UI/login.png";
+
+// A picture that the application carries: below the content's "builtin" folder, or the content folder itself
+// when it is that folder already.
+std::string BuiltinPicture(const char* file) {
+  const std::string nested = Paths::Join(Paths::Join(Paths::BuiltinFolder(), "builtin"), file);
+  return std::filesystem::exists(nested) ? nested : Paths::Join(Paths::BuiltinFolder(), file);
+}
+
 bool IsAsciiLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 }  // namespace
@@ -79,6 +92,7 @@ void StartGameHeadItemView::ClickItem() {
 }
 
 void EnterHall::InitView() {
+  if (Ptr<Texture> backdrop = Texture::Load(BuiltinPicture(kBackdrop))) bg->SetTexture(backdrop);
   btnRandom->OnClick({this, &EnterHall::RandomName});
   btnConfirm->OnClick({this, &EnterHall::OnClick});
   headCell->SetActive(false);

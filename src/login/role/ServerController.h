@@ -73,4 +73,5 @@ class EnterHall : public EasyBaseView<ServerController> {
   Outlet<TextInput> inputName{*this, "inputName"};
   Outlet<Button> btnRandom{*this, "btnRandom"}, btnConfirm{*this, "btnConfirm"};
   Outlet<Node> heads{*this, "heads"}, headCell{*this, "headCell"};
+  Outlet<Picture> bg{*this, "bg"};
 };

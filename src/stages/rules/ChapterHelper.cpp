@@ -14,6 +14,7 @@
 #include "items/rules/ItemKinds.h"
 #include "model/ActivityRecords.h"
 #include "model/ConfigRecords.h"
+#include "model/HeroRecords.h"
 #include "model/LeagueRecords.h"
 #include "model/RechargeRecords.h"
 #include "model/StageRecords.h"
@@ -180,6 +181,23 @@ int64_t calRateValue(int64_t base, int32_t rate) { return RateValue<int64_t>(bas
 Ptr<LeagueMonsterBase> showMonsterBase(int32_t rebirth, int32_t level, const LeagueMonsterConfig& c) {
   auto out = MakePtr<LeagueMonsterBase>();
   for (const auto& row : XmlSysConfig::LeagueMonsterBaseList()) {
+    if (!row || row->rebirth != rebirth || row->level != level) continue;
+    out->attack = calRateValue(row->attack, c.attackRate);
+    out->defence = calRateValue(row->defence, c.defenceRate);
+    out->speed = calRateValue(row->speed, c.speedRate);
+    out->maxhp = calRateValue(row->maxhp, c.maxHpRate);
+    out->hit = calRateValue(row->hit, c.hitRate);
+    out->hitRes = calRateValue(row->hitRes, c.hitResRate);
+    out->crit = calRateValue(row->crit, c.critRate);
+    out->critRes = calRateValue(row->critRes, c.critResRate);
+    break;
+  }
+  return out;
+}
+
+Ptr<RoleBase> ShowRoleBase(int32_t rebirth, int32_t level, const RoleConfig& c) {
+  auto out = MakePtr<RoleBase>();
+  for (const auto& row : XmlSysConfig::RoleBaseList()) {
     if (!row || row->rebirth != rebirth || row->level != level) continue;
     out->attack = calRateValue(row->attack, c.attackRate);
     out->defence = calRateValue(row->defence, c.defenceRate);

@@ -17,6 +17,8 @@ class Button;
 class GateDefine;
 class LeagueMonsterBase;
 class LeagueMonsterConfig;
+class RoleBase;
+class RoleConfig;
 class Node;
 class SectionInfo;
 
@@ -74,6 +76,8 @@ int32_t ShowRoleCardId(int32_t roleId);
 int32_t calRateValue(int32_t base, int32_t rate);
 int64_t calRateValue(int64_t base, int32_t rate);
 Ptr<LeagueMonsterBase> showMonsterBase(int32_t rebirth, int32_t level, const LeagueMonsterConfig& config);
+// A hero's attributes at a grade and level: the first base row of both, scaled by the role's rates the same way.
+Ptr<RoleBase> ShowRoleBase(int32_t rebirth, int32_t level, const RoleConfig& config);
 
 }  // namespace ChapterHelper
 

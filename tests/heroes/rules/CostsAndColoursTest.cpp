@@ -179,6 +179,14 @@ TEST(Colours, GradeAndQualityTablesWithTheirFallbacks) {
     EXPECT_EQ(GetRoleRingRarityByQuality(quality), B(255, 255, 255));
     EXPECT_EQ(GetRoleRingRarityWrapperByQuality(quality), B(255, 255, 255));
   }
+  EXPECT_EQ(RebirthColor()[7], B(206, 148, 90));
+  EXPECT_EQ(WrapperColor()[8], B(150, 107, 27));
+  EXPECT_EQ(RoleNameColor()[16], B(255, 0, 180));
+  EXPECT_EQ(RebirthDarkColor()[15], B(255, 0, 0));
+  EXPECT_EQ(QualityColor()[6], B(255, 0, 0));
+  EXPECT_EQ(RarityColor()[7], B(255, 0, 180));
+  EXPECT_EQ(RarityWrapperColor()[1], B(0, 0, 0, 0));
+  EXPECT_EQ(RebirthInfo(11), "+3");
   EXPECT_EQ(ShowColor(0x102030), B(16, 32, 48));
   EXPECT_EQ(ShowColor(0xFE0000, 0.5f), B(254, 0, 0, 0.5f));
 }

@@ -133,6 +133,49 @@ TEST_F(Campaign, TheTableLookupsIndexGatesAndChapters) {
   EXPECT_TRUE(ChapterHelper::GetSingleSectionDefine(4, 4).empty());
 }
 
+TEST_F(Campaign, BeastAndHeroPreviewsScaleTheFirstMatchingBaseRow) {
+  PutTable<LeagueMonsterBase>({Row<LeagueMonsterBase>([](LeagueMonsterBase& b) {
+                                 b.rebirth = 1;
+                                 b.level = 5;
+                                 b.attack = 9999;
+                               }),
+                               Row<LeagueMonsterBase>([](LeagueMonsterBase& b) {
+                                 b.rebirth = 2;
+                                 b.level = 5;
+                                 b.attack = 12345;
+                                 b.maxhp = 30000000000;
+                                 b.crit = 100;
+                               }),
+                               Row<LeagueMonsterBase>([](LeagueMonsterBase& b) {
+                                 b.rebirth = 2;
+                                 b.level = 5;
+                                 b.attack = 1;
+                               })});
+  LeagueMonsterConfig beast;
+  beast.attackRate = 5000;
+  beast.maxHpRate = 20000;
+  beast.critRate = 10000;
+  const auto m = ChapterHelper::showMonsterBase(2, 5, beast);
+  EXPECT_EQ(m->attack, 6172);
+  EXPECT_EQ(m->maxhp, int64_t(60000002048));
+  EXPECT_EQ(m->crit, 100);
+  EXPECT_EQ(m->defence, 0) << "a rate of 0";
+  const auto none = ChapterHelper::showMonsterBase(3, 5, beast);
+  EXPECT_EQ(none->attack + none->maxhp, 0) << "no row: an empty record";
+  PutTable<RoleBase>({Row<RoleBase>([](RoleBase& b) {
+    b.rebirth = 0;
+    b.level = 1;
+    b.attack = 200;
+    b.maxhp = 4000;
+  })});
+  RoleConfig role;
+  role.attackRate = 10500;
+  role.maxHpRate = 10000;
+  const auto r = ChapterHelper::ShowRoleBase(0, 1, role);
+  EXPECT_EQ(r->attack, 210);
+  EXPECT_EQ(r->maxhp, 4000);
+}
+
 TEST_F(Campaign, StarBoxesFallDueAtNineTwentyOneAndThirtyStars) {
   GateCommData& data = GlobalManager::gateInstance();
   EXPECT_EQ(&data, &GlobalManager::gateInstance());

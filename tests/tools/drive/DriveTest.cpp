@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "app/DriveHooks.h"
+#include "config/StartPrompts.h"
+#include "config/StartupLoading.h"
 #include "drive/Drive.h"
 #include "engine/assets/Assets.h"
 #include "engine/host/Settings.h"
@@ -19,8 +21,11 @@
 #include "engine/widgets/UiRoot.h"
 #include "model/PlayerRecords.h"
 #include "net/codec/Packet.h"
+#include "resources/Addressables.h"
+#include "resources/GameStartUpdater.h"
 #include "sandbox/AccountForms.h"
 #include "sandbox/Defaults.h"
+#include "sandbox/NewerContent.h"
 
 namespace {
 
@@ -215,4 +220,57 @@ TEST_F(DriveTest, SentClockSettingAndRestart) {
   EXPECT_EQ(Play("open TestScreen\nrestart\nnot-see \"测试页\"\n"), 0) << log.str();
   EXPECT_EQ(Settings::GetInt("music", 1), 0);
   EXPECT_EQ(Settings::GetString("name"), "小铃");
+}
+
+// The hot update's whole road over the sandbox's content host: a clean device is asked once and downloads, a
+// restart asks nothing, a newer content build is asked for and brings the redrawn picture, and the start after it
+// asks nothing again.
+TEST_F(DriveTest, TheHotUpdateDownloadsOnceAndThenOnlyWhatANewerBuildChanged) {
+  std::vector<std::string> prompts;
+  std::function<void()> press;
+  AssetHandle sky;
+  StartPrompts::showDialog = [&](const std::string& text, std::function<void()> pressed) {
+    prompts.push_back(text);
+    press = std::move(pressed);
+  };
+  auto& openers = DriveHooks::Get().openers;
+  auto hooks = [&] {
+    std::string content = "http://" + drive->sandbox().GameAddress() + "/content/";
+    ContentAddress::serverConfigData = {{content, content}, {content, content}};
+    openers["Update"] = [] { GameStartUpdater::Add(); };
+    openers["Press"] = [&] { std::exchange(press, nullptr)(); };
+    openers["Sky"] = [&] { sky = Assets::Load(NewerContent::kKey); };
+  };
+  auto shade = [&] { return sky.Result() && sky.Result()->object ? sky.Result()->bytes : std::string(); };
+  hooks();
+  ASSERT_EQ(Play("open Update\nwait 3\n"), 0) << log.str();
+  ASSERT_EQ(prompts.size(), 1u);
+  EXPECT_TRUE(prompts[0].starts_with("需要下载")) << prompts[0];
+  ASSERT_EQ(Play("open Press\nwait 5\nopen Press\nopen Sky\nwait 1\n"), 0) << log.str();
+  ASSERT_EQ(prompts.back(), "下载完成");
+  EXPECT_TRUE(HotUpdateLink::updateDone);
+  std::string before = shade();
+  ASSERT_FALSE(before.empty());
+
+  ASSERT_EQ(Play("restart\n"), 0) << log.str();
+  hooks();
+  size_t asked = prompts.size();
+  ASSERT_EQ(Play("open Update\nwait 3\n"), 0) << log.str();
+  EXPECT_EQ(prompts.size(), asked) << "a second start asks nothing";
+  EXPECT_TRUE(HotUpdateLink::updateDone);
+
+  ASSERT_EQ(Play("server content newer\nrestart\n"), 0) << log.str();
+  hooks();
+  ASSERT_EQ(Play("open Update\nwait 3\n"), 0) << log.str();
+  ASSERT_EQ(prompts.size(), asked + 1);
+  EXPECT_TRUE(prompts.back().starts_with("需要下载")) << prompts.back();
+  ASSERT_EQ(Play("open Press\nwait 5\nopen Press\nopen Sky\nwait 1\n"), 0) << log.str();
+  EXPECT_NE(shade(), before) << "the newer build's picture";
+
+  ASSERT_EQ(Play("restart\n"), 0) << log.str();
+  hooks();
+  asked = prompts.size();
+  ASSERT_EQ(Play("open Update\nwait 3\n"), 0) << log.str();
+  EXPECT_EQ(prompts.size(), asked);
+  StartPrompts::showDialog = nullptr;
 }
