@@ -67,6 +67,8 @@ class GotoHelper {
   static constexpr const char* kPvpSearch = "PVPSEARCH";
   static constexpr const char* kMainGame = "MAINGAME";
   static constexpr const char* kMainGameController = "MainGameController";
+  static constexpr const char* kHouseHome = "MainDollHouseController";
+  static constexpr float kHouseSubMid = 0.4f;
 
   enum class Mode { Next, Window, AtOnce, AtOnceWindow };
 
@@ -106,6 +108,10 @@ class GotoHelper {
   void OnClickHouseItem() { Go(kHouseItem); }
   void OnClickLeague() { Go(kLeague); }
 
+  // The campaign chapter to resume: the next gate's once the furthest gate is starred, else the furthest gate's;
+  // 1 before any gate.
+  static int FindCurrentSection();
+
   // Home: the main hall, through its registered opener.
   static void BackHome();
 
@@ -116,6 +122,9 @@ class GotoHelper {
   static bool Unlocked(const std::string& key);
   bool HostReady() const { return mb_ && mb_->isActiveAndEnabled(); }
   static Routine OpenLater(Ptr<BaseController> bc, bool window);
+  // The player's own house: its scene behind the two loading screens, then the house's home screen.
+  bool EnterOwnHouse();
+  static Routine EnterHouseLater(int addressId);
   Ref<Component> mb_;
 };
 

@@ -132,7 +132,8 @@ void LandLoadingView::HideLoading() {
       break;
     }
   Ptr<BaseController> keep = controllerPtr();
-  Callback<> after = keep ? static_cast<LandLoadingController*>(keep.get())->AfterComplete : Callback<>();
+  auto* c = dynamic_cast<LandLoadingController*>(keep.get());
+  Callback<> after = c ? c->AfterComplete : Callback<>();
   // The screen has done its work: its controller stays on the stack without a view.
   node().SetActive(false);
   Destroy(GetNode());
@@ -196,7 +197,7 @@ void UIManager::TurnNextMoudleWithLoading(Ptr<BaseController> next, const std::a
 }
 
 Ptr<BaseController> UIManager::NextModuleLoading(Ptr<BaseController> next) {
-  if (next) UIList().push_back(next);
+  if (next) Push(next);
   Ptr<BaseController> current = getCurrUIController();
   Ref<Node> go = getGameObject();
   if (current && go) go->AddComponent<UIMaskFlowScirpt>().Begin(current);

@@ -260,6 +260,33 @@ Ptr<BaseController> UIManager::ToMoudle(const std::string& controllerName, const
   return target;
 }
 
+Ptr<BaseController> UIManager::ToMoudle(const Ptr<BaseController>& baseCon, const std::any& model) {
+  int index = baseCon ? FindByName(baseCon->name) : -1;
+  if (index < 0) return {};
+  Ptr<BaseController> target = list_[index];
+  DestroyAbove(index, true);
+  target->DoShow(baseCon.get(), model);
+  return target;
+}
+
+void UIManager::ToNextModleAndRemoeModleByCnt(const std::vector<std::string>& typeList, const std::string& nextType) {
+  for (const std::string& type : typeList)
+    for (int i = int(list_.size()) - 1; i >= 0; --i)
+      if (list_[i] && list_[i]->name == type) {
+        Ptr<BaseController> gone = list_[i];
+        list_.erase(list_.begin() + i);
+        gone->DoDestory();
+        break;
+      }
+  // A view binds its handlers once: showing it again fills it again rather than binding a second time.
+  for (int i = int(list_.size()) - 1; i >= 0; --i)
+    if (list_[i] && list_[i]->name == nextType)
+      if (BaseView* v = list_[i]->GetView()) {
+        v->node().SetActive(true);
+        v->InitBack();
+      }
+}
+
 Ptr<BaseController> UIManager::ToMoudleNoShow(const std::string& controllerName) {
   int index = FindByName(controllerName);
   if (index < 0) return {};
@@ -539,3 +566,15 @@ void UIManager::BackMainMenuAfter() {
   }
   LoadLevel(S_BeginGame);
 }
+
+void UIManager::LoadAudioSoundEffect(const std::string& audioname, bool loop) {
+  Singleton::EnsureCreated().PlayBGM(audioname, loop);
+}
+void UIManager::LoadAudioEffectOnce(const std::string& audioname) {
+  AudioPlay::GetInstance().LoadEffectOnceWithAudioName(audioname, false, 0);
+}
+void UIManager::TurnDownSound() { AudioPlay::GetInstance().setSoundVolume(0.01f); }
+void UIManager::TurnUpSound() { AudioPlay::GetInstance().setSoundVolume(0.5f); }
+void UIManager::SetSoundMute() { AudioPlay::GetInstance().setSoundMute(); }
+bool UIManager::GetPauseState() { return AudioPlay::GetInstance().getSoundPauseState(); }
+bool UIManager::GetSoundMuteState() { return AudioPlay::GetInstance().GetSoundMuteState(); }

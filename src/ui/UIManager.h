@@ -62,7 +62,11 @@ class UIManager : public TemplateComponent {
   static void ShowBeforeWin(BaseController* bc);
   static void BackUIMainGameView();
   static Ptr<BaseController> ToMoudle(const std::string& controllerName, const std::any& model = {});
+  // The same search by `baseCon`'s class; the screen found is shown again with `baseCon` and `model`.
+  static Ptr<BaseController> ToMoudle(const Ptr<BaseController>& baseCon, const std::any& model);
   static Ptr<BaseController> ToMoudleNoShow(const std::string& controllerName);
+  // Closes the topmost screen of each listed class, then shows the screens of `nextType` again.
+  static void ToNextModleAndRemoeModleByCnt(const std::vector<std::string>& typeList, const std::string& nextType);
   static void HideBeforeAll(BaseController* bc);
   // Back to the topmost screen of that name, closing every screen above it; false (and everything above the
   // bottom closed) when there is none, and the caller opens it anew.
@@ -124,6 +128,16 @@ class UIManager : public TemplateComponent {
   static void DropFailedScreen(BaseController* bc);
   // Puts the screens' views in stack order, so that a view rebuilt late is not drawn over the screens above it.
   static void SortViews();
+
+  // Sound shortcuts.
+  static void LoadAudioSoundEffect(const std::string& audioname, bool loop);
+  static void PlayMainBGM() { LoadAudioSoundEffect("Main_background", true); }
+  static void LoadAudioEffectOnce(const std::string& audioname);
+  static void TurnDownSound();
+  static void TurnUpSound();
+  static void SetSoundMute();
+  static bool GetPauseState();
+  static bool GetSoundMuteState();
 
   static constexpr float kHeartbeatSeconds = 100;
   // Resets the static state (a fresh process; tests).

@@ -35,6 +35,7 @@ void Register() {
   Templates::RegisterComponent<FightingPowerTextView>("FightingPowerTextView");
   Templates::RegisterComponent<RemoteTexture>("RemoteTexture");
   Templates::RegisterComponent<HideBorder>("HideBorder");
+  Templates::RegisterComponent<CheckFrame>("CheckFrame");
   Screens::Register<LandLoadingController, LandLoadingView>("LandLoadingController", "LandLoadingView");
   ListWidgets::Register();
   Templates::RegisterComponent<UpdateLabelNumer>("UpdateLabelNumer");

@@ -164,3 +164,30 @@ TEST_F(Landing, BattleEffectsAreKeptUntilTheCacheLevelsLimitIsPassed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Landing, TheTransitionMaskFadesOffTheNewScreenAndGoes) {
+  memory["UIPrefab/Test/Fade"] =
+      "<panel name=\"Fade\" depth=\"960\"><sprite name=\"cover\" sprite=\"well\" size=\"1600 1000\"/></panel>";
+  UIManager::instance()->maskPath = "Test/Fade";
+  auto bag = Screen("PropsController", "Bag");
+  UIManager::NextModuleLoading(bag);
+  EXPECT_FALSE(bag->v());  // built two frames later
+  Frames(3);
+  ASSERT_TRUE(bag->v());
+  Node* mask = UIManager::getGameObject()->Find("Fade");
+  ASSERT_TRUE(mask);
+  Wait(0.5);
+  float alpha = mask->GetComponent<Panel>()->alpha();
+  EXPECT_GT(alpha, 0.02f);  // on its way down
+  EXPECT_LT(alpha, 0.9f);
+  Wait(0.8);
+  Frames(2);
+  EXPECT_FALSE(UIManager::getGameObject()->Find("Fade"));
+  EXPECT_FALSE(UIManager::getGameObject()->GetComponent<UIMaskFlowScirpt>());
+  EXPECT_TRUE(Shown(bag));
+  EXPECT_FALSE(UILoading::IsShown());
+}
+
+}  // namespace

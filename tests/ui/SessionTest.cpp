@@ -1,5 +1,6 @@
 // Log-out and a second login through the seams, the heartbeat, and a screenshot of the common pop-ups.
 #include "UiFrameFixture.h"
+#include "core/Log.h"
 #include "core/UserInstance.h"
 #include "engine/render/gl/GlContext.h"
 #include "ui/MessageItem.h"
@@ -146,6 +147,33 @@ TEST_F(Look, DialogToastTopBarAndRewardsOnTheTheme) {
   MsgToastController::Show("背包已满，请先整理背包");
   Wait(0.5);
   ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/toast.png", &error)) << error;
+}
+
+}  // namespace
+
+namespace {
+
+int rollsStarted = 0;
+Routine CountedRoll() {
+  ++rollsStarted;
+  for (;;) co_await Seconds(5);
+}
+
+TEST_F(Session, NoticesRollOncePerManagerAndStopWithTheSession) {
+  UiHooks::rollNotice = [] { return CountedRoll(); };
+  UIManager* m = UIManager::instance();
+  m->ShowRollNotice();
+  m->ShowRollNotice();
+  EXPECT_EQ(rollsStarted, 1);
+  EXPECT_TRUE(m->showNoticeStart);
+  m->StopAllCoroutineAndNotice();
+  EXPECT_FALSE(m->showNoticeStart);
+  m->ShowRollNotice();  // stopped, it may start again
+  EXPECT_EQ(rollsStarted, 2);
+  UiHooks::rollNotice = nullptr;
+
+  Log::business = false;
+  EXPECT_EQ(UIManager::NowTime("off"), 0);
 }
 
 }  // namespace
