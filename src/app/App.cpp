@@ -2,6 +2,7 @@
 
 #include "app/DriveHooks.h"
 #include "app/Features.h"
+#include "app/ResourceLinks.h"
 #include "core/Global.h"
 #include "core/PersistInstance.h"
 #include "core/RegisterCore.h"
@@ -73,6 +74,7 @@ bool App::Boot(const AppOptions& options, std::string* error) {
   RegisterCore();
   UiFrame::Register();
   RegisterResources();
+  LinkResourceTextures();
   RegisterFeatures();
   DriveHooks::Get().topScreen = [] { return Screens::Current(); };
   for (const std::string& name : Screens::Names()) DriveHooks::Get().openers[name] = [name] { Screens::Open(name); };

@@ -4,6 +4,7 @@
 #include "api/ReqLogin.h"
 #include "api/ReqPet.h"
 #include "config/XmlSysConfig.h"
+#include "core/AssetPaths.h"
 #include "core/AudioPlay.h"
 #include "core/DataHelper.h"
 #include "core/Formats.h"
@@ -165,6 +166,11 @@ void UIMainGameView::UpdateInfo() {
   vipLevel->SetText("V" + std::to_string(user->vipLevel));
   fighting->SetText("战力 " + GameTool::DisplayValueResource(UserInstance::instance().GetTotalFighting()));
   if (user->head != lastHead) SetHeadIcon(user->head);
+  std::string title = GameTool::GetFaceTitle(user->sex, user->faceLevel);
+  if (title != lastTitle) {
+    lastTitle = title;
+    ShowPicture(sprite_title.ref(), title);
+  }
   constexpr int32_t kCopyEnergy = 5;
   SetRedPoint(&button_copy->node(), user->energy > kCopyEnergy);
   if (isActiveAndEnabled()) {
@@ -174,12 +180,23 @@ void UIMainGameView::UpdateInfo() {
   GameTool::SetTeamLevel(user->level);
 }
 
-// A head the shared icon set has replaces the hall's own portrait.
+// The head picture, the face title and the head background come from the remote pictures; the hall's own portrait,
+// star and ring stay while a picture is missing.
 void UIMainGameView::SetHeadIcon(int32_t head) {
   lastHead = head;
-  std::string sprite = std::to_string(head);
-  if (UiAtlases::Has(sprite))
-    if (auto* s = headIco->GetComponent<Sprite>()) s->SetSprite(sprite);
+  ShowPicture(headIco.ref(), GameTool::GetBigHeadIconByItemId(head));
+}
+
+void UIMainGameView::ShowPicture(Ref<Node> holder, const std::string& path) {
+  Node* slot = holder ? holder->Find("picture") : nullptr;
+  if (!slot || !GameTool::AddressableResourceExists("Res/" + path + ".png")) return;
+  Ref<Node> target(slot);
+  GameTool::LoadTextureAddressableNoCache(path, [target, holder](GameTool::Loaded tex) {
+    if (!target || !tex || !tex->As<Image>() || tex->As<Image>()->Empty()) return;
+    if (auto* pic = target->GetComponent<Picture>()) pic->SetTexture(MakePtr<Texture>(*tex->As<Image>(), tex->key));
+    target->SetActive(true);
+    if (auto* own = holder->GetComponent<Sprite>()) own->SetAlpha(0);
+  });
 }
 
 void UIMainGameView::StepEnergy() {
@@ -194,8 +211,8 @@ void UIMainGameView::StepEnergy() {
   });
 }
 
-void UIMainGameView::ReloadHeadBackground(int32_t) {
-  // The big head backgrounds belong to the shared icon set; the hall's ring stands in until it is there.
+void UIMainGameView::ReloadHeadBackground(int32_t bg) {
+  ShowPicture(headBackground.ref(), GameTool::GetPlayerHeadBgBig(bg));
 }
 
 void UIMainGameView::TweenIconIn() {
@@ -261,7 +278,9 @@ void UIMainGameView::ReloadTeamResources() {
   if (teamObj) teamObj->InitTeamData();
 }
 
+// Coming back from a window keeps the bars where they are; coming back from a module slides them in again.
 void MainGameController::DoShow(BaseController* subMoudle, const std::any& obj) {
+  UIMainGameView::NextTweenIn = !subMoudle || subMoudle->type == MoudleType::module;
   Singleton::EnsureCreated().PlayBGM(UIMainGameView::kMusic, true);
   EasyBaseController::DoShow(subMoudle, obj);
   if (UIMainGameView* v = UIMainGameView::Instance()) {

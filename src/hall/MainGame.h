@@ -164,6 +164,7 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   void ShowOpenFunctionPanel(const FunctionBtn& func);
   void ShowIcon(const FunctionBtn& func);
   void SetHeadIcon(int32_t head);
+  void ShowPicture(Ref<Node> holder, const std::string& path);
   void StepEnergy();
   void SubscribeChat(bool on);
   void OnTalk(Ptr<TalkMessage> message);

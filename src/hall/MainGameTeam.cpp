@@ -134,8 +134,12 @@ int32_t UIMainGameTeam::RoleAt(Vec2 screenPixel) const {
   if (!teamCarmera->Pick(screenPixel, hit, kReach, kAllLayers, kFitmentTag) || !hit.collider) return 0;
   auto* c = dynamic_cast<ColliderComponent*>(hit.collider);
   if (!c) return 0;
-  std::optional<int32_t> id = Text::ParseInt(c->node().name);
-  return id.value_or(0);
+  // The collider hangs on its position or just below it; the position's name is the role id.
+  for (const Ref<Node>& pos : teamPosList) {
+    if (!pos || (pos.get() != &c->node() && pos.get() != c->node().parent())) continue;
+    return Text::ParseInt(pos->name).value_or(0);
+  }
+  return 0;
 }
 
 void UIMainGameTeam::GotoRoleController(int32_t id) { StartWorldRoutine(OpenRoleLater(id)); }

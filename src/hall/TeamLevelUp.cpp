@@ -46,6 +46,7 @@ void TeamLevelUpView::InitData() {
   bgPanelHeight = l.bgPanelHeight;
   grid->SetLocalPosition({0, float(l.gridY), 0});
   funcPanel->SetLocalPosition({0, float(l.funcPanelY), 0});
+  funcPanel->SetActive(!item.empty());
 }
 
 Routine TeamLevelUpView::ShowPanel(Ref<TeamLevelUpView> self) {

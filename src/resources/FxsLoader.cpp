@@ -13,6 +13,7 @@
 #include "model/HeroRecords.h"
 #include "model/SkillRecords.h"
 #include "resources/ABHelper.h"
+#include "resources/CacheStrategy.h"
 #include "resources/LoadingManager.h"
 #include "resources/RemoteAddressableManager.h"
 
@@ -338,7 +339,7 @@ Routine FxsLoader::LoadDefaultRoleRes() {
 Routine FxsLoader::LoadDefalultRoleRes() {
   CacheComplexRes& own = ResInstance::instance().cacheResMyRole();
   auto preloader = std::make_shared<FxPreloader>(own.YoungPtr());
-  std::vector<Ptr<PlayerRole>> roles = UserInstance::instance().OnBattleRoles();
+  std::vector<Ptr<PlayerRole>> roles = CacheStrategies::cacheStrategry().GetPlayerDefalutRoles();
   float count = static_cast<float>(roles.size() + 2);
   float i = 0;
   for (const auto& role : roles) {

@@ -6,9 +6,11 @@
 #include "config/DbUtil.h"
 #include "config/StartupLoading.h"
 #include "config/XmlUtils.h"
+#include "core/AudioPlay.h"
 #include "engine/assets/Assets.h"
 #include "resources/ABHelper.h"
 #include "resources/Addressables.h"
+#include "resources/AudioDict.h"
 #include "resources/FxsLoader.h"
 #include "resources/GameStartUpdater.h"
 #include "resources/LoadingManager.h"
@@ -41,6 +43,10 @@ void RegisterResources() {
   ABHelper::archiveLoaded = [] { return DbUtil::xmlLoadFinish; };
   ABHelper::loadAbList = ArchiveAbList;
   HotUpdateLink::addUpdater = GameStartUpdater::Add;
+  AudioClips::clipLoader = [](const std::string& name, std::function<void(Ptr<AudioClip>)> done) {
+    if (!ABHelper::IsSoundExists(name)) return done(nullptr);
+    AudioDict::instance().PlayAudio(name, std::move(done));
+  };
   LandingHooks::subLoad = [](float start, float end) { LoadingManager::instance().SubLoad(start, end); };
   LandingHooks::easyMove = [](float to) { LoadingManager::instance().EasyMove(to); };
   LandingHooks::loadDefaultRoleRes = LoadDefaultRoles;

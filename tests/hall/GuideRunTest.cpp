@@ -51,6 +51,11 @@ TEST_F(GuideRun, TapsRunScriptsSaveEachSmallStepAndEndTheGuide) {
   ASSERT_TRUE(NewbieGuideView::Open());
   Wait(0.6);
   EXPECT_EQ(ShownText(), "第3步");
+  Overlay().SetIsDisable(false);
+  Overlay().OnClick = nullptr;
+  EXPECT_TRUE(NewbieGuideView::Open()) << "an open overlay is taken again as it is";
+  EXPECT_TRUE(Overlay().IsDisable());
+  EXPECT_TRUE(Overlay().OnClick);
   TapPixel({40, 40});  // (3,1,0): same small step next, nothing saved
   EXPECT_TRUE(Calls("G:NewbieGuideHandler.updateStep").empty());
   EXPECT_TRUE(PlayerGuiderInstance::Session().IsStep(3, 1));
@@ -107,8 +112,10 @@ TEST_F(GuideRun, TheSkipPanelShowsOncePerProcessAndIsForgottenAtLogout) {
   EXPECT_EQ(Screens::Current(), "NewbieGuidePanelController");
   EXPECT_FALSE(NewbieGuideView::Open());
   EXPECT_TRUE(NewbieGuideView::GuiderSkillTipsOn);
+  NewbieStep0::FirstNetBack = true;
   NewbieGuideView::ResetForLogout();
   EXPECT_FALSE(NewbieGuideView::GuiderSkillTipsOn) << "a second account sees its own panel";
+  EXPECT_FALSE(NewbieStep0::FirstNetBack) << "and waits for its own first battle";
   Global::hasGuide = true;
 }
 

@@ -3,10 +3,12 @@
 // the hall looks right at three screen shapes.
 #include "HallFixture.h"
 #include "core/DataHelper.h"
+#include "engine/render/3d/Colliders.h"
 #include "engine/render/gl/GlContext.h"
 #include "hall/MainGame.h"
 #include "hall/MainGameTeam.h"
 #include "hall/TeamLevelUp.h"
+#include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
 #include "model/GuideRecords.h"
 #include "net/SessionPushes.h"
@@ -128,6 +130,8 @@ TEST_F(Hall, LooksRightAtThreeScreenShapes) {
   }
   PutTable<OpenLevelDefine>(features);
   Session(42, {2, 1, 3, 0, 0, 0});
+  UserInstance::UserData()->head = 2;
+  UserInstance::UserData()->faceLevel = 35;
   UserInstance::instance().playerExtra->petList.push_back(MakePtr<PlayerPet>());
   UserInstance::instance().redPoint.hasNewMail = 1;
   UserInstance::instance().redPoint.hasSignIn = 1;
@@ -148,8 +152,112 @@ TEST_F(Hall, LooksRightAtThreeScreenShapes) {
   }
   ASSERT_TRUE(UIMainGameTeam::Instance());
   EXPECT_EQ(UIMainGameTeam::Instance()->loadDone, 3);
+  // A tap on the hero in front opens its detail, through the roster's key.
+  std::any opened;
+  Navigator::Register(GotoHelper::kRole, {.run = [&](GotoHelper&, const std::any& arg) { opened = arg; }});
+  root->SetScreenSize(1280, 720);
+  Frames(2);
+  ASSERT_FALSE(root->Screenshot().Empty()) << "a draw gives the stage camera its place";
+  UIMainGameTeam& team = *UIMainGameTeam::Instance();
+  Vec3 chest = team.teamPosList.at(0)->position() + Vec3{0, 0.8f, 0};
+  Vec3 px = team.teamCarmera->WorldToScreenPoint(chest);
+  EXPECT_EQ(team.RoleAt({px.x, px.y}), 2);
+  TapPixel({px.x, px.y});
+  Frames(3);
+  ASSERT_TRUE(opened.has_value());
+  EXPECT_EQ(std::any_cast<int32_t>(opened), 2);
   EXPECT_TRUE(hall.MangerTeam->FindDeep("M2")) << "the models are named after their heroes";
   EXPECT_TRUE(hall.MangerTeam->FindDeep("2")) << "and their positions after the role ids";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hall, TheGuideAndTheLevelUpPopupOnTheHall) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  ASSERT_TRUE(UseContentAssets());
+  auto step = [](int32_t small, const char* text, int32_t x, int32_t y) {
+    auto g = MakePtr<GuiderInfo>();
+    g->bigid = 5;
+    g->smallid = small;
+    g->guiderText = text;
+    g->clickX = x;
+    g->clickY = y;
+    g->guiderX = -120;
+    g->guiderY = 40;
+    g->isKey = true;
+    g->decorate = 1;
+    g->nextStep = small == 1 ? "5,2,0" : "";
+    return g;
+  };
+  PutTable<GuiderInfo>({step(1, "点这里打开背包，看看你的宝贝吧。", -230, -230), step(2, "很好！", -3000, -3000)});
+  Session(12);
+  PlayerGuiderInstance::Session().Init(5, 1);
+  UIMainGameView& hall = Open();
+  Settle();
+  Wait(1);
+  ASSERT_TRUE(NewbieGuideView::Instance()) << "the hall opens the guide before big step 10";
+  ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/hall-guide.png", &error)) << error;
+  NewbieGuideView::Instance()->Close();
+  Frames(2);
+  auto old = MakePtr<Player>(*UserInstance::UserData()->player);
+  auto now = MakePtr<Player>(*old);
+  now->level = 13;
+  now->energy = 180;
+  TeamLevelUpController::Get().Show(old, now);
+  Wait(0.6);
+  ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/hall-levelup.png", &error)) << error;
+  for (const auto& e : root->Report()) EXPECT_FALSE(e.overflow) << e.path << " " << e.text;
+  (void)hall;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hall, ThePopupQueueOpensWhatHasAScreenAndPassesOverTheRest) {
+  int activities = 0, centers = 0;
+  std::any centerArg;
+  Navigator::Register(GotoHelper::kActivity, {.run = [&](GotoHelper&, const std::any&) { ++activities; }});
+  Navigator::Register(GotoHelper::kActivityCenter, {.run = [&](GotoHelper&, const std::any& arg) {
+                        ++centers;
+                        centerArg = arg;
+                      }});
+  Session(40);
+  UserInstance::instance().redPoint.hasSignIn = 1;
+  UserInstance::isShowActivity = UserInstance::isShowActivityCenter = false;
+  UIMainGameView& hall = Open();
+  Frames(5);
+  EXPECT_EQ(activities, 1) << "no returning reward or promotion screen: the activity opens first";
+  EXPECT_EQ(centers, 0) << "one pop-up a call";
+  hall.ShowPopuByOrder();
+  EXPECT_EQ(centers, 1);
+  EXPECT_EQ(std::any_cast<int32_t>(centerArg), 27) << "the direct-purchase tab";
+  hall.ShowPopuByOrder();
+  EXPECT_EQ(activities + centers, 2);
+  EXPECT_TRUE(hall.showQueue.empty());
+}
+
+TEST_F(Hall, TheHallLeavesLaterGuidesToTheirScreens) {
+  auto row = [](int32_t big) {
+    auto g = MakePtr<GuiderInfo>();
+    g->bigid = big;
+    g->isKey = true;
+    g->nextStep = "99,0,0";
+    return g;
+  };
+  PutTable<GuiderInfo>({row(9), row(12)});
+  Session(20);
+  PlayerGuiderInstance::Session().Init(12, 0);
+  Open();
+  Frames(3);
+  EXPECT_FALSE(NewbieGuideView::Instance()) << "from big step 10 the feature screens open the guide";
+  PlayerGuiderInstance::Session().Init(9, 0);
+  UIMainGameView::Instance()->StartNewBieGuide();
+  EXPECT_TRUE(NewbieGuideView::Instance());
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ struct HeldTemplates {
   std::map<std::string, Ref<Node>, std::less<>> byName;
 };
 
-HeldTemplates& Held() {
+HeldTemplates& SceneTemplates() {
   static HeldTemplates t;
   if (!t.holder) {
     t.holder = Node::Create("BattleTemplates");
@@ -137,7 +137,7 @@ HeldTemplates& Held() {
 
 Routine LoadBaseCharactor() {
   co_await GameTool::LoadRemoteAddressable(kBaseCharactor, [](GameTool::Loaded got) {
-    HeldTemplates& t = Held();
+    HeldTemplates& t = SceneTemplates();
     if (got) t.baseCharactor = GameTool::Spawn(got, t.holder.get());
     if (!t.baseCharactor) t.baseCharactor = Node::Create("charactor", t.holder.get());
   });
@@ -146,7 +146,7 @@ Routine LoadBaseCharactor() {
 // The common effects by their bare names ("hurt2", "ready_attack"), as the battle asks for them.
 Routine LoadCommonFx() {
   co_await GameTool::LoadMultiRemoteAddressable(kCommonFx, [](std::vector<GameTool::Loaded> all) {
-    HeldTemplates& t = Held();
+    HeldTemplates& t = SceneTemplates();
     for (const auto& got : all) {
       if (!got) continue;
       std::string name = got->key.substr(got->key.find_last_of('/') + 1);
@@ -190,16 +190,16 @@ void BattleScene::InstallTemplateSource() {
   if (src.baseCharactor) return;
   PersistInstance::Instance().StartRoutine(LoadBaseCharactor());
   PersistInstance::Instance().StartRoutine(LoadCommonFx());
-  src.baseCharactor = []() -> Node* { return Held().baseCharactor.get(); };
+  src.baseCharactor = []() -> Node* { return SceneTemplates().baseCharactor.get(); };
   src.find = [](std::string_view name) -> Node* {
-    auto& m = Held().byName;
+    auto& m = SceneTemplates().byName;
     auto it = m.find(name);
     return it == m.end() ? nullptr : it->second.get();
   };
   src.loadRoleModel = [](const std::string& model, std::function<void(Node*)> done) {
     const std::string key = GameTool::GetRoleModelPath(model);
     PersistInstance::Instance().StartRoutine(GameTool::LoadRemoteAddressable(key, [model, done](GameTool::Loaded got) {
-      HeldTemplates& t = Held();
+      HeldTemplates& t = SceneTemplates();
       Ref<Node> copy = got ? GameTool::Spawn(got, t.holder.get()) : Ref<Node>();
       if (copy) t.byName[model] = copy;
       done(copy.get());

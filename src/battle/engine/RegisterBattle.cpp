@@ -16,6 +16,13 @@ class SessionGuide : public GuideLink {
  public:
   bool IsStep(int bigStep, int smallStep) override { return BattleGuide::IsStep(bigStep, smallStep); }
   bool Open() override { return BattleGuide::Open(); }
+  // The guided first strike waits for the overlay's tap, which advances the guide before it strikes.
+  void SetOnClick(Callback<> onClick) override {
+    if (NewbieGuideView* view = NewbieGuideView::Instance()) view->OnClick = [onClick] { onClick(); };
+  }
+  void ExecuteNext() override {
+    if (NewbieGuideView* view = NewbieGuideView::Instance()) view->ExecuteNext();
+  }
 };
 
 }  // namespace

@@ -97,8 +97,10 @@ void SetSceneActivator(std::function<void(const LoadedAsset&)> activator);
 void SetLocationTransform(std::function<std::string(const ResourceLocation&)> transform);
 void SetWebRequestEditor(std::function<void(std::string& url)> editor);
 
-// Turns a loaded file of `type` into an object (LoadedAsset::object).
-void RegisterType(const std::string& type, std::function<std::shared_ptr<void>(const std::string& bytes)> loader);
+// Turns a loaded file of `type` into an object (LoadedAsset::object). A loader that touches nothing but its bytes
+// may run on the file thread (`anyThread`), as the built-in picture decoder does; others run on the main loop.
+void RegisterType(const std::string& type, std::function<std::shared_ptr<void>(const std::string& bytes)> loader,
+                  bool anyThread = false);
 // The object that the registered loader of `type` makes of `bytes`; null without a loader.
 std::shared_ptr<void> MakeObject(const std::string& type, const std::string& bytes);
 

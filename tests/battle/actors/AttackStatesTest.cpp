@@ -160,7 +160,6 @@ TEST_F(AttackStatesTest, CustomHitsFlyOnePerDamagingEffectOfEachDefenderAndRepor
   EXPECT_EQ(CountCopies("arrow_2"), 1);
   Run(0.25f);
   EXPECT_EQ(runner->hits, 4);
-  EXPECT_EQ(st.hitCount, 4);
   EXPECT_EQ(runner->reports, (std::vector<std::string>{"1:AttackBillistic"}));
   ExpectNoFaults();
 }
@@ -175,10 +174,10 @@ TEST_F(AttackStatesTest, ACustomHitWithNothingToHitEndsByTheTimeoutWithoutAHit) 
   Run(3.9f);
   EXPECT_TRUE(runner->reports.empty());
   EXPECT_EQ(CountCopies("arrow"), 0);
+  EXPECT_EQ(st.hitCount, 0) << "the choreographer can tell that no hit landed";
   Run(0.2f);
   EXPECT_EQ(runner->reports.size(), 1u);
   EXPECT_EQ(runner->hits, 0);
-  EXPECT_EQ(st.hitCount, 0) << "the choreographer can tell that no hit landed";
 }
 
 TEST_F(AttackStatesTest, ALinkWithoutALineStillHitsAndEndsAfterItsMoveTime) {

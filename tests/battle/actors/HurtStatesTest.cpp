@@ -83,9 +83,9 @@ TEST_F(HurtStatesTest, HurtsEndOnTheirOverEventAndKnockDownsGetUpFirst) {
 TEST_F(HurtStatesTest, AKillingHitHandsOverToDeathAtOnceWhichReportsToTheSameChoreographer) {
   stage.view = true;
   Charactor& c = MakeChara(2, true, {});
-  auto& hurt = Hurt(c, AnimState::f_HurtNormal, Snap(false));
+  Ref<CharactorState_Protect> hurt = &Hurt(c, AnimState::f_HurtNormal, Snap(false));
   Frames(1);
-  EXPECT_FALSE(hurt.IsAlive());
+  EXPECT_FALSE(hurt);
   auto* die = c.node().GetComponent<CharactorState_Die>();
   ASSERT_TRUE(die);
   EXPECT_EQ(die->runner.get(), runner);

@@ -123,3 +123,16 @@ TEST_F(MoveStatesTest, ASummonAppearsFacingTheOtherSideWithNoBarAndNoCall) {
   EXPECT_TRUE(runner->reports.empty());
   EXPECT_FALSE(c.node().GetComponent<CharactorState>());
 }
+
+TEST_F(MoveStatesTest, AMoveDisplacedOnItsWayLeavesTheNewStatesAnimationAlone) {
+  Charactor& c = Member(1, 0);
+  auto& st = CharactorState::Attach<CharactorState_MoveTo>(c.node());
+  st.toPos = {2, 0, 0};
+  Run(0.1f);
+  CharactorState::Attach<CharactorState_MoveBack>(c.node());  // a revived combatant called on before it arrives
+  Frames(1);
+  AnimOf(c).Play("f_Hit");
+  Run(0.3f);
+  EXPECT_EQ(AnimOf(c).currentState(), "f_Hit") << "the old run's end plays no idle over the strike";
+  ExpectNoFaults();
+}

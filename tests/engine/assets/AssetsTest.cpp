@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/assets/Assets.h"
 #include "engine/host/Crypto.h"
@@ -466,4 +467,35 @@ TEST(Assets, TheContentBuildsCatalogForm) {
   EXPECT_EQ(keys, (std::vector<std::string>{"BeginGame", "SceneBGM/Login", "UI/login"}));
   EXPECT_TRUE(Assets::Keys("other").empty());
   EXPECT_EQ(Assets::Keys().size(), 3u);
+}
+
+// A loader that may run anywhere (the built-in picture decoder is one) runs on the file thread; any other on the
+// main loop. Assets::Reset brings the built-in ones back.
+TEST(Assets, PicturesAreDecodedOffTheMainThread) {
+  Content c;
+  Initialise();
+  const auto main = std::this_thread::get_id();
+  std::thread::id anywhere, mainOnly;
+  Assets::RegisterType(
+      "TextAsset",
+      [&](const std::string& b) -> std::shared_ptr<void> {
+        anywhere = std::this_thread::get_id();
+        return std::make_shared<std::string>(b);
+      },
+      true);
+  auto hello = Wait(Assets::Load("Res/hello.txt"));
+  EXPECT_EQ(Text(hello), "hi");
+  EXPECT_NE(anywhere, std::thread::id());
+  EXPECT_NE(anywhere, main);
+  Assets::RegisterType("TextAsset", [&](const std::string& b) -> std::shared_ptr<void> {
+    mainOnly = std::this_thread::get_id();
+    return std::make_shared<std::string>(b);
+  });
+  EXPECT_EQ(Text(Wait(Assets::Load("Res/a.txt"))), "A");
+  EXPECT_EQ(mainOnly, main);
+
+  Image pixel{1, 1, {9, 8, 7, 255}};
+  auto picture = Assets::MakeObject("Texture2D", *Images::EncodePng(pixel));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(static_cast<Image*>(picture.get())->rgba, pixel.rgba);
 }

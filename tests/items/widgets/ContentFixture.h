@@ -16,6 +16,10 @@ class ContentTest : public IconTest {
  protected:
   void SetUp() override {
     IconTest::SetUp();
+    // The context comes first: a picture that arrives before any context exists is drawn white.
+    std::string error;
+    gl = GlContext::Headless(&error);
+    ASSERT_TRUE(gl) << error;
     namespace fs = std::filesystem;
     const fs::path content = fs::path(Builtin()).parent_path();
     for (const auto& f : fs::directory_iterator(content / "ServerData" / "config"))
@@ -40,6 +44,7 @@ class ContentTest : public IconTest {
   void TearDown() override {
     pending.clear();
     Assets::Reset();
+    gl.reset();
     IconTest::TearDown();
   }
   void Pump(const std::function<bool()>& done) {
@@ -65,8 +70,6 @@ class ContentTest : public IconTest {
   }
   void Shoot(const std::string& name) {
     std::string error;
-    auto gl = GlContext::Headless(&error);
-    ASSERT_TRUE(gl) << error;
     Pump([&] { return pending.empty(); });
     RunLayouts(root->node());
     EXPECT_TRUE(missing.empty()) << missing.front();
@@ -84,5 +87,6 @@ class ContentTest : public IconTest {
     std::string path;
   };
   std::vector<Pending> pending;
+  std::unique_ptr<GlContext> gl;
   std::vector<std::string> missing;
 };

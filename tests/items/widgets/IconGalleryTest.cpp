@@ -90,3 +90,21 @@ TEST_F(IconGallery, HeadsAtEveryGradeAndPetsAtEveryQuality) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(IconGallery, TheRewardPopUpShowsItsAwardsThroughTheItemIcon) {
+  MessageItemController::Get().Show({{Award::TYPE_ITEM, 102, 3},
+                                     {Award::TYPE_GOLD, 0, 25000},
+                                     {Award::TYPE_ROLE, 3040, 1},
+                                     {Award::TYPE_PET, 4, 1},
+                                     {Award::TYPE_ITEM, 3051, 12}});
+  Frames(30);
+  Shoot("reward-pop-up");
+  int pictures = 0;
+  for (const UiReportEntry& e : root->Report())
+    pictures += e.kind == "picture" && e.path.find("goItem(Clone)") != std::string::npos;
+  EXPECT_EQ(pictures, 5);
+}
+
+}  // namespace

@@ -11,6 +11,8 @@
 #include "engine/host/Crypto.h"
 #include "engine/host/Image.h"
 #include "engine/host/Zip.h"
+#include "login/platform/ChannelSdk.h"
+#include "login/platform/LocalHosts.h"
 #include "model/AllRecords.h"
 #include "model/GuideRecords.h"
 #include "model/ItemRecords.h"
@@ -378,4 +380,18 @@ TEST(SandboxContent, ANewerBuildRedrawsOnePictureUnderANewCatalogVersion) {
   ASSERT_NE(it, entries->end());
   EXPECT_TRUE(Images::Decode(it->bytes));
   EXPECT_TRUE(get(before.substr(0, before.find('#'))).empty()) << "the replaced bundle is gone";
+}
+
+// The client's stand-ins sign as the sandbox checks: a channel token and a host code made with the same words.
+TEST(SandboxAccounts, TheClientsStandInsSignAsTheSandboxChecks) {
+  SandboxRig rig;
+  const SandboxKeys keys = TestKeys();
+  const int type = LocalChannelSdk::kChannelType;
+  json channel = rig.Post({{"uid", "u7"},
+                           {"token", LocalChannelSdk::TokenFor("u7", type, keys.channelWord)},
+                           {"channelCode", std::to_string(type)},
+                           {"method", "zqLogin"}});
+  EXPECT_EQ(channel.value("status", ""), "1") << channel.dump();
+  json host = rig.Post({{"method", "wxLogin"}, {"code", LocalMiniGameHost::CodeFor("oid", "w1", keys.miniGameWord)}});
+  EXPECT_EQ(host.value("status", ""), "1") << host.dump();
 }

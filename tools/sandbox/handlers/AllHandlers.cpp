@@ -6,6 +6,8 @@
 void AddAllHandlers(GameCalls& calls) {
   AddStartHandlers(calls);
   AddOrderHandlers(calls);
+  AddBattleHandlers(calls);
   AddHallHandlers(calls);
+  AddMinorHandlers(calls);
 }
 // clang-format on

@@ -5,4 +5,6 @@ class GameCalls;
 
 void AddStartHandlers(GameCalls& calls);
 void AddOrderHandlers(GameCalls& calls);
+void AddBattleHandlers(GameCalls& calls);
 void AddHallHandlers(GameCalls& calls);
+void AddMinorHandlers(GameCalls& calls);

@@ -150,6 +150,8 @@ void CharactorState_Attack::RunAnim() {
 }
 
 void CharactorState_Attack::OnMoveOnAttackPosition() {
+  // A strike that another state displaced on the way starts nothing when the run ends.
+  if (!IsAlive()) return;
   if (target) {
     FaceTo(target->Position());
     FaceTo(target->node(), chara->Position());

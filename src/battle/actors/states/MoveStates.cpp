@@ -14,6 +14,8 @@ void CharactorState_MoveTo::Start() {
 }
 
 void CharactorState_MoveTo::OnMoveOver() {
+  // A state that another one displaced on the way leaves the combatant to the new state's animation.
+  if (!IsAlive()) return;
   if (chara->lookAtTarget) FaceTo(chara->lookAtTarget->position());
   PlayFromStart(AnimState::f_Idle);
   if (auto* l = Listener()) l->onOver.Add({this, &CharactorState_MoveTo::Over});
