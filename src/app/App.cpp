@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/DriveHooks.h"
+#include "app/Features.h"
 #include "app/ResourceLinks.h"
 #include "core/Global.h"
 #include "core/PersistInstance.h"
@@ -74,6 +75,7 @@ bool App::Boot(const AppOptions& options, std::string* error) {
   UiFrame::Register();
   RegisterResources();
   LinkResourceTextures();
+  RegisterFeatures();
   DriveHooks::Get().topScreen = [] { return Screens::Current(); };
   for (const std::string& name : Screens::Names()) DriveHooks::Get().openers[name] = [name] { Screens::Open(name); };
   Templates::AddFolder(Paths::Join(Paths::BuiltinFolder(), "builtin"));

@@ -16,6 +16,8 @@ struct LaunchSettings {
   std::string accountSignWord2 = "bell26";
   std::string socketSignWord1 = "_MBL_";       // "_", three capital letters, "_"
   std::string socketSignWord2 = "_MORNINGB_";  // "_", eight capital letters, "_"
+  std::string channelSignWord = "mbchannel";
+  std::string miniGameSignWord = "mbhost";
   std::string deviceId = "MBDEVICE";
   std::string terminal = "MBCHAN";
   std::string distributionChannel = "mbstore";

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/DriveHooks.h"
+#include "core/LaunchSettings.h"
 #include "drive/Drive.h"
 #include "drive/Journey.h"
 #include "engine/host/Input.h"
@@ -157,6 +158,14 @@ bool Drive::Line(const std::string& line, std::string& why) {
     else
       Settings::SetString(arg(1), value);
     Settings::Save();
+    return true;
+  }
+  if (cmd == "launch") {
+    // A settings-file value for the next boot (`restart` applies it).
+    std::string text = launchText_ + arg(1) + " = " + Journey::Unquote(rest(1)) + "\n";
+    LaunchSettings probe;
+    if (auto error = ReadSettingsText(text, "launch", probe)) return why = *error, false;
+    launchText_ = std::move(text);
     return true;
   }
   if (cmd == "restart") {

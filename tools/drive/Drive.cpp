@@ -79,7 +79,9 @@ std::ostream& Drive::out() { return options_.out ? *options_.out : std::cout; }
 
 void Drive::Boot() {
   // The shipped settings file's values, which the sandbox's shared words match.
-  ApplyLaunchSettings(LaunchSettings{});
+  LaunchSettings launch;
+  if (auto error = ReadSettingsText(launchText_, "launch", launch)) out() << "drive: " << *error << "\n";
+  ApplyLaunchSettings(launch);
   AppOptions ao;
   ao.dataFolder = options_.dataFolder;
   ao.accountServer = sandbox_->Origin();

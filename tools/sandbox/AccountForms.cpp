@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <set>
 
 #include "engine/host/Crypto.h"
 #include "model/PlayerRecords.h"
@@ -115,6 +116,35 @@ std::string Bind(Accounts& accounts, const Site& site, const Fields& f) {
       .dump();
 }
 
+// The account a platform vouched for, made on its first login.
+std::string LoginAs(Accounts& accounts, const Site& site, const std::string& name) {
+  SandboxAccount* a = accounts.Find(name);
+  if (!a) a = accounts.Register(name, RandomWord(16));
+  if (!a) return Refusal(kTaken);
+  return LoginReply(accounts, *a, site);
+}
+
+// A channel login: the channel SDK vouches for its user id with a token over the id and the channel type.
+std::string ChannelLogin(Accounts& accounts, const SandboxKeys& keys, const Site& site, const Fields& f) {
+  const std::string uid = Field(f, "uid"), channel = Field(f, "channelCode");
+  if (uid.empty() || Field(f, "token") != Crypto::Md5Hex(uid + ":" + channel + ":" + keys.channelWord))
+    return Refusal(kVerifyFailed);
+  return LoginAs(accounts, site, "ch_" + uid);
+}
+
+// A mini-game host login: a one-time code "openid.word.signature" that the host signs.
+std::string HostLogin(Accounts& accounts, const SandboxKeys& keys, const Site& site, const Fields& f) {
+  static std::set<std::string> used;
+  const std::string code = Field(f, "code");
+  const size_t a = code.find('.'), b = a == std::string::npos ? a : code.find('.', a + 1);
+  if (b == std::string::npos || used.count(code)) return Refusal(kVerifyFailed);
+  const std::string openId = code.substr(0, a), word = code.substr(a + 1, b - a - 1);
+  if (openId.empty() || code.substr(b + 1) != Crypto::Md5Hex(openId + "." + word + "." + keys.miniGameWord))
+    return Refusal(kVerifyFailed);
+  used.insert(code);
+  return LoginAs(accounts, site, "wx_" + openId);
+}
+
 std::string Partitions(const Site& site) {
   json p = {{"id", 1},
             {"status", 1},
@@ -210,7 +240,9 @@ std::string Answer(Accounts& accounts, const SandboxKeys& keys, const Site& site
         .dump();
   if (method == "vertifyIdentify") return json{{"code", "0"}, {"desc", "认证成功"}}.dump();
   if (method == "showShareInfo") return "晨铃物语\t一起来冒险吧\t" + site.baseUrl;
-  // Channel and mini-game host logins need a channel to vouch for the player, which the sandbox is not.
+  // Channel and mini-game host logins count only with the platform's signature.
+  if (method == "zqLogin") return ChannelLogin(accounts, keys, site, f);
+  if (method == "wxLogin") return HostLogin(accounts, keys, site, f);
   return Refusal(kVerifyFailed);
 }
 

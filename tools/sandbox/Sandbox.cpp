@@ -38,7 +38,7 @@ SandboxKeys SandboxKeys::Load(const std::string& file) {
     return j[key].get<std::string>();
   };
   return {get("account.formSignWord1"), get("account.formSignWord2"), get("game.socketSignWord1"),
-          get("game.socketSignWord2")};
+          get("game.socketSignWord2"),  get("channel.signWord"),      get("minigame.signWord")};
 }
 
 class GameConn;

@@ -14,10 +14,12 @@
 
 // The words and names shared with the client, read from a JSON settings file (tools/README.md lists the keys).
 struct SandboxKeys {
-  std::string formWord1;    // account-form signature: one lower-case letter
-  std::string formWord2;    // and six characters
-  std::string socketWord1;  // signed socket address: "_" three capitals "_"
-  std::string socketWord2;  // "_" eight capitals "_"
+  std::string formWord1;     // account-form signature: one lower-case letter
+  std::string formWord2;     // and six characters
+  std::string socketWord1;   // signed socket address: "_" three capitals "_"
+  std::string socketWord2;   // "_" eight capitals "_"
+  std::string channelWord;   // the channel SDK's token over its user id and channel type
+  std::string miniGameWord;  // the mini-game host's one-time login code
   // Reads `file`; a missing or incomplete file throws std::runtime_error naming the key.
   static SandboxKeys Load(const std::string& file);
 };

@@ -11,6 +11,8 @@
 #include "engine/host/Crypto.h"
 #include "engine/host/Image.h"
 #include "engine/host/Zip.h"
+#include "login/platform/ChannelSdk.h"
+#include "login/platform/LocalHosts.h"
 #include "model/AllRecords.h"
 #include "model/GuideRecords.h"
 #include "model/ItemRecords.h"
@@ -97,6 +99,31 @@ TEST(SandboxAccounts, FormsAreJudgedBySignaturePasswordAndName) {
     EXPECT_EQ(reply.value("status", ""), c.status) << c.what;
     if (c.status == "0") EXPECT_EQ(reply.value("errorInfo", ""), c.code) << c.what;
   }
+}
+
+// Channel and mini-game host logins count only with the platform's signature; a host code logs in once.
+TEST(SandboxAccounts, PlatformLoginsNeedThePlatformsSignature) {
+  SandboxRig rig;
+  const SandboxKeys keys = TestKeys();
+  auto channel = [&](const std::string& uid, const std::string& token) {
+    return rig.Post({{"uid", uid}, {"token", token}, {"channelCode", "7"}, {"method", "zqLogin"}, {"username", uid}});
+  };
+  const std::string good = Crypto::Md5Hex("u42:7:" + keys.channelWord);
+  json first = channel("u42", good);
+  ASSERT_EQ(first.value("status", ""), "1") << first.dump();
+  EXPECT_EQ(first.value("username", ""), "ch_u42");
+  EXPECT_EQ(IdOf(channel("u42", good)), IdOf(first)) << "the same channel user is the same account";
+  EXPECT_EQ(channel("u42", Crypto::Md5Hex("u42:8:" + keys.channelWord)).value("errorInfo", ""), "409");
+  EXPECT_EQ(channel("u43", good).value("errorInfo", ""), "409");
+
+  auto host = [&](const std::string& code) { return rig.Post({{"method", "wxLogin"}, {"code", code}}); };
+  const std::string code = "oid9.n1." + Crypto::Md5Hex("oid9.n1." + keys.miniGameWord);
+  json wx = host(code);
+  ASSERT_EQ(wx.value("status", ""), "1") << wx.dump();
+  EXPECT_EQ(wx.value("username", ""), "wx_oid9");
+  EXPECT_EQ(host(code).value("errorInfo", ""), "409") << "a code is used once";
+  for (const char* bad : {"", "oid9", "oid9.n2", "oid9.n2.00", ".n3.x"})
+    EXPECT_EQ(host(bad).value("errorInfo", ""), "409") << bad;
 }
 
 TEST(SandboxAccounts, LoginReplyNamesTheArchiveCatalogAndServers) {
@@ -353,4 +380,18 @@ TEST(SandboxContent, ANewerBuildRedrawsOnePictureUnderANewCatalogVersion) {
   ASSERT_NE(it, entries->end());
   EXPECT_TRUE(Images::Decode(it->bytes));
   EXPECT_TRUE(get(before.substr(0, before.find('#'))).empty()) << "the replaced bundle is gone";
+}
+
+// The client's stand-ins sign as the sandbox checks: a channel token and a host code made with the same words.
+TEST(SandboxAccounts, TheClientsStandInsSignAsTheSandboxChecks) {
+  SandboxRig rig;
+  const SandboxKeys keys = TestKeys();
+  const int type = LocalChannelSdk::kChannelType;
+  json channel = rig.Post({{"uid", "u7"},
+                           {"token", LocalChannelSdk::TokenFor("u7", type, keys.channelWord)},
+                           {"channelCode", std::to_string(type)},
+                           {"method", "zqLogin"}});
+  EXPECT_EQ(channel.value("status", ""), "1") << channel.dump();
+  json host = rig.Post({{"method", "wxLogin"}, {"code", LocalMiniGameHost::CodeFor("oid", "w1", keys.miniGameWord)}});
+  EXPECT_EQ(host.value("status", ""), "1") << host.dump();
 }

@@ -1,0 +1,16 @@
+// One include and one call a feature. The file merges line by line (see .gitattributes), so keep one entry a line.
+#include "app/Features.h"
+
+#include "battle/engine/RegisterBattle.h"
+#include "hall/RegisterHall.h"
+#include "heroes/RegisterHeroes.h"
+#include "items/RegisterItems.h"
+#include "login/RegisterLoginPlatforms.h"
+
+void RegisterFeatures() {
+  RegisterLoginPlatforms();
+  RegisterHeroes();
+  RegisterItems();
+  RegisterHall();
+  RegisterBattle();
+}
