@@ -14,6 +14,8 @@
 #include "resources/FxsLoader.h"
 #include "resources/GameStartUpdater.h"
 #include "resources/LoadingManager.h"
+#include "ui/LandLoading.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -43,6 +45,11 @@ void RegisterResources() {
   ABHelper::archiveLoaded = [] { return DbUtil::xmlLoadFinish; };
   ABHelper::loadAbList = ArchiveAbList;
   HotUpdateLink::addUpdater = GameStartUpdater::Add;
+  HotUpdateScreens::openLoading = [] {
+    auto loading = MakePtr<LandLoadingController>();
+    UIManager::NextMoudle(loading);
+    return std::function<void()>([loading] { loading->DoMoveBack(); });
+  };
   AudioClips::clipLoader = [](const std::string& name, std::function<void(Ptr<AudioClip>)> done) {
     if (!ABHelper::IsSoundExists(name)) return done(nullptr);
     AudioDict::instance().PlayAudio(name, std::move(done));
