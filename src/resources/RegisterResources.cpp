@@ -25,12 +25,9 @@ std::optional<std::string> ArchiveText(const std::string& entry) {
   return std::string(bytes->begin(), bytes->end());
 }
 
-// The landing screen's preload of the line-up; the loader lives until the next one starts.
-Routine LoadDefaultRoles() {
-  static std::shared_ptr<FxsLoader> loader;
-  loader = std::make_shared<FxsLoader>();
-  return loader->LoadDefaultRoleRes();
-}
+// The landing screen's preload of the line-up; the routine keeps its loader alive.
+Routine RunDefaultRoles(std::shared_ptr<FxsLoader> loader) { co_await loader->LoadDefaultRoleRes(); }
+Routine LoadDefaultRoles() { return RunDefaultRoles(std::make_shared<FxsLoader>()); }
 
 std::vector<std::string> ArchiveAbList() {
   std::optional<std::string> text = ArchiveText("AssetBundles.xml");

@@ -364,6 +364,20 @@ TEST_F(HotUpdateTest, ATruncatedOrHostileCatalogWritesNothingOutsideTheDataFolde
           << "kept in the cache only: " << e.path();
 }
 
+TEST_F(HotUpdateTest, AnUpdaterRemovedMidDownloadTakesItsLoadingScreenAlong) {
+  host.DelayBundles(0.5);
+  HotUpdateLink::updateDone = false;
+  std::function<void()> remove = GameStartUpdater::Add();
+  ASSERT_TRUE(Asked(AskText(ContentBuild::Make(10).bundleSize)));
+  Press();
+  ASSERT_TRUE(RunUntil([&] { return host.Count(".bundle") == 1; }));
+  EXPECT_EQ(screensOpen, 1);
+  remove();
+  Frames(2);
+  EXPECT_EQ(screensOpen, 0) << "no loading screen is left behind";
+  EXPECT_FALSE(HotUpdateLink::updateDone);
+}
+
 TEST(HotUpdateProgress, AnOperationThatReportsNothingCreepsButNeverPassesNinety) {
   auto op = std::make_shared<AssetOp>();
   AssetHandle silent(op);
