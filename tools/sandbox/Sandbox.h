@@ -58,6 +58,8 @@ class Sandbox {
   // The next answer to the account operation `method`: a JSON body, or the connection cut when `cut`.
   void ScriptHttp(const std::string& method, std::string json, bool cut);
   int OpenSockets() const;
+  // Messages written to game sockets so far.
+  uint64_t MessagesWritten() const;
   int64_t Now() const;
 
   struct Impl;
