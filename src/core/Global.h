@@ -41,6 +41,8 @@ void SetAccountServer(const std::string& origin);
 // Signing words of the account forms and of the game server's connection address, shared with the servers.
 inline std::string accountSignWord1, accountSignWord2;
 inline std::string socketSignWord1, socketSignWord2;
+// The password that a guest registration sends; the account server answers with the guest's own.
+inline std::string guestPassword = "pelkorn";
 
 // Versions.
 inline const std::string DEFAULT_RES_VERSION = "r0";
