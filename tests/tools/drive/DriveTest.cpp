@@ -162,7 +162,7 @@ TEST_F(DriveTest, FailsWhereItShould) {
       {"a missing asset", "open Loader\nwait 0.2\n", "missing asset Res/no-such-picture.png"},
       {"a call the sandbox lacks", "open TestScreen\ntap \"问服务器\"\nwait 0.5\n", "lacks G:TestHandler.lacking"},
       {"no such screen to open", "open NoSuchController\n", "no screen NoSuchController is registered"},
-      {"a hook that is not there yet", "enter\n", "DriveHooks::enter"},
+      {"a login road that does not get through", "enter\n", "line 1 did not hold: enter"},
       {"an expected miss that did not happen", "expect-missing nothing_at_all\n", "was expected to be missing"},
   };
   for (const auto& c : cases) {

@@ -1,0 +1,42 @@
+// The register screen: a new account's name, password and its confirmation, with the agreement tick. Opened for
+// binding, it gives the current guest account the name and password typed here.
+#pragma once
+#include <string>
+
+#include "engine/widgets/Controls.h"
+#include "engine/widgets/TextInput.h"
+#include "ui/BaseController.h"
+
+class RegisterView;
+
+class RegisterController : public EasyBaseController<RegisterView> {
+ public:
+  RegisterController()
+      : EasyBaseController("RegisterController", {.path = "Login/Prefab_Register"}, MoudleType::window) {}
+  std::string method = "register";
+  std::string tryerName, tryerPassword;  // the guest account being bound
+  bool isBinder = false;
+  void LeaveBinding();
+};
+
+class RegisterView : public EasyBaseView<RegisterController> {
+ public:
+  // The register screen shown last; binding mode is read from it.
+  static inline Ref<RegisterView> instance;
+
+  std::string username, password, confrimPassword;
+
+  void InitView() override;
+  void CheckPrivacy();
+  bool DoCheckPrivacy();
+  void OnClickRegisterButton();
+
+ private:
+  Outlet<TextInput> inputUserName{*this, "inputUserName"};
+  Outlet<TextInput> inputPassword{*this, "inputPassword"};
+  Outlet<TextInput> inputConfirm{*this, "inputConfirm"};
+  Outlet<Toggle> checkPrivacy{*this, "checkPrivacy"};
+  Outlet<Button> btnRegister{*this, "btnRegister"};
+  Outlet<Button> btnClose{*this, "btnClose"};
+  Outlet<Label> labelTitle{*this, "labelTitle"};
+};
