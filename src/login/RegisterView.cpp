@@ -16,11 +16,11 @@ void RegisterView::InitView() {
   inputUserName->onChange.Add({this, [this](const std::string& v) { username = v; }});
   inputPassword->onChange.Add({this, [this](const std::string& v) { password = v; }});
   inputConfirm->onChange.Add({this, [this](const std::string& v) { confrimPassword = v; }});
-  btnRegister->OnClick({this, &RegisterView::OnClickRegisterButton});
+  btnSubmit->OnClick({this, &RegisterView::OnClickRegisterButton});
   btnClose->OnClick(BackHandler());
   if (RegisterController* c = GetController(); c && c->isBinder) {
     labelTitle->SetText("绑定账号");
-    btnRegister->SetText("绑定");
+    btnSubmit->SetText("确认绑定");
   }
 }
 

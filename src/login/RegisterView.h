@@ -32,11 +32,12 @@ class RegisterView : public EasyBaseView<RegisterController> {
   void OnClickRegisterButton();
 
  private:
-  Outlet<TextInput> inputUserName{*this, "inputUserName"};
-  Outlet<TextInput> inputPassword{*this, "inputPassword"};
-  Outlet<TextInput> inputConfirm{*this, "inputConfirm"};
+  // The inputs sit on the nodes of their field labels.
+  Outlet<TextInput> inputUserName{*this, "labelUserName"};
+  Outlet<TextInput> inputPassword{*this, "labelPassword"};
+  Outlet<TextInput> inputConfirm{*this, "labelConfirm"};
   Outlet<Toggle> checkPrivacy{*this, "checkPrivacy"};
-  Outlet<Button> btnRegister{*this, "btnRegister"};
+  Outlet<Button> btnSubmit{*this, "btnSubmit"};
   Outlet<Button> btnClose{*this, "btnClose"};
   Outlet<Label> labelTitle{*this, "labelTitle"};
 };
