@@ -568,6 +568,12 @@ void LinkGuide(Rows<GuiderInfo>& rows) {
 namespace XmlSysConfig {
 
 Rows<::GuiderInfo>& GuiderInfo() { return Build(S().guides, LinkGuide); }
+void RemakeGuideChain() {
+  // The chain marks rows by the guide answer, so it is made again from the stored table, not from marked rows.
+  S().guides.built = false;
+  S().guides.rows.clear();
+  GuiderInfo();
+}
 std::vector<Ptr<GuiderInfoLinked>>& GuiderLinkedListInfo() {
   GuiderInfo();
   return S().guideChain;

@@ -27,6 +27,9 @@ class RegisterView : public EasyBaseView<RegisterController> {
   std::string username, password, confrimPassword;
 
   void InitView() override;
+  void OnChangeUserName(const std::string& value) { username = value; }
+  void OnChangePassword(const std::string& value) { password = value; }
+  void OnChangeConfirm(const std::string& value) { confrimPassword = value; }
   void CheckPrivacy();
   bool DoCheckPrivacy();
   void OnClickRegisterButton();
