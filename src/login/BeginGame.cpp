@@ -164,6 +164,8 @@ void BeginGame::ContinueGuide() {
 }
 
 void BeginGame::getRedPointData(Ptr<RedPointInfo> info) {
+  // This account's guide answer is final now; an earlier account's answer must not shape its guide.
+  XmlSysConfig::RemakeGuideChain();
   if (LoginSeams::setRedPointData) LoginSeams::setRedPointData(info);
   if (LoginSeams::setShareRedPoint) LoginSeams::setShareRedPoint();
   if (LoginSeams::openLandLoading) {

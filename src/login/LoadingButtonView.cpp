@@ -25,7 +25,6 @@
 namespace {
 
 constexpr const char* kLoginMusic = "NewMain_background";
-constexpr const char* kGuestPasswordDefault = "pelkorn";
 constexpr const char* kLoadingBackground = "bundle/BigBackground/loading0";
 
 bool Blank(const std::string& s) { return Text::Trim(s).empty(); }
@@ -117,7 +116,7 @@ void LoadingButtonView::SetUserAccountInfo(const std::string& uName, const std::
   if (!uPwd.empty()) {
     inputPassword->SetValue(uPwd);
     password = uPwd;
-    userPw->SetText(RegisterManger::MaskedPassword(uPwd));
+    RegisterManger::SetPassword(*userPw, uPwd);
   }
 }
 
@@ -172,8 +171,7 @@ void LoadingButtonView::OnClickGuestReg() {
   const double now = Time::realtimeSinceStartup();
   if (clickGuestTime >= 0 && now - clickGuestTime < kGuestGuardSeconds) return;
   clickGuestTime = now;
-  const std::string guestPassword = Global::guestPassword.empty() ? kGuestPasswordDefault : Global::guestPassword;
-  RegisterManger::DoRegister("guestRegister", guestPassword, RegisterManger::kGuestName);
+  RegisterManger::DoRegister("guestRegister", Global::guestPassword, RegisterManger::kGuestName);
 }
 
 void LoadingButtonView::OpenRegister(bool bind) {

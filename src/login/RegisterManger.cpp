@@ -9,6 +9,8 @@
 #include "engine/base/Text.h"
 #include "engine/host/Crypto.h"
 #include "engine/host/Secrets.h"
+#include "engine/host/Settings.h"
+#include "engine/widgets/Label.h"
 #include "login/LoginHelper.h"
 #include "login/LoginStrategy.h"
 #include "login/RegisterView.h"
@@ -159,6 +161,32 @@ HttpFields GetWWWFormData(const AccountBaseModel& model, const std::string& quer
   return f;
 }
 
+HttpFields GetZqWWWFormData(const std::string& jsonData, AccountBaseModel& model) {
+  static constexpr const char* kMembers[] = {"userName", "uid",        "channelCode",  "productCode",
+                                             "token",    "channelUid", "customParams", "channelLabel"};
+  json record = json::parse(jsonData, nullptr, false);
+  HttpFields f;
+  for (const char* member : kMembers) f.push_back({member, record.is_object() ? ReplyText(record, member) : ""});
+  Global::DeviceId = f[0].second;
+  Global::publishChannel = f[2].second;
+  model.method = std::string(MethodName(AccountLoginType::zqLogin));
+  model.name = f[1].second;
+  model.password = "unused";
+  model.imei = Global::DeviceId;
+  for (auto field : HttpFields{{"method", model.method},
+                               {"username", model.name},
+                               {"password", model.password},
+                               {"publishChannel", Global::publishChannel},
+                               {"imei", Global::DeviceId},
+                               {"terminal", Global::terminal},
+                               {"bigVersion", Global::bigVersion},
+                               {"terminalVersion", Global::Version()},
+                               {"resVersion", Global::resVersion},
+                               {"terminalDetail", "terminalDetail"}})
+    f.push_back(std::move(field));
+  return f;
+}
+
 std::string LoginConditionRefusal(const std::string& name, const std::string& password) {
   if (!Matches(name, "^[0-9a-zA-Z_]{6,10}$")) return kNameRule;
   if (!Matches(password, "^[0-9a-zA-Z_]{6,10}$")) return kPasswordRule;
@@ -189,6 +217,14 @@ bool CheckRegisterForm(const std::string& name, const std::string& password, con
 }
 
 std::string MaskedPassword(std::string_view password) { return std::string(Text::ToUtf32(password).size(), '*'); }
+
+void SetPassword(Label& label, std::string_view str) { label.SetText(MaskedPassword(str)); }
+
+void SetVersionData(const std::string& bigVersion, const std::string& smallVersion, const std::string& token) {
+  Settings::SetString("BigVesion", bigVersion);
+  Settings::SetString("SmallVesion", smallVersion);
+  Settings::SetString("TokenVersion", token);
+}
 
 std::string RegisterErrorText(const std::string& error) {
   if (error.find("Network is unreachable") != std::string::npos)

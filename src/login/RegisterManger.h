@@ -9,6 +9,8 @@
 #include "engine/scene/Routine.h"
 #include "login/AccountModel.h"
 
+class Label;
+
 enum class AccountLoginType {
   login,
   fastLogin,
@@ -34,6 +36,9 @@ AccountBaseModel InitModeData(const std::string& method, const std::string& name
 std::string FormSign(const std::string& name, const std::string& password);
 HttpFields CreateLoginOrRegisterForm(const std::string& method, const std::string& name, const std::string& pwd);
 HttpFields GetWWWFormData(const AccountBaseModel& model, const std::string& query = {});
+// The channel SDK's login form from its record (a JSON object of texts); fills `model` and takes the SDK's user
+// name and channel code as this device's id and publish channel from now on. Unsigned.
+HttpFields GetZqWWWFormData(const std::string& jsonData, AccountBaseModel& model);
 
 // The rules; a refusal shows its toast and answers false.
 bool JudegLoginCondition(const std::string& name, const std::string& password);
@@ -46,6 +51,9 @@ std::string RegisterFormRefusal(const std::string& name, const std::string& pass
 
 // One "*" per character.
 std::string MaskedPassword(std::string_view password);
+void SetPassword(Label& label, std::string_view str);
+// Keeps the three version texts under "BigVesion", "SmallVesion" and "TokenVersion".
+void SetVersionData(const std::string& bigVersion, const std::string& smallVersion, const std::string& token);
 
 // The dialog text of a registration's transport error.
 std::string RegisterErrorText(const std::string& error);

@@ -13,14 +13,14 @@ void RegisterController::LeaveBinding() {
 
 void RegisterView::InitView() {
   instance = Ref<RegisterView>(this);
-  inputUserName->onChange.Add({this, [this](const std::string& v) { username = v; }});
-  inputPassword->onChange.Add({this, [this](const std::string& v) { password = v; }});
-  inputConfirm->onChange.Add({this, [this](const std::string& v) { confrimPassword = v; }});
-  btnRegister->OnClick({this, &RegisterView::OnClickRegisterButton});
+  inputUserName->onChange.Add({this, &RegisterView::OnChangeUserName});
+  inputPassword->onChange.Add({this, &RegisterView::OnChangePassword});
+  inputConfirm->onChange.Add({this, &RegisterView::OnChangeConfirm});
+  btnSubmit->OnClick({this, &RegisterView::OnClickRegisterButton});
   btnClose->OnClick(BackHandler());
   if (RegisterController* c = GetController(); c && c->isBinder) {
     labelTitle->SetText("绑定账号");
-    btnRegister->SetText("绑定");
+    btnSubmit->SetText("确认绑定");
   }
 }
 

@@ -27,16 +27,20 @@ class RegisterView : public EasyBaseView<RegisterController> {
   std::string username, password, confrimPassword;
 
   void InitView() override;
+  void OnChangeUserName(const std::string& value) { username = value; }
+  void OnChangePassword(const std::string& value) { password = value; }
+  void OnChangeConfirm(const std::string& value) { confrimPassword = value; }
   void CheckPrivacy();
   bool DoCheckPrivacy();
   void OnClickRegisterButton();
 
  private:
-  Outlet<TextInput> inputUserName{*this, "inputUserName"};
-  Outlet<TextInput> inputPassword{*this, "inputPassword"};
-  Outlet<TextInput> inputConfirm{*this, "inputConfirm"};
+  // The inputs sit on the nodes of their field labels.
+  Outlet<TextInput> inputUserName{*this, "labelUserName"};
+  Outlet<TextInput> inputPassword{*this, "labelPassword"};
+  Outlet<TextInput> inputConfirm{*this, "labelConfirm"};
   Outlet<Toggle> checkPrivacy{*this, "checkPrivacy"};
-  Outlet<Button> btnRegister{*this, "btnRegister"};
+  Outlet<Button> btnSubmit{*this, "btnSubmit"};
   Outlet<Button> btnClose{*this, "btnClose"};
   Outlet<Label> labelTitle{*this, "labelTitle"};
 };

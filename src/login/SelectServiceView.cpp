@@ -403,10 +403,13 @@ Routine SelectServiceView::DoResetRes() {
     ResRepair::Delete(data, target);
     co_await EndOfFrame();
   }
+  // The start over replaces the scene that holds the dialog, so it runs once the dialog's click is over.
   MessageController::Get().Show("资源修复完成，点击确定重新登录", Callback<>([] {
-                                  LoginHelper::isChannelAccountLogin = false;
-                                  DbUtil::ClearStore();
-                                  UIManager::LoadLevel(StartScenes::kFirstScene);
+                                  PersistInstance::Instance().RunNextFrame([] {
+                                    LoginHelper::isChannelAccountLogin = false;
+                                    DbUtil::ClearStore();
+                                    UIManager::LoadLevel(StartScenes::kFirstScene);
+                                  });
                                 }));
   if (MessagerView* v = MessageController::Get().view()) v->knowButton().node().SetActive(true);
 }
