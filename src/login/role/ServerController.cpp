@@ -154,9 +154,6 @@ void EnterHall::Unlock() {
 
 void EnterHall::OnCreated(int32_t i, int64_t id, Ptr<Player> player) {
   Unlock();
-  if (!afterLoginAccount) {
-    Log::e("role creation: no landing is installed");
-    return;
-  }
-  afterLoginAccount(i, id, std::move(player));
+  // The landing goes on with a role, and opens this screen again for a reply without one.
+  AfterLoginAccount(i, id, std::move(player));
 }
