@@ -15,7 +15,6 @@
 #include "net/RemoteContext.h"
 #include "net/ServerObjectView.h"
 #include "ui/MsgToast.h"
-#include "ui/RemoteTexture.h"
 
 namespace {
 
@@ -78,7 +77,7 @@ void StartGameHeadItemView::Awake() { button->OnClick({this, &StartGameHeadItemV
 void StartGameHeadItemView::InitView(std::function<void(int)> onClick, int headId, bool isSelect) {
   back = std::move(onClick);
   id = headId;
-  spImage->node().GetOrAddComponent<RemoteTexture>().mainTextureLater("bundle/Icos/HeadIco/" + std::to_string(id));
+  spImage->SetSprite("picture_" + std::to_string(id));
   spSelect->node().SetActive(isSelect);
 }
 

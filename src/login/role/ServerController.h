@@ -46,7 +46,7 @@ class EnterHall : public BeginGame {
  public:
   static constexpr const char* kEmptyName = "昵称不能为空，请输入昵称";
   static constexpr const char* kTooLong = "昵称不能超过6个字或12个英文字符";
-  // The heads a new role may take: the heroes whose head pictures the content carries.
+  // The heads a new role may take; the theme carries a picture "picture_" and the id for each.
   static inline const std::vector<int> kHeads = {1, 2, 3, 4};
 
   int32_t headId = kHeads.front();
