@@ -49,7 +49,7 @@ class PrivacyView : public TemplateComponent {
  private:
   void ShowText(const std::string& heading, const std::string& body);
   Outlet<Label> label{*this, "label"}, title{*this, "title"};
-  Outlet<Node> tipsPanel{*this, "tipsPanel"};
+  Outlet<Node> tipsPanel{*this, "tipsPanel"}, consent{*this, "consent"};
   Outlet<Node> scrollView{*this, "scrollView"};
   Outlet<Button> btnUser{*this, "btnUser"}, btnPrivacy{*this, "btnPrivacy"}, btnAgree{*this, "btnAgree"},
       btnRefuse{*this, "btnRefuse"}, btnBack{*this, "btnBack"};
