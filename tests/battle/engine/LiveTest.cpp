@@ -2,7 +2,9 @@
 
 #include "BattleFixture.h"
 #include "battle/actors/CharactorState.h"
+#include "battle/engine/ScenceInit.h"
 #include "battle/engine/runners/Runner.h"
+#include "engine/render/3d/Camera.h"
 #include "net/codec/ReceiveMsg.h"
 
 namespace {
@@ -146,6 +148,20 @@ TEST_F(LiveWaves, AWonPveWaveThatIsNotTheLastMovesOnAndOpensThePetWindow) {
   ExpectNoFaults();
 }
 
+TEST_F(LiveWaves, AWaveWithoutALineUpOrAStandIsLoggedAndTheBattleGoesOn) {
+  auto info = MakePtr<BattlePosInfo>();
+  info->right = {MakePtr<TeamPosInfo>()};  // the server says more waves follow, the line-ups hold one
+  Live& live = MakeLive({1}, {11});
+  live.currPosInfo = info;
+  live.isConnectionBack = true;
+  live.SetBattleField(Wave(1, {}, true, false));
+  ASSERT_TRUE(RunUntil([&] { return hud->summonWindows == 1; })) << "the empty enemy side does not hold the entry";
+  live.isConnectionBack = true;
+  live.SetBattleField(Wave(2, {Hit(1, 1, true, 11, 0, 100)}));
+  ASSERT_TRUE(RunUntil([&] { return victories == 1; }));
+  ExpectNoFaults();
+}
+
 TEST_F(LiveWaves, ReconnectionRepeatsTheDriversOwnRequestWithTheChosenPet) {
   BattleInstance::instance().SET_BATTLE_TYPE(RoleExecuteType::PVE_CHALLENGE);
   BattleInstance::SetPosInfo(MakePtr<BattlePosInfo>());
@@ -182,6 +198,38 @@ TEST_F(LiveWaves, RightLineUpAndBossByTheCurrentWave) {
   EXPECT_TRUE(live.IsBoss());
   live.currWave = 3;
   EXPECT_FALSE(live.GetRightPosInfo());
+}
+
+TEST_F(LiveWaves, ASecondRightPetDoesNotMirrorTheBackgroundBack) {
+  Live& live = MakeLive({1}, {11});
+  Ref<Node> setUp = Node::Create("ScenceInit");
+  auto& init = setUp->AddComponent<ScenceInit>();
+  ScenceInit::instance = &init;
+  init.closeCamera = Node::Create("closeCamera", setUp.get());
+  Ref<Node> petCam = Node::Create("summonCamera", init.closeCamera.get());
+  petCam->AddComponent<Camera>();
+  Ref<Node> bg = Node::Create("bgCamera", petCam.get());
+  auto& bgCam = bg->AddComponent<Camera>();
+  Attacker pet;
+  pet.isLeft = false;
+  live.SetElementFx(pet);
+  live.SetElementFx(pet);
+  EXPECT_TRUE(bgCam.mirrored) << "still mirrored once";
+  pet.isLeft = true;
+  live.SetElementFx(pet);
+  EXPECT_FALSE(bgCam.mirrored);
+  ScenceInit::instance = nullptr;
+}
+
+TEST_F(LiveWaves, ARightPetsCameraIsTheLeftPlacementMirrored) {
+  Live& live = MakeLive({1}, {11});
+  Ref<Node> petCam = Node::Create("summonCamera"), mainCam = Node::Create("mainCamera");
+  Attacker pet;
+  pet.isLeft = false;
+  live.SetSummonCamera(*petCam, *mainCam, pet);
+  EXPECT_NEAR(petCam->localPosition().x, -3.59f, 1e-4);
+  EXPECT_NEAR(petCam->localEulerAngles().y, 50, 1e-3);
+  EXPECT_NEAR(mainCam->position().z, -1.82f, 1e-4) << "the main camera takes the pet camera's place";
 }
 
 class LiveServices : public BattleTest {};
