@@ -138,6 +138,11 @@ class Live : public Component {
   // The pet's element effect under the pet camera and its background's projection (mirrored for a right pet).
   void SetElementFx(const Attacker& pet);
 
+  // The player's drag of the camera rig: the pointer goes down, moves to `x` (UI units) while held, goes up.
+  void PointerDown(float x);
+  void PointerDrag(float x);
+  void PointerUp() { isDown = false; }
+
   // The team of a side (0 left, 1 right), or none when it is not built.
   Team* TeamAt(size_t index) const;
 

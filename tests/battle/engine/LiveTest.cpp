@@ -232,6 +232,30 @@ TEST_F(LiveWaves, ARightPetsCameraIsTheLeftPlacementMirrored) {
   EXPECT_NEAR(mainCam->position().z, -1.82f, 1e-4) << "the main camera takes the pet camera's place";
 }
 
+TEST_F(LiveWaves, DraggingTurnsTheCameraRigWithinItsRange) {
+  Live& live = MakeLive({1}, {11});
+  Ref<Node> setUp = Node::Create("ScenceInit");
+  auto& pos = setUp->AddComponent<ScenePosField>();
+  pos.cameras = Node::Create("cameras", setUp.get());
+  pos.cameras->SetEulerAngles(Vec3(0, 300, 0));
+  live.PointerDown(100);
+  live.PointerDrag(90);  // to the left: to smaller yaw
+  EXPECT_NEAR(pos.cameras->eulerAngles().y, 298, 1e-3);
+  live.PointerDrag(40);  // 10 degrees more would leave the range: refused
+  EXPECT_NEAR(pos.cameras->eulerAngles().y, 298, 1e-3);
+  live.isOver = true;
+  live.PointerDrag(80);
+  EXPECT_NEAR(pos.cameras->eulerAngles().y, 298, 1e-3) << "no drag while a sequence owns the camera";
+  live.isOver = false;
+  pos.cameras->SetEulerAngles(Vec3(0, 10, 0));
+  live.PointerDrag(70);
+  EXPECT_NEAR(pos.cameras->eulerAngles().y, 359, 1e-3) << "a yaw below the range snaps";
+  live.PointerUp();
+  pos.cameras->SetEulerAngles(Vec3(0, 200, 0));
+  live.PointerDrag(100);
+  EXPECT_NEAR(pos.cameras->eulerAngles().y, 200, 1e-3) << "only while the pointer is held";
+}
+
 class LiveServices : public BattleTest {};
 
 TEST_F(LiveServices, TheSameHeroOnBothSidesIsFoundBySide) {
