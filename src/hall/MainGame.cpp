@@ -4,8 +4,8 @@
 #include "api/ReqLogin.h"
 #include "api/ReqPet.h"
 #include "config/XmlSysConfig.h"
-#include "core/AudioPlay.h"
 #include "core/AssetPaths.h"
+#include "core/AudioPlay.h"
 #include "core/DataHelper.h"
 #include "core/Formats.h"
 #include "core/Global.h"
@@ -211,7 +211,9 @@ void UIMainGameView::StepEnergy() {
   });
 }
 
-void UIMainGameView::ReloadHeadBackground(int32_t bg) { ShowPicture(headBackground.ref(), GameTool::GetPlayerHeadBgBig(bg)); }
+void UIMainGameView::ReloadHeadBackground(int32_t bg) {
+  ShowPicture(headBackground.ref(), GameTool::GetPlayerHeadBgBig(bg));
+}
 
 void UIMainGameView::TweenIconIn() {
   if (!NextTweenIn) {

@@ -131,7 +131,8 @@ void LoadPrefs(Prefs& s) {
   }
 }
 
-Prefs& S() {
+// The store without loading it; S() loads it on first use.
+Prefs& PrefsStore() {
   static Prefs* store = [] {
     auto* s = new Prefs;
     HostLoop::AddPumpStep([] {
@@ -147,6 +148,11 @@ Prefs& S() {
     std::atexit([] { Settings::Save(); });
     return s;
   }();
+  return *store;
+}
+
+Prefs& S() {
+  Prefs* store = &PrefsStore();
   if (!store->loaded) LoadPrefs(*store);
   return *store;
 }
@@ -211,8 +217,9 @@ bool Save() {
 }
 
 void Reload() {
-  Save();
-  S().loaded = false;
+  // Saving first must not load the store from the new folder (that would read and judge its file twice).
+  if (PrefsStore().loaded) Save();
+  PrefsStore().loaded = false;
   S();
 }
 
