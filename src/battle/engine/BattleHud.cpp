@@ -38,8 +38,10 @@ class GroundDrag : public Component, public PointerReceiver {
   }
 };
 
-// The game draws 3D only where a UI view hosts a camera: until the battle screen does so, a full-screen view at
-// the back of the UI shows the battle's main camera.
+constexpr int kGroundDepth = 100;
+
+// The game draws 3D only where a UI view hosts a camera: until the battle screen does so, a full-screen view
+// shows the battle's main camera.
 void ShowGroundView(Live& live) {
   Node* cam = MainCameraNode();
   Camera* camera = cam ? cam->GetComponent<Camera>() : nullptr;
@@ -47,7 +49,9 @@ void ShowGroundView(Live& live) {
   for (auto& root : World::Get().roots()) {
     if (!root->GetComponent<UiRoot>()) continue;
     Ref<Node> n = Node::Create("battleGround", root.get());
-    n->SetAsFirstSibling();
+    n->SetAsLastSibling();
+    // Over the screens the battle replaced, under toasts and dialogs.
+    n->AddComponent<Panel>().SetDepth(kGroundDepth);
     auto& view = n->AddComponent<SceneView>();
     view.SetSize({UiRoot::kDesignWidth, UiRoot::kDesignHeight});
     n->AddComponent<Anchor>().side = AnchorSide::Stretch;
