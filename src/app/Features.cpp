@@ -2,6 +2,7 @@
 #include "app/Features.h"
 
 #include "battle/engine/RegisterBattle.h"
+#include "battle/screens/RegisterBattleScreens.h"
 #include "hall/RegisterHall.h"
 #include "heroes/RegisterHeroes.h"
 #include "items/RegisterItems.h"
@@ -13,4 +14,5 @@ void RegisterFeatures() {
   RegisterItems();
   RegisterHall();
   RegisterBattle();
+  RegisterBattleScreens();
 }

@@ -68,7 +68,7 @@ std::string HudRules::SpeedSprite(float speed) {
   return "button_x" + std::to_string(static_cast<int32_t>(std::lround((speed - 1) * 2 + 1)));
 }
 
-std::string HudRules::PercentText(int32_t hundredths) { return Text::FormatDouble(hundredths / 100.0) + "%"; }
+std::string HudRules::PercentText(double hundredths) { return Text::FormatDouble(hundredths / 100.0) + "%"; }
 
 std::string HudRules::GetElementStr(int32_t element) {
   switch (element) {

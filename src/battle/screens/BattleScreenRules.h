@@ -36,7 +36,7 @@ float NextSpeed(float current, float maxSpeed = kMaxSpeed);
 // The speed button's sprite for a speed: "button_x1", "button_x2", "button_x3".
 std::string SpeedSprite(float speed);
 // A bonus in hundredths of a percent as shown on the attribute panel: 1250 gives "12.5%".
-std::string PercentText(int32_t hundredths);
+std::string PercentText(double hundredths);
 // The element letter of the attribute panel; "" for an unknown element.
 std::string GetElementStr(int32_t element);
 // Fights whose type sends no pet: the record replays, the match and the three-team series.
