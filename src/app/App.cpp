@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/DriveBattle.h"
 #include "app/DriveHooks.h"
 #include "app/Features.h"
 #include "app/ResourceLinks.h"
@@ -78,6 +79,7 @@ bool App::Boot(const AppOptions& options, std::string* error) {
   RegisterFeatures();
   DriveHooks::Get().topScreen = [] { return Screens::Current(); };
   for (const std::string& name : Screens::Names()) DriveHooks::Get().openers[name] = [name] { Screens::Open(name); };
+  AddDriveBattleOpeners();
   Templates::AddFolder(Paths::Join(Paths::BuiltinFolder(), "builtin"));
   RemoteTemplates::Install();
   PersistInstance::Instance();
