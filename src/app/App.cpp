@@ -1,7 +1,10 @@
 #include "app/App.h"
 
+#include <filesystem>
+
 #include "app/DriveBattle.h"
 #include "app/DriveHooks.h"
+
 #include "app/Features.h"
 #include "app/ResourceLinks.h"
 #include "core/Global.h"
@@ -9,6 +12,7 @@
 #include "core/RegisterCore.h"
 #include "core/ScreenFit.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
 #include "engine/host/Device.h"
 #include "engine/host/HostLoop.h"
 #include "engine/host/Input.h"
@@ -17,13 +21,17 @@
 #include "engine/host/Window.h"
 #include "engine/render/3d/Camera.h"
 #include "engine/render/3d/Templates3D.h"
+#include "engine/render/Atlas.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Elements.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/UiRoot.h"
+#include "login/RegisterLogin.h"
 #include "model/AllRecords.h"
 #include "net/WebSocketFakeRoom.h"
+#include "resources/BeginScence.h"
 #include "resources/RegisterResources.h"
 #include "resources/RemoteTemplates.h"
 #include "ui/Screens.h"
@@ -31,6 +39,25 @@
 
 namespace {
 App* g_current = nullptr;
+
+// The built-in content: the packed folder's "builtin" part when it has one, else the folder itself.
+std::string BuiltinContent() {
+  std::string packed = Paths::Join(Paths::BuiltinFolder(), "builtin");
+  return std::filesystem::exists(packed) ? packed : Paths::BuiltinFolder();
+}
+
+// Templates, their styles and the theme's atlas, which every screen draws with.
+void LoadTheme() {
+  const std::string builtin = BuiltinContent();
+  Templates::AddFolder(builtin);
+  Templates::LoadStyles("UI/styles.xml");
+  std::string error;
+  if (Ptr<Atlas> atlas = Atlas::Load(Paths::Join(builtin, "UI/theme.json"), &error))
+    UiAtlases::Add(atlas);
+  else
+    EngineLog::Error("theme: " + error);
+}
+
 }  // namespace
 
 namespace DriveHooks {
@@ -77,10 +104,12 @@ bool App::Boot(const AppOptions& options, std::string* error) {
   RegisterResources();
   LinkResourceTextures();
   RegisterFeatures();
+  DriveHooks::Get().enter = LoginDrive::Enter;
+  DriveHooks::Get().landed = LoginDrive::Landed;
   DriveHooks::Get().topScreen = [] { return Screens::Current(); };
   for (const std::string& name : Screens::Names()) DriveHooks::Get().openers[name] = [name] { Screens::Open(name); };
   AddDriveBattleOpeners();
-  Templates::AddFolder(Paths::Join(Paths::BuiltinFolder(), "builtin"));
+  LoadTheme();
   RemoteTemplates::Install();
   PersistInstance::Instance();
   Ref<Node> node = Node::Create("UI");
@@ -95,6 +124,8 @@ bool App::Boot(const AppOptions& options, std::string* error) {
   }
   g_current = this;
   running_ = true;
+  StartScenes::Install(*uiNode_);
+  StartScenes::Begin();
   return true;
 }
 

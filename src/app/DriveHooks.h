@@ -9,8 +9,10 @@
 namespace DriveHooks {
 
 struct Table {
-  // Starts walking the real login screens with this account; `done` says whether the hall is reached yet.
+  // Starts walking the real login screens with this account.
   std::function<void(const std::string& username, const std::string& password)> enter;
+  // Whether that walk reached the landing: where the hall opens, or would in a build without one.
+  std::function<bool()> landed;
   // The controller class name of the screen on top of the screen stack ("MainGameController").
   std::function<std::string()> topScreen;
   // Openers of screens that no button leads to, by controller name.

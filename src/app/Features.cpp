@@ -1,6 +1,8 @@
 // One include and one call a feature. The file merges line by line (see .gitattributes), so keep one entry a line.
 #include "app/Features.h"
 
+#include "app/DriveHooks.h"
+#include "battle/engine/BattleTest.h"
 #include "battle/engine/RegisterBattle.h"
 #include "battle/screens/RegisterBattleScreens.h"
 #include "hall/RegisterHall.h"
@@ -15,4 +17,5 @@ void RegisterFeatures() {
   RegisterHall();
   RegisterBattle();
   RegisterBattleScreens();
+  DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
 }

@@ -578,6 +578,11 @@ Rows<::GuiderInfo>& GuiderInfo() {
   }
   return rows;
 }
+void RemakeGuideChain() {
+  // The chain is made from copies of the stored rows, so each account starts from unchanged rows.
+  ResetGuideChain();
+  GuiderInfo();
+}
 std::vector<Ptr<GuiderInfoLinked>>& GuiderLinkedListInfo() {
   GuiderInfo();
   return S().guideChain;

@@ -200,6 +200,8 @@ std::map<int32_t, Ptr<RoleRingConfData>>& RoleRingConfDataDic();
 Ptr<RoleRingConfData> ShowRoleRingConfDataByLvAndType(int32_t lv, int32_t type);
 int32_t ShowRarityRingConfDataByLvAndType(int32_t lv, int32_t type, double value);
 std::vector<Ptr<GuiderInfoLinked>>& GuiderLinkedListInfo();
+// Makes the chain again for the current guide answer (`Global::hasGuide`): each account answers for itself.
+void RemakeGuideChain();
 // Answers only once the guide table was built.
 Ptr<GuiderInfoLinked> GetGuiderInfo(int32_t bigStep, int32_t smallStep, int32_t tinyStep);
 // Drops the guide chain at logout; the next read makes it anew from the unchanged rows, with the next player's

@@ -44,6 +44,8 @@ inline std::string socketSignWord1, socketSignWord2;
 // The words with which the channel SDK and the mini-game host vouch for a login to the account server; on this
 // machine their local stand-ins sign with them and the sandbox checks.
 inline std::string channelSignWord, miniGameSignWord;
+// The password that a guest registration sends; the account server answers with the guest's own.
+inline std::string guestPassword = "pelkorn";
 
 // Versions.
 inline const std::string DEFAULT_RES_VERSION = "r0";

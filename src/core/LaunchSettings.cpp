@@ -67,6 +67,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
       {"resource_server", Address(&LaunchSettings::resourceServer)},
       {"account_sign_word1", Word(&LaunchSettings::accountSignWord1)},
       {"account_sign_word2", Word(&LaunchSettings::accountSignWord2)},
+      {"guest_password", Word(&LaunchSettings::guestPassword)},
       {"socket_sign_word1", SocketWord(&LaunchSettings::socketSignWord1, 3)},
       {"socket_sign_word2", SocketWord(&LaunchSettings::socketSignWord2, 8)},
       {"channel_sign_word", Word(&LaunchSettings::channelSignWord)},
@@ -182,6 +183,7 @@ void ApplyLaunchSettings(const LaunchSettings& s) {
   Global::resPath = s.resourceServer;
   Global::accountSignWord1 = s.accountSignWord1;
   Global::accountSignWord2 = s.accountSignWord2;
+  Global::guestPassword = s.guestPassword;
   Global::socketSignWord1 = s.socketSignWord1;
   Global::socketSignWord2 = s.socketSignWord2;
   Global::channelSignWord = s.channelSignWord;

@@ -22,6 +22,7 @@ struct LaunchSettings {
   std::string terminal = "MBCHAN";
   std::string distributionChannel = "mbstore";
   std::string loginStrategy = "plain";
+  std::string guestPassword = "pelkorn";  // what a guest registration sends
   int logLevel = -1;
 
   // From the command line.

@@ -24,6 +24,7 @@ class UIMainGameView;
 class UIMainGameTeam;
 class TalkMessage;
 class PlayerExtra;
+class Award;
 
 class MainGameController : public EasyBaseController<UIMainGameView> {
  public:
@@ -91,6 +92,8 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   Outlet<Button> bagBtn{*this, "PACK"}, lineUpBtn{*this, "LINEUP"}, shopBtn{*this, "SHOP"};
   Outlet<Button> buyGold{*this, "buyGold"}, buyDiamond{*this, "buyDiamond"}, buyEnergy{*this, "buyEnergy"};
   Outlet<Label> spTomorrowGetTitle{*this, "spTomorrowGetTitle"};
+  Outlet<Node> TomorrowGetRoleHead{*this, "TomorrowGetRoleHead"}, petHead{*this, "petHead"},
+      itemIcon{*this, "itemIcon"};
   Outlet<Node> maskPanel{*this, "maskPanel"}, taskTipsSprite{*this, "taskTipsSprite"};
 
   Ref<Node> MangerTeam;
@@ -164,6 +167,7 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   void ShowOpenFunctionPanel(const FunctionBtn& func);
   void ShowIcon(const FunctionBtn& func);
   void SetHeadIcon(int32_t head);
+  void ShowTeaserAward(const Award& award);
   void ShowPicture(Ref<Node> holder, const std::string& path);
   void StepEnergy();
   void SubscribeChat(bool on);

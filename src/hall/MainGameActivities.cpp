@@ -11,6 +11,9 @@
 #include "engine/scene/Clock.h"
 #include "hall/MainGame.h"
 #include "hall/rules/RedPointRules.h"
+#include "heroes/widgets/HeadIconItem.h"
+#include "items/widgets/PetHeadIcon.h"
+#include "items/widgets/PropItem.h"
 #include "model/ActivityRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
@@ -140,17 +143,47 @@ void MainGameController::CheckAndSetFirstChargePosition() {
 }
 
 void UIMainGameView::SetTomorrowGet() {
+  for (Node* part : {TomorrowGetRoleHead.get(), petHead.get(), itemIcon.get()})
+    if (part) part->SetActive(false);
   DataHelper::GetSevenDay({this, [this](const std::vector<Ptr<AwardPack>>& packs, int32_t) {
                              const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
                              if (!extra || !extra->sevenDays) return;
                              HallRules::Teaser t =
                                  HallRules::SevenDayTeaser(extra->sevenDays->status, extra->sevenDays->dayMax);
-                             goTomorrowGet->node().SetActive(t.shown && size_t(t.pack) < packs.size());
-                             if (!goTomorrowGet->node().activeSelf()) return;
+                             // A short pack list leaves the teaser out rather than reading past its end.
+                             bool shown = t.shown && size_t(t.pack) < packs.size() && packs[size_t(t.pack)];
+                             goTomorrowGet->node().SetActive(shown);
+                             if (!shown) return;
                              spTomorrowGetTitle->SetText(t.claimable ? "领取" : "明日");
                              SetRedPoint(&goTomorrowGet->node(), t.claimable);
+                             const auto& awards = packs[size_t(t.pack)]->awards;
+                             if (!awards.empty() && awards.front()) ShowTeaserAward(*awards.front());
                              ResetTopActivityPosition();
                            }});
+}
+
+// The award shows as a hero's head, a pet's head or an item; the teaser button takes the tap for all three.
+void UIMainGameView::ShowTeaserAward(const Award& award) {
+  Node* shown = nullptr;
+  switch (HallRules::TeaserLook(award.itemId, award.type)) {
+    case HallRules::AwardLook::RoleHead:
+      if (auto* head = TomorrowGetRoleHead->GetComponent<HeadIconItem>())
+        head->SetHeadIcon(HallRules::TeaserRole(award.itemId));
+      shown = TomorrowGetRoleHead.get();
+      break;
+    case HallRules::AwardLook::PetHead:
+      if (auto* pet = petHead->GetComponent<PetHeadIcon>()) pet->SetHeadItem(award.itemId);
+      shown = petHead.get();
+      break;
+    case HallRules::AwardLook::Item:
+      if (auto* item = itemIcon->GetComponent<PropItem>()) item->InitTexture(award);
+      shown = itemIcon.get();
+      break;
+  }
+  if (!shown) return;
+  shown->SetActive(true);
+  if (auto* inner = shown->GetComponent<Button>()) inner->SetEnabled(false);
+  if (Node* icon = goTomorrowGet->node().Find("icon")) icon->SetActive(false);
 }
 
 // Clicks. Features that come later are reached through their navigator keys.

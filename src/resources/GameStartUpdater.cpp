@@ -46,7 +46,11 @@ void GameStartUpdater::Start() {
     EnterGame(false);
 }
 
-void GameStartUpdater::OnDestroy() { download_.Release(); }
+// Removed before the end (a logout mid-update): the loading screen of the download goes with it.
+void GameStartUpdater::OnDestroy() {
+  download_.Release();
+  if (auto close = std::exchange(llc_, nullptr)) close();
+}
 
 void GameStartUpdater::ShowInfo(const std::string& text) {
   if (HotUpdateLink::serverTip.showLoadingInfo) HotUpdateLink::serverTip.showLoadingInfo(text);

@@ -14,6 +14,8 @@
 #include "resources/FxsLoader.h"
 #include "resources/GameStartUpdater.h"
 #include "resources/LoadingManager.h"
+#include "ui/LandLoading.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -23,12 +25,9 @@ std::optional<std::string> ArchiveText(const std::string& entry) {
   return std::string(bytes->begin(), bytes->end());
 }
 
-// The landing screen's preload of the line-up; the loader lives until the next one starts.
-Routine LoadDefaultRoles() {
-  static std::shared_ptr<FxsLoader> loader;
-  loader = std::make_shared<FxsLoader>();
-  return loader->LoadDefaultRoleRes();
-}
+// The landing screen's preload of the line-up; the routine keeps its loader alive.
+Routine RunDefaultRoles(std::shared_ptr<FxsLoader> loader) { co_await loader->LoadDefaultRoleRes(); }
+Routine LoadDefaultRoles() { return RunDefaultRoles(std::make_shared<FxsLoader>()); }
 
 std::vector<std::string> ArchiveAbList() {
   std::optional<std::string> text = ArchiveText("AssetBundles.xml");
@@ -43,6 +42,11 @@ void RegisterResources() {
   ABHelper::archiveLoaded = [] { return DbUtil::xmlLoadFinish; };
   ABHelper::loadAbList = ArchiveAbList;
   HotUpdateLink::addUpdater = GameStartUpdater::Add;
+  HotUpdateScreens::openLoading = [] {
+    auto loading = MakePtr<LandLoadingController>();
+    UIManager::NextMoudle(loading);
+    return std::function<void()>([loading] { loading->DoMoveBack(); });
+  };
   AudioClips::clipLoader = [](const std::string& name, std::function<void(Ptr<AudioClip>)> done) {
     if (!ABHelper::IsSoundExists(name)) return done(nullptr);
     AudioDict::instance().PlayAudio(name, std::move(done));

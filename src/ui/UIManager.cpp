@@ -208,6 +208,29 @@ Ptr<BaseController> UIManager::NextMoudleImmediately(Ptr<BaseController> next) {
   return next;
 }
 
+Ptr<BaseController> UIManager::NextMoudleForNewWinAsync(Ptr<BaseController> next) {
+  if (!next) return {};
+  RaiseSwitchMask(*next);
+  if (UIManager* m = instance()) m->StartRoutine(WindowRoutine(next));
+  return next;
+}
+
+void UIManager::NextMoudles(const std::vector<Ptr<BaseController>>& list) {
+  if (Ptr<BaseController> current = getCurrUIController()) current->DoHide(false);
+  NextWinMoudles(list);
+}
+
+void UIManager::NextWinMoudles(const std::vector<Ptr<BaseController>>& list) {
+  for (const Ptr<BaseController>& c : list)
+    if (c) Push(c);
+  if (!list.empty() && list.back()) list.back()->DoInit();
+}
+
+Ptr<BaseController> UIManager::GoMoudle(Ptr<BaseController> goMoudle) {
+  DestroyAbove(0, true);
+  return NextMoudle(std::move(goMoudle));
+}
+
 Ptr<BaseController> UIManager::ToNextMudelRemoveBefore(Ptr<BaseController> next) {
   if (Ptr<BaseController> current = getCurrUIController()) {
     current->DoDestoryImmediately();

@@ -55,6 +55,13 @@ class UIManager : public TemplateComponent {
   static Ptr<BaseController> NextMoudleForNewMoudle(Ptr<BaseController> next);
   static Ptr<BaseController> NextMoudleImmediately(Ptr<BaseController> next);
   static Ptr<BaseController> ToNextMudelRemoveBefore(Ptr<BaseController> next);
+  // A window without the recharge limit.
+  static Ptr<BaseController> NextMoudleForNewWinAsync(Ptr<BaseController> next);
+  // Several screens at once; only the last is built (the current one hides first for NextMoudles).
+  static void NextMoudles(const std::vector<Ptr<BaseController>>& list);
+  static void NextWinMoudles(const std::vector<Ptr<BaseController>>& list);
+  // Everything above the bottom closes, then `goMoudle` opens.
+  static Ptr<BaseController> GoMoudle(Ptr<BaseController> goMoudle);
 
   // Going back and unwinding.
   static void BackMoudle(BaseController* subMoudle, const std::any& obj = {});

@@ -113,10 +113,8 @@ void ClickEffect::LateUpdate() {
 void ClickEffect::Down(Vec3 at) {
   Node& under = root_->node();
   if (Ref<Node> burst = UIManager::ShowPanel(kBurst, &under)) burst->SetLocalPosition(at);
-  if (!trail_) {
-    trail_ = UIManager::ShowPanel(kTrail, &under);
-    if (trail_) trail_->DontDestroyOnLoad();
-  }
+  // The trail lies under the UI root, which outlives scenes.
+  if (!trail_) trail_ = UIManager::ShowPanel(kTrail, &under);
   if (!trail_) return;
   trail_->SetActive(true);
   trail_->SetAsLastSibling();

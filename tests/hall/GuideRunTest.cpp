@@ -144,3 +144,23 @@ TEST_F(GuideRun, SkipPanelLineUpAndFingerHeights) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GuideRun, TheSummonStepIsLeftToTheBattleScreen) {
+  XmlSysConfig::Reset();
+  PutGuide({{16, 19, 0, "16,20,0", true}, {16, 20, 0, ""}});
+  for (auto& link : XmlSysConfig::GuiderLinkedListInfo()) link->guiderInfo->arbitrary = true;
+  Login(16, 19);
+  ASSERT_TRUE(NewbieGuideView::Open());
+  Wait(0.6);
+  TapPixel({40, 40});
+  EXPECT_TRUE(PlayerGuiderInstance::Session().IsStep(16, 20));
+  EXPECT_FALSE(NewbieGuideView::current()) << "the overlay closes at its next layout";
+  Frames(3);
+  EXPECT_FALSE(NewbieGuideView::Instance());
+  ASSERT_TRUE(NewbieGuideView::Open()) << "the battle screen opens it again at that step";
+  EXPECT_EQ(NewbieGuideView::current()->guiderInfo->smallid, 20);
+}
+
+}  // namespace

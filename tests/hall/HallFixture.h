@@ -14,6 +14,7 @@
 #include "config/ConfigHooks.h"
 #include "config/DbUtil.h"
 #include "config/XmlSysConfig.h"
+#include "core/RegisterCore.h"
 #include "core/UserInstance.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Fault.h"
@@ -28,6 +29,8 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/UiRoot.h"
 #include "hall/RegisterHall.h"
+#include "heroes/RegisterHeroes.h"
+#include "items/RegisterItems.h"
 #include "model/GuideRecords.h"
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
@@ -57,7 +60,10 @@ class HallTest : public ::testing::Test {
     UiAtlases::Add(atlas);
     WidgetElements::Register();
     Templates3D::Register();
+    RegisterCore();
     UiFrame::Register();
+    RegisterHeroes();
+    RegisterItems();
     RegisterHall();
     Templates::ClearFolders();
     Templates::ClearCache();

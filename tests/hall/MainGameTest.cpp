@@ -10,7 +10,9 @@
 #include "hall/TeamLevelUp.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
+#include "model/ActivityRecords.h"
 #include "model/GuideRecords.h"
+#include "model/ItemRecords.h"
 #include "net/SessionPushes.h"
 #include "ui/Screens.h"
 
@@ -258,6 +260,60 @@ TEST_F(Hall, TheHallLeavesLaterGuidesToTheirScreens) {
   PlayerGuiderInstance::Session().Init(9, 0);
   UIMainGameView::Instance()->StartNewBieGuide();
   EXPECT_TRUE(NewbieGuideView::Instance());
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<Ptr<AwardPack>> Packs(int n, int32_t type, int32_t itemId) {
+  std::vector<Ptr<AwardPack>> packs;
+  for (int i = 0; i < n; ++i) {
+    auto p = MakePtr<AwardPack>();
+    auto a = MakePtr<Award>();
+    a->type = type;
+    a->itemId = itemId;
+    a->num = 1;
+    p->awards.push_back(a);
+    packs.push_back(p);
+  }
+  return packs;
+}
+
+TEST_F(Hall, TheSevenDayTeaserShowsTheNextDaysAwardAndSkipsAShortList) {
+  struct Case {
+    const char* name;
+    int32_t status, dayMax, packs, type, itemId;
+    bool shown, claimable;
+    const char* part;
+  };
+  const Case cases[] = {
+      {"three claimed, four reached: claim the fourth, a hero card", 0b111, 4, 7, 0, 3210, true, true,
+       "TomorrowGetRoleHead"},
+      {"three claimed, three reached: tomorrow, a pet", 0b111, 3, 7, 11, 5001, true, false, "petHead"},
+      {"an item", 0b1, 1, 7, 3, 0, true, false, "itemIcon"},
+      {"all claimed", 127, 7, 7, 0, 3010, false, false, ""},
+      {"fewer packs than days claimed", 0b111, 4, 3, 0, 3010, false, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Session(20);
+    auto seven = MakePtr<SevenDays>();
+    seven->status = c.status;
+    seven->dayMax = c.dayMax;
+    UserInstance::instance().playerExtra->sevenDays = seven;
+    UIMainGameView& hall = Open();
+    DataHelper::SevenDayReply(Packs(c.packs, c.type, c.itemId), 0);
+    Frames(2);
+    EXPECT_EQ(hall.goTomorrowGet->node().activeSelf(), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(UIMainGameView::RedPointShown(&hall.goTomorrowGet->node()), c.claimable);
+      EXPECT_EQ(hall.spTomorrowGetTitle->text(), c.claimable ? "领取" : "明日");
+      EXPECT_TRUE(hall.goTomorrowGet->node().Find(c.part)->activeSelf());
+    }
+    TearDown();
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "LoginFixture.h"
+#include "PlatformFixture.h"
 #include "core/UserInstance.h"
 #include "login/recharge/MessagerRecharge.h"
 #include "login/rules/AntiAddiction.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-struct ChannelBridge : LoginTest {};
+struct ChannelBridge : PlatformTest {};
 
 int CountBridges() {
   int n = 0;

@@ -1,77 +1,56 @@
-// The UI frame's scene with the login road's platform half registered: the strategies and their bridge, the
-// local channel SDK (scripted through its fields) and the host stand-ins; sent calls are captured.
+// The login tests' fixture: a settings store and the protected store in a folder of their own, a fresh world
+// without a UI manager (so dialogs and screens are quiet), and the account state of a fresh process.
 #pragma once
-#include <unistd.h>
-#include "../ui/UiFrameFixture.h"
-#include "api/AbsRequest.h"
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "core/Global.h"
-#include "core/HostPlatforms.h"
-#include "core/Strategies.h"
-
-#include "engine/host/Device.h"
+#include "engine/base/Fault.h"
+#include "engine/host/Paths.h"
+#include "engine/host/Secrets.h"
 #include "engine/host/Settings.h"
-#include "login/ChannelStrategy.h"
-#include "login/RegisterLoginPlatforms.h"
-#include "login/ZqSDKController.h"
-#include "login/platform/ChannelSdk.h"
-#include "net/RemoteSender.h"
+#include "engine/scene/World.h"
+#include "login/AccountModel.h"
+#include "login/LoginHelper.h"
+#include "ui/UIManager.h"
 
-// Keeps the function names of the calls that would go to the game server.
-class CapturingSender : public RemoteSender {
- public:
-  std::vector<std::string> sent;
-  void Send(std::string_view function, std::vector<uint8_t>, std::unique_ptr<RemoteReply>, Ptr<CallPolicy>) override {
-    sent.emplace_back(function);
-  }
-};
-
-class CapturingPolicy : public CallPolicy {
- public:
-  CapturingSender sender;
-  void OnRequestStart() override {}
-  RemoteSender& GetSender() override { return sender; }
-};
-
-class LoginTest : public UiFrameTest {
+class LoginTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    UiFrameTest::SetUp();
-    dataFolder = std::filesystem::temp_directory_path() / ("mb-login-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dataFolder);
-    Paths::SetDataFolder(dataFolder.string());
+    World::Reset();
+    Faults::Reset();
+    UIManager::ResetAll();
+    char pattern[] = "/tmp/mb-login-XXXXXX";
+    folder = mkdtemp(pattern);
+    Paths::SetDataFolder(folder);
     Settings::Reload();
-    RegisterLoginPlatforms();
-    sdk = std::make_shared<LocalChannelSdk>();
-    ChannelSdk::Install(sdk);
-    HostPlatforms::ClearActivityCalls();
-    sender = std::make_shared<CapturingSender>();
-    AbsRequest::fullyTestSender = sender;
-    AbsRequest::InstallDefaultContext(std::make_shared<CapturingPolicy>());
-    Global::terminal = "MBCHAN";
-    Global::publishChannel = "8888";
-    Global::channelSignWord = "word";
+    Secrets::Reload();
+    LoginHelper::ResetAll();
+    AccountModel::model() = nullptr;
+    AccountManager::instance().isLogout = false;
+    Global::hasGuide = true;
+    Global::canIgnoreGuideAccount = false;
   }
   void TearDown() override {
-    AbsRequest::fullyTestSender = nullptr;
-    KessaSdkEvent::accountLogin = nullptr;
-    KessaSdkEvent::isChannelAccountLogin = false;
-    ZqSDKController::adverts = {};
-    Global::loginStrategyName = "plain";
-    Global::ResetLoginStrategy();
-    ChannelSdk::Install(nullptr);
-    UiFrameTest::TearDown();
-    std::error_code ec;
-    std::filesystem::remove_all(dataFolder, ec);
+    LoginHelper::ResetAll();
+    UIManager::ResetAll();
+    World::Reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
   }
-  // Chooses the strategy as the settings file would, and starts it as a UI manager does.
-  LoginStrategy& Use(const std::string& name) {
-    Global::loginStrategyName = name;
-    Global::ResetLoginStrategy();
-    Global::loginStrategy().Init();
-    Frames(2);
-    return Global::loginStrategy();
+  // The settings file as it lies in the data folder.
+  std::string SettingsFileText() {
+    EXPECT_TRUE(Settings::Save());
+    std::ifstream in(Settings::FilePath());
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
   }
-  std::filesystem::path dataFolder;
-  std::shared_ptr<LocalChannelSdk> sdk;
-  std::shared_ptr<CapturingSender> sender;
+
+  std::string folder;
 };

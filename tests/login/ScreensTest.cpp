@@ -1,4 +1,4 @@
-#include "LoginFixture.h"
+#include "PlatformFixture.h"
 #include "engine/base/Text.h"
 #include "engine/host/HostLoop.h"
 #include "engine/host/Settings.h"
@@ -12,7 +12,7 @@
 #include "model/ShopRecords.h"
 
 namespace {
-struct LoginScreens : LoginTest {};
+struct LoginScreens : PlatformTest {};
 }  // namespace
 
 TEST_F(LoginScreens, TemplatesBuild) {

@@ -1,4 +1,4 @@
-#include "LoginFixture.h"
+#include "PlatformFixture.h"
 #include "core/PersistInstance.h"
 #include "engine/base/Text.h"
 #include "login/WxLogin.h"
@@ -7,9 +7,9 @@
 
 namespace {
 
-struct HostLogin : LoginTest {
+struct HostLogin : PlatformTest {
   void SetUp() override {
-    LoginTest::SetUp();
+    PlatformTest::SetUp();
     host = std::make_shared<LocalMiniGameHost>();
     HostPlatforms::SetMiniGame(host);
     WxLogin::Reset();
@@ -19,7 +19,7 @@ struct HostLogin : LoginTest {
     RemoteAddressableManager::Current = RemoteAddressableManager::High;
     Global::terminal = "MBCHAN";
     Global::terminalDetail = "terminalDetail";
-    LoginTest::TearDown();
+    PlatformTest::TearDown();
   }
   std::shared_ptr<LocalMiniGameHost> host;
 };

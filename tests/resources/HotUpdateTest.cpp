@@ -54,6 +54,12 @@ class ContentHost {
       }
       auto it = build_.files.find(r.target);
       if (it == build_.files.end()) return Loopback::Reply{404, "missing"};
+      if (bundle && cutBundles_ > 0) {
+        cutBundles_--;
+        Loopback::Reply cut{200, it->second};
+        cut.cut = true;
+        return cut;
+      }
       return Loopback::Reply{200, it->second, bundle ? bundleDelay_ : 0};
     };
   }
@@ -64,6 +70,14 @@ class ContentHost {
   void RefuseBundles(int n) {
     std::lock_guard lock(mutex_);
     refuseBundles_ = n;
+  }
+  void CutBundles(int n) {
+    std::lock_guard lock(mutex_);
+    cutBundles_ = n;
+  }
+  void Put(const std::string& path, std::string body) {
+    std::lock_guard lock(mutex_);
+    build_.files[path] = std::move(body);
   }
   void DelayBundles(double seconds) {
     std::lock_guard lock(mutex_);
@@ -86,7 +100,7 @@ class ContentHost {
   std::mutex mutex_;
   ContentBuild build_;
   std::vector<std::string> requests_;
-  int refuseBundles_ = 0, refuseCatalogs_ = 0;
+  int refuseBundles_ = 0, refuseCatalogs_ = 0, cutBundles_ = 0;
   double bundleDelay_ = 0;
 };
 
@@ -303,6 +317,65 @@ TEST_F(HotUpdateTest, ALostNetworkStopsTheDownloadAndItsReturnStartsOneInTheSame
   Press();
   EXPECT_EQ(screensOpen, 0);
   EXPECT_EQ(Shade(), 10);
+}
+
+TEST_F(HotUpdateTest, ADownloadCutInTheMiddleFinishesOnTheNextAttemptWithNoLoadingScreenLeft) {
+  host.CutBundles(1);
+  StartUpdater();
+  ASSERT_TRUE(Asked(AskText(ContentBuild::Make(10).bundleSize)));
+  Press();
+  ASSERT_TRUE(Asked("下载完成"));
+  EXPECT_EQ(host.Count(".bundle"), 2);
+  EXPECT_EQ(screensOpened, 1);
+  Press();
+  EXPECT_EQ(screensOpen, 0);
+  EXPECT_EQ(Shade(), 10) << "only the whole bundle entered the cache";
+}
+
+TEST_F(HotUpdateTest, ATruncatedOrHostileCatalogWritesNothingOutsideTheDataFolderAndCanBeRetried) {
+  ContentBuild good = ContentBuild::Make(10);
+  std::string text = good.files["/content/catalog.json"];
+  host.Put("/content/catalog.json", text.substr(0, text.size() / 2));
+  StartUpdater();
+  ASSERT_TRUE(Asked(GameStartUpdater::kFailText)) << "a catalog that does not match its version is refused";
+  EXPECT_FALSE(HotUpdateLink::updateDone);
+
+  // A catalog naming its bundle with a way out of the folder.
+  std::string bundle = good.files["/content/bg_10.bundle"];
+  nlohmann::json hostile = {
+      {"bundles",
+       {{"bg", {{"file", "../../../../evil.bundle"}, {"size", bundle.size()}, {"hash", Crypto::Sha256Hex(bundle)}}}}},
+      {"assets", {{kPicture, {{"location", "../../../../evil.bundle#loading0.png"}}}}}};
+  std::string hostileText = hostile.dump();
+  host.Put("/content/catalog.json", hostileText);
+  host.Put("/content/catalog.hash", Crypto::Sha256Hex(hostileText).substr(0, 32));
+  host.Put("/evil.bundle", bundle);
+  Press();
+  if (Asked(AskText(good.bundleSize))) {
+    Press();
+    RunUntil([&] { return HotUpdateLink::updateDone; });
+  }
+  std::filesystem::path data = Paths::DataFolder();
+  for (auto up = data; up != up.parent_path(); up = up.parent_path())
+    EXPECT_FALSE(std::filesystem::exists(up.parent_path() / "evil.bundle")) << up.parent_path();
+  for (auto& e : std::filesystem::recursive_directory_iterator(data))
+    if (e.path().filename().string().find("evil") != std::string::npos)
+      EXPECT_TRUE(e.path().string().starts_with((data / "assets/bundles/").string()))
+          << "kept in the cache only: " << e.path();
+}
+
+TEST_F(HotUpdateTest, AnUpdaterRemovedMidDownloadTakesItsLoadingScreenAlong) {
+  host.DelayBundles(0.5);
+  HotUpdateLink::updateDone = false;
+  std::function<void()> remove = GameStartUpdater::Add();
+  ASSERT_TRUE(Asked(AskText(ContentBuild::Make(10).bundleSize)));
+  Press();
+  ASSERT_TRUE(RunUntil([&] { return host.Count(".bundle") == 1; }));
+  EXPECT_EQ(screensOpen, 1);
+  remove();
+  Frames(2);
+  EXPECT_EQ(screensOpen, 0) << "no loading screen is left behind";
+  EXPECT_FALSE(HotUpdateLink::updateDone);
 }
 
 TEST(HotUpdateProgress, AnOperationThatReportsNothingCreepsButNeverPassesNinety) {

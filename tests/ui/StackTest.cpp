@@ -299,3 +299,24 @@ TEST_F(Unwind, BackToAStackedScreenOfTheSameClass) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Unwind, SeveralScreensAtOnceBuildOnlyTheLastAndGoClearsDownToTheBottom) {
+  UIManager::CreateFirstMoudle(login);
+  Frames();
+  UIManager::NextMoudles({chapters, seasons});
+  Frames();
+  EXPECT_EQ(Current(), "TranscriptSeasonController");
+  EXPECT_FALSE(chapters->v());  // pushed, built only when it shows
+  EXPECT_TRUE(Shown(seasons));
+  EXPECT_FALSE(Shown(login));
+  UIManager::GoMoudle(gate);
+  Frames();
+  ASSERT_EQ(UIManager::UIList().size(), 2u);
+  EXPECT_EQ(Current(), "GateInfoController");
+  EXPECT_FALSE(seasons->v());
+  EXPECT_FALSE(UILoading::IsShown());
+}
+
+}  // namespace

@@ -130,6 +130,7 @@ TEST_F(Helpers, TouchEffectBurstsWhereTheFingerComesDownAndTheTrailFollows) {
   Frames(1);
   EXPECT_EQ(Bursts(), 1);
   ASSERT_TRUE(ClickEffect::shine());
+  EXPECT_EQ(ClickEffect::shine()->parent(), &root->node());  // drawn with the UI
   EXPECT_TRUE(ClickEffect::shine()->activeSelf());
   Vec3 start = ClickEffect::shine()->localPosition();
   Pointer(PointerPhase::Move, {520, 270});

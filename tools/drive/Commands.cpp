@@ -77,7 +77,11 @@ bool Drive::Line(const std::string& line, std::string& why) {
     hook(Accounts::UsernameOf(kind_), std::string(Accounts::kBuiltinPassword));
     auto& top = DriveHooks::Get().topScreen;
     if (!top) return why = "enter needs the screen stack (DriveHooks::topScreen is not set)", false;
-    if (!WaitUntil([&] { return top() == "MainGameController"; }, 30)) return why = "the hall did not open", false;
+    // Without a hall in this build the walk ends at the landing, and the journey checks what exists there.
+    const bool hasHall = DriveHooks::Get().openers.count("MainGameController") > 0;
+    auto& landed = DriveHooks::Get().landed;
+    if (!WaitUntil([&] { return top() == "MainGameController" || (!hasHall && landed && landed()); }, 30))
+      return why = hasHall ? "the hall did not open" : "the landing was not reached", false;
     return true;
   }
   if (cmd == "tap" || cmd == "hold") {

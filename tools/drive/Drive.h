@@ -3,10 +3,12 @@
 // them). A frame advances only once every connect, message and transfer in flight has arrived, or is withheld on
 // purpose; a real-time watchdog bounds the wait, so a busy machine cannot fire a time-out.
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,6 +35,7 @@ class Drive {
   static constexpr double kStep = 1.0 / 60;       // virtual seconds a frame
   static constexpr double kPatience = 5;          // virtual seconds a `see` or a tap waits for its target
   static constexpr double kWatchdogSeconds = 10;  // real seconds one frame waits for work in flight
+  static constexpr double kWireSeconds = 1;       // real seconds a written message may take to be read
 
   explicit Drive(DriveOptions options);
   ~Drive();
@@ -79,6 +82,10 @@ class Drive {
   std::string kind_ = "starter";
   std::string tempData_;
   int frames_ = 0;
+  // Messages the sandbox wrote and the client read, counted from these bases.
+  bool MessagesOnTheWire();
+  uint64_t writtenBase_ = 0, readBase_ = 0;
+  std::optional<std::chrono::steady_clock::time_point> wireSince_;
   size_t sentCursor_ = 0;
   size_t lackingSeen_ = 0;
   std::vector<std::string> faults_;

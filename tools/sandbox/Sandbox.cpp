@@ -48,6 +48,7 @@ struct Sandbox::Impl {
   asio::io_context io;
   tcp::acceptor acceptor{io};
   std::vector<std::weak_ptr<GameConn>> sockets;
+  uint64_t written = 0;  // messages written to game sockets
   std::map<std::string, std::deque<std::pair<std::string, bool>>> httpScripts;
   AccountForms::Site site;
 
@@ -104,6 +105,7 @@ class GameConn : public std::enable_shared_from_this<GameConn> {
   void WriteNext() {
     ws_.async_write(asio::buffer(out_.front()), [self = shared_from_this()](beast::error_code ec, size_t) {
       if (ec) return;
+      self->impl_.written++;
       self->out_.pop_front();
       if (!self->out_.empty()) self->WriteNext();
     });
@@ -337,6 +339,8 @@ void Sandbox::RunFor(double seconds) {
   impl_->io.restart();
   impl_->io.run_for(std::chrono::microseconds(static_cast<int64_t>(seconds * 1e6)));
 }
+
+uint64_t Sandbox::MessagesWritten() const { return impl_->written; }
 
 int Sandbox::Port() const { return impl_->acceptor.local_endpoint().port(); }
 std::string Sandbox::Origin() const { return "http://127.0.0.1:" + std::to_string(Port()); }

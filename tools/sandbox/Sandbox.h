@@ -62,6 +62,8 @@ class Sandbox {
   // Serves a newer content build from here on (NewerContent.h); false with `why` when it cannot be made.
   bool ServeNewerContent(std::string& why);
   int OpenSockets() const;
+  // Messages written to game sockets so far.
+  uint64_t MessagesWritten() const;
   int64_t Now() const;
 
   struct Impl;

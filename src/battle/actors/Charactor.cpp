@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "battle/actors/ActorLinks.h"
+#include "battle/actors/AnimState.h"
 #include "battle/actors/HpBarState.h"
 #include "battle/actors/Team.h"
 #include "core/Log.h"
+#include "engine/render/3d/AnimationPlayer.h"
 #include "engine/scene/Clock.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
@@ -257,12 +259,26 @@ void Charactor::ClearAllSpecialBuff() {
 
 // ---- models and bones
 
+namespace {
+// A fallen combatant stays down: its model's death holds its last pose instead of returning to idle.
+void HoldTheFall(Node& model) {
+  auto* anim = model.GetComponent<Animator>();
+  if (!anim || !anim->hasClips()) return;
+  const ClipState* die = anim->clips()->Find(AnimStateName(AnimState::f_Die));
+  if (!die || die->holds) return;
+  auto own = MakePtr<ClipSet>(*anim->clips());
+  own->SetHolds(AnimStateName(AnimState::f_Die));
+  anim->SetClips(own);
+}
+}  // namespace
+
 void Charactor::SetModel(Node* normal, Node* shifted) {
   if (!normal) return;
   normal->SetParent(&node(), false);
   normal->SetLocalPosition(Vec3::Zero());
   normal->SetLocalRotation(Quat());
   model = normal;
+  HoldTheFall(*normal);
   if (shifted) {
     shifted->SetParent(&node(), false);
     shifted->SetLocalPosition(Vec3::Zero());
@@ -270,6 +286,7 @@ void Charactor::SetModel(Node* normal, Node* shifted) {
     auto* shiftAnim = shifted->GetComponent<Animator>();
     auto* normalAnim = normal->GetComponent<Animator>();
     if (shiftAnim && !shiftAnim->hasClips() && normalAnim) shiftAnim->SetClips(normalAnim->clips());
+    HoldTheFall(*shifted);
     shifted->SetActive(false);
     modelShift = shifted;
   }

@@ -1,8 +1,16 @@
 #include "battle/engine/BattleHud.h"
 
 #include "battle/engine/Live.h"
+#include "battle/engine/ScenceInit.h"
+#include "battle/engine/runners/Runner.h"
 #include "core/AudioPlay.h"
+#include "engine/render/3d/Camera.h"
+#include "engine/render/3d/Renderer3D.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/SceneView.h"
+#include "engine/widgets/UiRoot.h"
 
 void BattleHud::ReSetSpeed(float speed) {
   currSpeed = speed;
@@ -15,7 +23,34 @@ void BattleHud::OpenSummon(Live& live, std::function<void(int32_t)> action) {
   if (action) action(0);
 }
 
+namespace {
+// The game draws 3D only where a UI view hosts a camera: until the battle screen does so, a full-screen view at
+// the back of the UI shows the battle's main camera.
+void ShowGroundView() {
+  Node* cam = MainCameraNode();
+  Camera* camera = cam ? cam->GetComponent<Camera>() : nullptr;
+  if (!camera) return;
+  for (auto& root : World::Get().roots()) {
+    if (!root->GetComponent<UiRoot>()) continue;
+    Ref<Node> n = Node::Create("battleGround", root.get());
+    n->SetAsFirstSibling();
+    auto& view = n->AddComponent<SceneView>();
+    view.SetSize({UiRoot::kDesignWidth, UiRoot::kDesignHeight});
+    n->AddComponent<Anchor>().side = AnchorSide::Stretch;
+    camera->hostedInUi = true;
+    view.pass = Renderer3D::PassFor(camera);
+    if (ScenceInit::instance) ScenceInit::instance->groundView = n;
+    return;
+  }
+}
+}  // namespace
+
 std::shared_ptr<BattleHud> BattleScreens::OpenHud(Live& live) {
-  hud = slots.openHud ? slots.openHud(live) : std::make_shared<BattleHud>();
+  if (slots.openHud) {
+    hud = slots.openHud(live);
+  } else {
+    hud = std::make_shared<BattleHud>();
+    ShowGroundView();
+  }
   return hud;
 }

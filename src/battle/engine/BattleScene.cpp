@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "battle/actors/ActorLinks.h"
+#include "battle/actors/Charactor.h"
 #include "battle/engine/ScenceInit.h"
 #include "core/AssetPaths.h"
 #include "core/Log.h"
@@ -201,7 +202,11 @@ void BattleScene::InstallTemplateSource() {
     PersistInstance::Instance().StartRoutine(GameTool::LoadRemoteAddressable(key, [model, done](GameTool::Loaded got) {
       HeldTemplates& t = SceneTemplates();
       Ref<Node> copy = got ? GameTool::Spawn(got, t.holder.get()) : Ref<Node>();
-      if (copy) t.byName[model] = copy;
+      if (copy) {
+        // The states hear the model's clip events through its listener, which the model file cannot carry.
+        copy->GetOrAddComponent<CharactorEventListener>();
+        t.byName[model] = copy;
+      }
       done(copy.get());
     }));
   };

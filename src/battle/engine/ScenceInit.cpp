@@ -217,6 +217,7 @@ void ScenceInit::ShowHpBarPanel(bool show) {
 }
 
 void ScenceInit::OnDestroy() {
+  if (groundView) ::Destroy(groundView.get());
   if (instance == this) instance = nullptr;
   LiveStage::Uninstall(*this);
 }

@@ -30,6 +30,8 @@ class ScenceInit : public Component {
   Ref<Node> speedLine;
   Ref<Live> l;
   bool isGrider = false;
+  // The UI view that shows the ground while no battle screen does; it goes with the scene.
+  Ref<Node> groundView;
 
   // Battle music number by scene id.
   static int32_t SceneBGM(const std::string& sceneId);

@@ -11,6 +11,7 @@ namespace HostInternal {
 extern std::atomic<int> connects;
 extern std::atomic<int> messages;
 extern std::atomic<int> transfers;
+extern std::atomic<uint64_t> messagesRead;
 
 // Runs `job` on the network thread, which owns every socket of the WebSocket client.
 void RunOnNetThread(std::function<void()> job);

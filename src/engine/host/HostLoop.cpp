@@ -24,6 +24,7 @@ namespace HostInternal {
 std::atomic<int> connects{0};
 std::atomic<int> messages{0};
 std::atomic<int> transfers{0};
+std::atomic<uint64_t> messagesRead{0};
 }  // namespace HostInternal
 
 namespace {
@@ -183,6 +184,8 @@ void Pump() {
 InFlight Counts() {
   return {HostInternal::connects.load(), HostInternal::messages.load(), HostInternal::transfers.load()};
 }
+
+uint64_t MessagesRead() { return HostInternal::messagesRead.load(); }
 
 size_t Waiting() {
   Queue& q = TheQueue();

@@ -22,6 +22,8 @@ struct InFlight {
 InFlight Counts();
 // Results that have arrived and wait for the next Pump (some of them still counted in Counts()).
 size_t Waiting();
+// WebSocket messages read from every socket so far (a peer in the same process compares it with what it wrote).
+uint64_t MessagesRead();
 
 // Sleeps up to `seconds`, waking early when background work has something to deliver. For the scripted player
 // and tests between pumps; the frame loop never calls it.

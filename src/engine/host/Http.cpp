@@ -122,9 +122,16 @@ void ProgressCurl() {
   int still = 0;
   curl_multi_perform(e.multi, &still);
   int left = 0;
-  while (CURLMsg* msg = curl_multi_info_read(e.multi, &left))
-    if (msg->msg == CURLMSG_DONE)
-      HostLoop::Post([easy = msg->easy_handle, code = msg->data.result] { FinishDone(easy, code); });
+  while (CURLMsg* msg = curl_multi_info_read(e.multi, &left)) {
+    if (msg->msg != CURLMSG_DONE) continue;
+    auto it = e.running.find(msg->easy_handle);
+    if (it == e.running.end()) continue;
+    // The request is named by itself, not by its handle, which an abort may free and a new request reuse.
+    HostLoop::Post([easy = msg->easy_handle, code = msg->data.result, self = it->second->self] {
+      auto at = TheEngine().running.find(easy);
+      if (at != TheEngine().running.end() && at->second->self == self) FinishDone(easy, code);
+    });
+  }
 }
 
 CurlEngine& TheEngine() {

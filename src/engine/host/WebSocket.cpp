@@ -223,6 +223,7 @@ class SocketConn final : public WebSocket::Conn, public std::enable_shared_from_
   void OnRead(error_code ec) {
     if (ec == asio::error::operation_aborted && closing_) return;  // our close handshake reports the end
     if (ec) return End(ec);
+    HostInternal::messagesRead++;
     Report(Event::Message, beast::buffers_to_string(buffer_.data()), ws_.got_binary());
     buffer_.consume(buffer_.size());
     Read();

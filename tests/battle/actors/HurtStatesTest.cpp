@@ -112,6 +112,16 @@ TEST_F(HurtStatesTest, ADeathPlaysItsEffectAndVoiceAtTheDieEventAndReportsAtTheO
   EXPECT_EQ(c.anger, 0);
 }
 
+TEST_F(HurtStatesTest, TheFallenStayDownUntilSomethingElsePlays) {
+  Charactor& c = MakeChara(2, true, {});
+  Die(c);
+  Run(2);
+  EXPECT_EQ(AnimOf(c).currentState(), "f_Die") << "no return to idle after the fall";
+  Die(c);
+  Frames(2);
+  EXPECT_EQ(runner->reports.size(), 2u) << "a second death of one lying dead reports at once";
+}
+
 TEST_F(HurtStatesTest, ADeathWithoutItsEffectStillReports) {
   AddFx("fb_battle_monster_broken");
   Charactor& c = MakeChara(2, true, {});

@@ -15,11 +15,14 @@
 #include "battle/engine/BattleHud.h"
 #include "battle/engine/BattleInstance.h"
 #include "battle/engine/BattleScene.h"
+#include "battle/engine/BattleTest.h"
 #include "battle/engine/Live.h"
 #include "battle/engine/ScenceInit.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Fault.h"
 #include "engine/host/HostLoop.h"
+#include "engine/host/Paths.h"
+#include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Templates3D.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
@@ -158,6 +161,23 @@ TEST_F(BattleOnStage, AWaveOfPlainAttacksPlaysOnARealBattleGroundToTheEnd) {
   EXPECT_EQ(hpOf(fairy), 650);
   EXPECT_TRUE(live.GetChara(SnapOf(*hero, 0))->model) << "the hero stands in its model";
   EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+TEST_F(BattleOnStage, TheSampleBattlePlaysToItsVictory) {
+  std::string text;
+  ASSERT_TRUE(Paths::ReadFile("content/Battle/TestBattle.xml", text));
+  ASSERT_TRUE(BattleTest::LoadSample(text));
+  auto scene = Assets::LoadScene("Fight_" + BattleInstance::instance().BATTLE_SCENE_ID);
+  ASSERT_TRUE(Pump([&] { return scene.IsDone(); }));
+  ASSERT_TRUE(scene.Result() && BattleScene::Build(scene.Result()->bytes, "Fight_1"));
+  const bool won = Pump([&] { return victories == 1; }, 300);
+  Live* live = ScenceInit::instance ? ScenceInit::instance->l.get() : nullptr;
+  ASSERT_TRUE(won) << "line " << (live ? live->roundIndex : -1) << " of " << (live ? live->LineCount() : -1) << " "
+                   << Faults::Last();
+  int fallen = 0;
+  for (auto& c : live->TeamAt(1)->charactors) fallen += c->IsDead() ? 1 : 0;
+  EXPECT_EQ(fallen, 3) << "every monster fell";
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 

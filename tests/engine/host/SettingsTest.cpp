@@ -169,8 +169,10 @@ TEST(Settings, ADamagedFileThatCannotBeSetAsideIsLoggedSo) {
   UseFolder(folder);
   EngineLog::SetHook(nullptr);
   std::system(("chattr -i " + folder).c_str());
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("could not be set aside"), std::string::npos) << errors[0];
-  EXPECT_EQ(errors[0].find("set aside as"), std::string::npos) << errors[0];
+  ASSERT_FALSE(errors.empty());
+  for (const std::string& e : errors) {  // a first use of the store reads the file once more
+    EXPECT_NE(e.find("could not be set aside"), std::string::npos) << e;
+    EXPECT_EQ(e.find("set aside as"), std::string::npos) << e;
+  }
   EXPECT_TRUE(fs::exists(folder + "/settings.json"));
 }

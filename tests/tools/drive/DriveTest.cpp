@@ -162,7 +162,7 @@ TEST_F(DriveTest, FailsWhereItShould) {
       {"a missing asset", "open Loader\nwait 0.2\n", "missing asset Res/no-such-picture.png"},
       {"a call the sandbox lacks", "open TestScreen\ntap \"问服务器\"\nwait 0.5\n", "lacks G:TestHandler.lacking"},
       {"no such screen to open", "open NoSuchController\n", "no screen NoSuchController is registered"},
-      {"a hook that is not there yet", "enter\n", "DriveHooks::enter"},
+      {"a login road that does not get through", "enter\n", "line 1 did not hold: enter"},
       {"an expected miss that did not happen", "expect-missing nothing_at_all\n", "was expected to be missing"},
   };
   for (const auto& c : cases) {
@@ -229,6 +229,7 @@ TEST_F(DriveTest, TheHotUpdateDownloadsOnceAndThenOnlyWhatANewerBuildChanged) {
   std::vector<std::string> prompts;
   std::function<void()> press;
   AssetHandle sky;
+  int screens = 0;
   StartPrompts::showDialog = [&](const std::string& text, std::function<void()> pressed) {
     prompts.push_back(text);
     press = std::move(pressed);
@@ -240,14 +241,25 @@ TEST_F(DriveTest, TheHotUpdateDownloadsOnceAndThenOnlyWhatANewerBuildChanged) {
     openers["Update"] = [] { GameStartUpdater::Add(); };
     openers["Press"] = [&] { std::exchange(press, nullptr)(); };
     openers["Sky"] = [&] { sky = Assets::Load(NewerContent::kKey); };
+    // The real loading screen needs the screen manager of the running game; here its opening and closing count.
+    HotUpdateScreens::openLoading = [&, real = HotUpdateScreens::openLoading] {
+      ++screens;
+      return std::function<void()>([&, close = real ? real() : std::function<void()>()] {
+        --screens;
+        if (close) close();
+      });
+    };
   };
   auto shade = [&] { return sky.Result() && sky.Result()->object ? sky.Result()->bytes : std::string(); };
   hooks();
   ASSERT_EQ(Play("open Update\nwait 3\n"), 0) << log.str();
   ASSERT_EQ(prompts.size(), 1u);
   EXPECT_TRUE(prompts[0].starts_with("需要下载")) << prompts[0];
-  ASSERT_EQ(Play("open Press\nwait 5\nopen Press\nopen Sky\nwait 1\n"), 0) << log.str();
+  ASSERT_EQ(Play("open Press\nwait 5\n"), 0) << log.str();
   ASSERT_EQ(prompts.back(), "下载完成");
+  EXPECT_EQ(screens, 1) << "the download opened the loading screen";
+  ASSERT_EQ(Play("open Press\nwait 1\nopen Sky\nwait 1\n"), 0) << log.str();
+  EXPECT_EQ(screens, 0) << "the finish dialog closed it";
   EXPECT_TRUE(HotUpdateLink::updateDone);
   std::string before = shade();
   ASSERT_FALSE(before.empty());

@@ -1,0 +1,207 @@
+#include "login/AccountModel.h"
+
+#include "core/Global.h"
+#include "core/Log.h"
+#include "core/UserInstance.h"
+#include "engine/host/Secrets.h"
+#include "engine/host/Settings.h"
+#include "login/LoginHelper.h"
+
+namespace {
+
+constexpr const char* kAccountName = "AccountName";
+constexpr const char* kAccountPassword = "AccountPassword";
+constexpr const char* kAccountMethod = "AccountMethod";
+constexpr const char* kFullLogin = "fullLogin";
+
+std::string Field(const std::string& slotKey, std::string_view field) { return slotKey + std::string(field); }
+
+bool SlotUsed(int slot) { return Settings::HasKey(AccountModel::SlotKey(slot)); }
+
+// The slot a new account takes: the first free one after the last login's, else the one right after it.
+int NewSlot() {
+  const int n = AccountModel::MAX_SAVE_COUNT;
+  const int start = Settings::HasKey(AccountModel::LAST_LOGIN) ? Settings::GetInt(AccountModel::LAST_LOGIN) + 1 : 0;
+  for (int i = 0; i < n; ++i) {
+    int slot = ((start + i) % n + n) % n;
+    if (!SlotUsed(slot)) return slot;
+  }
+  return (start % n + n) % n;
+}
+
+void WriteLogin(const std::string& key, const std::string& token, const std::string& username,
+                const std::string& password) {
+  SavedSecrets::Write(Field(key, "token"), token);
+  Settings::SetString(Field(key, "username"), username);
+  SavedSecrets::Write(Field(key, "password"), password);
+}
+
+}  // namespace
+
+namespace SavedSecrets {
+
+std::string Read(std::string_view key) {
+  if (auto v = Secrets::Get(key)) return *v;
+  return Settings::GetString(key, "");
+}
+
+void Write(std::string_view key, std::string_view value) {
+  Secrets::Set(key, value);
+  Settings::DeleteKey(key);
+}
+
+}  // namespace SavedSecrets
+
+AccountBaseModel AccountBaseModel::load() {
+  AccountBaseModel m;
+  m.name = Settings::GetString(kAccountName, "");
+  m.password = SavedSecrets::Read(kAccountPassword);
+  m.method = kFullLogin;
+  return m;
+}
+
+void AccountBaseModel::save(const AccountBaseModel& model) {
+  Settings::SetString(kAccountName, model.name);
+  SavedSecrets::Write(kAccountPassword, model.password);
+}
+
+bool AccountBaseModel::isExit() { return !load().name.empty(); }
+
+void AccountBaseModel::Clear() {
+  Settings::SetString(kAccountName, "");
+  SavedSecrets::Write(kAccountPassword, "");
+  Settings::SetString(kAccountMethod, "");
+}
+
+Ptr<AccountModel>& AccountModel::model() {
+  static Ptr<AccountModel> current;
+  return current;
+}
+
+std::string AccountModel::SlotKey(int slot) { return std::string(kSlotPrefix) + std::to_string(slot); }
+
+std::string AccountModel::LastLoginKey() { return SlotKey(Settings::GetInt(LAST_LOGIN, 0)); }
+
+void AccountModel::save(int64_t accountId, const std::string& token, const std::string& username,
+                        const std::string& password, bool isAutoLogin, int32_t port, const std::string& ip) {
+  if (accountId == 0) return;
+  auto m = MakePtr<AccountModel>();
+  m->accountId = accountId;
+  m->token = token;
+  m->username = username;
+  m->password = password;
+  m->isAutoLogin = isAutoLogin;
+  m->port = port;
+  m->ip = ip;
+  model() = m;
+  const std::string id = std::to_string(accountId);
+  for (int slot = 0; slot < MAX_SAVE_COUNT; ++slot) {
+    const std::string key = SlotKey(slot);
+    if (Settings::HasKey(key) && Settings::GetString(key, "") == id) {
+      WriteLogin(key, token, username, password);
+      Settings::SetInt(LAST_LOGIN, slot);
+      return;
+    }
+  }
+  const int slot = NewSlot();
+  const std::string key = SlotKey(slot);
+  Settings::SetString(key, id);
+  Settings::SetString(Field(key, "accountId"), id);
+  WriteLogin(key, token, username, password);
+  Settings::SetInt(Field(key, "isAutoLogin"), isAutoLogin ? 1 : 0);
+  Settings::SetString(Field(key, "ip"), ip);
+  Settings::SetInt(Field(key, "port"), port);
+  CheckTryPlayer(username, key);
+  Settings::SetInt(LAST_LOGIN, slot);
+}
+
+std::vector<std::string> AccountModel::GetLoginList() {
+  std::vector<std::string> keys;
+  for (int slot = 0; slot < MAX_SAVE_COUNT; ++slot)
+    if (SlotUsed(slot)) keys.push_back(SlotKey(slot));
+  return keys;
+}
+
+AccountModel AccountModel::load() {
+  const std::string key = LastLoginKey();
+  AccountModel m;
+  m.accountId = LoginHelper::accountId;
+  m.token = LoginHelper::token;
+  m.serverId = Settings::GetString(Field(key, "serverId"), "");
+  m.username = Settings::GetString(Field(key, "username"), "");
+  m.password = SavedSecrets::Read(Field(key, "password"));
+  m.serverName = GetPrefServerName(m.accountId);
+  m.logicServerId = GetPrefServerLogicId(m.accountId);
+  m.isAutoLogin = Settings::GetInt(Field(key, "isAutoLogin"), 0) == 1;
+  m.ip = Settings::GetString(Field(key, "ip"), "");
+  m.port = Settings::GetInt(Field(key, "port"), 0);
+  Log::d(std::string("--------load--") + (m.isAutoLogin ? "True" : "False"));
+  return m;
+}
+
+AccountModel AccountModel::getModel() {
+  if (const Ptr<AccountModel>& m = model()) {
+    Log::d(std::string("--------load--") + (m->isAutoLogin ? "True" : "False"));
+    return *m;
+  }
+  return load();
+}
+
+std::string AccountModel::GetPrefServerName(int64_t accountId) {
+  return Settings::GetString(std::string(LAST_SERVICE) + std::to_string(accountId), "");
+}
+
+int64_t AccountModel::GetPrefServerLogicId(int64_t accountId) {
+  return Settings::GetInt(std::string(LAST_SERVICE_LOGIC_ID) + std::to_string(accountId), 0);
+}
+
+void AccountModel::CheckTryPlayer(const std::string& name, const std::string& key) {
+  if (name.starts_with(kGuestKey)) Settings::SetString(kGuestKey, key);
+}
+
+void AccountModel::DoLog() {
+  AccountModel m = load();
+  Log::d("AccountModel accountId--" + std::to_string(m.accountId));
+  Log::d("AccountModel serverId--" + m.serverId);
+  Log::d("AccountModel username--" + m.username);
+  Log::d(std::string("AccountModel isAutoLogin--") + (m.isAutoLogin ? "True" : "False"));
+}
+
+void AccountModel::Clear() {
+  const std::string key = LastLoginKey();
+  Settings::SetString(Field(key, "serverId"), "");
+  Settings::SetString(Field(key, "serverName"), "");
+  SavedSecrets::Write(Field(key, "token"), "");
+  Settings::SetString(Field(key, "username"), "");
+  Settings::SetFloat(Field(key, "accountId"), 0);
+  Settings::SetInt(Field(key, "isAutoLogin"), 0);
+  model() = nullptr;
+}
+
+AccountManager& AccountManager::instance() {
+  static AccountManager one;
+  return one;
+}
+
+void AccountManager::save(const AccountBaseModel& model) {
+  AccountBaseModel::Clear();
+  AccountBaseModel::save(model);
+}
+
+AccountBaseModel AccountManager::isExitModel() const {
+  if (isLogout || !AccountBaseModel::isExit()) return {};
+  return AccountBaseModel::load();
+}
+
+AccountBaseModel AccountManager::getFastModel() const {
+  AccountBaseModel m;
+  m.name = Global::DeviceId;
+  m.method = "fastLogin";
+  return m;
+}
+
+void AccountManager::Clear() {
+  isLogout = true;
+  UserInstance::SetUserData(nullptr);
+  AccountBaseModel::Clear();
+}

@@ -1,0 +1,204 @@
+#include "login/LoginHelper.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/Global.h"
+#include "core/Log.h"
+#include "login/LoginStrategy.h"
+#include "login/RegisterManger.h"
+#include "net/ManagedException.h"
+#include "ui/MessageController.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+constexpr const char* kRefused = "0";
+int g_attempts = 0;
+
+json Parse(const std::string& body) {
+  json j = json::parse(body, nullptr, false);
+  return j.is_object() ? j : json();
+}
+
+std::string Text(const json& j, const std::string& key) {
+  if (!j.is_object()) return {};
+  auto it = j.find(key);
+  if (it == j.end() || it->is_null()) return {};
+  if (it->is_string()) return it->get<std::string>();
+  if (it->is_number_integer()) return std::to_string(it->get<int64_t>());
+  return it->dump();
+}
+
+bool Has(const json& j, const char* key) { return !Text(j, key).empty(); }
+
+std::optional<int64_t> Integer(const std::string& text) {
+  try {
+    size_t used = 0;
+    int64_t v = std::stoll(text, &used);
+    if (used == text.size()) return v;
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
+CDNAddress Address(const json& j) {
+  CDNAddress a;
+  if (!j.is_object()) return a;
+  a.url = Text(j, "url");
+  a.hash = Text(j, "hash");
+  return a;
+}
+
+std::string Body(const json& reply, const char* key) {
+  auto it = reply.find(key);
+  return it != reply.end() && it->is_object() ? Text(*it, "body") : std::string();
+}
+
+void ReadNotices(const json& reply) {
+  struct Kind {
+    const char* key;
+    int32_t type;
+    const char* title;
+  };
+  static constexpr Kind kinds[] = {{"loginNotice", NoticeInfo::TYPE_NOTICE, "公告"},
+                                   {"updateNotice", NoticeInfo::TYPE_UPDATE_INFO, "更新"},
+                                   {"openServerNotice", NoticeInfo::TYPE_NEW_SERVER, "开服"},
+                                   {"unionServerNotice", NoticeInfo::TYPE_MERGE_SERVER, "合服"}};
+  LoginHelper::noticeInfos.clear();
+  for (const Kind& k : kinds) {
+    if (!Has(reply, k.key)) continue;
+    NoticeInfo n{k.type, k.title, Body(reply, k.key)};
+    n.CheckHideChargeInfo();
+    LoginHelper::noticeInfos.push_back(std::move(n));
+  }
+}
+
+}  // namespace
+
+namespace LoginHelper {
+
+Signal<const AccountBaseModel&>& OnLoginSuccess() {
+  static Signal<const AccountBaseModel&> signal;
+  return signal;
+}
+
+bool CanLogin() { return canLogin.empty() && accountId != 0; }
+
+std::string GetJson(const std::string& body, const std::string& key) { return Text(Parse(body), key); }
+
+bool GoesOnAfterRefusal(int code) { return code == 405 || code == 406 || code == 407; }
+
+std::string LoginErrorText(const std::string& error) {
+  if (error.find("Network is unreachable") != std::string::npos)
+    return "网络异常，无法连接服务器。请确认Wifi 或 数据信号已经打开";
+  if (error.find("connect to host") != std::string::npos) return "无法连接服务器";
+  if (error.find("EACCES") != std::string::npos) return "无法连接服务器，请检测网络连接，防火墙或系统权限设置";
+  if (error.find("Connect") != std::string::npos) return "无法连接服务器，请检测防火墙、网络连接或系统权限设置";
+  return "无法连接服务器，请检测网络连接、防火墙或系统权限设置";
+}
+
+Outcome HandleLoginReply(const std::string& body, const AccountBaseModel& model) {
+  json reply = Parse(body);
+  const std::string status = Text(reply, "status");
+  if (status.empty()) {
+    Log::e("login reply without a status");
+    return Outcome::Broken;
+  }
+  if (status == kRefused) {
+    auto code = Integer(Text(reply, "errorInfo"));
+    if (!code) {
+      Log::e("login refused without a code");
+      return Outcome::Broken;
+    }
+    MessageController::Get().Show("登录失败 ! " + ManagedException::get(static_cast<int32_t>(*code)));
+    // Only a refusal that points at a newer client goes on: the server list shows the update prompt.
+    if (!GoesOnAfterRefusal(static_cast<int>(*code))) return Outcome::Refused;
+  }
+  auto config = reply.find("configData");
+  if (config == reply.end() || !config->is_object()) {
+    Log::e("login reply without configData");
+    return Outcome::Broken;
+  }
+  serverConfigData = {Address(config->value("normal", json())), Address(config->value("tester", json()))};
+  // What the guide question decided belongs to the account that answered it.
+  Global::hasGuide = true;
+  Global::canIgnoreGuideAccount = false;
+  if (auto old = reply.find("oldAccount"); old != reply.end() && old->is_boolean())
+    Global::canIgnoreGuideAccount = old->get<bool>();
+  return GotoServerSelect(body, model);
+}
+
+Outcome GotoServerSelect(const std::string& body, const AccountBaseModel& given) {
+  json reply = Parse(body);
+  AccountBaseModel model = given;
+  LoginStrategyCalls::csjLogin();
+  const std::string id = Text(reply, "id");
+  const std::string name = Text(reply, "username");
+  resFileBytes = Text(reply, "resSize");
+  preResFileBytes = Text(reply, "preResSize");
+  if (Has(reply, "loginNotice")) notice = Body(reply, "loginNotice");
+  // A reply without an id is no account of ours: the previous account's id must not let it enter.
+  accountId = 0;
+  if (!id.empty()) {
+    auto parsed = Integer(id);
+    if (!parsed) {
+      Log::e("login reply with an id that is no integer");
+      return Outcome::Broken;
+    }
+    accountId = *parsed;
+  }
+  token = Text(reply, "token");
+  model.name = name;
+  username = name;
+  if (!id.empty()) {
+    AccountModel::save(accountId, token, model.name, model.password, false, 0, "");
+    if (model.method == "fullLogin") AccountManager::instance().save(model);
+  }
+  updateUrl = Text(reply, "url");
+  resUpdateUrl = Text(reply, "resUrl");
+  preResUpdateUrl = Text(reply, "preResUrl");
+  canLogin = Text(reply, "canLogin");
+  accountType = Text(reply, "accountType");
+  content = Text(reply, "content");
+  Global::xmlFile = Text(reply, "configUrl");
+  if (initAntiAddiction)
+    initAntiAddiction({Text(reply, "age"), Text(reply, "bind"), Text(reply, "openVerity"), Text(reply, "birthday"),
+                       Text(reply, "content")});
+  ReadNotices(reply);
+  RegisterManger::GoToSelectServerView();
+  OnLoginSuccess().Raise(model);
+  return Outcome::HandedOver;
+}
+
+Routine WaitForLogin(HttpFields form, AccountBaseModel model) {
+  Attempt attempt;
+  Ptr<HttpRequest> request = HttpRequest::PostForm(Global::loginUrl, form);
+  co_await Http::Wait(request);
+  if (!request->Succeeded()) {
+    Log::e("login: " + request->Error());
+    MessageController::Get().Show(LoginErrorText(request->Error()));
+    co_return;
+  }
+  HandleLoginReply(request->Body(), model);
+}
+
+bool AttemptInFlight() { return g_attempts > 0; }
+Attempt::Attempt() { ++g_attempts; }
+Attempt::~Attempt() { --g_attempts; }
+
+void ResetAll() {
+  accountId = 0;
+  isChannelAccountLogin = false;
+  username = token = updateUrl = content = canLogin = accountType = notice = {};
+  resUpdateUrl = preResUpdateUrl = resFileBytes = preResFileBytes = {};
+  noticeInfos.clear();
+  currentServerId = {};
+  currentServerLogicId = 0;
+  userProtocolTitle = userProtocolBody = privateProtocolTitle = privateProtocolBody = {};
+  serverConfigData = {};
+  OnLoginSuccess().Clear();
+  g_attempts = 0;
+}
+
+}  // namespace LoginHelper

@@ -1,0 +1,15 @@
+// The full-screen pictures that ship with the application for the first screens (splash, login), read from the
+// built-in content folder.
+#pragma once
+#include <string>
+
+#include "engine/base/Ptr.h"
+
+class Texture;
+
+namespace StartPictures {
+inline constexpr const char* kLogin = "UI/login.png";
+inline constexpr const char* kSplash = "UI/splash.png";
+// The picture, or null (logged) when the file is missing.
+Ptr<Texture> Load(const std::string& path);
+}  // namespace StartPictures
