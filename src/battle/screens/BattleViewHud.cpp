@@ -92,6 +92,6 @@ void BattleViewHud::ShowHud() {
 std::shared_ptr<BattleHud> BattleViewScreens::OpenHud(Live& live) {
   auto controller = MakePtr<BattleController>();
   controller->live = &live;
-  UIManager::TurnNextMoudle(Ptr<BaseController>(controller));
+  UIManager::NextMoudle(Ptr<BaseController>(controller));
   return std::make_shared<BattleViewHud>();
 }
