@@ -10,9 +10,6 @@
 #include "login/LoginSeams.h"
 #include "login/SelectServiceView.h"
 #include "login/WxLogin.h"
-#include "login/rules/AntiAddiction.h"
-#include "resources/BeginScence.h"
-#include "ui/UIManager.h"
 #include "login/ZqSDKController.h"
 #include "login/notice/Notice.h"
 #include "login/op/OPController.h"
@@ -21,7 +18,10 @@
 #include "login/realname/RealName.h"
 #include "login/recharge/MessagerRecharge.h"
 #include "login/role/ServerController.h"
+#include "login/rules/AntiAddiction.h"
+#include "resources/BeginScence.h"
 #include "ui/Screens.h"
+#include "ui/UIManager.h"
 
 namespace {
 
