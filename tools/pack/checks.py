@@ -248,6 +248,24 @@ def package(state, out, assets, config, texts, tables):
 
 
 SHIPPED_BUNDLES = ("audio_music", "movie")
+# Part of every bundle's name: raised when the layout inside bundles changes, so that a kept bundle of the old
+# layout is not taken for a new one.
+BUNDLE_FORM = 2
+
+
+def _bundle_entries(bundle, keys, assets, shas):
+    """The entries of one bundle in key order, one per entry name: keys that name the same file (a texture under
+    two addresses) share its entry; keys whose different files would take one name fail the build, since a reader
+    could hand one asset's bytes for the other."""
+    owners, order = {}, []
+    for k in keys:
+        entry = _entry(k, assets[k]["file"])
+        if entry not in owners:
+            owners[entry] = k
+            order.append((entry, k))
+        elif shas[owners[entry]][0] != shas[k][0]:
+            raise build.PackError("assets %s and %s of bundle %s both take the entry %s" % (owners[entry], k, bundle, entry))
+    return order
 
 
 def _catalog(out, assets):
@@ -263,14 +281,15 @@ def _catalog(out, assets):
     catalog = {"assets": {}, "bundles": {}}
     keep = set()
     for b, keys in sorted(groups.items()):
-        fp = build.fingerprint([(k, shas[k][0]) for k in keys])
+        owners = _bundle_entries(b, keys, assets, shas)
+        fp = build.fingerprint([(k, shas[k][0]) for k in keys], BUNDLE_FORM)
         fname = "ServerData/%s_%s.bundle" % (b, fp[:10])
         keep.add(fname)
         if not os.path.exists(os.path.join(out, fname)):
             entries = []
-            for k in keys:
+            for entry, k in owners:
                 with open(os.path.join(out, assets[k]["file"]), "rb") as f:
-                    entries.append((_entry(k, assets[k]["file"]), f.read()))
+                    entries.append((entry, f.read()))
             build.write(out, fname, build.zip_bytes(entries))
         data_sha = build.file_sha(os.path.join(out, fname))
         catalog["bundles"][b] = {"file": os.path.basename(fname), "size": os.path.getsize(os.path.join(out, fname)), "hash": data_sha}

@@ -194,6 +194,32 @@ class Clips(unittest.TestCase):
                 self.assertEqual(view["byteOffset"] % 4, 0)
 
 
+class Bundles(unittest.TestCase):
+    def catalog(self, d, files):
+        assets = {}
+        for key, (rel, data) in files.items():
+            build.write(d, rel, data)
+            assets[key] = {"file": rel, "bundle": "house"}
+        checks._catalog(d, assets)
+        with open(os.path.join(d, "ServerData", "catalog.json"), encoding="utf-8") as f:
+            return json.load(f)
+
+    def test_two_addresses_of_one_file_share_one_entry(self):
+        with tempfile.TemporaryDirectory() as d:
+            cat = self.catalog(d, {"Tex/H1": ("files/h1.png", b"one"), "Tex/H1.png": ("files/h1.png", b"one"), "Tex/H2": ("files/h2.png", b"two")})
+            bundle = os.path.join(d, "ServerData", cat["bundles"]["house"]["file"])
+            with zipfile.ZipFile(bundle) as z:
+                names = z.namelist()
+                self.assertEqual(sorted(names), sorted(set(names)))
+                for key, want in (("Tex/H1", b"one"), ("Tex/H1.png", b"one"), ("Tex/H2", b"two")):
+                    self.assertEqual(z.read(cat["assets"][key]["location"].split("#", 1)[1]), want, key)
+
+    def test_different_files_under_one_entry_name_fail(self):
+        with tempfile.TemporaryDirectory() as d:
+            with self.assertRaisesRegex(build.PackError, r"Tex/H1 and Tex/H1.png of bundle house both take the entry Tex/H1.png"):
+                self.catalog(d, {"Tex/H1": ("files/h1.png", b"one"), "Tex/H1.png": ("files/other.png", b"other")})
+
+
 class Palette(unittest.TestCase):
     def test_texture_coordinates_pick_each_vertex_colour(self):
         from PIL import Image
