@@ -184,7 +184,11 @@ def _check_assets(tables, assets, need, problems):
     for i, r in enumerate(tables["AttackConst"]):
         if r["soundEffect"] != "0":
             need("Audio/battleCommon/" + r["soundEffect"], _row_name("AttackConst", i, r), "sound")
-        need("Effects/role/%d/%s/%s.prefab" % (r["id"], "shift" if r["shift"] else "normal", r["artEffectA"]), _row_name("AttackConst", i, r), "effect")
+        base = "Effects/role/%d/%s/" % (r["id"], "shift" if r["shift"] else "normal")
+        need(base + r["artEffectA"] + ".prefab", _row_name("AttackConst", i, r), "effect")
+        # The attack plays the text before the first comma as its flight; none is a strike without one.
+        if r.get("artEffectB", "").split(",")[0]:
+            need(base + r["artEffectB"].split(",")[0] + ".prefab", _row_name("AttackConst", i, r), "effect")
     for i, r in enumerate(tables["GateDefine"]):
         where = _row_name("GateDefine", i, r)
         need("Fight_%s" % r["fightScence"], where, "scene")

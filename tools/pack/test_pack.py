@@ -112,6 +112,14 @@ class ReferenceChecks(unittest.TestCase):
         with self.assertRaisesRegex(RuntimeError, r"RoleConfig row 1.*missing model: Assets/RoleModel/M1R.prefab"):
             self.check(_tables(), assets)
 
+    def test_an_attack_needs_its_flight_effect(self):
+        row = {"id": 1, "name": "普通攻击", "shift": 0, "artEffectA": "attack_a_1", "artEffectB": "attack_b_1,attack_b_1x", "soundEffect": "0"}
+        assets = dict(ASSETS, **{"Effects/role/1/normal/attack_a_1.prefab": {"file": "x"}})
+        with self.assertRaisesRegex(RuntimeError, r"AttackConst row 1 \(id 1, 普通攻击\).*missing effect: Effects/role/1/normal/attack_b_1.prefab"):
+            self.check(_tables(AttackConst=[row]), assets)
+        self.check(_tables(AttackConst=[row]), dict(assets, **{"Effects/role/1/normal/attack_b_1.prefab": {"file": "x"}}))
+        self.check(_tables(AttackConst=[dict(row, artEffectB="")]), assets)
+
     def test_a_missing_dependency_fails(self):
         assets = dict(ASSETS, Fight_1={"file": "x", "deps": ["Audio/SceneBGM/Scene_9"]})
         with self.assertRaisesRegex(RuntimeError, r"asset Fight_1 depends on a missing Audio/SceneBGM/Scene_9"):
