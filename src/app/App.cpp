@@ -1,9 +1,12 @@
 #include "app/App.h"
 
-#include "app/DriveHooks.h"
-
 #include <filesystem>
 
+#include "app/DriveBattle.h"
+#include "app/DriveHooks.h"
+
+#include "app/Features.h"
+#include "app/ResourceLinks.h"
 #include "core/Global.h"
 #include "core/PersistInstance.h"
 #include "core/RegisterCore.h"
@@ -29,6 +32,7 @@
 #include "model/AllRecords.h"
 #include "net/WebSocketFakeRoom.h"
 #include "resources/BeginScence.h"
+#include "resources/RegisterResources.h"
 #include "resources/RemoteTemplates.h"
 #include "ui/Screens.h"
 #include "ui/UiFrame.h"
@@ -97,11 +101,14 @@ bool App::Boot(const AppOptions& options, std::string* error) {
   Templates3D::Register();
   RegisterCore();
   UiFrame::Register();
-  RegisterLogin();
+  RegisterResources();
+  LinkResourceTextures();
+  RegisterFeatures();
   DriveHooks::Get().enter = LoginDrive::Enter;
   DriveHooks::Get().landed = LoginDrive::Landed;
   DriveHooks::Get().topScreen = [] { return Screens::Current(); };
   for (const std::string& name : Screens::Names()) DriveHooks::Get().openers[name] = [name] { Screens::Open(name); };
+  AddDriveBattleOpeners();
   LoadTheme();
   RemoteTemplates::Install();
   PersistInstance::Instance();

@@ -15,6 +15,12 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
+// The server-list screen's loading tip, as the wrapper drives it. Dead owners are skipped.
+struct ServerListTip {
+  Callback<std::string> showLoadingInfo;  // empty text hides the tip
+  Callback<> fadeOut;                     // plays the tip's fade backwards
+};
+
 namespace HotUpdateLink {
 
 // True once the hot update has ended (done, skipped or nothing to fetch); the updater sets it. The wrapper clears
@@ -24,14 +30,10 @@ inline bool updateDone = false;
 // Adds the hot updater to the never-destroyed object, where it starts its own work, and returns how to remove it.
 // Unset: there is no hot update, and the wrapper does not wait for one.
 inline std::function<std::function<void()>()> addUpdater;
+// The server-list screen's tip while the wrapper runs, where the updater shows its progress texts.
+inline ServerListTip serverTip;
 
 }  // namespace HotUpdateLink
-
-// The server-list screen's loading tip, as the wrapper drives it. Dead owners are skipped.
-struct ServerListTip {
-  Callback<std::string> showLoadingInfo;  // empty text hides the tip
-  Callback<> fadeOut;                     // plays the tip's fade backwards
-};
 
 namespace DbUtil {
 // Ends at once when the store is complete; else shows the tip, adds the hot updater, loads the archive, waits for

@@ -86,6 +86,7 @@ struct TableState {
   std::map<int32_t, Ptr<VipConst>> vipDict;
   Table<GuiderInfo> guides;
   std::vector<Ptr<GuiderInfoLinked>> guideChain;
+  bool guideChainBuilt = false;
   std::map<std::string, Ptr<GuiderInfoLinked>> guiderDict;
   Table<SectionDefine> sections;
   Table<PetConfig> pets;
@@ -535,15 +536,17 @@ GuideStart ReadGuideStart() {
   return {parts[0] - 1, parts[1], parts[2], parts[3]};
 }
 
-void LinkGuide(Rows<GuiderInfo>& rows) {
+// The chain is made from copies of the rows, so the start step of one login never reaches the table that the
+// next login's chain is made from.
+void LinkGuide(const Rows<GuiderInfo>& rows) {
   constexpr const char* kGuideEnd = "2,8,0";
   GuideStart start = ReadGuideStart();
   std::vector<Ptr<GuiderInfoLinked>> chain;
   std::map<std::string, Ptr<GuiderInfoLinked>>& dict = S().guiderDict;
   dict.clear();
   for (size_t i = 0; i < rows.size(); ++i) {
-    const Ptr<GuiderInfo>& row = rows[i];
-    if (!row) continue;
+    if (!rows[i]) continue;
+    auto row = MakePtr<GuiderInfo>(*rows[i]);
     if (start.mode == 2 && row->bigid <= start.big) row->nextStep = kGuideEnd;
     if ((start.mode == 0 || start.mode == 1) && row->bigid == start.big && row->smallid == start.small &&
         row->tinyId == start.tiny)
@@ -567,11 +570,17 @@ void LinkGuide(Rows<GuiderInfo>& rows) {
 
 namespace XmlSysConfig {
 
-Rows<::GuiderInfo>& GuiderInfo() { return Build(S().guides, LinkGuide); }
+Rows<::GuiderInfo>& GuiderInfo() {
+  Rows<::GuiderInfo>& rows = Build(S().guides);
+  if (S().guides.built && !S().guideChainBuilt) {
+    S().guideChainBuilt = true;
+    LinkGuide(rows);
+  }
+  return rows;
+}
 void RemakeGuideChain() {
-  // The chain marks rows by the guide answer, so it is made again from the stored table, not from marked rows.
-  S().guides.built = false;
-  S().guides.rows.clear();
+  // The chain is made from copies of the stored rows, so each account starts from unchanged rows.
+  ResetGuideChain();
   GuiderInfo();
 }
 std::vector<Ptr<GuiderInfoLinked>>& GuiderLinkedListInfo() {
@@ -580,6 +589,11 @@ std::vector<Ptr<GuiderInfoLinked>>& GuiderLinkedListInfo() {
 }
 Ptr<GuiderInfoLinked> GetGuiderInfo(int32_t bigStep, int32_t smallStep, int32_t tinyStep) {
   return FindIn(S().guiderDict, GuideKey(bigStep, smallStep, tinyStep));
+}
+void ResetGuideChain() {
+  S().guideChainBuilt = false;
+  S().guideChain.clear();
+  S().guiderDict.clear();
 }
 
 }  // namespace XmlSysConfig

@@ -204,6 +204,9 @@ std::vector<Ptr<GuiderInfoLinked>>& GuiderLinkedListInfo();
 void RemakeGuideChain();
 // Answers only once the guide table was built.
 Ptr<GuiderInfoLinked> GetGuiderInfo(int32_t bigStep, int32_t smallStep, int32_t tinyStep);
+// Drops the guide chain at logout; the next read makes it anew from the unchanged rows, with the next player's
+// start step and skip choice.
+void ResetGuideChain();
 
 // Forgets every table and index (a fresh client in tests).
 void Reset();

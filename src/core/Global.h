@@ -41,6 +41,9 @@ void SetAccountServer(const std::string& origin);
 // Signing words of the account forms and of the game server's connection address, shared with the servers.
 inline std::string accountSignWord1, accountSignWord2;
 inline std::string socketSignWord1, socketSignWord2;
+// The words with which the channel SDK and the mini-game host vouch for a login to the account server; on this
+// machine their local stand-ins sign with them and the sandbox checks.
+inline std::string channelSignWord, miniGameSignWord;
 // The password that a guest registration sends; the account server answers with the guest's own.
 inline std::string guestPassword = "pelkorn";
 

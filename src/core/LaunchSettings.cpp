@@ -70,12 +70,16 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
       {"guest_password", Word(&LaunchSettings::guestPassword)},
       {"socket_sign_word1", SocketWord(&LaunchSettings::socketSignWord1, 3)},
       {"socket_sign_word2", SocketWord(&LaunchSettings::socketSignWord2, 8)},
+      {"channel_sign_word", Word(&LaunchSettings::channelSignWord)},
+      {"minigame_sign_word", Word(&LaunchSettings::miniGameSignWord)},
       {"device_id", Code(&LaunchSettings::deviceId)},
       {"terminal", Code(&LaunchSettings::terminal)},
       {"distribution_channel", Code(&LaunchSettings::distributionChannel)},
+      {"custom_type", Code(&LaunchSettings::customType)},
       {"login_strategy",
        [](const std::string& v, LaunchSettings& s) -> std::optional<std::string> {
-         if (!MakeLoginStrategy(v)) return "names no login strategy (known: plain), got '" + v + "'";
+         if (!LoginStrategies::IsKnown(v))
+           return "names no login strategy (known: plain, channel, ios), got '" + v + "'";
          s.loginStrategy = v;
          return std::nullopt;
        }},
@@ -183,14 +187,13 @@ void ApplyLaunchSettings(const LaunchSettings& s) {
   Global::guestPassword = s.guestPassword;
   Global::socketSignWord1 = s.socketSignWord1;
   Global::socketSignWord2 = s.socketSignWord2;
+  Global::channelSignWord = s.channelSignWord;
+  Global::miniGameSignWord = s.miniGameSignWord;
   Global::DeviceId = s.deviceId;
   Global::terminal = s.terminal;
   Global::distributionChannel = s.distributionChannel;
-  Global::loginStrategy = MakeLoginStrategy(s.loginStrategy);
+  Global::customType = s.customType;
+  Global::loginStrategyName = s.loginStrategy;
+  Global::ResetLoginStrategy();
   if (!s.dataDir.empty()) Paths::SetDataFolder(s.dataDir);
-}
-
-std::shared_ptr<LoginStrategy> MakeLoginStrategy(std::string_view name) {
-  if (name == PlainLoginStrategy::kName) return std::make_shared<PlainLoginStrategy>();
-  return nullptr;
 }

@@ -16,9 +16,12 @@ struct LaunchSettings {
   std::string accountSignWord2 = "bell26";
   std::string socketSignWord1 = "_MBL_";       // "_", three capital letters, "_"
   std::string socketSignWord2 = "_MORNINGB_";  // "_", eight capital letters, "_"
+  std::string channelSignWord = "mbchannel";
+  std::string miniGameSignWord = "mbhost";
   std::string deviceId = "MBDEVICE";
   std::string terminal = "MBCHAN";
   std::string distributionChannel = "mbstore";
+  std::string customType = "default";
   std::string loginStrategy = "plain";
   std::string guestPassword = "pelkorn";  // what a guest registration sends
   int logLevel = -1;

@@ -26,6 +26,12 @@ class RoleRedPoint {
   };
   static inline Rules rules;
 
+  bool isShowPoint() const {
+    return isShowFashionRedPoint || isShowHenshinRedPoint || isShowChangelifeRedPoint || !equipRedPoint.empty() ||
+           !skillRedPoint.empty();
+  }
+  bool isShowSkillRedPoint() const { return !skillRedPoint.empty(); }
+
   void UpdateHenshinRedPoint() { Run(rules.henshin); }
   void UpdateChangelifeRedPoint() { Run(rules.changelife); }
   void UpdateEquipRedPoint() { Run(rules.equip); }

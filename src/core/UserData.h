@@ -58,10 +58,23 @@ class UserConfig {
   bool hasFirstPlayAd = false;
 };
 
-// The red-point flags of the session that this layer sets; the hall keeps the rest of its flags beside them.
+// The session's red-point flags: the markers on buttons that say something waits there. The int flags are 0
+// (hide) or 1 (show); the hall's red-point rules fill them from server records and activity data.
 class RedPoint {
  public:
   bool hasNormalOneFreeTime = false;
   bool hasPremiumOneFreeTime = false;
+  bool hasNewPrivateTalk = false, hasNewServiceTalk = false, hasNewGlobalTalk = false, hasNewLeagueTalk = false;
   bool hasBattleArenaCan = false;
+  int32_t hasTaskAwardReceive = 0, hasAchieAwardReceive = 0, hasNewMail = 0, hasNewRobRcord = 0;
+  int32_t hasFriendEnergy = 0, hasFriendApplied = 0, hasNewArenaRecord = 0, hasSevenDaysAward = 0;
+  int32_t hasSignIn = 0, hasLevelAward = 0;
+  int32_t hasEntryAward = 0, hasSuperAward = 0, hasAssistanceAward = 0, hasTogetherAward = 0, hasFamilyAward = 0;
+  int32_t hasFestivalAward = 0, hasFirstChargeAward = 0, hasFundAward = 0, hasTotalChargeAward = 0;
+  int32_t hasTotalCostAward = 0, hasVipDaliyAward = 0, hasHotValueAward = 0, hasExchangeAward = 0;
+  int32_t hasNewRoleAward = 0, newDropActivity = 0, hasInvitationAward = 0, hasTeacherRedPoint = 0;
+  int32_t haseGraduationRedPoint = 0, hasChargeGet = 0, hasChargeSign = 0, hasFairlyBag = 0, hasPeopleBag = 0;
+  int32_t hasSOSFriend = 0, hasLeagueTask = 0, hasLeagueMemberCheck = 0, haseReturnBackRedPoint = 0;
+  int32_t hasSecondAwardRedPoint = 0, hasOnLineRedPoint = 0, hasAdLottery = 0, hasAdSign = 0, hasDailyGift = 0;
+  int32_t hasPassportAward = 0, hasExchange = 0;
 };

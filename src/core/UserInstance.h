@@ -28,6 +28,7 @@ class Pack;
 class Player;
 class SuperPlayerInfo;
 class DateTime;
+struct GuiderInfoLinked;
 
 // The newbie-guide runner of the hall, seen from the session.
 class GuideRunner {
@@ -64,6 +65,7 @@ class UserInstance {
   static inline bool isShowActivity = false;
   static inline bool isShowReturnReward = false;
   static inline bool isShowActivityCenter = false;
+  static inline bool isShowPromotion = false;
   static inline bool isShowBuyRole = false;
   static inline bool isShowFreeDiamond = false;
 
@@ -74,6 +76,8 @@ class UserInstance {
   Ptr<::UserData> USER_DATA;
   std::shared_ptr<GuideRunner> guider;
   Ptr<PlayerGuide> localPlayerGuideMirror;
+  // The guide row that the overlay shows; a logout drops it with the session.
+  Ptr<GuiderInfoLinked> guiderCurrent;
   Ptr<PlayerExtend> extra;
   Ptr<PlayerExtra> playerExtra;
   Ptr<Player> OldPlayerData;

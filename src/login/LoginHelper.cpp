@@ -66,8 +66,12 @@ void ReadNotices(const json& reply) {
                                    {"openServerNotice", NoticeInfo::TYPE_NEW_SERVER, "开服"},
                                    {"unionServerNotice", NoticeInfo::TYPE_MERGE_SERVER, "合服"}};
   LoginHelper::noticeInfos.clear();
-  for (const Kind& k : kinds)
-    if (HasMember(reply, k.key)) LoginHelper::noticeInfos.push_back({k.type, k.title, NoticeBody(reply, k.key)});
+  for (const Kind& k : kinds) {
+    if (!HasMember(reply, k.key)) continue;
+    NoticeInfo n{k.type, k.title, NoticeBody(reply, k.key)};
+    n.CheckHideChargeInfo();
+    LoginHelper::noticeInfos.push_back(std::move(n));
+  }
 }
 
 }  // namespace

@@ -81,13 +81,9 @@ std::string_view MethodName(AccountLoginType type) {
 
 namespace LoginStrategyCalls {
 
-void Login(Ref<Node> panelLogin) {
-  if (auto* s = dynamic_cast<ScreenLoginStrategy*>(Global::loginStrategy.get())) s->Login(panelLogin);
-}
+void Login(Ref<Node> panelLogin) { Global::loginStrategy().Login(panelLogin); }
 
-void csjLogin() {
-  if (auto* s = dynamic_cast<ScreenLoginStrategy*>(Global::loginStrategy.get())) s->csjLogin();
-}
+void csjLogin() { Global::loginStrategy().csjLogin(); }
 
 }  // namespace LoginStrategyCalls
 

@@ -262,6 +262,14 @@ Routine LoadDollHouseAddressableTexturesAsync(std::string path, AfterLoadAll aft
   after(std::move(all));
 }
 
+const std::vector<uint8_t>* PicturePixels(const Loaded& picture, int& width, int& height) {
+  const Image* image = picture && picture->type == "Texture2D" ? picture->As<Image>() : nullptr;
+  if (!image) return nullptr;
+  width = image->width;
+  height = image->height;
+  return &image->rgba;
+}
+
 bool AddressableResourceExists(const std::string& key) { return !Assets::Locate(CatalogKey(key), "Texture2D").empty(); }
 
 bool AddressableBackgroundResourceExists(const std::string& key) {

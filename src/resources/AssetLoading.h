@@ -69,6 +69,8 @@ Routine LoadAddressableTextureAsync(std::string path, AfterLoad after, bool perm
 Loaded WarmUpAddressableTextureAsync(const std::string& path);
 Routine LoadBigBackgroundTextureAsync(std::string path, AfterLoad after, OnEntry onHandler = {});
 Routine LoadDollHouseAddressableTexturesAsync(std::string path, AfterLoadAll after);
+// The pixels of a loaded picture (RGBA rows from the top), or null when it is none.
+const std::vector<uint8_t>* PicturePixels(const Loaded& picture, int& width, int& height);
 bool AddressableResourceExists(const std::string& key);
 bool AddressableBackgroundResourceExists(const std::string& key);
 

@@ -3,8 +3,17 @@
 #include <array>
 #include <string_view>
 
+#include "core/UserInstance.h"
 #include "engine/base/OrderedMap.h"
+#include "model/DollHouseRecords.h"
+#include "model/PlayerRecords.h"
+#include "model/StageRecords.h"
+#include "resources/LoadingManager.h"
+#include "stages/rules/ChapterHelper.h"
+#include "ui/LandLoading.h"
+#include "ui/MessageController.h"
 #include "ui/MsgToast.h"
+#include "ui/Screens.h"
 #include "ui/StaticModel.h"
 #include "ui/UILoading.h"
 #include "ui/UIManager.h"
@@ -61,6 +70,11 @@ bool GotoHelper::Unlocked(const std::string& key) {
       return false;
     }
   }
+  if (key == kLeague && Navigator::joinLeagueLevel && Navigator::playerLevel)
+    if (std::optional<int> need = Navigator::joinLeagueLevel(); need && Navigator::playerLevel() < *need) {
+      MessageController::Get().Show("您的等级不足" + std::to_string(*need) + "级，请加油升级");
+      return false;
+    }
   if (key == kPet && Navigator::ownsPet && !Navigator::ownsPet()) {
     MsgToastController::Show("未达到开启条件");
     return false;
@@ -70,6 +84,7 @@ bool GotoHelper::Unlocked(const std::string& key) {
 
 bool GotoHelper::Go(const std::string& key, const std::any& arg) {
   const Opener* o = Openers().Find(key);
+  if (!o && key == kDollHouse && Screens::Has(kHouseHome)) return Unlocked(key) && EnterOwnHouse();
   if (!o) {
     ComingSoon();
     return false;
@@ -129,6 +144,45 @@ Routine GotoHelper::OpenLater(Ptr<BaseController> bc, bool window) {
   // Nothing opened (refused, or limited to builds with recharging): the mask raised here must not stay.
   bool limited = bc->GetPrefabAttr().appleIOSLimit && !UiHooks::ShowCharge();
   if (!opened || limited) UILoading::Close(UILoading::LOADINGRES);
+}
+
+bool GotoHelper::EnterOwnHouse() {
+  const UserInstance* u = UserInstance::HasInstance() ? &UserInstance::instance() : nullptr;
+  const auto* houses = u && u->playerExtra ? &u->playerExtra->dollHouseList : nullptr;
+  // No house to enter, or no host to run the wait: nothing opens and no mask is raised.
+  if (!houses || houses->empty() || !houses->front() || !HostReady()) {
+    ComingSoon();
+    return false;
+  }
+  UILoading::Show(UILoading::LOADINGRES);
+  mb_->StartRoutine(EnterHouseLater(houses->front()->addressId));
+  return true;
+}
+
+Routine GotoHelper::EnterHouseLater(int addressId) {
+  co_await EndOfFrame();
+  UIManager::CrossScenceLoading(
+      [](Ptr<LandLoadingController> loading) {
+        LoadingManager& lm = LoadingManager::instance();
+        lm.XMove(0.1f);
+        lm.XMove(0.15f);
+        lm.XMove(0.25f);
+        UIManager::NowTime("CrossScenceLoading start");
+        loading->startLoading = [](LandLoadingView&) {};
+        loading->nextModule = Screens::Create(kHouseHome);
+        loading->autoFinish = false;  // the house's home screen ends the loading itself
+      },
+      std::string(UIManager::S_DollHouse) + std::to_string(addressId), kHouseSubMid);
+}
+
+int GotoHelper::FindCurrentSection() {
+  Ptr<PlayerCareer> career = UserInstance::HasInstance() ? UserInstance::instance().GetPlayerCareer() : nullptr;
+  int maxGate = career ? career->maxGateId : 0;
+  Ptr<GateDefine> gate = maxGate ? ChapterHelper::GetSingleGateDefine(maxGate) : nullptr;
+  if (!gate) return 1;
+  if (ChapterHelper::FindGateStar(maxGate, false) >= 1)
+    if (Ptr<GateDefine> next = ChapterHelper::GetSingleGateDefine(maxGate + 1)) return next->sectionId;
+  return gate->sectionId;
 }
 
 void GotoHelper::BackHome() {

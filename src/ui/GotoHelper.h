@@ -35,6 +35,7 @@ void Clear();
 inline std::function<std::optional<int>(const std::string& ico)> openLevel;  // the level a feature opens at
 inline std::function<int()> playerLevel;
 inline std::function<bool()> ownsPet;
+inline std::function<std::optional<int>()> joinLeagueLevel;  // the level needed to join a league
 }  // namespace Navigator
 
 class GotoHelper {
@@ -66,6 +67,8 @@ class GotoHelper {
   static constexpr const char* kPvpSearch = "PVPSEARCH";
   static constexpr const char* kMainGame = "MAINGAME";
   static constexpr const char* kMainGameController = "MainGameController";
+  static constexpr const char* kHouseHome = "MainDollHouseController";
+  static constexpr float kHouseSubMid = 0.4f;
 
   enum class Mode { Next, Window, AtOnce, AtOnceWindow };
 
@@ -105,6 +108,10 @@ class GotoHelper {
   void OnClickHouseItem() { Go(kHouseItem); }
   void OnClickLeague() { Go(kLeague); }
 
+  // The campaign chapter to resume: the next gate's once the furthest gate is starred, else the furthest gate's;
+  // 1 before any gate.
+  static int FindCurrentSection();
+
   // Home: the main hall, through its registered opener.
   static void BackHome();
 
@@ -115,6 +122,9 @@ class GotoHelper {
   static bool Unlocked(const std::string& key);
   bool HostReady() const { return mb_ && mb_->isActiveAndEnabled(); }
   static Routine OpenLater(Ptr<BaseController> bc, bool window);
+  // The player's own house: its scene behind the two loading screens, then the house's home screen.
+  bool EnterOwnHouse();
+  static Routine EnterHouseLater(int addressId);
   Ref<Component> mb_;
 };
 

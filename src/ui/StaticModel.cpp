@@ -4,6 +4,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/widgets/UiRoot.h"
 #include "ui/GotoHelper.h"
+#include "ui/MessageController.h"
 #include "ui/UIManager.h"
 #include "ui/UiHooks.h"
 #include "ui/UiText.h"
@@ -187,3 +188,5 @@ void StaticModelView::OnClickDiamond() {
   if (Ptr<BaseController> c = UIManager::getCurrUIController(); c && c->name == "ChargeAndVIPController") return;
   GotoHelper(this).OnClickCharge();
 }
+
+void StaticModelView::ReceiveResult(bool b) { MessageController::Get().Show(b ? "购买成功" : "购买失败"); }

@@ -51,6 +51,8 @@ class StaticModelView : public EasyBaseView<BaseController> {
   void OnClickDiamond();
   void OnClickEnergy();
   void OnClickLingxiPower();
+  // The answer of a purchase made from the bar: the shared dialog says whether it went through.
+  void ReceiveResult(bool b);
   static int AdaptiveScreen(int pixelWidth, int pixelHeight, float activeHeight);
 
  protected:

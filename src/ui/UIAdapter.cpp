@@ -47,3 +47,7 @@ Vec3 ShowGeneralPopupTips(const Node& pressing, Node& tips) {
 void HideBorder::Awake() {
   if (!UIAdapterUtil::IsExceedBaseRate()) node().SetActive(false);
 }
+
+void CheckFrame::Update() {
+  if (++frameCnt >= 2) Destroy(this);
+}

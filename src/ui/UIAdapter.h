@@ -23,3 +23,12 @@ class HideBorder : public TemplateComponent {
  protected:
   void Awake() override;
 };
+
+// Counts two updates and then removes itself; it has no other effect.
+class CheckFrame : public TemplateComponent {
+ public:
+  int frameCnt = 0;
+
+ protected:
+  void Update() override;
+};

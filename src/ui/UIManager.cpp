@@ -3,12 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "api/ReqLogin.h"
+#include "core/AudioPlay.h"
+#include "core/GameInstance.h"
 #include "core/Global.h"
+#include "core/Log.h"
+#include "core/Strategies.h"
+#include "core/UserInstance.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Clock.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/UiRoot.h"
 #include "engine/widgets/Widget.h"
+#include "net/RemoteContext.h"
+#include "net/ServerListenerView.h"
+#include "net/ServerObjectView.h"
 #include "resources/RemoteTemplates.h"
 #include "ui/MsgToast.h"
 #include "ui/Screens.h"
@@ -16,6 +25,7 @@
 #include "ui/UIAdapter.h"
 #include "ui/UILoading.h"
 #include "ui/UiHooks.h"
+#include "ui/VisualHelpers.h"
 
 namespace {
 
@@ -198,6 +208,29 @@ Ptr<BaseController> UIManager::NextMoudleImmediately(Ptr<BaseController> next) {
   return next;
 }
 
+Ptr<BaseController> UIManager::NextMoudleForNewWinAsync(Ptr<BaseController> next) {
+  if (!next) return {};
+  RaiseSwitchMask(*next);
+  if (UIManager* m = instance()) m->StartRoutine(WindowRoutine(next));
+  return next;
+}
+
+void UIManager::NextMoudles(const std::vector<Ptr<BaseController>>& list) {
+  if (Ptr<BaseController> current = getCurrUIController()) current->DoHide(false);
+  NextWinMoudles(list);
+}
+
+void UIManager::NextWinMoudles(const std::vector<Ptr<BaseController>>& list) {
+  for (const Ptr<BaseController>& c : list)
+    if (c) Push(c);
+  if (!list.empty() && list.back()) list.back()->DoInit();
+}
+
+Ptr<BaseController> UIManager::GoMoudle(Ptr<BaseController> goMoudle) {
+  DestroyAbove(0, true);
+  return NextMoudle(std::move(goMoudle));
+}
+
 Ptr<BaseController> UIManager::ToNextMudelRemoveBefore(Ptr<BaseController> next) {
   if (Ptr<BaseController> current = getCurrUIController()) {
     current->DoDestoryImmediately();
@@ -248,6 +281,33 @@ Ptr<BaseController> UIManager::ToMoudle(const std::string& controllerName, const
   target->DoinitBack(model);
   if (target->type == MoudleType::window) ShowBeforeWin(target.get());
   return target;
+}
+
+Ptr<BaseController> UIManager::ToMoudle(const Ptr<BaseController>& baseCon, const std::any& model) {
+  int index = baseCon ? FindByName(baseCon->name) : -1;
+  if (index < 0) return {};
+  Ptr<BaseController> target = list_[index];
+  DestroyAbove(index, true);
+  target->DoShow(baseCon.get(), model);
+  return target;
+}
+
+void UIManager::ToNextModleAndRemoeModleByCnt(const std::vector<std::string>& typeList, const std::string& nextType) {
+  for (const std::string& type : typeList)
+    for (int i = int(list_.size()) - 1; i >= 0; --i)
+      if (list_[i] && list_[i]->name == type) {
+        Ptr<BaseController> gone = list_[i];
+        list_.erase(list_.begin() + i);
+        gone->DoDestory();
+        break;
+      }
+  // A view binds its handlers once: showing it again fills it again rather than binding a second time.
+  for (int i = int(list_.size()) - 1; i >= 0; --i)
+    if (list_[i] && list_[i]->name == nextType)
+      if (BaseView* v = list_[i]->GetView()) {
+        v->node().SetActive(true);
+        v->InitBack();
+      }
 }
 
 Ptr<BaseController> UIManager::ToMoudleNoShow(const std::string& controllerName) {
@@ -362,11 +422,16 @@ void UIManager::ResetAll() {
   nextSceneName_.reset();
   nextSceneObject_.reset();
   Global::ignoreOp = false;
+  unRealesedHandleCaches().clear();
   UILoading::Reset();
   StaticModelController::ResetAll();
 }
 
-void UIManager::ReadAttributes(const Attributes& attrs) { isInGame = attrs.Bool("in-game", isInGame); }
+void UIManager::ReadAttributes(const Attributes& attrs) {
+  isInGame = attrs.Bool("in-game", isInGame);
+  maskPath = attrs.Get("mask-path", maskPath);
+  messageBoxPath = attrs.Get("message-box-path", messageBoxPath);
+}
 
 void UIManager::Awake() {
   instance_ = Ref<UIManager>(this);
@@ -382,13 +447,28 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::Start() {
+  Log::b("UIManager start");
+  NowTime("UIMSTART");
+  Global::loginStrategy().Init();  // the bridge object for the host's and the channel SDK's calls
   if (UiRoot* root = UiRoot::For(node()))
     root->SetDesignHeight(UIAdapterUtil::DesignHeightFor(root->pixelWidth(), root->pixelHeight()));
+  Log::b("AdaptiveUI end");
+  Singleton::EnsureCreated();
   InitUIList();
+  Log::b("InitUIList end");
+  AddBeforeEffect();
   StartRoutine(MakeHearBeat());
 }
 
+void UIManager::AddBeforeEffect() {
+  if (!node().GetComponent<ClickEffect>()) node().AddComponent<ClickEffect>();
+  GameInstance::EnsureCreated();
+  Log::b("AddBeforeEffect end");
+}
+
 void UIManager::InitUIList() {
+  Log::b((nextSceneName_ ? *nextSceneName_ : std::string()) +
+         "--是否是从上一个场景跳转过来:" + (nextSceneName_ ? "yes" : "no"));
   if (nextSceneName_ && !nextSceneName_->empty() && !list_.empty() && FindByName(*nextSceneName_) >= 0) {
     std::string name = *nextSceneName_;
     std::any obj = nextSceneObject_;
@@ -410,18 +490,71 @@ void UIManager::InitUIList() {
 Routine UIManager::MakeHearBeat() {
   for (;;) {
     co_await Seconds(kHeartbeatSeconds);
-    if (UiHooks::sessionReady && UiHooks::sessionReady() && UiHooks::sendHeartbeat) UiHooks::sendHeartbeat();
+    bool ready = UiHooks::sessionReady
+                     ? UiHooks::sessionReady()
+                     : UserInstance::isLogin && ServerObjectView::instance() && ServerObjectView::isExit;
+    if (!ready) continue;
+    if (UiHooks::sendHeartbeat) {
+      UiHooks::sendHeartbeat();
+    } else {
+      // Nobody waits for the answer: a time-out is ignored and a failure is the empty context's alone.
+      ReqLogin req;
+      req.SetContext(EmptyContext::GetDefault());
+      req.HeartBeat({});
+    }
   }
 }
 
 void UIManager::StopAllCoroutineAndNotice() {
   StopAllRoutines();
   showNoticeStart = false;
+  Log::b("RollNotice end");
+}
+
+void UIManager::ShowRollNotice() {
+  if (!showNoticeStart && UiHooks::rollNotice) {
+    StartRoutine(UiHooks::rollNotice());
+    showNoticeStart = true;
+  }
+  Log::b("RollNotice Started");
+}
+
+void UIManager::ShowUserSpeak() {
+  if (showUserSpeakSrart || !UiHooks::rollUserSpeak) return;
+  StartRoutine(UiHooks::rollUserSpeak());
+  showUserSpeakSrart = true;
+}
+
+double UIManager::NowTime(const std::string& label) {
+  static double mark = 0;  // real seconds of the last mark; the first call measures from the clock's zero
+  if (!Log::business) return 0;
+  double now = Time::realtimeSinceStartup();
+  double elapsed = (now - mark) * 1000;
+  Log::b(label + " costTime:" + std::to_string(elapsed));
+  mark = now;
+  return elapsed;
+}
+
+std::string UIManager::GetGameChannel() { return Global::publishChannel; }
+
+bool UIManager::NotAlreadyEnterGame() {
+  Ptr<BaseController> c = getCurrUIController();
+  if (!c) return true;
+  BaseView* v = c->GetView();
+  return v && UiHooks::isLoginRoadView && UiHooks::isLoginRoadView(*v);
 }
 
 void UIManager::BackMainMenu() {
-  if (!UiHooks::serverLogout) {
-    BackMainMenuAfter();
+  if (UiHooks::channelLogout) {
+    UiHooks::channelLogout();
+    return;
+  }
+  BackMainMenuAfter();
+}
+
+void UIManager::ChannelBackMainOK() {
+  if (NotAlreadyEnterGame() || !UiHooks::serverLogout) {
+    LogoutReturn(false);
     return;
   }
   // The reply and the time-out both come back here; the first one tears the session down.
@@ -429,15 +562,26 @@ void UIManager::BackMainMenu() {
   UiHooks::serverLogout([done] {
     if (*done) return;
     *done = true;
-    BackMainMenuAfter();
+    LogoutReturn(false);
   });
+}
+
+void UIManager::LogoutReturn(bool) {
+  try {
+    BackMainMenuAfter();
+  } catch (const std::exception& e) {
+    EngineLog::Warn(std::string("log-out: ") + e.what());
+  }
 }
 
 void UIManager::BackMainMenuAfter() {
   Time::SetTimeScale(1);
   Global::ignoreOp = true;
-  UiHooks::onTearDown.Raise();
+  UiHooks::onTearDown.Raise();  // the guide overlay, chat and its history
+  UserInstance::Reset();
   if (UIManager* m = instance()) m->StopAllCoroutineAndNotice();
+  if (ServerObjectView* session = ServerObjectView::instance()) Destroy(session->GetNode());
+  ServerListenerView::S().ConnectionServerErrorCount = 0;
   while (list_.size() > 2) {
     Ptr<BaseController> top = list_.back();
     list_.pop_back();
@@ -445,3 +589,15 @@ void UIManager::BackMainMenuAfter() {
   }
   LoadLevel(S_BeginGame);
 }
+
+void UIManager::LoadAudioSoundEffect(const std::string& audioname, bool loop) {
+  Singleton::EnsureCreated().PlayBGM(audioname, loop);
+}
+void UIManager::LoadAudioEffectOnce(const std::string& audioname) {
+  AudioPlay::GetInstance().LoadEffectOnceWithAudioName(audioname, false, 0);
+}
+void UIManager::TurnDownSound() { AudioPlay::GetInstance().setSoundVolume(0.01f); }
+void UIManager::TurnUpSound() { AudioPlay::GetInstance().setSoundVolume(0.5f); }
+void UIManager::SetSoundMute() { AudioPlay::GetInstance().setSoundMute(); }
+bool UIManager::GetPauseState() { return AudioPlay::GetInstance().getSoundPauseState(); }
+bool UIManager::GetSoundMuteState() { return AudioPlay::GetInstance().GetSoundMuteState(); }

@@ -10,21 +10,33 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetHandle.h"
 #include "engine/base/Ptr.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Template.h"
 #include "ui/BaseController.h"
 
+class LandLoadingController;
+
 class UIManager : public TemplateComponent {
  public:
   // Scene names.
   static constexpr const char* S_BeginGame = "BeginGame";
+  static constexpr const char* S_Loading = "Loading";
+  static constexpr const char* S_LoadingX = "Loading";
+  static constexpr const char* S_BeginScene = "BeginScence";
   static constexpr const char* S_Main = "Main";
+  static constexpr const char* S_DollHouse = "DollHouse";
+  static constexpr const char* S_PVEFight = "PVEFight";
+  static constexpr const char* S_Fight = "sFight";
+  static constexpr const char* S_Test = "Test";
 
   // False: the start scene, whose first screen begins the login road; true: a game scene.
   bool isInGame = false;
   bool showNoticeStart = false, showUserSpeakSrart = false;
+  // Set per scene: the transition mask below "UIPrefab/" and the message box template (none by default).
+  std::string maskPath, messageBoxPath;
 
   static UIManager* instance();
   static Ref<Node> getGameObject();
@@ -43,6 +55,13 @@ class UIManager : public TemplateComponent {
   static Ptr<BaseController> NextMoudleForNewMoudle(Ptr<BaseController> next);
   static Ptr<BaseController> NextMoudleImmediately(Ptr<BaseController> next);
   static Ptr<BaseController> ToNextMudelRemoveBefore(Ptr<BaseController> next);
+  // A window without the recharge limit.
+  static Ptr<BaseController> NextMoudleForNewWinAsync(Ptr<BaseController> next);
+  // Several screens at once; only the last is built (the current one hides first for NextMoudles).
+  static void NextMoudles(const std::vector<Ptr<BaseController>>& list);
+  static void NextWinMoudles(const std::vector<Ptr<BaseController>>& list);
+  // Everything above the bottom closes, then `goMoudle` opens.
+  static Ptr<BaseController> GoMoudle(Ptr<BaseController> goMoudle);
 
   // Going back and unwinding.
   static void BackMoudle(BaseController* subMoudle, const std::any& obj = {});
@@ -50,11 +69,17 @@ class UIManager : public TemplateComponent {
   static void ShowBeforeWin(BaseController* bc);
   static void BackUIMainGameView();
   static Ptr<BaseController> ToMoudle(const std::string& controllerName, const std::any& model = {});
+  // The same search by `baseCon`'s class; the screen found is shown again with `baseCon` and `model`.
+  static Ptr<BaseController> ToMoudle(const Ptr<BaseController>& baseCon, const std::any& model);
   static Ptr<BaseController> ToMoudleNoShow(const std::string& controllerName);
+  // Closes the topmost screen of each listed class, then shows the screens of `nextType` again.
+  static void ToNextModleAndRemoeModleByCnt(const std::vector<std::string>& typeList, const std::string& nextType);
   static void HideBeforeAll(BaseController* bc);
   // Back to the topmost screen of that name, closing every screen above it; false (and everything above the
   // bottom closed) when there is none, and the caller opens it anew.
   static bool BackViewWithLoading(const std::string& controllerName);
+  // The same, and with no such screen `controller` opens behind a landing loading screen.
+  static void BackViewWithLoading(Ptr<BaseController> controller);
 
   // The load lock: a screen being built by the close of the one above is not built twice.
   static void LockLoad();
@@ -71,12 +96,38 @@ class UIManager : public TemplateComponent {
   static void TurnNextMoudleLater(Ptr<BaseController> next, const std::any& obj = {});
   static void LoadLevel(const std::string& scene);
   static const std::string& nextSceneName();
+  // Pushes a landing loading screen (`next` itself when it is one, else one that opens `next`) without building
+  // it, and records it for the next scene.
+  static void TurnNextMoudleWithLoading(Ptr<BaseController> next, const std::any& obj, float subStart, float subEnd,
+                                        Callback<> afterComplete);
+  // Pushes `next` (when given) and builds the current screen two frames later under the scene's transition mask.
+  static Ptr<BaseController> NextModuleLoading(Ptr<BaseController> next);
+  // Loads a scene behind two landing loading screens that share one bar: the first covers 0..subMid in this
+  // scene, the second (which `action` fills) subMid..1 in the next.
+  static void CrossScenceLoading(std::function<void(Ptr<LandLoadingController>)> action, const std::string& scene,
+                                 float subMid);
+  static void ClearAsset(bool isBack);
+  // Lets the effects of the last battle go; with second-level caching they are kept over a few battles.
+  static void ReleaseBattleRes();
+  static std::vector<AssetHandle>& unRealesedHandleCaches();
+
+  // The timing log of loading steps: the milliseconds since the last mark (0 with business logging off).
+  static double NowTime(const std::string& label);
+  static std::string GetGameChannel();
+  // Whether the player is still on the login road (no screen, or the login or server-list screen).
+  static bool NotAlreadyEnterGame();
+  // The rolling server notices and loudspeaker messages, once per manager.
+  void ShowRollNotice();
+  void ShowUserSpeak();
 
   // The first screen of the start scene.
   static void CreateFirstMoudle(Ptr<BaseController> first);
 
   // Log-out: ends the session and returns to the start scene.
   static void BackMainMenu();
+  // The channel SDK's log-out event: in the game, the server is told first (at most 3000 ms).
+  static void ChannelBackMainOK();
+  static void LogoutReturn(bool ret);
   static void BackMainMenuAfter();
   void StopAllCoroutineAndNotice();
 
@@ -84,6 +135,16 @@ class UIManager : public TemplateComponent {
   static void DropFailedScreen(BaseController* bc);
   // Puts the screens' views in stack order, so that a view rebuilt late is not drawn over the screens above it.
   static void SortViews();
+
+  // Sound shortcuts.
+  static void LoadAudioSoundEffect(const std::string& audioname, bool loop);
+  static void PlayMainBGM() { LoadAudioSoundEffect("Main_background", true); }
+  static void LoadAudioEffectOnce(const std::string& audioname);
+  static void TurnDownSound();
+  static void TurnUpSound();
+  static void SetSoundMute();
+  static bool GetPauseState();
+  static bool GetSoundMuteState();
 
   static constexpr float kHeartbeatSeconds = 100;
   // Resets the static state (a fresh process; tests).
@@ -105,4 +166,5 @@ class UIManager : public TemplateComponent {
   static void RaiseSwitchMask(const BaseController& next);
   static bool Limited(const BaseController& next);
   void InitUIList();
+  void AddBeforeEffect();
 };

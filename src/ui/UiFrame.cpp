@@ -1,16 +1,26 @@
 #include "ui/UiFrame.h"
 
+#include "core/GlobalManager.h"
 #include "engine/scene/Template.h"
+#include "ui/CommTips.h"
 #include "ui/FightingPowerText.h"
 #include "ui/GotoHelper.h"
+#include "ui/LandLoading.h"
+#include "ui/ListWidgets.h"
+#include "ui/MessageBox.h"
 #include "ui/MessageController.h"
 #include "ui/MessageItem.h"
+#include "ui/MessagerUpdate.h"
 #include "ui/MsgToast.h"
+#include "ui/QueuedToasts.h"
 #include "ui/RemoteTexture.h"
+#include "ui/Screens.h"
 #include "ui/StaticModel.h"
+#include "ui/Timers.h"
 #include "ui/UIAdapter.h"
 #include "ui/UIManager.h"
 #include "ui/UiNetScreens.h"
+#include "ui/VisualHelpers.h"
 
 namespace UiFrame {
 
@@ -25,6 +35,27 @@ void Register() {
   Templates::RegisterComponent<FightingPowerTextView>("FightingPowerTextView");
   Templates::RegisterComponent<RemoteTexture>("RemoteTexture");
   Templates::RegisterComponent<HideBorder>("HideBorder");
+  Templates::RegisterComponent<CheckFrame>("CheckFrame");
+  Screens::Register<LandLoadingController, LandLoadingView>("LandLoadingController", "LandLoadingView");
+  ListWidgets::Register();
+  Templates::RegisterComponent<UpdateLabelNumer>("UpdateLabelNumer");
+  Templates::RegisterComponent<ClickBurst>("ClickBurst");
+  Templates::RegisterComponent<ClickScaleComponent>("ClickScaleComponent");
+  Templates::RegisterComponent<HaloProgressBar>("HaloProgressBar");
+  Templates::RegisterComponent<DoubleImgButton>("DoubleImgButton");
+  Templates::RegisterComponent<UIImgNum>("UIImgNum");
+  Templates::RegisterComponent<MessageBox>("MessageBox");
+  Templates::RegisterComponent<CommTipsView>("CommTipsView");
+  GlobalManager::openers.showTips = [](const std::string& p) { CommTipsController::Get().ShowTips(p); };
+  AwardCells::showTips = [](const std::string& p) { CommTipsController::Get().ShowTips(p); };
+  Templates::RegisterComponent<MessagerUpdateView>("MessagerUpdateView");
+  Templates::RegisterComponent<ToastView>("ToastView");
+  Templates::RegisterComponent<ToastTaskView>("ToastTaskView");
+  Templates::RegisterComponent<TimerCountDown>("TimerCountDown");
+  Templates::RegisterComponent<TweenTimerCountDown>("TweenTimerCountDown");
+  Templates::RegisterComponent<AutoAddTime>("AutoAddTime");
+  Templates::RegisterComponent<EventTimer>("EventTimer");
+  Templates::RegisterComponent<HeartCountdown>("HeartCountdown");
   UiNetScreens::Plug();
 }
 

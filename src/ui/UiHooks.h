@@ -7,7 +7,13 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
+#include "engine/assets/AssetHandle.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/Signal.h"
+
+class BaseView;
 
 // The amounts that the top bar shows.
 struct TopBarAmounts {
@@ -41,6 +47,21 @@ inline std::function<void()> sendHeartbeat;
 // socket) listen to `onTearDown`.
 inline std::function<void(std::function<void()> done)> serverLogout;
 inline Signal<> onTearDown;
+// Set by the channel login strategy: asks the channel SDK to log out; its log-out event then calls
+// `UIManager::ChannelBackMainOK`. Unset, log-out tears down at once without telling the server.
+inline std::function<void()> channelLogout;
+// Whether a view belongs to the login road (the login button screen, the server list).
+inline std::function<bool(const BaseView&)> isLoginRoadView;
+
+// The rolling server notices and loudspeaker messages, run on the UI manager while in the game.
+inline std::function<Routine()> rollNotice;
+inline std::function<Routine()> rollUserSpeak;
+
+// After a battle: the effect dictionaries are cleared, the handles of the last battle preloader are handed over
+// (none when none was kept) and the battle scene lets its live data go.
+inline std::function<void()> clearBattleFxs;
+inline std::function<std::optional<std::vector<AssetHandle>>()> takeBattlePreload;
+inline std::function<void()> releaseBattleScene;
 
 // The player's amounts for the top bar, none before login.
 inline std::function<std::optional<TopBarAmounts>()> topBarAmounts;
@@ -48,6 +69,9 @@ inline std::function<std::optional<TopBarAmounts>()> topBarAmounts;
 // Raised while a dialog is open and after it closed: screens hide and show their 3D model.
 inline Signal<> hideHenshinModel;
 inline Signal<> showHenshinModel;
+
+// Raised by the host when the game window gains (true) or loses (false) the focus.
+inline Signal<bool> onApplicationFocus;
 
 // Adverts: whether the player's adverts are on, and playing a rewarded advert of a type.
 inline std::function<bool()> adsOn;

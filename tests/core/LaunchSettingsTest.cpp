@@ -48,7 +48,7 @@ TEST(LaunchSettings, BadSettingsNameTheLineAndTheKey) {
       {"account_server = ftp://x", "f:1: account_server needs an http:// or https:// address"},
       {"\n# note\nlog_level = 9", "f:3: log_level needs a whole number from -1"},
       {"log_level = many", "f:1: log_level needs a whole number"},
-      {"login_strategy = channel", "f:1: login_strategy names no login strategy"},
+      {"login_strategy = sdk", "f:1: login_strategy names no login strategy"},
       {"device_id = two words", "f:1: device_id needs letters, digits"},
       {"terminal =", "f:1: terminal needs letters"},
       {"account_sign_word2 = ", "f:1: account_sign_word2 must not be empty"},
@@ -118,8 +118,7 @@ TEST(LaunchSettings, FileThenCommandLineThenGlobal) {
   EXPECT_EQ(Global::Version(), Global::bigVersion + "(H)");
   EXPECT_TRUE(Log::info);
   EXPECT_FALSE(Log::debug);
-  ASSERT_TRUE(Global::loginStrategy);
-  EXPECT_TRUE(Global::loginStrategy->UsesAccountForm());
+  EXPECT_EQ(Global::loginStrategy().Name(), "plain");
   std::remove(path.c_str());
   Log::SetLevel(Log::nodebug);
 }
@@ -135,4 +134,6 @@ TEST(LaunchSettings, ShippedWordsMatchTheSandbox) {
   EXPECT_EQ(keys.at("account.formSignWord2"), s.accountSignWord2);
   EXPECT_EQ(keys.at("game.socketSignWord1"), s.socketSignWord1);
   EXPECT_EQ(keys.at("game.socketSignWord2"), s.socketSignWord2);
+  EXPECT_EQ(keys.at("channel.signWord"), s.channelSignWord);
+  EXPECT_EQ(keys.at("minigame.signWord"), s.miniGameSignWord);
 }

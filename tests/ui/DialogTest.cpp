@@ -1,5 +1,11 @@
 // The dialog, the toast and feature navigation, driven through taps on the real templates.
 #include "UiFrameFixture.h"
+#include "config/DbUtil.h"
+#include "config/XmlSysConfig.h"
+#include "core/UserInstance.h"
+#include "model/DollHouseRecords.h"
+#include "model/PlayerRecords.h"
+#include "model/StageRecords.h"
 
 namespace {
 
@@ -248,6 +254,22 @@ TEST_F(Navigation, UnlockTestsAndRefusedOpeningsLeaveNoMask) {
   GotoHelper(hall->v()).OnClickRadar();
   Frames();
   EXPECT_EQ(Current(), "PetRadarController");
+
+  // The league asks for its join level first; a player exactly at it may go on.
+  int leagueRuns = 0;
+  Navigator::joinLeagueLevel = [] { return std::optional<int>(20); };
+  Navigator::Register(GotoHelper::kLeague, {.run = [&](GotoHelper&, const std::any&) { ++leagueRuns; }});
+  level = 19;
+  GotoHelper(hall->v()).OnClickLeague();
+  ASSERT_TRUE(MessageController::Get().view());
+  root->Prepare();
+  EXPECT_TRUE(root->FindVisibleText("您的等级不足20级，请加油升级"));
+  EXPECT_EQ(leagueRuns, 0);
+  MessageController::Get().view()->DoDestory();
+  level = 20;
+  GotoHelper(hall->v()).OnClickLeague();
+  EXPECT_EQ(leagueRuns, 1);
+  Navigator::joinLeagueLevel = nullptr;
   Navigator::openLevel = nullptr;
   Navigator::playerLevel = nullptr;
 
@@ -291,6 +313,91 @@ TEST_F(Dialog, TheNetworkLayersDialogsToastsAndMaskComeThroughTheFrame) {
   root->Prepare();
   EXPECT_TRUE(root->FindVisibleText("钻石不足"));
   NetScreens::Install(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+struct House : UiFrameTest {
+  Ptr<TestScreen> login = Screen("LoginController", "Login", {.noStaticTop = true});
+  Ptr<TestScreen> hall = Screen("MainGameController", "Hall", {.noStaticTop = true});
+  Ptr<TestScreen> home = Screen("MainDollHouseController", "Bag", {.noStaticTop = true});
+  std::string loaded;
+  void SetUp() override {
+    UiFrameTest::SetUp();
+    Screens::Add("MainDollHouseController", [this] { return Ptr<BaseController>(home); });
+    UiHooks::loadScene = [this](const std::string& scene) { loaded = scene; };
+    UIManager::CreateFirstMoudle(login);
+    UIManager::NextMoudle(hall);
+    Frames();
+  }
+  void TearDown() override {
+    UserInstance::Reset();
+    UiFrameTest::TearDown();
+  }
+};
+
+TEST_F(House, TheOwnHouseLoadsItsSceneBehindTheLoadingScreens) {
+  auto extra = MakePtr<PlayerExtra>();
+  auto house = MakePtr<DollHouse>();
+  house->addressId = 3;
+  extra->dollHouseList = {house};
+  UserInstance::instance().playerExtra = extra;
+  GotoHelper(hall->v()).OnClickDollHouse();
+  EXPECT_TRUE(UILoading::IsShown());
+  Frames(5);
+  EXPECT_EQ(loaded, "DollHouse3");
+  // The next scene resumes the second loading screen, which opens the house's home screen.
+  World::Reset();
+  UiHooks::currentScene = "DollHouse3";
+  MakeScene(true);
+  Frames(5);
+  EXPECT_EQ(Current(), "MainDollHouseController");
+  EXPECT_TRUE(Shown(home));
+  EXPECT_FALSE(UILoading::IsShown());
+}
+
+TEST_F(House, NoHouseOpensNothingAndLeavesNoMask) {
+  UserInstance::instance().playerExtra = MakePtr<PlayerExtra>();
+  GotoHelper(hall->v()).OnClickDollHouse();
+  Frames(3);
+  EXPECT_TRUE(loaded.empty());
+  EXPECT_FALSE(UILoading::IsShown());
+  EXPECT_EQ(Current(), "MainGameController");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(House, TheChapterToResumeFollowsTheFurthestGate) {
+  auto gate = [](int id, int section) {
+    auto g = MakePtr<GateDefine>();
+    g->gateId = id, g->sectionId = section, g->chapterId = 1;
+    return g;
+  };
+  auto file = MakePtr<ConfigFile<GateDefine>>();
+  file->version = "1";
+  file->list = {gate(101, 1), gate(102, 2)};
+  DbUtil::ClearStore();
+  XmlSysConfig::Reset();
+  DbUtil::xmlBytes.Set("GateDefine.xml", DbUtil::EncodeConfig(Ptr<ConfigFile<GateDefine>>(file)));
+  auto extra = MakePtr<PlayerExtra>();
+  extra->career = MakePtr<PlayerCareer>();
+  UserInstance::instance().playerExtra = extra;
+  struct Case {
+    int maxGate, stars, section;
+  } cases[] = {{0, 0, 1}, {999, 0, 1}, {101, 0, 1}, {101, 1, 2}, {102, 3, 2}};
+  for (const Case& c : cases) {
+    extra->career->maxGateId = c.maxGate;
+    auto info = MakePtr<SectionInfo>();
+    info->gateId = c.maxGate, info->star = c.stars;
+    extra->career->careerInfo = {info};
+    EXPECT_EQ(GotoHelper::FindCurrentSection(), c.section) << c.maxGate << " " << c.stars;
+  }
+  XmlSysConfig::Reset();
+  DbUtil::ClearStore();
 }
 
 }  // namespace

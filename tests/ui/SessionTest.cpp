@@ -1,5 +1,7 @@
 // Log-out and a second login through the seams, the heartbeat, and a screenshot of the common pop-ups.
 #include "UiFrameFixture.h"
+#include "core/Log.h"
+#include "core/UserInstance.h"
 #include "engine/render/gl/GlContext.h"
 #include "ui/MessageItem.h"
 
@@ -32,6 +34,7 @@ struct Session : UiFrameTest {
   void LogIn() {
     ++logins;
     socketOpen = true;
+    UserInstance::isLogin = true;
     UIManager::NextMoudle(Screen("LandLoadingController", "Quiz", {.noStaticTop = true}));
     Frames();
     UIManager::NextMoudle(Screen("MainGameController", "Hall", {.noStaticTop = true}));
@@ -53,6 +56,7 @@ TEST_F(Session, FirstStartPlaysTheMovieThenLogOutReturnsToTheLoginScreenTwice) {
     UIManager::BackMainMenu();
     Frames();
     EXPECT_FALSE(socketOpen);
+    EXPECT_FALSE(UserInstance::isLogin);  // the session's data went with it
     EXPECT_EQ(loaded, UIManager::S_BeginGame);
     EXPECT_EQ(Current(), "LoadingButtonController");  // no movie the second time
     EXPECT_EQ(UIManager::UIList().size(), 1u);
@@ -68,6 +72,8 @@ TEST_F(Session, FirstStartPlaysTheMovieThenLogOutReturnsToTheLoginScreenTwice) {
 TEST_F(Session, ServerLogOutRunsTheTearDownOnceWhetherItAnswersOrTimesOut) {
   LogIn();
   std::function<void()> answer;
+  // The channel strategy's road: the SDK's log-out event comes back, and in the game the server is told.
+  UiHooks::channelLogout = [] { UIManager::ChannelBackMainOK(); };
   UiHooks::serverLogout = [&](std::function<void()> done) { answer = done; };
   int teardowns = 0;
   UiHooks::onTearDown.Add([&] { ++teardowns; });
@@ -141,6 +147,33 @@ TEST_F(Look, DialogToastTopBarAndRewardsOnTheTheme) {
   MsgToastController::Show("背包已满，请先整理背包");
   Wait(0.5);
   ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/toast.png", &error)) << error;
+}
+
+}  // namespace
+
+namespace {
+
+int rollsStarted = 0;
+Routine CountedRoll() {
+  ++rollsStarted;
+  for (;;) co_await Seconds(5);
+}
+
+TEST_F(Session, NoticesRollOncePerManagerAndStopWithTheSession) {
+  UiHooks::rollNotice = [] { return CountedRoll(); };
+  UIManager* m = UIManager::instance();
+  m->ShowRollNotice();
+  m->ShowRollNotice();
+  EXPECT_EQ(rollsStarted, 1);
+  EXPECT_TRUE(m->showNoticeStart);
+  m->StopAllCoroutineAndNotice();
+  EXPECT_FALSE(m->showNoticeStart);
+  m->ShowRollNotice();  // stopped, it may start again
+  EXPECT_EQ(rollsStarted, 2);
+  UiHooks::rollNotice = nullptr;
+
+  Log::business = false;
+  EXPECT_EQ(UIManager::NowTime("off"), 0);
 }
 
 }  // namespace

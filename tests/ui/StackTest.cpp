@@ -254,3 +254,69 @@ TEST_F(Journey, TheMaskKeepsItsLevels) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Unwind : UiFrameTest {
+  Ptr<TestScreen> login = Screen("LoginController", "Login", {.noStaticTop = true});
+  Ptr<TestScreen> chapters = Screen("GateSlectController", "Hall");
+  Ptr<TestScreen> seasons = Screen("TranscriptSeasonController", "Bag");
+  Ptr<TestScreen> gate = Screen("GateInfoController", "Tips");
+};
+
+TEST_F(Unwind, ClosingListedScreensShowsTheNamedOnesAgainWithoutBindingTwice) {
+  UIManager::CreateFirstMoudle(login);
+  for (auto& s : {chapters, seasons, gate}) {
+    UIManager::NextMoudle(s);
+    Frames();
+  }
+  ASSERT_EQ(Current(), "GateInfoController");
+  UIManager::ToNextModleAndRemoeModleByCnt({"GateInfoController", "TranscriptSeasonController", "NoSuchController"},
+                                           "GateSlectController");
+  Frames();
+  EXPECT_EQ(Current(), "GateSlectController");
+  EXPECT_EQ(UIManager::UIList().size(), 2u);
+  EXPECT_TRUE(Shown(chapters));
+  EXPECT_EQ(chapters->v()->initViews, 1);
+  EXPECT_EQ(chapters->v()->initDatas, 2);
+  Tap(*chapters->v()->back);  // one handler, one back
+  Frames();
+  EXPECT_EQ(Current(), "LoginController");
+}
+
+TEST_F(Unwind, BackToAStackedScreenOfTheSameClass) {
+  UIManager::CreateFirstMoudle(login);
+  UIManager::NextMoudle(chapters);
+  Frames();
+  UIManager::NextMoudle(gate);
+  Frames();
+  auto again = Screen("GateSlectController", "Hall");
+  EXPECT_EQ(UIManager::ToMoudle(again, {}).get(), chapters.get());
+  Frames();
+  EXPECT_EQ(Current(), "GateSlectController");
+  EXPECT_TRUE(Shown(chapters));
+  EXPECT_FALSE(UIManager::ToMoudle(Screen("ShopMallController", "Shop"), {}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Unwind, SeveralScreensAtOnceBuildOnlyTheLastAndGoClearsDownToTheBottom) {
+  UIManager::CreateFirstMoudle(login);
+  Frames();
+  UIManager::NextMoudles({chapters, seasons});
+  Frames();
+  EXPECT_EQ(Current(), "TranscriptSeasonController");
+  EXPECT_FALSE(chapters->v());  // pushed, built only when it shows
+  EXPECT_TRUE(Shown(seasons));
+  EXPECT_FALSE(Shown(login));
+  UIManager::GoMoudle(gate);
+  Frames();
+  ASSERT_EQ(UIManager::UIList().size(), 2u);
+  EXPECT_EQ(Current(), "GateInfoController");
+  EXPECT_FALSE(seasons->v());
+  EXPECT_FALSE(UILoading::IsShown());
+}
+
+}  // namespace

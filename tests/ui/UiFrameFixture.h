@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/GlobalManager.h"
+#include "core/RegisterCore.h"
 #include "engine/host/Paths.h"
 #include "engine/render/Atlas.h"
 #include "engine/scene/Clock.h"
@@ -68,6 +69,7 @@ class UiFrameTest : public ::testing::Test {
   }
 
   void SetUp() override {
+    setenv("MB_AUDIO", "off", 0);  // the music holder that the manager makes stays silent
     World::Reset();
     UIManager::ResetAll();
     Navigator::Clear();
@@ -78,6 +80,7 @@ class UiFrameTest : public ::testing::Test {
     ASSERT_TRUE(atlas) << error;
     UiAtlases::Add(atlas);
     WidgetElements::Register();
+    RegisterCore();
     UiFrame::Register();
     Templates::RegisterComponent<TestScreenView>("TestScreenView");
     Templates::ClearFolders();
@@ -101,6 +104,8 @@ class UiFrameTest : public ::testing::Test {
     Templates::SetSource(nullptr);
     UiHooks::loadScene = nullptr;
     UiHooks::serverLogout = nullptr;
+    UiHooks::channelLogout = nullptr;
+    UiHooks::isLoginRoadView = nullptr;
     UiHooks::topBarAmounts = nullptr;
     UiHooks::showCharge = nullptr;
     AwardLooks::lookup = nullptr;

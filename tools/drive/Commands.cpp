@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/DriveHooks.h"
+#include "core/LaunchSettings.h"
 #include "drive/Drive.h"
 #include "drive/Journey.h"
 #include "engine/host/Input.h"
@@ -163,6 +164,14 @@ bool Drive::Line(const std::string& line, std::string& why) {
     Settings::Save();
     return true;
   }
+  if (cmd == "launch") {
+    // A settings-file value for the next boot (`restart` applies it).
+    std::string text = launchText_ + arg(1) + " = " + Journey::Unquote(rest(1)) + "\n";
+    LaunchSettings probe;
+    if (auto error = ReadSettingsText(text, "launch", probe)) return why = *error, false;
+    launchText_ = std::move(text);
+    return true;
+  }
   if (cmd == "restart") {
     app_.Shutdown();
     Boot();
@@ -244,7 +253,7 @@ bool Drive::Server(const std::vector<std::string>& w, const std::string& rest, s
       bool cut = arg(3) == "cut";
       sandbox_->ScriptHttp(arg(2), cut ? std::string() : after(2), cut);
     } else if (what == "content" && arg(2) == "newer") {
-      return why = "server content newer needs a second content build, which the sandbox does not hold", false;
+      return sandbox_->ServeNewerContent(why);
     } else {
       return why = "server reply|fail|ignore|push|raw|drop|down|up|set|http|content newer", false;
     }
@@ -264,6 +273,13 @@ bool Drive::SetState(const std::string& json, std::string& why) {
     if (j.contains("player") && a && a->player) RecordFromJson(*a->player, j["player"].dump(), 2510);
     if (j.contains("extra") && a && a->extra) RecordFromJson(*a->extra, j["extra"].dump(), 2510);
     if (j.contains("redPoint") && a && a->redPoint) RecordFromJson(*a->redPoint, j["redPoint"].dump(), 2510);
+    if (j.contains("identity") && a) {
+      const auto& id = j["identity"];
+      a->openVerity = id.value("openVerity", a->openVerity);
+      a->bind = id.value("bind", a->bind);
+      a->age = id.value("age", a->age);
+      a->birthday = id.value("birthday", a->birthday);
+    }
   } catch (const std::exception& e) {
     return why = std::string("server set: ") + e.what(), false;
   }

@@ -80,7 +80,9 @@ std::ostream& Drive::out() { return options_.out ? *options_.out : std::cout; }
 
 void Drive::Boot() {
   // The shipped settings file's values, which the sandbox's shared words match.
-  ApplyLaunchSettings(LaunchSettings{});
+  LaunchSettings launch;
+  if (auto error = ReadSettingsText(launchText_, "launch", launch)) out() << "drive: " << *error << "\n";
+  ApplyLaunchSettings(launch);
   AppOptions ao;
   ao.dataFolder = options_.dataFolder;
   ao.accountServer = sandbox_->Origin();
@@ -98,6 +100,7 @@ void Drive::Step() {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWatchdogSeconds);
   for (;;) {
     size_t ran = sandbox_->Poll();
+    HostLoop::Progress();
     HostLoop::InFlight c = HostLoop::Counts();
     if (ran == 0 && static_cast<size_t>(c.Total()) <= HostLoop::Waiting() && !MessagesOnTheWire()) break;
     if (std::chrono::steady_clock::now() > deadline) {

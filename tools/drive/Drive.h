@@ -57,6 +57,8 @@ class Drive {
   };
 
   void Boot();
+  // The settings-file values of the next boot: the shipped ones, changed by `launch`.
+  std::string launchText_;
   void Step();
   bool WaitUntil(const std::function<bool()>& done, double seconds);
   void Frames(double seconds);

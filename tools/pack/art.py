@@ -225,6 +225,8 @@ def icon_groups(tables):
         props["bundle/Icos/Props/-%d" % t] = lambda e=e: theme.emoji(e, 128)
     skills = {"bundle/Icos/SkillIco/%d" % s["id"]: (lambda s=s: icon_tile(PLAY_EMOJI.get(s["artPlayType"], "✨"), 128, ELEMENT_TILES.get(s["element"], ELEMENT_TILES[1]))) for s in tables["SkillConst"]}
     features = {"bundle/Icos/Module/%s" % r["ico"]: (lambda e=r["_emoji"]: theme.emoji(e, 128)) for r in tables["OpenLevelDefine"]}
+    # The ways to raise the beauty level that the pet info window offers.
+    features.update({"bundle/Icos/Module/%s" % k: (lambda e=e: theme.emoji(e, 128)) for k, e in (("icon_fashion_01", "👗"), ("icon_dollhouse2_01", "🏠"), ("icon_furniture up_01", "🛋️"))})
     features.update({"bundle/Icos/EquipIco/%d" % ty: (lambda e=e: icon_tile(e, 128, ("#FFF3D6", "#F2D08A"))) for ty, e in EQUIP_EMOJI.items()})
     misc = {"bundle/Icos/Charge/%d" % k: (lambda e=e: icon_tile(e, 160, ("#FFE6F0", "#F7A3BF"))) for k, e in CHARGE.items()}
     misc.update({"Icos/Charge/%d" % k: misc["bundle/Icos/Charge/%d" % k] for k in range(13, 31)})

@@ -109,6 +109,12 @@ def sweep(out, state):
             if rec["file"].startswith("files/config/"):
                 keep.add(os.path.normpath("config-json/" + os.path.basename(rec["file"])[: -len(".xml")] + ".json"))
     keep.add(os.path.normpath("builtin/Caching/Caching.json"))
+    keep.add(os.path.normpath("builtin/catalog.json"))
+    try:
+        with open(os.path.join(out, "builtin/Caching/Caching.json")) as f:
+            keep.update(os.path.normpath("builtin/Caching/" + name) for name in json.load(f))
+    except (OSError, ValueError):
+        pass
     removed = 0
     for top in ("files", "builtin", "preview", "config-json"):
         for dirpath, _, files in os.walk(os.path.join(out, top)):

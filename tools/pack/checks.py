@@ -222,6 +222,9 @@ def package(state, out, assets, config, texts, tables):
     return _archive(out, assets, config, texts)
 
 
+SHIPPED_BUNDLES = ("audio_music", "movie")
+
+
 def _catalog(out, assets):
     shas = {}
     for key, rec in assets.items():
@@ -260,8 +263,28 @@ def _catalog(out, assets):
     cat = json.dumps(catalog, ensure_ascii=False, sort_keys=True, indent=1)
     build.write(out, "ServerData/catalog.json", cat)
     build.write(out, "ServerData/catalog.hash", build.sha(cat.encode())[:32])
-    # No bundle ships inside the application: the sample serves them all from the content folder.
-    build.write(out, "builtin/Caching/Caching.json", "[]\n")
+    # A few bundles also ship inside the application (what plays before the hot update: the music and the opening
+    # movie); the rest stay remote, so that a first start downloads them.
+    shipped = []
+    for group in SHIPPED_BUNDLES:
+        if group in catalog["bundles"]:
+            name = catalog["bundles"][group]["file"]
+            build.write(out, "builtin/Caching/" + name, open(os.path.join(out, "ServerData", name), "rb").read())
+            shipped.append(name)
+    build.write(out, "builtin/Caching/Caching.json", json.dumps(shipped) + "\n")
+    # The built-in catalog names what ships, so that the screens before the login (its music, the movie) find
+    # their assets before any remote catalog is known.
+    builtin = {"bundles": {}, "assets": {}}
+    for group in SHIPPED_BUNDLES:
+        if group in catalog["bundles"]:
+            entry = dict(catalog["bundles"][group])
+            name = entry["file"]
+            entry["file"] = "Caching/" + name
+            builtin["bundles"][group] = entry
+            for key, rec in catalog["assets"].items():
+                if rec["location"].startswith(name + "#"):
+                    builtin["assets"][key] = dict(rec, location="Caching/" + rec["location"])
+    build.write(out, "builtin/catalog.json", json.dumps(builtin, ensure_ascii=False, sort_keys=True, indent=1))
 
 
 def _archive(out, assets, config, texts):

@@ -81,7 +81,7 @@ def icon_keys(look, form):
     cid = look["id"]
     if look["kind"] == "hero":
         if form == "base":
-            big = ["bundle/Icos/BigHeadIco/%d" % cid, "bundle/Icos/BigHeadIco/%d" % (3009 + 10 * cid), "bundle/Icos/Props/%d" % (3000 + 10 * cid), "bundle/Icos/BattleDialogue/%d" % cid]
+            big = ["bundle/Icos/BigHeadIco/%d" % cid, "bundle/Icos/BigHeadIco/%d" % (3009 + 10 * cid), "bundle/Icos/Props/%d" % (3009 + 10 * cid), "bundle/Icos/Props/%d" % (3000 + 10 * cid), "bundle/Icos/BattleDialogue/%d" % cid]
             return {"big": big, "head": ["bundle/Icos/HeadIco/%d" % cid], "hp": ["bundle/Icos/HPHeadIco/%d" % cid]}
         if form == "S1":
             return {"big": ["bundle/Icos/Props/%d" % look["garmentId"]], "head": [], "hp": []}

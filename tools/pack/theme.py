@@ -7,6 +7,7 @@ import os
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
+import badges
 import build
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
@@ -149,6 +150,15 @@ def star(d, on):
 QUALITY = {1: ("#F4EEE2", "#E3D6BF"), 2: ("#A7E08F", "#6CBF5B"), 3: ("#9FD3FF", "#5AA7EE"), 4: ("#D8B4FF", "#A97BE8"), 5: ("#FFCB73", "#F39A2D")}
 
 
+HALL_ICONS = {
+    "mail": "💌", "chat": "💬", "rank": "🏆", "friend": "🤝", "league": "🏰", "role": "🧚", "lineup": "🛡️", "bag": "🎒",
+    "pet": "🦄", "compound": "⚗️", "dollhouse": "🏠", "furniture": "🪑", "radar": "📡", "mall": "🛍️", "challenge": "⚔️",
+    "campaign": "🗺️", "task": "📜", "sign": "📅", "activity": "🎁", "center": "🎪", "magic": "🔮", "charge": "💰",
+    "firstcharge": "🎀", "share": "📣", "passport": "🎟️", "limit": "⏳", "quiz": "❓", "free": "📺", "festival": "🏮",
+    "tomorrow": "🎈", "finger": "👆", "levelup": "🌟", "quest": "📜", "arena": "🏟️",
+}
+
+
 def sprites():
     """name -> (image, border) for every sprite of the atlas. Sizes are in atlas pixels (twice the design size)."""
     s = {}
@@ -184,6 +194,11 @@ def sprites():
     s["star_on"] = (star(40, True), None)
     s["star_off"] = (star(40, False), None)
     s["head_ring"] = (_ring(176), None)
+    # The battle HUD: the speed button by level, and the attribute arrows of a fighter's buffs by attribute.
+    for n, text in ((1, "x1"), (2, "x1.5"), (3, "x2")):
+        s["button_x%d" % n] = (_speed(text), None)
+    for n, colour in enumerate(("#E0648F", "#5B8DEF", "#4FB270", "#F2A93B", "#9B6BE0", "#3FB7C9", "#E9553B", "#8A8F98"), 1):
+        s["arrow_up_0%d" % n] = (_attr_arrow(36, colour), None)
     # The names that the widget elements fall back to when a template names no sprite.
     s["panel"] = s["win_panel"]
     s["ribbon"] = s["ribbon_rose"]
@@ -193,11 +208,50 @@ def sprites():
     s["input"] = (rounded((160, 64), 18, "#FFFFFF", "#FFF8E8", rim="#E2C594", rim_w=2), [24, 24, 24, 24])
     s["check_off"] = (rounded((88, 88), 20, "#FFFDF6", "#F6E6C6", rim="#D9A441", rim_w=4), None)
     s["check_on"] = (_check(88), None)
-    for d in "0123456789":
+    for d in "0123456789-":
         s["num_" + d] = (_digit(d, 40), None)
+    # The main hall's feature buttons and the guide's finger.
+    for name, ch in HALL_ICONS.items():
+        s["hall_" + name] = (emoji(ch, 112), None)
     for name, ch in (("icon_gold", "🪙"), ("icon_diamond", "💎"), ("icon_energy", "💗"), ("icon_apple", "🍎"), ("icon_score", "⭐"), ("icon_medal", "🏅"), ("icon_token", "🎫"), ("icon_power", "⚡"), ("icon_lock", "🔒"), ("icon_petal", "🌸"), ("icon_exp", "✨")):
         s[name] = (emoji(ch, 64), None)
+    # The heads a new role may choose on the role creation screen.
+    for head, ch in ((1, "👸"), (2, "🧚"), (3, "🧝"), (4, "🧜")):
+        s["picture_%d" % head] = (emoji(ch, 96), None)
+    # The tips card and result screens: elements, hero classes, ownership plates, head frames by quality.
+    for e, ch in ((1, "☀️"), (2, "💧"), (3, "🌿"), (4, "🌙"), (5, "🔥")):
+        s["element_%d" % e] = (emoji(ch, 48), None)
+    for c, ch in ((1, "⚔️"), (2, "🛡️"), (3, "🎵"), (4, "💚")):
+        s["class_%d" % c] = (emoji(ch, 48), None)
+    for name, text, top, bottom in (("notget", "未获得", "#EADCC2", "#CDBB9A"), ("playing", "出战中", "#FFA8C5", "#E0648F"), ("ready", "待命", "#A8E39A", "#5DB46A")):
+        s[name] = (_plate(text, top, bottom), None)
+    for q in QUALITY:
+        s["sheadframe_0%d" % q] = s["frame_q%d" % q]
+        s["headframe_bg_0%d" % q] = s["cell_q%d" % q]
+    s.update(badges.sprites())
     return s
+
+
+def _plate(text, top, bottom):
+    img = rounded((132, 52), 26, top, bottom, rim="#FFFFFF", rim_w=3, shadow=True)
+    font = ImageFont.truetype("/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf", 30)
+    ImageDraw.Draw(img).text((img.size[0] / 2, img.size[1] / 2 - 2), text, font=font, anchor="mm", fill=rgb("#FFFFFF"), stroke_width=3, stroke_fill=rgb("#6B4C2A"))
+    return img
+
+
+def _speed(text):
+    img = circle(112, "#FFE07A", "#F2A93B", rim=("#FFF3C4", "#C98E2E"), rim_w=5)
+    font = ImageFont.truetype("/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf", 40 if len(text) < 3 else 32)
+    ImageDraw.Draw(img).text((56, 55), text, font=font, anchor="mm", fill=rgb("#FFFFFF"), stroke_width=3, stroke_fill=rgb("#B26A12"))
+    return img
+
+
+def _attr_arrow(d, colour):
+    img = Image.new("RGBA", (d, d))
+    dr = ImageDraw.Draw(img)
+    pts = [(d * 0.5, d * 0.08), (d * 0.92, d * 0.55), (d * 0.66, d * 0.55), (d * 0.66, d * 0.92), (d * 0.34, d * 0.92), (d * 0.34, d * 0.55), (d * 0.08, d * 0.55)]
+    dr.polygon(pts, fill=rgb(colour), outline=rgb("#FFFFFF"), width=2)
+    return img
 
 
 def _check(d):
@@ -267,7 +321,7 @@ def pack_atlas(items, width=1024, pad=2):
 def step(state, out, source, chars, tables):
     assets = {}
     names = []
-    fp = build.fingerprint(build.code_fingerprint("theme.py"))
+    fp = build.fingerprint(build.code_fingerprint("theme.py", "badges.py"))
 
     def make_atlas():
         atlas, meta = pack_atlas(sprites())

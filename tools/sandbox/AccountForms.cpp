@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <set>
 
 #include "engine/host/Crypto.h"
 #include "model/PlayerRecords.h"
@@ -23,11 +24,13 @@ constexpr int kGuestsOnly = 413;
 constexpr int kNoAccount = 414;
 constexpr int kVerifyFailed = 409;
 constexpr const char* kGuestPrefix = "游客";
+constexpr const char* kRealNameText = "根据国家规定，游戏用户需要进行实名认证，未成年人的游戏时长和充值受到限制。";
 
 std::string Refusal(int code) { return json{{"status", "0"}, {"errorInfo", std::to_string(code)}}.dump(); }
 
+// The content host's two bases: bundles ("url") and catalogs ("hash"); both are the served content folder.
 json ConfigData(const Site& site) {
-  json address = {{"url", site.contentUrl + "catalog"}, {"hash", site.catalogHash}};
+  json address = {{"url", site.contentUrl}, {"hash", site.contentUrl}};
   return {{"normal", address}, {"tester", address}};
 }
 
@@ -37,17 +40,17 @@ std::string LoginReply(Accounts& accounts, SandboxAccount& a, const Site& site) 
                 {"username", a.username},
                 {"token", accounts.NewToken(a)},
                 {"url", ""},
-                {"content", ""},
+                {"content", kRealNameText},
                 {"canLogin", ""},
                 {"accountType", "1"},
                 {"configUrl", site.contentUrl + site.archive},
                 {"configData", ConfigData(site)},
                 {"oldAccount", a.HasRole()},
                 {"loginNotice", {{"body", "欢迎回到晨铃物语"}}},
-                {"age", "20"},
-                {"bind", "1"},
-                {"openVerity", "0"},
-                {"birthday", "20000101"}};
+                {"age", std::to_string(a.age)},
+                {"bind", a.bind ? "1" : "0"},
+                {"openVerity", a.openVerity ? "1" : "0"},
+                {"birthday", std::to_string(a.birthday)}};
   accounts.Save();
   return reply.dump();
 }
@@ -112,6 +115,48 @@ std::string Bind(Accounts& accounts, const Site& site, const Fields& f) {
               {"configData", ConfigData(site)},
               {"oldAccount", guest->HasRole()}}
       .dump();
+}
+
+// The account a platform vouched for, made on its first login.
+std::string LoginAs(Accounts& accounts, const Site& site, const std::string& name) {
+  SandboxAccount* a = accounts.Find(name);
+  if (!a) a = accounts.Register(name, RandomWord(16));
+  if (!a) return Refusal(kTaken);
+  return LoginReply(accounts, *a, site);
+}
+
+// A channel login: the channel SDK vouches for its user id with a token over the id and the channel type.
+std::string ChannelLogin(Accounts& accounts, const SandboxKeys& keys, const Site& site, const Fields& f) {
+  const std::string uid = Field(f, "uid"), channel = Field(f, "channelCode");
+  if (uid.empty() || Field(f, "token") != Crypto::Md5Hex(uid + ":" + channel + ":" + keys.channelWord))
+    return Refusal(kVerifyFailed);
+  return LoginAs(accounts, site, "ch_" + uid);
+}
+
+// A mini-game host login: a one-time code "openid.word.signature" that the host signs.
+std::string HostLogin(Accounts& accounts, const SandboxKeys& keys, const Site& site, const Fields& f) {
+  static std::set<std::string> used;
+  const std::string code = Field(f, "code");
+  const size_t a = code.find('.'), b = a == std::string::npos ? a : code.find('.', a + 1);
+  if (b == std::string::npos || used.count(code)) return Refusal(kVerifyFailed);
+  const std::string openId = code.substr(0, a), word = code.substr(a + 1, b - a - 1);
+  if (openId.empty() || code.substr(b + 1) != Crypto::Md5Hex(openId + "." + word + "." + keys.miniGameWord))
+    return Refusal(kVerifyFailed);
+  used.insert(code);
+  return LoginAs(accounts, site, "wx_" + openId);
+}
+
+// Any name with a number of 15 or 18 characters is accepted and bound to the account.
+std::string VerifyIdentity(Accounts& accounts, const Fields& f) {
+  const std::string number = Field(f, "identify");
+  if (Field(f, "name").empty() || (number.size() != 15 && number.size() != 18))
+    return json{{"code", "1"}, {"desc", "身份信息有误，请核对后再试"}}.dump();
+  try {
+    if (SandboxAccount* a = accounts.ById(std::stoll(Field(f, "accountId")))) a->bind = true;
+  } catch (const std::exception&) {
+    return json{{"code", "1"}, {"desc", "账号不存在"}}.dump();
+  }
+  return json{{"code", "0"}, {"desc", "认证成功"}}.dump();
 }
 
 std::string Partitions(const Site& site) {
@@ -207,9 +252,11 @@ std::string Answer(Accounts& accounts, const SandboxKeys& keys, const Site& site
     return json{{"userProtocol", {{"title", "用户协议"}, {"body", "这是晨铃物语的用户协议。"}}},
                 {"privateProtocol", {{"title", "隐私政策"}, {"body", "这是晨铃物语的隐私政策。"}}}}
         .dump();
-  if (method == "vertifyIdentify") return json{{"code", "0"}, {"desc", "认证成功"}}.dump();
+  if (method == "vertifyIdentify") return VerifyIdentity(accounts, f);
   if (method == "showShareInfo") return "晨铃物语\t一起来冒险吧\t" + site.baseUrl;
-  // Channel and mini-game host logins need a channel to vouch for the player, which the sandbox is not.
+  // Channel and mini-game host logins count only with the platform's signature.
+  if (method == "zqLogin") return ChannelLogin(accounts, keys, site, f);
+  if (method == "wxLogin") return HostLogin(accounts, keys, site, f);
   return Refusal(kVerifyFailed);
 }
 

@@ -17,6 +17,7 @@
 #include "net/codec/Packet.h"
 #include "net/codec/WireError.h"
 #include "sandbox/AccountForms.h"
+#include "sandbox/NewerContent.h"
 #include "sandbox/WordCodec.h"
 
 namespace asio = boost::asio;
@@ -37,7 +38,7 @@ SandboxKeys SandboxKeys::Load(const std::string& file) {
     return j[key].get<std::string>();
   };
   return {get("account.formSignWord1"), get("account.formSignWord2"), get("game.socketSignWord1"),
-          get("game.socketSignWord2")};
+          get("game.socketSignWord2"),  get("channel.signWord"),      get("minigame.signWord")};
 }
 
 class GameConn;
@@ -325,6 +326,8 @@ Sandbox::~Sandbox() {
   impl_->acceptor.close(ec);
   impl_->io.poll();
   accounts_.Save();
+  std::error_code gone;
+  for (const std::string& folder : madeContent_) std::filesystem::remove_all(folder, gone);
 }
 
 size_t Sandbox::Poll() {
@@ -343,6 +346,18 @@ int Sandbox::Port() const { return impl_->acceptor.local_endpoint().port(); }
 std::string Sandbox::Origin() const { return "http://127.0.0.1:" + std::to_string(Port()); }
 std::string Sandbox::AccountUrl() const { return Origin() + std::string(kAccountPrefix); }
 std::string Sandbox::GameAddress() const { return "127.0.0.1:" + std::to_string(Port()); }
+
+bool Sandbox::ServeNewerContent(std::string& why) {
+  std::string folder = NewerContent::Make(options_.contentFolder, why);
+  if (folder.empty()) return false;
+  options_.contentFolder = folder;
+  madeContent_.push_back(folder);
+  auto& hash = impl_->site.catalogHash;
+  hash = ReadFile(std::filesystem::path(folder) / "catalog.hash");
+  while (!hash.empty() && std::isspace(static_cast<unsigned char>(hash.back()))) hash.pop_back();
+  EngineLog::Info("sandbox: serving newer content from " + folder);
+  return true;
+}
 
 void Sandbox::SetDown(bool down) {
   down_ = down;

@@ -14,10 +14,12 @@
 
 // The words and names shared with the client, read from a JSON settings file (tools/README.md lists the keys).
 struct SandboxKeys {
-  std::string formWord1;    // account-form signature: one lower-case letter
-  std::string formWord2;    // and six characters
-  std::string socketWord1;  // signed socket address: "_" three capitals "_"
-  std::string socketWord2;  // "_" eight capitals "_"
+  std::string formWord1;     // account-form signature: one lower-case letter
+  std::string formWord2;     // and six characters
+  std::string socketWord1;   // signed socket address: "_" three capitals "_"
+  std::string socketWord2;   // "_" eight capitals "_"
+  std::string channelWord;   // the channel SDK's token over its user id and channel type
+  std::string miniGameWord;  // the mini-game host's one-time login code
   // Reads `file`; a missing or incomplete file throws std::runtime_error naming the key.
   static SandboxKeys Load(const std::string& file);
 };
@@ -57,6 +59,8 @@ class Sandbox {
   void SendPush(const std::string& name, const std::string& json);  // throws WireError on a bad value
   // The next answer to the account operation `method`: a JSON body, or the connection cut when `cut`.
   void ScriptHttp(const std::string& method, std::string json, bool cut);
+  // Serves a newer content build from here on (NewerContent.h); false with `why` when it cannot be made.
+  bool ServeNewerContent(std::string& why);
   int OpenSockets() const;
   // Messages written to game sockets so far.
   uint64_t MessagesWritten() const;
@@ -69,5 +73,6 @@ class Sandbox {
   Accounts accounts_;
   GameCalls calls_;
   bool down_ = false;
+  std::vector<std::string> madeContent_;  // newer builds made here, removed with the sandbox
   std::unique_ptr<Impl> impl_;
 };

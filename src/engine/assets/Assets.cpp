@@ -63,6 +63,7 @@ struct System {
   std::function<void(std::string&)> editor;
   std::function<void(const LoadedAsset&)> activator;
   std::map<std::string, std::function<std::shared_ptr<void>(const std::string&)>> types;
+  std::set<std::string> offThread;  // types whose loader may run on the file thread
   std::string runtime;
   std::shared_ptr<AssetOp> init;
   std::vector<std::shared_ptr<AssetOp>> running;
@@ -79,6 +80,7 @@ void RegisterBuiltInTypes(System& s) {
   };
   s.types["AudioClip"] = [](const std::string& b) -> std::shared_ptr<void> { return AudioClip::FromWav(b).shared(); };
   s.types["TextAsset"] = [](const std::string& b) -> std::shared_ptr<void> { return std::make_shared<std::string>(b); };
+  s.offThread = {"Texture2D"};
 }
 
 System& S() {
@@ -213,6 +215,20 @@ void ParseMaps(const Json& j, Catalog& c, const std::string& base) {
     }
     e.type = a.value("type", TypeOfFile(e.file.empty() ? e.path : e.file));
     c.assets.push_back(std::move(e));
+  }
+  // Labels may also be listed once for the catalog: a group name and the keys filed under it.
+  const Json labels = j.value("labels", Json::object());
+  if (!labels.is_object()) return;
+  std::map<std::string, size_t> at;
+  for (size_t i = 0; i < c.assets.size(); i++) at.try_emplace(c.assets[i].key, i);
+  for (auto& [label, keys] : labels.items()) {
+    if (!keys.is_array()) continue;
+    for (auto& k : keys) {
+      auto it = k.is_string() ? at.find(k.get<std::string>()) : at.end();
+      if (it == at.end()) continue;
+      auto& own = c.assets[it->second].labels;
+      if (std::find(own.begin(), own.end(), label) == own.end()) own.push_back(label);
+    }
   }
 }
 
@@ -533,6 +549,41 @@ const std::string* BytesOf(const Catalog& c, const AssetEntry& a, const Files& d
   return file == live.files.end() ? nullptr : &file->second;
 }
 
+void Hand(const std::shared_ptr<AssetOp>& op, const std::vector<Ptr<LoadedAsset>>& assets, bool single) {
+  if (op->done) return;
+  if (single && !assets.empty()) op->result = assets.front();
+  if (!single) op->results = assets;
+  Finish(op);
+}
+
+// Pictures are decoded on the file thread, so that a large one never holds up a frame; other types'
+// loaders may touch what only the main loop may, and run there.
+void MakeObjects(const std::shared_ptr<AssetOp>& op, std::vector<Ptr<LoadedAsset>> assets, bool single) {
+  using Loader = std::function<std::shared_ptr<void>(const std::string&)>;
+  auto off = std::make_shared<std::vector<std::pair<Ptr<LoadedAsset>, Loader>>>();
+  for (auto& asset : assets) {
+    auto loader = S().types.find(asset->type);
+    if (loader != S().types.end() && S().offThread.count(asset->type))
+      off->emplace_back(asset, loader->second);
+    else
+      asset->object = Assets::MakeObject(asset->type, asset->bytes);
+  }
+  if (off->empty()) return Hand(op, assets, single);
+  HostLoop::RunInBackground(
+      [off] {
+        for (auto& [asset, loader] : *off) {
+          try {
+            asset->object = loader(asset->bytes);
+          } catch (const std::exception& e) {
+            EngineLog::Error("asset " + asset->key + " cannot be decoded: " + e.what());
+          }
+        }
+      },
+      [op, assets = std::move(assets), single, gen = S().generation] {
+        if (gen == S().generation) Hand(op, assets, single);
+      });
+}
+
 void Deliver(const std::shared_ptr<AssetOp>& op, const std::vector<Found>& found, bool single, bool failed,
              const Files& direct) {
   if (op->done) return;
@@ -541,6 +592,7 @@ void Deliver(const std::shared_ptr<AssetOp>& op, const std::vector<Found>& found
     Missed(op->key);
     return Finish(op, "a bundle of " + op->key + " could not be loaded");
   }
+  std::vector<Ptr<LoadedAsset>> assets;
   for (auto& [c, a] : found) {
     auto asset = MakePtr<LoadedAsset>();
     asset->key = a->key;
@@ -551,14 +603,10 @@ void Deliver(const std::shared_ptr<AssetOp>& op, const std::vector<Found>& found
       continue;
     }
     asset->bytes = *bytes;
-    asset->object = Assets::MakeObject(a->type, asset->bytes);
-    if (single) {
-      op->result = asset;
-      break;
-    }
-    op->results.push_back(asset);
+    assets.push_back(asset);
+    if (single) break;
   }
-  Finish(op);
+  MakeObjects(op, std::move(assets), single);
 }
 
 // An asset kept as a file of its own under the runtime path, checked against its hash when it has one.
@@ -799,6 +847,17 @@ std::vector<ResourceLocation> Locate(const std::string& key, const std::string& 
   return out;
 }
 
+std::vector<std::string> Keys(const std::string& catalogId) {
+  std::vector<std::string> out;
+  std::set<std::string> seen;
+  for (auto& c : S().catalogs) {
+    if (!catalogId.empty() && (c->builtin || c->id != catalogId)) continue;
+    for (auto& a : c->assets)
+      if (seen.insert(a.key).second) out.push_back(a.key);
+  }
+  return out;
+}
+
 int64_t DownloadSize(const std::vector<std::string>& keys) {
   int64_t total = 0;
   for (auto* b : BundlesForKeys(keys))
@@ -859,7 +918,12 @@ void SetSceneActivator(std::function<void(const LoadedAsset&)> activator) { S().
 void SetLocationTransform(std::function<std::string(const ResourceLocation&)> t) { S().transform = std::move(t); }
 void SetWebRequestEditor(std::function<void(std::string&)> editor) { S().editor = std::move(editor); }
 
-void RegisterType(const std::string& type, std::function<std::shared_ptr<void>(const std::string&)> loader) {
+void RegisterType(const std::string& type, std::function<std::shared_ptr<void>(const std::string&)> loader,
+                  bool anyThread) {
+  if (anyThread)
+    S().offThread.insert(type);
+  else
+    S().offThread.erase(type);
   S().types[type] = std::move(loader);
 }
 

@@ -26,7 +26,8 @@
 //     "assets":  { "<key>": { "location": "icons_3f2a.bundle#bundle/Icos/Props/101.png",   bundle file and entry,
 //                             or "builtin/UI/login.png" for a file of its own under the runtime path,
 //                             "hash": "<sha-256 of the asset's file>", "size": 99,
-//                             "deps": ["<keys of assets whose bundles it needs too>"] } } }
+//                             "deps": ["<keys of assets whose bundles it needs too>"] } },
+//     "labels":  { "<label>": ["<keys filed under it>"] } }
 //   A bundle's primary key is its file name; an asset's type follows its file's extension (.png and .jpg
 //   "Texture2D", .wav "AudioClip", .json, .txt and .xml "TextAsset", .glb "Model").
 //
@@ -73,6 +74,9 @@ AssetHandle UpdateCatalogs(std::vector<std::string> ids = {});
 
 // The locations that `key` (an asset key or a label) resolves to, newest catalog first; empty when unknown.
 std::vector<ResourceLocation> Locate(const std::string& key, const std::string& type = "");
+// Every asset key that the catalogs held locate, newest catalog first; only those of one remote catalog when
+// `catalogId` is given (the ids that CheckForCatalogUpdates and UpdateCatalogs answer).
+std::vector<std::string> Keys(const std::string& catalogId = "");
 // Bytes still to download for the assets under these keys or labels and their dependencies.
 int64_t DownloadSize(const std::vector<std::string>& keys);
 AssetHandle GetDownloadSize(const std::vector<std::string>& keys);
@@ -93,8 +97,10 @@ void SetSceneActivator(std::function<void(const LoadedAsset&)> activator);
 void SetLocationTransform(std::function<std::string(const ResourceLocation&)> transform);
 void SetWebRequestEditor(std::function<void(std::string& url)> editor);
 
-// Turns a loaded file of `type` into an object (LoadedAsset::object).
-void RegisterType(const std::string& type, std::function<std::shared_ptr<void>(const std::string& bytes)> loader);
+// Turns a loaded file of `type` into an object (LoadedAsset::object). A loader that touches nothing but its bytes
+// may run on the file thread (`anyThread`), as the built-in picture decoder does; others run on the main loop.
+void RegisterType(const std::string& type, std::function<std::shared_ptr<void>(const std::string& bytes)> loader,
+                  bool anyThread = false);
 // The object that the registered loader of `type` makes of `bytes`; null without a loader.
 std::shared_ptr<void> MakeObject(const std::string& type, const std::string& bytes);
 

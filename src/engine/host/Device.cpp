@@ -17,6 +17,16 @@ bool HaveVideo() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 
 namespace Device {
 
+namespace {
+std::string& PackageSlot() {
+  static std::string id = "com.morningbell.client";
+  return id;
+}
+}  // namespace
+
+const std::string& PackageIdentifier() { return PackageSlot(); }
+void SetPackageIdentifier(std::string id) { PackageSlot() = std::move(id); }
+
 bool OpenLink(std::string_view url) {
   std::string u(url);
   if (!Http::IsWebAddress(u)) {

@@ -15,9 +15,11 @@ void UseDataFolder(std::string folder) {
   Paths::SetDataFolder(std::move(folder));
   Settings::Reload();
   Secrets::Reload();
+  Secrets::Start();
 }
 
 int Attach(World& world) {
+  Secrets::Start();
   return world.AddHook(
       Phase::Network,
       [] {

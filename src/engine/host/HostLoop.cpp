@@ -36,6 +36,7 @@ struct Queue {
   std::function<void(int)> waiter;
   std::function<void()> waker;
   std::vector<std::function<void()>> steps;
+  std::vector<std::function<void()>> progress;
 };
 
 Queue& TheQueue() {
@@ -234,6 +235,22 @@ void AddPumpStep(std::function<void()> step) {
   Queue& q = TheQueue();
   std::lock_guard lock(q.mutex);
   q.steps.push_back(std::move(step));
+}
+
+void AddProgressStep(std::function<void()> step) {
+  Queue& q = TheQueue();
+  std::lock_guard lock(q.mutex);
+  q.progress.push_back(std::move(step));
+}
+
+void Progress() {
+  Queue& q = TheQueue();
+  std::vector<std::function<void()>> steps;
+  {
+    std::lock_guard lock(q.mutex);
+    steps = q.progress;
+  }
+  for (auto& s : steps) Guarded("network", s);
 }
 
 }  // namespace HostLoop

@@ -39,6 +39,11 @@ void RunInBackground(std::function<void()> work, std::function<void()> done = {}
 // Runs `work` at every Pump, after the posted work; host modules register their per-frame step here.
 void AddPumpStep(std::function<void()> step);
 
+// Moves transfers that only advance when driven (HTTP) without delivering anything: what they finish is posted
+// for the next Pump. The scripted player calls it while it waits between frames; `step` joins what it runs.
+void Progress();
+void AddProgressStep(std::function<void()> step);
+
 // Points the settings store and the secrets at another data folder (the scripted player's --data, and its
 // restart: a fresh client on the same data reads what the last one stored).
 void UseDataFolder(std::string folder);

@@ -115,6 +115,25 @@ void PumpCurl() {
     if (msg->msg == CURLMSG_DONE) FinishDone(msg->easy_handle, msg->data.result);
 }
 
+// Between frames: transfers move on, and each that finished is delivered at the next pump.
+void ProgressCurl() {
+  CurlEngine& e = TheEngine();
+  if (e.running.empty()) return;
+  int still = 0;
+  curl_multi_perform(e.multi, &still);
+  int left = 0;
+  while (CURLMsg* msg = curl_multi_info_read(e.multi, &left)) {
+    if (msg->msg != CURLMSG_DONE) continue;
+    auto it = e.running.find(msg->easy_handle);
+    if (it == e.running.end()) continue;
+    // The request is named by itself, not by its handle, which an abort may free and a new request reuse.
+    HostLoop::Post([easy = msg->easy_handle, code = msg->data.result, self = it->second->self] {
+      auto at = TheEngine().running.find(easy);
+      if (at != TheEngine().running.end() && at->second->self == self) FinishDone(easy, code);
+    });
+  }
+}
+
 CurlEngine& TheEngine() {
   static CurlEngine* e = [] {
     curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -124,6 +143,7 @@ CurlEngine& TheEngine() {
     HostInternal::SetWaiter([multi](int ms) { curl_multi_poll(multi, nullptr, 0, ms, nullptr); },
                             [multi] { curl_multi_wakeup(multi); });
     HostLoop::AddPumpStep(PumpCurl);
+    HostLoop::AddProgressStep(ProgressCurl);
     return engine;
   }();
   return *e;
@@ -144,7 +164,7 @@ Ptr<HttpRequest> StartRequest(std::string url, const HttpOptions& options, const
   CurlEngine& e = TheEngine();
   if (IsLocal(url) && !post) {
     if (options.fromServer) return FailAtNextPump(r, "Refused address (only http and https): " + url);
-    HostInternal::transfers++;
+    r->counted = false;
     ReadLocal(r);
     return r;
   }
@@ -220,7 +240,7 @@ void HttpRequest::Finish(long status, std::string body, std::string error) {
   received_ = body.size();
   body_ = std::move(body);
   error_ = std::move(error);
-  HostInternal::transfers--;
+  if (counted) HostInternal::transfers--;
   auto callbacks = std::move(callbacks_);
   for (auto& cb : callbacks) Guarded("http callback", [&] { cb(*this); });
 }

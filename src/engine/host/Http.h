@@ -56,6 +56,7 @@ class HttpRequest {
     expected_ = expected;
   }
   Job* job = nullptr;
+  bool counted = true;  // a file read counts as the background job that reads it, not twice
 
  private:
   std::string url_;

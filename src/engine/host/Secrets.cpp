@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/base/Log.h"
+#include "engine/host/HostLoop.h"
 #include "engine/host/Paths.h"
 
 namespace {
@@ -40,6 +41,8 @@ struct Vault {
   bool gaveUp = false;  // the keyring did not answer in time: a late answer must not bring back removed entries
   std::map<std::string, std::string> cache;                        // the current scope's secrets
   std::map<std::pair<std::string, std::string>, std::string> run;  // secrets of this run when no keyring answers
+  std::vector<std::function<void()>> waiters;                      // run on the main loop once loaded
+  uint64_t generation = 0;                                         // one per start, for the give-up timer
 
   Vault() {
     std::thread([this] { Work(); }).detach();
@@ -93,6 +96,22 @@ void FallBack(Vault& v, const std::string& why) {
   for (auto& [key, value] : v.cache) v.run[{v.scope, key}] = value;
 }
 
+// Called with the lock held, once the current scope's entries are known (or given up on).
+void Loaded(Vault& v) {
+  v.loaded = true;
+  for (auto& w : v.waiters) HostLoop::Post(std::move(w));
+  v.waiters.clear();
+  v.cv.notify_all();
+}
+
+// Called with the lock held.
+void GiveUp(Vault& v) {
+  v.keyring = true;
+  v.gaveUp = true;
+  FallBack(v, "the keyring did not answer");
+  Loaded(v);
+}
+
 std::string GErrorText(GError* error) {
   std::string m = error ? error->message : "unknown";
   if (error) g_error_free(error);
@@ -120,16 +139,13 @@ void LoadFromKeyring(Vault& v, std::string scope) {
   }
   g_list_free_full(items, g_object_unref);
   std::lock_guard lock(v.mutex);
-  if (scope != v.scope || v.gaveUp) return;
-  v.loaded = true;
-  if (ok) {
-    v.keyring = true;
+  if (scope != v.scope || v.gaveUp || v.loaded) return;
+  v.keyring = true;
+  if (ok)
     for (auto& [key, value] : found) v.cache.try_emplace(key, value);
-  } else {
-    v.keyring = true;
+  else
     FallBack(v, why);
-  }
-  v.cv.notify_all();
+  Loaded(v);
 }
 
 // Called with the lock held.
@@ -142,26 +158,26 @@ void StartVault(Vault& v) {
   for (auto& [k, value] : v.run)
     if (k.first == v.scope) v.cache[k.second] = value;
   const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  v.loaded = false;
   if (!bus || !*bus) {
-    v.loaded = true;
     v.keyring = false;
     EngineLog::Info("secrets: no session bus; secrets last for this run only");
-    return;
+    return Loaded(v);
   }
-  v.loaded = false;
   v.Post([&v, scope = v.scope] { LoadFromKeyring(v, scope); });
+  // A keyring that is still starting may take its time; past the wait this run keeps its secrets in memory.
+  std::thread([&v, generation = ++v.generation] {
+    std::this_thread::sleep_for(kLoadWait);
+    std::lock_guard lock(v.mutex);
+    if (v.generation == generation && !v.loaded) GiveUp(v);
+  }).detach();
 }
 
 std::unique_lock<std::mutex> VaultReady() {
   Vault& v = V();
   std::unique_lock lock(v.mutex);
   StartVault(v);
-  if (!v.loaded && !v.cv.wait_for(lock, kLoadWait, [&] { return v.loaded; })) {
-    v.loaded = true;
-    v.keyring = true;
-    v.gaveUp = true;
-    FallBack(v, "the keyring did not answer");
-  }
+  if (!v.loaded && !v.cv.wait_for(lock, kLoadWait, [&] { return v.loaded; })) GiveUp(v);
   return lock;
 }
 
@@ -216,6 +232,28 @@ void Remove(std::string_view key) { ChangeSecret(key, std::nullopt); }
 bool Protected() {
   auto lock = VaultReady();
   return V().keyring;
+}
+
+void Start() {
+  Vault& v = V();
+  std::lock_guard lock(v.mutex);
+  StartVault(v);
+}
+
+bool Ready() {
+  Vault& v = V();
+  std::lock_guard lock(v.mutex);
+  return v.started && v.loaded;
+}
+
+void WhenReady(std::function<void()> ready) {
+  Vault& v = V();
+  std::lock_guard lock(v.mutex);
+  StartVault(v);
+  if (v.loaded)
+    HostLoop::Post(std::move(ready));
+  else
+    v.waiters.push_back(std::move(ready));
 }
 
 void Flush() {

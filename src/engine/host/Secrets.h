@@ -2,12 +2,23 @@
 // data folder so that two data folders never see each other's secrets. Where no keyring answers, secrets last
 // for this run only; they are never written anywhere in the clear.
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace Secrets {
 
+// Starts reading the current data folder's entries from the keyring in the background and returns at once; the
+// host does so when it joins the frame loop and when the data folder changes. A keyring that has not answered
+// within 5 s is given up for this run.
+void Start();
+// Whether the entries are known, so that Get answers without waiting.
+bool Ready();
+// Runs `ready` on the main loop once the entries are known (at the next pump when they already are).
+void WhenReady(std::function<void()> ready);
+
+// Waits for the entries when they are not known yet (Start makes that rare).
 std::optional<std::string> Get(std::string_view key);
 void Set(std::string_view key, std::string_view value);
 void Remove(std::string_view key);

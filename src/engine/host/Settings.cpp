@@ -38,7 +38,54 @@ bool WriteSnapshot(const std::string& file, const std::string& text, uint64_t nu
 std::atomic<uint64_t> g_writes{0};
 std::atomic<int> g_pending{0};  // frame-end writes not yet on disk
 
-std::string DumpPrefs(const Prefs& s) { return s.values.dump(1, ' ', false, Json::error_handler_t::replace); }
+// JSON holds text only as UTF-8; a text that is not valid UTF-8 is written as its bytes in hexadecimal under this
+// one member, and read back as the same bytes.
+constexpr const char* kBytesMember = "$bytes";
+
+bool ValidUtf8(std::string_view s) {
+  for (size_t i = 0; i < s.size();) {
+    auto c = static_cast<unsigned char>(s[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (n == 0 || i + n > s.size() || (n == 2 && c < 0xC2)) return false;
+    uint32_t cp = n == 1 ? c : c & (0x7F >> n);
+    for (size_t k = 1; k < n; k++) {
+      auto cc = static_cast<unsigned char>(s[i + k]);
+      if ((cc >> 6) != 0x2) return false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+      return false;
+    i += n;
+  }
+  return true;
+}
+
+Json BytesValue(const std::string& bytes) {
+  static const char* digits = "0123456789abcdef";
+  std::string hex;
+  for (unsigned char c : bytes) hex += {digits[c >> 4], digits[c & 0xF]};
+  return Json{{kBytesMember, hex}};
+}
+
+// The bytes of a value written by BytesValue, or the value as it stands.
+Json ReadBack(const Json& value) {
+  if (!value.is_object() || value.size() != 1 || !value.contains(kBytesMember) || !value[kBytesMember].is_string())
+    return value;
+  const std::string& hex = value[kBytesMember].get_ref<const std::string&>();
+  if (hex.size() % 2 || hex.find_first_not_of("0123456789abcdef") != std::string::npos) return value;
+  std::string bytes;
+  for (size_t i = 0; i < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  return Json(bytes);
+}
+
+std::string DumpPrefs(const Prefs& s) {
+  Json out = Json::object();
+  for (const auto& [key, value] : s.values.items())
+    out[key] = value.is_string() && !ValidUtf8(value.get_ref<const std::string&>())
+                   ? BytesValue(value.get_ref<const std::string&>())
+                   : value;
+  return out.dump(1, ' ', false, Json::error_handler_t::replace);
+}
 
 Prefs& S();
 
@@ -49,6 +96,11 @@ void SetAside(const std::string& file, const std::string& why) {
   std::error_code ec;
   for (int n = 1; std::filesystem::exists(aside, ec); n++) aside = stem + "-" + std::to_string(n);
   std::filesystem::rename(file, aside, ec);
+  if (ec) {
+    EngineLog::Error("settings: " + file + " is damaged (" + why + ") and could not be set aside (" + ec.message() +
+                     "); starting empty, and the next save replaces it");
+    return;
+  }
   EngineLog::Error("settings: " + file + " is damaged (" + why + "); set aside as " + aside + ", starting empty");
 }
 
@@ -72,14 +124,15 @@ void LoadPrefs(Prefs& s) {
   try {
     Json parsed = Json::parse(text);
     if (!parsed.is_object()) return SetAside(s.file, "not an object");
-    for (auto& [key, value] : parsed.items())
-      if (value.is_number() || value.is_string()) s.values[key] = value;
+    // Values of kinds that this store does not set (true, null, lists, objects) are kept as they are.
+    for (auto& [key, value] : parsed.items()) s.values[key] = ReadBack(value);
   } catch (const std::exception& e) {
     SetAside(s.file, e.what());
   }
 }
 
-Prefs& S() {
+// The store without loading it; S() loads it on first use.
+Prefs& PrefsStore() {
   static Prefs* store = [] {
     auto* s = new Prefs;
     HostLoop::AddPumpStep([] {
@@ -95,6 +148,11 @@ Prefs& S() {
     std::atexit([] { Settings::Save(); });
     return s;
   }();
+  return *store;
+}
+
+Prefs& S() {
+  Prefs* store = &PrefsStore();
   if (!store->loaded) LoadPrefs(*store);
   return *store;
 }
@@ -159,8 +217,9 @@ bool Save() {
 }
 
 void Reload() {
-  Save();
-  S().loaded = false;
+  // Saving first must not load the store from the new folder (that would read and judge its file twice).
+  if (PrefsStore().loaded) Save();
+  PrefsStore().loaded = false;
   S();
 }
 

@@ -505,6 +505,7 @@ void UiRoot::HandleKeys(const InputFrame& f) {
 void UiRoot::Feed(const InputFrame& f) {
   if (f.hasHover) hoverOverWidget_ = HitTest(f.hover) != nullptr;
   for (const PointerEvent& e : f.pointers) {
+    onRawPointer(e);
     switch (e.phase) {
       case PointerPhase::Down:
         PointerDown(e);

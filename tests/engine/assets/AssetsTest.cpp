@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/assets/Assets.h"
 #include "engine/host/Crypto.h"
@@ -425,7 +426,8 @@ TEST(Assets, TheContentBuildsCatalogForm) {
        {{"BeginGame",
          {{"location", "scenes_1.bundle#BeginGame.json"}, {"deps", Json::array({"SceneBGM/Login", "UI/login"})}}},
         {"SceneBGM/Login", {{"location", "audio_2.bundle#SceneBGM/Login.wav"}, {"deps", Json::array()}}},
-        {"UI/login", {{"location", "builtin/UI/login.png"}, {"hash", Crypto::Sha256Hex(png)}}}}}};
+        {"UI/login", {{"location", "builtin/UI/login.png"}, {"hash", Crypto::Sha256Hex(png)}}}}},
+      {"labels", {{"Sounds", Json::array({"SceneBGM/Login", "no/such/key"})}}}};
   std::string text = catalog.dump(1);
   c.Serve("catalog.json", {200, text});
   c.Serve("catalog.hash", {200, Crypto::Sha256Hex(text).substr(0, 32)});
@@ -455,4 +457,45 @@ TEST(Assets, TheContentBuildsCatalogForm) {
   Write(c.builtin + "/UI/login.png", png + "x");  // altered on disk
   EXPECT_EQ(Wait(Assets::Load("UI/login")).Result(), nullptr);
   EXPECT_FALSE(Assets::Locate("SceneBGM/Login", "AudioClip").empty());
+
+  // The catalog's own label list files keys under a group name; the hot update sizes every key held.
+  auto sounds = Wait(Assets::LoadAll("Sounds"));
+  ASSERT_EQ(sounds.Results().size(), 1u);
+  EXPECT_EQ(sounds.Results()[0]->key, "SceneBGM/Login");
+  std::vector<std::string> keys = Assets::Keys("catalog");
+  std::sort(keys.begin(), keys.end());
+  EXPECT_EQ(keys, (std::vector<std::string>{"BeginGame", "SceneBGM/Login", "UI/login"}));
+  EXPECT_TRUE(Assets::Keys("other").empty());
+  EXPECT_EQ(Assets::Keys().size(), 3u);
+}
+
+// A loader that may run anywhere (the built-in picture decoder is one) runs on the file thread; any other on the
+// main loop. Assets::Reset brings the built-in ones back.
+TEST(Assets, PicturesAreDecodedOffTheMainThread) {
+  Content c;
+  Initialise();
+  const auto main = std::this_thread::get_id();
+  std::thread::id anywhere, mainOnly;
+  Assets::RegisterType(
+      "TextAsset",
+      [&](const std::string& b) -> std::shared_ptr<void> {
+        anywhere = std::this_thread::get_id();
+        return std::make_shared<std::string>(b);
+      },
+      true);
+  auto hello = Wait(Assets::Load("Res/hello.txt"));
+  EXPECT_EQ(Text(hello), "hi");
+  EXPECT_NE(anywhere, std::thread::id());
+  EXPECT_NE(anywhere, main);
+  Assets::RegisterType("TextAsset", [&](const std::string& b) -> std::shared_ptr<void> {
+    mainOnly = std::this_thread::get_id();
+    return std::make_shared<std::string>(b);
+  });
+  EXPECT_EQ(Text(Wait(Assets::Load("Res/a.txt"))), "A");
+  EXPECT_EQ(mainOnly, main);
+
+  Image pixel{1, 1, {9, 8, 7, 255}};
+  auto picture = Assets::MakeObject("Texture2D", *Images::EncodePng(pixel));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(static_cast<Image*>(picture.get())->rgba, pixel.rgba);
 }

@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
 
 #include <cstdlib>
 #include <filesystem>
@@ -100,4 +106,41 @@ TEST(Secrets, ThroughARealKeyring) {
   Secrets::Flush();
   Secrets::Reload();
   EXPECT_EQ(Secrets::Get("vym_account_0token"), std::nullopt);
+}
+
+// A session bus that takes the connection and never answers: the start returns at once, and the secrets are
+// known (for this run only) once the wait for the keyring has passed, without the main thread blocking on it.
+TEST(Secrets, AKeyringThatDoesNotAnswerNeverHoldsUpTheStart) {
+  if (!std::getenv("MB_SILENT_BUS")) {
+    std::string folder = Loopback::TempFolder();
+    std::string socketPath = folder + "/bus";
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", socketPath.c_str());
+    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(listen(fd, 4), 0);
+    std::string cmd = "env MB_SILENT_BUS=1 DBUS_SESSION_BUS_ADDRESS=unix:path=" + socketPath + " " +
+                      fs::read_symlink("/proc/self/exe").string() +
+                      " --gtest_filter=Secrets.AKeyringThatDoesNotAnswerNeverHoldsUpTheStart >/dev/null 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    close(fd);
+    return;
+  }
+  Paths::SetDataFolder(Loopback::TempFolder());
+  Secrets::Reload();
+  auto t0 = std::chrono::steady_clock::now();
+  Secrets::Start();
+  bool ready = false;
+  Secrets::WhenReady([&] { ready = true; });
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(500));
+  EXPECT_FALSE(Secrets::Ready());
+  ASSERT_TRUE(Loopback::PumpUntil([&] { return ready; }, 10));
+  EXPECT_TRUE(Secrets::Ready());
+  EXPECT_FALSE(Secrets::Protected());
+  t0 = std::chrono::steady_clock::now();
+  Secrets::Set("AccountPassword", "kept");
+  EXPECT_EQ(Secrets::Get("AccountPassword"), "kept");
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(500));
+  std::_Exit(::testing::Test::HasFailure() ? 1 : 0);  // the keyring's thread stays stuck on the silent bus
 }

@@ -136,3 +136,43 @@ TEST(Settings, AKillDuringAWriteLosesNothingStoredBefore) {
   for (auto& entry : fs::directory_iterator(folder))
     EXPECT_FALSE(entry.path().filename().string().starts_with("settings.json.damaged"));
 }
+
+TEST(Settings, ValuesOfOtherKindsAndTextThatIsNotUtf8SurviveARewrite) {
+  std::string folder = Loopback::TempFolder();
+  std::ofstream(folder + "/settings.json")
+      << R"({"on": true, "list": [1, "a"], "none": null, "map": {"x": 1}, "n": 5})";
+  UseFolder(folder);
+  const std::string raw = std::string("\xff\xfe", 2) + "a\xc3";  // not UTF-8
+  Settings::SetString("raw", raw);
+  Settings::SetString("name", "晨铃");
+  ASSERT_TRUE(Settings::Save());
+  Settings::Reload();
+  EXPECT_EQ(Settings::GetString("raw"), raw);
+  EXPECT_EQ(Settings::GetString("name"), "晨铃");
+  EXPECT_EQ(Settings::GetInt("n"), 5);
+  EXPECT_TRUE(Settings::HasKey("on"));
+  std::ifstream in(Settings::FilePath());
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const char* kept : {"\"on\": true", "\"none\": null", "\"x\": 1", "\"a\"", "晨铃"})
+    EXPECT_NE(text.find(kept), std::string::npos) << kept << " in " << text;
+  EXPECT_EQ(text.find("\xef\xbf\xbd"), std::string::npos) << "nothing is replaced by U+FFFD";
+}
+
+TEST(Settings, ADamagedFileThatCannotBeSetAsideIsLoggedSo) {
+  std::string folder = Loopback::TempFolder();
+  std::ofstream(folder + "/settings.json") << "{broken";
+  if (std::system(("chattr +i " + folder + " 2>/dev/null").c_str()) != 0) GTEST_SKIP() << "no immutable folders here";
+  std::vector<std::string> errors;
+  EngineLog::SetHook([&](EngineLog::Level level, std::string_view text) {
+    if (level == EngineLog::Level::Error) errors.emplace_back(text);
+  });
+  UseFolder(folder);
+  EngineLog::SetHook(nullptr);
+  std::system(("chattr -i " + folder).c_str());
+  ASSERT_FALSE(errors.empty());
+  for (const std::string& e : errors) {  // a first use of the store reads the file once more
+    EXPECT_NE(e.find("could not be set aside"), std::string::npos) << e;
+    EXPECT_EQ(e.find("set aside as"), std::string::npos) << e;
+  }
+  EXPECT_TRUE(fs::exists(folder + "/settings.json"));
+}

@@ -83,18 +83,19 @@ TEST(WebSocket, FailedOpeningsReportUnableToConnect) {
 // upgrade only what is left of it.
 TEST(WebSocket, TheOpenTimeoutCoversTlsAndTheUpgradeTogether) {
   Server stalling(Server::Kind::Silent, &Loopback::LocalCert());  // TLS after a wait, then no upgrade answer
-  stalling.handshakeDelaySeconds = 0.6;
+  stalling.handshakeDelaySeconds = 1.0;
   Tls::SetExtraCaFile(Loopback::LocalCert().certFile);
   WebSocketOptions options;
-  options.openTimeoutSeconds = 0.8;
+  options.openTimeoutSeconds = 1.2;
   auto start = std::chrono::steady_clock::now();
   Recorder r("wss://127.0.0.1:" + std::to_string(stalling.Port()) + "/game", options);
   ASSERT_TRUE(r.WaitClosed());
   double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   Tls::SetExtraCaFile("");
   EXPECT_EQ(r.events, (std::vector<std::string>{kRefused, "close:unclean"}));
-  EXPECT_LT(took, 1.15);
-  EXPECT_GT(took, 0.7);
+  // Separate deadlines would take at least 2.2 s; the margin leaves room for a loaded machine.
+  EXPECT_LT(took, 2.0);
+  EXPECT_GT(took, 1.1);
 }
 
 TEST(WebSocket, ACutConnectionAndAServerCloseAreTold) {

@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "app/DriveHooks.h"
+#include "config/StartPrompts.h"
+#include "config/StartupLoading.h"
 #include "drive/Drive.h"
 #include "engine/assets/Assets.h"
 #include "engine/host/Settings.h"
@@ -19,8 +21,11 @@
 #include "engine/widgets/UiRoot.h"
 #include "model/PlayerRecords.h"
 #include "net/codec/Packet.h"
+#include "resources/Addressables.h"
+#include "resources/GameStartUpdater.h"
 #include "sandbox/AccountForms.h"
 #include "sandbox/Defaults.h"
+#include "sandbox/NewerContent.h"
 
 namespace {
 
@@ -157,7 +162,7 @@ TEST_F(DriveTest, FailsWhereItShould) {
       {"a missing asset", "open Loader\nwait 0.2\n", "missing asset Res/no-such-picture.png"},
       {"a call the sandbox lacks", "open TestScreen\ntap \"问服务器\"\nwait 0.5\n", "lacks G:TestHandler.lacking"},
       {"no such screen to open", "open NoSuchController\n", "no screen NoSuchController is registered"},
-      {"a login road that does not get through", "enter\n", "the landing was not reached"},
+      {"a login road that does not get through", "enter\n", "line 1 did not hold: enter"},
       {"an expected miss that did not happen", "expect-missing nothing_at_all\n", "was expected to be missing"},
   };
   for (const auto& c : cases) {
@@ -215,4 +220,69 @@ TEST_F(DriveTest, SentClockSettingAndRestart) {
   EXPECT_EQ(Play("open TestScreen\nrestart\nnot-see \"测试页\"\n"), 0) << log.str();
   EXPECT_EQ(Settings::GetInt("music", 1), 0);
   EXPECT_EQ(Settings::GetString("name"), "小铃");
+}
+
+// The hot update's whole road over the sandbox's content host: a clean device is asked once and downloads, a
+// restart asks nothing, a newer content build is asked for and brings the redrawn picture, and the start after it
+// asks nothing again.
+TEST_F(DriveTest, TheHotUpdateDownloadsOnceAndThenOnlyWhatANewerBuildChanged) {
+  std::vector<std::string> prompts;
+  std::function<void()> press;
+  AssetHandle sky;
+  int screens = 0;
+  StartPrompts::showDialog = [&](const std::string& text, std::function<void()> pressed) {
+    prompts.push_back(text);
+    press = std::move(pressed);
+  };
+  auto& openers = DriveHooks::Get().openers;
+  auto hooks = [&] {
+    std::string content = "http://" + drive->sandbox().GameAddress() + "/content/";
+    ContentAddress::serverConfigData = {{content, content}, {content, content}};
+    openers["Update"] = [] { GameStartUpdater::Add(); };
+    openers["Press"] = [&] { std::exchange(press, nullptr)(); };
+    openers["Sky"] = [&] { sky = Assets::Load(NewerContent::kKey); };
+    // The real loading screen needs the screen manager of the running game; here its opening and closing count.
+    HotUpdateScreens::openLoading = [&, real = HotUpdateScreens::openLoading] {
+      ++screens;
+      return std::function<void()>([&, close = real ? real() : std::function<void()>()] {
+        --screens;
+        if (close) close();
+      });
+    };
+  };
+  auto shade = [&] { return sky.Result() && sky.Result()->object ? sky.Result()->bytes : std::string(); };
+  hooks();
+  ASSERT_EQ(Play("open Update\nwait 3\n"), 0) << log.str();
+  ASSERT_EQ(prompts.size(), 1u);
+  EXPECT_TRUE(prompts[0].starts_with("需要下载")) << prompts[0];
+  ASSERT_EQ(Play("open Press\nwait 5\n"), 0) << log.str();
+  ASSERT_EQ(prompts.back(), "下载完成");
+  EXPECT_EQ(screens, 1) << "the download opened the loading screen";
+  ASSERT_EQ(Play("open Press\nwait 1\nopen Sky\nwait 1\n"), 0) << log.str();
+  EXPECT_EQ(screens, 0) << "the finish dialog closed it";
+  EXPECT_TRUE(HotUpdateLink::updateDone);
+  std::string before = shade();
+  ASSERT_FALSE(before.empty());
+
+  ASSERT_EQ(Play("restart\n"), 0) << log.str();
+  hooks();
+  size_t asked = prompts.size();
+  ASSERT_EQ(Play("open Update\nwait 3\n"), 0) << log.str();
+  EXPECT_EQ(prompts.size(), asked) << "a second start asks nothing";
+  EXPECT_TRUE(HotUpdateLink::updateDone);
+
+  ASSERT_EQ(Play("server content newer\nrestart\n"), 0) << log.str();
+  hooks();
+  ASSERT_EQ(Play("open Update\nwait 3\n"), 0) << log.str();
+  ASSERT_EQ(prompts.size(), asked + 1);
+  EXPECT_TRUE(prompts.back().starts_with("需要下载")) << prompts.back();
+  ASSERT_EQ(Play("open Press\nwait 5\nopen Press\nopen Sky\nwait 1\n"), 0) << log.str();
+  EXPECT_NE(shade(), before) << "the newer build's picture";
+
+  ASSERT_EQ(Play("restart\n"), 0) << log.str();
+  hooks();
+  asked = prompts.size();
+  ASSERT_EQ(Play("open Update\nwait 3\n"), 0) << log.str();
+  EXPECT_EQ(prompts.size(), asked);
+  StartPrompts::showDialog = nullptr;
 }

@@ -19,7 +19,7 @@
 #include "sandbox/Defaults.h"
 #include "sandbox/Sandbox.h"
 
-inline SandboxKeys TestKeys() { return {"q", "abc123", "_ABC_", "_ABCDEFGH_"}; }
+inline SandboxKeys TestKeys() { return {"q", "abc123", "_ABC_", "_ABCDEFGH_", "chword", "hostword"}; }
 
 struct SandboxRig {
   Sandbox sandbox;

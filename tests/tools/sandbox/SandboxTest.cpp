@@ -8,6 +8,11 @@
 #include "SandboxRig.h"
 #include "api/ReqLogin.h"
 #include "api/ReqPack.h"
+#include "engine/host/Crypto.h"
+#include "engine/host/Image.h"
+#include "engine/host/Zip.h"
+#include "login/platform/ChannelSdk.h"
+#include "login/platform/LocalHosts.h"
 #include "model/AllRecords.h"
 #include "model/GuideRecords.h"
 #include "model/ItemRecords.h"
@@ -15,6 +20,7 @@
 #include "model/PlayerRecords.h"
 #include "model/SkillRecords.h"
 #include "net/codec/FieldWalker.h"
+#include "sandbox/NewerContent.h"
 
 namespace {
 
@@ -95,6 +101,31 @@ TEST(SandboxAccounts, FormsAreJudgedBySignaturePasswordAndName) {
   }
 }
 
+// Channel and mini-game host logins count only with the platform's signature; a host code logs in once.
+TEST(SandboxAccounts, PlatformLoginsNeedThePlatformsSignature) {
+  SandboxRig rig;
+  const SandboxKeys keys = TestKeys();
+  auto channel = [&](const std::string& uid, const std::string& token) {
+    return rig.Post({{"uid", uid}, {"token", token}, {"channelCode", "7"}, {"method", "zqLogin"}, {"username", uid}});
+  };
+  const std::string good = Crypto::Md5Hex("u42:7:" + keys.channelWord);
+  json first = channel("u42", good);
+  ASSERT_EQ(first.value("status", ""), "1") << first.dump();
+  EXPECT_EQ(first.value("username", ""), "ch_u42");
+  EXPECT_EQ(IdOf(channel("u42", good)), IdOf(first)) << "the same channel user is the same account";
+  EXPECT_EQ(channel("u42", Crypto::Md5Hex("u42:8:" + keys.channelWord)).value("errorInfo", ""), "409");
+  EXPECT_EQ(channel("u43", good).value("errorInfo", ""), "409");
+
+  auto host = [&](const std::string& code) { return rig.Post({{"method", "wxLogin"}, {"code", code}}); };
+  const std::string code = "oid9.n1." + Crypto::Md5Hex("oid9.n1." + keys.miniGameWord);
+  json wx = host(code);
+  ASSERT_EQ(wx.value("status", ""), "1") << wx.dump();
+  EXPECT_EQ(wx.value("username", ""), "wx_oid9");
+  EXPECT_EQ(host(code).value("errorInfo", ""), "409") << "a code is used once";
+  for (const char* bad : {"", "oid9", "oid9.n2", "oid9.n2.00", ".n3.x"})
+    EXPECT_EQ(host(bad).value("errorInfo", ""), "409") << bad;
+}
+
 TEST(SandboxAccounts, LoginReplyNamesTheArchiveCatalogAndServers) {
   SandboxRig rig;
   json login = rig.Login("veteran1", kPassword);
@@ -107,10 +138,15 @@ TEST(SandboxAccounts, LoginReplyNamesTheArchiveCatalogAndServers) {
   rig.PumpUntil([&] { return get->IsDone(); });
   ASSERT_TRUE(get->Succeeded()) << get->Error();
   EXPECT_EQ(get->Body().substr(0, 2), "PK");
-  std::string catalog = login["configData"]["normal"]["url"];
-  auto hash = HttpRequest::Get(catalog + ".hash");
+  std::string versions = login["configData"]["normal"]["hash"];
+  auto hash = HttpRequest::Get(versions + "catalog.hash");
   rig.PumpUntil([&] { return hash->IsDone(); });
-  EXPECT_EQ(hash->Body().substr(0, 64), login["configData"]["normal"]["hash"].get<std::string>());
+  ASSERT_TRUE(hash->Succeeded()) << hash->Error();
+  EXPECT_GE(hash->Body().size(), 32u);
+  std::string bundles = login["configData"]["normal"]["url"];
+  auto catalog = HttpRequest::Get(bundles + "catalog.json");
+  rig.PumpUntil([&] { return catalog->IsDone(); });
+  EXPECT_TRUE(catalog->Succeeded()) << catalog->Error();
 
   json partitions = rig.Post({{"accountId", login["id"]}, {"method", "queryPartitionList"}});
   ASSERT_TRUE(partitions.is_array());
@@ -311,4 +347,51 @@ TEST(SandboxGame, RecordsGoOutWholeEvenWhenTheClientNeverWritesThem) {
   ASSERT_TRUE(score);
   EXPECT_EQ(score->name, "星光");
   EXPECT_EQ(score->score, 7);
+}
+
+// The newer build keeps every key, moves the redrawn picture to a bundle of a new name, and is what the catalog's
+// version file and the login's content addresses now lead to.
+TEST(SandboxContent, ANewerBuildRedrawsOnePictureUnderANewCatalogVersion) {
+  SandboxRig rig;
+  auto get = [&](const std::string& path) {
+    auto r = HttpRequest::Get("http://" + rig.sandbox.GameAddress() + "/content/" + path);
+    rig.PumpUntil([&] { return r->IsDone(); });
+    return r->Succeeded() ? r->Body() : std::string();
+  };
+  std::string oldHash = get("catalog.hash");
+  auto oldCatalog = json::parse(get("catalog.json"));
+  ASSERT_FALSE(oldHash.empty());
+  std::string why;
+  ASSERT_TRUE(rig.sandbox.ServeNewerContent(why)) << why;
+  std::string newText = get("catalog.json");
+  auto newCatalog = json::parse(newText);
+  EXPECT_NE(get("catalog.hash"), oldHash);
+  EXPECT_EQ(get("catalog.hash"), Crypto::Sha256Hex(newText).substr(0, 32));
+  EXPECT_EQ(newCatalog["assets"].size(), oldCatalog["assets"].size());
+  std::string before = oldCatalog["assets"][NewerContent::kKey]["location"];
+  std::string after = newCatalog["assets"][NewerContent::kKey]["location"];
+  ASSERT_NE(before, after);
+  std::string bundle = get(after.substr(0, after.find('#')));
+  ASSERT_FALSE(bundle.empty());
+  auto entries = Zip::Read(bundle);
+  ASSERT_TRUE(entries);
+  auto it = std::find_if(entries->begin(), entries->end(),
+                         [&](const ZipEntry& e) { return e.name == after.substr(after.find('#') + 1); });
+  ASSERT_NE(it, entries->end());
+  EXPECT_TRUE(Images::Decode(it->bytes));
+  EXPECT_TRUE(get(before.substr(0, before.find('#'))).empty()) << "the replaced bundle is gone";
+}
+
+// The client's stand-ins sign as the sandbox checks: a channel token and a host code made with the same words.
+TEST(SandboxAccounts, TheClientsStandInsSignAsTheSandboxChecks) {
+  SandboxRig rig;
+  const SandboxKeys keys = TestKeys();
+  const int type = LocalChannelSdk::kChannelType;
+  json channel = rig.Post({{"uid", "u7"},
+                           {"token", LocalChannelSdk::TokenFor("u7", type, keys.channelWord)},
+                           {"channelCode", std::to_string(type)},
+                           {"method", "zqLogin"}});
+  EXPECT_EQ(channel.value("status", ""), "1") << channel.dump();
+  json host = rig.Post({{"method", "wxLogin"}, {"code", LocalMiniGameHost::CodeFor("oid", "w1", keys.miniGameWord)}});
+  EXPECT_EQ(host.value("status", ""), "1") << host.dump();
 }

@@ -1,4 +1,13 @@
+// One call a feature's handler file. The file merges line by line (see .gitattributes), so keep one entry a line.
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
 
-void AddAllHandlers(GameCalls& calls) { AddStartHandlers(calls); }
+// clang-format off
+void AddAllHandlers(GameCalls& calls) {
+  AddStartHandlers(calls);
+  AddOrderHandlers(calls);
+  AddBattleHandlers(calls);
+  AddHallHandlers(calls);
+  AddMinorHandlers(calls);
+}
+// clang-format on

@@ -4,3 +4,7 @@
 class GameCalls;
 
 void AddStartHandlers(GameCalls& calls);
+void AddOrderHandlers(GameCalls& calls);
+void AddBattleHandlers(GameCalls& calls);
+void AddHallHandlers(GameCalls& calls);
+void AddMinorHandlers(GameCalls& calls);

@@ -12,6 +12,7 @@
 namespace {
 
 using S = std::string;
+constexpr int32_t kNameTaken = 10004;
 using Entry = std::tuple<int32_t, int64_t, Ptr<Player>>;
 
 // The entry reply: a status, the server's time and the role (absent when the account has none yet).
@@ -43,6 +44,8 @@ void AddStartHandlers(GameCalls& calls) {
               const S&) -> Entry {
              if (c.account.HasRole()) Refuse(SandboxCode::kBadRequest, "the role exists");
              if (name.empty()) Refuse(SandboxCode::kBadRequest, "name");
+             for (const auto& other : c.accounts.All())
+               if (other->player && other->player->name == name) Refuse(kNameTaken, "name taken");
              c.accounts.MakeStarter(c.account, name, head, Player::SEX_WOMAN);
              return {0, c.nowSeconds * 1000, c.account.player};
            });

@@ -24,6 +24,11 @@ void ClipSet::Add(std::string name, Ptr<AnimationClip> clip, bool loop, float sp
   states_.push_back({std::move(name), std::move(clip), loop, speed});
 }
 
+void ClipSet::SetHolds(std::string_view name, bool holds) {
+  for (auto& s : states_)
+    if (s.name == name) s.holds = holds;
+}
+
 const ClipState* ClipSet::Find(std::string_view name) const {
   for (const auto& s : states_)
     if (s.name == name) return &s;
@@ -236,7 +241,7 @@ void AnimationPlayer::Update(float seconds) {
     float left = Advance(realSeconds * rate, ended);
     if (generation_ != gen || !ended) return;
     const ClipState* idle = clips_ ? clips_->Find(clips_->Idle()) : nullptr;
-    if (!idle || idle == current_.state) return;  // holds its last pose
+    if (!idle || idle == current_.state || current_.state->holds) return;  // holds its last pose
     realSeconds = left / rate;
     CrossFade(idle->name, kReturnToIdleFade);
   }

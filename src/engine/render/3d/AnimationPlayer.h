@@ -22,6 +22,8 @@ struct ClipState {
   Ptr<AnimationClip> clip;
   bool loop = false;
   float speed = 1;
+  // A one-shot that holds its last pose when it ends instead of returning to idle (a fall that stays down).
+  bool holds = false;
 };
 
 // A swappable set of states. The idle state is where a finished one-shot returns.
@@ -31,6 +33,7 @@ class ClipSet {
   const ClipState* Find(std::string_view name) const;
   const std::vector<ClipState>& States() const { return states_; }
   void SetIdle(std::string name) { idle_ = std::move(name); }
+  void SetHolds(std::string_view name, bool holds = true);
   const std::string& Idle() const { return idle_; }
 
   // Every clip of a model as a state of the clip's name, looping as its file says. The idle state is `idle`, or

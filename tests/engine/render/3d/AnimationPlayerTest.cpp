@@ -152,6 +152,18 @@ TEST(AnimationPlayer, OneShotWithoutIdleHoldsItsLastPose) {
   EXPECT_EQ(f.fired, (std::vector<std::string>{"Other"}));
 }
 
+TEST(AnimationPlayer, AHeldOneShotStaysOnItsLastPoseWhileOthersReturnToIdle) {
+  Fixture f;
+  f.set->SetHolds("Other");
+  f.player.Play("Other");
+  f.player.Update(3);
+  EXPECT_EQ(f.player.CurrentState(), "Other");
+  EXPECT_NEAR(f.player.Time(), 0.5f, 1e-6f);
+  f.player.Play("Attack");
+  f.player.Update(1.5f);
+  EXPECT_EQ(f.player.CurrentState(), "Idle");
+}
+
 TEST(AnimationPlayer, SwappedClipSetKeepsTheStateAndBindsBonesByName) {
   std::string error;
   auto doll = ModelLoader::LoadBytes(TestFigure::Glb(), "doll.glb", error);

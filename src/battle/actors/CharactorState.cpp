@@ -1,0 +1,95 @@
+#include "battle/actors/CharactorState.h"
+
+#include "battle/actors/Charactor.h"
+#include "core/Log.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/World.h"
+
+void CharactorState::OnAttached() {
+  chara = node().GetComponent<Charactor>();
+  if (chara) anim = chara->animator;
+  if (!anim) {
+    chara = node().GetComponent<Charactor>();
+    if (chara) anim = chara->animator;
+    if (!anim && chara && chara->model) anim = chara->model->GetComponent<Animator>();
+  }
+  RemoveOtherState();
+}
+
+void CharactorState::RemoveOtherState() {
+  // Copied: removal edits the object's component list.
+  auto components = node().components();
+  for (auto& c : components) {
+    auto* other = dynamic_cast<CharactorState*>(c.get());
+    if (other && other != this && other->IsAlive() && !other->IsDestroying()) DestroyState(*other);
+  }
+}
+
+void CharactorState::DestroyState(CharactorState& state) {
+  if (state.chara && state.chara->eventListener) state.chara->eventListener->ClearAllEvent();
+  Destroy(state);
+}
+
+void CharactorState::Update() {
+  if (chara) chara->UpdateTk2dUiPosition();
+}
+
+Animator* CharactorState::CharaAnimator() const { return chara ? chara->animator.get() : nullptr; }
+
+void CharactorState::CrossState(AnimState state, float speed, float duration) {
+  if (!anim) anim = CharaAnimator();
+  if (!anim) return;
+  const std::string_view name = AnimStateName(state);
+  if (anim->currentClipName() == name)
+    anim->Play(name, 0);
+  else
+    anim->CrossFade(name, 0);
+  anim->SetSpeed(speed);
+}
+
+void CharactorState::PlayFromStart(AnimState state) {
+  if (!anim) anim = CharaAnimator();
+  if (anim) anim->Play(AnimStateName(state), 0);
+}
+
+void CharactorState::CallRunnerSwitch() {
+  if (runner)
+    runner->Switch(*chara, *this);
+  else
+    Log::b("runner is null");
+}
+
+Routine CharactorState::DieCloseup(float time) {
+  // No choreographer of this game asks a skill state for a death close-up, so the routine ends at once.
+  co_return;
+}
+
+void CharactorState::FaceTo(Node& node, Vec3 point) {
+  Vec3 p = node.position();
+  point.y = p.y;
+  if (Distance(point, p) < 1e-5f) return;
+  node.LookAt(point);
+}
+
+void CharactorState::FaceTo(Vec3 point) {
+  if (chara) FaceTo(chara->node(), point);
+}
+
+void CharactorState::DelyExecute(float seconds, Callback<> step) {
+  Callback<> kept = step.Retained();
+  Component* live = runner ? runner->Live() : nullptr;
+  if (live)
+    live->Invoke(kept, seconds);
+  else
+    World::Get().Delay(kept, seconds);
+}
+
+void CharactorState::RemoveSelf() { Destroy(*this); }
+
+CharactorEventListener* CharactorState::Listener() const { return chara ? chara->eventListener.get() : nullptr; }
+
+Vec3 AnchorPosition(const Charactor& chara, int which) {
+  const Ref<Node>* anchors[] = {&chara.skillPos1, &chara.skillPos2, &chara.skillPos3};
+  if (which >= 0 && which < 3 && *anchors[which]) return (*anchors[which])->position();
+  return chara.Position();
+}

@@ -1,0 +1,87 @@
+// ScenePosField: the stands, skill spots and camera rig of the battle scene now shown, and the dimming of the
+// scene's colours during skills.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ptr.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
+
+class Live;
+class MeshRenderer;
+
+class GateTalkInfo;
+
+// ScenceInit: the set-up of the battle scene now shown: music, driver, teams, battle screen, the first dialogue or
+// the guide, the entrance and the camera; and the tear-down when the player leaves.
+class ScenceInit : public Component {
+ public:
+  static inline ScenceInit* instance = nullptr;
+  static inline float DEFAULT_MAIN_CAMERA_FOV = 27;
+
+  Ref<Node> carmerPos1, carmerPos2, currCamerPos;
+  Ref<Node> hpBarPanel;
+  Ref<Node> uiRoot;
+  // The extra cameras: close-up, main, boss close-up, pet and pet background.
+  Ref<Node> closeCamera;
+  Ref<Node> speedLine;
+  Ref<Live> l;
+  bool isGrider = false;
+  // The UI view that shows the ground while no battle screen does; it goes with the scene.
+  Ref<Node> groundView;
+
+  // Battle music number by scene id.
+  static int32_t SceneBGM(const std::string& sceneId);
+
+  Routine Init();
+  Routine InitTalk(Ptr<GateTalkInfo> ati);
+  Routine InitCamera();
+  Live& GetLive();
+  void ClearLiveDataAndReleaseMem();
+  void SetSpeedLine(bool f);
+  void ShowHpBarPanel(bool show);
+  // Whether the guide takes the battle over (its first battle, and the gates it waits at).
+  bool Guider();
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  static Routine SceneStart(Ref<ScenceInit> self);
+  static void PlayBattleBGM();
+  void ShowDialogue();
+  void StartEntrance(std::function<void()> then);
+};
+
+class ScenePosField : public Component {
+ public:
+  // The scene's instance: the cached one, else the one on the object named "ScenceInit".
+  static ScenePosField* Ins();
+
+  std::vector<Ref<Node>> leftTeamPos;
+  std::vector<Ref<Node>> rightTeamPos;
+  Ref<Node> leftSkillPos, rightSkillPos;
+  Ref<Node> leftSkillClosePos, rightSkillClosePos;
+  std::vector<Ref<Node>> battlePoss;
+  Ref<Node> teamPoss;
+  Ref<Node> cameras;
+  bool isSetSceneMask = false;
+  std::vector<Ref<MeshRenderer>> sceneRenderers;
+
+  // Every renderer below the objects tagged "scene", gathered when first asked (and again while none is found).
+  std::vector<Ref<MeshRenderer>>& SceneRenderers();
+
+  void SetColor(float f);
+  void SetSceneMask(bool flag);
+  void ResetSceneMask();
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  static inline ScenePosField* ins_ = nullptr;
+};

@@ -1,0 +1,343 @@
+#include "hall/MainGame.h"
+
+#include "api/PushDefault.h"
+#include "api/ReqLogin.h"
+#include "api/ReqPet.h"
+#include "config/XmlSysConfig.h"
+#include "core/AssetPaths.h"
+#include "core/AudioPlay.h"
+#include "core/DataHelper.h"
+#include "core/Formats.h"
+#include "core/Global.h"
+#include "core/Log.h"
+#include "core/PersistInstance.h"
+#include "core/ReleaseSwitches.h"
+#include "core/UserInstance.h"
+#include "engine/base/Log.h"
+#include "engine/render/3d/Renderer3D.h"
+#include "engine/scene/Clock.h"
+#include "engine/widgets/SceneView.h"
+#include "engine/widgets/UiRoot.h"
+#include "hall/MainGameTeam.h"
+#include "hall/guide/NewbieGuideView.h"
+#include "hall/guide/PlayerGuiderInstance.h"
+#include "hall/rules/RedPointRules.h"
+#include "model/ConfigRecords.h"
+#include "model/HeroRecords.h"
+#include "model/PlayerRecords.h"
+#include "model/SocialRecords.h"
+#include "net/NetWorkDictionary.h"
+#include "net/RemoteContext.h"
+#include "resources/AssetLoading.h"
+#include "resources/LoadingManager.h"
+#include "ui/UILoading.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+Ref<UIMainGameView>& LiveHall() {
+  static Ref<UIMainGameView> hall;
+  return hall;
+}
+
+// The hall's own subscriptions, on the process's push table.
+PushDefault& HallPushes() {
+  static PushDefault pd(NetWorkDictionary::Get());
+  return pd;
+}
+
+constexpr const char* kStageTemplate = "MainBg/MainUI";
+constexpr const char* kSky = "HallSky";  // below "bundle/BigBackground/"
+constexpr float kBarSlideFrom = 260;
+
+// The tap on the stage: the hero whose position the ray from the stage camera meets.
+class StageTouch : public Component, public PointerReceiver {
+ public:
+  bool OnPointer(PointerKind kind, const PointerInfo& p) override {
+    if (kind != PointerKind::Press) return false;
+    UIMainGameTeam* team = UIMainGameTeam::Instance();
+    if (!team) return false;
+    int32_t id = team->RoleAt(p.pixel);
+    if (id > 0) team->GotoRoleController(id);
+    return id > 0;
+  }
+};
+
+}  // namespace
+
+UIMainGameView* UIMainGameView::Instance() { return LiveHall().get(); }
+
+void UIMainGameView::InitView() {
+  UserInstance::instance().isLoginInited = true;
+  LiveHall() = Ref<UIMainGameView>(this);
+  BindButtons();
+  stageView->node().AddComponent<StageTouch>();
+  StartRoutine(GameTool::LoadBigBackgroundTextureAsync(kSky, [self = Ref<UIMainGameView>(this)](GameTool::Loaded sky) {
+    if (!self || !sky || !sky->As<Image>()) return;
+    if (Node* bg = self->node().FindDeep("sky"))
+      if (auto* pic = bg->GetComponent<Picture>()) pic->SetTexture(MakePtr<Texture>(*sky->As<Image>(), kSky));
+  }));
+  StartRoutine(Loading(Ref<UIMainGameView>(this)));
+}
+
+void UIMainGameView::InitData() {
+  laterActive = Time::realtimeSinceStartup();
+  CanClickRoleToRoleShow = true;
+}
+
+Routine UIMainGameView::Loading(Ref<UIMainGameView> self) {
+  co_await self->LoadTeamResources();
+  if (!self) co_return;
+  self->UpdateInfo();
+  Singleton::EnsureCreated().PlayBGM(kMusic, true);
+  if (!PlayerGuiderInstance::Session().IsNewFunctionAppend()) NewbieGuideView::Open();
+  co_await LoadingManager::instance().FinishLoading(self.get());
+  if (!self) co_return;
+  self->ShowOrHideFirstChargeBtn();
+  self->ShowOrHideTenYear();
+  self->StartRoutine(DelayShowRedPoint(self));
+  UserInstance::instance().DoFirstLoginLoad();
+  if (Ptr<GameWorldConfig> world = Global::gameWorldConfig)
+    self->answerQuestionLabel->SetText(world->dailyQuestionStart + "-" + world->dailyQuestionEnd);
+  const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
+  bool returning = extra && (extra->returnBackType == 0 || extra->returnBackType == 1);
+  if (!RedPointRules::ActivityOpen(28) || !returning) self->RemoveShowQueueKey(PopupQueue::kReBackAward, true);
+  self->CheckDisplayPassportAcitvity();
+  self->CheckDisplayLimitAcitvity();
+  if (Global::ShowCharge()) self->chargeBtn->node().SetActive(true);
+  self->ResetTopActivityPosition();
+  self->viewActivityTipsInfo();
+  self->firstShowDone_ = true;
+  self->ShowPopuByOrder();
+}
+
+// Each activation: the chat subscription, the first-charge rule, the unlocks, the pet button and the refresh loop.
+void UIMainGameView::OnEnable() {
+  EasyBaseView::OnEnable();
+  SubscribeChat(true);
+  ShowOrHideFirstChargeBtn();
+  CheckLevelUpOpenFunction();
+  Ptr<UserData> user = UserInstance::UserData();
+  if (user && user->vipLevel < 1 && Global::ShowCharge() && Navigator::Has(kChargeLevel))
+    GotoHelper::OpenAtOnce(kChargeLevel);
+  const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
+  petBtn->node().SetActive(extra && !extra->petList.empty());
+  autoUpdate_ = StartRoutine(AutoUpdateData(Ref<UIMainGameView>(this)));
+}
+
+void UIMainGameView::OnDisable() {
+  SubscribeChat(false);
+  autoUpdate_.Stop();
+  EasyBaseView::OnDisable();
+}
+
+void UIMainGameView::OnDestroy() {
+  if (MangerTeam) Destroy(MangerTeam);
+  MangerTeam = {};
+  SubscribeChat(false);
+  if (LiveHall().get() == this) LiveHall() = {};
+  EasyBaseView::OnDestroy();
+}
+
+void UIMainGameView::SubscribeChat(bool on) {
+  HallPushes().PushTalkMessage({this,
+                                [](Ptr<TalkMessage> m) {
+                                  if (m) Global::charMessageList.push_back(m);
+                                }},
+                               on);
+}
+
+Routine UIMainGameView::AutoUpdateData(Ref<UIMainGameView> self) {
+  while (self) {
+    self->UpdateInfo();
+    co_await Seconds(kRefreshSeconds);
+  }
+}
+
+// The player panel, the red points and one step of the energy count-down.
+void UIMainGameView::UpdateInfo() {
+  Ptr<UserData> user = UserInstance::UserData();
+  if (!user) return;
+  playerLV->SetText("Lv." + std::to_string(user->level));
+  playerName->SetText(user->name);
+  labelDiamond->SetText(std::to_string(user->diamond));
+  labelGold->SetText(GameTool::DisplayValueResource(user->gold));
+  labelEnergy->SetText(HallRules::EnergyText(user->energy));
+  vipLevel->SetText("V" + std::to_string(user->vipLevel));
+  fighting->SetText("战力 " + GameTool::DisplayValueResource(UserInstance::instance().GetTotalFighting()));
+  if (user->head != lastHead) SetHeadIcon(user->head);
+  std::string title = GameTool::GetFaceTitle(user->sex, user->faceLevel);
+  if (title != lastTitle) {
+    lastTitle = title;
+    ShowPicture(sprite_title.ref(), title);
+  }
+  constexpr int32_t kCopyEnergy = 5;
+  SetRedPoint(&button_copy->node(), user->energy > kCopyEnergy);
+  if (isActiveAndEnabled()) {
+    UpdateRedPointInfo();
+    StepEnergy();
+  }
+  GameTool::SetTeamLevel(user->level);
+}
+
+// The head picture, the face title and the head background come from the remote pictures; the hall's own portrait,
+// star and ring stay while a picture is missing.
+void UIMainGameView::SetHeadIcon(int32_t head) {
+  lastHead = head;
+  ShowPicture(headIco.ref(), GameTool::GetBigHeadIconByItemId(head));
+}
+
+void UIMainGameView::ShowPicture(Ref<Node> holder, const std::string& path) {
+  Node* slot = holder ? holder->Find("picture") : nullptr;
+  if (!slot || !GameTool::AddressableResourceExists("Res/" + path + ".png")) return;
+  Ref<Node> target(slot);
+  GameTool::LoadTextureAddressableNoCache(path, [target, holder](GameTool::Loaded tex) {
+    if (!target || !tex || !tex->As<Image>() || tex->As<Image>()->Empty()) return;
+    if (auto* pic = target->GetComponent<Picture>()) pic->SetTexture(MakePtr<Texture>(*tex->As<Image>(), tex->key));
+    target->SetActive(true);
+    if (auto* own = holder->GetComponent<Sprite>()) own->SetAlpha(0);
+  });
+}
+
+void UIMainGameView::StepEnergy() {
+  if (!HallRules::EnergyStep(lastTime)) return;
+  ReqLogin req;
+  req.SetContext(SimpleContext::GetDefault());
+  req.EnegryRecover([](bool) {
+    Ptr<UserData> user = UserInstance::UserData();
+    if (!user || !user->player) return;
+    const Player& p = *user->player;
+    lastTime = HallRules::EnergyCountdown(p.lastEnergyRecoverTime, p.engeryRecover, p.serverTime);
+  });
+}
+
+void UIMainGameView::ReloadHeadBackground(int32_t bg) {
+  ShowPicture(headBackground.ref(), GameTool::GetPlayerHeadBgBig(bg));
+}
+
+void UIMainGameView::TweenIconIn() {
+  if (!NextTweenIn) {
+    leftBar->SetLocalPosition(leftTo_);
+    rightBar->SetLocalPosition(rightTo_);
+    return;
+  }
+  StartRoutine(SlideBars(Ref<UIMainGameView>(this)));
+}
+
+Routine UIMainGameView::SlideBars(Ref<UIMainGameView> self) {
+  Vec3 leftFrom = self->leftTo_ + Vec3{-kBarSlideFrom, 0, 0}, rightFrom = self->rightTo_ + Vec3{kBarSlideFrom, 0, 0};
+  float t = Time::deltaTime();
+  while (self && t < HallRules::kBarSlideSeconds) {
+    float k = HallRules::SlideShare(t);
+    self->leftBar->SetLocalPosition(leftFrom + (self->leftTo_ - leftFrom) * k);
+    self->rightBar->SetLocalPosition(rightFrom + (self->rightTo_ - rightFrom) * k);
+    co_await NextFrame();
+    t += Time::deltaTime();
+  }
+  if (!self) co_return;
+  self->leftBar->SetLocalPosition(self->leftTo_);
+  self->rightBar->SetLocalPosition(self->rightTo_);
+}
+
+Routine UIMainGameView::LoadTeamResources() {
+  Ref<UIMainGameView> self(this);
+  Ptr<UserData> user = UserInstance::UserData();
+  if (user && user->player) ReloadHeadBackground(user->player->headFrame);
+  if (MangerTeam && teamObj) {
+    if (teamObj->CheckNotOverdue()) co_return;
+    DestroyImmediate(MangerTeam);
+  }
+  MangerTeam = {};
+  int32_t bg = user && user->player && user->player->bg > 0 ? user->player->bg : 1;
+  std::string error;
+  Ref<Node> stage =
+      Templates::Instantiate("UIPrefab/" + std::string(kStageTemplate) + std::to_string(bg), nullptr, &error);
+  if (!stage && bg != 1) {
+    Log::w("no hall stage for background " + std::to_string(bg));
+    stage = Templates::Instantiate("UIPrefab/" + std::string(kStageTemplate) + "1", nullptr, &error);
+  }
+  co_await NextFrame();
+  if (!self) {
+    if (stage) Destroy(stage);
+    co_return;
+  }
+  if (!stage) {
+    EngineLog::Warn("加载对象不存在:" + std::string(kStageTemplate) + " " + error);
+    co_return;
+  }
+  MangerTeam = stage;
+  teamObj = Ref<UIMainGameTeam>(stage->GetComponent<UIMainGameTeam>());
+  if (!teamObj) co_return;
+  if (teamObj->teamCarmera) stageView->pass = Renderer3D::PassFor(teamObj->teamCarmera);
+  teamObj->InitTeamData();
+}
+
+void UIMainGameView::ReloadTeamResources() {
+  if (!MangerTeam) return;
+  teamObj = Ref<UIMainGameTeam>(MangerTeam->GetComponent<UIMainGameTeam>());
+  if (teamObj) teamObj->InitTeamData();
+}
+
+// Coming back from a window keeps the bars where they are; coming back from a module slides them in again.
+void MainGameController::DoShow(BaseController* subMoudle, const std::any& obj) {
+  UIMainGameView::NextTweenIn = !subMoudle || subMoudle->type == MoudleType::module;
+  Singleton::EnsureCreated().PlayBGM(UIMainGameView::kMusic, true);
+  EasyBaseController::DoShow(subMoudle, obj);
+  if (UIMainGameView* v = UIMainGameView::Instance()) {
+    v->ShowPopuByOrder();
+    return;
+  }
+  PersistInstance::Instance().StartRoutine(ShowPopupWhenViewExists());
+}
+
+Routine MainGameController::ShowPopupWhenViewExists() {
+  while (!UIMainGameView::Instance()) co_await EndOfFrame();
+  UIMainGameView::Instance()->ShowPopuByOrder();
+}
+
+void MainGameController::OnShow() {
+  if (view) view->TweenIconIn();
+  CheckAndSetFirstChargePosition();
+  if (PlayerGuiderInstance::Session().IsNewFunctionAppend()) return;
+  if (action) {
+    std::function<void()> run = std::move(action);
+    action = nullptr;
+    run();
+  }
+  NewbieGuideView::Open();
+  const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
+  RefreshPetPlaces(extra);
+  isShowPetRadarRedPoint = extra && extra->petPlace && !extra->petPlace->petInfoList.empty();
+  if (view && !NewbieGuideView::Instance() && view->taskTipsSprite) view->StartRoutine(UIMainGameView::TaskTip(view));
+}
+
+// The pet places are asked again three hours after their last refresh.
+void MainGameController::RefreshPetPlaces(const Ptr<PlayerExtra>& extra) {
+  constexpr int64_t kPetPlaceSeconds = 3 * 3600;
+  if (!extra) return;
+  int64_t refreshed = extra->petPlace ? extra->petPlace->refreshTime / 1000 : 0;
+  if (GameTool::TimeStamp() <= refreshed + kPetPlaceSeconds) return;
+  ReqPet().Show([](Ptr<PetPlace> place) {
+    if (place && UserInstance::instance().playerExtra) UserInstance::instance().playerExtra->petPlace = place;
+  });
+}
+
+Routine UIMainGameView::TaskTip(Ref<UIMainGameView> self) {
+  Ref<Node> tip = self->taskTipsSprite.ref();
+  tip->SetActive(true);
+  if (auto* s = tip->GetComponent<Sprite>()) s->SetAlpha(1);
+  co_await Seconds(kTaskTipSeconds);
+  for (float t = 0; tip && t < 1; t += Time::deltaTime()) {
+    if (auto* s = tip->GetComponent<Sprite>()) s->SetAlpha(1 - t);
+    co_await NextFrame();
+  }
+  if (tip) tip->SetActive(false);
+}
+
+void MainGameController::ResetTopActivityPosition() {
+  if (view) view->ResetTopActivityPosition();
+}
+
+void UIMainGameView::ResetTopActivityPosition() {
+  if (auto* layout = activityGrid->GetComponent<LayoutGroup>()) layout->Reposition();
+}

@@ -1,0 +1,256 @@
+// The hall's buttons: their red points, the pop-up queue, the function unlocks, the activity buttons and the
+// clicks.
+#include "api/ReqActivity.h"
+#include "api/ReqPlayerPermit.h"
+#include "api/ReqReback.h"
+#include "config/XmlSysConfig.h"
+#include "core/AudioPlay.h"
+#include "core/DataHelper.h"
+#include "core/Formats.h"
+#include "core/Global.h"
+#include "core/ReleaseSwitches.h"
+#include "core/TimeHelper.h"
+#include "core/UserInstance.h"
+#include "engine/host/Settings.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Tween.h"
+#include "hall/MainGame.h"
+#include "hall/guide/NewbieGuideView.h"
+#include "hall/guide/PlayerGuiderInstance.h"
+#include "hall/rules/RedPointRules.h"
+#include "model/ActivityRecords.h"
+#include "model/ConfigRecords.h"
+#include "model/GuideRecords.h"
+#include "model/ItemRecords.h"
+#include "model/PlayerRecords.h"
+#include "model/QuestRecords.h"
+#include "model/RechargeRecords.h"
+#include "ui/UILoading.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+Ptr<ActivityControl> FindActivity(int32_t id) {
+  const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
+  if (!extra) return nullptr;
+  for (const Ptr<ActivityControl>& a : extra->activityList)
+    if (a && a->id == id) return a;
+  return nullptr;
+}
+
+bool RoleShowsPoint(const RoleRedPoint& p) {
+  auto set = [](const std::vector<int32_t>& v) { return std::any_of(v.begin(), v.end(), [](int32_t x) { return x; }); };
+  return p.isShowFashionRedPoint || p.isShowHenshinRedPoint || p.isShowChangelifeRedPoint || set(p.equipRedPoint) ||
+         set(p.skillRedPoint);
+}
+
+constexpr int32_t kPassActivity = 30, kPromotionActivity = 32, kDirectPurchase = 27;
+
+}  // namespace
+
+void UIMainGameView::SetRedPoint(Node* button, bool on) {
+  if (!button) return;
+  if (Node* point = button->Find("RedPoint")) point->SetActive(on);
+}
+
+bool UIMainGameView::RedPointShown(const Node* button) {
+  const Node* point = button ? button->Find("RedPoint") : nullptr;
+  return point && point->activeSelf();
+}
+
+void UIMainGameView::UpdateRedPointInfo() {
+  UserInstance& s = UserInstance::instance();
+  const RedPoint& r = s.redPoint;
+  s.UpdateTenLuckyDrawRedPoint();
+  SetRedPoint(&magic->node(), r.hasNormalOneFreeTime || r.hasPremiumOneFreeTime);
+  s.ReloadRedPoint(false);
+  if (s.roleRedPoints && !s.roleRedPoints->empty()) {
+    bool any = false;
+    for (const RoleRedPoint& p : *s.roleRedPoints)
+      if (RoleShowsPoint(p)) {
+        any = true;
+        break;
+      }
+    SetRedPoint(&roleBtn->node(), any);
+  }
+  SetRedPoint(&friendBtn->node(), r.hasFriendApplied == 1 || r.hasSOSFriend == 1 || r.hasFriendEnergy == 1);
+  SetRedPoint(&mailBtn->node(), r.hasNewMail == 1 || r.hasNewRobRcord == 1);
+  SetRedPoint(&taskBtn->node(), r.hasTaskAwardReceive == 1 || r.hasAchieAwardReceive == 1);
+  SetRedPoint(&chatBtn->node(), r.hasNewPrivateTalk || r.hasNewServiceTalk || r.hasNewGlobalTalk || r.hasNewLeagueTalk);
+  SetRedPoint(&challengeBtn->node(), r.hasNewArenaRecord == 1 || r.hasBattleArenaCan);
+  SetRedPoint(&activityBtn->node(),
+              r.hasSignIn == 1 || r.hasSevenDaysAward == 1 || r.hasLevelAward == 1 || r.hasFestivalAward == 1);
+  SetRedPoint(&shareBtn->node(), r.hasEntryAward == 1 || r.hasAssistanceAward == 1 || r.hasSuperAward == 1 ||
+                                     r.hasTogetherAward == 1 || r.hasFamilyAward == 1);
+  if (Ptr<ActivityControl> pass = FindActivity(kPassActivity); pass && pass->isActive)
+    SetRedPoint(&passportBtn->node(), r.hasPassportAward == 1 || r.hasExchange == 1);
+  if (MainGameController* c = GetController()) SetRedPoint(&petRadarBtn->node(), c->isShowPetRadarRedPoint);
+  if (r.hasFirstChargeAward == 1 && Global::ShowCharge()) SetRedPoint(&firstCharge->node(), true);
+  SetRedPoint(&activityCenterBtn->node(),
+              r.hasFundAward == 1 || r.hasTotalChargeAward == 1 || r.hasTotalCostAward == 1 ||
+                  r.hasVipDaliyAward == 1 || r.hasHotValueAward == 1 || r.hasNewRoleAward == 1 ||
+                  r.hasExchangeAward == 1 || r.hasInvitationAward == 1 || r.hasChargeSign == 1 || r.hasChargeGet == 1 ||
+                  r.haseGraduationRedPoint == 1);
+  bool quiz = isAnswerQuestionTime();
+  SetRedPoint(&answerQuestionBtn->node(), quiz && s.playerExtra && s.playerExtra->canAns);
+  answerQuestionLabel->node().SetActive(!quiz);
+  SetRedPoint(&dollhouseBtn->node(), r.hasSOSFriend == 1);
+  SetRedPoint(&leagueBtn->node(), r.hasLeagueMemberCheck == 1 || r.hasLeagueTask == 1);
+  s.UpdateArenaRedPoint();
+}
+
+bool UIMainGameView::isAnswerQuestionTime() const {
+  Ptr<GameWorldConfig> world = Global::gameWorldConfig;
+  if (!world) return false;
+  try {
+    TimeSpan start = TimeHelper::convertToDateTime(world->dailyQuestionStart).TimeOfDay();
+    TimeSpan end = TimeHelper::convertToDateTime(world->dailyQuestionEnd).TimeOfDay();
+    return HallRules::InQuizWindow(TimeConfig::GetServerTime().TimeOfDay(), start, end);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+Routine UIMainGameView::DelayShowRedPoint(Ref<UIMainGameView> self) {
+  co_await EndOfFrame();
+  if (!self) co_return;
+  const RedPoint& r = UserInstance::instance().redPoint;
+  SetRedPoint(&self->magic->node(), r.hasNormalOneFreeTime || r.hasPremiumOneFreeTime);
+  co_await EndOfFrame();
+  if (!self) co_return;
+  bool keep = !UserInstance::isShowActivity && r.hasSignIn == 1 && PlayerGuiderInstance::Session().IsNotInGuide();
+  self->RemoveShowQueueKey(PopupQueue::kActivity, !keep);
+  co_await EndOfFrame();
+}
+
+void UIMainGameView::RemoveShowQueueKey(const std::string& key, bool isRemove) {
+  PopupQueue::Remove(showQueue, key, isRemove);
+}
+
+void UIMainGameView::ShowPopuByOrder() {
+  PlayerGuiderInstance& guide = PlayerGuiderInstance::Session();
+  if (!guide.IsNotInGuide()) return;
+  Ptr<UserData> user = UserInstance::UserData();
+  const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
+  PopupQueue::Inputs in;
+  in.level = user ? user->level : 0;
+  in.returnBackType = extra ? extra->returnBackType : -1;
+  Ptr<ActivityControl> promotion = FindActivity(kPromotionActivity);
+  in.promotionActive = promotion && promotion->isActive;
+  in.promotionDate = Settings::GetString("promotion_date");
+  in.today = GameTool::GetLocalTodayString();
+  in.canQueryReturn = Navigator::Has(kReturnReward);
+  in.canPromote = Navigator::Has(kPromotion);
+  in.canShowActivity = Navigator::Has(GotoHelper::kActivity);
+  in.canShowActivityCenter = Navigator::Has(GotoHelper::kActivityCenter);
+  PopupQueue::Flags f{UserInstance::isShowReturnReward, UserInstance::isShowPromotion, UserInstance::isShowActivity,
+                      UserInstance::isShowActivityCenter};
+  PopupQueue::Action a = PopupQueue::Next(showQueue, f, in);
+  UserInstance::isShowReturnReward = f.isShowReturnReward;
+  UserInstance::isShowPromotion = f.isShowPromotion;
+  UserInstance::isShowActivity = f.isShowActivity;
+  UserInstance::isShowActivityCenter = f.isShowActivityCenter;
+  using A = PopupQueue::Action;
+  if (a == A::QueryReturnReward) {
+    ReqReback().QueryRebackAwards({this, [](Ptr<PlayerRebackAwards> back, int32_t days, Ptr<Mall> mall) {
+                                     UserInstance::isShowReturnReward = true;
+                                     GotoHelper::OpenAtOnce(kReturnReward, std::make_tuple(back, days, mall));
+                                   }});
+  } else if (a == A::Promotion) {
+    GotoHelper(this).Go(kPromotion);
+  } else if (a == A::Activity) {
+    GotoHelper(this).Go(GotoHelper::kActivity);
+  } else if (a == A::ActivityCenter) {
+    GotoHelper(this).Go(GotoHelper::kActivityCenter, kDirectPurchase);
+  }
+  shareBtn->node().SetActive(Global::ShareEnable());
+}
+
+Node* UIMainGameView::ButtonNamed(const std::string& field) const {
+  const std::pair<const char*, const Outlet<Button>*> kButtons[] = {{"challengeBtn", &challengeBtn},
+                                                                    {"leagueBtn", &leagueBtn},
+                                                                    {"dollhouseBtn", &dollhouseBtn},
+                                                                    {"petBtn", &petBtn},
+                                                                    {"petRadarBtn", &petRadarBtn},
+                                                                    {"compoundBtn", &compoundBtn},
+                                                                    {"friendBtn", &friendBtn},
+                                                                    {"furnitureBtn", &furnitureBtn},
+                                                                    {"rankBtn", &rankBtn}};
+  for (const auto& [name, outlet] : kButtons)
+    if (field == name && *outlet) return &(*outlet)->node();
+  return nullptr;
+}
+
+Node* UIMainGameView::GetFuncBtnByName(const std::string& iconName) const {
+  return ButtonNamed(FunctionUnlocks::ButtonOf(iconName));
+}
+
+// Functions reached since the last pass play their unlock; when none did, the guide may start.
+void UIMainGameView::CheckLevelUpOpenFunction() {
+  std::vector<FunctionBtn>& list = FunctionUnlocks::List();
+  Ptr<UserData> user = UserInstance::UserData();
+  int32_t level = user ? user->level : 0;
+  if (list.empty() && user) list = FunctionUnlocks::Build(XmlSysConfig::OpenLevelDefineList(), level);
+  FunctionUnlocks::Pass pass = FunctionUnlocks::Check(list, level);
+  for (const std::string& name : pass.shown)
+    if (Node* b = ButtonNamed(name)) b->SetActive(true);
+  for (const FunctionBtn& f : pass.unlocked) {
+    CanClickRoleToRoleShow = false;
+    ShowOpenFunctionPanel(f);
+  }
+  if (pass.unlocked.empty()) StartNewBieGuide();
+}
+
+void UIMainGameView::StartNewBieGuide() {
+  if (!PlayerGuiderInstance::Session().IsNewFunctionAppend()) NewbieGuideView::Open();
+}
+
+void UIMainGameView::ShowOpenFunctionPanel(const FunctionBtn& func) {
+  if (NewbieGuideView* overlay = NewbieGuideView::Instance()) overlay->Close();
+  Ref<Node> panel = UIManager::ShowPanel("MainGame/Prefab_FunctionOpen", &node());
+  if (!panel) return;
+  if (Node* text = panel->FindDeep("Text"))
+    if (auto* s = text->GetComponent<Sprite>()) s->SetSprite("hall_" + func.iconName);
+  if (Node* name = panel->FindDeep("Name"))
+    if (auto* l = name->GetComponent<Label>())
+      for (const Ptr<OpenLevelDefine>& r : XmlSysConfig::OpenLevelDefineList())
+        if (r && r->ico == func.iconName) l->SetText(r->name + " 开启");
+  StartRoutine(PlayEffect(Ref<UIMainGameView>(this), func, panel));
+}
+
+// The panel, then a star flies to the button's place and bursts there; the button stays.
+Routine UIMainGameView::PlayEffect(Ref<UIMainGameView> self, FunctionBtn func, Ref<Node> panel) {
+  co_await Seconds(kUnlockPanelSeconds);
+  if (!self) co_return;
+  GameTool::PlaySoundEffect(kUnlockSound);
+  if (panel) Destroy(panel);
+  Node* button = self->GetFuncBtnByName(func.iconName);
+  if (!button || !button->parent()) {
+    self->CanClickRoleToRoleShow = true;
+    co_return;
+  }
+  self->maskPanel->SetActive(true);
+  ++self->pendingFlights_;
+  Ref<Node> flight = UIManager::ShowPanel("MainGame/Prefab_FunctionFly", button->parent());
+  Vec3 to = button->localPosition();
+  if (flight) {
+    flight->SetLocalPosition({0, float(FunctionUnlocks::FlightStartY(func.iconName)), 0});
+    Tweens::MoveTo(*flight, to, kFlightSeconds);
+  }
+  co_await Seconds(kFlightSeconds);
+  if (flight) Destroy(flight);
+  if (!self) co_return;
+  self->ShowIcon(func);
+  self->CanClickRoleToRoleShow = true;
+}
+
+void UIMainGameView::ShowIcon(const FunctionBtn& func) {
+  if (--pendingFlights_ <= 0) {
+    pendingFlights_ = 0;
+    maskPanel->SetActive(false);
+  }
+  Node* button = GetFuncBtnByName(func.iconName);
+  if (!button) return;
+  if (Ref<Node> burst = UIManager::ShowPanel("MainGame/Prefab_FunctionBurst", button)) Destroy(burst, 1);
+  button->SetActive(true);
+}

@@ -1,0 +1,42 @@
+// The guide's step runner: a tap on the overlay runs the current row's script, saves the progress to the server at
+// the end of each small step and moves the guide to the next row. Each big step k has a script object
+// (`NewbieGuideView::steps[k]`) holding the scripts of its rows by name, "Step_" + big, small and tiny step joined by
+// underscores; the step catalogue fills them. A row without a script runs nothing and still advances.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/scene/Routine.h"
+
+class NewbieBigStep {
+ public:
+  virtual ~NewbieBigStep() = default;
+
+  // Runs the overlay's current row and advances the guide.
+  void invokeNext();
+  // Runs the script named for these numbers on this object; false when it has none.
+  bool inovke(int32_t big, int32_t small, int32_t tiny);
+  // The reply handler of the runner's requests.
+  static void CallBack(bool) {}
+
+  // Scripts of this big step by name, filled by the step catalogue.
+  void AddScript(const std::string& name, std::function<void()> script);
+  bool HasScript(const std::string& name) const { return scripts_.count(name) > 0; }
+  static std::string ScriptName(int32_t big, int32_t small, int32_t tiny);
+
+ private:
+  std::map<std::string, std::function<void()>> scripts_;
+};
+
+// Big step 0: the first battle, whose end request the guide watches.
+class NewbieStep0 : public NewbieBigStep {
+ public:
+  static constexpr float kFirstBattleWatchSeconds = 20;
+  static constexpr const char* kBadNetworkText = "网络状态不佳，请重新登录";
+  // The reply to the first battle's end request has arrived; cleared at logout.
+  static inline bool FirstNetBack = false;
+  // Waits for that reply and asks the player to log in again when it does not come.
+  static Routine FirstBattleDone();
+};

@@ -1,0 +1,66 @@
+#include "hall/guide/NewbieGuidePanel.h"
+
+#include <algorithm>
+
+#include "api/ReqBattle.h"
+#include "api/ReqGuide.h"
+#include "core/UserInstance.h"
+#include "hall/guide/NewbieGuideView.h"
+#include "hall/guide/PlayerGuiderInstance.h"
+#include "model/HeroRecords.h"
+#include "model/PlayerRecords.h"
+#include "ui/UIManager.h"
+
+void NewbieGuidePanelController::Show(const std::string& content) {
+  auto panel = MakePtr<NewbieGuidePanelController>();
+  panel->content = content;
+  UIManager::NextMoudleForNewWin(panel);
+}
+
+void NewbieGuidePanelView::InitView() {
+  if (NewbieGuidePanelController* c = GetController()) contentLabel->SetText(c->content);
+  knowBtn->OnClick({this, &NewbieGuidePanelView::clinkClose});
+  StartRoutine(CountDown(Ref<NewbieGuidePanelView>(this)));
+}
+
+// "我知道了（3）", (2), (1), then the plain text one tick after the last; only then does the button close.
+Routine NewbieGuidePanelView::CountDown(Ref<NewbieGuidePanelView> self) {
+  for (int32_t left = self->totalSeconds; left > 0; --left) {
+    self->timeLabel->SetText(std::string(kKnow) + "（" + std::to_string(left) + "）");
+    co_await RealSeconds(1);
+    if (!self) co_return;
+  }
+  self->timeLabel->SetText(kKnow);
+  self->open_ = true;
+}
+
+bool NewbieGuidePanelView::FillDefaultLineUp(std::vector<int32_t>& rIds) {
+  constexpr int32_t kFirstHero = 1;
+  const std::vector<int32_t> kCompanions = {1, 3, 2, 0, 0, 0};
+  if (std::count_if(rIds.begin(), rIds.end(), [](int32_t id) { return id > 0; }) != 1) return false;
+  if (std::find(rIds.begin(), rIds.end(), kFirstHero) == rIds.end()) return false;
+  if (rIds.size() < kCompanions.size()) rIds.resize(kCompanions.size(), 0);
+  std::copy(kCompanions.begin(), kCompanions.end(), rIds.begin());
+  return true;
+}
+
+void NewbieGuidePanelView::clinkClose() {
+  if (!open_) return;
+  open_ = false;
+  ReqGuide().UpdateStep([](bool) {}, kFinishedBig, 0);
+  PlayerGuiderInstance::Session().Init(kFinishedBig, 0);
+  const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
+  Ptr<PlayerDefaultRole> lineUp = extra ? extra->playerDefaultRole : nullptr;
+  if (!lineUp || !FillDefaultLineUp(lineUp->rIds)) {
+    Finish();
+    return;
+  }
+  ReqBattle().SaveBattleArray({this, [this](bool) { Finish(); }}, lineUp->rIds, lineUp->gIds);
+  if (reloadHallTeam) reloadHallTeam();
+}
+
+void NewbieGuidePanelView::Finish() {
+  ClickBack();
+  if (NewbieGuideView* overlay = NewbieGuideView::Instance())
+    if (overlay->OnClick) overlay->OnClick();
+}

@@ -1,0 +1,81 @@
+#include "items/RegisterItems.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/DataLookups.h"
+#include "core/GlobalManager.h"
+#include "engine/scene/Template.h"
+#include "items/pets/SinglePetInfo.h"
+#include "items/rules/AwardImages.h"
+#include "items/widgets/PetHeadIcon.h"
+#include "items/widgets/PropItem.h"
+#include "model/ItemRecords.h"
+#include "ui/MessageController.h"
+#include "ui/MessageItem.h"
+#include "ui/Screens.h"
+
+namespace {
+
+// The theme's currency pictures of the resource awards, for the dialog's sprite cells.
+const char* ResourceSprite(int type) {
+  switch (type) {
+    case Award::TYPE_APPLE:
+      return "icon_apple";
+    case Award::TYPE_DIAMOND:
+    case Award::TYPE_BIND_DIAMOND:
+      return "icon_diamond";
+    case Award::TYPE_GOLD:
+      return "icon_gold";
+    case Award::TYPE_PLAYER_ENERGY:
+      return "icon_energy";
+    case Award::TYPE_SCORE:
+    case Award::TYPE_SUPER_SCORE:
+      return "icon_score";
+    case Award::TYPE_ROLE_EXP:
+    case Award::TYPE_PLAYER_EXP:
+    case Award::TYPE_PERMIT_EXP:
+      return "icon_exp";
+    case Award::TYPE_FRIENDSHIP_MEDAL:
+    case Award::TYPE_LEAGUE_CONTRIBUTION:
+    case Award::TYPE_LEAGUE_PERSON_CONTRIBUTION:
+      return "icon_medal";
+    case Award::TYPE_PVP_MATCH_TOKEN:
+      return "icon_token";
+    case Award::TYPE_POWER:
+      return "icon_power";
+    case Award::TYPE_PERMIT_PERTAL:
+      return "icon_petal";
+    default:
+      return nullptr;
+  }
+}
+
+Award ToAward(const AwardItem& a) {
+  Award award;
+  award.type = a.type;
+  award.itemId = a.itemId;
+  award.num = int32_t(std::clamp<int64_t>(a.count, 0, std::numeric_limits<int32_t>::max()));
+  return award;
+}
+
+// The dialog's cells draw sprites: a resource shows its currency picture; an item or hero shows its quality frame.
+std::optional<AwardLook> LookOf(const AwardItem& a) {
+  if (const char* sprite = ResourceSprite(a.type)) return AwardLook{1, sprite};
+  const int32_t id = a.type == Award::TYPE_ROLE ? a.itemId / 10 * 10 : a.itemId;
+  if (const auto base = Global::GetItemBaseById(id)) return AwardLook{base->quality, ""};
+  return std::nullopt;
+}
+
+}  // namespace
+
+void RegisterItems() {
+  Templates::RegisterComponent<PropItem>("PropItem");
+  Templates::RegisterComponent<PetHeadIcon>("PetHeadIcon");
+  Screens::Register<SinglePetInfoController, SinglePetInfoView>("SinglePetInfoController", "SinglePetInfoView");
+  GlobalManager::openers.awardToImage = [](const Award& award) { return ChapterHelper::AwardToImg(award, false); };
+  AwardLooks::lookup = LookOf;
+  AwardCells::fill = [](Node& cell, const AwardItem& award) {
+    cell.GetOrAddComponent<PropItem>().InitTexture(ToAward(award));
+  };
+}

@@ -1,0 +1,20 @@
+// The picture of an award and the short text of a count, shared by every icon of the game. A picture is named by
+// the item id, the item definition's icon id, a pet's model id, a role id ending in 9, or "-" and the type code
+// for the resources; the asset folders in front of the name are `GameTool`'s.
+#pragma once
+#include <cstdint>
+#include <string>
+
+class Award;
+class Pack;
+
+namespace ChapterHelper {
+
+// `tipsIdShow` asks for the item id rather than the definition's icon id (the tips pop-up wants the item).
+std::string AwardToImg(const Award& award, bool tipsIdShow);
+std::string PackToImg(const Pack& pack);
+std::string IdToImg(int32_t id);
+// Below 10000 the number itself; then 万 and 亿 forms with a few decimals.
+std::string GetStringContentByNum(int64_t num);
+
+}  // namespace ChapterHelper

@@ -1,0 +1,63 @@
+#include "resources/RegisterResources.h"
+
+#include <string>
+#include <vector>
+
+#include "config/DbUtil.h"
+#include "config/StartupLoading.h"
+#include "config/XmlUtils.h"
+#include "core/AudioPlay.h"
+#include "engine/assets/Assets.h"
+#include "resources/ABHelper.h"
+#include "resources/Addressables.h"
+#include "resources/AudioDict.h"
+#include "resources/FxsLoader.h"
+#include "resources/GameStartUpdater.h"
+#include "resources/LoadingManager.h"
+#include "ui/LandLoading.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+std::optional<std::string> ArchiveText(const std::string& entry) {
+  const std::vector<uint8_t>* bytes = DbUtil::Entry(entry);
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
+}
+
+// The landing screen's preload of the line-up; the routine keeps its loader alive.
+Routine RunDefaultRoles(std::shared_ptr<FxsLoader> loader) { co_await loader->LoadDefaultRoleRes(); }
+Routine LoadDefaultRoles() { return RunDefaultRoles(std::make_shared<FxsLoader>()); }
+
+std::vector<std::string> ArchiveAbList() {
+  std::optional<std::string> text = ArchiveText("AssetBundles.xml");
+  if (!text) return {};
+  return XmlForm<std::vector<std::string>>::Read(*text).value_or(std::vector<std::string>{});
+}
+
+}  // namespace
+
+void RegisterResources() {
+  ABHelper::archiveEntry = ArchiveText;
+  ABHelper::archiveLoaded = [] { return DbUtil::xmlLoadFinish; };
+  ABHelper::loadAbList = ArchiveAbList;
+  HotUpdateLink::addUpdater = GameStartUpdater::Add;
+  HotUpdateScreens::openLoading = [] {
+    auto loading = MakePtr<LandLoadingController>();
+    UIManager::NextMoudle(loading);
+    return std::function<void()>([loading] { loading->DoMoveBack(); });
+  };
+  AudioClips::clipLoader = [](const std::string& name, std::function<void(Ptr<AudioClip>)> done) {
+    if (!ABHelper::IsSoundExists(name)) return done(nullptr);
+    AudioDict::instance().PlayAudio(name, std::move(done));
+  };
+  LandingHooks::subLoad = [](float start, float end) { LoadingManager::instance().SubLoad(start, end); };
+  LandingHooks::easyMove = [](float to) { LoadingManager::instance().EasyMove(to); };
+  LandingHooks::loadDefaultRoleRes = LoadDefaultRoles;
+  GameTool::battlePreloaderTakesHandle = [](const std::string& path, const AssetHandle& handle) {
+    if (FxsLoader::lastPreloader) FxsLoader::lastPreloader->AddHandleCache(path, handle);
+  };
+  AddressablesExt::Reset();
+  AACacheInitTool::Reset();
+  AACacheInitTool::Begin();
+}

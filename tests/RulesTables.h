@@ -1,0 +1,68 @@
+// Fixture of the rule tests: configuration tables made in the test, as the archive would hand them, and a
+// logged-in player whose gold, bag, heroes and progress each test sets.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/DbUtil.h"
+#include "config/XmlSysConfig.h"
+#include "core/Global.h"
+#include "core/GlobalManager.h"
+#include "core/UserInstance.h"
+#include "engine/base/Fault.h"
+#include "model/HeroRecords.h"
+#include "model/ItemRecords.h"
+#include "model/PlayerRecords.h"
+
+template <class T>
+void PutTable(const Rows<T>& rows) {
+  auto file = MakePtr<ConfigFile<T>>();
+  file->version = "1";
+  file->list = rows;
+  DbUtil::xmlBytes.Set(std::string(T::kRecordName) + ".xml", DbUtil::EncodeConfig(Ptr<ConfigFile<T>>(file)));
+  XmlSysConfig::Reset();
+}
+
+template <class T, class F>
+Ptr<T> Row(F fill) {
+  auto r = MakePtr<T>();
+  fill(*r);
+  return r;
+}
+
+inline Ptr<Award> MakeAward(int32_t type, int32_t itemId, int32_t num) {
+  return Row<Award>([&](Award& a) {
+    a.type = type;
+    a.itemId = itemId;
+    a.num = num;
+  });
+}
+
+class RulesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Faults::Reset();
+    DbUtil::ClearStore();
+    XmlSysConfig::Reset();
+    UserInstance::Reset();
+    auto& user = UserInstance::instance();
+    user.playerExtra = MakePtr<PlayerExtra>();
+    UserInstance::SetUserData(MakePtr<UserData>());
+  }
+  void TearDown() override {
+    UserInstance::Reset();
+    DbUtil::ClearStore();
+    XmlSysConfig::Reset();
+  }
+  static PlayerExtra& extra() { return *UserInstance::instance().playerExtra; }
+  static UserData& user() { return *UserInstance::UserData(); }
+  static void Bag(int32_t goodsId, int32_t count) {
+    extra().packList.push_back(Row<Pack>([&](Pack& p) {
+      p.goodsId = goodsId;
+      p.goodsCount = count;
+    }));
+    UserInstance::instance().packCache.clear();
+  }
+};

@@ -1,0 +1,202 @@
+// Generated battles played by the real driver, choreographers and actor states on combatants whose models raise
+// the battle events: every line ends, and the numbers end as the record's last snapshots say.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "battle/actors/Charactor.h"
+#include "battle/actors/CharactorState.h"
+#include "battle/actors/Team.h"
+#include "battle/engine/ActorStates.h"
+#include "battle/engine/BattleGuide.h"
+#include "battle/engine/BattleHud.h"
+#include "battle/engine/BattleInstance.h"
+#include "battle/engine/Live.h"
+#include "battle/engine/LiveDrivers.h"
+#include "engine/base/Fault.h"
+#include "engine/render/3d/AnimationPlayer.h"
+#include "engine/render/3d/Animator.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/World.h"
+#include "model/BattleRecords.h"
+#include "model/HeroRecords.h"
+#include "sandbox/BattleGen.h"
+
+namespace {
+
+Ptr<AnimationClip> BattleClip(const char* name, float length, bool loop, std::vector<ClipEvent> events) {
+  auto c = MakePtr<AnimationClip>();
+  c->name = name;
+  c->length = length;
+  c->loop = loop;
+  c->events = std::move(events);
+  return c;
+}
+
+Ptr<ClipSet> ModelClips() {
+  auto set = MakePtr<ClipSet>();
+  set->Add("f_Idle", BattleClip("f_Idle", 1.0f, true, {{0.5f, "OnOver"}}), true);
+  set->Add("f_Run", BattleClip("f_Run", 0.5f, true, {}), true);
+  set->Add("f_Hit", BattleClip("f_Hit", 0.6f, false, {{0.0f, "OnBegin"}, {0.2f, "OnHit"}, {0.6f, "OnOver"}}), false);
+  set->Add("f_Skill", BattleClip("f_Skill", 0.8f, false, {{0.0f, "OnBegin"}, {0.3f, "OnHit"}, {0.8f, "OnOver"}}),
+           false);
+  set->Add("f_Buff", BattleClip("f_Buff", 0.5f, false, {{0.0f, "OnBegin"}, {0.2f, "OnBuff"}, {0.5f, "OnOver"}}), false);
+  for (const char* hurt : {"f_HurtNormal", "f_HurtAir", "f_HurtOutFall"})
+    set->Add(hurt, BattleClip(hurt, 0.4f, false, {{0.0f, "OnBegin"}, {0.4f, "OnOver"}}), false);
+  set->Add("f_StandUp", BattleClip("f_StandUp", 0.4f, false, {{0.4f, "OnOver"}}), false);
+  set->Add("f_Die", BattleClip("f_Die", 0.6f, false, {{0.2f, "OnDie"}, {0.6f, "OnOver"}}), false);
+  set->SetIdle("f_Idle");
+  return set;
+}
+
+GenSide Side(int32_t firstId, int32_t count, int32_t level) {
+  GenSide s;
+  for (int32_t i = 0; i < count; ++i) {
+    GenFighter f;
+    f.roleId = firstId + i;
+    f.modelId = firstId + i;
+    f.pos = i;
+    f.level = level;
+    f.healer = i == count - 1;
+    f.skillId = 1000 + f.roleId;
+    s.fighters.push_back(f);
+  }
+  return s;
+}
+
+class GeneratedBattle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    World::Reset();
+    Faults::Reset();
+    Time::SetTimeScale(1);
+    BattleInstance::instance() = BattleInstance();
+    BattleGuide::slots = {};
+    BattleScreens::slots = {};
+    BattleScreens::hud = std::make_shared<BattleHud>();
+    ActorStates::installed = nullptr;  // the real states
+    BattleScreens::slots.openVictory = [this](Ptr<BattleResult>) { ++victories; };
+    BattleScreens::slots.openFail = [this](Ptr<BattleResult>) { ++defeats; };
+  }
+  void TearDown() override {
+    BattleScreens::hud = nullptr;
+    BattleScreens::slots = {};
+    World::Reset();
+  }
+  // A driver of the current battle type with both sides standing at their stands.
+  Live& MakeLive(const BattleField& bf) {
+    liveNode = Node::Create("Live");
+    Live& l = AddDriverFor(*liveNode, BattleInstance::instance().BATTLE_TYPE());
+    for (auto* side : {bf.left.get(), bf.right.get()}) {
+      const bool isLeft = side == bf.left.get();
+      Ref<Node> n = Node::Create(isLeft ? "teamleft" : "teamright");
+      Team& t = n->AddComponent<Team>();
+      t.isLeft = isLeft;
+      t.index = isLeft ? 0 : 1;
+      t.live = l;
+      for (const auto& a : side->attackerSnap) {
+        Ref<Node> stand = Node::Create("stand");
+        stand->SetPosition(Vec3(static_cast<float>(a->pos) * 1.5f, 0, isLeft ? -2.0f : 2.0f));
+        Ref<Node> cn = Node::Create(std::to_string(a->roleId), n.get());
+        auto& c = cn->AddComponent<Charactor>();
+        c.roleId = a->roleId;
+        c.isLeft = isLeft;
+        c.team = t;
+        c.index = a->pos;
+        c.roleInfo = a->roleInfo;
+        c.stagePosition = stand;
+        t.charactors.emplace_back(&c);
+      }
+      l.teams.push_back(&t);
+    }
+    return l;
+  }
+  static Charactor* CharaOf(Live& l, bool isLeft, int32_t roleId) {
+    auto s = MakePtr<AttackerSnap>();
+    s->roleId = roleId;
+    s->isLeft = isLeft;
+    return l.GetChara(s);
+  }
+  template <class F>
+  bool RunUntil(F done, int limit) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      World::Get().Tick(1.0 / 30);
+    }
+    return done();
+  }
+
+  Ref<Node> liveNode;
+  int victories = 0, defeats = 0;
+
+  // A model that plays the battle clips for each combatant, shown, with the line-up's numbers.
+  void Dress(Live& live, const BattleField& bf) {
+    std::map<std::pair<bool, int32_t>, Ptr<Attacker>> entries;
+    for (auto* team : {bf.left.get(), bf.right.get()})
+      for (const auto& a : team->attackerSnap) entries[{a->isLeft, a->roleId}] = a;
+    for (auto& team : live.teams)
+      for (auto& c : team->charactors) {
+        Ref<Node> model = Node::Create("M" + std::to_string(c->roleId));
+        model->AddComponent<Animator>().SetClips(clips);
+        model->GetComponent<Animator>()->Play("f_Idle");
+        model->AddComponent<CharactorEventListener>();
+        c->SetModel(model.get(), nullptr);
+        const auto& a = entries.at({c->isLeft, c->roleId});
+        c->hpMax = static_cast<float>(a->hpMax);
+        c->hp = static_cast<float>(a->hp);
+        c->StartNow();
+        c->model->SetActive(true);
+      }
+  }
+
+  Ptr<ClipSet> clips = ModelClips();
+};
+
+}  // namespace
+
+TEST_F(GeneratedBattle, EveryLinePlaysToItsEndAndTheNumbersEndAsTheLastSnapshots) {
+  const std::vector<LineKind> kinds = {LineKind::Attack, LineKind::Crit,  LineKind::Dodge,        LineKind::Protect,
+                                       LineKind::Heal,   LineKind::Skill, LineKind::SettleAtOnce, LineKind::Settlement,
+                                       LineKind::Revive, LineKind::Death};
+  for (uint64_t seed = 1; seed <= 60; ++seed) {
+    TearDown();
+    SetUp();
+    victories = defeats = 0;
+    BattleInstance::instance().SET_BATTLE_TYPE(RoleExecuteType::TEST);
+    BattleGen gen(Side(1, 3, 20), {Side(101, 3, 18)}, {.seed = seed, .require = kinds});
+    auto bf = gen.Fight(1, 0);
+    ASSERT_TRUE(bf);
+    Live& live = MakeLive(*bf);
+    Dress(live, *bf);
+    live.isConnectionBack = true;
+    live.SetBattleField(bf);
+    const bool ended = RunUntil([&] { return victories + defeats == 1; }, 30 * 60 * 8);
+    if (!ended && live.roundIndex < static_cast<int32_t>(bf->record->list.size())) {
+      const auto& line = *bf->record->list[live.roundIndex];
+      std::string what = "attacker " + std::to_string(line.attacker ? line.attacker->roleId : 0) + " skill " +
+                         std::to_string(line.attacker ? line.attacker->skillId : 0);
+      for (const auto& e : line.list)
+        what += " effect " + std::to_string(e->defenceRoleId) + "#" + std::to_string(e->attackType);
+      for (auto& team : live.teams)
+        for (auto& c : team->charactors)
+          if (auto* st = c ? c->node().GetComponent<CharactorState>() : nullptr)
+            what += " state on " + std::to_string(c->roleId) + ":" + typeid(*st).name();
+      ADD_FAILURE() << what;
+    }
+    ASSERT_TRUE(ended) << "seed " << seed << " hangs at line " << live.roundIndex << " of " << bf->record->list.size();
+    EXPECT_EQ(victories, bf->record->leftWin ? 1 : 0) << seed;
+    // The last snapshot of each combatant is what it shows.
+    std::map<std::pair<bool, int32_t>, int64_t> last;
+    for (const auto& line : bf->record->list) {
+      for (const auto& d : line->defencers) last[{d->isLeft, d->roleId}] = d->hp;
+      if (line->attacker) last[{line->attacker->isLeft, line->attacker->roleId}] = line->attacker->hp;
+    }
+    for (auto& [key, hp] : last) {
+      Charactor* c = CharaOf(live, key.first, key.second);
+      ASSERT_TRUE(c) << "seed " << seed << " role " << key.second;
+      EXPECT_EQ(c->hp, static_cast<float>(hp)) << "seed " << seed << " role " << key.second;
+    }
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+  }
+}

@@ -1,0 +1,69 @@
+#include "battle/actors/ActorFixture.h"
+#include "battle/actors/states/MoveStates.h"
+
+namespace {
+
+// A state that subscribes in its start step, as every state does.
+class ListeningState : public CharactorState {
+ public:
+  int hits = 0;
+  void OnHit() { ++hits; }
+
+ protected:
+  void Start() override { chara->eventListener->onHit.Add({this, &ListeningState::OnHit}); }
+};
+
+class StateMachineTest : public ActorTest {};
+
+}  // namespace
+
+TEST_F(StateMachineTest, ANewStateReplacesTheOldAndClearsEverySubscriptionBeforeItStarts) {
+  Charactor& c = MakeChara(1, true, {});
+  int foreign = 0;
+  c.eventListener->onOver.Add([&] { ++foreign; });
+  auto& first = CharactorState::Attach<ListeningState>(c.node());
+  EXPECT_EQ(first.chara.get(), &c);
+  EXPECT_EQ(first.anim.get(), c.animator.get());
+  EXPECT_FALSE(c.eventListener->onOver.Empty()) << "attaching to a combatant without a state clears nothing";
+  Frames(1);
+  EXPECT_EQ(c.eventListener->onHit.Count(), 1u);
+
+  auto& second = CharactorState::Attach<ListeningState>(c.node());
+  EXPECT_TRUE(c.eventListener->onHit.Empty());
+  EXPECT_TRUE(c.eventListener->onOver.Empty()) << "all nine lists, whoever subscribed";
+  Frames(1);
+  Raise(c, "OnHit");
+  Raise(c, "OnOver");
+  EXPECT_EQ(second.hits, 1);
+  EXPECT_EQ(foreign, 0);
+  EXPECT_EQ(c.node().GetComponent<ListeningState>(), &second);
+  ExpectNoFaults();
+}
+
+TEST_F(StateMachineTest, CrossStateRestartsThePlayingClipAndSwitchesToAnyOtherAtOnce) {
+  Charactor& c = MakeChara(1, true, {});
+  auto& st = CharactorState::Attach<ListeningState>(c.node());
+  AnimOf(c).Play("f_Hit");
+  Run(0.3f);
+  st.CrossState(AnimState::f_Hit, 1, 1);
+  EXPECT_EQ(AnimOf(c).currentState(), "f_Hit");
+  EXPECT_EQ(AnimOf(c).normalizedTime(), 0);
+  st.CrossState(AnimState::f_Run, 1, 1);
+  EXPECT_EQ(AnimOf(c).currentState(), "f_Run");
+  EXPECT_EQ(AnimOf(c).currentClipName(), "f_Run") << "no blend: the new clip is the first one playing";
+}
+
+TEST_F(StateMachineTest, AStateWithoutAChoreographerEndsNormally) {
+  Charactor& c = MakeChara(1, true, {});
+  CharactorState::Attach<CharactorState_MoveBack>(c.node());
+  Frames(2);
+  EXPECT_FALSE(c.node().GetComponent<CharactorState>());
+  ExpectNoFaults();
+}
+
+TEST_F(StateMachineTest, AnAnimatorMissingAtAttachmentIsTakenFromTheModel) {
+  Charactor& c = MakeChara(1, true, {});
+  c.animator = Ref<Animator>();
+  auto& st = CharactorState::Attach<ListeningState>(c.node());
+  EXPECT_EQ(st.anim.get(), c.model->GetComponent<Animator>());
+}

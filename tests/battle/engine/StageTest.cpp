@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include <stdlib.h>
+
+#include "InstantStates.h"
+#include "battle/actors/ActorLinks.h"
+#include "battle/actors/Charactor.h"
+#include "battle/actors/Team.h"
+#include "battle/engine/ActorStates.h"
+#include "battle/engine/BattleGuide.h"
+#include "battle/engine/BattleHud.h"
+#include "battle/engine/BattleInstance.h"
+#include "battle/engine/BattleScene.h"
+#include "battle/engine/BattleTest.h"
+#include "battle/engine/Live.h"
+#include "battle/engine/ScenceInit.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Fault.h"
+#include "engine/host/HostLoop.h"
+#include "engine/host/Paths.h"
+#include "engine/render/3d/Animator.h"
+#include "engine/render/3d/Templates3D.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/World.h"
+#include "model/AllRecords.h"
+#include "model/BattleRecords.h"
+#include "model/HeroRecords.h"
+
+namespace {
+
+// The content build of this tree, when it has been made.
+std::string ContentFolder() {
+  for (const char* preset : {"dev", "sanitize", "release"}) {
+    std::string dir = std::string("build/") + preset + "/content/ServerData";
+    if (std::filesystem::exists(dir + "/catalog.json")) return dir;
+  }
+  return {};
+}
+
+Ptr<Attacker> Member(int32_t roleId, bool left, int32_t pos, int32_t model, int64_t hp) {
+  auto a = MakePtr<Attacker>();
+  a->roleId = roleId;
+  a->isLeft = left;
+  a->pos = pos;
+  a->hp = a->hpMax = hp;
+  a->isAlive = true;
+  a->roleInfo = MakePtr<TinyRole>();
+  a->roleInfo->modelId = model;
+  a->roleInfo->level = 10;
+  return a;
+}
+
+Ptr<AttackerSnap> SnapOf(const Attacker& a, int64_t hp) {
+  auto s = MakePtr<AttackerSnap>();
+  s->roleId = a.roleId;
+  s->isLeft = a.isLeft;
+  s->hp = hp;
+  s->isAlive = hp > 0;
+  s->isHurt = true;
+  s->skillId = 1;
+  return s;
+}
+
+class BattleOnStage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = ContentFolder();
+    if (folder.empty()) GTEST_SKIP() << "no content build";
+    ::setenv("MB_AUDIO", "off", 1);
+    World::Reset();
+    Faults::Reset();
+    RegisterAllRecords();
+    Templates3D::Register();
+    HostLoop::Attach(World::Get());
+    Assets::Reset();
+    Assets::SetRuntimePath(folder);
+    ASSERT_TRUE(Pump([h = Assets::Initialize()] { return h.IsDone(); }));
+    BattleScreens::hud = nullptr;
+    BattleScreens::slots = {};
+    BattleScreens::slots.openVictory = [this](Ptr<BattleResult>) { ++victories; };
+    BattleGuide::slots = {};
+    BattleFx::source() = {};
+  }
+  void TearDown() override {
+    BattleScreens::hud = nullptr;
+    BattleScreens::slots = {};
+    BattleFx::source() = {};
+    World::Reset();
+    Assets::Reset();
+  }
+  // Runs frames of 1/30 s, letting the file thread work, until `done` or `seconds` of game time pass.
+  template <class F>
+  bool Pump(F done, double seconds = 30) {
+    for (int i = 0; i < seconds * 30; ++i) {
+      if (done()) return true;
+      World::Get().Tick(1.0 / 30);
+      if (HostLoop::Counts().transfers > 0 || Assets::InFlight() > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+
+  std::string folder;
+  int victories = 0;
+};
+
+TEST_F(BattleOnStage, AWaveOfPlainAttacksPlaysOnARealBattleGroundToTheEnd) {
+  auto scene = Assets::LoadScene("Fight_1");
+  ASSERT_TRUE(Pump([&] { return scene.IsDone(); }));
+  ASSERT_TRUE(scene.Result());
+  ASSERT_TRUE(BattleScene::Build(scene.Result()->bytes, "Fight_1"));
+
+  auto hero = Member(1, true, 0, 1, 1000), fairy = Member(2, true, 1, 2, 800);
+  auto imp = Member(11, false, 0, 101, 600), wolf = Member(12, false, 1, 102, 500);
+  auto info = MakePtr<BattlePosInfo>();
+  info->left.push_back(MakePtr<TeamPosInfo>());
+  info->left[0]->attackers = {hero, fairy};
+  info->right.push_back(MakePtr<TeamPosInfo>());
+  info->right[0]->attackers = {imp, wolf};
+  auto hit = [](int32_t round, const Attacker& from, int64_t fromHp, const Attacker& to, int64_t hpAfter,
+                int32_t damage) {
+    auto line = MakePtr<BattleLine>();
+    line->round = round;
+    line->attacker = SnapOf(from, fromHp);
+    line->defencers.push_back(SnapOf(to, hpAfter));
+    auto e = MakePtr<AttackEffect>();
+    e->attackType = 1;
+    e->attackerRoleId = from.roleId;
+    e->attackLeft = from.isLeft;
+    e->defenceRoleId = to.roleId;
+    e->defencerLeft = to.isLeft;
+    e->hp = {-damage};
+    line->list.push_back(e);
+    return line;
+  };
+  auto wave = MakePtr<BattleField>();
+  wave->wave = 1;
+  wave->terminal = true;
+  wave->record = MakePtr<BattleRecord>();
+  wave->record->leftWin = true;
+  wave->record->list = {hit(1, *hero, 1000, *imp, 100, 500), hit(1, *imp, 100, *fairy, 650, 150),
+                        hit(1, *fairy, 650, *wolf, 0, 500), hit(2, *hero, 1000, *imp, 0, 100)};
+  auto& bi = BattleInstance::instance();
+  bi = BattleInstance();
+  bi.SET_BATTLE_TYPE(RoleExecuteType::TEST);
+  BattleInstance::SetPosInfo(info);
+  BattleInstance::SetField(wave);
+
+  ASSERT_TRUE(Pump([&] { return victories == 1; }, 90))
+      << "line " << (ScenceInit::instance && ScenceInit::instance->l ? ScenceInit::instance->l->roundIndex : -1) << " "
+      << Faults::Last();
+  Live& live = *ScenceInit::instance->l;
+  EXPECT_EQ(live.roundIndex, 4);
+  auto hpOf = [&](const Ptr<Attacker>& a) { return live.GetChara(SnapOf(*a, 0))->hp; };
+  EXPECT_EQ(hpOf(imp), 0);
+  EXPECT_EQ(hpOf(wolf), 0);
+  EXPECT_EQ(hpOf(fairy), 650);
+  EXPECT_TRUE(live.GetChara(SnapOf(*hero, 0))->model) << "the hero stands in its model";
+  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+TEST_F(BattleOnStage, TheSampleBattlePlaysToItsVictory) {
+  std::string text;
+  ASSERT_TRUE(Paths::ReadFile("content/Battle/TestBattle.xml", text));
+  ASSERT_TRUE(BattleTest::LoadSample(text));
+  auto scene = Assets::LoadScene("Fight_" + BattleInstance::instance().BATTLE_SCENE_ID);
+  ASSERT_TRUE(Pump([&] { return scene.IsDone(); }));
+  ASSERT_TRUE(scene.Result() && BattleScene::Build(scene.Result()->bytes, "Fight_1"));
+  const bool won = Pump([&] { return victories == 1; }, 300);
+  Live* live = ScenceInit::instance ? ScenceInit::instance->l.get() : nullptr;
+  ASSERT_TRUE(won) << "line " << (live ? live->roundIndex : -1) << " of " << (live ? live->LineCount() : -1) << " "
+                   << Faults::Last();
+  int fallen = 0;
+  for (auto& c : live->TeamAt(1)->charactors) fallen += c->IsDead() ? 1 : 0;
+  EXPECT_EQ(fallen, 3) << "every monster fell";
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// A short guide of a few rows, run through the real overlay and step runner: taps advance it, the end of each small
+// step is saved, the chain's end closes the overlay, and a later login resumes at a resume point.
+#include "HallFixture.h"
+#include "api/ReqGuide.h"
+#include "core/Global.h"
+#include "hall/guide/GuideFixture.h"
+#include "hall/guide/NewbieBigStep.h"
+#include "hall/guide/NewbieGuidePanel.h"
+#include "hall/guide/NewbieGuideView.h"
+#include "hall/guide/PlayerGuiderInstance.h"
+#include "ui/Screens.h"
+
+namespace {
+
+struct GuideRun : HallTest {
+  void SetUp() override {
+    HallTest::SetUp();
+    PutGuide({{3, 1, 0, "3,1,1", true}, {3, 1, 1, "3,2,0"}, {3, 2, 0, "3,3,0", true}, {3, 3, 0, ""}});
+    // Every row may be tapped anywhere; the second has its finger on a target.
+    auto& chain = XmlSysConfig::GuiderLinkedListInfo();
+    for (auto& link : chain) link->guiderInfo->arbitrary = true;
+    chain.at(1)->guiderInfo->arbitrary = false;
+    chain.at(1)->guiderInfo->clickX = 100;
+    chain.at(1)->guiderInfo->clickY = -50;
+  }
+  void Login(int32_t big, int32_t small) {
+    Session(5);
+    auto pg = MakePtr<PlayerGuide>();
+    pg->bigStep = big;
+    pg->smallStep = small;
+    UserInstance::instance().SetPlayerGuide(pg);
+  }
+  std::string SavedStep(int32_t big, int32_t small) {
+    auto probe = MakePtr<RecordingSender>();
+    AbsRequest::fullyTestSender = probe;
+    ReqGuide().UpdateStep({}, big, small);
+    AbsRequest::fullyTestSender = sender;
+    return std::string(probe->calls.at(0).arguments.begin(), probe->calls.at(0).arguments.end());
+  }
+  NewbieGuideView& Overlay() { return *NewbieGuideView::Instance(); }
+  std::string ShownText() {
+    Node* box = Overlay().currModel.get();
+    return box ? box->FindDeep("Text")->GetComponent<Label>()->text() : "";
+  }
+};
+
+TEST_F(GuideRun, TapsRunScriptsSaveEachSmallStepAndEndTheGuide) {
+  Login(3, 1);
+  int scripted = 0;
+  NewbieGuideView::steps(3).AddScript("Step_3_1_1", [&] { ++scripted; });
+  ASSERT_TRUE(NewbieGuideView::Open());
+  Wait(0.6);
+  EXPECT_EQ(ShownText(), "第3步");
+  Overlay().SetIsDisable(false);
+  Overlay().OnClick = nullptr;
+  EXPECT_TRUE(NewbieGuideView::Open()) << "an open overlay is taken again as it is";
+  EXPECT_TRUE(Overlay().IsDisable());
+  EXPECT_TRUE(Overlay().OnClick);
+  TapPixel({40, 40});  // (3,1,0): same small step next, nothing saved
+  EXPECT_TRUE(Calls("G:NewbieGuideHandler.updateStep").empty());
+  EXPECT_TRUE(PlayerGuiderInstance::Session().IsStep(3, 1));
+  Wait(0.6);
+  TapPixel({40, 40});
+  EXPECT_EQ(scripted, 0) << "a row with a finger target ignores taps elsewhere";
+  Tap(*Overlay().fingerBoxColl->nodePtr());
+  EXPECT_EQ(scripted, 1);
+  EXPECT_EQ(Calls("G:NewbieGuideHandler.updateStep"), std::vector<std::string>{SavedStep(3, 1)});
+  Wait(0.6);
+  TapPixel({40, 40});  // (3,2,0) ends its small step
+  Wait(0.6);
+  TapPixel({40, 40});  // (3,3,0) ends the chain
+  EXPECT_EQ(Calls("G:NewbieGuideHandler.updateStep"),
+            (std::vector<std::string>{SavedStep(3, 1), SavedStep(3, 2), SavedStep(3, 3)}));
+  EXPECT_TRUE(PlayerGuiderInstance::Session().IsNotInGuide());
+  Frames(3);
+  EXPECT_EQ(NewbieGuideView::Instance(), nullptr) << "the overlay closes at its next layout";
+}
+
+TEST_F(GuideRun, ALoginResumesAtAResumePointOrEndsTheGuide) {
+  Login(3, 2);
+  EXPECT_TRUE(PlayerGuiderInstance::Session().IsStep(3, 2)) << "its own row is a resume point";
+  ASSERT_TRUE(NewbieGuideView::Open());
+  Wait(0.6);
+  EXPECT_EQ(NewbieGuideView::current()->guiderInfo->smallid, 2);
+  UserInstance::Reset();
+  NewbieGuideView::ResetForLogout();
+  Frames(2);
+  Login(3, 3);
+  EXPECT_TRUE(PlayerGuiderInstance::Session().IsNotInGuide()) << "its row ends the chain";
+  EXPECT_FALSE(NewbieGuideView::Open());
+}
+
+TEST_F(GuideRun, UnscriptedAndBeyondTheScriptClassesStillAdvance) {
+  PutGuide({{39, 0, 0, "39,1,0", true}, {39, 1, 0, ""}});
+  XmlSysConfig::Reset();
+  for (auto& link : XmlSysConfig::GuiderLinkedListInfo()) link->guiderInfo->arbitrary = true;
+  Login(39, 0);
+  ASSERT_TRUE(NewbieGuideView::Open());
+  Wait(0.6);
+  TapPixel({40, 40});
+  EXPECT_EQ(Calls("G:NewbieGuideHandler.updateStep"), std::vector<std::string>{SavedStep(39, 0)});
+  EXPECT_TRUE(PlayerGuiderInstance::Session().IsStep(39, 1));
+}
+
+TEST_F(GuideRun, TheSkipPanelShowsOncePerProcessAndIsForgottenAtLogout) {
+  PutGuide({{0, 5, 0, "0,6,0", true}, {0, 6, 0, "2,8,0"}, {2, 8, 0, "", true}});
+  XmlSysConfig::Reset();
+  Global::hasGuide = false;
+  Login(0, 5);
+  EXPECT_FALSE(NewbieGuideView::Open());
+  Frames(3);
+  EXPECT_EQ(Screens::Current(), "NewbieGuidePanelController");
+  EXPECT_FALSE(NewbieGuideView::Open());
+  EXPECT_TRUE(NewbieGuideView::GuiderSkillTipsOn);
+  NewbieStep0::FirstNetBack = true;
+  NewbieGuideView::ResetForLogout();
+  EXPECT_FALSE(NewbieGuideView::GuiderSkillTipsOn) << "a second account sees its own panel";
+  EXPECT_FALSE(NewbieStep0::FirstNetBack) << "and waits for its own first battle";
+  Global::hasGuide = true;
+}
+
+TEST_F(GuideRun, SkipPanelLineUpAndFingerHeights) {
+  std::vector<int32_t> lone = {1, 0, 0, 0, 0, 0}, two = {1, 2, 0, 0, 0, 0};
+  EXPECT_TRUE(NewbieGuidePanelView::FillDefaultLineUp(lone));
+  EXPECT_EQ(lone, (std::vector<int32_t>{1, 3, 2, 0, 0, 0}));
+  EXPECT_FALSE(NewbieGuidePanelView::FillDefaultLineUp(two));
+  GuiderInfo row;
+  row.clickY = 100;
+  row.gravity = 1;
+  struct Case {
+    int w, h, y;
+  };
+  for (Case c :
+       {Case{960, 720, 10}, Case{1920, 1080, 100}, Case{2340, 1080, 100}, Case{960, 546, 97}, Case{960, 545, 100}})
+    EXPECT_EQ(NewbieGuideView::FingerY(row, c.w, c.h), c.y) << c.w << "x" << c.h;
+  row.gravity = 3;
+  EXPECT_EQ(NewbieGuideView::FingerY(row, 960, 720), 190);
+  row.clickX = -3000;
+  EXPECT_TRUE(NewbieGuideView::HasClickTarget(row)) << "both must be at most -3000";
+  EXPECT_EQ(NewbieGuideView::StringToV3("0,0,45").z, 45);
+  EXPECT_EQ(NewbieGuideView::StringToV3("1,2").x, 0);
+  row.bigid = 2, row.smallid = 3, row.tinyId = 0;
+  EXPECT_EQ(NewbieGuideView::VoiceName(row), "GuiderVoice/GUIDE_2_3_0.mp3");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuideRun, TheSummonStepIsLeftToTheBattleScreen) {
+  XmlSysConfig::Reset();
+  PutGuide({{16, 19, 0, "16,20,0", true}, {16, 20, 0, ""}});
+  for (auto& link : XmlSysConfig::GuiderLinkedListInfo()) link->guiderInfo->arbitrary = true;
+  Login(16, 19);
+  ASSERT_TRUE(NewbieGuideView::Open());
+  Wait(0.6);
+  TapPixel({40, 40});
+  EXPECT_TRUE(PlayerGuiderInstance::Session().IsStep(16, 20));
+  EXPECT_FALSE(NewbieGuideView::current()) << "the overlay closes at its next layout";
+  Frames(3);
+  EXPECT_FALSE(NewbieGuideView::Instance());
+  ASSERT_TRUE(NewbieGuideView::Open()) << "the battle screen opens it again at that step";
+  EXPECT_EQ(NewbieGuideView::current()->guiderInfo->smallid, 20);
+}
+
+}  // namespace

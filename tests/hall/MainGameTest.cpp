@@ -1,0 +1,319 @@
+// The main hall on the real templates: the panel follows the player's data, pushed red points light their buttons
+// within one refresh, functions reached during the session play their unlock, a level rise shows its pop-up, and
+// the hall looks right at three screen shapes.
+#include "HallFixture.h"
+#include "core/DataHelper.h"
+#include "engine/render/3d/Colliders.h"
+#include "engine/render/gl/GlContext.h"
+#include "hall/MainGame.h"
+#include "hall/MainGameTeam.h"
+#include "hall/TeamLevelUp.h"
+#include "hall/guide/NewbieGuideView.h"
+#include "hall/guide/PlayerGuiderInstance.h"
+#include "model/ActivityRecords.h"
+#include "model/GuideRecords.h"
+#include "model/ItemRecords.h"
+#include "net/SessionPushes.h"
+#include "ui/Screens.h"
+
+namespace {
+
+struct Hall : HallTest {
+  void SetUp() override {
+    HallTest::SetUp();
+    PlayerGuiderInstance::Session().Init(40, 0);
+  }
+  UIMainGameView& Open() {
+    UIManager::CreateFirstMoudle(MakePtr<MainGameController>());
+    Wait(0.5);
+    return *UIMainGameView::Instance();
+  }
+  static std::string Text(const Outlet<Label>& l) { return l->text(); }
+};
+
+TEST_F(Hall, ThePanelFollowsThePlayersData) {
+  Session(42);
+  UIMainGameView& hall = Open();
+  EXPECT_EQ(Text(hall.playerName), "晨露");
+  EXPECT_EQ(Text(hall.playerLV), "Lv.42");
+  EXPECT_EQ(Text(hall.labelGold), "86.4万");
+  EXPECT_EQ(Text(hall.labelEnergy), "96 / 200");
+  auto pushed = MakePtr<Player>(*UserInstance::UserData()->player);
+  pushed->level = 43;
+  pushed->gold = 5;
+  pushed->name = "晨露露";
+  DataHelper::InjectionPlayerToUser(UserInstance::UserData(), pushed);
+  EXPECT_EQ(Text(hall.playerLV), "Lv.43");
+  EXPECT_EQ(Text(hall.labelGold), "5");
+  EXPECT_EQ(Text(hall.playerName), "晨露露");
+}
+
+TEST_F(Hall, APushedMailLightsItsRedPointWithinARefresh) {
+  Session(42);
+  UIMainGameView& hall = Open();
+  EXPECT_FALSE(UIMainGameView::RedPointShown(&hall.mailBtn->node()));
+  RedPointInfo info;
+  info.hasNewMail = 1;
+  UserInstance::instance().redPoint.hasNewMail = 0;
+  SessionPushes::Of(PushDefault::kPushRedPoint).Raise(MakePtr<RedPointInfo>(info));
+  Wait(2.5);
+  EXPECT_TRUE(UIMainGameView::RedPointShown(&hall.mailBtn->node()));
+}
+
+TEST_F(Hall, AFunctionReachedDuringTheSessionPlaysItsUnlock) {
+  auto row = MakePtr<OpenLevelDefine>();
+  row->id = 5;
+  row->name = "合成";
+  row->ico = "compound";
+  row->level = 10;
+  PutTable<OpenLevelDefine>({row});
+  Session(9);
+  UIMainGameView& hall = Open();
+  EXPECT_FALSE(hall.compoundBtn->node().activeSelf()) << "compounding opens at 10";
+  UserInstance::UserData()->level = 10;
+  hall.node().SetActive(false);
+  hall.node().SetActive(true);
+  Frames(2);
+  EXPECT_FALSE(hall.CanClickRoleToRoleShow) << "the hero tap waits for the unlock";
+  EXPECT_TRUE(Visible("合成 开启"));
+  Wait(2.2);
+  EXPECT_TRUE(hall.compoundBtn->node().activeSelf());
+  EXPECT_TRUE(hall.CanClickRoleToRoleShow);
+  EXPECT_FALSE(hall.maskPanel->activeSelf());
+}
+
+TEST_F(Hall, ALevelRiseShowsItsPopup) {
+  Session(9);
+  Open();
+  auto old = MakePtr<Player>(*UserInstance::UserData()->player);
+  auto now = MakePtr<Player>(*old);
+  now->level = 11;
+  now->energy = 150;
+  SessionPushes::Signals().teamLevelUp.Raise(old, now);
+  Frames(3);
+  TeamLevelUpView* pop = TeamLevelUpController::Get().goView.get();
+  ASSERT_TRUE(pop);
+  EXPECT_EQ(pop->levelFrom->text(), "9");
+  EXPECT_EQ(pop->levelTo->text(), "11");
+  EXPECT_EQ(pop->energyFrom->text(), "0");
+  EXPECT_EQ(pop->energyTo->text(), "150");
+  EXPECT_EQ(UserInstance::instance().OldPlayerData, now) << "the same rise is not shown twice";
+  Tap(pop->maskBtn->node());
+  Frames(2);
+  EXPECT_FALSE(TeamLevelUpController::Get().goView);
+}
+
+TEST_F(Hall, KeysWithoutAFeatureSayComingSoonAndLeaveNoMask) {
+  Session(42);
+  UIMainGameView& hall = Open();
+  Tap(hall.mailBtn->node());
+  Frames(2);
+  EXPECT_TRUE(Visible("敬请期待"));
+  EXPECT_EQ(Screens::Current(), "MainGameController");
+}
+
+TEST_F(Hall, LooksRightAtThreeScreenShapes) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  ASSERT_TRUE(UseContentAssets());
+  std::vector<Ptr<OpenLevelDefine>> features;
+  for (auto [ico, level] : std::vector<std::pair<const char*, int32_t>>{{"friend", 6},
+                                                                        {"compound", 10},
+                                                                        {"ranking", 10},
+                                                                        {"dollhouse", 12},
+                                                                        {"furniture", 12},
+                                                                        {"challenge", 15},
+                                                                        {"radar", 16}}) {
+    auto r = MakePtr<OpenLevelDefine>();
+    r->ico = ico;
+    r->level = level;
+    features.push_back(r);
+  }
+  PutTable<OpenLevelDefine>(features);
+  Session(42, {2, 1, 3, 0, 0, 0});
+  UserInstance::UserData()->head = 2;
+  UserInstance::UserData()->faceLevel = 35;
+  UserInstance::instance().playerExtra->petList.push_back(MakePtr<PlayerPet>());
+  UserInstance::instance().redPoint.hasNewMail = 1;
+  UserInstance::instance().redPoint.hasSignIn = 1;
+  UIMainGameView& hall = Open();
+  Settle();
+  Wait(1);
+  Settle();
+  struct Shape {
+    int w, h;
+    const char* file;
+  };
+  for (Shape s :
+       {Shape{1280, 720, "hall-16x9.png"}, Shape{1024, 768, "hall-4x3.png"}, Shape{2340, 1080, "hall-19.5x9.png"}}) {
+    root->SetScreenSize(s.w, s.h);
+    Frames(2);
+    ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/" + s.file, &error)) << error;
+    for (const auto& e : root->Report()) EXPECT_FALSE(e.overflow) << s.file << ": " << e.path << " " << e.text;
+  }
+  ASSERT_TRUE(UIMainGameTeam::Instance());
+  EXPECT_EQ(UIMainGameTeam::Instance()->loadDone, 3);
+  // A tap on the hero in front opens its detail, through the roster's key.
+  std::any opened;
+  Navigator::Register(GotoHelper::kRole, {.run = [&](GotoHelper&, const std::any& arg) { opened = arg; }});
+  root->SetScreenSize(1280, 720);
+  Frames(2);
+  ASSERT_FALSE(root->Screenshot().Empty()) << "a draw gives the stage camera its place";
+  UIMainGameTeam& team = *UIMainGameTeam::Instance();
+  Vec3 chest = team.teamPosList.at(0)->position() + Vec3{0, 0.8f, 0};
+  Vec3 px = team.teamCarmera->WorldToScreenPoint(chest);
+  EXPECT_EQ(team.RoleAt({px.x, px.y}), 2);
+  TapPixel({px.x, px.y});
+  Frames(3);
+  ASSERT_TRUE(opened.has_value());
+  EXPECT_EQ(std::any_cast<int32_t>(opened), 2);
+  EXPECT_TRUE(hall.MangerTeam->FindDeep("M2")) << "the models are named after their heroes";
+  EXPECT_TRUE(hall.MangerTeam->FindDeep("2")) << "and their positions after the role ids";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hall, TheGuideAndTheLevelUpPopupOnTheHall) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  ASSERT_TRUE(UseContentAssets());
+  auto step = [](int32_t small, const char* text, int32_t x, int32_t y) {
+    auto g = MakePtr<GuiderInfo>();
+    g->bigid = 5;
+    g->smallid = small;
+    g->guiderText = text;
+    g->clickX = x;
+    g->clickY = y;
+    g->guiderX = -120;
+    g->guiderY = 40;
+    g->isKey = true;
+    g->decorate = 1;
+    g->nextStep = small == 1 ? "5,2,0" : "";
+    return g;
+  };
+  PutTable<GuiderInfo>({step(1, "点这里打开背包，看看你的宝贝吧。", -230, -230), step(2, "很好！", -3000, -3000)});
+  Session(12);
+  PlayerGuiderInstance::Session().Init(5, 1);
+  UIMainGameView& hall = Open();
+  Settle();
+  Wait(1);
+  ASSERT_TRUE(NewbieGuideView::Instance()) << "the hall opens the guide before big step 10";
+  ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/hall-guide.png", &error)) << error;
+  NewbieGuideView::Instance()->Close();
+  Frames(2);
+  auto old = MakePtr<Player>(*UserInstance::UserData()->player);
+  auto now = MakePtr<Player>(*old);
+  now->level = 13;
+  now->energy = 180;
+  TeamLevelUpController::Get().Show(old, now);
+  Wait(0.6);
+  ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/hall-levelup.png", &error)) << error;
+  for (const auto& e : root->Report()) EXPECT_FALSE(e.overflow) << e.path << " " << e.text;
+  (void)hall;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hall, ThePopupQueueOpensWhatHasAScreenAndPassesOverTheRest) {
+  int activities = 0, centers = 0;
+  std::any centerArg;
+  Navigator::Register(GotoHelper::kActivity, {.run = [&](GotoHelper&, const std::any&) { ++activities; }});
+  Navigator::Register(GotoHelper::kActivityCenter, {.run = [&](GotoHelper&, const std::any& arg) {
+                        ++centers;
+                        centerArg = arg;
+                      }});
+  Session(40);
+  UserInstance::instance().redPoint.hasSignIn = 1;
+  UserInstance::isShowActivity = UserInstance::isShowActivityCenter = false;
+  UIMainGameView& hall = Open();
+  Frames(5);
+  EXPECT_EQ(activities, 1) << "no returning reward or promotion screen: the activity opens first";
+  EXPECT_EQ(centers, 0) << "one pop-up a call";
+  hall.ShowPopuByOrder();
+  EXPECT_EQ(centers, 1);
+  EXPECT_EQ(std::any_cast<int32_t>(centerArg), 27) << "the direct-purchase tab";
+  hall.ShowPopuByOrder();
+  EXPECT_EQ(activities + centers, 2);
+  EXPECT_TRUE(hall.showQueue.empty());
+}
+
+TEST_F(Hall, TheHallLeavesLaterGuidesToTheirScreens) {
+  auto row = [](int32_t big) {
+    auto g = MakePtr<GuiderInfo>();
+    g->bigid = big;
+    g->isKey = true;
+    g->nextStep = "99,0,0";
+    return g;
+  };
+  PutTable<GuiderInfo>({row(9), row(12)});
+  Session(20);
+  PlayerGuiderInstance::Session().Init(12, 0);
+  Open();
+  Frames(3);
+  EXPECT_FALSE(NewbieGuideView::Instance()) << "from big step 10 the feature screens open the guide";
+  PlayerGuiderInstance::Session().Init(9, 0);
+  UIMainGameView::Instance()->StartNewBieGuide();
+  EXPECT_TRUE(NewbieGuideView::Instance());
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<Ptr<AwardPack>> Packs(int n, int32_t type, int32_t itemId) {
+  std::vector<Ptr<AwardPack>> packs;
+  for (int i = 0; i < n; ++i) {
+    auto p = MakePtr<AwardPack>();
+    auto a = MakePtr<Award>();
+    a->type = type;
+    a->itemId = itemId;
+    a->num = 1;
+    p->awards.push_back(a);
+    packs.push_back(p);
+  }
+  return packs;
+}
+
+TEST_F(Hall, TheSevenDayTeaserShowsTheNextDaysAwardAndSkipsAShortList) {
+  struct Case {
+    const char* name;
+    int32_t status, dayMax, packs, type, itemId;
+    bool shown, claimable;
+    const char* part;
+  };
+  const Case cases[] = {
+      {"three claimed, four reached: claim the fourth, a hero card", 0b111, 4, 7, 0, 3210, true, true,
+       "TomorrowGetRoleHead"},
+      {"three claimed, three reached: tomorrow, a pet", 0b111, 3, 7, 11, 5001, true, false, "petHead"},
+      {"an item", 0b1, 1, 7, 3, 0, true, false, "itemIcon"},
+      {"all claimed", 127, 7, 7, 0, 3010, false, false, ""},
+      {"fewer packs than days claimed", 0b111, 4, 3, 0, 3010, false, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Session(20);
+    auto seven = MakePtr<SevenDays>();
+    seven->status = c.status;
+    seven->dayMax = c.dayMax;
+    UserInstance::instance().playerExtra->sevenDays = seven;
+    UIMainGameView& hall = Open();
+    DataHelper::SevenDayReply(Packs(c.packs, c.type, c.itemId), 0);
+    Frames(2);
+    EXPECT_EQ(hall.goTomorrowGet->node().activeSelf(), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(UIMainGameView::RedPointShown(&hall.goTomorrowGet->node()), c.claimable);
+      EXPECT_EQ(hall.spTomorrowGetTitle->text(), c.claimable ? "领取" : "明日");
+      EXPECT_TRUE(hall.goTomorrowGet->node().Find(c.part)->activeSelf());
+    }
+    TearDown();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include "PlatformFixture.h"
+#include "engine/base/Text.h"
+#include "engine/host/HostLoop.h"
+#include "engine/host/Settings.h"
+#include "engine/render/gl/GlContext.h"
+#include "login/notice/Notice.h"
+#include "login/privacy/PrivacyView.h"
+#include "login/realname/RealName.h"
+#include "login/recharge/MessagerRecharge.h"
+#include "login/role/ServerController.h"
+#include "login/rules/AntiAddiction.h"
+#include "model/ShopRecords.h"
+
+namespace {
+struct LoginScreens : PlatformTest {};
+}  // namespace
+
+TEST_F(LoginScreens, TemplatesBuild) {
+  for (const char* path :
+       {"UIPrefab/ServerSelect/Prefab_Server", "UIPrefab/OP/Prefab_OP", "UIPrefab/Common/Prefab_MessagerRecharge",
+        "UIPrefab/Login/Prefab_Notice", "UIPrefab/Login/Prefab_RealNameView", "UIPrefab/Login/Prefab_Privacy"}) {
+    std::string error;
+    auto built = Templates::Instantiate(path, nullptr, &error);
+    EXPECT_TRUE(built) << path << ": " << error;
+  }
+}
+
+// Notices of one login reply: the panel opens on the notices tab; a missing notice leaves the texts as they were.
+TEST_F(LoginScreens, NoticeTabsAndTheProtocolPages) {
+  std::vector<NoticeInfo> list = {{NoticeInfo::TYPE_UPDATE_INFO, "更新", "[2f2117]新版本[-]"}};
+  NoticeView::noticeInfos = &list;
+  bool closed = false;
+  NoticeView* v = NoticeManager::NoticeInstance().ShowNoticePanel([&] { closed = true; });
+  ASSERT_TRUE(v);
+  Frames(2);
+  EXPECT_EQ(v->selectedTab, NoticeInfo::TYPE_NOTICE);
+  EXPECT_EQ(v->BodyText(), "") << "no login notice: the notices tab stays empty";
+  v->OnClickUpdateInfo();
+  EXPECT_EQ(v->TitleText(), "更新");
+  EXPECT_EQ(v->BodyText(), "[F2E8C9]新版本[-]");
+  v->ShowNotice(true, "", "");
+  EXPECT_EQ(v->selectedTab, NoticeInfo::TYPE_UPDATE_INFO) << "a second notice call does not jump back";
+  v->OnCloseNoticePanel();
+  EXPECT_TRUE(closed);
+
+  ProtocolTexts::privateProtocolTitle = "隐私政策";
+  ProtocolTexts::privateProtocolBody = "我们保护你的信息";
+  NoticeView* p = NoticeManager::NoticeInstance().ShowNoticePanel([](NoticeView& pv) { pv.ShowPrivacy(); }, {});
+  ASSERT_TRUE(p);
+  Frames(2);
+  EXPECT_EQ(p->selectedTab, NoticeInfo::TYPE_PRIVACY);
+  EXPECT_EQ(p->BodyText(), "我们保护你的信息");
+  EXPECT_EQ(p->TitleText(), "隐私政策");
+  NoticeView* age = NoticeManager::NoticeInstance().ShowAgeTips({});
+  ASSERT_TRUE(age);
+  EXPECT_EQ(age->TitleText(), "适龄提示");
+  EXPECT_NE(age->BodyText().find("8岁"), std::string::npos);
+  NoticeView::noticeInfos = nullptr;
+  ProtocolTexts::privateProtocolTitle.clear();
+  ProtocolTexts::privateProtocolBody.clear();
+}
+
+// Before the texts arrive both buttons answer "加载中"; agreeing stores the consent and loads the start scene.
+TEST_F(LoginScreens, ConsentPanel) {
+  std::string loaded;
+  PrivacyView::loadScene = [&](const std::string& s) { loaded = s; };
+  ProtocolTexts::userProtocolTitle.clear();
+  Ref<Node> panel = UIManager::ShowPanel("Login/Prefab_Privacy");
+  ASSERT_TRUE(panel);
+  auto* v = panel->GetComponent<PrivacyView>();
+  v->OnClickGameUser();
+  Frames(2);
+  EXPECT_TRUE(root->FindVisibleText(PrivacyView::kLoading));
+  ProtocolTexts::userProtocolTitle = "用户协议";
+  ProtocolTexts::userProtocolBody = "协议正文";
+  v->OnClickGameUser();
+  Frames(2);
+  EXPECT_TRUE(root->FindVisibleText("协议正文"));
+  v->OnClickBack();
+  Settings::SetString(PrivacyView::kConsentKey, "");
+  Global::customType = "WeChat";
+  EXPECT_TRUE(PrivacyView::NeedsConsent());
+  v->Confirm();
+  EXPECT_EQ(Settings::GetString(PrivacyView::kConsentKey), "1");
+  EXPECT_EQ(loaded, "BeginGame");
+  EXPECT_FALSE(PrivacyView::NeedsConsent());
+  Global::customType = "default";
+  PrivacyView::loadScene = nullptr;
+  ProtocolTexts::userProtocolTitle.clear();
+  ProtocolTexts::userProtocolBody.clear();
+}
+
+// The screens on the theme, for looking at (MB_TEST_OUT names the folder).
+TEST_F(LoginScreens, LookOfTheScreens) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  ASSERT_TRUE(Screens::Open("ServerController"));
+  Wait(1);
+  ASSERT_EQ(Current(), "ServerController");
+  ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/role.png", &error)) << error;
+
+  std::vector<NoticeInfo> list = {
+      {NoticeInfo::TYPE_NOTICE, "公告", "[2f2117]欢迎来到晨铃物语！[-]\n新的冒险已经开启。"}};
+  NoticeView::noticeInfos = &list;
+  NoticeManager::NoticeInstance().ShowNoticePanel({});
+  Wait(0.5);
+  ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/notice.png", &error)) << error;
+  NoticeView::noticeInfos = nullptr;
+  UIManager::ShowPanel("Login/Prefab_Privacy");
+  Wait(0.5);
+  ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/privacy.png", &error)) << error;
+  AntiAddictionMgr::antiAddictionMgr().InitAntiAddictionInfo(
+      {std::nullopt, std::nullopt, "1", "根据国家规定，游戏用户需要进行实名认证，未成年人的游戏时长和充值受到限制。",
+       std::nullopt});
+  RealNameController::Get().Show();
+  Wait(1);
+  ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/realname.png", &error)) << error;
+  auto mall = MakePtr<Mall>();
+  mall->name = "一小袋钻石";
+  MessagerRechargeController::Get().Show(mall, 6);
+  Wait(1);
+  ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/recharge.png", &error)) << error;
+}
+
+// One creation request at a time, with the name as the player left it after the checks; a refused name sends nothing.
+TEST_F(LoginScreens, RoleConfirmSendsOneCheckedRequest) {
+  ASSERT_TRUE(Screens::Open("ServerController"));
+  Wait(1);
+  auto c = PtrCast<ServerController>(UIManager::getCurrUIController());
+  ASSERT_TRUE(c && c->view);
+  EnterHall& v = *c->view;
+  auto* input = v.node().FindDeep("inputName")->GetComponent<TextInput>();
+  const std::string drawn = input->value();
+  EXPECT_GE(Text::Utf16Length(drawn), 2);
+  TapText("随机");
+  input->SetValue("晨铃星光七个字");
+  TapText("进入游戏");
+  EXPECT_TRUE(sender->sent.empty()) << "a name over the rule is not sent";
+  EXPECT_FALSE(v.Busy());
+  input->SetValue("晨星");
+  v.OnClick();
+  v.OnClick();
+  EXPECT_EQ(sender->sent, std::vector<std::string>{"StartHandler.createPlayer"});
+  EXPECT_TRUE(v.Busy());
+}
+
+// A verification that cannot reach the account server says so and leaves the pop-up usable.
+TEST_F(LoginScreens, RealNameFailureIsToldAndTheButtonComesBack) {
+  HostLoop::Attach(World::Get());
+  const std::string saved = Global::loginUrl;
+  Global::loginUrl = "http://127.0.0.1:1/app/v2/account.do";
+  RealNameController::Get().Show();
+  Wait(0.5);
+  ASSERT_TRUE(RealNameController::Get().goView);
+  RealNameView& v = *RealNameController::Get().goView;
+  v.node().FindDeep("NameInput")->GetComponent<TextInput>()->SetValue("张三");
+  v.node().FindDeep("NumInput")->GetComponent<TextInput>()->SetValue(" 110101199003071234 ");
+  v.OnClickComfirm();
+  EXPECT_FALSE(v.ConfirmEnabled());
+  for (int i = 0; i < 200 && !v.ConfirmEnabled(); ++i) {
+    HostLoop::WaitForWork(0.02);
+    Frames(1);
+  }
+  EXPECT_TRUE(v.ConfirmEnabled());
+  Frames(2);
+  EXPECT_TRUE(root->FindVisibleText(RealNameView::kFailed));
+  Global::loginUrl = saved;
+}

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "SandboxRig.h"
+#include "api/ReqBattle.h"
+#include "api/ReqLogin.h"
+#include "model/BattleRecords.h"
+#include "model/HeroRecords.h"
+#include "sandbox/BattleGen.h"
+
+namespace {
+
+GenFighter Fighter(int32_t roleId, int32_t pos, int32_t level) {
+  GenFighter f;
+  f.roleId = roleId;
+  f.modelId = roleId;
+  f.pos = pos;
+  f.level = level;
+  f.skillId = 1000 + roleId;
+  return f;
+}
+
+GenSide Side(int32_t firstId, int32_t count, int32_t level) {
+  GenSide s;
+  for (int32_t i = 0; i < count; ++i) s.fighters.push_back(Fighter(firstId + i, i, level));
+  return s;
+}
+
+// Plays every wave the generator gives while the left side wins.
+std::vector<Ptr<BattleField>> FightAll(BattleGen& gen, int32_t petId = 0) {
+  std::vector<Ptr<BattleField>> out;
+  for (int32_t w = 1; w <= gen.Waves(); ++w) {
+    auto bf = gen.Fight(w, petId);
+    if (!bf) break;
+    out.push_back(bf);
+    if (bf->terminal) break;
+  }
+  return out;
+}
+
+using Key = std::pair<bool, int32_t>;  // side, role id
+
+// Replays the records as the client applies them and reports the first place where a snapshot disagrees with the
+// hit points that the effects so far add up to, or where a wave does not begin where the last one ended.
+std::string Inconsistency(const std::vector<Ptr<BattleField>>& waves, bool revived = false) {
+  std::map<Key, int64_t> hp, hpMax;
+  std::ostringstream where;
+  for (size_t w = 0; w < waves.size(); ++w) {
+    const BattleField& bf = *waves[w];
+    for (auto* team : {bf.left.get(), bf.right.get()}) {
+      for (const auto& a : team->attackerSnap) {
+        Key k{a->isLeft, a->roleId};
+        if (a->isLeft && w > 0 && !revived && hp.count(k) && hp[k] != a->hp)
+          return "wave " + std::to_string(w + 1) + " starts role " + std::to_string(a->roleId) + " at " +
+                 std::to_string(a->hp) + " after " + std::to_string(hp[k]);
+        if (a->isAlive != (a->hp > 0)) return "team entry alive flag";
+        hp[k] = a->hp;
+        hpMax[k] = a->hpMax;
+      }
+    }
+    for (size_t i = 0; i < bf.record->list.size(); ++i) {
+      const BattleLine& line = *bf.record->list[i];
+      for (const auto& e : line.list) {
+        Key k{e->defencerLeft, e->defenceRoleId};
+        if (!hp.count(k)) return "an effect on an unknown combatant";
+        for (int32_t d : e->hp) hp[k] += d;
+        if (hp[k] < 0 || hp[k] > hpMax[k]) return "hit points out of range";
+      }
+      std::vector<Ptr<AttackerSnap>> snaps = line.defencers;
+      if (line.attacker && line.attacker->roleId != BattleGen::kPetRoleId) snaps.push_back(line.attacker);
+      for (const auto& s : snaps) {
+        Key k{s->isLeft, s->roleId};
+        if (!hp.count(k) || hp[k] != s->hp || s->isAlive != (s->hp > 0) || s->anger < 0 || s->anger > 100) {
+          where << "wave " << w + 1 << " line " << i << " role " << s->roleId << " shows " << s->hp << " expected "
+                << (hp.count(k) ? hp[k] : -1);
+          return where.str();
+        }
+      }
+    }
+    bool rightAlive = false, leftAlive = false;
+    for (auto& [k, v] : hp) (k.first ? leftAlive : rightAlive) |= v > 0;
+    if (bf.record->leftWin && leftAlive == false) return "a win with no one standing";
+    if (!rightAlive && !bf.record->leftWin) return "a loss against a fallen side";
+    for (auto it = hp.begin(); it != hp.end();) it = it->first.first ? std::next(it) : hp.erase(it);
+  }
+  return {};
+}
+
+std::string Dump(const std::vector<Ptr<BattleField>>& waves) {
+  std::ostringstream out;
+  for (const auto& bf : waves) {
+    for (const auto& line : bf->record->list) {
+      out << line->round << ":" << (line->attacker ? line->attacker->roleId : 0) << "/"
+          << (line->attacker ? line->attacker->skillId : 0);
+      for (const auto& e : line->list) {
+        out << "," << e->defenceRoleId << "#" << e->attackType;
+        for (int32_t d : e->hp) out << "~" << d;
+      }
+      out << ";";
+    }
+    out << bf->record->leftWin << "|";
+  }
+  return out.str();
+}
+
+std::set<LineKind> KindsIn(const std::vector<Ptr<BattleField>>& waves) {
+  std::set<LineKind> kinds;
+  std::set<Key> fallen;
+  for (const auto& bf : waves)
+    for (const auto& line : bf->record->list) {
+      for (LineKind k : BattleGen::KindsOf(*line)) kinds.insert(k);
+      for (const auto& d : line->defencers) {
+        Key k{d->isLeft, d->roleId};
+        if (d->isAlive && fallen.count(k)) kinds.insert(LineKind::Revive);
+        if (!d->isAlive)
+          fallen.insert(k);
+        else
+          fallen.erase(k);
+      }
+    }
+  return kinds;
+}
+
+}  // namespace
+
+TEST(BattleGen, HitPointsAgreeFromLineToLineAndFromWaveToWave) {
+  for (uint64_t seed = 1; seed <= 150; ++seed) {
+    GenSide left = Side(1, 3, 20);
+    left.fighters[2].healer = true;
+    left.fighters[0].canShift = true;
+    left.pet = Fighter(BattleGen::kPetRoleId, 0, 10);
+    std::vector<GenSide> right = {Side(101, 3, 15), Side(111, 3, 18), Side(121, 2, 22)};
+    right[1].pet = Fighter(BattleGen::kPetRoleId, 0, 5);
+    BattleGen gen(left, right, {.seed = seed, .require = {LineKind::Revive, LineKind::Settlement}});
+    auto waves = FightAll(gen, 1);
+    ASSERT_FALSE(waves.empty());
+    ASSERT_EQ(Inconsistency(waves), "") << "seed " << seed;
+    EXPECT_TRUE(waves.back()->terminal);
+    EXPECT_TRUE(waves.back()->result);
+    EXPECT_EQ(waves.back()->result->leftWin, gen.LeftWon());
+    for (size_t i = 0; i + 1 < waves.size(); ++i) {
+      EXPECT_FALSE(waves[i]->terminal);
+      EXPECT_FALSE(waves[i]->result);
+      EXPECT_EQ(waves[i]->wave, static_cast<int32_t>(i) + 1);
+    }
+  }
+}
+
+TEST(BattleGen, TheSameSeedGivesTheSameBattleAndAWaveAskedAgainIsTheSame) {
+  auto run = [](uint64_t seed) {
+    BattleGen gen(Side(1, 3, 10), {Side(101, 3, 10), Side(111, 3, 10)}, {.seed = seed});
+    return Dump(FightAll(gen));
+  };
+  EXPECT_EQ(run(42), run(42));
+  EXPECT_NE(run(42), run(43));
+  BattleGen gen(Side(1, 3, 30), {Side(101, 3, 5), Side(111, 3, 5)}, {.seed = 9});
+  auto first = gen.Fight(1, 0);
+  EXPECT_EQ(gen.Fight(1, 0), first) << "a repeated request after a lost connection";
+  EXPECT_FALSE(gen.Fight(3, 0)) << "no third wave";
+  BattleGen skip(Side(1, 3, 30), {Side(101, 3, 5), Side(111, 3, 5)}, {.seed = 9});
+  EXPECT_FALSE(skip.Fight(2, 0)) << "waves come in order";
+}
+
+TEST(BattleGen, TheStrongerSideUsuallyWins) {
+  struct Case {
+    int32_t ours, theirs;
+    int minWins, maxWins;  // of 100
+  };
+  for (const Case k : {Case{30, 10, 90, 100}, Case{10, 30, 0, 10}}) {
+    int wins = 0;
+    for (uint64_t seed = 1; seed <= 100; ++seed) {
+      BattleGen gen(Side(1, 3, k.ours), {Side(101, 3, k.theirs)}, {.seed = seed});
+      FightAll(gen);
+      wins += gen.LeftWon();
+    }
+    EXPECT_GE(wins, k.minWins) << k.ours << " against " << k.theirs;
+    EXPECT_LE(wins, k.maxWins) << k.ours << " against " << k.theirs;
+  }
+}
+
+TEST(BattleGen, EveryKindOfLineCanBeAskedFor) {
+  const LineKind all[] = {LineKind::Attack,     LineKind::Crit,  LineKind::Dodge,  LineKind::Protect,
+                          LineKind::Heal,       LineKind::Skill, LineKind::Shift,  LineKind::SettleAtOnce,
+                          LineKind::Settlement, LineKind::Pet,   LineKind::Revive, LineKind::Death};
+  for (LineKind kind : all) {
+    for (uint64_t seed : {1u, 2u, 3u}) {
+      GenSide left = Side(1, 3, 12);
+      left.fighters[0].canShift = kind == LineKind::Shift;
+      left.pet = Fighter(BattleGen::kPetRoleId, 0, 10);
+      BattleGen gen(left, {Side(101, 3, 12), Side(111, 3, 12)}, {.seed = seed, .require = {kind}});
+      auto waves = FightAll(gen, 1);
+      EXPECT_TRUE(KindsIn(waves).count(kind)) << static_cast<int>(kind) << " seed " << seed;
+      EXPECT_TRUE(gen.Missing().empty()) << static_cast<int>(kind);
+      EXPECT_EQ(Inconsistency(waves), "") << static_cast<int>(kind) << " seed " << seed;
+    }
+  }
+}
+
+TEST(BattleGen, ALostWaveCanBeFoughtAgainAfterRevival) {
+  BattleGen gen(Side(1, 2, 5), {Side(101, 3, 30), Side(111, 3, 30)}, {.seed = 5});
+  auto lost = gen.Fight(1, 0);
+  ASSERT_TRUE(lost);
+  ASSERT_FALSE(lost->record->leftWin);
+  EXPECT_TRUE(lost->terminal);
+  EXPECT_TRUE(lost->revive);
+  EXPECT_FALSE(gen.Fight(2, 0)) << "a lost battle has no next wave";
+  auto again = gen.Revive();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->wave, 1);
+  for (const auto& a : again->left->attackerSnap) {
+    EXPECT_EQ(a->hp, a->hpMax);
+    EXPECT_TRUE(a->isAlive);
+  }
+  EXPECT_EQ(Inconsistency({again}), "");
+  BattleGen winner(Side(1, 3, 40), {Side(101, 1, 1)}, {.seed = 5});
+  FightAll(winner);
+  EXPECT_FALSE(winner.Revive()) << "nothing to revive after a win";
+}
+
+TEST(BattleGen, ResultsCountTheFallenAndRewardAWin) {
+  BattleGen gen(Side(1, 3, 40), {Side(101, 3, 5), Side(111, 3, 5)}, {.seed = 3});
+  auto waves = FightAll(gen);
+  ASSERT_EQ(waves.size(), 2u);
+  const BattleResult& r = *waves.back()->result;
+  EXPECT_TRUE(r.leftWin);
+  EXPECT_GT(r.gold, 0);
+  EXPECT_EQ(r.star, 3 - r.roleDead);
+  EXPECT_EQ(r.roles.size(), 3u);
+  EXPECT_NE(r.mvpRoleId, 0);
+}
+
+TEST(SandboxBattle, ACampaignFightStartsAndPlaysWaveByWaveUntilItsResult) {
+  SandboxRig rig;
+  nlohmann::json login = rig.Login("veteran1", "sandbox1");
+  const int64_t id = std::stoll(login.at("id").get<std::string>());
+  GameClient c(rig, id);
+  auto entry = c.Call(ReqLogin::kFastEnterGame, {1, "s1", id, login["token"], "veteran1", "0000", "d", "linux", "x"});
+  ASSERT_TRUE(entry && entry->ok);
+  auto start = c.Call(ReqBattle::kStartFight, {1, 0, 0, 0});
+  ASSERT_TRUE(start && start->ok);
+  auto [info] = c.Results(ReqBattle::kStartFight, *start);
+  ASSERT_TRUE(info);
+  ASSERT_EQ(info->left.size(), 1u);
+  EXPECT_EQ(info->right.size(), 3u);
+  std::vector<Ptr<BattleField>> waves;
+  for (int32_t w = 1; w <= 3; ++w) {
+    auto next = c.Call(ReqBattle::kPveNext, {info->progressId, w, 0});
+    ASSERT_TRUE(next && next->ok) << w;
+    auto [bf] = c.Results(ReqBattle::kPveNext, *next);
+    ASSERT_TRUE(bf && bf->record);
+    waves.push_back(bf);
+    if (bf->terminal) break;
+  }
+  EXPECT_EQ(Inconsistency(waves), "");
+  EXPECT_TRUE(waves.back()->terminal);
+  auto stranger = c.Call(ReqBattle::kPveNext, {info->progressId + 100, 1, 0});
+  ASSERT_TRUE(stranger);
+  EXPECT_EQ(stranger->FailureCode(), SandboxCode::kBadRequest);
+  auto test = c.Call(ReqBattle::kTestMethod, {3, true, 0, false, true, true, false});
+  ASSERT_TRUE(test && test->ok);
+  auto [testInfo, testField] = c.Results(ReqBattle::kTestMethod, *test);
+  ASSERT_TRUE(testInfo && testField);
+  EXPECT_EQ(Inconsistency({testField}), "");
+}

@@ -1,0 +1,102 @@
+// A small seeded battle generator for the stand-in server: given the line-ups of both sides it fights each wave
+// out and writes it as the battle records of the wire model, so that hit points, energy, buffs, deaths, revivals,
+// pets and results agree from line to line and from wave to wave. The stronger side usually wins; any kind of
+// record line can be asked for, and then appears in the first wave that can hold it.
+//
+//   BattleGen gen(left, {wave1, wave2}, {.seed = 7, .require = {LineKind::Heal, LineKind::Protect}});
+//   Ptr<BattlePosInfo> sides = gen.PosInfo();
+//   Ptr<BattleField> first = gen.Fight(1, petId);   // then 2, ... while the left side wins
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ptr.h"
+
+class Attacker;
+class BattleField;
+class BattlePosInfo;
+
+// One combatant of a line-up.
+struct GenFighter {
+  int32_t roleId = 0;
+  int32_t modelId = 0;
+  int32_t level = 1;
+  int32_t pos = 0;
+  int32_t suit = 0;
+  int32_t roleClass = 1;
+  int32_t element = 0;
+  int32_t npcType = 0;  // 1: a boss
+  int32_t skillId = 0;  // the skill it casts at full energy
+  bool canShift = false;
+  bool healer = false;
+  int64_t hpMax = 0;   // 0: from the level
+  int32_t attack = 0;  // 0: from the level
+  std::string name;
+};
+
+struct GenSide {
+  std::vector<GenFighter> fighters;
+  std::optional<GenFighter> pet;
+};
+
+// The kinds of record line.
+enum class LineKind {
+  Attack,        // a normal attack that hits
+  Crit,          // a normal attack that hits critically
+  Dodge,         // a normal attack that misses
+  Protect,       // a normal attack that an ally steps in to take
+  Heal,          // an ordinary heal
+  Skill,         // a skill at full energy
+  Shift,         // a transformation
+  SettleAtOnce,  // a line that plays no action
+  Settlement,    // the buffs' settlement at the end of a round, with no acting combatant
+  Pet,           // the pet's entry
+  Revive,        // a fallen ally stands up again
+  Death,         // a line after which someone lies dead
+};
+
+struct GenOptions {
+  uint64_t seed = 1;
+  std::vector<LineKind> require;
+  int32_t maxRounds = 30;
+  int64_t progressId = 1;
+};
+
+class BattleGen {
+ public:
+  static constexpr int32_t kPetRoleId = 9999;
+  static constexpr int32_t kSkillAttack = 1, kSkillHeal = 2, kSkillNone = 3, kSkillShift = 900;
+
+  BattleGen(GenSide left, std::vector<GenSide> rightWaves, GenOptions options);
+  ~BattleGen();
+  BattleGen(BattleGen&&) noexcept;
+  BattleGen& operator=(BattleGen&&) noexcept;
+
+  // Both sides as the start reply gives them: the left line-up and one right line-up a wave.
+  Ptr<BattlePosInfo> PosInfo() const;
+  // Fights wave `wave` (1-based) from where the last one left the left side; the pet `petId` (0: none) enters
+  // first. A wave that was already fought is answered again as it was.
+  Ptr<BattleField> Fight(int32_t wave, int32_t petId);
+  // After a lost wave: the left side stands up at full strength and fights that wave again.
+  Ptr<BattleField> Revive();
+  int32_t Waves() const;
+  bool Over() const;
+  bool LeftWon() const;
+  // The line kinds that were asked for and have not appeared yet.
+  std::vector<LineKind> Missing() const;
+
+  // The line kind of a record line, as the client would tell it.
+  static std::vector<LineKind> KindsOf(const class BattleLine& line);
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+// The fighter's numbers when it names none: they grow with the level.
+int64_t GenHpOf(const GenFighter& f);
+int32_t GenAttackOf(const GenFighter& f);

@@ -1,0 +1,55 @@
+// The main hall and the newbie guide: saving the guide's steps, the seven-day awards, the pet places, the festival
+// awards and the season pass. The stand-in keeps only the guide step; the rest answers from the player's state.
+#include "api/ReqActivity.h"
+#include "api/ReqGuide.h"
+#include "api/ReqPet.h"
+#include "api/ReqPlayerPermit.h"
+#include "api/ReqSevenDays.h"
+#include "model/GuideRecords.h"
+#include "model/HeroRecords.h"
+#include "model/ItemRecords.h"
+#include "model/PlayerRecords.h"
+#include "model/QuestRecords.h"
+#include "sandbox/GameCalls.h"
+#include "sandbox/handlers/Handlers.h"
+
+namespace {
+constexpr int32_t kSevenDays = 7;
+constexpr int32_t kDayGold = 5000;
+}  // namespace
+
+void AddHallHandlers(GameCalls& calls) {
+  calls.On(ReqGuide::kUpdateStep, [](SandboxCall& c, int32_t bigStep, int32_t smallStep) {
+    PlayerExtra& extra = c.extra();
+    if (!extra.playerGuide) extra.playerGuide = MakePtr<PlayerGuide>();
+    extra.playerGuide->bigStep = bigStep;
+    extra.playerGuide->smallStep = smallStep;
+    return true;
+  });
+  calls.On(ReqGuide::kPhaseOneEnd, [](SandboxCall&) { return true; });
+  calls.On(ReqSevenDays::kQuery, [](SandboxCall&) {
+    std::vector<Ptr<AwardPack>> packs;
+    for (int32_t day = 1; day <= kSevenDays; ++day) {
+      auto pack = MakePtr<AwardPack>();
+      pack->id = day;
+      auto gold = MakePtr<Award>();
+      gold->type = Award::TYPE_GOLD;
+      gold->num = kDayGold * day;
+      pack->awards.push_back(gold);
+      packs.push_back(pack);
+    }
+    return std::make_tuple(packs, int32_t{0});
+  });
+  calls.On(ReqPet::kShow, [](SandboxCall& c) {
+    PlayerExtra& extra = c.extra();
+    if (!extra.petPlace) extra.petPlace = MakePtr<PetPlace>();
+    extra.petPlace->refreshTime = c.nowSeconds * 1000;
+    return extra.petPlace;
+  });
+  calls.On(ReqActivity::kQueryFestivalAward, [](SandboxCall&) { return std::vector<Ptr<AwardPack>>{}; });
+  calls.On(ReqPlayerPermit::kQueryPermitAward, [](SandboxCall& c) {
+    auto permit = MakePtr<PlayerPermit>();
+    permit->playerId = c.player().playerId;
+    return std::make_tuple(permit, std::vector<Ptr<PermitAwardInfo>>{}, std::vector<Ptr<PermitAwardInfo>>{});
+  });
+}
