@@ -10,6 +10,7 @@
 #include "core/AudioPlay.h"
 #include "core/Global.h"
 #include "core/Log.h"
+#include "core/PersistInstance.h"
 #include "core/UserData.h"
 #include "core/UserInstance.h"
 #include "engine/base/Text.h"
@@ -180,14 +181,18 @@ void BattleView::OnClick_Skip() {
 }
 
 // The victory screen's leave routine is not built yet; the forced exit takes the plain way out.
-void BattleView::OnForceSkip() { Exit(); }
+void BattleView::OnForceSkip() {
+  PersistInstance::Instance().DelayExecute(0, [] { Exit(); });
+}
 
 void BattleView::AutoSkip() {
   if (BattleScreens::isAutoClick) OnClick_Skip();
 }
 
+// The scene goes once the dialog has closed, so its own click ends before its screen is taken away.
 void BattleView::OnClick_Exit() {
-  MessageController::Get().Show("提示", "是否退出", Callback<>(this, [] { Exit(); }), Callback<>());
+  auto leave = [] { PersistInstance::Instance().DelayExecute(0, [] { Exit(); }); };
+  MessageController::Get().Show("提示", "是否退出", Callback<>(this, leave), Callback<>());
 }
 
 void BattleView::Exit() {
