@@ -6,6 +6,7 @@
 #include "battle/engine/BattleInstance.h"
 #include "battle/engine/Live.h"
 #include "battle/engine/ScenceInit.h"
+#include "battle/screens/BattleConfig.h"
 #include "battle/screens/BattleScreenRules.h"
 #include "core/AudioPlay.h"
 #include "core/Global.h"
@@ -54,6 +55,7 @@ void BattleView::InitView() {
   if (reviveGo) reviveGo->OnClick({this, &BattleView::OnClick_ReviveGoOn});
   if (reviveClose) reviveClose->OnClick({this, &BattleView::OnClick_CloseRevive});
   if (pasueBg) pasueBg->OnClick({this, &BattleView::OnClick_PasuePanel});
+  if (configBtn) configBtn->OnClick({this, &BattleView::OnClick_BattleConfig});
   if (attrBtn) attrBtn->OnClick(Callback<>(this, [this] { ShowNode(battleAttrPanle, true); }));
   if (attrClose) attrClose->OnClick(Callback<>(this, [this] { ShowNode(battleAttrPanle, false); }));
   if (pasue) pasue->onChange.Add(Callback<bool>(this, [this](bool running) { OnClickPasue(running); }));
@@ -290,6 +292,20 @@ void BattleView::OnClick_Next() {
 void BattleView::ClickContinue() {
   if (live) live->Reconnection();
   if (clickContinue) clickContinue->node().SetActive(false);
+}
+
+void BattleView::OnClick_BattleConfig() {
+  if (!battleConfigPanel) return;
+  battleConfigPanel->SetActive(true);
+  if (!battleConfig) {
+    Ref<Node> panel = UIManager::ShowPanel(BattleConfig::kTemplate, battleConfigPanel.get());
+    battleConfig = panel ? panel->GetComponent<BattleConfig>() : nullptr;
+    if (!battleConfig) return;
+    battleConfig->OnCloseCallback = [self = Ref<BattleView>(this)] {
+      if (self && self->battleConfigPanel) self->battleConfigPanel->SetActive(false);
+    };
+  }
+  battleConfig->Init();
 }
 
 void BattleView::InitBattleAttr() {

@@ -2,6 +2,7 @@
 
 #include "battle/engine/BattleHud.h"
 #include "battle/screens/BattleBeforeLoading.h"
+#include "battle/screens/BattleConfig.h"
 #include "battle/screens/BattleView.h"
 #include "ui/Screens.h"
 
@@ -10,6 +11,7 @@ void RegisterBattleScreens() {
                                                                             "BattleBeforeLoadingView");
   Screens::Register<BattleController, BattleView>("BattleController", "BattleView");
   Templates::RegisterComponent<HeadHpBar>("HeadHpBar");
+  Templates::RegisterComponent<BattleConfig>("BattleConfig");
   Templates::RegisterComponent<BattlePetItem>("BattlePetItem");
   BattleScreens::slots.openHud = BattleViewScreens::OpenHud;
 }

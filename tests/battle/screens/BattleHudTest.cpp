@@ -3,11 +3,13 @@
 #include "../../ui/UiFrameFixture.h"
 #include "battle/actors/Charactor.h"
 #include "battle/engine/BattleInstance.h"
+#include "battle/screens/BattleConfig.h"
 #include "battle/screens/BattleView.h"
 #include "battle/screens/RegisterBattleScreens.h"
 #include "config/DbUtil.h"
 #include "config/XmlSysConfig.h"
 #include "core/AudioPlay.h"
+#include "core/DeviceSettings.h"
 #include "core/UserData.h"
 #include "core/UserInstance.h"
 #include "engine/host/Settings.h"
@@ -250,4 +252,23 @@ TEST_F(BattleHudTest, TopBarShowsHpBlinksLowAndDropsArrowsOnSwitch) {
   a.hp = 10;
   if (a.OnChangeHp) a.OnChangeHp();
   EXPECT_EQ(bar.hplabel->text(), "400/ 1000");  // the previous fighter no longer drives the bar
+}
+
+TEST_F(BattleHudTest, CloseupSwitchesShowAndStoreTheirState) {
+  Settings::SetInt(Global::kBossCloseup, 1);
+  Settings::SetInt(Global::kSkillCloseup, 1);
+  Global::ForgetKeptSettings();
+  BattleView& v = Open(RoleExecuteType::PVE_WAR);
+  v.OnClick_BattleConfig();
+  ASSERT_TRUE(v.battleConfig);
+  BattleConfig& c = *v.battleConfig;
+  EXPECT_EQ(c.boss_closeup->spriteName(), "on");
+  EXPECT_EQ(c.skill_closeup->spriteName(), "on");
+  c.OnClickBossCloseupButton();
+  EXPECT_EQ(c.boss_closeup->spriteName(), "off");
+  EXPECT_EQ(Settings::GetInt(Global::kBossCloseup, 1), 0);
+  c.OnClickBossCloseupButton();
+  EXPECT_EQ(Settings::GetInt(Global::kBossCloseup, 1), 1);
+  c.OnClickClose();
+  EXPECT_FALSE(v.battleConfigPanel->activeSelf());
 }
