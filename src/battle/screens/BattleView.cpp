@@ -16,6 +16,7 @@
 #include "core/UserInstance.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/Tween.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
 #include "ui/MessageController.h"
@@ -29,6 +30,8 @@ constexpr const char* kNoSkipBelowLevel = "5级后才能跳过哦！";
 constexpr const char* kNoWaveData = "与战斗服务器通信错误，未能获取战斗数据，点击确认退出战斗，返回继续等待";
 constexpr float kBannerSoundDelay = 0.5f, kBannerSeconds = 5;
 constexpr float kDebugSpeed = 10;
+constexpr float kShakeSeconds = 1, kShakeStrength = 5, kShakeRandomness = 90;
+constexpr int kShakeVibrato = 10;
 
 int32_t PlayerLevel() {
   auto user = UserInstance::UserData();
@@ -56,8 +59,8 @@ void BattleView::InitView() {
   if (reviveClose) reviveClose->OnClick({this, &BattleView::OnClick_CloseRevive});
   if (pasueBg) pasueBg->OnClick({this, &BattleView::OnClick_PasuePanel});
   if (configBtn) configBtn->OnClick({this, &BattleView::OnClick_BattleConfig});
-  if (attrBtn) attrBtn->OnClick(Callback<>(this, [this] { ShowNode(battleAttrPanle, true); }));
-  if (attrClose) attrClose->OnClick(Callback<>(this, [this] { ShowNode(battleAttrPanle, false); }));
+  if (attrBtn) attrBtn->OnClick({this, &BattleView::OnClick_OpenAttr});
+  if (attrClose) attrClose->OnClick({this, &BattleView::OnClick_CloseAttr});
   if (pasue) pasue->onChange.Add(Callback<bool>(this, [this](bool running) { OnClickPasue(running); }));
   if (showUI) showUI->onChange.Add(Callback<bool>(this, [this](bool) { OnClick_ShowUI(); }));
   if (showHp) showHp->onChange.Add(Callback<bool>(this, [this](bool) { OnClick_ShowHp(); }));
@@ -294,6 +297,10 @@ void BattleView::ClickContinue() {
   if (clickContinue) clickContinue->node().SetActive(false);
 }
 
+void BattleView::OnClick_OpenAttr() { ShowNode(battleAttrPanle, true); }
+
+void BattleView::OnClick_CloseAttr() { ShowNode(battleAttrPanle, false); }
+
 void BattleView::OnClick_BattleConfig() {
   if (!battleConfigPanel) return;
   battleConfigPanel->SetActive(true);
@@ -350,4 +357,19 @@ void BattleView::InitHeadHpsWithBF() {
 void BattleView::ChangeHeadHp(bool enemy, Charactor& chara) {
   auto& bar = enemy ? enemyHeadHp : ourHeadHp;
   if (bar) bar->ChangeChara(&chara);
+}
+
+// A shake that is still running ends first, so the portrait always goes back to where it rests.
+void BattleView::ShakeHead(Charactor& c) {
+  auto& bar = c.isLeft ? ourHeadHp : enemyHeadHp;
+  Node* head = bar && bar->headIco ? bar->headIco.get() : nullptr;
+  if (!head) return;
+  Tweens::Kill(*head, true);
+  const Vec3 rest = head->localPosition();
+  Ref<Node> ref(head);
+  Tweens::ShakePosition(*head, kShakeSeconds, Vec3(kShakeStrength, kShakeStrength, kShakeStrength), kShakeVibrato,
+                        kShakeRandomness)
+      .OnComplete(Callback<>(this, [ref, rest] {
+        if (ref) ref->SetLocalPosition(rest);
+      }));
 }

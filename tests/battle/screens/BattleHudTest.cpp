@@ -333,3 +333,17 @@ TEST_F(BattleHudTest, DialogueMissingForTheWaveOrSkippedGoesOnAtOnce) {
   BattleDialogueView::ins()->OnClickSkip();
   EXPECT_EQ(over, 2);
 }
+
+TEST_F(BattleHudTest, AShakenPortraitComesBackToItsPlaceEvenWhenShakenAgain) {
+  BattleView& v = Open(RoleExecuteType::PVE_WAR);
+  Ref<Node> n = Node::Create("hero");
+  auto& c = n->AddComponent<Charactor>();
+  c.isLeft = true;
+  Node& head = *v.ourHeadHp->headIco;
+  const Vec3 rest = head.localPosition();
+  BattleScreens::hud->ShakeHead(c);
+  Wait(0.4);
+  BattleScreens::hud->ShakeHead(c);
+  Wait(1.2);
+  EXPECT_EQ(head.localPosition(), rest);
+}
