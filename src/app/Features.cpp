@@ -8,9 +8,11 @@
 #include "hall/RegisterHall.h"
 #include "heroes/RegisterHeroes.h"
 #include "items/RegisterItems.h"
+#include "login/RegisterLogin.h"
 #include "login/RegisterLoginPlatforms.h"
 
 void RegisterFeatures() {
+  RegisterLogin();
   RegisterLoginPlatforms();
   RegisterHeroes();
   RegisterItems();

@@ -13,26 +13,21 @@
 #include "login/AccountModel.h"
 #include "login/NoticeInfo.h"
 #include "model/ConfigRecords.h"
-
-// The content addresses of one login: for ordinary accounts and for testers (account type "3").
-struct CDNAddress {
-  std::string url, hash;
-};
-struct ServerConfigData {
-  CDNAddress normal, tester;
-};
+#include "resources/Addressables.h"
 
 namespace LoginHelper {
 
 inline int64_t accountId = 0;
 inline bool isChannelAccountLogin = false;
-inline std::string username, token, updateUrl, content, canLogin, accountType, notice;
+inline std::string username, token, updateUrl, content, canLogin, notice;
+// The account type and the content addresses of the login reply are the ones the hot update reads.
+inline std::string& accountType = ContentAddress::accountType;
 inline std::string resUpdateUrl, preResUpdateUrl, resFileBytes, preResFileBytes;
 inline std::vector<NoticeInfo> noticeInfos;
 inline std::string currentServerId;
 inline int64_t currentServerLogicId = 0;
 inline std::string userProtocolTitle, userProtocolBody, privateProtocolTitle, privateProtocolBody;
-inline ServerConfigData serverConfigData;
+inline ServerConfigData& serverConfigData = ContentAddress::serverConfigData;
 // The resource-entry file read by the login screen, or none.
 inline Ptr<ConfigFile<ResEntryInfo>> resEntryInfo;
 

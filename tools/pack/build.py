@@ -109,6 +109,7 @@ def sweep(out, state):
             if rec["file"].startswith("files/config/"):
                 keep.add(os.path.normpath("config-json/" + os.path.basename(rec["file"])[: -len(".xml")] + ".json"))
     keep.add(os.path.normpath("builtin/Caching/Caching.json"))
+    keep.add(os.path.normpath("builtin/catalog.json"))
     try:
         with open(os.path.join(out, "builtin/Caching/Caching.json")) as f:
             keep.update(os.path.normpath("builtin/Caching/" + name) for name in json.load(f))

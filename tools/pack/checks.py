@@ -272,6 +272,19 @@ def _catalog(out, assets):
             build.write(out, "builtin/Caching/" + name, open(os.path.join(out, "ServerData", name), "rb").read())
             shipped.append(name)
     build.write(out, "builtin/Caching/Caching.json", json.dumps(shipped) + "\n")
+    # The built-in catalog names what ships, so that the screens before the login (its music, the movie) find
+    # their assets before any remote catalog is known.
+    builtin = {"bundles": {}, "assets": {}}
+    for group in SHIPPED_BUNDLES:
+        if group in catalog["bundles"]:
+            entry = dict(catalog["bundles"][group])
+            name = entry["file"]
+            entry["file"] = "Caching/" + name
+            builtin["bundles"][group] = entry
+            for key, rec in catalog["assets"].items():
+                if rec["location"].startswith(name + "#"):
+                    builtin["assets"][key] = dict(rec, location="Caching/" + rec["location"])
+    build.write(out, "builtin/catalog.json", json.dumps(builtin, ensure_ascii=False, sort_keys=True, indent=1))
 
 
 def _archive(out, assets, config, texts):

@@ -217,6 +217,9 @@ def sprites():
         s["hall_" + name] = (emoji(ch, 112), None)
     for name, ch in (("icon_gold", "🪙"), ("icon_diamond", "💎"), ("icon_energy", "💗"), ("icon_apple", "🍎"), ("icon_score", "⭐"), ("icon_medal", "🏅"), ("icon_token", "🎫"), ("icon_power", "⚡"), ("icon_lock", "🔒"), ("icon_petal", "🌸"), ("icon_exp", "✨")):
         s[name] = (emoji(ch, 64), None)
+    # The heads a new role may choose on the role creation screen.
+    for head, ch in ((1, "👸"), (2, "🧚"), (3, "🧝"), (4, "🧜")):
+        s["picture_%d" % head] = (emoji(ch, 96), None)
     # The tips card and result screens: elements, hero classes, ownership plates, head frames by quality.
     for e, ch in ((1, "☀️"), (2, "💧"), (3, "🌿"), (4, "🌙"), (5, "🔥")):
         s["element_%d" % e] = (emoji(ch, 48), None)
