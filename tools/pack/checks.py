@@ -66,9 +66,34 @@ def _award_text(text):
             yield {"type": -1, "itemId": 0, "num": 0, "bad": part}
 
 
-def check_all(out, tables, assets, counts, error):
+def skill_counts(tables):
+    """(releases, strikes) of the cast that each model's skill clip must carry, from the rows that use the model,
+    and the rows whose skill needs other counts than the model's first row: a model has one skill clip, so such a
+    row's cast would wait for an event that never comes."""
+    skills = {s["id"]: s for s in tables["SkillConst"]}
+
+    def counts(sid):
+        s = skills.get(sid)
+        if not s:
+            return (1, 1)
+        n = max(1, s["attackNumber"])
+        return (n if s["artPlayType"] in ("5", "9") else 1, n)
+
+    out, first, clashes = {}, {}, []
+    users = [("PetConfig", "modelId", "skillId"), ("RoleConfig", "id", "skill1"), ("NpcRole", "modelId", "skillId"), ("SuperPvpNpcRole", "modelId", "skillId")]
+    for table, model, skill in users:
+        for i, r in enumerate(tables.get(table, [])):
+            mid, need, where = r[model], counts(r[skill]), _row_name(table, i, r)
+            if mid not in out:
+                out[mid], first[mid] = need, where
+            elif out[mid] != need:
+                clashes.append("%s casts skill %d with %d releases and %d strikes on model M%d, but %s needs %d and %d" % (where, r[skill], need[0], need[1], mid, first[mid], out[mid][0], out[mid][1]))
+    return out, clashes
+
+
+def check_all(out, tables, assets, counts, error, clashes=()):
     """Every reference of every row and asset; raises `error` naming each broken row."""
-    problems = []
+    problems = list(clashes)
 
     def need(key, where, what):
         if key not in assets:

@@ -122,6 +122,35 @@ class ReferenceChecks(unittest.TestCase):
         self.assertEqual(checks.item_picture({"id": 512, "itemType": 1, "icon": 77}), "bundle/Icos/Props/77")
 
 
+class SkillCounts(unittest.TestCase):
+    SKILLS = [dict(_tables()["SkillConst"][0], id=i, artPlayType=t, attackNumber=n) for i, t, n in ((111, "5", 3), (112, "1", 2), (113, "9", 0))]
+
+    def test_counts_by_play_type(self):
+        tables = _tables(SkillConst=self.SKILLS, NpcRole=[{"modelId": 101, "skillId": 112}, {"modelId": 102, "skillId": 113}])
+        counts, clashes = checks.skill_counts(tables)
+        self.assertEqual(counts, {1: (3, 3), 101: (1, 2), 102: (1, 1)})
+        self.assertEqual(clashes, [])
+
+    def test_a_second_row_needing_other_counts_on_the_same_model_fails(self):
+        # The model carries one skill clip, so a cast needing other counts would wait for an event that never comes.
+        cases = [
+            ("two gate monsters", dict(NpcRole=[{"modelId": 101, "skillId": 112}, {"modelId": 101, "skillId": 111}]), r"NpcRole row 2 \(modelId 101\) casts skill 111 .* model M101, but NpcRole row 1"),
+            ("a rival on a hero", dict(SuperPvpNpcRole=[{"modelId": 1, "skillId": 112}]), r"SuperPvpNpcRole row 1 .* model M1, but RoleConfig row 1"),
+        ]
+        for what, over, pattern in cases:
+            with self.subTest(what):
+                tables = _tables(SkillConst=self.SKILLS, **over)
+                _, clashes = checks.skill_counts(tables)
+                self.assertEqual(len(clashes), 1)
+                self.assertRegex(clashes[0], pattern)
+                with self.assertRaisesRegex(RuntimeError, pattern):
+                    checks.check_all("", tables, {}, {}, RuntimeError, clashes)
+
+    def test_rows_agreeing_on_a_model_pass(self):
+        tables = _tables(SkillConst=self.SKILLS, NpcRole=[{"modelId": 1, "skillId": 111}], SuperPvpNpcRole=[{"modelId": 1, "skillId": 111}])
+        self.assertEqual(checks.skill_counts(tables), ({1: (3, 3)}, []))
+
+
 class Clips(unittest.TestCase):
     def test_skill_events_follow_the_counts(self):
         for d, n in ((1, 1), (1, 3), (3, 3), (2, 4)):
