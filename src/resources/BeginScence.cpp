@@ -7,11 +7,10 @@
 #include "engine/host/Settings.h"
 #include "engine/scene/Clock.h"
 #include "engine/widgets/Layout.h"
-#include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "resources/ABHelper.h"
-#include "resources/StartPictures.h"
 #include "ui/Screens.h"
+#include "ui/StartPictures.h"
 #include "ui/UIManager.h"
 #include "ui/UiHooks.h"
 
@@ -76,12 +75,12 @@ void BeginScenceInit::Start() { StartRoutine(Run()); }
 
 Routine BeginScenceInit::Run() {
   float t = 0;
-  texture->SetTexture(StartPictures::Load(StartPictures::kSplash));
-  texture->SetAlpha(0);
+  StartPictures::Show(*texture, StartPictures::kSplash);
+  StartPictures::SetAlpha(*texture, 0);
   while (t < kFadeSeconds) {
     co_await EndOfFrame();
     t += Time::deltaTime();
-    texture->SetAlpha(std::min(t / kFadeSeconds, 1.0f));
+    StartPictures::SetAlpha(*texture, std::min(t / kFadeSeconds, 1.0f));
   }
   GameTool::LoadGraphicSetting(kSavedGraphicLevel);
   GameTool::SetTargetFrame(kSavedFrameRate);

@@ -10,8 +10,6 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Template.h"
 
-class Picture;
-
 class BeginScenceInit : public TemplateComponent {
  public:
   static constexpr float kFadeSeconds = 1;
@@ -28,7 +26,7 @@ class BeginScenceInit : public TemplateComponent {
 
  private:
   Routine Run();
-  Outlet<Picture> texture{*this, "texture"};
+  Outlet<Node> texture{*this, "texture"};
   Outlet<Node> privacyGo{*this, "privacyGo"};
 };
 

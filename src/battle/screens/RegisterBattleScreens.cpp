@@ -1,0 +1,15 @@
+#include "battle/screens/RegisterBattleScreens.h"
+
+#include "battle/engine/BattleHud.h"
+#include "battle/screens/BattleBeforeLoading.h"
+#include "battle/screens/BattleView.h"
+#include "ui/Screens.h"
+
+void RegisterBattleScreens() {
+  Screens::Register<BattleBeforeLoadingController, BattleBeforeLoadingView>("BattleBeforeLoadingController",
+                                                                            "BattleBeforeLoadingView");
+  Screens::Register<BattleController, BattleView>("BattleController", "BattleView");
+  Templates::RegisterComponent<HeadHpBar>("HeadHpBar");
+  Templates::RegisterComponent<BattlePetItem>("BattlePetItem");
+  BattleScreens::slots.openHud = BattleViewScreens::OpenHud;
+}
