@@ -161,3 +161,19 @@ TEST_F(SessionFixture, ARetryThatFailsAfterTheSessionsOwnReconnectOffersTheDialo
   ASSERT_TRUE(RunUntil([&] { return ReconnectLogins() >= 1; }, 10));
   EXPECT_EQ(screens.dialogs.size(), 2u);
 }
+
+TEST_F(NetFixture, AReplacedOpeningIsClosedAndItsLateEventsAreIgnored) {
+  int firstOutcomes = 0, secondOutcomes = 0;
+  WebSocketFakeRoom::WebSocket(server.Address(), 1001, "s1", 1700000000, [&](bool) { ++firstOutcomes; });
+  // Still opening: the next opening closes it, and nothing it reports reaches anyone.
+  WebSocketFakeRoom::WebSocket(server.Address(), 1001, "s1", 1700000000, [&](bool ok) { secondOutcomes += ok; });
+  ASSERT_TRUE(RunUntil([&] { return secondOutcomes == 1; }));
+  Advance(1);
+  EXPECT_EQ(firstOutcomes, 0);
+  EXPECT_EQ(secondOutcomes, 1);
+  EXPECT_TRUE(WebSocketFakeRoom::IsConnected());
+  WebSocketFakeRoom::Shutdown();
+  Advance(1);
+  EXPECT_FALSE(WebSocketFakeRoom::IsConnected());
+  EXPECT_EQ(secondOutcomes, 1);  // a close after a good opening reports nothing more
+}
