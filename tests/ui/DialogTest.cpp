@@ -284,6 +284,23 @@ TEST_F(Navigation, UnlockTestsAndRefusedOpeningsLeaveNoMask) {
   EXPECT_EQ(UILoading::maxLevel(), 0);
 }
 
+TEST_F(Navigation, ACallerGoneBeforeTheOpeningFrameTakesTheMaskWithIt) {
+  Navigator::Register(GotoHelper::kPack,
+                      {.make = [](const std::any&) { return Ptr<BaseController>(Screen("PropsController", "Bag")); }});
+  // A go-to button on a pop-up that closes itself in the same tap: the helper's routine stops with it.
+  Ref<Node> popup = Node::Create("Popup", &hall->v()->node());
+  GotoHelper(&popup->GetOrAddComponent<MainPageNavigator>()).Go(GotoHelper::kPack);
+  EXPECT_TRUE(UILoading::IsShown());
+  DestroyImmediate(popup);
+  Frames();
+  EXPECT_FALSE(UILoading::IsShown());
+  EXPECT_EQ(UILoading::maxLevel(), 0);
+  EXPECT_EQ(Current(), "MainGameController");
+  Nav().GotoModuleString(GotoHelper::kPack);  // and the next opening still works
+  Frames();
+  EXPECT_EQ(Current(), "PropsController");
+}
+
 }  // namespace
 
 namespace {
