@@ -15,7 +15,10 @@
 
 namespace {
 
+// Each cache has a number of its own: a reply or a delivery meant for a cache that a logout dropped must not
+// reach a later one, even one that happens to sit at the same address.
 struct SevenDayCache {
+  uint64_t serial = 0;
   std::vector<Ptr<AwardPack>> cache;
   bool inited = false;
   int32_t nouse = 0;
@@ -26,6 +29,8 @@ std::unique_ptr<SevenDayCache>& SevenDayState() {
   static std::unique_ptr<SevenDayCache> cache;
   return cache;
 }
+
+bool IsCurrentSevenDay(uint64_t serial) { return SevenDayState() && SevenDayState()->serial == serial; }
 
 void RecomputeHeroPoints(UserInstance& session) {
   if (!session.roleRedPoints) return;
@@ -174,11 +179,15 @@ void GetSevenDay(SevenDayCallback callback) {
     return;
   }
   // Each call asks again: a request that failed leaves no reply, and the next caller must not wait on it.
-  if (!cache) cache = std::make_unique<SevenDayCache>();
+  static uint64_t lastSerial = 0;
+  if (!cache) {
+    cache = std::make_unique<SevenDayCache>();
+    cache->serial = ++lastSerial;
+  }
   cache->waiting.push_back(std::move(callback));
-  SevenDayCache* asked = cache.get();
+  const uint64_t asked = cache->serial;
   ReqSevenDays().Query([asked](std::vector<Ptr<AwardPack>> packs, int32_t value) {
-    if (SevenDayState().get() == asked) SevenDayReply(std::move(packs), value);
+    if (IsCurrentSevenDay(asked)) SevenDayReply(std::move(packs), value);
   });
 }
 
@@ -189,10 +198,10 @@ void SevenDayReply(std::vector<Ptr<AwardPack>> packs, int32_t value) {
   cache->cache = std::move(packs);
   cache->nouse = value;
   cache->inited = true;
-  SevenDayCache* filled = cache.get();
+  const uint64_t filled = cache->serial;
   PersistInstance::Instance().RunNextFrame([filled] {
+    if (!IsCurrentSevenDay(filled)) return;
     auto& current = SevenDayState();
-    if (current.get() != filled) return;
     auto waiting = std::move(current->waiting);
     current->waiting.clear();
     // Copies, because a waiter may log out and drop the cache while the others are still to be answered.

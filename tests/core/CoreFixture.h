@@ -23,13 +23,23 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
 #include "net/RemoteSender.h"
+#include "net/codec/ReceiveMsg.h"
 
 class CallRecorder : public RemoteSender {
  public:
-  void Send(std::string_view function, std::vector<uint8_t>, std::unique_ptr<RemoteReply>, Ptr<CallPolicy>) override {
+  void Send(std::string_view function, std::vector<uint8_t>, std::unique_ptr<RemoteReply> reply,
+            Ptr<CallPolicy>) override {
     functions.emplace_back(function);
+    replies.push_back(std::move(reply));
+  }
+  // Plays the network's part for call `index`: reads `bytes` as its reply and delivers it.
+  void Answer(size_t index, std::vector<uint8_t> bytes) {
+    ReceiveMsg in(std::move(bytes));
+    replies.at(index)->Read(in);
+    replies.at(index)->Deliver();
   }
   std::vector<std::string> functions;
+  std::vector<std::unique_ptr<RemoteReply>> replies;
 };
 
 class RecordingPolicy : public CallPolicy {

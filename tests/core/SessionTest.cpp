@@ -151,6 +151,22 @@ TEST_F(Session, EveryWaiterOfTheSevenDayAwardsIsAnswered) {
   EXPECT_EQ(recorder->functions.size(), 2u);
 }
 
+// A reply to the first account's request that comes after the logout is not the second account's answer.
+TEST_F(Session, ALateSevenDayReplyDoesNotReachTheNextAccount) {
+  std::vector<int32_t> first, second;
+  DataHelper::GetSevenDay([&](const std::vector<Ptr<AwardPack>>&, int32_t v) { first.push_back(v); });
+  UserInstance::Reset();
+  DataHelper::GetSevenDay([&](const std::vector<Ptr<AwardPack>>&, int32_t v) { second.push_back(v); });
+  ASSERT_EQ(recorder->replies.size(), 2u);
+  recorder->Answer(0, {0, 7, 0, 0, 0});  // no packs, value 7
+  Frames(1);
+  EXPECT_TRUE(second.empty());
+  recorder->Answer(1, {0, 9, 0, 0, 0});
+  Frames(1);
+  EXPECT_EQ(second, std::vector<int32_t>{9});
+  EXPECT_TRUE(first.empty());
+}
+
 TEST_F(Session, AWaiterThatLogsOutLetsTheOthersBeAnswered) {
   std::vector<size_t> answers;
   DataHelper::GetSevenDay([&](const std::vector<Ptr<AwardPack>>& packs, int32_t) {
