@@ -1,6 +1,8 @@
 #include "app/App.h"
 
 #include <filesystem>
+
+#include "app/DriveBattle.h"
 #include "app/DriveHooks.h"
 
 #include "app/Features.h"
@@ -106,6 +108,7 @@ bool App::Boot(const AppOptions& options, std::string* error) {
   DriveHooks::Get().landed = LoginDrive::Landed;
   DriveHooks::Get().topScreen = [] { return Screens::Current(); };
   for (const std::string& name : Screens::Names()) DriveHooks::Get().openers[name] = [name] { Screens::Open(name); };
+  AddDriveBattleOpeners();
   LoadTheme();
   RemoteTemplates::Install();
   PersistInstance::Instance();

@@ -4,6 +4,7 @@
 #include "app/DriveHooks.h"
 #include "battle/engine/BattleTest.h"
 #include "battle/engine/RegisterBattle.h"
+#include "battle/screens/RegisterBattleScreens.h"
 #include "hall/RegisterHall.h"
 #include "heroes/RegisterHeroes.h"
 #include "items/RegisterItems.h"
@@ -17,5 +18,6 @@ void RegisterFeatures() {
   RegisterItems();
   RegisterHall();
   RegisterBattle();
+  RegisterBattleScreens();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
 }

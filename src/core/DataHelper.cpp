@@ -173,10 +173,9 @@ void GetSevenDay(SevenDayCallback callback) {
     callback(cache->cache, cache->nouse);
     return;
   }
-  const bool asking = cache != nullptr;
+  // Each call asks again: a request that failed leaves no reply, and the next caller must not wait on it.
   if (!cache) cache = std::make_unique<SevenDayCache>();
   cache->waiting.push_back(std::move(callback));
-  if (asking) return;
   SevenDayCache* asked = cache.get();
   ReqSevenDays().Query([asked](std::vector<Ptr<AwardPack>> packs, int32_t value) {
     if (SevenDayState().get() == asked) SevenDayReply(std::move(packs), value);
@@ -186,7 +185,7 @@ void GetSevenDay(SevenDayCallback callback) {
 // The waiters are answered at the end of the frame, as one batch, so that a caller never runs inside the reply.
 void SevenDayReply(std::vector<Ptr<AwardPack>> packs, int32_t value) {
   auto& cache = SevenDayState();
-  if (!cache) return;
+  if (!cache || cache->inited) return;
   cache->cache = std::move(packs);
   cache->nouse = value;
   cache->inited = true;
@@ -196,7 +195,10 @@ void SevenDayReply(std::vector<Ptr<AwardPack>> packs, int32_t value) {
     if (current.get() != filled) return;
     auto waiting = std::move(current->waiting);
     current->waiting.clear();
-    for (auto& cb : waiting) cb(current->cache, current->nouse);
+    // Copies, because a waiter may log out and drop the cache while the others are still to be answered.
+    const auto packs = current->cache;
+    const int32_t value = current->nouse;
+    for (auto& cb : waiting) cb(packs, value);
   });
 }
 

@@ -36,8 +36,8 @@ std::string ShowCurrentPDRSnap();
 inline std::vector<std::function<void()>> playerShownRefreshers;
 
 using SevenDayCallback = Callback<const std::vector<Ptr<AwardPack>>&, int32_t>;
-// The seven-day awards: answered at once from the cache once a reply came, else after the reply; every caller
-// waiting for the same reply is answered.
+// The seven-day awards: answered at once from the cache once a reply came; until then each call sends a request
+// and the first reply answers every caller waiting.
 void GetSevenDay(SevenDayCallback callback);
 // Forgets the cached awards and their waiters (logout).
 void ClearSevenDay();

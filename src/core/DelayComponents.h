@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 
+#include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Template.h"
 
@@ -63,7 +64,8 @@ class Destroy_ : public TemplateComponent {
 class MyInvoke : public Component {
  public:
   std::function<void()> back;
-  Sprite* sp = nullptr;
+  // Weak: the count-down picture may be destroyed with its screen before the time is up.
+  Ref<Sprite> sp;
   int second = 0;
   float curTime = 0;
   bool isStart = false;

@@ -75,6 +75,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
       {"device_id", Code(&LaunchSettings::deviceId)},
       {"terminal", Code(&LaunchSettings::terminal)},
       {"distribution_channel", Code(&LaunchSettings::distributionChannel)},
+      {"custom_type", Code(&LaunchSettings::customType)},
       {"login_strategy",
        [](const std::string& v, LaunchSettings& s) -> std::optional<std::string> {
          if (!LoginStrategies::IsKnown(v))
@@ -191,6 +192,7 @@ void ApplyLaunchSettings(const LaunchSettings& s) {
   Global::DeviceId = s.deviceId;
   Global::terminal = s.terminal;
   Global::distributionChannel = s.distributionChannel;
+  Global::customType = s.customType;
   Global::loginStrategyName = s.loginStrategy;
   Global::ResetLoginStrategy();
   if (!s.dataDir.empty()) Paths::SetDataFolder(s.dataDir);

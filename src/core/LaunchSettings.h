@@ -21,6 +21,7 @@ struct LaunchSettings {
   std::string deviceId = "MBDEVICE";
   std::string terminal = "MBCHAN";
   std::string distributionChannel = "mbstore";
+  std::string customType = "default";
   std::string loginStrategy = "plain";
   std::string guestPassword = "pelkorn";  // what a guest registration sends
   int logLevel = -1;

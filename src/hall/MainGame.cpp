@@ -73,9 +73,10 @@ void UIMainGameView::InitView() {
   BindButtons();
   stageView->node().AddComponent<StageTouch>();
   StartRoutine(GameTool::LoadBigBackgroundTextureAsync(kSky, [self = Ref<UIMainGameView>(this)](GameTool::Loaded sky) {
-    if (!self || !sky || !sky->As<Image>()) return;
+    Ptr<Texture> texture = self ? GameTool::PictureTexture(sky, kSky) : nullptr;
+    if (!texture) return;
     if (Node* bg = self->node().FindDeep("sky"))
-      if (auto* pic = bg->GetComponent<Picture>()) pic->SetTexture(MakePtr<Texture>(*sky->As<Image>(), kSky));
+      if (auto* pic = bg->GetComponent<Picture>()) pic->SetTexture(texture);
   }));
   StartRoutine(Loading(Ref<UIMainGameView>(this)));
 }
@@ -192,8 +193,9 @@ void UIMainGameView::ShowPicture(Ref<Node> holder, const std::string& path) {
   if (!slot || !GameTool::AddressableResourceExists("Res/" + path + ".png")) return;
   Ref<Node> target(slot);
   GameTool::LoadTextureAddressableNoCache(path, [target, holder](GameTool::Loaded tex) {
-    if (!target || !tex || !tex->As<Image>() || tex->As<Image>()->Empty()) return;
-    if (auto* pic = target->GetComponent<Picture>()) pic->SetTexture(MakePtr<Texture>(*tex->As<Image>(), tex->key));
+    Ptr<Texture> texture = target && tex ? GameTool::PictureTexture(tex, tex->key) : nullptr;
+    if (!texture) return;
+    if (auto* pic = target->GetComponent<Picture>()) pic->SetTexture(texture);
     target->SetActive(true);
     if (auto* own = holder->GetComponent<Sprite>()) own->SetAlpha(0);
   });

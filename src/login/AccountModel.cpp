@@ -12,9 +12,9 @@ namespace {
 constexpr const char* kAccountName = "AccountName";
 constexpr const char* kAccountPassword = "AccountPassword";
 constexpr const char* kAccountMethod = "AccountMethod";
-constexpr const char* kFullLogin = "fullLogin";
+constexpr const char* kFullLoginMethod = "fullLogin";
 
-std::string Field(const std::string& slotKey, std::string_view field) { return slotKey + std::string(field); }
+std::string SlotField(const std::string& slotKey, std::string_view field) { return slotKey + std::string(field); }
 
 bool SlotUsed(int slot) { return Settings::HasKey(AccountModel::SlotKey(slot)); }
 
@@ -31,9 +31,9 @@ int NewSlot() {
 
 void WriteLogin(const std::string& key, const std::string& token, const std::string& username,
                 const std::string& password) {
-  SavedSecrets::Write(Field(key, "token"), token);
-  Settings::SetString(Field(key, "username"), username);
-  SavedSecrets::Write(Field(key, "password"), password);
+  SavedSecrets::Write(SlotField(key, "token"), token);
+  Settings::SetString(SlotField(key, "username"), username);
+  SavedSecrets::Write(SlotField(key, "password"), password);
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ AccountBaseModel AccountBaseModel::load() {
   AccountBaseModel m;
   m.name = Settings::GetString(kAccountName, "");
   m.password = SavedSecrets::Read(kAccountPassword);
-  m.method = kFullLogin;
+  m.method = kFullLoginMethod;
   return m;
 }
 
@@ -106,11 +106,11 @@ void AccountModel::save(int64_t accountId, const std::string& token, const std::
   const int slot = NewSlot();
   const std::string key = SlotKey(slot);
   Settings::SetString(key, id);
-  Settings::SetString(Field(key, "accountId"), id);
+  Settings::SetString(SlotField(key, "accountId"), id);
   WriteLogin(key, token, username, password);
-  Settings::SetInt(Field(key, "isAutoLogin"), isAutoLogin ? 1 : 0);
-  Settings::SetString(Field(key, "ip"), ip);
-  Settings::SetInt(Field(key, "port"), port);
+  Settings::SetInt(SlotField(key, "isAutoLogin"), isAutoLogin ? 1 : 0);
+  Settings::SetString(SlotField(key, "ip"), ip);
+  Settings::SetInt(SlotField(key, "port"), port);
   CheckTryPlayer(username, key);
   Settings::SetInt(LAST_LOGIN, slot);
 }
@@ -127,14 +127,14 @@ AccountModel AccountModel::load() {
   AccountModel m;
   m.accountId = LoginHelper::accountId;
   m.token = LoginHelper::token;
-  m.serverId = Settings::GetString(Field(key, "serverId"), "");
-  m.username = Settings::GetString(Field(key, "username"), "");
-  m.password = SavedSecrets::Read(Field(key, "password"));
+  m.serverId = Settings::GetString(SlotField(key, "serverId"), "");
+  m.username = Settings::GetString(SlotField(key, "username"), "");
+  m.password = SavedSecrets::Read(SlotField(key, "password"));
   m.serverName = GetPrefServerName(m.accountId);
   m.logicServerId = GetPrefServerLogicId(m.accountId);
-  m.isAutoLogin = Settings::GetInt(Field(key, "isAutoLogin"), 0) == 1;
-  m.ip = Settings::GetString(Field(key, "ip"), "");
-  m.port = Settings::GetInt(Field(key, "port"), 0);
+  m.isAutoLogin = Settings::GetInt(SlotField(key, "isAutoLogin"), 0) == 1;
+  m.ip = Settings::GetString(SlotField(key, "ip"), "");
+  m.port = Settings::GetInt(SlotField(key, "port"), 0);
   Log::d(std::string("--------load--") + (m.isAutoLogin ? "True" : "False"));
   return m;
 }
@@ -169,12 +169,12 @@ void AccountModel::DoLog() {
 
 void AccountModel::Clear() {
   const std::string key = LastLoginKey();
-  Settings::SetString(Field(key, "serverId"), "");
-  Settings::SetString(Field(key, "serverName"), "");
-  SavedSecrets::Write(Field(key, "token"), "");
-  Settings::SetString(Field(key, "username"), "");
-  Settings::SetFloat(Field(key, "accountId"), 0);
-  Settings::SetInt(Field(key, "isAutoLogin"), 0);
+  Settings::SetString(SlotField(key, "serverId"), "");
+  Settings::SetString(SlotField(key, "serverName"), "");
+  SavedSecrets::Write(SlotField(key, "token"), "");
+  Settings::SetString(SlotField(key, "username"), "");
+  Settings::SetFloat(SlotField(key, "accountId"), 0);
+  Settings::SetInt(SlotField(key, "isAutoLogin"), 0);
   model() = nullptr;
 }
 

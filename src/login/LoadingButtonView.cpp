@@ -18,8 +18,8 @@
 #include "login/RegisterManger.h"
 #include "login/RegisterView.h"
 #include "resources/LoadingManager.h"
-#include "resources/StartPictures.h"
 #include "ui/MsgToast.h"
+#include "ui/StartPictures.h"
 #include "ui/UIManager.h"
 
 namespace {

@@ -13,15 +13,15 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr const char* kRefused = "0";
-int g_attempts = 0;
+constexpr const char* kRefusedStatus = "0";
+int g_loginAttempts = 0;
 
-json Parse(const std::string& body) {
+json ParseReply(const std::string& body) {
   json j = json::parse(body, nullptr, false);
   return j.is_object() ? j : json();
 }
 
-std::string Text(const json& j, const std::string& key) {
+std::string MemberText(const json& j, const std::string& key) {
   if (!j.is_object()) return {};
   auto it = j.find(key);
   if (it == j.end() || it->is_null()) return {};
@@ -30,9 +30,9 @@ std::string Text(const json& j, const std::string& key) {
   return it->dump();
 }
 
-bool Has(const json& j, const char* key) { return !Text(j, key).empty(); }
+bool HasMember(const json& j, const char* key) { return !MemberText(j, key).empty(); }
 
-std::optional<int64_t> Integer(const std::string& text) {
+std::optional<int64_t> WholeNumber(const std::string& text) {
   try {
     size_t used = 0;
     int64_t v = std::stoll(text, &used);
@@ -42,17 +42,17 @@ std::optional<int64_t> Integer(const std::string& text) {
   return std::nullopt;
 }
 
-CDNAddress Address(const json& j) {
+CDNAddress CdnAddressOf(const json& j) {
   CDNAddress a;
   if (!j.is_object()) return a;
-  a.url = Text(j, "url");
-  a.hash = Text(j, "hash");
+  a.url = MemberText(j, "url");
+  a.hash = MemberText(j, "hash");
   return a;
 }
 
-std::string Body(const json& reply, const char* key) {
+std::string NoticeBody(const json& reply, const char* key) {
   auto it = reply.find(key);
-  return it != reply.end() && it->is_object() ? Text(*it, "body") : std::string();
+  return it != reply.end() && it->is_object() ? MemberText(*it, "body") : std::string();
 }
 
 void ReadNotices(const json& reply) {
@@ -67,8 +67,8 @@ void ReadNotices(const json& reply) {
                                    {"unionServerNotice", NoticeInfo::TYPE_MERGE_SERVER, "合服"}};
   LoginHelper::noticeInfos.clear();
   for (const Kind& k : kinds) {
-    if (!Has(reply, k.key)) continue;
-    NoticeInfo n{k.type, k.title, Body(reply, k.key)};
+    if (!HasMember(reply, k.key)) continue;
+    NoticeInfo n{k.type, k.title, NoticeBody(reply, k.key)};
     n.CheckHideChargeInfo();
     LoginHelper::noticeInfos.push_back(std::move(n));
   }
@@ -85,7 +85,7 @@ Signal<const AccountBaseModel&>& OnLoginSuccess() {
 
 bool CanLogin() { return canLogin.empty() && accountId != 0; }
 
-std::string GetJson(const std::string& body, const std::string& key) { return Text(Parse(body), key); }
+std::string GetJson(const std::string& body, const std::string& key) { return MemberText(ParseReply(body), key); }
 
 bool GoesOnAfterRefusal(int code) { return code == 405 || code == 406 || code == 407; }
 
@@ -99,14 +99,14 @@ std::string LoginErrorText(const std::string& error) {
 }
 
 Outcome HandleLoginReply(const std::string& body, const AccountBaseModel& model) {
-  json reply = Parse(body);
-  const std::string status = Text(reply, "status");
+  json reply = ParseReply(body);
+  const std::string status = MemberText(reply, "status");
   if (status.empty()) {
     Log::e("login reply without a status");
     return Outcome::Broken;
   }
-  if (status == kRefused) {
-    auto code = Integer(Text(reply, "errorInfo"));
+  if (status == kRefusedStatus) {
+    auto code = WholeNumber(MemberText(reply, "errorInfo"));
     if (!code) {
       Log::e("login refused without a code");
       return Outcome::Broken;
@@ -120,7 +120,7 @@ Outcome HandleLoginReply(const std::string& body, const AccountBaseModel& model)
     Log::e("login reply without configData");
     return Outcome::Broken;
   }
-  serverConfigData = {Address(config->value("normal", json())), Address(config->value("tester", json()))};
+  serverConfigData = {CdnAddressOf(config->value("normal", json())), CdnAddressOf(config->value("tester", json()))};
   // What the guide question decided belongs to the account that answered it.
   Global::hasGuide = true;
   Global::canIgnoreGuideAccount = false;
@@ -130,41 +130,41 @@ Outcome HandleLoginReply(const std::string& body, const AccountBaseModel& model)
 }
 
 Outcome GotoServerSelect(const std::string& body, const AccountBaseModel& given) {
-  json reply = Parse(body);
+  json reply = ParseReply(body);
   AccountBaseModel model = given;
   LoginStrategyCalls::csjLogin();
-  const std::string id = Text(reply, "id");
-  const std::string name = Text(reply, "username");
-  resFileBytes = Text(reply, "resSize");
-  preResFileBytes = Text(reply, "preResSize");
-  if (Has(reply, "loginNotice")) notice = Body(reply, "loginNotice");
+  const std::string id = MemberText(reply, "id");
+  const std::string name = MemberText(reply, "username");
+  resFileBytes = MemberText(reply, "resSize");
+  preResFileBytes = MemberText(reply, "preResSize");
+  if (HasMember(reply, "loginNotice")) notice = NoticeBody(reply, "loginNotice");
   // A reply without an id is no account of ours: the previous account's id must not let it enter.
   accountId = 0;
   if (!id.empty()) {
-    auto parsed = Integer(id);
+    auto parsed = WholeNumber(id);
     if (!parsed) {
       Log::e("login reply with an id that is no integer");
       return Outcome::Broken;
     }
     accountId = *parsed;
   }
-  token = Text(reply, "token");
+  token = MemberText(reply, "token");
   model.name = name;
   username = name;
   if (!id.empty()) {
     AccountModel::save(accountId, token, model.name, model.password, false, 0, "");
     if (model.method == "fullLogin") AccountManager::instance().save(model);
   }
-  updateUrl = Text(reply, "url");
-  resUpdateUrl = Text(reply, "resUrl");
-  preResUpdateUrl = Text(reply, "preResUrl");
-  canLogin = Text(reply, "canLogin");
-  accountType = Text(reply, "accountType");
-  content = Text(reply, "content");
-  Global::xmlFile = Text(reply, "configUrl");
+  updateUrl = MemberText(reply, "url");
+  resUpdateUrl = MemberText(reply, "resUrl");
+  preResUpdateUrl = MemberText(reply, "preResUrl");
+  canLogin = MemberText(reply, "canLogin");
+  accountType = MemberText(reply, "accountType");
+  content = MemberText(reply, "content");
+  Global::xmlFile = MemberText(reply, "configUrl");
   if (initAntiAddiction)
-    initAntiAddiction({Text(reply, "age"), Text(reply, "bind"), Text(reply, "openVerity"), Text(reply, "birthday"),
-                       Text(reply, "content")});
+    initAntiAddiction({MemberText(reply, "age"), MemberText(reply, "bind"), MemberText(reply, "openVerity"),
+                       MemberText(reply, "birthday"), MemberText(reply, "content")});
   ReadNotices(reply);
   RegisterManger::GoToSelectServerView();
   OnLoginSuccess().Raise(model);
@@ -183,9 +183,9 @@ Routine WaitForLogin(HttpFields form, AccountBaseModel model) {
   HandleLoginReply(request->Body(), model);
 }
 
-bool AttemptInFlight() { return g_attempts > 0; }
-Attempt::Attempt() { ++g_attempts; }
-Attempt::~Attempt() { --g_attempts; }
+bool AttemptInFlight() { return g_loginAttempts > 0; }
+Attempt::Attempt() { ++g_loginAttempts; }
+Attempt::~Attempt() { --g_loginAttempts; }
 
 void ResetAll() {
   accountId = 0;
@@ -198,7 +198,7 @@ void ResetAll() {
   userProtocolTitle = userProtocolBody = privateProtocolTitle = privateProtocolBody = {};
   serverConfigData = {};
   OnLoginSuccess().Clear();
-  g_attempts = 0;
+  g_loginAttempts = 0;
 }
 
 }  // namespace LoginHelper

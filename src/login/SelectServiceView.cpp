@@ -25,9 +25,9 @@
 #include "net/codec/Complex.h"
 #include "resources/ABHelper.h"
 #include "resources/BeginScence.h"
-#include "resources/StartPictures.h"
 #include "ui/MessageController.h"
 #include "ui/MsgToast.h"
+#include "ui/StartPictures.h"
 #include "ui/UILoading.h"
 #include "ui/UIManager.h"
 

@@ -15,6 +15,7 @@
 #include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "login/LoginHelper.h"
 #include "login/platform/ChannelSdk.h"
 
 class Award;
@@ -117,7 +118,7 @@ class KessaSdkEvent : public Component, public ChannelSdkListener {
   void onExitFailed() override {}
   static void OnLogOut();
   // True from a channel login success until a channel login failure or log-out.
-  static inline bool isChannelAccountLogin = false;
+  static inline bool& isChannelAccountLogin = LoginHelper::isChannelAccountLogin;
 
   static constexpr float kInitRetrySeconds = 3;
 

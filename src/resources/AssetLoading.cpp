@@ -1,5 +1,7 @@
 #include "resources/AssetLoading.h"
 
+#include "engine/render/gl/Texture.h"
+
 #include <map>
 
 #include "core/Log.h"
@@ -189,7 +191,7 @@ Loaded EmptyTex() {
     auto a = std::make_shared<LoadedAsset>();
     a->key = "EmptyTex";
     a->type = "Texture2D";
-    a->object = std::make_shared<Image>(Image{1, 1, {0, 0, 0, 0}});
+    a->object = std::make_shared<DecodedImage>(DecodedImage{1, 1, {0, 0, 0, 0}});
     return Loaded(a);
   }();
   return empty;
@@ -263,11 +265,20 @@ Routine LoadDollHouseAddressableTexturesAsync(std::string path, AfterLoadAll aft
 }
 
 const std::vector<uint8_t>* PicturePixels(const Loaded& picture, int& width, int& height) {
-  const Image* image = picture && picture->type == "Texture2D" ? picture->As<Image>() : nullptr;
+  const DecodedImage* image = picture && picture->type == "Texture2D" ? picture->As<DecodedImage>() : nullptr;
   if (!image) return nullptr;
   width = image->width;
   height = image->height;
   return &image->rgba;
+}
+
+Ptr<Texture> PictureTexture(const Loaded& picture, const std::string& name) {
+  int width = 0, height = 0;
+  const std::vector<uint8_t>* pixels = PicturePixels(picture, width, height);
+  if (!pixels || width <= 0 || height <= 0) return nullptr;
+  Image image(width, height);
+  image.pixels = *pixels;
+  return MakePtr<Texture>(std::move(image), name);
 }
 
 bool AddressableResourceExists(const std::string& key) { return !Assets::Locate(CatalogKey(key), "Texture2D").empty(); }

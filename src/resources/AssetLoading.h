@@ -20,6 +20,8 @@
 #include "engine/scene/Routine.h"
 #include "resources/RemoteAddressableManager.h"
 
+class Texture;
+
 namespace GameTool {
 
 using Loaded = Ptr<LoadedAsset>;
@@ -71,6 +73,8 @@ Routine LoadBigBackgroundTextureAsync(std::string path, AfterLoad after, OnEntry
 Routine LoadDollHouseAddressableTexturesAsync(std::string path, AfterLoadAll after);
 // The pixels of a loaded picture (RGBA rows from the top), or null when it is none.
 const std::vector<uint8_t>* PicturePixels(const Loaded& picture, int& width, int& height);
+// A texture of a loaded picture named `name`, or null when it is none (or an empty one).
+Ptr<Texture> PictureTexture(const Loaded& picture, const std::string& name);
 bool AddressableResourceExists(const std::string& key);
 bool AddressableBackgroundResourceExists(const std::string& key);
 

@@ -7,11 +7,10 @@
 #include "engine/host/Settings.h"
 #include "engine/scene/Clock.h"
 #include "engine/widgets/Layout.h"
-#include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "resources/ABHelper.h"
-#include "resources/StartPictures.h"
 #include "ui/Screens.h"
+#include "ui/StartPictures.h"
 #include "ui/UIManager.h"
 #include "ui/UiHooks.h"
 
@@ -58,12 +57,7 @@ void BuildSplash() {
 }
 
 // The scenes that ship with the application are a UI manager each; the start scene's opens the first screen.
-void BuildInner(const std::string& name) {
-  Node* scene = FreshScene(name);
-  if (!scene) return;
-  Ref<Node> manager = Node::Create("UIManager", scene);
-  manager->AddComponent<UIManager>().isInGame = name != UIManager::S_BeginGame;
-}
+void BuildInner(const std::string& name) { StartScenes::BuildUiScene(name); }
 
 }  // namespace
 
@@ -76,12 +70,12 @@ void BeginScenceInit::Start() { StartRoutine(Run()); }
 
 Routine BeginScenceInit::Run() {
   float t = 0;
-  texture->SetTexture(StartPictures::Load(StartPictures::kSplash));
-  texture->SetAlpha(0);
+  StartPictures::Show(*texture, StartPictures::kSplash);
+  StartPictures::SetAlpha(*texture, 0);
   while (t < kFadeSeconds) {
     co_await EndOfFrame();
     t += Time::deltaTime();
-    texture->SetAlpha(std::min(t / kFadeSeconds, 1.0f));
+    StartPictures::SetAlpha(*texture, std::min(t / kFadeSeconds, 1.0f));
   }
   GameTool::LoadGraphicSetting(kSavedGraphicLevel);
   GameTool::SetTargetFrame(kSavedFrameRate);
@@ -121,3 +115,10 @@ void Begin() {
 Ref<Node> Current() { return SceneNode(); }
 
 }  // namespace StartScenes
+
+void StartScenes::BuildUiScene(const std::string& name) {
+  Node* scene = FreshScene(name);
+  if (!scene) return;
+  Ref<Node> manager = Node::Create("UIManager", scene);
+  manager->AddComponent<UIManager>().isInGame = name != UIManager::S_BeginGame;
+}

@@ -10,8 +10,6 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Template.h"
 
-class Picture;
-
 class BeginScenceInit : public TemplateComponent {
  public:
   static constexpr float kFadeSeconds = 1;
@@ -28,7 +26,7 @@ class BeginScenceInit : public TemplateComponent {
 
  private:
   Routine Run();
-  Outlet<Picture> texture{*this, "texture"};
+  Outlet<Node> texture{*this, "texture"};
   Outlet<Node> privacyGo{*this, "privacyGo"};
 };
 
@@ -43,5 +41,8 @@ void Install(Node& uiRoot);
 void Begin();
 // The node of the current scene, or none.
 Ref<Node> Current();
+// Replaces the current scene node with a fresh one holding a UI manager, for a scene loaded from the assets whose
+// screens open in game (a fight ground).
+void BuildUiScene(const std::string& name);
 
 }  // namespace StartScenes

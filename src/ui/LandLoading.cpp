@@ -12,6 +12,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "resources/ABHelper.h"
+#include "resources/AssetLoading.h"
 #include "resources/LoadingManager.h"
 #include "resources/RemoteAddressableManager.h"
 #include "ui/AppearEffect.h"
@@ -92,8 +93,9 @@ void LandLoadingView::TakePanel() {
   }
   if (bg)
     LoadingManager::SetLoadingBg([bg](GameTool::Loaded tex) {
-      auto* image = tex ? tex->As<Image>() : nullptr;
-      if (bg && image && image->width > 1) bg->SetTexture(MakePtr<Texture>(*image, tex->key));
+      int width = 0, height = 0;
+      if (!bg || !GameTool::PicturePixels(tex, width, height) || width <= 1) return;
+      if (Ptr<Texture> t = GameTool::PictureTexture(tex, tex->key)) bg->SetTexture(t);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/3d/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "engine/widgets/Sprite.h"
 
 namespace {
 
@@ -76,6 +77,15 @@ TEST_F(Behaviours, CallbacksOnceAndRepeated) {
   EXPECT_EQ(once, 1);
   EXPECT_FALSE(n->GetComponent<MyInvoke>());
   EXPECT_EQ(repeated, 3);  // after 0.5 s, then every 1 s
+
+  // The count-down picture goes away with its screen before the time is up: the call still comes.
+  Ref<Node> picture = Node::Create("countdown");
+  n->AddComponent<MyInvoke>().InitView(1, [&] { ++once; }, &picture->AddComponent<Sprite>());
+  Frames(3, kStep);
+  Destroy(picture.get());
+  Frames(10, kStep);
+  EXPECT_EQ(once, 2);
+  EXPECT_FALSE(n->GetComponent<MyInvoke>());
 }
 
 TEST_F(Behaviours, ChangeGOStartsOverWhenShownAgain) {

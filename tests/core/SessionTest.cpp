@@ -139,14 +139,31 @@ TEST_F(Session, EveryWaiterOfTheSevenDayAwardsIsAnswered) {
   std::vector<int> answers;
   DataHelper::GetSevenDay([&](const std::vector<Ptr<AwardPack>>&, int32_t v) { answers.push_back(v); });
   DataHelper::GetSevenDay([&](const std::vector<Ptr<AwardPack>>&, int32_t v) { answers.push_back(v + 10); });
-  EXPECT_EQ(recorder->functions.size(), 1u);
+  // The first request may have failed, which leaves no reply: the second caller asks again.
+  EXPECT_EQ(recorder->functions.size(), 2u);
   DataHelper::SevenDayReply({}, 2);
-  EXPECT_TRUE(answers.empty());  // never inside the reply
+  DataHelper::SevenDayReply({}, 7);  // the slower reply changes nothing
+  EXPECT_TRUE(answers.empty());      // never inside the reply
   Frames(1);
   EXPECT_EQ(answers, (std::vector<int>{2, 12}));
   DataHelper::GetSevenDay([&](const std::vector<Ptr<AwardPack>>&, int32_t v) { answers.push_back(v + 20); });
   EXPECT_EQ(answers.back(), 22);
-  EXPECT_EQ(recorder->functions.size(), 1u);
+  EXPECT_EQ(recorder->functions.size(), 2u);
+}
+
+TEST_F(Session, AWaiterThatLogsOutLetsTheOthersBeAnswered) {
+  std::vector<size_t> answers;
+  DataHelper::GetSevenDay([&](const std::vector<Ptr<AwardPack>>& packs, int32_t) {
+    answers.push_back(packs.size());
+    UserInstance::Reset();
+  });
+  DataHelper::GetSevenDay([&](const std::vector<Ptr<AwardPack>>& packs, int32_t) { answers.push_back(packs.size()); });
+  DataHelper::SevenDayReply({MakePtr<AwardPack>()}, 1);
+  Frames(1);
+  EXPECT_EQ(answers, (std::vector<size_t>{1, 1}));
+  recorder->functions.clear();
+  DataHelper::GetSevenDay([](const std::vector<Ptr<AwardPack>>&, int32_t) {});
+  EXPECT_EQ(recorder->functions.size(), 1u);  // the logout dropped the cache
 }
 
 TEST_F(Session, BagCacheLooksAgainForUsedUpAndMissingGoods) {

@@ -1,4 +1,6 @@
+#include <ctime>
 #include <stdexcept>
+#include <string_view>
 
 #include "core/CoreFixture.h"
 #include "core/Formats.h"
@@ -17,6 +19,14 @@ void ServerAt(int y, int mo, int d, int h, int mi, int s = 0) {
 
 TimeSpan At(int h, int m) { return TimeSpan::Of(0, h, m, 0); }
 
+// The device zone's offset from UTC on a fixed winter day.
+long LocalOffsetSeconds() {
+  const std::time_t instant = 1767225600;  // 2026-01-01 00:00 UTC
+  std::tm local{};
+  localtime_r(&instant, &local);
+  return local.tm_gmtoff;
+}
+
 // Device zones far apart: each shifts the device's own date and weekday against the server's.
 const char* const kZones[] = {"UTC", "America/Los_Angeles", "Asia/Shanghai", "Pacific/Kiritimati"};
 
@@ -26,6 +36,8 @@ class TimeWindows : public CoreTest, public ::testing::WithParamInterface<const 
     CoreTest::SetUp();
     setenv("TZ", GetParam(), 1);
     tzset();
+    // Without the zone database a named zone quietly reads as UTC and the test would prove nothing.
+    if (std::string_view(GetParam()) != "UTC") ASSERT_NE(LocalOffsetSeconds(), 0) << GetParam() << " is not installed";
   }
   void TearDown() override {
     unsetenv("TZ");

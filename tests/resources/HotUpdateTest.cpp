@@ -24,7 +24,7 @@ struct ContentBuild {
 
   static ContentBuild Make(uint8_t shade) {
     ContentBuild b;
-    Image picture{2, 2, std::vector<uint8_t>(16, shade)};
+    DecodedImage picture{2, 2, std::vector<uint8_t>(16, shade)};
     std::string bundle = *Zip::Write({{"loading0.png", *Images::EncodePng(picture)}});
     std::string file = "bg_" + std::to_string(shade) + ".bundle";
     nlohmann::json catalog = {
@@ -177,7 +177,7 @@ class HotUpdateTest : public ResourcesTest {
   uint8_t Shade() {
     AssetHandle h = Assets::Load(kPicture);
     EXPECT_TRUE(RunUntil([&] { return h.IsDone(); }));
-    auto* image = h.Result() ? h.Result()->As<Image>() : nullptr;
+    auto* image = h.Result() ? h.Result()->As<DecodedImage>() : nullptr;
     return image ? image->rgba.at(0) : 0;
   }
   std::string AskText(int64_t size) { return "需要下载" + GameTool::GetDisplaySize(size) + "的资源更新才能进入游戏"; }

@@ -21,10 +21,10 @@ TEST_F(ResourcesTest, ATextureAnswersThePlaceholderThenItselfAndCallsBackOnce) {
     got = l;
   });
   EXPECT_EQ(first, GameTool::EmptyTex());
-  EXPECT_EQ(GameTool::EmptyTex()->As<Image>()->rgba, (std::vector<uint8_t>{0, 0, 0, 0}));
+  EXPECT_EQ(GameTool::EmptyTex()->As<DecodedImage>()->rgba, (std::vector<uint8_t>{0, 0, 0, 0}));
   ASSERT_TRUE(RunUntil([&] { return calls > 0; }));
-  ASSERT_TRUE(got && got->As<Image>());
-  EXPECT_EQ(got->As<Image>()->rgba[0], 255);
+  ASSERT_TRUE(got && got->As<DecodedImage>());
+  EXPECT_EQ(got->As<DecodedImage>()->rgba[0], 255);
 
   Loaded second = GameTool::LoadTextureAddressableNoCache("bundle/Icos/Props/101", [&](Loaded) { calls++; });
   EXPECT_EQ(second, got);

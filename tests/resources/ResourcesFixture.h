@@ -61,7 +61,7 @@ class ResourcesTest : public testing::Test {
   }
 
   void WriteCatalog() {
-    Image red{1, 1, {255, 0, 0, 255}};
+    DecodedImage red{1, 1, {255, 0, 0, 255}};
     std::vector<ZipEntry> files = {
         {"101.png", *Images::EncodePng(red)},
         {"Email.xml", "<node name=\"Prefab_Email\"><node name=\"list\"/></node>"},

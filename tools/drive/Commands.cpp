@@ -273,6 +273,13 @@ bool Drive::SetState(const std::string& json, std::string& why) {
     if (j.contains("player") && a && a->player) RecordFromJson(*a->player, j["player"].dump(), 2510);
     if (j.contains("extra") && a && a->extra) RecordFromJson(*a->extra, j["extra"].dump(), 2510);
     if (j.contains("redPoint") && a && a->redPoint) RecordFromJson(*a->redPoint, j["redPoint"].dump(), 2510);
+    if (j.contains("identity") && a) {
+      const auto& id = j["identity"];
+      a->openVerity = id.value("openVerity", a->openVerity);
+      a->bind = id.value("bind", a->bind);
+      a->age = id.value("age", a->age);
+      a->birthday = id.value("birthday", a->birthday);
+    }
   } catch (const std::exception& e) {
     return why = std::string("server set: ") + e.what(), false;
   }

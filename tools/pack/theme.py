@@ -194,6 +194,13 @@ def sprites():
     s["star_on"] = (star(40, True), None)
     s["star_off"] = (star(40, False), None)
     s["head_ring"] = (_ring(176), None)
+    # The battle HUD: the speed button by level, and the attribute arrows of a fighter's buffs by attribute.
+    s["on"] = (_switch(True), None)
+    s["off"] = (_switch(False), None)
+    for n, text in ((1, "x1"), (2, "x1.5"), (3, "x2")):
+        s["button_x%d" % n] = (_speed(text), None)
+    for n, colour in enumerate(("#E0648F", "#5B8DEF", "#4FB270", "#F2A93B", "#9B6BE0", "#3FB7C9", "#E9553B", "#8A8F98"), 1):
+        s["arrow_up_0%d" % n] = (_attr_arrow(36, colour), None)
     # The names that the widget elements fall back to when a template names no sprite.
     s["panel"] = s["win_panel"]
     s["ribbon"] = s["ribbon_rose"]
@@ -210,6 +217,9 @@ def sprites():
         s["hall_" + name] = (emoji(ch, 112), None)
     for name, ch in (("icon_gold", "🪙"), ("icon_diamond", "💎"), ("icon_energy", "💗"), ("icon_apple", "🍎"), ("icon_score", "⭐"), ("icon_medal", "🏅"), ("icon_token", "🎫"), ("icon_power", "⚡"), ("icon_lock", "🔒"), ("icon_petal", "🌸"), ("icon_exp", "✨")):
         s[name] = (emoji(ch, 64), None)
+    # The heads a new role may choose on the role creation screen.
+    for head, ch in ((1, "👸"), (2, "🧚"), (3, "🧝"), (4, "🧜")):
+        s["picture_%d" % head] = (emoji(ch, 96), None)
     # The tips card and result screens: elements, hero classes, ownership plates, head frames by quality.
     for e, ch in ((1, "☀️"), (2, "💧"), (3, "🌿"), (4, "🌙"), (5, "🔥")):
         s["element_%d" % e] = (emoji(ch, 48), None)
@@ -228,6 +238,29 @@ def _plate(text, top, bottom):
     img = rounded((132, 52), 26, top, bottom, rim="#FFFFFF", rim_w=3, shadow=True)
     font = ImageFont.truetype("/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf", 30)
     ImageDraw.Draw(img).text((img.size[0] / 2, img.size[1] / 2 - 2), text, font=font, anchor="mm", fill=rgb("#FFFFFF"), stroke_width=3, stroke_fill=rgb("#6B4C2A"))
+    return img
+
+
+def _speed(text):
+    img = circle(112, "#FFE07A", "#F2A93B", rim=("#FFF3C4", "#C98E2E"), rim_w=5)
+    font = ImageFont.truetype("/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf", 40 if len(text) < 3 else 32)
+    ImageDraw.Draw(img).text((56, 55), text, font=font, anchor="mm", fill=rgb("#FFFFFF"), stroke_width=3, stroke_fill=rgb("#B26A12"))
+    return img
+
+
+def _switch(on):
+    img = rounded((128, 64), 32, "#A8E39A" if on else "#EADCC2", "#5DB46A" if on else "#CDBB9A", rim="#FFFFFF", rim_w=3, shadow=True)
+    dr = ImageDraw.Draw(img)
+    x = 96 if on else 32
+    dr.ellipse((x - 24, 8, x + 24, 56), fill=rgb("#FFFDF4"), outline=rgb("#C98E2E"), width=2)
+    return img
+
+
+def _attr_arrow(d, colour):
+    img = Image.new("RGBA", (d, d))
+    dr = ImageDraw.Draw(img)
+    pts = [(d * 0.5, d * 0.08), (d * 0.92, d * 0.55), (d * 0.66, d * 0.55), (d * 0.66, d * 0.92), (d * 0.34, d * 0.92), (d * 0.34, d * 0.55), (d * 0.08, d * 0.55)]
+    dr.polygon(pts, fill=rgb(colour), outline=rgb("#FFFFFF"), width=2)
     return img
 
 

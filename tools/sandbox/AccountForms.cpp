@@ -24,6 +24,7 @@ constexpr int kGuestsOnly = 413;
 constexpr int kNoAccount = 414;
 constexpr int kVerifyFailed = 409;
 constexpr const char* kGuestPrefix = "游客";
+constexpr const char* kRealNameText = "根据国家规定，游戏用户需要进行实名认证，未成年人的游戏时长和充值受到限制。";
 
 std::string Refusal(int code) { return json{{"status", "0"}, {"errorInfo", std::to_string(code)}}.dump(); }
 
@@ -39,17 +40,17 @@ std::string LoginReply(Accounts& accounts, SandboxAccount& a, const Site& site) 
                 {"username", a.username},
                 {"token", accounts.NewToken(a)},
                 {"url", ""},
-                {"content", ""},
+                {"content", kRealNameText},
                 {"canLogin", ""},
                 {"accountType", "1"},
                 {"configUrl", site.contentUrl + site.archive},
                 {"configData", ConfigData(site)},
                 {"oldAccount", a.HasRole()},
                 {"loginNotice", {{"body", "欢迎回到晨铃物语"}}},
-                {"age", "20"},
-                {"bind", "1"},
-                {"openVerity", "0"},
-                {"birthday", "20000101"}};
+                {"age", std::to_string(a.age)},
+                {"bind", a.bind ? "1" : "0"},
+                {"openVerity", a.openVerity ? "1" : "0"},
+                {"birthday", std::to_string(a.birthday)}};
   accounts.Save();
   return reply.dump();
 }
@@ -145,6 +146,19 @@ std::string HostLogin(Accounts& accounts, const SandboxKeys& keys, const Site& s
   return LoginAs(accounts, site, "wx_" + openId);
 }
 
+// Any name with a number of 15 or 18 characters is accepted and bound to the account.
+std::string VerifyIdentity(Accounts& accounts, const Fields& f) {
+  const std::string number = Field(f, "identify");
+  if (Field(f, "name").empty() || (number.size() != 15 && number.size() != 18))
+    return json{{"code", "1"}, {"desc", "身份信息有误，请核对后再试"}}.dump();
+  try {
+    if (SandboxAccount* a = accounts.ById(std::stoll(Field(f, "accountId")))) a->bind = true;
+  } catch (const std::exception&) {
+    return json{{"code", "1"}, {"desc", "账号不存在"}}.dump();
+  }
+  return json{{"code", "0"}, {"desc", "认证成功"}}.dump();
+}
+
 std::string Partitions(const Site& site) {
   json p = {{"id", 1},
             {"status", 1},
@@ -238,7 +252,7 @@ std::string Answer(Accounts& accounts, const SandboxKeys& keys, const Site& site
     return json{{"userProtocol", {{"title", "用户协议"}, {"body", "这是晨铃物语的用户协议。"}}},
                 {"privateProtocol", {{"title", "隐私政策"}, {"body", "这是晨铃物语的隐私政策。"}}}}
         .dump();
-  if (method == "vertifyIdentify") return json{{"code", "0"}, {"desc", "认证成功"}}.dump();
+  if (method == "vertifyIdentify") return VerifyIdentity(accounts, f);
   if (method == "showShareInfo") return "晨铃物语\t一起来冒险吧\t" + site.baseUrl;
   // Channel and mini-game host logins count only with the platform's signature.
   if (method == "zqLogin") return ChannelLogin(accounts, keys, site, f);

@@ -20,6 +20,12 @@ struct SandboxAccount {
   std::string passwordHash;  // salted SHA-256; the password itself is never kept
   std::string salt;
   std::string token;  // of the last login; entering the game must present it
+  // Real-name verification as the login reply reports it: whether it applies, whether an identity is bound, and
+  // the bound identity's age and birthday.
+  bool openVerity = false;
+  bool bind = true;
+  int32_t age = 20;
+  int32_t birthday = 20000101;
   // The role; absent until one is created.
   Ptr<Player> player;
   Ptr<PlayerExtra> extra;

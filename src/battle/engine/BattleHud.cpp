@@ -8,6 +8,7 @@
 #include "engine/render/3d/Renderer3D.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Events.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/SceneView.h"
 #include "engine/widgets/UiRoot.h"
@@ -24,19 +25,38 @@ void BattleHud::OpenSummon(Live& live, std::function<void(int32_t)> action) {
 }
 
 namespace {
-// The game draws 3D only where a UI view hosts a camera: until the battle screen does so, a full-screen view at
-// the back of the UI shows the battle's main camera.
-void ShowGroundView() {
+// Hands the player's drags on the ground to the driver, which turns the camera rig.
+class GroundDrag : public Component, public PointerReceiver {
+ public:
+  Ref<Live> live;
+  bool OnPointer(PointerKind kind, const PointerInfo& p) override {
+    if (!live) return false;
+    if (kind == PointerKind::Press) live->PointerDown(p.ui.x);
+    if (kind == PointerKind::Drag || kind == PointerKind::DragStart) live->PointerDrag(p.ui.x);
+    if (kind == PointerKind::Release || kind == PointerKind::DragEnd) live->PointerUp();
+    return kind == PointerKind::DragStart || kind == PointerKind::Drag;
+  }
+};
+
+constexpr int kGroundDepth = 100;
+
+// The game draws 3D only where a UI view hosts a camera: until the battle screen does so, a full-screen view
+// shows the battle's main camera.
+void ShowGroundView(Live& live) {
   Node* cam = MainCameraNode();
   Camera* camera = cam ? cam->GetComponent<Camera>() : nullptr;
   if (!camera) return;
   for (auto& root : World::Get().roots()) {
     if (!root->GetComponent<UiRoot>()) continue;
     Ref<Node> n = Node::Create("battleGround", root.get());
-    n->SetAsFirstSibling();
+    n->SetAsLastSibling();
+    // Over the screens the battle replaced, under toasts and dialogs.
+    n->AddComponent<Panel>().SetDepth(kGroundDepth);
     auto& view = n->AddComponent<SceneView>();
     view.SetSize({UiRoot::kDesignWidth, UiRoot::kDesignHeight});
     n->AddComponent<Anchor>().side = AnchorSide::Stretch;
+    n->AddComponent<HitArea>().block = false;
+    n->AddComponent<GroundDrag>().live = live;
     camera->hostedInUi = true;
     view.pass = Renderer3D::PassFor(camera);
     if (ScenceInit::instance) ScenceInit::instance->groundView = n;
@@ -50,7 +70,7 @@ std::shared_ptr<BattleHud> BattleScreens::OpenHud(Live& live) {
     hud = slots.openHud(live);
   } else {
     hud = std::make_shared<BattleHud>();
-    ShowGroundView();
+    ShowGroundView(live);
   }
   return hud;
 }

@@ -133,6 +133,15 @@ class Live : public Component {
   Routine ExcuteSummon();
   Routine ExitSummon();
   void HideTeam(bool flag);
+  // Places the pet camera by the pet's side and copies it to the main camera.
+  void SetSummonCamera(Node& summonCamera, Node& mainCamera, const Attacker& pet);
+  // The pet's element effect under the pet camera and its background's projection (mirrored for a right pet).
+  void SetElementFx(const Attacker& pet);
+
+  // The player's drag of the camera rig: the pointer goes down, moves to `x` (UI units) while held, goes up.
+  void PointerDown(float x);
+  void PointerDrag(float x);
+  void PointerUp() { isDown = false; }
 
   // The team of a side (0 left, 1 right), or none when it is not built.
   Team* TeamAt(size_t index) const;
@@ -141,6 +150,9 @@ class Live : public Component {
   void ApplySkippedResults(int32_t from);
   void RunLoopEnd();
 };
+
+// The pet camera among the set-up's extra cameras, or none.
+Node* SummonCameraNode();
 
 // Whether a combatant lies dead as its head bar shows it (no bar: it was destroyed).
 bool LiesDead(const Charactor& c);

@@ -1,11 +1,14 @@
 // The driver's combatant services: finding the combatant a record entry names and bringing it in line with the
 // line's snapshots.
+#include <cmath>
+
 #include "battle/actors/Charactor.h"
 #include "battle/actors/CharactorState.h"
 #include "battle/actors/HpBarState.h"
 #include "battle/actors/Team.h"
 #include "battle/engine/ActorStates.h"
 #include "battle/engine/Live.h"
+#include "battle/engine/ScenceInit.h"
 #include "battle/engine/runners/Runner_Skill.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/scene/Node.h"
@@ -132,4 +135,32 @@ void Live::UpdateHpBarPos() {
     if (t)
       for (auto& c : t->charactors)
         if (c) c->UpdateTk2dUiPosition();
+}
+
+namespace {
+constexpr float kDragDegreesPerUnit = -0.2f;
+constexpr float kYawLow = 290, kYawFull = 360, kYawSnapSplit = 140;
+constexpr float kYawSnapHigh = 359, kYawSnapLow = 291;
+}  // namespace
+
+void Live::PointerDown(float x) {
+  isDown = true;
+  mousePos.x = x;
+}
+
+void Live::PointerDrag(float x) {
+  if (!isDown || IsBoss() || isOver) return;
+  auto* pos = ScenePosField::Ins();
+  const float delta = (mousePos.x - x) * kDragDegreesPerUnit;
+  mousePos.x = x;
+  if (!pos || !pos->cameras) return;
+  Node& rig = *pos->cameras;
+  const float turned = std::fmod(rig.eulerAngles().y + delta, kYawFull);
+  if (turned > kYawLow && turned < kYawFull) {
+    rig.Rotate(Vec3(0, delta, 0), true);
+    UpdateHpBarPos();
+  }
+  const float yaw = rig.eulerAngles().y;
+  if (yaw < kYawLow)
+    rig.SetEulerAngles(Vec3(0, std::fmod(yaw, kYawFull) < kYawSnapSplit ? kYawSnapHigh : kYawSnapLow, 0));
 }

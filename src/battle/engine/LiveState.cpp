@@ -18,10 +18,10 @@ void LiveState_GoInStage::Start() {
   if (!live) return;
   for (size_t i = onlyRight ? 1 : 0; i < 2; ++i) {
     Team* team = live->TeamAt(i);
-    if (team)
+    if (team && !team->charactors.empty())
       Enter(*team);
     else
-      Complete(nullptr);  // a side that could not be built does not hold the battle
+      Complete(team);  // a side that could not be built does not hold the battle
   }
 }
 

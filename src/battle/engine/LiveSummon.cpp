@@ -1,5 +1,6 @@
 // The driver's pet line: the pet stands in front of its side, plays its skill with the camera shake off, and
 // leaves; the loop then goes on.
+#include "battle/actors/ActorLinks.h"
 #include "battle/actors/Charactor.h"
 #include "battle/actors/HpBarState.h"
 #include "battle/actors/Team.h"
@@ -7,9 +8,12 @@
 #include "battle/engine/BattleHud.h"
 #include "battle/engine/Live.h"
 #include "battle/engine/ScenceInit.h"
+#include "battle/engine/runners/Runner.h"
 #include "battle/engine/runners/Runner_Skill.h"
+#include "config/XmlSysConfig.h"
 #include "core/AudioPlay.h"
 #include "core/Log.h"
+#include "engine/render/3d/Camera.h"
 #include "engine/scene/Node.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
@@ -23,6 +27,11 @@ Routine Live::ExcuteSummon() {
   AudioPlay::GetInstance().LoadEffectOnceWithAudioName("battleCommon/PetsShow", false, 0);
   auto line = CurrentLine();
   co_await EndOfFrame();
+  if (Node* cam = MainCameraNode()) {
+    summonBeforeV3 = cam->position();
+    summonBeforeQu = cam->rotation();
+    summonBeforeAg = cam->eulerAngles();
+  }
   if (ScenceInit::instance) ScenceInit::instance->ShowHpBarPanel(false);
   co_await Seconds(1);
   const bool left = line && line->attacker && line->attacker->isLeft;
@@ -50,6 +59,18 @@ Routine Live::ExcuteSummon() {
   if (team) team->charactors.emplace_back(&c);
   summonChara = &c;
   co_await Seconds(0.4f);
+  Node* mainCam = MainCameraNode();
+  Node* petCam = SummonCameraNode();
+  if (mainCam && petCam) {
+    mainCam->SetActive(false);
+    petCam->SetActive(true);
+    SetSummonCamera(*petCam, *mainCam, *pet);
+    co_await EndOfFrame();
+    SetElementFx(*pet);
+    co_await Seconds(1);
+    mainCam->SetPosition(petCam->position());
+    mainCam->SetRotation(petCam->rotation());
+  }
   auto& r = node().AddComponent<Runner_Skill>();
   r.battleLine = line;
   r.live = this;
@@ -67,6 +88,13 @@ Routine Live::ExitSummon() {
     summonChara = nullptr;
     co_await Seconds(0.8f);
   }
+  if (Node* mainCam = MainCameraNode()) {
+    mainCam->SetActive(true);
+    mainCam->SetPosition(summonBeforeV3);
+    mainCam->SetRotation(summonBeforeQu);
+    if (auto* cam = mainCam->GetComponent<Camera>()) cam->fieldOfView = ScenceInit::DEFAULT_MAIN_CAMERA_FOV;
+  }
+  if (Node* petCam = SummonCameraNode()) petCam->SetActive(false);
   UpdateHpBarPos();
   if (auto hud = BattleScreens::hud) {
     if (hud->ShowHp() && ScenceInit::instance) ScenceInit::instance->ShowHpBarPanel(true);
@@ -87,4 +115,65 @@ void Live::HideTeam(bool flag) {
     c->node().SetActive(flag);
     if (LiesDead(*c)) ActorStates::Get().Die(*c, nullptr, false);
   }
+}
+
+namespace {
+constexpr const char* kElementFxSpot = "fxPos";
+constexpr const char* kBackgroundCamera = "bgCamera";
+// The battle grounds keep the background camera beside the pet camera.
+constexpr const char* kSceneBackgroundCamera = "summonBgCamera";
+
+Camera* CameraOf(Node* n) { return n ? n->GetComponent<Camera>() : nullptr; }
+
+bool BossPet(const Attacker& pet) {
+  if (!pet.roleInfo) return false;
+  for (const auto& c : XmlSysConfig::PetConfig())
+    if (c && c->modelId == pet.roleInfo->modelId && c->element == pet.roleInfo->element) return c->isBoss == 1;
+  return false;
+}
+}  // namespace
+
+Node* SummonCameraNode() {
+  ScenceInit* init = ScenceInit::instance;
+  return init && init->closeCamera ? init->closeCamera->FindDeep("summonCamera") : nullptr;
+}
+
+void Live::SetSummonCamera(Node& petCam, Node& mainCam, const Attacker& pet) {
+  auto* pos = ScenePosField::Ins();
+  Node* spot = pos ? (pet.isLeft ? pos->leftSkillPos.get() : pos->rightSkillPos.get()) : nullptr;
+  Node* former = petCam.parent();
+  if (spot) petCam.SetParent(spot, false);
+  const SummonCameraInfo& place = summonCameraInfos[BossPet(pet) && IsBoss() ? 1 : 0];
+  Vec3 angles = place.localAngel, at = place.localPos;
+  if (!pet.isLeft) {
+    angles.y = -angles.y;
+    at.x = -at.x;
+  }
+  petCam.SetLocalEulerAngles(angles);
+  petCam.SetLocalPosition(at);
+  petCam.SetParent(former, true);
+  mainCam.SetPosition(petCam.position());
+  mainCam.SetRotation(petCam.rotation());
+  if (Camera* m = CameraOf(&mainCam); m && CameraOf(&petCam)) m->fieldOfView = CameraOf(&petCam)->fieldOfView;
+}
+
+void Live::SetElementFx(const Attacker& pet) {
+  Node* petCam = SummonCameraNode();
+  if (!petCam) return;
+  if (Node* spot = petCam->FindDeep(kElementFxSpot) ? petCam->FindDeep(kElementFxSpot) : petCam) {
+    for (auto& child : std::vector<std::shared_ptr<Node>>(spot->children())) ::Destroy(child.get());
+    const std::string cls = std::to_string(pet.roleInfo ? pet.roleInfo->roleClass : 0);
+    if (Node* fx = BattleFx::Spawn("summon_element_" + cls, spot->position())) {
+      fx->SetParent(spot, false);
+      fx->SetLocalPosition(Vec3());
+      fx->SetLocalRotation(Quat());
+      elementFxGo = fx;
+    }
+  }
+  // The background is drawn mirrored for a right pet; the projection starts from its own each time, so that a
+  // second right pet does not mirror it back.
+  Node* bgNode = petCam->FindDeep(kBackgroundCamera);
+  if (!bgNode && ScenceInit::instance && ScenceInit::instance->closeCamera)
+    bgNode = ScenceInit::instance->closeCamera->FindDeep(kSceneBackgroundCamera);
+  if (Camera* bg = CameraOf(bgNode)) bg->mirrored = !pet.isLeft;
 }

@@ -52,7 +52,8 @@ Routine Live::CreatTeam(int32_t isLeft, Ptr<TeamPosInfo> info) {
   if (pos) stands = isLeft == 1 ? pos->rightTeamPos : pos->leftTeamPos;
   Ref<Node> obj = Node::Create(std::string("team") + (isLeft == 1 ? "right" : "left"));
   Team& team = obj->AddComponent<Team>();
-  co_await team.CreatChara(info, stands);
+  // A missing line-up makes an empty side, which the entry and the loop pass over.
+  co_await team.CreatChara(info ? info : MakePtr<TeamPosInfo>(), stands);
   team.index = isLeft;
   team.isLeft = isLeft == 0;
   team.live = this;

@@ -12,7 +12,7 @@
 #include "engine/base/Ptr.h"
 
 // One loaded asset: its key, its type, the bytes of its file in the bundle, and the object that the type's
-// loader made of them (an Image for "Texture2D", an AudioClip for "AudioClip", the text for "TextAsset").
+// loader made of them (a DecodedImage for "Texture2D", an AudioClip for "AudioClip", the text for "TextAsset").
 struct LoadedAsset {
   std::string key;
   std::string type;

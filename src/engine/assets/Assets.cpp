@@ -76,7 +76,7 @@ System& S();
 void RegisterBuiltInTypes(System& s) {
   s.types["Texture2D"] = [](const std::string& b) -> std::shared_ptr<void> {
     auto image = Images::Decode(b);
-    return image ? std::make_shared<Image>(std::move(*image)) : nullptr;
+    return image ? std::make_shared<DecodedImage>(std::move(*image)) : nullptr;
   };
   s.types["AudioClip"] = [](const std::string& b) -> std::shared_ptr<void> { return AudioClip::FromWav(b).shared(); };
   s.types["TextAsset"] = [](const std::string& b) -> std::shared_ptr<void> { return std::make_shared<std::string>(b); };

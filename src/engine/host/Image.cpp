@@ -27,14 +27,14 @@ int RwClose(SDL_RWops* rw) {
 
 namespace Images {
 
-std::optional<Image> Decode(std::string_view bytes) {
+std::optional<DecodedImage> Decode(std::string_view bytes) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!loaded) return std::nullopt;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) return std::nullopt;
-  Image image{rgba->w, rgba->h, {}};
+  DecodedImage image{rgba->w, rgba->h, {}};
   image.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; y++)
@@ -46,7 +46,7 @@ std::optional<Image> Decode(std::string_view bytes) {
   return image;
 }
 
-std::optional<std::string> EncodePng(const Image& image) {
+std::optional<std::string> EncodePng(const DecodedImage& image) {
   if (image.width <= 0 || image.height <= 0 || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4)
     return std::nullopt;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,

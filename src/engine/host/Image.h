@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-struct Image {
+struct DecodedImage {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> rgba;  // width * height * 4 bytes
@@ -15,7 +15,7 @@ struct Image {
 
 namespace Images {
 
-std::optional<Image> Decode(std::string_view bytes);
-std::optional<std::string> EncodePng(const Image& image);
+std::optional<DecodedImage> Decode(std::string_view bytes);
+std::optional<std::string> EncodePng(const DecodedImage& image);
 
 }  // namespace Images

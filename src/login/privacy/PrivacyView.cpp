@@ -76,6 +76,7 @@ void PrivacyView::ShowText(const std::string& heading, const std::string& body) 
   label->SetText(body);
   title->SetText(heading);
   tipsPanel->SetActive(true);
+  consent->SetActive(false);  // the text reads in the consent's place
   ScrollReadingBack(*scrollView);
 }
 
@@ -95,7 +96,10 @@ void PrivacyView::OnClickPrivacy() {
   ShowText(ProtocolTexts::privateProtocolTitle, ProtocolTexts::privateProtocolBody);
 }
 
-void PrivacyView::OnClickBack() { tipsPanel->SetActive(false); }
+void PrivacyView::OnClickBack() {
+  tipsPanel->SetActive(false);
+  consent->SetActive(true);
+}
 
 void PrivacyView::Confirm() {
   Settings::SetString(kConsentKey, "1");

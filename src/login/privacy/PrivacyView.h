@@ -10,12 +10,16 @@
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "login/LoginHelper.h"
 #include "ui/BaseController.h"
 
-// The two texts, once fetched, for the rest of the run.
+// The two texts, once fetched, for the rest of the run: the login state keeps them.
 namespace ProtocolTexts {
-inline std::string userProtocolTitle, userProtocolBody, privateProtocolTitle, privateProtocolBody;
-}
+inline std::string& userProtocolTitle = LoginHelper::userProtocolTitle;
+inline std::string& userProtocolBody = LoginHelper::userProtocolBody;
+inline std::string& privateProtocolTitle = LoginHelper::privateProtocolTitle;
+inline std::string& privateProtocolBody = LoginHelper::privateProtocolBody;
+}  // namespace ProtocolTexts
 
 class PrivacyView : public TemplateComponent {
  public:
@@ -45,7 +49,7 @@ class PrivacyView : public TemplateComponent {
  private:
   void ShowText(const std::string& heading, const std::string& body);
   Outlet<Label> label{*this, "label"}, title{*this, "title"};
-  Outlet<Node> tipsPanel{*this, "tipsPanel"};
+  Outlet<Node> tipsPanel{*this, "tipsPanel"}, consent{*this, "consent"};
   Outlet<Node> scrollView{*this, "scrollView"};
   Outlet<Button> btnUser{*this, "btnUser"}, btnPrivacy{*this, "btnPrivacy"}, btnAgree{*this, "btnAgree"},
       btnRefuse{*this, "btnRefuse"}, btnBack{*this, "btnBack"};

@@ -15,7 +15,6 @@
 #include "net/RemoteContext.h"
 #include "net/ServerObjectView.h"
 #include "ui/MsgToast.h"
-#include "ui/RemoteTexture.h"
 
 namespace {
 
@@ -78,7 +77,7 @@ void StartGameHeadItemView::Awake() { button->OnClick({this, &StartGameHeadItemV
 void StartGameHeadItemView::InitView(std::function<void(int)> onClick, int headId, bool isSelect) {
   back = std::move(onClick);
   id = headId;
-  spImage->node().GetOrAddComponent<RemoteTexture>().mainTextureLater("bundle/Icos/HeadIco/" + std::to_string(id));
+  spImage->SetSprite("picture_" + std::to_string(id));
   spSelect->node().SetActive(isSelect);
 }
 
@@ -154,9 +153,6 @@ void EnterHall::Unlock() {
 
 void EnterHall::OnCreated(int32_t i, int64_t id, Ptr<Player> player) {
   Unlock();
-  if (!afterLoginAccount) {
-    Log::e("role creation: no landing is installed");
-    return;
-  }
-  afterLoginAccount(i, id, std::move(player));
+  // The landing goes on with a role, and opens this screen again for a reply without one.
+  AfterLoginAccount(i, id, std::move(player));
 }

@@ -12,6 +12,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextInput.h"
+#include "login/BeginGame.h"
 #include "ui/BaseController.h"
 
 class EnterHall;
@@ -41,16 +42,12 @@ class StartGameHeadItemView : public TemplateComponent {
   Outlet<Button> button{*this, "button"};
 };
 
-class EnterHall : public EasyBaseView<ServerController> {
+class EnterHall : public BeginGame {
  public:
   static constexpr const char* kEmptyName = "昵称不能为空，请输入昵称";
   static constexpr const char* kTooLong = "昵称不能超过6个字或12个英文字符";
-  // The heads a new role may take: the heroes whose head pictures the content carries.
+  // The heads a new role may take; the theme carries a picture "picture_" and the id for each.
   static inline const std::vector<int> kHeads = {1, 2, 3, 4};
-
-  // The landing after the reply; the login screens install it (their landing opens this screen again for a
-  // reply without a role).
-  static inline std::function<void(int32_t, int64_t, Ptr<Player>)> afterLoginAccount;
 
   int32_t headId = kHeads.front();
 

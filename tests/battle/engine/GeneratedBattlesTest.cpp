@@ -4,19 +4,22 @@
 
 #include "BattleFixture.h"
 #include "net/codec/ReceiveMsg.h"
-#include "sandbox/BattleGenerator.h"
+#include "sandbox/BattleGen.h"
 
 namespace {
 
 class GeneratedBattles : public BattleTest {
  protected:
-  // The server's part: every wave request is answered with the generated wave it names.
-  void Answer(Live& live, const std::vector<Ptr<BattleField>>& waves) {
+  // The server's part: every wave request is answered with the wave it names, fought out by the generator.
+  void Answer(Live& live, BattleGen& gen, std::vector<Ptr<BattleField>>& fought, int32_t pet) {
     for (; answered < sender->calls.size(); ++answered) {
       ReceiveMsg args(sender->calls[answered].arguments);
       args.ReceiveLong();
       const int32_t wave = sender->calls[answered].function == "G:BattleCareerHandler.pveNext" ? args.ReceiveInt() : 1;
-      if (wave >= 1 && static_cast<size_t>(wave) <= waves.size()) live.SetBattleField(waves[wave - 1]);
+      if (wave < 1 || wave > gen.Waves()) continue;
+      auto field = gen.Fight(wave, wave == 1 ? pet : 0);
+      if (fought.empty() || fought.back() != field) fought.push_back(field);
+      live.SetBattleField(field);
     }
   }
   size_t answered = 0;
@@ -28,18 +31,13 @@ void ExpectBarsEqualLastSnapshots(Live& live, const std::vector<Ptr<BattleField>
   auto note = [&](const Ptr<AttackerSnap>& s) {
     if (s && s->roleId != 9999) last[{s->isLeft, s->roleId}] = s->hp;
   };
-  for (size_t w = 0; w < waves.size(); ++w) {
-    if (w + 1 < waves.size()) continue;  // the right team of earlier waves has gone
+  // Later lines overwrite earlier ones; the right side of a wave left behind has gone from the stage.
+  for (size_t w = 0; w < waves.size(); ++w)
     for (const auto& l : waves[w]->record->list) {
-      note(l->attacker);
-      for (const auto& d : l->defencers) note(d);
-    }
-  }
-  for (size_t w = 0; w + 1 < waves.size(); ++w)
-    for (const auto& l : waves[w]->record->list) {
-      if (l->attacker && l->attacker->isLeft && !last.count({true, l->attacker->roleId})) note(l->attacker);
+      const bool current = w + 1 == waves.size();
+      if (l->attacker && (current || l->attacker->isLeft)) note(l->attacker);
       for (const auto& d : l->defencers)
-        if (d->isLeft && !last.count({true, d->roleId})) note(d);
+        if (current || d->isLeft) note(d);
     }
   for (const auto& [key, hp] : last) {
     auto s = MakePtr<AttackerSnap>();
@@ -64,27 +62,52 @@ TEST_F(GeneratedBattles, FiveHundredBattlesOfEveryDriverEndWithoutAHangOrAFault)
     SCOPED_TRACE(seed);
     const RoleExecuteType type = types[seed % std::size(types)];
     const bool multiWave = type == RoleExecuteType::PVE_WAR;
-    std::vector<Ptr<Attacker>> left;
-    for (int i = 0; i < 3; ++i) left.push_back(BattleGenerator::Member(1 + i, true, i, 1 + i, 900 + 100 * (seed % 3)));
-    std::vector<std::vector<Ptr<Attacker>>> rights;
-    for (int w = 0; w < (multiWave ? 3 : 1); ++w) {
-      rights.emplace_back();
-      for (int i = 0; i < 2 + seed % 2; ++i)
-        rights.back().push_back(BattleGenerator::Member(11 + i, false, i, 101 + i, 500 + 50 * w));
+    GenSide left;
+    for (int i = 0; i < 3; ++i) {
+      GenFighter f;
+      f.roleId = f.modelId = 1 + i;
+      f.level = 10 + seed % 5;
+      f.pos = i;
+      f.healer = i == 2;
+      f.canShift = i == 0;
+      f.skillId = 100 + i;
+      left.fighters.push_back(f);
     }
-    auto info = BattleGenerator::LineUps(left, rights, seed);
-    BattleGenerator::Options o;
+    if (seed % 4 == 0) {
+      GenFighter pet;
+      pet.roleId = BattleGen::kPetRoleId;
+      pet.modelId = 201;
+      left.pet = pet;
+    }
+    std::vector<GenSide> rights(multiWave ? 3 : 1);
+    for (size_t w = 0; w < rights.size(); ++w)
+      for (int i = 0; i < 2 + seed % 2; ++i) {
+        GenFighter f;
+        f.roleId = 11 + i;
+        f.modelId = 101 + i;
+        f.level = 8 + static_cast<int>(w) + seed % 5;
+        f.pos = i;
+        rights[w].fighters.push_back(f);
+      }
+    const LineKind kinds[] = {LineKind::Crit,  LineKind::Dodge, LineKind::Protect,      LineKind::Heal,
+                              LineKind::Skill, LineKind::Shift, LineKind::SettleAtOnce, LineKind::Settlement};
+    GenOptions o;
     o.seed = static_cast<uint64_t>(seed);
-    o.kinds = BattleGenerator::kAll;
-    o.petId = seed % 4 == 0 ? 1 : 0;
-    auto waves = BattleGenerator::Waves(*info, o);
-    ASSERT_FALSE(waves.empty());
+    o.progressId = seed;
+    o.require = {kinds[seed % std::size(kinds)], kinds[(seed / 8) % std::size(kinds)]};
+    BattleGen gen(left, rights, o);
+    auto info = gen.PosInfo();
+    std::vector<Ptr<BattleField>> fought;
+    const int32_t pet = left.pet ? 1 : 0;
 
     auto& bi = BattleInstance::instance();
     bi = BattleInstance();
     bi.SET_BATTLE_TYPE(type);
     BattleInstance::SetPosInfo(info);
-    BattleInstance::SetField(waves[0]);
+    if (!multiWave) {
+      fought.push_back(gen.Fight(1, pet));
+      BattleInstance::SetField(fought.back());
+    }
     sender->calls.clear();
     answered = 0;
     const int before = victories + defeats + hud->revives;
@@ -96,7 +119,7 @@ TEST_F(GeneratedBattles, FiveHundredBattlesOfEveryDriverEndWithoutAHangOrAFault)
     live.BeginBattle();
     const bool ended = RunUntil(
         [&] {
-          Answer(live, waves);
+          Answer(live, gen, fought, pet);
           return victories + defeats + hud->revives > before;
         },
         6000);
@@ -107,7 +130,7 @@ TEST_F(GeneratedBattles, FiveHundredBattlesOfEveryDriverEndWithoutAHangOrAFault)
                        << (cur ? cur->list.size() : 0) << " first "
                        << (cur && !cur->list.empty() ? cur->list[0]->attackType : -1) << " " << Faults::Last();
     ++ends;
-    ExpectBarsEqualLastSnapshots(live, waves, seed);
+    ExpectBarsEqualLastSnapshots(live, fought, seed);
     EXPECT_EQ(Time::timeScale(), 1);
     ::DestroyImmediate(liveNode.get());
     for (auto& root : std::vector<std::shared_ptr<Node>>(World::Get().roots()))

@@ -2,7 +2,9 @@
 
 #include "BattleFixture.h"
 #include "battle/actors/CharactorState.h"
+#include "battle/engine/ScenceInit.h"
 #include "battle/engine/runners/Runner.h"
+#include "engine/render/3d/Camera.h"
 #include "net/codec/ReceiveMsg.h"
 
 namespace {
@@ -146,6 +148,20 @@ TEST_F(LiveWaves, AWonPveWaveThatIsNotTheLastMovesOnAndOpensThePetWindow) {
   ExpectNoFaults();
 }
 
+TEST_F(LiveWaves, AWaveWithoutALineUpOrAStandIsLoggedAndTheBattleGoesOn) {
+  auto info = MakePtr<BattlePosInfo>();
+  info->right = {MakePtr<TeamPosInfo>()};  // the server says more waves follow, the line-ups hold one
+  Live& live = MakeLive({1}, {11});
+  live.currPosInfo = info;
+  live.isConnectionBack = true;
+  live.SetBattleField(Wave(1, {}, true, false));
+  ASSERT_TRUE(RunUntil([&] { return hud->summonWindows == 1; })) << "the empty enemy side does not hold the entry";
+  live.isConnectionBack = true;
+  live.SetBattleField(Wave(2, {Hit(1, 1, true, 11, 0, 100)}));
+  ASSERT_TRUE(RunUntil([&] { return victories == 1; }));
+  ExpectNoFaults();
+}
+
 TEST_F(LiveWaves, ReconnectionRepeatsTheDriversOwnRequestWithTheChosenPet) {
   BattleInstance::instance().SET_BATTLE_TYPE(RoleExecuteType::PVE_CHALLENGE);
   BattleInstance::SetPosInfo(MakePtr<BattlePosInfo>());
@@ -182,6 +198,62 @@ TEST_F(LiveWaves, RightLineUpAndBossByTheCurrentWave) {
   EXPECT_TRUE(live.IsBoss());
   live.currWave = 3;
   EXPECT_FALSE(live.GetRightPosInfo());
+}
+
+TEST_F(LiveWaves, ASecondRightPetDoesNotMirrorTheBackgroundBack) {
+  Live& live = MakeLive({1}, {11});
+  Ref<Node> setUp = Node::Create("ScenceInit");
+  auto& init = setUp->AddComponent<ScenceInit>();
+  ScenceInit::instance = &init;
+  init.closeCamera = Node::Create("closeCamera", setUp.get());
+  Ref<Node> petCam = Node::Create("summonCamera", init.closeCamera.get());
+  petCam->AddComponent<Camera>();
+  Ref<Node> bg = Node::Create("bgCamera", petCam.get());
+  auto& bgCam = bg->AddComponent<Camera>();
+  Attacker pet;
+  pet.isLeft = false;
+  live.SetElementFx(pet);
+  live.SetElementFx(pet);
+  EXPECT_TRUE(bgCam.mirrored) << "still mirrored once";
+  pet.isLeft = true;
+  live.SetElementFx(pet);
+  EXPECT_FALSE(bgCam.mirrored);
+  ScenceInit::instance = nullptr;
+}
+
+TEST_F(LiveWaves, ARightPetsCameraIsTheLeftPlacementMirrored) {
+  Live& live = MakeLive({1}, {11});
+  Ref<Node> petCam = Node::Create("summonCamera"), mainCam = Node::Create("mainCamera");
+  Attacker pet;
+  pet.isLeft = false;
+  live.SetSummonCamera(*petCam, *mainCam, pet);
+  EXPECT_NEAR(petCam->localPosition().x, -3.59f, 1e-4);
+  EXPECT_NEAR(petCam->localEulerAngles().y, 50, 1e-3);
+  EXPECT_NEAR(mainCam->position().z, -1.82f, 1e-4) << "the main camera takes the pet camera's place";
+}
+
+TEST_F(LiveWaves, DraggingTurnsTheCameraRigWithinItsRange) {
+  Live& live = MakeLive({1}, {11});
+  Ref<Node> setUp = Node::Create("ScenceInit");
+  auto& pos = setUp->AddComponent<ScenePosField>();
+  pos.cameras = Node::Create("cameras", setUp.get());
+  pos.cameras->SetEulerAngles(Vec3(0, 300, 0));
+  live.PointerDown(100);
+  live.PointerDrag(90);  // to the left: to smaller yaw
+  EXPECT_NEAR(pos.cameras->eulerAngles().y, 298, 1e-3);
+  live.PointerDrag(40);  // 10 degrees more would leave the range: refused
+  EXPECT_NEAR(pos.cameras->eulerAngles().y, 298, 1e-3);
+  live.isOver = true;
+  live.PointerDrag(80);
+  EXPECT_NEAR(pos.cameras->eulerAngles().y, 298, 1e-3) << "no drag while a sequence owns the camera";
+  live.isOver = false;
+  pos.cameras->SetEulerAngles(Vec3(0, 10, 0));
+  live.PointerDrag(70);
+  EXPECT_NEAR(pos.cameras->eulerAngles().y, 359, 1e-3) << "a yaw below the range snaps";
+  live.PointerUp();
+  pos.cameras->SetEulerAngles(Vec3(0, 200, 0));
+  live.PointerDrag(100);
+  EXPECT_NEAR(pos.cameras->eulerAngles().y, 200, 1e-3) << "only while the pointer is held";
 }
 
 class LiveServices : public BattleTest {};

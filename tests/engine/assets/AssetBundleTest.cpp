@@ -5,7 +5,7 @@
 #include "engine/host/Zip.h"
 
 TEST(AssetBundle, OpensFromBytesAndMakesTypedObjects) {
-  Image pixel{1, 1, {255, 0, 0, 255}};
+  DecodedImage pixel{1, 1, {255, 0, 0, 255}};
   std::string bundle = *Zip::Write({{"icon.PNG", *Images::EncodePng(pixel)}, {"a.txt", "text"}, {"raw.bin", "\x01"}});
   auto b = AssetBundle::FromBytes(bundle);
   ASSERT_TRUE(b);
@@ -13,8 +13,8 @@ TEST(AssetBundle, OpensFromBytesAndMakesTypedObjects) {
   auto icon = b->LoadAsset("icon.PNG");
   ASSERT_TRUE(icon);
   EXPECT_EQ(icon->type, "Texture2D");
-  ASSERT_TRUE(icon->As<Image>());
-  EXPECT_EQ(icon->As<Image>()->rgba, pixel.rgba);
+  ASSERT_TRUE(icon->As<DecodedImage>());
+  EXPECT_EQ(icon->As<DecodedImage>()->rgba, pixel.rgba);
   EXPECT_EQ(*b->LoadAsset("a.txt")->As<std::string>(), "text");
   EXPECT_EQ(b->LoadAsset("raw.bin")->object, nullptr);
   EXPECT_EQ(b->LoadAsset("raw.bin")->bytes, "\x01");

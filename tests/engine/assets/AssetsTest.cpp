@@ -412,7 +412,7 @@ TEST(Assets, AKillDuringADownloadLosesNothingStoredBefore) {
 TEST(Assets, TheContentBuildsCatalogForm) {
   Content c;
   fs::remove(c.builtin + "/catalog.json");
-  Image pixel{1, 1, {1, 2, 3, 255}};
+  DecodedImage pixel{1, 1, {1, 2, 3, 255}};
   std::string png = *Images::EncodePng(pixel);
   Write(c.builtin + "/UI/login.png", png);
   std::string scenes = Bundle({{"BeginGame.json", "{\"scene\":1}"}});
@@ -452,8 +452,8 @@ TEST(Assets, TheContentBuildsCatalogForm) {
 
   auto login = Wait(Assets::Load("UI/login"));
   ASSERT_TRUE(login.Result());
-  ASSERT_TRUE(login.Result()->As<Image>());
-  EXPECT_EQ(login.Result()->As<Image>()->rgba, pixel.rgba);
+  ASSERT_TRUE(login.Result()->As<DecodedImage>());
+  EXPECT_EQ(login.Result()->As<DecodedImage>()->rgba, pixel.rgba);
   Write(c.builtin + "/UI/login.png", png + "x");  // altered on disk
   EXPECT_EQ(Wait(Assets::Load("UI/login")).Result(), nullptr);
   EXPECT_FALSE(Assets::Locate("SceneBGM/Login", "AudioClip").empty());
@@ -494,8 +494,8 @@ TEST(Assets, PicturesAreDecodedOffTheMainThread) {
   EXPECT_EQ(Text(Wait(Assets::Load("Res/a.txt"))), "A");
   EXPECT_EQ(mainOnly, main);
 
-  Image pixel{1, 1, {9, 8, 7, 255}};
+  DecodedImage pixel{1, 1, {9, 8, 7, 255}};
   auto picture = Assets::MakeObject("Texture2D", *Images::EncodePng(pixel));
   ASSERT_TRUE(picture);
-  EXPECT_EQ(static_cast<Image*>(picture.get())->rgba, pixel.rgba);
+  EXPECT_EQ(static_cast<DecodedImage*>(picture.get())->rgba, pixel.rgba);
 }

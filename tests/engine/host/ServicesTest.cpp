@@ -68,7 +68,7 @@ TEST(Zip, EntriesComeBackInStoredOrderAndDamageIsRefused) {
 }
 
 TEST(Images, PngRoundTrip) {
-  Image image{3, 2, {}};
+  DecodedImage image{3, 2, {}};
   for (int i = 0; i < 6; i++)
     image.rgba.insert(image.rgba.end(), {uint8_t(i * 40), uint8_t(255 - i), 7, uint8_t(i * 50)});
   auto png = Images::EncodePng(image);
@@ -80,7 +80,7 @@ TEST(Images, PngRoundTrip) {
   EXPECT_EQ(back->height, 2);
   EXPECT_EQ(back->rgba, image.rgba);
   EXPECT_FALSE(Images::Decode(png->substr(0, 20)));
-  EXPECT_FALSE(Images::EncodePng(Image{2, 2, {1, 2, 3}}));
+  EXPECT_FALSE(Images::EncodePng(DecodedImage{2, 2, {1, 2, 3}}));
 }
 
 TEST(Device, LinksQuitAndReachability) {

@@ -5,6 +5,7 @@
 
 #include "engine/base/Ptr.h"
 
+class Node;
 class Texture;
 
 namespace StartPictures {
@@ -12,4 +13,7 @@ inline constexpr const char* kLogin = "UI/login.png";
 inline constexpr const char* kSplash = "UI/splash.png";
 // The picture, or null (logged) when the file is missing.
 Ptr<Texture> Load(const std::string& path);
+// Puts the picture on the node's picture widget, and sets that widget's alpha.
+void Show(Node& picture, const std::string& path);
+void SetAlpha(Node& picture, float alpha);
 }  // namespace StartPictures

@@ -1,0 +1,110 @@
+#include "battle/screens/BattleBeforeLoading.h"
+
+#include "battle/engine/BattleGuide.h"
+#include "battle/screens/BattleScreenRules.h"
+#include "core/PersistInstance.h"
+#include "core/UserInstance.h"
+#include "model/HeroRecords.h"
+#include "model/PlayerRecords.h"
+#include "resources/ABHelper.h"
+#include "resources/FxsLoader.h"
+#include "resources/LoadingManager.h"
+#include "resources/ResCaches.h"
+#include "ui/LandLoading.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+BattlePreloadInfo PreloadInfo() {
+  auto& battle = BattleInstance::instance();
+  BattlePreloadInfo info;
+  info.battleType = battle.TypeValue();
+  info.isPVE = BattleInstance::IsPVE();
+  info.gateId = battle.CURR_BATTLE_GATEID;
+  info.gateModel = battle.CURR_BATTLE_MODEL;
+  info.posInfo = BattleInstance::PosInfo();
+  if (UserInstance::HasInstance())
+    if (auto extra = UserInstance::instance().playerExtra; extra && extra->playerDefaultRole)
+      info.defaultPetIds = extra->playerDefaultRole->pIds;
+  return info;
+}
+
+void StartThrough(Ptr<BattleBeforeLoadingController> self) {
+  UIManager::CrossScenceLoading(
+      [self](Ptr<LandLoadingController> loading) {
+        UIManager::NowTime("CrossScenceLoading start");
+        loading->startLoading = [](LandLoadingView&) {};
+        loading->nextModule = self;
+        loading->autoFinish = true;
+      },
+      UIManager::S_Loading, BattleBeforeLoadingController::kLoadingMark);
+}
+
+}  // namespace
+
+void BattleBeforeLoadingController::TurnBattle() {
+  StartThrough(
+      Ptr<BattleBeforeLoadingController>(std::static_pointer_cast<BattleBeforeLoadingController>(shared_from_this())));
+}
+
+Routine BattleBeforeLoadingController::TurnBattleLater(Ptr<BattleBeforeLoadingController> self) {
+  while (self && !self->PrevFinishedStartLoad) co_await EndOfFrame();
+  if (self) StartThrough(self);
+}
+
+void BattleBeforeLoadingView::InitView() {
+  auto* c = GetController();
+  if (!c) return;
+  auto& lm = LoadingManager::instance();
+  lm.SubLoad(kSubStart, kSubEnd);
+  auto& battle = BattleInstance::instance();
+  battle.SET_BATTLE_TYPE(c->battleType);
+  Ref<BattleBeforeLoadingView> self(this);
+  if (!c->IsGuideLoading || !c->ReplaceLoader) {
+    loader = std::make_shared<FxsLoader>();
+    loader->dict = ResInstance::instance().fxs;
+    StartRoutine(DoStartLoad(self));
+    return;
+  }
+  loader = c->ReplaceLoader;
+  loader->LoadMore = [self] { return AfterLoadFX(self); };
+  loader->beforeLoadMoreWait = false;
+  battle.IsGuideLoading = true;
+  StartRoutine(DoStartWaitGuideLoading(self));
+}
+
+Routine BattleBeforeLoadingView::DoStartLoad(Ref<BattleBeforeLoadingView> self) {
+  auto loader = self->loader;
+  loader->IsGuideLoading = false;
+  loader->LoadMore = [self] { return AfterLoadFX(self); };
+  LoadingManager::instance().SubLoad(kPreloadStart, kPreloadEnd);
+  BattleInstance::instance().IsGuideLoading = false;
+  co_await EndOfFrame();
+  if (!self) co_return;
+  co_await self->StartRoutine(loader->GetLoadingFxs(PreloadInfo()));
+  co_await EndOfFrame();
+  if (self) LoadingManager::instance().FinishNoSetValue(self.get());
+}
+
+Routine BattleBeforeLoadingView::DoStartWaitGuideLoading(Ref<BattleBeforeLoadingView> self) {
+  while (self && self->loader && !self->loader->Finish) co_await EndOfFrame();
+  if (self) LoadingManager::instance().Finish(self.get());
+}
+
+Routine BattleBeforeLoadingView::AfterLoadFX(Ref<BattleBeforeLoadingView> self) {
+  if (self) self->LoadInScene();
+  co_return;
+}
+
+Routine BattleBeforeLoadingView::LoadScenceLevel(Ref<LandLoadingView> view) { co_await EndOfFrame(); }
+
+void BattleBeforeLoadingView::LoadInScene() {
+  auto& battle = BattleInstance::instance();
+  BattleStartRules::LoadInScene(battle, BattleGuide::IsStep(0, 0));
+  auto next = MakePtr<LandLoadingController>();
+  next->asyncLoading = true;
+  next->asyncLoadingStart = LoadScenceLevel;
+  next->autoFinish = false;
+  UIManager::TurnNextMoudleWithLoading(Ptr<BaseController>(next), {}, kSceneLoadingStart, 1, {});
+  StartRoutine(ABHelper::LoadLevelAsync(BattleStartRules::FightSceneName(battle.BATTLE_SCENE_ID)));
+}

@@ -1,0 +1,349 @@
+// The battle HUD on its real template: speed and pause, the ways out at normal speed, the revive offer against
+// auto-continue, the summon panel's choices and the top bars' buff arrows.
+#include "../../ui/UiFrameFixture.h"
+#include "battle/actors/Charactor.h"
+#include "battle/engine/BattleInstance.h"
+#include "battle/screens/BattleConfig.h"
+#include "battle/screens/BattleDialogue.h"
+#include "battle/screens/BattleView.h"
+#include "battle/screens/RegisterBattleScreens.h"
+#include "config/DbUtil.h"
+#include "config/XmlSysConfig.h"
+#include "core/AudioPlay.h"
+#include "core/DeviceSettings.h"
+#include "core/UserData.h"
+#include "core/UserInstance.h"
+#include "engine/host/Settings.h"
+#include "model/BattleRecords.h"
+#include "model/HeroRecords.h"
+#include "model/PlayerRecords.h"
+#include "model/StageRecords.h"
+
+namespace {
+
+template <class T>
+void PutRows(const Rows<T>& rows) {
+  auto file = MakePtr<ConfigFile<T>>();
+  file->version = "1";
+  file->list = rows;
+  DbUtil::xmlBytes.Set(std::string(T::kRecordName) + ".xml", DbUtil::EncodeConfig(Ptr<ConfigFile<T>>(file)));
+}
+
+Ptr<PetConfig> Pet(int32_t id) {
+  auto p = MakePtr<PetConfig>();
+  p->id = id;
+  p->name = "灵宠" + std::to_string(id);
+  p->modelId = 200 + id;
+  p->element = 1;
+  return p;
+}
+
+struct BattleHudTest : UiFrameTest {
+  void SetUp() override {
+    UiFrameTest::SetUp();
+    DbUtil::ClearStore();
+    XmlSysConfig::Reset();
+    RegisterBattleScreens();
+    UserInstance::Reset();
+    auto user = MakePtr<UserData>();
+    user->playerId = 77;
+    user->level = 10;
+    UserInstance::SetUserData(user);
+    UserInstance::instance().battleSpeed = 1;
+    BattleScreens::isAutoClick = false;
+    Time::SetTimeScale(1);
+    UiHooks::loadScene = [this](const std::string& s) { loaded = s; };
+  }
+  void TearDown() override {
+    BattleScreens::hud = nullptr;
+    BattleScreens::slots = {};
+    BattleScreens::isAutoClick = false;
+    Time::SetTimeScale(1);
+    UserInstance::Reset();
+    DbUtil::ClearStore();
+    XmlSysConfig::Reset();
+    UiFrameTest::TearDown();
+  }
+
+  BattleView& Open(RoleExecuteType type) {
+    BattleInstance::instance().SET_BATTLE_TYPE(type);
+    BattleScreens::hud = std::make_shared<BattleViewHud>();
+    auto c = MakePtr<BattleController>();
+    UIManager::NextMoudle(Ptr<BaseController>(c));
+    Frames(6);
+    EXPECT_TRUE(c->view) << "the HUD template did not build";
+    return *c->view;
+  }
+
+  void GivePets(std::vector<int32_t> ids) {
+    Rows<PetConfig> rows;
+    auto extra = MakePtr<PlayerExtra>();
+    extra->playerDefaultRole = MakePtr<PlayerDefaultRole>();
+    for (int32_t id : ids) {
+      rows.push_back(Pet(id));
+      auto p = MakePtr<PlayerPet>();
+      p->petId = id;
+      p->growth = 3;
+      extra->petList.push_back(p);
+      extra->playerDefaultRole->pIds.push_back(id);
+    }
+    PutRows<PetConfig>(rows);
+    UserInstance::instance().playerExtra = extra;
+  }
+
+  std::string loaded;
+};
+
+}  // namespace
+
+TEST_F(BattleHudTest, SpeedStepsOnlyWhileRunningAndPauseRestoresIt) {
+  UserInstance::instance().battleSpeed = 2;
+  BattleView& v = Open(RoleExecuteType::PVE_PROP);
+  EXPECT_EQ(v.addSpeed->normalSprite, "button_x3");  // the stored speed shows; the clock waits for the first wave
+  EXPECT_EQ(Time::timeScale(), 1);
+  v.ReSetSpeed(1);
+  std::vector<std::string> sprites;
+  for (int i = 0; i < 3; ++i) {
+    v.OnClick_ChangSpeed();
+    sprites.push_back(v.addSpeed->normalSprite);
+  }
+  EXPECT_EQ(sprites, (std::vector<std::string>{"button_x2", "button_x3", "button_x1"}));
+  v.OnClick_ChangSpeed();
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1.5f);
+  EXPECT_FLOAT_EQ(UserInstance::instance().battleSpeed, 1.5f);
+  v.pasue->Set(false);
+  EXPECT_EQ(Time::timeScale(), 0);
+  v.OnClick_ChangSpeed();
+  EXPECT_FLOAT_EQ(BattleScreens::hud->currSpeed, 1.5f);
+  v.pasue->Set(true);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1.5f);
+}
+
+TEST_F(BattleHudTest, ReplaysShowSkipInsteadOfPause) {
+  BattleView& v = Open(RoleExecuteType::PVE_WAR);
+  EXPECT_TRUE(v.skipBtn->node().activeSelf());
+  EXPECT_FALSE(v.pasue->node().activeSelf());
+  EXPECT_TRUE(v.pasue->value());
+}
+
+TEST_F(BattleHudTest, ExitLeavesAtNormalSpeedForTheRightScreen) {
+  struct Case {
+    RoleExecuteType type;
+    std::string reopened;
+  };
+  for (const Case& c :
+       {Case{RoleExecuteType::PVP_WAR, "PVPSearchController"}, Case{RoleExecuteType::PVE_PROP, "GateLootController"}}) {
+    BattleView& v = Open(c.type);
+    v.SetSpeed(2);
+    loaded.clear();
+    BattleView::Exit();
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_TRUE(AudioPlay::GetInstance().IsPlayRoleTalk);  // the audio runs at speed 1 again
+    EXPECT_EQ(loaded, "Main");
+    EXPECT_EQ(UIManager::nextSceneName(), c.reopened);
+  }
+}
+
+TEST_F(BattleHudTest, ReviveOfferStopsAutoContinue) {
+  BattleView& v = Open(RoleExecuteType::PVE_WAR);
+  BattleScreens::isAutoClick = true;
+  int gaveUp = 0;
+  BattleScreens::hud->OpenRevive([] {}, [&] { ++gaveUp; });
+  EXPECT_FALSE(BattleScreens::isAutoClick);
+  EXPECT_TRUE(v.revivePanel->activeSelf());
+  v.OnClick_CloseRevive();
+  EXPECT_EQ(gaveUp, 1);
+  EXPECT_FALSE(v.revivePanel->activeSelf());
+}
+
+TEST_F(BattleHudTest, FightsWithoutPetsAndUsedUpCardsAnswerNoPetAtOnce) {
+  GivePets({5});
+  BattleView& v = Open(RoleExecuteType::PVP_PK_REPLAY);
+  std::vector<int32_t> got;
+  v.OpenSummon([&](int32_t id) { got.push_back(id); });
+  EXPECT_EQ(got, (std::vector<int32_t>{0}));
+  EXPECT_FALSE(v.summonPanel->activeSelf());
+}
+
+TEST_F(BattleHudTest, TwoPetsGiveTwoCardsAndTwoEmptyOnesAndEachGoesOnce) {
+  GivePets({5, 9});
+  BattleView& v = Open(RoleExecuteType::PVE_WAR);
+  ASSERT_EQ(v.petItems.size(), 4u);
+  EXPECT_FALSE(v.petItems[2]->pi);
+  std::vector<int32_t> got;
+  for (int wave = 0; wave < 3; ++wave) {
+    v.OpenSummon([&](int32_t id) { got.push_back(id); });
+    if (v.summonPanel->activeSelf()) v.OutTime();
+  }
+  EXPECT_EQ(got, (std::vector<int32_t>{5, 9, 0}));
+}
+
+TEST_F(BattleHudTest, StoredAutoListSendsItsPetsWithoutThePanel) {
+  GivePets({5, 9});
+  Settings::SetString("77PetAutoOnStage", "5;;9;");
+  BattleView& v = Open(RoleExecuteType::PVE_WAR);
+  std::vector<int32_t> got;
+  for (int wave = 0; wave < 3; ++wave) {
+    v.OpenSummon([&](int32_t id) { got.push_back(id); });
+    EXPECT_FALSE(v.summonPanel->activeSelf());
+  }
+  EXPECT_EQ(got, (std::vector<int32_t>{5, 9, 0}));
+  Settings::SetString("77PetAutoOnStage", "");
+}
+
+TEST_F(BattleHudTest, CountdownRunsOutOnTheFirstFreeCardAtSpeedOne) {
+  GivePets({5, 9});
+  BattleView& v = Open(RoleExecuteType::PVE_WAR);
+  v.SetSpeed(1.5f);
+  std::vector<int32_t> got;
+  v.OpenSummon([&](int32_t id) { got.push_back(id); });
+  EXPECT_TRUE(v.summonPanel->activeSelf());
+  EXPECT_EQ(Time::timeScale(), 1);
+  Wait(30.5);
+  EXPECT_EQ(v.summonTime->text(), "0s..");
+  Wait(1);
+  EXPECT_EQ(got, (std::vector<int32_t>{5}));
+  EXPECT_FALSE(v.summonPanel->activeSelf());
+  EXPECT_EQ(Time::timeScale(), 1);  // 1.5 cut to a whole number until the next wave sets the speed
+}
+
+TEST_F(BattleHudTest, AutoContinueChoosesAtOnce) {
+  GivePets({9});
+  BattleView& v = Open(RoleExecuteType::PVE_WAR);
+  BattleScreens::isAutoClick = true;
+  std::vector<int32_t> got;
+  v.OpenSummon([&](int32_t id) { got.push_back(id); });
+  EXPECT_EQ(got, (std::vector<int32_t>{9}));
+}
+
+TEST_F(BattleHudTest, TopBarShowsHpBlinksLowAndDropsArrowsOnSwitch) {
+  BattleView& v = Open(RoleExecuteType::PVE_WAR);
+  auto fighter = [](int32_t modelId, float hp) -> Charactor& {
+    Ref<Node> n = Node::Create("f" + std::to_string(modelId));
+    auto& c = n->AddComponent<Charactor>();
+    c.roleInfo = MakePtr<TinyRole>();
+    c.roleInfo->modelId = modelId;
+    c.roleInfo->npcType = 1;
+    c.roleInfo->name = "怪" + std::to_string(modelId);
+    c.hp = hp;
+    c.hpMax = 1000;
+    return c;
+  };
+  Charactor& a = fighter(101, 250);
+  HeadHpBar& bar = *v.enemyHeadHp;
+  bar.ChangeChara(&a);
+  EXPECT_EQ(bar.hplabel->text(), "250/ 1000");
+  EXPECT_TRUE(bar.blinking());
+  auto buff = MakePtr<RoleBuffEffectSnap>();
+  buff->effectType = 7;
+  buff->ups = 5;
+  buff->downs = 2;
+  a.OnAddBuff(buff);
+  auto arrows = [&] {
+    std::vector<std::string> out;
+    for (auto& ch : bar.grid->node().children())
+      if (ch->name == "7")
+        out.push_back(ch->GetComponent<Sprite>()->spriteName() + (ch->localScale().y < 0 ? "v" : ""));
+    return out;
+  };
+  EXPECT_EQ(arrows(), (std::vector<std::string>{"arrow_up_01", "arrow_up_03", "arrow_up_02v"}));
+  Charactor& b = fighter(102, 400);
+  bar.ChangeChara(&b);
+  EXPECT_TRUE(arrows().empty());
+  EXPECT_FALSE(bar.blinking());
+  a.hp = 10;
+  if (a.OnChangeHp) a.OnChangeHp();
+  EXPECT_EQ(bar.hplabel->text(), "400/ 1000");  // the previous fighter no longer drives the bar
+}
+
+TEST_F(BattleHudTest, CloseupSwitchesShowAndStoreTheirState) {
+  Settings::SetInt(Global::kBossCloseup, 1);
+  Settings::SetInt(Global::kSkillCloseup, 1);
+  Global::ForgetKeptSettings();
+  BattleView& v = Open(RoleExecuteType::PVE_WAR);
+  v.OnClick_BattleConfig();
+  ASSERT_TRUE(v.battleConfig);
+  BattleConfig& c = *v.battleConfig;
+  EXPECT_EQ(c.boss_closeup->spriteName(), "on");
+  EXPECT_EQ(c.skill_closeup->spriteName(), "on");
+  c.OnClickBossCloseupButton();
+  EXPECT_EQ(c.boss_closeup->spriteName(), "off");
+  EXPECT_EQ(Settings::GetInt(Global::kBossCloseup, 1), 0);
+  c.OnClickBossCloseupButton();
+  EXPECT_EQ(Settings::GetInt(Global::kBossCloseup, 1), 1);
+  c.OnClickClose();
+  EXPECT_FALSE(v.battleConfigPanel->activeSelf());
+}
+
+namespace {
+
+Ptr<GateTalkInfo> Talk(int32_t gate, int32_t wave, std::vector<std::string> lines) {
+  auto t = MakePtr<GateTalkInfo>();
+  t->gateId = gate;
+  t->waveId = wave;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    auto one = MakePtr<GateTalkOne>();
+    one->modeId = static_cast<int32_t>(i + 1);
+    one->name = "说话人" + std::to_string(i);
+    one->talkInfo = lines[i];
+    t->gateTalks.push_back(one);
+  }
+  return t;
+}
+
+}  // namespace
+
+TEST_F(BattleHudTest, DialogueAlternatesSpeakersCompletesATypedLineAndEndsOnce) {
+  PutRows<GateTalkInfo>({Talk(101, 2, {"第一句话", "第二句话", "第三句话"})});
+  BattleInstance::instance().CURR_BATTLE_GATEID = 101;
+  Open(RoleExecuteType::PVE_WAR);
+  int over = 0;
+  BattleDialogueScreens::Open(2, false, [&] { ++over; });
+  Frames(6);
+  auto* d = BattleDialogueView::ins();
+  ASSERT_TRUE(d);
+  std::vector<bool> sides;
+  for (int line = 0; line < 3; ++line) {
+    sides.push_back(d->rightGo->activeSelf());
+    d->Next();  // the line is still typing: it completes and stays
+    EXPECT_EQ(d->index, line);
+    EXPECT_EQ(d->talkLabel->visibleChars(), -1);
+    Frames(1);
+    d->Next();
+  }
+  EXPECT_EQ(sides, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(over, 1);
+  d->Next();
+  Frames(3);
+  EXPECT_EQ(over, 1);
+  EXPECT_EQ(BattleDialogueView::VoiceName(101, 1), "Begin/Battle_101_1.mp3");
+}
+
+TEST_F(BattleHudTest, DialogueMissingForTheWaveOrSkippedGoesOnAtOnce) {
+  PutRows<GateTalkInfo>({Talk(101, 2, {"一", "二"})});
+  BattleInstance::instance().CURR_BATTLE_GATEID = 101;
+  Open(RoleExecuteType::PVE_WAR);
+  int over = 0;
+  BattleDialogueScreens::Open(3, false, [&] { ++over; });
+  Frames(6);
+  EXPECT_EQ(over, 1);
+  BattleDialogueScreens::Open(2, false, [&] { ++over; });
+  Frames(6);
+  ASSERT_TRUE(BattleDialogueView::ins());
+  BattleDialogueView::ins()->OnClickSkip();
+  EXPECT_EQ(over, 2);
+}
+
+TEST_F(BattleHudTest, AShakenPortraitComesBackToItsPlaceEvenWhenShakenAgain) {
+  BattleView& v = Open(RoleExecuteType::PVE_WAR);
+  Ref<Node> n = Node::Create("hero");
+  auto& c = n->AddComponent<Charactor>();
+  c.isLeft = true;
+  Node& head = *v.ourHeadHp->headIco;
+  const Vec3 rest = head.localPosition();
+  BattleScreens::hud->ShakeHead(c);
+  Wait(0.4);
+  BattleScreens::hud->ShakeHead(c);
+  Wait(1.2);
+  EXPECT_EQ(head.localPosition(), rest);
+}
