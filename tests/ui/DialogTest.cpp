@@ -149,10 +149,11 @@ TEST_F(Dialog, AwardGridPlacementAndCellsWithoutADefinition) {
   dialog.Show("奖励", std::vector<AwardItem>{{1, 1001, 5}, {1, 4242, 7}});
   Node& unknown = Part("grid")->GetChild(2);
   EXPECT_FALSE(unknown.FindDeep("textureIco")->activeSelf());
-  EXPECT_EQ(unknown.FindDeep("bgFrame")->GetComponent<Sprite>()->spriteName(), "frame_q1");
+  EXPECT_EQ(unknown.FindDeep("bgFrame")->GetComponent<Sprite>()->spriteName(), "headframe_00");
+  EXPECT_EQ(unknown.FindDeep("bg")->GetComponent<Sprite>()->spriteName(), "headframe_bg_00");
   EXPECT_EQ(unknown.FindDeep("num")->GetComponent<Label>()->text(), "x7");
   Node& known = Part("grid")->GetChild(1);
-  EXPECT_EQ(known.FindDeep("bgFrame")->GetComponent<Sprite>()->spriteName(), "frame_q3");
+  EXPECT_EQ(known.FindDeep("bgFrame")->GetComponent<Sprite>()->spriteName(), "headframe_03");
 }
 
 TEST_F(Dialog, ChargeOfferAndSweepForms) {
