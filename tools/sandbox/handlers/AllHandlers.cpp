@@ -5,6 +5,7 @@
 // clang-format off
 void AddAllHandlers(GameCalls& calls) {
   AddStartHandlers(calls);
+  AddSocialHandlers(calls);
   AddOrderHandlers(calls);
   AddBattleHandlers(calls);
   AddHallHandlers(calls);

@@ -4,6 +4,7 @@
 class GameCalls;
 
 void AddStartHandlers(GameCalls& calls);
+void AddSocialHandlers(GameCalls& calls);
 void AddOrderHandlers(GameCalls& calls);
 void AddBattleHandlers(GameCalls& calls);
 void AddHallHandlers(GameCalls& calls);
