@@ -11,6 +11,7 @@
 #include "core/PersistInstance.h"
 #include "core/RegisterCore.h"
 #include "core/ScreenFit.h"
+#include "core/UserInstance.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/host/Device.h"
@@ -35,6 +36,7 @@
 #include "resources/RegisterResources.h"
 #include "resources/RemoteTemplates.h"
 #include "ui/Screens.h"
+#include "ui/UIManager.h"
 #include "ui/UiFrame.h"
 
 namespace {
@@ -124,6 +126,9 @@ bool App::Boot(const AppOptions& options, std::string* error) {
   }
   g_current = this;
   running_ = true;
+  // A boot is a fresh client: no screen or account of an earlier boot in this process is resumed.
+  UIManager::ResetAll();
+  UserInstance::Reset();
   StartScenes::Install(*uiNode_);
   StartScenes::Begin();
   return true;

@@ -65,8 +65,9 @@ void LoadingButtonView::Init() {
   label_sysversion->SetText(Global::Version());
   StartRoutine(LoadMusic());
   InitLoginList();
-  // A warm-up only: before the asset update has named the remote catalog there is nothing to fetch it from.
-  if (!Assets::Locate(kLoadingBackground).empty()) LoadingManager::LoadCache(nullptr, false);
+  // A warm-up only: the content addresses come with a login reply, and before one there is nowhere to fetch from.
+  if (!LoginHelper::serverConfigData.normal.url.empty() && !Assets::Locate(kLoadingBackground).empty())
+    LoadingManager::LoadCache(nullptr, false);
 }
 
 Routine LoadingButtonView::LoadMusic() {

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
 #include "login/LoadingButtonView.h"
+#include "login/LoginHelper.h"
 #include "login/LoginSeams.h"
 #include "login/RegisterView.h"
 #include "login/SelectServiceView.h"
@@ -12,6 +13,9 @@
 #include "ui/UIManager.h"
 
 void RegisterLogin() {
+  // Each start of the client begins without an account; the saved ones come from the device.
+  LoginHelper::ResetAll();
+  AccountModel::model() = nullptr;
   Screens::Register<LoadingButtonController, LoadingButtonView>("LoadingButtonController", "LoadingButtonView");
   Screens::Register<RegisterController, RegisterView>("RegisterController", "RegisterView");
   Screens::Register<SelectServiceController, SelectServiceView>("SelectServiceController", "SelectServiceView");

@@ -161,32 +161,6 @@ HttpFields GetWWWFormData(const AccountBaseModel& model, const std::string& quer
   return f;
 }
 
-HttpFields GetZqWWWFormData(const std::string& jsonData, AccountBaseModel& model) {
-  static constexpr const char* kMembers[] = {"userName", "uid",        "channelCode",  "productCode",
-                                             "token",    "channelUid", "customParams", "channelLabel"};
-  json record = json::parse(jsonData, nullptr, false);
-  HttpFields f;
-  for (const char* member : kMembers) f.push_back({member, record.is_object() ? ReplyText(record, member) : ""});
-  Global::DeviceId = f[0].second;
-  Global::publishChannel = f[2].second;
-  model.method = std::string(MethodName(AccountLoginType::zqLogin));
-  model.name = f[1].second;
-  model.password = "unused";
-  model.imei = Global::DeviceId;
-  for (auto field : HttpFields{{"method", model.method},
-                               {"username", model.name},
-                               {"password", model.password},
-                               {"publishChannel", Global::publishChannel},
-                               {"imei", Global::DeviceId},
-                               {"terminal", Global::terminal},
-                               {"bigVersion", Global::bigVersion},
-                               {"terminalVersion", Global::Version()},
-                               {"resVersion", Global::resVersion},
-                               {"terminalDetail", "terminalDetail"}})
-    f.push_back(std::move(field));
-  return f;
-}
-
 std::string LoginConditionRefusal(const std::string& name, const std::string& password) {
   if (!Matches(name, "^[0-9a-zA-Z_]{6,10}$")) return kNameRule;
   if (!Matches(password, "^[0-9a-zA-Z_]{6,10}$")) return kPasswordRule;

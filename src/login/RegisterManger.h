@@ -36,9 +36,6 @@ AccountBaseModel InitModeData(const std::string& method, const std::string& name
 std::string FormSign(const std::string& name, const std::string& password);
 HttpFields CreateLoginOrRegisterForm(const std::string& method, const std::string& name, const std::string& pwd);
 HttpFields GetWWWFormData(const AccountBaseModel& model, const std::string& query = {});
-// The channel SDK's login form from its record (a JSON object of texts); fills `model` and takes the SDK's user
-// name and channel code as this device's id and publish channel from now on. Unsigned.
-HttpFields GetZqWWWFormData(const std::string& jsonData, AccountBaseModel& model);
 
 // The rules; a refusal shows its toast and answers false.
 bool JudegLoginCondition(const std::string& name, const std::string& password);

@@ -12,7 +12,8 @@ class RegisterView;
 class RegisterController : public EasyBaseController<RegisterView> {
  public:
   RegisterController()
-      : EasyBaseController("RegisterController", {.path = "Login/Prefab_Register"}, MoudleType::window) {}
+      : EasyBaseController("RegisterController", {.path = "Login/Prefab_Register", .noStaticTop = true},
+                           MoudleType::window) {}
   std::string method = "register";
   std::string tryerName, tryerPassword;  // the guest account being bound
   bool isBinder = false;

@@ -93,8 +93,13 @@ void ServerObjectView::AfterConnectAndReg(bool connected) {
 }
 
 void ServerObjectView::AfterReConnect(bool connected) {
-  // A later opening that failed leaves the disconnect check to try again; only an open socket is logged in.
-  if (connected) LoginAfterReconnect();
+  if (connected) return LoginAfterReconnect();
+  // A failed opening of the session's own leaves the disconnect check to try again; one the player asked for from
+  // the connection dialog offers that dialog again, so the loading panel never stays up without a way on.
+  auto pending = ServerListenerView::S().isReConnetion;
+  if (!pending || !pending->retry) return;
+  pending->retry = false;
+  MessageServerController::SendConnectionFailed(pending);
 }
 
 void ServerObjectView::LoginAfterReconnect() {

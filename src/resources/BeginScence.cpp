@@ -57,12 +57,7 @@ void BuildSplash() {
 }
 
 // The scenes that ship with the application are a UI manager each; the start scene's opens the first screen.
-void BuildInner(const std::string& name) {
-  Node* scene = FreshScene(name);
-  if (!scene) return;
-  Ref<Node> manager = Node::Create("UIManager", scene);
-  manager->AddComponent<UIManager>().isInGame = name != UIManager::S_BeginGame;
-}
+void BuildInner(const std::string& name) { StartScenes::BuildUiScene(name); }
 
 }  // namespace
 
@@ -120,3 +115,10 @@ void Begin() {
 Ref<Node> Current() { return SceneNode(); }
 
 }  // namespace StartScenes
+
+void StartScenes::BuildUiScene(const std::string& name) {
+  Node* scene = FreshScene(name);
+  if (!scene) return;
+  Ref<Node> manager = Node::Create("UIManager", scene);
+  manager->AddComponent<UIManager>().isInGame = name != UIManager::S_BeginGame;
+}

@@ -41,5 +41,8 @@ void Install(Node& uiRoot);
 void Begin();
 // The node of the current scene, or none.
 Ref<Node> Current();
+// Replaces the current scene node with a fresh one holding a UI manager, for a scene loaded from the assets whose
+// screens open in game (a fight ground).
+void BuildUiScene(const std::string& name);
 
 }  // namespace StartScenes

@@ -55,7 +55,11 @@ class EasySmallController {
     if (!m) return;
     m->StartRoutine(UIManager::ShowRemotePanel(path, [this, done](Ref<Node> go) {
       T* v = go ? go->GetComponent<T>() : nullptr;
-      if (!v) return;
+      if (!v) {
+        // A template without its view would stay on screen with nothing to close it.
+        if (go) DestroyImmediate(go);
+        return;
+      }
       goView = Ref<T>(v);
       if (done) done(goView);
     }));

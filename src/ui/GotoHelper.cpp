@@ -44,6 +44,18 @@ constexpr std::array<OpenLevelKey, 4> kOpenLevels = {{{GotoHelper::kCompound, "c
 
 void ComingSoon() { MsgToastController::Show("敬请期待"); }
 
+// Held by a routine that waits behind the loading mask: a routine stopped with the component that runs it (the
+// screen closed in the same frame) never opens anything, so the mask it waited behind comes down with it.
+struct MaskUntilOpened {
+  bool handedOver = false;
+  MaskUntilOpened() = default;
+  MaskUntilOpened(const MaskUntilOpened&) = delete;
+  MaskUntilOpened& operator=(const MaskUntilOpened&) = delete;
+  ~MaskUntilOpened() {
+    if (!handedOver && (UILoading::IsShown() || UILoading::maxLevel() > 0)) UILoading::Close(UILoading::LOADINGRES);
+  }
+};
+
 }  // namespace
 
 namespace Navigator {
@@ -139,11 +151,12 @@ void GotoHelper::NextModuleForWin(Ptr<BaseController> bc) {
 }
 
 Routine GotoHelper::OpenLater(Ptr<BaseController> bc, bool window) {
+  MaskUntilOpened mask;
   co_await EndOfFrame();
   Ptr<BaseController> opened = window ? UIManager::NextMoudleForNewWin(bc) : UIManager::NextMoudle(bc);
   // Nothing opened (refused, or limited to builds with recharging): the mask raised here must not stay.
   bool limited = bc->GetPrefabAttr().appleIOSLimit && !UiHooks::ShowCharge();
-  if (!opened || limited) UILoading::Close(UILoading::LOADINGRES);
+  mask.handedOver = opened && !limited;
 }
 
 bool GotoHelper::EnterOwnHouse() {
@@ -160,7 +173,9 @@ bool GotoHelper::EnterOwnHouse() {
 }
 
 Routine GotoHelper::EnterHouseLater(int addressId) {
+  MaskUntilOpened mask;
   co_await EndOfFrame();
+  mask.handedOver = true;  // the loading screens take the mask from here
   UIManager::CrossScenceLoading(
       [](Ptr<LandLoadingController> loading) {
         LoadingManager& lm = LoadingManager::instance();

@@ -10,9 +10,12 @@ namespace {
 
 std::string TitleOr(const std::string& title) { return title.empty() ? MessageController::kDefaultTitle : title; }
 
-// The theme draws five cell qualities; quality 0 (an award without a definition) takes the plainest.
-constexpr int kLowestQuality = 1, kHighestQuality = 5;
-std::string QualitySuffix(int quality) { return std::to_string(std::clamp(quality, kLowestQuality, kHighestQuality)); }
+// The shared item frames are drawn for qualities 0 (an award without a definition) to 10, named with two digits.
+constexpr int kHighestQuality = 10;
+std::string QualitySuffix(int quality) {
+  quality = std::clamp(quality, 0, kHighestQuality);
+  return (quality < 10 ? "0" : "") + std::to_string(quality);
+}
 
 }  // namespace
 
@@ -158,8 +161,9 @@ void MessagerView::FillAwards(const std::vector<AwardItem>& list) {
     cell->SetLocalPosition({});
     cell->SetLocalScale(Vec3::One() * kCellScale);
     if (Node* f = cell->FindDeep("bgFrame"))
-      f->GetComponent<Sprite>()->SetSprite("frame_q" + QualitySuffix(look.quality));
-    if (Node* b = cell->FindDeep("bg")) b->GetComponent<Sprite>()->SetSprite("cell_q" + QualitySuffix(look.quality));
+      f->GetComponent<Sprite>()->SetSprite("headframe_" + QualitySuffix(look.quality));
+    if (Node* b = cell->FindDeep("bg"))
+      b->GetComponent<Sprite>()->SetSprite("headframe_bg_" + QualitySuffix(look.quality));
     if (Node* num = cell->FindDeep("num")) num->GetComponent<Label>()->SetText("x" + std::to_string(award.count));
     if (Node* ico = cell->FindDeep("textureIco")) {
       ico->SetActive(!look.icon.empty());

@@ -86,26 +86,3 @@ TEST_F(LoginTest, TransportErrorsAreToldInTheFormOfEachRoad) {
   EXPECT_EQ(RegisterManger::RegisterErrorText("Connection refused"), "无法连接服务器，请检测网络及防火墙设置");
   EXPECT_EQ(RegisterManger::RegisterErrorText("odd"), "odd");
 }
-
-TEST_F(LoginTest, TheChannelFormTakesTheRecordAndItsIdentityStays) {
-  Global::DeviceId = "DEV";
-  Global::publishChannel = "8888";
-  AccountBaseModel model;
-  HttpFields f = RegisterManger::GetZqWWWFormData(
-      R"({"userName":"sdkUser","uid":"u77","channelCode":"0001","productCode":"p","token":"t","channelUid":"c",
-          "customParams":"","channelLabel":"l"})",
-      model);
-  EXPECT_EQ(NamesOf(f), (std::vector<std::string>{"userName", "uid", "channelCode", "productCode", "token",
-                                                  "channelUid", "customParams", "channelLabel", "method", "username",
-                                                  "password", "publishChannel", "imei", "terminal", "bigVersion",
-                                                  "terminalVersion", "resVersion", "terminalDetail"}));
-  EXPECT_EQ(FieldOf(f, "method"), "zqLogin");
-  EXPECT_EQ(FieldOf(f, "username"), "u77");
-  EXPECT_EQ(FieldOf(f, "imei"), "sdkUser");
-  EXPECT_EQ(FieldOf(f, "clientSign"), "<none>");
-  EXPECT_EQ(model.name, "u77");
-  EXPECT_EQ(model.password, "unused");
-  EXPECT_EQ(Global::DeviceId, "sdkUser");
-  EXPECT_EQ(Global::publishChannel, "0001");
-  Global::publishChannel = "8888";
-}

@@ -139,3 +139,41 @@ TEST_F(NetFixture, OnlyTheSessionsFirstOpeningMayEndItsSetUp) {
   second.LogOut();
   ConnectionStrategy::Install(nullptr);
 }
+
+TEST_F(SessionFixture, ARetryThatFailsAfterTheSessionsOwnReconnectOffersTheDialogAgain) {
+  server.Down();
+  Advance(6);  // the disconnect check has reopened on its own, and failed
+  screens.dialogs.clear();
+  auto reopen = std::make_shared<Boolable>();
+  reopen->BeforeOnOkAction = [] { return Route::Game()->ResetConnection(); };
+  MessageServerController::SendConnectionFailed(reopen);
+  Frame();
+  ASSERT_EQ(screens.dialogs.size(), 1u);
+  screens.dialogs.back().onOk();  // the reopening starts, and the server is still down
+  Advance(1);
+  ASSERT_EQ(screens.dialogs.size(), 2u);
+  EXPECT_EQ(screens.dialogs.back().text, "连接服务器错误，是否重试");
+  Advance(12);  // the disconnect check's own failures do not stack further dialogs
+  EXPECT_EQ(screens.dialogs.size(), 2u);
+
+  server.Up();
+  screens.dialogs.back().onOk();
+  ASSERT_TRUE(RunUntil([&] { return ReconnectLogins() >= 1; }, 10));
+  EXPECT_EQ(screens.dialogs.size(), 2u);
+}
+
+TEST_F(NetFixture, AReplacedOpeningIsClosedAndItsLateEventsAreIgnored) {
+  int firstOutcomes = 0, secondOutcomes = 0;
+  WebSocketFakeRoom::WebSocket(server.Address(), 1001, "s1", 1700000000, [&](bool) { ++firstOutcomes; });
+  // Still opening: the next opening closes it, and nothing it reports reaches anyone.
+  WebSocketFakeRoom::WebSocket(server.Address(), 1001, "s1", 1700000000, [&](bool ok) { secondOutcomes += ok; });
+  ASSERT_TRUE(RunUntil([&] { return secondOutcomes == 1; }));
+  Advance(1);
+  EXPECT_EQ(firstOutcomes, 0);
+  EXPECT_EQ(secondOutcomes, 1);
+  EXPECT_TRUE(WebSocketFakeRoom::IsConnected());
+  WebSocketFakeRoom::Shutdown();
+  Advance(1);
+  EXPECT_FALSE(WebSocketFakeRoom::IsConnected());
+  EXPECT_EQ(secondOutcomes, 1);  // a close after a good opening reports nothing more
+}

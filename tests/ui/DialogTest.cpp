@@ -149,10 +149,11 @@ TEST_F(Dialog, AwardGridPlacementAndCellsWithoutADefinition) {
   dialog.Show("奖励", std::vector<AwardItem>{{1, 1001, 5}, {1, 4242, 7}});
   Node& unknown = Part("grid")->GetChild(2);
   EXPECT_FALSE(unknown.FindDeep("textureIco")->activeSelf());
-  EXPECT_EQ(unknown.FindDeep("bgFrame")->GetComponent<Sprite>()->spriteName(), "frame_q1");
+  EXPECT_EQ(unknown.FindDeep("bgFrame")->GetComponent<Sprite>()->spriteName(), "headframe_00");
+  EXPECT_EQ(unknown.FindDeep("bg")->GetComponent<Sprite>()->spriteName(), "headframe_bg_00");
   EXPECT_EQ(unknown.FindDeep("num")->GetComponent<Label>()->text(), "x7");
   Node& known = Part("grid")->GetChild(1);
-  EXPECT_EQ(known.FindDeep("bgFrame")->GetComponent<Sprite>()->spriteName(), "frame_q3");
+  EXPECT_EQ(known.FindDeep("bgFrame")->GetComponent<Sprite>()->spriteName(), "headframe_03");
 }
 
 TEST_F(Dialog, ChargeOfferAndSweepForms) {
@@ -282,6 +283,23 @@ TEST_F(Navigation, UnlockTestsAndRefusedOpeningsLeaveNoMask) {
   Frames();
   EXPECT_FALSE(UILoading::IsShown());
   EXPECT_EQ(UILoading::maxLevel(), 0);
+}
+
+TEST_F(Navigation, ACallerGoneBeforeTheOpeningFrameTakesTheMaskWithIt) {
+  Navigator::Register(GotoHelper::kPack,
+                      {.make = [](const std::any&) { return Ptr<BaseController>(Screen("PropsController", "Bag")); }});
+  // A go-to button on a pop-up that closes itself in the same tap: the helper's routine stops with it.
+  Ref<Node> popup = Node::Create("Popup", &hall->v()->node());
+  GotoHelper(&popup->GetOrAddComponent<MainPageNavigator>()).Go(GotoHelper::kPack);
+  EXPECT_TRUE(UILoading::IsShown());
+  DestroyImmediate(popup);
+  Frames();
+  EXPECT_FALSE(UILoading::IsShown());
+  EXPECT_EQ(UILoading::maxLevel(), 0);
+  EXPECT_EQ(Current(), "MainGameController");
+  Nav().GotoModuleString(GotoHelper::kPack);  // and the next opening still works
+  Frames();
+  EXPECT_EQ(Current(), "PropsController");
 }
 
 }  // namespace

@@ -104,6 +104,22 @@ TEST_F(Reward, TheGuidesCloseShowsTheHeroAgainAndRunsNoAction) {
   UiHooks::showHenshinModel.Clear();
 }
 
+// A pop-up controller pointed at a template that carries another view than its own.
+struct WrongTemplatePopup : EasySmallController<MessageItemView> {
+  Ref<MessageItemView> CreateView() override { return {}; }
+  void Open(const std::string& path, std::function<void(Ref<MessageItemView>)> done) { CreateViewAysc(path, done); }
+};
+
+TEST_F(Reward, APopUpTemplateWithoutItsViewLeavesNothingOnScreen) {
+  WrongTemplatePopup probe;
+  bool filled = false;
+  probe.Open(MessageController::kTemplate, [&](Ref<MessageItemView>) { filled = true; });
+  Frames(4);
+  EXPECT_FALSE(filled);
+  EXPECT_FALSE(probe.goView);
+  EXPECT_EQ(root->node().FindDeep("Messager"), nullptr);  // the dialog's template, with its backdrop
+}
+
 TEST_F(Reward, TheTextFormLightsItsSparkleAfterAMoment) {
   MessageItemTextController::Get().Show("获得称号：晨铃守护者");
   Frames(2);

@@ -66,9 +66,34 @@ def _award_text(text):
             yield {"type": -1, "itemId": 0, "num": 0, "bad": part}
 
 
-def check_all(out, tables, assets, counts, error):
+def skill_counts(tables):
+    """(releases, strikes) of the cast that each model's skill clip must carry, from the rows that use the model,
+    and the rows whose skill needs other counts than the model's first row: a model has one skill clip, so such a
+    row's cast would wait for an event that never comes."""
+    skills = {s["id"]: s for s in tables["SkillConst"]}
+
+    def counts(sid):
+        s = skills.get(sid)
+        if not s:
+            return (1, 1)
+        n = max(1, s["attackNumber"])
+        return (n if s["artPlayType"] in ("5", "9") else 1, n)
+
+    out, first, clashes = {}, {}, []
+    users = [("PetConfig", "modelId", "skillId"), ("RoleConfig", "id", "skill1"), ("NpcRole", "modelId", "skillId"), ("SuperPvpNpcRole", "modelId", "skillId")]
+    for table, model, skill in users:
+        for i, r in enumerate(tables.get(table, [])):
+            mid, need, where = r[model], counts(r[skill]), _row_name(table, i, r)
+            if mid not in out:
+                out[mid], first[mid] = need, where
+            elif out[mid] != need:
+                clashes.append("%s casts skill %d with %d releases and %d strikes on model M%d, but %s needs %d and %d" % (where, r[skill], need[0], need[1], mid, first[mid], out[mid][0], out[mid][1]))
+    return out, clashes
+
+
+def check_all(out, tables, assets, counts, error, clashes=()):
     """Every reference of every row and asset; raises `error` naming each broken row."""
-    problems = []
+    problems = list(clashes)
 
     def need(key, where, what):
         if key not in assets:
@@ -159,7 +184,11 @@ def _check_assets(tables, assets, need, problems):
     for i, r in enumerate(tables["AttackConst"]):
         if r["soundEffect"] != "0":
             need("Audio/battleCommon/" + r["soundEffect"], _row_name("AttackConst", i, r), "sound")
-        need("Effects/role/%d/%s/%s.prefab" % (r["id"], "shift" if r["shift"] else "normal", r["artEffectA"]), _row_name("AttackConst", i, r), "effect")
+        base = "Effects/role/%d/%s/" % (r["id"], "shift" if r["shift"] else "normal")
+        need(base + r["artEffectA"] + ".prefab", _row_name("AttackConst", i, r), "effect")
+        # The attack plays the text before the first comma as its flight; none is a strike without one.
+        if r.get("artEffectB", "").split(",")[0]:
+            need(base + r["artEffectB"].split(",")[0] + ".prefab", _row_name("AttackConst", i, r), "effect")
     for i, r in enumerate(tables["GateDefine"]):
         where = _row_name("GateDefine", i, r)
         need("Fight_%s" % r["fightScence"], where, "scene")
@@ -223,6 +252,24 @@ def package(state, out, assets, config, texts, tables):
 
 
 SHIPPED_BUNDLES = ("audio_music", "movie")
+# Part of every bundle's name: raised when the layout inside bundles changes, so that a kept bundle of the old
+# layout is not taken for a new one.
+BUNDLE_FORM = 2
+
+
+def _bundle_entries(bundle, keys, assets, shas):
+    """The entries of one bundle in key order, one per entry name: keys that name the same file (a texture under
+    two addresses) share its entry; keys whose different files would take one name fail the build, since a reader
+    could hand one asset's bytes for the other."""
+    owners, order = {}, []
+    for k in keys:
+        entry = _entry(k, assets[k]["file"])
+        if entry not in owners:
+            owners[entry] = k
+            order.append((entry, k))
+        elif shas[owners[entry]][0] != shas[k][0]:
+            raise build.PackError("assets %s and %s of bundle %s both take the entry %s" % (owners[entry], k, bundle, entry))
+    return order
 
 
 def _catalog(out, assets):
@@ -238,14 +285,15 @@ def _catalog(out, assets):
     catalog = {"assets": {}, "bundles": {}}
     keep = set()
     for b, keys in sorted(groups.items()):
-        fp = build.fingerprint([(k, shas[k][0]) for k in keys])
+        owners = _bundle_entries(b, keys, assets, shas)
+        fp = build.fingerprint([(k, shas[k][0]) for k in keys], BUNDLE_FORM)
         fname = "ServerData/%s_%s.bundle" % (b, fp[:10])
         keep.add(fname)
         if not os.path.exists(os.path.join(out, fname)):
             entries = []
-            for k in keys:
+            for entry, k in owners:
                 with open(os.path.join(out, assets[k]["file"]), "rb") as f:
-                    entries.append((_entry(k, assets[k]["file"]), f.read()))
+                    entries.append((entry, f.read()))
             build.write(out, fname, build.zip_bytes(entries))
         data_sha = build.file_sha(os.path.join(out, fname))
         catalog["bundles"][b] = {"file": os.path.basename(fname), "size": os.path.getsize(os.path.join(out, fname)), "hash": data_sha}

@@ -46,27 +46,6 @@ def load_characters(source):
     return chars
 
 
-def skill_counts(tables):
-    """(releases, strikes) of the cast that each model's skill clip must carry, from the rows that use the model."""
-    skills = {s["id"]: s for s in tables["SkillConst"]}
-
-    def counts(sid):
-        s = skills.get(sid)
-        if not s:
-            return (1, 1)
-        n = max(1, s["attackNumber"])
-        return (n if s["artPlayType"] in ("5", "9") else 1, n)
-
-    out = {}
-    for r in tables["RoleConfig"]:
-        out[r["id"]] = counts(r["skill1"])
-    for n in tables["NpcRole"]:
-        out.setdefault(n["modelId"], counts(n["skillId"]))
-    for p in tables["PetConfig"]:
-        out[p["modelId"]] = counts(p["skillId"])
-    return out
-
-
 def step_models(state, out, chars, counts, jobs):
     code = build.code_fingerprint(*models.CODE)
     todo, assets = [], {}
@@ -156,7 +135,7 @@ def run(args):
     chars = load_characters(source)
     rowsmod = load_rows_module(source)
     tables = rowsmod.tables(chars)
-    counts = skill_counts(tables)
+    counts, clashes = checks.skill_counts(tables)
     times = []
     # The groups of steps run side by side with the models, each in a process of its own.
     ctx = multiprocessing.get_context("fork")
@@ -176,7 +155,7 @@ def run(args):
         times.append((name, took))
     texts = {"tips.txt": "\n".join(rowsmod.TIPS) + "\n"}
     try:
-        checks.check_all(out, tables, assets, counts, BuildError)
+        checks.check_all(out, tables, assets, counts, BuildError, clashes)
         result = checks.package(state, out, assets, config, texts, tables)
         state.forget_missing(set(names))
         removed = build.sweep(out, state)

@@ -282,6 +282,16 @@ def skill_effects(row):
     return a, b, c
 
 
+def attack_flight(play, col):
+    """What flies from attacker to target in a normal attack: a shot for the ranged play, a line for the beam play,
+    a short flash for the others."""
+    if play == "2":
+        return effect("projectile", "glow", col, 14, 0.7, (0.08, 0.22), (0.2, 0.5), 0.0, {"trail": True})
+    if play == "3":
+        return effect("beam", "glow", col, 1, 0.6, (0.2, 0.2), (0, 0), 0.0, {"length": 6.0})
+    return effect("burst", "glow", col, 8, 0.4, (0.05, 0.14), (0.5, 1.5))
+
+
 def all_effects(tables, chars):
     """Every effect by its address (without the template extension): skills, attacks, transformations, common ones."""
     fx = {}
@@ -291,7 +301,11 @@ def all_effects(tables, chars):
             fx[base + name] = doc
     for r in tables["AttackConst"]:
         col = ELEMENT_COLOURS.get(r["element"] + 1, ELEMENT_COLOURS[0])
-        fx["Effects/role/%d/%s/%s" % (r["id"], "shift" if r["shift"] else "normal", r["artEffectA"])] = effect("burst", "spark", col, 14, 0.5, (0.06, 0.18), (1.0, 2.5))
+        base = "Effects/role/%d/%s/" % (r["id"], "shift" if r["shift"] else "normal")
+        fx[base + r["artEffectA"]] = effect("burst", "spark", col, 14, 0.5, (0.06, 0.18), (1.0, 2.5))
+        flight = r["artEffectB"].split(",")[0]
+        if flight:
+            fx[base + flight] = attack_flight(r["artPlayType"], col)
     for h in chars["heroes"]:
         fx["Effects/role/%d/shift/shift_%d" % (h["id"], h["id"])] = effect("ring", "star", ["#FFFFFF", "#FFE27A", "#FF9DB0"], 40, 1.4, (0.1, 0.3), (0.5, 2.0), -0.3, {"rise": 1.5})
     common = {

@@ -112,6 +112,14 @@ class ReferenceChecks(unittest.TestCase):
         with self.assertRaisesRegex(RuntimeError, r"RoleConfig row 1.*missing model: Assets/RoleModel/M1R.prefab"):
             self.check(_tables(), assets)
 
+    def test_an_attack_needs_its_flight_effect(self):
+        row = {"id": 1, "name": "普通攻击", "shift": 0, "artEffectA": "attack_a_1", "artEffectB": "attack_b_1,attack_b_1x", "soundEffect": "0"}
+        assets = dict(ASSETS, **{"Effects/role/1/normal/attack_a_1.prefab": {"file": "x"}})
+        with self.assertRaisesRegex(RuntimeError, r"AttackConst row 1 \(id 1, 普通攻击\).*missing effect: Effects/role/1/normal/attack_b_1.prefab"):
+            self.check(_tables(AttackConst=[row]), assets)
+        self.check(_tables(AttackConst=[row]), dict(assets, **{"Effects/role/1/normal/attack_b_1.prefab": {"file": "x"}}))
+        self.check(_tables(AttackConst=[dict(row, artEffectB="")]), assets)
+
     def test_a_missing_dependency_fails(self):
         assets = dict(ASSETS, Fight_1={"file": "x", "deps": ["Audio/SceneBGM/Scene_9"]})
         with self.assertRaisesRegex(RuntimeError, r"asset Fight_1 depends on a missing Audio/SceneBGM/Scene_9"):
@@ -120,6 +128,35 @@ class ReferenceChecks(unittest.TestCase):
     def test_fragment_pictures_show_their_hero(self):
         self.assertEqual(checks.item_picture({"id": 3011, "itemType": 4, "icon": 0}), "bundle/Icos/Props/3010")
         self.assertEqual(checks.item_picture({"id": 512, "itemType": 1, "icon": 77}), "bundle/Icos/Props/77")
+
+
+class SkillCounts(unittest.TestCase):
+    SKILLS = [dict(_tables()["SkillConst"][0], id=i, artPlayType=t, attackNumber=n) for i, t, n in ((111, "5", 3), (112, "1", 2), (113, "9", 0))]
+
+    def test_counts_by_play_type(self):
+        tables = _tables(SkillConst=self.SKILLS, NpcRole=[{"modelId": 101, "skillId": 112}, {"modelId": 102, "skillId": 113}])
+        counts, clashes = checks.skill_counts(tables)
+        self.assertEqual(counts, {1: (3, 3), 101: (1, 2), 102: (1, 1)})
+        self.assertEqual(clashes, [])
+
+    def test_a_second_row_needing_other_counts_on_the_same_model_fails(self):
+        # The model carries one skill clip, so a cast needing other counts would wait for an event that never comes.
+        cases = [
+            ("two gate monsters", dict(NpcRole=[{"modelId": 101, "skillId": 112}, {"modelId": 101, "skillId": 111}]), r"NpcRole row 2 \(modelId 101\) casts skill 111 .* model M101, but NpcRole row 1"),
+            ("a rival on a hero", dict(SuperPvpNpcRole=[{"modelId": 1, "skillId": 112}]), r"SuperPvpNpcRole row 1 .* model M1, but RoleConfig row 1"),
+        ]
+        for what, over, pattern in cases:
+            with self.subTest(what):
+                tables = _tables(SkillConst=self.SKILLS, **over)
+                _, clashes = checks.skill_counts(tables)
+                self.assertEqual(len(clashes), 1)
+                self.assertRegex(clashes[0], pattern)
+                with self.assertRaisesRegex(RuntimeError, pattern):
+                    checks.check_all("", tables, {}, {}, RuntimeError, clashes)
+
+    def test_rows_agreeing_on_a_model_pass(self):
+        tables = _tables(SkillConst=self.SKILLS, NpcRole=[{"modelId": 1, "skillId": 111}], SuperPvpNpcRole=[{"modelId": 1, "skillId": 111}])
+        self.assertEqual(checks.skill_counts(tables), ({1: (3, 3)}, []))
 
 
 class Clips(unittest.TestCase):
@@ -163,6 +200,32 @@ class Clips(unittest.TestCase):
                 self.assertEqual(doc["accessors"][prim["attributes"][name]]["count"], vertices, name)
             for view in doc["bufferViews"]:
                 self.assertEqual(view["byteOffset"] % 4, 0)
+
+
+class Bundles(unittest.TestCase):
+    def catalog(self, d, files):
+        assets = {}
+        for key, (rel, data) in files.items():
+            build.write(d, rel, data)
+            assets[key] = {"file": rel, "bundle": "house"}
+        checks._catalog(d, assets)
+        with open(os.path.join(d, "ServerData", "catalog.json"), encoding="utf-8") as f:
+            return json.load(f)
+
+    def test_two_addresses_of_one_file_share_one_entry(self):
+        with tempfile.TemporaryDirectory() as d:
+            cat = self.catalog(d, {"Tex/H1": ("files/h1.png", b"one"), "Tex/H1.png": ("files/h1.png", b"one"), "Tex/H2": ("files/h2.png", b"two")})
+            bundle = os.path.join(d, "ServerData", cat["bundles"]["house"]["file"])
+            with zipfile.ZipFile(bundle) as z:
+                names = z.namelist()
+                self.assertEqual(sorted(names), sorted(set(names)))
+                for key, want in (("Tex/H1", b"one"), ("Tex/H1.png", b"one"), ("Tex/H2", b"two")):
+                    self.assertEqual(z.read(cat["assets"][key]["location"].split("#", 1)[1]), want, key)
+
+    def test_different_files_under_one_entry_name_fail(self):
+        with tempfile.TemporaryDirectory() as d:
+            with self.assertRaisesRegex(build.PackError, r"Tex/H1 and Tex/H1.png of bundle house both take the entry Tex/H1.png"):
+                self.catalog(d, {"Tex/H1": ("files/h1.png", b"one"), "Tex/H1.png": ("files/other.png", b"other")})
 
 
 class Palette(unittest.TestCase):

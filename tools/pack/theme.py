@@ -195,6 +195,8 @@ def sprites():
     s["star_off"] = (star(40, False), None)
     s["head_ring"] = (_ring(176), None)
     # The battle HUD: the speed button by level, and the attribute arrows of a fighter's buffs by attribute.
+    s["on"] = (_switch(True), None)
+    s["off"] = (_switch(False), None)
     for n, text in ((1, "x1"), (2, "x1.5"), (3, "x2")):
         s["button_x%d" % n] = (_speed(text), None)
     for n, colour in enumerate(("#E0648F", "#5B8DEF", "#4FB270", "#F2A93B", "#9B6BE0", "#3FB7C9", "#E9553B", "#8A8F98"), 1):
@@ -243,6 +245,14 @@ def _speed(text):
     img = circle(112, "#FFE07A", "#F2A93B", rim=("#FFF3C4", "#C98E2E"), rim_w=5)
     font = ImageFont.truetype("/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf", 40 if len(text) < 3 else 32)
     ImageDraw.Draw(img).text((56, 55), text, font=font, anchor="mm", fill=rgb("#FFFFFF"), stroke_width=3, stroke_fill=rgb("#B26A12"))
+    return img
+
+
+def _switch(on):
+    img = rounded((128, 64), 32, "#A8E39A" if on else "#EADCC2", "#5DB46A" if on else "#CDBB9A", rim="#FFFFFF", rim_w=3, shadow=True)
+    dr = ImageDraw.Draw(img)
+    x = 96 if on else 32
+    dr.ellipse((x - 24, 8, x + 24, 56), fill=rgb("#FFFDF4"), outline=rgb("#C98E2E"), width=2)
     return img
 
 

@@ -30,6 +30,8 @@ class BattleHud {
   virtual void InitHeadHpsWithBF() {}
   // Binds the top bar of one side (`enemy`: the right side's) to a combatant.
   virtual void ChangeHeadHp(bool enemy, Charactor& chara) {}
+  // Shakes the portrait of the combatant's side (it entered its protect state or died).
+  virtual void ShakeHead(Charactor& chara) {}
   // Arms the driver's wave token, then hands `action` the chosen pet id (0: none).
   virtual void OpenSummon(Live& live, std::function<void(int32_t)> action);
   virtual void OpenRevive(std::function<void()> goon, std::function<void()> giveup) {}

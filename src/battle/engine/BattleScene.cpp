@@ -18,6 +18,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "resources/AssetLoading.h"
+#include "resources/BeginScence.h"
 
 namespace {
 
@@ -170,6 +171,8 @@ bool BattleScene::Build(const std::string& text, const std::string& name) {
   for (const auto& n : j["nodes"]) {
     BuildNode(n, nullptr, background);
   }
+  // A fight ground carries no screen manager of its own; the HUD and the queued loading screen open under this one.
+  StartScenes::BuildUiScene(name);
   // The set-up components go on last, once every node they name exists.
   for (const auto& n : j["nodes"]) {
     if (!n.contains("components")) continue;

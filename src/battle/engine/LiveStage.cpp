@@ -67,6 +67,10 @@ void LiveStage::ChangeTopHpBar(bool left, Charactor& chara) {
   if (auto hud = BattleScreens::hud) hud->ChangeHeadHp(!left, chara);
 }
 
+void LiveStage::ShakeHead(Charactor& chara) {
+  if (auto hud = BattleScreens::hud) hud->ShakeHead(chara);
+}
+
 float LiveStage::HudSpeed() { return BattleScreens::hud ? BattleScreens::hud->currSpeed : 1; }
 bool LiveStage::HudBarsShown() { return BattleScreens::hud ? BattleScreens::hud->ShowHp() : true; }
 

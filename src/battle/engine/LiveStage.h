@@ -21,6 +21,7 @@ class LiveStage : public BattleStage {
   bool HasBattleView() override;
   Team* ViewTeam(bool left) override;
   void ChangeTopHpBar(bool left, Charactor& chara) override;
+  void ShakeHead(Charactor& chara) override;
   float HudSpeed() override;
   bool HudBarsShown() override;
   void OpenBattleDialogue(Callback<> onOver) override;

@@ -6,14 +6,17 @@
 #include "battle/engine/BattleInstance.h"
 #include "battle/engine/Live.h"
 #include "battle/engine/ScenceInit.h"
+#include "battle/screens/BattleConfig.h"
 #include "battle/screens/BattleScreenRules.h"
 #include "core/AudioPlay.h"
 #include "core/Global.h"
 #include "core/Log.h"
+#include "core/PersistInstance.h"
 #include "core/UserData.h"
 #include "core/UserInstance.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/Tween.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
 #include "ui/MessageController.h"
@@ -27,6 +30,8 @@ constexpr const char* kNoSkipBelowLevel = "5级后才能跳过哦！";
 constexpr const char* kNoWaveData = "与战斗服务器通信错误，未能获取战斗数据，点击确认退出战斗，返回继续等待";
 constexpr float kBannerSoundDelay = 0.5f, kBannerSeconds = 5;
 constexpr float kDebugSpeed = 10;
+constexpr float kShakeSeconds = 1, kShakeStrength = 5, kShakeRandomness = 90;
+constexpr int kShakeVibrato = 10;
 
 int32_t PlayerLevel() {
   auto user = UserInstance::UserData();
@@ -53,8 +58,9 @@ void BattleView::InitView() {
   if (reviveGo) reviveGo->OnClick({this, &BattleView::OnClick_ReviveGoOn});
   if (reviveClose) reviveClose->OnClick({this, &BattleView::OnClick_CloseRevive});
   if (pasueBg) pasueBg->OnClick({this, &BattleView::OnClick_PasuePanel});
-  if (attrBtn) attrBtn->OnClick(Callback<>(this, [this] { ShowNode(battleAttrPanle, true); }));
-  if (attrClose) attrClose->OnClick(Callback<>(this, [this] { ShowNode(battleAttrPanle, false); }));
+  if (configBtn) configBtn->OnClick({this, &BattleView::OnClick_BattleConfig});
+  if (attrBtn) attrBtn->OnClick({this, &BattleView::OnClick_OpenAttr});
+  if (attrClose) attrClose->OnClick({this, &BattleView::OnClick_CloseAttr});
   if (pasue) pasue->onChange.Add(Callback<bool>(this, [this](bool running) { OnClickPasue(running); }));
   if (showUI) showUI->onChange.Add(Callback<bool>(this, [this](bool) { OnClick_ShowUI(); }));
   if (showHp) showHp->onChange.Add(Callback<bool>(this, [this](bool) { OnClick_ShowHp(); }));
@@ -180,14 +186,18 @@ void BattleView::OnClick_Skip() {
 }
 
 // The victory screen's leave routine is not built yet; the forced exit takes the plain way out.
-void BattleView::OnForceSkip() { Exit(); }
+void BattleView::OnForceSkip() {
+  PersistInstance::Instance().DelayExecute(0, [] { Exit(); });
+}
 
 void BattleView::AutoSkip() {
   if (BattleScreens::isAutoClick) OnClick_Skip();
 }
 
+// The scene goes once the dialog has closed, so its own click ends before its screen is taken away.
 void BattleView::OnClick_Exit() {
-  MessageController::Get().Show("提示", "是否退出", Callback<>(this, [] { Exit(); }), Callback<>());
+  auto leave = [] { PersistInstance::Instance().DelayExecute(0, [] { Exit(); }); };
+  MessageController::Get().Show("提示", "是否退出", Callback<>(this, leave), Callback<>());
 }
 
 void BattleView::Exit() {
@@ -287,6 +297,24 @@ void BattleView::ClickContinue() {
   if (clickContinue) clickContinue->node().SetActive(false);
 }
 
+void BattleView::OnClick_OpenAttr() { ShowNode(battleAttrPanle, true); }
+
+void BattleView::OnClick_CloseAttr() { ShowNode(battleAttrPanle, false); }
+
+void BattleView::OnClick_BattleConfig() {
+  if (!battleConfigPanel) return;
+  battleConfigPanel->SetActive(true);
+  if (!battleConfig) {
+    Ref<Node> panel = UIManager::ShowPanel(BattleConfig::kTemplate, battleConfigPanel.get());
+    battleConfig = panel ? panel->GetComponent<BattleConfig>() : nullptr;
+    if (!battleConfig) return;
+    battleConfig->OnCloseCallback = [self = Ref<BattleView>(this)] {
+      if (self && self->battleConfigPanel) self->battleConfigPanel->SetActive(false);
+    };
+  }
+  battleConfig->Init();
+}
+
 void BattleView::InitBattleAttr() {
   auto enemy = live ? live->GetRightPosInfo() : nullptr;
   if (enemy && BattleInstance::IsPVP()) {
@@ -329,4 +357,19 @@ void BattleView::InitHeadHpsWithBF() {
 void BattleView::ChangeHeadHp(bool enemy, Charactor& chara) {
   auto& bar = enemy ? enemyHeadHp : ourHeadHp;
   if (bar) bar->ChangeChara(&chara);
+}
+
+// A shake that is still running ends first, so the portrait always goes back to where it rests.
+void BattleView::ShakeHead(Charactor& c) {
+  auto& bar = c.isLeft ? ourHeadHp : enemyHeadHp;
+  Node* head = bar && bar->headIco ? bar->headIco.get() : nullptr;
+  if (!head) return;
+  Tweens::Kill(*head, true);
+  const Vec3 rest = head->localPosition();
+  Ref<Node> ref(head);
+  Tweens::ShakePosition(*head, kShakeSeconds, Vec3(kShakeStrength, kShakeStrength, kShakeStrength), kShakeVibrato,
+                        kShakeRandomness)
+      .OnComplete(Callback<>(this, [ref, rest] {
+        if (ref) ref->SetLocalPosition(rest);
+      }));
 }

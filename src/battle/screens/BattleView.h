@@ -17,6 +17,7 @@
 #include "ui/BaseController.h"
 
 class Attacker;
+class BattleConfig;
 class BattleView;
 class PetConfig;
 class PlayerPet;
@@ -126,6 +127,9 @@ class BattleView : public EasyBaseView<BattleController> {
       mydefense{*this, "mydefense"}, enemyfight{*this, "enemyfight"}, enemyface{*this, "enemyface"},
       enemybonus{*this, "enemybonus"}, enemydefense{*this, "enemydefense"};
   Outlet<HeadHpBar> ourHeadHp{*this, "ourHeadHp"}, enemyHeadHp{*this, "enemyHeadHp"};
+  Outlet<Button> configBtn{*this, "configBtn"};
+  Outlet<Node> battleConfigPanel{*this, "battleConfigPanel"};
+  Ref<BattleConfig> battleConfig;
   Outlet<Node> summonPanel{*this, "summonPanel"}, summonItem{*this, "summonItem"};
   Outlet<Label> summonTime{*this, "summonTime"};
   Outlet<LayoutGroup> summonGrid{*this, "summonGrid"};
@@ -156,6 +160,7 @@ class BattleView : public EasyBaseView<BattleController> {
   void InitHeadHps();
   void InitHeadHpsWithBF();
   void ChangeHeadHp(bool enemy, Charactor& chara);
+  void ShakeHead(Charactor& c);
 
   // The pet summon panel.
   void OpenSummon(std::function<void(int32_t)> action);
@@ -178,6 +183,9 @@ class BattleView : public EasyBaseView<BattleController> {
   void OnClick_ReviveGoOn();
   void OnClick_ShareToGoOn();
   void ClickContinue();
+  void OnClick_BattleConfig();
+  void OnClick_OpenAttr();
+  void OnClick_CloseAttr();
   void AutoSkip();
   // Leaves the battle for the hall at normal speed; a PVE prop or PVP fight reopens the screen it came from.
   static void Exit();
@@ -228,6 +236,7 @@ class BattleViewHud : public BattleHud {
   void InitBattleAttr() override;
   void InitHeadHpsWithBF() override;
   void ChangeHeadHp(bool enemy, Charactor& chara) override;
+  void ShakeHead(Charactor& chara) override;
   void OpenSummon(Live& live, std::function<void(int32_t)> action) override;
   void OpenRevive(std::function<void()> goon, std::function<void()> giveup) override;
   void OpenShare(std::function<void()> goon) override;

@@ -61,6 +61,10 @@ void BattleViewHud::ChangeHeadHp(bool enemy, Charactor& chara) {
   if (auto* v = View()) v->ChangeHeadHp(enemy, chara);
 }
 
+void BattleViewHud::ShakeHead(Charactor& chara) {
+  if (auto* v = View()) v->ShakeHead(chara);
+}
+
 void BattleViewHud::OpenSummon(Live& live, std::function<void(int32_t)> action) {
   if (auto* v = View())
     v->OpenSummon(std::move(action));

@@ -9,6 +9,7 @@
 #include "core/UserInstance.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Tween.h"
+#include "engine/widgets/Sprite.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
@@ -28,6 +29,20 @@ std::string BarName(const Charactor& c) {
   for (const auto& r : XmlSysConfig::RoleList())
     if (r && r->id == c.roleInfo->modelId) return r->name;
   return name;
+}
+
+// The portrait shows once its picture has arrived; a fighter without one keeps the empty ring.
+void ShowPortrait(Node& head, const std::string& path) {
+  auto* picture = head.GetComponent<Picture>();
+  if (picture) picture->SetAlpha(0);
+  Ref<Node> ref(&head);
+  head.GetOrAddComponent<RemoteTexture>().mainTextureLaterWithAction(path, [ref](Ptr<Texture> t) {
+    if (!ref || !t) return;
+    if (auto* p = ref->GetComponent<Picture>()) {
+      p->SetTexture(t);
+      p->SetAlpha(1);
+    }
+  });
 }
 
 }  // namespace
@@ -82,8 +97,7 @@ void HeadHpBar::ChangeChara(Charactor* next) {
     next->OnRemoveBuff = {this, &HeadHpBar::RemoveState};
   }
   if (headIco && next->roleInfo)
-    headIco->GetOrAddComponent<RemoteTexture>().mainTextureLaterNoCache("bundle/Icos/HPHeadIco/" +
-                                                                        std::to_string(next->roleInfo->modelId));
+    ShowPortrait(*headIco, "bundle/Icos/HPHeadIco/" + std::to_string(next->roleInfo->modelId));
   if (label_name) label_name->SetText(BarName(*next));
   next->OnChangeHp = {this, &HeadHpBar::ChangeHpBar};
   ChangeHpBar();

@@ -1,6 +1,8 @@
 #include "net/codec/ReceiveMsg.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
@@ -22,16 +24,28 @@ std::string Dump(std::span<const uint8_t> bytes) {
   return out;
 }
 
+// Packets of the login handler carry the account's token (in a request or in the account a reply hands back), so
+// they are never dumped.
+bool IsLoginPacket(std::span<const uint8_t> bytes) {
+  constexpr std::string_view kLoginHandler = "StartHandler";
+  return std::search(bytes.begin(), bytes.end(), kLoginHandler.begin(), kLoginHandler.end()) != bytes.end();
+}
+
+void DumpRead(std::span<const uint8_t> bytes) {
+  if (EngineLog::Minimum() != EngineLog::Level::Debug || IsLoginPacket(bytes)) return;
+  EngineLog::Debug("READ:" + Dump(bytes));
+}
+
 }  // namespace
 
 ReceiveMsg::ReceiveMsg(std::vector<uint8_t> msg)
     : version(Complex::sysVersion), msg_(std::move(msg)), data_(msg_.data()), size_(msg_.size()) {
-  if (EngineLog::Minimum() == EngineLog::Level::Debug) EngineLog::Debug("READ:" + Dump(msg_));
+  DumpRead(msg_);
 }
 
 ReceiveMsg::ReceiveMsg(std::span<const uint8_t> bytes)
     : version(Complex::sysVersion), data_(bytes.data()), size_(bytes.size()) {
-  if (EngineLog::Minimum() == EngineLog::Level::Debug) EngineLog::Debug("READ:" + Dump(bytes));
+  DumpRead(bytes);
 }
 
 ReceiveMsg::ReceiveMsg(const ReceiveMsg& other) { *this = other; }

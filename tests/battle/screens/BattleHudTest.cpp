@@ -3,17 +3,21 @@
 #include "../../ui/UiFrameFixture.h"
 #include "battle/actors/Charactor.h"
 #include "battle/engine/BattleInstance.h"
+#include "battle/screens/BattleConfig.h"
+#include "battle/screens/BattleDialogue.h"
 #include "battle/screens/BattleView.h"
 #include "battle/screens/RegisterBattleScreens.h"
 #include "config/DbUtil.h"
 #include "config/XmlSysConfig.h"
 #include "core/AudioPlay.h"
+#include "core/DeviceSettings.h"
 #include "core/UserData.h"
 #include "core/UserInstance.h"
 #include "engine/host/Settings.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
+#include "model/StageRecords.h"
 
 namespace {
 
@@ -250,4 +254,96 @@ TEST_F(BattleHudTest, TopBarShowsHpBlinksLowAndDropsArrowsOnSwitch) {
   a.hp = 10;
   if (a.OnChangeHp) a.OnChangeHp();
   EXPECT_EQ(bar.hplabel->text(), "400/ 1000");  // the previous fighter no longer drives the bar
+}
+
+TEST_F(BattleHudTest, CloseupSwitchesShowAndStoreTheirState) {
+  Settings::SetInt(Global::kBossCloseup, 1);
+  Settings::SetInt(Global::kSkillCloseup, 1);
+  Global::ForgetKeptSettings();
+  BattleView& v = Open(RoleExecuteType::PVE_WAR);
+  v.OnClick_BattleConfig();
+  ASSERT_TRUE(v.battleConfig);
+  BattleConfig& c = *v.battleConfig;
+  EXPECT_EQ(c.boss_closeup->spriteName(), "on");
+  EXPECT_EQ(c.skill_closeup->spriteName(), "on");
+  c.OnClickBossCloseupButton();
+  EXPECT_EQ(c.boss_closeup->spriteName(), "off");
+  EXPECT_EQ(Settings::GetInt(Global::kBossCloseup, 1), 0);
+  c.OnClickBossCloseupButton();
+  EXPECT_EQ(Settings::GetInt(Global::kBossCloseup, 1), 1);
+  c.OnClickClose();
+  EXPECT_FALSE(v.battleConfigPanel->activeSelf());
+}
+
+namespace {
+
+Ptr<GateTalkInfo> Talk(int32_t gate, int32_t wave, std::vector<std::string> lines) {
+  auto t = MakePtr<GateTalkInfo>();
+  t->gateId = gate;
+  t->waveId = wave;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    auto one = MakePtr<GateTalkOne>();
+    one->modeId = static_cast<int32_t>(i + 1);
+    one->name = "说话人" + std::to_string(i);
+    one->talkInfo = lines[i];
+    t->gateTalks.push_back(one);
+  }
+  return t;
+}
+
+}  // namespace
+
+TEST_F(BattleHudTest, DialogueAlternatesSpeakersCompletesATypedLineAndEndsOnce) {
+  PutRows<GateTalkInfo>({Talk(101, 2, {"第一句话", "第二句话", "第三句话"})});
+  BattleInstance::instance().CURR_BATTLE_GATEID = 101;
+  Open(RoleExecuteType::PVE_WAR);
+  int over = 0;
+  BattleDialogueScreens::Open(2, false, [&] { ++over; });
+  Frames(6);
+  auto* d = BattleDialogueView::ins();
+  ASSERT_TRUE(d);
+  std::vector<bool> sides;
+  for (int line = 0; line < 3; ++line) {
+    sides.push_back(d->rightGo->activeSelf());
+    d->Next();  // the line is still typing: it completes and stays
+    EXPECT_EQ(d->index, line);
+    EXPECT_EQ(d->talkLabel->visibleChars(), -1);
+    Frames(1);
+    d->Next();
+  }
+  EXPECT_EQ(sides, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(over, 1);
+  d->Next();
+  Frames(3);
+  EXPECT_EQ(over, 1);
+  EXPECT_EQ(BattleDialogueView::VoiceName(101, 1), "Begin/Battle_101_1.mp3");
+}
+
+TEST_F(BattleHudTest, DialogueMissingForTheWaveOrSkippedGoesOnAtOnce) {
+  PutRows<GateTalkInfo>({Talk(101, 2, {"一", "二"})});
+  BattleInstance::instance().CURR_BATTLE_GATEID = 101;
+  Open(RoleExecuteType::PVE_WAR);
+  int over = 0;
+  BattleDialogueScreens::Open(3, false, [&] { ++over; });
+  Frames(6);
+  EXPECT_EQ(over, 1);
+  BattleDialogueScreens::Open(2, false, [&] { ++over; });
+  Frames(6);
+  ASSERT_TRUE(BattleDialogueView::ins());
+  BattleDialogueView::ins()->OnClickSkip();
+  EXPECT_EQ(over, 2);
+}
+
+TEST_F(BattleHudTest, AShakenPortraitComesBackToItsPlaceEvenWhenShakenAgain) {
+  BattleView& v = Open(RoleExecuteType::PVE_WAR);
+  Ref<Node> n = Node::Create("hero");
+  auto& c = n->AddComponent<Charactor>();
+  c.isLeft = true;
+  Node& head = *v.ourHeadHp->headIco;
+  const Vec3 rest = head.localPosition();
+  BattleScreens::hud->ShakeHead(c);
+  Wait(0.4);
+  BattleScreens::hud->ShakeHead(c);
+  Wait(1.2);
+  EXPECT_EQ(head.localPosition(), rest);
 }

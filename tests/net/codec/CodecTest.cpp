@@ -2,6 +2,7 @@
 
 #include <clocale>
 
+#include "engine/base/Log.h"
 #include "net/codec/Complex.h"
 #include "net/codec/Packet.h"
 #include "net/codec/RecordJson.h"
@@ -464,4 +465,21 @@ TEST(Packet, ChunksJoinWithoutThePrefix) {
   EXPECT_EQ(rm.ReceiveInt(), 0) << "then the zeros that stand for the prefix";
   EXPECT_THROW(ReceiveMsg(11, chunks), WireError);
   EXPECT_THROW(ReceiveMsg(3, {{3, 0, 0}}), WireError);
+}
+
+TEST(ReceiveMsg, DebugDumpsSkipTheLoginHandlersPackets) {
+  auto asBytes = [](std::string_view text) { return Bytes(text.begin(), text.end()); };
+  std::vector<std::string> lines;
+  EngineLog::SetHook([&](EngineLog::Level, std::string_view text) { lines.emplace_back(text); });
+  auto before = EngineLog::Minimum();
+  EngineLog::SetMinimum(EngineLog::Level::Debug);
+  ReceiveMsg login(asBytes("StartHandler.accountLogin secret-token"));
+  Bytes reconnect = asBytes("xxStartHandler.fastEnterGame");
+  ReceiveMsg loginView{std::span<const uint8_t>(reconnect)};
+  EXPECT_TRUE(lines.empty());
+  ReceiveMsg other(asBytes("G:PlayerHandler.afterLogin"));
+  EngineLog::SetMinimum(before);
+  EngineLog::SetHook(nullptr);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0].starts_with("READ:"));
 }
