@@ -23,6 +23,14 @@ std::string Version() {
   return bigVersion + (terminal.empty() ? std::string() : "(" + terminal.substr(terminal.size() - 1) + ")");
 }
 
+void ForgetAccountNews() {
+  charMessageList.clear();
+  newAchievementList.clear();
+  isHaveNewAchievement = false;
+  _isNewMail = false;
+  _isNewMission = false;
+}
+
 bool isNewMail() { return _isNewMail; }
 void SetIsNewMail(bool value) {
   _isNewMail = value;

@@ -82,6 +82,8 @@ inline bool IsHaveNewAchievement() { return isHaveNewAchievement; }
 inline void SetIsHaveNewAchievement(bool v) { isHaveNewAchievement = v; }
 inline bool isNewMission() { return _isNewMission; }
 inline void SetIsNewMission(bool v) { _isNewMission = v; }
+// Logout: the chat, mail, mission and achievement news of one account are not the next one's.
+void ForgetAccountNews();
 
 // The icon id of an award: the item id for an item, minus the type for anything else.
 inline int32_t GetIconIdByType(int32_t type, int32_t id) { return type == 0 ? id : -type; }

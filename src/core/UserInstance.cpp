@@ -8,6 +8,7 @@
 #include "core/DataHelper.h"
 #include "core/DateTime.h"
 #include "core/Formats.h"
+#include "core/Global.h"
 #include "engine/scene/Clock.h"
 #include "model/ActivityRecords.h"
 #include "model/GuideRecords.h"
@@ -41,6 +42,7 @@ bool UserInstance::HasInstance() { return Slot() != nullptr; }
 void UserInstance::Reset() {
   Slot().reset();
   DataHelper::ClearSevenDay();
+  Global::ForgetAccountNews();
   ++generation_;
   isLogin = false;
 }

@@ -5,6 +5,7 @@
 #include "core/DataLookups.h"
 #include "core/EventController.h"
 #include "core/Formats.h"
+#include "core/Global.h"
 #include "core/GlobalManager.h"
 #include "core/PersistInstance.h"
 #include "engine/base/Log.h"
@@ -112,9 +113,16 @@ TEST_F(Session, LogoutLeavesNothingOfTheFirstAccount) {
   DataHelper::SevenDayReply({MakePtr<AwardPack>()}, 3);
   Frames(1);
 
+  Global::charMessageList.push_back(MakePtr<TalkMessage>());
+  Global::newAchievementList = {4};
+  Global::isHaveNewAchievement = Global::_isNewMail = Global::_isNewMission = true;
+
   UserInstance::Reset();
   EXPECT_FALSE(UserInstance::isLogin);
   EXPECT_FALSE(UserInstance::UserData());
+  EXPECT_TRUE(Global::charMessageList.empty());
+  EXPECT_TRUE(Global::newAchievementList.empty());
+  EXPECT_FALSE(Global::IsHaveNewAchievement() || Global::isNewMail() || Global::isNewMission());
   auto& second = UserInstance::instance();
   EXPECT_FALSE(second.playerExtra);
   EXPECT_EQ(second.GetCountInPack(3001), 0);
