@@ -1,5 +1,5 @@
 // ScreenLooks of the loading screen, the tips card, the update prompt, the message box and a task toast on the
-// theme, over the login picture, for the eye (MB_TEST_OUT names the folder).
+// theme, and the dialog's award cells, over the login picture, for the eye (MB_TEST_OUT names the folder).
 #include "UiFrameFixture.h"
 #include "config/DbUtil.h"
 #include "config/XmlSysConfig.h"
@@ -85,4 +85,17 @@ TEST_F(ScreenLooks, TipsCardUpdatePromptMessageBoxAndTaskToast) {
   DbUtil::ClearStore();
 }
 
+}  // namespace
+
+namespace {
+TEST_F(ScreenLooks, AwardDialogWithAnAwardWithoutADefinition) {
+  AwardLooks::lookup = [](const AwardItem& a) -> std::optional<AwardLook> {
+    if (a.itemId == 1001) return AwardLook{3, "icon_apple"};
+    return std::nullopt;
+  };
+  MessageController::Get().Show("恭喜获得", std::vector<AwardItem>{{1, 1001, 5}, {1, 4242, 7}, {1, 1001, 2}});
+  Wait(0.6);
+  Shot("award-dialog.png");
+  AwardLooks::lookup = nullptr;
+}
 }  // namespace
