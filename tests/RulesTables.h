@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TableRows.h"
 #include "config/DbUtil.h"
 #include "config/XmlSysConfig.h"
 #include "core/Global.h"
@@ -15,22 +16,6 @@
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
-
-template <class T>
-void PutTable(const Rows<T>& rows) {
-  auto file = MakePtr<ConfigFile<T>>();
-  file->version = "1";
-  file->list = rows;
-  DbUtil::xmlBytes.Set(std::string(T::kRecordName) + ".xml", DbUtil::EncodeConfig(Ptr<ConfigFile<T>>(file)));
-  XmlSysConfig::Reset();
-}
-
-template <class T, class F>
-Ptr<T> Row(F fill) {
-  auto r = MakePtr<T>();
-  fill(*r);
-  return r;
-}
 
 inline Ptr<Award> MakeAward(int32_t type, int32_t itemId, int32_t num) {
   return Row<Award>([&](Award& a) {

@@ -1,6 +1,7 @@
 // Tables and their lookups over hand-made archive entries in the store.
 #include <gtest/gtest.h>
 
+#include "TableRows.h"
 #include "config/ConfigHooks.h"
 #include "config/ContentServer.h"
 #include "config/DbUtil.h"
@@ -15,21 +16,6 @@
 #include "model/StageRecords.h"
 
 namespace {
-
-template <class T>
-void PutTable(const Rows<T>& rows) {
-  auto file = MakePtr<ConfigFile<T>>();
-  file->version = "1";
-  file->list = rows;
-  DbUtil::xmlBytes.Set(std::string(T::kRecordName) + ".xml", DbUtil::EncodeConfig(Ptr<ConfigFile<T>>(file)));
-}
-
-template <class T, class F>
-Ptr<T> Row(F fill) {
-  auto r = MakePtr<T>();
-  fill(*r);
-  return r;
-}
 
 class TablesTest : public ::testing::Test {
  protected:

@@ -1,3 +1,4 @@
+#include "TableRows.h"
 #include "config/DbUtil.h"
 #include "config/XmlSysConfig.h"
 #include "core/CoreFixture.h"
@@ -56,21 +57,6 @@ Ptr<Player> PlayerRecord(int64_t id, const char* name, int level) {
   p->gold = 500;
   p->serverTime = kSundayNoonUtcMs + 60000;
   return p;
-}
-
-template <class T>
-void PutTable(const std::vector<Ptr<T>>& rows) {
-  auto file = MakePtr<ConfigFile<T>>();
-  file->version = "1";
-  file->list = rows;
-  DbUtil::xmlBytes.Set(std::string(T::kRecordName) + ".xml", DbUtil::EncodeConfig(Ptr<ConfigFile<T>>(file)));
-}
-
-template <class T, class F>
-Ptr<T> Row(F fill) {
-  auto r = MakePtr<T>();
-  fill(*r);
-  return r;
 }
 
 class Listener : public Component {

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "TableRows.h"
 #include "api/AbsRequest.h"
 #include "api/ApiDoubles.h"
 #include "config/ConfigHooks.h"
@@ -104,14 +105,6 @@ class HallTest : public ::testing::Test {
     }
     if (!init.Succeeded()) ADD_FAILURE() << server << ": " << init.Error();
     return init.IsDone() && init.Succeeded();
-  }
-
-  template <class T>
-  static void PutTable(const std::vector<Ptr<T>>& rows) {
-    auto file = MakePtr<ConfigFile<T>>();
-    file->version = "1";
-    file->list = rows;
-    DbUtil::xmlBytes.Set(std::string(T::kRecordName) + ".xml", DbUtil::EncodeConfig(Ptr<ConfigFile<T>>(file)));
   }
 
   // A player of this level with a line-up of these heroes.

@@ -1,5 +1,6 @@
 // The tips card: the parameter an icon carries, the four layouts, a hero's ownership mark and a skill's level
 // text, one card at a time.
+#include "TableRows.h"
 #include "UiFrameFixture.h"
 #include "config/DbUtil.h"
 #include "config/XmlSysConfig.h"
@@ -13,21 +14,6 @@
 #include "ui/CommTips.h"
 
 namespace {
-
-template <class T>
-void PutTable(const Rows<T>& rows) {
-  auto file = MakePtr<ConfigFile<T>>();
-  file->version = "1";
-  file->list = rows;
-  DbUtil::xmlBytes.Set(std::string(T::kRecordName) + ".xml", DbUtil::EncodeConfig(Ptr<ConfigFile<T>>(file)));
-}
-
-template <class T, class F>
-Ptr<T> Row(F fill) {
-  auto r = MakePtr<T>();
-  fill(*r);
-  return r;
-}
 
 struct TipsCard : UiFrameTest {
   void SetUp() override {

@@ -178,9 +178,13 @@ int32_t ShowRoleCardId(int32_t roleId) { return ItemKinds::RoleCardOf(roleId); }
 int32_t calRateValue(int32_t base, int32_t rate) { return RateValue<int32_t>(base, rate); }
 int64_t calRateValue(int64_t base, int32_t rate) { return RateValue<int64_t>(base, rate); }
 
-Ptr<LeagueMonsterBase> showMonsterBase(int32_t rebirth, int32_t level, const LeagueMonsterConfig& c) {
-  auto out = MakePtr<LeagueMonsterBase>();
-  for (const auto& row : XmlSysConfig::LeagueMonsterBaseList()) {
+namespace {
+
+// The base attributes of the row at this rebirth and level, each scaled by the configuration's rate.
+template <class Base, class Config>
+Ptr<Base> ScaledBase(const Rows<Base>& rows, int32_t rebirth, int32_t level, const Config& c) {
+  auto out = MakePtr<Base>();
+  for (const auto& row : rows) {
     if (!row || row->rebirth != rebirth || row->level != level) continue;
     out->attack = calRateValue(row->attack, c.attackRate);
     out->defence = calRateValue(row->defence, c.defenceRate);
@@ -195,21 +199,14 @@ Ptr<LeagueMonsterBase> showMonsterBase(int32_t rebirth, int32_t level, const Lea
   return out;
 }
 
+}  // namespace
+
+Ptr<LeagueMonsterBase> showMonsterBase(int32_t rebirth, int32_t level, const LeagueMonsterConfig& c) {
+  return ScaledBase(XmlSysConfig::LeagueMonsterBaseList(), rebirth, level, c);
+}
+
 Ptr<RoleBase> ShowRoleBase(int32_t rebirth, int32_t level, const RoleConfig& c) {
-  auto out = MakePtr<RoleBase>();
-  for (const auto& row : XmlSysConfig::RoleBaseList()) {
-    if (!row || row->rebirth != rebirth || row->level != level) continue;
-    out->attack = calRateValue(row->attack, c.attackRate);
-    out->defence = calRateValue(row->defence, c.defenceRate);
-    out->speed = calRateValue(row->speed, c.speedRate);
-    out->maxhp = calRateValue(row->maxhp, c.maxHpRate);
-    out->hit = calRateValue(row->hit, c.hitRate);
-    out->hitRes = calRateValue(row->hitRes, c.hitResRate);
-    out->crit = calRateValue(row->crit, c.critRate);
-    out->critRes = calRateValue(row->critRes, c.critResRate);
-    break;
-  }
-  return out;
+  return ScaledBase(XmlSysConfig::RoleBaseList(), rebirth, level, c);
 }
 
 }  // namespace ChapterHelper

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TableRows.h"
 #include "battle/engine/BattleHud.h"
 #include "battle/engine/BattleInstance.h"
 #include "battle/screens/BattleScreenRules.h"
@@ -8,14 +9,6 @@
 #include "model/StageRecords.h"
 
 namespace {
-
-template <class T>
-void PutTable(const Rows<T>& rows) {
-  auto file = MakePtr<ConfigFile<T>>();
-  file->version = "1";
-  file->list = rows;
-  DbUtil::xmlBytes.Set(std::string(T::kRecordName) + ".xml", DbUtil::EncodeConfig(Ptr<ConfigFile<T>>(file)));
-}
 
 Ptr<ChallengeDefine> Challenge(int32_t gateId, std::string scene) {
   auto d = MakePtr<ChallengeDefine>();
