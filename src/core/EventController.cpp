@@ -17,6 +17,8 @@ void Raise(E& event, const char* line, A&&... args) {
   event.Dispatch(std::forward<A>(args)...);
 }
 
+}  // namespace
+
 Ptr<PlayerRoleAttr> AttrChange(const PlayerRole& old, const PlayerRole& now) {
   auto out = MakePtr<PlayerRoleAttr>();
   PlayerRoleAttr a = old.attr ? *old.attr : PlayerRoleAttr{};
@@ -32,8 +34,6 @@ Ptr<PlayerRoleAttr> AttrChange(const PlayerRole& old, const PlayerRole& now) {
   out->fighting = b.fighting - a.fighting;
   return out;
 }
-
-}  // namespace
 
 void EventController::sendUserDataChangeEvent() { UserDataChangeEvent.CallDirect(); }
 void EventController::sendPushNoticeEvent(RecordList<Notice> list) {

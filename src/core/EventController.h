@@ -14,6 +14,9 @@ class Pack;
 class PlayerRole;
 class PlayerDefaultRole;
 class PlayerRoleAttr;
+
+// What changed from `old` to `now` in every attribute and the fighting power; a missing attribute set counts as zero.
+Ptr<PlayerRoleAttr> AttrChange(const PlayerRole& old, const PlayerRole& now);
 class Player;
 class DailyInfo;
 class PlayerExtend;

@@ -1,5 +1,7 @@
 #include "heroes/rules/FightPower.h"
 
+#include "core/EventController.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -153,21 +155,7 @@ void addRelationAttr(PlayerRole& pr, const RelationConf& relationConf) {
   MergeBonus(*pr.attr, BonusOf(relationConf));
 }
 
-Ptr<PlayerRoleAttr> Minus(const PlayerRole& old, const PlayerRole& current) {
-  const PlayerRoleAttr& o = old.attr ? *old.attr : kNoBonus;
-  const PlayerRoleAttr& c = current.attr ? *current.attr : kNoBonus;
-  auto d = MakePtr<PlayerRoleAttr>();
-  d->fighting = c.fighting - o.fighting;
-  d->attack = c.attack - o.attack;
-  d->defence = c.defence - o.defence;
-  d->maxhp = c.maxhp - o.maxhp;
-  d->speed = c.speed - o.speed;
-  d->hit = c.hit - o.hit;
-  d->hitRes = c.hitRes - o.hitRes;
-  d->crit = c.crit - o.crit;
-  d->critRes = c.critRes - o.critRes;
-  return d;
-}
+Ptr<PlayerRoleAttr> Minus(const PlayerRole& old, const PlayerRole& current) { return AttrChange(old, current); }
 
 std::vector<Ptr<RelationConf>> GetRelationConf(const RoleIds& roleIds) {
   std::vector<Ptr<RelationConf>> active;
