@@ -197,7 +197,7 @@ def _item(iid, name, emoji, itype, quality, info, sell=10, icon=0, got=("冒险"
 def _items(heroes):
     rows = [_item(i, n, e, ty, q, d, sell=q * 20) for i, n, e, ty, q, d in PROPS]
     for h in heroes:
-        rows.append(_item(3000 + 10 * h["id"], "%s角色卡" % h["name"], None, 3, h["quality"], "使用后获得角色%s。" % h["name"], sell=0, got=("召唤", "lottery")))
+        rows.append(_item(3000 + 10 * h["id"], "%s名片" % h["name"], None, 3, h["quality"], "使用后获得角色%s。" % h["name"], sell=0, got=("召唤", "lottery")))
         rows.append(_item(3001 + 10 * h["id"], "%s碎片" % h["name"], None, 4, h["quality"], "集齐碎片可以合成%s。" % h["name"], sell=5, got=("精英冒险", "campaign")))
         rows.append(_item(h["garmentId"], h["garment"]["name"], None, 5, 4, "%s的时装。" % h["name"], sell=0, got=("商城", "mall")))
     for star in range(1, 7):

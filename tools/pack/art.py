@@ -6,11 +6,12 @@ import math
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
+import badges
 import build
 import theme
 
 FONT = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
-CODE = ("art.py", "theme.py")
+CODE = ("art.py", "theme.py", "badges.py")
 
 # Scene moods: sky top, sky bottom, far hills, near hills, ground.
 MOODS = {
@@ -213,16 +214,31 @@ def backgrounds(tables):
     return out
 
 
-def icon_groups(tables):
-    """Group name -> {key: painter} of every small picture drawn from the emoji font or the theme's shapes."""
-    props = {}
+def prop_emoji(tables):
+    """Picture name -> emoji of every item picture: items by id or icon id, furniture by id, resources by "-" and type."""
+    names = {}
     for it in tables["ItemBase"]:
         if it.get("_emoji"):
-            props["bundle/Icos/Props/%d" % (it["icon"] or it["id"])] = lambda e=it["_emoji"]: theme.emoji(e, 128)
+            names[str(it["icon"] or it["id"])] = it["_emoji"]
     for it in tables["HouseItem"]:
-        props.setdefault("bundle/Icos/Props/%d" % it["id"], lambda e=it["_emoji"]: theme.emoji(e, 128))
+        names.setdefault(str(it["id"]), it["_emoji"])
     for t, e in CURRENCY.items():
-        props["bundle/Icos/Props/-%d" % t] = lambda e=e: theme.emoji(e, 128)
+        names["-%d" % t] = e
+    return names
+
+
+def prop_sprites(tables, size=96):
+    """The item pictures once more as sprites of the theme's atlas, for the icons and dialog cells that draw sprites:
+    "prop_" and the picture's name, so that they never clash with the other sprites named by a number; "prop_1" is
+    the picture of an item that has none of its own."""
+    s = {"prop_" + name: (theme.emoji(e, size), None) for name, e in prop_emoji(tables).items()}
+    s["prop_1"] = (badges.unknown_item(size), None)
+    return s
+
+
+def icon_groups(tables):
+    """Group name -> {key: painter} of every small picture drawn from the emoji font or the theme's shapes."""
+    props = {"bundle/Icos/Props/" + name: (lambda e=e: theme.emoji(e, 128)) for name, e in prop_emoji(tables).items()}
     skills = {"bundle/Icos/SkillIco/%d" % s["id"]: (lambda s=s: icon_tile(PLAY_EMOJI.get(s["artPlayType"], "✨"), 128, ELEMENT_TILES.get(s["element"], ELEMENT_TILES[1]))) for s in tables["SkillConst"]}
     features = {"bundle/Icos/Module/%s" % r["ico"]: (lambda e=r["_emoji"]: theme.emoji(e, 128)) for r in tables["OpenLevelDefine"]}
     # The ways to raise the beauty level that the pet info window offers.

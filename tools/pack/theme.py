@@ -331,10 +331,13 @@ def pack_atlas(items, width=1024, pad=2):
 def step(state, out, source, chars, tables):
     assets = {}
     names = []
-    fp = build.fingerprint(build.code_fingerprint("theme.py", "badges.py"))
+    # The item pictures join the atlas too, named like their picture files, for the forms that draw sprites.
+    import art
+
+    fp = build.fingerprint(build.code_fingerprint("theme.py", "badges.py", "art.py"), sorted(art.prop_emoji(tables).items()))
 
     def make_atlas():
-        atlas, meta = pack_atlas(sprites())
+        atlas, meta = pack_atlas({**sprites(), **art.prop_sprites(tables)})
         build.save_png(out, "files/ui/theme.png", atlas)
         build.write(out, "files/ui/theme.json", json.dumps({"texture": "theme.png", "sprites": meta}, indent=1))
         return {"UI/theme.png": {"file": "files/ui/theme.png", "bundle": "builtin", "path": "UI/theme.png"}, "UI/theme.json": {"file": "files/ui/theme.json", "bundle": "builtin", "path": "UI/theme.json", "deps": ["UI/theme.png"]}}
