@@ -1,16 +1,21 @@
 #include "resources/AssetLoading.h"
 
-#include "engine/render/gl/Texture.h"
-
+#include <filesystem>
 #include <map>
+
+#include "engine/render/gl/Texture.h"
 
 #include "core/Log.h"
 #include "core/PersistInstance.h"
 #include "engine/assets/Assets.h"
 #include "engine/host/Image.h"
+#include "engine/host/Paths.h"
 #include "engine/render/3d/Model.h"
 #include "engine/render/3d/ModelData.h"
 #include "engine/scene/Template.h"
+#include "resources/CacheStrategy.h"
+#include "resources/ResCaches.h"
+#include "resources/TextureDict.h"
 
 namespace GameTool {
 
@@ -279,6 +284,55 @@ Ptr<Texture> PictureTexture(const Loaded& picture, const std::string& name) {
   Image image(width, height);
   image.pixels = *pixels;
   return MakePtr<Texture>(std::move(image), name);
+}
+
+Ptr<Texture> TextureOf(const Loaded& picture) {
+  static std::map<const LoadedAsset*, std::pair<std::weak_ptr<LoadedAsset>, Ptr<Texture>>> made;
+  int width = 0, height = 0;
+  const std::vector<uint8_t>* pixels = PicturePixels(picture, width, height);
+  if (!pixels || width <= 0 || height <= 0) return nullptr;
+  std::erase_if(made, [](auto& kv) { return kv.second.first.expired(); });
+  if (auto it = made.find(picture.get()); it != made.end()) return it->second.second;
+  Ptr<Texture> texture = PictureTexture(picture, picture->key);
+  made[picture.get()] = {picture.shared(), texture};
+  return texture;
+}
+
+Ptr<Texture> LoadTextture2D(const std::string& path) {
+  std::string root = Paths::Join(Paths::BuiltinFolder(), "builtin");
+  if (!std::filesystem::exists(root)) root = Paths::BuiltinFolder();
+  std::string file = Paths::Join(root, path.ends_with(".png") ? path : path + ".png");
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+  return Texture::Load(file);
+}
+
+Ptr<Texture> LoadTextture2DMirror(const std::string& path) { return LoadTextture2D("Mirror/Res/" + path); }
+
+Ptr<Texture> LoadTextture2DCached(const std::string& path) { return ResInstance::instance().textureDict.Item(path); }
+
+Ptr<Texture> LoadTextture2DCachedSwitch(const std::string& path, TextureAction action) {
+  return CacheStrategies::cacheStrategry().LoadOutsideTexture("Res/" + path, std::move(action));
+}
+
+Ptr<Texture> LoadOutsideTextture2DCached(const std::string& path, TextureAction action) {
+  return ResInstance::instance().textureDict.TryLoadOutside("Res/" + path, std::move(action));
+}
+
+Ptr<Texture> LoadOutsideTextture2DCachedNoPrefix(const std::string& path, TextureAction action) {
+  return ResInstance::instance().textureDict.TryLoadOutside(path, std::move(action));
+}
+
+// A web address cannot take the "Res/" prefix: it goes to the web loader as it is.
+Ptr<Texture> LoadOutsideWebTextture2DCached(const std::string& path, TextureAction action) {
+  return ResInstance::instance().textureDict.TryLoadWebOutside(path, std::move(action));
+}
+
+Ptr<Texture> LoadAddressableTexture(const std::string& key, std::function<void(Ptr<Texture>)> callback) {
+  Loaded now = LoadAddressableTextureAsyncFirstCache(key, [callback](Loaded got) {
+    if (callback) callback(TextureOf(got));
+  });
+  return TextureOf(now);
 }
 
 bool AddressableResourceExists(const std::string& key) { return !Assets::Locate(CatalogKey(key), "Texture2D").empty(); }

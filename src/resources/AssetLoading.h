@@ -75,8 +75,26 @@ Routine LoadDollHouseAddressableTexturesAsync(std::string path, AfterLoadAll aft
 const std::vector<uint8_t>* PicturePixels(const Loaded& picture, int& width, int& height);
 // A texture of a loaded picture named `name`, or null when it is none (or an empty one).
 Ptr<Texture> PictureTexture(const Loaded& picture, const std::string& name);
+// One texture for each loaded picture, made once and forgotten with the picture; null when it is none.
+Ptr<Texture> TextureOf(const Loaded& picture);
 bool AddressableResourceExists(const std::string& key);
 bool AddressableBackgroundResourceExists(const std::string& key);
+
+// Built-in pictures (the application's own folder, "UI/loading" for UI/loading.png); none when missing.
+using TextureAction = std::function<void(Ptr<Texture>)>;
+Ptr<Texture> LoadTextture2D(const std::string& path);
+Ptr<Texture> LoadTextture2DMirror(const std::string& path);
+// Through the texture dictionary: cached, else the built-in picture (kept when found).
+Ptr<Texture> LoadTextture2DCached(const std::string& path);
+// Pictures from outside the templates, answered at once (the cached texture or a placeholder) and handed to
+// `action` when they arrive. `path` is below "Res/" ("bundle/Icos/Props/101"); a web address goes unchanged.
+Ptr<Texture> LoadTextture2DCachedSwitch(const std::string& path, TextureAction action);
+Ptr<Texture> LoadOutsideTextture2DCached(const std::string& path, TextureAction action);
+Ptr<Texture> LoadOutsideTextture2DCachedNoPrefix(const std::string& path, TextureAction action);
+Ptr<Texture> LoadOutsideWebTextture2DCached(const std::string& path, TextureAction action);
+// The bundle-picture road of the configuration's picture helpers ("Res/bundle/....png"): the first-cache load,
+// with its answer and its arrival as textures.
+Ptr<Texture> LoadAddressableTexture(const std::string& key, std::function<void(Ptr<Texture>)> callback);
 
 // Skill effects: the two newest skill entries first, else a booked load of prefixName + prefabName + ".prefab".
 Routine CheckLoadSkillAndLoad(std::string prefixName, std::string prefabName, AfterLoad after);

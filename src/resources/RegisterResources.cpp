@@ -5,9 +5,11 @@
 
 #include "config/DbUtil.h"
 #include "config/StartupLoading.h"
+#include "config/WebPictures.h"
 #include "config/XmlUtils.h"
 #include "core/AudioPlay.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/gl/Texture.h"
 #include "resources/ABHelper.h"
 #include "resources/Addressables.h"
 #include "resources/AudioDict.h"
@@ -15,6 +17,7 @@
 #include "resources/GameStartUpdater.h"
 #include "resources/LoadingManager.h"
 #include "ui/LandLoading.h"
+#include "ui/RemoteTexture.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -35,9 +38,29 @@ std::vector<std::string> ArchiveAbList() {
   return XmlForm<std::vector<std::string>>::Read(*text).value_or(std::vector<std::string>{});
 }
 
+// The screens' picture widgets load through the texture dictionary and the asset front-end.
+void LinkTextureLoaders() {
+  DbUtil::loadAddressableTexture = [](const std::string& key, DbUtil::TextureCallback callback) {
+    return GameTool::LoadAddressableTexture(key, [callback](Ptr<Texture> t) {
+      if (callback) callback(t);
+    });
+  };
+  TextureLoaders::cachedSwitch = GameTool::LoadTextture2DCachedSwitch;
+  TextureLoaders::outsideCached = GameTool::LoadOutsideTextture2DCached;
+  TextureLoaders::webCached = GameTool::LoadOutsideWebTextture2DCached;
+  TextureLoaders::noCache = [](const std::string& path, TextureLoaders::Done done) {
+    GameTool::Loaded now = GameTool::LoadTextureAddressableNoCache(path, [done](GameTool::Loaded got) {
+      if (done) done(GameTool::TextureOf(got));
+    });
+    return GameTool::TextureOf(now);
+  };
+  TextureLoaders::mirror = GameTool::LoadTextture2DMirror;
+}
+
 }  // namespace
 
 void RegisterResources() {
+  LinkTextureLoaders();
   ABHelper::archiveEntry = ArchiveText;
   ABHelper::archiveLoaded = [] { return DbUtil::xmlLoadFinish; };
   ABHelper::loadAbList = ArchiveAbList;

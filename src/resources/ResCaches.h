@@ -16,6 +16,7 @@
 
 #include "engine/scene/Routine.h"
 #include "resources/AssetLoading.h"
+#include "resources/TextureDict.h"
 
 class ResDict {
  public:
@@ -75,6 +76,9 @@ class ResInstance {
   ResDictPtr cacheResCommon;
   // The process-wide battle dictionary: the battle finds its preloaded models and effects here by name.
   ResDictPtr fxs = std::make_shared<ResDict>();
+  // Permanent textures (consulted first by the platform strategy; nothing fills them) and ordinary ones, which
+  // the doll house empties to free memory.
+  TextureDict permTextureDict, textureDict;
   // Forgets every cache (tests).
   static void Reset();
 

@@ -1,6 +1,13 @@
 #include "ResourcesFixture.h"
 
+#include <set>
+
+#include "config/DbUtil.h"
+#include "core/UserInstance.h"
+#include "engine/widgets/Elements.h"
+#include "engine/widgets/Label.h"
 #include "resources/LoadingManager.h"
+#include "resources/LoadingPanel.h"
 
 namespace {
 
@@ -67,3 +74,95 @@ TEST_F(ResourcesTest, TheLoadingBackgroundIsChosenOnceAndKept) {
   EXPECT_EQ(LoadingManager::cacheHandle->name, "loading");
   EXPECT_TRUE(RAM::books().remoteTex.empty()) << "recorded in no list of the cache";
 }
+
+namespace {
+
+constexpr const char* kPanelXml =
+    "<panel name=\"LoadingPanel\"><component type=\"LoadingPanel\" base-offset=\"-300\"/>"
+    "<picture name=\"loadingBg\" size=\"96 54\"/><label name=\"tips\" text=\"模板\" size=\"300 30\"/>"
+    "<progress name=\"bar\" size=\"578 24\" value=\"0\"/><panel name=\"glow\" pos=\"5 -18\"/></panel>";
+
+class LoadingPanelTest : public ResourcesTest {
+ protected:
+  void SetUp() override {
+    ResourcesTest::SetUp();
+    WidgetElements::Register();
+    LoadingPanels::Register();
+    LoadingPanel::strTips.clear();
+    LoadingPanel::defaultPos = {1, 1, 1};
+    UserInstance::instance().isLoading = false;
+    DbUtil::ClearStore();
+  }
+  void TearDown() override {
+    DbUtil::ClearStore();
+    LoadingPanel::strTips.clear();
+    ResourcesTest::TearDown();
+  }
+  LoadingPanel& Make() {
+    std::string error;
+    node = Templates::InstantiateText(kPanelXml, "panel.xml", nullptr, &error);
+    EXPECT_TRUE(node) << error;
+    return *node->GetComponent<LoadingPanel>();
+  }
+  std::string Tip() { return node->FindDeep("tips")->GetComponent<Label>()->text(); }
+  Ref<Node> node;
+};
+
+TEST_F(LoadingPanelTest, TheBarStartsAboveZeroClampsAndTakesTheGlowAlong) {
+  LoadingPanel& panel = Make();
+  Frames(1);
+  EXPECT_FLOAT_EQ(panel.BarValue(), LoadingPanel::kStartValue) << "a bar at 0 shows a sliver at once";
+  EXPECT_TRUE(UserInstance::instance().isLoading);
+  Node* glow = node->FindDeep("glow");
+  struct Case {
+    float set, shown, glowX;
+  };
+  for (const Case& c : std::vector<Case>{{0.5f, 0.5f, 0.5f * 578 - 300}, {2, 1, 578 - 300}, {-1, 0, -300}}) {
+    panel.SetBarValue(c.set);
+    EXPECT_FLOAT_EQ(panel.BarValue(), c.shown) << c.set;
+    EXPECT_FLOAT_EQ(glow->localPosition().x, c.glowX) << c.set;
+    EXPECT_FLOAT_EQ(glow->localPosition().y, -18) << "the glow keeps its height";
+  }
+  float indicated = 0.3f;
+  panel.ProgressIndicator = [&] { return indicated; };
+  Frames(1);
+  EXPECT_FLOAT_EQ(panel.BarValue(), 0.3f);
+  node->SetActive(false);
+  EXPECT_FALSE(UserInstance::instance().isLoading);
+  node->SetActive(true);
+  EXPECT_TRUE(UserInstance::instance().isLoading);
+}
+
+TEST_F(LoadingPanelTest, TipsComeFromTheArchiveAndChangeEvery3SecondsUntilOneIsFixed) {
+  std::string text = "甲\r\n\r\n乙\n丙\r";
+  DbUtil::xmlBytes.Set("tips.txt", std::vector<uint8_t>(text.begin(), text.end()));
+  Make();
+  Frames(2);
+  EXPECT_EQ(LoadingPanel::strTips, (std::vector<std::string>{"甲", "乙", "丙"}));
+  std::set<std::string> seen;
+  for (int i = 0; i < 40; i++) {
+    seen.insert(Tip());
+    Pass(3);
+  }
+  EXPECT_EQ(seen, (std::set<std::string>{"甲", "乙", "丙"}));
+  LoadingPanel& panel = *node->GetComponent<LoadingPanel>();
+  panel.SetTipsText("固定");
+  Pass(10);
+  EXPECT_EQ(Tip(), "固定");
+  EXPECT_EQ(panel.TipsText(), "固定");
+}
+
+TEST_F(LoadingPanelTest, WithoutTipsTheLabelIsEmptyAndTheNextPanelReadsAgain) {
+  Make();
+  Frames(2);
+  EXPECT_EQ(Tip(), "");
+  Destroy(node);
+  Frames(1);
+  std::string text = "晚安";
+  DbUtil::xmlBytes.Set("tips.txt", std::vector<uint8_t>(text.begin(), text.end()));
+  Make();
+  Frames(2);
+  EXPECT_EQ(Tip(), "晚安");
+}
+
+}  // namespace
