@@ -8,11 +8,13 @@
 #include "core/Log.h"
 #include "core/PersistInstance.h"
 #include "engine/assets/Assets.h"
+#include "engine/host/Audio.h"
 #include "engine/host/Image.h"
 #include "engine/host/Paths.h"
 #include "engine/render/3d/Model.h"
 #include "engine/render/3d/ModelData.h"
 #include "engine/scene/Template.h"
+#include "resources/AudioDict.h"
 #include "resources/CacheStrategy.h"
 #include "resources/ResCaches.h"
 #include "resources/TextureDict.h"
@@ -341,13 +343,33 @@ bool AddressableBackgroundResourceExists(const std::string& key) {
   return AddressableResourceExists("Res/" + key + ".png");
 }
 
+void LoadAudio(const std::string& path, std::function<void(Ptr<AudioClip>)> howToPlay) {
+  AudioDict::instance().PlayAudio(path, std::move(howToPlay));
+}
+
+void LoadAudioInRes(const std::string& path, std::function<void(Ptr<AudioClip>)> howToPlay) {
+  Log::b("Loading:" + path);
+  StartOwn(LoadRemoteAddressableOfType(path, "AudioClip", [howToPlay](Loaded got) {
+    Ptr<AudioClip> clip;
+    if (got && got->type == "AudioClip" && got->object)
+      clip = Ptr<AudioClip>(std::static_pointer_cast<AudioClip>(got->object));
+    howToPlay(clip);
+  }));
+}
+
 namespace {
 
 Routine SkillEffect(std::string prefixName, std::string prefabName, float delay, AfterLoad after) {
-  std::string key = prefixName + prefabName + ".prefab";
+  std::string name = prefabName + ".prefab";
+  std::string key = prefixName + name;
   if (RAM::Entry recent = RAM::LastSkill(key); recent && recent->handle.IsDone()) {
     if (delay > 0) co_await Seconds(delay);
     after(recent->Result());
+    co_return;
+  }
+  // The preloaded effects of the line-up are filed under their file name.
+  if (ResDict& young = ResInstance::instance().cacheResMyRole().Young(); young.HasKey(name)) {
+    after(young.Get(name));
     co_return;
   }
   Loaded got;

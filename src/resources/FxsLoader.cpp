@@ -270,6 +270,14 @@ Routine FxsLoader::LoadModelAsync(ResDictPtr dict, int32_t modelId, int32_t suit
                                                                    "M" + std::to_string(modelId) + "R");
 }
 
+Routine FxsLoader::LoadModelAsync(ResDictPtr dict, std::string modelName) {
+  co_await CacheComplexRes::LoadAllAndCheckCacheAddressableAsync(dict, "Assets/RoleModel", modelName);
+}
+
+void FxsLoader::LoadModelSync(ResDict& dict, const std::string& modelName) {
+  CacheComplexRes::LoadAndCheckCache(dict, "Assets/RoleModel", modelName);
+}
+
 void FxsLoader::LoadTeamSkillAsync(FxPreloader& p, const std::vector<Ptr<Attacker>>& list) {
   for (const auto& a : list) {
     if (!a || !a->roleInfo) continue;

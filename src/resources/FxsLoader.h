@@ -115,6 +115,9 @@ class FxsLoader {
   static void LoadCachingGameObject(FxPreloader& preloader);
   static void LoadModelByPreloaderAsync(FxPreloader& preloader, int32_t modelId, int32_t suit, bool isShift);
   static Routine LoadModelAsync(ResDictPtr dict, int32_t modelId, int32_t suit, bool isShift);
+  // One role model by name ("M2") into `dict`: from the remote side, or from the built-in one at once.
+  static Routine LoadModelAsync(ResDictPtr dict, std::string modelName);
+  static void LoadModelSync(ResDict& dict, const std::string& modelName);
   static std::string LoadCountToString();
   // The number in an attack's effect keys: the model's own, or the one that its attack record's effect names.
   static int32_t AttackKeyNumber(int32_t modelId);

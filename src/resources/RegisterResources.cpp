@@ -16,6 +16,7 @@
 #include "resources/FxsLoader.h"
 #include "resources/GameStartUpdater.h"
 #include "resources/LoadingManager.h"
+#include "resources/ResCaches.h"
 #include "ui/LandLoading.h"
 #include "ui/RemoteTexture.h"
 #include "ui/UIManager.h"
@@ -77,6 +78,12 @@ void RegisterResources() {
   LandingHooks::subLoad = [](float start, float end) { LoadingManager::instance().SubLoad(start, end); };
   LandingHooks::easyMove = [](float to) { LoadingManager::instance().EasyMove(to); };
   LandingHooks::loadDefaultRoleRes = LoadDefaultRoles;
+  LandingHooks::prepareDollHouse = [] {
+    ResDictPtr& house = ResInstance::instance().dollHouse;
+    if (!house) house = std::make_shared<ResDict>();
+  };
+  LandingHooks::warmUpTexture = [](const std::string& path) { GameTool::WarmUpAddressableTextureAsync(path); };
+  LandingHooks::cacheStaticDefaultBg = RenderHelper::CacheStaticDefaultBg;
   GameTool::battlePreloaderTakesHandle = [](const std::string& path, const AssetHandle& handle) {
     if (FxsLoader::lastPreloader) FxsLoader::lastPreloader->AddHandleCache(path, handle);
   };
