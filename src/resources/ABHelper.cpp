@@ -52,7 +52,7 @@ void TrimSceneCache() {
 
 }  // namespace
 
-Routine LoadLevelAsync(std::string name, std::function<void(bool)> afterLoad) {
+Routine LoadLevelAsync(std::string name, std::function<void(bool)> afterLoad, std::shared_ptr<SceneHold> hold) {
   RemoteAddressableManager::ReleaseUIPrefab();
   RemoteAddressableManager::ReleaseTex();
   bool loaded = true;
@@ -62,8 +62,10 @@ Routine LoadLevelAsync(std::string name, std::function<void(bool)> afterLoad) {
   } else {
     AssetHandle scene = Assets::LoadScene(name + kSceneExtension);
     S().sceneCache.push_back(scene);
+    if (hold) hold->op = scene;
     co_await scene;
     loaded = scene.Succeeded() && scene.Result();
+    while (loaded && hold && !hold->allowSceneActivation) co_await NextFrame();
     if (loaded) {
       World::Get().UnloadScene();
       loaded = Assets::ActivateScene(scene);

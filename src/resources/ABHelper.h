@@ -58,7 +58,14 @@ struct LoadWebInfo {
 
 // Loads a scene; run it on a host that survives scene loads. `afterLoad` (optional) hears whether it loaded. A remote
 // scene that fails is logged, nothing is activated, and the loaded scenes stay.
-Routine LoadLevelAsync(std::string name, std::function<void(bool loaded)> afterLoad = {});
+// A scene load whose activation its watcher holds back: `op` is the load once it has started, and the scene
+// activates once `allowSceneActivation` is set.
+struct SceneHold {
+  AssetHandle op;
+  bool allowSceneActivation = false;
+};
+Routine LoadLevelAsync(std::string name, std::function<void(bool loaded)> afterLoad = {},
+                       std::shared_ptr<SceneHold> hold = nullptr);
 // The remote scene handles held, oldest first.
 const std::vector<AssetHandle>& SceneCache();
 

@@ -2,18 +2,23 @@
 // along it, and a tip line that changes every 3 s (the lines come from the configuration archive's "tips.txt",
 // read once per process). While a panel is enabled the player counts as loading.
 //
-// LoadingPanelBridge puts the current loading background on another template's picture.
+// LoadingPanelBridge puts the current loading background on another template's picture. LoadingRunAnimtion plays
+// the little running figure (one of 5, chosen once per process) on two alternating sprites. LoadingMe is the
+// script of a loading screen that loads a scene itself, shows its progress and lets it activate at the end.
 #pragma once
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/base/Ptr.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/Template.h"
 
 class Label;
 class Picture;
 class ProgressBar;
+class Texture;
 
 class LoadingPanel : public TemplateComponent {
  public:
@@ -64,6 +69,60 @@ class LoadingPanelBridge : public TemplateComponent {
 
  private:
   Outlet<Picture> loadingBg{*this, "loadingBg"};
+};
+
+class Sprite;
+namespace ABHelper {
+struct SceneHold;
+}
+
+class LoadingRunAnimtion : public TemplateComponent {
+ public:
+  static constexpr int kFigures = 5;
+  static constexpr int kStepsPerFrame = 5;
+  static inline int cid = -1;    // the figure of this process
+  static inline bool b = false;  // flips at every showing: which of the two sprites is used
+  void Init();
+  void UpdateAnimtion();
+  const std::vector<std::string>& frames() const { return animtionList; }
+  Sprite* current() const { return sprite; }
+
+ protected:
+  void OnEnable() override;
+  void FixedUpdate() override;
+
+ private:
+  Outlet<Sprite> sprite1{*this, "sprite1"};
+  Outlet<Sprite> sprite2{*this, "sprite2"};
+  Sprite* sprite = nullptr;
+  std::vector<std::string> animtionList;
+  size_t index = 0;
+  int counter = 0;
+};
+
+class LoadingMe : public TemplateComponent {
+ public:
+  static constexpr float kStep = 0.01f;
+  static constexpr float kHeldProgress = 0.9f;
+  std::string sceneName = "sFight";
+  int fps = 10;
+  std::vector<Ptr<Texture>> animations;
+  size_t nowFram = 0;
+  float time = 0;
+  float shown() const { return shown_; }
+  // Advances the frame animation by the frame time.
+  void DrawAnimation(Ptr<Texture> tex);
+  void ReadAttributes(const Attributes& attrs) override;
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  Routine Load();
+  Outlet<ProgressBar> slider{*this, "slider"};
+  std::shared_ptr<ABHelper::SceneHold> hold_;
+  float shown_ = 0;
 };
 
 namespace LoadingPanels {

@@ -6,6 +6,7 @@
 #include "core/UserInstance.h"
 #include "engine/widgets/Elements.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "resources/LoadingManager.h"
 #include "resources/LoadingPanel.h"
 
@@ -163,6 +164,91 @@ TEST_F(LoadingPanelTest, WithoutTipsTheLabelIsEmptyAndTheNextPanelReadsAgain) {
   Make();
   Frames(2);
   EXPECT_EQ(Tip(), "晚安");
+}
+
+}  // namespace
+
+namespace {
+
+class LoadingFiguresTest : public ResourcesTest {
+ protected:
+  void SetUp() override {
+    ResourcesTest::SetUp();
+    WidgetElements::Register();
+    LoadingPanels::Register();
+  }
+  // An atlas of `frames` sprites for the running figure `figure`, in the built-in folder.
+  void WriteFigure(int figure, int frames) {
+    nlohmann::json sprites = nlohmann::json::array();
+    for (int i = 0; i < frames; i++)
+      sprites.push_back({{"name", "Test" + std::to_string(figure) + "_" + std::to_string(i)},
+                         {"x", i * 2},
+                         {"y", 0},
+                         {"w", 2},
+                         {"h", 2}});
+    std::string base = builtin + "/LoadingAnim/Loading" + std::to_string(figure);
+    WriteFile(base + ".png", *Images::EncodePng(DecodedImage{16, 2, std::vector<uint8_t>(16 * 2 * 4, 255)}));
+    WriteFile(base + ".json",
+              nlohmann::json{{"texture", "Loading" + std::to_string(figure) + ".png"}, {"sprites", sprites}}.dump());
+  }
+};
+
+TEST_F(LoadingFiguresTest, TheFigureIsChosenOnceAndItsFramesCycleOnAlternatingSprites) {
+  WriteFigure(3, 3);
+  LoadingRunAnimtion::cid = 3;
+  const char* xml =
+      "<frame name=\"runner\"><component type=\"LoadingRunAnimtion\"/>"
+      "<sprite name=\"sprite1\" size=\"10 10\"/><sprite name=\"sprite2\" size=\"10 10\"/></frame>";
+  std::string error;
+  Ref<Node> node = Templates::InstantiateText(xml, "runner.xml", nullptr, &error);
+  ASSERT_TRUE(node) << error;
+  auto* run = node->GetComponent<LoadingRunAnimtion>();
+  ASSERT_EQ(run->frames().size(), 3u);
+  Sprite* first = run->current();
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->node().activeSelf());
+  std::set<std::string> seen;
+  for (int i = 0; i < 200; i++) {
+    seen.insert(first->spriteName());
+    Frames(1);
+  }
+  EXPECT_EQ(seen, (std::set<std::string>{"Test3_0", "Test3_1", "Test3_2"}));
+
+  // The next showing uses the other sprite, with the same figure.
+  node->SetActive(false);
+  node->SetActive(true);
+  EXPECT_NE(run->current(), first);
+  EXPECT_FALSE(first->node().activeSelf());
+  EXPECT_EQ(LoadingRunAnimtion::cid, 3);
+  EXPECT_EQ(run->current()->spriteName().rfind("Test3_", 0), 0u);
+}
+
+TEST_F(LoadingFiguresTest, AFigureWithoutAnAtlasShowsNothingAndDoesNotAdvance) {
+  LoadingRunAnimtion::cid = 4;
+  const char* xml =
+      "<frame name=\"runner\"><component type=\"LoadingRunAnimtion\"/>"
+      "<sprite name=\"sprite1\" size=\"10 10\"/><sprite name=\"sprite2\" size=\"10 10\"/></frame>";
+  Ref<Node> node = Templates::InstantiateText(xml, "runner.xml");
+  ASSERT_TRUE(node);
+  auto* run = node->GetComponent<LoadingRunAnimtion>();
+  EXPECT_TRUE(run->frames().empty());
+  Frames(30);
+  EXPECT_EQ(run->current()->spriteName(), "");
+}
+
+TEST_F(LoadingFiguresTest, ASceneLoadingScreenHoldsTheSceneBackUntilItsBarIsFull) {
+  const char* xml =
+      "<panel name=\"LoadingMe\"><component type=\"LoadingMe\" scene=\"Fight_2\"/>"
+      "<progress name=\"slider\" size=\"100 10\" value=\"0\"/></panel>";
+  Ref<Node> node = Templates::InstantiateText(xml, "me.xml");
+  ASSERT_TRUE(node);
+  auto* me = node->GetComponent<LoadingMe>();
+  // The scene is small: it has loaded long before the bar, which climbs 0.01 a frame, is full.
+  ASSERT_TRUE(RunUntil([&] { return me->shown() >= 0.5f; }, 400));
+  EXPECT_TRUE(activated.empty()) << "loaded, but held back while the bar fills";
+  ASSERT_TRUE(RunUntil([&] { return !activated.empty(); }, 400));
+  EXPECT_FLOAT_EQ(me->shown(), 1);
+  EXPECT_EQ(activated, (std::vector<std::string>{"Fight_2"}));
 }
 
 }  // namespace
