@@ -1,7 +1,7 @@
 // XmlUtils: records as XML documents, plain or AES-enciphered, and the base folders that other file paths build
 // on. A document may carry two version marks on its root, the namespace declarations "v" (a version text) and
 // "multiple" ("True" or "False"), which the older downloaders use. The types written this way are the bundle
-// list's FileData, lists of them and lists of strings (XmlForm below).
+// list's FileData, the asset bundles' PrefabData, lists of either and lists of strings (XmlForm below).
 //
 //   XmlUtils::SaveByPath(XmlUtils::BasePath() + "Data/list", files, "3", true);
 //   auto files = XmlUtils::LoadByPath<std::vector<FileData>>(XmlUtils::BasePath() + "Data/list", v, multiple);
@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/PrefabData.h"
 #include "config/ZipUtils.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Routine.h"
@@ -35,6 +36,16 @@ template <>
 struct XmlForm<std::vector<FileData>> {
   static std::string Write(const std::vector<FileData>& v, const XmlMarks& marks);
   static std::optional<std::vector<FileData>> Read(std::string_view xml);
+};
+template <>
+struct XmlForm<PrefabData> {
+  static std::string Write(const PrefabData& v, const XmlMarks& marks);
+  static std::optional<PrefabData> Read(std::string_view xml);
+};
+template <>
+struct XmlForm<std::vector<PrefabData>> {
+  static std::string Write(const std::vector<PrefabData>& v, const XmlMarks& marks);
+  static std::optional<std::vector<PrefabData>> Read(std::string_view xml);
 };
 template <>
 struct XmlForm<std::vector<std::string>> {

@@ -90,6 +90,31 @@ TEST_F(XmlUtilsTest, EncipheredFilesReadBack) {
   EXPECT_THROW(XmlUtils::AESSave("enc", files), std::runtime_error) << "no key, no cipher";
 }
 
+TEST_F(XmlUtilsTest, BundleRecordsKeepTheirFieldsInOrderAndLeaveOutUnsetOnes) {
+  PrefabData full("ui/a");
+  full.hash = "h1";
+  full.savePath = "ui/a & b";
+  full.Prefabs = std::vector<std::string>{"Prefab_A", "Prefab_B"};
+  std::vector<PrefabData> list{full, PrefabData("ui/b")};
+  std::string xml = XmlForm<std::vector<PrefabData>>::Write(list, {});
+  EXPECT_NE(xml.find("<ArrayOfPrefabData"), std::string::npos);
+  size_t name = xml.find("<Name>ui/a</Name>"), hash = xml.find("<hash>"), path = xml.find("<savePath>"),
+         prefabs = xml.find("<Prefabs>");
+  EXPECT_TRUE(name < hash && hash < path && path < prefabs) << xml;
+  auto back = XmlForm<std::vector<PrefabData>>::Read(xml);
+  ASSERT_TRUE(back);
+  ASSERT_EQ(back->size(), 2u);
+  EXPECT_EQ((*back)[0].savePath, "ui/a & b");
+  EXPECT_EQ((*back)[0].Prefabs, full.Prefabs);
+  EXPECT_EQ((*back)[1].Name, "ui/b");
+  EXPECT_FALSE((*back)[1].hash) << "an unset field is left out and reads back unset";
+  EXPECT_FALSE((*back)[1].Prefabs);
+  EXPECT_FALSE(XmlForm<std::vector<PrefabData>>::Read(XmlForm<std::vector<std::string>>::Write({"x"}, {})));
+  auto one = XmlForm<PrefabData>::Read(XmlForm<PrefabData>::Write(full, {"2", true, true}));
+  ASSERT_TRUE(one);
+  EXPECT_EQ(one->hash, "h1");
+}
+
 TEST_F(XmlUtilsTest, TheArchiveBundleListAndLocalFiles) {
   DbUtil::ClearStore();
   EXPECT_FALSE(XmlUtils::Load<std::vector<std::string>>("AssetBundles"));
