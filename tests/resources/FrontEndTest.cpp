@@ -274,3 +274,19 @@ TEST_F(FrontEndTest, TheCleanUpRunsAtMostOnceIn30SecondsOfRealTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrontEndTest, ABattleScreenTemplateIsKeptOnceAndAMissIsRemembered) {
+  WriteFile(builtin + "/UIPrefab/Battle/Prefab_Hud.xml", "<node name=\"Prefab_Hud\"/>");
+  ResDict dic;
+  FxsLoader::LoadUI(dic, "UIPrefab/Battle/Prefab_Hud");
+  FxsLoader::LoadUI(dic, "UIPrefab/Battle/None");
+  ASSERT_TRUE(dic.Get("UIPrefab/Battle/Prefab_Hud"));
+  EXPECT_TRUE(dic.HasKey("UIPrefab/Battle/None"));
+  Loaded kept = dic.Get("UIPrefab/Battle/Prefab_Hud");
+  FxsLoader::LoadUI(dic, "UIPrefab/Battle/Prefab_Hud");
+  EXPECT_EQ(dic.Get("UIPrefab/Battle/Prefab_Hud"), kept) << "a live entry is not loaded again";
+}
+
+}  // namespace

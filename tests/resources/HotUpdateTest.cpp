@@ -306,6 +306,21 @@ TEST_F(HotUpdateTest, AFailedSizeQueryAsksToRetryAndTheUpdateStaysUndone) {
   EXPECT_TRUE(HotUpdateLink::updateDone);
 }
 
+TEST_F(HotUpdateTest, TheStandInDownloadFillsTheBarThenFinishes) {
+  ContentAddress::serverConfigData.normal.hash.clear();
+  auto updater = StartUpdater();
+  ASSERT_TRUE(RunUntil([] { return HotUpdateLink::updateDone; }));
+  HotUpdateScreens::openLoading();
+  bar.clear();
+  Start(GameStartUpdater::DownLoadFake(updater));
+  Pass(1);
+  ASSERT_FALSE(bar.empty());
+  EXPECT_NEAR(bar.back(), 0.5f, 0.1f);
+  EXPECT_TRUE(prompts.empty());
+  ASSERT_TRUE(Asked("下载完成"));
+  EXPECT_GE(bar.back(), 1);
+}
+
 TEST_F(HotUpdateTest, ANetworkSwitchDuringAStepRunsNothingTwiceAndNothingAfterTheEnd) {
   auto updater = StartUpdater();
   Frames(3);  // the check is on its way
