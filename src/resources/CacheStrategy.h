@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Ptr.h"
+#include "engine/host/Device.h"
 
 class PlayerRole;
 class Texture;
@@ -29,6 +30,7 @@ class CacheStrategy {
   virtual bool HasHighEffect() { return false; }
   virtual bool HasNetMessageWait() { return true; }
   virtual std::string ConverIP(const std::string& ipAddr) { return ipAddr; }
+  virtual std::shared_ptr<Device::TcpSocket> CreateSocket() { return std::make_shared<Device::TcpSocket>(); }
 };
 
 class IOSCacheStrategy : public CacheStrategy {
