@@ -76,6 +76,60 @@ TEST_F(ResourcesTest, TheLoadingBackgroundIsChosenOnceAndKept) {
   EXPECT_TRUE(RAM::books().remoteTex.empty()) << "recorded in no list of the cache";
 }
 
+// The backgrounds change at most once in 120 s of game time, 5 s after the hall asks, from none to 0 and on.
+TEST_F(ResourcesTest, TheLoadingBackgroundMovesOnThroughTheEightAndLetsTheOldOneGo) {
+  std::vector<ZipEntry> files;
+  nlohmann::json assets = nlohmann::json::array();
+  for (int i = 0; i < LoadingManager::totalPage; i++) {
+    std::string name = "loading" + std::to_string(i);
+    files.push_back({name + ".png", *Images::EncodePng(DecodedImage{2, 2, std::vector<uint8_t>(16, uint8_t(i))})});
+    assets.push_back({{"key", "bundle/BigBackground/" + name},
+                      {"type", "Texture2D"},
+                      {"bundle", "bg.bundle"},
+                      {"path", name + ".png"}});
+  }
+  std::string bundle = *Zip::Write(files);
+  WriteFile(builtin + "/bg.bundle", bundle);
+  WriteFile(
+      builtin + "/catalog.json",
+      nlohmann::json{{"bundles", {{{"name", "bg.bundle"}, {"url", "bg.bundle"}, {"hash", Crypto::Sha256Hex(bundle)}}}},
+                     {"assets", assets}}
+          .dump());
+  Assets::Reset();
+  Assets::SetRuntimePath(builtin);
+  ASSERT_TRUE(RunUntil([h = Assets::Initialize()] { return h.IsDone(); }));
+  LoadingManager::Reset();
+  auto shade = [](const GameTool::Loaded& t) {
+    return t && t->As<DecodedImage>() ? t->As<DecodedImage>()->rgba[0] : -1;
+  };
+
+  LoadingManager::ReloadCache();
+  Pass(10);
+  EXPECT_EQ(LoadingManager::bgIndex, -1) << "no change in the first 120 s";
+  Pass(115);
+  LoadingManager::ReloadCache();
+  Pass(4);
+  EXPECT_EQ(LoadingManager::bgIndex, -1) << "the change waits 5 s";
+  ASSERT_TRUE(RunUntil([] { return LoadingManager::cachedLoadingBg != nullptr; }, 200));
+  EXPECT_EQ(LoadingManager::bgIndex, 0);
+  EXPECT_EQ(shade(LoadingManager::cachedLoadingBg), 0);
+  std::vector<int> shown;
+  LoadingManager::SetLoadingBg([&](GameTool::Loaded t) { shown.push_back(shade(t)); });
+  EXPECT_EQ(shown, std::vector<int>{0}) << "the cached background is shown at once";
+
+  LoadingManager::ReloadCache();
+  Pass(10);
+  EXPECT_EQ(LoadingManager::bgIndex, 0) << "at most one change in 120 s";
+  RAM::Entry first = LoadingManager::cacheHandle;
+  Pass(115);
+  LoadingManager::ReloadCache();
+  Pass(5.5f);
+  ASSERT_TRUE(RunUntil([&] { return shade(LoadingManager::cachedLoadingBg) == 1; }, 200));
+  EXPECT_EQ(LoadingManager::bgIndex, 1);
+  EXPECT_TRUE(first->isReleased) << "the former background's handle is let go";
+  EXPECT_NE(LoadingManager::cacheHandle, first);
+}
+
 namespace {
 
 constexpr const char* kPanelXml =
