@@ -242,11 +242,19 @@ void EncryptionXML(const std::string& path, const std::string& savePath) {
   WriteText(savePath + "/" + fs::path(path).filename().string(), AESEncrypt(ReadText(path)));
 }
 
+// A failed fetch or document ends the routine with an error line; it is no fault of the frame.
 Routine FetchText(std::string url, bool decrypt, Callback<std::string> action) {
   Ptr<HttpRequest> request = HttpRequest::Get(url);
   co_await Http::Wait(request);
-  if (!request->Succeeded()) throw std::runtime_error("cannot fetch " + url + ": " + request->Error());
-  action(decrypt ? AESDecrypt(request->Body()) : request->Body());
+  if (!request->Succeeded()) {
+    EngineLog::Error("cannot fetch " + url + ": " + request->Error());
+    co_return;
+  }
+  try {
+    action(decrypt ? AESDecrypt(request->Body()) : request->Body());
+  } catch (const std::exception& e) {
+    EngineLog::Error("cannot read " + url + ": " + e.what());
+  }
 }
 
 }  // namespace XmlUtils

@@ -14,6 +14,7 @@
 #include "config/PrefabData.h"
 #include "config/ZipUtils.h"
 #include "engine/scene/Callback.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
 // The version marks of a document; `multiple` unset writes no "multiple" mark.
@@ -151,6 +152,12 @@ T AESLoad(const std::string& fileName, std::string& version, bool& isMultiple) {
   isMultiple = *marks.multiple;
   return v;
 }
+// The marked load of a file of the built-in folder (as the marked Load names it, below that folder). Throws.
+template <class T>
+T LoadByStreamingAssets(const std::string& fileName, std::string& version, bool& isMultiple) {
+  std::string path = fileName.ends_with(".xml") ? fileName : StreamingAssetsPath() + fileName + ".xml";
+  return Load<T>(path, version, isMultiple);
+}
 // Built-in files: StreamingAssetsPath() + `fileName` + ".xml". Throw.
 template <class T>
 T LoadByStreamingAssetsPath(const std::string& fileName) {
@@ -172,6 +179,15 @@ template <class T>
 Routine AESLoadData(std::string relativePath, Callback<T> action) {
   return FetchText(std::move(relativePath), true,
                    Callback<std::string>([action](std::string xml) { action(ParseOrThrow<T>(xml)); }));
+}
+// The built-in file by a routine on `b`; `action` hears the record.
+template <class T>
+void LoadByStreamingAssetsPath(const std::string& fileName, Component& b, Callback<T> action) {
+  b.StartRoutine(LoadData<T>("file://" + StreamingAssetsPath() + fileName + ".xml", std::move(action)));
+}
+template <class T>
+void AESLoadByStreamingAssetsPath(const std::string& fileName, Component& b, Callback<T> action) {
+  b.StartRoutine(AESLoadData<T>("file://" + StreamingAssetsPath() + fileName + ".xml", std::move(action)));
 }
 
 }  // namespace XmlUtils

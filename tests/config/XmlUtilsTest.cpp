@@ -6,9 +6,12 @@
 #include "config/ContentServer.h"
 #include "config/DbUtil.h"
 #include "config/XmlUtils.h"
+#include "engine/base/Fault.h"
 #include "engine/host/Paths.h"
 #include "engine/host/Settings.h"
 #include "engine/host/Zip.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
 
 namespace fs = std::filesystem;
 
@@ -113,6 +116,37 @@ TEST_F(XmlUtilsTest, BundleRecordsKeepTheirFieldsInOrderAndLeaveOutUnsetOnes) {
   auto one = XmlForm<PrefabData>::Read(XmlForm<PrefabData>::Write(full, {"2", true, true}));
   ASSERT_TRUE(one);
   EXPECT_EQ(one->hash, "h1");
+}
+
+TEST_F(XmlUtilsTest, BuiltInFilesReadAtOnceOrByARoutineThatEndsQuietlyOnFailure) {
+  World::Reset();
+  std::string builtin = Paths::BuiltinFolder();
+  Paths::SetBuiltinFolder(data + "/builtin");
+  XmlUtils::SaveByPath(data + "/builtin/Data/list", files, "4", false);
+  std::string v;
+  bool multiple = true;
+  auto marked = XmlUtils::LoadByStreamingAssets<std::vector<FileData>>("Data/list", v, multiple);
+  EXPECT_TRUE(SameFiles(marked, files));
+  EXPECT_EQ(v, "4");
+  EXPECT_FALSE(multiple);
+
+  Ref<Node> host = Node::Create("host");
+  Component& b = host->AddComponent<Component>();
+  std::optional<std::vector<FileData>> got;
+  XmlUtils::LoadByStreamingAssetsPath<std::vector<FileData>>("Data/list", b, [&](std::vector<FileData> f) { got = f; });
+  ASSERT_TRUE(RunFramesUntil([&] { return got.has_value(); }));
+  EXPECT_TRUE(SameFiles(*got, files));
+  bool called = false;
+  XmlUtils::LoadByStreamingAssetsPath<std::vector<FileData>>("Data/none", b,
+                                                             [&](std::vector<FileData>) { called = true; });
+  XmlUtils::WriteText(data + "/builtin/Data/bad.xml", "<ArrayOfString/>");
+  XmlUtils::LoadByStreamingAssetsPath<std::vector<FileData>>("Data/bad", b,
+                                                             [&](std::vector<FileData>) { called = true; });
+  RunFramesUntil([] { return false; }, 0.3);
+  EXPECT_FALSE(called);
+  EXPECT_EQ(Faults::Count(), 0) << "a failed fetch is no fault of the frame";
+  Paths::SetBuiltinFolder(builtin);
+  World::Reset();
 }
 
 TEST_F(XmlUtilsTest, TheArchiveBundleListAndLocalFiles) {
