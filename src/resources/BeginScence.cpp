@@ -90,6 +90,7 @@ Routine BeginScenceInit::Run() {
   }
   co_await Seconds(kWaitSeconds);
   // The login screens read the saved account: let the keyring answer first (it is given up on after a while).
+  Secrets::Start();
   while (!Secrets::Ready()) co_await EndOfFrame();
   PersistInstance::Instance().StartRoutine(ABHelper::LoadLevelAsync(UIManager::S_BeginGame));
 }
