@@ -85,6 +85,7 @@ bool AddressableBackgroundResourceExists(const std::string& key);
 // Built-in pictures (the application's own folder, "UI/loading" for UI/loading.png); none when missing.
 using TextureAction = std::function<void(Ptr<Texture>)>;
 Ptr<Texture> LoadTextture2D(const std::string& path);
+inline Ptr<Texture> LoadTexture(const std::string& path) { return LoadTextture2D(path); }
 Ptr<Texture> LoadTextture2DMirror(const std::string& path);
 // Through the texture dictionary: cached, else the built-in picture (kept when found).
 Ptr<Texture> LoadTextture2DCached(const std::string& path);
