@@ -15,7 +15,7 @@
 
 class LandLoadingView;
 class Label;
-class ProgressBar;
+class LoadingPanel;
 
 class LandLoadingController : public EasyBaseController<LandLoadingView> {
  public:
@@ -47,7 +47,7 @@ class LandLoadingView : public EasyBaseView<LandLoadingController> {
   Callback<> onComplete;
   bool isAutoMoving = false;
 
-  float LoadingBarValue() const { return loadingBarValue_; }
+  float LoadingBarValue() const;
   void SetLoadingBarValue(float v);
   void StartAutoMove(Routine ie);
   // The tables are built: `onComplete` runs at the end of this frame.
@@ -63,7 +63,7 @@ class LandLoadingView : public EasyBaseView<LandLoadingController> {
   static Routine CompleteAtFrameEnd(Ref<LandLoadingView> view);
   void TakePanel();
   float loadingBarValue_ = 1;
-  Ref<ProgressBar> bar_;
+  Ref<LoadingPanel> panel_;
 };
 
 // One transition of `NextModuleLoading`: builds the screen two frames later and fades the transition mask of

@@ -2,6 +2,7 @@
 
 #include "core/GlobalManager.h"
 #include "engine/scene/Template.h"
+#include "resources/LoadingPanel.h"
 #include "ui/CommTips.h"
 #include "ui/FightingPowerText.h"
 #include "ui/GotoHelper.h"
@@ -37,6 +38,7 @@ void Register() {
   Templates::RegisterComponent<HideBorder>("HideBorder");
   Templates::RegisterComponent<CheckFrame>("CheckFrame");
   Screens::Register<LandLoadingController, LandLoadingView>("LandLoadingController", "LandLoadingView");
+  LoadingPanels::Register();
   ListWidgets::Register();
   Templates::RegisterComponent<UpdateLabelNumer>("UpdateLabelNumer");
   Templates::RegisterComponent<ClickBurst>("ClickBurst");

@@ -328,6 +328,32 @@ def pack_atlas(items, width=1024, pad=2):
     return atlas, meta
 
 
+# The running figures of the loading screens: one atlas each, frames "<atlas>_00" to "_07" of a hop.
+RUNNERS = ("\U0001F407", "\U0001F425", "\U0001F43F", "\U0001F98A", "\U0001F984")  # rabbit, chick, chipmunk, fox, unicorn
+RUN_FRAMES, RUN_SIZE, RUN_CELL = 8, 80, 104
+
+
+def runner_frames(ch):
+    """A figure that hops: up and down on a sine, tipping forward in the air and squashed on landing."""
+    base = emoji(ch, RUN_SIZE).transpose(Image.FLIP_LEFT_RIGHT)
+    frames = []
+    for i in range(RUN_FRAMES):
+        phase = i / RUN_FRAMES
+        lift = abs(np.sin(phase * np.pi))
+        squash = 1 - 0.12 * (1 - lift)
+        w, h = RUN_SIZE, max(1, round(RUN_SIZE * squash))
+        body = base.resize((w, h), Image.LANCZOS).rotate(-10 * lift, resample=Image.BICUBIC, expand=True)
+        cell = Image.new("RGBA", (RUN_CELL, RUN_CELL))
+        shadow = Image.new("L", (RUN_CELL, RUN_CELL))
+        sw = round(RUN_SIZE * (0.7 - 0.25 * lift))
+        ImageDraw.Draw(shadow).ellipse(((RUN_CELL - sw) // 2, RUN_CELL - 12, (RUN_CELL + sw) // 2, RUN_CELL - 4), fill=70)
+        cell.paste(Image.new("RGBA", cell.size, rgb(BROWN_DARK)), (0, 0), shadow)
+        y = RUN_CELL - 8 - body.size[1] - round(16 * lift)
+        cell.alpha_composite(body, ((RUN_CELL - body.size[0]) // 2, max(0, y)))
+        frames.append(cell)
+    return frames
+
+
 def step(state, out, source, chars, tables):
     assets = {}
     names = []
@@ -344,6 +370,21 @@ def step(state, out, source, chars, tables):
 
     assets.update(state.run("theme:atlas", fp, make_atlas))
     names.append("theme:atlas")
+
+    def make_runner(index):
+        atlas_name = "Loading%d" % index
+        items = {"%s_%02d" % (atlas_name, f): (img, None) for f, img in enumerate(runner_frames(RUNNERS[index]))}
+        atlas, meta = pack_atlas(items, width=512)
+        base = "files/LoadingAnim/" + atlas_name
+        build.save_png(out, base + ".png", atlas)
+        build.write(out, base + ".json", json.dumps({"texture": atlas_name + ".png", "sprites": meta}, indent=1))
+        key = "LoadingAnim/" + atlas_name
+        return {key + ".png": {"file": base + ".png", "bundle": "builtin", "path": key + ".png"},
+                key + ".json": {"file": base + ".json", "bundle": "builtin", "path": key + ".json", "deps": [key + ".png"]}}
+
+    for i in range(len(RUNNERS)):
+        assets.update(state.run("theme:runner%d" % i, fp, lambda i=i: make_runner(i)))
+        names.append("theme:runner%d" % i)
     # Styles and screen templates: text files copied one by one, each its own step, so one edit costs one copy.
     skip = {"art", "tables"}
     for dirpath, dirs, files in os.walk(source):
