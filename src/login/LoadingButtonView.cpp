@@ -3,6 +3,7 @@
 #include "config/DbUtil.h"
 #include "core/AudioPlay.h"
 #include "core/Global.h"
+#include "core/HostPlatforms.h"
 #include "core/Log.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Text.h"
@@ -17,6 +18,7 @@
 #include "login/LoginText.h"
 #include "login/RegisterManger.h"
 #include "login/RegisterView.h"
+#include "login/WxLogin.h"
 #include "resources/LoadingManager.h"
 #include "ui/MsgToast.h"
 #include "ui/StartPictures.h"
@@ -42,6 +44,8 @@ void LoadingButtonView::InitView() {
   btnRegister->OnClick({this, &LoadingButtonView::OnClickRegister});
   btnGuest->OnClick({this, &LoadingButtonView::OnClickGuestReg});
   btnBind->OnClick({this, &LoadingButtonView::OnClickBindAccount});
+  btnHostLogin->OnClick({this, &LoadingButtonView::OnClickHostLogin});
+  btnHostLogin->node().SetActive(Global::customType == kMiniGameType);
   btnProtocol->OnClick({this, &LoadingButtonView::ShowProtocol});
   btnPrivacy->OnClick({this, &LoadingButtonView::ShowPrivacy});
   Init();
@@ -94,11 +98,15 @@ void LoadingButtonView::InitLoginList() {
   SetDropButtonState(true);
 }
 
-void LoadingButtonView::OnChangeDropDownName() {
-  name = userName->text();
-  const bool guest = !Blank(name) && name.starts_with(LoginText::kGuestPrefix);
+void LoadingButtonView::ShowAccountButtons(bool guest) {
   bigLoginGroup->SetActive(!guest);
   bindButtonGroup->SetActive(guest);
+  UiChanges::Touch();  // the row of buttons closes up around the group that shows
+}
+
+void LoadingButtonView::OnChangeDropDownName() {
+  name = userName->text();
+  ShowAccountButtons(!Blank(name) && name.starts_with(LoginText::kGuestPrefix));
   SetUserAccountInfo(userName->text(), FindPasswordByUserName(name));
 }
 
@@ -162,9 +170,50 @@ void LoadingButtonView::OnClickLoginButton() {
   model.password = password;
   model.method = "fullLogin";
   model.imei = "ios";
+  StartRoutine(WaitForRequestUserNameLogin(Ref<LoadingButtonView>(this), std::move(model)));
+}
+
+Routine LoadingButtonView::WaitForRequestUserNameLogin(Ref<LoadingButtonView> mb, AccountBaseModel model) {
   HttpFields form = RegisterManger::CreateLoginOrRegisterForm(model.method, model.name, model.password);
   Log::d("sending to " + Global::loginUrl);
-  StartRoutine(LoginHelper::WaitForLogin(std::move(form), model));
+  if (mb) co_await LoginHelper::WaitForLogin(std::move(form), std::move(model));
+}
+
+void LoadingButtonView::OnClickHostLogin() {
+  if (!DoCheckPrivacy() || LoginHelper::AttemptInFlight()) return;
+  StartRoutine(LoginWechat());
+}
+
+Routine LoadingButtonView::LoginWechat() {
+  LoginHelper::Attempt attempt;  // from the press on: the host's code takes frames to come
+  panelLogin->SetActive(false);
+  auto got = std::make_shared<std::pair<bool, std::string>>(false, "");
+  co_await WxLogin::WechatLogin([got](bool ok, std::string code) { *got = {ok, std::move(code)}; });
+  if (got->first) {
+    AccountBaseModel model;
+    model.name = name;
+    model.password = password;
+    model.method = "wxLogin";
+    model.imei = "ios";
+    model.code = got->second;
+    WxLogin::LoadSystemInfo();
+    co_await WaitForRequestUserNameLoginWechat(Ref<LoadingButtonView>(this), std::move(model));
+    if (LoginHelper::lastOutcome == LoginHelper::Outcome::HandedOver) co_return;
+  } else {
+    Log::e("error!");
+  }
+  // The road ended short of the server list: the panel comes back, or the player could never try again.
+  if (panelLogin) panelLogin->SetActive(true);
+}
+
+Routine LoadingButtonView::WaitForRequestUserNameLoginWechat(Ref<LoadingButtonView> mb, AccountBaseModel model) {
+  // The form reports the platform and device that the host's system information names.
+  while (!WxLogin::wxLoadDone) co_await EndOfFrame();
+  MiniGameHost* host = HostPlatforms::MiniGame();
+  const std::string query = host ? host->LaunchQuery("id") : std::string();
+  HttpFields form = RegisterManger::GetWWWFormData(model, query);
+  Log::d("sending to " + Global::loginUrl);
+  if (mb) co_await LoginHelper::WaitForLogin(std::move(form), std::move(model));
 }
 
 void LoadingButtonView::OnClickGuestReg() {

@@ -30,6 +30,8 @@ inline std::function<MinorInfo()> minorInfo;
 inline std::function<void(std::function<void()> onClose)> showNoticePanel;
 inline std::function<void()> showProtocol;
 inline std::function<void()> showPrivacy;
+// The notice board that first shows its notices and then turns to the privacy policy; `onClose` as above.
+inline std::function<void(std::function<void()> onClose)> showNoticeThenPrivacy;
 inline std::function<void()> showAgeTips;
 // The real-name screen, opened by the server list when verification is on and the account is not bound.
 inline std::function<void()> showRealName;

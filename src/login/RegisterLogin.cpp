@@ -9,6 +9,7 @@
 #include "login/LoginSeams.h"
 #include "login/RegisterView.h"
 #include "login/SelectServiceView.h"
+#include "ui/MessagerUpdate.h"
 #include "ui/Screens.h"
 #include "ui/UIManager.h"
 
@@ -21,6 +22,8 @@ void RegisterLogin() {
   Screens::Register<SelectServiceController, SelectServiceView>("SelectServiceController", "SelectServiceView");
   Templates::RegisterComponent<LoginLoadingTips>("LoginLoadingTips");
   Templates::RegisterComponent<ServiceItem>("ServiceItem");
+  MessagerUpdateController::content = [] { return LoginHelper::content; };
+  MessagerUpdateController::updateUrl = [] { return LoginHelper::updateUrl; };
 }
 
 namespace {

@@ -26,6 +26,7 @@
 #include "resources/ABHelper.h"
 #include "resources/BeginScence.h"
 #include "ui/MessageController.h"
+#include "ui/MessagerUpdate.h"
 #include "ui/MsgToast.h"
 #include "ui/StartPictures.h"
 #include "ui/UILoading.h"
@@ -349,13 +350,17 @@ void SelectServiceView::OnClickNoticeButton() {
 void SelectServiceView::ClickOnCloseNoticePanel() { CheckUpdateVersion(); }
 
 void SelectServiceView::CheckUpdateVersion() {
-  if (LoginHelper::updateUrl.empty()) return;
-  MessageController::Get().Show("有新版本可以更新", Callback<>());
+  // A newer client exists: the update prompt holds the player until the game ends.
+  if (!LoginHelper::updateUrl.empty()) MessagerUpdateController::Get().Show();
 }
 
 void SelectServiceView::OnClicPrivacyButton() {
-  if (LoginSeams::showPrivacy)
-    LoginSeams::showPrivacy();
+  // The same close as the notice button's: the update check follows.
+  auto onClose = [self = Ref<SelectServiceView>(this)] {
+    if (self) self->ClickOnCloseNoticePanel();
+  };
+  if (LoginSeams::showNoticeThenPrivacy)
+    LoginSeams::showNoticeThenPrivacy(onClose);
   else
     MsgToastController::Show("敬请期待");
 }
