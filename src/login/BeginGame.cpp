@@ -188,7 +188,8 @@ void Finish() {
     MsgToastController::Show(kSoon);
     return;
   }
-  UIManager::TurnNextMoudle(hall);
+  // The hall comes through a landing loading screen over the rest of the bar; its icons slide in as it shows.
+  UIManager::TurnNextMoudleWithLoading(hall, {}, kTablesRangeTo, 1, Callback<>());
   PersistInstance::Instance().StartRoutine(ABHelper::LoadLevelAsync(UIManager::S_Main));
 }
 

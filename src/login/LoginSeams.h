@@ -36,6 +36,9 @@ inline std::function<void()> showAgeTips;
 // The real-name screen, opened by the server list when verification is on and the account is not bound.
 inline std::function<void()> showRealName;
 
+// The rewarded adverts' set-up, when the server list opens. Empty: no advert network to prepare.
+inline std::function<void()> initAd;
+
 // The server's notices for the rolling banner. Empty: they are only logged.
 inline std::function<void(const std::vector<Ptr<Notice>>&)> initSystemNoticeData;
 

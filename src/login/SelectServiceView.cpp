@@ -113,9 +113,15 @@ void SelectServiceView::InitView() {
   if (LoginHelper::CanLogin()) StartRoutine(GetServerListData());
   label_version->SetText(Global::Version());
   accountIdLabel->SetText("用户UID: " + loginId);
+  const bool official = channel == "0000" || channel == "android";
+  officialComponmentBtn->SetActive(official);
+  officialComponmentFlag->SetActive(official);
   ServerListTip tip{{this, [this](std::string text) { ShowLoadingInfo(text); }},
                     {this, [this] { loginLoadingTips->FadeOut(kTipFadeSeconds); }}};
   PersistInstance::Instance().StartRoutine(DbUtil::LoadXmlZipsWithWrapper(tip));
+  if (LoginSeams::initAd) LoginSeams::initAd();
+  btn_SwitchAccount->node().SetActive(true);
+  btn_ResReset->node().SetActive(true);
 }
 
 Routine SelectServiceView::GetServerListData() {

@@ -127,6 +127,8 @@ class SelectServiceView : public BeginGame {
   Outlet<Button> btn_SwitchAccount{*this, "btn_SwitchAccount"};
   Outlet<Button> btn_ResReset{*this, "btn_ResReset"};
   Outlet<Node> panel_systemSetting{*this, "panel_systemSetting"};
+  Outlet<Node> officialComponmentBtn{*this, "officialComponmentBtn"};
+  Outlet<Node> officialComponmentFlag{*this, "officialComponmentFlag"};
   Outlet<LoginLoadingTips> loginLoadingTips{*this, "loginLoadingTips"};
 
   SystemConfig* systemConfig_ = nullptr;
