@@ -38,7 +38,12 @@ void LoadingButtonView::InitView() {
   background->SetTexture(StartPictures::Load(StartPictures::kLogin));
   inputUserName->onChange.Add({this, &LoadingButtonView::OnChangeName});
   inputPassword->onChange.Add({this, &LoadingButtonView::OnChangePassword});
-  populist->onChange.Add({this, [this](int, const std::string&) { OnChangeDropDownName(); }});
+  // The field shows the chosen name in `userName`, beside its masked password, in place of the list's own caption.
+  if (Node* own = populist->node().Find("label")) own->SetActive(false);
+  populist->onChange.Add({this, [this](int, const std::string& chosen) {
+                            userName->SetText(chosen);
+                            OnChangeDropDownName();
+                          }});
   EventListener::Get(populist->node()).onClick.Add({this, [this](Node&) { OnClickDropListButton(); }});
   btnLogin->OnClick({this, &LoadingButtonView::OnClickLoginButton});
   btnRegister->OnClick({this, &LoadingButtonView::OnClickRegister});
@@ -92,7 +97,10 @@ void LoadingButtonView::InitLoginList() {
   std::vector<std::string> names;
   for (const std::string& key : loginList) names.push_back(StoredName(key));
   populist->SetItems(names);
-  if (!names.empty()) populist->Select(0, false);
+  if (!names.empty()) {
+    populist->Select(0, false);
+    userName->SetText(names.front());
+  }
   OnChangeDropDownName();
   button_dropList->SetActive(loginList.size() > 1);
   SetDropButtonState(true);
