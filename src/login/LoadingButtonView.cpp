@@ -9,6 +9,7 @@
 #include "engine/base/Text.h"
 #include "engine/host/Settings.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
 #include "engine/widgets/Widget.h"
 #include "login/AccountModel.h"
@@ -20,6 +21,7 @@
 #include "login/RegisterView.h"
 #include "login/WxLogin.h"
 #include "resources/LoadingManager.h"
+#include "resources/RemoteTemplates.h"
 #include "ui/MsgToast.h"
 #include "ui/StartPictures.h"
 #include "ui/UIManager.h"
@@ -27,6 +29,7 @@
 namespace {
 
 constexpr const char* kLoginMusic = "NewMain_background";
+constexpr const char* kStartPageEffect = "Login/Prefab_denglujiemian_UI_FX";
 constexpr const char* kLoadingBackground = "bundle/BigBackground/loading0";
 
 bool Blank(const std::string& s) { return Text::Trim(s).empty(); }
@@ -55,6 +58,7 @@ void LoadingButtonView::InitView() {
   btnPrivacy->OnClick({this, &LoadingButtonView::ShowPrivacy});
   Init();
   StartRoutine(LoginPanelShow());
+  StartRoutine(LoadGameStartPageEffect());
 }
 
 void LoadingButtonView::InitData() { Init(); }
@@ -270,6 +274,19 @@ void LoadingButtonView::DriveLogin(const std::string& user, const std::string& p
   inputPassword->SetValue(pwd);
   checkPrivacy->Set(true);
   OnClickLoginButton();
+}
+
+Routine LoadingButtonView::LoadGameStartPageEffect() {
+  co_await EndOfFrame();
+  co_await RemoteTemplates::Fetch(kStartPageEffect);
+  std::string error;
+  Ref<Node> fx = Templates::Instantiate(std::string("UIPrefab/") + kStartPageEffect, fxPoint.get(), &error);
+  if (!fx) {
+    Log::e("start page effect: " + error);
+    co_return;
+  }
+  fx->SetLocalPosition({0, 0, 0});
+  fx->SetLocalScale({1, 1, 1});
 }
 
 Routine LoadingButtonView::LoginPanelShow() {

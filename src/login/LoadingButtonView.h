@@ -77,11 +77,14 @@ class LoadingButtonView : public BeginGame {
  private:
   Routine LoadMusic();
   Routine LoginPanelShow();
+  // The start page's effect from the remote asset system, under `fxPoint`.
+  Routine LoadGameStartPageEffect();
   Routine LoginWechat();
   void OpenRegister(bool bind);
   void ShowAccountButtons(bool guest);
 
   Outlet<Picture> background{*this, "background"};
+  Outlet<Node> fxPoint{*this, "fxPoint"};
   Outlet<DropDown> populist{*this, "populist"};
   Outlet<Label> userName{*this, "userName"};
   Outlet<Label> userPw{*this, "userPw"};
