@@ -36,6 +36,9 @@ inline std::function<void()> showAgeTips;
 // The real-name screen, opened by the server list when verification is on and the account is not bound.
 inline std::function<void()> showRealName;
 
+// The daily quiz's hours from the world configuration, as their date-time texts. Empty: the quiz is not there yet.
+inline std::function<void(const std::string& start, const std::string& end)> dailyQuestionTimes;
+
 // The rewarded adverts' set-up, when the server list opens. Empty: no advert network to prepare.
 inline std::function<void()> initAd;
 

@@ -40,6 +40,9 @@ constexpr const char* kTesterType = "3";
 constexpr const char* kLastServiceId = "vym_last_service_id";
 constexpr const char* kLoginIdKey = "loginID";
 constexpr float kTipFadeSeconds = 0.38f;
+// The my-servers button: rose while the groups show, gold while the account's own servers do.
+constexpr const char* kMyServiceOff = "btn_rose";
+constexpr const char* kMyServiceOn = "btn_gold";
 
 std::string AccountText() { return std::to_string(LoginHelper::accountId); }
 
@@ -241,6 +244,7 @@ void SelectServiceView::OnClickSelectButton() {
   if (!LoginHelper::CanLogin()) return MessageController::Get().Show(kTooOld);
   panel_selService->SetActive(true);
   isMyService = false;
+  btnMyService->SetSprite(kMyServiceOff);
   FillGroups();
 }
 
@@ -281,6 +285,7 @@ void SelectServiceView::OnClickArray(std::pair<int, int> range) {
   grid->node().SetActive(true);
   myGrid->node().SetActive(false);
   label_holdon->node().SetActive(false);
+  btnMyService->SetSprite(kMyServiceOff);
   isMyService = false;
   ShowServers(ServerList::GroupServers(spiDict, range), grid->node(), false);
 }
@@ -297,6 +302,7 @@ void SelectServiceView::OnMyServiceButtonClick() {
     FillGroups();
     return;
   }
+  btnMyService->SetSprite(kMyServiceOn);
   grid->node().SetActive(false);
   if (!isUpdateMyService) return MyServiceShow();
   label_holdon->SetText("查询中,请稍后...");
