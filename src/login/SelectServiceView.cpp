@@ -10,6 +10,7 @@
 #include "core/PersistInstance.h"
 #include "core/ScreenFit.h"
 #include "core/SystemConfig.h"
+#include "engine/base/Text.h"
 #include "engine/host/Paths.h"
 #include "engine/host/Settings.h"
 #include "engine/scene/Clock.h"
@@ -106,7 +107,7 @@ void SelectServiceView::InitView() {
   btn_SwitchAccount->OnClick({this, &SelectServiceView::OnClickChangeAccount});
   btn_ResReset->OnClick({this, &SelectServiceView::ResetRes});
   item->SetActive(false);
-  groupItem->SetActive(false);
+  loopPageItem->SetActive(false);
   panel_selService->SetActive(false);
   panel_systemSetting->SetActive(false);
   loginLoadingTips->node().SetActive(false);
@@ -244,26 +245,51 @@ void SelectServiceView::OnClickSelectButton() {
   if (!LoginHelper::CanLogin()) return MessageController::Get().Show(kTooOld);
   panel_selService->SetActive(true);
   isMyService = false;
-  btnMyService->SetSprite(kMyServiceOff);
-  FillGroups();
+  resetLoopScrollView();
 }
 
 void SelectServiceView::ClickOnCloseSelSeriv() { panel_selService->SetActive(false); }
 
-void SelectServiceView::FillGroups() {
-  ClearChildren(groupColumn->node());
-  bool first = true;
-  for (int index : ServerList::GroupOrder(pageItemArrayCount)) {
-    Ref<Node> button = Node::Instantiate(*groupItem, &groupColumn->node());
-    button->SetActive(true);
-    ServiceItem* cell = button->GetComponent<ServiceItem>();
-    cell->SetArrayName(index, pageItemArrayCount);
+void SelectServiceView::resetLoopScrollView() {
+  isMyService = false;
+  btnMyService->SetSprite(kMyServiceOff);
+  loopScrollView->initBase(loopScrollView->node().GetComponentInParent<ScrollView>(), pageItemCount,
+                           Ref<Node>(loopPageItem.get()));
+  loopScrollView->resetLoopScrollView(
+      pageItemArrayCount + 1, [this](Node& go, int wrapIndex, int realIndex) { updateItem(go, wrapIndex, realIndex); },
+      totalPage);
+}
+
+void SelectServiceView::updateItem(Node& go, int, int realIndex) {
+  const int p = std::abs(realIndex);
+  go.name = std::to_string(p);
+  PageItem* page = go.GetComponent<PageItem>();
+  if (!page) return;
+  page->setBaseConfig(std::abs(loopScrollView->minIndex), p);
+  LayoutGroup* column = page->grid.get();
+  page->refreshPageChild(pageItemArrayCount + 1, [this, column](int start, int count) {
+    if (column) settingItem(*column, start, count);
+  });
+  currentPageIndex = p;
+}
+
+void SelectServiceView::settingItem(LayoutGroup& column, int, int count) {
+  std::vector<Node*> buttons;
+  for (const auto& child : column.node().children())
+    if (!child->IsDestroying()) buttons.push_back(child.get());
+  const Node* pageNode = column.node().parent();
+  const int a = pageNode ? Text::ParseInt(pageNode->name).value_or(0) : 0;
+  for (int k = 0; k < count && k < static_cast<int>(buttons.size()); ++k) {
+    currentPageIndex = a;
+    ServiceItem* cell = buttons[size_t(k)]->GetComponent<ServiceItem>();
+    if (!cell) continue;
+    cell->SetArrayName(pageItemArrayCount - a * pageItemCount - k, pageItemArrayCount);
     const auto range = cell->m_Array;
-    button->GetComponent<Button>()->OnClick({this, [this, range] { OnClickArray(range); }});
-    if (first) OnClickArray(range);
-    first = false;
+    buttons[size_t(k)]->GetComponent<Button>()->OnClick({this, [this, range] { OnClickArray(range); }});
   }
-  groupColumn->Reposition();
+  // Every fill of the first page chooses the recommended group.
+  if (currentPageIndex == 0 && !buttons.empty())
+    if (ServiceItem* first = buttons.front()->GetComponent<ServiceItem>()) OnClickArray(first->m_Array);
 }
 
 void SelectServiceView::ShowServers(const std::vector<ServerPartitionInfo>& servers, Node& parent, bool withRoles) {
@@ -299,7 +325,9 @@ void SelectServiceView::OnMyServiceButtonClick() {
   isMyService = !isMyService;
   if (!isMyService) {
     label_holdon->node().SetActive(false);
-    FillGroups();
+    grid->node().SetActive(true);
+    myGrid->node().SetActive(false);
+    resetLoopScrollView();
     return;
   }
   btnMyService->SetSprite(kMyServiceOn);
