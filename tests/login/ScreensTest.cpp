@@ -5,6 +5,7 @@
 #include "engine/render/gl/GlContext.h"
 #include "login/LoadingButtonView.h"
 #include "login/RegisterLogin.h"
+#include "login/RegisterManger.h"
 #include "login/WxLogin.h"
 #include "login/notice/Notice.h"
 #include "login/platform/LocalHosts.h"
@@ -207,5 +208,27 @@ TEST_F(LoginScreens, HostLoginThatFailsGivesThePanelBack) {
   EXPECT_TRUE(panel->activeSelf()) << "an account server that cannot be reached";
   EXPECT_TRUE(WxLogin::wxLoadDone) << "the form waited for the host's system information";
   Global::customType = savedType;
+  Global::loginUrl = savedUrl;
+}
+
+// One login or registration at a time: a second one started while the first is on its way is dropped, so that no
+// second server list opens; once the first has ended, another may start.
+TEST_F(LoginScreens, OneAttemptAtATime) {
+  HostLoop::Attach(World::Get());
+  const std::string savedUrl = Global::loginUrl;
+  Global::loginUrl = "http://127.0.0.1:1/app/v2/account.do";
+  EXPECT_TRUE(RegisterManger::DoRegister("guestRegister", Global::guestPassword, RegisterManger::kGuestName));
+  EXPECT_TRUE(LoginHelper::AttemptInFlight());
+  EXPECT_FALSE(RegisterManger::DoRegister("register", "secret1", "fresh01")) << "dropped while the first is on its way";
+  for (int i = 0; i < 200 && LoginHelper::AttemptInFlight(); ++i) {
+    HostLoop::WaitForWork(0.02);
+    Frames(1);
+  }
+  EXPECT_FALSE(LoginHelper::AttemptInFlight()) << "a refused connection ends the attempt";
+  EXPECT_TRUE(RegisterManger::DoRegister("guestRegister", Global::guestPassword, RegisterManger::kGuestName));
+  for (int i = 0; i < 200 && LoginHelper::AttemptInFlight(); ++i) {
+    HostLoop::WaitForWork(0.02);
+    Frames(1);
+  }
   Global::loginUrl = savedUrl;
 }
