@@ -19,6 +19,7 @@
 #include "login/LoadingButtonView.h"
 #include "login/LoginHelper.h"
 #include "login/LoginSeams.h"
+#include "login/privacy/PrivacyView.h"
 #include "model/PlayerRecords.h"
 #include "net/ServerListenerView.h"
 #include "net/ServerObjectView.h"
@@ -423,6 +424,15 @@ void SelectServiceView::OnClickGraphicSetting() {
     };
   }
   systemConfig_->Init();
+}
+
+void SelectServiceView::SetNoticeContent(bool isNotice, const std::string&, const std::string& content) {
+  if (!isNotice && content.empty()) StartRoutine(GetProtocolData({}));
+}
+
+Routine SelectServiceView::GetProtocolData(std::function<void()> action) {
+  co_await PrivacyView::QueryProtocolInfos();
+  if (action) action();
 }
 
 void SelectServiceView::OnClickChangeAccount() { UIManager::BackMainMenu(); }

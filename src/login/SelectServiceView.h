@@ -97,6 +97,9 @@ class SelectServiceView : public BeginGame {
   void OnClickGraphicSetting();
   void OnClickChangeAccount();
   void ResetRes();
+  // The agreement texts for a page of this screen: fetched when asked for without a text of their own.
+  void SetNoticeContent(bool isNotice, const std::string& title, const std::string& content);
+  void CancelCallback() {}
 
  private:
   Routine GetServerListData();
@@ -104,6 +107,7 @@ class SelectServiceView : public BeginGame {
   Routine SearchCooling();
   Routine ConnectServer(std::string uri);
   Routine DoResetRes();
+  Routine GetProtocolData(std::function<void()> action);
   void LoadServerObject();
   // The group column: N + 1 buttons in pages of `pageItemCount`, page 0 starting with the recommended group.
   void resetLoopScrollView();
