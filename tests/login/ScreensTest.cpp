@@ -80,7 +80,9 @@ TEST_F(LoginScreens, ConsentPanel) {
   ProtocolTexts::userProtocolBody = "协议正文";
   v->OnClickGameUser();
   Frames(2);
-  EXPECT_TRUE(root->FindVisibleText("协议正文"));
+  Node* body = root->FindVisibleText("协议正文");
+  ASSERT_TRUE(body);
+  EXPECT_EQ(body->name, "protocolBody") << "the text lands in the reading panel";
   v->OnClickBack();
   Settings::SetString(PrivacyView::kConsentKey, "");
   Global::customType = "WeChat";
