@@ -12,12 +12,14 @@
 #include "core/Log.h"
 #include "core/PersistInstance.h"
 #include "core/ReleaseSwitches.h"
+#include "core/TimeHelper.h"
 #include "core/UserInstance.h"
 #include "engine/base/Log.h"
 #include "engine/render/3d/Renderer3D.h"
 #include "engine/scene/Clock.h"
 #include "engine/widgets/SceneView.h"
 #include "engine/widgets/UiRoot.h"
+#include "engine/widgets/Widget.h"
 #include "hall/MainGameTeam.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
@@ -63,6 +65,19 @@ class StageTouch : public Component, public PointerReceiver {
   }
 };
 
+// The daily quiz's window as "12:00-13:00"; empty when the world configuration names no readable times.
+std::string QuizWindowText() {
+  Ptr<GameWorldConfig> world = Global::gameWorldConfig;
+  if (!world || world->dailyQuestionStart.empty() || world->dailyQuestionEnd.empty()) return "";
+  try {
+    return TimeHelper::convertToDateTime(world->dailyQuestionStart).Format("HH:mm") + "-" +
+           TimeHelper::convertToDateTime(world->dailyQuestionEnd).Format("HH:mm");
+  } catch (const std::exception& e) {
+    Log::w(std::string("quiz times unreadable: ") + e.what());
+    return "";
+  }
+}
+
 }  // namespace
 
 UIMainGameView* UIMainGameView::Instance() { return LiveHall().get(); }
@@ -98,8 +113,7 @@ Routine UIMainGameView::Loading(Ref<UIMainGameView> self) {
   self->ShowOrHideTenYear();
   self->StartRoutine(DelayShowRedPoint(self));
   UserInstance::instance().DoFirstLoginLoad();
-  if (Ptr<GameWorldConfig> world = Global::gameWorldConfig)
-    self->answerQuestionLabel->SetText(world->dailyQuestionStart + "-" + world->dailyQuestionEnd);
+  self->answerQuestionLabel->SetText(QuizWindowText());
   const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
   bool returning = extra && (extra->returnBackType == 0 || extra->returnBackType == 1);
   if (!RedPointRules::ActivityOpen(28) || !returning) self->RemoveShowQueueKey(PopupQueue::kReBackAward, true);
@@ -324,16 +338,22 @@ void MainGameController::RefreshPetPlaces(const Ptr<PlayerExtra>& extra) {
   });
 }
 
+// The tip shows at full opacity, stays ten seconds and fades out over one; a later show plays it again.
 Routine UIMainGameView::TaskTip(Ref<UIMainGameView> self) {
   Ref<Node> tip = self->taskTipsSprite.ref();
+  auto fade = [&tip](float alpha) {
+    if (auto* panel = tip->GetComponentInChildren<Panel>(true)) panel->SetAlpha(alpha);
+  };
   tip->SetActive(true);
-  if (auto* s = tip->GetComponent<Sprite>()) s->SetAlpha(1);
+  fade(1);
   co_await Seconds(kTaskTipSeconds);
-  for (float t = 0; tip && t < 1; t += Time::deltaTime()) {
-    if (auto* s = tip->GetComponent<Sprite>()) s->SetAlpha(1 - t);
+  for (float t = 0; tip && t < kTaskTipFadeSeconds; t += Time::deltaTime()) {
+    fade(1 - t / kTaskTipFadeSeconds);
     co_await NextFrame();
   }
-  if (tip) tip->SetActive(false);
+  if (!tip) co_return;
+  fade(0);
+  tip->SetActive(false);
 }
 
 void MainGameController::ResetTopActivityPosition() {

@@ -49,6 +49,7 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   static constexpr float kRefreshSeconds = 2.5f;
   static constexpr float kPanelGuardSeconds = 0.35f;
   static constexpr float kTaskTipSeconds = 10;
+  static constexpr float kTaskTipFadeSeconds = 1;
   static constexpr float kUnlockPanelSeconds = 0.8f;
   static constexpr float kFlightSeconds = 1;
   static constexpr const char* kUnlockSound = "uiCommon/FunctionOpen";
@@ -76,7 +77,7 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   Outlet<Node> headIco{*this, "headIco"}, sprite_title{*this, "sprite_title"}, headBackground{*this, "headBackground"};
   Outlet<Node> activityGrid{*this, "activityGrid"};
   Outlet<Label> passportTimeLabel{*this, "passportTimeLabel"}, answerQuestionLabel{*this, "answerQuestionLabel"};
-  Outlet<Label> limitLabel{*this, "limitLabel"};
+  Outlet<Label> limitLabel{*this, "limitLabel"}, quizCaption{*this, "quizCaption"};
   Outlet<Node> leftBar{*this, "leftBar"}, rightBar{*this, "rightBar"};
   Outlet<SceneView> stageView{*this, "stageView"};
   Outlet<Button> playerPanel{*this, "playerPanel"};

@@ -94,6 +94,8 @@ void UIMainGameView::UpdateRedPointInfo() {
   bool quiz = isAnswerQuestionTime();
   SetRedPoint(&answerQuestionBtn->node(), quiz && s.playerExtra && s.playerExtra->canAns);
   answerQuestionLabel->node().SetActive(!quiz);
+  // The button's own caption stands in while the window's times are not shown.
+  quizCaption->node().SetActive(quiz || answerQuestionLabel->text().empty());
   SetRedPoint(&dollhouseBtn->node(), r.hasSOSFriend == 1);
   SetRedPoint(&leagueBtn->node(), r.hasLeagueMemberCheck == 1 || r.hasLeagueTask == 1);
   s.UpdateArenaRedPoint();

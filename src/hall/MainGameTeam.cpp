@@ -8,6 +8,7 @@
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Colliders.h"
 #include "engine/render/3d/Physics.h"
+#include "engine/scene/Clock.h"
 #include "hall/MainGame.h"
 #include "hall/guide/PlayerGuiderInstance.h"
 #include "model/HeroRecords.h"
@@ -21,6 +22,43 @@ Ref<UIMainGameTeam>& LiveTeam() {
   return team;
 }
 const char* const kIdleClips[] = {"Idle", "f_Idle"};
+constexpr const char* kTinyIdleClip = "f_TinyIdle";
+constexpr float kTinyIdleRepeatSeconds = 10;
+constexpr int kTinyIdleFirstMin = 1, kTinyIdleFirstMax = 20;
+
+// Between its idle loops a hero on the stage now and then plays its short idle variation, from a random first
+// moment so that the line-up does not move as one.
+class StageTinyIdle : public Component {
+ public:
+  Ref<Animator> animator;
+
+ protected:
+  void Start() override {
+    InvokeRepeating({this, &StageTinyIdle::Play}, float(Random::Range(kTinyIdleFirstMin, kTinyIdleFirstMax)),
+                    kTinyIdleRepeatSeconds);
+  }
+
+ private:
+  void Play() {
+    if (animator && node().activeInHierarchy()) animator->CrossFade(kTinyIdleClip, 0);
+  }
+};
+
+// Plays the stage idle and makes it where a finished one-shot returns; the model's own clip set is shared with the
+// battle's copies, so the stage takes a copy of its own.
+void PlayStageIdle(Node& model, int32_t index) {
+  auto* anim = model.GetComponent<Animator>();
+  if (!anim || !anim->hasClips()) return;
+  for (const char* clip : kIdleClips) {
+    if (!anim->clips()->Find(clip)) continue;
+    auto clips = MakePtr<ClipSet>(*anim->clips());
+    clips->SetIdle(clip);
+    anim->SetClips(clips);
+    anim->Play(clip, 0.17f * float(index));
+    break;
+  }
+  if (anim->clips()->Find(kTinyIdleClip)) model.AddComponent<StageTinyIdle>().animator = Ref<Animator>(anim);
+}
 }  // namespace
 
 UIMainGameTeam* UIMainGameTeam::Instance() { return LiveTeam().get(); }
@@ -108,9 +146,7 @@ Routine UIMainGameTeam::LoadDefautRole(Ref<UIMainGameTeam> self, int32_t index, 
       copy->SetLocalPosition({0, 0, 0});
       copy->SetLocalScale({1, 1, 1});
       copy->SetLocalEulerAngles({0, 0, 0});
-      if (auto* anim = copy->GetComponent<Animator>())
-        for (const char* clip : kIdleClips)
-          if (anim->Play(clip, 0.17f * float(index))) break;
+      PlayStageIdle(*copy, index);
     } else {
       Log::w("hall model missing for role " + std::to_string(roleId));
     }
