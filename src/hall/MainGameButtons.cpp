@@ -211,8 +211,12 @@ void UIMainGameView::ShowOpenFunctionPanel(const FunctionBtn& func) {
   if (NewbieGuideView* overlay = NewbieGuideView::Instance()) overlay->Close();
   Ref<Node> panel = UIManager::ShowPanel("MainGame/Prefab_FunctionOpen", &node());
   if (!panel) return;
+  // The card shows the function's own picture: the one on the button it opens.
+  Node* button = GetFuncBtnByName(func.iconName);
+  Node* icon = button ? button->Find("icon") : nullptr;
+  auto* picture = icon ? icon->GetComponent<Sprite>() : nullptr;
   if (Node* text = panel->FindDeep("Text"))
-    if (auto* s = text->GetComponent<Sprite>()) s->SetSprite("hall_" + func.iconName);
+    if (auto* s = text->GetComponent<Sprite>(); s && picture) s->SetSprite(picture->spriteName());
   if (Node* name = panel->FindDeep("Name"))
     if (auto* l = name->GetComponent<Label>())
       for (const Ptr<OpenLevelDefine>& r : XmlSysConfig::OpenLevelDefineList())

@@ -83,7 +83,12 @@ void TeamLevelUpView::SetItem() {
     if (!opened) text("OpenLevelLabel", TeamLevelUpRules::OpenLevelText(f));
     row->SetActive(true);
   }
-  if (auto* layout = grid->GetComponent<LayoutGroup>()) layout->Reposition();
+  // The rows stand on the grid's place: the column lays them out downward from its node, so the node is lifted by
+  // the rows' height.
+  auto* layout = grid->GetComponent<LayoutGroup>();
+  if (!layout) return;
+  layout->Reposition();
+  grid->SetLocalPosition(grid->localPosition() + Vec3{0, layout->contentSize().y, 0});
 }
 
 void TeamLevelUpView::Close() {
