@@ -1,6 +1,7 @@
 #include "hall/MainGame.h"
 
 #include "api/PushDefault.h"
+#include "api/ReqDailyInviteInfo.h"
 #include "api/ReqLogin.h"
 #include "api/ReqPet.h"
 #include "config/XmlSysConfig.h"
@@ -83,6 +84,9 @@ std::string QuizWindowText() {
 UIMainGameView* UIMainGameView::Instance() { return LiveHall().get(); }
 
 void UIMainGameView::InitView() {
+  ReqDailyInviteInfo().GetUserDailyInviteInfo({this, [](Ptr<DailyInviteInfo> info) {
+                                                 if (info) dailyShareCounters.Raise(info);
+                                               }});
   UserInstance::instance().isLoginInited = true;
   LiveHall() = Ref<UIMainGameView>(this);
   BindButtons();
@@ -97,6 +101,10 @@ void UIMainGameView::InitView() {
 }
 
 void UIMainGameView::InitData() {
+  if (UIManager* ui = UIManager::instance()) {
+    ui->ShowRollNotice();
+    ui->ShowUserSpeak();
+  }
   laterActive = Time::realtimeSinceStartup();
   CanClickRoleToRoleShow = true;
 }
@@ -325,6 +333,7 @@ void MainGameController::OnShow() {
   RefreshPetPlaces(extra);
   isShowPetRadarRedPoint = extra && extra->petPlace && !extra->petPlace->petInfoList.empty();
   if (view && !NewbieGuideView::Instance() && view->taskTipsSprite) view->StartRoutine(UIMainGameView::TaskTip(view));
+  if (dropPetLineUpStage) dropPetLineUpStage();
 }
 
 // The pet places are asked again three hours after their last refresh.

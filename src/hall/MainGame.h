@@ -11,6 +11,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/Signal.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Layout.h"
@@ -23,6 +24,7 @@
 class UIMainGameView;
 class UIMainGameTeam;
 class TalkMessage;
+class DailyInviteInfo;
 class PlayerExtra;
 class Award;
 
@@ -32,6 +34,8 @@ class MainGameController : public EasyBaseController<UIMainGameView> {
   bool isShowPetRadarRedPoint = false;
   // Run once at the next show that gets past the guide test; a guide step sets it.
   std::function<void()> action;
+  // Takes away the pet line-up screen's 3D stage when it is still there; the pet line-up fills it.
+  static inline std::function<void()> dropPetLineUpStage;
 
   void DoShow(BaseController* subMoudle, const std::any& obj) override;
   void OnShow() override;
@@ -67,6 +71,8 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   static constexpr const char* kChargeLevel = "CHARGELEVEL";
 
   static UIMainGameView* Instance();
+  // The player's daily share counters, asked for each time a hall is made; the sharing feature takes them.
+  static inline Signal<Ptr<DailyInviteInfo>> dailyShareCounters;
   static inline bool NextTweenIn = true;
   static inline int64_t lastTime = 0;
 

@@ -14,6 +14,8 @@
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
 #include "resources/AssetLoading.h"
+#include "resources/CacheStrategy.h"
+#include "resources/LoadingManager.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -74,7 +76,12 @@ void UIMainGameTeam::Awake() {
     if (Node* p = node().FindDeep("pos" + std::to_string(i))) teamPosList.push_back(Ref<Node>(p));
   if (Node* cam = node().FindDeep("teamCamera")) teamCarmera = Ref<Camera>(cam->GetComponent<Camera>());
   if (Node* bg = node().FindDeep("backBg")) backBg = Ref<Node>(bg);
+  if (Node* fx = node().FindDeep("highEffectGo")) highEffectGo = Ref<Node>(fx);
+  LoadingManager::ReloadCache();
   ReloadScale();
+  constexpr float kDesignW = 960, kDesignH = 540;
+  if (teamCarmera) GameTool::SetCarmera(teamCarmera.get(), 1, kDesignW, kDesignH);
+  if (highEffectGo && CacheStrategies::cacheStrategry().HasHighEffect()) highEffectGo->SetActive(true);
   StartRoutine(LoadStage(Ref<UIMainGameTeam>(this)));
 }
 

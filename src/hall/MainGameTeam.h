@@ -24,6 +24,8 @@ class UIMainGameTeam : public TemplateComponent {
   std::vector<Ref<Node>> teamPosList;
   Ref<Camera> teamCarmera;
   Ref<Node> backBg;
+  // Extra effects of the stage, shown only where the device runs high effects.
+  Ref<Node> highEffectGo;
   std::string charatorSnap;
   int32_t loadDone = 0, startLoad = 0;
 

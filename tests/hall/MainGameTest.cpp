@@ -3,6 +3,7 @@
 // the hall looks right at three screen shapes.
 #include "HallFixture.h"
 #include "core/DataHelper.h"
+#include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Colliders.h"
 #include "engine/render/gl/GlContext.h"
 #include "hall/MainGame.h"
@@ -170,6 +171,18 @@ TEST_F(Hall, LooksRightAtThreeScreenShapes) {
   EXPECT_EQ(std::any_cast<int32_t>(opened), 2);
   EXPECT_TRUE(hall.MangerTeam->FindDeep("M2")) << "the models are named after their heroes";
   EXPECT_TRUE(hall.MangerTeam->FindDeep("2")) << "and their positions after the role ids";
+  // The heroes stand in their stage idle and now and then play their short variation, then stand again.
+  auto* anim = hall.MangerTeam->FindDeep("M2")->GetComponent<Animator>();
+  ASSERT_TRUE(anim);
+  EXPECT_EQ(anim->currentState(), "Idle");
+  bool varied = false;
+  for (int i = 0; i < 22 * 30 && !varied; ++i) {
+    World::Get().Tick(1.0 / 30);
+    varied = anim->IsPlaying("f_TinyIdle");
+  }
+  EXPECT_TRUE(varied) << "the variation comes within twenty seconds";
+  Wait(2.5);
+  EXPECT_EQ(anim->currentState(), "Idle");
 }
 
 }  // namespace
