@@ -51,7 +51,6 @@ PushDefault& HallPushes() {
 
 constexpr const char* kStageTemplate = "MainBg/MainUI";
 constexpr const char* kSky = "HallSky";  // below "bundle/BigBackground/"
-constexpr float kBarSlideFrom = 260;
 
 // The tap on the stage: the hero whose position the ray from the stage camera meets.
 class StageTouch : public Component, public PointerReceiver {
@@ -90,6 +89,8 @@ void UIMainGameView::InitView() {
   UserInstance::instance().isLoginInited = true;
   LiveHall() = Ref<UIMainGameView>(this);
   BindButtons();
+  for (TweenPosition* slide : {TweenFromLeft.get(), TweenFromRight.get()})
+    if (slide) slide->SetEnabled(false);
   stageView->node().AddComponent<StageTouch>();
   StartRoutine(GameTool::LoadBigBackgroundTextureAsync(kSky, [self = Ref<UIMainGameView>(this)](GameTool::Loaded sky) {
     Ptr<Texture> texture = self ? GameTool::PictureTexture(sky, kSky) : nullptr;
@@ -241,26 +242,27 @@ void UIMainGameView::ReloadHeadBackground(int32_t bg) {
 
 void UIMainGameView::TweenIconIn() {
   if (!NextTweenIn) {
-    leftBar->SetLocalPosition(leftTo_);
-    rightBar->SetLocalPosition(rightTo_);
+    PlaceBars(1);
     return;
   }
   StartRoutine(SlideBars(Ref<UIMainGameView>(this)));
 }
 
+// Each bar at share k of the way from its slide's from to its to position.
+void UIMainGameView::PlaceBars(float k) {
+  for (auto [bar, slide] :
+       {std::pair{leftBar.get(), TweenFromLeft.get()}, std::pair{rightBar.get(), TweenFromRight.get()}})
+    if (bar && slide) bar->SetLocalPosition(slide->from + (slide->to - slide->from) * k);
+}
+
 Routine UIMainGameView::SlideBars(Ref<UIMainGameView> self) {
-  Vec3 leftFrom = self->leftTo_ + Vec3{-kBarSlideFrom, 0, 0}, rightFrom = self->rightTo_ + Vec3{kBarSlideFrom, 0, 0};
   float t = Time::deltaTime();
   while (self && t < HallRules::kBarSlideSeconds) {
-    float k = HallRules::SlideShare(t);
-    self->leftBar->SetLocalPosition(leftFrom + (self->leftTo_ - leftFrom) * k);
-    self->rightBar->SetLocalPosition(rightFrom + (self->rightTo_ - rightFrom) * k);
+    self->PlaceBars(HallRules::SlideShare(t));
     co_await NextFrame();
     t += Time::deltaTime();
   }
-  if (!self) co_return;
-  self->leftBar->SetLocalPosition(self->leftTo_);
-  self->rightBar->SetLocalPosition(self->rightTo_);
+  if (self) self->PlaceBars(1);
 }
 
 Routine UIMainGameView::LoadTeamResources() {

@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Signal.h"
+#include "engine/scene/TweenComponent.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Layout.h"
@@ -85,6 +86,8 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   Outlet<Label> passportTimeLabel{*this, "passportTimeLabel"}, answerQuestionLabel{*this, "answerQuestionLabel"};
   Outlet<Label> limitLabel{*this, "limitLabel"}, quizCaption{*this, "quizCaption"};
   Outlet<Node> leftBar{*this, "leftBar"}, rightBar{*this, "rightBar"};
+  // The bars' slides: only their from and to positions are read; the hall moves the bars itself.
+  Outlet<TweenPosition> TweenFromLeft{*this, "leftBar"}, TweenFromRight{*this, "rightBar"};
   Outlet<SceneView> stageView{*this, "stageView"};
   Outlet<Button> playerPanel{*this, "playerPanel"};
   Outlet<Button> magic{*this, "MAGICSHOP"}, roleBtn{*this, "ROLE"}, mailBtn{*this, "MAIL"}, taskBtn{*this, "TASK"};
@@ -117,6 +120,7 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   void UpdateInfo();
   void UpdateRedPointInfo();
   void TweenIconIn();
+  void PlaceBars(float share);
   void ShowPopuByOrder();
   void RemoveShowQueueKey(const std::string& key, bool isRemove);
   void CheckLevelUpOpenFunction();
@@ -180,7 +184,6 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   void SubscribeChat(bool on);
   void OnTalk(Ptr<TalkMessage> message);
   RoutineHandle autoUpdate_;
-  Vec3 leftTo_, rightTo_;
   bool firstShowDone_ = false;
   int32_t pendingFlights_ = 0;
 };

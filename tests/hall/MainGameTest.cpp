@@ -152,6 +152,13 @@ TEST_F(Hall, LooksRightAtThreeScreenShapes) {
     Frames(2);
     ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/" + s.file, &error)) << error;
     for (const auto& e : root->Report()) EXPECT_FALSE(e.overflow) << s.file << ": " << e.path << " " << e.text;
+    // The top group keeps to the screen's top edge and the bottom group to its bottom edge, whatever the shape.
+    Vec2 size = root->VisibleSize();
+    Rect panel = hall.playerPanel->node().GetComponent<Widget>()->UiRect();
+    Rect campaign = hall.button_copy->node().GetComponent<Widget>()->UiRect();
+    EXPECT_NEAR(panel.yMax(), size.y / 2, 20) << s.file;
+    EXPECT_NEAR(campaign.y, -size.y / 2, 40) << s.file;
+    EXPECT_NEAR(campaign.xMax(), size.x / 2, 30) << s.file;
   }
   ASSERT_TRUE(UIMainGameTeam::Instance());
   EXPECT_EQ(UIMainGameTeam::Instance()->loadDone, 3);
