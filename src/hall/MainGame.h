@@ -72,6 +72,8 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   static constexpr const char* kChargeLevel = "CHARGELEVEL";
 
   static UIMainGameView* Instance();
+  // Whether one of the player's pets is new to them; the pets feature, which marks its pets, fills it.
+  static inline std::function<bool()> hasNewPet;
   // The player's daily share counters, asked for each time a hall is made; the sharing feature takes them.
   static inline Signal<Ptr<DailyInviteInfo>> dailyShareCounters;
   static inline bool NextTweenIn = true;

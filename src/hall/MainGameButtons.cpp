@@ -38,12 +38,6 @@ Ptr<ActivityControl> FindActivity(int32_t id) {
   return nullptr;
 }
 
-bool RoleShowsPoint(const RoleRedPoint& p) {
-  auto set = [](const std::vector<int32_t>& v) { return std::any_of(v.begin(), v.end(), [](int32_t x) { return x; }); };
-  return p.isShowFashionRedPoint || p.isShowHenshinRedPoint || p.isShowChangelifeRedPoint || set(p.equipRedPoint) ||
-         set(p.skillRedPoint);
-}
-
 constexpr int32_t kPassActivity = 30, kPromotionActivity = 32, kDirectPurchase = 27;
 
 }  // namespace
@@ -67,7 +61,7 @@ void UIMainGameView::UpdateRedPointInfo() {
   if (s.roleRedPoints && !s.roleRedPoints->empty()) {
     bool any = false;
     for (const RoleRedPoint& p : *s.roleRedPoints)
-      if (RoleShowsPoint(p)) {
+      if (p.isShowPoint()) {
         any = true;
         break;
       }
@@ -85,6 +79,7 @@ void UIMainGameView::UpdateRedPointInfo() {
   if (Ptr<ActivityControl> pass = FindActivity(kPassActivity); pass && pass->isActive)
     SetRedPoint(&passportBtn->node(), r.hasPassportAward == 1 || r.hasExchange == 1);
   if (MainGameController* c = GetController()) SetRedPoint(&petRadarBtn->node(), c->isShowPetRadarRedPoint);
+  SetRedPoint(&petBtn->node(), hasNewPet && hasNewPet());
   if (r.hasFirstChargeAward == 1 && Global::ShowCharge()) SetRedPoint(&firstCharge->node(), true);
   SetRedPoint(&activityCenterBtn->node(),
               r.hasFundAward == 1 || r.hasTotalChargeAward == 1 || r.hasTotalCostAward == 1 ||

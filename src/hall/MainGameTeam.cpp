@@ -11,6 +11,7 @@
 #include "engine/scene/Clock.h"
 #include "hall/MainGame.h"
 #include "hall/guide/PlayerGuiderInstance.h"
+#include "heroes/rules/FashionModels.h"
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
 #include "resources/AssetLoading.h"
@@ -64,11 +65,6 @@ void PlayStageIdle(Node& model, int32_t index) {
 }  // namespace
 
 UIMainGameTeam* UIMainGameTeam::Instance() { return LiveTeam().get(); }
-
-std::string UIMainGameTeam::ModelKey(int32_t roleId, int32_t suit) {
-  std::string name = "M" + std::to_string(roleId) + (suit > 0 ? "S" + std::to_string(suit) : "");
-  return "Assets/RoleModel/" + name + ".prefab";
-}
 
 void UIMainGameTeam::Awake() {
   LiveTeam() = Ref<UIMainGameTeam>(this);
@@ -134,17 +130,19 @@ Routine UIMainGameTeam::InitTeamRoleData(Ref<UIMainGameTeam> self) {
   if (self) self->charatorSnap = DataHelper::ShowCurrentPDRSnap();
 }
 
-// A model that cannot be loaded leaves its position empty; the load still counts as done.
+// The hero in its worn garment; without that model its plain one (or the stand-in doll). A model that cannot be
+// loaded at all leaves its position empty; the load still counts as done.
 Routine UIMainGameTeam::LoadDefautRole(Ref<UIMainGameTeam> self, int32_t index, int32_t roleId) {
   Ref<Node> pos = self->teamPosList.at(size_t(index));
   std::vector<Ref<Node>> old;
   for (const auto& child : pos->children())
     if (child->name.starts_with("M")) old.push_back(Ref<Node>(child.get()));
   for (const Ref<Node>& o : old) DestroyImmediate(o);
-  Ptr<PlayerRole> role = UserInstance::instance().MyRole(roleId);
   GameTool::Loaded model;
-  co_await GameTool::LoadAddressableModelNotCachingAsync(ModelKey(roleId, role ? role->suit : 0),
-                                                         [&model](GameTool::Loaded a) { model = a; });
+  auto take = [&model](GameTool::Loaded a) { model = std::move(a); };
+  co_await FashionModels::GetFashionModel(roleId, take);
+  if (!self) co_return;
+  if (!model) co_await FashionModels::LoadModelOrFallback(FashionModels::ModelName(roleId, 0), take);
   if (!self) co_return;
   if (pos) {
     if (Ref<Node> copy = GameTool::Spawn(model, pos.get())) {
