@@ -58,7 +58,8 @@ class StageTouch : public Component, public PointerReceiver {
   bool OnPointer(PointerKind kind, const PointerInfo& p) override {
     if (kind != PointerKind::Press) return false;
     UIMainGameTeam* team = UIMainGameTeam::Instance();
-    if (!team) return false;
+    Ptr<BaseController> top = UIManager::getCurrUIController();
+    if (!team || !UIManager::instance() || !top || !dynamic_cast<UIMainGameView*>(top->GetView())) return false;
     int32_t id = team->RoleAt(p.pixel);
     if (id > 0) team->GotoRoleController(id);
     return id > 0;

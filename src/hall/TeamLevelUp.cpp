@@ -3,6 +3,8 @@
 #include "config/XmlSysConfig.h"
 #include "core/AudioPlay.h"
 #include "core/Formats.h"
+#include "core/LoginStrategy.h"
+#include "core/Strategies.h"
 #include "core/UserInstance.h"
 #include "engine/base/Text.h"
 #include "engine/widgets/Layout.h"
@@ -50,6 +52,7 @@ void TeamLevelUpView::InitData() {
 }
 
 Routine TeamLevelUpView::ShowPanel(Ref<TeamLevelUpView> self) {
+  Global::loginStrategy().csjUpdateLevel();
   co_await EndOfFrame();
   if (!self) co_return;
   const Player &old = *self->oldPlayer, &now = *self->curPlayer;
