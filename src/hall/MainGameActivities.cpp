@@ -46,6 +46,13 @@ void UIMainGameView::ShowOrHideFirstChargeBtn() {
     return;
   }
   firstCharge->node().SetActive(false);
+  // The share button takes the first-recharge button's place; the bar lays its buttons out in order.
+  Node& share = shareBtn->node();
+  if (share.parent() == firstCharge->node().parent()) {
+    share.SetSiblingIndex(firstCharge->node().GetSiblingIndex());
+  } else {
+    share.SetPosition(firstCharge->node().position());
+  }
   SetRedPoint(&firstCharge->node(), UserInstance::instance().redPoint.hasFirstChargeAward == 1);
   ResetTopActivityPosition();
 }

@@ -14,6 +14,7 @@
 #include "model/ActivityRecords.h"
 #include "model/GuideRecords.h"
 #include "model/ItemRecords.h"
+#include "model/RechargeRecords.h"
 #include "net/SessionPushes.h"
 #include "ui/Screens.h"
 
@@ -334,6 +335,22 @@ TEST_F(Hall, TheSevenDayTeaserShowsTheNextDaysAwardAndSkipsAShortList) {
     }
     TearDown();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hall, AClaimedFirstRechargeGivesItsPlaceToTheShareButton) {
+  Session(20);
+  auto vip = MakePtr<Vip>();
+  vip->firstCharge = 2;
+  UserInstance::instance().playerExtra->vip = vip;
+  UIMainGameView& hall = Open();
+  Node &first = hall.firstCharge->node(), &share = hall.shareBtn->node();
+  EXPECT_FALSE(first.activeSelf());
+  EXPECT_EQ(std::abs(share.GetSiblingIndex() - first.GetSiblingIndex()), 1)
+      << "the share button stands where the first-recharge button stood";
 }
 
 }  // namespace
