@@ -124,6 +124,7 @@ Routine UIMainGameView::Loading(Ref<UIMainGameView> self) {
   self->StartRoutine(DelayShowRedPoint(self));
   UserInstance::instance().DoFirstLoginLoad();
   self->answerQuestionLabel->SetText(QuizWindowText());
+  self->ShowQuizWindow(self->answerQuestionLabel->node().activeSelf());
   const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
   bool returning = extra && (extra->returnBackType == 0 || extra->returnBackType == 1);
   if (!RedPointRules::ActivityOpen(28) || !returning) self->RemoveShowQueueKey(PopupQueue::kReBackAward, true);

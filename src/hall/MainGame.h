@@ -138,10 +138,12 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   void CheckDisplayPassportAcitvity();
   void CheckDisplayLimitAcitvity();
   void ShowOrHideTenYear();
+  void ShowFestivalPicture(const std::string& address);
   void SetTomorrowGet();
   void viewActivityTipsInfo();
   void ResetTopActivityPosition();
   bool isAnswerQuestionTime() const;
+  void ShowQuizWindow(bool shown);
   // Shows or hides the child named "RedPoint" of a button.
   static void SetRedPoint(Node* button, bool on);
   static bool RedPointShown(const Node* button);

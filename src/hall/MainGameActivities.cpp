@@ -8,6 +8,7 @@
 #include "core/ReleaseSwitches.h"
 #include "core/TimeHelper.h"
 #include "core/UserInstance.h"
+#include "engine/base/Text.h"
 #include "engine/scene/Clock.h"
 #include "hall/MainGame.h"
 #include "hall/rules/RedPointRules.h"
@@ -19,6 +20,7 @@
 #include "model/PlayerRecords.h"
 #include "model/QuestRecords.h"
 #include "model/RechargeRecords.h"
+#include "ui/RemoteTexture.h"
 #include "ui/UILoading.h"
 #include "ui/UIManager.h"
 
@@ -122,14 +124,31 @@ void UIMainGameView::viewActivityTipsInfo() {
 void UIMainGameView::ShowOrHideTenYear() {
   Ptr<ActivityControl> festival = HallActivity(kFestivalId);
   if (!festival || !festival->isActive) return;
-  ReqActivity().QueryFestivalAward({this, [this](std::vector<Ptr<AwardPack>> packs) {
+  // The festival's own picture is named by the last part of the activity's description.
+  std::vector<std::string> parts = Text::Split(festival->description, ",");
+  std::string picture = parts.empty() ? std::string() : Text::Trim(parts.back());
+  ReqActivity().QueryFestivalAward({this, [this, picture](std::vector<Ptr<AwardPack>> packs) {
                                       for (const Ptr<AwardPack>& p : packs) {
                                         if (!p) continue;
-                                        if (p->status == 1) SetRedPoint(&SignIn->node(), true);
-                                        if (p->status == 0 || p->status == 1) SignIn->node().SetActive(true);
+                                        if (p->status == Award::CAN_GET) SetRedPoint(&SignIn->node(), true);
+                                        if (p->status != Award::CANNOT_GET && p->status != Award::CAN_GET) continue;
+                                        SignIn->node().SetActive(true);
+                                        if (!picture.empty()) ShowFestivalPicture(picture);
                                       }
                                       ResetTopActivityPosition();
                                     }});
+}
+
+// The festival's picture covers the button's own once it has arrived; until then, or without one, the own stays.
+void UIMainGameView::ShowFestivalPicture(const std::string& address) {
+  Node* slot = SignIn->node().Find("festivalPicture");
+  if (!slot) return;
+  Ref<Node> shown(slot);
+  slot->GetOrAddComponent<RemoteTexture>().mainTextureLaterWithAction(address, [shown](Ptr<Texture> t) {
+    if (!shown || !t) return;
+    if (auto* picture = shown->GetComponent<Picture>()) picture->SetTexture(t);
+    shown->SetActive(true);
+  });
 }
 
 void MainGameController::CheckAndSetFirstChargePosition() {

@@ -88,12 +88,16 @@ void UIMainGameView::UpdateRedPointInfo() {
                   r.haseGraduationRedPoint == 1);
   bool quiz = isAnswerQuestionTime();
   SetRedPoint(&answerQuestionBtn->node(), quiz && s.playerExtra && s.playerExtra->canAns);
-  answerQuestionLabel->node().SetActive(!quiz);
-  // The button's own caption stands in while the window's times are not shown.
-  quizCaption->node().SetActive(quiz || answerQuestionLabel->text().empty());
+  ShowQuizWindow(!quiz);
   SetRedPoint(&dollhouseBtn->node(), r.hasSOSFriend == 1);
   SetRedPoint(&leagueBtn->node(), r.hasLeagueMemberCheck == 1 || r.hasLeagueTask == 1);
   s.UpdateArenaRedPoint();
+}
+
+// The window's times show outside the quiz; the button's own caption stands in while they are not shown.
+void UIMainGameView::ShowQuizWindow(bool shown) {
+  answerQuestionLabel->node().SetActive(shown);
+  quizCaption->node().SetActive(!shown || answerQuestionLabel->text().empty());
 }
 
 bool UIMainGameView::isAnswerQuestionTime() const {
