@@ -354,3 +354,47 @@ TEST_F(Hall, AClaimedFirstRechargeGivesItsPlaceToTheShareButton) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Hall, TheStageShowsTheLineUpsSlotsAndKeepsAStageThatStillMatches) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  ASSERT_TRUE(UseContentAssets());
+  Session(20, {0, 5, 0, 7, 0, 0});
+  UIMainGameView& hall = Open();
+  Settle();
+  Wait(0.5);
+  Settle();
+  UIMainGameTeam& team = *UIMainGameTeam::Instance();
+  ASSERT_EQ(team.teamPosList.size(), 6u);
+  for (size_t i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    const Node& pos = *team.teamPosList[i];
+    bool filled = i == 1 || i == 3;
+    EXPECT_EQ(pos.activeSelf(), filled);
+    if (!filled) continue;
+    std::string id = i == 1 ? "5" : "7";
+    EXPECT_EQ(pos.name, id);
+    EXPECT_TRUE(pos.Find("M" + id)) << "the model under its position";
+  }
+  Ref<Node> stage = hall.MangerTeam;
+  Routine again = hall.LoadTeamResources();
+  Frames(3);
+  EXPECT_EQ(hall.MangerTeam.get(), stage.get()) << "an unchanged line-up keeps its stage";
+  EXPECT_EQ(team.startLoad, 2) << "and loads nothing";
+  UserInstance::instance().playerExtra->playerDefaultRole->rIds = {3, 5, 0, 0, 0, 0};
+  hall.ReloadTeamResources();
+  Settle();
+  Wait(0.5);
+  Settle();
+  EXPECT_EQ(team.teamPosList[0]->name, "3");
+  EXPECT_TRUE(team.teamPosList[0]->Find("M3"));
+  EXPECT_FALSE(team.teamPosList[3]->activeSelf()) << "a slot emptied since hides its position";
+  int models = 0;
+  for (const auto& child : team.teamPosList[1]->children()) models += child->name.starts_with("M") ? 1 : 0;
+  EXPECT_EQ(models, 1) << "a reloaded position holds one model, the one shown before is gone";
+}
+
+}  // namespace
