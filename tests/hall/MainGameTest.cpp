@@ -9,6 +9,7 @@
 #include "hall/MainGame.h"
 #include "hall/MainGameTeam.h"
 #include "hall/TeamLevelUp.h"
+#include "hall/guide/NewbieGuidePanel.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
 #include "model/ActivityRecords.h"
@@ -395,6 +396,59 @@ TEST_F(Hall, TheStageShowsTheLineUpsSlotsAndKeepsAStageThatStillMatches) {
   int models = 0;
   for (const auto& child : team.teamPosList[1]->children()) models += child->name.starts_with("M") ? 1 : 0;
   EXPECT_EQ(models, 1) << "a reloaded position holds one model, the one shown before is gone";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hall, AHeroTapWaitsForTheFirstGuideStepsAndForAnUnlock) {
+  struct Case {
+    const char* name;
+    int32_t level, big;
+    bool canClick, opens;
+  };
+  const Case cases[] = {
+      {"level 2 in the first guide steps", 2, 5, true, false},
+      {"level 3 in the first guide steps", 3, 5, true, true},
+      {"level 2 past big step 9", 2, 10, true, true},
+      {"level 2, the guide over", 2, -1, true, true},
+      {"an unlock playing", 20, -1, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    std::any opened;
+    Navigator::Register(GotoHelper::kRole, {.run = [&](GotoHelper&, const std::any& arg) { opened = arg; }});
+    Session(c.level);
+    UIMainGameView& hall = Open();
+    PlayerGuiderInstance::Session().Init(c.big, 0);
+    hall.CanClickRoleToRoleShow = c.canClick;
+    UIMainGameTeam::Instance()->GotoRoleController(7);
+    Frames(2);
+    EXPECT_EQ(opened.has_value(), c.opens);
+    if (opened.has_value()) EXPECT_EQ(std::any_cast<int32_t>(opened), 7);
+    TearDown();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hall, TheStageCameraShowsOnlyUnderTheHallAndItsTwoWindows) {
+  Session(20);
+  Open();
+  UIMainGameTeam& team = *UIMainGameTeam::Instance();
+  ASSERT_TRUE(team.teamCarmera);
+  Frames(2);
+  EXPECT_TRUE(team.teamCarmera->enabled());
+  NewbieGuidePanelController::Show("跳过引导");
+  Frames(3);
+  EXPECT_FALSE(team.teamCarmera->enabled()) << "another screen on top hides the stage";
+  UIManager::getCurrUIController()->DoMoveBack();
+  Frames(3);
+  EXPECT_TRUE(team.teamCarmera->enabled());
 }
 
 }  // namespace
