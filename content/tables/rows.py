@@ -362,11 +362,17 @@ def _pvp(heroes):
 
 
 def _guide():
-    steps = [(1, 1, 0, "欢迎来到晨铃镇！点这里开始冒险吧。"), (1, 2, 0, "选择第一关。"), (2, 1, 0, "打开角色，看看你的伙伴。"), (2, 8, 0, "新手引导完成啦，祝你旅途愉快！")]
+    # big, small, tiny, text, the finger (the hall's campaign and hero buttons; none for the last row), the box.
+    steps = [
+        (1, 1, 0, "欢迎来到晨铃镇！点这里开始冒险吧。", (406, -184), (60, -150)),
+        (1, 2, 0, "选择第一关。", (0, -120), (0, 60)),
+        (2, 1, 0, "打开角色，看看你的伙伴。", (-433, -209), (-20, -150)),
+        (2, 8, 0, "新手引导完成啦，祝你旅途愉快！", (-3000, -3000), (0, 0)),
+    ]
     rows = []
-    for i, (b, s, ti, text) in enumerate(steps):
+    for i, (b, s, ti, text, (fx, fy), (bx, by)) in enumerate(steps):
         nxt = "%d,%d,%d" % steps[i + 1][:3] if i + 1 < len(steps) else ""
-        rows.append({"bigid": b, "smallid": s, "tinyId": ti, "clickX": 0, "clickY": -120, "clickRotation": "0", "guiderX": 0, "guiderY": 60, "guiderText": text, "arbitrary": i == len(steps) - 1, "isKey": s == 1, "isInversion": False, "gravity": 0, "nextStep": nxt, "waitTime": 0, "decorate": 0})
+        rows.append({"bigid": b, "smallid": s, "tinyId": ti, "clickX": fx, "clickY": fy, "clickRotation": "0", "guiderX": bx, "guiderY": by, "guiderText": text, "arbitrary": i == len(steps) - 1, "isKey": s == 1, "isInversion": False, "gravity": 0, "nextStep": nxt, "waitTime": 0, "decorate": 1 if i == 0 else 0})
     return rows
 
 
