@@ -189,7 +189,8 @@ void UIMainGameView::UpdateInfo() {
   labelDiamond->SetText(std::to_string(user->diamond));
   labelGold->SetText(GameTool::DisplayValueResource(user->gold));
   labelEnergy->SetText(HallRules::EnergyText(user->energy));
-  vipLevel->SetText("V" + std::to_string(user->vipLevel));
+  // The badge of the VIP level; a level the art has no badge for keeps the last one shown.
+  if (std::string badge = "vip_" + std::to_string(user->vipLevel); UiAtlases::Has(badge)) vipLevel->SetSprite(badge);
   fighting->SetText("战力 " + GameTool::DisplayValueResource(UserInstance::instance().GetTotalFighting()));
   if (user->head != lastHead) SetHeadIcon(user->head);
   std::string title = GameTool::GetFaceTitle(user->sex, user->faceLevel);

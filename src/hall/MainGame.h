@@ -82,7 +82,7 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   Outlet<Node> topAll{*this, "topAll"}, bottomAll{*this, "bottomAll"};
   Outlet<Label> playerLV{*this, "playerLV"}, playerName{*this, "playerName"}, fighting{*this, "fighting"};
   Outlet<Label> labelGold{*this, "labelGold"}, labelDiamond{*this, "labelDiamond"}, labelEnergy{*this, "labelEnergy"};
-  Outlet<Label> vipLevel{*this, "vipLevel"};
+  Outlet<Sprite> vipLevel{*this, "vipLevel"};
   Outlet<Node> headIco{*this, "headIco"}, sprite_title{*this, "sprite_title"}, headBackground{*this, "headBackground"};
   Outlet<Node> activityGrid{*this, "activityGrid"};
   Outlet<Label> passportTimeLabel{*this, "passportTimeLabel"}, answerQuestionLabel{*this, "answerQuestionLabel"};

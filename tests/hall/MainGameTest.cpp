@@ -41,11 +41,14 @@ TEST_F(Hall, ThePanelFollowsThePlayersData) {
   EXPECT_EQ(Text(hall.playerLV), "Lv.42");
   EXPECT_EQ(Text(hall.labelGold), "86.4万");
   EXPECT_EQ(Text(hall.labelEnergy), "96 / 200");
+  EXPECT_EQ(hall.vipLevel->spriteName(), "vip_0");
   auto pushed = MakePtr<Player>(*UserInstance::UserData()->player);
   pushed->level = 43;
   pushed->gold = 5;
   pushed->name = "晨露露";
+  pushed->vipLevel = 3;
   DataHelper::InjectionPlayerToUser(UserInstance::UserData(), pushed);
+  EXPECT_EQ(hall.vipLevel->spriteName(), "vip_3");
   EXPECT_EQ(Text(hall.playerLV), "Lv.43");
   EXPECT_EQ(Text(hall.labelGold), "5");
   EXPECT_EQ(Text(hall.playerName), "晨露露");
