@@ -78,8 +78,10 @@ void TeamLevelUpView::SetItem() {
     };
     text("TitleLabel", f.name);
     text("ContentLabel", f.description);
+    // A feature the art has no picture for keeps the row's own star.
+    std::string picture = "hall_" + Text::Trim(f.ico);
     if (Node* icon = row->FindDeep("Icon"))
-      if (auto* s = icon->GetComponent<Sprite>()) s->SetSprite("hall_" + Text::Trim(f.ico));
+      if (auto* s = icon->GetComponent<Sprite>(); s && UiAtlases::Has(picture)) s->SetSprite(picture);
     bool opened = curPlayer->level >= f.level;
     if (Node* n = row->FindDeep("Opened")) n->SetActive(opened);
     if (Node* n = row->FindDeep("OpenLevelLabel")) n->SetActive(!opened);
