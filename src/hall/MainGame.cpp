@@ -125,16 +125,23 @@ Routine UIMainGameView::Loading(Ref<UIMainGameView> self) {
   UserInstance::instance().DoFirstLoginLoad();
   self->answerQuestionLabel->SetText(QuizWindowText());
   self->ShowQuizWindow(self->answerQuestionLabel->node().activeSelf());
-  const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
-  bool returning = extra && (extra->returnBackType == 0 || extra->returnBackType == 1);
-  if (!RedPointRules::ActivityOpen(28) || !returning) self->RemoveShowQueueKey(PopupQueue::kReBackAward, true);
-  self->CheckDisplayPassportAcitvity();
-  self->CheckDisplayLimitAcitvity();
-  if (Global::ShowCharge()) self->chargeBtn->node().SetActive(true);
-  self->ResetTopActivityPosition();
+  self->showOrHideBtns();
   self->viewActivityTipsInfo();
   self->firstShowDone_ = true;
   self->ShowPopuByOrder();
+}
+
+// The button rules of the first show: the returning reward's place in the queue, the season pass, the limited-time
+// packages and the recharge button.
+void UIMainGameView::showOrHideBtns() {
+  constexpr int32_t kReturnActivity = 28;
+  const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
+  bool returning = extra && (extra->returnBackType == 0 || extra->returnBackType == 1);
+  if (!RedPointRules::ActivityOpen(kReturnActivity) || !returning) RemoveShowQueueKey(PopupQueue::kReBackAward, true);
+  CheckDisplayPassportAcitvity();
+  CheckDisplayLimitAcitvity();
+  if (Global::ShowCharge()) chargeBtn->node().SetActive(true);
+  ResetTopActivityPosition();
 }
 
 // Each activation: the chat subscription, the first-charge rule, the unlocks, the pet button and the refresh loop.

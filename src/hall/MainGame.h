@@ -28,6 +28,7 @@ class TalkMessage;
 class DailyInviteInfo;
 class PlayerExtra;
 class Award;
+class AwardPack;
 
 class MainGameController : public EasyBaseController<UIMainGameView> {
  public:
@@ -140,7 +141,10 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   void ShowOrHideTenYear();
   void ShowFestivalPicture(const std::string& address);
   void SetTomorrowGet();
+  // The seven-day teaser's award packs have arrived (the index is not read).
+  void CallBackSevenDaysAward(const std::vector<Ptr<AwardPack>>& awardPackList, int32_t index);
   void viewActivityTipsInfo();
+  void showOrHideBtns();
   void ResetTopActivityPosition();
   bool isAnswerQuestionTime() const;
   void ShowQuizWindow(bool shown);
@@ -175,8 +179,8 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   static Routine PlayEffect(Ref<UIMainGameView> self, FunctionBtn func, Ref<Node> panel);
   static Routine TaskTip(Ref<UIMainGameView> self);
   static Routine HideFirstChargeLater(Ref<UIMainGameView> self);
-  static Routine CountDown(Ref<Node> host, int64_t seconds, std::function<void(int64_t)> tick,
-                           std::function<void()> over);
+  static Routine DoCountDown(Ref<Node> host, int64_t seconds, std::function<void(int64_t)> tick,
+                             std::function<void()> over);
   void BindButtons();
   void GoKey(const std::string& key, bool window = false, const std::any& arg = {});
   void ShowOpenFunctionPanel(const FunctionBtn& func);

@@ -67,8 +67,8 @@ Routine UIMainGameView::HideFirstChargeLater(Ref<UIMainGameView> self) {
 }
 
 // A per-second count-down on `host`: `tick` with the seconds left, `over` once at the end; it dies with its host.
-Routine UIMainGameView::CountDown(Ref<Node> host, int64_t seconds, std::function<void(int64_t)> tick,
-                                  std::function<void()> over) {
+Routine UIMainGameView::DoCountDown(Ref<Node> host, int64_t seconds, std::function<void(int64_t)> tick,
+                                    std::function<void()> over) {
   for (int64_t left = seconds; left > 0; --left) {
     if (!host) co_return;
     tick(left);
@@ -86,7 +86,7 @@ void UIMainGameView::CheckDisplayPassportAcitvity() {
   passportBtn->node().SetActive(true);
   Ref<Node> host(&passportBtn->node());
   Ref<Label> label = passportTimeLabel.ref();
-  StartRoutine(CountDown(
+  StartRoutine(DoCountDown(
       host, n, [label](int64_t left) { label->SetText(GameTool::DisplayTimeCountdown(TimeSpan::FromSeconds(left))); },
       [host] { host->SetActive(false); }));
   ReqPlayerPermit().QueryPermitAward(
@@ -105,7 +105,7 @@ void UIMainGameView::CheckDisplayLimitAcitvity() {
   Ref<Node> host(&limitBtnObj->node());
   Ref<Label> label = limitLabel.ref();
   Ptr<LastingInfo> lasting = extra->lastingInfo;
-  StartRoutine(CountDown(
+  StartRoutine(DoCountDown(
       host, TimeHelper::getTotalSeconds(lasting->limitTimes),
       [label](int64_t left) { label->SetText("限时:" + GameTool::DisplayTimeCountdown(TimeSpan::FromSeconds(left))); },
       [host, lasting] {
@@ -171,21 +171,24 @@ void MainGameController::CheckAndSetFirstChargePosition() {
 void UIMainGameView::SetTomorrowGet() {
   for (Node* part : {TomorrowGetRoleHead.get(), petHead.get(), itemIcon.get()})
     if (part) part->SetActive(false);
-  DataHelper::GetSevenDay({this, [this](const std::vector<Ptr<AwardPack>>& packs, int32_t) {
-                             const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
-                             if (!extra || !extra->sevenDays) return;
-                             HallRules::Teaser t =
-                                 HallRules::SevenDayTeaser(extra->sevenDays->status, extra->sevenDays->dayMax);
-                             // A short pack list leaves the teaser out rather than reading past its end.
-                             bool shown = t.shown && size_t(t.pack) < packs.size() && packs[size_t(t.pack)];
-                             goTomorrowGet->node().SetActive(shown);
-                             if (!shown) return;
-                             spTomorrowGetTitle->SetText(t.claimable ? "领取" : "明日");
-                             SetRedPoint(&goTomorrowGet->node(), t.claimable);
-                             const auto& awards = packs[size_t(t.pack)]->awards;
-                             if (!awards.empty() && awards.front()) ShowTeaserAward(*awards.front());
-                             ResetTopActivityPosition();
+  DataHelper::GetSevenDay({this, [this](const std::vector<Ptr<AwardPack>>& packs, int32_t index) {
+                             CallBackSevenDaysAward(packs, index);
                            }});
+}
+
+void UIMainGameView::CallBackSevenDaysAward(const std::vector<Ptr<AwardPack>>& awardPackList, int32_t) {
+  const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
+  if (!extra || !extra->sevenDays) return;
+  HallRules::Teaser t = HallRules::SevenDayTeaser(extra->sevenDays->status, extra->sevenDays->dayMax);
+  // A short pack list leaves the teaser out rather than reading past its end.
+  bool shown = t.shown && size_t(t.pack) < awardPackList.size() && awardPackList[size_t(t.pack)];
+  goTomorrowGet->node().SetActive(shown);
+  if (!shown) return;
+  spTomorrowGetTitle->SetText(t.claimable ? "领取" : "明日");
+  SetRedPoint(&goTomorrowGet->node(), t.claimable);
+  const auto& awards = awardPackList[size_t(t.pack)]->awards;
+  if (!awards.empty() && awards.front()) ShowTeaserAward(*awards.front());
+  ResetTopActivityPosition();
 }
 
 // The award shows as a hero's head, a pet's head or an item; the teaser button takes the tap for all three.
