@@ -120,6 +120,13 @@ bool Drive::Line(const std::string& line, std::string& why) {
     Step();
     return true;
   }
+  if ((cmd == "see" || cmd == "not-see") && arg(1).starts_with("#")) {
+    bool want = cmd == "see";
+    Target t;
+    std::string missing;
+    if (WaitUntil([&] { return Resolve(arg(1), t, missing) == want; }, kPatience)) return true;
+    return why = arg(1) + (want ? " is not shown" : " stays shown"), false;
+  }
   if (cmd == "see" || cmd == "not-see") {
     std::string text = Journey::Unquote(arg(1));
     bool want = cmd == "see";

@@ -156,6 +156,7 @@ HALL_ICONS = {
     "campaign": "🗺️", "task": "📜", "sign": "📅", "activity": "🎁", "center": "🎪", "magic": "🔮", "charge": "💰",
     "firstcharge": "🎀", "share": "📣", "passport": "🎟️", "limit": "⏳", "quiz": "❓", "free": "📺", "festival": "🏮",
     "tomorrow": "🎈", "finger": "👆", "levelup": "🌟", "quest": "📜", "arena": "🏟️",
+    "starcard": "🃏", "relation": "💞", "teacher": "🎓",
 }
 
 
