@@ -108,18 +108,21 @@ Routine MessagerView::Unguard() {
   btnEnabled = true;
 }
 
+void MessagerView::RunAndClose(Callback<> action) {
+  Ref<MessagerView> self(this);
+  if (action) action();
+  // An action that changes the scene (log-out) takes the dialog with it: there is nothing left to close.
+  if (self) DoDestory();
+}
+
 void MessagerView::ClickOK() {
-  if (!Guard()) return;
-  if (actionOK) actionOK();
-  DoDestory();
+  if (Guard()) RunAndClose(actionOK);
 }
 
 void MessagerView::ClickNot() { ClickOK(); }
 
 void MessagerView::ClickCancel() {
-  if (!Guard()) return;
-  if (actionCancel) actionCancel();
-  DoDestory();
+  if (Guard()) RunAndClose(actionCancel);
 }
 
 void MessagerView::ClickSweep() {
