@@ -356,6 +356,8 @@ void UIManager::DropFailedScreen(BaseController* bc) {
   if (Ptr<BaseController> current = getCurrUIController()) {
     current->DoHide(true);
     if (current->type == MoudleType::window) ShowBeforeWin(current.get());
+    // The failed screen applied its own top-bar rule before its template was asked for.
+    StaticModelController::CheckHideTop(*current);
   }
 }
 

@@ -63,7 +63,7 @@ inline std::function<void()> clearBattleFxs;
 inline std::function<std::optional<std::vector<AssetHandle>>()> takeBattlePreload;
 inline std::function<void()> releaseBattleScene;
 
-// The player's amounts for the top bar, none before login.
+// The player's amounts for the top bar, none before login; unset, the session's user data gives them.
 inline std::function<std::optional<TopBarAmounts>()> topBarAmounts;
 
 // Raised while a dialog is open and after it closed: screens hide and show their 3D model.

@@ -177,6 +177,17 @@ TEST_F(Journey, MissingTemplateLeavesThePreviousScreenUsable) {
   EXPECT_EQ(Current(), "MainGameController");
 }
 
+TEST_F(Journey, AFailedScreenOverOneWithoutTheTopBarLeavesTheBarHidden) {
+  Enter();
+  ASSERT_FALSE(BarShown());
+  for (MoudleType type : {MoudleType::window, MoudleType::module}) {
+    UIManager::NextMoudle(MakePtr<TestScreen>("GhostController", ScreenAttrs{.path = "Test/Nowhere"}, type));
+    Frames(4);
+    EXPECT_EQ(Current(), "MainGameController");
+    EXPECT_FALSE(BarShown());
+  }
+}
+
 TEST_F(Journey, AModuleOverAWindowThatFailsShowsTheWindowAgain) {
   Enter();
   UIManager::NextMoudle(bag);

@@ -1,5 +1,7 @@
 // The journey's commands (tools/README.md describes each).
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <iomanip>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -10,9 +12,11 @@
 #include "drive/Drive.h"
 #include "drive/Journey.h"
 #include "engine/host/Input.h"
+#include "engine/host/Paths.h"
 #include "engine/host/Settings.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/UiRoot.h"
 #include "model/ActivityRecords.h"
@@ -176,6 +180,28 @@ bool Drive::Line(const std::string& line, std::string& why) {
     app_.Shutdown();
     Boot();
     Step();
+    return true;
+  }
+  if (cmd == "template") {
+    // A built-in template read from the journey's text for the rest of this boot (a broken screen); without a
+    // text the built-in one is back.
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(options_.dataFolder) / "drive-templates";
+    const fs::path file = dir / (arg(1) + ".xml");
+    const std::string text = Journey::Unquote(rest(1));
+    std::error_code ec;
+    if (arg(1).empty()) return why = "template PATH [\"TEXT\"]", false;
+    if (text.empty()) {
+      fs::remove(file, ec);
+    } else {
+      fs::create_directories(file.parent_path(), ec);
+      std::ofstream(file) << text;
+    }
+    const std::string packed = Paths::Join(Paths::BuiltinFolder(), "builtin");
+    Templates::ClearFolders();
+    Templates::AddFolder(dir.string());
+    Templates::AddFolder(fs::exists(packed) ? packed : Paths::BuiltinFolder());
+    Templates::ClearCache();
     return true;
   }
   if (cmd == "expect-missing") {
