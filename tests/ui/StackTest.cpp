@@ -188,6 +188,22 @@ TEST_F(Journey, AFailedScreenOverOneWithoutTheTopBarLeavesTheBarHidden) {
   }
 }
 
+TEST_F(Journey, TheHallSlidesItsBarsInAfterAModuleButNotAfterAWindow) {
+  Enter();
+  std::vector<bool> told;
+  UiHooks::setHallTweenIn = [&](bool on) { told.push_back(on); };
+  UIManager::NextMoudle(bag);  // a module
+  Frames();
+  UIManager::NextMoudle(tips);  // a window over a module
+  Frames();
+  UIManager::NextMoudle(Screen("QuizController", "Quiz", {}, MoudleType::window));  // a window over a window
+  Frames();
+  UIManager::NextMoudleForNewWinAsync(Screen("ShopMallController", "Shop", {}, MoudleType::window));
+  Frames();
+  UiHooks::setHallTweenIn = nullptr;
+  EXPECT_EQ(told, (std::vector<bool>{true, false}));
+}
+
 TEST_F(Journey, AModuleOverAWindowThatFailsShowsTheWindowAgain) {
   Enter();
   UIManager::NextMoudle(bag);
@@ -302,11 +318,11 @@ TEST_F(Unwind, BackToAStackedScreenOfTheSameClass) {
   UIManager::NextMoudle(gate);
   Frames();
   auto again = Screen("GateSlectController", "Hall");
-  EXPECT_EQ(UIManager::ToMoudle(again, {}).get(), chapters.get());
+  EXPECT_EQ(UIManager::ToMoudle(again, std::any()).get(), chapters.get());
   Frames();
   EXPECT_EQ(Current(), "GateSlectController");
   EXPECT_TRUE(Shown(chapters));
-  EXPECT_FALSE(UIManager::ToMoudle(Screen("ShopMallController", "Shop"), {}));
+  EXPECT_FALSE(UIManager::ToMoudle(Screen("ShopMallController", "Shop"), std::any()));
 }
 
 }  // namespace
