@@ -1,7 +1,9 @@
 #include "app/UiLinks.h"
 
 #include "login/LoadingButtonView.h"
+#include "login/LoginHelper.h"
 #include "login/SelectServiceView.h"
+#include "ui/MessagerUpdate.h"
 #include "ui/UiHooks.h"
 
 void LinkUi() {
@@ -9,5 +11,7 @@ void LinkUi() {
   UiHooks::isLoginRoadView = [](const BaseView& v) {
     return dynamic_cast<const LoadingButtonView*>(&v) || dynamic_cast<const SelectServiceView*>(&v);
   };
+  MessagerUpdateController::content = [] { return LoginHelper::content; };
+  MessagerUpdateController::updateUrl = [] { return LoginHelper::updateUrl; };
   LinkUiToHall();
 }

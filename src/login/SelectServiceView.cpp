@@ -26,6 +26,7 @@
 #include "resources/ABHelper.h"
 #include "resources/BeginScence.h"
 #include "ui/MessageController.h"
+#include "ui/MessagerUpdate.h"
 #include "ui/MsgToast.h"
 #include "ui/StartPictures.h"
 #include "ui/UILoading.h"
@@ -350,7 +351,7 @@ void SelectServiceView::ClickOnCloseNoticePanel() { CheckUpdateVersion(); }
 
 void SelectServiceView::CheckUpdateVersion() {
   if (LoginHelper::updateUrl.empty()) return;
-  MessageController::Get().Show("有新版本可以更新", Callback<>());
+  MessagerUpdateController::Get().Show();
 }
 
 void SelectServiceView::OnClicPrivacyButton() {

@@ -145,6 +145,18 @@ bool Drive::Line(const std::string& line, std::string& why) {
     return true;
   }
   if (cmd == "sent") return Sent(arg(1), rest(1), why);
+  if (cmd == "opened") {
+    const std::string url = Journey::Unquote(rest(0));
+    auto opened = [&] { return std::find(openedLinks_.begin(), openedLinks_.end(), url) != openedLinks_.end(); };
+    if (WaitUntil(opened, kPatience)) return true;
+    return why = "no link " + url + " was opened", false;
+  }
+  if (cmd == "sockets") {
+    double n;
+    if (!Number(arg(1), n)) return why = "sockets N", false;
+    if (WaitUntil([&] { return sandbox_->OpenSockets() == static_cast<int>(n); }, kPatience)) return true;
+    return why = "the sandbox holds " + std::to_string(sandbox_->OpenSockets()) + " game sockets", false;
+  }
   if (cmd == "wait") {
     if (!Number(arg(1), seconds)) return why = "wait SECONDS", false;
     Frames(seconds);
@@ -299,6 +311,7 @@ bool Drive::SetState(const std::string& json, std::string& why) {
     if (j.contains("player") && a && a->player) RecordFromJson(*a->player, j["player"].dump(), 2510);
     if (j.contains("extra") && a && a->extra) RecordFromJson(*a->extra, j["extra"].dump(), 2510);
     if (j.contains("redPoint") && a && a->redPoint) RecordFromJson(*a->redPoint, j["redPoint"].dump(), 2510);
+    if (j.contains("update")) sandbox_->OfferUpdate(j["update"].value("url", ""), j["update"].value("content", ""));
     if (j.contains("identity") && a) {
       const auto& id = j["identity"];
       a->openVerity = id.value("openVerity", a->openVerity);
