@@ -58,7 +58,7 @@ void MessagerView::Prepare() {
   actionOK = {};
   actionCancel = {};
   InitWindow();
-  UiHooks::hideHenshinModel.Raise();
+  UiHooks::HideHenshinModel();
 }
 
 void MessagerView::SetTexts(const std::string& title, const std::string& content) {
@@ -147,7 +147,7 @@ void MessagerView::DoDestory() {
   CloseWindow();
   MessageEnabled = false;
   if (AfterDestroy) AfterDestroy();
-  UiHooks::showHenshinModel.Raise();
+  UiHooks::ShowHenshinModel();
 }
 
 void MessagerView::FillAwards(const std::vector<AwardItem>& list) {

@@ -482,6 +482,9 @@ void UIManager::ReadAttributes(const Attributes& attrs) {
 
 void UIManager::Awake() {
   instance_ = Ref<UIManager>(this);
+  // The window's focus is the application's: the timers that ask for recovered energy listen to it.
+  if (UiRoot* root = UiRoot::For(node()))
+    root->onFocus.Add(Callback<bool>(this, [](bool focus) { UiHooks::onApplicationFocus.Raise(focus); }));
   // Screens, pop-ups and the top bar anchor to the manager's node, which covers the visible area.
   if (!node().GetComponent<Widget>()) {
     node().AddComponent<Frame>();

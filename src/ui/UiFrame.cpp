@@ -19,8 +19,22 @@
 #include "ui/Timers.h"
 #include "ui/UIAdapter.h"
 #include "ui/UIManager.h"
+#include "ui/UiHooks.h"
 #include "ui/UiNetScreens.h"
 #include "ui/VisualHelpers.h"
+
+#include "core/EventController.h"
+
+namespace UiHooks {
+void HideHenshinModel() {
+  GlobalManager::eventController().hideHenshinModelEvent();
+  hideHenshinModel.Raise();
+}
+void ShowHenshinModel() {
+  GlobalManager::eventController().showHenshinModelEvent();
+  showHenshinModel.Raise();
+}
+}  // namespace UiHooks
 
 namespace UiFrame {
 

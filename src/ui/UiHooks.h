@@ -75,9 +75,12 @@ inline std::function<void()> releaseBattleScene;
 // The player's amounts for the top bar, none before login; unset, the session's user data gives them.
 inline std::function<std::optional<TopBarAmounts>()> topBarAmounts;
 
-// Raised while a dialog is open and after it closed: screens hide and show their 3D model.
+// Raised while a dialog is open and after it closed: screens hide and show their 3D model. The two calls raise
+// the event hub's events and these signals.
 inline Signal<> hideHenshinModel;
 inline Signal<> showHenshinModel;
+void HideHenshinModel();
+void ShowHenshinModel();
 
 // Raised by the host when the game window gains (true) or loses (false) the focus.
 inline Signal<bool> onApplicationFocus;
