@@ -58,6 +58,9 @@ void Register() {
   Templates::RegisterComponent<HaloProgressBar>("HaloProgressBar");
   Templates::RegisterComponent<DoubleImgButton>("DoubleImgButton");
   Templates::RegisterComponent<UIImgNum>("UIImgNum");
+  Templates::RegisterComponent<ModifyRendererOrder>("ModifyRendererOrder");
+  Templates::RegisterComponent<RenderOrder>("RenderOrder");
+  Templates::RegisterComponent<ParticleRenderQueue>("ParticleRenderQueue");
   Templates::RegisterComponent<MessageBox>("MessageBox");
   Templates::RegisterComponent<CommTipsView>("CommTipsView");
   GlobalManager::openers.showTips = [](const std::string& p) { CommTipsController::Get().ShowTips(p); };
