@@ -311,6 +311,33 @@ TEST_F(Unwind, ClosingListedScreensShowsTheNamedOnesAgainWithoutBindingTwice) {
   EXPECT_EQ(Current(), "LoginController");
 }
 
+TEST_F(Unwind, BackByNameBuildsTheScreenAgainInPlaceOfItsOldView) {
+  UIManager::CreateFirstMoudle(login);
+  UIManager::NextMoudle(chapters);
+  Frames();
+  UIManager::NextMoudle(gate);
+  Frames();
+  auto views = [] {
+    int n = 0;
+    for (auto& ch : UIManager::getGameObject()->children()) n += ch->name == "Hall" && !ch->IsDestroying();
+    return n;
+  };
+  ASSERT_EQ(views(), 1);
+  EXPECT_EQ(UIManager::ToMoudle("GateSlectController").get(), chapters.get());
+  Frames();
+  EXPECT_EQ(views(), 1);  // the first view is gone, not orphaned
+  EXPECT_TRUE(Shown(chapters));
+  EXPECT_EQ(UIManager::UIList().size(), 2u);
+  // By position: the screens above it are forgotten without being closed, and it is built again.
+  UIManager::NextMoudle(seasons);
+  Frames();
+  UIManager::ToMoudle(chapters, 1);
+  Frames();
+  EXPECT_EQ(UIManager::UIList().size(), 2u);
+  EXPECT_EQ(views(), 1);
+  EXPECT_TRUE(Shown(chapters));
+}
+
 TEST_F(Unwind, BackToAStackedScreenOfTheSameClass) {
   UIManager::CreateFirstMoudle(login);
   UIManager::NextMoudle(chapters);
