@@ -1,5 +1,6 @@
 #include "ui/UiFrame.h"
 
+#include "core/DataHelper.h"
 #include "core/GlobalManager.h"
 #include "engine/scene/Template.h"
 #include "ui/CommTips.h"
@@ -74,6 +75,14 @@ void Register() {
   Templates::RegisterComponent<EventTimer>("EventTimer");
   Templates::RegisterComponent<HeartCountdown>("HeartCountdown");
   UiNetScreens::Plug();
+  static bool once = false;
+  if (!once) {
+    once = true;
+    // A pushed player record shows on the top bar at once, not only at its next refresh.
+    DataHelper::playerShownRefreshers.push_back([] {
+      if (StaticModelView* bar = StaticModelView::Instance()) bar->UpdateInfo();
+    });
+  }
 }
 
 }  // namespace UiFrame

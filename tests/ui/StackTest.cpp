@@ -1,5 +1,9 @@
 // The screen stack driven through real taps: openings, windows, backs, home, scene changes, failed templates.
 #include "UiFrameFixture.h"
+#include "core/DataHelper.h"
+#include "core/UserData.h"
+#include "core/UserInstance.h"
+#include "model/PlayerRecords.h"
 
 namespace {
 
@@ -175,6 +179,31 @@ TEST_F(Journey, MissingTemplateLeavesThePreviousScreenUsable) {
   Tap(*bag->v()->back);  // and it still answers
   Frames();
   EXPECT_EQ(Current(), "MainGameController");
+}
+
+TEST_F(Journey, TheTopBarShowsThePlayersAmountsAndAPushedRecordAtOnce) {
+  auto user = MakePtr<UserData>();
+  user->gold = 123456;
+  user->diamond = 88;
+  user->energy = 30;
+  UserInstance::SetUserData(user);
+  Enter();
+  UIManager::NextMoudle(bag);
+  Frames();
+  ASSERT_TRUE(BarShown());
+  auto text = [](const char* name) {
+    return StaticModelController::staticModel()->FindDeep(name)->GetComponent<Label>()->text();
+  };
+  EXPECT_EQ(text("labelGold"), "12万");
+  EXPECT_EQ(text("labelDiamond"), "88");
+  EXPECT_EQ(text("labelEnergy"), "30 / 200");
+  auto pushed = MakePtr<Player>();
+  pushed->gold = 500;
+  pushed->diamond = 90;
+  pushed->energy = 31;
+  DataHelper::InjectionPlayerToUser(user, pushed);
+  EXPECT_EQ(text("labelGold"), "500");
+  EXPECT_EQ(text("labelDiamond"), "90");
 }
 
 TEST_F(Journey, AFailedScreenOverOneWithoutTheTopBarLeavesTheBarHidden) {
