@@ -608,10 +608,14 @@ bool UIManager::NotAlreadyEnterGame() {
 
 void UIManager::BackMainMenu() {
   if (UiHooks::channelLogout) {
-    UiHooks::channelLogout();
+    BackMainChannel();
     return;
   }
   BackMainMenuAfter();
+}
+
+void UIManager::BackMainChannel() {
+  if (UiHooks::channelLogout) UiHooks::channelLogout();
 }
 
 void UIManager::ChannelBackMainOK() {

@@ -143,6 +143,8 @@ class UIManager : public TemplateComponent {
 
   // Log-out: ends the session and returns to the start scene.
   static void BackMainMenu();
+  // Asks the channel SDK to log out; its log-out event comes back to `ChannelBackMainOK`.
+  static void BackMainChannel();
   // The channel SDK's log-out event: in the game, the server is told first (at most 3000 ms).
   static void ChannelBackMainOK();
   static void LogoutReturn(bool ret);
