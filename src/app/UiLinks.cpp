@@ -13,5 +13,4 @@ void LinkUi() {
   };
   MessagerUpdateController::content = [] { return LoginHelper::content; };
   MessagerUpdateController::updateUrl = [] { return LoginHelper::updateUrl; };
-  LinkUiToHall();
 }

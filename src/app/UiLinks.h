@@ -1,6 +1,5 @@
-// What the screen framework asks of the features: which views belong to the login road, and the hall's flag for
-// sliding its button bars in.
+// What the screen framework asks of the login road: which views belong to it, and the update prompt's text and
+// download page.
 #pragma once
 
 void LinkUi();
-void LinkUiToHall();
