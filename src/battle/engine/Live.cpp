@@ -5,7 +5,9 @@
 #include "api/ReqBattle.h"
 #include "battle/actors/Charactor.h"
 #include "battle/actors/Team.h"
+#include "battle/actors/closeup/CloseCamera.h"
 #include "battle/actors/skills/BaseSkillCost.h"
+#include "battle/actors/states/SkillStates.h"
 #include "battle/engine/BattleGuide.h"
 #include "battle/engine/BattleHud.h"
 #include "battle/engine/BattleInstance.h"
@@ -262,6 +264,10 @@ void Live::SkipBattle() {
   for (auto& comp : node().components())
     if (auto* s = dynamic_cast<BaseSkillCost*>(comp.get())) ::Destroy(s);
   if (summonChara) ClearChara(*summonChara);
+  // A shot cut short gives the view back; the scene is no longer dimmed.
+  if (CloseCamera* cc = CloseCamera::Scene()) cc->UnPlay();
+  ShowCameraSceneMask(false);
+  if (ScenePosField* pos = ScenePosField::Ins()) pos->ResetSceneMask();
   // The lines not played still decide who stands and with how many hit points.
   ApplySkippedResults(IsSummon() ? roundIndex + 1 : roundIndex);
   roundIndex = LineCount() + kSkipPastEnd;

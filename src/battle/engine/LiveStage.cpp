@@ -1,5 +1,7 @@
 #include "battle/engine/LiveStage.h"
 
+#include "battle/actors/Charactor.h"
+#include "battle/actors/closeup/CloseCamera.h"
 #include "battle/engine/BattleHud.h"
 #include "battle/engine/BattleInstance.h"
 #include "battle/engine/Live.h"
@@ -82,4 +84,10 @@ void LiveStage::OpenBattleDialogue(Callback<> onOver) {
     return;
   }
   if (onOver) onOver();
+}
+
+void LiveStage::PlayDeathCloseup(Charactor& chara) { CloseupL7(chara).Closeup1(); }
+
+void LiveStage::EndCloseup() {
+  if (CloseCamera* cc = CloseCamera::Scene()) cc->UnPlay();
 }
