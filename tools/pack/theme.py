@@ -201,6 +201,9 @@ def sprites():
         s["button_x%d" % n] = (_speed(text), None)
     for n, colour in enumerate(("#E0648F", "#5B8DEF", "#4FB270", "#F2A93B", "#9B6BE0", "#3FB7C9", "#E9553B", "#8A8F98"), 1):
         s["arrow_up_0%d" % n] = (_attr_arrow(36, colour), None)
+    # The head bar's icons of the special stacking buffs, by buff type.
+    for n, colour in ((7044, "#E0648F"), (7045, "#5B8DEF"), (7046, "#4FB270"), (7047, "#F2A93B")):
+        s[str(n)] = (circle(24, "#FFFDF4", colour, rim="#C98E2E", rim_w=2), None)
     # The names that the widget elements fall back to when a template names no sprite.
     s["panel"] = s["win_panel"]
     s["ribbon"] = s["ribbon_rose"]

@@ -9,6 +9,7 @@
 #include "core/Log.h"
 #include "engine/render/3d/AnimationPlayer.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/Template.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
 
@@ -17,6 +18,7 @@ constexpr int kSpecialBuffFirst = 7044;
 constexpr int kSpecialBuffLast = 7047;
 constexpr int kBossNpcType = 1;
 constexpr float kTinyIdleRepeat = 10;
+constexpr const char* kHpBarTemplate = "UIPrefab/Battle/HPBarBG";
 
 // The anchors that a character template carries as named child points.
 struct AnchorName {
@@ -324,18 +326,19 @@ Node* Charactor::FindInChild(const std::string& name, Node* roleModel) const {
 // ---- head bar and poses
 
 void Charactor::MakeHpBar(float hpMaxValue, float hpCurr, bool isEnergy, int level) {
-  Ref<Node> bar = Node::Create("HPBarBG", BattleStage::Current().HeadBarPanel());
+  Node* panel = BattleStage::Current().HeadBarPanel();
+  Ref<Node> bar;
+  // The bar's look comes from its template; a stage without one (a bare test stage) gets a plain bar.
+  if (panel && Templates::HasComponent("HpBarState")) bar = Templates::Instantiate(kHpBarTemplate, panel);
+  if (!bar) bar = Node::Create("HPBarBG", panel);
+  bar->name = "HPBarBG";
   bar->SetLocalScale(Vec3::One());
-  hpBarState = bar->AddComponent<HpBarState>();
-  hpBarState->classSprite = "class_" + std::to_string(roleInfo ? roleInfo->roleClass : 0);
+  hpBarState = bar->GetOrAddComponent<HpBarState>();
+  hpBarState->SetOccupation("class_" + std::to_string(roleInfo ? roleInfo->roleClass : 0), isEnergy);
   bar->SetPosition(HpUiPos());
   hpBarState->SetHp(hpMaxValue, hpCurr);
   if (team) team->hpBars.push_back(hpBarState);
-  hpBarState->energyShown = isEnergy;
-  if (IsBoss()) {
-    hpBarState->SetShow(false);
-    hpBarState->neverShow = true;
-  }
+  if (IsBoss()) hpBarState->SetShow(false, true);
 }
 
 void Charactor::PlayWin() {

@@ -1,6 +1,7 @@
 #include "battle/engine/RegisterBattle.h"
 
 #include "battle/actors/ActorLinks.h"
+#include "battle/actors/HpBarState.h"
 #include "battle/actors/effects/SmallEffects.h"
 #include "battle/engine/BattleGuide.h"
 #include "battle/engine/BattleScene.h"
@@ -31,6 +32,7 @@ class SessionGuide : public GuideLink {
 void RegisterBattle() {
   BattleScene::InstallActivator();
   SmallEffects::Register();
+  Templates::RegisterComponent<HpBarState>("HpBarState");
   BattleGuide::slots.isBigStep = [](int32_t big) {
     return InSession() && PlayerGuiderInstance::Session().IsBigStep(big);
   };
