@@ -118,6 +118,9 @@ BattleHeadItem* Charactor::headState() const { return headStateOwner_ ? headStat
 
 void Charactor::Start() { StartNow(); }
 
+// The bar follows the combatant and the camera every frame.
+void Charactor::LateUpdate() { UpdateTk2dUiPosition(); }
+
 void Charactor::StartNow() {
   if (started_) return;
   started_ = true;
@@ -151,7 +154,14 @@ Vec3 Charactor::HpUiPos() const {
 }
 
 void Charactor::UpdateTk2dUiPosition() {
-  if (hpBarState && hpBarPosition) hpBarState->node().SetPosition(HpUiPos());
+  if (hpBarState && hpBarPosition) PlaceHpBar();
+}
+
+void Charactor::PlaceHpBar() {
+  // Interface points are the head-bar panel's own units; the panel lies flat on the interface plane.
+  Vec3 p = HpUiPos();
+  p.z = 0;
+  hpBarState->node().SetLocalPosition(p);
 }
 
 // ---- numbers
@@ -335,7 +345,7 @@ void Charactor::MakeHpBar(float hpMaxValue, float hpCurr, bool isEnergy, int lev
   bar->SetLocalScale(Vec3::One());
   hpBarState = bar->GetOrAddComponent<HpBarState>();
   hpBarState->SetOccupation("class_" + std::to_string(roleInfo ? roleInfo->roleClass : 0), isEnergy);
-  bar->SetPosition(HpUiPos());
+  PlaceHpBar();
   hpBarState->SetHp(hpMaxValue, hpCurr);
   if (team) team->hpBars.push_back(hpBarState);
   if (IsBoss()) hpBarState->SetShow(false, true);

@@ -82,7 +82,11 @@ void ShowGroundView(Live& live, bool underHud) {
     view.pass = [passes](const DrawPassContext& ctx) {
       for (const auto& p : passes) p(ctx);
     };
-    if (ScenceInit::instance) ScenceInit::instance->groundView = n;
+    if (ScenceInit::instance) {
+      ScenceInit::instance->groundView = n;
+      ScenceInit::instance->MountHpBarPanel(*root);
+      if (ScenceInit::instance->hpBarPanel) ScenceInit::instance->hpBarPanel->SetSiblingIndex(n->GetSiblingIndex() + 1);
+    }
     return;
   }
 }
