@@ -13,6 +13,8 @@
 #include "battle/engine/BattleHud.h"
 #include "battle/engine/BattleInstance.h"
 #include "battle/engine/Live.h"
+
+#include "battle/actors/fly/FlyNumber.h"
 #include "battle/engine/LiveDrivers.h"
 #include "battle/engine/ScenceInit.h"
 #include "battle/engine/runners/Runner.h"
@@ -217,6 +219,7 @@ void Live::ClearFxs() {
 }
 
 void Live::Unload() {
+  CreatImageNum::ClearSmallCache();
   if (BattleLoads::afterBattleFinish) BattleLoads::afterBattleFinish();
 }
 
