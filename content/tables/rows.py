@@ -241,7 +241,7 @@ def _campaign(heroes, monsters, pets):
                     m = bosses[(ch // 5) % len(bosses)] if boss else normal[(gid + wave + pos) % len(normal)]
                     npcs.append({
                         "gateId": gid, "mode": mode, "wave": wave, "roleId": monsters.index(m) + 1, "roleClass": 1 + pos % 3, "modelId": m["id"], "name": m["name"], "pos": pos,
-                        "skillId": 1000 + m["id"], "starId": 1 + gid // 25, "angerMax": 100, "level": lv + mode * 5 + (10 if boss else 0), "rebirth": 0, "npcType": 1 if boss else 0, "element": m["element"],
+                        "skillId": 1000 + m["id"], "starId": 1 + gid // 25, "angerMax": 0, "level": lv + mode * 5 + (10 if boss else 0), "rebirth": 0, "npcType": 1 if boss else 0, "element": m["element"],
                     })
     for ch in range(1, 11):
         sections.append({"chapterId": 1, "sectionId": ch, "name": CHAPTERS[ch - 1], "description": "第%d章 %s" % (ch, CHAPTERS[ch - 1])})

@@ -1,6 +1,8 @@
 // One include and one call a feature. The file merges line by line (see .gitattributes), so keep one entry a line.
 #include "app/Features.h"
 
+#include "app/BattleScreenLinks.h"
+#include "app/DriveBattle.h"
 #include "app/DriveHooks.h"
 #include "battle/engine/BattleTest.h"
 #include "battle/engine/RegisterBattle.h"
@@ -20,4 +22,6 @@ void RegisterFeatures() {
   RegisterBattle();
   RegisterBattleScreens();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
+  AddBattleScreenLinks();
+  AddDriveBattleOpeners();
 }

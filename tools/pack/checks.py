@@ -304,7 +304,9 @@ def _catalog(out, assets):
             rel = build.write(out, "builtin/" + rec["path"], open(os.path.join(out, rec["file"]), "rb").read())
             catalog["assets"][key] = {"location": rel, "size": shas[key][1], "hash": shas[key][0], "deps": rec.get("deps", [])}
     # Groups that the game loads by label: the common effects are preloaded together.
-    catalog["labels"] = {"FxAllLoad": sorted(k for k in catalog["assets"] if k.startswith("Effects/common/"))}
+    # The battle's character templates form the second group; the sample has only the shared one.
+    catalog["labels"] = {"FxAllLoad": sorted(k for k in catalog["assets"] if k.startswith("Effects/common/")),
+                         "CharactorBase": sorted(k for k in catalog["assets"] if k.startswith("CharaBox/"))}
     for f in os.listdir(os.path.join(out, "ServerData")):
         if f.endswith(".bundle") and "ServerData/" + f not in keep:
             os.remove(os.path.join(out, "ServerData", f))

@@ -8,6 +8,7 @@
 #include "battle/engine/ScenceInit.h"
 #include "battle/screens/BattleConfig.h"
 #include "battle/screens/BattleScreenRules.h"
+#include "battle/screens/BattleVictory.h"
 #include "core/AudioPlay.h"
 #include "core/Global.h"
 #include "core/Log.h"
@@ -185,10 +186,7 @@ void BattleView::OnClick_Skip() {
   MessageController::Get().Show("", kNoWaveData, Callback<>(this, [this] { OnForceSkip(); }), Callback<>());
 }
 
-// The victory screen's leave routine is not built yet; the forced exit takes the plain way out.
-void BattleView::OnForceSkip() {
-  PersistInstance::Instance().DelayExecute(0, [] { Exit(); });
-}
+void BattleView::OnForceSkip() { BattleVictoryView::ClickCloseLoad(); }
 
 void BattleView::AutoSkip() {
   if (BattleScreens::isAutoClick) OnClick_Skip();
