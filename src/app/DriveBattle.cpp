@@ -8,6 +8,7 @@
 #include "battle/screens/BattleBeforeLoading.h"
 #include "config/XmlSysConfig.h"
 #include "core/Log.h"
+#include "engine/host/Settings.h"
 #include "model/BattleRecords.h"
 #include "model/StageRecords.h"
 #include "net/RemoteContext.h"
@@ -16,6 +17,7 @@ namespace {
 
 // The opponent the scripted player challenges in the three-team series.
 constexpr int64_t kSeriesOpponent = 90001;
+constexpr const char* kGateSetting = "drive_gate";
 
 void Start(Ptr<BattlePosInfo> info, RoleExecuteType type, int32_t gateId) {
   if (!info) {
@@ -32,9 +34,11 @@ void Start(Ptr<BattlePosInfo> info, RoleExecuteType type, int32_t gateId) {
   c->TurnBattle();
 }
 
+// The gate named by the setting "drive_gate" (a journey picks a hard one to lose), else the first of the table.
 void StartStageBattle() {
   const auto& gates = XmlSysConfig::GateDefine();
-  const int32_t gateId = !gates.empty() && gates.front() ? gates.front()->gateId : 1;
+  const int32_t first = !gates.empty() && gates.front() ? gates.front()->gateId : 1;
+  const int32_t gateId = Settings::GetInt(kGateSetting, first);
   ReqBattle req;
   req.SetContext(SimpleContext::GetDefault());
   req.StartFight([gateId](Ptr<BattlePosInfo> info) { Start(info, RoleExecuteType::PVE_WAR, gateId); }, gateId, 0, 0, 0);

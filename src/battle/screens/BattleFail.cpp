@@ -3,6 +3,7 @@
 #include "battle/engine/BattleInstance.h"
 #include "battle/engine/LiveDrivers.h"
 #include "battle/screens/BattleEndLinks.h"
+#include "battle/screens/BattleLeave.h"
 #include "battle/screens/EndScreenRules.h"
 #include "config/XmlSysConfig.h"
 #include "core/AudioPlay.h"
@@ -119,9 +120,8 @@ void BattleFailView::CloseCurPanel() {
 
 void BattleFailScreens::ClickCloseLoad() {
   PersistInstance::Instance().DelayExecute(BattleFailView::kCloseWait, [] {
-    UIManager::TurnBackScene(EndScreenRules::FailReturnScreen(FailType()));
-    Time::SetTimeScale(1);
-    AudioPlay::GetInstance().ResetAudioSpeed();
+    BattleLeave::TurnBack(EndScreenRules::FailReturnScreen(FailType()));
+    BattleLeave::NormalSpeed();
     UILoading::Show(UILoading::REQUESTING);
     PersistInstance::Instance().RunNextFrame(
         [] { PersistInstance::Instance().RunNextFrame([] { UIManager::LoadLevel(UIManager::S_Main); }); });
@@ -144,8 +144,7 @@ void BattleFailView::ToMoudleManin(const std::string& controllerName) {
   loading->asyncLoading = true;
   loading->asyncLoadingStart = LandingLoading;
   loading->onComplete = Callback<>([target] {
-    Time::SetTimeScale(1);
-    AudioPlay::GetInstance().ResetAudioSpeed();
+    BattleLeave::NormalSpeed();
     UIManager::LoadLevel(UIManager::S_Main);
     UIManager::ToMoudleNoShow(EndScreenRules::kMainHall);
     UIManager::TurnNextMoudle(target);

@@ -9,6 +9,7 @@
 #include "battle/engine/Live.h"
 #include "battle/engine/LiveDrivers.h"
 #include "battle/screens/BattleEndLinks.h"
+#include "battle/screens/BattleLeave.h"
 #include "battle/screens/BattleScreenRules.h"
 #include "battle/screens/EndScreenRules.h"
 #include "config/XmlSysConfig.h"
@@ -499,10 +500,9 @@ void BattleVictoryView::CloseCurPanel() {
 void BattleVictoryView::ClickCloseLoad() {
   PersistInstance::Instance().DelayExecute(kCloseWait, [] {
     const int32_t t = Type();
-    if (auto back = EndScreenRules::VictoryReturnScreen(t)) UIManager::TurnBackScene(*back);
+    BattleLeave::TurnBack(EndScreenRules::VictoryReturnScreen(t));
     Log::i("BattleInstance.instance.BATTLE_TYPE:" + std::to_string(t));
-    Time::SetTimeScale(1);
-    AudioPlay::GetInstance().ResetAudioSpeed();
+    BattleLeave::NormalSpeed();
     UILoading::Show(UILoading::REQUESTING);
     UIManager::ReleaseBattleRes();
     UIManager::LoadLevel(UIManager::S_Main);
@@ -514,8 +514,11 @@ void AutoClickController::Awake() {
 }
 
 // The count-down's own setting of the switch is its initial event and leaves the flag alone; any later change is the
-// player's and takes effect at once.
-void AutoClickController::IsChange(bool value) { AutoContinue::OnSwitch(value, settingUp_); }
+// player's and takes effect at once: switched off, the count-down stops showing and no next gate follows.
+void AutoClickController::IsChange(bool value) {
+  AutoContinue::OnSwitch(value, settingUp_);
+  if (!settingUp_ && !value && countdown) countdown->SetText("");
+}
 
 void AutoClickController::Start() { StartRoutine(CountDown(this)); }
 

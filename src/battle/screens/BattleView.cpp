@@ -7,6 +7,7 @@
 #include "battle/engine/Live.h"
 #include "battle/engine/ScenceInit.h"
 #include "battle/screens/BattleConfig.h"
+#include "battle/screens/BattleLeave.h"
 #include "battle/screens/BattleScreenRules.h"
 #include "battle/screens/BattleVictory.h"
 #include "core/AudioPlay.h"
@@ -199,11 +200,12 @@ void BattleView::OnClick_Exit() {
 }
 
 void BattleView::Exit() {
-  Time::SetTimeScale(1);
-  AudioPlay::GetInstance().ChangeAudioSpeed(1);
+  BattleLeave::NormalSpeed();
   const auto type = BattleInstance::instance().BATTLE_TYPE();
-  if (type == RoleExecuteType::PVE_PROP) UIManager::TurnBackScene("GateLootController");
-  if (type == RoleExecuteType::PVP_WAR) UIManager::TurnBackScene("PVPSearchController");
+  std::optional<std::string> back;
+  if (type == RoleExecuteType::PVE_PROP) back = "GateLootController";
+  if (type == RoleExecuteType::PVP_WAR) back = "PVPSearchController";
+  BattleLeave::TurnBack(back);
   UIManager::LoadLevel(UIManager::S_Main);
 }
 

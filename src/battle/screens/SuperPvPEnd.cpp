@@ -6,6 +6,7 @@
 #include "battle/engine/BattleInstance.h"
 #include "battle/engine/LiveDrivers.h"
 #include "battle/screens/BattleBeforeLoading.h"
+#include "battle/screens/BattleLeave.h"
 #include "battle/screens/BattleVictory.h"
 #include "battle/screens/EndScreenRules.h"
 #include "core/AudioPlay.h"
@@ -244,9 +245,10 @@ void PVPEndView::InitView() {
 
 void PVPEndView::OnClick() {
   const int32_t t = SeriesType();
-  if (t == 3) UIManager::TurnBackScene("PVPSearchController");
-  if (t == 11 || t == 12) UIManager::TurnBackScene("EmailController");
-  Time::SetTimeScale(1);
-  AudioPlay::GetInstance().ResetAudioSpeed();
+  std::optional<std::string> back;
+  if (t == 3) back = "PVPSearchController";
+  if (t == 11 || t == 12) back = "EmailController";
+  BattleLeave::TurnBack(back);
+  BattleLeave::NormalSpeed();
   UIManager::LoadLevel(UIManager::S_Main);
 }

@@ -126,13 +126,24 @@ TEST_F(BattleHudTest, ReplaysShowSkipInsteadOfPause) {
   EXPECT_TRUE(v.pasue->value());
 }
 
+// A screen without a view, standing on the stack for the one the battle was started from.
+class StartedFrom : public EasyBaseController<BattleView> {
+ public:
+  explicit StartedFrom(std::string name) : EasyBaseController(std::move(name), {.path = ""}) {}
+};
+
 TEST_F(BattleHudTest, ExitLeavesAtNormalSpeedForTheRightScreen) {
   struct Case {
     RoleExecuteType type;
-    std::string reopened;
+    std::string startedFrom, reopened;
   };
-  for (const Case& c :
-       {Case{RoleExecuteType::PVP_WAR, "PVPSearchController"}, Case{RoleExecuteType::PVE_PROP, "GateLootController"}}) {
+  for (const Case& c : {Case{RoleExecuteType::PVP_WAR, "PVPSearchController", "PVPSearchController"},
+                        Case{RoleExecuteType::PVE_PROP, "GateLootController", "GateLootController"},
+                        // The screen to reopen is not open any more: the main hall shows instead.
+                        Case{RoleExecuteType::PVE_PROP, "MainGameController", "MainGameController"},
+                        Case{RoleExecuteType::PVE_WAR, "MainGameController", "MainGameController"}}) {
+    UIManager::ResetAll();
+    UIManager::NextMoudle(Ptr<BaseController>(MakePtr<StartedFrom>(c.startedFrom)));
     BattleView& v = Open(c.type);
     v.SetSpeed(2);
     loaded.clear();
