@@ -225,7 +225,7 @@ GenSide OpponentTeam(SandboxCall& c, int32_t team) {
   for (int32_t pos = 0; pos < kLineUpSize; ++pos) {
     PlayerRole r;
     r.roleId = 1 + (team * kLineUpSize + pos) % 11;
-    r.level = std::max(1, level - 2 + team * 2);
+    r.level = std::max(1, level + 2 - team * 2);
     side.fighters.push_back(HeroOf(r, pos));
   }
   return side;
