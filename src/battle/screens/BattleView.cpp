@@ -63,6 +63,13 @@ void BattleView::InitView() {
   if (configBtn) configBtn->OnClick({this, &BattleView::OnClick_BattleConfig});
   if (attrBtn) attrBtn->OnClick({this, &BattleView::OnClick_OpenAttr});
   if (attrClose) attrClose->OnClick({this, &BattleView::OnClick_CloseAttr});
+  if (fullClick)
+    fullClick->OnClick(Callback<>(this, [this] {
+      if (fullClick) OnClickNext(fullClick->node());
+    }));
+  if (fourElementsClose) fourElementsClose->OnClick({this, &BattleView::OnClick_FoureElementsShowPanelClose});
+  for (auto* t : {&headItemObj, &redArrow, &blueArrow, &greenArrow})
+    if (*t) (*t)->SetActive(false);
   if (pasue) pasue->onChange.Add(Callback<bool>(this, [this](bool running) { OnClickPasue(running); }));
   if (showUI) showUI->onChange.Add(Callback<bool>(this, [this](bool) { OnClick_ShowUI(); }));
   if (showHp) showHp->onChange.Add(Callback<bool>(this, [this](bool) { OnClick_ShowHp(); }));
@@ -309,7 +316,7 @@ void BattleView::OnClick_BattleConfig() {
     battleConfig = panel ? panel->GetComponent<BattleConfig>() : nullptr;
     if (!battleConfig) return;
     battleConfig->OnCloseCallback = [self = Ref<BattleView>(this)] {
-      if (self && self->battleConfigPanel) self->battleConfigPanel->SetActive(false);
+      if (self) self->OnCloseBattleConfig();
     };
   }
   battleConfig->Init();
@@ -327,6 +334,9 @@ void BattleView::InitBattleAttr() {
     for (auto* l : {&enemyface, &enemybonus, &enemydefense})
       if (*l) (*l)->SetText("无");
   }
+  auto info = BattleInstance::PosInfo();
+  if (info && !info->left.empty() && info->left[0]) AddAttr(myGrid.get(), myAttrItem.get(), info->left[0]->attackers);
+  if (enemy) AddAttr(enemyGrid.get(), enemyAttrItem.get(), enemy->attackers);
   auto user = UserInstance::UserData();
   if (!user) return;
   if (myface) myface->SetText(std::to_string(user->faceLevel));

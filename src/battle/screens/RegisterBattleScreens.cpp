@@ -5,6 +5,7 @@
 #include "battle/screens/BattleConfig.h"
 #include "battle/screens/BattleDialogue.h"
 #include "battle/screens/BattleFail.h"
+#include "battle/screens/BattleHeadItems.h"
 #include "battle/screens/BattleVictory.h"
 #include "battle/screens/BattleView.h"
 #include "battle/screens/SuperPvPEnd.h"
@@ -24,6 +25,10 @@ void RegisterBattleScreens() {
   Screens::Register<SuperPvPEndController, SuperPvPEndView>("SuperPvPEndController", "SuperPvPEndView");
   Screens::Register<PVPEndController, PVPEndView>("PVPEndController", "PVPEndView");
   Templates::RegisterComponent<GoodsOnClick>("GoodsOnClick");
+  Templates::RegisterComponent<BattleHeadItemView>("BattleHeadItem");
+  Templates::RegisterComponent<HeadExpBar>("HeadExpBar");
+  Templates::RegisterComponent<TeamInfo>("TeamInfo");
+  Templates::RegisterComponent<BattleHelpWindow>("BattleHelpWindow");
   BattleScreens::slots.openHud = BattleViewScreens::OpenHud;
   BattleScreens::slots.openDialogue = BattleDialogueScreens::Open;
   BattleScreens::slots.openVictory = BattleVictoryScreens::Open;

@@ -25,6 +25,7 @@ constexpr int32_t kLineUpSize = 3;
 constexpr int32_t kFirstMonsterModel = 101, kMonsterModels = 6, kBossModel = 107;
 constexpr int32_t kPetModelBase = 200;
 constexpr int32_t kHealerClass = 4;
+constexpr int32_t kElements = 5;
 
 // The fights under way, by their progress id.
 struct Fights {
@@ -44,7 +45,7 @@ GenFighter HeroOf(const PlayerRole& r, int32_t pos) {
   f.level = std::max(1, r.level);
   f.pos = pos;
   f.suit = r.suit;
-  f.element = r.element;
+  f.element = r.element > 0 ? r.element : 1 + r.roleId % kElements;
   f.roleClass = 1 + r.roleId % kHealerClass;
   f.healer = f.roleClass == kHealerClass;
   f.canShift = r.shapeShifting;
@@ -82,6 +83,7 @@ std::vector<GenSide> MonstersOf(int32_t gateId) {
       m.pos = pos;
       m.roleClass = 1 + pos;
       m.skillId = 2000 + m.modelId;
+      m.element = 1 + m.modelId % kElements;
       m.hpMax = (GenHpOf(m) * 7) / 10;
       m.attack = (GenAttackOf(m) * 7) / 10;
       const bool boss = w == kWavesPerGate - 1 && pos == 1 && gateId % 10 == 0;
