@@ -24,6 +24,28 @@ std::optional<int32_t> NumberOf(const std::string& s) {
 
 }  // namespace
 
+namespace {
+template <class T>
+Ref<T> Part(Node& root, const char* name) {
+  Node* n = root.FindDeep(name);
+  return n ? Ref<T>(n->GetComponent<T>()) : Ref<T>();
+}
+}  // namespace
+
+void BattleHeadItemView::Awake() {
+  Node& n = node();
+  headFrame = Part<Sprite>(n, "headFrame");
+  headIco = Part<Sprite>(n, "headIco");
+  bloodBar = Part<ProgressBar>(n, "bloodBar");
+  if (Node* b = n.FindDeep("buffIco")) buffIco = b;
+  if (Node* b = n.FindDeep("skillIco")) skillIco = b;
+  buffUp = Part<LayoutGroup>(n, "buffUp");
+  buffDown = Part<LayoutGroup>(n, "buffDown");
+  buffRight = Part<LayoutGroup>(n, "buffRight");
+  buffBoss = Part<LayoutGroup>(n, "buffBoss");
+  skillBoss = Part<LayoutGroup>(n, "skillBoss");
+}
+
 void BattleHeadItemView::SetRole(Ptr<BattleTempTinyRole> r) {
   if (r && r->tinyRole && headIco) headIco->SetSprite(std::to_string(r->tinyRole->modelId));
   role_ = std::move(r);
@@ -135,7 +157,8 @@ void TeamInfo::Awake() {
   for (int i = 1; i <= kOpenIcons; ++i)
     if (Node* n = node().FindDeep("sprite_open_icon" + std::to_string(i)))
       openIcons.push_back(n->GetComponent<Sprite>());
-  if (closeBtn) closeBtn->OnClick({this, &TeamInfo::OnCloseTeamInfoPanel});
+  if (Node* n = node().FindDeep("closeTeamInfo"))
+    if (auto* b = n->GetComponent<Button>()) b->OnClick({this, &TeamInfo::OnCloseTeamInfoPanel});
 }
 
 // The month card of the record shows nothing here.
@@ -149,9 +172,7 @@ void TeamInfo::intiTeamDetailInfo(const std::vector<int32_t>& v_index, const Top
     if (s) s->SetSprite("");
 }
 
-void TeamInfo::OnCloseTeamInfoPanel() {
-  if (team_info_panel) team_info_panel->SetActive(false);
-}
+void TeamInfo::OnCloseTeamInfoPanel() { team_info_panel().SetActive(false); }
 
 void BattleHelpWindow::OnEnable() {
   if (key1) key1->GetOrAddComponent<RemoteTexture>().mainTextureLaterNoCache(kKeyPicture);

@@ -19,15 +19,15 @@ class Charactor;
 class LevelAndExp;
 class TopTeam;
 
-// Registered in templates as "BattleHeadItem"; the fighter reaches it through its head state.
+// Registered in templates as "BattleHeadItem"; the fighter reaches it through its head state. Its parts are all
+// optional: the hatred panel's heads carry only the picture.
 class BattleHeadItemView : public TemplateComponent, public BattleHeadItem {
  public:
   static constexpr size_t kMostBuffs = 4;
-  Outlet<Sprite> headFrame{*this, "headFrame"}, headIco{*this, "headIco"};
-  Outlet<ProgressBar> bloodBar{*this, "bloodBar"};
-  Outlet<Node> buffIco{*this, "buffIco"}, skillIco{*this, "skillIco"};
-  Outlet<LayoutGroup> buffUp{*this, "buffUp"}, buffDown{*this, "buffDown"}, buffRight{*this, "buffRight"},
-      buffBoss{*this, "buffBoss"}, skillBoss{*this, "skillBoss"};
+  Ref<Sprite> headFrame, headIco;
+  Ref<ProgressBar> bloodBar;
+  Ref<Node> buffIco, skillIco;
+  Ref<LayoutGroup> buffUp, buffDown, buffRight, buffBoss, skillBoss;
   float maxHp = 0, currHp = 0;
   std::vector<Ref<Node>> buffList;
   Ref<Charactor> chara;
@@ -40,6 +40,9 @@ class BattleHeadItemView : public TemplateComponent, public BattleHeadItem {
   void AddBuff(int32_t buffId);
   void RemoveBuff(int buffId) override;
   void ChangeBuffPos();
+
+ protected:
+  void Awake() override;
 
  private:
   LayoutGroup* BuffGrid() const;
@@ -74,14 +77,14 @@ class HeadExpBar : public TemplateComponent {
 class TeamInfo : public TemplateComponent {
  public:
   static constexpr int kHeads = 6, kOpenIcons = 3;
-  Outlet<Node> team_info_panel{*this, "team_info_panel"};
   Outlet<Label> label_name{*this, "label_name"}, label_society{*this, "label_society"},
       label_strength{*this, "label_strength"};
-  Outlet<Button> closeBtn{*this, "closeTeamInfo"};
   std::vector<Ref<Sprite>> headList, openIcons;
 
   void intiTeamDetailInfo(const std::vector<int32_t>& v_index, const TopTeam& v_teamList);
   void OnCloseTeamInfoPanel();
+  // The panel is the component's own object.
+  Node& team_info_panel() const { return node(); }
 
  protected:
   void Awake() override;

@@ -4,6 +4,7 @@
 #include "battle/screens/BattleBeforeLoading.h"
 #include "battle/screens/BattleConfig.h"
 #include "battle/screens/BattleDialogue.h"
+#include "battle/screens/BattleEndData.h"
 #include "battle/screens/BattleFail.h"
 #include "battle/screens/BattleHeadItems.h"
 #include "battle/screens/BattleVictory.h"
@@ -29,6 +30,7 @@ void RegisterBattleScreens() {
   Templates::RegisterComponent<HeadExpBar>("HeadExpBar");
   Templates::RegisterComponent<TeamInfo>("TeamInfo");
   Templates::RegisterComponent<BattleHelpWindow>("BattleHelpWindow");
+  BattleEndDataScreens::Register();
   BattleScreens::slots.openHud = BattleViewScreens::OpenHud;
   BattleScreens::slots.openDialogue = BattleDialogueScreens::Open;
   BattleScreens::slots.openVictory = BattleVictoryScreens::Open;
