@@ -9,6 +9,7 @@
 #include "battle/screens/BattleHeadItems.h"
 #include "battle/screens/BattleVictory.h"
 #include "battle/screens/BattleView.h"
+#include "battle/screens/BossAppear.h"
 #include "battle/screens/SuperPvPEnd.h"
 #include "ui/Screens.h"
 
@@ -31,6 +32,9 @@ void RegisterBattleScreens() {
   Templates::RegisterComponent<TeamInfo>("TeamInfo");
   Templates::RegisterComponent<BattleHelpWindow>("BattleHelpWindow");
   BattleEndDataScreens::Register();
+  Screens::Register<BossApperaController, BossAppearView>("BossApperaController", "BossAppearView");
+  Templates::RegisterComponent<DealVictoryAnimation>("DealVictoryAnimation");
+  Templates::RegisterComponent<GuideModelLoader>("GuideModelLoader");
   BattleScreens::slots.openHud = BattleViewScreens::OpenHud;
   BattleScreens::slots.openDialogue = BattleDialogueScreens::Open;
   BattleScreens::slots.openVictory = BattleVictoryScreens::Open;

@@ -5,11 +5,13 @@
 #include "battle/engine/BattleInstance.h"
 #include "battle/screens/BattleEndData.h"
 #include "battle/screens/BattleHeadItems.h"
+#include "battle/screens/BossAppear.h"
 #include "battle/screens/RegisterBattleScreens.h"
 #include "config/DbUtil.h"
 #include "config/XmlSysConfig.h"
 #include "core/UserData.h"
 #include "core/UserInstance.h"
+#include "engine/render/3d/ParticleSystem.h"
 #include "items/RegisterItems.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
@@ -216,4 +218,25 @@ TEST_F(BattleWidgetsTest, HatredPanelPlacesTheStrongestOnTheMarkersAndKeepsTheRe
   EXPECT_FLOAT_EQ(panel.rightHtredList[3]->htredBar->value(), 0);
   panel.Init();  // rebuilt from scratch: the previous cells are gone
   EXPECT_EQ(panel.headItems->childCount(), 6);
+}
+
+TEST_F(BattleWidgetsTest, BossOverlayNamesTheBossHoldsItsEffectsAndOpensItsFrame) {
+  Ref<Node> boss = Node::Create("boss");
+  Ref<Node> fx = Node::Create("fx", boss.get());
+  auto& particles = fx->AddComponent<ParticleSystem>();
+  particles.Play();
+  auto c = BossAppearScreens::Open("焰角魔王", boss.get());
+  Frames(6);
+  ASSERT_TRUE(c->view);
+  BossAppearView& v = *c->view;
+  EXPECT_EQ(v.name->text(), "焰角魔王");
+  Wait(0.3);
+  ASSERT_EQ(v.pss.size(), 1u);
+  EXPECT_TRUE(particles.isPaused());
+  Wait(1.2);
+  EXPECT_FLOAT_EQ(v.top->fillAmount(), 1);
+  EXPECT_FLOAT_EQ(v.bottom->fillAmount(), 1);
+  EXPECT_FLOAT_EQ(v.light->alpha(), 1);
+  BossAppearScreens::Close(c);
+  EXPECT_FALSE(particles.isPaused());
 }
