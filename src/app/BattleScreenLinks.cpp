@@ -5,6 +5,7 @@
 #include "battle/screens/BattleEndLinks.h"
 #include "core/UserInstance.h"
 #include "hall/TeamLevelUp.h"
+#include "hall/guide/NewbieBigStep.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
 
@@ -23,5 +24,15 @@ void AddBattleScreenLinks() {
   };
   BattleEndLinks::registerVictoryView = [](Component* view) {
     if (NewbieGuideView* guide = NewbieGuideView::Instance()) guide->screens.battleVictoryView = view;
+  };
+  BattleEndLinks::guideDialogue = [](Component* view, bool letThrough) {
+    NewbieGuideView* guide = NewbieGuideView::Instance();
+    if (!guide) return;
+    guide->screens.battleDialogueView = view;
+    if (letThrough) guide->SetIsDisable(false);
+  };
+  BattleEndLinks::firstBattleReported = [] {
+    NewbieStep0::FirstNetBack = true;
+    if (NewbieGuideView* guide = NewbieGuideView::Instance()) guide->Close();
   };
 }

@@ -31,6 +31,12 @@ inline std::function<void(int32_t nextGateId, std::function<void(int64_t)> chose
 inline std::function<void(Ptr<PetAward> award)> showPetReveal;
 // Plays the rewarded advert of a type; the advert service claims and shows its reward.
 inline std::function<void(int32_t adType)> playAd;
+// The battle dialogue registers with the open guide overlay, whose clicks go through to it when `letThrough`.
+inline std::function<void(Component* dialogueView, bool letThrough)> guideDialogue;
+// The guide's first battle was reported: its first-reply flag is set and the overlay closes.
+inline std::function<void()> firstBattleReported;
+// The acquisition reveal of a hero (the guide's first battle ends on role 3010), as a window.
+inline std::function<void(int32_t roleId, bool isEnable)> showRoleReveal;
 // How many next gates the victory screen has started since the gate screen last counted (the gate screen reads it).
 inline int32_t addGateId = 0;
 

@@ -92,10 +92,10 @@ class BattlePetItem : public TemplateComponent {
     Ptr<PlayerPet> playerPet;
   };
   Outlet<Node> headIcon{*this, "headIcon"};
-  Outlet<Sprite> frame{*this, "frame"}, bg{*this, "bg"}, element{*this, "element"};
+  Outlet<Sprite> frame{*this, "frame"}, bg{*this, "bg"}, element{*this, "element"}, levelBg{*this, "levelBg"};
   Outlet<Node> isBoss{*this, "isBoss"}, isUsed{*this, "isUsed"}, emptyBg{*this, "emptyBg"},
       selectedBg{*this, "selectedBg"};
-  Outlet<Label> level{*this, "level"}, name{*this, "name"}, fight{*this, "fight"};
+  Outlet<Label> level{*this, "level"}, name{*this, "name"}, fight{*this, "fight"}, detailInfo{*this, "detailInfo"};
   Outlet<Button> button{*this, "button"};
   Ref<BattleView> bv;
   int32_t petId = 0;
