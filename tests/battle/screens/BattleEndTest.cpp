@@ -426,3 +426,25 @@ TEST_F(BattleEndTest, SeriesScreenNamesTheFightAndOffersAWayOutWithoutANextRecor
   Wait(0.3);
   EXPECT_EQ(loaded, "Main");
 }
+
+TEST_F(BattleEndTest, AdviceThatCannotBeFollowedSaysSoAndKeepsTheDefeatScreen) {
+  Navigator::openLevel = [](const std::string&) { return std::optional<int>(40); };
+  Navigator::playerLevel = [] { return 12; };
+  int entered = 0;
+  Navigator::Register(GotoHelper::kDollHouse, {.run = [&](GotoHelper&, const std::any&) { ++entered; }});
+  BattleFailView& v = OpenFail(2);
+  Wait(2.6);
+  Tap(*v.getFace);
+  root->Prepare();
+  EXPECT_TRUE(root->FindVisibleText("未达到开放等级"));
+  EXPECT_EQ(entered, 0);
+  Wait(3);
+  Tap(*v.upgradeRole);  // this build has no hero roster
+  root->Prepare();
+  EXPECT_TRUE(root->FindVisibleText("敬请期待"));
+  EXPECT_EQ(Screens::Current(), "BattleFailController");
+  EXPECT_TRUE(loaded.empty());
+  EXPECT_FALSE(UILoading::IsShown());
+  Navigator::openLevel = nullptr;
+  Navigator::playerLevel = nullptr;
+}
