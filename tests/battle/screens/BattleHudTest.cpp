@@ -358,3 +358,18 @@ TEST_F(BattleHudTest, AShakenPortraitComesBackToItsPlaceEvenWhenShakenAgain) {
   Wait(1.2);
   EXPECT_EQ(head.localPosition(), rest);
 }
+
+TEST_F(BattleHudTest, ForcedExitWithoutAWaveLeavesForTheHallAtNormalSpeed) {
+  UIManager::NextMoudle(Ptr<BaseController>(MakePtr<StartedFrom>("MainGameController")));
+  BattleView& v = Open(RoleExecuteType::PVE_WAR);
+  v.SetSpeed(2);
+  v.OnClick_Skip();  // no wave record: the dialog offers the way out
+  Frames(3);
+  root->Prepare();
+  ASSERT_TRUE(root->FindVisibleText("与战斗服务器通信错误，未能获取战斗数据，点击确认退出战斗，返回继续等待"));
+  TapText("确定");
+  Wait(0.5);
+  EXPECT_EQ(loaded, "Main");
+  EXPECT_EQ(UIManager::nextSceneName(), "MainGameController");
+  EXPECT_EQ(Time::timeScale(), 1);
+}
