@@ -6,6 +6,7 @@
 #include "config/WebPictures.h"
 #include "engine/render/gl/Texture.h"
 #include "resources/AssetLoading.h"
+#include "ui/RemoteTexture.h"
 
 namespace {
 
@@ -24,9 +25,30 @@ Ptr<Texture> TextureOf(const GameTool::Loaded& picture) {
   return texture;
 }
 
+// The remote pictures of the picture widgets: what the cache holds now (reported at once too), else the white
+// placeholder until the picture arrives.
+TextureLoaders::Loader PictureLoader(bool cached) {
+  return [cached](const std::string& path, TextureLoaders::Done done) -> Ptr<Texture> {
+    auto arrived = [done](GameTool::Loaded got) {
+      if (Ptr<Texture> t = TextureOf(got); t && done) done(t);
+    };
+    GameTool::Loaded now = cached ? GameTool::LoadAddressableTextureAsyncFirstCache(path, arrived)
+                                  : GameTool::LoadTextureAddressableNoCache(path, arrived);
+    if (now && now != GameTool::EmptyTex())
+      if (Ptr<Texture> t = TextureOf(now)) {
+        if (done) done(t);
+        return t;
+      }
+    return Texture::White();
+  };
+}
+
 }  // namespace
 
 void LinkResourceTextures() {
+  TextureLoaders::cachedSwitch = PictureLoader(true);
+  TextureLoaders::outsideCached = PictureLoader(true);
+  TextureLoaders::noCache = PictureLoader(false);
   DbUtil::loadAddressableTexture = [](const std::string& key, DbUtil::TextureCallback callback) -> Ptr<Texture> {
     GameTool::Loaded now = GameTool::LoadAddressableTextureAsyncFirstCache(key, [callback](GameTool::Loaded got) {
       if (Ptr<Texture> t = TextureOf(got)) callback(t);
