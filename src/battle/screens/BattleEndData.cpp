@@ -51,6 +51,15 @@ void BattleEndDataView::InitView() {
 
 void BattleEndDataView::InitData() {
   if (isEmptyData) return;
+  // The tab of the kind shown is lit.
+  const std::pair<Outlet<Button>*, int32_t> tabs[] = {{&attact, BattleEnd::BATTLE_DATA_TYPE_DAMAGE},
+                                                      {&hatred, BattleEnd::BATTLE_DATA_TYPE_HATRED},
+                                                      {&treat, BattleEnd::BATTLE_DATA_TYPE_TREATMENT}};
+  for (auto [tab, kind] : tabs)
+    if (*tab) {
+      (*tab)->normalSprite = kind == type ? kTabOn : kTabOff;
+      (*tab)->SetSprite((*tab)->normalSprite);
+    }
   EndDataRules::Split(list, type, curLeftData, curRightData);
   updateBattleEndDate();
 }

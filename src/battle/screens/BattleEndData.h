@@ -44,7 +44,9 @@ class BattleEndDataControl : public EasyBaseController<BattleEndDataView> {
 class BattleEndDataView : public EasyBaseView<BattleEndDataControl> {
  public:
   static constexpr float kLeftScale = 0.64f, kRightScale = 0.65f;
-  Outlet<Button> attact{*this, "attact"}, hatred{*this, "hatred"}, treat{*this, "treat"}, closeBtn{*this, "closeBtn"};
+  static constexpr const char* kTabOn = "btn_gold";
+  static constexpr const char* kTabOff = "btn_plain";
+  Outlet<Button> attact{*this, "attact"}, hatred{*this, "hatred"}, treat{*this, "treat"}, closeBtn{*this, "close"};
   Outlet<Node> item{*this, "item"};
   Outlet<Label> leftName{*this, "leftName"}, rightName{*this, "rightName"};
   Outlet<LayoutGroup> leftgrid{*this, "leftgrid"}, reghtgrid{*this, "reghtgrid"};
