@@ -317,6 +317,11 @@ void AddSeriesHandlers(GameCalls& calls) {
 void AddBattleHandlers(GameCalls& calls) {
   AddSeriesHandlers(calls);
   // The share of a boss victory: twenty diamonds, once per gate and mode a day.
+  // A revive paid for by a share: the same team comes back as after a paid revive.
+  calls.On(ReqDailyInviteInfo::kBattleFailShareRevive, [](SandboxCall& c, int64_t progressId) {
+    BattleGen& gen = FightOf(c, progressId);
+    return Answer(c, gen.Revive());
+  });
   calls.On(ReqDailyInviteInfo::kBattleBossVictoryShare, [](SandboxCall& c, int32_t, int32_t) {
     c.player().diamond += 20;
     PlayerExtra& extra = c.extra();
