@@ -1,6 +1,8 @@
 // One include and one call a feature. The file merges line by line (see .gitattributes), so keep one entry a line.
 #include "app/Features.h"
 
+#include "app/BattleScreenLinks.h"
+#include "app/DriveBattle.h"
 #include "app/DriveHooks.h"
 #include "app/UiLinks.h"
 #include "battle/engine/BattleTest.h"
@@ -22,4 +24,6 @@ void RegisterFeatures() {
   RegisterBattleScreens();
   LinkUi();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
+  AddBattleScreenLinks();
+  AddDriveBattleOpeners();
 }
