@@ -220,16 +220,17 @@ def _campaign(heroes, monsters, pets):
     for gid in range(1, 101):
         ch = (gid - 1) % 100 // 10 + 1
         inner = gid % 10 or 10
-        lv = 1 + (gid - 1) * 1
+        lv = 1 + (ch - 1) * 10  # a chapter opens at one level for all its gates
         drop = [award(0, [101, 103, 110, 113, 116, 117][gid % 6], 1), award(0, 3001 + 10 * heroes[gid % len(heroes)]["id"], 1)]
         loot = lambda k: {"exp": 6 * k, "gold": 100 + 20 * gid * k, "roleExp": 30 + 5 * gid * k, "itemList": [dict(a, num=a["num"] * k) for a in drop]}
         scene = str((ch - 1) % 10 + 1)
         gates.append({
-            "gateId": gid, "chapterId": 1, "sectionId": ch, "innerId": inner, "doorType": 1 if inner == 10 else 0, "level": lv, "normalPrefix": 0, "elitePrefix": 0,
+            "gateId": gid, "chapterId": 1, "sectionId": ch, "innerId": inner, "doorType": 1 if inner == 10 else 0, "level": lv, "normalPrefix": 0, "elitePrefix": gid - 1 if inner > 1 else 0,
             "sectionName": CHAPTERS[ch - 1], "name": "%s·%d" % (CHAPTERS[ch - 1], inner), "description": "第%d章第%d关：%s里传来奇怪的声音。" % (ch, inner, CHAPTERS[ch - 1]),
             "normal": loot(1), "elite": loot(2), "sectionMaxGateId": (ch - 1) * 10 + 10, "rebirth": 0,
             "normalAdRoleId": 0, "normalAdContent": "", "normalAdBonusInfo": "", "eliteAdRoleId": 0, "eliteAdContent": "", "eliteAdBonusInfo": "",
-            "posX": [-300, -180, -60, 60, 180, 300, 200, 60, -80, -220][inner - 1], "posY": [-120, -40, -130, -30, -120, 0, 90, 130, 90, 150][inner - 1],
+            # Map places from the picture's top-left corner in design units: the road winds across and back.
+            "posX": 480 + [-330, -210, -90, 30, 150, 300, 210, 70, -70, -220][inner - 1], "posY": 270 - [-150, -60, -140, -40, -130, -10, 95, 60, 120, 130][inner - 1],
             "fightScence": scene, "scenceSound": "Scene_%d" % SCENE_MUSIC[scene], "canDropPet": [1 + gid % len(pets)] if inner == 10 else [],
         })
         for mode in (0, 1):

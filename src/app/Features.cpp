@@ -2,6 +2,7 @@
 #include "app/Features.h"
 
 #include "app/DriveHooks.h"
+#include "app/StageLinks.h"
 #include "battle/engine/BattleTest.h"
 #include "battle/engine/RegisterBattle.h"
 #include "battle/screens/RegisterBattleScreens.h"
@@ -10,6 +11,7 @@
 #include "items/RegisterItems.h"
 #include "login/RegisterLogin.h"
 #include "login/RegisterLoginPlatforms.h"
+#include "stages/RegisterStages.h"
 
 void RegisterFeatures() {
   RegisterLogin();
@@ -19,5 +21,7 @@ void RegisterFeatures() {
   RegisterHall();
   RegisterBattle();
   RegisterBattleScreens();
+  RegisterStages();
+  LinkStages();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
 }

@@ -8,6 +8,7 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 import badges
+import gates
 import build
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
@@ -231,6 +232,7 @@ def sprites():
         s["sheadframe_0%d" % q] = s["frame_q%d" % q]
         s["headframe_bg_0%d" % q] = s["cell_q%d" % q]
     s.update(badges.sprites())
+    s.update(gates.sprites())
     return s
 
 
@@ -331,7 +333,7 @@ def pack_atlas(items, width=1024, pad=2):
 def step(state, out, source, chars, tables):
     assets = {}
     names = []
-    fp = build.fingerprint(build.code_fingerprint("theme.py", "badges.py"))
+    fp = build.fingerprint(build.code_fingerprint("theme.py", "badges.py", "gates.py"))
 
     def make_atlas():
         atlas, meta = pack_atlas(sprites())

@@ -11,12 +11,14 @@
 #include "engine/base/Log.h"
 #include "model/ActivityRecords.h"
 #include "model/AllRecords.h"
+#include "model/ConfigRecords.h"
 #include "model/GuideRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
 #include "net/codec/FieldWalker.h"
 #include "net/codec/RecordJson.h"
+#include "sandbox/handlers/Stages.h"
 
 namespace {
 
@@ -198,6 +200,7 @@ void Accounts::MakeStarter(SandboxAccount& a, std::string_view roleName, int32_t
   a.extra = MakePtr<PlayerExtra>();
   FillRecords(*a.extra);
   for (int i = 0; i < 3; ++i) a.extra->fighters.push_back(MakeHero(kHeroes[i], 1));
+  FillStageWorld(*a.extra);
   PlayerGuide& g = *a.extra->playerGuide;
   g.bigStep = kGuideFinished;
   for (int32_t* flag :
@@ -283,6 +286,8 @@ void Accounts::Load() {
     a->extra = RecordFrom<PlayerExtra>(j.value("extra", nlohmann::json()));
     a->redPoint = RecordFrom<RedPointInfo>(j.value("redPoint", nlohmann::json()));
     if (a->extra) FillRecords(*a->extra);
+    if (a->extra && (!a->extra->gameWorldConfig || a->extra->gameWorldConfig->vitNormal == 0))
+      FillStageWorld(*a->extra);
     nextId_ = std::max(nextId_, a->id + 1);
     accounts_.push_back(std::move(a));
   }

@@ -9,6 +9,7 @@
 #include "sandbox/BattleGen.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/Stages.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ constexpr int32_t kHealerClass = 4;
 // The fights under way, by their progress id.
 struct Fights {
   std::map<int64_t, BattleGen> byProgress;
-  std::map<int64_t, int64_t> ownerOf;  // progress id to account id
+  std::map<int64_t, int64_t> ownerOf;                     // progress id to account id
+  std::map<int64_t, std::pair<int32_t, int32_t>> gateOf;  // a campaign fight's gate and mode
   int64_t nextProgress = 1;
 };
 Fights& TheFights() {
@@ -122,7 +124,14 @@ int64_t Begin(SandboxCall& c, GenSide left, std::vector<GenSide> right, std::vec
 // A won battle's gold reaches the player, as the result screen shows it.
 Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
   if (!bf) Refuse(SandboxCode::kBadRequest, "no such wave");
-  if (bf->terminal && bf->result && bf->result->leftWin) c.player().gold += bf->result->gold;
+  if (bf->terminal && bf->result && bf->result->leftWin) {
+    c.player().gold += bf->result->gold;
+    auto& gates = TheFights().gateOf;
+    if (auto it = gates.find(bf->progressId); it != gates.end()) {
+      RecordCampaignWin(c, it->second.first, it->second.second, bf->result->star);
+      gates.erase(it);
+    }
+  }
   return bf;
 }
 
@@ -159,6 +168,8 @@ void AddBattleHandlers(GameCalls& calls) {
              auto right = MonstersOf(gateId);
              if (npcPetId > 0) right[0].pet = PetOf(npcPetId);
              const int64_t id = Begin(c, std::move(left), std::move(right), {});
+             TheFights().gateOf[id] = {gateId, mode};
+             if (friendId != 0) MarkHelperUsed(c, friendId);
              return TheFights().byProgress.at(id).PosInfo();
            });
   calls.On(ReqBattle::kPveNext, [](SandboxCall& c, int64_t progressId, int32_t wave, int32_t petId) {

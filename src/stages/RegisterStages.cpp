@@ -1,0 +1,85 @@
+#include "stages/RegisterStages.h"
+
+#include "core/Log.h"
+#include "core/UserInstance.h"
+#include "engine/scene/Template.h"
+#include "model/StageRecords.h"
+#include "stages/gates/ChapterBox.h"
+#include "stages/gates/GateSelect.h"
+#include "stages/rules/ChapterHelper.h"
+#include "stages/rules/GateRoad.h"
+#include "stages/seasons/Transcript.h"
+#include "stages/story/ChapterDesc.h"
+#include "stages/widgets/HelpBattle.h"
+#include "stages/widgets/Sweep.h"
+#include "ui/GotoHelper.h"
+#include "ui/Screens.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+Ptr<GateSlectController> GateScreen(int32_t season, int32_t chapter) {
+  auto c = MakePtr<GateSlectController>();
+  c->curSeason = season;
+  c->ChapterId = chapter;
+  c->gateDefineData = ChapterHelper::GetSingleSectionDefine(season, chapter);
+  return c;
+}
+
+Routine OpenAboveSeasons(Ptr<GateSlectController> gate) {
+  co_await NextFrame();
+  co_await NextFrame();
+  UIManager::NextMoudle(gate);
+}
+
+// The hall's campaign button: the chapter of the next gate to play, or the season list before the first clear.
+void OpenCampaign(GotoHelper& helper, const std::any&) {
+  const auto career = UserInstance::instance().GetPlayerCareer();
+  const auto user = UserInstance::UserData();
+  const GateRoad::Resume r = GateRoad::CampaignResume(career ? career->maxGateId : 0, user ? user->level : 0);
+  if (!r.gateScreen) {
+    helper.NextModule(MakePtr<TranscriptSeasonController>());
+    return;
+  }
+  auto gate = GateScreen(r.season, r.chapter);
+  if (!r.seasonList) {
+    helper.NextModule(gate);
+    return;
+  }
+  helper.NextModule(MakePtr<TranscriptSeasonController>());
+  if (Component* host = helper.host()) host->StartRoutine(OpenAboveSeasons(gate));
+}
+
+Ptr<BaseController> OpenOnGate(const std::any& arg) {
+  const auto* jump = std::any_cast<ChapterHelper::GateJump>(&arg);
+  if (!jump) return nullptr;
+  auto c = GateScreen(jump->curSeason, jump->ChapterId);
+  c->isElite = jump->isElite;
+  c->gatteId = jump->gatteId;
+  c->isGoto = jump->isGoto;
+  c->canTurnBack = jump->canTurnBack;
+  return c;
+}
+
+}  // namespace
+
+void RegisterStages() {
+  Screens::Register<GateSlectController, GateSlectView>("GateSlectController", "GateSlectView");
+  Screens::Register<TranscriptSeasonController, TranscriptSeasonView>("TranscriptSeasonController",
+                                                                      "TranscriptSeasonView");
+  Screens::Register<ChapterSelectController, ChapterSelectView>("ChapterSelectController", "ChapterSelectView");
+  Templates::RegisterComponent<ChaterOrGateItem>("ChaterOrGateItem");
+  Templates::RegisterComponent<GateItem>("GateItem");
+  Templates::RegisterComponent<GatePetItem>("GatePetItem");
+  Templates::RegisterComponent<ChapterBoxView>("ChapterBoxView");
+  Templates::RegisterComponent<TranscriptItem>("TranscriptItem");
+  Templates::RegisterComponent<ChapterEntryItem>("ChapterEntryItem");
+  Templates::RegisterComponent<ChapterDescView>("ChapterDescView");
+  Templates::RegisterComponent<HelpBattleView>("HelpBattleView");
+  Templates::RegisterComponent<HelpBattleItem>("HelpBattleItem");
+  Templates::RegisterComponent<SweepView>("SweepView");
+  Templates::RegisterComponent<SweepItem>("SweepItem");
+  Templates::RegisterComponent<GoodsDetailsGotMoreWipe>("GoodsDetailsGotMoreWipe");
+  Navigator::Register(GotoHelper::kTranscript, {.run = OpenCampaign});
+  Navigator::Register(ChapterHelper::kGateSelectKey, {.make = OpenOnGate});
+}

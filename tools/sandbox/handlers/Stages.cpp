@@ -1,0 +1,235 @@
+// The campaign: chapter progress, star boxes, sweeps and elite resets, the record of a won gate fight, and the
+// world rules and helpers a new player starts with. The gate rules follow the sample tables: ten gates a chapter,
+// six energy a normal fight and twelve an elite one, three elite tries a gate a day, and as many elite resets a
+// day as the VIP level, the n-th costing 50 × n diamonds.
+#include "sandbox/handlers/Stages.h"
+
+#include <algorithm>
+
+#include "api/PushDefault.h"
+#include "api/ReqBattle.h"
+#include "api/ReqCareer.h"
+#include "model/ActivityRecords.h"
+#include "model/BattleRecords.h"
+#include "model/ConfigRecords.h"
+#include "model/HeroRecords.h"
+#include "model/ItemRecords.h"
+#include "model/PlayerRecords.h"
+#include "model/StageRecords.h"
+#include "sandbox/GameCalls.h"
+#include "sandbox/handlers/Handlers.h"
+
+namespace {
+
+constexpr int32_t kVitNormal = 6, kVitElite = 12, kEliteDaily = 3;
+constexpr int32_t kResetPrice = 50;
+constexpr int32_t kTriesSpent = 31007;  // the day's elite tries of the gate are spent
+constexpr int32_t kVipTooLow = 10035;   // the VIP level allows no more resets
+constexpr int32_t kBoxStars[] = {9, 21, 30};
+constexpr int32_t kDropItems[] = {101, 103, 110, 113, 116, 117};
+constexpr int32_t kFirstHeroCard = 3001;
+
+Ptr<Award> MakeAward(int32_t type, int32_t itemId, int32_t num) {
+  auto a = MakePtr<Award>();
+  a->type = type;
+  a->itemId = itemId;
+  a->num = num;
+  return a;
+}
+
+PlayerCareer& Career(SandboxCall& c) {
+  auto& extra = c.extra();
+  if (!extra.career) extra.career = MakePtr<PlayerCareer>();
+  return *extra.career;
+}
+
+DailyInfo& Daily(SandboxCall& c) {
+  auto& extra = c.extra();
+  if (!extra.dailyInfo) extra.dailyInfo = MakePtr<DailyInfo>();
+  return *extra.dailyInfo;
+}
+
+SectionInfo* Fought(SandboxCall& c, int32_t gateId) {
+  for (auto& s : Career(c).careerInfo)
+    if (s && s->gateId == gateId) return s.get();
+  return nullptr;
+}
+
+GateTry& TriesOf(SandboxCall& c, int32_t gateId) {
+  auto& list = Daily(c).careerTry;
+  for (auto& t : list)
+    if (t && t->gateId == gateId) return *t;
+  auto t = MakePtr<GateTry>();
+  t->gateId = gateId;
+  list.push_back(t);
+  return *t;
+}
+
+int32_t StarsOf(SandboxCall& c, int32_t gateId, bool elite) {
+  const SectionInfo* s = Fought(c, gateId);
+  return s ? (elite ? s->eliteStar : s->star) : 0;
+}
+
+int32_t ChapterStars(SandboxCall& c, int32_t season, int32_t chapter, bool elite) {
+  const int32_t first = (season - 1) * 100 + (chapter - 1) * 10 + 1;
+  int32_t sum = 0;
+  for (int32_t g = first; g < first + 10; ++g) sum += StarsOf(c, g, elite);
+  return sum;
+}
+
+// The gate's loot as the sample table makes it: gold and experience by gate, a material and a hero fragment.
+Ptr<BattleField> SweptFight(SandboxCall& c, int32_t gateId, bool elite) {
+  const int32_t k = elite ? 2 : 1;
+  auto bf = MakePtr<BattleField>();
+  bf->terminal = true;
+  bf->result = MakePtr<BattleResult>();
+  BattleResult& r = *bf->result;
+  r.leftWin = true;
+  r.star = 3;
+  r.gold = 100 + 20 * gateId * k;
+  r.exp = 6 * k;
+  r.list.push_back(MakeAward(Award::TYPE_ROLE_EXP, 0, 30 + 5 * gateId * k));
+  r.list.push_back(MakeAward(Award::TYPE_ITEM, kDropItems[gateId % 6], k));
+  const auto& heroes = c.extra().fighters;
+  if (!heroes.empty() && heroes[size_t(gateId) % heroes.size()])
+    r.list.push_back(
+        MakeAward(Award::TYPE_ITEM, kFirstHeroCard + 10 * heroes[size_t(gateId) % heroes.size()]->roleId, k));
+  c.player().gold += r.gold;
+  c.player().exp += r.exp;
+  c.GiveItem(kDropItems[gateId % 6], k);
+  return bf;
+}
+
+// Checks one sweep of a gate before anything changes, then spends its energy and, in elite mode, a try.
+void CheckSweeps(SandboxCall& c, int32_t gateId, bool elite, int32_t count) {
+  if (count < 1) Refuse(SandboxCode::kBadRequest, "no sweeps asked for");
+  if (StarsOf(c, gateId, elite) < 1) Refuse(SandboxCode::kBadRequest, "the gate is not cleared yet");
+  const int32_t cost = (elite ? kVitElite : kVitNormal) * count;
+  if (c.player().energy < cost) Refuse(SandboxCode::kTooFew, "not enough energy");
+  if (elite && TriesOf(c, gateId).tryTime + count > kEliteDaily) Refuse(kTriesSpent, std::to_string(gateId) + ",");
+}
+
+void Spend(SandboxCall& c, int32_t gateId, bool elite, int32_t count) {
+  c.player().energy -= (elite ? kVitElite : kVitNormal) * count;
+  if (elite) TriesOf(c, gateId).tryTime += count;
+}
+
+Ptr<FriendHelpInfo> Helper(int64_t id, const char* name, int32_t roleId, int32_t level, bool isFriend) {
+  auto f = MakePtr<FriendHelpInfo>();
+  f->playerId = id;
+  f->name = name;
+  f->level = level;
+  f->vipLevel = isFriend ? 3 : 1;
+  f->head = roleId;
+  f->isFriend = isFriend;
+  f->role = MakePtr<TinyPlayerRole>();
+  f->role->roleId = roleId;
+  f->role->level = level;
+  f->role->rebirth = isFriend ? 2 : 0;
+  f->role->fighting = 800 + 40 * level;
+  return f;
+}
+
+}  // namespace
+
+void FillStageWorld(PlayerExtra& extra) {
+  auto world = MakePtr<GameWorldConfig>();
+  world->vitNormal = kVitNormal;
+  world->vitElite = kVitElite;
+  world->eliteDaily = kEliteDaily;
+  world->worldLootAward = {MakeAward(Award::TYPE_ITEM, 101, 1), MakeAward(Award::TYPE_ITEM, 110, 1),
+                           MakeAward(Award::TYPE_ITEM, 116, 1), MakeAward(Award::TYPE_DIAMOND, 0, 20)};
+  extra.gameWorldConfig = world;
+  if (extra.helpList.empty())
+    extra.helpList = {Helper(900001, "星河小铃", 7, 12, true), Helper(900002, "晚风糖", 9, 10, false)};
+}
+
+void RecordCampaignWin(SandboxCall& c, int32_t gateId, int32_t mode, int32_t stars) {
+  PlayerCareer& career = Career(c);
+  SectionInfo* s = Fought(c, gateId);
+  if (!s) {
+    auto row = MakePtr<SectionInfo>();
+    row->gateId = gateId;
+    career.careerInfo.push_back(row);
+    s = row.get();
+  }
+  const bool elite = mode == 1;
+  if (elite) {
+    s->eliteStar = std::max(s->eliteStar, stars);
+    career.maxEliteGateId = std::max(career.maxEliteGateId, gateId);
+  } else {
+    s->star = std::max(s->star, stars);
+    if (gateId > career.maxGateId) {
+      career.maxGateId = gateId;
+      // A new clear lifts the team a level, so the next gate's level is in reach.
+      c.player().level += 1;
+    }
+  }
+  c.player().energy = std::max(0, c.player().energy - (elite ? kVitElite : kVitNormal));
+  if (elite) TriesOf(c, gateId).tryTime += 1;
+}
+
+void MarkHelperUsed(SandboxCall& c, int64_t helperId) {
+  for (auto& f : c.extra().helpList)
+    if (f && f->playerId == helperId && helperId > 0) {
+      f->isHelp = true;
+      c.Push(PushDefault::kPushFriendHelpOne, {f});
+    }
+}
+
+void AddStageHandlers(GameCalls& calls) {
+  calls.On(ReqCareer::kFindChapterCareer, [](SandboxCall& c) {
+    Career(c);
+    return std::make_tuple(c.extra().career, Daily(c).careerTry);
+  });
+  calls.On(ReqCareer::kReceiveSectionBox, [](SandboxCall& c, int32_t season, int32_t chapter, int32_t mode) {
+    const bool elite = mode == 1;
+    PlayerCareer& career = Career(c);
+    SectionBoxInfo* box = nullptr;
+    for (auto& b : career.boxInfo)
+      if (b && b->chapterId == season && b->sectionId == chapter) box = b.get();
+    const int32_t got = box ? (elite ? box->award / 10 : box->award % 10) : 0;
+    if (got >= 3) Refuse(SandboxCode::kBadRequest, "every box of the chapter is received");
+    if (ChapterStars(c, season, chapter, elite) < kBoxStars[got]) Refuse(SandboxCode::kTooFew, "not enough stars");
+    if (!box) {
+      auto b = MakePtr<SectionBoxInfo>();
+      b->chapterId = season;
+      b->sectionId = chapter;
+      career.boxInfo.push_back(b);
+      box = b.get();
+    }
+    box->award += elite ? 10 : 1;
+    const int32_t k = got + 1, e = elite ? 2 : 1;
+    std::vector<Ptr<Award>> awards = {MakeAward(Award::TYPE_GOLD, 0, 500 * chapter * k * e),
+                                      MakeAward(Award::TYPE_DIAMOND, 0, 10 * k * e),
+                                      MakeAward(Award::TYPE_ITEM, 102, k)};
+    c.player().gold += awards[0]->num;
+    c.player().diamond += awards[1]->num;
+    c.GiveItem(102, k);
+    return std::make_tuple(career.boxInfo, awards);
+  });
+  calls.On(ReqCareer::kResetGate, [](SandboxCall& c, int32_t gateId) {
+    GateTry& tries = TriesOf(c, gateId);
+    if (tries.eliteResetCount >= c.player().vipLevel) Refuse(kVipTooLow, std::to_string(tries.eliteResetCount + 1));
+    const int32_t price = kResetPrice * (tries.eliteResetCount + 1);
+    if (c.player().diamond < price) Refuse(10009, "not enough diamonds");
+    c.player().diamond -= price;
+    tries.eliteResetCount += 1;
+    tries.tryTime = 0;
+    return Daily(c).careerTry;
+  });
+  calls.On(ReqBattle::kWipe, [](SandboxCall& c, int32_t gateId, int32_t mode) {
+    const bool elite = mode == 1;
+    CheckSweeps(c, gateId, elite, 1);
+    Spend(c, gateId, elite, 1);
+    return SweptFight(c, gateId, elite);
+  });
+  calls.On(ReqBattle::kMultiWipe, [](SandboxCall& c, int32_t gateId, int32_t mode, int32_t num, int32_t) {
+    const bool elite = mode == 1;
+    CheckSweeps(c, gateId, elite, num);
+    Spend(c, gateId, elite, num);
+    std::vector<Ptr<BattleField>> fights;
+    for (int32_t i = 0; i < num; ++i) fights.push_back(SweptFight(c, gateId, elite));
+    return fights;
+  });
+}

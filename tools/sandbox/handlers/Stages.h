@@ -1,0 +1,11 @@
+// What the campaign's stand-in keeps beyond its own calls: the world rules and helpers a new player starts with,
+// the record of a won gate fight (stars, progress, energy, elite tries) and a helper used for a fight.
+#pragma once
+#include <cstdint>
+
+class PlayerExtra;
+struct SandboxCall;
+
+void FillStageWorld(PlayerExtra& extra);
+void RecordCampaignWin(SandboxCall& c, int32_t gateId, int32_t mode, int32_t stars);
+void MarkHelperUsed(SandboxCall& c, int64_t helperId);
