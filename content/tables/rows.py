@@ -57,6 +57,19 @@ FEATURES = [
 # The music number of each battle scene, as the battle set-up plays it.
 SCENE_MUSIC = {"1": 1, "2": 2, "3": 2, "4": 3, "5": 2, "6": 4, "7": 5, "8": 4, "9": 1, "10": 7}
 
+# The story each chapter tells when the player first reaches it.
+STORIES = [
+    "清晨的第一声铃响之前，小镇的布丁一夜之间全都不见了。晨露握紧魔杖，决定顺着地上黏糊糊的痕迹去找一找。",
+    "樱花小径的花瓣本该粉粉嫩嫩，如今却一片片染上了灰色。听说有谁在花树下偷偷吹着走调的笛子。",
+    "金色麦田里的稻草人忽然会走路了，它们排着队，把麦穗一束一束搬向远方。麦田尽头，好像有人在数数。",
+    "钟楼的指针停在了五点五十九分。只要再走一格，晨铃就会响起——可是齿轮里卡着一团会咬人的毛线。",
+    "雾之森林终年不散的白雾里，传来小动物们迷路的哭声。提着灯笼的人说，雾是有人故意吹出来的。",
+    "冰湖一夜冻得像镜子，镜子里却映出另一个小镇。湖面下，有个声音在问：你们还记得夏天吗？",
+    "糖果集市的摊主们都睡着了，甜甜的梦话飘满街道。谁把整座集市变成了一颗巨大的棉花糖？",
+    "星空天文台的望远镜对准了不该看的地方。星星一颗颗往下掉，落在屋顶上，叮叮当当。",
+    "荆棘花园里开出了会唱歌的玫瑰，歌声让人忘记回家的路。花园深处，魔女正在等待客人。",
+    "暮色之巅是一天结束的地方。把所有找回来的声音带到这里，让晨铃再一次为大家响起吧。",
+]
 CHAPTERS = ["晨铃小镇", "樱花小径", "金色麦田", "钟楼之顶", "雾之森林", "冰湖", "糖果集市", "星空天文台", "荆棘花园", "暮色之巅"]
 
 
@@ -245,7 +258,7 @@ def _campaign(heroes, monsters, pets):
                         "skillId": 1000 + m["id"], "starId": 1 + gid // 25, "angerMax": 100, "level": lv + mode * 5 + (10 if boss else 0), "rebirth": 0, "npcType": 1 if boss else 0, "element": m["element"],
                     })
     for ch in range(1, 11):
-        sections.append({"chapterId": 1, "sectionId": ch, "name": CHAPTERS[ch - 1], "description": "第%d章 %s" % (ch, CHAPTERS[ch - 1])})
+        sections.append({"chapterId": 1, "sectionId": ch, "name": CHAPTERS[ch - 1], "description": STORIES[ch - 1]})
         box = lambda k, e: [award(3, 0, 500 * ch * k * e), award(2, 0, 10 * k * e), award(0, 102, k)]
         stars.append({"sectionId": ch, "awards1": box(1, 1), "awards2": box(2, 1), "awards3": box(3, 1), "eliteAwards1": box(1, 2), "eliteAwards2": box(2, 2), "eliteAwards3": box(3, 2)})
     talks.append({"gateId": 1, "chapterId": 1, "waveId": 1, "gateModels": [{"modelId": 1, "zoom": 100}, {"modelId": 101, "zoom": 100}], "gateTalks": [

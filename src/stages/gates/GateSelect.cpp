@@ -290,11 +290,17 @@ void GateSlectView::InitGateData() {
     Node& source = place ? *petPlaceItem : (row->doorType != 0 ? *gateBossItem : *gateNormalItem);
     Ref<Node> go = Node::Instantiate(source, &FrontHolder());
     go->name = "gate" + std::to_string(row->gateId);
-    const float scale = place ? 1.0f : kGateScale;
-    go->SetLocalScale({scale, scale, 1});
     go->SetLocalPosition({float(row->posX) - kHalfWidth, kHalfHeight - float(row->posY), 1});
     go->SetActive(true);
     gateObjects_.push_back(go);
+    // A button takes its resting scale when it starts: the scale is set once its looks are set.
+    struct ScaleLater {
+      Ref<Node> go;
+      float scale;
+      ~ScaleLater() {
+        if (go) go->SetLocalScale({scale, scale, 1});
+      }
+    } scaleLater{go, place ? 1.0f : kGateScale};
     if (place) {
       const auto extra = UserInstance::instance().playerExtra;
       const int64_t refresh = extra && extra->petPlace ? extra->petPlace->refreshTime : 0;

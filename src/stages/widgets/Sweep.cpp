@@ -102,7 +102,7 @@ void SweepView::Init(std::function<void()> backAction, int32_t gateId, bool elit
   isElite = elite;
   mRound = round;
   title->SetText(text);
-  if (ScrollView* sv = scroll->GetComponent<ScrollView>()) sv->ResetPosition();
+  if (ScrollView* sv = Content().GetComponent<ScrollView>()) sv->ResetPosition();
 }
 
 void SweepView::GetSweepRet(std::vector<Ptr<BattleField>> list) {
@@ -123,13 +123,19 @@ Routine SweepView::InitSweepData(Ref<SweepView> self, std::vector<Ptr<BattleFiel
   self->AddFinish();
 }
 
+// The rows live in the scroll view's moving content.
+Node& SweepView::Content() const {
+  Node* view = scroll->Find("view");
+  return view ? *view : *scroll;
+}
+
 void SweepView::ScrollToEnd() {
-  if (ScrollView* sv = scroll->GetComponent<ScrollView>()) sv->SetNormalizedPosition(1);
+  if (ScrollView* sv = Content().GetComponent<ScrollView>()) sv->SetNormalizedPosition(1);
 }
 
 void SweepView::AddAwards(int32_t round, const Ptr<BattleField>& bf) {
   if (!bf) return;
-  Ref<Node> row = Node::Instantiate(*wipeItem, scroll.get());
+  Ref<Node> row = Node::Instantiate(*wipeItem, &Content());
   const float z = wipeItem->localPosition().z;
   row->SetLocalPosition({kRowX, kRowTop - kRowStep * float(round), z});
   if (SweepItem* item = row->GetComponent<SweepItem>()) item->InitItem(round, *bf);
@@ -142,7 +148,7 @@ void SweepView::AddFinish() {
   const auto user = UserInstance::UserData();
   const int32_t exp = user ? user->exp : 0, maxExp = user ? user->levelMaxExp : 0;
   const int32_t rows = int32_t(SweepRet.size());
-  Ref<Node> row = Node::Instantiate(*finish, scroll.get());
+  Ref<Node> row = Node::Instantiate(*finish, &Content());
   if (Node* label = row->FindDeep("expLabel"))
     if (Label* l = label->GetComponent<Label>()) l->SetText(std::to_string(exp) + "/" + std::to_string(maxExp));
   if (Node* bar = row->FindDeep("expBar"))
@@ -154,7 +160,7 @@ void SweepView::AddFinish() {
 }
 
 void SweepView::ClearContent() {
-  for (const auto& child : scroll->children())
+  for (const auto& child : Content().children())
     if (child && child.get() != wipeItem.get() && child.get() != finish.get()) Destroy(child.get());
 }
 

@@ -51,6 +51,7 @@ class SweepView : public EasySmallView {
  private:
   static Routine InitSweepData(Ref<SweepView> self, std::vector<Ptr<BattleField>> list);
   void ScrollToEnd();
+  Node& Content() const;
   Outlet<Node> scroll{*this, "scroll"}, wipeItem{*this, "wipeItem"}, finish{*this, "finish"},
       backGround{*this, "backGround"};
   Outlet<Label> title{*this, "title"};
