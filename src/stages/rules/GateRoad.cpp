@@ -59,8 +59,10 @@ bool EliteOpen(int32_t season, int32_t chapter) {
   return last >= 0 && NormalMax() >= last;
 }
 
+// The chapter index runs on into the next season's, so the season's last chapter has none after it.
 bool HasNextChapter(int32_t season, int32_t chapter) {
-  return !ChapterHelper::GetSingleSectionDefine(season, chapter + 1).empty();
+  return chapter < ChapterHelper::kChaptersPerSeason &&
+         !ChapterHelper::GetSingleSectionDefine(season, chapter + 1).empty();
 }
 
 std::optional<Place> ReturnPlace(int32_t first, int32_t chained, int32_t progressBefore, int32_t progressNow,
