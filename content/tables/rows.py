@@ -132,9 +132,21 @@ def tables(chars):
         {"id": 4, "xtype": 1, "name": "收集时装", "description": "每件时装都增加魅力", "module": "mall", "icon": "mall"},
     ]
     t["ChallengeDefine"] = [
-        {"gateId": 10001, "name": "金币试炼", "subTitle": "每日", "description": "打败糖果小偷，夺回金币。", "advice": "带上高攻击的角色", "roleAdvice": "橘糖", "type": 1, "enterLimit": 15, "timesLimit": 3, "maxRound": 10, "maxWave": 3, "levelLimits": [15, 25, 35, 45, 55, 65, 75, 85, 95, 105], "starConditions": [1, 2, 3], "module": "challenge", "icon1": "challenge", "icon2": "challenge", "fightScence": "7"},
-        {"gateId": 10002, "name": "经验试炼", "subTitle": "每日", "description": "在星空下修行，获得大量经验。", "advice": "带上治疗角色", "roleAdvice": "青柠", "type": 2, "enterLimit": 20, "timesLimit": 3, "maxRound": 8, "maxWave": 3, "levelLimits": [20, 30, 40, 50, 60, 70, 80, 90, 100, 110], "starConditions": [1, 2, 3], "module": "challenge", "icon1": "challenge", "icon2": "challenge", "fightScence": "8"},
+        {"gateId": 10001, "name": "金币试炼", "subTitle": "每日", "description": "打败糖果小偷，夺回金币。每天可以挑战三次，三星通关的难度可以快速战斗。", "advice": "带上攻击高的角色，速战速决", "roleAdvice": "4,9", "type": 1, "enterLimit": 15, "timesLimit": 3, "maxRound": 10, "maxWave": 3, "levelLimits": [15, 25, 35, 45, 55, 65, 75, 85, 95, 105], "starConditions": [1, 2, 3], "module": "Gold", "icon1": "gold", "icon2": "challenge_gold", "fightScence": "7"},
+        {"gateId": 10002, "name": "经验试炼", "subTitle": "每日", "description": "在星空下修行，获得大量经验。每天可以挑战三次，三星通关的难度可以快速战斗。", "advice": "带上治疗角色，稳扎稳打", "roleAdvice": "2,7", "type": 2, "enterLimit": 20, "timesLimit": 3, "maxRound": 8, "maxWave": 3, "levelLimits": [20, 30, 40, 50, 60, 70, 80, 90, 100, 110], "starConditions": [1, 2, 3], "module": "Exp", "icon1": "exp", "icon2": "challenge_exp", "fightScence": "8"},
+        {"gateId": 10003, "name": "星座翻牌", "subTitle": "每日", "description": "翻开星座卡牌，幸运牌直接领奖，战斗牌打赢得奖，小心炸弹。", "advice": "", "roleAdvice": "", "type": 0, "enterLimit": 25, "timesLimit": 15, "maxRound": 0, "maxWave": 0, "levelLimits": [], "starConditions": [], "module": "Starpve", "icon1": "starpve", "icon2": "challenge_star", "fightScence": "9"},
+        {"gateId": 10004, "name": "竞技场", "subTitle": "每日", "description": "与其他玩家的防守阵容一较高下。", "advice": "", "roleAdvice": "", "type": 0, "enterLimit": 30, "timesLimit": 5, "maxRound": 0, "maxWave": 0, "levelLimits": [], "starConditions": [], "module": "Pk", "icon1": "pk", "icon2": "challenge_pk", "fightScence": "10"},
     ]
+    # The side stages' enemies: a boss leading two helpers at each of the ten levels.
+    for gate, base in ((10001, 103), (10002, 105)):
+        for mode in range(10):
+            for pos in range(3):
+                m = monsters[(base + mode + pos) % len(monsters)]
+                boss = pos == 1
+                t["NpcRole"].append({
+                    "gateId": gate, "mode": mode, "wave": 1, "roleId": monsters.index(m) + 1, "roleClass": 1 + pos, "modelId": 107 if boss else m["id"], "name": "试炼首领" if boss else m["name"], "pos": pos,
+                    "skillId": 1000 + (107 if boss else m["id"]), "starId": 1 + mode // 2, "angerMax": 100, "level": 15 + 10 * mode, "rebirth": mode // 2, "npcType": 1 if boss else 0, "element": m["element"],
+                })
     t["ExceptionEntity"] = [{"code": c, "info": s} for c, s in ((10001, "账号已被封禁"), (10002, "登录已过期，请重新登录"), (10007, "金币不足"), (10009, "钻石不足"), (30002, "体力不足"), (20001, "背包已满"), (20002, "道具数量不足"))]
     t.update(_activities(heroes, pets))
     t.update(_house())

@@ -4,6 +4,7 @@
 #include "core/UserInstance.h"
 #include "engine/scene/Template.h"
 #include "model/StageRecords.h"
+#include "stages/challenge/Challenge.h"
 #include "stages/gates/ChapterBox.h"
 #include "stages/gates/GateSelect.h"
 #include "stages/rules/ChapterHelper.h"
@@ -80,6 +81,12 @@ void RegisterStages() {
   Templates::RegisterComponent<SweepView>("SweepView");
   Templates::RegisterComponent<SweepItem>("SweepItem");
   Templates::RegisterComponent<GoodsDetailsGotMoreWipe>("GoodsDetailsGotMoreWipe");
+  Screens::Register<ChallengeController, ChallengeView>("ChallengeController", "ChallengeView");
+  Screens::Register<GoldBattleController, GoldBattleView>("GoldBattleController", "GoldBattleView");
+  Templates::RegisterComponent<ChallengeItem>("ChallengeItem");
+  Templates::RegisterComponent<GoldBattleItem>("GoldBattleItem");
   Navigator::Register(GotoHelper::kTranscript, {.run = OpenCampaign});
+  Navigator::Register(GotoHelper::kPvpSearch,
+                      {.make = [](const std::any&) { return Ptr<BaseController>(MakePtr<ChallengeController>()); }});
   Navigator::Register(ChapterHelper::kGateSelectKey, {.make = OpenOnGate});
 }

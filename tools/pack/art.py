@@ -212,6 +212,9 @@ def backgrounds(tables):
     for k in range(1, 7):
         out.append(("bundle/BigBackground/season%d" % k, lambda w, h, k=k: dusk_scene(w, h, 120 + k, castle=k % 2 == 1, mood=str(k), title="第%s季" % "一二三四五六"[k - 1]), (520, 400), "backgrounds", None))
     out.append(("bundle/BigBackground/seasongray", lambda w, h: ImageOps.grayscale(dusk_scene(w, h, 127, castle=False, mood="5")).convert("RGB"), (520, 400), "backgrounds", None))
+    # The challenge hub's entry pictures.
+    for k, name in enumerate(("gold", "exp", "starpve", "pk"), 1):
+        out.append(("bundle/BigBackground/Challenge/%s" % name, lambda w, h, k=k: dusk_scene(w, h, 140 + k, castle=k % 2 == 0, mood=str(k + 2)), (560, 240), "backgrounds", None))
     for mood in MOODS:
         out.append(("Scenes/Sky/%s" % mood, lambda w, h, mood=mood: dusk_scene(w, h, 60 + int(mood), castle=mood in ("1", "4"), mood=mood), (1024, 512), "scenes", None))
     return out

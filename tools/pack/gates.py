@@ -66,6 +66,11 @@ def sprites():
     # The selected and the other tabs of a tab row (the chapter list's season tabs).
     s["btn_yellow"] = (theme.rounded((200, 80), 22, "#FFD36A", "#F0A83A", rim="#FFF1C4", rim_w=3, shadow=True, gloss=True), [32, 32, 32, 32])
     s["btn_brown"] = (theme.rounded((200, 80), 22, "#FBEBD0", "#F0D7AC", rim="#D9B27A", rim_w=3, shadow=True), [32, 32, 32, 32])
+    # The challenge hub's entry icons and the names of the side stages' ten levels.
+    for name, ch in (("challenge_gold", "🪙"), ("challenge_exp", "✨"), ("challenge_star", "🌟"), ("challenge_pk", "⚔️")):
+        s[name] = (theme.emoji(ch, 64), None)
+    for k, text in enumerate(("简单", "普通", "困难", "噩梦", "绝境", "超·简单", "超·普通", "超·困难", "超·噩梦", "超·绝境"), 1):
+        s["checkpoint_word_0%d" % k] = (_plate(text, "#FFE08A", "#F0B445", w=180, h=52), None)
     for k, ch in enumerate(CHAPTER_EMOJI, 1):
         s["chatper1_%02d" % k] = (_chapter_tile(ch), None)
     return s

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "api/ReqBattle.h"
+#include "api/ReqPVEChallenge.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
@@ -22,8 +23,9 @@ constexpr int32_t kHealerClass = 4;
 // The fights under way, by their progress id.
 struct Fights {
   std::map<int64_t, BattleGen> byProgress;
-  std::map<int64_t, int64_t> ownerOf;                     // progress id to account id
-  std::map<int64_t, std::pair<int32_t, int32_t>> gateOf;  // a campaign fight's gate and mode
+  std::map<int64_t, int64_t> ownerOf;                          // progress id to account id
+  std::map<int64_t, std::pair<int32_t, int32_t>> gateOf;       // a campaign fight's gate and mode
+  std::map<int64_t, std::pair<int32_t, int32_t>> challengeOf;  // a side stage's gate and level
   int64_t nextProgress = 1;
 };
 Fights& TheFights() {
@@ -131,6 +133,11 @@ Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
       RecordCampaignWin(c, it->second.first, it->second.second, bf->result->star);
       gates.erase(it);
     }
+    auto& stages = TheFights().challengeOf;
+    if (auto it = stages.find(bf->progressId); it != stages.end()) {
+      RecordChallengeWin(c, it->second.first, it->second.second, bf->result->star);
+      stages.erase(it);
+    }
   }
   return bf;
 }
@@ -172,6 +179,24 @@ void AddBattleHandlers(GameCalls& calls) {
              if (friendId != 0) MarkHelperUsed(c, friendId);
              return TheFights().byProgress.at(id).PosInfo();
            });
+  calls.On(ReqPVEChallenge::kStartFight, [](SandboxCall& c, int32_t gateId, int32_t mode, int64_t friendId) {
+    GenSide left = LineUpOf(c);
+    if (left.fighters.empty()) Refuse(SandboxCode::kBadRequest, "no heroes in the line-up");
+    CheckChallengeTry(c, gateId);
+    // The side stage's ten levels fight like the campaign's tenth gates, a level stronger each.
+    const int64_t id = Begin(c, std::move(left), MonstersOf(10 * (mode + 1)), {});
+    TheFights().challengeOf[id] = {gateId, mode};
+    if (friendId != 0) MarkHelperUsed(c, friendId);
+    return TheFights().byProgress.at(id).PosInfo();
+  });
+  calls.On(ReqPVEChallenge::kNextFight, [](SandboxCall& c, int64_t progressId, int32_t wave, int32_t petId) {
+    BattleGen& gen = FightOf(c, progressId);
+    return Answer(c, gen.Fight(wave, petId));
+  });
+  calls.On(ReqPVEChallenge::kPveWaveRecover, [](SandboxCall& c, int64_t progressId) {
+    FightOf(c, progressId);
+    return true;
+  });
   calls.On(ReqBattle::kPveNext, [](SandboxCall& c, int64_t progressId, int32_t wave, int32_t petId) {
     BattleGen& gen = FightOf(c, progressId);
     return Answer(c, gen.Fight(wave, petId));

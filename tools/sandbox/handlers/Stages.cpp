@@ -6,9 +6,11 @@
 
 #include <algorithm>
 
+#include <map>
 #include "api/PushDefault.h"
 #include "api/ReqBattle.h"
 #include "api/ReqCareer.h"
+#include "api/ReqPVEChallenge.h"
 #include "model/ActivityRecords.h"
 #include "model/BattleRecords.h"
 #include "model/ConfigRecords.h"
@@ -130,7 +132,39 @@ Ptr<FriendHelpInfo> Helper(int64_t id, const char* name, int32_t roleId, int32_t
   return f;
 }
 
+constexpr int32_t kChallengeTries = 3, kChallengeLevels = 10;
+constexpr int32_t kGoldStage = 10001;
+constexpr int32_t kNoTriesLeft = 31008;
+
+// The side stages' best stars by account and stage, kept while the stand-in runs.
+std::vector<int32_t>& ChallengeStars(SandboxCall& c, int32_t gateId) {
+  static std::map<std::pair<int64_t, int32_t>, std::vector<int32_t>> stars;
+  auto& list = stars[{c.account.id, gateId}];
+  list.resize(kChallengeLevels, 0);
+  return list;
+}
+
+// What a level of a side stage brings: gold for the gold stage, experience for the other, more for harder levels.
+std::vector<Ptr<Award>> ChallengeLoot(int32_t gateId, int32_t mode) {
+  const int32_t k = mode + 1;
+  if (gateId == kGoldStage) return {MakeAward(Award::TYPE_GOLD, 0, 2000 * k), MakeAward(Award::TYPE_ITEM, 101, k)};
+  return {MakeAward(Award::TYPE_ROLE_EXP, 0, 800 * k), MakeAward(Award::TYPE_ITEM, 30001, 1 + mode / 3)};
+}
+
 }  // namespace
+
+void CheckChallengeTry(SandboxCall& c, int32_t gateId) {
+  if (TriesOf(c, gateId).tryTime >= kChallengeTries) Refuse(kNoTriesLeft, "no tries left today");
+}
+
+void RecordChallengeWin(SandboxCall& c, int32_t gateId, int32_t mode, int32_t stars) {
+  if (mode < 0 || mode >= kChallengeLevels) return;
+  auto& best = ChallengeStars(c, gateId);
+  best[size_t(mode)] = std::max(best[size_t(mode)], stars);
+  TriesOf(c, gateId).tryTime += 1;
+  for (const auto& a : ChallengeLoot(gateId, mode))
+    if (a->type == Award::TYPE_GOLD) c.player().gold += a->num;
+}
 
 void FillStageWorld(PlayerExtra& extra) {
   auto world = MakePtr<GameWorldConfig>();
@@ -217,6 +251,33 @@ void AddStageHandlers(GameCalls& calls) {
     tries.eliteResetCount += 1;
     tries.tryTime = 0;
     return Daily(c).careerTry;
+  });
+  calls.On(ReqPVEChallenge::kQueryChallengeInfo, [](SandboxCall& c, int32_t gateId) {
+    auto ci = MakePtr<ChallengeInfo>();
+    ci->gateId = gateId;
+    ci->stars = ChallengeStars(c, gateId);
+    ci->times = TriesOf(c, gateId).tryTime;
+    std::vector<Ptr<Award>>* loots[] = {&ci->loots1, &ci->loots2, &ci->loots3, &ci->loots4, &ci->loots5,
+                                        &ci->loots6, &ci->loots7, &ci->loots8, &ci->loots9, &ci->loots10};
+    for (int32_t mode = 0; mode < kChallengeLevels; ++mode) *loots[mode] = ChallengeLoot(gateId, mode);
+    return ci;
+  });
+  calls.On(ReqPVEChallenge::kWipe, [](SandboxCall& c, int32_t gateId, int32_t mode) {
+    if (mode < 0 || mode >= kChallengeLevels || ChallengeStars(c, gateId)[size_t(mode)] < 3)
+      Refuse(SandboxCode::kBadRequest, "the level is not won with three stars");
+    CheckChallengeTry(c, gateId);
+    TriesOf(c, gateId).tryTime += 1;
+    auto bf = MakePtr<BattleField>();
+    bf->terminal = true;
+    bf->result = MakePtr<BattleResult>();
+    bf->result->leftWin = true;
+    bf->result->star = 3;
+    for (const auto& a : ChallengeLoot(gateId, mode)) {
+      bf->result->list.push_back(a);
+      if (a->type == Award::TYPE_GOLD) c.player().gold += a->num;
+      if (a->type == Award::TYPE_ITEM) c.GiveItem(a->itemId, a->num);
+    }
+    return bf;
   });
   calls.On(ReqBattle::kWipe, [](SandboxCall& c, int32_t gateId, int32_t mode) {
     const bool elite = mode == 1;

@@ -9,3 +9,6 @@ struct SandboxCall;
 void FillStageWorld(PlayerExtra& extra);
 void RecordCampaignWin(SandboxCall& c, int32_t gateId, int32_t mode, int32_t stars);
 void MarkHelperUsed(SandboxCall& c, int64_t helperId);
+// The side stages: a try is left today (refused otherwise), and a won level's stars and the try it took.
+void CheckChallengeTry(SandboxCall& c, int32_t gateId);
+void RecordChallengeWin(SandboxCall& c, int32_t gateId, int32_t mode, int32_t stars);
