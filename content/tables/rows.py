@@ -137,6 +137,14 @@ def tables(chars):
         {"gateId": 10003, "name": "星座翻牌", "subTitle": "每日", "description": "翻开星座卡牌，幸运牌直接领奖，战斗牌打赢得奖，小心炸弹。", "advice": "", "roleAdvice": "", "type": 0, "enterLimit": 25, "timesLimit": 15, "maxRound": 0, "maxWave": 0, "levelLimits": [], "starConditions": [], "module": "Starpve", "icon1": "starpve", "icon2": "challenge_star", "fightScence": "9"},
         {"gateId": 10004, "name": "竞技场", "subTitle": "每日", "description": "与其他玩家的防守阵容一较高下。", "advice": "", "roleAdvice": "", "type": 0, "enterLimit": 30, "timesLimit": 5, "maxRound": 0, "maxWave": 0, "levelLimits": [], "starConditions": [], "module": "Pk", "icon1": "pk", "icon2": "challenge_pk", "fightScence": "10"},
     ]
+    # The constellation board's battle cards: a boss at each star count of each band of twenty levels.
+    for band in range(5):
+        for star in range(1, 6):
+            m = monsters[(band + star) % len(monsters)]
+            t["NpcRole"].append({
+                "gateId": 11100 + 10 * band + star, "mode": 0, "wave": 1, "roleId": monsters.index(m) + 1, "roleClass": 1 + star % 3, "modelId": 108 if star == 5 else m["id"], "name": "星座守卫", "pos": 1,
+                "skillId": 1000 + (108 if star == 5 else m["id"]), "starId": star, "angerMax": 100, "level": 20 * band + 4 * star, "rebirth": band, "npcType": 1, "element": m["element"],
+            })
     # The side stages' enemies: a boss leading two helpers at each of the ten levels.
     for gate, base in ((10001, 103), (10002, 105)):
         for mode in range(10):

@@ -10,6 +10,7 @@
 #include "stages/rules/ChapterHelper.h"
 #include "stages/rules/GateRoad.h"
 #include "stages/seasons/Transcript.h"
+#include "stages/starpve/Starpve.h"
 #include "stages/story/ChapterDesc.h"
 #include "stages/widgets/HelpBattle.h"
 #include "stages/widgets/Sweep.h"
@@ -85,6 +86,8 @@ void RegisterStages() {
   Screens::Register<GoldBattleController, GoldBattleView>("GoldBattleController", "GoldBattleView");
   Templates::RegisterComponent<ChallengeItem>("ChallengeItem");
   Templates::RegisterComponent<GoldBattleItem>("GoldBattleItem");
+  Screens::Register<StarpveController, StarpveView>("StarpveController", "StarpveView");
+  Templates::RegisterComponent<StarCardView>("StarCardView");
   Navigator::Register(GotoHelper::kTranscript, {.run = OpenCampaign});
   Navigator::Register(GotoHelper::kPvpSearch,
                       {.make = [](const std::any&) { return Ptr<BaseController>(MakePtr<ChallengeController>()); }});

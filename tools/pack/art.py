@@ -228,6 +228,7 @@ def icon_groups(tables):
             props["bundle/Icos/Props/%d" % (it["icon"] or it["id"])] = lambda e=it["_emoji"]: theme.emoji(e, 128)
     for it in tables["HouseItem"]:
         props.setdefault("bundle/Icos/Props/%d" % it["id"], lambda e=it["_emoji"]: theme.emoji(e, 128))
+    props["bundle/Icos/Props/icon_bomb"] = lambda: theme.emoji("💣", 128)
     for t, e in CURRENCY.items():
         props["bundle/Icos/Props/-%d" % t] = lambda e=e: theme.emoji(e, 128)
     skills = {"bundle/Icos/SkillIco/%d" % s["id"]: (lambda s=s: icon_tile(PLAY_EMOJI.get(s["artPlayType"], "✨"), 128, ELEMENT_TILES.get(s["element"], ELEMENT_TILES[1]))) for s in tables["SkillConst"]}

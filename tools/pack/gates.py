@@ -71,6 +71,15 @@ def sprites():
         s[name] = (theme.emoji(ch, 64), None)
     for k, text in enumerate(("简单", "普通", "困难", "噩梦", "绝境", "超·简单", "超·普通", "超·困难", "超·噩梦", "超·绝境"), 1):
         s["checkpoint_word_0%d" % k] = (_plate(text, "#FFE08A", "#F0B445", w=180, h=52), None)
+    # The constellation board: card backs and faces (plain and highlighted), the kinds of card, the stunts.
+    for k, rim in ((1, "#D9A441"), (2, "#FFD21F")):
+        s["card_back_0%d" % k] = (_card_back(rim, k == 2), [30, 30, 30, 30])
+        s["card_front_0%d" % k] = (theme.rounded((160, 220), 20, "#FFFDF6", "#FBEFD6", rim=rim, rim_w=6 if k == 1 else 10, shadow=True), [30, 30, 30, 30])
+    for name, ch in (("icon_battle", "⚔️"), ("icon_shit", "💥"), ("icon_lucy", "🍀")):
+        s[name] = (theme.emoji(ch, 56), None)
+    for stunt, ch in (("double", "✌️"), ("clear", "🧹"), ("help", "🤝"), ("reset", "🔄")):
+        for look, (top, bottom) in ((1, ("#FFF3D6", "#F2D08A")), (2, ("#FFE27A", "#F2A93B")), (3, ("#E9E1D3", "#C9BFAE"))):
+            s["stunt_%s%d" % (stunt, look)] = (_stunt(ch, top, bottom, look), None)
     for k, ch in enumerate(CHAPTER_EMOJI, 1):
         s["chatper1_%02d" % k] = (_chapter_tile(ch), None)
     return s
@@ -80,4 +89,24 @@ def _chapter_tile(ch):
     img = theme.rounded((200, 140), 28, "#FFF3D6", "#F2D08A", rim="#D9A441", rim_w=5, shadow=True, gloss=True)
     e = theme.emoji(ch, 96)
     img.alpha_composite(e, ((200 - e.size[0]) // 2, (140 - e.size[1]) // 2))
+    return img
+
+
+def _card_back(rim, glow):
+    img = theme.rounded((160, 220), 20, "#7C6BD6", "#4A3A78", rim=rim, rim_w=10 if glow else 6, shadow=True)
+    d = ImageDraw.Draw(img)
+    for k in range(5):
+        x, y = 40 + (k * 37) % 90, 50 + (k * 53) % 130
+        d.ellipse((x - 4, y - 4, x + 4, y + 4), fill=theme.rgb("#FFE9A8"))
+    e = theme.emoji("🌟", 64)
+    img.alpha_composite(e, ((160 - e.size[0]) // 2, (220 - e.size[1]) // 2))
+    return img
+
+
+def _stunt(ch, top, bottom, look):
+    img = theme.rounded((112, 112), 56, top, bottom, rim="#FFFFFF", rim_w=4, shadow=True, gloss=look != 3)
+    e = theme.emoji(ch, 64)
+    if look == 3:
+        e = e.convert("LA").convert("RGBA")
+    img.alpha_composite(e, ((112 - e.size[0]) // 2, (112 - e.size[1]) // 2))
     return img

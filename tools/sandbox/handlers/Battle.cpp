@@ -4,9 +4,11 @@
 
 #include "api/ReqBattle.h"
 #include "api/ReqPVEChallenge.h"
+#include "api/ReqPlayerStar.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
+#include "model/StageRecords.h"
 #include "sandbox/BattleGen.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
@@ -26,6 +28,7 @@ struct Fights {
   std::map<int64_t, int64_t> ownerOf;                          // progress id to account id
   std::map<int64_t, std::pair<int32_t, int32_t>> gateOf;       // a campaign fight's gate and mode
   std::map<int64_t, std::pair<int32_t, int32_t>> challengeOf;  // a side stage's gate and level
+  std::map<int64_t, int32_t> starCardOf;                       // a constellation fight's card
   int64_t nextProgress = 1;
 };
 Fights& TheFights() {
@@ -188,6 +191,28 @@ void AddBattleHandlers(GameCalls& calls) {
     TheFights().challengeOf[id] = {gateId, mode};
     if (friendId != 0) MarkHelperUsed(c, friendId);
     return TheFights().byProgress.at(id).PosInfo();
+  });
+  calls.On(ReqPlayerStar::kStartFight, [](SandboxCall& c, int32_t cardIndex, int64_t helpPlayerId, bool isDouble) {
+    GenSide left = LineUpOf(c);
+    if (left.fighters.empty()) Refuse(SandboxCode::kBadRequest, "no heroes in the line-up");
+    CheckStarFight(c, cardIndex, helpPlayerId, isDouble);
+    auto right = MonstersOf(10 * (cardIndex % 5 + 1));
+    right.resize(1);
+    const int64_t id = Begin(c, std::move(left), std::move(right), {});
+    TheFights().starCardOf[id] = cardIndex;
+    return std::make_tuple(TheFights().byProgress.at(id).PosInfo(), c.extra().petList);
+  });
+  calls.On(ReqPlayerStar::kNextFight, [](SandboxCall& c, int64_t progressId, int32_t petId) {
+    BattleGen& gen = FightOf(c, progressId);
+    Ptr<BattleField> bf = gen.Fight(1, petId);
+    if (!bf) Refuse(SandboxCode::kBadRequest, "no such wave");
+    auto& cards = TheFights().starCardOf;
+    Ptr<PlayerStar> board;
+    if (auto it = cards.find(progressId); it != cards.end() && bf->terminal) {
+      board = EndStarFight(c, it->second, bf->result && bf->result->leftWin);
+      cards.erase(it);
+    }
+    return std::make_tuple(board, bf);
   });
   calls.On(ReqPVEChallenge::kNextFight, [](SandboxCall& c, int64_t progressId, int32_t wave, int32_t petId) {
     BattleGen& gen = FightOf(c, progressId);

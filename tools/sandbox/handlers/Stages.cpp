@@ -11,6 +11,7 @@
 #include "api/ReqBattle.h"
 #include "api/ReqCareer.h"
 #include "api/ReqPVEChallenge.h"
+#include "api/ReqPlayerStar.h"
 #include "model/ActivityRecords.h"
 #include "model/BattleRecords.h"
 #include "model/ConfigRecords.h"
@@ -151,7 +152,75 @@ std::vector<Ptr<Award>> ChallengeLoot(int32_t gateId, int32_t mode) {
   return {MakeAward(Award::TYPE_ROLE_EXP, 0, 800 * k), MakeAward(Award::TYPE_ITEM, 30001, 1 + mode / 3)};
 }
 
+constexpr int32_t kBoardCards = 10;
+constexpr int32_t kStarFragment = 6990;  // the fragments of the constellation stage's lucky cards
+constexpr int32_t kLuckyItems[] = {101, 102, 103, 110, 113};
+
+// The day's constellation board by account, kept while the stand-in runs.
+Ptr<PlayerStar>& StarBoard(SandboxCall& c) {
+  static std::map<int64_t, Ptr<PlayerStar>> boards;
+  return boards[c.account.id];
+}
+
+// Five lucky cards, three battle cards and two bombs, laid out by the deal's number.
+Ptr<PlayerStar> Deal(int32_t deal) {
+  static const int32_t kinds[][kBoardCards] = {{0, 1, 0, 2, 0, 1, 0, 0, 1, 2}, {1, 0, 0, 1, 2, 0, 1, 0, 2, 0}};
+  static const char* kNames[] = {"幸运星", "守护星", "炸弹星"};
+  auto board = MakePtr<PlayerStar>();
+  for (int32_t i = 0; i < kBoardCards; ++i) {
+    auto card = MakePtr<StarCard>();
+    card->type = kinds[deal % 2][i];
+    card->starNum = 1 + (i * 3 + deal) % 5;
+    card->name = kNames[card->type];
+    card->goodsId = card->type == StarCard::TYPE_PASS ? kLuckyItems[i % 5] : 0;
+    card->state = StarCard::STATE_CLOSE;
+    board->cardList.push_back(card);
+  }
+  return board;
+}
+
+PlayerStar& Board(SandboxCall& c) {
+  auto& board = StarBoard(c);
+  if (!board) board = Deal(0);
+  return *board;
+}
+
+StarCard& CardAt(SandboxCall& c, int32_t index) {
+  auto& cards = Board(c).cardList;
+  if (index < 0 || size_t(index) >= cards.size() || !cards[size_t(index)])
+    Refuse(SandboxCode::kBadRequest, "no such card");
+  return *cards[size_t(index)];
+}
+
+void UseStunt(SandboxCall& c, int32_t stunt) {
+  if (stunt == 0) return;
+  if (Board(c).stuntState & stunt) Refuse(SandboxCode::kBadRequest, "the stunt is used today");
+  Board(c).stuntState |= stunt;
+}
+
+std::vector<Ptr<Award>> CardAward(const StarCard& card, bool doubled) {
+  const int32_t k = doubled ? 2 : 1;
+  return {MakeAward(Award::TYPE_ITEM, card.goodsId ? card.goodsId : 101, card.starNum * k),
+          MakeAward(Award::TYPE_ITEM, kStarFragment + 10 * std::min(card.starNum, 6), k)};
+}
+
 }  // namespace
+
+void CheckStarFight(SandboxCall& c, int32_t cardIndex, int64_t helpPlayerId, bool isDouble) {
+  StarCard& card = CardAt(c, cardIndex);
+  if (card.type != StarCard::TYPE_BATTLE || (card.state != StarCard::STATE_OPEN && card.state != StarCard::STATE_LOSE))
+    Refuse(SandboxCode::kBadRequest, "the card is no battle to fight");
+  if (helpPlayerId != 0) UseStunt(c, PlayerStar::STUNT_HELP);
+  if (isDouble) UseStunt(c, PlayerStar::STUNT_DOUBLE);
+}
+
+Ptr<PlayerStar> EndStarFight(SandboxCall& c, int32_t cardIndex, bool won) {
+  StarCard& card = CardAt(c, cardIndex);
+  card.state = won ? StarCard::STATE_WIN : StarCard::STATE_LOSE;
+  if (won)
+    for (const auto& a : CardAward(card, false)) c.GiveItem(a->itemId, a->num);
+  return StarBoard(c);
+}
 
 void CheckChallengeTry(SandboxCall& c, int32_t gateId) {
   if (TriesOf(c, gateId).tryTime >= kChallengeTries) Refuse(kNoTriesLeft, "no tries left today");
@@ -278,6 +347,74 @@ void AddStageHandlers(GameCalls& calls) {
       if (a->type == Award::TYPE_ITEM) c.GiveItem(a->itemId, a->num);
     }
     return bf;
+  });
+  calls.On(ReqPlayerStar::kQuery, [](SandboxCall& c) {
+    Board(c);
+    return StarBoard(c);
+  });
+  calls.On(ReqPlayerStar::kOpen, [](SandboxCall& c, int32_t cardIndex, int32_t stunt) {
+    StarCard& card = CardAt(c, cardIndex);
+    std::vector<Ptr<Award>> awards;
+    if (stunt == PlayerStar::STUNT_CLEAR) {
+      if (card.state != StarCard::STATE_CLOSE &&
+          !(card.type == StarCard::TYPE_BATTLE && card.state == StarCard::STATE_OPEN))
+        Refuse(SandboxCode::kBadRequest, "the card cannot be cleared");
+      UseStunt(c, stunt);
+      card.state = StarCard::STATE_CLEAN;
+      return std::make_tuple(StarBoard(c), awards);
+    }
+    if (card.state != StarCard::STATE_CLOSE) Refuse(SandboxCode::kBadRequest, "the card is turned already");
+    const bool doubled = stunt == PlayerStar::STUNT_DOUBLE;
+    UseStunt(c, stunt);
+    Daily(c).turnCardCount += 1;
+    if (card.type == StarCard::TYPE_PASS) {
+      card.state = StarCard::STATE_WIN;
+      awards = CardAward(card, doubled);
+      for (const auto& a : awards) c.GiveItem(a->itemId, a->num);
+    } else {
+      card.state = StarCard::STATE_OPEN;
+    }
+    if (card.type == StarCard::TYPE_BOMB)
+      for (auto& other : Board(c).cardList)
+        if (other && other->state == StarCard::STATE_CLOSE) other->state = StarCard::STATE_OFF;
+    return std::make_tuple(StarBoard(c), awards);
+  });
+  calls.On(ReqPlayerStar::kHelp, [](SandboxCall& c) {
+    std::vector<Ptr<OtherPlayer>> friends;
+    for (const auto& f : c.extra().helpList) {
+      if (!f || f->playerId <= 0) continue;
+      auto p = MakePtr<OtherPlayer>();
+      p->playerId = f->playerId;
+      p->name = f->name;
+      p->level = f->level;
+      p->fighting = f->role ? f->role->fighting * 3 : 0;
+      if (f->role) p->list.push_back(f->role);
+      friends.push_back(p);
+    }
+    return friends;
+  });
+  calls.On(ReqPlayerStar::kReset, [](SandboxCall& c) {
+    PlayerStar& now = Board(c);
+    if (now.resetCount >= c.player().vipLevel) Refuse(kVipTooLow, std::to_string(now.resetCount + 1));
+    auto next = Deal(now.resetCount + 1);
+    next->resetCount = now.resetCount + 1;
+    next->stuntState = now.stuntState | PlayerStar::STUNT_RESET;
+    StarBoard(c) = next;
+    return next;
+  });
+  calls.On(ReqPlayerStar::kNewbieGuideOpenLucky, [](SandboxCall& c) {
+    StarCard& card = CardAt(c, 0);
+    card.type = StarCard::TYPE_PASS;
+    card.state = StarCard::STATE_WIN;
+    auto awards = CardAward(card, false);
+    for (const auto& a : awards) c.GiveItem(a->itemId, a->num);
+    return std::make_tuple(StarBoard(c), awards);
+  });
+  calls.On(ReqPlayerStar::kNewbieGuideOpenBattle, [](SandboxCall& c) {
+    StarCard& card = CardAt(c, 1);
+    card.type = StarCard::TYPE_BATTLE;
+    card.state = StarCard::STATE_OPEN;
+    return std::make_tuple(StarBoard(c), std::vector<Ptr<Award>>{});
   });
   calls.On(ReqBattle::kWipe, [](SandboxCall& c, int32_t gateId, int32_t mode) {
     const bool elite = mode == 1;
