@@ -14,6 +14,7 @@
 #include "stages/story/ChapterDesc.h"
 #include "stages/widgets/HelpBattle.h"
 #include "stages/widgets/Sweep.h"
+#include "stages/worlddrop/WorldDropProp.h"
 #include "ui/GotoHelper.h"
 #include "ui/Screens.h"
 #include "ui/UIManager.h"
@@ -88,6 +89,7 @@ void RegisterStages() {
   Templates::RegisterComponent<GoldBattleItem>("GoldBattleItem");
   Screens::Register<StarpveController, StarpveView>("StarpveController", "StarpveView");
   Templates::RegisterComponent<StarCardView>("StarCardView");
+  Screens::Register<WorldDorpPropController, WorldDorpPropView>("WorldDorpPropController", "WorldDorpPropView");
   Navigator::Register(GotoHelper::kTranscript, {.run = OpenCampaign});
   Navigator::Register(GotoHelper::kPvpSearch,
                       {.make = [](const std::any&) { return Ptr<BaseController>(MakePtr<ChallengeController>()); }});

@@ -68,17 +68,14 @@ void GateSlectView::MoreWipe() {
 // The advert pays for the sweep that was refused: the same gate, mode and count, with the advert's record.
 void GateSlectView::ADWipeCallBack(int32_t recordId) {
   if (!JudegTimesAndTimes()) return;
-  const SweepController& last = SweepController::Get();
-  const bool known = last.gateId != 0;
-  const int32_t gate = known ? last.gateId : battleGateId;
-  const bool elite = known ? last.isElite : GetController() && GetController()->isElite;
-  const int32_t rounds = std::max(known ? last.round : 1, 1);
   Ref<GateSlectView> self(this);
-  SweepController::Get().Req(
-      [self] {
-        if (self) self->WipeRet();
-      },
-      gate, elite, rounds, recordId);
+  SweepController& sweeps = SweepController::Get();
+  if (!sweeps.RepeatForAdvert(recordId))
+    sweeps.Req(
+        [self] {
+          if (self) self->WipeRet();
+        },
+        battleGateId, GetController() && GetController()->isElite, 1, recordId);
   StartRoutine(ClearBuildingLater(self));
 }
 

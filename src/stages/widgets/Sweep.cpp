@@ -197,6 +197,12 @@ void SweepController::Req(std::function<void()> backAction, int32_t gate, bool e
                      mode);
 }
 
+bool SweepController::RepeatForAdvert(int32_t record) {
+  if (gateId == 0) return false;
+  Req(back, gateId, isElite, std::max(round, 1), record);
+  return true;
+}
+
 void SweepController::GetSweepRetOne(const Ptr<BattleField>& bf, const std::string& title) {
   round = 1;
   back = nullptr;

@@ -73,6 +73,9 @@ class SweepController : public EasySmallController<SweepView> {
   static inline std::function<void()> onResultsShown;
 
   void Req(std::function<void()> backAction, int32_t gate, bool elite, int32_t rounds, int32_t record);
+  // The sweep an advert paid for: the last request again, its gate, mode and count, with the advert's record.
+  // False when no sweep was asked for yet.
+  bool RepeatForAdvert(int32_t record);
   // A result the caller obtained itself (the side stages' fast fight), shown under `title` when it is not empty.
   void GetSweepRetOne(const Ptr<BattleField>& bf, const std::string& title);
   static void GetSweepRetOne(const Ptr<BattleField>& bf);
