@@ -7,8 +7,10 @@
 #include "stages/challenge/Challenge.h"
 #include "stages/gates/ChapterBox.h"
 #include "stages/gates/GateSelect.h"
+#include "stages/loot/GateLoot.h"
 #include "stages/rules/ChapterHelper.h"
 #include "stages/rules/GateRoad.h"
+#include "stages/rules/StageLinks.h"
 #include "stages/seasons/Transcript.h"
 #include "stages/starpve/Starpve.h"
 #include "stages/story/ChapterDesc.h"
@@ -64,6 +66,16 @@ Ptr<BaseController> OpenOnGate(const std::any& arg) {
   return c;
 }
 
+// The gates that drop an item, over the item's details.
+Ptr<BaseController> OpenGateLoot(const std::any& arg) {
+  const auto* args = std::any_cast<GateLootArgs>(&arg);
+  if (!args) return nullptr;
+  auto c = MakePtr<GateLootController>();
+  c->propId = args->propId;
+  c->gateList = args->gateList;
+  return c;
+}
+
 }  // namespace
 
 void RegisterStages() {
@@ -90,7 +102,10 @@ void RegisterStages() {
   Screens::Register<StarpveController, StarpveView>("StarpveController", "StarpveView");
   Templates::RegisterComponent<StarCardView>("StarCardView");
   Screens::Register<WorldDorpPropController, WorldDorpPropView>("WorldDorpPropController", "WorldDorpPropView");
+  Screens::Register<GateLootController, GateLootView>("GateLootController", "GateLootView");
+  Templates::RegisterComponent<GateLootItem>("GateLootItem");
   Navigator::Register(GotoHelper::kTranscript, {.run = OpenCampaign});
+  Navigator::Register(StageBattle::kGateLootKey, {.make = OpenGateLoot});
   Navigator::Register(GotoHelper::kPvpSearch,
                       {.make = [](const std::any&) { return Ptr<BaseController>(MakePtr<ChallengeController>()); }});
   Navigator::Register(ChapterHelper::kGateSelectKey, {.make = OpenOnGate});

@@ -52,6 +52,9 @@ inline constexpr int32_t kPveWar = 2, kPveChallenge = 7, kPveStarPve = 8;
 struct Slots {
   // Stores the line-ups, the gate and the mode (or level or card index) for the battle and starts its loading.
   std::function<void(Ptr<BattlePosInfo> posInfo, int32_t gateId, int32_t model, int32_t battleType)> start;
+  // Opens the choice of heroes before a fight of another kind (5: an item's drop gate), for a gate and mode;
+  // false when no such screen is built.
+  std::function<bool(int32_t executeType, int32_t gateId, bool common)> chooseRoles;
   // The result screens' auto-continue toggle.
   std::function<bool()> autoClick;
   std::function<void(bool)> setAutoClick;
@@ -59,6 +62,9 @@ struct Slots {
 inline Slots slots;
 
 inline bool AutoClick() { return slots.autoClick && slots.autoClick(); }
+
+// The navigator key of the list of gates that drop an item; the argument is a `GateLootArgs`.
+inline constexpr const char* kGateLootKey = "GATELOOT";
 
 // How many times the victory screen chained into the next gate since the gate screen last came back; the victory
 // screen adds one per chained fight and the gate screen's return reads and clears it.

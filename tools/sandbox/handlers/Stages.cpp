@@ -348,6 +348,24 @@ void AddStageHandlers(GameCalls& calls) {
     }
     return bf;
   });
+  calls.On(ReqCareer::kQueryGateLoot, [](SandboxCall& c, int32_t goodsId) {
+    // The sample gates drop a material by their number; the first chapter's bosses open their elite version.
+    std::vector<Ptr<GateSimple>> gates;
+    const int32_t max = Career(c).maxGateId;
+    for (int32_t g = 1; g <= 100 && gates.size() < 4; ++g) {
+      if (kDropItems[g % 6] != goodsId) continue;
+      for (int32_t mode = 0; mode < 2; ++mode) {
+        auto gate = MakePtr<GateSimple>();
+        gate->gateId = g;
+        gate->mode = mode;
+        gate->star = StarsOf(c, g, mode == 1);
+        gate->power = mode == 1 ? kVitElite : kVitNormal;
+        gate->isOpen = mode == 1 ? max >= (g - 1) / 10 * 10 + 10 : g <= max + 1;
+        gates.push_back(gate);
+      }
+    }
+    return gates;
+  });
   calls.On(ReqPlayerStar::kQuery, [](SandboxCall& c) {
     Board(c);
     return StarBoard(c);
