@@ -11,6 +11,7 @@
 #include "stages/rules/ChapterHelper.h"
 #include "stages/rules/GateRoad.h"
 #include "stages/rules/StageLinks.h"
+#include "stages/seasons/GameModel.h"
 #include "stages/seasons/Transcript.h"
 #include "stages/starpve/Starpve.h"
 #include "stages/story/ChapterDesc.h"
@@ -103,6 +104,10 @@ void RegisterStages() {
   Templates::RegisterComponent<StarCardView>("StarCardView");
   Screens::Register<WorldDorpPropController, WorldDorpPropView>("WorldDorpPropController", "WorldDorpPropView");
   Screens::Register<GateLootController, GateLootView>("GateLootController", "GateLootView");
+  Screens::Register<GameModelController, GameModelView>("GameModelController", "GameModelView");
+  Screens::Register<SpriteRoadController, SpriteRoadView>("SpriteRoadController", "SpriteRoadView");
+  Templates::RegisterComponent<TranscriptView>("TranscriptView");
+  Templates::RegisterComponent<TranscriptDescription>("TranscriptDescription");
   Templates::RegisterComponent<GateLootItem>("GateLootItem");
   Navigator::Register(GotoHelper::kTranscript, {.run = OpenCampaign});
   Navigator::Register(StageBattle::kGateLootKey, {.make = OpenGateLoot});

@@ -7,6 +7,7 @@
 #include "core/AssetPaths.h"
 #include "core/Log.h"
 #include "core/ScreenFit.h"
+#include "core/TimeHelper.h"
 #include "core/UserInstance.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
@@ -311,6 +312,61 @@ void ChallengeItem::showPvpCountdown(int64_t waitTime) {
     else
       setSuperPvpInfo();
   });
+}
+
+void ChallengeItem::SetTeamBattleInfo(bool isJoin) {
+  const auto extra = UserInstance::instance().playerExtra;
+  if (!extra) return;
+  const std::string applyLine =
+      std::string(kBrown) + "可在" + kRed + extra->pvpMatchApplyStart + "-" + extra->pvpMatchApplyEnd + kBrown + "报名";
+  const DateTime now = TimeConfig::GetServerTime();
+  const DateTime matchStart = TimeConfig::StartMatchingDateTime(), matchEnd = TimeConfig::EndMatchingDateTime();
+  const DateTime joinStart = TimeConfig::StartJoinDateTime(), joinEnd = TimeConfig::EndJoinDateTime();
+  const auto inside = [&now](const DateTime& from, const DateTime& to) {
+    return TimeConfig::IsInTimeAt(now.TimeOfDay(), from.TimeOfDay(), to.TimeOfDay());
+  };
+  const std::string head = std::string(kBrown) + "剩余" + kRed;
+  if (inside(matchStart, matchEnd)) {
+    ShowCountdown(head, std::string(kBrown) + "结束比赛", (matchEnd - now).TotalSecondsWhole(),
+                  [this, applyLine] { Info(applyLine); });
+    return;
+  }
+  if (inside(joinStart, joinEnd) && isJoin) {
+    const int64_t length = (matchEnd - matchStart).TotalSecondsWhole();
+    ShowCountdown(head, std::string(kBrown) + "进入比赛", (matchStart - now).TotalSecondsWhole(),
+                  [this, head, length, applyLine] {
+                    if (length >= 1)
+                      ShowCountdown(head, std::string(kBrown) + "结束比赛", length, nullptr);
+                    else
+                      Info(applyLine);
+                  });
+    return;
+  }
+  Info(inside(joinStart, joinEnd) ? applyLine : std::string(kBrown) + "报名时间已截止");
+}
+
+TimerCountDown* ChallengeItem::ShowCountdown(const std::string& head, const std::string& tail, int64_t seconds,
+                                             std::function<void()> over) {
+  Node* info = node().FindDeep("info");
+  if (!info) return nullptr;
+  TimerCountDown& timer = info->GetOrAddComponent<TimerCountDown>();
+  timer.totalSeconds = int(std::max<int64_t>(0, seconds));
+  timer.running = true;
+  const auto show = [this, head, tail](int64_t left) {
+    char clock[32];
+    const long long days = left / 86400, rest = left % 86400;
+    if (days > 0)
+      std::snprintf(clock, sizeof clock, "%lld.%02lld:%02lld:%02lld", days, rest / 3600, rest / 60 % 60, rest % 60);
+    else
+      std::snprintf(clock, sizeof clock, "%02lld:%02lld:%02lld", rest / 3600, rest / 60 % 60, rest % 60);
+    Info(head + clock + tail);
+  };
+  show(seconds);
+  timer.OnChange = Callback<TimeSpan, int>(this, [show](TimeSpan, int left) { show(left); });
+  timer.OnOver = Callback<>(this, [over] {
+    if (over) over();
+  });
+  return &timer;
 }
 
 void ChallengeItem::SetRedPoint(const ChallengeDefine& row) {

@@ -4,6 +4,7 @@
 // fought with a helper or, once won with three stars, fought fast.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class ChallengeInfo;
 class ChallengeView;
 class DailyArenaInfo;
 class GoldBattleView;
+class TimerCountDown;
 
 namespace ChallengeRules {
 // The info lines of the hub's entries, with the colour tags of the side stages.
@@ -68,6 +70,11 @@ class ChallengeItem : public TemplateComponent {
   void SetStarInfo();
   void initPkOrSuperPvpInfo(const Ptr<DailyArenaInfo>& daily, int32_t maxCount);
   void showPvpCountdown(int64_t waitTime);
+  // The team match's line: its count-down while matching or signed up, or the sign-up window.
+  void SetTeamBattleInfo(bool isJoin);
+  // A per-second count-down on the info label: `head`, the time left and `tail`; none without the label.
+  TimerCountDown* ShowCountdown(const std::string& head, const std::string& tail, int64_t seconds,
+                                std::function<void()> over);
 
  private:
   void Info(const std::string& text);

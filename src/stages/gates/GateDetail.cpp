@@ -303,6 +303,18 @@ void GateSlectView::FristPetBattle() {
                      battleGateId, c->isElite ? 1 : 0, 0, c->petId);
 }
 
+void GateSlectView::FristBattle() {
+  if (Ptr<BattlePosInfo> stored = DbUtil::Load<BattlePosInfo>(kStoredLineUps))
+    RequestCallBack(stored);
+  else
+    Log::e("gate fight: no stored line-ups under " + std::string(kStoredLineUps));
+}
+
+Routine GateSlectView::GuiderBackToHomde(Ref<GateSlectView> self) {
+  co_await EndOfFrame();
+  if (self) self->ClickHome();
+}
+
 void GateSlectView::RequestCallBack(Ptr<BattlePosInfo> posInfo) {
   GateSlectController* c = GetController();
   if (!c) return;

@@ -150,6 +150,10 @@ class GateSlectView : public EasyBaseView<GateSlectController> {
   bool JudegTimesAndTimes();
   void FriendHelpBattle(int64_t helperId);
   void FristPetBattle();
+  // Plays a fight from the line-ups stored in the configuration archive, without a request.
+  void FristBattle();
+  // For the guide: home at the end of the frame.
+  static Routine GuiderBackToHomde(Ref<GateSlectView> self);
   void RequestCallBack(Ptr<BattlePosInfo> posInfo);
   void ReturnBackFromBattle();
   void OnClickPetItem(const Ptr<PlaceInfo>& place);
