@@ -1,5 +1,6 @@
 #include "stages/RegisterStages.h"
 
+#include "core/DataHelper.h"
 #include "core/Log.h"
 #include "core/UserInstance.h"
 #include "engine/scene/Template.h"
@@ -77,9 +78,19 @@ Ptr<BaseController> OpenGateLoot(const std::any& arg) {
   return c;
 }
 
+// Energy bought while the detail panel shows (the purchase's closing) changes what the sweep button offers.
+void RefreshSweepButton() {
+  if (GateSlectView* gate = GateSlectView::Instacne.get()) gate->SetWipeButtonState();
+}
+
 }  // namespace
 
 void RegisterStages() {
+  static bool once = false;
+  if (!once) {
+    once = true;
+    DataHelper::playerShownRefreshers.push_back(&RefreshSweepButton);
+  }
   Screens::Register<GateSlectController, GateSlectView>("GateSlectController", "GateSlectView");
   Screens::Register<TranscriptSeasonController, TranscriptSeasonView>("TranscriptSeasonController",
                                                                       "TranscriptSeasonView");

@@ -184,7 +184,6 @@ class GateSlectView : public EasyBaseView<GateSlectController> {
   Node& BackHolder() const;
   static Routine SlideLater(Ref<GateSlectView> self, bool right);
   static Routine ClearBuildingLater(Ref<GateSlectView> self);
-  static Routine StartBattleLater(Ref<GateSlectView> self);
 
   std::vector<Ref<Node>> gateObjects_;
   RemoteAddressableManager::EntryList ramList_;

@@ -154,7 +154,7 @@ void SweepView::AddFinish() {
   if (Node* bar = row->FindDeep("expBar"))
     if (ProgressBar* p = bar->GetComponent<ProgressBar>())
       p->SetValue(std::max(kLeastExpBar, maxExp > 0 ? float(exp) / float(maxExp) : 0.0f));
-  row->SetLocalPosition({kRowX, kRowTop - kRowStep - kRowStep * float(rows), finish->localPosition().z});
+  row->SetLocalPosition({kRowX, kSummaryTop - kRowStep * float(rows), finish->localPosition().z});
   row->SetActive(true);
   if (kRowStep * float(rows) + kRowStep - kListWindow > 0) ScrollToEnd();
 }

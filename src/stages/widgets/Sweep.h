@@ -34,7 +34,7 @@ class SweepItem : public TemplateComponent {
 class SweepView : public EasySmallView {
  public:
   static constexpr float kRowWait = 0.8f;
-  static constexpr float kRowX = 18, kRowTop = 280, kRowStep = 180;
+  static constexpr float kRowX = 18, kRowTop = 280, kSummaryTop = 180, kRowStep = 180;
   std::function<void()> back;
   int32_t mGateID = 0, mRound = 0;
   bool isElite = false;

@@ -73,8 +73,9 @@ TEST_F(SweepList, RowsCloseUpTheirFiguresAndTheSummaryFollowsTheLastRowShown) {
   EXPECT_FALSE(first.FindDeep("lbTeamExp")->activeSelf());
   EXPECT_EQ(first.FindDeep("lbGold")->localPosition(), first.FindDeep("pos1")->localPosition()) << "closed up";
   EXPECT_EQ(first.FindDeep("lbRoleExp")->localPosition(), first.FindDeep("pos2")->localPosition());
-  EXPECT_TRUE(first.FindDeep("prop1")->activeSelf());
-  EXPECT_EQ(first.FindDeep("prop1")->name, "101");
+  ASSERT_TRUE(first.FindDeep("101")) << "the icon is named after its item";
+  EXPECT_TRUE(first.FindDeep("101")->activeSelf());
+  EXPECT_FALSE(first.FindDeep("prop2")->activeSelf()) << "one item, one icon";
   EXPECT_FALSE(first.FindDeep("lbNoDrop")->activeSelf());
   EXPECT_TRUE(second->FindDeep("lbNoDrop")->activeSelf()) << "a fight with nothing";
   EXPECT_FLOAT_EQ(rows[2]->localPosition().y, 280 - 180 * 3.0f);
