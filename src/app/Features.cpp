@@ -5,6 +5,7 @@
 #include "app/DriveBattle.h"
 #include "app/DriveHooks.h"
 #include "app/UiLinks.h"
+#include "app/StageLinks.h"
 #include "battle/engine/BattleTest.h"
 #include "battle/engine/RegisterBattle.h"
 #include "battle/screens/RegisterBattleScreens.h"
@@ -13,6 +14,7 @@
 #include "items/RegisterItems.h"
 #include "login/RegisterLogin.h"
 #include "login/RegisterLoginPlatforms.h"
+#include "stages/RegisterStages.h"
 
 void RegisterFeatures() {
   RegisterLogin();
@@ -23,6 +25,8 @@ void RegisterFeatures() {
   RegisterBattle();
   RegisterBattleScreens();
   LinkUi();
+  RegisterStages();
+  LinkStages();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
   AddBattleScreenLinks();
   AddDriveBattleOpeners();

@@ -8,6 +8,7 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 import badges
+import gates
 import build
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
@@ -257,6 +258,7 @@ def sprites():
         s["sheadframe_0%d" % q] = s["frame_q%d" % q]
         s["headframe_bg_0%d" % q] = s["cell_q%d" % q]
     s.update(badges.sprites())
+    s.update(gates.sprites())
     return s
 
 
@@ -401,7 +403,7 @@ def step(state, out, source, chars, tables):
     # The item pictures join the atlas too, named like their picture files, for the forms that draw sprites.
     import art
 
-    fp = build.fingerprint(build.code_fingerprint("theme.py", "badges.py", "art.py"), sorted(art.prop_emoji(tables).items()))
+    fp = build.fingerprint(build.code_fingerprint("theme.py", "badges.py", "art.py", "gates.py"), sorted(art.prop_emoji(tables).items()))
 
     def make_atlas():
         atlas, meta = pack_atlas({**sprites(), **art.prop_sprites(tables)})

@@ -5,6 +5,8 @@
 #include "api/ReqBattle.h"
 #include "api/ReqDailyInviteInfo.h"
 #include "api/ReqLeagueTrial.h"
+#include "api/ReqPVEChallenge.h"
+#include "api/ReqPlayerStar.h"
 #include "api/ReqSuperBattle.h"
 #include "api/ReqSuperPvpRecord.h"
 #include "model/BattleRecords.h"
@@ -17,6 +19,7 @@
 #include "sandbox/BattleGen.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/Stages.h"
 
 namespace {
 
@@ -30,7 +33,10 @@ constexpr int32_t kElements = 5;
 // The fights under way, by their progress id.
 struct Fights {
   std::map<int64_t, BattleGen> byProgress;
-  std::map<int64_t, int64_t> ownerOf;  // progress id to account id
+  std::map<int64_t, int64_t> ownerOf;                          // progress id to account id
+  std::map<int64_t, std::pair<int32_t, int32_t>> gateOf;       // a campaign fight's gate and mode
+  std::map<int64_t, std::pair<int32_t, int32_t>> challengeOf;  // a side stage's gate and level
+  std::map<int64_t, int32_t> starCardOf;                       // a constellation fight's card
   int64_t nextProgress = 1;
 };
 Fights& TheFights() {
@@ -169,6 +175,16 @@ Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
     r.list.push_back(drop);
     c.GiveItem(kDropItem, kDropCount);
     GiveHeroExp(c, r);
+    auto& gates = TheFights().gateOf;
+    if (auto it = gates.find(bf->progressId); it != gates.end()) {
+      RecordCampaignWin(c, it->second.first, it->second.second, r.star);
+      gates.erase(it);
+    }
+    auto& stages = TheFights().challengeOf;
+    if (auto it = stages.find(bf->progressId); it != stages.end()) {
+      RecordChallengeWin(c, it->second.first, it->second.second, r.star);
+      stages.erase(it);
+    }
   }
   return bf;
 }
@@ -334,8 +350,50 @@ void AddBattleHandlers(GameCalls& calls) {
              auto right = MonstersOf(gateId);
              if (npcPetId > 0) right[0].pet = PetOf(npcPetId);
              const int64_t id = Begin(c, std::move(left), std::move(right), {});
+             TheFights().gateOf[id] = {gateId, mode};
+             if (friendId != 0) MarkHelperUsed(c, friendId);
              return TheFights().byProgress.at(id).PosInfo();
            });
+  calls.On(ReqPVEChallenge::kStartFight, [](SandboxCall& c, int32_t gateId, int32_t mode, int64_t friendId) {
+    GenSide left = LineUpOf(c);
+    if (left.fighters.empty()) Refuse(SandboxCode::kBadRequest, "no heroes in the line-up");
+    CheckChallengeTry(c, gateId);
+    // The side stage's ten levels fight like the campaign's tenth gates, a level stronger each.
+    const int64_t id = Begin(c, std::move(left), MonstersOf(10 * (mode + 1)), {});
+    TheFights().challengeOf[id] = {gateId, mode};
+    if (friendId != 0) MarkHelperUsed(c, friendId);
+    return TheFights().byProgress.at(id).PosInfo();
+  });
+  calls.On(ReqPlayerStar::kStartFight, [](SandboxCall& c, int32_t cardIndex, int64_t helpPlayerId, bool isDouble) {
+    GenSide left = LineUpOf(c);
+    if (left.fighters.empty()) Refuse(SandboxCode::kBadRequest, "no heroes in the line-up");
+    CheckStarFight(c, cardIndex, helpPlayerId, isDouble);
+    auto right = MonstersOf(10 * (cardIndex % 5 + 1));
+    right.resize(1);
+    const int64_t id = Begin(c, std::move(left), std::move(right), {});
+    TheFights().starCardOf[id] = cardIndex;
+    return std::make_tuple(TheFights().byProgress.at(id).PosInfo(), c.extra().petList);
+  });
+  calls.On(ReqPlayerStar::kNextFight, [](SandboxCall& c, int64_t progressId, int32_t petId) {
+    BattleGen& gen = FightOf(c, progressId);
+    Ptr<BattleField> bf = gen.Fight(1, petId);
+    if (!bf) Refuse(SandboxCode::kBadRequest, "no such wave");
+    auto& cards = TheFights().starCardOf;
+    Ptr<PlayerStar> board;
+    if (auto it = cards.find(progressId); it != cards.end() && bf->terminal) {
+      board = EndStarFight(c, it->second, bf->result && bf->result->leftWin);
+      cards.erase(it);
+    }
+    return std::make_tuple(board, bf);
+  });
+  calls.On(ReqPVEChallenge::kNextFight, [](SandboxCall& c, int64_t progressId, int32_t wave, int32_t petId) {
+    BattleGen& gen = FightOf(c, progressId);
+    return Answer(c, gen.Fight(wave, petId));
+  });
+  calls.On(ReqPVEChallenge::kPveWaveRecover, [](SandboxCall& c, int64_t progressId) {
+    FightOf(c, progressId);
+    return true;
+  });
   calls.On(ReqBattle::kPveNext, [](SandboxCall& c, int64_t progressId, int32_t wave, int32_t petId) {
     BattleGen& gen = FightOf(c, progressId);
     return Answer(c, gen.Fight(wave, petId));
