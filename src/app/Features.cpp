@@ -2,6 +2,7 @@
 #include "app/Features.h"
 
 #include "app/DriveHooks.h"
+#include "app/HeroSeams.h"
 #include "battle/engine/BattleTest.h"
 #include "battle/engine/RegisterBattle.h"
 #include "battle/screens/RegisterBattleScreens.h"
@@ -19,5 +20,6 @@ void RegisterFeatures() {
   RegisterHall();
   RegisterBattle();
   RegisterBattleScreens();
+  ConnectHeroesToHall();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
 }

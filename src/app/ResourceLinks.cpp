@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "config/WebPictures.h"
+#include "engine/host/Paths.h"
 #include "engine/render/gl/Texture.h"
 #include "resources/AssetLoading.h"
+#include "ui/RemoteTexture.h"
 
 namespace {
 
@@ -24,9 +26,34 @@ Ptr<Texture> TextureOf(const GameTool::Loaded& picture) {
   return texture;
 }
 
+// A picture widget's path ("bundle/Icos/BigHeadIco/1") names the remote picture "Res/" + path + ".png": shown at
+// once when cached, else a white placeholder until it arrives; a path that no catalog holds is read from the
+// built-in folder.
+Ptr<Texture> RemotePicture(const std::string& path, const TextureLoaders::Done& done) {
+  const std::string key = "Res/" + path + ".png";
+  if (!GameTool::AddressableResourceExists(key)) {
+    // A picture that the application carries itself.
+    Ptr<Texture> t = Texture::Load(Paths::Join(Paths::Join(Paths::BuiltinFolder(), "builtin"), path + ".png"));
+    if (!t) return Texture::White();
+    if (done) done(t);
+    return t;
+  }
+  GameTool::Loaded now = GameTool::LoadAddressableTextureAsyncFirstCache(key, [done](GameTool::Loaded got) {
+    if (Ptr<Texture> t = TextureOf(got); t && done) done(t);
+  });
+  if (now && now != GameTool::EmptyTex())
+    if (Ptr<Texture> t = TextureOf(now)) {
+      if (done) done(t);
+      return t;
+    }
+  return Texture::White();
+}
+
 }  // namespace
 
 void LinkResourceTextures() {
+  TextureLoaders::cachedSwitch = RemotePicture;
+  TextureLoaders::noCache = RemotePicture;
   DbUtil::loadAddressableTexture = [](const std::string& key, DbUtil::TextureCallback callback) -> Ptr<Texture> {
     GameTool::Loaded now = GameTool::LoadAddressableTextureAsyncFirstCache(key, [callback](GameTool::Loaded got) {
       if (Ptr<Texture> t = TextureOf(got)) callback(t);
