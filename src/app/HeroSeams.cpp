@@ -2,6 +2,7 @@
 
 #include "hall/MainGame.h"
 #include "hall/MainGameTeam.h"
+#include "heroes/profile/ArmyInformation.h"
 #include "heroes/reveal/GetSingleRole.h"
 #include "heroes/roster/RoleRoster.h"
 
@@ -21,4 +22,10 @@ void ConnectHeroesToHall() {
   RoleRoster::reloadHallTeam = HallTeamData;
   GetSingleRoleView::reloadHallTeam = ReloadHallModels;
   GetSingleRoleView::hallTeamData = HallTeamData;
+  ArmyInformationView::reloadHallHeadFrame = [](int32_t frame) {
+    if (UIMainGameView* hall = UIMainGameView::Instance()) hall->ReloadHeadBackground(frame);
+  };
+  ArmyInformationView::reloadHallTitle = [] {
+    if (UIMainGameView* hall = UIMainGameView::Instance()) hall->UpdateInfo();
+  };
 }

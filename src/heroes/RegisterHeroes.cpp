@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/TweenComponent.h"
 #include "heroes/book/HandBook.h"
+#include "heroes/profile/ArmyInformation.h"
 #include "heroes/reveal/GetSingleRole.h"
 #include "heroes/roster/RoleRoster.h"
 #include "heroes/rules/CostHelper.h"
@@ -57,7 +58,18 @@ void RegisterHeroes() {
   Screens::Register<RoleShowController, RoleShowView>("RoleShowController", "RoleShowView");
   Screens::Register<HandBookController, HandBookView>("HandBookController", "HandBookView");
   Screens::Register<GetSingleRoleConroller, GetSingleRoleView>("GetSingleRoleConroller", "GetSingleRoleView");
+  Templates::RegisterComponent<ModifyNickName>("ModifyNickName");
+  Templates::RegisterComponent<ModifySex>("ModifySex");
+  Templates::RegisterComponent<SelectArmyImage>("SelectArmyImage");
+  Templates::RegisterComponent<SelectHeadBgImage>("SelectHeadBgImage");
+  Templates::RegisterComponent<TitleInfor>("TitleInfor");
+  Templates::RegisterComponent<LookTeamFace>("LookTeamFace");
+  Screens::Register<ArmyInformationController, ArmyInformationView>("ArmyInformationController", "ArmyInformationView");
   Navigator::Register(GotoHelper::kRole, {.make = MakeRoster});
+  // The profile opens as a window over the screen that asks for it.
+  Navigator::Register(ArmyInformationController::kKey, {.run = [](GotoHelper& helper, const std::any&) {
+                        helper.NextModuleForWin(MakePtr<ArmyInformationController>());
+                      }});
   static bool listening = false;
   if (!listening) {
     listening = true;
