@@ -8,6 +8,7 @@
 #include "core/ScreenFit.h"
 #include "core/UserInstance.h"
 #include "engine/base/Sort.h"
+#include "engine/widgets/Events.h"
 #include "heroes/show/RoleShow.h"
 #include "heroes/widgets/HeadIconItem.h"
 #include "items/widgets/PetHeadIcon.h"
@@ -128,6 +129,8 @@ void HandBookRoleItem::Init(const Ptr<TempRole>& entry, const Ptr<TempRoleList>&
   tempList = list;
   head->SetHeadIcon(entry->roleId,
                     entry->role ? entry->role->rebirth : (entry->roleConfig ? entry->roleConfig->quality : 0));
+  // The whole entry opens the hero; its head takes no touch of its own.
+  headNode->GetOrAddComponent<HitArea>().block = false;
   ShowMask(node(), entry->isHave <= 0);
   if (Button* b = node().GetComponent<Button>()) b->OnClick({this, &HandBookRoleItem::OnTouchRole});
 }

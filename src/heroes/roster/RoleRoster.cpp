@@ -5,6 +5,7 @@
 #include "core/ScreenFit.h"
 #include "core/UserInstance.h"
 #include "engine/scene/Clock.h"
+#include "engine/widgets/Events.h"
 #include "heroes/book/HandBook.h"
 #include "heroes/rules/RoleNameRebirthColor.h"
 #include "heroes/show/RoleShow.h"
@@ -70,7 +71,11 @@ void RoleItem::LateUpdate() {
   if (Label* name = Part<Label>(n, "roleName"))
     RoleNameRebirthColor::SetDarkColor(*name, isHave && tr->role ? tr->role->rebirth : conf.quality, conf.name);
   ShowPart(n, "clipSp", !isHave);
-  if (HeadIconItem* head = Part<HeadIconItem>(n, "headItem")) head->SetHeadIcon(tr->roleId);
+  if (HeadIconItem* head = Part<HeadIconItem>(n, "headItem")) {
+    head->SetHeadIcon(tr->roleId);
+    // The whole cell opens the hero; its head takes no touch of its own.
+    head->node().GetOrAddComponent<HitArea>().block = false;
+  }
   if (Label* star = Part<Label>(n, "starlabel")) star->SetText(conf.star);
   SpritePart(n, "starSprite", "star_" + std::to_string(conf.starId));
   SpritePart(n, "roleTypeIcon",

@@ -36,7 +36,6 @@ constexpr const char* kStageTemplate = "UIPrefab/RoleShow/RoleStage";
 constexpr int kFashionTab = 2;
 constexpr int kFirstOwnedOnlyTab = 5;
 constexpr int kRelationsLevel = 20, kTransformationLevel = 30;
-constexpr int kLiftFirst = 2, kLiftLast = 4;
 
 Ptr<PlayerRole> Owned(int32_t roleId) { return UserInstance::instance().MyRole(roleId); }
 
@@ -224,10 +223,7 @@ void RoleShowView::CreateTabs() {
   }
   if (tabToggles)
     for (const auto& child : tabToggles->children())
-      if (Toggle* t = child->GetComponent<Toggle>()) {
-        toggleList_.push_back(Ref<Toggle>(t));
-        toggleRest_.push_back(child->localPosition());
-      }
+      if (Toggle* t = child->GetComponent<Toggle>()) toggleList_.push_back(Ref<Toggle>(t));
   if (TabIndex >= static_cast<int>(tabObjects.size())) TabIndex = 0;
   for (size_t i = 0; i < toggleList_.size(); ++i) {
     Toggle& t = *toggleList_[i];
@@ -257,8 +253,9 @@ void RoleShowView::CreateTabs() {
   }
 }
 
-// Toggles from position 5 on belong to owned heroes only; a hero not owned also lifts toggles 2 to 4. Applied at
-// every page, so paging a mixed list never leaves them open on a hero not owned.
+// Toggles from position 5 on belong to owned heroes only. Applied at every page, so paging a mixed list never leaves
+// them open on a hero not owned, nor hidden on an owned one. The toggles stand in a column that closes the gap of
+// hidden ones, which takes the place of lifting toggles 2 to 4 for a hero not owned.
 void RoleShowView::ApplyOwnedToggles() {
   for (size_t i = 0; i < toggleList_.size(); ++i) {
     Node& n = toggleList_[i]->node();
@@ -266,9 +263,6 @@ void RoleShowView::ApplyOwnedToggles() {
       n.SetActive(isHave);
       toggleList_[i]->SetEnabled(isHave);
     }
-    Vec3 rest = toggleRest_.at(i);
-    if (!isHave && static_cast<int>(i) >= kLiftFirst && static_cast<int>(i) <= kLiftLast) rest.y += kNotOwnedToggleLift;
-    n.SetLocalPosition(rest);
     // A locked tab takes the tap itself and explains.
     if (Node* lock = n.FindDeep("lock")) lock->SetActive(!CheckToggleStatus(static_cast<int>(i)));
   }

@@ -70,7 +70,6 @@ class RoleShowView : public EasyBaseView<RoleShowController> {
  public:
   static constexpr float kRedPointFirst = 1, kRedPointEvery = 2;
   static constexpr float kPageGap = 0.15f;
-  static constexpr float kNotOwnedToggleLift = 50;
   static constexpr int kLingxiState = 3, kEnergyState = 0;
   static RoleShowView* Instance();
   // Home lets go of the pet line-up editor's 3D stage first; that editor fills this.
@@ -145,7 +144,6 @@ class RoleShowView : public EasyBaseView<RoleShowController> {
   static Routine ToggleOffLater(Ref<RoleShowView> self, int slot);
 
   Ref<Node> stage_;
-  std::vector<Vec3> toggleRest_;
 
   Outlet<Node> tabRoot{*this, "tabRoot"}, tabTemplates{*this, "tabTemplates"}, tabToggles{*this, "tabToggles"};
   Outlet<RoleModelShow> roleModelShow{*this, "roleModelShow"};
