@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/TweenComponent.h"
 #include "heroes/book/HandBook.h"
+#include "heroes/info/SingleRoleInfo.h"
 #include "heroes/profile/ArmyInformation.h"
 #include "heroes/reveal/GetSingleRole.h"
 #include "heroes/roster/RoleRoster.h"
@@ -65,6 +66,7 @@ void RegisterHeroes() {
   Templates::RegisterComponent<TitleInfor>("TitleInfor");
   Templates::RegisterComponent<LookTeamFace>("LookTeamFace");
   Screens::Register<ArmyInformationController, ArmyInformationView>("ArmyInformationController", "ArmyInformationView");
+  Screens::Register<SingleRoleInfoController, SingleRoleInfoView>("SingleRoleInfoController", "SingleRoleInfoView");
   Navigator::Register(GotoHelper::kRole, {.make = MakeRoster});
   // The profile opens as a window over the screen that asks for it.
   Navigator::Register(ArmyInformationController::kKey, {.run = [](GotoHelper& helper, const std::any&) {
