@@ -6,6 +6,7 @@
 #include "app/DriveHooks.h"
 #include "app/UiLinks.h"
 #include "app/StageLinks.h"
+#include "app/HeroSeams.h"
 #include "battle/engine/BattleTest.h"
 #include "battle/engine/RegisterBattle.h"
 #include "battle/screens/RegisterBattleScreens.h"
@@ -27,6 +28,7 @@ void RegisterFeatures() {
   LinkUi();
   RegisterStages();
   LinkStages();
+  ConnectHeroesToHall();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
   AddBattleScreenLinks();
   AddDriveBattleOpeners();

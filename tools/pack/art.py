@@ -216,6 +216,9 @@ def backgrounds(tables):
     # The challenge hub's entry pictures.
     for k, name in enumerate(("gold", "exp", "starpve", "pk"), 1):
         out.append(("bundle/BigBackground/Challenge/%s" % name, lambda w, h, k=k: dusk_scene(w, h, 140 + k, castle=k % 2 == 0, mood=str(k + 2)), (560, 240), "backgrounds", None))
+    # The acquisition reveal's backdrop and the money tree's title.
+    out.append(("bundle/BigBackground/TenBg", lambda w, h: dusk_scene(w, h, 31, castle=False, mood="3"), (1920, 1080), "backgrounds", None))
+    out.append(("bundle/BigBackground/treeupgrade", lambda w, h: dusk_scene(w, h, 32, castle=False, mood="4"), (640, 160), "backgrounds", None))
     for mood in MOODS:
         out.append(("Scenes/Sky/%s" % mood, lambda w, h, mood=mood: dusk_scene(w, h, 60 + int(mood), castle=mood in ("1", "4"), mood=mood), (1024, 512), "scenes", None))
     return out
@@ -252,6 +255,11 @@ def icon_groups(tables):
     # The ways to raise the beauty level that the pet info window offers.
     features.update({"bundle/Icos/Module/%s" % k: (lambda e=e: theme.emoji(e, 128)) for k, e in (("icon_fashion_01", "👗"), ("icon_dollhouse2_01", "🏠"), ("icon_furniture up_01", "🛋️"))})
     features.update({"bundle/Icos/EquipIco/%d" % ty: (lambda e=e: icon_tile(e, 128, ("#FFF3D6", "#F2D08A"))) for ty, e in EQUIP_EMOJI.items()})
+    # The hero detail screen's slots name their icons: each hero's weapon, and the common pieces by slot and sex.
+    features.update({"bundle/Icos/EquipIco/weapon_%d" % r["id"]: (lambda: icon_tile(EQUIP_EMOJI[1], 128, ("#FFF3D6", "#F2D08A"))) for r in tables["RoleConfig"]})
+    for piece in (2, 3, 4, 5, 6):
+        for sex in (0, 1, 2):
+            features["bundle/Icos/EquipIco/equip_common_%d%d" % (piece, sex)] = lambda e=EQUIP_EMOJI[piece]: icon_tile(e, 128, ("#FFF3D6", "#F2D08A"))
     misc = {"bundle/Icos/Charge/%d" % k: (lambda e=e: icon_tile(e, 160, ("#FFE6F0", "#F7A3BF"))) for k, e in CHARGE.items()}
     misc.update({"Icos/Charge/%d" % k: misc["bundle/Icos/Charge/%d" % k] for k in range(13, 31)})
     for sex in (0, 1):

@@ -10,6 +10,7 @@ from PIL import Image, ImageDraw, ImageFilter, ImageFont
 import badges
 import gates
 import build
+import hero_sprites
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
 SS = 4  # supersampling of hand-drawn shapes
@@ -259,6 +260,7 @@ def sprites():
         s["headframe_bg_0%d" % q] = s["cell_q%d" % q]
     s.update(badges.sprites())
     s.update(gates.sprites())
+    s.update(hero_sprites.sprites())
     return s
 
 
@@ -403,7 +405,7 @@ def step(state, out, source, chars, tables):
     # The item pictures join the atlas too, named like their picture files, for the forms that draw sprites.
     import art
 
-    fp = build.fingerprint(build.code_fingerprint("theme.py", "badges.py", "art.py", "gates.py"), sorted(art.prop_emoji(tables).items()))
+    fp = build.fingerprint(build.code_fingerprint("theme.py", "badges.py", "art.py", "gates.py", "hero_sprites.py"), sorted(art.prop_emoji(tables).items()))
 
     def make_atlas():
         atlas, meta = pack_atlas({**sprites(), **art.prop_sprites(tables)})
