@@ -12,9 +12,27 @@
 
 namespace {
 
+constexpr int32_t kBossGateEvery = 10;
+
+void StartGateBattle(int32_t gateId);
+
 void StartStageBattle() {
   const auto& gates = XmlSysConfig::GateDefine();
-  const int32_t gateId = !gates.empty() && gates.front() ? gates.front()->gateId : 1;
+  StartGateBattle(!gates.empty() && gates.front() ? gates.front()->gateId : 1);
+}
+
+// The first gate whose last wave a boss leads.
+void StartBossStageBattle() {
+  int32_t gateId = kBossGateEvery;
+  for (const auto& g : XmlSysConfig::GateDefine())
+    if (g && g->gateId % kBossGateEvery == 0) {
+      gateId = g->gateId;
+      break;
+    }
+  StartGateBattle(gateId);
+}
+
+void StartGateBattle(int32_t gateId) {
   ReqBattle req;
   req.SetContext(SimpleContext::GetDefault());
   req.StartFight(
@@ -37,4 +55,7 @@ void StartStageBattle() {
 
 }  // namespace
 
-void AddDriveBattleOpeners() { DriveHooks::Get().openers["StageBattle"] = StartStageBattle; }
+void AddDriveBattleOpeners() {
+  DriveHooks::Get().openers["StageBattle"] = StartStageBattle;
+  DriveHooks::Get().openers["BossStageBattle"] = StartBossStageBattle;
+}
