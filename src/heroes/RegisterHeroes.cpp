@@ -13,6 +13,7 @@
 #include "heroes/rules/CostHelper.h"
 #include "heroes/rules/FightPower.h"
 #include "heroes/rules/RoleLinks.h"
+#include "heroes/show/ModelAnimationControl.h"
 #include "heroes/show/RoleModelShow.h"
 #include "heroes/show/RoleShow.h"
 #include "heroes/widgets/HeadIconItem.h"
@@ -54,6 +55,7 @@ void RegisterHeroes() {
   Templates::RegisterComponent<PlayerBaseInfo>("PlayerBaseInfo");
   Templates::RegisterComponent<RoleItem>("RoleItem");
   Templates::RegisterComponent<RoleModelShow>("RoleModelShow");
+  Templates::RegisterComponent<ModelAnimationControl>("ModelAnimationControl");
   Templates::RegisterComponent<HandBookRoleItem>("HandBookRoleItem");
   Screens::Register<RoleController, RoleView>("RoleController", "RoleView");
   Screens::Register<RoleShowController, RoleShowView>("RoleShowController", "RoleShowView");
