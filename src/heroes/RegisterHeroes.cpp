@@ -31,6 +31,10 @@ Ptr<BaseController> MakeRoster(const std::any& arg) {
   if (const auto* id = std::any_cast<int32_t>(&arg)) {
     c->goToDetailRole = true;
     c->RoleId = *id;
+  } else if (const auto* detail = std::any_cast<RoleOpenDetail>(&arg)) {
+    c->goToDetailRole = true;
+    c->RoleId = detail->roleId;
+    c->goToSophi = detail->rings;
   } else if (const auto* open = std::any_cast<RoleOpen>(&arg)) {
     c->isAutoSelectRole = open->isAutoSelectRole;
     c->gotoType = open->gotoType;
