@@ -2,9 +2,11 @@
 #include "app/Features.h"
 
 #include "app/DriveHooks.h"
+#include "app/LineUpLinks.h"
 #include "battle/engine/BattleTest.h"
 #include "battle/engine/RegisterBattle.h"
 #include "battle/screens/RegisterBattleScreens.h"
+#include "battle/screens/lineup/RegisterLineUp.h"
 #include "hall/RegisterHall.h"
 #include "heroes/RegisterHeroes.h"
 #include "items/RegisterItems.h"
@@ -19,5 +21,7 @@ void RegisterFeatures() {
   RegisterHall();
   RegisterBattle();
   RegisterBattleScreens();
+  RegisterLineUp();
+  RegisterLineUpLinks();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
 }

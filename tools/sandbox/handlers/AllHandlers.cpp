@@ -10,5 +10,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddBattleHandlers(calls);
   AddHallHandlers(calls);
   AddMinorHandlers(calls);
+  AddLineUpHandlers(calls);
 }
 // clang-format on
