@@ -2,6 +2,7 @@
 #include "app/LineUpLinks.h"
 
 #include "battle/screens/lineup/LineUpLinks.h"
+#include "battle/screens/lineup/PetPreFight.h"
 #include "core/UserInstance.h"
 #include "hall/MainGame.h"
 #include "hall/guide/NewbieGuideView.h"
@@ -17,6 +18,7 @@ void RegisterLineUpLinks() {
   g.bigStep = [] { return PlayerGuiderInstance::Session().BigStep(); };
   g.smallStep = [] { return PlayerGuiderInstance::Session().SmallStep(); };
   g.open = [] { return NewbieGuideView::Open(); };
+  g.shown = [] { return NewbieGuideView::Instance() != nullptr; };
   g.executeNext = [] {
     if (NewbieGuideView* v = NewbieGuideView::Instance()) v->ExecuteNext();
   };
@@ -37,6 +39,9 @@ void RegisterLineUpLinks() {
   };
   g.showFinger = [](bool) {};
   g.checkSubGuide = [](int32_t module) { UserInstance::instance().CheckSubGuide(module); };
+  SinglePetInfoView::releasePetLineUpStage = [] {
+    if (PetPreFightView* v = PetPreFightView::Instance()) v->Clear3DScene();
+  };
   Navigator::Register(LineUpLinks::kPetInfo, {.make = [](const std::any& arg) {
                         auto c = MakePtr<SinglePetInfoController>();
                         const int32_t* id = std::any_cast<int32_t>(&arg);

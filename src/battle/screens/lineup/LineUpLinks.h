@@ -31,7 +31,7 @@ struct RoleInfoArgs {
 // The guide overlay.
 struct Guide {
   std::function<int32_t()> bigStep, smallStep;
-  std::function<bool()> open;
+  std::function<bool()> open, shown;
   std::function<void()> executeNext, clickFinger, close;
   // Lets touches pass through the overlay (its finger and background stop catching them).
   std::function<void()> passTouches;

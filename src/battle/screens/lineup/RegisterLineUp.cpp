@@ -1,5 +1,6 @@
 #include "battle/screens/lineup/RegisterLineUp.h"
 
+#include "battle/screens/lineup/PetPreFight.h"
 #include "battle/screens/lineup/PreFight.h"
 #include "core/UserInstance.h"
 #include "ui/GotoHelper.h"
@@ -10,6 +11,10 @@ void RegisterLineUp() {
   Templates::RegisterComponent<MangPrefight>("MangPrefight");
   Templates::RegisterComponent<PrefightRoleItem>("PrefightRoleItem");
   Templates::RegisterComponent<PreFightGuider>("PreFightGuider");
+  Screens::Register<PetPreFightController, PetPreFightView>("PetPreFightController", "PetPreFightView");
+  Templates::RegisterComponent<PetPreFight3D>("PetPreFight3D");
+  Navigator::Register(GotoHelper::kPet,
+                      {.make = [](const std::any&) { return Ptr<BaseController>(MakePtr<PetPreFightController>()); }});
   Navigator::Register(GotoHelper::kLineUp,
                       {.make = [](const std::any&) { return Ptr<BaseController>(MakePtr<PreFightController>()); }});
   // While the editor is open, other screens see its copy of the attack line-up.

@@ -5,8 +5,8 @@
 #include "TableRows.h"
 #include "battle/screens/lineup/LineUpRules.h"
 #include "config/DbUtil.h"
-#include "engine/base/Sort.h"
 #include "config/XmlSysConfig.h"
+#include "engine/base/Sort.h"
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
 
