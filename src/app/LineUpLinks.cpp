@@ -1,6 +1,8 @@
 // The line-up editors' roads to the hall, the guide overlay and the pet information.
 #include "app/LineUpLinks.h"
 
+#include "app/DriveHooks.h"
+#include "battle/engine/BattleInstance.h"
 #include "battle/screens/lineup/LineUpLinks.h"
 #include "battle/screens/lineup/PetPreFight.h"
 #include "core/UserInstance.h"
@@ -10,7 +12,23 @@
 #include "items/pets/SinglePetInfo.h"
 #include "ui/GotoHelper.h"
 
+namespace {
+
+// The scripted player's roads into the squad chooser, which only screens still to come open.
+void OpenChooser(RoleExecuteType type, int32_t recordId) {
+  std::map<std::string, std::any> fight = {
+      {"executeType", static_cast<int32_t>(type)}, {"pvpRecordId", recordId}, {"gateId", int32_t{1}}, {"common", true}};
+  GotoHelper::OpenAtOnce(LineUpLinks::kChooseRole, fight);
+}
+
+}  // namespace
+
 void RegisterLineUpLinks() {
+  auto& drive = DriveHooks::Get().openers;
+  drive["ChooseDefence"] = [] { OpenChooser(RoleExecuteType::PVP_DEF, -1); };
+  drive["ChooseRevenge"] = [] { OpenChooser(RoleExecuteType::PVP_REV, 7); };
+  drive["ChooseReplay"] = [] { OpenChooser(RoleExecuteType::PVP_REPLAY, 7); };
+  drive["ChooseLoot"] = [] { OpenChooser(RoleExecuteType::PVE_PROP, -1); };
   LineUpLinks::reloadHallTeam = [] {
     if (UIMainGameView* hall = UIMainGameView::Instance()) hall->ReloadTeamResources();
   };

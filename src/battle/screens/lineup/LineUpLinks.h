@@ -20,6 +20,9 @@ inline constexpr const char* kLeagueMagical = "LEAGUEMAGICALPOWER";
 inline constexpr const char* kPetInfo = "SINGLEPETINFO";
 inline constexpr const char* kHandBook = "HANDBOOK";
 inline constexpr const char* kArmyInformation = "ARMYINFORMATION";
+// The squad chooser, opened with a `std::map<std::string, std::any>` naming the fight: "executeType" (int32_t),
+// "gateId" (int32_t), "common" (bool), "pvpRecordId" (int32_t).
+inline constexpr const char* kChooseRole = "CHOOSEROLE";
 
 // The hero information: the hero, and the line-up whose bonuses it shows (empty: the hero's own attributes).
 struct RoleInfoArgs {
