@@ -7,7 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Ptr.h"
+
 class Component;
+class PlayerRole;
 
 namespace LineUpLinks {
 
@@ -29,6 +32,9 @@ struct RoleInfoArgs {
   int32_t roleId = 0;
   int32_t roleType = 0;
   std::vector<int32_t> rIds;
+  bool isOtherPlayer = false;
+  // The heroes whose attributes it shows: the player's own.
+  std::vector<Ptr<PlayerRole>> palyerRoleList;
 };
 
 // The guide overlay.

@@ -492,6 +492,11 @@ void PetPreFightView::SetCurPetData(int32_t index) {
   curPetData.clear();
   for (const auto& p : petData)
     if (p && (index == 0 || p->element == index)) curPetData.push_back(p);
+  SortCurPetData();
+}
+
+// The best pet first: higher growth, then higher quality, then the lower id.
+void PetPreFightView::SortCurPetData() {
   StableSort(curPetData, [](const Ptr<PetRoleData>& a, const Ptr<PetRoleData>& b) {
     return LineUpRules::PetBefore({a->id, a->growth, a->quality, a->element},
                                   {b->id, b->growth, b->quality, b->element});
@@ -861,7 +866,8 @@ void PetPreFightView::ClickBack() {
     return;
   }
   MessageController::Get().Show(PreFightView::kChangedTitle, PreFightView::kChangedText, "保存", "取消",
-                                {this, &PetPreFightView::BackToHomeWithSave}, {this, &PetPreFightView::BackToHome});
+                                {this, &PetPreFightView::BackToHomeWithSave},
+                                {this, &PetPreFightView::BackToHomeWitoutN});
 }
 
 void PetPreFightView::ClickHome() { ClickBack(); }

@@ -140,6 +140,7 @@ class PetPreFightView : public EasyBaseView<PetPreFightController> {
   void InitData() override;
 
   void SetCurPetData(int32_t index);
+  void SortCurPetData();
   void InitTabPosData();
   void OnClickTab(int32_t index);
   void ResetTabListAndGridPos();
@@ -169,6 +170,7 @@ class PetPreFightView : public EasyBaseView<PetPreFightController> {
   void ClickHome() override;
   void BackToHomeWithSave();
   void BackToHome();
+  void BackToHomeWitoutN() { BackToHome(); }
   void OnClickPreFight();
   void CallBackSaveAdnGotoPrefingt(bool b);
   void GotoPrefingtPanel();

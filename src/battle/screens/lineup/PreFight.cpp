@@ -280,7 +280,8 @@ void PreFightItem::Init(const PlayerRole& role, const std::vector<Ptr<RoleConfig
 void PreFightItem::OnClickCurRole(int32_t roleId) {
   PreFightView* v = PreFightView::Instance();
   if (!v || v->IsGuider()) return;
-  LineUpLinks::RoleInfoArgs args{roleId, 0, {}};
+  const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
+  LineUpLinks::RoleInfoArgs args{roleId, 0, {}, false, extra ? extra->fighters : std::vector<Ptr<PlayerRole>>{}};
   GotoHelper(v).Go(LineUpLinks::kRoleInfo, args);
 }
 
@@ -773,8 +774,8 @@ void PreFightView::UnloadCurSelectRoleFromTeam() {
 
 void PreFightView::GoToRoleDetailInfo() {
   const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
-  (void)extra;
-  LineUpLinks::RoleInfoArgs args{selectRoleId, 3, curRoleData};
+  LineUpLinks::RoleInfoArgs args{selectRoleId, 3, curRoleData, false,
+                                 extra ? extra->fighters : std::vector<Ptr<PlayerRole>>{}};
   GotoHelper(this).Go(LineUpLinks::kRoleInfo, args);
 }
 
@@ -860,7 +861,7 @@ void PreFightView::ClickBack() {
     return;
   }
   MessageController::Get().Show(kChangedTitle, kChangedText, "保存", "取消", {this, &PreFightView::BackToHomeWithSave},
-                                {this, &PreFightView::BackToHome});
+                                {this, &PreFightView::BackToHomeWitoutN});
 }
 
 void PreFightView::ClickHome() { ClickBack(); }

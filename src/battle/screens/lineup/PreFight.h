@@ -211,6 +211,7 @@ class PreFightView : public EasyBaseView<PreFightController> {
   void ClickHome() override;
   void BackToHomeWithSave();
   void BackToHome();
+  void BackToHomeWitoutN() { BackToHome(); }
   void GuiderCallbackToHome() { BackToHome(); }
   void OnClickSwitch();
   void Change();
