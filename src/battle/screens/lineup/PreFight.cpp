@@ -894,14 +894,12 @@ void PreFightView::Change() {
   for (const auto& m : curRoleMol)
     if (m) DestroyImmediate(m.get());
   curRoleMol.clear();
-  if (lineUpType == LineUpType::DEFENT) {
-    lineUpType = LineUpType::ATTACK;
-    button_switch->SetSprite("Attack");
-  } else {
-    lineUpType = LineUpType::DEFENT;
-    button_switch->SetSprite("Defense");
-  }
-  button_switch->SetText(lineUpType == LineUpType::ATTACK ? "进攻" : "防守");
+  lineUpType = lineUpType == LineUpType::DEFENT ? LineUpType::ATTACK : LineUpType::DEFENT;
+  // The switch names the line-up shown: its own picture when the atlas has one, else the theme's colours.
+  const bool attack = lineUpType == LineUpType::ATTACK;
+  const std::string picture = attack ? "Attack" : "Defense";
+  button_switch->SetSprite(UiAtlases::Has(picture) ? picture : (attack ? "btn_green" : "btn_rose"));
+  button_switch->SetText(attack ? "进攻" : "防守");
   const auto& source = lineUpType == LineUpType::DEFENT ? defendRole->rIds : joinRoles->rIds;
   curRoleData = LineUpRules::Padded(source, LineUpRules::kHeroSlots);
   if (MangPrefight* stage = MangPrefight::Instacne()) {
