@@ -442,6 +442,14 @@ void PetPreFightView::InitView() {
   backBtn->OnClick({this, &PetPreFightView::ClickBack});
   homeBtn->OnClick({this, &PetPreFightView::ClickHome});
   guideBoxCollider->SetActive(false);
+  // The guide's drop-mode board, loaded once without caching.
+  StartRoutine(
+      GameTool::LoadBigBackgroundTextureAsync(kGuiderBg, [self = Ref<PetPreFightView>(this)](GameTool::Loaded a) {
+        Ptr<Texture> texture = self ? GameTool::PictureTexture(a, kGuiderBg) : nullptr;
+        Node* bg = self ? self->guideBoxCollider->FindDeep("guiderBg") : nullptr;
+        if (!texture || !bg) return;
+        if (auto* pic = bg->GetComponent<Picture>()) pic->SetTexture(texture);
+      }));
   auto& g = LineUpLinks::guide;
   if (g.checkSubGuide) g.checkSubGuide(kPetSubGuide);
   const int32_t small = g.smallStep ? g.smallStep() : -1;
