@@ -1,5 +1,7 @@
 #include "app/StageLinks.h"
 
+#include "app/DriveHooks.h"
+
 #include "battle/engine/BattleGuide.h"
 #include "battle/engine/BattleHud.h"
 #include "battle/engine/BattleInstance.h"
@@ -13,6 +15,8 @@
 #include "stages/rules/StageLinks.h"
 
 namespace {
+
+constexpr int32_t kJumpGate = 33;
 
 bool InSession() { return UserInstance::HasInstance(); }
 
@@ -51,4 +55,6 @@ void LinkStages() {
   b.autoClick = [] { return BattleScreens::isAutoClick; };
   b.setAutoClick = [](bool on) { BattleScreens::isAutoClick = on; };
   BattleStars::findGateStar = [](int32_t gateId, bool elite) { return ChapterHelper::FindGateStar(gateId, elite); };
+  // The scripted player's jump onto a gate, as the item pop-ups make it (gate 33, normal mode).
+  DriveHooks::Get().openers["GateJump"] = [] { ChapterHelper::GotoFB(kJumpGate, false); };
 }
