@@ -71,3 +71,15 @@ inline constexpr const char* kGateLootKey = "GATELOOT";
 inline int32_t addGateId = 0;
 
 }  // namespace StageBattle
+
+// What other features reach of the open gate screen: the failure handling of spent elite tries, and the rewarded
+// adverts that pay for a sweep (type 8) or a chapter's star box (type 12). The gate screen fills them while it
+// is open; empty ones answer that it is not.
+namespace StageScreens {
+inline std::function<bool()> gateIsOpen;
+inline std::function<bool()> gateIsCurrent;
+inline std::function<void(int32_t gateId)> resetEliteTime;
+inline std::function<void(int32_t recordId)> advertSweep;
+inline std::function<void()> advertBox;
+inline bool GateIsCurrent() { return gateIsCurrent && gateIsCurrent(); }
+}  // namespace StageScreens
