@@ -50,8 +50,15 @@ FEATURES = [
     (1, "角色", "role", 1, "🧚"), (2, "阵容", "lineup", 1, "🛡️"), (3, "背包", "bag", 1, "🎒"), (4, "灵宠", "pet", 8, "🦄"),
     (5, "合成", "compound", 10, "⚗️"), (6, "小屋", "dollhouse", 12, "🏠"), (7, "商城", "mall", 1, "🛍️"), (8, "挑战", "challenge", 15, "⚔️"),
     (9, "冒险", "campaign", 1, "🗺️"), (10, "任务", "quest", 3, "📜"), (11, "签到", "sign", 1, "📅"), (12, "活动", "activity", 5, "🎁"),
-    (13, "邮件", "mail", 1, "💌"), (14, "聊天", "chat", 5, "💬"), (15, "排行", "rank", 10, "🏆"), (16, "竞技场", "arena", 18, "🏟️"),
+    (13, "邮件", "mail", 1, "💌"), (14, "聊天", "chat", 5, "💬"), (15, "排行", "ranking", 10, "🏆"), (16, "竞技场", "arena", 18, "🏟️"),
     (17, "公会", "league", 20, "🏰"), (18, "家具", "furniture", 12, "🪑"), (19, "寻宠雷达", "radar", 16, "📡"), (20, "好友", "friend", 6, "🤝"),
+]
+
+# Features that a level-up pop-up announces before they open: id, name, key, level, emoji, what they offer.
+LEVEL_PREVIEW = [
+    (110, "星卡挑战", "starcard", 22, "🃏", "收集星卡，挑战强敌赢奖励"),
+    (111, "羁绊", "relation", 25, "💞", "同伴一起出战，战力提升"),
+    (112, "师徒", "teacher", 30, "🎓", "拜师学艺，共同成长"),
 ]
 
 # The music number of each battle scene, as the battle set-up plays it.
@@ -125,6 +132,7 @@ def tables(chars):
         for v in range(0, 11)
     ]
     t["OpenLevelDefine"] = [{"id": i, "name": n, "ico": k, "level": lv if k != "league" else 2000 + lv, "description": "%d级开启%s" % (lv, n), "_emoji": e} for i, n, k, lv, e in FEATURES]
+    t["OpenLevelDefine"] += [{"id": i, "name": n, "ico": k, "level": lv, "description": d, "_emoji": e} for i, n, k, lv, e, d in LEVEL_PREVIEW]
     t["WantStrong"] = [
         {"id": 1, "xtype": 2, "name": "提升等级", "description": "去冒险获得经验", "module": "campaign", "icon": "campaign"},
         {"id": 2, "xtype": 2, "name": "强化装备", "description": "装备越强战力越高", "module": "role", "icon": "role"},
@@ -230,7 +238,7 @@ def _item(iid, name, emoji, itype, quality, info, sell=10, icon=0, got=("冒险"
 def _items(heroes):
     rows = [_item(i, n, e, ty, q, d, sell=q * 20) for i, n, e, ty, q, d in PROPS]
     for h in heroes:
-        rows.append(_item(3000 + 10 * h["id"], "%s角色卡" % h["name"], None, 3, h["quality"], "使用后获得角色%s。" % h["name"], sell=0, got=("召唤", "lottery")))
+        rows.append(_item(3000 + 10 * h["id"], "%s名片" % h["name"], None, 3, h["quality"], "使用后获得角色%s。" % h["name"], sell=0, got=("召唤", "lottery")))
         rows.append(_item(3001 + 10 * h["id"], "%s碎片" % h["name"], None, 4, h["quality"], "集齐碎片可以合成%s。" % h["name"], sell=5, got=("精英冒险", "campaign")))
         rows.append(_item(h["garmentId"], h["garment"]["name"], None, 5, 4, "%s的时装。" % h["name"], sell=0, got=("商城", "mall")))
     for star in range(1, 7):
@@ -275,7 +283,7 @@ def _campaign(heroes, monsters, pets):
                     m = bosses[(ch // 5) % len(bosses)] if boss else normal[(gid + wave + pos) % len(normal)]
                     npcs.append({
                         "gateId": gid, "mode": mode, "wave": wave, "roleId": monsters.index(m) + 1, "roleClass": 1 + pos % 3, "modelId": m["id"], "name": m["name"], "pos": pos,
-                        "skillId": 1000 + m["id"], "starId": 1 + gid // 25, "angerMax": 100, "level": lv + mode * 5 + (10 if boss else 0), "rebirth": 0, "npcType": 1 if boss else 0, "element": m["element"],
+                        "skillId": 1000 + m["id"], "starId": 1 + gid // 25, "angerMax": 0, "level": lv + mode * 5 + (10 if boss else 0), "rebirth": 0, "npcType": 1 if boss else 0, "element": m["element"],
                     })
     for ch in range(1, 11):
         sections.append({"chapterId": 1, "sectionId": ch, "name": CHAPTERS[ch - 1], "description": STORIES[ch - 1]})
@@ -388,11 +396,17 @@ def _pvp(heroes):
 
 
 def _guide():
-    steps = [(1, 1, 0, "欢迎来到晨铃镇！点这里开始冒险吧。"), (1, 2, 0, "选择第一关。"), (2, 1, 0, "打开角色，看看你的伙伴。"), (2, 8, 0, "新手引导完成啦，祝你旅途愉快！")]
+    # big, small, tiny, text, the finger (the hall's campaign and hero buttons; none for the last row), the box.
+    steps = [
+        (1, 1, 0, "欢迎来到晨铃镇！点这里开始冒险吧。", (406, -184), (60, -150)),
+        (1, 2, 0, "选择第一关。", (0, -120), (0, 60)),
+        (2, 1, 0, "打开角色，看看你的伙伴。", (-433, -209), (-20, -150)),
+        (2, 8, 0, "新手引导完成啦，祝你旅途愉快！", (-3000, -3000), (0, 0)),
+    ]
     rows = []
-    for i, (b, s, ti, text) in enumerate(steps):
+    for i, (b, s, ti, text, (fx, fy), (bx, by)) in enumerate(steps):
         nxt = "%d,%d,%d" % steps[i + 1][:3] if i + 1 < len(steps) else ""
-        rows.append({"bigid": b, "smallid": s, "tinyId": ti, "clickX": 0, "clickY": -120, "clickRotation": "0", "guiderX": 0, "guiderY": 60, "guiderText": text, "arbitrary": i == len(steps) - 1, "isKey": s == 1, "isInversion": False, "gravity": 0, "nextStep": nxt, "waitTime": 0, "decorate": 0})
+        rows.append({"bigid": b, "smallid": s, "tinyId": ti, "clickX": fx, "clickY": fy, "clickRotation": "0", "guiderX": bx, "guiderY": by, "guiderText": text, "arbitrary": i == len(steps) - 1, "isKey": s == 1, "isInversion": False, "gravity": 0, "nextStep": nxt, "waitTime": 0, "decorate": 1 if i == 0 else 0})
     return rows
 
 

@@ -6,7 +6,6 @@
 #include "app/DriveHooks.h"
 
 #include "app/Features.h"
-#include "app/ResourceLinks.h"
 #include "core/Global.h"
 #include "core/PersistInstance.h"
 #include "core/RegisterCore.h"
@@ -104,7 +103,6 @@ bool App::Boot(const AppOptions& options, std::string* error) {
   RegisterCore();
   UiFrame::Register();
   RegisterResources();
-  LinkResourceTextures();
   RegisterFeatures();
   DriveHooks::Get().enter = LoginDrive::Enter;
   DriveHooks::Get().landed = LoginDrive::Landed;

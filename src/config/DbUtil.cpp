@@ -6,6 +6,7 @@
 #include "config/ConfigHooks.h"
 #include "config/ServerConfig.h"
 #include "config/StartPrompts.h"
+#include "core/Global.h"
 #include "engine/base/Log.h"
 #include "engine/host/Http.h"
 #include "engine/host/Paths.h"
@@ -98,6 +99,39 @@ std::optional<std::vector<uint8_t>> LoadFileBytes(std::string_view fileName) {
   std::string bytes;
   if (!Paths::ReadFile(Paths::BuiltinFolder() + "/" + std::string(fileName), bytes)) return std::nullopt;
   return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+std::vector<uint8_t> downLoadBytesByPath(std::string_view path) {
+  std::string address(path);
+  if (Http::IsWebAddress(address)) {
+    EngineLog::Error("not read at once, it would hold the frame: " + address);
+    return {};
+  }
+  if (address.starts_with("file://")) address = address.substr(7);
+  if (address.starts_with("builtin:")) address = Paths::Join(Paths::BuiltinFolder(), address.substr(8));
+  std::string bytes;
+  if (!Paths::ReadFile(address, bytes)) return {};
+  return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+std::string RES_BASE_PATH() { return Global::resPath + "Res/"; }
+std::string XML_BASE_PATH() { return RES_BASE_PATH() + "Xml/"; }
+
+void CreateResourceDir(std::string_view category) {
+  std::error_code ec;
+  std::filesystem::create_directories(Paths::Join(Paths::DataFolder(), "Res/Xml/" + std::string(category)), ec);
+  if (ec) EngineLog::Error("resource folder not made: " + ec.message());
+}
+
+void SaveResource(const std::string& baseUrl, const std::string& suffixName) {
+  StartWorldRoutine(DownloadRes(baseUrl, suffixName, DownloadResSuccess, DownloadResFailed));
+}
+
+Routine DownloadRes(std::string baseUrl, std::string, Callback<>, Callback<>) {
+  HttpOptions options;
+  options.fromServer = true;
+  Ptr<HttpRequest> request = HttpRequest::Get(baseUrl, options);
+  co_await Http::Wait(request);
 }
 
 void ClearStore() {

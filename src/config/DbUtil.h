@@ -16,6 +16,7 @@
 
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Ptr.h"
+#include "engine/scene/Callback.h"
 #include "engine/scene/Routine.h"
 #include "model/ConfigRecords.h"
 #include "net/codec/Message.h"
@@ -132,6 +133,19 @@ std::vector<uint8_t> LoadTxt(std::string_view key) {
 
 // A file of the content built into the application; nothing when it is missing.
 std::optional<std::vector<uint8_t>> LoadFileBytes(std::string_view fileName);
+// The bytes at a file or built-in address, read at once. A web address would hold the frame until the server
+// answers: it is refused (logged, empty), and web content comes through the loading routines instead.
+std::vector<uint8_t> downLoadBytesByPath(std::string_view path);
+// The resource server's folder ("Res/" below its base address) and its XML folder.
+std::string RES_BASE_PATH();
+std::string XML_BASE_PATH();
+// Makes sure the XML folder and its `category` folder exist; they are kept under the data folder.
+void CreateResourceDir(std::string_view category);
+// Fetches `baseUrl` on the world; neither callback is called, whatever the outcome.
+void SaveResource(const std::string& baseUrl, const std::string& suffixName);
+Routine DownloadRes(std::string baseUrl, std::string suffixName, Callback<> success, Callback<> failed);
+inline void DownloadResSuccess() {}
+inline void DownloadResFailed() {}
 // The built-in copy "<T>.xml" of a table when the application carries one, else the archive's entry.
 template <class T>
 Ptr<ConfigFile<T>> LoadConfigFromAssetsByIos() {

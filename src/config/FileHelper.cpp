@@ -2,9 +2,11 @@
 #include <fstream>
 
 #include "config/ZipUtils.h"
+#include "engine/assets/AssetBundle.h"
 #include "engine/base/Log.h"
 #include "engine/host/Http.h"
 #include "engine/host/Paths.h"
+#include "resources/AssetLoading.h"
 
 namespace fs = std::filesystem;
 
@@ -75,4 +77,18 @@ Routine FileHelper::loadassetbundle(Ref<FileHelper> self, std::string url) {
   const std::string& body = request->Body();
   self->CreateassetbundleFile(Paths::DataFolder(), "Model.assetbundle", std::vector<uint8_t>(body.begin(), body.end()),
                               static_cast<int32_t>(body.size()));
+}
+
+Routine FileHelper::LoadAssetbundleFromLocal(Ref<FileHelper> self, std::string path, std::string name) {
+  std::string url = "file:///" + path + "/" + name;
+  EngineLog::Info(url);
+  Ptr<HttpRequest> request = HttpRequest::Get(url);
+  co_await Http::Wait(request);
+  Ptr<AssetBundle> bundle = request->Succeeded() ? AssetBundle::FromBytes(request->Body()) : nullptr;
+  std::vector<std::string> names = bundle ? bundle->AssetNames() : std::vector<std::string>{};
+  if (!self || names.empty()) {
+    EngineLog::Error("bundle not opened: " + url + (request->Error().empty() ? "" : ": " + request->Error()));
+    co_return;
+  }
+  if (!GameTool::Spawn(bundle->LoadAsset(names.front()), nullptr)) EngineLog::Error("bundle asset not placed: " + url);
 }

@@ -73,6 +73,35 @@ std::optional<FileData> GetFileData(pugi::xml_node node) {
   return v;
 }
 
+// Unset fields are left out; a list of strings is one element holding a "string" element per item.
+void PutPrefabData(pugi::xml_node node, const PrefabData& v) {
+  auto text = [&](const char* name, const std::optional<std::string>& value) {
+    if (value) node.append_child(name).text() = value->c_str();
+  };
+  text("Name", v.Name);
+  text("hash", v.hash);
+  text("savePath", v.savePath);
+  if (v.Prefabs) {
+    pugi::xml_node list = node.append_child("Prefabs");
+    for (const std::string& p : *v.Prefabs) list.append_child("string").text() = p.c_str();
+  }
+}
+
+PrefabData GetPrefabData(pugi::xml_node node) {
+  PrefabData v;
+  auto text = [&](const char* name, std::optional<std::string>& value) {
+    if (pugi::xml_node n = node.child(name)) value = n.text().get();
+  };
+  text("Name", v.Name);
+  text("hash", v.hash);
+  text("savePath", v.savePath);
+  if (pugi::xml_node list = node.child("Prefabs")) {
+    v.Prefabs.emplace();
+    for (pugi::xml_node n : list.children("string")) v.Prefabs->emplace_back(n.text().get());
+  }
+  return v;
+}
+
 std::string Setting16(const char* key) {
   std::string value = Settings::GetString(key);
   if (value.size() != 16) throw std::runtime_error(std::string("the setting ") + key + " is not 16 characters");
@@ -109,6 +138,33 @@ std::optional<std::vector<FileData>> XmlForm<std::vector<FileData>>::Read(std::s
     if (!f) return std::nullopt;
     out.push_back(std::move(*f));
   }
+  return out;
+}
+
+std::string XmlForm<PrefabData>::Write(const PrefabData& v, const XmlMarks& marks) {
+  pugi::xml_document doc;
+  PutPrefabData(StartDocument(doc, "PrefabData", marks), v);
+  return DocumentText(doc);
+}
+
+std::optional<PrefabData> XmlForm<PrefabData>::Read(std::string_view xml) {
+  pugi::xml_document doc;
+  if (!Parse(doc, xml, "PrefabData")) return std::nullopt;
+  return GetPrefabData(doc.document_element());
+}
+
+std::string XmlForm<std::vector<PrefabData>>::Write(const std::vector<PrefabData>& v, const XmlMarks& marks) {
+  pugi::xml_document doc;
+  pugi::xml_node root = StartDocument(doc, "ArrayOfPrefabData", marks);
+  for (const PrefabData& p : v) PutPrefabData(root.append_child("PrefabData"), p);
+  return DocumentText(doc);
+}
+
+std::optional<std::vector<PrefabData>> XmlForm<std::vector<PrefabData>>::Read(std::string_view xml) {
+  pugi::xml_document doc;
+  if (!Parse(doc, xml, "ArrayOfPrefabData")) return std::nullopt;
+  std::vector<PrefabData> out;
+  for (pugi::xml_node n : doc.document_element().children("PrefabData")) out.push_back(GetPrefabData(n));
   return out;
 }
 
@@ -186,11 +242,19 @@ void EncryptionXML(const std::string& path, const std::string& savePath) {
   WriteText(savePath + "/" + fs::path(path).filename().string(), AESEncrypt(ReadText(path)));
 }
 
+// A failed fetch or document ends the routine with an error line; it is no fault of the frame.
 Routine FetchText(std::string url, bool decrypt, Callback<std::string> action) {
   Ptr<HttpRequest> request = HttpRequest::Get(url);
   co_await Http::Wait(request);
-  if (!request->Succeeded()) throw std::runtime_error("cannot fetch " + url + ": " + request->Error());
-  action(decrypt ? AESDecrypt(request->Body()) : request->Body());
+  if (!request->Succeeded()) {
+    EngineLog::Error("cannot fetch " + url + ": " + request->Error());
+    co_return;
+  }
+  try {
+    action(decrypt ? AESDecrypt(request->Body()) : request->Body());
+  } catch (const std::exception& e) {
+    EngineLog::Error("cannot read " + url + ": " + e.what());
+  }
 }
 
 }  // namespace XmlUtils

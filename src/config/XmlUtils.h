@@ -1,7 +1,7 @@
 // XmlUtils: records as XML documents, plain or AES-enciphered, and the base folders that other file paths build
 // on. A document may carry two version marks on its root, the namespace declarations "v" (a version text) and
 // "multiple" ("True" or "False"), which the older downloaders use. The types written this way are the bundle
-// list's FileData, lists of them and lists of strings (XmlForm below).
+// list's FileData, the asset bundles' PrefabData, lists of either and lists of strings (XmlForm below).
 //
 //   XmlUtils::SaveByPath(XmlUtils::BasePath() + "Data/list", files, "3", true);
 //   auto files = XmlUtils::LoadByPath<std::vector<FileData>>(XmlUtils::BasePath() + "Data/list", v, multiple);
@@ -11,8 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "config/PrefabData.h"
 #include "config/ZipUtils.h"
 #include "engine/scene/Callback.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
 // The version marks of a document; `multiple` unset writes no "multiple" mark.
@@ -35,6 +37,16 @@ template <>
 struct XmlForm<std::vector<FileData>> {
   static std::string Write(const std::vector<FileData>& v, const XmlMarks& marks);
   static std::optional<std::vector<FileData>> Read(std::string_view xml);
+};
+template <>
+struct XmlForm<PrefabData> {
+  static std::string Write(const PrefabData& v, const XmlMarks& marks);
+  static std::optional<PrefabData> Read(std::string_view xml);
+};
+template <>
+struct XmlForm<std::vector<PrefabData>> {
+  static std::string Write(const std::vector<PrefabData>& v, const XmlMarks& marks);
+  static std::optional<std::vector<PrefabData>> Read(std::string_view xml);
 };
 template <>
 struct XmlForm<std::vector<std::string>> {
@@ -140,6 +152,12 @@ T AESLoad(const std::string& fileName, std::string& version, bool& isMultiple) {
   isMultiple = *marks.multiple;
   return v;
 }
+// The marked load of a file of the built-in folder (as the marked Load names it, below that folder). Throws.
+template <class T>
+T LoadByStreamingAssets(const std::string& fileName, std::string& version, bool& isMultiple) {
+  std::string path = fileName.ends_with(".xml") ? fileName : StreamingAssetsPath() + fileName + ".xml";
+  return Load<T>(path, version, isMultiple);
+}
 // Built-in files: StreamingAssetsPath() + `fileName` + ".xml". Throw.
 template <class T>
 T LoadByStreamingAssetsPath(const std::string& fileName) {
@@ -161,6 +179,15 @@ template <class T>
 Routine AESLoadData(std::string relativePath, Callback<T> action) {
   return FetchText(std::move(relativePath), true,
                    Callback<std::string>([action](std::string xml) { action(ParseOrThrow<T>(xml)); }));
+}
+// The built-in file by a routine on `b`; `action` hears the record.
+template <class T>
+void LoadByStreamingAssetsPath(const std::string& fileName, Component& b, Callback<T> action) {
+  b.StartRoutine(LoadData<T>("file://" + StreamingAssetsPath() + fileName + ".xml", std::move(action)));
+}
+template <class T>
+void AESLoadByStreamingAssetsPath(const std::string& fileName, Component& b, Callback<T> action) {
+  b.StartRoutine(AESLoadData<T>("file://" + StreamingAssetsPath() + fileName + ".xml", std::move(action)));
 }
 
 }  // namespace XmlUtils

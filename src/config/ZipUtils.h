@@ -84,4 +84,7 @@ class FileHelper : public Component {
   bool DeleteFiles(const std::string& path, const std::string& filesName);
   // Fetches `url` into "Model.assetbundle" of the data folder; a failed fetch writes nothing.
   static Routine loadassetbundle(Ref<FileHelper> self, std::string url);
+  // Opens the bundle file `path` + "/" + `name` and places a copy of its first asset in the scene; a missing or
+  // broken bundle is logged and places nothing.
+  static Routine LoadAssetbundleFromLocal(Ref<FileHelper> self, std::string path, std::string name);
 };

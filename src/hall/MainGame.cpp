@@ -1,6 +1,7 @@
 #include "hall/MainGame.h"
 
 #include "api/PushDefault.h"
+#include "api/ReqDailyInviteInfo.h"
 #include "api/ReqLogin.h"
 #include "api/ReqPet.h"
 #include "config/XmlSysConfig.h"
@@ -12,12 +13,14 @@
 #include "core/Log.h"
 #include "core/PersistInstance.h"
 #include "core/ReleaseSwitches.h"
+#include "core/TimeHelper.h"
 #include "core/UserInstance.h"
 #include "engine/base/Log.h"
 #include "engine/render/3d/Renderer3D.h"
 #include "engine/scene/Clock.h"
 #include "engine/widgets/SceneView.h"
 #include "engine/widgets/UiRoot.h"
+#include "engine/widgets/Widget.h"
 #include "hall/MainGameTeam.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
@@ -48,7 +51,6 @@ PushDefault& HallPushes() {
 
 constexpr const char* kStageTemplate = "MainBg/MainUI";
 constexpr const char* kSky = "HallSky";  // below "bundle/BigBackground/"
-constexpr float kBarSlideFrom = 260;
 
 // The tap on the stage: the hero whose position the ray from the stage camera meets.
 class StageTouch : public Component, public PointerReceiver {
@@ -56,21 +58,40 @@ class StageTouch : public Component, public PointerReceiver {
   bool OnPointer(PointerKind kind, const PointerInfo& p) override {
     if (kind != PointerKind::Press) return false;
     UIMainGameTeam* team = UIMainGameTeam::Instance();
-    if (!team) return false;
+    Ptr<BaseController> top = UIManager::getCurrUIController();
+    if (!team || !UIManager::instance() || !top || !dynamic_cast<UIMainGameView*>(top->GetView())) return false;
     int32_t id = team->RoleAt(p.pixel);
     if (id > 0) team->GotoRoleController(id);
     return id > 0;
   }
 };
 
+// The daily quiz's window as "12:00-13:00"; empty when the world configuration names no readable times.
+std::string QuizWindowText() {
+  Ptr<GameWorldConfig> world = Global::gameWorldConfig;
+  if (!world || world->dailyQuestionStart.empty() || world->dailyQuestionEnd.empty()) return "";
+  try {
+    return TimeHelper::convertToDateTime(world->dailyQuestionStart).Format("HH:mm") + "-" +
+           TimeHelper::convertToDateTime(world->dailyQuestionEnd).Format("HH:mm");
+  } catch (const std::exception& e) {
+    Log::w(std::string("quiz times unreadable: ") + e.what());
+    return "";
+  }
+}
+
 }  // namespace
 
 UIMainGameView* UIMainGameView::Instance() { return LiveHall().get(); }
 
 void UIMainGameView::InitView() {
+  ReqDailyInviteInfo().GetUserDailyInviteInfo({this, [](Ptr<DailyInviteInfo> info) {
+                                                 if (info) dailyShareCounters.Raise(info);
+                                               }});
   UserInstance::instance().isLoginInited = true;
   LiveHall() = Ref<UIMainGameView>(this);
   BindButtons();
+  for (TweenPosition* slide : {TweenFromLeft.get(), TweenFromRight.get()})
+    if (slide) slide->SetEnabled(false);
   stageView->node().AddComponent<StageTouch>();
   StartRoutine(GameTool::LoadBigBackgroundTextureAsync(kSky, [self = Ref<UIMainGameView>(this)](GameTool::Loaded sky) {
     Ptr<Texture> texture = self ? GameTool::PictureTexture(sky, kSky) : nullptr;
@@ -82,6 +103,10 @@ void UIMainGameView::InitView() {
 }
 
 void UIMainGameView::InitData() {
+  if (UIManager* ui = UIManager::instance()) {
+    ui->ShowRollNotice();
+    ui->ShowUserSpeak();
+  }
   laterActive = Time::realtimeSinceStartup();
   CanClickRoleToRoleShow = true;
 }
@@ -98,18 +123,25 @@ Routine UIMainGameView::Loading(Ref<UIMainGameView> self) {
   self->ShowOrHideTenYear();
   self->StartRoutine(DelayShowRedPoint(self));
   UserInstance::instance().DoFirstLoginLoad();
-  if (Ptr<GameWorldConfig> world = Global::gameWorldConfig)
-    self->answerQuestionLabel->SetText(world->dailyQuestionStart + "-" + world->dailyQuestionEnd);
-  const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
-  bool returning = extra && (extra->returnBackType == 0 || extra->returnBackType == 1);
-  if (!RedPointRules::ActivityOpen(28) || !returning) self->RemoveShowQueueKey(PopupQueue::kReBackAward, true);
-  self->CheckDisplayPassportAcitvity();
-  self->CheckDisplayLimitAcitvity();
-  if (Global::ShowCharge()) self->chargeBtn->node().SetActive(true);
-  self->ResetTopActivityPosition();
+  self->answerQuestionLabel->SetText(QuizWindowText());
+  self->ShowQuizWindow(self->answerQuestionLabel->node().activeSelf());
+  self->showOrHideBtns();
   self->viewActivityTipsInfo();
   self->firstShowDone_ = true;
   self->ShowPopuByOrder();
+}
+
+// The button rules of the first show: the returning reward's place in the queue, the season pass, the limited-time
+// packages and the recharge button.
+void UIMainGameView::showOrHideBtns() {
+  constexpr int32_t kReturnActivity = 28;
+  const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
+  bool returning = extra && (extra->returnBackType == 0 || extra->returnBackType == 1);
+  if (!RedPointRules::ActivityOpen(kReturnActivity) || !returning) RemoveShowQueueKey(PopupQueue::kReBackAward, true);
+  CheckDisplayPassportAcitvity();
+  CheckDisplayLimitAcitvity();
+  if (Global::ShowCharge()) chargeBtn->node().SetActive(true);
+  ResetTopActivityPosition();
 }
 
 // Each activation: the chat subscription, the first-charge rule, the unlocks, the pet button and the refresh loop.
@@ -164,7 +196,8 @@ void UIMainGameView::UpdateInfo() {
   labelDiamond->SetText(std::to_string(user->diamond));
   labelGold->SetText(GameTool::DisplayValueResource(user->gold));
   labelEnergy->SetText(HallRules::EnergyText(user->energy));
-  vipLevel->SetText("V" + std::to_string(user->vipLevel));
+  // The badge of the VIP level; a level the art has no badge for keeps the last one shown.
+  if (std::string badge = "vip_" + std::to_string(user->vipLevel); UiAtlases::Has(badge)) vipLevel->SetSprite(badge);
   fighting->SetText("战力 " + GameTool::DisplayValueResource(UserInstance::instance().GetTotalFighting()));
   if (user->head != lastHead) SetHeadIcon(user->head);
   std::string title = GameTool::GetFaceTitle(user->sex, user->faceLevel);
@@ -219,26 +252,27 @@ void UIMainGameView::ReloadHeadBackground(int32_t bg) {
 
 void UIMainGameView::TweenIconIn() {
   if (!NextTweenIn) {
-    leftBar->SetLocalPosition(leftTo_);
-    rightBar->SetLocalPosition(rightTo_);
+    PlaceBars(1);
     return;
   }
   StartRoutine(SlideBars(Ref<UIMainGameView>(this)));
 }
 
+// Each bar at share k of the way from its slide's from to its to position.
+void UIMainGameView::PlaceBars(float k) {
+  for (auto [bar, slide] :
+       {std::pair{leftBar.get(), TweenFromLeft.get()}, std::pair{rightBar.get(), TweenFromRight.get()}})
+    if (bar && slide) bar->SetLocalPosition(slide->from + (slide->to - slide->from) * k);
+}
+
 Routine UIMainGameView::SlideBars(Ref<UIMainGameView> self) {
-  Vec3 leftFrom = self->leftTo_ + Vec3{-kBarSlideFrom, 0, 0}, rightFrom = self->rightTo_ + Vec3{kBarSlideFrom, 0, 0};
   float t = Time::deltaTime();
   while (self && t < HallRules::kBarSlideSeconds) {
-    float k = HallRules::SlideShare(t);
-    self->leftBar->SetLocalPosition(leftFrom + (self->leftTo_ - leftFrom) * k);
-    self->rightBar->SetLocalPosition(rightFrom + (self->rightTo_ - rightFrom) * k);
+    self->PlaceBars(HallRules::SlideShare(t));
     co_await NextFrame();
     t += Time::deltaTime();
   }
-  if (!self) co_return;
-  self->leftBar->SetLocalPosition(self->leftTo_);
-  self->rightBar->SetLocalPosition(self->rightTo_);
+  if (self) self->PlaceBars(1);
 }
 
 Routine UIMainGameView::LoadTeamResources() {
@@ -311,6 +345,7 @@ void MainGameController::OnShow() {
   RefreshPetPlaces(extra);
   isShowPetRadarRedPoint = extra && extra->petPlace && !extra->petPlace->petInfoList.empty();
   if (view && !NewbieGuideView::Instance() && view->taskTipsSprite) view->StartRoutine(UIMainGameView::TaskTip(view));
+  if (dropPetLineUpStage) dropPetLineUpStage();
 }
 
 // The pet places are asked again three hours after their last refresh.
@@ -324,16 +359,22 @@ void MainGameController::RefreshPetPlaces(const Ptr<PlayerExtra>& extra) {
   });
 }
 
+// The tip shows at full opacity, stays ten seconds and fades out over one; a later show plays it again.
 Routine UIMainGameView::TaskTip(Ref<UIMainGameView> self) {
   Ref<Node> tip = self->taskTipsSprite.ref();
+  auto fade = [&tip](float alpha) {
+    if (auto* panel = tip->GetComponentInChildren<Panel>(true)) panel->SetAlpha(alpha);
+  };
   tip->SetActive(true);
-  if (auto* s = tip->GetComponent<Sprite>()) s->SetAlpha(1);
+  fade(1);
   co_await Seconds(kTaskTipSeconds);
-  for (float t = 0; tip && t < 1; t += Time::deltaTime()) {
-    if (auto* s = tip->GetComponent<Sprite>()) s->SetAlpha(1 - t);
+  for (float t = 0; tip && t < kTaskTipFadeSeconds; t += Time::deltaTime()) {
+    fade(1 - t / kTaskTipFadeSeconds);
     co_await NextFrame();
   }
-  if (tip) tip->SetActive(false);
+  if (!tip) co_return;
+  fade(0);
+  tip->SetActive(false);
 }
 
 void MainGameController::ResetTopActivityPosition() {

@@ -11,6 +11,8 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/Signal.h"
+#include "engine/scene/TweenComponent.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Layout.h"
@@ -23,8 +25,10 @@
 class UIMainGameView;
 class UIMainGameTeam;
 class TalkMessage;
+class DailyInviteInfo;
 class PlayerExtra;
 class Award;
+class AwardPack;
 
 class MainGameController : public EasyBaseController<UIMainGameView> {
  public:
@@ -32,6 +36,8 @@ class MainGameController : public EasyBaseController<UIMainGameView> {
   bool isShowPetRadarRedPoint = false;
   // Run once at the next show that gets past the guide test; a guide step sets it.
   std::function<void()> action;
+  // Takes away the pet line-up screen's 3D stage when it is still there; the pet line-up fills it.
+  static inline std::function<void()> dropPetLineUpStage;
 
   void DoShow(BaseController* subMoudle, const std::any& obj) override;
   void OnShow() override;
@@ -49,6 +55,7 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   static constexpr float kRefreshSeconds = 2.5f;
   static constexpr float kPanelGuardSeconds = 0.35f;
   static constexpr float kTaskTipSeconds = 10;
+  static constexpr float kTaskTipFadeSeconds = 1;
   static constexpr float kUnlockPanelSeconds = 0.8f;
   static constexpr float kFlightSeconds = 1;
   static constexpr const char* kUnlockSound = "uiCommon/FunctionOpen";
@@ -66,18 +73,24 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   static constexpr const char* kChargeLevel = "CHARGELEVEL";
 
   static UIMainGameView* Instance();
+  // Whether one of the player's pets is new to them; the pets feature, which marks its pets, fills it.
+  static inline std::function<bool()> hasNewPet;
+  // The player's daily share counters, asked for each time a hall is made; the sharing feature takes them.
+  static inline Signal<Ptr<DailyInviteInfo>> dailyShareCounters;
   static inline bool NextTweenIn = true;
   static inline int64_t lastTime = 0;
 
   Outlet<Node> topAll{*this, "topAll"}, bottomAll{*this, "bottomAll"};
   Outlet<Label> playerLV{*this, "playerLV"}, playerName{*this, "playerName"}, fighting{*this, "fighting"};
   Outlet<Label> labelGold{*this, "labelGold"}, labelDiamond{*this, "labelDiamond"}, labelEnergy{*this, "labelEnergy"};
-  Outlet<Label> vipLevel{*this, "vipLevel"};
+  Outlet<Sprite> vipLevel{*this, "vipLevel"};
   Outlet<Node> headIco{*this, "headIco"}, sprite_title{*this, "sprite_title"}, headBackground{*this, "headBackground"};
   Outlet<Node> activityGrid{*this, "activityGrid"};
   Outlet<Label> passportTimeLabel{*this, "passportTimeLabel"}, answerQuestionLabel{*this, "answerQuestionLabel"};
-  Outlet<Label> limitLabel{*this, "limitLabel"};
+  Outlet<Label> limitLabel{*this, "limitLabel"}, quizCaption{*this, "quizCaption"};
   Outlet<Node> leftBar{*this, "leftBar"}, rightBar{*this, "rightBar"};
+  // The bars' slides: only their from and to positions are read; the hall moves the bars itself.
+  Outlet<TweenPosition> TweenFromLeft{*this, "leftBar"}, TweenFromRight{*this, "rightBar"};
   Outlet<SceneView> stageView{*this, "stageView"};
   Outlet<Button> playerPanel{*this, "playerPanel"};
   Outlet<Button> magic{*this, "MAGICSHOP"}, roleBtn{*this, "ROLE"}, mailBtn{*this, "MAIL"}, taskBtn{*this, "TASK"};
@@ -110,6 +123,7 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   void UpdateInfo();
   void UpdateRedPointInfo();
   void TweenIconIn();
+  void PlaceBars(float share);
   void ShowPopuByOrder();
   void RemoveShowQueueKey(const std::string& key, bool isRemove);
   void CheckLevelUpOpenFunction();
@@ -125,10 +139,15 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   void CheckDisplayPassportAcitvity();
   void CheckDisplayLimitAcitvity();
   void ShowOrHideTenYear();
+  void ShowFestivalPicture(const std::string& address);
   void SetTomorrowGet();
+  // The seven-day teaser's award packs have arrived (the index is not read).
+  void CallBackSevenDaysAward(const std::vector<Ptr<AwardPack>>& awardPackList, int32_t index);
   void viewActivityTipsInfo();
+  void showOrHideBtns();
   void ResetTopActivityPosition();
   bool isAnswerQuestionTime() const;
+  void ShowQuizWindow(bool shown);
   // Shows or hides the child named "RedPoint" of a button.
   static void SetRedPoint(Node* button, bool on);
   static bool RedPointShown(const Node* button);
@@ -160,8 +179,8 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   static Routine PlayEffect(Ref<UIMainGameView> self, FunctionBtn func, Ref<Node> panel);
   static Routine TaskTip(Ref<UIMainGameView> self);
   static Routine HideFirstChargeLater(Ref<UIMainGameView> self);
-  static Routine CountDown(Ref<Node> host, int64_t seconds, std::function<void(int64_t)> tick,
-                           std::function<void()> over);
+  static Routine DoCountDown(Ref<Node> host, int64_t seconds, std::function<void(int64_t)> tick,
+                             std::function<void()> over);
   void BindButtons();
   void GoKey(const std::string& key, bool window = false, const std::any& arg = {});
   void ShowOpenFunctionPanel(const FunctionBtn& func);
@@ -173,7 +192,6 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   void SubscribeChat(bool on);
   void OnTalk(Ptr<TalkMessage> message);
   RoutineHandle autoUpdate_;
-  Vec3 leftTo_, rightTo_;
   bool firstShowDone_ = false;
   int32_t pendingFlights_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "core/ReleaseSwitches.h"
 #include "core/TimeHelper.h"
 #include "core/UserInstance.h"
+#include "engine/base/Text.h"
 #include "engine/scene/Clock.h"
 #include "hall/MainGame.h"
 #include "hall/rules/RedPointRules.h"
@@ -19,6 +20,7 @@
 #include "model/PlayerRecords.h"
 #include "model/QuestRecords.h"
 #include "model/RechargeRecords.h"
+#include "ui/RemoteTexture.h"
 #include "ui/UILoading.h"
 #include "ui/UIManager.h"
 
@@ -46,6 +48,13 @@ void UIMainGameView::ShowOrHideFirstChargeBtn() {
     return;
   }
   firstCharge->node().SetActive(false);
+  // The share button takes the first-recharge button's place; the bar lays its buttons out in order.
+  Node& share = shareBtn->node();
+  if (share.parent() == firstCharge->node().parent()) {
+    share.SetSiblingIndex(firstCharge->node().GetSiblingIndex());
+  } else {
+    share.SetPosition(firstCharge->node().position());
+  }
   SetRedPoint(&firstCharge->node(), UserInstance::instance().redPoint.hasFirstChargeAward == 1);
   ResetTopActivityPosition();
 }
@@ -58,8 +67,8 @@ Routine UIMainGameView::HideFirstChargeLater(Ref<UIMainGameView> self) {
 }
 
 // A per-second count-down on `host`: `tick` with the seconds left, `over` once at the end; it dies with its host.
-Routine UIMainGameView::CountDown(Ref<Node> host, int64_t seconds, std::function<void(int64_t)> tick,
-                                  std::function<void()> over) {
+Routine UIMainGameView::DoCountDown(Ref<Node> host, int64_t seconds, std::function<void(int64_t)> tick,
+                                    std::function<void()> over) {
   for (int64_t left = seconds; left > 0; --left) {
     if (!host) co_return;
     tick(left);
@@ -77,7 +86,7 @@ void UIMainGameView::CheckDisplayPassportAcitvity() {
   passportBtn->node().SetActive(true);
   Ref<Node> host(&passportBtn->node());
   Ref<Label> label = passportTimeLabel.ref();
-  StartRoutine(CountDown(
+  StartRoutine(DoCountDown(
       host, n, [label](int64_t left) { label->SetText(GameTool::DisplayTimeCountdown(TimeSpan::FromSeconds(left))); },
       [host] { host->SetActive(false); }));
   ReqPlayerPermit().QueryPermitAward(
@@ -96,7 +105,7 @@ void UIMainGameView::CheckDisplayLimitAcitvity() {
   Ref<Node> host(&limitBtnObj->node());
   Ref<Label> label = limitLabel.ref();
   Ptr<LastingInfo> lasting = extra->lastingInfo;
-  StartRoutine(CountDown(
+  StartRoutine(DoCountDown(
       host, TimeHelper::getTotalSeconds(lasting->limitTimes),
       [label](int64_t left) { label->SetText("限时:" + GameTool::DisplayTimeCountdown(TimeSpan::FromSeconds(left))); },
       [host, lasting] {
@@ -115,14 +124,31 @@ void UIMainGameView::viewActivityTipsInfo() {
 void UIMainGameView::ShowOrHideTenYear() {
   Ptr<ActivityControl> festival = HallActivity(kFestivalId);
   if (!festival || !festival->isActive) return;
-  ReqActivity().QueryFestivalAward({this, [this](std::vector<Ptr<AwardPack>> packs) {
+  // The festival's own picture is named by the last part of the activity's description.
+  std::vector<std::string> parts = Text::Split(festival->description, ",");
+  std::string picture = parts.empty() ? std::string() : Text::Trim(parts.back());
+  ReqActivity().QueryFestivalAward({this, [this, picture](std::vector<Ptr<AwardPack>> packs) {
                                       for (const Ptr<AwardPack>& p : packs) {
                                         if (!p) continue;
-                                        if (p->status == 1) SetRedPoint(&SignIn->node(), true);
-                                        if (p->status == 0 || p->status == 1) SignIn->node().SetActive(true);
+                                        if (p->status == Award::CAN_GET) SetRedPoint(&SignIn->node(), true);
+                                        if (p->status != Award::CANNOT_GET && p->status != Award::CAN_GET) continue;
+                                        SignIn->node().SetActive(true);
+                                        if (!picture.empty()) ShowFestivalPicture(picture);
                                       }
                                       ResetTopActivityPosition();
                                     }});
+}
+
+// The festival's picture covers the button's own once it has arrived; until then, or without one, the own stays.
+void UIMainGameView::ShowFestivalPicture(const std::string& address) {
+  Node* slot = SignIn->node().Find("festivalPicture");
+  if (!slot) return;
+  Ref<Node> shown(slot);
+  slot->GetOrAddComponent<RemoteTexture>().mainTextureLaterWithAction(address, [shown](Ptr<Texture> t) {
+    if (!shown || !t) return;
+    if (auto* picture = shown->GetComponent<Picture>()) picture->SetTexture(t);
+    shown->SetActive(true);
+  });
 }
 
 void MainGameController::CheckAndSetFirstChargePosition() {
@@ -145,21 +171,24 @@ void MainGameController::CheckAndSetFirstChargePosition() {
 void UIMainGameView::SetTomorrowGet() {
   for (Node* part : {TomorrowGetRoleHead.get(), petHead.get(), itemIcon.get()})
     if (part) part->SetActive(false);
-  DataHelper::GetSevenDay({this, [this](const std::vector<Ptr<AwardPack>>& packs, int32_t) {
-                             const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
-                             if (!extra || !extra->sevenDays) return;
-                             HallRules::Teaser t =
-                                 HallRules::SevenDayTeaser(extra->sevenDays->status, extra->sevenDays->dayMax);
-                             // A short pack list leaves the teaser out rather than reading past its end.
-                             bool shown = t.shown && size_t(t.pack) < packs.size() && packs[size_t(t.pack)];
-                             goTomorrowGet->node().SetActive(shown);
-                             if (!shown) return;
-                             spTomorrowGetTitle->SetText(t.claimable ? "领取" : "明日");
-                             SetRedPoint(&goTomorrowGet->node(), t.claimable);
-                             const auto& awards = packs[size_t(t.pack)]->awards;
-                             if (!awards.empty() && awards.front()) ShowTeaserAward(*awards.front());
-                             ResetTopActivityPosition();
+  DataHelper::GetSevenDay({this, [this](const std::vector<Ptr<AwardPack>>& packs, int32_t index) {
+                             CallBackSevenDaysAward(packs, index);
                            }});
+}
+
+void UIMainGameView::CallBackSevenDaysAward(const std::vector<Ptr<AwardPack>>& awardPackList, int32_t) {
+  const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
+  if (!extra || !extra->sevenDays) return;
+  HallRules::Teaser t = HallRules::SevenDayTeaser(extra->sevenDays->status, extra->sevenDays->dayMax);
+  // A short pack list leaves the teaser out rather than reading past its end.
+  bool shown = t.shown && size_t(t.pack) < awardPackList.size() && awardPackList[size_t(t.pack)];
+  goTomorrowGet->node().SetActive(shown);
+  if (!shown) return;
+  spTomorrowGetTitle->SetText(t.claimable ? "领取" : "明日");
+  SetRedPoint(&goTomorrowGet->node(), t.claimable);
+  const auto& awards = awardPackList[size_t(t.pack)]->awards;
+  if (!awards.empty() && awards.front()) ShowTeaserAward(*awards.front());
+  ResetTopActivityPosition();
 }
 
 // The award shows as a hero's head, a pet's head or an item; the teaser button takes the tap for all three.

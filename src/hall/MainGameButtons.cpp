@@ -38,12 +38,6 @@ Ptr<ActivityControl> FindActivity(int32_t id) {
   return nullptr;
 }
 
-bool RoleShowsPoint(const RoleRedPoint& p) {
-  auto set = [](const std::vector<int32_t>& v) { return std::any_of(v.begin(), v.end(), [](int32_t x) { return x; }); };
-  return p.isShowFashionRedPoint || p.isShowHenshinRedPoint || p.isShowChangelifeRedPoint || set(p.equipRedPoint) ||
-         set(p.skillRedPoint);
-}
-
 constexpr int32_t kPassActivity = 30, kPromotionActivity = 32, kDirectPurchase = 27;
 
 }  // namespace
@@ -67,7 +61,7 @@ void UIMainGameView::UpdateRedPointInfo() {
   if (s.roleRedPoints && !s.roleRedPoints->empty()) {
     bool any = false;
     for (const RoleRedPoint& p : *s.roleRedPoints)
-      if (RoleShowsPoint(p)) {
+      if (p.isShowPoint()) {
         any = true;
         break;
       }
@@ -85,6 +79,7 @@ void UIMainGameView::UpdateRedPointInfo() {
   if (Ptr<ActivityControl> pass = FindActivity(kPassActivity); pass && pass->isActive)
     SetRedPoint(&passportBtn->node(), r.hasPassportAward == 1 || r.hasExchange == 1);
   if (MainGameController* c = GetController()) SetRedPoint(&petRadarBtn->node(), c->isShowPetRadarRedPoint);
+  SetRedPoint(&petBtn->node(), hasNewPet && hasNewPet());
   if (r.hasFirstChargeAward == 1 && Global::ShowCharge()) SetRedPoint(&firstCharge->node(), true);
   SetRedPoint(&activityCenterBtn->node(),
               r.hasFundAward == 1 || r.hasTotalChargeAward == 1 || r.hasTotalCostAward == 1 ||
@@ -93,10 +88,16 @@ void UIMainGameView::UpdateRedPointInfo() {
                   r.haseGraduationRedPoint == 1);
   bool quiz = isAnswerQuestionTime();
   SetRedPoint(&answerQuestionBtn->node(), quiz && s.playerExtra && s.playerExtra->canAns);
-  answerQuestionLabel->node().SetActive(!quiz);
+  ShowQuizWindow(!quiz);
   SetRedPoint(&dollhouseBtn->node(), r.hasSOSFriend == 1);
   SetRedPoint(&leagueBtn->node(), r.hasLeagueMemberCheck == 1 || r.hasLeagueTask == 1);
   s.UpdateArenaRedPoint();
+}
+
+// The window's times show outside the quiz; the button's own caption stands in while they are not shown.
+void UIMainGameView::ShowQuizWindow(bool shown) {
+  answerQuestionLabel->node().SetActive(shown);
+  quizCaption->node().SetActive(!shown || answerQuestionLabel->text().empty());
 }
 
 bool UIMainGameView::isAnswerQuestionTime() const {
@@ -209,8 +210,12 @@ void UIMainGameView::ShowOpenFunctionPanel(const FunctionBtn& func) {
   if (NewbieGuideView* overlay = NewbieGuideView::Instance()) overlay->Close();
   Ref<Node> panel = UIManager::ShowPanel("MainGame/Prefab_FunctionOpen", &node());
   if (!panel) return;
+  // The card shows the function's own picture: the one on the button it opens.
+  Node* button = GetFuncBtnByName(func.iconName);
+  Node* icon = button ? button->Find("icon") : nullptr;
+  auto* picture = icon ? icon->GetComponent<Sprite>() : nullptr;
   if (Node* text = panel->FindDeep("Text"))
-    if (auto* s = text->GetComponent<Sprite>()) s->SetSprite("hall_" + func.iconName);
+    if (auto* s = text->GetComponent<Sprite>(); s && picture) s->SetSprite(picture->spriteName());
   if (Node* name = panel->FindDeep("Name"))
     if (auto* l = name->GetComponent<Label>())
       for (const Ptr<OpenLevelDefine>& r : XmlSysConfig::OpenLevelDefineList())

@@ -8,11 +8,15 @@
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Colliders.h"
 #include "engine/render/3d/Physics.h"
+#include "engine/scene/Clock.h"
 #include "hall/MainGame.h"
 #include "hall/guide/PlayerGuiderInstance.h"
+#include "heroes/rules/FashionModels.h"
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
 #include "resources/AssetLoading.h"
+#include "resources/CacheStrategy.h"
+#include "resources/LoadingManager.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -21,14 +25,46 @@ Ref<UIMainGameTeam>& LiveTeam() {
   return team;
 }
 const char* const kIdleClips[] = {"Idle", "f_Idle"};
+constexpr const char* kTinyIdleClip = "f_TinyIdle";
+constexpr float kTinyIdleRepeatSeconds = 10;
+constexpr int kTinyIdleFirstMin = 1, kTinyIdleFirstMax = 20;
+
+// Between its idle loops a hero on the stage now and then plays its short idle variation, from a random first
+// moment so that the line-up does not move as one.
+class StageTinyIdle : public Component {
+ public:
+  Ref<Animator> animator;
+
+ protected:
+  void Start() override {
+    InvokeRepeating({this, &StageTinyIdle::Play}, float(Random::Range(kTinyIdleFirstMin, kTinyIdleFirstMax)),
+                    kTinyIdleRepeatSeconds);
+  }
+
+ private:
+  void Play() {
+    if (animator && node().activeInHierarchy()) animator->CrossFade(kTinyIdleClip, 0);
+  }
+};
+
+// Plays the stage idle and makes it where a finished one-shot returns; the model's own clip set is shared with the
+// battle's copies, so the stage takes a copy of its own.
+void PlayStageIdle(Node& model, int32_t index) {
+  auto* anim = model.GetComponent<Animator>();
+  if (!anim || !anim->hasClips()) return;
+  for (const char* clip : kIdleClips) {
+    if (!anim->clips()->Find(clip)) continue;
+    auto clips = MakePtr<ClipSet>(*anim->clips());
+    clips->SetIdle(clip);
+    anim->SetClips(clips);
+    anim->Play(clip, 0.17f * float(index));
+    break;
+  }
+  if (anim->clips()->Find(kTinyIdleClip)) model.AddComponent<StageTinyIdle>().animator = Ref<Animator>(anim);
+}
 }  // namespace
 
 UIMainGameTeam* UIMainGameTeam::Instance() { return LiveTeam().get(); }
-
-std::string UIMainGameTeam::ModelKey(int32_t roleId, int32_t suit) {
-  std::string name = "M" + std::to_string(roleId) + (suit > 0 ? "S" + std::to_string(suit) : "");
-  return "Assets/RoleModel/" + name + ".prefab";
-}
 
 void UIMainGameTeam::Awake() {
   LiveTeam() = Ref<UIMainGameTeam>(this);
@@ -36,7 +72,12 @@ void UIMainGameTeam::Awake() {
     if (Node* p = node().FindDeep("pos" + std::to_string(i))) teamPosList.push_back(Ref<Node>(p));
   if (Node* cam = node().FindDeep("teamCamera")) teamCarmera = Ref<Camera>(cam->GetComponent<Camera>());
   if (Node* bg = node().FindDeep("backBg")) backBg = Ref<Node>(bg);
+  if (Node* fx = node().FindDeep("highEffectGo")) highEffectGo = Ref<Node>(fx);
+  LoadingManager::ReloadCache();
   ReloadScale();
+  constexpr float kDesignW = 960, kDesignH = 540;
+  if (teamCarmera) GameTool::SetCarmera(teamCarmera.get(), 1, kDesignW, kDesignH);
+  if (highEffectGo && CacheStrategies::cacheStrategry().HasHighEffect()) highEffectGo->SetActive(true);
   StartRoutine(LoadStage(Ref<UIMainGameTeam>(this)));
 }
 
@@ -89,17 +130,19 @@ Routine UIMainGameTeam::InitTeamRoleData(Ref<UIMainGameTeam> self) {
   if (self) self->charatorSnap = DataHelper::ShowCurrentPDRSnap();
 }
 
-// A model that cannot be loaded leaves its position empty; the load still counts as done.
+// The hero in its worn garment; without that model its plain one (or the stand-in doll). A model that cannot be
+// loaded at all leaves its position empty; the load still counts as done.
 Routine UIMainGameTeam::LoadDefautRole(Ref<UIMainGameTeam> self, int32_t index, int32_t roleId) {
   Ref<Node> pos = self->teamPosList.at(size_t(index));
   std::vector<Ref<Node>> old;
   for (const auto& child : pos->children())
     if (child->name.starts_with("M")) old.push_back(Ref<Node>(child.get()));
   for (const Ref<Node>& o : old) DestroyImmediate(o);
-  Ptr<PlayerRole> role = UserInstance::instance().MyRole(roleId);
   GameTool::Loaded model;
-  co_await GameTool::LoadAddressableModelNotCachingAsync(ModelKey(roleId, role ? role->suit : 0),
-                                                         [&model](GameTool::Loaded a) { model = a; });
+  auto take = [&model](GameTool::Loaded a) { model = std::move(a); };
+  co_await FashionModels::GetFashionModel(roleId, take);
+  if (!self) co_return;
+  if (!model) co_await FashionModels::LoadModelOrFallback(FashionModels::ModelName(roleId, 0), take);
   if (!self) co_return;
   if (pos) {
     if (Ref<Node> copy = GameTool::Spawn(model, pos.get())) {
@@ -108,9 +151,7 @@ Routine UIMainGameTeam::LoadDefautRole(Ref<UIMainGameTeam> self, int32_t index, 
       copy->SetLocalPosition({0, 0, 0});
       copy->SetLocalScale({1, 1, 1});
       copy->SetLocalEulerAngles({0, 0, 0});
-      if (auto* anim = copy->GetComponent<Animator>())
-        for (const char* clip : kIdleClips)
-          if (anim->Play(clip, 0.17f * float(index))) break;
+      PlayStageIdle(*copy, index);
     } else {
       Log::w("hall model missing for role " + std::to_string(roleId));
     }

@@ -24,6 +24,8 @@ class UIMainGameTeam : public TemplateComponent {
   std::vector<Ref<Node>> teamPosList;
   Ref<Camera> teamCarmera;
   Ref<Node> backBg;
+  // Extra effects of the stage, shown only where the device runs high effects.
+  Ref<Node> highEffectGo;
   std::string charatorSnap;
   int32_t loadDone = 0, startLoad = 0;
 
@@ -35,8 +37,6 @@ class UIMainGameTeam : public TemplateComponent {
   void GotoRoleController(int32_t id);
   // A tap at a screen point: the role whose position the ray meets, or 0.
   int32_t RoleAt(Vec2 screenPixel) const;
-  // The model key of a role in its garment.
-  static std::string ModelKey(int32_t roleId, int32_t suit);
 
  protected:
   void Awake() override;

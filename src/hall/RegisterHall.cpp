@@ -4,6 +4,7 @@
 #include "core/DataHelper.h"
 #include "core/UserInstance.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/TweenComponent.h"
 #include "hall/MainGame.h"
 #include "hall/MainGameTeam.h"
 #include "hall/TeamLevelUp.h"
@@ -53,6 +54,7 @@ void ListenToSession() {
 void RegisterHall() {
   static bool once = false;
   PlayerGuiderInstance::InstallFactory();
+  TweenComponents::Register();
   Screens::Register<MainGameController, UIMainGameView>("MainGameController", "UIMainGameView");
   Screens::Register<NewbieGuidePanelController, NewbieGuidePanelView>("NewbieGuidePanelController",
                                                                       "NewbieGuidePanelView");
@@ -62,6 +64,7 @@ void RegisterHall() {
   Templates::RegisterComponent<TeamLevelUpView>("TeamLevelUpView");
   Navigator::Register(GotoHelper::kMainGame,
                       {.make = [](const std::any&) { return Ptr<BaseController>(MakePtr<MainGameController>()); }});
+  UiHooks::setHallTweenIn = [](bool on) { UIMainGameView::NextTweenIn = on; };
   NewbieGuidePanelView::reloadHallTeam = [] {
     if (UIMainGameView* hall = UIMainGameView::Instance()) hall->ReloadTeamResources();
   };

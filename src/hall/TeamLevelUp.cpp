@@ -3,6 +3,8 @@
 #include "config/XmlSysConfig.h"
 #include "core/AudioPlay.h"
 #include "core/Formats.h"
+#include "core/LoginStrategy.h"
+#include "core/Strategies.h"
 #include "core/UserInstance.h"
 #include "engine/base/Text.h"
 #include "engine/widgets/Layout.h"
@@ -50,6 +52,7 @@ void TeamLevelUpView::InitData() {
 }
 
 Routine TeamLevelUpView::ShowPanel(Ref<TeamLevelUpView> self) {
+  Global::loginStrategy().csjUpdateLevel();
   co_await EndOfFrame();
   if (!self) co_return;
   const Player &old = *self->oldPlayer, &now = *self->curPlayer;
@@ -75,15 +78,22 @@ void TeamLevelUpView::SetItem() {
     };
     text("TitleLabel", f.name);
     text("ContentLabel", f.description);
+    // A feature the art has no picture for keeps the row's own star.
+    std::string picture = "hall_" + Text::Trim(f.ico);
     if (Node* icon = row->FindDeep("Icon"))
-      if (auto* s = icon->GetComponent<Sprite>()) s->SetSprite("hall_" + Text::Trim(f.ico));
+      if (auto* s = icon->GetComponent<Sprite>(); s && UiAtlases::Has(picture)) s->SetSprite(picture);
     bool opened = curPlayer->level >= f.level;
     if (Node* n = row->FindDeep("Opened")) n->SetActive(opened);
     if (Node* n = row->FindDeep("OpenLevelLabel")) n->SetActive(!opened);
     if (!opened) text("OpenLevelLabel", TeamLevelUpRules::OpenLevelText(f));
     row->SetActive(true);
   }
-  if (auto* layout = grid->GetComponent<LayoutGroup>()) layout->Reposition();
+  // The rows stand on the grid's place: the column lays them out downward from its node, so the node is lifted by
+  // the rows' height.
+  auto* layout = grid->GetComponent<LayoutGroup>();
+  if (!layout) return;
+  layout->Reposition();
+  grid->SetLocalPosition(grid->localPosition() + Vec3{0, layout->contentSize().y, 0});
 }
 
 void TeamLevelUpView::Close() {

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <limits>
 
+#include "config/XmlSysConfig.h"
 #include "core/DataLookups.h"
 #include "core/GlobalManager.h"
 #include "engine/scene/Template.h"
+#include "engine/widgets/Sprite.h"
 #include "items/pets/SinglePetInfo.h"
 #include "items/rules/AwardImages.h"
+#include "items/rules/ItemKinds.h"
 #include "items/widgets/PetHeadIcon.h"
 #include "items/widgets/PropItem.h"
+#include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "ui/MessageController.h"
 #include "ui/MessageItem.h"
@@ -51,6 +55,14 @@ const char* ResourceSprite(int type) {
   }
 }
 
+constexpr int kResourceQuality = 1;
+
+// The sprite of an item's picture, by the same name as its picture file; none when the atlas lacks it.
+std::string PictureSprite(int32_t itemId) {
+  std::string name = ChapterHelper::ImageSprite(ChapterHelper::IdToImg(itemId));
+  return UiAtlases::Has(name) ? name : std::string();
+}
+
 Award ToAward(const AwardItem& a) {
   Award award;
   award.type = a.type;
@@ -59,11 +71,18 @@ Award ToAward(const AwardItem& a) {
   return award;
 }
 
-// The dialog's cells draw sprites: a resource shows its currency picture; an item or hero shows its quality frame.
+// The dialog's cells draw sprites. A role takes the quality of its role row, (id - 3000) / 10; any other award
+// that has an item definition takes the definition's quality less one. The picture is the item picture of the id,
+// drawn from the sprite of that name. A resource award has no definition of its own: it shows its currency
+// picture at the plainest quality instead of nothing.
 std::optional<AwardLook> LookOf(const AwardItem& a) {
-  if (const char* sprite = ResourceSprite(a.type)) return AwardLook{1, sprite};
-  const int32_t id = a.type == Award::TYPE_ROLE ? a.itemId / 10 * 10 : a.itemId;
-  if (const auto base = Global::GetItemBaseById(id)) return AwardLook{base->quality, ""};
+  if (a.type == Award::TYPE_ROLE) {
+    const auto role = XmlSysConfig::GetRoleConfig(ItemKinds::RoleOfCard(a.itemId));
+    if (!role) return std::nullopt;
+    return AwardLook{role->quality, PictureSprite(a.itemId)};
+  }
+  if (const auto base = Global::GetItemBaseById(a.itemId)) return AwardLook{base->quality - 1, PictureSprite(a.itemId)};
+  if (const char* sprite = ResourceSprite(a.type)) return AwardLook{kResourceQuality, sprite};
   return std::nullopt;
 }
 

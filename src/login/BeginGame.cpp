@@ -10,6 +10,7 @@
 #include "login/LoginHelper.h"
 #include "login/LoginSeams.h"
 #include "model/ActivityRecords.h"
+#include "model/ConfigRecords.h"
 #include "model/GuideRecords.h"
 #include "model/LeagueRecords.h"
 #include "model/PlayerRecords.h"
@@ -106,6 +107,9 @@ void BeginGame::OnPlayerExtra(Ptr<PlayerExtra> extra, Ptr<LeagueDyamicInfo> leag
   UserInstance& ui = UserInstance::instance();
   if (extra->career) ui.SetPlayerCareer(extra->career);
   Global::gameWorldConfig = extra->gameWorldConfig;
+  if (LoginSeams::dailyQuestionTimes && Global::gameWorldConfig)
+    LoginSeams::dailyQuestionTimes(Global::gameWorldConfig->dailyQuestionStart,
+                                   Global::gameWorldConfig->dailyQuestionEnd);
   ui.EnterGame(extra, leagueDyamicInfo);
   if (LoginSeams::resetRedPointData) LoginSeams::resetRedPointData();
   if (LoginSeams::setRedPointData && extra->lastingInfo) LoginSeams::setRedPointData(extra->lastingInfo->redPointInfo);
@@ -188,7 +192,8 @@ void Finish() {
     MsgToastController::Show(kSoon);
     return;
   }
-  UIManager::TurnNextMoudle(hall);
+  // The hall comes through a landing loading screen over the rest of the bar; its icons slide in as it shows.
+  UIManager::TurnNextMoudleWithLoading(hall, {}, kTablesRangeTo, 1, Callback<>());
   PersistInstance::Instance().StartRoutine(ABHelper::LoadLevelAsync(UIManager::S_Main));
 }
 

@@ -3,11 +3,13 @@
 #include "config/DbUtil.h"
 #include "core/AudioPlay.h"
 #include "core/Global.h"
+#include "core/HostPlatforms.h"
 #include "core/Log.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Text.h"
 #include "engine/host/Settings.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
 #include "engine/widgets/Widget.h"
 #include "login/AccountModel.h"
@@ -17,7 +19,9 @@
 #include "login/LoginText.h"
 #include "login/RegisterManger.h"
 #include "login/RegisterView.h"
+#include "login/WxLogin.h"
 #include "resources/LoadingManager.h"
+#include "resources/RemoteTemplates.h"
 #include "ui/MsgToast.h"
 #include "ui/StartPictures.h"
 #include "ui/UIManager.h"
@@ -25,6 +29,7 @@
 namespace {
 
 constexpr const char* kLoginMusic = "NewMain_background";
+constexpr const char* kStartPageEffect = "Login/Prefab_denglujiemian_UI_FX";
 constexpr const char* kLoadingBackground = "bundle/BigBackground/loading0";
 
 bool Blank(const std::string& s) { return Text::Trim(s).empty(); }
@@ -36,16 +41,24 @@ void LoadingButtonView::InitView() {
   background->SetTexture(StartPictures::Load(StartPictures::kLogin));
   inputUserName->onChange.Add({this, &LoadingButtonView::OnChangeName});
   inputPassword->onChange.Add({this, &LoadingButtonView::OnChangePassword});
-  populist->onChange.Add({this, [this](int, const std::string&) { OnChangeDropDownName(); }});
+  // The field shows the chosen name in `userName`, beside its masked password, in place of the list's own caption.
+  if (Node* own = populist->node().Find("label")) own->SetActive(false);
+  populist->onChange.Add({this, [this](int, const std::string& chosen) {
+                            userName->SetText(chosen);
+                            OnChangeDropDownName();
+                          }});
   EventListener::Get(populist->node()).onClick.Add({this, [this](Node&) { OnClickDropListButton(); }});
   btnLogin->OnClick({this, &LoadingButtonView::OnClickLoginButton});
   btnRegister->OnClick({this, &LoadingButtonView::OnClickRegister});
   btnGuest->OnClick({this, &LoadingButtonView::OnClickGuestReg});
   btnBind->OnClick({this, &LoadingButtonView::OnClickBindAccount});
+  btnHostLogin->OnClick({this, &LoadingButtonView::OnClickHostLogin});
+  btnHostLogin->node().SetActive(Global::customType == kMiniGameType);
   btnProtocol->OnClick({this, &LoadingButtonView::ShowProtocol});
   btnPrivacy->OnClick({this, &LoadingButtonView::ShowPrivacy});
   Init();
   StartRoutine(LoginPanelShow());
+  StartRoutine(LoadGameStartPageEffect());
 }
 
 void LoadingButtonView::InitData() { Init(); }
@@ -88,17 +101,24 @@ void LoadingButtonView::InitLoginList() {
   std::vector<std::string> names;
   for (const std::string& key : loginList) names.push_back(StoredName(key));
   populist->SetItems(names);
-  if (!names.empty()) populist->Select(0, false);
+  if (!names.empty()) {
+    populist->Select(0, false);
+    userName->SetText(names.front());
+  }
   OnChangeDropDownName();
   button_dropList->SetActive(loginList.size() > 1);
   SetDropButtonState(true);
 }
 
-void LoadingButtonView::OnChangeDropDownName() {
-  name = userName->text();
-  const bool guest = !Blank(name) && name.starts_with(LoginText::kGuestPrefix);
+void LoadingButtonView::ShowAccountButtons(bool guest) {
   bigLoginGroup->SetActive(!guest);
   bindButtonGroup->SetActive(guest);
+  UiChanges::Touch();  // the row of buttons closes up around the group that shows
+}
+
+void LoadingButtonView::OnChangeDropDownName() {
+  name = userName->text();
+  ShowAccountButtons(!Blank(name) && name.starts_with(LoginText::kGuestPrefix));
   SetUserAccountInfo(userName->text(), FindPasswordByUserName(name));
 }
 
@@ -162,9 +182,50 @@ void LoadingButtonView::OnClickLoginButton() {
   model.password = password;
   model.method = "fullLogin";
   model.imei = "ios";
+  StartRoutine(WaitForRequestUserNameLogin(Ref<LoadingButtonView>(this), std::move(model)));
+}
+
+Routine LoadingButtonView::WaitForRequestUserNameLogin(Ref<LoadingButtonView> mb, AccountBaseModel model) {
   HttpFields form = RegisterManger::CreateLoginOrRegisterForm(model.method, model.name, model.password);
   Log::d("sending to " + Global::loginUrl);
-  StartRoutine(LoginHelper::WaitForLogin(std::move(form), model));
+  if (mb) co_await LoginHelper::WaitForLogin(std::move(form), std::move(model));
+}
+
+void LoadingButtonView::OnClickHostLogin() {
+  if (!DoCheckPrivacy() || LoginHelper::AttemptInFlight()) return;
+  StartRoutine(LoginWechat());
+}
+
+Routine LoadingButtonView::LoginWechat() {
+  LoginHelper::Attempt attempt;  // from the press on: the host's code takes frames to come
+  panelLogin->SetActive(false);
+  auto got = std::make_shared<std::pair<bool, std::string>>(false, "");
+  co_await WxLogin::WechatLogin([got](bool ok, std::string code) { *got = {ok, std::move(code)}; });
+  if (got->first) {
+    AccountBaseModel model;
+    model.name = name;
+    model.password = password;
+    model.method = "wxLogin";
+    model.imei = "ios";
+    model.code = got->second;
+    WxLogin::LoadSystemInfo();
+    co_await WaitForRequestUserNameLoginWechat(Ref<LoadingButtonView>(this), std::move(model));
+    if (LoginHelper::lastOutcome == LoginHelper::Outcome::HandedOver) co_return;
+  } else {
+    Log::e("error!");
+  }
+  // The road ended short of the server list: the panel comes back, or the player could never try again.
+  if (panelLogin) panelLogin->SetActive(true);
+}
+
+Routine LoadingButtonView::WaitForRequestUserNameLoginWechat(Ref<LoadingButtonView> mb, AccountBaseModel model) {
+  // The form reports the platform and device that the host's system information names.
+  while (!WxLogin::wxLoadDone) co_await EndOfFrame();
+  MiniGameHost* host = HostPlatforms::MiniGame();
+  const std::string query = host ? host->LaunchQuery("id") : std::string();
+  HttpFields form = RegisterManger::GetWWWFormData(model, query);
+  Log::d("sending to " + Global::loginUrl);
+  if (mb) co_await LoginHelper::WaitForLogin(std::move(form), std::move(model));
 }
 
 void LoadingButtonView::OnClickGuestReg() {
@@ -213,6 +274,19 @@ void LoadingButtonView::DriveLogin(const std::string& user, const std::string& p
   inputPassword->SetValue(pwd);
   checkPrivacy->Set(true);
   OnClickLoginButton();
+}
+
+Routine LoadingButtonView::LoadGameStartPageEffect() {
+  co_await EndOfFrame();
+  co_await RemoteTemplates::Fetch(kStartPageEffect);
+  std::string error;
+  Ref<Node> fx = Templates::Instantiate(std::string("UIPrefab/") + kStartPageEffect, fxPoint.get(), &error);
+  if (!fx) {
+    Log::e("start page effect: " + error);
+    co_return;
+  }
+  fx->SetLocalPosition({0, 0, 0});
+  fx->SetLocalScale({1, 1, 1});
 }
 
 Routine LoadingButtonView::LoginPanelShow() {

@@ -11,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextInput.h"
+#include "login/AccountModel.h"
 #include "login/BeginGame.h"
 #include "ui/BaseController.h"
 
@@ -29,6 +30,8 @@ class LoadingButtonView : public BeginGame {
   static constexpr float kGuestGuardSeconds = 0.5f;
   static constexpr const char* kArrowClosed = "arrow_right";
   static constexpr const char* kArrowOpen = "arrow_left";
+  // The channel type of the build that runs as a mini-game inside a host platform.
+  static constexpr const char* kMiniGameType = "WeChat";
 
   LoadingButtonView() { effect = AppearEffect{AppearType::NONE}; }
 
@@ -57,10 +60,16 @@ class LoadingButtonView : public BeginGame {
   void OnClickGuestReg();
   void OnClickRegister();
   void OnClickBindAccount();
+  // The host platform's login: the host's one-time code instead of a name and password.
+  void OnClickHostLogin();
   void ShowProtocol();
   void ShowPrivacy();
   // The scripted player's login: types the account, ticks the agreement and presses login.
   void DriveLogin(const std::string& user, const std::string& pwd);
+
+  // Build the form of an attempt and run the account login on `mb`, ending with it.
+  static Routine WaitForRequestUserNameLogin(Ref<LoadingButtonView> mb, AccountBaseModel model);
+  static Routine WaitForRequestUserNameLoginWechat(Ref<LoadingButtonView> mb, AccountBaseModel model);
 
  protected:
   void Update() override;
@@ -68,9 +77,14 @@ class LoadingButtonView : public BeginGame {
  private:
   Routine LoadMusic();
   Routine LoginPanelShow();
+  // The start page's effect from the remote asset system, under `fxPoint`.
+  Routine LoadGameStartPageEffect();
+  Routine LoginWechat();
   void OpenRegister(bool bind);
+  void ShowAccountButtons(bool guest);
 
   Outlet<Picture> background{*this, "background"};
+  Outlet<Node> fxPoint{*this, "fxPoint"};
   Outlet<DropDown> populist{*this, "populist"};
   Outlet<Label> userName{*this, "userName"};
   Outlet<Label> userPw{*this, "userPw"};
@@ -88,6 +102,7 @@ class LoadingButtonView : public BeginGame {
   Outlet<Button> btnRegister{*this, "btnRegister"};
   Outlet<Button> btnGuest{*this, "btnGuest"};
   Outlet<Button> btnBind{*this, "btnBind"};
+  Outlet<Button> btnHostLogin{*this, "btnHostLogin"};
   Outlet<Button> btnProtocol{*this, "btnProtocol"};
   Outlet<Button> btnPrivacy{*this, "btnPrivacy"};
   bool listOpen_ = false;

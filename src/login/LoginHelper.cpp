@@ -173,6 +173,7 @@ Outcome GotoServerSelect(const std::string& body, const AccountBaseModel& given)
 
 Routine WaitForLogin(HttpFields form, AccountBaseModel model) {
   Attempt attempt;
+  lastOutcome = Outcome::Failed;
   Ptr<HttpRequest> request = HttpRequest::PostForm(Global::loginUrl, form);
   co_await Http::Wait(request);
   if (!request->Succeeded()) {
@@ -180,7 +181,7 @@ Routine WaitForLogin(HttpFields form, AccountBaseModel model) {
     MessageController::Get().Show(LoginErrorText(request->Error()));
     co_return;
   }
-  HandleLoginReply(request->Body(), model);
+  lastOutcome = HandleLoginReply(request->Body(), model);
 }
 
 bool AttemptInFlight() { return g_loginAttempts > 0; }
@@ -199,6 +200,7 @@ void ResetAll() {
   serverConfigData = {};
   OnLoginSuccess().Clear();
   g_loginAttempts = 0;
+  lastOutcome = Outcome::Failed;
 }
 
 }  // namespace LoginHelper

@@ -41,8 +41,10 @@ inline std::function<void(const AntiAddictionValues&)> initAntiAddiction;
 
 bool CanLogin();
 
-// What became of a reply.
-enum class Outcome { Refused, Broken, HandedOver };
+// What became of a reply; `Failed` when none came.
+enum class Outcome { Failed, Refused, Broken, HandedOver };
+// What became of the last attempt that `WaitForLogin` ran.
+inline Outcome lastOutcome = Outcome::Failed;
 
 // Reads a login reply: the refusal dialog and its stop rule, then the hand-over.
 Outcome HandleLoginReply(const std::string& body, const AccountBaseModel& model);

@@ -30,9 +30,17 @@ inline std::function<MinorInfo()> minorInfo;
 inline std::function<void(std::function<void()> onClose)> showNoticePanel;
 inline std::function<void()> showProtocol;
 inline std::function<void()> showPrivacy;
+// The notice board that first shows its notices and then turns to the privacy policy; `onClose` as above.
+inline std::function<void(std::function<void()> onClose)> showNoticeThenPrivacy;
 inline std::function<void()> showAgeTips;
 // The real-name screen, opened by the server list when verification is on and the account is not bound.
 inline std::function<void()> showRealName;
+
+// The daily quiz's hours from the world configuration, as their date-time texts. Empty: the quiz is not there yet.
+inline std::function<void(const std::string& start, const std::string& end)> dailyQuestionTimes;
+
+// The rewarded adverts' set-up, when the server list opens. Empty: no advert network to prepare.
+inline std::function<void()> initAd;
 
 // The server's notices for the rolling banner. Empty: they are only logged.
 inline std::function<void(const std::vector<Ptr<Notice>>&)> initSystemNoticeData;

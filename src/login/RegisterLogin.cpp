@@ -4,11 +4,13 @@
 #include "core/PersistInstance.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/TweenComponent.h"
 #include "login/LoadingButtonView.h"
 #include "login/LoginHelper.h"
 #include "login/LoginSeams.h"
 #include "login/RegisterView.h"
 #include "login/SelectServiceView.h"
+#include "ui/MessagerUpdate.h"
 #include "ui/Screens.h"
 #include "ui/UIManager.h"
 
@@ -21,6 +23,9 @@ void RegisterLogin() {
   Screens::Register<SelectServiceController, SelectServiceView>("SelectServiceController", "SelectServiceView");
   Templates::RegisterComponent<LoginLoadingTips>("LoginLoadingTips");
   Templates::RegisterComponent<ServiceItem>("ServiceItem");
+  TweenComponents::Register();  // the start page's effect twinkles by them
+  MessagerUpdateController::content = [] { return LoginHelper::content; };
+  MessagerUpdateController::updateUrl = [] { return LoginHelper::updateUrl; };
 }
 
 namespace {

@@ -46,8 +46,10 @@ void PlugIntoTheLoginScreens() {
     if (!NoticeManager::NoticeInstance().ShowNoticePanel(onClose) && onClose) onClose();
   };
   LoginSeams::showProtocol = [] { NoticeManager::NoticeInstance().ShowProtocol({}); };
-  LoginSeams::showPrivacy = [] {
-    NoticeManager::NoticeInstance().ShowNoticePanel([](NoticeView& v) { v.ShowPrivacy(); }, {});
+  LoginSeams::showPrivacy = [] { NoticeManager::NoticeInstance().ShowPrivacy({}); };
+  LoginSeams::showNoticeThenPrivacy = [](std::function<void()> onClose) {
+    if (!NoticeManager::NoticeInstance().ShowNoticePanel([](NoticeView& v) { v.ShowPrivacy(); }, onClose) && onClose)
+      onClose();
   };
   LoginSeams::showAgeTips = [] { NoticeManager::NoticeInstance().ShowAgeTips({}); };
   LoginSeams::showRealName = [] { RealNameController::Get().Show(); };

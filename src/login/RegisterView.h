@@ -33,6 +33,8 @@ class RegisterView : public EasyBaseView<RegisterController> {
   void OnChangeConfirm(const std::string& value) { confrimPassword = value; }
   void CheckPrivacy();
   bool DoCheckPrivacy();
+  void ShowProtocol();
+  void ShowPrivacy();
   void OnClickRegisterButton();
 
  private:
@@ -42,6 +44,8 @@ class RegisterView : public EasyBaseView<RegisterController> {
   Outlet<TextInput> inputConfirm{*this, "labelConfirm"};
   Outlet<Toggle> checkPrivacy{*this, "checkPrivacy"};
   Outlet<Button> btnSubmit{*this, "btnSubmit"};
+  Outlet<Button> btnProtocol{*this, "btnProtocol"};
+  Outlet<Button> btnPrivacy{*this, "btnPrivacy"};
   Outlet<Button> btnClose{*this, "btnClose"};
   Outlet<Label> labelTitle{*this, "labelTitle"};
 };

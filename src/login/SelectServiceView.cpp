@@ -10,6 +10,7 @@
 #include "core/PersistInstance.h"
 #include "core/ScreenFit.h"
 #include "core/SystemConfig.h"
+#include "engine/base/Text.h"
 #include "engine/host/Paths.h"
 #include "engine/host/Settings.h"
 #include "engine/scene/Clock.h"
@@ -18,6 +19,7 @@
 #include "login/LoadingButtonView.h"
 #include "login/LoginHelper.h"
 #include "login/LoginSeams.h"
+#include "login/privacy/PrivacyView.h"
 #include "model/PlayerRecords.h"
 #include "net/ServerListenerView.h"
 #include "net/ServerObjectView.h"
@@ -26,6 +28,7 @@
 #include "resources/ABHelper.h"
 #include "resources/BeginScence.h"
 #include "ui/MessageController.h"
+#include "ui/MessagerUpdate.h"
 #include "ui/MsgToast.h"
 #include "ui/StartPictures.h"
 #include "ui/UILoading.h"
@@ -39,6 +42,9 @@ constexpr const char* kTesterType = "3";
 constexpr const char* kLastServiceId = "vym_last_service_id";
 constexpr const char* kLoginIdKey = "loginID";
 constexpr float kTipFadeSeconds = 0.38f;
+// The my-servers button: rose while the groups show, gold while the account's own servers do.
+constexpr const char* kMyServiceOff = "btn_rose";
+constexpr const char* kMyServiceOn = "btn_gold";
 
 std::string AccountText() { return std::to_string(LoginHelper::accountId); }
 
@@ -102,7 +108,7 @@ void SelectServiceView::InitView() {
   btn_SwitchAccount->OnClick({this, &SelectServiceView::OnClickChangeAccount});
   btn_ResReset->OnClick({this, &SelectServiceView::ResetRes});
   item->SetActive(false);
-  groupItem->SetActive(false);
+  loopPageItem->SetActive(false);
   panel_selService->SetActive(false);
   panel_systemSetting->SetActive(false);
   loginLoadingTips->node().SetActive(false);
@@ -112,9 +118,15 @@ void SelectServiceView::InitView() {
   if (LoginHelper::CanLogin()) StartRoutine(GetServerListData());
   label_version->SetText(Global::Version());
   accountIdLabel->SetText("用户UID: " + loginId);
+  const bool official = channel == "0000" || channel == "android";
+  officialComponmentBtn->SetActive(official);
+  officialComponmentFlag->SetActive(official);
   ServerListTip tip{{this, [this](std::string text) { ShowLoadingInfo(text); }},
                     {this, [this] { loginLoadingTips->FadeOut(kTipFadeSeconds); }}};
   PersistInstance::Instance().StartRoutine(DbUtil::LoadXmlZipsWithWrapper(tip));
+  if (LoginSeams::initAd) LoginSeams::initAd();
+  btn_SwitchAccount->node().SetActive(true);
+  btn_ResReset->node().SetActive(true);
 }
 
 Routine SelectServiceView::GetServerListData() {
@@ -234,25 +246,51 @@ void SelectServiceView::OnClickSelectButton() {
   if (!LoginHelper::CanLogin()) return MessageController::Get().Show(kTooOld);
   panel_selService->SetActive(true);
   isMyService = false;
-  FillGroups();
+  resetLoopScrollView();
 }
 
 void SelectServiceView::ClickOnCloseSelSeriv() { panel_selService->SetActive(false); }
 
-void SelectServiceView::FillGroups() {
-  ClearChildren(groupColumn->node());
-  bool first = true;
-  for (int index : ServerList::GroupOrder(pageItemArrayCount)) {
-    Ref<Node> button = Node::Instantiate(*groupItem, &groupColumn->node());
-    button->SetActive(true);
-    ServiceItem* cell = button->GetComponent<ServiceItem>();
-    cell->SetArrayName(index, pageItemArrayCount);
+void SelectServiceView::resetLoopScrollView() {
+  isMyService = false;
+  btnMyService->SetSprite(kMyServiceOff);
+  loopScrollView->initBase(loopScrollView->node().GetComponentInParent<ScrollView>(), pageItemCount,
+                           Ref<Node>(loopPageItem.get()));
+  loopScrollView->resetLoopScrollView(
+      pageItemArrayCount + 1, [this](Node& go, int wrapIndex, int realIndex) { updateItem(go, wrapIndex, realIndex); },
+      totalPage);
+}
+
+void SelectServiceView::updateItem(Node& go, int, int realIndex) {
+  const int p = std::abs(realIndex);
+  go.name = std::to_string(p);
+  PageItem* page = go.GetComponent<PageItem>();
+  if (!page) return;
+  page->setBaseConfig(std::abs(loopScrollView->minIndex), p);
+  LayoutGroup* column = page->grid.get();
+  page->refreshPageChild(pageItemArrayCount + 1, [this, column](int start, int count) {
+    if (column) settingItem(*column, start, count);
+  });
+  currentPageIndex = p;
+}
+
+void SelectServiceView::settingItem(LayoutGroup& column, int, int count) {
+  std::vector<Node*> buttons;
+  for (const auto& child : column.node().children())
+    if (!child->IsDestroying()) buttons.push_back(child.get());
+  const Node* pageNode = column.node().parent();
+  const int a = pageNode ? Text::ParseInt(pageNode->name).value_or(0) : 0;
+  for (int k = 0; k < count && k < static_cast<int>(buttons.size()); ++k) {
+    currentPageIndex = a;
+    ServiceItem* cell = buttons[size_t(k)]->GetComponent<ServiceItem>();
+    if (!cell) continue;
+    cell->SetArrayName(pageItemArrayCount - a * pageItemCount - k, pageItemArrayCount);
     const auto range = cell->m_Array;
-    button->GetComponent<Button>()->OnClick({this, [this, range] { OnClickArray(range); }});
-    if (first) OnClickArray(range);
-    first = false;
+    buttons[size_t(k)]->GetComponent<Button>()->OnClick({this, [this, range] { OnClickArray(range); }});
   }
-  groupColumn->Reposition();
+  // Every fill of the first page chooses the recommended group.
+  if (currentPageIndex == 0 && !buttons.empty())
+    if (ServiceItem* first = buttons.front()->GetComponent<ServiceItem>()) OnClickArray(first->m_Array);
 }
 
 void SelectServiceView::ShowServers(const std::vector<ServerPartitionInfo>& servers, Node& parent, bool withRoles) {
@@ -274,6 +312,7 @@ void SelectServiceView::OnClickArray(std::pair<int, int> range) {
   grid->node().SetActive(true);
   myGrid->node().SetActive(false);
   label_holdon->node().SetActive(false);
+  btnMyService->SetSprite(kMyServiceOff);
   isMyService = false;
   ShowServers(ServerList::GroupServers(spiDict, range), grid->node(), false);
 }
@@ -287,9 +326,12 @@ void SelectServiceView::OnMyServiceButtonClick() {
   isMyService = !isMyService;
   if (!isMyService) {
     label_holdon->node().SetActive(false);
-    FillGroups();
+    grid->node().SetActive(true);
+    myGrid->node().SetActive(false);
+    resetLoopScrollView();
     return;
   }
+  btnMyService->SetSprite(kMyServiceOn);
   grid->node().SetActive(false);
   if (!isUpdateMyService) return MyServiceShow();
   label_holdon->SetText("查询中,请稍后...");
@@ -349,13 +391,17 @@ void SelectServiceView::OnClickNoticeButton() {
 void SelectServiceView::ClickOnCloseNoticePanel() { CheckUpdateVersion(); }
 
 void SelectServiceView::CheckUpdateVersion() {
-  if (LoginHelper::updateUrl.empty()) return;
-  MessageController::Get().Show("有新版本可以更新", Callback<>());
+  // A newer client exists: the update prompt holds the player until the game ends.
+  if (!LoginHelper::updateUrl.empty()) MessagerUpdateController::Get().Show();
 }
 
 void SelectServiceView::OnClicPrivacyButton() {
-  if (LoginSeams::showPrivacy)
-    LoginSeams::showPrivacy();
+  // The same close as the notice button's: the update check follows.
+  auto onClose = [self = Ref<SelectServiceView>(this)] {
+    if (self) self->ClickOnCloseNoticePanel();
+  };
+  if (LoginSeams::showNoticeThenPrivacy)
+    LoginSeams::showNoticeThenPrivacy(onClose);
   else
     MsgToastController::Show("敬请期待");
 }
@@ -378,6 +424,15 @@ void SelectServiceView::OnClickGraphicSetting() {
     };
   }
   systemConfig_->Init();
+}
+
+void SelectServiceView::SetNoticeContent(bool isNotice, const std::string&, const std::string& content) {
+  if (!isNotice && content.empty()) StartRoutine(GetProtocolData({}));
+}
+
+Routine SelectServiceView::GetProtocolData(std::function<void()> action) {
+  co_await PrivacyView::QueryProtocolInfos();
+  if (action) action();
 }
 
 void SelectServiceView::OnClickChangeAccount() { UIManager::BackMainMenu(); }

@@ -12,10 +12,12 @@
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Layout.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "login/BeginGame.h"
 #include "login/ServerList.h"
 #include "ui/BaseController.h"
+#include "ui/ListWidgets.h"
 
 class LoginLoadingTips;
 class Player;
@@ -69,6 +71,9 @@ class SelectServiceView : public BeginGame {
   std::string channel, loginId, notice;
   double clickTime = -1;  // real time of the last accepted start press; none yet
   bool isMyService = false;
+  int pageItemCount = 6;
+  int totalPage = 0;
+  int currentPageIndex = 0;
   bool isUpdateMyService = true;
 
   void InitView() override;
@@ -92,6 +97,9 @@ class SelectServiceView : public BeginGame {
   void OnClickGraphicSetting();
   void OnClickChangeAccount();
   void ResetRes();
+  // The agreement texts for a page of this screen: fetched when asked for without a text of their own.
+  void SetNoticeContent(bool isNotice, const std::string& title, const std::string& content);
+  void CancelCallback() {}
 
  private:
   Routine GetServerListData();
@@ -99,8 +107,12 @@ class SelectServiceView : public BeginGame {
   Routine SearchCooling();
   Routine ConnectServer(std::string uri);
   Routine DoResetRes();
+  Routine GetProtocolData(std::function<void()> action);
   void LoadServerObject();
-  void FillGroups();
+  // The group column: N + 1 buttons in pages of `pageItemCount`, page 0 starting with the recommended group.
+  void resetLoopScrollView();
+  void updateItem(Node& go, int wrapIndex, int realIndex);
+  void settingItem(LayoutGroup& grid, int startIndex, int count);
   void ShowServers(const std::vector<ServerPartitionInfo>& servers, Node& grid, bool withRoles);
   void ConfirmResetRes();
   void AfterResetRes();
@@ -111,11 +123,11 @@ class SelectServiceView : public BeginGame {
   Outlet<Node> panel_selService{*this, "panel_selService"};
   Outlet<Button> service_mask{*this, "service_mask"};
   Outlet<Node> obj_lastItem{*this, "obj_lastItem"};
-  Outlet<LayoutGroup> groupColumn{*this, "groupColumn"};
+  Outlet<LoopScrollView> loopScrollView{*this, "loopScrollView"};
+  Outlet<Node> loopPageItem{*this, "loopPageItem"};
   Outlet<LayoutGroup> grid{*this, "grid"};
   Outlet<LayoutGroup> myGrid{*this, "myGrid"};
   Outlet<Node> item{*this, "item"};
-  Outlet<Node> groupItem{*this, "groupItem"};
   Outlet<Button> btnMyService{*this, "btnMyService"};
   Outlet<Label> label_holdon{*this, "label_holdon"};
   Outlet<Label> label_version{*this, "label_version"};
@@ -127,6 +139,8 @@ class SelectServiceView : public BeginGame {
   Outlet<Button> btn_SwitchAccount{*this, "btn_SwitchAccount"};
   Outlet<Button> btn_ResReset{*this, "btn_ResReset"};
   Outlet<Node> panel_systemSetting{*this, "panel_systemSetting"};
+  Outlet<Node> officialComponmentBtn{*this, "officialComponmentBtn"};
+  Outlet<Node> officialComponmentFlag{*this, "officialComponmentFlag"};
   Outlet<LoginLoadingTips> loginLoadingTips{*this, "loginLoadingTips"};
 
   SystemConfig* systemConfig_ = nullptr;

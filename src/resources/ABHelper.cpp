@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "config/XmlUtils.h"
 #include "core/Global.h"
 #include "core/Log.h"
+#include "core/PersistInstance.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/host/Http.h"
@@ -52,7 +54,7 @@ void TrimSceneCache() {
 
 }  // namespace
 
-Routine LoadLevelAsync(std::string name, std::function<void(bool)> afterLoad) {
+Routine LoadLevelAsync(std::string name, std::function<void(bool)> afterLoad, std::shared_ptr<SceneHold> hold) {
   RemoteAddressableManager::ReleaseUIPrefab();
   RemoteAddressableManager::ReleaseTex();
   bool loaded = true;
@@ -62,8 +64,10 @@ Routine LoadLevelAsync(std::string name, std::function<void(bool)> afterLoad) {
   } else {
     AssetHandle scene = Assets::LoadScene(name + kSceneExtension);
     S().sceneCache.push_back(scene);
+    if (hold) hold->op = scene;
     co_await scene;
     loaded = scene.Succeeded() && scene.Result();
+    while (loaded && hold && !hold->allowSceneActivation) co_await NextFrame();
     if (loaded) {
       World::Get().UnloadScene();
       loaded = Assets::ActivateScene(scene);
@@ -78,11 +82,32 @@ Routine LoadLevelAsync(std::string name, std::function<void(bool)> afterLoad) {
   if (afterLoad) afterLoad(loaded);
 }
 
+void LoadLevel(const std::string& name) {
+  if (IsInner(name)) {
+    World::Get().UnloadScene();
+    if (buildInnerScene) buildInnerScene(name);
+    return;
+  }
+  PersistInstance::Instance().StartRoutine(LoadLevelAsync(name));
+}
+
+Routine LoadLevelAsyncAb(std::string name, BundleCallback afterLoad) {
+  auto kept = std::make_shared<Ptr<AssetBundle>>();
+  co_await ResLoadAssetsBundle("AssetBundles/Scene/" + Lower(name), [kept](Ptr<AssetBundle> bundle) {
+    EngineLog::Info("scene bundle " + std::string(bundle ? "loaded" : "missing"));
+    *kept = bundle;
+  });
+  LoadLevel(name);
+  if (afterLoad) afterLoad(*kept);
+}
+
 const std::vector<AssetHandle>& SceneCache() { return S().sceneCache; }
 
+std::vector<std::string> LoadAbList() { return loadAbList ? loadAbList() : std::vector<std::string>{}; }
+
 const std::vector<std::string>& AbList() {
-  if (S().abPrefabDic.empty() && loadAbList) {
-    S().abPrefabDic = loadAbList();
+  if (S().abPrefabDic.empty()) {
+    S().abPrefabDic = LoadAbList();
     EngineLog::Info("ab list loaded count " + std::to_string(S().abPrefabDic.size()));
   }
   return S().abPrefabDic;
@@ -184,6 +209,67 @@ Routine LoadAssetsBundleCacheable(std::string uri, std::string cacheKey, BundleC
     co_return;
   }
   co_await ReadAssetsBundleFromWeb(std::move(uri), std::move(cacheKey), std::move(afterLoad));
+}
+
+Routine ResLoadAll(std::string path, std::function<void(std::vector<Ptr<LoadedAsset>>)> afterLoad) {
+  path = Lower(path);
+  if (AbList().empty()) co_return;
+  auto results = std::make_shared<std::vector<Ptr<LoadedAsset>>>();
+  size_t expected = 0;
+  for (const std::string& key : std::vector<std::string>(AbList())) {
+    if (key.find(path) == std::string::npos) continue;
+    ++expected;
+    auto delivered = std::make_shared<bool>(false);
+    std::optional<LoadWebInfo> web = ResLoadLocal(key, [results, delivered](Ptr<LoadedAsset> asset) {
+      *delivered = true;
+      results->push_back(asset);
+    });
+    if (web) {
+      Assets::Load(key + ".prefab").OnCompleted([results](const AssetHandle& h) { results->push_back(h.Result()); });
+    } else if (!*delivered) {
+      results->push_back(nullptr);
+    }
+  }
+  while (results->size() < expected) co_await EndOfFrame();
+  co_await EndOfFrame();
+  if (afterLoad) afterLoad(*results);
+}
+
+std::vector<uint8_t> ReadDecryptBytes(std::istream& fs) {
+  std::streampos at = fs.tellg();
+  fs.seekg(0, std::ios::end);
+  std::streamoff left = fs.tellg() - at;
+  fs.seekg(at);
+  std::vector<uint8_t> bytes(static_cast<size_t>(std::max<std::streamoff>(left, 0)));
+  size_t done = 0;
+  while (done < bytes.size()) {
+    fs.read(reinterpret_cast<char*>(bytes.data() + done), static_cast<std::streamsize>(bytes.size() - done));
+    std::streamsize got = fs.gcount();
+    if (got <= 0) break;
+    done += static_cast<size_t>(got);
+  }
+  return bytes;
+}
+
+// Written under the data folder, never to a fixed path of the developer's machine.
+void AbList2() {
+  if (!S().abPrefabDic.empty()) return;
+  std::optional<std::string> text = archiveEntry ? archiveEntry("AssetBundles.xml") : std::nullopt;
+  std::optional<std::vector<PrefabData>> records =
+      text ? XmlForm<std::vector<PrefabData>>::Read(*text) : std::optional<std::vector<PrefabData>>();
+  if (!records || records->empty()) return;
+  EngineLog::Info("ab list loaded count " + std::to_string(records->size()));
+  std::map<std::string, const PrefabData*> byTemplate;
+  std::vector<std::string> names;
+  for (const PrefabData& pd : *records)
+    if (pd.Prefabs)
+      for (const std::string& name : *pd.Prefabs)
+        if (byTemplate.emplace(name, &pd).second) names.push_back(name);
+  try {
+    XmlUtils::saveXml(XmlUtils::BasePath() + "aaa.xml", names);
+  } catch (const std::exception& e) {
+    EngineLog::Error(std::string("bundle export not written: ") + e.what());
+  }
 }
 
 void Clear() {

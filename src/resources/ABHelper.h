@@ -6,6 +6,7 @@
 // is a remote scene load whose handle stays held until three newer remote scenes have loaded.
 #pragma once
 #include <functional>
+#include <istream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,21 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "config/PrefabData.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetHandle.h"
 #include "engine/scene/Routine.h"
-
-// One asset bundle of the bundle list: its key, its hash (read by nothing), its path below the bundle base address,
-// and the templates inside it.
-struct PrefabData {
-  std::optional<std::string> Name;
-  std::optional<std::string> hash;
-  std::optional<std::string> savePath;
-  std::vector<std::string> Prefabs;
-
-  PrefabData() = default;
-  explicit PrefabData(std::string name) : Name(std::move(name)) {}
-};
 
 // The screens' default background needs nothing kept ahead here; configuration loading calls this after its last
 // table step.
@@ -58,17 +48,31 @@ struct LoadWebInfo {
 
 // Loads a scene; run it on a host that survives scene loads. `afterLoad` (optional) hears whether it loaded. A remote
 // scene that fails is logged, nothing is activated, and the loaded scenes stay.
-Routine LoadLevelAsync(std::string name, std::function<void(bool loaded)> afterLoad = {});
+// A scene load whose activation its watcher holds back: `op` is the load once it has started, and the scene
+// activates once `allowSceneActivation` is set.
+using BundleCallback = std::function<void(Ptr<AssetBundle>)>;
+
+struct SceneHold {
+  AssetHandle op;
+  bool allowSceneActivation = false;
+};
+Routine LoadLevelAsync(std::string name, std::function<void(bool loaded)> afterLoad = {},
+                       std::shared_ptr<SceneHold> hold = nullptr);
+// Loads a scene by name at once where it ships with the application, else by the routine above.
+void LoadLevel(const std::string& name);
+// A scene whose bundle ("AssetBundles/Scene/" + name in lower case) is fetched first; afterLoad hears the bundle.
+Routine LoadLevelAsyncAb(std::string name, BundleCallback afterLoad = {});
 // The remote scene handles held, oldest first.
 const std::vector<AssetHandle>& SceneCache();
 
 const std::vector<std::string>& AbList();
+// The configuration archive's bundle list (empty without one).
+std::vector<std::string> LoadAbList();
 bool CheckFxExists(const std::string& key);
 bool IsRelatedPrefab(const std::string& key, const std::string& path);
 const std::set<std::string>& SoundList();
 bool IsSoundExists(const std::string& key);
 
-using BundleCallback = std::function<void(Ptr<AssetBundle>)>;
 // An object of an already loaded bundle (through afterLoad), or where to fetch it.
 std::optional<LoadWebInfo> ResLoadLocal(const std::string& name, std::function<void(Ptr<LoadedAsset>)> afterLoad);
 Routine ResLoadAssetsBundle(std::string name, BundleCallback afterLoad);
@@ -76,6 +80,14 @@ Routine ResLoadAssetsBundle(std::string name, BundleCallback afterLoad);
 Routine LoadAssetsBundleCacheable(std::string uri, std::string cacheKey, BundleCallback afterLoad);
 Routine ReadAssetsBundleFromWeb(std::string uri, std::string cacheKey, BundleCallback afterLoad);
 Routine ReadAssetsBundleFromWeb(std::optional<PrefabData> pd, BundleCallback afterLoad);
+// Every known object whose key contains `path` (lower case), once all have arrived; nothing when the list is empty.
+Routine ResLoadAll(std::string path, std::function<void(std::vector<Ptr<LoadedAsset>>)> afterLoad);
+// The rest of a stream from its current offset (the tail stays zero when it ends early).
+std::vector<uint8_t> ReadDecryptBytes(std::istream& fs);
+// A development export: the template names of the archive's bundle records, written to "aaa.xml" in the data
+// folder, while the bundle list is not loaded yet.
+void AbList2();
+
 // Unloads every kept bundle (the entries go beyond 200), or the one under `name` with its list entry.
 void Clear();
 void Clear(const std::string& name);

@@ -1,16 +1,23 @@
 #include "resources/AssetLoading.h"
 
-#include "engine/render/gl/Texture.h"
-
+#include <filesystem>
 #include <map>
+
+#include "engine/render/gl/Texture.h"
 
 #include "core/Log.h"
 #include "core/PersistInstance.h"
 #include "engine/assets/Assets.h"
+#include "engine/host/Audio.h"
 #include "engine/host/Image.h"
+#include "engine/host/Paths.h"
 #include "engine/render/3d/Model.h"
 #include "engine/render/3d/ModelData.h"
 #include "engine/scene/Template.h"
+#include "resources/AudioDict.h"
+#include "resources/CacheStrategy.h"
+#include "resources/ResCaches.h"
+#include "resources/TextureDict.h"
 
 namespace GameTool {
 
@@ -281,19 +288,88 @@ Ptr<Texture> PictureTexture(const Loaded& picture, const std::string& name) {
   return MakePtr<Texture>(std::move(image), name);
 }
 
+Ptr<Texture> TextureOf(const Loaded& picture) {
+  static std::map<const LoadedAsset*, std::pair<std::weak_ptr<LoadedAsset>, Ptr<Texture>>> made;
+  int width = 0, height = 0;
+  const std::vector<uint8_t>* pixels = PicturePixels(picture, width, height);
+  if (!pixels || width <= 0 || height <= 0) return nullptr;
+  std::erase_if(made, [](auto& kv) { return kv.second.first.expired(); });
+  if (auto it = made.find(picture.get()); it != made.end()) return it->second.second;
+  Ptr<Texture> texture = PictureTexture(picture, picture->key);
+  made[picture.get()] = {picture.shared(), texture};
+  return texture;
+}
+
+Ptr<Texture> LoadTextture2D(const std::string& path) {
+  std::string root = Paths::Join(Paths::BuiltinFolder(), "builtin");
+  if (!std::filesystem::exists(root)) root = Paths::BuiltinFolder();
+  std::string file = Paths::Join(root, path.ends_with(".png") ? path : path + ".png");
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+  return Texture::Load(file);
+}
+
+Ptr<Texture> LoadTextture2DMirror(const std::string& path) { return LoadTextture2D("Mirror/Res/" + path); }
+
+Ptr<Texture> LoadTextture2DCached(const std::string& path) { return ResInstance::instance().textureDict.Item(path); }
+
+Ptr<Texture> LoadTextture2DCachedSwitch(const std::string& path, TextureAction action) {
+  return CacheStrategies::cacheStrategry().LoadOutsideTexture("Res/" + path, std::move(action));
+}
+
+Ptr<Texture> LoadOutsideTextture2DCached(const std::string& path, TextureAction action) {
+  return ResInstance::instance().textureDict.TryLoadOutside("Res/" + path, std::move(action));
+}
+
+Ptr<Texture> LoadOutsideTextture2DCachedNoPrefix(const std::string& path, TextureAction action) {
+  return ResInstance::instance().textureDict.TryLoadOutside(path, std::move(action));
+}
+
+// A web address cannot take the "Res/" prefix: it goes to the web loader as it is.
+Ptr<Texture> LoadOutsideWebTextture2DCached(const std::string& path, TextureAction action) {
+  return ResInstance::instance().textureDict.TryLoadWebOutside(path, std::move(action));
+}
+
+Ptr<Texture> LoadAddressableTexture(const std::string& key, std::function<void(Ptr<Texture>)> callback) {
+  Loaded now = LoadAddressableTextureAsyncFirstCache(key, [callback](Loaded got) {
+    if (callback) callback(TextureOf(got));
+  });
+  return TextureOf(now);
+}
+
 bool AddressableResourceExists(const std::string& key) { return !Assets::Locate(CatalogKey(key), "Texture2D").empty(); }
 
 bool AddressableBackgroundResourceExists(const std::string& key) {
   return AddressableResourceExists("Res/" + key + ".png");
 }
 
+void LoadAudio(const std::string& path, std::function<void(Ptr<AudioClip>)> howToPlay) {
+  AudioDict::instance().PlayAudio(path, std::move(howToPlay));
+}
+
+void LoadAudioInRes(const std::string& path, std::function<void(Ptr<AudioClip>)> howToPlay) {
+  Log::b("Loading:" + path);
+  StartOwn(LoadRemoteAddressableOfType(path, "AudioClip", [howToPlay](Loaded got) {
+    Ptr<AudioClip> clip;
+    if (got && got->type == "AudioClip" && got->object)
+      clip = Ptr<AudioClip>(std::static_pointer_cast<AudioClip>(got->object));
+    howToPlay(clip);
+  }));
+}
+
 namespace {
 
 Routine SkillEffect(std::string prefixName, std::string prefabName, float delay, AfterLoad after) {
-  std::string key = prefixName + prefabName + ".prefab";
+  std::string name = prefabName + ".prefab";
+  std::string key = prefixName + name;
   if (RAM::Entry recent = RAM::LastSkill(key); recent && recent->handle.IsDone()) {
     if (delay > 0) co_await Seconds(delay);
     after(recent->Result());
+    co_return;
+  }
+  // The preloaded effects of the line-up are filed under their file name.
+  if (ResDict& young = ResInstance::instance().cacheResMyRole().Young(); young.HasKey(name)) {
+    after(young.Get(name));
     co_return;
   }
   Loaded got;

@@ -20,6 +20,8 @@
 #include "engine/scene/Routine.h"
 #include "resources/RemoteAddressableManager.h"
 
+class AudioClip;
+class HttpRequest;
 class Texture;
 
 namespace GameTool {
@@ -75,12 +77,71 @@ Routine LoadDollHouseAddressableTexturesAsync(std::string path, AfterLoadAll aft
 const std::vector<uint8_t>* PicturePixels(const Loaded& picture, int& width, int& height);
 // A texture of a loaded picture named `name`, or null when it is none (or an empty one).
 Ptr<Texture> PictureTexture(const Loaded& picture, const std::string& name);
+// One texture for each loaded picture, made once and forgotten with the picture; null when it is none.
+Ptr<Texture> TextureOf(const Loaded& picture);
 bool AddressableResourceExists(const std::string& key);
 bool AddressableBackgroundResourceExists(const std::string& key);
+
+// Built-in pictures (the application's own folder, "UI/loading" for UI/loading.png); none when missing.
+using TextureAction = std::function<void(Ptr<Texture>)>;
+Ptr<Texture> LoadTextture2D(const std::string& path);
+inline Ptr<Texture> LoadTexture(const std::string& path) { return LoadTextture2D(path); }
+Ptr<Texture> LoadTextture2DMirror(const std::string& path);
+// Through the texture dictionary: cached, else the built-in picture (kept when found).
+Ptr<Texture> LoadTextture2DCached(const std::string& path);
+// Pictures from outside the templates, answered at once (the cached texture or a placeholder) and handed to
+// `action` when they arrive. `path` is below "Res/" ("bundle/Icos/Props/101"); a web address goes unchanged.
+Ptr<Texture> LoadTextture2DCachedSwitch(const std::string& path, TextureAction action);
+Ptr<Texture> LoadOutsideTextture2DCached(const std::string& path, TextureAction action);
+Ptr<Texture> LoadOutsideTextture2DCachedNoPrefix(const std::string& path, TextureAction action);
+Ptr<Texture> LoadOutsideWebTextture2DCached(const std::string& path, TextureAction action);
+// The bundle-picture road of the configuration's picture helpers ("Res/bundle/....png"): the first-cache load,
+// with its answer and its arrival as textures.
+Ptr<Texture> LoadAddressableTexture(const std::string& key, std::function<void(Ptr<Texture>)> callback);
+
+// Built-in resources: the application's own files, by path without the extension ("UIPrefab/Login/Prefab_Splash"
+// is UIPrefab/Login/Prefab_Splash.xml); none when missing. A type asks for that type only.
+Loaded Load(const std::string& path, const std::string& type = "");
+Loaded LoadMaterial(const std::string& path);
+// The UI template cache's entry, else the built-in template (not kept).
+Loaded LoadPrefabByPath(const std::string& path);
+// The caching dictionary's entry, else LoadPrefabByPath kept there (also when it found nothing).
+Loaded LoadResCaching(const std::string& path);
+// A copy of the built-in battle template "holonPrefab/" + prefabName under trParant, at v3Position, named
+// prefabName; myGameObject receives it.
+void LoadPrefabAsGameObject(Ref<Node>& myGameObject, const std::string& prefabName, Node* trParant);
+void LoadPrefabAsGameObject(Ref<Node>& myGameObject, Vec3 v3Position, const std::string& prefabName, Node* trParant);
+// The UI template cache, the built-in resources, else an already loaded bundle; no call when none holds it.
+Routine LoadPrefabByPathAsync(std::string path, AfterLoad after);
+
+// A text file of the data folder ("Res/" + fileName + ".txt"), else the built-in text of that name; no call
+// when neither has text.
+void loadTextAsset(std::string fileName, std::function<void(std::string)> actionText);
+Routine loadTextAssetCrou(std::string fileName, std::function<void(std::string)> actionText);
+// The start page's effect as a copy under fxPoint; nothing when it does not arrive.
+Routine LoadGameStartPageEffect(Ref<Node> fxPoint);
+// Lets go of unused assets at most once in 30 s of real time; nothing within the first 30 s.
+void CleanMemory();
+inline double lastCleanMemTime = 0;
+inline int cleanMemoryRuns = 0;
+
+// Sounds. LoadAudio goes through the audio dictionary (a cached clip at once, else loaded when the sound list
+// knows it); LoadAudioInRes loads the clip at `path` and hands it over, or nothing.
+void LoadAudio(const std::string& path, std::function<void(Ptr<AudioClip>)> howToPlay);
+void LoadAudioInRes(const std::string& path, std::function<void(Ptr<AudioClip>)> howToPlay);
 
 // Skill effects: the two newest skill entries first, else a booked load of prefixName + prefabName + ".prefab".
 Routine CheckLoadSkillAndLoad(std::string prefixName, std::string prefabName, AfterLoad after);
 Routine CheckLoadSkillAndLoadWithDelay(std::string prefixName, std::string prefabName, float delay, AfterLoad after);
+
+// A sound downloaded by its owner: once `www` completes, the clip (or the built-in sound `fileName`) goes to
+// howToPlay; nothing when neither exists.
+struct OutsideAudioLoader {
+  Ptr<HttpRequest> www;
+  Ptr<AudioClip> audioClip;
+  std::function<void(Ptr<AudioClip>)> howToPlay;
+  static Routine LoadAudioResOutside(std::shared_ptr<OutsideAudioLoader> self, std::string fileName);
+};
 
 // Forgets the family's own caches (tests).
 void ResetLoading();

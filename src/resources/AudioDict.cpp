@@ -1,5 +1,7 @@
 #include "resources/AudioDict.h"
 
+#include "core/AudioPlay.h"
+#include "core/Strategies.h"
 #include "resources/ABHelper.h"
 #include "resources/AssetLoading.h"
 
@@ -26,11 +28,10 @@ Ptr<AudioClip> AudioDict::Item(const std::string& key) const {
 void AudioDict::PlayAudio(const std::string& key, std::function<void(Ptr<AudioClip>)> howToPlay) {
   if (Ptr<AudioClip> clip = Item(key)) return howToPlay(clip);
   if (!ABHelper::IsSoundExists(key)) return;
-  AssetHandle handle = GameTool::LoadAsset("Audio/" + key, "AudioClip");
-  handle.OnCompleted([key, howToPlay](const AssetHandle& h) {
-    GameTool::Loaded got = h.Result();
-    Ptr<AudioClip> clip;
-    if (got && got->object) clip = Ptr<AudioClip>(std::static_pointer_cast<AudioClip>(got->object));
+  // A guide voice that the sound player plays itself never reaches the caller.
+  bool guideVoice = key.find("GUIDE") != std::string::npos || key.find("battleDialogue") != std::string::npos;
+  if (guideVoice && Global::soundPlayer().PlayGuide(key)) return;
+  GameTool::LoadAudioInRes("Audio/" + key, [key, howToPlay](Ptr<AudioClip> clip) {
     if (clip && !LoadedEachTime(key)) AudioDict::instance().clips[key] = clip;
     howToPlay(clip);
   });

@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/PersistInstance.h"
 #include "core/ScreenFit.h"
+#include "engine/host/Secrets.h"
 #include "engine/host/Settings.h"
 #include "engine/scene/Clock.h"
 #include "engine/widgets/Layout.h"
@@ -88,6 +89,9 @@ Routine BeginScenceInit::Run() {
     Log::w("this build has no privacy-consent panel");
   }
   co_await Seconds(kWaitSeconds);
+  // The login screens read the saved account: let the keyring answer first (it is given up on after a while).
+  Secrets::Start();
+  while (!Secrets::Ready()) co_await EndOfFrame();
   PersistInstance::Instance().StartRoutine(ABHelper::LoadLevelAsync(UIManager::S_BeginGame));
 }
 

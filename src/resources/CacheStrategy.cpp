@@ -17,7 +17,26 @@ void CacheStrategy::AfterBattleFinish() {
 
 std::vector<Ptr<PlayerRole>> CacheStrategy::GetPlayerDefalutRoles() { return UserInstance::instance().OnBattleRoles(); }
 
-void CacheStrategy::ReleaseMemForIntoDollhouse() { ResInstance::instance().cacheResCommon = nullptr; }
+// Loaded assets are shared: what nothing holds any more is freed with its last holder, so emptying the caches
+// is the whole of the clean-up.
+void CacheStrategy::ReleaseMemForIntoDollhouse() {
+  ResInstance::instance().textureDict.Clear();
+  ResInstance::instance().cacheResCommon = nullptr;
+}
+
+Ptr<Texture> CacheStrategy::LoadTextturae2D(const std::string& path) {
+  return ResInstance::instance().textureDict.Item(path);
+}
+
+Ptr<Texture> CacheStrategy::LoadOutsideTexture(const std::string& path, std::function<void(Ptr<Texture>)> callback) {
+  ResInstance& res = ResInstance::instance();
+  if (res.permTextureDict.Has(path)) {
+    Ptr<Texture> t = res.permTextureDict.GetInCache(path);
+    if (callback && t) callback(t);
+    return t;
+  }
+  return res.textureDict.TryLoadOutside(path, std::move(callback));
+}
 
 std::string IOSCacheStrategy::ShowHex(const std::string& str) {
   char buf[16];

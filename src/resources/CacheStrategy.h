@@ -2,13 +2,16 @@
 // house, whether screens play their opening effects, whether the hall shows its high-quality effect, network
 // waiting and address conversion. The client runs the Android strategy, which keeps the base behaviour.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Ptr.h"
+#include "engine/host/Device.h"
 
 class PlayerRole;
+class Texture;
 
 class CacheStrategy {
  public:
@@ -17,12 +20,17 @@ class CacheStrategy {
   virtual void AfterBattleFinish();
   // The heroes of the player's default line-up.
   virtual std::vector<Ptr<PlayerRole>> GetPlayerDefalutRoles();
-  // Lets the common effects go before the doll house opens; the next battle preload loads them again.
+  // Lets the ordinary textures and the common effects go before the doll house opens; the next battle preload
+  // loads the effects again.
   virtual void ReleaseMemForIntoDollhouse();
+  virtual Ptr<Texture> LoadTextturae2D(const std::string& path);
+  // A permanent texture at once (also to `callback`), else the ordinary texture dictionary's outside load.
+  virtual Ptr<Texture> LoadOutsideTexture(const std::string& path, std::function<void(Ptr<Texture>)> callback);
   virtual bool HasTurnInEffect() { return false; }
   virtual bool HasHighEffect() { return false; }
   virtual bool HasNetMessageWait() { return true; }
   virtual std::string ConverIP(const std::string& ipAddr) { return ipAddr; }
+  virtual std::shared_ptr<Device::TcpSocket> CreateSocket() { return std::make_shared<Device::TcpSocket>(); }
 };
 
 class IOSCacheStrategy : public CacheStrategy {

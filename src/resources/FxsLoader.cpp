@@ -270,6 +270,33 @@ Routine FxsLoader::LoadModelAsync(ResDictPtr dict, int32_t modelId, int32_t suit
                                                                    "M" + std::to_string(modelId) + "R");
 }
 
+Routine FxsLoader::LoadModelAsync(ResDictPtr dict, std::string modelName) {
+  co_await CacheComplexRes::LoadAllAndCheckCacheAddressableAsync(dict, "Assets/RoleModel", modelName);
+}
+
+void FxsLoader::LoadModelSync(ResDict& dict, const std::string& modelName) {
+  CacheComplexRes::LoadAndCheckCache(dict, "Assets/RoleModel", modelName);
+}
+
+Routine FxsLoader::LoadModel(ResDictPtr dict, int32_t modelId, int32_t suit, bool isShift) {
+  co_await LoadModelAsync(std::move(dict), modelId, suit, isShift);
+}
+
+Routine FxsLoader::LoadAllFxAsync(ResDictPtr dict) { co_await CacheComplexRes::LoadAllFX(dict, "FxAllLoad", ""); }
+
+Routine FxsLoader::LoadRoleModel(Ptr<RoleConfig> rc, ResDictPtr) {
+  if (!rc) co_return;
+  co_await LoadModel(std::make_shared<ResDict>(), rc->id, 0, false);
+}
+
+void FxsLoader::LoadUI(ResDict& dic, const std::string& path) {
+  if (dic.Get(path)) return;
+  GameTool::Loaded got = GameTool::Load(path, "TextAsset");
+  dic.Set(path, got);
+}
+
+Routine FxsLoader::LoadBattleUI() { co_await NextFrame(); }
+
 void FxsLoader::LoadTeamSkillAsync(FxPreloader& p, const std::vector<Ptr<Attacker>>& list) {
   for (const auto& a : list) {
     if (!a || !a->roleInfo) continue;
@@ -384,7 +411,7 @@ FxsLoader::PreloaderPtr FxsLoader::NewRun() {
 }
 
 Routine FxsLoader::AfterLoads(PreloaderPtr preloader) {
-  co_await NextFrame();  // the battle's own screens need nothing preloaded here
+  co_await LoadBattleUI();
   Bar(0.9f);
   if (dict) dict->CopyFrom(*preloader->cacheDict);
   co_await EndOfFrame();

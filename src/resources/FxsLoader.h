@@ -23,6 +23,7 @@
 class Attacker;
 class BattlePosInfo;
 class PlayerRole;
+class RoleConfig;
 
 // What the preloader needs of one battle.
 struct BattlePreloadInfo {
@@ -115,6 +116,19 @@ class FxsLoader {
   static void LoadCachingGameObject(FxPreloader& preloader);
   static void LoadModelByPreloaderAsync(FxPreloader& preloader, int32_t modelId, int32_t suit, bool isShift);
   static Routine LoadModelAsync(ResDictPtr dict, int32_t modelId, int32_t suit, bool isShift);
+  // One role model by name ("M2") into `dict`: from the remote side, or from the built-in one at once.
+  static Routine LoadModelAsync(ResDictPtr dict, std::string modelName);
+  static void LoadModelSync(ResDict& dict, const std::string& modelName);
+  static Routine LoadModel(ResDictPtr dict, int32_t modelId, int32_t suit, bool isShift);
+  // The common effects (label "FxAllLoad") into `dict`.
+  static Routine LoadAllFxAsync(ResDictPtr dict);
+  // The role's model (suit 0, no shift) into a dictionary of its own; `resCache` is not used.
+  static Routine LoadRoleModel(Ptr<RoleConfig> rc, ResDictPtr resCache);
+  // A built-in template under `path` in `dic`, remembered also when missing; a live entry is kept.
+  static void LoadUI(ResDict& dic, const std::string& path);
+  // The battle's screens need nothing preloaded: one frame.
+  static Routine LoadBattleUI();
+  static void LoadSkill(FxPreloader& p, int32_t skillId, bool isShift) { LoadSkillAsync(p, skillId, isShift); }
   static std::string LoadCountToString();
   // The number in an attack's effect keys: the model's own, or the one that its attack record's effect names.
   static int32_t AttackKeyNumber(int32_t modelId);

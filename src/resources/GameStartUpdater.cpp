@@ -211,6 +211,16 @@ Routine GameStartUpdater::DownLoad(Ref<GameStartUpdater> self) {
   }
 }
 
+Routine GameStartUpdater::DownLoadFake(Ref<GameStartUpdater> self) {
+  float f = 0;
+  while (f < 1) {
+    co_await EndOfFrame();
+    f += Time::deltaTime() / 2;
+    LoadingManager::instance().SetValue(f);
+  }
+  if (self) self->DownloadFinish();
+}
+
 void GameStartUpdater::StopDownLoad() {
   m_HotState = HotState::StopDownload;
   StopRoutine(IDownLoad);

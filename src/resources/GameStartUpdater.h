@@ -56,6 +56,8 @@ class GameStartUpdater : public Component {
   void TryAgin();
   void EnterGame(bool updated);
   void DownloadFinish();
+  // A stand-in download that fills the bar over 2 s of game time, then finishes as a real one would.
+  static Routine DownLoadFake(Ref<GameStartUpdater> self);
   static float IteratorProgress(const AssetHandle& handle, float curPercent);
   static std::string PercentText(float progress);
 

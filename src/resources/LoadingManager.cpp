@@ -30,6 +30,7 @@ void LoadingManager::SetLoadingView(std::shared_ptr<LoadingBar> bar, Component* 
   SetBar(start);
   Log::b("start:" + std::to_string(start) + ",end:" + std::to_string(end));
   SubLoad(start, end);
+  Log::b("LPLPLP:" + (host_ ? host_->node().name : std::string()));
 }
 
 void LoadingManager::SubLoad(float start, float end) {
@@ -161,7 +162,11 @@ void LoadingManager::SetLoadingBg(GameTool::AfterLoad show) {
 Routine LoadingManager::ChangeBackground() {
   co_await Seconds(5);
   bgIndex = (bgIndex + 1) % totalPage;
-  if (cacheHandle && !cacheHandle->isReleased && cacheHandle->Result()) cacheHandle->ReleaseNotRemove();
+  // The old picture goes from memory with its handle; until the next one arrives the screens keep their own.
+  if (cacheHandle && !cacheHandle->isReleased && cacheHandle->Result()) {
+    cacheHandle->ReleaseNotRemove();
+    cachedLoadingBg = nullptr;
+  }
   LoadCache({}, true);
   lastReloadCacheTime = Time::time();
 }

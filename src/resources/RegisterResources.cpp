@@ -5,16 +5,20 @@
 
 #include "config/DbUtil.h"
 #include "config/StartupLoading.h"
+#include "config/WebPictures.h"
 #include "config/XmlUtils.h"
 #include "core/AudioPlay.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/gl/Texture.h"
 #include "resources/ABHelper.h"
 #include "resources/Addressables.h"
 #include "resources/AudioDict.h"
 #include "resources/FxsLoader.h"
 #include "resources/GameStartUpdater.h"
 #include "resources/LoadingManager.h"
+#include "resources/ResCaches.h"
 #include "ui/LandLoading.h"
+#include "ui/RemoteTexture.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -35,9 +39,29 @@ std::vector<std::string> ArchiveAbList() {
   return XmlForm<std::vector<std::string>>::Read(*text).value_or(std::vector<std::string>{});
 }
 
+// The screens' picture widgets load through the texture dictionary and the asset front-end.
+void LinkTextureLoaders() {
+  DbUtil::loadAddressableTexture = [](const std::string& key, DbUtil::TextureCallback callback) {
+    return GameTool::LoadAddressableTexture(key, [callback](Ptr<Texture> t) {
+      if (callback) callback(t);
+    });
+  };
+  TextureLoaders::cachedSwitch = GameTool::LoadTextture2DCachedSwitch;
+  TextureLoaders::outsideCached = GameTool::LoadOutsideTextture2DCached;
+  TextureLoaders::webCached = GameTool::LoadOutsideWebTextture2DCached;
+  TextureLoaders::noCache = [](const std::string& path, TextureLoaders::Done done) {
+    GameTool::Loaded now = GameTool::LoadTextureAddressableNoCache(path, [done](GameTool::Loaded got) {
+      if (done) done(GameTool::TextureOf(got));
+    });
+    return GameTool::TextureOf(now);
+  };
+  TextureLoaders::mirror = GameTool::LoadTextture2DMirror;
+}
+
 }  // namespace
 
 void RegisterResources() {
+  LinkTextureLoaders();
   ABHelper::archiveEntry = ArchiveText;
   ABHelper::archiveLoaded = [] { return DbUtil::xmlLoadFinish; };
   ABHelper::loadAbList = ArchiveAbList;
@@ -54,6 +78,12 @@ void RegisterResources() {
   LandingHooks::subLoad = [](float start, float end) { LoadingManager::instance().SubLoad(start, end); };
   LandingHooks::easyMove = [](float to) { LoadingManager::instance().EasyMove(to); };
   LandingHooks::loadDefaultRoleRes = LoadDefaultRoles;
+  LandingHooks::prepareDollHouse = [] {
+    ResDictPtr& house = ResInstance::instance().dollHouse;
+    if (!house) house = std::make_shared<ResDict>();
+  };
+  LandingHooks::warmUpTexture = [](const std::string& path) { GameTool::WarmUpAddressableTextureAsync(path); };
+  LandingHooks::cacheStaticDefaultBg = RenderHelper::CacheStaticDefaultBg;
   GameTool::battlePreloaderTakesHandle = [](const std::string& path, const AssetHandle& handle) {
     if (FxsLoader::lastPreloader) FxsLoader::lastPreloader->AddHandleCache(path, handle);
   };

@@ -19,6 +19,16 @@ void ResDict::Clear() {
   animCache.clear();
 }
 
+std::string ResDict::ToS() const {
+  std::string out = std::to_string(objects.size()) + "\n";
+  for (const auto& [k, v] : objects) out += k + "\n";
+  return out;
+}
+
+void GameObjectContainer::CopyTo(ResDict& dict) const {
+  for (const auto& go : gos) dict.Set(TrimmedName(go), go);
+}
+
 std::string TrimmedName(const GameTool::Loaded& go) {
   if (!go) return "";
   std::string name = go->key;
@@ -38,8 +48,8 @@ const ResDictPtr& CacheComplexRes::YoungPtr() {
 
 bool CacheComplexRes::HasKey(const std::string& s) {
   if (Young().HasKey(s)) return true;
-  if (youngPre.HasKey(s)) {
-    Young().Set(s, youngPre.Get(s));
+  if (YoungPre().HasKey(s)) {
+    Young().Set(s, YoungPre().Get(s));
     return true;
   }
   return perm.HasKey(s);
@@ -58,6 +68,26 @@ GameObjectContainer CacheComplexRes::GetGroup(const std::string& s) const {
 
 void CacheComplexRes::ResetPermContainer() {
   for (const auto& [k, v] : youngContainer) permContainer[k] = v;
+}
+
+void CacheComplexRes::CopyAllTo(ResDict& dict) {
+  for (const auto& [k, v] : Young().objects) dict.Set(k, v);
+  for (const auto& [k, v] : perm.objects) dict.Set(k, v);
+}
+
+// The built-in models live under the application's own folder as "<prefix>/<key>".
+void CacheComplexRes::LoadAndCheckCache(ResDict& dict, const std::string& prefix, const std::string& key) {
+  if (dict.HasKey(key)) return;
+  CacheComplexRes& own = ResInstance::instance().cacheResMyRole();
+  GameTool::Loaded go;
+  if (own.HasKey(key)) {
+    go = own.Item(key);
+  } else {
+    FxsLoader::LoadCountFlag.push_back(prefix + key);
+    go = GameTool::Load(prefix + "/" + key);
+    own.Young().Set(key, go);
+  }
+  dict.Set(key, go);
 }
 
 Routine CacheComplexRes::LoadAllAndCheckCacheAddressableAsync(ResDictPtr dict, std::string prefix, std::string key) {
@@ -103,3 +133,8 @@ ResInstance& ResInstance::instance() {
 }
 
 void ResInstance::Reset() { instance() = ResInstance{}; }
+
+Routine ResInstance::CacheBaseCharator() {
+  co_await GameTool::LoadAddressableCachingAsync("CharaBox/charactor.prefab",
+                                                 [](GameTool::Loaded go) { instance().baseCarator_ = go; });
+}

@@ -16,6 +16,7 @@
 
 #include "engine/scene/Routine.h"
 #include "resources/AssetLoading.h"
+#include "resources/TextureDict.h"
 
 class ResDict {
  public:
@@ -26,6 +27,8 @@ class ResDict {
   // Every object entry of `dict`, then its controllers, replacing entries under the same keys.
   void CopyFrom(const ResDict& dict);
   void Clear();
+  // The number of entries, then every key, a line each.
+  std::string ToS() const;
   size_t Count() const { return objects.size(); }
 
   std::unordered_map<std::string, GameTool::Loaded> objects;
@@ -36,6 +39,8 @@ using ResDictPtr = std::shared_ptr<ResDict>;
 struct GameObjectContainer {
   std::vector<GameTool::Loaded> gos;
   static GameObjectContainer FromSingleGameObject(GameTool::Loaded go) { return {{std::move(go)}}; }
+  // Each object under its name.
+  void CopyTo(ResDict& dict) const;
 };
 
 // The object's name as the caches file it.
@@ -54,6 +59,14 @@ class CacheComplexRes {
   void ClearYoungContainer() { youngContainer.clear(); }
   // Makes the young groups permanent; the young container keeps them too.
   void ResetPermContainer();
+  ResDict& Perm() { return perm; }
+  void SetPerm(ResDict dict) { perm = std::move(dict); }
+  // Every entry of the young level, then of the permanent one.
+  void CopyAllTo(ResDict& dict);
+
+  // A built-in model by name into `dict` (from the own-role cache when it holds it); a missing one is remembered
+  // as missing.
+  static void LoadAndCheckCache(ResDict& dict, const std::string& prefix, const std::string& key);
 
   // A remote role model by name ("M1001") into the own-role cache and `dict`.
   static Routine LoadAllAndCheckCacheAddressableAsync(ResDictPtr dict, std::string prefix, std::string key);
@@ -63,6 +76,11 @@ class CacheComplexRes {
 
   ResDictPtr young = std::make_shared<ResDict>();
   ResDict youngPre, perm;
+
+ private:
+  ResDict& YoungPre() { return youngPre; }
+
+ public:
   std::unordered_map<std::string, GameObjectContainer> permContainer, youngContainer;
 };
 
@@ -75,9 +93,22 @@ class ResInstance {
   ResDictPtr cacheResCommon;
   // The process-wide battle dictionary: the battle finds its preloaded models and effects here by name.
   ResDictPtr fxs = std::make_shared<ResDict>();
+  // Permanent textures (consulted first by the platform strategy; nothing fills them) and ordinary ones, which
+  // the doll house empties to free memory.
+  TextureDict permTextureDict, textureDict;
+  // Built-in screen templates under "UIPrefab/" + name; read before such a template is loaded.
+  ResDict cacheResBattleUI;
+  // The doll house's furniture templates under the model id; made by the landing steps or the doll house's own
+  // loading screen, whichever comes first.
+  ResDictPtr dollHouse;
+  // The base character template of the battle's teams; empty until the first team is built.
+  const GameTool::Loaded& baseCharator() const { return baseCarator_; }
+  // Loads it (the routine ends once it is known, also when nothing arrived).
+  static Routine CacheBaseCharator();
   // Forgets every cache (tests).
   static void Reset();
 
  private:
   CacheComplexRes cacheResMyRole_;
+  GameTool::Loaded baseCarator_;
 };

@@ -14,6 +14,7 @@
 #include "resources/ABHelper.h"
 #include "resources/AssetLoading.h"
 #include "resources/LoadingManager.h"
+#include "resources/LoadingPanel.h"
 #include "resources/RemoteAddressableManager.h"
 #include "ui/AppearEffect.h"
 #include "ui/UIManager.h"
@@ -80,11 +81,11 @@ void LandLoadingView::TakePanel() {
   Vec3 p = loadingPanel->localPosition();
   loadingPanel->SetLocalPosition({p.x, p.y, kPanelZ});
   loadingPanel->SetActive(false);
-  if (Node* b = loadingPanel->FindDeep("bar")) bar_ = Ref<ProgressBar>(b->GetComponent<ProgressBar>());
+  panel_ = Ref<LoadingPanel>(loadingPanel->GetComponent<LoadingPanel>());
+  if (!panel_) EngineLog::Warn("LandLoadingView: the loading panel has no bar");
   SetLoadingBarValue(c->subStart);
   loadingPanel->SetActive(true);
-  Ref<Picture> bg;
-  if (Node* n = loadingPanel->FindDeep("loadingBg")) bg = Ref<Picture>(n->GetComponent<Picture>());
+  Ref<Picture> bg(panel_ ? panel_->loadingBgPicture() : nullptr);
   if (bg && !bg->picture()) {
     // The built-in evening picture stands until the remote background is known.
     std::string folder = Paths::Join(Paths::BuiltinFolder(), "builtin");
@@ -100,9 +101,11 @@ void LandLoadingView::TakePanel() {
 }
 
 void LandLoadingView::SetLoadingBarValue(float v) {
-  if (bar_) bar_->SetValue(v);
+  if (panel_) panel_->SetBarValue(v);
   loadingBarValue_ = v;
 }
+
+float LandLoadingView::LoadingBarValue() const { return panel_ ? panel_->BarValue() : loadingBarValue_; }
 
 void LandLoadingView::StartAutoMove(Routine ie) {
   if (!isAutoMoving) StartRoutine(std::move(ie));

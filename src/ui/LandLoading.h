@@ -15,7 +15,7 @@
 
 class LandLoadingView;
 class Label;
-class ProgressBar;
+class LoadingPanel;
 
 class LandLoadingController : public EasyBaseController<LandLoadingView> {
  public:
@@ -41,13 +41,15 @@ class LandLoadingView : public EasyBaseView<LandLoadingController> {
   static constexpr const char* kVersionPanel = "Loading/Prefab_LoadingVersion";
   static constexpr float kPanelZ = -2000;
 
+  LandLoadingView() { effect = AppearEffect{AppearType::NONE}; }
+
   Ref<Node> loadingPanel;
   std::function<void(LandLoadingView&)> startLoading;
   bool autoFinish = true;
   Callback<> onComplete;
   bool isAutoMoving = false;
 
-  float LoadingBarValue() const { return loadingBarValue_; }
+  float LoadingBarValue() const;
   void SetLoadingBarValue(float v);
   void StartAutoMove(Routine ie);
   // The tables are built: `onComplete` runs at the end of this frame.
@@ -63,7 +65,7 @@ class LandLoadingView : public EasyBaseView<LandLoadingController> {
   static Routine CompleteAtFrameEnd(Ref<LandLoadingView> view);
   void TakePanel();
   float loadingBarValue_ = 1;
-  Ref<ProgressBar> bar_;
+  Ref<LoadingPanel> panel_;
 };
 
 // One transition of `NextModuleLoading`: builds the screen two frames later and fades the transition mask of

@@ -1,7 +1,9 @@
 #include "ui/RemoteTexture.h"
 
+#include "config/WebPictures.h"
 #include "engine/host/Paths.h"
 #include "engine/widgets/Sprite.h"
+#include "resources/AssetLoading.h"
 
 namespace {
 
@@ -13,7 +15,10 @@ Ptr<Texture> BuiltinPicture(const std::string& path, const TextureLoaders::Done&
   return t;
 }
 
-bool IsPlaceholder(const Ptr<Texture>& t) { return !t || t.get() == Texture::White().get(); }
+// The stand-ins that the loaders answer while a picture loads.
+bool IsPlaceholder(const Ptr<Texture>& t) {
+  return !t || t == Texture::White() || t == DbUtil::GrayTexture() || t == GameTool::TextureOf(GameTool::EmptyTex());
+}
 
 }  // namespace
 

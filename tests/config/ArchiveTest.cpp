@@ -211,3 +211,20 @@ TEST(ArchiveNames, FileNamesAndFolders) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ArchiveNames, ImmediateReadsServeLocalAddressesOnlyAndTheResourceFoldersStayInTheDataFolder) {
+  std::string data = FreshDataFolder();
+  std::string file = data + "/some.bin";
+  std::ofstream(file, std::ios::binary) << "abc";
+  EXPECT_EQ(DbUtil::downLoadBytesByPath("file://" + file), (std::vector<uint8_t>{'a', 'b', 'c'}));
+  EXPECT_EQ(DbUtil::downLoadBytesByPath(file), (std::vector<uint8_t>{'a', 'b', 'c'}));
+  EXPECT_TRUE(DbUtil::downLoadBytesByPath("http://127.0.0.1:1/some.bin").empty()) << "a web read would hold the frame";
+  EXPECT_TRUE(DbUtil::downLoadBytesByPath(data + "/none.bin").empty());
+  EXPECT_EQ(DbUtil::XML_BASE_PATH(), DbUtil::RES_BASE_PATH() + "Xml/");
+  DbUtil::CreateResourceDir("Role");
+  EXPECT_TRUE(std::filesystem::is_directory(data + "/Res/Xml/Role"));
+}
+
+}  // namespace

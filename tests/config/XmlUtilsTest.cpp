@@ -6,9 +6,12 @@
 #include "config/ContentServer.h"
 #include "config/DbUtil.h"
 #include "config/XmlUtils.h"
+#include "engine/base/Fault.h"
 #include "engine/host/Paths.h"
 #include "engine/host/Settings.h"
 #include "engine/host/Zip.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
 
 namespace fs = std::filesystem;
 
@@ -88,6 +91,62 @@ TEST_F(XmlUtilsTest, EncipheredFilesReadBack) {
 
   Settings::SetString("xmlAesKey", "");
   EXPECT_THROW(XmlUtils::AESSave("enc", files), std::runtime_error) << "no key, no cipher";
+}
+
+TEST_F(XmlUtilsTest, BundleRecordsKeepTheirFieldsInOrderAndLeaveOutUnsetOnes) {
+  PrefabData full("ui/a");
+  full.hash = "h1";
+  full.savePath = "ui/a & b";
+  full.Prefabs = std::vector<std::string>{"Prefab_A", "Prefab_B"};
+  std::vector<PrefabData> list{full, PrefabData("ui/b")};
+  std::string xml = XmlForm<std::vector<PrefabData>>::Write(list, {});
+  EXPECT_NE(xml.find("<ArrayOfPrefabData"), std::string::npos);
+  size_t name = xml.find("<Name>ui/a</Name>"), hash = xml.find("<hash>"), path = xml.find("<savePath>"),
+         prefabs = xml.find("<Prefabs>");
+  EXPECT_TRUE(name < hash && hash < path && path < prefabs) << xml;
+  auto back = XmlForm<std::vector<PrefabData>>::Read(xml);
+  ASSERT_TRUE(back);
+  ASSERT_EQ(back->size(), 2u);
+  EXPECT_EQ((*back)[0].savePath, "ui/a & b");
+  EXPECT_EQ((*back)[0].Prefabs, full.Prefabs);
+  EXPECT_EQ((*back)[1].Name, "ui/b");
+  EXPECT_FALSE((*back)[1].hash) << "an unset field is left out and reads back unset";
+  EXPECT_FALSE((*back)[1].Prefabs);
+  EXPECT_FALSE(XmlForm<std::vector<PrefabData>>::Read(XmlForm<std::vector<std::string>>::Write({"x"}, {})));
+  auto one = XmlForm<PrefabData>::Read(XmlForm<PrefabData>::Write(full, {"2", true, true}));
+  ASSERT_TRUE(one);
+  EXPECT_EQ(one->hash, "h1");
+}
+
+TEST_F(XmlUtilsTest, BuiltInFilesReadAtOnceOrByARoutineThatEndsQuietlyOnFailure) {
+  World::Reset();
+  std::string builtin = Paths::BuiltinFolder();
+  Paths::SetBuiltinFolder(data + "/builtin");
+  XmlUtils::SaveByPath(data + "/builtin/Data/list", files, "4", false);
+  std::string v;
+  bool multiple = true;
+  auto marked = XmlUtils::LoadByStreamingAssets<std::vector<FileData>>("Data/list", v, multiple);
+  EXPECT_TRUE(SameFiles(marked, files));
+  EXPECT_EQ(v, "4");
+  EXPECT_FALSE(multiple);
+
+  Ref<Node> host = Node::Create("host");
+  Component& b = host->AddComponent<Component>();
+  std::optional<std::vector<FileData>> got;
+  XmlUtils::LoadByStreamingAssetsPath<std::vector<FileData>>("Data/list", b, [&](std::vector<FileData> f) { got = f; });
+  ASSERT_TRUE(RunFramesUntil([&] { return got.has_value(); }));
+  EXPECT_TRUE(SameFiles(*got, files));
+  bool called = false;
+  XmlUtils::LoadByStreamingAssetsPath<std::vector<FileData>>("Data/none", b,
+                                                             [&](std::vector<FileData>) { called = true; });
+  XmlUtils::WriteText(data + "/builtin/Data/bad.xml", "<ArrayOfString/>");
+  XmlUtils::LoadByStreamingAssetsPath<std::vector<FileData>>("Data/bad", b,
+                                                             [&](std::vector<FileData>) { called = true; });
+  RunFramesUntil([] { return false; }, 0.3);
+  EXPECT_FALSE(called);
+  EXPECT_EQ(Faults::Count(), 0) << "a failed fetch is no fault of the frame";
+  Paths::SetBuiltinFolder(builtin);
+  World::Reset();
 }
 
 TEST_F(XmlUtilsTest, TheArchiveBundleListAndLocalFiles) {

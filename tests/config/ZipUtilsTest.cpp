@@ -8,6 +8,7 @@
 #include "config/ZipUtils.h"
 #include "engine/host/Paths.h"
 #include "engine/host/Zip.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 
 namespace fs = std::filesystem;
@@ -135,6 +136,25 @@ TEST_F(ZipUtilsTest, FileHelpers) {
   EXPECT_NE(SimpleEncrypt::Encypt(bytes), bytes);
   EXPECT_EQ(SimpleEncrypt::Encypt(SimpleEncrypt::Encypt(bytes)), bytes);
   EXPECT_TRUE(SimpleEncrypt::Encypt({}).empty());
+}
+
+TEST_F(ZipUtilsTest, ALocalBundlePlacesItsFirstAssetInTheSceneAndABrokenOneNothing) {
+  Paths::WriteFileAtomically(data + "/b/box.bundle", Zip::Write({{"box.xml", "<node name=\"Box\"/>"}}).value());
+  Paths::WriteFileAtomically(data + "/b/bad.bundle", "not a bundle");
+  Ref<Node> host = Node::Create("host");
+  Ref<FileHelper> helper(&host->AddComponent<FileHelper>());
+  auto count = [] {
+    int n = 0;
+    for (auto& root : World::Get().roots()) n += root->name == "Box" ? 1 : 0;
+    return n;
+  };
+  RoutineHandle good = StartWorldRoutine(FileHelper::LoadAssetbundleFromLocal(helper, data + "/b", "box.bundle"));
+  ASSERT_TRUE(RunFramesUntil([&] { return good.IsDone(); }));
+  EXPECT_EQ(count(), 1);
+  RoutineHandle bad = StartWorldRoutine(FileHelper::LoadAssetbundleFromLocal(helper, data + "/b", "bad.bundle"));
+  RoutineHandle none = StartWorldRoutine(FileHelper::LoadAssetbundleFromLocal(helper, data + "/b", "none.bundle"));
+  ASSERT_TRUE(RunFramesUntil([&] { return bad.IsDone() && none.IsDone(); }));
+  EXPECT_EQ(count(), 1);
 }
 
 TEST_F(ZipUtilsTest, AFailedBundleFetchWritesNothing) {

@@ -3,16 +3,19 @@
 // the hall looks right at three screen shapes.
 #include "HallFixture.h"
 #include "core/DataHelper.h"
+#include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Colliders.h"
 #include "engine/render/gl/GlContext.h"
 #include "hall/MainGame.h"
 #include "hall/MainGameTeam.h"
 #include "hall/TeamLevelUp.h"
+#include "hall/guide/NewbieGuidePanel.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
 #include "model/ActivityRecords.h"
 #include "model/GuideRecords.h"
 #include "model/ItemRecords.h"
+#include "model/RechargeRecords.h"
 #include "net/SessionPushes.h"
 #include "ui/Screens.h"
 
@@ -38,11 +41,14 @@ TEST_F(Hall, ThePanelFollowsThePlayersData) {
   EXPECT_EQ(Text(hall.playerLV), "Lv.42");
   EXPECT_EQ(Text(hall.labelGold), "86.4万");
   EXPECT_EQ(Text(hall.labelEnergy), "96 / 200");
+  EXPECT_EQ(hall.vipLevel->spriteName(), "vip_0");
   auto pushed = MakePtr<Player>(*UserInstance::UserData()->player);
   pushed->level = 43;
   pushed->gold = 5;
   pushed->name = "晨露露";
+  pushed->vipLevel = 3;
   DataHelper::InjectionPlayerToUser(UserInstance::UserData(), pushed);
+  EXPECT_EQ(hall.vipLevel->spriteName(), "vip_3");
   EXPECT_EQ(Text(hall.playerLV), "Lv.43");
   EXPECT_EQ(Text(hall.labelGold), "5");
   EXPECT_EQ(Text(hall.playerName), "晨露露");
@@ -151,6 +157,13 @@ TEST_F(Hall, LooksRightAtThreeScreenShapes) {
     Frames(2);
     ASSERT_TRUE(root->SaveScreenshot(OutDir() + "/" + s.file, &error)) << error;
     for (const auto& e : root->Report()) EXPECT_FALSE(e.overflow) << s.file << ": " << e.path << " " << e.text;
+    // The top group keeps to the screen's top edge and the bottom group to its bottom edge, whatever the shape.
+    Vec2 size = root->VisibleSize();
+    Rect panel = hall.playerPanel->node().GetComponent<Widget>()->UiRect();
+    Rect campaign = hall.button_copy->node().GetComponent<Widget>()->UiRect();
+    EXPECT_NEAR(panel.yMax(), size.y / 2, 20) << s.file;
+    EXPECT_NEAR(campaign.y, -size.y / 2, 40) << s.file;
+    EXPECT_NEAR(campaign.xMax(), size.x / 2, 30) << s.file;
   }
   ASSERT_TRUE(UIMainGameTeam::Instance());
   EXPECT_EQ(UIMainGameTeam::Instance()->loadDone, 3);
@@ -170,6 +183,18 @@ TEST_F(Hall, LooksRightAtThreeScreenShapes) {
   EXPECT_EQ(std::any_cast<int32_t>(opened), 2);
   EXPECT_TRUE(hall.MangerTeam->FindDeep("M2")) << "the models are named after their heroes";
   EXPECT_TRUE(hall.MangerTeam->FindDeep("2")) << "and their positions after the role ids";
+  // The heroes stand in their stage idle and now and then play their short variation, then stand again.
+  auto* anim = hall.MangerTeam->FindDeep("M2")->GetComponent<Animator>();
+  ASSERT_TRUE(anim);
+  EXPECT_EQ(anim->currentState(), "Idle");
+  bool varied = false;
+  for (int i = 0; i < 22 * 30 && !varied; ++i) {
+    World::Get().Tick(1.0 / 30);
+    varied = anim->IsPlaying("f_TinyIdle");
+  }
+  EXPECT_TRUE(varied) << "the variation comes within twenty seconds";
+  Wait(2.5);
+  EXPECT_EQ(anim->currentState(), "Idle");
 }
 
 }  // namespace
@@ -314,6 +339,119 @@ TEST_F(Hall, TheSevenDayTeaserShowsTheNextDaysAwardAndSkipsAShortList) {
     }
     TearDown();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hall, AClaimedFirstRechargeGivesItsPlaceToTheShareButton) {
+  Session(20);
+  auto vip = MakePtr<Vip>();
+  vip->firstCharge = 2;
+  UserInstance::instance().playerExtra->vip = vip;
+  UIMainGameView& hall = Open();
+  Node &first = hall.firstCharge->node(), &share = hall.shareBtn->node();
+  EXPECT_FALSE(first.activeSelf());
+  EXPECT_EQ(std::abs(share.GetSiblingIndex() - first.GetSiblingIndex()), 1)
+      << "the share button stands where the first-recharge button stood";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hall, TheStageShowsTheLineUpsSlotsAndKeepsAStageThatStillMatches) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  ASSERT_TRUE(UseContentAssets());
+  Session(20, {0, 5, 0, 7, 0, 0});
+  UIMainGameView& hall = Open();
+  Settle();
+  Wait(0.5);
+  Settle();
+  UIMainGameTeam& team = *UIMainGameTeam::Instance();
+  ASSERT_EQ(team.teamPosList.size(), 6u);
+  for (size_t i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    const Node& pos = *team.teamPosList[i];
+    bool filled = i == 1 || i == 3;
+    EXPECT_EQ(pos.activeSelf(), filled);
+    if (!filled) continue;
+    std::string id = i == 1 ? "5" : "7";
+    EXPECT_EQ(pos.name, id);
+    EXPECT_TRUE(pos.Find("M" + id)) << "the model under its position";
+  }
+  Ref<Node> stage = hall.MangerTeam;
+  Routine again = hall.LoadTeamResources();
+  Frames(3);
+  EXPECT_EQ(hall.MangerTeam.get(), stage.get()) << "an unchanged line-up keeps its stage";
+  EXPECT_EQ(team.startLoad, 2) << "and loads nothing";
+  UserInstance::instance().playerExtra->playerDefaultRole->rIds = {3, 5, 0, 0, 0, 0};
+  hall.ReloadTeamResources();
+  Settle();
+  Wait(0.5);
+  Settle();
+  EXPECT_EQ(team.teamPosList[0]->name, "3");
+  EXPECT_TRUE(team.teamPosList[0]->Find("M3"));
+  EXPECT_FALSE(team.teamPosList[3]->activeSelf()) << "a slot emptied since hides its position";
+  int models = 0;
+  for (const auto& child : team.teamPosList[1]->children()) models += child->name.starts_with("M") ? 1 : 0;
+  EXPECT_EQ(models, 1) << "a reloaded position holds one model, the one shown before is gone";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hall, AHeroTapWaitsForTheFirstGuideStepsAndForAnUnlock) {
+  struct Case {
+    const char* name;
+    int32_t level, big;
+    bool canClick, opens;
+  };
+  const Case cases[] = {
+      {"level 2 in the first guide steps", 2, 5, true, false},
+      {"level 3 in the first guide steps", 3, 5, true, true},
+      {"level 2 past big step 9", 2, 10, true, true},
+      {"level 2, the guide over", 2, -1, true, true},
+      {"an unlock playing", 20, -1, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    std::any opened;
+    Navigator::Register(GotoHelper::kRole, {.run = [&](GotoHelper&, const std::any& arg) { opened = arg; }});
+    Session(c.level);
+    UIMainGameView& hall = Open();
+    PlayerGuiderInstance::Session().Init(c.big, 0);
+    hall.CanClickRoleToRoleShow = c.canClick;
+    UIMainGameTeam::Instance()->GotoRoleController(7);
+    Frames(2);
+    EXPECT_EQ(opened.has_value(), c.opens);
+    if (opened.has_value()) EXPECT_EQ(std::any_cast<int32_t>(opened), 7);
+    TearDown();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hall, TheStageCameraShowsOnlyUnderTheHallAndItsTwoWindows) {
+  Session(20);
+  Open();
+  UIMainGameTeam& team = *UIMainGameTeam::Instance();
+  ASSERT_TRUE(team.teamCarmera);
+  Frames(2);
+  EXPECT_TRUE(team.teamCarmera->enabled());
+  NewbieGuidePanelController::Show("跳过引导");
+  Frames(3);
+  EXPECT_FALSE(team.teamCarmera->enabled()) << "another screen on top hides the stage";
+  UIManager::getCurrUIController()->DoMoveBack();
+  Frames(3);
+  EXPECT_TRUE(team.teamCarmera->enabled());
 }
 
 }  // namespace

@@ -3,7 +3,12 @@
 #include "engine/host/HostLoop.h"
 #include "engine/host/Settings.h"
 #include "engine/render/gl/GlContext.h"
+#include "login/LoadingButtonView.h"
+#include "login/RegisterLogin.h"
+#include "login/RegisterManger.h"
+#include "login/WxLogin.h"
 #include "login/notice/Notice.h"
+#include "login/platform/LocalHosts.h"
 #include "login/privacy/PrivacyView.h"
 #include "login/realname/RealName.h"
 #include "login/recharge/MessagerRecharge.h"
@@ -75,7 +80,9 @@ TEST_F(LoginScreens, ConsentPanel) {
   ProtocolTexts::userProtocolBody = "协议正文";
   v->OnClickGameUser();
   Frames(2);
-  EXPECT_TRUE(root->FindVisibleText("协议正文"));
+  Node* body = root->FindVisibleText("协议正文");
+  ASSERT_TRUE(body);
+  EXPECT_EQ(body->name, "protocolBody") << "the text lands in the reading panel";
   v->OnClickBack();
   Settings::SetString(PrivacyView::kConsentKey, "");
   Global::customType = "WeChat";
@@ -166,4 +173,64 @@ TEST_F(LoginScreens, RealNameFailureIsToldAndTheButtonComesBack) {
   Frames(2);
   EXPECT_TRUE(root->FindVisibleText(RealNameView::kFailed));
   Global::loginUrl = saved;
+}
+
+// The host platform's login on the mini-game build: a refused code or an account login that fails gives the login
+// panel back, so that the player can try again; nothing stays in flight.
+TEST_F(LoginScreens, HostLoginThatFailsGivesThePanelBack) {
+  HostLoop::Attach(World::Get());
+  RegisterLogin();
+  const std::string savedType = Global::customType, savedUrl = Global::loginUrl;
+  Global::customType = LoadingButtonView::kMiniGameType;
+  auto host = std::make_shared<LocalMiniGameHost>();
+  host->refuseLogin = true;
+  HostPlatforms::SetMiniGame(host);
+  ASSERT_TRUE(Screens::Open("LoadingButtonController"));
+  Wait(1);
+  Node* panel = root->node().FindDeep("panelLogin");
+  ASSERT_TRUE(panel);
+  ASSERT_TRUE(root->FindVisibleText("平台登录")) << "the mini-game build offers the host's login";
+  LoadingButtonView& v = *LoadingButtonView::Instance;
+  v.OnClickHostLogin();
+  EXPECT_TRUE(LoginHelper::AttemptInFlight());
+  EXPECT_FALSE(panel->activeSelf()) << "the panel gives way while the host is asked";
+  Frames(4);
+  EXPECT_TRUE(panel->activeSelf()) << "a refused code";
+  EXPECT_FALSE(LoginHelper::AttemptInFlight());
+
+  host->refuseLogin = false;
+  Global::loginUrl = "http://127.0.0.1:1/app/v2/account.do";
+  v.OnClickHostLogin();
+  for (int i = 0; i < 200 && LoginHelper::AttemptInFlight(); ++i) {
+    HostLoop::WaitForWork(0.02);
+    Frames(1);
+  }
+  EXPECT_FALSE(LoginHelper::AttemptInFlight());
+  Frames(2);
+  EXPECT_TRUE(panel->activeSelf()) << "an account server that cannot be reached";
+  EXPECT_TRUE(WxLogin::wxLoadDone) << "the form waited for the host's system information";
+  Global::customType = savedType;
+  Global::loginUrl = savedUrl;
+}
+
+// One login or registration at a time: a second one started while the first is on its way is dropped, so that no
+// second server list opens; once the first has ended, another may start.
+TEST_F(LoginScreens, OneAttemptAtATime) {
+  HostLoop::Attach(World::Get());
+  const std::string savedUrl = Global::loginUrl;
+  Global::loginUrl = "http://127.0.0.1:1/app/v2/account.do";
+  EXPECT_TRUE(RegisterManger::DoRegister("guestRegister", Global::guestPassword, RegisterManger::kGuestName));
+  EXPECT_TRUE(LoginHelper::AttemptInFlight());
+  EXPECT_FALSE(RegisterManger::DoRegister("register", "secret1", "fresh01")) << "dropped while the first is on its way";
+  for (int i = 0; i < 200 && LoginHelper::AttemptInFlight(); ++i) {
+    HostLoop::WaitForWork(0.02);
+    Frames(1);
+  }
+  EXPECT_FALSE(LoginHelper::AttemptInFlight()) << "a refused connection ends the attempt";
+  EXPECT_TRUE(RegisterManger::DoRegister("guestRegister", Global::guestPassword, RegisterManger::kGuestName));
+  for (int i = 0; i < 200 && LoginHelper::AttemptInFlight(); ++i) {
+    HostLoop::WaitForWork(0.02);
+    Frames(1);
+  }
+  Global::loginUrl = savedUrl;
 }

@@ -28,7 +28,9 @@ class AudioDictTest : public ResourcesTest {
         {"bundles", {{{"name", "s.bundle"}, {"url", "s.bundle"}, {"hash", Crypto::Sha256Hex(bundle)}}}},
         {"assets",
          {{{"key", "Audio/uiCommon/Click"}, {"type", "AudioClip"}, {"bundle", "s.bundle"}, {"path", "click.wav"}},
-          {{"key", "Audio/SceneBGM/Scene_1"}, {"type", "AudioClip"}, {"bundle", "s.bundle"}, {"path", "scene.wav"}}}}};
+          {{"key", "Audio/SceneBGM/Scene_1"}, {"type", "AudioClip"}, {"bundle", "s.bundle"}, {"path", "scene.wav"}},
+          {{"key", "Audio/battleDialogue/d1"}, {"type", "AudioClip"}, {"bundle", "s.bundle"}, {"path", "click.wav"}},
+          {{"key", "Audio/GUIDE/g1"}, {"type", "AudioClip"}, {"bundle", "s.bundle"}, {"path", "click.wav"}}}}};
     WriteFile(builtin + "/catalog.json", catalog.dump());
     Assets::Reset();
     Assets::SetRuntimePath(builtin);
@@ -67,6 +69,23 @@ TEST_F(AudioDictTest, EffectsStayCachedWhileSceneMusicLoadsEachTime) {
   auto missing = Play("uiCommon/None");
   ASSERT_EQ(missing.size(), 1u) << "before the archive is loaded every name counts as known";
   EXPECT_FALSE(missing[0]);
+}
+
+// The base sound player plays no guide voice itself: those clips reach the caller, and only the guide's own are
+// loaded each time.
+TEST_F(AudioDictTest, GuideAndDialogueVoicesReachTheCallerWhenThePlayerLeavesThemToIt) {
+  auto dialogue = Play("battleDialogue/d1");
+  ASSERT_EQ(dialogue.size(), 1u);
+  EXPECT_TRUE(dialogue[0]);
+  EXPECT_TRUE(AudioDict::instance().Item("battleDialogue/d1"));
+  auto guide = Play("GUIDE/g1");
+  ASSERT_EQ(guide.size(), 1u);
+  EXPECT_TRUE(guide[0]);
+  EXPECT_FALSE(AudioDict::instance().Item("GUIDE/g1"));
+  std::vector<Ptr<AudioClip>> viaTool;
+  GameTool::LoadAudio("battleDialogue/d1", [&](Ptr<AudioClip> c) { viaTool.push_back(c); });
+  ASSERT_EQ(viaTool.size(), 1u) << "a cached clip is handed over at once";
+  EXPECT_EQ(viaTool[0], dialogue[0]);
 }
 
 TEST_F(AudioDictTest, ANameTheSoundListLacksNeverReachesThePlayer) {

@@ -14,6 +14,8 @@ TEST(CacheStrategy, TheSwitchesOfEachPlatform) {
   EXPECT_EQ((std::vector<bool>{ios.HasTurnInEffect(), ios.HasHighEffect(), ios.HasNetMessageWait()}),
             (std::vector<bool>{true, true, false}));
   EXPECT_NE(dynamic_cast<AndroidCacheStrategy*>(&CacheStrategies::cacheStrategry()), nullptr);
+  EXPECT_TRUE(android.CreateSocket()->valid());
+  EXPECT_TRUE(ios.CreateSocket()->valid());
 }
 
 TEST(CacheStrategy, IosTurnsIpv4IntoMappedIpv6AndDashesIntoColons) {

@@ -280,6 +280,47 @@ TEST_F(HotUpdateTest, AFailedCheckAsksToRetryAndTheUpdateStaysUndoneUntilItWorks
   ASSERT_TRUE(Asked(AskText(ContentBuild::Make(10).bundleSize)));
 }
 
+// A catalog that files an asset in a bundle it does not list cannot be sized: that is a failure to retry, not
+// "no update".
+TEST_F(HotUpdateTest, AFailedSizeQueryAsksToRetryAndTheUpdateStaysUndone) {
+  ContentBuild broken = ContentBuild::Make(10);
+  nlohmann::json catalog = nlohmann::json::parse(broken.files["/content/catalog.json"]);
+  catalog["assets"]["bundle/BigBackground/loading1"] = {{"location", "gone.bundle#loading1.png"}};
+  std::string text = catalog.dump();
+  broken.files["/content/catalog.json"] = text;
+  broken.files["/content/catalog.hash"] = Crypto::Sha256Hex(text).substr(0, 32);
+  host.Serve(broken);
+  StartUpdater();
+  ASSERT_TRUE(Asked(GameStartUpdater::kFailText));
+  Frames(30);
+  EXPECT_FALSE(HotUpdateLink::updateDone);
+  EXPECT_EQ(prompts.size(), 1u);
+  EXPECT_EQ(host.Count(".bundle"), 0);
+
+  host.Serve(ContentBuild::Make(10));
+  Press();
+  ASSERT_TRUE(Asked(AskText(ContentBuild::Make(10).bundleSize)));
+  EXPECT_FALSE(HotUpdateLink::updateDone);
+  Press();
+  ASSERT_TRUE(Asked("下载完成"));
+  EXPECT_TRUE(HotUpdateLink::updateDone);
+}
+
+TEST_F(HotUpdateTest, TheStandInDownloadFillsTheBarThenFinishes) {
+  ContentAddress::serverConfigData.normal.hash.clear();
+  auto updater = StartUpdater();
+  ASSERT_TRUE(RunUntil([] { return HotUpdateLink::updateDone; }));
+  HotUpdateScreens::openLoading();
+  bar.clear();
+  Start(GameStartUpdater::DownLoadFake(updater));
+  Pass(1);
+  ASSERT_FALSE(bar.empty());
+  EXPECT_NEAR(bar.back(), 0.5f, 0.1f);
+  EXPECT_TRUE(prompts.empty());
+  ASSERT_TRUE(Asked("下载完成"));
+  EXPECT_GE(bar.back(), 1);
+}
+
 TEST_F(HotUpdateTest, ANetworkSwitchDuringAStepRunsNothingTwiceAndNothingAfterTheEnd) {
   auto updater = StartUpdater();
   Frames(3);  // the check is on its way

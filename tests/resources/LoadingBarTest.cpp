@@ -1,6 +1,14 @@
 #include "ResourcesFixture.h"
 
+#include <set>
+
+#include "config/DbUtil.h"
+#include "core/UserInstance.h"
+#include "engine/widgets/Elements.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "resources/LoadingManager.h"
+#include "resources/LoadingPanel.h"
 
 namespace {
 
@@ -67,3 +75,234 @@ TEST_F(ResourcesTest, TheLoadingBackgroundIsChosenOnceAndKept) {
   EXPECT_EQ(LoadingManager::cacheHandle->name, "loading");
   EXPECT_TRUE(RAM::books().remoteTex.empty()) << "recorded in no list of the cache";
 }
+
+// The backgrounds change at most once in 120 s of game time, 5 s after the hall asks, from none to 0 and on.
+TEST_F(ResourcesTest, TheLoadingBackgroundMovesOnThroughTheEightAndLetsTheOldOneGo) {
+  std::vector<ZipEntry> files;
+  nlohmann::json assets = nlohmann::json::array();
+  for (int i = 0; i < LoadingManager::totalPage; i++) {
+    std::string name = "loading" + std::to_string(i);
+    files.push_back({name + ".png", *Images::EncodePng(DecodedImage{2, 2, std::vector<uint8_t>(16, uint8_t(i))})});
+    assets.push_back({{"key", "bundle/BigBackground/" + name},
+                      {"type", "Texture2D"},
+                      {"bundle", "bg.bundle"},
+                      {"path", name + ".png"}});
+  }
+  std::string bundle = *Zip::Write(files);
+  WriteFile(builtin + "/bg.bundle", bundle);
+  WriteFile(
+      builtin + "/catalog.json",
+      nlohmann::json{{"bundles", {{{"name", "bg.bundle"}, {"url", "bg.bundle"}, {"hash", Crypto::Sha256Hex(bundle)}}}},
+                     {"assets", assets}}
+          .dump());
+  Assets::Reset();
+  Assets::SetRuntimePath(builtin);
+  ASSERT_TRUE(RunUntil([h = Assets::Initialize()] { return h.IsDone(); }));
+  LoadingManager::Reset();
+  auto shade = [](const GameTool::Loaded& t) {
+    return t && t->As<DecodedImage>() ? t->As<DecodedImage>()->rgba[0] : -1;
+  };
+
+  LoadingManager::ReloadCache();
+  Pass(10);
+  EXPECT_EQ(LoadingManager::bgIndex, -1) << "no change in the first 120 s";
+  Pass(115);
+  LoadingManager::ReloadCache();
+  Pass(4);
+  EXPECT_EQ(LoadingManager::bgIndex, -1) << "the change waits 5 s";
+  ASSERT_TRUE(RunUntil([] { return LoadingManager::cachedLoadingBg != nullptr; }, 200));
+  EXPECT_EQ(LoadingManager::bgIndex, 0);
+  EXPECT_EQ(shade(LoadingManager::cachedLoadingBg), 0);
+  std::vector<int> shown;
+  LoadingManager::SetLoadingBg([&](GameTool::Loaded t) { shown.push_back(shade(t)); });
+  EXPECT_EQ(shown, std::vector<int>{0}) << "the cached background is shown at once";
+
+  LoadingManager::ReloadCache();
+  Pass(10);
+  EXPECT_EQ(LoadingManager::bgIndex, 0) << "at most one change in 120 s";
+  RAM::Entry first = LoadingManager::cacheHandle;
+  Pass(115);
+  LoadingManager::ReloadCache();
+  Pass(5.5f);
+  ASSERT_TRUE(RunUntil([&] { return shade(LoadingManager::cachedLoadingBg) == 1; }, 200));
+  EXPECT_EQ(LoadingManager::bgIndex, 1);
+  EXPECT_TRUE(first->isReleased) << "the former background's handle is let go";
+  EXPECT_NE(LoadingManager::cacheHandle, first);
+}
+
+namespace {
+
+constexpr const char* kPanelXml =
+    "<panel name=\"LoadingPanel\"><component type=\"LoadingPanel\" base-offset=\"-300\"/>"
+    "<picture name=\"loadingBg\" size=\"96 54\"/><label name=\"tips\" text=\"模板\" size=\"300 30\"/>"
+    "<progress name=\"bar\" size=\"578 24\" value=\"0\"/><panel name=\"glow\" pos=\"5 -18\"/></panel>";
+
+class LoadingPanelTest : public ResourcesTest {
+ protected:
+  void SetUp() override {
+    ResourcesTest::SetUp();
+    WidgetElements::Register();
+    LoadingPanels::Register();
+    LoadingPanel::strTips.clear();
+    LoadingPanel::defaultPos = {1, 1, 1};
+    UserInstance::instance().isLoading = false;
+    DbUtil::ClearStore();
+  }
+  void TearDown() override {
+    DbUtil::ClearStore();
+    LoadingPanel::strTips.clear();
+    ResourcesTest::TearDown();
+  }
+  LoadingPanel& Make() {
+    std::string error;
+    node = Templates::InstantiateText(kPanelXml, "panel.xml", nullptr, &error);
+    EXPECT_TRUE(node) << error;
+    return *node->GetComponent<LoadingPanel>();
+  }
+  std::string Tip() { return node->FindDeep("tips")->GetComponent<Label>()->text(); }
+  Ref<Node> node;
+};
+
+TEST_F(LoadingPanelTest, TheBarStartsAboveZeroClampsAndTakesTheGlowAlong) {
+  LoadingPanel& panel = Make();
+  Frames(1);
+  EXPECT_FLOAT_EQ(panel.BarValue(), LoadingPanel::kStartValue) << "a bar at 0 shows a sliver at once";
+  EXPECT_TRUE(UserInstance::instance().isLoading);
+  Node* glow = node->FindDeep("glow");
+  struct Case {
+    float set, shown, glowX;
+  };
+  for (const Case& c : std::vector<Case>{{0.5f, 0.5f, 0.5f * 578 - 300}, {2, 1, 578 - 300}, {-1, 0, -300}}) {
+    panel.SetBarValue(c.set);
+    EXPECT_FLOAT_EQ(panel.BarValue(), c.shown) << c.set;
+    EXPECT_FLOAT_EQ(glow->localPosition().x, c.glowX) << c.set;
+    EXPECT_FLOAT_EQ(glow->localPosition().y, -18) << "the glow keeps its height";
+  }
+  float indicated = 0.3f;
+  panel.ProgressIndicator = [&] { return indicated; };
+  Frames(1);
+  EXPECT_FLOAT_EQ(panel.BarValue(), 0.3f);
+  node->SetActive(false);
+  EXPECT_FALSE(UserInstance::instance().isLoading);
+  node->SetActive(true);
+  EXPECT_TRUE(UserInstance::instance().isLoading);
+}
+
+TEST_F(LoadingPanelTest, TipsComeFromTheArchiveAndChangeEvery3SecondsUntilOneIsFixed) {
+  std::string text = "甲\r\n\r\n乙\n丙\r";
+  DbUtil::xmlBytes.Set("tips.txt", std::vector<uint8_t>(text.begin(), text.end()));
+  Make();
+  Frames(2);
+  EXPECT_EQ(LoadingPanel::strTips, (std::vector<std::string>{"甲", "乙", "丙"}));
+  std::set<std::string> seen;
+  for (int i = 0; i < 40; i++) {
+    seen.insert(Tip());
+    Pass(3);
+  }
+  EXPECT_EQ(seen, (std::set<std::string>{"甲", "乙", "丙"}));
+  LoadingPanel& panel = *node->GetComponent<LoadingPanel>();
+  panel.SetTipsText("固定");
+  Pass(10);
+  EXPECT_EQ(Tip(), "固定");
+  EXPECT_EQ(panel.TipsText(), "固定");
+}
+
+TEST_F(LoadingPanelTest, WithoutTipsTheLabelIsEmptyAndTheNextPanelReadsAgain) {
+  Make();
+  Frames(2);
+  EXPECT_EQ(Tip(), "");
+  Destroy(node);
+  Frames(1);
+  std::string text = "晚安";
+  DbUtil::xmlBytes.Set("tips.txt", std::vector<uint8_t>(text.begin(), text.end()));
+  Make();
+  Frames(2);
+  EXPECT_EQ(Tip(), "晚安");
+}
+
+}  // namespace
+
+namespace {
+
+class LoadingFiguresTest : public ResourcesTest {
+ protected:
+  void SetUp() override {
+    ResourcesTest::SetUp();
+    WidgetElements::Register();
+    LoadingPanels::Register();
+  }
+  // An atlas of `frames` sprites for the running figure `figure`, in the built-in folder.
+  void WriteFigure(int figure, int frames) {
+    nlohmann::json sprites = nlohmann::json::array();
+    for (int i = 0; i < frames; i++)
+      sprites.push_back({{"name", "Test" + std::to_string(figure) + "_" + std::to_string(i)},
+                         {"x", i * 2},
+                         {"y", 0},
+                         {"w", 2},
+                         {"h", 2}});
+    std::string base = builtin + "/LoadingAnim/Loading" + std::to_string(figure);
+    WriteFile(base + ".png", *Images::EncodePng(DecodedImage{16, 2, std::vector<uint8_t>(16 * 2 * 4, 255)}));
+    WriteFile(base + ".json",
+              nlohmann::json{{"texture", "Loading" + std::to_string(figure) + ".png"}, {"sprites", sprites}}.dump());
+  }
+};
+
+TEST_F(LoadingFiguresTest, TheFigureIsChosenOnceAndItsFramesCycleOnAlternatingSprites) {
+  WriteFigure(3, 3);
+  LoadingRunAnimtion::cid = 3;
+  const char* xml =
+      "<frame name=\"runner\"><component type=\"LoadingRunAnimtion\"/>"
+      "<sprite name=\"sprite1\" size=\"10 10\"/><sprite name=\"sprite2\" size=\"10 10\"/></frame>";
+  std::string error;
+  Ref<Node> node = Templates::InstantiateText(xml, "runner.xml", nullptr, &error);
+  ASSERT_TRUE(node) << error;
+  auto* run = node->GetComponent<LoadingRunAnimtion>();
+  ASSERT_EQ(run->frames().size(), 3u);
+  Sprite* first = run->current();
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->node().activeSelf());
+  std::set<std::string> seen;
+  for (int i = 0; i < 200; i++) {
+    seen.insert(first->spriteName());
+    Frames(1);
+  }
+  EXPECT_EQ(seen, (std::set<std::string>{"Test3_0", "Test3_1", "Test3_2"}));
+
+  // The next showing uses the other sprite, with the same figure.
+  node->SetActive(false);
+  node->SetActive(true);
+  EXPECT_NE(run->current(), first);
+  EXPECT_FALSE(first->node().activeSelf());
+  EXPECT_EQ(LoadingRunAnimtion::cid, 3);
+  EXPECT_EQ(run->current()->spriteName().rfind("Test3_", 0), 0u);
+}
+
+TEST_F(LoadingFiguresTest, AFigureWithoutAnAtlasShowsNothingAndDoesNotAdvance) {
+  LoadingRunAnimtion::cid = 4;
+  const char* xml =
+      "<frame name=\"runner\"><component type=\"LoadingRunAnimtion\"/>"
+      "<sprite name=\"sprite1\" size=\"10 10\"/><sprite name=\"sprite2\" size=\"10 10\"/></frame>";
+  Ref<Node> node = Templates::InstantiateText(xml, "runner.xml");
+  ASSERT_TRUE(node);
+  auto* run = node->GetComponent<LoadingRunAnimtion>();
+  EXPECT_TRUE(run->frames().empty());
+  Frames(30);
+  EXPECT_EQ(run->current()->spriteName(), "");
+}
+
+TEST_F(LoadingFiguresTest, ASceneLoadingScreenHoldsTheSceneBackUntilItsBarIsFull) {
+  const char* xml =
+      "<panel name=\"LoadingMe\"><component type=\"LoadingMe\" scene=\"Fight_2\"/>"
+      "<progress name=\"slider\" size=\"100 10\" value=\"0\"/></panel>";
+  Ref<Node> node = Templates::InstantiateText(xml, "me.xml");
+  ASSERT_TRUE(node);
+  auto* me = node->GetComponent<LoadingMe>();
+  // The scene is small: it has loaded long before the bar, which climbs 0.01 a frame, is full.
+  ASSERT_TRUE(RunUntil([&] { return me->shown() >= 0.5f; }, 400));
+  EXPECT_TRUE(activated.empty()) << "loaded, but held back while the bar fills";
+  ASSERT_TRUE(RunUntil([&] { return !activated.empty(); }, 400));
+  EXPECT_FLOAT_EQ(me->shown(), 1);
+  EXPECT_EQ(activated, (std::vector<std::string>{"Fight_2"}));
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "ResourcesFixture.h"
 
+#include "config/XmlUtils.h"
 #include "engine/host/Http.h"
 
 namespace {
@@ -87,4 +88,73 @@ TEST_F(ResourcesTest, ArchiveListsSoundsAndBundlesOfTheResourceServer) {
   ABHelper::archiveEntry = {};
   ABHelper::archiveLoaded = {};
   ABHelper::loadAbList = {};
+}
+
+TEST_F(ResourcesTest, AllRelatedObjectsArriveTogetherFromLoadedBundlesAndTheRemoteSide) {
+  std::string bundle = *Zip::Write({{"attack_a_1.xml", "<node name=\"a1\"/>"}});
+  Loopback::Server host{Loopback::Server::Kind::Http};
+  host.http = [&](const Loopback::Request&) { return Loopback::Reply{200, bundle}; };
+  // A key whose bundle is held, one left to the asset system (which has nothing for it), one in other case (the
+  // match is case-sensitive against the lower-cased path) and one unrelated.
+  ABHelper::loadAbList = [] {
+    return std::vector<std::string>{"effects/role/1/normal/attack_a_1.xml", "effects/role/1/none",
+                                    "Effects/role/1/normal/attack_a_1", "ui/other"};
+  };
+  Start(ABHelper::ReadAssetsBundleFromWeb(host.Url("/b"), "effects/role/1/normal/attack_a_1.xml", {}));
+  ASSERT_TRUE(RunUntil([] { return !ABHelper::Bundles().empty(); }));
+  std::optional<std::vector<Ptr<LoadedAsset>>> got;
+  Start(ABHelper::ResLoadAll("Effects/Role/1", [&](std::vector<Ptr<LoadedAsset>> all) { got = all; }));
+  ASSERT_TRUE(RunUntil([&] { return got.has_value(); }));
+  ASSERT_EQ(got->size(), 2u);
+  int present = 0;
+  for (const auto& a : *got) present += a ? 1 : 0;
+  EXPECT_EQ(present, 1);
+
+  bool empty = false;
+  ABHelper::Reset();
+  ABHelper::loadAbList = {};
+  Start(ABHelper::ResLoadAll("x", [&](std::vector<Ptr<LoadedAsset>>) { empty = true; }));
+  Frames(5);
+  EXPECT_FALSE(empty) << "without a bundle list nothing is called";
+}
+
+TEST_F(ResourcesTest, TheStreamReadAndTheBundleExportStayInsideTheDataFolder) {
+  std::istringstream in("0123456789");
+  in.seekg(4);
+  EXPECT_EQ(ABHelper::ReadDecryptBytes(in), (std::vector<uint8_t>{'4', '5', '6', '7', '8', '9'}));
+
+  std::string list =
+      "<?xml version=\"1.0\"?><ArrayOfPrefabData><PrefabData><Name>ui/a</Name><savePath>ui/a</savePath>"
+      "<Prefabs><string>Prefab_A</string><string>Prefab_B</string></Prefabs></PrefabData>"
+      "<PrefabData><Name>ui/b</Name><Prefabs><string>Prefab_C</string></Prefabs></PrefabData></ArrayOfPrefabData>";
+  ABHelper::archiveEntry = [&](const std::string& e) -> std::optional<std::string> {
+    return e == "AssetBundles.xml" ? std::optional(list) : std::nullopt;
+  };
+  ABHelper::AbList2();
+  std::string written;
+  ASSERT_TRUE(Paths::ReadFile(Paths::DataFolder() + "/aaa.xml", written));
+  EXPECT_EQ(XmlForm<std::vector<std::string>>::Read(written),
+            (std::vector<std::string>{"Prefab_A", "Prefab_B", "Prefab_C"}));
+  ABHelper::archiveEntry = {};
+}
+
+TEST_F(ResourcesTest, AShippedSceneLoadsAtOnceAndABundledOneAfterItsBundle) {
+  std::vector<std::string> built;
+  ABHelper::buildInnerScene = [&](const std::string& n) { built.push_back(n); };
+  ABHelper::LoadLevel("Main");
+  EXPECT_EQ(built, std::vector<std::string>{"Main"});
+  ABHelper::LoadLevel("Fight_3");
+  ASSERT_TRUE(RunUntil([&] { return !activated.empty(); }));
+  EXPECT_EQ(activated, std::vector<std::string>{"Fight_3"});
+
+  bool called = false;
+  Ptr<AssetBundle> kept;
+  Start(ABHelper::LoadLevelAsyncAb("Login", [&](Ptr<AssetBundle> b) {
+    called = true;
+    kept = b;
+  }));
+  ASSERT_TRUE(RunUntil([&] { return called; }));
+  EXPECT_EQ(kept, nullptr) << "no such bundle: the scene loads all the same";
+  EXPECT_EQ(built, (std::vector<std::string>{"Main", "Login"}));
+  ABHelper::buildInnerScene = {};
 }

@@ -16,6 +16,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Fault.h"
 #include "engine/base/Sort.h"
+#include "engine/host/Device.h"
 #include "engine/host/HostLoop.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/scene/Clock.h"
@@ -61,12 +62,15 @@ Drive::Drive(DriveOptions options) : options_(std::move(options)) {
   Faults::SetSink([this](std::string_view place, std::string_view what) {
     faults_.push_back(std::string(place) + ": " + std::string(what));
   });
+  // Links are noted, never handed to a browser.
+  Device::SetLinkOpener([this](const std::string& url) { openedLinks_.push_back(url); });
   Boot();
 }
 
 Drive::~Drive() {
   Faults::SetSink(nullptr);
   Assets::SetMissHook(nullptr);
+  Device::SetLinkOpener(nullptr);
   if (app_.running()) app_.Shutdown();
   gl_.reset();
   sandbox_.reset();
@@ -153,9 +157,23 @@ bool Drive::Resolve(const std::string& target, Target& t, std::string& why) {
     t.node = ui.FindVisibleText(Journey::Unquote(target));
     if (!t.node) why = "no visible text " + target;
   } else if (target.starts_with("#")) {
+    // "#name", or "#parent/name" for a node whose parents end with those names.
+    std::vector<std::string> path;
+    for (size_t from = 1;;) {
+      size_t slash = target.find('/', from);
+      path.push_back(target.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
+      if (slash == std::string::npos) break;
+      from = slash + 1;
+    }
+    auto matches = [&path](const Node& n) {
+      const Node* at = &n;
+      for (auto name = path.rbegin(); name != path.rend(); ++name, at = at->parent())
+        if (!at || at->name != *name) return false;
+      return true;
+    };
     Node* found = nullptr;
     app_.uiNode().Walk([&](Node& n) {
-      if (!found && n.name == target.substr(1) && n.activeInHierarchy()) found = &n;
+      if (!found && n.activeInHierarchy() && matches(n)) found = &n;
     });
     t.node = found;
     if (!t.node) why = "no active node named " + target.substr(1);

@@ -6,11 +6,12 @@ import math
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont, ImageOps
 
+import badges
 import build
 import theme
 
 FONT = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
-CODE = ("art.py", "theme.py")
+CODE = ("art.py", "theme.py", "badges.py")
 
 # Scene moods: sky top, sky bottom, far hills, near hills, ground.
 MOODS = {
@@ -215,27 +216,50 @@ def backgrounds(tables):
     # The challenge hub's entry pictures.
     for k, name in enumerate(("gold", "exp", "starpve", "pk"), 1):
         out.append(("bundle/BigBackground/Challenge/%s" % name, lambda w, h, k=k: dusk_scene(w, h, 140 + k, castle=k % 2 == 0, mood=str(k + 2)), (560, 240), "backgrounds", None))
+    # The acquisition reveal's backdrop and the money tree's title.
+    out.append(("bundle/BigBackground/TenBg", lambda w, h: dusk_scene(w, h, 31, castle=False, mood="3"), (1920, 1080), "backgrounds", None))
+    out.append(("bundle/BigBackground/treeupgrade", lambda w, h: dusk_scene(w, h, 32, castle=False, mood="4"), (640, 160), "backgrounds", None))
     for mood in MOODS:
         out.append(("Scenes/Sky/%s" % mood, lambda w, h, mood=mood: dusk_scene(w, h, 60 + int(mood), castle=mood in ("1", "4"), mood=mood), (1024, 512), "scenes", None))
     return out
 
 
-def icon_groups(tables):
-    """Group name -> {key: painter} of every small picture drawn from the emoji font or the theme's shapes."""
-    props = {}
+def prop_emoji(tables):
+    """Picture name -> emoji of every item picture: items by id or icon id, furniture by id, resources by "-" and type."""
+    names = {}
     for it in tables["ItemBase"]:
         if it.get("_emoji"):
-            props["bundle/Icos/Props/%d" % (it["icon"] or it["id"])] = lambda e=it["_emoji"]: theme.emoji(e, 128)
+            names[str(it["icon"] or it["id"])] = it["_emoji"]
     for it in tables["HouseItem"]:
-        props.setdefault("bundle/Icos/Props/%d" % it["id"], lambda e=it["_emoji"]: theme.emoji(e, 128))
-    props["bundle/Icos/Props/icon_bomb"] = lambda: theme.emoji("💣", 128)
+        names.setdefault(str(it["id"]), it["_emoji"])
     for t, e in CURRENCY.items():
-        props["bundle/Icos/Props/-%d" % t] = lambda e=e: theme.emoji(e, 128)
+        names["-%d" % t] = e
+    return names
+
+
+def prop_sprites(tables, size=96):
+    """The item pictures once more as sprites of the theme's atlas, for the icons and dialog cells that draw sprites:
+    "prop_" and the picture's name, so that they never clash with the other sprites named by a number; "prop_1" is
+    the picture of an item that has none of its own."""
+    s = {"prop_" + name: (theme.emoji(e, size), None) for name, e in prop_emoji(tables).items()}
+    s["prop_1"] = (badges.unknown_item(size), None)
+    return s
+
+
+def icon_groups(tables):
+    """Group name -> {key: painter} of every small picture drawn from the emoji font or the theme's shapes."""
+    props = {"bundle/Icos/Props/" + name: (lambda e=e: theme.emoji(e, 128)) for name, e in prop_emoji(tables).items()}
+    props["bundle/Icos/Props/icon_bomb"] = lambda: theme.emoji("💣", 128)
     skills = {"bundle/Icos/SkillIco/%d" % s["id"]: (lambda s=s: icon_tile(PLAY_EMOJI.get(s["artPlayType"], "✨"), 128, ELEMENT_TILES.get(s["element"], ELEMENT_TILES[1]))) for s in tables["SkillConst"]}
     features = {"bundle/Icos/Module/%s" % r["ico"]: (lambda e=r["_emoji"]: theme.emoji(e, 128)) for r in tables["OpenLevelDefine"]}
     # The ways to raise the beauty level that the pet info window offers.
     features.update({"bundle/Icos/Module/%s" % k: (lambda e=e: theme.emoji(e, 128)) for k, e in (("icon_fashion_01", "👗"), ("icon_dollhouse2_01", "🏠"), ("icon_furniture up_01", "🛋️"))})
     features.update({"bundle/Icos/EquipIco/%d" % ty: (lambda e=e: icon_tile(e, 128, ("#FFF3D6", "#F2D08A"))) for ty, e in EQUIP_EMOJI.items()})
+    # The hero detail screen's slots name their icons: each hero's weapon, and the common pieces by slot and sex.
+    features.update({"bundle/Icos/EquipIco/weapon_%d" % r["id"]: (lambda: icon_tile(EQUIP_EMOJI[1], 128, ("#FFF3D6", "#F2D08A"))) for r in tables["RoleConfig"]})
+    for piece in (2, 3, 4, 5, 6):
+        for sex in (0, 1, 2):
+            features["bundle/Icos/EquipIco/equip_common_%d%d" % (piece, sex)] = lambda e=EQUIP_EMOJI[piece]: icon_tile(e, 128, ("#FFF3D6", "#F2D08A"))
     misc = {"bundle/Icos/Charge/%d" % k: (lambda e=e: icon_tile(e, 160, ("#FFE6F0", "#F7A3BF"))) for k, e in CHARGE.items()}
     misc.update({"Icos/Charge/%d" % k: misc["bundle/Icos/Charge/%d" % k] for k in range(13, 31)})
     for sex in (0, 1):

@@ -51,6 +51,12 @@ def _que(d):
     return _text(img, "?", int(d * 0.42), fill="#FFFFFF", stroke="#B8996A", stroke_w=2, dy=-d * 0.1)
 
 
+def unknown_item(d):
+    """The picture of an item that has none of its own: a plain parchment tile with a question mark."""
+    img = theme.rounded((d, d), d // 5, "#F4E8D0", "#E6D3B0", rim="#D9B27A", rim_w=3)
+    return _text(img, "?", int(d * 0.6), fill="#FFFFFF", stroke="#B8996A", stroke_w=3)
+
+
 def _pill(w, h, colour):
     return theme.rounded((w, h), h // 2, colour, colour, rim="#FFFFFF", rim_w=2)
 

@@ -200,6 +200,11 @@ void Accounts::MakeStarter(SandboxAccount& a, std::string_view roleName, int32_t
   a.extra = MakePtr<PlayerExtra>();
   FillRecords(*a.extra);
   for (int i = 0; i < 3; ++i) a.extra->fighters.push_back(MakeHero(kHeroes[i], 1));
+  // The three heroes stand in the line-up, the first in the middle, as a new role's do.
+  a.extra->playerDefaultRole->rIds = {kHeroes[0], kHeroes[1], kHeroes[2], 0, 0, 0};
+  a.extra->playerDefaultRole->gIds = {0, 0, 0, 0, 0, 0};
+  a.extra->gameWorldConfig->dailyQuestionStart = "12:00:00";
+  a.extra->gameWorldConfig->dailyQuestionEnd = "13:00:00";
   FillStageWorld(*a.extra);
   PlayerGuide& g = *a.extra->playerGuide;
   g.bigStep = kGuideFinished;

@@ -4,16 +4,36 @@
 #include <string_view>
 
 #include "config/XmlSysConfig.h"
+#include "core/AssetPaths.h"
 #include "core/DataLookups.h"
+#include "core/Log.h"
 #include "core/UserInstance.h"
+#include "engine/render/3d/MeshRenderer.h"
 #include "model/DollHouseRecords.h"
 #include "model/PlayerRecords.h"
+#include "resources/AssetLoading.h"
 
 namespace {
 
 constexpr std::array<std::string_view, 6> kDefaultTextures = {"default floor_101", "default floor_201",
                                                               "default floor_301", "default wall_101",
                                                               "default wall_201",  "default wall_301"};
+
+constexpr const char* kPictureExtension = ".png";
+
+// The definition of a furniture model with a texture of its own, or null for a doll's id or an unknown one.
+Ptr<HouseItem> TexturedFurniture(const Ref<Node>& go, int32_t id) {
+  if (id < HouseItems::kFirstFurnitureId || !go) return nullptr;
+  return Global::GetHouseItem(id);
+}
+
+// The texture becomes every part's picture; the tiling that the model's material has stays.
+bool LayTexture(Node& go, const Ptr<Texture>& texture) {
+  MeshRenderer* renderer = go.GetComponentInChildren<MeshRenderer>(true);
+  if (!renderer) return false;
+  for (Material3D& m : renderer->materials()) m.texture = texture;
+  return true;
+}
 
 void CountOne(int32_t& pevraCnt, int32_t& otherCnt, int32_t id) {
   if (GameTool::isDoll(id))
@@ -40,6 +60,30 @@ bool IsDefalutFurniture(int32_t id) {
   for (std::string_view t : kDefaultTextures)
     if (def->texture == t) return true;
   return false;
+}
+
+void SetFurnitureTexture(Ref<Node> go, int32_t id) {
+  const auto def = TexturedFurniture(go, id);
+  if (!def) return;
+  const std::string key = std::string(GameTool::PREFIX_DollHouse_Texture_Model) + def->texture;
+  if (!HouseItems::houseTextures) {
+    GLog::LogWarning("no house texture cache for ", key);
+    return;
+  }
+  HouseItems::houseTextures(key, [go](Ptr<Texture> texture) {
+    if (go && texture && LayTexture(*go, texture)) go->SetActive(true);
+  });
+}
+
+Routine SetFurnitureTextureNoCache(Ref<Node> go, int32_t id) {
+  const auto def = TexturedFurniture(go, id);
+  if (!def) co_return;
+  const std::string key = std::string(GameTool::PREFIX_DollHouse_Texture_Model) + def->texture + kPictureExtension;
+  GameTool::Loaded picture;
+  co_await GameTool::LoadAddressableTextureAsync(
+      key, [&picture](GameTool::Loaded got) { picture = std::move(got); }, false);
+  if (!go) co_return;
+  if (Ptr<Texture> texture = GameTool::PictureTexture(picture, key)) LayTexture(*go, texture);
 }
 
 }  // namespace Global

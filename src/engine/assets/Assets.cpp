@@ -865,10 +865,20 @@ int64_t DownloadSize(const std::vector<std::string>& keys) {
   return total;
 }
 
+// A key whose asset lies in a bundle that its catalog does not list (a damaged catalog) cannot be sized: the
+// query fails rather than answer a size that leaves that content out.
 AssetHandle GetDownloadSize(const std::vector<std::string>& keys) {
   auto op = StartOp("size");
-  op->size = DownloadSize(keys);
-  Later([op] { Finish(op); });
+  std::vector<Found> found;
+  for (auto& k : keys) {
+    auto f = Collect(k, "", true);
+    found.insert(found.end(), f.begin(), f.end());
+  }
+  bool missing = false;
+  for (auto* b : BundlesFor(found, &missing))
+    if (NeedsDownload(*b)) op->size += b->size;
+  std::string error = missing ? "download size: an asset lies in a bundle that its catalog does not list" : "";
+  Later([op, error] { Finish(op, error); });
   return AssetHandle(op);
 }
 

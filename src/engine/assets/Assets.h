@@ -79,6 +79,7 @@ std::vector<ResourceLocation> Locate(const std::string& key, const std::string& 
 std::vector<std::string> Keys(const std::string& catalogId = "");
 // Bytes still to download for the assets under these keys or labels and their dependencies.
 int64_t DownloadSize(const std::vector<std::string>& keys);
+// The same as an operation (Size()); it fails when an asset lies in a bundle that its catalog does not list.
 AssetHandle GetDownloadSize(const std::vector<std::string>& keys);
 // Downloads (into the cache) every bundle that these keys need; PercentComplete moves from 0 to 1.
 AssetHandle DownloadDependencies(const std::vector<std::string>& keys);

@@ -1,5 +1,9 @@
 #include "engine/host/Device.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <SDL.h>
 
 #include "engine/base/Log.h"
@@ -16,6 +20,11 @@ bool HaveVideo() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 }  // namespace
 
 namespace Device {
+
+TcpSocket::TcpSocket() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {}
+TcpSocket::~TcpSocket() {
+  if (fd_ >= 0) ::close(fd_);
+}
 
 namespace {
 std::string& PackageSlot() {

@@ -2,6 +2,7 @@
 // the hot update watches (settable, so that tests and the scripted player can cut it). The clipboard is in Window.h.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,20 @@ void SetPackageIdentifier(std::string id);
 // Asks the program to end after the current frame.
 void Quit();
 bool QuitRequested();
+
+// A new IPv4 TCP stream socket, closed with its last holder; invalid (fd < 0) when the system refuses one.
+class TcpSocket {
+ public:
+  TcpSocket();
+  ~TcpSocket();
+  TcpSocket(const TcpSocket&) = delete;
+  TcpSocket& operator=(const TcpSocket&) = delete;
+  int fd() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
 
 enum class Reachability { None, Carrier, Local };
 Reachability GetReachability();

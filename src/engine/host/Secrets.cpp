@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -39,7 +40,9 @@ struct Vault {
   bool loaded = false;
   bool keyring = false;
   bool gaveUp = false;  // the keyring did not answer in time: a late answer must not bring back removed entries
-  std::map<std::string, std::string> cache;                        // the current scope's secrets
+  std::map<std::string, std::string> cache;  // the current scope's secrets
+  std::set<std::string> removedEarly;  // removed before the keyring answered: its late answer must not revive them
+  bool warnedEarly = false;
   std::map<std::pair<std::string, std::string>, std::string> run;  // secrets of this run when no keyring answers
   std::vector<std::function<void()>> waiters;                      // run on the main loop once loaded
   uint64_t generation = 0;                                         // one per start, for the give-up timer
@@ -93,12 +96,14 @@ std::string CurrentScope() {
 void FallBack(Vault& v, const std::string& why) {
   if (v.keyring) EngineLog::Warn("secrets: no keyring (" + why + "); secrets last for this run only");
   v.keyring = false;
+  std::erase_if(v.run, [&](const auto& entry) { return entry.first.first == v.scope; });
   for (auto& [key, value] : v.cache) v.run[{v.scope, key}] = value;
 }
 
 // Called with the lock held, once the current scope's entries are known (or given up on).
 void Loaded(Vault& v) {
   v.loaded = true;
+  v.removedEarly.clear();
   for (auto& w : v.waiters) HostLoop::Post(std::move(w));
   v.waiters.clear();
   v.cv.notify_all();
@@ -141,9 +146,11 @@ void LoadFromKeyring(Vault& v, std::string scope) {
   std::lock_guard lock(v.mutex);
   if (scope != v.scope || v.gaveUp || v.loaded) return;
   v.keyring = true;
-  if (ok)
-    for (auto& [key, value] : found) v.cache.try_emplace(key, value);
-  else
+  if (ok) {
+    // What this run changed while the keyring was being read stands over what the keyring held.
+    for (auto& [key, value] : found)
+      if (!v.removedEarly.count(key)) v.cache.try_emplace(key, value);
+  } else
     FallBack(v, why);
   Loaded(v);
 }
@@ -155,6 +162,7 @@ void StartVault(Vault& v) {
   v.gaveUp = false;
   v.scope = CurrentScope();
   v.cache.clear();
+  v.removedEarly.clear();
   for (auto& [k, value] : v.run)
     if (k.first == v.scope) v.cache[k.second] = value;
   const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
@@ -173,15 +181,27 @@ void StartVault(Vault& v) {
   }).detach();
 }
 
-std::unique_lock<std::mutex> VaultReady() {
+// The vault, started, with its lock held; it never waits for the keyring.
+std::unique_lock<std::mutex> VaultLocked() {
   Vault& v = V();
   std::unique_lock lock(v.mutex);
   StartVault(v);
-  if (!v.loaded && !v.cv.wait_for(lock, kLoadWait, [&] { return v.loaded; })) GiveUp(v);
   return lock;
 }
 
+// Called with the lock held.
+void WarnEarly(Vault& v) {
+  if (v.loaded || v.warnedEarly) return;
+  v.warnedEarly = true;
+  EngineLog::Warn("secrets: asked for before the keyring answered; only this run's changes are known yet");
+}
+
 void StoreInKeyring(Vault& v, std::string scope, std::string key, std::optional<std::string> value) {
+  {
+    // Decided when the change reaches the front of the queue, after the scope's entries were read.
+    std::lock_guard lock(v.mutex);
+    if (scope != v.scope || !v.keyring) return;
+  }
   GError* error = nullptr;
   if (value) {
     std::string label = "Morningbell " + key;
@@ -196,15 +216,20 @@ void StoreInKeyring(Vault& v, std::string scope, std::string key, std::optional<
   if (scope == v.scope) FallBack(v, why);
 }
 
+// A change is known at once; it reaches the keyring in order behind the reading of the entries, or stays in
+// memory for this run when no keyring answers.
 void ChangeSecret(std::string_view key, std::optional<std::string> value) {
   Vault& v = V();
-  auto lock = VaultReady();
+  auto lock = VaultLocked();
   std::string k(key);
-  if (value)
+  if (value) {
     v.cache[k] = *value;
-  else
+    v.removedEarly.erase(k);
+  } else {
     v.cache.erase(k);
-  if (!v.keyring) {
+    if (!v.loaded) v.removedEarly.insert(k);
+  }
+  if (v.loaded && !v.keyring) {
     if (value)
       v.run[{v.scope, k}] = *value;
     else
@@ -220,7 +245,8 @@ namespace Secrets {
 
 std::optional<std::string> Get(std::string_view key) {
   Vault& v = V();
-  auto lock = VaultReady();
+  auto lock = VaultLocked();
+  WarnEarly(v);
   auto it = v.cache.find(std::string(key));
   if (it == v.cache.end()) return std::nullopt;
   return it->second;
@@ -230,8 +256,8 @@ void Set(std::string_view key, std::string_view value) { ChangeSecret(key, std::
 void Remove(std::string_view key) { ChangeSecret(key, std::nullopt); }
 
 bool Protected() {
-  auto lock = VaultReady();
-  return V().keyring;
+  auto lock = VaultLocked();
+  return V().loaded && V().keyring;
 }
 
 void Start() {
@@ -259,7 +285,7 @@ void WhenReady(std::function<void()> ready) {
 void Flush() {
   Vault& v = V();
   std::unique_lock lock(v.mutex);
-  v.cv.wait_for(lock, kLoadWait, [&] { return v.jobs.empty() && !v.busy; });
+  v.cv.wait_for(lock, kLoadWait, [&] { return (!v.started || v.loaded) && v.jobs.empty() && !v.busy; });
 }
 
 void Reload() {

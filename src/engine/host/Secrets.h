@@ -13,20 +13,21 @@ namespace Secrets {
 // host does so when it joins the frame loop and when the data folder changes. A keyring that has not answered
 // within 5 s is given up for this run.
 void Start();
-// Whether the entries are known, so that Get answers without waiting.
+// Whether the entries are known. Until then nothing waits: Get answers from this run's changes only (and logs
+// once), changes are kept and reach the keyring after the reading, and Protected answers false.
 bool Ready();
 // Runs `ready` on the main loop once the entries are known (at the next pump when they already are).
 void WhenReady(std::function<void()> ready);
 
-// Waits for the entries when they are not known yet (Start makes that rare).
 std::optional<std::string> Get(std::string_view key);
 void Set(std::string_view key, std::string_view value);
 void Remove(std::string_view key);
 
-// True while a keyring holds the secrets; false when they live in memory for this run.
+// True once a keyring has answered and holds the secrets; false when they live in memory for this run.
 bool Protected();
 
-// Waits until every change has reached the keyring (tests, and before the program ends).
+// Waits (at most 5 s) until the entries are known and every change has reached the keyring: before the data
+// folder changes and before the program ends.
 void Flush();
 // Reads the entries of the current data folder again (after Paths::SetDataFolder, at the scripted player's
 // restart). Secrets held in memory for lack of a keyring survive a reload within the run.

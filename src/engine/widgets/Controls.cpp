@@ -64,6 +64,8 @@ void Button::SetInteractable(bool on) {
 
 void Button::SetSprite(const std::string& name) {
   normalSprite = name;
+  // The sprite shown is the old normal one, which the state below would otherwise take back as set from outside.
+  if (Sprite* s = node().GetComponent<Sprite>(); s && !pressed_ && !name.empty()) s->SetSprite(name);
   ShowState(pressed_);
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 // A role award shows the role's portrait, which the content files under the id ending in 9.
 constexpr int32_t kRolePictureDigit = 9;
+constexpr const char* kSpritePrefix = "prop_";
 
 std::string ItemImage(int32_t itemId, bool tipsIdShow) {
   const Ptr<ItemBase> item = Global::GetItemBaseById(itemId);
@@ -50,6 +51,8 @@ std::string AwardToImg(const Award& award, bool tipsIdShow) {
 std::string PackToImg(const Pack& pack) { return ItemAwardImage(pack.goodsId); }
 
 std::string IdToImg(int32_t id) { return ItemAwardImage(id); }
+
+std::string ImageSprite(const std::string& imageName) { return kSpritePrefix + imageName; }
 
 std::string GetStringContentByNum(int64_t num) { return GameTool::DisplayValue(num); }
 

@@ -14,6 +14,9 @@ namespace ChapterHelper {
 std::string AwardToImg(const Award& award, bool tipsIdShow);
 std::string PackToImg(const Pack& pack);
 std::string IdToImg(int32_t id);
+// The atlas sprite of a picture, for the icons that draw sprites: "prop_" and the picture's name, apart from the
+// other sprites that a number names.
+std::string ImageSprite(const std::string& imageName);
 // Below 10000 the number itself; then 万 and 亿 forms with a few decimals.
 std::string GetStringContentByNum(int64_t num);
 

@@ -82,7 +82,17 @@ void PropItem::ShowName(const std::string& name) {
   if (Label* l = WidgetParts::Find<Label>(root(), "itemName")) l->SetText(name);
 }
 
-void PropItem::ShowIconSprite(const std::string& name) { WidgetParts::SetSprite(root(), "icon", name); }
+// A picture the atlas lacks shows the plain item picture instead, with a log line naming it.
+void PropItem::ShowIconSprite(const std::string& name) {
+  Sprite* icon = WidgetParts::Find<Sprite>(root(), "icon");
+  if (!icon) return;
+  std::string sprite = ChapterHelper::ImageSprite(name);
+  if (!GameTool::ExistenceSprite(icon, sprite)) {
+    GLog::LogWarning("no item picture sprite ", sprite);
+    sprite = ChapterHelper::ImageSprite(kFallbackIconSprite);
+  }
+  icon->SetSprite(sprite);
+}
 
 void PropItem::SetFrameBG(const Ptr<ItemBase>& base) {
   if (!base) return;
@@ -148,6 +158,12 @@ void PropItem::InitTexture(int32_t id) {
   SetFrameBG(Global::GetItemBaseById(id));
 }
 
+// The picture of the item's id, and the frame of the definition given rather than of the table's row.
+void PropItem::ShowItemOf(const ItemBase& base) {
+  ShowTexture(GameTool::GetTextureByName(ChapterHelper::IdToImg(base.id)));
+  SetFrameBG(MakePtr<ItemBase>(base));
+}
+
 void PropItem::InitTexture(const std::string& str) { ShowTexture(GameTool::GetTextureByName(str)); }
 
 void PropItem::InitTexture(const Ptr<Pack>& pack) {
@@ -197,7 +213,7 @@ void PropItem::BindClick(std::function<void(int)> action, int param) {
 }
 
 void PropItem::Init(const ItemBase& base, int, bool hasNum, std::function<void(int)> action, int idx, int cnt) {
-  InitTexture(base.id);
+  ShowItemOf(base);
   if (hasNum) HaveAndNeed(GameTool::GetBagPropNumById(base.id), cnt);
   BindClick(std::move(action), idx);
   index = idx;
@@ -205,7 +221,7 @@ void PropItem::Init(const ItemBase& base, int, bool hasNum, std::function<void(i
 
 void PropItem::Init(const ItemBase& base, int, bool hasNum, std::function<void(int)> action, int idx, int cnt,
                     int nowHave) {
-  InitTexture(base.id);
+  ShowItemOf(base);
   if (hasNum) HaveAndNeed(nowHave, cnt);
   BindClick(std::move(action), idx);
 }
@@ -221,8 +237,9 @@ void PropItem::Init(const Ptr<Pack>& pack) {
   if (Label* l = WidgetParts::Find<Label>(root(), "num"))
     l->SetText(pack->goodsCount >= kManyFrom ? kMany : std::to_string(pack->goodsCount));
   const std::string name = std::to_string(pack->goodsId);
-  ShowIconSprite(GameTool::ExistenceSprite(WidgetParts::Find<Sprite>(root(), "icon"), name) ? name
-                                                                                            : kFallbackIconSprite);
+  const bool drawn =
+      GameTool::ExistenceSprite(WidgetParts::Find<Sprite>(root(), "icon"), ChapterHelper::ImageSprite(name));
+  ShowIconSprite(drawn ? name : kFallbackIconSprite);
 }
 
 void PropItem::Init(int32_t) {

@@ -92,6 +92,7 @@ class PropItem : public TemplateComponent {
   void HaveAndNeed(int have, int need);
   void BindClick(std::function<void(int)> action, int param);
   void ShowIconSprite(const std::string& name);
+  void ShowItemOf(const ItemBase& base);
   bool _thisEnough = true;
   std::function<void(int)> click_;
   int clickParam_ = 0;

@@ -48,7 +48,8 @@ class PrivacyView : public TemplateComponent {
 
  private:
   void ShowText(const std::string& heading, const std::string& body);
-  Outlet<Label> label{*this, "label"}, title{*this, "title"};
+  // The body's node has a name of its own: "label" is also what every button calls its caption.
+  Outlet<Label> label{*this, "protocolBody"}, title{*this, "title"};
   Outlet<Node> tipsPanel{*this, "tipsPanel"}, consent{*this, "consent"};
   Outlet<Node> scrollView{*this, "scrollView"};
   Outlet<Button> btnUser{*this, "btnUser"}, btnPrivacy{*this, "btnPrivacy"}, btnAgree{*this, "btnAgree"},

@@ -4,7 +4,6 @@
 
 #include "api/ReqLogin.h"
 #include "core/Formats.h"
-#include "core/Global.h"
 #include "core/Log.h"
 #include "engine/base/Text.h"
 #include "engine/host/Paths.h"
@@ -143,7 +142,7 @@ void EnterHall::OnClick() {
   }));
   const SessionAccount& a = ServerObjectView::account;
   req.CreatePlayer({this, &EnterHall::OnCreated}, a.logicServerId, name, a.userName, headId, a.channel, a.deviceId,
-                   a.terminal, Global::terminalDetail);
+                   a.terminal, "terminalDetail");  // as the fast entry sends it
 }
 
 void EnterHall::Unlock() {

@@ -35,10 +35,17 @@ bool HaveProgram(const char* name) {
   return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+// Reading the entries takes a moment: the host starts it and goes on; these tests wait for it.
+void WaitForSecrets() {
+  Secrets::Start();
+  ASSERT_TRUE(Loopback::PumpUntil([] { return Secrets::Ready(); }, 10));
+}
+
 void UseFolder(const std::string& folder) {
   Paths::SetDataFolder(folder);
   Settings::Reload();
   Secrets::Reload();
+  WaitForSecrets();
 }
 
 }  // namespace
@@ -96,6 +103,7 @@ TEST(Secrets, ThroughARealKeyring) {
   pclose(p);
   EXPECT_EQ(std::string(buf, n), "tok-6f1e");
   Secrets::Reload();
+  WaitForSecrets();
   EXPECT_EQ(Secrets::Get("vym_account_0token"), "tok-6f1e");
   EXPECT_FALSE(FolderContains(folder, "tok-6f1e"));
 
@@ -105,7 +113,27 @@ TEST(Secrets, ThroughARealKeyring) {
   Secrets::Remove("vym_account_0token");
   Secrets::Flush();
   Secrets::Reload();
+  WaitForSecrets();
   EXPECT_EQ(Secrets::Get("vym_account_0token"), std::nullopt);
+
+  // Changes made before the keyring has answered are known at once, and the late answer does not undo them.
+  Secrets::Set("early_gone", "old");
+  Secrets::Set("early_kept", "old");
+  Secrets::Flush();
+  Secrets::Reload();
+  Secrets::Start();
+  Secrets::Remove("early_gone");
+  Secrets::Set("early_kept", "new");
+  EXPECT_EQ(Secrets::Get("early_kept"), "new");
+  EXPECT_EQ(Secrets::Get("early_gone"), std::nullopt);
+  WaitForSecrets();
+  EXPECT_EQ(Secrets::Get("early_kept"), "new");
+  EXPECT_EQ(Secrets::Get("early_gone"), std::nullopt);
+  Secrets::Flush();
+  Secrets::Reload();
+  WaitForSecrets();
+  EXPECT_EQ(Secrets::Get("early_kept"), "new");
+  EXPECT_EQ(Secrets::Get("early_gone"), std::nullopt);
 }
 
 // A session bus that takes the connection and never answers: the start returns at once, and the secrets are
@@ -133,11 +161,20 @@ TEST(Secrets, AKeyringThatDoesNotAnswerNeverHoldsUpTheStart) {
   Secrets::Start();
   bool ready = false;
   Secrets::WhenReady([&] { ready = true; });
+  // Nothing waits for the keyring: reads and changes answer from what this run knows.
+  EXPECT_EQ(Secrets::Get("AccountPassword"), std::nullopt);
+  Secrets::Set("AccountToken", "early");
+  EXPECT_EQ(Secrets::Get("AccountToken"), "early");
+  Secrets::Set("AccountGone", "x");
+  Secrets::Remove("AccountGone");
+  EXPECT_FALSE(Secrets::Protected()) << "not protected until a keyring has answered";
   EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(500));
   EXPECT_FALSE(Secrets::Ready());
   ASSERT_TRUE(Loopback::PumpUntil([&] { return ready; }, 10));
   EXPECT_TRUE(Secrets::Ready());
   EXPECT_FALSE(Secrets::Protected());
+  EXPECT_EQ(Secrets::Get("AccountToken"), "early") << "kept for the run";
+  EXPECT_EQ(Secrets::Get("AccountGone"), std::nullopt);
   t0 = std::chrono::steady_clock::now();
   Secrets::Set("AccountPassword", "kept");
   EXPECT_EQ(Secrets::Get("AccountPassword"), "kept");

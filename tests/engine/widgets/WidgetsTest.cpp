@@ -153,6 +153,21 @@ TEST_F(UiTest, ButtonsClickAndHitAreasBlockOrPass) {
   UiSound::SetPlayer(nullptr);
 }
 
+// A new normal sprite given to a button shows at once, and stays through a press; one set on its sprite from
+// outside is kept as the normal one too.
+TEST_F(UiTest, AButtonShowsTheNormalSpriteItIsGiven) {
+  Ref<Node> n = Build(R"(<button name="tab" style="rose" text="公告"/>)");
+  auto* b = n->GetComponent<Button>();
+  auto* s = n->GetComponent<Sprite>();
+  b->SetSprite("btn_gold");
+  EXPECT_EQ(s->spriteName(), "btn_gold");
+  Tap(*n);
+  EXPECT_EQ(s->spriteName(), "btn_gold");
+  s->SetSprite("btn_rose");
+  b->SetInteractable(true);
+  EXPECT_EQ(s->spriteName(), "btn_rose");
+}
+
 TEST_F(UiTest, ListenersGetPressLongPressDragAndParameter) {
   Ref<Node> n = Build(R"(<sprite name="head" sprite="cell" size="90 90"/>)");
   auto& l = EventListener::Get(*n);

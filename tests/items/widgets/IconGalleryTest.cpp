@@ -5,6 +5,7 @@
 #include "items/rules/PetRoleData.h"
 #include "items/widgets/PetHeadIcon.h"
 #include "items/widgets/PropItem.h"
+#include "ui/MessageController.h"
 
 namespace {
 
@@ -42,9 +43,8 @@ class IconGallery : public ContentTest {
 };
 
 TEST_F(IconGallery, EveryAwardTypeAndIdRange) {
-  Node& sheet =
-      Sheet("奖励类型：道具、苹果、钻石、金币、体力、积分、经验、角色、家具、灵宠、勋章……",
-            "道具编号：保护锁、喇叭、灵犀、升阶宝珠、角色卡、碎片、升阶碎片、家具、时装、体验卡、礼包、家具卡");
+  Node& sheet = Sheet("奖励类型：道具、苹果、钻石、金币、体力、积分、经验、角色、家具、灵宠、勋章……",
+                      "道具编号：保护锁、喇叭、灵犀、升阶宝珠、名片、碎片、升阶碎片、家具、时装、体验卡、礼包、家具卡");
   Node& g0 = *sheet.FindDeep("g0");
   const std::pair<int, int> awards[] = {{0, 101}, {1, 0},    {2, 0},    {3, 0},  {4, 0},  {5, 0},  {6, 0},
                                         {7, 0},   {8, 3020}, {9, 9003}, {10, 0}, {11, 2}, {12, 0}, {13, 0},
@@ -105,6 +105,21 @@ TEST_F(IconGallery, TheRewardPopUpShowsItsAwardsThroughTheItemIcon) {
   for (const UiReportEntry& e : root->Report())
     pictures += e.kind == "picture" && e.path.find("goItem(Clone)") != std::string::npos;
   EXPECT_EQ(pictures, 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IconGallery, TheDialogsAwardListDrawsEachAwardsPictureSprite) {
+  MessageController::Get().Show("宝箱奖励", {{Award::TYPE_ITEM, 102, 3},
+                                             {Award::TYPE_GOLD, 0, 25000},
+                                             {Award::TYPE_DIAMOND, 0, 60},
+                                             {Award::TYPE_ITEM, 9003, 1},
+                                             {Award::TYPE_ITEM, 35003, 2},
+                                             {Award::TYPE_ITEM, 20, 5}});
+  Frames(30);
+  Shoot("dialog-awards");
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(ItemIcons, APetAwardOnAnIconWithoutAPictureChangesNothing) {
 TEST_F(ItemIcons, SpriteFormsNameTheFragmentPictureAndMark) {
   PropItem& icon = Icon();
   ItemBase fragment;
-  fragment.id = 3011;
+  fragment.id = 111;
   fragment.itemType = ItemBase::ITEM_TYPE_DEBRIS;
   fragment.quality = 4;
   Node& extra = *Node::Create("icon", &icon.node());
@@ -101,17 +101,34 @@ TEST_F(ItemIcons, SpriteFormsNameTheFragmentPictureAndMark) {
   piece.AddComponent<Sprite>();
   piece.SetActive(false);
   icon.Init(fragment);
-  EXPECT_EQ(SpriteOf(icon.node(), "icon"), "3010");
+  EXPECT_EQ(SpriteOf(icon.node(), "icon"), "prop_110") << "the picture of the id ending in 0";
   EXPECT_EQ(SpriteOf(icon.node(), "piece"), "p1");
   EXPECT_TRUE(piece.activeSelf());
-  EXPECT_EQ(icon.itemId, 3011);
+  EXPECT_EQ(icon.itemId, 111);
+  fragment.id = 3011;
+  icon.Init(fragment);
+  EXPECT_EQ(SpriteOf(icon.node(), "icon"), "prop_1") << "a picture the atlas lacks: the plain item picture";
   auto pack = Row<Pack>([](Pack& p) {
     p.goodsId = 777;
     p.goodsCount = 150;
   });
   icon.Init(pack);
   EXPECT_EQ(TextOf(icon.node(), "num"), "99+");
-  EXPECT_EQ(SpriteOf(icon.node(), "icon"), "1") << "an id the atlas lacks falls back";
+  EXPECT_EQ(SpriteOf(icon.node(), "icon"), "prop_1") << "an id the atlas lacks falls back";
+  pack->goodsId = 101;
+  pack->goodsCount = 7;
+  icon.Init(pack);
+  EXPECT_EQ(SpriteOf(icon.node(), "icon"), "prop_101");
+  EXPECT_EQ(TextOf(icon.node(), "num"), "7");
+  icon.Init(*MakeAward(Award::TYPE_GOLD, 0, 20000));
+  EXPECT_EQ(SpriteOf(icon.node(), "icon"), "prop_-3") << "resources by their type code";
+  EXPECT_EQ(TextOf(icon.node(), "num"), "2万");
+  ItemBase old;
+  old.quality = 3;
+  icon.Init(old, 46, 2);
+  EXPECT_EQ(SpriteOf(icon.node(), "icon"), "prop_46");
+  EXPECT_EQ(SpriteOf(icon.node(), "bgFrame"), "headframe_03");
+  EXPECT_EQ(SpriteOf(icon.node(), "bg"), "headframe_bg_02") << "this form's background is one quality lower";
 }
 
 TEST_F(ItemIcons, CostsTurnTheCountRedAndHaveAndNeedColoursIt) {
@@ -131,6 +148,8 @@ TEST_F(ItemIcons, CostsTurnTheCountRedAndHaveAndNeedColoursIt) {
   base.id = 1001;
   icon.Init(base, 0, true, [&](int i) { clicked = i; }, 4, 5);
   EXPECT_EQ(TextOf(icon.node(), "num"), "3/5");
+  EXPECT_EQ(LastPicture(), "bundle/Icos/Props/512") << "the picture of the id";
+  EXPECT_EQ(SpriteOf(icon.node(), "bgFrame"), "headframe_00") << "the frame of the definition given, not the table's";
   EXPECT_EQ(num.color(), (Color{1, 0, 0, 1}));
   EXPECT_TRUE(ActiveOf(icon.node(), "sprite_numBg"));
   EXPECT_EQ(icon.index, 4);
@@ -149,10 +168,40 @@ TEST_F(ItemIcons, TheRewardPopUpFillsItsCellsThroughTheItemIcon) {
   EXPECT_NE(std::find(requested.begin(), requested.end(), "bundle/Icos/Props/-3"), requested.end());
   root->Prepare();
   EXPECT_TRUE(root->FindVisibleText("1.5万"));
-  const auto look = AwardLooks::Of({Award::TYPE_DIAMOND, 0, 5});
-  EXPECT_EQ(look.icon, "icon_diamond");
-  EXPECT_EQ(AwardLooks::Of({Award::TYPE_ITEM, 1001, 1}).quality, 3);
-  EXPECT_EQ(AwardLooks::Of({Award::TYPE_ITEM, 4242, 1}).quality, 0) << "no definition";
+}
+
+TEST_F(ItemIcons, TheDialogCellsTakeARolesQualityAndAnItemsQualityLessOne) {
+  PutTable<ItemBase>({Row<ItemBase>([](ItemBase& r) {
+                        r.id = 101;
+                        r.quality = 3;
+                      }),
+                      Row<ItemBase>([](ItemBase& r) {
+                        r.id = 3040;
+                        r.quality = 1;
+                      }),
+                      Row<ItemBase>([](ItemBase& r) { r.id = 2000; })});
+  PutTable<RoleConfig>({Row<RoleConfig>([](RoleConfig& r) {
+    r.id = 4;
+    r.quality = 5;
+  })});
+  const struct {
+    AwardItem award;
+    int quality;
+    const char* icon;
+    const char* why;
+  } cases[] = {
+      {{Award::TYPE_ITEM, 101, 1}, 2, "prop_101", "an item: its quality less one, its picture's sprite"},
+      {{Award::TYPE_ITEM, 2000, 1}, -1, "", "quality 0 gives -1; an item without a picture sprite shows none"},
+      {{Award::TYPE_ROLE, 3040, 1}, 5, "", "a role: the quality of role (3040 - 3000) / 10, not of item 3040"},
+      {{Award::TYPE_ROLE, 3990, 1}, 0, "", "a role without a row: quality 0 and no picture"},
+      {{Award::TYPE_GOLD, 0, 500}, 1, "icon_gold", "a resource has no definition: its currency picture"},
+      {{Award::TYPE_ITEM, 4242, 1}, 0, "", "no definition"},
+  };
+  for (const auto& c : cases) {
+    const AwardLook look = AwardLooks::Of(c.award);
+    EXPECT_EQ(look.quality, c.quality) << c.why;
+    EXPECT_EQ(look.icon, c.icon) << c.why;
+  }
 }
 
 TEST_F(ItemIcons, PetIconsClampTheQualityAndColourTheGrowth) {

@@ -11,5 +11,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddHallHandlers(calls);
   AddMinorHandlers(calls);
   AddStageHandlers(calls);
+  AddHeroesHandlers(calls);
 }
 // clang-format on

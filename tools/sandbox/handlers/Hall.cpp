@@ -1,6 +1,8 @@
 // The main hall and the newbie guide: saving the guide's steps, the seven-day awards, the pet places, the festival
-// awards and the season pass. The stand-in keeps only the guide step; the rest answers from the player's state.
+// awards, the season pass and the day's share counters. The stand-in keeps only the guide step; the rest answers from
+// the player's state.
 #include "api/ReqActivity.h"
+#include "api/ReqDailyInviteInfo.h"
 #include "api/ReqGuide.h"
 #include "api/ReqPet.h"
 #include "api/ReqPlayerPermit.h"
@@ -10,6 +12,7 @@
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/QuestRecords.h"
+#include "model/SocialRecords.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
 
@@ -45,6 +48,10 @@ void AddHallHandlers(GameCalls& calls) {
     if (!extra.petPlace) extra.petPlace = MakePtr<PetPlace>();
     extra.petPlace->refreshTime = c.nowSeconds * 1000;
     return extra.petPlace;
+  });
+  calls.On(ReqDailyInviteInfo::kGetUserDailyInviteInfo, [](SandboxCall& c) {
+    c.player();
+    return MakePtr<DailyInviteInfo>();
   });
   calls.On(ReqActivity::kQueryFestivalAward, [](SandboxCall&) { return std::vector<Ptr<AwardPack>>{}; });
   calls.On(ReqPlayerPermit::kQueryPermitAward, [](SandboxCall& c) {

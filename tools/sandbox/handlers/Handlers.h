@@ -10,3 +10,4 @@ void AddBattleHandlers(GameCalls& calls);
 void AddHallHandlers(GameCalls& calls);
 void AddMinorHandlers(GameCalls& calls);
 void AddStageHandlers(GameCalls& calls);
+void AddHeroesHandlers(GameCalls& calls);
