@@ -6,6 +6,7 @@
 #include "battle/engine/BattleHud.h"
 #include "battle/engine/BattleInstance.h"
 #include "battle/screens/BattleBeforeLoading.h"
+#include "battle/screens/BattleEndLinks.h"
 #include "core/UserInstance.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
@@ -13,6 +14,7 @@
 #include "model/PlayerRecords.h"
 #include "stages/rules/ChapterHelper.h"
 #include "stages/rules/StageLinks.h"
+#include "stages/widgets/HelpBattle.h"
 #include "ui/UiNetScreens.h"
 
 namespace {
@@ -68,6 +70,13 @@ void LinkStages() {
   b.start = StartFight;
   b.autoClick = [] { return BattleScreens::isAutoClick; };
   b.setAutoClick = [](bool on) { BattleScreens::isAutoClick = on; };
+  b.takeChainedGates = [] { return std::exchange(BattleEndLinks::addGateId, 0); };
+  BattleEndLinks::showHelpBattle = [](std::function<void(int64_t)> chosen) {
+    HelpBattleConroller::Get().Show(std::move(chosen));
+  };
+  BattleEndLinks::showGuiderHelpBattle = [](int32_t nextGateId, std::function<void(int64_t)> chosen) {
+    HelpBattleConroller::Get().ShowGuider(nextGateId, std::move(chosen));
+  };
   BattleStars::findGateStar = [](int32_t gateId, bool elite) { return ChapterHelper::FindGateStar(gateId, elite); };
   // The scripted player's jump onto a gate, as the item pop-ups make it (gate 33, normal mode).
   DriveHooks::Get().openers["GateJump"] = [] { ChapterHelper::GotoFB(kJumpGate, false); };

@@ -55,6 +55,8 @@ struct Slots {
   // Opens the choice of heroes before a fight of another kind (5: an item's drop gate), for a gate and mode;
   // false when no such screen is built.
   std::function<bool(int32_t executeType, int32_t gateId, bool common)> chooseRoles;
+  // Hands over (and clears) the count of next gates the victory screen started since it was last taken.
+  std::function<int32_t()> takeChainedGates;
   // The result screens' auto-continue toggle.
   std::function<bool()> autoClick;
   std::function<void(bool)> setAutoClick;
