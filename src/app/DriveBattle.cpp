@@ -18,6 +18,7 @@ namespace {
 // The opponent the scripted player challenges in the three-team series.
 constexpr int64_t kSeriesOpponent = 90001;
 constexpr const char* kGateSetting = "drive_gate";
+constexpr int32_t kBossGateEvery = 10;
 
 void Start(Ptr<BattlePosInfo> info, RoleExecuteType type, int32_t gateId) {
   if (!info) {
@@ -34,11 +35,27 @@ void Start(Ptr<BattlePosInfo> info, RoleExecuteType type, int32_t gateId) {
   c->TurnBattle();
 }
 
+void StartGateBattle(int32_t gateId);
+
 // The gate named by the setting "drive_gate" (a journey picks a hard one to lose), else the first of the table.
 void StartStageBattle() {
   const auto& gates = XmlSysConfig::GateDefine();
   const int32_t first = !gates.empty() && gates.front() ? gates.front()->gateId : 1;
-  const int32_t gateId = Settings::GetInt(kGateSetting, first);
+  StartGateBattle(Settings::GetInt(kGateSetting, first));
+}
+
+// The first gate whose last wave a boss leads.
+void StartBossStageBattle() {
+  int32_t gateId = kBossGateEvery;
+  for (const auto& g : XmlSysConfig::GateDefine())
+    if (g && g->gateId % kBossGateEvery == 0) {
+      gateId = g->gateId;
+      break;
+    }
+  StartGateBattle(gateId);
+}
+
+void StartGateBattle(int32_t gateId) {
   ReqBattle req;
   req.SetContext(SimpleContext::GetDefault());
   req.StartFight([gateId](Ptr<BattlePosInfo> info) { Start(info, RoleExecuteType::PVE_WAR, gateId); }, gateId, 0, 0, 0);
@@ -64,4 +81,5 @@ void AddDriveBattleOpeners() {
   openers["StageBattle"] = StartStageBattle;
   openers["SuperPvpBattle"] = StartSuperPvpSeries;
   openers["LeagueTrialBattle"] = StartLeagueTrialSeries;
+  openers["BossStageBattle"] = StartBossStageBattle;
 }

@@ -126,7 +126,10 @@ void Drive::Step() {
 // loses what it carried, so after a short real-time wait the two counts are taken as even.
 bool Drive::MessagesOnTheWire() {
   const uint64_t written = sandbox_->MessagesWritten() - writtenBase_, read = HostLoop::MessagesRead() - readBase_;
-  if (read >= written) return false;
+  if (read >= written) {
+    wireSince_.reset();  // the next message in flight gets its own grace
+    return false;
+  }
   const auto now = std::chrono::steady_clock::now();
   if (!wireSince_) wireSince_ = now;
   if (now - *wireSince_ < std::chrono::duration<double>(kWireSeconds)) return true;

@@ -35,7 +35,8 @@ class Drive {
   static constexpr double kStep = 1.0 / 60;       // virtual seconds a frame
   static constexpr double kPatience = 5;          // virtual seconds a `see` or a tap waits for its target
   static constexpr double kWatchdogSeconds = 10;  // real seconds one frame waits for work in flight
-  static constexpr double kWireSeconds = 1;       // real seconds a written message may take to be read
+  // Real seconds a written message may take to be read; past them it counts as lost (a socket closed meanwhile).
+  static constexpr double kWireSeconds = 3;
 
   explicit Drive(DriveOptions options);
   ~Drive();

@@ -273,6 +273,8 @@ class BattleViewHud : public BattleHud {
   void OpenShare(std::function<void()> goon) override;
   void HideRevivePanel() override;
   bool ShowHp() const override;
+  void SetShowHp(bool show) override;
+  void ClearPasue() override;
   void ShowHud() override;
 };
 

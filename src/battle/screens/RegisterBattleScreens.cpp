@@ -40,4 +40,13 @@ void RegisterBattleScreens() {
   BattleScreens::slots.openVictory = BattleVictoryScreens::Open;
   BattleScreens::slots.openFail = BattleFailScreens::Open;
   BattleScreens::slots.openSuperPvpEnd = SuperPvPEndScreens::Open;
+  // The boss-appearance overlay that the boss entrance's close-up opens and closes again.
+  static Ptr<BossApperaController> bossShown;
+  BattleScreens::slots.openBossAppear = [](const std::string& name, Ref<Node> boss) {
+    bossShown = BossAppearScreens::Open(name, boss.get());
+  };
+  BattleScreens::slots.closeBossAppear = [] {
+    if (bossShown) BossAppearScreens::Close(bossShown);
+    bossShown = {};
+  };
 }

@@ -92,7 +92,8 @@ std::vector<GenSide> MonstersOf(int32_t gateId) {
       m.element = 1 + m.modelId % kElements;
       m.hpMax = (GenHpOf(m) * 7) / 10;
       m.attack = (GenAttackOf(m) * 7) / 10;
-      const bool boss = w == kWavesPerGate - 1 && pos == 1 && gateId % 10 == 0;
+      // The boss leads its wave, as the gate tables place it.
+      const bool boss = w == kWavesPerGate - 1 && pos == 0 && gateId % 10 == 0;
       if (boss) {
         m.modelId = kBossModel;
         m.npcType = 1;

@@ -55,6 +55,27 @@ bool IsStatusPicture(const std::string& s) {
   return std::any_of(std::begin(kWords), std::end(kWords), [&](const char* w) { return s == w; });
 }
 
+// Rises (or sinks) by `rise` over a second and follows its combatant sideways.
+class RisingText : public Component {
+ public:
+  Ref<Charactor> who;
+  float fromY = 0;
+  float rise = 0;
+
+ protected:
+  void Update() override {
+    elapsed_ += Time::deltaTime();
+    const float p = std::min(elapsed_ / kRiseSeconds, 1.0f);
+    Vec3 at = node().localPosition();
+    if (who) at.x = who->HpUiPos().x;
+    at.y = fromY + rise * p;
+    node().SetLocalPosition(at);
+  }
+
+ private:
+  float elapsed_ = 0;
+};
+
 // Waits for the banner's slide to finish, then a moment more.
 Routine ShowBgMask() { co_await Seconds(kBannerGlowWait); }
 
@@ -320,15 +341,11 @@ void FlyNumber::AddAnim(Node& go, Charactor& chara, const TextType& t) {
   go.SetLocalScale(Vec3(kTextScale, kTextScale, kTextScale));
   go.SetActive(true);
   go.SetLocalPosition(Vec3(p.x, p.y - kBelowBar, 0));
-  Ref<Node> self = &go;
-  Ref<Charactor> who = &chara;
-  const float from = go.localPosition().y;
-  Tweens::To(from, from + rise, kRiseSeconds, Callback<float>(&go, [self, who](float y) {
-               if (!self) return;
-               Vec3 at = self->localPosition();
-               if (who) at.x = who->HpUiPos().x;
-               self->SetLocalPosition(Vec3(at.x, y, at.z));
-             }));
+  // The rise runs on the text itself: a tween holding the text would end its life inside the tween step.
+  auto& motion = go.AddComponent<RisingText>();
+  motion.who = &chara;
+  motion.fromY = go.localPosition().y;
+  motion.rise = rise;
   ::Destroy(&go, life);
 }
 
