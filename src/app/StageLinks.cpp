@@ -15,7 +15,6 @@
 #include "stages/rules/ChapterHelper.h"
 #include "stages/rules/StageLinks.h"
 #include "stages/widgets/HelpBattle.h"
-#include "ui/UiNetScreens.h"
 
 namespace {
 
@@ -34,22 +33,9 @@ void StartFight(Ptr<BattlePosInfo> posInfo, int32_t gateId, int32_t model, int32
   loading->TurnBattle();
 }
 
-// The network layer's screens with the gate screen's parts: spent elite tries offer its reset, and the advert
-// sweep is offered while it is open.
-class StageNetScreens : public UiNetScreens {
- public:
-  bool GateScreenIsCurrent() const override { return StageScreens::GateIsCurrent(); }
-  void ResetEliteTime(int32_t gateId) override {
-    if (StageScreens::resetEliteTime) StageScreens::resetEliteTime(gateId);
-  }
-  bool SweepScreenOpen() const override { return StageScreens::gateIsOpen && StageScreens::gateIsOpen(); }
-};
-
 }  // namespace
 
 void LinkStages() {
-  static StageNetScreens screens;
-  NetScreens::Install(&screens);
   auto& g = StageGuide::slots;
   g.bigStep = [] { return InSession() ? PlayerGuiderInstance::Session().BigStep() : -1; };
   g.smallStep = [] { return InSession() ? PlayerGuiderInstance::Session().SmallStep() : -1; };
