@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Ptr.h"
+#include "hall/rules/HallRules.h"
 #include "ui/BaseController.h"
 
 class LeagueDyamicInfo;
@@ -16,13 +17,6 @@ class Notice;
 class Player;
 class PlayerExtra;
 class RedPointInfo;
-
-// One function that opens by level, as the hall lists it.
-struct FunctionBtn {
-  int32_t showLevel = 0;
-  bool isShow = false;
-  std::string iconName;
-};
 
 class BeginGame : public BaseView {
  public:

@@ -16,6 +16,7 @@
 #include "engine/scene/Template.h"
 #include "resources/AudioDict.h"
 #include "resources/CacheStrategy.h"
+#include "resources/LoadingShared.h"
 #include "resources/ResCaches.h"
 #include "resources/TextureDict.h"
 
@@ -25,21 +26,19 @@ namespace RAM = RemoteAddressableManager;
 
 namespace {
 
+using LoadingShared::Missing;
+using LoadingShared::StartOwn;
+using LoadingShared::Usable;
+
 std::map<std::string, Loaded>& Caching() {
   static std::map<std::string, Loaded> caching;
   return caching;
 }
 
-void Missing(const std::string& key) { Log::i("加载对象不存在:" + key); }
-
-bool Usable(const RAM::Entry& e) { return e && !e->isReleased && e->handle.IsDone() && e->handle.IsValid(); }
-
 RAM::Entry Find(const std::map<std::string, RAM::Entry>& map, const std::string& key) {
   auto it = map.find(key);
   return it == map.end() ? nullptr : it->second;
 }
-
-void StartOwn(Routine r) { PersistInstance::Instance().StartRoutine(std::move(r)); }
 
 Routine LookThenLoad(std::string path, AfterLoad after, OnHandle onHandle, bool storeCaching) {
   if (Loaded hit = RAM::FetchGameObjectInCache(path)) {

@@ -11,11 +11,14 @@
 #include "engine/scene/Clock.h"
 #include "resources/ABHelper.h"
 #include "resources/AssetLoading.h"
+#include "resources/LoadingShared.h"
 #include "resources/ResCaches.h"
 
 namespace GameTool {
 
 namespace {
+
+using LoadingShared::StartOwn;
 
 constexpr double kCleanMemorySeconds = 30;
 constexpr const char* kStartPageEffect = "UIPrefab/Login/Prefab_denglujiemian_UI_FX";
@@ -45,8 +48,6 @@ Loaded Read(const std::string& file, const std::string& key, const std::string& 
   asset->bytes = std::move(bytes);
   return Loaded(asset);
 }
-
-void StartOwn(Routine r) { PersistInstance::Instance().StartRoutine(std::move(r)); }
 
 }  // namespace
 

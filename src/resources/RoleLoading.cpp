@@ -8,6 +8,7 @@
 #include "engine/render/3d/AnimationPlayer.h"
 #include "engine/render/3d/Animator.h"
 #include "resources/FxsLoader.h"
+#include "resources/LoadingShared.h"
 #include "resources/ResCaches.h"
 
 namespace GameTool {
@@ -16,11 +17,11 @@ namespace RAM = RemoteAddressableManager;
 
 namespace {
 
+using LoadingShared::Missing;
+using LoadingShared::StartOwn;
+using LoadingShared::Usable;
+
 constexpr const char* kHenshinFallback = "M2";
-
-void Missing(const std::string& key) { Log::i("加载对象不存在:" + key); }
-
-bool Usable(const RAM::Entry& e) { return e && !e->isReleased && e->handle.IsDone() && e->handle.IsValid(); }
 
 Animator* AnimatorOf(Node* go) { return go ? go->GetComponent<Animator>() : nullptr; }
 
@@ -33,8 +34,6 @@ void SetOnAll(const std::vector<Ref<Node>>& gos, const Loaded& controller) {
 struct ModelClips : Component {
   Ptr<ClipSet> clips;
 };
-
-void StartOwn(Routine r) { PersistInstance::Instance().StartRoutine(std::move(r)); }
 
 Routine AwaitThen(AssetHandle handle, std::function<void(const AssetHandle&)> then) {
   co_await handle;

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kVoiceKind = 1;
 constexpr int kVoiceLine = 2;
-constexpr float kIdleFade = 0.15f;
+constexpr float kShowIdleFade = 0.15f;
 
 Ptr<SkillConst> SkillRow(int32_t id) {
   for (const auto& s : XmlSysConfig::SkillList())
@@ -96,7 +96,7 @@ Routine RoleModelShow::Loading(Ref<RoleModelShow> self, int32_t loadingId, std::
 void RoleModelShow::BackToIdle(const std::string& event) {
   if (event != "OnOver" || !animator) return;
   if (animator->currentState() == kIdleState) return;
-  animator->CrossFade(kIdleState, kIdleFade);
+  animator->CrossFade(kIdleState, kShowIdleFade);
 }
 
 Routine RoleModelShow::CopyAnimator(Ref<Node> dstGo, int32_t currentId, std::function<bool()> cancel) {
