@@ -186,11 +186,16 @@ def _attacks(heroes, monsters, pets):
     return rows
 
 
+# The bag's first action by item type: consumables, hero cards, packs, trial and house cards are used; fragments
+# lead to compounding; materials are only sold.
+USE_MODULE = {1: "USE", 3: "USE", 4: "COMBINE", 6: "USE", 7: "USE", 8: "USE", 9: "USE"}
+
+
 def _item(iid, name, emoji, itype, quality, info, sell=10, icon=0, got=("冒险", "campaign")):
     return {
         "id": iid, "name": name, "info": info, "itemType": itype, "canSell": 1 if sell else 0, "sellGold": sell, "quality": quality, "gotInfo": "可在%s中获得" % got[0],
         "gotName1": got[0], "gotModule1": got[1], "gotName2": "商城", "gotModule2": "mall", "gotName3": "", "gotModule3": "", "gotName4": "", "gotModule4": "",
-        "useName1": "使用", "useModule1": "", "useName2": "", "useModule2": "", "useLimit": 0, "display": 1, "icon": icon, "_emoji": emoji,
+        "useName1": "使用", "useModule1": USE_MODULE.get(itype, ""), "useName2": "", "useModule2": "", "useLimit": 0, "display": 1, "icon": icon, "_emoji": emoji,
     }
 
 

@@ -10,6 +10,7 @@
 #include "items/RegisterItems.h"
 #include "login/RegisterLogin.h"
 #include "login/RegisterLoginPlatforms.h"
+#include "ui/GotoHelper.h"
 
 void RegisterFeatures() {
   RegisterLogin();
@@ -20,4 +21,5 @@ void RegisterFeatures() {
   RegisterBattle();
   RegisterBattleScreens();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
+  DriveHooks::Get().openers[GotoHelper::kPack] = [] { GotoHelper::OpenAtOnce(GotoHelper::kPack); };
 }

@@ -8,6 +8,8 @@
 #include "core/GlobalManager.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Sprite.h"
+#include "items/bag/PropsView.h"
+#include "items/gifts/UseSpecialGiftPack.h"
 #include "items/pets/SinglePetInfo.h"
 #include "items/rules/AwardImages.h"
 #include "items/rules/ItemKinds.h"
@@ -15,6 +17,7 @@
 #include "items/widgets/PropItem.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
+#include "ui/GotoHelper.h"
 #include "ui/MessageController.h"
 #include "ui/MessageItem.h"
 #include "ui/Screens.h"
@@ -92,6 +95,10 @@ void RegisterItems() {
   Templates::RegisterComponent<PropItem>("PropItem");
   Templates::RegisterComponent<PetHeadIcon>("PetHeadIcon");
   Screens::Register<SinglePetInfoController, SinglePetInfoView>("SinglePetInfoController", "SinglePetInfoView");
+  Screens::Register<PropsController, PropsView>("PropsController", "PropsView");
+  Templates::RegisterComponent<UseSpecialGiftPack>("UseSpecialGiftPack");
+  Navigator::Register(GotoHelper::kPack,
+                      {.make = [](const std::any&) { return Ptr<BaseController>(MakePtr<PropsController>()); }});
   GlobalManager::openers.awardToImage = [](const Award& award) { return ChapterHelper::AwardToImg(award, false); };
   AwardLooks::lookup = LookOf;
   AwardCells::fill = [](Node& cell, const AwardItem& award) {

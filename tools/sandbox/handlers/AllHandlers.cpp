@@ -10,5 +10,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddBattleHandlers(calls);
   AddHallHandlers(calls);
   AddMinorHandlers(calls);
+  AddItemHandlers(calls);
 }
 // clang-format on

@@ -9,3 +9,4 @@ void AddOrderHandlers(GameCalls& calls);
 void AddBattleHandlers(GameCalls& calls);
 void AddHallHandlers(GameCalls& calls);
 void AddMinorHandlers(GameCalls& calls);
+void AddItemHandlers(GameCalls& calls);

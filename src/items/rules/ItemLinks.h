@@ -1,0 +1,42 @@
+// The roads from the item screens to screens that other features own, as navigator keys and the arguments those
+// keys take. A key nobody registered yet answers with the navigator's "not yet" toast.
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "engine/base/Ptr.h"
+
+class PetAward;
+class RoleGarmentConf;
+
+namespace ItemLinks {
+
+// The acquisition reveal of a hero, a furniture piece, a pet or a garment (argument `RevealOpen`).
+inline constexpr const char* kReveal = "GETSINGLEROLE";
+// The house purchase and upgrade screen after a house card (argument `bool`: opened by a card).
+inline constexpr const char* kBuyDollHouse = "BUYDOLLHOUSE";
+// The loudspeaker message input (argument `std::function<void()>`: its back action).
+inline constexpr const char* kLoudspeaker = "LOUDSPEAKER";
+// The hero detail screen's grade tab, reopened when the activity center is left.
+inline constexpr const char* kRoleGradeTab = "ROLEGRADETAB";
+
+enum class RevealType { ROLE = 0, FITMENT = 1, PET = 2, GOTROLE = 3 };
+
+struct RevealOpen {
+  int32_t roleId = 0;
+  RevealType type = RevealType::ROLE;
+  Ptr<PetAward> petAward;
+  Ptr<RoleGarmentConf> roleConf;
+  std::function<void()> callBack;
+  bool isEnable = true;
+  bool asWindow = true;  // over the current screen; false opens it as the next screen
+};
+
+// The compounding screen on a category and recipe (argument of the compound key).
+struct CompoundOpen {
+  int32_t type = 0;
+  int32_t itemId = 0;
+  bool isDefalut = true;
+};
+
+}  // namespace ItemLinks
