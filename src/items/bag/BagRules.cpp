@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Sort.h"
 #include "items/rules/ItemKinds.h"
 #include "model/ItemRecords.h"
 
@@ -32,18 +33,21 @@ std::string EmptyText(int32_t type) { return "背包内没有任何" + TabWord(t
 
 std::map<int32_t, std::vector<Ptr<Pack>>> Classify(const std::vector<Ptr<Pack>>& packList, const Lookup& lookup) {
   std::map<int32_t, std::vector<Ptr<Pack>>> out;
-  std::map<int32_t, int32_t> quality;  // goods id -> quality, for the insertion
+  // Each entry goes before the first of lower quality: a stable sort by quality, highest first.
+  std::map<int32_t, std::vector<std::pair<int32_t, Ptr<Pack>>>> ranked;
   const std::vector<Ptr<Pack>> copy = packList;
   for (const auto& p : copy) {
     if (!p) continue;
-    auto& list = out[p->goodsType];
+    out[p->goodsType];
     if (p->goodsCount < 1 || !Listed(p->goodsType)) continue;
     const Ptr<ItemBase> base = lookup ? lookup(p->goodsId) : nullptr;
     if (!base) continue;
-    quality[p->goodsId] = base->quality;
-    auto at = list.begin();
-    while (at != list.end() && quality[(*at)->goodsId] >= base->quality) ++at;
-    list.insert(at, p);
+    ranked[p->goodsType].emplace_back(base->quality, p);
+  }
+  for (auto& [type, list] : ranked) {
+    StableSort(list, [](const auto& a, const auto& b) { return a.first > b.first; });
+    auto& dest = out[type];
+    for (auto& [q, p] : list) dest.push_back(std::move(p));
   }
   return out;
 }

@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "core/ScreenFit.h"
 #include "engine/widgets/Layout.h"
+#include "engine/widgets/Sprite.h"
 #include "items/rules/AwardImages.h"
 #include "items/rules/AwardText.h"
 #include "items/rules/CallInFlight.h"
@@ -47,7 +48,7 @@ void UseSpecialGiftPack::init(Ptr<AwardConfig> awardCfg) {
   pack.num = 1;
   propItem->InitTexture(pack);
   if (Label* n = WidgetParts::Find<Label>(propItem->node(), "num")) n->SetText("");
-  propItem->InitTexture(GameTool::GetTextureByName(ChapterHelper::IdToImg(awardConfig->id)));
+  propItem->InitTexture(ChapterHelper::IdToImg(awardConfig->id));
   if (auto parsed = GoodsAttribute::stringToAwardList(awardConfig->lootInfo)) awardList = *parsed;
   GameTool::DeleteGridChild(grid.get());
   Node* cellTemplate = &propItem->node();
@@ -56,10 +57,15 @@ void UseSpecialGiftPack::init(Ptr<AwardConfig> awardCfg) {
     cell->name = std::to_string(i);
     cell->SetLocalScale({1, 1, 1});
     cell->SetActive(true);
+    // A copy starts from the pack's own icon: a reward without a name of its own must not show the pack's.
+    if (Label* name = WidgetParts::Find<Label>(*cell, "itemName")) name->SetText("");
     if (PropItem* p = cell->GetComponent<PropItem>()) p->InitTexture(*awardList[i]);
     const int index = int(i);
     if (Button* b = cell->GetComponent<Button>()) b->OnClick({this, [this, index] { onClickItem(index); }});
-    if (Node* sel = cell->FindDeep("obj_select")) sel->SetActive(i == 0);
+    if (Node* sel = cell->FindDeep("obj_select")) {
+      if (Sprite* glow = sel->GetComponent<Sprite>()) glow->SetDepth(-1);  // a glow behind, not a cover
+      sel->SetActive(i == 0);
+    }
   }
   if (LayoutGroup* g = grid->GetComponent<LayoutGroup>()) g->Reposition();
   selectIndex = 0;
