@@ -22,4 +22,5 @@ void RegisterFeatures() {
   RegisterBattleScreens();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
   DriveHooks::Get().openers[GotoHelper::kPack] = [] { GotoHelper::OpenAtOnce(GotoHelper::kPack); };
+  DriveHooks::Get().openers[GotoHelper::kCompound] = [] { GotoHelper::OpenAtOnce(GotoHelper::kCompound); };
 }

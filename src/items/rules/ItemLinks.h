@@ -20,6 +20,25 @@ inline constexpr const char* kLoudspeaker = "LOUDSPEAKER";
 // The hero detail screen's grade tab, reopened when the activity center is left.
 inline constexpr const char* kRoleGradeTab = "ROLEGRADETAB";
 
+// The limited-time gift screen (argument: its package type) and its package type of a hero upgrade.
+inline constexpr const char* kLimitOffer = "LIMITOFFER";
+inline constexpr int kRoleUpgradeOffer = 1;
+// Whether a limited-time offer waits to be shown; the owner of the offers fills it and clears its flag when shown.
+inline std::function<bool()> limitOfferWaiting;
+// Whether the screen below the top one is the single-furniture info screen and no house scene is loaded.
+inline std::function<bool()> belowIsFurnitureInfo;
+
+// Screens of later features that the where-to-get pop-up's rows lead to.
+inline constexpr const char* kExperienceBattle = "EXPERIENCEBATTLE";  // argument: the challenge row
+inline constexpr const char* kStarPve = "STARPVE";
+inline constexpr const char* kArena = "ARENA";
+inline constexpr const char* kSuperArena = "SUPERARENA";
+inline constexpr const char* kArmyInformation = "ARMY";
+inline constexpr const char* kLeagueTerritory = "LEAGUETERRITORY";
+// Whether the hero showcase is open; leaves the league beast screen when it is open (true: left, go no further).
+inline std::function<bool()> heroShowcaseOpen;
+inline std::function<bool()> leaveLeagueBeast;
+
 enum class RevealType { ROLE = 0, FITMENT = 1, PET = 2, GOTROLE = 3 };
 
 struct RevealOpen {

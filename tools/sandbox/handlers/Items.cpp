@@ -2,10 +2,13 @@
 // piece brings gold; a choose-one pack holds three rewards and gives the chosen one.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "api/ReqPack.h"
+#include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
+#include "sandbox/Accounts.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
 
@@ -48,6 +51,32 @@ Ptr<UseEffect> AwardEffect(int32_t type, int32_t itemId, int32_t num) {
   return effect;
 }
 
+// The sample recipes: what one compound takes and gives.
+struct Recipe {
+  int32_t gold;
+  std::vector<std::pair<int32_t, int32_t>> materials;  // item, pieces
+  int32_t productType, product;
+};
+const std::map<int32_t, Recipe>& Recipes() {
+  static const std::map<int32_t, Recipe> recipes = [] {
+    std::map<int32_t, Recipe> r;
+    const std::pair<int32_t, int32_t> heroes[] = {{1, 5}, {2, 4}, {3, 4}, {4, 5},  {5, 4},  {6, 3},
+                                                  {7, 5}, {8, 3}, {9, 5}, {10, 3}, {11, 4}, {19, 4}};
+    for (auto [hero, quality] : heroes) {
+      const int32_t card = 3000 + 10 * hero;
+      r[card] = {2000 * quality, {{card + 1, 10 * quality}}, Award::TYPE_ROLE, card};
+    }
+    r[102] = {500, {{113, 5}, {116, 2}}, 0, 102};
+    r[89] = {800, {{102, 3}, {105, 1}, {112, 1}}, 0, 89};
+    r[106] = {300, {{110, 4}, {103, 4}}, 0, 106};
+    return r;
+  }();
+  return recipes;
+}
+
+constexpr int32_t kNoGold = 10007;
+constexpr int32_t kNoRecipe = 20002;
+
 }  // namespace
 
 void AddItemHandlers(GameCalls& calls) {
@@ -82,4 +111,44 @@ void AddItemHandlers(GameCalls& calls) {
              GiveAward(c, *effect->awards.front());
              return std::vector<Ptr<UseEffect>>{effect};
            });
+  calls.On(ReqPack::kCombine, [](SandboxCall& c, int32_t id, int32_t num) {
+    const auto it = Recipes().find(id);
+    if (it == Recipes().end() || num < 1) Refuse(kNoRecipe, "no such recipe");
+    const Recipe& r = it->second;
+    if (int64_t(c.player().gold) < int64_t(r.gold) * num) Refuse(kNoGold, "not enough gold");
+    for (auto [item, pieces] : r.materials)
+      if (c.ItemCount(item) < pieces * num) Refuse(kNoRecipe, "not enough materials");
+    c.player().gold -= r.gold * num;
+    for (auto [item, pieces] : r.materials) c.TakeItem(item, pieces * num);
+    if (r.productType == Award::TYPE_ROLE) {
+      // A hero card of a hero the player lacks brings the hero; of one the player has, the card itself.
+      bool owned = false;
+      for (const auto& hero : c.extra().fighters)
+        if (hero && hero->roleId == (r.product - 3000) / 10) owned = true;
+      if (!owned) {
+        auto hero = MakePtr<PlayerRole>();
+        hero->roleId = (r.product - 3000) / 10;
+        hero->level = 1;
+        FillRecords(*hero);
+        hero->roleId = (r.product - 3000) / 10;
+        hero->level = 1;
+        c.extra().fighters.push_back(hero);
+        if (num > 1) c.GiveItem(r.product, num - 1);
+      } else {
+        c.GiveItem(r.product, num);
+      }
+    } else {
+      c.GiveItem(r.product, num);
+    }
+    return true;
+  });
+  calls.On(ReqPack::kOpenItemLock, [](SandboxCall& c) {
+    if (c.ItemCount(20) < 1) return false;
+    c.player().itemLockState = 1;
+    return true;
+  });
+  calls.On(ReqPack::kCloseItemLock, [](SandboxCall& c) {
+    c.player().itemLockState = 0;
+    return true;
+  });
 }
