@@ -13,6 +13,7 @@
 #include "items/gifts/UseSpecialGiftPack.h"
 #include "items/gotfrom/GoodsDetailsGot.h"
 #include "items/pets/SinglePetInfo.h"
+#include "items/radar/PetRadarView.h"
 #include "items/rules/AwardImages.h"
 #include "items/rules/ItemKinds.h"
 #include "items/rules/ItemLinks.h"
@@ -104,6 +105,9 @@ void RegisterItems() {
   Templates::RegisterComponent<GoodsAttributeView>("GoodsAttributeView");
   Templates::RegisterComponent<GoodsDetailsGotView>("GoodsDetailsGotView");
   Screens::Register<CompoundController, CompoundView>("CompoundController", "CompoundView");
+  Screens::Register<PetRadarController, PetRadarView>("PetRadarController", "PetRadarView");
+  Navigator::Register(GotoHelper::kRadar,
+                      {.make = [](const std::any&) { return Ptr<BaseController>(MakePtr<PetRadarController>()); }});
   Navigator::Register(GotoHelper::kCompound, {.make = [](const std::any& arg) {
                         auto c = MakePtr<CompoundController>();
                         if (const auto* open = std::any_cast<ItemLinks::CompoundOpen>(&arg)) {

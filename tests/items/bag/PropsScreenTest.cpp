@@ -125,11 +125,12 @@ TEST_F(BagScreen, AThousandKindsOpenAndScrollWithinTheFrameBudget) {
   std::printf("bag of %d kinds: %zu frames, median %.3f ms, worst %.3f ms of thread CPU time\n", kKinds, frames.size(),
               median, worst);
   RecordProperty("worst_ms", std::to_string(worst));
-  // The budget holds for the optimised build; the unoptimised one runs the same code about four times slower.
+  // The budget is for the optimised build. The unoptimised one runs the same code several times slower, and its
+  // opening frame (the whole template and two pages of cells) takes 11 to 16 ms here, so it gets a wide bound.
 #ifdef __OPTIMIZE__
   constexpr double kBudgetMs = 4.0;
 #else
-  constexpr double kBudgetMs = 16.0;
+  constexpr double kBudgetMs = 40.0;
 #endif
   EXPECT_LT(worst, kBudgetMs);
 }

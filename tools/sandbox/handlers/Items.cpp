@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "api/ReqPack.h"
+#include "api/ReqPet.h"
+#include "model/ActivityRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
@@ -75,6 +77,33 @@ const std::map<int32_t, Recipe>& Recipes() {
 }
 
 constexpr int32_t kNoGold = 10007;
+constexpr int32_t kNoDiamond = 10009;
+constexpr int32_t kSearchPrice = 50;  // the function mall's "REFRESH_PET"
+
+// A search finds three pets at the chapter-end gates the player has reached, the later ones first.
+Ptr<PetPlace> NewPlace(SandboxCall& c) {
+  auto place = MakePtr<PetPlace>();
+  place->refreshTime = c.nowSeconds * 1000;
+  const int32_t search = c.extra().dailyInfo ? c.extra().dailyInfo->searchPetCount : 0;
+  constexpr int32_t kPoints[][2] = {{-90, 60}, {70, 90}, {20, -100}};
+  constexpr int32_t kPets = 6, kGatesWithPets = 10;
+  for (int32_t k = 0; k < 3; ++k) {
+    auto pet = MakePtr<PlaceInfo>();
+    const int32_t chapter = (search + k) % kGatesWithPets + 1;
+    pet->gateId = chapter * 10;
+    pet->petId = 1 + pet->gateId % kPets;
+    pet->x = kPoints[k][0];
+    pet->y = kPoints[k][1];
+    pet->quality = (search + k) % 4;
+    place->petInfoList.push_back(pet);
+  }
+  return place;
+}
+
+void Searched(SandboxCall& c) {
+  if (!c.extra().dailyInfo) c.extra().dailyInfo = MakePtr<DailyInfo>();
+  c.extra().dailyInfo->searchPetCount += 1;
+}
 constexpr int32_t kNoRecipe = 20002;
 
 }  // namespace
@@ -150,5 +179,25 @@ void AddItemHandlers(GameCalls& calls) {
   calls.On(ReqPack::kCloseItemLock, [](SandboxCall& c) {
     c.player().itemLockState = 0;
     return true;
+  });
+  calls.On(ReqPet::kSearch, [](SandboxCall& c) {
+    auto place = NewPlace(c);
+    Searched(c);
+    c.extra().petPlace = place;
+    return place;
+  });
+  calls.On(ReqPet::kDiamondSearch, [](SandboxCall& c) {
+    if (c.player().diamond < kSearchPrice) Refuse(kNoDiamond, "not enough diamonds");
+    c.player().diamond -= kSearchPrice;
+    auto place = NewPlace(c);
+    Searched(c);
+    c.extra().petPlace = place;
+    return place;
+  });
+  calls.On(ReqPet::kQueryGateInfo, [](SandboxCall& c, int32_t gateId) {
+    if (c.extra().petPlace)
+      for (const auto& pet : c.extra().petPlace->petInfoList)
+        if (pet && pet->gateId == gateId) return pet;
+    return Ptr<PlaceInfo>();
   });
 }
