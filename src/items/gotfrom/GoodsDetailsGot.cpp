@@ -339,7 +339,7 @@ void GoodsDetailsItemView::ShowPVE() {
     int32_t model = 0;
     for (const auto& npc : XmlSysConfig::NcpRoleList())
       if (npc && npc->gateId == gateId) model = npc->modelId;
-    if (model) icon->InitHeadIconTexture(GameTool::GetBigHeadIconByItemId(model));
+    if (model) icon->InitHeadIconTexture(std::to_string(model));
   }
   const int32_t minEnergy = isElite ? GotFromRules::kEliteEnergy : GotFromRules::kNormalEnergy;
   const Ref<GoodsDetailsItemView> self(this);
