@@ -10,6 +10,7 @@
 #include "engine/widgets/Sprite.h"
 #include "items/bag/PropsView.h"
 #include "items/compound/CompoundView.h"
+#include "items/details/GoodsDetails.h"
 #include "items/gifts/UseSpecialGiftPack.h"
 #include "items/gotfrom/GoodsDetailsGot.h"
 #include "items/pets/SinglePetInfo.h"
@@ -104,6 +105,8 @@ void RegisterItems() {
   Templates::RegisterComponent<UseSpecialGiftPack>("UseSpecialGiftPack");
   Templates::RegisterComponent<GoodsAttributeView>("GoodsAttributeView");
   Templates::RegisterComponent<GoodsDetailsGotView>("GoodsDetailsGotView");
+  Templates::RegisterComponent<GoodsDetailsView>("GoodsDetailsView");
+  Templates::RegisterComponent<PropInfo>("PropInfo");
   Screens::Register<CompoundController, CompoundView>("CompoundController", "CompoundView");
   Screens::Register<PetRadarController, PetRadarView>("PetRadarController", "PetRadarView");
   Navigator::Register(GotoHelper::kRadar,

@@ -7,6 +7,7 @@
 #include "IconFixture.h"
 #include "api/ApiDoubles.h"
 #include "items/bag/PropsView.h"
+#include "items/details/GoodsDetails.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -89,6 +90,34 @@ TEST_F(BagScreen, ASaleStartsFromOnePieceEvenAfterACallThatNeverAnswered) {
   v.OnClickControlButton("SELL");
   EXPECT_EQ(TextOf(v.node(), "label_addCnt"), "1");
   EXPECT_EQ(PropsView::tmpCnt, 1);
+}
+
+TEST_F(BagScreen, ThePressTipShowsOnceAndNothingForAnUnknownItem) {
+  Items(3);
+  Node& icon = Make("UIPrefab/Items/PropItem");
+  GoodsDetailsController::Attach(icon, 1001);
+  auto tips = [&] {
+    int n = 0;
+    for (auto& child : UIManager::getGameObject()->children())
+      if (!child->IsDestroying() && child->GetComponent<GoodsDetailsView>()) ++n;
+    return n;
+  };
+  auto& c = GoodsDetailsController::Get();
+  c.Details(icon, true, false);
+  c.Details(icon, true, false);
+  Frames(2);
+  EXPECT_EQ(tips(), 1);
+  ASSERT_TRUE(c.goView);
+  EXPECT_EQ(TextOf(c.goView->node(), "lbTitle"), "物品1");
+  c.Details(icon, false, false);
+  Frames(30);
+  Node& unknown = Make("UIPrefab/Items/PropItem");
+  GoodsDetailsController::Attach(unknown, 4242);
+  c.Details(unknown, true, false);
+  Frames(2);
+  ASSERT_TRUE(c.goView);
+  EXPECT_FALSE(c.goView->node().activeSelf());
+  EXPECT_EQ(TextOf(c.goView->node(), "lbTitle"), "");
 }
 
 TEST_F(BagScreen, AThousandKindsOpenAndScrollWithinTheFrameBudget) {
