@@ -1,15 +1,18 @@
 // The bag: selling, using, the choose-one packs and their definitions. Sold pieces bring a flat price each; a used
 // piece brings gold; a choose-one pack holds three rewards and gives the chosen one.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "api/ReqMall.h"
 #include "api/ReqPack.h"
 #include "api/ReqPet.h"
 #include "model/ActivityRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
+#include "model/ShopRecords.h"
 #include "sandbox/Accounts.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
@@ -78,6 +81,8 @@ const std::map<int32_t, Recipe>& Recipes() {
 
 constexpr int32_t kNoGold = 10007;
 constexpr int32_t kNoDiamond = 10009;
+constexpr int32_t kNoGoods = 20003;
+constexpr int32_t kCostDiamond = 2, kCostGold = 3;
 constexpr int32_t kSearchPrice = 50;  // the function mall's "REFRESH_PET"
 
 // A search finds three pets at the chapter-end gates the player has reached, the later ones first.
@@ -199,5 +204,27 @@ void AddItemHandlers(GameCalls& calls) {
       for (const auto& pet : c.extra().petPlace->petInfoList)
         if (pet && pet->gateId == gateId) return pet;
     return Ptr<PlaceInfo>();
+  });
+  calls.On(ReqMall::kBuyMallGood, [](SandboxCall& c, int32_t mallId, int32_t num) {
+    Ptr<Mall> goods;
+    for (const auto& m : c.extra().mallInfo)
+      if (m && m->mallId == mallId) goods = m;
+    if (!goods || num < 1) Refuse(kNoGoods, "no such goods");
+    if (goods->limitType != 0 && goods->buyNum + num > goods->limitNum) Refuse(kNoGoods, "over the limit");
+    const int64_t price = int64_t(goods->cost) * num;
+    if (goods->costType == kCostDiamond) {
+      if (c.player().diamond < price) Refuse(kNoDiamond, "not enough diamonds");
+      c.player().diamond -= int32_t(price);
+    } else if (goods->costType == kCostGold) {
+      if (c.player().gold < price) Refuse(kNoGold, "not enough gold");
+      c.player().gold -= int32_t(price);
+    }
+    goods->buyNum += num;
+    const int32_t pieces = std::max(1, goods->num) * num;
+    c.GiveItem(goods->goodsId, pieces);
+    auto award = MakePtr<Award>();
+    award->itemId = goods->goodsId;
+    award->num = pieces;
+    return std::vector<Ptr<Award>>{award};
   });
 }
