@@ -63,6 +63,7 @@ class PropsView : public EasyBaseView<PropsController>, public PropItemHost {
   void SetButtonShowType();
   void OnClickControlButton(const std::string& key);
   void UpdateUIData();
+  void UpdateBagData(int) { UpdateUIData(); }
 
   // Using and selling.
   void UseSelected();

@@ -78,8 +78,7 @@ void CompoundView::InitView() {
     comIconList.push_back(icon);
   }
   combineList.assign(XmlSysConfig::CombineList().begin(), XmlSysConfig::CombineList().end());
-  combineInfo = CompoundRules::Catalogue(combineList);
-  StartRoutine(CheckRedPoint(Ref<CompoundView>(this)));
+  SetDifferentCompoundList();
   toggleDic = {{5, toggle5.get()}, {4, toggle4.get()}, {8, toggle8.get()}, {3, toggle3.get()}, {20, toggle20.get()}};
   const std::pair<Toggle*, void (CompoundView::*)()> actions[] = {
       {toggle5.get(), &CompoundView::OnClickMainKindButton},
@@ -111,6 +110,11 @@ void CompoundView::RequestBagData() { GetUserBagData(); }
 void CompoundView::GetUserBagData() {
   PackDict = GameTool::SnapBagToDict();
   UpdateLockSpriteByState();
+}
+
+void CompoundView::SetDifferentCompoundList() {
+  combineInfo = CompoundRules::Catalogue(combineList);
+  StartRoutine(CheckRedPoint(Ref<CompoundView>(this)));
 }
 
 int32_t CompoundView::TryGetCount(int32_t itemId) const {
@@ -420,7 +424,7 @@ Routine CompoundView::DelayGetResult(Ref<CompoundView> self) {
                                .type = v.isNewRole ? ItemLinks::RevealType::ROLE : ItemLinks::RevealType::GOTROLE};
     if (ItemLinks::limitOfferWaiting && ItemLinks::limitOfferWaiting())
       open.callBack = [self] {
-        if (self) self->ShowLimitPackageActivityView();
+        if (self) self->showLimitPackageActivityView();
       };
     v.Goto().Go(ItemLinks::kReveal, open);
   } else if (product) {
@@ -436,7 +440,7 @@ Routine CompoundView::DelayGetResult(Ref<CompoundView> self) {
   v.obj_Boxlider->SetActive(false);
 }
 
-void CompoundView::ShowLimitPackageActivityView() { Goto().Go(ItemLinks::kLimitOffer, ItemLinks::kRoleUpgradeOffer); }
+void CompoundView::showLimitPackageActivityView() { Goto().Go(ItemLinks::kLimitOffer, ItemLinks::kRoleUpgradeOffer); }
 
 void CompoundView::GoToBuyGold() { Goto().Go(GotoHelper::kShop, kGoldShop); }
 
@@ -544,11 +548,19 @@ void CompoundView::GoToBuyLock() {
     MessageController::Get().Show("该商品已下架");
     return;
   }
+  GetLockList(lock);
+}
+
+void CompoundView::GetLockList(const Ptr<Mall>& mall) {
+  if (!mall) {
+    MsgToastController::Show("获取道具锁数据失败！！");
+    return;
+  }
   auto& c = GoodsAttributeController::Get();
   c.callBackWhitParam = [self = Ref<CompoundView>(this)](int32_t bought) {
     if (self) self->BuyLockCallbackDelegate(bought);
   };
-  c.Show(lock, 1, {}, true);
+  c.Show(mall, 1, {}, true);
 }
 
 void CompoundView::BuyLockCallbackDelegate(int32_t) { RequestBagData(); }

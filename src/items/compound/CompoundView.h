@@ -20,6 +20,7 @@
 #include "ui/BaseController.h"
 
 class Combine;
+class Mall;
 class Pack;
 class PvpSearch;
 class CompoundView;
@@ -74,6 +75,7 @@ class CompoundView : public EasyBaseView<CompoundController> {
   int32_t TryGetCount(int32_t itemId) const;
   Ptr<Pack> TryGetPack(int32_t itemId) const;
   int32_t GuideTryGetCount(int32_t itemId) const;
+  void SetDifferentCompoundList();
   void InitScrollDataByType(int32_t type, int index);
   void InitCompoundDataByType(int32_t type, int index);
   void OnClickGridItem(int index);
@@ -110,6 +112,7 @@ class CompoundView : public EasyBaseView<CompoundController> {
   void OpenLockResult(bool ok);
   void CloseProtectedResult(bool ok);
   void GoToBuyLock();
+  void GetLockList(const Ptr<Mall>& mall);
   void BuyLockCallbackDelegate(int32_t bought);
   void GoToRobplayerUI(int32_t goodsId);
   void SearcCallback(bool isOpen, Ptr<PvpSearch> search);
@@ -125,7 +128,7 @@ class CompoundView : public EasyBaseView<CompoundController> {
   void ShowCategory(int32_t type);
   static Routine CheckRedPoint(Ref<CompoundView> self);
   static Routine DelayGetResult(Ref<CompoundView> self);
-  void ShowLimitPackageActivityView();
+  void showLimitPackageActivityView();
 
   Outlet<Button> closeButton{*this, "close"};
   Outlet<Node> rob_grid{*this, "rob_grid"}, com_item{*this, "com_item"}, centerObj{*this, "centerObj"},

@@ -45,7 +45,7 @@ void AddSources(const Ptr<GateDefine>& gate, const GateLoot* loot, bool elite, i
 }
 }  // namespace
 
-std::vector<LootGate> FindLootPVE(const std::vector<Ptr<GateDefine>>& gates, int32_t itemId) {
+std::vector<LootGate> findLootPVE(const std::vector<Ptr<GateDefine>>& gates, int32_t itemId) {
   std::vector<LootGate> out;
   for (const auto& gate : gates) {
     if (!gate) continue;
@@ -149,7 +149,7 @@ void GoodsDetailsGotView::AddRows(const std::string& key, const std::string& nam
     makeRow()->Init(key, name, "", goodsId, this);
     return;
   }
-  for (const auto& source : GotFromRules::FindLootPVE(XmlSysConfig::GateDefine(), goodsId)) {
+  for (const auto& source : GotFromRules::findLootPVE(XmlSysConfig::GateDefine(), goodsId)) {
     GLog::Log("gd.isElite:", source.isElite ? "True" : "False");
     GoodsDetailsItemView* row = makeRow();
     row->gateId = source.gd->gateId;

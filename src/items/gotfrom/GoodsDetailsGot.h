@@ -24,7 +24,7 @@ struct LootGate {
   bool isElite = false;
 };
 // The gates whose normal, then elite, loot holds the item, in table order; at most four.
-std::vector<LootGate> FindLootPVE(const std::vector<Ptr<GateDefine>>& gates, int32_t itemId);
+std::vector<LootGate> findLootPVE(const std::vector<Ptr<GateDefine>>& gates, int32_t itemId);
 // "第S季 第C章 " and "[精英]" for an elite source.
 std::string CampaignTitle(const GateDefine& gate, bool isElite);
 // Robberies left today, never below 0.

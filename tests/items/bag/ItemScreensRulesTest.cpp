@@ -109,7 +109,7 @@ Ptr<GateDefine> Gate(int32_t id, std::vector<int32_t> normal, std::vector<int32_
 TEST(WhereToGet, CampaignSourcesInTableOrderAtMostFour) {
   const std::vector<Ptr<GateDefine>> gates = {Gate(11, {7}, {7}), Gate(12, {1}, {}), Gate(13, {}, {7}),
                                               Gate(14, {7}, {7}), Gate(15, {7}, {})};
-  auto sources = GotFromRules::FindLootPVE(gates, 7);
+  auto sources = GotFromRules::findLootPVE(gates, 7);
   ASSERT_EQ(sources.size(), 4u);
   EXPECT_EQ(sources[0].gd->gateId, 11);
   EXPECT_FALSE(sources[0].isElite);
@@ -118,7 +118,7 @@ TEST(WhereToGet, CampaignSourcesInTableOrderAtMostFour) {
   EXPECT_EQ(sources[3].gd->gateId, 14);
   EXPECT_EQ(GotFromRules::CampaignTitle(*gates[0], false), "第1季 第2章 ");
   EXPECT_EQ(GotFromRules::CampaignTitle(*gates[0], true), "第1季 第2章 [精英]");
-  EXPECT_EQ(GotFromRules::FindLootPVE(gates, 1).size(), 1u);
+  EXPECT_EQ(GotFromRules::findLootPVE(gates, 1).size(), 1u);
   EXPECT_EQ(GotFromRules::RobCount(0, 2, 4), 8);
   EXPECT_EQ(GotFromRules::RobCount(0, 0, 30), 0);
   EXPECT_EQ(GotFromRules::LevelModule("PVP"), "Pk");
