@@ -227,30 +227,35 @@ def _attacks(heroes, monsters, pets):
     return rows
 
 
-def _item(iid, name, emoji, itype, quality, info, sell=10, icon=0, got=("冒险", "campaign")):
+# The bag's first action by item type: consumables, hero cards, packs, trial and house cards are used; fragments
+# lead to compounding; materials are only sold.
+USE_MODULE = {1: "USE", 3: "USE", 4: "COMBINE", 6: "USE", 7: "USE", 8: "USE", 9: "USE"}
+
+
+def _item(iid, name, emoji, itype, quality, info, sell=10, icon=0, got=("冒险", "PVE")):
     return {
         "id": iid, "name": name, "info": info, "itemType": itype, "canSell": 1 if sell else 0, "sellGold": sell, "quality": quality, "gotInfo": "可在%s中获得" % got[0],
-        "gotName1": got[0], "gotModule1": got[1], "gotName2": "商城", "gotModule2": "mall", "gotName3": "", "gotModule3": "", "gotName4": "", "gotModule4": "",
-        "useName1": "使用", "useModule1": "", "useName2": "", "useModule2": "", "useLimit": 0, "display": 1, "icon": icon, "_emoji": emoji,
+        "gotName1": got[0], "gotModule1": got[1], "gotName2": "商城", "gotModule2": "SHOP", "gotName3": "", "gotModule3": "", "gotName4": "", "gotModule4": "",
+        "useName1": "使用", "useModule1": USE_MODULE.get(itype, ""), "useName2": "", "useModule2": "", "useLimit": 0, "display": 1, "icon": icon, "_emoji": emoji,
     }
 
 
 def _items(heroes):
     rows = [_item(i, n, e, ty, q, d, sell=q * 20) for i, n, e, ty, q, d in PROPS]
     for h in heroes:
-        rows.append(_item(3000 + 10 * h["id"], "%s名片" % h["name"], None, 3, h["quality"], "使用后获得角色%s。" % h["name"], sell=0, got=("召唤", "lottery")))
-        rows.append(_item(3001 + 10 * h["id"], "%s碎片" % h["name"], None, 4, h["quality"], "集齐碎片可以合成%s。" % h["name"], sell=5, got=("精英冒险", "campaign")))
-        rows.append(_item(h["garmentId"], h["garment"]["name"], None, 5, 4, "%s的时装。" % h["name"], sell=0, got=("商城", "mall")))
+        rows.append(_item(3000 + 10 * h["id"], "%s名片" % h["name"], None, 3, h["quality"], "使用后获得角色%s。" % h["name"], sell=0, got=("召唤", "MAGICSHOP")))
+        rows.append(_item(3001 + 10 * h["id"], "%s碎片" % h["name"], None, 4, h["quality"], "集齐碎片可以合成%s。" % h["name"], sell=5, got=("精英冒险", "PVE")))
+        rows.append(_item(h["garmentId"], h["garment"]["name"], None, 5, 4, "%s的时装。" % h["name"], sell=0, got=("商城", "SHOP")))
     for star in range(1, 7):
         rows.append(_item(6990 + 10 * star, "%d星升阶碎片" % star, "🌟", 2, min(5, star), "角色升到%d星时需要。" % star, sell=10 * star))
     for i, n, e, c, l, w in HOUSE_ITEMS:
-        rows.append(_item(i, n, e, 6, 2 + (l * w) // 2, "可以摆进小屋的%s。" % n, sell=50, got=("商城", "mall")))
+        rows.append(_item(i, n, e, 6, 2 + (l * w) // 2, "可以摆进小屋的%s。" % n, sell=50, got=("商城", "SHOP")))
     for k, (n, e) in enumerate((("小经验卡", "📗"), ("中经验卡", "📘"), ("大经验卡", "📙")), 1):
         rows.append(_item(30000 + k, n, e, 8, k + 1, "使用后角色获得%d点经验。" % (500 * 4**k), sell=20 * k))
     for k, (n, e) in enumerate((("新手礼包", "🎁"), ("每日礼盒", "🎀"), ("星光宝箱", "🧰"), ("节日福袋", "🧧"), ("勇者宝箱", "📦")), 1):
         rows.append(_item(35000 + k, n, e, 7, k, "打开可以获得丰富的奖励。", sell=0))
     for k, (n, e) in enumerate((("春日家具卡", "🌷"), ("夏日家具卡", "🌻"), ("秋日家具卡", "🍁"), ("冬日家具卡", "⛄"), ("星空家具卡", "🌌")), 1):
-        rows.append(_item(40000 + k, n, e, 9, 3, "使用后获得一件随机家具。", sell=0, got=("小屋", "dollhouse")))
+        rows.append(_item(40000 + k, n, e, 9, 3, "使用后获得一件随机家具。", sell=0, got=("小屋", "DOLLHOUSE")))
     return rows
 
 
@@ -324,13 +329,15 @@ def _func_mall():
 
 
 def _combine(heroes):
+    # A recipe's id is the item it makes: its name and picture show the product.
     rows = []
-    for n, h in enumerate(heroes, 1):
-        rows.append({"id": n, "num": 1, "category": 4, "gold": 2000 * h["quality"], "repeatable": 0, "display": 1, "baseInfo": [award(0, 3001 + 10 * h["id"], 10 * h["quality"])], "toInfo": [award(8, 3000 + 10 * h["id"], 1)], "canRob": False})
-    rows.append({"id": 101, "num": 1, "category": 1, "gold": 500, "repeatable": 1, "display": 1, "baseInfo": [award(0, 113, 5), award(0, 116, 2)], "toInfo": [award(0, 102, 1)], "canRob": False})
-    rows.append({"id": 102, "num": 1, "category": 1, "gold": 800, "repeatable": 1, "display": 1, "baseInfo": [award(0, 102, 3)], "toInfo": [award(0, 89, 1)], "canRob": False})
-    rows.append({"id": 103, "num": 1, "category": 3, "gold": 1000, "repeatable": 1, "display": 1, "baseInfo": [award(0, 7000, 5)], "toInfo": [award(0, 7010, 1)], "canRob": True})
-    rows.append({"id": 104, "num": 1, "category": 8, "gold": 300, "repeatable": 1, "display": 1, "baseInfo": [award(0, 110, 4), award(0, 103, 4)], "toInfo": [award(0, 106, 1)], "canRob": False})
+    for h in heroes:
+        card = 3000 + 10 * h["id"]
+        rows.append({"id": card, "num": 1, "category": 4, "gold": 2000 * h["quality"], "repeatable": 0, "display": 1, "baseInfo": [award(0, card + 1, 10 * h["quality"])], "toInfo": [award(8, card, 1)], "canRob": True})
+    rows.append({"id": 102, "num": 1, "category": 5, "gold": 500, "repeatable": 1, "display": 1, "baseInfo": [award(0, 113, 5), award(0, 116, 2)], "toInfo": [award(0, 102, 1)], "canRob": False})
+    rows.append({"id": 89, "num": 1, "category": 5, "gold": 800, "repeatable": 1, "display": 1, "baseInfo": [award(0, 102, 3), award(0, 105, 1), award(0, 112, 1)], "toInfo": [award(0, 89, 1)], "canRob": False})
+    rows.append({"id": 7010, "num": 1, "category": 3, "gold": 1000, "repeatable": 1, "display": 1, "baseInfo": [award(0, 7000, 5)], "toInfo": [award(0, 7010, 1)], "canRob": True})
+    rows.append({"id": 106, "num": 1, "category": 8, "gold": 300, "repeatable": 1, "display": 1, "baseInfo": [award(0, 110, 4), award(0, 103, 4)], "toInfo": [award(0, 106, 1)], "canRob": False})
     return rows
 
 

@@ -20,6 +20,7 @@
 #include "login/RegisterLoginPlatforms.h"
 #include "stages/RegisterStages.h"
 // clang-format on
+#include "ui/GotoHelper.h"
 
 void RegisterFeatures() {
   RegisterLogin();
@@ -38,4 +39,7 @@ void RegisterFeatures() {
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
   AddBattleScreenLinks();
   AddDriveBattleOpeners();
+  DriveHooks::Get().openers[GotoHelper::kPack] = [] { GotoHelper::OpenAtOnce(GotoHelper::kPack); };
+  DriveHooks::Get().openers[GotoHelper::kCompound] = [] { GotoHelper::OpenAtOnce(GotoHelper::kCompound); };
+  DriveHooks::Get().openers[GotoHelper::kRadar] = [] { GotoHelper::OpenAtOnce(GotoHelper::kRadar); };
 }

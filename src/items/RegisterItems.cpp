@@ -8,13 +8,22 @@
 #include "core/GlobalManager.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Sprite.h"
+#include "items/bag/PropsView.h"
+#include "items/compound/CompoundView.h"
+#include "items/details/GoodsDetails.h"
+#include "items/gifts/UseSpecialGiftPack.h"
+#include "items/gotfrom/GoodsDetailsGot.h"
 #include "items/pets/SinglePetInfo.h"
+#include "items/radar/PetRadarView.h"
 #include "items/rules/AwardImages.h"
 #include "items/rules/ItemKinds.h"
+#include "items/rules/ItemLinks.h"
+#include "items/shop/GoodsAttribute.h"
 #include "items/widgets/PetHeadIcon.h"
 #include "items/widgets/PropItem.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
+#include "ui/GotoHelper.h"
 #include "ui/MessageController.h"
 #include "ui/MessageItem.h"
 #include "ui/Screens.h"
@@ -92,6 +101,27 @@ void RegisterItems() {
   Templates::RegisterComponent<PropItem>("PropItem");
   Templates::RegisterComponent<PetHeadIcon>("PetHeadIcon");
   Screens::Register<SinglePetInfoController, SinglePetInfoView>("SinglePetInfoController", "SinglePetInfoView");
+  Screens::Register<PropsController, PropsView>("PropsController", "PropsView");
+  Templates::RegisterComponent<UseSpecialGiftPack>("UseSpecialGiftPack");
+  Templates::RegisterComponent<GoodsAttributeView>("GoodsAttributeView");
+  Templates::RegisterComponent<GoodsDetailsGotView>("GoodsDetailsGotView");
+  Templates::RegisterComponent<GoodsDetailsView>("GoodsDetailsView");
+  Templates::RegisterComponent<PropInfo>("PropInfo");
+  Screens::Register<CompoundController, CompoundView>("CompoundController", "CompoundView");
+  Screens::Register<PetRadarController, PetRadarView>("PetRadarController", "PetRadarView");
+  Navigator::Register(GotoHelper::kRadar,
+                      {.make = [](const std::any&) { return Ptr<BaseController>(MakePtr<PetRadarController>()); }});
+  Navigator::Register(GotoHelper::kCompound, {.make = [](const std::any& arg) {
+                        auto c = MakePtr<CompoundController>();
+                        if (const auto* open = std::any_cast<ItemLinks::CompoundOpen>(&arg)) {
+                          c->type = open->type;
+                          c->itemId = open->itemId;
+                          c->isDefalut = open->isDefalut;
+                        }
+                        return Ptr<BaseController>(c);
+                      }});
+  Navigator::Register(GotoHelper::kPack,
+                      {.make = [](const std::any&) { return Ptr<BaseController>(MakePtr<PropsController>()); }});
   GlobalManager::openers.awardToImage = [](const Award& award) { return ChapterHelper::AwardToImg(award, false); };
   AwardLooks::lookup = LookOf;
   AwardCells::fill = [](Node& cell, const AwardItem& award) {

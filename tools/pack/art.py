@@ -242,6 +242,13 @@ def backgrounds(tables):
     return out
 
 
+GOT_FROM = {
+    "PVE": "🗺️", "PVP": "⚔️", "ROB": "🗡️", "COMBINE": "⚗️", "EXPERIENCE": "📘", "STARPVE": "🌌", "SHOP": "🛍️",
+    "MAGICSHOP": "🔮", "QUEST": "📜", "ACTIVITY": "🎁", "ARENA": "🏟️", "SUPERARENA": "🏆", "ARMY": "🛡️",
+    "RANK": "🥇", "DOLLHOUSE": "🏠", "FRIENDS": "🤝", "LEAGUE": "🏰",
+}
+
+
 def prop_emoji(tables):
     """Picture name -> emoji of every item picture: items by id or icon id, furniture by id, resources by "-" and type."""
     names = {}
@@ -252,6 +259,9 @@ def prop_emoji(tables):
         names.setdefault(str(it["id"]), it["_emoji"])
     for t, e in CURRENCY.items():
         names["-%d" % t] = e
+    # The where-to-get pop-up's rows show their source by the source's key.
+    for key, e in GOT_FROM.items():
+        names[key] = e
     return names
 
 

@@ -18,6 +18,7 @@
 #include "model/PlayerRecords.h"
 #include "net/codec/FieldWalker.h"
 #include "net/codec/RecordJson.h"
+#include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Stages.h"
 
 namespace {
@@ -95,13 +96,15 @@ Ptr<Pack> MakeItem(int32_t goodsId, int32_t count) {
   auto p = MakePtr<Pack>();
   p->goodsId = goodsId;
   p->goodsCount = count;
+  p->goodsType = SandboxCall::PackGoodsType(goodsId);
   return p;
 }
 
 // Hero, pet and item ids of the sample tables.
 constexpr int32_t kHeroes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 19};
 constexpr int32_t kPets[] = {1, 2, 3, 4, 5, 6};
-constexpr int32_t kItems[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 20, 46, 85, 89};
+constexpr int32_t kItems[] = {101, 102, 103, 104, 105, 106, 107,  108,  109,  110,   111,  112,
+                              20,  46,  85,  89,  113, 116, 3021, 3051, 3071, 35001, 35002};
 
 }  // namespace
 

@@ -133,6 +133,7 @@ void SandboxCall::GiveItem(int32_t goodsId, int32_t count) {
   auto p = MakePtr<Pack>();
   p->goodsId = goodsId;
   p->goodsCount = count;
+  p->goodsType = PackGoodsType(goodsId);
   bag.push_back(p);
 }
 
@@ -237,4 +238,15 @@ std::vector<uint8_t> GameCalls::Answer(SandboxCall& call, int32_t msgId, const s
   Packet::BeginReply(head, msgId, true, function, pushes);
   log_.push_back(entry);
   return Framed(head, values);
+}
+
+int32_t SandboxCall::PackGoodsType(int32_t id) {
+  constexpr int32_t kProps = 1, kUnlisted = 2, kMaterials = 3, kFragments = 4, kGiftPacks = 5;
+  constexpr int32_t kMaterialIds[] = {85, 89, 102, 103, 104, 105, 106, 107, 110, 112, 113, 116, 117, 118};
+  if (id >= 35001 && id <= 35999) return kGiftPacks;
+  if (id >= 3000 && id <= 3999) return id % 10 == 0 ? kUnlisted : kFragments;
+  if (id > 6990 && id <= 7060) return kMaterials;
+  for (int32_t m : kMaterialIds)
+    if (m == id) return kMaterials;
+  return kProps;
 }

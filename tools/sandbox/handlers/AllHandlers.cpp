@@ -13,5 +13,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddStageHandlers(calls);
   AddHeroesHandlers(calls);
   AddLineUpHandlers(calls);
+  AddItemHandlers(calls);
 }
 // clang-format on

@@ -12,3 +12,4 @@ void AddMinorHandlers(GameCalls& calls);
 void AddStageHandlers(GameCalls& calls);
 void AddHeroesHandlers(GameCalls& calls);
 void AddLineUpHandlers(GameCalls& calls);
+void AddItemHandlers(GameCalls& calls);

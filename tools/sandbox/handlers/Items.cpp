@@ -1,0 +1,230 @@
+// The bag: selling, using, the choose-one packs and their definitions. Sold pieces bring a flat price each; a used
+// piece brings gold; a choose-one pack holds three rewards and gives the chosen one.
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "api/ReqMall.h"
+#include "api/ReqPack.h"
+#include "api/ReqPet.h"
+#include "model/ActivityRecords.h"
+#include "model/HeroRecords.h"
+#include "model/ItemRecords.h"
+#include "model/PlayerRecords.h"
+#include "model/ShopRecords.h"
+#include "sandbox/Accounts.h"
+#include "sandbox/GameCalls.h"
+#include "sandbox/handlers/Handlers.h"
+
+namespace {
+
+constexpr int32_t kSellPrice = 10;    // gold a sold piece brings
+constexpr int32_t kUseGold = 100;     // gold a used piece brings
+constexpr int32_t kNotOwned = 20002;  // the table's "道具数量不足"
+
+struct ChoosePack {
+  const char* name;
+  const char* loot;
+};
+const std::map<int32_t, ChoosePack>& ChoosePacks() {
+  static const std::map<int32_t, ChoosePack> packs = {
+      {35001, {"新手礼包", "0,101,5;0,111,3;3,0,5000"}},  {35002, {"每日礼盒", "0,114,2;0,115,2;2,0,50"}},
+      {35003, {"星光宝箱", "0,102,3;0,112,1;3,0,20000"}}, {35004, {"节日福袋", "0,109,2;0,120,10;2,0,100"}},
+      {35005, {"勇者宝箱", "0,105,1;0,118,2;3,0,50000"}},
+  };
+  return packs;
+}
+
+void GiveAward(SandboxCall& c, const Award& a) {
+  if (a.type == Award::TYPE_GOLD)
+    c.player().gold += a.num;
+  else if (a.type == Award::TYPE_DIAMOND)
+    c.player().diamond += a.num;
+  else
+    c.GiveItem(a.itemId, a.num);
+}
+
+Ptr<UseEffect> AwardEffect(int32_t type, int32_t itemId, int32_t num) {
+  auto award = MakePtr<Award>();
+  award->type = type;
+  award->itemId = itemId;
+  award->num = num;
+  auto effect = MakePtr<UseEffect>();
+  effect->type = UseEffect::GET_AWARD;
+  effect->awards.push_back(award);
+  return effect;
+}
+
+// The sample recipes: what one compound takes and gives.
+struct Recipe {
+  int32_t gold;
+  std::vector<std::pair<int32_t, int32_t>> materials;  // item, pieces
+  int32_t productType, product;
+};
+const std::map<int32_t, Recipe>& Recipes() {
+  static const std::map<int32_t, Recipe> recipes = [] {
+    std::map<int32_t, Recipe> r;
+    const std::pair<int32_t, int32_t> heroes[] = {{1, 5}, {2, 4}, {3, 4}, {4, 5},  {5, 4},  {6, 3},
+                                                  {7, 5}, {8, 3}, {9, 5}, {10, 3}, {11, 4}, {19, 4}};
+    for (auto [hero, quality] : heroes) {
+      const int32_t card = 3000 + 10 * hero;
+      r[card] = {2000 * quality, {{card + 1, 10 * quality}}, Award::TYPE_ROLE, card};
+    }
+    r[102] = {500, {{113, 5}, {116, 2}}, 0, 102};
+    r[89] = {800, {{102, 3}, {105, 1}, {112, 1}}, 0, 89};
+    r[106] = {300, {{110, 4}, {103, 4}}, 0, 106};
+    return r;
+  }();
+  return recipes;
+}
+
+constexpr int32_t kNoGold = 10007;
+constexpr int32_t kNoDiamond = 10009;
+constexpr int32_t kNoGoods = 20003;
+constexpr int32_t kCostDiamond = 2, kCostGold = 3;
+constexpr int32_t kSearchPrice = 50;  // the function mall's "REFRESH_PET"
+
+// A search finds three pets at the chapter-end gates the player has reached, the later ones first.
+Ptr<PetPlace> NewPlace(SandboxCall& c) {
+  auto place = MakePtr<PetPlace>();
+  place->refreshTime = c.nowSeconds * 1000;
+  const int32_t search = c.extra().dailyInfo ? c.extra().dailyInfo->searchPetCount : 0;
+  constexpr int32_t kPoints[][2] = {{-90, 60}, {70, 90}, {20, -100}};
+  constexpr int32_t kPets = 6, kGatesWithPets = 10;
+  for (int32_t k = 0; k < 3; ++k) {
+    auto pet = MakePtr<PlaceInfo>();
+    const int32_t chapter = (search + k) % kGatesWithPets + 1;
+    pet->gateId = chapter * 10;
+    pet->petId = 1 + pet->gateId % kPets;
+    pet->x = kPoints[k][0];
+    pet->y = kPoints[k][1];
+    pet->quality = (search + k) % 4;
+    place->petInfoList.push_back(pet);
+  }
+  return place;
+}
+
+void Searched(SandboxCall& c) {
+  if (!c.extra().dailyInfo) c.extra().dailyInfo = MakePtr<DailyInfo>();
+  c.extra().dailyInfo->searchPetCount += 1;
+}
+constexpr int32_t kNoRecipe = 20002;
+
+}  // namespace
+
+void AddItemHandlers(GameCalls& calls) {
+  calls.On(ReqPack::kSold, [](SandboxCall& c, int32_t goodsId, int32_t num) {
+    if (num < 1) Refuse(kNotOwned, "nothing to sell");
+    c.TakeItem(goodsId, num);
+    c.player().gold += kSellPrice * num;
+    return true;
+  });
+  calls.On(ReqPack::kUse, [](SandboxCall& c, int32_t goodsId, int32_t num) {
+    if (num < 1) Refuse(kNotOwned, "nothing to use");
+    c.TakeItem(goodsId, num);
+    auto effect = AwardEffect(Award::TYPE_GOLD, 0, kUseGold * num);
+    GiveAward(c, *effect->awards.front());
+    return std::vector<Ptr<UseEffect>>{effect};
+  });
+  calls.On(ReqPack::kGetAwardConfigInfor, [](SandboxCall& c, int32_t packId) {
+    const auto it = ChoosePacks().find(packId);
+    if (it == ChoosePacks().end() || c.ItemCount(packId) < 1) return std::make_tuple(false, Ptr<AwardConfig>());
+    auto config = MakePtr<AwardConfig>();
+    config->id = packId;
+    config->name = it->second.name;
+    config->type = 0;
+    config->lootInfo = it->second.loot;
+    return std::make_tuple(true, config);
+  });
+  calls.On(ReqPack::kUseSpecialPack,
+           [](SandboxCall& c, int32_t packId, int32_t selectId, int32_t selectNum, int32_t selectType) {
+             if (!ChoosePacks().count(packId)) Refuse(kNotOwned, "not a choose-one pack");
+             c.TakeItem(packId, 1);
+             auto effect = AwardEffect(selectType, selectId, selectNum);
+             GiveAward(c, *effect->awards.front());
+             return std::vector<Ptr<UseEffect>>{effect};
+           });
+  calls.On(ReqPack::kCombine, [](SandboxCall& c, int32_t id, int32_t num) {
+    const auto it = Recipes().find(id);
+    if (it == Recipes().end() || num < 1) Refuse(kNoRecipe, "no such recipe");
+    const Recipe& r = it->second;
+    if (int64_t(c.player().gold) < int64_t(r.gold) * num) Refuse(kNoGold, "not enough gold");
+    for (auto [item, pieces] : r.materials)
+      if (c.ItemCount(item) < pieces * num) Refuse(kNoRecipe, "not enough materials");
+    c.player().gold -= r.gold * num;
+    for (auto [item, pieces] : r.materials) c.TakeItem(item, pieces * num);
+    if (r.productType == Award::TYPE_ROLE) {
+      // A hero card of a hero the player lacks brings the hero; of one the player has, the card itself.
+      bool owned = false;
+      for (const auto& hero : c.extra().fighters)
+        if (hero && hero->roleId == (r.product - 3000) / 10) owned = true;
+      if (!owned) {
+        auto hero = MakePtr<PlayerRole>();
+        hero->roleId = (r.product - 3000) / 10;
+        hero->level = 1;
+        FillRecords(*hero);
+        hero->roleId = (r.product - 3000) / 10;
+        hero->level = 1;
+        c.extra().fighters.push_back(hero);
+        if (num > 1) c.GiveItem(r.product, num - 1);
+      } else {
+        c.GiveItem(r.product, num);
+      }
+    } else {
+      c.GiveItem(r.product, num);
+    }
+    return true;
+  });
+  calls.On(ReqPack::kOpenItemLock, [](SandboxCall& c) {
+    if (c.ItemCount(20) < 1) return false;
+    c.player().itemLockState = 1;
+    return true;
+  });
+  calls.On(ReqPack::kCloseItemLock, [](SandboxCall& c) {
+    c.player().itemLockState = 0;
+    return true;
+  });
+  calls.On(ReqPet::kSearch, [](SandboxCall& c) {
+    auto place = NewPlace(c);
+    Searched(c);
+    c.extra().petPlace = place;
+    return place;
+  });
+  calls.On(ReqPet::kDiamondSearch, [](SandboxCall& c) {
+    if (c.player().diamond < kSearchPrice) Refuse(kNoDiamond, "not enough diamonds");
+    c.player().diamond -= kSearchPrice;
+    auto place = NewPlace(c);
+    Searched(c);
+    c.extra().petPlace = place;
+    return place;
+  });
+  calls.On(ReqPet::kQueryGateInfo, [](SandboxCall& c, int32_t gateId) {
+    if (c.extra().petPlace)
+      for (const auto& pet : c.extra().petPlace->petInfoList)
+        if (pet && pet->gateId == gateId) return pet;
+    return Ptr<PlaceInfo>();
+  });
+  calls.On(ReqMall::kBuyMallGood, [](SandboxCall& c, int32_t mallId, int32_t num) {
+    Ptr<Mall> goods;
+    for (const auto& m : c.extra().mallInfo)
+      if (m && m->mallId == mallId) goods = m;
+    if (!goods || num < 1) Refuse(kNoGoods, "no such goods");
+    if (goods->limitType != 0 && goods->buyNum + num > goods->limitNum) Refuse(kNoGoods, "over the limit");
+    const int64_t price = int64_t(goods->cost) * num;
+    if (goods->costType == kCostDiamond) {
+      if (c.player().diamond < price) Refuse(kNoDiamond, "not enough diamonds");
+      c.player().diamond -= int32_t(price);
+    } else if (goods->costType == kCostGold) {
+      if (c.player().gold < price) Refuse(kNoGold, "not enough gold");
+      c.player().gold -= int32_t(price);
+    }
+    goods->buyNum += num;
+    const int32_t pieces = std::max(1, goods->num) * num;
+    c.GiveItem(goods->goodsId, pieces);
+    auto award = MakePtr<Award>();
+    award->itemId = goods->goodsId;
+    award->num = pieces;
+    return std::vector<Ptr<Award>>{award};
+  });
+}
