@@ -140,8 +140,10 @@ bool Drive::Resolve(const std::string& target, Target& t, std::string& why) {
   t = {};
   UiRoot& ui = app_.ui();
   if (Journey::IsQuoted(target)) {
-    t.node = ui.FindVisibleText(Journey::Unquote(target));
-    if (!t.node) why = "no visible text " + target;
+    // The text the player sees: of several, the top one that nothing is drawn over.
+    std::string reason;
+    t.node = ui.FindTextOnTop(Journey::Unquote(target), &reason);
+    if (!t.node) why = target + " is " + reason;
   } else if (target.starts_with("#")) {
     // "#name", or "#parent/name" for a node whose parents end with those names.
     std::vector<std::string> path;
