@@ -494,6 +494,28 @@ TEST_F(UiTest, TextIsSeenOnlyWhereNothingThatTakesTouchesIsDrawnOverIt) {
   EXPECT_EQ(root->FindTextOnTop("知道了"), n->FindDeep("behind"));
 }
 
+// A caption that hangs below its button's picture is part of the button when the button's hit area takes it in;
+// without one, a touch there goes to whatever takes touches behind.
+TEST_F(UiTest, AHitSizeTakesInWhatHangsOutsideTheWidget) {
+  Ref<Node> n = Build(R"(<frame size="960 540">
+      <frame name="stage" size="960 540" hit="block"/>
+      <button name="bare" size="62 62" pos="-200 0"><label name="caption" text="角色" size="80 24" pos="0 -39"/></button>
+      <button name="held" size="62 62" pos="200 0" hit-size="68 80" hit-offset="0 -9">
+        <label name="caption" text="背包" size="80 24" pos="0 -39"/></button>
+    </frame>)");
+  Vec2 p;
+  std::string why;
+  EXPECT_FALSE(root->TapPoint(*n->Find("bare")->Find("caption"), p, &why));
+  EXPECT_EQ(why, "covered by frame/stage");
+  EXPECT_TRUE(root->TapPoint(*n->Find("held")->Find("caption"), p, &why)) << why;
+  EXPECT_EQ(root->HitTest(p), n->Find("held"));
+  EXPECT_EQ(root->HitTest(PixelOf(*n->Find("held")) + Vec2{0, -34 * root->scale()}),
+            n->Find("held"));  // 9 below the picture
+  std::string error;
+  EXPECT_FALSE(Templates::InstantiateText(R"(<button hit-offset="0 -9"/>)", "bad.xml", rootNode, &error));
+  EXPECT_NE(error.find("hit-offset but no hit-size"), std::string::npos) << error;
+}
+
 TEST_F(UiTest, TapPointsFindVisibleTextAndSayWhyATargetCannotBeTapped) {
   Ref<Node> n = Build(R"(<frame size="960 540">
       <button name="buy" style="gold" text="购买" pos="-200 0"/>
