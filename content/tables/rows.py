@@ -64,6 +64,19 @@ LEVEL_PREVIEW = [
 # The music number of each battle scene, as the battle set-up plays it.
 SCENE_MUSIC = {"1": 1, "2": 2, "3": 2, "4": 3, "5": 2, "6": 4, "7": 5, "8": 4, "9": 1, "10": 7}
 
+# The story each chapter tells when the player first reaches it.
+STORIES = [
+    "清晨的第一声铃响之前，小镇的布丁一夜之间全都不见了。晨露握紧魔杖，决定顺着地上黏糊糊的痕迹去找一找。",
+    "樱花小径的花瓣本该粉粉嫩嫩，如今却一片片染上了灰色。听说有谁在花树下偷偷吹着走调的笛子。",
+    "金色麦田里的稻草人忽然会走路了，它们排着队，把麦穗一束一束搬向远方。麦田尽头，好像有人在数数。",
+    "钟楼的指针停在了五点五十九分。只要再走一格，晨铃就会响起——可是齿轮里卡着一团会咬人的毛线。",
+    "雾之森林终年不散的白雾里，传来小动物们迷路的哭声。提着灯笼的人说，雾是有人故意吹出来的。",
+    "冰湖一夜冻得像镜子，镜子里却映出另一个小镇。湖面下，有个声音在问：你们还记得夏天吗？",
+    "糖果集市的摊主们都睡着了，甜甜的梦话飘满街道。谁把整座集市变成了一颗巨大的棉花糖？",
+    "星空天文台的望远镜对准了不该看的地方。星星一颗颗往下掉，落在屋顶上，叮叮当当。",
+    "荆棘花园里开出了会唱歌的玫瑰，歌声让人忘记回家的路。花园深处，魔女正在等待客人。",
+    "暮色之巅是一天结束的地方。把所有找回来的声音带到这里，让晨铃再一次为大家响起吧。",
+]
 CHAPTERS = ["晨铃小镇", "樱花小径", "金色麦田", "钟楼之顶", "雾之森林", "冰湖", "糖果集市", "星空天文台", "荆棘花园", "暮色之巅"]
 
 
@@ -127,9 +140,29 @@ def tables(chars):
         {"id": 4, "xtype": 1, "name": "收集时装", "description": "每件时装都增加魅力", "module": "mall", "icon": "mall"},
     ]
     t["ChallengeDefine"] = [
-        {"gateId": 10001, "name": "金币试炼", "subTitle": "每日", "description": "打败糖果小偷，夺回金币。", "advice": "带上高攻击的角色", "roleAdvice": "橘糖", "type": 1, "enterLimit": 15, "timesLimit": 3, "maxRound": 10, "maxWave": 3, "levelLimits": [15, 25, 35, 45, 55, 65, 75, 85, 95, 105], "starConditions": [1, 2, 3], "module": "challenge", "icon1": "challenge", "icon2": "challenge", "fightScence": "7"},
-        {"gateId": 10002, "name": "经验试炼", "subTitle": "每日", "description": "在星空下修行，获得大量经验。", "advice": "带上治疗角色", "roleAdvice": "青柠", "type": 2, "enterLimit": 20, "timesLimit": 3, "maxRound": 8, "maxWave": 3, "levelLimits": [20, 30, 40, 50, 60, 70, 80, 90, 100, 110], "starConditions": [1, 2, 3], "module": "challenge", "icon1": "challenge", "icon2": "challenge", "fightScence": "8"},
+        {"gateId": 10001, "name": "金币试炼", "subTitle": "每日", "description": "打败糖果小偷，夺回金币。每天可以挑战三次，三星通关的难度可以快速战斗。", "advice": "带上攻击高的角色，速战速决", "roleAdvice": "4,9", "type": 1, "enterLimit": 15, "timesLimit": 3, "maxRound": 10, "maxWave": 3, "levelLimits": [15, 25, 35, 45, 55, 65, 75, 85, 95, 105], "starConditions": [1, 2, 3], "module": "Gold", "icon1": "gold", "icon2": "challenge_gold", "fightScence": "7"},
+        {"gateId": 10002, "name": "经验试炼", "subTitle": "每日", "description": "在星空下修行，获得大量经验。每天可以挑战三次，三星通关的难度可以快速战斗。", "advice": "带上治疗角色，稳扎稳打", "roleAdvice": "2,7", "type": 2, "enterLimit": 20, "timesLimit": 3, "maxRound": 8, "maxWave": 3, "levelLimits": [20, 30, 40, 50, 60, 70, 80, 90, 100, 110], "starConditions": [1, 2, 3], "module": "Exp", "icon1": "exp", "icon2": "challenge_exp", "fightScence": "8"},
+        {"gateId": 10003, "name": "星座翻牌", "subTitle": "每日", "description": "翻开星座卡牌，幸运牌直接领奖，战斗牌打赢得奖，小心炸弹。", "advice": "", "roleAdvice": "", "type": 0, "enterLimit": 25, "timesLimit": 15, "maxRound": 0, "maxWave": 0, "levelLimits": [], "starConditions": [], "module": "Starpve", "icon1": "starpve", "icon2": "challenge_star", "fightScence": "9"},
+        {"gateId": 10004, "name": "竞技场", "subTitle": "每日", "description": "与其他玩家的防守阵容一较高下。", "advice": "", "roleAdvice": "", "type": 0, "enterLimit": 30, "timesLimit": 5, "maxRound": 0, "maxWave": 0, "levelLimits": [], "starConditions": [], "module": "Pk", "icon1": "pk", "icon2": "challenge_pk", "fightScence": "10"},
     ]
+    # The constellation board's battle cards: a boss at each star count of each band of twenty levels.
+    for band in range(5):
+        for star in range(1, 6):
+            m = monsters[(band + star) % len(monsters)]
+            t["NpcRole"].append({
+                "gateId": 11100 + 10 * band + star, "mode": 0, "wave": 1, "roleId": monsters.index(m) + 1, "roleClass": 1 + star % 3, "modelId": 108 if star == 5 else m["id"], "name": "星座守卫", "pos": 1,
+                "skillId": 1000 + (108 if star == 5 else m["id"]), "starId": star, "angerMax": 100, "level": 20 * band + 4 * star, "rebirth": band, "npcType": 1, "element": m["element"],
+            })
+    # The side stages' enemies: a boss leading two helpers at each of the ten levels.
+    for gate, base in ((10001, 103), (10002, 105)):
+        for mode in range(10):
+            for pos in range(3):
+                m = monsters[(base + mode + pos) % len(monsters)]
+                boss = pos == 1
+                t["NpcRole"].append({
+                    "gateId": gate, "mode": mode, "wave": 1, "roleId": monsters.index(m) + 1, "roleClass": 1 + pos, "modelId": 107 if boss else m["id"], "name": "试炼首领" if boss else m["name"], "pos": pos,
+                    "skillId": 1000 + (107 if boss else m["id"]), "starId": 1 + mode // 2, "angerMax": 100, "level": 15 + 10 * mode, "rebirth": mode // 2, "npcType": 1 if boss else 0, "element": m["element"],
+                })
     t["ExceptionEntity"] = [{"code": c, "info": s} for c, s in ((10001, "账号已被封禁"), (10002, "登录已过期，请重新登录"), (10007, "金币不足"), (10009, "钻石不足"), (30002, "体力不足"), (20001, "背包已满"), (20002, "道具数量不足"))]
     t.update(_activities(heroes, pets))
     t.update(_house())
@@ -228,16 +261,17 @@ def _campaign(heroes, monsters, pets):
     for gid in range(1, 101):
         ch = (gid - 1) % 100 // 10 + 1
         inner = gid % 10 or 10
-        lv = 1 + (gid - 1) * 1
+        lv = 1 + (ch - 1) * 10  # a chapter opens at one level for all its gates
         drop = [award(0, [101, 103, 110, 113, 116, 117][gid % 6], 1), award(0, 3001 + 10 * heroes[gid % len(heroes)]["id"], 1)]
         loot = lambda k: {"exp": 6 * k, "gold": 100 + 20 * gid * k, "roleExp": 30 + 5 * gid * k, "itemList": [dict(a, num=a["num"] * k) for a in drop]}
         scene = str((ch - 1) % 10 + 1)
         gates.append({
-            "gateId": gid, "chapterId": 1, "sectionId": ch, "innerId": inner, "doorType": 1 if inner == 10 else 0, "level": lv, "normalPrefix": 0, "elitePrefix": 0,
+            "gateId": gid, "chapterId": 1, "sectionId": ch, "innerId": inner, "doorType": 1 if inner == 10 else 0, "level": lv, "normalPrefix": 0, "elitePrefix": gid - 1 if inner > 1 else 0,
             "sectionName": CHAPTERS[ch - 1], "name": "%s·%d" % (CHAPTERS[ch - 1], inner), "description": "第%d章第%d关：%s里传来奇怪的声音。" % (ch, inner, CHAPTERS[ch - 1]),
             "normal": loot(1), "elite": loot(2), "sectionMaxGateId": (ch - 1) * 10 + 10, "rebirth": 0,
             "normalAdRoleId": 0, "normalAdContent": "", "normalAdBonusInfo": "", "eliteAdRoleId": 0, "eliteAdContent": "", "eliteAdBonusInfo": "",
-            "posX": [-300, -180, -60, 60, 180, 300, 200, 60, -80, -220][inner - 1], "posY": [-120, -40, -130, -30, -120, 0, 90, 130, 90, 150][inner - 1],
+            # Map places from the picture's top-left corner in design units: the road winds across and back.
+            "posX": 480 + [-330, -210, -90, 30, 150, 300, 210, 70, -70, -220][inner - 1], "posY": 270 - [-150, -60, -140, -40, -130, -10, 95, 60, 120, 130][inner - 1],
             "fightScence": scene, "scenceSound": "Scene_%d" % SCENE_MUSIC[scene], "canDropPet": [1 + gid % len(pets)] if inner == 10 else [],
         })
         for mode in (0, 1):
@@ -249,10 +283,10 @@ def _campaign(heroes, monsters, pets):
                     m = bosses[(ch // 5) % len(bosses)] if boss else normal[(gid + wave + pos) % len(normal)]
                     npcs.append({
                         "gateId": gid, "mode": mode, "wave": wave, "roleId": monsters.index(m) + 1, "roleClass": 1 + pos % 3, "modelId": m["id"], "name": m["name"], "pos": pos,
-                        "skillId": 1000 + m["id"], "starId": 1 + gid // 25, "angerMax": 100, "level": lv + mode * 5 + (10 if boss else 0), "rebirth": 0, "npcType": 1 if boss else 0, "element": m["element"],
+                        "skillId": 1000 + m["id"], "starId": 1 + gid // 25, "angerMax": 0, "level": lv + mode * 5 + (10 if boss else 0), "rebirth": 0, "npcType": 1 if boss else 0, "element": m["element"],
                     })
     for ch in range(1, 11):
-        sections.append({"chapterId": 1, "sectionId": ch, "name": CHAPTERS[ch - 1], "description": "第%d章 %s" % (ch, CHAPTERS[ch - 1])})
+        sections.append({"chapterId": 1, "sectionId": ch, "name": CHAPTERS[ch - 1], "description": STORIES[ch - 1]})
         box = lambda k, e: [award(3, 0, 500 * ch * k * e), award(2, 0, 10 * k * e), award(0, 102, k)]
         stars.append({"sectionId": ch, "awards1": box(1, 1), "awards2": box(2, 1), "awards3": box(3, 1), "eliteAwards1": box(1, 2), "eliteAwards2": box(2, 2), "eliteAwards3": box(3, 2)})
     talks.append({"gateId": 1, "chapterId": 1, "waveId": 1, "gateModels": [{"modelId": 1, "zoom": 100}, {"modelId": 101, "zoom": 100}], "gateTalks": [

@@ -1,7 +1,13 @@
 // One include and one call a feature. The file merges line by line (see .gitattributes), so keep one entry a line.
 #include "app/Features.h"
 
+// clang-format off
+#include "app/BattleScreenLinks.h"
+#include "app/DriveBattle.h"
 #include "app/DriveHooks.h"
+#include "app/HeroSeams.h"
+#include "app/StageLinks.h"
+#include "app/UiLinks.h"
 #include "battle/engine/BattleTest.h"
 #include "battle/engine/RegisterBattle.h"
 #include "battle/screens/RegisterBattleScreens.h"
@@ -10,6 +16,8 @@
 #include "items/RegisterItems.h"
 #include "login/RegisterLogin.h"
 #include "login/RegisterLoginPlatforms.h"
+#include "stages/RegisterStages.h"
+// clang-format on
 
 void RegisterFeatures() {
   RegisterLogin();
@@ -19,5 +27,11 @@ void RegisterFeatures() {
   RegisterHall();
   RegisterBattle();
   RegisterBattleScreens();
+  LinkUi();
+  RegisterStages();
+  LinkStages();
+  ConnectHeroesToHall();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
+  AddBattleScreenLinks();
+  AddDriveBattleOpeners();
 }

@@ -44,6 +44,8 @@ inline std::string socketSignWord1, socketSignWord2;
 // The words with which the channel SDK and the mini-game host vouch for a login to the account server; on this
 // machine their local stand-ins sign with them and the sandbox checks.
 inline std::string channelSignWord, miniGameSignWord;
+// The customer-service chat that the update prompt opens; empty when the build names none.
+inline std::string customerServiceLink;
 // The password that a guest registration sends; the account server answers with the guest's own.
 inline std::string guestPassword = "pelkorn";
 

@@ -71,6 +71,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
       {"socket_sign_word1", SocketWord(&LaunchSettings::socketSignWord1, 3)},
       {"socket_sign_word2", SocketWord(&LaunchSettings::socketSignWord2, 8)},
       {"channel_sign_word", Word(&LaunchSettings::channelSignWord)},
+      {"customer_service_link", Address(&LaunchSettings::customerServiceLink)},
       {"minigame_sign_word", Word(&LaunchSettings::miniGameSignWord)},
       {"device_id", Code(&LaunchSettings::deviceId)},
       {"terminal", Code(&LaunchSettings::terminal)},
@@ -188,6 +189,7 @@ void ApplyLaunchSettings(const LaunchSettings& s) {
   Global::socketSignWord1 = s.socketSignWord1;
   Global::socketSignWord2 = s.socketSignWord2;
   Global::channelSignWord = s.channelSignWord;
+  Global::customerServiceLink = s.customerServiceLink;
   Global::miniGameSignWord = s.miniGameSignWord;
   Global::DeviceId = s.deviceId;
   Global::terminal = s.terminal;

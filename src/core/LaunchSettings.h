@@ -17,6 +17,7 @@ struct LaunchSettings {
   std::string socketSignWord1 = "_MBL_";       // "_", three capital letters, "_"
   std::string socketSignWord2 = "_MORNINGB_";  // "_", eight capital letters, "_"
   std::string channelSignWord = "mbchannel";
+  std::string customerServiceLink;  // the update prompt's customer-service chat; none by default
   std::string miniGameSignWord = "mbhost";
   std::string deviceId = "MBDEVICE";
   std::string terminal = "MBCHAN";

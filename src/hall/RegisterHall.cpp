@@ -64,6 +64,7 @@ void RegisterHall() {
   Templates::RegisterComponent<TeamLevelUpView>("TeamLevelUpView");
   Navigator::Register(GotoHelper::kMainGame,
                       {.make = [](const std::any&) { return Ptr<BaseController>(MakePtr<MainGameController>()); }});
+  UiHooks::setHallTweenIn = [](bool on) { UIMainGameView::NextTweenIn = on; };
   NewbieGuidePanelView::reloadHallTeam = [] {
     if (UIMainGameView* hall = UIMainGameView::Instance()) hall->ReloadTeamResources();
   };

@@ -1,15 +1,82 @@
 #include "heroes/RegisterHeroes.h"
 
+#include <any>
+
 #include "core/UserInstance.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/TweenComponent.h"
+#include "heroes/book/HandBook.h"
+#include "heroes/info/SingleRoleInfo.h"
+#include "heroes/profile/ArmyInformation.h"
+#include "heroes/reveal/GetSingleRole.h"
+#include "heroes/roster/RoleRoster.h"
 #include "heroes/rules/CostHelper.h"
 #include "heroes/rules/FightPower.h"
+#include "heroes/rules/RoleLinks.h"
+#include "heroes/show/RoleModelShow.h"
+#include "heroes/show/RoleShow.h"
 #include "heroes/widgets/HeadIconItem.h"
+#include "net/SessionPushes.h"
+#include "ui/GotoHelper.h"
+#include "ui/Screens.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+// The role key's argument: none (the plain roster), a hero id (its detail screen at once, from the hall's team),
+// or a `RoleOpen` (the first owned hero on a chosen tab).
+Ptr<BaseController> MakeRoster(const std::any& arg) {
+  auto c = MakePtr<RoleController>();
+  if (const auto* id = std::any_cast<int32_t>(&arg)) {
+    c->goToDetailRole = true;
+    c->RoleId = *id;
+  } else if (const auto* open = std::any_cast<RoleOpen>(&arg)) {
+    c->isAutoSelectRole = open->isAutoSelectRole;
+    c->gotoType = open->gotoType;
+  }
+  return c;
+}
+
+// A hero bought with money is revealed at once, over whatever shows.
+void RevealBoughtRole(int32_t cardId) {
+  auto c = MakePtr<GetSingleRoleConroller>();
+  c->type = GetSingleType::ROLE;
+  c->RoleId = cardId;
+  UIManager::NextMoudleForNewWin(c);
+}
+
+}  // namespace
 
 void RegisterHeroes() {
+  TweenComponents::Register();
   Templates::RegisterComponent<HeadIconItem>("HeadIconItem");
   Templates::RegisterComponent<HeadInfo>("HeadInfo");
   Templates::RegisterComponent<PlayerBaseInfo>("PlayerBaseInfo");
+  Templates::RegisterComponent<RoleItem>("RoleItem");
+  Templates::RegisterComponent<RoleModelShow>("RoleModelShow");
+  Templates::RegisterComponent<HandBookRoleItem>("HandBookRoleItem");
+  Screens::Register<RoleController, RoleView>("RoleController", "RoleView");
+  Screens::Register<RoleShowController, RoleShowView>("RoleShowController", "RoleShowView");
+  Screens::Register<HandBookController, HandBookView>("HandBookController", "HandBookView");
+  Screens::Register<GetSingleRoleConroller, GetSingleRoleView>("GetSingleRoleConroller", "GetSingleRoleView");
+  Templates::RegisterComponent<ModifyNickName>("ModifyNickName");
+  Templates::RegisterComponent<ModifySex>("ModifySex");
+  Templates::RegisterComponent<SelectArmyImage>("SelectArmyImage");
+  Templates::RegisterComponent<SelectHeadBgImage>("SelectHeadBgImage");
+  Templates::RegisterComponent<TitleInfor>("TitleInfor");
+  Templates::RegisterComponent<LookTeamFace>("LookTeamFace");
+  Screens::Register<ArmyInformationController, ArmyInformationView>("ArmyInformationController", "ArmyInformationView");
+  Screens::Register<SingleRoleInfoController, SingleRoleInfoView>("SingleRoleInfoController", "SingleRoleInfoView");
+  Navigator::Register(GotoHelper::kRole, {.make = MakeRoster});
+  // The profile opens as a window over the screen that asks for it.
+  Navigator::Register(ArmyInformationController::kKey, {.run = [](GotoHelper& helper, const std::any&) {
+                        helper.NextModuleForWin(MakePtr<ArmyInformationController>());
+                      }});
+  static bool listening = false;
+  if (!listening) {
+    listening = true;
+    SessionPushes::Signals().roleReveal.Add(Callback<int32_t>(&RevealBoughtRole));
+  }
   HeroRedPoints::Install();
   UserInstance::hooks.lineUpFighting = PlayerRoleInfo::FindAllFighting;
 }

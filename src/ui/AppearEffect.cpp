@@ -1,5 +1,6 @@
 #include "ui/AppearEffect.h"
 
+#include "core/Log.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Widget.h"
 #include "ui/BaseController.h"
@@ -59,14 +60,18 @@ Tween AppearEffect::TurnIn(Node& go, Tween& old, float duration) const {
 
 Tween AppearEffect::TurnOut(Node& go, Tween& old) const {
   KillOld(old);
-  if (type == AppearType::FADE) {
-    old = Tweens::Fade(FadeTarget(go), 0.1f, checkDefault(false, kFadeOut));
-  } else if (type == AppearType::SHRINK) {
+  if (type == AppearType::FADE) old = Tweens::Fade(FadeTarget(go), 0.1f, checkDefault(false, kFadeOut));
+  if (type != AppearType::FADE && type != AppearType::SHRINK) return {};
+  Log::b("NNNNN:" + go.name);
+  if (type == AppearType::SHRINK) {
     // The shrink-out takes the in-duration; a "Mask" child grows as its parent shrinks, so the backdrop keeps
     // its size on screen.
     float d = checkDefault(true, kShrinkOut);
     old = Tweens::ScaleTo(go, 0.05f, d);
-    if (Node* mask = go.Find("Mask")) Tweens::ScaleTo(*mask, 20.f, d);
+    if (Node* mask = go.Find("Mask")) {
+      Log::b("Remove mask");
+      Tweens::ScaleTo(*mask, 20.f, d);
+    }
   }
   return old;
 }

@@ -35,6 +35,10 @@ struct AppearEffect {
   // Also show, hide or destroy the node: a turn-in activates it, a turn-out deactivates or destroys it at the end.
   Tween EasyTurnIn(Node& go, Tween& old) const;
   Tween EasyTurnOut(Node& go, Tween& old) const;
+  // The same, keeping the previous tween in the effect's own slot.
+  Tween EasyTurnIn(Node& go) { return EasyTurnIn(go, ownSlot); }
+  Tween EasyTurnOut(Node& go) { return EasyTurnOut(go, ownSlot); }
+  Tween ownSlot;
 
   float checkDefault(bool isIn, float defaultDuration) const;
 };

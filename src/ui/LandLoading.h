@@ -41,6 +41,8 @@ class LandLoadingView : public EasyBaseView<LandLoadingController> {
   static constexpr const char* kVersionPanel = "Loading/Prefab_LoadingVersion";
   static constexpr float kPanelZ = -2000;
 
+  LandLoadingView() { effect = AppearEffect{AppearType::NONE}; }
+
   Ref<Node> loadingPanel;
   std::function<void(LandLoadingView&)> startLoading;
   bool autoFinish = true;

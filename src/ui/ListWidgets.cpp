@@ -7,8 +7,10 @@
 #include "core/ScreenFit.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Controls.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
+#include "ui/UiHooks.h"
 
 // ---- LoopScrollView --------------------------------------------------------------------------------------------
 
@@ -20,15 +22,17 @@ void LoopScrollView::initBase(ScrollView* scrollView, int pageCount, Ref<Node> p
   GameTool::DeletChild(&node());
   if (scrollView_) {
     // A fling still under way would carry the new content off; the layout of this frame may move it again.
-    StartRoutine(ResetAtFrameEnd(scrollView_));
+    StartRoutine(ResetAtFrameEnd(scrollView_, scrollPos));
     scrollView_->ResetPosition();
   }
   unInit();
 }
 
-Routine LoopScrollView::ResetAtFrameEnd(Ref<ScrollView> scrollView) {
+Routine LoopScrollView::ResetAtFrameEnd(Ref<ScrollView> scrollView, std::optional<Vec3> place) {
   co_await EndOfFrame();
-  if (scrollView) scrollView->ResetPosition();
+  if (!scrollView) co_return;
+  scrollView->ResetPosition();
+  if (place) scrollView->node().SetLocalPosition(*place);
 }
 
 void LoopScrollView::resetLoopScrollView(int totalCount, InitializeItem filler, int& totalPage) {
@@ -71,6 +75,13 @@ void LoopScrollView::unInit() {
 }
 
 void LoopScrollView::OnMove() { Wrap(); }
+
+void LoopScrollView::ReadAttributes(const Attributes& attrs) {
+  if (attrs.Has("scroll-pos")) {
+    Vec2 p = attrs.GetVec2("scroll-pos", {});
+    scrollPos = Vec3{p.x, p.y, 0};
+  }
+}
 
 void LoopScrollView::UpdateItem(Node& item, int wrapIndex) {
   Vec3 p = item.localPosition();
@@ -162,6 +173,13 @@ void UISwitch::Clicked() {
   value_ = !value_;
   ShowValue();
   onClick();
+  UiHooks::PlaySound("uiCommon/Click");
+}
+
+void MyUILabel::ProcessText(Label& label) {
+  label.SetSize({kLineWidth, label.size().y});
+  label.SetOverflow(LabelOverflow::ResizeHeight);
+  label.SetText(label.text());
 }
 
 void UISwitch::ShowValue() {
@@ -181,6 +199,7 @@ void Register() {
   Templates::RegisterElement("loop", [](Node& n, const Attributes& a, TemplateContext&) {
     auto& loop = n.AddComponent<LoopScrollView>();
     loop.itemSize = a.Float("item-size", 100);
+    loop.ReadAttributes(a);
   });
   Templates::RegisterElement("vgrid", [](Node& n, const Attributes& a, TemplateContext&) {
     auto& g = n.AddComponent<MyVerticalGrid>();

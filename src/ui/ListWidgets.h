@@ -10,6 +10,7 @@
 //   loop->resetLoopScrollView(int(servers.size()), {this, &ServerView::FillPage}, pages);
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Callback.h"
@@ -21,6 +22,7 @@
 
 class Sprite;
 class Button;
+class Label;
 
 class LoopScrollView : public WrapContent {
  public:
@@ -30,6 +32,8 @@ class LoopScrollView : public WrapContent {
 
   InitializeItem initializeItem;
   bool isOnlyOne = false;
+  // Where the scroll view's node is put back after a reset, when the template gives a place ("scroll-pos").
+  std::optional<Vec3> scrollPos;
   Ref<Node> loopPageItem;
   int pageItemCount = 0;
 
@@ -42,13 +46,14 @@ class LoopScrollView : public WrapContent {
   void unInit();
   void OnMove();
   void hideLoopScrollViewItem();
+  void ReadAttributes(const Attributes& attrs);
 
  protected:
   void Start() override {}
   void UpdateItem(Node& item, int wrapIndex) override;
 
  private:
-  static Routine ResetAtFrameEnd(Ref<ScrollView> scrollView);
+  static Routine ResetAtFrameEnd(Ref<ScrollView> scrollView, std::optional<Vec3> place);
   Ref<ScrollView> scrollView_;
 };
 
@@ -103,6 +108,12 @@ class UISwitch : public TemplateComponent {
   Ref<Sprite> sprite_;
   Ref<Button> button_;
 };
+
+// A label that wraps its text at 200 units.
+namespace MyUILabel {
+inline constexpr float kLineWidth = 200;
+void ProcessText(Label& label);
+}  // namespace MyUILabel
 
 namespace ListWidgets {
 // The template elements "loop" (item-size) and "vgrid" (cell) and the components PageItem and UISwitch.

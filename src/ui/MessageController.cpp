@@ -58,7 +58,7 @@ void MessagerView::Prepare() {
   actionOK = {};
   actionCancel = {};
   InitWindow();
-  UiHooks::hideHenshinModel.Raise();
+  UiHooks::HideHenshinModel();
 }
 
 void MessagerView::SetTexts(const std::string& title, const std::string& content) {
@@ -108,18 +108,21 @@ Routine MessagerView::Unguard() {
   btnEnabled = true;
 }
 
+void MessagerView::RunAndClose(Callback<> action) {
+  Ref<MessagerView> self(this);
+  if (action) action();
+  // An action that changes the scene (log-out) takes the dialog with it: there is nothing left to close.
+  if (self) DoDestory();
+}
+
 void MessagerView::ClickOK() {
-  if (!Guard()) return;
-  if (actionOK) actionOK();
-  DoDestory();
+  if (Guard()) RunAndClose(actionOK);
 }
 
 void MessagerView::ClickNot() { ClickOK(); }
 
 void MessagerView::ClickCancel() {
-  if (!Guard()) return;
-  if (actionCancel) actionCancel();
-  DoDestory();
+  if (Guard()) RunAndClose(actionCancel);
 }
 
 void MessagerView::ClickSweep() {
@@ -144,7 +147,7 @@ void MessagerView::DoDestory() {
   CloseWindow();
   MessageEnabled = false;
   if (AfterDestroy) AfterDestroy();
-  UiHooks::showHenshinModel.Raise();
+  UiHooks::ShowHenshinModel();
 }
 
 void MessagerView::FillAwards(const std::vector<AwardItem>& list) {

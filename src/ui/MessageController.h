@@ -81,6 +81,7 @@ class MessagerView : public EasySmallView {
   void FillAwards(const std::vector<AwardItem>& list);
   bool Guard();
   Routine Unguard();
+  void RunAndClose(Callback<> action);
 
   Outlet<Label> lbTitle{*this, "lbTitle"}, lbcontent{*this, "lbcontent"}, label_left{*this, "label_left"},
       label_right{*this, "label_right"};

@@ -65,7 +65,7 @@ void MessageItemView::InitView() {
   node().SetLocalPosition({p.x, p.y, kZ});
   node().SetAsLastSibling();
   InitWindow();
-  UiHooks::hideHenshinModel.Raise();
+  UiHooks::HideHenshinModel();
 }
 
 void MessageItemView::Show(const std::vector<AwardItem>& list, Callback<> ok) {
@@ -152,7 +152,7 @@ void MessageItemView::DoDestory() {
   CloseWindow();
   MessageEnabled = false;
   if (AfterDestroy) AfterDestroy();
-  UiHooks::showHenshinModel.Raise();
+  UiHooks::ShowHenshinModel();
 }
 
 Routine MessageItemView::MoveToPack(Ref<Node> t) {
@@ -191,7 +191,7 @@ void MessageItemController::ShowDoubleAward(const std::vector<AwardItem>& list, 
 void MessageItemController::CloseWindow() {
   if (!view_) return;
   view_->CloseWindow();
-  UiHooks::showHenshinModel.Raise();  // the guide's close must bring the hero back too
+  UiHooks::ShowHenshinModel();  // the guide's close must bring the hero back too
 }
 
 void MessageItemTextView::Awake() { btnOK->OnClick({this, &MessageItemTextView::ClickOK}); }
@@ -202,7 +202,7 @@ void MessageItemTextView::Show(const std::string& content, Callback<> ok) {
   node().SetLocalPosition({p.x, p.y, MessageItemView::kZ});
   node().SetAsLastSibling();
   InitWindow();
-  UiHooks::hideHenshinModel.Raise();
+  UiHooks::HideHenshinModel();
   actionOK = std::move(ok);
   infoLabel->SetText(content);
   fx->SetActive(false);
@@ -236,7 +236,7 @@ void MessageItemTextView::DoDestory() {
   CloseWindow();
   MessageEnabled = false;
   if (AfterDestroy) AfterDestroy();
-  UiHooks::showHenshinModel.Raise();
+  UiHooks::ShowHenshinModel();
 }
 
 MessageItemTextController& MessageItemTextController::Get() {
@@ -259,5 +259,5 @@ void MessageItemTextController::Show(const std::string& content, Callback<> acti
 void MessageItemTextController::CloseWindow() {
   if (!view_) return;
   view_->CloseWindow();
-  UiHooks::showHenshinModel.Raise();
+  UiHooks::ShowHenshinModel();
 }

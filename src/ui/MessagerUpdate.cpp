@@ -1,5 +1,6 @@
 #include "ui/MessagerUpdate.h"
 
+#include "core/Global.h"
 #include "engine/base/Log.h"
 #include "engine/host/Device.h"
 #include "engine/widgets/Controls.h"
@@ -28,7 +29,7 @@ void MessagerUpdateView::show() {
 void MessagerUpdateView::onClickQuitGame() { Device::Quit(); }
 
 void MessagerUpdateView::onClickContactCustomerService() {
-  const std::string& link = MessagerUpdateController::customerServiceLink;
+  const std::string& link = Global::customerServiceLink;
   if (link.empty() || !Device::OpenLink(link)) EngineLog::Warn("no customer-service link to open");
 }
 

@@ -37,8 +37,6 @@ class MessagerUpdateController {
 
   // The account server's text and download address of the login reply; the login road fills it.
   inline static std::function<std::string()> content, updateUrl;
-  // The customer-service chat link: a setting of the build, nothing when empty.
-  inline static std::string customerServiceLink;
 
   void Show();
   // The view in use, or a new one; none without a UI manager.

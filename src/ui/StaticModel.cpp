@@ -1,5 +1,7 @@
 #include "ui/StaticModel.h"
 
+#include "core/UserData.h"
+#include "core/UserInstance.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Clock.h"
 #include "engine/widgets/UiRoot.h"
@@ -148,8 +150,18 @@ void StaticModelView::SetLabelState(ViewType t) {
   obj_lingxiPower->SetActive(t == ViewType::LINGXIPOWER);
 }
 
+namespace {
+// The session's amounts, none before login.
+std::optional<TopBarAmounts> SessionAmounts() {
+  Ptr<UserData> u = UserInstance::UserData();
+  if (!u) return std::nullopt;
+  return TopBarAmounts{u->gold, u->diamond, u->energy, u->friendShip, u->leagueContribution, u->personContribution,
+                       u->power};
+}
+}  // namespace
+
 void StaticModelView::UpdateInfo() {
-  std::optional<TopBarAmounts> a = UiHooks::topBarAmounts ? UiHooks::topBarAmounts() : std::nullopt;
+  std::optional<TopBarAmounts> a = UiHooks::topBarAmounts ? UiHooks::topBarAmounts() : SessionAmounts();
   if (!a) return;
   labelGold->SetText(UiText::DisplayValueResource(a->gold));
   labelDiamond->SetText(std::to_string(a->diamond));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/Log.h"
 #include "engine/widgets/UiRoot.h"
 #include "engine/widgets/Widget.h"
 #include "ui/UIManager.h"
@@ -29,6 +30,7 @@ float DesignHeightFor(int pixelWidth, int pixelHeight) {
 Vec3 ShowGeneralPopupTips(const Node& pressing, Node& tips) {
   Ref<Node> space = UIManager::getGameObject();
   Vec3 p = space ? space->InverseTransformPoint(pressing.position()) : pressing.position();
+  EngineLog::Debug("v3:(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")");
   Vec3 t{p.x >= 0 ? p.x - kTipsAcross : p.x + kTipsAcross, p.y >= 0 ? p.y - kTipsUp : p.y + kTipsUp, p.z};
   tips.SetLocalPosition(t);
   if (Node* base = tips.Find("base")) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "api/ReqLogin.h"
 #include "core/AudioPlay.h"
@@ -37,6 +38,7 @@ const BaseController* preLock_ = nullptr;
 std::optional<std::string> nextSceneName_;
 std::any nextSceneObject_;
 constexpr int kMaxHideWaits = 25;
+std::set<std::string> cachedPanels_;  // templates kept by CachePanel
 
 int IndexOf(const BaseController* bc) {
   for (int i = int(list_.size()) - 1; i >= 0; --i)
@@ -117,6 +119,7 @@ Ptr<BaseController> UIManager::NextMoudle(Ptr<BaseController> next) {
     return currentIsWindow ? NextMoudleForNewMoudleByMask(next) : NextMoudleForNewWin(next);
   }
   if (currentIsWindow) HideBeforeAll(current.get());
+  UiHooks::SetHallTweenIn(true);
   return NextMoudleForNewMoudleByMask(next);
 }
 
@@ -166,6 +169,7 @@ Routine UIManager::HideLater(Ptr<BaseController> next, Ptr<BaseController> old) 
 Ptr<BaseController> UIManager::NextMoudleForNewWin(Ptr<BaseController> next) {
   if (!next) return {};
   if (Limited(*next)) return next;
+  UiHooks::SetHallTweenIn(false);
   RaiseSwitchMask(*next);
   if (UIManager* m = instance()) {
     m->StartRoutine(WindowRoutine(next));
@@ -310,6 +314,11 @@ void UIManager::ToNextModleAndRemoeModleByCnt(const std::vector<std::string>& ty
       }
 }
 
+void UIManager::ToMoudle(Ptr<BaseController> targetMoudle, int index) {
+  DestroyAbove(index, false);
+  if (targetMoudle) targetMoudle->DoinitBack({});
+}
+
 Ptr<BaseController> UIManager::ToMoudleNoShow(const std::string& controllerName) {
   int index = FindByName(controllerName);
   if (index < 0) return {};
@@ -356,6 +365,8 @@ void UIManager::DropFailedScreen(BaseController* bc) {
   if (Ptr<BaseController> current = getCurrUIController()) {
     current->DoHide(true);
     if (current->type == MoudleType::window) ShowBeforeWin(current.get());
+    // The failed screen applied its own top-bar rule before its template was asked for.
+    StaticModelController::CheckHideTop(*current);
   }
 }
 
@@ -367,10 +378,46 @@ void UIManager::SortViews() {
 Ref<Node> UIManager::ShowPanel(const std::string& name, Node* parent) {
   Ref<Node> under = parent ? Ref<Node>(parent) : getGameObject();
   if (!under) return {};
+  const std::string key = "UIPrefab/" + name;
+  if (!cachedPanels_.contains(key)) EngineLog::Debug("load 加载" + key);
   std::string error;
-  Ref<Node> go = Templates::Instantiate("UIPrefab/" + name, under.get(), &error);
+  Ref<Node> go = Templates::Instantiate(key, under.get(), &error);
   if (!go) EngineLog::Warn("加载对象不存在:" + name + (error.empty() ? "" : " (" + error + ")"));
   return go;
+}
+
+bool UIManager::CachePanel(const std::string& name) {
+  const std::string key = "UIPrefab/" + name;
+  if (cachedPanels_.contains(key)) return true;
+  EngineLog::Debug("load 加载 CachePanel" + key);
+  if (!Load(key)) {
+    EngineLog::Warn("加载对象不存在:" + name);
+    return false;
+  }
+  cachedPanels_.insert(key);
+  return true;
+}
+
+bool UIManager::Load(const std::string& path) { return Templates::Exists(path); }
+
+Ref<Node> UIManager::ShowPanel(const std::string& name, const std::string& code) {
+  Ref<Node> under = getGameObject();
+  if (!under) return {};
+  const bool light = code == kLightCode;
+  const std::string key = (light ? "PrefabLight/Moudle/" : "Prefab/") + name;
+  std::string error;
+  Ref<Node> go = Templates::Instantiate(key, under.get(), &error);
+  if (!go) {
+    EngineLog::Warn("加载对象不存在:" + name + (error.empty() ? "" : " (" + error + ")"));
+    return {};
+  }
+  if (!light) go->SetLocalScale(Vec3::One() * 0.5f);
+  return go;
+}
+
+Routine UIManager::CloseLoading() {
+  co_await Seconds(kCloseLoadingSeconds);
+  UILoading::Close(UILoading::REQUESTING);
 }
 
 Routine UIManager::ShowRemotePanel(std::string name, std::function<void(Ref<Node>)> after) {
@@ -435,6 +482,9 @@ void UIManager::ReadAttributes(const Attributes& attrs) {
 
 void UIManager::Awake() {
   instance_ = Ref<UIManager>(this);
+  // The window's focus is the application's: the timers that ask for recovered energy listen to it.
+  if (UiRoot* root = UiRoot::For(node()))
+    root->onFocus.Add(Callback<bool>(this, [](bool focus) { UiHooks::onApplicationFocus.Raise(focus); }));
   // Screens, pop-ups and the top bar anchor to the manager's node, which covers the visible area.
   if (!node().GetComponent<Widget>()) {
     node().AddComponent<Frame>();
@@ -448,16 +498,26 @@ void UIManager::OnDestroy() {
 
 void UIManager::Start() {
   Log::b("UIManager start");
-  NowTime("UIMSTART");
   Global::loginStrategy().Init();  // the bridge object for the host's and the channel SDK's calls
-  if (UiRoot* root = UiRoot::For(node()))
-    root->SetDesignHeight(UIAdapterUtil::DesignHeightFor(root->pixelWidth(), root->pixelHeight()));
+  NowTime("UIMSTART");
+  AdaptiveUI();
   Log::b("AdaptiveUI end");
   Singleton::EnsureCreated();
   InitUIList();
   Log::b("InitUIList end");
   AddBeforeEffect();
   StartRoutine(MakeHearBeat());
+}
+
+void UIManager::AdaptiveUI() {
+  UiRoot* root = UiRoot::Main();
+  if (UIManager* m = instance())
+    if (UiRoot* own = UiRoot::For(m->node())) root = own;
+  if (root) root->SetDesignHeight(UIAdapterUtil::DesignHeightFor(root->pixelWidth(), root->pixelHeight()));
+}
+
+Vec3 UIManager::ShowGeneralPopupTips(const Node& pressingObject, Node& tipsObject) {
+  return UIAdapterUtil::ShowGeneralPopupTips(pressingObject, tipsObject);
 }
 
 void UIManager::AddBeforeEffect() {
@@ -477,6 +537,7 @@ void UIManager::InitUIList() {
     ToMoudle(name, obj);
     return;
   }
+  Log::b(std::string("IgnoreOP:") + (Global::ignoreOp ? "True" : "False"));
   if (!isInGame) {
     CreateFirstMoudle(Screens::Create(Global::ignoreOp ? "LoadingButtonController" : "OPController"));
     Global::ignoreOp = true;
@@ -484,6 +545,7 @@ void UIManager::InitUIList() {
     created_ = true;
     list_.push_back({});  // a game scene entered without the login road
   }
+  AfterCreateFirstModle();
   nextSceneObject_.reset();
 }
 
@@ -546,24 +608,35 @@ bool UIManager::NotAlreadyEnterGame() {
 
 void UIManager::BackMainMenu() {
   if (UiHooks::channelLogout) {
-    UiHooks::channelLogout();
+    BackMainChannel();
     return;
   }
   BackMainMenuAfter();
 }
 
+void UIManager::BackMainChannel() {
+  if (UiHooks::channelLogout) UiHooks::channelLogout();
+}
+
 void UIManager::ChannelBackMainOK() {
-  if (NotAlreadyEnterGame() || !UiHooks::serverLogout) {
+  if (NotAlreadyEnterGame()) {
     LogoutReturn(false);
     return;
   }
   // The reply and the time-out both come back here; the first one tears the session down.
   auto done = std::make_shared<bool>(false);
-  UiHooks::serverLogout([done] {
+  auto once = [done] {
     if (*done) return;
     *done = true;
     LogoutReturn(false);
-  });
+  };
+  if (UiHooks::serverLogout) {
+    UiHooks::serverLogout(once);
+    return;
+  }
+  ReqLogin req;
+  req.SetContext(MakePtr<IgnoreStateContext>(Callback<>(once)));
+  req.Logout(Callback<bool>([once](bool) { once(); }));
 }
 
 void UIManager::LogoutReturn(bool) {

@@ -72,6 +72,8 @@ class UIManager : public TemplateComponent {
   // The same search by `baseCon`'s class; the screen found is shown again with `baseCon` and `model`.
   static Ptr<BaseController> ToMoudle(const Ptr<BaseController>& baseCon, const std::any& model);
   static Ptr<BaseController> ToMoudleNoShow(const std::string& controllerName);
+  // Forgets every screen above position `index` without closing it, then builds `targetMoudle` again.
+  static void ToMoudle(Ptr<BaseController> targetMoudle, int index);
   // Closes the topmost screen of each listed class, then shows the screens of `nextType` again.
   static void ToNextModleAndRemoeModleByCnt(const std::vector<std::string>& typeList, const std::string& nextType);
   static void HideBeforeAll(BaseController* bc);
@@ -87,6 +89,14 @@ class UIManager : public TemplateComponent {
 
   // Templates below "UIPrefab/".
   static Ref<Node> ShowPanel(const std::string& name, Node* parent = nullptr);
+  // Keeps a built-in template at hand; false (and a log line) when there is none.
+  static bool CachePanel(const std::string& name);
+  // Whether a built-in template exists at `path`.
+  static bool Load(const std::string& path);
+  // A model panel of the role-creation screen: "PrefabLight/Moudle/" + name for the light build's code, else
+  // "Prefab/" + name at half size.
+  static constexpr const char* kLightCode = "001";
+  static Ref<Node> ShowPanel(const std::string& name, const std::string& code);
   // A remote template arrives on a later frame; `after` always runs, with nothing when it is missing.
   static Routine ShowRemotePanel(std::string name, std::function<void(Ref<Node>)> after);
 
@@ -111,6 +121,14 @@ class UIManager : public TemplateComponent {
   static void ReleaseBattleRes();
   static std::vector<AssetHandle>& unRealesedHandleCaches();
 
+  // Lifts a request's mask after ten seconds.
+  static constexpr float kCloseLoadingSeconds = 10;
+  static Routine CloseLoading();
+  // Fits the UI root's design height to the screen's aspect (more than 540 on screens narrower than 16:9).
+  static void AdaptiveUI();
+  // Puts a tips pop-up beside the pressed widget, opening towards the middle; returns the position given.
+  static Vec3 ShowGeneralPopupTips(const Node& pressingObject, Node& tipsObject);
+
   // The timing log of loading steps: the milliseconds since the last mark (0 with business logging off).
   static double NowTime(const std::string& label);
   static std::string GetGameChannel();
@@ -125,6 +143,8 @@ class UIManager : public TemplateComponent {
 
   // Log-out: ends the session and returns to the start scene.
   static void BackMainMenu();
+  // Asks the channel SDK to log out; its log-out event comes back to `ChannelBackMainOK`.
+  static void BackMainChannel();
   // The channel SDK's log-out event: in the game, the server is told first (at most 3000 ms).
   static void ChannelBackMainOK();
   static void LogoutReturn(bool ret);
@@ -166,5 +186,6 @@ class UIManager : public TemplateComponent {
   static void RaiseSwitchMask(const BaseController& next);
   static bool Limited(const BaseController& next);
   void InitUIList();
+  void AfterCreateFirstModle() {}
   void AddBeforeEffect();
 };

@@ -1,5 +1,6 @@
 #include "ui/UiFrame.h"
 
+#include "core/DataHelper.h"
 #include "core/GlobalManager.h"
 #include "engine/scene/Template.h"
 #include "resources/LoadingPanel.h"
@@ -20,8 +21,22 @@
 #include "ui/Timers.h"
 #include "ui/UIAdapter.h"
 #include "ui/UIManager.h"
+#include "ui/UiHooks.h"
 #include "ui/UiNetScreens.h"
 #include "ui/VisualHelpers.h"
+
+#include "core/EventController.h"
+
+namespace UiHooks {
+void HideHenshinModel() {
+  GlobalManager::eventController().hideHenshinModelEvent();
+  hideHenshinModel.Raise();
+}
+void ShowHenshinModel() {
+  GlobalManager::eventController().showHenshinModelEvent();
+  showHenshinModel.Raise();
+}
+}  // namespace UiHooks
 
 namespace UiFrame {
 
@@ -46,6 +61,9 @@ void Register() {
   Templates::RegisterComponent<HaloProgressBar>("HaloProgressBar");
   Templates::RegisterComponent<DoubleImgButton>("DoubleImgButton");
   Templates::RegisterComponent<UIImgNum>("UIImgNum");
+  Templates::RegisterComponent<ModifyRendererOrder>("ModifyRendererOrder");
+  Templates::RegisterComponent<RenderOrder>("RenderOrder");
+  Templates::RegisterComponent<ParticleRenderQueue>("ParticleRenderQueue");
   Templates::RegisterComponent<MessageBox>("MessageBox");
   Templates::RegisterComponent<CommTipsView>("CommTipsView");
   GlobalManager::openers.showTips = [](const std::string& p) { CommTipsController::Get().ShowTips(p); };
@@ -59,6 +77,14 @@ void Register() {
   Templates::RegisterComponent<EventTimer>("EventTimer");
   Templates::RegisterComponent<HeartCountdown>("HeartCountdown");
   UiNetScreens::Plug();
+  static bool once = false;
+  if (!once) {
+    once = true;
+    // A pushed player record shows on the top bar at once, not only at its next refresh.
+    DataHelper::playerShownRefreshers.push_back([] {
+      if (StaticModelView* bar = StaticModelView::Instance()) bar->UpdateInfo();
+    });
+  }
 }
 
 }  // namespace UiFrame

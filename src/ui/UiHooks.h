@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "core/ReleaseSwitches.h"
 #include "engine/assets/AssetHandle.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Signal.h"
@@ -34,17 +35,25 @@ inline std::function<void(const std::string& scene)> loadScene;
 // The name of the loaded scene ("BeginGame", "Main", ...).
 inline std::string currentScene = "BeginGame";
 
-// Whether the build and device offer recharging; screens marked limited open only while it is true.
+// Whether the build and device offer recharging; screens marked limited open only while it is true. Unset, the
+// release switches answer.
 inline std::function<bool()> showCharge;
-inline bool ShowCharge() { return showCharge ? showCharge() : true; }
+inline bool ShowCharge() { return showCharge ? showCharge() : Global::ShowCharge(); }
+
+// The main hall's "slide the button bars in when shown again": opening a module sets it, a window over a module
+// clears it.
+inline std::function<void(bool)> setHallTweenIn;
+inline void SetHallTweenIn(bool on) {
+  if (setHallTweenIn) setHallTweenIn(on);
+}
 
 // The session: whether a player is logged in and the session object is ready; sending the heartbeat.
 inline std::function<bool()> sessionReady;
 inline std::function<void()> sendHeartbeat;
 
-// Log-out: ask the server to log out (the reply or a 3000 ms time-out then runs `done`); when unset, the
-// tear-down runs at once. The tear-down steps of the services beside the UI (chat, guide, user data, the
-// socket) listen to `onTearDown`.
+// Log-out: ask the server to log out (the reply or a 3000 ms time-out then runs `done`); when unset, the UI
+// manager sends "StartHandler.logout" itself. The tear-down steps of the services beside the UI (chat, guide, user
+// data, the socket) listen to `onTearDown`.
 inline std::function<void(std::function<void()> done)> serverLogout;
 inline Signal<> onTearDown;
 // Set by the channel login strategy: asks the channel SDK to log out; its log-out event then calls
@@ -63,12 +72,15 @@ inline std::function<void()> clearBattleFxs;
 inline std::function<std::optional<std::vector<AssetHandle>>()> takeBattlePreload;
 inline std::function<void()> releaseBattleScene;
 
-// The player's amounts for the top bar, none before login.
+// The player's amounts for the top bar, none before login; unset, the session's user data gives them.
 inline std::function<std::optional<TopBarAmounts>()> topBarAmounts;
 
-// Raised while a dialog is open and after it closed: screens hide and show their 3D model.
+// Raised while a dialog is open and after it closed: screens hide and show their 3D model. The two calls raise
+// the event hub's events and these signals.
 inline Signal<> hideHenshinModel;
 inline Signal<> showHenshinModel;
+void HideHenshinModel();
+void ShowHenshinModel();
 
 // Raised by the host when the game window gains (true) or loses (false) the focus.
 inline Signal<bool> onApplicationFocus;

@@ -5,6 +5,8 @@
 #include "config/XmlSysConfig.h"
 #include "core/AssetPaths.h"
 #include "core/ScreenFit.h"
+#include "engine/render/3d/MeshRenderer.h"
+#include "engine/render/3d/ParticleSystem.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Tween.h"
 #include "engine/widgets/Controls.h"
@@ -170,6 +172,27 @@ void DoubleImgButton::SetShowable(bool on) {
   bg->SetSprite(on ? enablebg : disableBg);
   text->SetSprite(on ? enableText : disableText);
   showable_ = on;
+}
+
+// ---- renderer order ------------------------------------------------------------------------------------------
+
+bool ModifyRendererOrder::Apply(Node& node, int order) {
+  if (auto* mesh = node.GetComponent<MeshRenderer>()) {
+    mesh->sortingOrder = order;
+    return true;
+  }
+  if (auto* particles = node.GetComponent<ParticleSystem>()) {
+    particles->sortingOrder = order;
+    return true;
+  }
+  return false;
+}
+
+void ParticleRenderQueue::Awake() {
+  // Template attributes arrive before the wake step, so the value set there is the one given.
+  if (auto* mesh = node().GetComponent<MeshRenderer>())
+    for (Material3D& m : mesh->materials()) m.renderQueue = renderQueue;
+  if (auto* particles = node().GetComponent<ParticleSystem>()) particles->renderQueue = renderQueue;
 }
 
 // ---- UIImgNum --------------------------------------------------------------------------------------------------

@@ -115,6 +115,37 @@ class DoubleImgButton : public TemplateComponent {
   bool showable_ = false;
 };
 
+// The drawing order of the 3D renderer on the same node (a mesh or a particle system) among blended draws.
+class ModifyRendererOrder : public TemplateComponent {
+ public:
+  int order = 200;
+  void ReadAttributes(const Attributes& attrs) override { order = attrs.Int("order", order); }
+  // Gives `order` to the node's mesh renderer or particle system; false when it has neither.
+  static bool Apply(Node& node, int order);
+
+ protected:
+  void Start() override { Apply(node(), order); }
+};
+
+class RenderOrder : public TemplateComponent {
+ public:
+  int order = 20;
+  void ReadAttributes(const Attributes& attrs) override { order = attrs.Int("order", order); }
+
+ protected:
+  void Start() override { ModifyRendererOrder::Apply(node(), order); }
+};
+
+// The drawing pass of the node's own material: its mesh's parts, or its particles.
+class ParticleRenderQueue : public TemplateComponent {
+ public:
+  int renderQueue = 4000;
+  void ReadAttributes(const Attributes& attrs) override { renderQueue = attrs.Int("queue", renderQueue); }
+
+ protected:
+  void Awake() override;
+};
+
 // A number drawn with copies of the digit sprite `img`, one per character, centred on the node.
 class UIImgNum : public TemplateComponent {
  public:

@@ -101,6 +101,21 @@ TEST_F(Dialog, AFollowUpThroughPopUpLaterOpensAFreshDialog) {
   EXPECT_TRUE(View().MessageEnabled);
 }
 
+TEST_F(Dialog, AnActionThatChangesTheSceneTakesTheDialogWithIt) {
+  // Log-out from a dialog's button unloads the scene, the dialog included, while the button is handled.
+  Ref<Node> scene(root->node().parent() ? root->node().parent() : &root->node());
+  dialog.Show("登录状态已过期", [&] { DestroyImmediate(scene); });
+  Frames();
+  MessagerView* v = &View();
+  EXPECT_NO_THROW(v->ClickNot());
+  Frames();
+  MakeScene(true);
+  dialog.Show("新的场景");  // the next scene gets a dialog of its own
+  Frames();
+  EXPECT_TRUE(Open());
+  EXPECT_EQ(Text("lbcontent"), "新的场景");
+}
+
 TEST_F(Dialog, EachFormPutsBackWhatAnEarlierFormChanged) {
   int oldActions = 0;
   dialog.Show();  // the default prompt hides the texts

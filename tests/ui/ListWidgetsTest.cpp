@@ -152,6 +152,8 @@ TEST_F(UiFrameTest, SwitchFlipsOnClickAndShowsItsPressedLook) {
   auto* sprite = go->GetComponent<Sprite>();
   int clicks = 0;
   sw->onClick.Add({this, [&] { ++clicks; }});
+  std::vector<std::string> sounds;
+  UiHooks::playSound = [&](const std::string& name) { sounds.push_back(name); };
   Frames(1);
   EXPECT_TRUE(sw->Value());
 
@@ -171,6 +173,8 @@ TEST_F(UiFrameTest, SwitchFlipsOnClickAndShowsItsPressedLook) {
   EXPECT_FALSE(sw->Value());
   EXPECT_EQ(sprite->spriteName(), "btn_rose");
   EXPECT_EQ(clicks, 1);
+  UiHooks::playSound = nullptr;
+  EXPECT_EQ(sounds, std::vector<std::string>{"uiCommon/Click"});  // the press and release alone play nothing
   Pointer(*root, PointerPhase::Down, px);
   EXPECT_EQ(sprite->spriteName(), "btn_rose_down");
   Pointer(*root, PointerPhase::Up, px);

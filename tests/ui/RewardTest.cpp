@@ -1,5 +1,6 @@
 // The reward pop-ups: merged awards, guards, the double form and closing by the guide.
 #include "UiFrameFixture.h"
+#include "core/EventController.h"
 #include "ui/FightingPowerText.h"
 #include "ui/MessageItem.h"
 
@@ -90,9 +91,12 @@ TEST_F(Reward, TheDoubleFormShowsTicketsAndItsButtonEarnsTheDouble) {
 }
 
 TEST_F(Reward, TheGuidesCloseShowsTheHeroAgainAndRunsNoAction) {
+  // The hero screens listen on the event hub.
   int hides = 0, shows = 0, oks = 0;
-  UiHooks::hideHenshinModel.Add([&] { ++hides; });
-  UiHooks::showHenshinModel.Add([&] { ++shows; });
+  EventController& hub = GlobalManager::eventController();
+  Callback<> hide(this, [&] { ++hides; }), show(this, [&] { ++shows; });
+  hub.PushHideHenshinModelEvent.Add(hide);
+  hub.PushShowHenshinModelEvent.Add(show);
   Open({{0, 1001, 2}}, [&] { ++oks; });
   EXPECT_EQ(hides, 1);
   pop.CloseWindow();
@@ -100,8 +104,8 @@ TEST_F(Reward, TheGuidesCloseShowsTheHeroAgainAndRunsNoAction) {
   Wait(0.4);
   EXPECT_EQ(oks, 0);
   EXPECT_EQ(root->node().FindDeep("MessagerItem"), nullptr);
-  UiHooks::hideHenshinModel.Clear();
-  UiHooks::showHenshinModel.Clear();
+  hub.PushHideHenshinModelEvent.Remove(hide);
+  hub.PushShowHenshinModelEvent.Remove(show);
 }
 
 // A pop-up controller pointed at a template that carries another view than its own.

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/UserInstance.h"
 #include "engine/render/gl/GlContext.h"
+#include "net/ReceiveThread.h"
 #include "ui/MessageItem.h"
 
 namespace {
@@ -82,6 +83,21 @@ TEST_F(Session, ServerLogOutRunsTheTearDownOnceWhetherItAnswersOrTimesOut) {
   answer();  // the reply
   answer();  // and the time-out after it
   Frames();
+  EXPECT_EQ(teardowns, 1);
+  EXPECT_EQ(Current(), "LoadingButtonController");
+}
+
+TEST_F(Session, InTheGameTheServerIsToldAndNoAnswerWithinThreeSecondsStillLogsOut) {
+  LogIn();
+  UiHooks::isLoginRoadView = [](const BaseView&) { return false; };
+  UiHooks::channelLogout = [] { UIManager::ChannelBackMainOK(); };
+  int teardowns = 0;
+  UiHooks::onTearDown.Add([&] { ++teardowns; });
+  ReceiveThread::lastReceivedPackageTime = Time::WallMs();  // the connection was alive a moment ago
+  UIManager::BackMainMenu();                                // no server answers here
+  Wait(2.5);
+  EXPECT_EQ(teardowns, 0);
+  Wait(1);
   EXPECT_EQ(teardowns, 1);
   EXPECT_EQ(Current(), "LoadingButtonController");
 }

@@ -1,5 +1,9 @@
 // The screen stack driven through real taps: openings, windows, backs, home, scene changes, failed templates.
 #include "UiFrameFixture.h"
+#include "core/DataHelper.h"
+#include "core/UserData.h"
+#include "core/UserInstance.h"
+#include "model/PlayerRecords.h"
 
 namespace {
 
@@ -177,6 +181,58 @@ TEST_F(Journey, MissingTemplateLeavesThePreviousScreenUsable) {
   EXPECT_EQ(Current(), "MainGameController");
 }
 
+TEST_F(Journey, TheTopBarShowsThePlayersAmountsAndAPushedRecordAtOnce) {
+  auto user = MakePtr<UserData>();
+  user->gold = 123456;
+  user->diamond = 88;
+  user->energy = 30;
+  UserInstance::SetUserData(user);
+  Enter();
+  UIManager::NextMoudle(bag);
+  Frames();
+  ASSERT_TRUE(BarShown());
+  auto text = [](const char* name) {
+    return StaticModelController::staticModel()->FindDeep(name)->GetComponent<Label>()->text();
+  };
+  EXPECT_EQ(text("labelGold"), "12万");
+  EXPECT_EQ(text("labelDiamond"), "88");
+  EXPECT_EQ(text("labelEnergy"), "30 / 200");
+  auto pushed = MakePtr<Player>();
+  pushed->gold = 500;
+  pushed->diamond = 90;
+  pushed->energy = 31;
+  DataHelper::InjectionPlayerToUser(user, pushed);
+  EXPECT_EQ(text("labelGold"), "500");
+  EXPECT_EQ(text("labelDiamond"), "90");
+}
+
+TEST_F(Journey, AFailedScreenOverOneWithoutTheTopBarLeavesTheBarHidden) {
+  Enter();
+  ASSERT_FALSE(BarShown());
+  for (MoudleType type : {MoudleType::window, MoudleType::module}) {
+    UIManager::NextMoudle(MakePtr<TestScreen>("GhostController", ScreenAttrs{.path = "Test/Nowhere"}, type));
+    Frames(4);
+    EXPECT_EQ(Current(), "MainGameController");
+    EXPECT_FALSE(BarShown());
+  }
+}
+
+TEST_F(Journey, TheHallSlidesItsBarsInAfterAModuleButNotAfterAWindow) {
+  Enter();
+  std::vector<bool> told;
+  UiHooks::setHallTweenIn = [&](bool on) { told.push_back(on); };
+  UIManager::NextMoudle(bag);  // a module
+  Frames();
+  UIManager::NextMoudle(tips);  // a window over a module
+  Frames();
+  UIManager::NextMoudle(Screen("QuizController", "Quiz", {}, MoudleType::window));  // a window over a window
+  Frames();
+  UIManager::NextMoudleForNewWinAsync(Screen("ShopMallController", "Shop", {}, MoudleType::window));
+  Frames();
+  UiHooks::setHallTweenIn = nullptr;
+  EXPECT_EQ(told, (std::vector<bool>{true, false}));
+}
+
 TEST_F(Journey, AModuleOverAWindowThatFailsShowsTheWindowAgain) {
   Enter();
   UIManager::NextMoudle(bag);
@@ -284,6 +340,33 @@ TEST_F(Unwind, ClosingListedScreensShowsTheNamedOnesAgainWithoutBindingTwice) {
   EXPECT_EQ(Current(), "LoginController");
 }
 
+TEST_F(Unwind, BackByNameBuildsTheScreenAgainInPlaceOfItsOldView) {
+  UIManager::CreateFirstMoudle(login);
+  UIManager::NextMoudle(chapters);
+  Frames();
+  UIManager::NextMoudle(gate);
+  Frames();
+  auto views = [] {
+    int n = 0;
+    for (auto& ch : UIManager::getGameObject()->children()) n += ch->name == "Hall" && !ch->IsDestroying();
+    return n;
+  };
+  ASSERT_EQ(views(), 1);
+  EXPECT_EQ(UIManager::ToMoudle("GateSlectController").get(), chapters.get());
+  Frames();
+  EXPECT_EQ(views(), 1);  // the first view is gone, not orphaned
+  EXPECT_TRUE(Shown(chapters));
+  EXPECT_EQ(UIManager::UIList().size(), 2u);
+  // By position: the screens above it are forgotten without being closed, and it is built again.
+  UIManager::NextMoudle(seasons);
+  Frames();
+  UIManager::ToMoudle(chapters, 1);
+  Frames();
+  EXPECT_EQ(UIManager::UIList().size(), 2u);
+  EXPECT_EQ(views(), 1);
+  EXPECT_TRUE(Shown(chapters));
+}
+
 TEST_F(Unwind, BackToAStackedScreenOfTheSameClass) {
   UIManager::CreateFirstMoudle(login);
   UIManager::NextMoudle(chapters);
@@ -291,11 +374,11 @@ TEST_F(Unwind, BackToAStackedScreenOfTheSameClass) {
   UIManager::NextMoudle(gate);
   Frames();
   auto again = Screen("GateSlectController", "Hall");
-  EXPECT_EQ(UIManager::ToMoudle(again, {}).get(), chapters.get());
+  EXPECT_EQ(UIManager::ToMoudle(again, std::any()).get(), chapters.get());
   Frames();
   EXPECT_EQ(Current(), "GateSlectController");
   EXPECT_TRUE(Shown(chapters));
-  EXPECT_FALSE(UIManager::ToMoudle(Screen("ShopMallController", "Shop"), {}));
+  EXPECT_FALSE(UIManager::ToMoudle(Screen("ShopMallController", "Shop"), std::any()));
 }
 
 }  // namespace

@@ -109,3 +109,16 @@ TEST_F(Timers, PhasesEndOnePerFrame) {
 }
 
 }  // namespace
+
+TEST_F(UiFrameTest, TheWindowsFocusReachesTheApplicationFocusSignal) {
+  std::vector<bool> heard;
+  UiHooks::onApplicationFocus.Add(Callback<bool>(this, [&](bool f) { heard.push_back(f); }));
+  for (bool focus : {false, true}) {
+    InputFrame f;
+    f.focus = focus;
+    root->Feed(f);
+  }
+  root->Feed(InputFrame{});  // a frame without a focus change says nothing
+  UiHooks::onApplicationFocus.Clear();
+  EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+}

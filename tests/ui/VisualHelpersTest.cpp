@@ -2,6 +2,7 @@
 // number, the two-state face and the press shrink.
 #include "UiFrameFixture.h"
 #include "engine/host/Input.h"
+#include "engine/render/3d/ParticleSystem.h"
 #include "engine/widgets/Layout.h"
 #include "ui/VisualHelpers.h"
 
@@ -151,3 +152,22 @@ TEST_F(Helpers, TouchEffectBurstsWhereTheFingerComesDownAndTheTrailFollows) {
 }
 
 }  // namespace
+
+TEST_F(Helpers, OrderAndPassComponentsSetTheRendererOnTheirNode) {
+  Ref<Node> fx = Node::Create("fx");
+  auto& particles = fx->AddComponent<ParticleSystem>();
+  auto& pass = fx->AddComponent<ParticleRenderQueue>();  // woken at once: the default pass
+  EXPECT_EQ(pass.renderQueue, 4000);
+  EXPECT_EQ(particles.renderQueue, 4000);
+  fx->AddComponent<ModifyRendererOrder>();
+  Frames(1);  // the order is given when the component starts
+  EXPECT_EQ(particles.sortingOrder, 200);
+  Ref<Node> other = Node::Create("other");
+  auto& second = other->AddComponent<ParticleSystem>();
+  other->AddComponent<RenderOrder>();
+  Ref<Node> bare = Node::Create("bare");
+  bare->AddComponent<RenderOrder>();  // no renderer: nothing to give the order to
+  Frames(1);
+  EXPECT_EQ(second.sortingOrder, 20);
+  EXPECT_FALSE(ModifyRendererOrder::Apply(*bare, 5));
+}

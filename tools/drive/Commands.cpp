@@ -1,5 +1,7 @@
 // The journey's commands (tools/README.md describes each).
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <iomanip>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -10,9 +12,11 @@
 #include "drive/Drive.h"
 #include "drive/Journey.h"
 #include "engine/host/Input.h"
+#include "engine/host/Paths.h"
 #include "engine/host/Settings.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/UiRoot.h"
 #include "model/ActivityRecords.h"
@@ -149,6 +153,18 @@ bool Drive::Line(const std::string& line, std::string& why) {
     return true;
   }
   if (cmd == "sent") return Sent(arg(1), rest(1), why);
+  if (cmd == "opened") {
+    const std::string url = Journey::Unquote(rest(0));
+    auto opened = [&] { return std::find(openedLinks_.begin(), openedLinks_.end(), url) != openedLinks_.end(); };
+    if (WaitUntil(opened, kPatience)) return true;
+    return why = "no link " + url + " was opened", false;
+  }
+  if (cmd == "sockets") {
+    double n;
+    if (!Number(arg(1), n)) return why = "sockets N", false;
+    if (WaitUntil([&] { return sandbox_->OpenSockets() == static_cast<int>(n); }, kPatience)) return true;
+    return why = "the sandbox holds " + std::to_string(sandbox_->OpenSockets()) + " game sockets", false;
+  }
   if (cmd == "wait") {
     if (!Number(arg(1), seconds)) return why = "wait SECONDS", false;
     Frames(seconds);
@@ -184,6 +200,28 @@ bool Drive::Line(const std::string& line, std::string& why) {
     app_.Shutdown();
     Boot();
     Step();
+    return true;
+  }
+  if (cmd == "template") {
+    // A built-in template read from the journey's text for the rest of this boot (a broken screen); without a
+    // text the built-in one is back.
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(options_.dataFolder) / "drive-templates";
+    const fs::path file = dir / (arg(1) + ".xml");
+    const std::string text = Journey::Unquote(rest(1));
+    std::error_code ec;
+    if (arg(1).empty()) return why = "template PATH [\"TEXT\"]", false;
+    if (text.empty()) {
+      fs::remove(file, ec);
+    } else {
+      fs::create_directories(file.parent_path(), ec);
+      std::ofstream(file) << text;
+    }
+    const std::string packed = Paths::Join(Paths::BuiltinFolder(), "builtin");
+    Templates::ClearFolders();
+    Templates::AddFolder(dir.string());
+    Templates::AddFolder(fs::exists(packed) ? packed : Paths::BuiltinFolder());
+    Templates::ClearCache();
     return true;
   }
   if (cmd == "expect-missing") {
@@ -281,6 +319,7 @@ bool Drive::SetState(const std::string& json, std::string& why) {
     if (j.contains("player") && a && a->player) RecordFromJson(*a->player, j["player"].dump(), 2510);
     if (j.contains("extra") && a && a->extra) RecordFromJson(*a->extra, j["extra"].dump(), 2510);
     if (j.contains("redPoint") && a && a->redPoint) RecordFromJson(*a->redPoint, j["redPoint"].dump(), 2510);
+    if (j.contains("update")) sandbox_->OfferUpdate(j["update"].value("url", ""), j["update"].value("content", ""));
     if (j.contains("identity") && a) {
       const auto& id = j["identity"];
       a->openVerity = id.value("openVerity", a->openVerity);

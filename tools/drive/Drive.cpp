@@ -17,6 +17,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Fault.h"
 #include "engine/base/Sort.h"
+#include "engine/host/Device.h"
 #include "engine/host/HostLoop.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/scene/Clock.h"
@@ -61,12 +62,15 @@ Drive::Drive(DriveOptions options) : options_(std::move(options)) {
   Faults::SetSink([this](std::string_view place, std::string_view what) {
     faults_.push_back(std::string(place) + ": " + std::string(what));
   });
+  // Links are noted, never handed to a browser.
+  Device::SetLinkOpener([this](const std::string& url) { openedLinks_.push_back(url); });
   Boot();
 }
 
 Drive::~Drive() {
   Faults::SetSink(nullptr);
   Assets::SetMissHook(nullptr);
+  Device::SetLinkOpener(nullptr);
   if (app_.running()) app_.Shutdown();
   gl_.reset();
   sandbox_.reset();

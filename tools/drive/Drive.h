@@ -85,6 +85,7 @@ class Drive {
   size_t lackingSeen_ = 0;
   std::vector<std::string> faults_;
   std::vector<std::string> missedAssets_;
+  std::vector<std::string> openedLinks_;
   std::set<std::string> allowedMissing_, missed_;
   std::vector<double> cpuMs_;
 };

@@ -4,7 +4,7 @@ skills, equipment, recharge offers, currencies and titles."""
 import math
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFilter, ImageFont
+from PIL import Image, ImageDraw, ImageFilter, ImageFont, ImageOps
 
 import badges
 import build
@@ -164,7 +164,7 @@ def campaign_map(w, h, chapter, gates):
         s = rng.randint(h // 40, h // 22)
         d.rectangle((x - s * 0.15, y, x + s * 0.15, y + s * 0.8), fill=theme.rgb("#956A44"))
         d.ellipse((x - s, y - s * 1.4, x + s, y + s * 0.3), fill=theme.rgb(mood[3]))
-    pts = [(w / 2 + gx * w / 960, h / 2 - gy * h / 540) for gx, gy in gates]
+    pts = [(gx * w / 960, gy * h / 540) for gx, gy in gates]
     for a, b in zip(pts, pts[1:]):
         n = int(math.dist(a, b) / (h / 40))
         for k in range(1, n):
@@ -208,7 +208,17 @@ def backgrounds(tables):
     for g in tables["GateDefine"]:
         gates.setdefault(g["sectionId"], []).append((g["posX"], g["posY"]))
     for ch, pts in sorted(gates.items()):
-        out.append(("bundle/BigBackground/Chapter/%d" % ch, lambda w, h, ch=ch, pts=pts: campaign_map(w, h, ch, pts), (1920, 1080), "backgrounds", None))
+        out.append(("bundle/BigBackground/Gate/%d" % ch, lambda w, h, ch=ch, pts=pts: campaign_map(w, h, ch, pts), (1920, 1080), "backgrounds", None))
+    # The season list's pictures: one scene a season (seasons 7 to 9 reuse 1 to 3) and the grey one of a locked season.
+    for k in range(1, 7):
+        out.append(("bundle/BigBackground/season%d" % k, lambda w, h, k=k: dusk_scene(w, h, 120 + k, castle=k % 2 == 1, mood=str(k), title="第%s季" % "一二三四五六"[k - 1]), (520, 400), "backgrounds", None))
+    out.append(("bundle/BigBackground/seasongray", lambda w, h: ImageOps.grayscale(dusk_scene(w, h, 127, castle=False, mood="5")).convert("RGB"), (520, 400), "backgrounds", None))
+    # The challenge hub's entry pictures.
+    for k, name in enumerate(("gold", "exp", "starpve", "pk"), 1):
+        out.append(("bundle/BigBackground/Challenge/%s" % name, lambda w, h, k=k: dusk_scene(w, h, 140 + k, castle=k % 2 == 0, mood=str(k + 2)), (560, 240), "backgrounds", None))
+    # The acquisition reveal's backdrop and the money tree's title.
+    out.append(("bundle/BigBackground/TenBg", lambda w, h: dusk_scene(w, h, 31, castle=False, mood="3"), (1920, 1080), "backgrounds", None))
+    out.append(("bundle/BigBackground/treeupgrade", lambda w, h: dusk_scene(w, h, 32, castle=False, mood="4"), (640, 160), "backgrounds", None))
     for mood in MOODS:
         out.append(("Scenes/Sky/%s" % mood, lambda w, h, mood=mood: dusk_scene(w, h, 60 + int(mood), castle=mood in ("1", "4"), mood=mood), (1024, 512), "scenes", None))
     return out
@@ -239,11 +249,17 @@ def prop_sprites(tables, size=96):
 def icon_groups(tables):
     """Group name -> {key: painter} of every small picture drawn from the emoji font or the theme's shapes."""
     props = {"bundle/Icos/Props/" + name: (lambda e=e: theme.emoji(e, 128)) for name, e in prop_emoji(tables).items()}
+    props["bundle/Icos/Props/icon_bomb"] = lambda: theme.emoji("💣", 128)
     skills = {"bundle/Icos/SkillIco/%d" % s["id"]: (lambda s=s: icon_tile(PLAY_EMOJI.get(s["artPlayType"], "✨"), 128, ELEMENT_TILES.get(s["element"], ELEMENT_TILES[1]))) for s in tables["SkillConst"]}
     features = {"bundle/Icos/Module/%s" % r["ico"]: (lambda e=r["_emoji"]: theme.emoji(e, 128)) for r in tables["OpenLevelDefine"]}
     # The ways to raise the beauty level that the pet info window offers.
     features.update({"bundle/Icos/Module/%s" % k: (lambda e=e: theme.emoji(e, 128)) for k, e in (("icon_fashion_01", "👗"), ("icon_dollhouse2_01", "🏠"), ("icon_furniture up_01", "🛋️"))})
     features.update({"bundle/Icos/EquipIco/%d" % ty: (lambda e=e: icon_tile(e, 128, ("#FFF3D6", "#F2D08A"))) for ty, e in EQUIP_EMOJI.items()})
+    # The hero detail screen's slots name their icons: each hero's weapon, and the common pieces by slot and sex.
+    features.update({"bundle/Icos/EquipIco/weapon_%d" % r["id"]: (lambda: icon_tile(EQUIP_EMOJI[1], 128, ("#FFF3D6", "#F2D08A"))) for r in tables["RoleConfig"]})
+    for piece in (2, 3, 4, 5, 6):
+        for sex in (0, 1, 2):
+            features["bundle/Icos/EquipIco/equip_common_%d%d" % (piece, sex)] = lambda e=EQUIP_EMOJI[piece]: icon_tile(e, 128, ("#FFF3D6", "#F2D08A"))
     misc = {"bundle/Icos/Charge/%d" % k: (lambda e=e: icon_tile(e, 160, ("#FFE6F0", "#F7A3BF"))) for k, e in CHARGE.items()}
     misc.update({"Icos/Charge/%d" % k: misc["bundle/Icos/Charge/%d" % k] for k in range(13, 31)})
     for sex in (0, 1):
@@ -252,6 +268,9 @@ def icon_groups(tables):
     for k, (top, bottom) in ((1001, ("#FFE6F0", "#F7A3BF")), (1002, ("#FFF3B0", "#F2C14E"))):
         misc["MainBg/%d" % k] = lambda top=top, bottom=bottom: theme.rounded((128, 128), 64, top, bottom, rim="#FFFFFF", rim_w=4)
         misc["MainBg/%dPlus" % k] = lambda top=top, bottom=bottom: theme.rounded((192, 192), 96, top, bottom, rim=("#F6D27A", "#C98E2E"), rim_w=8, gloss=True)
+    # The heads of the gates' bosses by door type.
+    for door, ch in ((1, "🌹"), (2, "🐉"), (3, "👑")):
+        misc["bundle/Icos/Boss/%d" % door] = lambda ch=ch: icon_tile(ch, 128, ("#FFE6F0", "#E0648F"))
     for k in range(1, 4):
         misc["bundle/Icos/SummonBG/%d" % k] = lambda k=k: dusk_scene(640, 360, 90 + k, castle=False, mood=str(k)).convert("RGB")
     return {"props": props, "skills": skills, "features": features, "misc": misc}

@@ -176,12 +176,16 @@ def battle_scene(sid, mood):
     }, children=[team, cams, node("battlePos1"), node("battlePos2", (0, 0, 6)), node("battlePos3", (0, 0, 12)), node("hpBarPanel", ui=True), node("uiRoot", ui=True),
                  node("speedLine", effect="Effects/common/speedline" + EXT, active=False)])
     rng = np.random.RandomState(int(sid))
-    decor = [node("ground", model="Scenes/Props/%s/ground%s" % (mood, EXT), tag="scene")]
-    for k in range(12):
-        a = rng.rand() * 6.28
-        r = 5.5 + rng.rand() * 2.5
-        kind = ["tree", "tree", "rock", "flowers", "lamp"][k % 5]
-        decor.append(node("%s%d" % (kind, k), (math.cos(a) * r, 0, abs(math.sin(a)) * r + 1.5), (0, float(rng.randint(0, 360)), 0), model="Scenes/Props/%s/%s%s" % (mood, kind, EXT), tag="scene", scale=round(0.8 + rng.rand() * 0.6, 2)))
+    # The team fights its three waves 6 apart along z: the ground and its props reach every wave's stand.
+    decor = []
+    for w, dz in enumerate((0, 6, 12)):
+        decor.append(node("ground" if w == 0 else "ground%d" % (w + 1), (0, -0.002 * w, dz), model="Scenes/Props/%s/ground%s" % (mood, EXT), tag="scene"))
+        for k in range(12):
+            a = rng.rand() * 6.28
+            r = 5.5 + rng.rand() * 2.5
+            kind = ["tree", "tree", "rock", "flowers", "lamp"][k % 5]
+            name = "%s%d" % (kind, k) if w == 0 else "%s%d_%d" % (kind, k, w + 1)
+            decor.append(node(name, (math.cos(a) * r, 0, abs(math.sin(a)) * r + 1.5 + dz), (0, float(rng.randint(0, 360)), 0), model="Scenes/Props/%s/%s%s" % (mood, kind, EXT), tag="scene", scale=round(0.8 + rng.rand() * 0.6, 2)))
     for k in range(8):
         decor.append(node("flowers_front%d" % k, (rng.uniform(-6, 6), 0, rng.uniform(-3.5, -2.2)), model="Scenes/Props/%s/flowers%s" % (mood, EXT), tag="scene"))
     top, bottom, far, near, ground = art.MOODS[mood]

@@ -8,7 +8,9 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 import badges
+import gates
 import build
+import hero_sprites
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
 SS = 4  # supersampling of hand-drawn shapes
@@ -195,6 +197,11 @@ def sprites():
     s["star_on"] = (star(40, True), None)
     s["star_off"] = (star(40, False), None)
     s["head_ring"] = (_ring(176), None)
+    # The result screens: their big stars, and the counters' icons named by award type (gold, apple, experience).
+    s["star_big_on"] = (star(144, True), None)
+    s["star_big_off"] = (star(144, False), None)
+    for name, ch in (("-3", "🪙"), ("-5", "🍎"), ("-7", "✨")):
+        s[name] = (emoji(ch, 56), None)
     # The battle HUD: the speed button by level, and the attribute arrows of a fighter's buffs by attribute.
     s["on"] = (_switch(True), None)
     s["off"] = (_switch(False), None)
@@ -202,6 +209,9 @@ def sprites():
         s["button_x%d" % n] = (_speed(text), None)
     for n, colour in enumerate(("#E0648F", "#5B8DEF", "#4FB270", "#F2A93B", "#9B6BE0", "#3FB7C9", "#E9553B", "#8A8F98"), 1):
         s["arrow_up_0%d" % n] = (_attr_arrow(36, colour), None)
+    # The head bar's icons of the special stacking buffs, by buff type.
+    for n, colour in ((7044, "#E0648F"), (7045, "#5B8DEF"), (7046, "#4FB270"), (7047, "#F2A93B")):
+        s[str(n)] = (circle(24, "#FFFDF4", colour, rim="#C98E2E", rim_w=2), None)
     # The names that the widget elements fall back to when a template names no sprite.
     s["panel"] = s["win_panel"]
     s["ribbon"] = s["ribbon_rose"]
@@ -213,6 +223,23 @@ def sprites():
     s["check_on"] = (_check(88), None)
     for d in "0123456789-":
         s["num_" + d] = (_digit(d, 40), None)
+    # The battle's flying numbers: green gains with a plus, red losses with a minus, each with its decimal point.
+    for prefix, fill, edge in (("g", "#7CE07A", "#1E6B2A"), ("r", "#FF6F6F", "#7A1616")):
+        for d in "0123456789+-":
+            s[prefix + d] = (_battle_digit(d, 44, fill, edge), None)
+        s[prefix + "point"] = (_battle_digit(".", 44, fill, edge), None)
+        s[prefix + "p"] = s[prefix + "point"]
+    # The battle's status words as pictures, and the arrows of raised and lowered attributes.
+    for name, text, colour in (("poison", "中毒", "#6BBF3A"), ("poison_damage", "中毒伤害", "#6BBF3A"), ("vertigo", "眩晕", "#E0A21E"),
+                               ("chaos", "混乱", "#9B6BE0"), ("burn", "灼烧", "#E9553B"), ("burn_injury", "燃烧伤害", "#E9553B"),
+                               ("frozen", "冰冻", "#3FB7C9"), ("anti_injury", "反伤", "#E0648F"), ("attack", "攻击", "#E9553B"),
+                               ("be_restrained", "被克制", "#8A8F98"), ("burst_free", "免爆", "#5B8DEF"), ("crit", "暴击", "#E9553B"),
+                               ("defense", "防御", "#5B8DEF"), ("fall_injury", "降伤", "#4FB270"), ("hit", "命中", "#F2A93B"),
+                               ("increase", "增加", "#4FB270"), ("reduce", "减少", "#E0648F"), ("restraint", "克制", "#F2A93B"),
+                               ("speed", "速度", "#3FB7C9"), ("suction_injury", "吸伤", "#9B6BE0"), ("dodge", "闪避", "#5B8DEF")):
+        s[name] = (_battle_word(text, 40, colour), None)
+    s["up"] = (_attr_arrow(30, "#4FB270"), None)
+    s["down"] = (_attr_arrow(30, "#E0648F").rotate(180), None)
     # The main hall's feature buttons and the guide's finger.
     for name, ch in HALL_ICONS.items():
         s["hall_" + name] = (emoji(ch, 112), None)
@@ -232,6 +259,8 @@ def sprites():
         s["sheadframe_0%d" % q] = s["frame_q%d" % q]
         s["headframe_bg_0%d" % q] = s["cell_q%d" % q]
     s.update(badges.sprites())
+    s.update(gates.sprites())
+    s.update(hero_sprites.sprites())
     return s
 
 
@@ -276,6 +305,21 @@ def _digit(ch, h):
     font = ImageFont.truetype("/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf", h)
     img = Image.new("RGBA", (int(h * 0.7), int(h * 1.15)))
     ImageDraw.Draw(img).text((img.size[0] / 2, img.size[1] / 2), ch, font=font, anchor="mm", fill=rgb("#FFFFFF"), stroke_width=3, stroke_fill=rgb("#B26A12"))
+    return img
+
+
+def _battle_digit(ch, h, fill, edge):
+    font = ImageFont.truetype("/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf", h)
+    width = int(h * 0.36) if ch == "." else int(h * 0.62)
+    img = Image.new("RGBA", (width, int(h * 1.15)))
+    ImageDraw.Draw(img).text((img.size[0] / 2, img.size[1] / 2), ch, font=font, anchor="mm", fill=rgb(fill), stroke_width=4, stroke_fill=rgb(edge))
+    return img
+
+
+def _battle_word(text, h, colour):
+    font = ImageFont.truetype("/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf", h)
+    img = Image.new("RGBA", (int(h * 1.05 * len(text)) + 12, int(h * 1.3)))
+    ImageDraw.Draw(img).text((img.size[0] / 2, img.size[1] / 2), text, font=font, anchor="mm", fill=rgb("#FFFFFF"), stroke_width=4, stroke_fill=rgb(colour))
     return img
 
 
@@ -361,7 +405,7 @@ def step(state, out, source, chars, tables):
     # The item pictures join the atlas too, named like their picture files, for the forms that draw sprites.
     import art
 
-    fp = build.fingerprint(build.code_fingerprint("theme.py", "badges.py", "art.py"), sorted(art.prop_emoji(tables).items()))
+    fp = build.fingerprint(build.code_fingerprint("theme.py", "badges.py", "art.py", "gates.py", "hero_sprites.py"), sorted(art.prop_emoji(tables).items()))
 
     def make_atlas():
         atlas, meta = pack_atlas({**sprites(), **art.prop_sprites(tables)})

@@ -32,6 +32,8 @@ struct Site {
   std::string gameAddress;  // host:port of the game socket
   std::string archive;      // the configuration archive's path below the content address
   std::string catalogHash;  // the catalog's version
+  // A newer client to download: its page and the text of the login reply (none: this client is current).
+  std::string updateUrl, updateText;
 };
 
 // Answers one operation; `path` is "account.do" or "myOwnServer.do". The text is the JSON body (or plain text for

@@ -18,6 +18,7 @@
 #include "model/PlayerRecords.h"
 #include "net/codec/FieldWalker.h"
 #include "net/codec/RecordJson.h"
+#include "sandbox/handlers/Stages.h"
 
 namespace {
 
@@ -204,6 +205,7 @@ void Accounts::MakeStarter(SandboxAccount& a, std::string_view roleName, int32_t
   a.extra->playerDefaultRole->gIds = {0, 0, 0, 0, 0, 0};
   a.extra->gameWorldConfig->dailyQuestionStart = "12:00:00";
   a.extra->gameWorldConfig->dailyQuestionEnd = "13:00:00";
+  FillStageWorld(*a.extra);
   PlayerGuide& g = *a.extra->playerGuide;
   g.bigStep = kGuideFinished;
   for (int32_t* flag :
@@ -289,6 +291,8 @@ void Accounts::Load() {
     a->extra = RecordFrom<PlayerExtra>(j.value("extra", nlohmann::json()));
     a->redPoint = RecordFrom<RedPointInfo>(j.value("redPoint", nlohmann::json()));
     if (a->extra) FillRecords(*a->extra);
+    if (a->extra && (!a->extra->gameWorldConfig || a->extra->gameWorldConfig->vitNormal == 0))
+      FillStageWorld(*a->extra);
     nextId_ = std::max(nextId_, a->id + 1);
     accounts_.push_back(std::move(a));
   }

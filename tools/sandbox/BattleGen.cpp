@@ -271,7 +271,9 @@ void BattleGen::Impl::SkillLine(Unit& a, int32_t skillId, bool shift) {
   std::vector<Unit*> struck;
   for (Unit* t : rivals) {
     if (struck.size() >= 3) break;
-    line->list.push_back(Effect(a, *t, AttackEffect::TYPE_BLACK_MAGIC, {Hurt(a, *t, Strike(a) * kSkillFactor)}));
+    // A skill's hits carry its id; a transformation's hits are plain magic.
+    line->list.push_back(
+        Effect(a, *t, AttackEffect::TYPE_BLACK_MAGIC, {Hurt(a, *t, Strike(a) * kSkillFactor)}, shift ? 1 : skillId));
     if (t->alive() && rnd.Chance(0.5)) AddBuff(*t, rnd.Chance(0.5) ? kBurn : kStack);
     struck.push_back(t);
   }

@@ -351,6 +351,11 @@ Sandbox::Sandbox(SandboxOptions options)
     site.catalogHash.pop_back();
 }
 
+void Sandbox::OfferUpdate(std::string url, std::string text) {
+  impl_->site.updateUrl = std::move(url);
+  impl_->site.updateText = std::move(text);
+}
+
 Sandbox::~Sandbox() {
   for (auto& c : impl_->Live()) c->Drop();
   beast::error_code ec;

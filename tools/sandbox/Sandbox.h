@@ -67,6 +67,8 @@ class Sandbox {
   void SendPush(const std::string& name, const std::string& json);  // throws WireError on a bad value
   // The next answer to the account operation `method`: a JSON body, or the connection cut when `cut`.
   void ScriptHttp(const std::string& method, std::string json, bool cut);
+  // From now on the login reply names a newer client: its download page and the prompt's text.
+  void OfferUpdate(std::string url, std::string text);
   // Serves a newer content build from here on (NewerContent.h); false with `why` when it cannot be made.
   bool ServeNewerContent(std::string& why);
   int OpenSockets() const;

@@ -76,6 +76,8 @@ class BattleStage {
   virtual void GuiderFristAttack() {}
   virtual void ClearGuidreGOs() {}
   virtual void GuiderAttackInfo() {}
+  // The battle screen's hint for the guide's transformation.
+  virtual void GuiderShift() {}
   // Opens the battle dialogue and runs `onOver` when it closes; without a screen it runs at once.
   virtual void OpenBattleDialogue(Callback<> onOver) { onOver(); }
 };

@@ -9,6 +9,7 @@
 #include "core/Log.h"
 #include "engine/render/3d/AnimationPlayer.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/Template.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
 
@@ -17,6 +18,7 @@ constexpr int kSpecialBuffFirst = 7044;
 constexpr int kSpecialBuffLast = 7047;
 constexpr int kBossNpcType = 1;
 constexpr float kTinyIdleRepeat = 10;
+constexpr const char* kHpBarTemplate = "UIPrefab/Battle/HPBarBG";
 
 // The anchors that a character template carries as named child points.
 struct AnchorName {
@@ -116,6 +118,9 @@ BattleHeadItem* Charactor::headState() const { return headStateOwner_ ? headStat
 
 void Charactor::Start() { StartNow(); }
 
+// The bar follows the combatant and the camera every frame.
+void Charactor::LateUpdate() { UpdateTk2dUiPosition(); }
+
 void Charactor::StartNow() {
   if (started_) return;
   started_ = true;
@@ -149,7 +154,14 @@ Vec3 Charactor::HpUiPos() const {
 }
 
 void Charactor::UpdateTk2dUiPosition() {
-  if (hpBarState && hpBarPosition) hpBarState->node().SetPosition(HpUiPos());
+  if (hpBarState && hpBarPosition) PlaceHpBar();
+}
+
+void Charactor::PlaceHpBar() {
+  // Interface points are the head-bar panel's own units; the panel lies flat on the interface plane.
+  Vec3 p = HpUiPos();
+  p.z = 0;
+  hpBarState->node().SetLocalPosition(p);
 }
 
 // ---- numbers
@@ -324,18 +336,19 @@ Node* Charactor::FindInChild(const std::string& name, Node* roleModel) const {
 // ---- head bar and poses
 
 void Charactor::MakeHpBar(float hpMaxValue, float hpCurr, bool isEnergy, int level) {
-  Ref<Node> bar = Node::Create("HPBarBG", BattleStage::Current().HeadBarPanel());
+  Node* panel = BattleStage::Current().HeadBarPanel();
+  Ref<Node> bar;
+  // The bar's look comes from its template; a stage without one (a bare test stage) gets a plain bar.
+  if (panel && Templates::HasComponent("HpBarState")) bar = Templates::Instantiate(kHpBarTemplate, panel);
+  if (!bar) bar = Node::Create("HPBarBG", panel);
+  bar->name = "HPBarBG";
   bar->SetLocalScale(Vec3::One());
-  hpBarState = bar->AddComponent<HpBarState>();
-  hpBarState->classSprite = "class_" + std::to_string(roleInfo ? roleInfo->roleClass : 0);
-  bar->SetPosition(HpUiPos());
+  hpBarState = bar->GetOrAddComponent<HpBarState>();
+  hpBarState->SetOccupation("class_" + std::to_string(roleInfo ? roleInfo->roleClass : 0), isEnergy);
+  PlaceHpBar();
   hpBarState->SetHp(hpMaxValue, hpCurr);
   if (team) team->hpBars.push_back(hpBarState);
-  hpBarState->energyShown = isEnergy;
-  if (IsBoss()) {
-    hpBarState->SetShow(false);
-    hpBarState->neverShow = true;
-  }
+  if (IsBoss()) hpBarState->SetShow(false, true);
 }
 
 void Charactor::PlayWin() {

@@ -136,9 +136,11 @@ class Charactor : public Component {
 
  protected:
   void Start() override;
+  void LateUpdate() override;
 
  private:
   void RemoveBuffGo(int effectType);
+  void PlaceHpBar();
   Ref<Component> headStateOwner_;
   BattleHeadItem* headState_ = nullptr;
   bool started_ = false;

@@ -1,37 +1,72 @@
-// The head bar over a combatant: its hit points, energy, class icon, buffs and special-buff counts, and whether it
-// shows. The combatant keeps it in step with the record; how the bar draws these is the bar's own business.
+// The head bar over a combatant: its hit points, energy, class icon, a row of attribute arrows for the buffs on it
+// and a row with one icon per change of its special stacking buffs. The combatant creates it from the template
+// "HPBarBG" under the scene's head-bar panel and drives it through the operations below.
 #pragma once
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/base/Ptr.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/widgets/Controls.h"
+#include "engine/widgets/Sprite.h"
 
 class Charactor;
 class RoleBuffEffectSnap;
 
-class HpBarState : public Component {
+class HpBarState : public TemplateComponent {
  public:
+  static constexpr int kArrowBits = 8;
+  static constexpr float kSpecialIconSize = 12;
+
+  Outlet<ProgressBar> hpBar{*this, "hpBar"};
+  Outlet<ProgressBar> energyBar{*this, "energyBar"};
+  Outlet<Sprite> occupation{*this, "occupation"};
+  Outlet<Node> gird{*this, "gird"};
+  Outlet<Node> subGrid{*this, "subGrid"};
+  Outlet<Node> state{*this, "state"};
+
   float MaxHp = 0;
   float CurrHp = 0;
-  float energy = 0;
+  float currEnegry = 0;
   bool energyShown = true;
   // A boss's bar is marked never to show: showing it again does nothing.
-  bool neverShow = false;
+  bool isNever = false;
   std::string classSprite;
-  std::vector<int> buffTypes;
-  std::map<int, int> specialBuffs;
+  std::map<int, int> lastDict;
 
-  void SetShow(bool show);
+  // The attribute numbers (1 to 8) whose bits are set in the low 8 bits of `i`, ascending.
+  static std::vector<int> GetBuff(int i);
+  void AddState(const RoleBuffEffectSnap& rbe);
+  void AddBuffIco(int i, bool isUp, int id);
+  void RemoveState(int id);
+  void AddSpecialBuff(Charactor& c, const std::map<int, int>& dicts);
+  void SetCurrHp(float v);
+  void SetCurrEnegry(float v);
+  void ChangeHpValue(float value, bool showNumber);
+  void SetHpValue(float v, float maxHp);
+  void SetShow(bool v);
+  void SetShow(bool v, bool never);
+  void ShowTa(float value) {}
   bool IsShown() const;
-  void SetHp(float hpMax, float hpCurr);
-  // A change about to happen: the bar may fly its number (`showNumber`) before the value moves.
-  virtual void ChangeHp(float value, bool showNumber);
-  void SetEnergy(float value) { energy = value; }
-  void AddBuff(const RoleBuffEffectSnap& rbe);
-  void RemoveBuff(int effectType);
-  void SetSpecialBuff(Charactor& chara, const std::map<int, int>& counts) { specialBuffs = counts; }
+  // The class icon and whether the energy row shows.
+  void SetOccupation(const std::string& sprite, bool showEnergy);
+
+  // The combatant's names for the same operations.
+  void SetHp(float hpMax, float hpCurr) { SetHpValue(hpCurr, hpMax); }
+  void ChangeHp(float value, bool showNumber) { ChangeHpValue(value, showNumber); }
+  void SetEnergy(float value) { SetCurrEnegry(value); }
+  void AddBuff(const RoleBuffEffectSnap& rbe) { AddState(rbe); }
+  void RemoveBuff(int effectType) { RemoveState(effectType); }
+  void SetSpecialBuff(Charactor& chara, const std::map<int, int>& counts) { AddSpecialBuff(chara, counts); }
+
+ protected:
+  void Start() override;
+
+ private:
+  void ShowHpFraction();
+  Node* AddIcon(Node& row);
 };
 
 // The combatant's portrait item on the battle screen, which the screen implements.

@@ -2,10 +2,11 @@
 
 #include "battle/actors/Charactor.h"
 #include "battle/actors/CharactorState.h"
+#include "battle/actors/skills/BaseSkillCost.h"
 #include "battle/actors/states/AttackStates.h"
 #include "battle/actors/states/HurtStates.h"
 #include "battle/actors/states/MoveStates.h"
-#include "battle/engine/CastStates.h"
+#include "battle/actors/states/SkillStates.h"
 #include "battle/engine/runners/Runner.h"
 
 ActorStates& ActorStates::Get() {
@@ -83,15 +84,27 @@ CharactorState& ActorStates::OrdinaryTreat(Charactor& healer, Charactor* target,
   return s;
 }
 
-CharactorState& ActorStates::SkillCast(SkillCastKind kind, Charactor& caster, BaseSkillCost*, Runner& runner) {
-  auto& s = CharactorState::Attach<CastAtOnce>(caster.node());
-  s.closeCombat = kind != SkillCastKind::Plain;
-  s.runner = &runner;
-  return s;
+CharactorState& ActorStates::SkillCast(SkillCastKind kind, Charactor& caster, BaseSkillCost* player, Runner& runner) {
+  CharactorState_Skill* s = nullptr;
+  switch (kind) {
+    case SkillCastKind::Plain:
+      s = &CharactorState::Attach<CharactorState_Skill>(caster.node());
+      break;
+    case SkillCastKind::CloseCombat:
+      s = &CharactorState::Attach<CharactorState_Skill_CloseCombat>(caster.node());
+      break;
+    case SkillCastKind::CloseCombatMore:
+      s = &CharactorState::Attach<CharactorState_Skill_CloseCombatMore>(caster.node());
+      break;
+  }
+  s->runner = &runner;
+  s->baseSkillCost = player;
+  s->attackState = AnimState::f_Skill;
+  return *s;
 }
 
 CharactorState& ActorStates::Shift(Charactor& c, bool isShift, Runner& runner) {
-  auto& s = CharactorState::Attach<ShiftAtOnce>(c.node());
+  auto& s = CharactorState::Attach<CharactorState_Shift>(c.node());
   s.isShift = isShift;
   s.runner = &runner;
   return s;

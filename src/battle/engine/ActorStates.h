@@ -1,7 +1,5 @@
-// ActorStates: how the choreographers put action states on combatants: the strike, move, hurt, death, idle and
-// heal states of the battle actors. Skill casts and transformations come with the skill effect players; until those
-// are installed here, a cast shows each hit's texts and reactions at once and reports on the next frame, and a
-// transformation swaps the model and lands its hits the same way. Tests may install states of their own.
+// ActorStates: how the choreographers put action states on combatants: the strike, move, hurt, death, idle, heal,
+// skill cast and transformation states of the battle actors. Tests may install states of their own.
 #pragma once
 #include <memory>
 #include <vector>

@@ -39,27 +39,54 @@ class GroundDrag : public Component, public PointerReceiver {
 };
 
 constexpr int kGroundDepth = 100;
+// Under the battle screen, which draws over the ground.
+constexpr int kGroundUnderHudDepth = -100;
 
 // The game draws 3D only where a UI view hosts a camera: until the battle screen does so, a full-screen view
 // shows the battle's main camera.
-void ShowGroundView(Live& live) {
+void ShowGroundView(Live& live, bool underHud) {
   Node* cam = MainCameraNode();
   Camera* camera = cam ? cam->GetComponent<Camera>() : nullptr;
   if (!camera) return;
   for (auto& root : World::Get().roots()) {
     if (!root->GetComponent<UiRoot>()) continue;
     Ref<Node> n = Node::Create("battleGround", root.get());
-    n->SetAsLastSibling();
-    // Over the screens the battle replaced, under toasts and dialogs.
-    n->AddComponent<Panel>().SetDepth(kGroundDepth);
+    if (underHud) {
+      n->SetAsFirstSibling();
+      n->AddComponent<Panel>().SetDepth(kGroundUnderHudDepth);
+    } else {
+      n->SetAsLastSibling();
+      // Over the screens the battle replaced, under toasts and dialogs.
+      n->AddComponent<Panel>().SetDepth(kGroundDepth);
+    }
     auto& view = n->AddComponent<SceneView>();
     view.SetSize({UiRoot::kDesignWidth, UiRoot::kDesignHeight});
     n->AddComponent<Anchor>().side = AnchorSide::Stretch;
     n->AddComponent<HitArea>().block = false;
     n->AddComponent<GroundDrag>().live = live;
-    camera->hostedInUi = true;
-    view.pass = Renderer3D::PassFor(camera);
-    if (ScenceInit::instance) ScenceInit::instance->groundView = n;
+    // The rig's cameras draw here in turn; a disabled one draws nothing, so a close-up or the boss camera shows
+    // in place of the main camera while it is on.
+    std::vector<Ref<Camera>> cams;
+    Node* rig =
+        ScenceInit::instance && ScenceInit::instance->closeCamera ? ScenceInit::instance->closeCamera.get() : nullptr;
+    if (rig)
+      for (const char* name : {"mainCamera", "bossCloseCamera", "closeUpCamera"})
+        if (Node* cn = rig->FindDeep(name))
+          if (auto* c = cn->GetComponent<Camera>()) cams.emplace_back(c);
+    if (cams.empty()) cams.emplace_back(camera);
+    std::vector<DrawPass> passes;
+    for (auto& c : cams) {
+      c->hostedInUi = true;
+      passes.push_back(Renderer3D::PassFor(c));
+    }
+    view.pass = [passes](const DrawPassContext& ctx) {
+      for (const auto& p : passes) p(ctx);
+    };
+    if (ScenceInit::instance) {
+      ScenceInit::instance->groundView = n;
+      ScenceInit::instance->MountHpBarPanel(*root);
+      if (ScenceInit::instance->hpBarPanel) ScenceInit::instance->hpBarPanel->SetSiblingIndex(n->GetSiblingIndex() + 1);
+    }
     return;
   }
 }
@@ -68,9 +95,10 @@ void ShowGroundView(Live& live) {
 std::shared_ptr<BattleHud> BattleScreens::OpenHud(Live& live) {
   if (slots.openHud) {
     hud = slots.openHud(live);
+    ShowGroundView(live, true);
   } else {
     hud = std::make_shared<BattleHud>();
-    ShowGroundView(live);
+    ShowGroundView(live, false);
   }
   return hud;
 }

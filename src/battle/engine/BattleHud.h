@@ -6,7 +6,10 @@
 #include <functional>
 #include <memory>
 
+#include <string>
+
 #include "engine/base/Ptr.h"
+#include "engine/scene/Node.h"
 
 class BattleResult;
 class Charactor;
@@ -38,6 +41,10 @@ class BattleHud {
   virtual void OpenShare(std::function<void()> goon) {}
   virtual void HideRevivePanel() {}
   virtual bool ShowHp() const { return true; }
+  // The show-health switch, as the close-ups turn it off for a shot and give it back.
+  virtual void SetShowHp(bool show) {}
+  // A paused battle goes on at the current speed with the pause panel hidden.
+  virtual void ClearPasue() {}
   virtual void ShowHud() {}
 
   int32_t waveData = 0;
@@ -54,6 +61,9 @@ struct Slots {
   std::function<void(bool isWin)> openSuperPvpEnd;
   // The in-battle story dialogue of `wave`; `onOver` runs once when it ends.
   std::function<void(int32_t wave, bool isHide, std::function<void()> onOver)> openDialogue;
+  // The boss-appearance pop-up with the boss's name over the boss's object, and its closing.
+  std::function<void(const std::string& name, Ref<Node> boss)> openBossAppear;
+  std::function<void()> closeBossAppear;
 };
 
 inline Slots slots;

@@ -7,6 +7,7 @@
 
 #include "battle/actors/ActorLinks.h"
 #include "battle/actors/Charactor.h"
+#include "battle/actors/closeup/CloseCamera.h"
 #include "battle/engine/ScenceInit.h"
 #include "core/AssetPaths.h"
 #include "core/Log.h"
@@ -109,6 +110,7 @@ void AddSetUp(Node& n, const Json& components) {
     init.uiRoot = Named(n, f.value("uiRoot", Json()));
     init.closeCamera = Named(n, f.value("closeCamera", Json()));
     init.speedLine = Named(n, f.value("speedLine", Json()));
+    if (init.closeCamera) init.closeCamera->GetOrAddComponent<CloseCamera>();
   }
 }
 

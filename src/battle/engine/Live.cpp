@@ -5,7 +5,9 @@
 #include "api/ReqBattle.h"
 #include "battle/actors/Charactor.h"
 #include "battle/actors/Team.h"
+#include "battle/actors/closeup/CloseCamera.h"
 #include "battle/actors/skills/BaseSkillCost.h"
+#include "battle/actors/states/SkillStates.h"
 #include "battle/engine/BattleGuide.h"
 #include "battle/engine/BattleHud.h"
 #include "battle/engine/BattleInstance.h"
@@ -14,7 +16,9 @@
 #include "battle/engine/runners/Runner_Attack.h"
 #include "battle/engine/runners/Runner_Shift.h"
 #include "battle/engine/runners/Runner_Skill.h"
+#include "config/DbUtil.h"
 #include "core/AudioPlay.h"
+#include "core/Global.h"
 #include "core/Log.h"
 #include "core/UserInstance.h"
 #include "engine/scene/Node.h"
@@ -123,6 +127,7 @@ void Live::SetBattleField(Ptr<BattleField> field) {
   isConnectionBack = false;
   currBattleFieldWave = field->wave;
   currSummon = 0;
+  if (Global::creatBattleData) SaveTestData(*field);
   Log::i("battle wave accepted: progress " + std::to_string(field->progressId) + " wave " +
          std::to_string(field->wave));
   bf = field;
@@ -135,6 +140,16 @@ void Live::SetBattleField(Ptr<BattleField> field) {
   AudioPlay::GetInstance().ChangeAudioSpeed(hud ? hud->currSpeed : 1);
   if (hud) hud->SetButtonEnable(true);
   Excute();
+}
+
+void Live::SaveTestData(const BattleField& field) {
+  const std::string key =
+      "gate" + std::to_string(BattleInstance::instance().CURR_BATTLE_GATEID) + "wave" + std::to_string(field.wave);
+  try {
+    DbUtil::Save(MakePtr<BattleField>(field), key);
+  } catch (const std::exception& e) {
+    Log::e("battle test data " + key + " not saved: " + e.what());
+  }
 }
 
 bool Live::IsSummon() const {
@@ -262,6 +277,10 @@ void Live::SkipBattle() {
   for (auto& comp : node().components())
     if (auto* s = dynamic_cast<BaseSkillCost*>(comp.get())) ::Destroy(s);
   if (summonChara) ClearChara(*summonChara);
+  // A shot cut short gives the view back; the scene is no longer dimmed.
+  if (CloseCamera* cc = CloseCamera::Scene()) cc->UnPlay();
+  ShowCameraSceneMask(false);
+  if (ScenePosField* pos = ScenePosField::Ins()) pos->ResetSceneMask();
   // The lines not played still decide who stands and with how many hit points.
   ApplySkippedResults(IsSummon() ? roundIndex + 1 : roundIndex);
   roundIndex = LineCount() + kSkipPastEnd;

@@ -69,6 +69,8 @@ class Live : public Component {
   void GetSummonWrapper(int32_t summonId);
   void GetNextSummonWrapper(int32_t summonId);
   void SetBattleField(Ptr<BattleField> field);
+  // Keeps an accepted wave as test data (the build-wide test switch).
+  static void SaveTestData(const BattleField& field);
   void Excute();
   bool PlaySingleAttack(const Ptr<BattleLine>& line);
   bool IsSummon() const;

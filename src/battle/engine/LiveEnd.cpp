@@ -13,11 +13,16 @@
 #include "battle/engine/BattleHud.h"
 #include "battle/engine/BattleInstance.h"
 #include "battle/engine/Live.h"
+
+#include "battle/actors/closeup/CloseCamera.h"
+#include "battle/actors/fly/FlyNumber.h"
 #include "battle/engine/LiveDrivers.h"
 #include "battle/engine/ScenceInit.h"
 #include "battle/engine/runners/Runner.h"
 #include "config/XmlSysConfig.h"
 #include "core/AudioPlay.h"
+#include "core/DeviceSettings.h"
+#include "core/Strategies.h"
 #include "engine/scene/Clock.h"
 #include "model/BattleRecords.h"
 #include "model/StageRecords.h"
@@ -55,12 +60,31 @@ Routine Live::Battle() {
   });
 }
 
+namespace {
+constexpr float kBossBannerWait = 0.5f;
+constexpr double kBossCloseupLongest = 6;
+constexpr float kBossCloseupCheck = 0.2f;
+constexpr float kBossAfterCloseup = 0.5f;
+constexpr float kAfterVictorySlew = 1.5f;
+}  // namespace
+
 Routine Live::BossClose() {
   if (!IsBoss()) {
     co_await NextFrame();
     co_return;
   }
-  // The boss close-up itself is the close-up cameras'; the boss camera spot is taken here.
+  if (Global::graphicStrategy && Global::graphicStrategy->ShowLevel2FX()) {
+    if (auto hud = BattleScreens::hud) hud->HideBeginBanner();
+    co_await Seconds(kBossBannerWait);
+    if (Global::ShowBossCloseup()) {
+      bossCloseEnd = static_cast<float>(Time::realtimeSinceStartup());
+      StartRoutine(DoBossCloseUp());
+      while (bossCloseEnd != 0 && Time::realtimeSinceStartup() - bossCloseEnd < kBossCloseupLongest)
+        co_await RealSeconds(kBossCloseupCheck);
+      if (CloseCamera* cc = CloseCamera::Scene()) cc->UnPlay();
+      co_await Seconds(kBossAfterCloseup);
+    }
+  }
   if (auto* init = ScenceInit::instance; init && init->carmerPos2) {
     init->currCamerPos = init->carmerPos2;
     if (Node* cam = MainCameraNode()) {
@@ -73,8 +97,25 @@ Routine Live::BossClose() {
 }
 
 Routine Live::DoBossCloseUp() {
+  if (ScenePosField* pos = ScenePosField::Ins(); pos && pos->cameras) pos->cameras->SetEulerAngles(Vec3::Zero());
+  Team* right = TeamAt(1);
+  Charactor* boss = nullptr;
+  if (right)
+    for (auto& c : right->charactors)
+      if (c) {
+        boss = c.get();
+        break;
+      }
+  if (!boss) {
+    bossCloseEnd = 0;
+    co_return;
+  }
+  auto shot = std::make_shared<CloseupL8>(*boss);
+  shot->Closeup1();
+  co_await Seconds(shot->WaitOverTime());
+  shot->Closeup2();
+  if (CloseCamera* cc = CloseCamera::Scene()) cc->UnPlay();
   bossCloseEnd = 0;
-  co_return;
 }
 
 Routine Live::GameOver() {
@@ -154,8 +195,9 @@ Routine Live::CloseupWin() {
   const bool sharedToday = std::find(shared.begin(), shared.end(), gate) != shared.end();
   showShareBtn =
       IsBoss() && bi.TypeValue() == 2 && (bi.CURR_BATTLE_MODEL == 0 || bi.CURR_BATTLE_MODEL == 1) && !sharedToday;
-  // The victory close-up is the close-up cameras'; its wait is kept.
-  co_await Seconds(1.5f);
+  ::CloseupWin shot;
+  shot.Closeup1();
+  co_await Seconds(shot.slewTime + kAfterVictorySlew);
 }
 
 bool Live::IsWinByScore() const {
@@ -217,6 +259,7 @@ void Live::ClearFxs() {
 }
 
 void Live::Unload() {
+  CreatImageNum::ClearSmallCache();
   if (BattleLoads::afterBattleFinish) BattleLoads::afterBattleFinish();
 }
 

@@ -8,6 +8,8 @@
 #include "battle/actors/Team.h"
 #include "battle/engine/ActorStates.h"
 #include "battle/engine/Live.h"
+
+#include "battle/actors/closeup/CloseCamera.h"
 #include "battle/engine/ScenceInit.h"
 #include "battle/engine/runners/Runner_Skill.h"
 #include "engine/render/3d/Animator.h"
@@ -128,6 +130,10 @@ void Live::ReadyAttack(const Ptr<BattleLine>& line) {
 void Live::ClearChara(Charactor& c) {
   if (auto* s = c.node().GetComponent<CharactorState>()) CharactorState::DestroyState(*s);
   if (c.eventListener) c.eventListener->ClearAllEvent();
+  // A close-up cut short leaves nobody hidden.
+  BattleLayers::SetLayer(c.node(), BattleLayers::kDefault);
+  for (auto& go : c.buffGoList)
+    if (go) go->SetActive(true);
 }
 
 void Live::UpdateHpBarPos() {

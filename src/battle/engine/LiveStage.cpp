@@ -1,11 +1,14 @@
 #include "battle/engine/LiveStage.h"
 
+#include "battle/actors/Charactor.h"
+#include "battle/actors/closeup/CloseCamera.h"
 #include "battle/engine/BattleHud.h"
 #include "battle/engine/BattleInstance.h"
 #include "battle/engine/Live.h"
 #include "battle/engine/ScenceInit.h"
 #include "battle/engine/runners/Runner.h"
 #include "engine/render/3d/Camera.h"
+#include "engine/widgets/UiRoot.h"
 
 namespace {
 LiveStage& TheStage() {
@@ -48,7 +51,13 @@ Node* LiveStage::HeadBarPanel() { return init_ ? init_->hpBarPanel.get() : nullp
 Vec3 LiveStage::WorldToUi(Vec3 world) {
   Node* n = MainCameraNode();
   Camera* cam = n ? n->GetComponent<Camera>() : nullptr;
-  return cam ? cam->WorldToUiPoint(world) : world;
+  if (!cam) return world;
+  // Head-bar panel units: design units with the origin at the middle of the window.
+  const Vec3 s = cam->WorldToScreenPoint(world);
+  UiRoot* ui = init_ && init_->hpBarPanel ? UiRoot::For(*init_->hpBarPanel) : UiRoot::Main();
+  if (!ui) return cam->WorldToUiPoint(world);
+  const Vec2 u = ui->PixelsToUi(Vec2(s.x, s.y));
+  return Vec3(u.x, u.y, s.z);
 }
 
 void LiveStage::SetSpeedLine(bool on) {
@@ -82,4 +91,10 @@ void LiveStage::OpenBattleDialogue(Callback<> onOver) {
     return;
   }
   if (onOver) onOver();
+}
+
+void LiveStage::PlayDeathCloseup(Charactor& chara) { CloseupL7(chara).Closeup1(); }
+
+void LiveStage::EndCloseup() {
+  if (CloseCamera* cc = CloseCamera::Scene()) cc->UnPlay();
 }

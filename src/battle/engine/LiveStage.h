@@ -25,6 +25,8 @@ class LiveStage : public BattleStage {
   float HudSpeed() override;
   bool HudBarsShown() override;
   void OpenBattleDialogue(Callback<> onOver) override;
+  void PlayDeathCloseup(Charactor& chara) override;
+  void EndCloseup() override;
 
  private:
   ScenceInit* init_ = nullptr;

@@ -1,5 +1,6 @@
 // The driver's teams and waves: building both sides, the entry, and the walk from one wave's spot to the next
 // with the exchange of the enemy team.
+#include "battle/actors/ActorLinks.h"
 #include "battle/actors/Charactor.h"
 #include "battle/actors/HpBarState.h"
 #include "battle/actors/Team.h"
@@ -11,12 +12,15 @@
 #include "battle/engine/LiveState.h"
 #include "battle/engine/ScenceInit.h"
 #include "config/XmlSysConfig.h"
+#include "core/AssetPaths.h"
 #include "core/AudioPlay.h"
 #include "core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Tween.h"
 #include "model/BattleRecords.h"
+#include "model/HeroRecords.h"
 #include "model/StageRecords.h"
+#include "resources/AssetLoading.h"
 
 namespace {
 constexpr float kRunSeconds = 1.5f;
@@ -27,9 +31,69 @@ Ptr<TeamPosInfo> Entry(const std::vector<Ptr<TeamPosInfo>>& list, int32_t index)
 }
 }  // namespace
 
-Routine Live::LoadAllBattleCharactors(Ptr<BattlePosInfo>) {
-  // The models are the battle actors' to load; the combatants stand without them until then.
-  co_return;
+namespace {
+constexpr int32_t kFirstMonsterModel = 1001;
+constexpr int32_t kAngerForShiftModel = 0;
+
+struct PreloadCount {
+  int needed = 0;
+  int loaded = 0;
+};
+
+// The models a line-up entry needs: its role model and, with energy, its transformed one.
+void ModelsOf(const Attacker& a, std::vector<std::string>& out) {
+  const int32_t model = a.roleInfo ? a.roleInfo->modelId : 0;
+  if (model >= kFirstMonsterModel) {
+    out.push_back("M" + std::to_string(model));
+    return;
+  }
+  out.push_back(Team::RoleModelName(model, a.roleInfo ? a.roleInfo->modelExtra : 0));
+  // A model without a transformed form (a monster of the low ids) has none to preload.
+  const std::string shifted = Team::ShiftModelName(model);
+  if (a.anger > kAngerForShiftModel && GameTool::AddressableResourceExists(GameTool::GetRoleModelPath(shifted)))
+    out.push_back(shifted);
+}
+
+// One model's load; a failed load counts as done, so that the preload always ends.
+Routine PreloadModel(std::string name, std::shared_ptr<PreloadCount> count) {
+  auto& load = BattleFx::source().loadRoleModel;
+  if (!load) {
+    ++count->loaded;
+    co_return;
+  }
+  auto done = std::make_shared<bool>(false);
+  load(name, [done, count, name](Node* tpl) {
+    *done = true;
+    ++count->loaded;
+    if (!tpl) Log::e("battle model " + name + " is missing");
+  });
+  co_await Until([done] { return *done; });
+}
+}  // namespace
+
+Routine Live::LoadAllBattleCharactors(Ptr<BattlePosInfo> info) {
+  if (!info) co_return;
+  std::vector<Ptr<Attacker>> all;
+  if (!info->left.empty() && info->left[0])
+    for (const auto& a : info->left[0]->attackers) all.push_back(a);
+  for (const auto& side : info->right)
+    if (side)
+      for (const auto& a : side->attackers) all.push_back(a);
+  auto count = std::make_shared<PreloadCount>();
+  for (const auto& a : all) {
+    if (!a) continue;
+    std::vector<std::string> names;
+    ModelsOf(*a, names);
+    for (const auto& name : names) {
+      ++count->needed;
+      if (BattleFx::Find(name)) {
+        ++count->loaded;
+        continue;
+      }
+      co_await PreloadModel(name, count);
+    }
+  }
+  co_await Until([count] { return count->loaded >= count->needed; });
 }
 
 Routine Live::CreatTeams(Ptr<BattlePosInfo> info) {

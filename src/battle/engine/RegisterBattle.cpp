@@ -1,8 +1,14 @@
 #include "battle/engine/RegisterBattle.h"
 
 #include "battle/actors/ActorLinks.h"
+#include "battle/actors/Charactor.h"
+#include "battle/actors/HpBarState.h"
+#include "battle/actors/effects/SmallEffects.h"
+#include "battle/actors/fly/FlyNumber.h"
 #include "battle/engine/BattleGuide.h"
 #include "battle/engine/BattleScene.h"
+#include "battle/engine/BattleTexts.h"
+#include "battle/engine/ScenceInit.h"
 #include "core/UserInstance.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
@@ -29,6 +35,19 @@ class SessionGuide : public GuideLink {
 
 void RegisterBattle() {
   BattleScene::InstallActivator();
+  SmallEffects::Register();
+  Templates::RegisterComponent<HpBarState>("HpBarState");
+  Templates::RegisterComponent<CreatImageNum>("CreatImageNum");
+  BattleTexts::show = [](Charactor& chara, const std::vector<TextType>& texts) {
+    // The queues run on the scene's set-up, which outlives every combatant of the battle.
+    Component* host =
+        ScenceInit::instance ? static_cast<Component*>(ScenceInit::instance) : static_cast<Component*>(&chara);
+    FlyNumber::Create(chara, texts, *host);
+  };
+  BattleTexts::skillBanner = [](int32_t skillId, int32_t modelId, bool isLeft) {
+    FlyNumber::Create(skillId, modelId, isLeft);
+  };
+  BattleTexts::shiftBanner = [](int32_t modelId, bool isLeft) { FlyNumber::Create(modelId, isLeft); };
   BattleGuide::slots.isBigStep = [](int32_t big) {
     return InSession() && PlayerGuiderInstance::Session().IsBigStep(big);
   };

@@ -14,6 +14,7 @@
 #include "core/Log.h"
 #include "core/UserInstance.h"
 #include "engine/render/3d/Camera.h"
+#include "engine/widgets/Widget.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
 #include "model/StageRecords.h"
@@ -212,12 +213,22 @@ void ScenceInit::SetSpeedLine(bool f) {
   if (speedLine) speedLine->SetActive(f);
 }
 
+void ScenceInit::MountHpBarPanel(Node& uiRoot) {
+  if (!hpBarPanel) return;
+  // The head bars are widgets: they draw in the UI tree of the battle's ground, over it and under the screens.
+  hpBarPanel->SetParent(&uiRoot, false);
+  hpBarPanel->SetLocalPosition(Vec3::Zero());
+  hpBarPanel->SetLocalScale(Vec3::One());
+  hpBarPanel->GetOrAddComponent<Panel>().SetDepth(kHpBarPanelDepth);
+}
+
 void ScenceInit::ShowHpBarPanel(bool show) {
   if (hpBarPanel) hpBarPanel->SetActive(show);
 }
 
 void ScenceInit::OnDestroy() {
   if (groundView) ::Destroy(groundView.get());
+  if (hpBarPanel && !hpBarPanel->IsChildOf(node())) ::Destroy(hpBarPanel.get());
   if (instance == this) instance = nullptr;
   LiveStage::Uninstall(*this);
 }

@@ -21,6 +21,8 @@ class ScenceInit : public Component {
  public:
   static inline ScenceInit* instance = nullptr;
   static inline float DEFAULT_MAIN_CAMERA_FOV = 27;
+  // The head bars draw over the ground view and under the battle screen.
+  static constexpr int kHpBarPanelDepth = -50;
 
   Ref<Node> carmerPos1, carmerPos2, currCamerPos;
   Ref<Node> hpBarPanel;
@@ -43,6 +45,8 @@ class ScenceInit : public Component {
   void ClearLiveDataAndReleaseMem();
   void SetSpeedLine(bool f);
   void ShowHpBarPanel(bool show);
+  // Puts the head-bar panel into the UI tree that shows the battle's ground.
+  void MountHpBarPanel(Node& uiRoot);
   // Whether the guide takes the battle over (its first battle, and the gates it waits at).
   bool Guider();
 

@@ -1,5 +1,7 @@
 #include "battle/engine/ScenceInit.h"
 
+#include <set>
+
 #include "engine/render/3d/MeshRenderer.h"
 #include "engine/scene/World.h"
 
@@ -20,12 +22,16 @@ void ScenePosField::OnDestroy() {
 }
 
 std::vector<Ref<MeshRenderer>>& ScenePosField::SceneRenderers() {
-  if (sceneRenderers.empty())
+  if (sceneRenderers.empty()) {
+    // Objects tagged "scene" may nest: each renderer is gathered once, so that a dim halves it once.
+    std::set<MeshRenderer*> seen;
     for (auto& root : World::Get().roots())
-      root->Walk([this](Node& n) {
+      root->Walk([this, &seen](Node& n) {
         if (n.tag != "scene") return;
-        for (auto* r : n.GetComponentsInChildren<MeshRenderer>(true)) sceneRenderers.emplace_back(r);
+        for (auto* r : n.GetComponentsInChildren<MeshRenderer>(true))
+          if (seen.insert(r).second) sceneRenderers.emplace_back(r);
       });
+  }
   return sceneRenderers;
 }
 

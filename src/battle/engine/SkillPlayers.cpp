@@ -1,6 +1,6 @@
 #include "battle/engine/SkillPlayers.h"
 
-#include "battle/actors/skills/BaseSkillCost.h"
+#include "battle/actors/skills/SkillCostVariants.h"
 #include "engine/scene/Node.h"
 
 std::string_view SkillPlayers::ClassFor(std::string_view t) {
@@ -15,5 +15,11 @@ std::string_view SkillPlayers::ClassFor(std::string_view t) {
 
 BaseSkillCost& SkillPlayers::Add(Node& node, std::string_view className) {
   if (add) return add(node, className);
+  if (className == "NotBallisticSkillCost") return node.AddComponent<NotBallisticSkillCost>();
+  if (className == "BallisticSkillCost") return node.AddComponent<BallisticSkillCost>();
+  if (className == "LineBaillsticSkillCost") return node.AddComponent<LineBaillsticSkillCost>();
+  if (className == "PluralBallisticSkillCost") return node.AddComponent<PluralBallisticSkillCost>();
+  if (className == "MultiPluralBallisticSkillCost") return node.AddComponent<MultiPluralBallisticSkillCost>();
+  if (className == "RepeateSkillCost") return node.AddComponent<RepeateSkillCost>();
   return node.AddComponent<BaseSkillCost>();
 }

@@ -1,5 +1,5 @@
-// SkillPlayers: the effect player class that a skill's play type selects, and how one is added. The skill effect
-// variants install `add`; until then every skill plays through the plain player.
+// SkillPlayers: the effect player class that a skill's play type selects, and how one is added. Tests may install
+// `add` to put players of their own.
 #pragma once
 #include <functional>
 #include <string>

@@ -1,8 +1,10 @@
 #include "battle/screens/BattleDialogue.h"
 
+#include "battle/actors/ActorLinks.h"
 #include "battle/engine/BattleGuide.h"
 #include "battle/engine/BattleInstance.h"
 #include "battle/engine/Live.h"
+#include "battle/screens/BattleEndLinks.h"
 #include "battle/screens/BattleView.h"
 #include "config/XmlSysConfig.h"
 #include "core/AudioPlay.h"
@@ -56,15 +58,28 @@ void BattleDialogueView::InitView() {
   open_ = this;
   auto* c = GetController();
   auto& battle = BattleInstance::instance();
-  if (BattleGuide::IsBigStep(0) && BattleGuide::Open())
+  const bool guided = BattleGuide::IsBigStep(0) || BattleGuide::IsBigStep(5) || BattleGuide::IsBigStep(7);
+  if (guided && BattleGuide::Open()) {
     if (int32_t g = GuideGate()) {
       battle.CURR_BATTLE_GATEID = g;
       if (skip) skip->node().SetActive(false);
     }
+    const bool letThrough = BattleGuide::IsBigStep(5) || BattleGuide::IsBigStep(7);
+    if (BattleEndLinks::guideDialogue) BattleEndLinks::guideDialogue(this, letThrough);
+    GuideLink::Current().SetOnClick(Callback<>(this, [this] { Next(); }));
+    guideNext_ = true;
+  }
   if (adLabel) adLabel->SetText(std::to_string(AdCards()));
   if (clickButton) clickButton->OnClick({this, &BattleDialogueView::Next});
   if (skip) skip->OnClick({this, &BattleDialogueView::OnClickSkip});
-  if (c) onOver = c->onOver;
+  if (c) {
+    auto own = c->onOver;
+    const bool guideNext = guideNext_;
+    onOver = [own, guideNext] {
+      if (guideNext) GuideLink::Current().ExecuteNext();
+      if (own) own();
+    };
+  }
   gateId_ = battle.CURR_BATTLE_GATEID;
   if (talkLabel) {
     typeWriter_ = &talkLabel->node().GetOrAddComponent<Typewriter>();
@@ -145,6 +160,26 @@ void BattleDialogueView::Over() {
   auto done = std::move(onOver);
   onOver = nullptr;
   if (done) done();
+}
+
+void BattleDialogueView::LoadRole() {
+  if (!gti) return;
+  roleTexture.clear();
+  const auto& load = TextureLoaders::noCache;
+  if (!load) return;
+  for (const auto& m : gti->gateModels) {
+    if (!m) continue;
+    const int32_t id = m->modelId;
+    Ref<BattleDialogueView> self(this);
+    load("Res/bundle/Icos/BattleDialogue/" + std::to_string(id), [self, id](Ptr<Texture> t) {
+      if (self && t) self->roleTexture[id] = std::move(t);
+    });
+  }
+}
+
+void BattleDialogueView::NewbieFrisetBattleOver(bool) {
+  if (BattleEndLinks::firstBattleReported) BattleEndLinks::firstBattleReported();
+  if (BattleEndLinks::showRoleReveal) BattleEndLinks::showRoleReveal(kFirstBattleRole, false);
 }
 
 void BattleDialogueScreens::Open(int32_t wave, bool isHide, std::function<void()> onOver) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
@@ -11,6 +12,7 @@
 
 class BattleDialogueView;
 class GateTalkInfo;
+class Texture;
 
 class BattleDialogueController : public EasyBaseController<BattleDialogueView> {
  public:
@@ -36,8 +38,15 @@ class BattleDialogueView : public EasyBaseView<BattleDialogueController> {
   int32_t index = 0;
   Ptr<GateTalkInfo> gti;
 
+  static constexpr int32_t kFirstBattleRole = 3010;
+  std::map<int32_t, Ptr<Texture>> roleTexture;
+
   void Next();
   void OnClickSkip();
+  // Preloads the dialogue's portraits, each stored under its model id when it arrives.
+  void LoadRole();
+  // The reply to the guide's report of its first battle: the guide moves on and the first hero is revealed.
+  static void NewbieFrisetBattleOver(bool b);
   // The open dialogue, or none.
   static BattleDialogueView* ins() { return open_.get(); }
   // The voice of line `i` of the current gate.
@@ -54,6 +63,7 @@ class BattleDialogueView : public EasyBaseView<BattleDialogueController> {
   Ref<Typewriter> typeWriter_;
   Ref<Node> currGo_;
   bool over_ = false;
+  bool guideNext_ = false;
   static inline Ref<BattleDialogueView> open_;
 };
 

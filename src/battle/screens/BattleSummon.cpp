@@ -13,6 +13,7 @@
 #include "engine/base/Text.h"
 #include "engine/host/Settings.h"
 #include "engine/scene/Clock.h"
+#include "items/widgets/PetHeadIcon.h"
 #include "model/GuideRecords.h"
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
@@ -185,8 +186,11 @@ void BattlePetItem::Init(std::optional<PetInfo> info, BattleView& view) {
     button->onPress.Add({this, &BattlePetItem::OnPress});
   }
   if (!pi) {
-    for (auto* l : {&level, &name, &fight})
+    for (auto* l : {&level, &name, &fight, &detailInfo})
       if (*l) (*l)->node().SetActive(false);
+    for (auto* sp : {&levelBg, &frame, &bg, &element})
+      if (*sp) (*sp)->node().SetActive(false);
+    if (headIcon) headIcon->SetActive(false);
     return;
   }
   const PetConfig& c = *pi->petConfig;
@@ -199,6 +203,8 @@ void BattlePetItem::Init(std::optional<PetInfo> info, BattleView& view) {
   if (bg) bg->SetSprite("headframe_bg_0" + std::to_string(q + 1));
   if (element) element->SetSprite("element_" + std::to_string(c.element));
   if (name) name->SetText(c.name);
+  if (detailInfo) detailInfo->SetText(c.description);
+  if (levelBg) levelBg->SetSprite(PetHeadIcon::GetBgColorName(q));
   const int32_t growth = pi->playerPet ? pi->playerPet->growth : 0;
   if (level) level->SetText(std::to_string(growth));
   auto user = UserInstance::UserData();

@@ -7,7 +7,9 @@
 #include "battle/engine/Live.h"
 #include "battle/engine/ScenceInit.h"
 #include "battle/screens/BattleConfig.h"
+#include "battle/screens/BattleLeave.h"
 #include "battle/screens/BattleScreenRules.h"
+#include "battle/screens/BattleVictory.h"
 #include "core/AudioPlay.h"
 #include "core/Global.h"
 #include "core/Log.h"
@@ -61,6 +63,13 @@ void BattleView::InitView() {
   if (configBtn) configBtn->OnClick({this, &BattleView::OnClick_BattleConfig});
   if (attrBtn) attrBtn->OnClick({this, &BattleView::OnClick_OpenAttr});
   if (attrClose) attrClose->OnClick({this, &BattleView::OnClick_CloseAttr});
+  if (fullClick)
+    fullClick->OnClick(Callback<>(this, [this] {
+      if (fullClick) OnClickNext(fullClick->node());
+    }));
+  if (fourElementsClose) fourElementsClose->OnClick({this, &BattleView::OnClick_FoureElementsShowPanelClose});
+  for (auto* t : {&headItemObj, &redArrow, &blueArrow, &greenArrow})
+    if (*t) (*t)->SetActive(false);
   if (pasue) pasue->onChange.Add(Callback<bool>(this, [this](bool running) { OnClickPasue(running); }));
   if (showUI) showUI->onChange.Add(Callback<bool>(this, [this](bool) { OnClick_ShowUI(); }));
   if (showHp) showHp->onChange.Add(Callback<bool>(this, [this](bool) { OnClick_ShowHp(); }));
@@ -185,10 +194,7 @@ void BattleView::OnClick_Skip() {
   MessageController::Get().Show("", kNoWaveData, Callback<>(this, [this] { OnForceSkip(); }), Callback<>());
 }
 
-// The victory screen's leave routine is not built yet; the forced exit takes the plain way out.
-void BattleView::OnForceSkip() {
-  PersistInstance::Instance().DelayExecute(0, [] { Exit(); });
-}
+void BattleView::OnForceSkip() { BattleVictoryView::ClickCloseLoad(); }
 
 void BattleView::AutoSkip() {
   if (BattleScreens::isAutoClick) OnClick_Skip();
@@ -201,11 +207,12 @@ void BattleView::OnClick_Exit() {
 }
 
 void BattleView::Exit() {
-  Time::SetTimeScale(1);
-  AudioPlay::GetInstance().ChangeAudioSpeed(1);
+  BattleLeave::NormalSpeed();
   const auto type = BattleInstance::instance().BATTLE_TYPE();
-  if (type == RoleExecuteType::PVE_PROP) UIManager::TurnBackScene("GateLootController");
-  if (type == RoleExecuteType::PVP_WAR) UIManager::TurnBackScene("PVPSearchController");
+  std::optional<std::string> back;
+  if (type == RoleExecuteType::PVE_PROP) back = "GateLootController";
+  if (type == RoleExecuteType::PVP_WAR) back = "PVPSearchController";
+  BattleLeave::TurnBack(back);
   UIManager::LoadLevel(UIManager::S_Main);
 }
 
@@ -309,7 +316,7 @@ void BattleView::OnClick_BattleConfig() {
     battleConfig = panel ? panel->GetComponent<BattleConfig>() : nullptr;
     if (!battleConfig) return;
     battleConfig->OnCloseCallback = [self = Ref<BattleView>(this)] {
-      if (self && self->battleConfigPanel) self->battleConfigPanel->SetActive(false);
+      if (self) self->OnCloseBattleConfig();
     };
   }
   battleConfig->Init();
@@ -327,6 +334,9 @@ void BattleView::InitBattleAttr() {
     for (auto* l : {&enemyface, &enemybonus, &enemydefense})
       if (*l) (*l)->SetText("无");
   }
+  auto info = BattleInstance::PosInfo();
+  if (info && !info->left.empty() && info->left[0]) AddAttr(myGrid.get(), myAttrItem.get(), info->left[0]->attackers);
+  if (enemy) AddAttr(enemyGrid.get(), enemyAttrItem.get(), enemy->attackers);
   auto user = UserInstance::UserData();
   if (!user) return;
   if (myface) myface->SetText(std::to_string(user->faceLevel));

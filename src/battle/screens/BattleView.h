@@ -18,6 +18,8 @@
 
 class Attacker;
 class BattleConfig;
+class BattleHeadItemView;
+class Team;
 class BattleView;
 class PetConfig;
 class PlayerPet;
@@ -90,10 +92,10 @@ class BattlePetItem : public TemplateComponent {
     Ptr<PlayerPet> playerPet;
   };
   Outlet<Node> headIcon{*this, "headIcon"};
-  Outlet<Sprite> frame{*this, "frame"}, bg{*this, "bg"}, element{*this, "element"};
+  Outlet<Sprite> frame{*this, "frame"}, bg{*this, "bg"}, element{*this, "element"}, levelBg{*this, "levelBg"};
   Outlet<Node> isBoss{*this, "isBoss"}, isUsed{*this, "isUsed"}, emptyBg{*this, "emptyBg"},
       selectedBg{*this, "selectedBg"};
-  Outlet<Label> level{*this, "level"}, name{*this, "name"}, fight{*this, "fight"};
+  Outlet<Label> level{*this, "level"}, name{*this, "name"}, fight{*this, "fight"}, detailInfo{*this, "detailInfo"};
   Outlet<Button> button{*this, "button"};
   Ref<BattleView> bv;
   int32_t petId = 0;
@@ -134,6 +136,18 @@ class BattleView : public EasyBaseView<BattleController> {
   Outlet<Label> summonTime{*this, "summonTime"};
   Outlet<LayoutGroup> summonGrid{*this, "summonGrid"};
 
+  // The attribute panel's rows, the head rows of both teams, the guide's arrows and the small overlays.
+  Outlet<LayoutGroup> myGrid{*this, "myGrid"}, enemyGrid{*this, "enemyGrid"};
+  Outlet<Node> myAttrItem{*this, "myAttrItem"}, enemyAttrItem{*this, "enemyAttrItem"};
+  Outlet<Node> headItemObj{*this, "headItemObj"};
+  Outlet<LayoutGroup> commonLeftGrid{*this, "commonLeftGrid"}, commonRightGrid{*this, "commonRightGrid"},
+      bossLeftGrid{*this, "bossLeftGrid"};
+  std::optional<std::vector<Ref<BattleHeadItemView>>> leftHeadItemList, rightHeadItemList;
+  Outlet<Node> redArrow{*this, "redArrow"}, blueArrow{*this, "blueArrow"}, greenArrow{*this, "greenArrow"};
+  std::vector<Ref<Node>> guiderList;
+  Outlet<Node> bossAppear{*this, "bossAppear"}, fourElementsShowPanel{*this, "fourElementsShowPanel"};
+  Outlet<Button> fullClick{*this, "fullClick"}, fourElementsClose{*this, "fourElementsClose"};
+
   Ref<Live> live;
   float tempSpeed = 1;
   int32_t count = 0;
@@ -161,6 +175,17 @@ class BattleView : public EasyBaseView<BattleController> {
   void InitHeadHpsWithBF();
   void ChangeHeadHp(bool enemy, Charactor& chara);
   void ShakeHead(Charactor& c);
+  void InitHead();
+  void AddBossHead(Team* team, std::optional<std::vector<Ref<BattleHeadItemView>>>& headList);
+  void AddCommonHead(Team* team, std::optional<std::vector<Ref<BattleHeadItemView>>>& headList, LayoutGroup* uiGrid,
+                     bool isLeft);
+  void BossAppear();
+  void ClearPasue();
+  // The guide's bobbing arrows over the first attack, the attack info and the hero who transforms.
+  void GuiderFristAttack();
+  void GuiderAttackInfo();
+  void GuiderShift();
+  void ClearGuidreGOs();
 
   // The pet summon panel.
   void OpenSummon(std::function<void(int32_t)> action);
@@ -186,6 +211,9 @@ class BattleView : public EasyBaseView<BattleController> {
   void OnClick_BattleConfig();
   void OnClick_OpenAttr();
   void OnClick_CloseAttr();
+  void OnClickNext(Node& go);
+  void OnClick_FoureElementsShowPanelClose();
+  void OnCloseBattleConfig();
   void AutoSkip();
   // Leaves the battle for the hall at normal speed; a PVE prop or PVP fight reopens the screen it came from.
   static void Exit();
@@ -207,6 +235,9 @@ class BattleView : public EasyBaseView<BattleController> {
   void OnClickPasue(bool running);
   bool HasPendingWave() const;
   void OnForceSkip();
+  void AddAttr(LayoutGroup* grid, Node* rowTemplate, const std::vector<Ptr<Attacker>>& attackers);
+  Ref<Node> PlaceArrow(Node& arrowTemplate, Node& parent, Vec3 localPos);
+  static Routine HideBossLater(Ref<BattleView> self);
   void AddPetItem(int32_t i, std::optional<BattlePetItem::PetInfo> info);
   bool NextAutoPet(std::function<void(int32_t)>& action);
   void SummonAddCDTimer();
@@ -242,6 +273,8 @@ class BattleViewHud : public BattleHud {
   void OpenShare(std::function<void()> goon) override;
   void HideRevivePanel() override;
   bool ShowHp() const override;
+  void SetShowHp(bool show) override;
+  void ClearPasue() override;
   void ShowHud() override;
 };
 

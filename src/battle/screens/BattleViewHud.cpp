@@ -89,6 +89,15 @@ bool BattleViewHud::ShowHp() const {
   return !v || !v->showHp || v->showHp->value();
 }
 
+// The switch shows what the close-ups set, and its change event lays the bars on or off.
+void BattleViewHud::SetShowHp(bool show) {
+  if (auto* v = View(); v && v->showHp) v->showHp->Set(show);
+}
+
+void BattleViewHud::ClearPasue() {
+  if (auto* v = View()) v->ClearPasue();
+}
+
 void BattleViewHud::ShowHud() {
   if (auto* v = View(); v && v->showOrHide) v->showOrHide->SetActive(true);
 }

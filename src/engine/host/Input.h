@@ -3,6 +3,7 @@
 // twists; Escape (or the phone's back key) is "back". The window fills it from SDL; tests and the scripted player
 // push events into it directly.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ struct InputFrame {
   std::vector<Key> keys;
   bool quit = false;
   bool resized = false;
+  std::optional<bool> focus;  // the window gained (true) or lost (false) the keyboard focus
 };
 
 class Input {

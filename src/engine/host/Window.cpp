@@ -79,6 +79,8 @@ void Window::Handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize(), f.resized = true;
       if (e.window.event == SDL_WINDOWEVENT_LEAVE) f.hasHover = false;
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) f.focus = true;
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) f.focus = false;
       break;
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:

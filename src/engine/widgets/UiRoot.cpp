@@ -587,6 +587,7 @@ void UiRoot::Feed(const InputFrame& f) {
   if (f.twist != 0) onTwist(f.twist);
   HandleKeys(f);
   if (f.back) onBack();
+  if (f.focus) onFocus(*f.focus);
 }
 
 void UiRoot::Tap(Vec2 pixel) {

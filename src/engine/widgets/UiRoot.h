@@ -110,7 +110,8 @@ class UiRoot : public Component {
   TextInput* focus() const { return focus_; }
   std::function<void(bool on, Rect pixelArea)> onTextInput;
 
-  Signal<> onBack;  // Escape or the phone's back key
+  Signal<> onBack;       // Escape or the phone's back key
+  Signal<bool> onFocus;  // the window gained (true) or lost (false) the focus
   // Every pointer event as it arrives, before it reaches a widget (a touch effect that follows the finger).
   Signal<const PointerEvent&> onRawPointer;
   Signal<float> onPinch;  // scale change

@@ -11,6 +11,7 @@
 #include "core/UserInstance.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Controls.h"
+#include "engine/widgets/Sprite.h"
 #include "items/rules/ItemKinds.h"
 #include "model/ActivityRecords.h"
 #include "model/ConfigRecords.h"
@@ -169,6 +170,8 @@ void ResetEliteTimesOrUpgradeVip(int32_t gateId, std::function<void()> reset) {
 }
 
 void ChangeButtonSprite(Button& button, const std::string& spriteName) {
+  // The picture goes on first: a button takes a picture it does not know for its new resting look.
+  if (Sprite* s = button.node().GetComponent<Sprite>()) s->SetSprite(spriteName);
   button.normalSprite = button.pressedSprite = button.disabledSprite = spriteName;
   button.SetSprite(spriteName);
 }

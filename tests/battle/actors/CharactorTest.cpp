@@ -37,7 +37,8 @@ TEST_F(CharactorTest, HitPointsStayWithinZeroAndTheMaximumAndDeathEmptiesTheEner
     EXPECT_EQ(c.hp, k.hp) << k.what;
     EXPECT_EQ(c.hpMax, k.hpMax) << k.what;
     EXPECT_EQ(c.hpBarState->IsShown(), k.barShown) << k.what;
-    EXPECT_EQ(c.hpBarState->CurrHp, k.hp) << k.what;
+    // The bar follows a change unclamped (its own fill stays within 0 and 1); a snapshot sets it.
+    EXPECT_EQ(c.hpBarState->CurrHp, k.snapshot ? k.hp : 60 + k.value) << k.what;
     EXPECT_EQ(c.anger, k.barShown ? 0.5f : 0.0f) << k.what;
     EXPECT_EQ(changes, 1) << k.what;
   }
@@ -90,9 +91,9 @@ TEST_F(CharactorTest, BuffsKeepOneEntryAndEffectPerTypeAndRemovalTakesTheRightOn
 TEST_F(CharactorTest, OnlyTheFourSpecialBuffTypesAreCounted) {
   Charactor& c = MakeChara(1, true, {});
   c.CheckSpecialBuff({BuffOf(7043), BuffOf(7044), BuffOf(7044), BuffOf(7047), BuffOf(7048), nullptr});
-  EXPECT_EQ(c.hpBarState->specialBuffs, (std::map<int, int>{{7044, 2}, {7047, 1}}));
+  EXPECT_EQ(c.hpBarState->lastDict, (std::map<int, int>{{7044, 2}, {7047, 1}}));
   c.ClearAllSpecialBuff();
-  EXPECT_TRUE(c.hpBarState->specialBuffs.empty());
+  EXPECT_TRUE(c.hpBarState->lastDict.empty());
 }
 
 TEST_F(CharactorTest, BonesComeFromTheModelShownAndAreCached) {

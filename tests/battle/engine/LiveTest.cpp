@@ -292,10 +292,10 @@ TEST_F(LiveServices, SpecialBuffCountsClearWhenTheBuffListEmpties) {
   snap->buff = {special, special};
   live.UpdateCharaBuff(snap, false);
   auto& c = CharaOf(live, false, 11);
-  EXPECT_EQ(c.hpBarState->specialBuffs.at(7045), 2);
+  EXPECT_EQ(c.hpBarState->lastDict.at(7045), 2);
   snap->buff.clear();
   live.UpdateCharaBuff(snap, false);
-  EXPECT_TRUE(c.hpBarState->specialBuffs.empty());
+  EXPECT_TRUE(c.hpBarState->lastDict.empty());
   EXPECT_TRUE(c.roleBuffList.empty());
 }
 

@@ -264,16 +264,17 @@ TEST_F(Runners, EffectPlayerByPlayType) {
   for (auto [type, cls] : cases) EXPECT_EQ(SkillPlayers::ClassFor(type), cls) << type;
 }
 
-TEST_F(Runners, TransformationHitsLand1_5sAfterTheBeginEvenAfterTheLineEnded) {
+// The hits land 1.5 s after the begin event; a transformation that ends sooner waits for them, so that they do not
+// strike the next line's actors.
+TEST_F(Runners, ATransformationLineEndsOnceItsDelayedHitsHaveLanded) {
   ActorStates::installed = std::make_shared<QuickShiftStates>();
   Live& live = MakeLive({1}, {11});
   auto line = Hit(1, 1, true, 11, 600, 400, 900);
   line->list[0]->magicId = 1;
-  ASSERT_TRUE(PlayLine(live, line));
   shown.clear();
-  Frames(80);
-  EXPECT_TRUE(shown.empty()) << "not before 1.5 s";
-  Frames(20);
+  const float before = Time::time();
+  ASSERT_TRUE(PlayLine(live, line));
+  EXPECT_GE(Time::time() - before, Runner_Shift::kHitDelay);
   EXPECT_EQ(shown, (std::vector<std::string>{"11:-400"}));
   ExpectNoFaults();
 }

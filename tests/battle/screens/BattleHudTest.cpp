@@ -126,13 +126,24 @@ TEST_F(BattleHudTest, ReplaysShowSkipInsteadOfPause) {
   EXPECT_TRUE(v.pasue->value());
 }
 
+// A screen without a view, standing on the stack for the one the battle was started from.
+class StartedFrom : public EasyBaseController<BattleView> {
+ public:
+  explicit StartedFrom(std::string name) : EasyBaseController(std::move(name), {.path = ""}) {}
+};
+
 TEST_F(BattleHudTest, ExitLeavesAtNormalSpeedForTheRightScreen) {
   struct Case {
     RoleExecuteType type;
-    std::string reopened;
+    std::string startedFrom, reopened;
   };
-  for (const Case& c :
-       {Case{RoleExecuteType::PVP_WAR, "PVPSearchController"}, Case{RoleExecuteType::PVE_PROP, "GateLootController"}}) {
+  for (const Case& c : {Case{RoleExecuteType::PVP_WAR, "PVPSearchController", "PVPSearchController"},
+                        Case{RoleExecuteType::PVE_PROP, "GateLootController", "GateLootController"},
+                        // The screen to reopen is not open any more: the main hall shows instead.
+                        Case{RoleExecuteType::PVE_PROP, "MainGameController", "MainGameController"},
+                        Case{RoleExecuteType::PVE_WAR, "MainGameController", "MainGameController"}}) {
+    UIManager::ResetAll();
+    UIManager::NextMoudle(Ptr<BaseController>(MakePtr<StartedFrom>(c.startedFrom)));
     BattleView& v = Open(c.type);
     v.SetSpeed(2);
     loaded.clear();
@@ -346,4 +357,19 @@ TEST_F(BattleHudTest, AShakenPortraitComesBackToItsPlaceEvenWhenShakenAgain) {
   BattleScreens::hud->ShakeHead(c);
   Wait(1.2);
   EXPECT_EQ(head.localPosition(), rest);
+}
+
+TEST_F(BattleHudTest, ForcedExitWithoutAWaveLeavesForTheHallAtNormalSpeed) {
+  UIManager::NextMoudle(Ptr<BaseController>(MakePtr<StartedFrom>("MainGameController")));
+  BattleView& v = Open(RoleExecuteType::PVE_WAR);
+  v.SetSpeed(2);
+  v.OnClick_Skip();  // no wave record: the dialog offers the way out
+  Frames(3);
+  root->Prepare();
+  ASSERT_TRUE(root->FindVisibleText("与战斗服务器通信错误，未能获取战斗数据，点击确认退出战斗，返回继续等待"));
+  TapText("确定");
+  Wait(0.5);
+  EXPECT_EQ(loaded, "Main");
+  EXPECT_EQ(UIManager::nextSceneName(), "MainGameController");
+  EXPECT_EQ(Time::timeScale(), 1);
 }

@@ -10,5 +10,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddBattleHandlers(calls);
   AddHallHandlers(calls);
   AddMinorHandlers(calls);
+  AddStageHandlers(calls);
+  AddHeroesHandlers(calls);
 }
 // clang-format on

@@ -3,12 +3,23 @@
 #include <map>
 
 #include "api/ReqBattle.h"
+#include "api/ReqDailyInviteInfo.h"
+#include "api/ReqLeagueTrial.h"
+#include "api/ReqPVEChallenge.h"
+#include "api/ReqPlayerStar.h"
+#include "api/ReqSuperBattle.h"
+#include "api/ReqSuperPvpRecord.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
+#include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
+#include "model/PvpRecords.h"
+#include "model/StageRecords.h"
+#include "model/SuperPvpRecords.h"
 #include "sandbox/BattleGen.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/Stages.h"
 
 namespace {
 
@@ -17,11 +28,15 @@ constexpr int32_t kLineUpSize = 3;
 constexpr int32_t kFirstMonsterModel = 101, kMonsterModels = 6, kBossModel = 107;
 constexpr int32_t kPetModelBase = 200;
 constexpr int32_t kHealerClass = 4;
+constexpr int32_t kElements = 5;
 
 // The fights under way, by their progress id.
 struct Fights {
   std::map<int64_t, BattleGen> byProgress;
-  std::map<int64_t, int64_t> ownerOf;  // progress id to account id
+  std::map<int64_t, int64_t> ownerOf;                          // progress id to account id
+  std::map<int64_t, std::pair<int32_t, int32_t>> gateOf;       // a campaign fight's gate and mode
+  std::map<int64_t, std::pair<int32_t, int32_t>> challengeOf;  // a side stage's gate and level
+  std::map<int64_t, int32_t> starCardOf;                       // a constellation fight's card
   int64_t nextProgress = 1;
 };
 Fights& TheFights() {
@@ -36,7 +51,7 @@ GenFighter HeroOf(const PlayerRole& r, int32_t pos) {
   f.level = std::max(1, r.level);
   f.pos = pos;
   f.suit = r.suit;
-  f.element = r.element;
+  f.element = r.element > 0 ? r.element : 1 + r.roleId % kElements;
   f.roleClass = 1 + r.roleId % kHealerClass;
   f.healer = f.roleClass == kHealerClass;
   f.canShift = r.shapeShifting;
@@ -74,9 +89,11 @@ std::vector<GenSide> MonstersOf(int32_t gateId) {
       m.pos = pos;
       m.roleClass = 1 + pos;
       m.skillId = 2000 + m.modelId;
+      m.element = 1 + m.modelId % kElements;
       m.hpMax = (GenHpOf(m) * 7) / 10;
       m.attack = (GenAttackOf(m) * 7) / 10;
-      const bool boss = w == kWavesPerGate - 1 && pos == 1 && gateId % 10 == 0;
+      // The boss leads its wave, as the gate tables place it.
+      const bool boss = w == kWavesPerGate - 1 && pos == 0 && gateId % 10 == 0;
       if (boss) {
         m.modelId = kBossModel;
         m.npcType = 1;
@@ -119,10 +136,57 @@ int64_t Begin(SandboxCall& c, GenSide left, std::vector<GenSide> right, std::vec
   return progressId;
 }
 
-// A won battle's gold reaches the player, as the result screen shows it.
+constexpr int32_t kDropItem = 102, kDropCount = 2, kExpPerLevel = 100;
+
+// The heroes of the line-up share the battle's experience: each entry of the result says where a hero stood and
+// stands now, and the hero records change with it (the result screen's bars and the pushed heroes agree).
+void GiveHeroExp(SandboxCall& c, BattleResult& r) {
+  for (auto& le : r.roles) {
+    if (!le) continue;
+    for (auto& hero : c.extra().fighters) {
+      if (!hero || hero->roleId != le->roleId) continue;
+      const int32_t full = [](const PlayerRole& h) { return std::max(kExpPerLevel, h.level * kExpPerLevel); }(*hero);
+      le->oldLevel = hero->level;
+      le->oldExp = hero->exp;
+      le->oldFullExp = full;
+      le->rebirth = hero->rebirth;
+      hero->exp += r.exp;
+      while (hero->level < PlayerRole::MAX_LEVEL && hero->exp >= std::max(kExpPerLevel, hero->level * kExpPerLevel)) {
+        hero->exp -= std::max(kExpPerLevel, hero->level * kExpPerLevel);
+        ++hero->level;
+      }
+      hero->levelMaxExp = std::max(kExpPerLevel, hero->level * kExpPerLevel);
+      le->newLevel = hero->level;
+      le->newExp = hero->exp;
+      le->newFullExp = hero->levelMaxExp;
+    }
+  }
+}
+
+// A won battle's gold, its drop and the heroes' experience reach the player, as the result screen shows them.
 Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
   if (!bf) Refuse(SandboxCode::kBadRequest, "no such wave");
-  if (bf->terminal && bf->result && bf->result->leftWin) c.player().gold += bf->result->gold;
+  if (bf->terminal && bf->result && bf->result->leftWin) {
+    BattleResult& r = *bf->result;
+    c.player().gold += r.gold;
+    auto drop = MakePtr<Award>();
+    drop->type = Award::TYPE_ITEM;
+    drop->itemId = kDropItem;
+    drop->num = kDropCount;
+    r.list.push_back(drop);
+    c.GiveItem(kDropItem, kDropCount);
+    GiveHeroExp(c, r);
+    auto& gates = TheFights().gateOf;
+    if (auto it = gates.find(bf->progressId); it != gates.end()) {
+      RecordCampaignWin(c, it->second.first, it->second.second, r.star);
+      gates.erase(it);
+    }
+    auto& stages = TheFights().challengeOf;
+    if (auto it = stages.find(bf->progressId); it != stages.end()) {
+      RecordChallengeWin(c, it->second.first, it->second.second, r.star);
+      stages.erase(it);
+    }
+  }
   return bf;
 }
 
@@ -149,9 +213,137 @@ std::tuple<Ptr<BattlePosInfo>, Ptr<BattleField>> TestFight(SandboxCall& c, int32
   return {gen.PosInfo(), gen.Fight(1, hasPet ? 1 : 0)};
 }
 
+// A three-team series against one opponent: its three fights, each kept under a record id for the replays. The ids
+// lie beyond 32 bits, as the game server's do.
+struct Series {
+  int64_t enemyId = 0;
+  std::map<int32_t, int64_t> progressOf;  // team 0..2 to its fight's progress id
+  std::map<int32_t, int64_t> recordOf;    // team 0..2 to its record id
+  int32_t winTimes = 0, failTimes = 0;
+};
+constexpr int64_t kFirstRecordId = 5'000'000'001;
+constexpr int32_t kSeriesTeams = 3;
+constexpr int32_t kArenaRankBefore = 120, kArenaRankGain = 7, kArenaAward = 50;
+
+struct SeriesBook {
+  std::map<int64_t, Series> byAccount;
+  std::map<int64_t, Ptr<BattleField>> records;
+  int64_t nextRecord = kFirstRecordId;
+};
+SeriesBook& TheSeries() {
+  static SeriesBook b;
+  return b;
+}
+
+// The opponent's team for a team slot: heroes of the player's own level, a different trio for each team.
+GenSide OpponentTeam(SandboxCall& c, int32_t team) {
+  int32_t level = 1;
+  for (const auto& r : c.extra().fighters)
+    if (r) level = std::max(level, r->level);
+  GenSide side;
+  for (int32_t pos = 0; pos < kLineUpSize; ++pos) {
+    PlayerRole r;
+    r.roleId = 1 + (team * kLineUpSize + pos) % 11;
+    r.level = std::max(1, level + 2 - team * 2);
+    side.fighters.push_back(HeroOf(r, pos));
+  }
+  return side;
+}
+
+Ptr<BattlePosInfo> StartTeam(SandboxCall& c, int64_t enemyId, int32_t team) {
+  Series& s = TheSeries().byAccount[c.account.id];
+  if (team == 0)
+    s = Series{enemyId};
+  else if (s.enemyId != enemyId || !s.progressOf.contains(team - 1))
+    Refuse(SandboxCode::kBadRequest, "no such series");
+  GenSide left = LineUpOf(c);
+  if (left.fighters.empty()) Refuse(SandboxCode::kBadRequest, "no heroes in the line-up");
+  const int64_t id = Begin(c, std::move(left), {OpponentTeam(c, team)}, {});
+  s.progressOf[team] = id;
+  return TheFights().byProgress.at(id).PosInfo();
+}
+
+std::tuple<Ptr<BattleField>, Ptr<SuperPvpBattleInfo>> FightTeam(SandboxCall& c, int64_t progressId, int32_t team) {
+  Series& s = TheSeries().byAccount[c.account.id];
+  if (!s.progressOf.contains(team) || s.progressOf[team] != progressId)
+    Refuse(SandboxCode::kBadRequest, "no such fight");
+  Ptr<BattleField> bf = FightOf(c, progressId).Fight(1, 0);
+  if (!bf) Refuse(SandboxCode::kBadRequest, "no such wave");
+  if (!s.recordOf.contains(team) && bf->terminal) {
+    const bool won = bf->record && bf->record->leftWin;
+    (won ? s.winTimes : s.failTimes) += 1;
+    const int64_t recordId = TheSeries().nextRecord++;
+    s.recordOf[team] = recordId;
+    TheSeries().records[recordId] = bf;
+  }
+  auto info = MakePtr<SuperPvpBattleInfo>();
+  info->enemyPlayerId = s.enemyId;
+  info->winTimes = s.winTimes;
+  info->failTimes = s.failTimes;
+  info->progressIdA = s.recordOf.contains(0) ? s.recordOf[0] : 0;
+  info->enemyName = "夜莺";
+  info->extral = s.recordOf.contains(1) ? std::to_string(s.recordOf[1]) : "";
+  info->mult_extral = std::to_string(s.winTimes * 30 + s.failTimes * 10);
+  return {bf, info};
+}
+
+Ptr<BattleField> RecordOf(int64_t recordId) {
+  auto& records = TheSeries().records;
+  auto it = records.find(recordId);
+  if (it == records.end()) Refuse(SandboxCode::kBadRequest, "no such record");
+  return it->second;
+}
+
+// The record id of the fight that followed `recordId` in its series.
+int64_t NextRecordOf(int64_t recordId) {
+  for (const auto& [account, s] : TheSeries().byAccount)
+    for (int32_t team = 0; team + 1 < kSeriesTeams; ++team)
+      if (s.recordOf.contains(team) && s.recordOf.at(team) == recordId && s.recordOf.contains(team + 1))
+        return s.recordOf.at(team + 1);
+  return 0;
+}
+
+void AddSeriesHandlers(GameCalls& calls) {
+  calls.On(ReqSuperBattle::kStartFightA, [](SandboxCall& c, int64_t enemy) { return StartTeam(c, enemy, 0); });
+  calls.On(ReqSuperBattle::kStartFightB, [](SandboxCall& c, int64_t enemy) { return StartTeam(c, enemy, 1); });
+  calls.On(ReqSuperBattle::kStartFightC, [](SandboxCall& c, int64_t enemy) { return StartTeam(c, enemy, 2); });
+  calls.On(ReqSuperBattle::kNextFightA, [](SandboxCall& c, int64_t id) { return FightTeam(c, id, 0); });
+  calls.On(ReqSuperBattle::kNextFightB, [](SandboxCall& c, int64_t id) { return FightTeam(c, id, 1); });
+  calls.On(ReqSuperBattle::kNextFightC, [](SandboxCall& c, int64_t id) {
+    auto [bf, info] = FightTeam(c, id, 2);
+    auto atc = MakePtr<ArenaTopChange>();
+    atc->oldRank = kArenaRankBefore;
+    atc->nowRank = info->winTimes > info->failTimes ? kArenaRankBefore - kArenaRankGain : kArenaRankBefore;
+    atc->awardNum = info->winTimes > info->failTimes ? kArenaAward : 0;
+    return std::tuple{bf, info, atc};
+  });
+  calls.On(ReqLeagueTrial::kStartFightA, [](SandboxCall& c, int64_t enemy) { return StartTeam(c, enemy, 0); });
+  calls.On(ReqLeagueTrial::kStartFightB, [](SandboxCall& c, int64_t enemy) { return StartTeam(c, enemy, 1); });
+  calls.On(ReqLeagueTrial::kStartFightC, [](SandboxCall& c, int64_t enemy) { return StartTeam(c, enemy, 2); });
+  calls.On(ReqLeagueTrial::kNextFightA, [](SandboxCall& c, int64_t id) { return FightTeam(c, id, 0); });
+  calls.On(ReqLeagueTrial::kNextFightB, [](SandboxCall& c, int64_t id) { return FightTeam(c, id, 1); });
+  calls.On(ReqLeagueTrial::kNextFightC, [](SandboxCall& c, int64_t id) { return FightTeam(c, id, 2); });
+  calls.On(ReqSuperPvpRecord::kPlayBack, [](SandboxCall&, int64_t recordId) { return RecordOf(recordId); });
+  calls.On(ReqSuperPvpRecord::kPlayBackSecond, [](SandboxCall&, int64_t, int64_t recordId) {
+    return std::tuple{RecordOf(recordId), NextRecordOf(recordId)};
+  });
+}
+
 }  // namespace
 
 void AddBattleHandlers(GameCalls& calls) {
+  AddSeriesHandlers(calls);
+  // The share of a boss victory: twenty diamonds, once per gate and mode a day.
+  // A revive paid for by a share: the same team comes back as after a paid revive.
+  calls.On(ReqDailyInviteInfo::kBattleFailShareRevive, [](SandboxCall& c, int64_t progressId) {
+    BattleGen& gen = FightOf(c, progressId);
+    return Answer(c, gen.Revive());
+  });
+  calls.On(ReqDailyInviteInfo::kBattleBossVictoryShare, [](SandboxCall& c, int32_t, int32_t) {
+    c.player().diamond += 20;
+    PlayerExtra& extra = c.extra();
+    return extra.career ? extra.career : MakePtr<PlayerCareer>();
+  });
   calls.On(ReqBattle::kStartFight,
            [](SandboxCall& c, int32_t gateId, int32_t mode, int64_t friendId, int32_t npcPetId) {
              GenSide left = LineUpOf(c);
@@ -159,8 +351,50 @@ void AddBattleHandlers(GameCalls& calls) {
              auto right = MonstersOf(gateId);
              if (npcPetId > 0) right[0].pet = PetOf(npcPetId);
              const int64_t id = Begin(c, std::move(left), std::move(right), {});
+             TheFights().gateOf[id] = {gateId, mode};
+             if (friendId != 0) MarkHelperUsed(c, friendId);
              return TheFights().byProgress.at(id).PosInfo();
            });
+  calls.On(ReqPVEChallenge::kStartFight, [](SandboxCall& c, int32_t gateId, int32_t mode, int64_t friendId) {
+    GenSide left = LineUpOf(c);
+    if (left.fighters.empty()) Refuse(SandboxCode::kBadRequest, "no heroes in the line-up");
+    CheckChallengeTry(c, gateId);
+    // The side stage's ten levels fight like the campaign's tenth gates, a level stronger each.
+    const int64_t id = Begin(c, std::move(left), MonstersOf(10 * (mode + 1)), {});
+    TheFights().challengeOf[id] = {gateId, mode};
+    if (friendId != 0) MarkHelperUsed(c, friendId);
+    return TheFights().byProgress.at(id).PosInfo();
+  });
+  calls.On(ReqPlayerStar::kStartFight, [](SandboxCall& c, int32_t cardIndex, int64_t helpPlayerId, bool isDouble) {
+    GenSide left = LineUpOf(c);
+    if (left.fighters.empty()) Refuse(SandboxCode::kBadRequest, "no heroes in the line-up");
+    CheckStarFight(c, cardIndex, helpPlayerId, isDouble);
+    auto right = MonstersOf(10 * (cardIndex % 5 + 1));
+    right.resize(1);
+    const int64_t id = Begin(c, std::move(left), std::move(right), {});
+    TheFights().starCardOf[id] = cardIndex;
+    return std::make_tuple(TheFights().byProgress.at(id).PosInfo(), c.extra().petList);
+  });
+  calls.On(ReqPlayerStar::kNextFight, [](SandboxCall& c, int64_t progressId, int32_t petId) {
+    BattleGen& gen = FightOf(c, progressId);
+    Ptr<BattleField> bf = gen.Fight(1, petId);
+    if (!bf) Refuse(SandboxCode::kBadRequest, "no such wave");
+    auto& cards = TheFights().starCardOf;
+    Ptr<PlayerStar> board;
+    if (auto it = cards.find(progressId); it != cards.end() && bf->terminal) {
+      board = EndStarFight(c, it->second, bf->result && bf->result->leftWin);
+      cards.erase(it);
+    }
+    return std::make_tuple(board, bf);
+  });
+  calls.On(ReqPVEChallenge::kNextFight, [](SandboxCall& c, int64_t progressId, int32_t wave, int32_t petId) {
+    BattleGen& gen = FightOf(c, progressId);
+    return Answer(c, gen.Fight(wave, petId));
+  });
+  calls.On(ReqPVEChallenge::kPveWaveRecover, [](SandboxCall& c, int64_t progressId) {
+    FightOf(c, progressId);
+    return true;
+  });
   calls.On(ReqBattle::kPveNext, [](SandboxCall& c, int64_t progressId, int32_t wave, int32_t petId) {
     BattleGen& gen = FightOf(c, progressId);
     return Answer(c, gen.Fight(wave, petId));

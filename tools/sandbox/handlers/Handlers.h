@@ -9,3 +9,5 @@ void AddOrderHandlers(GameCalls& calls);
 void AddBattleHandlers(GameCalls& calls);
 void AddHallHandlers(GameCalls& calls);
 void AddMinorHandlers(GameCalls& calls);
+void AddStageHandlers(GameCalls& calls);
+void AddHeroesHandlers(GameCalls& calls);

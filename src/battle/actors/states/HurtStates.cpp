@@ -50,7 +50,14 @@ void CharactorState_Protect::Start() {
     die.runner = reportTo;
     return;
   }
-  PlayFromStart(protectState);
+  if (!anim) anim = chara->animator;
+  // A model that cannot play the reaction raises no event for it: the reaction is over at once.
+  if (!anim || !anim->Play(AnimStateName(protectState), 0) || !Listener()) {
+    Log::w("the combatant " + std::to_string(chara->roleId) + " cannot play its hurt reaction");
+    protectState = AnimState::none;
+    OnOver();
+    return;
+  }
   if (auto* l = Listener()) l->onBegin.Add({this, &CharactorState_Protect::Begin});
 }
 

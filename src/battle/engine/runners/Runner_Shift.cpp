@@ -29,7 +29,18 @@ void Runner_Shift::Start() {
 
 void Runner_Shift::LockSwitch(Charactor* ch, CharactorState* chState) {
   Runner::LockSwitch(ch, chState);
-  if (!IsOver()) CallRunOver();
+  if (IsOver()) return;
+  // Hits still on their way would land on the next line's actors and cut their states short: the line waits.
+  if (hitsPending) {
+    stateOver = true;
+    return;
+  }
+  CallRunOver();
+}
+
+void Runner_Shift::HitsLanded() {
+  hitsPending = false;
+  if (stateOver && !IsOver()) CallRunOver();
 }
 
 Vec3 Runner_Shift::HangFx(Charactor& c, int32_t hangPos) {
@@ -40,6 +51,27 @@ Vec3 Runner_Shift::HangFx(Charactor& c, int32_t hangPos) {
 
 void Runner_Shift::PlayHitSound(const std::string& effectSoundName) {
   AudioPlay::GetInstance().LoadEffectOnceWithAudioName("battleCommon/" + effectSoundName, false, 0);
+}
+
+void Runner_Shift::LandHits(::Live& driver, const Ptr<BattleLine>& line, const std::vector<Ptr<AttackEffect>>& hits,
+                            const std::string& fx, int32_t hang, const std::string& sound) {
+  PlayHitSound(sound);
+  for (const auto& e : hits) {
+    Charactor* target = driver.GetChara(e);
+    if (!target) continue;
+    auto snap = FirstDefender(*line, target->roleId, target->isLeft);
+    ActorStates::Get().Protect(*target, AnimState::f_HurtNormal, snap, nullptr, true);
+    auto& texts = driver.node().AddComponent<Runner>();
+    texts.battleLine = line;
+    texts.live = &driver;
+    texts.ShowText(snap);
+    ::Destroy(texts);
+    if (fx.empty()) continue;
+    if (Node* made = BattleFx::Spawn(fx, HangFx(*target, hang))) {
+      made->SetParent(&target->node(), true);
+      ::Destroy(made, kHitFxLife);
+    }
+  }
 }
 
 void Runner_Shift::OnHitEnemy() {
@@ -54,26 +86,11 @@ void Runner_Shift::OnHitEnemy() {
   const std::string sound = ac ? ac->soundEffect : std::string();
   Ref<::Live> driver = live;
   Ptr<BattleLine> line = battleLine;
-  // The hits land after the begin event even when the line has ended meanwhile.
-  World::Get().Delay(Callback<>([driver, line, hits, fx, hang, sound] {
-                       if (!driver) return;
-                       PlayHitSound(sound);
-                       for (const auto& e : hits) {
-                         Charactor* target = driver->GetChara(e);
-                         if (!target) continue;
-                         auto snap = FirstDefender(*line, target->roleId, target->isLeft);
-                         ActorStates::Get().Protect(*target, AnimState::f_HurtNormal, snap, nullptr, true);
-                         auto& texts = driver->node().AddComponent<Runner>();
-                         texts.battleLine = line;
-                         texts.live = driver;
-                         texts.ShowText(snap);
-                         ::Destroy(texts);
-                         if (fx.empty()) continue;
-                         if (Node* made = BattleFx::Spawn(fx, HangFx(*target, hang))) {
-                           made->SetParent(&target->node(), true);
-                           ::Destroy(made, kHitFxLife);
-                         }
-                       }
+  Ref<Runner_Shift> self = this;
+  hitsPending = true;
+  World::Get().Delay(Callback<>([driver, line, hits, fx, hang, sound, self] {
+                       if (driver) LandHits(*driver, line, hits, fx, hang, sound);
+                       if (self) self->HitsLanded();
                      }),
                      kHitDelay);
 }

@@ -61,7 +61,7 @@ void MeshRenderer::AddDraws(DrawQueue3D& queue, const Mat4& world, const std::ve
   for (size_t i = 0; i < prims.size() && i < materials_.size(); ++i) {
     const Material3D& m = materials_[i];
     if (m.FinalAlpha() <= 0) continue;
-    MeshDraw d{model_.get(), mesh_, static_cast<int>(i), world, skin, &m, depth};
+    MeshDraw d{model_.get(), mesh_, static_cast<int>(i), world, skin, &m, depth, m.Queue(), sortingOrder};
     (m.Blended() ? queue.transparent : queue.opaque).push_back(d);
   }
 }

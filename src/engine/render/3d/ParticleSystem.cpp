@@ -261,6 +261,13 @@ Texture* ParticleSystem::DrawTexture() const { return texture_ ? texture_.get() 
 
 void ParticleSystem::Collect(DrawQueue3D& q) {
   const auto& s = settings_;
+  struct Stamp {
+    DrawQueue3D& q;
+    int queue, order;
+    ~Stamp() { q.effectQueue = queue, q.effectOrder = order; }
+  } restore{q, q.effectQueue, q.effectOrder};
+  q.effectQueue = renderQueue;
+  q.effectOrder = sortingOrder;
   const Mat4* local = s.worldSpace ? nullptr : &node().localToWorld();
   Vec3 scale = node().lossyScale();
   float k = s.worldSpace ? 1.f : std::fabs(scale.x);

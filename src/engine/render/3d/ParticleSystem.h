@@ -52,6 +52,9 @@ class ParticleSystem : public Component, public Renderer3DItem {
   explicit ParticleSystem(ParticleSettings s) : settings_(std::move(s)) {}
   ParticleSystem(const ParticleSystem& other) = default;
 
+  // The drawing pass of the particles' material (blended: from Material3D::kBlendedQueue on).
+  int renderQueue = Material3D::kTransparentQueue;
+
   // The share of particles that the graphics quality allows, 0..1 (1: all). Shared by every system.
   static void SetQuality(float fraction);
   static float quality();

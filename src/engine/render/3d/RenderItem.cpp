@@ -20,6 +20,8 @@ EffectDraw& DrawQueue3D::Open(Texture* texture, BlendMode blend, float depth, in
   d.texture = texture;
   d.blend = blend;
   d.depth = depth;
+  d.queue = effectQueue;
+  d.order = effectOrder;
   d.firstVertex = static_cast<uint32_t>(vertices.size());
   d.firstIndex = static_cast<uint32_t>(indices.size());
   d.vertexCount = static_cast<uint32_t>(vertexCount);

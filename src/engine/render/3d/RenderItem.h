@@ -23,9 +23,14 @@ struct Material3D {
   bool transparent = false;  // blended and drawn after opaque things, back to front
   bool lit = true;           // false: the colour as it stands, no light
   bool doubleSided = false;
+  // The drawing pass: lower queues draw first; from kBlendedQueue on a draw is blended after the opaque ones.
+  // -1 takes the pass from the material: opaque or blended.
+  int renderQueue = -1;
+  static constexpr int kOpaqueQueue = 2000, kBlendedQueue = 2500, kTransparentQueue = 3000;
 
   float FinalAlpha() const { return color.a * alpha; }
-  bool Blended() const { return transparent || FinalAlpha() < 0.999f; }
+  bool Blended() const { return transparent || FinalAlpha() < 0.999f || renderQueue >= kBlendedQueue; }
+  int Queue() const { return renderQueue >= 0 ? renderQueue : Blended() ? kTransparentQueue : kOpaqueQueue; }
 };
 
 // The view of one camera while its queue is collected.
@@ -45,7 +50,9 @@ struct MeshDraw {
   Mat4 world;                               // for rigid meshes
   const std::vector<Mat4>* skin = nullptr;  // joint matrices (world * inverse bind); null for rigid meshes
   const Material3D* material = nullptr;
-  float depth = 0;  // distance along the camera's forward axis, for sorting
+  float depth = 0;                       // distance along the camera's forward axis, for sorting
+  int queue = Material3D::kOpaqueQueue;  // the material's pass
+  int order = 0;                         // the renderer's order among blended draws of one pass: higher later
 };
 
 struct EffectVertex {
@@ -65,6 +72,7 @@ struct EffectDraw {
   uint32_t firstIndex = 0, indexCount = 0;
   float depth = 0;
   bool depthTest = true;
+  int queue = Material3D::kTransparentQueue, order = 0;  // as a mesh draw's
 };
 
 struct DrawQueue3D {
@@ -73,6 +81,8 @@ struct DrawQueue3D {
   std::vector<EffectDraw> effects;
   std::vector<EffectVertex> vertices;
   std::vector<uint32_t> indices;
+  // Stamped on the effect draws added from now on: an item sets them while it adds its own and puts them back.
+  int effectQueue = Material3D::kTransparentQueue, effectOrder = 0;
 
   void Clear();
   float DepthOf(Vec3 world) const { return Dot(world - view.position, view.forward); }
@@ -92,6 +102,8 @@ struct DrawQueue3D {
 class Renderer3DItem {
  public:
   virtual ~Renderer3DItem() = default;
+  // Among blended draws of one pass, a higher order draws later (over the lower), whatever the depth.
+  int sortingOrder = 0;
   virtual Node* ItemNode() const = 0;
   virtual void Collect(DrawQueue3D& queue) = 0;
 };

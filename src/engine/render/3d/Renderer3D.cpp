@@ -267,13 +267,19 @@ const DrawQueue3D& Renderer3D::Collect(Camera& camera) {
     if (!n || !n->activeInHierarchy() || !(camera.cullingMask & LayerBit(n->layer))) continue;
     Guarded("collect 3D", [&] { item->Collect(queue_); });
   }
-  // Far first for blending; opaque near first so that depth rejects hidden pixels early.
-  auto nearFirst = [](const MeshDraw& a, const MeshDraw& b) { return a.depth < b.depth; };
+  // By pass; within one, opaque near first so that depth rejects hidden pixels early, blended by the renderers'
+  // order and then far first.
+  auto nearFirst = [](const MeshDraw& a, const MeshDraw& b) {
+    return a.queue != b.queue ? a.queue < b.queue : a.depth < b.depth;
+  };
+  auto blended = [](const auto& a, const auto& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.order != b.order) return a.order < b.order;
+    return a.depth > b.depth;
+  };
   std::sort(queue_.opaque.begin(), queue_.opaque.end(), nearFirst);
-  std::sort(queue_.transparent.begin(), queue_.transparent.end(),
-            [](const MeshDraw& a, const MeshDraw& b) { return a.depth > b.depth; });
-  std::sort(queue_.effects.begin(), queue_.effects.end(),
-            [](const EffectDraw& a, const EffectDraw& b) { return a.depth > b.depth; });
+  std::sort(queue_.transparent.begin(), queue_.transparent.end(), blended);
+  std::sort(queue_.effects.begin(), queue_.effects.end(), blended);
   return queue_;
 }
 

@@ -252,3 +252,44 @@ TEST_F(ComponentTest, ScenesAndEffectsFromTemplates) {
   EXPECT_FALSE(Templates::InstantiateText(R"(<camera clear="sky"/>)", "bad2.xml", nullptr, &error));
   EXPECT_FALSE(Templates::InstantiateText(R"(<camera mask="40"/>)", "bad3.xml", nullptr, &error));
 }
+
+TEST_F(ComponentTest, BlendedDrawsGoByPassThenOrderThenDepth) {
+  Ref<Node> nearDoll = Model::Instantiate(doll_, nullptr, "Near");
+  Ref<Node> farDoll = Model::Instantiate(doll_, nullptr, "Far");
+  nearDoll->SetPosition({0, 0, 2});
+  farDoll->SetPosition({0, 0, 8});
+  Ref<Node> cam = Node::Create("Cam");
+  cam->SetPosition({0, 1, -5});
+  auto& c = cam->AddComponent<Camera>();
+  auto renderers = [](Node& doll) { return doll.GetComponentsInChildren<MeshRenderer>(); };
+  for (Node* doll : {nearDoll.get(), farDoll.get()})
+    for (MeshRenderer* r : renderers(*doll)) r->SetAlpha(0.5f);
+  // Which doll each blended draw belongs to, in drawing order, one letter a doll (runs of equal letters merged).
+  auto order = [&] {
+    std::string seq;
+    for (const MeshDraw& d : Renderer3D::Get().Collect(c).transparent) {
+      char who = '?';
+      for (MeshRenderer* r : renderers(*nearDoll))
+        for (const Material3D& m : r->materials())
+          if (&m == d.material) who = 'N';
+      for (MeshRenderer* r : renderers(*farDoll))
+        for (const Material3D& m : r->materials())
+          if (&m == d.material) who = 'F';
+      if (seq.empty() || seq.back() != who) seq += who;
+    }
+    return seq;
+  };
+  EXPECT_EQ(order(), "FN");  // far first
+  for (MeshRenderer* r : renderers(*farDoll)) r->sortingOrder = 200;
+  EXPECT_EQ(order(), "NF");  // a higher order draws later, however far
+  for (MeshRenderer* r : renderers(*nearDoll))
+    for (Material3D& m : r->materials()) m.renderQueue = 4000;
+  EXPECT_EQ(order(), "FN");  // a later pass draws later, whatever the order
+  // An opaque material put into a blended pass is drawn with the blended ones.
+  for (Node* doll : {nearDoll.get(), farDoll.get()})
+    for (MeshRenderer* r : renderers(*doll)) r->SetAlpha(1);
+  for (MeshRenderer* r : renderers(*farDoll))
+    for (Material3D& m : r->materials()) m.renderQueue = 3000;
+  EXPECT_EQ(Renderer3D::Get().Collect(c).opaque.size(), 0u);
+  EXPECT_EQ(order(), "FN");
+}

@@ -1,0 +1,38 @@
+// The end screens' links to the features beside the battle: the team level-up pop-up and the newbie guide of the
+// hall. Features that are not built yet (the campaign's friend help, the pet reveal, adverts) leave theirs empty.
+#include "app/BattleScreenLinks.h"
+
+#include "battle/screens/BattleEndLinks.h"
+#include "core/UserInstance.h"
+#include "hall/TeamLevelUp.h"
+#include "hall/guide/NewbieBigStep.h"
+#include "hall/guide/NewbieGuideView.h"
+#include "hall/guide/PlayerGuiderInstance.h"
+
+void AddBattleScreenLinks() {
+  BattleEndLinks::showTeamLevelUp = [](Ptr<Player> old, Ptr<Player> now, std::function<void()> shown) {
+    TeamLevelUpController::Get().Show(old, now, std::move(shown));
+  };
+  BattleEndLinks::guideOver = [] {
+    return !UserInstance::HasInstance() || PlayerGuiderInstance::Session().IsNotInGuide();
+  };
+  BattleEndLinks::isNewGuideHelpBattle = [] {
+    return UserInstance::HasInstance() && PlayerGuiderInstance::Session().IsNewGuideHelpBattle();
+  };
+  BattleEndLinks::startGuideAt = [](int32_t big, int32_t small) {
+    if (UserInstance::HasInstance()) PlayerGuiderInstance::Session().Init(big, small);
+  };
+  BattleEndLinks::registerVictoryView = [](Component* view) {
+    if (NewbieGuideView* guide = NewbieGuideView::Instance()) guide->screens.battleVictoryView = view;
+  };
+  BattleEndLinks::guideDialogue = [](Component* view, bool letThrough) {
+    NewbieGuideView* guide = NewbieGuideView::Instance();
+    if (!guide) return;
+    guide->screens.battleDialogueView = view;
+    if (letThrough) guide->SetIsDisable(false);
+  };
+  BattleEndLinks::firstBattleReported = [] {
+    NewbieStep0::FirstNetBack = true;
+    if (NewbieGuideView* guide = NewbieGuideView::Instance()) guide->Close();
+  };
+}

@@ -1,0 +1,54 @@
+#include "app/StageLinks.h"
+
+#include "battle/engine/BattleGuide.h"
+#include "battle/engine/BattleHud.h"
+#include "battle/engine/BattleInstance.h"
+#include "battle/screens/BattleBeforeLoading.h"
+#include "core/UserInstance.h"
+#include "hall/guide/NewbieGuideView.h"
+#include "hall/guide/PlayerGuiderInstance.h"
+#include "model/GuideRecords.h"
+#include "model/PlayerRecords.h"
+#include "stages/rules/ChapterHelper.h"
+#include "stages/rules/StageLinks.h"
+
+namespace {
+
+bool InSession() { return UserInstance::HasInstance(); }
+
+void StartFight(Ptr<BattlePosInfo> posInfo, int32_t gateId, int32_t model, int32_t battleType) {
+  auto& battle = BattleInstance::instance();
+  BattleInstance::SetPosInfo(std::move(posInfo));
+  BattleInstance::SetField(nullptr);
+  battle.CURR_BATTLE_GATEID = gateId;
+  battle.CURR_BATTLE_MODEL = model;
+  auto loading = MakePtr<BattleBeforeLoadingController>();
+  loading->battleType = static_cast<RoleExecuteType>(battleType);
+  loading->TurnBattle();
+}
+
+}  // namespace
+
+void LinkStages() {
+  auto& g = StageGuide::slots;
+  g.bigStep = [] { return InSession() ? PlayerGuiderInstance::Session().BigStep() : -1; };
+  g.smallStep = [] { return InSession() ? PlayerGuiderInstance::Session().SmallStep() : -1; };
+  g.open = [] { return InSession() && NewbieGuideView::Open(); };
+  g.overlayExists = [] { return NewbieGuideView::Instance() != nullptr; };
+  g.executeNext = [] {
+    if (NewbieGuideView* view = NewbieGuideView::Instance()) view->ExecuteNext();
+  };
+  g.hasStep = [](int32_t big, int32_t small) { return GuiderLinks::GetCurrGuiderInfo(big, small) != nullptr; };
+  g.init = [](int32_t big, int32_t small) {
+    if (!InSession()) return;
+    auto guide = MakePtr<PlayerGuide>();
+    guide->bigStep = big;
+    guide->smallStep = small;
+    PlayerGuiderInstance::Session().Init(guide);
+  };
+  auto& b = StageBattle::slots;
+  b.start = StartFight;
+  b.autoClick = [] { return BattleScreens::isAutoClick; };
+  b.setAutoClick = [](bool on) { BattleScreens::isAutoClick = on; };
+  BattleStars::findGateStar = [](int32_t gateId, bool elite) { return ChapterHelper::FindGateStar(gateId, elite); };
+}

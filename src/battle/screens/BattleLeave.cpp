@@ -1,0 +1,32 @@
+#include "battle/screens/BattleLeave.h"
+
+#include <algorithm>
+
+#include "battle/screens/EndScreenRules.h"
+#include "core/AudioPlay.h"
+#include "core/Log.h"
+#include "engine/scene/Clock.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+bool OnStack(const std::string& name) {
+  const auto& list = UIManager::UIList();
+  return std::any_of(list.begin(), list.end(), [&](const Ptr<BaseController>& c) { return c && c->name == name; });
+}
+
+}  // namespace
+
+void BattleLeave::TurnBack(const std::optional<std::string>& returnScreen) {
+  if (returnScreen && OnStack(*returnScreen)) {
+    UIManager::TurnBackScene(*returnScreen);
+    return;
+  }
+  if (returnScreen) Log::i("battle: " + *returnScreen + " is not open; back to the main hall");
+  if (OnStack(EndScreenRules::kMainHall)) UIManager::TurnBackScene(EndScreenRules::kMainHall);
+}
+
+void BattleLeave::NormalSpeed() {
+  Time::SetTimeScale(1);
+  AudioPlay::GetInstance().ResetAudioSpeed();
+}

@@ -1,0 +1,15 @@
+// Every way out of a battle: the screen to come back to in the hall's scene, and normal speed for the hall.
+#pragma once
+#include <optional>
+#include <string>
+
+namespace BattleLeave {
+
+// Names the screen that the hall's scene shows after the load: `returnScreen` when the screen stack still holds
+// it, else the main hall. The stack keeps the screens of the battle otherwise, and the hall would come up under a
+// battle screen that has lost its view.
+void TurnBack(const std::optional<std::string>& returnScreen);
+// The game clock and the sounds back at normal speed.
+void NormalSpeed();
+
+}  // namespace BattleLeave

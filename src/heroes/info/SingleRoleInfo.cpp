@@ -1,0 +1,334 @@
+#include "heroes/info/SingleRoleInfo.h"
+
+#include <cmath>
+
+#include "api/ReqLeagueMonster.h"
+#include "api/ReqRoleRing.h"
+#include "config/XmlSysConfig.h"
+#include "core/AssetPaths.h"
+#include "core/Formats.h"
+#include "core/ScreenFit.h"
+#include "core/UserInstance.h"
+#include "engine/base/Text.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/Sprite.h"
+#include "heroes/rules/FightPower.h"
+#include "heroes/rules/RoleLinks.h"
+#include "heroes/rules/RoleNameRebirthColor.h"
+#include "heroes/show/RoleShow.h"
+#include "heroes/widgets/HeadIconItem.h"
+#include "model/HeroRecords.h"
+#include "model/ItemRecords.h"
+#include "model/LeagueRecords.h"
+#include "model/PlayerRecords.h"
+#include "model/SkillRecords.h"
+#include "ui/GotoHelper.h"
+#include "ui/MsgToast.h"
+#include "ui/RemoteTexture.h"
+
+namespace {
+
+constexpr int32_t kBondAnyGradeLast = 1000;
+constexpr int32_t kBondGradeAbove = 20;
+constexpr int kSkillOpen[] = {0, 10, 20, 30};
+constexpr int kTabIntroduce = 0, kTabSkills = 1, kTabRings = 2, kTabRelations = 3, kTabLeague = 4;
+
+void Text_(Node& root, const char* name, const std::string& text) {
+  if (Node* n = root.FindDeep(name))
+    if (auto* l = n->GetComponent<Label>()) l->SetText(text);
+}
+
+void SpriteOf(Node* n, const std::string& sprite) {
+  if (auto* s = n ? n->GetComponent<Sprite>() : nullptr) s->SetSprite(sprite);
+}
+
+Ptr<SkillConst> Skill(int32_t id) {
+  for (const auto& s : XmlSysConfig::SkillList())
+    if (s && s->id == id) return s;
+  return nullptr;
+}
+
+}  // namespace
+
+// ---- rules ------------------------------------------------------------------------------------------------------
+
+int RoleInfoRules::GetEquipFrameOrBgLv(const std::map<int, Ptr<RoleEquipConf>>& equipData, int type) {
+  auto it = equipData.find(type);
+  return RoleShowRules::EquipFrame(it != equipData.end() && it->second ? it->second->level : 0);
+}
+
+std::vector<int32_t> RoleInfoRules::Members(const RelationConf& rela) {
+  std::vector<int32_t> out;
+  for (int32_t id : {rela.role1, rela.role2, rela.role3, rela.role4})
+    if (id != 0) out.push_back(id);
+  return out;
+}
+
+bool RoleInfoRules::IsHaveRelation(const RelationConf& rela, const std::function<int32_t(int32_t)>& gradeOf) {
+  for (int32_t id : Members(rela)) {
+    const int32_t g = gradeOf(id);
+    if (g < 0) return false;
+    if (g <= kBondGradeAbove && rela.id > kBondAnyGradeLast) return false;
+  }
+  return true;
+}
+
+std::string RoleInfoRules::MagicalInfo(double rateAttribute, int32_t type) {
+  static const std::map<int32_t, std::string> kPowerType = {{1, "攻击"}, {2, "防御"}, {3, "血量"}, {4, "速度"}};
+  auto it = kPowerType.find(type);
+  return "[2f2117]提升成员战斗中队伍上阵角色[f21126]" + Text::FormatDouble(rateAttribute * 100) + "%[2f2117]的" +
+         (it != kPowerType.end() ? it->second : "");
+}
+
+// ---- view -------------------------------------------------------------------------------------------------------
+
+Node* SingleRoleInfoView::Panel(int index) const {
+  if (!panelList || index < 0 || index >= static_cast<int>(panelList->children().size())) return nullptr;
+  return panelList->children()[size_t(index)].get();
+}
+
+void SingleRoleInfoView::InitView() {
+  closeBtn->OnClick(BackHandler());
+  if (buttonList) {
+    int i = 0;
+    for (const auto& child : buttonList->children())
+      if (auto* b = child->GetComponent<Button>()) {
+        const int index = i++;
+        b->OnClick({this, [this, index] { SetButtonSelectState(index); }});
+      }
+  }
+  if (sophisButton) sophisButton->OnClick({this, &SingleRoleInfoView::OnClickGoToSophButton});
+  SingleRoleInfoController* c = GetController();
+  if (!c) return;
+  roleId = c->RoleId;
+  palyerRoleList = c->palyerRoleList;
+  if (!c->hasList) {
+    MsgToastController::Show("当前队伍不存在");
+    return;
+  }
+  for (const auto& r : palyerRoleList)
+    if (r && r->roleId == roleId) {
+      playerRole = r;
+      break;
+    }
+  if (!playerRole) {
+    MsgToastController::Show("没有找到当前角色");
+    return;
+  }
+  UpdateRoleProperty();
+  SetButtonSelectState(kTabIntroduce);
+}
+
+void SingleRoleInfoView::UpdateRoleProperty() {
+  if (auto* head = headInfo ? headInfo->GetComponent<HeadIconItem>() : nullptr)
+    head->SetHeadIcon(playerRole->roleId, playerRole->rebirth);
+  roleConfig = XmlSysConfig::GetRoleConfig(playerRole->roleId);
+  if (!roleConfig) return;
+  if (Node* level = strengthen ? strengthen->FindDeep("level") : nullptr)
+    if (auto* l = level->GetComponent<Label>()) l->SetText(std::to_string(playerRole->strengthen));
+  RoleNameRebirthColor::SetBrightColor(*label_name, playerRole->rebirth, roleConfig->name);
+  label_lv->SetText("Lv:" + std::to_string(playerRole->level) + "级");
+  label_start->SetText(roleConfig->star);
+  SingleRoleInfoController* c = GetController();
+  if (!c || c->roleType == RoleInfoType::NORMAL) {
+    const PlayerRoleAttr a = playerRole->attr ? *playerRole->attr : PlayerRoleAttr{};
+    label_fight->SetText(GameTool::DisplayValue(a.fighting));
+    label_attact->SetText(GameTool::DisplayValue(a.attack));
+    label_hitTarget->SetText(GameTool::DisplayValue(a.hit));
+    label_defend->SetText(GameTool::DisplayValue(a.defence));
+    label_dodge->SetText(GameTool::DisplayValue(a.hitRes));
+    label_speed->SetText(GameTool::DisplayValue(a.speed));
+    label_critical->SetText(GameTool::DisplayValue(a.crit));
+    label_blood->SetText(GameTool::DisplayValue(a.maxhp));
+    label_avoidCrit->SetText(GameTool::DisplayValue(a.critRes));
+    return;
+  }
+  RoleFightInfo f;
+  if (c->roleType == RoleInfoType::DEFEND)
+    f = UserAttr::CalculatePlayerDefendRoleRelation(*playerRole);
+  else
+    f = UserAttr::CalculateOtherTeamRoleRelation(*playerRole, c->rIds);
+  label_fight->SetText(std::to_string(f.fighting));
+  label_attact->SetText(GameTool::DisplayValue(f.attack));
+  label_hitTarget->SetText(GameTool::DisplayValue(f.hit));
+  label_defend->SetText(GameTool::DisplayValue(f.defence));
+  label_dodge->SetText(GameTool::DisplayValue(f.hitRes));
+  label_speed->SetText(GameTool::DisplayValue(f.speed));
+  label_critical->SetText(GameTool::DisplayValue(f.crit));
+  label_blood->SetText(GameTool::DisplayValue(f.maxhp));
+  label_avoidCrit->SetText(GameTool::DisplayValue(f.critRes));
+}
+
+void SingleRoleInfoView::SetButtonSelectState(int index) {
+  if (buttonList) {
+    int i = 0;
+    for (const auto& child : buttonList->children())
+      if (auto* b = child->GetComponent<Button>()) {
+        b->SetSprite(i == index ? "green-button-small" : "gold-button-small");
+        ++i;
+      }
+  }
+  for (int i = 0; i < kTabs; ++i)
+    if (Node* p = Panel(i)) p->SetActive(i == index);
+  if (!playerRole) return;
+  switch (index) {
+    case kTabIntroduce:
+      InitIntroduceData();
+      break;
+    case kTabSkills:
+      InitSkillData();
+      break;
+    case kTabRings:
+      GetRoleSohpData();
+      break;
+    case kTabRelations:
+      InitRelationShip();
+      break;
+    case kTabLeague:
+      initLeagueMonster();
+      break;
+    default:
+      break;
+  }
+}
+
+// The slots take their icons by the same names as the detail screen's, so slots 3 and 4 show their own pieces.
+void SingleRoleInfoView::InitIntroduceData() {
+  if (!roleConfig) return;
+  label_introduce->SetText(roleConfig->description);
+  label_special->SetText(roleConfig->attribute);
+  SingleRoleInfoController* c = GetController();
+  const auto& extra = UserInstance::instance().playerExtra;
+  const std::vector<Ptr<RoleEquip>> empty;
+  const std::vector<Ptr<RoleEquip>>& equips =
+      c && c->isOtherPlayer ? c->roleEquipList : (extra ? extra->roleEquipList : empty);
+  equipData.clear();
+  for (const auto& e : equips)
+    if (e && e->roleId == playerRole->roleId)
+      if (auto row = XmlSysConfig::RoleEquip(e->type, e->level)) equipData[e->type] = row;
+  if (!equipTransf) return;
+  int s = 0;
+  for (const auto& slot : equipTransf->children()) {
+    ++s;
+    const int f = RoleInfoRules::GetEquipFrameOrBgLv(equipData, s);
+    SpriteOf(slot.get(), "headframe_0" + std::to_string(f));
+    SpriteOf(slot->FindDeep("Sprite_bg"), "headframe_bg_0" + std::to_string(f));
+    if (Node* icon = slot->FindDeep("Sprite_weapon"))
+      icon->GetOrAddComponent<RemoteTexture>().mainTextureLater(
+          GameTool::GetEquipIconByName(RoleShowRules::GetEquipIconName(s, *roleConfig)));
+    auto it = equipData.find(s);
+    Text_(*slot, "Label", it != equipData.end() ? "Lv." + std::to_string(it->second->level) : "");
+  }
+}
+
+void SingleRoleInfoView::InitSkillData() {
+  if (!roleConfig || !grid_skill || !item_skill) return;
+  GameTool::DeleteGridChild(grid_skill.get());
+  item_skill->SetActive(false);
+  const int32_t ids[] = {roleConfig->skill1, roleConfig->skill2, roleConfig->skill3, roleConfig->skill4};
+  const int32_t levels[] = {playerRole->skill1Level, playerRole->skill2Level, playerRole->skill3Level,
+                            playerRole->skill4Level};
+  for (int i = 0; i < 4; ++i) {
+    Ref<Node> row = Node::Instantiate(*item_skill, grid_skill.get());
+    row->SetActive(true);
+    const Ptr<SkillConst> skill = Skill(ids[i]);
+    if (!skill) continue;
+    Text_(*row, "skillName", skill->name);
+    Text_(*row, "skillInfo", skill->info);
+    const bool open = playerRole->level >= kSkillOpen[i];
+    Text_(*row, "skillLevel",
+          open ? "Lv." + std::to_string(std::max(levels[i], 1)) : std::to_string(kSkillOpen[i]) + "级开启");
+    if (Node* icon = row->FindDeep("skillIcon"))
+      icon->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetSkillIconByItemId(skill->id));
+  }
+  if (auto* g = grid_skill->GetComponent<LayoutGroup>()) g->Reposition();
+}
+
+void SingleRoleInfoView::GetRoleSohpData() {
+  const bool mine = UserInstance::instance().MyRole(roleId) != nullptr;
+  if (sophisButton) sophisButton->node().SetActive(mine);
+  SingleRoleInfoController* c = GetController();
+  auto reply = Callback<std::vector<Ptr<RingPassiveSkill>>, std::vector<Ptr<RingPassiveSkill>>>(
+      {this, [this](std::vector<Ptr<RingPassiveSkill>> have, std::vector<Ptr<RingPassiveSkill>> random) {
+         GetArribute(have, random);
+       }});
+  if (c && c->isOtherPlayer)
+    ReqRoleRing().ViewOneRole(reply, c->PlayerId, roleId);
+  else
+    ReqRoleRing().View(reply, roleId);
+}
+
+void SingleRoleInfoView::GetArribute(const std::vector<Ptr<RingPassiveSkill>>& have,
+                                     const std::vector<Ptr<RingPassiveSkill>>&) {
+  if (!grid_ring || !item_ring) return;
+  SingleRoleInfoController* c = GetController();
+  const auto user = UserInstance::UserData();
+  int32_t level = user ? user->level : 0;
+  if (c && c->isOtherPlayer && c->otherPlayerLevel >= 1) level = c->otherPlayerLevel;
+  GameTool::DeleteGridChild(grid_ring.get());
+  item_ring->SetActive(false);
+  for (const auto& ring : have) {
+    if (!ring) continue;
+    Ref<Node> row = Node::Instantiate(*item_ring, grid_ring.get());
+    row->SetActive(true);
+    Text_(*row, "ringText", "灵犀效果 " + std::to_string(ring->effectId) + "（等级" + std::to_string(level) + "）");
+  }
+  if (auto* g = grid_ring->GetComponent<LayoutGroup>()) g->Reposition();
+}
+
+int32_t SingleRoleInfoView::GetItemRebirth(int32_t id) const {
+  SingleRoleInfoController* c = GetController();
+  if (!c || !c->isOtherPlayer) return UserInstance::instance().GetOnBattleRoleRebirth(id);
+  for (const auto& r : palyerRoleList)
+    if (r && r->roleId == id) return r->rebirth;
+  return -1;
+}
+
+void SingleRoleInfoView::InitRelationShip() {
+  if (!grid_relation || !item_relation || !roleConfig) return;
+  GameTool::DeleteGridChild(grid_relation.get());
+  item_relation->SetActive(false);
+  std::vector<Ptr<RelationConf>> on, off;
+  for (const auto& rela : PlayerRoleInfo::ShowRoleConf(roleId)) {
+    if (!rela) continue;
+    (RoleInfoRules::IsHaveRelation(*rela, [this](int32_t id) { return GetItemRebirth(id); }) ? on : off)
+        .push_back(rela);
+  }
+  for (const auto* list : {&on, &off})
+    for (const auto& rela : *list) {
+      Ref<Node> row = Node::Instantiate(*item_relation, grid_relation.get());
+      row->SetActive(true);
+      Text_(*row, "relationName", rela->name);
+      Text_(*row, "relationInfo", rela->description);
+      if (Node* mark = row->FindDeep("activeMark")) mark->SetActive(list == &on);
+    }
+  if (auto* g = grid_relation->GetComponent<LayoutGroup>()) g->Reposition();
+}
+
+void SingleRoleInfoView::initLeagueMonster() {
+  SingleRoleInfoController* c = GetController();
+  const auto user = UserInstance::UserData();
+  const int64_t league = c && c->isOtherPlayer ? c->otherLeagueId : (user ? user->leagueId : 0);
+  if (noJoninedLeague) noJoninedLeague->SetActive(league < 1);
+  if (joinLeague) joinLeague->SetActive(league > 0);
+  if (league < 1) return;
+  ReqLeagueMonster().QueryLeagueMonsterMagical({this, [this](Ptr<LeagueMonster> m) { initMonsterInfos(m); }}, league);
+}
+
+void SingleRoleInfoView::initMonsterInfos(const Ptr<LeagueMonster>& monster) {
+  if (!monster) return;
+  if (const auto conf = XmlSysConfig::FindLeagueMonsterById(monster->monsterId))
+    if (monsterIcon)
+      monsterIcon->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetHeadIconByItemId(conf->modelId));
+  magicalLv->SetText("Lv." + std::to_string(monster->level));
+  for (const auto& row : XmlSysConfig::LeagueMonsterMagicalConfigs())
+    if (row && row->type == monster->type && row->level == monster->level) {
+      magiclInfo->SetText(RoleInfoRules::MagicalInfo(row->rateAttribute, row->type));
+      break;
+    }
+}
+
+void SingleRoleInfoView::OnClickGoToSophButton() {
+  ClickBack();
+  GotoHelper::OpenAtOnce(GotoHelper::kRole, roleId);
+}

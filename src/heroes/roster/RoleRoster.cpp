@@ -1,0 +1,278 @@
+#include "heroes/roster/RoleRoster.h"
+
+#include "config/XmlSysConfig.h"
+#include "core/RoleRedPoint.h"
+#include "core/ScreenFit.h"
+#include "core/UserInstance.h"
+#include "engine/scene/Clock.h"
+#include "engine/widgets/Events.h"
+#include "heroes/book/HandBook.h"
+#include "heroes/rules/RoleNameRebirthColor.h"
+#include "heroes/show/RoleShow.h"
+#include "heroes/widgets/HeadIconItem.h"
+#include "model/GuideRecords.h"
+#include "model/HeroRecords.h"
+#include "model/PlayerRecords.h"
+#include "model/SkillRecords.h"
+#include "ui/UILoading.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr int32_t kNpcBound = 1000;
+
+int32_t GuideBigStep() {
+  const auto& extra = UserInstance::instance().playerExtra;
+  return extra && extra->playerGuide ? extra->playerGuide->bigStep : -1;
+}
+
+std::vector<int32_t> DefaultLineUp() {
+  const auto& extra = UserInstance::instance().playerExtra;
+  return extra && extra->playerDefaultRole ? extra->playerDefaultRole->rIds : std::vector<int32_t>{};
+}
+
+template <class T>
+T* Part(Node& root, const char* name) {
+  Node* n = root.FindDeep(name);
+  return n ? n->GetComponent<T>() : nullptr;
+}
+
+void ShowPart(Node& root, const char* name, bool on) {
+  if (Node* n = root.FindDeep(name)) n->SetActive(on);
+}
+
+void SpritePart(Node& root, const char* name, const std::string& sprite) {
+  if (Sprite* s = Part<Sprite>(root, name)) s->SetSprite(sprite);
+}
+
+}  // namespace
+
+// ---- cell -------------------------------------------------------------------------------------------------------
+
+void RoleItem::Start() {
+  if (Button* b = node().GetComponent<Button>()) b->OnClick({this, [this] { OnTouchRole(RoleGotoType::NON); }});
+}
+
+void RoleItem::Init(const Ptr<TempRole>& entry, bool owned) {
+  tr = entry;
+  isHave = owned;
+  inited = false;
+}
+
+// Each cell draws itself once, in the first late update after it got its entry.
+void RoleItem::LateUpdate() {
+  if (inited || !tr || !tr->roleConfig) return;
+  inited = true;
+  const RoleConfig& conf = *tr->roleConfig;
+  Node& n = node();
+  ShowPart(n, "isInBattle", tr->isInBattle);
+  if (Label* level = Part<Label>(n, "roleLevelInfo"))
+    level->SetText(std::to_string(isHave ? std::max(tr->level, 1) : 1) + "级");
+  if (Label* name = Part<Label>(n, "roleName"))
+    RoleNameRebirthColor::SetDarkColor(*name, isHave && tr->role ? tr->role->rebirth : conf.quality, conf.name);
+  ShowPart(n, "clipSp", !isHave);
+  if (HeadIconItem* head = Part<HeadIconItem>(n, "headItem")) {
+    head->SetHeadIcon(tr->roleId);
+    // The whole cell opens the hero; its head takes no touch of its own.
+    head->node().GetOrAddComponent<HitArea>().block = false;
+  }
+  if (Label* star = Part<Label>(n, "starlabel")) star->SetText(conf.star);
+  SpritePart(n, "starSprite", "star_" + std::to_string(conf.starId));
+  SpritePart(n, "roleTypeIcon",
+             std::string(tr->roleType == 1 ? "human" : "fairy") + "_" + (conf.sex == 1 ? "male" : "female"));
+  SpritePart(n, "roleTypeBg", conf.sex == 1 ? "Book clip_blue" : "Book clip");
+  SpritePart(n, "clipSp", tr->roleType == 1 ? "race_human_mask" : "The elves mask");
+  if (isHave)
+    if (RoleRedPoint* rp = UserInstance::instance().GetRoleRedPoint(tr->roleId))
+      ShowPart(n, "RedPoint", rp->isShowPoint());
+}
+
+void RoleItem::OnTouchRole(RoleGotoType gotoType) {
+  if (roleView && tr) roleView->OpenDetail(tr, gotoType, false);
+}
+
+// ---- roster -----------------------------------------------------------------------------------------------------
+
+void RoleView::InitView() {
+  UILoading::Close(0);
+  if (upperGrid) {
+    gridRest_ = upperGrid->node().localPosition();
+    gridRestRead_ = true;
+  }
+  btnHandBook->OnClick({this, &RoleView::HandBookClick});
+  backBtn->OnClick(BackHandler());
+  if (buttonList) {
+    int position = 0;
+    for (const auto& child : buttonList->children())
+      if (Toggle* t = child->GetComponent<Toggle>()) {
+        const int p = position++;
+        t->onChange.Add({this, [this, p](bool on) {
+                           if (on) OnClickToggle(p);
+                         }});
+      }
+  }
+}
+
+// Every activation rebuilds, so levels, grades and line-up marks are current after the detail screen closes.
+void RoleView::InitData() {
+  tempList.clear();
+  for (const auto& row : XmlSysConfig::RoleList())
+    if (row && row->display) tempList.push_back(row);
+  if (const auto& extra = UserInstance::instance().playerExtra) GetRoleList(extra->fighters);
+  AutoOpen();
+}
+
+void RoleView::AutoOpen() {
+  RoleController* c = GetController();
+  if (!c) return;
+  std::lock_guard lock(RoleShowController::singletonLock());
+  Ptr<BaseController> top = UIManager::getCurrUIController();
+  if (top && top->name == "RoleShowController") return;
+  if (c->isAutoSelectRole) {
+    c->isAutoSelectRole = false;
+    if (!myOwnRoleList->empty()) GetRoleItemThenGoToDetail(myOwnRoleList->front()->roleId, c->gotoType);
+  }
+  if (c->goToDetailRole) {
+    c->goToDetailRole = false;
+    GetRoleItemThenGoToDetail(c->RoleId, RoleGotoType::NON);
+  }
+}
+
+void RoleView::GetRoleList(const std::vector<Ptr<PlayerRole>>& list) {
+  if (Time::frameCount() == lastInitTime) return;
+  lastInitTime = Time::frameCount();
+  playerRoles = list;
+  playerRoleList = &playerRoles;
+  for (const Ref<Node>& cell : roleItemList)
+    if (cell) Destroy(cell);
+  roleItemList.clear();
+  tempRoleList = TempRoles::Build(tempList, list);
+  ApplyFilter();
+  TempRoles::Global() = tempRoleList;
+}
+
+void RoleView::OnClickToggle(int position) {
+  index = position;
+  ApplyFilter();
+}
+
+void RoleView::ApplyFilter() {
+  if (TempRoles::FilterClass(index) >= 0) {
+    TempRoles::Split s = TempRoles::Filter(tempRoleList, index, playerRoleList, DefaultLineUp());
+    *myOwnRoleList = std::move(s.mine);
+    *NoOwnRoleList = std::move(s.notMine);
+  }
+  Redraw();
+}
+
+void RoleView::Redraw() {
+  if (!upperGrid || !bottomGrid || !roleItem) return;
+  GameTool::DeleteGridChild(&upperGrid->node());
+  if (SplistGo) DestroyImmediate(SplistGo);
+  SplistGo = {};
+  TempRoles::SortOwned(*myOwnRoleList, GuideBigStep());
+  std::vector<std::pair<Ref<Node>, bool>> notes;
+  std::vector<Ptr<TempRole>> entries;
+  roleItem->SetActive(false);
+  for (const auto& e : *myOwnRoleList) {
+    Ref<Node> cell = Node::Instantiate(*roleItem, &upperGrid->node());
+    cell->name = "Role" + std::to_string(e->roleId);
+    if (auto* item = cell->GetComponent<RoleItem>()) item->roleView = Ref<RoleView>(this);
+    cell->SetActive(true);
+    roleItemList.push_back(cell);
+    notes.push_back({cell, true});
+    entries.push_back(e);
+  }
+  upperGrid->Reposition();
+  const Vec3 at = gridRestRead_ ? gridRest_ : upperGrid->node().localPosition();
+  const float h = upperGrid->cell.y;
+  const int32_t rows = TempRoles::Rows(static_cast<int32_t>(myOwnRoleList->size()));
+  if (!NoOwnRoleList->empty() && roleItemSpist) {
+    SplistGo = Node::Instantiate(*roleItemSpist, upperGrid->node().parent());
+    // Centred under the two columns of the upper grid.
+    const float x = at.x + upperGrid->cell.x * float(upperGrid->columns) / 2;
+    SplistGo->SetLocalPosition({x, at.y - h * float(rows) + kDividerLift, at.z});
+    SplistGo->SetActive(true);
+  }
+  GameTool::DeleteGridChild(&bottomGrid->node());
+  bottomGrid->node().SetLocalPosition({at.x, at.y - h * float(rows) - kLowerDrop, at.z});
+  for (size_t i = 0; i < NoOwnRoleList->size(); ++i) {
+    Ref<Node> cell = Node::Instantiate(*roleItem, &bottomGrid->node());
+    cell->name = roleItem->name + std::to_string(i);
+    if (auto* item = cell->GetComponent<RoleItem>()) item->roleView = Ref<RoleView>(this);
+    cell->SetActive(true);
+    roleItemList.push_back(cell);
+    notes.push_back({cell, false});
+    entries.push_back(NoOwnRoleList->at(i));
+  }
+  StartRoutine(LateLoad(Ref<RoleView>(this), std::move(notes), std::move(entries)));
+  bottomGrid->Reposition();
+  if (Node* view = upperGrid->node().parent())
+    if (auto* scroll = view->GetComponent<ScrollView>()) scroll->ResetPosition();
+  if (countLabel)
+    countLabel->SetText("已拥有 " + std::to_string(myOwnRoleList->size()) + "/" +
+                        std::to_string(myOwnRoleList->size() + NoOwnRoleList->size()));
+}
+
+Routine RoleView::LateLoad(Ref<RoleView> self, std::vector<std::pair<Ref<Node>, bool>> notes,
+                           std::vector<Ptr<TempRole>> entries) {
+  for (size_t i = 0; i < notes.size(); ++i)
+    if (notes[i].first)
+      if (auto* item = notes[i].first->GetComponent<RoleItem>()) item->Init(entries[i], notes[i].second);
+  co_await EndOfFrame();
+}
+
+void RoleView::GetRoleItemThenGoToDetail(int32_t roleId, RoleGotoType gotoType) {
+  for (const auto& e : tempRoleList)
+    if (e && e->roleId == roleId) {
+      RoleController* c = GetController();
+      OpenDetail(e, gotoType, c && c->goToSophi);
+      return;
+    }
+}
+
+// A second touch while the detail screen opens is ignored: the test and the opening are one step under the lock.
+void RoleView::OpenDetail(const Ptr<TempRole>& entry, RoleGotoType gotoType, bool rings) {
+  std::lock_guard lock(RoleShowController::singletonLock());
+  Ptr<BaseController> top = UIManager::getCurrUIController();
+  if (top && top->name == "RoleShowController") return;
+  auto c = MakePtr<RoleShowController>();
+  c->myOwnRoleList = myOwnRoleList;
+  c->noMyOwnRoleList = NoOwnRoleList;
+  c->roleConfig = entry->roleConfig;
+  c->pr = entry->role;
+  c->roldType = entry->roleType;
+  c->gotoType = gotoType;
+  c->goToRoleSophis = rings;
+  UIManager::NextMoudle(c);
+}
+
+void RoleView::HandBookClick() {
+  auto c = MakePtr<HandBookController>();
+  c->type = 0;
+  UIManager::NextMoudleForNewMoudle(c);
+}
+
+void RoleView::ClickBack() {
+  if (RoleRoster::reloadHallTeam) RoleRoster::reloadHallTeam();
+  BaseView::ClickBack();
+}
+
+RoleTips::Texts RoleTips::For(int32_t roleId) {
+  Texts t;
+  if (roleId >= kNpcBound) {
+    for (const auto& npc : XmlSysConfig::NpcRoleConfig())
+      if (npc && npc->modelId == roleId) {
+        t.name = npc->name;
+        t.description = npc->description;
+        return t;
+      }
+    return t;
+  }
+  if (const auto conf = XmlSysConfig::GetRoleConfig(roleId)) {
+    t.name = conf->name;
+    t.description = conf->description;
+    t.explanation = conf->attribute;
+  }
+  return t;
+}

@@ -1,0 +1,102 @@
+// The hero roster: the owned heroes in an upper grid, sorted, and the heroes not yet owned in a lower grid below a
+// divider. A class filter narrows both grids, a button opens the collection book, and a touch on a hero opens its
+// detail screen. Other screens open it through the navigator's role key and may ask it to open a hero at once.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/widgets/Controls.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Sprite.h"
+#include "heroes/roster/TempRole.h"
+#include "heroes/rules/RoleLinks.h"
+#include "ui/BaseController.h"
+
+class PlayerRole;
+class RoleConfig;
+class RoleView;
+
+class RoleController : public EasyBaseController<RoleView> {
+ public:
+  RoleController() : EasyBaseController("RoleController", {.path = "Role/Prefab_Role"}) {}
+  RoleGotoType gotoType = RoleGotoType::NON;
+  bool isAutoSelectRole = false;
+  bool goToDetailRole = false;
+  int32_t RoleId = 0;
+  bool goToSophi = false;
+};
+
+class RoleItem : public TemplateComponent {
+ public:
+  Ref<RoleView> roleView;
+  Ptr<TempRole> tr;
+  bool isHave = false;
+  bool inited = false;
+
+  void Init(const Ptr<TempRole>& entry, bool owned);
+  void OnTouchRole(RoleGotoType gotoType);
+  static Color getElementColor(int index) { return TempRoles::ElementColor(index); }
+
+ protected:
+  void Start() override;
+  void LateUpdate() override;
+};
+
+class RoleView : public EasyBaseView<RoleController> {
+ public:
+  static constexpr float kDividerLift = 30, kLowerDrop = 70;
+
+  std::vector<Ptr<RoleConfig>> tempList;
+  const std::vector<Ptr<PlayerRole>>* playerRoleList = nullptr;
+  std::vector<Ptr<PlayerRole>> playerRoles;
+  TempRoleList tempRoleList;
+  Ptr<TempRoleList> myOwnRoleList = MakePtr<TempRoleList>(), NoOwnRoleList = MakePtr<TempRoleList>();
+  int index = 0;
+  std::vector<Ref<Node>> roleItemList;
+  Ref<Node> SplistGo;
+  int lastInitTime = -1;
+
+  void InitView() override;
+  void InitData() override;
+  void GetRoleList(const std::vector<Ptr<PlayerRole>>& list);
+  void GetRoleItemThenGoToDetail(int32_t roleId, RoleGotoType gotoType);
+  void OpenDetail(const Ptr<TempRole>& entry, RoleGotoType gotoType, bool rings);
+  void HandBookClick();
+  void OnClickToggle(int position);
+  void ClickBack() override;
+
+  // Where a cell of the upper grid hangs (the guide touches them).
+  Node* grid() const { return upperGrid.get() ? &upperGrid->node() : nullptr; }
+
+ private:
+  void ApplyFilter();
+  void Redraw();
+  static Routine LateLoad(Ref<RoleView> self, std::vector<std::pair<Ref<Node>, bool>> notes,
+                          std::vector<Ptr<TempRole>> entries);
+  void AutoOpen();
+
+  Vec3 gridRest_;
+  bool gridRestRead_ = false;
+  Outlet<Node> roleItem{*this, "roleItem"}, roleItemSpist{*this, "roleItemSpist"};
+  Outlet<LayoutGroup> upperGrid{*this, "grid"}, bottomGrid{*this, "bottomGrid"};
+  Outlet<Node> buttonList{*this, "buttonList"};
+  Outlet<Button> btnHandBook{*this, "btnHandBook"}, backBtn{*this, "close"};
+  Outlet<Label> countLabel{*this, "countLabel"};
+};
+
+// Seams into the hall, filled where features meet: the hall's 3D team reloads its heroes when the roster closes.
+namespace RoleRoster {
+inline std::function<void()> reloadHallTeam;
+}
+
+// The small pop-up with a hero's or an NPC's name and story, shown while a head is pressed.
+namespace RoleTips {
+struct Texts {
+  std::string name, description, explanation;
+};
+Texts For(int32_t roleId);
+}  // namespace RoleTips

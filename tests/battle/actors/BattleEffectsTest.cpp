@@ -1,0 +1,253 @@
+// The head bar's rows and numbers, the digit pictures of the flying numbers, the small effect components and the
+// skill shots' focus anchor.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+#include "battle/actors/Charactor.h"
+#include "battle/actors/HpBarState.h"
+#include "battle/actors/closeup/CloseCamera.h"
+#include "battle/actors/effects/SmallEffects.h"
+#include "battle/actors/fly/FlyNumber.h"
+#include "battle/engine/ScenceInit.h"
+#include "engine/base/Fault.h"
+#include "engine/host/Paths.h"
+#include "engine/render/Atlas.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Elements.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/Sprite.h"
+#include "model/BattleRecords.h"
+#include "model/SkillRecords.h"
+
+namespace {
+
+class BattleEffects : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    World::Reset();
+    Faults::Reset();
+    Time::SetTimeScale(1);
+  }
+  void TearDown() override { World::Reset(); }
+
+  // A bar with both rows and the icon template, as its template lays them out.
+  HpBarState& MakeBar() {
+    Ref<Node> n = Node::Create("HPBarBG");
+    Ref<Node> gird = Node::Create("gird", n.get());
+    gird->AddComponent<LayoutGroup>().kind = LayoutKind::Grid;
+    Ref<Node> sub = Node::Create("subGrid", n.get());
+    sub->AddComponent<LayoutGroup>().kind = LayoutKind::Grid;
+    sub->SetActive(false);
+    Ref<Node> state = Node::Create("state", n.get());
+    state->AddComponent<Sprite>();
+    state->SetActive(false);
+    auto& bar = n->AddComponent<HpBarState>();
+    bar.BindOutlets(*n);  // the bars and the class badge are left out here
+    return bar;
+  }
+  static std::vector<std::string> Icons(Node& row) {
+    std::vector<std::string> out;
+    for (const auto& c : row.children()) {
+      if (c->IsDestroying()) continue;
+      auto* s = c->GetComponent<Sprite>();
+      out.push_back(c->name + ":" + (s ? s->spriteName() : "") + (c->localScale().y < 0 ? ":down" : ""));
+    }
+    return out;
+  }
+};
+
+TEST_F(BattleEffects, AttributeMasksGiveTheirNumbers) {
+  const std::pair<int, std::vector<int>> cases[] = {
+      {0, {}}, {5, {1, 3}}, {256, {}}, {255, {1, 2, 3, 4, 5, 6, 7, 8}}, {0x180, {8}}};
+  for (const auto& [mask, numbers] : cases) EXPECT_EQ(HpBarState::GetBuff(mask), numbers) << mask;
+}
+
+TEST_F(BattleEffects, ABuffsArrowsShowUpAndDownAndGoWithTheirType) {
+  HpBarState& bar = MakeBar();
+  RoleBuffEffectSnap buff;
+  buff.effectType = 131;
+  buff.ups = 2;
+  buff.downs = 4;
+  bar.AddState(buff);
+  EXPECT_EQ(Icons(*bar.gird), (std::vector<std::string>{"131:arrow_up_02", "131:arrow_up_03:down"}));
+  RoleBuffEffectSnap other;
+  other.effectType = 7;
+  other.ups = 1;
+  bar.AddState(other);
+  bar.RemoveState(131);
+  World::Get().Tick(1.0 / 60);
+  EXPECT_EQ(Icons(*bar.gird), (std::vector<std::string>{"7:arrow_up_01"}));
+  bar.RemoveState(999);  // nothing of that type: nothing changes
+  World::Get().Tick(1.0 / 60);
+  EXPECT_EQ(Icons(*bar.gird).size(), 1u);
+}
+
+TEST_F(BattleEffects, SpecialBuffIconsAddOnEachChangeAndClearWhenNoneIsLeft) {
+  HpBarState& bar = MakeBar();
+  Ref<Node> owner = Node::Create("chara");
+  Charactor& c = owner->AddComponent<Charactor>();
+  Ref<Node> stack = Node::Create("7047", owner.get());
+  c.buffGoList.push_back(stack);
+  bar.AddSpecialBuff(c, {{7047, 3}});
+  EXPECT_EQ(Icons(*bar.subGrid), (std::vector<std::string>{"7047:7047"}));
+  EXPECT_TRUE(bar.subGrid->activeSelf());
+  EXPECT_NEAR(stack->localScale().x, 1.3f, 1e-5f);
+  bar.AddSpecialBuff(c, {{7047, 3}, {7044, 1}});
+  EXPECT_EQ(Icons(*bar.subGrid), (std::vector<std::string>{"7047:7047", "7044:7044"}));
+  bar.AddSpecialBuff(c, {{7047, 9}, {7044, 1}});
+  EXPECT_NEAR(stack->localScale().x, 1.6f, 1e-5f) << "at most 1.6";
+  bar.AddSpecialBuff(c, {});
+  World::Get().Tick(1.0 / 60);
+  EXPECT_TRUE(Icons(*bar.subGrid).empty());
+  EXPECT_FALSE(bar.subGrid->activeSelf());
+  EXPECT_TRUE(bar.lastDict.empty());
+}
+
+TEST_F(BattleEffects, HitPointsAndVisibility) {
+  HpBarState& bar = MakeBar();
+  bar.SetHpValue(100, 1000);
+  bar.SetShow(true);
+  bar.ChangeHpValue(-150, true);
+  EXPECT_EQ(bar.CurrHp, -50) << "not clamped";
+  EXPECT_FALSE(bar.IsShown());
+  bar.SetShow(false, true);
+  bar.SetShow(true);
+  EXPECT_FALSE(bar.IsShown()) << "a bar hidden for good stays hidden";
+  bar.SetShow(true, false);
+  EXPECT_TRUE(bar.IsShown());
+}
+
+TEST_F(BattleEffects, DecorationsBobAboutTheirStartHeight) {
+  Ref<Node> n = Node::Create("buff_7045");
+  n->SetPosition(Vec3(1, 2, 3));
+  n->AddComponent<SkillDecorate7045>();
+  World::Get().Tick(0.1);
+  const float expected = 2 + 0.8f * std::sin(0.12f * std::numbers::pi_v<float> / 0.22f);
+  EXPECT_NEAR(n->position().y, expected, 1e-4f);
+  EXPECT_NEAR(n->position().x, 1, 1e-6f);
+  const float once = n->position().y;
+  for (int i = 0; i < 44; ++i) World::Get().Tick(0.01);
+  EXPECT_NEAR(n->position().y, once, 1e-3f) << "it repeats every 0.44 s";
+}
+
+TEST_F(BattleEffects, TheVolleyHitShowsItsPartByMagic) {
+  Ref<Node> n = Node::Create("skill_c_1111");
+  Ref<Node> a = Node::Create("a", n.get());
+  Ref<Node> b = Node::Create("b", n.get());
+  auto& ex = n->AddComponent<Effect1030CEx>();
+  ex.go9011 = a;
+  ex.go9012 = b;
+  ex.ResetByMagicId(9011);
+  EXPECT_TRUE(a->activeSelf());
+  EXPECT_FALSE(b->activeSelf());
+  EXPECT_NEAR(n->localScale().x, 1, 1e-6f);
+  ex.ResetByMagicId(9012);
+  ex.ResetByMagicId(77);
+  EXPECT_FALSE(a->activeSelf());
+  EXPECT_TRUE(b->activeSelf());
+  EXPECT_NEAR(n->localScale().x, 2.25f, 1e-5f) << "each call enlarges by half again";
+}
+
+TEST_F(BattleEffects, TheSkillFocusAnchorFollowsSideAndTarget) {
+  Ref<Node> root = Node::Create("ScenceInit");
+  auto& pos = root->AddComponent<ScenePosField>();
+  pos.leftSkillPos = Node::Create("leftSkillPos", root.get());
+  pos.rightSkillPos = Node::Create("rightSkillPos", root.get());
+  Ref<Node> cn = Node::Create("caster");
+  Charactor& c = cn->AddComponent<Charactor>();
+  SkillConst sc;
+  struct Case {
+    bool left;
+    int target;
+    const char* anchor;
+  };
+  const Case cases[] = {{true, 1, "leftSkillPos"},  {true, 2, "rightSkillPos"}, {false, 1, "rightSkillPos"},
+                        {false, 2, "leftSkillPos"}, {true, 3, nullptr},         {false, 0, nullptr}};
+  for (const Case& k : cases) {
+    c.isLeft = k.left;
+    sc.target = k.target;
+    Node* got = CloseupBase::GetPos(c, sc);
+    if (!k.anchor)
+      EXPECT_EQ(got, nullptr) << k.left << " " << k.target;
+    else
+      EXPECT_TRUE(got && got->name == k.anchor) << k.left << " " << k.target;
+  }
+}
+
+TEST_F(BattleEffects, TextKinds) {
+  EXPECT_TRUE(IsNum({"-120", FlyType::BLOOD}));
+  EXPECT_FALSE(IsNum({"12a", FlyType::BLOOD}));
+  EXPECT_FALSE(IsNum({"99999999999", FlyType::BLOOD})) << "beyond 32 bits";
+  EXPECT_TRUE(IsAttr({"防御", FlyType::UP}));
+  EXPECT_FALSE(IsAttr({"血量", FlyType::UP})) << "the hp word plays no sound";
+}
+
+// The digit pictures, from the built templates and atlas.
+class DigitPictures : public BattleEffects {
+ protected:
+  void SetUp() override {
+    BattleEffects::SetUp();
+    std::string b = Paths::Join(Paths::BuiltinFolder(), "builtin");
+    if (!std::filesystem::exists(b)) b = Paths::BuiltinFolder();
+    std::string error;
+    Ptr<Atlas> atlas = Atlas::Load(b + "/UI/theme.json", &error);
+    if (!atlas) GTEST_SKIP() << "no built content: " << error;
+    UiAtlases::Clear();
+    UiAtlases::Add(atlas);
+    WidgetElements::Register();
+    Templates::RegisterComponent<CreatImageNum>("CreatImageNum");
+    Templates::ClearFolders();
+    Templates::ClearCache();
+    Templates::AddFolder(b);
+    Templates::ClearStyles();
+    Templates::LoadStyles("UI/styles.xml");
+  }
+  void TearDown() override {
+    Templates::ClearFolders();
+    UiAtlases::Clear();
+    BattleEffects::TearDown();
+  }
+  static std::vector<std::string> Pictures(Node& number) {
+    std::vector<std::string> out;
+    auto* num = number.GetComponent<CreatImageNum>();
+    if (!num || !num->gird) return out;
+    for (const auto& c : num->gird->children())
+      if (auto* s = c->GetComponent<Sprite>()) {
+        out.push_back(s->spriteName());
+        EXPECT_TRUE(s->hasSprite()) << s->spriteName() << " is in the atlas";
+      }
+    return out;
+  }
+};
+
+TEST_F(DigitPictures, NumbersAreDrawnInTheirColoursWithTheirSigns) {
+  struct Case {
+    std::string text;
+    bool red, withFloat;
+    std::vector<std::string> pictures;
+  };
+  const Case cases[] = {{"-120", true, false, {"r-", "r1", "r2", "r0"}},
+                        {"+45", false, false, {"g+", "g4", "g5"}},
+                        {"2.5", true, true, {"r2", "rp", "r5"}},
+                        {"1.5", false, false, {"g1", "gpoint", "g5"}}};
+  for (const Case& k : cases) {
+    Ref<Node> n =
+        k.withFloat ? CreatImageNum::CreatNumWithFloat(k.text, k.red) : CreatImageNum::CreatNum(k.text, k.red);
+    ASSERT_TRUE(n) << k.text;
+    EXPECT_EQ(Pictures(*n), k.pictures) << k.text;
+  }
+  EXPECT_FALSE(CreatImageNum::CreatWord("不是状态")) << "a word without a picture builds nothing";
+  Ref<Node> word = CreatImageNum::CreatWord("冰冻");
+  ASSERT_TRUE(word);
+  auto* s = word->GetComponentInChildren<Sprite>(true);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->spriteName(), "frozen");
+  EXPECT_TRUE(s->hasSprite());
+}
+
+}  // namespace

@@ -1,0 +1,450 @@
+// The screens that end a fight, on their real templates: which bar and blocks the victory screen shows by battle
+// type, its rewards and stars, the auto-continue switch and count-down, the next gate's checks, the share; the
+// defeat screen's advice and score; the between-fights screen of a series; and the rules behind them.
+#include "../../TableRows.h"
+#include "../../api/ApiDoubles.h"
+#include "../../ui/UiFrameFixture.h"
+#include "battle/engine/BattleHud.h"
+#include "battle/engine/BattleInstance.h"
+#include "battle/engine/LiveDrivers.h"
+#include "battle/screens/BattleEndLinks.h"
+#include "battle/screens/BattleFail.h"
+#include "battle/screens/BattleScreenRules.h"
+#include "battle/screens/BattleVictory.h"
+#include "battle/screens/BattleView.h"
+#include "battle/screens/EndScreenRules.h"
+#include "battle/screens/RegisterBattleScreens.h"
+#include "battle/screens/SuperPvPEnd.h"
+#include "core/AudioPlay.h"
+#include "core/UserData.h"
+#include "core/UserInstance.h"
+#include "items/RegisterItems.h"
+#include "model/BattleRecords.h"
+#include "model/HeroRecords.h"
+#include "model/ItemRecords.h"
+#include "model/PvpRecords.h"
+#include "model/StageRecords.h"
+#include "model/SuperPvpRecords.h"
+#include "ui/VisualHelpers.h"
+
+namespace {
+
+Ptr<BattleLine> LineOfRound(int32_t round) {
+  auto l = MakePtr<BattleLine>();
+  l->round = round;
+  return l;
+}
+
+struct BattleEndTest : UiFrameTest {
+  void SetUp() override {
+    UiFrameTest::SetUp();
+    DbUtil::ClearStore();
+    XmlSysConfig::Reset();
+    RegisterItems();
+    RegisterBattleScreens();
+    UserInstance::Reset();
+    auto user = MakePtr<UserData>();
+    user->playerId = 77;
+    user->level = 30;
+    UserInstance::SetUserData(user);
+    AutoContinue::Clear();
+    BattleEndLinks::addGateId = 0;
+    UiHooks::loadScene = [this](const std::string& s) { loaded = s; };
+    auto& bi = BattleInstance::instance();
+    bi.CURR_BATTLE_GATEID = 1;
+    bi.CURR_BATTLE_MODEL = 0;
+    ArenaResults::arenaTopChane = nullptr;
+    SuperPvpBattleMgr::instance() = SuperPvpBattleMgr{};
+    policy = MakePtr<CountingPolicy>();
+    AbsRequest::InstallDefaultContext(policy);
+  }
+  void TearDown() override {
+    BattleScreens::slots = {};
+    AbsRequest::InstallDefaultContext(nullptr);
+    AutoContinue::Clear();
+    BattleEndLinks::showHelpBattle = nullptr;
+    BattleEndLinks::isNewGuideHelpBattle = nullptr;
+    BattleShare::doShare = nullptr;
+    BattleShare::shareFinished = nullptr;
+    UserInstance::isLogin = false;
+    BattleShares::ordinaryDungeonInfo.clear();
+    BattleShares::eliteDungeonInfo.clear();
+    BattleInstance::SetField(nullptr);
+    UserInstance::Reset();
+    DbUtil::ClearStore();
+    XmlSysConfig::Reset();
+    UiFrameTest::TearDown();
+  }
+
+  // A record of a won fight: its result, its lines' last round.
+  Ptr<BattleResult> Won(int32_t star, int32_t gold, int32_t exp, std::optional<int32_t> lastRound = std::nullopt) {
+    auto field = MakePtr<BattleField>();
+    field->record = MakePtr<BattleRecord>();
+    field->record->leftWin = true;
+    if (lastRound) field->record->list.push_back(LineOfRound(*lastRound));
+    field->result = MakePtr<BattleResult>();
+    field->result->leftWin = true;
+    field->result->star = star;
+    field->result->gold = gold;
+    field->result->exp = exp;
+    BattleInstance::SetField(field);
+    return field->result;
+  }
+
+  BattleVictoryView& OpenVictory(int32_t type) {
+    BattleInstance::instance().SET_BATTLE_TYPE(static_cast<RoleExecuteType>(type));
+    auto c = MakePtr<BattleVictoryController>();
+    UIManager::NextMoudle(Ptr<BaseController>(c));
+    Frames(6);
+    EXPECT_TRUE(c->view) << "the victory template did not build";
+    return *c->view;
+  }
+
+  BattleFailView& OpenFail(int32_t type) {
+    BattleInstance::instance().SET_BATTLE_TYPE(static_cast<RoleExecuteType>(type));
+    auto c = MakePtr<BattleFailController>();
+    UIManager::NextMoudle(Ptr<BaseController>(c));
+    Frames(6);
+    EXPECT_TRUE(c->view) << "the defeat template did not build";
+    return *c->view;
+  }
+
+  static bool Active(Node* n) { return n && n->activeInHierarchy(); }
+  template <class T>
+  static bool Active(const Outlet<T>& o) {
+    if constexpr (std::is_same_v<T, Node>)
+      return o && o->activeInHierarchy();
+    else
+      return o && o->node().activeInHierarchy();
+  }
+
+  std::vector<std::string> Sent() const {
+    std::vector<std::string> out;
+    for (const auto& c : policy->sender.calls) out.push_back(c.function);
+    return out;
+  }
+
+  std::string loaded;
+  Ptr<CountingPolicy> policy;
+};
+
+}  // namespace
+
+TEST(EndScreenRulesTest, ButtonBarsAndReturnScreensByType) {
+  struct Case {
+    int32_t type;
+    int32_t bar;
+    std::optional<std::string> victoryBack;
+    std::string failBack;
+  };
+  for (const Case& c : {
+           Case{2, 1, "GateSlectController", "GateSlectController"},
+           Case{3, 0, "PVPSearchController", "MainGameController"},  // only the victory screen reopens the search
+           Case{4, 0, std::nullopt, "MainGameController"},
+           Case{9, 0, std::nullopt, "MainGameController"},
+           Case{13, 2, "ArenaController", "ArenaController"},
+           Case{14, 4, "FriendsController", "FriendsController"},
+           Case{28, 2, "SuperPvpController", "SuperPvpController"},
+           Case{31, 4, "SuperPvpController", "SuperPvpController"},
+           Case{34, 2, "LeagueTrialController", "LeagueTrialController"},
+           Case{37, 4, "LeagueTrialController", "MainGameController"},
+           Case{6, 0, "MainGameController", "MainGameController"},
+       }) {
+    EXPECT_EQ(EndScreenRules::VictoryButtonBar(c.type, true), c.bar) << c.type;
+    EXPECT_EQ(EndScreenRules::VictoryReturnScreen(c.type), c.victoryBack) << c.type;
+    EXPECT_EQ(EndScreenRules::FailReturnScreen(c.type), c.failBack) << c.type;
+  }
+  EXPECT_EQ(EndScreenRules::VictoryButtonBar(2, false), 0);  // an elite gate whose normal gate is not cleared
+}
+
+TEST(EndScreenRulesTest, NotesAndAdviceByRoundsAndGate) {
+  EXPECT_EQ(EndScreenRules::WinTips(7, 10001, 0, std::nullopt), "在 10 回合内击倒BOSS");
+  EXPECT_EQ(EndScreenRules::WinTips(7, 10001, 2, 6), "在 6 回合内击倒BOSS");
+  EXPECT_EQ(EndScreenRules::WinTips(2, 1, 2, 6), "阵亡了2小伙伴");
+  EXPECT_EQ(EndScreenRules::WinTips(2, 1, 0, 6), "没有小伙伴阵亡");
+  EXPECT_EQ(EndScreenRules::WinTips(8, 1, 2, 6), "");
+  EXPECT_EQ(EndScreenRules::FailAdvice(2, 1, 34), std::nullopt);
+  EXPECT_EQ(EndScreenRules::FailAdvice(2, 1, 35), " 您35回合都没有战胜对方，通过以下方式提升自己吧！");
+  EXPECT_EQ(EndScreenRules::FailAdvice(7, 10001, 3), "要10回合内战胜摇钱树，通过以下方式提升自己吧！");
+  EXPECT_EQ(EndScreenRules::SeriesTips(false, 0, 34), "战斗失败");
+  EXPECT_EQ(EndScreenRules::SeriesTips(false, 0, 35), " 您35回合都没有战胜对方，战斗失败");
+  EXPECT_EQ(EndScreenRules::SeriesTips(false, 0, std::nullopt), "战斗失败");
+  EXPECT_EQ(EndScreenRules::SeriesTips(true, 1, 12), "阵亡了1小伙伴");
+  EXPECT_EQ(EndScreenRules::SeriesTimes(29), "第一场战斗");
+  EXPECT_EQ(EndScreenRules::SeriesTimes(36), "第二场战斗");
+  EXPECT_EQ(EndScreenRules::RankUpText(12, 5, true), "[68FFB3]7[-][ffffff] )[-]");
+  EXPECT_EQ(EndScreenRules::RankUpText(12, 5, false), "[68FFB3]7[-][ffffff])[-]");
+}
+
+TEST(EndScreenRulesTest, SeriesRecordIdsAreReadAsSixtyFourBit) {
+  EXPECT_EQ(EndScreenRules::ParseRecordId("5000000001"), 5000000001LL);
+  EXPECT_EQ(EndScreenRules::ParseRecordId(" 42 "), 42);
+  EXPECT_EQ(EndScreenRules::ParseRecordId(""), std::nullopt);
+  EXPECT_EQ(EndScreenRules::ParseRecordId("12a"), std::nullopt);
+  EXPECT_EQ(EndScreenRules::SeriesNextType(26), 27);
+  EXPECT_EQ(EndScreenRules::SeriesNextType(36), 37);
+  EXPECT_EQ(EndScreenRules::SeriesNextType(28), std::nullopt);
+}
+
+TEST(EndScreenRulesTest, ExperienceBarFillsOncePerLevelThenToTheNewRatio) {
+  LevelAndExp lae;
+  lae.oldLevel = 3;
+  lae.oldExp = 50;
+  lae.oldFullExp = 100;
+  lae.newLevel = 5;
+  lae.newExp = 30;
+  lae.newFullExp = 200;
+  EXPECT_EQ(EndScreenRules::ExpBarTargets(lae), (std::vector<float>{1, 1, 0.15f}));
+  lae.newFullExp = 0;  // a broken record fills to empty rather than dividing by zero
+  EXPECT_EQ(EndScreenRules::ExpBarTargets(lae).back(), 0);
+}
+
+TEST_F(BattleEndTest, CampaignWinShowsItsCountersHeroesAndNextBarOnTime) {
+  auto r = Won(2, 300, 0);
+  auto hero = MakePtr<LevelAndExp>();
+  hero->roleId = 1;
+  hero->oldLevel = 4;
+  hero->newLevel = 5;
+  hero->oldFullExp = 100;
+  hero->newExp = 50;
+  hero->newFullExp = 100;
+  r->roles.push_back(hero);
+  BattleVictoryView& v = OpenVictory(2);
+  EXPECT_EQ(v.showButton, 1);
+  EXPECT_EQ(v.battleInfo->text(), "没有小伙伴阵亡");
+  ASSERT_EQ(v.propGoldList.size(), 1u);  // gold only: no experience and no apples were won
+  EXPECT_EQ(v.propGoldList[0]->label_num->text(), "300");
+  EXPECT_TRUE(v.noAward->activeSelf());
+  ASSERT_EQ(v.roleHeadList.size(), 1u);
+  EXPECT_TRUE(v.roleHeadList[0]->node().FindDeep("upgrade")->activeSelf());
+  EXPECT_FALSE(Active(v.Bar(1)));
+  Wait(2.0);
+  EXPECT_FALSE(Active(v.propRward));
+  Wait(0.4);
+  EXPECT_TRUE(Active(v.propRward));
+  EXPECT_FALSE(Active(v.Bar(1)));
+  Wait(0.5);
+  EXPECT_TRUE(Active(v.Bar(1)));  // 2.8 s: the buttons of a PVE win
+  EXPECT_FALSE(Active(v.Bar(0)));
+  Frames(240);  // the bar of the hero who gained a level fills past the end once, then to half
+  EXPECT_NEAR(v.roleProcessList[0]->process_bar->value(), 0.5f, 0.01f);
+}
+
+TEST_F(BattleEndTest, FriendFightAlwaysShowsThreeStarsAndReplaysHideTheRewards) {
+  auto r = Won(1, 0, 0);
+  BattleVictoryView& friendly = OpenVictory(14);
+  EXPECT_EQ(r->star, 3);
+  EXPECT_EQ(friendly.totalStar, 3);
+  EXPECT_FALSE(Active(friendly.awards));
+  EXPECT_FALSE(Active(friendly.noAward));
+  UIManager::ResetAll();
+  MakeScene(true);
+  Won(3, 0, 0);
+  BattleVictoryView& replay = OpenVictory(31);
+  EXPECT_EQ(replay.showButton, 4);
+  EXPECT_FALSE(Active(replay.awards));
+  EXPECT_FALSE(Active(replay.headExpBar));
+}
+
+TEST_F(BattleEndTest, ArenaWinWithoutAwardShowsOnlyTheRankGain) {
+  Won(3, 0, 0);
+  auto atc = MakePtr<ArenaTopChange>();
+  atc->oldRank = 30;
+  atc->nowRank = 21;
+  ArenaResults::arenaTopChane = atc;
+  BattleVictoryView& v = OpenVictory(13);
+  EXPECT_TRUE(Active(v.arenaTopChangeGo));
+  EXPECT_EQ(v.labels->text(), "当前提升排名：");
+  EXPECT_FALSE(Active(v.hightextAward));
+  EXPECT_EQ(v.upRankNum->text(), "[68FFB3]9[-][ffffff] )[-]");
+  EXPECT_EQ(v.showButton, 2);
+}
+
+TEST_F(BattleEndTest, AutoContinueSwitchActsAtOnceAndItsCountdownStopsWhenSwitchedOff) {
+  PutTable<GateDefine>(
+      {Row<GateDefine>([](GateDefine& g) { g.gateId = 1; }), Row<GateDefine>([](GateDefine& g) { g.gateId = 2; })});
+  Won(3, 100, 0);
+  auto autoClick = [](BattleVictoryView& v) {
+    return v.node().FindDeep("autoClick")->GetComponent<AutoClickController>();
+  };
+  BattleVictoryView& first = OpenVictory(2);
+  Wait(3);
+  AutoClickController* ac = autoClick(first);
+  ASSERT_TRUE(ac && ac->toggle);
+  Tap(ac->toggle->node());
+  EXPECT_TRUE(AutoContinue::IsOn());  // on at once, without a count-down on this screen
+  Wait(4);
+  EXPECT_EQ(ac->countdown->text(), "");
+  EXPECT_TRUE(Sent().empty());
+
+  // The next victory counts down 3, 2, 1 and starts the next gate without the help dialog.
+  std::vector<int> helpAsked;
+  BattleEndLinks::showHelpBattle = [&](std::function<void(int64_t)>) { helpAsked.push_back(1); };
+  UIManager::ResetAll();
+  MakeScene(true);
+  BattleVictoryView& second = OpenVictory(2);
+  Wait(3);
+  AutoClickController* ac2 = autoClick(second);
+  EXPECT_TRUE(ac2->toggle->value());
+  std::vector<std::string> shown{ac2->countdown->text()};
+  for (int i = 0; i < 2; ++i) {
+    Wait(1);
+    shown.push_back(ac2->countdown->text());
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1"}));
+  Wait(1.2);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"G:BattleCareerHandler.startFight"}));
+  EXPECT_TRUE(helpAsked.empty());
+
+  // Switched off in the count-down's last second, the flag clears at once and no gate follows.
+  UIManager::ResetAll();
+  MakeScene(true);
+  BattleVictoryView& third = OpenVictory(2);
+  Wait(5.1);
+  AutoClickController* ac3 = autoClick(third);
+  EXPECT_EQ(ac3->countdown->text(), "1");
+  Tap(ac3->toggle->node());
+  EXPECT_FALSE(AutoContinue::IsOn());
+  EXPECT_EQ(ac3->countdown->text(), "");
+  Wait(3);
+  EXPECT_EQ(Sent().size(), 1u);
+}
+
+TEST_F(BattleEndTest, NextGateChecksTheLevelAndCountsOnlyAFightThatStarts) {
+  PutTable<GateDefine>({Row<GateDefine>([](GateDefine& g) {
+                          g.gateId = 1;
+                          g.level = 1;
+                        }),
+                        Row<GateDefine>([](GateDefine& g) {
+                          g.gateId = 2;
+                          g.level = 40;
+                        })});
+  Won(3, 100, 0);
+  BattleVictoryView& v = OpenVictory(2);
+  std::function<void(int64_t)> chosen;
+  BattleEndLinks::showHelpBattle = [&](std::function<void(int64_t)> c) { chosen = std::move(c); };
+  v.NextClick();
+  root->Prepare();
+  EXPECT_TRUE(root->FindVisibleText("下一关卡未开启"));
+  EXPECT_FALSE(chosen);
+  UserInstance::UserData()->level = 40;
+  v.NextClick();
+  ASSERT_TRUE(chosen);  // the friend-help dialog is asked; cancelling it starts nothing and counts nothing
+  EXPECT_EQ(v.nextGateId, 2);
+  EXPECT_EQ(BattleEndLinks::addGateId, 0);
+  EXPECT_TRUE(Sent().empty());
+  chosen(0);  // a choice sends the start; only its reply will count the gate
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"G:BattleCareerHandler.startFight"}));
+  EXPECT_EQ(BattleEndLinks::addGateId, 0);
+}
+
+TEST_F(BattleEndTest, BossShareRewardGoesOutOnceTheSessionIsLoggedIn) {
+  Won(3, 100, 0);
+  BattleInstance::instance().CURR_BATTLE_GATEID = 10;
+  UserInstance::isLogin = true;  // the connection stayed up during the share
+  int finished = 0;
+  BattleShare::shareFinished = [&] { ++finished; };
+  BattleVictoryView& v = OpenVictory(2);
+  v.OnClickShare();
+  Frames(3);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"G:DailyInviteInfoHandler.battleBossVictoryShare"}));
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(BattleShares::ordinaryDungeonInfo, (std::vector<std::string>{"10"}));
+  EXPECT_TRUE(BattleShares::eliteDungeonInfo.empty());
+  EXPECT_FALSE(Active(v.share_Btn));
+}
+
+TEST_F(BattleEndTest, ClosingLeavesForTheStartScreenOrTheHallAtNormalSpeed) {
+  struct StartedFrom : EasyBaseController<BattleVictoryView> {
+    explicit StartedFrom(std::string n) : EasyBaseController(std::move(n), {.path = ""}) {}
+  };
+  UIManager::NextMoudle(Ptr<BaseController>(MakePtr<StartedFrom>("MainGameController")));
+  UIManager::NextMoudle(Ptr<BaseController>(MakePtr<StartedFrom>("ArenaController")));
+  Won(3, 0, 0);
+  BattleVictoryView& v = OpenVictory(13);
+  Time::SetTimeScale(2);
+  AudioPlay::GetInstance().ChangeAudioSpeed(2);
+  v.CloseCurPanel();
+  Wait(0.3);
+  EXPECT_EQ(loaded, "Main");
+  EXPECT_EQ(UIManager::nextSceneName(), "ArenaController");
+  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_TRUE(AudioPlay::GetInstance().IsPlayRoleTalk);
+  // A campaign fight whose gate screen is not open goes back to the hall instead.
+  loaded.clear();
+  BattleInstance::instance().SET_BATTLE_TYPE(RoleExecuteType::PVE_WAR);
+  BattleFailScreens::ClickCloseLoad();
+  Wait(0.3);
+  EXPECT_EQ(loaded, "Main");
+  EXPECT_EQ(UIManager::nextSceneName(), "MainGameController");
+}
+
+TEST_F(BattleEndTest, DefeatAdviceAndSeriesScore) {
+  auto field = MakePtr<BattleField>();
+  field->record = MakePtr<BattleRecord>();
+  field->record->list.push_back(LineOfRound(35));
+  BattleInstance::SetField(field);
+  BattleFailView& v = OpenFail(2);
+  EXPECT_EQ(v.battleInfo->text(), " 您35回合都没有战胜对方，通过以下方式提升自己吧！");
+  EXPECT_FALSE(Active(v.buttonOk));
+  Wait(2.6);
+  EXPECT_TRUE(Active(v.buttonOk));
+  UIManager::ResetAll();
+  MakeScene(true);
+  auto info = MakePtr<SuperPvpBattleInfo>();
+  info->winTimes = 1;
+  info->failTimes = 2;
+  info->mult_extral = "40";
+  SuperPvpBattleMgr::instance().SetSuperPvpBattleInfo(info);
+  BattleFailView& league = OpenFail(34);
+  EXPECT_EQ(league.scoreLabel->text(), "最终比分： 1:2    获得积分：40");
+  UIManager::ResetAll();
+  MakeScene(true);
+  BattleFailView& arena = OpenFail(28);
+  EXPECT_EQ(arena.scoreLabel->text(), "最终比分： 1:2");
+}
+
+TEST_F(BattleEndTest, SeriesScreenNamesTheFightAndOffersAWayOutWithoutANextRecord) {
+  auto field = MakePtr<BattleField>();
+  field->record = MakePtr<BattleRecord>();
+  field->record->list.push_back(LineOfRound(34));
+  BattleInstance::SetField(field);
+  BattleInstance::instance().SET_BATTLE_TYPE(RoleExecuteType::SUPER_PVP_REPLAY_A);
+  auto c = MakePtr<SuperPvPEndController>();
+  c->isWin = false;
+  UIManager::NextMoudle(Ptr<BaseController>(c));
+  Frames(8);
+  ASSERT_TRUE(c->view);
+  SuperPvPEndView& v = *c->view;
+  EXPECT_EQ(v.timesLabel->text(), "第一场战斗");
+  EXPECT_EQ(v.battleInfo->text(), "战斗失败");
+  EXPECT_TRUE(Active(v.obj_fail));
+  EXPECT_FALSE(Active(v.leaveBtn));
+  Wait(3);
+  EXPECT_TRUE(Active(v.leaveBtn));  // the replay slot of the second fight is empty: nothing to fetch
+  Tap(*v.leaveBtn);
+  Wait(0.3);
+  EXPECT_EQ(loaded, "Main");
+}
+
+TEST_F(BattleEndTest, AdviceThatCannotBeFollowedSaysSoAndKeepsTheDefeatScreen) {
+  Navigator::openLevel = [](const std::string&) { return std::optional<int>(40); };
+  Navigator::playerLevel = [] { return 12; };
+  int entered = 0;
+  Navigator::Register(GotoHelper::kDollHouse, {.run = [&](GotoHelper&, const std::any&) { ++entered; }});
+  BattleFailView& v = OpenFail(2);
+  Wait(2.6);
+  Tap(*v.getFace);
+  root->Prepare();
+  EXPECT_TRUE(root->FindVisibleText("未达到开放等级"));
+  EXPECT_EQ(entered, 0);
+  Wait(3);
+  Tap(*v.upgradeRole);  // this build has no hero roster
+  root->Prepare();
+  EXPECT_TRUE(root->FindVisibleText("敬请期待"));
+  EXPECT_EQ(Screens::Current(), "BattleFailController");
+  EXPECT_TRUE(loaded.empty());
+  EXPECT_FALSE(UILoading::IsShown());
+  Navigator::openLevel = nullptr;
+  Navigator::playerLevel = nullptr;
+}

@@ -1,0 +1,21 @@
+// What the campaign's stand-in keeps beyond its own calls: the world rules and helpers a new player starts with,
+// the record of a won gate fight (stars, progress, energy, elite tries) and a helper used for a fight.
+#pragma once
+#include <cstdint>
+
+#include "engine/base/Ptr.h"
+
+class PlayerExtra;
+struct SandboxCall;
+
+void FillStageWorld(PlayerExtra& extra);
+void RecordCampaignWin(SandboxCall& c, int32_t gateId, int32_t mode, int32_t stars);
+void MarkHelperUsed(SandboxCall& c, int64_t helperId);
+// The side stages: a try is left today (refused otherwise), and a won level's stars and the try it took.
+void CheckChallengeTry(SandboxCall& c, int32_t gateId);
+void RecordChallengeWin(SandboxCall& c, int32_t gateId, int32_t mode, int32_t stars);
+// The constellation board: a battle card's fight may start (refused otherwise), and its end turns the card won or
+// lost; the board as it stands then.
+class PlayerStar;
+void CheckStarFight(SandboxCall& c, int32_t cardIndex, int64_t helpPlayerId, bool isDouble);
+Ptr<PlayerStar> EndStarFight(SandboxCall& c, int32_t cardIndex, bool won);
