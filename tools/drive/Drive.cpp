@@ -144,7 +144,7 @@ bool Drive::Resolve(const std::string& target, Target& t, std::string& why) {
   t = {};
   UiRoot& ui = app_.ui();
   if (Journey::IsQuoted(target)) {
-    // The text the player sees: of several, the top one that nothing is drawn over.
+    // The text the player sees: of several alike, the first that nothing is drawn over.
     std::string reason;
     t.node = ui.FindTextOnTop(Journey::Unquote(target), &reason);
     if (!t.node) why = target + " is " + reason;

@@ -371,8 +371,8 @@ bool UiRoot::OnTop(const Node& target, std::string* why) {
 Node* UiRoot::FindTextOnTop(const std::string& text, std::string* why) {
   Prepare();
   std::string first;
-  // The drawing order puts the top last.
-  for (auto it = lastItems_.rbegin(); it != lastItems_.rend(); ++it) {
+  // In drawing order, as FindVisibleText looks, skipping what is covered.
+  for (auto it = lastItems_.begin(); it != lastItems_.end(); ++it) {
     if (!it->widget->IsAlive() || !it->widget->isText() || it->widget->shownText() != text) continue;
     std::string reason;
     if (OnTop(*it->widget->nodePtr(), &reason)) return it->widget->nodePtr();

@@ -98,7 +98,8 @@ class UiRoot : public Component {
   // is drawn over it (the hit test of real input), but its own parents' and children's. Else false with the reason,
   // as TapPoint gives it.
   bool OnTop(const Node& target, std::string* why = nullptr);
-  // The top-drawn visible widget showing `text` that is on top, or null with the reason of the top-drawn one.
+  // The first visible widget showing `text` (as FindVisibleText finds it) that is on top; or null, with the reason
+  // of the first one.
   Node* FindTextOnTop(const std::string& text, std::string* why = nullptr);
 
   // The top hit area under a window pixel, or null; and whether the mouse is over any.
