@@ -8,9 +8,11 @@
 #include "app/HeroSeams.h"
 #include "app/StageLinks.h"
 #include "app/UiLinks.h"
+#include "app/LineUpLinks.h"
 #include "battle/engine/BattleTest.h"
 #include "battle/engine/RegisterBattle.h"
 #include "battle/screens/RegisterBattleScreens.h"
+#include "battle/screens/lineup/RegisterLineUp.h"
 #include "hall/RegisterHall.h"
 #include "heroes/RegisterHeroes.h"
 #include "items/RegisterItems.h"
@@ -31,6 +33,8 @@ void RegisterFeatures() {
   RegisterStages();
   LinkStages();
   ConnectHeroesToHall();
+  RegisterLineUp();
+  RegisterLineUpLinks();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
   AddBattleScreenLinks();
   AddDriveBattleOpeners();

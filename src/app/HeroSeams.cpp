@@ -2,9 +2,12 @@
 
 #include "hall/MainGame.h"
 #include "hall/MainGameTeam.h"
+#include "heroes/book/HandBook.h"
 #include "heroes/profile/ArmyInformation.h"
 #include "heroes/reveal/GetSingleRole.h"
 #include "heroes/roster/RoleRoster.h"
+#include "items/pets/SinglePetInfo.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -16,9 +19,18 @@ void HallTeamData() {
   if (UIMainGameTeam* team = UIMainGameTeam::Instance()) team->InitTeamData();
 }
 
+// The book's pet entries open the pet information window on the pet's source.
+void OpenPetInfo(const Ptr<PetRoleData>& pet) {
+  auto c = MakePtr<SinglePetInfoController>();
+  c->petRoleData = pet;
+  c->gotoPanelType = PetInfoType::Source;
+  UIManager::NextMoudleForNewWin(c);
+}
+
 }  // namespace
 
 void ConnectHeroesToHall() {
+  HandBookView::openPetInfo = OpenPetInfo;
   RoleRoster::reloadHallTeam = HallTeamData;
   GetSingleRoleView::reloadHallTeam = ReloadHallModels;
   GetSingleRoleView::hallTeamData = HallTeamData;

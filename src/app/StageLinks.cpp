@@ -1,9 +1,12 @@
 #include "app/StageLinks.h"
 
+#include "app/DriveHooks.h"
+
 #include "battle/engine/BattleGuide.h"
 #include "battle/engine/BattleHud.h"
 #include "battle/engine/BattleInstance.h"
 #include "battle/screens/BattleBeforeLoading.h"
+#include "battle/screens/BattleEndLinks.h"
 #include "core/UserInstance.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
@@ -11,8 +14,11 @@
 #include "model/PlayerRecords.h"
 #include "stages/rules/ChapterHelper.h"
 #include "stages/rules/StageLinks.h"
+#include "stages/widgets/HelpBattle.h"
 
 namespace {
+
+constexpr int32_t kJumpGate = 33;
 
 bool InSession() { return UserInstance::HasInstance(); }
 
@@ -50,5 +56,14 @@ void LinkStages() {
   b.start = StartFight;
   b.autoClick = [] { return BattleScreens::isAutoClick; };
   b.setAutoClick = [](bool on) { BattleScreens::isAutoClick = on; };
+  b.takeChainedGates = [] { return std::exchange(BattleEndLinks::addGateId, 0); };
+  BattleEndLinks::showHelpBattle = [](std::function<void(int64_t)> chosen) {
+    HelpBattleConroller::Get().Show(std::move(chosen));
+  };
+  BattleEndLinks::showGuiderHelpBattle = [](int32_t nextGateId, std::function<void(int64_t)> chosen) {
+    HelpBattleConroller::Get().ShowGuider(nextGateId, std::move(chosen));
+  };
   BattleStars::findGateStar = [](int32_t gateId, bool elite) { return ChapterHelper::FindGateStar(gateId, elite); };
+  // The scripted player's jump onto a gate, as the item pop-ups make it (gate 33, normal mode).
+  DriveHooks::Get().openers["GateJump"] = [] { ChapterHelper::GotoFB(kJumpGate, false); };
 }

@@ -13,6 +13,7 @@
 #include "heroes/rules/CostHelper.h"
 #include "heroes/rules/FightPower.h"
 #include "heroes/rules/RoleLinks.h"
+#include "heroes/show/ModelAnimationControl.h"
 #include "heroes/show/RoleModelShow.h"
 #include "heroes/show/RoleShow.h"
 #include "heroes/widgets/HeadIconItem.h"
@@ -30,6 +31,10 @@ Ptr<BaseController> MakeRoster(const std::any& arg) {
   if (const auto* id = std::any_cast<int32_t>(&arg)) {
     c->goToDetailRole = true;
     c->RoleId = *id;
+  } else if (const auto* detail = std::any_cast<RoleOpenDetail>(&arg)) {
+    c->goToDetailRole = true;
+    c->RoleId = detail->roleId;
+    c->goToSophi = detail->rings;
   } else if (const auto* open = std::any_cast<RoleOpen>(&arg)) {
     c->isAutoSelectRole = open->isAutoSelectRole;
     c->gotoType = open->gotoType;
@@ -54,6 +59,7 @@ void RegisterHeroes() {
   Templates::RegisterComponent<PlayerBaseInfo>("PlayerBaseInfo");
   Templates::RegisterComponent<RoleItem>("RoleItem");
   Templates::RegisterComponent<RoleModelShow>("RoleModelShow");
+  Templates::RegisterComponent<ModelAnimationControl>("ModelAnimationControl");
   Templates::RegisterComponent<HandBookRoleItem>("HandBookRoleItem");
   Screens::Register<RoleController, RoleView>("RoleController", "RoleView");
   Screens::Register<RoleShowController, RoleShowView>("RoleShowController", "RoleShowView");

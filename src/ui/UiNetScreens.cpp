@@ -1,6 +1,7 @@
 #include "ui/UiNetScreens.h"
 
 #include "core/GlobalManager.h"
+#include "stages/rules/StageLinks.h"
 #include "ui/GotoHelper.h"
 #include "ui/MessageController.h"
 #include "ui/MsgToast.h"
@@ -59,3 +60,11 @@ void UiNetScreens::Plug() {
     MessageController::Get().ShowChargeDialog(text, panel, okLabel, fallback);
   };
 }
+
+bool UiNetScreens::GateScreenIsCurrent() const { return StageScreens::GateIsCurrent(); }
+
+void UiNetScreens::ResetEliteTime(int32_t gateId) {
+  if (StageScreens::resetEliteTime) StageScreens::resetEliteTime(gateId);
+}
+
+bool UiNetScreens::SweepScreenOpen() const { return StageScreens::gateIsOpen && StageScreens::gateIsOpen(); }

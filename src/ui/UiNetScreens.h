@@ -13,6 +13,10 @@ class UiNetScreens : public NetScreens {
   void BackMainMenu() override;
   void Open(std::string_view key) override;
   bool ShowCharge() const override;
+  // The campaign's gate screen, through the slots it fills while it is open.
+  bool GateScreenIsCurrent() const override;
+  void ResetEliteTime(int32_t gateId) override;
+  bool SweepScreenOpen() const override;
 
   // Installs the network layer's screens and the core services' openers.
   static void Plug();

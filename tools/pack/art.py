@@ -192,6 +192,23 @@ EQUIP_EMOJI = {1: "🗡️", 2: "👗", 3: "🎗️", 4: "🧤", 5: "🧶", 6: "
 CHARGE = {k: e for k, e in zip(range(1, 31), "💎💎💎💎💎💎💰💰💰👑🎁🎁💳💳🌙🌙⭐⭐🎀🎀💝💝🏆🏆🌈🌈🎉🎉🔔🔔")}
 
 
+def parchment_board(w, h):
+    """A parchment board with a gold rim, for the guide's boards."""
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    top, bottom = np.array([0xFF, 0xF8, 0xE8]), np.array([0xF8, 0xE6, 0xC4])
+    fill = Image.new("RGBA", (w, h))
+    t = np.linspace(0, 1, h)[:, None, None]
+    rows = (top * (1 - t) + bottom * t).astype(np.uint8)
+    fill.paste(Image.fromarray(np.repeat(rows, w, axis=1), "RGB").convert("RGBA"))
+    r = max(8, h // 6)
+    mask = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(mask).rounded_rectangle((0, 0, w - 1, h - 1), r, fill=255)
+    img.paste(fill, (0, 0), mask)
+    rim = max(4, h // 40)
+    ImageDraw.Draw(img).rounded_rectangle((rim // 2, rim // 2, w - 1 - rim // 2, h - 1 - rim // 2), r, outline="#D9A441", width=rim)
+    return img
+
+
 def backgrounds(tables):
     """(key, painter, size, bundle, built-in path) of every painted background."""
     out = [
@@ -199,6 +216,7 @@ def backgrounds(tables):
         ("UI/login", lambda w, h: dusk_scene(w, h, 11), (1920, 1080), "builtin", "UI/login.png"),
         ("UI/loading", lambda w, h: dusk_scene(w, h, 23, castle=False, mood="2"), (1920, 1080), "builtin", "UI/loading.png"),
         ("bundle/BigBackground/HallSky", lambda w, h: dusk_scene(w, h, 5), (1920, 1080), "backgrounds", None),
+        ("bundle/BigBackground/content2_panel", parchment_board, (600, 240), "backgrounds", None),
     ]
     for k in range(8):
         out.append(("bundle/BigBackground/loading%d" % k, lambda w, h, k=k: dusk_scene(w, h, 80 + k, castle=k % 2 == 0, mood=str(k % 4 + 1)), (1920, 1080), "backgrounds", None))

@@ -307,6 +307,7 @@ void HandBookView::ShowPets(int index) {
       if (auto* icon = iconNode->GetComponent<PetHeadIcon>()) {
         icon->haveMask = true;
         icon->SetHeadItem(*p);
+        iconNode->GetOrAddComponent<HitArea>().block = false;
       }
     ShowMask(*cell, !p->isHave);
     if (Button* b = cell->GetComponent<Button>()) b->OnClick({this, [this, p] { OnClickPetItem(p); }});

@@ -17,6 +17,7 @@
 #include "heroes/rules/RoleNameRebirthColor.h"
 #include "heroes/show/RoleShow.h"
 #include "heroes/widgets/HeadIconItem.h"
+#include "items/rules/ItemKinds.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/LeagueRecords.h"
@@ -98,6 +99,7 @@ void SingleRoleInfoView::InitView() {
       }
   }
   if (sophisButton) sophisButton->OnClick({this, &SingleRoleInfoView::OnClickGoToSophButton});
+  if (compoundBtn) compoundBtn->OnClick({this, &SingleRoleInfoView::OnClickCompoundButton});
   SingleRoleInfoController* c = GetController();
   if (!c) return;
   roleId = c->RoleId;
@@ -329,6 +331,21 @@ void SingleRoleInfoView::initMonsterInfos(const Ptr<LeagueMonster>& monster) {
 }
 
 void SingleRoleInfoView::OnClickGoToSophButton() {
+  if (closeOtherScreens) closeOtherScreens();
   ClickBack();
-  GotoHelper::OpenAtOnce(GotoHelper::kRole, roleId);
+  GotoHelper::OpenAtOnce(GotoHelper::kRole, RoleOpenDetail{roleId, true});
+}
+
+void SingleRoleInfoView::OnClickCompoundButton() {
+  const int32_t card = roleId * 10 + 3000;
+  const int32_t kind = Global::GetCombineTypeById(card);
+  if (kind < 0) {
+    MsgToastController::Show("该道具无法合成!");
+    return;
+  }
+  if (closeOtherScreens) closeOtherScreens();
+  if (openCompound)
+    openCompound(kind, card);
+  else
+    Goto().OnClickCompound();
 }

@@ -61,6 +61,10 @@ std::string MagicalInfo(double rateAttribute, int32_t type);
 class SingleRoleInfoView : public EasyBaseView<SingleRoleInfoController> {
  public:
   static constexpr int kTabs = 5;
+  // The compounding screen on a card (the items feature fills it); empty: the navigator's compounding key.
+  static inline std::function<void(int32_t kind, int32_t cardId)> openCompound;
+  // Other players' profile cards and the arena screens close before the roster opens; their features fill it.
+  static inline std::function<void()> closeOtherScreens;
   int32_t roleId = 0;
   Ptr<RoleConfig> roleConfig;
   Ptr<PlayerRole> playerRole;
@@ -73,6 +77,12 @@ class SingleRoleInfoView : public EasyBaseView<SingleRoleInfoController> {
   void GetArribute(const std::vector<Ptr<RingPassiveSkill>>& have, const std::vector<Ptr<RingPassiveSkill>>& random);
   void initMonsterInfos(const Ptr<LeagueMonster>& monster);
   void OnClickGoToSophButton();
+  void OnClickCompoundButton();
+  void OnClickIntroduceButton() { SetButtonSelectState(0); }
+  void OnClickSkillButton() { SetButtonSelectState(1); }
+  void OnClickSopiButton() { SetButtonSelectState(2); }
+  void OnClickLuckButton() { SetButtonSelectState(3); }
+  void OnClickLeagueButton() { SetButtonSelectState(4); }
 
  private:
   void UpdateRoleProperty();
@@ -96,5 +106,5 @@ class SingleRoleInfoView : public EasyBaseView<SingleRoleInfoController> {
   Outlet<Node> item_relation{*this, "item_relation"}, grid_ring{*this, "grid_ring"}, item_ring{*this, "item_ring"};
   Outlet<Node> noJoninedLeague{*this, "noJoninedLeague"}, joinLeague{*this, "joinLeague"};
   Outlet<Node> monsterIcon{*this, "monsterIcon"};
-  Outlet<Button> sophisButton{*this, "sophisButton"}, closeBtn{*this, "close"};
+  Outlet<Button> sophisButton{*this, "sophisButton"}, closeBtn{*this, "close"}, compoundBtn{*this, "compoundButton"};
 };

@@ -233,6 +233,12 @@ void ArmyInformationView::OnClickChangeBgButton() {
     MsgToastController::Show(kNotYet);
 }
 
+// The background chooser, when its feature shows it in this window, closes back to the profile panel.
+void ArmyInformationView::OnClickCloseChangeBgButton() {
+  ShowOnly(panel_teamInfo.get());
+  Draw();
+}
+
 void ArmyInformationView::OnClickSystemConfigButton() {
   ShowOnly(panel_system.get());
   if (!settings_ && panel_system) {

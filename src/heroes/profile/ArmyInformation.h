@@ -180,6 +180,7 @@ class ArmyInformationView : public EasyBaseView<ArmyInformationController> {
   void OnClickChangeHeadBgButton();
   void OnClickCloseChangeHeadBgButton();
   void OnClickChangeBgButton();
+  void OnClickCloseChangeBgButton();
   void OnClickSystemConfigButton();
   void OnClickCloseConfigButton();
   void OnClickConvertCodeButton();

@@ -1,5 +1,6 @@
 // How other features open the hero roster on a tab: the argument of the navigator's role key.
 #pragma once
+#include <cstdint>
 
 enum class RoleGotoType {
   NON = 0,
@@ -18,4 +19,10 @@ enum class RoleGotoType {
 struct RoleOpen {
   bool isAutoSelectRole = false;
   RoleGotoType gotoType = RoleGotoType::NON;
+};
+
+// The roster opens one hero's detail screen at once; `rings` starts it on the rings tab.
+struct RoleOpenDetail {
+  int32_t roleId = 0;
+  bool rings = false;
 };

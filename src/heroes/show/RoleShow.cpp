@@ -132,6 +132,7 @@ Ptr<TempRole> RoleShowView::Shown() const {
 
 void RoleShowView::InitView() {
   LiveShow() = Ref<RoleShowView>(this);
+  if (guideTakesScreen) guideTakesScreen(this, false);
   RoleShowController* c = GetController();
   tabList.clear();
   curRoleId = c && c->roleConfig ? c->roleConfig->id : 0;
@@ -548,6 +549,45 @@ void RoleShowView::TouchExp() {
   playerProperty = PropertyTab();
   isShowExperience = false;
   if (playerProperty) playerProperty->OnClickLevelUp();
+}
+
+IRoleTab* RoleShowView::TabNamed(const std::string& name) const {
+  for (size_t i = 0; i < tabObjects.size() && i < tabList.size(); ++i)
+    if (tabObjects[i] && tabObjects[i]->name == name) return tabList[i];
+  return nullptr;
+}
+
+void RoleShowView::BuyFashion() {
+  if (auto* f = dynamic_cast<IFashionTab*>(TabNamed("Prefab_Fashion(Clone)"))) f->Buy();
+}
+
+void RoleShowView::DressFashion() {
+  if (auto* f = dynamic_cast<IFashionTab*>(TabNamed("Prefab_Fashion(Clone)"))) f->Dress();
+}
+
+void RoleShowView::UpgradeEquopment(float seconds) {
+  if (playerProperty) playerProperty->UpgradeEquipment();
+  StartRoutine(GuideWait(Ref<RoleShowView>(this), seconds));
+}
+
+void RoleShowView::UpgradeAllEquipment(float seconds) {
+  if (playerProperty) playerProperty->UpgradeAllEquipment();
+  StartRoutine(GuideWait(Ref<RoleShowView>(this), seconds));
+}
+
+void RoleShowView::UpgradeSkill(float seconds) {
+  if (auto* skills = dynamic_cast<ISkillTab*>(TabNamed("Prefab_Skill(Clone)"))) skills->UpgradeFirstSkill();
+  StartRoutine(GuideWait(Ref<RoleShowView>(this), seconds));
+}
+
+void RoleShowView::UpgradeRoleFiveLevel(float seconds) {
+  if (playerProperty) playerProperty->LevelUpFive();
+  StartRoutine(GuideWait(Ref<RoleShowView>(this), seconds));
+}
+
+Routine RoleShowView::GuideWait(Ref<RoleShowView> self, float seconds) {
+  co_await Seconds(seconds);
+  if (self && guideTakesScreen) guideTakesScreen(self.get(), true);
 }
 
 void RoleShowView::ClickHome() {

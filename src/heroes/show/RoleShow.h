@@ -125,6 +125,14 @@ class RoleShowView : public EasyBaseView<RoleShowController> {
   void TouchStrong() { SetTab(7); }
   void ToucEquipment();
   void TouchExp();
+  void BuyFashion();
+  void DressFashion();
+  void UpgradeEquopment(float seconds);
+  void UpgradeAllEquipment(float seconds);
+  void UpgradeSkill(float seconds);
+  void UpgradeRoleFiveLevel(float seconds);
+  // The guide overlay takes this screen; with `open`, the overlay opens first when it is absent. The guide fills it.
+  static inline std::function<void(RoleShowView*, bool open)> guideTakesScreen;
 
  protected:
   void Update() override;
@@ -142,6 +150,8 @@ class RoleShowView : public EasyBaseView<RoleShowController> {
   static Routine RedPointTimer(Ref<RoleShowView> self);
   static Routine ModelThenTab(Ref<RoleShowView> self, int32_t roleId, bool owned, bool reinitTab);
   static Routine ToggleOffLater(Ref<RoleShowView> self, int slot);
+  static Routine GuideWait(Ref<RoleShowView> self, float seconds);
+  IRoleTab* TabNamed(const std::string& name) const;
 
   Ref<Node> stage_;
 

@@ -57,4 +57,24 @@ class IPropertyTab {
   virtual void SetEquipmentInfoShow(int slot) = 0;
   virtual void OnClickLevelUp() = 0;
   virtual void DoRefreshExperience(const Ptr<RoleConfig>& roleConfig) = 0;
+  // The guide's steps: the open equipment panel upgrades its slot by one level, or every slot; the experience panel
+  // levels the hero up by five.
+  virtual void UpgradeEquipment() = 0;
+  virtual void UpgradeAllEquipment() = 0;
+  virtual void LevelUpFive() = 0;
+};
+
+// The skill tab's and the fashion tab's hooks for the guide's steps.
+class ISkillTab {
+ public:
+  virtual ~ISkillTab() = default;
+  virtual void UpgradeFirstSkill() = 0;
+};
+
+class IFashionTab {
+ public:
+  virtual ~IFashionTab() = default;
+  // Buy or put on the tab's second garment.
+  virtual void Buy() = 0;
+  virtual void Dress() = 0;
 };

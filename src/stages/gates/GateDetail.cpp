@@ -344,8 +344,9 @@ void GateSlectView::ReturnBackFromBattle() {
   c->isBack = false;
   const int32_t now = ProgressValue();
   maxGateId = now;
-  const int32_t chained = StageBattle::addGateId;
+  int32_t chained = StageBattle::addGateId;
   StageBattle::addGateId = 0;
+  if (StageBattle::slots.takeChainedGates) chained += StageBattle::slots.takeChainedGates();
   const auto place =
       GateRoad::ReturnPlace(c->gatteId, chained, c->maxGateId, now, c->isElite, c->curSeason, c->ChapterId);
   if (!place) return;

@@ -213,6 +213,19 @@ void GateSlectView::InitView() {
   SweepController::onResultsShown = [] {
     if (Instacne) Instacne->isBuilding = false;
   };
+  StageScreens::gateIsOpen = [] { return bool(Instacne); };
+  StageScreens::gateIsCurrent = [] {
+    return Instacne && UIManager::getCurrUIController().get() == Instacne->GetController();
+  };
+  StageScreens::resetEliteTime = [](int32_t gate) {
+    if (Instacne) Instacne->ResetEliteTime(gate);
+  };
+  StageScreens::advertSweep = [](int32_t record) {
+    if (Instacne) Instacne->ADWipeCallBack(record);
+  };
+  StageScreens::advertBox = [] {
+    if (Instacne) Instacne->GetBoxAward();
+  };
 
   normalButton->OnClick({this, &GateSlectView::OnClickNoraml});
   eliteButton->OnClick({this, &GateSlectView::OnClickEliteButton});

@@ -55,6 +55,8 @@ struct Slots {
   // Opens the choice of heroes before a fight of another kind (5: an item's drop gate), for a gate and mode;
   // false when no such screen is built.
   std::function<bool(int32_t executeType, int32_t gateId, bool common)> chooseRoles;
+  // Hands over (and clears) the count of next gates the victory screen started since it was last taken.
+  std::function<int32_t()> takeChainedGates;
   // The result screens' auto-continue toggle.
   std::function<bool()> autoClick;
   std::function<void(bool)> setAutoClick;
@@ -71,3 +73,15 @@ inline constexpr const char* kGateLootKey = "GATELOOT";
 inline int32_t addGateId = 0;
 
 }  // namespace StageBattle
+
+// What other features reach of the open gate screen: the failure handling of spent elite tries, and the rewarded
+// adverts that pay for a sweep (type 8) or a chapter's star box (type 12). The gate screen fills them while it
+// is open; empty ones answer that it is not.
+namespace StageScreens {
+inline std::function<bool()> gateIsOpen;
+inline std::function<bool()> gateIsCurrent;
+inline std::function<void(int32_t gateId)> resetEliteTime;
+inline std::function<void(int32_t recordId)> advertSweep;
+inline std::function<void()> advertBox;
+inline bool GateIsCurrent() { return gateIsCurrent && gateIsCurrent(); }
+}  // namespace StageScreens

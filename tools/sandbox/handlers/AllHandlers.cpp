@@ -12,5 +12,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddMinorHandlers(calls);
   AddStageHandlers(calls);
   AddHeroesHandlers(calls);
+  AddLineUpHandlers(calls);
 }
 // clang-format on

@@ -65,12 +65,18 @@ GenSide LineUpOf(SandboxCall& c) {
   std::vector<int32_t> ids;
   if (extra.playerDefaultRole) ids = extra.playerDefaultRole->rIds;
   GenSide side;
-  for (const auto& r : extra.fighters) {
-    if (!r) continue;
-    const bool chosen = ids.empty() ? side.fighters.size() < static_cast<size_t>(kLineUpSize)
-                                    : std::find(ids.begin(), ids.end(), r->roleId) != ids.end();
-    if (chosen) side.fighters.push_back(HeroOf(*r, static_cast<int32_t>(side.fighters.size())));
+  const bool saved = std::any_of(ids.begin(), ids.end(), [](int32_t id) { return id != 0; });
+  if (!saved) {
+    for (const auto& r : extra.fighters)
+      if (r && side.fighters.size() < static_cast<size_t>(kLineUpSize))
+        side.fighters.push_back(HeroOf(*r, static_cast<int32_t>(side.fighters.size())));
+    return side;
   }
+  // Each hero stands on its saved slot.
+  for (size_t slot = 0; slot < ids.size(); ++slot)
+    for (const auto& r : extra.fighters)
+      if (r && ids[slot] != 0 && r->roleId == ids[slot])
+        side.fighters.push_back(HeroOf(*r, static_cast<int32_t>(slot)));
   return side;
 }
 

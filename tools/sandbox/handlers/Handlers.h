@@ -11,3 +11,4 @@ void AddHallHandlers(GameCalls& calls);
 void AddMinorHandlers(GameCalls& calls);
 void AddStageHandlers(GameCalls& calls);
 void AddHeroesHandlers(GameCalls& calls);
+void AddLineUpHandlers(GameCalls& calls);

@@ -19,7 +19,6 @@ namespace {
 constexpr int32_t kRenamePrice = 300;
 constexpr int32_t kTooFewDiamonds = 10009;
 constexpr int32_t kRefused = 10010;
-constexpr size_t kSlots = 6;
 constexpr int32_t kHeadFrameKind = 0;
 constexpr int32_t kDefaultHeadFrame = 1001;
 
@@ -43,21 +42,7 @@ bool HasDecoration(const PlayerExtra& extra, int32_t id) {
 }  // namespace
 
 void AddHeroesHandlers(GameCalls& calls) {
-  calls.On(ReqBattle::kSaveBattleArray, [](SandboxCall& c, std::vector<int32_t> rIds, std::vector<int32_t> gIds) {
-    PlayerExtra& extra = c.extra();
-    if (rIds.size() > kSlots) Refuse(kRefused, "too many places");
-    std::vector<int32_t> seen;
-    for (int32_t id : rIds) {
-      if (id == 0) continue;
-      if (!Owns(extra, id) || std::find(seen.begin(), seen.end(), id) != seen.end()) return false;
-      seen.push_back(id);
-    }
-    rIds.resize(kSlots, 0);
-    if (!extra.playerDefaultRole) extra.playerDefaultRole = MakePtr<PlayerDefaultRole>();
-    extra.playerDefaultRole->rIds = rIds;
-    extra.playerDefaultRole->gIds = gIds;
-    return true;
-  });
+  // Saving the line-up is answered with the line-up editors' calls.
   calls.On(ReqLogin::kChangeName, [](SandboxCall& c, const std::string& name) {
     PlayerExtra& extra = c.extra();
     if (name.empty()) return false;

@@ -11,6 +11,7 @@
 #include "api/ReqBattle.h"
 #include "api/ReqCareer.h"
 #include "api/ReqPVEChallenge.h"
+#include "api/ReqPet.h"
 #include "api/ReqPlayerStar.h"
 #include "model/ActivityRecords.h"
 #include "model/BattleRecords.h"
@@ -347,6 +348,14 @@ void AddStageHandlers(GameCalls& calls) {
       if (a->type == Award::TYPE_ITEM) c.GiveItem(a->itemId, a->num);
     }
     return bf;
+  });
+  calls.On(ReqPet::kQueryGateInfo, [](SandboxCall& c, int32_t gateId) {
+    // The pet still waiting at the gate, or none once it has gone.
+    Ptr<PlaceInfo> found;
+    if (const auto& place = c.extra().petPlace)
+      for (const auto& p : place->petInfoList)
+        if (p && p->gateId == gateId) found = p;
+    return found;
   });
   calls.On(ReqCareer::kQueryGateLoot, [](SandboxCall& c, int32_t goodsId) {
     // The sample gates drop a material by their number; the first chapter's bosses open their elite version.

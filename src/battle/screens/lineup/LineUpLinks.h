@@ -1,0 +1,57 @@
+// What the line-up editors need of the screens above them: the guide overlay, the hall's 3D team and the
+// windows of other features. `app/` fills these; an empty one does nothing, and the navigator keys below show
+// "敬请期待" until a feature registers them.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Ptr.h"
+
+class Component;
+class PlayerRole;
+
+namespace LineUpLinks {
+
+// Navigator keys of the windows the editors open. Their arguments: the hero information takes
+// `RoleInfoArgs`, the bonds window the working line-up (`std::vector<int32_t>`), the pet information and the
+// collection book an `int32_t` (the pet id, the book's type), the profile window `true` for its beauty panel.
+inline constexpr const char* kRoleInfo = "SINGLEROLEINFO";
+inline constexpr const char* kBonds = "LUCKYCHANCE";
+inline constexpr const char* kLeagueMagical = "LEAGUEMAGICALPOWER";
+inline constexpr const char* kPetInfo = "SINGLEPETINFO";
+inline constexpr const char* kHandBook = "HANDBOOK";
+inline constexpr const char* kArmyInformation = "ARMYINFORMATION";
+// The squad chooser, opened with a `std::map<std::string, std::any>` naming the fight: "executeType" (int32_t),
+// "gateId" (int32_t), "common" (bool), "pvpRecordId" (int32_t).
+inline constexpr const char* kChooseRole = "CHOOSEROLE";
+
+// The hero information: the hero, and the line-up whose bonuses it shows (empty: the hero's own attributes).
+struct RoleInfoArgs {
+  int32_t roleId = 0;
+  int32_t roleType = 0;
+  std::vector<int32_t> rIds;
+  bool isOtherPlayer = false;
+  // The heroes whose attributes it shows: the player's own.
+  std::vector<Ptr<PlayerRole>> palyerRoleList;
+};
+
+// The guide overlay.
+struct Guide {
+  std::function<int32_t()> bigStep, smallStep;
+  std::function<bool()> open, shown;
+  std::function<void()> executeNext, clickFinger, close;
+  // Lets touches pass through the overlay (its finger and background stop catching them).
+  std::function<void()> passTouches;
+  std::function<void(bool shown)> showFinger;
+  std::function<void(Component* view)> registerPreFight, registerPetPreFight;
+  // Starts the sub-guide of a module at the player's saved step.
+  std::function<void(int32_t module)> checkSubGuide;
+};
+inline Guide guide;
+
+// The hall's 3D team loads the saved line-up again.
+inline std::function<void()> reloadHallTeam;
+
+}  // namespace LineUpLinks

@@ -1,0 +1,935 @@
+#include "battle/screens/lineup/PetPreFight.h"
+
+#include <algorithm>
+
+#include "api/ReqGuide.h"
+#include "api/ReqPet.h"
+#include "battle/screens/lineup/LineUpLinks.h"
+#include "battle/screens/lineup/LineUpRules.h"
+#include "battle/screens/lineup/PreFight.h"
+#include "config/XmlSysConfig.h"
+#include "core/AssetPaths.h"
+#include "core/Log.h"
+#include "core/ScreenFit.h"
+#include "core/UserInstance.h"
+#include "engine/base/Sort.h"
+#include "engine/base/Text.h"
+#include "engine/host/Settings.h"
+#include "engine/render/3d/Animator.h"
+#include "engine/render/3d/Colliders.h"
+#include "engine/render/3d/Renderer3D.h"
+#include "engine/scene/Clock.h"
+#include "engine/widgets/Layout.h"
+#include "items/widgets/PetHeadIcon.h"
+#include "model/HeroRecords.h"
+#include "model/ItemRecords.h"
+#include "model/PlayerRecords.h"
+#include "net/RemoteContext.h"
+#include "resources/AssetLoading.h"
+#include "ui/GotoHelper.h"
+#include "ui/MessageController.h"
+#include "ui/MsgToast.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+Ref<PetPreFightView>& LivePetEditor() {
+  static Ref<PetPreFightView> v;
+  return v;
+}
+Ref<PetPreFight3D>& LivePetStage() {
+  static Ref<PetPreFight3D> s;
+  return s;
+}
+
+std::string PetModelName(int32_t modelId) { return "M" + std::to_string(modelId); }
+
+Node* PetChild(Node* parent, const std::string& name) {
+  if (!parent) return nullptr;
+  for (const auto& c : parent->children())
+    if (c->name == name) return c.get();
+  return nullptr;
+}
+
+void PetLayerDeep(Node& n, int layer) {
+  n.layer = layer;
+  for (const auto& c : n.children()) PetLayerDeep(*c, layer);
+}
+
+// Hides every active object tagged "TeXiao" (the effects a freshly made model brings along).
+void HideEffectsOf(Node& n) {
+  if (n.tag == "TeXiao" && n.activeSelf()) n.SetActive(false);
+  for (const auto& c : n.children()) HideEffectsOf(*c);
+}
+
+bool PetSlot(int32_t i) { return i >= 0 && i < LineUpRules::kPetSlots; }
+
+int32_t ModelIdOf(int32_t petId) {
+  Ptr<PetConfig> c = XmlSysConfig::FindPetConfigById(petId);
+  return c ? c->modelId : 0;
+}
+
+Ref<Node> SpawnFx(const std::string& name, Node* parent) {
+  if (name.empty() || !parent) return {};
+  std::string error;
+  Ref<Node> fx = Templates::Instantiate(PetPreFight3D::kFxFolder + name, parent, &error);
+  if (!fx) Log::w("pet line-up effect missing: " + name);
+  return fx;
+}
+
+class PetStageTouches : public Component, public PointerReceiver {
+ public:
+  bool OnPointer(PointerKind kind, const PointerInfo& p) override {
+    PetPreFightView* v = PetPreFightView::Instance();
+    if (!v) return false;
+    switch (kind) {
+      case PointerKind::Press:
+        v->StagePress(p.pixel);
+        return true;
+      case PointerKind::DragStart:
+        return v->_selectPetRole;
+      case PointerKind::Drag:
+        v->StageMove(p.pixel);
+        return true;
+      case PointerKind::Release:
+        v->StageRelease(p.pixel);
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
+// Destroys an effect after its time, on the effect itself.
+class DestroyAfter : public Component {
+ public:
+  float seconds = 0;
+
+ protected:
+  void Start() override { Destroy(&node(), seconds); }
+};
+
+}  // namespace
+
+// ---- the stage --------------------------------------------------------------------------------------------
+
+PetPreFight3D* PetPreFight3D::Instance() { return LivePetStage().get(); }
+void PetPreFight3D::SetInstance(PetPreFight3D* s) { LivePetStage() = s ? Ref<PetPreFight3D>(s) : Ref<PetPreFight3D>(); }
+
+std::string PetPreFight3D::ElementEffectName(int32_t element) {
+  static const char* const kNames[] = {"lingcongdizuo(di)", "lingcongdizuo(shui)", "lingcongdizuo(huo)",
+                                       "lingcongdizuo(feng)"};
+  return element >= 1 && element <= 4 ? kNames[element - 1] : "";
+}
+
+void PetPreFight3D::Awake() {
+  auto find = [this](const std::string& name) {
+    Node* n = node().FindDeep(name);
+    return n ? Ref<Node>(n) : Ref<Node>();
+  };
+  auto cam = [&](const char* name) {
+    Ref<Node> n = find(name);
+    return n ? Ref<Camera>(n->GetComponent<Camera>()) : Ref<Camera>();
+  };
+  mainCamera = cam("mainCamera");
+  camera = mainCamera;
+  bgCamera = cam("bgCamera");
+  parent = find("parent");
+  roleRelateTrans = find("roleRelateTrans");
+  for (int32_t i = 0; i < LineUpRules::kPetSlots; ++i) {
+    const std::string k = std::to_string(i);
+    posTransform.push_back(find(k));
+    addEffect.push_back(find("add" + k));
+    elementEffect.push_back(find("element" + k));
+    goChoiceEffect.push_back(find("choice" + k));
+  }
+  dictPetRoleManager.assign(size_t(LineUpRules::kPetSlots), 0);
+}
+
+void PetPreFight3D::Start() {
+  constexpr float kWideFov = 8.3f, kBaseFov = 10;
+  const Vec2 screen = Camera::ScreenSize();
+  const bool wide = screen.y > 0 && screen.x / screen.y > 16.0f / 9.0f + 1e-4f;
+  if (bgCamera) bgCamera->fieldOfView = wide ? kWideFov : kBaseFov;
+}
+
+void PetPreFight3D::OnDestroy() {
+  if (LivePetStage().get() == this) LivePetStage() = {};
+}
+
+void PetPreFight3D::InitPetRoleManager() {
+  PetPreFightView* v = PetPreFightView::Instance();
+  if (!v) return;
+  for (size_t k = 0; k < v->petJoinList.size() && k < dictPetRoleManager.size(); ++k)
+    dictPetRoleManager[k] = v->petJoinList[k];
+}
+
+void PetPreFight3D::ChangePetRoleJoinPos(int32_t index, int32_t petRoleId) {
+  PetPreFightView* v = PetPreFightView::Instance();
+  if (!PetSlot(index) || !v || size_t(index) >= v->petJoinList.size()) return;
+  const int32_t old = dictPetRoleManager[size_t(index)];
+  if (Node* m = PetChild(posTransform[size_t(index)].get(), PetModelName(ModelIdOf(old)))) Destroy(m);
+  dictPetRoleManager[size_t(index)] = petRoleId;
+  v->petJoinList[size_t(index)] = petRoleId;
+}
+
+void PetPreFight3D::AddRoleEffect(int32_t index) {
+  if (!PetSlot(index) || !addEffect[size_t(index)]) return;
+  Ref<Node> fx = SpawnFx(kBurst, addEffect[size_t(index)].get());
+  if (!fx) return;
+  fx->SetLocalPosition({0, 0, 0});
+  fx->SetLocalScale({1, 1, 1});
+  fx->AddComponent<DestroyAfter>().seconds = kBurstSeconds;
+}
+
+void PetPreFight3D::AddElementEffect(int32_t index, int32_t element, const std::string& name, int32_t growth) {
+  DelectElementEffect(index);
+  if (!PetSlot(index)) return;
+  if (Ref<Node> fx = SpawnFx(ElementEffectName(element), elementEffect[size_t(index)].get())) {
+    fx->SetLocalPosition({0, 0, 0});
+    fx->SetLocalScale({kElementScale, kElementScale, kElementScale});
+  }
+  if (size_t(index) < elementList.size() && elementList[size_t(index)]) {
+    elementList[size_t(index)]->SetSprite("element_" + std::to_string(element));
+    elementList[size_t(index)]->node().SetActive(true);
+  }
+  if (size_t(index) < growthLabelList.size() && growthLabelList[size_t(index)]) {
+    growthLabelList[size_t(index)]->SetText(name + " " + std::to_string(growth));
+    growthLabelList[size_t(index)]->node().SetActive(true);
+  }
+}
+
+void PetPreFight3D::DelectElementEffect(int32_t index) {
+  if (!PetSlot(index)) return;
+  if (size_t(index) < elementList.size() && elementList[size_t(index)])
+    elementList[size_t(index)]->node().SetActive(false);
+  if (size_t(index) < growthLabelList.size() && growthLabelList[size_t(index)])
+    growthLabelList[size_t(index)]->node().SetActive(false);
+  GameTool::DeleteChildFromParent(elementEffect[size_t(index)].get());
+}
+
+std::pair<Ref<Node>, int32_t> PetPreFight3D::GetTransfromByIndex(int32_t index) const {
+  if (!PetSlot(index)) return {Ref<Node>(), 0};
+  const int32_t id = dictPetRoleManager[size_t(index)];
+  Node* m = PetChild(posTransform[size_t(index)].get(), PetModelName(ModelIdOf(id)));
+  return {m ? Ref<Node>(m) : Ref<Node>(), id};
+}
+
+void PetPreFight3D::DoMoveRoleData(int32_t selectIndex, int32_t colIndex) {
+  PetPreFightView* v = PetPreFightView::Instance();
+  if (!v || !PetSlot(selectIndex) || !PetSlot(colIndex)) return;
+  auto [modelA, idA] = GetTransfromByIndex(selectIndex);
+  auto [modelB, idB] = GetTransfromByIndex(colIndex);
+  dictPetRoleManager[size_t(selectIndex)] = idB;
+  v->petJoinList.at(size_t(selectIndex)) = idB;
+  dictPetRoleManager[size_t(colIndex)] = idA;
+  v->petJoinList.at(size_t(colIndex)) = idA;
+  auto place = [&](const Ref<Node>& model, int32_t id, int32_t to) {
+    if (!model) {
+      DelectElementEffect(to);
+      return;
+    }
+    PetRoleData pet(id);
+    v->ModofyRoleProperty(to, model.get(), pet.petScale);
+    AddElementEffect(to, pet.element, pet.name, pet.growth);
+    v->SetSelectEffect(id);
+  };
+  place(modelA, idA, colIndex);
+  place(modelB, idB, selectIndex);
+}
+
+int32_t PetPreFight3D::SlotAt(Vec2 pixel) const {
+  if (!mainCamera) return -1;
+  RaycastHit hit;
+  if (!mainCamera->Pick(pixel, hit, MangPrefight::kRayLength, kAllLayers, MangPrefight::kSlotTag) || !hit.collider)
+    return -1;
+  auto* c = dynamic_cast<ColliderComponent*>(hit.collider);
+  if (!c) return -1;
+  for (const auto& slot : posTransform)
+    if (slot && (slot.get() == &c->node() || slot.get() == c->node().parent()))
+      return Text::ParseInt(slot->name).value_or(-1);
+  return -1;
+}
+
+// ---- the head cell's drag ---------------------------------------------------------------------------------
+
+void PetHeadIDrag::SetPetRoleInfo(Ptr<PetRoleData> pet) {
+  petRole = std::move(pet);
+  Node* iconNode = node().FindDeep("icon");
+  if (auto* icon = iconNode ? iconNode->GetComponent<PetHeadIcon>() : nullptr; icon && petRole)
+    icon->SetHeadItem(*petRole);
+  if (Node* n = node().FindDeep("loadPetEffect")) loadPetEffect = Ref<Node>(n);
+  if (PetPreFight3D* stage = PetPreFight3D::Instance()) {
+    parent = stage->parent;
+    camera = stage->camera;
+  }
+}
+
+bool PetHeadIDrag::OnPointer(PointerKind kind, const PointerInfo& p) {
+  switch (kind) {
+    case PointerKind::Press:
+      held = true;
+      lastPixel = p.pixel;
+      if (goPetRole && camera) {
+        const float depth = camera->node().InverseTransformPoint(goPetRole->position()).z;
+        offsetPos = goPetRole->position() - camera->ScreenToWorldPoint({p.pixel.x, p.pixel.y, depth});
+      }
+      return false;
+    case PointerKind::DragStart:
+      if (std::abs(p.totalDelta.x) < std::abs(p.totalDelta.y)) return false;
+      StartMoveItem();
+      return true;
+    case PointerKind::Drag:
+      lastPixel = p.pixel;
+      if (startMove && p.ui.x - node().position().x < -kStartUnits) {
+        startMove = false;
+        canCreate = true;
+      }
+      StartMoveItem();
+      return true;
+    case PointerKind::Release:
+    case PointerKind::DragEnd:
+      held = false;
+      Release(p.pixel);
+      return kind == PointerKind::DragEnd;
+    default:
+      return false;
+  }
+}
+
+void PetHeadIDrag::StartMoveItem() {
+  PetPreFightView* v = PetPreFightView::Instance();
+  if (v && v->movingSelect && v->movingSelect.get() != this) v->movingSelect->CancelDrag();
+  if (!isStartMove) startMove = startMove || !canCreate;
+  if (v) v->movingSelect = Ref<PetHeadIDrag>(this);
+  if (!goPetRole && canCreate && !isStartMove && petRole) {
+    canCreate = false;
+    StartRoutine(CreatPetRoleModel(Ref<PetHeadIDrag>(this), petRole->modelId));
+    if (loadPetEffect) loadPetEffect->SetActive(true);
+  }
+}
+
+Routine PetHeadIDrag::CreatPetRoleModel(Ref<PetHeadIDrag> self, int32_t id) {
+  PetPreFightView* v = PetPreFightView::Instance();
+  if (v && v->movingSelect.get() != self.get()) co_return;
+  self->frameCount = 0;
+  self->isStartMove = true;
+  GameTool::Loaded model;
+  co_await GameTool::LoadAddressableModelNotCachingAsync(GameTool::GetRoleModelPath(PetModelName(id)),
+                                                         [&model](GameTool::Loaded a) { model = std::move(a); });
+  if (!self) co_return;
+  v = PetPreFightView::Instance();
+  if (v && v->movingSelect.get() != self.get()) {
+    self->CancelDrag();
+    co_return;
+  }
+  if (!model || !self->parent || !self->isStartMove) co_return;
+  Ref<Node> copy = GameTool::Spawn(model, self->parent.get());
+  if (!copy) co_return;
+  copy->name = std::to_string(self->petRole ? self->petRole->id : 0);
+  HideEffectsOf(*copy);
+  if (self->camera) {
+    const float depth = self->camera->node().InverseTransformPoint(self->parent->position()).z;
+    copy->SetPosition(self->camera->ScreenToWorldPoint({self->lastPixel.x, self->lastPixel.y, depth}));
+    const Vec3 cam = self->camera->node().position(), pos = copy->position();
+    copy->SetRotation(Quat::LookRotation({cam.x - pos.x, 0, cam.z - pos.z - 50}));
+  }
+  const Vec3 s = (self->petRole ? self->petRole->petScale : Vec3::One()) * kModelScale;
+  copy->SetLocalScale(s);
+  PetLayerDeep(*copy, DragItem::kDragLayer);
+  copy->SetActive(false);
+  self->goPetRole = copy;
+  self->offsetPos = {};
+}
+
+void PetHeadIDrag::LateUpdate() {
+  if (held && isStartMove && goPetRole && camera) {
+    const float depth = camera->node().InverseTransformPoint(goPetRole->position()).z;
+    goPetRole->SetPosition(camera->ScreenToWorldPoint({lastPixel.x, lastPixel.y, depth}) + offsetPos);
+    if (loadPetEffect) loadPetEffect->SetPosition(Vec3(Camera::ScreenToUiPoint(lastPixel), 0));
+    ++frameCount;
+  }
+  if (frameCount > kShowFrames && goPetRole && !goPetRole->activeSelf()) {
+    goPetRole->SetActive(true);
+    if (loadPetEffect) loadPetEffect->SetActive(false);
+  }
+}
+
+// A release over a slot places the pet even before its model shows.
+void PetHeadIDrag::Release(Vec2 pixel) {
+  PetPreFightView* v = PetPreFightView::Instance();
+  if (isStartMove && v) {
+    PetPreFight3D* stage = PetPreFight3D::Instance();
+    const int32_t r = stage ? stage->SlotAt(pixel) : -1;
+    if (r >= 0) {
+      if (!v->isNewbieGuidMode) {
+        v->DropOnSlot(petRole, r);
+      } else if (r == PetPreFightView::kGuideSlot) {
+        v->SetGuiderBoxCollider(false);
+        v->ContinieNewBieGuide();
+        v->DropOnSlot(petRole, r);
+      }
+    }
+    isStartMove = false;
+    if (goPetRole) Destroy(goPetRole.get());
+    goPetRole = {};
+  }
+  if (loadPetEffect) loadPetEffect->SetActive(false);
+  startMove = false;
+  canCreate = false;
+}
+
+void PetHeadIDrag::CancelDrag() {
+  if (isStartMove) {
+    isStartMove = false;
+    if (goPetRole) Destroy(goPetRole.get());
+    goPetRole = {};
+  }
+  canCreate = true;
+}
+
+void PetHeadIDrag::OnDestroy() {
+  if (goPetRole) Destroy(goPetRole.get());
+}
+
+// ---- the editor ---------------------------------------------------------------------------------------------
+
+PetPreFightView* PetPreFightView::Instance() { return LivePetEditor().get(); }
+
+Ptr<PetRoleData> PetPreFightView::PetOf(int32_t id) const {
+  for (const auto& p : petData)
+    if (p && p->id == id) return p;
+  return nullptr;
+}
+
+void PetPreFightView::InitView() {
+  LivePetEditor() = Ref<PetPreFightView>(this);
+  StartRoutine(GameTool::LoadBigBackgroundTextureAsync(
+      PreFightView::kSky, [self = Ref<PetPreFightView>(this)](GameTool::Loaded sky) {
+        Ptr<Texture> texture = self ? GameTool::PictureTexture(sky, PreFightView::kSky) : nullptr;
+        Node* bg = self ? self->node().FindDeep("textureBg") : nullptr;
+        if (!texture || !bg) return;
+        if (auto* pic = bg->GetComponent<Picture>()) pic->SetTexture(texture);
+      }));
+  petData.clear();
+  const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
+  if (extra)
+    for (const auto& owned : extra->petList)
+      if (owned && XmlSysConfig::FindPetConfigById(owned->petId)) petData.push_back(MakePtr<PetRoleData>(*owned));
+  const std::vector<int32_t> saved =
+      extra && extra->playerDefaultRole ? extra->playerDefaultRole->pIds : std::vector<int32_t>{};
+  petJoinList = LineUpRules::Padded(saved, LineUpRules::kPetSlots);
+  for (int32_t i = 0; i < LineUpRules::kPetTabs; ++i) {
+    Node* tab = node().FindDeep("tab" + std::to_string(i));
+    tabList.push_back(tab && tab->GetComponent<Button>() ? Ref<Button>(tab->GetComponent<Button>()) : Ref<Button>());
+    Node* title = tab ? tab->FindDeep("title") : nullptr;
+    tabCountLableList.push_back(title && title->GetComponent<Label>() ? Ref<Label>(title->GetComponent<Label>())
+                                                                      : Ref<Label>());
+  }
+  goItem->SetActive(false);
+  stageView->node().AddComponent<PetStageTouches>();
+  LoadStage();
+  SetCurPetData(0);
+  InitTabPosData();
+  UpdateTabPanel(0, curPetData, true);
+  ReadAutoOnStage();
+  SetRedPoint();
+  saveBtn->OnClick({this, &PetPreFightView::Save});
+  manualBtn->OnClick({this, &PetPreFightView::OnClickManual});
+  PrefightBtn->OnClick({this, &PetPreFightView::OnClickPreFight});
+  raiseFaceBtn->OnClick({this, &PetPreFightView::OnClickRaiseFace});
+  AutoOnstageBtn->OnClick({this, &PetPreFightView::OnClickAutoOnStage});
+  backBtn->OnClick({this, &PetPreFightView::ClickBack});
+  homeBtn->OnClick({this, &PetPreFightView::ClickHome});
+  guideBoxCollider->SetActive(false);
+  // The guide's drop-mode board, loaded once without caching.
+  StartRoutine(
+      GameTool::LoadBigBackgroundTextureAsync(kGuiderBg, [self = Ref<PetPreFightView>(this)](GameTool::Loaded a) {
+        Ptr<Texture> texture = self ? GameTool::PictureTexture(a, kGuiderBg) : nullptr;
+        Node* bg = self ? self->guideBoxCollider->FindDeep("guiderBg") : nullptr;
+        if (!texture || !bg) return;
+        if (auto* pic = bg->GetComponent<Picture>()) pic->SetTexture(texture);
+      }));
+  auto& g = LineUpLinks::guide;
+  if (g.checkSubGuide) g.checkSubGuide(kPetSubGuide);
+  const int32_t small = g.smallStep ? g.smallStep() : -1;
+  if (small >= kGuideFirstSmall && small <= kGuideLastSmall && g.open && g.open()) {
+    if (g.registerPetPreFight) g.registerPetPreFight(this);
+    if (g.clickFinger) g.clickFinger();
+  }
+}
+
+void PetPreFightView::InitData() { LoadStage(); }
+
+void PetPreFightView::OnDestroy() {
+  Clear3DScene();
+  if (LivePetEditor().get() == this) LivePetEditor() = {};
+}
+
+void PetPreFightView::Clear3DScene() {
+  if (goFight3D) Destroy(goFight3D.get());
+  goFight3D = {};
+}
+
+void PetPreFightView::LoadStage() {
+  if (goFight3D) return;
+  std::string error;
+  goFight3D = Templates::Instantiate(kStageTemplate, nullptr, &error);
+  if (!goFight3D) {
+    Log::e("pet line-up stage missing: " + error);
+    return;
+  }
+  Node* m = goFight3D->FindDeep("Manager");
+  PetPreFight3D* stage = m ? m->GetComponent<PetPreFight3D>() : nullptr;
+  PetPreFight3D::SetInstance(stage);
+  if (!stage) return;
+  for (int32_t i = 0; i < LineUpRules::kPetSlots; ++i) {
+    Node* badge = node().FindDeep("badge" + std::to_string(i));
+    Node* label = node().FindDeep("growth" + std::to_string(i));
+    stage->elementList.push_back(badge ? Ref<Sprite>(badge->GetComponent<Sprite>()) : Ref<Sprite>());
+    stage->growthLabelList.push_back(label ? Ref<Label>(label->GetComponent<Label>()) : Ref<Label>());
+    if (badge) badge->SetActive(false);
+    if (label) label->SetActive(false);
+  }
+  if (stage->mainCamera) stageView->pass = Renderer3D::PassFor(stage->mainCamera);
+  stage->InitPetRoleManager();
+}
+
+void PetPreFightView::SetCurPetData(int32_t index) {
+  if (index > 4) return;
+  curPetData.clear();
+  for (const auto& p : petData)
+    if (p && (index == 0 || p->element == index)) curPetData.push_back(p);
+  SortCurPetData();
+}
+
+// The best pet first: higher growth, then higher quality, then the lower id.
+void PetPreFightView::SortCurPetData() {
+  StableSort(curPetData, [](const Ptr<PetRoleData>& a, const Ptr<PetRoleData>& b) {
+    return LineUpRules::PetBefore({a->id, a->growth, a->quality, a->element},
+                                  {b->id, b->growth, b->quality, b->element});
+  });
+}
+
+std::string PetPreFightView::GetTabName(int32_t index) const { return LineUpRules::PetTabName(index); }
+
+int32_t PetPreFightView::GetPetTabCount(int32_t index) const {
+  std::vector<LineUpRules::PetEntry> pets;
+  for (const auto& p : petData) pets.push_back({p->id, p->growth, p->quality, p->element});
+  return LineUpRules::PetTabCount(pets, petJoinList, index);
+}
+
+void PetPreFightView::RefreshTabTitles() {
+  for (size_t i = 0; i < tabCountLableList.size(); ++i)
+    if (tabCountLableList[i])
+      tabCountLableList[i]->SetText(GetTabName(int32_t(i)) + "(" + std::to_string(GetPetTabCount(int32_t(i))) + ")");
+}
+
+void PetPreFightView::InitTabPosData() {
+  orgTabPos.clear();
+  for (size_t i = 0; i < tabList.size(); ++i) {
+    orgTabPos.push_back(tabList[i] ? tabList[i]->node().localPosition() : Vec3{});
+    if (tabList[i]) {
+      const int32_t index = int32_t(i);
+      tabList[i]->OnClick({this, [this, index] { OnClickTab(index); }});
+    }
+  }
+  RefreshTabTitles();
+}
+
+void PetPreFightView::OnClickTab(int32_t index) {
+  SetCurPetData(index);
+  ResetTabListAndGridPos();
+  if (index != curTabIndex) {
+    UpdateTabPanel(index, curPetData, false);
+    return;
+  }
+  curTabIndex = -1;
+  GameTool::DeleteChildFromParent(headGrid.get());
+  goItemList.clear();
+}
+
+void PetPreFightView::ResetTabListAndGridPos() {
+  for (size_t i = 0; i < tabList.size() && i < orgTabPos.size(); ++i)
+    if (tabList[i]) tabList[i]->node().SetLocalPosition(orgTabPos[i]);
+}
+
+void PetPreFightView::UpdateTabPanel(int32_t tabIndex, std::vector<Ptr<PetRoleData>> list, bool isAddRole) {
+  if (!grid || !goItem) return;
+  GameTool::DeleteChildFromParent(headGrid.get());
+  goItemList.clear();
+  StartRoutine(ShowPanel(Ref<PetPreFightView>(this), list.empty() ? 0 : tabIndex, std::move(list), isAddRole));
+}
+
+Routine PetPreFightView::ShowPanel(Ref<PetPreFightView> self, int32_t tabIndex, std::vector<Ptr<PetRoleData>> list,
+                                   bool isAddRole) {
+  self->OnStageRole.assign(size_t(LineUpRules::kPetSlots), nullptr);
+  int32_t count = 0;
+  const bool guided = LineUpLinks::guide.shown && LineUpLinks::guide.shown();
+  for (const auto& pet : list) {
+    int32_t slot = -1;
+    if (!self->JudeGetCurRoleIsJoin(pet->id, slot)) {
+      Ref<Node> cell = Node::Instantiate(*self->goItem, self->headGrid.get());
+      cell->name = std::to_string(pet->id);
+      cell->GetOrAddComponent<PetHeadIDrag>().SetPetRoleInfo(pet);
+      Node* iconNode = cell->FindDeep("icon");
+      if (auto* b = iconNode ? iconNode->GetComponent<Button>() : nullptr; b && !guided)
+        b->OnClick({self.get(), [v = self.get(), pet] { v->OnClickItemHeadIcon(pet); }});
+      cell->SetActive(true);
+      if (Node* isNew = cell->FindDeep("IsNew")) isNew->SetActive(pet->isNew);
+      if (Node* sel = cell->FindDeep("IsSelect")) sel->SetActive(false);
+      self->goItemList.push_back(cell);
+      ++count;
+    } else if (isAddRole) {
+      self->OnStageRole.at(size_t(slot)) = pet;
+    }
+  }
+  if (auto* layout = self->headGrid->GetComponent<LayoutGroup>()) layout->Reposition();
+  self->SetTabListAndGridPos(tabIndex, count);
+  co_await EndOfFrame();
+  for (int32_t s = 0; self && s < LineUpRules::kPetSlots; ++s) {
+    if (!self->OnStageRole[size_t(s)]) continue;
+    co_await EndOfFrame();
+    if (!self) co_return;
+    co_await PetRolePos(self, self->OnStageRole[size_t(s)], s);
+    co_await EndOfFrame();
+  }
+}
+
+void PetPreFightView::SetTabListAndGridPos(int32_t tabIndex, int32_t headCount) {
+  curTabIndex = tabIndex;
+  if (tabIndex < 0 || size_t(tabIndex) >= orgTabPos.size()) return;
+  const Vec3 open = orgTabPos[size_t(tabIndex)];
+  headGrid->SetLocalPosition({open.x + kGridX, open.y + kGridY, headGrid->localPosition().z});
+  const int32_t rows = (headCount + 1) / 2;
+  float cellHeight = 0;
+  if (auto* layout = headGrid->GetComponent<LayoutGroup>()) cellHeight = layout->cell.y;
+  for (size_t k = size_t(tabIndex) + 1; k < tabList.size(); ++k)
+    if (tabList[k])
+      tabList[k]->node().SetLocalPosition({tabList[k]->node().localPosition().x,
+                                           open.y - float(rows) * cellHeight - kTabGap * float(k - size_t(tabIndex)),
+                                           0});
+}
+
+bool PetPreFightView::JudeGetCurRoleIsJoin(int32_t id, int32_t& index) const {
+  for (size_t i = 0; i < petJoinList.size(); ++i)
+    if (petJoinList[i] == id) {
+      index = int32_t(i);
+      return true;
+    }
+  index = -1;
+  return false;
+}
+
+void PetPreFightView::SetRedPoint() {
+  if (tabList.size() != size_t(LineUpRules::kPetTabs)) return;
+  bool marked[LineUpRules::kPetTabs] = {};
+  for (const auto& p : petData)
+    if (p && p->isNew && p->element >= 1 && p->element < LineUpRules::kPetTabs) marked[p->element] = marked[0] = true;
+  for (size_t i = 0; i < tabList.size(); ++i)
+    if (tabList[i])
+      if (Node* red = tabList[i]->node().FindDeep("RedPoint")) red->SetActive(marked[i]);
+}
+
+void PetPreFightView::OnClickItemHeadIcon(Ptr<PetRoleData> pet) {
+  if (!pet) return;
+  pet->isNew = false;
+  GotoHelper(this).Go(LineUpLinks::kPetInfo, pet->id);
+  for (const auto& cell : goItemList)
+    if (cell && cell->name == std::to_string(pet->id))
+      if (Node* isNew = cell->FindDeep("IsNew")) isNew->SetActive(false);
+  SetRedPoint();
+  SetSelectEffect(pet->id);
+}
+
+void PetPreFightView::SetSelectEffect(int32_t petRoleId) {
+  if (petRoleId <= 0) return;
+  for (const auto& cell : goItemList)
+    if (cell)
+      if (Node* sel = cell->FindDeep("IsSelect")) sel->SetActive(false);
+  PetPreFight3D* stage = PetPreFight3D::Instance();
+  if (stage)
+    for (const auto& mark : stage->goChoiceEffect)
+      if (mark) mark->SetActive(false);
+  int32_t slot = -1;
+  if (JudeGetCurRoleIsJoin(petRoleId, slot)) {
+    if (stage && size_t(slot) < stage->goChoiceEffect.size() && stage->goChoiceEffect[size_t(slot)])
+      stage->goChoiceEffect[size_t(slot)]->SetActive(true);
+    return;
+  }
+  for (const auto& cell : goItemList)
+    if (cell && cell->name == std::to_string(petRoleId))
+      if (Node* sel = cell->FindDeep("IsSelect")) sel->SetActive(true);
+}
+
+void PetPreFightView::ModofyRoleProperty(int32_t index, Node* role, Vec3 petScale) {
+  PetPreFight3D* stage = PetPreFight3D::Instance();
+  if (!PetSlot(index) || !role || !stage) return;
+  role->SetParent(stage->posTransform[size_t(index)].get(), false);
+  if (Node* t = stage->roleRelateTrans.get()) {
+    role->SetLocalPosition(t->localPosition());
+    role->SetLocalRotation(t->localRotation());
+  }
+  role->SetLocalScale(petScale);
+}
+
+Routine PetPreFightView::PetRolePos(Ref<PetPreFightView> self, Ptr<PetRoleData> petRole, int32_t index) {
+  if (!petRole || index < 0) co_return;
+  petRole->isNew = false;
+  self->SetRedPoint();
+  co_await EndOfFrame();
+  GameTool::Loaded model;
+  co_await GameTool::LoadAddressableModelNotCachingAsync(GameTool::GetRoleModelPath(PetModelName(petRole->modelId)),
+                                                         [&model](GameTool::Loaded a) { model = std::move(a); });
+  if (!self || !model) co_return;
+  co_await EndOfFrame();
+  PetPreFight3D* stage = PetPreFight3D::Instance();
+  // The slot may have changed hands while the model loaded.
+  if (!self || !stage || !PetSlot(index) || self->petJoinList.at(size_t(index)) != petRole->id) co_return;
+  Ref<Node> copy = GameTool::Spawn(model, stage->posTransform[size_t(index)].get());
+  if (!copy) co_return;
+  HideEffectsOf(*copy);
+  co_await EndOfFrame();
+  if (!self || !copy) co_return;
+  copy->SetActive(true);
+  copy->name = PetModelName(petRole->modelId);
+  if (auto* anim = copy->GetComponent<Animator>()) anim->Play("f_Hit");
+  self->ModofyRoleProperty(index, copy.get(), petRole->petScale);
+  co_await EndOfFrame();
+  if (!self) co_return;
+  if (PetPreFight3D* s = PetPreFight3D::Instance())
+    s->AddElementEffect(index, petRole->element, petRole->name, petRole->growth);
+  co_await EndOfFrame();
+  if (self) self->RefreshTabTitles();
+}
+
+void PetPreFightView::DropOnSlot(Ptr<PetRoleData> pet, int32_t slot) {
+  StartRoutine(DoRoleChaneByPosIndex(Ref<PetPreFightView>(this), std::move(pet), slot));
+}
+
+Routine PetPreFightView::DoRoleChaneByPosIndex(Ref<PetPreFightView> self, Ptr<PetRoleData> pet, int32_t index) {
+  if (!pet) co_return;
+  if (PetPreFight3D* stage = PetPreFight3D::Instance()) {
+    stage->ChangePetRoleJoinPos(index, pet->id);
+    stage->AddRoleEffect(index);
+  }
+  co_await Seconds(kPlaceDelay);
+  if (!self) co_return;
+  co_await PetRolePos(self, pet, index);
+  co_await EndOfFrame();
+  if (!self) co_return;
+  self->UpdateTabPanel(self->curTabIndex < 0 ? 0 : self->curTabIndex, self->curPetData, false);
+  self->RefreshTabTitles();
+}
+
+// ---- stage moves ------------------------------------------------------------------------------------------
+
+void PetPreFightView::StagePress(Vec2 pixel) {
+  if (_selectPetRole) return;
+  _selectIndex = -1;
+  _selectPetRole = false;
+  PetPreFight3D* stage = PetPreFight3D::Instance();
+  if (!stage || !stage->mainCamera) return;
+  const int32_t slot = stage->SlotAt(pixel);
+  if (slot < 0) return;
+  _selectIndex = slot;
+  const int32_t id = petJoinList.at(size_t(slot));
+  Ptr<PetRoleData> pet = PetOf(id);
+  if (!pet) return;
+  _hitPetRole = pet;
+  _hitPet = true;
+  _hitFrame = 0;
+  Node* m = PetChild(stage->posTransform[size_t(slot)].get(), PetModelName(pet->modelId));
+  selectTrans = m ? Ref<Node>(m) : Ref<Node>();
+  if (!m) return;
+  const float depth = stage->mainCamera->node().InverseTransformPoint(m->position()).z;
+  _offsetPos = m->position() - stage->mainCamera->ScreenToWorldPoint({pixel.x, pixel.y, depth});
+  _selectPetRole = true;
+}
+
+void PetPreFightView::StageMove(Vec2 pixel) {
+  PetPreFight3D* stage = PetPreFight3D::Instance();
+  if (!_selectPetRole || !selectTrans || !stage || !stage->mainCamera) return;
+  const Vec3 at = selectTrans->position();
+  const float depth = stage->mainCamera->node().InverseTransformPoint(at).z;
+  const Vec3 touch = stage->mainCamera->ScreenToWorldPoint({pixel.x, pixel.y, depth}) + _offsetPos;
+  selectTrans->SetPosition({touch.x, at.y, touch.z});
+}
+
+void PetPreFightView::StageRelease(Vec2 pixel) {
+  if (_selectPetRole) {
+    _selectPetRole = false;
+    PetPreFight3D* stage = PetPreFight3D::Instance();
+    const int32_t hit = stage ? stage->SlotAt(pixel) : -1;
+    if (hit >= 0) {
+      MoveSelectRoleThePutDown(hit);
+    } else {
+      const int32_t id = petJoinList.at(size_t(_selectIndex));
+      UnloadCurSelectRoleFromTeam(_selectIndex);
+      selectTrans = {};
+      UpdateTabPanel(curTabIndex < 0 ? 0 : curTabIndex, curPetData, false);
+      RefreshTabTitles();
+      SetSelectEffect(id);
+    }
+  }
+  if (_hitPet && _hitFrame <= kTapFrames && _hitPetRole) GotoHelper(this).Go(LineUpLinks::kPetInfo, _hitPetRole->id);
+  _hitPet = false;
+  _hitFrame = 0;
+}
+
+// The press frame counts as the first; a hold beyond the tap's frames is forgotten.
+void PetPreFightView::LateUpdate() {
+  if (!_hitPet) return;
+  if (++_hitFrame > kTapForget) {
+    _hitPet = false;
+    _hitFrame = 0;
+  }
+}
+
+void PetPreFightView::MoveSelectRoleThePutDown(int32_t slot) {
+  if (!PetSlot(slot)) return;
+  if (PetPreFight3D* stage = PetPreFight3D::Instance()) stage->DoMoveRoleData(_selectIndex, slot);
+  selectTrans = {};
+}
+
+void PetPreFightView::UnloadCurSelectRoleFromTeam(int32_t index) {
+  PetPreFight3D* stage = PetPreFight3D::Instance();
+  if (!PetSlot(index) || petJoinList.empty() || !stage) return;
+  stage->dictPetRoleManager[size_t(index)] = 0;
+  petJoinList.at(size_t(index)) = 0;
+  if (selectTrans) Destroy(selectTrans.get());
+  stage->DelectElementEffect(index);
+}
+
+// ---- auto-summon, saving and leaving -----------------------------------------------------------------------
+
+std::string PetPreFightView::AutoKey() const {
+  Ptr<UserData> user = UserInstance::UserData();
+  return std::to_string(user ? user->playerId : 0) + kAutoKey;
+}
+
+void PetPreFightView::ReadAutoOnStage() {
+  isAutoOnStage = !Settings::GetString(AutoKey()).empty();
+  autoSprite->SetSprite(isAutoOnStage ? "check_on" : "check_off");
+  AutoOnstageBtn->SetText(isAutoOnStage ? "自动出宠：开" : "自动出宠：关");
+}
+
+void PetPreFightView::OnClickAutoOnStage() {
+  if (isAutoOnStage) {
+    SetAotuIconState();
+    return;
+  }
+  MessageController::Get().Show(MessageController::kDefaultTitle, kAutoText, {this, &PetPreFightView::SetAotuIconState},
+                                {});
+}
+
+void PetPreFightView::SetAotuIconState() {
+  isAutoOnStage = !isAutoOnStage;
+  autoSprite->SetSprite(isAutoOnStage ? "check_on" : "check_off");
+  AutoOnstageBtn->SetText(isAutoOnStage ? "自动出宠：开" : "自动出宠：关");
+  SetAutoOnStageToPlayerPrefs();
+}
+
+// Only the saved pet line-up is stored: the battle summons what the server has, not unsaved edits.
+void PetPreFightView::SetAutoOnStageToPlayerPrefs() {
+  const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
+  const std::vector<int32_t> saved =
+      extra && extra->playerDefaultRole ? extra->playerDefaultRole->pIds : std::vector<int32_t>{};
+  Settings::SetString(AutoKey(), LineUpRules::AutoOnStageText(saved, isAutoOnStage));
+  Settings::Save();
+}
+
+bool PetPreFightView::Changed() const {
+  const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
+  const std::vector<int32_t> saved =
+      extra && extra->playerDefaultRole ? extra->playerDefaultRole->pIds : std::vector<int32_t>{};
+  return LineUpRules::Changed(petJoinList, saved);
+}
+
+void PetPreFightView::SendSave(Callback<bool> reply) {
+  if (petJoinList.empty()) return;
+  ReqPet().SaveBattleArray(std::move(reply), petJoinList);
+}
+
+void PetPreFightView::Save() { SendSave({this, &PetPreFightView::CallBackSavePetArray}); }
+
+void PetPreFightView::CallBackSavePetArray(bool b) {
+  if (petJoinList.empty()) return;
+  if (!b) {
+    MsgToastController::Show(kSaveFailed);
+    return;
+  }
+  const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
+  if (extra) {
+    if (!extra->playerDefaultRole) extra->playerDefaultRole = MakePtr<PlayerDefaultRole>();
+    extra->playerDefaultRole->pIds = petJoinList;
+  }
+  SetAutoOnStageToPlayerPrefs();
+  MsgToastController::Show(kSaved);
+}
+
+void PetPreFightView::ClickBack() {
+  if (!Changed()) {
+    BackToHome();
+    return;
+  }
+  MessageController::Get().Show(PreFightView::kChangedTitle, PreFightView::kChangedText, "保存", "取消",
+                                {this, &PetPreFightView::BackToHomeWithSave},
+                                {this, &PetPreFightView::BackToHomeWitoutN});
+}
+
+void PetPreFightView::ClickHome() { ClickBack(); }
+
+void PetPreFightView::BackToHomeWithSave() {
+  SendSave({this, [this](bool b) {
+              CallBackSavePetArray(b);
+              BackToHome();
+            }});
+}
+
+void PetPreFightView::BackToHome() {
+  Clear3DScene();
+  BaseView::ClickHome();
+}
+
+void PetPreFightView::OnClickPreFight() {
+  if (!Changed()) {
+    GotoPrefingtPanel();
+    return;
+  }
+  MessageController::Get().Show(PreFightView::kChangedTitle, PreFightView::kChangedText, "保存", "取消",
+                                {this, [this] { SendSave({this, &PetPreFightView::CallBackSaveAdnGotoPrefingt}); }},
+                                {});
+}
+
+void PetPreFightView::CallBackSaveAdnGotoPrefingt(bool b) {
+  CallBackSavePetArray(b);
+  if (b) GotoPrefingtPanel();
+}
+
+void PetPreFightView::GotoPrefingtPanel() {
+  Clear3DScene();
+  Destroy(&node());
+  UIManager::NextMoudle(MakePtr<PreFightController>());
+}
+
+void PetPreFightView::OnClickManual() { GotoHelper(this).Go(LineUpLinks::kHandBook, int32_t{2}); }
+
+void PetPreFightView::OnClickRaiseFace() { GotoHelper(this).Go(LineUpLinks::kArmyInformation, true); }
+
+void PetPreFightView::SetGuiderBoxCollider(bool state) {
+  guideBoxCollider->SetActive(state);
+  isNewbieGuidMode = state;
+  if (state && LineUpLinks::guide.close) LineUpLinks::guide.close();
+}
+
+void PetPreFightView::ContinieNewBieGuide() {
+  auto& g = LineUpLinks::guide;
+  if (g.open && g.open() && g.registerPetPreFight) g.registerPetPreFight(this);
+}
+
+void PetPreFightView::GuideOnClickSave() {
+  ReqGuide req;
+  req.SetContext(StrictContext::GetDefault());
+  req.FirstSavePetBattleArray({this, &PetPreFightView::CallBackSavePetArray}, petJoinList);
+}

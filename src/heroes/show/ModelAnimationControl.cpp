@@ -1,0 +1,282 @@
+#include "heroes/show/ModelAnimationControl.h"
+
+#include "config/XmlSysConfig.h"
+#include "core/AudioPlay.h"
+#include "core/Log.h"
+#include "engine/base/Text.h"
+#include "engine/render/3d/Animator.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Node.h"
+#include "model/HeroRecords.h"
+#include "model/SkillRecords.h"
+#include "resources/ABHelper.h"
+#include "resources/AssetLoading.h"
+
+namespace {
+
+constexpr const char* kHit = "f_Hit";
+constexpr const char* kSkill = "f_Skill";
+constexpr const char* kShift1 = "f_Shift01";
+constexpr const char* kShift2 = "f_Shift02";
+constexpr const char* kIdle = "Idle";
+constexpr float kIdleFade = 0.1f;
+
+std::vector<std::pair<std::string, std::string>> Pairs(const std::string& text) {
+  std::vector<std::pair<std::string, std::string>> out;
+  if (text.empty()) return out;
+  for (const std::string& pair : Text::Split(text, ';')) {
+    std::vector<std::string> f = Text::Split(pair, ',');
+    if (f.size() < 2) continue;
+    out.push_back({f[0], f[1]});
+  }
+  return out;
+}
+
+}  // namespace
+
+// ---- utilities --------------------------------------------------------------------------------------------------
+
+void ModelAnimationControl::ChangeLayer(Node& root, int layer) {
+  root.layer = layer;
+  for (const auto& child : root.children())
+    if (child->activeSelf()) ChangeLayer(*child, layer);
+}
+
+Ref<Node> ModelAnimationControl::BindEffectOnModel(Node* bone, const Ptr<LoadedAsset>& effect) {
+  if (!bone || !effect) return {};
+  Ref<Node> copy = GameTool::Spawn(effect, bone);
+  if (copy) copy->SetLocalPosition({0, 0, 0});
+  return copy;
+}
+
+Node* ModelAnimationControl::FindInChild(const std::string& name, Node& model) {
+  if (!model.activeSelf()) return nullptr;
+  if (model.name == name) return &model;
+  for (const auto& child : model.children())
+    if (Node* found = FindInChild(name, *child)) return found;
+  return nullptr;
+}
+
+Node* ModelAnimationControl::FindBone(const std::string& name, Node& model, Node* shiftModel, bool isShift) {
+  if (isShift) return shiftModel ? FindInChild(name, *shiftModel) : nullptr;
+  return FindInChild(name, model);
+}
+
+std::vector<ShowBone> ModelAnimationControl::InitAttactBone(const std::string& artEffectABone) {
+  std::vector<ShowBone> out;
+  for (const auto& [fx, bone] : Pairs(artEffectABone)) out.push_back({fx, bone});
+  return out;
+}
+
+std::vector<ShowBone> ModelAnimationControl::InitSkillBone(const std::string& artEffectA,
+                                                           const std::string& artEffectABone) {
+  std::vector<ShowBone> out;
+  for (const auto& [fx, bone] : Pairs(artEffectABone)) out.push_back({artEffectA + "_" + fx, artEffectA + "_" + bone});
+  return out;
+}
+
+// ---- the component ----------------------------------------------------------------------------------------------
+
+void ModelAnimationControl::Start() {
+  if (auto* a = node().GetComponent<Animator>()) animator = Ref<Animator>(a);
+  if (host.roleConfig)
+    if (const auto conf = host.roleConfig()) SetRoleSkillInfo(conf->id, conf->skill1);
+  if (animator && !bound_) {
+    bound_ = true;
+    animator->onEvent.Add({this, &ModelAnimationControl::OnEvent});
+  }
+  InitAnimation(false);
+}
+
+void ModelAnimationControl::OnEnable() {
+  if (!host.isTransformationTab || !animator || animationStatus == AnimationStatus::NONE) return;
+  if (host.tabShown && host.tabShown()) InitAnimation(false);
+}
+
+void ModelAnimationControl::OnDestroy() {
+  if (tempFxGo) Destroy(tempFxGo);
+}
+
+void ModelAnimationControl::OnEvent(const std::string& name) {
+  if (name == "OnOver") OnOver();
+}
+
+void ModelAnimationControl::SetRoleSkillInfo(int32_t role, int32_t skill) {
+  roleId = role;
+  skill1 = skill;
+}
+
+void ModelAnimationControl::InitAnimation(bool force) {
+  if (!force && Time::realtimeSinceStartup() - lastPlayDone <= kGateSeconds) return;
+  lastPlayDone = kGateAfterStart;
+  switch (animationStatus) {
+    case AnimationStatus::NORMAOL:
+      PlayNormal();
+      break;
+    case AnimationStatus::SKILL:
+      PlaySkill();
+      break;
+    case AnimationStatus::HENSHIN_SHIFT1:
+      PlayShift1();
+      break;
+    case AnimationStatus::HENSHIN_SHIFT2:
+      PlayShift2();
+      break;
+    case AnimationStatus::NONE:
+      break;
+  }
+}
+
+void ModelAnimationControl::PlayIdleAnimation() {
+  Log::i("PlayIdleAnimation");
+  if (animator) animator->CrossFadeNormalized(kIdle, kIdleFade);
+}
+
+void ModelAnimationControl::DoPlaySHift2Animation() {
+  Log::i("DoPlaySHift2Animation");
+  if (!animator)
+    if (auto* a = node().GetComponent<Animator>()) animator = Ref<Animator>(a);
+  if (animator) animator->Tick(0);
+  PlayShift2();
+}
+
+void ModelAnimationControl::PlayEffect(const Ptr<LoadedAsset>& effect) {
+  if (tempFxGo) Destroy(tempFxGo);
+  tempFxGo = {};
+  Node* parent = node().parent();
+  if (!effect || !parent) return;
+  if (Ref<Node> copy = GameTool::Spawn(effect, parent)) {
+    copy->SetLocalPosition(node().localPosition());
+    copy->SetLocalEulerAngles({0, 0, 0});
+    tempFxGo = copy;
+  }
+}
+
+void ModelAnimationControl::PlayNormal() {
+  Ptr<AttackConst> row;
+  for (const auto& a : XmlSysConfig::AttackConstList())
+    if (a && a->id == roleId && a->shift == 1) {
+      row = a;
+      break;
+    }
+  if (!row) return;
+  const std::string id = std::to_string(roleId);
+  if (normalAnimationChecker == 0)
+    normalAnimationChecker = ABHelper::CheckFxExists("Effects/role/" + id + "/normal/attack_a_" + id) ? 1 : 2;
+  if (normalAnimationChecker != 1) return;
+  StartRoutine(NormalAttack(Ref<ModelAnimationControl>(this), row));
+}
+
+Routine ModelAnimationControl::NormalAttack(Ref<ModelAnimationControl> self, Ptr<AttackConst> row) {
+  const std::string id = std::to_string(row->id);
+  const std::string folder = "Effects/role/" + id + "/normal/";
+  Ptr<LoadedAsset> fx;
+  co_await GameTool::CheckLoadSkillAndLoad(folder, "attack_a_" + id, [&fx](Ptr<LoadedAsset> a) { fx = std::move(a); });
+  if (!self) co_return;
+  self->PlayEffect(fx);
+  AudioPlay::GetInstance().LoadEffectOnceWithAudioName("Voice/S" + std::to_string(self->roleId) + "_2_1.mp3", false, 1);
+  for (const ShowBone& bone : InitAttactBone(row->artEffectABone)) {
+    Ptr<LoadedAsset> boneFx;
+    co_await GameTool::CheckLoadSkillAndLoad(folder, row->artEffectA + "_" + bone.fxName,
+                                             [&boneFx](Ptr<LoadedAsset> a) { boneFx = std::move(a); });
+    if (!self) co_return;
+    // An effect whose bone this model lacks is dropped rather than left at the scene's root.
+    BindEffectOnModel(FindBone(bone.boneName, self->node(), nullptr, false), boneFx);
+  }
+  if (self->animator) self->animator->Play(kHit);
+  lastPlayDone = Time::realtimeSinceStartup();
+}
+
+void ModelAnimationControl::PlaySkill() {
+  Ptr<SkillConst> row;
+  for (const auto& s : XmlSysConfig::SkillList())
+    if (s && s->id == skill1) {
+      row = s;
+      break;
+    }
+  if (!row) return;
+  StartRoutine(SkillShow(Ref<ModelAnimationControl>(this), row));
+}
+
+Routine ModelAnimationControl::SkillShow(Ref<ModelAnimationControl> self, Ptr<SkillConst> row) {
+  Ptr<LoadedAsset> fx;
+  co_await GameTool::CheckLoadSkillAndLoad("Effects/skill/" + std::to_string(row->id) + "/normal/", row->artEffectA,
+                                           [&fx](Ptr<LoadedAsset> a) { fx = std::move(a); });
+  if (!self) co_return;
+  self->PlayEffect(fx);
+  for (const ShowBone& bone : InitSkillBone(row->artEffectA, row->artEffectABone))
+    (void)FindBone(bone.boneName, self->node(), nullptr, false);
+  if (self->animator) self->animator->Play(kSkill, 0);
+  AudioPlay::GetInstance().LoadEffectOnceWithAudioName("Voice/S" + std::to_string(self->roleId) + "_1_1.mp3", false, 1);
+  AudioPlay::GetInstance().LoadEffectOnceWithAudioName("Skill/J_" + std::to_string(row->id), false, 1);
+  lastPlayDone = Time::realtimeSinceStartup();
+}
+
+void ModelAnimationControl::PlayShift1() {
+  if (!node().activeInHierarchy()) {
+    lastPlayDone = Time::realtimeSinceStartup();
+    return;
+  }
+  StartRoutine(Shift1(Ref<ModelAnimationControl>(this)));
+}
+
+Routine ModelAnimationControl::Shift1(Ref<ModelAnimationControl> self) {
+  const std::string id = std::to_string(self->roleId);
+  Ptr<LoadedAsset> fx;
+  co_await GameTool::CheckLoadSkillAndLoad("Effects/role/" + id + "/shift/", "shift_" + id,
+                                           [&fx](Ptr<LoadedAsset> a) { fx = std::move(a); });
+  if (!self) co_return;
+  self->PlayEffect(fx);
+  if (self->animator) self->animator->Play(kShift1);
+  AudioPlay::GetInstance().LoadEffectOnceWithAudioName("Voice/S" + id + "_1_3", false, 1);
+  lastPlayDone = Time::realtimeSinceStartup();
+}
+
+void ModelAnimationControl::PlayShift2() {
+  AudioPlay::GetInstance().LoadEffectOnceWithAudioName("battleCommon/Shift", false, 1);
+  if (!animator) return;
+  animator->Play(kShift2);
+  animator->Tick(0);
+}
+
+void ModelAnimationControl::OnOver() {
+  const double now = Time::realtimeSinceStartup();
+  if (now - lastOnOverTime > kStepSeconds || animationStatus == AnimationStatus::HENSHIN_SHIFT1) {
+    lastOnOverTime = now;
+    if (host.isActivity && !host.isTransformationTab) {
+      ActivityModelShow();
+    } else if (host.isTransformationTab) {
+      HenshinModelShow();
+    }
+    return;
+  }
+  if (animator) PlayIdleAnimation();
+}
+
+void ModelAnimationControl::ActivityModelShow() {
+  if (animationStatus != AnimationStatus::SKILL) return;
+  animationStatus = AnimationStatus::NORMAOL;
+  InitAnimation(false);
+}
+
+void ModelAnimationControl::HenshinModelShow() {
+  switch (animationStatus) {
+    case AnimationStatus::NORMAOL:
+    case AnimationStatus::SKILL:
+      InitAnimation(false);
+      break;
+    case AnimationStatus::HENSHIN_SHIFT1:
+      animationStatus = AnimationStatus::HENSHIN_SHIFT2;
+      InitAnimation(true);
+      break;
+    case AnimationStatus::HENSHIN_SHIFT2:
+      animationStatus = AnimationStatus::HENSHIN_SHIFT1;
+      if (host.ChangeModelShow) host.ChangeModelShow(0, AnimationStatus::HENSHIN_SHIFT1);
+      lastOnOverTime = Time::realtimeSinceStartup();
+      InitAnimation(false);
+      break;
+    case AnimationStatus::NONE:
+      break;
+  }
+  if (modelType == 0 && host.ChangeModelShow) host.ChangeModelShow(1, AnimationStatus::HENSHIN_SHIFT2);
+}

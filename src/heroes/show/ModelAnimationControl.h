@@ -1,0 +1,93 @@
+// The showcase sequences of a hero's 3D model outside battle: the normal attack with its effect and voice, the
+// first skill with its effect and voices, and the two-model transformation (the normal form plays its first
+// shift, then the transformed form its second, and back). End events of the model's clips step it, and one gate
+// shared by every model keeps showcase plays at least 3 s apart. Also the small utilities that other screens use
+// on models: a render layer for a whole tree, an effect on a bone, and bone lists.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ptr.h"
+#include "engine/scene/Template.h"
+
+class Animator;
+class AttackConst;
+class Node;
+class RoleConfig;
+class SkillConst;
+struct LoadedAsset;
+
+enum class AnimationStatus { NONE = 0, NORMAOL = 1, SKILL = 2, HENSHIN_SHIFT1 = 3, HENSHIN_SHIFT2 = 4 };
+
+// What the component needs of the screen whose model it drives; the transformation tab and the activity screens
+// fill it.
+struct ModelShowHost {
+  bool isTransformationTab = false;
+  bool isActivity = false;
+  // The hero shown: its id and first skill.
+  std::function<Ptr<RoleConfig>()> roleConfig;
+  // Shows the front (0) or the back (1) model with a status, hiding the other.
+  std::function<void(int position, AnimationStatus status)> ChangeModelShow;
+  // Whether the host's detail screen shows the transformation tab now.
+  std::function<bool()> tabShown;
+};
+
+// One bone of a bone list: the effect name and the bone it goes on.
+struct ShowBone {
+  std::string fxName, boneName;
+};
+
+class ModelAnimationControl : public TemplateComponent {
+ public:
+  static constexpr double kGateSeconds = 3;
+  static constexpr float kStepSeconds = 2.1f;
+  static constexpr double kGateAfterStart = 10;
+  static inline double lastPlayDone = 0;  // real time of the last showcase play, shared by every model
+
+  ModelShowHost host;
+  AnimationStatus animationStatus = AnimationStatus::NONE;
+  int32_t modelType = 0;  // 0 the normal form, 1 the transformed one
+  Ref<Animator> animator;
+  int32_t skill1 = 0;
+  int32_t roleId = 0;
+  Ref<Node> tempFxGo;
+  int normalAnimationChecker = 0;  // 0 unknown, 1 the attack effect exists, 2 it does not
+  double lastOnOverTime = 0;
+
+  void SetRoleSkillInfo(int32_t role, int32_t skill);
+  // The play gate, then the sequence of the status.
+  void InitAnimation(bool force);
+  void PlayIdleAnimation();
+  void DoPlaySHift2Animation();
+  void OnOver();
+  void ActivityModelShow();
+  void HenshinModelShow();
+
+  static void ChangeLayer(Node& root, int layer);
+  // A copy of the template on the bone; none without a bone or a template, so nothing is left at the scene's root.
+  static Ref<Node> BindEffectOnModel(Node* bone, const Ptr<LoadedAsset>& effect);
+  static Node* FindInChild(const std::string& name, Node& model);
+  static Node* FindBone(const std::string& name, Node& model, Node* shiftModel, bool isShift);
+  // Pairs "effect,bone" separated by ";"; a pair with fewer than two fields is skipped.
+  static std::vector<ShowBone> InitAttactBone(const std::string& artEffectABone);
+  static std::vector<ShowBone> InitSkillBone(const std::string& artEffectA, const std::string& artEffectABone);
+
+ protected:
+  void Start() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+
+ private:
+  void PlayNormal();
+  void PlaySkill();
+  void PlayShift1();
+  void PlayShift2();
+  void PlayEffect(const Ptr<LoadedAsset>& effect);
+  void OnEvent(const std::string& name);
+  static Routine NormalAttack(Ref<ModelAnimationControl> self, Ptr<AttackConst> row);
+  static Routine SkillShow(Ref<ModelAnimationControl> self, Ptr<SkillConst> row);
+  static Routine Shift1(Ref<ModelAnimationControl> self);
+  bool bound_ = false;
+};

@@ -1,0 +1,91 @@
+// The line-up editors in a real scene: the pushed line-up and the auto-summon setting, driven through the views.
+#include <gtest/gtest.h>
+
+#include "battle/screens/lineup/PetPreFight.h"
+#include "battle/screens/lineup/PreFight.h"
+#include "battle/screens/lineup/RegisterLineUp.h"
+#include "engine/host/Settings.h"
+#include "hall/HallFixture.h"
+#include "model/ItemRecords.h"
+
+namespace {
+
+class LineUpScreens : public HallTest {
+ protected:
+  void SetUp() override {
+    HallTest::SetUp();
+    RegisterLineUp();
+    std::vector<Ptr<PetConfig>> pets;
+    for (int32_t id : {5, 7}) {
+      auto c = MakePtr<PetConfig>();
+      c->id = id;
+      c->name = id == 5 ? "绒绒兔" : "团子猫";
+      c->modelId = 200 + id;
+      c->element = 1;
+      pets.push_back(c);
+    }
+    PutTable<PetConfig>(pets);
+    PutTable<RoleConfig>({});
+    PutTable<RelationConf>({});
+    Session(30, {1, 0, 0, 3, 0, 0});
+    auto& extra = *UserInstance::instance().playerExtra;
+    for (int32_t id : {1, 3, 10}) {
+      auto r = MakePtr<PlayerRole>();
+      r->roleId = id;
+      r->level = 30;
+      extra.fighters.push_back(r);
+    }
+    for (int32_t id : {5, 7}) {
+      auto p = MakePtr<PlayerPet>();
+      p->petId = id;
+      extra.petList.push_back(p);
+    }
+    extra.playerDefaultRole->pIds = {5};
+    UserInstance::UserData()->playerId = 42;
+  }
+};
+
+TEST_F(LineUpScreens, APushedLineUpRedrawsTheStageAndTheList) {
+  UIManager::NextMoudleImmediately(MakePtr<PreFightController>());
+  Frames(5);
+  PreFightView* v = PreFightView::Instance();
+  ASSERT_TRUE(v);
+  ASSERT_TRUE(v->grid->Find("10"));  // hero 10 waits in the list
+  EXPECT_FALSE(v->grid->Find("3"));
+  auto pushed = MakePtr<PlayerDefaultRole>();
+  pushed->rIds = {0, 10, 0, 0, 0, 0};
+  v->DoRefresh(pushed);
+  Frames(5);
+  EXPECT_EQ(v->curRoleData, (std::vector<int32_t>{0, 10, 0, 0, 0, 0}));
+  EXPECT_FALSE(v->grid->Find("10"));  // now on the stage: no cell
+  EXPECT_TRUE(v->grid->Find("1"));    // the heroes pushed off return to the list
+  EXPECT_TRUE(v->grid->Find("3"));
+  MangPrefight* stage = MangPrefight::Instacne();
+  ASSERT_TRUE(stage);
+  EXPECT_EQ(stage->dictRoleMange, v->curRoleData);
+  // The old models are gone and the name plates follow the new slots.
+  EXPECT_FALSE(v->RoleAlreadyAddToPos(1));
+  EXPECT_FALSE(v->prefightRoleItem.at(0)->node().activeSelf());
+  EXPECT_FALSE(v->Changed());
+}
+
+TEST_F(LineUpScreens, TheAutoSummonSettingHoldsOnlyTheSavedPets) {
+  UIManager::NextMoudleImmediately(MakePtr<PetPreFightController>());
+  Frames(5);
+  PetPreFightView* v = PetPreFightView::Instance();
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->petJoinList, (std::vector<int32_t>{5, 0, 0, 0}));
+  v->petJoinList[2] = 7;  // a pet dropped on slot 2, not saved yet
+  v->SetAotuIconState();
+  EXPECT_TRUE(v->isAutoOnStage);
+  EXPECT_EQ(Settings::GetString("42PetAutoOnStage"), "5;");
+  v->CallBackSavePetArray(false);
+  EXPECT_EQ(Settings::GetString("42PetAutoOnStage"), "5;");
+  v->CallBackSavePetArray(true);
+  EXPECT_EQ(UserInstance::instance().playerExtra->playerDefaultRole->pIds, (std::vector<int32_t>{5, 0, 7, 0}));
+  EXPECT_EQ(Settings::GetString("42PetAutoOnStage"), "5;7;");
+  v->SetAotuIconState();
+  EXPECT_EQ(Settings::GetString("42PetAutoOnStage"), "");
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+// The showcase utilities: bone lists parsed from their pairs, bones found first in tree order among active nodes,
+// effects bound only to a bone that exists, render layers for a tree, and the gate that every model shares.
+#include <gtest/gtest.h>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "heroes/show/ModelAnimationControl.h"
+
+TEST(ShowBones, PairsSplitBySemicolonAndShortPairsAreSkipped) {
+  const auto bones = ModelAnimationControl::InitAttactBone("fx1,handL;broken;fx2,head");
+  ASSERT_EQ(bones.size(), 2u);
+  EXPECT_EQ(bones[0].fxName, "fx1");
+  EXPECT_EQ(bones[0].boneName, "handL");
+  EXPECT_EQ(bones[1].boneName, "head");
+  EXPECT_TRUE(ModelAnimationControl::InitAttactBone("").empty());
+  const auto skill = ModelAnimationControl::InitSkillBone("skill_a", "x,armR");
+  ASSERT_EQ(skill.size(), 1u);
+  EXPECT_EQ(skill[0].boneName, "skill_a_armR");
+}
+
+class ShowTree : public ::testing::Test {
+ protected:
+  void SetUp() override { World::Reset(); }
+};
+
+TEST_F(ShowTree, TheFirstActiveNodeOfTheNameInTreeOrderIsTheBone) {
+  Ref<Node> model = Node::Create("model");
+  Ref<Node> a = Node::Create("arm", model.get());
+  Ref<Node> hidden = Node::Create("hand", a.get());
+  hidden->SetActive(false);
+  Ref<Node> b = Node::Create("hand", model.get());
+  Ref<Node> c = Node::Create("hand", b.get());
+  EXPECT_EQ(ModelAnimationControl::FindInChild("hand", *model), b.get());
+  EXPECT_EQ(ModelAnimationControl::FindInChild("model", *model), model.get());
+  EXPECT_EQ(ModelAnimationControl::FindInChild("foot", *model), nullptr);
+  EXPECT_EQ(ModelAnimationControl::FindBone("hand", *model, nullptr, true), nullptr);
+  EXPECT_FALSE(ModelAnimationControl::BindEffectOnModel(nullptr, nullptr));
+  ModelAnimationControl::ChangeLayer(*model, 5);
+  EXPECT_EQ(model->layer, 5);
+  EXPECT_EQ(c->layer, 5);
+  EXPECT_EQ(hidden->layer, 0);
+}
+
+TEST_F(ShowTree, APlayMovesTheSharedGateSoAnotherModelWaitsUnlessForced) {
+  Ref<Node> n = Node::Create("m");
+  auto& first = n->AddComponent<ModelAnimationControl>();
+  ModelAnimationControl::lastPlayDone = -100;
+  first.animationStatus = AnimationStatus::NORMAOL;  // no attack row: nothing plays, the gate still moves
+  first.InitAnimation(false);
+  EXPECT_EQ(ModelAnimationControl::lastPlayDone, ModelAnimationControl::kGateAfterStart);
+  ModelAnimationControl::lastPlayDone = 1e9;  // a play just now
+  first.InitAnimation(false);
+  EXPECT_EQ(ModelAnimationControl::lastPlayDone, 1e9);
+  first.InitAnimation(true);
+  EXPECT_EQ(ModelAnimationControl::lastPlayDone, ModelAnimationControl::kGateAfterStart);
+}
