@@ -132,10 +132,11 @@ bool Drive::Line(const std::string& line, std::string& why) {
     return why = arg(1) + (want ? " is not shown" : " stays shown"), false;
   }
   if (cmd == "see" || cmd == "not-see") {
-    std::string text = Journey::Unquote(arg(1));
+    // Seen means drawn, on screen and not under anything drawn over it (a dialog, a mask, a loading screen).
+    std::string text = Journey::Unquote(arg(1)), reason;
     bool want = cmd == "see";
-    if (WaitUntil([&] { return (app_.ui().FindVisibleText(text) != nullptr) == want; }, kPatience)) return true;
-    return why = want ? "\"" + text + "\" is not visible" : "\"" + text + "\" stays visible", false;
+    if (WaitUntil([&] { return (app_.ui().FindTextOnTop(text, &reason) != nullptr) == want; }, kPatience)) return true;
+    return why = want ? "\"" + text + "\" is " + reason : "\"" + text + "\" stays visible", false;
   }
   if (cmd == "screen") {
     auto& top = DriveHooks::Get().topScreen;

@@ -13,6 +13,7 @@
 
 #include "core/LaunchSettings.h"
 #include "drive/Journey.h"
+#include "drive/Wire.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Fault.h"
 #include "engine/base/Sort.h"
@@ -57,7 +58,6 @@ Drive::Drive(DriveOptions options) : options_(std::move(options)) {
   so.keys = SandboxKeys::Load(options_.keysFile);
   so.clock = [] { return Time::WallMs() / 1000; };
   sandbox_ = std::make_unique<Sandbox>(so);
-  readBase_ = HostLoop::MessagesRead();
   Assets::SetMissHook([this](const std::string& key) { missedAssets_.push_back(key); });
   Faults::SetSink([this](std::string_view place, std::string_view what) {
     faults_.push_back(std::string(place) + ": " + std::string(what));
@@ -106,11 +106,15 @@ void Drive::Step() {
     size_t ran = sandbox_->Poll();
     HostLoop::Progress();
     HostLoop::InFlight c = HostLoop::Counts();
-    if (ran == 0 && static_cast<size_t>(c.Total()) <= HostLoop::Waiting() && !MessagesOnTheWire()) break;
+    // The counts first, then the sockets: a message leaves the counts only after the sockets have counted it.
+    if (ran == 0 && static_cast<size_t>(c.Total()) <= HostLoop::Waiting() &&
+        !Wire::MessagesInFlight(HostLoop::Sockets(), sandbox_->Sockets()))
+      break;
     if (std::chrono::steady_clock::now() > deadline) {
       out() << "drive: the watchdog let a frame run with work still in flight (connects " << c.connects << ", messages "
             << c.messages << ", transfers " << c.transfers << ", waiting " << HostLoop::Waiting() << ", sandbox steps "
-            << ran << ")\n";
+            << ran << (Wire::MessagesInFlight(HostLoop::Sockets(), sandbox_->Sockets()) ? ", messages on the wire" : "")
+            << ")\n";
       break;
     }
     std::this_thread::sleep_for(std::chrono::microseconds(ran ? 0 : 200));
@@ -120,23 +124,6 @@ void Drive::Step() {
   app_.ui().Prepare();
   cpuMs_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   ++frames_;
-}
-
-// What the sandbox wrote to a game socket is on its way until the client's socket has read it. A socket that is cut
-// loses what it carried, so after a short real-time wait the two counts are taken as even.
-bool Drive::MessagesOnTheWire() {
-  const uint64_t written = sandbox_->MessagesWritten() - writtenBase_, read = HostLoop::MessagesRead() - readBase_;
-  if (read >= written) {
-    wireSince_.reset();  // the next message in flight gets its own grace
-    return false;
-  }
-  const auto now = std::chrono::steady_clock::now();
-  if (!wireSince_) wireSince_ = now;
-  if (now - *wireSince_ < std::chrono::duration<double>(kWireSeconds)) return true;
-  writtenBase_ = sandbox_->MessagesWritten();
-  readBase_ = HostLoop::MessagesRead();
-  wireSince_.reset();
-  return false;
 }
 
 bool Drive::WaitUntil(const std::function<bool()>& done, double seconds) {
@@ -157,8 +144,10 @@ bool Drive::Resolve(const std::string& target, Target& t, std::string& why) {
   t = {};
   UiRoot& ui = app_.ui();
   if (Journey::IsQuoted(target)) {
-    t.node = ui.FindVisibleText(Journey::Unquote(target));
-    if (!t.node) why = "no visible text " + target;
+    // The text the player sees: of several alike, the first that nothing is drawn over.
+    std::string reason;
+    t.node = ui.FindTextOnTop(Journey::Unquote(target), &reason);
+    if (!t.node) why = target + " is " + reason;
   } else if (target.starts_with("#")) {
     // "#name", or "#parent/name" for a node whose parents end with those names.
     std::vector<std::string> path;

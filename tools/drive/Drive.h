@@ -35,8 +35,6 @@ class Drive {
   static constexpr double kStep = 1.0 / 60;       // virtual seconds a frame
   static constexpr double kPatience = 5;          // virtual seconds a `see` or a tap waits for its target
   static constexpr double kWatchdogSeconds = 10;  // real seconds one frame waits for work in flight
-  // Real seconds a written message may take to be read; past them it counts as lost (a socket closed meanwhile).
-  static constexpr double kWireSeconds = 3;
 
   explicit Drive(DriveOptions options);
   ~Drive();
@@ -83,10 +81,6 @@ class Drive {
   std::string kind_ = "starter";
   std::string tempData_;
   int frames_ = 0;
-  // Messages the sandbox wrote and the client read, counted from these bases.
-  bool MessagesOnTheWire();
-  uint64_t writtenBase_ = 0, readBase_ = 0;
-  std::optional<std::chrono::steady_clock::time_point> wireSince_;
   size_t sentCursor_ = 0;
   size_t lackingSeen_ = 0;
   std::vector<std::string> faults_;

@@ -48,13 +48,17 @@ struct Sandbox::Impl {
   asio::io_context io;
   tcp::acceptor acceptor{io};
   std::vector<std::weak_ptr<GameConn>> sockets;
-  uint64_t written = 0;  // messages written to game sockets
+  // Each game socket's counts, kept a while after it has gone (the scripted player holds them against the
+  // client's side of the same connection).
+  static constexpr size_t kEndedKept = 64;
+  std::vector<std::shared_ptr<SandboxSocket>> traffic;
   std::map<std::string, std::deque<std::pair<std::string, bool>>> httpScripts;
   AccountForms::Site site;
 
   explicit Impl(Sandbox& o) : owner(o) {}
   void Accept();
   void Upgrade(beast::tcp_stream stream, http::request<http::string_body> req);
+  void TrackTraffic(std::shared_ptr<SandboxSocket> t);
   std::vector<std::shared_ptr<GameConn>> Live();
   std::optional<std::vector<uint8_t>> HandleGame(int64_t accountId, const std::vector<uint8_t>& bytes);
   // The answer to one HTTP request; `cut` asks for the connection to break halfway through the body.
@@ -65,13 +69,15 @@ struct Sandbox::Impl {
 // One game socket: reads requests, answers them through the calls, writes one message at a time.
 class GameConn : public std::enable_shared_from_this<GameConn> {
  public:
-  GameConn(beast::tcp_stream stream, Sandbox::Impl& impl, int64_t accountId)
-      : ws_(std::move(stream)), impl_(impl), accountId_(accountId) {}
+  GameConn(beast::tcp_stream stream, Sandbox::Impl& impl, int64_t accountId, std::shared_ptr<SandboxSocket> traffic)
+      : ws_(std::move(stream)), impl_(impl), accountId_(accountId), traffic_(std::move(traffic)) {}
+  ~GameConn() { traffic_->reading = false; }
 
   void Accept(http::request<http::string_body> req) {
     ws_.binary(true);
     ws_.async_accept(req, [self = shared_from_this()](beast::error_code ec) {
-      if (!ec) self->Read();
+      if (ec) return self->Ended();
+      self->Read();
     });
   }
   void Send(std::vector<uint8_t> bytes) {
@@ -79,6 +85,7 @@ class GameConn : public std::enable_shared_from_this<GameConn> {
     if (out_.size() == 1) WriteNext();
   }
   void Drop() {
+    Ended();
     beast::error_code ec;
     beast::get_lowest_layer(ws_).socket().shutdown(tcp::socket::shutdown_both, ec);
     beast::get_lowest_layer(ws_).socket().close(ec);
@@ -88,7 +95,8 @@ class GameConn : public std::enable_shared_from_this<GameConn> {
  private:
   void Read() {
     ws_.async_read(buffer_, [self = shared_from_this()](beast::error_code ec, size_t) {
-      if (ec) return;
+      if (ec) return self->Ended();
+      self->traffic_->read++;
       self->OnMessage();
       self->Read();
     });
@@ -105,15 +113,18 @@ class GameConn : public std::enable_shared_from_this<GameConn> {
   void WriteNext() {
     ws_.async_write(asio::buffer(out_.front()), [self = shared_from_this()](beast::error_code ec, size_t) {
       if (ec) return;
-      self->impl_.written++;
+      self->traffic_->written++;
       self->out_.pop_front();
       if (!self->out_.empty()) self->WriteNext();
     });
   }
 
+  void Ended() { traffic_->reading = false; }
+
   websocket::stream<beast::tcp_stream> ws_;
   Sandbox::Impl& impl_;
   int64_t accountId_;
+  std::shared_ptr<SandboxSocket> traffic_;
   beast::flat_buffer buffer_;
   std::deque<std::vector<uint8_t>> out_;
 };
@@ -234,9 +245,29 @@ void Sandbox::Impl::Upgrade(beast::tcp_stream stream, http::request<http::string
     http::async_write(*s, *res, [s, res](beast::error_code, size_t) { s->close(); });
     return;
   }
-  auto conn = std::make_shared<GameConn>(std::move(stream), *this, account->id);
+  auto traffic = std::make_shared<SandboxSocket>();
+  beast::error_code ec;
+  traffic->peerPort = stream.socket().remote_endpoint(ec).port();
+  TrackTraffic(traffic);
+  auto conn = std::make_shared<GameConn>(std::move(stream), *this, account->id, std::move(traffic));
   sockets.push_back(conn);
   conn->Accept(std::move(req));
+}
+
+void Sandbox::Impl::TrackTraffic(std::shared_ptr<SandboxSocket> t) {
+  // A port in use again names the new socket only; of the ended ones, the oldest go first.
+  std::erase_if(traffic, [&](const auto& e) { return e->peerPort == t->peerPort; });
+  size_t ended = 0;
+  for (const auto& e : traffic) ended += e->reading ? 0 : 1;
+  for (auto it = traffic.begin(); ended > kEndedKept && it != traffic.end();) {
+    if (!(*it)->reading) {
+      it = traffic.erase(it);
+      --ended;
+    } else {
+      ++it;
+    }
+  }
+  traffic.push_back(std::move(t));
 }
 
 std::vector<std::shared_ptr<GameConn>> Sandbox::Impl::Live() {
@@ -345,7 +376,12 @@ void Sandbox::RunFor(double seconds) {
   impl_->io.run_for(std::chrono::microseconds(static_cast<int64_t>(seconds * 1e6)));
 }
 
-uint64_t Sandbox::MessagesWritten() const { return impl_->written; }
+std::vector<SandboxSocket> Sandbox::Sockets() const {
+  std::vector<SandboxSocket> all;
+  all.reserve(impl_->traffic.size());
+  for (const auto& t : impl_->traffic) all.push_back(*t);
+  return all;
+}
 
 int Sandbox::Port() const { return impl_->acceptor.local_endpoint().port(); }
 std::string Sandbox::Origin() const { return "http://127.0.0.1:" + std::to_string(Port()); }

@@ -24,6 +24,14 @@ struct SandboxKeys {
   static SandboxKeys Load(const std::string& file);
 };
 
+// One game socket as the sandbox sees it, named by the client's port (its local port on the client's side).
+struct SandboxSocket {
+  int peerPort = 0;
+  uint64_t written = 0;  // messages written to it
+  uint64_t read = 0;     // messages read from it
+  bool reading = true;   // false once it has ended: nothing more is read from it
+};
+
 struct SandboxOptions {
   int port = 0;               // 0: any free port
   std::string dataFolder;     // empty: accounts live in memory only
@@ -64,8 +72,8 @@ class Sandbox {
   // Serves a newer content build from here on (NewerContent.h); false with `why` when it cannot be made.
   bool ServeNewerContent(std::string& why);
   int OpenSockets() const;
-  // Messages written to game sockets so far.
-  uint64_t MessagesWritten() const;
+  // The game sockets opened lately, ended ones among them for a while.
+  std::vector<SandboxSocket> Sockets() const;
   int64_t Now() const;
 
   struct Impl;

@@ -3,6 +3,7 @@
 #pragma once
 #include <atomic>
 #include <functional>
+#include <memory>
 
 typedef struct ssl_ctx_st SSL_CTX;
 
@@ -11,7 +12,13 @@ namespace HostInternal {
 extern std::atomic<int> connects;
 extern std::atomic<int> messages;
 extern std::atomic<int> transfers;
-extern std::atomic<uint64_t> messagesRead;
+
+// One socket's entry in HostLoop::Sockets(); the socket's own thread updates it through these.
+struct Traffic;
+std::shared_ptr<Traffic> TrackSocket(int localPort);
+void CountWritten(Traffic& t);
+void CountRead(Traffic& t);
+void EndTraffic(Traffic& t);
 
 // Runs `job` on the network thread, which owns every socket of the WebSocket client.
 void RunOnNetThread(std::function<void()> job);

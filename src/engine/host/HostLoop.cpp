@@ -24,7 +24,10 @@ namespace HostInternal {
 std::atomic<int> connects{0};
 std::atomic<int> messages{0};
 std::atomic<int> transfers{0};
-std::atomic<uint64_t> messagesRead{0};
+
+struct Traffic {
+  HostLoop::SocketTraffic counts;
+};
 }  // namespace HostInternal
 
 namespace {
@@ -103,6 +106,18 @@ class FileThread {
   std::deque<std::function<void()>> jobs_;
 };
 
+// The sockets' traffic. Ended entries stay for a while: a peer may still be holding its side against them.
+struct TrafficBook {
+  static constexpr size_t kEndedKept = 64;
+  std::mutex mutex;
+  std::vector<std::shared_ptr<HostInternal::Traffic>> entries;
+};
+
+TrafficBook& Book() {
+  static TrafficBook* b = new TrafficBook;
+  return *b;
+}
+
 FileThread& Files() {
   static FileThread* f = new FileThread;
   return *f;
@@ -152,6 +167,42 @@ void SetWaiter(std::function<void(int)> wait, std::function<void()> wake) {
   q.waker = std::move(wake);
 }
 
+std::shared_ptr<Traffic> TrackSocket(int localPort) {
+  TrafficBook& b = Book();
+  std::lock_guard lock(b.mutex);
+  // A port in use again names the new socket only; of the ended ones, the oldest go first.
+  std::erase_if(b.entries, [&](const auto& e) { return e->counts.localPort == localPort; });
+  size_t ended = 0;
+  for (const auto& e : b.entries) ended += e->counts.ended ? 1 : 0;
+  for (auto it = b.entries.begin(); ended > TrafficBook::kEndedKept && it != b.entries.end();) {
+    if ((*it)->counts.ended) {
+      it = b.entries.erase(it);
+      --ended;
+    } else {
+      ++it;
+    }
+  }
+  auto t = std::make_shared<Traffic>();
+  t->counts.localPort = localPort;
+  b.entries.push_back(t);
+  return t;
+}
+
+void CountWritten(Traffic& t) {
+  std::lock_guard lock(Book().mutex);
+  ++t.counts.written;
+}
+
+void CountRead(Traffic& t) {
+  std::lock_guard lock(Book().mutex);
+  ++t.counts.read;
+}
+
+void EndTraffic(Traffic& t) {
+  std::lock_guard lock(Book().mutex);
+  t.counts.ended = true;
+}
+
 void ConfigureTls(SSL_CTX* ctx) {
   SSL_CTX_set_default_verify_paths(ctx);
   if (!g_extraCa.empty() && SSL_CTX_load_verify_locations(ctx, g_extraCa.c_str(), nullptr) != 1)
@@ -185,7 +236,14 @@ InFlight Counts() {
   return {HostInternal::connects.load(), HostInternal::messages.load(), HostInternal::transfers.load()};
 }
 
-uint64_t MessagesRead() { return HostInternal::messagesRead.load(); }
+std::vector<SocketTraffic> Sockets() {
+  TrafficBook& b = Book();
+  std::lock_guard lock(b.mutex);
+  std::vector<SocketTraffic> all;
+  all.reserve(b.entries.size());
+  for (const auto& e : b.entries) all.push_back(e->counts);
+  return all;
+}
 
 size_t Waiting() {
   Queue& q = TheQueue();

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 class World;
 
@@ -22,8 +23,17 @@ struct InFlight {
 InFlight Counts();
 // Results that have arrived and wait for the next Pump (some of them still counted in Counts()).
 size_t Waiting();
-// WebSocket messages read from every socket so far (a peer in the same process compares it with what it wrote).
-uint64_t MessagesRead();
+
+// The traffic of one WebSocket, named by its local port, so that a peer in the same process can hold it against
+// its own side of the connection: what one side wrote and the other has not read yet is still on its way.
+struct SocketTraffic {
+  int localPort = 0;
+  uint64_t written = 0;  // messages that reached the connection
+  uint64_t read = 0;     // messages read from it (counted once they are queued for delivery)
+  bool ended = false;    // closing or closed: it reads nothing more
+};
+// Every socket opened lately, the ended ones among them for a while.
+std::vector<SocketTraffic> Sockets();
 
 // Sleeps up to `seconds`, waking early when background work has something to deliver. For the scripted player
 // and tests between pumps; the frame loop never calls it.

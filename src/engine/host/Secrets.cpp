@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/base/Log.h"
+#include "engine/host/HostInternal.h"
 #include "engine/host/HostLoop.h"
 #include "engine/host/Paths.h"
 
@@ -46,6 +47,7 @@ struct Vault {
   std::map<std::pair<std::string, std::string>, std::string> run;  // secrets of this run when no keyring answers
   std::vector<std::function<void()>> waiters;                      // run on the main loop once loaded
   uint64_t generation = 0;                                         // one per start, for the give-up timer
+  bool counted = false;  // the keyring's reading counts as a transfer in flight until the entries are known
 
   Vault() {
     std::thread([this] { Work(); }).detach();
@@ -106,6 +108,8 @@ void Loaded(Vault& v) {
   v.removedEarly.clear();
   for (auto& w : v.waiters) HostLoop::Post(std::move(w));
   v.waiters.clear();
+  if (v.counted) HostInternal::transfers--;  // after the waiters are queued, so that they are never out of both
+  v.counted = false;
   v.cv.notify_all();
 }
 
@@ -172,6 +176,8 @@ void StartVault(Vault& v) {
     EngineLog::Info("secrets: no session bus; secrets last for this run only");
     return Loaded(v);
   }
+  if (!v.counted) HostInternal::transfers++;
+  v.counted = true;
   v.Post([&v, scope = v.scope] { LoadFromKeyring(v, scope); });
   // A keyring that is still starting may take its time; past the wait this run keeps its secrets in memory.
   std::thread([&v, generation = ++v.generation] {

@@ -142,6 +142,7 @@ class SocketConn final : public WebSocket::Conn, public std::enable_shared_from_
   void Close() override {
     if (closing_ || ended_) return;
     closing_ = true;
+    StopCounting();  // what arrives while the close handshake runs is never delivered
     if (!opened_) {
       error_code ignored;
       resolver_.cancel();
@@ -170,6 +171,9 @@ class SocketConn final : public WebSocket::Conn, public std::enable_shared_from_
 
   void OnConnect(error_code ec) {
     if (ec) return Fail(ec);
+    error_code portError;
+    const auto local = beast::get_lowest_layer(ws_).socket().local_endpoint(portError);
+    if (!portError) traffic_ = HostInternal::TrackSocket(local.port());
     if constexpr (kTls) {
       SSL* s = ws_.next_layer().native_handle();
       if (address.hostIsIp) {
@@ -213,6 +217,7 @@ class SocketConn final : public WebSocket::Conn, public std::enable_shared_from_
   void Fail(error_code ec) {
     if (ended_) return;
     ended_ = true;
+    StopCounting();
     ReportOpening(false, ec.message(), closing_);
   }
 
@@ -223,8 +228,9 @@ class SocketConn final : public WebSocket::Conn, public std::enable_shared_from_
   void OnRead(error_code ec) {
     if (ec == asio::error::operation_aborted && closing_) return;  // our close handshake reports the end
     if (ec) return End(ec);
-    HostInternal::messagesRead++;
+    // Counted as read only once it is counted as a message to deliver, so that it is never out of both counts.
     Report(Event::Message, beast::buffers_to_string(buffer_.data()), ws_.got_binary());
+    if (traffic_) HostInternal::CountRead(*traffic_);
     buffer_.consume(buffer_.size());
     Read();
   }
@@ -232,6 +238,7 @@ class SocketConn final : public WebSocket::Conn, public std::enable_shared_from_
   void End(error_code ec) {
     if (ended_) return;
     ended_ = true;
+    StopCounting();
     if (!writing_) DropOutbox();
     if (ec == websocket::error::closed) return Report(Event::Closed, {}, true);
     if (ec == websocket::error::message_too_big || ec == websocket::error::buffer_overflow) {
@@ -257,13 +264,20 @@ class SocketConn final : public WebSocket::Conn, public std::enable_shared_from_
 
   void OnWritten(error_code ec) {
     writing_ = false;
+    // Counted as written before it leaves the count of messages to send, for the same reason.
+    if (!ec && traffic_) HostInternal::CountWritten(*traffic_);
     HostInternal::messages--;
     outbox_.pop_front();
     if (ec || ended_) return DropOutbox();
     if (!outbox_.empty()) Write();
   }
 
+  void StopCounting() {
+    if (traffic_) HostInternal::EndTraffic(*traffic_);
+  }
+
   std::chrono::steady_clock::time_point deadline_;  // the end of the opening
+  std::shared_ptr<HostInternal::Traffic> traffic_;  // from the moment the connection stands
   tcp::resolver resolver_;
   std::unique_ptr<ssl::context> context_;
   websocket::stream<Stream> ws_;

@@ -52,6 +52,14 @@ void Common(Node& n, const Attributes& a, Widget* w, Vec2 natural = {}) {
     if (h != "block" && h != "pass") a.Fail("has hit=\"" + h + "\"; use block or pass");
     n.AddComponent<HitArea>().block = h == "block";
   }
+  if (a.Has("hit-size")) {
+    // A button whose caption hangs below it takes touches on the caption too.
+    auto& area = n.GetOrAddComponent<HitArea>();
+    area.size = a.GetVec2("hit-size");
+    area.offset = a.GetVec2("hit-offset", {});
+  } else if (a.Has("hit-offset")) {
+    a.Fail("has a hit-offset but no hit-size");
+  }
   if (a.Has("drag")) {
     auto& d = n.AddComponent<DragDropItem>();
     std::string mode = a.Get("drag");

@@ -229,10 +229,16 @@ void UiRoot::Collect() {
     return a.order > b.order;
   });
   hits_.clear();
-  for (auto& h : g.hits) hits_.push_back(h.entry);
+  for (auto& h : g.hits) {
+    hits_.push_back(h.entry);
+    hits_.back().rank = rank[size_t(h.panel)];
+    hits_.back().depth = h.depth;
+    hits_.back().order = h.order;
+  }
   lastItems_ = std::move(g.items);
   lastClips_.clear();
   for (const PanelState& p : panels) lastClips_.push_back(p.clip);
+  lastRanks_ = std::move(rank);
 }
 
 const DrawList& UiRoot::Prepare() {
@@ -294,36 +300,86 @@ std::string PathOf(const Node& n) {
 }
 }  // namespace
 
-bool UiRoot::TapPoint(const Node& target, Vec2& pixel, std::string* why) {
-  auto fail = [&](std::string reason) {
-    if (why) *why = std::move(reason);
-    return false;
-  };
+bool UiRoot::VisibleCentre(const Node& target, Vec2& pixel, const Item** item, std::string& why) {
   Prepare();
-  if (!target.activeInHierarchy()) return fail("hidden");
+  *item = nullptr;
+  if (!target.activeInHierarchy()) return why = "hidden", false;
   // The target's rectangle: its widget's, or its hit area's, in pixels, cut by the screen and its panels' clips.
   const HitEntry* own = nullptr;
   for (const HitEntry& h : hits_)
     if (h.node == &target) own = &h;
+  Widget* w = target.GetComponent<Widget>();
+  if (w)
+    for (const Item& it : lastItems_)
+      if (it.widget == w) *item = &it;
   PixelRect r, clip;
   if (own) {
     r = own->rect, clip = own->clip;
-  } else if (Widget* w = target.GetComponent<Widget>()) {
+  } else if (w) {
     r = PixelBounds(PixelTransform(target), w->LocalRect());
-    for (const Item& it : lastItems_)
-      if (it.widget == w) clip = lastClips_[size_t(it.panel)];
+    if (*item) clip = lastClips_[size_t((*item)->panel)];
   } else {
-    return fail("hidden");
+    return why = "hidden", false;
   }
   PixelRect visible = r.Intersect({0, 0, pixelWidth_, pixelHeight_, true});
-  if (visible.w <= 0 || visible.h <= 0) return fail("off screen");
+  if (visible.w <= 0 || visible.h <= 0) return why = "off screen", false;
   if (clip.on) visible = visible.Intersect(clip);
-  if (visible.w <= 0 || visible.h <= 0) return fail("clipped");
+  if (visible.w <= 0 || visible.h <= 0) return why = "clipped", false;
   pixel = {visible.x + visible.w / 2.f, visible.y + visible.h / 2.f};
-  Node* hit = HitTest(pixel);
-  if (!hit) return fail("covered by nothing that takes touches");
-  if (!hit->IsChildOf(target) && !target.IsChildOf(*hit)) return fail("covered by " + PathOf(*hit));
   return true;
+}
+
+bool UiRoot::TapPoint(const Node& target, Vec2& pixel, std::string* why) {
+  std::string reason;
+  const Item* item = nullptr;
+  if (!VisibleCentre(target, pixel, &item, reason)) {
+    if (why) *why = std::move(reason);
+    return false;
+  }
+  Node* hit = HitTest(pixel);
+  if (!hit)
+    reason = "covered by nothing that takes touches";
+  else if (!hit->IsChildOf(target) && !target.IsChildOf(*hit))
+    reason = "covered by " + PathOf(*hit);
+  if (why) *why = reason;
+  return reason.empty();
+}
+
+bool UiRoot::OnTop(const Node& target, std::string* why) {
+  std::string reason;
+  Vec2 p;
+  const Item* item = nullptr;
+  if (!VisibleCentre(target, p, &item, reason) || !item) {
+    if (why) *why = reason.empty() ? "hidden" : reason;
+    return false;
+  }
+  const int rank = lastRanks_.at(size_t(item->panel));
+  for (const HitEntry& h : hits_) {
+    if (!h.node->activeInHierarchy() || !Inside(h.rect, p) || !Inside(h.clip, p)) continue;
+    // The top hit decides: the target's own family, or anything drawn under it, leaves it in sight.
+    if (h.node->IsChildOf(target) || target.IsChildOf(*h.node)) return true;
+    const bool above = h.rank != rank           ? h.rank > rank
+                       : h.depth != item->depth ? h.depth > item->depth
+                                                : !item->text && h.order > item->order;
+    if (!above) return true;
+    if (why) *why = "covered by " + PathOf(*h.node);
+    return false;
+  }
+  return true;
+}
+
+Node* UiRoot::FindTextOnTop(const std::string& text, std::string* why) {
+  Prepare();
+  std::string first;
+  // In drawing order, as FindVisibleText looks, skipping what is covered.
+  for (auto it = lastItems_.begin(); it != lastItems_.end(); ++it) {
+    if (!it->widget->IsAlive() || !it->widget->isText() || it->widget->shownText() != text) continue;
+    std::string reason;
+    if (OnTop(*it->widget->nodePtr(), &reason)) return it->widget->nodePtr();
+    if (first.empty()) first = std::move(reason);
+  }
+  if (why) *why = first.empty() ? "not visible" : first;
+  return nullptr;
 }
 
 // ---- report ----------------------------------------------------------------------------------------------------

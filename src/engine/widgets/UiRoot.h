@@ -94,6 +94,13 @@ class UiRoot : public Component {
   // Where a tap on `target` would land (the centre of its visible part, in window pixels), or false with the reason:
   // "hidden", "off screen", "clipped" or "covered by <path>". A hit on the target's own parent or child counts.
   bool TapPoint(const Node& target, Vec2& pixel, std::string* why = nullptr);
+  // Whether the player sees the drawn widget `target`: at the centre of its visible part no area that takes touches
+  // is drawn over it (the hit test of real input), but its own parents' and children's. Else false with the reason,
+  // as TapPoint gives it.
+  bool OnTop(const Node& target, std::string* why = nullptr);
+  // The first visible widget showing `text` (as FindVisibleText finds it) that is on top; or null, with the reason
+  // of the first one.
+  Node* FindTextOnTop(const std::string& text, std::string* why = nullptr);
 
   // The top hit area under a window pixel, or null; and whether the mouse is over any.
   Node* HitTest(Vec2 pixel, const Node* ignoreSubtree = nullptr);
@@ -132,6 +139,7 @@ class UiRoot : public Component {
     Node* node;
     PixelRect rect, clip;
     bool block;
+    int rank = 0, depth = 0, order = 0;  // its panel's place in the drawing order, and its own in the panel
   };
 
   struct Gather;
@@ -139,6 +147,9 @@ class UiRoot : public Component {
   void Collect();
   void Visit(Gather& g, Node& n, int panel, int nesting);
   bool NeedsRebuild();
+  // The centre of the target's visible part in window pixels, and its drawn item if it has one; false with the
+  // reason ("hidden", "off screen", "clipped").
+  bool VisibleCentre(const Node& target, Vec2& pixel, const Item** item, std::string& why);
   bool Send(Node* from, PointerKind kind, PointerInfo& p, Node** handledBy = nullptr);
   void PointerDown(const PointerEvent& e);
   void PointerMove(const PointerEvent& e);
@@ -155,6 +166,7 @@ class UiRoot : public Component {
   std::vector<HitEntry> hits_;
   std::vector<Item> lastItems_;
   std::vector<PixelRect> lastClips_;
+  std::vector<int> lastRanks_;  // each panel's place in the drawing order
   // Every node drawn or hit-tested, with its transform version; the life block tells of a node destroyed by a
   // component that does not count as a UI change.
   struct Seen {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/host/HostLoop.h"
 #include "engine/host/Loopback.h"
 #include "engine/host/Paths.h"
 #include "engine/host/Secrets.h"
@@ -170,8 +171,10 @@ TEST(Secrets, AKeyringThatDoesNotAnswerNeverHoldsUpTheStart) {
   EXPECT_FALSE(Secrets::Protected()) << "not protected until a keyring has answered";
   EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(500));
   EXPECT_FALSE(Secrets::Ready());
+  EXPECT_EQ(HostLoop::Counts().transfers, 1) << "the keyring's reading is work in flight";
   ASSERT_TRUE(Loopback::PumpUntil([&] { return ready; }, 10));
   EXPECT_TRUE(Secrets::Ready());
+  EXPECT_EQ(HostLoop::Counts().transfers, 0);
   EXPECT_FALSE(Secrets::Protected());
   EXPECT_EQ(Secrets::Get("AccountToken"), "early") << "kept for the run";
   EXPECT_EQ(Secrets::Get("AccountGone"), std::nullopt);

@@ -62,6 +62,35 @@ TEST(WebSocket, BinaryMessagesBothWaysAndACleanClose) {
   EXPECT_EQ(HostLoop::Counts().Total(), 0);
 }
 
+// Each socket's traffic, by its local port, for a peer in the same process to hold against its own counts.
+TEST(WebSocket, EachSocketCountsWhatItWroteAndReadUntilItEnds) {
+  Server server(Server::Kind::WebSocket);
+  auto live = [] {
+    std::vector<HostLoop::SocketTraffic> open;
+    for (const auto& t : HostLoop::Sockets())
+      if (!t.ended) open.push_back(t);
+    return open;
+  };
+  Recorder r(server.Url("/echo"));
+  ASSERT_TRUE(r.WaitFor(1));
+  ASSERT_EQ(live().size(), 1u);
+  const int port = live()[0].localPort;
+  EXPECT_GT(port, 0);
+  EXPECT_NE(port, server.Port());
+  ASSERT_TRUE(r.ws->Send("one"));
+  ASSERT_TRUE(r.ws->Send("two"));
+  ASSERT_TRUE(r.WaitFor(3));
+  ASSERT_EQ(live().size(), 1u);
+  EXPECT_EQ(live()[0].written, 2u);
+  EXPECT_EQ(live()[0].read, 2u);
+  r.ws->Close();
+  ASSERT_TRUE(r.WaitClosed());
+  EXPECT_TRUE(live().empty());
+  bool kept = false;
+  for (const auto& t : HostLoop::Sockets()) kept = kept || (t.localPort == port && t.ended && t.read == 2);
+  EXPECT_TRUE(kept) << "an ended socket's counts stay for a while";
+}
+
 TEST(WebSocket, FailedOpeningsReportUnableToConnect) {
   Server silent(Server::Kind::Silent);
   Server http(Server::Kind::Http);  // answers the upgrade with a plain 404

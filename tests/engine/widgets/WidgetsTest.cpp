@@ -446,6 +446,76 @@ TEST_F(UiTest, TwoFingersPressTwoButtonsAtOnce) {
   EXPECT_EQ(n->Find("a")->localScale().x, 1);
 }
 
+// What a player sees of a text: the real input's hit test at the text's centre, held against the drawing order.
+TEST_F(UiTest, TextIsSeenOnlyWhereNothingThatTakesTouchesIsDrawnOverIt) {
+  Ref<Node> n = Build(R"(<frame size="960 540">
+      <frame name="card" size="400 160" pos="-250 100" hit="block"/>
+      <label name="caption" text="说明" size="200 40" pos="-250 100"/>
+      <button name="buy" style="gold" text="购买" pos="-250 -150"/>
+      <label name="lidded" text="盖着" size="120 40" pos="0 -150"/>
+      <frame name="lid" size="140 60" pos="0 -150" hit="block" depth="5"/>
+      <label name="behind" text="知道了" size="200 40" pos="250 100"/>
+      <panel name="dialog" depth="10">
+        <frame name="mask" size="300 140" pos="250 100" hit="block"/>
+        <button name="ok" style="gold" text="知道了" pos="250 -100"/>
+      </panel>
+      <panel name="glass" depth="20"><frame name="pane" size="200 100" pos="-250 -150"/></panel>
+    </frame>)");
+  struct Case {
+    const char* node;
+    bool onTop;
+    std::string why;
+  };
+  const Case cases[] = {
+      {"caption", true, ""},                              // over the card that holds it up, which is drawn first
+      {"buy", true, ""},                                  // the button's own text; the pane over it takes no touches
+      {"lidded", false, "covered by frame/lid"},          // the same panel, a greater depth
+      {"behind", false, "covered by frame/dialog/mask"},  // a panel drawn over it
+  };
+  for (const Case& c : cases) {
+    Node* target = n->FindDeep(c.node);
+    ASSERT_TRUE(target) << c.node;
+    Node* label = target->GetComponent<Button>() ? target->FindDeep("label") : target;
+    ASSERT_TRUE(label) << c.node;
+    std::string why;
+    EXPECT_EQ(root->OnTop(*label, &why), c.onTop) << c.node;
+    EXPECT_EQ(why, c.why) << c.node;
+  }
+  // Of two texts alike, the one on top is found; a text covered everywhere is found nowhere, and says why.
+  Node* ok = root->FindTextOnTop("知道了");
+  ASSERT_TRUE(ok);
+  EXPECT_TRUE(ok->IsChildOf(*n->FindDeep("ok")));
+  std::string why;
+  EXPECT_FALSE(root->FindTextOnTop("盖着", &why));
+  EXPECT_EQ(why, "covered by frame/lid");
+  EXPECT_FALSE(root->FindTextOnTop("没有这句", &why));
+  EXPECT_EQ(why, "not visible");
+  n->FindDeep("dialog")->SetActive(false);
+  EXPECT_EQ(root->FindTextOnTop("知道了"), n->FindDeep("behind"));
+}
+
+// A caption that hangs below its button's picture is part of the button when the button's hit area takes it in;
+// without one, a touch there goes to whatever takes touches behind.
+TEST_F(UiTest, AHitSizeTakesInWhatHangsOutsideTheWidget) {
+  Ref<Node> n = Build(R"(<frame size="960 540">
+      <frame name="stage" size="960 540" hit="block"/>
+      <button name="bare" size="62 62" pos="-200 0"><label name="caption" text="角色" size="80 24" pos="0 -39"/></button>
+      <button name="held" size="62 62" pos="200 0" hit-size="68 80" hit-offset="0 -9">
+        <label name="caption" text="背包" size="80 24" pos="0 -39"/></button>
+    </frame>)");
+  Vec2 p;
+  std::string why;
+  EXPECT_FALSE(root->TapPoint(*n->Find("bare")->Find("caption"), p, &why));
+  EXPECT_EQ(why, "covered by frame/stage");
+  EXPECT_TRUE(root->TapPoint(*n->Find("held")->Find("caption"), p, &why)) << why;
+  EXPECT_EQ(root->HitTest(p), n->Find("held"));
+  EXPECT_EQ(root->HitTest(PixelOf(*n->Find("held")) + Vec2{0, -34 * root->scale()}),
+            n->Find("held"));  // 9 below the picture
+  std::string error;
+  EXPECT_FALSE(Templates::InstantiateText(R"(<button hit-offset="0 -9"/>)", "bad.xml", rootNode, &error));
+  EXPECT_NE(error.find("hit-offset but no hit-size"), std::string::npos) << error;
+}
+
 TEST_F(UiTest, TapPointsFindVisibleTextAndSayWhyATargetCannotBeTapped) {
   Ref<Node> n = Build(R"(<frame size="960 540">
       <button name="buy" style="gold" text="购买" pos="-200 0"/>
