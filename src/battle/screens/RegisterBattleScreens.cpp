@@ -11,6 +11,7 @@
 #include "battle/screens/BattleView.h"
 #include "battle/screens/BossAppear.h"
 #include "battle/screens/SuperPvPEnd.h"
+#include "core/UserInstance.h"
 #include "ui/Screens.h"
 
 void RegisterBattleScreens() {
@@ -35,6 +36,8 @@ void RegisterBattleScreens() {
   Screens::Register<BossApperaController, BossAppearView>("BossApperaController", "BossAppearView");
   Templates::RegisterComponent<DealVictoryAnimation>("DealVictoryAnimation");
   Templates::RegisterComponent<GuideModelLoader>("GuideModelLoader");
+  // A battle screen is open while the HUD lives: the session keeps its pop-ups until the fight is over.
+  UserInstance::hooks.battleShown = [] { return static_cast<bool>(BattleView::ins); };
   BattleScreens::slots.openHud = BattleViewScreens::OpenHud;
   BattleScreens::slots.openDialogue = BattleDialogueScreens::Open;
   BattleScreens::slots.openVictory = BattleVictoryScreens::Open;

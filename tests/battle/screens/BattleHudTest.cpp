@@ -373,3 +373,13 @@ TEST_F(BattleHudTest, ForcedExitWithoutAWaveLeavesForTheHallAtNormalSpeed) {
   EXPECT_EQ(UIManager::nextSceneName(), "MainGameController");
   EXPECT_EQ(Time::timeScale(), 1);
 }
+
+TEST_F(BattleHudTest, TheSessionSeesABattleOnlyWhileTheHudLives) {
+  ASSERT_TRUE(UserInstance::hooks.battleShown);
+  EXPECT_FALSE(UserInstance::hooks.battleShown());
+  BattleView& v = Open(RoleExecuteType::PVE_PROP);
+  EXPECT_TRUE(UserInstance::hooks.battleShown());  // a level-up pushed now waits for the hall
+  Destroy(&v.node());
+  Frames(2);
+  EXPECT_FALSE(UserInstance::hooks.battleShown());
+}
