@@ -14,10 +14,12 @@
 #include "core/UserData.h"
 #include "core/UserInstance.h"
 #include "engine/host/Settings.h"
+#include "engine/render/gl/Texture.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/StageRecords.h"
+#include "ui/RemoteTexture.h"
 
 namespace {
 
@@ -55,6 +57,7 @@ struct BattleHudTest : UiFrameTest {
     UiHooks::loadScene = [this](const std::string& s) { loaded = s; };
   }
   void TearDown() override {
+    TextureLoaders::cachedSwitch = nullptr;
     BattleScreens::hud = nullptr;
     BattleScreens::slots = {};
     BattleScreens::isAutoClick = false;
@@ -382,4 +385,47 @@ TEST_F(BattleHudTest, TheSessionSeesABattleOnlyWhileTheHudLives) {
   Destroy(&v.node());
   Frames(2);
   EXPECT_FALSE(UserInstance::hooks.battleShown());
+}
+
+// The resource loader answers a picture that it already holds at once and calls nothing later: a bar that comes back
+// to an earlier fighter's portrait must still show it.
+TEST_F(BattleHudTest, TopBarPortraitShowsWhetherItsPictureArrivesLaterOrAtOnce) {
+  std::map<std::string, Ptr<Texture>> held;
+  std::vector<std::pair<std::string, TextureLoaders::Done>> pending;
+  TextureLoaders::cachedSwitch = [&](const std::string& path, TextureLoaders::Done done) {
+    if (auto it = held.find(path); it != held.end()) return it->second;
+    pending.emplace_back(path, std::move(done));
+    return Texture::White();
+  };
+  auto arrive = [&] {
+    auto now = std::move(pending);
+    for (auto& [path, done] : now) {
+      held[path] = MakePtr<Texture>(Image(2, 2), path);
+      if (done) done(held[path]);
+    }
+  };
+  BattleView& v = Open(RoleExecuteType::PVE_WAR);
+  HeadHpBar& bar = *v.ourHeadHp;
+  auto* portrait = bar.headIco->GetComponent<Picture>();
+  ASSERT_TRUE(portrait);
+  auto fighter = [](int32_t modelId) -> Charactor& {
+    Ref<Node> n = Node::Create("g" + std::to_string(modelId));
+    auto& c = n->AddComponent<Charactor>();
+    c.roleInfo = MakePtr<TinyRole>();
+    c.roleInfo->modelId = modelId;
+    c.hp = c.hpMax = 100;
+    return c;
+  };
+  bar.ChangeChara(&fighter(3));
+  EXPECT_EQ(portrait->alpha(), 0);  // the placeholder is not shown
+  arrive();
+  ASSERT_TRUE(portrait->picture());
+  EXPECT_EQ(portrait->picture()->name(), "bundle/Icos/HPHeadIco/3");
+  EXPECT_EQ(portrait->alpha(), 1);
+  bar.ChangeChara(&fighter(5));
+  arrive();
+  bar.ChangeChara(&fighter(3));  // held already: no later call comes
+  ASSERT_TRUE(portrait->picture());
+  EXPECT_EQ(portrait->picture()->name(), "bundle/Icos/HPHeadIco/3");
+  EXPECT_EQ(portrait->alpha(), 1);
 }
