@@ -2,6 +2,7 @@
 // auto-continue, the summon panel's choices and the top bars' buff arrows.
 #include "../../ui/UiFrameFixture.h"
 #include "battle/actors/Charactor.h"
+#include "battle/engine/BattleGuide.h"
 #include "battle/engine/BattleInstance.h"
 #include "battle/screens/BattleConfig.h"
 #include "battle/screens/BattleDialogue.h"
@@ -58,6 +59,7 @@ struct BattleHudTest : UiFrameTest {
   }
   void TearDown() override {
     TextureLoaders::cachedSwitch = nullptr;
+    BattleGuide::slots = {};
     BattleScreens::hud = nullptr;
     BattleScreens::slots = {};
     BattleScreens::isAutoClick = false;
@@ -331,6 +333,29 @@ TEST_F(BattleHudTest, DialogueAlternatesSpeakersCompletesATypedLineAndEndsOnce) 
   Frames(3);
   EXPECT_EQ(over, 1);
   EXPECT_EQ(BattleDialogueView::VoiceName(101, 1), "Begin/Battle_101_1.mp3");
+}
+
+// In the guide's opening steps each line shown moves the guide on by exactly one step.
+TEST_F(BattleHudTest, DialogueLinesMoveTheOpeningGuideOneStepEach) {
+  int32_t big = 0, small = 2;
+  BattleGuide::slots.isBigStep = [&](int32_t b) { return b == big; };
+  BattleGuide::slots.isStep = [&](int32_t b, int32_t s) { return b == big && s == small; };
+  BattleGuide::slots.moveTo = [&](int32_t b, int32_t s) { big = b, small = s; };
+  PutRows<GateTalkInfo>({Talk(101, 2, {"一", "二", "三", "四", "五"})});
+  BattleInstance::instance().CURR_BATTLE_GATEID = 101;
+  Open(RoleExecuteType::PVE_WAR);
+  BattleDialogueScreens::Open(2, false, nullptr);
+  Frames(6);
+  auto* d = BattleDialogueView::ins();
+  ASSERT_TRUE(d);
+  std::vector<int32_t> steps{small};
+  for (int line = 1; line < 5; ++line) {
+    d->Next();  // completes the typing
+    d->Next();
+    steps.push_back(small);
+  }
+  EXPECT_EQ(steps, (std::vector<int32_t>{3, 4, 5, 6, 6}));  // past step 5 the lines leave the guide alone
+  BattleGuide::slots = {};
 }
 
 TEST_F(BattleHudTest, DialogueMissingForTheWaveOrSkippedGoesOnAtOnce) {
