@@ -98,9 +98,13 @@ void BattleDialogueView::InitView() {
 }
 
 void BattleDialogueView::Show() {
+  // Each line shown moves the opening steps of the guide on by one.
   if (BattleGuide::IsBigStep(0))
-    for (int32_t s = 0; s <= 5; ++s)
-      if (BattleGuide::IsStep(0, s)) BattleGuide::MoveTo(0, s + 1);
+    for (int32_t s = 0; s <= kLastStepMovedByLines; ++s)
+      if (BattleGuide::IsStep(0, s)) {
+        BattleGuide::MoveTo(0, s + 1);
+        break;
+      }
   if (currGo_) currGo_->SetActive(false);
   if (tip) tip->SetActive(false);
   const auto& line = gti->gateTalks.at(index);

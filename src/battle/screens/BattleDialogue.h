@@ -29,6 +29,7 @@ class BattleDialogueView : public EasyBaseView<BattleDialogueController> {
  public:
   static constexpr float kCharsPerSecond = 20, kRestAtOnce = 99999;
   static constexpr int32_t kAdCardGoods = 88;
+  static constexpr int32_t kLastStepMovedByLines = 5;
   Outlet<Node> content{*this, "content"}, tip{*this, "tip"}, leftGo{*this, "leftGo"}, rightGo{*this, "rightGo"},
       leftTexture{*this, "leftTexture"}, rightTexture{*this, "rightTexture"};
   Outlet<Label> leftName{*this, "leftName"}, rightName{*this, "rightName"}, adLabel{*this, "adLabel"},

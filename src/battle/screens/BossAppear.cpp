@@ -50,7 +50,8 @@ Ptr<BossApperaController> BossAppearScreens::Open(const std::string& bossName, N
   auto c = MakePtr<BossApperaController>();
   c->name = bossName;
   c->chara = chara;
-  UIManager::NextMoudleForNewWin(Ptr<BaseController>(c));
+  // Opened as a screen of its own, so the HUD that the entrance has hidden stays hidden until the overlay goes.
+  UIManager::NextMoudle(Ptr<BaseController>(c));
   return c;
 }
 

@@ -36,7 +36,8 @@ void ShowPortrait(Node& head, const std::string& path) {
   auto* picture = head.GetComponent<Picture>();
   if (picture) picture->SetAlpha(0);
   Ref<Node> ref(&head);
-  head.GetOrAddComponent<RemoteTexture>().mainTextureLaterWithAction(path, [ref](Ptr<Texture> t) {
+  // A picture already in the cache comes back at once, without a later call: this form answers both ways.
+  head.GetOrAddComponent<RemoteTexture>().mainTextureLaterIfExistsWithAction(path, [ref](Ptr<Texture> t) {
     if (!ref || !t) return;
     if (auto* p = ref->GetComponent<Picture>()) {
       p->SetTexture(t);

@@ -36,7 +36,7 @@ void RegisterBattleScreens() {
   Screens::Register<BossApperaController, BossAppearView>("BossApperaController", "BossAppearView");
   Templates::RegisterComponent<DealVictoryAnimation>("DealVictoryAnimation");
   Templates::RegisterComponent<GuideModelLoader>("GuideModelLoader");
-  // A level reached during a fight waits for its end screen: the pop-up never covers the fight.
+  // A battle screen is open while the HUD lives: the session keeps its pop-ups until the fight is over.
   UserInstance::hooks.battleShown = [] { return static_cast<bool>(BattleView::ins); };
   BattleScreens::slots.openHud = BattleViewScreens::OpenHud;
   BattleScreens::slots.openDialogue = BattleDialogueScreens::Open;

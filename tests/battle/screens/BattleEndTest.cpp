@@ -60,6 +60,8 @@ struct BattleEndTest : UiFrameTest {
   }
   void TearDown() override {
     BattleScreens::slots = {};
+    BattleEndLinks::showTeamLevelUp = nullptr;
+    BattleEndLinks::guideOver = nullptr;
     AbsRequest::InstallDefaultContext(nullptr);
     AutoContinue::Clear();
     BattleEndLinks::showHelpBattle = nullptr;
@@ -447,4 +449,37 @@ TEST_F(BattleEndTest, AdviceThatCannotBeFollowedSaysSoAndKeepsTheDefeatScreen) {
   EXPECT_FALSE(UILoading::IsShown());
   Navigator::openLevel = nullptr;
   Navigator::playerLevel = nullptr;
+}
+
+// A level won during the fight waits for the victory screen: its pop-up comes with the buttons, once the guide is over.
+TEST_F(BattleEndTest, ALevelRaisedDuringTheFightShowsItsPopUpWithTheButtons) {
+  struct Case {
+    std::optional<int32_t> oldLevel;
+    bool guideOver;
+    bool shown;
+  };
+  for (const Case& k :
+       {Case{29, true, true}, Case{30, true, false}, Case{std::nullopt, true, false}, Case{29, false, false}}) {
+    SCOPED_TRACE(k.oldLevel.value_or(-1));
+    UserInstance::instance().OldPlayerData = nullptr;
+    if (k.oldLevel) {
+      UserInstance::instance().OldPlayerData = MakePtr<Player>();
+      UserInstance::instance().OldPlayerData->level = *k.oldLevel;
+    }
+    BattleEndLinks::guideOver = [&] { return k.guideOver; };
+    std::vector<std::pair<int32_t, int32_t>> shown;
+    BattleEndLinks::showTeamLevelUp = [&](Ptr<Player> old, Ptr<Player> now, std::function<void()>) {
+      shown.emplace_back(old ? old->level : -1, now ? now->level : -1);
+    };
+    Won(3, 100, 10);
+    BattleVictoryView& v = OpenVictory(2);
+    Wait(2.4);
+    EXPECT_TRUE(shown.empty());  // nothing before the buttons
+    Wait(0.6);
+    ASSERT_TRUE(Active(v.Bar(1)));
+    using Shown = std::vector<std::pair<int32_t, int32_t>>;
+    EXPECT_EQ(shown, (k.shown ? Shown{{29, 30}} : Shown{}));
+    Destroy(&v.node());
+    Frames(2);
+  }
 }

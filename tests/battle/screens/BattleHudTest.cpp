@@ -2,6 +2,7 @@
 // auto-continue, the summon panel's choices and the top bars' buff arrows.
 #include "../../ui/UiFrameFixture.h"
 #include "battle/actors/Charactor.h"
+#include "battle/engine/BattleGuide.h"
 #include "battle/engine/BattleInstance.h"
 #include "battle/screens/BattleConfig.h"
 #include "battle/screens/BattleDialogue.h"
@@ -14,10 +15,12 @@
 #include "core/UserData.h"
 #include "core/UserInstance.h"
 #include "engine/host/Settings.h"
+#include "engine/render/gl/Texture.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/StageRecords.h"
+#include "ui/RemoteTexture.h"
 
 namespace {
 
@@ -55,6 +58,8 @@ struct BattleHudTest : UiFrameTest {
     UiHooks::loadScene = [this](const std::string& s) { loaded = s; };
   }
   void TearDown() override {
+    TextureLoaders::cachedSwitch = nullptr;
+    BattleGuide::slots = {};
     BattleScreens::hud = nullptr;
     BattleScreens::slots = {};
     BattleScreens::isAutoClick = false;
@@ -330,6 +335,29 @@ TEST_F(BattleHudTest, DialogueAlternatesSpeakersCompletesATypedLineAndEndsOnce) 
   EXPECT_EQ(BattleDialogueView::VoiceName(101, 1), "Begin/Battle_101_1.mp3");
 }
 
+// In the guide's opening steps each line shown moves the guide on by exactly one step.
+TEST_F(BattleHudTest, DialogueLinesMoveTheOpeningGuideOneStepEach) {
+  int32_t big = 0, small = 2;
+  BattleGuide::slots.isBigStep = [&](int32_t b) { return b == big; };
+  BattleGuide::slots.isStep = [&](int32_t b, int32_t s) { return b == big && s == small; };
+  BattleGuide::slots.moveTo = [&](int32_t b, int32_t s) { big = b, small = s; };
+  PutRows<GateTalkInfo>({Talk(101, 2, {"一", "二", "三", "四", "五"})});
+  BattleInstance::instance().CURR_BATTLE_GATEID = 101;
+  Open(RoleExecuteType::PVE_WAR);
+  BattleDialogueScreens::Open(2, false, nullptr);
+  Frames(6);
+  auto* d = BattleDialogueView::ins();
+  ASSERT_TRUE(d);
+  std::vector<int32_t> steps{small};
+  for (int line = 1; line < 5; ++line) {
+    d->Next();  // completes the typing
+    d->Next();
+    steps.push_back(small);
+  }
+  EXPECT_EQ(steps, (std::vector<int32_t>{3, 4, 5, 6, 6}));  // past step 5 the lines leave the guide alone
+  BattleGuide::slots = {};
+}
+
 TEST_F(BattleHudTest, DialogueMissingForTheWaveOrSkippedGoesOnAtOnce) {
   PutRows<GateTalkInfo>({Talk(101, 2, {"一", "二"})});
   BattleInstance::instance().CURR_BATTLE_GATEID = 101;
@@ -372,4 +400,57 @@ TEST_F(BattleHudTest, ForcedExitWithoutAWaveLeavesForTheHallAtNormalSpeed) {
   EXPECT_EQ(loaded, "Main");
   EXPECT_EQ(UIManager::nextSceneName(), "MainGameController");
   EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(BattleHudTest, TheSessionSeesABattleOnlyWhileTheHudLives) {
+  ASSERT_TRUE(UserInstance::hooks.battleShown);
+  EXPECT_FALSE(UserInstance::hooks.battleShown());
+  BattleView& v = Open(RoleExecuteType::PVE_PROP);
+  EXPECT_TRUE(UserInstance::hooks.battleShown());  // a level-up pushed now waits for the hall
+  Destroy(&v.node());
+  Frames(2);
+  EXPECT_FALSE(UserInstance::hooks.battleShown());
+}
+
+// The resource loader answers a picture that it already holds at once and calls nothing later: a bar that comes back
+// to an earlier fighter's portrait must still show it.
+TEST_F(BattleHudTest, TopBarPortraitShowsWhetherItsPictureArrivesLaterOrAtOnce) {
+  std::map<std::string, Ptr<Texture>> held;
+  std::vector<std::pair<std::string, TextureLoaders::Done>> pending;
+  TextureLoaders::cachedSwitch = [&](const std::string& path, TextureLoaders::Done done) {
+    if (auto it = held.find(path); it != held.end()) return it->second;
+    pending.emplace_back(path, std::move(done));
+    return Texture::White();
+  };
+  auto arrive = [&] {
+    auto now = std::move(pending);
+    for (auto& [path, done] : now) {
+      held[path] = MakePtr<Texture>(Image(2, 2), path);
+      if (done) done(held[path]);
+    }
+  };
+  BattleView& v = Open(RoleExecuteType::PVE_WAR);
+  HeadHpBar& bar = *v.ourHeadHp;
+  auto* portrait = bar.headIco->GetComponent<Picture>();
+  ASSERT_TRUE(portrait);
+  auto fighter = [](int32_t modelId) -> Charactor& {
+    Ref<Node> n = Node::Create("g" + std::to_string(modelId));
+    auto& c = n->AddComponent<Charactor>();
+    c.roleInfo = MakePtr<TinyRole>();
+    c.roleInfo->modelId = modelId;
+    c.hp = c.hpMax = 100;
+    return c;
+  };
+  bar.ChangeChara(&fighter(3));
+  EXPECT_EQ(portrait->alpha(), 0);  // the placeholder is not shown
+  arrive();
+  ASSERT_TRUE(portrait->picture());
+  EXPECT_EQ(portrait->picture()->name(), "bundle/Icos/HPHeadIco/3");
+  EXPECT_EQ(portrait->alpha(), 1);
+  bar.ChangeChara(&fighter(5));
+  arrive();
+  bar.ChangeChara(&fighter(3));  // held already: no later call comes
+  ASSERT_TRUE(portrait->picture());
+  EXPECT_EQ(portrait->picture()->name(), "bundle/Icos/HPHeadIco/3");
+  EXPECT_EQ(portrait->alpha(), 1);
 }

@@ -12,10 +12,12 @@
 #include "core/UserData.h"
 #include "core/UserInstance.h"
 #include "engine/render/3d/ParticleSystem.h"
+#include "engine/render/gl/Texture.h"
 #include "items/RegisterItems.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
 #include "model/PvpRecords.h"
+#include "ui/RemoteTexture.h"
 
 namespace {
 
@@ -83,8 +85,12 @@ struct BattleWidgetsTest : UiFrameTest {
     memory["UIPrefab/Test/ExpBar"] = kExpBarXml;
     memory["UIPrefab/Test/TeamInfo"] = kTeamInfoXml;
     memory["UIPrefab/Test/Htred"] = kHtredXml;
+    memory["UIPrefab/Test/HelpWindow"] =
+        "<frame name=\"help\" view=\"BattleHelpWindow\" size=\"300 200\">"
+        "<picture name=\"key1\" size=\"100 100\"/><picture name=\"info\" size=\"100 100\"/></frame>";
   }
   void TearDown() override {
+    TextureLoaders::noCache = nullptr;
     BattleEnd::BATTLE_END_DATA.clear();
     BattleInstance::SetField(nullptr);
     UserInstance::Reset();
@@ -166,6 +172,20 @@ TEST_F(BattleWidgetsTest, TeamPanelShowsHeadsNameAndFighting) {
   EXPECT_EQ(team.label_name->text(), "晨星");
   team.OnCloseTeamInfoPanel();
   EXPECT_FALSE(team.team_info_panel().activeSelf());
+}
+
+TEST_F(BattleWidgetsTest, HelpWindowLoadsItsTwoPicturesEachTimeItOpens) {
+  std::vector<std::string> asked;
+  TextureLoaders::noCache = [&](const std::string& path, TextureLoaders::Done) {
+    asked.push_back(path);
+    return Texture::White();
+  };
+  auto& help = Panel<BattleHelpWindow>("HelpWindow");
+  const std::vector<std::string> both{"bundle/BigBackground/property_PVP_panel", "bundle/BigBackground/properties4"};
+  EXPECT_EQ(asked, both);
+  help.node().SetActive(false);
+  help.node().SetActive(true);
+  EXPECT_EQ(asked.size(), 4u);
 }
 
 TEST_F(BattleWidgetsTest, StatisticsColumnsRankBySquareRootAndRebuildPerTab) {

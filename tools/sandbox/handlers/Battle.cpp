@@ -1,6 +1,8 @@
 // Campaign fights and test fights: the start reply with both sides' line-ups, each wave's record from the battle
 // generator, revival after a lost wave, and the recovery check after a lost connection.
+#include <iterator>
 #include <map>
+#include <string>
 
 #include "api/ReqBattle.h"
 #include "api/ReqDailyInviteInfo.h"
@@ -80,6 +82,14 @@ GenSide LineUpOf(SandboxCall& c) {
   return side;
 }
 
+// The monsters' names, by model from kFirstMonsterModel on, as the character art names them.
+constexpr const char* kMonsterNames[] = {"果冻泥", "蘑菇仔", "迷路幽灵", "苔石墩", "夜蝠咪", "栗子刺猬", "荆棘魔女"};
+
+std::string MonsterName(int32_t modelId) {
+  const int32_t i = modelId - kFirstMonsterModel;
+  return i >= 0 && i < static_cast<int32_t>(std::size(kMonsterNames)) ? kMonsterNames[i] : std::string();
+}
+
 // The monsters of a gate: three waves, the last one led by a boss at every tenth gate; weaker than heroes of
 // their level, so a line-up of the gate's level usually wins.
 std::vector<GenSide> MonstersOf(int32_t gateId) {
@@ -105,6 +115,7 @@ std::vector<GenSide> MonstersOf(int32_t gateId) {
         m.npcType = 1;
         m.hpMax *= 3;
       }
+      m.name = MonsterName(m.modelId);
       side.fighters.push_back(m);
     }
     waves.push_back(side);
