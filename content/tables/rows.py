@@ -185,11 +185,21 @@ def _role(h):
 SKILL_NAMES = ["星愿之光", "守护之铃", "丰收之歌", "樱吹雪", "红叶斩", "太阳雨", "流星书", "糖果风暴", "冰晶突刺", "萤火灯阵", "点墨成画", "松风连射"]
 
 
+# The bones that the shots of the many-shot skills leave from, one a shot; every model has them.
+SHOT_BONES = ["armR", "armL", "head", "spine"]
+
+
+def _shot_bones(sid, play, strikes):
+    if play not in ("5", "11"):
+        return ""
+    return ";".join("%s,skill_b_%d" % (bone, sid) for bone in SHOT_BONES[: max(1, strikes)])
+
+
 def _skill_row(sid, name, play, strikes, element, info, target=2):
     return {
         "id": sid, "name": name, "activeType": 1, "info": info, "target": target, "effect": "", "targetCount": strikes if play in ("5", "9") else (5 if play in ("4", "8") else 1),
         "probbuff": "", "artPlayType": play, "artEffectA": "skill_a_%d" % sid, "artEffectB": "skill_b_%d" % sid, "artEffectC": "skill_c_%d" % sid, "element": element,
-        "artEffectAPos": 1, "artEffectABone": "", "artBuffPos": 1, "artEffectCPos": 1, "artEffectBBone": "", "featureType": 1 if play in ("1", "6") else 0,
+        "artEffectAPos": 1, "artEffectABone": "", "artBuffPos": 1, "artEffectCPos": 1, "artEffectBBone": _shot_bones(sid, play, strikes), "featureType": 1 if play in ("1", "6") else 0,
         "attackNumber": strikes, "speedLineA": 1 if play == "6" else 0, "speedLineC": 0, "hideBuff": 0, "artTime": 400, "cShowTime": 600, "soundEffect": "J_%d" % sid,
     }
 

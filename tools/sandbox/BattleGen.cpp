@@ -271,9 +271,10 @@ void BattleGen::Impl::SkillLine(Unit& a, int32_t skillId, bool shift) {
   std::vector<Unit*> struck;
   for (Unit* t : rivals) {
     if (struck.size() >= 3) break;
-    // A skill's hits carry its id; a transformation's hits are plain magic.
-    line->list.push_back(
-        Effect(a, *t, AttackEffect::TYPE_BLACK_MAGIC, {Hurt(a, *t, Strike(a) * kSkillFactor)}, shift ? 1 : skillId));
+    // A skill's hits carry its id, or the kind of volley; a transformation's hits are plain magic.
+    const int32_t volley = struck.size() % 2 == 0 ? kVolleyA : kVolleyB;
+    const int32_t magic = shift ? 1 : a.f.volleys ? volley : skillId;
+    line->list.push_back(Effect(a, *t, AttackEffect::TYPE_BLACK_MAGIC, {Hurt(a, *t, Strike(a) * kSkillFactor)}, magic));
     if (t->alive() && rnd.Chance(0.5)) AddBuff(*t, rnd.Chance(0.5) ? kBurn : kStack);
     struck.push_back(t);
   }
@@ -459,6 +460,8 @@ Ptr<BattlePosInfo> BattleGen::PosInfo() const {
   if (!impl_->rights.empty() && impl_->rights[0].pet) info->enemyPetId = impl_->rights[0].pet->modelId;
   return info;
 }
+
+void BattleGen::SendPet(std::optional<GenFighter> pet) { impl_->left.pet = std::move(pet); }
 
 Ptr<BattleField> BattleGen::Fight(int32_t wave, int32_t petId) {
   if (auto it = impl_->fought.find(wave); it != impl_->fought.end()) return it->second;

@@ -32,8 +32,9 @@ struct GenFighter {
   int32_t skillId = 0;  // the skill it casts at full energy
   bool canShift = false;
   bool healer = false;
-  int64_t hpMax = 0;   // 0: from the level
-  int32_t attack = 0;  // 0: from the level
+  bool volleys = false;  // its skill's hits are volleys of two kinds in turn, not hits of the skill's own id
+  int64_t hpMax = 0;     // 0: from the level
+  int32_t attack = 0;    // 0: from the level
   std::string name;
 };
 
@@ -69,6 +70,7 @@ class BattleGen {
  public:
   static constexpr int32_t kPetRoleId = 9999;
   static constexpr int32_t kSkillAttack = 1, kSkillHeal = 2, kSkillNone = 3, kSkillShift = 900;
+  static constexpr int32_t kVolleyA = 9011, kVolleyB = 9012;
 
   BattleGen(GenSide left, std::vector<GenSide> rightWaves, GenOptions options);
   ~BattleGen();
@@ -80,6 +82,8 @@ class BattleGen {
   // Fights wave `wave` (1-based) from where the last one left the left side; the pet `petId` (0: none) enters
   // first. A wave that was already fought is answered again as it was.
   Ptr<BattleField> Fight(int32_t wave, int32_t petId);
+  // The left side's pet for the waves still to come (none: the side fights without one).
+  void SendPet(std::optional<GenFighter> pet);
   // After a lost wave: the left side stands up at full strength and fights that wave again.
   Ptr<BattleField> Revive();
   int32_t Waves() const;

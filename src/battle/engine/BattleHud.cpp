@@ -64,13 +64,13 @@ void ShowGroundView(Live& live, bool underHud) {
     n->AddComponent<Anchor>().side = AnchorSide::Stretch;
     n->AddComponent<HitArea>().block = false;
     n->AddComponent<GroundDrag>().live = live;
-    // The rig's cameras draw here in turn; a disabled one draws nothing, so a close-up or the boss camera shows
-    // in place of the main camera while it is on.
+    // The rig's cameras draw here in turn; a disabled one draws nothing, so a close-up, the boss camera or the
+    // pet's cameras (its background under it) show in place of the main camera while they are on.
     std::vector<Ref<Camera>> cams;
     Node* rig =
         ScenceInit::instance && ScenceInit::instance->closeCamera ? ScenceInit::instance->closeCamera.get() : nullptr;
     if (rig)
-      for (const char* name : {"mainCamera", "bossCloseCamera", "closeUpCamera"})
+      for (const char* name : {"mainCamera", "bossCloseCamera", "closeUpCamera", "summonBgCamera", "summonCamera"})
         if (Node* cn = rig->FindDeep(name))
           if (auto* c = cn->GetComponent<Camera>()) cams.emplace_back(c);
     if (cams.empty()) cams.emplace_back(camera);

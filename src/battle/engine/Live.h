@@ -134,6 +134,9 @@ class Live : public Component {
   // Pets.
   Routine ExcuteSummon();
   Routine ExitSummon();
+  // Builds the pet's character at its side's skill spot: its template, its model (or the fallback model), its
+  // head bar and its entry.
+  Routine CreateSummon(Ptr<Attacker> pet);
   void HideTeam(bool flag);
   // Places the pet camera by the pet's side and copies it to the main camera.
   void SetSummonCamera(Node& summonCamera, Node& mainCamera, const Attacker& pet);

@@ -2,8 +2,10 @@
 // leaves; the loop then goes on.
 #include "battle/actors/ActorLinks.h"
 #include "battle/actors/Charactor.h"
+#include "battle/actors/CharactorState.h"
 #include "battle/actors/HpBarState.h"
 #include "battle/actors/Team.h"
+#include "battle/actors/states/MoveStates.h"
 #include "battle/engine/ActorStates.h"
 #include "battle/engine/BattleHud.h"
 #include "battle/engine/Live.h"
@@ -17,6 +19,53 @@
 #include "engine/scene/Node.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
+
+namespace {
+constexpr float kSummonInFxLife = 1.5f, kSummonOutFxLife = 2;
+constexpr const char* kFallbackPetModel = "M2";
+}  // namespace
+
+Routine Live::CreateSummon(Ptr<Attacker> pet) {
+  const int32_t modelId = pet->roleInfo->modelId;
+  Node* tpl = Team::CharactorTemplate(modelId);
+  Ref<Node> obj = tpl ? Node::Instantiate(*tpl, nullptr) : Node::Create("pet");
+  obj->SetActive(false);
+  Charactor* made = obj->GetComponent<Charactor>();
+  Ref<Charactor> c = made ? made : &obj->AddComponent<Charactor>();
+  const std::string modelName = Team::RoleModelName(modelId, pet->roleInfo->modelExtra);
+  Log::e("summonModelName:" + modelName);
+  Team* team = TeamAt(pet->isLeft ? 0 : 1);
+  auto model = std::make_shared<Ref<Node>>();
+  auto take = [model, modelId](Node* t) {
+    Ref<Node> copy = Node::Instantiate(*t, nullptr);
+    copy->SetActive(true);
+    Team::BindBattleAnimator(*copy, modelId);
+    *model = copy;
+  };
+  if (team) {
+    co_await team->PreloadRoleModel(modelName, take);
+    if (!*model) co_await team->PreloadRoleModel(kFallbackPetModel, take);
+  }
+  if (!c || !obj) co_return;
+  if (team) obj->SetParent(&team->node(), false);
+  if (*model) c->SetModel(model->get(), nullptr);
+  c->isLeft = pet->isLeft;
+  c->roleInfo = pet->roleInfo;
+  c->roleId = pet->roleId;
+  c->team = team;
+  if (team) team->charactors.emplace_back(c.get());
+  obj->name = std::to_string(pet->roleId);
+  c->hpMax = static_cast<float>(pet->hpMax);
+  c->hp = static_cast<float>(pet->hp);
+  c->MakeHpBar(c->hpMax, c->hp, true, pet->roleInfo->level);
+  c->index = pet->pos;
+  auto* pos = ScenePosField::Ins();
+  if (pos) c->stagePosition = pet->isLeft ? pos->leftSkillPos : pos->rightSkillPos;
+  obj->SetActive(true);
+  c->StartNow();
+  CharactorState::Attach<CharactorState_GoInStageOfSummon>(*obj);
+  summonChara = c.get();
+}
 
 Routine Live::ExcuteSummon() {
   isOver = true;
@@ -33,31 +82,35 @@ Routine Live::ExcuteSummon() {
     summonBeforeAg = cam->eulerAngles();
   }
   if (ScenceInit::instance) ScenceInit::instance->ShowHpBarPanel(false);
-  co_await Seconds(1);
   const bool left = line && line->attacker && line->attacker->isLeft;
+  auto* pos = ScenePosField::Ins();
+  if (Node* spot = pos ? (left ? pos->leftSkillPos.get() : pos->rightSkillPos.get()) : nullptr)
+    if (Node* fx = BattleFx::Spawn("summonFx", spot->position())) {
+      fx->SetParent(spot, false);
+      fx->SetLocalPosition(Vec3::Zero());
+      fx->SetLocalRotation(Quat());
+    }
+  co_await Seconds(1);
+  co_await EndOfFrame();
   const Ptr<BattleTeam>& side = bf ? (left ? bf->left : bf->right) : Ptr<BattleTeam>();
   const Ptr<Attacker> pet = side ? side->pet : nullptr;
+  const std::string petClass = std::to_string(pet && pet->roleInfo ? pet->roleInfo->roleClass : 0);
+  if (Node* cam = MainCameraNode())
+    if (Node* fx = BattleFx::Spawn("summon_" + petClass + "_in", cam->position())) {
+      fx->SetParent(cam, false);
+      fx->SetLocalPosition(Vec3(0, 0, 1));
+      fx->SetLocalRotation(Quat());
+      ::Destroy(fx, kSummonInFxLife);
+    }
+  co_await Seconds(0.2f);
+  co_await EndOfFrame();
   HideTeam(false);
   if (!pet || !pet->roleInfo || pet->roleInfo->modelId == 0) {
     if (!pet) Log::e("battle: a pet line without the side's pet");
     OnScriptRunnOver();
     co_return;
   }
-  Team* team = TeamAt(left ? 0 : 1);
-  auto* pos = ScenePosField::Ins();
-  Ref<Node> obj = Node::Create(std::to_string(pet->roleId), team ? &team->node() : nullptr);
-  auto& c = obj->AddComponent<Charactor>();
-  c.isLeft = pet->isLeft;
-  c.roleInfo = pet->roleInfo;
-  c.roleId = pet->roleId;
-  c.team = team;
-  c.index = pet->pos;
-  c.hpMax = static_cast<float>(pet->hpMax);
-  c.hp = static_cast<float>(pet->hp);
-  if (pos) c.stagePosition = left ? pos->leftSkillPos : pos->rightSkillPos;
-  if (c.stagePosition) obj->SetPosition(c.stagePosition->position());
-  if (team) team->charactors.emplace_back(&c);
-  summonChara = &c;
+  co_await CreateSummon(pet);
   co_await Seconds(0.4f);
   Node* mainCam = MainCameraNode();
   Node* petCam = SummonCameraNode();
@@ -82,10 +135,21 @@ Routine Live::ExitSummon() {
   co_await EndOfFrame();
   co_await Seconds(1);
   if (summonChara) {
-    if (Team* t = summonChara->team.get())
+    const int32_t roleClass = summonChara->roleInfo ? summonChara->roleInfo->roleClass : 0;
+    if (Team* t = summonChara->team.get()) {
       std::erase_if(t->charactors, [this](const Ref<Charactor>& c) { return c.get() == summonChara.get(); });
+      std::erase_if(t->hpBars, [this](const Ref<HpBarState>& b) { return b.get() == summonChara->hpBarState.get(); });
+    }
+    if (summonChara->hpBarState) ::Destroy(&summonChara->hpBarState->node());
     ::Destroy(&summonChara->node());
     summonChara = nullptr;
+    if (Node* petCam = SummonCameraNode())
+      if (Node* fx = BattleFx::Spawn("summon_" + std::to_string(roleClass) + "_out", petCam->position())) {
+        fx->SetParent(petCam, false);
+        fx->SetLocalPosition(Vec3(0, 0, 0.5f));
+        fx->SetLocalRotation(Quat());
+        ::Destroy(fx, kSummonOutFxLife);
+      }
     co_await Seconds(0.8f);
   }
   if (Node* mainCam = MainCameraNode()) {

@@ -81,7 +81,19 @@ void Runner::Step() {
       ShowStart(*s);  // so that nothing draws the end value before the tween begins
     }
   }
-  std::erase_if(tweens, [](const std::shared_ptr<State>& s) { return s->done; });
+  // An ended tween's completion may hold the last reference to its owner (a widget fading out that removes
+  // itself), whose end ends its own tweens and so walks this list: they are let go only once the list is whole.
+  std::vector<std::shared_ptr<State>> ended;
+  size_t kept = 0;
+  for (size_t i = 0; i < tweens.size(); ++i) {
+    if (tweens[i]->done) {
+      ended.push_back(std::move(tweens[i]));
+    } else if (kept++ != i) {
+      tweens[kept - 1] = std::move(tweens[i]);  // onto a slot already emptied
+    }
+  }
+  tweens.resize(kept);
+  ended.clear();
   for (size_t i = 0; i < components.size(); ++i) {
     TweenComponent* c = components[i].get();
     if (c && c->registered_) c->Advance(frame);

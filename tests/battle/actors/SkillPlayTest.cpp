@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "TableRows.h"
 #include "battle/actors/Charactor.h"
 #include "battle/actors/CharactorState.h"
 #include "battle/actors/Team.h"
@@ -287,6 +288,64 @@ TEST_F(SkillPlay, EveryPlayTypeEndsEachLineAtEverySpeed) {
         EXPECT_EQ(c->hp, static_cast<float>(hp)) << "play type " << type << " role " << key.second;
       }
       EXPECT_GT(banners, 0) << play;
+      EXPECT_EQ(Leftovers(live), "") << play;
+      EXPECT_EQ(Time::timeScale(), 1) << play;
+      EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+    }
+}
+
+// Every play type of the normal attack at three speeds: close, reach, ranged, in place, linked and the custom
+// hits; every line ends, the bars equal the last snapshots, nothing stays behind.
+TEST_F(SkillPlay, EveryAttackPlayTypeEndsEachLineAtEverySpeed) {
+  const std::vector<LineKind> kinds = {LineKind::Attack, LineKind::Crit, LineKind::Dodge, LineKind::Protect,
+                                       LineKind::Death};
+  for (int type = 1; type <= 6; ++type)
+    for (float speed : {1.0f, 2.0f, 3.0f}) {
+      TearDown();
+      SetUp();
+      const std::string play = std::to_string(type);
+      Rows<AttackConst> attacks;
+      for (int32_t id : {1, 2, 3, 101, 102, 103})
+        for (int32_t shift : {0, 1})
+          attacks.push_back(Row<AttackConst>([&](AttackConst& r) {
+            r.id = id;
+            r.shift = shift;
+            r.name = "普通攻击";
+            r.artPlayType = play;
+            r.artEffectA = "sk_a";
+            r.artEffectB = type == 2 || type == 3 ? "sk_b" : "";
+            r.artEffectC = "sk_c";
+            r.soundEffect = "0";
+          }));
+      PutTable(attacks);
+      Skills("1", 0);
+      ASSERT_EQ(XmlSysConfig::FindAttackConstById(101, false)->artPlayType, play);
+      BattleInstance::instance().SET_BATTLE_TYPE(RoleExecuteType::TEST);
+      BattleGen gen(Side(1, 3, 20, false), {Side(101, 3, 18, false)},
+                    {.seed = static_cast<uint64_t>(type), .require = kinds});
+      auto bf = gen.Fight(1, 0);
+      ASSERT_TRUE(bf);
+      const auto attackLines = std::count_if(bf->record->list.begin(), bf->record->list.end(), [](const auto& l) {
+        return l->attacker && l->attacker->skillId == BattleGen::kSkillAttack;
+      });
+      ASSERT_GT(attackLines, 0);
+      Live& live = MakeLive(*bf, 1);
+      live.isConnectionBack = true;
+      BattleScreens::hud->ReSetSpeed(speed);
+      live.SetBattleField(bf);
+      const bool ended = RunUntil([&] { return ends == 1; }, 30 * 60 * 10);
+      ASSERT_TRUE(ended) << "attack play type " << type << " at " << speed << " hangs at line " << live.roundIndex
+                         << Describe(live);
+      std::map<std::pair<bool, int32_t>, int64_t> last;
+      for (const auto& line : bf->record->list) {
+        for (const auto& d : line->defencers) last[{d->isLeft, d->roleId}] = d->hp;
+        if (line->attacker) last[{line->attacker->isLeft, line->attacker->roleId}] = line->attacker->hp;
+      }
+      for (auto& [key, hp] : last) {
+        Charactor* c = CharaOf(live, key.first, key.second);
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->hp, static_cast<float>(hp)) << "attack play type " << type << " role " << key.second;
+      }
       EXPECT_EQ(Leftovers(live), "") << play;
       EXPECT_EQ(Time::timeScale(), 1) << play;
       EXPECT_EQ(Faults::Count(), 0) << Faults::Last();

@@ -3,13 +3,132 @@
 #include <map>
 
 #include "BattleFixture.h"
+#include "TableRows.h"
+#include "battle/actors/CharactorState.h"
+#include "battle/engine/ScenceInit.h"
+#include "engine/render/3d/AnimationPlayer.h"
+#include "engine/render/3d/Animator.h"
+#include "model/SkillRecords.h"
 #include "net/codec/ReceiveMsg.h"
 #include "sandbox/BattleGen.h"
 
 namespace {
 
+Ptr<AnimationClip> FightClip(const char* name, float length, bool loop, std::vector<ClipEvent> events) {
+  auto c = MakePtr<AnimationClip>();
+  c->name = name;
+  c->length = length;
+  c->loop = loop;
+  c->events = std::move(events);
+  return c;
+}
+
+// The battle clips with the events the states wait for, as every model of the content has them.
+Ptr<ClipSet> FightClips() {
+  auto set = MakePtr<ClipSet>();
+  set->Add("f_Idle", FightClip("f_Idle", 1.0f, true, {{0.5f, "OnOver"}}), true);
+  set->Add("f_Run", FightClip("f_Run", 0.5f, true, {}), true);
+  set->Add("f_TinyIdle", FightClip("f_TinyIdle", 1.0f, true, {}), true);
+  set->Add("f_Hit", FightClip("f_Hit", 0.6f, false, {{0.0f, "OnBegin"}, {0.2f, "OnHit"}, {0.6f, "OnOver"}}), false);
+  set->Add("f_Skill",
+           FightClip("f_Skill", 1.0f, false,
+                     {{0.0f, "OnBegin"},
+                      {0.2f, "OnSkillDispatch"},
+                      {0.3f, "OnSkillDispatch"},
+                      {0.4f, "OnSkillDispatch"},
+                      {0.5f, "OnHit"},
+                      {0.6f, "OnHit"},
+                      {0.7f, "OnHit"},
+                      {1.0f, "OnOver"}}),
+           false);
+  set->Add("f_Buff", FightClip("f_Buff", 0.5f, false, {{0.0f, "OnBegin"}, {0.2f, "OnBuff"}, {0.5f, "OnOver"}}), false);
+  for (const char* clip : {"f_HurtNormal", "f_HurtAir", "f_HurtOutFall", "f_Shift01"})
+    set->Add(clip, FightClip(clip, 0.4f, false, {{0.0f, "OnBegin"}, {0.4f, "OnOver"}}), false);
+  for (const char* clip : {"f_StandUp", "f_Shift02"})
+    set->Add(clip, FightClip(clip, 0.4f, false, {{0.4f, "OnOver"}}), false);
+  set->Add("f_Die", FightClip("f_Die", 0.6f, false, {{0.2f, "OnDie"}, {0.6f, "OnOver"}}), false);
+  set->SetIdle("f_Idle");
+  return set;
+}
+
+// Every model's attack, of the six play types in turn, and the skills that the line-ups cast, of the eleven
+// play types turned by the seed.
+void PutFightTables(int seed) {
+  Rows<AttackConst> attacks;
+  const int32_t models[] = {1, 2, 3, 101, 102, 103, 201};
+  for (size_t i = 0; i < std::size(models); ++i)
+    for (int32_t shift : {0, 1})
+      attacks.push_back(Row<AttackConst>([&](AttackConst& r) {
+        r.id = models[i];
+        r.shift = shift;
+        r.name = "attack";
+        r.artPlayType = std::to_string(1 + (i + static_cast<size_t>(shift)) % 6);
+        r.element = static_cast<int32_t>(i % 4);
+      }));
+  PutTable(attacks);
+  Rows<SkillConst> skills;
+  const int32_t ids[] = {100, 101, 102, 1001};
+  for (size_t i = 0; i < std::size(ids); ++i)
+    skills.push_back(Row<SkillConst>([&](SkillConst& r) {
+      r.id = ids[i];
+      r.name = "skill";
+      r.artPlayType = std::to_string(1 + (seed + static_cast<int>(i)) % 11);
+      r.attackNumber = 3;
+      r.targetCount = 3;
+      r.element = 1;
+      r.featureType = static_cast<int32_t>(i % 2);
+      r.artTime = 400;
+      r.cShowTime = 600;
+    }));
+  PutTable(skills);
+}
+
+// The driver on the real actor states: every model that the teams load plays the battle clips.
 class GeneratedBattles : public BattleTest {
  protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    ActorStates::installed = nullptr;
+    auto& src = BattleFx::source();
+    src.find = [this](std::string_view name) -> Node* {
+      auto it = models.find(std::string(name));
+      return it == models.end() ? nullptr : it->second.get();
+    };
+    src.findAnimator = [this](std::string_view) { return clips; };
+    src.loadRoleModel = [this](const std::string& name, std::function<void(Node*)> done) {
+      Ref<Node>& model = models[name];
+      if (!model) {
+        model = Node::Create(name);
+        model->SetActive(false);
+        model->AddComponent<Animator>().SetClips(clips);  // a monster's clips come with its model
+        model->AddComponent<CharactorEventListener>();
+      }
+      done(model.get());
+    };
+  }
+  Ptr<ClipSet> clips = FightClips();
+  std::map<std::string, Ref<Node>> models;
+
+  // The ground's stands, skill spots and wave stands.
+  void BuildGround() {
+    ground = Node::Create("ScenceInit");
+    auto& pos = ground->AddComponent<ScenePosField>();
+    for (int i = 0; i < 3; ++i) {
+      pos.leftTeamPos.push_back(Node::Create("left" + std::to_string(i), ground.get()));
+      pos.leftTeamPos.back()->SetPosition(Vec3(-3, 0, static_cast<float>(i)));
+      pos.rightTeamPos.push_back(Node::Create("right" + std::to_string(i), ground.get()));
+      pos.rightTeamPos.back()->SetPosition(Vec3(3, 0, static_cast<float>(i)));
+      pos.battlePoss.push_back(Node::Create("wave" + std::to_string(i), ground.get()));
+    }
+    pos.leftSkillPos = Node::Create("leftSkill", ground.get());
+    pos.rightSkillPos = Node::Create("rightSkill", ground.get());
+    pos.leftSkillClosePos = Node::Create("leftClose", ground.get());
+    pos.rightSkillClosePos = Node::Create("rightClose", ground.get());
+    pos.teamPoss = Node::Create("teamPoss", ground.get());
+    pos.cameras = Node::Create("cameras", ground.get());
+  }
+  Ref<Node> ground;
+
   // The server's part: every wave request is answered with the wave it names, fought out by the generator.
   void Answer(Live& live, BattleGen& gen, std::vector<Ptr<BattleField>>& fought, int32_t pet) {
     for (; answered < sender->calls.size(); ++answered) {
@@ -100,6 +219,8 @@ TEST_F(GeneratedBattles, FiveHundredBattlesOfEveryDriverEndWithoutAHangOrAFault)
     std::vector<Ptr<BattleField>> fought;
     const int32_t pet = left.pet ? 1 : 0;
 
+    PutFightTables(seed);
+    if (!ground) BuildGround();
     auto& bi = BattleInstance::instance();
     bi = BattleInstance();
     bi.SET_BATTLE_TYPE(type);
@@ -116,15 +237,31 @@ TEST_F(GeneratedBattles, FiveHundredBattlesOfEveryDriverEndWithoutAHangOrAFault)
     live.currPosInfo = info;
     live.StartRoutine(live.CreatTeams(info));
     ASSERT_TRUE(RunUntil([&] { return live.teams.size() == 2; }, 60));
+    bool inStage = false;  // both sides walk in, as the ground's entrance has them
+    live.GoInStage([&] { inStage = true; });
+    ASSERT_TRUE(RunUntil([&] { return inStage; }, 60 * 20));
+    hud->ReSetSpeed(static_cast<float>(1 + seed % 3));  // each of the HUD's speeds
     live.BeginBattle();
     const bool ended = RunUntil(
         [&] {
           Answer(live, gen, fought, pet);
           return victories + defeats + hud->revives > before;
         },
-        6000);
+        60 * 60 * 10);
     auto cur = live.CurrentLine();
-    ASSERT_TRUE(ended) << "line " << live.roundIndex << " of wave " << live.currBattleFieldWave << " skill "
+    std::string states;
+    for (auto& team : live.teams)
+      for (auto& c : team ? team->charactors : std::vector<Ref<Charactor>>())
+        if (auto* st = c ? c->node().GetComponent<CharactorState>() : nullptr)
+          states +=
+              " state on " + std::to_string(c->roleId) + ": " + typeid(*st).name() + " model " +
+              std::to_string(c->model != nullptr) + " animator " + std::to_string(c->animator != nullptr) +
+              " listener " + std::to_string(c->eventListener != nullptr) + " clips " +
+              std::to_string(c->animator && c->animator->clips() != nullptr) + " playing " +
+              (c->animator ? c->animator->currentState() + " at " + std::to_string(c->animator->normalizedTime()) +
+                                 " active " + std::to_string(c->animator->isActiveAndEnabled())
+                           : std::string());
+    ASSERT_TRUE(ended) << states << "line " << live.roundIndex << " of wave " << live.currBattleFieldWave << " skill "
                        << (cur && cur->attacker ? cur->attacker->skillId : -1) << " role "
                        << (cur && cur->attacker ? cur->attacker->roleId : -1) << " effects "
                        << (cur ? cur->list.size() : 0) << " first "

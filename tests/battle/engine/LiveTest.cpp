@@ -97,6 +97,77 @@ TEST_F(LiveWaves, APetLineWithoutAModelEndsAndTheLoopGoesOn) {
   ExpectNoFaults();
 }
 
+TEST_F(LiveWaves, APetLineBuildsThePetWithItsModelAndBarAndTakesThemAwayAfterwards) {
+  BattleInstance::instance().SET_BATTLE_TYPE(RoleExecuteType::TEST);
+  std::vector<std::string> asked;
+  Ref<Node> petModel = Node::Create("M201");
+  petModel->SetActive(false);
+  BattleFx::source().loadRoleModel = [&](const std::string& name, std::function<void(Node*)> done) {
+    asked.push_back(name);
+    done(name == "M201" ? petModel.get() : nullptr);
+  };
+  Live& live = MakeLive({1}, {11});
+  auto wave = Wave(1, {Hit(0, 9999, true, 11, 900, 100, 5001), Hit(1, 1, true, 11, 0, 900)});
+  wave->left = MakePtr<BattleTeam>();
+  wave->left->pet = MakePtr<Attacker>();
+  wave->left->pet->roleId = 9999;
+  wave->left->pet->isLeft = true;
+  wave->left->pet->hpMax = wave->left->pet->hp = 800;
+  wave->left->pet->roleInfo = MakePtr<TinyRole>();
+  wave->left->pet->roleInfo->modelId = 201;
+  wave->left->pet->roleInfo->level = 12;
+  auto bars = [] {
+    int n = 0;
+    for (auto& root : World::Get().roots()) root->Walk([&](Node& x) { n += x.name == "HPBarBG" ? 1 : 0; });
+    return n;
+  };
+  const int barsBefore = bars();
+  live.isConnectionBack = true;
+  live.SetBattleField(wave);
+  ASSERT_TRUE(RunUntil([&] { return live.summonChara != nullptr; }));
+  Charactor& pet = *live.summonChara;
+  EXPECT_EQ(asked, std::vector<std::string>{"M201"});
+  ASSERT_TRUE(pet.model);
+  EXPECT_EQ(pet.model->name.rfind("M201", 0), 0u) << pet.model->name;
+  EXPECT_EQ(pet.node().name.rfind("9999", 0), 0u) << pet.node().name;
+  EXPECT_EQ(pet.hpMax, 800);
+  EXPECT_TRUE(pet.hpBarState);
+  EXPECT_EQ(bars(), barsBefore + 1);
+  EXPECT_EQ(pet.team.get(), live.TeamAt(0));
+  ASSERT_TRUE(RunUntil([&] { return victories == 1; }));
+  EXPECT_FALSE(live.summonChara);
+  EXPECT_EQ(live.TeamAt(0)->charactors.size(), 1u);
+  Frames(1);
+  EXPECT_EQ(bars(), barsBefore) << "the pet's bar goes with it";
+  ExpectNoFaults();
+}
+
+TEST_F(LiveWaves, APetWhoseModelIsMissingStandsInTheFallbackModel) {
+  BattleInstance::instance().SET_BATTLE_TYPE(RoleExecuteType::TEST);
+  std::vector<std::string> asked;
+  Ref<Node> fallback = Node::Create("M2");
+  fallback->SetActive(false);
+  BattleFx::source().loadRoleModel = [&](const std::string& name, std::function<void(Node*)> done) {
+    asked.push_back(name);
+    done(name == "M2" ? fallback.get() : nullptr);
+  };
+  Live& live = MakeLive({1}, {11});
+  auto wave = Wave(1, {Hit(0, 9999, true, 11, 900, 100, 5001), Hit(1, 1, true, 11, 0, 900)});
+  wave->left = MakePtr<BattleTeam>();
+  wave->left->pet = MakePtr<Attacker>();
+  wave->left->pet->roleId = 9999;
+  wave->left->pet->isLeft = true;
+  wave->left->pet->roleInfo = MakePtr<TinyRole>();
+  wave->left->pet->roleInfo->modelId = 299;
+  live.isConnectionBack = true;
+  live.SetBattleField(wave);
+  ASSERT_TRUE(RunUntil([&] { return live.summonChara != nullptr; }));
+  EXPECT_EQ(asked, (std::vector<std::string>{"M299", "M2"}));
+  ASSERT_TRUE(live.summonChara->model);
+  EXPECT_EQ(live.summonChara->model->name.rfind("M2", 0), 0u) << live.summonChara->model->name;
+  ASSERT_TRUE(RunUntil([&] { return victories == 1; }));
+}
+
 TEST_F(LiveWaves, SkipAppliesTheLinesNotPlayedAndEndsOnce) {
   BattleInstance::instance().SET_BATTLE_TYPE(RoleExecuteType::TEST);
   Live& live = MakeLive({1, 2}, {11});

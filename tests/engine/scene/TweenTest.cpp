@@ -382,6 +382,69 @@ TEST_F(TweenTest, ATargetDestroyedMidwayStopsItsTweensQuietly) {
   ExpectNoFaults();
 }
 
+// A widget that fades out and then removes its node. The fade's completion keeps the widget's storage until the
+// runner lets the tween go; when the node went first, that is the widget's end, and it ends its own tweens from
+// inside the runner.
+struct FadingBadge : Component, Tintable {
+  static int gone;
+  Color tint = Color::White();
+  const Color& color() const override { return tint; }
+  void SetColor(const Color& c) override { tint = c; }
+  void FadeOut() { Tweens::Fade(*this, 0, 0.5f).OnComplete({this, &FadingBadge::Gone}); }
+  void Gone() {
+    ++gone;
+    DestroyImmediate(Ref<Node>(&node()));
+  }
+};
+int FadingBadge::gone = 0;
+
+TEST_F(TweenTest, AWidgetKeptAliveByItsFadeEndsSafelyWhenTheRunnerLetsItGo) {
+  struct Case {
+    const char* how;
+    int lateFrame;  // the frame in whose late phase the node is destroyed, or -1 to let the fade end
+    int gone;
+  } cases[] = {
+      {"it removes itself at the end of its fade", -1, 1},
+      {"its node is destroyed after the tweens of its first step", 0, 0},
+      {"its node is destroyed after the tweens of a later step", 2, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    FadingBadge::gone = 0;
+    auto before = Node::Create("before");
+    auto after = Node::Create("after");
+    Tween first = Tweens::LocalMoveX(*before, 5, 1).SetEase(Ease::Linear);
+    std::weak_ptr<Object> storage;
+    auto badgeNode = Node::Create("badge");
+    auto& badge = badgeNode->AddComponent<FadingBadge>();
+    storage = badge.weak_from_this();
+    badge.FadeOut();
+    Tween last = Tweens::LocalMoveX(*after, 5, 1).SetEase(Ease::Linear);
+    Tween trailing = Tweens::ScaleTo(*after, 2, 1);
+    int frame = 0;
+    int hook = World::Get().AddHook(
+        Phase::LateUpdate,
+        [&] {
+          if (frame++ == c.lateFrame) DestroyImmediate(badgeNode);
+        },
+        "late removal");
+    Frames(8, 0.1);  // the widget goes and the others run on
+    EXPECT_EQ(FadingBadge::gone, c.gone);
+    EXPECT_TRUE(storage.expired());
+    EXPECT_EQ(Tweens::ActiveCount(), 3);
+    Frames(5, 0.1);
+    EXPECT_FLOAT_EQ(before->localPosition().x, 5);
+    EXPECT_FLOAT_EQ(after->localPosition().x, 5);
+    EXPECT_EQ(after->localScale(), (Vec3{2, 2, 2}));
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    World::Get().RemoveHook(hook);
+    Destroy(before);
+    Destroy(after);
+    Frames(1);
+  }
+  ExpectNoFaults();
+}
+
 TEST_F(TweenTest, AColourHolderThatIsNoComponentEndsItsTweensWhenDeleted) {
   auto loose = std::make_unique<LooseSwatch>();
   Tween t = Tweens::ColorTo(*loose, Color::Black(), 1);

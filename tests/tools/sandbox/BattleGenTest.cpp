@@ -266,3 +266,41 @@ TEST(SandboxBattle, ACampaignFightStartsAndPlaysWaveByWaveUntilItsResult) {
   ASSERT_TRUE(testInfo && testField);
   EXPECT_EQ(Inconsistency({testField}), "");
 }
+
+// The wave replies carry what the game server's do: the chosen pet of the player's own with its table model and
+// skill, the monsters' names, and skills of the skill table; a pet the player does not have is refused.
+TEST(SandboxBattle, ACampaignWaveSendsTheChosenPetAndNamedMonsters) {
+  SandboxRig rig;
+  nlohmann::json login = rig.Login("veteran1", "sandbox1");
+  const int64_t id = std::stoll(login.at("id").get<std::string>());
+  GameClient c(rig, id);
+  auto entry = c.Call(ReqLogin::kFastEnterGame, {1, "s1", id, login["token"], "veteran1", "0000", "d", "linux", "x"});
+  ASSERT_TRUE(entry && entry->ok);
+  auto start = c.Call(ReqBattle::kStartFight, {1, 0, 0, 0});
+  ASSERT_TRUE(start && start->ok);
+  auto [info] = c.Results(ReqBattle::kStartFight, *start);
+  ASSERT_TRUE(info);
+  auto foreign = c.Call(ReqBattle::kPveNext, {info->progressId, 1, 99});
+  ASSERT_TRUE(foreign);
+  EXPECT_EQ(foreign->FailureCode(), SandboxCode::kBadRequest);
+  auto next = c.Call(ReqBattle::kPveNext, {info->progressId, 1, 2});
+  ASSERT_TRUE(next && next->ok);
+  auto [bf] = c.Results(ReqBattle::kPveNext, *next);
+  ASSERT_TRUE(bf && bf->left && bf->left->pet && bf->left->pet->roleInfo && bf->record);
+  EXPECT_EQ(bf->left->pet->roleInfo->modelId, 202);
+  EXPECT_EQ(bf->left->pet->roleInfo->name, "火尾狐");
+  ASSERT_FALSE(bf->record->list.empty());
+  const auto& first = bf->record->list.front();
+  ASSERT_TRUE(first->attacker);
+  EXPECT_EQ(first->attacker->roleId, BattleGen::kPetRoleId);
+  EXPECT_EQ(first->attacker->skillId, 1302);
+  for (const auto& m : bf->right->attackerSnap) {
+    ASSERT_TRUE(m->roleInfo);
+    EXPECT_FALSE(m->roleInfo->name.empty()) << m->roleInfo->modelId;
+    EXPECT_EQ(m->roleInfo->skillId, 1000 + m->roleInfo->modelId);
+  }
+  for (const auto& h : bf->left->attackerSnap) {
+    ASSERT_TRUE(h->roleInfo);
+    EXPECT_EQ(h->roleInfo->skillId, 100 + h->roleId * 10 + 1) << h->roleId;
+  }
+}

@@ -31,6 +31,33 @@ constexpr int32_t kFirstMonsterModel = 101, kMonsterModels = 6, kBossModel = 107
 constexpr int32_t kPetModelBase = 200;
 constexpr int32_t kHealerClass = 4;
 constexpr int32_t kElements = 5;
+// The skill ids of the skill table: a hero's first skill, a monster's and a pet's, as the game server casts them.
+constexpr int32_t kHeroSkillBase = 100, kHeroSkillStep = 10, kMonsterSkillBase = 1000, kPetSkillBase = 1300;
+// The hero whose first skill strikes in volleys.
+constexpr int32_t kVolleyHero = 11;
+
+// The monsters and pets of the content, by model: the names the records carry and their elements.
+struct Kind {
+  int32_t modelId;
+  const char* name;
+  int32_t element;
+};
+constexpr Kind kMonsterKinds[] = {{101, "果冻泥", 2}, {102, "蘑菇仔", 3},   {103, "迷路幽灵", 4}, {104, "苔石墩", 3},
+                                  {105, "夜蝠咪", 4}, {106, "栗子刺猬", 5}, {107, "荆棘魔女", 4}, {108, "暮色巨龙", 5}};
+constexpr Kind kPetKinds[] = {{201, "绒绒兔", 1}, {202, "火尾狐", 5}, {203, "咕咕鸮", 4},
+                              {204, "月角驹", 1}, {205, "团子猫", 3}, {206, "泡泡龙", 2}};
+
+template <size_t N>
+const Kind* KindOf(const Kind (&kinds)[N], int32_t modelId) {
+  for (const Kind& k : kinds)
+    if (k.modelId == modelId) return &k;
+  return nullptr;
+}
+
+std::string NameOfMonster(int32_t modelId) {
+  const Kind* kind = KindOf(kMonsterKinds, modelId);
+  return kind ? kind->name : "";
+}
 
 // The fights under way, by their progress id.
 struct Fights {
@@ -57,7 +84,8 @@ GenFighter HeroOf(const PlayerRole& r, int32_t pos) {
   f.roleClass = 1 + r.roleId % kHealerClass;
   f.healer = f.roleClass == kHealerClass;
   f.canShift = r.shapeShifting;
-  f.skillId = 1000 + r.roleId;
+  f.skillId = kHeroSkillBase + r.roleId * kHeroSkillStep + 1;
+  f.volleys = r.roleId == kVolleyHero;
   return f;
 }
 
@@ -82,14 +110,6 @@ GenSide LineUpOf(SandboxCall& c) {
   return side;
 }
 
-// The monsters' names, by model from kFirstMonsterModel on, as the character art names them.
-constexpr const char* kMonsterNames[] = {"果冻泥", "蘑菇仔", "迷路幽灵", "苔石墩", "夜蝠咪", "栗子刺猬", "荆棘魔女"};
-
-std::string MonsterName(int32_t modelId) {
-  const int32_t i = modelId - kFirstMonsterModel;
-  return i >= 0 && i < static_cast<int32_t>(std::size(kMonsterNames)) ? kMonsterNames[i] : std::string();
-}
-
 // The monsters of a gate: three waves, the last one led by a boss at every tenth gate; weaker than heroes of
 // their level, so a line-up of the gate's level usually wins.
 std::vector<GenSide> MonstersOf(int32_t gateId) {
@@ -104,8 +124,7 @@ std::vector<GenSide> MonstersOf(int32_t gateId) {
       m.level = level;
       m.pos = pos;
       m.roleClass = 1 + pos;
-      m.skillId = 2000 + m.modelId;
-      m.element = 1 + m.modelId % kElements;
+      m.name = NameOfMonster(m.modelId);
       m.hpMax = (GenHpOf(m) * 7) / 10;
       m.attack = (GenAttackOf(m) * 7) / 10;
       // The boss leads its wave, as the gate tables place it.
@@ -114,8 +133,11 @@ std::vector<GenSide> MonstersOf(int32_t gateId) {
         m.modelId = kBossModel;
         m.npcType = 1;
         m.hpMax *= 3;
+        m.name = NameOfMonster(m.modelId);
       }
-      m.name = MonsterName(m.modelId);
+      m.skillId = kMonsterSkillBase + m.modelId;
+      const Kind* kind = KindOf(kMonsterKinds, m.modelId);
+      m.element = kind ? kind->element : 1 + m.modelId % kElements;
       side.fighters.push_back(m);
     }
     waves.push_back(side);
@@ -123,14 +145,26 @@ std::vector<GenSide> MonstersOf(int32_t gateId) {
   return waves;
 }
 
+// A pet of the pet table by its id: its model, element and skill.
 std::optional<GenFighter> PetOf(int32_t petId) {
   if (petId <= 0) return std::nullopt;
   GenFighter p;
   p.roleId = BattleGen::kPetRoleId;
   p.modelId = kPetModelBase + petId;
   p.level = 10;
-  p.skillId = 3000 + petId;
+  p.skillId = kPetSkillBase + petId;
+  const Kind* kind = KindOf(kPetKinds, p.modelId);
+  p.element = kind ? kind->element : 1;
+  p.name = kind ? kind->name : "";
   return p;
+}
+
+// The pet that the player sends into a wave: one of the player's own, or none.
+std::optional<GenFighter> ChosenPet(SandboxCall& c, int32_t petId) {
+  if (petId <= 0) return std::nullopt;
+  for (const auto& pet : c.extra().petList)
+    if (pet && pet->petId == petId) return PetOf(petId);
+  Refuse(SandboxCode::kBadRequest, "no such pet");
 }
 
 BattleGen& FightOf(SandboxCall& c, int64_t progressId) {
@@ -394,6 +428,7 @@ void AddBattleHandlers(GameCalls& calls) {
   });
   calls.On(ReqPlayerStar::kNextFight, [](SandboxCall& c, int64_t progressId, int32_t petId) {
     BattleGen& gen = FightOf(c, progressId);
+    gen.SendPet(ChosenPet(c, petId));
     Ptr<BattleField> bf = gen.Fight(1, petId);
     if (!bf) Refuse(SandboxCode::kBadRequest, "no such wave");
     auto& cards = TheFights().starCardOf;
@@ -406,6 +441,7 @@ void AddBattleHandlers(GameCalls& calls) {
   });
   calls.On(ReqPVEChallenge::kNextFight, [](SandboxCall& c, int64_t progressId, int32_t wave, int32_t petId) {
     BattleGen& gen = FightOf(c, progressId);
+    gen.SendPet(ChosenPet(c, petId));
     return Answer(c, gen.Fight(wave, petId));
   });
   calls.On(ReqPVEChallenge::kPveWaveRecover, [](SandboxCall& c, int64_t progressId) {
@@ -414,6 +450,7 @@ void AddBattleHandlers(GameCalls& calls) {
   });
   calls.On(ReqBattle::kPveNext, [](SandboxCall& c, int64_t progressId, int32_t wave, int32_t petId) {
     BattleGen& gen = FightOf(c, progressId);
+    gen.SendPet(ChosenPet(c, petId));
     return Answer(c, gen.Fight(wave, petId));
   });
   calls.On(ReqBattle::kPveRevive, [](SandboxCall& c, int64_t progressId) {
