@@ -3,6 +3,7 @@
 #include <any>
 
 #include "core/UserInstance.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TweenComponent.h"
 #include "heroes/book/HandBook.h"
@@ -17,6 +18,7 @@
 #include "heroes/show/RoleModelShow.h"
 #include "heroes/show/RoleShow.h"
 #include "heroes/widgets/HeadIconItem.h"
+#include "items/rules/ItemLinks.h"
 #include "net/SessionPushes.h"
 #include "ui/GotoHelper.h"
 #include "ui/Screens.h"
@@ -50,6 +52,28 @@ void RevealBoughtRole(int32_t cardId) {
   UIManager::NextMoudleForNewWin(c);
 }
 
+// The reveal asked for by the bag, the compounding and the shop: over the current screen, or as the next one.
+void OpenReveal(GotoHelper& helper, const std::any& arg) {
+  const auto* open = std::any_cast<ItemLinks::RevealOpen>(&arg);
+  if (!open) {
+    EngineLog::Error("reveal opened without what to reveal");
+    return;
+  }
+  auto c = MakePtr<GetSingleRoleConroller>();
+  c->RoleId = open->roleId;
+  static_assert(static_cast<int>(GetSingleType::GOTROLE) == static_cast<int>(ItemLinks::RevealType::GOTROLE));
+  c->type = static_cast<GetSingleType>(open->type);
+  if (open->type == ItemLinks::RevealType::PET) c->petId = open->roleId;
+  c->petAward = open->petAward;
+  c->roleConf = open->roleConf;
+  c->callBack = open->callBack;
+  c->isEnable = open->isEnable;
+  if (open->asWindow)
+    helper.NextModuleForWin(c);
+  else
+    helper.NextModule(c);
+}
+
 }  // namespace
 
 void RegisterHeroes() {
@@ -74,6 +98,7 @@ void RegisterHeroes() {
   Screens::Register<ArmyInformationController, ArmyInformationView>("ArmyInformationController", "ArmyInformationView");
   Screens::Register<SingleRoleInfoController, SingleRoleInfoView>("SingleRoleInfoController", "SingleRoleInfoView");
   Navigator::Register(GotoHelper::kRole, {.make = MakeRoster});
+  Navigator::Register(ItemLinks::kReveal, {.run = OpenReveal});
   // The profile opens as a window over the screen that asks for it.
   Navigator::Register(ArmyInformationController::kKey, {.run = [](GotoHelper& helper, const std::any&) {
                         helper.NextModuleForWin(MakePtr<ArmyInformationController>());

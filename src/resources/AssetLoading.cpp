@@ -333,7 +333,10 @@ Ptr<Texture> LoadAddressableTexture(const std::string& key, std::function<void(P
   Loaded now = LoadAddressableTextureAsyncFirstCache(key, [callback](Loaded got) {
     if (callback) callback(TextureOf(got));
   });
-  return TextureOf(now);
+  Ptr<Texture> texture = TextureOf(now);
+  // A held picture is reported at once, like one that arrives later; a booked failure is not reported again.
+  if (callback && now != EmptyTex() && texture) callback(texture);
+  return texture;
 }
 
 bool AddressableResourceExists(const std::string& key) { return !Assets::Locate(CatalogKey(key), "Texture2D").empty(); }

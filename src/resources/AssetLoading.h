@@ -96,7 +96,7 @@ Ptr<Texture> LoadOutsideTextture2DCached(const std::string& path, TextureAction 
 Ptr<Texture> LoadOutsideTextture2DCachedNoPrefix(const std::string& path, TextureAction action);
 Ptr<Texture> LoadOutsideWebTextture2DCached(const std::string& path, TextureAction action);
 // The bundle-picture road of the configuration's picture helpers ("Res/bundle/....png"): the first-cache load,
-// with its answer and its arrival as textures.
+// with its answer and its arrival as textures. A held picture reaches the callback at once, a failed one never.
 Ptr<Texture> LoadAddressableTexture(const std::string& key, std::function<void(Ptr<Texture>)> callback);
 
 // Built-in resources: the application's own files, by path without the extension ("UIPrefab/Login/Prefab_Splash"

@@ -1,5 +1,7 @@
 #include "ui/RemoteTexture.h"
 
+#include <memory>
+
 #include "config/WebPictures.h"
 #include "engine/host/Paths.h"
 #include "engine/widgets/Sprite.h"
@@ -66,9 +68,15 @@ void RemoteTexture::mainTextureLaterIfExistsWithAction(const std::string& path, 
     cb(p && !IsPlaceholder(p->picture()) ? p->picture() : Ptr<Texture>());
   });
   const TextureLoaders::Loader& loader = TextureLoaders::cachedSwitch;
+  // A loader reports a held picture at once; the answer is used only when it did not, so `cb` hears one report.
+  auto reported = std::make_shared<bool>(false);
+  TextureLoaders::Done once = [done, reported](Ptr<Texture> t) {
+    *reported = true;
+    done(std::move(t));
+  };
   // The placeholder is never shown: the widget keeps its picture until a real one is known.
-  Ptr<Texture> now = loader ? loader(path, done) : BuiltinPicture(path, nullptr);
-  if (!IsPlaceholder(now)) done(now);
+  Ptr<Texture> now = loader ? loader(path, once) : BuiltinPicture(path, nullptr);
+  if (!*reported && !IsPlaceholder(now)) done(now);
 }
 
 void RemoteTexture::TurnGray(bool gray) {

@@ -40,12 +40,35 @@ TEST_F(TextureDictTest, ABundlePictureIsAPlaceholderThenArrivesOnceAndIsHeldByTh
   EXPECT_EQ(dict().Count(), 0u) << "bundle pictures are never kept in the dictionary";
   EXPECT_EQ(RAM::books().remoteTex.size(), 1u);
 
-  // Now in the handle cache: answered at once, with the same texture, and nothing loads again.
+  // Now in the handle cache: answered and reported at once, with the same texture, and nothing loads again.
   Ptr<Texture> again =
       GameTool::LoadOutsideTextture2DCached("bundle/Icos/Props/101", [&](Ptr<Texture> t) { got.push_back(t); });
   EXPECT_EQ(again, got[0]);
+  ASSERT_EQ(got.size(), 2u) << "a held picture reaches the callback before the call returns";
+  EXPECT_EQ(got[1], got[0]);
   Frames(5);
+  EXPECT_EQ(got.size(), 2u) << "and only once";
   EXPECT_EQ(RAM::books().remoteTex.size(), 1u);
+}
+
+TEST_F(TextureDictTest, TheBundleLoaderReportsAHeldPictureAtOnceAndAFailedOneNever) {
+  std::vector<Ptr<Texture>> got;
+  auto keep = [&](Ptr<Texture> t) { got.push_back(t); };
+  GameTool::LoadAddressableTexture("Res/bundle/Icos/Props/101.png", keep);
+  ASSERT_TRUE(RunUntil([&] { return !got.empty(); }));
+  ASSERT_TRUE(got[0]);
+  EXPECT_EQ(GameTool::LoadAddressableTexture("Res/bundle/Icos/Props/101.png", keep), got[0]);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[1], got[0]);
+
+  GameTool::LoadAddressableTexture("Res/bundle/Icos/Props/999.png", keep);
+  ASSERT_TRUE(RunUntil([&] { return got.size() == 3; }));
+  EXPECT_EQ(got[2], nullptr);
+  // Booked as failed: nothing is answered and the callback hears nothing, now or later.
+  EXPECT_EQ(GameTool::LoadAddressableTexture("Res/bundle/Icos/Props/999.png", keep), nullptr);
+  Frames(5);
+  EXPECT_EQ(got.size(), 3u);
+  GameTool::LoadAddressableTexture("Res/bundle/Icos/Props/101.png", nullptr);  // no callback: nothing to call
 }
 
 TEST_F(TextureDictTest, AMissingBundlePictureReachesTheCallbackAsNothingAndIsNotKept) {

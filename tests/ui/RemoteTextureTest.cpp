@@ -64,4 +64,22 @@ TEST_F(Pictures, TheIfExistsFormKeepsItsPictureAndFallsBackToTheMirror) {
   EXPECT_EQ(got, mirrored);
 }
 
+TEST_F(Pictures, TheIfExistsFormReportsAHeldPictureOnceWhetherTheLoaderReportsAtOnceOrNot) {
+  Ptr<Texture> held = Fake("held");
+  for (bool reportsAtOnce : {true, false}) {
+    TextureLoaders::cachedSwitch = [&](const std::string&, TextureLoaders::Done done) {
+      if (reportsAtOnce) done(held);
+      return held;
+    };
+    Ref<Node> icon = Icon();
+    int calls = 0;
+    icon->GetComponent<RemoteTexture>()->mainTextureLaterIfExistsWithAction("Heads/7", [&](Ptr<Texture> t) {
+      calls++;
+      EXPECT_EQ(t, held);
+    });
+    EXPECT_EQ(calls, 1) << "reports at once: " << reportsAtOnce;
+    EXPECT_EQ(icon->GetComponent<Picture>()->picture(), held);
+  }
+}
+
 }  // namespace
