@@ -12,5 +12,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddMinorHandlers(calls);
   AddStageHandlers(calls);
   AddHeroesHandlers(calls);
+  AddGrowthHandlers(calls);
 }
 // clang-format on

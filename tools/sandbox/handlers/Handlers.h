@@ -11,3 +11,7 @@ void AddHallHandlers(GameCalls& calls);
 void AddMinorHandlers(GameCalls& calls);
 void AddStageHandlers(GameCalls& calls);
 void AddHeroesHandlers(GameCalls& calls);
+void AddGrowthHandlers(GameCalls& calls);
+// Heroes' attributes and fighting power from their level, grade, equipment and skills.
+class PlayerExtra;
+void RecomputeHeroes(PlayerExtra& extra);
