@@ -167,7 +167,7 @@ def tables(chars):
                     "gateId": gate, "mode": mode, "wave": 1, "roleId": monsters.index(m) + 1, "roleClass": 1 + pos, "modelId": 107 if boss else m["id"], "name": "试炼首领" if boss else m["name"], "pos": pos,
                     "skillId": 1000 + (107 if boss else m["id"]), "starId": 1 + mode // 2, "angerMax": 100, "level": 15 + 10 * mode, "rebirth": mode // 2, "npcType": 1 if boss else 0, "element": m["element"],
                 })
-    t["ExceptionEntity"] = [{"code": c, "info": s} for c, s in ((10001, "账号已被封禁"), (10002, "登录已过期，请重新登录"), (10007, "金币不足"), (10009, "钻石不足"), (30002, "体力不足"), (20001, "背包已满"), (20002, "道具数量不足"))]
+    t["ExceptionEntity"] = [{"code": c, "info": s} for c, s in ((10001, "账号已被封禁"), (10002, "登录已过期，请重新登录"), (10007, "金币不足"), (10009, "钻石不足"), (30002, "体力不足"), (20001, "背包已满"), (20002, "道具数量不足"), (10020, "超过等级上限"), (10021, "尚未拥有该角色"), (10023, "没有该等级的数据"))]
     t.update(_activities(heroes, pets))
     t.update(_house())
     t.update(_league(monsters))

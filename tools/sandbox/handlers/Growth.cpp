@@ -21,9 +21,10 @@ namespace {
 
 constexpr int32_t kLevelRefused = 10020;     // above the player's (or the hero's) level
 constexpr int32_t kNotOwned = 10021;         // a hero the player does not have
-constexpr int32_t kGoldShort = 10022;        // not enough gold
+constexpr int32_t kGoldShort = 10007;        // not enough gold
 constexpr int32_t kDiamondShort = 10009;     // not enough diamonds
 constexpr int32_t kNoRow = 10023;            // a level the tables do not have
+constexpr int32_t kItemsShort = 20002;       // not enough bottles or materials
 constexpr int32_t kMaxEquipLevel = 40;       // the sample equipment table's last level
 constexpr int32_t kMaxSkillPriceLevel = 40;  // the sample skill price rows
 
@@ -121,7 +122,7 @@ Ptr<Award> Item(int32_t itemId, int32_t num) {
 void PayEquipLevel(SandboxCall& c, const EquipRow& row) {
   if (c.player().gold < row.gold) Refuse(kGoldShort, "gold");
   for (const auto& [id, n] : row.materials)
-    if (c.ItemCount(id) < n) Refuse(SandboxCode::kTooFew, "materials");
+    if (c.ItemCount(id) < n) Refuse(kItemsShort, "materials");
   c.player().gold -= row.gold;
   for (const auto& [id, n] : row.materials) c.TakeItem(id, n);
 }
@@ -139,6 +140,7 @@ void RecomputeHeroes(PlayerExtra& extra) {
   for (auto& r : extra.fighters)
     if (r) {
       if (r->levelMaxExp == 0) r->levelMaxExp = LevelExp(r->level);
+      if (r->skill1Level == 0) r->skill1Level = 1;  // the first skill comes with the hero
       Recompute(extra, *r);
     }
 }
@@ -160,7 +162,7 @@ void AddGrowthHandlers(GameCalls& calls) {
       use[i] = static_cast<int32_t>(std::min<int64_t>(held, want));
       got += int64_t(use[i]) * kBottleExp[i];
     }
-    if (got < need) Refuse(SandboxCode::kTooFew, "bottles");
+    if (got < need) Refuse(kItemsShort, "bottles");
     std::vector<Ptr<Award>> used;
     for (size_t i = 0; i < kBottles.size(); ++i)
       if (use[i] > 0) {
@@ -215,7 +217,7 @@ void AddGrowthHandlers(GameCalls& calls) {
       }
     }
     for (int32_t ty = 1; ty <= 6; ++ty) changed.push_back(MakePtr<RoleEquip>(Piece(c, roleId, ty)));
-    if (changed.empty()) Refuse(SandboxCode::kTooFew, "nothing to upgrade");
+    if (changed.empty()) Refuse(kItemsShort, "nothing to upgrade");
     Recompute(c.extra(), r);
     c.Push(PushDefault::kPushRoleEquip, {changed});
     return std::make_tuple(changed, std::vector<Ptr<Award>>{});
