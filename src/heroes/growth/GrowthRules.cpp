@@ -15,7 +15,7 @@ bool GrowthRules::BottleRedPoint(int32_t heroLevel, int32_t playerLevel, int32_t
   return false;
 }
 
-std::string GrowthRules::ClassName(int32_t classId) {
+std::string GrowthRules::GetClassStrByClassId(int32_t classId) {
   switch (classId) {
     case 1:
       return "攻击";

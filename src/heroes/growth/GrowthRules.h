@@ -20,7 +20,7 @@ bool BottleRedPoint(int32_t heroLevel, int32_t playerLevel, int32_t exp, int32_t
                     const std::array<int32_t, kBottleKinds>& counts);
 
 // "攻击", "防御", "辅助", "治疗" for 1 to 4, else empty.
-std::string ClassName(int32_t classId);
+std::string GetClassStrByClassId(int32_t classId);
 
 // The x of a gain label whose text is `length` characters long, when it moves (longer than 4 characters).
 inline constexpr int kLongGain = 4;

@@ -328,7 +328,7 @@ void PlayerProperty::UpdatePlayerProperty() {
   SetActiveNamed(node(), "btnUp", playerRole != nullptr);
   if (auto* s = Find<Sprite>(node(), "starSprite")) s->SetSprite("star_" + std::to_string(conf.starId));
   SetLabel(node(), "starLabel", conf.star);
-  SetLabel(node(), "classLabel", GrowthRules::ClassName(conf.roleClass));
+  SetLabel(node(), "classLabel", GrowthRules::GetClassStrByClassId(conf.roleClass));
   if (auto* s = Find<Sprite>(node(), "classSprite")) s->SetSprite("class_" + std::to_string(conf.roleClass));
   const PlayerRoleAttr* attr = playerRole && playerRole->attr ? playerRole->attr.get() : conf.attr.get();
   const std::vector<int64_t> values = attr ? AttrValues(*attr) : std::vector<int64_t>(8, 0);

@@ -88,6 +88,9 @@ class ExperiencebottlePanel : public TemplateComponent {
   bool listening_ = false;
 };
 
+// A marker component of the property tab's template.
+class FaeryProperty : public TemplateComponent {};
+
 class PlayerProperty : public TemplateComponent, public IRoleTab, public IPropertyTab {
  public:
   Ptr<RoleConfig> playConfig;

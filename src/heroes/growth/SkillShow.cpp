@@ -426,10 +426,51 @@ void SkillShow::LevelupAll() {
     MsgToastController::Show(SkillRules::kCapToast);
     return;
   }
-  const auto plan = SkillRules::PlanLevelUpAll(gold, mine->level, levels, CostHelper::SkillCostByLevel);
-  for (const auto& [cell, add] : plan)
-    if (SkillItem* item = Cell(cell)) {
-      item->reqRoleId = mine->roleId;
-      item->Send(add, false);
+  const int32_t ids[] = {playConfig->skill1, playConfig->skill2, playConfig->skill3, playConfig->skill4};
+  for (const auto& [cell, add] : SkillRules::PlanLevelUpAll(gold, mine->level, levels, CostHelper::SkillCostByLevel))
+    LevelUpSkill(cell, ids[cell], add);
+}
+
+void SkillShow::LevelUpSkill(int index, int32_t skillId, int32_t add) {
+  SkillItem* item = Cell(index);
+  if (!item || !pr || add <= 0) return;
+  if (item->skillId != skillId) {
+    Log::w("skill cell " + std::to_string(index) + " shows another skill");
+    return;
+  }
+  item->reqRoleId = pr->roleId;
+  item->Send(add, false);
+}
+
+// ---- the info pop-up's row -------------------------------------------------------------------------------------
+
+void SingleSkillInfo::Init(const Ptr<SkillConst>& skill, int32_t lv, int32_t, const PlayerRole& pr, int index) {
+  skillConst = skill;
+  level = lv;
+  if (!skill) return;
+  Say(node(), "label_name", skill->name);
+  Node* icon = node().FindDeep("spIcon");
+  if (icon) icon->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetSkillIconByItemId(skill->id));
+  auto* pic = icon ? icon->GetComponent<Picture>() : nullptr;
+  auto* desc = Under<Label>(node(), "label_desc");
+  if (index >= 1 && index <= 3 && !SkillRules::CheckHasSkill(pr.rebirth, index)) {
+    if (pic) pic->SetGrey(true);
+    if (desc) {
+      desc->SetColor(Color{1, 1, 1, 1});
+      desc->SetText(ColoDescStr[index]);
     }
+    Say(node(), "label_lv", "");
+    return;
+  }
+  if (pic) pic->SetGrey(false);
+  if (desc) desc->SetText(GetSkillDesc(*skill, lv));
+  Say(node(), "label_lv", "Lv" + std::to_string(lv));
+}
+
+void SingleSkillInfo::OnClickSkillInfo() {
+  if (skillConst) CommTipsController::Get().ShowSkillTips(*skillConst, level);
+}
+
+std::string SkillModel::FillEffect(const std::string& values) const {
+  return CommTipsView::FormatEffect(effect, Text::Split(values, ','));
 }

@@ -99,6 +99,8 @@ class SkillShow : public TemplateComponent, public IRoleTab, public ISkillTab {
   void InitSkill();
   void OnClickLevelup();
   void LevelupAll();
+  // Sends `add` levels of cell `index`'s skill, for the shown hero.
+  void LevelUpSkill(int index, int32_t skillId, int32_t add);
 
  private:
   void Bind();
@@ -108,3 +110,35 @@ class SkillShow : public TemplateComponent, public IRoleTab, public ISkillTab {
 
 // Shows the gold-short dialog whose purchase button opens the gold purchase.
 void ShowGoldShort(Component* host);
+
+// One skill row of the hero info pop-up: the skill open by grade with its short description and level, or the grey
+// icon and the grade that opens it.
+class SingleSkillInfo : public TemplateComponent {
+ public:
+  static constexpr const char* ColoDescStr[SkillRules::kCells] = {"获得角色开启", "[a36e1e]角色晋升[54b7ff]蓝色[-]开启",
+                                                                  "[a36e1e]角色晋升[df71f7]紫色[-]开启",
+                                                                  "[a36e1e]角色晋升[f6ab40]橙色[-]开启"};
+  Ptr<SkillConst> skillConst;
+  int32_t level = 0;
+
+  // `openLv` is not used: skills open by grade.
+  void Init(const Ptr<SkillConst>& skill, int32_t lv, int32_t openLv, const PlayerRole& pr, int index);
+  static std::string GetSkillDesc(const SkillConst& skill, int32_t lv) { return SkillRules::GetSkillDesc(skill, lv); }
+  void OnClickSkillInfo();
+};
+
+// A skill explanation widget; it shows what its template holds.
+class SkillExplain : public TemplateComponent {
+ public:
+  void Init(const SkillInfo&, const std::string&) {}
+};
+
+// Plain skill models with their effect text filled from a level's comma-separated values.
+struct SkillModel {
+  int32_t id = 0;
+  std::string name, description, effect;
+  std::string FillEffect(const std::string& values) const;
+};
+struct SkillLevelModel {
+  std::string key, value;
+};

@@ -63,12 +63,12 @@ TEST(BottleRedPoint, OnlyBelowThePlayersLevelAndOnlyPastTheLevelsNeed) {
 }
 
 TEST(ClassNames, FourClassesAndEmptyOtherwise) {
-  EXPECT_EQ(GrowthRules::ClassName(1), "攻击");
-  EXPECT_EQ(GrowthRules::ClassName(2), "防御");
-  EXPECT_EQ(GrowthRules::ClassName(3), "辅助");
-  EXPECT_EQ(GrowthRules::ClassName(4), "治疗");
-  EXPECT_EQ(GrowthRules::ClassName(0), "");
-  EXPECT_EQ(GrowthRules::ClassName(5), "");
+  EXPECT_EQ(GrowthRules::GetClassStrByClassId(1), "攻击");
+  EXPECT_EQ(GrowthRules::GetClassStrByClassId(2), "防御");
+  EXPECT_EQ(GrowthRules::GetClassStrByClassId(3), "辅助");
+  EXPECT_EQ(GrowthRules::GetClassStrByClassId(4), "治疗");
+  EXPECT_EQ(GrowthRules::GetClassStrByClassId(0), "");
+  EXPECT_EQ(GrowthRules::GetClassStrByClassId(5), "");
 }
 
 class GrowthScene : public RulesTest {

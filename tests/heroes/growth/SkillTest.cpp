@@ -171,3 +171,20 @@ TEST_F(SkillCell, AReplyForTheShownHeroSetsTheServersLevel) {
   EXPECT_EQ(item->skillLevel, 6);
   EXPECT_EQ(Shown(), "Lv 6");
 }
+
+TEST_F(SkillCell, TheInfoRowShowsAClosedSkillsGradeAndAnOpenSkillsLevel) {
+  Levels({{111003, "7"}});
+  Ref<Node> row = Node::Create("row");
+  for (const char* name : {"label_name", "label_lv", "label_desc"})
+    Node::Create(name, row.get())->AddComponent<Label>();
+  auto& info = row->AddComponent<SingleSkillInfo>();
+  const auto skill = XmlSysConfig::SkillList().front();
+  auto hero = Hero(1, 3);
+  hero->rebirth = 2;
+  info.Init(skill, 3, 10, *hero, 2);
+  EXPECT_EQ(row->FindDeep("label_desc")->GetComponent<Label>()->text(), "[a36e1e]角色晋升[df71f7]紫色[-]开启");
+  EXPECT_EQ(row->FindDeep("label_lv")->GetComponent<Label>()->text(), "");
+  info.Init(skill, 3, 10, *hero, 1);
+  EXPECT_EQ(row->FindDeep("label_desc")->GetComponent<Label>()->text(), "a。7");
+  EXPECT_EQ(row->FindDeep("label_lv")->GetComponent<Label>()->text(), "Lv3");
+}
