@@ -9,6 +9,7 @@
 #include "engine/widgets/Label.h"
 #include "heroes/growth/EquipmentPanel.h"
 #include "heroes/growth/GrowthRules.h"
+#include "heroes/growth/OldEquipment.h"
 #include "heroes/growth/PlayerProperty.h"
 #include "model/ShopRecords.h"
 #include "net/codec/ReceiveMsg.h"
@@ -279,4 +280,51 @@ TEST_F(GrowthScene, TheBottlesLevelTheHeroByOneOrFiveAndAnEmptyKindShowsNoCount)
   EXPECT_EQ(sender->calls[0].function, "G:PlayerRoleHandle.levelUpBy");
   EXPECT_EQ(GameCallArgs(sender->calls[0]), "[7,1]");
   EXPECT_EQ(GameCallArgs(sender->calls[1]), "[7,5]");
+}
+
+TEST(OldEquipmentTab, BarsPerGroupTipTextAndPlace) {
+  PlayerRoleAttr a;
+  a.attack = 200;
+  a.defence = 100;
+  a.speed = 50;
+  a.maxhp = 400;
+  const auto bars = OldEquipmentRules::Bars(a);
+  EXPECT_FLOAT_EQ(bars[0], 0.5f);
+  EXPECT_FLOAT_EQ(bars[3], 1.0f);
+  EXPECT_FLOAT_EQ(bars[4], 0.0f);  // the rates' largest is 0
+  RoleEquipConf row;
+  row.attack = 12;
+  EXPECT_EQ(OldEquipmentRules::AttributeText(row), "攻击：12\n\n");
+  row.critRes = 3;
+  row.hp = 80;
+  EXPECT_EQ(OldEquipmentRules::AttributeText(row), "攻击：12\n血量：80\n免暴：3");
+  EXPECT_EQ(OldEquipmentRules::PlaceTip(1).side, 1);
+  EXPECT_EQ(OldEquipmentRules::PlaceTip(1).vertical, 1);
+  EXPECT_EQ(OldEquipmentRules::PlaceTip(5).side, -1);
+  EXPECT_EQ(OldEquipmentRules::PlaceTip(5).vertical, 0);
+  EXPECT_EQ(OldEquipmentRules::PlaceTip(6).vertical, -1);
+}
+
+TEST_F(GrowthScene, TheOlderTabAsksOnceForTheSameHeroAndShowsAtMostSixPieces) {
+  Ref<Node> tab = Node::Create("tab");
+  for (int i = 0; i < 6; ++i) {
+    Ref<Node> cell = Node::Create("equipCell" + std::to_string(i), tab.get());
+    Labelled("level", cell.get());
+  }
+  auto& old = tab->AddComponent<Equipment>();
+  auto conf = Row<RoleConfig>([](RoleConfig& c) { c.id = 3; });
+  old.Init(conf, true, true);
+  old.Init(conf, true, true);
+  ASSERT_EQ(sender->calls.size(), 1u);
+  EXPECT_EQ(sender->Last().function, "G:RoleEquipHandle.queryAllForDetail");
+  std::vector<Ptr<RoleEquip>> list;
+  for (int t = 1; t <= 7; ++t)
+    list.push_back(Row<RoleEquip>([&](RoleEquip& e) {
+      e.roleId = 3;
+      e.type = t;
+      e.level = t * 2;
+    }));
+  old.OnDetail(list, MakePtr<PlayerRoleAttr>(), 0);
+  EXPECT_EQ(old.shown.size(), 6u);
+  EXPECT_EQ(tab->FindDeep("equipCell5")->FindDeep("level")->GetComponent<Label>()->text(), "LV：12");
 }

@@ -223,6 +223,14 @@ void AddGrowthHandlers(GameCalls& calls) {
     return std::make_tuple(changed, std::vector<Ptr<Award>>{});
   });
 
+  calls.On(ReqRoleEquip::kQueryAllForDetail, [](SandboxCall& c, int32_t roleId) {
+    PlayerRole& r = Hero(c, roleId);
+    Recompute(c.extra(), r);
+    std::vector<Ptr<RoleEquip>> pieces;
+    for (int32_t ty = 1; ty <= 6; ++ty) pieces.push_back(MakePtr<RoleEquip>(Piece(c, roleId, ty)));
+    return std::make_tuple(pieces, r.attr, r.attr->fighting);
+  });
+
   calls.On(ReqMall::kQueryMatirials, [](SandboxCall&) {
     std::vector<Ptr<Mall>> list;
     for (const auto& [id, cost] : kMaterialPrices) {
