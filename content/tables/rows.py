@@ -31,6 +31,10 @@ PROPS = [
     (119, "金币袋", "💰", 1, 2, "打开获得一大把金币。"),
     (120, "星星糖", "⭐", 1, 1, "随手就能吃的小糖果。"),
     (20, "保护锁", "🔒", 1, 2, "锁住珍贵的道具，防止误卖。"),
+    (12, "小经验瓶", "🧴", 1, 1, "角色获得100点经验。"),
+    (13, "中经验瓶", "🍶", 1, 2, "角色获得500点经验。"),
+    (14, "大经验瓶", "🏺", 1, 3, "角色获得2000点经验。"),
+    (15, "特大经验瓶", "⚱️", 1, 4, "角色获得5000点经验。"),
     (46, "喇叭", "📢", 1, 2, "在世界频道大声说一句话。"),
     (85, "灵犀之羽", "🪶", 2, 4, "心意相通时会发光的羽毛。"),
     (89, "升阶宝珠", "🟣", 2, 4, "角色升阶的核心材料。"),
@@ -116,7 +120,7 @@ def tables(chars):
     t["LvConst"] = [{"lv": lv, "exp": 100 + lv * lv * 12, "missionBonusMulti": 100 + lv, "roleExp": 50 + lv * 20} for lv in range(1, 121)]
     t["RoleBase"] = [dict(level=lv, rebirth=r, attack=30 * lv + 200 * r, defence=18 * lv + 120 * r, speed=100 + lv, maxhp=260 * lv + 2000 * r, hit=100, hitRes=50, crit=50, critRes=50) for r in range(3) for lv in range(1, 121)]
     t["RoleEquipConf"] = [
-        {"id": ty * 1000 + lv, "type": ty, "level": lv, "attack": lv * 12 if ty in (1, 4) else 0, "defence": lv * 9 if ty in (2, 3) else 0, "hp": lv * 80 if ty in (2, 5) else 0, "speed": lv if ty == 6 else 0, "hit": lv if ty == 4 else 0, "hitRes": 0, "crit": lv if ty == 1 else 0, "critRes": lv if ty == 3 else 0, "gold": 200 * lv, "upgrade": [award(0, 102 if lv % 5 == 0 else 117, 1 + lv // 10)]}
+        {"id": ty * 1000 + lv, "type": ty, "level": lv, "attack": lv * 12 if ty in (1, 5) else 0, "defence": lv * 9 if ty in (2, 4) else 0, "hp": lv * 80 if ty in (2, 3) else 0, "speed": lv * 2 if ty in (5, 6) else 0, "hit": lv if ty == 1 else 0, "hitRes": lv if ty == 6 else 0, "crit": lv if ty == 4 else 0, "critRes": lv if ty == 3 else 0, "gold": 200 * lv, "upgrade": [award(0, 117, 1 + lv // 10), award(0, 102 if lv % 5 == 0 else 118, 1 + lv // 20)]}
         for ty, _, _ in EQUIP for lv in range(1, 41)
     ]
     t["FuncMall"] = _func_mall()
@@ -163,7 +167,7 @@ def tables(chars):
                     "gateId": gate, "mode": mode, "wave": 1, "roleId": monsters.index(m) + 1, "roleClass": 1 + pos, "modelId": 107 if boss else m["id"], "name": "试炼首领" if boss else m["name"], "pos": pos,
                     "skillId": 1000 + (107 if boss else m["id"]), "starId": 1 + mode // 2, "angerMax": 100, "level": 15 + 10 * mode, "rebirth": mode // 2, "npcType": 1 if boss else 0, "element": m["element"],
                 })
-    t["ExceptionEntity"] = [{"code": c, "info": s} for c, s in ((10001, "账号已被封禁"), (10002, "登录已过期，请重新登录"), (10007, "金币不足"), (10009, "钻石不足"), (30002, "体力不足"), (20001, "背包已满"), (20002, "道具数量不足"))]
+    t["ExceptionEntity"] = [{"code": c, "info": s} for c, s in ((10001, "账号已被封禁"), (10002, "登录已过期，请重新登录"), (10007, "金币不足"), (10009, "钻石不足"), (30002, "体力不足"), (20001, "背包已满"), (20002, "道具数量不足"), (10020, "超过等级上限"), (10021, "尚未拥有该角色"), (10023, "没有该等级的数据"))]
     t.update(_activities(heroes, pets))
     t.update(_house())
     t.update(_league(monsters))

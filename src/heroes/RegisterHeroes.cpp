@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/TweenComponent.h"
 #include "heroes/book/HandBook.h"
+#include "heroes/growth/RegisterGrowth.h"
 #include "heroes/info/SingleRoleInfo.h"
 #include "heroes/profile/ArmyInformation.h"
 #include "heroes/reveal/GetSingleRole.h"
@@ -109,5 +110,6 @@ void RegisterHeroes() {
     SessionPushes::Signals().roleReveal.Add(Callback<int32_t>(&RevealBoughtRole));
   }
   HeroRedPoints::Install();
+  RegisterGrowth();
   UserInstance::hooks.lineUpFighting = PlayerRoleInfo::FindAllFighting;
 }

@@ -10,6 +10,7 @@ from PIL import Image, ImageDraw, ImageFilter, ImageFont
 import badges
 import gates
 import build
+import growth_sprites
 import hero_sprites
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
@@ -269,6 +270,7 @@ def sprites():
     s.update(badges.sprites())
     s.update(gates.sprites())
     s.update(hero_sprites.sprites())
+    s.update(growth_sprites.sprites())
     return s
 
 
@@ -413,7 +415,7 @@ def step(state, out, source, chars, tables):
     # The item pictures join the atlas too, named like their picture files, for the forms that draw sprites.
     import art
 
-    fp = build.fingerprint(build.code_fingerprint("theme.py", "badges.py", "art.py", "gates.py", "hero_sprites.py"), sorted(art.prop_emoji(tables).items()))
+    fp = build.fingerprint(build.code_fingerprint("theme.py", "badges.py", "art.py", "gates.py", "hero_sprites.py", "growth_sprites.py"), sorted(art.prop_emoji(tables).items()))
 
     def make_atlas():
         atlas, meta = pack_atlas({**sprites(), **art.prop_sprites(tables)})

@@ -19,6 +19,7 @@
 #include "net/codec/FieldWalker.h"
 #include "net/codec/RecordJson.h"
 #include "sandbox/GameCalls.h"
+#include "sandbox/handlers/Handlers.h"
 #include "sandbox/handlers/Stages.h"
 
 namespace {
@@ -105,6 +106,7 @@ constexpr int32_t kHeroes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 19};
 constexpr int32_t kPets[] = {1, 2, 3, 4, 5, 6};
 constexpr int32_t kItems[] = {101, 102, 103, 104, 105, 106, 107,  108,  109,  110,   111,  112,
                               20,  46,  85,  89,  113, 116, 3021, 3051, 3071, 35001, 35002};
+constexpr int32_t kBottles[] = {12, 13, 14, 15};
 
 }  // namespace
 
@@ -239,6 +241,20 @@ void Accounts::MakeVeteran(SandboxAccount& a) {
   extra.packList.clear();
   int32_t count = 5;
   for (int32_t id : kItems) extra.packList.push_back(MakeItem(id, count++ * 3));
+  // Experience bottles, and equipment materials enough for a few levels but not for every slot.
+  for (int32_t id : kBottles) extra.packList.push_back(MakeItem(id, 20));
+  extra.packList.push_back(MakeItem(117, 12));
+  extra.packList.push_back(MakeItem(118, 4));
+  extra.roleEquipList.clear();
+  for (int32_t id : kHeroes)
+    for (int32_t type = 1; type <= 6; ++type) {
+      auto e = MakePtr<RoleEquip>();
+      e->roleId = id;
+      e->type = type;
+      e->level = 1;
+      extra.roleEquipList.push_back(e);
+    }
+  RecomputeHeroes(extra);
 }
 
 void Accounts::Save() {

@@ -14,5 +14,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddHeroesHandlers(calls);
   AddLineUpHandlers(calls);
   AddItemHandlers(calls);
+  AddGrowthHandlers(calls);
 }
 // clang-format on

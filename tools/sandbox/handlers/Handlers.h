@@ -13,3 +13,7 @@ void AddStageHandlers(GameCalls& calls);
 void AddHeroesHandlers(GameCalls& calls);
 void AddLineUpHandlers(GameCalls& calls);
 void AddItemHandlers(GameCalls& calls);
+void AddGrowthHandlers(GameCalls& calls);
+// Heroes' attributes and fighting power from their level, grade, equipment and skills.
+class PlayerExtra;
+void RecomputeHeroes(PlayerExtra& extra);

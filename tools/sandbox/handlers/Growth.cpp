@@ -1,0 +1,305 @@
+// Hero growth: feeding experience bottles, upgrading equipment one level or all six as far as they go, buying the
+// missing equipment materials with diamonds, and raising skill levels with gold. The stand-in checks each cost
+// against the sample content's tables (mirrored below), takes it, and recomputes the hero's attributes and
+// fighting power, so the hero, bag and player pushes ride on each reply.
+#include <algorithm>
+#include <array>
+
+#include "api/PushDefault.h"
+#include "api/ReqMall.h"
+#include "api/ReqRole.h"
+#include "api/ReqRoleEquip.h"
+#include "model/HeroRecords.h"
+#include "model/ItemRecords.h"
+#include "model/PlayerRecords.h"
+#include "model/ShopRecords.h"
+#include "model/SkillRecords.h"
+#include "sandbox/GameCalls.h"
+#include "sandbox/handlers/Handlers.h"
+
+namespace {
+
+constexpr int32_t kLevelRefused = 10020;     // above the player's (or the hero's) level
+constexpr int32_t kNotOwned = 10021;         // a hero the player does not have
+constexpr int32_t kGoldShort = 10007;        // not enough gold
+constexpr int32_t kDiamondShort = 10009;     // not enough diamonds
+constexpr int32_t kNoRow = 10023;            // a level the tables do not have
+constexpr int32_t kItemsShort = 20002;       // not enough bottles or materials
+constexpr int32_t kMaxEquipLevel = 40;       // the sample equipment table's last level
+constexpr int32_t kMaxSkillPriceLevel = 40;  // the sample skill price rows
+
+// Experience bottles and what one gives.
+constexpr std::array<int32_t, 4> kBottles{12, 13, 14, 15};
+constexpr std::array<int32_t, 4> kBottleExp{100, 500, 2000, 5000};
+
+// The sample level table: the experience of a level.
+int32_t LevelExp(int32_t level) { return 100 + level * level * 12; }
+
+struct EquipRow {
+  int32_t gold = 0;
+  std::vector<std::pair<int32_t, int32_t>> materials;
+  int32_t attack = 0, defence = 0, hp = 0, speed = 0, hit = 0, hitRes = 0, crit = 0, critRes = 0;
+};
+
+// The sample equipment row of (type, level), as the content's table builds it.
+EquipRow Equip(int32_t ty, int32_t lv) {
+  EquipRow r;
+  r.gold = 200 * lv;
+  r.materials = {{117, 1 + lv / 10}, {lv % 5 == 0 ? 102 : 118, 1 + lv / 20}};
+  r.attack = (ty == 1 || ty == 5) ? lv * 12 : 0;
+  r.defence = (ty == 2 || ty == 4) ? lv * 9 : 0;
+  r.hp = (ty == 2 || ty == 3) ? lv * 80 : 0;
+  r.speed = (ty == 5 || ty == 6) ? lv * 2 : 0;
+  r.hit = ty == 1 ? lv : 0;
+  r.hitRes = ty == 6 ? lv : 0;
+  r.crit = ty == 4 ? lv : 0;
+  r.critRes = ty == 3 ? lv : 0;
+  return r;
+}
+
+// The material shop: diamonds per piece.
+constexpr std::pair<int32_t, int32_t> kMaterialPrices[] = {{117, 5}, {118, 8}, {102, 20}};
+
+int32_t SkillPrice(int32_t level) { return 500 * level; }
+
+PlayerRole& Hero(SandboxCall& c, int32_t roleId) {
+  for (auto& r : c.extra().fighters)
+    if (r && r->roleId == roleId) return *r;
+  Refuse(kNotOwned, "hero not owned");
+}
+
+RoleEquip& Piece(PlayerExtra& extra, int32_t roleId, int32_t type) {
+  auto& list = extra.roleEquipList;
+  for (auto& e : list)
+    if (e && e->roleId == roleId && e->type == type) return *e;
+  auto e = MakePtr<RoleEquip>();
+  e->roleId = roleId;
+  e->type = type;
+  e->level = 1;
+  list.push_back(e);
+  return *e;
+}
+
+RoleEquip& Piece(SandboxCall& c, int32_t roleId, int32_t type) { return Piece(c.extra(), roleId, type); }
+
+// The hero's attributes: the base of its level and grade, its six pieces and its skills.
+void Recompute(PlayerExtra& extra, PlayerRole& r) {
+  if (!r.attr) r.attr = MakePtr<PlayerRoleAttr>();
+  PlayerRoleAttr& a = *r.attr;
+  a.attack = 30 * r.level + 200 * r.rebirth;
+  a.defence = 18 * r.level + 120 * r.rebirth;
+  a.speed = 100 + r.level;
+  a.maxhp = 260 * r.level + 2000 * r.rebirth;
+  a.hit = 100;
+  a.hitRes = 50;
+  a.crit = 50;
+  a.critRes = 50;
+  for (int32_t ty = 1; ty <= 6; ++ty) {
+    const EquipRow e = Equip(ty, Piece(extra, r.roleId, ty).level);
+    a.attack += e.attack;
+    a.defence += e.defence;
+    a.maxhp += e.hp;
+    a.speed += e.speed;
+    a.hit += e.hit;
+    a.hitRes += e.hitRes;
+    a.crit += e.crit;
+    a.critRes += e.critRes;
+  }
+  const int32_t skills = r.skill1Level + r.skill2Level + r.skill3Level + r.skill4Level;
+  a.fighting = a.attack * 2 + a.defence * 2 + static_cast<int32_t>(a.maxhp / 5) + a.speed + a.hit + a.hitRes + a.crit +
+               a.critRes + skills * 30;
+}
+
+Ptr<Award> Item(int32_t itemId, int32_t num) {
+  auto a = MakePtr<Award>();
+  a->type = Award::TYPE_ITEM;
+  a->itemId = itemId;
+  a->num = num;
+  return a;
+}
+
+// Takes the gold and materials of one equipment level, refusing before anything is taken.
+void PayEquipLevel(SandboxCall& c, const EquipRow& row) {
+  if (c.player().gold < row.gold) Refuse(kGoldShort, "gold");
+  for (const auto& [id, n] : row.materials)
+    if (c.ItemCount(id) < n) Refuse(kItemsShort, "materials");
+  c.player().gold -= row.gold;
+  for (const auto& [id, n] : row.materials) c.TakeItem(id, n);
+}
+
+bool CanPayEquipLevel(SandboxCall& c, const EquipRow& row) {
+  if (c.player().gold < row.gold) return false;
+  for (const auto& [id, n] : row.materials)
+    if (c.ItemCount(id) < n) return false;
+  return true;
+}
+
+}  // namespace
+
+void RecomputeHeroes(PlayerExtra& extra) {
+  for (auto& r : extra.fighters)
+    if (r) {
+      if (r->levelMaxExp == 0) r->levelMaxExp = LevelExp(r->level);
+      if (r->skill1Level == 0) r->skill1Level = 1;  // the first skill comes with the hero
+      Recompute(extra, *r);
+    }
+}
+
+void AddGrowthHandlers(GameCalls& calls) {
+  calls.On(ReqRole::kLevelUpBy, [](SandboxCall& c, int32_t roleId, int32_t upLevel) {
+    PlayerRole& r = Hero(c, roleId);
+    if (upLevel < 1 || r.level + upLevel > c.player().level) Refuse(kLevelRefused, "above the player's level");
+    Recompute(c.extra(), r);
+    const PlayerRoleAttr before = *r.attr;
+    int64_t need = -int64_t(r.exp);
+    for (int32_t l = r.level; l < r.level + upLevel; ++l) need += LevelExp(l);
+    // Smallest bottles first, as few as reach the need.
+    std::array<int32_t, 4> use{};
+    int64_t got = 0;
+    for (size_t i = 0; i < kBottles.size() && got < need; ++i) {
+      const int32_t held = c.ItemCount(kBottles[i]);
+      const int64_t want = (need - got + kBottleExp[i] - 1) / kBottleExp[i];
+      use[i] = static_cast<int32_t>(std::min<int64_t>(held, want));
+      got += int64_t(use[i]) * kBottleExp[i];
+    }
+    if (got < need) Refuse(kItemsShort, "bottles");
+    std::vector<Ptr<Award>> used;
+    for (size_t i = 0; i < kBottles.size(); ++i)
+      if (use[i] > 0) {
+        c.TakeItem(kBottles[i], use[i]);
+        used.push_back(Item(kBottles[i], use[i]));
+      }
+    r.level += upLevel;
+    r.exp = static_cast<int32_t>(got - need);
+    r.levelMaxExp = LevelExp(r.level);
+    Recompute(c.extra(), r);
+    auto gain = MakePtr<PlayerRoleAttr>();
+    gain->attack = r.attr->attack - before.attack;
+    gain->defence = r.attr->defence - before.defence;
+    gain->speed = r.attr->speed - before.speed;
+    gain->maxhp = r.attr->maxhp - before.maxhp;
+    gain->hit = r.attr->hit - before.hit;
+    gain->hitRes = r.attr->hitRes - before.hitRes;
+    gain->crit = r.attr->crit - before.crit;
+    gain->critRes = r.attr->critRes - before.critRes;
+    gain->fighting = r.attr->fighting - before.fighting;
+    return std::make_tuple(used, r.level, gain);
+  });
+
+  calls.On(ReqRoleEquip::kUpLevel, [](SandboxCall& c, int32_t roleId, int32_t type, int32_t newLevel) {
+    PlayerRole& r = Hero(c, roleId);
+    if (type < 1 || type > 6) Refuse(kNoRow, "slot");
+    RoleEquip& e = Piece(c, roleId, type);
+    if (newLevel != e.level + 1) Refuse(kNoRow, "not the next level");
+    if (newLevel > r.level || newLevel > kMaxEquipLevel) Refuse(kLevelRefused, "above the hero's level");
+    PayEquipLevel(c, Equip(type, e.level));
+    e.level = newLevel;
+    Recompute(c.extra(), r);
+    auto copy = MakePtr<RoleEquip>(e);
+    c.Push(PushDefault::kPushRoleEquip, {{copy}});
+    return std::make_tuple(copy, std::vector<Ptr<Award>>{});
+  });
+
+  calls.On(ReqRoleEquip::kAllUpLevel, [](SandboxCall& c, int32_t roleId) {
+    PlayerRole& r = Hero(c, roleId);
+    std::vector<Ptr<RoleEquip>> changed;
+    // Round by round, each slot one level while it can pay and stays within the hero's level.
+    for (bool any = true; any;) {
+      any = false;
+      for (int32_t ty = 1; ty <= 6; ++ty) {
+        RoleEquip& e = Piece(c, roleId, ty);
+        if (e.level + 1 > r.level || e.level + 1 > kMaxEquipLevel) continue;
+        const EquipRow row = Equip(ty, e.level);
+        if (!CanPayEquipLevel(c, row)) continue;
+        PayEquipLevel(c, row);
+        e.level += 1;
+        any = true;
+      }
+    }
+    for (int32_t ty = 1; ty <= 6; ++ty) changed.push_back(MakePtr<RoleEquip>(Piece(c, roleId, ty)));
+    if (changed.empty()) Refuse(kItemsShort, "nothing to upgrade");
+    Recompute(c.extra(), r);
+    c.Push(PushDefault::kPushRoleEquip, {changed});
+    return std::make_tuple(changed, std::vector<Ptr<Award>>{});
+  });
+
+  calls.On(ReqRoleEquip::kQueryAllForDetail, [](SandboxCall& c, int32_t roleId) {
+    PlayerRole& r = Hero(c, roleId);
+    Recompute(c.extra(), r);
+    std::vector<Ptr<RoleEquip>> pieces;
+    for (int32_t ty = 1; ty <= 6; ++ty) pieces.push_back(MakePtr<RoleEquip>(Piece(c, roleId, ty)));
+    return std::make_tuple(pieces, r.attr, r.attr->fighting);
+  });
+
+  calls.On(ReqMall::kQueryMatirials, [](SandboxCall&) {
+    std::vector<Ptr<Mall>> list;
+    for (const auto& [id, cost] : kMaterialPrices) {
+      auto m = MakePtr<Mall>();
+      m->mallId = id;
+      m->goodsId = id;
+      m->cost = cost;
+      m->costType = Award::TYPE_DIAMOND;
+      m->num = 1;
+      list.push_back(m);
+    }
+    return list;
+  });
+
+  calls.On(ReqRoleEquip::kBuyRoleSinglEquip, [](SandboxCall& c, int32_t roleId, int32_t type, int32_t targetLv) {
+    PlayerRole& r = Hero(c, roleId);
+    if (type < 1 || type > 6) Refuse(kNoRow, "slot");
+    const RoleEquip& e = Piece(c, roleId, type);
+    if (targetLv <= e.level || targetLv > r.level || targetLv > kMaxEquipLevel) Refuse(kLevelRefused, "target level");
+    std::vector<std::pair<int32_t, int32_t>> totals;
+    for (int32_t l = e.level; l < targetLv; ++l)
+      for (const auto& [id, n] : Equip(type, l).materials) {
+        auto it = std::find_if(totals.begin(), totals.end(), [id](const auto& t) { return t.first == id; });
+        if (it == totals.end())
+          totals.emplace_back(id, n);
+        else
+          it->second += n;
+      }
+    int64_t cost = 0;
+    std::vector<Ptr<Award>> bought;
+    for (const auto& [id, n] : totals) {
+      const int32_t missing = n - c.ItemCount(id);
+      if (missing <= 0) continue;
+      int32_t price = -1;
+      for (const auto& [pid, p] : kMaterialPrices)
+        if (pid == id) price = p;
+      if (price < 0) Refuse(kNoRow, "not on sale");
+      cost += int64_t(price) * missing;
+      bought.push_back(Item(id, missing));
+    }
+    if (c.player().diamond < cost) Refuse(kDiamondShort, "diamonds");
+    c.player().diamond -= static_cast<int32_t>(cost);
+    for (const auto& a : bought) c.GiveItem(a->itemId, a->num);
+    return bought;
+  });
+
+  calls.On(ReqRole::kUpSkillLevel, [](SandboxCall& c, int32_t roleId, int32_t skillId, int32_t addLevel) {
+    PlayerRole& r = Hero(c, roleId);
+    int32_t* level = nullptr;
+    int index = 0;
+    for (int32_t* l : {&r.skill1Level, &r.skill2Level, &r.skill3Level, &r.skill4Level}) {
+      // The sample heroes' skills are numbered 100 + hero id × 10 + cell.
+      if (skillId == 100 + r.roleId * 10 + index + 1) level = l;
+      ++index;
+    }
+    if (!level) Refuse(kNoRow, "skill");
+    if (addLevel < 1 || *level + addLevel > r.level) Refuse(kLevelRefused, "above the hero's level");
+    int64_t gold = 0;
+    for (int32_t l = *level; l < *level + addLevel; ++l) {
+      if (l > kMaxSkillPriceLevel) Refuse(kNoRow, "no price");
+      gold += SkillPrice(l);
+    }
+    if (c.player().gold < gold) Refuse(kGoldShort, "gold");
+    c.player().gold -= static_cast<int32_t>(gold);
+    *level += addLevel;
+    Recompute(c.extra(), r);
+    auto info = MakePtr<SkillInfo>();
+    info->skillId = skillId;
+    info->level = *level;
+    return std::make_tuple(info, int32_t{0});
+  });
+}
