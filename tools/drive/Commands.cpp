@@ -124,18 +124,24 @@ bool Drive::Line(const std::string& line, std::string& why) {
     Step();
     return true;
   }
+  // `see T within SECONDS` waits no longer than that, for checks with a deadline shorter than the usual patience.
+  double patience = kPatience;
+  if ((cmd == "see" || cmd == "not-see") && !arg(2).empty()) {
+    if (arg(2) != "within" || !Number(arg(3), patience) || patience > kPatience)
+      return why = cmd + " T [within SECONDS]", false;
+  }
   if ((cmd == "see" || cmd == "not-see") && arg(1).starts_with("#")) {
     bool want = cmd == "see";
     Target t;
     std::string missing;
-    if (WaitUntil([&] { return Resolve(arg(1), t, missing) == want; }, kPatience)) return true;
+    if (WaitUntil([&] { return Resolve(arg(1), t, missing) == want; }, patience)) return true;
     return why = arg(1) + (want ? " is not shown" : " stays shown"), false;
   }
   if (cmd == "see" || cmd == "not-see") {
     // Seen means drawn, on screen and not under anything drawn over it (a dialog, a mask, a loading screen).
     std::string text = Journey::Unquote(arg(1)), reason;
     bool want = cmd == "see";
-    if (WaitUntil([&] { return (app_.ui().FindTextOnTop(text, &reason) != nullptr) == want; }, kPatience)) return true;
+    if (WaitUntil([&] { return (app_.ui().FindTextOnTop(text, &reason) != nullptr) == want; }, patience)) return true;
     return why = want ? "\"" + text + "\" is " + reason : "\"" + text + "\" stays visible", false;
   }
   if (cmd == "screen") {
