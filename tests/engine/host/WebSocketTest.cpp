@@ -80,9 +80,9 @@ TEST(WebSocket, EachSocketCountsWhatItWroteAndReadUntilItEnds) {
   ASSERT_TRUE(r.ws->Send("one"));
   ASSERT_TRUE(r.ws->Send("two"));
   ASSERT_TRUE(r.WaitFor(3));
-  ASSERT_EQ(live().size(), 1u);
+  // A message is counted as read just after it is handed on for delivery, so the count may trail the events.
+  ASSERT_TRUE(Loopback::PumpUntil([&] { return live().size() == 1 && live()[0].read == 2; }, 5));
   EXPECT_EQ(live()[0].written, 2u);
-  EXPECT_EQ(live()[0].read, 2u);
   r.ws->Close();
   ASSERT_TRUE(r.WaitClosed());
   EXPECT_TRUE(live().empty());
