@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr int32_t kSellPrice = 10;    // gold a sold piece brings
-constexpr int32_t kUseGold = 100;     // gold a used piece brings
-constexpr int32_t kNotOwned = 20002;  // the table's "道具数量不足"
+constexpr int32_t kSellPrice = 10;       // gold a sold piece brings
+constexpr int32_t kUseGold = 100;        // gold a used piece brings
+constexpr int32_t kTooFewItems = 20002;  // the table's "道具数量不足"
 
 struct ChoosePack {
   const char* name;
@@ -115,13 +115,13 @@ constexpr int32_t kNoRecipe = 20002;
 
 void AddItemHandlers(GameCalls& calls) {
   calls.On(ReqPack::kSold, [](SandboxCall& c, int32_t goodsId, int32_t num) {
-    if (num < 1) Refuse(kNotOwned, "nothing to sell");
+    if (num < 1) Refuse(kTooFewItems, "nothing to sell");
     c.TakeItem(goodsId, num);
     c.player().gold += kSellPrice * num;
     return true;
   });
   calls.On(ReqPack::kUse, [](SandboxCall& c, int32_t goodsId, int32_t num) {
-    if (num < 1) Refuse(kNotOwned, "nothing to use");
+    if (num < 1) Refuse(kTooFewItems, "nothing to use");
     c.TakeItem(goodsId, num);
     auto effect = AwardEffect(Award::TYPE_GOLD, 0, kUseGold * num);
     GiveAward(c, *effect->awards.front());
@@ -139,7 +139,7 @@ void AddItemHandlers(GameCalls& calls) {
   });
   calls.On(ReqPack::kUseSpecialPack,
            [](SandboxCall& c, int32_t packId, int32_t selectId, int32_t selectNum, int32_t selectType) {
-             if (!ChoosePacks().count(packId)) Refuse(kNotOwned, "not a choose-one pack");
+             if (!ChoosePacks().count(packId)) Refuse(kTooFewItems, "not a choose-one pack");
              c.TakeItem(packId, 1);
              auto effect = AwardEffect(selectType, selectId, selectNum);
              GiveAward(c, *effect->awards.front());
