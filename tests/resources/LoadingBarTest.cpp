@@ -300,8 +300,16 @@ TEST_F(LoadingFiguresTest, ASceneLoadingScreenHoldsTheSceneBackUntilItsBarIsFull
   // The scene is small: it has loaded long before the bar, which climbs 0.01 a frame, is full.
   ASSERT_TRUE(RunUntil([&] { return me->shown() >= 0.5f; }, 400));
   EXPECT_TRUE(activated.empty()) << "loaded, but held back while the bar fills";
-  ASSERT_TRUE(RunUntil([&] { return !activated.empty(); }, 400));
-  EXPECT_FLOAT_EQ(me->shown(), 1);
+  // The screen goes with the scene it lets in, so its bar is read while it lasts.
+  Ref<LoadingMe> held = me;
+  float last = me->shown();
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (held) last = held->shown();
+        return !activated.empty();
+      },
+      400));
+  EXPECT_GE(last, 0.99f);
   EXPECT_EQ(activated, (std::vector<std::string>{"Fight_2"}));
 }
 

@@ -59,6 +59,8 @@ struct BattleEndTest : UiFrameTest {
     AbsRequest::InstallDefaultContext(policy);
   }
   void TearDown() override {
+    // Each recorded call holds the policy that holds the record: unanswered calls would keep both alive.
+    if (policy) policy->sender.calls.clear();
     BattleScreens::slots = {};
     BattleEndLinks::showTeamLevelUp = nullptr;
     BattleEndLinks::guideOver = nullptr;

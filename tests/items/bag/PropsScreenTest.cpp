@@ -158,10 +158,10 @@ TEST_F(BagScreen, AThousandKindsOpenAndScrollWithinTheFrameBudget) {
   const double secondOpen = *std::max_element(frames.begin() + long(secondAt), frames.end());
   std::printf("first opening %.3f ms, scrolling at worst %.3f ms, second opening %.3f ms\n", coldOpen, scrollWorst,
               secondOpen);
-  // The budget is for the optimised build, where a warm opening took 1.4 ms and the worst scrolling frame 0.7 ms.
-  // The first opening of a process took 23 ms there; its extra is work done once a process (the second opening
-  // shows the bag's own), so it only gets a sanity bound. The unoptimised build runs several times slower.
-#ifdef __OPTIMIZE__
+  // The budget is for the optimised build without sanitizers, where a warm opening took 1.4 ms and the worst scrolling
+  // frame 0.7 ms. The first opening of a process took 23 ms there; its extra is work done once a process (the second
+  // opening shows the bag's own), so it only gets a sanity bound. The unoptimised build runs several times slower.
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !__has_feature(address_sanitizer)
   constexpr double kBudgetMs = 4.0;
 #else
   constexpr double kBudgetMs = 40.0;
