@@ -4,6 +4,7 @@
 #include "battle/engine/LiveDrivers.h"
 #include "battle/screens/BattleEndLinks.h"
 #include "battle/screens/BattleLeave.h"
+#include "battle/screens/EndScreenAdvert.h"
 #include "battle/screens/EndScreenRules.h"
 #include "config/XmlSysConfig.h"
 #include "core/AudioPlay.h"
@@ -153,22 +154,9 @@ void BattleFailView::ToMoudleManin(const std::string& controllerName) {
 }
 
 void BattleFailView::SetADconfig() {
-  if (!BattleInstance::IsPlayAD() || !UserInstance::HasInstance()) return;
-  auto extra = UserInstance::instance().playerExtra;
-  if (!extra || !extra->isOpenAd) return;
+  // The advert type is the screen's own; the offer shows only when adverts are on.
   ADType = FailAdType(FailType());
-  Ptr<AdAwardConf> row;
-  for (const auto& r : XmlSysConfig::AdAwardConfs())
-    if (r && r->type == ADType) row = r;
-  if (!row) return;
-  auto list = GoodsAttribute::stringToAwardList(row->awards);
-  if (!list || list->empty() || !list->front()) return;
-  const Award& first = *list->front();
-  if (ADPlay) ADPlay->SetActive(true);
-  if (icon)
-    icon->GetOrAddComponent<RemoteTexture>().mainTextureLater("bundle/Icos/Props/" +
-                                                              ChapterHelper::AwardToImg(first, false));
-  if (rewardNum) rewardNum->SetText("+" + ChapterHelper::GetStringContentByNum(first.num));
+  EndScreenAdvert::Show(ADType, ADPlay.get(), icon.get(), rewardNum.get());
 }
 
 void BattleFailView::OnClickADPlay() {

@@ -12,6 +12,7 @@
 #include "battle/screens/BattleScreenRules.h"
 #include "battle/screens/BattleVictory.h"
 #include "battle/screens/BattleView.h"
+#include "battle/screens/EndScreenAdvert.h"
 #include "battle/screens/EndScreenRules.h"
 #include "config/XmlSysConfig.h"
 #include "core/Log.h"
@@ -202,22 +203,9 @@ void BattleVictoryView::GetReward(Ptr<PlayerCareer>) {
 }
 
 void BattleVictoryView::SetADConfig() {
-  if (!BattleInstance::IsPlayAD() || !UserInstance::HasInstance()) return;
-  auto extra = UserInstance::instance().playerExtra;
-  if (!extra || !extra->isOpenAd) return;
+  // The advert type is the screen's own; the offer shows only when adverts are on.
   ADType = AdTypeOf(VictoryType());
-  Ptr<AdAwardConf> row;
-  for (const auto& r : XmlSysConfig::AdAwardConfs())
-    if (r && r->type == ADType) row = r;
-  if (!row) return;
-  auto list = GoodsAttribute::stringToAwardList(row->awards);
-  if (!list || list->empty() || !list->front()) return;
-  const Award& first = *list->front();
-  if (ADPlay) ADPlay->SetActive(true);
-  if (icon)
-    icon->GetOrAddComponent<RemoteTexture>().mainTextureLater("bundle/Icos/Props/" +
-                                                              ChapterHelper::AwardToImg(first, false));
-  if (rewardNum) rewardNum->SetText("+" + ChapterHelper::GetStringContentByNum(first.num));
+  EndScreenAdvert::Show(ADType, ADPlay.get(), icon.get(), rewardNum.get());
 }
 
 void BattleVictoryView::OnClickADPlay() {
