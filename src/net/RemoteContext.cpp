@@ -144,3 +144,28 @@ void NetContexts::InstallDefaults() {
   AbsRequest::InstallDefaultContext(MakePtr<DefaultContext>());
   NetWorkDictionary::Get();  // installs the push table
 }
+
+void FailureNoticeContext::OnManagedFailed(const BizException& be) {
+  RemoteContext::OnManagedFailed(be);
+  failed_();
+}
+
+void FailureNoticeContext::OnReadResponseFailed(const BizException& be) {
+  RemoteContext::OnReadResponseFailed(be);
+  failed_();
+}
+
+void FailureNoticeContext::OnServeralTimeout(const std::shared_ptr<OutMessage>& m) {
+  RemoteContext::OnServeralTimeout(m);
+  failed_();
+}
+
+void FailureNoticeContext::OnSendConnectionFailed(const std::shared_ptr<OutMessage>& m) {
+  RemoteContext::OnSendConnectionFailed(m);
+  failed_();
+}
+
+void FailureNoticeContext::OnLongTimeNoConnection(const std::shared_ptr<OutMessage>& m) {
+  RemoteContext::OnLongTimeNoConnection(m);
+  failed_();
+}

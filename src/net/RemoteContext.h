@@ -115,6 +115,21 @@ class IgnoreStateContext : public SimpleContext {
   Callback<> onTimeout_;
 };
 
+// The standard policy of a call that also tells its owner when the call failed, whatever the failure was, so that
+// a screen waiting on it can be used again (or offer its way out).
+class FailureNoticeContext : public RemoteContext {
+ public:
+  explicit FailureNoticeContext(Callback<> failed) : failed_(std::move(failed)) {}
+  void OnManagedFailed(const BizException& be) override;
+  void OnReadResponseFailed(const BizException& be) override;
+  void OnServeralTimeout(const std::shared_ptr<OutMessage>& m) override;
+  void OnSendConnectionFailed(const std::shared_ptr<OutMessage>& m) override;
+  void OnLongTimeNoConnection(const std::shared_ptr<OutMessage>& m) override;
+
+ private:
+  Callback<> failed_;
+};
+
 namespace NetContexts {
 // Installs the request layer's default context (a DefaultContext) and the process's push table, once.
 void InstallDefaults();

@@ -25,31 +25,6 @@
 
 namespace {
 
-// The request layer shows a failure as it always does; the screen then offers its way out.
-class ChainContext : public RemoteContext {
- public:
-  explicit ChainContext(Callback<> failed) : failed_(std::move(failed)) {}
-  void OnManagedFailed(const BizException& be) override {
-    RemoteContext::OnManagedFailed(be);
-    failed_();
-  }
-  void OnReadResponseFailed(const BizException& be) override {
-    RemoteContext::OnReadResponseFailed(be);
-    failed_();
-  }
-  void OnServeralTimeout(const std::shared_ptr<OutMessage>& m) override {
-    RemoteContext::OnServeralTimeout(m);
-    failed_();
-  }
-  void OnSendConnectionFailed(const std::shared_ptr<OutMessage>& m) override {
-    RemoteContext::OnSendConnectionFailed(m);
-    failed_();
-  }
-
- private:
-  Callback<> failed_;
-};
-
 int32_t SeriesType() { return BattleInstance::instance().TypeValue(); }
 
 std::optional<int32_t> SeriesLastRound() {
@@ -131,7 +106,7 @@ void SuperPvPEndView::DoLoopBattle(int32_t type) {
   nextType_ = type + 1;
   const int64_t enemy = series->enemyPlayerId;
   Callback<Ptr<BattlePosInfo>> reply{this, &SuperPvPEndView::OnNextLineUps};
-  auto ctx = std::make_shared<ChainContext>(Callback<>(this, [this] { OfferWayOut(); }));
+  auto ctx = std::make_shared<FailureNoticeContext>(Callback<>(this, [this] { OfferWayOut(); }));
   if (type == 26 || type == 27) {
     ReqSuperBattle req;
     req.SetContext(ctx);
@@ -158,7 +133,7 @@ void SuperPvPEndView::OnNextLineUps(Ptr<BattlePosInfo> info) {
 void SuperPvPEndView::DoLoopReplayBattle(int32_t type) {
   auto& mgr = SuperPvpBattleMgr::instance();
   nextType_ = type + 1;
-  auto ctx = std::make_shared<ChainContext>(Callback<>(this, [this] { OfferWayOut(); }));
+  auto ctx = std::make_shared<FailureNoticeContext>(Callback<>(this, [this] { OfferWayOut(); }));
   ReqSuperPvpRecord req;
   req.SetContext(ctx);
   if (type == 29 || type == 35) {

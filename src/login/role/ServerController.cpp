@@ -26,36 +26,6 @@ ScreenAttrs RoleAttrs() {
   return a;
 }
 
-// The standard policy of a call, which also tells the screen that the call failed, so that the screen can be used
-// again whatever the failure was.
-class RoleRequestContext : public RemoteContext {
- public:
-  explicit RoleRequestContext(std::function<void()> failed) : failed_(std::move(failed)) {}
-  void OnManagedFailed(const BizException& be) override {
-    RemoteContext::OnManagedFailed(be);
-    failed_();
-  }
-  void OnReadResponseFailed(const BizException& be) override {
-    RemoteContext::OnReadResponseFailed(be);
-    failed_();
-  }
-  void OnServeralTimeout(const std::shared_ptr<OutMessage>& m) override {
-    RemoteContext::OnServeralTimeout(m);
-    failed_();
-  }
-  void OnSendConnectionFailed(const std::shared_ptr<OutMessage>& m) override {
-    RemoteContext::OnSendConnectionFailed(m);
-    failed_();
-  }
-  void OnLongTimeNoConnection(const std::shared_ptr<OutMessage>& m) override {
-    RemoteContext::OnLongTimeNoConnection(m);
-    failed_();
-  }
-
- private:
-  std::function<void()> failed_;
-};
-
 constexpr const char* kBackdrop = "UI/login.png";
 
 // A picture that the application carries: below the content's "builtin" folder, or the content folder itself
@@ -137,7 +107,7 @@ void EnterHall::OnClick() {
   btnConfirm->SetInteractable(false);
   Ref<EnterHall> self(this);
   ReqLogin req;
-  req.SetContext(std::make_shared<RoleRequestContext>([self] {
+  req.SetContext(std::make_shared<FailureNoticeContext>([self] {
     if (self) self->Unlock();
   }));
   const SessionAccount& a = ServerObjectView::account;

@@ -6,6 +6,7 @@
 
 #include "battle/actors/Charactor.h"
 #include "battle/actors/CharactorState.h"
+#include "battle/actors/GeneratedSides.h"
 #include "battle/actors/Team.h"
 #include "battle/engine/ActorStates.h"
 #include "battle/engine/BattleGuide.h"
@@ -84,39 +85,8 @@ class GeneratedBattle : public ::testing::Test {
     World::Reset();
   }
   // A driver of the current battle type with both sides standing at their stands.
-  Live& MakeLive(const BattleField& bf) {
-    liveNode = Node::Create("Live");
-    Live& l = AddDriverFor(*liveNode, BattleInstance::instance().BATTLE_TYPE());
-    for (auto* side : {bf.left.get(), bf.right.get()}) {
-      const bool isLeft = side == bf.left.get();
-      Ref<Node> n = Node::Create(isLeft ? "teamleft" : "teamright");
-      Team& t = n->AddComponent<Team>();
-      t.isLeft = isLeft;
-      t.index = isLeft ? 0 : 1;
-      t.live = l;
-      for (const auto& a : side->attackerSnap) {
-        Ref<Node> stand = Node::Create("stand");
-        stand->SetPosition(Vec3(static_cast<float>(a->pos) * 1.5f, 0, isLeft ? -2.0f : 2.0f));
-        Ref<Node> cn = Node::Create(std::to_string(a->roleId), n.get());
-        auto& c = cn->AddComponent<Charactor>();
-        c.roleId = a->roleId;
-        c.isLeft = isLeft;
-        c.team = t;
-        c.index = a->pos;
-        c.roleInfo = a->roleInfo;
-        c.stagePosition = stand;
-        t.charactors.emplace_back(&c);
-      }
-      l.teams.push_back(&t);
-    }
-    return l;
-  }
-  static Charactor* CharaOf(Live& l, bool isLeft, int32_t roleId) {
-    auto s = MakePtr<AttackerSnap>();
-    s->roleId = roleId;
-    s->isLeft = isLeft;
-    return l.GetChara(s);
-  }
+  Live& MakeLive(const BattleField& bf) { return StandGeneratedSides(liveNode, bf, {}); }
+  static Charactor* CharaOf(Live& l, bool isLeft, int32_t roleId) { return GeneratedCharaOf(l, isLeft, roleId); }
   template <class F>
   bool RunUntil(F done, int limit) {
     for (int i = 0; i < limit; ++i) {

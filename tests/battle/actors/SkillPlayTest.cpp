@@ -8,6 +8,7 @@
 #include "TableRows.h"
 #include "battle/actors/Charactor.h"
 #include "battle/actors/CharactorState.h"
+#include "battle/actors/GeneratedSides.h"
 #include "battle/actors/Team.h"
 #include "battle/actors/closeup/CloseCamera.h"
 #include "battle/actors/skills/BaseSkillCost.h"
@@ -152,56 +153,28 @@ class SkillPlay : public ::testing::Test {
 
   Live& MakeLive(const BattleField& bf, int dispatches) {
     auto clips = Clips(dispatches);
-    liveNode = Node::Create("Live");
-    Live& l = AddDriverFor(*liveNode, BattleInstance::instance().BATTLE_TYPE());
-    for (auto* side : {bf.left.get(), bf.right.get()}) {
-      const bool isLeft = side == bf.left.get();
-      Ref<Node> n = Node::Create(isLeft ? "teamleft" : "teamright");
-      Team& t = n->AddComponent<Team>();
-      t.isLeft = isLeft;
-      t.index = isLeft ? 0 : 1;
-      t.live = l;
-      for (const auto& a : side->attackerSnap) {
-        Ref<Node> stand = Node::Create("stand");
-        stand->SetPosition(Vec3(static_cast<float>(a->pos) * 1.5f, 0, isLeft ? -2.0f : 2.0f));
-        Ref<Node> cn = Node::Create(std::to_string(a->roleId), n.get());
-        auto& c = cn->AddComponent<Charactor>();
-        c.roleId = a->roleId;
-        c.isLeft = isLeft;
-        c.team = t;
-        c.index = a->pos;
-        c.roleInfo = a->roleInfo;
-        c.stagePosition = stand;
-        Ref<Node> body = Node::Create("skillPos2", cn.get());
-        body->SetLocalPosition(Vec3(0, 0.8f, 0));
-        auto model = [&](const std::string& name) {
-          Ref<Node> m = Node::Create(name);
-          m->AddComponent<Animator>().SetClips(clips);
-          m->GetComponent<Animator>()->Play("f_Idle");
-          m->AddComponent<CharactorEventListener>();
-          Node::Create("handR", m.get())->SetLocalPosition(Vec3(0.3f, 0.9f, 0));
-          return m;
-        };
-        Ref<Node> normal = model("M" + std::to_string(a->roleId));
-        Ref<Node> shifted = c.roleId == 1 && isLeft ? model("M1R") : Ref<Node>();
-        c.SetModel(normal.get(), shifted.get());
-        c.hpMax = static_cast<float>(a->hpMax);
-        c.hp = static_cast<float>(a->hp);
-        c.StartNow();
-        c.model->SetActive(true);
-        t.charactors.emplace_back(&c);
-      }
-      l.teams.push_back(&t);
-    }
-    return l;
+    return StandGeneratedSides(liveNode, bf, [&](Charactor& c, const Attacker& a, bool isLeft) {
+      Ref<Node> body = Node::Create("skillPos2", &c.node());
+      body->SetLocalPosition(Vec3(0, 0.8f, 0));
+      auto model = [&](const std::string& name) {
+        Ref<Node> m = Node::Create(name);
+        m->AddComponent<Animator>().SetClips(clips);
+        m->GetComponent<Animator>()->Play("f_Idle");
+        m->AddComponent<CharactorEventListener>();
+        Node::Create("handR", m.get())->SetLocalPosition(Vec3(0.3f, 0.9f, 0));
+        return m;
+      };
+      Ref<Node> normal = model("M" + std::to_string(a.roleId));
+      Ref<Node> shifted = c.roleId == 1 && isLeft ? model("M1R") : Ref<Node>();
+      c.SetModel(normal.get(), shifted.get());
+      c.hpMax = static_cast<float>(a.hpMax);
+      c.hp = static_cast<float>(a.hp);
+      c.StartNow();
+      c.model->SetActive(true);
+    });
   }
 
-  static Charactor* CharaOf(Live& l, bool isLeft, int32_t roleId) {
-    auto s = MakePtr<AttackerSnap>();
-    s->roleId = roleId;
-    s->isLeft = isLeft;
-    return l.GetChara(s);
-  }
+  static Charactor* CharaOf(Live& l, bool isLeft, int32_t roleId) { return GeneratedCharaOf(l, isLeft, roleId); }
 
   template <class F>
   bool RunUntil(F done, int limit) {
