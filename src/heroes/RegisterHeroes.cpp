@@ -83,9 +83,11 @@ void RegisterHeroes() {
   Templates::RegisterComponent<HeadInfo>("HeadInfo");
   Templates::RegisterComponent<PlayerBaseInfo>("PlayerBaseInfo");
   Templates::RegisterComponent<RoleItem>("RoleItem");
+  Templates::RegisterComponent<RoleTipsView>("RoleTipsView");
   Templates::RegisterComponent<RoleModelShow>("RoleModelShow");
   Templates::RegisterComponent<ModelAnimationControl>("ModelAnimationControl");
   Templates::RegisterComponent<HandBookRoleItem>("HandBookRoleItem");
+  Templates::RegisterComponent<SingleInfo>("SingleInfo");
   Screens::Register<RoleController, RoleView>("RoleController", "RoleView");
   Screens::Register<RoleShowController, RoleShowView>("RoleShowController", "RoleShowView");
   Screens::Register<HandBookController, HandBookView>("HandBookController", "HandBookView");
