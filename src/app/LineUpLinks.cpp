@@ -1,4 +1,4 @@
-// The line-up editors' roads to the hall, the guide overlay and the pet information.
+// The line-up editors' roads to the hall, the guide overlay, the hero and pet information and the collection book.
 #include "app/LineUpLinks.h"
 
 #include "app/DriveHooks.h"
@@ -9,8 +9,11 @@
 #include "hall/MainGame.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
+#include "heroes/book/HandBook.h"
+#include "heroes/info/SingleRoleInfo.h"
 #include "items/pets/SinglePetInfo.h"
 #include "ui/GotoHelper.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -19,6 +22,26 @@ void OpenChooser(RoleExecuteType type, int32_t recordId) {
   std::map<std::string, std::any> fight = {
       {"executeType", static_cast<int32_t>(type)}, {"pvpRecordId", recordId}, {"gateId", int32_t{1}}, {"common", true}};
   GotoHelper::OpenAtOnce(LineUpLinks::kChooseRole, fight);
+}
+
+// The editors name the attributes to show as 1 the hero's own, 2 with the defence line-up's bonds, 3 (or 0 with a
+// line-up) with the bonds of the line-up they carry.
+Ptr<BaseController> MakeRoleInfo(const std::any& arg) {
+  auto c = MakePtr<SingleRoleInfoController>();
+  const auto* args = std::any_cast<LineUpLinks::RoleInfoArgs>(&arg);
+  if (!args) return c;
+  c->RoleId = args->roleId;
+  c->isOtherPlayer = args->isOtherPlayer;
+  c->palyerRoleList = args->palyerRoleList;
+  c->rIds = args->rIds;
+  constexpr int32_t kOwn = 1, kDefence = 2;
+  if (args->roleType == kDefence)
+    c->roleType = RoleInfoType::DEFEND;
+  else if (args->roleType == kOwn || args->rIds.empty())
+    c->roleType = RoleInfoType::NORMAL;
+  else
+    c->roleType = RoleInfoType::OTHER;
+  return c;
 }
 
 }  // namespace
@@ -60,6 +83,13 @@ void RegisterLineUpLinks() {
   SinglePetInfoView::releasePetLineUpStage = [] {
     if (PetPreFightView* v = PetPreFightView::Instance()) v->Clear3DScene();
   };
+  Navigator::Register(LineUpLinks::kRoleInfo, {.make = MakeRoleInfo});
+  // The pet line-up opens the book on its pets.
+  Navigator::Register(LineUpLinks::kHandBook, {.run = [](GotoHelper&, const std::any& arg) {
+                        auto c = MakePtr<HandBookController>();
+                        if (const auto* type = std::any_cast<int32_t>(&arg)) c->type = *type;
+                        UIManager::NextMoudleForNewMoudle(c);
+                      }});
   Navigator::Register(LineUpLinks::kPetInfo, {.make = [](const std::any& arg) {
                         auto c = MakePtr<SinglePetInfoController>();
                         const int32_t* id = std::any_cast<int32_t>(&arg);

@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "core/AssetPaths.h"
 #include "core/UserInstance.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Template.h"
@@ -21,7 +22,10 @@
 #include "heroes/widgets/HeadIconItem.h"
 #include "items/rules/ItemLinks.h"
 #include "net/SessionPushes.h"
+#include "ui/CommTips.h"
 #include "ui/GotoHelper.h"
+#include "ui/MessageItem.h"
+#include "ui/RemoteTexture.h"
 #include "ui/Screens.h"
 #include "ui/UIManager.h"
 
@@ -75,6 +79,23 @@ void OpenReveal(GotoHelper& helper, const std::any& arg) {
     helper.NextModule(c);
 }
 
+// The tips card draws a skill by its own icon; heroes, items and pets keep their award look.
+void FillTipsIcon(Node& icon, TipsIcons::Kind kind, int id) {
+  constexpr int kRoleAward = 8, kItemAward = 1, kPetAward = 11;
+  Node* picture = icon.FindDeep("skillPicture");
+  Node* sprite = icon.FindDeep("textureIco");
+  const bool skill = kind == TipsIcons::Kind::skill;
+  if (picture) picture->SetActive(skill);
+  if (sprite) sprite->SetActive(!skill || !picture);
+  if (skill && picture) {
+    picture->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetSkillIconByItemId(id));
+  } else {
+    const int type = kind == TipsIcons::Kind::role ? kRoleAward : kind == TipsIcons::Kind::pet ? kPetAward : kItemAward;
+    AwardCells::Fill(icon, {type, id, 0});
+  }
+  if (Node* num = icon.FindDeep("num")) num->SetActive(false);
+}
+
 }  // namespace
 
 void RegisterHeroes() {
@@ -102,15 +123,22 @@ void RegisterHeroes() {
   Screens::Register<SingleRoleInfoController, SingleRoleInfoView>("SingleRoleInfoController", "SingleRoleInfoView");
   Navigator::Register(GotoHelper::kRole, {.make = MakeRoster});
   Navigator::Register(ItemLinks::kReveal, {.run = OpenReveal});
-  // The profile opens as a window over the screen that asks for it.
-  Navigator::Register(ArmyInformationController::kKey, {.run = [](GotoHelper& helper, const std::any&) {
-                        helper.NextModuleForWin(MakePtr<ArmyInformationController>());
+  // The profile opens as a window over the screen that asks for it; `true` opens it on the beauty panel, as the
+  // pet line-up does, without the top bar.
+  Navigator::Register(ArmyInformationController::kKey, {.run = [](GotoHelper& helper, const std::any& arg) {
+                        auto c = MakePtr<ArmyInformationController>();
+                        if (const auto* beauty = std::any_cast<bool>(&arg); beauty && *beauty) {
+                          c->IsFromPetPreFightPanel = true;
+                          c->forceNoStaticTop = true;
+                        }
+                        helper.NextModuleForWin(c);
                       }});
   static bool listening = false;
   if (!listening) {
     listening = true;
     SessionPushes::Signals().roleReveal.Add(Callback<int32_t>(&RevealBoughtRole));
   }
+  TipsIcons::fill = FillTipsIcon;
   HeroRedPoints::Install();
   RegisterGrowth();
   UserInstance::hooks.lineUpFighting = PlayerRoleInfo::FindAllFighting;

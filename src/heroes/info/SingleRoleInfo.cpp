@@ -13,6 +13,7 @@
 #include "engine/widgets/Events.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Sprite.h"
+#include "heroes/growth/SkillShow.h"
 #include "heroes/roster/RoleRoster.h"
 #include "heroes/rules/FightPower.h"
 #include "heroes/rules/RoleLinks.h"
@@ -238,6 +239,7 @@ void SingleRoleInfoView::InitIntroduceData() {
   }
 }
 
+// Each row is the skills tab's own skill row; a tap on a filled row shows the skill's tips.
 void SingleRoleInfoView::InitSkillData() {
   if (!roleConfig || !grid_skill || !item_skill) return;
   GameTool::DeleteGridChild(grid_skill.get());
@@ -245,18 +247,14 @@ void SingleRoleInfoView::InitSkillData() {
   const int32_t ids[] = {roleConfig->skill1, roleConfig->skill2, roleConfig->skill3, roleConfig->skill4};
   const int32_t levels[] = {playerRole->skill1Level, playerRole->skill2Level, playerRole->skill3Level,
                             playerRole->skill4Level};
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < SkillRules::kCells; ++i) {
     Ref<Node> row = Node::Instantiate(*item_skill, grid_skill.get());
     row->SetActive(true);
     const Ptr<SkillConst> skill = Skill(ids[i]);
-    if (!skill) continue;
-    Text_(*row, "skillName", skill->name);
-    Text_(*row, "skillInfo", skill->info);
-    const bool open = playerRole->level >= kSkillOpen[i];
-    Text_(*row, "skillLevel",
-          open ? "Lv." + std::to_string(std::max(levels[i], 1)) : std::to_string(kSkillOpen[i]) + "级开启");
-    if (Node* icon = row->FindDeep("skillIcon"))
-      icon->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetSkillIconByItemId(skill->id));
+    auto* info = row->GetComponent<SingleSkillInfo>();
+    if (!skill || !info) continue;
+    info->Init(skill, levels[i], kSkillOpen[i], *playerRole, i);
+    if (auto* tap = row->GetComponent<Button>()) tap->OnClick({info, &SingleSkillInfo::OnClickSkillInfo});
   }
   if (auto* g = grid_skill->GetComponent<LayoutGroup>()) g->Reposition();
 }
