@@ -286,7 +286,10 @@ void SingleRoleInfoView::GetArribute(const std::vector<Ptr<RingPassiveSkill>>& h
     if (!ring) continue;
     Ref<Node> row = Node::Instantiate(*item_ring, grid_ring.get());
     row->SetActive(true);
-    Text_(*row, "ringText", "灵犀效果 " + std::to_string(ring->effectId) + "（等级" + std::to_string(level) + "）");
+    if (fillRingRow)
+      fillRingRow(*row, ring, level);
+    else
+      Text_(*row, "ringText", "灵犀效果 " + std::to_string(ring->effectId) + "（等级" + std::to_string(level) + "）");
   }
   if (auto* g = grid_ring->GetComponent<LayoutGroup>()) g->Reposition();
 }
@@ -313,6 +316,11 @@ void SingleRoleInfoView::InitRelationShip() {
     for (const auto& rela : *list) {
       Ref<Node> row = Node::Instantiate(*item_relation, grid_relation.get());
       row->SetActive(true);
+      if (fillRelationRow) {
+        SingleRoleInfoController* c = GetController();
+        fillRelationRow(*row, roleConfig, rela, c && c->isOtherPlayer, palyerRoleList);
+        continue;
+      }
       Text_(*row, "relationName", rela->name);
       Text_(*row, "relationInfo", rela->description);
       if (Node* mark = row->FindDeep("activeMark")) mark->SetActive(list == &on);

@@ -65,6 +65,12 @@ class SingleRoleInfoView : public EasyBaseView<SingleRoleInfoController> {
   static inline std::function<void(int32_t kind, int32_t cardId)> openCompound;
   // Other players' profile cards and the arena screens close before the roster opens; their features fill it.
   static inline std::function<void()> closeOtherScreens;
+  // The rows of the rings and bonds tabs as the growth tabs draw them, filled into a copy of the template's row;
+  // while nobody fills these, the rows show the ring's effect and the bond's name and description as plain text.
+  static inline std::function<void(Node& row, const Ptr<RingPassiveSkill>& ring, int32_t level)> fillRingRow;
+  static inline std::function<void(Node& row, const Ptr<RoleConfig>& hero, const Ptr<RelationConf>& bond,
+                                   bool isOtherPlayer, const std::vector<Ptr<PlayerRole>>& roles)>
+      fillRelationRow;
   int32_t roleId = 0;
   Ptr<RoleConfig> roleConfig;
   Ptr<PlayerRole> playerRole;
