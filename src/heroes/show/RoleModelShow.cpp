@@ -97,10 +97,13 @@ Routine RoleModelShow::Loading(Ref<RoleModelShow> self, int32_t loadingId, std::
         if (self && copy && self->charaModel == copy && self->IsShowing(loadingId)) self->ShowModel(copy, anim);
       },
       [self, loadingId](const AssetHandle& handle) {
-        if (self && self->IsShowing(loadingId))
-          self->lastAnimHandle = handle;
-        else
+        if (!self || !self->IsShowing(loadingId)) {
           handle.Release();
+          return;
+        }
+        // Two loads of the hero shown (paged away and back) keep one controller between them.
+        if (self->lastAnimHandle.IsValid() && !(self->lastAnimHandle == handle)) self->lastAnimHandle.Release();
+        self->lastAnimHandle = handle;
       });
   co_await EndOfFrame();
 }
