@@ -30,31 +30,6 @@ namespace {
 constexpr int kDragSteps = 10;
 constexpr const char* kUsage = "unknown command";
 
-// An active node of a 3D set (a model on a stage, outside the UI) whose name and parents' names end with `path`
-// ("modelPos/M3": a node M3 under one named modelPos).
-bool SceneNodeShown(const std::string& path) {
-  std::vector<std::string> names;
-  for (size_t from = 0;;) {
-    const size_t slash = path.find('/', from);
-    names.push_back(path.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
-    if (slash == std::string::npos) break;
-    from = slash + 1;
-  }
-  auto matches = [&names](const Node& n) {
-    const Node* at = &n;
-    for (auto name = names.rbegin(); name != names.rend(); ++name, at = at->parent())
-      if (!at || at->name != *name) return false;
-    return true;
-  };
-  bool found = false;
-  for (const auto& root : World::Get().roots())
-    if (root && root->activeInHierarchy())
-      root->Walk([&](Node& n) {
-        if (!found && n.activeInHierarchy() && matches(n)) found = true;
-      });
-  return found;
-}
-
 bool Number(const std::string& s, double& v) {
   char* end = nullptr;
   v = std::strtod(s.c_str(), &end);
@@ -161,7 +136,12 @@ bool Drive::Line(const std::string& line, std::string& why) {
     Target t;
     std::string missing;
     // The node may also be a model on a 3D stage.
-    auto shown = [&] { return Resolve(arg(1), t, missing) || SceneNodeShown(arg(1).substr(1)); };
+    auto shown = [&] {
+      if (Resolve(arg(1), t, missing)) return true;
+      for (const auto& root : World::Get().roots())
+        if (root && root->activeInHierarchy() && FindByPath(*root, arg(1).substr(1))) return true;
+      return false;
+    };
     if (WaitUntil([&] { return shown() == want; }, patience)) return true;
     return why = arg(1) + (want ? " is not shown" : " stays shown"), false;
   }
