@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -183,13 +184,14 @@ TEST(BattleGen, TheStrongerSideUsuallyWins) {
 }
 
 TEST(BattleGen, EveryKindOfLineCanBeAskedFor) {
-  const LineKind all[] = {LineKind::Attack,     LineKind::Crit,  LineKind::Dodge,  LineKind::Protect,
-                          LineKind::Heal,       LineKind::Skill, LineKind::Shift,  LineKind::SettleAtOnce,
-                          LineKind::Settlement, LineKind::Pet,   LineKind::Revive, LineKind::Death};
+  const LineKind all[] = {LineKind::Attack,       LineKind::Crit,       LineKind::Dodge, LineKind::Protect,
+                          LineKind::Heal,         LineKind::Skill,      LineKind::Shift, LineKind::ShiftBack,
+                          LineKind::SettleAtOnce, LineKind::Settlement, LineKind::Pet,   LineKind::Revive,
+                          LineKind::Death};
   for (LineKind kind : all) {
     for (uint64_t seed : {1u, 2u, 3u}) {
       GenSide left = Side(1, 3, 12);
-      left.fighters[0].canShift = kind == LineKind::Shift;
+      left.fighters[0].canShift = kind == LineKind::Shift || kind == LineKind::ShiftBack;
       left.pet = Fighter(BattleGen::kPetRoleId, 0, 10);
       BattleGen gen(left, {Side(101, 3, 12), Side(111, 3, 12)}, {.seed = seed, .require = {kind}});
       auto waves = FightAll(gen, 1);
@@ -303,4 +305,80 @@ TEST(SandboxBattle, ACampaignWaveSendsTheChosenPetAndNamedMonsters) {
     ASSERT_TRUE(h->roleInfo);
     EXPECT_EQ(h->roleInfo->skillId, 100 + h->roleId * 10 + 1) << h->roleId;
   }
+}
+
+namespace {
+
+// The transformation lines of each wave in order, as "role:skill" with the skill 900 or 901.
+std::vector<std::vector<std::string>> ShiftLines(const std::vector<Ptr<BattleField>>& waves) {
+  std::vector<std::vector<std::string>> out;
+  for (const auto& bf : waves) {
+    out.emplace_back();
+    for (const auto& line : bf->record->list)
+      if (line->attacker && (line->attacker->skillId == 900 || line->attacker->skillId == 901))
+        out.back().push_back(std::to_string(line->attacker->roleId) + ":" + std::to_string(line->attacker->skillId));
+  }
+  return out;
+}
+
+}  // namespace
+
+// A combatant that can transform does so at full energy and at its next turn takes its own form again; it transforms at
+// most once a wave, never returns from a form it has not taken, and every wave begins in the combatants' own forms.
+TEST(BattleGen, ATransformedCombatantTakesItsOwnFormAgain) {
+  int returns = 0;
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(seed);
+    GenSide left = Side(1, 3, 14);
+    left.fighters[0].canShift = true;
+    BattleGen gen(left, {Side(101, 3, 14), Side(111, 3, 14), Side(121, 3, 16)}, {.seed = seed});
+    auto waves = FightAll(gen);
+    EXPECT_EQ(Inconsistency(waves), "");
+    for (const auto& lines : ShiftLines(waves)) {
+      ASSERT_LE(lines.size(), 2u);
+      if (!lines.empty()) EXPECT_EQ(lines[0], "1:900") << "a wave opens in the combatant's own form";
+      if (lines.size() == 2) {
+        EXPECT_EQ(lines[1], "1:901");
+        ++returns;
+      }
+    }
+    // The first wave's transformation is the combatant's first act, with the full energy it enters with.
+    const auto& first = waves.at(0)->record->list;
+    auto own = std::find_if(first.begin(), first.end(),
+                            [](const Ptr<BattleLine>& l) { return l->attacker && l->attacker->roleId == 1; });
+    ASSERT_NE(own, first.end());
+    EXPECT_EQ((*own)->attacker->skillId, 900);
+  }
+  EXPECT_GT(returns, 0) << "some wave lasts long enough for the return";
+}
+
+// The veteran's first hero has learnt to transform: the campaign's boss gate, which the sandbox's journeys fight,
+// shows its transformation and its return.
+TEST(SandboxBattle, TheVeteransLeadingHeroTransformsAndReturnsAtTheBossGate) {
+  SandboxRig rig;
+  nlohmann::json login = rig.Login("veteran1", "sandbox1");
+  const int64_t id = std::stoll(login.at("id").get<std::string>());
+  GameClient c(rig, id);
+  auto entry = c.Call(ReqLogin::kFastEnterGame, {1, "s1", id, login["token"], "veteran1", "0000", "d", "linux", "x"});
+  ASSERT_TRUE(entry && entry->ok);
+  auto start = c.Call(ReqBattle::kStartFight, {10, 0, 0, 0});
+  ASSERT_TRUE(start && start->ok);
+  auto [info] = c.Results(ReqBattle::kStartFight, *start);
+  ASSERT_TRUE(info && !info->left.empty());
+  bool full = false;
+  for (const auto& a : info->left[0]->attackers) full |= a->roleId == 1 && a->anger == 100;
+  EXPECT_TRUE(full) << "it enters with the energy that its second model is loaded for";
+  std::vector<Ptr<BattleField>> waves;
+  for (int32_t w = 1; w <= 3; ++w) {
+    auto next = c.Call(ReqBattle::kPveNext, {info->progressId, w, w == 1 ? 1 : 0});
+    ASSERT_TRUE(next && next->ok) << w;
+    auto [bf] = c.Results(ReqBattle::kPveNext, *next);
+    ASSERT_TRUE(bf && bf->record);
+    waves.push_back(bf);
+    if (bf->terminal) break;
+  }
+  std::string all;
+  for (const auto& lines : ShiftLines(waves))
+    for (const auto& l : lines) all += l + " ";
+  EXPECT_NE(all.find("1:900 1:901"), std::string::npos) << all;
 }
