@@ -55,6 +55,7 @@ struct Unit {
   int32_t anger = 0;
   bool shifted = false;
   bool shiftUsed = false;    // it transforms once a wave
+  bool skillCast = false;    // it has cast its own skill in this battle
   int32_t shiftedTurns = 0;  // turns acted since the transformation
   std::vector<GenBuff> buffs;
   int64_t damageDone = 0;
@@ -287,6 +288,8 @@ void BattleGen::Impl::SkillLine(Unit& a, int32_t skillId, bool shift) {
   if (shift) {
     a.shifted = a.shiftUsed = true;
     a.shiftedTurns = 0;
+  } else {
+    a.skillCast = true;
   }
   CloseLine(line, &a, skillId, struck);
   Done(shift ? LineKind::Shift : LineKind::Skill);
@@ -366,7 +369,9 @@ void BattleGen::Impl::Act(Unit& a) {
   Unit* hurt = nullptr;
   for (Unit* f : friends)
     if (f->hp * 10 < f->hpMax * 6 && (!hurt || f->hp * hurt->hpMax < hurt->hp * f->hpMax)) hurt = f;
-  if (a.anger >= kFullAnger && a.f.canShift && !a.shifted && !a.shiftUsed) return SkillLine(a, kSkillShift, true);
+  // Its first full energy goes into its own skill; after that it transforms once a wave, at its first turn.
+  if (a.f.canShift && !a.shifted && !a.shiftUsed && (a.skillCast || Wants(LineKind::Shift)))
+    return SkillLine(a, kSkillShift, true);
   if (a.shifted && (++a.shiftedTurns > kShiftedTurns || Wants(LineKind::ShiftBack))) return ShiftBackLine(a);
   if (fallen && Wants(LineKind::Revive)) return ReviveLine(a, *fallen);
   if (a.anger >= kFullAnger || Wants(LineKind::Skill)) return SkillLine(a, SkillOf(a.f), false);

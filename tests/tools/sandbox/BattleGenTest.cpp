@@ -323,10 +323,11 @@ std::vector<std::vector<std::string>> ShiftLines(const std::vector<Ptr<BattleFie
 
 }  // namespace
 
-// A combatant that can transform does so at full energy and at its next turn takes its own form again; it transforms at
-// most once a wave, never returns from a form it has not taken, and every wave begins in the combatants' own forms.
+// A combatant that can transform spends its first full energy on its own skill; then it transforms once a wave,
+// and at its next turn it takes its own form again. It transforms at most once a wave, never returns from a
+// form it has not taken, and every wave begins in the combatants' own forms.
 TEST(BattleGen, ATransformedCombatantTakesItsOwnFormAgain) {
-  int returns = 0;
+  int shifts = 0, returns = 0;
   for (uint64_t seed = 1; seed <= 20; ++seed) {
     SCOPED_TRACE(seed);
     GenSide left = Side(1, 3, 14);
@@ -337,23 +338,23 @@ TEST(BattleGen, ATransformedCombatantTakesItsOwnFormAgain) {
     for (const auto& lines : ShiftLines(waves)) {
       ASSERT_LE(lines.size(), 2u);
       if (!lines.empty()) EXPECT_EQ(lines[0], "1:900") << "a wave opens in the combatant's own form";
-      if (lines.size() == 2) {
-        EXPECT_EQ(lines[1], "1:901");
-        ++returns;
-      }
+      if (lines.size() == 2) EXPECT_EQ(lines[1], "1:901");
+      shifts += lines.empty() ? 0 : 1;
+      returns += lines.size() == 2 ? 1 : 0;
     }
-    // The first wave's transformation is the combatant's first act, with the full energy it enters with.
+    // It enters with full energy, which goes into its skill.
     const auto& first = waves.at(0)->record->list;
     auto own = std::find_if(first.begin(), first.end(),
                             [](const Ptr<BattleLine>& l) { return l->attacker && l->attacker->roleId == 1; });
     ASSERT_NE(own, first.end());
-    EXPECT_EQ((*own)->attacker->skillId, 900);
+    EXPECT_EQ((*own)->attacker->skillId, 1001);
   }
+  EXPECT_GT(shifts, 0);
   EXPECT_GT(returns, 0) << "some wave lasts long enough for the return";
 }
 
 // The veteran's first hero has learnt to transform: the campaign's boss gate, which the sandbox's journeys fight,
-// shows its transformation and its return.
+// shows its skill, then its transformation and its return.
 TEST(SandboxBattle, TheVeteransLeadingHeroTransformsAndReturnsAtTheBossGate) {
   SandboxRig rig;
   nlohmann::json login = rig.Login("veteran1", "sandbox1");
@@ -378,7 +379,10 @@ TEST(SandboxBattle, TheVeteransLeadingHeroTransformsAndReturnsAtTheBossGate) {
     if (bf->terminal) break;
   }
   std::string all;
-  for (const auto& lines : ShiftLines(waves))
-    for (const auto& l : lines) all += l + " ";
-  EXPECT_NE(all.find("1:900 1:901"), std::string::npos) << all;
+  for (const auto& bf : waves)
+    for (const auto& line : bf->record->list)
+      if (line->attacker && line->attacker->isLeft && line->attacker->roleId == 1 && line->attacker->skillId > 2)
+        all += std::to_string(line->attacker->skillId) + " ";
+  EXPECT_EQ(all.rfind("111 ", 0), 0u) << all;
+  EXPECT_NE(all.find("900 901"), std::string::npos) << all;
 }
