@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 
 #include "BattleFixture.h"
@@ -8,6 +9,10 @@
 #include "battle/engine/ScenceInit.h"
 #include "engine/render/3d/AnimationPlayer.h"
 #include "engine/render/3d/Animator.h"
+#include "engine/render/3d/Effects.h"
+#include "engine/render/3d/ParticleSystem.h"
+#include "engine/render/3d/Templates3D.h"
+#include "engine/scene/Template.h"
 #include "model/SkillRecords.h"
 #include "net/codec/ReceiveMsg.h"
 #include "sandbox/BattleGen.h"
@@ -51,26 +56,34 @@ Ptr<ClipSet> FightClips() {
   return set;
 }
 
+const int32_t kFightModels[] = {1, 2, 3, 101, 102, 103, 201};
+const int32_t kFightSkills[] = {100, 101, 102, 1001};
+constexpr const char* kShotBones = "armR,skill_b_%d;armL,skill_b_%d;head,skill_b_%d";
+
 // Every model's attack, of the six play types in turn, and the skills that the line-ups cast, of the eleven
-// play types turned by the seed.
+// play types turned by the seed; their effects are named as the content names them.
 void PutFightTables(int seed) {
   Rows<AttackConst> attacks;
-  const int32_t models[] = {1, 2, 3, 101, 102, 103, 201};
-  for (size_t i = 0; i < std::size(models); ++i)
+  for (size_t i = 0; i < std::size(kFightModels); ++i)
     for (int32_t shift : {0, 1})
       attacks.push_back(Row<AttackConst>([&](AttackConst& r) {
-        r.id = models[i];
+        const std::string id = std::to_string(kFightModels[i]);
+        r.id = kFightModels[i];
         r.shift = shift;
         r.name = "attack";
         r.artPlayType = std::to_string(1 + (i + static_cast<size_t>(shift)) % 6);
         r.element = static_cast<int32_t>(i % 4);
+        r.artEffectA = "attack_a_" + id;
+        r.artEffectB = "attack_b_" + id;
+        r.artEffectC = "hurt2";
+        r.artEffectAPos = r.artEffectCPos = r.artBuffPos = 1;
       }));
   PutTable(attacks);
   Rows<SkillConst> skills;
-  const int32_t ids[] = {100, 101, 102, 1001};
-  for (size_t i = 0; i < std::size(ids); ++i)
+  for (size_t i = 0; i < std::size(kFightSkills); ++i)
     skills.push_back(Row<SkillConst>([&](SkillConst& r) {
-      r.id = ids[i];
+      const int32_t id = kFightSkills[i];
+      r.id = id;
       r.name = "skill";
       r.artPlayType = std::to_string(1 + (seed + static_cast<int>(i)) % 11);
       r.attackNumber = 3;
@@ -79,8 +92,43 @@ void PutFightTables(int seed) {
       r.featureType = static_cast<int32_t>(i % 2);
       r.artTime = 400;
       r.cShowTime = 600;
+      r.artEffectA = "skill_a_" + std::to_string(id);
+      r.artEffectB = "skill_b_" + std::to_string(id);
+      r.artEffectC = "skill_c_" + std::to_string(id);
+      r.artEffectAPos = r.artEffectCPos = r.artBuffPos = 1;
+      if (r.artPlayType == "5" || r.artPlayType == "11") {
+        char bones[96];
+        std::snprintf(bones, sizeof bones, kShotBones, id, id, id);
+        r.artEffectBBone = bones;
+      }
     }));
   PutTable(skills);
+}
+
+// The effects of those tables and the common ones that the battle finds by name, as the content writes them: a
+// node of particle emitters, a beam with its line; built by the engine's template loader.
+std::map<std::string, std::string> FightEffects() {
+  const std::string burst = R"(<particles burst="3" rate="0" duration="0.5" lifetime="0.5" speed="2" size="0.1")"
+                            R"( endSize="0.02" color="#FFE27A" endColor="#FFFFFF" shape="sphere" radius="0.2"/>)";
+  const std::string loop = R"(<particles rate="2" max="4" duration="1" lifetime="1" loop="true" size="0.2")"
+                           R"( color="#FFE27A" shape="sphere" radius="0.4"/>)";
+  const std::string beam = R"(<line points="0 0 0 0 0 6" width="0.3" color="#BFE6FF"/>)";
+  std::map<std::string, std::string> fx;
+  auto add = [&](const std::string& name, const std::string& body) {
+    fx[name] = "<node name=\"" + name + "\">" + body + "</node>";
+  };
+  for (int32_t m : kFightModels) {
+    add("attack_a_" + std::to_string(m), burst);
+    add("attack_b_" + std::to_string(m), burst + beam);
+    add("shift_" + std::to_string(m), burst);
+  }
+  for (int32_t id : kFightSkills)
+    for (const char* part : {"skill_a_", "skill_b_", "skill_c_"}) add(part + std::to_string(id), burst + beam);
+  for (const char* name : {"hurt2", "skill_c_2", "fb_battle_monster_broken", "summon", "transform", "heal"})
+    add(name, burst);
+  for (const char* name : {"ready_attack", "ready_shift", "speedline"}) add(name, loop);
+  for (int32_t type : {131, 7044}) add("buff_" + std::to_string(type), loop);
+  return fx;
 }
 
 // The driver on the real actor states: every model that the teams load plays the battle clips.
@@ -89,8 +137,20 @@ class GeneratedBattles : public BattleTest {
   void SetUp() override {
     BattleTest::SetUp();
     ActorStates::installed = nullptr;
+    Templates3D::Register();
+    effectHolder = Node::Create("effects");
+    effectHolder->SetActive(false);
+    for (const auto& [name, xml] : FightEffects()) {
+      std::string error;
+      effects[name] = Templates::InstantiateText(xml, name, effectHolder.get(), &error);
+      ASSERT_TRUE(effects[name]) << name << ": " << error;
+    }
     auto& src = BattleFx::source();
     src.find = [this](std::string_view name) -> Node* {
+      if (auto fx = effects.find(std::string(name)); fx != effects.end()) {
+        ++effectUses[std::string(name)];
+        return fx->second.get();
+      }
       auto it = models.find(std::string(name));
       return it == models.end() ? nullptr : it->second.get();
     };
@@ -108,6 +168,21 @@ class GeneratedBattles : public BattleTest {
   }
   Ptr<ClipSet> clips = FightClips();
   std::map<std::string, Ref<Node>> models;
+  Ref<Node> effectHolder;
+  std::map<std::string, Ref<Node>> effects;
+  std::map<std::string, int> effectUses;
+
+  // Leaving the battle's scene: the driver, the teams and every effect copy that the battle placed in the world
+  // (some are made to stay until then) go.
+  void LeaveScene() {
+    ::DestroyImmediate(liveNode.get());
+    for (auto& root : std::vector<std::shared_ptr<Node>>(World::Get().roots())) {
+      if (root.get() == effectHolder.get() || root.get() == ground.get()) continue;
+      bool fx = root->GetComponent<Team>() || root->GetComponent<Charactor>();
+      root->Walk([&](Node& n) { fx |= n.GetComponent<ParticleSystem>() || n.GetComponent<LineRenderer>(); });
+      if (fx) ::DestroyImmediate(root.get());
+    }
+  }
 
   // The ground's stands, skill spots and wave stands.
   void BuildGround() {
@@ -269,11 +344,13 @@ TEST_F(GeneratedBattles, FiveHundredBattlesOfEveryDriverEndWithoutAHangOrAFault)
     ++ends;
     ExpectBarsEqualLastSnapshots(live, fought, seed);
     EXPECT_EQ(Time::timeScale(), 1);
-    ::DestroyImmediate(liveNode.get());
-    for (auto& root : std::vector<std::shared_ptr<Node>>(World::Get().roots()))
-      if (root->GetComponent<Team>() || root->GetComponent<Charactor>()) ::DestroyImmediate(root.get());
+    LeaveScene();
   }
   EXPECT_EQ(ends, 500);
+  // The effects of every kind of cast were played.
+  for (const char* name : {"skill_a_100", "skill_b_100", "skill_c_100", "skill_a_1001", "skill_c_1001", "attack_a_1",
+                           "attack_b_101", "hurt2", "shift_1", "skill_c_2", "ready_shift", "buff_131"})
+    EXPECT_GT(effectUses[name], 0) << name;
   ExpectNoFaults();
 }
 
