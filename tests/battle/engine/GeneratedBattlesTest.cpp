@@ -6,7 +6,9 @@
 #include "BattleFixture.h"
 #include "TableRows.h"
 #include "battle/actors/CharactorState.h"
+#include "battle/actors/states/SkillStates.h"
 #include "battle/engine/ScenceInit.h"
+#include "core/AudioPlay.h"
 #include "engine/render/3d/AnimationPlayer.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Effects.h"
@@ -131,6 +133,43 @@ std::map<std::string, std::string> FightEffects() {
   return fx;
 }
 
+// The player's three heroes (the first can transform, the third heals) and the monsters of each wave, their
+// levels turned by the seed; every fourth seed brings a pet.
+GenSide Heroes(int seed) {
+  GenSide left;
+  for (int i = 0; i < 3; ++i) {
+    GenFighter f;
+    f.roleId = f.modelId = 1 + i;
+    f.level = 10 + seed % 5;
+    f.pos = i;
+    f.healer = i == 2;
+    f.canShift = i == 0;
+    f.skillId = 100 + i;
+    left.fighters.push_back(f);
+  }
+  if (seed % 4 == 0) {
+    GenFighter pet;
+    pet.roleId = BattleGen::kPetRoleId;
+    pet.modelId = 201;
+    left.pet = pet;
+  }
+  return left;
+}
+
+std::vector<GenSide> Monsters(int seed, size_t waves) {
+  std::vector<GenSide> rights(waves);
+  for (size_t w = 0; w < rights.size(); ++w)
+    for (int i = 0; i < 2 + seed % 2; ++i) {
+      GenFighter f;
+      f.roleId = 11 + i;
+      f.modelId = 101 + i;
+      f.level = 8 + static_cast<int>(w) + seed % 5;
+      f.pos = i;
+      rights[w].fighters.push_back(f);
+    }
+  return rights;
+}
+
 // The driver on the real actor states: every model that the teams load plays the battle clips.
 class GeneratedBattles : public BattleTest {
  protected:
@@ -140,6 +179,9 @@ class GeneratedBattles : public BattleTest {
     Templates3D::Register();
     effectHolder = Node::Create("effects");
     effectHolder->SetActive(false);
+    effectHolder->DontDestroyOnLoad();
+    baseTemplate->DontDestroyOnLoad();  // the templates outlive a battle's scene
+    AudioPlay::GetInstance();           // and so does the sound service, made on its first use
     for (const auto& [name, xml] : FightEffects()) {
       std::string error;
       effects[name] = Templates::InstantiateText(xml, name, effectHolder.get(), &error);
@@ -204,6 +246,46 @@ class GeneratedBattles : public BattleTest {
   }
   Ref<Node> ground;
 
+  // The driver of `type` for the generator's battle: its teams loaded and walked in, the battle begun at `speed`.
+  Live* Begin(BattleGen& gen, RoleExecuteType type, int seed, float speed, std::vector<Ptr<BattleField>>& fought,
+              int32_t pet) {
+    PutFightTables(seed);
+    if (!ground) BuildGround();
+    auto info = gen.PosInfo();
+    auto& bi = BattleInstance::instance();
+    bi = BattleInstance();
+    bi.SET_BATTLE_TYPE(type);
+    BattleInstance::SetPosInfo(info);
+    if (type != RoleExecuteType::PVE_WAR) {
+      fought.push_back(gen.Fight(1, pet));
+      BattleInstance::SetField(fought.back());
+    }
+    sender->calls.clear();
+    answered = 0;
+    liveNode = Node::Create("Live");
+    Live& live = AddDriverFor(*liveNode, type);
+    live.currPosInfo = info;
+    live.StartRoutine(live.CreatTeams(info));
+    if (!RunUntil([&] { return live.teams.size() == 2; }, 60)) return nullptr;
+    bool inStage = false;  // both sides walk in, as the ground's entrance has them
+    live.GoInStage([&] { inStage = true; });
+    if (!RunUntil([&] { return inStage; }, 60 * 20)) return nullptr;
+    hud->ReSetSpeed(speed);
+    live.BeginBattle();
+    return &live;
+  }
+  int Ended() const { return victories + defeats + hud->revives; }
+
+  // The nodes in the world but the effect and model templates.
+  int BattleNodes() {
+    int n = World::Get().nodeCount();
+    std::vector<Node*> held = {effectHolder.get()};
+    for (auto& [name, model] : models) held.push_back(model.get());
+    for (Node* h : held)
+      if (h) h->Walk([&](Node&) { --n; });
+    return n;
+  }
+
   // The server's part: every wave request is answered with the wave it names, fought out by the generator.
   void Answer(Live& live, BattleGen& gen, std::vector<Ptr<BattleField>>& fought, int32_t pet) {
     for (; answered < sender->calls.size(); ++answered) {
@@ -243,6 +325,27 @@ void ExpectBarsEqualLastSnapshots(Live& live, const std::vector<Ptr<BattleField>
   }
 }
 
+// Where a battle that does not end stands: the line, its caster and effects, and the state on each combatant.
+std::string Describe(Live& live) {
+  auto cur = live.CurrentLine();
+  std::string states;
+  for (auto& team : live.teams)
+    for (auto& c : team ? team->charactors : std::vector<Ref<Charactor>>())
+      if (auto* st = c ? c->node().GetComponent<CharactorState>() : nullptr)
+        states += " state on " + std::to_string(c->roleId) + ": " + typeid(*st).name() + " model " +
+                  std::to_string(c->model != nullptr) + " animator " + std::to_string(c->animator != nullptr) +
+                  " listener " + std::to_string(c->eventListener != nullptr) + " clips " +
+                  std::to_string(c->animator && c->animator->clips() != nullptr) + " playing " +
+                  (c->animator ? c->animator->currentState() + " at " + std::to_string(c->animator->normalizedTime()) +
+                                     " active " + std::to_string(c->animator->isActiveAndEnabled())
+                               : std::string());
+  return states + " line " + std::to_string(live.roundIndex) + " of wave " + std::to_string(live.currBattleFieldWave) +
+         " skill " + std::to_string(cur && cur->attacker ? cur->attacker->skillId : -1) + " role " +
+         std::to_string(cur && cur->attacker ? cur->attacker->roleId : -1) + " effects " +
+         std::to_string(cur ? cur->list.size() : 0) + " first " +
+         std::to_string(cur && !cur->list.empty() ? cur->list[0]->attackType : -1) + " " + Faults::Last();
+}
+
 TEST_F(GeneratedBattles, FiveHundredBattlesOfEveryDriverEndWithoutAHangOrAFault) {
   const RoleExecuteType types[] = {RoleExecuteType::PVE_WAR,
                                    RoleExecuteType::TEST,
@@ -255,92 +358,27 @@ TEST_F(GeneratedBattles, FiveHundredBattlesOfEveryDriverEndWithoutAHangOrAFault)
   for (int seed = 1; seed <= 500; ++seed) {
     SCOPED_TRACE(seed);
     const RoleExecuteType type = types[seed % std::size(types)];
-    const bool multiWave = type == RoleExecuteType::PVE_WAR;
-    GenSide left;
-    for (int i = 0; i < 3; ++i) {
-      GenFighter f;
-      f.roleId = f.modelId = 1 + i;
-      f.level = 10 + seed % 5;
-      f.pos = i;
-      f.healer = i == 2;
-      f.canShift = i == 0;
-      f.skillId = 100 + i;
-      left.fighters.push_back(f);
-    }
-    if (seed % 4 == 0) {
-      GenFighter pet;
-      pet.roleId = BattleGen::kPetRoleId;
-      pet.modelId = 201;
-      left.pet = pet;
-    }
-    std::vector<GenSide> rights(multiWave ? 3 : 1);
-    for (size_t w = 0; w < rights.size(); ++w)
-      for (int i = 0; i < 2 + seed % 2; ++i) {
-        GenFighter f;
-        f.roleId = 11 + i;
-        f.modelId = 101 + i;
-        f.level = 8 + static_cast<int>(w) + seed % 5;
-        f.pos = i;
-        rights[w].fighters.push_back(f);
-      }
+    GenSide left = Heroes(seed);
     const LineKind kinds[] = {LineKind::Crit,  LineKind::Dodge, LineKind::Protect,      LineKind::Heal,
                               LineKind::Skill, LineKind::Shift, LineKind::SettleAtOnce, LineKind::Settlement};
     GenOptions o;
     o.seed = static_cast<uint64_t>(seed);
     o.progressId = seed;
     o.require = {kinds[seed % std::size(kinds)], kinds[(seed / 8) % std::size(kinds)]};
-    BattleGen gen(left, rights, o);
-    auto info = gen.PosInfo();
+    BattleGen gen(left, Monsters(seed, type == RoleExecuteType::PVE_WAR ? 3 : 1), o);
     std::vector<Ptr<BattleField>> fought;
     const int32_t pet = left.pet ? 1 : 0;
-
-    PutFightTables(seed);
-    if (!ground) BuildGround();
-    auto& bi = BattleInstance::instance();
-    bi = BattleInstance();
-    bi.SET_BATTLE_TYPE(type);
-    BattleInstance::SetPosInfo(info);
-    if (!multiWave) {
-      fought.push_back(gen.Fight(1, pet));
-      BattleInstance::SetField(fought.back());
-    }
-    sender->calls.clear();
-    answered = 0;
-    const int before = victories + defeats + hud->revives;
-    liveNode = Node::Create("Live");
-    Live& live = AddDriverFor(*liveNode, type);
-    live.currPosInfo = info;
-    live.StartRoutine(live.CreatTeams(info));
-    ASSERT_TRUE(RunUntil([&] { return live.teams.size() == 2; }, 60));
-    bool inStage = false;  // both sides walk in, as the ground's entrance has them
-    live.GoInStage([&] { inStage = true; });
-    ASSERT_TRUE(RunUntil([&] { return inStage; }, 60 * 20));
-    hud->ReSetSpeed(static_cast<float>(1 + seed % 3));  // each of the HUD's speeds
-    live.BeginBattle();
+    const int before = Ended();
+    Live* begun = Begin(gen, type, seed, static_cast<float>(1 + seed % 3), fought, pet);  // each of the HUD's speeds
+    ASSERT_TRUE(begun);
+    Live& live = *begun;
     const bool ended = RunUntil(
         [&] {
           Answer(live, gen, fought, pet);
-          return victories + defeats + hud->revives > before;
+          return Ended() > before;
         },
         60 * 60 * 10);
-    auto cur = live.CurrentLine();
-    std::string states;
-    for (auto& team : live.teams)
-      for (auto& c : team ? team->charactors : std::vector<Ref<Charactor>>())
-        if (auto* st = c ? c->node().GetComponent<CharactorState>() : nullptr)
-          states +=
-              " state on " + std::to_string(c->roleId) + ": " + typeid(*st).name() + " model " +
-              std::to_string(c->model != nullptr) + " animator " + std::to_string(c->animator != nullptr) +
-              " listener " + std::to_string(c->eventListener != nullptr) + " clips " +
-              std::to_string(c->animator && c->animator->clips() != nullptr) + " playing " +
-              (c->animator ? c->animator->currentState() + " at " + std::to_string(c->animator->normalizedTime()) +
-                                 " active " + std::to_string(c->animator->isActiveAndEnabled())
-                           : std::string());
-    ASSERT_TRUE(ended) << states << "line " << live.roundIndex << " of wave " << live.currBattleFieldWave << " skill "
-                       << (cur && cur->attacker ? cur->attacker->skillId : -1) << " role "
-                       << (cur && cur->attacker ? cur->attacker->roleId : -1) << " effects "
-                       << (cur ? cur->list.size() : 0) << " first "
-                       << (cur && !cur->list.empty() ? cur->list[0]->attackType : -1) << " " << Faults::Last();
+    ASSERT_TRUE(ended) << Describe(live);
     ++ends;
     ExpectBarsEqualLastSnapshots(live, fought, seed);
     EXPECT_EQ(Time::timeScale(), 1);
@@ -355,3 +393,85 @@ TEST_F(GeneratedBattles, FiveHundredBattlesOfEveryDriverEndWithoutAHangOrAFault)
 }
 
 }  // namespace
+
+namespace {
+
+// Whether a combatant casts a skill; the pet's entrance hides the battle screen's buttons and is left out.
+bool Casting(Live& live) {
+  for (auto& team : live.teams)
+    for (auto& c : team ? team->charactors : std::vector<Ref<Charactor>>())
+      if (c && c != live.summonChara && c->node().GetComponent<CharactorState_Skill>()) return true;
+  return false;
+}
+
+}  // namespace
+
+// A skip in the middle of a skill, a connection lost between two waves and leaving in the middle of a skill: the
+// battle goes on to its end or is left, and once its scene is gone the time scale is 1 and the world holds the
+// nodes that it held before the battle.
+TEST_F(GeneratedBattles, ASkipALostConnectionAndLeavingMidSkillLeaveNothingBehind) {
+  enum class Cut { Skip, LostConnection, Leave };
+  const struct {
+    const char* what;
+    Cut cut;
+  } cases[] = {{"a skip in the middle of a skill", Cut::Skip},
+               {"a connection lost between two waves", Cut::LostConnection},
+               {"leaving in the middle of a skill", Cut::Leave}};
+  constexpr int kRetryAfterFrames = 120;
+  for (const auto& c : cases)
+    for (int seed : {4, 9}) {
+      SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
+      const int nodesBefore = BattleNodes();
+      GenSide left = Heroes(seed);
+      BattleGen gen(left, Monsters(seed, 3),
+                    {.seed = static_cast<uint64_t>(seed), .require = {LineKind::Skill}, .progressId = seed});
+      std::vector<Ptr<BattleField>> fought;
+      const int32_t pet = left.pet ? 1 : 0;
+      const int before = Ended();
+      Live* live = Begin(gen, RoleExecuteType::PVE_WAR, seed, 2, fought, pet);
+      ASSERT_TRUE(live);
+      bool cut = false, retried = false;
+      int frame = 0, lostAt = 0;
+      const bool over = RunUntil(
+          [&] {
+            ++frame;
+            if (!cut && c.cut != Cut::LostConnection && Casting(*live)) {
+              cut = true;
+              if (c.cut == Cut::Leave) return true;
+              live->SkipBattle();
+            }
+            if (c.cut == Cut::LostConnection && !cut && answered < sender->calls.size() && !fought.empty()) {
+              cut = true;  // the second wave's request gets no reply
+              lostAt = frame;
+              ++answered;
+            }
+            if (cut && !retried && c.cut == Cut::LostConnection && frame == lostAt + kRetryAfterFrames) {
+              retried = true;
+              live->Reconnection();  // what the player's retry does
+            }
+            Answer(*live, gen, fought, pet);
+            return Ended() > before;
+          },
+          60 * 60 * 10);
+      ASSERT_TRUE(over) << Describe(*live) << " calls " << sender->calls.size() << " answered " << answered
+                        << " runners " << live->node().components().size() << " summon " << hud->summonWindows;
+      EXPECT_TRUE(cut);
+      if (c.cut == Cut::LostConnection) {
+        EXPECT_TRUE(retried);
+        EXPECT_GE(fought.size(), 2u) << "the battle went on past the lost wave";
+        ExpectBarsEqualLastSnapshots(*live, fought, seed);
+      }
+      // Leaving: the battle screen's exit puts the speed back, then the main scene takes the battle's place.
+      Time::SetTimeScale(1);
+      World::Get().UnloadScene();
+      for (int i = 0; i < 100; ++i) World::Get().Tick(0.1);
+      EXPECT_EQ(Time::timeScale(), 1);
+      EXPECT_EQ(BattleNodes(), nodesBefore) << [&] {
+        std::string left;
+        for (auto& root : World::Get().roots())
+          if (root.get() != effectHolder.get()) root->Walk([&](Node& n) { left += n.name + " "; });
+        return left;
+      }();
+    }
+  ExpectNoFaults();
+}
