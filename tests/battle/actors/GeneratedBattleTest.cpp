@@ -1,5 +1,5 @@
 // Generated battles played at every battle speed by the real driver, choreographers and actor states on combatants
-// the battle events: every line ends, and the numbers end as the record's last snapshots say.
+// whose models raise the battle events: every line ends, and the numbers end as the record's last snapshots say.
 #include <gtest/gtest.h>
 
 #include <algorithm>
