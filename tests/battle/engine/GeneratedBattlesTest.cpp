@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 
 #include "BattleFixture.h"
 #include "TableRows.h"
@@ -9,6 +11,8 @@
 #include "battle/actors/states/SkillStates.h"
 #include "battle/engine/ScenceInit.h"
 #include "core/AudioPlay.h"
+#include "core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/3d/AnimationPlayer.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Effects.h"
@@ -194,10 +198,11 @@ class GeneratedBattles : public BattleTest {
         return fx->second.get();
       }
       auto it = models.find(std::string(name));
-      return it == models.end() ? nullptr : it->second.get();
+      return it == models.end() || missingModels.count(it->first) ? nullptr : it->second.get();
     };
     src.findAnimator = [this](std::string_view) { return clips; };
     src.loadRoleModel = [this](const std::string& name, std::function<void(Node*)> done) {
+      if (missingModels.count(name)) return done(nullptr);
       Ref<Node>& model = models[name];
       if (!model) {
         model = Node::Create(name);
@@ -210,6 +215,7 @@ class GeneratedBattles : public BattleTest {
   }
   Ptr<ClipSet> clips = FightClips();
   std::map<std::string, Ref<Node>> models;
+  std::set<std::string> missingModels;
   Ref<Node> effectHolder;
   std::map<std::string, Ref<Node>> effects;
   std::map<std::string, int> effectUses;
@@ -473,5 +479,46 @@ TEST_F(GeneratedBattles, ASkipALostConnectionAndLeavingMidSkillLeaveNothingBehin
         return left;
       }();
     }
+  ExpectNoFaults();
+}
+
+// A record whose skill no table row defines, a line-up slot beyond the ground's stands, a model that cannot be
+// loaded: each is logged, and the battle still ends.
+TEST_F(GeneratedBattles, AnUnknownSkillABadSlotOrAMissingModelIsLoggedAndTheBattleEnds) {
+  const struct {
+    const char* what;
+    int32_t skill, slot;
+    const char* missingModel;
+    const char* logged;
+  } cases[] = {{"a skill that no row defines", 4242, -1, "", "skill 4242 is not in the skill table"},
+               {"a slot beyond the stands", 0, 7, "", "line-up slot 7 has no stage point"},
+               {"a model that cannot be loaded", 0, -1, "M2", "battle model M2 is missing"}};
+  std::vector<std::string> lines;
+  const int level = Log::debugLevel;
+  Log::SetLevel(2);  // warnings and errors are written
+  EngineLog::SetHook([&](EngineLog::Level, std::string_view text) { lines.emplace_back(text); });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    lines.clear();
+    missingModels = {c.missingModel};
+    GenSide left = Heroes(1);
+    if (c.skill) left.fighters[1].skillId = c.skill;
+    std::vector<GenSide> right = Monsters(1, 1);
+    if (c.slot >= 0) right[0].fighters[0].pos = c.slot;
+    BattleGen gen(left, right, {.seed = 3, .require = {LineKind::Skill}});
+    std::vector<Ptr<BattleField>> fought;
+    const int before = Ended();
+    Live* live = Begin(gen, RoleExecuteType::TEST, 1, 3, fought, 0);
+    ASSERT_TRUE(live);
+    ASSERT_TRUE(RunUntil([&] { return Ended() > before; }, 60 * 60 * 10)) << Describe(*live);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+      return l.find(c.logged) != std::string::npos;
+    })) << c.logged;
+    EXPECT_EQ(Time::timeScale(), 1);
+    LeaveScene();
+  }
+  EngineLog::SetHook(nullptr);
+  Log::SetLevel(level);
+  missingModels.clear();
   ExpectNoFaults();
 }
