@@ -235,13 +235,22 @@ TEST(BattleGen, ResultsCountTheFallenAndRewardAWin) {
   EXPECT_NE(r.mvpRoleId, 0);
 }
 
-TEST(SandboxBattle, ACampaignFightStartsAndPlaysWaveByWaveUntilItsResult) {
+// The sandbox's veteran account, logged in, with its game client.
+struct Veteran {
   SandboxRig rig;
   nlohmann::json login = rig.Login("veteran1", "sandbox1");
-  const int64_t id = std::stoll(login.at("id").get<std::string>());
-  GameClient c(rig, id);
-  auto entry = c.Call(ReqLogin::kFastEnterGame, {1, "s1", id, login["token"], "veteran1", "0000", "d", "linux", "x"});
-  ASSERT_TRUE(entry && entry->ok);
+  int64_t id = std::stoll(login.at("id").get<std::string>());
+  GameClient c{rig, id};
+  bool Enter() {
+    auto entry = c.Call(ReqLogin::kFastEnterGame, {1, "s1", id, login["token"], "veteran1", "0000", "d", "linux", "x"});
+    return entry && entry->ok;
+  }
+};
+
+TEST(SandboxBattle, ACampaignFightStartsAndPlaysWaveByWaveUntilItsResult) {
+  Veteran v;
+  ASSERT_TRUE(v.Enter());
+  GameClient& c = v.c;
   auto start = c.Call(ReqBattle::kStartFight, {1, 0, 0, 0});
   ASSERT_TRUE(start && start->ok);
   auto [info] = c.Results(ReqBattle::kStartFight, *start);
@@ -272,12 +281,9 @@ TEST(SandboxBattle, ACampaignFightStartsAndPlaysWaveByWaveUntilItsResult) {
 // The wave replies carry what the game server's do: the chosen pet of the player's own with its table model and
 // skill, the monsters' names, and skills of the skill table; a pet the player does not have is refused.
 TEST(SandboxBattle, ACampaignWaveSendsTheChosenPetAndNamedMonsters) {
-  SandboxRig rig;
-  nlohmann::json login = rig.Login("veteran1", "sandbox1");
-  const int64_t id = std::stoll(login.at("id").get<std::string>());
-  GameClient c(rig, id);
-  auto entry = c.Call(ReqLogin::kFastEnterGame, {1, "s1", id, login["token"], "veteran1", "0000", "d", "linux", "x"});
-  ASSERT_TRUE(entry && entry->ok);
+  Veteran v;
+  ASSERT_TRUE(v.Enter());
+  GameClient& c = v.c;
   auto start = c.Call(ReqBattle::kStartFight, {1, 0, 0, 0});
   ASSERT_TRUE(start && start->ok);
   auto [info] = c.Results(ReqBattle::kStartFight, *start);
@@ -356,12 +362,9 @@ TEST(BattleGen, ATransformedCombatantTakesItsOwnFormAgain) {
 // The veteran's first hero has learnt to transform: the campaign's boss gate, which the sandbox's journeys fight,
 // shows its skill, then its transformation and its return.
 TEST(SandboxBattle, TheVeteransLeadingHeroTransformsAndReturnsAtTheBossGate) {
-  SandboxRig rig;
-  nlohmann::json login = rig.Login("veteran1", "sandbox1");
-  const int64_t id = std::stoll(login.at("id").get<std::string>());
-  GameClient c(rig, id);
-  auto entry = c.Call(ReqLogin::kFastEnterGame, {1, "s1", id, login["token"], "veteran1", "0000", "d", "linux", "x"});
-  ASSERT_TRUE(entry && entry->ok);
+  Veteran v;
+  ASSERT_TRUE(v.Enter());
+  GameClient& c = v.c;
   auto start = c.Call(ReqBattle::kStartFight, {10, 0, 0, 0});
   ASSERT_TRUE(start && start->ok);
   auto [info] = c.Results(ReqBattle::kStartFight, *start);
