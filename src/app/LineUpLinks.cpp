@@ -1,4 +1,5 @@
-// The line-up editors' roads to the hall, the guide overlay and the pet information.
+// The line-up editors' roads to the hall, the guide overlay, the hero and pet information, the collection book and
+// the profile's line-up beauty panel.
 #include "app/LineUpLinks.h"
 
 #include "app/DriveHooks.h"
@@ -9,8 +10,12 @@
 #include "hall/MainGame.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
+#include "heroes/book/HandBook.h"
+#include "heroes/info/SingleRoleInfo.h"
+#include "heroes/profile/ArmyInformation.h"
 #include "items/pets/SinglePetInfo.h"
 #include "ui/GotoHelper.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -19,6 +24,38 @@ void OpenChooser(RoleExecuteType type, int32_t recordId) {
   std::map<std::string, std::any> fight = {
       {"executeType", static_cast<int32_t>(type)}, {"pvpRecordId", recordId}, {"gateId", int32_t{1}}, {"common", true}};
   GotoHelper::OpenAtOnce(LineUpLinks::kChooseRole, fight);
+}
+
+// The hero information over an editor: the hero, and the line-up whose bonuses it shows.
+void OpenRoleInfo(GotoHelper& helper, const std::any& arg) {
+  const auto* a = std::any_cast<LineUpLinks::RoleInfoArgs>(&arg);
+  if (!a) return;
+  auto c = MakePtr<SingleRoleInfoController>();
+  c->RoleId = a->roleId;
+  c->isOtherPlayer = a->isOtherPlayer;
+  c->roleType = static_cast<RoleInfoType>(a->roleType);
+  c->rIds = a->rIds;
+  c->palyerRoleList = a->palyerRoleList;
+  helper.NextModuleForWin(c);
+}
+
+// The collection book over the pet editor, on the top tab that the editor names.
+void OpenHandBook(GotoHelper&, const std::any& arg) {
+  auto c = MakePtr<HandBookController>();
+  const int32_t* type = std::any_cast<int32_t>(&arg);
+  c->type = type ? *type : 0;
+  UIManager::NextMoudleForNewMoudle(c);
+}
+
+// The profile on its line-up beauty panel, with the top bar shown; its close plays the disappear effect.
+void OpenTeamFace(GotoHelper& helper, const std::any&) {
+  auto c = MakePtr<ArmyInformationController>();
+  c->forceNoStaticTop = false;
+  c->IsFromPetPreFightPanel = true;
+  c->OverrideClickClose = [weak = std::weak_ptr<ArmyInformationController>(c.shared())] {
+    if (auto self = weak.lock()) self->TurnOutAndDestroy();
+  };
+  helper.NextModuleForWin(c);
 }
 
 }  // namespace
@@ -60,6 +97,9 @@ void RegisterLineUpLinks() {
   SinglePetInfoView::releasePetLineUpStage = [] {
     if (PetPreFightView* v = PetPreFightView::Instance()) v->Clear3DScene();
   };
+  Navigator::Register(LineUpLinks::kRoleInfo, {.run = OpenRoleInfo});
+  Navigator::Register(LineUpLinks::kHandBook, {.run = OpenHandBook});
+  Navigator::Register(LineUpLinks::kArmyInformation, {.run = OpenTeamFace});
   Navigator::Register(LineUpLinks::kPetInfo, {.make = [](const std::any& arg) {
                         auto c = MakePtr<SinglePetInfoController>();
                         const int32_t* id = std::any_cast<int32_t>(&arg);

@@ -18,6 +18,7 @@
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/PvpRecords.h"
+#include "net/RemoteContext.h"
 #include "ui/MessageController.h"
 #include "ui/MsgToast.h"
 #include "ui/UIManager.h"
@@ -222,15 +223,23 @@ void ChooseRoleView::ExecutMakeWar() {
     MessageController::Get().Show(kNoHero);
     return;
   }
+  // The mask holds the screen while the fight is asked for; a failed call takes it down again.
+  auto failed = std::make_shared<FailureNoticeContext>(Callback<>(this, [this] { DisableAllMask->SetActive(false); }));
   switch (c->executeType) {
-    case RoleExecuteType::PVP_REV:
+    case RoleExecuteType::PVP_REV: {
       DisableAll();
-      ReqBattleRob().PvpRevenge({this, &ChooseRoleView::PvPMakeWar}, c->pvpRecordId, 0);
+      ReqBattleRob req;
+      req.SetContext(failed);
+      req.PvpRevenge({this, &ChooseRoleView::PvPMakeWar}, c->pvpRecordId, 0);
       return;
-    case RoleExecuteType::PVP_REPLAY:
+    }
+    case RoleExecuteType::PVP_REPLAY: {
       DisableAll();
-      ReqPvpRecord().Playback({this, &ChooseRoleView::OnReplay}, c->pvpRecordId);
+      ReqPvpRecord req;
+      req.SetContext(failed);
+      req.Playback({this, &ChooseRoleView::OnReplay}, c->pvpRecordId);
       return;
+    }
     default:
       // A gate's loot fight has no request to start it with yet.
       MsgToastController::Show(kComingSoon);

@@ -772,7 +772,9 @@ void PetPreFightView::StageRelease(Vec2 pixel) {
       SetSelectEffect(id);
     }
   }
-  if (_hitPet && _hitFrame <= kTapFrames && _hitPetRole) GotoHelper(this).Go(LineUpLinks::kPetInfo, _hitPetRole->id);
+  // Touches come before the frame's updates: the release frame is counted here.
+  if (_hitPet && _hitFrame + 1 <= kTapFrames && _hitPetRole)
+    GotoHelper(this).Go(LineUpLinks::kPetInfo, _hitPetRole->id);
   _hitPet = false;
   _hitFrame = 0;
 }
