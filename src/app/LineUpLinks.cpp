@@ -10,6 +10,7 @@
 #include "hall/MainGame.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
+#include "hall/rules/HallRules.h"
 #include "heroes/book/HandBook.h"
 #include "heroes/info/SingleRoleInfo.h"
 #include "heroes/profile/ArmyInformation.h"
@@ -66,6 +67,11 @@ void RegisterLineUpLinks() {
   drive["ChooseRevenge"] = [] { OpenChooser(RoleExecuteType::PVP_REV, 7); };
   drive["ChooseReplay"] = [] { OpenChooser(RoleExecuteType::PVP_REPLAY, 7); };
   drive["ChooseLoot"] = [] { OpenChooser(RoleExecuteType::PVE_PROP, -1); };
+  LineUpLinks::functionShown = [](const std::string& iconName) {
+    for (const FunctionBtn& f : FunctionUnlocks::List())
+      if (f.iconName == iconName) return f.isShow;
+    return false;
+  };
   LineUpLinks::reloadHallTeam = [] {
     if (UIMainGameView* hall = UIMainGameView::Instance()) hall->ReloadTeamResources();
   };

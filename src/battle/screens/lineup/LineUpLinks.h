@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -53,5 +54,9 @@ inline Guide guide;
 
 // The hall's 3D team loads the saved line-up again.
 inline std::function<void()> reloadHallTeam;
+
+// Whether the player's function button of this icon name is shown (the defence line-up waits for "compound").
+// Unset: every function counts as shown.
+inline std::function<bool(const std::string& iconName)> functionShown;
 
 }  // namespace LineUpLinks
