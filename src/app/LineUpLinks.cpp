@@ -14,6 +14,8 @@
 #include "heroes/book/HandBook.h"
 #include "heroes/info/SingleRoleInfo.h"
 #include "heroes/profile/ArmyInformation.h"
+#include "heroes/reveal/GetSingleRole.h"
+#include "heroes/show/RoleShow.h"
 #include "items/pets/SinglePetInfo.h"
 #include "ui/GotoHelper.h"
 #include "ui/UIManager.h"
@@ -100,17 +102,27 @@ void RegisterLineUpLinks() {
   };
   g.showFinger = [](bool) {};
   g.checkSubGuide = [](int32_t module) { UserInstance::instance().CheckSubGuide(module); };
-  SinglePetInfoView::releasePetLineUpStage = [] {
+  // Screens that leave for the hall from over the pet editor let go of its 3D stage first.
+  auto releasePetStage = [] {
     if (PetPreFightView* v = PetPreFightView::Instance()) v->Clear3DScene();
+  };
+  SinglePetInfoView::releasePetLineUpStage = releasePetStage;
+  HandBookView::releasePetLineUpStage = releasePetStage;
+  RoleShowView::releasePetLineUpStage = releasePetStage;
+  // The reveal of the first pet goes on to the pet line-up in the hall.
+  GetSingleRoleView::openPetLineUp = [] {
+    UIManager::LoadLevel(UIManager::S_Main);
+    UIManager::ToMoudleNoShow(GotoHelper::kMainGameController);
+    UIManager::TurnNextMoudle(MakePtr<PetPreFightController>());
   };
   Navigator::Register(LineUpLinks::kRoleInfo, {.run = OpenRoleInfo});
   Navigator::Register(LineUpLinks::kHandBook, {.run = OpenHandBook});
-  Navigator::Register(LineUpLinks::kArmyInformation, {.run = OpenTeamFace});
-  Navigator::Register(LineUpLinks::kPetInfo, {.make = [](const std::any& arg) {
+  Navigator::Register(LineUpLinks::kTeamFace, {.run = OpenTeamFace});
+  Navigator::Register(LineUpLinks::kPetInfo, {.run = [](GotoHelper& helper, const std::any& arg) {
                         auto c = MakePtr<SinglePetInfoController>();
                         const int32_t* id = std::any_cast<int32_t>(&arg);
                         c->petRoleData = MakePtr<PetRoleData>(id ? *id : 0);
                         c->gotoPanelType = PetInfoType::Details;
-                        return Ptr<BaseController>(c);
+                        helper.NextModuleForWin(c);
                       }});
 }

@@ -917,7 +917,7 @@ void PetPreFightView::GotoPrefingtPanel() {
 
 void PetPreFightView::OnClickManual() { GotoHelper(this).Go(LineUpLinks::kHandBook, int32_t{2}); }
 
-void PetPreFightView::OnClickRaiseFace() { GotoHelper(this).Go(LineUpLinks::kArmyInformation, true); }
+void PetPreFightView::OnClickRaiseFace() { GotoHelper(this).Go(LineUpLinks::kTeamFace); }
 
 void PetPreFightView::SetGuiderBoxCollider(bool state) {
   guideBoxCollider->SetActive(state);
