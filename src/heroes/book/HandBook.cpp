@@ -329,7 +329,7 @@ void HandBookView::ShowFashion(int) {
     cell->name = fashionItem->name + std::to_string(g->garmentId);
     cell->SetActive(true);
     if (Node* pic = cell->FindDeep("icon"))
-      pic->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetBigHeadIconByItemId(g->garmentId));
+      pic->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetTextureByItemId(g->garmentId));
     if (Node* name = cell->FindDeep("name"))
       if (auto* l = name->GetComponent<Label>()) l->SetText(g->name);
     ShowMask(*cell, !have);
