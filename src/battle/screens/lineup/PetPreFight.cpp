@@ -69,12 +69,10 @@ int32_t ModelIdOf(int32_t petId) {
   return c ? c->modelId : 0;
 }
 
+// The stage's effects come from the built-in resources.
 Ref<Node> SpawnFx(const std::string& name, Node* parent) {
   if (name.empty() || !parent) return {};
-  std::string error;
-  Ref<Node> fx = Templates::Instantiate(PetPreFight3D::kFxFolder + name, parent, &error);
-  if (!fx) Log::w("pet line-up effect missing: " + name);
-  return fx;
+  return UIManager::ShowPanel(PetPreFight3D::kFxFolder + name, parent);
 }
 
 class PetStageTouches : public Component, public PointerReceiver {

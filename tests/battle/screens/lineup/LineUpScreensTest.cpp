@@ -134,4 +134,27 @@ TEST_F(LineUpScreens, ATapOnAStagePetOpensItsDetailsUpToTheNinthFrame) {
   }
 }
 
+// A pet landing on a slot brings its element glow, badge and label, and a burst that is gone after 2 s; an element
+// outside 1 to 4 has no glow but keeps its badge and label.
+TEST_F(LineUpScreens, ALandingPetGetsItsGlowBadgeLabelAndABriefBurst) {
+  UIManager::NextMoudleImmediately(MakePtr<PetPreFightController>());
+  Frames(5);
+  PetPreFight3D* stage = PetPreFight3D::Instance();
+  ASSERT_TRUE(stage);
+  stage->AddRoleEffect(1);
+  stage->AddElementEffect(1, 3, "团子猫", 4);
+  Frames(1);
+  EXPECT_EQ(stage->addEffect.at(1)->children().size(), 1u);
+  EXPECT_EQ(stage->elementEffect.at(1)->children().size(), 1u);
+  EXPECT_EQ(stage->growthLabelList.at(1)->text(), "团子猫 4");
+  EXPECT_TRUE(stage->elementList.at(1)->node().activeSelf());
+  Wait(2.1);
+  EXPECT_TRUE(stage->addEffect.at(1)->children().empty());
+  stage->AddElementEffect(1, 5, "火尾狐", 2);
+  Frames(1);
+  EXPECT_TRUE(stage->elementEffect.at(1)->children().empty());
+  EXPECT_EQ(stage->growthLabelList.at(1)->text(), "火尾狐 2");
+  EXPECT_TRUE(stage->elementList.at(1)->node().activeSelf());
+}
+
 }  // namespace
