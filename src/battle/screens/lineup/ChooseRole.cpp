@@ -8,11 +8,13 @@
 #include "battle/screens/BattleBeforeLoading.h"
 #include "battle/screens/lineup/LineUpRules.h"
 #include "config/XmlSysConfig.h"
+#include "core/AssetPaths.h"
 #include "core/DataLookups.h"
 #include "core/Log.h"
 #include "core/ScreenFit.h"
 #include "core/UserInstance.h"
 #include "engine/widgets/Layout.h"
+#include "heroes/widgets/HeadIconItem.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
@@ -21,6 +23,7 @@
 #include "net/RemoteContext.h"
 #include "ui/MessageController.h"
 #include "ui/MsgToast.h"
+#include "ui/RemoteTexture.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -146,6 +149,11 @@ void ChooseRoleView::ShowLists() {
       if (auto* l = n->GetComponent<Label>()) l->SetText("Lv." + std::to_string(r->level));
     if (Node* n = cell->FindDeep("element"))
       if (auto* s = n->GetComponent<Sprite>()) s->SetSprite("element_" + std::to_string(row ? row->element : 1));
+    if (Node* n = cell->FindDeep("frame"))
+      if (auto* s = n->GetComponent<Sprite>())
+        s->SetSprite("headframe_bg_0" + std::to_string(HeadIconItem::GetIndexByPhase(r->roleId, r->rebirth)));
+    if (Node* n = cell->FindDeep("head"))
+      n->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetBigHeadIconByItemId(r->roleId));
     Mark(*cell, LineUpRules::Contains(chosenRoles, r->roleId));
     if (auto* b = cell->GetComponent<Button>()) {
       b->SetInteractable(editable);
