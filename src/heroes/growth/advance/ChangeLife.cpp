@@ -24,6 +24,7 @@
 #include "ui/MessageController.h"
 #include "ui/MsgToast.h"
 #include "ui/RemoteTexture.h"
+#include "ui/UIManager.h"
 #include "ui/UiHooks.h"
 
 namespace {
@@ -220,16 +221,11 @@ void ChangeLife::InitSuccessPanel(const PlayerRole& playerRole) {
   ClPicture(*panel, big ? "bigBG" : "smallBG", big ? kBigBg : kSmallBg);
   if (fx) Destroy(fx);
   fx = {};
-  if (Templates::Exists(kFx)) {
-    std::string error;
-    fx = Templates::Instantiate(kFx, panel, &error);
-    if (fx) {
-      fx->SetLocalPosition({0, 0, 0});
-      fx->SetLocalScale({1, 1, 1});
-      ModelAnimationControl::ChangeLayer(*fx, node().layer);
-    } else {
-      Log::w("grade advance effect: " + error);
-    }
+  fx = UIManager::ShowPanel(kFx, panel);
+  if (fx) {
+    fx->SetLocalPosition({0, 0, 0});
+    fx->SetLocalScale({1, 1, 1});
+    ModelAnimationControl::ChangeLayer(*fx, node().layer);
   }
   ClShow(*panel, "contentPanel", false);
   panel->SetActive(true);

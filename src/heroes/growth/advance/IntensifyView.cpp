@@ -23,6 +23,7 @@
 #include "ui/GotoHelper.h"
 #include "ui/MessageController.h"
 #include "ui/MsgToast.h"
+#include "ui/RemoteTexture.h"
 #include "ui/StaticModel.h"
 #include "ui/UiHooks.h"
 
@@ -77,7 +78,12 @@ void IntensifyView::Bind() {
   if (auto* b = IvFind<Button>(node(), "strongButton")) b->OnClick({this, &IntensifyView::onClickStrong});
   if (auto* b = IvFind<Button>(node(), "strongAllButton")) b->OnClick({this, &IntensifyView::onClickStrongAll});
   if (auto* b = IvFind<Button>(node(), "gainPowerButton")) b->OnClick({this, &IntensifyView::onClickGainPower});
-  if (Node* n = node().FindDeep("LevelUpPanel")) n->GetOrAddComponent<RoleLevelUpPanel>();
+  if (Node* n = node().FindDeep("LevelUpPanel")) {
+    auto& panel = n->GetOrAddComponent<RoleLevelUpPanel>();
+    if (auto* close = IvFind<Button>(*n, "levelUpClose")) close->OnClick({&panel, &RoleLevelUpPanel::OnClickClose});
+  }
+  if (Node* lingxi = node().FindDeep("lingxiIcon"))
+    lingxi->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetTextureByItemId(ExchangeRules::kLingxiItemId));
   if (!listening_) {
     listening_ = true;
     GlobalManager::eventController().PushPackUpdateEvent.Add(this, &IntensifyView::DoRefresh);

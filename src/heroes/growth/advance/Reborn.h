@@ -15,7 +15,7 @@ class RoleConfig;
 
 class Reborn : public TemplateComponent, public IRoleTab {
  public:
-  static constexpr const char* kTemplate = "RoleShow/Prefab_Reborn";
+  static constexpr const char* kTemplate = "UIPrefab/RoleShow/Prefab_Reborn";
   static constexpr const char* kUnknownPrice = "?????";
   static constexpr const char* kGrids[] = {"levelGrid", "equipGrid", "rebirthGrid", "shiftGrid", "skillGrid"};
 
