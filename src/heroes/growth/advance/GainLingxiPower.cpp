@@ -129,6 +129,10 @@ void GainLingxiPowerView::InitView() {
   exchangeButton->OnClick({this, &GainLingxiPowerView::OnClickExchange});
   ruleButton->OnClick({this, &GainLingxiPowerView::OnClickRule});
   ruleClose->OnClick({this, &GainLingxiPowerView::ColseRulePanel});
+  // The window's own close button leaves the window; the rules window's closes the rules.
+  if (Node* w = node().FindDeep("lingxiWindow"))
+    if (auto* close = GlFind<Button>(*w, "close")) close->OnClick(BackHandler());
+  if (auto* close = GlFind<Button>(*rulePanel, "close")) close->OnClick({this, &GainLingxiPowerView::ColseRulePanel});
   LoadTable();
   initUpgradeSelectCards();
   StartRoutine(BuildLeftList());
