@@ -33,8 +33,8 @@ constexpr int32_t kResetPrice = 500;  // the "SAMSARA" row, in diamonds
 // The sample heroes' star (their quality) and element, as the character sheet gives them.
 const std::map<int32_t, std::pair<int32_t, int32_t>>& Natures() {
   static const std::map<int32_t, std::pair<int32_t, int32_t>> m = {
-      {1, {5, 1}}, {2, {4, 2}},  {3, {4, 3}},  {4, {5, 4}},  {5, {4, 5}},  {6, {3, 2}},
-      {7, {5, 4}}, {8, {3, 5}},  {9, {5, 2}},  {10, {3, 3}}, {11, {4, 1}}, {19, {4, 3}},
+      {1, {5, 1}}, {2, {4, 2}}, {3, {4, 3}}, {4, {5, 4}},  {5, {4, 5}},  {6, {3, 2}},
+      {7, {5, 4}}, {8, {3, 5}}, {9, {5, 2}}, {10, {3, 3}}, {11, {4, 1}}, {19, {4, 3}},
   };
   return m;
 }
@@ -57,7 +57,9 @@ int32_t Fragment(int32_t star) { return 6990 + 10 * star; }
 struct GradeCost {
   int32_t cards, fragments, gold, material;
 };
-GradeCost GradeRow(int32_t grade) { return {grade / 3, 10 + 10 * grade, 20000 * (grade + 1), grade < 2 ? 0 : grade - 1}; }
+GradeCost GradeRow(int32_t grade) {
+  return {grade / 3, 10 + 10 * grade, 20000 * (grade + 1), grade < 2 ? 0 : grade - 1};
+}
 
 // The "STRENGTH-" row of a level: star fragments, element beads, lingxi power, gold.
 struct StrengthCost {
@@ -158,7 +160,10 @@ void AddGrowthAdvanceHandlers(GameCalls& calls) {
     c.player().gold -= cost.gold;
     r.rebirth += 1;
     // A skill that the new grade opens starts at level 1.
-    int32_t* opened = r.rebirth == 2 ? &r.skill2Level : r.rebirth == 3 ? &r.skill3Level : r.rebirth == 5 ? &r.skill4Level : nullptr;
+    int32_t* opened = r.rebirth == 2   ? &r.skill2Level
+                      : r.rebirth == 3 ? &r.skill3Level
+                      : r.rebirth == 5 ? &r.skill4Level
+                                       : nullptr;
     if (opened && *opened == 0) *opened = 1;
     RecomputeHeroes(c.extra());
     return Copy(r);

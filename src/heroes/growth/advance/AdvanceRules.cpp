@@ -4,9 +4,9 @@
 #include <array>
 
 #include "config/XmlSysConfig.h"
-#include "engine/base/Sort.h"
 #include "core/DataLookups.h"
 #include "core/Log.h"
+#include "engine/base/Sort.h"
 #include "engine/base/Text.h"
 #include "heroes/rules/CostHelper.h"
 #include "items/rules/ItemKinds.h"
@@ -17,10 +17,10 @@
 namespace {
 
 constexpr std::array<const char*, GradeRules::kTopGrade + 1> kRebirthInfo = {
-    "[82969c]白",    "[479a70]绿",    "[5197bf]蓝",    "[ca6b98]紫",    "[ca6b98]紫+1",  "[ce945a]橙",
-    "[ce945a]橙+1",  "[ce945a]橙+2",  "[cab449]金",    "[cab449]金+1",  "[cab449]金+2",  "[cab449]金+3",
-    "[FF0000]红",    "[FF0000]红+1",  "[FF0000]红+2",  "[FF0000]红+3",  "[FF00FF]彩",    "[FF00FF]彩+1",
-    "[FF00FF]彩+2",  "[FF00FF]彩+3",  "[FF00FF]彩+4",  "[FF00FF]彩+5",
+    "[82969c]白",   "[479a70]绿",   "[5197bf]蓝",   "[ca6b98]紫",   "[ca6b98]紫+1", "[ce945a]橙",
+    "[ce945a]橙+1", "[ce945a]橙+2", "[cab449]金",   "[cab449]金+1", "[cab449]金+2", "[cab449]金+3",
+    "[FF0000]红",   "[FF0000]红+1", "[FF0000]红+2", "[FF0000]红+3", "[FF00FF]彩",   "[FF00FF]彩+1",
+    "[FF00FF]彩+2", "[FF00FF]彩+3", "[FF00FF]彩+4", "[FF00FF]彩+5",
 };
 
 constexpr size_t kStrengthCostFields = 4;

@@ -149,8 +149,8 @@ void ChangeLife::SetMaterial(int32_t rebirthLevel) {
   if (cost->fragments != 0) FillCost(1, GradeRules::FragmentId(playConfig->starId), haveCount2, cost->fragments);
   if (cost->material != 0) FillCost(2, GradeRules::kGradeMaterialId, haveCount3, cost->material);
   if (auto* grid = ClFind<LayoutGroup>(node(), "costGrid")) {
-    grid->SetCell({cost->material != 0 ? GradeRules::kCellWithMaterial : GradeRules::kCellWithoutMaterial,
-                   grid->cell.y});
+    grid->SetCell(
+        {cost->material != 0 ? GradeRules::kCellWithMaterial : GradeRules::kCellWithoutMaterial, grid->cell.y});
     grid->Reposition();
   }
   itemLocalCheck = GradeRules::MaterialCheck(rebirthLevel, {haveCount1, haveCount2, haveCount3});

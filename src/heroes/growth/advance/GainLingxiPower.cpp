@@ -5,7 +5,6 @@
 
 #include "api/ReqRoleStrengthen.h"
 #include "config/XmlSysConfig.h"
-#include "engine/base/Sort.h"
 #include "core/AssetPaths.h"
 #include "core/DataLookups.h"
 #include "core/Formats.h"
@@ -13,6 +12,7 @@
 #include "core/ScreenFit.h"
 #include "core/UserData.h"
 #include "core/UserInstance.h"
+#include "engine/base/Sort.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Sprite.h"
@@ -259,10 +259,8 @@ void GainLingxiPowerView::OnClickQuickPutCardsMiddleButton() {
 void GainLingxiPowerView::OnClickExchange() {
   if (GlGold() < costGold) {
     Ref<Component> keep(this);
-    MessageController::Get().Show("", "金币不足，是否前往购买金币？", "前往", "取消", {this, [keep] {
-                                    GotoHelper(keep.get()).Go(StaticModelController::kBuyGold);
-                                  }},
-                                  {});
+    MessageController::Get().Show("", "金币不足，是否前往购买金币？", "前往", "取消",
+                                  {this, [keep] { GotoHelper(keep.get()).Go(StaticModelController::kBuyGold); }}, {});
     return;
   }
   if (selIdList.empty()) {
@@ -302,7 +300,7 @@ void GainLingxiPowerView::OnClickRule() {
     isGetRule = true;
     LoadTable();
     StableSort(exchangeRoleCardConfList.begin(), exchangeRoleCardConfList.end(),
-                     [](const auto& a, const auto& b) { return a && b && a->power < b->power; });
+               [](const auto& a, const auto& b) { return a && b && a->power < b->power; });
     for (size_t i = 0; i < exchangeRoleCardConfList.size(); ++i) {
       const auto& row = exchangeRoleCardConfList[i];
       if (!row) continue;

@@ -22,8 +22,7 @@ class Pack;
 class GainLingxiPowerController : public EasyBaseController<GainLingxiPowerView> {
  public:
   static constexpr const char* kPath = "GainLingxiPower/Prefab_GainLingxiPower";
-  GainLingxiPowerController()
-      : EasyBaseController("GainLingxiPowerController", {.path = kPath}, MoudleType::window) {}
+  GainLingxiPowerController() : EasyBaseController("GainLingxiPowerController", {.path = kPath}, MoudleType::window) {}
   int32_t roleId = 0;
 };
 

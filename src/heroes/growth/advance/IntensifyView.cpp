@@ -83,7 +83,8 @@ void IntensifyView::Bind() {
     if (auto* close = IvFind<Button>(*n, "levelUpClose")) close->OnClick({&panel, &RoleLevelUpPanel::OnClickClose});
   }
   if (Node* lingxi = node().FindDeep("lingxiIcon"))
-    lingxi->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetTextureByItemId(ExchangeRules::kLingxiItemId));
+    lingxi->GetOrAddComponent<RemoteTexture>().mainTextureLater(
+        GameTool::GetTextureByItemId(ExchangeRules::kLingxiItemId));
   if (!listening_) {
     listening_ = true;
     GlobalManager::eventController().PushPackUpdateEvent.Add(this, &IntensifyView::DoRefresh);
@@ -209,10 +210,8 @@ bool IntensifyView::PassGoldTest() {
   }
   if (IvGold() < goldCost) {
     Ref<Component> keep(this);
-    MessageController::Get().Show("", StrengthenRules::kGoldShort, "前往", "取消", {this, [keep] {
-                                    GotoHelper(keep.get()).Go(StaticModelController::kBuyGold);
-                                  }},
-                                  {});
+    MessageController::Get().Show("", StrengthenRules::kGoldShort, "前往", "取消",
+                                  {this, [keep] { GotoHelper(keep.get()).Go(StaticModelController::kBuyGold); }}, {});
     return false;
   }
   return true;

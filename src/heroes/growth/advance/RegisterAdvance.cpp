@@ -14,8 +14,7 @@
 void RegisterAdvance() {
   Templates::RegisterComponent<RoleCardItem>("RoleCardItem");
   Templates::RegisterComponent<Reborn>("Reborn");
-  Screens::Register<GainLingxiPowerController, GainLingxiPowerView>("GainLingxiPowerController",
-                                                                     "GainLingxiPowerView");
+  Screens::Register<GainLingxiPowerController, GainLingxiPowerView>("GainLingxiPowerController", "GainLingxiPowerView");
   Navigator::Register(StaticModelController::kGainLingxiPower, {.make = [](const std::any&) {
                         return Ptr<BaseController>(MakePtr<GainLingxiPowerController>());
                       }});

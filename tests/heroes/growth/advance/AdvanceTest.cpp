@@ -54,9 +54,9 @@ Ptr<Pack> Card(int32_t id, int32_t count, int32_t type = ExchangeRules::kRoleCar
 // ---- rules -----------------------------------------------------------------------------------------------------
 
 TEST(GradeNames, TheTableAndItsEnds) {
-  const std::pair<int, const char*> cases[] = {{0, "[82969c]白"},    {2, "[5197bf]蓝"},    {5, "[ce945a]橙"},
-                                               {12, "[FF0000]红"},   {20, "[FF00FF]彩+4"}, {21, "[FF00FF]彩+5"},
-                                               {-1, ""},             {22, ""}};
+  const std::pair<int, const char*> cases[] = {
+      {0, "[82969c]白"},    {2, "[5197bf]蓝"},    {5, "[ce945a]橙"}, {12, "[FF0000]红"},
+      {20, "[FF00FF]彩+4"}, {21, "[FF00FF]彩+5"}, {-1, ""},          {22, ""}};
   for (const auto& [grade, name] : cases) EXPECT_EQ(GradeRules::GetStrNameByLevel(grade), name) << grade;
 }
 
@@ -107,7 +107,8 @@ TEST(StrengthenBeads, ElementAndTheAdvancedBeadFrom300) {
 class StrengthenCosts : public RulesTest {};
 
 TEST_F(StrengthenCosts, TheRowAsWrittenAndWhatTheBagMustCover) {
-  PutTable<FuncMall>({Cost("STRENGTH-6", "2,5,60,6000"), Cost("STRENGTH-350", "9,40,3500,x"), Cost("STRENGTH-7", "1,2")});
+  PutTable<FuncMall>(
+      {Cost("STRENGTH-6", "2,5,60,6000"), Cost("STRENGTH-350", "9,40,3500,x"), Cost("STRENGTH-7", "1,2")});
   const auto six = StrengthenRules::CostOf(5);
   ASSERT_TRUE(six);
   EXPECT_EQ(six->lingxiText, "60");
@@ -127,9 +128,9 @@ class ExchangeLists : public RulesTest {};
 
 TEST_F(ExchangeLists, CardsByQualityThenIdAndFiftyCellsAtMost) {
   PutTable<ItemBase>({Item(3030, 3), Item(3010, 5), Item(3020, 3), Item(3040, 5)});
-  const std::vector<Ptr<Pack>> bag = {Card(3030, 15), Card(3020, 25), Card(3040, 10), Card(3010, 20),
-                                      Card(3050, 3),               // no item definition
-                                      Card(3041, 9, 4),            // a fragment
+  const std::vector<Ptr<Pack>> bag = {Card(3030, 15),   Card(3020, 25), Card(3040, 10),
+                                      Card(3010, 20),   Card(3050, 3),  // no item definition
+                                      Card(3041, 9, 4),                 // a fragment
                                       Card(101, 5)};
   const auto cards = ExchangeRules::OwnRoleCards(bag);
   std::vector<int32_t> ids;
@@ -173,7 +174,7 @@ class AdvanceScreen : public UiFrameTest {
     Templates::RegisterComponent<Reborn>("Reborn");
     TweenComponents::Register();
     Screens::Register<GainLingxiPowerController, GainLingxiPowerView>("GainLingxiPowerController",
-                                                                       "GainLingxiPowerView");
+                                                                      "GainLingxiPowerView");
     AbsRequest::InstallDefaultContext(MakePtr<CountingPolicy>());
     AbsRequest::fullyTestSender = sender;
   }
