@@ -3,9 +3,11 @@
 #include "hall/MainGame.h"
 #include "hall/MainGameTeam.h"
 #include "heroes/book/HandBook.h"
+#include "heroes/growth/PlayerProperty.h"
 #include "heroes/profile/ArmyInformation.h"
 #include "heroes/reveal/GetSingleRole.h"
 #include "heroes/roster/RoleRoster.h"
+#include "items/gotfrom/GoodsDetailsGot.h"
 #include "items/pets/SinglePetInfo.h"
 #include "ui/UIManager.h"
 
@@ -31,6 +33,7 @@ void OpenPetInfo(const Ptr<PetRoleData>& pet) {
 
 void ConnectHeroesToHall() {
   HandBookView::openPetInfo = OpenPetInfo;
+  GrowthSeams::showWhereToGet = [](int32_t itemId) { GoodsDetailsGotController::Get().ShowDetails(itemId); };
   RoleRoster::reloadHallTeam = HallTeamData;
   GetSingleRoleView::reloadHallTeam = ReloadHallModels;
   GetSingleRoleView::hallTeamData = HallTeamData;

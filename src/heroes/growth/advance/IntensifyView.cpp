@@ -145,10 +145,16 @@ void IntensifyView::setMaterial() {
   for (const auto& c : cells) {
     Node* cell = node().FindDeep(c.cell);
     if (!cell) continue;
-    auto* icon = cell->GetComponent<PropItem>();
-    if (icon && c.itemId != 0) {
+    // An item the tables do not define (a hero without a bead's element) shows no cell.
+    const auto item = c.itemId != 0 ? Global::GetItemBaseById(c.itemId) : nullptr;
+    cell->SetActive(item != nullptr);
+    if (!item) {
+      Log::w("strengthen: no item " + std::to_string(c.itemId) + " for hero " + std::to_string(tempPlayerRole->roleId));
+      continue;
+    }
+    if (auto* icon = cell->GetComponent<PropItem>()) {
       icon->InitTexture(c.itemId);
-      icon->SetFrameBG(Global::GetItemBaseById(c.itemId));
+      icon->SetFrameBG(item);
     }
     if (auto* b = cell->GetComponent<Button>()) {
       b->onClick.Clear();
@@ -157,7 +163,6 @@ void IntensifyView::setMaterial() {
       b->OnClick({this, [itemId] { IvWhereToGet(itemId); }});
     }
   }
-  if (beadId == 0) Log::w("hero " + std::to_string(tempPlayerRole->roleId) + " has no element bead");
   DoRefresh({});
 }
 
