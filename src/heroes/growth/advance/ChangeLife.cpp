@@ -14,6 +14,7 @@
 #include "engine/widgets/Layout.h"
 #include "heroes/growth/PlayerProperty.h"
 #include "heroes/growth/advance/AdvanceRules.h"
+#include "heroes/growth/advance/TabParts.h"
 #include "heroes/rules/CostHelper.h"
 #include "heroes/show/ModelAnimationControl.h"
 #include "heroes/show/RoleShow.h"
@@ -32,31 +33,17 @@ namespace {
 constexpr int kCostSlots = 3;
 constexpr const char* kAttrLabels[] = {"v0", "v1", "v2", "v3"};
 
-template <class T>
-T* ClFind(const Node& root, const std::string& name) {
-  Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<T>() : nullptr;
-}
-
-void ClSay(const Node& root, const std::string& name, const std::string& text) {
-  if (auto* l = ClFind<Label>(root, name)) l->SetText(text);
-}
-
-void ClShow(const Node& root, const std::string& name, bool on) {
-  if (Node* n = root.FindDeep(name)) n->SetActive(on);
-}
-
 // Attack, defence, speed and max HP of a row on the four labels of `list`, short or plain.
 void ClAttrs(const Node& root, const std::string& list, const RoleBase& b, bool plain) {
   Node* at = root.FindDeep(list);
   if (!at) return;
   const int64_t values[] = {b.attack, b.defence, b.speed, b.maxhp};
   for (size_t i = 0; i < std::size(values); ++i)
-    ClSay(*at, kAttrLabels[i], plain ? std::to_string(values[i]) : GameTool::DisplayValue(values[i]));
+    TabParts::Say(*at, kAttrLabels[i], plain ? std::to_string(values[i]) : GameTool::DisplayValue(values[i]));
 }
 
 void ClHead(const Node& root, const std::string& name, int32_t roleId, int32_t grade) {
-  if (auto* head = ClFind<HeadIconItem>(root, name)) head->SetHeadIcon(roleId, grade);
+  if (auto* head = TabParts::Find<HeadIconItem>(root, name)) head->SetHeadIcon(roleId, grade);
 }
 
 void ClPicture(const Node& root, const std::string& name, const char* background) {
@@ -69,10 +56,10 @@ void ClPicture(const Node& root, const std::string& name, const char* background
 void ChangeLife::Bind() {
   if (bound_) return;
   bound_ = true;
-  if (auto* b = ClFind<Button>(node(), "helpSprite")) b->OnClick({this, &ChangeLife::OnTouchHelp});
-  if (auto* b = ClFind<Button>(node(), "mask")) b->OnClick({this, &ChangeLife::OnTouchHelpMask});
-  if (auto* b = ClFind<Button>(node(), "btnChangeLife")) b->OnClick({this, &ChangeLife::OnTouchChangeLife});
-  if (auto* b = ClFind<Button>(node(), "SucceessMask")) b->OnClick({this, &ChangeLife::CloseSuccessPanel});
+  if (auto* b = TabParts::Find<Button>(node(), "helpSprite")) b->OnClick({this, &ChangeLife::OnTouchHelp});
+  if (auto* b = TabParts::Find<Button>(node(), "mask")) b->OnClick({this, &ChangeLife::OnTouchHelpMask});
+  if (auto* b = TabParts::Find<Button>(node(), "btnChangeLife")) b->OnClick({this, &ChangeLife::OnTouchChangeLife});
+  if (auto* b = TabParts::Find<Button>(node(), "SucceessMask")) b->OnClick({this, &ChangeLife::CloseSuccessPanel});
 }
 
 void ChangeLife::Init(const Ptr<RoleConfig>& pr, bool, bool) {
@@ -86,8 +73,8 @@ void ChangeLife::Init(const Ptr<RoleConfig>& pr, bool, bool) {
   }
   tempPr = pr ? UserInstance::instance().MyRole(pr->id) : nullptr;
   if (!tempPr) {
-    ClShow(node(), "TopAttrPanel", false);
-    ClShow(node(), "MaxPhasePanel", false);
+    TabParts::Show(node(), "TopAttrPanel", false);
+    TabParts::Show(node(), "MaxPhasePanel", false);
     return;
   }
   Rebirth(*tempPr);
@@ -97,7 +84,7 @@ void ChangeLife::OnDestroy() {
   if (listening_) GlobalManager::eventController().PushPackUpdateEvent.Remove(this, &ChangeLife::DoRefresh);
   listening_ = false;
   for (int i = 0; i < kCostSlots; ++i)
-    if (auto* b = ClFind<Button>(node(), "spMaterial" + std::to_string(i))) b->onClick.Clear();
+    if (auto* b = TabParts::Find<Button>(node(), "spMaterial" + std::to_string(i))) b->onClick.Clear();
 }
 
 void ChangeLife::Rebirth(const PlayerRole& playerRole) {
@@ -114,23 +101,23 @@ void ChangeLife::Rebirth(const PlayerRole& playerRole) {
 void ChangeLife::Draw(const std::vector<Ptr<RoleBase>>& list) {
   const int32_t grade = tempPr->rebirth;
   const int32_t roleId = tempPr->roleId;
-  ClSay(node(), "lbCurLevel", GradeRules::GetStrNameByLevel(grade));
-  ClSay(node(), "lbNextLevel", GradeRules::GetStrNameByLevel(grade + 1));
+  TabParts::Say(node(), "lbCurLevel", GradeRules::GetStrNameByLevel(grade));
+  TabParts::Say(node(), "lbNextLevel", GradeRules::GetStrNameByLevel(grade + 1));
   if (list.size() >= 2) {
     ClHead(node(), "curHeadIcon", roleId, grade);
     ClHead(node(), "nextHeadIcon", roleId, grade + 1);
     ClAttrs(node(), "curArr", *list[0], false);
     ClAttrs(node(), "nextArr", *list[1], false);
-    ClShow(node(), "TopAttrPanel", true);
-    ClShow(node(), "MaxPhasePanel", false);
+    TabParts::Show(node(), "TopAttrPanel", true);
+    TabParts::Show(node(), "MaxPhasePanel", false);
     SetMaterial(grade);
     return;
   }
   ClHead(node(), "maxHeadIcon", roleId, grade);
-  ClSay(node(), "lbMaxLevel", GradeRules::GetStrNameByLevel(grade));
+  TabParts::Say(node(), "lbMaxLevel", GradeRules::GetStrNameByLevel(grade));
   ClAttrs(node(), "maxArr", *list.at(0), false);
-  ClShow(node(), "TopAttrPanel", false);
-  ClShow(node(), "MaxPhasePanel", true);
+  TabParts::Show(node(), "TopAttrPanel", false);
+  TabParts::Show(node(), "MaxPhasePanel", true);
 }
 
 void ChangeLife::SetMaterial(int32_t rebirthLevel) {
@@ -139,7 +126,7 @@ void ChangeLife::SetMaterial(int32_t rebirthLevel) {
   haveCount1 = user.GetCountInPack(GradeRules::RoleCardId(tempPr->roleId));
   haveCount2 = user.GetCountInPack(GradeRules::FragmentId(playConfig->starId));
   haveCount3 = user.GetCountInPack(GradeRules::kGradeMaterialId);
-  for (int i = 0; i < kCostSlots; ++i) ClShow(node(), "spMaterial" + std::to_string(i), false);
+  for (int i = 0; i < kCostSlots; ++i) TabParts::Show(node(), "spMaterial" + std::to_string(i), false);
   // A grade without a (readable) cost row cannot be advanced: no earlier grade's test may stand for it.
   itemLocalCheck = false;
   const auto cost = CostHelper::GradeAdvanceCost(rebirthLevel);
@@ -148,23 +135,23 @@ void ChangeLife::SetMaterial(int32_t rebirthLevel) {
   if (cost->cards != 0) FillCost(0, GradeRules::RoleCardId(tempPr->roleId), haveCount1, cost->cards);
   if (cost->fragments != 0) FillCost(1, GradeRules::FragmentId(playConfig->starId), haveCount2, cost->fragments);
   if (cost->material != 0) FillCost(2, GradeRules::kGradeMaterialId, haveCount3, cost->material);
-  if (auto* grid = ClFind<LayoutGroup>(node(), "costGrid")) {
+  if (auto* grid = TabParts::Find<LayoutGroup>(node(), "costGrid")) {
     grid->SetCell(
         {cost->material != 0 ? GradeRules::kCellWithMaterial : GradeRules::kCellWithoutMaterial, grid->cell.y});
     grid->Reposition();
   }
   itemLocalCheck = GradeRules::MaterialCheck(rebirthLevel, {haveCount1, haveCount2, haveCount3});
-  ClSay(node(), "lbCost", GameTool::DisplayValueResource(cost->gold));
+  TabParts::Say(node(), "lbCost", GameTool::DisplayValueResource(cost->gold));
   const bool condition = GradeRules::HasCondition(tempPr->roleId, tempPr->rebirth);
-  ClShow(node(), "goldCostArea", !condition);
-  ClShow(node(), "conditionArea", condition);
+  TabParts::Show(node(), "goldCostArea", !condition);
+  TabParts::Show(node(), "conditionArea", condition);
 }
 
 void ChangeLife::FillCost(int slot, int32_t itemId, int32_t owned, int32_t need) {
   Node* cell = node().FindDeep("spMaterial" + std::to_string(slot));
   if (!cell) return;
   if (auto* icon = cell->GetComponent<PropItem>()) icon->InitTextureWithoutGD(itemId);
-  if (auto* num = ClFind<Label>(*cell, "num")) {
+  if (auto* num = TabParts::Find<Label>(*cell, "num")) {
     num->SetText(std::to_string(owned) + "/" + std::to_string(need));
     num->SetColor(owned >= need ? Color{1, 1, 1, 1} : Color{1, 0, 0, 1});
   }
@@ -216,8 +203,8 @@ void ChangeLife::InitSuccessPanel(const PlayerRole& playerRole) {
   ClAttrs(*panel, "curArrt", *ChapterHelper::ShowRoleBase(grade, playerRole.level, *playConfig), true);
   SetSkillIcon(grade);
   const bool big = GradeRules::UnlocksSkill(grade);
-  ClShow(*panel, "bigBG", big);
-  ClShow(*panel, "smallBG", !big);
+  TabParts::Show(*panel, "bigBG", big);
+  TabParts::Show(*panel, "smallBG", !big);
   ClPicture(*panel, big ? "bigBG" : "smallBG", big ? kBigBg : kSmallBg);
   if (fx) Destroy(fx);
   fx = {};
@@ -227,9 +214,9 @@ void ChangeLife::InitSuccessPanel(const PlayerRole& playerRole) {
     fx->SetLocalScale({1, 1, 1});
     ModelAnimationControl::ChangeLayer(*fx, node().layer);
   }
-  ClShow(*panel, "contentPanel", false);
+  TabParts::Show(*panel, "contentPanel", false);
   panel->SetActive(true);
-  if (auto* mask = ClFind<Button>(*panel, "SucceessMask")) mask->SetInteractable(false);
+  if (auto* mask = TabParts::Find<Button>(*panel, "SucceessMask")) mask->SetInteractable(false);
   UiHooks::PlaySound("uiCommon/RoleStrong");
   StartRoutine(UnlockMaskLater(Ref<ChangeLife>(this)));
 }
@@ -239,7 +226,7 @@ void ChangeLife::SetSkillIcon(int32_t rebirth) {
   if (!icon) return;
   const bool shown = GradeRules::UnlocksSkill(rebirth);
   icon->SetActive(shown);
-  ClShow(node(), "skillCaption", shown);
+  TabParts::Show(node(), "skillCaption", shown);
   if (!shown || !playConfig) return;
   const int32_t skill = GradeRules::UnlockedSkill(*playConfig, rebirth);
   if (skill != 0)
@@ -249,15 +236,15 @@ void ChangeLife::SetSkillIcon(int32_t rebirth) {
 Routine ChangeLife::UnlockMaskLater(Ref<ChangeLife> self) {
   co_await Seconds(kContentAfter);
   if (!self) co_return;
-  ClShow(self->node(), "contentPanel", true);
+  TabParts::Show(self->node(), "contentPanel", true);
   co_await Seconds(kMaskAfter);
   if (!self) co_return;
-  if (auto* mask = ClFind<Button>(self->node(), "SucceessMask")) mask->SetInteractable(true);
+  if (auto* mask = TabParts::Find<Button>(self->node(), "SucceessMask")) mask->SetInteractable(true);
 }
 
 void ChangeLife::CloseSuccessPanel() {
-  ClShow(node(), "contentPanel", false);
-  ClShow(node(), "successPanel", false);
+  TabParts::Show(node(), "contentPanel", false);
+  TabParts::Show(node(), "successPanel", false);
   if (fx) Destroy(fx);
   fx = {};
 }

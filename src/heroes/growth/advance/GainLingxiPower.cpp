@@ -18,6 +18,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "heroes/growth/advance/AdvanceRules.h"
+#include "heroes/growth/advance/TabParts.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
@@ -31,12 +32,6 @@
 namespace {
 
 constexpr int kFrameDepthStep = 4, kBgDepthStep = 2, kIconDepthStep = 3;
-
-template <class T>
-T* GlFind(const Node& root, const char* name) {
-  Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<T>() : nullptr;
-}
 
 int64_t GlGold() {
   const auto user = UserInstance::UserData();
@@ -79,8 +74,9 @@ bool RoleCardItem::Init(const Pack& pack) {
 }
 
 void RoleCardItem::SetFrameBG(const ItemBase& item) {
-  if (auto* frame = GlFind<Sprite>(node(), "sprite_frame")) frame->SetSprite("headframe_" + TwoDigits(item.quality));
-  if (auto* bg = GlFind<Sprite>(node(), "sprite_bg")) bg->SetSprite("headframe_bg_" + TwoDigits(item.quality));
+  if (auto* frame = TabParts::Find<Sprite>(node(), "sprite_frame"))
+    frame->SetSprite("headframe_" + TwoDigits(item.quality));
+  if (auto* bg = TabParts::Find<Sprite>(node(), "sprite_bg")) bg->SetSprite("headframe_bg_" + TwoDigits(item.quality));
   if (Node* tex = node().FindDeep("textrue_icon"))
     tex->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetTextureByItemId(item.id));
 }
@@ -90,8 +86,8 @@ void RoleCardItem::InitRule(const ExchangeRoleCardConf& conf) {
   if (!item) return;
   id = conf.id;
   SetFrameBG(*item);
-  if (auto* l = GlFind<Label>(node(), "nameLabel")) l->SetText(item->name);
-  if (auto* l = GlFind<Label>(node(), "numLabel")) l->SetText("X" + std::to_string(conf.power));
+  if (auto* l = TabParts::Find<Label>(node(), "nameLabel")) l->SetText(item->name);
+  if (auto* l = TabParts::Find<Label>(node(), "numLabel")) l->SetText("X" + std::to_string(conf.power));
 }
 
 void RoleCardItem::SetMarker(bool on) {
@@ -131,8 +127,9 @@ void GainLingxiPowerView::InitView() {
   ruleClose->OnClick({this, &GainLingxiPowerView::ColseRulePanel});
   // The window's own close button leaves the window; the rules window's closes the rules.
   if (Node* w = node().FindDeep("lingxiWindow"))
-    if (auto* close = GlFind<Button>(*w, "close")) close->OnClick(BackHandler());
-  if (auto* close = GlFind<Button>(*rulePanel, "close")) close->OnClick({this, &GainLingxiPowerView::ColseRulePanel});
+    if (auto* close = TabParts::Find<Button>(*w, "close")) close->OnClick(BackHandler());
+  if (auto* close = TabParts::Find<Button>(*rulePanel, "close"))
+    close->OnClick({this, &GainLingxiPowerView::ColseRulePanel});
   LoadTable();
   initUpgradeSelectCards();
   StartRoutine(BuildLeftList());
@@ -197,9 +194,9 @@ void GainLingxiPowerView::initUpgradeSelectCards() {
     if (const auto item = Global::GetItemBaseById(cardId)) {
       card.id = cardId;
       card.SetFrameBG(*item);
-      auto* frame = GlFind<Sprite>(*cell, "sprite_frame");
-      auto* bg = GlFind<Sprite>(*cell, "sprite_bg");
-      auto* tex = GlFind<Widget>(*cell, "textrue_icon");
+      auto* frame = TabParts::Find<Sprite>(*cell, "sprite_frame");
+      auto* bg = TabParts::Find<Sprite>(*cell, "sprite_bg");
+      auto* tex = TabParts::Find<Widget>(*cell, "textrue_icon");
       // Each card lies over the one before it.
       if (first) {
         if (frame) frameDepth = frame->depth();

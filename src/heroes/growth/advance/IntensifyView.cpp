@@ -16,6 +16,7 @@
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "heroes/growth/PlayerProperty.h"
+#include "heroes/growth/advance/TabParts.h"
 #include "heroes/show/RoleModelShow.h"
 #include "items/widgets/PropItem.h"
 #include "model/HeroRecords.h"
@@ -31,27 +32,13 @@ namespace {
 
 using StrengthenRules::OpenState;
 
-template <class T>
-T* IvFind(const Node& root, const std::string& name) {
-  Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<T>() : nullptr;
-}
-
-void IvSay(const Node& root, const std::string& name, const std::string& text) {
-  if (auto* l = IvFind<Label>(root, name)) l->SetText(text);
-}
-
-void IvShow(const Node& root, const std::string& name, bool on) {
-  if (Node* n = root.FindDeep(name)) n->SetActive(on);
-}
-
 // Attack, defence, speed and HP of a row on a list of four labels; a list with fewer labels is left alone.
 void IvAttrs(const Node& root, const std::string& list, const RoleStrengthenConf& row) {
   Node* at = root.FindDeep(list);
   if (!at) return;
   Label* labels[4] = {};
   for (int i = 0; i < 4; ++i) {
-    labels[i] = IvFind<Label>(*at, "v" + std::to_string(i));
+    labels[i] = TabParts::Find<Label>(*at, "v" + std::to_string(i));
     if (!labels[i]) return;
   }
   const int64_t values[] = {row.attack, row.defend, row.speed, row.hp};
@@ -75,12 +62,13 @@ void IvWhereToGet(int32_t itemId) {
 void IntensifyView::Bind() {
   if (bound_) return;
   bound_ = true;
-  if (auto* b = IvFind<Button>(node(), "strongButton")) b->OnClick({this, &IntensifyView::onClickStrong});
-  if (auto* b = IvFind<Button>(node(), "strongAllButton")) b->OnClick({this, &IntensifyView::onClickStrongAll});
-  if (auto* b = IvFind<Button>(node(), "gainPowerButton")) b->OnClick({this, &IntensifyView::onClickGainPower});
+  if (auto* b = TabParts::Find<Button>(node(), "strongButton")) b->OnClick({this, &IntensifyView::onClickStrong});
+  if (auto* b = TabParts::Find<Button>(node(), "strongAllButton")) b->OnClick({this, &IntensifyView::onClickStrongAll});
+  if (auto* b = TabParts::Find<Button>(node(), "gainPowerButton")) b->OnClick({this, &IntensifyView::onClickGainPower});
   if (Node* n = node().FindDeep("LevelUpPanel")) {
     auto& panel = n->GetOrAddComponent<RoleLevelUpPanel>();
-    if (auto* close = IvFind<Button>(*n, "levelUpClose")) close->OnClick({&panel, &RoleLevelUpPanel::OnClickClose});
+    if (auto* close = TabParts::Find<Button>(*n, "levelUpClose"))
+      close->OnClick({&panel, &RoleLevelUpPanel::OnClickClose});
   }
   if (Node* lingxi = node().FindDeep("lingxiIcon"))
     lingxi->GetOrAddComponent<RemoteTexture>().mainTextureLater(
@@ -99,13 +87,13 @@ void IntensifyView::OnDestroy() {
 void IntensifyView::SetState(OpenState s) {
   state = s;
   const bool unopened = s == OpenState::UNOPENED, open = s == OpenState::OPEN, max = s == OpenState::MAX;
-  IvShow(node(), "AttrbutePanel", open);
-  IvShow(node(), "tips", !open);
-  IvShow(node(), "strongButton", open);
-  IvShow(node(), "strongAllButton", open);
-  IvShow(node(), "UpLevelPanel", !max);
-  IvShow(node(), "MaxPhasePanel", max);
-  IvShow(node(), "noOpen", unopened);
+  TabParts::Show(node(), "AttrbutePanel", open);
+  TabParts::Show(node(), "tips", !open);
+  TabParts::Show(node(), "strongButton", open);
+  TabParts::Show(node(), "strongAllButton", open);
+  TabParts::Show(node(), "UpLevelPanel", !max);
+  TabParts::Show(node(), "MaxPhasePanel", max);
+  TabParts::Show(node(), "noOpen", unopened);
 }
 
 void IntensifyView::Init(const Ptr<RoleConfig>& roleConfig, bool, bool) {
@@ -178,11 +166,11 @@ void IntensifyView::DoRefresh(const std::vector<Ptr<Pack>>&) {
   const int32_t beads = beadId != 0 ? user.GetCountInPack(beadId) : 0;
   const auto cost = StrengthenRules::CostOf(tempPlayerRole->strengthen);
   if (!cost) return;
-  IvSay(node(), "starCount", std::to_string(fragments) + "/" + cost->fragmentsText);
-  IvSay(node(), "elementCount", std::to_string(beads) + "/" + cost->beadsText);
-  IvSay(node(), "lingxiCost", cost->lingxiText);
+  TabParts::Say(node(), "starCount", std::to_string(fragments) + "/" + cost->fragmentsText);
+  TabParts::Say(node(), "elementCount", std::to_string(beads) + "/" + cost->beadsText);
+  TabParts::Say(node(), "lingxiCost", cost->lingxiText);
   if (cost->gold) goldCost = *cost->gold;
-  IvSay(node(), "strongCost", GameTool::DisplayValueResource(goldCost));
+  TabParts::Say(node(), "strongCost", GameTool::DisplayValueResource(goldCost));
   isCanStrong = StrengthenRules::CanStrengthen(*cost, fragments, beads);
 }
 
@@ -196,13 +184,13 @@ void IntensifyView::initRoleAttributeInfo(std::vector<Ptr<RoleStrengthenConf>> c
   const auto& now = *roleStrengthenConfs[0];
   const auto& next = *roleStrengthenConfs[1];
   if (now.level == next.level) {
-    IvSay(node(), "lbMaxLevel", std::to_string(StrengthenRules::kMaxLevel) + "级");
+    TabParts::Say(node(), "lbMaxLevel", std::to_string(StrengthenRules::kMaxLevel) + "级");
     IvAttrs(node(), "maxAttrbuteList", now);
     SetState(OpenState::MAX);
     return;
   }
-  IvSay(node(), "lbCurrentLevel", std::to_string(now.level) + "级");
-  IvSay(node(), "lbNextLevel", std::to_string(next.level) + "级");
+  TabParts::Say(node(), "lbCurrentLevel", std::to_string(now.level) + "级");
+  TabParts::Say(node(), "lbNextLevel", std::to_string(next.level) + "级");
   IvAttrs(node(), "currentAttrbuteList", now);
   IvAttrs(node(), "nextAttrbuteList", next);
   SetState(OpenState::OPEN);

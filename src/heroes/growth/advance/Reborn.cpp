@@ -8,6 +8,7 @@
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Layout.h"
+#include "heroes/growth/advance/TabParts.h"
 #include "items/widgets/PropItem.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
@@ -17,19 +18,13 @@ namespace {
 
 constexpr const char* kResetPriceRow = "SAMSARA";
 
-template <class T>
-T* RbFind(const Node& root, const char* name) {
-  Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 void Reborn::Bind() {
   if (bound_) return;
   bound_ = true;
-  if (auto* b = RbFind<Button>(node(), "helpBtn")) b->onPress.Add({this, &Reborn::ShowHelpPanel});
-  if (auto* b = RbFind<Button>(node(), "rebornBtn")) b->OnClick({this, &Reborn::OnClickReborn});
+  if (auto* b = TabParts::Find<Button>(node(), "helpBtn")) b->onPress.Add({this, &Reborn::ShowHelpPanel});
+  if (auto* b = TabParts::Find<Button>(node(), "rebornBtn")) b->OnClick({this, &Reborn::OnClickReborn});
   if (Node* cell = node().FindDeep("propGo")) cell->SetActive(false);
 }
 
@@ -37,7 +32,7 @@ void Reborn::Init(const Ptr<RoleConfig>& pr, bool, bool) {
   Bind();
   playConfig = pr;
   if (pr) ReqRole().PreviewSamsara({this, &Reborn::GetRebornRetrun}, pr->id);
-  auto* price = RbFind<Label>(node(), "rebronCost");
+  auto* price = TabParts::Find<Label>(node(), "rebronCost");
   if (!price) return;
   price->SetText(kUnknownPrice);
   if (const auto row = XmlSysConfig::ShowFuncMall(kResetPriceRow)) price->SetText(std::to_string(row->price));
