@@ -123,15 +123,9 @@ void RegisterHeroes() {
   Screens::Register<SingleRoleInfoController, SingleRoleInfoView>("SingleRoleInfoController", "SingleRoleInfoView");
   Navigator::Register(GotoHelper::kRole, {.make = MakeRoster});
   Navigator::Register(ItemLinks::kReveal, {.run = OpenReveal});
-  // The profile opens as a window over the screen that asks for it; `true` opens it on the beauty panel, as the
-  // pet line-up does, without the top bar.
-  Navigator::Register(ArmyInformationController::kKey, {.run = [](GotoHelper& helper, const std::any& arg) {
-                        auto c = MakePtr<ArmyInformationController>();
-                        if (const auto* beauty = std::any_cast<bool>(&arg); beauty && *beauty) {
-                          c->IsFromPetPreFightPanel = true;
-                          c->forceNoStaticTop = true;
-                        }
-                        helper.NextModuleForWin(c);
+  // The profile opens as a window over the screen that asks for it.
+  Navigator::Register(ArmyInformationController::kKey, {.run = [](GotoHelper& helper, const std::any&) {
+                        helper.NextModuleForWin(MakePtr<ArmyInformationController>());
                       }});
   static bool listening = false;
   if (!listening) {
