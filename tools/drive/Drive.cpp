@@ -111,6 +111,7 @@ void Drive::Step() {
         !Wire::MessagesInFlight(HostLoop::Sockets(), sandbox_->Sockets()))
       break;
     if (std::chrono::steady_clock::now() > deadline) {
+      ++watchdogStalls_;
       out() << "drive: the watchdog let a frame run with work still in flight (connects " << c.connects << ", messages "
             << c.messages << ", transfers " << c.transfers << ", waiting " << HostLoop::Waiting() << ", sandbox steps "
             << ran << (Wire::MessagesInFlight(HostLoop::Sockets(), sandbox_->Sockets()) ? ", messages on the wire" : "")

@@ -9,11 +9,13 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/App.h"
+#include "engine/base/Math.h"
 #include "sandbox/Sandbox.h"
 
 class GlContext;
@@ -71,6 +73,19 @@ class Drive {
   bool Server(const std::vector<std::string>& words, const std::string& rest, std::string& why);
   bool SetState(const std::string& json, std::string& why);
   bool Sent(const std::string& function, const std::string& json, std::string& why);
+  // The monkey: random actions, and now and then the walk back to the hall or a login screen.
+  static constexpr int kHomeEvery = 250;        // actions between two walks home
+  static constexpr double kHomePatience = 120;  // virtual seconds a walk home may take
+  static constexpr double kHomePause = 0.5;     // virtual seconds after each of its taps
+  static constexpr size_t kHomeButtons = 3;     // buttons that a home screen with nothing over it offers at least
+  struct Tappable {
+    Node* node;
+    Vec2 at;  // window pixels
+  };
+  std::vector<Tappable> Tappables();
+  void Press(Vec2 from, Vec2 to, int moves);
+  bool AtHome(const std::vector<Tappable>& tappable);
+  bool WalkHome(std::mt19937_64& random, std::string& why);
   bool Monkey(uint64_t seed, int actions, std::string& why);
   std::ostream& out();
 
@@ -81,6 +96,7 @@ class Drive {
   std::string kind_ = "starter";
   std::string tempData_;
   int frames_ = 0;
+  int watchdogStalls_ = 0;  // frames that the watchdog let run with work still in flight
   size_t sentCursor_ = 0;
   size_t lackingSeen_ = 0;
   std::vector<std::string> faults_;

@@ -237,6 +237,9 @@ def backgrounds(tables):
     # The acquisition reveal's backdrop and the money tree's title.
     out.append(("bundle/BigBackground/TenBg", lambda w, h: dusk_scene(w, h, 31, castle=False, mood="3"), (1920, 1080), "backgrounds", None))
     out.append(("bundle/BigBackground/treeupgrade", lambda w, h: dusk_scene(w, h, 32, castle=False, mood="4"), (640, 160), "backgrounds", None))
+    # The boards behind the hero's property explanations and the battle's help window.
+    for name in ("properties4", "attrDetails", "property_PVP_panel"):
+        out.append(("bundle/BigBackground/%s" % name, parchment_board, (800, 560), "backgrounds", None))
     for mood in MOODS:
         out.append(("Scenes/Sky/%s" % mood, lambda w, h, mood=mood: dusk_scene(w, h, 60 + int(mood), castle=mood in ("1", "4"), mood=mood), (1024, 512), "scenes", None))
     return out
