@@ -203,7 +203,7 @@ void BattleScene::InstallTemplateSource() {
     return it == m.end() ? nullptr : it->second.get();
   };
   src.hasRoleModel = [](const std::string& model) {
-    return GameTool::AddressableResourceExists(GameTool::GetRoleModelPath(model));
+    return GameTool::AddressableAssetExists(GameTool::GetRoleModelPath(model));
   };
   src.loadRoleModel = [](const std::string& model, std::function<void(Node*)> done) {
     const std::string key = GameTool::GetRoleModelPath(model);
