@@ -380,8 +380,9 @@ void Drive::Press(Vec2 from, Vec2 to, int moves) {
 bool Drive::AtHome(const std::vector<Tappable>& tappable) {
   auto& top = DriveHooks::Get().topScreen;
   const std::string screen = top ? top() : std::string();
-  static const std::set<std::string> kHomes = {"MainGameController", "OPController", "LoadingButtonController",
-                                               "SelectServiceController", "RegisterController"};
+  static const std::set<std::string> kHomes = {"MainGameController",      "OPController",
+                                               "LoadingButtonController", "SelectServiceController",
+                                               "RegisterController",      "ServerController"};
   // A dialog, mask or loading screen over the screen leaves few buttons to tap, or none.
   return kHomes.count(screen) && tappable.size() >= kHomeButtons;
 }
