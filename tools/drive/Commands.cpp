@@ -237,6 +237,10 @@ bool Drive::Line(const std::string& line, std::string& why) {
             << "x" << e.rect.h << "\n";
     return true;
   }
+  if (cmd == "render") {
+    if (!Number(arg(1), seconds)) return why = "render SECONDS", false;
+    return Render(seconds, why);
+  }
   if (cmd == "stats") {
     out() << Stats() << "\n";
     return true;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -61,6 +62,11 @@ class Drive {
   // The settings-file values of the next boot: the shipped ones, changed by `launch`.
   std::string launchText_;
   void Step();
+  // Step's halves: the wait for work in flight, and what follows each frame (counts, screens opened).
+  void WaitForWork();
+  void AfterFrame();
+  bool EnsureGl(std::string& why);
+  bool Render(double seconds, std::string& why);
   bool WaitUntil(const std::function<bool()>& done, double seconds);
   void Frames(double seconds);
   bool Resolve(const std::string& target, Target& t, std::string& why);
@@ -103,5 +109,11 @@ class Drive {
   std::vector<std::string> missedAssets_;
   std::vector<std::string> openedLinks_;
   std::set<std::string> allowedMissing_, missed_;
-  std::vector<double> cpuMs_;
+  std::vector<double> cpuMs_;  // the client's own CPU time of each frame
+  double firstFrameMs_ = -1;   // from the process's start to the end of the first frame
+  // The slowest opening of each screen since the last `stats`, in real milliseconds.
+  std::map<std::string, double> openMs_;
+  std::string lastTop_;
+  bool opening_ = false;
+  std::chrono::steady_clock::time_point frameStarted_, openedFrom_;
 };
