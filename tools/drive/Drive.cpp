@@ -150,13 +150,17 @@ void Drive::AfterFrame() {
     lastTop_ = top;
     opening_ = !top.empty();
     openedFrom_ = frameStarted_;
+    openedFromCpu_ = frameStartedCpu_;
   }
   if (opening_ && (!hooks.topScreenShown || hooks.topScreenShown())) {
     opening_ = false;
     double& slowest = openMs_[top];
     slowest = std::max(slowest, std::chrono::duration<double, std::milli>(now - openedFrom_).count());
+    double& slowestCpu = openCpuMs_[top];
+    slowestCpu = std::max(slowestCpu, ThreadCpuMs() - openedFromCpu_);
   }
   frameStarted_ = now;
+  frameStartedCpu_ = ThreadCpuMs();
 }
 
 void Drive::WaitForWork() {
@@ -180,6 +184,7 @@ void Drive::WaitForWork() {
     std::this_thread::sleep_for(std::chrono::microseconds(ran ? 0 : 200));
   }
   frameStarted_ = std::chrono::steady_clock::now();
+  frameStartedCpu_ = ThreadCpuMs();
 }
 
 bool Drive::EnsureGl(std::string& why) {
@@ -380,9 +385,11 @@ std::string Drive::Stats() {
                       {"textures", textures.size()},
                       {"rss_mb", static_cast<int>(RssMb() + 0.5)},
                       {"first_frame_ms", firstFrameMs_},
-                      {"open_ms", openMs_}};
+                      {"open_ms", openMs_},
+                      {"open_cpu_ms", openCpuMs_}};
   cpuMs_.clear();
   openMs_.clear();
+  openCpuMs_.clear();
   return j.dump();
 }
 

@@ -113,6 +113,8 @@ class Drive {
   double firstFrameMs_ = -1;   // from the process's start to the end of the first frame
   // The slowest opening of each screen since the last `stats`, in real milliseconds.
   std::map<std::string, double> openMs_;
+  std::map<std::string, double> openCpuMs_;  // the same in the client's own CPU time
+  double frameStartedCpu_ = 0, openedFromCpu_ = 0;
   std::string lastTop_;
   bool opening_ = false;
   std::chrono::steady_clock::time_point frameStarted_, openedFrom_;
