@@ -53,6 +53,13 @@ double ThreadCpuMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// CPU time of the whole process (every thread), in milliseconds.
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // Milliseconds since this process started (the kernel counts its start in clock ticks since boot).
 double MsSinceProcessStart() {
   std::ifstream stat("/proc/self/stat"), uptime("/proc/uptime");
@@ -124,6 +131,7 @@ void Drive::Boot() {
   ao.window = false;
   std::string error;
   app_.Boot(ao, &error);
+  if (bootedMs_ < 0) bootedMs_ = MsSinceProcessStart();
   if (options_.afterBoot) options_.afterBoot(app_);
 }
 
@@ -132,15 +140,21 @@ void Drive::Boot() {
 void Drive::Step() {
   WaitForWork();
   const double cpu = ThreadCpuMs();
+  const auto start = std::chrono::steady_clock::now();
   app_.Frame(kStep);
   app_.ui().Prepare();
   cpuMs_.push_back(ThreadCpuMs() - cpu);
-  AfterFrame();
+  AfterFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
-void Drive::AfterFrame() {
+void Drive::AfterFrame(double frameMs) {
   ++frames_;
-  if (frames_ == 1 && firstFrameMs_ < 0) firstFrameMs_ = MsSinceProcessStart();
+  // The game runs its first frame as soon as it has booted; here the first one waits for the boot's background
+  // work, so only its own length counts.
+  if (frames_ == 1 && firstFrameMs_ < 0) {
+    firstFrameMs_ = bootedMs_ + frameMs;
+    firstFrameCpuMs_ = ProcessCpuMs();
+  }
   // A screen counts as open from the frame in which it came on top to the one in which its view shows.
   auto& hooks = DriveHooks::Get();
   if (!hooks.topScreen) return;
@@ -218,7 +232,7 @@ bool Drive::Render(double seconds, std::string& why) {
     const int own3d = Renderer3D::Get().lastFrame().drawCalls - before;
     calls = std::max(calls, ui.drawCalls() + own3d);
     calls3d = std::max(calls3d, own3d);
-    AfterFrame();
+    AfterFrame(ms.back());
   }
   RenderTarget::Unbind(ui.pixelWidth(), ui.pixelHeight());
   double total = 0;
@@ -385,6 +399,7 @@ std::string Drive::Stats() {
                       {"textures", textures.size()},
                       {"rss_mb", static_cast<int>(RssMb() + 0.5)},
                       {"first_frame_ms", firstFrameMs_},
+                      {"first_frame_cpu_ms", firstFrameCpuMs_},
                       {"open_ms", openMs_},
                       {"open_cpu_ms", openCpuMs_}};
   cpuMs_.clear();

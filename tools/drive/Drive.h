@@ -64,7 +64,7 @@ class Drive {
   void Step();
   // Step's halves: the wait for work in flight, and what follows each frame (counts, screens opened).
   void WaitForWork();
-  void AfterFrame();
+  void AfterFrame(double frameMs);
   bool EnsureGl(std::string& why);
   bool Render(double seconds, std::string& why);
   bool WaitUntil(const std::function<bool()>& done, double seconds);
@@ -109,8 +109,10 @@ class Drive {
   std::vector<std::string> missedAssets_;
   std::vector<std::string> openedLinks_;
   std::set<std::string> allowedMissing_, missed_;
-  std::vector<double> cpuMs_;  // the client's own CPU time of each frame
-  double firstFrameMs_ = -1;   // from the process's start to the end of the first frame
+  std::vector<double> cpuMs_;    // the client's own CPU time of each frame
+  double bootedMs_ = -1;         // from the process's start to the end of the first boot
+  double firstFrameMs_ = -1;     // that and the first frame's own length
+  double firstFrameCpuMs_ = -1;  // the process's CPU time by then, every thread's
   // The slowest opening of each screen since the last `stats`, in real milliseconds.
   std::map<std::string, double> openMs_;
   std::map<std::string, double> openCpuMs_;  // the same in the client's own CPU time
