@@ -155,8 +155,11 @@ function(mb_tests)
     if(_rel MATCHES "^engine/host/video")
       target_link_libraries(${_name} PRIVATE mb_video mb_deps_video)
     endif()
+    # Each test program keeps its settings and files in a data folder of its own inside the build tree, so that
+    # programs running side by side, or another build tree's, never read what one of them wrote.
     gtest_discover_tests(${_name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-      PROPERTIES ENVIRONMENT "MB_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+      PROPERTIES ENVIRONMENT "MB_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+      ENVIRONMENT_MODIFICATION "MB_DATA_DIR=set:${CMAKE_BINARY_DIR}/test-data/${_name}")
   endforeach()
 
   # Journeys: one drive script a test.
