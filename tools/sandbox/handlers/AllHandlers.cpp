@@ -15,5 +15,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddLineUpHandlers(calls);
   AddItemHandlers(calls);
   AddGrowthHandlers(calls);
+  AddGrowthTabHandlers(calls);
 }
 // clang-format on

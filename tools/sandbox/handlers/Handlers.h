@@ -14,6 +14,7 @@ void AddHeroesHandlers(GameCalls& calls);
 void AddLineUpHandlers(GameCalls& calls);
 void AddItemHandlers(GameCalls& calls);
 void AddGrowthHandlers(GameCalls& calls);
+void AddGrowthTabHandlers(GameCalls& calls);
 // Heroes' attributes and fighting power from their level, grade, equipment and skills.
 class PlayerExtra;
 void RecomputeHeroes(PlayerExtra& extra);
