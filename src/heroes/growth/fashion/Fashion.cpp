@@ -57,6 +57,13 @@ int32_t FaceLevel() {
   return user ? user->faceLevel : 0;
 }
 
+// A face level's bonus in percent from hundredths of a percent, as short as the single-precision value allows.
+std::string FaceBonusText(float missionBonusMulti) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g%%", static_cast<double>(missionBonusMulti / 100));
+  return buf;
+}
+
 constexpr Vec3 kDiamondPricePos{10, -86, 0}, kTextPricePos{4, -88, 0};
 constexpr float kTallRatio = 0.65625f, kMidRatio = 0.59375f, kTallSize = 0.35f, kMidSize = 0.4f;
 
@@ -435,12 +442,6 @@ void Fashion::Buy() {
 
 // ---- the face level-up pop-up -----------------------------------------------------------------------------------
 
-std::string FaceChangeView::BonusText(float missionBonusMulti) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%g%%", static_cast<double>(missionBonusMulti / 100));
-  return buf;
-}
-
 void FaceChangeView::InitView() {
   obj_mask->OnClick({this, &FaceChangeView::OnClickMask});
   instance = this;
@@ -457,12 +458,12 @@ void FaceChangeView::InitView() {
   for (const auto& row : XmlSysConfig::faceConst()) {
     if (!row) continue;
     if (row->lv == before) {
-      label_uHurt->SetText(BonusText(row->missionBonusMulti));
-      label_uPvp->SetText(BonusText(row->missionBonusMulti));
+      label_uHurt->SetText(FaceBonusText(row->missionBonusMulti));
+      label_uPvp->SetText(FaceBonusText(row->missionBonusMulti));
     }
     if (row->lv == now) {
-      label_uAddHurt->SetText(BonusText(row->missionBonusMulti));
-      label_uAddPvp->SetText(BonusText(row->missionBonusMulti));
+      label_uAddHurt->SetText(FaceBonusText(row->missionBonusMulti));
+      label_uAddPvp->SetText(FaceBonusText(row->missionBonusMulti));
     }
   }
   if (c && c->isGuider) {

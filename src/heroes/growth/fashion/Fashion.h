@@ -144,7 +144,6 @@ class FaceChangeView : public EasyBaseView<FaceChangeController> {
   static inline FaceChangeView* instance = nullptr;
   // The guide overlay takes the pop-up as its face-change step when it opens; the app fills this.
   static inline std::function<void(FaceChangeView*)> guideTakes;
-  static std::string BonusText(float missionBonusMulti);
 
   void InitView() override;
   void OnClickMask();
