@@ -107,4 +107,11 @@ void LuckyChanceView::InitView() {
     for (auto& [hero, bonds] : *dic)
       for (const auto& bond : bonds) Place(hero, bond);
   Relayout(grid.get(), grid->parent());
+  StartRoutine(RelayoutLater(Ref<LuckyChanceView>(this)));
+}
+
+// The window settles its size on its first frame; the list starts again at the top of the settled window.
+Routine LuckyChanceView::RelayoutLater(Ref<LuckyChanceView> self) {
+  co_await NextFrame();
+  if (self && self->grid) Relayout(self->grid.get(), self->grid->parent());
 }

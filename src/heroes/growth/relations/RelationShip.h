@@ -9,6 +9,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Ptr.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Controls.h"
 #include "heroes/show/RoleTab.h"
@@ -60,6 +61,7 @@ class LuckyChanceView : public EasyBaseView<LuakyChanceController> {
 
  private:
   void Place(int32_t heroId, const Ptr<RelationConf>& bond);
+  static Routine RelayoutLater(Ref<LuckyChanceView> self);
   Outlet<Node> grid{*this, "grid"}, item{*this, "item"};
   Outlet<Button> closeBtn{*this, "close"};
 };
