@@ -66,7 +66,8 @@ function(mb_glob out)
   set(${out} ${_all} PARENT_SCOPE)
 endfunction()
 
-# mb_library(NAME DIRS dir... [EXCLUDE path...] [LINK target...]): a static library of every source below DIRS.
+# mb_library(NAME DIRS dir... [EXCLUDE path...] [LINK target...]): a library of every source below DIRS (shared
+# with MB_SHARED, else static).
 function(mb_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;LINK" ${ARGN})
   mb_glob(_sources ${ARG_DIRS})
@@ -78,7 +79,11 @@ function(mb_library name)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
     set(_kind INTERFACE)
   else()
-    add_library(${name} STATIC ${_sources})
+    if(MB_SHARED)
+      add_library(${name} SHARED ${_sources})
+    else()
+      add_library(${name} STATIC ${_sources})
+    endif()
     mb_prepare(${name})
     set(_kind PUBLIC)
   endif()

@@ -7,6 +7,10 @@ set(CMAKE_C_FLAGS_DEBUG "")
 set(CMAKE_C_FLAGS_RELEASE "-DNDEBUG")
 set(MB_CODEGEN -pthread -fwrapv -ffp-contract=off -g1 -fdebug-prefix-map=${CMAKE_SOURCE_DIR}=.)
 
+if(MB_SHARED)
+  list(APPEND MB_CODEGEN -fPIC)
+endif()
+
 if(MB_SANITIZE)
   list(APPEND MB_CODEGEN -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
