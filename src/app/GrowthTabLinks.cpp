@@ -2,15 +2,18 @@
 
 #include <vector>
 
+#include "app/DriveHooks.h"
 #include "battle/screens/lineup/LineUpLinks.h"
 #include "hall/MainGame.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "heroes/growth/fashion/Fashion.h"
+#include "heroes/growth/intensify/EuipmentIntensify.h"
 #include "heroes/growth/relations/RelationShip.h"
 #include "login/ZqSDKController.h"
 #include "model/HeroRecords.h"
 #include "model/ShopRecords.h"
 #include "ui/GotoHelper.h"
+#include "ui/UIManager.h"
 
 void ConnectGrowthTabs() {
   Fashion::reloadHallTeam = [] {
@@ -34,4 +37,8 @@ void ConnectGrowthTabs() {
                         }
                         helper.NextModuleForWin(c);
                       }});
+  // The earlier intensify preview, which no button opens.
+  DriveHooks::Get().openers["EuipmentIntensifyController"] = [] {
+    UIManager::NextMoudle(MakePtr<EuipmentIntensifyController>());
+  };
 }

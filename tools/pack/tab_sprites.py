@@ -1,6 +1,6 @@
 """The sprites of the fashion, transformation and rings tabs: the ring slot backgrounds (held, locked, rolling,
 chosen), the slot's lock and hole marks, the marks of the five status effects, the own marks of a garment, and the
-transformation titles. Same look as the theme."""
+transformation titles, the slots of the earlier equipment design. Same look as the theme."""
 
 from PIL import Image, ImageDraw, ImageFont
 
@@ -52,6 +52,11 @@ def sprites():
     heart = Image.new("RGBA", (44, 44))
     heart.alpha_composite(theme.emoji("💗", 40), (2, 2))
     s["face_heart"] = (heart, None)
+    # The slots of the earlier equipment design, by type.
+    for t, ch in enumerate(("🗡️", "👗", "🎀", "👖", "📿", "👟"), 1):
+        icon = theme.circle(64, "#FFFDF4", "#F2D9A6", rim="#D9A441", rim_w=3)
+        icon.alpha_composite(theme.emoji(ch, 40), (12, 12))
+        s["e%d" % t] = (icon, None)
     s["Get behind"] = (_title("专属变身", "#F59AB4", "#D9577E", "#8C2E4C"), None)
     s["After the unlock"] = (_title("变身解锁", "#FFD56A", "#E9A23B", "#8A5A12"), None)
     return s

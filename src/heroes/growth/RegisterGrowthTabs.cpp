@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "heroes/growth/fashion/Fashion.h"
+#include "heroes/growth/intensify/EuipmentIntensify.h"
 #include "heroes/growth/relations/RelationShip.h"
 #include "heroes/growth/rings/Sophistication.h"
 #include "heroes/growth/transform/HenshinShow.h"
@@ -20,6 +21,7 @@ void RegisterGrowthTabs() {
   Templates::RegisterComponent<Fishion>("Fishion");
   Screens::Register<FaceChangeController, FaceChangeView>("FaceChangeController", "FaceChangeView");
   Screens::Register<LuakyChanceController, LuckyChanceView>("LuakyChanceController", "LuckyChanceView");
+  Screens::Register<EuipmentIntensifyController, EuipmentIntensify>("EuipmentIntensifyController", "EuipmentIntensify");
   RoleTabs::Register(RoleTabs::kFashion, [](Node& tab) -> IRoleTab* { return &tab.GetOrAddComponent<Fashion>(); });
   RoleTabs::Register(RoleTabs::kRelations,
                      [](Node& tab) -> IRoleTab* { return &tab.GetOrAddComponent<RelationShip>(); });
