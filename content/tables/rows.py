@@ -467,3 +467,4 @@ def _growth_tabs(t, heroes):
         for vt in (32010, 32011, 32012, 32013, 32014):
             ranges.append({"id": band, "vtype": vt, "min": 0.02, "max": 0.10})
     t["RoleRingConfData"] += ranges
+    t["ExceptionEntity"].append({"code": 10024, "info": "已经拥有，无需重复操作"})

@@ -370,3 +370,87 @@ TEST_F(RingsTab, APickNeedsAChosenSlotAndCandidatesAndTheLastCandidateStandsAtOn
   EXPECT_FALSE(rings->Rolling());
   EXPECT_FALSE(tab->FindDeep("MaskPanel")->activeSelf());
 }
+
+// ---- the fashion tab --------------------------------------------------------------------------------------------
+
+namespace {
+
+class FashionTab : public TabTest {
+ protected:
+  void SetUp() override {
+    TabTest::SetUp();
+    Rows<RoleGarmentConf> rows;
+    for (int32_t suit : {0, 1, 2, 3})
+      rows.push_back(Row<RoleGarmentConf>([&](RoleGarmentConf& g) {
+        g.garmentId = 20070 + suit;
+        g.roleId = 7;
+        g.suit = suit;
+        g.display = RoleGarmentConf::VISIBLE;
+        g.name = "装" + std::to_string(suit);
+      }));
+    PutTable<RoleGarmentConf>(rows);
+    UserInstance::instance().SetRoleGarmentMallConfList({Row<RoleGarmentMallConf>([](RoleGarmentMallConf& m) {
+      m.garmentId = 20071;
+      m.diamond = 680;
+    })});
+    tab = Node::Create("Prefab_Fashion");
+    for (int s = 0; s < 2; ++s) {
+      for (const char* part : {"fishionName", "fishionFace", "cost"})
+        Node::Create(part + std::to_string(s), tab.get())->AddComponent<Label>();
+      for (const char* part : {"buyButton", "changeButton"})
+        Node::Create(part + std::to_string(s), tab.get())->AddComponent<::Button>();
+    }
+    Node::Create("pageLabel", tab.get())->AddComponent<Label>();
+    fashion = &tab->AddComponent<Fashion>();
+  }
+  std::string Name(int slot) {
+    return tab->FindDeep("fishionName" + std::to_string(slot))->GetComponent<Label>()->text();
+  }
+  std::string Page() { return tab->FindDeep("pageLabel")->GetComponent<Label>()->text(); }
+  bool Shown(const std::string& name) { return tab->FindDeep(name)->activeSelf(); }
+  Ref<Node> tab;
+  Fashion* fashion = nullptr;
+};
+
+}  // namespace
+
+TEST_F(FashionTab, PagesListTheGarmentsNotWornTwoAPage) {
+  extra().fighters.push_back(Row<PlayerRole>([](PlayerRole& r) {
+    r.roleId = 7;
+    r.suit = 2;
+  }));
+  extra().roleGarmentList.push_back(Row<RoleGarment>([](RoleGarment& g) {
+    g.roleId = 7;
+    g.garmentId = 20072;
+  }));
+  fashion->Init(Config(7), true, true);
+  // Suit 2 is worn: suits 0 and 1 on the first page, 3 on the second.
+  EXPECT_EQ(Page(), "1/2");
+  EXPECT_EQ(Name(0), "装0");
+  EXPECT_EQ(Name(1), "装1");
+  EXPECT_EQ(tab->FindDeep("cost1")->GetComponent<Label>()->text(), "680");
+  EXPECT_EQ(tab->FindDeep("cost0")->GetComponent<Label>()->text(), "限定活动获取");
+  EXPECT_FALSE(Shown("buyButton0"));
+  EXPECT_TRUE(Shown("buyButton1"));
+  Fashion::lastUserActionTime = -1;
+  fashion->OnClickPageUp();
+  EXPECT_EQ(Page(), "2/2");
+  EXPECT_EQ(Name(0), "装3");
+  EXPECT_EQ(Name(1), "");
+  EXPECT_FALSE(fashion->SlotGarment(1));
+  // A second tap within the click gap is ignored.
+  fashion->OnClickPageDoen();
+  EXPECT_EQ(Page(), "2/2");
+}
+
+TEST_F(FashionTab, AHeroNotOwnedShowsItsGarmentsWithoutButtons) {
+  fashion->Init(Config(7), false, true);
+  EXPECT_EQ(Name(0), "装1");
+  EXPECT_FALSE(Shown("buyButton0"));
+  EXPECT_FALSE(Shown("changeButton0"));
+  EXPECT_FALSE(Shown("buyButton1"));
+  // A money purchase this tab did not start is not its business.
+  const size_t sent = sender->calls.size();
+  fashion->BuyRoleGarmentCallback(20071);
+  EXPECT_EQ(sender->calls.size(), sent);
+}

@@ -18,7 +18,8 @@
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
 
-namespace {
+// A namespace of its own: the folder's handler files compile as one unit in some builds.
+namespace growth_tabs {
 
 constexpr int32_t kLevelRefused = 10020;
 constexpr int32_t kNotOwned = 10021;
@@ -116,9 +117,7 @@ std::vector<Ptr<RingPassiveSkill>> Roll(Ring& ring, int32_t playerLevel) {
   return out;
 }
 
-}  // namespace
-
-void AddGrowthTabHandlers(GameCalls& calls) {
+void Add(GameCalls& calls) {
   calls.On(ReqRoleGarment::kQuerayMallGarment, [](SandboxCall& c) {
     std::vector<Ptr<RoleGarmentMallConf>> rows;
     for (const auto& r : c.extra().fighters) {
@@ -243,3 +242,7 @@ void AddGrowthTabHandlers(GameCalls& calls) {
     return ring.slots;
   });
 }
+
+}  // namespace growth_tabs
+
+void AddGrowthTabHandlers(GameCalls& calls) { growth_tabs::Add(calls); }

@@ -203,18 +203,15 @@ void HenshinShow::ClearModels() {
 }
 
 ModelAnimationControl& HenshinShow::Control(Node& model, int modelType) {
-  const bool fresh = model.GetComponent<ModelAnimationControl>() == nullptr;
   ModelAnimationControl& c = model.GetOrAddComponent<ModelAnimationControl>();
   ModelAnimationControl::lastPlayDone = -2;
-  if (fresh) {
-    Ref<HenshinShow> self(this);
-    c.host.isTransformationTab = true;
-    c.host.roleConfig = [self] { return self ? self->playConfig : Ptr<RoleConfig>(); };
-    c.host.ChangeModelShow = [self](int position, AnimationStatus status) {
-      if (self) self->ChangeModelShow(position, status);
-    };
-    c.host.tabShown = [self] { return self && self->node().activeInHierarchy(); };
-  }
+  Ref<HenshinShow> self(this);
+  c.host.isTransformationTab = true;
+  c.host.roleConfig = [self] { return self ? self->playConfig : Ptr<RoleConfig>(); };
+  c.host.ChangeModelShow = [self](int position, AnimationStatus status) {
+    if (self) self->ChangeModelShow(position, status);
+  };
+  c.host.tabShown = [self] { return self && self->node().activeInHierarchy(); };
   c.modelType = modelType;
   return c;
 }
