@@ -7,6 +7,8 @@ ELEMENTS = {1: "光", 2: "水", 3: "木", 4: "暗", 5: "火"}
 
 # Skill play types 1 to 11, one hero's first skill each, so that every kind of cast is played by someone.
 HERO_PLAY = {1: "5", 2: "2", 3: "1", 4: "7", 5: "6", 6: "4", 7: "3", 8: "8", 9: "10", 10: "9", 11: "11", 19: "5"}
+# The close-up camera of a hero's first skill, by its play type: every hero's great skill has a shot of the caster.
+HERO_CLOSEUP = {"1": 1, "2": 1, "3": 12, "4": 4, "5": 5, "6": 6, "7": 9, "8": 9, "9": 11, "10": 12, "11": 11}
 
 PROPS = [
     # id, name, emoji, item type, quality, description
@@ -200,11 +202,11 @@ def _shot_bones(sid, play, strikes):
     return ";".join("%s,skill_b_%d" % (bone, sid) for bone in SHOT_BONES[: max(1, strikes)])
 
 
-def _skill_row(sid, name, play, strikes, element, info, target=2):
+def _skill_row(sid, name, play, strikes, element, info, target=2, closeup=None):
     return {
         "id": sid, "name": name, "activeType": 1, "info": info, "target": target, "effect": "", "targetCount": strikes if play in ("5", "9") else (5 if play in ("4", "8") else 1),
         "probbuff": "", "artPlayType": play, "artEffectA": "skill_a_%d" % sid, "artEffectB": "skill_b_%d" % sid, "artEffectC": "skill_c_%d" % sid, "element": element,
-        "artEffectAPos": 1, "artEffectABone": "", "artBuffPos": 1, "artEffectCPos": 1, "artEffectBBone": _shot_bones(sid, play, strikes), "featureType": 1 if play in ("1", "6") else 0,
+        "artEffectAPos": 1, "artEffectABone": "", "artBuffPos": 1, "artEffectCPos": 1, "artEffectBBone": _shot_bones(sid, play, strikes), "featureType": closeup if closeup is not None else (1 if play in ("1", "6") else 0),
         "attackNumber": strikes, "speedLineA": 1 if play == "6" else 0, "speedLineC": 0, "hideBuff": 0, "artTime": 400, "cShowTime": 600, "soundEffect": "J_%d" % sid,
     }
 
@@ -218,7 +220,7 @@ def _skills(heroes, monsters, pets):
     for n, h in enumerate(heroes):
         base = 100 + h["id"] * 10
         play = HERO_PLAY[h["id"]]
-        rows.append(_skill_row(base + 1, SKILL_NAMES[n], play, strikes_of(play), h["element"], "%s的绝技，对敌人造成大量伤害。" % h["name"]))
+        rows.append(_skill_row(base + 1, SKILL_NAMES[n], play, strikes_of(play), h["element"], "%s的绝技，对敌人造成大量伤害。" % h["name"], closeup=HERO_CLOSEUP[play]))
         rows.append(_skill_row(base + 2, "%s·守护" % h["name"], "1", 1, h["element"], "为自己加上护盾。", target=3))
         rows.append(_skill_row(base + 3, "%s·激励" % h["name"], "4", 1, h["element"], "提升全队攻击。", target=1))
         rows.append(_skill_row(base + 4, "%s·专注" % h["name"], "1", 1, h["element"], "被动：暴击提高。", target=3))
