@@ -16,5 +16,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddItemHandlers(calls);
   AddGrowthHandlers(calls);
   AddGrowthTabHandlers(calls);
+  AddGrowthAdvanceHandlers(calls);
 }
 // clang-format on
