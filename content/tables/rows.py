@@ -188,6 +188,7 @@ def tables(chars):
     t.update(_league(monsters))
     t.update(_pvp(heroes))
     t["GuiderInfo"] = _guide()
+    _growth_tabs(t, heroes)
     return t
 
 
@@ -470,3 +471,29 @@ TIPS = [
     "技能升级需要魔法书页，冒险中常常能捡到。",
     "同伴之间有羁绊，一起出战会更强哦。",
 ]
+
+
+# ---- the fashion, transformation and rings tabs ----------------------------------------------------------------
+
+def _growth_tabs(t, heroes):
+    """Every hero's everyday garment (suit 0, listed first, its item beside the others), the prices of transforming,
+    of opening ring slots, of a refresh below level 10 and of each pick, and the value ranges of the ring's
+    attributes by band of ten levels."""
+    t["RoleGarmentConf"] = [
+        {"garmentId": 20000 + 10 * h["id"], "name": "日常装", "brief": "时装", "info": "%s平日的装扮。" % h["name"], "roleId": h["id"], "display": 1, "face": 0, "collect": 1, "suit": 0, "diamond": 0}
+        for h in heroes
+    ] + t["RoleGarmentConf"]
+    t["ItemBase"] += [_item(20000 + 10 * h["id"], "%s的日常装" % h["name"], None, 5, 2, "%s平日的装扮。" % h["name"], sell=0, got=("商城", "SHOP")) for h in heroes]
+    t["FuncMall"] += [{"name": "SHAPE-SHIFTING-0", "buyType": 3, "price": 1000, "extra": ""}, {"name": "RING_FRESH-0", "buyType": 3, "price": 10, "extra": ""}]
+    t["FuncMall"] += [{"name": "RING_DOCK-%d" % n, "buyType": 2, "price": p, "extra": ""} for n, p in enumerate((50, 100, 200, 400))]
+    t["FuncMall"] += [{"name": "RING-SELECT-%d" % n, "buyType": 2, "price": p, "extra": ""} for n, p in enumerate((10, 20, 40, 80))]
+    ranges = []
+    for band in range(1, 36):
+        for vt in (32001, 32002, 32003, 32004):
+            ranges.append({"id": band, "vtype": vt, "min": 5.0 * band, "max": 40.0 * band})
+        for vt in (32005, 32006, 32007, 32008):
+            ranges.append({"id": band, "vtype": vt, "min": 0.01, "max": 0.06})
+        for vt in (32010, 32011, 32012, 32013, 32014):
+            ranges.append({"id": band, "vtype": vt, "min": 0.02, "max": 0.10})
+    t["RoleRingConfData"] += ranges
+    t["ExceptionEntity"].append({"code": 10024, "info": "已经拥有，无需重复操作"})

@@ -5,6 +5,7 @@
 #include "app/BattleScreenLinks.h"
 #include "app/DriveBattle.h"
 #include "app/DriveHooks.h"
+#include "app/GrowthTabLinks.h"
 #include "app/HeroSeams.h"
 #include "app/StageLinks.h"
 #include "app/UiLinks.h"
@@ -34,6 +35,7 @@ void RegisterFeatures() {
   RegisterStages();
   LinkStages();
   ConnectHeroesToHall();
+  ConnectGrowthTabs();
   RegisterLineUp();
   RegisterLineUpLinks();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;

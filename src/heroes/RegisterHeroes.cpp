@@ -9,6 +9,7 @@
 #include "engine/scene/TweenComponent.h"
 #include "heroes/book/HandBook.h"
 #include "heroes/growth/RegisterGrowth.h"
+#include "heroes/growth/RegisterGrowthTabs.h"
 #include "heroes/info/SingleRoleInfo.h"
 #include "heroes/profile/ArmyInformation.h"
 #include "heroes/reveal/GetSingleRole.h"
@@ -135,5 +136,6 @@ void RegisterHeroes() {
   TipsIcons::fill = FillTipsIcon;
   HeroRedPoints::Install();
   RegisterGrowth();
+  RegisterGrowthTabs();
   UserInstance::hooks.lineUpFighting = PlayerRoleInfo::FindAllFighting;
 }

@@ -149,7 +149,7 @@ def _check_heroes(tables, need, problems):
         need("bundle/Icos/HeadIco/%d" % r["id"], where, "picture")
     for i, r in enumerate(tables["RoleGarmentConf"]):
         where = _row_name("RoleGarmentConf", i, r)
-        need(MODEL % ("M%dS%d" % (r["roleId"], r["suit"])), where, "model")
+        need(MODEL % (("M%dS%d" % (r["roleId"], r["suit"])) if r["suit"] else ("M%d" % r["roleId"])), where, "model")
         if r["garmentId"] not in items:
             problems.append("%s names a missing item: %d" % (where, r["garmentId"]))
     for table, key in (("NpcRole", "skillId"), ("PetConfig", "skillId"), ("SuperPvpNpcRole", "skillId")):

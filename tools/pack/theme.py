@@ -12,6 +12,7 @@ import gates
 import build
 import growth_sprites
 import hero_sprites
+import tab_sprites
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
 SS = 4  # supersampling of hand-drawn shapes
@@ -271,6 +272,7 @@ def sprites():
     s.update(gates.sprites())
     s.update(hero_sprites.sprites())
     s.update(growth_sprites.sprites())
+    s.update(tab_sprites.sprites())
     return s
 
 
@@ -415,7 +417,7 @@ def step(state, out, source, chars, tables):
     # The item pictures join the atlas too, named like their picture files, for the forms that draw sprites.
     import art
 
-    fp = build.fingerprint(build.code_fingerprint("theme.py", "badges.py", "art.py", "gates.py", "hero_sprites.py", "growth_sprites.py"), sorted(art.prop_emoji(tables).items()))
+    fp = build.fingerprint(build.code_fingerprint("theme.py", "badges.py", "art.py", "gates.py", "hero_sprites.py", "growth_sprites.py", "tab_sprites.py"), sorted(art.prop_emoji(tables).items()))
 
     def make_atlas():
         atlas, meta = pack_atlas({**sprites(), **art.prop_sprites(tables)})

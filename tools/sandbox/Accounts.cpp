@@ -236,6 +236,8 @@ void Accounts::MakeVeteran(SandboxAccount& a) {
   for (int32_t id : kHeroes) {
     extra.fighters.push_back(MakeHero(id, kVeteranLevel - 10));
     extra.fighters.back()->shapeShifting = id == kShiftingHero;
+    // A transformed hero's anger bar is full size, as the transformation leaves it.
+    if (id == kShiftingHero) extra.fighters.back()->angerMax = 100;
   }
   extra.petList.clear();
   for (int32_t id : kPets) {

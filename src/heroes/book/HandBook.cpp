@@ -329,7 +329,8 @@ void HandBookView::ShowFashion(int) {
   ClearGrid();
   int owned = 0, listed = 0;
   for (const auto& g : roleGarment) {
-    if (!g || g->display == RoleGarmentConf::HIDDEN) continue;
+    // A hero's everyday look (suit 0) is no collectable.
+    if (!g || g->display == RoleGarmentConf::HIDDEN || g->suit == 0) continue;
     const bool have = OwnsGarment(*g);
     Ref<Node> cell = Node::Instantiate(*fashionItem, &grid->node());
     cell->name = fashionItem->name + std::to_string(g->garmentId);

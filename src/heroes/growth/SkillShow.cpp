@@ -474,3 +474,7 @@ void SingleSkillInfo::OnClickSkillInfo() {
 std::string SkillModel::FillEffect(const std::string& values) const {
   return CommTipsView::FormatEffect(effect, Text::Split(values, ','));
 }
+
+std::string UiModel::SkillConst::FillEffect(const std::string& values) const {
+  return CommTipsView::FormatEffect(effect, Text::Split(values, ','));
+}

@@ -142,3 +142,14 @@ struct SkillModel {
 struct SkillLevelModel {
   std::string key, value;
 };
+
+namespace UiModel {
+// A skill as the plain models carry it; its effect text fills the same way.
+struct SkillConst {
+  int32_t id = 0;
+  std::string name;
+  int32_t activeType = 0;
+  std::string info, effect;
+  std::string FillEffect(const std::string& values) const;
+};
+}  // namespace UiModel

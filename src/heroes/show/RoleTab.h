@@ -33,6 +33,7 @@ class IRoleTab {
 // Carried by every tab object: the heroes paged through and the detail screen that hosts the tab.
 class RoleTab : public Component {
  public:
+  Ref<Node> tdShowPos;  // a place a tab's template may name; nothing reads it
   std::vector<Ptr<TempRole>>* roleList = nullptr;
   Ref<RoleShowView> roleShow;
 };

@@ -15,6 +15,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddLineUpHandlers(calls);
   AddItemHandlers(calls);
   AddGrowthHandlers(calls);
+  AddGrowthTabHandlers(calls);
   AddGrowthAdvanceHandlers(calls);
 }
 // clang-format on

@@ -15,6 +15,7 @@ void AddHeroesHandlers(GameCalls& calls);
 void AddLineUpHandlers(GameCalls& calls);
 void AddItemHandlers(GameCalls& calls);
 void AddGrowthHandlers(GameCalls& calls);
+void AddGrowthTabHandlers(GameCalls& calls);
 void AddGrowthAdvanceHandlers(GameCalls& calls);
 // Heroes' attributes and fighting power from their level, grade, equipment and skills.
 class PlayerExtra;

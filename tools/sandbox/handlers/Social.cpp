@@ -1,7 +1,6 @@
-// What the hall asks of the social and wardrobe services on entering: the player's shield list and the garments
-// on sale. The sandbox keeps no shield list and sells no garments, so both answers are empty lists.
+// What the hall asks of the social service on entering: the player's shield list. The sandbox keeps no shield
+// list, so the answer is an empty list. (The garments on sale are the wardrobe's, in GrowthTabs.cpp.)
 #include "api/RemoteCodec.h"
-#include "api/ReqRoleGarment.h"
 #include "api/ReqVymChat.h"
 #include "model/AllRecords.h"
 #include "model/ShopRecords.h"
@@ -11,5 +10,4 @@
 
 void AddSocialHandlers(GameCalls& calls) {
   calls.On(ReqVymChat::kQueryShieldPlayers, [](SandboxCall&) { return std::vector<Ptr<SuperPlayerInfo>>{}; });
-  calls.On(ReqRoleGarment::kQuerayMallGarment, [](SandboxCall&) { return std::vector<Ptr<RoleGarmentMallConf>>{}; });
 }
