@@ -198,6 +198,56 @@ TEST_F(Dialog, ChargeOfferAndSweepForms) {
   UiHooks::playAd = nullptr;
 }
 
+TEST_F(Dialog, ATapWhileTheDialogGrowsInNeverReachesTheScreenBelow) {
+  // A screen's own button far from the centre opens the dialog; a second tap at the same spot, however soon, lands
+  // on the dialog's backdrop (a two-button dialog only guards its buttons there), never on that button again.
+  memory["UIPrefab/Test/Editor"] =
+      "<panel name=\"Editor\" depth=\"10\"><button name=\"save\" style=\"gold\" text=\"保存\" size=\"150 56\" "
+      "pos=\"386 -224\"/></panel>";
+  struct Case {
+    const char* what;
+    double delay;  // seconds between the taps; below zero: both in one input frame
+  };
+  for (const Case& c : {Case{"one input frame", -1}, Case{"the next frame", 0}, Case{"a tenth of a second", 0.1},
+                        Case{"a fifth of a second", 0.2}}) {
+    SCOPED_TRACE(c.what);
+    Ref<Node> editor = UIManager::ShowPanel("Test/Editor");
+    ASSERT_TRUE(editor);
+    int saves = 0, oks = 0;
+    editor->FindDeep("save")->GetComponent<Button>()->OnClick(Callback<>([&] {
+      ++saves;
+      dialog.Show("提示", "阵容部署已经改变，是否保存？", [&] { ++oks; }, {});
+    }));
+    Frames(1);
+    root->Prepare();
+    Vec2 px;
+    ASSERT_TRUE(root->TapPoint(*editor->FindDeep("save"), px));
+    if (c.delay < 0) {
+      InputFrame f;
+      for (int i = 0; i < 2; ++i) {
+        f.pointers.push_back({0, PointerPhase::Down, px});
+        f.pointers.push_back({0, PointerPhase::Up, px});
+      }
+      root->Feed(f);
+    } else {
+      root->Tap(px);
+      Frames(1);
+      Wait(c.delay);
+      root->Tap(px);
+    }
+    Frames(1);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(oks, 0);
+    EXPECT_TRUE(View().MessageEnabled);
+    Settle();  // grown, the backdrop covers the spot by itself
+    std::string why;
+    EXPECT_FALSE(root->TapPoint(*editor->FindDeep("save"), px, &why));
+    View().DoDestory();
+    DestroyImmediate(editor);
+    Settle();
+  }
+}
+
 TEST_F(Dialog, ToastsRiseWaitFadeAndGo) {
   for (int i = 0; i < 3; ++i) MsgToastController::Show("背包已满");
   Frames(1);
