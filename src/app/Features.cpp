@@ -36,6 +36,7 @@ void RegisterFeatures() {
   ConnectHeroesToHall();
   RegisterLineUp();
   RegisterLineUpLinks();
+  Navigator::AnswerFromSession();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
   AddBattleScreenLinks();
   AddDriveBattleOpeners();

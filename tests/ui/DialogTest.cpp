@@ -4,6 +4,9 @@
 #include "config/XmlSysConfig.h"
 #include "core/UserInstance.h"
 #include "model/DollHouseRecords.h"
+#include "model/GuideRecords.h"
+#include "model/HeroRecords.h"
+#include "model/LeagueRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/StageRecords.h"
 
@@ -348,6 +351,82 @@ TEST_F(Navigation, UnlockTestsAndRefusedOpeningsLeaveNoMask) {
   Frames();
   EXPECT_FALSE(UILoading::IsShown());
   EXPECT_EQ(UILoading::maxLevel(), 0);
+}
+
+TEST_F(Navigation, TheGamesUnlockAnswersComeFromTheUnlockTableAndTheSession) {
+  auto row = [](int id, const char* ico, int level) {
+    auto r = MakePtr<OpenLevelDefine>();
+    r->id = id, r->ico = ico, r->level = level;
+    return r;
+  };
+  auto table = MakePtr<ConfigFile<OpenLevelDefine>>();
+  table->version = "1";
+  table->list = {row(1, "radar", 20), row(2, "radar", 40)};  // the first row of a key counts
+  DbUtil::ClearStore();
+  XmlSysConfig::Reset();
+  DbUtil::xmlBytes.Set("OpenLevelDefine.xml", DbUtil::EncodeConfig(table));
+  auto user = MakePtr<UserData>();
+  UserInstance::SetUserData(user);
+  UserInstance::instance().playerExtra = MakePtr<PlayerExtra>();
+  Navigator::AnswerFromSession();
+  for (const char* key : {GotoHelper::kRadar, GotoHelper::kCompound, GotoHelper::kPet})
+    Navigator::Register(key, {.make = [key](const std::any&) {
+                          return Ptr<BaseController>(Screen(std::string(key) + "Controller", "Quiz"));
+                        }});
+  auto toastShown = [&](const char* text) {
+    Frames();
+    root->Prepare();
+    return root->FindVisibleText(text) != nullptr;
+  };
+  // Each opening lands on top of the last one.
+  auto opened = [&](const char* key) {
+    Frames();
+    return Current() == std::string(key) + "Controller";
+  };
+
+  struct Case {
+    const char* what;
+    int level;
+    const char* key;
+    bool opens;
+  };
+  for (const Case& c : {Case{"below the first radar row", 19, GotoHelper::kRadar, false},
+                        Case{"at the first radar row", 20, GotoHelper::kRadar, true},
+                        Case{"a key without a row opens at any level", 1, GotoHelper::kCompound, true}}) {
+    SCOPED_TRACE(c.what);
+    user->level = c.level;
+    Nav().GotoModuleString(c.key);
+    if (!c.opens) EXPECT_TRUE(toastShown("未达到开放等级"));
+    EXPECT_EQ(opened(c.key), c.opens);
+  }
+
+  // The pet line-up needs an owned pet.
+  EXPECT_FALSE(GotoHelper(hall->v()).OnClickPet());
+  EXPECT_TRUE(toastShown("未达到开启条件"));
+  UserInstance::instance().playerExtra->petList = {MakePtr<PlayerPet>()};
+  EXPECT_TRUE(GotoHelper(hall->v()).OnClickPet());
+  EXPECT_TRUE(opened(GotoHelper::kPet));
+
+  // The league's join level, once the session knows it.
+  int leagueRuns = 0;
+  Navigator::Register(GotoHelper::kLeague, {.run = [&](GotoHelper&, const std::any&) { ++leagueRuns; }});
+  user->level = 19;
+  GotoHelper(hall->v()).OnClickLeague();
+  EXPECT_EQ(leagueRuns, 1);
+  auto league = MakePtr<LeagueDyamicInfo>();
+  league->joinLeagueLv = 20;
+  UserInstance::instance().leagueDyamicInfo = league;
+  GotoHelper(hall->v()).OnClickLeague();
+  EXPECT_EQ(leagueRuns, 1);
+  EXPECT_TRUE(toastShown("您的等级不足20级，请加油升级"));
+
+  Navigator::openLevel = nullptr;
+  Navigator::playerLevel = nullptr;
+  Navigator::ownsPet = nullptr;
+  Navigator::joinLeagueLevel = nullptr;
+  UserInstance::Reset();
+  XmlSysConfig::Reset();
+  DbUtil::ClearStore();
 }
 
 TEST_F(Navigation, ACallerGoneBeforeTheOpeningFrameTakesTheMaskWithIt) {
