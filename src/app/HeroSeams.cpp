@@ -5,9 +5,11 @@
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
 #include "heroes/book/HandBook.h"
+#include "heroes/growth/PlayerProperty.h"
 #include "heroes/profile/ArmyInformation.h"
 #include "heroes/reveal/GetSingleRole.h"
 #include "heroes/roster/RoleRoster.h"
+#include "items/gotfrom/GoodsDetailsGot.h"
 #include "items/pets/SinglePetInfo.h"
 #include "ui/UIManager.h"
 
@@ -33,6 +35,7 @@ void OpenPetInfo(const Ptr<PetRoleData>& pet) {
 
 void ConnectHeroesToHall() {
   HandBookView::openPetInfo = OpenPetInfo;
+  GrowthSeams::showWhereToGet = [](int32_t itemId) { GoodsDetailsGotController::Get().ShowDetails(itemId); };
   RoleRoster::reloadHallTeam = HallTeamData;
   GetSingleRoleView::reloadHallTeam = ReloadHallModels;
   GetSingleRoleView::hallTeamData = HallTeamData;

@@ -90,6 +90,7 @@ Ptr<PlayerRole> MakeHero(int32_t roleId, int32_t level) {
   role->roleId = roleId;
   role->level = level;
   FillRecords(*role);
+  SetHeroNature(*role);
   return role;
 }
 

@@ -1,5 +1,6 @@
 #include "sandbox/GameCalls.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "api/PushDefault.h"
@@ -160,6 +161,16 @@ void GameCalls::ScriptIgnore(const std::string& function) {
   scripts_[function].push_back({Scripted::Kind::Ignore, {}});
 }
 
+void GameCalls::SetFlaky(int percent, uint64_t seed) {
+  flakyPercent_ = std::clamp(percent, 0, 100);
+  flakyRandom_.seed(seed);
+}
+
+std::optional<GameCalls::Flake> GameCalls::NextFlake() {
+  if (flakyPercent_ <= 0 || static_cast<int>(flakyRandom_() % 100) >= flakyPercent_) return std::nullopt;
+  return static_cast<Flake>(flakyRandom_() % 3);
+}
+
 std::string GameCalls::ArgumentsJson(const std::string& function, ReceiveMsg args) {
   std::vector<std::string> words;
   if (WordCodec::ArgumentWords(function, words)) {
@@ -180,7 +191,14 @@ std::optional<std::vector<uint8_t>> GameCalls::Handle(SandboxCall& call, Receive
     script = it->second.front();
     it->second.pop_front();
   }
-  if (script && script->kind == Scripted::Kind::Ignore) {
+  std::optional<Flake> flake = script ? std::nullopt : NextFlake();
+  if (flake == Flake::Fail) script = Scripted{Scripted::Kind::Fail, "服务器繁忙", SandboxCode::kFlaky};
+  if (flake == Flake::Drop) {
+    log_.push_back({function, ArgumentsJson(function, request), "dropped"});
+    drop_ = true;
+    return std::nullopt;
+  }
+  if (flake == Flake::Ignore || (script && script->kind == Scripted::Kind::Ignore)) {
     log_.push_back({function, ArgumentsJson(function, request), "ignored"});
     return std::nullopt;
   }
@@ -241,10 +259,10 @@ std::vector<uint8_t> GameCalls::Answer(SandboxCall& call, int32_t msgId, const s
 }
 
 int32_t SandboxCall::PackGoodsType(int32_t id) {
-  constexpr int32_t kProps = 1, kUnlisted = 2, kMaterials = 3, kFragments = 4, kGiftPacks = 5;
+  constexpr int32_t kProps = 1, kMaterials = 3, kFragments = 4, kGiftPacks = 5;
   constexpr int32_t kMaterialIds[] = {85, 89, 102, 103, 104, 105, 106, 107, 110, 112, 113, 116, 117, 118};
   if (id >= 35001 && id <= 35999) return kGiftPacks;
-  if (id >= 3000 && id <= 3999) return id % 10 == 0 ? kUnlisted : kFragments;
+  if (id >= 3000 && id <= 3999) return id % 10 == 0 ? kProps : kFragments;  // role cards are props
   if (id > 6990 && id <= 7060) return kMaterials;
   for (int32_t m : kMaterialIds)
     if (m == id) return kMaterials;
