@@ -3,7 +3,7 @@
 `tables(characters)` returns {record type: [rows]}. A key that starts with "_" is a hint for the content build (the
 emoji of an item's picture) and is not part of the row."""
 
-ELEMENTS = {1: "光", 2: "水", 3: "木", 4: "暗", 5: "火"}
+ELEMENTS = {1: "地", 2: "水", 3: "火", 4: "风"}
 
 # Skill play types 1 to 11, one hero's first skill each, so that every kind of cast is played by someone.
 HERO_PLAY = {1: "5", 2: "2", 3: "1", 4: "7", 5: "6", 6: "4", 7: "3", 8: "8", 9: "10", 10: "9", 11: "11", 19: "5"}

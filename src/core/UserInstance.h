@@ -30,6 +30,14 @@ class SuperPlayerInfo;
 class DateTime;
 struct GuiderInfoLinked;
 
+// One hall function that opens by level: the level it opens at, whether it is shown (open or announced) and the
+// icon name of its unlock row.
+struct FunctionBtn {
+  int32_t showLevel = 0;
+  bool isShow = false;
+  std::string iconName;
+};
+
 // The newbie-guide runner of the hall, seen from the session.
 class GuideRunner {
  public:
@@ -68,6 +76,9 @@ class UserInstance {
   static inline bool isShowPromotion = false;
   static inline bool isShowBuyRole = false;
   static inline bool isShowFreeDiamond = false;
+  // The functions that open by level: made at each landing, updated by the hall as the player levels up, read by
+  // every screen that shows or hides a function's button.
+  static inline std::vector<FunctionBtn> funcBtnList;
 
   float battleSpeed = 1;
   int32_t CURR_MODEL = 0;

@@ -54,11 +54,6 @@ void BuildTablesThen(std::function<void()> onComplete) {
 
 }  // namespace
 
-std::vector<FunctionBtn>& BeginGame::funcBtnList() {
-  static std::vector<FunctionBtn> list;
-  return list;
-}
-
 void BeginGame::AfterLoginAccount(int32_t, int64_t, Ptr<Player> player) {
   Global::loginStartMsgId = RemoteHandler::MaxSendMsg;
   if (!player) {
@@ -128,19 +123,9 @@ void BeginGame::getNotice(std::vector<Ptr<Notice>> list) {
 }
 
 void BeginGame::InitOpenFunction(int32_t playerLevel) {
-  // The list belongs to this landing: an earlier login's buttons must not stay in it.
-  std::vector<FunctionBtn>& list = funcBtnList();
-  list.clear();
-  auto add = [&](const OpenLevelDefine& row) { list.push_back({row.level, playerLevel >= row.level, row.ico}); };
-  const auto& rows = XmlSysConfig::OpenLevelDefineList();
-  for (const auto& row : rows)
-    if (row && row->level >= 1 && row->level <= kOpenFunctionMaxLevel) add(*row);
-  for (const auto& row : rows) {
-    if (row && row->id == kAlwaysListedFunction) {
-      add(*row);
-      break;
-    }
-  }
+  // The list belongs to this landing: an earlier login's buttons must not stay in it. The hall and the screens
+  // read this same list.
+  UserInstance::funcBtnList = FunctionUnlocks::Build(XmlSysConfig::OpenLevelDefineList(), playerLevel);
 }
 
 void BeginGame::PreCheckNewPlayer(Ptr<RedPointInfo> info) {

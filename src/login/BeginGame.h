@@ -20,12 +20,7 @@ class RedPointInfo;
 
 class BeginGame : public BaseView {
  public:
-  static constexpr int kOpenFunctionMaxLevel = 20;
-  static constexpr int32_t kAlwaysListedFunction = 220;
   static constexpr int kAdultAge = 18;
-
-  // The functions that open by level, rebuilt at each landing.
-  static std::vector<FunctionBtn>& funcBtnList();
 
   Ptr<RedPointInfo> tempRedPointInfo;
 

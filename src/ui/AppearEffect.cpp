@@ -1,7 +1,12 @@
 #include "ui/AppearEffect.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "core/Log.h"
 #include "engine/base/Log.h"
+#include "engine/widgets/Events.h"
+#include "engine/widgets/UiPart.h"
 #include "engine/widgets/Widget.h"
 #include "ui/BaseController.h"
 #include "ui/UiHooks.h"
@@ -18,6 +23,73 @@ Fadable& FadeTarget(Node& go) { return go.GetOrAddComponent<Panel>(); }
 void KillOld(Tween& old) {
   old.Kill();
   old = {};
+}
+
+constexpr float kShrinkStart = 0.2f;
+
+// A pop-up that grows in from a fifth of its size does not yet cover what it will cover, so a touch there, however
+// soon after it opened, would reach the screen below: a second tap on the button that opened it presses that
+// button again. The shield is a hit area on the pop-up over the whole area its touch-taking parts cover when grown,
+// held at that size on screen while the pop-up is smaller, and switched off once it has grown.
+class GrowShield : public HitArea {
+ public:
+  Rect grown;  // in the pop-up's own units
+  void Fit(float scale) {
+    bool on = scale < 1;
+    if (on) {
+      float s = std::max(scale, 1e-3f);
+      size = {grown.w / s, grown.h / s};
+      offset = grown.Center() * (1 / s);
+    }
+    if (on != enabled()) SetEnabled(on);
+    UiChanges::Touch();
+  }
+};
+
+// The bounds, in `go`'s own units, of everything below it that takes touches; empty when nothing does.
+Rect TouchBounds(Node& go) {
+  const Mat4 toGo = go.worldToLocal();
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool any = false;
+  std::function<void(Node&)> visit = [&](Node& n) {
+    if (&n != &go && !n.activeSelf()) return;
+    UiParts parts = PartsOf(n);
+    bool takes = parts.hitArea ? parts.hitArea->block && !dynamic_cast<GrowShield*>(parts.hitArea) : parts.receiver;
+    Rect r = parts.widget ? parts.widget->LocalRect() : Rect{};
+    if (parts.hitArea && parts.hitArea->size.x > 0)
+      r = {parts.hitArea->offset.x - parts.hitArea->size.x / 2, parts.hitArea->offset.y - parts.hitArea->size.y / 2,
+           parts.hitArea->size.x, parts.hitArea->size.y};
+    if (takes && r.w > 0 && r.h > 0) {
+      const Mat4 m = toGo * n.localToWorld();
+      for (Vec2 c : {Vec2{r.x, r.y}, Vec2{r.xMax(), r.y}, Vec2{r.x, r.yMax()}, Vec2{r.xMax(), r.yMax()}}) {
+        Vec3 p = m.MultiplyPoint({c.x, c.y, 0});
+        if (!any) x0 = x1 = p.x, y0 = y1 = p.y, any = true;
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+      }
+    }
+    for (auto& ch : n.children()) visit(*ch);
+  };
+  visit(go);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void RaiseShield(Node& go, Tween& growth) {
+  GrowShield* shield = go.GetComponent<GrowShield>();
+  if (shield) shield->SetEnabled(false);  // its own area must not count
+  Rect grown = TouchBounds(go);
+  if (grown.w <= 0 || grown.h <= 0) return;
+  if (!shield) shield = &go.AddComponent<GrowShield>();
+  shield->grown = grown;
+  shield->Fit(go.localScale().x);
+  Ref<Node> target(&go);
+  growth.OnUpdate(Callback<>([target] {
+    if (!target) return;
+    if (GrowShield* s = target->GetComponent<GrowShield>()) s->Fit(target->localScale().x);
+  }));
+}
+
+void LowerShield(Node& go) {
+  if (GrowShield* shield = go.GetComponent<GrowShield>(); shield && shield->enabled()) shield->SetEnabled(false);
 }
 
 }  // namespace
@@ -49,8 +121,9 @@ Tween AppearEffect::TurnIn(Node& go, Tween& old, float duration) const {
     f.SetAlpha(0.1f);
     old = Tweens::Fade(f, 1, duration ? duration : checkDefault(true, kFadeIn));
   } else if (type == AppearType::SHRINK) {
-    go.SetLocalScale(Vec3::One() * 0.2f);
+    go.SetLocalScale(Vec3::One() * kShrinkStart);
     old = Tweens::ScaleTo(go, 1.f, duration ? duration : checkDefault(true, kShrinkIn)).SetEase(ShrinkCurve());
+    RaiseShield(go, old);
   } else {
     return {};
   }
@@ -60,6 +133,7 @@ Tween AppearEffect::TurnIn(Node& go, Tween& old, float duration) const {
 
 Tween AppearEffect::TurnOut(Node& go, Tween& old) const {
   KillOld(old);
+  LowerShield(go);
   if (type == AppearType::FADE) old = Tweens::Fade(FadeTarget(go), 0.1f, checkDefault(false, kFadeOut));
   if (type != AppearType::FADE && type != AppearType::SHRINK) return {};
   Log::b("NNNNN:" + go.name);

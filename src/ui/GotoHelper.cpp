@@ -3,9 +3,12 @@
 #include <array>
 #include <string_view>
 
+#include "config/XmlSysConfig.h"
 #include "core/UserInstance.h"
 #include "engine/base/OrderedMap.h"
 #include "model/DollHouseRecords.h"
+#include "model/GuideRecords.h"
+#include "model/LeagueRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/StageRecords.h"
 #include "resources/LoadingManager.h"
@@ -62,6 +65,30 @@ namespace Navigator {
 void Register(const std::string& key, Opener opener) { Openers()[key] = std::move(opener); }
 bool Has(const std::string& key) { return Openers().Contains(key); }
 void Clear() { Openers() = {}; }
+
+void AnswerFromSession() {
+  openLevel = [](const std::string& ico) -> std::optional<int> {
+    for (const Ptr<OpenLevelDefine>& row : XmlSysConfig::OpenLevelDefineList())
+      if (row && row->ico == ico) return row->level;
+    return std::nullopt;
+  };
+  playerLevel = [] {
+    Ptr<UserData> user = UserInstance::UserData();
+    return user ? int(user->level) : 0;
+  };
+  ownsPet = [] {
+    const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
+    if (!extra) return false;
+    for (const Ptr<PlayerPet>& pet : extra->petList)
+      if (pet) return true;
+    return false;
+  };
+  joinLeagueLevel = []() -> std::optional<int> {
+    const Ptr<LeagueDyamicInfo>& info = UserInstance::instance().leagueDyamicInfo;
+    if (!info) return std::nullopt;
+    return info->joinLeagueLv;
+  };
+}
 }  // namespace Navigator
 
 GotoHelper::Mode GotoHelper::ModeOf(const std::string& k) {

@@ -31,11 +31,14 @@ void Register(const std::string& key, Opener opener);
 bool Has(const std::string& key);
 void Clear();
 
-// What the unlock tests read of the player; unset answers count as open.
+// What the unlock tests read of the player; unset answers count as open. `AnswerFromSession` sets all four.
 inline std::function<std::optional<int>(const std::string& ico)> openLevel;  // the level a feature opens at
 inline std::function<int()> playerLevel;
 inline std::function<bool()> ownsPet;
 inline std::function<std::optional<int>()> joinLeagueLevel;  // the level needed to join a league
+// The game's answers: the first unlock row of the feature's icon key (none: open), the logged-in player's level,
+// whether the player owns a pet, and the league's join level of the session (none before it is known).
+void AnswerFromSession();
 }  // namespace Navigator
 
 class GotoHelper {

@@ -22,13 +22,13 @@ Ptr<OpenLevelDefine> Row(int32_t id, int32_t level, const std::string& ico) {
 
 }  // namespace
 
-TEST_F(LoginTest, FunctionsOpeningByLevelAreListedAfreshAtEachLanding) {
+TEST_F(LoginTest, FunctionsOpeningByLevelAreListedAfreshAtEachLandingForTheHallToPlay) {
   XmlSysConfig::Reset();
   auto table = MakePtr<ConfigFile<OpenLevelDefine>>();
   table->list = {Row(1, 0, "zero"), Row(2, 1, "bag"), Row(220, 5, "pet"), Row(3, 20, "top"), Row(4, 21, "late")};
   DbUtil::xmlBytes.Set("OpenLevelDefine.xml", DbUtil::EncodeConfig(table));
   BeginGame::InitOpenFunction(5);
-  std::vector<FunctionBtn>& list = BeginGame::funcBtnList();
+  std::vector<FunctionBtn>& list = UserInstance::funcBtnList;
   ASSERT_EQ(list.size(), 4u);
   EXPECT_EQ(list[0].iconName, "bag");
   EXPECT_TRUE(list[0].isShow);
@@ -37,8 +37,15 @@ TEST_F(LoginTest, FunctionsOpeningByLevelAreListedAfreshAtEachLanding) {
   EXPECT_EQ(list[2].iconName, "top");
   EXPECT_FALSE(list[2].isShow);
   EXPECT_EQ(list[3].iconName, "pet");  // the row 220 once more, whatever its level
+  // The hall plays the unlocks of this same list: a level reached after the landing opens "top" once.
+  FunctionUnlocks::Pass pass = FunctionUnlocks::Check(FunctionUnlocks::List(), 20);
+  ASSERT_EQ(pass.unlocked.size(), 1u);
+  EXPECT_EQ(pass.unlocked[0].iconName, "top");
+  EXPECT_TRUE(list[2].isShow);
   BeginGame::InitOpenFunction(5);
-  EXPECT_EQ(BeginGame::funcBtnList().size(), 4u);
+  EXPECT_EQ(UserInstance::funcBtnList.size(), 4u);
+  EXPECT_FALSE(UserInstance::funcBtnList[2].isShow);
+  UserInstance::funcBtnList.clear();
   XmlSysConfig::Reset();
   DbUtil::ClearStore();
 }

@@ -21,7 +21,7 @@ struct TipsCard : UiFrameTest {
     DbUtil::ClearStore();
     XmlSysConfig::Reset();
     PutTable<RoleConfig>({Row<RoleConfig>([](RoleConfig& r) {
-                            r.id = 1, r.name = "晨露", r.description = "晨铃公主。", r.attribute = "光";
+                            r.id = 1, r.name = "晨露", r.description = "晨铃公主。", r.attribute = "风";
                           }),
                           Row<RoleConfig>([](RoleConfig& r) { r.id = 2, r.name = "蓝铃"; }),
                           Row<RoleConfig>([](RoleConfig& r) { r.id = 3, r.name = "金穗"; })});

@@ -4,6 +4,9 @@
 #include "config/XmlSysConfig.h"
 #include "core/UserInstance.h"
 #include "model/DollHouseRecords.h"
+#include "model/GuideRecords.h"
+#include "model/HeroRecords.h"
+#include "model/LeagueRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/StageRecords.h"
 
@@ -198,6 +201,56 @@ TEST_F(Dialog, ChargeOfferAndSweepForms) {
   UiHooks::playAd = nullptr;
 }
 
+TEST_F(Dialog, ATapWhileTheDialogGrowsInNeverReachesTheScreenBelow) {
+  // A screen's own button far from the centre opens the dialog; a second tap at the same spot, however soon, lands
+  // on the dialog's backdrop (a two-button dialog only guards its buttons there), never on that button again.
+  memory["UIPrefab/Test/Editor"] =
+      "<panel name=\"Editor\" depth=\"10\"><button name=\"save\" style=\"gold\" text=\"保存\" size=\"150 56\" "
+      "pos=\"386 -224\"/></panel>";
+  struct Case {
+    const char* what;
+    double delay;  // seconds between the taps; below zero: both in one input frame
+  };
+  for (const Case& c : {Case{"one input frame", -1}, Case{"the next frame", 0}, Case{"a tenth of a second", 0.1},
+                        Case{"a fifth of a second", 0.2}}) {
+    SCOPED_TRACE(c.what);
+    Ref<Node> editor = UIManager::ShowPanel("Test/Editor");
+    ASSERT_TRUE(editor);
+    int saves = 0, oks = 0;
+    editor->FindDeep("save")->GetComponent<Button>()->OnClick(Callback<>([&] {
+      ++saves;
+      dialog.Show("提示", "阵容部署已经改变，是否保存？", [&] { ++oks; }, {});
+    }));
+    Frames(1);
+    root->Prepare();
+    Vec2 px;
+    ASSERT_TRUE(root->TapPoint(*editor->FindDeep("save"), px));
+    if (c.delay < 0) {
+      InputFrame f;
+      for (int i = 0; i < 2; ++i) {
+        f.pointers.push_back({0, PointerPhase::Down, px});
+        f.pointers.push_back({0, PointerPhase::Up, px});
+      }
+      root->Feed(f);
+    } else {
+      root->Tap(px);
+      Frames(1);
+      Wait(c.delay);
+      root->Tap(px);
+    }
+    Frames(1);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(oks, 0);
+    EXPECT_TRUE(View().MessageEnabled);
+    Settle();  // grown, the backdrop covers the spot by itself
+    std::string why;
+    EXPECT_FALSE(root->TapPoint(*editor->FindDeep("save"), px, &why));
+    View().DoDestory();
+    DestroyImmediate(editor);
+    Settle();
+  }
+}
+
 TEST_F(Dialog, ToastsRiseWaitFadeAndGo) {
   for (int i = 0; i < 3; ++i) MsgToastController::Show("背包已满");
   Frames(1);
@@ -298,6 +351,82 @@ TEST_F(Navigation, UnlockTestsAndRefusedOpeningsLeaveNoMask) {
   Frames();
   EXPECT_FALSE(UILoading::IsShown());
   EXPECT_EQ(UILoading::maxLevel(), 0);
+}
+
+TEST_F(Navigation, TheGamesUnlockAnswersComeFromTheUnlockTableAndTheSession) {
+  auto row = [](int id, const char* ico, int level) {
+    auto r = MakePtr<OpenLevelDefine>();
+    r->id = id, r->ico = ico, r->level = level;
+    return r;
+  };
+  auto table = MakePtr<ConfigFile<OpenLevelDefine>>();
+  table->version = "1";
+  table->list = {row(1, "radar", 20), row(2, "radar", 40)};  // the first row of a key counts
+  DbUtil::ClearStore();
+  XmlSysConfig::Reset();
+  DbUtil::xmlBytes.Set("OpenLevelDefine.xml", DbUtil::EncodeConfig(table));
+  auto user = MakePtr<UserData>();
+  UserInstance::SetUserData(user);
+  UserInstance::instance().playerExtra = MakePtr<PlayerExtra>();
+  Navigator::AnswerFromSession();
+  for (const char* key : {GotoHelper::kRadar, GotoHelper::kCompound, GotoHelper::kPet})
+    Navigator::Register(key, {.make = [key](const std::any&) {
+                          return Ptr<BaseController>(Screen(std::string(key) + "Controller", "Quiz"));
+                        }});
+  auto toastShown = [&](const char* text) {
+    Frames();
+    root->Prepare();
+    return root->FindVisibleText(text) != nullptr;
+  };
+  // Each opening lands on top of the last one.
+  auto opened = [&](const char* key) {
+    Frames();
+    return Current() == std::string(key) + "Controller";
+  };
+
+  struct Case {
+    const char* what;
+    int level;
+    const char* key;
+    bool opens;
+  };
+  for (const Case& c : {Case{"below the first radar row", 19, GotoHelper::kRadar, false},
+                        Case{"at the first radar row", 20, GotoHelper::kRadar, true},
+                        Case{"a key without a row opens at any level", 1, GotoHelper::kCompound, true}}) {
+    SCOPED_TRACE(c.what);
+    user->level = c.level;
+    Nav().GotoModuleString(c.key);
+    if (!c.opens) EXPECT_TRUE(toastShown("未达到开放等级"));
+    EXPECT_EQ(opened(c.key), c.opens);
+  }
+
+  // The pet line-up needs an owned pet.
+  EXPECT_FALSE(GotoHelper(hall->v()).OnClickPet());
+  EXPECT_TRUE(toastShown("未达到开启条件"));
+  UserInstance::instance().playerExtra->petList = {MakePtr<PlayerPet>()};
+  EXPECT_TRUE(GotoHelper(hall->v()).OnClickPet());
+  EXPECT_TRUE(opened(GotoHelper::kPet));
+
+  // The league's join level, once the session knows it.
+  int leagueRuns = 0;
+  Navigator::Register(GotoHelper::kLeague, {.run = [&](GotoHelper&, const std::any&) { ++leagueRuns; }});
+  user->level = 19;
+  GotoHelper(hall->v()).OnClickLeague();
+  EXPECT_EQ(leagueRuns, 1);
+  auto league = MakePtr<LeagueDyamicInfo>();
+  league->joinLeagueLv = 20;
+  UserInstance::instance().leagueDyamicInfo = league;
+  GotoHelper(hall->v()).OnClickLeague();
+  EXPECT_EQ(leagueRuns, 1);
+  EXPECT_TRUE(toastShown("您的等级不足20级，请加油升级"));
+
+  Navigator::openLevel = nullptr;
+  Navigator::playerLevel = nullptr;
+  Navigator::ownsPet = nullptr;
+  Navigator::joinLeagueLevel = nullptr;
+  UserInstance::Reset();
+  XmlSysConfig::Reset();
+  DbUtil::ClearStore();
 }
 
 TEST_F(Navigation, ACallerGoneBeforeTheOpeningFrameTakesTheMaskWithIt) {

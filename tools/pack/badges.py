@@ -13,7 +13,7 @@ FONT = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
 RAMP = [("#D8D0C2", "#B9AE9C"), ("#FBF6EC", "#E3D6BF"), ("#B8EBA3", "#6CBF5B"), ("#B4DCFF", "#5AA7EE"),
         ("#E3C6FF", "#A97BE8"), ("#FFD29A", "#F08C3A"), ("#FFEC8A", "#E0B21E"), ("#FFA3A3", "#E04848"),
         ("#FFB0E4", "#E0329E"), ("#FFB0E4", "#E0329E"), ("#FFB0E4", "#E0329E")]
-ELEMENTS = {1: ("光", "#F5C842"), 2: ("水", "#4FA3E8"), 3: ("木", "#5DB46A"), 4: ("暗", "#8B5CC8"), 5: ("火", "#E8603C")}
+ELEMENTS = {1: ("地", "#C08A3E"), 2: ("水", "#4FA3E8"), 3: ("火", "#E8603C"), 4: ("风", "#3FB59A")}
 ELEMENT_LETTERS = {"d": 1, "s": 2, "h": 3, "f": 4}
 CLASSES = {1: ("攻", "#E0648F"), 2: ("防", "#5A86D6"), 3: ("辅", "#58B07A"), 4: ("疗", "#E8A23C")}
 PET_LEVELS = {"white": "#CAE4EF", "green": "#6DE887", "blue": "#5FB7EF", "purple": "#B36EDF", "orange": "#E59E56",

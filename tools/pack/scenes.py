@@ -231,7 +231,7 @@ def particle_texture(kind):
     return img.resize((128, 128), Image.LANCZOS)
 
 
-ELEMENT_COLOURS = {0: ["#FFFFFF", "#FFE27A"], 1: ["#FFF3B0", "#FFD36A"], 2: ["#BFE6FF", "#6FB6F0"], 3: ["#CFF2B8", "#7CC96A"], 4: ["#E3CCFF", "#A97BE8"], 5: ["#FFD0B0", "#F28C5A"]}
+ELEMENT_COLOURS = {0: ["#FFFFFF", "#FFE27A"], 1: ["#F6E2B8", "#D9A55A"], 2: ["#BFE6FF", "#6FB6F0"], 3: ["#FFD0B0", "#F28C5A"], 4: ["#C8F2E4", "#5CC7A8"]}
 
 
 def effect(shape, texture, colours, count=24, duration=0.8, size=(0.08, 0.22), speed=(1.0, 3.0), gravity=-0.5, extra=None):

@@ -10,10 +10,7 @@
 
 namespace FunctionUnlocks {
 
-std::vector<FunctionBtn>& List() {
-  static std::vector<FunctionBtn> list;
-  return list;
-}
+std::vector<FunctionBtn>& List() { return UserInstance::funcBtnList; }
 
 std::vector<FunctionBtn> Build(const std::vector<Ptr<OpenLevelDefine>>& rows, int32_t playerLevel) {
   constexpr int32_t kFirst = 1, kLast = 20;

@@ -7,20 +7,14 @@
 #include <vector>
 
 #include "core/DateTime.h"
+#include "core/UserInstance.h"
 #include "engine/base/Ptr.h"
 
 class OpenLevelDefine;
 
-// One unlockable hall function of the session.
-struct FunctionBtn {
-  int32_t showLevel = 0;
-  bool isShow = false;
-  std::string iconName;
-};
-
 namespace FunctionUnlocks {
 inline constexpr int32_t kExtraRowId = 220;
-// The session's list, made at login; empty until then and after logout.
+// The session's list (`UserInstance::funcBtnList`), made at login; empty until then and after logout.
 std::vector<FunctionBtn>& List();
 // One entry per unlock row of level 1 to 20, then the row with id 220; functions already open count as shown.
 std::vector<FunctionBtn> Build(const std::vector<Ptr<OpenLevelDefine>>& rows, int32_t playerLevel);

@@ -23,7 +23,7 @@ class HeadIcons : public IconTest {
       return Row<NpcRole>([=](NpcRole& n) {
         n.modelId = modelId;
         n.rebirth = rebirth;
-        n.element = 5;
+        n.element = 4;
         n.roleClass = 2;
       });
     };
@@ -66,7 +66,7 @@ TEST_F(HeadIcons, IdsFromOneThousandAreNpcModelsWhoseGradeNamesTheFrame) {
   EXPECT_EQ(Frame(h), "sheadframe_01 headframe_bg_01") << "999 is a hero, not the NPC of model 999";
   h.SetHeadIcon(1000);
   EXPECT_EQ(Frame(h), "sheadframe_01 headframe_bg_01") << "an NPC of grade 0 draws 1";
-  EXPECT_EQ(SpriteOf(h.node(), "spStar"), "element_5");
+  EXPECT_EQ(SpriteOf(h.node(), "spStar"), "element_4");
   h.SetNpcHeadIcon(1009);
   EXPECT_EQ(Frame(h), "sheadframe_09 headframe_bg_09") << "grade 9 used directly";
   h.SetHeadIcon(5, 3);

@@ -30,7 +30,7 @@ constexpr int32_t kLineUpSize = 3;
 constexpr int32_t kFirstMonsterModel = 101, kMonsterModels = 6, kBossModel = 107;
 constexpr int32_t kPetModelBase = 200;
 constexpr int32_t kHealerClass = 4;
-constexpr int32_t kElements = 5;
+constexpr int32_t kElements = 4;
 // The skill ids of the skill table: a hero's first skill, a monster's and a pet's, as the game server casts them.
 constexpr int32_t kHeroSkillBase = 100, kHeroSkillStep = 10, kMonsterSkillBase = 1000, kPetSkillBase = 1300;
 // The hero whose first skill strikes in volleys.
@@ -42,10 +42,10 @@ struct Kind {
   const char* name;
   int32_t element;
 };
-constexpr Kind kMonsterKinds[] = {{101, "果冻泥", 2}, {102, "蘑菇仔", 3},   {103, "迷路幽灵", 4}, {104, "苔石墩", 3},
-                                  {105, "夜蝠咪", 4}, {106, "栗子刺猬", 5}, {107, "荆棘魔女", 4}, {108, "暮色巨龙", 5}};
-constexpr Kind kPetKinds[] = {{201, "绒绒兔", 1}, {202, "火尾狐", 5}, {203, "咕咕鸮", 4},
-                              {204, "月角驹", 1}, {205, "团子猫", 3}, {206, "泡泡龙", 2}};
+constexpr Kind kMonsterKinds[] = {{101, "果冻泥", 2}, {102, "蘑菇仔", 1},   {103, "迷路幽灵", 4}, {104, "苔石墩", 1},
+                                  {105, "夜蝠咪", 4}, {106, "栗子刺猬", 3}, {107, "荆棘魔女", 4}, {108, "暮色巨龙", 3}};
+constexpr Kind kPetKinds[] = {{201, "绒绒兔", 4}, {202, "火尾狐", 3}, {203, "咕咕鸮", 4},
+                              {204, "月角驹", 4}, {205, "团子猫", 1}, {206, "泡泡龙", 2}};
 
 template <size_t N>
 const Kind* KindOf(const Kind (&kinds)[N], int32_t modelId) {
