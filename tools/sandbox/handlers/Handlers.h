@@ -17,3 +17,5 @@ void AddGrowthHandlers(GameCalls& calls);
 // Heroes' attributes and fighting power from their level, grade, equipment and skills.
 class PlayerExtra;
 void RecomputeHeroes(PlayerExtra& extra);
+// The experience a hero needs to rise from `level` to the next, by the sample level table.
+int32_t HeroLevelExp(int32_t level);

@@ -32,6 +32,7 @@ constexpr int32_t kVipTooLow = 10035;   // the VIP level allows no more resets
 constexpr int32_t kBoxStars[] = {9, 21, 30};
 constexpr int32_t kDropItems[] = {101, 103, 110, 113, 116, 117};
 constexpr int32_t kFirstHeroCard = 3001;
+constexpr int32_t kGateBottle = 13;  // a medium experience bottle, so a new team can feed its heroes
 
 Ptr<Award> MakeAward(int32_t type, int32_t itemId, int32_t num) {
   auto a = MakePtr<Award>();
@@ -81,7 +82,8 @@ int32_t ChapterStars(SandboxCall& c, int32_t season, int32_t chapter, bool elite
   return sum;
 }
 
-// The gate's loot as the sample table makes it: gold and experience by gate, a material and a hero fragment.
+// The gate's loot as the sample table makes it: gold and experience by gate, a material, an experience bottle and
+// a hero fragment.
 Ptr<BattleField> SweptFight(SandboxCall& c, int32_t gateId, bool elite) {
   const int32_t k = elite ? 2 : 1;
   auto bf = MakePtr<BattleField>();
@@ -93,14 +95,13 @@ Ptr<BattleField> SweptFight(SandboxCall& c, int32_t gateId, bool elite) {
   r.gold = 100 + 20 * gateId * k;
   r.exp = 6 * k;
   r.list.push_back(MakeAward(Award::TYPE_ROLE_EXP, 0, 30 + 5 * gateId * k));
-  r.list.push_back(MakeAward(Award::TYPE_ITEM, kDropItems[gateId % 6], k));
+  for (auto& a : GiveGateItems(c, gateId, elite ? 1 : 0)) r.list.push_back(a);
   const auto& heroes = c.extra().fighters;
   if (!heroes.empty() && heroes[size_t(gateId) % heroes.size()])
     r.list.push_back(
         MakeAward(Award::TYPE_ITEM, kFirstHeroCard + 10 * heroes[size_t(gateId) % heroes.size()]->roleId, k));
   c.player().gold += r.gold;
   c.player().exp += r.exp;
-  c.GiveItem(kDropItems[gateId % 6], k);
   return bf;
 }
 
@@ -246,6 +247,14 @@ void FillStageWorld(PlayerExtra& extra) {
   extra.gameWorldConfig = world;
   if (extra.helpList.empty())
     extra.helpList = {Helper(900001, "星河小铃", 7, 12, true), Helper(900002, "晚风糖", 9, 10, false)};
+}
+
+std::vector<Ptr<Award>> GiveGateItems(SandboxCall& c, int32_t gateId, int32_t mode) {
+  const int32_t k = mode == 1 ? 2 : 1;
+  std::vector<Ptr<Award>> items = {MakeAward(Award::TYPE_ITEM, kDropItems[size_t(std::max(0, gateId)) % 6], k),
+                                   MakeAward(Award::TYPE_ITEM, kGateBottle, k)};
+  for (const auto& a : items) c.GiveItem(a->itemId, a->num);
+  return items;
 }
 
 void RecordCampaignWin(SandboxCall& c, int32_t gateId, int32_t mode, int32_t stars) {

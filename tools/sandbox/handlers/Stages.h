@@ -2,6 +2,7 @@
 // the record of a won gate fight (stars, progress, energy, elite tries) and a helper used for a fight.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/Ptr.h"
 
@@ -10,6 +11,9 @@ struct SandboxCall;
 
 void FillStageWorld(PlayerExtra& extra);
 void RecordCampaignWin(SandboxCall& c, int32_t gateId, int32_t mode, int32_t stars);
+// The items a won or swept gate drops, as its table row lists them, put in the bag.
+class Award;
+std::vector<Ptr<Award>> GiveGateItems(SandboxCall& c, int32_t gateId, int32_t mode);
 void MarkHelperUsed(SandboxCall& c, int64_t helperId);
 // The side stages: a try is left today (refused otherwise), and a won level's stars and the try it took.
 void CheckChallengeTry(SandboxCall& c, int32_t gateId);
