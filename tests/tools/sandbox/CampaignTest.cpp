@@ -6,6 +6,7 @@
 #include "SandboxRig.h"
 #include "api/ReqBattle.h"
 #include "api/ReqLogin.h"
+#include "api/ReqPlayerStar.h"
 #include "config/DbUtil.h"
 #include "config/XmlSysConfig.h"
 #include "engine/host/Zip.h"
@@ -14,23 +15,23 @@
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/SkillRecords.h"
+#include "model/StageRecords.h"
 
 namespace {
 
-// A starter signed in to the game socket, whose heroes a test may set to any level.
-struct Starter {
+// An account signed in to the game socket (the starter unless named), whose heroes a test may set to any level.
+struct SignedIn {
   SandboxRig rig;
   std::optional<GameClient> c;
   SandboxAccount* account = nullptr;
 
-  Starter() {
-    nlohmann::json login = rig.Login("starter1", "sandbox1");
+  explicit SignedIn(const std::string& username = "starter1") {
+    nlohmann::json login = rig.Login(username, "sandbox1");
     const int64_t id = std::stoll(login.at("id").get<std::string>());
     c.emplace(rig, id);
-    auto entry =
-        c->Call(ReqLogin::kFastEnterGame, {1, "s1", id, login["token"], "starter1", "0000", "d", "linux", "x"});
+    auto entry = c->Call(ReqLogin::kFastEnterGame, {1, "s1", id, login["token"], username, "0000", "d", "linux", "x"});
     EXPECT_TRUE(entry && entry->ok);
-    account = rig.sandbox.accounts().Find("starter1");
+    account = rig.sandbox.accounts().Find(username);
   }
 
   void SetLevels(std::initializer_list<int32_t> levels) {
@@ -89,7 +90,7 @@ void LoadContentTables() {
 // or the panel promises a level-1 gate and the player meets a stronger one.
 TEST(SandboxCampaign, AGateFightsTheMonstersItsTableRowsList) {
   LoadContentTables();
-  Starter s;
+  SignedIn s;
   for (int32_t gate : {1, 2, 10, 15, 30, 100})
     for (int32_t mode : {0, 1}) {
       const Rows<NpcRole>* rows = XmlSysConfig::ShowNpcRole(gate, mode);
@@ -124,7 +125,7 @@ TEST(SandboxCampaign, TheFirstGatesFallToANewTeamAndTheBossToAGrownOne) {
       {10, {6, 6, 6}, 0, 8},                              // the levels that the battles' experience alone brings
       {10, {10, 10, 10}, 17, 20}, {15, {6, 6, 6}, 0, 4},  // the next chapter's gates rise above them
   };
-  Starter s;
+  SignedIn s;
   for (const Case& k : cases) {
     int wins = 0;
     for (int i = 0; i < 20; ++i) {
@@ -141,7 +142,7 @@ TEST(SandboxCampaign, TheFirstGatesFallToANewTeamAndTheBossToAGrownOne) {
 // A won gate drops what its row lists, an experience bottle among it, and the heroes' experience follows the
 // same level table as the bottles'.
 TEST(SandboxCampaign, AWonGateDropsItsBottleAndLevelsTheHeroesByTheLevelTable) {
-  Starter s;
+  SignedIn s;
   const int32_t bottles = s.Count(13);
   auto bf = s.Fight(1);
   ASSERT_TRUE(bf && bf->result && bf->result->leftWin);
@@ -157,4 +158,26 @@ TEST(SandboxCampaign, AWonGateDropsItsBottleAndLevelsTheHeroesByTheLevelTable) {
   EXPECT_EQ(le->newLevel, 2);
   EXPECT_EQ(le->newExp, bf->result->exp - 112);
   EXPECT_EQ(le->newFullExp, 148);
+}
+
+// A won battle card of the constellation board brings its award as the fight's drop, and the heroes' experience.
+TEST(SandboxCampaign, AWonBattleCardListsItsAwardAndLevelsTheHeroes) {
+  SignedIn s("veteran1");
+  constexpr int32_t kBattleCard = 1;  // the first deal's second card
+  auto open = s.c->Call(ReqPlayerStar::kOpen, {kBattleCard, 0});
+  ASSERT_TRUE(open && open->ok);
+  auto start = s.c->Call(ReqPlayerStar::kStartFight, {kBattleCard, 0, false});
+  ASSERT_TRUE(start && start->ok);
+  auto [info, pets] = s.c->Results(ReqPlayerStar::kStartFight, *start);
+  ASSERT_TRUE(info);
+  auto next = s.c->Call(ReqPlayerStar::kNextFight, {info->progressId, 0});
+  ASSERT_TRUE(next && next->ok);
+  auto [board, bf] = s.c->Results(ReqPlayerStar::kNextFight, *next);
+  ASSERT_TRUE(board && bf && bf->result);
+  ASSERT_TRUE(bf->result->leftWin);
+  EXPECT_EQ(board->cardList.at(kBattleCard)->state, StarCard::STATE_WIN);
+  ASSERT_FALSE(bf->result->list.empty());
+  for (const auto& a : bf->result->list) EXPECT_GT(s.Count(a->itemId), 0) << a->itemId;
+  ASSERT_FALSE(bf->result->roles.empty());
+  for (const auto& le : bf->result->roles) EXPECT_GT(le->newLevel, 0) << le->roleId;
 }

@@ -486,7 +486,13 @@ void AddBattleHandlers(GameCalls& calls) {
     auto& cards = TheFights().starCardOf;
     Ptr<PlayerStar> board;
     if (auto it = cards.find(progressId); it != cards.end() && bf->terminal) {
-      board = EndStarFight(c, it->second, bf->result && bf->result->leftWin);
+      const bool won = bf->result && bf->result->leftWin;
+      // A won battle card's award is the fight's drop; its gold and experience reach the player and the heroes.
+      board = EndStarFight(c, it->second, won, won ? &bf->result->list : nullptr);
+      if (won) {
+        c.player().gold += bf->result->gold;
+        GiveHeroExp(c, *bf->result);
+      }
       cards.erase(it);
     }
     return std::make_tuple(board, bf);

@@ -216,11 +216,14 @@ void CheckStarFight(SandboxCall& c, int32_t cardIndex, int64_t helpPlayerId, boo
   if (isDouble) UseStunt(c, PlayerStar::STUNT_DOUBLE);
 }
 
-Ptr<PlayerStar> EndStarFight(SandboxCall& c, int32_t cardIndex, bool won) {
+Ptr<PlayerStar> EndStarFight(SandboxCall& c, int32_t cardIndex, bool won, std::vector<Ptr<Award>>* given) {
   StarCard& card = CardAt(c, cardIndex);
   card.state = won ? StarCard::STATE_WIN : StarCard::STATE_LOSE;
   if (won)
-    for (const auto& a : CardAward(card, false)) c.GiveItem(a->itemId, a->num);
+    for (const auto& a : CardAward(card, false)) {
+      c.GiveItem(a->itemId, a->num);
+      if (given) given->push_back(a);
+    }
   return StarBoard(c);
 }
 
