@@ -181,3 +181,30 @@ TEST(SandboxCampaign, AWonBattleCardListsItsAwardAndLevelsTheHeroes) {
   ASSERT_FALSE(bf->result->roles.empty());
   for (const auto& le : bf->result->roles) EXPECT_GT(le->newLevel, 0) << le->roleId;
 }
+
+// A helper's hero joins the fight on the first free slot; the result lists only the player's own heroes.
+TEST(SandboxCampaign, AHelpersHeroJoinsTheFightButGainsNothing) {
+  SignedIn s;
+  auto start = s.c->Call(ReqBattle::kStartFight, {1, 0, int64_t{900001}, 0});
+  ASSERT_TRUE(start && start->ok);
+  auto [info] = s.c->Results(ReqBattle::kStartFight, *start);
+  ASSERT_TRUE(info && !info->left.empty());
+  const auto& left = info->left.front()->attackers;
+  ASSERT_EQ(left.size(), 4u);
+  EXPECT_EQ(left.back()->roleId, 7) << "the helper's hero";
+  EXPECT_EQ(left.back()->pos, 3) << "the first slot the line-up leaves free";
+  Ptr<BattleField> bf;
+  for (int32_t w = 1; w <= 3 && !(bf && bf->terminal); ++w) {
+    auto next = s.c->Call(ReqBattle::kPveNext, {info->progressId, w, 0});
+    ASSERT_TRUE(next && next->ok);
+    bf = std::get<0>(s.c->Results(ReqBattle::kPveNext, *next));
+    ASSERT_TRUE(bf);
+  }
+  ASSERT_TRUE(bf->result && bf->result->leftWin);
+  EXPECT_EQ(bf->result->roles.size(), 3u);
+  for (const auto& le : bf->result->roles) EXPECT_NE(le->roleId, 7);
+  auto stranger = s.c->Call(ReqBattle::kStartFight, {1, 0, int64_t{424242}, 0});
+  ASSERT_TRUE(stranger && stranger->ok);
+  EXPECT_EQ(std::get<0>(s.c->Results(ReqBattle::kStartFight, *stranger))->left.front()->attackers.size(), 3u)
+      << "an unknown helper brings nobody";
+}

@@ -1,5 +1,6 @@
 // Campaign fights and test fights: the start reply with both sides' line-ups, each wave's record from the battle
 // generator, revival after a lost wave, and the recovery check after a lost connection.
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <string>
@@ -214,6 +215,31 @@ std::optional<GenFighter> ChosenPet(SandboxCall& c, int32_t petId) {
   Refuse(SandboxCode::kBadRequest, "no such pet");
 }
 
+// A helper's hero joins the line-up on the first free slot: a friend's or a stranger's from the player's helper
+// list. An unknown helper brings nobody.
+constexpr int32_t kLineUpSlots = 6;
+void AddHelper(SandboxCall& c, GenSide& side, int64_t helperId) {
+  if (helperId == 0) return;
+  for (const auto& h : c.extra().helpList) {
+    if (!h || h->playerId != helperId || !h->role) continue;
+    const int32_t roleId = h->role->roleId;
+    // A hero the line-up has already fights once.
+    if (std::any_of(side.fighters.begin(), side.fighters.end(),
+                    [roleId](const GenFighter& f) { return f.roleId == roleId; }))
+      return;
+    for (int32_t slot = 0; slot < kLineUpSlots; ++slot) {
+      const bool taken = std::any_of(side.fighters.begin(), side.fighters.end(),
+                                     [slot](const GenFighter& f) { return f.pos == slot; });
+      if (taken) continue;
+      PlayerRole hero;
+      hero.roleId = h->role->roleId;
+      hero.level = h->role->level;
+      side.fighters.push_back(HeroOf(hero, slot));
+      return;
+    }
+  }
+}
+
 BattleGen& FightOf(SandboxCall& c, int64_t progressId) {
   Fights& f = TheFights();
   auto it = f.byProgress.find(progressId);
@@ -239,6 +265,11 @@ constexpr int32_t kDropItem = 102, kDropCount = 2;
 // The heroes of the line-up share the battle's experience: each entry of the result says where a hero stood and
 // stands now, and the hero records change with it (the result screen's bars and the pushed heroes agree).
 void GiveHeroExp(SandboxCall& c, BattleResult& r) {
+  // A helper's hero is not the player's: it gains nothing and is not listed.
+  std::erase_if(r.roles, [&c](const Ptr<LevelAndExp>& le) {
+    return !le || std::none_of(c.extra().fighters.begin(), c.extra().fighters.end(),
+                               [&le](const Ptr<PlayerRole>& h) { return h && h->roleId == le->roleId; });
+  });
   for (auto& le : r.roles) {
     if (!le) continue;
     for (auto& hero : c.extra().fighters) {
@@ -451,6 +482,7 @@ void AddBattleHandlers(GameCalls& calls) {
            [](SandboxCall& c, int32_t gateId, int32_t mode, int64_t friendId, int32_t npcPetId) {
              GenSide left = LineUpOf(c);
              if (left.fighters.empty()) Refuse(SandboxCode::kBadRequest, "no heroes in the line-up");
+             AddHelper(c, left, friendId);
              auto right = GateMonsters(gateId, mode);
              if (npcPetId > 0) right[0].pet = PetOf(npcPetId);
              const int64_t id = Begin(c, std::move(left), std::move(right), {});
@@ -462,6 +494,7 @@ void AddBattleHandlers(GameCalls& calls) {
     GenSide left = LineUpOf(c);
     if (left.fighters.empty()) Refuse(SandboxCode::kBadRequest, "no heroes in the line-up");
     CheckChallengeTry(c, gateId);
+    AddHelper(c, left, friendId);
     // The side stage's ten levels fight like the campaign's tenth gates, a level stronger each.
     const int64_t id = Begin(c, std::move(left), MonstersOf(10 * (mode + 1)), {});
     TheFights().challengeOf[id] = {gateId, mode};
