@@ -139,14 +139,17 @@ TEST(SandboxCampaign, TheFirstGatesFallToANewTeamAndTheBossToAGrownOne) {
   }
 }
 
-// A won gate drops what its row lists, an experience bottle among it, and the heroes' experience follows the
-// same level table as the bottles'.
+// A won gate drops what its row lists, an experience bottle among it, the team's new level brings its energy, and
+// the heroes' experience follows the same level table as the bottles'.
 TEST(SandboxCampaign, AWonGateDropsItsBottleAndLevelsTheHeroesByTheLevelTable) {
   SignedIn s;
-  const int32_t bottles = s.Count(13);
+  const int32_t bottles = s.Count(13), energy = s.account->player->energy, level = s.account->player->level;
   auto bf = s.Fight(1);
   ASSERT_TRUE(bf && bf->result && bf->result->leftWin);
   EXPECT_EQ(s.Count(13), bottles + 1);
+  // A new clear lifts the team a level, which brings 100 energy; the fight cost 6.
+  EXPECT_EQ(s.account->player->level, level + 1);
+  EXPECT_EQ(s.account->player->energy, energy - 6 + 100);
   bool listed = false;
   for (const auto& a : bf->result->list) listed |= a && a->itemId == 13 && a->num == 1;
   EXPECT_TRUE(listed);

@@ -27,6 +27,7 @@ namespace {
 
 constexpr int32_t kVitNormal = 6, kVitElite = 12, kEliteDaily = 3;
 constexpr int32_t kResetPrice = 50;
+constexpr int32_t kEnergyPerLevel = 100;
 constexpr int32_t kTriesSpent = 31007;  // the day's elite tries of the gate are spent
 constexpr int32_t kVipTooLow = 10035;   // the VIP level allows no more resets
 constexpr int32_t kBoxStars[] = {9, 21, 30};
@@ -277,8 +278,10 @@ void RecordCampaignWin(SandboxCall& c, int32_t gateId, int32_t mode, int32_t sta
     s->star = std::max(s->star, stars);
     if (gateId > career.maxGateId) {
       career.maxGateId = gateId;
-      // A new clear lifts the team a level, so the next gate's level is in reach.
+      // A new clear lifts the team a level, so the next gate's level is in reach, and a level brings energy, as
+      // the team level-up pop-up counts it.
       c.player().level += 1;
+      c.player().energy += kEnergyPerLevel;
     }
   }
   c.player().energy = std::max(0, c.player().energy - (elite ? kVitElite : kVitNormal));
