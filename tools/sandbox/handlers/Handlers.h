@@ -1,5 +1,6 @@
 // The handler files of the stand-in game server, one a feature; AddAllHandlers (AllHandlers.cpp) calls each.
 #pragma once
+#include <cstdint>
 
 class GameCalls;
 
@@ -14,8 +15,13 @@ void AddHeroesHandlers(GameCalls& calls);
 void AddLineUpHandlers(GameCalls& calls);
 void AddItemHandlers(GameCalls& calls);
 void AddGrowthHandlers(GameCalls& calls);
+void AddGrowthAdvanceHandlers(GameCalls& calls);
 // Heroes' attributes and fighting power from their level, grade, equipment and skills.
 class PlayerExtra;
 void RecomputeHeroes(PlayerExtra& extra);
 // The experience a hero needs to rise from `level` to the next, by the sample level table.
 int32_t HeroLevelExp(int32_t level);
+// The attributes a strengthen level adds, and a sample hero's star and element.
+class PlayerRole;
+void StrengthenGain(int32_t level, int32_t& attack, int32_t& defend, int32_t& hp, int32_t& speed);
+void SetHeroNature(PlayerRole& r);
