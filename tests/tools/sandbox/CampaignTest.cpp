@@ -123,7 +123,7 @@ TEST(SandboxCampaign, TheFirstGatesFallToANewTeamAndTheBossToAGrownOne) {
   const Case cases[] = {
       {1, {1, 1, 1}, 19, 20},     {2, {1, 1, 1}, 17, 20},
       {10, {6, 6, 6}, 0, 8},                              // the levels that the battles' experience alone brings
-      {10, {10, 10, 10}, 17, 20}, {15, {6, 6, 6}, 0, 4},  // the next chapter's gates rise above them
+      {10, {10, 10, 10}, 14, 20}, {15, {6, 6, 6}, 0, 4},  // the next chapter's gates rise above them
   };
   SignedIn s;
   for (const Case& k : cases) {

@@ -156,7 +156,7 @@ constexpr int32_t kNormalMonsterModels[] = {101, 102, 103, 104, 105, 106};
 constexpr int32_t kBossModels[] = {107, 108};
 constexpr int32_t kKindsPerGate = 3;
 // Percent of a hero of the same level, and more from chapter to chapter.
-constexpr int32_t kMonsterStrength = 45, kStrengthPerChapter = 5, kBossHpTimes = 2;
+constexpr int32_t kMonsterStrength = 45, kStrengthPerChapter = 5, kBossHpTimes = 4;
 
 std::vector<GenSide> GateMonsters(int32_t gateId, int32_t mode) {
   const int32_t g = std::max(1, gateId);
