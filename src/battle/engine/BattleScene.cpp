@@ -55,6 +55,7 @@ void BuildNode(const Json& j, Node* parent, const Color& background);
 void AddCamera(Node& n, const Json& cam, const Color& background) {
   auto& c = n.AddComponent<Camera>();
   c.fieldOfView = cam.value("fov", 25.0f);
+  c.nearClip = cam.value("near", c.nearClip);
   c.background = background;
   // Of the set-up's cameras only the main one draws until a close-up or a pet takes the view.
   if (n.name != "mainCamera") n.SetActive(false);
@@ -201,6 +202,9 @@ void BattleScene::InstallTemplateSource() {
     auto& m = SceneTemplates().byName;
     auto it = m.find(name);
     return it == m.end() ? nullptr : it->second.get();
+  };
+  src.hasRoleModel = [](const std::string& model) {
+    return GameTool::AddressableAssetExists(GameTool::GetRoleModelPath(model));
   };
   src.loadRoleModel = [](const std::string& model, std::function<void(Node*)> done) {
     const std::string key = GameTool::GetRoleModelPath(model);
