@@ -296,8 +296,8 @@ def _campaign(heroes, monsters, pets):
     for gid in range(1, 101):
         ch = (gid - 1) % 100 // 10 + 1
         inner = gid % 10 or 10
-        lv = 1 + (ch - 1) * 10  # a chapter opens at one level for all its gates
-        drop = [award(0, [101, 103, 110, 113, 116, 117][gid % 6], 1), award(0, 3001 + 10 * heroes[gid % len(heroes)]["id"], 1)]
+        lv = 1 + (ch - 1) * 10  # a chapter opens at one level for all its gates; its monsters rise a level a gate
+        drop = [award(0, [101, 103, 110, 113, 116, 117][gid % 6], 1), award(0, 13, 1), award(0, 3001 + 10 * heroes[gid % len(heroes)]["id"], 1)]
         loot = lambda k: {"exp": 6 * k, "gold": 100 + 20 * gid * k, "roleExp": 30 + 5 * gid * k, "itemList": [dict(a, num=a["num"] * k) for a in drop]}
         scene = str((ch - 1) % 10 + 1)
         gates.append({
@@ -312,13 +312,14 @@ def _campaign(heroes, monsters, pets):
         for mode in (0, 1):
             waves = 3
             for wave in range(1, waves + 1):
-                count = min(3, 1 + (gid + wave) % 3) + mode
-                for pos in range(count):
+                count = 3 + mode
+                # The boss leads its wave but is listed last, so the gate panel puts its icon after the others.
+                for pos in sorted(range(count), key=lambda p: inner == 10 and wave == waves and p == 0):
                     boss = inner == 10 and wave == waves and pos == 0
-                    m = bosses[(ch // 5) % len(bosses)] if boss else normal[(gid + wave + pos) % len(normal)]
+                    m = bosses[(ch // 5) % len(bosses)] if boss else normal[(gid + (wave + pos) % 3) % len(normal)]
                     npcs.append({
                         "gateId": gid, "mode": mode, "wave": wave, "roleId": monsters.index(m) + 1, "roleClass": 1 + pos % 3, "modelId": m["id"], "name": m["name"], "pos": pos,
-                        "skillId": 1000 + m["id"], "starId": 1 + gid // 25, "angerMax": 0, "level": lv + mode * 5 + (10 if boss else 0), "rebirth": 0, "npcType": 1 if boss else 0, "element": m["element"],
+                        "skillId": 1000 + m["id"], "starId": 1 + gid // 25, "angerMax": 0, "level": lv + (inner - 1) + mode * 5 + (3 if boss else 0), "rebirth": 0, "npcType": 1 if boss else 0, "element": m["element"],
                     })
     for ch in range(1, 11):
         sections.append({"chapterId": 1, "sectionId": ch, "name": CHAPTERS[ch - 1], "description": STORIES[ch - 1]})

@@ -76,6 +76,16 @@ std::string Clock(int64_t seconds) {
   return out;
 }
 
+// Where the enemy grid puts its cell `index`, in the grid's own space: a boss icon lifted out of the grid stands
+// there, so it follows the icons before it instead of covering the last of them.
+Vec3 EnemyCellPoint(const LayoutGroup* layout, size_t index) {
+  if (!layout) return {};
+  const size_t columns = static_cast<size_t>(std::max(1, layout->columns));
+  const float col = static_cast<float>(index % columns), row = static_cast<float>(index / columns);
+  if (layout->centred) return {layout->cell.x * col, 0, 0};
+  return {layout->cell.x * (col + 0.5f), -layout->cell.y * (row + 0.5f), 0};
+}
+
 }  // namespace
 
 // --- enemy and pet icons ---
@@ -217,7 +227,6 @@ void GateSlectView::GetEnemyTeamByGateId(int32_t gateId) {
   if (parent)
     while (Node* boss = parent->Find("Boss")) DestroyImmediate(boss);
   const LayoutGroup* layout = enemyGrid->GetComponent<LayoutGroup>();
-  const float cell = layout ? layout->cell.x : 0;
   int32_t bosses = 0;
   for (size_t a = 0; a < kept.size(); ++a) {
     const NpcRole& npc = *kept[a];
@@ -227,7 +236,7 @@ void GateSlectView::GetEnemyTeamByGateId(int32_t gateId) {
     icon->SetActive(true);
     if (boss && parent) {
       ++bosses;
-      const Vec3 at = enemyGrid->localPosition() + Vec3{cell * float(a), 0, 0};
+      const Vec3 at = enemyGrid->localPosition() + EnemyCellPoint(layout, a);
       icon->SetParent(parent, false);
       icon->SetLocalPosition({at.x + kBossShift * float(bosses) - kBossShiftBase, at.y, at.z});
       icon->name = "Boss";

@@ -1,5 +1,6 @@
 // Campaign fights and test fights: the start reply with both sides' line-ups, each wave's record from the battle
 // generator, revival after a lost wave, and the recovery check after a lost connection.
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <string>
@@ -145,6 +146,53 @@ std::vector<GenSide> MonstersOf(int32_t gateId) {
   return waves;
 }
 
+// The monsters of a campaign gate as its table rows list them: three a wave (four in elite mode) of the gate's three
+// kinds, the last wave of a chapter's tenth gate led by the chapter's boss. A chapter's gates rise a level each from
+// the level the chapter opens at, elite ones five more and a boss three more; monsters are weaker than heroes of
+// their level, less so in later chapters, so a team that keeps up with the gates wins them and one that does not
+// grow falls behind.
+constexpr int32_t kGatesPerChapter = 10, kChapterLevels = 10, kEliteLevels = 5, kBossLevels = 3;
+constexpr int32_t kNormalMonsterModels[] = {101, 102, 103, 104, 105, 106};
+constexpr int32_t kBossModels[] = {107, 108};
+constexpr int32_t kKindsPerGate = 3;
+// Percent of a hero of the same level, and more from chapter to chapter.
+constexpr int32_t kMonsterStrength = 45, kStrengthPerChapter = 5, kBossHpTimes = 4;
+
+std::vector<GenSide> GateMonsters(int32_t gateId, int32_t mode) {
+  const int32_t g = std::max(1, gateId);
+  const int32_t chapter = (g - 1) % 100 / kGatesPerChapter + 1;
+  const int32_t inner = (g - 1) % kGatesPerChapter + 1;
+  const int32_t elite = mode == 1 ? 1 : 0;
+  const int32_t level = 1 + (chapter - 1) * kChapterLevels + (inner - 1) + elite * kEliteLevels;
+  std::vector<GenSide> waves;
+  for (int32_t wave = 1; wave <= kWavesPerGate; ++wave) {
+    GenSide side;
+    const int32_t count = kLineUpSize + elite;
+    for (int32_t pos = 0; pos < count; ++pos) {
+      const bool boss = inner == kGatesPerChapter && wave == kWavesPerGate && pos == 0;
+      GenFighter m;
+      m.roleId = 10000 + wave * 10 + pos;
+      m.modelId =
+          boss ? kBossModels[size_t(chapter / 5) % std::size(kBossModels)]
+               : kNormalMonsterModels[size_t(g + (wave + pos) % kKindsPerGate) % std::size(kNormalMonsterModels)];
+      m.level = level + (boss ? kBossLevels : 0);
+      m.pos = pos;
+      m.roleClass = 1 + pos % 3;
+      m.npcType = boss ? 1 : 0;
+      m.name = NameOfMonster(m.modelId);
+      const int32_t strength = kMonsterStrength + kStrengthPerChapter * (chapter - 1);
+      m.hpMax = GenHpOf(m) * strength / 100 * (boss ? kBossHpTimes : 1);
+      m.attack = GenAttackOf(m) * strength / 100;
+      m.skillId = kMonsterSkillBase + m.modelId;
+      const Kind* kind = KindOf(kMonsterKinds, m.modelId);
+      m.element = kind ? kind->element : 1 + m.modelId % kElements;
+      side.fighters.push_back(m);
+    }
+    waves.push_back(side);
+  }
+  return waves;
+}
+
 // A pet of the pet table by its id: its model, element and skill.
 std::optional<GenFighter> PetOf(int32_t petId) {
   if (petId <= 0) return std::nullopt;
@@ -167,6 +215,31 @@ std::optional<GenFighter> ChosenPet(SandboxCall& c, int32_t petId) {
   Refuse(SandboxCode::kBadRequest, "no such pet");
 }
 
+// A helper's hero joins the line-up on the first free slot: a friend's or a stranger's from the player's helper
+// list. An unknown helper brings nobody.
+constexpr int32_t kLineUpSlots = 6;
+void AddHelper(SandboxCall& c, GenSide& side, int64_t helperId) {
+  if (helperId == 0) return;
+  for (const auto& h : c.extra().helpList) {
+    if (!h || h->playerId != helperId || !h->role) continue;
+    const int32_t roleId = h->role->roleId;
+    // A hero the line-up has already fights once.
+    if (std::any_of(side.fighters.begin(), side.fighters.end(),
+                    [roleId](const GenFighter& f) { return f.roleId == roleId; }))
+      return;
+    for (int32_t slot = 0; slot < kLineUpSlots; ++slot) {
+      const bool taken = std::any_of(side.fighters.begin(), side.fighters.end(),
+                                     [slot](const GenFighter& f) { return f.pos == slot; });
+      if (taken) continue;
+      PlayerRole hero;
+      hero.roleId = h->role->roleId;
+      hero.level = h->role->level;
+      side.fighters.push_back(HeroOf(hero, slot));
+      return;
+    }
+  }
+}
+
 BattleGen& FightOf(SandboxCall& c, int64_t progressId) {
   Fights& f = TheFights();
   auto it = f.byProgress.find(progressId);
@@ -187,26 +260,31 @@ int64_t Begin(SandboxCall& c, GenSide left, std::vector<GenSide> right, std::vec
   return progressId;
 }
 
-constexpr int32_t kDropItem = 102, kDropCount = 2, kExpPerLevel = 100;
+constexpr int32_t kDropItem = 102, kDropCount = 2;
 
 // The heroes of the line-up share the battle's experience: each entry of the result says where a hero stood and
 // stands now, and the hero records change with it (the result screen's bars and the pushed heroes agree).
 void GiveHeroExp(SandboxCall& c, BattleResult& r) {
+  // A helper's hero is not the player's: it gains nothing and is not listed.
+  std::erase_if(r.roles, [&c](const Ptr<LevelAndExp>& le) {
+    return !le || std::none_of(c.extra().fighters.begin(), c.extra().fighters.end(),
+                               [&le](const Ptr<PlayerRole>& h) { return h && h->roleId == le->roleId; });
+  });
   for (auto& le : r.roles) {
     if (!le) continue;
     for (auto& hero : c.extra().fighters) {
       if (!hero || hero->roleId != le->roleId) continue;
-      const int32_t full = [](const PlayerRole& h) { return std::max(kExpPerLevel, h.level * kExpPerLevel); }(*hero);
       le->oldLevel = hero->level;
       le->oldExp = hero->exp;
-      le->oldFullExp = full;
+      le->oldFullExp = HeroLevelExp(hero->level);
       le->rebirth = hero->rebirth;
       hero->exp += r.exp;
-      while (hero->level < PlayerRole::MAX_LEVEL && hero->exp >= std::max(kExpPerLevel, hero->level * kExpPerLevel)) {
-        hero->exp -= std::max(kExpPerLevel, hero->level * kExpPerLevel);
+      // The same level table as the experience bottles', so both bars agree.
+      while (hero->level < PlayerRole::MAX_LEVEL && hero->exp >= HeroLevelExp(hero->level)) {
+        hero->exp -= HeroLevelExp(hero->level);
         ++hero->level;
       }
-      hero->levelMaxExp = std::max(kExpPerLevel, hero->level * kExpPerLevel);
+      hero->levelMaxExp = HeroLevelExp(hero->level);
       le->newLevel = hero->level;
       le->newExp = hero->exp;
       le->newFullExp = hero->levelMaxExp;
@@ -220,14 +298,19 @@ Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
   if (bf->terminal && bf->result && bf->result->leftWin) {
     BattleResult& r = *bf->result;
     c.player().gold += r.gold;
-    auto drop = MakePtr<Award>();
-    drop->type = Award::TYPE_ITEM;
-    drop->itemId = kDropItem;
-    drop->num = kDropCount;
-    r.list.push_back(drop);
-    c.GiveItem(kDropItem, kDropCount);
-    GiveHeroExp(c, r);
     auto& gates = TheFights().gateOf;
+    if (auto it = gates.find(bf->progressId); it != gates.end()) {
+      // A campaign gate drops what its table row lists.
+      for (auto& a : GiveGateItems(c, it->second.first, it->second.second)) r.list.push_back(a);
+    } else {
+      auto drop = MakePtr<Award>();
+      drop->type = Award::TYPE_ITEM;
+      drop->itemId = kDropItem;
+      drop->num = kDropCount;
+      r.list.push_back(drop);
+      c.GiveItem(kDropItem, kDropCount);
+    }
+    GiveHeroExp(c, r);
     if (auto it = gates.find(bf->progressId); it != gates.end()) {
       RecordCampaignWin(c, it->second.first, it->second.second, r.star);
       gates.erase(it);
@@ -400,7 +483,8 @@ void AddBattleHandlers(GameCalls& calls) {
            [](SandboxCall& c, int32_t gateId, int32_t mode, int64_t friendId, int32_t npcPetId) {
              GenSide left = LineUpOf(c);
              if (left.fighters.empty()) Refuse(SandboxCode::kBadRequest, "no heroes in the line-up");
-             auto right = MonstersOf(gateId);
+             AddHelper(c, left, friendId);
+             auto right = GateMonsters(gateId, mode);
              if (npcPetId > 0) right[0].pet = PetOf(npcPetId);
              const int64_t id = Begin(c, std::move(left), std::move(right), {});
              TheFights().gateOf[id] = {gateId, mode};
@@ -411,6 +495,7 @@ void AddBattleHandlers(GameCalls& calls) {
     GenSide left = LineUpOf(c);
     if (left.fighters.empty()) Refuse(SandboxCode::kBadRequest, "no heroes in the line-up");
     CheckChallengeTry(c, gateId);
+    AddHelper(c, left, friendId);
     // The side stage's ten levels fight like the campaign's tenth gates, a level stronger each.
     const int64_t id = Begin(c, std::move(left), MonstersOf(10 * (mode + 1)), {});
     TheFights().challengeOf[id] = {gateId, mode};
@@ -435,7 +520,13 @@ void AddBattleHandlers(GameCalls& calls) {
     auto& cards = TheFights().starCardOf;
     Ptr<PlayerStar> board;
     if (auto it = cards.find(progressId); it != cards.end() && bf->terminal) {
-      board = EndStarFight(c, it->second, bf->result && bf->result->leftWin);
+      const bool won = bf->result && bf->result->leftWin;
+      // A won battle card's award is the fight's drop; its gold and experience reach the player and the heroes.
+      board = EndStarFight(c, it->second, won, won ? &bf->result->list : nullptr);
+      if (won) {
+        c.player().gold += bf->result->gold;
+        GiveHeroExp(c, *bf->result);
+      }
       cards.erase(it);
     }
     return std::make_tuple(board, bf);

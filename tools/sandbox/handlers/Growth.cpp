@@ -142,6 +142,8 @@ bool CanPayEquipLevel(SandboxCall& c, const EquipRow& row) {
 
 }  // namespace
 
+int32_t HeroLevelExp(int32_t level) { return LevelExp(level); }
+
 void RecomputeHeroes(PlayerExtra& extra) {
   for (auto& r : extra.fighters)
     if (r) {

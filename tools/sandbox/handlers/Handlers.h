@@ -20,6 +20,8 @@ void AddGrowthAdvanceHandlers(GameCalls& calls);
 // Heroes' attributes and fighting power from their level, grade, equipment and skills.
 class PlayerExtra;
 void RecomputeHeroes(PlayerExtra& extra);
+// The experience a hero needs to rise from `level` to the next, by the sample level table.
+int32_t HeroLevelExp(int32_t level);
 // The attributes a strengthen level adds, and a sample hero's star and element.
 class PlayerRole;
 void StrengthenGain(int32_t level, int32_t& attack, int32_t& defend, int32_t& hp, int32_t& speed);

@@ -27,11 +27,13 @@ namespace {
 
 constexpr int32_t kVitNormal = 6, kVitElite = 12, kEliteDaily = 3;
 constexpr int32_t kResetPrice = 50;
+constexpr int32_t kEnergyPerLevel = 100;
 constexpr int32_t kTriesSpent = 31007;  // the day's elite tries of the gate are spent
 constexpr int32_t kVipTooLow = 10035;   // the VIP level allows no more resets
 constexpr int32_t kBoxStars[] = {9, 21, 30};
 constexpr int32_t kDropItems[] = {101, 103, 110, 113, 116, 117};
 constexpr int32_t kFirstHeroCard = 3001;
+constexpr int32_t kGateBottle = 13;  // a medium experience bottle, so a new team can feed its heroes
 
 Ptr<Award> MakeAward(int32_t type, int32_t itemId, int32_t num) {
   auto a = MakePtr<Award>();
@@ -81,7 +83,8 @@ int32_t ChapterStars(SandboxCall& c, int32_t season, int32_t chapter, bool elite
   return sum;
 }
 
-// The gate's loot as the sample table makes it: gold and experience by gate, a material and a hero fragment.
+// The gate's loot as the sample table makes it: gold and experience by gate, a material, an experience bottle and
+// a hero fragment.
 Ptr<BattleField> SweptFight(SandboxCall& c, int32_t gateId, bool elite) {
   const int32_t k = elite ? 2 : 1;
   auto bf = MakePtr<BattleField>();
@@ -93,14 +96,13 @@ Ptr<BattleField> SweptFight(SandboxCall& c, int32_t gateId, bool elite) {
   r.gold = 100 + 20 * gateId * k;
   r.exp = 6 * k;
   r.list.push_back(MakeAward(Award::TYPE_ROLE_EXP, 0, 30 + 5 * gateId * k));
-  r.list.push_back(MakeAward(Award::TYPE_ITEM, kDropItems[gateId % 6], k));
+  for (auto& a : GiveGateItems(c, gateId, elite ? 1 : 0)) r.list.push_back(a);
   const auto& heroes = c.extra().fighters;
   if (!heroes.empty() && heroes[size_t(gateId) % heroes.size()])
     r.list.push_back(
         MakeAward(Award::TYPE_ITEM, kFirstHeroCard + 10 * heroes[size_t(gateId) % heroes.size()]->roleId, k));
   c.player().gold += r.gold;
   c.player().exp += r.exp;
-  c.GiveItem(kDropItems[gateId % 6], k);
   return bf;
 }
 
@@ -215,11 +217,14 @@ void CheckStarFight(SandboxCall& c, int32_t cardIndex, int64_t helpPlayerId, boo
   if (isDouble) UseStunt(c, PlayerStar::STUNT_DOUBLE);
 }
 
-Ptr<PlayerStar> EndStarFight(SandboxCall& c, int32_t cardIndex, bool won) {
+Ptr<PlayerStar> EndStarFight(SandboxCall& c, int32_t cardIndex, bool won, std::vector<Ptr<Award>>* given) {
   StarCard& card = CardAt(c, cardIndex);
   card.state = won ? StarCard::STATE_WIN : StarCard::STATE_LOSE;
   if (won)
-    for (const auto& a : CardAward(card, false)) c.GiveItem(a->itemId, a->num);
+    for (const auto& a : CardAward(card, false)) {
+      c.GiveItem(a->itemId, a->num);
+      if (given) given->push_back(a);
+    }
   return StarBoard(c);
 }
 
@@ -248,6 +253,14 @@ void FillStageWorld(PlayerExtra& extra) {
     extra.helpList = {Helper(900001, "星河小铃", 7, 12, true), Helper(900002, "晚风糖", 9, 10, false)};
 }
 
+std::vector<Ptr<Award>> GiveGateItems(SandboxCall& c, int32_t gateId, int32_t mode) {
+  const int32_t k = mode == 1 ? 2 : 1;
+  std::vector<Ptr<Award>> items = {MakeAward(Award::TYPE_ITEM, kDropItems[size_t(std::max(0, gateId)) % 6], k),
+                                   MakeAward(Award::TYPE_ITEM, kGateBottle, k)};
+  for (const auto& a : items) c.GiveItem(a->itemId, a->num);
+  return items;
+}
+
 void RecordCampaignWin(SandboxCall& c, int32_t gateId, int32_t mode, int32_t stars) {
   PlayerCareer& career = Career(c);
   SectionInfo* s = Fought(c, gateId);
@@ -265,8 +278,10 @@ void RecordCampaignWin(SandboxCall& c, int32_t gateId, int32_t mode, int32_t sta
     s->star = std::max(s->star, stars);
     if (gateId > career.maxGateId) {
       career.maxGateId = gateId;
-      // A new clear lifts the team a level, so the next gate's level is in reach.
+      // A new clear lifts the team a level, so the next gate's level is in reach, and a level brings energy, as
+      // the team level-up pop-up counts it.
       c.player().level += 1;
+      c.player().energy += kEnergyPerLevel;
     }
   }
   c.player().energy = std::max(0, c.player().energy - (elite ? kVitElite : kVitNormal));

@@ -2,14 +2,18 @@
 // the record of a won gate fight (stars, progress, energy, elite tries) and a helper used for a fight.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/Ptr.h"
 
+class Award;
 class PlayerExtra;
 struct SandboxCall;
 
 void FillStageWorld(PlayerExtra& extra);
 void RecordCampaignWin(SandboxCall& c, int32_t gateId, int32_t mode, int32_t stars);
+// The items a won or swept gate drops, as its table row lists them, put in the bag.
+std::vector<Ptr<Award>> GiveGateItems(SandboxCall& c, int32_t gateId, int32_t mode);
 void MarkHelperUsed(SandboxCall& c, int64_t helperId);
 // The side stages: a try is left today (refused otherwise), and a won level's stars and the try it took.
 void CheckChallengeTry(SandboxCall& c, int32_t gateId);
@@ -18,4 +22,5 @@ void RecordChallengeWin(SandboxCall& c, int32_t gateId, int32_t mode, int32_t st
 // lost; the board as it stands then.
 class PlayerStar;
 void CheckStarFight(SandboxCall& c, int32_t cardIndex, int64_t helpPlayerId, bool isDouble);
-Ptr<PlayerStar> EndStarFight(SandboxCall& c, int32_t cardIndex, bool won);
+// A won card's awards go to the bag and, when `given` is set, onto that list.
+Ptr<PlayerStar> EndStarFight(SandboxCall& c, int32_t cardIndex, bool won, std::vector<Ptr<Award>>* given = nullptr);

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "SandboxRig.h"
+#include "api/ReqBattle.h"
+#include "api/ReqLogin.h"
+#include "api/ReqPlayerStar.h"
+#include "config/DbUtil.h"
+#include "config/XmlSysConfig.h"
+#include "engine/host/Zip.h"
+#include "model/BattleRecords.h"
+#include "model/HeroRecords.h"
+#include "model/ItemRecords.h"
+#include "model/PlayerRecords.h"
+#include "model/SkillRecords.h"
+#include "model/StageRecords.h"
+
+namespace {
+
+// An account signed in to the game socket (the starter unless named), whose heroes a test may set to any level.
+struct SignedIn {
+  SandboxRig rig;
+  std::optional<GameClient> c;
+  SandboxAccount* account = nullptr;
+
+  explicit SignedIn(const std::string& username = "starter1") {
+    nlohmann::json login = rig.Login(username, "sandbox1");
+    const int64_t id = std::stoll(login.at("id").get<std::string>());
+    c.emplace(rig, id);
+    auto entry = c->Call(ReqLogin::kFastEnterGame, {1, "s1", id, login["token"], username, "0000", "d", "linux", "x"});
+    EXPECT_TRUE(entry && entry->ok);
+    account = rig.sandbox.accounts().Find(username);
+  }
+
+  void SetLevels(std::initializer_list<int32_t> levels) {
+    auto it = levels.begin();
+    for (auto& hero : account->extra->fighters)
+      if (hero && it != levels.end()) {
+        hero->level = *it++;
+        hero->exp = 0;
+      }
+  }
+
+  Ptr<BattlePosInfo> Start(int32_t gate, int32_t mode) {
+    auto start = c->Call(ReqBattle::kStartFight, {gate, mode, 0, 0});
+    if (!start || !start->ok) return nullptr;
+    return std::get<0>(c->Results(ReqBattle::kStartFight, *start));
+  }
+
+  // Fights the gate out; the last wave's reply.
+  Ptr<BattleField> Fight(int32_t gate, int32_t mode = 0) {
+    auto info = Start(gate, mode);
+    if (!info) return nullptr;
+    Ptr<BattleField> bf;
+    for (int32_t w = 1; w <= static_cast<int32_t>(info->right.size()); ++w) {
+      auto next = c->Call(ReqBattle::kPveNext, {info->progressId, w, 0});
+      if (!next || !next->ok) return nullptr;
+      bf = std::get<0>(c->Results(ReqBattle::kPveNext, *next));
+      if (!bf || bf->terminal) break;
+    }
+    return bf;
+  }
+
+  int32_t Count(int32_t itemId) const {
+    int32_t n = 0;
+    for (const auto& p : account->extra->packList)
+      if (p && p->goodsId == itemId) n += p->goodsCount;
+    return n;
+  }
+};
+
+// The sample content's tables, as the configuration archive hands them to the client.
+void LoadContentTables() {
+  namespace fs = std::filesystem;
+  for (const auto& f : fs::directory_iterator(fs::path(SandboxDefaults::ContentFolder()) / "config"))
+    if (f.path().extension() == ".zip") {
+      auto entries = Zip::ReadFile(f.path().string());
+      ASSERT_TRUE(entries) << f.path();
+      for (ZipEntry& e : *entries) DbUtil::xmlBytes.Set(e.name, std::vector<uint8_t>(e.bytes.begin(), e.bytes.end()));
+    }
+  XmlSysConfig::Reset();
+  XmlSysConfig::NcpRoleList();
+}
+
+}  // namespace
+
+// The gate panel shows the enemies of the gate's table rows; the fight must bring the same ones, of the same level,
+// or the panel promises a level-1 gate and the player meets a stronger one.
+TEST(SandboxCampaign, AGateFightsTheMonstersItsTableRowsList) {
+  LoadContentTables();
+  SignedIn s;
+  for (int32_t gate : {1, 2, 10, 15, 30, 100})
+    for (int32_t mode : {0, 1}) {
+      const Rows<NpcRole>* rows = XmlSysConfig::ShowNpcRole(gate, mode);
+      ASSERT_TRUE(rows) << gate;
+      auto info = s.Start(gate, mode);
+      ASSERT_TRUE(info) << gate;
+      ASSERT_EQ(info->right.size(), 3u) << gate;
+      for (size_t w = 0; w < info->right.size(); ++w) {
+        std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> listed, fought;
+        for (const auto& r : *rows)
+          if (r && r->gateId == gate && r->mode == mode && r->wave == static_cast<int32_t>(w + 1))
+            listed.emplace_back(r->pos, r->modelId, r->level, r->npcType);
+        for (const auto& a : info->right[w]->attackers)
+          fought.emplace_back(a->pos, a->roleInfo->modelId, a->roleInfo->level, a->roleInfo->npcType);
+        std::sort(listed.begin(), listed.end());
+        std::sort(fought.begin(), fought.end());
+        EXPECT_EQ(fought, listed) << "gate " << gate << " mode " << mode << " wave " << w + 1;
+      }
+    }
+}
+
+// A new team wins the first gates at level 1; the chapter's boss beats a team that only fought its way there, and
+// falls to one fed up to the team's level.
+TEST(SandboxCampaign, TheFirstGatesFallToANewTeamAndTheBossToAGrownOne) {
+  struct Case {
+    int32_t gate;
+    std::initializer_list<int32_t> levels;
+    int minWins, maxWins;  // of 20 fights
+  };
+  const Case cases[] = {
+      {1, {1, 1, 1}, 19, 20},     {2, {1, 1, 1}, 17, 20},
+      {10, {6, 6, 6}, 0, 8},                              // the levels that the battles' experience alone brings
+      {10, {10, 10, 10}, 14, 20}, {15, {6, 6, 6}, 0, 4},  // the next chapter's gates rise above them
+  };
+  SignedIn s;
+  for (const Case& k : cases) {
+    int wins = 0;
+    for (int i = 0; i < 20; ++i) {
+      s.SetLevels(k.levels);
+      auto bf = s.Fight(k.gate);
+      ASSERT_TRUE(bf && bf->terminal && bf->result) << k.gate;
+      wins += bf->result->leftWin;
+    }
+    EXPECT_GE(wins, k.minWins) << "gate " << k.gate << " at level " << *k.levels.begin();
+    EXPECT_LE(wins, k.maxWins) << "gate " << k.gate << " at level " << *k.levels.begin();
+  }
+}
+
+// A won gate drops what its row lists, an experience bottle among it, the team's new level brings its energy, and
+// the heroes' experience follows the same level table as the bottles'.
+TEST(SandboxCampaign, AWonGateDropsItsBottleAndLevelsTheHeroesByTheLevelTable) {
+  SignedIn s;
+  const int32_t bottles = s.Count(13), energy = s.account->player->energy, level = s.account->player->level;
+  auto bf = s.Fight(1);
+  ASSERT_TRUE(bf && bf->result && bf->result->leftWin);
+  EXPECT_EQ(s.Count(13), bottles + 1);
+  // A new clear lifts the team a level, which brings 100 energy; the fight cost 6.
+  EXPECT_EQ(s.account->player->level, level + 1);
+  EXPECT_EQ(s.account->player->energy, energy - 6 + 100);
+  bool listed = false;
+  for (const auto& a : bf->result->list) listed |= a && a->itemId == 13 && a->num == 1;
+  EXPECT_TRUE(listed);
+  ASSERT_FALSE(bf->result->roles.empty());
+  const auto& le = bf->result->roles.front();
+  // From level 1 with 150 experience: 112 reach level 2, and level 2 needs 148.
+  EXPECT_EQ(le->oldLevel, 1);
+  EXPECT_EQ(le->oldFullExp, 112);
+  EXPECT_EQ(le->newLevel, 2);
+  EXPECT_EQ(le->newExp, bf->result->exp - 112);
+  EXPECT_EQ(le->newFullExp, 148);
+}
+
+// A won battle card of the constellation board brings its award as the fight's drop, and the heroes' experience.
+TEST(SandboxCampaign, AWonBattleCardListsItsAwardAndLevelsTheHeroes) {
+  SignedIn s("veteran1");
+  constexpr int32_t kBattleCard = 1;  // the first deal's second card
+  auto open = s.c->Call(ReqPlayerStar::kOpen, {kBattleCard, 0});
+  ASSERT_TRUE(open && open->ok);
+  auto start = s.c->Call(ReqPlayerStar::kStartFight, {kBattleCard, 0, false});
+  ASSERT_TRUE(start && start->ok);
+  auto [info, pets] = s.c->Results(ReqPlayerStar::kStartFight, *start);
+  ASSERT_TRUE(info);
+  auto next = s.c->Call(ReqPlayerStar::kNextFight, {info->progressId, 0});
+  ASSERT_TRUE(next && next->ok);
+  auto [board, bf] = s.c->Results(ReqPlayerStar::kNextFight, *next);
+  ASSERT_TRUE(board && bf && bf->result);
+  ASSERT_TRUE(bf->result->leftWin);
+  EXPECT_EQ(board->cardList.at(kBattleCard)->state, StarCard::STATE_WIN);
+  ASSERT_FALSE(bf->result->list.empty());
+  for (const auto& a : bf->result->list) EXPECT_GT(s.Count(a->itemId), 0) << a->itemId;
+  ASSERT_FALSE(bf->result->roles.empty());
+  for (const auto& le : bf->result->roles) EXPECT_GT(le->newLevel, 0) << le->roleId;
+}
+
+// A helper's hero joins the fight on the first free slot; the result lists only the player's own heroes.
+TEST(SandboxCampaign, AHelpersHeroJoinsTheFightButGainsNothing) {
+  SignedIn s;
+  auto start = s.c->Call(ReqBattle::kStartFight, {1, 0, int64_t{900001}, 0});
+  ASSERT_TRUE(start && start->ok);
+  auto [info] = s.c->Results(ReqBattle::kStartFight, *start);
+  ASSERT_TRUE(info && !info->left.empty());
+  const auto& left = info->left.front()->attackers;
+  ASSERT_EQ(left.size(), 4u);
+  EXPECT_EQ(left.back()->roleId, 7) << "the helper's hero";
+  EXPECT_EQ(left.back()->pos, 3) << "the first slot the line-up leaves free";
+  Ptr<BattleField> bf;
+  for (int32_t w = 1; w <= 3 && !(bf && bf->terminal); ++w) {
+    auto next = s.c->Call(ReqBattle::kPveNext, {info->progressId, w, 0});
+    ASSERT_TRUE(next && next->ok);
+    bf = std::get<0>(s.c->Results(ReqBattle::kPveNext, *next));
+    ASSERT_TRUE(bf);
+  }
+  ASSERT_TRUE(bf->result && bf->result->leftWin);
+  EXPECT_EQ(bf->result->roles.size(), 3u);
+  for (const auto& le : bf->result->roles) EXPECT_NE(le->roleId, 7);
+  auto stranger = s.c->Call(ReqBattle::kStartFight, {1, 0, int64_t{424242}, 0});
+  ASSERT_TRUE(stranger && stranger->ok);
+  EXPECT_EQ(std::get<0>(s.c->Results(ReqBattle::kStartFight, *stranger))->left.front()->attackers.size(), 3u)
+      << "an unknown helper brings nobody";
+}
