@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/base/Text.h"
 #include "engine/render/Atlas.h"
@@ -272,7 +274,44 @@ TEST(Offscreen, DrawsSpritesTextAndAPassAndReadsThemBack) {
   EXPECT_GT(dark, 50);
   std::string path = OutDir() + "/offscreen.png";
   EXPECT_TRUE(shot.SavePng(path, &error)) << error;
-  EXPECT_EQ(Image::Load(path).Pixel(370, 270 - 64), gold);
+  Image back = Image::Load(path, &error);
+  ASSERT_FALSE(back.Empty()) << error;
+  EXPECT_EQ(back.Pixel(370, 270 - 64), gold);
+}
+
+// Pictures saved over one name while someone reads it: each read finds a whole picture, old or new.
+TEST(ImageFile, SavingOverAPictureNeverShowsHalfOfOne) {
+  std::string path = OutDir() + "/replaced.png";
+  Image a(256, 256), b(256, 256);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x) {  // noisy, so that each file is large and written in many pieces
+      uint32_t n = uint32_t(x * 2654435761u ^ y * 40503u);
+      a.SetPixel(x, y, (n << 8) | 0xFF);
+      b.SetPixel(x, y, (~n << 8) | 0xFF);
+    }
+  std::string error;
+  ASSERT_TRUE(a.SavePng(path, &error)) << error;
+  ASSERT_FALSE(Image::Load(path).Empty());
+  std::atomic<bool> stop{false};
+  std::atomic<int> saved{0};
+  std::thread writer([&] {
+    for (int i = 0; !stop && i < 400; ++i) saved += (i % 2 ? a : b).SavePng(path);
+  });
+  int reads = 0, torn = 0;
+  std::string firstError;
+  for (; reads < 400 && saved < 400; ++reads) {
+    std::string e;
+    Image got = Image::Load(path, &e);
+    bool whole = !got.Empty() && (got.pixels == a.pixels || got.pixels == b.pixels);
+    if (!whole && torn++ == 0) firstError = e;
+  }
+  stop = true;
+  writer.join();
+  EXPECT_EQ(torn, 0) << "of " << reads << " reads; first: " << firstError;
+  EXPECT_GT(saved, 0);
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(OutDir(), ec))  // no temporary files left behind
+    EXPECT_EQ(entry.path().filename().string().find("replaced.png.tmp"), std::string::npos) << entry.path();
 }
 
 // A render target's picture (rows from the bottom) shown through a sprite mesh stays the right way up.

@@ -3,8 +3,12 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <filesystem>
 
 Image::Image(int w, int h, uint32_t rgba) : width(w), height(h), pixels(static_cast<size_t>(w) * h * 4) {
   if (rgba) Fill(0, 0, w, h, rgba);
@@ -67,6 +71,8 @@ Image Image::Decode(const void* data, size_t size, std::string* error) {
   return FromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, error);
 }
 
+// The picture goes to a file of its own beside `path` and is renamed over it when whole, so that a reader of
+// `path` (another process looking at a screenshot, or a second writer of the same name) never sees half a file.
 bool Image::SavePng(const std::string& path, std::string* error) const {
   if (Empty()) {
     if (error) *error = "empty image";
@@ -78,8 +84,21 @@ bool Image::SavePng(const std::string& path, std::string* error) const {
     if (error) *error = SDL_GetError();
     return false;
   }
-  int rc = IMG_SavePNG(s, path.c_str());
+  static std::atomic<unsigned> serial{0};
+  std::string temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+  int rc = IMG_SavePNG(s, temp.c_str());
   SDL_FreeSurface(s);
-  if (rc != 0 && error) *error = IMG_GetError();
-  return rc == 0;
+  std::error_code ec;
+  if (rc != 0) {
+    if (error) *error = IMG_GetError();
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    if (error) *error = "cannot write " + path + ": " + ec.message();
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  return true;
 }

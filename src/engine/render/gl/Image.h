@@ -24,5 +24,6 @@ struct Image {
   // PNG (or any format the picture library reads) from a file or from bytes; an empty image on failure.
   static Image Load(const std::string& path, std::string* error = nullptr);
   static Image Decode(const void* data, size_t size, std::string* error = nullptr);
+  // Replaces the file at `path` whole: a reader sees the old picture or the new one, never a part of one.
   bool SavePng(const std::string& path, std::string* error = nullptr) const;
 };
