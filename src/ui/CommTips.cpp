@@ -1,8 +1,11 @@
 #include "ui/CommTips.h"
 
+#include <algorithm>
 #include <any>
+#include <utility>
 
 #include "config/XmlSysConfig.h"
+#include "core/AssetPaths.h"
 #include "core/DataLookups.h"
 #include "core/UserInstance.h"
 #include "engine/base/Log.h"
@@ -16,11 +19,12 @@
 #include "model/SkillRecords.h"
 #include "ui/MessageController.h"
 #include "ui/MessageItem.h"
+#include "ui/RemoteTexture.h"
 #include "ui/UIManager.h"
 
 namespace {
 
-constexpr int kRoleAward = 8, kItemAward = 1, kPetAward = 11;
+constexpr int kItemAward = 1, kPetAward = 11;
 
 std::optional<std::string> ParameterOf(const Node& go) {
   const Button* b = go.GetComponent<Button>();
@@ -39,6 +43,21 @@ std::string RoleStatus(int roleId) {
   return "ready";
 }
 
+// A hero's card shows the hero's own head picture in a frame of its quality. A role id is not a role award's item
+// id: read as one, every hero below 10 asked for the item picture "9".
+void ShowRoleHead(Node& icon, int roleId) {
+  Ptr<RoleConfig> role = roleId < CommTipsView::ID_BOUND ? XmlSysConfig::GetRoleConfig(roleId) : nullptr;
+  const std::string q = std::to_string(std::clamp(role ? role->quality : 1, 1, 5));
+  for (auto [part, sprite] : {std::pair{"bg", "cell_q"}, std::pair{"bgFrame", "frame_q"}})
+    if (Node* n = icon.FindDeep(part))
+      if (auto* s = n->GetComponent<Sprite>()) s->SetSprite(sprite + q);
+  if (Node* tex = icon.FindDeep("textureIco")) {
+    tex->SetActive(true);
+    tex->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetBigHeadIconByItemId(roleId));
+  }
+  if (Node* num = icon.FindDeep("num")) num->SetActive(false);
+}
+
 }  // namespace
 
 namespace TipsIcons {
@@ -48,7 +67,11 @@ void Fill(Node& icon, Kind kind, int id) {
     fill(icon, kind, id);
     return;
   }
-  int type = kind == Kind::role ? kRoleAward : kind == Kind::pet ? kPetAward : kItemAward;
+  if (kind == Kind::role) {
+    ShowRoleHead(icon, id);
+    return;
+  }
+  int type = kind == Kind::pet ? kPetAward : kItemAward;
   AwardCells::Fill(icon, {type, id, 0});
   if (Node* num = icon.FindDeep("num")) num->SetActive(false);
 }
