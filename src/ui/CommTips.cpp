@@ -25,6 +25,7 @@
 namespace {
 
 constexpr int kItemAward = 1, kPetAward = 11;
+constexpr const char* kBlankHead = "que";
 
 std::optional<std::string> ParameterOf(const Node& go) {
   const Button* b = go.GetComponent<Button>();
@@ -43,17 +44,22 @@ std::string RoleStatus(int roleId) {
   return "ready";
 }
 
-// A hero's card shows the hero's own head picture in a frame of its quality. A role id is not a role award's item
-// id: read as one, every hero below 10 asked for the item picture "9".
+// A hero's card shows the hero's own head in a frame of its quality, as the hero heads elsewhere do: the head sprite
+// named by the role id (the blank head when the atlas has none) under the hero's big head picture. A role id is not a
+// role award's item id: read as one, every hero below 10 asked for the item picture "9".
 void ShowRoleHead(Node& icon, int roleId) {
   Ptr<RoleConfig> role = roleId < CommTipsView::ID_BOUND ? XmlSysConfig::GetRoleConfig(roleId) : nullptr;
   const std::string q = std::to_string(std::clamp(role ? role->quality : 1, 1, 5));
-  for (auto [part, sprite] : {std::pair{"bg", "cell_q"}, std::pair{"bgFrame", "frame_q"}})
+  const std::string head = std::to_string(roleId);
+  for (auto [part, sprite] : {std::pair<const char*, std::string>{"bg", "cell_q" + q},
+                              {"bgFrame", "frame_q" + q},
+                              {"textureIco", UiAtlases::Has(head) ? head : kBlankHead}})
     if (Node* n = icon.FindDeep(part))
-      if (auto* s = n->GetComponent<Sprite>()) s->SetSprite(sprite + q);
-  if (Node* tex = icon.FindDeep("textureIco")) {
-    tex->SetActive(true);
-    tex->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetBigHeadIconByItemId(roleId));
+      if (auto* s = n->GetComponent<Sprite>()) s->SetSprite(sprite);
+  if (Node* tex = icon.FindDeep("textureIco")) tex->SetActive(true);
+  if (Node* pic = icon.FindDeep("headIcon")) {
+    pic->SetActive(true);
+    pic->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetBigHeadIconByItemId(roleId));
   }
   if (Node* num = icon.FindDeep("num")) num->SetActive(false);
 }

@@ -77,21 +77,22 @@ TEST_F(TipsCard, HeroesShowWhetherTheyAreOwnedAndInTheLineUp) {
   EXPECT_EQ(Text("label_Rattribute"), "");  // a non-player hero has no attribute text
 }
 
-// A hero's card shows the hero's head picture, framed by its quality: a role id is no item id.
-TEST_F(TipsCard, HeroesShowTheirOwnHeadPicture) {
+// A hero's card shows the hero's head, framed by its quality: a role id is no item id.
+TEST_F(TipsCard, HeroesShowTheirOwnHead) {
   std::vector<std::string> asked;
   TextureLoaders::cachedSwitch = [&asked](const std::string& path, TextureLoaders::Done) {
     asked.push_back(path);
     return Ptr<Texture>();
   };
   for (const char* param : {"1,0", "9,0", "1000,0"}) {
-    asked.clear();
     Open(param);
     Node* pic = Card()->node().FindDeep("roleItemIcon")->FindDeep("textureIco");
     ASSERT_TRUE(pic) << param;
     EXPECT_TRUE(pic->activeSelf()) << param;
     const std::string id = std::string(param).substr(0, std::string(param).find(','));
+    EXPECT_EQ(pic->GetComponent<Sprite>()->spriteName(), UiAtlases::Has(id) ? id : "que") << param;
     EXPECT_EQ(asked, std::vector<std::string>{"bundle/Icos/BigHeadIco/" + id}) << param;
+    asked.clear();
   }
   TextureLoaders::cachedSwitch = nullptr;
 }
