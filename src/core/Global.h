@@ -46,6 +46,8 @@ inline std::string socketSignWord1, socketSignWord2;
 inline std::string channelSignWord, miniGameSignWord;
 // The customer-service chat that the update prompt opens; empty when the build names none.
 inline std::string customerServiceLink;
+// Where the account-cancellation notice tells the player to ask customer service.
+inline std::string cancellationContact = "kefu@chenling.example";
 // The password that a guest registration sends; the account server answers with the guest's own.
 inline std::string guestPassword = "pelkorn";
 

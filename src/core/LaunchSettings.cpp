@@ -72,6 +72,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
       {"socket_sign_word2", SocketWord(&LaunchSettings::socketSignWord2, 8)},
       {"channel_sign_word", Word(&LaunchSettings::channelSignWord)},
       {"customer_service_link", Address(&LaunchSettings::customerServiceLink)},
+      {"cancellation_contact", Word(&LaunchSettings::cancellationContact)},
       {"minigame_sign_word", Word(&LaunchSettings::miniGameSignWord)},
       {"device_id", Code(&LaunchSettings::deviceId)},
       {"terminal", Code(&LaunchSettings::terminal)},
@@ -190,6 +191,7 @@ void ApplyLaunchSettings(const LaunchSettings& s) {
   Global::socketSignWord2 = s.socketSignWord2;
   Global::channelSignWord = s.channelSignWord;
   Global::customerServiceLink = s.customerServiceLink;
+  Global::cancellationContact = s.cancellationContact;
   Global::miniGameSignWord = s.miniGameSignWord;
   Global::DeviceId = s.deviceId;
   Global::terminal = s.terminal;

@@ -18,6 +18,7 @@ struct LaunchSettings {
   std::string socketSignWord2 = "_MORNINGB_";  // "_", eight capital letters, "_"
   std::string channelSignWord = "mbchannel";
   std::string customerServiceLink;  // the update prompt's customer-service chat; none by default
+  std::string cancellationContact = "kefu@chenling.example";  // where the player asks to cancel the account
   std::string miniGameSignWord = "mbhost";
   std::string deviceId = "MBDEVICE";
   std::string terminal = "MBCHAN";

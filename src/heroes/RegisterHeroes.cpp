@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "core/AssetPaths.h"
 #include "core/UserInstance.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Template.h"
@@ -21,7 +22,10 @@
 #include "heroes/widgets/HeadIconItem.h"
 #include "items/rules/ItemLinks.h"
 #include "net/SessionPushes.h"
+#include "ui/CommTips.h"
 #include "ui/GotoHelper.h"
+#include "ui/MessageItem.h"
+#include "ui/RemoteTexture.h"
 #include "ui/Screens.h"
 #include "ui/UIManager.h"
 
@@ -75,6 +79,23 @@ void OpenReveal(GotoHelper& helper, const std::any& arg) {
     helper.NextModule(c);
 }
 
+// The tips card draws a skill by its own icon; heroes, items and pets keep their award look.
+void FillTipsIcon(Node& icon, TipsIcons::Kind kind, int id) {
+  constexpr int kRoleAward = 8, kItemAward = 1, kPetAward = 11;
+  Node* picture = icon.FindDeep("skillPicture");
+  Node* sprite = icon.FindDeep("textureIco");
+  const bool skill = kind == TipsIcons::Kind::skill;
+  if (picture) picture->SetActive(skill);
+  if (sprite) sprite->SetActive(!skill || !picture);
+  if (skill && picture) {
+    picture->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetSkillIconByItemId(id));
+  } else {
+    const int type = kind == TipsIcons::Kind::role ? kRoleAward : kind == TipsIcons::Kind::pet ? kPetAward : kItemAward;
+    AwardCells::Fill(icon, {type, id, 0});
+  }
+  if (Node* num = icon.FindDeep("num")) num->SetActive(false);
+}
+
 }  // namespace
 
 void RegisterHeroes() {
@@ -83,9 +104,11 @@ void RegisterHeroes() {
   Templates::RegisterComponent<HeadInfo>("HeadInfo");
   Templates::RegisterComponent<PlayerBaseInfo>("PlayerBaseInfo");
   Templates::RegisterComponent<RoleItem>("RoleItem");
+  Templates::RegisterComponent<RoleTipsView>("RoleTipsView");
   Templates::RegisterComponent<RoleModelShow>("RoleModelShow");
   Templates::RegisterComponent<ModelAnimationControl>("ModelAnimationControl");
   Templates::RegisterComponent<HandBookRoleItem>("HandBookRoleItem");
+  Templates::RegisterComponent<SingleInfo>("SingleInfo");
   Screens::Register<RoleController, RoleView>("RoleController", "RoleView");
   Screens::Register<RoleShowController, RoleShowView>("RoleShowController", "RoleShowView");
   Screens::Register<HandBookController, HandBookView>("HandBookController", "HandBookView");
@@ -109,6 +132,7 @@ void RegisterHeroes() {
     listening = true;
     SessionPushes::Signals().roleReveal.Add(Callback<int32_t>(&RevealBoughtRole));
   }
+  TipsIcons::fill = FillTipsIcon;
   HeroRedPoints::Install();
   RegisterGrowth();
   UserInstance::hooks.lineUpFighting = PlayerRoleInfo::FindAllFighting;

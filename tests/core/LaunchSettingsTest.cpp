@@ -36,6 +36,7 @@ TEST(LaunchSettings, ShippedFileMatchesTheDefaults) {
   EXPECT_EQ(fromFile.deviceId, defaults.deviceId);
   EXPECT_EQ(fromFile.terminal, defaults.terminal);
   EXPECT_EQ(fromFile.distributionChannel, defaults.distributionChannel);
+  EXPECT_EQ(fromFile.cancellationContact, defaults.cancellationContact);
   EXPECT_EQ(fromFile.loginStrategy, "plain");
   EXPECT_EQ(fromFile.logLevel, -1);
 }
@@ -52,6 +53,7 @@ TEST(LaunchSettings, BadSettingsNameTheLineAndTheKey) {
       {"device_id = two words", "f:1: device_id needs letters, digits"},
       {"terminal =", "f:1: terminal needs letters"},
       {"account_sign_word2 = ", "f:1: account_sign_word2 must not be empty"},
+      {"cancellation_contact =", "f:1: cancellation_contact must not be empty"},
       {"socket_sign_word1 = _MB_", "f:1: socket_sign_word1 needs '_', 3 capital letters and '_'"},
       {"socket_sign_word2 = _MORNINGb_", "f:1: socket_sign_word2 needs '_', 8 capital letters and '_'"},
       {"colour = rose", "f:1: unknown setting 'colour'"},
@@ -99,7 +101,8 @@ TEST(LaunchSettings, FileThenCommandLineThenGlobal) {
   const std::string path = "/tmp/mb-launch-test.ini";
   {
     std::ofstream f(path);
-    f << "account_server = http://10.0.0.2:9000\nterminal = TESTCH\nlog_level = 3\n";
+    f << "account_server = http://10.0.0.2:9000\nterminal = TESTCH\nlog_level = 3\n"
+      << "cancellation_contact = 客服邮箱 help@example.org\n";
   }
   auto fileOnly = Launch({"--config", path});
   ASSERT_EQ(fileOnly.kind, LaunchResult::Kind::Run) << fileOnly.message;
@@ -115,6 +118,7 @@ TEST(LaunchSettings, FileThenCommandLineThenGlobal) {
     EXPECT_EQ(Global::loginUrl, "http://127.0.0.1:5/app/v2/account.do") << given;
   }
   EXPECT_EQ(Global::terminal, "TESTCH");
+  EXPECT_EQ(Global::cancellationContact, "客服邮箱 help@example.org");
   EXPECT_EQ(Global::Version(), Global::bigVersion + "(H)");
   EXPECT_TRUE(Log::info);
   EXPECT_FALSE(Log::debug);

@@ -17,6 +17,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/UiRoot.h"
@@ -127,7 +128,14 @@ bool Drive::Line(const std::string& line, std::string& why) {
     bool want = cmd == "see";
     Target t;
     std::string missing;
-    if (WaitUntil([&] { return Resolve(arg(1), t, missing) == want; }, patience)) return true;
+    // The node may also be a model on a 3D stage.
+    auto shown = [&] {
+      if (Resolve(arg(1), t, missing)) return true;
+      for (const auto& root : World::Get().roots())
+        if (root && root->activeInHierarchy() && FindByPath(*root, arg(1).substr(1))) return true;
+      return false;
+    };
+    if (WaitUntil([&] { return shown() == want; }, patience)) return true;
     return why = arg(1) + (want ? " is not shown" : " stays shown"), false;
   }
   if (cmd == "see" || cmd == "not-see") {

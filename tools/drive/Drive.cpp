@@ -273,24 +273,7 @@ bool Drive::Resolve(const std::string& target, Target& t, std::string& why) {
     if (!t.node) why = target + " is " + reason;
   } else if (target.starts_with("#")) {
     // "#name", or "#parent/name" for a node whose parents end with those names.
-    std::vector<std::string> path;
-    for (size_t from = 1;;) {
-      size_t slash = target.find('/', from);
-      path.push_back(target.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
-      if (slash == std::string::npos) break;
-      from = slash + 1;
-    }
-    auto matches = [&path](const Node& n) {
-      const Node* at = &n;
-      for (auto name = path.rbegin(); name != path.rend(); ++name, at = at->parent())
-        if (!at || at->name != *name) return false;
-      return true;
-    };
-    Node* found = nullptr;
-    app_.uiNode().Walk([&](Node& n) {
-      if (!found && n.activeInHierarchy() && matches(n)) found = &n;
-    });
-    t.node = found;
+    t.node = FindByPath(app_.uiNode(), target.substr(1));
     if (!t.node) why = "no active node named " + target.substr(1);
   } else if (std::sscanf(target.c_str(), "%f,%f", &t.x, &t.y) == 2) {
     t.isPoint = true;
@@ -298,6 +281,27 @@ bool Drive::Resolve(const std::string& target, Target& t, std::string& why) {
     why = "a target is \"text\", #node-name or x,y: " + target;
   }
   return t.node || t.isPoint;
+}
+
+Node* Drive::FindByPath(Node& root, const std::string& path) {
+  std::vector<std::string> names;
+  for (size_t from = 0;;) {
+    const size_t slash = path.find('/', from);
+    names.push_back(path.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
+    if (slash == std::string::npos) break;
+    from = slash + 1;
+  }
+  auto matches = [&names](const Node& n) {
+    const Node* at = &n;
+    for (auto name = names.rbegin(); name != names.rend(); ++name, at = at->parent())
+      if (!at || at->name != *name) return false;
+    return true;
+  };
+  Node* found = nullptr;
+  root.Walk([&](Node& n) {
+    if (!found && n.activeInHierarchy() && matches(n)) found = &n;
+  });
+  return found;
 }
 
 // Waits for the target to be tappable and gives the window pixel a tap lands on.

@@ -70,6 +70,8 @@ class Drive {
   bool WaitUntil(const std::function<bool()>& done, double seconds);
   void Frames(double seconds);
   bool Resolve(const std::string& target, Target& t, std::string& why);
+  // The first active node below `root` whose name and parents' names end with `path` ("MAIL/RedPoint").
+  static Node* FindByPath(Node& root, const std::string& path);
   bool PixelOf(const std::string& target, float& px, float& py, std::string& why);
   bool AfterLine(std::string& why);
   bool CheckShot(std::string& why);

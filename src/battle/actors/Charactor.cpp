@@ -8,6 +8,7 @@
 #include "battle/actors/Team.h"
 #include "core/Log.h"
 #include "engine/render/3d/AnimationPlayer.h"
+#include "engine/render/3d/Model.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Template.h"
 #include "model/BattleRecords.h"
@@ -107,6 +108,24 @@ void Charactor::BindAnchors() {
     Ref<Node>& r = this->*a.field;
     if (!r) r = node().FindDeep(a.name);
   }
+}
+
+float Charactor::ModelHeight() const {
+  // The second form while it shows, else the own form (hidden too until the combatant walks in).
+  Node* shown = modelShift && modelShift->activeSelf() ? modelShift.get() : model.get();
+  ModelInstance* mi = shown ? shown->GetComponent<ModelInstance>() : nullptr;
+  if (!mi || mi->bounds().Empty()) return 0;
+  const Bounds b = mi->bounds().Transformed(node().worldToLocal() * shown->localToWorld());
+  return std::max(0.0f, b.max.y);
+}
+
+void Charactor::FitAnchorsToModel() {
+  const float height = ModelHeight();
+  if (height <= 0) return;
+  const float k = height / kTemplateHeight;
+  for (Ref<Node>* a : {&hpBarPosition, &closeLookPos, &closeLookPos2})
+    if (*a) (*a)->SetLocalPosition((*a)->localPosition() * k);
+  if (hpBarState && hpBarPosition) PlaceHpBar();
 }
 
 void Charactor::SetHeadState(Component* owner, BattleHeadItem* item) {

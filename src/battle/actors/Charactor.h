@@ -131,6 +131,14 @@ class Charactor : public Component {
   void BindAnchors();
   // The character object's scene position.
   Vec3 Position() const { return node().position(); }
+  // The height of the hero that the shared character template's anchors are placed for.
+  static constexpr float kTemplateHeight = 1.34f;
+  // The top of the current form's rest pose above the character's feet, in its own units; 0 when no model is
+  // measurable.
+  float ModelHeight() const;
+  // Lifts or lowers the head bar and the close look-at points of the shared template to the model's own height.
+  // For a model without a character template of its own.
+  void FitAnchorsToModel();
 
   void OnCloned(const CloneMap& map) override;
 

@@ -99,6 +99,9 @@ Routine Team::CreatChara(Ptr<TeamPosInfo> tpi, std::vector<Ref<Node>> posList) {
     const int suit = a->roleInfo ? a->roleInfo->modelExtra : 0;
     Node* tpl = CharactorTemplate(modelId);
     if (!tpl) continue;
+    // The shared template's anchors stand at a hero's height; a model without a template of its own gets them
+    // moved to its own height once it is loaded.
+    const bool usesBase = tpl == BattleFx::source().baseCharactor();
     // A copy outside the world stays inactive until its fields are set.
     Ref<Node> go = Node::Instantiate(*tpl, nullptr);
     go->SetActive(false);
@@ -128,6 +131,7 @@ Routine Team::CreatChara(Ptr<TeamPosInfo> tpi, std::vector<Ref<Node>> posList) {
                                 [shifted, modelId](Node* t) { *shifted = CopyModel(t, modelId); });
     if (!go) continue;
     chara->SetModel(normal->get(), shifted->get());
+    if (usesBase) chara->FitAnchorsToModel();
     chara->SetAnger(static_cast<float>(a->anger) / kAngerPerEnergy);
     charactors.push_back(chara);
     go->SetActive(true);

@@ -49,6 +49,11 @@ Routine Live::CreateSummon(Ptr<Attacker> pet) {
   if (!c || !obj) co_return;
   if (team) obj->SetParent(&team->node(), false);
   if (*model) c->SetModel(model->get(), nullptr);
+  // A pet on the shared template gets the head bar and look-at points at its own height.
+  if (auto& base = BattleFx::source().baseCharactor; tpl && base && tpl == base()) {
+    c->BindAnchors();
+    c->FitAnchorsToModel();
+  }
   c->isLeft = pet->isLeft;
   c->roleInfo = pet->roleInfo;
   c->roleId = pet->roleId;

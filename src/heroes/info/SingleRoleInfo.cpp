@@ -10,8 +10,11 @@
 #include "core/ScreenFit.h"
 #include "core/UserInstance.h"
 #include "engine/base/Text.h"
+#include "engine/widgets/Events.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Sprite.h"
+#include "heroes/growth/SkillShow.h"
+#include "heroes/roster/RoleRoster.h"
 #include "heroes/rules/FightPower.h"
 #include "heroes/rules/RoleLinks.h"
 #include "heroes/rules/RoleNameRebirthColor.h"
@@ -124,6 +127,7 @@ void SingleRoleInfoView::InitView() {
 void SingleRoleInfoView::UpdateRoleProperty() {
   if (auto* head = headInfo ? headInfo->GetComponent<HeadIconItem>() : nullptr)
     head->SetHeadIcon(playerRole->roleId, playerRole->rebirth);
+  BindHeadTips();
   roleConfig = XmlSysConfig::GetRoleConfig(playerRole->roleId);
   if (!roleConfig) return;
   if (Node* level = strengthen ? strengthen->FindDeep("level") : nullptr)
@@ -159,6 +163,18 @@ void SingleRoleInfoView::UpdateRoleProperty() {
   label_critical->SetText(GameTool::DisplayValue(f.crit));
   label_blood->SetText(GameTool::DisplayValue(f.maxhp));
   label_avoidCrit->SetText(GameTool::DisplayValue(f.critRes));
+}
+
+// Holding the header's head shows the hero's tip beside it; letting go closes it. The head's own tap stays off, so
+// the hold is the one touch it answers.
+void SingleRoleInfoView::BindHeadTips() {
+  if (!headInfo) return;
+  if (auto* tap = headInfo->GetComponent<Button>()) tap->SetEnabled(false);
+  EventListener& l = EventListener::Get(*headInfo);
+  l.parameter = playerRole->roleId;
+  if (headTipsBound_) return;
+  headTipsBound_ = true;
+  l.onPress.Add({this, [](Node& n, bool down) { RoleTipsController::Get().Show(n, down); }});
 }
 
 void SingleRoleInfoView::SetButtonSelectState(int index) {
@@ -223,6 +239,7 @@ void SingleRoleInfoView::InitIntroduceData() {
   }
 }
 
+// Each row is the skills tab's own skill row; a tap on a filled row shows the skill's tips.
 void SingleRoleInfoView::InitSkillData() {
   if (!roleConfig || !grid_skill || !item_skill) return;
   GameTool::DeleteGridChild(grid_skill.get());
@@ -230,18 +247,14 @@ void SingleRoleInfoView::InitSkillData() {
   const int32_t ids[] = {roleConfig->skill1, roleConfig->skill2, roleConfig->skill3, roleConfig->skill4};
   const int32_t levels[] = {playerRole->skill1Level, playerRole->skill2Level, playerRole->skill3Level,
                             playerRole->skill4Level};
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < SkillRules::kCells; ++i) {
     Ref<Node> row = Node::Instantiate(*item_skill, grid_skill.get());
     row->SetActive(true);
     const Ptr<SkillConst> skill = Skill(ids[i]);
-    if (!skill) continue;
-    Text_(*row, "skillName", skill->name);
-    Text_(*row, "skillInfo", skill->info);
-    const bool open = playerRole->level >= kSkillOpen[i];
-    Text_(*row, "skillLevel",
-          open ? "Lv." + std::to_string(std::max(levels[i], 1)) : std::to_string(kSkillOpen[i]) + "级开启");
-    if (Node* icon = row->FindDeep("skillIcon"))
-      icon->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetSkillIconByItemId(skill->id));
+    auto* info = row->GetComponent<SingleSkillInfo>();
+    if (!skill || !info) continue;
+    info->Init(skill, levels[i], kSkillOpen[i], *playerRole, i);
+    if (auto* tap = row->GetComponent<Button>()) tap->OnClick({info, &SingleSkillInfo::OnClickSkillInfo});
   }
   if (auto* g = grid_skill->GetComponent<LayoutGroup>()) g->Reposition();
 }
@@ -273,7 +286,10 @@ void SingleRoleInfoView::GetArribute(const std::vector<Ptr<RingPassiveSkill>>& h
     if (!ring) continue;
     Ref<Node> row = Node::Instantiate(*item_ring, grid_ring.get());
     row->SetActive(true);
-    Text_(*row, "ringText", "灵犀效果 " + std::to_string(ring->effectId) + "（等级" + std::to_string(level) + "）");
+    if (fillRingRow)
+      fillRingRow(*row, ring, level);
+    else
+      Text_(*row, "ringText", "灵犀效果 " + std::to_string(ring->effectId) + "（等级" + std::to_string(level) + "）");
   }
   if (auto* g = grid_ring->GetComponent<LayoutGroup>()) g->Reposition();
 }
@@ -300,6 +316,11 @@ void SingleRoleInfoView::InitRelationShip() {
     for (const auto& rela : *list) {
       Ref<Node> row = Node::Instantiate(*item_relation, grid_relation.get());
       row->SetActive(true);
+      if (fillRelationRow) {
+        SingleRoleInfoController* c = GetController();
+        fillRelationRow(*row, roleConfig, rela, c && c->isOtherPlayer, palyerRoleList);
+        continue;
+      }
       Text_(*row, "relationName", rela->name);
       Text_(*row, "relationInfo", rela->description);
       if (Node* mark = row->FindDeep("activeMark")) mark->SetActive(list == &on);
@@ -349,3 +370,33 @@ void SingleRoleInfoView::OnClickCompoundButton() {
   else
     Goto().OnClickCompound();
 }
+
+// ---- plain rows ---------------------------------------------------------------------------------------------------
+
+float SingleInfo::ExperienceFill(int32_t exp, int32_t levelMaxExp) {
+  if (exp <= 0 || levelMaxExp <= 0) return 0;
+  const float fill = std::min(1.0f, static_cast<float>(exp) / static_cast<float>(levelMaxExp));
+  return std::max(kLeastFill, fill);
+}
+
+void SingleInfo::initSingleInfo(const PlayerRole& role) {
+  const PlayerRoleAttr a = role.attr ? *role.attr : PlayerRoleAttr{};
+  label_attribute->SetText("");
+  label_horoscope->SetText("");
+  const Ptr<RoleConfig> conf = XmlSysConfig::FindRole(role.roleId);
+  label_name->SetText(conf ? conf->name : "");
+  label_strength->SetText("战力: " + std::to_string(a.fighting));
+  label_process->SetText(std::to_string(role.exp) + "/" + std::to_string(role.levelMaxExp));
+  uipcocess_progess_bar->SetValue(ExperienceFill(role.exp, role.levelMaxExp));
+  label_attact->SetText("攻击: " + std::to_string(a.attack));
+  label_speed->SetText("速度: " + std::to_string(a.speed));
+  label_blood_cnt->SetText("血量: " + std::to_string(a.maxhp));
+  label_defend->SetText("防御: " + std::to_string(a.defence));
+  label_hit_target->SetText("命中: " + std::to_string(a.hit));
+  label_dodge->SetText("闪避: " + std::to_string(a.hitRes));
+  label_strike->SetText("暴击: " + std::to_string(a.crit));
+  label_avoid_strike->SetText("免暴: " + std::to_string(a.critRes));
+  label_convert_lv->SetText(std::to_string(role.rebirth) + "转" + std::to_string(role.level));
+}
+
+void SingleInfo::OnCloseSinglePanel() { single_info_panel->SetActive(false); }

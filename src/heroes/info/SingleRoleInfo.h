@@ -65,6 +65,12 @@ class SingleRoleInfoView : public EasyBaseView<SingleRoleInfoController> {
   static inline std::function<void(int32_t kind, int32_t cardId)> openCompound;
   // Other players' profile cards and the arena screens close before the roster opens; their features fill it.
   static inline std::function<void()> closeOtherScreens;
+  // The rows of the rings and bonds tabs as the growth tabs draw them, filled into a copy of the template's row;
+  // while nobody fills these, the rows show the ring's effect and the bond's name and description as plain text.
+  static inline std::function<void(Node& row, const Ptr<RingPassiveSkill>& ring, int32_t level)> fillRingRow;
+  static inline std::function<void(Node& row, const Ptr<RoleConfig>& hero, const Ptr<RelationConf>& bond,
+                                   bool isOtherPlayer, const std::vector<Ptr<PlayerRole>>& roles)>
+      fillRelationRow;
   int32_t roleId = 0;
   Ptr<RoleConfig> roleConfig;
   Ptr<PlayerRole> playerRole;
@@ -86,6 +92,7 @@ class SingleRoleInfoView : public EasyBaseView<SingleRoleInfoController> {
 
  private:
   void UpdateRoleProperty();
+  void BindHeadTips();
   void InitIntroduceData();
   void InitSkillData();
   void GetRoleSohpData();
@@ -93,6 +100,7 @@ class SingleRoleInfoView : public EasyBaseView<SingleRoleInfoController> {
   void initLeagueMonster();
   Node* Panel(int index) const;
 
+  bool headTipsBound_ = false;
   Outlet<Node> headInfo{*this, "headInfo"}, buttonList{*this, "buttonList"}, panelList{*this, "panelList"};
   Outlet<Label> label_name{*this, "label_name"}, label_lv{*this, "label_lv"}, label_start{*this, "label_start"};
   Outlet<Label> label_fight{*this, "label_fight"}, label_attact{*this, "label_attact"};
@@ -107,4 +115,26 @@ class SingleRoleInfoView : public EasyBaseView<SingleRoleInfoController> {
   Outlet<Node> noJoninedLeague{*this, "noJoninedLeague"}, joinLeague{*this, "joinLeague"};
   Outlet<Node> monsterIcon{*this, "monsterIcon"};
   Outlet<Button> sophisButton{*this, "sophisButton"}, closeBtn{*this, "close"}, compoundBtn{*this, "compoundButton"};
+};
+
+// A hero's power, experience and attributes as plain text rows, with the panel that holds them.
+class SingleInfo : public TemplateComponent {
+ public:
+  // The bar's fill: experience over the level's need, never empty once some is earned; 0 without a need.
+  static constexpr float kLeastFill = 0.001f;
+  static float ExperienceFill(int32_t exp, int32_t levelMaxExp);
+
+  void initSingleInfo(const PlayerRole& v_palyerRoleData);
+  void OnCloseSinglePanel();
+
+ private:
+  Outlet<Label> label_name{*this, "label_name"}, label_strength{*this, "label_strength"};
+  Outlet<Label> label_process{*this, "label_process"}, label_attact{*this, "label_attact"};
+  Outlet<Label> label_speed{*this, "label_speed"}, label_blood_cnt{*this, "label_blood_cnt"};
+  Outlet<Label> label_defend{*this, "label_defend"}, label_hit_target{*this, "label_hit_target"};
+  Outlet<Label> label_dodge{*this, "label_dodge"}, label_strike{*this, "label_strike"};
+  Outlet<Label> label_avoid_strike{*this, "label_avoid_strike"}, label_convert_lv{*this, "label_convert_lv"};
+  Outlet<Label> label_attribute{*this, "label_attribute"}, label_horoscope{*this, "label_horoscope"};
+  Outlet<ProgressBar> uipcocess_progess_bar{*this, "uipcocess_progess_bar"};
+  Outlet<Node> single_info_panel{*this, "single_info_panel"};
 };

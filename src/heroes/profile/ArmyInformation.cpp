@@ -8,6 +8,7 @@
 #include "core/AssetPaths.h"
 #include "core/DataLookups.h"
 #include "core/Formats.h"
+#include "core/Global.h"
 #include "core/ReleaseSwitches.h"
 #include "core/ScreenFit.h"
 #include "core/SystemConfig.h"
@@ -283,7 +284,7 @@ void ArmyInformationView::OnClickStrong() {
 void ArmyInformationView::OnClickCancellation() {
   MessageController::Get().Show(
       "",
-      "如需注销账号，请联系客服：" + cancellationContact +
+      "如需注销账号，请联系客服：" + Global::cancellationContact +
           "。客服核实身份并经您确认后，将为您注销账号；注销后，您的个人信息将被删除或匿名化处理。",
       Callback<>());
 }

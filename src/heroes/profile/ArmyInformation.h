@@ -161,8 +161,6 @@ class ArmyInformationView : public EasyBaseView<ArmyInformationController> {
   static inline std::function<void()> openStrong;
   static inline std::function<void()> openBackgroundChooser;
   static inline std::function<void(const std::string& code)> redeemCode;
-  // The customer-service address of the account-cancellation notice, from the launch settings.
-  static inline std::string cancellationContact = "kefu@chenling.example";
 
   void InitView() override;
   void UpdateArmyInfor(const UserData& player);

@@ -1,6 +1,10 @@
 #include "heroes/roster/RoleRoster.h"
 
+#include <any>
+#include <optional>
+
 #include "config/XmlSysConfig.h"
+#include "core/Log.h"
 #include "core/RoleRedPoint.h"
 #include "core/ScreenFit.h"
 #include "core/UserInstance.h"
@@ -275,4 +279,57 @@ RoleTips::Texts RoleTips::For(int32_t roleId) {
     t.explanation = conf->attribute;
   }
   return t;
+}
+
+// ---- the tip pop-up ---------------------------------------------------------------------------------------------
+
+void RoleTipsView::Init(int32_t roleId) {
+  const RoleTips::Texts t = RoleTips::For(roleId);
+  if (label_name) label_name->SetText(t.name);
+  if (label_desc) label_desc->SetText(t.description);
+  if (label_explain) label_explain->SetText(t.explanation);
+  if (HeadIconItem* head = headIcon ? headIcon->GetComponent<HeadIconItem>() : nullptr) {
+    head->SetHeadIcon(roleId);
+    // The tip is read, not touched: its head opens nothing of its own.
+    head->node().GetOrAddComponent<HitArea>().block = false;
+  }
+}
+
+RoleTipsController& RoleTipsController::Get() {
+  static RoleTipsController c;
+  return c;
+}
+
+namespace {
+
+std::optional<int32_t> TipsRoleId(const Node& go) {
+  std::vector<const std::any*> params;
+  if (const auto* l = go.GetComponent<EventListener>()) params.push_back(&l->parameter);
+  if (const auto* b = go.GetComponent<Button>()) params.push_back(&b->parameter);
+  for (const std::any* p : params)
+    if (const auto* id = std::any_cast<int32_t>(p)) return *id;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void RoleTipsController::Show(Node& go, bool pressed) {
+  if (!pressed) {
+    CloseWindow();
+    return;
+  }
+  const std::optional<int32_t> roleId = TipsRoleId(go);
+  if (!roleId) {
+    Log::w("role tips pressed on " + go.name + " without a role id");
+    return;
+  }
+  if (goView) DestroyImmediate(&goView->node());
+  goView = {};
+  if (!UIManager::getGameObject() || !BuildView(kTemplate)) return;
+  Node& tips = goView->node();
+  const Vec3 p = tips.localPosition();
+  Log::i("nowpos：(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")");
+  UIManager::ShowGeneralPopupTips(go, tips);
+  ShowWindow();
+  goView->Init(*roleId);
 }

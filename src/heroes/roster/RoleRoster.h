@@ -15,6 +15,7 @@
 #include "heroes/roster/TempRole.h"
 #include "heroes/rules/RoleLinks.h"
 #include "ui/BaseController.h"
+#include "ui/EasySmall.h"
 
 class PlayerRole;
 class RoleConfig;
@@ -100,3 +101,30 @@ struct Texts {
 };
 Texts For(int32_t roleId);
 }  // namespace RoleTips
+
+class RoleTipsView : public EasySmallView {
+ public:
+  RoleTipsView() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true}; }
+  // Ids from 1000 name NPCs (name and story from the NPC table, no explanation); a missing row leaves it empty.
+  void Init(int32_t roleId);
+
+ private:
+  Outlet<Label> label_name{*this, "label_name"}, label_desc{*this, "label_desc"};
+  Outlet<Label> label_explain{*this, "label_explain"};
+  Outlet<Node> headIcon{*this, "headIcon"};
+};
+
+// Press handler of a head: the pressed node's listener parameter (or its button's) is the role id.
+//
+//   EventListener& l = EventListener::Get(head);
+//   l.parameter = roleId;
+//   l.onPress.Add({this, [](Node& n, bool down) { RoleTipsController::Get().Show(n, down); }});
+class RoleTipsController : public EasySmallController<RoleTipsView> {
+ public:
+  static constexpr const char* kTemplate = "Common/Prefab_RoleTips";  // below "UIPrefab/"
+  static RoleTipsController& Get();
+
+  Ref<RoleTipsView> CreateView() override { return BuildView(kTemplate); }
+  // Pressed: a fresh tip beside `go`; released: the tip closes.
+  void Show(Node& go, bool pressed);
+};

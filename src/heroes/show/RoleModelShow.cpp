@@ -13,6 +13,7 @@
 #include "model/SkillRecords.h"
 #include "resources/AssetLoading.h"
 #include "resources/RemoteAddressableManager.h"
+#include "resources/RoleLoading.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -63,12 +64,13 @@ Routine RoleModelShow::Loading(Ref<RoleModelShow> self, int32_t loadingId, std::
     co_await EndOfFrame();
     if (!self) co_return;
   }
+  // The controller of the model shown before goes with it; the field keeps the released handle.
+  if (self->lastAnimHandle.IsValid()) self->lastAnimHandle.Release();
   Ptr<LoadedAsset> model;
   co_await FashionModels::LoadModelOrFallback(modelName, [&model](Ptr<LoadedAsset> m) { model = std::move(m); });
   if (!self) co_return;
   RemoteAddressableManager::BringTopLRUSuit(FashionModels::ModelPath(modelName));
-  const bool current = self->roleConfig && self->roleConfig->id == loadingId;
-  if (!model || !current || !self->modelPos) {
+  if (!model || !self->IsShowing(loadingId) || !self->modelPos) {
     if (!model) Log::w("hero model missing: " + modelName);
     co_return;
   }
@@ -82,14 +84,40 @@ Routine RoleModelShow::Loading(Ref<RoleModelShow> self, int32_t loadingId, std::
   copy->SetLocalScale({1, 1, 1});
   copy->SetLocalEulerAngles({0, kModelYaw, 0});
   self->charaModel = copy;
-  if (auto* a = copy->GetComponent<Animator>()) {
-    self->animator = Ref<Animator>(a);
-    a->Play(kIdleState);
-    a->onEvent.Add({self.get(), [raw = self.get()](const std::string& e) { raw->BackToIdle(e); }});
+  Ref<Animator> anim(copy->GetComponent<Animator>());
+  if (!anim) {
+    self->ShowModel(copy, anim);
+    co_await EndOfFrame();
+    co_return;
+  }
+  // The model shows once its battle controller is set (or known to be missing), and only for the shown hero.
+  co_await GameTool::LoadRemoteAnimator(
+      loadingId, GameTool::AnimatorType::BATTLE, anim,
+      [self, loadingId, copy, anim](GameTool::Loaded) {
+        if (self && copy && self->charaModel == copy && self->IsShowing(loadingId)) self->ShowModel(copy, anim);
+      },
+      [self, loadingId](const AssetHandle& handle) {
+        if (!self || !self->IsShowing(loadingId)) {
+          handle.Release();
+          return;
+        }
+        // Two loads of the hero shown (paged away and back) keep one controller between them.
+        if (self->lastAnimHandle.IsValid() && !(self->lastAnimHandle == handle)) self->lastAnimHandle.Release();
+        self->lastAnimHandle = handle;
+      });
+  co_await EndOfFrame();
+}
+
+bool RoleModelShow::IsShowing(int32_t roleId) const { return roleConfig && roleConfig->id == roleId; }
+
+void RoleModelShow::ShowModel(const Ref<Node>& copy, const Ref<Animator>& anim) {
+  if (anim) {
+    animator = anim;
+    anim->Play(kIdleState);
+    anim->onEvent.Add({this, [this](const std::string& e) { BackToIdle(e); }});
   }
   copy->SetActive(true);
-  ++self->loadsShown;
-  co_await EndOfFrame();
+  ++loadsShown;
 }
 
 // A showcase clip ends in the idle pose.

@@ -1,12 +1,14 @@
 // The 3D model of the hero detail screen: loads the shown hero's model in the garment its caller names, keeps only
 // the load that belongs to the hero shown last, turns the model under a dragging finger, and answers a short tap
-// with the hero's voice, its first skill's effect and the skill animation. The growth tabs share the one instance.
+// with the hero's voice, its first skill's effect and the skill animation. The model shows once its battle
+// animator controller is set; only the current model's controller stays held. The growth tabs share the one instance.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetHandle.h"
 #include "engine/base/Ptr.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Template.h"
@@ -34,6 +36,7 @@ class RoleModelShow : public TemplateComponent {
   std::vector<Ptr<RoleGarment>> roleGarmentList;
   Ref<Node> charaModel;
   Ref<Animator> animator;
+  AssetHandle lastAnimHandle;  // the battle controller of the current model
   float time = 0;
   bool isDrag = false;
   int32_t loadsStarted = 0, loadsShown = 0;  // for the screen's diagnostics
@@ -63,6 +66,8 @@ class RoleModelShow : public TemplateComponent {
   static Routine Loading(Ref<RoleModelShow> self, int32_t loadingId, std::string modelName);
   static Routine TouchEffect(Ref<RoleModelShow> self, int32_t roleId, int32_t skillId);
   void BindTouch();
+  bool IsShowing(int32_t roleId) const;
+  void ShowModel(const Ref<Node>& copy, const Ref<Animator>& anim);
   void BackToIdle(const std::string& event);
   bool clickBound_ = true;
 };

@@ -3,6 +3,7 @@
 #include "battle/actors/states/AttackStates.h"
 #include "battle/actors/states/HurtStates.h"
 #include "battle/actors/states/MoveStates.h"
+#include "engine/render/3d/Model.h"
 
 namespace {
 Ptr<AnimationClip> Clip(const char* name, float length, bool loop, std::vector<ClipEvent> events) {
@@ -109,6 +110,26 @@ Ref<Node> ActorTest::MakeModel(const std::string& name) {
   m->AddComponent<CharactorEventListener>();
   Node::Create("hand_l", m.get());
   return m;
+}
+
+Ref<Node> ActorTest::BoxModel(Vec3 min, Vec3 max) {
+  auto data = MakePtr<ModelData>();
+  MeshPrimitive prim;
+  for (int i = 0; i < 8; ++i)
+    prim.positions.push_back({i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z});
+  prim.indices = {0, 1, 2};
+  MeshData mesh;
+  mesh.name = "body";
+  for (Vec3 p : prim.positions) mesh.bounds.Add(p);
+  prim.bounds = mesh.bounds;
+  mesh.primitives.push_back(prim);
+  data->meshes.push_back(mesh);
+  ModelNode body;
+  body.name = "body";
+  body.mesh = 0;
+  data->nodes.push_back(body);
+  data->roots = {0};
+  return Model::Instantiate(data, nullptr, "box");
 }
 
 Charactor& ActorTest::MakeChara(int roleId, bool left, Vec3 at, float hp, float hpMax) {

@@ -119,6 +119,8 @@ class ActorTest : public ::testing::Test {
   Charactor& MakeChara(int roleId, bool left, Vec3 at, float hp = 100, float hpMax = 100);
   // A model node with an animator, a listener and the battle clip set.
   Ref<Node> MakeModel(const std::string& name);
+  // A model whose only mesh fills the box from `min` to `max` (rest pose, model space).
+  static Ref<Node> BoxModel(Vec3 min, Vec3 max);
   Animator& AnimOf(Charactor& c) { return *c.animator; }
   // Raises a model event on a combatant's active model as its clip would.
   void Raise(Charactor& c, const std::string& event) { c.eventListener->OnAnimationEvent(event, ""); }

@@ -65,6 +65,41 @@ TEST_F(TeamTest, MembersTakeTheirTemplateModelsAndEnergyFromTheLineUp) {
   ExpectNoFaults();
 }
 
+// The shared template's head point stands at a hero's height; a small monster on it gets its bar and look-at points
+// at its own height, a hero keeps them about where they were, and a model with a template of its own keeps that
+// template's points.
+TEST_F(TeamTest, HeadBarsOfTheSharedTemplateFollowTheModelsHeight) {
+  const Vec3 bar{0, 1.52f, 0}, look{0, 0.965f, 0.2f};
+  baseTemplate->Find("hpBarPosition")->SetLocalPosition(bar);
+  Node::Create("closeLookPos", baseTemplate.get())->SetLocalPosition(look);
+  Node* own = AddFx("CharactorBase1001");
+  own->AddComponent<Charactor>();
+  Node::Create("hpBarPosition", own)->SetLocalPosition({0, 0.9f, 0});
+  const std::map<std::string, float> heights{{"M101", 0.7f}, {"M1", 1.42f}, {"M1001", 0.7f}};
+  BattleFx::source().loadRoleModel = [&](const std::string& name, std::function<void(Node*)> done) {
+    const float h = heights.at(name);
+    Ref<Node> m = BoxModel({-0.4f, 0, -0.4f}, {0.4f, h, 0.4f});
+    m->AddComponent<Animator>().SetClips(clips);
+    m->AddComponent<CharactorEventListener>();
+    done(m.get());
+  };
+  Team& team = MakeTeam({Member(11, 0, 101), Member(12, 1, 1), Member(13, 2, 1001)});
+  ASSERT_EQ(team.charactors.size(), 3u);
+  Charactor& monster = *team.charactors[0];
+  EXPECT_NEAR(monster.ModelHeight(), 0.7f, 1e-5f);
+  const float monsterBar = monster.hpBarPosition->localPosition().y;
+  EXPECT_GT(monsterBar, 0.7f);
+  EXPECT_LT(monsterBar, 0.7f * 1.25f);
+  EXPECT_LT(monster.closeLookPos->localPosition().y, 0.7f);
+  EXPECT_LT(monster.closeLookPos->localPosition().z, look.z);
+  EXPECT_EQ(monster.hpBarState->node().position(), monster.hpBarPosition->position()) << "the bar moves along";
+  Charactor& hero = *team.charactors[1];
+  EXPECT_NEAR(hero.hpBarPosition->localPosition().y, bar.y, 0.15f);
+  EXPECT_GT(hero.hpBarPosition->localPosition().y, 1.42f);
+  EXPECT_EQ(team.charactors[2]->hpBarPosition->localPosition().y, 0.9f);
+  ExpectNoFaults();
+}
+
 TEST_F(TeamTest, AMemberWithEnergyButNoTransformedFormLoadsOnlyItsModel) {
   BattleFx::source().hasRoleModel = [](const std::string& name) { return name != "M102R"; };
   Team& team = MakeTeam({Member(11, 0, 102, 0, 150), Member(12, 1, 12, 0, 150)});

@@ -67,6 +67,11 @@ CloseCamera* CloseCamera::Scene() {
   return init && init->closeCamera ? init->closeCamera->GetComponent<CloseCamera>() : nullptr;
 }
 
+float CloseCamera::Reach(const Charactor& chara) {
+  const float height = chara.ModelHeight();
+  return height > 0 ? height / kShotModelHeight : 1.0f;
+}
+
 void CloseCamera::Awake() { BindCameras(); }
 
 void CloseCamera::BindCameras() {
@@ -119,7 +124,7 @@ void CloseCamera::Turn(Ref<Node> center, float from, float to, float time) {
 void CloseCamera::Play(Charactor& chara, float from, float to, float time, float dis) {
   ShowHideUI(false);
   const float height = chara.closeLookPos ? chara.closeLookPos->localPosition().y : 0;
-  Init(chara.node(), from, height, dis);
+  Init(chara.node(), from, height, dis * Reach(chara));
   if (closeCamera) closeCamera->node().LookAt(LookPoint(chara));
   ShowClose();
   Turn(chara.GetNode(), from, to, time);
@@ -193,7 +198,8 @@ void OverShoulder(Charactor& chara, const SkillConst* sc, float jumpHeight) {
   if (!cc) return;
   Node* anchor = sc ? CloseupBase::GetPos(chara, *sc) : nullptr;
   const Vec3 look = anchor ? anchor->position() : LookPoint(chara);
-  cc->Play(chara.node(), Raised(look, jumpHeight), 140, chara.Position().y + 0.5f, 0.6f);
+  cc->Play(chara.node(), Raised(look, jumpHeight), 140, chara.Position().y + CloseupBase::Fit(chara, 0.5f),
+           CloseupBase::Fit(chara, 0.6f));
 }
 }  // namespace
 
@@ -219,7 +225,8 @@ CloseupL3::CloseupL3(Charactor& c) : chara(&c) { closeup2Time = 1.5f; }
 void CloseupL3::Closeup1() {
   if (CloseCamera* cc = Cam(); cc && chara) {
     const Vec3 p = chara->Position();
-    cc->Play(chara->node(), Raised(p, 0.35f), 0, p.y + 0.35f, 0.9f);
+    const float lift = Fit(*chara, 0.35f);
+    cc->Play(chara->node(), Raised(p, lift), 0, p.y + lift, Fit(*chara, 0.9f));
   }
   SetSuspend();
 }
@@ -228,7 +235,7 @@ CloseupL4::CloseupL4(Charactor& c, Ptr<SkillConst> s) : chara(&c), sc(std::move(
 void CloseupL4::Closeup1() {
   if (!chara) return;
   CloseupForBefore(*chara);
-  Rise(jumpHeight, 0.5f);
+  Rise(Fit(*chara, jumpHeight), 0.5f);
 }
 void CloseupL4::Closeup2() {
   if (chara) OverShoulder(*chara, sc.get(), jumpHeight);
@@ -238,13 +245,14 @@ CloseupL5::CloseupL5(Charactor& c) : chara(&c) {}
 void CloseupL5::Closeup1() {
   if (!chara) return;
   CloseupForBefore(*chara);
-  Rise(jumpHeight, 0.5f);
+  Rise(Fit(*chara, jumpHeight), 0.5f);
 }
 void CloseupL5::Closeup2() {
   CloseCamera* cc = Cam();
   if (!cc || !chara) return;
   const Vec3 look = LookPoint(*chara);
-  cc->Play(chara->node(), Raised(look, jumpHeight), 150, look.y + jumpHeight + 0.1f, 1);
+  const float lift = Fit(*chara, jumpHeight);
+  cc->Play(chara->node(), Raised(look, lift), 150, look.y + lift + Fit(*chara, 0.1f), Fit(*chara, 1));
 }
 
 CloseupL6::CloseupL6(Charactor& c) : chara(&c) { closeup2Time = 1.2f; }
@@ -253,14 +261,17 @@ void CloseupL6::Closeup1() {
   SetSuspend();
 }
 void CloseupL6::Closeup2() {
-  if (CloseCamera* cc = Cam(); cc && chara) cc->Play(chara->node(), Raised(LookPoint(*chara), 0.2f), 135, 0.2f, 0.7f);
+  if (CloseCamera* cc = Cam(); cc && chara) {
+    const float lift = Fit(*chara, 0.2f);
+    cc->Play(chara->node(), Raised(LookPoint(*chara), lift), 135, lift, Fit(*chara, 0.7f));
+  }
 }
 
 CloseupL9::CloseupL9(Charactor& c, Ptr<SkillConst> s) : CloseupL4(c, std::move(s)) { closeup2Time = 0.5f; }
 void CloseupL9::Closeup1() {
   if (!chara) return;
   CloseupForBefore(*chara);
-  Rise(jumpHeight, 1.1f);
+  Rise(Fit(*chara, jumpHeight), 1.1f);
 }
 
 CloseupL10::CloseupL10(Charactor& c, Charactor& d) : chara(&c), defent(&d) {}
@@ -318,10 +329,10 @@ void CloseupL7::Closeup1() {
   CloseCamera* cc = Cam();
   if (!chara || !cc) return;
   const Vec3 p = chara->closeLookPos2 ? chara->closeLookPos2->position() : LookPoint(*chara);
-  cc->Play(p, chara->node(), 20, 1000, 4, p.y, 1.3f);
+  cc->Play(p, chara->node(), 20, 1000, 4, p.y, Fit(*chara, 1.3f));
   if (!cc->closeCamera) return;
   Ref<Camera> cam = cc->closeCamera;
-  Tweens::MoveY(cam->node(), 0.5f, 3).SetRelative().OnUpdate(Callback<>(cc, [cam, p] {
+  Tweens::MoveY(cam->node(), Fit(*chara, 0.5f), 3).SetRelative().OnUpdate(Callback<>(cc, [cam, p] {
     if (cam) cam->node().LookAt(p);
   }));
 }

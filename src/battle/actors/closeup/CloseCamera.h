@@ -36,15 +36,21 @@ class CloseCamera : public Component {
   Ref<Camera> summonCamera;
   Ref<Camera> summonBgCamera;
 
+  // The shots' distances and lifts are made for a combatant of this height.
+  static constexpr float kShotModelHeight = 0.8f;
+
   // The battle scene's instance, through the set-up; none outside a battle.
   static CloseCamera* Scene();
+  // How much a shot's distances and lifts grow (or shrink) for this combatant's model, so that the camera frames
+  // a tall hero or a small monster from outside; 1 when the model cannot be measured.
+  static float Reach(const Charactor& chara);
   // Takes the rig's cameras by their names below this object.
   void BindCameras();
 
   // Hides or shows the screen overlay and the head bars.
   static void ShowHideUI(bool isShow);
   void Init(Node& t, float from, float height, float dis);
-  // Turning shot on a combatant, looking at its close look-at point.
+  // Turning shot on a combatant, looking at its close look-at point; `dis` is taken at the combatant's reach.
   void Play(Charactor& chara, float from, float to, float time, float dis);
   // Still shot at `t` looking at `lookPos`.
   void Play(Node& t, Vec3 lookPos, float from, float height, float dis);
@@ -79,6 +85,8 @@ class CloseupBase : public ICloseup {
   static void SetSuspend();
   // The focus anchor of a skill: the side skill point its target names, or none.
   static Node* GetPos(const Charactor& chara, const SkillConst& sc);
+  // A shot's length or lift `v` at the combatant's reach.
+  static float Fit(const Charactor& chara, float v) { return v * CloseCamera::Reach(chara); }
   void Closeup1() override {}
   void Closeup2() override {}
 

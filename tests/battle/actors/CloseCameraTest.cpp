@@ -1,0 +1,163 @@
+#include <functional>
+
+#include "battle/actors/ActorFixture.h"
+#include "battle/actors/closeup/CloseCamera.h"
+#include "battle/engine/ScenceInit.h"
+#include "engine/render/3d/Camera.h"
+#include "model/SkillRecords.h"
+
+namespace {
+
+// Rest-pose boxes of the content's figures, feet at 0 and the face toward +z.
+struct Figure {
+  const char* name;
+  Vec3 min, max;
+};
+const Figure kFigures[] = {
+    {"hero", {-0.34f, 0, -0.33f}, {0.34f, 1.42f, 0.31f}},
+    {"winged hero", {-0.6f, 0, -0.43f}, {0.42f, 1.52f, 0.34f}},
+    {"small monster", {-0.42f, 0.17f, -0.38f}, {0.42f, 0.7f, 0.38f}},
+    {"hedgehog", {-0.32f, 0.03f, -0.37f}, {0.32f, 0.68f, 0.37f}},
+    {"boss", {-0.5f, 0, -0.5f}, {0.5f, 2.02f, 0.5f}},
+    {"dragon", {-1.19f, 0, -1.64f}, {1.19f, 2.23f, 0.68f}},
+};
+bool IsHero(const Figure& f) { return std::string(f.name).find("hero") != std::string::npos; }
+
+// How far `p` lies outside the box; 0 or less inside it.
+float OutsideBy(Vec3 p, Vec3 min, Vec3 max) {
+  const float dx = std::max({min.x - p.x, 0.0f, p.x - max.x});
+  const float dy = std::max({min.y - p.y, 0.0f, p.y - max.y});
+  const float dz = std::max({min.z - p.z, 0.0f, p.z - max.z});
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+class CloseCameraTest : public ActorTest {
+ protected:
+  void SetUp() override {
+    ActorTest::SetUp();
+    setUp = Node::Create("ScenceInit");
+    auto& init = setUp->AddComponent<ScenceInit>();
+    ScenceInit::instance = &init;
+    init.closeCamera = Node::Create("closeCamera", setUp.get());
+    Ref<Node> close = Node::Create("closeUpCamera", init.closeCamera.get());
+    closeCam = &close->AddComponent<Camera>();
+    closeCam->nearClip = 0.05f;
+    closeCam->fieldOfView = 60;
+    Node::Create("mainCamera", init.closeCamera.get())->AddComponent<Camera>();
+    rig = &init.closeCamera->AddComponent<CloseCamera>();
+    rig->BindCameras();
+    // The shared template's anchors, as the content places them for a hero.
+    for (auto [name, at] : {std::pair{"hpBarPosition", Vec3{0, 1.52f, 0}},
+                            {"closeLookPos", Vec3{0, 0.965f, 0.2f}},
+                            {"closeLookPos2", Vec3{0, 0.603f, 0.3f}}}) {
+      Node* a = baseTemplate->Find(name);
+      if (!a) a = Node::Create(name, baseTemplate.get()).get();
+      a->SetLocalPosition(at);
+    }
+  }
+  void TearDown() override {
+    ScenceInit::instance = nullptr;
+    ActorTest::TearDown();
+  }
+
+  // A combatant on the shared template with a box model, facing +x as the left side does.
+  Charactor& Figured(const Figure& f, Vec3 at) {
+    Ref<Node> go = Node::Instantiate(*baseTemplate, nullptr);
+    go->SetActive(true);
+    go->SetPosition(at);
+    go->LookAt(at + Vec3(1, 0, 0));
+    auto& c = *go->GetComponent<Charactor>();
+    c.isLeft = true;
+    c.BindAnchors();
+    c.SetModel(BoxModel(f.min, f.max).get(), nullptr);
+    c.FitAnchorsToModel();
+    return c;
+  }
+
+  Ref<Node> setUp;
+  Camera* closeCam = nullptr;
+  CloseCamera* rig = nullptr;
+};
+
+}  // namespace
+
+// Every shot that frames a combatant keeps the close-up camera out of its model, for figures from a small monster to
+// a dragon, and looks at the model; a turning shot stays out while it turns.
+TEST_F(CloseCameraTest, ShotsFrameEveryFigureFromOutsideItsModel) {
+  auto sc = MakePtr<SkillConst>();
+  sc->target = SkillConst::TARGET_ENEMY;
+  Ref<Node> skillPos = Node::Create("rightSkillPos");
+  using Shot = std::function<void(Charactor&, Charactor&)>;
+  struct Case {
+    const char* name;
+    bool onTarget;  // frames the first target or the dying boss (any figure) rather than the caster (a hero)
+    Shot shot;
+  };
+  const Case shots[] = {
+      {"opening shot", false, [&](Charactor& c, Charactor&) { CloseupL1(c, sc).Closeup1(); }},
+      {"first target", true, [&](Charactor& c, Charactor& d) { CloseupL2(c, d).Closeup2(); }},
+      {"transformation", false, [&](Charactor& c, Charactor&) { CloseupL3(c).Closeup1(); }},
+      {"over the shoulder", false, [&](Charactor& c, Charactor&) { CloseupL4(c, sc).Closeup2(); }},
+      {"from behind", false, [&](Charactor& c, Charactor&) { CloseupL5(c).Closeup2(); }},
+      {"turning in", false, [&](Charactor& c, Charactor&) { CloseupL6(c).Closeup1(); }},
+      {"from below", false, [&](Charactor& c, Charactor&) { CloseupL6(c).Closeup2(); }},
+      {"around the target", true, [&](Charactor& c, Charactor& d) { CloseupL10(c, d).Closeup2(); }},
+      {"around the caster", false, [&](Charactor& c, Charactor&) { CloseupL11(c, sc).Closeup2(); }},
+      {"boss death", true, [&](Charactor&, Charactor& d) { CloseupL7(d).Closeup1(); }},
+  };
+  for (const Figure& f : kFigures)
+    for (const Case& s : shots) {
+      // Only the left side's heroes cast with a close-up.
+      if (!s.onTarget && !IsHero(f)) continue;
+      SCOPED_TRACE(std::string(f.name) + ", " + s.name);
+      Charactor& caster = Figured(f, {-2, 0, -1});
+      Charactor& target = Figured(f, {2, 0, 1});
+      Charactor& framed = s.onTarget ? target : caster;
+      s.shot(caster, target);
+      ASSERT_TRUE(closeCam->enabled());
+      for (int step = 0; step < 3; ++step) {
+        Node& cam = closeCam->node();
+        const Vec3 local = framed.node().InverseTransformPoint(cam.position());
+        EXPECT_GE(OutsideBy(local, f.min, f.max), closeCam->nearClip)
+            << "camera at (" << local.x << ", " << local.y << ", " << local.z << ") after " << step;
+        const Vec3 toLook = framed.closeLookPos->position() - cam.position();
+        EXPECT_GT(Dot(cam.rotation() * Vec3::Forward(), toLook.Normalized()), 0.7f) << "looks away after " << step;
+        // Close, but not so close that less than half of the figure's height fits the view at the look point.
+        const float seen = 2 * toLook.Length() * std::tan(closeCam->fieldOfView * 0.5f * Mathf::kDeg2Rad);
+        EXPECT_GE(seen, 0.5f * (f.max.y - f.min.y)) << "too close after " << step;
+        Run(0.6f);
+      }
+      rig->UnPlay();
+      Tweens::KillAll();
+      DestroyImmediate(caster.GetNode());
+      DestroyImmediate(target.GetNode());
+    }
+  ExpectNoFaults();
+}
+
+// The shots keep their shape: the same shot on a figure twice as tall stands twice as far and twice as high.
+TEST_F(CloseCameraTest, AShotGrowsWithItsFigure) {
+  const Figure small{"small", {-0.3f, 0, -0.3f}, {0.3f, 1, 0.3f}}, tall{"tall", {-0.6f, 0, -0.6f}, {0.6f, 2, 0.6f}};
+  Vec3 seen[2];
+  for (int i = 0; i < 2; ++i) {
+    Charactor& c = Figured(i ? tall : small, {0, 0, 0});
+    CloseupL3(c).Closeup1();
+    seen[i] = c.node().InverseTransformPoint(closeCam->node().position());
+    rig->UnPlay();
+    DestroyImmediate(c.GetNode());
+  }
+  EXPECT_NEAR(seen[1].y, 2 * seen[0].y, 1e-4f);
+  EXPECT_NEAR(seen[1].z, 2 * seen[0].z, 1e-4f);
+  EXPECT_NEAR(CloseCamera::Reach(Figured(small, {})), 1 / CloseCamera::kShotModelHeight, 1e-5f);
+}
+
+// A combatant whose model cannot be measured keeps the shot's own distances.
+TEST_F(CloseCameraTest, AFigureWithoutAMeasurableModelKeepsTheShotsDistances) {
+  Charactor& c = MakeChara(1, true, {0, 0, 0});
+  EXPECT_EQ(c.ModelHeight(), 0);
+  EXPECT_EQ(CloseCamera::Reach(c), 1);
+  CloseupL3(c).Closeup1();
+  const Vec3 local = c.node().InverseTransformPoint(closeCam->node().position());
+  EXPECT_NEAR(local.z, 0.9f, 1e-4f);
+  EXPECT_NEAR(local.y, 0.35f, 1e-4f);
+}
