@@ -44,10 +44,14 @@ std::string RoleStatus(int roleId) {
   return "ready";
 }
 
+}  // namespace
+
+namespace TipsIcons {
+
 // A hero's card shows the hero's own head in a frame of its quality, as the hero heads elsewhere do: the head sprite
 // named by the role id (the blank head when the atlas has none) under the hero's big head picture. A role id is not a
 // role award's item id: read as one, every hero below 10 asked for the item picture "9".
-void ShowRoleHead(Node& icon, int roleId) {
+void RoleHead(Node& icon, int roleId) {
   Ptr<RoleConfig> role = roleId < CommTipsView::ID_BOUND ? XmlSysConfig::GetRoleConfig(roleId) : nullptr;
   const std::string q = std::to_string(std::clamp(role ? role->quality : 1, 1, 5));
   const std::string head = std::to_string(roleId);
@@ -64,17 +68,13 @@ void ShowRoleHead(Node& icon, int roleId) {
   if (Node* num = icon.FindDeep("num")) num->SetActive(false);
 }
 
-}  // namespace
-
-namespace TipsIcons {
-
 void Fill(Node& icon, Kind kind, int id) {
   if (fill) {
     fill(icon, kind, id);
     return;
   }
   if (kind == Kind::role) {
-    ShowRoleHead(icon, id);
+    RoleHead(icon, id);
     return;
   }
   int type = kind == Kind::pet ? kPetAward : kItemAward;
