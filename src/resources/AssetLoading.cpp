@@ -237,7 +237,8 @@ Loaded LoadTextureAddressableNoCache(const std::string& path, AfterLoad action) 
 Loaded WarmUpAddressableTextureAsync(const std::string& path) {
   std::string key = "Res/" + path + ".png";
   if (RAM::Entry e = Find(RAM::books().PermCachedRemoteTex, key); Usable(e)) return e->Result();
-  StartOwn(LoadAddressableTextureAsync(key, [](Loaded) {}, true));
+  StartOwn(LoadAddressableTextureAsync(
+      key, [](Loaded) {}, true));
   return nullptr;
 }
 
@@ -283,7 +284,7 @@ Ptr<Texture> PictureTexture(const Loaded& picture, const std::string& name) {
   const std::vector<uint8_t>* pixels = PicturePixels(picture, width, height);
   if (!pixels || width <= 0 || height <= 0) return nullptr;
   Image image(width, height);
-  image.pixels = *pixels;
+  image.pixels.assign(pixels->begin(), pixels->end());
   return MakePtr<Texture>(std::move(image), name);
 }
 
