@@ -188,7 +188,9 @@ void CompoundView::InitScrollDataByType(int32_t type, int index) {
       icon->SetActive(true);
       PropItem* p = icon->GetComponent<PropItem>();
       const Ptr<ItemBase> product = Global::GetItemBaseById(recipe.id);
-      if (p && product) p->Init(*product, type, false, [this](int i) { OnClickGridItem(i); }, int(k), 0);
+      if (p && product)
+        p->Init(
+            *product, type, false, [this](int i) { OnClickGridItem(i); }, int(k), 0);
       if (Node* piece = icon->FindDeep("debris")) piece->SetActive(false);
       const bool can = GetRedNumData(recipe) == 1;
       if (Node* red = icon->FindDeep("obj_redCnt")) red->SetActive(can);
@@ -330,6 +332,12 @@ void CompoundView::UpdateRedCntState(int32_t type) {
 void CompoundView::CloseSouresUIForUpdate() {
   RequestBagData();
   UpdateAllData(buttonCateg, curIndex);
+}
+
+// Shown again when the screen above it closes: the materials may have changed there (a gate swept from the
+// where-to-get pop-up's row), and counts of the old bag would refuse a compound that the bag now allows.
+void CompoundView::InitData() {
+  if (buttonCateg >= 0) CloseSouresUIForUpdate();
 }
 
 // ---- compounding -------------------------------------------------------------------------------------------------

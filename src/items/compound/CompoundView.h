@@ -70,6 +70,7 @@ class CompoundView : public EasyBaseView<CompoundController> {
   int32_t goodsId = 0;
 
   void InitView() override;
+  void InitData() override;
   void RequestBagData();
   void GetUserBagData();
   int32_t TryGetCount(int32_t itemId) const;
