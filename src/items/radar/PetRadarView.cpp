@@ -261,7 +261,10 @@ void PetRadarView::SpendSearch() {
   }
   config.hasFirstSpendSearchPetRadar = true;
   MessageController::Get().Show("", "花费" + std::to_string(GetSearchCost()) + "钻石搜索？",
-                                {this, [this] { ReqPet().DiamondSearch({this, &PetRadarView::CallBackSpandSearch}); }},
+                                {this,
+                                 [this] {
+                                   ReqPet().DiamondSearch({this, &PetRadarView::CallBackSpandSearch});
+                                 }},
                                 {});
 }
 
@@ -288,12 +291,12 @@ void PetRadarView::CallBackQueryGateInfo(Ptr<PlaceInfo> info) {
 void PetRadarView::OpenGate(int32_t gateId, int32_t petId, Ptr<PlaceInfo> place) {
   const auto gate = ChapterHelper::GetSingleGateDefine(gateId);
   if (!gate) return;
-  GotoHelper::OpenAtOnce(ChapterHelper::kGateSelectKey, PetCaptureOpen{.ChapterId = gate->sectionId,
-                                                                       .curSeason = gate->chapterId,
-                                                                       .petId = petId,
-                                                                       .gatteId = gateId,
-                                                                       .petGateId = gateId,
-                                                                       .placeInfo = std::move(place)});
+  GotoHelper::OpenAtOnce(ChapterHelper::kGateSelectKey, ChapterHelper::PetGateJump{.ChapterId = gate->sectionId,
+                                                                                   .curSeason = gate->chapterId,
+                                                                                   .petId = petId,
+                                                                                   .gatteId = gateId,
+                                                                                   .petGateId = gateId,
+                                                                                   .placeInfo = std::move(place)});
 }
 
 // ---- sharing -----------------------------------------------------------------------------------------------------
