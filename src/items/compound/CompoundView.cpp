@@ -192,9 +192,7 @@ void CompoundView::InitScrollDataByType(int32_t type, int index) {
       icon->SetActive(true);
       PropItem* p = icon->GetComponent<PropItem>();
       const Ptr<ItemBase> product = Global::GetItemBaseById(recipe.id);
-      if (p && product)
-        p->Init(
-            *product, type, false, [this](int i) { OnClickGridItem(i); }, int(k), 0);
+      if (p && product) p->Init(*product, type, false, [this](int i) { OnClickGridItem(i); }, int(k), 0);
       if (Node* piece = icon->FindDeep("debris")) piece->SetActive(false);
       const bool can = GetRedNumData(recipe) == 1;
       if (Node* red = icon->FindDeep("obj_redCnt")) red->SetActive(can);

@@ -261,10 +261,7 @@ void PetRadarView::SpendSearch() {
   }
   config.hasFirstSpendSearchPetRadar = true;
   MessageController::Get().Show("", "花费" + std::to_string(GetSearchCost()) + "钻石搜索？",
-                                {this,
-                                 [this] {
-                                   ReqPet().DiamondSearch({this, &PetRadarView::CallBackSpandSearch});
-                                 }},
+                                {this, [this] { ReqPet().DiamondSearch({this, &PetRadarView::CallBackSpandSearch}); }},
                                 {});
 }
 
