@@ -7,6 +7,8 @@ ELEMENTS = {1: "光", 2: "水", 3: "木", 4: "暗", 5: "火"}
 
 # Skill play types 1 to 11, one hero's first skill each, so that every kind of cast is played by someone.
 HERO_PLAY = {1: "5", 2: "2", 3: "1", 4: "7", 5: "6", 6: "4", 7: "3", 8: "8", 9: "10", 10: "9", 11: "11", 19: "5"}
+# The close-up camera of a hero's first skill, by its play type: every hero's great skill has a shot of the caster.
+HERO_CLOSEUP = {"1": 1, "2": 1, "3": 12, "4": 4, "5": 5, "6": 6, "7": 9, "8": 9, "9": 11, "10": 12, "11": 11}
 
 PROPS = [
     # id, name, emoji, item type, quality, description
@@ -38,6 +40,19 @@ PROPS = [
     (46, "喇叭", "📢", 1, 2, "在世界频道大声说一句话。"),
     (85, "灵犀之羽", "🪶", 2, 4, "心意相通时会发光的羽毛。"),
     (89, "升阶宝珠", "🟣", 2, 4, "角色升阶的核心材料。"),
+]
+
+# Grade advance and strengthening: the element beads by element 1 to 4, and the advanced beads from strengthen
+# level 300.
+PROPS += [
+    (81, "光之灵珠", "🟡", 2, 3, "凝聚晨光的灵珠，光属性角色强化时需要。"),
+    (82, "水之灵珠", "🔵", 2, 3, "装着一汪泉水的灵珠，水属性角色强化时需要。"),
+    (83, "木之灵珠", "🟢", 2, 3, "长出嫩芽的灵珠，木属性角色强化时需要。"),
+    (84, "暗之灵珠", "🟤", 2, 3, "藏着夜色的灵珠，暗属性角色强化时需要。"),
+    (92, "光之圣珠", "🌟", 2, 5, "强化到300级以后，光属性角色需要的圣珠。"),
+    (93, "水之圣珠", "💧", 2, 5, "强化到300级以后，水属性角色需要的圣珠。"),
+    (94, "木之圣珠", "🌿", 2, 5, "强化到300级以后，木属性角色需要的圣珠。"),
+    (95, "暗之圣珠", "🌑", 2, 5, "强化到300级以后，暗属性角色需要的圣珠。"),
 ]
 
 HOUSE_ITEMS = [
@@ -118,7 +133,7 @@ def tables(chars):
         for i, p in enumerate(pets)
     ]
     t["LvConst"] = [{"lv": lv, "exp": 100 + lv * lv * 12, "missionBonusMulti": 100 + lv, "roleExp": 50 + lv * 20} for lv in range(1, 121)]
-    t["RoleBase"] = [dict(level=lv, rebirth=r, attack=30 * lv + 200 * r, defence=18 * lv + 120 * r, speed=100 + lv, maxhp=260 * lv + 2000 * r, hit=100, hitRes=50, crit=50, critRes=50) for r in range(3) for lv in range(1, 121)]
+    t["RoleBase"] = [dict(level=lv, rebirth=r, attack=30 * lv + 200 * r, defence=18 * lv + 120 * r, speed=100 + lv, maxhp=260 * lv + 2000 * r, hit=100, hitRes=50, crit=50, critRes=50) for r in range(22) for lv in range(1, 121)]
     t["RoleEquipConf"] = [
         {"id": ty * 1000 + lv, "type": ty, "level": lv, "attack": lv * 12 if ty in (1, 5) else 0, "defence": lv * 9 if ty in (2, 4) else 0, "hp": lv * 80 if ty in (2, 3) else 0, "speed": lv * 2 if ty in (5, 6) else 0, "hit": lv if ty == 1 else 0, "hitRes": lv if ty == 6 else 0, "crit": lv if ty == 4 else 0, "critRes": lv if ty == 3 else 0, "gold": 200 * lv, "upgrade": [award(0, 117, 1 + lv // 10), award(0, 102 if lv % 5 == 0 else 118, 1 + lv // 20)]}
         for ty, _, _ in EQUIP for lv in range(1, 41)
@@ -167,7 +182,7 @@ def tables(chars):
                     "gateId": gate, "mode": mode, "wave": 1, "roleId": monsters.index(m) + 1, "roleClass": 1 + pos, "modelId": 107 if boss else m["id"], "name": "试炼首领" if boss else m["name"], "pos": pos,
                     "skillId": 1000 + (107 if boss else m["id"]), "starId": 1 + mode // 2, "angerMax": 100, "level": 15 + 10 * mode, "rebirth": mode // 2, "npcType": 1 if boss else 0, "element": m["element"],
                 })
-    t["ExceptionEntity"] = [{"code": c, "info": s} for c, s in ((10001, "账号已被封禁"), (10002, "登录已过期，请重新登录"), (10007, "金币不足"), (10009, "钻石不足"), (30002, "体力不足"), (20001, "背包已满"), (20002, "道具数量不足"), (10020, "超过等级上限"), (10021, "尚未拥有该角色"), (10023, "没有该等级的数据"))]
+    t["ExceptionEntity"] = [{"code": c, "info": s} for c, s in ((10001, "账号已被封禁"), (10002, "登录已过期，请重新登录"), (10007, "金币不足"), (10009, "钻石不足"), (30002, "体力不足"), (20001, "背包已满"), (20002, "道具数量不足"), (20003, "灵犀之力不足"), (10020, "超过等级上限"), (10021, "尚未拥有该角色"), (10023, "没有该等级的数据"))]
     t.update(_activities(heroes, pets))
     t.update(_house())
     t.update(_league(monsters))
@@ -182,7 +197,7 @@ def _role(h):
         "id": h["id"], "isMaster": h["id"] == 1, "name": h["name"], "sex": h.get("sex", 0), "weaponName": h["weapon"]["name"], "description": h["story"],
         "starId": h["quality"], "star": "★" * h["quality"], "roleClass": h["roleClass"], "normalAttack": 1, "skill1": sid + 1, "skill2": sid + 2, "skill3": sid + 3, "skill4": sid + 4,
         "display": True, "attribute": ELEMENTS[h["element"]], "attr": attr(1, 1 + h["quality"] * 0.1), "quality": h["quality"],
-        "attackRate": 100 + 5 * h["roleClass"], "defenceRate": 100, "maxHpRate": 100, "speedRate": 100, "hitRate": 100, "hitResRate": 100, "critRate": 100, "critResRate": 100, "element": h["element"],
+        "attackRate": 10000 + 500 * h["roleClass"], "defenceRate": 10000, "maxHpRate": 10000, "speedRate": 10000, "hitRate": 10000, "hitResRate": 10000, "critRate": 10000, "critResRate": 10000, "element": h["element"],
     }
 
 
@@ -199,11 +214,11 @@ def _shot_bones(sid, play, strikes):
     return ";".join("%s,skill_b_%d" % (bone, sid) for bone in SHOT_BONES[: max(1, strikes)])
 
 
-def _skill_row(sid, name, play, strikes, element, info, target=2):
+def _skill_row(sid, name, play, strikes, element, info, target=2, closeup=None):
     return {
         "id": sid, "name": name, "activeType": 1, "info": info, "target": target, "effect": "", "targetCount": strikes if play in ("5", "9") else (5 if play in ("4", "8") else 1),
         "probbuff": "", "artPlayType": play, "artEffectA": "skill_a_%d" % sid, "artEffectB": "skill_b_%d" % sid, "artEffectC": "skill_c_%d" % sid, "element": element,
-        "artEffectAPos": 1, "artEffectABone": "", "artBuffPos": 1, "artEffectCPos": 1, "artEffectBBone": _shot_bones(sid, play, strikes), "featureType": 1 if play in ("1", "6") else 0,
+        "artEffectAPos": 1, "artEffectABone": "", "artBuffPos": 1, "artEffectCPos": 1, "artEffectBBone": _shot_bones(sid, play, strikes), "featureType": closeup if closeup is not None else (1 if play in ("1", "6") else 0),
         "attackNumber": strikes, "speedLineA": 1 if play == "6" else 0, "speedLineC": 0, "hideBuff": 0, "artTime": 400, "cShowTime": 600, "soundEffect": "J_%d" % sid,
     }
 
@@ -217,7 +232,7 @@ def _skills(heroes, monsters, pets):
     for n, h in enumerate(heroes):
         base = 100 + h["id"] * 10
         play = HERO_PLAY[h["id"]]
-        rows.append(_skill_row(base + 1, SKILL_NAMES[n], play, strikes_of(play), h["element"], "%s的绝技，对敌人造成大量伤害。" % h["name"]))
+        rows.append(_skill_row(base + 1, SKILL_NAMES[n], play, strikes_of(play), h["element"], "%s的绝技，对敌人造成大量伤害。" % h["name"], closeup=HERO_CLOSEUP[play]))
         rows.append(_skill_row(base + 2, "%s·守护" % h["name"], "1", 1, h["element"], "为自己加上护盾。", target=3))
         rows.append(_skill_row(base + 3, "%s·激励" % h["name"], "4", 1, h["element"], "提升全队攻击。", target=1))
         rows.append(_skill_row(base + 4, "%s·专注" % h["name"], "1", 1, h["element"], "被动：暴击提高。", target=3))
@@ -322,14 +337,13 @@ def _func_mall():
     rows = []
     for lv in range(1, 41):
         rows.append({"name": "SKILL_UP-%d" % lv, "buyType": 3, "price": 500 * lv, "extra": "0,117,%d" % (1 + lv // 5)})
-        rows.append({"name": "STRENGTH-%d" % lv, "buyType": 3, "price": 300 * lv, "extra": ""})
     for lv in range(1, 11):
-        rows.append({"name": "JINJIE-%d" % lv, "buyType": 3, "price": 5000 * lv, "extra": "0,89,%d" % lv})
         rows.append({"name": "SHAPE-SHIFTING-%d" % lv, "buyType": 2, "price": 100 * lv, "extra": "0,85,%d" % lv})
         rows.append({"name": "RING_FRESH-%d" % lv, "buyType": 2, "price": 20 * lv, "extra": ""})
         rows.append({"name": "RESET_PVE-%d" % lv, "buyType": 2, "price": 50 * lv, "extra": ""})
         rows.append({"name": "REVENGE-%d" % lv, "buyType": 2, "price": 10 * lv, "extra": ""})
         rows.append({"name": "ARENA_RANK_AWARD-%d" % lv, "buyType": 5, "price": 0, "extra": award_text([award(2, 0, 200 - 15 * lv)])})
+    rows += _growth_costs()
     rows += [
         {"name": "SAMSARA", "buyType": 2, "price": 500, "extra": ""},
         {"name": "REFRESH_PET", "buyType": 2, "price": 50, "extra": ""},
@@ -339,6 +353,20 @@ def _func_mall():
         {"name": "LEAGUE_UPGRADE_LEVEL", "buyType": 14, "price": 1000, "extra": ""},
         {"name": "LEAGUE_TRIAL_BUFF", "buyType": 2, "price": 30, "extra": ""},
     ]
+    return rows
+
+
+# Grade advance and strengthening (the stand-in server mirrors these rows). "JINJIE-" and a grade: role cards,
+# grade fragments, gold and grade material of the advance from it; "STRENGTH-" and a level: star fragments, element
+# beads, lingxi power and gold of the step to it.
+def _growth_costs():
+    rows = []
+    for g in range(0, 21):
+        cost = (g // 3, 10 + 10 * g, 20000 * (g + 1), 0 if g < 2 else g - 1)
+        rows.append({"name": "JINJIE-%d" % g, "buyType": 3, "price": cost[2], "extra": "%d,%d,%d,%d" % cost})
+    for lv in range(1, 351):
+        cost = (1 + lv // 50, 2 + lv // 20, 10 * lv, 1000 * lv)
+        rows.append({"name": "STRENGTH-%d" % lv, "buyType": 3, "price": cost[3], "extra": "%d,%d,%d,%d" % cost})
     return rows
 
 
@@ -376,7 +404,8 @@ def _activities(heroes, pets):
         {"id": 1002, "name": "樱花相框", "description": "飘着花瓣的头像框", "faceAdd": 30, "faceLvAdd": 1, "xtype": 2, "diamond": 300, "rmb": 0, "canEnable": 1, "sortRank": 2, "display": 1},
         {"id": 2001, "name": "暮色城堡", "description": "主界面的城堡背景", "faceAdd": 50, "faceLvAdd": 1, "xtype": 1, "diamond": 600, "rmb": 0, "canEnable": 1, "sortRank": 1, "display": 1},
     ]
-    t["ExchangeRoleCardConf"] = [{"id": 1, "info": "用多余的角色卡兑换星辉水晶", "power": 10, "consumGold": 1000}]
+    # What a role card gives in lingxi power and costs in gold, by the hero's quality.
+    t["ExchangeRoleCardConf"] = [{"id": 3000 + 10 * h["id"], "info": "用多余的%s名片兑换灵犀之力" % h["name"], "power": 10 * h["quality"], "consumGold": 500 * h["quality"]} for h in heroes]
     return t
 
 

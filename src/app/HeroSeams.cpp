@@ -2,10 +2,14 @@
 
 #include "hall/MainGame.h"
 #include "hall/MainGameTeam.h"
+#include "hall/guide/NewbieGuideView.h"
+#include "hall/guide/PlayerGuiderInstance.h"
 #include "heroes/book/HandBook.h"
+#include "heroes/growth/PlayerProperty.h"
 #include "heroes/profile/ArmyInformation.h"
 #include "heroes/reveal/GetSingleRole.h"
 #include "heroes/roster/RoleRoster.h"
+#include "items/gotfrom/GoodsDetailsGot.h"
 #include "items/pets/SinglePetInfo.h"
 #include "ui/UIManager.h"
 
@@ -31,9 +35,18 @@ void OpenPetInfo(const Ptr<PetRoleData>& pet) {
 
 void ConnectHeroesToHall() {
   HandBookView::openPetInfo = OpenPetInfo;
+  GrowthSeams::showWhereToGet = [](int32_t itemId) { GoodsDetailsGotController::Get().ShowDetails(itemId); };
   RoleRoster::reloadHallTeam = HallTeamData;
   GetSingleRoleView::reloadHallTeam = ReloadHallModels;
   GetSingleRoleView::hallTeamData = HallTeamData;
+  // A guide step may close the reveal: the overlay takes it, except at the guide's big step 16.
+  GetSingleRoleView::openGuide = [](GetSingleRoleView* view) {
+    constexpr int32_t kNoRevealStep = 16;
+    if (PlayerGuiderInstance::Session().IsBigStep(kNoRevealStep) || !NewbieGuideView::Open()) return false;
+    if (NewbieGuideView* overlay = NewbieGuideView::Instance())
+      overlay->screens.getSingleRoleView = Ref<Component>(view);
+    return true;
+  };
   ArmyInformationView::reloadHallHeadFrame = [](int32_t frame) {
     if (UIMainGameView* hall = UIMainGameView::Instance()) hall->ReloadHeadBackground(frame);
   };

@@ -1,4 +1,5 @@
-// The line-up editors' roads to the hall, the guide overlay and the pet information.
+// The line-up editors' roads to the hall, the guide overlay, the hero and pet information, the collection book and
+// the profile's line-up beauty panel.
 #include "app/LineUpLinks.h"
 
 #include "app/DriveHooks.h"
@@ -9,8 +10,15 @@
 #include "hall/MainGame.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
+#include "hall/rules/HallRules.h"
+#include "heroes/book/HandBook.h"
+#include "heroes/info/SingleRoleInfo.h"
+#include "heroes/profile/ArmyInformation.h"
+#include "heroes/reveal/GetSingleRole.h"
+#include "heroes/show/RoleShow.h"
 #include "items/pets/SinglePetInfo.h"
 #include "ui/GotoHelper.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -21,6 +29,38 @@ void OpenChooser(RoleExecuteType type, int32_t recordId) {
   GotoHelper::OpenAtOnce(LineUpLinks::kChooseRole, fight);
 }
 
+// The hero information over an editor: the hero, and the line-up whose bonuses it shows.
+void OpenRoleInfo(GotoHelper& helper, const std::any& arg) {
+  const auto* a = std::any_cast<LineUpLinks::RoleInfoArgs>(&arg);
+  if (!a) return;
+  auto c = MakePtr<SingleRoleInfoController>();
+  c->RoleId = a->roleId;
+  c->isOtherPlayer = a->isOtherPlayer;
+  c->roleType = static_cast<RoleInfoType>(a->roleType);
+  c->rIds = a->rIds;
+  c->palyerRoleList = a->palyerRoleList;
+  helper.NextModuleForWin(c);
+}
+
+// The collection book over the pet editor, on the top tab that the editor names.
+void OpenHandBook(GotoHelper&, const std::any& arg) {
+  auto c = MakePtr<HandBookController>();
+  const int32_t* type = std::any_cast<int32_t>(&arg);
+  c->type = type ? *type : 0;
+  UIManager::NextMoudleForNewMoudle(c);
+}
+
+// The profile on its line-up beauty panel, with the top bar shown; its close plays the disappear effect.
+void OpenTeamFace(GotoHelper& helper, const std::any&) {
+  auto c = MakePtr<ArmyInformationController>();
+  c->forceNoStaticTop = false;
+  c->IsFromPetPreFightPanel = true;
+  c->OverrideClickClose = [weak = std::weak_ptr<ArmyInformationController>(c.shared())] {
+    if (auto self = weak.lock()) self->TurnOutAndDestroy();
+  };
+  helper.NextModuleForWin(c);
+}
+
 }  // namespace
 
 void RegisterLineUpLinks() {
@@ -29,6 +69,11 @@ void RegisterLineUpLinks() {
   drive["ChooseRevenge"] = [] { OpenChooser(RoleExecuteType::PVP_REV, 7); };
   drive["ChooseReplay"] = [] { OpenChooser(RoleExecuteType::PVP_REPLAY, 7); };
   drive["ChooseLoot"] = [] { OpenChooser(RoleExecuteType::PVE_PROP, -1); };
+  LineUpLinks::functionShown = [](const std::string& iconName) {
+    for (const FunctionBtn& f : FunctionUnlocks::List())
+      if (f.iconName == iconName) return f.isShow;
+    return false;
+  };
   LineUpLinks::reloadHallTeam = [] {
     if (UIMainGameView* hall = UIMainGameView::Instance()) hall->ReloadTeamResources();
   };
@@ -57,14 +102,27 @@ void RegisterLineUpLinks() {
   };
   g.showFinger = [](bool) {};
   g.checkSubGuide = [](int32_t module) { UserInstance::instance().CheckSubGuide(module); };
-  SinglePetInfoView::releasePetLineUpStage = [] {
+  // Screens that leave for the hall from over the pet editor let go of its 3D stage first.
+  auto releasePetStage = [] {
     if (PetPreFightView* v = PetPreFightView::Instance()) v->Clear3DScene();
   };
-  Navigator::Register(LineUpLinks::kPetInfo, {.make = [](const std::any& arg) {
+  SinglePetInfoView::releasePetLineUpStage = releasePetStage;
+  HandBookView::releasePetLineUpStage = releasePetStage;
+  RoleShowView::releasePetLineUpStage = releasePetStage;
+  // The reveal of the first pet goes on to the pet line-up in the hall.
+  GetSingleRoleView::openPetLineUp = [] {
+    UIManager::LoadLevel(UIManager::S_Main);
+    UIManager::ToMoudleNoShow(GotoHelper::kMainGameController);
+    UIManager::TurnNextMoudle(MakePtr<PetPreFightController>());
+  };
+  Navigator::Register(LineUpLinks::kRoleInfo, {.run = OpenRoleInfo});
+  Navigator::Register(LineUpLinks::kHandBook, {.run = OpenHandBook});
+  Navigator::Register(LineUpLinks::kTeamFace, {.run = OpenTeamFace});
+  Navigator::Register(LineUpLinks::kPetInfo, {.run = [](GotoHelper& helper, const std::any& arg) {
                         auto c = MakePtr<SinglePetInfoController>();
                         const int32_t* id = std::any_cast<int32_t>(&arg);
                         c->petRoleData = MakePtr<PetRoleData>(id ? *id : 0);
                         c->gotoPanelType = PetInfoType::Details;
-                        return Ptr<BaseController>(c);
+                        helper.NextModuleForWin(c);
                       }});
 }

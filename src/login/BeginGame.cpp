@@ -22,6 +22,7 @@
 #include "ui/Screens.h"
 #include "ui/UILoading.h"
 #include "ui/UIManager.h"
+#include "ui/UiHooks.h"
 
 namespace {
 
@@ -194,6 +195,8 @@ void Finish() {
   }
   // The hall comes through a landing loading screen over the rest of the bar; its icons slide in as it shows.
   UIManager::TurnNextMoudleWithLoading(hall, {}, kTablesRangeTo, 1, Callback<>());
+  // The hall's scene is the current one from here: home from a screen over the hall unwinds to it.
+  UiHooks::currentScene = UIManager::S_Main;
   PersistInstance::Instance().StartRoutine(ABHelper::LoadLevelAsync(UIManager::S_Main));
 }
 

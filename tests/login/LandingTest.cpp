@@ -1,9 +1,14 @@
-// The landing's list of functions that open by level.
+// The landing: its list of functions that open by level, and the scene it lands in.
 #include "LoginFixture.h"
 #include "config/DbUtil.h"
 #include "config/XmlSysConfig.h"
 #include "login/BeginGame.h"
 #include "model/GuideRecords.h"
+#include "resources/BeginScence.h"
+#include "ui/BaseController.h"
+#include "ui/Screens.h"
+#include "ui/UIManager.h"
+#include "ui/UiHooks.h"
 
 namespace {
 
@@ -36,4 +41,26 @@ TEST_F(LoginTest, FunctionsOpeningByLevelAreListedAfreshAtEachLanding) {
   EXPECT_EQ(BeginGame::funcBtnList().size(), 4u);
   XmlSysConfig::Reset();
   DbUtil::ClearStore();
+}
+
+namespace {
+
+class StubHallView;
+class StubHall : public EasyBaseController<StubHallView> {
+ public:
+  StubHall() : EasyBaseController("MainGameController", {.path = "MainGame/Prefab_MainGame"}) {}
+};
+class StubHallView : public EasyBaseView<StubHall> {};
+
+}  // namespace
+
+// From the landing on the hall's scene is the current one, so that home from a screen over the hall unwinds to the
+// hall instead of stacking a second hall over the screens left behind.
+TEST_F(LoginTest, TheLandingMakesTheHallsSceneTheCurrentOne) {
+  Global::hasGuide = false;
+  Screens::Register<StubHall, StubHallView>("MainGameController", "StubHallView");
+  UiHooks::currentScene = StartScenes::kFirstScene;
+  Landing::Finish();
+  EXPECT_EQ(UiHooks::currentScene, UIManager::S_Main);
+  UiHooks::currentScene = UIManager::S_BeginGame;
 }

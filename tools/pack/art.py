@@ -209,6 +209,18 @@ def parchment_board(w, h):
     return img
 
 
+def _glow_board(w, h, glow):
+    """A parchment board with a soft light rising from its middle."""
+    img = Image.alpha_composite(Image.new("RGBA", (w, h), "#F8E6C4"), parchment_board(w, h).convert("RGBA"))
+    light = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(light)
+    r, g, b = theme.rgb(glow)[:3]
+    for k in range(12, 0, -1):
+        rw, rh = w * k // 26, h * k // 26
+        d.ellipse((w // 2 - rw, h // 2 - rh, w // 2 + rw, h // 2 + rh), fill=(r, g, b, 18))
+    return Image.alpha_composite(img, light)
+
+
 def backgrounds(tables):
     """(key, painter, size, bundle, built-in path) of every painted background."""
     out = [
@@ -237,6 +249,9 @@ def backgrounds(tables):
     # The acquisition reveal's backdrop and the money tree's title.
     out.append(("bundle/BigBackground/TenBg", lambda w, h: dusk_scene(w, h, 31, castle=False, mood="3"), (1920, 1080), "backgrounds", None))
     out.append(("bundle/BigBackground/treeupgrade", lambda w, h: dusk_scene(w, h, 32, castle=False, mood="4"), (640, 160), "backgrounds", None))
+    # The grade-advance success panel: the big board when a skill opens, the small one otherwise.
+    out.append(("bundle/BigBackground/Role/transbg1", lambda w, h: _glow_board(w, h, "#FFE9A8"), (600, 400), "backgrounds", None))
+    out.append(("bundle/BigBackground/Role/transbg2", lambda w, h: _glow_board(w, h, "#FFF3D6"), (520, 330), "backgrounds", None))
     for mood in MOODS:
         out.append(("Scenes/Sky/%s" % mood, lambda w, h, mood=mood: dusk_scene(w, h, 60 + int(mood), castle=mood in ("1", "4"), mood=mood), (1024, 512), "scenes", None))
     return out

@@ -90,6 +90,7 @@ Ptr<PlayerRole> MakeHero(int32_t roleId, int32_t level) {
   role->roleId = roleId;
   role->level = level;
   FillRecords(*role);
+  SetHeroNature(*role);
   return role;
 }
 
@@ -107,6 +108,8 @@ constexpr int32_t kPets[] = {1, 2, 3, 4, 5, 6};
 constexpr int32_t kItems[] = {101, 102, 103, 104, 105, 106, 107,  108,  109,  110,   111,  112,
                               20,  46,  85,  89,  113, 116, 3021, 3051, 3071, 35001, 35002};
 constexpr int32_t kBottles[] = {12, 13, 14, 15};
+// The veteran's hero that has learnt to transform: it leads the line-up and fights in its second form too.
+constexpr int32_t kShiftingHero = 1;
 
 }  // namespace
 
@@ -230,7 +233,10 @@ void Accounts::MakeVeteran(SandboxAccount& a) {
   p.levelMaxExp = 90000;
   auto& extra = *a.extra;
   extra.fighters.clear();
-  for (int32_t id : kHeroes) extra.fighters.push_back(MakeHero(id, kVeteranLevel - 10));
+  for (int32_t id : kHeroes) {
+    extra.fighters.push_back(MakeHero(id, kVeteranLevel - 10));
+    extra.fighters.back()->shapeShifting = id == kShiftingHero;
+  }
   extra.petList.clear();
   for (int32_t id : kPets) {
     auto pet = MakePtr<PlayerPet>();

@@ -12,6 +12,8 @@ namespace {
 constexpr int32_t kFullAnger = 100;
 constexpr int32_t kAngerPerStrike = 35, kAngerPerHurt = 15;
 constexpr int32_t kBuffRounds = 2;
+// A transformed combatant strikes this many turns in its second form, then takes its own form again.
+constexpr int32_t kShiftedTurns = 0;
 constexpr int32_t kBurn = 131, kStack = 7044;
 constexpr double kCritFactor = 1.6, kSkillFactor = 1.4, kHealFactor = 1.2, kPetFactor = 0.8, kBurnFactor = 0.15;
 constexpr int32_t kWinStars = 3;
@@ -52,6 +54,9 @@ struct Unit {
   int64_t hp = 0, hpMax = 0;
   int32_t anger = 0;
   bool shifted = false;
+  bool shiftUsed = false;    // it transforms once a wave
+  bool skillCast = false;    // it has cast its own skill in this battle
+  int32_t shiftedTurns = 0;  // turns acted since the transformation
   std::vector<GenBuff> buffs;
   int64_t damageDone = 0;
   bool alive() const { return hp > 0; }
@@ -213,6 +218,7 @@ struct BattleGen::Impl {
   void ProtectedAttack(Unit& a, Unit& target, Unit& protector);
   void HealLine(Unit& a, Unit& target);
   void SkillLine(Unit& a, int32_t skillId, bool shift);
+  void ShiftBackLine(Unit& a);
   void ReviveLine(Unit& a, Unit& fallen);
   void SettleAtOnceLine(Unit& a);
   void PetLine(const GenFighter& pet, bool petLeft);
@@ -279,9 +285,23 @@ void BattleGen::Impl::SkillLine(Unit& a, int32_t skillId, bool shift) {
     struck.push_back(t);
   }
   a.anger = 0;
-  if (shift) a.shifted = true;
+  if (shift) {
+    a.shifted = a.shiftUsed = true;
+    a.shiftedTurns = 0;
+  } else {
+    a.skillCast = true;
+  }
   CloseLine(line, &a, skillId, struck);
   Done(shift ? LineKind::Shift : LineKind::Skill);
+}
+
+// The return to the combatant's own form strikes nobody.
+void BattleGen::Impl::ShiftBackLine(Unit& a) {
+  auto line = NewLine(&a, kSkillShiftBack);
+  a.shifted = false;
+  a.shiftedTurns = 0;
+  CloseLine(line, &a, kSkillShiftBack, {});
+  Done(LineKind::ShiftBack);
 }
 
 void BattleGen::Impl::ReviveLine(Unit& a, Unit& fallen) {
@@ -349,7 +369,10 @@ void BattleGen::Impl::Act(Unit& a) {
   Unit* hurt = nullptr;
   for (Unit* f : friends)
     if (f->hp * 10 < f->hpMax * 6 && (!hurt || f->hp * hurt->hpMax < hurt->hp * f->hpMax)) hurt = f;
-  if (a.anger >= kFullAnger && a.f.canShift && !a.shifted) return SkillLine(a, kSkillShift, true);
+  // Its first full energy goes into its own skill; after that it transforms once a wave, at its first turn.
+  if (a.f.canShift && !a.shifted && !a.shiftUsed && (a.skillCast || Wants(LineKind::Shift)))
+    return SkillLine(a, kSkillShift, true);
+  if (a.shifted && (++a.shiftedTurns > kShiftedTurns || Wants(LineKind::ShiftBack))) return ShiftBackLine(a);
   if (fallen && Wants(LineKind::Revive)) return ReviveLine(a, *fallen);
   if (a.anger >= kFullAnger || Wants(LineKind::Skill)) return SkillLine(a, SkillOf(a.f), false);
   if ((a.f.healer && hurt) || Wants(LineKind::Heal)) return HealLine(a, hurt ? *hurt : a);
@@ -400,8 +423,11 @@ Ptr<BattleField> BattleGen::Impl::FightWave(int32_t wave, int32_t petId) {
   const bool won = AnyAlive(us) && (!AnyAlive(them) || ourHp > theirHp);
   record->leftWin = won;
   leftUnits = us;
-  // The next wave begins with the energy and hit points left, without buffs.
-  for (Unit& u : leftUnits) u.buffs.clear();
+  // The next wave begins with the energy and hit points left, without buffs, and in the combatants' own forms.
+  for (Unit& u : leftUnits) {
+    u.buffs.clear();
+    u.shifted = u.shiftUsed = false;
+  }
   const bool last = wave >= static_cast<int32_t>(rights.size());
   bf->record = record;
   bf->terminal = !won || last;
@@ -513,8 +539,10 @@ std::vector<LineKind> BattleGen::KindsOf(const BattleLine& line) {
       kinds.push_back(LineKind::Heal);
     } else if (skill == kSkillNone) {
       kinds.push_back(LineKind::SettleAtOnce);
-    } else if (skill == 900 || skill == 901) {
+    } else if (skill == kSkillShift) {
       kinds.push_back(LineKind::Shift);
+    } else if (skill == kSkillShiftBack) {
+      kinds.push_back(LineKind::ShiftBack);
     } else {
       kinds.push_back(LineKind::Skill);
     }

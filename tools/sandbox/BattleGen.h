@@ -52,6 +52,7 @@ enum class LineKind {
   Heal,          // an ordinary heal
   Skill,         // a skill at full energy
   Shift,         // a transformation
+  ShiftBack,     // a transformed combatant takes its own form again
   SettleAtOnce,  // a line that plays no action
   Settlement,    // the buffs' settlement at the end of a round, with no acting combatant
   Pet,           // the pet's entry
@@ -69,7 +70,7 @@ struct GenOptions {
 class BattleGen {
  public:
   static constexpr int32_t kPetRoleId = 9999;
-  static constexpr int32_t kSkillAttack = 1, kSkillHeal = 2, kSkillNone = 3, kSkillShift = 900;
+  static constexpr int32_t kSkillAttack = 1, kSkillHeal = 2, kSkillNone = 3, kSkillShift = 900, kSkillShiftBack = 901;
   static constexpr int32_t kVolleyA = 9011, kVolleyB = 9012;
 
   BattleGen(GenSide left, std::vector<GenSide> rightWaves, GenOptions options);

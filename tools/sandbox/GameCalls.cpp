@@ -241,10 +241,10 @@ std::vector<uint8_t> GameCalls::Answer(SandboxCall& call, int32_t msgId, const s
 }
 
 int32_t SandboxCall::PackGoodsType(int32_t id) {
-  constexpr int32_t kProps = 1, kUnlisted = 2, kMaterials = 3, kFragments = 4, kGiftPacks = 5;
+  constexpr int32_t kProps = 1, kMaterials = 3, kFragments = 4, kGiftPacks = 5;
   constexpr int32_t kMaterialIds[] = {85, 89, 102, 103, 104, 105, 106, 107, 110, 112, 113, 116, 117, 118};
   if (id >= 35001 && id <= 35999) return kGiftPacks;
-  if (id >= 3000 && id <= 3999) return id % 10 == 0 ? kUnlisted : kFragments;
+  if (id >= 3000 && id <= 3999) return id % 10 == 0 ? kProps : kFragments;  // role cards are props
   if (id > 6990 && id <= 7060) return kMaterials;
   for (int32_t m : kMaterialIds)
     if (m == id) return kMaterials;

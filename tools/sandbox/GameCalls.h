@@ -56,8 +56,8 @@ struct SandboxCall {
   // Bag helpers: counts by goods id; taking more than there is refuses with kTooFew.
   int32_t ItemCount(int32_t goodsId);
   void GiveItem(int32_t goodsId, int32_t count);
-  // The bag tab of an item id, as the game server files it: 1 props, 3 materials, 4 fragments, 5 gift packs, 2
-  // anything else that is not listed (hero cards).
+  // The bag tab of an item id, as the game server files it: 1 props (role cards among them), 3 materials,
+  // 4 fragments, 5 gift packs.
   static int32_t PackGoodsType(int32_t goodsId);
   void TakeItem(int32_t goodsId, int32_t count);
   // Pushes a handler sends on purpose, besides those that follow from its changes.

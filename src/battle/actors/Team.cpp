@@ -71,9 +71,12 @@ Routine Team::PreloadRoleModel(std::string modelName, std::function<void(Node*)>
     co_return;
   }
   auto done = std::make_shared<bool>(false);
-  load(modelName, [done, AfterLoad](Node* tpl) {
+  load(modelName, [done, AfterLoad, modelName](Node* tpl) {
     *done = true;
-    if (tpl) AfterLoad(tpl);
+    if (tpl)
+      AfterLoad(tpl);
+    else
+      Log::e("battle model " + modelName + " is missing");
   });
   co_await Until([done] { return *done; });
 }

@@ -203,7 +203,13 @@ void HandBookView::InitView() {
 void HandBookView::InitDate(int itemIndex, int index) {
   if (buttonContainer) {
     int i = 0;
-    for (const auto& bar : buttonContainer->children()) bar->SetActive(i++ == itemIndex);
+    for (const auto& bar : buttonContainer->children()) {
+      const bool shown = i++ == itemIndex;
+      bar->SetActive(shown);
+      // The bar shows the sub-tab on show: a top tab always comes back on its first.
+      std::vector<Toggle*> subs = TogglesOf(bar.get());
+      if (shown && index >= 0 && index < static_cast<int>(subs.size())) subs[size_t(index)]->Set(true, false);
+    }
   }
   switch (itemIndex) {
     case 0:
@@ -329,7 +335,7 @@ void HandBookView::ShowFashion(int) {
     cell->name = fashionItem->name + std::to_string(g->garmentId);
     cell->SetActive(true);
     if (Node* pic = cell->FindDeep("icon"))
-      pic->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetBigHeadIconByItemId(g->garmentId));
+      pic->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetTextureByItemId(g->garmentId));
     if (Node* name = cell->FindDeep("name"))
       if (auto* l = name->GetComponent<Label>()) l->SetText(g->name);
     ShowMask(*cell, !have);

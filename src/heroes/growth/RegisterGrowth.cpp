@@ -4,6 +4,7 @@
 #include "engine/scene/Template.h"
 #include "heroes/growth/PlayerProperty.h"
 #include "heroes/growth/SkillShow.h"
+#include "heroes/growth/advance/RegisterAdvance.h"
 #include "heroes/show/RoleTab.h"
 
 void RegisterGrowth() {
@@ -13,4 +14,5 @@ void RegisterGrowth() {
   RoleTabs::Register(RoleTabs::kProperty,
                      [](Node& tab) -> IRoleTab* { return &tab.GetOrAddComponent<PlayerProperty>(); });
   RoleTabs::Register(RoleTabs::kSkills, [](Node& tab) -> IRoleTab* { return &tab.GetOrAddComponent<SkillShow>(); });
+  RegisterAdvance();
 }

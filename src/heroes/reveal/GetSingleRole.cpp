@@ -434,10 +434,8 @@ Routine GetSingleRoleView::PetReveal(Ref<GetSingleRoleView> self) {
   if (!self) co_return;
   self->isShowOver = true;
   self->GuideHook();
-  if (self->_petDate->id == kLineUpPetId)
-    self->MaskBackCallback = [] {
-      if (openPetLineUp) openPetLineUp();
-    };
+  // Without the road to the pet line-up the tap closes the reveal as any other.
+  if (self->_petDate->id == kLineUpPetId && openPetLineUp) self->MaskBackCallback = [] { openPetLineUp(); };
   Ptr<LoadedAsset> model;
   co_await GameTool::LoadAddressableModelNotCachingAsync(
       GameTool::GetRoleModelPath("M" + std::to_string(self->_petDate->modelId)),

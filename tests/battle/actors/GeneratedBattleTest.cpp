@@ -1,8 +1,10 @@
-// Generated battles played by the real driver, choreographers and actor states on combatants whose models raise
-// the battle events: every line ends, and the numbers end as the record's last snapshots say.
+// Generated battles played at every battle speed by the real driver, choreographers and actor states on combatants
+// whose models raise the battle events: every line ends, and the numbers end as the record's last snapshots say.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "battle/actors/Charactor.h"
 #include "battle/actors/CharactorState.h"
@@ -46,6 +48,8 @@ Ptr<ClipSet> ModelClips() {
     set->Add(hurt, BattleClip(hurt, 0.4f, false, {{0.0f, "OnBegin"}, {0.4f, "OnOver"}}), false);
   set->Add("f_StandUp", BattleClip("f_StandUp", 0.4f, false, {{0.4f, "OnOver"}}), false);
   set->Add("f_Die", BattleClip("f_Die", 0.6f, false, {{0.2f, "OnDie"}, {0.6f, "OnOver"}}), false);
+  set->Add("f_Shift01", BattleClip("f_Shift01", 0.5f, false, {{0.0f, "OnBegin"}, {0.5f, "OnOver"}}), false);
+  set->Add("f_Shift02", BattleClip("f_Shift02", 0.5f, false, {{0.5f, "OnOver"}}), false);
   set->SetIdle("f_Idle");
   return set;
 }
@@ -59,6 +63,7 @@ GenSide Side(int32_t firstId, int32_t count, int32_t level) {
     f.pos = i;
     f.level = level;
     f.healer = i == count - 1;
+    f.canShift = i == 0 && firstId == 1;  // the left side's first transforms
     f.skillId = 1000 + f.roleId;
     s.fighters.push_back(f);
   }
@@ -106,11 +111,16 @@ class GeneratedBattle : public ::testing::Test {
       for (const auto& a : team->attackerSnap) entries[{a->isLeft, a->roleId}] = a;
     for (auto& team : live.teams)
       for (auto& c : team->charactors) {
-        Ref<Node> model = Node::Create("M" + std::to_string(c->roleId));
-        model->AddComponent<Animator>().SetClips(clips);
-        model->GetComponent<Animator>()->Play("f_Idle");
-        model->AddComponent<CharactorEventListener>();
-        c->SetModel(model.get(), nullptr);
+        auto dressed = [&](const std::string& name) {
+          Ref<Node> model = Node::Create(name);
+          model->AddComponent<Animator>().SetClips(clips);
+          model->GetComponent<Animator>()->Play("f_Idle");
+          model->AddComponent<CharactorEventListener>();
+          return model;
+        };
+        const std::string name = "M" + std::to_string(c->roleId);
+        const bool shifts = c->isLeft && c->roleId == 1;
+        c->SetModel(dressed(name).get(), shifts ? dressed(name + "R").get() : nullptr);
         const auto& a = entries.at({c->isLeft, c->roleId});
         c->hpMax = static_cast<float>(a->hpMax);
         c->hp = static_cast<float>(a->hp);
@@ -125,9 +135,11 @@ class GeneratedBattle : public ::testing::Test {
 }  // namespace
 
 TEST_F(GeneratedBattle, EveryLinePlaysToItsEndAndTheNumbersEndAsTheLastSnapshots) {
-  const std::vector<LineKind> kinds = {LineKind::Attack, LineKind::Crit,  LineKind::Dodge,        LineKind::Protect,
-                                       LineKind::Heal,   LineKind::Skill, LineKind::SettleAtOnce, LineKind::Settlement,
-                                       LineKind::Revive, LineKind::Death};
+  const std::vector<LineKind> kinds = {LineKind::Attack,     LineKind::Crit,      LineKind::Dodge,
+                                       LineKind::Protect,    LineKind::Heal,      LineKind::Skill,
+                                       LineKind::Shift,      LineKind::ShiftBack, LineKind::SettleAtOnce,
+                                       LineKind::Settlement, LineKind::Revive,    LineKind::Death};
+  std::set<LineKind> played;
   for (uint64_t seed = 1; seed <= 60; ++seed) {
     TearDown();
     SetUp();
@@ -136,9 +148,14 @@ TEST_F(GeneratedBattle, EveryLinePlaysToItsEndAndTheNumbersEndAsTheLastSnapshots
     BattleGen gen(Side(1, 3, 20), {Side(101, 3, 18)}, {.seed = seed, .require = kinds});
     auto bf = gen.Fight(1, 0);
     ASSERT_TRUE(bf);
+    for (LineKind k : kinds) {
+      const auto missing = gen.Missing();
+      if (std::find(missing.begin(), missing.end(), k) == missing.end()) played.insert(k);
+    }
     Live& live = MakeLive(*bf);
     Dress(live, *bf);
     live.isConnectionBack = true;
+    BattleScreens::hud->ReSetSpeed(static_cast<float>(1 + seed % 3));  // each of the battle speeds
     live.SetBattleField(bf);
     const bool ended = RunUntil([&] { return victories + defeats == 1; }, 30 * 60 * 8);
     if (!ended && live.roundIndex < static_cast<int32_t>(bf->record->list.size())) {
@@ -169,4 +186,5 @@ TEST_F(GeneratedBattle, EveryLinePlaysToItsEndAndTheNumbersEndAsTheLastSnapshots
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
   }
+  EXPECT_EQ(played.size(), kinds.size()) << "every kind of line was played";
 }

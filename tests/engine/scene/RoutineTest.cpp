@@ -218,6 +218,68 @@ TEST_F(RoutineTest, DelayedCallsSurviveDeactivationAndEndWithTheComponent) {
   EXPECT_LE(calls, before + 1);
 }
 
+// What a routine's frame may hold when it ends: the last hold on something whose release destroys a node that hosts
+// other routines and starts a new one, all from inside the scheduler's walk over its routines.
+struct LastHold {
+  Ref<Node> victim;
+  ~LastHold() {
+    g_log.push_back("released");
+    if (victim) DestroyImmediate(victim);
+    StartWorldRoutine(Steps("late"));
+  }
+};
+
+Routine HoldsTheLast(std::shared_ptr<LastHold> hold) {
+  co_await NextFrame();
+  g_log.push_back("holder ends");
+}
+
+Routine StopsOther(RoutineHandle* other) {
+  co_await NextFrame();
+  other->Stop();
+  g_log.push_back("stopped the holder");
+}
+
+TEST_F(RoutineTest, AnEndThatReleasesTheLastHoldOnOthersLeavesTheSchedulerWhole) {
+  struct Case {
+    const char* how;
+    bool stoppedByAnother;
+    std::vector<std::string> firstFrame;
+  } cases[] = {
+      {"the holder ends by itself", false, {"before:1", "holder ends", "released", "late:0", "after:1"}},
+      {"a routine earlier in the list stops it",
+       true,
+       {"before:1", "released", "late:0", "stopped the holder", "after:1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    World::Reset();
+    g_log.clear();
+    auto first = Node::Create("first");
+    auto victim = Node::Create("victim");
+    auto& firstHost = first->AddComponent<Host>();
+    auto& victimHost = victim->AddComponent<Host>();
+    RoutineHandle holder;
+    firstHost.StartRoutine(Steps("before"));
+    if (c.stoppedByAnother) firstHost.StartRoutine(StopsOther(&holder));
+    auto hold = std::make_shared<LastHold>();
+    hold->victim = victim;
+    holder = firstHost.StartRoutine(HoldsTheLast(std::move(hold)));
+    victimHost.StartRoutine(Steps("victim"));
+    StartWorldRoutine(Steps("after"));
+    g_log.clear();
+    Frames(1);
+    EXPECT_EQ(g_log, c.firstFrame);
+    EXPECT_FALSE(victim);
+    for (const auto& st : World::Get().impl().routines) EXPECT_FALSE(st->done);
+    g_log.clear();
+    Frames(40, 0.02);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"late:1", "before:2", "after:2", "late:2"}));
+    EXPECT_TRUE(World::Get().impl().routines.empty());
+    ExpectNoFaults();
+  }
+}
+
 // --- signals and callbacks ---------------------------------------------------------------------------------------
 
 class Listener : public Component {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -183,13 +184,14 @@ TEST(BattleGen, TheStrongerSideUsuallyWins) {
 }
 
 TEST(BattleGen, EveryKindOfLineCanBeAskedFor) {
-  const LineKind all[] = {LineKind::Attack,     LineKind::Crit,  LineKind::Dodge,  LineKind::Protect,
-                          LineKind::Heal,       LineKind::Skill, LineKind::Shift,  LineKind::SettleAtOnce,
-                          LineKind::Settlement, LineKind::Pet,   LineKind::Revive, LineKind::Death};
+  const LineKind all[] = {LineKind::Attack,       LineKind::Crit,       LineKind::Dodge, LineKind::Protect,
+                          LineKind::Heal,         LineKind::Skill,      LineKind::Shift, LineKind::ShiftBack,
+                          LineKind::SettleAtOnce, LineKind::Settlement, LineKind::Pet,   LineKind::Revive,
+                          LineKind::Death};
   for (LineKind kind : all) {
     for (uint64_t seed : {1u, 2u, 3u}) {
       GenSide left = Side(1, 3, 12);
-      left.fighters[0].canShift = kind == LineKind::Shift;
+      left.fighters[0].canShift = kind == LineKind::Shift || kind == LineKind::ShiftBack;
       left.pet = Fighter(BattleGen::kPetRoleId, 0, 10);
       BattleGen gen(left, {Side(101, 3, 12), Side(111, 3, 12)}, {.seed = seed, .require = {kind}});
       auto waves = FightAll(gen, 1);
@@ -233,13 +235,22 @@ TEST(BattleGen, ResultsCountTheFallenAndRewardAWin) {
   EXPECT_NE(r.mvpRoleId, 0);
 }
 
-TEST(SandboxBattle, ACampaignFightStartsAndPlaysWaveByWaveUntilItsResult) {
+// The sandbox's veteran account, logged in, with its game client.
+struct Veteran {
   SandboxRig rig;
   nlohmann::json login = rig.Login("veteran1", "sandbox1");
-  const int64_t id = std::stoll(login.at("id").get<std::string>());
-  GameClient c(rig, id);
-  auto entry = c.Call(ReqLogin::kFastEnterGame, {1, "s1", id, login["token"], "veteran1", "0000", "d", "linux", "x"});
-  ASSERT_TRUE(entry && entry->ok);
+  int64_t id = std::stoll(login.at("id").get<std::string>());
+  GameClient c{rig, id};
+  bool Enter() {
+    auto entry = c.Call(ReqLogin::kFastEnterGame, {1, "s1", id, login["token"], "veteran1", "0000", "d", "linux", "x"});
+    return entry && entry->ok;
+  }
+};
+
+TEST(SandboxBattle, ACampaignFightStartsAndPlaysWaveByWaveUntilItsResult) {
+  Veteran v;
+  ASSERT_TRUE(v.Enter());
+  GameClient& c = v.c;
   auto start = c.Call(ReqBattle::kStartFight, {1, 0, 0, 0});
   ASSERT_TRUE(start && start->ok);
   auto [info] = c.Results(ReqBattle::kStartFight, *start);
@@ -270,12 +281,9 @@ TEST(SandboxBattle, ACampaignFightStartsAndPlaysWaveByWaveUntilItsResult) {
 // The wave replies carry what the game server's do: the chosen pet of the player's own with its table model and
 // skill, the monsters' names, and skills of the skill table; a pet the player does not have is refused.
 TEST(SandboxBattle, ACampaignWaveSendsTheChosenPetAndNamedMonsters) {
-  SandboxRig rig;
-  nlohmann::json login = rig.Login("veteran1", "sandbox1");
-  const int64_t id = std::stoll(login.at("id").get<std::string>());
-  GameClient c(rig, id);
-  auto entry = c.Call(ReqLogin::kFastEnterGame, {1, "s1", id, login["token"], "veteran1", "0000", "d", "linux", "x"});
-  ASSERT_TRUE(entry && entry->ok);
+  Veteran v;
+  ASSERT_TRUE(v.Enter());
+  GameClient& c = v.c;
   auto start = c.Call(ReqBattle::kStartFight, {1, 0, 0, 0});
   ASSERT_TRUE(start && start->ok);
   auto [info] = c.Results(ReqBattle::kStartFight, *start);
@@ -303,4 +311,81 @@ TEST(SandboxBattle, ACampaignWaveSendsTheChosenPetAndNamedMonsters) {
     ASSERT_TRUE(h->roleInfo);
     EXPECT_EQ(h->roleInfo->skillId, 100 + h->roleId * 10 + 1) << h->roleId;
   }
+}
+
+namespace {
+
+// The transformation lines of each wave in order, as "role:skill" with the skill 900 or 901.
+std::vector<std::vector<std::string>> ShiftLines(const std::vector<Ptr<BattleField>>& waves) {
+  std::vector<std::vector<std::string>> out;
+  for (const auto& bf : waves) {
+    out.emplace_back();
+    for (const auto& line : bf->record->list)
+      if (line->attacker && (line->attacker->skillId == 900 || line->attacker->skillId == 901))
+        out.back().push_back(std::to_string(line->attacker->roleId) + ":" + std::to_string(line->attacker->skillId));
+  }
+  return out;
+}
+
+}  // namespace
+
+// A combatant that can transform spends its first full energy on its own skill; then it transforms once a wave,
+// and at its next turn it takes its own form again. It transforms at most once a wave, never returns from a
+// form it has not taken, and every wave begins in the combatants' own forms.
+TEST(BattleGen, ATransformedCombatantTakesItsOwnFormAgain) {
+  int shifts = 0, returns = 0;
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(seed);
+    GenSide left = Side(1, 3, 14);
+    left.fighters[0].canShift = true;
+    BattleGen gen(left, {Side(101, 3, 14), Side(111, 3, 14), Side(121, 3, 16)}, {.seed = seed});
+    auto waves = FightAll(gen);
+    EXPECT_EQ(Inconsistency(waves), "");
+    for (const auto& lines : ShiftLines(waves)) {
+      ASSERT_LE(lines.size(), 2u);
+      if (!lines.empty()) EXPECT_EQ(lines[0], "1:900") << "a wave opens in the combatant's own form";
+      if (lines.size() == 2) EXPECT_EQ(lines[1], "1:901");
+      shifts += lines.empty() ? 0 : 1;
+      returns += lines.size() == 2 ? 1 : 0;
+    }
+    // It enters with full energy, which goes into its skill.
+    const auto& first = waves.at(0)->record->list;
+    auto own = std::find_if(first.begin(), first.end(),
+                            [](const Ptr<BattleLine>& l) { return l->attacker && l->attacker->roleId == 1; });
+    ASSERT_NE(own, first.end());
+    EXPECT_EQ((*own)->attacker->skillId, 1001);
+  }
+  EXPECT_GT(shifts, 0);
+  EXPECT_GT(returns, 0) << "some wave lasts long enough for the return";
+}
+
+// The veteran's first hero has learnt to transform: the campaign's boss gate, which the sandbox's journeys fight,
+// shows its skill, then its transformation and its return.
+TEST(SandboxBattle, TheVeteransLeadingHeroTransformsAndReturnsAtTheBossGate) {
+  Veteran v;
+  ASSERT_TRUE(v.Enter());
+  GameClient& c = v.c;
+  auto start = c.Call(ReqBattle::kStartFight, {10, 0, 0, 0});
+  ASSERT_TRUE(start && start->ok);
+  auto [info] = c.Results(ReqBattle::kStartFight, *start);
+  ASSERT_TRUE(info && !info->left.empty());
+  bool full = false;
+  for (const auto& a : info->left[0]->attackers) full |= a->roleId == 1 && a->anger == 100;
+  EXPECT_TRUE(full) << "it enters with the energy that its second model is loaded for";
+  std::vector<Ptr<BattleField>> waves;
+  for (int32_t w = 1; w <= 3; ++w) {
+    auto next = c.Call(ReqBattle::kPveNext, {info->progressId, w, w == 1 ? 1 : 0});
+    ASSERT_TRUE(next && next->ok) << w;
+    auto [bf] = c.Results(ReqBattle::kPveNext, *next);
+    ASSERT_TRUE(bf && bf->record);
+    waves.push_back(bf);
+    if (bf->terminal) break;
+  }
+  std::string all;
+  for (const auto& bf : waves)
+    for (const auto& line : bf->record->list)
+      if (line->attacker && line->attacker->isLeft && line->attacker->roleId == 1 && line->attacker->skillId > 2)
+        all += std::to_string(line->attacker->skillId) + " ";
+  EXPECT_EQ(all.rfind("111 ", 0), 0u) << all;
+  EXPECT_NE(all.find("900 901"), std::string::npos) << all;
 }

@@ -15,5 +15,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddLineUpHandlers(calls);
   AddItemHandlers(calls);
   AddGrowthHandlers(calls);
+  AddGrowthAdvanceHandlers(calls);
 }
 // clang-format on

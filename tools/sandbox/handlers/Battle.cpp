@@ -256,9 +256,10 @@ std::tuple<Ptr<BattlePosInfo>, Ptr<BattleField>> TestFight(SandboxCall& c, int32
   if (hasPet) left.pet = PetOf(1);
   auto right = MonstersOf(isBoss ? 10 : 5);
   right.resize(1);
-  const std::vector<LineKind> all = {LineKind::Attack,     LineKind::Crit,   LineKind::Dodge, LineKind::Protect,
-                                     LineKind::Heal,       LineKind::Skill,  LineKind::Shift, LineKind::SettleAtOnce,
-                                     LineKind::Settlement, LineKind::Revive, LineKind::Death};
+  const std::vector<LineKind> all = {LineKind::Attack,     LineKind::Crit,      LineKind::Dodge,
+                                     LineKind::Protect,    LineKind::Heal,      LineKind::Skill,
+                                     LineKind::Shift,      LineKind::ShiftBack, LineKind::SettleAtOnce,
+                                     LineKind::Settlement, LineKind::Revive,    LineKind::Death};
   const int64_t id = Begin(c, left, right, all);
   BattleGen& gen = TheFights().byProgress.at(id);
   return {gen.PosInfo(), gen.Fight(1, hasPet ? 1 : 0)};

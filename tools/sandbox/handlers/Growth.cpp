@@ -105,6 +105,12 @@ void Recompute(PlayerExtra& extra, PlayerRole& r) {
     a.crit += e.crit;
     a.critRes += e.critRes;
   }
+  int32_t sAttack = 0, sDefend = 0, sHp = 0, sSpeed = 0;
+  StrengthenGain(r.strengthen, sAttack, sDefend, sHp, sSpeed);
+  a.attack += sAttack;
+  a.defence += sDefend;
+  a.maxhp += sHp;
+  a.speed += sSpeed;
   const int32_t skills = r.skill1Level + r.skill2Level + r.skill3Level + r.skill4Level;
   a.fighting = a.attack * 2 + a.defence * 2 + static_cast<int32_t>(a.maxhp / 5) + a.speed + a.hit + a.hitRes + a.crit +
                a.critRes + skills * 30;

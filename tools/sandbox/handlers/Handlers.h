@@ -1,5 +1,6 @@
 // The handler files of the stand-in game server, one a feature; AddAllHandlers (AllHandlers.cpp) calls each.
 #pragma once
+#include <cstdint>
 
 class GameCalls;
 
@@ -14,6 +15,11 @@ void AddHeroesHandlers(GameCalls& calls);
 void AddLineUpHandlers(GameCalls& calls);
 void AddItemHandlers(GameCalls& calls);
 void AddGrowthHandlers(GameCalls& calls);
+void AddGrowthAdvanceHandlers(GameCalls& calls);
 // Heroes' attributes and fighting power from their level, grade, equipment and skills.
 class PlayerExtra;
 void RecomputeHeroes(PlayerExtra& extra);
+// The attributes a strengthen level adds, and a sample hero's star and element.
+class PlayerRole;
+void StrengthenGain(int32_t level, int32_t& attack, int32_t& defend, int32_t& hp, int32_t& speed);
+void SetHeroNature(PlayerRole& r);

@@ -8,18 +8,22 @@
 #include "battle/screens/BattleBeforeLoading.h"
 #include "battle/screens/lineup/LineUpRules.h"
 #include "config/XmlSysConfig.h"
+#include "core/AssetPaths.h"
 #include "core/DataLookups.h"
 #include "core/Log.h"
 #include "core/ScreenFit.h"
 #include "core/UserInstance.h"
 #include "engine/widgets/Layout.h"
+#include "heroes/widgets/HeadIconItem.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/PvpRecords.h"
+#include "net/RemoteContext.h"
 #include "ui/MessageController.h"
 #include "ui/MsgToast.h"
+#include "ui/RemoteTexture.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -145,6 +149,11 @@ void ChooseRoleView::ShowLists() {
       if (auto* l = n->GetComponent<Label>()) l->SetText("Lv." + std::to_string(r->level));
     if (Node* n = cell->FindDeep("element"))
       if (auto* s = n->GetComponent<Sprite>()) s->SetSprite("element_" + std::to_string(row ? row->element : 1));
+    if (Node* n = cell->FindDeep("frame"))
+      if (auto* s = n->GetComponent<Sprite>())
+        s->SetSprite("headframe_bg_0" + std::to_string(HeadIconItem::GetIndexByPhase(r->roleId, r->rebirth)));
+    if (Node* n = cell->FindDeep("head"))
+      n->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetBigHeadIconByItemId(r->roleId));
     Mark(*cell, LineUpRules::Contains(chosenRoles, r->roleId));
     if (auto* b = cell->GetComponent<Button>()) {
       b->SetInteractable(editable);
@@ -222,15 +231,23 @@ void ChooseRoleView::ExecutMakeWar() {
     MessageController::Get().Show(kNoHero);
     return;
   }
+  // The mask holds the screen while the fight is asked for; a failed call takes it down again.
+  auto failed = std::make_shared<FailureNoticeContext>(Callback<>(this, [this] { DisableAllMask->SetActive(false); }));
   switch (c->executeType) {
-    case RoleExecuteType::PVP_REV:
+    case RoleExecuteType::PVP_REV: {
       DisableAll();
-      ReqBattleRob().PvpRevenge({this, &ChooseRoleView::PvPMakeWar}, c->pvpRecordId, 0);
+      ReqBattleRob req;
+      req.SetContext(failed);
+      req.PvpRevenge({this, &ChooseRoleView::PvPMakeWar}, c->pvpRecordId, 0);
       return;
-    case RoleExecuteType::PVP_REPLAY:
+    }
+    case RoleExecuteType::PVP_REPLAY: {
       DisableAll();
-      ReqPvpRecord().Playback({this, &ChooseRoleView::OnReplay}, c->pvpRecordId);
+      ReqPvpRecord req;
+      req.SetContext(failed);
+      req.Playback({this, &ChooseRoleView::OnReplay}, c->pvpRecordId);
       return;
+    }
     default:
       // A gate's loot fight has no request to start it with yet.
       MsgToastController::Show(kComingSoon);

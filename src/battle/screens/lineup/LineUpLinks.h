@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,13 +17,13 @@ namespace LineUpLinks {
 
 // Navigator keys of the windows the editors open. Their arguments: the hero information takes
 // `RoleInfoArgs`, the bonds window the working line-up (`std::vector<int32_t>`), the pet information and the
-// collection book an `int32_t` (the pet id, the book's type), the profile window `true` for its beauty panel.
+// collection book an `int32_t` (the pet id, the book's type); the profile on its line-up beauty panel nothing.
 inline constexpr const char* kRoleInfo = "SINGLEROLEINFO";
 inline constexpr const char* kBonds = "LUCKYCHANCE";
 inline constexpr const char* kLeagueMagical = "LEAGUEMAGICALPOWER";
 inline constexpr const char* kPetInfo = "SINGLEPETINFO";
 inline constexpr const char* kHandBook = "HANDBOOK";
-inline constexpr const char* kArmyInformation = "ARMYINFORMATION";
+inline constexpr const char* kTeamFace = "TEAMFACE";
 // The squad chooser, opened with a `std::map<std::string, std::any>` naming the fight: "executeType" (int32_t),
 // "gateId" (int32_t), "common" (bool), "pvpRecordId" (int32_t).
 inline constexpr const char* kChooseRole = "CHOOSEROLE";
@@ -53,5 +54,9 @@ inline Guide guide;
 
 // The hall's 3D team loads the saved line-up again.
 inline std::function<void()> reloadHallTeam;
+
+// Whether the player's function button of this icon name is shown (the defence line-up waits for "compound").
+// Unset: every function counts as shown.
+inline std::function<bool(const std::string& iconName)> functionShown;
 
 }  // namespace LineUpLinks

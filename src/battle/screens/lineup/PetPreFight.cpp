@@ -69,12 +69,10 @@ int32_t ModelIdOf(int32_t petId) {
   return c ? c->modelId : 0;
 }
 
+// The stage's effects come from the built-in resources.
 Ref<Node> SpawnFx(const std::string& name, Node* parent) {
   if (name.empty() || !parent) return {};
-  std::string error;
-  Ref<Node> fx = Templates::Instantiate(PetPreFight3D::kFxFolder + name, parent, &error);
-  if (!fx) Log::w("pet line-up effect missing: " + name);
-  return fx;
+  return UIManager::ShowPanel(PetPreFight3D::kFxFolder + name, parent);
 }
 
 class PetStageTouches : public Component, public PointerReceiver {
@@ -772,7 +770,9 @@ void PetPreFightView::StageRelease(Vec2 pixel) {
       SetSelectEffect(id);
     }
   }
-  if (_hitPet && _hitFrame <= kTapFrames && _hitPetRole) GotoHelper(this).Go(LineUpLinks::kPetInfo, _hitPetRole->id);
+  // Touches come before the frame's updates: the release frame is counted here.
+  if (_hitPet && _hitFrame + 1 <= kTapFrames && _hitPetRole)
+    GotoHelper(this).Go(LineUpLinks::kPetInfo, _hitPetRole->id);
   _hitPet = false;
   _hitFrame = 0;
 }
@@ -915,7 +915,7 @@ void PetPreFightView::GotoPrefingtPanel() {
 
 void PetPreFightView::OnClickManual() { GotoHelper(this).Go(LineUpLinks::kHandBook, int32_t{2}); }
 
-void PetPreFightView::OnClickRaiseFace() { GotoHelper(this).Go(LineUpLinks::kArmyInformation, true); }
+void PetPreFightView::OnClickRaiseFace() { GotoHelper(this).Go(LineUpLinks::kTeamFace); }
 
 void PetPreFightView::SetGuiderBoxCollider(bool state) {
   guideBoxCollider->SetActive(state);

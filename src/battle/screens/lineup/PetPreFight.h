@@ -33,7 +33,7 @@ class PetPreFightController : public EasyBaseController<PetPreFightView> {
 // "M" and the pet's model id.
 class PetPreFight3D : public TemplateComponent {
  public:
-  static constexpr const char* kFxFolder = "UIPrefab/PetPreFight/";
+  static constexpr const char* kFxFolder = "GamePrefab/UIFxs/";
   static constexpr const char* kBurst = "zhaohuanshouzhandoushangshengguang";
   static constexpr float kBurstSeconds = 2;
   static constexpr float kElementScale = 10;

@@ -518,9 +518,7 @@ void PreFightView::InitView() {
   }));
   LoadStage();
   lineUpType = LineUpType::ATTACK;
-  std::optional<int> need = Navigator::openLevel ? Navigator::openLevel("compound") : std::nullopt;
-  const bool compoundShown = !need || !Navigator::playerLevel || Navigator::playerLevel() >= *need;
-  button_switch->node().SetActive(compoundShown);
+  button_switch->node().SetActive(!LineUpLinks::functionShown || LineUpLinks::functionShown(kDefenceFunction));
   for (int32_t i = 0; i < LineUpRules::kHeroSlots; ++i) {
     Node* plate = node().FindDeep("plate" + std::to_string(i));
     PrefightRoleItem* item = plate ? plate->GetComponent<PrefightRoleItem>() : nullptr;

@@ -151,6 +151,8 @@ class PreFightView : public EasyBaseView<PreFightController> {
   static constexpr const char* kChangedText = "阵容部署已经改变，是否保存？";
   static constexpr const char* kKeepOne = "至少要保留一个角色上阵！！！";
   static constexpr const char* kNoLeague = "尚未加入家族";
+  // The defence line-up opens with this function.
+  static constexpr const char* kDefenceFunction = "compound";
   static constexpr int32_t kGuideLastBigStep = 9;
   static constexpr int32_t kRelationSubGuide = 34;
   static constexpr int32_t kModelLayer = 20, kFrontSlots = 3;

@@ -1,6 +1,7 @@
 // The line-up editors in a real scene: the pushed line-up and the auto-summon setting, driven through the views.
 #include <gtest/gtest.h>
 
+#include "battle/screens/lineup/LineUpLinks.h"
 #include "battle/screens/lineup/PetPreFight.h"
 #include "battle/screens/lineup/PreFight.h"
 #include "battle/screens/lineup/RegisterLineUp.h"
@@ -42,6 +43,10 @@ class LineUpScreens : public HallTest {
     }
     extra.playerDefaultRole->pIds = {5};
     UserInstance::UserData()->playerId = 42;
+  }
+  void TearDown() override {
+    LineUpLinks::functionShown = nullptr;
+    HallTest::TearDown();
   }
 };
 
@@ -86,6 +91,70 @@ TEST_F(LineUpScreens, TheAutoSummonSettingHoldsOnlyTheSavedPets) {
   EXPECT_EQ(Settings::GetString("42PetAutoOnStage"), "5;7;");
   v->SetAotuIconState();
   EXPECT_EQ(Settings::GetString("42PetAutoOnStage"), "");
+}
+
+TEST_F(LineUpScreens, TheDefenceSwitchWaitsForTheCompoundFunction) {
+  for (bool shown : {false, true}) {
+    LineUpLinks::functionShown = [shown](const std::string& icon) { return icon == "compound" && shown; };
+    UIManager::NextMoudleImmediately(MakePtr<PreFightController>());
+    Frames(3);
+    PreFightView* v = PreFightView::Instance();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->button_switch->node().activeSelf(), shown);
+    UIManager::ResetAll();
+    Frames(2);
+  }
+}
+
+// A press and a release on a stage pet open its details when the release comes by the ninth frame, the press
+// frame counting as the first.
+TEST_F(LineUpScreens, ATapOnAStagePetOpensItsDetailsUpToTheNinthFrame) {
+  int opened = 0;
+  Navigator::Register(LineUpLinks::kPetInfo, {.run = [&opened](GotoHelper&, const std::any&) { ++opened; }});
+  UIManager::NextMoudleImmediately(MakePtr<PetPreFightController>());
+  Frames(5);
+  PetPreFightView* v = PetPreFightView::Instance();
+  PetPreFight3D* stage = PetPreFight3D::Instance();
+  ASSERT_TRUE(v && stage && stage->mainCamera);
+  const Vec3 at = stage->mainCamera->WorldToScreenPoint(stage->posTransform.at(0)->position() + Vec3{0, 0.6f, 0});
+  const Vec2 pixel{at.x, at.y};
+  ASSERT_EQ(stage->SlotAt(pixel), 0);
+  struct Case {
+    int releaseFrame;
+    int opens;
+  };
+  for (const Case& c : std::vector<Case>{{1, 1}, {9, 1}, {10, 0}}) {
+    opened = 0;
+    // Touches come in before a frame's updates: the press starts frame 1, the release lands in its frame.
+    v->StagePress(pixel);
+    Frames(c.releaseFrame - 1);
+    v->StageRelease(pixel);
+    EXPECT_EQ(opened, c.opens) << "released on frame " << c.releaseFrame;
+    Frames(1);
+  }
+}
+
+// A pet landing on a slot brings its element glow, badge and label, and a burst that is gone after 2 s; an element
+// outside 1 to 4 has no glow but keeps its badge and label.
+TEST_F(LineUpScreens, ALandingPetGetsItsGlowBadgeLabelAndABriefBurst) {
+  UIManager::NextMoudleImmediately(MakePtr<PetPreFightController>());
+  Frames(5);
+  PetPreFight3D* stage = PetPreFight3D::Instance();
+  ASSERT_TRUE(stage);
+  stage->AddRoleEffect(1);
+  stage->AddElementEffect(1, 3, "团子猫", 4);
+  Frames(1);
+  EXPECT_EQ(stage->addEffect.at(1)->children().size(), 1u);
+  EXPECT_EQ(stage->elementEffect.at(1)->children().size(), 1u);
+  EXPECT_EQ(stage->growthLabelList.at(1)->text(), "团子猫 4");
+  EXPECT_TRUE(stage->elementList.at(1)->node().activeSelf());
+  Wait(2.1);
+  EXPECT_TRUE(stage->addEffect.at(1)->children().empty());
+  stage->AddElementEffect(1, 5, "火尾狐", 2);
+  Frames(1);
+  EXPECT_TRUE(stage->elementEffect.at(1)->children().empty());
+  EXPECT_EQ(stage->growthLabelList.at(1)->text(), "火尾狐 2");
+  EXPECT_TRUE(stage->elementList.at(1)->node().activeSelf());
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+// The collection book in a real scene: the sub-tab bar follows the list on show.
+#include <gtest/gtest.h>
+
+#include "engine/widgets/Controls.h"
+#include "hall/HallFixture.h"
+#include "heroes/book/HandBook.h"
+#include "model/ItemRecords.h"
+
+namespace {
+
+class BookView : public HallTest {
+ protected:
+  void SetUp() override {
+    HallTest::SetUp();
+    std::vector<Ptr<PetConfig>> pets;
+    for (int32_t id : {1, 2, 3}) {
+      auto c = MakePtr<PetConfig>();
+      c->id = id;
+      c->name = "灵宠" + std::to_string(id);
+      c->modelId = 200 + id;
+      c->element = id;
+      pets.push_back(c);
+    }
+    PutTable<PetConfig>(pets);
+    PutTable<RoleConfig>({});
+    Session(30);
+  }
+  std::vector<Toggle*> Tabs(const char* bar) {
+    std::vector<Toggle*> out;
+    if (Node* n = UIManager::getCurrUIController()->GetView()->node().FindDeep(bar))
+      for (const auto& child : n->children())
+        if (Toggle* t = child->GetComponent<Toggle>()) out.push_back(t);
+    return out;
+  }
+};
+
+// Back on the pet tab after another, the list shows every pet and the bar says so, not the element chosen before.
+TEST_F(BookView, ATopTabComesBackOnItsFirstSubTab) {
+  auto c = MakePtr<HandBookController>();
+  c->type = 2;
+  UIManager::NextMoudleImmediately(c);
+  Frames(3);
+  ASSERT_GE(Tabs("petButtonList").size(), 3u);
+  ASSERT_GE(Tabs("topButtonList").size(), 3u);
+  EXPECT_TRUE(Tabs("petButtonList")[0]->value());
+  Tap(Tabs("petButtonList")[2]->node());
+  Frames(2);
+  EXPECT_TRUE(Visible("0/1"));
+  Tap(Tabs("topButtonList")[0]->node());
+  Frames(2);
+  Tap(Tabs("topButtonList")[2]->node());
+  Frames(2);
+  EXPECT_TRUE(Visible("0/3"));
+  EXPECT_TRUE(Tabs("petButtonList")[0]->value());
+  EXPECT_FALSE(Tabs("petButtonList")[2]->value());
+}
+
+}  // namespace
