@@ -107,6 +107,7 @@ bool App::Boot(const AppOptions& options, std::string* error) {
   DriveHooks::Get().enter = LoginDrive::Enter;
   DriveHooks::Get().landed = LoginDrive::Landed;
   DriveHooks::Get().topScreen = [] { return Screens::Current(); };
+  DriveHooks::Get().topScreenShown = [] { return Screens::CurrentShown(); };
   for (const std::string& name : Screens::Names()) DriveHooks::Get().openers[name] = [name] { Screens::Open(name); };
   AddDriveBattleOpeners();
   LoadTheme();

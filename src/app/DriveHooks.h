@@ -15,6 +15,8 @@ struct Table {
   std::function<bool()> landed;
   // The controller class name of the screen on top of the screen stack ("MainGameController").
   std::function<std::string()> topScreen;
+  // Whether that screen's view has been built and shown.
+  std::function<bool()> topScreenShown;
   // Openers of screens that no button leads to, by controller name.
   std::map<std::string, std::function<void()>> openers;
 };

@@ -248,5 +248,9 @@ void SendConnectionFailed(std::shared_ptr<Boolable> b) {
 void TokenTimeOut(std::string text) { ServerListenerView::showTokenTimeOutByStatic(std::move(text)); }
 void Termination(std::string text) { ServerListenerView::ShowTerminationByStatic(std::move(text)); }
 void MoneyNotEnought(std::string code) { ServerListenerView::ShowMoneyNotEnoughtByStatic(std::move(code)); }
-void LoadingClose() { ServerListenerView::ShowLoadingCloseByStatic(); }
+void LoadingClose() {
+  // Without a session listening no frame takes the flag, and the mask that a call raised would stay for good.
+  if (!ServerListenerView::S().enabled) return NetScreens::Get().CloseLoading(2);
+  ServerListenerView::ShowLoadingCloseByStatic();
+}
 }  // namespace MessageServerController

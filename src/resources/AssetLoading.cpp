@@ -341,6 +341,8 @@ Ptr<Texture> LoadAddressableTexture(const std::string& key, std::function<void(P
 
 bool AddressableResourceExists(const std::string& key) { return !Assets::Locate(CatalogKey(key), "Texture2D").empty(); }
 
+bool AddressableAssetExists(const std::string& key) { return !Assets::Locate(key).empty(); }
+
 bool AddressableBackgroundResourceExists(const std::string& key) {
   return AddressableResourceExists("Res/" + key + ".png");
 }

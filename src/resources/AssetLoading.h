@@ -79,7 +79,10 @@ const std::vector<uint8_t>* PicturePixels(const Loaded& picture, int& width, int
 Ptr<Texture> PictureTexture(const Loaded& picture, const std::string& name);
 // One texture for each loaded picture, made once and forgotten with the picture; null when it is none.
 Ptr<Texture> TextureOf(const Loaded& picture);
+// Whether a catalog holds this picture.
 bool AddressableResourceExists(const std::string& key);
+// Whether a catalog holds an asset of this key, of any type (a model, a template).
+bool AddressableAssetExists(const std::string& key);
 bool AddressableBackgroundResourceExists(const std::string& key);
 
 // Built-in pictures (the application's own folder, "UI/loading" for UI/loading.png); none when missing.

@@ -37,6 +37,8 @@ std::string ModelAddress(int32_t modelId, int32_t suit) {
   return GameTool::GetRoleModelPath(DataHelper::GarmentModleName(modelId, suit));
 }
 std::string ShiftAddress(int32_t modelId) { return GameTool::GetRoleModelPath("M" + std::to_string(modelId) + "R"); }
+// Energy asks for the transformed form, but a monster of the low ids has none in the content.
+bool HasShiftForm(int32_t modelId) { return GameTool::AddressableAssetExists(ShiftAddress(modelId)); }
 
 const std::vector<Ptr<Attacker>>& FirstGroup(const std::vector<Ptr<TeamPosInfo>>& side) {
   static const std::vector<Ptr<Attacker>> none;
@@ -255,7 +257,7 @@ void FxsLoader::LoadSkillAsync(FxPreloader& p, int32_t skillId, bool) {
 void FxsLoader::LoadModelByPreloaderAsync(FxPreloader& p, int32_t modelId, int32_t suit, bool isShift) {
   p.AddModelController(modelId);
   p.AddModel(ModelAddress(modelId, suit));
-  if (isShift) p.AddModel(ShiftAddress(modelId));
+  if (isShift && HasShiftForm(modelId)) p.AddModel(ShiftAddress(modelId));
 }
 
 void FxsLoader::LoadCachingGameObject(FxPreloader& p) {
@@ -265,7 +267,7 @@ void FxsLoader::LoadCachingGameObject(FxPreloader& p) {
 Routine FxsLoader::LoadModelAsync(ResDictPtr dict, int32_t modelId, int32_t suit, bool isShift) {
   co_await CacheComplexRes::LoadAllAndCheckCacheAddressableAsync(dict, "Assets/RoleModel",
                                                                  DataHelper::GarmentModleName(modelId, suit));
-  if (isShift)
+  if (isShift && HasShiftForm(modelId))
     co_await CacheComplexRes::LoadAllAndCheckCacheAddressableAsync(dict, "Assets/RoleModel",
                                                                    "M" + std::to_string(modelId) + "R");
 }

@@ -32,6 +32,11 @@ std::string Current() {
   return c ? c->name : std::string();
 }
 
+bool CurrentShown() {
+  Ptr<BaseController> c = UIManager::getCurrUIController();
+  return !c || c->CheckLoadViewFinish();
+}
+
 bool Open(const std::string& controllerName) {
   Ptr<BaseController> c = Create(controllerName);
   return c && UIManager::NextMoudle(c);

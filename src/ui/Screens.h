@@ -30,6 +30,8 @@ std::vector<std::string> Names();
 // The scripted player's two commands: the name of the current screen's controller ("" with no screen), and
 // opening a screen by name through the stack (false when no such screen is registered or it refused to open).
 std::string Current();
+// Whether the current screen's view has been built and shown (true with no screen).
+bool CurrentShown();
 bool Open(const std::string& controllerName);
 
 }  // namespace Screens

@@ -128,6 +128,18 @@ TEST_F(NetFixture, AnIgnoredCallIsOfferedAgainAtFifteenSecondsUnderItsIdAndEndsA
   EXPECT_TRUE(screen.got.empty());
 }
 
+TEST_F(NetFixture, ACallMadeAfterTheSessionEndedLiftsItsMaskWhenItTimesOut) {
+  ServerListenerView::S().enabled = false;  // the session was torn down; a screen still asks
+  auto node = Node::Create("Hall");
+  auto& screen = node->AddComponent<TestScreen>();
+  ReqPack().Sold({&screen, &TestScreen::OnSold}, 45, 3);
+  EXPECT_EQ(screens.log, std::vector<std::string>{"mask"});
+  Advance(16);
+  EXPECT_TRUE(screens.Saw("unmask2")) << "the mask stays over the screen";
+  EXPECT_TRUE(screens.dialogs.empty());
+  EXPECT_EQ(RequestCount(), 0u);
+}
+
 TEST_F(NetFixture, LeavingTheRetryDialogDropsEveryWaitingCall) {
   Connect();
   server.SetHandler([](const GameRequest&) { return std::vector<std::vector<uint8_t>>{}; });

@@ -126,6 +126,15 @@ TEST_F(PreloadTest, ABattleRunLoadsBothSidesAndTheCommonGroupsIntoTheBattleDicti
   EXPECT_FALSE(FxsLoader::lastPreloader->handles.empty());
 }
 
+TEST_F(PreloadTest, EnergyLoadsTheTransformedFormOnlyWhereTheContentHasOne) {
+  FxsLoader loader;
+  loader.dict = ResInstance::instance().fxs;
+  ASSERT_TRUE(Run(loader, loader.GetLoadingFxs(Battle({Fighter(2, 2, 12, 10)}, {Fighter(7, 7, 0, 10)}, 3))));
+  EXPECT_TRUE(Has(FxsLoader::lastPreloader->modelList, "Assets/RoleModel/M2R.prefab"));
+  EXPECT_TRUE(Has(FxsLoader::lastPreloader->modelList, "Assets/RoleModel/M7.prefab"));
+  EXPECT_FALSE(Has(FxsLoader::lastPreloader->modelList, "Assets/RoleModel/M7R.prefab"));
+}
+
 TEST_F(PreloadTest, ACommonGroupThatFailedOnceIsLoadedByTheNextBattle) {
   WritePreloadCatalog(false);
   Assets::Reset();
@@ -162,7 +171,7 @@ TEST_F(PreloadTest, TheGuideRunPicksItsRolesByIdAndWaitsToBeTakenOver) {
   EXPECT_FALSE(Has(p.list, "Effects/role/7/normal/a_7.prefab")) << "7 loads only its model";
   EXPECT_TRUE(Has(p.modelList, "Assets/RoleModel/M7.prefab"));
   EXPECT_TRUE(Has(p.modelList, "Assets/RoleModel/M2R.prefab")) << "below 50 counts as shifted";
-  EXPECT_TRUE(Has(p.modelList, "Assets/RoleModel/M7R.prefab"));
+  EXPECT_FALSE(Has(p.modelList, "Assets/RoleModel/M7R.prefab")) << "the content has no transformed form of 7";
   EXPECT_FALSE(Has(p.modelList, "Assets/RoleModel/M1R.prefab")) << "50 and 1144 do not";
   for (const auto& prefab : FxsLoader::kGuidePrefabs) EXPECT_TRUE(GameTool::GetCachingGameObject(prefab)) << prefab;
   loader.beforeLoadMoreWait = false;

@@ -18,6 +18,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Controls.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/UiRoot.h"
 #include "model/ActivityRecords.h"
 #include "model/GuideRecords.h"
@@ -102,15 +103,7 @@ bool Drive::Line(const std::string& line, std::string& why) {
   if (cmd == "drag") {
     float x0, y0, x1, y1;
     if (!PixelOf(arg(1), x0, y0, why) || !PixelOf(arg(2), x1, y1, why)) return false;
-    input.Pointer(0, PointerPhase::Down, {x0, y0});
-    Step();
-    for (int i = 1; i <= kDragSteps; ++i) {
-      float f = static_cast<float>(i) / kDragSteps;
-      input.Pointer(0, PointerPhase::Move, {x0 + (x1 - x0) * f, y0 + (y1 - y0) * f});
-      Step();
-    }
-    input.Pointer(0, PointerPhase::Up, {x1, y1});
-    Step();
+    Press({x0, y0}, {x1, y1}, kDragSteps);
     return true;
   }
   if (cmd == "type") {
@@ -244,6 +237,10 @@ bool Drive::Line(const std::string& line, std::string& why) {
             << "x" << e.rect.h << "\n";
     return true;
   }
+  if (cmd == "render") {
+    if (!Number(arg(1), seconds)) return why = "render SECONDS", false;
+    return Render(seconds, why);
+  }
   if (cmd == "stats") {
     out() << Stats() << "\n";
     return true;
@@ -287,6 +284,8 @@ bool Drive::Server(const std::vector<std::string>& w, const std::string& rest, s
       calls.ScriptFail(arg(2), std::stoi(arg(3)), Journey::Unquote(after(3)));
     } else if (what == "ignore") {
       calls.ScriptIgnore(arg(2));
+    } else if (what == "flaky") {
+      calls.SetFlaky(std::stoi(arg(2)), static_cast<uint64_t>(std::stoull(arg(3).empty() ? "1" : arg(3))));
     } else if (what == "push") {
       sandbox_->SendPush(arg(2), after(2));
     } else if (what == "raw") {
@@ -307,7 +306,7 @@ bool Drive::Server(const std::vector<std::string>& w, const std::string& rest, s
     } else if (what == "content" && arg(2) == "newer") {
       return sandbox_->ServeNewerContent(why);
     } else {
-      return why = "server reply|fail|ignore|push|raw|drop|down|up|set|http|content newer", false;
+      return why = "server reply|fail|ignore|flaky|push|raw|drop|down|up|set|http|content newer", false;
     }
   } catch (const std::exception& e) {
     return why = std::string("server ") + what + ": " + e.what(), false;
@@ -340,39 +339,128 @@ bool Drive::SetState(const std::string& json, std::string& why) {
   return true;
 }
 
+namespace {
+
+// What a player taps to leave a screen: the close, back and cancel buttons by their names or words.
+bool LeavesTheScreen(Node& button) {
+  std::string name = button.name;
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (const char* part : {"close", "back", "return", "exit", "cancel", "skip", "quit"})
+    if (name.find(part) != std::string::npos && name.find("background") == std::string::npos) return true;
+  const Label* label = button.GetComponentInChildren<Label>();
+  if (!label) return false;
+  for (const char* word : {"返回", "关闭", "取消", "确定", "知道了", "跳过", "继续", "离开", "退出战斗"})
+    if (label->text() == word) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<Drive::Tappable> Drive::Tappables() {
+  std::vector<Tappable> found;
+  UiRoot& ui = app_.ui();
+  ui.Prepare();
+  app_.uiNode().Walk([&](Node& n) {
+    Vec2 p;
+    if (n.activeInHierarchy() && (n.GetComponent<Button>() || n.GetComponent<Toggle>()) && ui.TapPoint(n, p))
+      found.push_back({&n, p});
+  });
+  return found;
+}
+
+void Drive::Press(Vec2 from, Vec2 to, int moves) {
+  Input& input = app_.input();
+  input.Pointer(0, PointerPhase::Down, from);
+  Step();
+  for (int i = 1; i <= moves; ++i) {
+    float f = static_cast<float>(i) / static_cast<float>(moves);
+    input.Pointer(0, PointerPhase::Move, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+    Step();
+  }
+  input.Pointer(0, PointerPhase::Up, to);
+  Step();
+}
+
+bool Drive::AtHome(const std::vector<Tappable>& tappable) {
+  auto& top = DriveHooks::Get().topScreen;
+  const std::string screen = top ? top() : std::string();
+  static const std::set<std::string> kHomes = {"MainGameController",      "OPController",
+                                               "LoadingButtonController", "SelectServiceController",
+                                               "RegisterController",      "ServerController"};
+  // A dialog, mask or loading screen over the screen leaves few buttons to tap, or none.
+  return kHomes.count(screen) && tappable.size() >= kHomeButtons;
+}
+
+bool Drive::WalkHome(std::mt19937_64& random, std::string& why) {
+  auto& top = DriveHooks::Get().topScreen;
+  int idle = 0;
+  const int limit = static_cast<int>(kHomePatience / kHomePause);
+  for (int i = 0; i < limit; ++i) {
+    auto tappable = Tappables();
+    if (AtHome(tappable)) return true;
+    std::vector<Tappable> leave;
+    for (const Tappable& t : tappable)
+      if (LeavesTheScreen(*t.node)) leave.push_back(t);
+    if (!leave.empty()) {
+      const Tappable& t = leave[random() % leave.size()];
+      Press(t.at, t.at, 0);
+      idle = 0;
+    } else if (++idle % 4 == 0) {
+      // Nothing says close: a tap on the screen's middle goes on past a result or a "tap to continue".
+      Vec2 size{static_cast<float>(app_.ui().pixelWidth()), static_cast<float>(app_.ui().pixelHeight())};
+      Press({size.x / 2, size.y * 0.8f}, {size.x / 2, size.y * 0.8f}, 0);
+    }
+    Frames(kHomePause);
+    if (!AfterLine(why)) return false;
+  }
+  auto tappable = Tappables();
+  why = "neither the hall nor a login screen could be reached; the top screen is " +
+        (top && !top().empty() ? top() : std::string("none")) + ", and " + std::to_string(tappable.size()) +
+        " buttons can be tapped:";
+  for (const Tappable& t : tappable) why += " " + t.node->name;
+  return false;
+}
+
 bool Drive::Monkey(uint64_t seed, int actions, std::string& why) {
   std::mt19937_64 random(seed);
   std::set<std::string> screens;
   auto& top = DriveHooks::Get().topScreen;
   Input& input = app_.input();
+  const int stalls = watchdogStalls_;
+  auto stalled = [&] {
+    if (watchdogStalls_ == stalls) return false;
+    why = "a frame waited " + std::to_string(static_cast<int>(kWatchdogSeconds)) +
+          " s for work that never arrived (a hang)";
+    return true;
+  };
   for (int i = 0; i < actions; ++i) {
     if (top) screens.insert(top());
-    std::vector<Vec2> points;
-    UiRoot& ui = app_.ui();
-    ui.Prepare();
-    app_.uiNode().Walk([&](Node& n) {
-      Vec2 p;
-      if (n.activeInHierarchy() && (n.GetComponent<Button>() || n.GetComponent<Toggle>()) && ui.TapPoint(n, p))
-        points.push_back(p);
-    });
-    int roll = static_cast<int>(random() % 10);
-    if (points.empty() || roll == 0) {
+    auto points = Tappables();
+    const Vec2 size{static_cast<float>(app_.ui().pixelWidth()), static_cast<float>(app_.ui().pixelHeight())};
+    auto anywhere = [&] {
+      return Vec2{static_cast<float>(random() % 1000) / 1000 * size.x,
+                  static_cast<float>(random() % 1000) / 1000 * size.y};
+    };
+    const int roll = static_cast<int>(random() % 20);
+    if (roll == 0 || (points.empty() && roll < 10)) {
       input.Back();
       Step();
+    } else if (roll <= 2 && points.size() > 1) {  // a drag from one button to another
+      Press(points[random() % points.size()].at, points[random() % points.size()].at, 4);
+    } else if (roll <= 4 || points.empty()) {  // a swipe or a tap anywhere: lists, masks and empty space
+      Vec2 from = anywhere();
+      Press(from, roll == 3 ? anywhere() : from, roll == 3 ? 6 : 0);
     } else {
-      Vec2 p = points[random() % points.size()];
-      Vec2 q = roll == 1 ? points[random() % points.size()] : p;
-      input.Pointer(0, PointerPhase::Down, p);
-      Step();
-      if (roll == 1) {
-        input.Pointer(0, PointerPhase::Move, q);
-        Step();
-      }
-      input.Pointer(0, PointerPhase::Up, q);
-      Step();
+      Vec2 p = points[random() % points.size()].at;
+      Press(p, p, 0);
     }
-    Frames(0.25);
-    if (!AfterLine(why)) return false;
+    Frames(static_cast<double>(random() % 4 + 1) * 0.1);
+    if (!AfterLine(why) || stalled()) return why = "after " + std::to_string(i + 1) + " actions: " + why, false;
+    if ((i + 1) % kHomeEvery == 0 || i + 1 == actions) {
+      if (!WalkHome(random, why) || stalled())
+        return why = "after " + std::to_string(i + 1) + " actions: " + why, false;
+      if (top) screens.insert(top());
+    }
   }
   out() << "monkey visited:";
   for (const auto& s : screens) out() << " " << s;

@@ -1,5 +1,7 @@
 #include "drive/Drive.h"
 
+#include <GLES3/gl3.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,8 +11,10 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <thread>
 
+#include "app/DriveHooks.h"
 #include "core/LaunchSettings.h"
 #include "drive/Journey.h"
 #include "drive/Wire.h"
@@ -19,7 +23,9 @@
 #include "engine/base/Sort.h"
 #include "engine/host/Device.h"
 #include "engine/host/HostLoop.h"
+#include "engine/render/3d/Renderer3D.h"
 #include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/RenderTarget.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/UiRoot.h"
@@ -38,6 +44,36 @@ double Percentile(std::vector<double> v, double p) {
   StableSort(v);
   size_t i = static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
   return v[std::min(i, v.size() - 1)];
+}
+
+// CPU time of the calling thread, in milliseconds: the client's own work, whatever else the machine runs.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// CPU time of the whole process (every thread), in milliseconds.
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Milliseconds since this process started (the kernel counts its start in clock ticks since boot).
+double MsSinceProcessStart() {
+  std::ifstream stat("/proc/self/stat"), uptime("/proc/uptime");
+  std::string text((std::istreambuf_iterator<char>(stat)), {});
+  double up = 0;
+  uptime >> up;
+  size_t close = text.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(text.substr(close + 2));
+  std::string field;
+  for (int i = 3; i <= 22 && fields >> field; ++i) {
+  }
+  const double started = std::strtod(field.c_str(), nullptr) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return (up - started) * 1e3;
 }
 
 double RssMb() {
@@ -95,12 +131,53 @@ void Drive::Boot() {
   ao.window = false;
   std::string error;
   app_.Boot(ao, &error);
+  if (bootedMs_ < 0) bootedMs_ = MsSinceProcessStart();
   if (options_.afterBoot) options_.afterBoot(app_);
 }
 
 // Waits (in real time, bounded) until the sandbox is idle and nothing the client started is still on its way,
 // then runs one frame of the fixed step.
 void Drive::Step() {
+  WaitForWork();
+  const double cpu = ThreadCpuMs();
+  const auto start = std::chrono::steady_clock::now();
+  app_.Frame(kStep);
+  app_.ui().Prepare();
+  cpuMs_.push_back(ThreadCpuMs() - cpu);
+  AfterFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
+
+void Drive::AfterFrame(double frameMs) {
+  ++frames_;
+  // The game runs its first frame as soon as it has booted; here the first one waits for the boot's background
+  // work, so only its own length counts.
+  if (frames_ == 1 && firstFrameMs_ < 0) {
+    firstFrameMs_ = bootedMs_ + frameMs;
+    firstFrameCpuMs_ = ProcessCpuMs();
+  }
+  // A screen counts as open from the frame in which it came on top to the one in which its view shows.
+  auto& hooks = DriveHooks::Get();
+  if (!hooks.topScreen) return;
+  const auto now = std::chrono::steady_clock::now();
+  std::string top = hooks.topScreen();
+  if (top != lastTop_) {
+    lastTop_ = top;
+    opening_ = !top.empty();
+    openedFrom_ = frameStarted_;
+    openedFromCpu_ = frameStartedCpu_;
+  }
+  if (opening_ && (!hooks.topScreenShown || hooks.topScreenShown())) {
+    opening_ = false;
+    double& slowest = openMs_[top];
+    slowest = std::max(slowest, std::chrono::duration<double, std::milli>(now - openedFrom_).count());
+    double& slowestCpu = openCpuMs_[top];
+    slowestCpu = std::max(slowestCpu, ThreadCpuMs() - openedFromCpu_);
+  }
+  frameStarted_ = now;
+  frameStartedCpu_ = ThreadCpuMs();
+}
+
+void Drive::WaitForWork() {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWatchdogSeconds);
   for (;;) {
     size_t ran = sandbox_->Poll();
@@ -111,6 +188,7 @@ void Drive::Step() {
         !Wire::MessagesInFlight(HostLoop::Sockets(), sandbox_->Sockets()))
       break;
     if (std::chrono::steady_clock::now() > deadline) {
+      ++watchdogStalls_;
       out() << "drive: the watchdog let a frame run with work still in flight (connects " << c.connects << ", messages "
             << c.messages << ", transfers " << c.transfers << ", waiting " << HostLoop::Waiting() << ", sandbox steps "
             << ran << (Wire::MessagesInFlight(HostLoop::Sockets(), sandbox_->Sockets()) ? ", messages on the wire" : "")
@@ -119,11 +197,56 @@ void Drive::Step() {
     }
     std::this_thread::sleep_for(std::chrono::microseconds(ran ? 0 : 200));
   }
-  auto start = std::chrono::steady_clock::now();
-  app_.Frame(kStep);
-  app_.ui().Prepare();
-  cpuMs_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  ++frames_;
+  frameStarted_ = std::chrono::steady_clock::now();
+  frameStartedCpu_ = ThreadCpuMs();
+}
+
+bool Drive::EnsureGl(std::string& why) {
+  if (gl_) return true;
+  std::string error;
+  gl_ = GlContext::Headless(&error);
+  if (!gl_) why = "no GL: " + error;
+  return gl_ != nullptr;
+}
+
+// Frames drawn as the window would draw them, into a target of the window's size, each finished before the next.
+bool Drive::Render(double seconds, std::string& why) {
+  if (!EnsureGl(why)) return false;
+  UiRoot& ui = app_.ui();
+  RenderTarget target;
+  if (!target.Resize(ui.pixelWidth(), ui.pixelHeight())) return why = "no render target", false;
+  std::vector<double> ms;
+  int calls = 0, calls3d = 0;
+  for (int i = 0, n = static_cast<int>(seconds / kStep + 0.5); i < n; ++i) {
+    WaitForWork();
+    const auto start = std::chrono::steady_clock::now();
+    app_.Frame(kStep);
+    ui.Prepare();
+    const int before = Renderer3D::Get().lastFrame().drawCalls;
+    target.Bind();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ui.Render();
+    glFinish();
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    const int own3d = Renderer3D::Get().lastFrame().drawCalls - before;
+    calls = std::max(calls, ui.drawCalls() + own3d);
+    calls3d = std::max(calls3d, own3d);
+    AfterFrame(ms.back());
+  }
+  RenderTarget::Unbind(ui.pixelWidth(), ui.pixelHeight());
+  double total = 0;
+  for (double m : ms) total += m;
+  nlohmann::json j = {{"frames", ms.size()},
+                      {"fps", ms.empty() ? 0.0 : 1000.0 * static_cast<double>(ms.size()) / total},
+                      {"frame_ms_p50", Percentile(ms, 0.5)},
+                      {"frame_ms_p99", Percentile(ms, 0.99)},
+                      {"draw_calls_max", calls},
+                      {"draw_calls_3d_max", calls3d},
+                      {"width", ui.pixelWidth()},
+                      {"height", ui.pixelHeight()}};
+  out() << "render " << j.dump() << "\n";
+  return true;
 }
 
 bool Drive::WaitUntil(const std::function<bool()>& done, double seconds) {
@@ -251,14 +374,7 @@ bool Drive::CheckShot(std::string& why) {
 }
 
 bool Drive::Shot(const std::string& file, std::string& why) {
-  if (!gl_) {
-    std::string error;
-    gl_ = GlContext::Headless(&error);
-    if (!gl_) {
-      why = "no GL for a screenshot: " + error;
-      return false;
-    }
-  }
+  if (!EnsureGl(why)) return false;
   std::filesystem::path path =
       options_.outFolder.empty() ? std::filesystem::path(file) : std::filesystem::path(options_.outFolder) / file;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
@@ -281,8 +397,14 @@ std::string Drive::Stats() {
                       {"draw_calls", list.DrawCalls()},
                       {"nodes", World::Get().nodeCount()},
                       {"textures", textures.size()},
-                      {"rss_mb", static_cast<int>(RssMb() + 0.5)}};
+                      {"rss_mb", static_cast<int>(RssMb() + 0.5)},
+                      {"first_frame_ms", firstFrameMs_},
+                      {"first_frame_cpu_ms", firstFrameCpuMs_},
+                      {"open_ms", openMs_},
+                      {"open_cpu_ms", openCpuMs_}};
   cpuMs_.clear();
+  openMs_.clear();
+  openCpuMs_.clear();
   return j.dump();
 }
 

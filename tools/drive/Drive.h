@@ -7,13 +7,16 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/App.h"
+#include "engine/base/Math.h"
 #include "sandbox/Sandbox.h"
 
 class GlContext;
@@ -59,6 +62,11 @@ class Drive {
   // The settings-file values of the next boot: the shipped ones, changed by `launch`.
   std::string launchText_;
   void Step();
+  // Step's halves: the wait for work in flight, and what follows each frame (counts, screens opened).
+  void WaitForWork();
+  void AfterFrame(double frameMs);
+  bool EnsureGl(std::string& why);
+  bool Render(double seconds, std::string& why);
   bool WaitUntil(const std::function<bool()>& done, double seconds);
   void Frames(double seconds);
   bool Resolve(const std::string& target, Target& t, std::string& why);
@@ -71,6 +79,19 @@ class Drive {
   bool Server(const std::vector<std::string>& words, const std::string& rest, std::string& why);
   bool SetState(const std::string& json, std::string& why);
   bool Sent(const std::string& function, const std::string& json, std::string& why);
+  // The monkey: random actions, and now and then the walk back to the hall or a login screen.
+  static constexpr int kHomeEvery = 250;        // actions between two walks home
+  static constexpr double kHomePatience = 120;  // virtual seconds a walk home may take
+  static constexpr double kHomePause = 0.5;     // virtual seconds after each of its taps
+  static constexpr size_t kHomeButtons = 3;     // buttons that a home screen with nothing over it offers at least
+  struct Tappable {
+    Node* node;
+    Vec2 at;  // window pixels
+  };
+  std::vector<Tappable> Tappables();
+  void Press(Vec2 from, Vec2 to, int moves);
+  bool AtHome(const std::vector<Tappable>& tappable);
+  bool WalkHome(std::mt19937_64& random, std::string& why);
   bool Monkey(uint64_t seed, int actions, std::string& why);
   std::ostream& out();
 
@@ -81,11 +102,22 @@ class Drive {
   std::string kind_ = "starter";
   std::string tempData_;
   int frames_ = 0;
+  int watchdogStalls_ = 0;  // frames that the watchdog let run with work still in flight
   size_t sentCursor_ = 0;
   size_t lackingSeen_ = 0;
   std::vector<std::string> faults_;
   std::vector<std::string> missedAssets_;
   std::vector<std::string> openedLinks_;
   std::set<std::string> allowedMissing_, missed_;
-  std::vector<double> cpuMs_;
+  std::vector<double> cpuMs_;    // the client's own CPU time of each frame
+  double bootedMs_ = -1;         // from the process's start to the end of the first boot
+  double firstFrameMs_ = -1;     // that and the first frame's own length
+  double firstFrameCpuMs_ = -1;  // the process's CPU time by then, every thread's
+  // The slowest opening of each screen since the last `stats`, in real milliseconds.
+  std::map<std::string, double> openMs_;
+  std::map<std::string, double> openCpuMs_;  // the same in the client's own CPU time
+  double frameStartedCpu_ = 0, openedFromCpu_ = 0;
+  std::string lastTop_;
+  bool opening_ = false;
+  std::chrono::steady_clock::time_point frameStarted_, openedFrom_;
 };

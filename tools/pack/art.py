@@ -252,6 +252,9 @@ def backgrounds(tables):
     # The grade-advance success panel: the big board when a skill opens, the small one otherwise.
     out.append(("bundle/BigBackground/Role/transbg1", lambda w, h: _glow_board(w, h, "#FFE9A8"), (600, 400), "backgrounds", None))
     out.append(("bundle/BigBackground/Role/transbg2", lambda w, h: _glow_board(w, h, "#FFF3D6"), (520, 330), "backgrounds", None))
+    # The boards behind the hero's property explanations and the battle's help window.
+    for name in ("properties4", "attrDetails", "property_PVP_panel"):
+        out.append(("bundle/BigBackground/%s" % name, parchment_board, (800, 560), "backgrounds", None))
     for mood in MOODS:
         out.append(("Scenes/Sky/%s" % mood, lambda w, h, mood=mood: dusk_scene(w, h, 60 + int(mood), castle=mood in ("1", "4"), mood=mood), (1024, 512), "scenes", None))
     return out

@@ -84,7 +84,8 @@ def icon_keys(look, form):
             big = ["bundle/Icos/BigHeadIco/%d" % cid, "bundle/Icos/BigHeadIco/%d" % (3009 + 10 * cid), "bundle/Icos/Props/%d" % (3009 + 10 * cid), "bundle/Icos/Props/%d" % (3000 + 10 * cid), "bundle/Icos/BattleDialogue/%d" % cid]
             return {"big": big, "head": ["bundle/Icos/HeadIco/%d" % cid], "hp": ["bundle/Icos/HPHeadIco/%d" % cid]}
         if form == "S1":
-            return {"big": ["bundle/Icos/Props/%d" % look["garmentId"]], "head": [], "hp": []}
+            # The garment's item picture, and its head where the collection book lists the garments.
+            return {"big": ["bundle/Icos/Props/%d" % look["garmentId"], "bundle/Icos/BigHeadIco/%d" % look["garmentId"]], "head": [], "hp": []}
         return {"big": ["bundle/Icos/BigHeadIco/%dR" % cid], "head": [], "hp": ["bundle/Icos/HPHeadIco/%dR" % cid]}
     keys = {"big": ["bundle/Icos/BigHeadIco/%d" % cid, "bundle/Icos/BattleDialogue/%d" % cid], "head": ["bundle/Icos/HeadIco/%d" % cid], "hp": ["bundle/Icos/HPHeadIco/%d" % cid]}
     if look.get("boss"):

@@ -1,5 +1,6 @@
 #include "sandbox/GameCalls.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "api/PushDefault.h"
@@ -160,6 +161,16 @@ void GameCalls::ScriptIgnore(const std::string& function) {
   scripts_[function].push_back({Scripted::Kind::Ignore, {}});
 }
 
+void GameCalls::SetFlaky(int percent, uint64_t seed) {
+  flakyPercent_ = std::clamp(percent, 0, 100);
+  flakyRandom_.seed(seed);
+}
+
+std::optional<GameCalls::Flake> GameCalls::NextFlake() {
+  if (flakyPercent_ <= 0 || static_cast<int>(flakyRandom_() % 100) >= flakyPercent_) return std::nullopt;
+  return static_cast<Flake>(flakyRandom_() % 3);
+}
+
 std::string GameCalls::ArgumentsJson(const std::string& function, ReceiveMsg args) {
   std::vector<std::string> words;
   if (WordCodec::ArgumentWords(function, words)) {
@@ -180,7 +191,14 @@ std::optional<std::vector<uint8_t>> GameCalls::Handle(SandboxCall& call, Receive
     script = it->second.front();
     it->second.pop_front();
   }
-  if (script && script->kind == Scripted::Kind::Ignore) {
+  std::optional<Flake> flake = script ? std::nullopt : NextFlake();
+  if (flake == Flake::Fail) script = Scripted{Scripted::Kind::Fail, "服务器繁忙", SandboxCode::kFlaky};
+  if (flake == Flake::Drop) {
+    log_.push_back({function, ArgumentsJson(function, request), "dropped"});
+    drop_ = true;
+    return std::nullopt;
+  }
+  if (flake == Flake::Ignore || (script && script->kind == Scripted::Kind::Ignore)) {
     log_.push_back({function, ArgumentsJson(function, request), "ignored"});
     return std::nullopt;
   }

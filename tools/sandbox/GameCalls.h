@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <random>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -34,6 +35,7 @@ inline constexpr int32_t kBadToken = 9002;    // entering with a token that is n
 inline constexpr int32_t kNoRole = 9003;      // a call that needs a role before one exists
 inline constexpr int32_t kBadRequest = 9004;  // arguments that do not decode
 inline constexpr int32_t kTooFew = 9005;      // not enough of what a cost takes
+inline constexpr int32_t kFlaky = 9006;       // a failure that a flaky server gives at random
 }  // namespace SandboxCode
 
 struct SandboxRefusal : std::runtime_error {
@@ -69,7 +71,7 @@ struct SandboxCall {
 struct SandboxCallLog {
   std::string function;
   std::string arguments;  // a JSON array, or the bytes in hexadecimal when nothing declares the function
-  std::string outcome;    // "ok", "fail CODE", "ignored", "lacking"
+  std::string outcome;    // "ok", "fail CODE", "ignored", "dropped", "lacking"
 };
 
 class GameCalls {
@@ -83,6 +85,15 @@ class GameCalls {
   void ScriptReply(const std::string& function, std::string json);
   void ScriptFail(const std::string& function, int32_t code, std::string info);
   void ScriptIgnore(const std::string& function);
+
+  // A flaky server: from now on about `percent` in a hundred calls that nothing scripted fail, go unanswered or
+  // end their connection, in an order that `seed` fixes; 0 makes it steady again.
+  enum class Flake { Fail, Ignore, Drop };
+  void SetFlaky(int percent, uint64_t seed);
+  // Whether this call is to be spoilt, and how (also for the account operations over HTTP).
+  std::optional<Flake> NextFlake();
+  // True once after a call whose connection is to end instead of being answered.
+  bool TakeDrop() { return std::exchange(drop_, false); }
 
   // Handles one request packet body (after its kind) for the account; the reply packet, or nothing when the call
   // is to go unanswered.
@@ -107,6 +118,9 @@ class GameCalls {
   std::map<std::string, std::deque<Scripted>> scripts_;
   std::vector<SandboxCallLog> log_;
   std::vector<std::string> lacking_;
+  int flakyPercent_ = 0;
+  std::mt19937_64 flakyRandom_;
+  bool drop_ = false;
 };
 
 namespace SandboxDetail {

@@ -108,6 +108,7 @@ class GameConn : public std::enable_shared_from_this<GameConn> {
     buffer_.consume(buffer_.size());
     if (!ws_.got_binary()) return;
     auto reply = impl_.HandleGame(accountId_, bytes);
+    if (impl_.owner.calls().TakeDrop()) return Drop();
     if (reply) Send(std::move(*reply));
   }
   void WriteNext() {
@@ -323,6 +324,15 @@ http::response<http::string_body> Sandbox::Impl::Serve(const http::request<http:
     it->second.pop_front();
     cut = cutIt;
     return Text(http::status::ok, req.version(), cutIt ? std::string(64, ' ') : body);
+  }
+  // A flaky server refuses the form or breaks the connection halfway; an unanswered form would hold the request
+  // open for good, so it breaks too.
+  if (auto flake = owner.calls_.NextFlake()) {
+    EngineLog::Info("sandbox: spoilt the account operation " + method);
+    if (*flake == GameCalls::Flake::Fail)
+      return Text(http::status::service_unavailable, req.version(), "busy", "text/plain");
+    cut = true;
+    return Text(http::status::ok, req.version(), std::string(64, ' '));
   }
   std::string path = target.substr(kAccountPrefix.size());
   return Text(http::status::ok, req.version(),

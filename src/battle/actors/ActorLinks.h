@@ -106,6 +106,9 @@ struct Source {
   std::function<Node*()> baseCharactor;
   // Loads a role model that was not preloaded and hands its template (or null) over; not cached.
   std::function<void(const std::string& name, std::function<void(Node*)> done)> loadRoleModel;
+  // Whether the content holds a role model of that name (a monster of the low ids has no transformed form);
+  // unset, every model is taken to exist.
+  std::function<bool(const std::string& name)> hasRoleModel;
 };
 Source& source();
 Node* Find(std::string_view name);

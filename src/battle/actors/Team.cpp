@@ -122,7 +122,8 @@ Routine Team::CreatChara(Ptr<TeamPosInfo> tpi, std::vector<Ref<Node>> posList) {
     auto normal = std::make_shared<Ref<Node>>(), shifted = std::make_shared<Ref<Node>>();
     co_await PreloadRoleModel(RoleModelName(modelId, suit),
                               [normal, modelId](Node* t) { *normal = CopyModel(t, modelId); });
-    if (a->anger >= kAngerPerEnergy)
+    const auto& has = BattleFx::source().hasRoleModel;
+    if (a->anger >= kAngerPerEnergy && (!has || has(ShiftModelName(modelId))))
       co_await PreloadRoleModel(ShiftModelName(modelId),
                                 [shifted, modelId](Node* t) { *shifted = CopyModel(t, modelId); });
     if (!go) continue;

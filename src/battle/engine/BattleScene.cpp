@@ -202,6 +202,9 @@ void BattleScene::InstallTemplateSource() {
     auto it = m.find(name);
     return it == m.end() ? nullptr : it->second.get();
   };
+  src.hasRoleModel = [](const std::string& model) {
+    return GameTool::AddressableAssetExists(GameTool::GetRoleModelPath(model));
+  };
   src.loadRoleModel = [](const std::string& model, std::function<void(Node*)> done) {
     const std::string key = GameTool::GetRoleModelPath(model);
     PersistInstance::Instance().StartRoutine(GameTool::LoadRemoteAddressable(key, [model, done](GameTool::Loaded got) {

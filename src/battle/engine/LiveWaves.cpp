@@ -50,7 +50,7 @@ void ModelsOf(const Attacker& a, std::vector<std::string>& out) {
   out.push_back(Team::RoleModelName(model, a.roleInfo ? a.roleInfo->modelExtra : 0));
   // A model without a transformed form (a monster of the low ids) has none to preload.
   const std::string shifted = Team::ShiftModelName(model);
-  if (a.anger > kAngerForShiftModel && GameTool::AddressableResourceExists(GameTool::GetRoleModelPath(shifted)))
+  if (a.anger > kAngerForShiftModel && GameTool::AddressableAssetExists(GameTool::GetRoleModelPath(shifted)))
     out.push_back(shifted);
 }
 

@@ -65,6 +65,14 @@ TEST_F(TeamTest, MembersTakeTheirTemplateModelsAndEnergyFromTheLineUp) {
   ExpectNoFaults();
 }
 
+TEST_F(TeamTest, AMemberWithEnergyButNoTransformedFormLoadsOnlyItsModel) {
+  BattleFx::source().hasRoleModel = [](const std::string& name) { return name != "M102R"; };
+  Team& team = MakeTeam({Member(11, 0, 102, 0, 150), Member(12, 1, 12, 0, 150)});
+  ASSERT_EQ(team.charactors.size(), 2u);
+  EXPECT_EQ(loadedModels, (std::vector<std::string>{"M102", "M12", "M12R"}));
+  ExpectNoFaults();
+}
+
 TEST_F(TeamTest, BattleAnimatorNames) {
   EXPECT_EQ(Team::BattleAnimatorName(12), "Animator/M12base");
   EXPECT_EQ(Team::BattleAnimatorName(35), "Animator/M2base");

@@ -47,6 +47,15 @@ const char* kCalm = R"(<frame name="Calm" anchor="stretch">
   <label name="count" text="零" size="200 40" pos="0 200" font-size="24"/>
   <button name="one" style="gold" text="一" size="160 56" pos="-200 0"/>
   <button name="two" style="rose" text="二" size="160 56" pos="200 0"/>
+  <button name="three" style="rose" text="三" size="160 56" pos="0 -150"/>
+</frame>)";
+// A cover over everything: one with a close button, one with no way out.
+const char* kCover = R"(<frame name="Cover" anchor="stretch">
+  <sprite name="dim" sprite="panel" size="4000 4000" hit="block"/>
+  <button name="btnClose" style="gold" text="关闭" size="160 56" pos="0 0"/>
+</frame>)";
+const char* kTrap = R"(<frame name="Trap" anchor="stretch">
+  <sprite name="dim" sprite="panel" size="4000 4000" hit="block"/>
 </frame>)";
 const char* kStyles = R"(<styles>
   <style name="gold" for="button" sprite="btn_gold" text-color="#FFFFFF" outline="2 #A0641E"/>
@@ -113,6 +122,17 @@ class DriveTest : public ::testing::Test {
       Node* count = n->FindDeep("count");
       n->FindDeep("one")->GetComponent<Button>()->OnClick({[count] { count->GetComponent<Label>()->SetText("一"); }});
       n->FindDeep("two")->GetComponent<Button>()->OnClick({[count] { count->GetComponent<Label>()->SetText("二"); }});
+    };
+    openers["Cover"] = [&app] {
+      std::string error;
+      Ref<Node> n = Templates::InstantiateText(kCover, "cover.xml", &app.uiNode(), &error);
+      ASSERT_TRUE(n) << error;
+      Node* cover = n.get();
+      n->FindDeep("btnClose")->GetComponent<Button>()->OnClick({[cover] { cover->SetActive(false); }});
+    };
+    openers["Trap"] = [&app] {
+      std::string error;
+      ASSERT_TRUE(Templates::InstantiateText(kTrap, "trap.xml", &app.uiNode(), &error)) << error;
     };
     openers["Loader"] = [] { Assets::Load("Res/no-such-picture.png"); };
     openers["Broken"] = [&app] {
@@ -203,12 +223,26 @@ TEST_F(DriveTest, TheSameJourneyGivesTheSameFrames) {
 }
 
 TEST_F(DriveTest, TheMonkeyTapsWhatIsReachableAndStopsAtAFault) {
-  EXPECT_EQ(Play("open Calm\nmonkey 7 12\nnot-see \"零\"\n"), 0) << log.str();
+  auto standsForTheHall = [] { DriveHooks::Get().topScreen = [] { return std::string("MainGameController"); }; };
+  standsForTheHall();
+  EXPECT_EQ(Play("open Calm\nmonkey 7 6\nnot-see \"零\"\n"), 0) << log.str();
   EXPECT_NE(log.str().find("monkey visited:"), std::string::npos);
   TearDown();
   SetUp();
   EXPECT_EQ(Play("open TestScreen\nmonkey 3 40\n"), 1) << log.str();  // sooner or later it taps 出错
   EXPECT_NE(log.str().find("the button broke"), std::string::npos) << log.str();
+}
+
+// After its actions the monkey walks back home by the close buttons, and fails where nothing leads there.
+TEST_F(DriveTest, TheMonkeyWalksHomeByTheCloseButtonsAndFailsWhereNoneLeads) {
+  auto standsForTheHall = [] { DriveHooks::Get().topScreen = [] { return std::string("MainGameController"); }; };
+  standsForTheHall();
+  EXPECT_EQ(Play("open Calm\nopen Cover\nmonkey 5 2\nsee \"三\"\n"), 0) << log.str();
+  TearDown();
+  SetUp();
+  standsForTheHall();
+  EXPECT_EQ(Play("open Calm\nopen Trap\nmonkey 5 2\n"), 1) << log.str();
+  EXPECT_NE(log.str().find("neither the hall nor a login screen could be reached"), std::string::npos) << log.str();
 }
 
 TEST_F(DriveTest, SentClockSettingAndRestart) {

@@ -3,6 +3,7 @@
 #include <boost/asio.hpp>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "SandboxRig.h"
@@ -302,6 +303,41 @@ TEST(SandboxGame, LackingAndScriptedCalls) {
   EXPECT_EQ(calls.Log().back().function, "G:PackHandler.sold");
   EXPECT_EQ(calls.Log().back().arguments, "[101,2]");
   EXPECT_EQ(calls.Log()[calls.Log().size() - 2].outcome, "ignored");
+}
+
+TEST(SandboxGame, AFlakyServerSpoilsItsShareOfCallsInAnOrderItsSeedFixes) {
+  GameCalls a, b;
+  a.SetFlaky(10, 42);
+  b.SetFlaky(10, 42);
+  std::map<GameCalls::Flake, int> kinds;
+  int spoilt = 0;
+  for (int i = 0; i < 2000; ++i) {
+    auto flake = a.NextFlake();
+    ASSERT_EQ(flake, b.NextFlake());
+    if (flake) ++spoilt, ++kinds[*flake];
+  }
+  EXPECT_NEAR(spoilt, 200, 60);
+  EXPECT_EQ(kinds.size(), 3u) << "fails, silences and drops all occur";
+  a.SetFlaky(0, 42);
+  for (int i = 0; i < 200; ++i) EXPECT_FALSE(a.NextFlake());
+
+  // Over the socket: a scripted call keeps its script; the others are spoilt, each in one of the three ways.
+  SandboxRig rig;
+  GameClient c(rig, IdOf(rig.Login("veteran1", kPassword)));
+  auto& calls = rig.sandbox.calls();
+  calls.SetFlaky(100, 3);
+  calls.ScriptReply("G:PackHandler.sold", "[true]");
+  auto scripted = c.Call(ReqPack::kSold, {101, 1});
+  ASSERT_TRUE(scripted && scripted->ok);
+  auto spoiltCall = c.Call(ReqPack::kSold, {101, 1}, 0.3);
+  const std::string outcome = calls.Log().back().outcome;
+  EXPECT_TRUE(outcome == "fail 9006" || outcome == "ignored" || outcome == "dropped") << outcome;
+  if (outcome == "fail 9006") {
+    ASSERT_TRUE(spoiltCall);
+    EXPECT_EQ(spoiltCall->FailureCode(), SandboxCode::kFlaky);
+  } else {
+    EXPECT_FALSE(spoiltCall);
+  }
 }
 
 TEST(SandboxGame, AHandlersChangesRideOnItsReplyAsPushes) {
