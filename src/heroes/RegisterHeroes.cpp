@@ -80,9 +80,15 @@ void OpenReveal(GotoHelper& helper, const std::any& arg) {
     helper.NextModule(c);
 }
 
-// The tips card draws a skill by its own icon; heroes, items and pets keep their award look.
+// The tips card draws a skill by its own icon and a hero by its head; items and pets keep their award look.
 void FillTipsIcon(Node& icon, TipsIcons::Kind kind, int id) {
-  constexpr int kRoleAward = 8, kItemAward = 1, kPetAward = 11;
+  // A role id is not a role award's item id: the hero's own head.
+  if (kind == TipsIcons::Kind::role) {
+    if (Node* picture = icon.FindDeep("skillPicture")) picture->SetActive(false);
+    TipsIcons::RoleHead(icon, id);
+    return;
+  }
+  constexpr int kItemAward = 1, kPetAward = 11;
   Node* picture = icon.FindDeep("skillPicture");
   Node* sprite = icon.FindDeep("textureIco");
   const bool skill = kind == TipsIcons::Kind::skill;
@@ -91,7 +97,7 @@ void FillTipsIcon(Node& icon, TipsIcons::Kind kind, int id) {
   if (skill && picture) {
     picture->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetSkillIconByItemId(id));
   } else {
-    const int type = kind == TipsIcons::Kind::role ? kRoleAward : kind == TipsIcons::Kind::pet ? kPetAward : kItemAward;
+    const int type = kind == TipsIcons::Kind::pet ? kPetAward : kItemAward;
     AwardCells::Fill(icon, {type, id, 0});
   }
   if (Node* num = icon.FindDeep("num")) num->SetActive(false);

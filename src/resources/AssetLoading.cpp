@@ -283,7 +283,7 @@ Ptr<Texture> PictureTexture(const Loaded& picture, const std::string& name) {
   const std::vector<uint8_t>* pixels = PicturePixels(picture, width, height);
   if (!pixels || width <= 0 || height <= 0) return nullptr;
   Image image(width, height);
-  image.pixels = *pixels;
+  image.pixels.assign(pixels->begin(), pixels->end());
   return MakePtr<Texture>(std::move(image), name);
 }
 

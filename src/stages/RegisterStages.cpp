@@ -57,7 +57,23 @@ void OpenCampaign(GotoHelper& helper, const std::any&) {
   if (Component* host = helper.host()) host->StartRoutine(OpenAboveSeasons(gate));
 }
 
+// A found pet's gate, alone on the gate screen in pet-capture mode.
+Ptr<BaseController> OpenOnPetGate(const ChapterHelper::PetGateJump& jump) {
+  const auto row = ChapterHelper::GetSingleGateDefine(jump.gatteId);
+  if (!row) return nullptr;
+  auto c = GateScreen(jump.curSeason, jump.ChapterId);
+  c->isElite = false;
+  c->isGetPetMode = true;
+  c->petId = jump.petId;
+  c->gatteId = jump.gatteId;
+  c->petGateId = jump.petGateId;
+  c->placeInfo = jump.placeInfo;
+  c->gateDefineData = {row};
+  return c;
+}
+
 Ptr<BaseController> OpenOnGate(const std::any& arg) {
+  if (const auto* pet = std::any_cast<ChapterHelper::PetGateJump>(&arg)) return OpenOnPetGate(*pet);
   const auto* jump = std::any_cast<ChapterHelper::GateJump>(&arg);
   if (!jump) return nullptr;
   auto c = GateScreen(jump->curSeason, jump->ChapterId);

@@ -1,8 +1,11 @@
 #include "ui/CommTips.h"
 
+#include <algorithm>
 #include <any>
+#include <utility>
 
 #include "config/XmlSysConfig.h"
+#include "core/AssetPaths.h"
 #include "core/DataLookups.h"
 #include "core/UserInstance.h"
 #include "engine/base/Log.h"
@@ -16,11 +19,13 @@
 #include "model/SkillRecords.h"
 #include "ui/MessageController.h"
 #include "ui/MessageItem.h"
+#include "ui/RemoteTexture.h"
 #include "ui/UIManager.h"
 
 namespace {
 
-constexpr int kRoleAward = 8, kItemAward = 1, kPetAward = 11;
+constexpr int kItemAward = 1, kPetAward = 11;
+constexpr const char* kBlankHead = "que";
 
 std::optional<std::string> ParameterOf(const Node& go) {
   const Button* b = go.GetComponent<Button>();
@@ -43,12 +48,36 @@ std::string RoleStatus(int roleId) {
 
 namespace TipsIcons {
 
+// A hero's card shows the hero's own head in a frame of its quality, as the hero heads elsewhere do: the head sprite
+// named by the role id (the blank head when the atlas has none) under the hero's big head picture. A role id is not a
+// role award's item id: read as one, every hero below 10 asked for the item picture "9".
+void RoleHead(Node& icon, int roleId) {
+  Ptr<RoleConfig> role = roleId < CommTipsView::ID_BOUND ? XmlSysConfig::GetRoleConfig(roleId) : nullptr;
+  const std::string q = std::to_string(std::clamp(role ? role->quality : 1, 1, 5));
+  const std::string head = std::to_string(roleId);
+  for (auto [part, sprite] : {std::pair<const char*, std::string>{"bg", "cell_q" + q},
+                              {"bgFrame", "frame_q" + q},
+                              {"textureIco", UiAtlases::Has(head) ? head : kBlankHead}})
+    if (Node* n = icon.FindDeep(part))
+      if (auto* s = n->GetComponent<Sprite>()) s->SetSprite(sprite);
+  if (Node* tex = icon.FindDeep("textureIco")) tex->SetActive(true);
+  if (Node* pic = icon.FindDeep("headIcon")) {
+    pic->SetActive(true);
+    pic->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetBigHeadIconByItemId(roleId));
+  }
+  if (Node* num = icon.FindDeep("num")) num->SetActive(false);
+}
+
 void Fill(Node& icon, Kind kind, int id) {
   if (fill) {
     fill(icon, kind, id);
     return;
   }
-  int type = kind == Kind::role ? kRoleAward : kind == Kind::pet ? kPetAward : kItemAward;
+  if (kind == Kind::role) {
+    RoleHead(icon, id);
+    return;
+  }
+  int type = kind == Kind::pet ? kPetAward : kItemAward;
   AwardCells::Fill(icon, {type, id, 0});
   if (Node* num = icon.FindDeep("num")) num->SetActive(false);
 }

@@ -22,6 +22,8 @@ namespace TipsIcons {
 enum class Kind { role = 0, prop = 1, pet = 2, skill = 3 };
 inline std::function<void(Node& icon, Kind kind, int id)> fill;
 void Fill(Node& icon, Kind kind, int id);
+// A hero's head in its quality frame, whatever fills the other kinds.
+void RoleHead(Node& icon, int roleId);
 }  // namespace TipsIcons
 
 class CommTipsView : public EasySmallView {

@@ -12,6 +12,7 @@
 #include "model/PlayerRecords.h"
 #include "model/SkillRecords.h"
 #include "ui/CommTips.h"
+#include "ui/RemoteTexture.h"
 
 namespace {
 
@@ -74,6 +75,26 @@ TEST_F(TipsCard, HeroesShowWhetherTheyAreOwnedAndInTheLineUp) {
     if (*c.status) EXPECT_EQ(SpriteOf("roleStatus"), c.status) << c.param;
   }
   EXPECT_EQ(Text("label_Rattribute"), "");  // a non-player hero has no attribute text
+}
+
+// A hero's card shows the hero's head, framed by its quality: a role id is no item id.
+TEST_F(TipsCard, HeroesShowTheirOwnHead) {
+  std::vector<std::string> asked;
+  TextureLoaders::cachedSwitch = [&asked](const std::string& path, TextureLoaders::Done) {
+    asked.push_back(path);
+    return Ptr<Texture>();
+  };
+  for (const char* param : {"1,0", "9,0", "1000,0"}) {
+    Open(param);
+    Node* pic = Card()->node().FindDeep("roleItemIcon")->FindDeep("textureIco");
+    ASSERT_TRUE(pic) << param;
+    EXPECT_TRUE(pic->activeSelf()) << param;
+    const std::string id = std::string(param).substr(0, std::string(param).find(','));
+    EXPECT_EQ(pic->GetComponent<Sprite>()->spriteName(), UiAtlases::Has(id) ? id : "que") << param;
+    EXPECT_EQ(asked, std::vector<std::string>{"bundle/Icos/BigHeadIco/" + id}) << param;
+    asked.clear();
+  }
+  TextureLoaders::cachedSwitch = nullptr;
 }
 
 TEST_F(TipsCard, ItemsAndPetsTakeTheirLayoutAndTheItemCardItsOffset) {

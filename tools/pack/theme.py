@@ -268,6 +268,8 @@ def sprites():
     s["shut down the protection"] = (emoji("🔓", 96), None)
     s["rob"] = (emoji("🗡️", 80), None)
     s["rob_gray"] = (emoji("🗡️", 80).convert("LA").convert("RGBA"), None)
+    # The pet radar's disc inside its gold ring: a meadow seen from above, where the found pets stand.
+    s["radar_disc"] = (circle(330, "#F3FAEA", "#D5EBCB", rim="#FFFDF4", rim_w=3, gloss=False, shadow=False), None)
     s.update(badges.sprites())
     s.update(gates.sprites())
     s.update(hero_sprites.sprites())

@@ -6,13 +6,16 @@
 #include "api/ReqPack.h"
 #include "api/ReqPvpSearch.h"
 #include "config/XmlSysConfig.h"
+#include "core/AssetPaths.h"
 #include "core/AudioPlay.h"
 #include "core/DataLookups.h"
 #include "core/Formats.h"
 #include "core/ScreenFit.h"
 #include "core/UserInstance.h"
+#include "engine/render/gl/Texture.h"
 #include "engine/scene/Routine.h"
 #include "items/gotfrom/GoodsDetailsGot.h"
+#include "items/rules/AwardImages.h"
 #include "items/rules/CallInFlight.h"
 #include "items/rules/ItemKinds.h"
 #include "items/rules/ItemLinks.h"
@@ -29,6 +32,7 @@
 #include "ui/MessageController.h"
 #include "ui/MessageItem.h"
 #include "ui/MsgToast.h"
+#include "ui/RemoteTexture.h"
 #include "ui/UIManager.h"
 #include "ui/WidgetParts.h"
 
@@ -220,9 +224,31 @@ void CompoundView::UpdateCompoundIconData(int index) {
   if (!recipe.toInfo.empty()) {
     label_comName->SetText(GameTool::GetNameByItemId(recipe.id));
     comTexture->InitTexture(recipe.id);
+    ShowProductPicture(recipe.id);
     if (Label* n = WidgetParts::Find<Label>(comTexture->node(), "num")) n->SetText("");
   }
   UpdateItemSelectState(index);
+}
+
+// The product's picture from the atlas stands over the icon at once; the icon's own picture, from the bundles,
+// takes over when it has loaded. An item that the atlas lacks shows only the icon.
+void CompoundView::ShowProductPicture(int32_t id) {
+  Sprite& stand = *sprite_comIcon;
+  const std::string sprite = ChapterHelper::ImageSprite(ChapterHelper::IdToImg(id));
+  const bool inAtlas = UiAtlases::Has(sprite);
+  stand.node().SetActive(inAtlas);
+  if (inAtlas) stand.SetSprite(sprite);
+  Node* tex = comTexture->node().FindDeep("textureIco");
+  Picture* picture = tex ? tex->GetComponent<Picture>() : nullptr;
+  if (!picture) return;
+  Ref<Picture> pictureRef(picture);
+  Ref<Sprite> standRef(&stand);
+  tex->GetOrAddComponent<RemoteTexture>().mainTextureLaterWithAction(GameTool::GetTextureByItemId(id),
+                                                                     [pictureRef, standRef](Ptr<Texture> t) {
+                                                                       if (!t || t == Texture::White()) return;
+                                                                       if (pictureRef) pictureRef->SetTexture(t);
+                                                                       if (standRef) standRef->node().SetActive(false);
+                                                                     });
 }
 
 void CompoundView::InitCompoundIconPosition(const Combine& combine) {
@@ -330,6 +356,12 @@ void CompoundView::UpdateRedCntState(int32_t type) {
 void CompoundView::CloseSouresUIForUpdate() {
   RequestBagData();
   UpdateAllData(buttonCateg, curIndex);
+}
+
+// Shown again when the screen above it closes: the materials may have changed there (a gate swept from the
+// where-to-get pop-up's row), and counts of the old bag would refuse a compound that the bag now allows.
+void CompoundView::InitData() {
+  if (buttonCateg >= 0) CloseSouresUIForUpdate();
 }
 
 // ---- compounding -------------------------------------------------------------------------------------------------

@@ -70,6 +70,7 @@ class CompoundView : public EasyBaseView<CompoundController> {
   int32_t goodsId = 0;
 
   void InitView() override;
+  void InitData() override;
   void RequestBagData();
   void GetUserBagData();
   int32_t TryGetCount(int32_t itemId) const;
@@ -129,6 +130,7 @@ class CompoundView : public EasyBaseView<CompoundController> {
   static Routine CheckRedPoint(Ref<CompoundView> self);
   static Routine DelayGetResult(Ref<CompoundView> self);
   void showLimitPackageActivityView();
+  void ShowProductPicture(int32_t id);
 
   Outlet<Button> closeButton{*this, "close"};
   Outlet<Node> rob_grid{*this, "rob_grid"}, com_item{*this, "com_item"}, centerObj{*this, "centerObj"},
@@ -138,6 +140,7 @@ class CompoundView : public EasyBaseView<CompoundController> {
   Outlet<Label> label_gold{*this, "label_gold"}, label_comName{*this, "label_comName"},
       label_lockNum{*this, "label_lockNum"}, robLabel{*this, "robLabel"};
   Outlet<PropItem> comTexture{*this, "comTexture"};
+  Outlet<Sprite> sprite_comIcon{*this, "sprite_comIcon"};
   Outlet<Button> sprite_lock{*this, "sprite_lock"}, copoundButton{*this, "copoundButton"};
   Outlet<Sprite> robIcon{*this, "robIcon"};
   Outlet<Node> animationObj{*this, "animationObj"}, compoundIcon{*this, "compoundIcon"},

@@ -288,12 +288,12 @@ void PetRadarView::CallBackQueryGateInfo(Ptr<PlaceInfo> info) {
 void PetRadarView::OpenGate(int32_t gateId, int32_t petId, Ptr<PlaceInfo> place) {
   const auto gate = ChapterHelper::GetSingleGateDefine(gateId);
   if (!gate) return;
-  GotoHelper::OpenAtOnce(ChapterHelper::kGateSelectKey, PetCaptureOpen{.ChapterId = gate->sectionId,
-                                                                       .curSeason = gate->chapterId,
-                                                                       .petId = petId,
-                                                                       .gatteId = gateId,
-                                                                       .petGateId = gateId,
-                                                                       .placeInfo = std::move(place)});
+  GotoHelper::OpenAtOnce(ChapterHelper::kGateSelectKey, ChapterHelper::PetGateJump{.ChapterId = gate->sectionId,
+                                                                                   .curSeason = gate->chapterId,
+                                                                                   .petId = petId,
+                                                                                   .gatteId = gateId,
+                                                                                   .petGateId = gateId,
+                                                                                   .placeInfo = std::move(place)});
 }
 
 // ---- sharing -----------------------------------------------------------------------------------------------------

@@ -32,16 +32,6 @@ class PetRadarController : public EasyBaseController<PetRadarView> {
                            MoudleType::window) {}
 };
 
-// What the gate screen needs to open a gate in pet-capture mode (argument of `ChapterHelper::kGateSelectKey`).
-struct PetCaptureOpen {
-  int32_t ChapterId = 0;  // the chapter within the season
-  int32_t curSeason = 0;
-  int32_t petId = 0;
-  int32_t gatteId = 0;
-  int32_t petGateId = 0;
-  Ptr<PlaceInfo> placeInfo;
-};
-
 class PetRadarView : public EasyBaseView<PetRadarController> {
  public:
   // The guide's side of the radar steps (filled by the guide's owner; empty: no guide).

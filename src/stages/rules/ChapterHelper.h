@@ -15,6 +15,7 @@
 
 class Button;
 class GateDefine;
+class PlaceInfo;
 class LeagueMonsterBase;
 class LeagueMonsterConfig;
 class RoleBase;
@@ -60,7 +61,17 @@ struct GateJump {
   bool isGoto = true;
   bool canTurnBack = true;
 };
-// The navigator key under which the gate screen registers its opener; the argument is a `GateJump`.
+// A gate opened in pet-capture mode, on the one gate where a pet was found (the pet radar's found pets).
+struct PetGateJump {
+  int32_t ChapterId = 0;  // the chapter within the season
+  int32_t curSeason = 0;
+  int32_t petId = 0;
+  int32_t gatteId = 0;
+  int32_t petGateId = 0;
+  Ptr<PlaceInfo> placeInfo;  // the guide's scripted pet; none otherwise
+};
+// The navigator key under which the gate screen registers its opener; the argument is a `GateJump` or a
+// `PetGateJump`.
 inline constexpr const char* kGateSelectKey = "GATESELECT";
 // Opens the gate screen on a gate. A gate beyond the next to clear is refused with a toast; so is, with a log
 // line, a gate the table lacks. True only when the gate screen opened.

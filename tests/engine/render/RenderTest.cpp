@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -10,6 +13,7 @@
 #include "engine/render/PaintedTheme.h"
 #include "engine/render/SpriteMesh.h"
 #include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/Image.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/text/Font.h"
 #include "engine/render/text/TextLayout.h"
@@ -115,6 +119,49 @@ TEST(TextLayout, GlyphsAreRasterisedAtTheirPixelSize) {
   EXPECT_TRUE(small.found);
   EXPECT_NEAR(float(large.height) / small.height, 4, 0.8f);
   EXPECT_FALSE(f.Get(U'\U0010FFFD', 20).found);
+}
+
+namespace {
+
+// Resident memory of this process in megabytes.
+double ResidentMb() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+}  // namespace
+
+// A big transparent picture (the glyph atlas is one of 16 MB) must not cost its size in memory writes when it is
+// made: the first screen that shows text paid for that once. Its bytes still read as zero, also where freed memory
+// of an earlier picture is handed out again.
+TEST(Image, ANewPictureIsTransparentAndCostsNothingUntilDrawnInto) {
+  constexpr int kSide = 2048;
+  {
+    Image used(kSide, kSide, 0xFFFFFFFF);
+    EXPECT_EQ(used.Pixel(kSide - 1, kSide - 1), 0xFFFFFFFFu);
+  }
+  for (int round = 0; round < 3; ++round) {
+    Image small(64, 64);
+    small.Fill(0, 0, 64, 64, 0x12345678);
+  }
+  const double before = ResidentMb();
+  Image atlas(kSide, kSide);
+  const double grown = ResidentMb() - before;
+  EXPECT_LT(grown, 4.0) << "a new " << kSide << " x " << kSide << " picture made " << grown << " MB resident";
+  for (int y = 0; y < kSide; y += 97)
+    for (int x = 0; x < kSide; x += 89) ASSERT_EQ(atlas.Pixel(x, y), 0u) << x << "," << y;
+  Image reused(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) ASSERT_EQ(reused.Pixel(x, y), 0u) << x << "," << y;
+  atlas.SetPixel(5, 7, 0xAABBCCDD);
+  EXPECT_EQ(atlas.Pixel(5, 7), 0xAABBCCDDu);
+  Image copy = atlas;
+  EXPECT_EQ(copy.Pixel(5, 7), 0xAABBCCDDu);
+  EXPECT_EQ(copy.Pixel(6, 7), 0u);
 }
 
 TEST(Atlas, ParsesSpritesAndRefusesBadFiles) {

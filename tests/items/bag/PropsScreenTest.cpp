@@ -158,15 +158,19 @@ TEST_F(BagScreen, AThousandKindsOpenAndScrollWithinTheFrameBudget) {
   const double secondOpen = *std::max_element(frames.begin() + long(secondAt), frames.end());
   std::printf("first opening %.3f ms, scrolling at worst %.3f ms, second opening %.3f ms\n", coldOpen, scrollWorst,
               secondOpen);
-  // The budget is for the optimised build without sanitizers, where a warm opening took 1.4 ms and the worst scrolling
-  // frame 0.7 ms. The first opening of a process took 23 ms there; its extra is work done once a process (the second
-  // opening shows the bag's own), so it only gets a sanity bound. The unoptimised build runs several times slower.
+  // The budget is for the optimised build without sanitizers, where a warm opening took 1.0 to 1.5 ms and the worst
+  // scrolling frame 0.5 to 1.0 ms. The first opening of a process took 4.3 to 6.4 ms there on a busy machine: it
+  // also rasterises the glyphs that the process has not drawn before (an outlined one takes about 0.2 ms) and
+  // decodes the item table, which the game does on its loading screen. Its bound catches the 16 MB glyph atlas
+  // being written out again when the first text is drawn (that made it 19 ms). The unoptimised build runs several
+  // times slower.
 #if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !__has_feature(address_sanitizer)
   constexpr double kBudgetMs = 4.0;
+  constexpr double kColdOpeningMs = 12.0;
 #else
   constexpr double kBudgetMs = 40.0;
-#endif
   constexpr double kColdOpeningMs = 200.0;
+#endif
   EXPECT_LT(scrollWorst, kBudgetMs);
   EXPECT_LT(secondOpen, kBudgetMs);
   EXPECT_LT(coldOpen, kColdOpeningMs);

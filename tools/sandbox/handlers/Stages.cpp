@@ -98,9 +98,12 @@ Ptr<BattleField> SweptFight(SandboxCall& c, int32_t gateId, bool elite) {
   r.list.push_back(MakeAward(Award::TYPE_ROLE_EXP, 0, 30 + 5 * gateId * k));
   for (auto& a : GiveGateItems(c, gateId, elite ? 1 : 0)) r.list.push_back(a);
   const auto& heroes = c.extra().fighters;
-  if (!heroes.empty() && heroes[size_t(gateId) % heroes.size()])
-    r.list.push_back(
-        MakeAward(Award::TYPE_ITEM, kFirstHeroCard + 10 * heroes[size_t(gateId) % heroes.size()]->roleId, k));
+  if (!heroes.empty() && heroes[size_t(gateId) % heroes.size()]) {
+    // The hero fragment that the loot lists reaches the bag as well.
+    const int32_t fragment = kFirstHeroCard + 10 * heroes[size_t(gateId) % heroes.size()]->roleId;
+    r.list.push_back(MakeAward(Award::TYPE_ITEM, fragment, k));
+    c.GiveItem(fragment, k);
+  }
   c.player().gold += r.gold;
   c.player().exp += r.exp;
   return bf;

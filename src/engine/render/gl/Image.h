@@ -2,12 +2,41 @@
 // something is drawn, and screenshots come back as one.
 #pragma once
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
+
+// Pixel bytes come from calloc, and a new image's bytes are not written again: the system hands out large blocks
+// as pages that are zero until first touched, so a big picture that starts transparent (the glyph atlas, 16 MB)
+// costs nothing until something is drawn into it.
+template <class T>
+struct ZeroedAllocator {
+  using value_type = T;
+  ZeroedAllocator() = default;
+  template <class U>
+  ZeroedAllocator(const ZeroedAllocator<U>&) {}
+  T* allocate(size_t n) {
+    if (void* p = std::calloc(n, sizeof(T))) return static_cast<T*>(p);
+    throw std::bad_alloc();
+  }
+  void deallocate(T* p, size_t) { std::free(p); }
+  // Value-initialising a byte would write the zero that calloc already gave; any other construction is the usual.
+  template <class U>
+  void construct(U*) {}
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+  friend bool operator==(const ZeroedAllocator&, const ZeroedAllocator&) { return true; }
+};
+
+using PixelBytes = std::vector<uint8_t, ZeroedAllocator<uint8_t>>;
 
 struct Image {
   int width = 0, height = 0;
-  std::vector<uint8_t> pixels;  // width * height * 4, row 0 at the top
+  PixelBytes pixels;  // width * height * 4, row 0 at the top
 
   Image() = default;
   Image(int w, int h, uint32_t rgba = 0);
