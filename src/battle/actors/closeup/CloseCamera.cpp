@@ -282,7 +282,7 @@ void CloseupL10::Closeup2() {
   if (CloseCamera* cc = Cam(); cc && defent) cc->Play(*defent, -30, 220, 2, 0.8f);
 }
 
-CloseupL11::CloseupL11(Charactor& c, Ptr<SkillConst> s) : chara(&c), sc(std::move(s)) { closeup2Time = 0.5f; }
+CloseupL11::CloseupL11(Charactor& c, Ptr<SkillConst> s) : CloseupL4(c, std::move(s)) { closeup2Time = 0.5f; }
 void CloseupL11::Closeup1() {
   if (chara) CloseupForBefore(*chara);
 }

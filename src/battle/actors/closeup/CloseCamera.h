@@ -186,12 +186,10 @@ class CloseupL10 : public CloseupBase {
   void Closeup2() override;
 };
 
-class CloseupL11 : public CloseupBase {
+// Holds the fourth kind's caster, skill and lift, and plays its own two shots with them.
+class CloseupL11 : public CloseupL4 {
  public:
   CloseupL11(Charactor& c, Ptr<SkillConst> s);
-  Ref<Charactor> chara;
-  Ptr<SkillConst> sc;
-  float jumpHeight = 0.2f;
   void Closeup1() override;
   void Closeup2() override;
 };
