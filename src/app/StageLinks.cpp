@@ -1,5 +1,9 @@
 #include "app/StageLinks.h"
 
+#include <any>
+#include <map>
+#include <string>
+
 #include "app/DriveHooks.h"
 
 #include "battle/engine/BattleGuide.h"
@@ -7,6 +11,7 @@
 #include "battle/engine/BattleInstance.h"
 #include "battle/screens/BattleBeforeLoading.h"
 #include "battle/screens/BattleEndLinks.h"
+#include "battle/screens/lineup/LineUpLinks.h"
 #include "core/UserInstance.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
@@ -15,6 +20,7 @@
 #include "stages/rules/ChapterHelper.h"
 #include "stages/rules/StageLinks.h"
 #include "stages/widgets/HelpBattle.h"
+#include "ui/GotoHelper.h"
 
 namespace {
 
@@ -56,6 +62,11 @@ void LinkStages() {
   b.start = StartFight;
   b.autoClick = [] { return BattleScreens::isAutoClick; };
   b.setAutoClick = [](bool on) { BattleScreens::isAutoClick = on; };
+  b.chooseRoles = [](int32_t executeType, int32_t gateId, bool common) {
+    const std::map<std::string, std::any> fight = {
+        {"executeType", executeType}, {"gateId", gateId}, {"common", common}, {"pvpRecordId", int32_t{-1}}};
+    return GotoHelper::OpenAtOnce(LineUpLinks::kChooseRole, fight);
+  };
   b.takeChainedGates = [] { return std::exchange(BattleEndLinks::addGateId, 0); };
   BattleEndLinks::showHelpBattle = [](std::function<void(int64_t)> chosen) {
     HelpBattleConroller::Get().Show(std::move(chosen));

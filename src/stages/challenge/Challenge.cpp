@@ -237,6 +237,15 @@ void ChallengeItem::Init(Ptr<ChallengeDefine> row, ChallengeView* view) {
 
 void ChallengeItem::InitInfo() {
   if (!cd) return;
+  const bool open = Level() >= cd->enterLimit;
+  // The lock stays only while the level is short: an entry reached since unlocks on the next refresh, and the lock's
+  // line goes with it (an entry whose module sets no line of its own shows none).
+  if (open && locked_) {
+    locked_ = false;
+    Info("");
+    if (Button* b = node().GetComponent<Button>()) b->SetInteractable(true);
+    if (Node* mask = node().FindDeep("mask")) mask->SetActive(false);
+  }
   const std::string& m = cd->module;
   if (m == "Pk")
     SetPkInfo();
@@ -246,15 +255,7 @@ void ChallengeItem::InitInfo() {
     SetStarInfo();
   else if (m == "SuperPvp")
     setSuperPvpInfo();
-  if (Level() >= cd->enterLimit && !locked_) {
-    SetRedPoint(*cd);
-    return;
-  }
-  // The lock stays only while the level is short: an entry reached since unlocks on the next refresh.
-  if (Level() >= cd->enterLimit) {
-    locked_ = false;
-    if (Button* b = node().GetComponent<Button>()) b->SetInteractable(true);
-    if (Node* mask = node().FindDeep("mask")) mask->SetActive(false);
+  if (open) {
     SetRedPoint(*cd);
     return;
   }

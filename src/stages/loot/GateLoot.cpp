@@ -61,6 +61,10 @@ void GateLootItem::SetGateSimple(Ptr<GateSimple> gate) {
 void GateLootItem::OnClick() {
   if (!gateSimple_ || !gateSimple_->isOpen) return;
   const bool common = gateSimple_->mode != 1;
-  if (!StageBattle::slots.chooseRoles || !StageBattle::slots.chooseRoles(kPropExecuteType, gateSimple_->gateId, common))
+  // Without a squad chooser the toast tells the player; a chooser that cannot open says so itself.
+  if (!StageBattle::slots.chooseRoles) {
     MsgToastController::Show("敬请期待");
+    return;
+  }
+  StageBattle::slots.chooseRoles(kPropExecuteType, gateSimple_->gateId, common);
 }

@@ -229,8 +229,11 @@ void StarCardView::ChangeBackGround(Node& go, bool highlight) {
 
 void StarCardView::SetBackFrame(bool b) { SpriteName(Part("back"), b ? "card_back_02" : "card_back_01"); }
 
-// The face's frame belongs to the face: a highlighted battle card shows it on its turned side.
-void StarCardView::SetFrontFrame(bool b) { SpriteName(Part("front"), b ? "card_front_02" : "card_front_01"); }
+// The face's frame belongs to the face: a stunt's target shows it on its turned side. A plain frame gives the face
+// back its own look, so a battle card waiting for its fight keeps its highlight when the frames are cleared.
+void StarCardView::SetFrontFrame(bool b) {
+  SpriteName(Part("front"), b || frontHighlight ? "card_front_02" : "card_front_01");
+}
 
 int32_t StarCardView::GetGateId() const { return StarRules::GateOf(PlayerLevel(), sc ? sc->starNum : 0); }
 

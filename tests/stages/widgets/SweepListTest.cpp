@@ -1,8 +1,10 @@
 // The sweep results on the real pop-up template: a row a fight with the figures closed up, the kept entries
 // only, the summary under the last row shown, the failure toast, and a close that stops the rows.
 #include "RulesTables.h"
+#include "api/ApiDoubles.h"
 #include "items/widgets/PropItem.h"
 #include "model/BattleRecords.h"
+#include "sandbox/GameCalls.h"
 #include "stages/widgets/Sweep.h"
 #include "ui/UiFrameFixture.h"
 
@@ -114,10 +116,63 @@ TEST_F(SweepList, ClosingStopsTheRowsAndRunsTheCallerOnce) {
   EXPECT_EQ(closed, 1);
 }
 
-TEST(SweepRequests, AnAdvertRepeatsTheLastSweepOnlyWhenThereIsOne) {
+// The calls a sweep sends, as "function arguments".
+struct SweepRequests : ::testing::Test, WithDefaultPolicy {
+  void SetUp() override {
+    AbsRequest::fullyTestSender = sender;
+    SweepController& c = SweepController::Get();
+    c.gateId = 0;
+    c.round = 0;
+    c.back = nullptr;
+  }
+  void TearDown() override {
+    sender->calls.clear();
+    AbsRequest::fullyTestSender = nullptr;
+    SweepController::Get().back = nullptr;
+  }
+  std::string Sent() const {
+    const SentCall& call = sender->calls.at(sender->calls.size() - 1);
+    return call.function + " " + GameCalls::ArgumentsJson(call.function, ReceiveMsg(call.arguments));
+  }
+  Ptr<RecordingSender> sender = MakePtr<RecordingSender>();
+};
+
+TEST_F(SweepRequests, OneRoundGoesAloneAndMoreGoTogetherWithTheAdvertsRecord) {
+  const struct {
+    int32_t gate;
+    bool elite;
+    int32_t rounds, record;
+    const char* sent;
+  } cases[] = {
+      {4, false, 1, 0, "G:BattleCareerHandler.wipe [4,0]"},
+      {4, false, 0, 0, "G:BattleCareerHandler.wipe [4,0]"},
+      {11, true, 3, 0, "G:BattleCareerHandler.multiWipe [11,1,3,0]"},
+      {12, false, 10000, 0, "G:BattleCareerHandler.multiWipe [12,0,10000,0]"},
+      {4, false, 1, 7, "G:BattleCareerHandler.multiWipe [4,0,1,7]"},
+  };
+  for (const auto& c : cases) {
+    SweepController::Get().Req(nullptr, c.gate, c.elite, c.rounds, c.record);
+    EXPECT_EQ(Sent(), c.sent) << c.rounds << " rounds, record " << c.record;
+  }
+}
+
+TEST_F(SweepRequests, AnAdvertRepeatsTheRefusedSweepWithItsRecord) {
   SweepController& c = SweepController::Get();
-  c.gateId = 0;
   EXPECT_FALSE(c.RepeatForAdvert(7)) << "nothing was swept yet";
+  EXPECT_TRUE(sender->calls.empty());
+  int closed = 0;
+  c.Req([&closed] { ++closed; }, 11, true, 3, 0);
+  ASSERT_TRUE(c.RepeatForAdvert(7));
+  EXPECT_EQ(Sent(), "G:BattleCareerHandler.multiWipe [11,1,3,7]")
+      << "the same gate, mode and count, paid by the advert";
+  c.Req(nullptr, 5, false, 1, 0);
+  ASSERT_TRUE(c.RepeatForAdvert(8));
+  EXPECT_EQ(Sent(), "G:BattleCareerHandler.multiWipe [5,0,1,8]") << "one round keeps its record too";
+  c.Req([&closed] { ++closed; }, 6, false, 2, 0);
+  c.RepeatForAdvert(9);
+  ASSERT_TRUE(c.back);
+  c.back();
+  EXPECT_EQ(closed, 1) << "the repeat keeps the caller's closing action";
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+// The challenge hub on its real template: an entry above the player's level shows its lock, and a later refresh
+// after the player has reached the level takes the lock and its line away again.
+#include "IconFixture.h"
+#include "api/ApiDoubles.h"
+#include "model/ActivityRecords.h"
+#include "model/StageRecords.h"
+#include "stages/RegisterStages.h"
+#include "stages/challenge/Challenge.h"
+
+namespace {
+
+Ptr<ChallengeDefine> Entry(int32_t gateId, const char* module, int32_t enterLimit) {
+  return Row<ChallengeDefine>([&](ChallengeDefine& c) {
+    c.gateId = gateId;
+    c.name = "试炼";
+    c.module = module;
+    c.enterLimit = enterLimit;
+    c.timesLimit = 3;
+  });
+}
+
+class Hub : public IconTest, public WithDefaultPolicy {
+ protected:
+  void SetUp() override {
+    IconTest::SetUp();
+    RegisterStages();
+    AbsRequest::fullyTestSender = MakePtr<RecordingSender>();
+    UserInstance::instance().SetDailyInfo(MakePtr<DailyInfo>());
+    PutTable<ChallengeDefine>({Entry(10001, "Gold", 15), Entry(10005, "LeagueTrial", 30)});
+  }
+  ChallengeView& Open() {
+    controller = MakePtr<ChallengeController>();
+    UIManager::NextMoudle(controller);
+    Frames(10);
+    EXPECT_TRUE(controller->view);
+    return *controller->view;
+  }
+  struct Look {
+    std::string info;
+    bool mask, tappable;
+  };
+  static Look LookOf(ChallengeView& v, int32_t gateId) {
+    Node* entry = v.node().FindDeep("challenge" + std::to_string(gateId));
+    EXPECT_TRUE(entry) << gateId;
+    if (!entry) return {};
+    return {TextOf(*entry, "info"), ActiveOf(*entry, "mask"), entry->GetComponent<Button>()->interactable()};
+  }
+  Ptr<ChallengeController> controller;
+};
+
+TEST_F(Hub, AnEntryUnlocksOnTheRefreshAfterThePlayerReachesItsLevel) {
+  user().level = 10;
+  ChallengeView& v = Open();
+  const struct {
+    int32_t gateId;
+    const char* lockedLine;
+    const char* openLine;
+  } entries[] = {
+      {10001, "[87523e]15级开启[-]", "[87523e]可挑战[-] [87523e]3[-][87523e]/3[-]"},
+      {10005, "[87523e]30级开启[-]", ""},  // the league trial's line is its own screen's business
+  };
+  for (const auto& e : entries) {
+    const Look locked = LookOf(v, e.gateId);
+    EXPECT_EQ(locked.info, e.lockedLine);
+    EXPECT_TRUE(locked.mask) << e.gateId;
+    EXPECT_FALSE(locked.tappable) << e.gateId;
+  }
+  user().level = 40;
+  v.CheckItem();
+  for (const auto& e : entries) {
+    const Look open = LookOf(v, e.gateId);
+    EXPECT_EQ(open.info, e.openLine) << e.gateId;
+    EXPECT_FALSE(open.mask) << e.gateId;
+    EXPECT_TRUE(open.tappable) << e.gateId;
+  }
+}
+
+}  // namespace
