@@ -169,8 +169,8 @@ def tables(chars):
         for star in range(1, 6):
             m = monsters[(band + star) % len(monsters)]
             t["NpcRole"].append({
-                "gateId": 11100 + 10 * band + star, "mode": 0, "wave": 1, "roleId": monsters.index(m) + 1, "roleClass": 1 + star % 3, "modelId": 108 if star == 5 else m["id"], "name": "星座守卫", "pos": 1,
-                "skillId": 1000 + (108 if star == 5 else m["id"]), "starId": star, "angerMax": 100, "level": 20 * band + 4 * star, "rebirth": band, "npcType": 1, "element": m["element"],
+                "gateId": 11100 + 10 * band + star, "mode": 0, "wave": 1, "roleId": monsters.index(m) + 1, "roleClass": 1 + star % 3, "modelId": 1008 if star == 5 else m["id"], "name": "星座守卫", "pos": 1,
+                "skillId": 1000 + (1008 if star == 5 else m["id"]), "starId": star, "angerMax": 100, "level": 20 * band + 4 * star, "rebirth": band, "npcType": 1, "element": m["element"],
             })
     # The side stages' enemies: a boss leading two helpers at each of the ten levels.
     for gate, base in ((10001, 103), (10002, 105)):
@@ -179,8 +179,8 @@ def tables(chars):
                 m = monsters[(base + mode + pos) % len(monsters)]
                 boss = pos == 1
                 t["NpcRole"].append({
-                    "gateId": gate, "mode": mode, "wave": 1, "roleId": monsters.index(m) + 1, "roleClass": 1 + pos, "modelId": 107 if boss else m["id"], "name": "试炼首领" if boss else m["name"], "pos": pos,
-                    "skillId": 1000 + (107 if boss else m["id"]), "starId": 1 + mode // 2, "angerMax": 100, "level": 15 + 10 * mode, "rebirth": mode // 2, "npcType": 1 if boss else 0, "element": m["element"],
+                    "gateId": gate, "mode": mode, "wave": 1, "roleId": monsters.index(m) + 1, "roleClass": 1 + pos, "modelId": 1007 if boss else m["id"], "name": "试炼首领" if boss else m["name"], "pos": pos,
+                    "skillId": 1000 + (1007 if boss else m["id"]), "starId": 1 + mode // 2, "angerMax": 100, "level": 15 + 10 * mode, "rebirth": mode // 2, "npcType": 1 if boss else 0, "element": m["element"],
                 })
     t["ExceptionEntity"] = [{"code": c, "info": s} for c, s in ((10001, "账号已被封禁"), (10002, "登录已过期，请重新登录"), (10007, "金币不足"), (10009, "钻石不足"), (30002, "体力不足"), (20001, "背包已满"), (20002, "道具数量不足"), (20003, "灵犀之力不足"), (10020, "超过等级上限"), (10021, "尚未拥有该角色"), (10023, "没有该等级的数据"))]
     t.update(_activities(heroes, pets))
@@ -325,12 +325,12 @@ def _campaign(heroes, monsters, pets):
         sections.append({"chapterId": 1, "sectionId": ch, "name": CHAPTERS[ch - 1], "description": STORIES[ch - 1]})
         box = lambda k, e: [award(3, 0, 500 * ch * k * e), award(2, 0, 10 * k * e), award(0, 102, k)]
         stars.append({"sectionId": ch, "awards1": box(1, 1), "awards2": box(2, 1), "awards3": box(3, 1), "eliteAwards1": box(1, 2), "eliteAwards2": box(2, 2), "eliteAwards3": box(3, 2)})
-    talks.append({"gateId": 1, "chapterId": 1, "waveId": 1, "gateModels": [{"modelId": 1, "zoom": 100}, {"modelId": 101, "zoom": 100}], "gateTalks": [
+    talks.append({"gateId": 1, "chapterId": 1, "waveId": 1, "gateModels": [{"modelId": 1, "zoom": 100}, {"modelId": 1001, "zoom": 100}], "gateTalks": [
         {"modeId": 1, "name": "晨露", "talkInfo": "咦？花园里的布丁怎么都不见了？"},
-        {"modeId": 101, "name": "果冻泥", "talkInfo": "咕噜咕噜……布丁都是我的！"},
+        {"modeId": 1001, "name": "果冻泥", "talkInfo": "咕噜咕噜……布丁都是我的！"},
         {"modeId": 1, "name": "晨露", "talkInfo": "那可不行，大家一起把它抓住吧！"}]})
-    talks.append({"gateId": 10, "chapterId": 1, "waveId": 3, "gateModels": [{"modelId": 1, "zoom": 100}, {"modelId": 107, "zoom": 120}], "gateTalks": [
-        {"modeId": 107, "name": "荆棘魔女", "talkInfo": "小小的铃铛，也想叫醒我的花园？"},
+    talks.append({"gateId": 10, "chapterId": 1, "waveId": 3, "gateModels": [{"modelId": 1, "zoom": 100}, {"modelId": 1007, "zoom": 120}], "gateTalks": [
+        {"modeId": 1007, "name": "荆棘魔女", "talkInfo": "小小的铃铛，也想叫醒我的花园？"},
         {"modeId": 1, "name": "晨露", "talkInfo": "花园是大家的，请把它还回来！"}]})
     return gates, npcs, sections, stars, talks
 

@@ -28,7 +28,7 @@ namespace {
 
 constexpr int32_t kWavesPerGate = 3;
 constexpr int32_t kLineUpSize = 3;
-constexpr int32_t kFirstMonsterModel = 101, kMonsterModels = 6, kBossModel = 107;
+constexpr int32_t kFirstMonsterModel = 1001, kMonsterModels = 6, kBossModel = 1007;
 constexpr int32_t kPetModelBase = 200;
 constexpr int32_t kHealerClass = 4;
 constexpr int32_t kElements = 4;
@@ -43,8 +43,8 @@ struct Kind {
   const char* name;
   int32_t element;
 };
-constexpr Kind kMonsterKinds[] = {{101, "果冻泥", 2}, {102, "蘑菇仔", 1},   {103, "迷路幽灵", 4}, {104, "苔石墩", 1},
-                                  {105, "夜蝠咪", 4}, {106, "栗子刺猬", 3}, {107, "荆棘魔女", 4}, {108, "暮色巨龙", 3}};
+constexpr Kind kMonsterKinds[] = {{1001, "果冻泥", 2}, {1002, "蘑菇仔", 1},   {1003, "迷路幽灵", 4}, {1004, "苔石墩", 1},
+                                  {1005, "夜蝠咪", 4}, {1006, "栗子刺猬", 3}, {1007, "荆棘魔女", 4}, {1008, "暮色巨龙", 3}};
 constexpr Kind kPetKinds[] = {{201, "绒绒兔", 4}, {202, "火尾狐", 3}, {203, "咕咕鸮", 4},
                               {204, "月角驹", 4}, {205, "团子猫", 1}, {206, "泡泡龙", 2}};
 
@@ -152,8 +152,8 @@ std::vector<GenSide> MonstersOf(int32_t gateId) {
 // their level, less so in later chapters, so a team that keeps up with the gates wins them and one that does not
 // grow falls behind.
 constexpr int32_t kGatesPerChapter = 10, kChapterLevels = 10, kEliteLevels = 5, kBossLevels = 3;
-constexpr int32_t kNormalMonsterModels[] = {101, 102, 103, 104, 105, 106};
-constexpr int32_t kBossModels[] = {107, 108};
+constexpr int32_t kNormalMonsterModels[] = {1001, 1002, 1003, 1004, 1005, 1006};
+constexpr int32_t kBossModels[] = {1007, 1008};
 constexpr int32_t kKindsPerGate = 3;
 // Percent of a hero of the same level, and more from chapter to chapter.
 constexpr int32_t kMonsterStrength = 45, kStrengthPerChapter = 5, kBossHpTimes = 4;
