@@ -43,8 +43,9 @@ struct Kind {
   const char* name;
   int32_t element;
 };
-constexpr Kind kMonsterKinds[] = {{1001, "果冻泥", 2}, {1002, "蘑菇仔", 1},   {1003, "迷路幽灵", 4}, {1004, "苔石墩", 1},
-                                  {1005, "夜蝠咪", 4}, {1006, "栗子刺猬", 3}, {1007, "荆棘魔女", 4}, {1008, "暮色巨龙", 3}};
+constexpr Kind kMonsterKinds[] = {{1001, "果冻泥", 2},   {1002, "蘑菇仔", 1},  {1003, "迷路幽灵", 4},
+                                  {1004, "苔石墩", 1},   {1005, "夜蝠咪", 4},  {1006, "栗子刺猬", 3},
+                                  {1007, "荆棘魔女", 4}, {1008, "暮色巨龙", 3}};
 constexpr Kind kPetKinds[] = {{201, "绒绒兔", 4}, {202, "火尾狐", 3}, {203, "咕咕鸮", 4},
                               {204, "月角驹", 4}, {205, "团子猫", 1}, {206, "泡泡龙", 2}};
 
@@ -299,9 +300,20 @@ Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
     BattleResult& r = *bf->result;
     c.player().gold += r.gold;
     auto& gates = TheFights().gateOf;
+    auto& stages = TheFights().challengeOf;
+    const auto stage = stages.find(bf->progressId);
     if (auto it = gates.find(bf->progressId); it != gates.end()) {
       // A campaign gate drops what its table row lists.
       for (auto& a : GiveGateItems(c, it->second.first, it->second.second)) r.list.push_back(a);
+    } else if (stage != stages.end()) {
+      // A side stage's level brings the loot that its screen lists (credited already; its gold joins the fight's).
+      for (auto& a : RecordChallengeWin(c, stage->second.first, stage->second.second, r.star)) {
+        if (a->type == Award::TYPE_GOLD)
+          r.gold += a->num;
+        else
+          r.list.push_back(a);
+      }
+      stages.erase(stage);
     } else {
       auto drop = MakePtr<Award>();
       drop->type = Award::TYPE_ITEM;
@@ -314,11 +326,6 @@ Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
     if (auto it = gates.find(bf->progressId); it != gates.end()) {
       RecordCampaignWin(c, it->second.first, it->second.second, r.star);
       gates.erase(it);
-    }
-    auto& stages = TheFights().challengeOf;
-    if (auto it = stages.find(bf->progressId); it != stages.end()) {
-      RecordChallengeWin(c, it->second.first, it->second.second, r.star);
-      stages.erase(it);
     }
   }
   return bf;

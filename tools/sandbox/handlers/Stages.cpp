@@ -235,13 +235,17 @@ void CheckChallengeTry(SandboxCall& c, int32_t gateId) {
   if (TriesOf(c, gateId).tryTime >= kChallengeTries) Refuse(kNoTriesLeft, "no tries left today");
 }
 
-void RecordChallengeWin(SandboxCall& c, int32_t gateId, int32_t mode, int32_t stars) {
-  if (mode < 0 || mode >= kChallengeLevels) return;
+std::vector<Ptr<Award>> RecordChallengeWin(SandboxCall& c, int32_t gateId, int32_t mode, int32_t stars) {
+  if (mode < 0 || mode >= kChallengeLevels) return {};
   auto& best = ChallengeStars(c, gateId);
   best[size_t(mode)] = std::max(best[size_t(mode)], stars);
   TriesOf(c, gateId).tryTime += 1;
-  for (const auto& a : ChallengeLoot(gateId, mode))
+  auto loot = ChallengeLoot(gateId, mode);
+  for (const auto& a : loot) {
     if (a->type == Award::TYPE_GOLD) c.player().gold += a->num;
+    if (a->type == Award::TYPE_ITEM) c.GiveItem(a->itemId, a->num);
+  }
+  return loot;
 }
 
 void FillStageWorld(PlayerExtra& extra) {

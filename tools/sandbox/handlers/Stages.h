@@ -15,9 +15,10 @@ void RecordCampaignWin(SandboxCall& c, int32_t gateId, int32_t mode, int32_t sta
 // The items a won or swept gate drops, as its table row lists them, put in the bag.
 std::vector<Ptr<Award>> GiveGateItems(SandboxCall& c, int32_t gateId, int32_t mode);
 void MarkHelperUsed(SandboxCall& c, int64_t helperId);
-// The side stages: a try is left today (refused otherwise), and a won level's stars and the try it took.
+// The side stages: a try is left today (refused otherwise), and a won level's stars, the try it took and its loot,
+// given to the player and returned for the result to list.
 void CheckChallengeTry(SandboxCall& c, int32_t gateId);
-void RecordChallengeWin(SandboxCall& c, int32_t gateId, int32_t mode, int32_t stars);
+std::vector<Ptr<Award>> RecordChallengeWin(SandboxCall& c, int32_t gateId, int32_t mode, int32_t stars);
 // The constellation board: a battle card's fight may start (refused otherwise), and its end turns the card won or
 // lost; the board as it stands then.
 class PlayerStar;
