@@ -115,7 +115,7 @@ TEST_F(BattleOnStage, AWaveOfPlainAttacksPlaysOnARealBattleGroundToTheEnd) {
   ASSERT_TRUE(BattleScene::Build(scene.Result()->bytes, "Fight_1"));
 
   auto hero = Member(1, true, 0, 1, 1000), fairy = Member(2, true, 1, 2, 800);
-  auto imp = Member(11, false, 0, 101, 600), wolf = Member(12, false, 1, 102, 500);
+  auto imp = Member(11, false, 0, 1001, 600), wolf = Member(12, false, 1, 1002, 500);
   auto info = MakePtr<BattlePosInfo>();
   info->left.push_back(MakePtr<TeamPosInfo>());
   info->left[0]->attackers = {hero, fairy};
