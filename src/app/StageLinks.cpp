@@ -15,6 +15,7 @@
 #include "core/UserInstance.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
+#include "items/gotfrom/GoodsDetailsGot.h"
 #include "model/GuideRecords.h"
 #include "model/PlayerRecords.h"
 #include "stages/rules/ChapterHelper.h"
@@ -74,6 +75,7 @@ void LinkStages() {
   BattleEndLinks::showGuiderHelpBattle = [](int32_t nextGateId, std::function<void(int64_t)> chosen) {
     HelpBattleConroller::Get().ShowGuider(nextGateId, std::move(chosen));
   };
+  StageScreens::showWhereToGet = [](int32_t itemId) { GoodsDetailsGotController::Get().ShowDetails(itemId); };
   BattleStars::findGateStar = [](int32_t gateId, bool elite) { return ChapterHelper::FindGateStar(gateId, elite); };
   // The scripted player's jump onto a gate, as the item pop-ups make it (gate 33, normal mode).
   DriveHooks::Get().openers["GateJump"] = [] { ChapterHelper::GotoFB(kJumpGate, false); };

@@ -503,7 +503,7 @@ void GoldBattleView::InitAward(const ChallengeInfo& info) {
 void GoldBattleView::OpenAdvic() { advicPanel->SetActive(true); }
 void GoldBattleView::CloseAdvic() { advicPanel->SetActive(false); }
 
-// The item's sources pop-up is not part of this build: a tap shows the item's tips.
+// A tap on a reward opens the item's details with its sources; without that pop-up, the item's tips.
 void GoldBattleView::OpenReward(const std::vector<Ptr<Award>>* list) {
   GameTool::DeletChild(rewardGrid.get());
   if (!list) return;
@@ -512,7 +512,16 @@ void GoldBattleView::OpenReward(const std::vector<Ptr<Award>>* list) {
     Ref<Node> icon = Node::Instantiate(*rewarPropItem, rewardGrid.get());
     icon->SetActive(true);
     if (PropItem* p = icon->GetComponent<PropItem>()) p->InitTexture(*award);
-    TapTips(*icon, std::to_string(award->itemId) + ",1");
+    if (!StageScreens::showWhereToGet) {
+      TapTips(*icon, std::to_string(award->itemId) + ",1");
+      continue;
+    }
+    Button& b = icon->GetOrAddComponent<Button>();
+    b.onClick.Clear();
+    const int32_t itemId = award->itemId;
+    b.OnClick(Callback<>(icon.get(), [itemId] {
+      if (StageScreens::showWhereToGet) StageScreens::showWhereToGet(itemId);
+    }));
   }
   if (LayoutGroup* g = rewardGrid->GetComponent<LayoutGroup>()) g->Reposition();
   rewardPanel->SetActive(true);

@@ -83,5 +83,7 @@ inline std::function<bool()> gateIsCurrent;
 inline std::function<void(int32_t gateId)> resetEliteTime;
 inline std::function<void(int32_t recordId)> advertSweep;
 inline std::function<void()> advertBox;
+// The item's details with the places it comes from (the bag's where-to-get pop-up); the app fills it.
+inline std::function<void(int32_t itemId)> showWhereToGet;
 inline bool GateIsCurrent() { return gateIsCurrent && gateIsCurrent(); }
 }  // namespace StageScreens

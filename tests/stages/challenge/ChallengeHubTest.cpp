@@ -1,11 +1,13 @@
 // The challenge hub on its real template: an entry above the player's level shows its lock, and a later refresh
-// after the player has reached the level takes the lock and its line away again.
+// after the player has reached the level takes the lock and its line away again. The gold battle's reward list
+// leads from a reward to the item's sources.
 #include "IconFixture.h"
 #include "api/ApiDoubles.h"
 #include "model/ActivityRecords.h"
 #include "model/StageRecords.h"
 #include "stages/RegisterStages.h"
 #include "stages/challenge/Challenge.h"
+#include "stages/rules/StageLinks.h"
 
 namespace {
 
@@ -73,6 +75,25 @@ TEST_F(Hub, AnEntryUnlocksOnTheRefreshAfterThePlayerReachesItsLevel) {
     EXPECT_FALSE(open.mask) << e.gateId;
     EXPECT_TRUE(open.tappable) << e.gateId;
   }
+}
+
+TEST_F(Hub, ARewardOfTheGoldBattleListLeadsToTheItemsSources) {
+  std::vector<int32_t> asked;
+  StageScreens::showWhereToGet = [&asked](int32_t itemId) { asked.push_back(itemId); };
+  auto c = MakePtr<GoldBattleController>();
+  c->challengeDefine = Entry(10001, "Gold", 15);
+  UIManager::NextMoudle(c);
+  Frames(10);
+  ASSERT_TRUE(c->view);
+  const std::vector<Ptr<Award>> rewards = {MakeAward(0, 101, 2), MakeAward(0, 116, 1)};
+  c->view->OpenReward(&rewards);
+  Frames(2);
+  Node* grid = c->view->node().FindDeep("rewardGrid");
+  ASSERT_TRUE(grid);
+  ASSERT_EQ(grid->childCount(), 2u);
+  Tap(*grid->children()[1]);
+  EXPECT_EQ(asked, (std::vector<int32_t>{116}));
+  StageScreens::showWhereToGet = nullptr;
 }
 
 }  // namespace
