@@ -261,7 +261,11 @@ void GateSlectView::OnClickCloseGateDetailButton() {
 bool GateSlectView::JudegTimesAndTimes() {
   maxWipeTime = ChapterHelper::FindMaxWipeTime(battleGateId, GetController() && GetController()->isElite);
   if (maxWipeTime == ChapterHelper::kNoEnergy) {
-    GotoHelper(this).Go(StaticModelController::kBuyEnergy);
+    // The purchase's closing shows what the energy bought allows.
+    Ref<GateSlectView> self(this);
+    GotoHelper(this).Go(StaticModelController::kBuyEnergy, std::function<void()>([self] {
+                          if (self) self->SetWipeButtonState();
+                        }));
     return false;
   }
   if (maxWipeTime == ChapterHelper::kNoEliteTries) {
