@@ -4,7 +4,10 @@
 
 #include "RulesTables.h"
 #include "api/ApiDoubles.h"
+#include "api/RemoteCodec.h"
+#include "api/ReqRoleEquip.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
 #include "heroes/growth/EquipmentPanel.h"
@@ -12,6 +15,7 @@
 #include "heroes/growth/OldEquipment.h"
 #include "heroes/growth/PlayerProperty.h"
 #include "model/ShopRecords.h"
+#include "net/codec/Packet.h"
 #include "net/codec/ReceiveMsg.h"
 #include "sandbox/GameCalls.h"
 
@@ -191,6 +195,40 @@ TEST_F(EquipmentScene, OpeningShowsThePieceAndUpgradingSendsTheNextLevelUnchecke
   panel->OnClickUpLevel();
   ASSERT_EQ(sender->calls.size(), 1u);
   EXPECT_EQ(sender->Last().function, "G:RoleEquipHandle.upLevel");
+}
+
+// The upgrade's light comes from the effect templates and goes after its two seconds, even when the panel is closed
+// at once (closing stops the panel's own timers).
+TEST_F(EquipmentScene, AnUpgradesLightComesFromTheEffectTemplatesAndOutlivesTheClosedPanel) {
+  Templates::ClearCache();
+  Templates::SetSource([](std::string_view path) -> std::optional<std::string> {
+    if (path == "UIPrefab/GamePrefab/UIFxs/zhuangbeiqianhua") return "<node name=\"panelLight\"/>";
+    return std::nullopt;
+  });
+  panel->Init(1, hero);
+  panel->OnClickUpLevel();
+  ASSERT_EQ(sender->calls.size(), 1u);
+  auto piece = Row<RoleEquip>([](RoleEquip& e) {
+    e.roleId = 7;
+    e.type = 1;
+    e.level = 6;
+  });
+  Message m;
+  RemoteCodec::WriteResults(ReqRoleEquip::kUpLevel, m, {piece, {}});
+  sender->Last().Answer(m.FormatLocal());
+  EXPECT_EQ(Text("equipLevel"), "LV6");
+  Node* light = tab->FindDeep("panelLight");
+  ASSERT_NE(light, nullptr);
+  EXPECT_EQ(light->parent(), tab.get());
+  EXPECT_FLOAT_EQ(light->localPosition().x, 22.0f);
+  EXPECT_FLOAT_EQ(light->localPosition().y, 50.0f);
+  panel->OnClickClose();
+  for (int i = 0; i < 36; ++i) World::Get().Tick(0.05);
+  EXPECT_NE(tab->FindDeep("panelLight"), nullptr);
+  for (int i = 0; i < 8; ++i) World::Get().Tick(0.05);
+  EXPECT_EQ(tab->FindDeep("panelLight"), nullptr);
+  Templates::SetSource(nullptr);
+  Templates::ClearCache();
 }
 
 TEST_F(EquipmentScene, TheBuyTargetStepsWithinTheHerosLevelAndBackToThePiecesLevel) {
