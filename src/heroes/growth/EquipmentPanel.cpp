@@ -327,8 +327,10 @@ void EquipmentPanel::OnAllUpLevel(std::vector<Ptr<RoleEquip>> list, std::vector<
 
 void EquipmentPanel::AfterUpgrade(const std::vector<int>& types) {
   RoleShowView* host = RoleShowView::Instance();
+  // The detail screen's equipment icons; other tabs have slots of their own names.
+  Node* icons = host ? host->node().FindDeep("equpment") : nullptr;
   for (int type : types) {
-    Node* slot = host ? host->node().FindDeep("slot" + std::to_string(type)) : nullptr;
+    Node* slot = icons ? icons->FindDeep("slot" + std::to_string(type)) : nullptr;
     PlayFx(kSlotFx, slot, kSlotFxSeconds, true, host);
   }
   if (propertyPanel) PlayFx(kPanelFx, &propertyPanel->node(), kPanelFxSeconds, false, propertyPanel);
