@@ -15,6 +15,7 @@
 #include "heroes/growth/advance/GainLingxiPower.h"
 #include "heroes/growth/advance/IntensifyView.h"
 #include "heroes/growth/advance/Reborn.h"
+#include "heroes/growth/advance/Reincarnation.h"
 #include "heroes/widgets/HeadIconItem.h"
 #include "items/widgets/PropItem.h"
 #include "model/ShopRecords.h"
@@ -595,4 +596,53 @@ TEST_F(AdvanceScreen, ResetTabPreviewsFiveGroupsAndEmptiesThemAfterAReset) {
   PutTable<FuncMall>({});
   reset->Init(Config(1), true, true);
   EXPECT_EQ(TextAt(*tab, "rebronCost"), Reborn::kUnknownPrice);
+}
+
+// The reincarnation preview wakes its button from role level 60; with fewer than 150 fragments it refuses, with
+// enough it asks once more, and neither sends anything beyond the preview.
+TEST_F(AdvanceScreen, ReincarnationWakesFromLevel60AndAsksOnlyWithEnoughFragments) {
+  Screens::Register<ReincarnationController, ReincarnationView>("ReincarnationController", "ReincarnationView");
+  auto open = [this](int32_t level) {
+    auto c = MakePtr<ReincarnationController>();
+    c->roleId = 4;
+    c->level = level;
+    UIManager::NextMoudleForNewWin(c);
+    Frames();
+    return c;
+  };
+  auto button = [](ReincarnationController& c) {
+    Node* n = c.GetView()->node().FindDeep("reincarnationBtn");
+    return n ? n->GetComponent<::Button>() : nullptr;
+  };
+  const auto low = open(59);
+  ASSERT_TRUE(low->GetView());
+  ASSERT_NE(button(*low), nullptr);
+  EXPECT_FALSE(button(*low)->interactable());
+  const auto high = open(60);
+  ASSERT_TRUE(high->GetView());
+  EXPECT_TRUE(button(*high)->interactable());
+  ASSERT_EQ(Sent(), (std::vector<std::string>{"G:PlayerRoleHandle.rebirthView", "G:PlayerRoleHandle.rebirthView"}));
+  EXPECT_EQ(Args(1), "[4]");
+  auto* view = dynamic_cast<ReincarnationView*>(high->GetView());
+  ASSERT_NE(view, nullptr);
+  auto row = [](int32_t attack) {
+    return Row<RoleBase>([&](RoleBase& b) {
+      b.attack = attack;
+      b.maxhp = 20200;
+    });
+  };
+  view->OnPreview(149, {row(2415), row(230), row(2615)});
+  EXPECT_EQ(TextAt(view->node(), "costNum"), "149");
+  EXPECT_EQ(TextAt(view->node(), "nowArr/v0"), "2415");
+  EXPECT_EQ(TextAt(view->node(), "keptArr/v0"), "2615");
+  EXPECT_EQ(TextAt(view->node(), "keptArr/v3"), "2.02万");
+  view->OnClickReincarnation();
+  Frames();
+  EXPECT_TRUE(SeenAnywhere("转生道具不足！"));
+  EXPECT_FALSE(SeenAnywhere("是否转生？"));
+  view->OnPreview(150, {row(2415), row(230), row(2615)});
+  view->OnClickReincarnation();
+  Frames();
+  EXPECT_TRUE(SeenAnywhere("是否转生？"));
+  EXPECT_EQ(sender->calls.size(), 2u);
 }
