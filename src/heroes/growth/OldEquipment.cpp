@@ -14,6 +14,7 @@
 #include "heroes/show/RoleShow.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
+#include "model/PlayerRecords.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -216,5 +217,12 @@ void EquipmentItem::OpenIntensify() const {
   c->roleId = re->roleId;
   c->typeId = re->type;
   c->level = re->level;
+  // The six slots as the player's pieces of the hero stand, this one at the level the cell shows.
+  c->levelListTemp.assign(IntensifyRules::kSlots, 0);
+  if (const auto& extra = UserInstance::instance().playerExtra)
+    for (const auto& e : extra->roleEquipList)
+      if (e && e->roleId == re->roleId && e->type >= 1 && e->type <= IntensifyRules::kSlots)
+        c->levelListTemp[size_t(e->type - 1)] = e->level;
+  if (re->type >= 1 && re->type <= IntensifyRules::kSlots) c->levelListTemp[size_t(re->type - 1)] = re->level;
   UIManager::NextMoudle(c);
 }

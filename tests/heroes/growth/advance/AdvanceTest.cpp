@@ -10,12 +10,14 @@
 #include "engine/base/Text.h"
 #include "engine/scene/TweenComponent.h"
 #include "engine/widgets/Layout.h"
+#include "heroes/growth/OldEquipment.h"
 #include "heroes/growth/advance/AdvanceRules.h"
 #include "heroes/growth/advance/ChangeLife.h"
 #include "heroes/growth/advance/GainLingxiPower.h"
 #include "heroes/growth/advance/IntensifyView.h"
 #include "heroes/growth/advance/Reborn.h"
 #include "heroes/growth/advance/Reincarnation.h"
+#include "heroes/growth/intensify/EuipmentIntensify.h"
 #include "heroes/widgets/HeadIconItem.h"
 #include "items/widgets/PropItem.h"
 #include "model/ShopRecords.h"
@@ -645,4 +647,27 @@ TEST_F(AdvanceScreen, ReincarnationWakesFromLevel60AndAsksOnlyWithEnoughFragment
   Frames();
   EXPECT_TRUE(SeenAnywhere("是否转生？"));
   EXPECT_EQ(sender->calls.size(), 2u);
+}
+
+// A short press on a cell of the earlier equipment design opens the intensify preview on that piece.
+TEST_F(AdvanceScreen, AnOlderCellsShortPressOpensTheIntensifyPreviewOnItsPiece) {
+  Screens::Register<EuipmentIntensifyController, EuipmentIntensify>("EuipmentIntensifyController", "EuipmentIntensify");
+  Ref<Node> cell = Node::Create("cell", &root->node());
+  cell->AddComponent<::Button>();
+  auto& item = cell->AddComponent<EquipmentItem>();
+  item.Init(Row<RoleEquip>([](RoleEquip& e) {
+              e.roleId = 4;
+              e.type = 5;
+              e.level = 12;
+            }),
+            nullptr);
+  item.OnPress(true);
+  Frames(6);
+  item.OnPress(false);
+  Frames();
+  auto* opened = dynamic_cast<EuipmentIntensifyController*>(UIManager::getCurrUIController().get());
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->roleId, 4);
+  EXPECT_EQ(opened->typeId, 5);
+  EXPECT_EQ(opened->level, 12);
 }
