@@ -671,3 +671,36 @@ TEST_F(AdvanceScreen, AnOlderCellsShortPressOpensTheIntensifyPreviewOnItsPiece) 
   EXPECT_EQ(opened->typeId, 5);
   EXPECT_EQ(opened->level, 12);
 }
+
+// The free first strengthen of a newly shown hero shows no row of the hero shown before, and a late reply for that
+// hero changes nothing here.
+TEST_F(AdvanceScreen, AFreeStrengthenOfANewHeroShowsNoRowOfTheFormerOne) {
+  Ref<Node> tab = Tab("Prefab_Intensify");
+  auto& strong = tab->AddComponent<IntensifyView>();
+  auto first = Hero(1, 120, 3);
+  first->strengthen = 3;
+  auto second = Hero(2, 100, 0);
+  auto row = [](int32_t level) {
+    return Row<RoleStrengthenConf>([&](RoleStrengthenConf& r) {
+      r.level = level;
+      r.attack = 20 * level;
+    });
+  };
+  strong.Init(Config(1), true, true);
+  strong.initRoleAttributeInfo({row(3), row(4)});
+  strong.Init(Config(2), true, true);
+  ASSERT_EQ(sender->calls.back().function, "G:RoleStrengthenHandle.FreeStrengthenRole");
+  EXPECT_EQ(Args(sender->calls.size() - 1), "[2]");
+  auto granted = MakePtr<PlayerRole>(*second);
+  granted->strengthen = 1;
+  strong.CallBackLevlUp(granted);
+  ASSERT_EQ(sender->calls.back().function, "G:RoleStrengthenHandle.QueryStrengthenBaseInfo");
+  const size_t sent = sender->calls.size();
+  auto late = MakePtr<PlayerRole>(*first);
+  late->strengthen = 9;
+  strong.CallBackLevlUp(late);
+  EXPECT_EQ(sender->calls.size(), sent);
+  Wait(2);
+  EXPECT_FALSE(tab->FindDeep("LevelUpPanel")->activeSelf());
+  EXPECT_EQ(strong.tempPlayerRole->roleId, 2);
+}
