@@ -249,6 +249,9 @@ TEST_F(AttackStatesTest, AGuideStepThatDoesNotReachTheStrikeStartsNone) {
   Run(1.2f);
   EXPECT_EQ(runner->hits, 0);
   EXPECT_EQ(attacker->Position(), Vec3::Zero());
+  Run(3);
+  EXPECT_EQ(runner->reports, (std::vector<std::string>{"1:Attack"})) << "the line still ends";
+  EXPECT_EQ(runner->hits, 0);
 }
 
 TEST_F(AttackStatesTest, AGuideOverlayThatDoesNotOpenLetsTheStrikePlayAtOnce) {

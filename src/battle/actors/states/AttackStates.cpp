@@ -123,7 +123,11 @@ void CharactorState_Attack::GuidedStrike() {
   if (stage.HasBattleView()) stage.ClearGuidreGOs();
   guide.ExecuteNext();
   if (stage.HasBattleView()) stage.GuiderAttackInfo();
-  if (!guide.IsStep(kGuideStrikeBig, kGuideStrikeSmall)) return;
+  if (!guide.IsStep(kGuideStrikeBig, kGuideStrikeSmall)) {
+    // The tap starts no strike; the timeout ends the state so that the line goes on.
+    struck = true;
+    return;
+  }
   if (stage.HasBattleView()) stage.ClearGuidreGOs();
   RunAnim();
 }
