@@ -255,12 +255,14 @@ TEST_F(AttackStatesTest, AGuideStepThatDoesNotReachTheStrikeStartsNone) {
 }
 
 TEST_F(AttackStatesTest, AGuideOverlayThatDoesNotOpenLetsTheStrikePlayAtOnce) {
+  stage.view = true;
   guide.big = 3, guide.small = 7;
   guide.opens = false;
   Strike<CharactorState_Attack>("1");
   Run(1.2f);
   EXPECT_EQ(guide.opened, 1);
   EXPECT_EQ(runner->reports.size(), 1u);
+  EXPECT_EQ(stage.calls, (std::vector<std::string>{"GuiderFristAttack", "ClearGuidreGOs"})) << "no arrow is left up";
 }
 
 TEST_F(AttackStatesTest, TheFirstDialogueHoldsTheStrikeAndMarksTheBattle) {

@@ -104,8 +104,9 @@ void CharactorState_Attack::Guider() {
   BattleStage& stage = BattleStage::Current();
   if (guide.IsStep(kGuideAttackBig, kGuideAttackSmall)) {
     if (stage.HasBattleView()) stage.GuiderFristAttack();
-    // An overlay that did not open can take no tap: the strike goes on at once.
+    // An overlay that did not open can take no tap: the arrow goes and the strike goes on at once.
     if (!guide.Open()) {
+      if (stage.HasBattleView()) stage.ClearGuidreGOs();
       RunAnim();
       return;
     }
