@@ -147,6 +147,25 @@ TEST_F(Runners, AStrikeThatTimesOutWithoutAHitStillEndsTheLine) {
   ActorStates::installed = nullptr;
 }
 
+TEST_F(Runners, AProtectorOfAStrikeThatTimesOutGoesBackToItsSpot) {
+  ActorStates::installed = std::make_shared<TimingOutStates>();
+  Live& live = MakeLive({1}, {11, 12});
+  auto line = Hit(1, 1, true, 11, 1000, 0);
+  auto ally = Snap(12, false, 800);
+  line->defencers.push_back(ally);
+  line->list.insert(line->list.begin(), Effect(201, *line->attacker, *ally, {}));
+  line->list.push_back(Effect(200, *line->attacker, *line->defencers[0], {}));
+  Ref<Node> spot = Node::Create("guardSpot");
+  spot->SetPosition(Vec3(5, 0, 5));
+  CharaOf(live, false, 11).intervenePos = spot;
+  ASSERT_TRUE(PlayLine(live, line));
+  Frames(2);
+  auto& a = CharaOf(live, false, 12);
+  EXPECT_EQ(a.node().position(), a.stagePosition->position()) << "the ally does not stay in front of the target";
+  ActorStates::installed = nullptr;
+  ExpectNoFaults();
+}
+
 TEST_F(Runners, AProtectingAllyTakesTheHitAndTheLineWaitsForItsReturn) {
   Live& live = MakeLive({1}, {11, 12});
   auto line = Hit(1, 1, true, 11, 1000, 0);
