@@ -8,6 +8,7 @@
 #include "battle/engine/runners/Runner_Shift.h"
 #include "battle/engine/runners/Runner_Skill.h"
 #include "config/XmlSysConfig.h"
+#include "model/ShopRecords.h"
 #include "model/SkillRecords.h"
 
 namespace {
@@ -116,6 +117,33 @@ TEST_F(Runners, TextsOfAnEffectMatchTheSideToo) {
   r.battleLine = Hit(1, 7, true, 7, 900, 100);
   EXPECT_TRUE(r.GetCharaList(*r.battleLine->attacker, 1).empty()) << "the left 7 was not struck";
   EXPECT_EQ(r.GetCharaList(*r.battleLine->defencers[0], 1).size(), 1u);
+}
+
+TEST_F(Runners, TheSameHeroOnTheOtherSideStillShowsTheElementRelation) {
+  OrderedMap<std::string, Ptr<FuncMall>> mall;
+  mall.Set("FIGHTSTAR-1-2", MakePtr<FuncMall>());  // price 0: the attacker's element prevails
+  XmlSysConfig::SetFuncMall(mall);
+  Live& live = MakeLive({7}, {7});
+  auto member = [](bool left, int32_t element) {
+    auto a = MakePtr<Attacker>();
+    a->roleId = 7;
+    a->isLeft = left;
+    a->roleInfo = MakePtr<TinyRole>();
+    a->roleInfo->element = element;
+    return a;
+  };
+  live.bf = Wave(1, {});
+  live.bf->left = MakePtr<BattleTeam>();
+  live.bf->left->attackerSnap = {member(true, 1)};
+  live.bf->right = MakePtr<BattleTeam>();
+  live.bf->right->attackerSnap = {member(false, 2)};
+  auto& r = live.node().AddComponent<Runner>();
+  r.live = live;
+  r.battleLine = Hit(1, 7, true, 7, 900, 100);
+  const auto texts = r.GetCharaList(*r.battleLine->defencers[0], 1);
+  XmlSysConfig::SetFuncMall({});
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0], (TextType{"-100,克1制1", FlyType::PARALLEL}));
 }
 
 TEST_F(Runners, ADodgedAttackShowsItsLabelAndEnds) {
