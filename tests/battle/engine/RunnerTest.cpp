@@ -2,6 +2,7 @@
 
 #include "BattleFixture.h"
 #include "battle/actors/CharactorState.h"
+#include "battle/actors/skills/BaseSkillCost.h"
 #include "battle/engine/BattleTexts.h"
 #include "battle/engine/SkillPlayers.h"
 #include "battle/engine/runners/Runner_Attack.h"
@@ -293,6 +294,15 @@ TEST_F(Runners, AnUnknownSkillPlaysWithoutAPlayer) {
   ASSERT_TRUE(PlayLine(live, Hit(1, 1, true, 11, 100, 900, 4242)));
   EXPECT_EQ(CharaOf(live, false, 11).hp, 100);
   ExpectNoFaults();
+}
+
+TEST_F(Runners, ASkillWhoseCasterIsNotOnStageEndsAndLeavesNoEffectPlayer) {
+  AddSkill(100, "2", 2, 1);
+  Live& live = MakeLive({1}, {11});
+  ASSERT_TRUE(PlayLine(live, Hit(1, 5, true, 11, 400, 600, 100)));
+  Frames(2);
+  EXPECT_EQ(live.node().GetComponent<BaseSkillCost>(), nullptr);
+  EXPECT_EQ(CharaOf(live, false, 11).hp, 400) << "the line's results are applied all the same";
 }
 
 TEST_F(Runners, EffectPlayerByPlayType) {
