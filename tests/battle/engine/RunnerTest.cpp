@@ -336,4 +336,23 @@ TEST_F(Runners, ATransformationLineEndsOnceItsDelayedHitsHaveLanded) {
   ExpectNoFaults();
 }
 
+// A skip takes the transformation's hits still on their way with it: they would land on the next wave's stage.
+TEST_F(Runners, ASkipBeforeATransformationsDelayedHitsLandDropsThem) {
+  ActorStates::installed = std::make_shared<QuickShiftStates>();
+  Live& live = MakeLive({1}, {11});
+  auto line = Hit(1, 1, true, 11, 600, 400, 900);
+  line->list[0]->magicId = 1;
+  shown.clear();
+  BattleInstance::instance().SET_BATTLE_TYPE(RoleExecuteType::NONE);
+  live.isConnectionBack = true;
+  live.SetBattleField(Wave(1, {line}));
+  ASSERT_TRUE(RunUntil([&] { return live.node().GetComponent<Runner_Shift>() != nullptr; }));
+  Frames(2);
+  live.SkipBattle();
+  Frames(static_cast<int>(Runner_Shift::kHitDelay * 60) + 30);
+  EXPECT_TRUE(shown.empty()) << shown.front();
+  EXPECT_EQ(CharaOf(live, false, 11).hp, 600) << "the skip applied the line";
+  ExpectNoFaults();
+}
+
 }  // namespace
