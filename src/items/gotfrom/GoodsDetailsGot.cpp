@@ -23,6 +23,7 @@
 #include "model/SkillRecords.h"
 #include "model/StageRecords.h"
 #include "stages/rules/ChapterHelper.h"
+#include "stages/widgets/Sweep.h"
 #include "ui/GotoHelper.h"
 #include "ui/MsgToast.h"
 #include "ui/StaticModel.h"
@@ -157,6 +158,11 @@ void GoodsDetailsGotView::AddRows(const std::string& key, const std::string& nam
     row->Init("PVE", GotFromRules::CampaignTitle(*source.gd, source.isElite), source.gd->name, goodsId, this);
     subItemListView.push_back(Ref<GoodsDetailsItemView>(row));
   }
+}
+
+GoodsDetailsGotMoreWipe* GoodsDetailsGotView::moreWipe() const {
+  Node* n = node().FindDeep("moreWipe");
+  return n ? n->GetComponent<GoodsDetailsGotMoreWipe>() : nullptr;
 }
 
 void GoodsDetailsGotView::GuiderGoToRob() {
@@ -303,11 +309,13 @@ void GoodsDetailsItemView::MakeShow() {
     go(GotoHelper::kTask);
   } else if (key == "ACTIVITY") {
     // The activity center opens over the current screen; leaving it reopens the hero detail screen's grade tab,
-    // but only when that screen is the one the pop-up was opened from.
-    const bool fromHeroDetail = ItemLinks::heroShowcaseOpen && ItemLinks::heroShowcaseOpen();
-    GoTo(GotoHelper::kActivityCenter, [fromHeroDetail] {
+    // but only when that screen is the one the pop-up was opened over.
+    GoTo(GotoHelper::kActivityCenter, [] {
       std::function<void()> back;
-      if (fromHeroDetail) back = [] { GotoHelper::OpenAtOnce(ItemLinks::kRoleGradeTab); };
+      if (ItemLinks::heroDetailIsCurrent && ItemLinks::heroDetailIsCurrent())
+        back = [] {
+          if (ItemLinks::reopenHeroGradeTab) ItemLinks::reopenHeroGradeTab();
+        };
       GotoHelper::OpenAtOnce(GotoHelper::kActivityCenter, back);
     });
   } else if (key == "ARENA") {
@@ -319,8 +327,12 @@ void GoodsDetailsItemView::MakeShow() {
   } else if (key == "RANK") {
     go(GotoHelper::kRank, kFirstRankList);
   } else if (key == "DOLLHOUSE") {
-    // The player's own house, entered as the hall's house button does.
-    go(GotoHelper::kDollHouse);
+    // The player's own house, entered as the hall's house button does; the screen below the pop-up hosts the
+    // wait for the house scene, since the pop-up is gone by then.
+    GoTo(GotoHelper::kDollHouse, [] {
+      const Ptr<BaseController> top = UIManager::getCurrUIController();
+      GotoHelper(top ? top->GetView() : nullptr).Go(GotoHelper::kDollHouse);
+    });
   } else if (key == "FRIENDS") {
     go(GotoHelper::kFriends);
   } else if (key == "LEAGUE") {
@@ -379,10 +391,11 @@ void GoodsDetailsItemView::ShowPVE() {
   }
   Caption(*b2, "扫荡");
   action2 = [self, gate, elite] {
-    GotoHelper::OpenAtOnce(GoodsDetailsItemView::kSweep,
-                           SweepOpen{.gateId = gate, .isElite = elite, .times = 1, .done = [self] {
-                                       if (self) self->RefreshParent();
-                                     }});
+    SweepController::Get().Req(
+        [self] {
+          if (self) self->RefreshParent();
+        },
+        gate, elite, 1, 0);
   };
 }
 
@@ -402,12 +415,15 @@ void GoodsDetailsItemView::InitEliteItem(int32_t maxTime, int32_t minEnergy) {
                              }));
       return;
     }
-    GotoHelper::OpenAtOnce(
-        GoodsDetailsItemView::kSweep,
-        SweepOpen{
-            .gateId = gate, .isElite = elite, .times = elite ? maxTime : 1, .chooseTimes = !elite, .done = [self] {
-              if (self) self->RefreshParent();
-            }});
+    if (!self) return;
+    auto refresh = [self] {
+      if (self) self->RefreshParent();
+    };
+    if (elite) {
+      SweepController::Get().Req(refresh, gate, true, maxTime, 0);
+    } else if (GoodsDetailsGotMoreWipe* chooser = self->superView ? self->superView->moreWipe() : nullptr) {
+      chooser->Show(refresh, gate, false);
+    }
   };
 }
 
