@@ -195,6 +195,29 @@ TEST_F(ItemRequests, TooLittleGoldIsAlwaysToldAndSendsNothing) {
   EXPECT_TRUE(sender->calls.empty());
 }
 
+TEST_F(ItemRequests, ARecipeOfMoreMaterialsThanTheRingHoldsShowsItsFirstEight) {
+  std::vector<Ptr<Award>> nine;
+  for (int i = 0; i < 9; ++i) nine.push_back(Piece(kPetal, 1 + i));
+  PutTable(Rows<Combine>{Row<Combine>([&](Combine& c) {
+    c.id = kWand;
+    c.category = Combine::CATEGORY_MASTER;
+    c.gold = 100;
+    c.baseInfo = nine;
+    c.toInfo = {Piece(kWand, 1)};
+  })});
+  Bag(kPetal, 80);
+  CompoundView& v = OpenCompound(Combine::CATEGORY_MASTER, kWand);
+  int shown = 0;
+  for (const auto& icon : v.comIconList) shown += icon->activeSelf();
+  EXPECT_EQ(v.comIconList.size(), 8u);
+  EXPECT_EQ(shown, 8);
+  // The count offered is bounded by every material, the ninth too.
+  v.OnClickCompoundButton();
+  Frames(2);
+  ASSERT_TRUE(GoodsAttributeView::Instance);
+  EXPECT_EQ(GoodsAttributeView::Instance->mMall->limitNum, 8);  // 80 petals, 9 a compound for the ninth
+}
+
 TEST_F(ItemRequests, APurchaseIsSentOncePerPressUntilItsCallEnds) {
   auto& c = GoodsAttributeController::Get();
   c.Show(Goods(7, kWand, 60));
