@@ -13,6 +13,7 @@
 #include "core/ScreenFit.h"
 #include "core/UserInstance.h"
 #include "engine/widgets/Layout.h"
+#include "heroes/profile/ArmyInformation.h"
 #include "items/compound/CompoundView.h"
 #include "items/rules/ItemLinks.h"
 #include "model/ActivityRecords.h"
@@ -82,6 +83,13 @@ namespace {
 
 constexpr const char* kBlueButton = "blue-button";
 constexpr int32_t kFirstRankList = 0;
+
+// Opens a feature from the screen below the pop-up: the pop-up is closed first, and a feature that waits a frame
+// behind the switch mask (or enters a house scene) needs a host that outlives it.
+void OpenFromScreen(const std::string& key, const std::any& arg = {}) {
+  const Ptr<BaseController> top = UIManager::getCurrUIController();
+  GotoHelper(top ? top->GetView() : nullptr).Go(key, arg);
+}
 
 Ptr<ChallengeDefine> ChallengeOf(const std::string& module) {
   for (const auto& c : XmlSysConfig::ChallengeDefineList())
@@ -282,7 +290,7 @@ void GoodsDetailsItemView::MakeShow() {
   if (PropItem* icon = spIcon()) icon->InitTexture(moduleName);
   const std::string& key = moduleName;
   auto go = [this](const std::string& navKey, std::any arg = {}) {
-    GoTo(navKey, [navKey, arg] { GotoHelper::OpenAtOnce(navKey, arg); });
+    GoTo(navKey, [navKey, arg] { OpenFromScreen(navKey, arg); });
   };
   if (key == "PVE") {
     ShowPVE();
@@ -316,29 +324,25 @@ void GoodsDetailsItemView::MakeShow() {
         back = [] {
           if (ItemLinks::reopenHeroGradeTab) ItemLinks::reopenHeroGradeTab();
         };
-      GotoHelper::OpenAtOnce(GotoHelper::kActivityCenter, back);
+      OpenFromScreen(GotoHelper::kActivityCenter, back);
     });
   } else if (key == "ARENA") {
     go(ItemLinks::kArena);
   } else if (key == "SUPERARENA") {
     go(ItemLinks::kSuperArena);
   } else if (key == "ARMY") {
-    go(ItemLinks::kArmyInformation);
+    go(ArmyInformationController::kKey);
   } else if (key == "RANK") {
     go(GotoHelper::kRank, kFirstRankList);
   } else if (key == "DOLLHOUSE") {
-    // The player's own house, entered as the hall's house button does; the screen below the pop-up hosts the
-    // wait for the house scene, since the pop-up is gone by then.
-    GoTo(GotoHelper::kDollHouse, [] {
-      const Ptr<BaseController> top = UIManager::getCurrUIController();
-      GotoHelper(top ? top->GetView() : nullptr).Go(GotoHelper::kDollHouse);
-    });
+    // The player's own house, entered as the hall's house button does.
+    go(GotoHelper::kDollHouse);
   } else if (key == "FRIENDS") {
     go(GotoHelper::kFriends);
   } else if (key == "LEAGUE") {
     GoTo(GotoHelper::kLeague, [] {
       if (ItemLinks::leaveLeagueBeast && ItemLinks::leaveLeagueBeast()) return;
-      GotoHelper::OpenAtOnce(ItemLinks::kLeagueTerritory);
+      OpenFromScreen(ItemLinks::kLeagueTerritory);
     });
   }
 }

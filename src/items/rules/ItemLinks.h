@@ -35,7 +35,6 @@ inline constexpr const char* kExperienceBattle = "EXPERIENCEBATTLE";  // argumen
 inline constexpr const char* kStarPve = "STARPVE";
 inline constexpr const char* kArena = "ARENA";
 inline constexpr const char* kSuperArena = "SUPERARENA";
-inline constexpr const char* kArmyInformation = "ARMY";
 inline constexpr const char* kLeagueTerritory = "LEAGUETERRITORY";
 // Whether the hero showcase is open; leaves the league beast screen when it is open (true: left, go no further).
 inline std::function<bool()> heroShowcaseOpen;

@@ -1,9 +1,11 @@
 // The where-to-get pop-up from its real template: a starred gate's rows sweep it once, n times or through the
 // multi-sweep chooser; the house row enters the player's own house; the activity row comes back to the hero
-// detail screen's grade tab only when it was opened over that screen.
+// detail screen's grade tab only when it was opened over that screen; the side stages' and the profile's rows open
+// their screens.
 #include "IconFixture.h"
 #include "TableRows.h"
 #include "api/ApiDoubles.h"
+#include "app/StageLinks.h"
 #include "core/Global.h"
 #include "items/bag/PropsView.h"
 #include "items/gotfrom/GoodsDetailsGot.h"
@@ -166,6 +168,42 @@ TEST_F(WhereToGetPopUp, TheActivityRowComesBackToTheGradeTabOnlyOverTheHeroDetai
   ASSERT_TRUE(backs[1]);
   backs[1]();
   EXPECT_EQ(reopened, 1);
+}
+
+TEST_F(WhereToGetPopUp, TheSideStagesAndTheProfileRowsOpenTheirScreens) {
+  LinkStages();
+  constexpr int32_t kBottle = 13;
+  PutTable(Rows<ItemBase>{Row<ItemBase>([](ItemBase& b) {
+    b.id = kBottle;
+    b.name = "中经验瓶";
+    b.gotModule1 = "EXPERIENCE";
+    b.gotModule2 = "STARPVE";
+    b.gotModule3 = "ARMY";
+  })});
+  Rows<ChallengeDefine> challenges;
+  for (const char* module : {"Exp", "Starpve"})
+    challenges.push_back(Row<ChallengeDefine>([&](ChallengeDefine& c) {
+      c.module = module;
+      c.enterLimit = 20;
+    }));
+  PutTable(challenges);
+  const char* screens[] = {"GoldBattleController", "StarpveController", "ArmyInformationController"};
+  for (size_t k = 0; k < 3; ++k) {
+    GoodsDetailsGotController::Get().ShowDetails(kBottle);
+    Frames(5);
+    GoodsDetailsGotView* v = GoodsDetailsGotController::Instance.get();
+    ASSERT_TRUE(v);
+    std::vector<GoodsDetailsItemView*> rows;
+    for (auto& child : v->node().FindDeep("grid")->children())
+      if (auto* row = child->GetComponent<GoodsDetailsItemView>()) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(Caption(*rows[k], "btn1"), "前往");
+    rows[k]->OnClick1();
+    Frames(10);
+    EXPECT_EQ(Current(), screens[k]);
+    if (BaseView* shown = UIManager::getCurrUIController()->GetView()) shown->ClickBack();
+    Frames(10);
+  }
 }
 
 }  // namespace
