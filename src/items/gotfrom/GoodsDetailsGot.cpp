@@ -380,9 +380,9 @@ void GoodsDetailsItemView::ShowPVE() {
   } else if (energy < minEnergy) {
     Caption(*b1, "恢复体力");
     action1 = [self] {
-      GotoHelper::OpenAtOnce(StaticModelController::kBuyEnergy, std::function<void()>([self] {
-                               if (self) self->ShowPVE();
-                             }));
+      OpenFromScreen(StaticModelController::kBuyEnergy, std::function<void()>([self] {
+                       if (self) self->ShowPVE();
+                     }));
     };
     return;
   } else {
@@ -414,9 +414,9 @@ void GoodsDetailsItemView::InitEliteItem(int32_t maxTime, int32_t minEnergy) {
   action1 = [self, gate, elite, maxTime, minEnergy] {
     const auto user = UserInstance::UserData();
     if ((user ? user->energy : 0) < minEnergy) {
-      GotoHelper::OpenAtOnce(StaticModelController::kBuyEnergy, std::function<void()>([self] {
-                               if (self) self->ShowPVE();
-                             }));
+      OpenFromScreen(StaticModelController::kBuyEnergy, std::function<void()>([self] {
+                       if (self) self->ShowPVE();
+                     }));
       return;
     }
     if (!self) return;
