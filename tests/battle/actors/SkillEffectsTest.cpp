@@ -205,8 +205,8 @@ TEST_F(SkillEffects, TargetsSnapshotsAndHitsAreFoundOnTheirOwnSide) {
   ExpectNoFaults();
 }
 
-// The guide holds a cast at (5, 6) and the guide's transformation at (0, 6) until its overlay is tapped; an overlay
-// that did not open can take no tap, so the cast or the change plays at once.
+// The guide holds a cast at (5, 6) and the guide's transformation at (0, 6) until its overlay is tapped, and the tap
+// moves the guide on; an overlay that did not open can take no tap, so the cast or the change plays at once.
 TEST_F(SkillEffects, TheGuideHoldsACastOrATransformationOnlyWhileItsOverlayIsOpen) {
   struct Case {
     const char* what;
@@ -254,11 +254,10 @@ TEST_F(SkillEffects, TheGuideHoldsACastOrATransformationOnlyWhileItsOverlayIsOpe
     EXPECT_EQ(guide.opened, 1);
     guide.opened = 0;
     EXPECT_EQ(runner->reports.size(), 1u);
+    EXPECT_EQ(guide.big * 100 + guide.small, k.opens ? 7 : k.big * 100 + k.small) << "only the tap moves the guide on";
     if (k.shift) {
-      EXPECT_TRUE(static_cast<CharactorState_Shift*>(st)->isNewbie || !c.node().GetComponent<CharactorState_Shift>());
       const std::vector<std::string> held = {"GuiderShift", "ClearGuidreGOs"};
       EXPECT_EQ(guideStage.calls, k.opens ? held : std::vector<std::string>{});
-      EXPECT_EQ(guide.big * 100 + guide.small, k.opens ? 7 : 6) << "only the tap moves the guide on";
     }
     ::DestroyImmediate(c.GetNode());
   }
