@@ -32,6 +32,7 @@ struct Hurt {
   int32_t roleId;
   bool isLeft;
   bool withSnap;
+  bool shakes;
   float at;
 };
 
@@ -39,7 +40,7 @@ class RecordingActors : public ActorStates {
  public:
   std::vector<Hurt> hurts;
   CharactorState& Protect(Charactor& c, AnimState anim, Ptr<AttackerSnap> aks, Runner* runner, bool shake) override {
-    hurts.push_back({c.roleId, c.isLeft, aks != nullptr, Time::time()});
+    hurts.push_back({c.roleId, c.isLeft, aks != nullptr, shake, Time::time()});
     return ActorStates::Protect(c, anim, std::move(aks), runner, shake);
   }
 };
@@ -301,6 +302,7 @@ TEST_F(SkillEffects, TheDelayedVolleyArrivesOnItsDelays) {
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_NEAR(at[i] - t0, expected[i], 0.04f) << "arrival " << i;
     EXPECT_TRUE(actors->hurts[i].withSnap) << "arrival " << i;
+    EXPECT_TRUE(actors->hurts[i].shakes) << "arrival " << i;
   }
   EXPECT_EQ(hud->barsOn, 1) << "the skill's hit comes once, with the last arrival";
   ExpectNoFaults();
@@ -361,6 +363,7 @@ TEST_F(SkillEffects, RepeatedVolleysStrikeTheSkillHitOnce) {
   EXPECT_FALSE(actors->hurts[0].withSnap);
   EXPECT_FALSE(actors->hurts[1].withSnap);
   EXPECT_TRUE(actors->hurts[2].withSnap);
+  for (const Hurt& h : actors->hurts) EXPECT_FALSE(h.shakes) << "repeated volleys do not shake the camera";
   EXPECT_EQ(hud->barsOn, 1);
   EXPECT_TRUE(p.isHitOver);
   ExpectNoFaults();
@@ -405,6 +408,7 @@ TEST_F(SkillEffects, BoneProjectilesCycleTheirTargets) {
     for (size_t i = 0; i < 3; ++i) {
       EXPECT_EQ(actors->hurts[i].roleId, k.struck[i]) << "arrival " << i;
       EXPECT_EQ(actors->hurts[i].withSnap, k.snaps[i]) << "arrival " << i;
+      EXPECT_TRUE(actors->hurts[i].shakes) << "arrival " << i;
     }
     EXPECT_EQ(hud->barsOn, 1) << "the skill's hit with the last arrival";
     ::DestroyImmediate(&p);
