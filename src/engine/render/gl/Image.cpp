@@ -9,9 +9,19 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 
 Image::Image(int w, int h, uint32_t rgba) : width(w), height(h), pixels(static_cast<size_t>(w) * h * 4) {
   if (rgba) Fill(0, 0, w, h, rgba);
+}
+
+size_t Image::Offset(int x, int y) const {
+  const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+  // The bytes may be fewer than the size says when a caller filled them itself.
+  if (!Contains(x, y) || at + 4 > pixels.size())
+    throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") outside a " +
+                            std::to_string(width) + "x" + std::to_string(height) + " picture");
+  return at;
 }
 
 uint32_t Image::Pixel(int x, int y) const {
@@ -29,8 +39,12 @@ void Image::SetPixel(int x, int y, uint32_t rgba) {
 
 void Image::Fill(int x, int y, int w, int h, uint32_t rgba) {
   int x0 = std::max(0, x), y0 = std::max(0, y), x1 = std::min(width, x + w), y1 = std::min(height, y + h);
-  for (int yy = y0; yy < y1; ++yy)
-    for (int xx = x0; xx < x1; ++xx) SetPixel(xx, yy, rgba);
+  if (x1 <= x0) return;
+  const uint8_t bytes[4] = {uint8_t(rgba >> 24), uint8_t(rgba >> 16), uint8_t(rgba >> 8), uint8_t(rgba)};
+  for (int yy = y0; yy < y1; ++yy) {
+    uint8_t* p = At(x0, yy);
+    for (int xx = x0; xx < x1; ++xx, p += 4) std::memcpy(p, bytes, 4);
+  }
 }
 
 void Image::Blit(const Image& src, int x, int y) {
