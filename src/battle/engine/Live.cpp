@@ -21,6 +21,7 @@
 #include "core/Global.h"
 #include "core/Log.h"
 #include "core/UserInstance.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Tween.h"
 #include "model/BattleRecords.h"
@@ -94,7 +95,7 @@ static Ptr<LiveRemoteContext> WaveContext(Live& live, int32_t wave) {
 
 void Live::FirstWaveRefused() {
   if (bf) return;  // a wave came after all
-  Log::e("battle: the server gave no first wave; only the way out is offered");
+  EngineLog::Warn("battle: the server gave no first wave; only the way out is offered");
   if (BattleScreens::hud) BattleScreens::hud->OfferExit();
 }
 
