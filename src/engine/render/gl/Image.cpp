@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,17 @@
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
+
+namespace {
+
+// Pictures come and go in blocks of megabytes (a decoded sheet, its converted copy, a texture's pixels). The C
+// library hands blocks that large out as mappings of their own and returns them to the system when freed, but
+// only up to a size it raises each time such a block is freed: after a few 32 MB pictures, freed pictures stayed
+// in the heap, resident, and the process grew by tens of megabytes. Fixing the size keeps every block of a
+// megabyte or more a mapping of its own.
+[[maybe_unused]] const bool g_bigBlocksAreMappings = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+
+}  // namespace
 
 Image::Image(int w, int h, uint32_t rgba) : width(w), height(h), pixels(static_cast<size_t>(w) * h * 4) {
   if (rgba) Fill(0, 0, w, h, rgba);
