@@ -237,8 +237,7 @@ Loaded LoadTextureAddressableNoCache(const std::string& path, AfterLoad action) 
 Loaded WarmUpAddressableTextureAsync(const std::string& path) {
   std::string key = "Res/" + path + ".png";
   if (RAM::Entry e = Find(RAM::books().PermCachedRemoteTex, key); Usable(e)) return e->Result();
-  StartOwn(LoadAddressableTextureAsync(
-      key, [](Loaded) {}, true));
+  StartOwn(LoadAddressableTextureAsync(key, [](Loaded) {}, true));
   return nullptr;
 }
 

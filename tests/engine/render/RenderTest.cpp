@@ -447,7 +447,9 @@ TEST(TextureLoading, InTheBackgroundGivesTheSizeAtOnceAndLoadsPixels) {
   EXPECT_TRUE(t->HoldsPixels());
 
   const std::string junk = OutDir() + "/junk.png";
-  { std::ofstream(junk) << "not a picture"; }
+  {
+    std::ofstream(junk) << "not a picture";
+  }
   EXPECT_FALSE(Texture::LoadInBackground(junk));
   EXPECT_FALSE(Texture::LoadInBackground(OutDir() + "/missing.png"));
 
@@ -458,7 +460,9 @@ TEST(TextureLoading, InTheBackgroundGivesTheSizeAtOnceAndLoadsPixels) {
     bytes.assign(std::istreambuf_iterator<char>(in), {});
   }
   const std::string cut = OutDir() + "/cut.png";
-  { std::ofstream(cut, std::ios::binary) << bytes.substr(0, 60); }
+  {
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, 60);
+  }
   Ptr<Texture> broken = Texture::LoadInBackground(cut);
   ASSERT_TRUE(broken);
   EXPECT_EQ(broken->image().width, 300);
