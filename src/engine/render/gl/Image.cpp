@@ -74,6 +74,16 @@ Image FromSurface(SDL_Surface* loaded, std::string* error) {
     if (error) *error = IMG_GetError();
     return out;
   }
+  // Straight into the rows to keep, without a converted copy in between; pictures with a palette take the long way.
+  if (!SDL_MUSTLOCK(loaded) && loaded->w > 0 && loaded->h > 0) {
+    out = Image(loaded->w, loaded->h);
+    if (SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                          SDL_PIXELFORMAT_ABGR8888, out.pixels.data(), loaded->w * 4) == 0) {
+      SDL_FreeSurface(loaded);
+      return out;
+    }
+    out = Image();
+  }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R, G, B, A
   SDL_FreeSurface(loaded);
   if (!rgba) {
