@@ -453,15 +453,17 @@ TEST(TextureLoading, InTheBackgroundGivesTheSizeAtOnceAndLoadsPixels) {
   EXPECT_FALSE(Texture::LoadInBackground(junk));
   EXPECT_FALSE(Texture::LoadInBackground(OutDir() + "/missing.png"));
 
-  // A header that promises a size the rest of the file does not keep: a clear picture of the promised size.
+  // A header that gives a size but a file that then does not decode (here the header's checksum is wrong): a
+  // clear picture of the size it gave.
   std::string bytes;
   {
     std::ifstream in(path, std::ios::binary);
     bytes.assign(std::istreambuf_iterator<char>(in), {});
   }
+  bytes.at(29) = static_cast<char>(bytes.at(29) ^ 0x5A);
   const std::string cut = OutDir() + "/cut.png";
   {
-    std::ofstream(cut, std::ios::binary) << bytes.substr(0, 60);
+    std::ofstream(cut, std::ios::binary) << bytes;
   }
   Ptr<Texture> broken = Texture::LoadInBackground(cut);
   ASSERT_TRUE(broken);

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <SDL2/SDL_image.h>
+#include <SDL2/SDL_thread.h>
 
 #include <algorithm>
 #include <cstring>
@@ -86,6 +87,9 @@ Ptr<Texture> Texture::LoadInBackground(const std::string& path) {
   t->pending_ = std::async(std::launch::async, [path] {
     std::string error;
     Image image = ReadPicture(path, &error);
+    // The picture library keeps its error text in storage of the thread's own, which only its own threads free
+    // when they end.
+    SDL_TLSCleanup();
     return std::pair<Image, std::string>(std::move(image), std::move(error));
   });
   t->SetSource([path] { return ReadPicture(path); });
