@@ -62,7 +62,9 @@ class ModelAnimationControl : public TemplateComponent {
   void PlayIdleAnimation();
   void DoPlaySHift2Animation();
   void OnOver();
+  // Events of the activity screens' clips: a skill shown once goes on to the normal attack.
   void ActivityModelShow();
+  void ActivityCenterModelShow() { ActivityModelShow(); }
   void HenshinModelShow();
 
   static void ChangeLayer(Node& root, int layer);
