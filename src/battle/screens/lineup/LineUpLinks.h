@@ -48,7 +48,7 @@ struct Guide {
   // Lets touches pass through the overlay (its finger and background stop catching them).
   std::function<void()> passTouches;
   std::function<void(bool shown)> showFinger;
-  std::function<void(Component*view)> registerPreFight, registerPetPreFight;
+  std::function<void(Component* view)> registerPreFight, registerPetPreFight;
   // Starts the sub-guide of a module at the player's saved step.
   std::function<void(int32_t module)> checkSubGuide;
 };
