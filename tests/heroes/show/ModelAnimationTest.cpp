@@ -2,6 +2,7 @@
 // effects bound only to a bone that exists, render layers for a tree, and the gate that every model shares.
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetHandle.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "heroes/show/ModelAnimationControl.h"
@@ -35,7 +36,16 @@ TEST_F(ShowTree, TheFirstActiveNodeOfTheNameInTreeOrderIsTheBone) {
   EXPECT_EQ(ModelAnimationControl::FindInChild("model", *model), model.get());
   EXPECT_EQ(ModelAnimationControl::FindInChild("foot", *model), nullptr);
   EXPECT_EQ(ModelAnimationControl::FindBone("hand", *model, nullptr, true), nullptr);
-  EXPECT_FALSE(ModelAnimationControl::BindEffectOnModel(nullptr, nullptr));
+  // An effect goes on its bone at the bone's origin; one whose bone the model lacks is dropped, not left at the root.
+  auto fx = MakePtr<LoadedAsset>();
+  fx->key = "Effects/role/3/normal/attack_a_3_hand";
+  fx->type = "TextAsset";
+  fx->bytes = "<node name=\"handFx\"/>";
+  Ref<Node> bound = ModelAnimationControl::BindEffectOnModel(b.get(), fx);
+  ASSERT_TRUE(bound);
+  EXPECT_EQ(bound->parent(), b.get());
+  EXPECT_FALSE(ModelAnimationControl::BindEffectOnModel(nullptr, fx));
+  EXPECT_FALSE(ModelAnimationControl::BindEffectOnModel(b.get(), nullptr));
   ModelAnimationControl::ChangeLayer(*model, 5);
   EXPECT_EQ(model->layer, 5);
   EXPECT_EQ(c->layer, 5);
