@@ -1,13 +1,11 @@
 #include "heroes/show/ModelAnimationControlTest.h"
 
-#include "config/XmlSysConfig.h"
 #include "core/Log.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "model/HeroRecords.h"
 #include "model/SkillRecords.h"
-#include "resources/ABHelper.h"
 #include "resources/AssetLoading.h"
 
 namespace {
@@ -95,29 +93,13 @@ void ModelAnimationControlTest::Zoom(Node& copy) const {
 }
 
 void ModelAnimationControlTest::PlayEffect(const Ptr<LoadedAsset>& effect) {
-  if (tempFxGo) Destroy(tempFxGo);
-  tempFxGo = {};
-  Node* parent = node().parent();
-  if (!effect || !parent) return;
-  if (Ref<Node> copy = GameTool::Spawn(effect, parent)) {
-    copy->SetLocalPosition(node().localPosition());
-    copy->SetLocalEulerAngles({0, 0, 0});
-    Zoom(*copy);
-    tempFxGo = copy;
-  }
+  if (Ref<Node> copy = ModelAnimationControl::PlaceMainEffect(node(), tempFxGo, effect)) Zoom(*copy);
 }
 
 void ModelAnimationControlTest::PlayNormal() {
-  Ptr<AttackConst> row;
-  for (const auto& a : XmlSysConfig::AttackConstList())
-    if (a && a->id == roleId && a->shift == 1) {
-      row = a;
-      break;
-    }
+  const Ptr<AttackConst> row = ModelAnimationControl::ShowAttackRow(roleId);
   if (!row) return;
-  const std::string id = std::to_string(roleId);
-  if (normalAnimationChecker == 0)
-    normalAnimationChecker = ABHelper::CheckFxExists("Effects/role/" + id + "/normal/attack_a_" + id) ? 1 : 2;
+  normalAnimationChecker = ModelAnimationControl::CheckNormalEffect(normalAnimationChecker, roleId);
   if (normalAnimationChecker != 1) return;
   StartRoutine(NormalAttack(Ref<ModelAnimationControlTest>(this), row));
 }
@@ -141,12 +123,7 @@ Routine ModelAnimationControlTest::NormalAttack(Ref<ModelAnimationControlTest> s
 }
 
 void ModelAnimationControlTest::PlaySkill() {
-  Ptr<SkillConst> row;
-  for (const auto& s : XmlSysConfig::SkillList())
-    if (s && s->id == skill1) {
-      row = s;
-      break;
-    }
+  const Ptr<SkillConst> row = ModelAnimationControl::ShowSkillRow(skill1);
   if (!row) return;
   StartRoutine(SkillShow(Ref<ModelAnimationControlTest>(this), row));
 }
