@@ -1,5 +1,7 @@
 #include "battle/actors/CharactorState.h"
 
+#include <string>
+
 #include "battle/actors/Charactor.h"
 #include "core/Log.h"
 #include "engine/scene/Clock.h"
@@ -36,20 +38,25 @@ void CharactorState::Update() {
 
 Animator* CharactorState::CharaAnimator() const { return chara ? chara->animator.get() : nullptr; }
 
-void CharactorState::CrossState(AnimState state, float speed, float duration) {
+bool CharactorState::CrossState(AnimState state, float speed, float duration) {
   if (!anim) anim = CharaAnimator();
-  if (!anim) return;
+  if (!anim) return false;
   const std::string_view name = AnimStateName(state);
-  if (anim->currentClipName() == name)
-    anim->Play(name, 0);
-  else
-    anim->CrossFade(name, 0);
+  const bool played = anim->currentClipName() == name ? anim->Play(name, 0) : anim->CrossFade(name, 0);
   anim->SetSpeed(speed);
+  return played;
 }
 
-void CharactorState::PlayFromStart(AnimState state) {
+bool CharactorState::PlayFromStart(AnimState state) {
   if (!anim) anim = CharaAnimator();
-  if (anim) anim->Play(AnimStateName(state), 0);
+  return anim && anim->Play(AnimStateName(state), 0);
+}
+
+bool CharactorState::ModelRaisesEventsOf(AnimState state, bool played) {
+  if (played && Listener()) return true;
+  Log::w("the combatant " + std::to_string(chara ? chara->roleId : 0) + " cannot play " +
+         std::string(AnimStateName(state)));
+  return false;
 }
 
 void CharactorState::CallRunnerSwitch() {

@@ -40,7 +40,8 @@ class CharactorState : public Component {
   // Clears every event subscription of the state's combatant and removes the state at the end of the frame.
   static void DestroyState(CharactorState& state);
 
-  void CrossState(AnimState state, float speed, float duration);
+  // Switches the animation; false when the combatant has no animator or its clips lack the state.
+  bool CrossState(AnimState state, float speed, float duration);
   void CallRunnerSwitch();
   // The death close-up that skill states may start: no choreographer of this game asks for it.
   Routine DieCloseup(float time);
@@ -48,8 +49,11 @@ class CharactorState : public Component {
  protected:
   void Update() override;
   void OnAttached();
-  // Plays a state on layer 0 from its start.
-  void PlayFromStart(AnimState state);
+  // Plays a state on layer 0 from its start; false when it cannot be played.
+  bool PlayFromStart(AnimState state);
+  // Whether the combatant's model can play `state` and raise its events: a state that waits for them ends at
+  // once without (a missing model, a clip set without the state), and says so in the log.
+  bool ModelRaisesEventsOf(AnimState state, bool played);
   Animator* CharaAnimator() const;
   // Turns the combatant at once to face a world point, staying upright.
   void FaceTo(Vec3 point);

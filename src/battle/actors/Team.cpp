@@ -20,6 +20,8 @@ constexpr int kSharedAnimatorModel = 35;
 constexpr int kSharedAnimatorOf35 = 2;
 constexpr int kLastModelWithAnimator = 100;
 constexpr int kAngerPerEnergy = 100;
+// A member that starts with any energy may fill its bar and transform during the fight.
+constexpr int kAngerForShiftModel = 1;
 
 // A fresh copy of a model template, with its battle animator.
 Node* CopyModel(Node* tpl, int modelId) {
@@ -126,7 +128,7 @@ Routine Team::CreatChara(Ptr<TeamPosInfo> tpi, std::vector<Ref<Node>> posList) {
     co_await PreloadRoleModel(RoleModelName(modelId, suit),
                               [normal, modelId](Node* t) { *normal = CopyModel(t, modelId); });
     const auto& has = BattleFx::source().hasRoleModel;
-    if (a->anger >= kAngerPerEnergy && (!has || has(ShiftModelName(modelId))))
+    if (a->anger >= kAngerForShiftModel && (!has || has(ShiftModelName(modelId))))
       co_await PreloadRoleModel(ShiftModelName(modelId),
                                 [shifted, modelId](Node* t) { *shifted = CopyModel(t, modelId); });
     if (!go) continue;

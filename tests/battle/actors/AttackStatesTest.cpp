@@ -249,15 +249,20 @@ TEST_F(AttackStatesTest, AGuideStepThatDoesNotReachTheStrikeStartsNone) {
   Run(1.2f);
   EXPECT_EQ(runner->hits, 0);
   EXPECT_EQ(attacker->Position(), Vec3::Zero());
+  Run(3);
+  EXPECT_EQ(runner->reports, (std::vector<std::string>{"1:Attack"})) << "the line still ends";
+  EXPECT_EQ(runner->hits, 0);
 }
 
 TEST_F(AttackStatesTest, AGuideOverlayThatDoesNotOpenLetsTheStrikePlayAtOnce) {
+  stage.view = true;
   guide.big = 3, guide.small = 7;
   guide.opens = false;
   Strike<CharactorState_Attack>("1");
   Run(1.2f);
   EXPECT_EQ(guide.opened, 1);
   EXPECT_EQ(runner->reports.size(), 1u);
+  EXPECT_EQ(stage.calls, (std::vector<std::string>{"GuiderFristAttack", "ClearGuidreGOs"})) << "no arrow is left up";
 }
 
 TEST_F(AttackStatesTest, TheFirstDialogueHoldsTheStrikeAndMarksTheBattle) {

@@ -1,5 +1,8 @@
 #include "battle/actors/ActorFixture.h"
+#include "battle/actors/states/HurtStates.h"
 #include "battle/actors/states/MoveStates.h"
+
+#include <functional>
 
 namespace {
 
@@ -66,4 +69,65 @@ TEST_F(StateMachineTest, AnAnimatorMissingAtAttachmentIsTakenFromTheModel) {
   c.animator = Ref<Animator>();
   auto& st = CharactorState::Attach<ListeningState>(c.node());
   EXPECT_EQ(st.anim.get(), c.model->GetComponent<Animator>());
+}
+
+// A member whose model could not be loaded, or whose clips lack the state, raises no event: every state that waits
+// for one still reports, so that its line ends.
+TEST_F(StateMachineTest, StatesOfACombatantWhoseModelRaisesNoEventsStillReport) {
+  enum class Model { None, NoClips };
+  auto make = [&](int roleId, Model kind) -> Charactor& {
+    Ref<Node> go = Node::Instantiate(*baseTemplate, nullptr);
+    go->SetActive(true);
+    auto& c = *go->GetComponent<Charactor>();
+    c.roleId = roleId;
+    c.isLeft = true;  // a fallen enemy of a campaign is removed with its object
+    c.hp = c.hpMax = 100;
+    c.roleInfo = MakePtr<TinyRole>();
+    c.MakeHpBar(100, 100, true, 1);
+    if (kind == Model::NoClips) {
+      Ref<Node> m = Node::Create("M" + std::to_string(roleId));
+      m->AddComponent<Animator>().SetClips(MakePtr<ClipSet>());
+      m->AddComponent<CharactorEventListener>();
+      c.SetModel(m.get(), nullptr);
+    }
+    c.StartNow();
+    return c;
+  };
+  struct Case {
+    const char* what;
+    std::function<CharactorState&(Charactor&)> attach;
+    const char* report;
+  };
+  const Case cases[] = {
+      {"death", [](Charactor& c) -> CharactorState& { return CharactorState::Attach<CharactorState_Die>(c.node()); },
+       "Die"},
+      {"hurt", [](Charactor& c) -> CharactorState& { return CharactorState::Attach<CharactorState_Protect>(c.node()); },
+       "Protect"},
+      {"run to a post",
+       [](Charactor& c) -> CharactorState& {
+         auto& s = CharactorState::Attach<CharactorState_MoveTo>(c.node());
+         s.toPos = {1, 0, 0};
+         return s;
+       },
+       "MoveTo"},
+      {"heal",
+       [](Charactor& c) -> CharactorState& {
+         auto& s = CharactorState::Attach<CharactorState_OrdinaryTreat>(c.node());
+         s.target = c;
+         return s;
+       },
+       "OrdinaryTreat"},
+  };
+  for (Model kind : {Model::None, Model::NoClips})
+    for (const Case& k : cases) {
+      runner->reports.clear();
+      Charactor& c = make(7, kind);
+      CharactorState& st = k.attach(c);
+      st.runner = runner;
+      Run(1);
+      EXPECT_EQ(runner->reports, (std::vector<std::string>{std::string("7:") + k.report}))
+          << k.what << (kind == Model::None ? " without a model" : " without clips");
+      EXPECT_FALSE(c.node().GetComponent<CharactorState>()) << k.what;
+    }
+  ExpectNoFaults();
 }

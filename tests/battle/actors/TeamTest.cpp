@@ -108,6 +108,22 @@ TEST_F(TeamTest, AMemberWithEnergyButNoTransformedFormLoadsOnlyItsModel) {
   ExpectNoFaults();
 }
 
+// Energy fills during the fight: a member that starts with any of it may transform before the bar is full.
+TEST_F(TeamTest, AnyStartingEnergyBringsTheTransformedForm) {
+  const struct {
+    int anger;
+    bool canShift;
+    float energy;
+  } cases[] = {{0, false, 0}, {1, true, 0.01f}, {50, true, 0.5f}, {100, true, 1}};
+  for (const auto& k : cases) {
+    Team& team = MakeTeam({Member(11, 0, 12, 0, k.anger)});
+    ASSERT_EQ(team.charactors.size(), 1u) << k.anger;
+    EXPECT_EQ(team.charactors[0]->IsCanShift(), k.canShift) << k.anger;
+    EXPECT_FLOAT_EQ(team.charactors[0]->anger, k.energy) << k.anger;
+  }
+  ExpectNoFaults();
+}
+
 TEST_F(TeamTest, BattleAnimatorNames) {
   EXPECT_EQ(Team::BattleAnimatorName(12), "Animator/M12base");
   EXPECT_EQ(Team::BattleAnimatorName(35), "Animator/M2base");

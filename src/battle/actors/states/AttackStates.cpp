@@ -104,8 +104,9 @@ void CharactorState_Attack::Guider() {
   BattleStage& stage = BattleStage::Current();
   if (guide.IsStep(kGuideAttackBig, kGuideAttackSmall)) {
     if (stage.HasBattleView()) stage.GuiderFristAttack();
-    // An overlay that did not open can take no tap: the strike goes on at once.
+    // An overlay that did not open can take no tap: the arrow goes and the strike goes on at once.
     if (!guide.Open()) {
+      if (stage.HasBattleView()) stage.ClearGuidreGOs();
       RunAnim();
       return;
     }
@@ -123,7 +124,11 @@ void CharactorState_Attack::GuidedStrike() {
   if (stage.HasBattleView()) stage.ClearGuidreGOs();
   guide.ExecuteNext();
   if (stage.HasBattleView()) stage.GuiderAttackInfo();
-  if (!guide.IsStep(kGuideStrikeBig, kGuideStrikeSmall)) return;
+  if (!guide.IsStep(kGuideStrikeBig, kGuideStrikeSmall)) {
+    // The tap starts no strike; the timeout ends the state so that the line goes on.
+    struck = true;
+    return;
+  }
   if (stage.HasBattleView()) stage.ClearGuidreGOs();
   RunAnim();
 }

@@ -72,7 +72,8 @@ class CharactorState_Attack : public CharactorState {
   void GetBac();
   void StrikeInPlace();
   CharactorEventListener* listener() const { return Listener(); }
-  // The timeout counts only once the strike has begun, so a guide that holds the strike does not end it.
+  // The timeout counts once the strike has begun (or a guided tap has started none), so a guide that holds the
+  // strike does not end it.
   bool struck = false;
 
  private:

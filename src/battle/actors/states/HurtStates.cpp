@@ -50,15 +50,13 @@ void CharactorState_Protect::Start() {
     die.runner = reportTo;
     return;
   }
-  if (!anim) anim = chara->animator;
   // A model that cannot play the reaction raises no event for it: the reaction is over at once.
-  if (!anim || !anim->Play(AnimStateName(protectState), 0) || !Listener()) {
-    Log::w("the combatant " + std::to_string(chara->roleId) + " cannot play its hurt reaction");
+  if (!ModelRaisesEventsOf(protectState, PlayFromStart(protectState))) {
     protectState = AnimState::none;
     OnOver();
     return;
   }
-  if (auto* l = Listener()) l->onBegin.Add({this, &CharactorState_Protect::Begin});
+  Listener()->onBegin.Add({this, &CharactorState_Protect::Begin});
 }
 
 void CharactorState_Protect::StartDodge() {
@@ -110,8 +108,13 @@ void CharactorState_Die::Start() {
     Over();
     return;
   }
-  if (anim) anim->CrossFade(AnimStateName(AnimState::f_Die), kFade);
-  if (auto* l = Listener()) l->onDie.Add({this, &CharactorState_Die::ShowDieFx});
+  // Without a model that falls and raises the death's events the death is over at once.
+  const bool falls = anim && anim->CrossFade(AnimStateName(AnimState::f_Die), kFade);
+  if (!ModelRaisesEventsOf(AnimState::f_Die, falls)) {
+    Over();
+    return;
+  }
+  Listener()->onDie.Add({this, &CharactorState_Die::ShowDieFx});
   if (chara->IsBoss()) {
     Time::SetTimeScale(kBossDeathTimeScale);
     stage.PlayDeathCloseup(*chara);
@@ -168,11 +171,17 @@ void CharactorState_Die::UpdateTopHpBar() {
 void CharactorState_OrdinaryTreat::Start() { RunAnim(); }
 
 void CharactorState_OrdinaryTreat::RunAnim() {
-  CrossState(AnimState::f_Hit, 1, 1);
+  const bool strikes = CrossState(AnimState::f_Hit, 1, 1);
   if (target && target.get() != chara.get()) TurnTo(node(), target->Position(), kTurnTo);
   if (ac) BattleFx::Spawn(ac->artEffectA, chara->Position());
   PlayVoiceOnce(*chara, kHealVoiceLine);
-  if (auto* l = Listener()) l->onHit.Add({this, &CharactorState_OrdinaryTreat::Hit});
+  // A healer whose model raises no strike events heals at once.
+  if (!ModelRaisesEventsOf(AnimState::f_Hit, strikes)) {
+    Heal();
+    Over();
+    return;
+  }
+  Listener()->onHit.Add({this, &CharactorState_OrdinaryTreat::Hit});
 }
 
 void CharactorState_OrdinaryTreat::Hit() {
@@ -180,6 +189,10 @@ void CharactorState_OrdinaryTreat::Hit() {
     l->onOver.Add({this, &CharactorState_OrdinaryTreat::Over});
     l->onHit.Remove({this, &CharactorState_OrdinaryTreat::Hit});
   }
+  Heal();
+}
+
+void CharactorState_OrdinaryTreat::Heal() {
   if (runner) runner->PlayHit();
   BattleSound::Play("battleCommon/Treat");
 }

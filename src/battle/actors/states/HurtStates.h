@@ -59,5 +59,7 @@ class CharactorState_OrdinaryTreat : public CharactorState {
   void Start() override;
 
  private:
+  // The heal lands: the choreographer's heal step and the sound.
+  void Heal();
   void TurnedBack();
 };

@@ -17,8 +17,12 @@ void CharactorState_MoveTo::OnMoveOver() {
   // A state that another one displaced on the way leaves the combatant to the new state's animation.
   if (!IsAlive()) return;
   if (chara->lookAtTarget) FaceTo(chara->lookAtTarget->position());
-  PlayFromStart(AnimState::f_Idle);
-  if (auto* l = Listener()) l->onOver.Add({this, &CharactorState_MoveTo::Over});
+  // Without a model whose idle raises its over event the protector is at its post at once.
+  if (!ModelRaisesEventsOf(AnimState::f_Idle, PlayFromStart(AnimState::f_Idle))) {
+    Over();
+    return;
+  }
+  Listener()->onOver.Add({this, &CharactorState_MoveTo::Over});
 }
 
 void CharactorState_MoveTo::Over() {
