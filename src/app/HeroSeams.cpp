@@ -59,6 +59,19 @@ void ConnectHeroesToHall() {
       overlay->screens.getSingleRoleView = Ref<Component>(view);
     return true;
   };
+  RoleRoster::openGuide = [](RoleView* view) {
+    if (!NewbieGuideView::Open()) return false;
+    if (NewbieGuideView* overlay = NewbieGuideView::Instance()) overlay->screens.roleView = Ref<Component>(view);
+    return true;
+  };
+  // The detail screen registers with an overlay that is up; after a guided upgrade it opens one when none is up.
+  RoleShowView::guideTakesScreen = [](RoleShowView* view, bool open) {
+    if (open) {
+      if (NewbieGuideView::Instance()) return;
+      NewbieGuideView::Open();
+    }
+    if (NewbieGuideView* overlay = NewbieGuideView::Instance()) overlay->screens.roleShowView = Ref<Component>(view);
+  };
   ArmyInformationView::reloadHallHeadFrame = [](int32_t frame) {
     if (UIMainGameView* hall = UIMainGameView::Instance()) hall->ReloadHeadBackground(frame);
   };

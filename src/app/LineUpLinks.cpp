@@ -36,7 +36,7 @@ void OpenRoleInfo(GotoHelper& helper, const std::any& arg) {
   auto c = MakePtr<SingleRoleInfoController>();
   c->RoleId = a->roleId;
   c->isOtherPlayer = a->isOtherPlayer;
-  c->roleType = static_cast<RoleInfoType>(a->roleType);
+  c->roleType = static_cast<SingleRoleType>(a->roleType);
   c->rIds = a->rIds;
   c->palyerRoleList = a->palyerRoleList;
   helper.NextModuleForWin(c);

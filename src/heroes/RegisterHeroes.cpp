@@ -18,6 +18,7 @@
 #include "heroes/rules/FightPower.h"
 #include "heroes/rules/RoleLinks.h"
 #include "heroes/show/ModelAnimationControl.h"
+#include "heroes/show/ModelAnimationControlTest.h"
 #include "heroes/show/RoleModelShow.h"
 #include "heroes/show/RoleShow.h"
 #include "heroes/widgets/HeadIconItem.h"
@@ -114,6 +115,7 @@ void RegisterHeroes() {
   Templates::RegisterComponent<RoleTipsView>("RoleTipsView");
   Templates::RegisterComponent<RoleModelShow>("RoleModelShow");
   Templates::RegisterComponent<ModelAnimationControl>("ModelAnimationControl");
+  Templates::RegisterComponent<ModelAnimationControlTest>("ModelAnimationControlTest");
   Templates::RegisterComponent<HandBookRoleItem>("HandBookRoleItem");
   Templates::RegisterComponent<SingleInfo>("SingleInfo");
   Screens::Register<RoleController, RoleView>("RoleController", "RoleView");

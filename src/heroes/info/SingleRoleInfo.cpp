@@ -12,6 +12,7 @@
 #include "engine/base/Text.h"
 #include "engine/widgets/Events.h"
 #include "engine/widgets/Layout.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "heroes/growth/SkillShow.h"
 #include "heroes/roster/RoleRoster.h"
@@ -20,6 +21,8 @@
 #include "heroes/rules/RoleNameRebirthColor.h"
 #include "heroes/show/RoleShow.h"
 #include "heroes/widgets/HeadIconItem.h"
+#include "heroes/widgets/RelationShipItem.h"
+#include "heroes/widgets/RingAttribute.h"
 #include "items/rules/ItemKinds.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
@@ -36,6 +39,7 @@ constexpr int32_t kBondAnyGradeLast = 1000;
 constexpr int32_t kBondGradeAbove = 20;
 constexpr int kSkillOpen[] = {0, 10, 20, 30};
 constexpr int kTabIntroduce = 0, kTabSkills = 1, kTabRings = 2, kTabRelations = 3, kTabLeague = 4;
+constexpr int kRingRows = 4;
 
 void Text_(Node& root, const char* name, const std::string& text) {
   if (Node* n = root.FindDeep(name))
@@ -103,6 +107,11 @@ void SingleRoleInfoView::InitView() {
   }
   if (sophisButton) sophisButton->OnClick({this, &SingleRoleInfoView::OnClickGoToSophButton});
   if (compoundBtn) compoundBtn->OnClick({this, &SingleRoleInfoView::OnClickCompoundButton});
+  haveAttr.clear();
+  for (int i = 1; i <= kRingRows; ++i) {
+    Node* row = node().FindDeep("ring" + std::to_string(i));
+    haveAttr.push_back(row ? &row->GetOrAddComponent<RefreshAttrubute>() : nullptr);
+  }
   SingleRoleInfoController* c = GetController();
   if (!c) return;
   roleId = c->RoleId;
@@ -130,13 +139,18 @@ void SingleRoleInfoView::UpdateRoleProperty() {
   BindHeadTips();
   roleConfig = XmlSysConfig::GetRoleConfig(playerRole->roleId);
   if (!roleConfig) return;
+  if (elementPanel) elementPanel->SetActive(false);
+  if (strengthen) strengthen->SetActive(true);
   if (Node* level = strengthen ? strengthen->FindDeep("level") : nullptr)
     if (auto* l = level->GetComponent<Label>()) l->SetText(std::to_string(playerRole->strengthen));
+  int element = 0;
+  for (Label* l : {label_ground.get(), label_water.get(), label_fire.get(), label_wind.get()})
+    if (l) l->SetColor(RoleItem::getElementColor(element++));
   RoleNameRebirthColor::SetBrightColor(*label_name, playerRole->rebirth, roleConfig->name);
   label_lv->SetText("Lv:" + std::to_string(playerRole->level) + "级");
   label_start->SetText(roleConfig->star);
   SingleRoleInfoController* c = GetController();
-  if (!c || c->roleType == RoleInfoType::NORMAL) {
+  if (!c || c->roleType == SingleRoleType::NORMAL) {
     const PlayerRoleAttr a = playerRole->attr ? *playerRole->attr : PlayerRoleAttr{};
     label_fight->SetText(GameTool::DisplayValue(a.fighting));
     label_attact->SetText(GameTool::DisplayValue(a.attack));
@@ -150,7 +164,9 @@ void SingleRoleInfoView::UpdateRoleProperty() {
     return;
   }
   RoleFightInfo f;
-  if (c->roleType == RoleInfoType::DEFEND)
+  if (c->roleType == SingleRoleType::ATTACK)
+    f = UserAttr::CalculatePlayerDefaultRoleRelation(*playerRole);
+  else if (c->roleType == SingleRoleType::DEFENT)
     f = UserAttr::CalculatePlayerDefendRoleRelation(*playerRole);
   else
     f = UserAttr::CalculateOtherTeamRoleRelation(*playerRole, c->rIds);
@@ -273,25 +289,21 @@ void SingleRoleInfoView::GetRoleSohpData() {
     ReqRoleRing().View(reply, roleId);
 }
 
+// Ring row i shows held ring i (its attribute, or the lock or hole of a slot without one), judged at the owner's
+// level; the candidates of the last refresh are not shown here.
 void SingleRoleInfoView::GetArribute(const std::vector<Ptr<RingPassiveSkill>>& have,
                                      const std::vector<Ptr<RingPassiveSkill>>&) {
-  if (!grid_ring || !item_ring) return;
   SingleRoleInfoController* c = GetController();
   const auto user = UserInstance::UserData();
   int32_t level = user ? user->level : 0;
   if (c && c->isOtherPlayer && c->otherPlayerLevel >= 1) level = c->otherPlayerLevel;
-  GameTool::DeleteGridChild(grid_ring.get());
-  item_ring->SetActive(false);
-  for (const auto& ring : have) {
-    if (!ring) continue;
-    Ref<Node> row = Node::Instantiate(*item_ring, grid_ring.get());
-    row->SetActive(true);
-    if (fillRingRow)
-      fillRingRow(*row, ring, level);
-    else
-      Text_(*row, "ringText", "灵犀效果 " + std::to_string(ring->effectId) + "（等级" + std::to_string(level) + "）");
+  for (size_t i = 0; i < haveAttr.size(); ++i) {
+    RefreshAttrubute* row = haveAttr[i];
+    if (!row) continue;
+    const bool held = i < have.size() && have[i];
+    row->node().SetActive(held);
+    if (held) row->Init(have[i], level);
   }
-  if (auto* g = grid_ring->GetComponent<LayoutGroup>()) g->Reposition();
 }
 
 int32_t SingleRoleInfoView::GetItemRebirth(int32_t id) const {
@@ -312,20 +324,24 @@ void SingleRoleInfoView::InitRelationShip() {
     (RoleInfoRules::IsHaveRelation(*rela, [this](int32_t id) { return GetItemRebirth(id); }) ? on : off)
         .push_back(rela);
   }
-  for (const auto* list : {&on, &off})
-    for (const auto& rela : *list) {
-      Ref<Node> row = Node::Instantiate(*item_relation, grid_relation.get());
-      row->SetActive(true);
-      if (fillRelationRow) {
-        SingleRoleInfoController* c = GetController();
-        fillRelationRow(*row, roleConfig, rela, c && c->isOtherPlayer, palyerRoleList);
-        continue;
-      }
-      Text_(*row, "relationName", rela->name);
-      Text_(*row, "relationInfo", rela->description);
-      if (Node* mark = row->FindDeep("activeMark")) mark->SetActive(list == &on);
-    }
+  CreateItem(on);
+  CreateItem(off);
   if (auto* g = grid_relation->GetComponent<LayoutGroup>()) g->Reposition();
+  if (Node* view = grid_relation->parent())
+    if (auto* scroll = view->GetComponent<ScrollView>()) scroll->ResetPosition();
+}
+
+// Each bond is the relations tab's own row: its name, its description and its members' heads, judged against the
+// owner's heroes.
+void SingleRoleInfoView::CreateItem(const std::vector<Ptr<RelationConf>>& list) {
+  SingleRoleInfoController* c = GetController();
+  const bool other = c && c->isOtherPlayer;
+  for (const auto& rela : list) {
+    Ref<Node> row = Node::Instantiate(*item_relation, grid_relation.get());
+    row->name = "relation" + std::to_string(rela->id);
+    if (auto* item = row->GetComponent<RelationShipItem>()) item->Init(roleConfig, rela, other, palyerRoleList);
+    row->SetActive(true);
+  }
 }
 
 void SingleRoleInfoView::initLeagueMonster() {

@@ -19,6 +19,7 @@
 
 class LeagueMonster;
 class PlayerRole;
+class RefreshAttrubute;
 class RelationConf;
 class RingPassiveSkill;
 class RoleConfig;
@@ -26,8 +27,9 @@ class RoleEquip;
 class RoleEquipConf;
 class SingleRoleInfoView;
 
-// Which line-up's bonds count for the power shown: `NORMAL` the hero's own figures, any other the `rIds` team.
-enum class RoleInfoType { NORMAL = 0, OTHER = 1, DEFEND = 2 };
+// Which line-up's bonds count for the figures shown: `NORMAL` the hero's own, `ATTACK` the saved attack line-up,
+// `DEFENT` the defence line-up, `OTHER` (and any other value) the `rIds` team.
+enum class SingleRoleType { ATTACK = 0, NORMAL = 1, DEFENT = 2, OTHER = 3 };
 
 class SingleRoleInfoController : public EasyBaseController<SingleRoleInfoView> {
  public:
@@ -37,7 +39,7 @@ class SingleRoleInfoController : public EasyBaseController<SingleRoleInfoView> {
   int32_t RoleId = 0;
   int64_t PlayerId = 0;
   bool isOtherPlayer = false;
-  RoleInfoType roleType = RoleInfoType::NORMAL;
+  SingleRoleType roleType = SingleRoleType::NORMAL;
   std::vector<int32_t> rIds;
   std::vector<Ptr<PlayerRole>> palyerRoleList;
   bool hasList = true;
@@ -65,17 +67,13 @@ class SingleRoleInfoView : public EasyBaseView<SingleRoleInfoController> {
   static inline std::function<void(int32_t kind, int32_t cardId)> openCompound;
   // Other players' profile cards and the arena screens close before the roster opens; their features fill it.
   static inline std::function<void()> closeOtherScreens;
-  // The rows of the rings and bonds tabs as the growth tabs draw them, filled into a copy of the template's row;
-  // while nobody fills these, the rows show the ring's effect and the bond's name and description as plain text.
-  static inline std::function<void(Node& row, const Ptr<RingPassiveSkill>& ring, int32_t level)> fillRingRow;
-  static inline std::function<void(Node& row, const Ptr<RoleConfig>& hero, const Ptr<RelationConf>& bond,
-                                   bool isOtherPlayer, const std::vector<Ptr<PlayerRole>>& roles)>
-      fillRelationRow;
   int32_t roleId = 0;
   Ptr<RoleConfig> roleConfig;
   Ptr<PlayerRole> playerRole;
   std::vector<Ptr<PlayerRole>> palyerRoleList;
   std::map<int, Ptr<RoleEquipConf>> equipData;
+  // The ring rows of the rings tab, in slot order.
+  std::vector<RefreshAttrubute*> haveAttr;
 
   void InitView() override;
   void SetButtonSelectState(int index);
@@ -98,6 +96,7 @@ class SingleRoleInfoView : public EasyBaseView<SingleRoleInfoController> {
   void GetRoleSohpData();
   void InitRelationShip();
   void initLeagueMonster();
+  void CreateItem(const std::vector<Ptr<RelationConf>>& list);
   Node* Panel(int index) const;
 
   bool headTipsBound_ = false;
@@ -111,7 +110,9 @@ class SingleRoleInfoView : public EasyBaseView<SingleRoleInfoController> {
   Outlet<Label> label_special{*this, "label_special"}, magicalLv{*this, "magicalLv"}, magiclInfo{*this, "magiclInfo"};
   Outlet<Node> strengthen{*this, "strengthen"}, equipTransf{*this, "equipTransf"}, grid_skill{*this, "grid_skill"};
   Outlet<Node> item_skill{*this, "item_skill"}, grid_relation{*this, "grid_relation"};
-  Outlet<Node> item_relation{*this, "item_relation"}, grid_ring{*this, "grid_ring"}, item_ring{*this, "item_ring"};
+  Outlet<Node> item_relation{*this, "item_relation"}, elementPanel{*this, "elementPanel"};
+  Outlet<Label> label_ground{*this, "label_ground"}, label_water{*this, "label_water"};
+  Outlet<Label> label_fire{*this, "label_fire"}, label_wind{*this, "label_wind"};
   Outlet<Node> noJoninedLeague{*this, "noJoninedLeague"}, joinLeague{*this, "joinLeague"};
   Outlet<Node> monsterIcon{*this, "monsterIcon"};
   Outlet<Button> sophisButton{*this, "sophisButton"}, closeBtn{*this, "close"}, compoundBtn{*this, "compoundButton"};

@@ -105,6 +105,9 @@ void RoleView::InitView() {
   }
   btnHandBook->OnClick({this, &RoleView::HandBookClick});
   backBtn->OnClick(BackHandler());
+  const int32_t bigStep = GuideBigStep();
+  if (bigStep >= 0 && bigStep <= RoleRoster::kGuideTakesRosterUpTo && RoleRoster::openGuide)
+    RoleRoster::openGuide(this);
   if (buttonList) {
     int position = 0;
     for (const auto& child : buttonList->children())

@@ -89,10 +89,14 @@ class RoleView : public EasyBaseView<RoleController> {
   Outlet<Label> countLabel{*this, "countLabel"};
 };
 
-// Seams into the hall, filled where features meet: the hall's 3D team reloads its heroes when the roster closes.
+// Seams into the hall, filled where features meet: the hall's 3D team reloads its heroes when the roster closes, and
+// while the guide is at its first steps the overlay takes the roster (true when it did), so that its steps can touch
+// the cells.
 namespace RoleRoster {
+inline constexpr int32_t kGuideTakesRosterUpTo = 9;
 inline std::function<void()> reloadHallTeam;
-}
+inline std::function<bool(RoleView*)> openGuide;
+}  // namespace RoleRoster
 
 // The small pop-up with a hero's or an NPC's name and story, shown while a head is pressed.
 namespace RoleTips {

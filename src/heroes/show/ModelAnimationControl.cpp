@@ -140,29 +140,43 @@ void ModelAnimationControl::DoPlaySHift2Animation() {
   PlayShift2();
 }
 
-void ModelAnimationControl::PlayEffect(const Ptr<LoadedAsset>& effect) {
-  if (tempFxGo) Destroy(tempFxGo);
-  tempFxGo = {};
-  Node* parent = node().parent();
-  if (!effect || !parent) return;
+Ref<Node> ModelAnimationControl::PlaceMainEffect(Node& model, Ref<Node>& tempFx, const Ptr<LoadedAsset>& effect) {
+  if (tempFx) Destroy(tempFx);
+  tempFx = {};
+  Node* parent = model.parent();
+  if (!effect || !parent) return {};
   if (Ref<Node> copy = GameTool::Spawn(effect, parent)) {
-    copy->SetLocalPosition(node().localPosition());
+    copy->SetLocalPosition(model.localPosition());
     copy->SetLocalEulerAngles({0, 0, 0});
-    tempFxGo = copy;
+    tempFx = copy;
   }
+  return tempFx;
 }
 
-void ModelAnimationControl::PlayNormal() {
-  Ptr<AttackConst> row;
+Ptr<AttackConst> ModelAnimationControl::ShowAttackRow(int32_t role) {
   for (const auto& a : XmlSysConfig::AttackConstList())
-    if (a && a->id == roleId && a->shift == 1) {
-      row = a;
-      break;
-    }
+    if (a && a->id == role && a->shift == 1) return a;
+  return nullptr;
+}
+
+Ptr<SkillConst> ModelAnimationControl::ShowSkillRow(int32_t skill) {
+  for (const auto& s : XmlSysConfig::SkillList())
+    if (s && s->id == skill) return s;
+  return nullptr;
+}
+
+int ModelAnimationControl::CheckNormalEffect(int checker, int32_t role) {
+  if (checker != 0) return checker;
+  const std::string id = std::to_string(role);
+  return ABHelper::CheckFxExists("Effects/role/" + id + "/normal/attack_a_" + id) ? 1 : 2;
+}
+
+void ModelAnimationControl::PlayEffect(const Ptr<LoadedAsset>& effect) { PlaceMainEffect(node(), tempFxGo, effect); }
+
+void ModelAnimationControl::PlayNormal() {
+  const Ptr<AttackConst> row = ShowAttackRow(roleId);
   if (!row) return;
-  const std::string id = std::to_string(roleId);
-  if (normalAnimationChecker == 0)
-    normalAnimationChecker = ABHelper::CheckFxExists("Effects/role/" + id + "/normal/attack_a_" + id) ? 1 : 2;
+  normalAnimationChecker = CheckNormalEffect(normalAnimationChecker, roleId);
   if (normalAnimationChecker != 1) return;
   StartRoutine(NormalAttack(Ref<ModelAnimationControl>(this), row));
 }
@@ -188,12 +202,7 @@ Routine ModelAnimationControl::NormalAttack(Ref<ModelAnimationControl> self, Ptr
 }
 
 void ModelAnimationControl::PlaySkill() {
-  Ptr<SkillConst> row;
-  for (const auto& s : XmlSysConfig::SkillList())
-    if (s && s->id == skill1) {
-      row = s;
-      break;
-    }
+  const Ptr<SkillConst> row = ShowSkillRow(skill1);
   if (!row) return;
   StartRoutine(SkillShow(Ref<ModelAnimationControl>(this), row));
 }

@@ -62,7 +62,9 @@ class ModelAnimationControl : public TemplateComponent {
   void PlayIdleAnimation();
   void DoPlaySHift2Animation();
   void OnOver();
+  // Events of the activity screens' clips: a skill shown once goes on to the normal attack.
   void ActivityModelShow();
+  void ActivityCenterModelShow() { ActivityModelShow(); }
   void HenshinModelShow();
 
   static void ChangeLayer(Node& root, int layer);
@@ -73,6 +75,13 @@ class ModelAnimationControl : public TemplateComponent {
   // Pairs "effect,bone" separated by ";"; a pair with fewer than two fields is skipped.
   static std::vector<ShowBone> InitAttactBone(const std::string& artEffectABone);
   static std::vector<ShowBone> InitSkillBone(const std::string& artEffectA, const std::string& artEffectABone);
+  // What both showcase components share: the attack row of the normal attack (the hero's id, shift 1), the skill
+  // row, whether the normal attack's effect exists (decided once: 0 unknown, then 1 yes, 2 no), and the main
+  // effect placed at the model beside it (the previous one destroyed).
+  static Ptr<AttackConst> ShowAttackRow(int32_t roleId);
+  static Ptr<SkillConst> ShowSkillRow(int32_t skillId);
+  static int CheckNormalEffect(int checker, int32_t roleId);
+  static Ref<Node> PlaceMainEffect(Node& model, Ref<Node>& tempFxGo, const Ptr<LoadedAsset>& effect);
 
  protected:
   void Start() override;

@@ -4,6 +4,7 @@
 #include "core/AudioPlay.h"
 #include "core/Log.h"
 #include "engine/render/3d/Animator.h"
+#include "engine/render/3d/ParticleSystem.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Events.h"
@@ -21,6 +22,19 @@ namespace {
 constexpr int kVoiceKind = 1;
 constexpr int kVoiceLine = 2;
 constexpr float kShowIdleFade = 0.15f;
+
+// Skill effects are sized in world units for the battle's wide view; at that size the close view of the model is one
+// glare while they live. Here they shrink with the model's space: their particles move with the copy, whose scale
+// shrinks sizes, spread, speeds and fall alike.
+void FitToCloseView(Node& fx) {
+  const float k = RoleModelShow::kTouchEffectScale;
+  fx.SetLocalScale({k, k, k});
+  for (ParticleSystem* p : fx.GetComponentsInChildren<ParticleSystem>(true)) {
+    ParticleSettings s = p->settings();
+    s.worldSpace = false;
+    p->SetSettings(std::move(s));
+  }
+}
 
 Ptr<SkillConst> SkillRow(int32_t id) {
   for (const auto& s : XmlSysConfig::SkillList())
@@ -206,6 +220,7 @@ Routine RoleModelShow::TouchEffect(Ref<RoleModelShow> self, int32_t roleId, int3
   if (Ref<Node> copy = GameTool::Spawn(fx, self->charaModel.get())) {
     copy->SetLocalPosition({0, 0, 0});
     copy->SetLocalEulerAngles({0, 0, 0});
+    FitToCloseView(*copy);
   }
 }
 

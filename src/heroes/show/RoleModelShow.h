@@ -23,6 +23,8 @@ class RoleModelShow : public TemplateComponent {
  public:
   static constexpr float kLongPressSeconds = 1;
   static constexpr float kModelYaw = 130;
+  // The touch effect's size against its battle size, so that it fits the close view of the model.
+  static constexpr float kTouchEffectScale = 0.25f;
   static constexpr const char* kSkillState = "f_Skill";
   static constexpr const char* kBuffState = "f_Buff";
   static constexpr const char* kIdleState = "Idle";

@@ -13,6 +13,7 @@
 #include "engine/render/3d/Renderer3D.h"
 #include "engine/scene/Clock.h"
 #include "engine/widgets/SceneView.h"
+#include "heroes/growth/fashion/Fashion.h"
 #include "heroes/rules/FashionModels.h"
 #include "heroes/rules/RoleNameRebirthColor.h"
 #include "heroes/show/RoleModelShow.h"
@@ -310,9 +311,8 @@ void RoleShowView::Next() { Page(true); }
 void RoleShowView::Previous() { Page(false); }
 
 void RoleShowView::Page(bool forward) {
-  const double now = Time::realtimeSinceStartup();
-  if (lastPageTime >= 0 && now - lastPageTime < kPageGap) return;
-  lastPageTime = now;
+  // Paging and the wardrobe's picks share one gap between user actions.
+  if (Fashion::CanNotClick()) return;
   if (!showRoleList || showRoleList->empty()) return;
   index = RoleShowRules::Page(index, static_cast<int>(showRoleList->size()), forward);
   const Ptr<TempRole> shown = Shown();

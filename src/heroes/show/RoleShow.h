@@ -69,7 +69,6 @@ int Page(int index, int count, bool forward);
 class RoleShowView : public EasyBaseView<RoleShowController> {
  public:
   static constexpr float kRedPointFirst = 1, kRedPointEvery = 2;
-  static constexpr float kPageGap = 0.15f;
   static constexpr int kLingxiState = 3, kEnergyState = 0;
   static RoleShowView* Instance();
   // Home lets go of the pet line-up editor's 3D stage first; that editor fills this.
@@ -91,7 +90,6 @@ class RoleShowView : public EasyBaseView<RoleShowController> {
   int equmentShowIndex = -1;
   IPropertyTab* playerProperty = nullptr;
   bool isShowExperience = false;
-  double lastPageTime = -1;
   int32_t shownModelFor = 0;  // the hero whose model load the screen asked for last
 
   IRoleTab* CurrTab() const { return currTab; }

@@ -3,6 +3,9 @@
 #include "config/XmlSysConfig.h"
 #include "core/PersistInstance.h"
 #include "engine/render/3d/Animator.h"
+#include "engine/render/3d/ParticleSystem.h"
+#include "engine/render/3d/RenderItem.h"
+#include "engine/render/3d/Templates3D.h"
 #include "heroes/show/RoleModelShow.h"
 #include "items/widgets/ContentFixture.h"
 #include "model/HeroRecords.h"
@@ -76,6 +79,38 @@ TEST_F(ModelShow, TheModelStaysHiddenUntilItsControllerIsSetAndADragTurnsIt) {
   show->OnDragEnd();
   show->OnDrag(10);  // no longer dragging
   EXPECT_FLOAT_EQ(show->charaModel->localEulerAngles().y, yaw - 10);
+}
+
+// The close view shows about 2.1 units of height where the model stands (4.6 units from a camera of 26 degrees); a
+// touch effect sized for the battle's wide view would cover all of it while it lives.
+TEST_F(ModelShow, ATapPlaysTheSkillEffectAtASizeThatFitsTheCloseView) {
+  Templates3D::Register();
+  Page(1);
+  Settle();
+  ASSERT_TRUE(show->charaModel);
+  show->OnClick();
+  std::vector<ParticleSystem*> particles;
+  Pump([&] {
+    particles = show->charaModel->GetComponentsInChildren<ParticleSystem>(true);
+    return !particles.empty();
+  });
+  ASSERT_FALSE(particles.empty()) << "the first skill's effect did not arrive";
+  float widest = 0;
+  int drawn = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    Frames(1);
+    DrawQueue3D q;
+    q.view.right = {1, 0, 0};
+    q.view.up = {0, 1, 0};
+    for (ParticleSystem* p : show->charaModel->GetComponentsInChildren<ParticleSystem>(true)) p->Collect(q);
+    for (size_t v = 0; v + 1 < q.vertices.size(); v += 4) {
+      widest = std::max(widest, (q.vertices[v + 1].position - q.vertices[v].position).Length());
+      ++drawn;
+    }
+  }
+  EXPECT_GT(drawn, 0);
+  constexpr float kViewHeight = 2.1f;
+  EXPECT_LT(widest, kViewHeight) << "the effect outgrows the close view";
 }
 
 }  // namespace

@@ -28,10 +28,12 @@ inline constexpr const char* kTeamFace = "TEAMFACE";
 // "gateId" (int32_t), "common" (bool), "pvpRecordId" (int32_t).
 inline constexpr const char* kChooseRole = "CHOOSEROLE";
 
-// The hero information: the hero, and the line-up whose bonuses it shows (empty: the hero's own attributes).
+// The hero information: the hero, and whose bonuses its figures show: 1 none (the hero's own attributes), 0 the
+// saved attack line-up, 2 the defence line-up, 3 the line-up in `rIds`.
 struct RoleInfoArgs {
+  static constexpr int32_t kOwnFigures = 1, kTeamInRIds = 3;
   int32_t roleId = 0;
-  int32_t roleType = 0;
+  int32_t roleType = kOwnFigures;
   std::vector<int32_t> rIds;
   bool isOtherPlayer = false;
   // The heroes whose attributes it shows: the player's own.

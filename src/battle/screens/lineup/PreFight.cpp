@@ -281,7 +281,11 @@ void PreFightItem::OnClickCurRole(int32_t roleId) {
   PreFightView* v = PreFightView::Instance();
   if (!v || v->IsGuider()) return;
   const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
-  LineUpLinks::RoleInfoArgs args{roleId, 0, {}, false, extra ? extra->fighters : std::vector<Ptr<PlayerRole>>{}};
+  LineUpLinks::RoleInfoArgs args{roleId,
+                                 LineUpLinks::RoleInfoArgs::kOwnFigures,
+                                 {},
+                                 false,
+                                 extra ? extra->fighters : std::vector<Ptr<PlayerRole>>{}};
   GotoHelper(v).Go(LineUpLinks::kRoleInfo, args);
 }
 
@@ -772,7 +776,7 @@ void PreFightView::UnloadCurSelectRoleFromTeam() {
 
 void PreFightView::GoToRoleDetailInfo() {
   const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
-  LineUpLinks::RoleInfoArgs args{selectRoleId, 3, curRoleData, false,
+  LineUpLinks::RoleInfoArgs args{selectRoleId, LineUpLinks::RoleInfoArgs::kTeamInRIds, curRoleData, false,
                                  extra ? extra->fighters : std::vector<Ptr<PlayerRole>>{}};
   GotoHelper(this).Go(LineUpLinks::kRoleInfo, args);
 }
