@@ -86,6 +86,26 @@ TEST_F(UiTest, LabelsShrinkClampGrowAndFit) {
   EXPECT_TRUE(sawFit);
 }
 
+// A box that its text fills exactly at the design size: whole-pixel line heights and outlines round past it at some
+// window scales. It must neither shrink nor count as overflowing there, while a box that is really too small still
+// does at every scale.
+TEST_F(UiTest, LabelsFitTheSameAtEveryWindowScale) {
+  Ref<Node> n = Build(R"(<frame>
+      <label name="exact" size="60 22" text="Lv.1" font-size="15" outline="2 #000000" overflow="clamp"/>
+      <label name="shrinking" size="60 22" text="Lv.1" font-size="15" outline="2 #000000"/>
+      <label name="short" size="60 16" text="Lv.1" font-size="15" outline="2 #000000" overflow="clamp"/>
+    </frame>)");
+  auto label = [&](const char* name) { return n->Find(name)->GetComponent<Label>(); };
+  for (int h : {540, 720, 768, 1080}) {
+    root->SetScreenSize(h * 16 / 9, h);
+    root->Prepare();
+    EXPECT_FALSE(label("exact")->overflowing()) << h;
+    EXPECT_FALSE(label("shrinking")->overflowing()) << h;
+    EXPECT_NEAR(label("shrinking")->printedSize().y, label("exact")->printedSize().y, 0.01f) << h;
+    EXPECT_TRUE(label("short")->overflowing()) << h;
+  }
+}
+
 TEST_F(UiTest, TypewriterRevealsTextOverTime) {
   Ref<Node> n = Build(R"(<label text="[956A44]一二三四五六[-]" overflow="fit" typewriter="10"/>)");
   auto* l = n->GetComponent<Label>();
