@@ -92,16 +92,22 @@ TEST_F(UiTest, LabelsShrinkClampGrowAndFit) {
 TEST_F(UiTest, LabelsFitTheSameAtEveryWindowScale) {
   Ref<Node> n = Build(R"(<frame>
       <label name="exact" size="60 22" text="Lv.1" font-size="15" outline="2 #000000" overflow="clamp"/>
-      <label name="shrinking" size="60 22" text="Lv.1" font-size="15" outline="2 #000000"/>
+      <label name="filling" size="60 22" text="Lv.1" font-size="15" outline="2 #000000"/>
+      <label name="shrunk" size="80 22" text="设置" font-size="16" outline="2 #000000"/>
       <label name="short" size="60 16" text="Lv.1" font-size="15" outline="2 #000000" overflow="clamp"/>
     </frame>)");
   auto label = [&](const char* name) { return n->Find(name)->GetComponent<Label>(); };
+  root->Prepare();
+  const float filling = label("filling")->printedSize().y, shrunk = label("shrunk")->printedSize().y;
   for (int h : {540, 720, 768, 1080}) {
     root->SetScreenSize(h * 16 / 9, h);
     root->Prepare();
     EXPECT_FALSE(label("exact")->overflowing()) << h;
-    EXPECT_FALSE(label("shrinking")->overflowing()) << h;
-    EXPECT_NEAR(label("shrinking")->printedSize().y, label("exact")->printedSize().y, 0.01f) << h;
+    EXPECT_FALSE(label("filling")->overflowing()) << h;
+    EXPECT_FALSE(label("shrunk")->overflowing()) << h;
+    // Printed sizes follow whole pixels, so they agree to about a pixel at the design size.
+    EXPECT_NEAR(label("filling")->printedSize().y, filling, 1.5f) << h;
+    EXPECT_NEAR(label("shrunk")->printedSize().y, shrunk, 1.5f) << h;
     EXPECT_TRUE(label("short")->overflowing()) << h;
   }
 }
