@@ -58,6 +58,26 @@ TEST_F(UiTest, AnchorsPinToParentEdgesAndLayoutsArrangeChildren) {
   EXPECT_EQ(s.Find("grid")->GetChild(2).localPosition(), (Vec3{30, -15, 0}));
 }
 
+// A window's backdrop covers the whole visible area, whatever the window's place and scale and the window's shape.
+TEST_F(UiTest, AScreenAnchorCoversTheVisibleArea) {
+  Ref<Node> n = Build(R"(<window name="win" size="400 300" pos="120 -40" backdrop="white"/>)");
+  n->SetLocalScale({0.5f, 0.5f, 1});
+  for (auto [w, h] : {std::pair{960, 540}, {1560, 720}, {1024, 768}}) {
+    root->SetScreenSize(w, h);
+    root->SetDesignHeight(h * 960 > w * 540 ? 960.f * h / w : 540.f);
+    root->Prepare();
+    Node& back = *n->Find("backdrop");
+    Rect r = back.GetComponent<Widget>()->LocalRect();
+    Vec3 lo = rootNode->InverseTransformPoint(back.TransformPoint({r.x, r.y, 0}));
+    Vec3 hi = rootNode->InverseTransformPoint(back.TransformPoint({r.xMax(), r.yMax(), 0}));
+    Vec2 half = root->VisibleSize() * 0.5f;
+    EXPECT_NEAR(lo.x, -half.x, 0.01f) << w;
+    EXPECT_NEAR(lo.y, -half.y, 0.01f) << w;
+    EXPECT_NEAR(hi.x, half.x, 0.01f) << w;
+    EXPECT_NEAR(hi.y, half.y, 0.01f) << w;
+  }
+}
+
 TEST_F(UiTest, LabelsShrinkClampGrowAndFit) {
   Ref<Node> n = Build(R"(<frame>
       <label name="shrink" size="80 30" text="星光的水晶" font-size="20"/>
