@@ -6,6 +6,7 @@
 #include "battle/screens/lineup/LineUpLinks.h"
 #include "hall/MainGame.h"
 #include "hall/guide/NewbieGuideView.h"
+#include "heroes/growth/advance/Reincarnation.h"
 #include "heroes/growth/fashion/Fashion.h"
 #include "heroes/growth/intensify/EuipmentIntensify.h"
 #include "heroes/growth/relations/RelationShip.h"
@@ -40,5 +41,9 @@ void ConnectGrowthTabs() {
   // The earlier intensify preview, which no button opens.
   DriveHooks::Get().openers["EuipmentIntensifyController"] = [] {
     UIManager::NextMoudle(MakePtr<EuipmentIntensifyController>());
+  };
+  // The reincarnation preview, which no button opens either.
+  DriveHooks::Get().openers["ReincarnationController"] = [] {
+    UIManager::NextMoudleForNewWin(MakePtr<ReincarnationController>());
   };
 }

@@ -16,6 +16,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "heroes/growth/PlayerProperty.h"
+#include "heroes/show/ModelAnimationControl.h"
 #include "heroes/show/RoleShow.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
@@ -48,17 +49,9 @@ std::string Two(int frame) { return (frame < 10 ? "0" : "") + std::to_string(fra
 constexpr const char* kEquipName[] = {"", "武器", "衣服", "腰带", "裤子", "项链", "鞋子"};
 constexpr const char* kSlotFx = "GamePrefab/UIFxs/zhuangbeiqianhua2";
 constexpr const char* kPanelFx = "GamePrefab/UIFxs/zhuangbeiqianhua";
+// Effect templates live among the screen templates.
+constexpr const char* kUiTemplates = "UIPrefab/";
 constexpr int kMaterials = 2;
-
-Routine RemoveLater(Ref<Node> fx, float seconds) {
-  co_await Seconds(seconds);
-  if (fx) Destroy(fx);
-}
-
-Routine SoundLater(float seconds) {
-  co_await Seconds(seconds);
-  UiHooks::PlaySound("uiCommon/EqUp");
-}
 
 }  // namespace
 
@@ -334,13 +327,16 @@ void EquipmentPanel::OnAllUpLevel(std::vector<Ptr<RoleEquip>> list, std::vector<
 
 void EquipmentPanel::AfterUpgrade(const std::vector<int>& types) {
   RoleShowView* host = RoleShowView::Instance();
+  // The detail screen's equipment icons; other tabs have slots of their own names.
+  Node* icons = host ? host->node().FindDeep("equpment") : nullptr;
   for (int type : types) {
-    Node* slot = host ? host->node().FindDeep("slot" + std::to_string(type)) : nullptr;
-    PlayFx(kSlotFx, slot, kSlotFxSeconds, true);
+    Node* slot = icons ? icons->FindDeep("slot" + std::to_string(type)) : nullptr;
+    PlayFx(kSlotFx, slot, kSlotFxSeconds, true, host);
   }
-  if (propertyPanel) PlayFx(kPanelFx, &propertyPanel->node(), kPanelFxSeconds, false);
+  if (propertyPanel) PlayFx(kPanelFx, &propertyPanel->node(), kPanelFxSeconds, false, propertyPanel);
   if (roleConf) UserInstance::instance().ReloadRedPoint(false);
-  StartRoutine(SoundLater(kSoundDelay));
+  // Delayed calls outlive the panel's closing, which stops its routines.
+  Invoke({this, [] { UiHooks::PlaySound("uiCommon/EqUp"); }}, kSoundDelay);
   Refresh();
   if (host) {
     host->InitEquipmentData();
@@ -348,13 +344,28 @@ void EquipmentPanel::AfterUpgrade(const std::vector<int>& types) {
   }
 }
 
-void EquipmentPanel::PlayFx(const std::string& path, Node* parent, float seconds, bool atCenter) {
-  if (!parent || !Templates::Exists(path)) return;
+// The effect is removed by the component that owns its parent, so that closing the panel cannot leave it behind.
+void EquipmentPanel::PlayFx(const std::string& path, Node* parent, float seconds, bool atCenter, Component* owner) {
+  const std::string key = std::string(kUiTemplates) + path;
+  if (!parent || !owner) return;
+  if (!Templates::Exists(key)) {
+    Log::w("equipment effect missing: " + key);
+    return;
+  }
   std::string error;
-  Ref<Node> fx = Templates::Instantiate(path, parent, &error);
-  if (!fx) return;
+  Ref<Node> fx = Templates::Instantiate(key, parent, &error);
+  if (!fx) {
+    Log::w("equipment effect " + key + ": " + error);
+    return;
+  }
   fx->SetLocalPosition(atCenter ? Vec3{0, 0, 0} : Vec3{22, 50, 0});
-  StartRoutine(RemoveLater(fx, seconds));
+  fx->SetLocalScale({1, 1, 1});
+  ModelAnimationControl::ChangeLayer(*fx, parent->layer);
+  owner->Invoke({owner,
+                 [fx] {
+                   if (fx) Destroy(fx);
+                 }},
+                seconds);
 }
 
 // ---- buying materials ------------------------------------------------------------------------------------------

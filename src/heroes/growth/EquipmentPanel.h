@@ -85,7 +85,7 @@ class EquipmentPanel : public TemplateComponent {
   void FillBuyPanel();
   void OpenBuyPanel();
   void AfterUpgrade(const std::vector<int>& types);
-  void PlayFx(const std::string& path, Node* parent, float seconds, bool atCenter);
+  void PlayFx(const std::string& path, Node* parent, float seconds, bool atCenter, Component* owner);
   int32_t HeroLevel() const;
   void OnUpLevel(Ptr<RoleEquip> equip, std::vector<Ptr<Award>> awards);
   void OnAllUpLevel(std::vector<Ptr<RoleEquip>> list, std::vector<Ptr<Award>> awards);

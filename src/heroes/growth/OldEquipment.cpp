@@ -10,9 +10,12 @@
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "heroes/growth/intensify/EuipmentIntensify.h"
 #include "heroes/show/RoleShow.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
+#include "model/PlayerRecords.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -59,6 +62,18 @@ std::string OldEquipmentRules::AttributeText(const RoleEquipConf& r) {
 OldEquipmentRules::TipPlace OldEquipmentRules::PlaceTip(int type) {
   const int inColumn = (type - 1) % 3;
   return {type <= 3 ? 1 : -1, inColumn == 0 ? 1 : (inColumn == 1 ? 0 : -1)};
+}
+
+int OldEquipmentRules::TipEntries(const RoleEquipConf& r) {
+  int n = 0;
+  for (int32_t v : {r.attack, r.defence, r.hp, r.speed, r.hit, r.hitRes, r.crit, r.critRes})
+    if (v > 0) ++n;
+  return n;
+}
+
+float OldEquipmentRules::TipHeight(int entries, float templateHeight) {
+  constexpr int kTallAbove = 4;
+  return entries > kTallAbove ? 10.0f * float(entries) + 110.0f : templateHeight;
 }
 
 void Equipment::Init(const Ptr<RoleConfig>& pr, bool, bool flag) {
@@ -134,4 +149,80 @@ void Equipment::ShowTip(int index) {
   constexpr float kGapX = 120, kGapY = 40;
   tip->SetLocalPosition({at.x + kGapX * float(place.side), at.y - kGapY * float(place.vertical), 0});
   tip->SetActive(true);
+}
+
+// ---- a cell with its own press ---------------------------------------------------------------------------------
+
+void EquipmentItem::Init(const Ptr<RoleEquip>& piece, Equipment* owner) {
+  re = piece;
+  equipment = owner;
+  if (!piece) return;
+  if (Node* s = node().FindDeep("sprite"))
+    if (auto* sp = s->GetComponent<Sprite>()) sp->SetSprite("e" + std::to_string(piece->type));
+  if (Node* l = node().FindDeep("level"))
+    if (auto* lb = l->GetComponent<Label>()) lb->SetText("LV：" + std::to_string(piece->level));
+  if (Node* tpl = node().FindDeep("tipTemplate")) tpl->SetActive(false);
+  if (!bound_)
+    if (auto* b = node().GetComponent<Button>()) {
+      bound_ = true;
+      b->onPress.Add({this, &EquipmentItem::OnPress});
+    }
+}
+
+void EquipmentItem::OnDestroy() {
+  if (bound_)
+    if (auto* b = node().GetComponent<Button>()) b->onPress.Remove({this, &EquipmentItem::OnPress});
+}
+
+void EquipmentItem::OnPress(bool pressed) {
+  if (pressed) {
+    pressing_ = true;
+    tipShown_ = false;
+    pressedFor_ = 0;
+    return;
+  }
+  const bool shortPress = pressing_ && !tipShown_;
+  pressing_ = false;
+  if (tip_) Destroy(tip_);
+  tip_ = {};
+  if (shortPress) OpenIntensify();
+}
+
+void EquipmentItem::Update() {
+  if (!pressing_ || tipShown_) return;
+  pressedFor_ += Time::deltaTime();
+  if (pressedFor_ >= kHoldSeconds) ShowTip();
+}
+
+void EquipmentItem::ShowTip() {
+  tipShown_ = true;
+  Node* tpl = node().FindDeep("tipTemplate");
+  if (!re || !tpl) return;
+  tip_ = Node::Instantiate(*tpl, &node());
+  tip_->name = "tip";
+  if (Node* s = tip_->FindDeep("sprite"))
+    if (auto* sp = s->GetComponent<Sprite>()) sp->SetSprite("e" + std::to_string(re->type));
+  const auto row = XmlSysConfig::RoleEquip(re->type, re->level);
+  if (Node* l = tip_->FindDeep("attr"))
+    if (auto* lb = l->GetComponent<Label>()) lb->SetText(row ? OldEquipmentRules::AttributeText(*row) : "");
+  if (auto* w = tip_->GetComponent<Widget>())
+    w->SetHeight(OldEquipmentRules::TipHeight(row ? OldEquipmentRules::TipEntries(*row) : 0, w->size().y));
+  tip_->SetActive(true);
+}
+
+// The preview opens on the piece: its hero, its slot and its level.
+void EquipmentItem::OpenIntensify() const {
+  if (!re) return;
+  auto c = MakePtr<EuipmentIntensifyController>();
+  c->roleId = re->roleId;
+  c->typeId = re->type;
+  c->level = re->level;
+  // The six slots as the player's pieces of the hero stand, this one at the level the cell shows.
+  c->levelListTemp.assign(IntensifyRules::kSlots, 0);
+  if (const auto& extra = UserInstance::instance().playerExtra)
+    for (const auto& e : extra->roleEquipList)
+      if (e && e->roleId == re->roleId && e->type >= 1 && e->type <= IntensifyRules::kSlots)
+        c->levelListTemp[size_t(e->type - 1)] = e->level;
+  if (re->type >= 1 && re->type <= IntensifyRules::kSlots) c->levelListTemp[size_t(re->type - 1)] = re->level;
+  UIManager::NextMoudle(c);
 }

@@ -29,6 +29,10 @@ struct TipPlace {
   int vertical;  // 1 top, 0 centre, -1 bottom
 };
 TipPlace PlaceTip(int type);
+// The number of attributes that a row's tip lists (those above 0).
+int TipEntries(const RoleEquipConf& row);
+// A tip listing more than four attributes grows to 10 per entry and 110; a shorter one keeps `templateHeight`.
+float TipHeight(int entries, float templateHeight);
 }  // namespace OldEquipmentRules
 
 class Equipment : public TemplateComponent, public IRoleTab {
@@ -51,4 +55,31 @@ class Equipment : public TemplateComponent, public IRoleTab {
   int pressedCell_ = -1;
   float pressedFor_ = 0;
   bool tipShown_ = false;
+};
+
+// A cell of the earlier design with a press of its own: held for a second it shows a tip of the piece, copied from
+// the cell's tip template ("tipTemplate"); released sooner it opens the intensify preview on the piece. The tip
+// goes on release.
+class EquipmentItem : public TemplateComponent {
+ public:
+  static constexpr float kHoldSeconds = 1.0f;
+  Ptr<RoleEquip> re;
+  Equipment* equipment = nullptr;
+
+  void Init(const Ptr<RoleEquip>& piece, Equipment* owner);
+  void OnPress(bool pressed);
+  Node* Tip() const { return tip_.get(); }
+
+ protected:
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void ShowTip();
+  void OpenIntensify() const;
+  bool bound_ = false;
+  bool pressing_ = false;
+  bool tipShown_ = false;
+  float pressedFor_ = 0;
+  Ref<Node> tip_;
 };

@@ -4,14 +4,20 @@
 
 #include "RulesTables.h"
 #include "api/ApiDoubles.h"
+#include "api/RemoteCodec.h"
+#include "api/ReqRoleEquip.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "heroes/growth/EquipmentPanel.h"
 #include "heroes/growth/GrowthRules.h"
 #include "heroes/growth/OldEquipment.h"
 #include "heroes/growth/PlayerProperty.h"
 #include "model/ShopRecords.h"
+#include "net/codec/Packet.h"
 #include "net/codec/ReceiveMsg.h"
 #include "sandbox/GameCalls.h"
 
@@ -193,6 +199,40 @@ TEST_F(EquipmentScene, OpeningShowsThePieceAndUpgradingSendsTheNextLevelUnchecke
   EXPECT_EQ(sender->Last().function, "G:RoleEquipHandle.upLevel");
 }
 
+// The upgrade's light comes from the effect templates and goes after its two seconds, even when the panel is closed
+// at once (closing stops the panel's own timers).
+TEST_F(EquipmentScene, AnUpgradesLightComesFromTheEffectTemplatesAndOutlivesTheClosedPanel) {
+  Templates::ClearCache();
+  Templates::SetSource([](std::string_view path) -> std::optional<std::string> {
+    if (path == "UIPrefab/GamePrefab/UIFxs/zhuangbeiqianhua") return "<node name=\"panelLight\"/>";
+    return std::nullopt;
+  });
+  panel->Init(1, hero);
+  panel->OnClickUpLevel();
+  ASSERT_EQ(sender->calls.size(), 1u);
+  auto piece = Row<RoleEquip>([](RoleEquip& e) {
+    e.roleId = 7;
+    e.type = 1;
+    e.level = 6;
+  });
+  Message m;
+  RemoteCodec::WriteResults(ReqRoleEquip::kUpLevel, m, {piece, {}});
+  sender->Last().Answer(m.FormatLocal());
+  EXPECT_EQ(Text("equipLevel"), "LV6");
+  Node* light = tab->FindDeep("panelLight");
+  ASSERT_NE(light, nullptr);
+  EXPECT_EQ(light->parent(), tab.get());
+  EXPECT_FLOAT_EQ(light->localPosition().x, 22.0f);
+  EXPECT_FLOAT_EQ(light->localPosition().y, 50.0f);
+  panel->OnClickClose();
+  for (int i = 0; i < 36; ++i) World::Get().Tick(0.05);
+  EXPECT_NE(tab->FindDeep("panelLight"), nullptr);
+  for (int i = 0; i < 8; ++i) World::Get().Tick(0.05);
+  EXPECT_EQ(tab->FindDeep("panelLight"), nullptr);
+  Templates::SetSource(nullptr);
+  Templates::ClearCache();
+}
+
 TEST_F(EquipmentScene, TheBuyTargetStepsWithinTheHerosLevelAndBackToThePiecesLevel) {
   panel->Init(1, hero);
   panel->OnClickBuyButton();
@@ -327,4 +367,62 @@ TEST_F(GrowthScene, TheOlderTabAsksOnceForTheSameHeroAndShowsAtMostSixPieces) {
   old.OnDetail(list, MakePtr<PlayerRoleAttr>(), 0);
   EXPECT_EQ(old.shown.size(), 6u);
   EXPECT_EQ(tab->FindDeep("equipCell5")->FindDeep("level")->GetComponent<Label>()->text(), "LV：12");
+}
+
+// A cell with a press of its own: a second's hold shows a tip of the piece copied from its template, which grows
+// only for more than four entries; the release takes it away.
+TEST_F(GrowthScene, AnOlderCellsHoldShowsItsTipUntilReleaseAndALongTipGrows) {
+  Rows<RoleEquipConf> rows = {Row<RoleEquipConf>([](RoleEquipConf& r) {
+                                r.type = 2;
+                                r.level = 5;
+                                r.attack = r.defence = r.hp = r.speed = r.hit = 10;
+                              }),
+                              Row<RoleEquipConf>([](RoleEquipConf& r) {
+                                r.type = 3;
+                                r.level = 1;
+                                r.hp = 8;
+                                r.critRes = 2;
+                              })};
+  PutTable(rows);
+  Ref<Node> cell = Node::Create("cell");
+  cell->AddComponent<Button>();
+  Node::Create("sprite", cell.get())->AddComponent<Sprite>();
+  Labelled("level", cell.get());
+  Ref<Node> tpl = Node::Create("tipTemplate", cell.get());
+  tpl->AddComponent<Sprite>().SetSize({120, 120});
+  Node::Create("sprite", tpl.get())->AddComponent<Sprite>();
+  Labelled("attr", tpl.get());
+  auto& item = cell->AddComponent<EquipmentItem>();
+  auto piece = [](int32_t type, int32_t level) {
+    return Row<RoleEquip>([&](RoleEquip& e) {
+      e.roleId = 3;
+      e.type = type;
+      e.level = level;
+    });
+  };
+  auto hold = [](float seconds) {
+    for (int i = 0; i < int(seconds / 0.05f + 0.5f); ++i) World::Get().Tick(0.05);
+  };
+  item.Init(piece(2, 5), nullptr);
+  EXPECT_EQ(cell->FindDeep("level")->GetComponent<Label>()->text(), "LV：5");
+  EXPECT_FALSE(tpl->activeSelf());
+  item.OnPress(true);
+  hold(0.9f);
+  EXPECT_EQ(item.Tip(), nullptr);
+  hold(0.2f);
+  ASSERT_NE(item.Tip(), nullptr);
+  EXPECT_EQ(item.Tip()->FindDeep("sprite")->GetComponent<Sprite>()->spriteName(), "e2");
+  EXPECT_EQ(item.Tip()->FindDeep("attr")->GetComponent<Label>()->text(),
+            "攻击：10\n防御：10\n血量：10\n速度：10\n命中：10\n");
+  EXPECT_FLOAT_EQ(item.Tip()->GetComponent<Sprite>()->size().y, 160.0f);
+  item.OnPress(false);
+  EXPECT_EQ(item.Tip(), nullptr);
+  // Two entries keep the template's height.
+  item.Init(piece(3, 1), nullptr);
+  item.OnPress(true);
+  hold(1.1f);
+  ASSERT_NE(item.Tip(), nullptr);
+  EXPECT_FLOAT_EQ(item.Tip()->GetComponent<Sprite>()->size().y, 120.0f);
+  item.OnPress(false);
+  EXPECT_EQ(item.Tip(), nullptr);
 }

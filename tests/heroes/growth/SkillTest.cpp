@@ -8,7 +8,9 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
 #include "heroes/growth/SkillShow.h"
+#include "model/ShopRecords.h"
 #include "model/SkillRecords.h"
+#include "net/RemoteContext.h"
 #include "net/codec/ReceiveMsg.h"
 #include "sandbox/GameCalls.h"
 
@@ -170,6 +172,43 @@ TEST_F(SkillCell, AReplyForTheShownHeroSetsTheServersLevel) {
   item->UpSkillCallBack(reply, 0);
   EXPECT_EQ(item->skillLevel, 6);
   EXPECT_EQ(Shown(), "Lv 6");
+}
+
+// Held for 2 s from level 10 (hero level 30): a level on the first frame and one each 0.65 s after, sent as one
+// request after release. The server refuses it: the cell shows the level it holds again, not the pressed one.
+TEST_F(SkillCell, AHoldSendsItsLevelsOnceAndARefusalRedrawsTheConfirmedLevel) {
+  Rows<FuncMall> prices;
+  for (int32_t l = 1; l < 30; ++l)
+    prices.push_back(Row<FuncMall>([&](FuncMall& f) {
+      f.name = "SKILL_UP-" + std::to_string(l);
+      f.price = 10;
+    }));
+  PutTable(prices);
+  Rows<SkillConst> skills = {Skill(111, "a", "{0}")};
+  XmlSysConfig::SetSkillList(skills);
+  user().gold = 1000;
+  SkillInfo info;
+  info.skillId = 111;
+  info.level = 10;
+  item->Init(*Hero(1, 10), info, true, 0);
+  item->AddButtonPressEvent(true);
+  for (int frame = 0; frame < 200; ++frame) item->CheckPress(0.01f);
+  item->AddButtonPressEvent(false);
+  EXPECT_EQ(item->addLevel, 4);
+  EXPECT_EQ(Shown(), "Lv 14");
+  EXPECT_TRUE(sender->calls.empty());
+  for (int frame = 0; frame < 30; ++frame) item->CheckAndSendAddRequest(0.01f);
+  ASSERT_EQ(sender->calls.size(), 1u);
+  EXPECT_EQ(Args(0), "[1,111,4]");
+  auto* context = dynamic_cast<RemoteContext*>(sender->calls[0].policy.get());
+  ASSERT_NE(context, nullptr);
+  context->OnManagedFailed(BizException(10009, "refused"));
+  EXPECT_EQ(item->skillLevel, 10);
+  EXPECT_EQ(item->showLevel, 10);
+  EXPECT_EQ(Shown(), "Lv 10");
+  // Nothing of the refused press is sent again.
+  item->CheckAndSendAddRequest(1.0f);
+  EXPECT_EQ(sender->calls.size(), 1u);
 }
 
 TEST_F(SkillCell, TheInfoRowShowsAClosedSkillsGradeAndAnOpenSkillsLevel) {

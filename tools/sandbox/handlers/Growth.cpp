@@ -144,6 +144,15 @@ bool CanPayEquipLevel(SandboxCall& c, const EquipRow& row) {
 
 int32_t HeroLevelExp(int32_t level) { return LevelExp(level); }
 
+PlayerRoleAttr HeroAttrAt(PlayerExtra& extra, const PlayerRole& r, int32_t level, int32_t rebirth) {
+  PlayerRole copy = r;
+  copy.attr = MakePtr<PlayerRoleAttr>();
+  copy.level = level;
+  copy.rebirth = rebirth;
+  Recompute(extra, copy);
+  return *copy.attr;
+}
+
 void RecomputeHeroes(PlayerExtra& extra) {
   for (auto& r : extra.fighters)
     if (r) {

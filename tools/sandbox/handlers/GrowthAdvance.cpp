@@ -221,6 +221,30 @@ void AddGrowthAdvanceHandlers(GameCalls& calls) {
     return static_cast<int32_t>(power);
   });
 
+  // The reincarnation preview: the hero's grade fragments, and its main attributes now, after reincarnating (one
+  // grade up) at level 1 and at its present level.
+  calls.On(ReqRole::kRebirthView, [](SandboxCall& c, int32_t roleId) {
+    const PlayerRole& r = AdvOwned(c, roleId);
+    std::vector<Ptr<RoleBase>> rows;
+    const std::pair<int32_t, int32_t> at[] = {{r.level, r.rebirth}, {1, r.rebirth + 1}, {r.level, r.rebirth + 1}};
+    for (const auto& [level, grade] : at) {
+      const PlayerRoleAttr a = HeroAttrAt(c.extra(), r, level, grade);
+      auto row = MakePtr<RoleBase>();
+      row->level = level;
+      row->rebirth = grade;
+      row->attack = a.attack;
+      row->defence = a.defence;
+      row->speed = a.speed;
+      row->maxhp = static_cast<int32_t>(a.maxhp);
+      row->hit = a.hit;
+      row->hitRes = a.hitRes;
+      row->crit = a.crit;
+      row->critRes = a.critRes;
+      rows.push_back(row);
+    }
+    return std::make_tuple(c.ItemCount(AdvFragment(AdvStarOf(roleId))), rows);
+  });
+
   calls.On(ReqRole::kPreviewSamsara, [](SandboxCall& c, int32_t roleId) { return AdvResetOf(c, AdvOwned(c, roleId)); });
 
   calls.On(ReqRole::kSamsara, [](SandboxCall& c, int32_t roleId) {

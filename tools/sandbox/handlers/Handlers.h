@@ -26,3 +26,6 @@ int32_t HeroLevelExp(int32_t level);
 class PlayerRole;
 void StrengthenGain(int32_t level, int32_t& attack, int32_t& defend, int32_t& hp, int32_t& speed);
 void SetHeroNature(PlayerRole& r);
+// A hero's attributes were it of `level` and grade `rebirth`, all else as it is; the hero itself is not changed.
+class PlayerRoleAttr;
+PlayerRoleAttr HeroAttrAt(PlayerExtra& extra, const PlayerRole& r, int32_t level, int32_t rebirth);

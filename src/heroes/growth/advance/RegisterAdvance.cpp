@@ -6,6 +6,7 @@
 #include "heroes/growth/advance/GainLingxiPower.h"
 #include "heroes/growth/advance/IntensifyView.h"
 #include "heroes/growth/advance/Reborn.h"
+#include "heroes/growth/advance/Reincarnation.h"
 #include "heroes/show/RoleTab.h"
 #include "ui/GotoHelper.h"
 #include "ui/Screens.h"
@@ -15,6 +16,7 @@ void RegisterAdvance() {
   Templates::RegisterComponent<RoleCardItem>("RoleCardItem");
   Templates::RegisterComponent<Reborn>("Reborn");
   Screens::Register<GainLingxiPowerController, GainLingxiPowerView>("GainLingxiPowerController", "GainLingxiPowerView");
+  Screens::Register<ReincarnationController, ReincarnationView>("ReincarnationController", "ReincarnationView");
   Navigator::Register(StaticModelController::kGainLingxiPower, {.make = [](const std::any&) {
                         return Ptr<BaseController>(MakePtr<GainLingxiPowerController>());
                       }});

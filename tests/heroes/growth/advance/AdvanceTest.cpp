@@ -10,11 +10,14 @@
 #include "engine/base/Text.h"
 #include "engine/scene/TweenComponent.h"
 #include "engine/widgets/Layout.h"
+#include "heroes/growth/OldEquipment.h"
 #include "heroes/growth/advance/AdvanceRules.h"
 #include "heroes/growth/advance/ChangeLife.h"
 #include "heroes/growth/advance/GainLingxiPower.h"
 #include "heroes/growth/advance/IntensifyView.h"
 #include "heroes/growth/advance/Reborn.h"
+#include "heroes/growth/advance/Reincarnation.h"
+#include "heroes/growth/intensify/EuipmentIntensify.h"
 #include "heroes/widgets/HeadIconItem.h"
 #include "items/widgets/PropItem.h"
 #include "model/ShopRecords.h"
@@ -595,4 +598,109 @@ TEST_F(AdvanceScreen, ResetTabPreviewsFiveGroupsAndEmptiesThemAfterAReset) {
   PutTable<FuncMall>({});
   reset->Init(Config(1), true, true);
   EXPECT_EQ(TextAt(*tab, "rebronCost"), Reborn::kUnknownPrice);
+}
+
+// The reincarnation preview wakes its button from role level 60; with fewer than 150 fragments it refuses, with
+// enough it asks once more, and neither sends anything beyond the preview.
+TEST_F(AdvanceScreen, ReincarnationWakesFromLevel60AndAsksOnlyWithEnoughFragments) {
+  Screens::Register<ReincarnationController, ReincarnationView>("ReincarnationController", "ReincarnationView");
+  auto open = [this](int32_t level) {
+    auto c = MakePtr<ReincarnationController>();
+    c->roleId = 4;
+    c->level = level;
+    UIManager::NextMoudleForNewWin(c);
+    Frames();
+    return c;
+  };
+  auto button = [](ReincarnationController& c) {
+    Node* n = c.GetView()->node().FindDeep("reincarnationBtn");
+    return n ? n->GetComponent<::Button>() : nullptr;
+  };
+  const auto low = open(59);
+  ASSERT_TRUE(low->GetView());
+  ASSERT_NE(button(*low), nullptr);
+  EXPECT_FALSE(button(*low)->interactable());
+  const auto high = open(60);
+  ASSERT_TRUE(high->GetView());
+  EXPECT_TRUE(button(*high)->interactable());
+  ASSERT_EQ(Sent(), (std::vector<std::string>{"G:PlayerRoleHandle.rebirthView", "G:PlayerRoleHandle.rebirthView"}));
+  EXPECT_EQ(Args(1), "[4]");
+  auto* view = dynamic_cast<ReincarnationView*>(high->GetView());
+  ASSERT_NE(view, nullptr);
+  auto row = [](int32_t attack) {
+    return Row<RoleBase>([&](RoleBase& b) {
+      b.attack = attack;
+      b.maxhp = 20200;
+    });
+  };
+  view->OnPreview(149, {row(2415), row(230), row(2615)});
+  EXPECT_EQ(TextAt(view->node(), "costNum"), "149");
+  EXPECT_EQ(TextAt(view->node(), "nowArr/v0"), "2415");
+  EXPECT_EQ(TextAt(view->node(), "keptArr/v0"), "2615");
+  EXPECT_EQ(TextAt(view->node(), "keptArr/v3"), "2.02万");
+  view->OnClickReincarnation();
+  Frames();
+  EXPECT_TRUE(SeenAnywhere("转生道具不足！"));
+  EXPECT_FALSE(SeenAnywhere("是否转生？"));
+  view->OnPreview(150, {row(2415), row(230), row(2615)});
+  view->OnClickReincarnation();
+  Frames();
+  EXPECT_TRUE(SeenAnywhere("是否转生？"));
+  EXPECT_EQ(sender->calls.size(), 2u);
+}
+
+// A short press on a cell of the earlier equipment design opens the intensify preview on that piece.
+TEST_F(AdvanceScreen, AnOlderCellsShortPressOpensTheIntensifyPreviewOnItsPiece) {
+  Screens::Register<EuipmentIntensifyController, EuipmentIntensify>("EuipmentIntensifyController", "EuipmentIntensify");
+  Ref<Node> cell = Node::Create("cell", &root->node());
+  cell->AddComponent<::Button>();
+  auto& item = cell->AddComponent<EquipmentItem>();
+  item.Init(Row<RoleEquip>([](RoleEquip& e) {
+              e.roleId = 4;
+              e.type = 5;
+              e.level = 12;
+            }),
+            nullptr);
+  item.OnPress(true);
+  Frames(6);
+  item.OnPress(false);
+  Frames();
+  auto* opened = dynamic_cast<EuipmentIntensifyController*>(UIManager::getCurrUIController().get());
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->roleId, 4);
+  EXPECT_EQ(opened->typeId, 5);
+  EXPECT_EQ(opened->level, 12);
+}
+
+// The free first strengthen of a newly shown hero shows no row of the hero shown before, and a late reply for that
+// hero changes nothing here.
+TEST_F(AdvanceScreen, AFreeStrengthenOfANewHeroShowsNoRowOfTheFormerOne) {
+  Ref<Node> tab = Tab("Prefab_Intensify");
+  auto& strong = tab->AddComponent<IntensifyView>();
+  auto first = Hero(1, 120, 3);
+  first->strengthen = 3;
+  auto second = Hero(2, 100, 0);
+  auto row = [](int32_t level) {
+    return Row<RoleStrengthenConf>([&](RoleStrengthenConf& r) {
+      r.level = level;
+      r.attack = 20 * level;
+    });
+  };
+  strong.Init(Config(1), true, true);
+  strong.initRoleAttributeInfo({row(3), row(4)});
+  strong.Init(Config(2), true, true);
+  ASSERT_EQ(sender->calls.back().function, "G:RoleStrengthenHandle.FreeStrengthenRole");
+  EXPECT_EQ(Args(sender->calls.size() - 1), "[2]");
+  auto granted = MakePtr<PlayerRole>(*second);
+  granted->strengthen = 1;
+  strong.CallBackLevlUp(granted);
+  ASSERT_EQ(sender->calls.back().function, "G:RoleStrengthenHandle.QueryStrengthenBaseInfo");
+  const size_t sent = sender->calls.size();
+  auto late = MakePtr<PlayerRole>(*first);
+  late->strengthen = 9;
+  strong.CallBackLevlUp(late);
+  EXPECT_EQ(sender->calls.size(), sent);
+  Wait(2);
+  EXPECT_FALSE(tab->FindDeep("LevelUpPanel")->activeSelf());
+  EXPECT_EQ(strong.tempPlayerRole->roleId, 2);
 }
