@@ -270,12 +270,28 @@ def sprites():
     s["rob_gray"] = (emoji("🗡️", 80).convert("LA").convert("RGBA"), None)
     # The pet radar's disc inside its gold ring: a meadow seen from above, where the found pets stand.
     s["radar_disc"] = (circle(330, "#F3FAEA", "#D5EBCB", rim="#FFFDF4", rim_w=3, gloss=False, shadow=False), None)
+    # The night sky behind a full-screen panel, stretched over the window: the hall's dusk, dimmed, with a few stars,
+    # so that no screen stands on black.
+    s["backdrop_night"] = (night_backdrop((384, 216)), None)
+    # Plain parchment, for the edges of a painted map on a window of another shape than the map's.
+    s["backdrop_paper"] = (gradient((16, 16), "#F1E3C3", "#EAD8B0"), None)
     s.update(badges.sprites())
     s.update(gates.sprites())
     s.update(hero_sprites.sprites())
     s.update(growth_sprites.sprites())
     s.update(tab_sprites.sprites())
     return s
+
+
+def night_backdrop(size):
+    w, h = size
+    img = gradient(size, "#6A5CB0", "#3B355E")
+    d = ImageDraw.Draw(img)
+    rng = np.random.RandomState(23)
+    for _ in range(26):
+        x, y, r = rng.randint(0, w), rng.randint(0, int(h * 0.8)), 0.6 + rng.rand() * 0.9
+        d.ellipse((x - r, y - r, x + r, y + r), fill=rgb("#FFFFFF", 200))
+    return img
 
 
 def _plate(text, top, bottom):

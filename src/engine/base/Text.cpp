@@ -161,25 +161,19 @@ std::optional<int32_t> ParseInt(std::string_view s) {
   return static_cast<int32_t>(*v);
 }
 
-std::optional<double> ParseDouble(std::string_view text) {
+template <class T>
+std::optional<T> ParseFinite(std::string_view text) {
   auto t = NumberText(text);
   if (!t) return std::nullopt;
   std::string_view s = *t;
-  double v = 0;
+  T v = 0;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 
-std::optional<float> ParseFloat(std::string_view text) {
-  auto t = NumberText(text);
-  if (!t) return std::nullopt;
-  std::string_view s = *t;
-  float v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
+std::optional<double> ParseDouble(std::string_view text) { return ParseFinite<double>(text); }
+std::optional<float> ParseFloat(std::string_view text) { return ParseFinite<float>(text); }
 
 int32_t IntOr(std::string_view s, int32_t fallback) { return ParseInt(s).value_or(fallback); }
 

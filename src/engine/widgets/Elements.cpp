@@ -302,6 +302,14 @@ void Window_(Node& n, const Attributes& a, TemplateContext& ctx) {
   s.SetKind(SpriteKind::Sliced);
   Common(n, a, &s, {860, 480});
   n.AddComponent<HitArea>();  // touches on the window never reach the screen below
+  if (a.Has("backdrop")) {
+    // A full-screen window stands on a picture over the whole screen instead of on black.
+    Node& back = *Node::Create("backdrop", &n);
+    auto& b = back.AddComponent<Sprite>();
+    b.SetSprite(a.Get("backdrop"));
+    b.SetDepth(-50);  // under the window's own sprite, which its children's depths count up from
+    back.AddComponent<Anchor>().side = AnchorSide::Screen;
+  }
   if (a.Has("title")) {
     Vec2 rib = a.GetVec2("title-size", {300, 64});
     Node& ribbon = Child(n, "title", a.Get("title-sprite", "ribbon"), rib, SpriteKind::Sliced);

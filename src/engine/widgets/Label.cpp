@@ -109,17 +109,40 @@ void Label::Relayout(float scale) {
   if (overflow_ != LabelOverflow::ResizeFreely) st.maxWidth = std::max(1.f, boxW - 2.f * st.outline);
   layout_ = LayoutText(styled, st, &breaks_);
   overflow_flag_ = false;
-  if (overflow_ == LabelOverflow::Shrink) {
+  auto over = [](const TextLayoutResult& l, float w, float h) { return l.height > h + 0.5f || l.width > w + 0.5f; };
+  const int minUnits = std::max(1, static_cast<int>(std::lround(std::min(fontSize_, kMinShrinkUnits))));
+  const bool fitting = overflow_ == LabelOverflow::Shrink || overflow_ == LabelOverflow::Clamp;
+  const bool byDesign = fitting && std::fabs(scale - 1.f) > 1e-4f && over(layout_, boxW, boxH);
+  if (byDesign) {  // Whether the text fits, and how far it shrinks, is decided at the design size: line heights,
+                   // advances and the
+    // outline are whole pixels, and at a scale that is not a whole number their rounding can pass a box that the
+    // text fills exactly in design units. So the same text looks and counts alike in every window size.
+    TextSettings design = st;
+    design.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_)));
+    design.outline = outline_ > 0 ? std::max(1, static_cast<int>(std::lround(outline_))) : 0;
+    design.spacingX = spacingX_, design.spacingY = spacingY_;
+    design.maxWidth = std::max(1.f, width() - 2.f * design.outline);
+    TextLayoutResult atDesign = LayoutText(styled, design, nullptr);
+    if (overflow_ == LabelOverflow::Shrink) {
+      while (over(atDesign, width(), height()) && design.pixelSize > minUnits) {
+        design.pixelSize = std::max(minUnits, static_cast<int>(design.pixelSize * 0.9f));
+        atDesign = LayoutText(styled, design, nullptr);
+      }
+      st.pixelSize = std::max(1, static_cast<int>(std::lround(design.pixelSize * scale)));
+      layout_ = LayoutText(styled, st, &breaks_);
+    }
+    overflow_flag_ = over(atDesign, width(), height()) || atDesign.clipped;
+  } else if (overflow_ == LabelOverflow::Shrink) {
     int minPixels = std::max(1, static_cast<int>(std::lround(std::min(fontSize_, kMinShrinkUnits) * scale)));
-    while ((layout_.height > boxH + 0.5f || layout_.width > boxW + 0.5f) && st.pixelSize > minPixels) {
+    while (over(layout_, boxW, boxH) && st.pixelSize > minPixels) {
       st.pixelSize = std::max(minPixels, static_cast<int>(st.pixelSize * 0.9f));
       layout_ = LayoutText(styled, st, &breaks_);
     }
-    overflow_flag_ = layout_.height > boxH + 0.5f || layout_.width > boxW + 0.5f;
+    overflow_flag_ = over(layout_, boxW, boxH);
   } else if (overflow_ == LabelOverflow::Clamp) {
-    overflow_flag_ = layout_.height > boxH + 0.5f || layout_.width > boxW + 0.5f || layout_.clipped;
+    overflow_flag_ = over(layout_, boxW, boxH) || layout_.clipped;
   }
-  overflow_flag_ = overflow_flag_ || layout_.clipped;
+  if (!byDesign) overflow_flag_ = overflow_flag_ || layout_.clipped;
   laidPixelSize_ = st.pixelSize;
   laidScale_ = scale;
   layoutDirty_ = false;

@@ -51,7 +51,8 @@ bool Anchor::ParseSide(const std::string& t, AnchorSide& out) {
                                                                     {"top-right", AnchorSide::TopRight},
                                                                     {"bottom-left", AnchorSide::BottomLeft},
                                                                     {"bottom-right", AnchorSide::BottomRight},
-                                                                    {"stretch", AnchorSide::Stretch}};
+                                                                    {"stretch", AnchorSide::Stretch},
+                                                                    {"screen", AnchorSide::Screen}};
   auto it = names.find(t);
   if (it == names.end()) return false;
   out = it->second;
@@ -59,9 +60,23 @@ bool Anchor::ParseSide(const std::string& t, AnchorSide& out) {
 }
 
 bool Anchor::Apply() {
+  Widget* w = node().GetComponent<Widget>();
+  if (side == AnchorSide::Screen) {
+    UiRoot* root = UiRoot::For(node());
+    Node* p = node().parent();
+    if (!root || !p) return false;
+    Vec2 half = root->VisibleSize() * 0.5f;
+    Vec3 c = p->InverseTransformPoint(root->node().TransformPoint({0, 0, 0}));
+    Vec3 corner = p->InverseTransformPoint(root->node().TransformPoint({half.x, half.y, 0}));
+    Vec2 size{2 * std::fabs(corner.x - c.x), 2 * std::fabs(corner.y - c.y)};
+    if (w) w->SetSize({size.x - 2 * margin.x, size.y - 2 * margin.y});
+    Vec2 piv = w ? w->pivot() : Vec2{0.5f, 0.5f};
+    Vec2 s = w ? w->size() : Vec2{};
+    Place(node(), {c.x - size.x / 2 + margin.x + piv.x * s.x, c.y - size.y / 2 + margin.y + piv.y * s.y});
+    return true;
+  }
   Rect pr;
   if (!ParentRect(node(), pr)) return false;
-  Widget* w = node().GetComponent<Widget>();
   if (side == AnchorSide::Stretch) {
     if (w) w->SetSize({pr.w - 2 * margin.x, pr.h - 2 * margin.y});
     Vec2 piv = w ? w->pivot() : Vec2{0.5f, 0.5f};

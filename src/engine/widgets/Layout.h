@@ -12,7 +12,8 @@
 
 class Node;
 
-enum class AnchorSide { Center, Left, Right, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Stretch };
+// Screen stretches over the whole visible area of the UI root, whatever the parent: a backdrop behind a window.
+enum class AnchorSide { Center, Left, Right, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Stretch, Screen };
 
 class Anchor : public Component, public UiPart {
  public:

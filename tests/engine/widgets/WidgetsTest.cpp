@@ -58,6 +58,26 @@ TEST_F(UiTest, AnchorsPinToParentEdgesAndLayoutsArrangeChildren) {
   EXPECT_EQ(s.Find("grid")->GetChild(2).localPosition(), (Vec3{30, -15, 0}));
 }
 
+// A window's backdrop covers the whole visible area, whatever the window's place and scale and the window's shape.
+TEST_F(UiTest, AScreenAnchorCoversTheVisibleArea) {
+  Ref<Node> n = Build(R"(<window name="win" size="400 300" pos="120 -40" backdrop="white"/>)");
+  n->SetLocalScale({0.5f, 0.5f, 1});
+  for (auto [w, h] : {std::pair{960, 540}, {1560, 720}, {1024, 768}}) {
+    root->SetScreenSize(w, h);
+    root->SetDesignHeight(h * 960 > w * 540 ? 960.f * h / w : 540.f);
+    root->Prepare();
+    Node& back = *n->Find("backdrop");
+    Rect r = back.GetComponent<Widget>()->LocalRect();
+    Vec3 lo = rootNode->InverseTransformPoint(back.TransformPoint({r.x, r.y, 0}));
+    Vec3 hi = rootNode->InverseTransformPoint(back.TransformPoint({r.xMax(), r.yMax(), 0}));
+    Vec2 half = root->VisibleSize() * 0.5f;
+    EXPECT_NEAR(lo.x, -half.x, 0.01f) << w;
+    EXPECT_NEAR(lo.y, -half.y, 0.01f) << w;
+    EXPECT_NEAR(hi.x, half.x, 0.01f) << w;
+    EXPECT_NEAR(hi.y, half.y, 0.01f) << w;
+  }
+}
+
 TEST_F(UiTest, LabelsShrinkClampGrowAndFit) {
   Ref<Node> n = Build(R"(<frame>
       <label name="shrink" size="80 30" text="星光的水晶" font-size="20"/>
@@ -84,6 +104,32 @@ TEST_F(UiTest, LabelsShrinkClampGrowAndFit) {
   }
   EXPECT_TRUE(sawClamp);
   EXPECT_TRUE(sawFit);
+}
+
+// A box that its text fills exactly at the design size: whole-pixel line heights and outlines round past it at some
+// window scales. It must neither shrink nor count as overflowing there, while a box that is really too small still
+// does at every scale.
+TEST_F(UiTest, LabelsFitTheSameAtEveryWindowScale) {
+  Ref<Node> n = Build(R"(<frame>
+      <label name="exact" size="60 22" text="Lv.1" font-size="15" outline="2 #000000" overflow="clamp"/>
+      <label name="filling" size="60 22" text="Lv.1" font-size="15" outline="2 #000000"/>
+      <label name="shrunk" size="80 22" text="设置" font-size="16" outline="2 #000000"/>
+      <label name="short" size="60 16" text="Lv.1" font-size="15" outline="2 #000000" overflow="clamp"/>
+    </frame>)");
+  auto label = [&](const char* name) { return n->Find(name)->GetComponent<Label>(); };
+  root->Prepare();
+  const float filling = label("filling")->printedSize().y, shrunk = label("shrunk")->printedSize().y;
+  for (int h : {540, 720, 768, 1080}) {
+    root->SetScreenSize(h * 16 / 9, h);
+    root->Prepare();
+    EXPECT_FALSE(label("exact")->overflowing()) << h;
+    EXPECT_FALSE(label("filling")->overflowing()) << h;
+    EXPECT_FALSE(label("shrunk")->overflowing()) << h;
+    // Printed sizes follow whole pixels, so they agree to about a pixel at the design size.
+    EXPECT_NEAR(label("filling")->printedSize().y, filling, 1.5f) << h;
+    EXPECT_NEAR(label("shrunk")->printedSize().y, shrunk, 1.5f) << h;
+    EXPECT_TRUE(label("short")->overflowing()) << h;
+  }
 }
 
 TEST_F(UiTest, TypewriterRevealsTextOverTime) {
