@@ -5,6 +5,7 @@
 #include "TableRows.h"
 #include "api/ApiDoubles.h"
 #include "api/RemoteCodec.h"
+#include "api/ReqGuide.h"
 #include "api/ReqMall.h"
 #include "api/ReqPack.h"
 #include "heroes/reveal/GetSingleRole.h"
@@ -157,6 +158,33 @@ TEST_F(ItemRequests, ACompoundThatEndsBadlyLeavesNoBusyStateAndNoBlocker) {
     sender->calls.clear();
     v.ClickBack();
     Frames(10);
+  }
+}
+
+TEST_F(ItemRequests, TheGuidesCompoundThatFailsLeavesNoBusyState) {
+  const struct {
+    const char* name;
+    std::function<void(SentCall&)> end;
+  } endings[] = {
+      {"refused by the server", [](SentCall& call) { Refuse(call); }},
+      {"timed out", [](SentCall& call) { dynamic_cast<RemoteContext&>(*call.policy).OnTimeout(nullptr); }},
+      {"answered false", [](SentCall& call) { Answer(call, ReqGuide::kCombineOrvel, {false}); }},
+  };
+  CompoundView& v = OpenCompound(Combine::CATEGORY_MASTER, kWand);
+  for (const auto& ending : endings) {
+    sender->calls.clear();
+    v.GuiderCompound();
+    ASSERT_EQ(CallsOf("G:NewbieGuideHandler.combineOrvel"), 1u) << ending.name;
+    EXPECT_TRUE(v.isCompounding);
+    ending.end(sender->Last());
+    Frames(2);
+    EXPECT_FALSE(v.isCompounding) << ending.name;
+    // The guide's next compound goes out, with no "busy" toast.
+    v.GuiderCompound();
+    EXPECT_EQ(CallsOf("G:NewbieGuideHandler.combineOrvel"), 2u) << ending.name;
+    EXPECT_FALSE(Visible("正在合成中....!")) << ending.name;
+    Refuse(sender->Last());
+    Frames(2);
   }
 }
 
