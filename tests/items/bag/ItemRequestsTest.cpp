@@ -263,6 +263,27 @@ TEST_F(ItemRequests, APurchaseIsSentOncePerPressUntilItsCallEnds) {
   EXPECT_EQ(CallsOf("G:MallHandler.buyMallGood"), 2u);
 }
 
+TEST_F(ItemRequests, NoGoodsOpensNoPopUpAndKeepsNoResultAction) {
+  auto& c = GoodsAttributeController::Get();
+  int ran = 0;
+  c.callBackWhitParam = [&](int32_t) { ++ran; };
+  const size_t before = UIManager::getGameObject()->children().size();
+  c.Show(nullptr);
+  Frames(2);
+  EXPECT_FALSE(c.goView);
+  EXPECT_FALSE(GoodsAttributeView::Instance);
+  EXPECT_EQ(UIManager::getGameObject()->children().size(), before) << "nothing left over the screen";
+  // The action set for the refused opening does not follow the next purchase.
+  c.Show(Goods(8, kPetal, 10));
+  Frames(2);
+  ASSERT_TRUE(GoodsAttributeView::Instance);
+  GoodsAttributeView::Instance->OnClickBuy();
+  ASSERT_EQ(CallsOf("G:MallHandler.buyMallGood"), 1u);
+  Answer(sender->Last(), ReqMall::kBuyMallGood, {{Piece(kPetal, 1)}});
+  Frames(3);
+  EXPECT_EQ(ran, 0);
+}
+
 TEST_F(ItemRequests, AResultActionServesTheOpeningItWasSetFor) {
   auto& c = GoodsAttributeController::Get();
   int first = 0;
