@@ -282,7 +282,7 @@ void Live::SkipBattle() {
   ShowCameraSceneMask(false);
   if (ScenePosField* pos = ScenePosField::Ins()) pos->ResetSceneMask();
   // The lines not played still decide who stands and with how many hit points.
-  ApplySkippedResults(IsSummon() ? roundIndex + 1 : roundIndex);
+  ApplySkippedResults(roundIndex);
   roundIndex = LineCount() + kSkipPastEnd;
   const bool won = bf && bf->record && bf->record->leftWin;
   if (BattleInstance::IsPVE() && bf && !bf->terminal && won) {
@@ -294,7 +294,9 @@ void Live::SkipBattle() {
 }
 
 void Live::Reconnection() {
-  isConnectionBack = true;
+  // The token is armed from the pet window until a wave comes in. Without it no wave is awaited, and a request now
+  // would bring the next wave in the middle of this one's lines.
+  if (!isConnectionBack) return;
   // The driver's own request again, with the pet that was chosen for the wave still awaited.
   if (currBattleFieldWave < 0)
     GetSummon(currSummon);
