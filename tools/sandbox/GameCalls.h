@@ -27,6 +27,7 @@
 #include "net/codec/Packet.h"
 #include "net/codec/RecordJson.h"
 #include "sandbox/Accounts.h"
+#include "sandbox/ServedItems.h"
 
 // Failure codes of the stand-in server.
 namespace SandboxCode {
@@ -51,7 +52,8 @@ struct SandboxCall {
   Accounts& accounts;
   int32_t version;
   int64_t nowSeconds;
-  int64_t socketAccountId;  // the account named by the signed socket address
+  int64_t socketAccountId;     // the account named by the signed socket address
+  const ItemSales& itemSales;  // the served item table's sale terms
 
   Player& player();  // refuses when the account has no role yet
   PlayerExtra& extra();

@@ -286,7 +286,7 @@ std::optional<std::vector<uint8_t>> Sandbox::Impl::HandleGame(int64_t accountId,
   try {
     rm->version = owner.options_.version;
     if (rm->ReceiveInt() != Packet::kRequest) return std::nullopt;
-    SandboxCall call{*account, owner.accounts_, owner.options_.version, owner.Now(), accountId, {}};
+    SandboxCall call{*account, owner.accounts_, owner.options_.version, owner.Now(), accountId, owner.itemSales_, {}};
     return owner.calls_.Handle(call, *rm);
   } catch (const std::exception& e) {
     EngineLog::Warn(std::string("sandbox: a request that does not decode: ") + e.what());
@@ -359,6 +359,9 @@ Sandbox::Sandbox(SandboxOptions options)
   site.catalogHash = ReadFile(folder / "catalog.hash");
   while (!site.catalogHash.empty() && std::isspace(static_cast<unsigned char>(site.catalogHash.back())))
     site.catalogHash.pop_back();
+  std::string why;
+  itemSales_ = ServedItems::Read(options_.contentFolder, why);
+  if (!why.empty()) EngineLog::Warn("sandbox: no item prices, every sale is refused: " + why);
 }
 
 void Sandbox::OfferUpdate(std::string url, std::string text) {

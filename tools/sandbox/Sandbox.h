@@ -82,6 +82,7 @@ class Sandbox {
   SandboxOptions options_;
   Accounts accounts_;
   GameCalls calls_;
+  ItemSales itemSales_;  // read from the served content at the start
   bool down_ = false;
   std::vector<std::string> madeContent_;  // newer builds made here, removed with the sandbox
   std::unique_ptr<Impl> impl_;

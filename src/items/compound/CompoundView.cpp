@@ -42,6 +42,17 @@ constexpr float kResultDelay = 1.5f;
 constexpr int kRedPointWaitedRecipes = 15;
 constexpr int32_t kGuideRevealRole = 3200;
 constexpr int32_t kGuideOrvelIcon = 7;
+
+// The guide's compound call: the strict policy, where a time-out ends the call at once (the player is asked to
+// log in again), and a note to the screen of every failure.
+class GuideCompoundCall final : public CallInFlightOn<StrictContext> {
+ public:
+  using CallInFlightOn::CallInFlightOn;
+  void OnTimeout(const std::shared_ptr<OutMessage>& m) override {
+    StrictContext::OnTimeout(m);
+    Failed();
+  }
+};
 constexpr int32_t kGuideBigStep = 28, kGuideLastSmallStep = 10;
 constexpr int32_t kGoldShop = 5;
 constexpr int32_t kGuideRivalLevel = 5, kGuideRivalFighting = 1054;
@@ -510,7 +521,12 @@ void CompoundView::GuiderCompound() {
   if (!recipe) return;
   isCompounding = true;
   ReqGuide req;
-  req.SetContext(StrictContext::GetDefault());
+  // The strict policy answers a failure as it always does; the screen leaves its busy state whichever way the
+  // call ends, so that the next compound is served.
+  const Ref<CompoundView> self(this);
+  req.SetContext(MakePtr<GuideCompoundCall>(std::function<void()>{}, [self] {
+    if (self) self->isCompounding = false;
+  }));
   req.CombineOrvel({this, &CompoundView::GetCompoundResult}, recipe->id, 1);
 }
 

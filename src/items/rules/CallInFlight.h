@@ -4,46 +4,50 @@
 //
 //   ReqPack req;
 //   req.SetContext(CallInFlight::Make([self] { if (self) self->busy = false; }));
+//
+// `CallInFlightOn<Base>` does the same on top of another context's policy (the strict one, say), which still
+// decides what the player sees of a failure.
 #pragma once
 #include <functional>
 #include <memory>
 
 #include "net/RemoteContext.h"
 
-class CallInFlight : public RemoteContext {
+template <class Base>
+class CallInFlightOn : public Base {
  public:
-  explicit CallInFlight(std::function<void()> onEnd, std::function<void()> onFailed = {})
+  explicit CallInFlightOn(std::function<void()> onEnd, std::function<void()> onFailed = {})
       : onEnd_(std::move(onEnd)), onFailed_(std::move(onFailed)) {}
-  static Ptr<CallInFlight> Make(std::function<void()> onEnd, std::function<void()> onFailed = {}) {
-    return MakePtr<CallInFlight>(std::move(onEnd), std::move(onFailed));
+  static Ptr<CallInFlightOn> Make(std::function<void()> onEnd, std::function<void()> onFailed = {}) {
+    return MakePtr<CallInFlightOn>(std::move(onEnd), std::move(onFailed));
   }
 
   void OnResponseReturn() override {
-    RemoteContext::OnResponseReturn();
+    Base::OnResponseReturn();
     End();
   }
   void OnManagedFailed(const BizException& be) override {
-    RemoteContext::OnManagedFailed(be);
+    Base::OnManagedFailed(be);
     Failed();
   }
   void OnReadResponseFailed(const BizException& be) override {
-    RemoteContext::OnReadResponseFailed(be);
+    Base::OnReadResponseFailed(be);
     Failed();
   }
   void OnServeralTimeout(const std::shared_ptr<OutMessage>& m) override {
-    RemoteContext::OnServeralTimeout(m);
+    Base::OnServeralTimeout(m);
     Failed();
   }
   void OnLongTimeNoConnection(const std::shared_ptr<OutMessage>& m) override {
-    RemoteContext::OnLongTimeNoConnection(m);
+    Base::OnLongTimeNoConnection(m);
     Failed();
   }
   void OnSendConnectionFailed(const std::shared_ptr<OutMessage>& m) override {
-    RemoteContext::OnSendConnectionFailed(m);
+    Base::OnSendConnectionFailed(m);
     Failed();
   }
 
- private:
+ protected:
   void End() {
     if (auto f = std::exchange(onEnd_, nullptr)) f();
   }
@@ -51,5 +55,9 @@ class CallInFlight : public RemoteContext {
     End();
     if (auto f = std::exchange(onFailed_, nullptr)) f();
   }
+
+ private:
   std::function<void()> onEnd_, onFailed_;
 };
+
+using CallInFlight = CallInFlightOn<RemoteContext>;

@@ -7,6 +7,7 @@
 #include "core/EventController.h"
 #include "core/Formats.h"
 #include "core/GlobalManager.h"
+#include "core/Log.h"
 #include "core/UserInstance.h"
 #include "engine/widgets/Layout.h"
 #include "items/compound/CompoundView.h"
@@ -58,6 +59,12 @@ GoodsAttributeController& GoodsAttributeController::Get() {
 }
 
 void GoodsAttributeController::Show(Ptr<Mall> mall, int32_t type, std::function<void()> back, bool isShowPlusTen) {
+  // Without goods the pop-up would open empty behind its backdrop, with nothing to buy.
+  if (!mall) {
+    GLog::LogWarning("the buy-quantity pop-up was asked to open without goods");
+    callBackWhitParam = nullptr;
+    return;
+  }
   Ref<GoodsAttributeView> v = CreateView();
   if (!v) return;
   // The result action belongs to the caller that set it for this opening; a later purchase must not run it.

@@ -5,6 +5,7 @@
 #include "TableRows.h"
 #include "api/ApiDoubles.h"
 #include "api/RemoteCodec.h"
+#include "api/ReqGuide.h"
 #include "api/ReqMall.h"
 #include "api/ReqPack.h"
 #include "heroes/reveal/GetSingleRole.h"
@@ -160,6 +161,33 @@ TEST_F(ItemRequests, ACompoundThatEndsBadlyLeavesNoBusyStateAndNoBlocker) {
   }
 }
 
+TEST_F(ItemRequests, TheGuidesCompoundThatFailsLeavesNoBusyState) {
+  const struct {
+    const char* name;
+    std::function<void(SentCall&)> end;
+  } endings[] = {
+      {"refused by the server", [](SentCall& call) { Refuse(call); }},
+      {"timed out", [](SentCall& call) { dynamic_cast<RemoteContext&>(*call.policy).OnTimeout(nullptr); }},
+      {"answered false", [](SentCall& call) { Answer(call, ReqGuide::kCombineOrvel, {false}); }},
+  };
+  CompoundView& v = OpenCompound(Combine::CATEGORY_MASTER, kWand);
+  for (const auto& ending : endings) {
+    sender->calls.clear();
+    v.GuiderCompound();
+    ASSERT_EQ(CallsOf("G:NewbieGuideHandler.combineOrvel"), 1u) << ending.name;
+    EXPECT_TRUE(v.isCompounding);
+    ending.end(sender->Last());
+    Frames(2);
+    EXPECT_FALSE(v.isCompounding) << ending.name;
+    // The guide's next compound goes out, with no "busy" toast.
+    v.GuiderCompound();
+    EXPECT_EQ(CallsOf("G:NewbieGuideHandler.combineOrvel"), 2u) << ending.name;
+    EXPECT_FALSE(Visible("正在合成中....!")) << ending.name;
+    Refuse(sender->Last());
+    Frames(2);
+  }
+}
+
 TEST_F(ItemRequests, AHeroCardIsRevealedAsNewOnlyWhileTheHeroIsNotOwned) {
   Bag(kCardFragment, 80);
   CompoundView& v = OpenCompound(Combine::CATEGORY_ROLE, kCard);
@@ -233,6 +261,27 @@ TEST_F(ItemRequests, APurchaseIsSentOncePerPressUntilItsCallEnds) {
   ASSERT_TRUE(GoodsAttributeView::Instance);
   v.OnClickBuy();
   EXPECT_EQ(CallsOf("G:MallHandler.buyMallGood"), 2u);
+}
+
+TEST_F(ItemRequests, NoGoodsOpensNoPopUpAndKeepsNoResultAction) {
+  auto& c = GoodsAttributeController::Get();
+  int ran = 0;
+  c.callBackWhitParam = [&](int32_t) { ++ran; };
+  const size_t before = UIManager::getGameObject()->children().size();
+  c.Show(nullptr);
+  Frames(2);
+  EXPECT_FALSE(c.goView);
+  EXPECT_FALSE(GoodsAttributeView::Instance);
+  EXPECT_EQ(UIManager::getGameObject()->children().size(), before) << "nothing left over the screen";
+  // The action set for the refused opening does not follow the next purchase.
+  c.Show(Goods(8, kPetal, 10));
+  Frames(2);
+  ASSERT_TRUE(GoodsAttributeView::Instance);
+  GoodsAttributeView::Instance->OnClickBuy();
+  ASSERT_EQ(CallsOf("G:MallHandler.buyMallGood"), 1u);
+  Answer(sender->Last(), ReqMall::kBuyMallGood, {{Piece(kPetal, 1)}});
+  Frames(3);
+  EXPECT_EQ(ran, 0);
 }
 
 TEST_F(ItemRequests, AResultActionServesTheOpeningItWasSetFor) {

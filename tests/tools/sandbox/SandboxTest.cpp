@@ -22,6 +22,7 @@
 #include "model/SkillRecords.h"
 #include "net/codec/FieldWalker.h"
 #include "sandbox/NewerContent.h"
+#include "sandbox/ServedItems.h"
 
 namespace {
 
@@ -365,6 +366,38 @@ TEST(SandboxGame, AHandlersChangesRideOnItsReplyAsPushes) {
   auto tooMany = c.Call(ReqPack::kSold, {101, 1});
   EXPECT_EQ(tooMany->FailureCode(), SandboxCode::kTooFew);
   EXPECT_TRUE(tooMany->pushes.empty());
+}
+
+TEST(SandboxGame, ASalePaysTheServedTablesPriceAndRefusesWhatCannotBeSold) {
+  SandboxRig rig;
+  GameClient c(rig, IdOf(rig.Login("veteran1", kPassword)));
+  SandboxAccount& account = *rig.sandbox.accounts().Find("veteran1");
+  auto count = [&](int32_t id) {
+    for (const auto& p : account.extra->packList)
+      if (p && p->goodsId == id) return p->goodsCount;
+    return 0;
+  };
+  // The horns bring 60 a piece and the hero fragments 5, as the bag's pop-up says; the gift pack goes for
+  // nothing, so the table does not let it go.
+  const struct {
+    int32_t item, num;
+    bool sold;
+    int32_t gold;
+  } sales[] = {{108, 3, true, 180}, {3021, 2, true, 10}, {35001, 1, false, 0}};
+  for (const auto& sale : sales) {
+    const int32_t gold = account.player->gold, had = count(sale.item);
+    ASSERT_GE(had, sale.num) << sale.item;
+    auto answer = c.Call(ReqPack::kSold, {sale.item, sale.num});
+    ASSERT_TRUE(answer && answer->ok) << sale.item;
+    EXPECT_EQ(std::get<0>(c.Results(ReqPack::kSold, *answer)), sale.sold) << sale.item;
+    EXPECT_EQ(account.player->gold - gold, sale.gold) << sale.item;
+    EXPECT_EQ(count(sale.item), sale.sold ? had - sale.num : had) << sale.item;
+  }
+
+  // Content without a readable item table sells nothing, and says why.
+  std::string why;
+  EXPECT_TRUE(ServedItems::Read(TempFolder(), why).empty());
+  EXPECT_NE(why.find("configuration archive"), std::string::npos) << why;
 }
 
 TEST(SandboxGame, RecordsGoOutWholeEvenWhenTheClientNeverWritesThem) {

@@ -1,5 +1,6 @@
-// The bag: selling, using, the choose-one packs and their definitions. Sold pieces bring a flat price each; a used
-// piece brings gold; a choose-one pack holds three rewards and gives the chosen one.
+// The bag: selling, using, the choose-one packs and their definitions. Sold pieces bring the served item table's
+// price each, and pieces that the table does not let go are refused; a used piece brings gold; a choose-one pack
+// holds three rewards and gives the chosen one.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int32_t kSellPrice = 10;       // gold a sold piece brings
 constexpr int32_t kUseGold = 100;        // gold a used piece brings
 constexpr int32_t kTooFewItems = 20002;  // the table's "道具数量不足"
 
@@ -116,8 +116,11 @@ constexpr int32_t kNoRecipe = 20002;
 void AddItemHandlers(GameCalls& calls) {
   calls.On(ReqPack::kSold, [](SandboxCall& c, int32_t goodsId, int32_t num) {
     if (num < 1) Refuse(kTooFewItems, "nothing to sell");
+    // A sale that the table refuses is answered false, which the bag tells as a failed sale.
+    const auto sale = c.itemSales.find(goodsId);
+    if (sale == c.itemSales.end() || !sale->second.canSell) return false;
     c.TakeItem(goodsId, num);
-    c.player().gold += kSellPrice * num;
+    c.player().gold += sale->second.sellGold * num;
     return true;
   });
   calls.On(ReqPack::kUse, [](SandboxCall& c, int32_t goodsId, int32_t num) {

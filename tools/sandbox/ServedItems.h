@@ -1,0 +1,20 @@
+// The sale terms of the item table that the sandbox serves: read from the configuration archive of its content
+// folder, so that a sale brings what the bag's pop-up promises and pieces that cannot be sold are refused.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+
+struct ItemSale {
+  bool canSell = false;
+  int32_t sellGold = 0;  // gold a piece brings
+};
+using ItemSales = std::map<int32_t, ItemSale>;
+
+namespace ServedItems {
+
+// The item table of `contentFolder`'s current archive (config/latest.json names it); empty with `error` set when
+// the archive, its item table or a row does not read.
+ItemSales Read(const std::string& contentFolder, std::string& error);
+
+}  // namespace ServedItems
