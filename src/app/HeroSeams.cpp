@@ -9,8 +9,10 @@
 #include "heroes/profile/ArmyInformation.h"
 #include "heroes/reveal/GetSingleRole.h"
 #include "heroes/roster/RoleRoster.h"
+#include "heroes/show/RoleShow.h"
 #include "items/gotfrom/GoodsDetailsGot.h"
 #include "items/pets/SinglePetInfo.h"
+#include "items/rules/ItemLinks.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -31,9 +33,19 @@ void OpenPetInfo(const Ptr<PetRoleData>& pet) {
   UIManager::NextMoudleForNewWin(c);
 }
 
+RoleShowController* CurrentHeroDetail() {
+  return dynamic_cast<RoleShowController*>(UIManager::getCurrUIController().get());
+}
+
 }  // namespace
 
 void ConnectHeroesToHall() {
+  // The where-to-get pop-up over the hero detail screen: its top bar on closing, its activity row's way back.
+  ItemLinks::heroShowcaseOpen = [] { return RoleShowView::Instance() != nullptr; };
+  ItemLinks::heroDetailIsCurrent = [] { return CurrentHeroDetail() != nullptr; };
+  ItemLinks::reopenHeroGradeTab = [] {
+    if (RoleShowController* c = CurrentHeroDetail()) c->reClickRebirthToggle();
+  };
   HandBookView::openPetInfo = OpenPetInfo;
   GrowthSeams::showWhereToGet = [](int32_t itemId) { GoodsDetailsGotController::Get().ShowDetails(itemId); };
   RoleRoster::reloadHallTeam = HallTeamData;

@@ -10,11 +10,15 @@
 #include "core/UserInstance.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
+#include "items/rules/ItemLinks.h"
 #include "model/GuideRecords.h"
 #include "model/PlayerRecords.h"
+#include "stages/challenge/Challenge.h"
 #include "stages/rules/ChapterHelper.h"
 #include "stages/rules/StageLinks.h"
+#include "stages/starpve/Starpve.h"
 #include "stages/widgets/HelpBattle.h"
+#include "ui/GotoHelper.h"
 
 namespace {
 
@@ -64,6 +68,17 @@ void LinkStages() {
     HelpBattleConroller::Get().ShowGuider(nextGateId, std::move(chosen));
   };
   BattleStars::findGateStar = [](int32_t gateId, bool elite) { return ChapterHelper::FindGateStar(gateId, elite); };
+  // The side stages that the where-to-get pop-up leads to: the experience battle on its challenge row, and the
+  // constellation stage.
+  Navigator::Register(ItemLinks::kExperienceBattle, {.make = [](const std::any& arg) {
+                        const auto* row = std::any_cast<Ptr<ChallengeDefine>>(&arg);
+                        if (!row || !*row) return Ptr<BaseController>();
+                        auto c = MakePtr<GoldBattleController>();
+                        c->challengeDefine = *row;
+                        return Ptr<BaseController>(c);
+                      }});
+  Navigator::Register(ItemLinks::kStarPve,
+                      {.make = [](const std::any&) { return Ptr<BaseController>(MakePtr<StarpveController>()); }});
   // The scripted player's jump onto a gate, as the item pop-ups make it (gate 33, normal mode).
   DriveHooks::Get().openers["GateJump"] = [] { ChapterHelper::GotoFB(kJumpGate, false); };
 }

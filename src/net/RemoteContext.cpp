@@ -132,6 +132,31 @@ void LiveRemoteContext::OnTimeout(const std::shared_ptr<OutMessage>& m) {
   if (wave && *wave < reqWave_) TimeoutRetryStrategy(m);
 }
 
+void LiveRemoteContext::OnManagedFailed(const BizException& be) {
+  SimpleContext::OnManagedFailed(be);
+  Failed();
+}
+
+void LiveRemoteContext::OnReadResponseFailed(const BizException& be) {
+  SimpleContext::OnReadResponseFailed(be);
+  Failed();
+}
+
+void LiveRemoteContext::OnSendConnectionFailed(const std::shared_ptr<OutMessage>& m) {
+  SimpleContext::OnSendConnectionFailed(m);
+  Failed();
+}
+
+void LiveRemoteContext::OnServeralTimeout(const std::shared_ptr<OutMessage>& m) {
+  SimpleContext::OnServeralTimeout(m);
+  Failed();
+}
+
+void LiveRemoteContext::OnLongTimeNoConnection(const std::shared_ptr<OutMessage>& m) {
+  SimpleContext::OnLongTimeNoConnection(m);
+  Failed();
+}
+
 void IgnoreStateContext::OnTimeout(const std::shared_ptr<OutMessage>&) {
   MessageServerController::LoadingClose();
   onTimeout_();

@@ -95,13 +95,24 @@ class LateContext : public RemoteContext {
 // the battle's current wave, or nothing once the battle is gone.
 class LiveRemoteContext : public SimpleContext {
  public:
-  LiveRemoteContext(std::function<std::optional<int32_t>()> currentWave, int32_t reqWave)
-      : currentWave_(std::move(currentWave)), reqWave_(reqWave) {}
+  // `failed` (may be empty) hears of every failure that is not a time-out offered again: a refusal, a reply that
+  // cannot be read, a send that failed, or the connection gone.
+  LiveRemoteContext(std::function<std::optional<int32_t>()> currentWave, int32_t reqWave, Callback<> failed = {})
+      : currentWave_(std::move(currentWave)), reqWave_(reqWave), failed_(std::move(failed)) {}
   void OnTimeout(const std::shared_ptr<OutMessage>& m) override;
+  void OnManagedFailed(const BizException& be) override;
+  void OnReadResponseFailed(const BizException& be) override;
+  void OnSendConnectionFailed(const std::shared_ptr<OutMessage>& m) override;
+  void OnServeralTimeout(const std::shared_ptr<OutMessage>& m) override;
+  void OnLongTimeNoConnection(const std::shared_ptr<OutMessage>& m) override;
 
  private:
+  void Failed() {
+    if (failed_) failed_();
+  }
   std::function<std::optional<int32_t>()> currentWave_;
   int32_t reqWave_;
+  Callback<> failed_;
 };
 
 // A quick step that must not hang: after 3 s it closes the loading display and runs `onTimeout` instead.

@@ -282,9 +282,19 @@ Ptr<Texture> PictureTexture(const Loaded& picture, const std::string& name) {
   int width = 0, height = 0;
   const std::vector<uint8_t>* pixels = PicturePixels(picture, width, height);
   if (!pixels || width <= 0 || height <= 0) return nullptr;
-  Image image(width, height);
-  image.pixels.assign(pixels->begin(), pixels->end());
-  return MakePtr<Texture>(std::move(image), name);
+  // The asset keeps its decoded pixels; the texture copies them only when it is drawn, and lets go of the copy
+  // once GL holds it.
+  std::weak_ptr<LoadedAsset> from = picture.shared();
+  return Texture::FromSource(width, height, name, [from] {
+    Image image;
+    int w = 0, h = 0;
+    Loaded alive(from.lock());
+    if (const std::vector<uint8_t>* bytes = alive ? PicturePixels(alive, w, h) : nullptr) {
+      image = Image(w, h);
+      image.pixels.assign(bytes->begin(), bytes->end());
+    }
+    return image;
+  });
 }
 
 Ptr<Texture> TextureOf(const Loaded& picture) {

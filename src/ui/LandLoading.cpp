@@ -90,7 +90,8 @@ void LandLoadingView::TakePanel() {
     // The built-in evening picture stands until the remote background is known.
     std::string folder = Paths::Join(Paths::BuiltinFolder(), "builtin");
     if (!std::filesystem::exists(folder)) folder = Paths::BuiltinFolder();
-    if (Ptr<Texture> t = Texture::Load(Paths::Join(folder, "UI/loading.png"))) bg->SetTexture(t);
+    // It decodes while the screen builds; the first frame drawn waits for what is left of that.
+    if (Ptr<Texture> t = Texture::LoadInBackground(Paths::Join(folder, "UI/loading.png"))) bg->SetTexture(t);
   }
   if (bg)
     LoadingManager::SetLoadingBg([bg](GameTool::Loaded tex) {

@@ -11,7 +11,9 @@ namespace StartPictures {
 
 Ptr<Texture> Load(const std::string& path) {
   const std::string packed = Paths::Join(Paths::Join(Paths::BuiltinFolder(), "builtin"), path);
-  return Texture::Load(std::filesystem::exists(packed) ? packed : Paths::Join(Paths::BuiltinFolder(), path));
+  // Start pictures show with a fade from nothing: the first frame has no need to wait for their pixels.
+  return Texture::LoadInBackground(std::filesystem::exists(packed) ? packed
+                                                                   : Paths::Join(Paths::BuiltinFolder(), path));
 }
 
 void Show(Node& picture, const std::string& path) {

@@ -27,6 +27,8 @@ class BattleHud {
   virtual void ButtonShow(bool show) {}
   virtual void SetButtonEnable(bool enable) {}
   virtual void DoDelayCheckButtonEnable() {}
+  // The battle cannot start (its first wave was refused): only the way out shows, ready to tap.
+  virtual void OfferExit() {}
   // Stores the speed and sets the time scale to it; at speed 1 the audio speed is reset.
   virtual void ReSetSpeed(float speed);
   virtual void InitBattleAttr() {}

@@ -21,6 +21,7 @@
 #include "core/Global.h"
 #include "core/Log.h"
 #include "core/UserInstance.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Tween.h"
 #include "model/BattleRecords.h"
@@ -78,12 +79,24 @@ Ptr<BattleLine> Live::CurrentLine() const {
 
 static Ptr<LiveRemoteContext> WaveContext(Live& live, int32_t wave) {
   Ref<Live> self = live;
+  // Only the first wave's failure strands the battle: a later one leaves the next button to ask again.
+  Callback<> failed;
+  if (wave == 1)
+    failed = Callback<>(&live, [self] {
+      if (self) self->FirstWaveRefused();
+    });
   return MakePtr<LiveRemoteContext>(
       [self]() -> std::optional<int32_t> {
         if (!self) return std::nullopt;
         return self->currBattleFieldWave;
       },
-      wave);
+      wave, std::move(failed));
+}
+
+void Live::FirstWaveRefused() {
+  if (bf) return;  // a wave came after all
+  EngineLog::Warn("battle: the server gave no first wave; only the way out is offered");
+  if (BattleScreens::hud) BattleScreens::hud->OfferExit();
 }
 
 void Live::GetSummon(int32_t summonId) {
@@ -282,7 +295,7 @@ void Live::SkipBattle() {
   ShowCameraSceneMask(false);
   if (ScenePosField* pos = ScenePosField::Ins()) pos->ResetSceneMask();
   // The lines not played still decide who stands and with how many hit points.
-  ApplySkippedResults(IsSummon() ? roundIndex + 1 : roundIndex);
+  ApplySkippedResults(roundIndex);
   roundIndex = LineCount() + kSkipPastEnd;
   const bool won = bf && bf->record && bf->record->leftWin;
   if (BattleInstance::IsPVE() && bf && !bf->terminal && won) {
@@ -294,7 +307,9 @@ void Live::SkipBattle() {
 }
 
 void Live::Reconnection() {
-  isConnectionBack = true;
+  // The token is armed from the pet window until a wave comes in. Without it no wave is awaited, and a request now
+  // would bring the next wave in the middle of this one's lines.
+  if (!isConnectionBack) return;
   // The driver's own request again, with the pet that was chosen for the wave still awaited.
   if (currBattleFieldWave < 0)
     GetSummon(currSummon);

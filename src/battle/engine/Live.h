@@ -69,6 +69,8 @@ class Live : public Component {
   void GetSummonWrapper(int32_t summonId);
   void GetNextSummonWrapper(int32_t summonId);
   void SetBattleField(Ptr<BattleField> field);
+  // The first wave's request failed and no wave came: the battle offers its way out, with a line in the log.
+  void FirstWaveRefused();
   // Keeps an accepted wave as test data (the build-wide test switch).
   static void SaveTestData(const BattleField& field);
   void Excute();

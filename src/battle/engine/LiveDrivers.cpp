@@ -15,6 +15,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "model/BattleRecords.h"
+#include "net/RemoteContext.h"
 
 namespace {
 int64_t ProgressId() {
@@ -37,7 +38,11 @@ SuperPvpBattleMgr& SuperPvpBattleMgr::instance() {
   return one;
 }
 
-void LiveByRequest::GetSummon(int32_t summonId) { Request(summonId, true); }
+void LiveByRequest::GetSummon(int32_t summonId) {
+  firstWave_ = MakePtr<FailureNoticeContext>(Callback<>(this, [this] { FirstWaveRefused(); }));
+  Request(summonId, true);
+  firstWave_ = nullptr;
+}
 
 void LiveByRequest::GetNextSummon(int32_t summonId) {
   if (AsksNextWave()) Request(summonId, false);
@@ -48,7 +53,7 @@ void LiveOfStoredWave::GetSummon(int32_t) { SetBattleField(BattleInstance::Field
 void LiveOfChallenge::Request(int32_t summonId, bool first) {
   const int64_t progress = first || !bf ? ProgressId() : bf->progressId;
   const int32_t wave = first || !bf ? 1 : bf->wave + 1;
-  ReqPVEChallenge().NextFight(WaveReply(), progress, wave, summonId);
+  Ask<ReqPVEChallenge>().NextFight(WaveReply(), progress, wave, summonId);
 }
 
 Routine LiveOfChallenge::GameOver() {
@@ -69,15 +74,15 @@ Routine LiveOfChallenge::GameOver() {
 void LiveOfStar::Request(int32_t summonId, bool first) {
   const int64_t progress = first || !bf ? ProgressId() : bf->progressId;
   Ref<Live> self = this;
-  ReqPlayerStar().NextFight({this,
-                             [self](Ptr<PlayerStar>, Ptr<BattleField> f) {
-                               if (self) self->SetBattleField(std::move(f));
-                             }},
-                            progress, summonId);
+  Ask<ReqPlayerStar>().NextFight({this,
+                                  [self](Ptr<PlayerStar>, Ptr<BattleField> f) {
+                                    if (self) self->SetBattleField(std::move(f));
+                                  }},
+                                 progress, summonId);
 }
 bool LiveOfStar::AsksNextWave() const { return true; }
 
-void LiveOfRob::Request(int32_t summonId, bool) { ReqBattleRob().NextFight(WaveReply(), ProgressId(), summonId); }
+void LiveOfRob::Request(int32_t summonId, bool) { Ask<ReqBattleRob>().NextFight(WaveReply(), ProgressId(), summonId); }
 bool LiveOfRob::AsksNextWave() const { return false; }
 
 void LiveOfArena::Request(int32_t summonId, bool) {
@@ -87,81 +92,89 @@ void LiveOfArena::Request(int32_t summonId, bool) {
     return;
   }
   Ref<Live> self = this;
-  ReqBattleArena().NextFight({this,
-                              [self](Ptr<BattleField> f, Ptr<ArenaTopChange> atc) {
-                                if (self) self->SetBattleField(std::move(f));
-                                ArenaResults::arenaTopChane = std::move(atc);
-                              }},
-                             ProgressId(), summonId);
+  Ask<ReqBattleArena>().NextFight({this,
+                                   [self](Ptr<BattleField> f, Ptr<ArenaTopChange> atc) {
+                                     if (self) self->SetBattleField(std::move(f));
+                                     ArenaResults::arenaTopChane = std::move(atc);
+                                   }},
+                                  ProgressId(), summonId);
 }
 bool LiveOfArena::AsksNextWave() const { return false; }
 
 void LiveOfFriend::Request(int32_t summonId, bool) {
   // The friend-fight starter put the friend's player id in the progress id.
-  ReqPlayerFriend().NextFight(WaveReply(), ProgressId(), summonId);
+  Ask<ReqPlayerFriend>().NextFight(WaveReply(), ProgressId(), summonId);
 }
 bool LiveOfFriend::AsksNextWave() const { return false; }
 
-void LiveOfPatrol::Request(int32_t summonId, bool) { ReqLeagueTask().NextFight(WaveReply(), ProgressId(), summonId); }
+void LiveOfPatrol::Request(int32_t summonId, bool) {
+  Ask<ReqLeagueTask>().NextFight(WaveReply(), ProgressId(), summonId);
+}
 bool LiveOfPatrol::AsksNextWave() const { return true; }
 
 void LiveOfLeagueFriendPvp::Request(int32_t summonId, bool) {
-  ReqLeagueTask().PvpNextFight(WaveReply(), ProgressId(), summonId);
+  Ask<ReqLeagueTask>().PvpNextFight(WaveReply(), ProgressId(), summonId);
 }
 bool LiveOfLeagueFriendPvp::AsksNextWave() const { return false; }
 
 void LiveOfDiplomatic::Request(int32_t summonId, bool) {
-  ReqLeagueTask().DiplomaticPvpNextFight(WaveReply(), ProgressId(), summonId);
+  Ask<ReqLeagueTask>().DiplomaticPvpNextFight(WaveReply(), ProgressId(), summonId);
 }
 bool LiveOfDiplomatic::AsksNextWave() const { return false; }
 
 void LieveOfLeagueProtectTerritory::Request(int32_t summonId, bool) {
-  ReqLeagueTask().TerritoryNextFight(WaveReply(), ProgressId(), summonId);
+  Ask<ReqLeagueTask>().TerritoryNextFight(WaveReply(), ProgressId(), summonId);
 }
 bool LieveOfLeagueProtectTerritory::AsksNextWave() const { return true; }
 
 void LiveOfLeagueBoss::Request(int32_t summonId, bool) {
-  ReqLeagueCopy().NextFight(WaveReply(), ProgressId(), summonId);
+  Ask<ReqLeagueCopy>().NextFight(WaveReply(), ProgressId(), summonId);
 }
 bool LiveOfLeagueBoss::AsksNextWave() const { return false; }
 
 void LiveOfMineMonster::Request(int32_t summonId, bool) {
-  ReqLeagueMonsterBattle().PvpNextFight(WaveReply(), ProgressId(), summonId);
+  Ask<ReqLeagueMonsterBattle>().PvpNextFight(WaveReply(), ProgressId(), summonId);
 }
 bool LiveOfMineMonster::AsksNextWave() const { return false; }
 
 void LiveOfMineDefaultTeam::Request(int32_t summonId, bool) {
-  ReqLeagueMonsterBattle().NextFightDefaultArmy(WaveReply(), ProgressId(), summonId);
+  Ask<ReqLeagueMonsterBattle>().NextFightDefaultArmy(WaveReply(), ProgressId(), summonId);
 }
 bool LiveOfMineDefaultTeam::AsksNextWave() const { return false; }
 
 void LiveOfMineTeam::Request(int32_t summonId, bool) {
-  ReqLeagueMonsterBattle().NextFightPlayertArmy(WaveReply(), ProgressId(), summonId);
+  Ask<ReqLeagueMonsterBattle>().NextFightPlayertArmy(WaveReply(), ProgressId(), summonId);
 }
 bool LiveOfMineTeam::AsksNextWave() const { return false; }
 
-void LiveOfSuperArenaA::Request(int32_t, bool) { ReqSuperBattle().NextFightA(SeriesReply(this), ProgressId()); }
+void LiveOfSuperArenaA::Request(int32_t, bool) { Ask<ReqSuperBattle>().NextFightA(SeriesReply(this), ProgressId()); }
 bool LiveOfSuperArenaA::AsksNextWave() const { return false; }
-void LiveOfSuperArenaB::Request(int32_t, bool) { ReqSuperBattle().NextFightB(SeriesReply(this), ProgressId()); }
+void LiveOfSuperArenaB::Request(int32_t, bool) { Ask<ReqSuperBattle>().NextFightB(SeriesReply(this), ProgressId()); }
 bool LiveOfSuperArenaB::AsksNextWave() const { return false; }
 
 void LiveOfSuperArenaC::Request(int32_t, bool) {
   Ref<Live> self = this;
-  ReqSuperBattle().NextFightC({this,
-                               [self](Ptr<BattleField> f, Ptr<SuperPvpBattleInfo> info, Ptr<ArenaTopChange> atc) {
-                                 if (self) self->SetBattleField(std::move(f));
-                                 ArenaResults::arenaTopChane = std::move(atc);
-                                 SuperPvpBattleMgr::instance().SetSuperPvpBattleInfo(std::move(info));
-                               }},
-                              ProgressId());
+  Ask<ReqSuperBattle>().NextFightC({this,
+                                    [self](Ptr<BattleField> f, Ptr<SuperPvpBattleInfo> info, Ptr<ArenaTopChange> atc) {
+                                      if (self) self->SetBattleField(std::move(f));
+                                      ArenaResults::arenaTopChane = std::move(atc);
+                                      SuperPvpBattleMgr::instance().SetSuperPvpBattleInfo(std::move(info));
+                                    }},
+                                   ProgressId());
 }
 bool LiveOfSuperArenaC::AsksNextWave() const { return false; }
 
-void LiveOfLeagueTrialFightA::Request(int32_t, bool) { ReqLeagueTrial().NextFightA(SeriesReply(this), ProgressId()); }
+void LiveOfLeagueTrialFightA::Request(int32_t, bool) {
+  Ask<ReqLeagueTrial>().NextFightA(SeriesReply(this), ProgressId());
+}
 bool LiveOfLeagueTrialFightA::AsksNextWave() const { return false; }
-void LiveOfLeagueTrialFightB::Request(int32_t, bool) { ReqLeagueTrial().NextFightB(SeriesReply(this), ProgressId()); }
+void LiveOfLeagueTrialFightB::Request(int32_t, bool) {
+  Ask<ReqLeagueTrial>().NextFightB(SeriesReply(this), ProgressId());
+}
 bool LiveOfLeagueTrialFightB::AsksNextWave() const { return false; }
-void LiveOfLeagueTrialFightC::Request(int32_t, bool) { ReqLeagueTrial().NextFightC(SeriesReply(this), ProgressId()); }
+void LiveOfLeagueTrialFightC::Request(int32_t, bool) {
+  Ask<ReqLeagueTrial>().NextFightC(SeriesReply(this), ProgressId());
+}
 bool LiveOfLeagueTrialFightC::AsksNextWave() const { return false; }
 
 Live& AddDriverFor(Node& node, RoleExecuteType type) {

@@ -9,6 +9,7 @@
 
 class ArenaTopChange;
 class SuperPvpBattleInfo;
+class CallPolicy;
 
 struct SuperPvpReplay {
   int64_t defendId = 0;
@@ -45,6 +46,16 @@ class LiveByRequest : public Live {
   virtual void Request(int32_t summonId, bool first) = 0;
   virtual bool AsksNextWave() const { return false; }
   Callback<Ptr<BattleField>> WaveReply() { return {static_cast<Live*>(this), &Live::SetBattleField}; }
+  // A request of the family `R`; the first wave's carries the context that tells the battle of a failure.
+  template <class R>
+  R Ask() const {
+    R r;
+    if (firstWave_) r.SetContext(firstWave_);
+    return r;
+  }
+
+ private:
+  Ptr<CallPolicy> firstWave_;
 };
 
 #define MB_LIVE_DRIVER(Name)                             \

@@ -19,6 +19,7 @@
 #include "model/HeroRecords.h"
 #include "model/StageRecords.h"
 #include "resources/LoadingManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 constexpr size_t kPvpStand = 1, kBossStand = 2;
@@ -69,6 +70,11 @@ int32_t ScenceInit::SceneBGM(const std::string& id) {
 void ScenceInit::Start() { StartRoutine(SceneStart(this)); }
 
 Routine ScenceInit::SceneStart(Ref<ScenceInit> self) {
+  // The rolling notice and the players' horn messages run over the battle too (each starts once per process).
+  if (UIManager* ui = UIManager::instance()) {
+    ui->ShowRollNotice();
+    ui->ShowUserSpeak();
+  }
   if (!instance) instance = self.get();
   LiveStage::InstallFor(*self);
   co_await NextFrame();

@@ -126,6 +126,14 @@ void BattleView::SetButtonEnable(bool flag) {
     if (b) b->SetInteractable(flag);
 }
 
+void BattleView::OfferExit() {
+  SetButtonShow(false);
+  isShowButton = true;  // a later start leaves the buttons as they are now
+  if (!exitBtn) return;
+  exitBtn->node().SetActive(true);
+  exitBtn->SetInteractable(true);
+}
+
 void BattleView::DoDelayCheckButtonEnable() { StartRoutine(DelayCheckButtonEnable(this)); }
 
 Routine BattleView::DelayCheckButtonEnable(Ref<BattleView> self) {

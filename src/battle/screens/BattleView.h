@@ -162,6 +162,7 @@ class BattleView : public EasyBaseView<BattleController> {
   void SetButtonShow(bool flag);
   void SetButtonEnable(bool flag);
   void DoDelayCheckButtonEnable();
+  void OfferExit();
   void UpdateData(int32_t roundNum);
   void ReSetSpeed(float f);
   void SetSpeed(float speed);
@@ -263,6 +264,7 @@ class BattleViewHud : public BattleHud {
   void ButtonShow(bool show) override;
   void SetButtonEnable(bool enable) override;
   void DoDelayCheckButtonEnable() override;
+  void OfferExit() override;
   void ReSetSpeed(float speed) override;
   void InitBattleAttr() override;
   void InitHeadHpsWithBF() override;

@@ -42,6 +42,10 @@ void BattleViewHud::DoDelayCheckButtonEnable() {
   if (auto* v = View()) v->DoDelayCheckButtonEnable();
 }
 
+void BattleViewHud::OfferExit() {
+  if (auto* v = View()) v->OfferExit();
+}
+
 void BattleViewHud::ReSetSpeed(float speed) {
   if (auto* v = View())
     v->ReSetSpeed(speed);

@@ -31,6 +31,18 @@ std::optional<DecodedImage> Decode(std::string_view bytes) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!loaded) return std::nullopt;
+  // Straight into the rows to keep, without a converted copy in between; pictures with a palette take the long way.
+  if (!SDL_MUSTLOCK(loaded) && loaded->w > 0 && loaded->h > 0) {
+    DecodedImage image{loaded->w, loaded->h, {}};
+    image.rgba.resize(static_cast<size_t>(loaded->w) * loaded->h * 4);
+    const bool converted =
+        SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.rgba.data(), loaded->w * 4) == 0;
+    if (converted) {
+      SDL_FreeSurface(loaded);
+      return image;
+    }
+  }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -85,8 +86,11 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   fs::path target(path);
   std::error_code ec;
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  std::string temp = path + ".tmp" + std::to_string(::getpid());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  // Each write has a temporary of its own (process and a serial number), made anew, so that two threads or two
+  // processes writing one path at once never write into one another's file; the last rename wins whole.
+  static std::atomic<unsigned> serial{0};
+  std::string temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) {
     EngineLog::Error("cannot write " + temp + ": " + std::strerror(errno));
     return false;

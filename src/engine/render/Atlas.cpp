@@ -45,7 +45,8 @@ Ptr<Atlas> Atlas::Load(const std::string& jsonPath, std::string* error) {
     return nullptr;
   }
   auto picture = std::filesystem::path(jsonPath).parent_path() / pictureName;
-  Ptr<Texture> texture = Texture::Load(picture.string());
+  // A sheet is large and its size is all the parse needs: the pixels decode meanwhile.
+  Ptr<Texture> texture = Texture::LoadInBackground(picture.string());
   if (!texture) {
     if (error) *error = "cannot read " + picture.string();
     return nullptr;

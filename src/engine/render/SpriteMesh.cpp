@@ -97,6 +97,7 @@ void Radial(const SpriteDraw& s, const UvRect& uv, Geometry& out) {
 
 void BuildSprite(const SpriteDraw& s, Geometry& out) {
   if (s.width <= 0 || s.height <= 0) return;
+  if ((s.rgba >> 24) == 0) return;                 // wholly transparent: blending would leave every pixel as it was
   out.vertices.reserve(out.vertices.size() + 36);  // a nine-slice at most, short of a radial fan
   out.indices.reserve(out.indices.size() + 54);
   UvRect uv = FrameUv(s);

@@ -43,7 +43,9 @@ float ProfileRules::HeadLockDrop(int32_t owned) { return 100 * float(HeadRows(ow
 float ProfileRules::FrameBgHeight(int32_t count) { return 180 * float(CeilDiv(count, 2)) + 60; }
 
 std::string ProfileRules::BonusText(float missionBonusMulti) {
-  return Text::FormatDouble(double(missionBonusMulti) / 100) + "%";
+  // The quotient stays a float and prints as the shortest text that reads back as it: 1.05 shows "0.0105%", not
+  // the digits of the float widened to a double.
+  return Text::FormatFloat(missionBonusMulti / 100.f) + "%";
 }
 
 std::string ProfileRules::CurAddProperty(const std::vector<Ptr<FaceConst>>& table, int32_t faceLevel) {

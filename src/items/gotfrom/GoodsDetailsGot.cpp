@@ -13,6 +13,7 @@
 #include "core/ScreenFit.h"
 #include "core/UserInstance.h"
 #include "engine/widgets/Layout.h"
+#include "heroes/profile/ArmyInformation.h"
 #include "items/compound/CompoundView.h"
 #include "items/rules/ItemLinks.h"
 #include "model/ActivityRecords.h"
@@ -23,6 +24,7 @@
 #include "model/SkillRecords.h"
 #include "model/StageRecords.h"
 #include "stages/rules/ChapterHelper.h"
+#include "stages/widgets/Sweep.h"
 #include "ui/GotoHelper.h"
 #include "ui/MsgToast.h"
 #include "ui/StaticModel.h"
@@ -81,6 +83,13 @@ namespace {
 
 constexpr const char* kBlueButton = "blue-button";
 constexpr int32_t kFirstRankList = 0;
+
+// Opens a feature from the screen below the pop-up: the pop-up is closed first, and a feature that waits a frame
+// behind the switch mask (or enters a house scene) needs a host that outlives it.
+void OpenFromScreen(const std::string& key, const std::any& arg = {}) {
+  const Ptr<BaseController> top = UIManager::getCurrUIController();
+  GotoHelper(top ? top->GetView() : nullptr).Go(key, arg);
+}
 
 Ptr<ChallengeDefine> ChallengeOf(const std::string& module) {
   for (const auto& c : XmlSysConfig::ChallengeDefineList())
@@ -157,6 +166,11 @@ void GoodsDetailsGotView::AddRows(const std::string& key, const std::string& nam
     row->Init("PVE", GotFromRules::CampaignTitle(*source.gd, source.isElite), source.gd->name, goodsId, this);
     subItemListView.push_back(Ref<GoodsDetailsItemView>(row));
   }
+}
+
+GoodsDetailsGotMoreWipe* GoodsDetailsGotView::moreWipe() const {
+  Node* n = node().FindDeep("moreWipe");
+  return n ? n->GetComponent<GoodsDetailsGotMoreWipe>() : nullptr;
 }
 
 void GoodsDetailsGotView::GuiderGoToRob() {
@@ -276,7 +290,7 @@ void GoodsDetailsItemView::MakeShow() {
   if (PropItem* icon = spIcon()) icon->InitTexture(moduleName);
   const std::string& key = moduleName;
   auto go = [this](const std::string& navKey, std::any arg = {}) {
-    GoTo(navKey, [navKey, arg] { GotoHelper::OpenAtOnce(navKey, arg); });
+    GoTo(navKey, [navKey, arg] { OpenFromScreen(navKey, arg); });
   };
   if (key == "PVE") {
     ShowPVE();
@@ -303,19 +317,21 @@ void GoodsDetailsItemView::MakeShow() {
     go(GotoHelper::kTask);
   } else if (key == "ACTIVITY") {
     // The activity center opens over the current screen; leaving it reopens the hero detail screen's grade tab,
-    // but only when that screen is the one the pop-up was opened from.
-    const bool fromHeroDetail = ItemLinks::heroShowcaseOpen && ItemLinks::heroShowcaseOpen();
-    GoTo(GotoHelper::kActivityCenter, [fromHeroDetail] {
+    // but only when that screen is the one the pop-up was opened over.
+    GoTo(GotoHelper::kActivityCenter, [] {
       std::function<void()> back;
-      if (fromHeroDetail) back = [] { GotoHelper::OpenAtOnce(ItemLinks::kRoleGradeTab); };
-      GotoHelper::OpenAtOnce(GotoHelper::kActivityCenter, back);
+      if (ItemLinks::heroDetailIsCurrent && ItemLinks::heroDetailIsCurrent())
+        back = [] {
+          if (ItemLinks::reopenHeroGradeTab) ItemLinks::reopenHeroGradeTab();
+        };
+      OpenFromScreen(GotoHelper::kActivityCenter, back);
     });
   } else if (key == "ARENA") {
     go(ItemLinks::kArena);
   } else if (key == "SUPERARENA") {
     go(ItemLinks::kSuperArena);
   } else if (key == "ARMY") {
-    go(ItemLinks::kArmyInformation);
+    go(ArmyInformationController::kKey);
   } else if (key == "RANK") {
     go(GotoHelper::kRank, kFirstRankList);
   } else if (key == "DOLLHOUSE") {
@@ -326,7 +342,7 @@ void GoodsDetailsItemView::MakeShow() {
   } else if (key == "LEAGUE") {
     GoTo(GotoHelper::kLeague, [] {
       if (ItemLinks::leaveLeagueBeast && ItemLinks::leaveLeagueBeast()) return;
-      GotoHelper::OpenAtOnce(ItemLinks::kLeagueTerritory);
+      OpenFromScreen(ItemLinks::kLeagueTerritory);
     });
   }
 }
@@ -364,9 +380,9 @@ void GoodsDetailsItemView::ShowPVE() {
   } else if (energy < minEnergy) {
     Caption(*b1, "恢复体力");
     action1 = [self] {
-      GotoHelper::OpenAtOnce(StaticModelController::kBuyEnergy, std::function<void()>([self] {
-                               if (self) self->ShowPVE();
-                             }));
+      OpenFromScreen(StaticModelController::kBuyEnergy, std::function<void()>([self] {
+                       if (self) self->ShowPVE();
+                     }));
     };
     return;
   } else {
@@ -379,10 +395,11 @@ void GoodsDetailsItemView::ShowPVE() {
   }
   Caption(*b2, "扫荡");
   action2 = [self, gate, elite] {
-    GotoHelper::OpenAtOnce(GoodsDetailsItemView::kSweep,
-                           SweepOpen{.gateId = gate, .isElite = elite, .times = 1, .done = [self] {
-                                       if (self) self->RefreshParent();
-                                     }});
+    SweepController::Get().Req(
+        [self] {
+          if (self) self->RefreshParent();
+        },
+        gate, elite, 1, 0);
   };
 }
 
@@ -397,17 +414,20 @@ void GoodsDetailsItemView::InitEliteItem(int32_t maxTime, int32_t minEnergy) {
   action1 = [self, gate, elite, maxTime, minEnergy] {
     const auto user = UserInstance::UserData();
     if ((user ? user->energy : 0) < minEnergy) {
-      GotoHelper::OpenAtOnce(StaticModelController::kBuyEnergy, std::function<void()>([self] {
-                               if (self) self->ShowPVE();
-                             }));
+      OpenFromScreen(StaticModelController::kBuyEnergy, std::function<void()>([self] {
+                       if (self) self->ShowPVE();
+                     }));
       return;
     }
-    GotoHelper::OpenAtOnce(
-        GoodsDetailsItemView::kSweep,
-        SweepOpen{
-            .gateId = gate, .isElite = elite, .times = elite ? maxTime : 1, .chooseTimes = !elite, .done = [self] {
-              if (self) self->RefreshParent();
-            }});
+    if (!self) return;
+    auto refresh = [self] {
+      if (self) self->RefreshParent();
+    };
+    if (elite) {
+      SweepController::Get().Req(refresh, gate, true, maxTime, 0);
+    } else if (GoodsDetailsGotMoreWipe* chooser = self->superView ? self->superView->moreWipe() : nullptr) {
+      chooser->Show(refresh, gate, false);
+    }
   };
 }
 

@@ -14,6 +14,7 @@
 #include "ui/EasySmall.h"
 
 class GateDefine;
+class GoodsDetailsGotMoreWipe;
 class GoodsDetailsGotView;
 class Pack;
 
@@ -36,19 +37,8 @@ inline constexpr float kBusySeconds = 0.5f;
 
 }  // namespace GotFromRules
 
-// What the sweep road needs for a sweep from the pop-up (argument of `GoodsDetailsItemView::kSweep`).
-struct SweepOpen {
-  int32_t gateId = 0;
-  bool isElite = false;
-  int32_t times = 1;
-  bool chooseTimes = false;  // the multi-sweep chooser first
-  std::function<void()> done;
-};
-
 class GoodsDetailsItemView : public Component {
  public:
-  static constexpr const char* kSweep = "SWEEP";
-
   std::function<void()> action1, action2;
   int32_t gateId = 0;
   bool isElite = false;
@@ -94,6 +84,8 @@ class GoodsDetailsGotView : public EasySmallView {
   void UpdateItemCountInfo(const std::vector<Ptr<Pack>>& list);
   void ClickBack() override;
   void AfterWindowClosed() override;
+  // The multi-sweep chooser that the campaign rows share.
+  GoodsDetailsGotMoreWipe* moreWipe() const;
   void hideView() { node().SetActive(false); }
   void showView() { node().SetActive(true); }
   // Sets the busy mark and clears it again after half a second.

@@ -17,8 +17,10 @@ inline constexpr const char* kReveal = "GETSINGLEROLE";
 inline constexpr const char* kBuyDollHouse = "BUYDOLLHOUSE";
 // The loudspeaker message input (argument `std::function<void()>`: its back action).
 inline constexpr const char* kLoudspeaker = "LOUDSPEAKER";
-// The hero detail screen's grade tab, reopened when the activity center is left.
-inline constexpr const char* kRoleGradeTab = "ROLEGRADETAB";
+// Whether the hero detail screen is the current screen, and the reopening of its grade tab when the activity
+// center is left (filled by the heroes' owner).
+inline std::function<bool()> heroDetailIsCurrent;
+inline std::function<void()> reopenHeroGradeTab;
 
 // The limited-time gift screen (argument: its package type) and its package type of a hero upgrade.
 inline constexpr const char* kLimitOffer = "LIMITOFFER";
@@ -33,7 +35,6 @@ inline constexpr const char* kExperienceBattle = "EXPERIENCEBATTLE";  // argumen
 inline constexpr const char* kStarPve = "STARPVE";
 inline constexpr const char* kArena = "ARENA";
 inline constexpr const char* kSuperArena = "SUPERARENA";
-inline constexpr const char* kArmyInformation = "ARMY";
 inline constexpr const char* kLeagueTerritory = "LEAGUETERRITORY";
 // Whether the hero showcase is open; leaves the league beast screen when it is open (true: left, go no further).
 inline std::function<bool()> heroShowcaseOpen;

@@ -60,7 +60,8 @@ void StartGameHeadItemView::ClickItem() {
 }
 
 void EnterHall::InitView() {
-  if (Ptr<Texture> backdrop = Texture::Load(BuiltinPicture(kBackdrop))) bg->SetTexture(backdrop);
+  // The backdrop decodes while the screen builds; the first frame drawn waits for what is left of that.
+  if (Ptr<Texture> backdrop = Texture::LoadInBackground(BuiltinPicture(kBackdrop))) bg->SetTexture(backdrop);
   btnRandom->OnClick({this, &EnterHall::RandomName});
   btnConfirm->OnClick({this, &EnterHall::OnClick});
   headCell->SetActive(false);

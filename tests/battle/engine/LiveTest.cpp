@@ -251,6 +251,38 @@ TEST_F(LiveWaves, ReconnectionRepeatsTheDriversOwnRequestWithTheChosenPet) {
   EXPECT_TRUE(live.isConnectionBack);
 }
 
+// The continue prompt follows any call that timed out, also while a wave plays: with no wave awaited it asks for
+// nothing, so that no next wave comes in over the lines on stage.
+TEST_F(LiveWaves, ReconnectionWhileAWavePlaysAsksForNothing) {
+  for (auto type : {RoleExecuteType::PVE_WAR, RoleExecuteType::PVE_LEAGUE_PATROL, RoleExecuteType::PVE_CHALLENGE}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    BattleInstance::instance().SET_BATTLE_TYPE(type);
+    sender->calls.clear();
+    Live& live = MakeLive({1}, {11});
+    live.isConnectionBack = true;
+    live.SetBattleField(Wave(1, {Hit(1, 1, true, 11, 500, 500), Hit(2, 1, true, 11, 0, 500)}, true, false));
+    ASSERT_LT(live.roundIndex, live.LineCount()) << "the wave is still playing";
+    live.Reconnection();
+    EXPECT_TRUE(sender->calls.empty()) << sender->Last().function;
+    EXPECT_FALSE(live.isConnectionBack) << "no later reply is let in";
+    ::Destroy(&live.node());
+    Frames(1);
+  }
+}
+
+// Auto mode skips a wave before its first line, which is often the pet's: what the pet dealt still counts.
+TEST_F(LiveWaves, ASkipBeforeAPetLineAppliesWhatThePetDealt) {
+  BattleInstance::instance().SET_BATTLE_TYPE(RoleExecuteType::PVP_PK);
+  BattleScreens::isAutoClick = true;
+  Live& live = MakeLive({1, 2}, {11});
+  auto wave = Wave(1, {Hit(0, 9999, false, 2, 0, 1000, 5001), Hit(1, 1, true, 11, 0, 1000)});
+  live.isConnectionBack = true;
+  live.SetBattleField(wave);
+  EXPECT_TRUE(live.isSkipped);
+  EXPECT_EQ(CharaOf(live, true, 2).hp, 0) << "the pet's victim is down";
+  EXPECT_EQ(CharaOf(live, false, 11).hp, 0);
+}
+
 TEST_F(LiveWaves, RightLineUpAndBossByTheCurrentWave) {
   Live& live = MakeLive({1}, {11});
   EXPECT_FALSE(live.GetRightPosInfo());

@@ -2,12 +2,14 @@
 
 #include "BattleFixture.h"
 #include "battle/actors/CharactorState.h"
+#include "battle/actors/skills/BaseSkillCost.h"
 #include "battle/engine/BattleTexts.h"
 #include "battle/engine/SkillPlayers.h"
 #include "battle/engine/runners/Runner_Attack.h"
 #include "battle/engine/runners/Runner_Shift.h"
 #include "battle/engine/runners/Runner_Skill.h"
 #include "config/XmlSysConfig.h"
+#include "model/ShopRecords.h"
 #include "model/SkillRecords.h"
 
 namespace {
@@ -118,6 +120,33 @@ TEST_F(Runners, TextsOfAnEffectMatchTheSideToo) {
   EXPECT_EQ(r.GetCharaList(*r.battleLine->defencers[0], 1).size(), 1u);
 }
 
+TEST_F(Runners, TheSameHeroOnTheOtherSideStillShowsTheElementRelation) {
+  OrderedMap<std::string, Ptr<FuncMall>> mall;
+  mall.Set("FIGHTSTAR-1-2", MakePtr<FuncMall>());  // price 0: the attacker's element prevails
+  XmlSysConfig::SetFuncMall(mall);
+  Live& live = MakeLive({7}, {7});
+  auto member = [](bool left, int32_t element) {
+    auto a = MakePtr<Attacker>();
+    a->roleId = 7;
+    a->isLeft = left;
+    a->roleInfo = MakePtr<TinyRole>();
+    a->roleInfo->element = element;
+    return a;
+  };
+  live.bf = Wave(1, {});
+  live.bf->left = MakePtr<BattleTeam>();
+  live.bf->left->attackerSnap = {member(true, 1)};
+  live.bf->right = MakePtr<BattleTeam>();
+  live.bf->right->attackerSnap = {member(false, 2)};
+  auto& r = live.node().AddComponent<Runner>();
+  r.live = live;
+  r.battleLine = Hit(1, 7, true, 7, 900, 100);
+  const auto texts = r.GetCharaList(*r.battleLine->defencers[0], 1);
+  XmlSysConfig::SetFuncMall({});
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0], (TextType{"-100,克1制1", FlyType::PARALLEL}));
+}
+
 TEST_F(Runners, ADodgedAttackShowsItsLabelAndEnds) {
   Live& live = MakeLive({1}, {11});
   auto line = Hit(1, 1, true, 11, 1000, 0);
@@ -145,6 +174,25 @@ TEST_F(Runners, AStrikeThatTimesOutWithoutAHitStillEndsTheLine) {
   ASSERT_TRUE(PlayLine(live, Hit(1, 1, true, 11, 400, 600))) << "the defender and protector count as done";
   EXPECT_EQ(CharaOf(live, false, 11).hp, 400) << "the line's results are applied";
   ActorStates::installed = nullptr;
+}
+
+TEST_F(Runners, AProtectorOfAStrikeThatTimesOutGoesBackToItsSpot) {
+  ActorStates::installed = std::make_shared<TimingOutStates>();
+  Live& live = MakeLive({1}, {11, 12});
+  auto line = Hit(1, 1, true, 11, 1000, 0);
+  auto ally = Snap(12, false, 800);
+  line->defencers.push_back(ally);
+  line->list.insert(line->list.begin(), Effect(201, *line->attacker, *ally, {}));
+  line->list.push_back(Effect(200, *line->attacker, *line->defencers[0], {}));
+  Ref<Node> spot = Node::Create("guardSpot");
+  spot->SetPosition(Vec3(5, 0, 5));
+  CharaOf(live, false, 11).intervenePos = spot;
+  ASSERT_TRUE(PlayLine(live, line));
+  Frames(2);
+  auto& a = CharaOf(live, false, 12);
+  EXPECT_EQ(a.node().position(), a.stagePosition->position()) << "the ally does not stay in front of the target";
+  ActorStates::installed = nullptr;
+  ExpectNoFaults();
 }
 
 TEST_F(Runners, AProtectingAllyTakesTheHitAndTheLineWaitsForItsReturn) {
@@ -248,6 +296,15 @@ TEST_F(Runners, AnUnknownSkillPlaysWithoutAPlayer) {
   ExpectNoFaults();
 }
 
+TEST_F(Runners, ASkillWhoseCasterIsNotOnStageEndsAndLeavesNoEffectPlayer) {
+  AddSkill(100, "2", 2, 1);
+  Live& live = MakeLive({1}, {11});
+  ASSERT_TRUE(PlayLine(live, Hit(1, 5, true, 11, 400, 600, 100)));
+  Frames(2);
+  EXPECT_EQ(live.node().GetComponent<BaseSkillCost>(), nullptr);
+  EXPECT_EQ(CharaOf(live, false, 11).hp, 400) << "the line's results are applied all the same";
+}
+
 TEST_F(Runners, EffectPlayerByPlayType) {
   const std::pair<const char*, const char*> cases[] = {{"1", "NotBallisticSkillCost"},
                                                        {"4", "NotBallisticSkillCost"},
@@ -276,6 +333,25 @@ TEST_F(Runners, ATransformationLineEndsOnceItsDelayedHitsHaveLanded) {
   ASSERT_TRUE(PlayLine(live, line));
   EXPECT_GE(Time::time() - before, Runner_Shift::kHitDelay);
   EXPECT_EQ(shown, (std::vector<std::string>{"11:-400"}));
+  ExpectNoFaults();
+}
+
+// A skip takes the transformation's hits still on their way with it: they would land on the next wave's stage.
+TEST_F(Runners, ASkipBeforeATransformationsDelayedHitsLandDropsThem) {
+  ActorStates::installed = std::make_shared<QuickShiftStates>();
+  Live& live = MakeLive({1}, {11});
+  auto line = Hit(1, 1, true, 11, 600, 400, 900);
+  line->list[0]->magicId = 1;
+  shown.clear();
+  BattleInstance::instance().SET_BATTLE_TYPE(RoleExecuteType::NONE);
+  live.isConnectionBack = true;
+  live.SetBattleField(Wave(1, {line}));
+  ASSERT_TRUE(RunUntil([&] { return live.node().GetComponent<Runner_Shift>() != nullptr; }));
+  Frames(2);
+  live.SkipBattle();
+  Frames(static_cast<int>(Runner_Shift::kHitDelay * 60) + 30);
+  EXPECT_TRUE(shown.empty()) << shown.front();
+  EXPECT_EQ(CharaOf(live, false, 11).hp, 600) << "the skip applied the line";
   ExpectNoFaults();
 }
 

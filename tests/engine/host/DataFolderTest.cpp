@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
 #include "engine/host/HostLoop.h"
 #include "engine/host/Loopback.h"
 #include "engine/host/Paths.h"
@@ -23,4 +29,34 @@ TEST(DataFolder, ARestartOnTheSameFolderKeepsTheStore) {
   EXPECT_EQ(Settings::GetString("vym_account_0username"), "veteran");
   EXPECT_EQ(Secrets::Get("vym_account_0password"), "pw");
   EXPECT_EQ(Paths::DataFolder(), drive);
+}
+
+// Two threads replacing one file at once: every write succeeds, the file is always one writer's whole, and no
+// temporary is left beside it.
+TEST(AtomicWrite, TwoThreadsWritingOnePathNeverMixTheirBytes) {
+  const std::string folder = Loopback::TempFolder();
+  const std::string path = folder + "/shared.bin";
+  const std::string a(256 * 1024, 'a'), b(256 * 1024, 'b');
+  std::atomic<int> failures{0}, torn{0};
+  auto writer = [&](const std::string& bytes) {
+    for (int i = 0; i < 60; ++i) {
+      if (!Paths::WriteFileAtomically(path, bytes)) ++failures;
+      std::string got;
+      if (Paths::ReadFile(path, got) && got != a && got != b) ++torn;
+    }
+  };
+  std::thread one(writer, std::cref(a)), two(writer, std::cref(b));
+  one.join();
+  two.join();
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(torn, 0);
+  std::string last;
+  ASSERT_TRUE(Paths::ReadFile(path, last));
+  EXPECT_TRUE(last == a || last == b);
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    ++files;
+    EXPECT_EQ(entry.path().filename(), "shared.bin");
+  }
+  EXPECT_EQ(files, 1);
 }

@@ -6,7 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/base/Text.h"
 #include "engine/render/Atlas.h"
@@ -15,6 +19,7 @@
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/Image.h"
 #include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/Texture.h"
 #include "engine/render/text/Font.h"
 #include "engine/render/text/TextLayout.h"
 
@@ -399,4 +404,132 @@ TEST(Offscreen, ARenderTargetShownAsAPictureIsUpright) {
   RenderTarget::Unbind(64, 64);
   EXPECT_EQ(shot.Pixel(32, 8) >> 8, 0xFF0000u);   // row 8 from the top: red
   EXPECT_EQ(shot.Pixel(32, 56) >> 8, 0x0000FFu);  // near the bottom: blue
+}
+
+TEST(Image, PlacesOutsideThePictureThrowInsteadOfReadingPastIt) {
+  Image img(3, 2, 0x11223344);
+  EXPECT_EQ(img.Pixel(2, 1), 0x11223344u);
+  for (auto [x, y] : {std::pair{3, 0}, {0, 2}, {-1, 0}, {0, -1}, {1 << 30, 1 << 30}}) {
+    EXPECT_THROW(img.Pixel(x, y), std::out_of_range) << x << "," << y;
+    EXPECT_THROW(img.SetPixel(x, y, 0), std::out_of_range) << x << "," << y;
+    EXPECT_THROW(img.At(x, y), std::out_of_range) << x << "," << y;
+  }
+  Image empty;
+  EXPECT_THROW(empty.At(0, 0), std::out_of_range);
+  img.Fill(-5, -5, 100, 100, 0xFF0000FF);  // filling and copying clip, as before
+  EXPECT_EQ(img.Pixel(0, 0), 0xFF0000FFu);
+  img.Blit(Image(2, 2, 0x00FF00FF), 2, 1);
+  EXPECT_EQ(img.Pixel(2, 1), 0x00FF00FFu);
+}
+
+namespace {
+
+Image Noise(int w, int h, uint32_t seed) {
+  Image img(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) img.SetPixel(x, y, (uint32_t(x * 2654435761u ^ y * 40503u ^ seed) << 8) | 0xFF);
+  return img;
+}
+
+}  // namespace
+
+// A picture decoded on a thread of its own: its size is there at once, its pixels are Load's, and a file that
+// is no picture still loads the way Load refuses it.
+TEST(TextureLoading, InTheBackgroundGivesTheSizeAtOnceAndLoadsPixels) {
+  const std::string path = OutDir() + "/background.png";
+  const Image picture = Noise(300, 120, 7);
+  ASSERT_TRUE(picture.SavePng(path));
+  Ptr<Texture> t = Texture::LoadInBackground(path);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->width(), 300);
+  EXPECT_EQ(t->height(), 120);
+  EXPECT_EQ(t->image().pixels, picture.pixels);
+  EXPECT_TRUE(t->HoldsPixels());
+
+  const std::string junk = OutDir() + "/junk.png";
+  {
+    std::ofstream(junk) << "not a picture";
+  }
+  EXPECT_FALSE(Texture::LoadInBackground(junk));
+  EXPECT_FALSE(Texture::LoadInBackground(OutDir() + "/missing.png"));
+
+  // A header that gives a size but a file that then does not decode (here the header's checksum is wrong): a
+  // clear picture of the size it gave.
+  std::string bytes;
+  {
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  bytes.at(29) = static_cast<char>(bytes.at(29) ^ 0x5A);
+  const std::string cut = OutDir() + "/cut.png";
+  {
+    std::ofstream(cut, std::ios::binary) << bytes;
+  }
+  Ptr<Texture> broken = Texture::LoadInBackground(cut);
+  ASSERT_TRUE(broken);
+  EXPECT_EQ(broken->image().width, 300);
+  EXPECT_EQ(broken->image().Pixel(299, 119), 0u);
+}
+
+// Once GL holds a picture that can be had again, the copy in memory goes; a read or a new context brings it back,
+// and a picture that is written in memory (the glyphs) keeps its pixels.
+TEST(TextureLoading, PixelsThatCanBeHadAgainGoOnceUploaded) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  const Image picture = Noise(64, 32, 3);
+  int fetched = 0;
+  Ptr<Texture> t = Texture::FromSource(64, 32, "noise", [&] {
+    ++fetched;
+    return picture;
+  });
+  EXPECT_FALSE(t->HoldsPixels());
+  EXPECT_EQ(fetched, 0) << "nothing is fetched before it is needed";
+  EXPECT_NE(t->Bind(), 0u);
+  EXPECT_EQ(fetched, 1);
+  EXPECT_FALSE(t->HoldsPixels());
+  EXPECT_NE(t->Bind(), 0u);
+  EXPECT_EQ(fetched, 1) << "an uploaded picture is not fetched again to be drawn";
+  EXPECT_EQ(std::as_const(*t).image().Pixel(10, 5), picture.Pixel(10, 5));
+  EXPECT_EQ(fetched, 2);
+
+  // A source that no longer has the picture: a clear one of the same size, not a crash.
+  Ptr<Texture> gone = Texture::FromSource(8, 8, "gone", [] { return Image(); });
+  EXPECT_NE(gone->Bind(), 0u);
+  EXPECT_EQ(std::as_const(*gone).image().Pixel(7, 7), 0u);
+
+  // Pictures made from pixels alone, or written into, keep them.
+  Texture own(Image(4, 4, 0xFFFFFFFF));
+  own.Bind();
+  EXPECT_TRUE(own.HoldsPixels());
+  const std::string path = OutDir() + "/written.png";
+  ASSERT_TRUE(picture.SavePng(path));
+  Ptr<Texture> written = Texture::Load(path);
+  written->image().SetPixel(0, 0, 0x01020304);
+  written->MarkDirty(0, 0, 1, 1);
+  written->Bind();
+  EXPECT_TRUE(written->HoldsPixels());
+  EXPECT_EQ(std::as_const(*written).image().Pixel(0, 0), 0x01020304u);
+
+  // A new context needs the pixels again: a file's texture reads its file again.
+  Ptr<Texture> fromFile = Texture::Load(path);
+  fromFile->Bind();
+  EXPECT_FALSE(fromFile->HoldsPixels());
+  gl.reset();
+  gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  EXPECT_NE(fromFile->Bind(), 0u);
+  EXPECT_EQ(std::as_const(*fromFile).image().pixels, picture.pixels);
+}
+
+TEST(SpriteMesh, AWhollyTransparentSpriteBuildsNothing) {
+  SpriteDraw s;
+  s.width = s.height = 10;
+  Geometry g;
+  s.rgba = 0x00FFFFFF;
+  BuildSprite(s, g);
+  EXPECT_TRUE(g.Empty());
+  s.rgba = 0x01FFFFFF;
+  BuildSprite(s, g);
+  EXPECT_FALSE(g.Empty());
 }

@@ -49,7 +49,8 @@ TEST(ProfileTitles, BonusTextsRowValuesAndTheRowToScrollTo) {
     });
   };
   const std::vector<Ptr<FaceConst>> table = {row(1, 100, 150), row(2, 300, 200), row(3, 600, 250)};
-  EXPECT_EQ(ProfileRules::BonusText(150), "1.5%");
+  for (auto [bonus, text] : {std::pair{150.f, "1.5%"}, {1.05f, "0.0105%"}, {0.f, "0%"}, {33.3f, "0.333%"}})
+    EXPECT_EQ(ProfileRules::BonusText(bonus), text) << bonus;
   EXPECT_EQ(ProfileRules::CurAddProperty(table, 2), "2%");
   EXPECT_EQ(ProfileRules::CurAddProperty(table, 9), "0%");
   EXPECT_EQ(ProfileRules::RowValue(table, 0), 0);

@@ -163,13 +163,14 @@ TEST_F(BagScreen, AThousandKindsOpenAndScrollWithinTheFrameBudget) {
   // also rasterises the glyphs that the process has not drawn before (an outlined one takes about 0.2 ms) and
   // decodes the item table, which the game does on its loading screen. Its bound catches the 16 MB glyph atlas
   // being written out again when the first text is drawn (that made it 19 ms). The unoptimised build runs several
-  // times slower.
+  // times slower, and its first opening took 123 to 210 ms on a busy machine, so there the bounds only catch
+  // gross slips.
 #if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !__has_feature(address_sanitizer)
   constexpr double kBudgetMs = 4.0;
   constexpr double kColdOpeningMs = 12.0;
 #else
   constexpr double kBudgetMs = 40.0;
-  constexpr double kColdOpeningMs = 200.0;
+  constexpr double kColdOpeningMs = 400.0;
 #endif
   EXPECT_LT(scrollWorst, kBudgetMs);
   EXPECT_LT(secondOpen, kBudgetMs);

@@ -86,7 +86,8 @@ std::vector<TextType> Runner::GetCharaList(const AttackerSnap& aks, int count) c
   if (!battleLine) return out;
   const BattleLine& line = *battleLine;
   std::string relation;
-  if (line.attacker && line.attacker->roleId != aks.roleId && line.attacker->isLeft != aks.isLeft)
+  // A foe: the other side is never the attacker itself, even where the same hero stands on both sides.
+  if (line.attacker && line.attacker->isLeft != aks.isLeft)
     relation = ConfigClass::GetAttckText(line, live ? live->bf.get() : nullptr, aks);
   for (const auto& b : aks.buff)
     if (b)

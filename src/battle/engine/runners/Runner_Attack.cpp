@@ -138,8 +138,11 @@ void Runner_Attack::LockSwitch(Charactor* ch, CharactorState* chState) {
   if (fromAttacker || fromDefender) {
     if (chState == srsa.chssa.get() && fromAttacker) {
       if (!hitSeen_) {
-        // The strike timed out without a hit: nobody reacts, so the defender and any protector count as done.
+        // The strike timed out without a hit: nobody reacts, so the defender and any protector count as done; a
+        // protector that stepped in goes back to its spot.
         isDefncerBack = true;
+        if (isIntervene && !interveneOver && srIntervene.intervene && !srIntervene.intervene->IsDead())
+          ActorStates::Get().MoveBack(*srIntervene.intervene, nullptr);
         interveneOver = true;
       }
       UpdateCharaState();

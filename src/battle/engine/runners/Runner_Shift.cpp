@@ -89,7 +89,8 @@ void Runner_Shift::OnHitEnemy() {
   Ref<Runner_Shift> self = this;
   hitsPending = true;
   World::Get().Delay(Callback<>([driver, line, hits, fx, hang, sound, self] {
-                       if (driver) LandHits(*driver, line, hits, fx, hang, sound);
+                       // Without its line (a skip took it) the hits would land on whatever stands there now.
+                       if (driver && self) LandHits(*driver, line, hits, fx, hang, sound);
                        if (self) self->HitsLanded();
                      }),
                      kHitDelay);

@@ -59,6 +59,12 @@ void Runner_Skill::PlayAttacker() {
   subRunSkilDis.charactor = caster;
   sc = acting ? FindSkill(acting->skillId) : nullptr;
   if (!sc && acting) Log::w("skill " + std::to_string(acting->skillId) + " is not in the skill table");
+  if (!caster) {
+    // Nobody to cast: no effect player either, which only the caster's state would take away again.
+    Log::e("battle: the caster of skill " + std::to_string(acting ? acting->skillId : 0) + " is not on stage");
+    CallRunOver();
+    return;
+  }
   if (sc) {
     skillCost = &SkillPlayers::Add(node(), SkillPlayers::ClassFor(sc->artPlayType));
     skillCost->Init(sc, *this);
@@ -73,10 +79,6 @@ void Runner_Skill::PlayAttacker() {
     p.aks = d;
     p.state = d->isHurt ? hurt : AnimState::miss;
     subRunSkilProList.push_back(std::move(p));
-  }
-  if (!caster) {
-    CallRunOver();
-    return;
   }
   SkillCastKind kind = SkillCastKind::Plain;
   if (sc && sc->artPlayType == "6") kind = SkillCastKind::CloseCombat;

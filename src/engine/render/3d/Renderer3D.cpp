@@ -244,6 +244,17 @@ struct Renderer3D::Gl {
         EngineLog::Warn(model.source + ": picture " + std::to_string(image) + " not decoded: " + error);
       else
         t = MakePtr<Texture>(std::move(img), model.source + "#" + std::to_string(image));
+      // The model keeps its picture's file bytes: once GL holds the pixels they go, and are decoded again only
+      // for a new context.
+      if (t) {
+        std::weak_ptr<const ModelData> from = model.shared_from_this();
+        t->SetSource([from, image] {
+          std::shared_ptr<const ModelData> m = from.lock();
+          if (!m) return Image();
+          const auto& file = m->images.at(static_cast<size_t>(image)).bytes;
+          return Image::Decode(file.data(), file.size());
+        });
+      }
       it = images.emplace(key, std::make_pair(std::const_pointer_cast<ModelData>(model.shared_from_this()), t)).first;
     }
     return it->second.second.get();

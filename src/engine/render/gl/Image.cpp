@@ -3,15 +3,37 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+// Pictures come and go in blocks of megabytes (a decoded sheet, its converted copy, a texture's pixels). The C
+// library hands blocks that large out as mappings of their own and returns them to the system when freed, but
+// only up to a size it raises each time such a block is freed: after a few 32 MB pictures, freed pictures stayed
+// in the heap, resident, and the process grew by tens of megabytes. Fixing the size keeps every block of a
+// megabyte or more a mapping of its own.
+[[maybe_unused]] const bool g_bigBlocksAreMappings = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+
+}  // namespace
 
 Image::Image(int w, int h, uint32_t rgba) : width(w), height(h), pixels(static_cast<size_t>(w) * h * 4) {
   if (rgba) Fill(0, 0, w, h, rgba);
+}
+
+size_t Image::Offset(int x, int y) const {
+  const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+  // The bytes may be fewer than the size says when a caller filled them itself.
+  if (!Contains(x, y) || at + 4 > pixels.size())
+    throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") outside a " +
+                            std::to_string(width) + "x" + std::to_string(height) + " picture");
+  return at;
 }
 
 uint32_t Image::Pixel(int x, int y) const {
@@ -29,8 +51,12 @@ void Image::SetPixel(int x, int y, uint32_t rgba) {
 
 void Image::Fill(int x, int y, int w, int h, uint32_t rgba) {
   int x0 = std::max(0, x), y0 = std::max(0, y), x1 = std::min(width, x + w), y1 = std::min(height, y + h);
-  for (int yy = y0; yy < y1; ++yy)
-    for (int xx = x0; xx < x1; ++xx) SetPixel(xx, yy, rgba);
+  if (x1 <= x0) return;
+  const uint8_t bytes[4] = {uint8_t(rgba >> 24), uint8_t(rgba >> 16), uint8_t(rgba >> 8), uint8_t(rgba)};
+  for (int yy = y0; yy < y1; ++yy) {
+    uint8_t* p = At(x0, yy);
+    for (int xx = x0; xx < x1; ++xx, p += 4) std::memcpy(p, bytes, 4);
+  }
 }
 
 void Image::Blit(const Image& src, int x, int y) {
@@ -47,6 +73,16 @@ Image FromSurface(SDL_Surface* loaded, std::string* error) {
   if (!loaded) {
     if (error) *error = IMG_GetError();
     return out;
+  }
+  // Straight into the rows to keep, without a converted copy in between; pictures with a palette take the long way.
+  if (!SDL_MUSTLOCK(loaded) && loaded->w > 0 && loaded->h > 0) {
+    out = Image(loaded->w, loaded->h);
+    if (SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                          SDL_PIXELFORMAT_ABGR8888, out.pixels.data(), loaded->w * 4) == 0) {
+      SDL_FreeSurface(loaded);
+      return out;
+    }
+    out = Image();
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R, G, B, A
   SDL_FreeSurface(loaded);

@@ -41,9 +41,11 @@ struct Image {
   Image() = default;
   Image(int w, int h, uint32_t rgba = 0);
   bool Empty() const { return width <= 0 || height <= 0; }
-  uint8_t* At(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
-  const uint8_t* At(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
-  // 0xRRGGBBAA of one pixel.
+  bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+  // The bytes of one pixel; a place outside the picture throws std::out_of_range.
+  uint8_t* At(int x, int y) { return pixels.data() + Offset(x, y); }
+  const uint8_t* At(int x, int y) const { return pixels.data() + Offset(x, y); }
+  // 0xRRGGBBAA of one pixel (outside the picture: throws, as At does).
   uint32_t Pixel(int x, int y) const;
   void SetPixel(int x, int y, uint32_t rgba);
   void Fill(int x, int y, int w, int h, uint32_t rgba);
@@ -55,4 +57,7 @@ struct Image {
   static Image Decode(const void* data, size_t size, std::string* error = nullptr);
   // Replaces the file at `path` whole: a reader sees the old picture or the new one, never a part of one.
   bool SavePng(const std::string& path, std::string* error = nullptr) const;
+
+ private:
+  size_t Offset(int x, int y) const;
 };

@@ -1,8 +1,13 @@
 // Texture: a picture for drawing. It keeps its pixels in memory and uploads them (or the changed part) to GL the
 // first time it is drawn after a change, so that pictures load and glyphs rasterise without a GL context.
+// A picture that can be had again (read from a file, or copied from where it came from) lets go of its pixels once
+// GL holds them, and fetches them again only if something reads them or a new context needs them.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <string>
+#include <utility>
 
 #include "engine/base/Ptr.h"
 #include "engine/render/gl/Image.h"
@@ -18,19 +23,31 @@ class Texture {
   // A texture made by a render target: it lives in GL only and has no pixels in memory.
   static Ptr<Texture> Wrap(unsigned glName, int width, int height, std::string name);
   static Ptr<Texture> Load(const std::string& path);
+  // Load's picture decoded on a thread of its own: the size is read from the file's header at once, so atlases
+  // and layouts work before the pixels are in; the first upload or read of the pixels waits for them. A file whose
+  // header gives no size is read at once, as Load does.
+  static Ptr<Texture> LoadInBackground(const std::string& path);
+  // A picture of a known size whose pixels `source` gives when first needed (an upload or a read); they go again
+  // once GL holds them.
+  static Ptr<Texture> FromSource(int width, int height, std::string name, std::function<Image()> source);
   // A small texture of one colour, made once: the stand-in for missing pictures and the white of plain quads.
   static const Ptr<Texture>& White();
 
   int width() const { return width_; }
   int height() const { return height_; }
   const std::string& name() const { return name_; }
-  // The pixels in memory; after changing them, call MarkDirty with the changed area.
-  Image& image() { return image_; }
-  const Image& image() const { return image_; }
+  // The pixels in memory (fetched again when they were let go); after changing them, call MarkDirty with the
+  // changed area. A picture changed in memory keeps its pixels from then on.
+  Image& image();
+  const Image& image() const;
   void MarkDirty(int x, int y, int w, int h);
   void MarkDirty() { MarkDirty(0, 0, width_, height_); }
-  // Replaces the whole picture (a new size is fine).
+  // Replaces the whole picture (a new size is fine). The pixels stay in memory.
   void Reset(Image image);
+  // Where the picture can be had again; with one, the pixels in memory go once GL holds them.
+  void SetSource(std::function<Image()> source) { source_ = std::move(source); }
+  // Whether the pixels are in memory now (false while let go or still being decoded).
+  bool HoldsPixels() const { return !pending_.valid() && !image_.pixels.empty(); }
   void SetSmooth(bool smooth) { smooth_ = smooth; }
   // True for render-target textures, whose rows start at the bottom: drawers flip v for them.
   bool upsideDown() const { return external_; }
@@ -41,7 +58,13 @@ class Texture {
   void ReleaseGl();
 
  private:
-  Image image_;
+  // Waits for a decode running in the background, or fetches let-go pixels again.
+  void Settle() const;
+  void ReleasePixels();
+
+  mutable Image image_;
+  mutable std::future<std::pair<Image, std::string>> pending_;  // the pixels, or why there are none
+  std::function<Image()> source_;
   std::string name_;
   int width_ = 0, height_ = 0;
   unsigned gl_ = 0;
