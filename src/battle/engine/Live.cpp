@@ -132,6 +132,7 @@ void Live::SetBattleField(Ptr<BattleField> field) {
          std::to_string(field->wave));
   bf = field;
   roundIndex = 0;
+  isEnding = false;
   BattleInstance::SetField(field);
   auto hud = BattleScreens::hud;
   if (hud) hud->InitHeadHpsWithBF();
@@ -210,10 +211,16 @@ void Live::RunLoopEnd() {
     if (bf && !bf->terminal && won)
       StartRoutine(ClickNext());
     else
-      StartRoutine(GameOver());
+      StartGameOver();
   }
-  if (BattleInstance::IsPVP()) StartRoutine(GameOver());
-  if (BattleInstance::instance().BATTLE_TYPE() == RoleExecuteType::TEST) StartRoutine(GameOver());
+  if (BattleInstance::IsPVP()) StartGameOver();
+  if (BattleInstance::instance().BATTLE_TYPE() == RoleExecuteType::TEST) StartGameOver();
+}
+
+void Live::StartGameOver() {
+  if (isEnding) return;
+  isEnding = true;
+  StartRoutine(GameOver());
 }
 
 bool Live::PlaySingleAttack(const Ptr<BattleLine>& line) {
@@ -264,7 +271,7 @@ void Live::ApplySkippedResults(int32_t from) {
 }
 
 void Live::SkipBattle() {
-  if (isSkipped) return;
+  if (isSkipped || isEnding) return;
   isSkipped = true;
   Tweens::KillAll(false);
   StopAllRoutines();
@@ -289,7 +296,7 @@ void Live::SkipBattle() {
     StartRoutine(ClickNext());
     isSkipped = false;
   } else {
-    StartRoutine(GameOver());
+    StartGameOver();
   }
 }
 
