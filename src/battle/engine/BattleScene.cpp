@@ -13,6 +13,7 @@
 #include "core/Log.h"
 #include "core/PersistInstance.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Camera.h"
 #include "engine/render/3d/Effects.h"
 #include "engine/scene/Node.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/World.h"
 #include "resources/AssetLoading.h"
 #include "resources/BeginScence.h"
+#include "resources/ResCaches.h"
 
 namespace {
 
@@ -199,9 +201,17 @@ void BattleScene::InstallTemplateSource() {
   PersistInstance::Instance().StartRoutine(LoadCommonFx());
   src.baseCharactor = []() -> Node* { return SceneTemplates().baseCharactor.get(); };
   src.find = [](std::string_view name) -> Node* {
-    auto& m = SceneTemplates().byName;
-    auto it = m.find(name);
-    return it == m.end() ? nullptr : it->second.get();
+    HeldTemplates& t = SceneTemplates();
+    if (auto it = t.byName.find(name); it != t.byName.end()) return it->second.get();
+    // What the battle's preloading put in the battle dictionary (the attack and skill effects, the models): a
+    // copy is made once under the holder and kept, as the loaded ones are.
+    const ResDictPtr& fxs = ResInstance::instance().fxs;
+    GameTool::Loaded got = fxs ? fxs->Get(std::string(name)) : nullptr;
+    Ref<Node> copy = got ? GameTool::Spawn(got, t.holder.get()) : Ref<Node>();
+    if (!copy) return nullptr;
+    if (copy->GetComponent<Animator>()) copy->GetOrAddComponent<CharactorEventListener>();
+    t.byName[std::string(name)] = copy;
+    return copy.get();
   };
   src.hasRoleModel = [](const std::string& model) {
     return GameTool::AddressableAssetExists(GameTool::GetRoleModelPath(model));

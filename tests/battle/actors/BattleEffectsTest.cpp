@@ -19,10 +19,12 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Elements.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Sprite.h"
 #include "model/BattleRecords.h"
 #include "model/SkillRecords.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -251,3 +253,119 @@ TEST_F(DigitPictures, NumbersAreDrawnInTheirColoursWithTheirSigns) {
 }
 
 }  // namespace
+
+namespace {
+
+// The flying texts over a combatant, built from the content's templates under the screen stack's root.
+class FlyingTexts : public DigitPictures {
+ protected:
+  void SetUp() override {
+    DigitPictures::SetUp();
+    if (IsSkipped()) return;
+    stack = Node::Create("UIManager");
+    stack->AddComponent<UIManager>();
+    Ref<Node> cn = Node::Create("chara");
+    chara = &cn->AddComponent<Charactor>();
+    chara->hpBarPosition = Node::Create("hpBarPosition", cn.get());
+    chara->hpBarPosition->SetPosition(Vec3(100, 200, 0));
+  }
+  void TearDown() override {
+    UIManager::ResetAll();
+    DigitPictures::TearDown();
+  }
+  // What shows now, in the order it was made: digit pictures, a word's picture or a label's text, and the arrow.
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> out;
+    for (const auto& n : stack->children()) {
+      if (n->IsDestroying() || !n->activeSelf()) continue;
+      std::string s;
+      if (auto* num = n->GetComponent<CreatImageNum>(); num && num->gird)
+        for (const auto& d : num->gird->children())
+          if (auto* sp = d->GetComponent<Sprite>()) s += sp->spriteName();
+      n->Walk([&](Node& part) {
+        if (&part == n.get() || part.name == "numGo") return;
+        if (auto* l = part.GetComponent<Label>()) s += (s.empty() ? "" : "+") + l->text();
+        if (part.name == "word")
+          if (auto* sp = part.GetComponent<Sprite>()) s += sp->spriteName();
+        if (part.name == "arrow")
+          if (auto* sp = part.GetComponent<Sprite>()) s += ":" + sp->spriteName();
+      });
+      out.push_back(s);
+    }
+    return out;
+  }
+  void Run(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5f); ++i) World::Get().Tick(0.01);
+  }
+  Ref<Node> stack;
+  Charactor* chara = nullptr;
+};
+
+}  // namespace
+
+// The texts show sorted by kind, one every 0.8 s; numbers and words live 1.5 s, attribute changes 1 s.
+TEST_F(FlyingTexts, AQueueShowsItsKindsInOrderOneEvery0_8Seconds) {
+  using V = std::vector<std::string>;
+  FlyNumber::Create(*chara, {{"-120", FlyType::BLOOD}, {"眩晕", FlyType::NONE}, {"防御", FlyType::UP}}, *chara);
+  Run(0.05f);
+  EXPECT_EQ(Shown(), (V{"vertigo"}));
+  Run(0.8f);
+  EXPECT_EQ(Shown(), (V{"vertigo", "r-r1r2r0"}));
+  Run(0.8f);  // 1.65 s: the word's 1.5 s are over
+  EXPECT_EQ(Shown(), (V{"r-r1r2r0", "防御:up"}));
+  Run(1.0f);  // 2.65 s
+  EXPECT_EQ(Shown(), (V{})) << "the number at 2.3 s, the attribute after its 1 s";
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+// One text at a time: a pair's number carries its label without a plus sign; zero, empty and unreadable texts
+// show nothing; a plain positive number gets its plus sign; an attribute word with an arrow rises or sinks.
+TEST_F(FlyingTexts, EachKindOfTextShowsAsItsPictures) {
+  struct Case {
+    TextType text;
+    std::vector<std::string> shown;
+    float rise;  // sign of the move over its first second
+  };
+  const Case cases[] = {
+      {{"120,吸伤3", FlyType::PARALLEL}, {"g1g2g0+吸伤3"}, 1},
+      {{"-35,克制", FlyType::PARALLEL}, {"r-r3r5+克制"}, 1},
+      {{"0,吸伤3", FlyType::PARALLEL}, {}, 0},
+      {{"x,吸伤3", FlyType::PARALLEL}, {}, 0},
+      {{"45", FlyType::BLOOD}, {"g+g4g5"}, 1},
+      {{"0", FlyType::BLOOD}, {}, 0},
+      {{"", FlyType::NONE}, {}, 0},
+      {{"冰冻", FlyType::NONE}, {"frozen"}, 1},
+      {{"闪避", FlyType::PRESHOW}, {"闪避"}, 1},
+      {{"速度", FlyType::DOWN}, {"速度:down"}, -1},
+      {{"血量", FlyType::UP}, {"血量:up"}, 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.text.text);
+    FlyNumber::Create(*chara, {k.text}, *chara);
+    Run(0.02f);
+    EXPECT_EQ(Shown(), k.shown);
+    Node* made = nullptr;
+    for (const auto& n : stack->children())
+      if (!n->IsDestroying()) made = n.get();
+    if (made) {
+      const float y0 = made->localPosition().y;
+      Run(0.5f);
+      EXPECT_GT((made->localPosition().y - y0) * k.rise, 0) << "moves its way";
+      EXPECT_NEAR(made->localScale().x, 0.5f, 1e-5f);
+    }
+    Run(1.6f);
+    EXPECT_TRUE(Shown().empty());
+  }
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+// A combatant whose head-bar anchor is gone shows no texts.
+TEST_F(FlyingTexts, ACombatantWithoutItsHeadBarAnchorShowsNothing) {
+  DestroyImmediate(chara->hpBarPosition);
+  chara->hpBarPosition = Ref<Node>();
+  FlyNumber::Create(*chara, {{"-120", FlyType::BLOOD}, {"眩晕", FlyType::NONE}}, *chara);
+  Run(0.05f);
+  EXPECT_TRUE(Shown().empty());
+  Run(0.8f);
+  EXPECT_TRUE(Shown().empty());
+}

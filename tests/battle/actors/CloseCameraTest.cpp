@@ -2,9 +2,14 @@
 
 #include "battle/actors/ActorFixture.h"
 #include "battle/actors/closeup/CloseCamera.h"
+#include "battle/engine/BattleHud.h"
 #include "battle/engine/ScenceInit.h"
 #include "engine/render/3d/Camera.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/UiRoot.h"
+#include "engine/widgets/Widget.h"
 #include "model/SkillRecords.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -160,4 +165,39 @@ TEST_F(CloseCameraTest, AFigureWithoutAMeasurableModelKeepsTheShotsDistances) {
   const Vec3 local = c.node().InverseTransformPoint(closeCam->node().position());
   EXPECT_NEAR(local.z, 0.9f, 1e-4f);
   EXPECT_NEAR(local.y, 0.35f, 1e-4f);
+}
+
+// A shot fades out the whole screen stack, the battle screen and the texts over the field, and hides the head bars;
+// its end brings the screens back, and the head bars only when the battle screen's health switch is on.
+TEST_F(CloseCameraTest, AShotHidesTheScreensAndTheHeadBarsUntilItEnds) {
+  class BarsOffHud : public BattleHud {
+   public:
+    bool ShowHp() const override { return false; }
+  };
+  Ref<Node> ui = Node::Create("UI");
+  auto& uiRoot = ui->AddComponent<UiRoot>();
+  uiRoot.SetScreenSize(960, 540);
+  Ref<Node> stack = Node::Create("UIManager", ui.get());
+  stack->AddComponent<UIManager>();
+  Ref<Node> screen = Node::Create("BattleView", stack.get());
+  screen->AddComponent<Panel>().SetDepth(3);
+  Node::Create("round", screen.get())->AddComponent<Label>().SetText("回合");
+  Node::Create("number", stack.get())->AddComponent<Label>().SetText("-120");
+  ScenceInit::instance->hpBarPanel = Node::Create("hpBarPanel");
+  ASSERT_TRUE(uiRoot.FindVisibleText("回合"));
+  Charactor& c = MakeChara(1, true, {0, 0, 0});
+  for (bool barsOn : {true, false}) {
+    SCOPED_TRACE(barsOn ? "bars on" : "bars off");
+    BattleScreens::hud = barsOn ? std::make_shared<BattleHud>() : std::make_shared<BarsOffHud>();
+    CloseupL3(c).Closeup1();
+    EXPECT_FALSE(uiRoot.FindVisibleText("回合"));
+    EXPECT_FALSE(uiRoot.FindVisibleText("-120"));
+    EXPECT_FALSE(ScenceInit::instance->hpBarPanel->activeSelf());
+    rig->UnPlay();
+    EXPECT_TRUE(uiRoot.FindVisibleText("回合"));
+    EXPECT_TRUE(uiRoot.FindVisibleText("-120"));
+    EXPECT_EQ(ScenceInit::instance->hpBarPanel->activeSelf(), barsOn);
+  }
+  BattleScreens::hud = nullptr;
+  UIManager::ResetAll();
 }

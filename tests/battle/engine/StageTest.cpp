@@ -32,6 +32,7 @@
 #include "model/AllRecords.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
+#include "resources/ResCaches.h"
 
 namespace {
 
@@ -192,6 +193,30 @@ TEST_F(BattleOnStage, TheSampleBattlePlaysToItsVictory) {
   for (auto& c : live->TeamAt(1)->charactors) fallen += c->IsDead() ? 1 : 0;
   EXPECT_EQ(fallen, 3) << "every monster fell";
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+}  // namespace
+
+namespace {
+
+// The battle finds the effects that its preloading put in the battle dictionary by their names, one copy each.
+TEST_F(BattleOnStage, EffectsOfTheBattleDictionaryAreFoundByName) {
+  BattleScene::InstallTemplateSource();
+  auto asset = MakePtr<LoadedAsset>();
+  asset->key = "Effects/skill/9/normal/skill_b_9.prefab";
+  asset->type = "TextAsset";
+  asset->bytes = R"(<node name="skill_b_9"><node name="trail"/></node>)";
+  ResInstance::instance().fxs->Set("skill_b_9", asset);
+  Node* found = BattleFx::Find("skill_b_9");
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(found->Find("trail"));
+  EXPECT_FALSE(found->activeInHierarchy()) << "a template, not a shown effect";
+  EXPECT_EQ(BattleFx::Find("skill_b_9"), found) << "copied once";
+  EXPECT_FALSE(BattleFx::Find("skill_b_10"));
+  Node* shown = BattleFx::Spawn("skill_b_9", Vec3(1, 0, 0));
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(shown->activeInHierarchy());
+  ResInstance::instance().fxs->Clear();
 }
 
 }  // namespace

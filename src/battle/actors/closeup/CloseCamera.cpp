@@ -29,13 +29,16 @@ void ShowCamera(Camera* cam, bool on) {
   cam->SetEnabled(on);
 }
 
-Panel* ScreenRootPanel() {
+// The panel that fades the whole screen stack. The stack's node carries none of its own, so the first shot that
+// fades the overlay out gives it one; the screens' own panels draw inside it as before.
+Panel* ScreenRootPanel(bool create) {
   Ref<Node> root = UIManager::getGameObject();
-  return root ? root->GetComponent<Panel>() : nullptr;
+  if (!root) return nullptr;
+  return create ? &root->GetOrAddComponent<Panel>() : root->GetComponent<Panel>();
 }
 
 void SetScreenAlpha(float alpha) {
-  if (Panel* p = ScreenRootPanel()) p->SetAlpha(alpha);
+  if (Panel* p = ScreenRootPanel(alpha < 1)) p->SetAlpha(alpha);
 }
 
 void HideTopScreenView() {

@@ -357,10 +357,10 @@ Ptr<AttackerSnap> BaseSkillCost::SnapOf(const Charactor& c) const {
   return line ? FirstDefender(*line, c.roleId, c.isLeft) : nullptr;
 }
 
-void BaseSkillCost::Hurt(Charactor& target, Ptr<AttackerSnap> snap) {
+void BaseSkillCost::Hurt(Charactor& target, Ptr<AttackerSnap> snap, bool shakeCamera) {
   const AnimState hurt = ConfigClass::GetHurtAnim(sc ? sc->element : 1);
   // Not reported to the choreographer: the line is the caster's.
-  auto& state = ActorStates::Get().Protect(target, hurt, std::move(snap), nullptr, true);
+  auto& state = ActorStates::Get().Protect(target, hurt, std::move(snap), nullptr, shakeCamera);
   if (auto* protect = dynamic_cast<CharactorState_Protect*>(&state)) protect->relatedRunner = r.get();
 }
 

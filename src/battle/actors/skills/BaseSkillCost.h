@@ -102,8 +102,8 @@ class BaseSkillCost : public Component {
   void HitFxOn(Charactor& target, float life);
   // The combatants of the caster's own side.
   std::vector<Ref<Charactor>> OwnTeam() const;
-  // The hurt reaction of a struck target, with its snapshot or without.
-  void Hurt(Charactor& target, Ptr<AttackerSnap> snap);
+  // The hurt reaction of a struck target, with its snapshot or without, shaking the camera or not.
+  void Hurt(Charactor& target, Ptr<AttackerSnap> snap, bool shakeCamera);
 
  private:
   static Routine CloseCameraWaite(float seconds, Ref<Live> live, bool casterLeft);

@@ -135,7 +135,7 @@ void PluralBallisticSkillCost::BallisticBack() {
     Charactor& c = **slot;
     auto snap = SnapOf(c);
     const bool last = totalNum == backNum + 1;
-    Hurt(c, !isSame || last ? snap : nullptr);
+    Hurt(c, !isSame || last ? snap : nullptr, true);
     if (r) r->ShowText(snap);
     if (hitGo) HitFxOn(c, kFxLife);
   }
@@ -224,7 +224,7 @@ void MultiPluralBallisticSkillCost::BallisticBack() {
     Charactor& c = **slot;
     auto snap = SnapOf(c);
     const bool last = totalNum == backNum + 1;
-    Hurt(c, !isSame || last ? snap : nullptr);
+    Hurt(c, !isSame || last ? snap : nullptr, true);
     if (r) r->ShowText(snap);
   }
   noBackTime = 0;
@@ -271,7 +271,7 @@ void RepeateSkillCost::HitCallBack() {
   for (auto& t : defens) {
     if (!t) continue;
     auto snap = SnapOf(*t);
-    Hurt(*t, strikes == hitNum + 1 ? snap : nullptr);
+    Hurt(*t, strikes == hitNum + 1 ? snap : nullptr, false);
     if (r) r->ShowText(snap);
     if (hitGo) HitFxOn(*t, kFxLife);
   }

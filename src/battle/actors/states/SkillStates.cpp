@@ -66,12 +66,18 @@ void CharactorState_Skill::Start() {
   } else if (guide.IsStep(kCastGuideBig, kCastGuideSmall)) {
     // An overlay that did not open can take no tap: the cast goes on at once.
     if (guide.Open())
-      guide.SetOnClick({this, &CharactorState_Skill::RunAnim});
+      guide.SetOnClick({this, &CharactorState_Skill::GuidedCast});
     else
       RunAnim();
   } else {
     RunAnim();
   }
+}
+
+// The tap does what the overlay's own click does, moving the guide on, and then casts.
+void CharactorState_Skill::GuidedCast() {
+  GuideLink::Current().ExecuteNext();
+  RunAnim();
 }
 
 void CharactorState_Skill::DialogueOver() {

@@ -47,6 +47,7 @@ class CharactorState_Skill : public CharactorState {
   float castTime_ = 0;
 
  private:
+  void GuidedCast();
   void DialogueOver();
 };
 
