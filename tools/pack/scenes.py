@@ -168,7 +168,7 @@ def battle_scene(sid, mood):
         node("leftSkillClosePos", (-0.9, 0, 0), (0, 90, 0)), node("rightSkillClosePos", (0.9, 0, 0), (0, -90, 0))])
     cams = node("cameras", (0, 0, 0), children=[
         node("carmerPos1", (0, 3.4, -9.5), (14, 0, 0)), node("carmerPos2", (1.6, 3.5, -10.5), (13, -10, 0)),
-        node("closeCamera", children=[node(n, camera=c) for n, c in (("closeUpCamera", {"fov": 60, "near": 0.05}), ("mainCamera", {"fov": 25}), ("bossCloseCamera", {"fov": 25}), ("summonCamera", {"fov": 25}), ("summonBgCamera", {"fov": 25}))])])
+        node("closeCamera", children=[node(n, camera=c) for n, c in (("CloseUpCamera", {"fov": 60, "near": 0.05}), ("mainCamera", {"fov": 25}), ("bossCloseCamera", {"fov": 25}), ("summonCamera", {"fov": 25}), ("summonBgCamera", {"fov": 25}))])])
     init = node("ScenceInit", components={
         "ScenceInit": {"carmerPos1": "carmerPos1", "carmerPos2": "carmerPos2", "hpBarPanel": "hpBarPanel", "uiRoot": "uiRoot", "closeCamera": "closeCamera", "speedLine": "speedLine"},
         "ScenePosField": {"leftTeamPos": [n["name"] for n in left], "rightTeamPos": [n["name"] for n in right], "skillPos": "skillPos", "leftSkillPos": "leftSkillPos", "rightSkillPos": "rightSkillPos",

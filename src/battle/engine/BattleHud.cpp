@@ -70,7 +70,7 @@ void ShowGroundView(Live& live, bool underHud) {
     Node* rig =
         ScenceInit::instance && ScenceInit::instance->closeCamera ? ScenceInit::instance->closeCamera.get() : nullptr;
     if (rig)
-      for (const char* name : {"mainCamera", "bossCloseCamera", "closeUpCamera", "summonBgCamera", "summonCamera"})
+      for (const char* name : {"mainCamera", "bossCloseCamera", "CloseUpCamera", "summonBgCamera", "summonCamera"})
         if (Node* cn = rig->FindDeep(name))
           if (auto* c = cn->GetComponent<Camera>()) cams.emplace_back(c);
     if (cams.empty()) cams.emplace_back(camera);

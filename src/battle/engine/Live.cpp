@@ -145,6 +145,7 @@ void Live::SetBattleField(Ptr<BattleField> field) {
          std::to_string(field->wave));
   bf = field;
   roundIndex = 0;
+  isEnding = false;
   BattleInstance::SetField(field);
   auto hud = BattleScreens::hud;
   if (hud) hud->InitHeadHpsWithBF();
@@ -223,10 +224,16 @@ void Live::RunLoopEnd() {
     if (bf && !bf->terminal && won)
       StartRoutine(ClickNext());
     else
-      StartRoutine(GameOver());
+      StartGameOver();
   }
-  if (BattleInstance::IsPVP()) StartRoutine(GameOver());
-  if (BattleInstance::instance().BATTLE_TYPE() == RoleExecuteType::TEST) StartRoutine(GameOver());
+  if (BattleInstance::IsPVP()) StartGameOver();
+  if (BattleInstance::instance().BATTLE_TYPE() == RoleExecuteType::TEST) StartGameOver();
+}
+
+void Live::StartGameOver() {
+  if (isEnding) return;
+  isEnding = true;
+  StartRoutine(GameOver());
 }
 
 bool Live::PlaySingleAttack(const Ptr<BattleLine>& line) {
@@ -277,7 +284,7 @@ void Live::ApplySkippedResults(int32_t from) {
 }
 
 void Live::SkipBattle() {
-  if (isSkipped) return;
+  if (isSkipped || isEnding) return;
   isSkipped = true;
   Tweens::KillAll(false);
   StopAllRoutines();
@@ -302,7 +309,7 @@ void Live::SkipBattle() {
     StartRoutine(ClickNext());
     isSkipped = false;
   } else {
-    StartRoutine(GameOver());
+    StartGameOver();
   }
 }
 

@@ -56,6 +56,8 @@ class Live : public Component {
   bool isReqNextBack = true;
   Ptr<BattleField> lastBf;
   bool isSkipped = false;
+  // The end routine has begun (the victory close-up may still play): a skip now would stop it and start it over.
+  bool isEnding = false;
   int32_t currBattleFieldWave = -1;
   float bossCloseEnd = 0;
   bool isDown = false;
@@ -80,6 +82,8 @@ class Live : public Component {
   void ToWaitNext();
   Routine WaitNext();
   void SkipBattle();
+  // Starts the end routine; it runs once per end of battle.
+  void StartGameOver();
   void Reconnection();
   Ptr<TeamPosInfo> GetRightPosInfo() const;
   bool IsBoss() const;

@@ -223,6 +223,7 @@ void Live::ShareRevive() {
 void Live::RevieCreatTeam(Ptr<BattleField> field) {
   if (!field) return;
   isSkipped = false;
+  isEnding = false;
   if (auto hud = BattleScreens::hud) hud->HideRevivePanel();
   if (ScenceInit::instance) ScenceInit::instance->ShowHpBarPanel(true);
   BattleInstance::SetField(field);

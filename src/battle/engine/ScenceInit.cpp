@@ -2,6 +2,7 @@
 
 #include "battle/actors/Charactor.h"
 #include "battle/actors/Team.h"
+#include "battle/actors/closeup/CloseCamera.h"
 #include "battle/engine/BattleGuide.h"
 #include "battle/engine/BattleHud.h"
 #include "battle/engine/BattleInstance.h"
@@ -12,6 +13,7 @@
 #include "config/XmlSysConfig.h"
 #include "core/AudioPlay.h"
 #include "core/Log.h"
+#include "core/ScreenFit.h"
 #include "core/UserInstance.h"
 #include "engine/render/3d/Camera.h"
 #include "engine/widgets/Widget.h"
@@ -79,6 +81,7 @@ Routine ScenceInit::SceneStart(Ref<ScenceInit> self) {
   LiveStage::InstallFor(*self);
   co_await NextFrame();
   if (!self) co_return;
+  self->FitCameras();
   if (Camera* cam = MainCamera()) DEFAULT_MAIN_CAMERA_FOV = cam->fieldOfView;
   if (self->hpBarPanel && self->uiRoot) self->hpBarPanel->SetLocalScale(self->uiRoot->localScale());
   co_await self->Init();
@@ -92,6 +95,17 @@ Routine ScenceInit::SceneStart(Ref<ScenceInit> self) {
   co_await self->InitTalk(talk);
   if (!self) co_return;
   co_await self->InitCamera();
+}
+
+void ScenceInit::FitCameras() {
+  CloseCamera* cc = closeCamera ? closeCamera->GetComponent<CloseCamera>() : nullptr;
+  if (!cc) Log::e("battle scene has no close-up cameras");
+  if (cc) GameTool::SetCarmeraX(cc->closeCamera.get(), true, 60);
+  GameTool::SetCarmeraX(MainCamera(), true, 25);
+  if (cc) {
+    GameTool::SetCarmeraX(cc->summonCamera.get(), false, 25);
+    GameTool::SetCarmeraX(cc->summonBgCamera.get(), false, 25);
+  }
 }
 
 Live& ScenceInit::GetLive() {

@@ -42,6 +42,9 @@ class ScenceInit : public Component {
   Routine InitTalk(Ptr<GateTalkInfo> ati);
   Routine InitCamera();
   Live& GetLive();
+  // Fits the scene's cameras to the screen's shape: the close-up and main cameras take the field of view chosen
+  // for it, the pet's cameras only its viewport.
+  void FitCameras();
   void ClearLiveDataAndReleaseMem();
   void SetSpeedLine(bool f);
   void ShowHpBarPanel(bool show);

@@ -44,7 +44,7 @@ class CloseCameraTest : public ActorTest {
     auto& init = setUp->AddComponent<ScenceInit>();
     ScenceInit::instance = &init;
     init.closeCamera = Node::Create("closeCamera", setUp.get());
-    Ref<Node> close = Node::Create("closeUpCamera", init.closeCamera.get());
+    Ref<Node> close = Node::Create("CloseUpCamera", init.closeCamera.get());
     closeCam = &close->AddComponent<Camera>();
     closeCam->nearClip = 0.05f;
     closeCam->fieldOfView = 60;

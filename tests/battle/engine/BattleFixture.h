@@ -37,7 +37,10 @@ class RecordingHud : public BattleHud {
   }
   void UpdateData(int32_t round) override { rounds.push_back(round); }
   void OpenRevive(std::function<void()>, std::function<void()>) override { ++revives; }
+  // Every close-up turns the health switch off as it begins.
+  void SetShowHp(bool show) override { hpHidden += show ? 0 : 1; }
   int summonWindows = 0;
+  int hpHidden = 0;
   int revives = 0;
   int32_t pet = 0;
   std::vector<int32_t> rounds;

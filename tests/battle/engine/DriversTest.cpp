@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
+#include "battle/actors/closeup/CloseCamera.h"
 #include "battle/engine/ScenceInit.h"
+#include "core/ScreenFit.h"
+#include "engine/render/3d/Camera.h"
 #include "net/codec/ReceiveMsg.h"
 
 namespace {
@@ -107,6 +110,41 @@ TEST(ScenceInitTables, BattleMusicBySceneId) {
   EXPECT_EQ(ScenceInit::SceneBGM("10"), 7);
   EXPECT_EQ(ScenceInit::SceneBGM("4"), 3);
   EXPECT_EQ(ScenceInit::SceneBGM("unknown"), 1);
+}
+
+// The scene's cameras as the battle grounds carry them, fitted to screens of three shapes.
+TEST_F(Drivers, TheSceneCamerasAreFittedToTheScreensShape) {
+  const Vec2 before = Camera::ScreenSize();
+  Ref<Node> n = Node::Create("ScenceInit");
+  auto& init = n->AddComponent<ScenceInit>();
+  ScenceInit::instance = &init;
+  init.closeCamera = Node::Create("closeCamera", n.get());
+  auto cam = [&](const char* name, float fov) -> Camera& {
+    Camera& c = Node::Create(name, init.closeCamera.get())->AddComponent<Camera>();
+    c.fieldOfView = fov;
+    return c;
+  };
+  Camera &close = cam("CloseUpCamera", 60), &main = cam("mainCamera", 25), &pet = cam("summonCamera", 25),
+         &petBg = cam("summonBgCamera", 25);
+  init.closeCamera->AddComponent<CloseCamera>().BindCameras();
+  const struct {
+    int w, h;
+    float closeFov, mainFov;
+  } cases[] = {{1024, 768, 58, 33}, {1280, 720, 54, 25}, {2436, 1125, 45, 25}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.w);
+    Camera::SetScreenSize(c.w, c.h);
+    GameTool::ResetNormalCamera(960, 540);
+    init.FitCameras();
+    EXPECT_EQ(close.fieldOfView, c.closeFov);
+    EXPECT_EQ(main.fieldOfView, c.mainFov);
+    EXPECT_EQ(pet.fieldOfView, 25) << "the pet's cameras keep their field of view";
+    EXPECT_EQ(petBg.fieldOfView, 25);
+    for (Camera* each : {&close, &main, &pet, &petBg}) EXPECT_FLOAT_EQ(each->aspect, float(c.w) / float(c.h));
+  }
+  ScenceInit::instance = nullptr;
+  Camera::SetScreenSize(static_cast<int>(before.x), static_cast<int>(before.y));
+  ExpectNoFaults();
 }
 
 class GuideGates : public BattleTest {

@@ -187,6 +187,52 @@ TEST_F(LiveWaves, SkipAppliesTheLinesNotPlayedAndEndsOnce) {
   ExpectNoFaults();
 }
 
+// The skip button stays offered until the end screen opens; a press during the victory close-up must not stop the
+// end routine and run it again.
+TEST_F(LiveWaves, ASkipDuringTheVictoryCloseUpLeavesTheEndToRunOnce) {
+  for (auto type : {RoleExecuteType::PVE_WAR, RoleExecuteType::PVP_PK}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    BattleInstance::instance().SET_BATTLE_TYPE(type);
+    hud->hpHidden = 0;
+    victories = 0;
+    Live& live = MakeLive({1}, {11});
+    live.isConnectionBack = true;
+    live.SetBattleField(Wave(1, {Hit(1, 1, true, 11, 0, 1000)}));
+    ASSERT_TRUE(RunUntil([&] { return hud->hpHidden == 1; })) << "the victory close-up begins";
+    ASSERT_EQ(victories, 0);
+    live.SkipBattle();
+    ASSERT_TRUE(RunUntil([&] { return victories == 1; }));
+    Frames(240);
+    EXPECT_EQ(hud->hpHidden, 1) << "the close-up played once";
+    EXPECT_EQ(victories, 1);
+    ::Destroy(&live.node());
+    Frames(1);
+  }
+  ExpectNoFaults();
+}
+
+// A lost campaign fight that offers a revival has ended: a skip then does nothing. The revived fight is a new one,
+// which the player may skip again and which ends again.
+TEST_F(LiveWaves, AfterARevivalTheFightCanBeSkippedAndEndsAgain) {
+  Live& live = MakeLive({1}, {11});
+  live.isConnectionBack = true;
+  auto lost = Wave(1, {Hit(1, 11, false, 1, 0, 1000)}, false);
+  lost->revive = true;
+  live.SetBattleField(lost);
+  ASSERT_TRUE(RunUntil([&] { return hud->revives == 1; }));
+  live.SkipBattle();
+  Frames(120);
+  EXPECT_EQ(hud->revives, 1) << "the ended fight is not ended again";
+  auto again = Wave(1, {Hit(1, 11, false, 1, 500, 500), Hit(2, 11, false, 1, 0, 500)}, false);
+  again->revive = true;
+  live.RevieCreatTeam(again);
+  Frames(1);
+  live.SkipBattle();
+  EXPECT_EQ(CharaOf(live, true, 1).hp, 0) << "the skip applied the revived fight's lines";
+  ASSERT_TRUE(RunUntil([&] { return hud->revives == 2; }));
+  ExpectNoFaults();
+}
+
 TEST_F(LiveWaves, InAutoModeEveryAcceptedWaveIsSkipped) {
   BattleInstance::instance().SET_BATTLE_TYPE(RoleExecuteType::PVP_PK);
   BattleScreens::isAutoClick = true;

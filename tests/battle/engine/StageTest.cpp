@@ -10,6 +10,7 @@
 #include "battle/actors/ActorLinks.h"
 #include "battle/actors/Charactor.h"
 #include "battle/actors/Team.h"
+#include "battle/actors/closeup/CloseCamera.h"
 #include "battle/engine/ActorStates.h"
 #include "battle/engine/BattleGuide.h"
 #include "battle/engine/BattleHud.h"
@@ -18,11 +19,13 @@
 #include "battle/engine/BattleTest.h"
 #include "battle/engine/Live.h"
 #include "battle/engine/ScenceInit.h"
+#include "core/ScreenFit.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Fault.h"
 #include "engine/host/HostLoop.h"
 #include "engine/host/Paths.h"
 #include "engine/render/3d/Animator.h"
+#include "engine/render/3d/Camera.h"
 #include "engine/render/3d/Templates3D.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
@@ -150,6 +153,10 @@ TEST_F(BattleOnStage, AWaveOfPlainAttacksPlaysOnARealBattleGroundToTheEnd) {
   bi.SET_BATTLE_TYPE(RoleExecuteType::TEST);
   BattleInstance::SetPosInfo(info);
   BattleInstance::SetField(wave);
+  // On a 4:3 screen the ground's cameras widen to show what a 16:9 screen shows.
+  const Vec2 screen = Camera::ScreenSize();
+  Camera::SetScreenSize(1024, 768);
+  GameTool::ResetNormalCamera(960, 540);
 
   ASSERT_TRUE(Pump([&] { return victories == 1; }, 90))
       << "line " << (ScenceInit::instance && ScenceInit::instance->l ? ScenceInit::instance->l->roundIndex : -1) << " "
@@ -162,6 +169,12 @@ TEST_F(BattleOnStage, AWaveOfPlainAttacksPlaysOnARealBattleGroundToTheEnd) {
   EXPECT_EQ(hpOf(fairy), 650);
   EXPECT_TRUE(live.GetChara(SnapOf(*hero, 0))->model) << "the hero stands in its model";
   EXPECT_EQ(Time::timeScale(), 1);
+  CloseCamera* rig = CloseCamera::Scene();
+  ASSERT_TRUE(rig && rig->closeCamera && rig->mainCamera);
+  EXPECT_EQ(rig->closeCamera->fieldOfView, 58) << "the ground's close-up camera is known as one";
+  EXPECT_EQ(rig->mainCamera->fieldOfView, 33);
+  EXPECT_EQ(ScenceInit::DEFAULT_MAIN_CAMERA_FOV, 33);
+  Camera::SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 

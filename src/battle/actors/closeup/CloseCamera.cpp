@@ -82,7 +82,7 @@ void CloseCamera::BindCameras() {
     if (field) return;
     if (Node* n = node().FindDeep(name)) field = n->GetComponent<Camera>();
   };
-  take(closeCamera, "closeUpCamera");
+  take(closeCamera, "CloseUpCamera");
   take(mainCamera, "mainCamera");
   take(bossCloseup, "bossCloseCamera");
   take(summonCamera, "summonCamera");
