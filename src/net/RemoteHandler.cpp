@@ -171,7 +171,9 @@ void InnerSender::Add(const std::shared_ptr<OutMessage>& outMsg) {
 void InnerSender::Resend(const std::shared_ptr<OutMessage>& outMsg) {
   auto old = outMsg->h.lock();
   if (!old) return;
-  auto h = std::make_shared<RemoteHandler>(old->reply, Context());
+  // The resent call keeps the policy it was sent with: its time-out handling and failure notice are its own,
+  // whichever context this sender belongs to.
+  auto h = std::make_shared<RemoteHandler>(old->reply, old->context ? old->context : Context());
   h->reqMessage = outMsg;
   outMsg->h = h;
   if (!OutMessage::IsRetryable(h.get())) return;

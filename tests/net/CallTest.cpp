@@ -189,3 +189,54 @@ TEST_F(NetFixture, ACallFromBeforeTheCurrentLoginIsNotOfferedAgain) {
   EXPECT_TRUE(screens.Saw("unmask2"));
   Global::loginStartMsgId = 0;
 }
+
+// A battle wave's call keeps its own policy through every resend: once the battle has moved past its wave a
+// further time-out is not offered again, and the last time-out tells the battle the call failed. This holds
+// whether the policy sends through its own sender or through one shared with the default policy.
+class ResendFixture : public NetFixture, public testing::WithParamInterface<bool> {
+ protected:
+  int32_t wave = 0;
+  int failures = 0;
+
+  // Sends a call for wave 1 that the server ignores and retries it while retries are offered; the battle is at
+  // `waveAfterFirstRetry` from the first retry on. Returns the number of dialogs shown.
+  size_t IgnoredWaveCall(int32_t waveAfterFirstRetry) {
+    Connect();
+    server.SetHandler([](const GameRequest&) { return std::vector<std::vector<uint8_t>>{}; });
+    auto node = Node::Create("Battle");
+    auto& screen = node->AddComponent<TestScreen>();
+    auto policy = MakePtr<LiveRemoteContext>([this] { return std::optional<int32_t>(wave); }, 1,
+                                             Callback<>{&screen, [this] { ++failures; }});
+    if (GetParam()) policy->SetSender(std::make_shared<InnerSender>(DefaultContext::GetDefault().get()));
+    ReqPack req;
+    req.SetContext(policy);
+    req.Sold({&screen, &TestScreen::OnSold}, 45, 3);
+    EXPECT_TRUE(RunUntil([&] { return RequestCount() == 1; }));
+    Advance(15.5);
+    EXPECT_EQ(screens.dialogs.size(), 1u);
+    for (size_t retry = 1; retry <= 2 && screens.dialogs.size() == retry; ++retry) {
+      EXPECT_EQ(screens.dialogs.back().text, "网络中断，是否重试");
+      screens.dialogs.back().onOk();
+      EXPECT_TRUE(RunUntil([&] { return RequestCount() == retry + 1; }));
+      EXPECT_EQ(server.Requests().back().msgId, server.Requests().front().msgId);
+      wave = waveAfterFirstRetry;
+      Advance(15.5);
+    }
+    EXPECT_TRUE(screen.got.empty());
+    return screens.dialogs.size();
+  }
+};
+
+TEST_P(ResendFixture, AResentCallThatRunsOutTellsItsOwnerItFailed) {
+  EXPECT_EQ(IgnoredWaveCall(0), 3u);
+  EXPECT_EQ(screens.dialogs.back().text, "网络状态不佳，请重新登录");
+  EXPECT_EQ(failures, 1);
+}
+
+TEST_P(ResendFixture, AResentCallIsNotOfferedAgainOnceTheBattleMovedPastItsWave) {
+  EXPECT_EQ(IgnoredWaveCall(1), 1u);
+  EXPECT_EQ(failures, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Senders, ResendFixture, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Shared" : "Own"; });
