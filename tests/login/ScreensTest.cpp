@@ -218,6 +218,7 @@ TEST_F(LoginScreens, HostLoginThatFailsGivesThePanelBack) {
 TEST_F(LoginScreens, TheLoginScreenShowsBothVersions) {
   const std::string savedTerminal = Global::terminal;
   Global::terminal = "android";
+  RegisterLogin();
   ASSERT_TRUE(Screens::Open("LoadingButtonController"));
   Wait(1);
   auto label = [&](const char* name) {
