@@ -1,13 +1,23 @@
 #include "core/Global.h"
 
+#include <cctype>
+#include <fstream>
+#include <iterator>
+
 #include "core/DeviceSettings.h"
 #include "core/EventController.h"
 #include "core/GlobalManager.h"
+#include "core/Log.h"
 #include "core/ReleaseSwitches.h"
+#include "engine/host/Paths.h"
 #include "engine/host/Settings.h"
 #include "model/ConfigRecords.h"
 
 namespace Global {
+
+namespace {
+constexpr const char* kBuildsResource = "Data/Builds.txt";
+}  // namespace
 
 void SetAccountServer(const std::string& origin) {
   std::string base = origin;
@@ -20,6 +30,19 @@ void SetAccountServer(const std::string& origin) {
 }
 
 std::string Version() {
+  // The packed built-in resources live in a folder of their own; a bare content folder holds them at its top.
+  for (const std::string& root : {Paths::Join(Paths::BuiltinFolder(), "builtin"), Paths::BuiltinFolder()}) {
+    std::ifstream in(Paths::Join(root, kBuildsResource), std::ios::binary);
+    if (!in) continue;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+    return text;
+  }
+  Log::e(std::string("no build version text: ") + kBuildsResource + " is not among the built-in resources");
+  return {};
+}
+
+std::string SysVersion() {
   return bigVersion + (terminal.empty() ? std::string() : "(" + terminal.substr(terminal.size() - 1) + ")");
 }
 

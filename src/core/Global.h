@@ -56,8 +56,11 @@ inline const std::string DEFAULT_RES_VERSION = "r0";
 inline std::string bigVersion = "25.0.8";
 inline std::string resVersion = DEFAULT_RES_VERSION;
 inline const std::string GameName = "晨铃物语";
-// The login screen's version line: the big version and the terminal's last character in parentheses.
+// The build version text: the built-in text resource "Data/Builds", read each time it is asked for; empty (and
+// logged) when the application carries none.
 std::string Version();
+// The big version followed by the terminal's last character in parentheses: 25.0.8(d) for the terminal "android".
+std::string SysVersion();
 
 // Switches.
 inline bool hasGuide = true;

@@ -75,7 +75,7 @@ void LoadingButtonView::Init() {
     LoginHelper::resEntryInfo = nullptr;
   }
   label_version->SetText(Global::Version());
-  label_sysversion->SetText(Global::Version());
+  label_sysversion->SetText(Global::SysVersion());
   StartRoutine(LoadMusic());
   InitLoginList();
   // A warm-up only: the content addresses come with a login reply, and before one there is nowhere to fetch from.

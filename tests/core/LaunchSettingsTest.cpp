@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -7,6 +9,7 @@
 #include "core/LaunchSettings.h"
 #include "core/Log.h"
 #include "core/Strategies.h"
+#include "engine/host/Paths.h"
 
 namespace {
 
@@ -119,7 +122,7 @@ TEST(LaunchSettings, FileThenCommandLineThenGlobal) {
   }
   EXPECT_EQ(Global::terminal, "TESTCH");
   EXPECT_EQ(Global::cancellationContact, "客服邮箱 help@example.org");
-  EXPECT_EQ(Global::Version(), Global::bigVersion + "(H)");
+  EXPECT_EQ(Global::SysVersion(), Global::bigVersion + "(H)");
   EXPECT_TRUE(Log::info);
   EXPECT_FALSE(Log::debug);
   EXPECT_EQ(Global::loginStrategy().Name(), "plain");
@@ -140,4 +143,52 @@ TEST(LaunchSettings, ShippedWordsMatchTheSandbox) {
   EXPECT_EQ(keys.at("game.socketSignWord2"), s.socketSignWord2);
   EXPECT_EQ(keys.at("channel.signWord"), s.channelSignWord);
   EXPECT_EQ(keys.at("minigame.signWord"), s.miniGameSignWord);
+}
+
+// The two version texts of the login screens: the build version from the built-in resources (packed or at the
+// content folder's top; none gives an empty text), and the big version with the terminal's last letter.
+TEST(LaunchSettings, BuildVersionAndSystemVersion) {
+  namespace fs = std::filesystem;
+  const std::string savedFolder = Paths::BuiltinFolder(), savedTerminal = Global::terminal,
+                    savedBig = Global::bigVersion;
+  const fs::path root = fs::temp_directory_path() / ("mb-builds-" + std::to_string(::getpid()));
+  auto put = [](const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+  };
+  const struct {
+    const char* name;
+    const char* file;  // below the content folder, or none
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"packed", "builtin/Data/Builds.txt", "2.3.4.5\r\n", "2.3.4.5"},
+      {"bare folder", "Data/Builds.txt", "7.0.1\n", "7.0.1"},
+      {"none", nullptr, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = root / c.name;
+    fs::create_directories(folder);
+    if (c.file) put(folder / c.file, c.text);
+    Paths::SetBuiltinFolder(folder.string());
+    EXPECT_EQ(Global::Version(), c.expected);
+  }
+  Global::bigVersion = "25.0.8";
+  Global::terminal = "android";
+  EXPECT_EQ(Global::SysVersion(), "25.0.8(d)");
+  Global::terminal.clear();
+  EXPECT_EQ(Global::SysVersion(), "25.0.8");
+
+  // The application carries a build version of its own, which is not the big version.
+  std::ifstream shipped(Source("content/Data/Builds.txt"));
+  std::string line;
+  ASSERT_TRUE(std::getline(shipped, line));
+  EXPECT_FALSE(line.empty());
+  EXPECT_NE(line, savedBig);
+
+  Paths::SetBuiltinFolder(savedFolder);
+  Global::terminal = savedTerminal;
+  Global::bigVersion = savedBig;
+  fs::remove_all(root);
 }

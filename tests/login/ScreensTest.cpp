@@ -213,6 +213,26 @@ TEST_F(LoginScreens, HostLoginThatFailsGivesThePanelBack) {
   Global::loginUrl = savedUrl;
 }
 
+// The login screen's corners: the build version on the right, the big version with the terminal's letter on the
+// left; the two read differently.
+TEST_F(LoginScreens, TheLoginScreenShowsBothVersions) {
+  const std::string savedTerminal = Global::terminal;
+  Global::terminal = "android";
+  RegisterLogin();
+  ASSERT_TRUE(Screens::Open("LoadingButtonController"));
+  Wait(1);
+  auto label = [&](const char* name) {
+    Node* n = root->node().FindDeep(name);
+    Label* l = n ? n->GetComponent<Label>() : nullptr;
+    return l ? l->text() : std::string("(no ") + name + ")";
+  };
+  ASSERT_FALSE(Global::Version().empty()) << "the content carries a build version";
+  EXPECT_EQ(label("label_version"), Global::Version());
+  EXPECT_EQ(label("label_sysversion"), Global::bigVersion + "(d)");
+  EXPECT_NE(label("label_version"), label("label_sysversion"));
+  Global::terminal = savedTerminal;
+}
+
 // One login or registration at a time: a second one started while the first is on its way is dropped, so that no
 // second server list opens; once the first has ended, another may start.
 TEST_F(LoginScreens, OneAttemptAtATime) {

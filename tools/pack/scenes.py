@@ -3,6 +3,7 @@ movie (a timeline of painted shots and the movie file rendered from it)."""
 
 import json
 import math
+import os
 
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
@@ -407,7 +408,15 @@ def step(state, out, source, chars, tables):
     run("effects", [tables["SkillConst"], tables["AttackConst"], [h["id"] for h in chars["heroes"]]], lambda: write_effects(out, all_effects(tables, chars)))
     run("movie", [chars["heroes"][:3], chars["monsters"][-2:]], lambda: movie(out, chars))
     run("character-base", "charactor", lambda: character_base(out))
+    builds = build_version(source)
+    run("builds", builds, lambda: {"Data/Builds": {"file": build.write(out, "files/data/Builds.txt", builds), "bundle": "builtin", "path": "Data/Builds.txt"}})
     return assets, names
+
+
+def build_version(source):
+    """The build version text that the application carries and shows on its login screens."""
+    with open(os.path.join(source, "Data", "Builds.txt"), encoding="utf-8") as f:
+        return f.read().strip() + "\n"
 
 
 def _walk(nodes):

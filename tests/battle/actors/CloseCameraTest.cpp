@@ -156,6 +156,29 @@ TEST_F(CloseCameraTest, AShotGrowsWithItsFigure) {
   EXPECT_NEAR(CloseCamera::Reach(Figured(small, {})), 1 / CloseCamera::kShotModelHeight, 1e-5f);
 }
 
+// The transformation shot keeps a hero's whole head in view in the close-up fields that the screen shapes give
+// (54 degrees at 16:9 and wider, 58 at 4:3): every top corner of the model lies inside the view's upper edge.
+TEST_F(CloseCameraTest, TheTransformationShotKeepsAHerosHeadInView) {
+  for (const Figure& f : kFigures) {
+    if (!IsHero(f)) continue;
+    for (float fov : {54.0f, 58.0f}) {
+      SCOPED_TRACE(std::string(f.name) + " at " + std::to_string(fov));
+      closeCam->fieldOfView = fov;
+      Charactor& c = Figured(f, {-2, 0, -1});
+      CloseupL3(c).Closeup1();
+      const float edge = std::tan(fov * 0.5f * Mathf::kDeg2Rad);
+      for (float x : {f.min.x, f.max.x})
+        for (float z : {f.min.z, f.max.z}) {
+          const Vec3 seen = closeCam->node().InverseTransformPoint(c.node().TransformPoint(Vec3(x, f.max.y, z)));
+          ASSERT_GT(seen.z, 0);
+          EXPECT_LT(seen.y / seen.z, edge) << "corner (" << x << ", " << z << ")";
+        }
+      rig->UnPlay();
+      DestroyImmediate(c.GetNode());
+    }
+  }
+}
+
 // A combatant whose model cannot be measured keeps the shot's own distances.
 TEST_F(CloseCameraTest, AFigureWithoutAMeasurableModelKeepsTheShotsDistances) {
   Charactor& c = MakeChara(1, true, {0, 0, 0});

@@ -36,8 +36,9 @@ class CloseCamera : public Component {
   Ref<Camera> summonCamera;
   Ref<Camera> summonBgCamera;
 
-  // The shots' distances and lifts are made for a combatant of this height.
-  static constexpr float kShotModelHeight = 0.8f;
+  // The shots' distances and lifts are made for a combatant of this height; at it the transformation shot keeps a
+  // hero's whole head in the close-up camera's narrowest fitted field (54 degrees).
+  static constexpr float kShotModelHeight = 0.64f;
 
   // The battle scene's instance, through the set-up; none outside a battle.
   static CloseCamera* Scene();
