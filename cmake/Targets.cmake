@@ -133,6 +133,27 @@ function(mb_tools)
   set(MB_TOOL_LIBS ${_libs} PARENT_SCOPE)
 endfunction()
 
+# The guessed seconds of a journey, from what it plays: about a tenth of its waited virtual seconds, a twentieth of
+# a second a line and 35 ms a monkey action. A tree that has not run its tests yet has no measured times, and CTest
+# would start the tests in the order they are listed, the longest journeys last; with these it starts them first,
+# so that they run beside the many short tests instead of after them.
+function(mb_journey_cost file out)
+  file(STRINGS ${file} _lines REGEX "^[^#]")
+  set(_cs 200)
+  foreach(_line IN LISTS _lines)
+    math(EXPR _cs "${_cs} + 5")
+    if(_line MATCHES "^wait +([0-9]+)")
+      math(EXPR _cs "${_cs} + ${CMAKE_MATCH_1} * 10")
+    elseif(_line MATCHES "^monkey +[0-9]+ +([0-9]+)")
+      math(EXPR _cs "${_cs} + ${CMAKE_MATCH_1} * 35 / 10")
+    endif()
+  endforeach()
+  math(EXPR _whole "${_cs} / 100")
+  math(EXPR _part "${_cs} % 100 + 100")
+  string(SUBSTRING ${_part} 1 2 _part)
+  set(${out} "${_whole}.${_part}" PARENT_SCOPE)
+endfunction()
+
 # Each folder under tests/ (journeys aside) is one GoogleTest program; CTest runs every case in a process of its own.
 function(mb_tests)
   include(GoogleTest)
@@ -169,7 +190,8 @@ function(mb_tests)
       get_filename_component(_jname ${_j} NAME_WE)
       add_test(NAME journey.${_jname} COMMAND drive --out ${CMAKE_BINARY_DIR}/journeys/${_jname} ${_j}
                WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-      set_tests_properties(journey.${_jname} PROPERTIES LABELS journey TIMEOUT 300)
+      mb_journey_cost(${_j} _cost)
+      set_tests_properties(journey.${_jname} PROPERTIES LABELS journey TIMEOUT 300 COST ${_cost})
     endforeach()
   endif()
 endfunction()
