@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -51,6 +52,11 @@ class DrawList {
     int pass = -1;  // index into passes_
     PixelRect viewport;
     float alpha = 1;
+    bool solid = true;  // every vertex fully opaque
+
+    // Blending changes nothing where an opaque picture is drawn with opaque colours, and costs a read of every
+    // pixel on a software rasteriser: such draws go without it.
+    bool Blended(const Texture& drawn) const;
   };
 
   void Clear();
@@ -71,6 +77,15 @@ class DrawList {
   // Draws into the bound frame buffer of that size. Does nothing without a GL context.
   void Render(int targetWidth, int targetHeight);
 
+  // What the last Render did, for tests and measurements.
+  struct RenderStats {
+    int drawn = 0;              // commands drawn, passes included
+    int hidden = 0;             // commands left out under an opaque draw over the whole target
+    int blended = 0;            // draws with blending on
+    bool backdropKept = false;  // the backdrop came back from its saved copy instead of being drawn
+  };
+  const RenderStats& lastRender() const { return stats_; }
+
  private:
   Command& Open(Texture* texture);
   std::vector<DrawVertex> vertices_;
@@ -80,4 +95,14 @@ class DrawList {
   PixelRect clip_;
   void Changed();
   uint64_t version_ = 0;  // unique across lists: the GL buffers are sent again only for content they lack
+  RenderStats stats_;
+
+  // Whether command `i` covers the whole target with opaque pixels, so that nothing drawn before it shows.
+  bool CoversTarget(size_t i, int targetWidth, int targetHeight) const;
+  size_t FirstShown(int targetWidth, int targetHeight) const;
+  struct Backdrop;
+  std::shared_ptr<Backdrop> backdrop_;
+  size_t KeepBackdrop(size_t first, int targetWidth, int targetHeight);
+  void SaveBackdrop(size_t first, size_t end, int targetWidth, int targetHeight);
+  void DrawCommand(const Command& c, int targetWidth, int targetHeight, bool& blending);
 };
