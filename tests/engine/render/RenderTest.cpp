@@ -691,3 +691,38 @@ TEST(DrawList, AnUnchangedBackdropIsCopiedBackAndAChangedOneDrawn) {
   EXPECT_EQ(repainted.Pixel(1, 1), 0x884422FFu);
   RenderTarget::Unbind(32, 16);
 }
+
+// Over a target cleared first, draws that cover only part of it are kept too, and what they leave shows the colour.
+TEST(DrawList, DrawsOverAClearedTargetAreKeptWithoutCoveringIt) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(32, 16));
+  Texture badge(Image(4, 4, 0xFFCC0080u));
+  DrawList list;
+  AddRect(list, &badge, 2, 2, 10, 10);
+  auto frame = [&](const Color& background) {
+    target.Bind();
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    list.RenderOnto(32, 16, background);
+    return target.Read();
+  };
+  Image first = frame(Color::Black());
+  EXPECT_EQ(first.Pixel(20, 4), 0x000000FFu);
+  frame(Color::Black());
+  Image kept = frame(Color::Black());
+  EXPECT_TRUE(list.lastRender().backdropKept);
+  EXPECT_EQ(kept.pixels, first.pixels);
+  // Another colour under the same draws is drawn anew.
+  Image white = frame(Color::White());
+  EXPECT_FALSE(list.lastRender().backdropKept);
+  EXPECT_EQ(white.Pixel(20, 4), 0xFFFFFFFFu);
+  // Without a clear, draws that leave part of the target uncovered are drawn every frame.
+  for (int i = 0; i < 3; ++i) {
+    list.Render(32, 16);
+    EXPECT_FALSE(list.lastRender().backdropKept);
+  }
+  RenderTarget::Unbind(32, 16);
+}

@@ -212,10 +212,11 @@ size_t DrawList::FirstShown(int targetWidth, int targetHeight) const {
   return 0;
 }
 
-// The backdrop: the draws from one that covers the whole target with opaque pixels up to the first pass or render
-// target's picture, so that nothing else shapes its pixels. When it is the same two frames running, the second
-// keeps a copy of what it drew, and later frames copy that back instead of drawing it again, for as long as its
-// draws and pictures stay the same: on a software rasteriser a copy costs a small part of shading every pixel.
+// The backdrop: the draws up to the first pass or render target's picture, from one that covers the whole target
+// with opaque pixels or from a clear to a known colour, so that nothing else shapes its pixels. When it is the same two
+// frames running, the second keeps a copy of what it drew, and later frames copy that back instead of drawing it again,
+// for as long as its draws and pictures stay the same: on a software rasteriser a copy costs a small part of shading
+// every pixel.
 struct DrawList::Backdrop {
   struct Draw {
     const Texture* texture;
@@ -227,10 +228,13 @@ struct DrawList::Backdrop {
   // What the backdrop was made of: its draws and their corners in drawing order.
   struct Key {
     int width = 0, height = 0;
+    bool cleared = false;  // cleared to `background` first
+    uint32_t background = 0;
     std::vector<Draw> draws;
     std::vector<DrawVertex> corners;
     bool operator==(const Key& o) const {
-      return width == o.width && height == o.height && draws == o.draws && corners.size() == o.corners.size() &&
+      return width == o.width && height == o.height && cleared == o.cleared && background == o.background &&
+             draws == o.draws && corners.size() == o.corners.size() &&
              std::memcmp(corners.data(), o.corners.data(), corners.size() * sizeof(DrawVertex)) == 0;
     }
   };
@@ -293,12 +297,12 @@ struct DrawList::Backdrop {
   }
 };
 
-size_t DrawList::KeepBackdrop(size_t first, int targetWidth, int targetHeight) {
+size_t DrawList::KeepBackdrop(size_t first, int targetWidth, int targetHeight, const Color* background) {
   if (!backdrop_) backdrop_ = std::make_shared<Backdrop>();
   Backdrop& b = *backdrop_;
   b.end = -1;
   size_t end = first;
-  if (!b.refused && first < commands_.size() && CoversTarget(first, targetWidth, targetHeight))
+  if (!b.refused && first < commands_.size() && (background || CoversTarget(first, targetWidth, targetHeight)))
     while (end < commands_.size() && commands_[end].pass < 0 && !Drawn(commands_[end])->upsideDown()) ++end;
   GLint target = 0, samples = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
@@ -310,6 +314,8 @@ size_t DrawList::KeepBackdrop(size_t first, int targetWidth, int targetHeight) {
   }
   Backdrop::Key key;
   key.width = targetWidth, key.height = targetHeight;
+  key.cleared = background != nullptr;
+  key.background = background ? PackColor(*background) : 0;
   for (size_t i = first; i < end; ++i) {
     const Command& c = commands_[i];
     Texture* t = Drawn(c);
@@ -378,9 +384,16 @@ void DrawList::DrawCommand(const Command& c, int targetWidth, int targetHeight, 
                  reinterpret_cast<void*>(static_cast<uintptr_t>(c.firstIndex) * sizeof(uint32_t)));
 }
 
-void DrawList::Render(int targetWidth, int targetHeight) {
+void DrawList::Render(int targetWidth, int targetHeight, const Color* background) {
   stats_ = {};
-  if (!GlContext::Current() || commands_.empty()) return;
+  auto clear = [&] {
+    if (!background) return;
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(background->r, background->g, background->b, background->a);
+    glClear(GL_COLOR_BUFFER_BIT);
+  };
+  if (!GlContext::Current()) return;
+  if (commands_.empty()) return clear();
   Gl2D& gl = Gl();
   if (!gl.Prepare()) return;
   SetState(gl, targetWidth, targetHeight);
@@ -395,7 +408,8 @@ void DrawList::Render(int targetWidth, int targetHeight) {
   // What an opaque draw over the whole target hides is not drawn at all.
   const size_t first = FirstShown(targetWidth, targetHeight);
   stats_.hidden = static_cast<int>(first);
-  const size_t from = KeepBackdrop(first, targetWidth, targetHeight);
+  const size_t from = KeepBackdrop(first, targetWidth, targetHeight, background);
+  if (!stats_.backdropKept) clear();
   bool blending = true;
   for (size_t i = from; i < commands_.size(); ++i) {
     SaveBackdrop(first, i, targetWidth, targetHeight);

@@ -75,7 +75,13 @@ class DrawList {
   int DrawCalls() const { return static_cast<int>(commands_.size()); }
 
   // Draws into the bound frame buffer of that size. Does nothing without a GL context.
-  void Render(int targetWidth, int targetHeight);
+  void Render(int targetWidth, int targetHeight) { Render(targetWidth, targetHeight, nullptr); }
+  // The same over a target first cleared to `background` (colour only): what no draw covers shows it, and, the
+  // start being known, the draws before the first pass can be kept from one frame to the next even where none
+  // of them covers the whole target.
+  void RenderOnto(int targetWidth, int targetHeight, const Color& background) {
+    Render(targetWidth, targetHeight, &background);
+  }
 
   // What the last Render did, for tests and measurements.
   struct RenderStats {
@@ -102,7 +108,8 @@ class DrawList {
   size_t FirstShown(int targetWidth, int targetHeight) const;
   struct Backdrop;
   std::shared_ptr<Backdrop> backdrop_;
-  size_t KeepBackdrop(size_t first, int targetWidth, int targetHeight);
+  void Render(int targetWidth, int targetHeight, const Color* background);
+  size_t KeepBackdrop(size_t first, int targetWidth, int targetHeight, const Color* background);
   void SaveBackdrop(size_t first, size_t end, int targetWidth, int targetHeight);
   void DrawCommand(const Command& c, int targetWidth, int targetHeight, bool& blending);
 };
