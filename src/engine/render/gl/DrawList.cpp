@@ -283,8 +283,8 @@ struct DrawList::Backdrop {
   }
   // Copies between the target and the saved colour buffer; false (and no more tries) where GL refuses.
   bool Copy(bool save, GLint target) {
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
+    }  // errors left by others are theirs
     glBindFramebuffer(GL_READ_FRAMEBUFFER, save ? static_cast<GLuint>(target) : fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, save ? fbo : static_cast<GLuint>(target));
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
