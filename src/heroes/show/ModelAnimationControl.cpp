@@ -184,11 +184,15 @@ int ModelAnimationControl::CheckNormalEffect(int checker, int32_t role) {
 
 void ModelAnimationControl::PlayEffect(const Ptr<LoadedAsset>& effect) { PlaceMainEffect(node(), tempFxGo, effect); }
 
-void ModelAnimationControl::PlayNormal() {
-  const Ptr<AttackConst> row = ShowAttackRow(roleId);
+void ShowcaseSequences::PlayNormal() {
+  const Ptr<AttackConst> row = ModelAnimationControl::ShowAttackRow(roleId);
   if (!row) return;
-  normalAnimationChecker = CheckNormalEffect(normalAnimationChecker, roleId);
+  normalAnimationChecker = ModelAnimationControl::CheckNormalEffect(normalAnimationChecker, roleId);
   if (normalAnimationChecker != 1) return;
+  StartNormalAttack(row);
+}
+
+void ModelAnimationControl::StartNormalAttack(const Ptr<AttackConst>& row) {
   StartRoutine(NormalAttack(Ref<ModelAnimationControl>(this), row));
 }
 

@@ -63,7 +63,9 @@ class ShowcaseSequences : public TemplateComponent {
   // Takes the model's animator and listens, once, to its clip events.
   void BindAnimator();
   void OnDestroy() override;
-  virtual void PlayNormal() = 0;
+  // The normal attack, when the hero has its attack row and its effect exists: the component's own routine.
+  void PlayNormal();
+  virtual void StartNormalAttack(const Ptr<AttackConst>& row) = 0;
   virtual void PlaySkill() = 0;
   virtual void PlayShift1() = 0;
   virtual void PlayShift2() = 0;
@@ -114,7 +116,7 @@ class ModelAnimationControl : public ShowcaseSequences {
   void OnEnable() override;
 
  private:
-  void PlayNormal() override;
+  void StartNormalAttack(const Ptr<AttackConst>& row) override;
   void PlaySkill() override;
   void PlayShift1() override;
   void PlayShift2() override;

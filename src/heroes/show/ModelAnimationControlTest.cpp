@@ -64,11 +64,7 @@ void ModelAnimationControlTest::PlayEffect(const Ptr<LoadedAsset>& effect) {
   if (Ref<Node> copy = ModelAnimationControl::PlaceMainEffect(node(), tempFxGo, effect)) Zoom(*copy);
 }
 
-void ModelAnimationControlTest::PlayNormal() {
-  const Ptr<AttackConst> row = ModelAnimationControl::ShowAttackRow(roleId);
-  if (!row) return;
-  normalAnimationChecker = ModelAnimationControl::CheckNormalEffect(normalAnimationChecker, roleId);
-  if (normalAnimationChecker != 1) return;
+void ModelAnimationControlTest::StartNormalAttack(const Ptr<AttackConst>& row) {
   StartRoutine(NormalAttack(Ref<ModelAnimationControlTest>(this), row));
 }
 

@@ -63,7 +63,7 @@ class ModelAnimationControlTest : public ShowcaseSequences {
   void OnEnable() override;
 
  private:
-  void PlayNormal() override;
+  void StartNormalAttack(const Ptr<AttackConst>& row) override;
   void PlaySkill() override;
   void PlayShift1() override;
   void PlayShift2() override;
