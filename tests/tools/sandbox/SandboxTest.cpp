@@ -38,21 +38,11 @@ std::string TempFolder() {
 }
 
 // Counts the nested records that are absent anywhere below a record.
-class AbsentCounter final : public FieldWalker {
+class AbsentCounter final : public RecordWalker {
  public:
-  AbsentCounter() : FieldWalker(2510) {}
+  AbsentCounter() : RecordWalker(2510) {}
   int absent = 0;
   std::vector<std::string> names;
-  void Byte(const char*, int32_t&) override {}
-  void Bool(const char*, bool&) override {}
-  void Int16(const char*, int32_t&) override {}
-  void Int32(const char*, int32_t&) override {}
-  void Int32(const char*, int64_t&) override {}
-  void Int64(const char*, int64_t&) override {}
-  void Float(const char*, float&) override {}
-  void Double(const char*, double&) override {}
-  void String(const char*, std::string&) override {}
-  void Bytes(const char*, std::vector<uint8_t>&) override {}
   void RecordField(const char* name, RecordAccess& r) override {
     if (++depth_ > 3) {  // deep enough to show the filling reaches below the first level
       --depth_;
@@ -66,11 +56,6 @@ class AbsentCounter final : public FieldWalker {
     }
     --depth_;
   }
-  void ListField(const char*, ListAccess& l) override {
-    for (size_t i = 0; i < l.Size(); ++i) l.Walk(i, *this);
-  }
-  void MapField(const char*, MapAccess&) override {}
-  void Packed(int, std::initializer_list<PackedPart>) override {}
 
  private:
   int depth_ = 0;
