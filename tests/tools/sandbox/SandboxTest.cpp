@@ -22,7 +22,7 @@
 #include "model/LeagueRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/SkillRecords.h"
-#include "net/codec/FieldWalker.h"
+#include "net/codec/RecordWalker.h"
 #include "sandbox/NewerContent.h"
 #include "sandbox/ServedItems.h"
 #include "sandbox/handlers/Handlers.h"
