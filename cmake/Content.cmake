@@ -7,6 +7,8 @@ set(MB_CONTENT_DIR ${CMAKE_BINARY_DIR}/content CACHE PATH "Where the content bui
 file(GLOB_RECURSE _mb_content_inputs CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/content/*
   ${CMAKE_SOURCE_DIR}/tools/pack/*.py)
+# The build version that the content carries is the project's, as this file declares it.
+list(APPEND _mb_content_inputs ${CMAKE_SOURCE_DIR}/CMakeLists.txt)
 
 # The steps that need no wire program (models, pictures, sounds, scenes) depend on the sources alone, so they start
 # with the build, beside the compiles, instead of after the program is linked.

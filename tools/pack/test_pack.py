@@ -473,5 +473,21 @@ class MovieFile(unittest.TestCase):
         self.assertEqual(video.render(self.shots, 0.3), self.data)
 
 
+class BuildVersion(unittest.TestCase):
+    def test_the_content_carries_the_projects_version(self):
+        import scenes
+
+        with tempfile.TemporaryDirectory() as d:
+            path = os.path.join(d, "CMakeLists.txt")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("cmake_minimum_required(VERSION 3.25)\nproject(Game VERSION 2.3.1 LANGUAGES CXX)\n")
+            self.assertEqual(scenes.build_version(path), "2.3.1\n")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("cmake_minimum_required(VERSION 3.25)\nproject(Game LANGUAGES CXX)\n")
+            with self.assertRaises(ValueError):
+                scenes.build_version(path)
+        self.assertRegex(scenes.build_version(), r"^[0-9]+(\.[0-9]+)+\n$")
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=1)
