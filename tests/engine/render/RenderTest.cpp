@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -546,6 +547,35 @@ TEST(TextureLoading, InTheBackgroundGivesTheSizeAtOnceAndLoadsPixels) {
   ASSERT_TRUE(broken);
   EXPECT_EQ(broken->image().width, 300);
   EXPECT_EQ(broken->image().Pixel(299, 119), 0u);
+}
+
+// A picture let go while its decode still runs goes at once: the decode ends on its own, and nothing waits for it
+// (a screen that closed while its backdrop decoded used to hold up the next frame for the rest of the decode).
+TEST(TextureLoading, LettingGoOfAPictureNeverWaitsForItsDecode) {
+  const std::string path = OutDir() + "/large.png";
+  ASSERT_TRUE(Noise(2048, 1024, 5).SavePng(path));
+  auto since = [](std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+  };
+  auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(Texture::Load(path));
+  const double decode = since(start);
+  Ptr<Texture> t = Texture::LoadInBackground(path);
+  ASSERT_TRUE(t);
+  start = std::chrono::steady_clock::now();
+  t.reset();
+  const double letGo = since(start);
+  EXPECT_LT(letGo, decode / 4) << "letting go took " << letGo << " ms of a " << decode << " ms decode";
+  for (int i = 0; i < 1000 && Texture::DecodesLetGo() > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(Texture::DecodesLetGo(), 0u);
+  // A picture replaced while it decodes takes the new pixels at once, as well.
+  t = Texture::LoadInBackground(path);
+  start = std::chrono::steady_clock::now();
+  t->Reset(Image(4, 4, 0xFF0000FF));
+  EXPECT_LT(since(start), decode / 4);
+  EXPECT_EQ(t->image().Pixel(3, 3), 0xFF0000FFu);
+  std::filesystem::remove(path);
 }
 
 // Once GL holds a picture that can be had again, the copy in memory goes; a read or a new context brings it back,

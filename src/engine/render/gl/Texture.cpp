@@ -6,15 +6,45 @@
 #include <SDL2/SDL_thread.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/render/gl/GlContext.h"
 
+namespace {
+
+using PendingPicture = std::future<std::pair<Image, std::string>>;
+
+// Decodes whose picture was let go or replaced before they ended. A future of std::async waits for its task when
+// it goes, so a screen that closed while its backdrop still decoded held up the next frame for the rest of the
+// decode; kept here instead, they end on their own and are dropped at a later look, or at exit.
+std::vector<PendingPicture>& Orphans() {
+  static std::vector<PendingPicture> orphans;
+  return orphans;
+}
+
+void Orphan(PendingPicture pending) {
+  std::erase_if(Orphans(),
+                [](PendingPicture& f) { return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+  if (pending.valid()) Orphans().push_back(std::move(pending));
+}
+
+}  // namespace
+
 Texture::Texture(Image image, std::string name) : name_(std::move(name)) { Reset(std::move(image)); }
 
-Texture::~Texture() { ReleaseGl(); }
+Texture::~Texture() {
+  ReleaseGl();
+  if (pending_.valid()) Orphan(std::move(pending_));
+}
+
+size_t Texture::DecodesLetGo() {
+  Orphan({});
+  return Orphans().size();
+}
 
 Ptr<Texture> Texture::Wrap(unsigned glName, int width, int height, std::string name) {
   auto t = MakePtr<Texture>();
@@ -139,7 +169,7 @@ const Image& Texture::image() const {
 }
 
 void Texture::Reset(Image image) {
-  if (pending_.valid()) pending_.wait();
+  if (pending_.valid()) Orphan(std::move(pending_));
   pending_ = {};
   source_ = nullptr;
   image_ = std::move(image);
