@@ -20,13 +20,24 @@ using PendingPicture = std::future<std::pair<Image, std::string>>;
 
 // Decodes whose picture was let go or replaced before they ended. A future of std::async waits for its task when
 // it goes, so a screen that closed while its backdrop still decoded held up the next frame for the rest of the
-// decode; kept here instead, they end on their own and are dropped at a later look, or at exit.
+// decode; kept here instead, they end on their own and are dropped at a later look, or wait at exit.
+struct OrphanList {
+  std::vector<PendingPicture> list;
+  ~OrphanList();
+};
+
+// Pictures held by other statics go at exit after the list may have: those wait for their decode, as before.
+bool g_orphansGone = false;
+
+OrphanList::~OrphanList() { g_orphansGone = true; }
+
 std::vector<PendingPicture>& Orphans() {
-  static std::vector<PendingPicture> orphans;
-  return orphans;
+  static OrphanList orphans;
+  return orphans.list;
 }
 
 void Orphan(PendingPicture pending) {
+  if (g_orphansGone) return;
   std::erase_if(Orphans(),
                 [](PendingPicture& f) { return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
   if (pending.valid()) Orphans().push_back(std::move(pending));
@@ -42,6 +53,7 @@ Texture::~Texture() {
 }
 
 size_t Texture::DecodesLetGo() {
+  if (g_orphansGone) return 0;
   Orphan({});
   return Orphans().size();
 }
