@@ -27,6 +27,7 @@
 #include "engine/render/3d/Renderer3D.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/Texture.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/UiRoot.h"
@@ -396,6 +397,10 @@ bool Drive::Shot(const std::string& file, std::string& why) {
 }
 
 std::string Drive::Stats() {
+  // Memory is read at rest: pictures still decoding in the background (a loading screen's backdrop let go before
+  // it decoded) would come and go between two readings.
+  for (int i = 0; i < 2000 && Texture::DecodesRunning() > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   std::set<const void*> textures;
   const DrawList& list = app_.ui().Prepare();
   for (const auto& c : list.commands())

@@ -566,9 +566,9 @@ TEST(TextureLoading, LettingGoOfAPictureNeverWaitsForItsDecode) {
   t.reset();
   const double letGo = since(start);
   EXPECT_LT(letGo, decode / 4) << "letting go took " << letGo << " ms of a " << decode << " ms decode";
-  for (int i = 0; i < 1000 && Texture::DecodesLetGo() > 0; ++i)
+  for (int i = 0; i < 1000 && Texture::DecodesRunning() > 0; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  EXPECT_EQ(Texture::DecodesLetGo(), 0u);
+  EXPECT_EQ(Texture::DecodesRunning(), 0);
   // A picture replaced while it decodes takes the new pixels at once, as well.
   t = Texture::LoadInBackground(path);
   start = std::chrono::steady_clock::now();

@@ -6,9 +6,11 @@
 #include <SDL2/SDL_thread.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -16,47 +18,25 @@
 
 namespace {
 
-using PendingPicture = std::future<std::pair<Image, std::string>>;
+// Background decodes still running. Each runs on a thread of its own that owns its task, so a picture let go or
+// replaced meanwhile drops its future at once and the pixels go as soon as the decode ends (a future of std::async
+// would wait for its task: a screen that closed while its backdrop decoded held up the next frame for the rest).
+std::atomic<int> g_decoding{0};
 
-// Decodes whose picture was let go or replaced before they ended. A future of std::async waits for its task when
-// it goes, so a screen that closed while its backdrop still decoded held up the next frame for the rest of the
-// decode; kept here instead, they end on their own and are dropped at a later look, or wait at exit.
-struct OrphanList {
-  std::vector<PendingPicture> list;
-  ~OrphanList();
+// At exit, decodes still running are waited for, briefly, before the picture library's statics go.
+struct DecodesAtExit {
+  ~DecodesAtExit() {
+    for (int i = 0; i < 400 && g_decoding.load() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 };
-
-// Pictures held by other statics go at exit after the list may have: those wait for their decode, as before.
-bool g_orphansGone = false;
-
-OrphanList::~OrphanList() { g_orphansGone = true; }
-
-std::vector<PendingPicture>& Orphans() {
-  static OrphanList orphans;
-  return orphans.list;
-}
-
-void Orphan(PendingPicture pending) {
-  if (g_orphansGone) return;
-  std::erase_if(Orphans(),
-                [](PendingPicture& f) { return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-  if (pending.valid()) Orphans().push_back(std::move(pending));
-}
 
 }  // namespace
 
 Texture::Texture(Image image, std::string name) : name_(std::move(name)) { Reset(std::move(image)); }
 
-Texture::~Texture() {
-  ReleaseGl();
-  if (pending_.valid()) Orphan(std::move(pending_));
-}
+Texture::~Texture() { ReleaseGl(); }
 
-size_t Texture::DecodesLetGo() {
-  if (g_orphansGone) return 0;
-  Orphan({});
-  return Orphans().size();
-}
+int Texture::DecodesRunning() { return g_decoding.load(); }
 
 Ptr<Texture> Texture::Wrap(unsigned glName, int width, int height, std::string name) {
   auto t = MakePtr<Texture>();
@@ -126,7 +106,8 @@ Ptr<Texture> Texture::LoadInBackground(const std::string& path) {
   auto t = MakePtr<Texture>();
   t->name_ = path;
   t->width_ = width, t->height_ = height;
-  t->pending_ = std::async(std::launch::async, [path] {
+  static DecodesAtExit waitAtExit;
+  std::packaged_task<std::pair<Image, std::string>()> decode([path] {
     std::string error;
     Image image = ReadPicture(path, &error);
     // The picture library keeps its error text in storage of the thread's own, which only its own threads free
@@ -134,6 +115,13 @@ Ptr<Texture> Texture::LoadInBackground(const std::string& path) {
     SDL_TLSCleanup();
     return std::pair<Image, std::string>(std::move(image), std::move(error));
   });
+  t->pending_ = decode.get_future();
+  ++g_decoding;
+  std::thread([decode = std::move(decode)]() mutable {
+    decode();
+    decode = {};  // the pixels of a picture let go meanwhile go now
+    --g_decoding;
+  }).detach();
   t->SetSource([path] { return ReadPicture(path); });
   t->MarkDirty();
   return t;
@@ -181,7 +169,6 @@ const Image& Texture::image() const {
 }
 
 void Texture::Reset(Image image) {
-  if (pending_.valid()) Orphan(std::move(pending_));
   pending_ = {};
   source_ = nullptr;
   image_ = std::move(image);
