@@ -172,12 +172,11 @@ void UIMainGameView::OnDestroy() {
   EasyBaseView::OnDestroy();
 }
 
-void UIMainGameView::SubscribeChat(bool on) {
-  HallPushes().PushTalkMessage({this,
-                                [](Ptr<TalkMessage> m) {
-                                  if (m) Global::charMessageList.push_back(m);
-                                }},
-                               on);
+// A member function, so that the unsubscription finds the subscription it ends.
+void UIMainGameView::SubscribeChat(bool on) { HallPushes().PushTalkMessage({this, &UIMainGameView::OnTalk}, on); }
+
+void UIMainGameView::OnTalk(Ptr<TalkMessage> message) {
+  if (message) Global::charMessageList.push_back(message);
 }
 
 Routine UIMainGameView::AutoUpdateData(Ref<UIMainGameView> self) {

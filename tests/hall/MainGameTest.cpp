@@ -16,6 +16,7 @@
 #include "model/GuideRecords.h"
 #include "model/ItemRecords.h"
 #include "model/RechargeRecords.h"
+#include "net/NetWorkDictionary.h"
 #include "net/SessionPushes.h"
 #include "ui/Screens.h"
 
@@ -452,6 +453,26 @@ TEST_F(Hall, TheStageCameraShowsOnlyUnderTheHallAndItsTwoWindows) {
   UIManager::getCurrUIController()->DoMoveBack();
   Frames(3);
   EXPECT_TRUE(team.teamCarmera->enabled());
+}
+
+// The hall is hidden under every battle and shown again after it: each showing ends the last one's chat
+// subscription, so a chat message is kept once however many battles were fought, and the hall leaves none behind.
+TEST_F(Hall, HidingAndShowingTheHallKeepsOneChatSubscription) {
+  Session(20);
+  const size_t before = NetWorkDictionary::Get().CountOf("pushTalkMessage");
+  UIMainGameView& hall = Open();
+  const size_t open = NetWorkDictionary::Get().CountOf("pushTalkMessage");
+  EXPECT_EQ(open, before + 1);
+  for (int battle = 0; battle < 3; ++battle) {
+    hall.node().SetActive(false);
+    Frames(1);
+    hall.node().SetActive(true);
+    Frames(1);
+  }
+  EXPECT_EQ(NetWorkDictionary::Get().CountOf("pushTalkMessage"), open);
+  Destroy(hall.node());
+  Frames(2);
+  EXPECT_EQ(NetWorkDictionary::Get().CountOf("pushTalkMessage"), before);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "drive/Drive.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -26,6 +27,7 @@
 #include "engine/render/3d/Renderer3D.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/Texture.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/UiRoot.h"
@@ -82,6 +84,10 @@ double RssMb() {
   statm >> pages >> resident;
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
+
+// The allocator's own view: what the program holds, and what the allocator keeps free inside its arenas. Growth in
+// the first is objects that live on; growth in the second alone is the heap's fragmentation.
+double Mb(size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
 }  // namespace
 
@@ -402,10 +408,15 @@ bool Drive::Shot(const std::string& file, std::string& why) {
 }
 
 std::string Drive::Stats() {
+  // Memory is read at rest: pictures still decoding in the background (a loading screen's backdrop let go before
+  // it decoded) would come and go between two readings.
+  for (int i = 0; i < 2000 && Texture::DecodesRunning() > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   std::set<const void*> textures;
   const DrawList& list = app_.ui().Prepare();
   for (const auto& c : list.commands())
     if (c.texture) textures.insert(c.texture);
+  const struct mallinfo2 heap = mallinfo2();
   nlohmann::json j = {{"frames", cpuMs_.size()},
                       {"cpu_ms_p50", Percentile(cpuMs_, 0.5)},
                       {"cpu_ms_p99", Percentile(cpuMs_, 0.99)},
@@ -413,6 +424,8 @@ std::string Drive::Stats() {
                       {"nodes", World::Get().nodeCount()},
                       {"textures", textures.size()},
                       {"rss_mb", static_cast<int>(RssMb() + 0.5)},
+                      {"heap_used_mb", Mb(heap.uordblks + heap.hblkhd)},
+                      {"heap_free_mb", Mb(heap.fordblks)},
                       {"first_frame_ms", firstFrameMs_},
                       {"first_frame_cpu_ms", firstFrameCpuMs_},
                       {"open_ms", openMs_},

@@ -3,7 +3,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +26,11 @@
 #include "engine/render/gl/Texture.h"
 #include "engine/render/text/Font.h"
 #include "engine/render/text/TextLayout.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
 
 namespace {
 
@@ -116,6 +124,76 @@ TEST(TextLayout, MeasuresLinesAndAlignment) {
   TextLayoutResult cut = LayoutText(StyledText::Parse("一二三四五六七八九十", Color::White()), s);
   EXPECT_EQ(cut.lines, 2);
   EXPECT_TRUE(cut.clipped);
+}
+
+namespace {
+
+// The outline as a round pen stroked along the glyph's curves draws it, straight from the font: the yardstick for the
+// outline that the atlas holds.
+struct StrokedGlyph {
+  int width = 0, height = 0, left = 0, top = 0;
+  std::vector<int> alpha;
+  int At(int x, int y) const { return x < 0 || y < 0 || x >= width || y >= height ? 0 : alpha[size_t(y) * width + x]; }
+};
+
+StrokedGlyph Stroke(const std::string& fontPath, char32_t cp, int size, int radius) {
+  StrokedGlyph out;
+  FT_Library lib = nullptr;
+  FT_Face face = nullptr;
+  FT_Stroker stroker = nullptr;
+  FT_Glyph glyph = nullptr;
+  if (FT_Init_FreeType(&lib) || FT_New_Face(lib, fontPath.c_str(), 0, &face)) return out;
+  FT_Set_Pixel_Sizes(face, 0, FT_UInt(size));
+  FT_Stroker_New(lib, &stroker);
+  FT_Stroker_Set(stroker, radius * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+  if (FT_Load_Glyph(face, FT_Get_Char_Index(face, cp), FT_LOAD_DEFAULT) == 0 &&
+      FT_Get_Glyph(face->glyph, &glyph) == 0 && FT_Glyph_StrokeBorder(&glyph, stroker, 0, 1) == 0 &&
+      FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0) {
+    auto* bg = reinterpret_cast<FT_BitmapGlyph>(glyph);
+    out.width = int(bg->bitmap.width), out.height = int(bg->bitmap.rows), out.left = bg->left, out.top = bg->top;
+    for (int y = 0; y < out.height; ++y)
+      for (int x = 0; x < out.width; ++x) out.alpha.push_back(bg->bitmap.buffer[y * bg->bitmap.pitch + x]);
+  }
+  if (glyph) FT_Done_Glyph(glyph);
+  FT_Stroker_Done(stroker);
+  FT_Done_Face(face);
+  FT_Done_FreeType(lib);
+  return out;
+}
+
+}  // namespace
+
+// An outline of r pixels covers what a round pen of r pixels stroked along the glyph's edge covers: the same place,
+// the same ink to within a few percent and no pixel far off, and the glyph's own advance.
+TEST(TextLayout, AnOutlineCoversWhatARoundPenAlongTheGlyphCovers) {
+  Font& f = *Font::Default();
+  for (char32_t cp : {U'铃', U'A', U'8'})
+    for (int r : {1, 2, 3}) {
+      const int size = 23 + r;  // a size no other test asks for, so that the glyphs are made here
+      const Glyph outline = f.Get(cp, size, r);
+      const Glyph glyph = f.Get(cp, size);
+      const StrokedGlyph pen = Stroke(f.path(), cp, size, r);
+      ASSERT_GT(pen.width, 0);
+      EXPECT_EQ(outline.advance, glyph.advance);
+      const Image& atlas = Font::Atlas()->image();
+      auto ours = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= outline.width || y >= outline.height) return 0;
+        return int(atlas.At(int(outline.u0 * 2048 + 0.5f) + x, int(outline.v0 * 2048 + 0.5f) + y)[3]);
+      };
+      // Compared over the union of both boxes, in the pen's coordinates (x right, y down from its top).
+      const int x0 = std::min(0, outline.left - pen.left), y0 = std::min(0, pen.top - outline.top);
+      const int x1 = std::max(pen.width, outline.left - pen.left + outline.width);
+      const int y1 = std::max(pen.height, pen.top - outline.top + outline.height);
+      long inkOurs = 0, inkPen = 0, worst = 0;
+      for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+          const int a = ours(x - (outline.left - pen.left), y - (pen.top - outline.top)), b = pen.At(x, y);
+          inkOurs += a, inkPen += b;
+          worst = std::max<long>(worst, std::abs(a - b));
+        }
+      EXPECT_NEAR(double(inkOurs) / double(inkPen), 1.0, 0.06) << "code point " << int(cp) << ", r " << r;
+      EXPECT_LT(worst, 160) << "code point " << int(cp) << ", r " << r;
+    }
 }
 
 TEST(TextLayout, GlyphsAreRasterisedAtTheirPixelSize) {
@@ -470,6 +548,35 @@ TEST(TextureLoading, InTheBackgroundGivesTheSizeAtOnceAndLoadsPixels) {
   ASSERT_TRUE(broken);
   EXPECT_EQ(broken->image().width, 300);
   EXPECT_EQ(broken->image().Pixel(299, 119), 0u);
+}
+
+// A picture let go while its decode still runs goes at once: the decode ends on its own, and nothing waits for it
+// (a screen that closed while its backdrop decoded used to hold up the next frame for the rest of the decode).
+TEST(TextureLoading, LettingGoOfAPictureNeverWaitsForItsDecode) {
+  const std::string path = OutDir() + "/large.png";
+  ASSERT_TRUE(Noise(2048, 1024, 5).SavePng(path));
+  auto since = [](std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+  };
+  auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(Texture::Load(path));
+  const double decode = since(start);
+  Ptr<Texture> t = Texture::LoadInBackground(path);
+  ASSERT_TRUE(t);
+  start = std::chrono::steady_clock::now();
+  t.reset();
+  const double letGo = since(start);
+  EXPECT_LT(letGo, decode / 4) << "letting go took " << letGo << " ms of a " << decode << " ms decode";
+  for (int i = 0; i < 1000 && Texture::DecodesRunning() > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(Texture::DecodesRunning(), 0);
+  // A picture replaced while it decodes takes the new pixels at once, as well.
+  t = Texture::LoadInBackground(path);
+  start = std::chrono::steady_clock::now();
+  t->Reset(Image(4, 4, 0xFF0000FF));
+  EXPECT_LT(since(start), decode / 4);
+  EXPECT_EQ(t->image().Pixel(3, 3), 0xFF0000FFu);
+  std::filesystem::remove(path);
 }
 
 // Once GL holds a picture that can be had again, the copy in memory goes; a read or a new context brings it back,

@@ -6,19 +6,39 @@
 #include <SDL2/SDL_thread.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/render/gl/GlContext.h"
 
 namespace {
+
+// Background decodes still running. Each runs on a thread of its own that owns its task, so a picture let go or
+// replaced meanwhile drops its future at once and the pixels go as soon as the decode ends (a future of std::async
+// would wait for its task: a screen that closed while its backdrop decoded held up the next frame for the rest).
+std::atomic<int> g_decoding{0};
+
+// At exit, decodes still running are waited for, briefly, before the picture library's statics go.
+struct DecodesAtExit {
+  ~DecodesAtExit() {
+    for (int i = 0; i < 400 && g_decoding.load() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+};
+
 uint64_t g_lastContentVersion = 0;
-}
+
+}  // namespace
 
 Texture::Texture(Image image, std::string name) : name_(std::move(name)) { Reset(std::move(image)); }
 
 Texture::~Texture() { ReleaseGl(); }
+
+int Texture::DecodesRunning() { return g_decoding.load(); }
 
 Ptr<Texture> Texture::Wrap(unsigned glName, int width, int height, std::string name) {
   auto t = MakePtr<Texture>();
@@ -88,7 +108,8 @@ Ptr<Texture> Texture::LoadInBackground(const std::string& path) {
   auto t = MakePtr<Texture>();
   t->name_ = path;
   t->width_ = width, t->height_ = height;
-  t->pending_ = std::async(std::launch::async, [path] {
+  static DecodesAtExit waitAtExit;
+  std::packaged_task<std::pair<Image, std::string>()> decode([path] {
     std::string error;
     Image image = ReadPicture(path, &error);
     // The picture library keeps its error text in storage of the thread's own, which only its own threads free
@@ -96,6 +117,13 @@ Ptr<Texture> Texture::LoadInBackground(const std::string& path) {
     SDL_TLSCleanup();
     return std::pair<Image, std::string>(std::move(image), std::move(error));
   });
+  t->pending_ = decode.get_future();
+  ++g_decoding;
+  std::thread([decode = std::move(decode)]() mutable {
+    decode();
+    decode = {};  // the pixels of a picture let go meanwhile go now
+    --g_decoding;
+  }).detach();
   t->SetSource([path] { return ReadPicture(path); });
   t->MarkDirty();
   return t;
@@ -143,7 +171,6 @@ const Image& Texture::image() const {
 }
 
 void Texture::Reset(Image image) {
-  if (pending_.valid()) pending_.wait();
   pending_ = {};
   source_ = nullptr;
   image_ = std::move(image);

@@ -32,6 +32,8 @@ class Texture {
   static Ptr<Texture> FromSource(int width, int height, std::string name, std::function<Image()> source);
   // A small texture of one colour, made once: the stand-in for missing pictures and the white of plain quads.
   static const Ptr<Texture>& White();
+  // Background decodes still running; letting go of a picture or replacing it never waits for its decode.
+  static int DecodesRunning();
 
   int width() const { return width_; }
   int height() const { return height_; }

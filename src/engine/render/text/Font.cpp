@@ -3,9 +3,9 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
-#include FT_STROKER_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <vector>
@@ -57,14 +57,76 @@ uint64_t Key(char32_t cp, int size, int outline) {
   return (uint64_t(cp) << 32) | (uint64_t(size & 0xFFFF) << 16) | uint64_t(outline & 0xFFFF);
 }
 
+// A glyph's coverage, one byte a pixel, placed by its left and top bearings.
+struct Coverage {
+  int width = 0, height = 0, left = 0, top = 0;
+  std::vector<uint8_t> alpha;
+};
+
+// One step of a round pen: an offset and its distance from the pen's centre.
+struct PenDot {
+  int dx, dy;
+  float distance;
+};
+
+// The offsets that a round pen of `radius` pixels can reach, with the one pixel over which its rim fades.
+const std::vector<PenDot>& Pen(int radius) {
+  static std::vector<std::vector<PenDot>> pens;
+  if (static_cast<size_t>(radius) >= pens.size()) pens.resize(radius + 1);
+  std::vector<PenDot>& pen = pens[radius];
+  const int reach = radius + 1;
+  if (pen.empty())
+    for (int dy = -reach; dy <= reach; ++dy)
+      for (int dx = -reach; dx <= reach; ++dx) {
+        const float d = std::hypot(static_cast<float>(dx), static_cast<float>(dy));
+        if (d < static_cast<float>(reach)) pen.push_back({dx, dy, d});
+      }
+  return pen;
+}
+
+// The outline of a glyph: its coverage grown by `radius` pixels with round corners, as a round pen drawn along the
+// glyph's edge would cover it. A pixel's coverage tells how far inside it the edge lies, so each covered pixel
+// reaches `radius` pixels beyond that edge, fading over one pixel. Growing the rasterised glyph costs a small part
+// of stroking its curves, which made the first showing of a screen full of outlined text slow.
+Coverage Grow(const Coverage& glyph, int radius) {
+  const int pad = radius + 1;
+  Coverage out;
+  out.width = glyph.width + 2 * pad;
+  out.height = glyph.height + 2 * pad;
+  out.left = glyph.left - pad;
+  out.top = glyph.top + pad;
+  out.alpha.assign(size_t(out.width) * out.height, 0);
+  const std::vector<PenDot>& pen = Pen(radius);
+  for (int y = 0; y < glyph.height; ++y)
+    for (int x = 0; x < glyph.width; ++x) {
+      const float c = static_cast<float>(glyph.alpha[size_t(y) * glyph.width + x]) / 255.f;
+      if (c <= 0) continue;
+      for (const PenDot& d : pen) {
+        const float v = std::clamp(static_cast<float>(radius) + c - d.distance, 0.f, 1.f);
+        if (v <= 0) continue;
+        uint8_t& o = out.alpha[size_t(y + pad + d.dy) * out.width + (x + pad + d.dx)];
+        o = std::max(o, static_cast<uint8_t>(v * 255.f + 0.5f));
+      }
+    }
+  return out;
+}
+
+Coverage Plain(const FT_Bitmap& bm, int left, int top) {
+  Coverage out;
+  out.width = static_cast<int>(bm.width), out.height = static_cast<int>(bm.rows);
+  out.left = left, out.top = top;
+  out.alpha.resize(size_t(out.width) * out.height);
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x) out.alpha[size_t(y) * out.width + x] = bm.buffer[y * bm.pitch + x];
+  return out;
+}
+
 }  // namespace
 
 struct Font::Face {
   FT_Face face = nullptr;
-  FT_Stroker stroker = nullptr;
   int currentSize = 0;
   ~Face() {
-    if (stroker) FT_Stroker_Done(stroker);
     if (face) FT_Done_Face(face);
   }
   void Size(int px) {
@@ -80,7 +142,6 @@ Ptr<Font> Font::Load(const std::string& path) {
     EngineLog::Warn("cannot read font " + path);
     return nullptr;
   }
-  FT_Stroker_New(Library(), &face->stroker);
   Ptr<Font> font(std::shared_ptr<Font>(new Font()));
   font->face_ = std::move(face);
   font->path_ = path;
@@ -109,13 +170,41 @@ FontMetrics Font::Metrics(int pixelSize) {
   return {m.ascender / 64.f, m.descender / 64.f, m.height / 64.f};
 }
 
+namespace {
+
+// Copies a glyph's coverage into the atlas and notes where; false when the atlas has no room left.
+bool PutInAtlas(GlyphAtlas& atlas, const Coverage& cover, Glyph& g) {
+  g.width = cover.width, g.height = cover.height;
+  g.left = cover.left, g.top = cover.top;
+  if (g.width <= 0 || g.height <= 0) return true;
+  int ax = 0, ay = 0;
+  if (!atlas.Place(g.width, g.height, ax, ay)) return false;
+  Image& img = atlas.texture->image();
+  for (int yy = 0; yy < g.height; ++yy)
+    for (int xx = 0; xx < g.width; ++xx) {
+      uint8_t* p = img.At(ax + xx, ay + yy);
+      p[0] = p[1] = p[2] = 255;
+      p[3] = cover.alpha[size_t(yy) * g.width + xx];
+    }
+  atlas.texture->MarkDirty(ax, ay, g.width, g.height);
+  float s = 1.f / GlyphAtlas::kSize;
+  g.u0 = ax * s, g.v0 = ay * s, g.u1 = (ax + g.width) * s, g.v1 = (ay + g.height) * s;
+  return true;
+}
+
+}  // namespace
+
 const Glyph& Font::Get(char32_t cp, int pixelSize, int outline) {
   GlyphAtlas& atlas = TheAtlas();
   if (generation_ != atlas.generation) glyphs_.clear(), generation_ = atlas.generation;
   uint64_t key = Key(cp, pixelSize, outline);
   auto it = glyphs_.find(key);
   if (it != glyphs_.end()) return it->second;
+  return outline > 0 ? MakeOutlined(cp, pixelSize, outline) : MakePlain(cp, pixelSize);
+}
 
+const Glyph& Font::MakePlain(char32_t cp, int pixelSize) {
+  GlyphAtlas& atlas = TheAtlas();
   Glyph g;
   Face& f = *face_;
   f.Size(pixelSize);
@@ -124,33 +213,41 @@ const Glyph& Font::Get(char32_t cp, int pixelSize, int outline) {
   FT_Glyph ftGlyph = nullptr;
   if (FT_Load_Glyph(f.face, index, FT_LOAD_DEFAULT) == 0 && FT_Get_Glyph(f.face->glyph, &ftGlyph) == 0) {
     g.advance = f.face->glyph->advance.x / 64.f;
-    if (outline > 0 && ftGlyph->format == FT_GLYPH_FORMAT_OUTLINE) {
-      FT_Stroker_Set(f.stroker, outline * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-      FT_Glyph_StrokeBorder(&ftGlyph, f.stroker, 0, 1);
-    }
     if (FT_Glyph_To_Bitmap(&ftGlyph, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0) {
       auto* bg = reinterpret_cast<FT_BitmapGlyph>(ftGlyph);
-      const FT_Bitmap& bm = bg->bitmap;
-      g.width = static_cast<int>(bm.width), g.height = static_cast<int>(bm.rows);
-      g.left = bg->left, g.top = bg->top;
-      int ax = 0, ay = 0;
-      if (g.width > 0 && g.height > 0 && !atlas.Place(g.width, g.height, ax, ay)) {
+      if (!PutInAtlas(atlas, Plain(bg->bitmap, bg->left, bg->top), g)) {
         FT_Done_Glyph(ftGlyph);
         atlas.Clear();  // every cached glyph of every font is now stale
-        return Get(cp, pixelSize, outline);
+        return Get(cp, pixelSize, 0);
       }
-      Image& img = atlas.texture->image();
-      for (int yy = 0; yy < g.height; ++yy)
-        for (int xx = 0; xx < g.width; ++xx) {
-          uint8_t* p = img.At(ax + xx, ay + yy);
-          p[0] = p[1] = p[2] = 255;
-          p[3] = bm.buffer[yy * bm.pitch + xx];
-        }
-      if (g.width > 0) atlas.texture->MarkDirty(ax, ay, g.width, g.height);
-      float s = 1.f / GlyphAtlas::kSize;
-      g.u0 = ax * s, g.v0 = ay * s, g.u1 = (ax + g.width) * s, g.v1 = (ay + g.height) * s;
     }
   }
   if (ftGlyph) FT_Done_Glyph(ftGlyph);
-  return glyphs_.emplace(key, g).first->second;
+  return glyphs_.emplace(Key(cp, pixelSize, 0), g).first->second;
+}
+
+// The outline is grown from the plain glyph's coverage as the atlas holds it, so outlined text, which draws both,
+// rasterises each glyph once. A font of fixed bitmaps has no outline to grow: its glyph stands for its outline.
+const Glyph& Font::MakeOutlined(char32_t cp, int pixelSize, int outline) {
+  GlyphAtlas& atlas = TheAtlas();
+  const int generation = atlas.generation;
+  const Glyph plain = Get(cp, pixelSize, 0);
+  Glyph g = plain;
+  if (FT_IS_SCALABLE(face_->face) && plain.width > 0 && plain.height > 0) {
+    Coverage cover;
+    cover.width = plain.width, cover.height = plain.height, cover.left = plain.left, cover.top = plain.top;
+    cover.alpha.resize(size_t(cover.width) * cover.height);
+    const Image& img = atlas.texture->image();
+    const int x0 = static_cast<int>(plain.u0 * GlyphAtlas::kSize + 0.5f);
+    const int y0 = static_cast<int>(plain.v0 * GlyphAtlas::kSize + 0.5f);
+    for (int y = 0; y < cover.height; ++y)
+      for (int x = 0; x < cover.width; ++x) cover.alpha[size_t(y) * cover.width + x] = img.At(x0 + x, y0 + y)[3];
+    if (!PutInAtlas(atlas, Grow(cover, outline), g)) {
+      // A full atlas once more after it was cleared for the plain glyph: the outline goes without.
+      if (generation != atlas.generation) return glyphs_.emplace(Key(cp, pixelSize, outline), plain).first->second;
+      atlas.Clear();  // every cached glyph of every font is now stale
+      return Get(cp, pixelSize, outline);
+    }
+  }
+  return glyphs_.emplace(Key(cp, pixelSize, outline), g).first->second;
 }

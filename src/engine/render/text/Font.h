@@ -45,6 +45,9 @@ class Font {
 
  private:
   Font() = default;
+  const Glyph& MakePlain(char32_t codePoint, int pixelSize);
+  const Glyph& MakeOutlined(char32_t codePoint, int pixelSize, int outline);
+
   std::unique_ptr<Face> face_;
   std::string path_;
   std::unordered_map<uint64_t, Glyph> glyphs_;
