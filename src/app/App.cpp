@@ -6,6 +6,7 @@
 #include "app/DriveHooks.h"
 
 #include "app/Features.h"
+#include "config/DbUtil.h"
 #include "core/Global.h"
 #include "core/PersistInstance.h"
 #include "core/RegisterCore.h"
@@ -125,9 +126,11 @@ bool App::Boot(const AppOptions& options, std::string* error) {
   }
   g_current = this;
   running_ = true;
-  // A boot is a fresh client: no screen or account of an earlier boot in this process is resumed.
+  // A boot is a fresh client: no screen or account of an earlier boot in this process is resumed, and the
+  // configuration archive is read again, which also sets the content addresses that the asset reset forgot.
   UIManager::ResetAll();
   UserInstance::Reset();
+  DbUtil::ClearStore();
   StartScenes::Install(*uiNode_);
   StartScenes::Begin();
   return true;

@@ -132,8 +132,13 @@ struct HeldTemplates {
   std::map<std::string, Ref<Node>, std::less<>> byName;
 };
 
-HeldTemplates& SceneTemplates() {
+HeldTemplates& HeldTemplatesStore() {
   static HeldTemplates t;
+  return t;
+}
+
+HeldTemplates& SceneTemplates() {
+  HeldTemplates& t = HeldTemplatesStore();
   if (!t.holder) {
     t.holder = Node::Create("BattleTemplates");
     t.holder->SetActive(false);
@@ -192,6 +197,11 @@ void BattleScene::InstallActivator() {
   Assets::SetSceneActivator([](const LoadedAsset& asset) {
     if (asset.key.rfind(kFightPrefix, 0) == 0) Build(asset.bytes, asset.key);
   });
+}
+
+void BattleScene::ForgetTemplates() {
+  HeldTemplatesStore() = {};
+  BattleFx::source() = {};
 }
 
 void BattleScene::InstallTemplateSource() {

@@ -14,5 +14,8 @@ bool Build(const std::string& json, const std::string& name);
 void InstallActivator();
 // Fills the battle's template source from the remote assets where nothing else has.
 void InstallTemplateSource();
+// Forgets the held templates and the source made from them: a new world does not have them, and the next fight
+// ground loads them again.
+void ForgetTemplates();
 
 }  // namespace BattleScene

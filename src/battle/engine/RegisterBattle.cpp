@@ -34,6 +34,7 @@ class SessionGuide : public GuideLink {
 }  // namespace
 
 void RegisterBattle() {
+  BattleScene::ForgetTemplates();
   BattleScene::InstallActivator();
   SmallEffects::Register();
   Templates::RegisterComponent<HpBarState>("HpBarState");
