@@ -179,6 +179,57 @@ TEST_F(CloseCameraTest, TheTransformationShotKeepsAHerosHeadInView) {
   }
 }
 
+// Every shot that frames a hero keeps the hero's whole head in view, not only the transformation shot: at each step
+// of a turning shot, in the close-up fields of the screen shapes, every top corner of the model lies in front of
+// the camera and inside the view's upper edge.
+TEST_F(CloseCameraTest, EveryShotOfAHeroKeepsItsHeadInView) {
+  auto sc = MakePtr<SkillConst>();
+  sc->target = SkillConst::TARGET_ENEMY;
+  Ref<Node> skillPos = Node::Create("rightSkillPos");
+  using Shot = std::function<void(Charactor&, Charactor&)>;
+  const std::pair<const char*, Shot> shots[] = {
+      {"opening shot", [&](Charactor& c, Charactor&) { CloseupL1(c, sc).Closeup1(); }},
+      {"first target", [&](Charactor& c, Charactor& d) { CloseupL2(c, d).Closeup2(); }},
+      {"transformation", [&](Charactor& c, Charactor&) { CloseupL3(c).Closeup1(); }},
+      {"over the shoulder", [&](Charactor& c, Charactor&) { CloseupL4(c, sc).Closeup2(); }},
+      {"from behind", [&](Charactor& c, Charactor&) { CloseupL5(c).Closeup2(); }},
+      {"turning in", [&](Charactor& c, Charactor&) { CloseupL6(c).Closeup1(); }},
+      {"from below", [&](Charactor& c, Charactor&) { CloseupL6(c).Closeup2(); }},
+      {"around the target", [&](Charactor& c, Charactor& d) { CloseupL10(c, d).Closeup2(); }},
+      {"around the caster", [&](Charactor& c, Charactor&) { CloseupL11(c, sc).Closeup2(); }},
+  };
+  for (const Figure& f : kFigures) {
+    if (!IsHero(f)) continue;
+    for (float fov : {54.0f, 58.0f})
+      for (const auto& [name, shot] : shots) {
+        SCOPED_TRACE(std::string(f.name) + ", " + name + " at " + std::to_string(fov));
+        Charactor& caster = Figured(f, {-2, 0, -1});
+        Charactor& target = Figured(f, {2, 0, 1});
+        shot(caster, target);
+        // The target shot frames the target, a hero of the same figure here.
+        Charactor& framed =
+            std::string(name) == "first target" || std::string(name) == "around the target" ? target : caster;
+        for (int step = 0; step < 3; ++step) {
+          closeCam->fieldOfView = fov;
+          const float edge = std::tan(fov * 0.5f * Mathf::kDeg2Rad);
+          for (float x : {f.min.x, f.max.x})
+            for (float z : {f.min.z, f.max.z}) {
+              const Vec3 seen =
+                  closeCam->node().InverseTransformPoint(framed.node().TransformPoint(Vec3(x, f.max.y, z)));
+              ASSERT_GT(seen.z, 0) << "corner (" << x << ", " << z << ") behind the camera after " << step;
+              EXPECT_LT(seen.y / seen.z, edge) << "corner (" << x << ", " << z << ") above the view after " << step;
+            }
+          Run(0.6f);
+        }
+        rig->UnPlay();
+        Tweens::KillAll();
+        DestroyImmediate(caster.GetNode());
+        DestroyImmediate(target.GetNode());
+      }
+  }
+  ExpectNoFaults();
+}
+
 // A combatant whose model cannot be measured keeps the shot's own distances.
 TEST_F(CloseCameraTest, AFigureWithoutAMeasurableModelKeepsTheShotsDistances) {
   Charactor& c = MakeChara(1, true, {0, 0, 0});
