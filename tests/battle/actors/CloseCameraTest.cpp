@@ -1,9 +1,11 @@
 #include <functional>
+#include <tuple>
 
 #include "battle/actors/ActorFixture.h"
 #include "battle/actors/closeup/CloseCamera.h"
 #include "battle/engine/BattleHud.h"
 #include "battle/engine/ScenceInit.h"
+#include "core/ScreenFit.h"
 #include "engine/render/3d/Camera.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/UiRoot.h"
@@ -274,4 +276,30 @@ TEST_F(CloseCameraTest, AShotHidesTheScreensAndTheHeadBarsUntilItEnds) {
   }
   BattleScreens::hud = nullptr;
   UIManager::ResetAll();
+}
+
+// A window resized after the battle's cameras were fitted fits them again to its new shape: the main camera's
+// viewport and field and the close-up's field follow, and the field the zoom shots return to is the new one.
+TEST_F(CloseCameraTest, TheCamerasFollowAResizedWindow) {
+  const Vec2 before = Camera::ScreenSize();
+  Camera* main = setUp->FindDeep("mainCamera")->GetComponent<Camera>();
+  Camera::SetScreenSize(1280, 720);
+  GameTool::ResetNormalCamera(960, 540);
+  ScenceInit::instance->FitCameras();
+  EXPECT_NEAR(main->aspect, 1280 / 720.f, 1e-4f);
+  EXPECT_NEAR(main->fieldOfView, 25, 1e-4f);
+  EXPECT_NEAR(closeCam->fieldOfView, 54, 1e-4f);
+  for (auto [w, h, field, closeField] : {std::tuple{1024, 768, 33.f, 58.f}, {1560, 720, 25.f, 54.f}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    Camera::SetScreenSize(w, h);
+    Run(0.1f);
+    EXPECT_NEAR(main->aspect, float(w) / float(h), 1e-4f);
+    EXPECT_NEAR(main->rect.w, 1, 1e-4f);
+    EXPECT_NEAR(main->rect.h, 1, 1e-4f);
+    EXPECT_NEAR(main->fieldOfView, field, 1e-4f);
+    EXPECT_NEAR(closeCam->fieldOfView, closeField, 1e-4f);
+    EXPECT_NEAR(ScenceInit::DEFAULT_MAIN_CAMERA_FOV, field, 1e-4f);
+  }
+  Camera::SetScreenSize(int(before.x), int(before.y));
+  ExpectNoFaults();
 }
