@@ -44,6 +44,7 @@ void Common(Node& n, const Attributes& a, Widget* w, Vec2 natural = {}) {
     auto& anchor = n.AddComponent<Anchor>();
     if (!Anchor::ParseSide(a.Get("anchor"), anchor.side)) a.Fail("has an unknown anchor '" + a.Get("anchor") + "'");
     anchor.margin = a.GetVec2("margin", {});
+    anchor.cover = a.Bool("cover", false);
   } else if (a.Has("margin")) {
     a.Fail("has a margin but no anchor");
   }
