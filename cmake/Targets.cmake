@@ -8,25 +8,49 @@ if(MB_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# The standard-library precompiled header is built once per set of flags in a folder outside the work tree, so that
-# every work tree's objects see the same header bytes and the shared ccache can hit across trees.
+# The precompiled headers hold outside code only (the standard library; for tests GoogleTest too), so that no project
+# header change rebuilds them. Each is built once per set of flags in a folder outside the work tree, so that every
+# work tree's objects see the same header bytes and the shared ccache can hit across trees.
 set(MB_PCH_FLAGS ${MB_WARNINGS} ${MB_CODEGEN} -std=c++20)
 list(FILTER MB_PCH_FLAGS EXCLUDE REGEX "^-fdebug-prefix-map")
-file(READ ${CMAKE_SOURCE_DIR}/cmake/StdPch.h _pch_text)
-string(MD5 _pch_key "${CMAKE_CXX_COMPILER_VERSION};${MB_PCH_FLAGS};${_pch_text}")
 if(DEFINED ENV{HOME})
-  set(MB_PCH_DIR $ENV{HOME}/.cache/morningbell/pch/${_pch_key})
+  set(MB_PCH_ROOT $ENV{HOME}/.cache/morningbell/pch)
 else()
-  set(MB_PCH_DIR ${CMAKE_BINARY_DIR}/pch/${_pch_key})
+  set(MB_PCH_ROOT ${CMAKE_BINARY_DIR}/pch)
 endif()
-file(MAKE_DIRECTORY ${MB_PCH_DIR})
-configure_file(${CMAKE_SOURCE_DIR}/cmake/StdPch.h ${MB_PCH_DIR}/StdPch.h COPYONLY)
-set(MB_PCH ${MB_PCH_DIR}/StdPch.h.pch)
-string(JOIN " " _pch_cmd ${CMAKE_CXX_COMPILER} ${MB_PCH_FLAGS})
-add_custom_command(OUTPUT ${MB_PCH}
-  COMMAND sh -c "${_pch_cmd} -x c++-header StdPch.h -o StdPch.h.pch.$$ && mv -f StdPch.h.pch.$$ StdPch.h.pch"
-  WORKING_DIRECTORY ${MB_PCH_DIR} DEPENDS ${MB_PCH_DIR}/StdPch.h VERBATIM COMMENT "Precompiling the standard library")
-add_custom_target(mb_pch DEPENDS ${MB_PCH})
+file(READ ${CMAKE_SOURCE_DIR}/cmake/StdPch.h _std_pch_text)
+
+# mb_precompile(TARGET HEADER [FLAG...]): the target TARGET builds cmake/HEADER (which may include StdPch.h) with the
+# common flags and FLAGs; the header file's path is left in TARGET_FILE.
+function(mb_precompile target header)
+  set(_flags ${MB_PCH_FLAGS} ${ARGN})
+  file(READ ${CMAKE_SOURCE_DIR}/cmake/${header} _text)
+  set(_key "${CMAKE_CXX_COMPILER_VERSION};${_flags};${_text}")
+  if(NOT header STREQUAL "StdPch.h")
+    string(APPEND _key ";${_std_pch_text}")
+  endif()
+  string(MD5 _key "${_key}")
+  set(_dir ${MB_PCH_ROOT}/${_key})
+  file(MAKE_DIRECTORY ${_dir})
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/StdPch.h ${_dir}/StdPch.h COPYONLY)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/${header} ${_dir}/${header} COPYONLY)
+  string(JOIN " " _cmd ${CMAKE_CXX_COMPILER} ${_flags})
+  add_custom_command(OUTPUT ${_dir}/${header}.pch
+    COMMAND sh -c "${_cmd} -x c++-header ${header} -o ${header}.pch.$$ && mv -f ${header}.pch.$$ ${header}.pch"
+    WORKING_DIRECTORY ${_dir} DEPENDS ${_dir}/StdPch.h ${_dir}/${header} VERBATIM COMMENT "Precompiling ${header}")
+  add_custom_target(${target} DEPENDS ${_dir}/${header}.pch)
+  set(${target}_FILE ${_dir}/${header}.pch PARENT_SCOPE)
+endfunction()
+
+mb_precompile(mb_pch StdPch.h)
+set(MB_PCH ${mb_pch_FILE})
+# The test programs' header must see GoogleTest's own definitions, as the tests' sources do.
+get_target_property(_gtest_options GTest::gtest INTERFACE_COMPILE_OPTIONS)
+if(NOT _gtest_options)
+  set(_gtest_options)
+endif()
+mb_precompile(mb_test_pch TestPch.h ${_gtest_options})
+set(MB_TEST_PCH ${mb_test_pch_FILE})
 
 # Puts each source in the unity group of its folder, so release and sanitize compile a folder as one unit.
 function(mb_unity target)
@@ -50,11 +74,18 @@ function(mb_prepare target)
   mb_unity(${target})
 endfunction()
 
-# Tests and benchmarks compile file by file in every preset: their helpers may share names across files.
+# Tests and benchmarks compile file by file in every preset: their helpers may share names across files. Test
+# programs (GTEST) take the header that holds GoogleTest too.
 function(mb_prepare_test target)
+  cmake_parse_arguments(ARG "GTEST" "" "" ${ARGN})
   mb_common_flags(${target})
-  target_compile_options(${target} PRIVATE -include-pch ${MB_PCH})
-  add_dependencies(${target} mb_pch)
+  if(ARG_GTEST)
+    target_compile_options(${target} PRIVATE -include-pch ${MB_TEST_PCH})
+    add_dependencies(${target} mb_test_pch)
+  else()
+    target_compile_options(${target} PRIVATE -include-pch ${MB_PCH})
+    add_dependencies(${target} mb_pch)
+  endif()
 endfunction()
 
 function(mb_glob out)
@@ -133,6 +164,27 @@ function(mb_tools)
   set(MB_TOOL_LIBS ${_libs} PARENT_SCOPE)
 endfunction()
 
+# The guessed seconds of a journey, from what it plays: about a tenth of its waited virtual seconds, a twentieth of
+# a second a line and 35 ms a monkey action. A tree that has not run its tests yet has no measured times, and CTest
+# would start the tests in the order they are listed, the longest journeys last; with these it starts them first,
+# so that they run beside the many short tests instead of after them.
+function(mb_journey_cost file out)
+  file(STRINGS ${file} _lines REGEX "^[^#]")
+  set(_cs 200)
+  foreach(_line IN LISTS _lines)
+    math(EXPR _cs "${_cs} + 5")
+    if(_line MATCHES "^wait +([0-9]+)")
+      math(EXPR _cs "${_cs} + ${CMAKE_MATCH_1} * 10")
+    elseif(_line MATCHES "^monkey +[0-9]+ +([0-9]+)")
+      math(EXPR _cs "${_cs} + ${CMAKE_MATCH_1} * 35 / 10")
+    endif()
+  endforeach()
+  math(EXPR _whole "${_cs} / 100")
+  math(EXPR _part "${_cs} % 100 + 100")
+  string(SUBSTRING ${_part} 1 2 _part)
+  set(${out} "${_whole}.${_part}" PARENT_SCOPE)
+endfunction()
+
 # Each folder under tests/ (journeys aside) is one GoogleTest program; CTest runs every case in a process of its own.
 function(mb_tests)
   include(GoogleTest)
@@ -148,7 +200,7 @@ function(mb_tests)
     string(REPLACE "/" "_" _name "test_${_rel}")
     file(GLOB _sources CONFIGURE_DEPENDS ${_dir}/*.cpp)
     add_executable(${_name} ${_sources})
-    mb_prepare_test(${_name})
+    mb_prepare_test(${_name} GTEST)
     target_include_directories(${_name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tools)
     target_link_libraries(${_name} PRIVATE mb_app ${MB_TOOL_LIBS} mb_deps_engine GTest::gtest GTest::gmock GTest::gtest_main)
     # Only the video library's own tests load FFmpeg, as only the game program does.
@@ -169,7 +221,8 @@ function(mb_tests)
       get_filename_component(_jname ${_j} NAME_WE)
       add_test(NAME journey.${_jname} COMMAND drive --out ${CMAKE_BINARY_DIR}/journeys/${_jname} ${_j}
                WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-      set_tests_properties(journey.${_jname} PROPERTIES LABELS journey TIMEOUT 300)
+      mb_journey_cost(${_j} _cost)
+      set_tests_properties(journey.${_jname} PROPERTIES LABELS journey TIMEOUT 300 COST ${_cost})
     endforeach()
   endif()
 endfunction()

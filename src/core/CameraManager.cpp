@@ -9,11 +9,16 @@
 
 namespace {
 Ref<CameraManager> g_cameraManager;
+// Managers in existence: while there is none, no search of the scene can find one, and battle code asks every frame.
+int g_managers = 0;
 constexpr const char* kUiCameraName = "UICamera";
 }  // namespace
 
+CameraManager::CameraManager() { ++g_managers; }
+CameraManager::~CameraManager() { --g_managers; }
+
 CameraManager* CameraManager::Instance() {
-  if (!g_cameraManager) {
+  if (!g_cameraManager && g_managers > 0) {
     Node* node = World::Get().Find(kNodeName);
     if (!node) {
       for (auto& root : World::Get().roots())

@@ -16,6 +16,9 @@ class CameraManager : public TemplateComponent {
   // The current scene's manager, found by its object's name; null in a scene without one.
   static CameraManager* Instance();
 
+  CameraManager();
+  ~CameraManager() override;
+
   std::vector<Ref<Camera>> camerList;
   Ref<Camera> closeupCamera;
   Ref<Camera> sceneCamera;

@@ -114,19 +114,28 @@ std::string FormSign(const std::string& name, const std::string& password) {
                         Global::terminal + Global::publishChannel);
 }
 
+namespace {
+
+// The fields that every account form opens with: the operation and the account, then the device and the build.
+HttpFields AccountFields(const AccountBaseModel& m, const std::string& terminalDetail) {
+  return {{"method", m.method},
+          {"username", m.name},
+          {"password", m.password},
+          {"publishChannel", Global::publishChannel},
+          {"imei", Global::DeviceId},
+          {"terminal", Global::terminal},
+          {"terminalVersion", Global::Version()},
+          {"bigVersion", Global::bigVersion},
+          {"resVersion", Global::resVersion},
+          {"terminalDetail", terminalDetail}};
+}
+
+}  // namespace
+
 HttpFields CreateLoginOrRegisterForm(const std::string& method, const std::string& name, const std::string& pwd) {
   const bool binder = IsBinder();
   AccountBaseModel m = InitModeData(method, name, pwd);
-  HttpFields f = {{"method", m.method},
-                  {"username", m.name},
-                  {"password", m.password},
-                  {"publishChannel", Global::publishChannel},
-                  {"imei", Global::DeviceId},
-                  {"terminal", Global::terminal},
-                  {"terminalVersion", Global::Version()},
-                  {"bigVersion", Global::bigVersion},
-                  {"resVersion", Global::resVersion},
-                  {"terminalDetail", "terminalDetail"}};
+  HttpFields f = AccountFields(m, "terminalDetail");
   if (binder) {
     f.push_back({"bindUsername", name});
     f.push_back({"bindPassword", pwd});
@@ -137,18 +146,9 @@ HttpFields CreateLoginOrRegisterForm(const std::string& method, const std::strin
 }
 
 HttpFields GetWWWFormData(const AccountBaseModel& model, const std::string& query) {
-  HttpFields f = {{"method", model.method},
-                  {"username", model.name},
-                  {"password", model.password},
-                  {"publishChannel", Global::publishChannel},
-                  {"imei", Global::DeviceId},
-                  {"terminal", Global::terminal},
-                  {"terminalVersion", Global::Version()},
-                  {"bigVersion", Global::bigVersion},
-                  {"resVersion", Global::resVersion},
-                  {"terminalDetail", Global::terminalDetail},
-                  {"code", model.code},
-                  {"loginType", model.method}};
+  HttpFields f = AccountFields(model, Global::terminalDetail);
+  f.push_back({"code", model.code});
+  f.push_back({"loginType", model.method});
   if (!query.empty()) {
     Log::d("查询参数为：" + query);
     f.push_back({"query", query});

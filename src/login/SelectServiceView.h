@@ -115,7 +115,6 @@ class SelectServiceView : public BeginGame {
   void settingItem(LayoutGroup& grid, int startIndex, int count);
   void ShowServers(const std::vector<ServerPartitionInfo>& servers, Node& grid, bool withRoles);
   void ConfirmResetRes();
-  void AfterResetRes();
 
   Outlet<Picture> background{*this, "background"};
   Outlet<Button> btnStart{*this, "btnStart"};

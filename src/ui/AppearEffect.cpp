@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/Log.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Events.h"
 #include "engine/widgets/UiPart.h"
+#include "engine/widgets/UiRoot.h"
 #include "engine/widgets/Widget.h"
 #include "ui/BaseController.h"
 #include "ui/UiHooks.h"
@@ -30,10 +33,13 @@ constexpr float kShrinkStart = 0.2f;
 // A pop-up that grows in from a fifth of its size does not yet cover what it will cover, so a touch there, however
 // soon after it opened, would reach the screen below: a second tap on the button that opened it presses that
 // button again. The shield is a hit area on the pop-up over the whole area its touch-taking parts cover when grown,
-// held at that size on screen while the pop-up is smaller, and switched off once it has grown.
+// held at that size on screen while the pop-up is smaller, and switched off once it has grown. A tap that the
+// shield takes is the player's tap on the pop-up: it is kept and, once the pop-up has grown, given to what the
+// pop-up then has at that point, so a tap on the backdrop still closes it and one on a button presses it.
 class GrowShield : public HitArea {
  public:
-  Rect grown;  // in the pop-up's own units
+  Rect grown;              // in the pop-up's own units
+  std::vector<Vec2> taps;  // window pixels, in the order taken
   void Fit(float scale) {
     bool on = scale < 1;
     if (on) {
@@ -41,8 +47,27 @@ class GrowShield : public HitArea {
       size = {grown.w / s, grown.h / s};
       offset = grown.Center() * (1 / s);
     }
+    const bool grownNow = !on && enabled();
     if (on != enabled()) SetEnabled(on);
     UiChanges::Touch();
+    if (grownNow) GiveTaps();
+  }
+  void GiveTaps() {
+    std::vector<Vec2> kept = std::exchange(taps, {});
+    UiRoot* root = UiRoot::For(node());
+    if (!root) return;
+    for (Vec2 px : kept) root->Tap(px);
+  }
+};
+
+// Takes the clicks that land on the shield itself while it is up.
+class GrowTapKeeper : public Component, public PointerReceiver {
+ public:
+  bool OnPointer(PointerKind kind, const PointerInfo& p) override {
+    GrowShield* shield = node().GetComponent<GrowShield>();
+    if (!shield || !shield->enabled() || p.hit != &node()) return false;
+    if (kind == PointerKind::Click) shield->taps.push_back(p.pixel);
+    return kind == PointerKind::Click || kind == PointerKind::Press || kind == PointerKind::Release;
   }
 };
 
@@ -78,7 +103,11 @@ void RaiseShield(Node& go, Tween& growth) {
   if (shield) shield->SetEnabled(false);  // its own area must not count
   Rect grown = TouchBounds(go);
   if (grown.w <= 0 || grown.h <= 0) return;
-  if (!shield) shield = &go.AddComponent<GrowShield>();
+  if (!shield) {
+    shield = &go.AddComponent<GrowShield>();
+    go.AddComponent<GrowTapKeeper>();
+  }
+  shield->taps.clear();
   shield->grown = grown;
   shield->Fit(go.localScale().x);
   Ref<Node> target(&go);
@@ -89,7 +118,11 @@ void RaiseShield(Node& go, Tween& growth) {
 }
 
 void LowerShield(Node& go) {
-  if (GrowShield* shield = go.GetComponent<GrowShield>(); shield && shield->enabled()) shield->SetEnabled(false);
+  // Closing while it grows: the taps it kept are for a pop-up that is going.
+  if (GrowShield* shield = go.GetComponent<GrowShield>(); shield && shield->enabled()) {
+    shield->taps.clear();
+    shield->SetEnabled(false);
+  }
 }
 
 }  // namespace

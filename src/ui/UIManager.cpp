@@ -75,7 +75,6 @@ UIManager* UIManager::instance() { return instance_.get(); }
 Ref<Node> UIManager::getGameObject() { return instance_ ? instance_->GetNode() : Ref<Node>(); }
 
 std::vector<Ptr<BaseController>>& UIManager::UIList() { return list_; }
-bool UIManager::UIListCreated() { return created_; }
 
 Ptr<BaseController> UIManager::getCurrUIController() {
   if (!created_) {

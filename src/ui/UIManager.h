@@ -43,7 +43,6 @@ class UIManager : public TemplateComponent {
 
   // The stack: index 0 is the bottom, the last element the current screen.
   static std::vector<Ptr<BaseController>>& UIList();
-  static bool UIListCreated();
   static Ptr<BaseController> getCurrUIController();
   static Ptr<BaseController> GetPrevCont();
   static bool getCurrentMoudleType();  // true when the current screen is a window

@@ -6,16 +6,6 @@
 
 namespace {
 
-std::string Wav(double seconds) {
-  const int rate = 8000;
-  std::string data(size_t(seconds * rate) * 2, '\x10');
-  auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<char*>(&v), 4); };
-  auto u16 = [](uint16_t v) { return std::string(reinterpret_cast<char*>(&v), 2); };
-  std::string fmt = u16(1) + u16(1) + u32(rate) + u32(rate * 2) + u16(2) + u16(16);
-  std::string body = "WAVE" + std::string("fmt ") + u32(16) + fmt + "data" + u32(uint32_t(data.size())) + data;
-  return "RIFF" + u32(uint32_t(body.size())) + body;
-}
-
 class Sound : public CoreTest {
  protected:
   void SetUp() override {
@@ -24,7 +14,7 @@ class Sound : public CoreTest {
     HostLoop::Attach(World::Get());  // silent sources advance on the frame clock
     AudioClips::clipLoader = [this](const std::string& name, std::function<void(Ptr<AudioClip>)> done) {
       asked.push_back(name);
-      done(name.find("missing") != std::string::npos ? nullptr : AudioClip::FromWav(Wav(clipSeconds), name));
+      done(name.find("missing") != std::string::npos ? nullptr : AudioClip::FromWav(TestWav(clipSeconds), name));
     };
   }
   std::vector<std::string> asked;

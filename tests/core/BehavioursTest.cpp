@@ -148,6 +148,20 @@ TEST_F(Behaviours, CameraManagerSwitchesCamerasByTag) {
   EXPECT_FALSE(CameraManager::Instance());
 }
 
+TEST_F(Behaviours, CameraManagerIsFoundByNameBeforeItStartsAndNeverWithoutOne) {
+  EXPECT_FALSE(CameraManager::Instance());
+  Ref<Node> scene = Node::Create("Scene");
+  Ref<Node> mgr = Node::Create(CameraManager::kNodeName, scene.get());
+  EXPECT_FALSE(CameraManager::Instance());  // the object alone is not a manager
+  Ref<Node> other = Node::Create("Elsewhere", scene.get());
+  other->AddComponent<CameraManager>();
+  EXPECT_FALSE(CameraManager::Instance());  // nor is a manager on an object of another name
+  CameraManager& added = mgr->AddComponent<CameraManager>();
+  EXPECT_EQ(CameraManager::Instance(), &added);
+  DestroyImmediate(scene.get());
+  EXPECT_FALSE(CameraManager::Instance());
+}
+
 TEST_F(Behaviours, TextureScrollingGivesTheOldOffsetBack) {
   Ref<Node> water = Node::Create("water");
   MeshRenderer& r = water->AddComponent<MeshRenderer>();

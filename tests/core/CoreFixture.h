@@ -25,6 +25,17 @@
 #include "net/RemoteSender.h"
 #include "net/codec/ReceiveMsg.h"
 
+// A quiet mono 16-bit sound of `seconds` at 8 kHz, as a WAV file's bytes.
+inline std::string TestWav(double seconds) {
+  const int rate = 8000;
+  std::string data(size_t(seconds * rate) * 2, '\x10');
+  auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<char*>(&v), 4); };
+  auto u16 = [](uint16_t v) { return std::string(reinterpret_cast<char*>(&v), 2); };
+  std::string fmt = u16(1) + u16(1) + u32(rate) + u32(rate * 2) + u16(2) + u16(16);
+  std::string body = "WAVE" + std::string("fmt ") + u32(16) + fmt + "data" + u32(uint32_t(data.size())) + data;
+  return "RIFF" + u32(uint32_t(body.size())) + body;
+}
+
 class CallRecorder : public RemoteSender {
  public:
   void Send(std::string_view function, std::vector<uint8_t>, std::unique_ptr<RemoteReply> reply,

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
 
 #include "core/Global.h"
 #include "core/LaunchSettings.h"
@@ -180,12 +182,14 @@ TEST(LaunchSettings, BuildVersionAndSystemVersion) {
   Global::terminal.clear();
   EXPECT_EQ(Global::SysVersion(), "25.0.8");
 
-  // The application carries a build version of its own, which is not the big version.
-  std::ifstream shipped(Source("content/Data/Builds.txt"));
-  std::string line;
-  ASSERT_TRUE(std::getline(shipped, line));
-  EXPECT_FALSE(line.empty());
-  EXPECT_NE(line, savedBig);
+  // The application carries a build version of its own, the project's, which is not the big version.
+  std::ifstream project(Source("CMakeLists.txt"));
+  std::stringstream text;
+  text << project.rdbuf();
+  std::smatch m;
+  const std::string declared = text.str();
+  ASSERT_TRUE(std::regex_search(declared, m, std::regex(R"(project\(\s*\S+\s+VERSION\s+([0-9][0-9.]*))")));
+  EXPECT_NE(m[1].str(), savedBig);
 
   Paths::SetBuiltinFolder(savedFolder);
   Global::terminal = savedTerminal;

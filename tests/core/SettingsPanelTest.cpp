@@ -14,16 +14,6 @@
 
 namespace {
 
-std::string Wav(double seconds) {
-  const int rate = 8000;
-  std::string data(size_t(seconds * rate) * 2, '\x10');
-  auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<char*>(&v), 4); };
-  auto u16 = [](uint16_t v) { return std::string(reinterpret_cast<char*>(&v), 2); };
-  std::string fmt = u16(1) + u16(1) + u32(rate) + u32(rate * 2) + u16(2) + u16(16);
-  std::string body = "WAVE" + std::string("fmt ") + u32(16) + fmt + "data" + u32(uint32_t(data.size())) + data;
-  return "RIFF" + u32(uint32_t(body.size())) + body;
-}
-
 std::string ReadSource(const std::string& rel) {
   const char* src = std::getenv("MB_SOURCE_DIR");
   std::ifstream in(std::string(src ? src : ".") + "/content/" + rel);
@@ -50,7 +40,7 @@ class SettingsPanel : public CoreTest {
     });
     AudioClips::clipLoader = [this](const std::string& name, std::function<void(Ptr<AudioClip>)> done) {
       asked.push_back(name);
-      done(AudioClip::FromWav(Wav(30), name));
+      done(AudioClip::FromWav(TestWav(30), name));
     };
     GameTool::applyFrameRate = [this](int fps) { frameRate = fps; };
     StartClient();

@@ -172,3 +172,21 @@ TEST_F(TipsCard, APressedIconOpensTheCardOnThePress) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TipsCard, ATapOnTheBackdropWhileTheCardGrowsInClosesIt) {
+  CommTipsController::Get().ShowTips("101,1");
+  for (int i = 0; i < 60 && !Card(); ++i) Frames(1);
+  ASSERT_TRUE(Card());
+  Wait(0.05);
+  ASSERT_TRUE(Card());
+  EXPECT_LT(Card()->node().localScale().x, 1.0f);  // still growing in
+  root->Prepare();
+  root->Tap({30, 30});
+  Frames(1);
+  Wait(1.5);
+  EXPECT_FALSE(Card());
+}
+
+}  // namespace

@@ -216,10 +216,12 @@ bool Drive::Render(double seconds, std::string& why) {
   RenderTarget target;
   if (!target.Resize(ui.pixelWidth(), ui.pixelHeight())) return why = "no render target", false;
   std::vector<double> ms;
-  int calls = 0, calls3d = 0;
+  int calls = 0, calls3d = 0, kept = 0, blended = 0, hidden = 0;
+  double processCpu = 0;  // every thread's, the rasteriser's workers too: steadier than real time on a loaded machine
   for (int i = 0, n = static_cast<int>(seconds / kStep + 0.5); i < n; ++i) {
     WaitForWork();
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessCpuMs();
     app_.Frame(kStep);
     ui.Prepare();
     const int before = Renderer3D::Get().lastFrame().drawCalls;
@@ -228,8 +230,13 @@ bool Drive::Render(double seconds, std::string& why) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     ui.Render();
     glFinish();
+    processCpu += ProcessCpuMs() - cpuStart;
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     const int own3d = Renderer3D::Get().lastFrame().drawCalls - before;
+    const DrawList::RenderStats& drawn = ui.Prepare().lastRender();
+    kept += drawn.backdropKept;
+    blended = std::max(blended, drawn.blended);
+    hidden = std::max(hidden, drawn.hidden);
     calls = std::max(calls, ui.drawCalls() + own3d);
     calls3d = std::max(calls3d, own3d);
     AfterFrame(ms.back());
@@ -241,8 +248,12 @@ bool Drive::Render(double seconds, std::string& why) {
                       {"fps", ms.empty() ? 0.0 : 1000.0 * static_cast<double>(ms.size()) / total},
                       {"frame_ms_p50", Percentile(ms, 0.5)},
                       {"frame_ms_p99", Percentile(ms, 0.99)},
+                      {"process_cpu_ms_per_frame", ms.empty() ? 0.0 : processCpu / static_cast<double>(ms.size())},
                       {"draw_calls_max", calls},
                       {"draw_calls_3d_max", calls3d},
+                      {"blended_draws_max", blended},
+                      {"hidden_draws_max", hidden},
+                      {"backdrop_kept_frames", kept},
                       {"width", ui.pixelWidth()},
                       {"height", ui.pixelHeight()}};
   out() << "render " << j.dump() << "\n";

@@ -2,7 +2,11 @@
 """The content build: turns content/ into the built-in resources, the bundles with their catalog, and the
 configuration archive. Incremental: a step whose inputs are unchanged is skipped. The same sources give the same bytes.
 
-    pack.py [--source DIR] [--out DIR] [--wire PROGRAM] [--jobs N] [--sheet FILE]
+    pack.py [--source DIR] [--out DIR] [--wire PROGRAM] [--jobs N] [--sheet FILE] [--assets]
+
+--assets runs only the steps that need no wire program (models, theme, art, audio, scenes) and keeps what they made
+for the next full run, which then only encodes the tables, checks and packages; so the build starts the long steps
+before the program exists.
 """
 
 import argparse
@@ -73,7 +77,7 @@ def step_models(state, out, chars, counts, jobs):
 
 def step_tables(state, out, source, tables, tool):
     """Encodes every table into the archive's entries; keeps the JSON rows beside them for reading. Tables whose
-    rows changed are encoded side by side, since the wire program runs once per row."""
+    rows changed are encoded side by side."""
     from concurrent.futures import ThreadPoolExecutor
 
     with open(os.path.join(source, "tables", "schema.json"), encoding="utf-8") as f:
@@ -109,6 +113,7 @@ def step_tables(state, out, source, tables, tool):
 
 
 STEP_MODULES = ("theme", "art", "audio", "scenes", "tables")
+ASSET_MODULES = tuple(m for m in STEP_MODULES if m != "tables")
 
 
 def _run_module(job):
@@ -138,9 +143,10 @@ def run(args):
     counts, clashes = checks.skill_counts(tables)
     times = []
     # The groups of steps run side by side with the models, each in a process of its own.
+    modules = ASSET_MODULES if args.assets else STEP_MODULES
     ctx = multiprocessing.get_context("fork")
-    with ctx.Pool(len(STEP_MODULES)) as pool:
-        pending = pool.map_async(_run_module, [(m, out, source, chars, tables, dict(state.steps), args.wire) for m in STEP_MODULES], chunksize=1)
+    with ctx.Pool(len(modules)) as pool:
+        pending = pool.map_async(_run_module, [(m, out, source, chars, tables, dict(state.steps), args.wire) for m in modules], chunksize=1)
         mark = time.time()
         assets, names = step_models(state, out, chars, counts, args.jobs)
         times.append(("models", time.time() - mark))
@@ -153,6 +159,13 @@ def run(args):
         state.ran += ran
         state.skipped += skipped
         times.append((name, took))
+    if args.assets:
+        # The steps' records only: the tables, the checks and the packages wait for the full run, and nothing that
+        # this run did not look at is forgotten or swept.
+        state.save()
+        print("pack: " + ", ".join("%s %.1f s" % t for t in times))
+        print("pack: assets: %d steps ran, %d reused, %.1f s" % (len(state.ran), state.skipped, time.time() - t0))
+        return 0
     texts = {"tips.txt": "\n".join(rowsmod.TIPS) + "\n"}
     try:
         checks.check_all(out, tables, assets, counts, BuildError, clashes)
@@ -184,6 +197,7 @@ def main():
     ap.add_argument("--out", default=os.path.join(ROOT, "build", "dev", "content"))
     ap.add_argument("--wire", default=None, help="the wire program that encodes tables (default: none, the built-in rules)")
     ap.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
+    ap.add_argument("--assets", action="store_true", help="only the steps that need no wire program; a full run follows")
     ap.add_argument("--sheet", default=None, help="also draw a contact sheet of every model and icon to this PNG")
     args = ap.parse_args()
     try:

@@ -4,6 +4,7 @@ movie (a timeline of painted shots and the movie file rendered from it)."""
 import json
 import math
 import os
+import re
 
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
@@ -408,15 +409,22 @@ def step(state, out, source, chars, tables):
     run("effects", [tables["SkillConst"], tables["AttackConst"], [h["id"] for h in chars["heroes"]]], lambda: write_effects(out, all_effects(tables, chars)))
     run("movie", [chars["heroes"][:3], chars["monsters"][-2:]], lambda: movie(out, chars))
     run("character-base", "charactor", lambda: character_base(out))
-    builds = build_version(source)
+    builds = build_version()
     run("builds", builds, lambda: {"Data/Builds": {"file": build.write(out, "files/data/Builds.txt", builds), "bundle": "builtin", "path": "Data/Builds.txt"}})
     return assets, names
 
 
-def build_version(source):
-    """The build version text that the application carries and shows on its login screens."""
-    with open(os.path.join(source, "Data", "Builds.txt"), encoding="utf-8") as f:
-        return f.read().strip() + "\n"
+PROJECT_FILE = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "CMakeLists.txt")
+
+
+def build_version(project_file=PROJECT_FILE):
+    """The build version text that the application carries and shows on its login screens: the project's version
+    as the top-level build file declares it, so the build and the application name one version."""
+    with open(project_file, encoding="utf-8") as f:
+        m = re.search(r"^project\(\s*\S+\s+VERSION\s+([0-9][0-9.]*)", f.read(), re.MULTILINE)
+    if not m:
+        raise ValueError("%s declares no project version" % project_file)
+    return m.group(1) + "\n"
 
 
 def _walk(nodes):

@@ -56,6 +56,78 @@ class WireRules(unittest.TestCase):
             enc.config_file("T", "", [{"k": "many"}])
 
 
+_FAKE_WIRE = """#!/usr/bin/python3
+# Stands in for the wire program: encodes by the pack rules, except where MODE says otherwise; notes every run.
+import json, os, sys
+sys.path.insert(0, %r)
+import wire
+mode = os.environ["FAKE_WIRE_MODE"]
+with open(os.environ["FAKE_WIRE_LOG"], "a") as f:
+    f.write(sys.argv[2] + "\\n")
+enc = wire.Encoder({"T": [["id", "int32"], ["name", "string"]]})
+value = json.load(sys.stdin)
+whole = sys.argv[2] == "ConfigFile<T>"
+if mode == "unknown" or (whole and mode == "rows only"):
+    sys.exit("wire: unknown record")
+rows = value["list"] if whole else [value]
+out = bytearray()
+for r in rows:
+    if mode == "bad 3" and r["id"] == 3:
+        sys.exit("wire: T: name is not a string")
+    if mode == "differs on 2" and r["id"] == 2:
+        r = dict(r, name="other")
+    out += enc.record("T", r, "T")
+sys.stdout.buffer.write(bytes(wire.text(value["version"]) + wire.length(len(rows)) + out) if whole else bytes(out[1:]))
+"""
+
+
+class WireProgram(unittest.TestCase):
+    """Tables through a stand-in for the game's wire program: one run a table when it agrees, each row alone to name
+    the rows at fault otherwise."""
+
+    ROWS = [{"id": 1, "name": "晨"}, {"id": 2, "name": "铃"}, {"id": 3, "name": "物语"}]
+
+    def encode(self, mode):
+        enc = wire.Encoder({"T": [["id", "int32"], ["name", "string"]]})
+        with tempfile.TemporaryDirectory() as d:
+            tool, log = os.path.join(d, "wire"), os.path.join(d, "log")
+            with open(tool, "w") as f:
+                f.write(_FAKE_WIRE % os.path.dirname(os.path.abspath(__file__)))
+            os.chmod(tool, 0o755)
+            os.environ.update(FAKE_WIRE_MODE=mode, FAKE_WIRE_LOG=log)
+            warnings = []
+            try:
+                data, by = wire.encode_table(enc, tool, "T", "v1", self.ROWS, warn=warnings.append)
+            finally:
+                with open(log) as f:
+                    runs = f.read().split()
+            return data, by, runs, warnings, enc.config_file("T", "v1", self.ROWS)
+
+    def test_an_agreeing_program_encodes_the_table_in_one_run(self):
+        data, by, runs, warnings, ours = self.encode("agree")
+        self.assertEqual((data, by, runs, warnings), (ours, "wire", ["ConfigFile<T>"], []))
+
+    def test_a_row_the_program_encodes_otherwise_is_named_and_its_bytes_kept(self):
+        data, by, runs, warnings, ours = self.encode("differs on 2")
+        self.assertEqual(by, "wire")
+        self.assertEqual(runs.count("T"), 3)
+        self.assertEqual(warnings, ["pack: warning: T row 2: the wire program and the pack rules disagree"])
+        self.assertIn("other".encode(), data)
+        self.assertEqual(len(data), len(ours) + len("other") - len("铃".encode()))
+
+    def test_a_row_the_program_refuses_fails_the_table_naming_the_row(self):
+        with self.assertRaisesRegex(ValueError, r"^T row 3: wire: T: name is not a string$"):
+            self.encode("bad 3")
+
+    def test_a_record_the_program_does_not_know_falls_back_to_the_rules(self):
+        data, by, runs, warnings, ours = self.encode("unknown")
+        self.assertEqual((data, by, runs), (ours, "pack", ["ConfigFile<T>", "T"]))
+
+    def test_a_program_without_whole_tables_still_encodes_row_by_row(self):
+        data, by, runs, warnings, ours = self.encode("rows only")
+        self.assertEqual((data, by, runs.count("T"), warnings), (ours, "wire", 3, []))
+
+
 def _tables(**over):
     """The smallest set of tables that the reference checks read, all consistent."""
     t = {
@@ -399,6 +471,22 @@ class MovieFile(unittest.TestCase):
 
     def test_same_shots_give_the_same_bytes(self):
         self.assertEqual(video.render(self.shots, 0.3), self.data)
+
+
+class BuildVersion(unittest.TestCase):
+    def test_the_content_carries_the_projects_version(self):
+        import scenes
+
+        with tempfile.TemporaryDirectory() as d:
+            path = os.path.join(d, "CMakeLists.txt")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("cmake_minimum_required(VERSION 3.25)\nproject(Game VERSION 2.3.1 LANGUAGES CXX)\n")
+            self.assertEqual(scenes.build_version(path), "2.3.1\n")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("cmake_minimum_required(VERSION 3.25)\nproject(Game LANGUAGES CXX)\n")
+            with self.assertRaises(ValueError):
+                scenes.build_version(path)
+        self.assertRegex(scenes.build_version(), r"^[0-9]+(\.[0-9]+)+\n$")
 
 
 if __name__ == "__main__":

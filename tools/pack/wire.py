@@ -87,26 +87,31 @@ class Encoder:
         return bytes(out)
 
 
-def _wire_row(tool, name, row):
-    r = subprocess.run([tool, "encode", name], input=json.dumps(row, ensure_ascii=False).encode("utf-8"), capture_output=True)
+def _wire_run(tool, record, value):
+    r = subprocess.run([tool, "encode", record], input=json.dumps(value, ensure_ascii=False).encode("utf-8"), capture_output=True)
     if r.returncode != 0:
         return None, r.stderr.decode("utf-8", "replace").strip()
     return r.stdout, ""
 
 
 def encode_table(encoder, tool, name, version, rows, warn=print):
-    """Encodes one table. With the game's `wire` program (`tool`), each row goes through it, and a row whose bytes
-    differ from these rules is reported; a record the program does not know yet is encoded by the rules alone."""
+    """Encodes one table. With the game's `wire` program (`tool`), the table goes through it, and a row whose bytes
+    differ from these rules is reported; a record the program does not know yet is encoded by the rules alone.
+    The program encodes the whole table in one run; only when that fails or disagrees with these rules does each
+    row go through it alone, to name the rows at fault."""
     ours = encoder.config_file(name, version, rows)
     if not tool or not rows:
         return ours, "pack"
-    first, err = _wire_row(tool, name, rows[0])
+    whole, _ = _wire_run(tool, "ConfigFile<%s>" % name, {"version": version, "list": rows})
+    if whole is not None and b"\x01" + whole == ours:
+        return ours, "wire"
+    first, err = _wire_run(tool, name, rows[0])
     if first is None:
         return ours, "pack"
     from concurrent.futures import ThreadPoolExecutor
 
     with ThreadPoolExecutor(8) as pool:
-        done = list(pool.map(lambda r: _wire_row(tool, name, r), rows[1:]))
+        done = list(pool.map(lambda r: _wire_run(tool, name, r), rows[1:]))
     out = bytearray(b"\x01") + text(version) + length(len(rows))
     for i, (data, err) in enumerate([(first, "")] + done):
         if data is None:

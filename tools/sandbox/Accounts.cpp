@@ -16,8 +16,8 @@
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
-#include "net/codec/FieldWalker.h"
 #include "net/codec/RecordJson.h"
+#include "net/codec/RecordWalker.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
 #include "sandbox/handlers/Stages.h"
@@ -31,19 +31,9 @@ constexpr int32_t kStarterEnergy = 100;
 constexpr const char* kAccountsFile = "accounts.json";
 
 // Visits fields and makes every absent nested record, recursively.
-class Filler final : public FieldWalker {
+class Filler final : public RecordWalker {
  public:
-  explicit Filler(int depth) : FieldWalker(Complex::sysVersion ? Complex::sysVersion : 2510), depth_(depth) {}
-  void Byte(const char*, int32_t&) override {}
-  void Bool(const char*, bool&) override {}
-  void Int16(const char*, int32_t&) override {}
-  void Int32(const char*, int32_t&) override {}
-  void Int32(const char*, int64_t&) override {}
-  void Int64(const char*, int64_t&) override {}
-  void Float(const char*, float&) override {}
-  void Double(const char*, double&) override {}
-  void String(const char*, std::string&) override {}
-  void Bytes(const char*, std::vector<uint8_t>&) override {}
+  explicit Filler(int depth) : RecordWalker(Complex::sysVersion ? Complex::sysVersion : 2510), depth_(depth) {}
   void RecordField(const char*, RecordAccess& r) override {
     if (depth_ >= kFillDepth) return;
     Complex* c = r.Get();
@@ -51,11 +41,6 @@ class Filler final : public FieldWalker {
     Filler inner(depth_ + 1);
     c->Fields(inner);
   }
-  void ListField(const char*, ListAccess& l) override {
-    for (size_t i = 0; i < l.Size(); ++i) l.Walk(i, *this);
-  }
-  void MapField(const char*, MapAccess&) override {}
-  void Packed(int, std::initializer_list<PackedPart>) override {}
 
  private:
   int depth_;

@@ -53,7 +53,7 @@ struct SandboxCall {
   int32_t version;
   int64_t nowSeconds;
   int64_t socketAccountId;     // the account named by the signed socket address
-  const ItemSales& itemSales;  // the served item table's sale terms
+  const ItemSales& itemSales;  // the served item table's sale terms and kinds
 
   Player& player();  // refuses when the account has no role yet
   PlayerExtra& extra();

@@ -44,7 +44,7 @@ ItemSales Read(const std::string& contentFolder, std::string& error) {
     if (!table) return error = name + " is empty", ItemSales{};
     ItemSales sales;
     for (const auto& row : table->list)
-      if (row) sales[row->id] = {row->canSell == 1, row->sellGold};
+      if (row) sales[row->id] = {row->canSell == 1, row->sellGold, row->itemType};
     return sales;
   }
   return error = "the configuration archive has no " + name, ItemSales{};

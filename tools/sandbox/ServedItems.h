@@ -1,5 +1,6 @@
-// The sale terms of the item table that the sandbox serves: read from the configuration archive of its content
-// folder, so that a sale brings what the bag's pop-up promises and pieces that cannot be sold are refused.
+// The sale terms and kinds of the item table that the sandbox serves: read from the configuration archive of its
+// content folder, so that a sale brings what the bag's pop-up promises, pieces that cannot be sold are refused, and
+// a used piece does what its kind does.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -8,6 +9,7 @@
 struct ItemSale {
   bool canSell = false;
   int32_t sellGold = 0;  // gold a piece brings
+  int32_t itemType = 0;  // the table's kind: 1 props, 3 role cards, 6 furniture, ...
 };
 using ItemSales = std::map<int32_t, ItemSale>;
 

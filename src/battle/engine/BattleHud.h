@@ -22,7 +22,8 @@ class BattleHud {
   virtual void HideBeginBanner() {}
   virtual void UpdateData(int32_t round) {}
   virtual void ShowTop(bool show) {}
-  // The group the HUD hides while a pet is on stage.
+  // The group the HUD hides while a pet is on stage; showing it again keeps it hidden while the interface switch
+  // is off.
   virtual void ShowOrHide(bool show) {}
   virtual void ButtonShow(bool show) {}
   virtual void SetButtonEnable(bool enable) {}

@@ -24,7 +24,8 @@ void BattleViewHud::ShowTop(bool show) {
 }
 
 void BattleViewHud::ShowOrHide(bool show) {
-  if (auto* v = View(); v && v->showOrHide) v->showOrHide->SetActive(show);
+  // Coming back after a pet's turn, the group stays hidden while the player has the interface switched off.
+  if (auto* v = View(); v && v->showOrHide) v->showOrHide->SetActive(show && (!v->showUI || v->showUI->value()));
 }
 
 void BattleViewHud::ButtonShow(bool show) {

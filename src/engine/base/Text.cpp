@@ -175,8 +175,6 @@ std::optional<T> ParseFinite(std::string_view text) {
 std::optional<double> ParseDouble(std::string_view text) { return ParseFinite<double>(text); }
 std::optional<float> ParseFloat(std::string_view text) { return ParseFinite<float>(text); }
 
-int32_t IntOr(std::string_view s, int32_t fallback) { return ParseInt(s).value_or(fallback); }
-
 std::string FormatFloat(float v) {
   char buf[64];
   auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
@@ -198,36 +196,6 @@ std::u32string ToUtf32(std::string_view s) {
 std::string FromUtf32(std::u32string_view text) {
   std::string out;
   for (char32_t c : text) Encode(c, out);
-  return out;
-}
-
-std::u16string ToUtf16(std::string_view s) {
-  std::u16string out;
-  for (size_t i = 0; i < s.size();) {
-    char32_t c = Decode(s, i);
-    if (c >= 0x10000) {
-      c -= 0x10000;
-      out += static_cast<char16_t>(0xD800 + (c >> 10));
-      out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(c);
-    }
-  }
-  return out;
-}
-
-std::string FromUtf16(std::u16string_view t) {
-  std::string out;
-  for (size_t i = 0; i < t.size(); ++i) {
-    char32_t c = t[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < t.size() && t[i + 1] >= 0xDC00 && t[i + 1] < 0xE000) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (t[i + 1] - 0xDC00);
-      ++i;
-    } else if (c >= 0xD800 && c < 0xE000) {
-      c = 0xFFFD;
-    }
-    Encode(c, out);
-  }
   return out;
 }
 

@@ -33,9 +33,6 @@ std::optional<int32_t> ParseInt(std::string_view s);
 std::optional<double> ParseDouble(std::string_view s);
 std::optional<float> ParseFloat(std::string_view s);
 
-// Parses or gives `fallback`, for texts whose failure the caller has already logged or accepts.
-int32_t IntOr(std::string_view s, int32_t fallback);
-
 // Shortest text that reads back to the same value, independent of the locale ("1.5", "0.1", "3").
 std::string FormatFloat(float v);
 std::string FormatDouble(double v);
@@ -43,7 +40,5 @@ std::string FormatDouble(double v);
 // The code points of a UTF-8 text; invalid bytes become U+FFFD.
 std::u32string ToUtf32(std::string_view utf8);
 std::string FromUtf32(std::u32string_view text);
-std::u16string ToUtf16(std::string_view utf8);
-std::string FromUtf16(std::u16string_view text);
 
 }  // namespace Text

@@ -251,7 +251,9 @@ const DrawList& UiRoot::Prepare() {
   return list_;
 }
 
-void UiRoot::Render() { list_.Render(pixelWidth_, pixelHeight_); }
+// From black: what no widget covers shows that and not what the last frame left, and a known start lets the
+// list keep an unchanged backdrop instead of drawing it again.
+void UiRoot::Render() { list_.RenderOnto(pixelWidth_, pixelHeight_, Color::Black()); }
 
 Image UiRoot::Screenshot() {
   Prepare();

@@ -75,40 +75,22 @@ std::vector<ShowBone> ModelAnimationControl::InitSkillBone(const std::string& ar
   return out;
 }
 
-// ---- the component ----------------------------------------------------------------------------------------------
+// ---- what both showcase components share ---------------------------------------------------------------------
 
-void ModelAnimationControl::Start() {
-  if (auto* a = node().GetComponent<Animator>()) animator = Ref<Animator>(a);
-  if (host.roleConfig)
-    if (const auto conf = host.roleConfig()) SetRoleSkillInfo(conf->id, conf->skill1);
-  if (animator && !bound_) {
-    bound_ = true;
-    animator->onEvent.Add({this, &ModelAnimationControl::OnEvent});
-  }
-  InitAnimation(false);
-}
-
-void ModelAnimationControl::OnEnable() {
-  if (!host.isTransformationTab || !animator || animationStatus == AnimationStatus::NONE) return;
-  if (host.tabShown && host.tabShown()) InitAnimation(false);
-}
-
-void ModelAnimationControl::OnDestroy() {
-  if (tempFxGo) Destroy(tempFxGo);
-}
-
-void ModelAnimationControl::OnEvent(const std::string& name) {
-  if (name == "OnOver") OnOver();
-}
-
-void ModelAnimationControl::SetRoleSkillInfo(int32_t role, int32_t skill) {
+void ShowcaseSequences::SetRoleSkillInfo(int32_t role, int32_t skill) {
   roleId = role;
   skill1 = skill;
 }
 
-void ModelAnimationControl::InitAnimation(bool force) {
-  if (!force && Time::realtimeSinceStartup() - lastPlayDone <= kGateSeconds) return;
-  lastPlayDone = kGateAfterStart;
+void ShowcaseSequences::DoPlaySHift2Animation() {
+  Log::i("DoPlaySHift2Animation");
+  if (!animator)
+    if (auto* a = node().GetComponent<Animator>()) animator = Ref<Animator>(a);
+  if (animator) animator->Tick(0);
+  PlayShift2();
+}
+
+void ShowcaseSequences::PlayStatus() {
   switch (animationStatus) {
     case AnimationStatus::NORMAOL:
       PlayNormal();
@@ -127,17 +109,46 @@ void ModelAnimationControl::InitAnimation(bool force) {
   }
 }
 
+void ShowcaseSequences::BindAnimator() {
+  if (auto* a = node().GetComponent<Animator>()) animator = Ref<Animator>(a);
+  if (animator && !bound_) {
+    bound_ = true;
+    animator->onEvent.Add({this, &ShowcaseSequences::OnEvent});
+  }
+}
+
+void ShowcaseSequences::OnDestroy() {
+  if (tempFxGo) Destroy(tempFxGo);
+}
+
+void ShowcaseSequences::OnEvent(const std::string& name) {
+  if (name == "OnOver") OnOver();
+}
+
+// ---- the component ----------------------------------------------------------------------------------------------
+
+void ModelAnimationControl::Start() {
+  if (auto* a = node().GetComponent<Animator>()) animator = Ref<Animator>(a);
+  if (host.roleConfig)
+    if (const auto conf = host.roleConfig()) SetRoleSkillInfo(conf->id, conf->skill1);
+  BindAnimator();
+  InitAnimation(false);
+}
+
+void ModelAnimationControl::OnEnable() {
+  if (!host.isTransformationTab || !animator || animationStatus == AnimationStatus::NONE) return;
+  if (host.tabShown && host.tabShown()) InitAnimation(false);
+}
+
+void ModelAnimationControl::InitAnimation(bool force) {
+  if (!force && Time::realtimeSinceStartup() - lastPlayDone <= kGateSeconds) return;
+  lastPlayDone = kGateAfterStart;
+  PlayStatus();
+}
+
 void ModelAnimationControl::PlayIdleAnimation() {
   Log::i("PlayIdleAnimation");
   if (animator) animator->CrossFadeNormalized(kIdle, kIdleFade);
-}
-
-void ModelAnimationControl::DoPlaySHift2Animation() {
-  Log::i("DoPlaySHift2Animation");
-  if (!animator)
-    if (auto* a = node().GetComponent<Animator>()) animator = Ref<Animator>(a);
-  if (animator) animator->Tick(0);
-  PlayShift2();
 }
 
 Ref<Node> ModelAnimationControl::PlaceMainEffect(Node& model, Ref<Node>& tempFx, const Ptr<LoadedAsset>& effect) {
@@ -173,11 +184,15 @@ int ModelAnimationControl::CheckNormalEffect(int checker, int32_t role) {
 
 void ModelAnimationControl::PlayEffect(const Ptr<LoadedAsset>& effect) { PlaceMainEffect(node(), tempFxGo, effect); }
 
-void ModelAnimationControl::PlayNormal() {
-  const Ptr<AttackConst> row = ShowAttackRow(roleId);
+void ShowcaseSequences::PlayNormal() {
+  const Ptr<AttackConst> row = ModelAnimationControl::ShowAttackRow(roleId);
   if (!row) return;
-  normalAnimationChecker = CheckNormalEffect(normalAnimationChecker, roleId);
+  normalAnimationChecker = ModelAnimationControl::CheckNormalEffect(normalAnimationChecker, roleId);
   if (normalAnimationChecker != 1) return;
+  StartNormalAttack(row);
+}
+
+void ModelAnimationControl::StartNormalAttack(const Ptr<AttackConst>& row) {
   StartRoutine(NormalAttack(Ref<ModelAnimationControl>(this), row));
 }
 

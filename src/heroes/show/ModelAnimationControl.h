@@ -39,7 +39,43 @@ struct ShowBone {
   std::string fxName, boneName;
 };
 
-class ModelAnimationControl : public TemplateComponent {
+// What both showcase components share: the hero and its first skill, the status that picks the sequence, the
+// model's animator whose clip events step it, the main effect in play and whether the normal attack's effect
+// exists. Each component plays the four sequences its own way.
+class ShowcaseSequences : public TemplateComponent {
+ public:
+  AnimationStatus animationStatus = AnimationStatus::NONE;
+  Ref<Animator> animator;
+  int32_t skill1 = 0;
+  int32_t roleId = 0;
+  Ref<Node> tempFxGo;
+  int normalAnimationChecker = 0;  // 0 unknown, 1 the attack effect exists, 2 it does not
+
+  void SetRoleSkillInfo(int32_t role, int32_t skill);
+  // The second transformation step at once, on the model's animator as it stands now.
+  void DoPlaySHift2Animation();
+  // The end event of a clip.
+  virtual void OnOver() = 0;
+
+ protected:
+  // The sequence of the status: the normal attack, the skill, or one of the two transformation steps.
+  void PlayStatus();
+  // Takes the model's animator and listens, once, to its clip events.
+  void BindAnimator();
+  void OnDestroy() override;
+  // The normal attack, when the hero has its attack row and its effect exists: the component's own routine.
+  void PlayNormal();
+  virtual void StartNormalAttack(const Ptr<AttackConst>& row) = 0;
+  virtual void PlaySkill() = 0;
+  virtual void PlayShift1() = 0;
+  virtual void PlayShift2() = 0;
+
+ private:
+  void OnEvent(const std::string& name);
+  bool bound_ = false;
+};
+
+class ModelAnimationControl : public ShowcaseSequences {
  public:
   static constexpr double kGateSeconds = 3;
   static constexpr float kStepSeconds = 2.1f;
@@ -47,21 +83,13 @@ class ModelAnimationControl : public TemplateComponent {
   static inline double lastPlayDone = 0;  // real time of the last showcase play, shared by every model
 
   ModelShowHost host;
-  AnimationStatus animationStatus = AnimationStatus::NONE;
   int32_t modelType = 0;  // 0 the normal form, 1 the transformed one
-  Ref<Animator> animator;
-  int32_t skill1 = 0;
-  int32_t roleId = 0;
-  Ref<Node> tempFxGo;
-  int normalAnimationChecker = 0;  // 0 unknown, 1 the attack effect exists, 2 it does not
   double lastOnOverTime = 0;
 
-  void SetRoleSkillInfo(int32_t role, int32_t skill);
   // The play gate, then the sequence of the status.
   void InitAnimation(bool force);
   void PlayIdleAnimation();
-  void DoPlaySHift2Animation();
-  void OnOver();
+  void OnOver() override;
   // Events of the activity screens' clips: a skill shown once goes on to the normal attack.
   void ActivityModelShow();
   void ActivityCenterModelShow() { ActivityModelShow(); }
@@ -86,17 +114,14 @@ class ModelAnimationControl : public TemplateComponent {
  protected:
   void Start() override;
   void OnEnable() override;
-  void OnDestroy() override;
 
  private:
-  void PlayNormal();
-  void PlaySkill();
-  void PlayShift1();
-  void PlayShift2();
+  void StartNormalAttack(const Ptr<AttackConst>& row) override;
+  void PlaySkill() override;
+  void PlayShift1() override;
+  void PlayShift2() override;
   void PlayEffect(const Ptr<LoadedAsset>& effect);
-  void OnEvent(const std::string& name);
   static Routine NormalAttack(Ref<ModelAnimationControl> self, Ptr<AttackConst> row);
   static Routine SkillShow(Ref<ModelAnimationControl> self, Ptr<SkillConst> row);
   static Routine Shift1(Ref<ModelAnimationControl> self);
-  bool bound_ = false;
 };

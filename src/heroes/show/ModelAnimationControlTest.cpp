@@ -26,29 +26,12 @@ ModelAnimationControlTest* DiagOf(Node* model) {
 }  // namespace
 
 void ModelAnimationControlTest::Start() {
-  if (auto* a = node().GetComponent<Animator>()) animator = Ref<Animator>(a);
-  if (animator && !bound_) {
-    bound_ = true;
-    animator->onEvent.Add({this, &ModelAnimationControlTest::OnEvent});
-  }
+  BindAnimator();
   InitAnimation(false);
 }
 
 void ModelAnimationControlTest::OnEnable() {
   if (animator && animationStatus != AnimationStatus::NONE) InitAnimation(false);
-}
-
-void ModelAnimationControlTest::OnDestroy() {
-  if (tempFxGo) Destroy(tempFxGo);
-}
-
-void ModelAnimationControlTest::OnEvent(const std::string& name) {
-  if (name == "OnOver") OnOver();
-}
-
-void ModelAnimationControlTest::SetRoleSkillInfo(int32_t role, int32_t skill) {
-  roleId = role;
-  skill1 = skill;
 }
 
 void ModelAnimationControlTest::InitAnimation(bool force) {
@@ -58,22 +41,7 @@ void ModelAnimationControlTest::InitAnimation(bool force) {
   Log::i("ini anim lastPlayDone:" + std::to_string(now - lastPlayDone));
   lastPlayDone = now;
   Log::i(" anim eeee:" + StatusText(animationStatus));
-  switch (animationStatus) {
-    case AnimationStatus::NORMAOL:
-      PlayNormal();
-      break;
-    case AnimationStatus::SKILL:
-      PlaySkill();
-      break;
-    case AnimationStatus::HENSHIN_SHIFT1:
-      PlayShift1();
-      break;
-    case AnimationStatus::HENSHIN_SHIFT2:
-      PlayShift2();
-      break;
-    case AnimationStatus::NONE:
-      break;
-  }
+  PlayStatus();
 }
 
 void ModelAnimationControlTest::PlayAnim(const std::string& state, int, float j) {
@@ -96,11 +64,7 @@ void ModelAnimationControlTest::PlayEffect(const Ptr<LoadedAsset>& effect) {
   if (Ref<Node> copy = ModelAnimationControl::PlaceMainEffect(node(), tempFxGo, effect)) Zoom(*copy);
 }
 
-void ModelAnimationControlTest::PlayNormal() {
-  const Ptr<AttackConst> row = ModelAnimationControl::ShowAttackRow(roleId);
-  if (!row) return;
-  normalAnimationChecker = ModelAnimationControl::CheckNormalEffect(normalAnimationChecker, roleId);
-  if (normalAnimationChecker != 1) return;
+void ModelAnimationControlTest::StartNormalAttack(const Ptr<AttackConst>& row) {
   StartRoutine(NormalAttack(Ref<ModelAnimationControlTest>(this), row));
 }
 
@@ -171,14 +135,6 @@ void ModelAnimationControlTest::PlayShift2() {
   if (!animator) return;
   animator->SetEnabled(true);
   PlayAnim(kDiagShift2, 0, 0);
-}
-
-void ModelAnimationControlTest::DoPlaySHift2Animation() {
-  Log::i("DoPlaySHift2Animation");
-  if (!animator)
-    if (auto* a = node().GetComponent<Animator>()) animator = Ref<Animator>(a);
-  if (animator) animator->Tick(0);
-  PlayShift2();
 }
 
 void ModelAnimationControlTest::OnOver() {

@@ -18,7 +18,7 @@ class Node;
 class SkillConst;
 struct LoadedAsset;
 
-class ModelAnimationControlTest : public TemplateComponent {
+class ModelAnimationControlTest : public ShowcaseSequences {
  public:
   static constexpr double kGateSeconds = 3;
   static constexpr double kStepSeconds = 2.1;
@@ -26,20 +26,12 @@ class ModelAnimationControlTest : public TemplateComponent {
   static constexpr int32_t kBoneEffectSkill = 1030;
   static inline double lastPlayDone = -20;  // real time of the last play, shared by every instance
 
-  AnimationStatus animationStatus = AnimationStatus::NONE;
-  Ref<Animator> animator;
-  int32_t skill1 = 0;
-  int32_t roleId = 0;
-  Ref<Node> tempFxGo;
-  int normalAnimationChecker = 0;  // 0 unknown, 1 the attack effect exists, 2 it does not
   double lastOnOverTime = -20;
   Ref<Node> zoomTicker;             // its local scale x scales every effect copy
   Ref<Node> baseModel, shiftModel;  // the normal and the transformed form
 
-  void SetRoleSkillInfo(int32_t role, int32_t skill);
   void InitAnimation(bool force);
-  void DoPlaySHift2Animation();
-  void OnOver();
+  void OnOver() override;
   void HenshinModelShow();
   // Plays `state` on the first layer from normalized time `j`, applied at once; `i` is not used.
   void PlayAnim(const std::string& state, int i, float j);
@@ -69,20 +61,17 @@ class ModelAnimationControlTest : public TemplateComponent {
  protected:
   void Start() override;
   void OnEnable() override;
-  void OnDestroy() override;
 
  private:
-  void PlayNormal();
-  void PlaySkill();
-  void PlayShift1();
-  void PlayShift2();
+  void StartNormalAttack(const Ptr<AttackConst>& row) override;
+  void PlaySkill() override;
+  void PlayShift1() override;
+  void PlayShift2() override;
   void PlayEffect(const Ptr<LoadedAsset>& effect);
   void Zoom(Node& copy) const;
-  void OnEvent(const std::string& name);
   static Routine NormalAttack(Ref<ModelAnimationControlTest> self, Ptr<AttackConst> row);
   static Routine SkillShow(Ref<ModelAnimationControlTest> self, Ptr<SkillConst> row);
   static Routine Shift1(Ref<ModelAnimationControlTest> self);
   static Routine After(Ref<ModelAnimationControlTest> self, float realSeconds, std::function<void()> action);
   static Routine AtFrameEnd(Ref<ModelAnimationControlTest> self, std::function<void()> action);
-  bool bound_ = false;
 };

@@ -126,7 +126,6 @@ class CompoundView : public EasyBaseView<CompoundController> {
 
  private:
   const Combine* Selected() const;
-  void ShowCategory(int32_t type);
   static Routine CheckRedPoint(Ref<CompoundView> self);
   static Routine DelayGetResult(Ref<CompoundView> self);
   void showLimitPackageActivityView();

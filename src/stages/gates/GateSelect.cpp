@@ -93,21 +93,15 @@ void ChaterOrGateItem::ShowBossIcon(const GateDefine& row, bool grey) {
 }
 
 void ChaterOrGateItem::InitNormal(const GateDefine& row) {
-  switch (GateRoad::NormalLook(row.gateId, maxGateId, PlayerLevel(), row.level)) {
-    case GateRoad::Look::Locked:
-      ShowLocked(row);
-      break;
-    case GateRoad::Look::Cleared:
-      ShowCleared(row);
-      break;
-    case GateRoad::Look::Next:
-      ShowNext(row);
-      break;
-  }
+  ShowLook(GateRoad::NormalLook(row.gateId, maxGateId, PlayerLevel(), row.level), row);
 }
 
 void ChaterOrGateItem::InitElite(const GateDefine& row, const std::vector<Ptr<GateDefine>>& chapter) {
-  switch (GateRoad::EliteLook(row, chapter)) {
+  ShowLook(GateRoad::EliteLook(row, chapter), row);
+}
+
+void ChaterOrGateItem::ShowLook(GateRoad::Look look, const GateDefine& row) {
+  switch (look) {
     case GateRoad::Look::Locked:
       ShowLocked(row);
       break;

@@ -17,6 +17,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "resources/RemoteAddressableManager.h"
+#include "stages/rules/GateRoad.h"
 #include "ui/BaseController.h"
 
 class BattlePosInfo;
@@ -68,6 +69,8 @@ class ChaterOrGateItem : public TemplateComponent {
   void OnClickGateItem();
 
  private:
+  // A gate's place on the road as its look tells: locked, cleared or the next to fight.
+  void ShowLook(GateRoad::Look look, const GateDefine& row);
   void ShowLocked(const GateDefine& row);
   void ShowCleared(const GateDefine& row);
   void ShowNext(const GateDefine& row);

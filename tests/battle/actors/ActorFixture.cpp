@@ -1,35 +1,13 @@
 #include "battle/actors/ActorFixture.h"
 
+#include "battle/BattleClips.h"
+
 #include "battle/actors/states/AttackStates.h"
 #include "battle/actors/states/HurtStates.h"
 #include "battle/actors/states/MoveStates.h"
 #include "engine/render/3d/Model.h"
 
-namespace {
-Ptr<AnimationClip> Clip(const char* name, float length, bool loop, std::vector<ClipEvent> events) {
-  auto c = MakePtr<AnimationClip>();
-  c->name = name;
-  c->length = length;
-  c->loop = loop;
-  c->events = std::move(events);
-  return c;
-}
-
-// The battle clips with the events that the content's models carry.
-Ptr<ClipSet> BattleClips() {
-  auto set = MakePtr<ClipSet>();
-  set->Add("f_Idle", Clip("f_Idle", 1.0f, true, {{0.5f, "OnOver"}}), true);
-  set->Add("f_Run", Clip("f_Run", 0.5f, true, {}), true);
-  set->Add("f_Hit", Clip("f_Hit", 0.6f, false, {{0.0f, "OnBegin"}, {0.2f, "OnHit"}, {0.6f, "OnOver"}}), false);
-  set->Add("f_Buff", Clip("f_Buff", 0.5f, false, {{0.0f, "OnBegin"}, {0.2f, "OnBuff"}, {0.5f, "OnOver"}}), false);
-  for (const char* hurt : {"f_HurtNormal", "f_HurtAir", "f_HurtOutFall"})
-    set->Add(hurt, Clip(hurt, 0.4f, false, {{0.0f, "OnBegin"}, {0.4f, "OnOver"}}), false);
-  set->Add("f_StandUp", Clip("f_StandUp", 0.4f, false, {{0.4f, "OnOver"}}), false);
-  set->Add("f_Die", Clip("f_Die", 0.6f, false, {{0.2f, "OnDie"}, {0.6f, "OnOver"}}), false);
-  set->SetIdle("f_Idle");
-  return set;
-}
-}  // namespace
+namespace {}  // namespace
 
 std::string RecordingRunner::ClassOf(const CharactorState& s) {
   if (dynamic_cast<const CharactorState_AttackBillistic*>(&s)) return "AttackBillistic";
@@ -49,7 +27,7 @@ void ActorTest::SetUp() {
   Faults::Reset();
   Time::SetTimeScale(1);
   Tweens::SetDefaultEase(Ease::Linear);
-  clips = BattleClips();
+  clips = BattleClipSet();
   fxHolder = Node::Create("fxHolder");
   fxHolder->SetActive(false);
   baseTemplate = Node::Create("charactor", fxHolder.get());

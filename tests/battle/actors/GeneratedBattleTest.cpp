@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "battle/BattleClips.h"
 #include "battle/actors/Charactor.h"
 #include "battle/actors/CharactorState.h"
 #include "battle/actors/GeneratedSides.h"
@@ -27,30 +28,12 @@
 
 namespace {
 
-Ptr<AnimationClip> BattleClip(const char* name, float length, bool loop, std::vector<ClipEvent> events) {
-  auto c = MakePtr<AnimationClip>();
-  c->name = name;
-  c->length = length;
-  c->loop = loop;
-  c->events = std::move(events);
-  return c;
-}
-
+// The clips of a fighting model: the battle's, the skill and the two transformation steps.
 Ptr<ClipSet> ModelClips() {
-  auto set = MakePtr<ClipSet>();
-  set->Add("f_Idle", BattleClip("f_Idle", 1.0f, true, {{0.5f, "OnOver"}}), true);
-  set->Add("f_Run", BattleClip("f_Run", 0.5f, true, {}), true);
-  set->Add("f_Hit", BattleClip("f_Hit", 0.6f, false, {{0.0f, "OnBegin"}, {0.2f, "OnHit"}, {0.6f, "OnOver"}}), false);
-  set->Add("f_Skill", BattleClip("f_Skill", 0.8f, false, {{0.0f, "OnBegin"}, {0.3f, "OnHit"}, {0.8f, "OnOver"}}),
-           false);
-  set->Add("f_Buff", BattleClip("f_Buff", 0.5f, false, {{0.0f, "OnBegin"}, {0.2f, "OnBuff"}, {0.5f, "OnOver"}}), false);
-  for (const char* hurt : {"f_HurtNormal", "f_HurtAir", "f_HurtOutFall"})
-    set->Add(hurt, BattleClip(hurt, 0.4f, false, {{0.0f, "OnBegin"}, {0.4f, "OnOver"}}), false);
-  set->Add("f_StandUp", BattleClip("f_StandUp", 0.4f, false, {{0.4f, "OnOver"}}), false);
-  set->Add("f_Die", BattleClip("f_Die", 0.6f, false, {{0.2f, "OnDie"}, {0.6f, "OnOver"}}), false);
-  set->Add("f_Shift01", BattleClip("f_Shift01", 0.5f, false, {{0.0f, "OnBegin"}, {0.5f, "OnOver"}}), false);
-  set->Add("f_Shift02", BattleClip("f_Shift02", 0.5f, false, {{0.5f, "OnOver"}}), false);
-  set->SetIdle("f_Idle");
+  Ptr<ClipSet> set = BattleClipSet();
+  set->Add("f_Skill", TestClip("f_Skill", 0.8f, false, {{0.0f, "OnBegin"}, {0.3f, "OnHit"}, {0.8f, "OnOver"}}), false);
+  set->Add("f_Shift01", TestClip("f_Shift01", 0.5f, false, {{0.0f, "OnBegin"}, {0.5f, "OnOver"}}), false);
+  set->Add("f_Shift02", TestClip("f_Shift02", 0.5f, false, {{0.5f, "OnOver"}}), false);
   return set;
 }
 

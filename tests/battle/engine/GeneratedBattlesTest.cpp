@@ -7,6 +7,7 @@
 
 #include "BattleFixture.h"
 #include "TableRows.h"
+#include "battle/BattleClips.h"
 #include "battle/actors/CharactorState.h"
 #include "battle/actors/states/SkillStates.h"
 #include "battle/engine/ScenceInit.h"
@@ -25,40 +26,23 @@
 
 namespace {
 
-Ptr<AnimationClip> FightClip(const char* name, float length, bool loop, std::vector<ClipEvent> events) {
-  auto c = MakePtr<AnimationClip>();
-  c->name = name;
-  c->length = length;
-  c->loop = loop;
-  c->events = std::move(events);
-  return c;
-}
-
-// The battle clips with the events the states wait for, as every model of the content has them.
+// The battle clips, with the skill's three dispatches and hits and the two transformation steps.
 Ptr<ClipSet> FightClips() {
-  auto set = MakePtr<ClipSet>();
-  set->Add("f_Idle", FightClip("f_Idle", 1.0f, true, {{0.5f, "OnOver"}}), true);
-  set->Add("f_Run", FightClip("f_Run", 0.5f, true, {}), true);
-  set->Add("f_TinyIdle", FightClip("f_TinyIdle", 1.0f, true, {}), true);
-  set->Add("f_Hit", FightClip("f_Hit", 0.6f, false, {{0.0f, "OnBegin"}, {0.2f, "OnHit"}, {0.6f, "OnOver"}}), false);
+  Ptr<ClipSet> set = BattleClipSet();
+  set->Add("f_TinyIdle", TestClip("f_TinyIdle", 1.0f, true, {}), true);
   set->Add("f_Skill",
-           FightClip("f_Skill", 1.0f, false,
-                     {{0.0f, "OnBegin"},
-                      {0.2f, "OnSkillDispatch"},
-                      {0.3f, "OnSkillDispatch"},
-                      {0.4f, "OnSkillDispatch"},
-                      {0.5f, "OnHit"},
-                      {0.6f, "OnHit"},
-                      {0.7f, "OnHit"},
-                      {1.0f, "OnOver"}}),
+           TestClip("f_Skill", 1.0f, false,
+                    {{0.0f, "OnBegin"},
+                     {0.2f, "OnSkillDispatch"},
+                     {0.3f, "OnSkillDispatch"},
+                     {0.4f, "OnSkillDispatch"},
+                     {0.5f, "OnHit"},
+                     {0.6f, "OnHit"},
+                     {0.7f, "OnHit"},
+                     {1.0f, "OnOver"}}),
            false);
-  set->Add("f_Buff", FightClip("f_Buff", 0.5f, false, {{0.0f, "OnBegin"}, {0.2f, "OnBuff"}, {0.5f, "OnOver"}}), false);
-  for (const char* clip : {"f_HurtNormal", "f_HurtAir", "f_HurtOutFall", "f_Shift01"})
-    set->Add(clip, FightClip(clip, 0.4f, false, {{0.0f, "OnBegin"}, {0.4f, "OnOver"}}), false);
-  for (const char* clip : {"f_StandUp", "f_Shift02"})
-    set->Add(clip, FightClip(clip, 0.4f, false, {{0.4f, "OnOver"}}), false);
-  set->Add("f_Die", FightClip("f_Die", 0.6f, false, {{0.2f, "OnDie"}, {0.6f, "OnOver"}}), false);
-  set->SetIdle("f_Idle");
+  set->Add("f_Shift01", TestClip("f_Shift01", 0.4f, false, {{0.0f, "OnBegin"}, {0.4f, "OnOver"}}), false);
+  set->Add("f_Shift02", TestClip("f_Shift02", 0.4f, false, {{0.4f, "OnOver"}}), false);
   return set;
 }
 

@@ -9,7 +9,23 @@
 
 namespace {
 
-class LiveWaves : public BattleTest {};
+class LiveWaves : public BattleTest {
+ protected:
+  // A first wave that opens with the left side's pet line (the pet of `modelId`; 0: it has no model to show) and
+  // then wins with a hero's hit.
+  static Ptr<BattleField> PetWave(int32_t modelId) {
+    auto wave = Wave(1, {Hit(0, 9999, true, 11, 900, 100, 5001), Hit(1, 1, true, 11, 0, 900)});
+    wave->left = MakePtr<BattleTeam>();
+    wave->left->pet = MakePtr<Attacker>();
+    wave->left->pet->roleInfo = MakePtr<TinyRole>();
+    wave->left->pet->roleInfo->modelId = modelId;
+    if (modelId != 0) {
+      wave->left->pet->roleId = 9999;
+      wave->left->pet->isLeft = true;
+    }
+    return wave;
+  }
+};
 
 TEST_F(LiveWaves, AWaveOfPlainAttacksPlaysToTheEndAndAppliesEveryLine) {
   BattleInstance::instance().SET_BATTLE_TYPE(RoleExecuteType::TEST);
@@ -84,10 +100,7 @@ TEST_F(LiveWaves, APetLineInRoundOneIsAnOrdinaryLine) {
 TEST_F(LiveWaves, APetLineWithoutAModelEndsAndTheLoopGoesOn) {
   BattleInstance::instance().SET_BATTLE_TYPE(RoleExecuteType::TEST);
   Live& live = MakeLive({1}, {11});
-  auto wave = Wave(1, {Hit(0, 9999, true, 11, 900, 100, 5001), Hit(1, 1, true, 11, 0, 900)});
-  wave->left = MakePtr<BattleTeam>();
-  wave->left->pet = MakePtr<Attacker>();
-  wave->left->pet->roleInfo = MakePtr<TinyRole>();  // model 0: not shown
+  auto wave = PetWave(0);  // no model: not shown
   live.isConnectionBack = true;
   live.SetBattleField(wave);
   EXPECT_TRUE(live.isOver) << "the pet sequence owns the camera";
@@ -107,14 +120,8 @@ TEST_F(LiveWaves, APetLineBuildsThePetWithItsModelAndBarAndTakesThemAwayAfterwar
     done(name == "M201" ? petModel.get() : nullptr);
   };
   Live& live = MakeLive({1}, {11});
-  auto wave = Wave(1, {Hit(0, 9999, true, 11, 900, 100, 5001), Hit(1, 1, true, 11, 0, 900)});
-  wave->left = MakePtr<BattleTeam>();
-  wave->left->pet = MakePtr<Attacker>();
-  wave->left->pet->roleId = 9999;
-  wave->left->pet->isLeft = true;
+  auto wave = PetWave(201);
   wave->left->pet->hpMax = wave->left->pet->hp = 800;
-  wave->left->pet->roleInfo = MakePtr<TinyRole>();
-  wave->left->pet->roleInfo->modelId = 201;
   wave->left->pet->roleInfo->level = 12;
   auto bars = [] {
     int n = 0;
@@ -152,13 +159,7 @@ TEST_F(LiveWaves, APetWhoseModelIsMissingStandsInTheFallbackModel) {
     done(name == "M2" ? fallback.get() : nullptr);
   };
   Live& live = MakeLive({1}, {11});
-  auto wave = Wave(1, {Hit(0, 9999, true, 11, 900, 100, 5001), Hit(1, 1, true, 11, 0, 900)});
-  wave->left = MakePtr<BattleTeam>();
-  wave->left->pet = MakePtr<Attacker>();
-  wave->left->pet->roleId = 9999;
-  wave->left->pet->isLeft = true;
-  wave->left->pet->roleInfo = MakePtr<TinyRole>();
-  wave->left->pet->roleInfo->modelId = 299;
+  auto wave = PetWave(299);
   live.isConnectionBack = true;
   live.SetBattleField(wave);
   ASSERT_TRUE(RunUntil([&] { return live.summonChara != nullptr; }));

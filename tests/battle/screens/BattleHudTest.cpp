@@ -454,3 +454,18 @@ TEST_F(BattleHudTest, TopBarPortraitShowsWhetherItsPictureArrivesLaterOrAtOnce) 
   EXPECT_EQ(portrait->picture()->name(), "bundle/Icos/HPHeadIco/3");
   EXPECT_EQ(portrait->alpha(), 1);
 }
+
+TEST_F(BattleHudTest, APetsExitBringsTheGroupBackOnlyWhileTheInterfaceSwitchIsOn) {
+  BattleView& v = Open(RoleExecuteType::PVE_PROP);
+  ASSERT_TRUE(v.showUI && v.showOrHide);
+  for (bool on : {true, false}) {
+    v.showUI->Set(on);
+    EXPECT_EQ(v.showOrHide->activeSelf(), on);
+    BattleScreens::hud->ShowOrHide(false);  // the pet comes on stage
+    EXPECT_FALSE(v.showOrHide->activeSelf());
+    BattleScreens::hud->ShowOrHide(true);  // and leaves
+    EXPECT_EQ(v.showOrHide->activeSelf(), on) << "switch " << on;
+  }
+  v.showUI->Set(true);
+  EXPECT_TRUE(v.showOrHide->activeSelf());
+}

@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -532,4 +533,196 @@ TEST(SpriteMesh, AWhollyTransparentSpriteBuildsNothing) {
   s.rgba = 0x01FFFFFF;
   BuildSprite(s, g);
   EXPECT_FALSE(g.Empty());
+}
+
+namespace {
+
+// An upright quad from (x0, y0) to (x1, y1) in target pixels, in one colour (0xAABBGGRR).
+void AddRect(DrawList& list, Texture* t, float x0, float y0, float x1, float y1, uint32_t rgba = 0xFFFFFFFFu) {
+  DrawVertex v[4] = {
+      {x0, y0, 0, 1, rgba, 0}, {x1, y0, 1, 1, rgba, 0}, {x1, y1, 1, 0, rgba, 0}, {x0, y1, 0, 0, rgba, 0}};
+  list.AddQuad(t, v);
+}
+
+}  // namespace
+
+TEST(DrawList, OnlyWhatCanShowThroughIsBlended) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  Image half(4, 4, 0x336699FFu);
+  half.SetPixel(1, 2, 0x33669980u);
+  Texture opaque(Image(4, 4, 0x336699FFu)), translucent(std::move(half)), later(Image(4, 4, 0x336699FFu));
+  RenderTarget picture;
+  ASSERT_TRUE(picture.Resize(4, 4));
+  later.Bind();
+  later.image().SetPixel(0, 3, 0x33669900u);  // a clear pixel comes in an update after the first upload
+  later.MarkDirty(0, 3, 1, 1);
+  struct Case {
+    const char* what;
+    Texture* texture;
+    uint32_t rgba;
+    bool blended;
+  } cases[] = {
+      {"an opaque picture in opaque colours", &opaque, 0xFFFFFFFFu, false},
+      {"an opaque picture faded", &opaque, 0xFEFFFFFFu, true},
+      {"a picture with one translucent pixel", &translucent, 0xFFFFFFFFu, true},
+      {"a picture made clear in places later", &later, 0xFFFFFFFFu, true},
+      {"a render target's picture", picture.texture().get(), 0xFFFFFFFFu, true},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    AddRect(list, c.texture, 0, 0, 8, 8, c.rgba);
+    c.texture->Bind();
+    EXPECT_EQ(list.commands()[0].Blended(*c.texture), c.blended) << c.what;
+  }
+  // One faded corner makes the whole batch blend.
+  DrawList list;
+  AddRect(list, &opaque, 0, 0, 8, 8);
+  AddRect(list, &opaque, 8, 0, 16, 8, 0x80FFFFFFu);
+  ASSERT_EQ(list.DrawCalls(), 1);
+  EXPECT_TRUE(list.commands()[0].Blended(opaque));
+}
+
+TEST(DrawList, AnOpaqueDrawOverTheWholeTargetHidesWhatIsUnder) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(32, 16));
+  target.Bind();
+  Image spotted(4, 4, 0x204060FFu);
+  spotted.SetPixel(0, 0, 0x20406000u);
+  Texture wall(Image(4, 4, 0x336699FFu)), glass(std::move(spotted)), badge(Image(4, 4, 0xFFCC0080u));
+  struct Case {
+    const char* what;
+    float x0, y0, x1, y1;
+    uint32_t rgba;
+    Texture* texture;
+    PixelRect clip;
+    int hidden;
+  } cases[] = {
+      {"the whole target", 0, 0, 32, 16, 0xFFFFFFFFu, &wall, {}, 2},
+      {"beyond the target", -5, -5, 40, 20, 0xFFFFFFFFu, &wall, {}, 2},
+      {"a clip as large as the target", 0, 0, 32, 16, 0xFFFFFFFFu, &wall, {0, 0, 32, 16, true}, 2},
+      {"a pixel short", 0, 0, 31, 16, 0xFFFFFFFFu, &wall, {}, 0},
+      {"clipped to a part", 0, 0, 32, 16, 0xFFFFFFFFu, &wall, {0, 0, 16, 16, true}, 0},
+      {"faded", 0, 0, 32, 16, 0xF0FFFFFFu, &wall, {}, 0},
+      {"a picture with a clear pixel", 0, 0, 32, 16, 0xFFFFFFFFu, &glass, {}, 0},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    AddRect(list, &glass, 2, 2, 10, 10);
+    bool passRan = false;
+    list.AddPass([&](const DrawPassContext&) { passRan = true; }, {0, 0, 32, 16, true});
+    list.SetClip(c.clip);
+    AddRect(list, c.texture, c.x0, c.y0, c.x1, c.y1, c.rgba);
+    list.SetClip({});
+    AddRect(list, &badge, 4, 4, 8, 8);
+    list.Render(32, 16);
+    EXPECT_EQ(list.lastRender().hidden, c.hidden) << c.what;
+    EXPECT_EQ(passRan, c.hidden == 0) << c.what;
+    EXPECT_EQ(list.lastRender().drawn, 4 - c.hidden) << c.what;
+  }
+  RenderTarget::Unbind(32, 16);
+}
+
+// The backdrop under a 3D view, kept from one frame to the next: the frames look as if it were drawn each time,
+// and any change to it is drawn.
+TEST(DrawList, AnUnchangedBackdropIsCopiedBackAndAChangedOneDrawn) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(32, 16));
+  Texture sky(Image(4, 4, 0x3366CCFFu)), badge(Image(4, 4, 0xFFCC0080u));
+  int passes = 0;
+  auto build = [&](DrawList& list, float badgeX) {
+    list.Clear();
+    AddRect(list, &sky, 0, 0, 32, 16);
+    AddRect(list, &badge, badgeX, 2, badgeX + 6, 8);
+    list.SetClip({20, 0, 12, 16, true});
+    list.AddPass(
+        [&](const DrawPassContext&) {
+          ++passes;
+          glClearColor(0, 1, 0, 1);  // inside the clip that is set as the scissor
+          glClear(GL_COLOR_BUFFER_BIT);
+        },
+        {20, 0, 12, 16, true});
+    list.SetClip({});
+    AddRect(list, &badge, 24, 10, 30, 14);
+  };
+  // Each frame starts from red, as a window's frame starts from whatever was left in it.
+  auto frame = [&](DrawList& list) {
+    target.Bind();
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    list.Render(32, 16);
+    return target.Read();
+  };
+  DrawList list;
+  build(list, 2);
+  Image first = frame(list);
+  EXPECT_FALSE(list.lastRender().backdropKept);
+  frame(list);  // the same again: now it is kept
+  EXPECT_FALSE(list.lastRender().backdropKept);
+  build(list, 2);  // built anew the same way, as the UI does after any change
+  Image kept = frame(list);
+  EXPECT_TRUE(list.lastRender().backdropKept);
+  EXPECT_EQ(kept.pixels, first.pixels);
+  EXPECT_EQ(kept.Pixel(25, 8) >> 8, 0x00FF00u);  // the pass still drew over it
+  EXPECT_EQ(passes, 3);
+
+  // A moved badge is drawn where it now is.
+  build(list, 10);
+  Image moved = frame(list);
+  EXPECT_FALSE(list.lastRender().backdropKept);
+  EXPECT_NE(moved.Pixel(12, 10), first.Pixel(12, 10));
+  EXPECT_EQ(moved.Pixel(4, 10), first.Pixel(1, 1));
+  frame(list);
+  EXPECT_EQ(frame(list).pixels, moved.pixels);
+  EXPECT_TRUE(list.lastRender().backdropKept);
+
+  // New pixels in the sky's picture are drawn at once.
+  sky.image().Fill(0, 0, 4, 4, 0x884422FFu);
+  sky.MarkDirty();
+  Image repainted = frame(list);
+  EXPECT_FALSE(list.lastRender().backdropKept);
+  EXPECT_EQ(repainted.Pixel(1, 1), 0x884422FFu);
+  RenderTarget::Unbind(32, 16);
+}
+
+// Over a target cleared first, draws that cover only part of it are kept too, and what they leave shows the colour.
+TEST(DrawList, DrawsOverAClearedTargetAreKeptWithoutCoveringIt) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(32, 16));
+  Texture badge(Image(4, 4, 0xFFCC0080u));
+  DrawList list;
+  AddRect(list, &badge, 2, 2, 10, 10);
+  auto frame = [&](const Color& background) {
+    target.Bind();
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    list.RenderOnto(32, 16, background);
+    return target.Read();
+  };
+  Image first = frame(Color::Black());
+  EXPECT_EQ(first.Pixel(20, 4), 0x000000FFu);
+  frame(Color::Black());
+  Image kept = frame(Color::Black());
+  EXPECT_TRUE(list.lastRender().backdropKept);
+  EXPECT_EQ(kept.pixels, first.pixels);
+  // Another colour under the same draws is drawn anew.
+  Image white = frame(Color::White());
+  EXPECT_FALSE(list.lastRender().backdropKept);
+  EXPECT_EQ(white.Pixel(20, 4), 0xFFFFFFFFu);
+  // Without a clear, draws that leave part of the target uncovered are drawn every frame.
+  for (int i = 0; i < 3; ++i) {
+    list.Render(32, 16);
+    EXPECT_FALSE(list.lastRender().backdropKept);
+  }
+  RenderTarget::Unbind(32, 16);
 }

@@ -6,6 +6,7 @@
 #include "SandboxRig.h"
 #include "api/ReqBattle.h"
 #include "api/ReqLogin.h"
+#include "api/ReqPVEChallenge.h"
 #include "api/ReqPlayerStar.h"
 #include "config/DbUtil.h"
 #include "config/XmlSysConfig.h"
@@ -210,4 +211,61 @@ TEST(SandboxCampaign, AHelpersHeroJoinsTheFightButGainsNothing) {
   ASSERT_TRUE(stranger && stranger->ok);
   EXPECT_EQ(std::get<0>(s.c->Results(ReqBattle::kStartFight, *stranger))->left.front()->attackers.size(), 3u)
       << "an unknown helper brings nobody";
+}
+
+// The experience stage's experience award reaches the heroes: in a fought level the heroes who fought, along with
+// the fight's own experience, as the result's bars show; in a fast fight, and in a campaign sweep, the heroes of the
+// line-up.
+TEST(SandboxCampaign, SideStageAndSweepExperienceReachesTheHeroes) {
+  SignedIn s("veteran1");
+  constexpr int32_t kExpStage = 10002, kStageExp = 800;
+  auto exp = [&](int32_t roleId) {
+    for (const auto& h : s.account->extra->fighters)
+      if (h && h->roleId == roleId) return h->exp;
+    return -1;
+  };
+  auto start = s.c->Call(ReqPVEChallenge::kStartFight, {kExpStage, 0, int64_t{0}});
+  ASSERT_TRUE(start && start->ok);
+  auto [info] = s.c->Results(ReqPVEChallenge::kStartFight, *start);
+  ASSERT_TRUE(info);
+  std::map<int32_t, int32_t> before;
+  for (const auto& h : s.account->extra->fighters) before[h->roleId] = h->exp;
+  Ptr<BattleField> bf;
+  for (int32_t w = 1; w <= static_cast<int32_t>(info->right.size()) && !(bf && bf->terminal); ++w) {
+    auto next = s.c->Call(ReqPVEChallenge::kNextFight, {info->progressId, w, 0});
+    ASSERT_TRUE(next && next->ok);
+    bf = std::get<0>(s.c->Results(ReqPVEChallenge::kNextFight, *next));
+    ASSERT_TRUE(bf);
+  }
+  ASSERT_TRUE(bf->result && bf->result->leftWin);
+  ASSERT_EQ(bf->result->star, 3);
+  bool listed = false;
+  for (const auto& a : bf->result->list) listed |= a->type == Award::TYPE_ROLE_EXP && a->num == kStageExp;
+  EXPECT_TRUE(listed);
+  ASSERT_FALSE(bf->result->roles.empty());
+  const int32_t gain = bf->result->exp + kStageExp;
+  for (const auto& le : bf->result->roles) {
+    ASSERT_EQ(le->newLevel, le->oldLevel) << "a veteran's level is not crossed, so the sums are plain";
+    EXPECT_EQ(le->newExp - le->oldExp, gain) << le->roleId;
+    EXPECT_EQ(exp(le->roleId) - before[le->roleId], gain) << le->roleId;
+  }
+
+  std::vector<int32_t> team;
+  for (const auto& le : bf->result->roles) team.push_back(le->roleId);
+  for (const auto& h : s.account->extra->fighters) before[h->roleId] = h->exp;
+  auto wipe = s.c->Call(ReqPVEChallenge::kWipe, {kExpStage, 0});
+  ASSERT_TRUE(wipe && wipe->ok);
+  for (const auto& h : s.account->extra->fighters) {
+    const bool fights = std::find(team.begin(), team.end(), h->roleId) != team.end();
+    EXPECT_EQ(h->exp - before[h->roleId], fights ? kStageExp : 0) << h->roleId;
+  }
+
+  ASSERT_TRUE(s.Fight(1));  // the first gate, cleared, may be swept: its row gives 35 experience
+  for (const auto& h : s.account->extra->fighters) before[h->roleId] = h->exp;
+  auto sweep = s.c->Call(ReqBattle::kWipe, {1, 0});
+  ASSERT_TRUE(sweep && sweep->ok);
+  for (const auto& h : s.account->extra->fighters) {
+    const bool fights = std::find(team.begin(), team.end(), h->roleId) != team.end();
+    EXPECT_EQ(h->exp - before[h->roleId], fights ? 35 : 0) << h->roleId;
+  }
 }

@@ -15,14 +15,17 @@
 #include "login/platform/ChannelSdk.h"
 #include "login/platform/LocalHosts.h"
 #include "model/AllRecords.h"
+#include "model/DollHouseRecords.h"
 #include "model/GuideRecords.h"
+#include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/LeagueRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/SkillRecords.h"
-#include "net/codec/FieldWalker.h"
+#include "net/codec/RecordWalker.h"
 #include "sandbox/NewerContent.h"
 #include "sandbox/ServedItems.h"
+#include "sandbox/handlers/Handlers.h"
 
 namespace {
 
@@ -35,21 +38,11 @@ std::string TempFolder() {
 }
 
 // Counts the nested records that are absent anywhere below a record.
-class AbsentCounter final : public FieldWalker {
+class AbsentCounter final : public RecordWalker {
  public:
-  AbsentCounter() : FieldWalker(2510) {}
+  AbsentCounter() : RecordWalker(2510) {}
   int absent = 0;
   std::vector<std::string> names;
-  void Byte(const char*, int32_t&) override {}
-  void Bool(const char*, bool&) override {}
-  void Int16(const char*, int32_t&) override {}
-  void Int32(const char*, int32_t&) override {}
-  void Int32(const char*, int64_t&) override {}
-  void Int64(const char*, int64_t&) override {}
-  void Float(const char*, float&) override {}
-  void Double(const char*, double&) override {}
-  void String(const char*, std::string&) override {}
-  void Bytes(const char*, std::vector<uint8_t>&) override {}
   void RecordField(const char* name, RecordAccess& r) override {
     if (++depth_ > 3) {  // deep enough to show the filling reaches below the first level
       --depth_;
@@ -63,11 +56,6 @@ class AbsentCounter final : public FieldWalker {
     }
     --depth_;
   }
-  void ListField(const char*, ListAccess& l) override {
-    for (size_t i = 0; i < l.Size(); ++i) l.Walk(i, *this);
-  }
-  void MapField(const char*, MapAccess&) override {}
-  void Packed(int, std::initializer_list<PackedPart>) override {}
 
  private:
   int depth_ = 0;
@@ -463,4 +451,117 @@ TEST(SandboxAccounts, TheClientsStandInsSignAsTheSandboxChecks) {
   EXPECT_EQ(channel.value("status", ""), "1") << channel.dump();
   json host = rig.Post({{"method", "wxLogin"}, {"code", LocalMiniGameHost::CodeFor("oid", "w1", keys.miniGameWord)}});
   EXPECT_EQ(host.value("status", ""), "1") << host.dump();
+}
+
+namespace {
+
+Ptr<Pack> Pieces(int32_t goodsId, int32_t count) {
+  auto p = MakePtr<Pack>();
+  p->goodsId = goodsId;
+  p->goodsCount = count;
+  return p;
+}
+
+}  // namespace
+
+TEST(SandboxGame, AUsedPieceGivesWhatItsRowPromisesAndOneThatPromisesNothingStays) {
+  SandboxRig rig;
+  GameClient c(rig, IdOf(rig.Login("veteran1", kPassword)));
+  SandboxAccount& account = *rig.sandbox.accounts().Find("veteran1");
+  Player& player = *account.player;
+  auto count = [&](int32_t id) {
+    for (const auto& p : account.extra->packList)
+      if (p && p->goodsId == id) return p->goodsCount;
+    return 0;
+  };
+  account.extra->packList.push_back(Pieces(119, 2));
+  account.extra->packList.push_back(Pieces(9001, 2));
+  const std::vector<PlayerRole*> team = LineUpHeroes(*account.extra);
+  ASSERT_FALSE(team.empty());
+  PlayerRole* benched = nullptr;
+  for (const auto& h : account.extra->fighters)
+    if (std::find(team.begin(), team.end(), h.get()) == team.end()) benched = h.get();
+  ASSERT_TRUE(benched);
+
+  const struct {
+    int32_t item, num;
+    int32_t effect, awardType, awardNum;  // awardType -1: the effect holds no award
+    int32_t taken, gold, energy, teamExp;
+  } uses[] = {
+      {13, 2, UseEffect::GET_EXP, Award::TYPE_ROLE_EXP, 1000, 2, 0, 0, 1000},          // bottles of 500
+      {101, 3, UseEffect::GET_EXP, Award::TYPE_ROLE_EXP, 150, 3, 0, 0, 150},           // apples
+      {111, 2, UseEffect::GET_ENERGY, Award::TYPE_PLAYER_ENERGY, 60, 2, 0, 60, 0},     // cakes
+      {119, 2, UseEffect::GET_AWARD, Award::TYPE_GOLD, 10000, 2, 10000, 0, 0},         // purses
+      {9001, 2, UseEffect::GET_HOUSE_ITEM, Award::TYPE_DOLLHOUSEITEM, 1, 1, 0, 0, 0},  // one bed is enough
+      {9001, 1, UseEffect::GET_AWARD, -1, 0, 0, 0, 0, 0},                              // and a second one is kept
+      {109, 1, UseEffect::GET_AWARD, -1, 0, 0, 0, 0, 0},                               // a teddy bear promises nothing
+      {102, 1, UseEffect::GET_AWARD, -1, 0, 0, 0, 0, 0},                               // nor does a material
+      {3010, 1, UseEffect::GET_AWARD, -1, 0, 0, 0, 0, 0},  // nor the card of a hero the player has
+  };
+  account.extra->packList.push_back(Pieces(3010, 1));
+  for (const auto& u : uses) {
+    SCOPED_TRACE(u.item);
+    const int32_t had = count(u.item), gold = player.gold, energy = player.energy, benchExp = benched->exp;
+    std::vector<std::pair<int32_t, int32_t>> before;
+    for (PlayerRole* h : team) {
+      ASSERT_LT(h->exp + u.teamExp, HeroLevelExp(h->level));  // no level is crossed, so the sums are plain
+      before.emplace_back(h->level, h->exp);
+    }
+    auto answer = c.Call(ReqPack::kUse, {u.item, u.num});
+    ASSERT_TRUE(answer && answer->ok);
+    const auto effects = std::get<0>(c.Results(ReqPack::kUse, *answer));
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0]->type, u.effect);
+    if (u.awardType < 0) {
+      EXPECT_TRUE(effects[0]->awards.empty());
+    } else {
+      ASSERT_EQ(effects[0]->awards.size(), 1u);
+      EXPECT_EQ(effects[0]->awards[0]->type, u.awardType);
+      EXPECT_EQ(effects[0]->awards[0]->num, u.awardNum);
+    }
+    EXPECT_EQ(had - count(u.item), u.taken);
+    EXPECT_EQ(player.gold - gold, u.gold);
+    EXPECT_EQ(player.energy - energy, u.energy);
+    for (size_t i = 0; i < team.size(); ++i) {
+      EXPECT_EQ(team[i]->level, before[i].first);
+      EXPECT_EQ(team[i]->exp - before[i].second, u.teamExp);
+    }
+    EXPECT_EQ(benched->exp, benchExp);
+    if (u.effect == UseEffect::GET_HOUSE_ITEM) {
+      const auto names = answer->PushNames();
+      EXPECT_NE(std::find(names.begin(), names.end(), "pushDollHouseItemUpdate"), names.end());
+      ASSERT_EQ(account.extra->houseItemList.size(), 1u);
+      EXPECT_EQ(account.extra->houseItemList[0]->itemId, 9001);
+    }
+  }
+  EXPECT_EQ(c.Call(ReqPack::kUse, {119, 1})->FailureCode(), 20002);  // the purses are gone
+}
+
+TEST(SandboxGame, ARoleCardOfAHeroThePlayerLacksBringsTheHero) {
+  SandboxRig rig;
+  GameClient c(rig, IdOf(rig.Login("starter1", kPassword)));
+  SandboxAccount& account = *rig.sandbox.accounts().Find("starter1");
+  auto owns = [&](int32_t roleId) {
+    return std::any_of(account.extra->fighters.begin(), account.extra->fighters.end(),
+                       [roleId](const Ptr<PlayerRole>& h) { return h && h->roleId == roleId; });
+  };
+  ASSERT_FALSE(owns(4));
+  account.extra->packList.push_back(Pieces(3040, 2));
+  auto answer = c.Call(ReqPack::kUse, {3040, 2});
+  ASSERT_TRUE(answer && answer->ok);
+  const auto effects = std::get<0>(c.Results(ReqPack::kUse, *answer));
+  ASSERT_EQ(effects.size(), 1u);
+  EXPECT_EQ(effects[0]->type, UseEffect::UNLOCK_PLAYER_ROLE);
+  ASSERT_EQ(effects[0]->awards.size(), 1u);
+  EXPECT_EQ(effects[0]->awards[0]->type, Award::TYPE_ROLE);
+  EXPECT_EQ(effects[0]->awards[0]->itemId, 3040);
+  EXPECT_TRUE(owns(4));
+  EXPECT_EQ(account.extra->fighters.back()->level, 1);
+  EXPECT_GT(account.extra->fighters.back()->attr ? account.extra->fighters.back()->attr->attack : 0, 0);
+  const auto names = answer->PushNames();
+  EXPECT_NE(std::find(names.begin(), names.end(), "pushRoleUpdate"), names.end());
+  int32_t left = 0;
+  for (const auto& p : account.extra->packList)
+    if (p && p->goodsId == 3040) left = p->goodsCount;
+  EXPECT_EQ(left, 1);  // one card was enough
 }

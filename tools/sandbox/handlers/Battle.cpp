@@ -92,23 +92,28 @@ GenFighter HeroOf(const PlayerRole& r, int32_t pos) {
 }
 
 // The player's attack line-up: the saved one, else the first heroes.
-GenSide LineUpOf(SandboxCall& c) {
-  PlayerExtra& extra = c.extra();
+// The line-up's heroes with their slots: each on its saved slot, or the first three side by side when nothing is
+// saved.
+std::vector<std::pair<PlayerRole*, int32_t>> LineUpSlots(PlayerExtra& extra) {
   std::vector<int32_t> ids;
   if (extra.playerDefaultRole) ids = extra.playerDefaultRole->rIds;
-  GenSide side;
+  std::vector<std::pair<PlayerRole*, int32_t>> slots;
   const bool saved = std::any_of(ids.begin(), ids.end(), [](int32_t id) { return id != 0; });
   if (!saved) {
     for (const auto& r : extra.fighters)
-      if (r && side.fighters.size() < static_cast<size_t>(kLineUpSize))
-        side.fighters.push_back(HeroOf(*r, static_cast<int32_t>(side.fighters.size())));
-    return side;
+      if (r && slots.size() < static_cast<size_t>(kLineUpSize))
+        slots.emplace_back(r.get(), static_cast<int32_t>(slots.size()));
+    return slots;
   }
-  // Each hero stands on its saved slot.
   for (size_t slot = 0; slot < ids.size(); ++slot)
     for (const auto& r : extra.fighters)
-      if (r && ids[slot] != 0 && r->roleId == ids[slot])
-        side.fighters.push_back(HeroOf(*r, static_cast<int32_t>(slot)));
+      if (r && ids[slot] != 0 && r->roleId == ids[slot]) slots.emplace_back(r.get(), static_cast<int32_t>(slot));
+  return slots;
+}
+
+GenSide LineUpOf(SandboxCall& c) {
+  GenSide side;
+  for (auto [hero, slot] : LineUpSlots(c.extra())) side.fighters.push_back(HeroOf(*hero, slot));
   return side;
 }
 
@@ -263,9 +268,10 @@ int64_t Begin(SandboxCall& c, GenSide left, std::vector<GenSide> right, std::vec
 
 constexpr int32_t kDropItem = 102, kDropCount = 2;
 
-// The heroes of the line-up share the battle's experience: each entry of the result says where a hero stood and
-// stands now, and the hero records change with it (the result screen's bars and the pushed heroes agree).
-void GiveHeroExp(SandboxCall& c, BattleResult& r) {
+// The heroes of the line-up share the battle's experience, and `more` besides (a side stage's experience award):
+// each entry of the result says where a hero stood and stands now, and the hero records change with it (the result
+// screen's bars and the pushed heroes agree).
+void GiveHeroExp(SandboxCall& c, BattleResult& r, int64_t more = 0) {
   // A helper's hero is not the player's: it gains nothing and is not listed.
   std::erase_if(r.roles, [&c](const Ptr<LevelAndExp>& le) {
     return !le || std::none_of(c.extra().fighters.begin(), c.extra().fighters.end(),
@@ -279,13 +285,8 @@ void GiveHeroExp(SandboxCall& c, BattleResult& r) {
       le->oldExp = hero->exp;
       le->oldFullExp = HeroLevelExp(hero->level);
       le->rebirth = hero->rebirth;
-      hero->exp += r.exp;
       // The same level table as the experience bottles', so both bars agree.
-      while (hero->level < PlayerRole::MAX_LEVEL && hero->exp >= HeroLevelExp(hero->level)) {
-        hero->exp -= HeroLevelExp(hero->level);
-        ++hero->level;
-      }
-      hero->levelMaxExp = HeroLevelExp(hero->level);
+      AddHeroExp(c.extra(), *hero, int64_t(r.exp) + more);
       le->newLevel = hero->level;
       le->newExp = hero->exp;
       le->newFullExp = hero->levelMaxExp;
@@ -302,16 +303,19 @@ Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
     auto& gates = TheFights().gateOf;
     auto& stages = TheFights().challengeOf;
     const auto stage = stages.find(bf->progressId);
+    int64_t heroExp = 0;
     if (auto it = gates.find(bf->progressId); it != gates.end()) {
       // A campaign gate drops what its table row lists.
       for (auto& a : GiveGateItems(c, it->second.first, it->second.second)) r.list.push_back(a);
     } else if (stage != stages.end()) {
-      // A side stage's level brings the loot that its screen lists (credited already; its gold joins the fight's).
+      // A side stage's level brings the loot that its screen lists (gold and items credited already; its gold joins
+      // the fight's, and its experience goes to the heroes who fought, with the fight's own).
       for (auto& a : RecordChallengeWin(c, stage->second.first, stage->second.second, r.star)) {
         if (a->type == Award::TYPE_GOLD)
           r.gold += a->num;
         else
           r.list.push_back(a);
+        if (a->type == Award::TYPE_ROLE_EXP) heroExp += a->num;
       }
       stages.erase(stage);
     } else {
@@ -322,7 +326,7 @@ Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
       r.list.push_back(drop);
       c.GiveItem(kDropItem, kDropCount);
     }
-    GiveHeroExp(c, r);
+    GiveHeroExp(c, r, heroExp);
     if (auto it = gates.find(bf->progressId); it != gates.end()) {
       RecordCampaignWin(c, it->second.first, it->second.second, r.star);
       gates.erase(it);
@@ -472,6 +476,12 @@ void AddSeriesHandlers(GameCalls& calls) {
 }
 
 }  // namespace
+
+std::vector<PlayerRole*> LineUpHeroes(PlayerExtra& extra) {
+  std::vector<PlayerRole*> heroes;
+  for (auto [hero, slot] : LineUpSlots(extra)) heroes.push_back(hero);
+  return heroes;
+}
 
 void AddBattleHandlers(GameCalls& calls) {
   AddSeriesHandlers(calls);

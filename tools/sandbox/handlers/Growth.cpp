@@ -4,6 +4,7 @@
 // fighting power, so the hero, bag and player pushes ride on each reply.
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "api/PushDefault.h"
 #include "api/ReqMall.h"
@@ -143,6 +144,25 @@ bool CanPayEquipLevel(SandboxCall& c, const EquipRow& row) {
 }  // namespace
 
 int32_t HeroLevelExp(int32_t level) { return LevelExp(level); }
+
+void AddHeroExp(PlayerExtra& extra, PlayerRole& hero, int64_t exp) {
+  if (exp <= 0) return;
+  const int32_t before = hero.level;
+  int64_t total = int64_t(hero.exp) + exp;
+  while (hero.level < PlayerRole::MAX_LEVEL && total >= LevelExp(hero.level)) {
+    total -= LevelExp(hero.level);
+    ++hero.level;
+  }
+  hero.exp = static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
+  hero.levelMaxExp = LevelExp(hero.level);
+  if (hero.level != before) Recompute(extra, hero);
+}
+
+int32_t BottleExp(int32_t itemId) {
+  for (size_t i = 0; i < kBottles.size(); ++i)
+    if (kBottles[i] == itemId) return kBottleExp[i];
+  return 0;
+}
 
 PlayerRoleAttr HeroAttrAt(PlayerExtra& extra, const PlayerRole& r, int32_t level, int32_t rebirth) {
   PlayerRole copy = r;

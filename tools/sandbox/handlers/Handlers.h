@@ -1,6 +1,7 @@
 // The handler files of the stand-in game server, one a feature; AddAllHandlers (AllHandlers.cpp) calls each.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 class GameCalls;
 
@@ -22,8 +23,14 @@ class PlayerExtra;
 void RecomputeHeroes(PlayerExtra& extra);
 // The experience a hero needs to rise from `level` to the next, by the sample level table.
 int32_t HeroLevelExp(int32_t level);
-// The attributes a strengthen level adds, and a sample hero's star and element.
+// Experience for a hero, which rises levels by that table as far as the highest level; its attributes follow.
 class PlayerRole;
+void AddHeroExp(PlayerExtra& extra, PlayerRole& hero, int64_t exp);
+// The experience one experience bottle gives; 0 for any other item.
+int32_t BottleExp(int32_t itemId);
+// The heroes of the player's attack line-up: those of the saved line-up, else the first three the player has.
+std::vector<PlayerRole*> LineUpHeroes(PlayerExtra& extra);
+// The attributes a strengthen level adds, and a sample hero's star and element.
 void StrengthenGain(int32_t level, int32_t& attack, int32_t& defend, int32_t& hp, int32_t& speed);
 void SetHeroNature(PlayerRole& r);
 // A hero's attributes were it of `level` and grade `rebirth`, all else as it is; the hero itself is not changed.

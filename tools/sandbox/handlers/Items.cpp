@@ -1,15 +1,18 @@
 // The bag: selling, using, the choose-one packs and their definitions. Sold pieces bring the served item table's
-// price each, and pieces that the table does not let go are refused; a used piece brings gold; a choose-one pack
-// holds three rewards and gives the chosen one.
+// price each, and pieces that the table does not let go are refused; a used piece gives what its table row
+// promises (a role card its hero, a piece of furniture itself, a prop its experience, energy or gold), and one that
+// promises nothing is kept; a choose-one pack holds three rewards and gives the chosen one.
 #include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "api/PushDefault.h"
 #include "api/ReqMall.h"
 #include "api/ReqPack.h"
 #include "api/ReqPet.h"
 #include "model/ActivityRecords.h"
+#include "model/DollHouseRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
@@ -20,8 +23,31 @@
 
 namespace {
 
-constexpr int32_t kUseGold = 100;        // gold a used piece brings
 constexpr int32_t kTooFewItems = 20002;  // the table's "道具数量不足"
+
+// Item kinds of the item table.
+constexpr int32_t kKindProp = 1, kKindRoleCard = 3, kKindFurniture = 6;
+
+// What one used prop gives, as its description in the sample item table says: experience for each hero of the
+// line-up, energy or gold. The experience bottles give what they give a fed hero.
+struct UseGift {
+  int32_t effect, awardType, num;
+};
+constexpr int32_t kAppleExp = 50, kPotionExp = 1000, kCakeEnergy = 30, kRiceBallEnergy = 20, kPurseGold = 5000;
+const std::map<int32_t, UseGift>& UseGifts() {
+  static const std::map<int32_t, UseGift> gifts = [] {
+    std::map<int32_t, UseGift> g = {
+        {101, {UseEffect::GET_EXP, Award::TYPE_ROLE_EXP, kAppleExp}},                // 晨光苹果
+        {114, {UseEffect::GET_EXP, Award::TYPE_ROLE_EXP, kPotionExp}},               // 经验药水
+        {111, {UseEffect::GET_ENERGY, Award::TYPE_PLAYER_ENERGY, kCakeEnergy}},      // 草莓蛋糕
+        {115, {UseEffect::GET_ENERGY, Award::TYPE_PLAYER_ENERGY, kRiceBallEnergy}},  // 体力饭团
+        {119, {UseEffect::GET_AWARD, Award::TYPE_GOLD, kPurseGold}},                 // 金币袋
+    };
+    for (int32_t bottle : {12, 13, 14, 15}) g[bottle] = {UseEffect::GET_EXP, Award::TYPE_ROLE_EXP, BottleExp(bottle)};
+    return g;
+  }();
+  return gifts;
+}
 
 struct ChoosePack {
   const char* name;
@@ -41,8 +67,28 @@ void GiveAward(SandboxCall& c, const Award& a) {
     c.player().gold += a.num;
   else if (a.type == Award::TYPE_DIAMOND)
     c.player().diamond += a.num;
+  else if (a.type == Award::TYPE_PLAYER_ENERGY)
+    c.player().energy += a.num;
+  else if (a.type == Award::TYPE_ROLE_EXP)
+    for (PlayerRole* hero : LineUpHeroes(c.extra())) AddHeroExp(c.extra(), *hero, a.num);
   else
     c.GiveItem(a.itemId, a.num);
+}
+
+bool OwnsHero(SandboxCall& c, int32_t roleId) {
+  return std::any_of(c.extra().fighters.begin(), c.extra().fighters.end(),
+                     [roleId](const Ptr<PlayerRole>& h) { return h && h->roleId == roleId; });
+}
+
+// A hero the player did not have joins at level 1.
+void GiveHero(SandboxCall& c, int32_t roleId) {
+  auto hero = MakePtr<PlayerRole>();
+  FillRecords(*hero);
+  hero->roleId = roleId;
+  hero->level = 1;
+  SetHeroNature(*hero);
+  c.extra().fighters.push_back(hero);
+  RecomputeHeroes(c.extra());
 }
 
 Ptr<UseEffect> AwardEffect(int32_t type, int32_t itemId, int32_t num) {
@@ -124,9 +170,40 @@ void AddItemHandlers(GameCalls& calls) {
     return true;
   });
   calls.On(ReqPack::kUse, [](SandboxCall& c, int32_t goodsId, int32_t num) {
-    if (num < 1) Refuse(kTooFewItems, "nothing to use");
+    if (num < 1 || c.ItemCount(goodsId) < num) Refuse(kTooFewItems, "nothing to use");
+    const auto row = c.itemSales.find(goodsId);
+    const int32_t kind = row == c.itemSales.end() ? 0 : row->second.itemType;
+    if (kind == kKindRoleCard && goodsId % 10 == 0 && !OwnsHero(c, (goodsId - 3000) / 10)) {
+      // One card brings its hero; the others stay in the bag.
+      c.TakeItem(goodsId, 1);
+      GiveHero(c, (goodsId - 3000) / 10);
+      auto effect = AwardEffect(Award::TYPE_ROLE, goodsId, 1);
+      effect->type = UseEffect::UNLOCK_PLAYER_ROLE;
+      return std::vector<Ptr<UseEffect>>{effect};
+    }
+    if (kind == kKindFurniture && std::none_of(c.extra().houseItemList.begin(), c.extra().houseItemList.end(),
+                                               [goodsId](const auto& h) { return h && h->itemId == goodsId; })) {
+      c.TakeItem(goodsId, 1);
+      auto piece = MakePtr<DollHouseItem>();
+      piece->itemId = goodsId;
+      piece->num = 1;
+      piece->level = 1;
+      c.extra().houseItemList.push_back(piece);
+      c.Push(PushDefault::kPushDollHouseItemUpdate, {{piece}});
+      auto effect = AwardEffect(Award::TYPE_DOLLHOUSEITEM, goodsId, 1);
+      effect->type = UseEffect::GET_HOUSE_ITEM;
+      return std::vector<Ptr<UseEffect>>{effect};
+    }
+    const auto gift = UseGifts().find(goodsId);
+    if (kind != kKindProp || gift == UseGifts().end()) {
+      // Nothing that the row promises: the piece stays, and the bag tells that nothing came of it.
+      auto effect = MakePtr<UseEffect>();
+      effect->type = UseEffect::GET_AWARD;
+      return std::vector<Ptr<UseEffect>>{effect};
+    }
     c.TakeItem(goodsId, num);
-    auto effect = AwardEffect(Award::TYPE_GOLD, 0, kUseGold * num);
+    auto effect = AwardEffect(gift->second.awardType, 0, gift->second.num * num);
+    effect->type = gift->second.effect;
     GiveAward(c, *effect->awards.front());
     return std::vector<Ptr<UseEffect>>{effect};
   });
@@ -159,17 +236,8 @@ void AddItemHandlers(GameCalls& calls) {
     for (auto [item, pieces] : r.materials) c.TakeItem(item, pieces * num);
     if (r.productType == Award::TYPE_ROLE) {
       // A hero card of a hero the player lacks brings the hero; of one the player has, the card itself.
-      bool owned = false;
-      for (const auto& hero : c.extra().fighters)
-        if (hero && hero->roleId == (r.product - 3000) / 10) owned = true;
-      if (!owned) {
-        auto hero = MakePtr<PlayerRole>();
-        hero->roleId = (r.product - 3000) / 10;
-        hero->level = 1;
-        FillRecords(*hero);
-        hero->roleId = (r.product - 3000) / 10;
-        hero->level = 1;
-        c.extra().fighters.push_back(hero);
+      if (!OwnsHero(c, (r.product - 3000) / 10)) {
+        GiveHero(c, (r.product - 3000) / 10);
         if (num > 1) c.GiveItem(r.product, num - 1);
       } else {
         c.GiveItem(r.product, num);

@@ -83,6 +83,14 @@ int32_t ChapterStars(SandboxCall& c, int32_t season, int32_t chapter, bool elite
   return sum;
 }
 
+// The experience awards of loot that no fight shares out (a sweep's): each hero of the line-up gains them.
+void GiveLineUpExp(SandboxCall& c, const std::vector<Ptr<Award>>& loot) {
+  int64_t exp = 0;
+  for (const auto& a : loot)
+    if (a && a->type == Award::TYPE_ROLE_EXP) exp += a->num;
+  for (PlayerRole* hero : LineUpHeroes(c.extra())) AddHeroExp(c.extra(), *hero, exp);
+}
+
 // The gate's loot as the sample table makes it: gold and experience by gate, a material, an experience bottle and
 // a hero fragment.
 Ptr<BattleField> SweptFight(SandboxCall& c, int32_t gateId, bool elite) {
@@ -104,6 +112,7 @@ Ptr<BattleField> SweptFight(SandboxCall& c, int32_t gateId, bool elite) {
     r.list.push_back(MakeAward(Award::TYPE_ITEM, fragment, k));
     c.GiveItem(fragment, k);
   }
+  GiveLineUpExp(c, r.list);
   c.player().gold += r.gold;
   c.player().exp += r.exp;
   return bf;
@@ -369,6 +378,7 @@ void AddStageHandlers(GameCalls& calls) {
       if (a->type == Award::TYPE_GOLD) c.player().gold += a->num;
       if (a->type == Award::TYPE_ITEM) c.GiveItem(a->itemId, a->num);
     }
+    GiveLineUpExp(c, bf->result->list);
     return bf;
   });
   calls.On(ReqPet::kQueryGateInfo, [](SandboxCall& c, int32_t gateId) {

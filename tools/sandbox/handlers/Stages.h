@@ -16,7 +16,8 @@ void RecordCampaignWin(SandboxCall& c, int32_t gateId, int32_t mode, int32_t sta
 std::vector<Ptr<Award>> GiveGateItems(SandboxCall& c, int32_t gateId, int32_t mode);
 void MarkHelperUsed(SandboxCall& c, int64_t helperId);
 // The side stages: a try is left today (refused otherwise), and a won level's stars, the try it took and its loot,
-// given to the player and returned for the result to list.
+// its gold and items given to the player and all of it returned for the result to list (its experience is for the
+// heroes who fought).
 void CheckChallengeTry(SandboxCall& c, int32_t gateId);
 std::vector<Ptr<Award>> RecordChallengeWin(SandboxCall& c, int32_t gateId, int32_t mode, int32_t stars);
 // The constellation board: a battle card's fight may start (refused otherwise), and its end turns the card won or

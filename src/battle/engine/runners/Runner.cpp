@@ -46,8 +46,6 @@ Node* MainCameraNode() {
   return init && init->closeCamera ? init->closeCamera->FindDeep("mainCamera") : nullptr;
 }
 
-int RunnerLockDepth() { return lockDepth; }
-
 void Runner::Switch(Charactor& ch, CharactorState& chState) {
   RunnerLock lock;
   LockSwitch(&ch, &chState);

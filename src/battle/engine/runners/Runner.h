@@ -74,6 +74,3 @@ Ptr<AttackerSnap> FirstDefender(const BattleLine& line, int32_t roleId, bool isL
 
 // The battle's main camera object, or none.
 Node* MainCameraNode();
-
-// How many times the shared choreographer lock is held now (re-entrant, main loop only).
-int RunnerLockDepth();

@@ -7,6 +7,7 @@
 #include "battle/screens/lineup/LineUpLinks.h"
 #include "battle/screens/lineup/LineUpRules.h"
 #include "battle/screens/lineup/PreFight.h"
+#include "battle/screens/lineup/StageParts.h"
 #include "config/XmlSysConfig.h"
 #include "core/AssetPaths.h"
 #include "core/Log.h"
@@ -42,20 +43,6 @@ Ref<PetPreFight3D>& LivePetStage() {
   return s;
 }
 
-std::string PetModelName(int32_t modelId) { return "M" + std::to_string(modelId); }
-
-Node* PetChild(Node* parent, const std::string& name) {
-  if (!parent) return nullptr;
-  for (const auto& c : parent->children())
-    if (c->name == name) return c.get();
-  return nullptr;
-}
-
-void PetLayerDeep(Node& n, int layer) {
-  n.layer = layer;
-  for (const auto& c : n.children()) PetLayerDeep(*c, layer);
-}
-
 // Hides every active object tagged "TeXiao" (the effects a freshly made model brings along).
 void HideEffectsOf(Node& n) {
   if (n.tag == "TeXiao" && n.activeSelf()) n.SetActive(false);
@@ -75,28 +62,7 @@ Ref<Node> SpawnFx(const std::string& name, Node* parent) {
   return UIManager::ShowPanel(PetPreFight3D::kFxFolder + name, parent);
 }
 
-class PetStageTouches : public Component, public PointerReceiver {
- public:
-  bool OnPointer(PointerKind kind, const PointerInfo& p) override {
-    PetPreFightView* v = PetPreFightView::Instance();
-    if (!v) return false;
-    switch (kind) {
-      case PointerKind::Press:
-        v->StagePress(p.pixel);
-        return true;
-      case PointerKind::DragStart:
-        return v->_selectPetRole;
-      case PointerKind::Drag:
-        v->StageMove(p.pixel);
-        return true;
-      case PointerKind::Release:
-        v->StageRelease(p.pixel);
-        return true;
-      default:
-        return false;
-    }
-  }
-};
+using PetStageTouches = StageParts::StageTouches<PetPreFightView, &PetPreFightView::_selectPetRole>;
 
 // Destroys an effect after its time, on the effect itself.
 class DestroyAfter : public Component {
@@ -166,7 +132,8 @@ void PetPreFight3D::ChangePetRoleJoinPos(int32_t index, int32_t petRoleId) {
   PetPreFightView* v = PetPreFightView::Instance();
   if (!PetSlot(index) || !v || size_t(index) >= v->petJoinList.size()) return;
   const int32_t old = dictPetRoleManager[size_t(index)];
-  if (Node* m = PetChild(posTransform[size_t(index)].get(), PetModelName(ModelIdOf(old)))) Destroy(m);
+  if (Node* m = StageParts::ChildNamed(posTransform[size_t(index)].get(), StageParts::ModelName(ModelIdOf(old))))
+    Destroy(m);
   dictPetRoleManager[size_t(index)] = petRoleId;
   v->petJoinList[size_t(index)] = petRoleId;
 }
@@ -209,7 +176,7 @@ void PetPreFight3D::DelectElementEffect(int32_t index) {
 std::pair<Ref<Node>, int32_t> PetPreFight3D::GetTransfromByIndex(int32_t index) const {
   if (!PetSlot(index)) return {Ref<Node>(), 0};
   const int32_t id = dictPetRoleManager[size_t(index)];
-  Node* m = PetChild(posTransform[size_t(index)].get(), PetModelName(ModelIdOf(id)));
+  Node* m = StageParts::ChildNamed(posTransform[size_t(index)].get(), StageParts::ModelName(ModelIdOf(id)));
   return {m ? Ref<Node>(m) : Ref<Node>(), id};
 }
 
@@ -313,7 +280,7 @@ Routine PetHeadIDrag::CreatPetRoleModel(Ref<PetHeadIDrag> self, int32_t id) {
   self->frameCount = 0;
   self->isStartMove = true;
   GameTool::Loaded model;
-  co_await GameTool::LoadAddressableModelNotCachingAsync(GameTool::GetRoleModelPath(PetModelName(id)),
+  co_await GameTool::LoadAddressableModelNotCachingAsync(GameTool::GetRoleModelPath(StageParts::ModelName(id)),
                                                          [&model](GameTool::Loaded a) { model = std::move(a); });
   if (!self) co_return;
   v = PetPreFightView::Instance();
@@ -334,7 +301,7 @@ Routine PetHeadIDrag::CreatPetRoleModel(Ref<PetHeadIDrag> self, int32_t id) {
   }
   const Vec3 s = (self->petRole ? self->petRole->petScale : Vec3::One()) * kModelScale;
   copy->SetLocalScale(s);
-  PetLayerDeep(*copy, DragItem::kDragLayer);
+  StageParts::SetLayerDeep(*copy, DragItem::kDragLayer);
   copy->SetActive(false);
   self->goPetRole = copy;
   self->offsetPos = {};
@@ -677,8 +644,9 @@ Routine PetPreFightView::PetRolePos(Ref<PetPreFightView> self, Ptr<PetRoleData> 
   self->SetRedPoint();
   co_await EndOfFrame();
   GameTool::Loaded model;
-  co_await GameTool::LoadAddressableModelNotCachingAsync(GameTool::GetRoleModelPath(PetModelName(petRole->modelId)),
-                                                         [&model](GameTool::Loaded a) { model = std::move(a); });
+  co_await GameTool::LoadAddressableModelNotCachingAsync(
+      GameTool::GetRoleModelPath(StageParts::ModelName(petRole->modelId)),
+      [&model](GameTool::Loaded a) { model = std::move(a); });
   if (!self || !model) co_return;
   co_await EndOfFrame();
   PetPreFight3D* stage = PetPreFight3D::Instance();
@@ -690,7 +658,7 @@ Routine PetPreFightView::PetRolePos(Ref<PetPreFightView> self, Ptr<PetRoleData> 
   co_await EndOfFrame();
   if (!self || !copy) co_return;
   copy->SetActive(true);
-  copy->name = PetModelName(petRole->modelId);
+  copy->name = StageParts::ModelName(petRole->modelId);
   if (auto* anim = copy->GetComponent<Animator>()) anim->Play("f_Hit");
   self->ModofyRoleProperty(index, copy.get(), petRole->petScale);
   co_await EndOfFrame();
@@ -737,7 +705,7 @@ void PetPreFightView::StagePress(Vec2 pixel) {
   _hitPetRole = pet;
   _hitPet = true;
   _hitFrame = 0;
-  Node* m = PetChild(stage->posTransform[size_t(slot)].get(), PetModelName(pet->modelId));
+  Node* m = StageParts::ChildNamed(stage->posTransform[size_t(slot)].get(), StageParts::ModelName(pet->modelId));
   selectTrans = m ? Ref<Node>(m) : Ref<Node>();
   if (!m) return;
   const float depth = stage->mainCamera->node().InverseTransformPoint(m->position()).z;

@@ -6,6 +6,7 @@
 #include "api/ReqGuide.h"
 #include "battle/screens/lineup/LineUpLinks.h"
 #include "battle/screens/lineup/LineUpRules.h"
+#include "battle/screens/lineup/StageParts.h"
 #include "config/XmlSysConfig.h"
 #include "core/AssetPaths.h"
 #include "core/AudioPlay.h"
@@ -45,49 +46,13 @@ Ref<MangPrefight>& LiveStage() {
   return s;
 }
 
-std::string ModelName(int32_t roleId) { return "M" + std::to_string(roleId); }
-
-Node* ChildNamed(Node* parent, const std::string& name) {
-  if (!parent) return nullptr;
-  for (const auto& c : parent->children())
-    if (c->name == name) return c.get();
-  return nullptr;
-}
-
-void SetLayerDeep(Node& n, int layer) {
-  n.layer = layer;
-  for (const auto& c : n.children()) SetLayerDeep(*c, layer);
-}
-
 void Show(const Ref<Node>& n, bool on) {
   if (n) n->SetActive(on);
 }
 
 bool InRange(const std::vector<int32_t>& v, int32_t i) { return i >= 0 && size_t(i) < v.size(); }
 
-// The stage's touches reach the editor through the stage view: a widget above it takes its own.
-class StageTouches : public Component, public PointerReceiver {
- public:
-  bool OnPointer(PointerKind kind, const PointerInfo& p) override {
-    PreFightView* v = PreFightView::Instance();
-    if (!v) return false;
-    switch (kind) {
-      case PointerKind::Press:
-        v->StagePress(p.pixel);
-        return true;
-      case PointerKind::DragStart:
-        return v->selectRole;
-      case PointerKind::Drag:
-        v->StageMove(p.pixel);
-        return true;
-      case PointerKind::Release:
-        v->StageRelease(p.pixel);
-        return true;
-      default:
-        return false;
-    }
-  }
-};
+using StageTouches = StageParts::StageTouches<PreFightView, &PreFightView::selectRole>;
 
 }  // namespace
 
@@ -175,7 +140,7 @@ void MangPrefight::ChangeRoleJoinPos(int32_t index, int32_t roleId) {
   PreFightView* v = PreFightView::Instance();
   if (InRange(dictRoleMange, index) && v && InRange(v->curRoleData, index)) {
     Node* slot = posTransform.at(size_t(index)).get();
-    if (Node* old = ChildNamed(slot, ModelName(dictRoleMange[size_t(index)]))) Destroy(old);
+    if (Node* old = StageParts::ChildNamed(slot, StageParts::ModelName(dictRoleMange[size_t(index)]))) Destroy(old);
     dictRoleMange[size_t(index)] = roleId;
     v->curRoleData[size_t(index)] = roleId;
   }
@@ -186,7 +151,7 @@ void MangPrefight::ChangeRoleJoinPos(int32_t index, int32_t roleId) {
 std::pair<Ref<Node>, int32_t> MangPrefight::GetTransformByIndex(int32_t index) const {
   if (!InRange(dictRoleMange, index) || size_t(index) >= posTransform.size()) return {Ref<Node>(), 0};
   const int32_t id = dictRoleMange[size_t(index)];
-  Node* m = ChildNamed(posTransform[size_t(index)].get(), ModelName(id));
+  Node* m = StageParts::ChildNamed(posTransform[size_t(index)].get(), StageParts::ModelName(id));
   return {m ? Ref<Node>(m) : Ref<Node>(), id};
 }
 
@@ -377,7 +342,7 @@ Routine DragItem::CreateRoleModel(Ref<DragItem> self) {
     copy->SetRotation(Quat::LookRotation({cam.x - pos.x, 0, cam.z - pos.z - 50}));
   }
   copy->SetLocalScale({kModelScale, kModelScale, kModelScale});
-  SetLayerDeep(*copy, kDragLayer);
+  StageParts::SetLayerDeep(*copy, kDragLayer);
   self->role = copy;
   self->offsetPos = {};
   self->isStartMove = true;
@@ -643,7 +608,7 @@ Routine PreFightView::PlaceRole(Ref<PreFightView> self, int32_t roleId, int32_t 
   if (self->RoleAlreadyAddToPos(roleId)) co_return;
   Ref<Node> copy = GameTool::Spawn(model, stage->posTransform[size_t(index)].get());
   if (!copy) co_return;
-  copy->name = ModelName(roleId);
+  copy->name = StageParts::ModelName(roleId);
   self->ModofyRoleProperty(index, copy.get());
   self->curRoleMol.push_back(copy);
   self->InitRoleInfor(index, roleId);
@@ -670,7 +635,7 @@ void PreFightView::SetRoleAnimationALayer(int32_t index, Node* model) {
   auto* anim = model->GetComponent<Animator>();
   if (!anim || !anim->hasClips()) return;
   anim->CrossFade("f_TinyIdle", kIdleFade);
-  if (index < kFrontSlots) SetLayerDeep(*model, kModelLayer);
+  if (index < kFrontSlots) StageParts::SetLayerDeep(*model, kModelLayer);
 }
 
 void PreFightView::InitRoleInfor(int32_t index, int32_t id) {
@@ -686,7 +651,7 @@ bool PreFightView::RoleAlreadyAddToPos(int32_t roleId) const {
   MangPrefight* stage = MangPrefight::Instacne();
   if (!stage) return false;
   for (const auto& slot : stage->posTransform)
-    if (ChildNamed(slot.get(), ModelName(roleId))) return true;
+    if (StageParts::ChildNamed(slot.get(), StageParts::ModelName(roleId))) return true;
   return false;
 }
 
@@ -714,7 +679,7 @@ void PreFightView::StagePress(Vec2 pixel) {
   if (slot < 0 || !InRange(curRoleData, slot)) return;
   selectIndex = slot;
   selectRoleId = curRoleData[size_t(slot)];
-  Node* m = ChildNamed(stage->posTransform.at(size_t(slot)).get(), ModelName(selectRoleId));
+  Node* m = StageParts::ChildNamed(stage->posTransform.at(size_t(slot)).get(), StageParts::ModelName(selectRoleId));
   selectTrans = m ? Ref<Node>(m) : Ref<Node>();
   if (!m) return;
   isClick = true;

@@ -3,8 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/base/Fault.h"
+#include "engine/base/Log.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/gl/Texture.h"
@@ -45,6 +47,8 @@ DrawList::Command& DrawList::Open(Texture* texture) {
   return commands_.back();
 }
 
+bool DrawList::Command::Blended(const Texture& drawn) const { return pass >= 0 || !solid || !drawn.opaque(); }
+
 void DrawList::Add(Texture* texture, const DrawVertex* vertices, int vertexCount, const uint32_t* indices,
                    int indexCount) {
   if (vertexCount <= 0 || indexCount <= 0) return;
@@ -57,6 +61,7 @@ void DrawList::Add(Texture* texture, const DrawVertex* vertices, int vertexCount
   indices_.resize(at + static_cast<size_t>(indexCount));
   for (int i = 0; i < indexCount; ++i) indices_[at + size_t(i)] = base + indices[i];
   c.indexCount += static_cast<uint32_t>(indexCount);
+  for (int i = 0; i < vertexCount && c.solid; ++i) c.solid = (vertices[i].rgba >> 24) == 255;
 }
 
 void DrawList::AddQuad(Texture* texture, const DrawVertex (&corners)[4]) {
@@ -165,8 +170,230 @@ void Scissor(const PixelRect& clip) {
 
 }  // namespace
 
-void DrawList::Render(int targetWidth, int targetHeight) {
-  if (!GlContext::Current() || commands_.empty()) return;
+namespace {
+Texture* Drawn(const DrawList::Command& c) { return c.texture ? c.texture : Texture::White().get(); }
+}  // namespace
+
+bool DrawList::CoversTarget(size_t i, int targetWidth, int targetHeight) const {
+  const Command& c = commands_[i];
+  if (c.pass >= 0 || !c.solid) return false;
+  if (c.clip.on &&
+      (c.clip.x > 0 || c.clip.y > 0 || c.clip.x + c.clip.w < targetWidth || c.clip.y + c.clip.h < targetHeight))
+    return false;
+  Texture* t = Drawn(c);
+  if (t->upsideDown()) return false;
+  // A quad is two triangles over four corners (a b c, a c d); one that stands upright over the whole target
+  // hides everything under it.
+  for (uint32_t k = c.firstIndex; k + 6 <= c.firstIndex + c.indexCount; k += 6) {
+    const uint32_t* q = &indices_[k];
+    if (q[3] != q[0] || q[4] != q[2]) continue;
+    const DrawVertex* v[4] = {&vertices_[q[0]], &vertices_[q[1]], &vertices_[q[2]], &vertices_[q[5]]};
+    float x0 = v[0]->x, x1 = v[0]->x, y0 = v[0]->y, y1 = v[0]->y;
+    for (const DrawVertex* p : v) {
+      x0 = std::min(x0, p->x), x1 = std::max(x1, p->x);
+      y0 = std::min(y0, p->y), y1 = std::max(y1, p->y);
+    }
+    bool upright = true;
+    for (const DrawVertex* p : v) upright = upright && (p->x == x0 || p->x == x1) && (p->y == y0 || p->y == y1);
+    // Opposite corners differ in both x and y, so the four corners are the rectangle's and not a sliver.
+    upright = upright && v[0]->x != v[2]->x && v[0]->y != v[2]->y && v[1]->x != v[3]->x && v[1]->y != v[3]->y;
+    if (upright && x0 <= 0 && y0 <= 0 && x1 >= static_cast<float>(targetWidth) &&
+        y1 >= static_cast<float>(targetHeight)) {
+      t->Bind();  // uploads a picture drawn for the first time, which tells whether it is opaque
+      return t->opaque();
+    }
+  }
+  return false;
+}
+
+size_t DrawList::FirstShown(int targetWidth, int targetHeight) const {
+  for (size_t i = commands_.size(); i-- > 0;)
+    if (CoversTarget(i, targetWidth, targetHeight)) return i;
+  return 0;
+}
+
+// The backdrop: the draws up to the first pass or render target's picture, from one that covers the whole target
+// with opaque pixels or from a clear to a known colour, so that nothing else shapes its pixels. When it is the same two
+// frames running, the second keeps a copy of what it drew, and later frames copy that back instead of drawing it again,
+// for as long as its draws and pictures stay the same: on a software rasteriser a copy costs a small part of shading
+// every pixel.
+struct DrawList::Backdrop {
+  struct Draw {
+    const Texture* texture;
+    uint64_t content;
+    PixelRect clip;
+    uint32_t indexCount;
+    bool operator==(const Draw&) const = default;
+  };
+  // What the backdrop was made of: its draws and their corners in drawing order.
+  struct Key {
+    int width = 0, height = 0;
+    bool cleared = false;  // cleared to `background` first
+    uint32_t background = 0;
+    std::vector<Draw> draws;
+    std::vector<DrawVertex> corners;
+    bool operator==(const Key& o) const {
+      return width == o.width && height == o.height && cleared == o.cleared && background == o.background &&
+             draws == o.draws && corners.size() == o.corners.size() &&
+             std::memcmp(corners.data(), o.corners.data(), corners.size() * sizeof(DrawVertex)) == 0;
+    }
+  };
+  Key seen, saved;
+  bool holds = false, refused = false;
+  unsigned fbo = 0, color = 0;
+  int generation = 0, width = 0, height = 0;
+  int end = 0;  // the command before which the saved copy is taken this frame; -1 for none
+
+  ~Backdrop() { Free(); }
+  void Free() {
+    if (fbo && generation == GlContext::Generation() && GlContext::Current()) {
+      glDeleteFramebuffers(1, &fbo);
+      glDeleteTextures(1, &color);
+    }
+    fbo = color = 0;
+    holds = false;
+  }
+  // A colour buffer of the target's size and, where GL tells it, the target's own pixel order, so that the copies
+  // are plain copies without a conversion.
+  bool Allocate(int w, int h, GLint target) {
+    if (fbo && generation == GlContext::Generation() && width == w && height == h) return true;
+    Free();
+    GLint order = GL_RGBA;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &order);
+    constexpr GLint kBgra = 0x80E1;  // GL_BGRA_EXT, of the BGRA8888 texture format extension
+    for (GLint format : {order == kBgra ? kBgra : GL_RGBA, GL_RGBA}) {
+      glGenTextures(1, &color);
+      glBindTexture(GL_TEXTURE_2D, color);
+      glTexImage2D(GL_TEXTURE_2D, 0, format == kBgra ? kBgra : GL_RGBA8, w, h, 0, static_cast<GLenum>(format),
+                   GL_UNSIGNED_BYTE, nullptr);
+      glGenFramebuffers(1, &fbo);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo);
+      glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+      bool ok = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+      generation = GlContext::Generation();
+      if (ok) {
+        width = w, height = h;
+        return true;
+      }
+      Free();
+    }
+    return false;
+  }
+  // Copies between the target and the saved colour buffer; false (and no more tries) where GL refuses.
+  bool Copy(bool save, GLint target) {
+    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
+    }  // errors left by others are theirs
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, save ? static_cast<GLuint>(target) : fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, save ? fbo : static_cast<GLuint>(target));
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    if (glGetError() == GL_NO_ERROR) return true;
+    EngineLog::Warn("the backdrop cannot be copied here; it is drawn every frame");
+    refused = true;
+    Free();
+    return false;
+  }
+};
+
+size_t DrawList::KeepBackdrop(size_t first, int targetWidth, int targetHeight, const Color* background) {
+  if (!backdrop_) backdrop_ = std::make_shared<Backdrop>();
+  Backdrop& b = *backdrop_;
+  b.end = -1;
+  size_t end = first;
+  if (!b.refused && first < commands_.size() && (background || CoversTarget(first, targetWidth, targetHeight)))
+    while (end < commands_.size() && commands_[end].pass < 0 && !Drawn(commands_[end])->upsideDown()) ++end;
+  GLint target = 0, samples = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+  if (end == first || samples > 0) {
+    b.Free();
+    b.seen = {};
+    return first;
+  }
+  Backdrop::Key key;
+  key.width = targetWidth, key.height = targetHeight;
+  key.cleared = background != nullptr;
+  key.background = background ? PackColor(*background) : 0;
+  for (size_t i = first; i < end; ++i) {
+    const Command& c = commands_[i];
+    Texture* t = Drawn(c);
+    t->Bind();  // an upload due now changes the picture's content first
+    key.draws.push_back({t, t->contentVersion(), c.clip, c.indexCount});
+    for (uint32_t k = c.firstIndex; k < c.firstIndex + c.indexCount; ++k) key.corners.push_back(vertices_[indices_[k]]);
+  }
+  if (b.holds && key == b.saved && b.width == targetWidth && b.height == targetHeight &&
+      b.generation == GlContext::Generation()) {
+    glDisable(GL_SCISSOR_TEST);
+    if (b.Copy(false, target)) {
+      stats_.backdropKept = true;
+      return end;
+    }
+    return first;
+  }
+  b.holds = false;
+  if (key == b.seen) {
+    b.end = static_cast<int>(end);
+    b.saved = std::move(key);
+  } else {
+    b.seen = std::move(key);
+  }
+  return first;
+}
+
+void DrawList::SaveBackdrop(size_t first, size_t end, int targetWidth, int targetHeight) {
+  if (!backdrop_) return;
+  Backdrop& b = *backdrop_;
+  if (b.end < 0 || static_cast<size_t>(b.end) != end || first >= end) return;
+  b.end = -1;
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  if (!b.Allocate(targetWidth, targetHeight, target)) {
+    b.refused = true;
+    EngineLog::Warn("no buffer to keep the backdrop in; it is drawn every frame");
+    return;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  b.holds = b.Copy(true, target);
+}
+
+void DrawList::DrawCommand(const Command& c, int targetWidth, int targetHeight, bool& blending) {
+  Scissor(c.clip);
+  if (c.pass >= 0) {
+    DrawPassContext ctx{c.clip, c.viewport, targetWidth, targetHeight, c.alpha};
+    Guarded("draw pass", [&] { passes_[static_cast<size_t>(c.pass)](ctx); });
+    SetState(Gl(), targetWidth, targetHeight);
+    blending = true;
+    ++stats_.drawn;
+    return;
+  }
+  Texture* t = Drawn(c);
+  glBindTexture(GL_TEXTURE_2D, t->Bind());
+  const bool blend = c.Blended(*t);
+  if (blend != blending) {
+    if (blend)
+      glEnable(GL_BLEND);
+    else
+      glDisable(GL_BLEND);
+    blending = blend;
+  }
+  stats_.blended += blend;
+  ++stats_.drawn;
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(static_cast<uintptr_t>(c.firstIndex) * sizeof(uint32_t)));
+}
+
+void DrawList::Render(int targetWidth, int targetHeight, const Color* background) {
+  stats_ = {};
+  auto clear = [&] {
+    if (!background) return;
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(background->r, background->g, background->b, background->a);
+    glClear(GL_COLOR_BUFFER_BIT);
+  };
+  if (!GlContext::Current()) return;
+  if (commands_.empty()) return clear();
   Gl2D& gl = Gl();
   if (!gl.Prepare()) return;
   SetState(gl, targetWidth, targetHeight);
@@ -178,18 +405,17 @@ void DrawList::Render(int targetWidth, int targetHeight) {
                  GL_STREAM_DRAW);
     gl.uploaded = version_, gl.uploadedGeneration = GlContext::Generation();
   }
-  for (const Command& c : commands_) {
-    Scissor(c.clip);
-    if (c.pass >= 0) {
-      DrawPassContext ctx{c.clip, c.viewport, targetWidth, targetHeight, c.alpha};
-      Guarded("draw pass", [&] { passes_[static_cast<size_t>(c.pass)](ctx); });
-      SetState(gl, targetWidth, targetHeight);
-      continue;
-    }
-    Texture* t = c.texture ? c.texture : Texture::White().get();
-    glBindTexture(GL_TEXTURE_2D, t->Bind());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<uintptr_t>(c.firstIndex) * sizeof(uint32_t)));
+  // What an opaque draw over the whole target hides is not drawn at all.
+  const size_t first = FirstShown(targetWidth, targetHeight);
+  stats_.hidden = static_cast<int>(first);
+  const size_t from = KeepBackdrop(first, targetWidth, targetHeight, background);
+  if (!stats_.backdropKept) clear();
+  bool blending = true;
+  for (size_t i = from; i < commands_.size(); ++i) {
+    SaveBackdrop(first, i, targetWidth, targetHeight);
+    DrawCommand(commands_[i], targetWidth, targetHeight, blending);
   }
+  SaveBackdrop(first, commands_.size(), targetWidth, targetHeight);
+  glEnable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
 }

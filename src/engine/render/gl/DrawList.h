@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -51,6 +52,11 @@ class DrawList {
     int pass = -1;  // index into passes_
     PixelRect viewport;
     float alpha = 1;
+    bool solid = true;  // every vertex fully opaque
+
+    // Blending changes nothing where an opaque picture is drawn with opaque colours, and costs a read of every
+    // pixel on a software rasteriser: such draws go without it.
+    bool Blended(const Texture& drawn) const;
   };
 
   void Clear();
@@ -69,7 +75,22 @@ class DrawList {
   int DrawCalls() const { return static_cast<int>(commands_.size()); }
 
   // Draws into the bound frame buffer of that size. Does nothing without a GL context.
-  void Render(int targetWidth, int targetHeight);
+  void Render(int targetWidth, int targetHeight) { Render(targetWidth, targetHeight, nullptr); }
+  // The same over a target first cleared to `background` (colour only): what no draw covers shows it, and, the
+  // start being known, the draws before the first pass can be kept from one frame to the next even where none
+  // of them covers the whole target.
+  void RenderOnto(int targetWidth, int targetHeight, const Color& background) {
+    Render(targetWidth, targetHeight, &background);
+  }
+
+  // What the last Render did, for tests and measurements.
+  struct RenderStats {
+    int drawn = 0;              // commands drawn, passes included
+    int hidden = 0;             // commands left out under an opaque draw over the whole target
+    int blended = 0;            // draws with blending on
+    bool backdropKept = false;  // the backdrop came back from its saved copy instead of being drawn
+  };
+  const RenderStats& lastRender() const { return stats_; }
 
  private:
   Command& Open(Texture* texture);
@@ -80,4 +101,15 @@ class DrawList {
   PixelRect clip_;
   void Changed();
   uint64_t version_ = 0;  // unique across lists: the GL buffers are sent again only for content they lack
+  RenderStats stats_;
+
+  // Whether command `i` covers the whole target with opaque pixels, so that nothing drawn before it shows.
+  bool CoversTarget(size_t i, int targetWidth, int targetHeight) const;
+  size_t FirstShown(int targetWidth, int targetHeight) const;
+  struct Backdrop;
+  std::shared_ptr<Backdrop> backdrop_;
+  void Render(int targetWidth, int targetHeight, const Color* background);
+  size_t KeepBackdrop(size_t first, int targetWidth, int targetHeight, const Color* background);
+  void SaveBackdrop(size_t first, size_t end, int targetWidth, int targetHeight);
+  void DrawCommand(const Command& c, int targetWidth, int targetHeight, bool& blending);
 };

@@ -66,6 +66,21 @@ void Image::Blit(const Image& src, int x, int y) {
   for (int yy = y0; yy < y1; ++yy) std::memcpy(At(x0, yy), src.At(x0 - x, yy - y), static_cast<size_t>(x1 - x0) * 4);
 }
 
+bool Image::OpaqueRows(int y0, int y1) const {
+  y0 = std::max(0, y0), y1 = std::min(height, y1);
+  if (Empty() || y1 <= y0 || pixels.size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4) return false;
+  const uint8_t* p = pixels.data() + static_cast<size_t>(y0) * static_cast<size_t>(width) * 4;
+  const uint8_t* end = pixels.data() + static_cast<size_t>(y1) * static_cast<size_t>(width) * 4;
+  // A row at a time, so that a picture with a clear corner stops early without a branch on every pixel.
+  const size_t row = static_cast<size_t>(width) * 4;
+  for (; p < end; p += row) {
+    uint8_t all = 255;
+    for (size_t i = 3; i < row; i += 4) all &= p[i];
+    if (all != 255) return false;
+  }
+  return true;
+}
+
 namespace {
 
 Image FromSurface(SDL_Surface* loaded, std::string* error) {

@@ -51,6 +51,8 @@ struct Image {
   void Fill(int x, int y, int w, int h, uint32_t rgba);
   // Copies `src` with its top-left corner at (x, y), clipped to this image.
   void Blit(const Image& src, int x, int y);
+  // Whether every pixel of rows [y0, y1) is fully opaque; false for an empty picture.
+  bool OpaqueRows(int y0, int y1) const;
 
   // PNG (or any format the picture library reads) from a file or from bytes; an empty image on failure.
   static Image Load(const std::string& path, std::string* error = nullptr);

@@ -12,6 +12,10 @@
 #include "engine/base/Log.h"
 #include "engine/render/gl/GlContext.h"
 
+namespace {
+uint64_t g_lastContentVersion = 0;
+}
+
 Texture::Texture(Image image, std::string name) : name_(std::move(name)) { Reset(std::move(image)); }
 
 Texture::~Texture() { ReleaseGl(); }
@@ -179,6 +183,8 @@ unsigned Texture::Bind() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, image_.pixels.data());
+    opaque_ = image_.OpaqueRows(0, height_);
+    contentVersion_ = ++g_lastContentVersion;
     dirtyX0_ = dirtyX1_ = 0;
     ReleasePixels();
     return gl_;
@@ -190,6 +196,8 @@ unsigned Texture::Bind() {
     Settle();
     // Whole rows keep the upload to one call without GL_UNPACK_ROW_LENGTH juggling.
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, width_, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE, image_.At(0, y0));
+    opaque_ = opaque_ && image_.OpaqueRows(y0, y1);
+    contentVersion_ = ++g_lastContentVersion;
   }
   dirtyX0_ = dirtyX1_ = 0;
   return gl_;

@@ -51,6 +51,14 @@ class Texture {
   void SetSmooth(bool smooth) { smooth_ = smooth; }
   // True for render-target textures, whose rows start at the bottom: drawers flip v for them.
   bool upsideDown() const { return external_; }
+  // Whether every pixel that GL holds is fully opaque, so that drawing it needs no blending. Known from the first
+  // upload on; a partial update keeps it only while the new rows are opaque too. Never for render targets, whose
+  // pixels nobody here has seen.
+  bool opaque() const { return opaque_; }
+  // Changes whenever the picture that GL holds changes (an upload, a partial update, a new context), and differs
+  // between any two textures: what was drawn from it may be kept while it stays the same. A render target's
+  // changes nobody counts, so drawers keep nothing drawn from one.
+  uint64_t contentVersion() const { return contentVersion_; }
 
   // The GL name, creating or updating the GL texture first; 0 when no context is current.
   unsigned Bind();
@@ -69,6 +77,7 @@ class Texture {
   int width_ = 0, height_ = 0;
   unsigned gl_ = 0;
   int glGeneration_ = 0;
-  bool external_ = false, smooth_ = true;
+  bool external_ = false, smooth_ = true, opaque_ = false;
+  uint64_t contentVersion_ = 0;
   int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;
 };
