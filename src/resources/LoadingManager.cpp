@@ -95,9 +95,11 @@ void LoadingManager::StopMove() { auto_.Stop(); }
 
 Routine LoadingManager::FinishLoading(Component* mb) {
   Log::b("FinishLoading");
-  if (bar_) {
+  if (const std::shared_ptr<LoadingBar> bar = bar_) {
     SetBar(1);
     co_await Seconds(0.3f);
+    // The screen went meanwhile and another one took the manager: this finish was not for that one.
+    if (instance().bar_ != bar) co_return;
   }
   Finish(mb);
 }
@@ -105,9 +107,9 @@ Routine LoadingManager::FinishLoading(Component* mb) {
 void LoadingManager::StartHiding(Component* mb) {
   if (!bar_) return;
   if (mb)
-    mb->StartRoutine(Hide());
+    mb->StartRoutine(Hide(bar_));
   else
-    PersistInstance::Instance().StartRoutine(Hide());
+    PersistInstance::Instance().StartRoutine(Hide(bar_));
 }
 
 void LoadingManager::Finish(Component* mb) {
@@ -123,10 +125,10 @@ void LoadingManager::FinishNoSetValue(Component* mb) {
   StartHiding(mb);
 }
 
-Routine LoadingManager::Hide() {
+// Hides the screen whose bar it was given; a screen that has taken the manager since keeps it.
+Routine LoadingManager::Hide(std::shared_ptr<LoadingBar> bar) {
   co_await Seconds(0.3f);
-  std::shared_ptr<LoadingBar> bar = std::move(instance().bar_);
-  instance().bar_ = nullptr;
+  if (instance().bar_ == bar) instance().bar_ = nullptr;
   if (bar) bar->HideLoading();
 }
 

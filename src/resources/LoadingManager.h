@@ -65,7 +65,7 @@ class LoadingManager {
   void SetBar(float v);
   void StartHiding(Component* mb);
   static Routine Creep();
-  static Routine Hide();
+  static Routine Hide(std::shared_ptr<LoadingBar> bar);
   static Routine ChangeBackground();
 
   std::shared_ptr<LoadingBar> bar_;

@@ -63,6 +63,35 @@ TEST_F(ResourcesTest, TheBarMovesInsideSubRangesAndMayGoBack) {
   EXPECT_FLOAT_EQ(bar->value, 1) << "the creep stopped";
 }
 
+// A loading screen left before its finish ran out, and a new one opened: the old finish, which runs on a host that
+// outlives both, neither hides the new screen nor stops its bar; a finish hides the screen it was begun for.
+TEST_F(ResourcesTest, AFinishBegunForOneLoadingScreenLeavesTheNextOneAlone) {
+  LoadingManager::Reset();
+  LoadingManager& m = LoadingManager::instance();
+  Ref<Node> node = Node::Create("host");
+  Host& host = node->AddComponent<Host>();
+  for (float late : {0.1f, 0.4f}) {  // the new screen opens during the finish's fill, or during its hiding
+    SCOPED_TRACE(late);
+    auto first = std::make_shared<Bar>(), second = std::make_shared<Bar>();
+    m.SetLoadingView(first, &host, 0, 1);
+    m.StartLoading();
+    Start(m.FinishLoading(&host));
+    RunUntil([] { return false; }, static_cast<int>(late * 60));
+    m.SetLoadingView(second, &host, 0.1f, 1);
+    m.StartLoading();
+    m.EasyMove(0.9f);
+    const float moved = second->value;
+    Frames(120);
+    EXPECT_EQ(second->hidden, 0) << "the new screen stays";
+    EXPECT_TRUE(m.HasPanel());
+    EXPECT_GT(second->value, moved) << "its bar still creeps";
+    EXPECT_LE(first->hidden, 1);
+    Start(m.FinishLoading(&host));
+    ASSERT_TRUE(RunUntil([&] { return second->hidden == 1; }, 120));
+    EXPECT_FALSE(m.HasPanel());
+  }
+}
+
 TEST_F(ResourcesTest, TheLoadingBackgroundIsChosenOnceAndKept) {
   LoadingManager::Reset();
   int shown = 0;

@@ -1,11 +1,17 @@
 // The journey's commands (tools/README.md describes each).
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
+#include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
+#include <typeinfo>
 
 #include "app/DriveHooks.h"
 #include "core/LaunchSettings.h"
@@ -429,9 +435,40 @@ bool Drive::WalkHome(std::mt19937_64& random, std::string& why) {
   return false;
 }
 
+namespace {
+
+// The class names of the template parts shown under `root` (screens, windows, tabs, panels), for the monkey's
+// account of what it reached.
+void AddShownParts(Node& root, std::set<std::string>& parts) {
+  root.Walk([&](Node& n) {
+    if (!n.activeInHierarchy()) return;
+    for (const auto& c : n.components())
+      if (auto* part = dynamic_cast<TemplateComponent*>(c.get())) {
+        int status = 0;
+        const char* mangled = typeid(*part).name();
+        std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+        parts.insert(status == 0 && name ? name.get() : mangled);
+      }
+  });
+}
+
+// A button's name with its parents' names, which tells apart the like-named buttons of different windows.
+std::string ButtonPath(const Node& button) {
+  std::string path = button.name;
+  const Node* n = button.parent();
+  for (int depth = 0; n && depth < 3; ++depth, n = n->parent()) path = n->name + "/" + path;
+  return path;
+}
+
+}  // namespace
+
 bool Drive::Monkey(uint64_t seed, int actions, std::string& why) {
   std::mt19937_64 random(seed);
-  std::set<std::string> screens;
+  std::set<std::string> screens, parts;
+  std::map<std::string, int> actionsOn;  // actions taken on each top screen
+  std::set<std::string> tapped;          // the buttons tapped so far, by their paths
+  int onLogin = 0, logins = 0;           // actions in a row on the login screens; logins made again
+  const size_t firstCall = sandbox_->calls().Log().size();
   auto& top = DriveHooks::Get().topScreen;
   Input& input = app_.input();
   const int stalls = watchdogStalls_;
@@ -443,6 +480,21 @@ bool Drive::Monkey(uint64_t seed, int actions, std::string& why) {
   };
   for (int i = 0; i < actions; ++i) {
     if (top) screens.insert(top());
+    const std::string screen = top ? top() : std::string();
+    ++actionsOn[screen];
+    AddShownParts(app_.uiNode(), parts);
+    // A player who has logged out looks round the login screens for a while, then logs in again.
+    static const std::set<std::string> kLoginScreens = {"LoadingButtonController", "SelectServiceController",
+                                                        "RegisterController", "ServerController", "OPController"};
+    onLogin = kLoginScreens.count(screen) ? onLogin + 1 : 0;
+    if (onLogin >= kLoginPatience && screen == "LoadingButtonController" && DriveHooks::Get().enter) {
+      DriveHooks::Get().enter(Accounts::UsernameOf(kind_), std::string(Accounts::kBuiltinPassword));
+      WaitUntil([&] { return top() == "MainGameController"; }, kLoginSeconds);
+      onLogin = 0;
+      ++logins;
+      if (!AfterLine(why) || stalled()) return why = "after " + std::to_string(i + 1) + " actions: " + why, false;
+      continue;
+    }
     auto points = Tappables();
     const Vec2 size{static_cast<float>(app_.ui().pixelWidth()), static_cast<float>(app_.ui().pixelHeight())};
     auto anywhere = [&] {
@@ -459,8 +511,15 @@ bool Drive::Monkey(uint64_t seed, int actions, std::string& why) {
       Vec2 from = anywhere();
       Press(from, roll == 3 ? anywhere() : from, roll == 3 ? 6 : 0);
     } else {
-      Vec2 p = points[random() % points.size()].at;
-      Press(p, p, 0);
+      // Half of the taps go to a button not yet tapped, when the screen has one: a player tries what is new,
+      // and so the monkey gets past screens with many buttons to the ones behind them.
+      std::vector<const Tappable*> fresh;
+      if (roll >= 12)
+        for (const Tappable& t : points)
+          if (!tapped.count(ButtonPath(*t.node))) fresh.push_back(&t);
+      const Tappable& t = fresh.empty() ? points[random() % points.size()] : *fresh[random() % fresh.size()];
+      tapped.insert(ButtonPath(*t.node));
+      Press(t.at, t.at, 0);
     }
     Frames(static_cast<double>(random() % 4 + 1) * 0.1);
     if (!AfterLine(why) || stalled()) return why = "after " + std::to_string(i + 1) + " actions: " + why, false;
@@ -472,6 +531,16 @@ bool Drive::Monkey(uint64_t seed, int actions, std::string& why) {
   }
   out() << "monkey visited:";
   for (const auto& s : screens) out() << " " << s;
+  out() << "\nmonkey logged in again: " << logins;
+  out() << "\nmonkey actions by screen:";
+  for (const auto& [s, n] : actionsOn) out() << " " << (s.empty() ? std::string("none") : s) << "=" << n;
+  out() << "\nmonkey parts shown:";
+  for (const auto& p : parts) out() << " " << p;
+  std::map<std::string, int> calls;
+  const auto& log = sandbox_->calls().Log();
+  for (size_t i = firstCall; i < log.size(); ++i) ++calls[log[i].function];
+  out() << "\nmonkey calls:";
+  for (const auto& [f, n] : calls) out() << " " << f << "=" << n;
   out() << "\n";
   return true;
 }

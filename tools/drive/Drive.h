@@ -86,6 +86,8 @@ class Drive {
   static constexpr double kHomePatience = 120;  // virtual seconds a walk home may take
   static constexpr double kHomePause = 0.5;     // virtual seconds after each of its taps
   static constexpr size_t kHomeButtons = 3;     // buttons that a home screen with nothing over it offers at least
+  static constexpr int kLoginPatience = 150;    // actions in a row on the login screens before logging in again
+  static constexpr double kLoginSeconds = 30;   // virtual seconds that logging in again may take
   struct Tappable {
     Node* node;
     Vec2 at;  // window pixels

@@ -239,13 +239,14 @@ def backgrounds(tables):
         gates.setdefault(g["sectionId"], []).append((g["posX"], g["posY"]))
     for ch, pts in sorted(gates.items()):
         out.append(("bundle/BigBackground/Gate/%d" % ch, lambda w, h, ch=ch, pts=pts: campaign_map(w, h, ch, pts), (1920, 1080), "backgrounds", None))
-    # The season list's pictures: one scene a season (seasons 7 to 9 reuse 1 to 3) and the grey one of a locked season.
+    # The season list's pictures: one scene a season (seasons 7 to 9 reuse 1 to 3) and the grey one of a locked season;
+    # the card's name plate carries the season's name.
     for k in range(1, 7):
-        out.append(("bundle/BigBackground/season%d" % k, lambda w, h, k=k: dusk_scene(w, h, 120 + k, castle=k % 2 == 1, mood=str(k), title="第%s季" % "一二三四五六"[k - 1]), (520, 400), "backgrounds", None))
-    out.append(("bundle/BigBackground/seasongray", lambda w, h: ImageOps.grayscale(dusk_scene(w, h, 127, castle=False, mood="5")).convert("RGB"), (520, 400), "backgrounds", None))
-    # The challenge hub's entry pictures.
+        out.append(("bundle/BigBackground/season%d" % k, lambda w, h, k=k: dusk_scene(w, h, 120 + k, castle=k % 2 == 1, mood=str(k)), (480, 400), "backgrounds", None))
+    out.append(("bundle/BigBackground/seasongray", lambda w, h: ImageOps.grayscale(dusk_scene(w, h, 127, castle=False, mood="5")).convert("RGB"), (480, 400), "backgrounds", None))
+    # The challenge hub's entry pictures, in the shape of the cards' pictures.
     for k, name in enumerate(("gold", "exp", "starpve", "pk"), 1):
-        out.append(("bundle/BigBackground/Challenge/%s" % name, lambda w, h, k=k: dusk_scene(w, h, 140 + k, castle=k % 2 == 0, mood=str(k + 2)), (560, 240), "backgrounds", None))
+        out.append(("bundle/BigBackground/Challenge/%s" % name, lambda w, h, k=k: dusk_scene(w, h, 140 + k, castle=k % 2 == 0, mood=str(k + 2)), (512, 400), "backgrounds", None))
     # The acquisition reveal's backdrop and the money tree's title.
     out.append(("bundle/BigBackground/TenBg", lambda w, h: dusk_scene(w, h, 31, castle=False, mood="3"), (1920, 1080), "backgrounds", None))
     out.append(("bundle/BigBackground/treeupgrade", lambda w, h: dusk_scene(w, h, 32, castle=False, mood="4"), (640, 160), "backgrounds", None))

@@ -270,8 +270,8 @@ def sprites():
     s["rob_gray"] = (emoji("🗡️", 80).convert("LA").convert("RGBA"), None)
     # The pet radar's disc inside its gold ring: a meadow seen from above, where the found pets stand.
     s["radar_disc"] = (circle(330, "#F3FAEA", "#D5EBCB", rim="#FFFDF4", rim_w=3, gloss=False, shadow=False), None)
-    # The night sky behind a full-screen panel, stretched over the window: the hall's dusk, dimmed, with a few stars,
-    # so that no screen stands on black.
+    # The night sky behind a full-screen panel, spread over the window in its own shape: the hall's dusk, dimmed,
+    # with its moon, stars and hills, so that no screen stands on black.
     s["backdrop_night"] = (night_backdrop((384, 216)), None)
     # Plain parchment, for the edges of a painted map on a window of another shape than the map's.
     s["backdrop_paper"] = (gradient((16, 16), "#F1E3C3", "#EAD8B0"), None)
@@ -284,14 +284,37 @@ def sprites():
 
 
 def night_backdrop(size):
+    # Drawn four times larger and scaled down, so that the stars, the moon's glow and the hills' edges stay soft when
+    # the picture is spread over a window.
     w, h = size
-    img = gradient(size, "#6A5CB0", "#3B355E")
-    d = ImageDraw.Draw(img)
+    k = 4
+    W, H = w * k, h * k
+    img = gradient((W, H), "#6A5CB0", "#3B355E")
+    # A faint full moon with its halo, high on the right, as in the hall's dusk.
+    glow = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    g = ImageDraw.Draw(glow)
+    mx, my, mr = W * 0.74, H * 0.3, H * 0.2
+    g.ellipse((mx - mr * 1.5, my - mr * 1.5, mx + mr * 1.5, my + mr * 1.5), fill=rgb("#B9A8F0", 60))
+    g.ellipse((mx - mr, my - mr, mx + mr, my + mr), fill=rgb("#D9CCF6", 90))
+    glow = glow.filter(ImageFilter.GaussianBlur(H * 0.02))
+    img = Image.alpha_composite(img, glow)
+    stars = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    sd = ImageDraw.Draw(stars)
     rng = np.random.RandomState(23)
-    for _ in range(26):
-        x, y, r = rng.randint(0, w), rng.randint(0, int(h * 0.8)), 0.6 + rng.rand() * 0.9
-        d.ellipse((x - r, y - r, x + r, y + r), fill=rgb("#FFFFFF", 200))
-    return img
+    for _ in range(70):
+        x, y = rng.randint(0, W), rng.randint(0, int(H * 0.72))
+        r = (0.5 + rng.rand() * 1.1) * k
+        sd.ellipse((x - r, y - r, x + r, y + r), fill=rgb("#FFFFFF", int(120 + rng.rand() * 120)))
+    img = Image.alpha_composite(img, stars)
+    d = ImageDraw.Draw(img)
+    # Two rows of dark hills along the bottom.
+    for base, amp, colour, seed in ((0.8, 0.05, "#4A4B7A", 3), (0.9, 0.04, "#3A3C5E", 5)):
+        r2 = np.random.RandomState(seed)
+        phase, freq = r2.rand() * 6.28, 1.6 + r2.rand()
+        xs = np.linspace(0, W, 64)
+        ys = H * base - H * amp * (np.sin(xs / W * 6.28 * freq + phase) + 0.4 * np.sin(xs / W * 6.28 * freq * 2.3))
+        d.polygon([(0, H)] + list(zip(xs.tolist(), ys.tolist())) + [(W, H)], fill=rgb(colour))
+    return img.resize(size, Image.LANCZOS)
 
 
 def _plate(text, top, bottom):

@@ -297,6 +297,11 @@ void Live::SkipBattle() {
   for (auto& comp : node().components())
     if (auto* s = dynamic_cast<BaseSkillCost*>(comp.get())) ::Destroy(s);
   if (summonChara) ClearChara(*summonChara);
+  // A pet's entrance cut short: its routine is gone, so the pet goes and the stage comes back here.
+  if (petSide_ >= 0) {
+    TakePetAway();
+    GiveStageBack(false);
+  }
   // A shot cut short gives the view back; the scene is no longer dimmed.
   if (CloseCamera* cc = CloseCamera::Scene()) cc->UnPlay();
   ShowCameraSceneMask(false);

@@ -160,6 +160,11 @@ class Live : public Component {
  private:
   void ApplySkippedResults(int32_t from);
   void RunLoopEnd();
+  // A pet's entrance: the pet's character, its bar and node go; then the stage is given back (the team that stepped
+  // back, the HUD, the main camera when the pet camera took its place, the driver's own pace).
+  void TakePetAway();
+  void GiveStageBack(bool cameraTaken);
+  int32_t petSide_ = -1;  // the side whose team stepped back for its pet, while the pet's entrance runs
 };
 
 // The pet camera among the set-up's extra cameras, or none.

@@ -74,12 +74,14 @@ Routine Live::CreateSummon(Ptr<Attacker> pet) {
 
 Routine Live::ExcuteSummon() {
   isOver = true;
+  auto line = CurrentLine();
+  const bool left = line && line->attacker && line->attacker->isLeft;
+  petSide_ = left ? 0 : 1;
   if (auto hud = BattleScreens::hud) {
     hud->ShowTop(false);
     hud->ShowOrHide(false);
   }
   AudioPlay::GetInstance().LoadEffectOnceWithAudioName("battleCommon/PetsShow", false, 0);
-  auto line = CurrentLine();
   co_await EndOfFrame();
   if (Node* cam = MainCameraNode()) {
     summonBeforeV3 = cam->position();
@@ -87,7 +89,6 @@ Routine Live::ExcuteSummon() {
     summonBeforeAg = cam->eulerAngles();
   }
   if (ScenceInit::instance) ScenceInit::instance->ShowHpBarPanel(false);
-  const bool left = line && line->attacker && line->attacker->isLeft;
   auto* pos = ScenePosField::Ins();
   if (Node* spot = pos ? (left ? pos->leftSkillPos.get() : pos->rightSkillPos.get()) : nullptr)
     if (Node* fx = BattleFx::Spawn("summonFx", spot->position())) {
@@ -141,13 +142,7 @@ Routine Live::ExitSummon() {
   co_await Seconds(1);
   if (summonChara) {
     const int32_t roleClass = summonChara->roleInfo ? summonChara->roleInfo->roleClass : 0;
-    if (Team* t = summonChara->team.get()) {
-      std::erase_if(t->charactors, [this](const Ref<Charactor>& c) { return c.get() == summonChara.get(); });
-      std::erase_if(t->hpBars, [this](const Ref<HpBarState>& b) { return b.get() == summonChara->hpBarState.get(); });
-    }
-    if (summonChara->hpBarState) ::Destroy(&summonChara->hpBarState->node());
-    ::Destroy(&summonChara->node());
-    summonChara = nullptr;
+    TakePetAway();
     if (Node* petCam = SummonCameraNode())
       if (Node* fx = BattleFx::Spawn("summon_" + std::to_string(roleClass) + "_out", petCam->position())) {
         fx->SetParent(petCam, false);
@@ -157,7 +152,24 @@ Routine Live::ExitSummon() {
       }
     co_await Seconds(0.8f);
   }
-  if (Node* mainCam = MainCameraNode()) {
+  GiveStageBack(true);
+  ToWaitNext();
+}
+
+void Live::TakePetAway() {
+  if (!summonChara) return;
+  if (Team* t = summonChara->team.get()) {
+    std::erase_if(t->charactors, [this](const Ref<Charactor>& c) { return c.get() == summonChara.get(); });
+    std::erase_if(t->hpBars, [this](const Ref<HpBarState>& b) { return b.get() == summonChara->hpBarState.get(); });
+  }
+  if (summonChara->hpBarState) ::Destroy(&summonChara->hpBarState->node());
+  ::Destroy(&summonChara->node());
+  summonChara = nullptr;
+}
+
+void Live::GiveStageBack(bool cameraTaken) {
+  Node* mainCam = MainCameraNode();
+  if (mainCam && (cameraTaken || !mainCam->activeSelf())) {
     mainCam->SetActive(true);
     mainCam->SetPosition(summonBeforeV3);
     mainCam->SetRotation(summonBeforeQu);
@@ -171,13 +183,14 @@ Routine Live::ExitSummon() {
     hud->ShowOrHide(true);
   }
   HideTeam(true);
+  petSide_ = -1;
   isOver = false;
-  ToWaitNext();
 }
 
 void Live::HideTeam(bool flag) {
   auto line = CurrentLine();
-  Team* team = TeamAt(line && line->attacker && line->attacker->isLeft ? 0 : 1);
+  const bool left = petSide_ >= 0 ? petSide_ == 0 : line && line->attacker && line->attacker->isLeft;
+  Team* team = TeamAt(left ? 0 : 1);
   if (!team) return;
   for (auto& c : team->charactors) {
     if (!c || c.get() == summonChara.get()) continue;

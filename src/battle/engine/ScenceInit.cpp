@@ -16,6 +16,7 @@
 #include "core/ScreenFit.h"
 #include "core/UserInstance.h"
 #include "engine/render/3d/Camera.h"
+#include "engine/widgets/UiRoot.h"
 #include "engine/widgets/Widget.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
@@ -97,7 +98,16 @@ Routine ScenceInit::SceneStart(Ref<ScenceInit> self) {
   co_await self->InitCamera();
 }
 
+void ScenceInit::Update() {
+  if (fittedFor_.x <= 0 || GameTool::ScreenSize() == fittedFor_) return;
+  // The window took another size: the viewports and fields follow its new shape.
+  GameTool::ResetNormalCamera(UiRoot::kDesignWidth, UiRoot::kDesignHeight);
+  FitCameras();
+  if (Camera* cam = MainCamera()) DEFAULT_MAIN_CAMERA_FOV = cam->fieldOfView;
+}
+
 void ScenceInit::FitCameras() {
+  fittedFor_ = GameTool::ScreenSize();
   CloseCamera* cc = closeCamera ? closeCamera->GetComponent<CloseCamera>() : nullptr;
   if (!cc) Log::e("battle scene has no close-up cameras");
   if (cc) GameTool::SetCarmeraX(cc->closeCamera.get(), true, 60);

@@ -43,7 +43,8 @@ class ScenceInit : public Component {
   Routine InitCamera();
   Live& GetLive();
   // Fits the scene's cameras to the screen's shape: the close-up and main cameras take the field of view chosen
-  // for it, the pet's cameras only its viewport.
+  // for it, the pet's cameras only its viewport. Once fitted, a window resized later fits them again to its new
+  // shape (each frame compares the screen's size with the one they were fitted to).
   void FitCameras();
   void ClearLiveDataAndReleaseMem();
   void SetSpeedLine(bool f);
@@ -55,9 +56,12 @@ class ScenceInit : public Component {
 
  protected:
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
+  // The screen size the cameras were last fitted to; zero until the first fit.
+  Vec2 fittedFor_;
   static Routine SceneStart(Ref<ScenceInit> self);
   static void PlayBattleBGM();
   void ShowDialogue();

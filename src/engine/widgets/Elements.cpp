@@ -44,6 +44,7 @@ void Common(Node& n, const Attributes& a, Widget* w, Vec2 natural = {}) {
     auto& anchor = n.AddComponent<Anchor>();
     if (!Anchor::ParseSide(a.Get("anchor"), anchor.side)) a.Fail("has an unknown anchor '" + a.Get("anchor") + "'");
     anchor.margin = a.GetVec2("margin", {});
+    anchor.cover = a.Bool("cover", false);
   } else if (a.Has("margin")) {
     a.Fail("has a margin but no anchor");
   }
@@ -308,12 +309,24 @@ void Window_(Node& n, const Attributes& a, TemplateContext& ctx) {
     auto& b = back.AddComponent<Sprite>();
     b.SetSprite(a.Get("backdrop"));
     b.SetDepth(-50);  // under the window's own sprite, which its children's depths count up from
-    back.AddComponent<Anchor>().side = AnchorSide::Screen;
+    auto& fit = back.AddComponent<Anchor>();
+    fit.side = AnchorSide::Screen;
+    fit.cover = true;  // a picture of another shape is cropped, not stretched
   }
+  // A full-screen window keeps its margins to the screen's edges on a screen taller than 16:9: it grows in height,
+  // its ribbon and close button stay at its top, and its body (the content, laid out for the design height) stays
+  // in the middle.
+  const bool tall = a.Has("backdrop") && !n.GetComponent<Anchor>();
+  if (tall) n.AddComponent<Anchor>().side = AnchorSide::Tall;
   if (a.Has("title")) {
     Vec2 rib = a.GetVec2("title-size", {300, 64});
     Node& ribbon = Child(n, "title", a.Get("title-sprite", "ribbon"), rib, SpriteKind::Sliced);
     ribbon.SetLocalPosition({0, s.size().y / 2 + rib.y * 0.1f, 0});
+    if (tall) {
+      auto& top = ribbon.AddComponent<Anchor>();
+      top.side = AnchorSide::Top;
+      top.margin = {0, -0.6f * rib.y};
+    }
     Node& cap = *Node::Create("label", &ribbon);
     auto& l = cap.AddComponent<Label>();
     l.SetSize(rib - Vec2{40, 8});
@@ -327,11 +340,21 @@ void Window_(Node& n, const Attributes& a, TemplateContext& ctx) {
     Node& close = Child(n, "close", a.Get("close-sprite", "close"), {52, 52}, SpriteKind::Simple);
     close.SetLocalPosition({s.size().x / 2 - 8, s.size().y / 2 - 8, 0});
     close.AddComponent<Button>();
+    if (tall) {
+      auto& corner = close.AddComponent<Anchor>();
+      corner.side = AnchorSide::TopRight;
+      corner.margin = {-18, -18};
+    }
   }
   Node& body = *Node::Create("body", &n);
   auto& f = body.AddComponent<Frame>();
   Vec2 pad = a.GetVec2("padding", {36, 36});
   f.SetSize(s.size() - pad * 2);
+  if (tall) {
+    auto& fill = body.AddComponent<Anchor>();
+    fill.side = AnchorSide::Stretch;
+    fill.margin = pad;
+  }
   ctx.buildChildren(body);
 }
 

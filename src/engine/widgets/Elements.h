@@ -2,9 +2,10 @@
 //
 // Every element with a widget takes: size "w h" (design units; a sprite's own size when left out), pivot "x y",
 // color, alpha, depth, anchor (center left right top bottom top-left top-right bottom-left bottom-right stretch)
-// with margin "x y", hit ("block" catches touches even where nothing is drawn, "pass" lets them through),
-// hit-size "w h" with hit-offset "x y" (the area that takes touches, when it is not the widget's rectangle),
-// drag ("move" or "clone", with restrict = none horizontal vertical hold) and drop-surface="true".
+// with margin "x y" (cover="true": a screen anchor keeps its picture's shape and crops), hit ("block" catches touches
+// even where nothing is drawn, "pass" lets them through), hit-size "w h" with hit-offset "x y" (the area that takes
+// touches, when it is not the widget's rectangle), drag ("move" or "clone", with restrict = none horizontal vertical
+// hold) and drop-surface="true".
 //
 //   ui          design-height                         the root (usually made in code)
 //   panel       depth alpha clip="w h" clip-offset     orders, fades and clips its subtree

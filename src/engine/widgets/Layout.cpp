@@ -52,7 +52,8 @@ bool Anchor::ParseSide(const std::string& t, AnchorSide& out) {
                                                                     {"bottom-left", AnchorSide::BottomLeft},
                                                                     {"bottom-right", AnchorSide::BottomRight},
                                                                     {"stretch", AnchorSide::Stretch},
-                                                                    {"screen", AnchorSide::Screen}};
+                                                                    {"screen", AnchorSide::Screen},
+                                                                    {"tall", AnchorSide::Tall}};
   auto it = names.find(t);
   if (it == names.end()) return false;
   out = it->second;
@@ -69,10 +70,27 @@ bool Anchor::Apply() {
     Vec3 c = p->InverseTransformPoint(root->node().TransformPoint({0, 0, 0}));
     Vec3 corner = p->InverseTransformPoint(root->node().TransformPoint({half.x, half.y, 0}));
     Vec2 size{2 * std::fabs(corner.x - c.x), 2 * std::fabs(corner.y - c.y)};
+    const Vec2 natural = w ? w->NaturalSize() : Vec2{};
+    if (cover && natural.x > 0 && natural.y > 0) {
+      // The smallest size of the picture's shape that covers the area; its centre on the screen's.
+      const float k = std::max((size.x - 2 * margin.x) / natural.x, (size.y - 2 * margin.y) / natural.y);
+      w->SetSize(natural * k);
+      const Vec2 piv = w->pivot();
+      Place(node(), {c.x + (piv.x - 0.5f) * w->size().x, c.y + (piv.y - 0.5f) * w->size().y});
+      return true;
+    }
     if (w) w->SetSize({size.x - 2 * margin.x, size.y - 2 * margin.y});
     Vec2 piv = w ? w->pivot() : Vec2{0.5f, 0.5f};
     Vec2 s = w ? w->size() : Vec2{};
     Place(node(), {c.x - size.x / 2 + margin.x + piv.x * s.x, c.y - size.y / 2 + margin.y + piv.y * s.y});
+    return true;
+  }
+  if (side == AnchorSide::Tall) {
+    UiRoot* root = UiRoot::For(node());
+    if (!root || !w) return false;
+    if (baseHeight <= 0) baseHeight = w->size().y;
+    const float extra = std::max(0.0f, root->VisibleSize().y - UiRoot::kDesignHeight);
+    w->SetSize({w->size().x, baseHeight + extra});
     return true;
   }
   Rect pr;

@@ -13,7 +13,22 @@
 class Node;
 
 // Screen stretches over the whole visible area of the UI root, whatever the parent: a backdrop behind a window.
-enum class AnchorSide { Center, Left, Right, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Stretch, Screen };
+// Tall keeps the node's place and width and grows its height by whatever the visible area has beyond the design
+// height (a screen taller than 16:9), so that a full-screen window keeps its margins to the screen's edges.
+enum class AnchorSide {
+  Center,
+  Left,
+  Right,
+  Top,
+  Bottom,
+  TopLeft,
+  TopRight,
+  BottomLeft,
+  BottomRight,
+  Stretch,
+  Screen,
+  Tall
+};
 
 class Anchor : public Component, public UiPart {
  public:
@@ -23,6 +38,11 @@ class Anchor : public Component, public UiPart {
   AnchorSide side = AnchorSide::Center;
   // Distance in from the chosen edges (x from left or right, y from top or bottom); for Center an offset.
   Vec2 margin;
+  // Screen only: the widget keeps the shape of its picture and covers the visible area, what lies beyond the
+  // screen's edges cut off, instead of being stretched to the screen's shape.
+  bool cover = false;
+  // Tall only: the height at the design size (taken from the widget when first placed).
+  float baseHeight = 0;
   // Parses "left", "top-right", "stretch", ...; false when unknown.
   static bool ParseSide(const std::string& text, AnchorSide& out);
   // Places the node; false when the parent has no rectangle to anchor to.

@@ -591,8 +591,10 @@ void GoldBattleItem::OnClickBattle() {
 
 void GoldBattleItem::FriendHelpBattle(int64_t id) {
   if (!cd) return;
-  ReqPVEChallenge().StartFight(Callback<Ptr<BattlePosInfo>>(this, [this](Ptr<BattlePosInfo> bpi) { Battle(bpi); }),
-                               cd->gateId, index, id);
+  ReqPVEChallenge req;
+  req.SetContext(HelpBattleConroller::StartContext());
+  req.StartFight(Callback<Ptr<BattlePosInfo>>(this, [this](Ptr<BattlePosInfo> bpi) { Battle(bpi); }), cd->gateId, index,
+                 id);
 }
 
 void GoldBattleItem::Battle(Ptr<BattlePosInfo> bpi) {

@@ -303,8 +303,10 @@ void GateSlectView::MakeWar() {
 void GateSlectView::FriendHelpBattle(int64_t helperId) {
   const GateSlectController* c = GetController();
   if (!c) return;
-  ReqBattle().StartFight(Callback<Ptr<BattlePosInfo>>(this, [this](Ptr<BattlePosInfo> p) { RequestCallBack(p); }),
-                         battleGateId, c->isElite ? 1 : 0, helperId, c->petId);
+  ReqBattle req;
+  req.SetContext(HelpBattleConroller::StartContext());
+  req.StartFight(Callback<Ptr<BattlePosInfo>>(this, [this](Ptr<BattlePosInfo> p) { RequestCallBack(p); }), battleGateId,
+                 c->isElite ? 1 : 0, helperId, c->petId);
 }
 
 void GateSlectView::FristPetBattle() {

@@ -503,7 +503,12 @@ void GateSlectView::OnClickEliteButtonTips() { MessageController::Get().Show("æ™
 void GateSlectView::Slide(bool right) {
   GateSlectController* c = GetController();
   if (!c || isMove) return;
-  c->ChapterId += right ? 1 : -1;
+  // The arrows show before the progress has come in; they lead only to a chapter that has gates.
+  const int32_t to = c->ChapterId + (right ? 1 : -1);
+  if (to < 1 || to > ChapterHelper::kChaptersPerSeason ||
+      ChapterHelper::GetSingleSectionDefine(c->curSeason, to).empty())
+    return;
+  c->ChapterId = to;
   isLeftDir = !right;
   isMove = true;
   Node& hidden = bg0->localPosition().x != 0 ? *bg0 : *bg1;

@@ -6,6 +6,7 @@
 #include "core/ScreenFit.h"
 #include "core/UserInstance.h"
 #include "engine/widgets/Layout.h"
+#include "engine/widgets/Widget.h"
 #include "model/StageRecords.h"
 #include "resources/AssetLoading.h"
 #include "stages/gates/GateSelect.h"
@@ -88,7 +89,17 @@ void TranscriptSeasonView::InitView() {
     if (TranscriptItem* t = entry->GetComponent<TranscriptItem>())
       t->Init(table, size_t(i), Callback<int32_t>(this, [this](int32_t s) { OnClickItem(s); }));
   }
-  if (LayoutGroup* g = grid->GetComponent<LayoutGroup>()) g->Reposition();
+  if (LayoutGroup* g = grid->GetComponent<LayoutGroup>()) {
+    // Seasons that fit the list's width stand in its middle; a longer list starts at its left edge and scrolls.
+    const Node* span = grid->parent() ? grid->parent()->Find("seasonSpan") : nullptr;
+    if (const Widget* room = span ? span->GetComponent<Widget>() : nullptr) {
+      g->centred = g->cell.x * float(maxSeason) <= room->size().x;
+      const Vec3 at = grid->localPosition();
+      const Vec2 corner = g->centred ? Vec2{} : Vec2{-room->size().x / 2, room->size().y / 2};
+      grid->SetLocalPosition({corner.x, corner.y, at.z});
+    }
+    g->Reposition();
+  }
 }
 
 void TranscriptSeasonView::OnDestroy() {

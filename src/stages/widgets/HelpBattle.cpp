@@ -175,6 +175,10 @@ void HelpBattleView::ExtCallBack(int64_t id) {
 
 void HelpBattleView::ClickSkip() { ExtCallBack(0); }
 
+Ptr<RemoteContext> HelpBattleConroller::StartContext() {
+  return MakePtr<FailureNoticeContext>(Callback<>([] { Get().CloseWindow(); }));
+}
+
 HelpBattleConroller& HelpBattleConroller::Get() {
   static HelpBattleConroller c;
   return c;

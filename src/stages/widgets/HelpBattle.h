@@ -15,6 +15,7 @@
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "net/RemoteContext.h"
 #include "ui/EasySmall.h"
 
 class FriendHelpInfo;
@@ -75,6 +76,9 @@ class HelpBattleConroller : public EasySmallController<HelpBattleView> {
   static bool IsHelp() { return HelpRules::IsHelp(); }
   void Show(std::function<void(int64_t)> callBack);
   void ShowGuider(int32_t gateId, std::function<void(int64_t)> callBack);
+  // The policy of the caller's start request: a refused or lost start closes the chooser, whose buttons would
+  // otherwise only ask again.
+  static Ptr<RemoteContext> StartContext();
   Ref<HelpBattleView> CreateView() override { return BuildView(kTemplate); }
 
  private:

@@ -1,9 +1,11 @@
 #include <functional>
+#include <tuple>
 
 #include "battle/actors/ActorFixture.h"
 #include "battle/actors/closeup/CloseCamera.h"
 #include "battle/engine/BattleHud.h"
 #include "battle/engine/ScenceInit.h"
+#include "core/ScreenFit.h"
 #include "engine/render/3d/Camera.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/UiRoot.h"
@@ -179,6 +181,57 @@ TEST_F(CloseCameraTest, TheTransformationShotKeepsAHerosHeadInView) {
   }
 }
 
+// Every shot that frames a hero keeps the hero's whole head in view, not only the transformation shot: at each step
+// of a turning shot, in the close-up fields of the screen shapes, every top corner of the model lies in front of
+// the camera and inside the view's upper edge.
+TEST_F(CloseCameraTest, EveryShotOfAHeroKeepsItsHeadInView) {
+  auto sc = MakePtr<SkillConst>();
+  sc->target = SkillConst::TARGET_ENEMY;
+  Ref<Node> skillPos = Node::Create("rightSkillPos");
+  using Shot = std::function<void(Charactor&, Charactor&)>;
+  const std::pair<const char*, Shot> shots[] = {
+      {"opening shot", [&](Charactor& c, Charactor&) { CloseupL1(c, sc).Closeup1(); }},
+      {"first target", [&](Charactor& c, Charactor& d) { CloseupL2(c, d).Closeup2(); }},
+      {"transformation", [&](Charactor& c, Charactor&) { CloseupL3(c).Closeup1(); }},
+      {"over the shoulder", [&](Charactor& c, Charactor&) { CloseupL4(c, sc).Closeup2(); }},
+      {"from behind", [&](Charactor& c, Charactor&) { CloseupL5(c).Closeup2(); }},
+      {"turning in", [&](Charactor& c, Charactor&) { CloseupL6(c).Closeup1(); }},
+      {"from below", [&](Charactor& c, Charactor&) { CloseupL6(c).Closeup2(); }},
+      {"around the target", [&](Charactor& c, Charactor& d) { CloseupL10(c, d).Closeup2(); }},
+      {"around the caster", [&](Charactor& c, Charactor&) { CloseupL11(c, sc).Closeup2(); }},
+  };
+  for (const Figure& f : kFigures) {
+    if (!IsHero(f)) continue;
+    for (float fov : {54.0f, 58.0f})
+      for (const auto& [name, shot] : shots) {
+        SCOPED_TRACE(std::string(f.name) + ", " + name + " at " + std::to_string(fov));
+        Charactor& caster = Figured(f, {-2, 0, -1});
+        Charactor& target = Figured(f, {2, 0, 1});
+        shot(caster, target);
+        // The target shot frames the target, a hero of the same figure here.
+        Charactor& framed =
+            std::string(name) == "first target" || std::string(name) == "around the target" ? target : caster;
+        for (int step = 0; step < 3; ++step) {
+          closeCam->fieldOfView = fov;
+          const float edge = std::tan(fov * 0.5f * Mathf::kDeg2Rad);
+          for (float x : {f.min.x, f.max.x})
+            for (float z : {f.min.z, f.max.z}) {
+              const Vec3 seen =
+                  closeCam->node().InverseTransformPoint(framed.node().TransformPoint(Vec3(x, f.max.y, z)));
+              ASSERT_GT(seen.z, 0) << "corner (" << x << ", " << z << ") behind the camera after " << step;
+              EXPECT_LT(seen.y / seen.z, edge) << "corner (" << x << ", " << z << ") above the view after " << step;
+            }
+          Run(0.6f);
+        }
+        rig->UnPlay();
+        Tweens::KillAll();
+        DestroyImmediate(caster.GetNode());
+        DestroyImmediate(target.GetNode());
+      }
+  }
+  ExpectNoFaults();
+}
+
 // A combatant whose model cannot be measured keeps the shot's own distances.
 TEST_F(CloseCameraTest, AFigureWithoutAMeasurableModelKeepsTheShotsDistances) {
   Charactor& c = MakeChara(1, true, {0, 0, 0});
@@ -223,4 +276,30 @@ TEST_F(CloseCameraTest, AShotHidesTheScreensAndTheHeadBarsUntilItEnds) {
   }
   BattleScreens::hud = nullptr;
   UIManager::ResetAll();
+}
+
+// A window resized after the battle's cameras were fitted fits them again to its new shape: the main camera's
+// viewport and field and the close-up's field follow, and the field the zoom shots return to is the new one.
+TEST_F(CloseCameraTest, TheCamerasFollowAResizedWindow) {
+  const Vec2 before = Camera::ScreenSize();
+  Camera* main = setUp->FindDeep("mainCamera")->GetComponent<Camera>();
+  Camera::SetScreenSize(1280, 720);
+  GameTool::ResetNormalCamera(960, 540);
+  ScenceInit::instance->FitCameras();
+  EXPECT_NEAR(main->aspect, 1280 / 720.f, 1e-4f);
+  EXPECT_NEAR(main->fieldOfView, 25, 1e-4f);
+  EXPECT_NEAR(closeCam->fieldOfView, 54, 1e-4f);
+  for (auto [w, h, field, closeField] : {std::tuple{1024, 768, 33.f, 58.f}, {1560, 720, 25.f, 54.f}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    Camera::SetScreenSize(w, h);
+    Run(0.1f);
+    EXPECT_NEAR(main->aspect, float(w) / float(h), 1e-4f);
+    EXPECT_NEAR(main->rect.w, 1, 1e-4f);
+    EXPECT_NEAR(main->rect.h, 1, 1e-4f);
+    EXPECT_NEAR(main->fieldOfView, field, 1e-4f);
+    EXPECT_NEAR(closeCam->fieldOfView, closeField, 1e-4f);
+    EXPECT_NEAR(ScenceInit::DEFAULT_MAIN_CAMERA_FOV, field, 1e-4f);
+  }
+  Camera::SetScreenSize(int(before.x), int(before.y));
+  ExpectNoFaults();
 }

@@ -39,7 +39,10 @@ class RecordingHud : public BattleHud {
   void OpenRevive(std::function<void()>, std::function<void()>) override { ++revives; }
   // Every close-up turns the health switch off as it begins.
   void SetShowHp(bool show) override { hpHidden += show ? 0 : 1; }
+  void ShowTop(bool show) override { topShown = show; }
+  void ShowOrHide(bool show) override { buttonsShown = show; }
   int summonWindows = 0;
+  bool topShown = true, buttonsShown = true;
   int hpHidden = 0;
   int revives = 0;
   int32_t pet = 0;

@@ -169,6 +169,48 @@ TEST_F(LiveWaves, APetWhoseModelIsMissingStandsInTheFallbackModel) {
   ASSERT_TRUE(RunUntil([&] { return victories == 1; }));
 }
 
+// A skip while a pet makes its entrance takes the pet away and gives the stage back (the team that stepped back for
+// it, the HUD, the driver's own pace), so that the next wave's lines find their actors on stage.
+TEST_F(LiveWaves, ASkipDuringAPetsEntranceGivesTheStageBackToTheNextWave) {
+  auto info = MakePtr<BattlePosInfo>();
+  info->right = {MakePtr<TeamPosInfo>(), MakePtr<TeamPosInfo>()};
+  auto enemy = MakePtr<Attacker>();
+  enemy->roleId = 21;
+  enemy->hp = enemy->hpMax = 500;
+  info->right[1]->attackers.push_back(enemy);
+  Ref<Node> petModel = Node::Create("M201");
+  petModel->SetActive(false);
+  BattleFx::source().loadRoleModel = [&](const std::string&, std::function<void(Node*)> done) { done(petModel.get()); };
+  Live& live = MakeLive({1}, {11});
+  live.currPosInfo = info;
+  auto wave = Wave(1, {Hit(0, 9999, true, 11, 900, 100, 5001), Hit(1, 1, true, 11, 0, 900)}, true, false);
+  wave->left = MakePtr<BattleTeam>();
+  wave->left->pet = MakePtr<Attacker>();
+  wave->left->pet->roleId = 9999;
+  wave->left->pet->isLeft = true;
+  wave->left->pet->roleInfo = MakePtr<TinyRole>();
+  wave->left->pet->roleInfo->modelId = 201;
+  live.isConnectionBack = true;
+  live.SetBattleField(wave);
+  ASSERT_TRUE(RunUntil([&] { return live.summonChara != nullptr; }));
+  ASSERT_FALSE(CharaOf(live, true, 1).node().activeSelf()) << "the team steps back for its pet";
+  live.SkipBattle();
+  EXPECT_FALSE(live.summonChara);
+  EXPECT_EQ(live.TeamAt(0)->charactors.size(), 1u);
+  EXPECT_TRUE(CharaOf(live, true, 1).node().activeSelf()) << "the team is back on stage";
+  EXPECT_TRUE(hud->topShown);
+  EXPECT_TRUE(hud->buttonsShown) << "the buttons, the way out among them, are shown again";
+  EXPECT_FALSE(live.isOver);
+  ASSERT_TRUE(RunUntil([&] { return hud->summonWindows == 1; }));
+  live.isConnectionBack = true;
+  live.SetBattleField(Wave(2, {Hit(1, 1, true, 21, 0, 500)}));
+  ASSERT_TRUE(RunUntil([&] { return victories == 1; }));
+  EXPECT_TRUE(CharaOf(live, true, 1).node().activeSelf());
+  Frames(180);
+  EXPECT_FALSE(live.summonChara) << "no entrance cut short comes back later";
+  ExpectNoFaults();
+}
+
 TEST_F(LiveWaves, SkipAppliesTheLinesNotPlayedAndEndsOnce) {
   BattleInstance::instance().SET_BATTLE_TYPE(RoleExecuteType::TEST);
   Live& live = MakeLive({1, 2}, {11});

@@ -58,24 +58,81 @@ TEST_F(UiTest, AnchorsPinToParentEdgesAndLayoutsArrangeChildren) {
   EXPECT_EQ(s.Find("grid")->GetChild(2).localPosition(), (Vec3{30, -15, 0}));
 }
 
-// A window's backdrop covers the whole visible area, whatever the window's place and scale and the window's shape.
+// A window's backdrop covers the whole visible area, whatever the window's place and scale and the window's shape,
+// in the shape of its picture: what lies beyond one pair of the screen's edges is cut off, never stretched.
 TEST_F(UiTest, AScreenAnchorCoversTheVisibleArea) {
   Ref<Node> n = Build(R"(<window name="win" size="400 300" pos="120 -40" backdrop="white"/>)");
   n->SetLocalScale({0.5f, 0.5f, 1});
+  Node& back = *n->Find("backdrop");
+  auto* picture = back.GetComponent<Widget>();
+  const Vec2 natural = picture->NaturalSize();
+  ASSERT_GT(natural.x, 0);
+  ASSERT_GT(natural.y, 0);
   for (auto [w, h] : {std::pair{960, 540}, {1560, 720}, {1024, 768}}) {
     root->SetScreenSize(w, h);
     root->SetDesignHeight(h * 960 > w * 540 ? 960.f * h / w : 540.f);
     root->Prepare();
-    Node& back = *n->Find("backdrop");
-    Rect r = back.GetComponent<Widget>()->LocalRect();
+    Rect r = picture->LocalRect();
     Vec3 lo = rootNode->InverseTransformPoint(back.TransformPoint({r.x, r.y, 0}));
     Vec3 hi = rootNode->InverseTransformPoint(back.TransformPoint({r.xMax(), r.yMax(), 0}));
     Vec2 half = root->VisibleSize() * 0.5f;
-    EXPECT_NEAR(lo.x, -half.x, 0.01f) << w;
-    EXPECT_NEAR(lo.y, -half.y, 0.01f) << w;
-    EXPECT_NEAR(hi.x, half.x, 0.01f) << w;
-    EXPECT_NEAR(hi.y, half.y, 0.01f) << w;
+    EXPECT_LE(lo.x, -half.x + 0.01f) << w;
+    EXPECT_LE(lo.y, -half.y + 0.01f) << w;
+    EXPECT_GE(hi.x, half.x - 0.01f) << w;
+    EXPECT_GE(hi.y, half.y - 0.01f) << w;
+    // Centred, the picture's shape, and no larger than it must be: one pair of edges meets the screen's.
+    EXPECT_NEAR(lo.x + hi.x, 0, 0.01f) << w;
+    EXPECT_NEAR(lo.y + hi.y, 0, 0.01f) << w;
+    EXPECT_NEAR((hi.x - lo.x) / (hi.y - lo.y), natural.x / natural.y, 0.01f) << w;
+    EXPECT_TRUE(std::fabs(hi.x - half.x) < 0.01f || std::fabs(hi.y - half.y) < 0.01f) << w;
   }
+}
+
+// On a screen taller than 16:9 a full-screen window grows by the extra height and keeps its margins to the screen's
+// top and bottom edges; its ribbon and close button stay at its top edge and its body grows around the content's
+// middle, which stays where it was. A dialog (no backdrop) keeps its size.
+TEST_F(UiTest, AFullScreenWindowGrowsWithATallScreen) {
+  Ref<Node> n = Build(R"(<frame>
+      <window name="win" title="背包" size="900 480" pos="0 -22" backdrop="white"><frame name="content" size="10 10"/></window>
+      <window name="dialog" size="400 300"/>
+    </frame>)");
+  Node& win = *n->Find("win");
+  auto rectOf = [&](Node& node) {
+    Rect r = node.GetComponent<Widget>()->LocalRect();
+    Vec3 lo = rootNode->InverseTransformPoint(node.TransformPoint({r.x, r.y, 0}));
+    Vec3 hi = rootNode->InverseTransformPoint(node.TransformPoint({r.xMax(), r.yMax(), 0}));
+    return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  };
+  struct Seen {
+    float top, bottom, ribbonOverTop, closeBelowTop, closeInsideRight, contentY;
+  };
+  auto look = [&](int w, int h) {
+    root->SetScreenSize(w, h);
+    root->SetDesignHeight(h * 960 > w * 540 ? 960.f * h / w : 540.f);
+    root->Prepare();
+    const Vec2 half = root->VisibleSize() * 0.5f;
+    const Rect r = rectOf(win), ribbon = rectOf(*win.Find("title")), close = rectOf(*win.Find("close"));
+    return Seen{half.y - r.yMax(),
+                r.y + half.y,
+                ribbon.Center().y - r.yMax(),
+                r.yMax() - close.Center().y,
+                r.xMax() - close.Center().x,
+                rectOf(*win.FindDeep("content")).Center().y};
+  };
+  const Seen wide = look(960, 540);
+  for (auto [w, h] : {std::pair{1024, 768}, {1280, 1024}, {1560, 720}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    const Seen s = look(w, h);
+    EXPECT_NEAR(s.top, wide.top, 0.01f);
+    EXPECT_NEAR(s.bottom, wide.bottom, 0.01f);
+    EXPECT_NEAR(s.ribbonOverTop, wide.ribbonOverTop, 0.01f);
+    EXPECT_NEAR(s.closeBelowTop, wide.closeBelowTop, 0.01f);
+    EXPECT_NEAR(s.closeInsideRight, wide.closeInsideRight, 0.01f);
+    EXPECT_NEAR(s.contentY, wide.contentY, 0.01f);
+    EXPECT_NEAR(n->Find("dialog")->GetComponent<Widget>()->size().y, 300, 0.01f);
+  }
+  EXPECT_NEAR(look(1024, 768).top, wide.top, 0.01f);
+  EXPECT_NEAR(rectOf(win).h, 480 + (720 - 540), 0.01f);
 }
 
 TEST_F(UiTest, LabelsShrinkClampGrowAndFit) {

@@ -22,6 +22,9 @@ constexpr float kTurnUpdatesPerSecond = 700;
 constexpr float kRiseSeconds = 0.5f;
 constexpr float kBossFramesPerSecond = 30;
 constexpr float kSuspendAfterFrame = 0.1f;
+// The turning shots at the caster's look point stand this far (at the model height the shots are made for): nearer,
+// the turn passes a model's top corners above the narrowest fitted field and cuts off the hero's head.
+constexpr float kTurningInDistance = 0.75f;
 
 void ShowCamera(Camera* cam, bool on) {
   if (!cam) return;
@@ -260,7 +263,7 @@ void CloseupL5::Closeup2() {
 
 CloseupL6::CloseupL6(Charactor& c) : chara(&c) { closeup2Time = 1.2f; }
 void CloseupL6::Closeup1() {
-  if (CloseCamera* cc = Cam(); cc && chara) cc->Play(*chara, 20, 0, 2, 0.5f);
+  if (CloseCamera* cc = Cam(); cc && chara) cc->Play(*chara, 20, 0, 2, kTurningInDistance);
   SetSuspend();
 }
 void CloseupL6::Closeup2() {
@@ -290,7 +293,7 @@ void CloseupL11::Closeup1() {
   if (chara) CloseupForBefore(*chara);
 }
 void CloseupL11::Closeup2() {
-  if (CloseCamera* cc = Cam(); cc && chara) cc->Play(*chara, 140, 0, 2, 0.5f);
+  if (CloseCamera* cc = Cam(); cc && chara) cc->Play(*chara, 140, 0, 2, kTurningInDistance);
 }
 
 CloseupL12::CloseupL12(Charactor& c, Ptr<SkillConst> s) : CloseupL1(c, std::move(s)) { closeup2Time = 0.5f; }
