@@ -6,6 +6,7 @@
 #include <map>
 
 #include "TableRows.h"
+#include "battle/BattleClips.h"
 #include "battle/actors/Charactor.h"
 #include "battle/actors/CharactorState.h"
 #include "battle/actors/GeneratedSides.h"
@@ -38,34 +39,16 @@
 
 namespace {
 
-Ptr<AnimationClip> Clip(const char* name, float length, bool loop, std::vector<ClipEvent> events) {
-  auto c = MakePtr<AnimationClip>();
-  c->name = name;
-  c->length = length;
-  c->loop = loop;
-  c->events = std::move(events);
-  return c;
-}
-
 // The battle clips; the cast raises `dispatches` release events and three hits.
 Ptr<ClipSet> Clips(int dispatches) {
-  auto set = MakePtr<ClipSet>();
-  set->Add("f_Idle", Clip("f_Idle", 1.0f, true, {{0.5f, "OnOver"}}), true);
-  set->Add("f_Run", Clip("f_Run", 0.5f, true, {}), true);
-  set->Add("f_Hit", Clip("f_Hit", 0.6f, false, {{0.0f, "OnBegin"}, {0.2f, "OnHit"}, {0.6f, "OnOver"}}), false);
+  Ptr<ClipSet> set = BattleClipSet();
   std::vector<ClipEvent> cast = {{0.0f, "OnBegin"}};
   for (int i = 0; i < dispatches; ++i) cast.push_back({0.1f + 0.1f * static_cast<float>(i), "OnSkillDispatch"});
   for (float at : {0.45f, 0.6f, 0.75f}) cast.push_back({at, "OnHit"});
   cast.push_back({1.2f, "OnOver"});
-  set->Add("f_Skill", Clip("f_Skill", 1.2f, false, cast), false);
-  set->Add("f_Buff", Clip("f_Buff", 0.5f, false, {{0.0f, "OnBegin"}, {0.2f, "OnBuff"}, {0.5f, "OnOver"}}), false);
-  for (const char* hurt : {"f_HurtNormal", "f_HurtAir", "f_HurtOutFall"})
-    set->Add(hurt, Clip(hurt, 0.4f, false, {{0.0f, "OnBegin"}, {0.4f, "OnOver"}}), false);
-  set->Add("f_StandUp", Clip("f_StandUp", 0.4f, false, {{0.4f, "OnOver"}}), false);
-  set->Add("f_Die", Clip("f_Die", 0.6f, false, {{0.2f, "OnDie"}, {0.6f, "OnOver"}}), false);
-  set->Add("f_Shift01", Clip("f_Shift01", 0.5f, false, {{0.0f, "OnBegin"}, {0.5f, "OnOver"}}), false);
-  set->Add("f_Shift02", Clip("f_Shift02", 0.5f, false, {{0.5f, "OnOver"}}), false);
-  set->SetIdle("f_Idle");
+  set->Add("f_Skill", TestClip("f_Skill", 1.2f, false, cast), false);
+  set->Add("f_Shift01", TestClip("f_Shift01", 0.5f, false, {{0.0f, "OnBegin"}, {0.5f, "OnOver"}}), false);
+  set->Add("f_Shift02", TestClip("f_Shift02", 0.5f, false, {{0.5f, "OnOver"}}), false);
   return set;
 }
 
