@@ -257,6 +257,8 @@ def _attacks(heroes, monsters, pets):
     return rows
 
 
+EXP_CARD_FIRST = 121  # the small, middle and large experience cards: 121 to 123
+
 # The bag's first action by item type: consumables, hero cards, packs, trial and house cards are used; fragments
 # lead to compounding; materials are only sold.
 USE_MODULE = {1: "USE", 3: "USE", 4: "COMBINE", 6: "USE", 7: "USE", 8: "USE", 9: "USE"}
@@ -280,8 +282,9 @@ def _items(heroes):
         rows.append(_item(6990 + 10 * star, "%d星升阶碎片" % star, "🌟", 2, min(5, star), "角色升到%d星时需要。" % star, sell=10 * star))
     for i, n, e, c, l, w in HOUSE_ITEMS:
         rows.append(_item(i, n, e, 6, 2 + (l * w) // 2, "可以摆进小屋的%s。" % n, sell=50, got=("商城", "SHOP")))
+    # Experience cards are props; the 30000 range belongs to trial hero cards, which the bag routes by id.
     for k, (n, e) in enumerate((("小经验卡", "📗"), ("中经验卡", "📘"), ("大经验卡", "📙")), 1):
-        rows.append(_item(30000 + k, n, e, 8, k + 1, "使用后角色获得%d点经验。" % (500 * 4**k), sell=20 * k))
+        rows.append(_item(EXP_CARD_FIRST - 1 + k, n, e, 1, k + 1, "使用后角色获得%d点经验。" % (500 * 4**k), sell=20 * k))
     for k, (n, e) in enumerate((("新手礼包", "🎁"), ("每日礼盒", "🎀"), ("星光宝箱", "🧰"), ("节日福袋", "🧧"), ("勇者宝箱", "📦")), 1):
         rows.append(_item(35000 + k, n, e, 7, k, "打开可以获得丰富的奖励。", sell=0))
     for k, (n, e) in enumerate((("春日家具卡", "🌷"), ("夏日家具卡", "🌻"), ("秋日家具卡", "🍁"), ("冬日家具卡", "⛄"), ("星空家具卡", "🌌")), 1):

@@ -172,6 +172,8 @@ class ReferenceChecks(unittest.TestCase):
             ("a hero's skill", _tables(RoleConfig=[{"id": 1, "name": "晨露", "skill1": 42, "skill2": 111, "skill3": 111, "skill4": 111}]), r"RoleConfig row 1 \(id 1, 晨露\).*missing skill: 42"),
             ("a hero card", _tables(Combine=[{"id": 2, "toInfo": [{"type": 8, "itemId": 3020, "num": 1}]}]), r"missing hero card: 3020"),
             ("a furniture model", _tables(HouseItem=[{"id": 9001, "name": "小床", "modelId": "H9001"}]), r"HouseItem row 1 \(id 9001, 小床\).*missing model: Doll/Model/H9001.prefab"),
+            ("a prop in the trial card range", _tables(ItemBase=[{"id": 30001, "name": "经验卡", "itemType": 1, "icon": 0}]), r"ItemBase row 1 \(id 30001, 经验卡\) lies in the trial hero card range"),
+            ("a trial card of no hero", _tables(ItemBase=[{"id": 30090, "name": "体验卡", "itemType": 8, "icon": 0}]), r"ItemBase row 1 \(id 30090, 体验卡\) is the trial card of a missing hero: 9"),
             ("an item picture", _tables(ItemBase=[{"id": 101, "name": "苹果", "itemType": 1, "icon": 0}, {"id": 102, "name": "水晶", "itemType": 2, "icon": 0}]), r"ItemBase row 2 \(id 102, 水晶\).*missing picture: bundle/Icos/Props/102"),
         ]
         for what, tables, pattern in cases:

@@ -516,6 +516,7 @@ TEST(SandboxGame, AUsedPieceGivesWhatItsRowPromisesAndOneThatPromisesNothingStay
     return 0;
   };
   account.extra->packList.push_back(Pieces(119, 2));
+  account.extra->packList.push_back(Pieces(121, 1));
   account.extra->packList.push_back(Pieces(9001, 2));
   const std::vector<PlayerRole*> team = LineUpHeroes(*account.extra);
   ASSERT_FALSE(team.empty());
@@ -533,6 +534,7 @@ TEST(SandboxGame, AUsedPieceGivesWhatItsRowPromisesAndOneThatPromisesNothingStay
       {101, 3, UseEffect::GET_EXP, Award::TYPE_ROLE_EXP, 150, 3, 0, 0, 150},           // apples
       {111, 2, UseEffect::GET_ENERGY, Award::TYPE_PLAYER_ENERGY, 60, 2, 0, 60, 0},     // cakes
       {119, 2, UseEffect::GET_AWARD, Award::TYPE_GOLD, 10000, 2, 10000, 0, 0},         // purses
+      {121, 1, UseEffect::GET_EXP, Award::TYPE_ROLE_EXP, 2000, 1, 0, 0, 2000},         // a small experience card
       {9001, 2, UseEffect::GET_HOUSE_ITEM, Award::TYPE_DOLLHOUSEITEM, 1, 1, 0, 0, 0},  // one bed is enough
       {9001, 1, UseEffect::GET_AWARD, -1, 0, 0, 0, 0, 0},                              // and a second one is kept
       {109, 1, UseEffect::GET_AWARD, -1, 0, 0, 0, 0, 0},                               // a teddy bear promises nothing

@@ -44,6 +44,8 @@ const std::map<int32_t, UseGift>& UseGifts() {
         {119, {UseEffect::GET_AWARD, Award::TYPE_GOLD, kPurseGold}},                 // 金币袋
     };
     for (int32_t bottle : {12, 13, 14, 15}) g[bottle] = {UseEffect::GET_EXP, Award::TYPE_ROLE_EXP, BottleExp(bottle)};
+    // 小经验卡, 中经验卡 and 大经验卡: 2000, 8000 and 32000.
+    for (int32_t k = 1; k <= 3; ++k) g[120 + k] = {UseEffect::GET_EXP, Award::TYPE_ROLE_EXP, 500 << (2 * k)};
     return g;
   }();
   return gifts;
