@@ -72,7 +72,7 @@ void GiveAward(SandboxCall& c, const Award& a) {
   else if (a.type == Award::TYPE_PLAYER_ENERGY)
     c.player().energy += a.num;
   else if (a.type == Award::TYPE_ROLE_EXP)
-    for (PlayerRole* hero : LineUpHeroes(c.extra())) AddHeroExp(c.extra(), *hero, a.num);
+    for (PlayerRole* hero : LineUpHeroes(c.extra())) AddHeroExp(c.extra(), *hero, a.num, c.player().level);
   else
     c.GiveItem(a.itemId, a.num);
 }

@@ -88,7 +88,7 @@ void GiveLineUpExp(SandboxCall& c, const std::vector<Ptr<Award>>& loot) {
   int64_t exp = 0;
   for (const auto& a : loot)
     if (a && a->type == Award::TYPE_ROLE_EXP) exp += a->num;
-  for (PlayerRole* hero : LineUpHeroes(c.extra())) AddHeroExp(c.extra(), *hero, exp);
+  for (PlayerRole* hero : LineUpHeroes(c.extra())) AddHeroExp(c.extra(), *hero, exp, c.player().level);
 }
 
 // The gate's loot as the sample table makes it: gold and experience by gate, a material, an experience bottle and
