@@ -462,6 +462,11 @@ def _guide():
     for i, (b, s, ti, text, (fx, fy), (bx, by)) in enumerate(steps):
         nxt = "%d,%d,%d" % steps[i + 1][:3] if i + 1 < len(steps) else ""
         rows.append({"bigid": b, "smallid": s, "tinyId": ti, "clickX": fx, "clickY": fy, "clickRotation": "0", "guiderX": bx, "guiderY": by, "guiderText": text, "arbitrary": i == len(steps) - 1, "isKey": s == 1, "isInversion": False, "gravity": 0, "nextStep": nxt, "waitTime": 0, "decorate": 1 if i == 0 else 0})
+    # The two places where a login asks whether to skip the guide: a new role's first step, which leads into the
+    # chain above, and the step after the first line-up, which leads to its end. Both are resume points, so a
+    # saved step there resumes there, and a skipped guide finds a row to end through the skip panel.
+    for b, s, text, nxt in ((0, 0, "叮铃——晨铃镇的清晨到了，一起出发吧！", "1,1,0"), (3, 0, "队伍整好了，回到大厅继续冒险吧。", "2,8,0")):
+        rows.append({"bigid": b, "smallid": s, "tinyId": 0, "clickX": -3000, "clickY": -3000, "clickRotation": "0", "guiderX": 0, "guiderY": 0, "guiderText": text, "arbitrary": True, "isKey": True, "isInversion": False, "gravity": 0, "nextStep": nxt, "waitTime": 0, "decorate": 1})
     return rows
 
 
