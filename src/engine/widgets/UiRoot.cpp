@@ -252,8 +252,13 @@ const DrawList& UiRoot::Prepare() {
 }
 
 // From black: what no widget covers shows that and not what the last frame left, and a known start lets the
-// list keep an unchanged backdrop instead of drawing it again.
-void UiRoot::Render() { list_.RenderOnto(pixelWidth_, pixelHeight_, Color::Black()); }
+// list keep an unchanged backdrop instead of drawing it again. The list is brought up to date first: the frame's
+// end and destroy phases run after the draw phase built it, and a widget destroyed there takes its pictures with
+// it, which the list would otherwise still point at.
+void UiRoot::Render() {
+  Prepare();
+  list_.RenderOnto(pixelWidth_, pixelHeight_, Color::Black());
+}
 
 Image UiRoot::Screenshot() {
   Prepare();

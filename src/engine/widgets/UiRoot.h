@@ -76,7 +76,7 @@ class UiRoot : public Component {
 
   // Runs anchors and layouts, then (if anything changed) rebuilds the draw list. Needs no GL.
   const DrawList& Prepare();
-  // Draws the prepared list into the bound frame buffer of the screen size, cleared to black first.
+  // Prepares, then draws the list into the bound frame buffer of the screen size, cleared to black first.
   void Render();
   // Prepares, draws offscreen at the screen size and returns the picture (empty without a GL context).
   Image Screenshot();

@@ -662,6 +662,17 @@ TEST_F(UiTest, TapPointsFindVisibleTextAndSayWhyATargetCannotBeTapped) {
   EXPECT_FALSE(root->IsPointerOverWidget());
 }
 
+// The frame's destroy phase runs after its draw phase; a window's render comes after both.
+TEST_F(UiTest, ASpriteDestroyedAfterTheDrawPhaseIsNotDrawn) {
+  Ref<Node> n = Build(R"(<frame><sprite name="a" sprite="cell" size="90 90"/></frame>)");
+  Frame();
+  uint64_t before = root->rebuilds();
+  DestroyImmediate(n->Find("a"));
+  root->Render();
+  EXPECT_EQ(root->rebuilds(), before + 1);
+  EXPECT_EQ(root->drawCalls(), 0);
+}
+
 TEST_F(UiTest, ANodeWithOnlyAListenerStopsCatchingOnceDestroyed) {
   Ref<Node> n = Build(R"(<frame name="f"/>)");
   Ref<Node> area = Node::Create("area", n.get());
