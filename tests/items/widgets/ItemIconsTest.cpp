@@ -21,7 +21,7 @@ class ItemIcons : public IconTest {
       });
     };
     PutTable<ItemBase>({item(1001, 1, 3, 512, "星糖"), item(3011, 4, 4, 0, "蓝铃碎片"), item(3010, 3, 5, 0, "蓝铃名片"),
-                        item(2000, 1, 0, 0, "旧物"), item(2010, 1, 10, 0, "神器")});
+                        item(2000, 1, 0, 0, "旧物"), item(2010, 1, 10, 0, "神器"), item(-2, 1, 5, 0, "钻石")});
     PutTable<PetConfig>({Row<PetConfig>([](PetConfig& p) {
       p.id = 5;
       p.modelId = 203;
@@ -70,6 +70,8 @@ TEST_F(ItemIcons, AwardsShowPictureFrameNameAndShortCount) {
   icon.InitTexture(*MakeAward(Award::TYPE_DIAMOND, 0, 300));
   EXPECT_EQ(LastPicture(), "bundle/Icos/Props/-2");
   EXPECT_EQ(TextOf(icon.node(), "num"), "300");
+  EXPECT_EQ(TextOf(icon.node(), "itemName"), "钻石") << "a resource is named by the row of minus its type";
+  EXPECT_EQ(SpriteOf(icon.node(), "bgFrame"), "headframe_05");
 
   icon.InitTexture(*MakeAward(Award::TYPE_PET, 5, 1));
   EXPECT_EQ(LastPicture(), "bundle/Icos/BigHeadIco/203");
@@ -146,14 +148,16 @@ TEST_F(ItemIcons, CostsTurnTheCountRedAndHaveAndNeedColoursIt) {
   int clicked = -1;
   ItemBase base;
   base.id = 1001;
-  icon.Init(base, 0, true, [&](int i) { clicked = i; }, 4, 5);
+  icon.Init(
+      base, 0, true, [&](int i) { clicked = i; }, 4, 5);
   EXPECT_EQ(TextOf(icon.node(), "num"), "3/5");
   EXPECT_EQ(LastPicture(), "bundle/Icos/Props/512") << "the picture of the id";
   EXPECT_EQ(SpriteOf(icon.node(), "bgFrame"), "headframe_00") << "the frame of the definition given, not the table's";
   EXPECT_EQ(num.color(), (Color{1, 0, 0, 1}));
   EXPECT_TRUE(ActiveOf(icon.node(), "sprite_numBg"));
   EXPECT_EQ(icon.index, 4);
-  icon.Init(base, 0, true, [&](int i) { clicked = i; }, 6, 5, 9);
+  icon.Init(
+      base, 0, true, [&](int i) { clicked = i; }, 6, 5, 9);
   EXPECT_EQ(TextOf(icon.node(), "num"), "9/5");
   EXPECT_EQ(num.color(), Color::White());
   EXPECT_EQ(icon.index, 4) << "the form with the count in hand keeps the index";
