@@ -148,16 +148,14 @@ TEST_F(ItemIcons, CostsTurnTheCountRedAndHaveAndNeedColoursIt) {
   int clicked = -1;
   ItemBase base;
   base.id = 1001;
-  icon.Init(
-      base, 0, true, [&](int i) { clicked = i; }, 4, 5);
+  icon.Init(base, 0, true, [&](int i) { clicked = i; }, 4, 5);
   EXPECT_EQ(TextOf(icon.node(), "num"), "3/5");
   EXPECT_EQ(LastPicture(), "bundle/Icos/Props/512") << "the picture of the id";
   EXPECT_EQ(SpriteOf(icon.node(), "bgFrame"), "headframe_00") << "the frame of the definition given, not the table's";
   EXPECT_EQ(num.color(), (Color{1, 0, 0, 1}));
   EXPECT_TRUE(ActiveOf(icon.node(), "sprite_numBg"));
   EXPECT_EQ(icon.index, 4);
-  icon.Init(
-      base, 0, true, [&](int i) { clicked = i; }, 6, 5, 9);
+  icon.Init(base, 0, true, [&](int i) { clicked = i; }, 6, 5, 9);
   EXPECT_EQ(TextOf(icon.node(), "num"), "9/5");
   EXPECT_EQ(num.color(), Color::White());
   EXPECT_EQ(icon.index, 4) << "the form with the count in hand keeps the index";
