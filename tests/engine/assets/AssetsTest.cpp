@@ -177,6 +177,35 @@ TEST(Assets, BuiltInCatalogShippedBundlesAndCountedHandles) {
   EXPECT_EQ(Assets::InFlight(), 0);
 }
 
+// A live bundle's entries are read from its checked file as loads ask for them. A file that changed on disk since
+// its check fails the load instead of handing out bytes nobody checked, and the next load checks the bundle anew.
+TEST(Assets, ALiveBundleReadsItsEntriesFromItsCheckedFile) {
+  Content c;
+  Initialise();
+  auto hello = Wait(Assets::Load("Res/hello.txt"));
+  ASSERT_EQ(Text(hello), "hi");
+  EXPECT_EQ(Text(Wait(Assets::Load("Res/a.txt"))), "A");  // the live bundle serves another of its entries
+
+  const std::string path = c.builtin + "/Caching/shipped.bundle";
+  const std::string forged =
+      Bundle({{"Res/hello.txt", "forged"}, {"Res/a.txt", "A!"}, {"Res/b.txt", "B!"}, {"scene", "<scene/>"}});
+  for (const std::string& changed : {forged, std::string("no archive at all")}) {
+    Write(path, c.shipped);
+    Wait(Assets::Load("Res/a.txt"));  // written anew: a changed file to a live bundle, checked again after
+    ASSERT_EQ(Text(Wait(Assets::Load("Res/a.txt"))), "A");
+    Write(path, changed);
+    auto load = Wait(Assets::Load("Res/b.txt"));
+    EXPECT_FALSE(load.Succeeded());
+    EXPECT_EQ(load.Result(), nullptr);
+    EXPECT_EQ(Assets::InFlight(), 0);
+    // Checked anew, and refused: it is not the bundle that the catalog names.
+    EXPECT_EQ(Wait(Assets::Load("Res/b.txt")).Result(), nullptr);
+  }
+  Write(path, c.shipped);
+  EXPECT_EQ(Text(Wait(Assets::Load("Res/b.txt"))), "B");  // not live, so checked at once
+  EXPECT_EQ(Text(hello), "hi");                           // what was loaded before stays as it was
+}
+
 TEST(Assets, ScenesCompleteBeforeTheyAreActivated) {
   Content c;
   Initialise();
