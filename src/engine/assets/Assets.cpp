@@ -67,7 +67,8 @@ struct System {
   std::function<void(std::string&)> editor;
   std::function<void(const LoadedAsset&)> activator;
   std::map<std::string, std::function<std::shared_ptr<void>(const std::string&)>> types;
-  std::set<std::string> offThread;  // types whose loader may run on the file thread
+  std::set<std::string> offThread;    // types whose loader may run on the file thread
+  std::set<std::string> standsAlone;  // types whose object needs nothing of the file once made
   std::string runtime;
   std::shared_ptr<AssetOp> init;
   std::vector<std::shared_ptr<AssetOp>> running;
@@ -85,6 +86,8 @@ void RegisterBuiltInTypes(System& s) {
   s.types["AudioClip"] = [](const std::string& b) -> std::shared_ptr<void> { return AudioClip::FromWav(b).shared(); };
   s.types["TextAsset"] = [](const std::string& b) -> std::shared_ptr<void> { return std::make_shared<std::string>(b); };
   s.offThread = {"Texture2D"};
+  // A picture is its pixels and a sound lives in the device's buffer: neither reads its file again.
+  s.standsAlone = {"Texture2D", "AudioClip"};
 }
 
 System& S() {
@@ -597,24 +600,39 @@ void Hand(const std::shared_ptr<AssetOp>& op, const std::vector<Ptr<LoadedAsset>
   Finish(op);
 }
 
+// The file's bytes of an asset whose object stands alone go once it is made: kept, they would hold every picture
+// and sound twice while the asset is cached. One that could not be made keeps them for whoever looks.
+void LetGoOfBytes(LoadedAsset& asset, bool standsAlone) {
+  if (asset.object && standsAlone) std::string().swap(asset.bytes);
+}
+
 // Pictures are decoded on the file thread, so that a large one never holds up a frame; other types'
 // loaders may touch what only the main loop may, and run there.
 void MakeObjects(const std::shared_ptr<AssetOp>& op, std::vector<Ptr<LoadedAsset>> assets, bool single) {
   using Loader = std::function<std::shared_ptr<void>(const std::string&)>;
-  auto off = std::make_shared<std::vector<std::pair<Ptr<LoadedAsset>, Loader>>>();
+  struct Job {
+    Ptr<LoadedAsset> asset;
+    Loader loader;
+    bool standsAlone;
+  };
+  auto off = std::make_shared<std::vector<Job>>();
   for (auto& asset : assets) {
     auto loader = S().types.find(asset->type);
-    if (loader != S().types.end() && S().offThread.count(asset->type))
-      off->emplace_back(asset, loader->second);
-    else
-      asset->object = Assets::MakeObject(asset->type, asset->bytes);
+    const bool standsAlone = S().standsAlone.count(asset->type) > 0;
+    if (loader != S().types.end() && S().offThread.count(asset->type)) {
+      off->push_back({asset, loader->second, standsAlone});
+      continue;
+    }
+    asset->object = Assets::MakeObject(asset->type, asset->bytes);
+    LetGoOfBytes(*asset, standsAlone);
   }
   if (off->empty()) return Hand(op, assets, single);
   HostLoop::RunInBackground(
       [off] {
-        for (auto& [asset, loader] : *off) {
+        for (auto& [asset, loader, standsAlone] : *off) {
           try {
             asset->object = loader(asset->bytes);
+            LetGoOfBytes(*asset, standsAlone);
           } catch (const std::exception& e) {
             EngineLog::Error("asset " + asset->key + " cannot be decoded: " + e.what());
           }

@@ -528,3 +528,33 @@ TEST(Assets, PicturesAreDecodedOffTheMainThread) {
   ASSERT_TRUE(picture);
   EXPECT_EQ(static_cast<DecodedImage*>(picture.get())->rgba, pixel.rgba);
 }
+
+// A loaded picture is its pixels: its file's bytes go once it is decoded, so that a cached picture is not held twice.
+// One that cannot be decoded keeps its bytes for whoever looks into it.
+TEST(Assets, APictureKeepsItsPixelsAndLetsItsFileGo) {
+  Content c;
+  const DecodedImage pixel{1, 1, {9, 8, 7, 255}};
+  const std::string pictures = Bundle({{"p.png", *Images::EncodePng(pixel)}, {"bad.png", "no picture"}});
+  Write(c.builtin + "/pictures.bundle", pictures);
+  Json catalog = {
+      {"id", "main"},
+      {"bundles", {BundleEntry("pictures.bundle", "pictures.bundle", pictures)}},
+      {"assets",
+       {{{"key", "Res/p.png"}, {"type", "Texture2D"}, {"bundle", "pictures.bundle"}, {"path", "p.png"}},
+        {{"key", "Res/bad.png"}, {"type", "Texture2D"}, {"bundle", "pictures.bundle"}, {"path", "bad.png"}},
+        {{"key", "Res/p.txt"}, {"type", "TextAsset"}, {"bundle", "pictures.bundle"}, {"path", "bad.png"}}}}};
+  Write(c.builtin + "/catalog.json", catalog.dump());
+  c.Restart();
+  Initialise();
+  auto picture = Wait(Assets::Load("Res/p.png")).Result();
+  ASSERT_TRUE(picture && picture->As<DecodedImage>());
+  EXPECT_EQ(picture->As<DecodedImage>()->rgba, pixel.rgba);
+  EXPECT_TRUE(picture->bytes.empty());
+  auto bad = Wait(Assets::Load("Res/bad.png")).Result();
+  ASSERT_TRUE(bad);
+  EXPECT_EQ(bad->object, nullptr);
+  EXPECT_EQ(bad->bytes, "no picture");
+  auto text = Wait(Assets::Load("Res/p.txt")).Result();
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->bytes, "no picture");  // a text's readers read its bytes
+}
