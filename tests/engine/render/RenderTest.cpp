@@ -178,7 +178,7 @@ TEST(TextLayout, AnOutlineCoversWhatARoundPenAlongTheGlyphCovers) {
       const Image& atlas = Font::Atlas()->image();
       auto ours = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= outline.width || y >= outline.height) return 0;
-        return int(atlas.At(int(outline.u0 * 2048 + 0.5f) + x, int(outline.v0 * 2048 + 0.5f) + y)[3]);
+        return int(atlas.At(int(outline.u0 * atlas.width + 0.5f) + x, int(outline.v0 * atlas.height + 0.5f) + y)[3]);
       };
       // Compared over the union of both boxes, in the pen's coordinates (x right, y down from its top).
       const int x0 = std::min(0, outline.left - pen.left), y0 = std::min(0, pen.top - outline.top);
@@ -194,6 +194,32 @@ TEST(TextLayout, AnOutlineCoversWhatARoundPenAlongTheGlyphCovers) {
       EXPECT_NEAR(double(inkOurs) / double(inkPen), 1.0, 0.06) << "code point " << int(cp) << ", r " << r;
       EXPECT_LT(worst, 160) << "code point " << int(cp) << ", r " << r;
     }
+}
+
+// The atlas starts short and grows taller as glyphs fill it: a glyph made before keeps its pixels, found at its
+// coordinates for the new height, and layouts made before are told that they are stale.
+TEST(TextLayout, TheGlyphAtlasGrowsKeepingTheGlyphsItHolds) {
+  Font& f = *Font::Default();
+  auto coverage = [](const Glyph& g) {
+    const Image& atlas = Font::Atlas()->image();
+    std::vector<uint8_t> alpha;
+    const int x0 = int(g.u0 * atlas.width + 0.5f), y0 = int(g.v0 * atlas.height + 0.5f);
+    for (int y = 0; y < g.height; ++y)
+      for (int x = 0; x < g.width; ++x) alpha.push_back(atlas.At(x0 + x, y0 + y)[3]);
+    return alpha;
+  };
+  const Glyph early = f.Get(U'铃', 31, 2);
+  const std::vector<uint8_t> before = coverage(early);
+  ASSERT_GT(before.size(), 0u);
+  const int height = Font::Atlas()->height(), generation = Font::AtlasGeneration();
+  ASSERT_LT(height, 2048) << "the atlas starts shorter than it may grow";
+  char32_t cp = U'一';
+  while (Font::Atlas()->height() == height && cp < U'一' + 4000) f.Get(cp++, 90);
+  ASSERT_GT(Font::Atlas()->height(), height);
+  EXPECT_NE(Font::AtlasGeneration(), generation);
+  const Glyph& later = f.Get(U'铃', 31, 2);
+  EXPECT_EQ(later.v0 * Font::Atlas()->height(), early.v0 * height);
+  EXPECT_EQ(coverage(later), before);
 }
 
 TEST(TextLayout, GlyphsAreRasterisedAtTheirPixelSize) {
@@ -526,9 +552,7 @@ TEST(TextureLoading, InTheBackgroundGivesTheSizeAtOnceAndLoadsPixels) {
   EXPECT_TRUE(t->HoldsPixels());
 
   const std::string junk = OutDir() + "/junk.png";
-  {
-    std::ofstream(junk) << "not a picture";
-  }
+  { std::ofstream(junk) << "not a picture"; }
   EXPECT_FALSE(Texture::LoadInBackground(junk));
   EXPECT_FALSE(Texture::LoadInBackground(OutDir() + "/missing.png"));
 
@@ -541,9 +565,7 @@ TEST(TextureLoading, InTheBackgroundGivesTheSizeAtOnceAndLoadsPixels) {
   }
   bytes.at(29) = static_cast<char>(bytes.at(29) ^ 0x5A);
   const std::string cut = OutDir() + "/cut.png";
-  {
-    std::ofstream(cut, std::ios::binary) << bytes;
-  }
+  { std::ofstream(cut, std::ios::binary) << bytes; }
   Ptr<Texture> broken = Texture::LoadInBackground(cut);
   ASSERT_TRUE(broken);
   EXPECT_EQ(broken->image().width, 300);
