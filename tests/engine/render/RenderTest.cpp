@@ -552,7 +552,9 @@ TEST(TextureLoading, InTheBackgroundGivesTheSizeAtOnceAndLoadsPixels) {
   EXPECT_TRUE(t->HoldsPixels());
 
   const std::string junk = OutDir() + "/junk.png";
-  { std::ofstream(junk) << "not a picture"; }
+  {
+    std::ofstream(junk) << "not a picture";
+  }
   EXPECT_FALSE(Texture::LoadInBackground(junk));
   EXPECT_FALSE(Texture::LoadInBackground(OutDir() + "/missing.png"));
 
@@ -565,7 +567,9 @@ TEST(TextureLoading, InTheBackgroundGivesTheSizeAtOnceAndLoadsPixels) {
   }
   bytes.at(29) = static_cast<char>(bytes.at(29) ^ 0x5A);
   const std::string cut = OutDir() + "/cut.png";
-  { std::ofstream(cut, std::ios::binary) << bytes; }
+  {
+    std::ofstream(cut, std::ios::binary) << bytes;
+  }
   Ptr<Texture> broken = Texture::LoadInBackground(cut);
   ASSERT_TRUE(broken);
   EXPECT_EQ(broken->image().width, 300);
