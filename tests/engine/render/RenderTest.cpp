@@ -222,6 +222,31 @@ TEST(TextLayout, TheGlyphAtlasGrowsKeepingTheGlyphsItHolds) {
   EXPECT_EQ(coverage(later), before);
 }
 
+// A text whose own glyphs grow the atlas is laid out with every glyph where the atlas holds it after the growing,
+// not only those made after it: a button's label once showed blots taken from the wrong rows.
+TEST(TextLayout, ATextThatGrowsTheAtlasPointsAtItsGlyphsAfterwards) {
+  const int height = Font::Atlas()->height();
+  std::string text;
+  for (char32_t cp = U'丁'; cp < U'丁' + 400; ++cp) {
+    char utf8[4] = {char(0xE0 | (cp >> 12)), char(0x80 | ((cp >> 6) & 0x3F)), char(0x80 | (cp & 0x3F)), 0};
+    text += utf8;
+  }
+  const StyledText styled = StyledText::Parse(text, Color::White());
+  TextSettings s;
+  s.pixelSize = 88;
+  const TextLayoutResult laid = LayoutText(styled, s);
+  ASSERT_GT(Font::Atlas()->height(), height) << "the text grows the atlas";
+  EXPECT_EQ(laid.atlasGeneration, Font::AtlasGeneration());
+  Font& f = *Font::Default();
+  int checked = 0;
+  for (const TextQuad& q : laid.quads) {
+    const Glyph& g = f.Get(styled.chars.at(size_t(q.charIndex)), s.pixelSize);
+    ASSERT_EQ(q.v0, g.v0) << "char " << q.charIndex;
+    ++checked;
+  }
+  EXPECT_GT(checked, 300);
+}
+
 TEST(TextLayout, GlyphsAreRasterisedAtTheirPixelSize) {
   Font& f = *Font::Default();
   const Glyph& small = f.Get(U'晨', 15);
