@@ -33,6 +33,8 @@ void Bounds(const Node& n, const Mat4& toRoot, bool first, Rect& acc, bool& any)
 
 Panel& ScrollView::panel() const { return node().GetOrAddComponent<Panel>(); }
 
+Vec2 ScrollView::Growth() const { return homeSet_ ? panel().clipSize() - baseClip_ : Vec2{}; }
+
 void ScrollView::Awake() {
   Panel& p = panel();
   p.SetClipping(true);
@@ -80,7 +82,7 @@ Vec2 ScrollView::Overshoot() const {
 void ScrollView::MoveBy(Vec2 delta, bool elastic) {
   delta = Mask(delta);
   if (delta.x == 0 && delta.y == 0) return;
-  if (!homeSet_) home_ = node().localPosition().xy(), homeSet_ = true;
+  if (!homeSet_) home_ = node().localPosition().xy(), baseClip_ = panel().clipSize(), homeSet_ = true;
   Panel& p = panel();
   Vec3 pos = node().localPosition();
   node().SetLocalPosition({pos.x + delta.x, pos.y + delta.y, pos.z});
@@ -111,7 +113,11 @@ void ScrollView::ResetPosition() {
 }
 
 void ScrollView::PlaceContent() {
-  if (!homeSet_) home_ = node().localPosition().xy(), homeSet_ = true;
+  if (!homeSet_) home_ = node().localPosition().xy(), baseClip_ = panel().clipSize(), homeSet_ = true;
+  if (Widget* frame = framePadding >= 0 && node().parent() ? node().parent()->GetComponent<Widget>() : nullptr) {
+    const Vec2 size = frame->size() - Vec2{2 * framePadding, 2 * framePadding};
+    if (size != panel().clipSize()) panel().SetClipSize(size);
+  }
   Rect w = panel().LocalClip();
   Vec2 off = panel().clipOffset();
   for (auto& ch : node().children()) {

@@ -26,6 +26,9 @@ class ScrollView : public Component, public PointerReceiver {
   float elasticity = 0.5f;       // how far a drag past the end follows the finger
   float wheelStep = 60;          // units a wheel step scrolls
   bool disableWhenFits = false;  // no dragging when the content fits the window
+  // When set (0 or more), the window follows the size of the frame that holds it, less this padding on each side,
+  // so that a frame that grows with the screen shows more of its content.
+  float framePadding = -1;
 
   Signal<> onDragStarted, onDragFinished;
   Signal<> onMove;  // the clip moved (a wrap content listens)
@@ -48,6 +51,8 @@ class ScrollView : public Component, public PointerReceiver {
 
   // Puts a grid or list child at the window's top-left corner (done before layouts).
   void PlaceContent();
+  // How much the window has grown with its frame since it was first laid out.
+  Vec2 Growth() const;
 
   bool OnPointer(PointerKind kind, const PointerInfo& p) override;
 
@@ -61,6 +66,7 @@ class ScrollView : public Component, public PointerReceiver {
   bool dragging_ = false, centring_ = false;
   Vec2 velocity_, target_;
   Vec2 home_;  // the node's position with no scroll
+  Vec2 baseClip_;
   bool homeSet_ = false;
   Ref<Node> centredOn_;
   mutable Rect bounds_;
