@@ -176,12 +176,7 @@ TEST_F(ComponentTest, ParticlesPauseStopQualityAndTemplates) {
   auto& ui = n3->AddComponent<ParticleSystem>(s);
   Frames(2, 0.05);
   DrawList list;
-  ui.AddToDrawList(
-      list,
-      [](Vec3 p) {
-        return Vec2{p.x * 100 + 480, p.y * 100 + 270};
-      },
-      100);
+  ui.AddToDrawList(list, [](Vec3 p) { return Vec2{p.x * 100 + 480, p.y * 100 + 270}; }, 100);
   EXPECT_EQ(list.vertices().size(), static_cast<size_t>(ui.particleCount()) * 4);
   // Game time paused: a UI effect on unscaled time runs on, a scene effect does not.
   ParticleSettings u = s;
