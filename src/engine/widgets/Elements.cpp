@@ -277,6 +277,22 @@ void Scroll_(Node& n, const Attributes& a, TemplateContext& ctx) {
   sv.disableWhenFits = a.Bool("fit-lock", false);
   sv.framePadding = pad;
   ctx.buildChildren(view);
+  if (a.Bool("hints", false)) {
+    if (sv.axis != ScrollAxis::Horizontal) a.Fail("has hints, which only a horizontal scroll takes");
+    // The arrows sit over the window's ends, in a panel of their own above the content.
+    constexpr float kArrow = 54, kInset = 6;
+    // The scroll view takes them up by name when it starts (a copy of the screen too).
+    for (int k = 0; k < 2; ++k) {
+      Node& arrow = Child(n, k == 0 ? ScrollView::kHintStart : ScrollView::kHintEnd,
+                          k == 0 ? "arrow_left" : "arrow_right", {kArrow, kArrow}, SpriteKind::Simple);
+      arrow.AddComponent<Panel>().SetDepth(panel.depth + 1);
+      auto& fit = arrow.AddComponent<Anchor>();
+      fit.side = k == 0 ? AnchorSide::Left : AnchorSide::Right;
+      fit.margin = {kInset, 0};
+      arrow.AddComponent<Button>();
+      arrow.SetActive(false);
+    }
+  }
 }
 
 void Layout_(Node& n, const Attributes& a, LayoutKind kind) {

@@ -56,7 +56,8 @@ bool Anchor::ParseSide(const std::string& t, AnchorSide& out) {
                                                                     {"tall", AnchorSide::Tall},
                                                                     {"tall-top", AnchorSide::TallTop},
                                                                     {"tall-bottom", AnchorSide::TallBottom},
-                                                                    {"tall-grow", AnchorSide::TallGrow}};
+                                                                    {"tall-grow", AnchorSide::TallGrow},
+                                                                    {"wide-grow", AnchorSide::WideGrow}};
   auto it = names.find(t);
   if (it == names.end()) return false;
   out = it->second;
@@ -94,6 +95,13 @@ bool Anchor::Apply() {
     if (baseHeight <= 0) baseHeight = w->size().y;
     const float extra = std::max(0.0f, root->VisibleSize().y - UiRoot::kDesignHeight);
     w->SetSize({w->size().x, baseHeight + extra});
+    return true;
+  }
+  if (side == AnchorSide::WideGrow) {
+    UiRoot* root = UiRoot::For(node());
+    if (!root || !w) return false;
+    if (baseWidth <= 0) baseWidth = w->size().x;
+    w->SetSize({baseWidth + std::max(0.0f, root->VisibleSize().x - UiRoot::kDesignWidth), w->size().y});
     return true;
   }
   if (side == AnchorSide::TallTop || side == AnchorSide::TallBottom || side == AnchorSide::TallGrow) {

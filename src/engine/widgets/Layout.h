@@ -33,7 +33,10 @@ enum class AnchorSide {
   // grows by the extra height about its middle (TallGrow), so that tabs stay at the top while lists show more.
   TallTop,
   TallBottom,
-  TallGrow
+  TallGrow,
+  // On a screen wider than 16:9: the widget grows by the extra width about its middle (a row of cards that shows
+  // more of itself).
+  WideGrow
 };
 
 class Anchor : public Component, public UiPart {
@@ -53,6 +56,8 @@ class Anchor : public Component, public UiPart {
   // TallGrow: the most that the widget grows (below 0: no limit), for a list whose content must not show more
   // than a page at once.
   float maxGrowth = -1;
+  // WideGrow: the width at the design size.
+  float baseWidth = 0;
   Vec2 basePlace;
   bool basePlaced = false;
   // Parses "left", "top-right", "stretch", ...; false when unknown.

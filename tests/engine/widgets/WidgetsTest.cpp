@@ -218,6 +218,42 @@ TEST_F(UiTest, TallWindowPartsFollowTheEdgesAndListsShowMore) {
   EXPECT_NEAR(look(960, 540).useOverBottom, wide.useOverBottom, 0.01f);
 }
 
+// A row of cards wider than its window shows an arrow at each end that the row goes on past, and a tap on an arrow
+// pages that way until the arrow of the far end goes; a wider screen widens a wide-grow row.
+TEST_F(UiTest, ScrollHintsShowWhereTheRowGoesOnAndPageIt) {
+  Ref<Node> n = Build(R"(<frame>
+      <scroll name="row" size="600 200" axis="horizontal" hints="true" anchor="wide-grow">
+        <grid name="cards" columns="8" cell="290 180"><frame size="276 170"/><frame size="276 170"/>
+          <frame size="276 170"/><frame size="276 170"/></grid>
+      </scroll>
+    </frame>)");
+  Node& row = *n->Find("row");
+  Node& start = *row.Find(ScrollView::kHintStart);
+  Node& end = *row.Find(ScrollView::kHintEnd);
+  auto settle = [&] {
+    for (int i = 0; i < 120; ++i) Frame();
+  };
+  settle();
+  EXPECT_FALSE(start.activeSelf()) << "at the start nothing lies before the window";
+  ASSERT_TRUE(end.activeSelf()) << "four cards of 290 go on past a window of 584";
+  Tap(end);
+  settle();
+  EXPECT_TRUE(start.activeSelf());
+  Tap(end);
+  settle();
+  EXPECT_FALSE(end.activeSelf()) << "two pages of 438 reach the row's end (1160 - 584 = 576)";
+  Tap(start);
+  Tap(start);
+  settle();
+  EXPECT_FALSE(start.activeSelf());
+  EXPECT_TRUE(end.activeSelf());
+  // At 19.5:9 the window is 210 wider and the arrows stay at its ends.
+  root->SetScreenSize(1560, 720);
+  root->Prepare();
+  EXPECT_NEAR(row.GetComponent<Widget>()->size().x, 600 + (1170 - 960), 0.5f);
+  EXPECT_NEAR(end.localPosition().x, (600 + 210) / 2.0f - 6 - 27, 0.5f);
+}
+
 TEST_F(UiTest, LabelsShrinkClampGrowAndFit) {
   Ref<Node> n = Build(R"(<frame>
       <label name="shrink" size="80 30" text="星光的水晶" font-size="20"/>
