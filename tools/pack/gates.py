@@ -82,6 +82,8 @@ def sprites():
             s["stunt_%s%d" % (stunt, look)] = (_stunt(ch, top, bottom, look), None)
     for k, ch in enumerate(CHAPTER_EMOJI, 1):
         s["chatper1_%02d" % k] = (_chapter_tile(ch), None)
+    # The second season's first chapter, which the sample content shows as the season still to come.
+    s["chatper2_01"] = (_chapter_tile("🌠"), None)
     return s
 
 
