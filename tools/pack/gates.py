@@ -5,7 +5,8 @@ from PIL import Image, ImageDraw, ImageFont
 import theme
 
 FONT = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
-CHAPTER_EMOJI = "🔔🌸🌾🕰️🌲❄️🍬🔭🌹🌄"
+# One picture a chapter; a list, since some of them are two code points (a symbol and its emoji form).
+CHAPTER_EMOJI = ["🔔", "🌸", "🌾", "🕰️", "🌲", "❄️", "🍬", "🔭", "🌹", "🌄"]
 
 
 def _stand(w, h, top, bottom, rim, grey=False):
