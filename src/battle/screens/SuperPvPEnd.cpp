@@ -25,6 +25,15 @@
 
 namespace {
 
+// A head sprite named by an id, where the atlas has one; otherwise the template's ring stays, with a log line.
+void PvpEndHead(Sprite* head, const std::string& name) {
+  if (!head || name.empty()) return;
+  if (UiAtlases::Has(name))
+    head->SetSprite(name);
+  else
+    Log::w("no head sprite " + name + " for the PVP result");
+}
+
 int32_t SeriesType() { return BattleInstance::instance().TypeValue(); }
 
 std::optional<int32_t> SeriesLastRound() {
@@ -205,8 +214,8 @@ void PVPEndView::InitView() {
   if (auto user = UserInstance::UserData(); user && labSlefName) labSlefName->SetText(user->name);
   auto rival = BattleInstance::instance().PVP_FIGHT_INFO;
   if (labRivalName) labRivalName->SetText(rival ? rival->name : "");
-  if (slefHead && result) slefHead->SetSprite(std::to_string(result->mvpRoleId));
-  if (rivalHead) rivalHead->SetSprite(rival ? std::to_string(rival->playerId) : "");
+  if (result) PvpEndHead(slefHead.get(), std::to_string(result->mvpRoleId));
+  if (rival) PvpEndHead(rivalHead.get(), std::to_string(rival->playerId));
   if (result && good && propGrid) {
     for (const auto& a : result->list) {
       if (!a) continue;
