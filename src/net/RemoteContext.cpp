@@ -95,8 +95,14 @@ void RemoteContext::OnManagedFailed(const BizException& be) {
 
 void RemoteContext::TimeoutRetryStrategy(const std::shared_ptr<OutMessage>& outMsg) {
   MessageServerController::LoadingClose();
-  // A call made before the current login (the login flow keeps the last id it sent) is not offered again.
-  if (!outMsg || outMsg->msgId < Global::loginStartMsgId) return;
+  if (!outMsg) return;
+  // A call made before the current login (the login flow keeps the last id it sent) is not offered again; a
+  // policy whose owner waits on the call hears that it failed.
+  if (outMsg->msgId < Global::loginStartMsgId) {
+    EngineLog::Info("call " + outMsg->remoteFuncName + " from before the current login timed out: dropped");
+    OnDropped(outMsg);
+    return;
+  }
   EngineLog::Info("call " + outMsg->remoteFuncName + " timed out after " + std::to_string(GetWaitingTimeout()) + " ms");
   std::weak_ptr<OutMessage> weak = outMsg;
   ServerListenerView::S().nextFrameDo.push_back([weak] {

@@ -44,6 +44,8 @@ class RemoteContext : public CallPolicy, public CallContextOwner, public std::en
 
  protected:
   void TimeoutRetryStrategy(const std::shared_ptr<OutMessage>& outMsg);
+  // A timed-out call from before the current login: it is neither offered again nor answered any more.
+  virtual void OnDropped(const std::shared_ptr<OutMessage>&) {}
   void OfferReconnect(const std::shared_ptr<OutMessage>& outMsg, const char* trace);
 
  private:
@@ -96,7 +98,8 @@ class LateContext : public RemoteContext {
 class LiveRemoteContext : public SimpleContext {
  public:
   // `failed` (may be empty) hears of every failure that is not a time-out offered again: a refusal, a reply that
-  // cannot be read, a send that failed, or the connection gone.
+  // cannot be read, a send that failed, the connection gone, or a time-out of a call from before the current
+  // login.
   LiveRemoteContext(std::function<std::optional<int32_t>()> currentWave, int32_t reqWave, Callback<> failed = {})
       : currentWave_(std::move(currentWave)), reqWave_(reqWave), failed_(std::move(failed)) {}
   void OnTimeout(const std::shared_ptr<OutMessage>& m) override;
@@ -105,6 +108,9 @@ class LiveRemoteContext : public SimpleContext {
   void OnSendConnectionFailed(const std::shared_ptr<OutMessage>& m) override;
   void OnServeralTimeout(const std::shared_ptr<OutMessage>& m) override;
   void OnLongTimeNoConnection(const std::shared_ptr<OutMessage>& m) override;
+
+ protected:
+  void OnDropped(const std::shared_ptr<OutMessage>&) override { Failed(); }
 
  private:
   void Failed() {
@@ -136,6 +142,9 @@ class FailureNoticeContext : public RemoteContext {
   void OnServeralTimeout(const std::shared_ptr<OutMessage>& m) override;
   void OnSendConnectionFailed(const std::shared_ptr<OutMessage>& m) override;
   void OnLongTimeNoConnection(const std::shared_ptr<OutMessage>& m) override;
+
+ protected:
+  void OnDropped(const std::shared_ptr<OutMessage>&) override { failed_(); }
 
  private:
   Callback<> failed_;

@@ -61,6 +61,12 @@ void LinkTextureLoaders() {
 }  // namespace
 
 void RegisterResources() {
+  // A boot is a fresh client: the loading screen, the cached effects, models and textures and the battle preload
+  // of an earlier boot in this process belong to a world that is gone, and to content that may have changed.
+  LoadingManager::Reset();
+  ResInstance::Reset();
+  FxsLoader::lastPreloader = nullptr;
+  FxsLoader::LoadCountFlag.clear();
   LinkTextureLoaders();
   ABHelper::archiveEntry = ArchiveText;
   ABHelper::archiveLoaded = [] { return DbUtil::xmlLoadFinish; };
@@ -88,6 +94,7 @@ void RegisterResources() {
     if (FxsLoader::lastPreloader) FxsLoader::lastPreloader->AddHandleCache(path, handle);
   };
   AddressablesExt::Reset();
+  HotUpdateLink::contentReady = false;  // a new boot knows no content address until its own update sets one
   AACacheInitTool::Reset();
   AACacheInitTool::Begin();
 }

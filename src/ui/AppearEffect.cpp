@@ -35,11 +35,14 @@ constexpr float kShrinkStart = 0.2f;
 // button again. The shield is a hit area on the pop-up over the whole area its touch-taking parts cover when grown,
 // held at that size on screen while the pop-up is smaller, and switched off once it has grown. A tap that the
 // shield takes is the player's tap on the pop-up: it is kept and, once the pop-up has grown, given to what the
-// pop-up then has at that point, so a tap on the backdrop still closes it and one on a button presses it.
+// pop-up then has at that point, so a tap on the backdrop still closes it and one on a button presses it. A tap on
+// the button that opened the pop-up is not: it is the second tap of a double tap, and must not answer a pop-up
+// that the player has not seen yet (a one-button dialog whose backdrop is its button); the shield only swallows it.
 class GrowShield : public HitArea {
  public:
   Rect grown;              // in the pop-up's own units
   std::vector<Vec2> taps;  // window pixels, in the order taken
+  Ref<Node> opener;        // what took the press before the pop-up began to grow
   void Fit(float scale) {
     bool on = scale < 1;
     if (on) {
@@ -66,8 +69,16 @@ class GrowTapKeeper : public Component, public PointerReceiver {
   bool OnPointer(PointerKind kind, const PointerInfo& p) override {
     GrowShield* shield = node().GetComponent<GrowShield>();
     if (!shield || !shield->enabled() || p.hit != &node()) return false;
-    if (kind == PointerKind::Click) shield->taps.push_back(p.pixel);
+    if (kind == PointerKind::Click && !OnOpener(*shield, p.pixel)) shield->taps.push_back(p.pixel);
     return kind == PointerKind::Click || kind == PointerKind::Press || kind == PointerKind::Release;
+  }
+
+ private:
+  // Whether, but for the pop-up, the tap would land on what opened it.
+  bool OnOpener(const GrowShield& shield, Vec2 pixel) {
+    UiRoot* root = UiRoot::For(node());
+    Node* below = shield.opener && root ? root->HitTest(pixel, &node()) : nullptr;
+    return below && below->IsChildOf(*shield.opener);  // the opener itself counts
   }
 };
 
@@ -108,6 +119,8 @@ void RaiseShield(Node& go, Tween& growth) {
     go.AddComponent<GrowTapKeeper>();
   }
   shield->taps.clear();
+  UiRoot* root = UiRoot::For(go);
+  shield->opener = Ref<Node>(root ? root->LastPressed() : nullptr);
   shield->grown = grown;
   shield->Fit(go.localScale().x);
   Ref<Node> target(&go);

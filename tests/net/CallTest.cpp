@@ -190,6 +190,34 @@ TEST_F(NetFixture, ACallFromBeforeTheCurrentLoginIsNotOfferedAgain) {
   Global::loginStartMsgId = 0;
 }
 
+// A call from before the current login is not offered again, but a policy that tells its owner of failures tells
+// it of this one too: the owner must not wait on a mask or a busy flag for a reply that no one will ask for again.
+TEST_F(NetFixture, AnOwnerThatHearsOfFailuresHearsOfACallDroppedForBeingFromBeforeTheLogin) {
+  Connect();
+  server.SetHandler([](const GameRequest&) { return std::vector<std::vector<uint8_t>>{}; });
+  auto node = Node::Create("Screen");
+  auto& screen = node->AddComponent<TestScreen>();
+  int failures = 0;
+  const Callback<> failed{&screen, [&failures] { ++failures; }};
+  const std::vector<std::pair<const char*, Ptr<RemoteContext>>> policies = {
+      {"failure notice", MakePtr<FailureNoticeContext>(failed)},
+      {"battle wave", MakePtr<LiveRemoteContext>([] { return std::optional<int32_t>(0); }, 1, failed)},
+  };
+  for (const auto& [name, policy] : policies) {
+    SCOPED_TRACE(name);
+    failures = 0;
+    ReqPack req;
+    req.SetContext(policy);
+    req.Sold({&screen, &TestScreen::OnSold}, 1, 1);
+    Global::loginStartMsgId = RemoteHandler::MaxSendMsg + 1;  // a login happened since
+    Advance(16);
+    EXPECT_TRUE(screens.dialogs.empty());
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(screen.got.empty());
+    Global::loginStartMsgId = 0;
+  }
+}
+
 // A battle wave's call keeps its own policy through every resend: once the battle has moved past its wave a
 // further time-out is not offered again, and the last time-out tells the battle the call failed. This holds
 // whether the policy sends through its own sender or through one shared with the default policy.

@@ -175,18 +175,45 @@ TEST_F(TipsCard, APressedIconOpensTheCardOnThePress) {
 
 namespace {
 
+// A tap on the card's backdrop while the card grows in is the player's and closes it once grown; a second tap on
+// the icon that opened it is the rest of a double tap, and leaves the card the player has not seen yet.
 TEST_F(TipsCard, ATapOnTheBackdropWhileTheCardGrowsInClosesIt) {
-  CommTipsController::Get().ShowTips("101,1");
-  for (int i = 0; i < 60 && !Card(); ++i) Frames(1);
-  ASSERT_TRUE(Card());
-  Wait(0.05);
-  ASSERT_TRUE(Card());
-  EXPECT_LT(Card()->node().localScale().x, 1.0f);  // still growing in
-  root->Prepare();
-  root->Tap({30, 30});
+  std::string error;
+  Ref<Node> icon =
+      Templates::InstantiateText("<button name=\"icon\" sprite=\"cell_q2\" size=\"90 90\" pos=\"380 200\"/>",
+                                 "icon.xml", UIManager::getGameObject().get(), &error);
+  ASSERT_TRUE(icon) << error;
+  icon->GetComponent<Button>()->OnClick(Callback<>([] { CommTipsController::Get().ShowTips("101,1"); }));
   Frames(1);
-  Wait(1.5);
-  EXPECT_FALSE(Card());
+  root->Prepare();
+  Vec2 onIcon;
+  ASSERT_TRUE(root->TapPoint(*icon, onIcon));
+  const struct {
+    const char* what;
+    Vec2 second;
+    bool closes;
+  } cases[] = {{"the backdrop", {30, 30}, true}, {"the icon again", onIcon, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    root->Tap(onIcon);
+    for (int i = 0; i < 60 && !Card(); ++i) Frames(1);
+    ASSERT_TRUE(Card());
+    Wait(0.05);
+    ASSERT_TRUE(Card());
+    EXPECT_LT(Card()->node().localScale().x, 1.0f);  // still growing in
+    root->Prepare();
+    root->Tap(c.second);
+    Frames(1);
+    Wait(1.5);
+    EXPECT_EQ(Card() == nullptr, c.closes);
+    if (Card()) {
+      root->Prepare();
+      root->Tap({30, 30});  // seen, the backdrop closes it
+      Frames(1);
+      Wait(1.5);
+      EXPECT_FALSE(Card());
+    }
+  }
 }
 
 }  // namespace

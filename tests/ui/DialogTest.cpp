@@ -203,23 +203,30 @@ TEST_F(Dialog, ChargeOfferAndSweepForms) {
 
 TEST_F(Dialog, ATapWhileTheDialogGrowsInNeverReachesTheScreenBelow) {
   // A screen's own button far from the centre opens the dialog; a second tap at the same spot, however soon, lands
-  // on the dialog's backdrop (a two-button dialog only guards its buttons there), never on that button again.
+  // on the dialog's backdrop, never on that button again; nor does it answer the dialog, not even the one-button
+  // form whose backdrop is its button: the player has not seen it yet.
   memory["UIPrefab/Test/Editor"] =
       "<panel name=\"Editor\" depth=\"10\"><button name=\"save\" style=\"gold\" text=\"保存\" size=\"150 56\" "
       "pos=\"386 -224\"/></panel>";
   struct Case {
     const char* what;
     double delay;  // seconds between the taps; below zero: both in one input frame
+    bool oneButton;
   };
-  for (const Case& c : {Case{"one input frame", -1}, Case{"the next frame", 0}, Case{"a tenth of a second", 0.1},
-                        Case{"a fifth of a second", 0.2}}) {
+  for (const Case& c :
+       {Case{"one input frame", -1, false}, Case{"the next frame", 0, false}, Case{"a tenth of a second", 0.1, false},
+        Case{"a fifth of a second", 0.2, false}, Case{"one button, one input frame", -1, true},
+        Case{"one button, the next frame", 0, true}, Case{"one button, a tenth of a second", 0.1, true}}) {
     SCOPED_TRACE(c.what);
     Ref<Node> editor = UIManager::ShowPanel("Test/Editor");
     ASSERT_TRUE(editor);
     int saves = 0, oks = 0;
     editor->FindDeep("save")->GetComponent<Button>()->OnClick(Callback<>([&] {
       ++saves;
-      dialog.Show("提示", "阵容部署已经改变，是否保存？", [&] { ++oks; }, {});
+      if (c.oneButton)
+        dialog.Show("背包已满", [&] { ++oks; });
+      else
+        dialog.Show("提示", "阵容部署已经改变，是否保存？", [&] { ++oks; }, {});
     }));
     Frames(1);
     root->Prepare();
@@ -243,8 +250,15 @@ TEST_F(Dialog, ATapWhileTheDialogGrowsInNeverReachesTheScreenBelow) {
     EXPECT_EQ(oks, 0);
     EXPECT_TRUE(View().MessageEnabled);
     Settle();  // grown, the backdrop covers the spot by itself
+    EXPECT_EQ(oks, 0);
+    EXPECT_TRUE(View().MessageEnabled);
     std::string why;
     EXPECT_FALSE(root->TapPoint(*editor->FindDeep("save"), px, &why));
+    if (c.oneButton) {  // a tap seen on the grown dialog's backdrop answers it
+      root->Tap(px);
+      Settle();
+      EXPECT_EQ(oks, 1);
+    }
     View().DoDestory();
     DestroyImmediate(editor);
     Settle();

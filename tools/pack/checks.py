@@ -100,6 +100,7 @@ def check_all(out, tables, assets, counts, error, clashes=()):
             problems.append("%s names a missing %s: %s" % (where, what, key))
 
     _check_awards(tables, problems)
+    _check_item_ranges(tables, problems)
     _check_heroes(tables, need, problems)
     _check_assets(tables, assets, need, problems)
     problems += check_clips(out, assets, counts)
@@ -131,6 +132,23 @@ def _check_awards(tables, problems):
                 if isinstance(row[f], str):
                     for a in _award_text(row[f]):
                         need_award(a, where)
+
+
+TRIAL_CARDS = range(30000, 31000)
+ITEM_TYPE_TRIAL_CARD = 8
+
+
+def _check_item_ranges(tables, problems):
+    """The bag routes an item by its id before its type: the trial hero card range holds trial cards of heroes."""
+    roles = {r["id"] for r in tables["RoleConfig"]}
+    for i, r in enumerate(tables["ItemBase"]):
+        if r["id"] not in TRIAL_CARDS:
+            continue
+        where = _row_name("ItemBase", i, r)
+        if r["itemType"] != ITEM_TYPE_TRIAL_CARD:
+            problems.append("%s lies in the trial hero card range (30000 to 30999) but is of item type %d" % (where, r["itemType"]))
+        elif (r["id"] - 30000) // 10 not in roles:
+            problems.append("%s is the trial card of a missing hero: %d" % (where, (r["id"] - 30000) // 10))
 
 
 def _check_heroes(tables, need, problems):

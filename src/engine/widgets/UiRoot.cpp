@@ -476,6 +476,7 @@ void UiRoot::PointerDown(const PointerEvent& e) {
   Press& pr = presses_[e.id];
   pr = Press{};
   pr.pressed = hit, pr.pressedRef = hit;
+  lastPressed_ = Ref<Node>(hit);
   pr.start = pr.last = e.pos;
   pr.time = Time::unscaledTime();
   if (focus_ && (!hit || !focusNode_ || !hit->IsChildOf(*focusNode_))) SetFocus(nullptr);

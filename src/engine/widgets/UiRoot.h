@@ -105,6 +105,8 @@ class UiRoot : public Component {
   // The top hit area under a window pixel, or null; and whether the mouse is over any.
   Node* HitTest(Vec2 pixel, const Node* ignoreSubtree = nullptr);
   bool IsPointerOverWidget() const { return hoverOverWidget_; }
+  // The node that took the latest press, null when it is gone or the press touched nothing.
+  Node* LastPressed() const { return lastPressed_.get(); }
 
   // Keyboard focus for text inputs; the host shows the IME while one is focused.
   void SetFocus(TextInput* input);
@@ -178,6 +180,7 @@ class UiRoot : public Component {
   uint64_t builtChanges_ = 0, rebuilds_ = 0;
   int builtW_ = 0, builtH_ = 0;
   std::unordered_map<int, Press> presses_;
+  Ref<Node> lastPressed_;
   bool hoverOverWidget_ = false;
   TextInput* focus_ = nullptr;
   Ref<Node> focusNode_;

@@ -9,6 +9,7 @@
 #include "config/StartupLoading.h"
 #include "drive/Drive.h"
 #include "engine/assets/Assets.h"
+#include "engine/host/Image.h"
 #include "engine/host/Settings.h"
 #include "engine/host/WebSocket.h"
 #include "engine/render/PaintedTheme.h"
@@ -22,7 +23,10 @@
 #include "model/PlayerRecords.h"
 #include "net/codec/Packet.h"
 #include "resources/Addressables.h"
+#include "resources/FxsLoader.h"
 #include "resources/GameStartUpdater.h"
+#include "resources/LoadingManager.h"
+#include "resources/ResCaches.h"
 #include "sandbox/AccountForms.h"
 #include "sandbox/Defaults.h"
 #include "sandbox/NewerContent.h"
@@ -269,6 +273,33 @@ TEST_F(DriveTest, SentClockSettingAndRestart) {
   EXPECT_EQ(Settings::GetString("name"), "小铃");
 }
 
+// A restart is a fresh client: the effects, models and pictures that the boot before cached, its battle preload and
+// its loading screen's state are not found again (they belong to a world that is gone and to content that may have
+// changed since).
+TEST_F(DriveTest, ARestartForgetsWhatTheBootBeforeCachedAndLoaded) {
+  DriveHooks::Get().openers["Cache"] = [] {
+    ResInstance& res = ResInstance::instance();
+    res.cacheResCommon = std::make_shared<ResDict>();
+    res.fxs->Set("hurt2", nullptr);
+    res.cacheResMyRole().Young().Set("M1", nullptr);
+    res.dollHouse = std::make_shared<ResDict>();
+    FxsLoader::lastPreloader = std::make_shared<FxPreloader>(res.fxs);
+    FxsLoader::LoadCountFlag.push_back("ALL => M1");
+    LoadingManager::bgIndex = 3;
+    LoadingManager::instance().subStart = 0.6f;
+  };
+  ASSERT_EQ(Play("open Cache\nrestart\n"), 0) << log.str();
+  ResInstance& res = ResInstance::instance();
+  EXPECT_FALSE(res.cacheResCommon);
+  EXPECT_EQ(res.fxs->Count(), 0u);
+  EXPECT_FALSE(res.cacheResMyRole().HasKey("M1"));
+  EXPECT_FALSE(res.dollHouse);
+  EXPECT_FALSE(FxsLoader::lastPreloader);
+  EXPECT_TRUE(FxsLoader::LoadCountFlag.empty());
+  EXPECT_EQ(LoadingManager::bgIndex, -1);
+  EXPECT_EQ(LoadingManager::instance().subStart, 0);
+}
+
 // The hot update's whole road over the sandbox's content host: a clean device is asked once and downloads, a
 // restart asks nothing, a newer content build is asked for and brings the redrawn picture, and the start after it
 // asks nothing again.
@@ -297,7 +328,10 @@ TEST_F(DriveTest, TheHotUpdateDownloadsOnceAndThenOnlyWhatANewerBuildChanged) {
       });
     };
   };
-  auto shade = [&] { return sky.Result() && sky.Result()->object ? sky.Result()->bytes : std::string(); };
+  auto shade = [&] {
+    const DecodedImage* image = sky.Result() ? sky.Result()->As<DecodedImage>() : nullptr;
+    return image ? std::string(image->rgba.begin(), image->rgba.end()) : std::string();
+  };
   hooks();
   ASSERT_EQ(Play("open Update\nwait 3\n"), 0) << log.str();
   ASSERT_EQ(prompts.size(), 1u);

@@ -7,6 +7,7 @@
 #include "api/ReqBattle.h"
 #include "api/ReqLogin.h"
 #include "api/ReqPVEChallenge.h"
+#include "api/ReqPack.h"
 #include "api/ReqPlayerStar.h"
 #include "config/DbUtil.h"
 #include "config/XmlSysConfig.h"
@@ -162,6 +163,45 @@ TEST(SandboxCampaign, AWonGateDropsItsBottleAndLevelsTheHeroesByTheLevelTable) {
   EXPECT_EQ(le->newLevel, 2);
   EXPECT_EQ(le->newExp, bf->result->exp - 112);
   EXPECT_EQ(le->newFullExp, 148);
+}
+
+// No experience lifts a hero above the team's level, from a fight or from a used card: at the team's level the bar
+// fills and stops, and once the team rises the next experience lifts the hero again.
+TEST(SandboxCampaign, ExperienceLiftsHeroesNoHigherThanTheTeamsLevel) {
+  SignedIn s;
+  Player& player = *s.account->player;
+  auto useCards = [&](int32_t item, int32_t count) {
+    auto p = MakePtr<Pack>();
+    p->goodsId = item;
+    p->goodsCount = count;
+    s.account->extra->packList.push_back(p);
+    auto used = s.c->Call(ReqPack::kUse, {item, count});
+    ASSERT_TRUE(used && used->ok);
+  };
+  auto expectAtMost = [&](int32_t top, bool full) {
+    for (const auto& h : s.account->extra->fighters) {
+      EXPECT_LE(h->level, top) << h->roleId;
+      if (full) EXPECT_EQ(h->exp, h->levelMaxExp) << h->roleId;
+    }
+  };
+  auto first = s.Fight(1);  // a new clear: the team rises to level 2 before the heroes share the experience
+  ASSERT_TRUE(first && first->result && first->result->leftWin);
+  ASSERT_EQ(player.level, 2);
+  auto again = s.Fight(1);  // no new clear: the 150 experience would take the heroes past level 2
+  ASSERT_TRUE(again && again->result && again->result->leftWin);
+  ASSERT_EQ(player.level, 2);
+  for (const auto& le : again->result->roles) {
+    EXPECT_EQ(le->newLevel, 2) << le->roleId;
+    EXPECT_EQ(le->newExp, le->newFullExp) << le->roleId;
+  }
+  expectAtMost(2, true);
+  useCards(123, 1);  // 32000 experience each, lost at the top
+  expectAtMost(2, true);
+  player.level = 5;
+  useCards(121, 1);  // 2000 more once the team has risen
+  expectAtMost(5, true);
+  for (const auto& h : s.account->extra->fighters)
+    if (h->level < 2) ADD_FAILURE() << "hero " << h->roleId << " fell to level " << h->level;
 }
 
 // A won battle card of the constellation board brings its award as the fight's drop, and the heroes' experience.

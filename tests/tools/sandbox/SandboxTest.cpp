@@ -244,6 +244,47 @@ TEST(SandboxGame, EnteringNeedsTheLoginsTokenAndReportsTheVersion) {
   }
 }
 
+// The hall asks for energy recovery only when its count-down, made from the record it is sent, has run out: the
+// record must count to the next point, and energy grows by a point an interval up to the top, and no further.
+TEST(SandboxGame, EnergyComesBackAPointAnIntervalAndTheRecordCountsToTheNext) {
+  SandboxRig rig;
+  int64_t now = 1798000000;
+  rig.sandbox.options().clock = [&now] { return now; };
+  const auto secondsToNext = [](const Player& p) {
+    return p.lastEnergyRecoverTime / 1000 + p.engeryRecover - p.serverTime / 1000;
+  };
+  const struct {
+    const char* account;
+    int32_t energy;
+    int64_t wait;  // seconds between the first and the second request
+    int32_t gained;
+    int64_t toNext;  // after the second request
+  } cases[] = {
+      {"starter1", 100, 650, 2, 250},  // two whole intervals and 50 s of the third
+      {"starter1", 199, 650, 1, 300},  // the top is reached: the next interval starts from now
+      {"veteran1", 300, 650, 0, 300},  // above the top nothing is added
+      {"starter1", 100, 0, 0, 300},    // asking again at once gives nothing and keeps the count
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.account) + " " + std::to_string(k.energy) + " " + std::to_string(k.wait));
+    GameClient c(rig, IdOf(rig.Login(k.account, kPassword)));
+    Player& player = *rig.sandbox.accounts().Find(k.account)->player;
+    player.energy = k.energy;
+    player.lastEnergyRecoverTime = 0;
+    auto first = c.Call(ReqLogin::kEnegryRecover, {});
+    ASSERT_TRUE(first && first->ok);
+    EXPECT_EQ(secondsToNext(player), 300);
+    EXPECT_EQ(player.energy, k.energy);
+    const auto names = first->PushNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "pushPlayerInfo"), names.end());
+    now += k.wait;
+    auto second = c.Call(ReqLogin::kEnegryRecover, {});
+    ASSERT_TRUE(second && second->ok);
+    EXPECT_EQ(player.energy, k.energy + k.gained);
+    EXPECT_EQ(secondsToNext(player), k.toNext);
+  }
+}
+
 TEST(SandboxGame, ANewAccountCreatesItsRoleAsAStarterWithACompleteExtra) {
   SandboxRig rig;
   json login = rig.Login("newcomer", kPassword);
@@ -475,6 +516,7 @@ TEST(SandboxGame, AUsedPieceGivesWhatItsRowPromisesAndOneThatPromisesNothingStay
     return 0;
   };
   account.extra->packList.push_back(Pieces(119, 2));
+  account.extra->packList.push_back(Pieces(121, 1));
   account.extra->packList.push_back(Pieces(9001, 2));
   const std::vector<PlayerRole*> team = LineUpHeroes(*account.extra);
   ASSERT_FALSE(team.empty());
@@ -492,6 +534,7 @@ TEST(SandboxGame, AUsedPieceGivesWhatItsRowPromisesAndOneThatPromisesNothingStay
       {101, 3, UseEffect::GET_EXP, Award::TYPE_ROLE_EXP, 150, 3, 0, 0, 150},           // apples
       {111, 2, UseEffect::GET_ENERGY, Award::TYPE_PLAYER_ENERGY, 60, 2, 0, 60, 0},     // cakes
       {119, 2, UseEffect::GET_AWARD, Award::TYPE_GOLD, 10000, 2, 10000, 0, 0},         // purses
+      {121, 1, UseEffect::GET_EXP, Award::TYPE_ROLE_EXP, 2000, 1, 0, 0, 2000},         // a small experience card
       {9001, 2, UseEffect::GET_HOUSE_ITEM, Award::TYPE_DOLLHOUSEITEM, 1, 1, 0, 0, 0},  // one bed is enough
       {9001, 1, UseEffect::GET_AWARD, -1, 0, 0, 0, 0, 0},                              // and a second one is kept
       {109, 1, UseEffect::GET_AWARD, -1, 0, 0, 0, 0, 0},                               // a teddy bear promises nothing

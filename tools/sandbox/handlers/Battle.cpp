@@ -286,7 +286,7 @@ void GiveHeroExp(SandboxCall& c, BattleResult& r, int64_t more = 0) {
       le->oldFullExp = HeroLevelExp(hero->level);
       le->rebirth = hero->rebirth;
       // The same level table as the experience bottles', so both bars agree.
-      AddHeroExp(c.extra(), *hero, int64_t(r.exp) + more);
+      AddHeroExp(c.extra(), *hero, int64_t(r.exp) + more, c.player().level);
       le->newLevel = hero->level;
       le->newExp = hero->exp;
       le->newFullExp = hero->levelMaxExp;
@@ -326,11 +326,13 @@ Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
       r.list.push_back(drop);
       c.GiveItem(kDropItem, kDropCount);
     }
-    GiveHeroExp(c, r, heroExp);
+    // The team's level rises with a new clear before the heroes share the experience, which lifts them as far as
+    // the team's level.
     if (auto it = gates.find(bf->progressId); it != gates.end()) {
       RecordCampaignWin(c, it->second.first, it->second.second, r.star);
       gates.erase(it);
     }
+    GiveHeroExp(c, r, heroExp);
   }
   return bf;
 }

@@ -145,14 +145,17 @@ bool CanPayEquipLevel(SandboxCall& c, const EquipRow& row) {
 
 int32_t HeroLevelExp(int32_t level) { return LevelExp(level); }
 
-void AddHeroExp(PlayerExtra& extra, PlayerRole& hero, int64_t exp) {
+void AddHeroExp(PlayerExtra& extra, PlayerRole& hero, int64_t exp, int32_t playerLevel) {
   if (exp <= 0) return;
   const int32_t before = hero.level;
+  const int32_t top = std::min<int32_t>(PlayerRole::MAX_LEVEL, playerLevel);
   int64_t total = int64_t(hero.exp) + exp;
-  while (hero.level < PlayerRole::MAX_LEVEL && total >= LevelExp(hero.level)) {
+  while (hero.level < top && total >= LevelExp(hero.level)) {
     total -= LevelExp(hero.level);
     ++hero.level;
   }
+  // At the top the bar fills and stops; what is beyond it is lost.
+  if (hero.level >= top) total = std::min<int64_t>(total, LevelExp(hero.level));
   hero.exp = static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
   hero.levelMaxExp = LevelExp(hero.level);
   if (hero.level != before) Recompute(extra, hero);

@@ -23,9 +23,10 @@ class PlayerExtra;
 void RecomputeHeroes(PlayerExtra& extra);
 // The experience a hero needs to rise from `level` to the next, by the sample level table.
 int32_t HeroLevelExp(int32_t level);
-// Experience for a hero, which rises levels by that table as far as the highest level; its attributes follow.
+// Experience for a hero, which rises levels by that table as far as the player's level (and the highest level);
+// there its bar fills and stops, and the rest is lost. Its attributes follow.
 class PlayerRole;
-void AddHeroExp(PlayerExtra& extra, PlayerRole& hero, int64_t exp);
+void AddHeroExp(PlayerExtra& extra, PlayerRole& hero, int64_t exp, int32_t playerLevel);
 // The experience one experience bottle gives; 0 for any other item.
 int32_t BottleExp(int32_t itemId);
 // The heroes of the player's attack line-up: those of the saved line-up, else the first three the player has.

@@ -44,6 +44,8 @@ const std::map<int32_t, UseGift>& UseGifts() {
         {119, {UseEffect::GET_AWARD, Award::TYPE_GOLD, kPurseGold}},                 // 金币袋
     };
     for (int32_t bottle : {12, 13, 14, 15}) g[bottle] = {UseEffect::GET_EXP, Award::TYPE_ROLE_EXP, BottleExp(bottle)};
+    // 小经验卡, 中经验卡 and 大经验卡: 2000, 8000 and 32000.
+    for (int32_t k = 1; k <= 3; ++k) g[120 + k] = {UseEffect::GET_EXP, Award::TYPE_ROLE_EXP, 500 << (2 * k)};
     return g;
   }();
   return gifts;
@@ -70,7 +72,7 @@ void GiveAward(SandboxCall& c, const Award& a) {
   else if (a.type == Award::TYPE_PLAYER_ENERGY)
     c.player().energy += a.num;
   else if (a.type == Award::TYPE_ROLE_EXP)
-    for (PlayerRole* hero : LineUpHeroes(c.extra())) AddHeroExp(c.extra(), *hero, a.num);
+    for (PlayerRole* hero : LineUpHeroes(c.extra())) AddHeroExp(c.extra(), *hero, a.num, c.player().level);
   else
     c.GiveItem(a.itemId, a.num);
 }

@@ -88,7 +88,7 @@ void GiveLineUpExp(SandboxCall& c, const std::vector<Ptr<Award>>& loot) {
   int64_t exp = 0;
   for (const auto& a : loot)
     if (a && a->type == Award::TYPE_ROLE_EXP) exp += a->num;
-  for (PlayerRole* hero : LineUpHeroes(c.extra())) AddHeroExp(c.extra(), *hero, exp);
+  for (PlayerRole* hero : LineUpHeroes(c.extra())) AddHeroExp(c.extra(), *hero, exp, c.player().level);
 }
 
 // The gate's loot as the sample table makes it: gold and experience by gate, a material, an experience bottle and
@@ -150,6 +150,7 @@ Ptr<FriendHelpInfo> Helper(int64_t id, const char* name, int32_t roleId, int32_t
 
 constexpr int32_t kChallengeTries = 3, kChallengeLevels = 10;
 constexpr int32_t kGoldStage = 10001;
+constexpr int32_t kSmallExpCard = 121;
 constexpr int32_t kNoTriesLeft = 31008;
 
 // The side stages' best stars by account and stage, kept while the stand-in runs.
@@ -164,7 +165,7 @@ std::vector<int32_t>& ChallengeStars(SandboxCall& c, int32_t gateId) {
 std::vector<Ptr<Award>> ChallengeLoot(int32_t gateId, int32_t mode) {
   const int32_t k = mode + 1;
   if (gateId == kGoldStage) return {MakeAward(Award::TYPE_GOLD, 0, 2000 * k), MakeAward(Award::TYPE_ITEM, 101, k)};
-  return {MakeAward(Award::TYPE_ROLE_EXP, 0, 800 * k), MakeAward(Award::TYPE_ITEM, 30001, 1 + mode / 3)};
+  return {MakeAward(Award::TYPE_ROLE_EXP, 0, 800 * k), MakeAward(Award::TYPE_ITEM, kSmallExpCard, 1 + mode / 3)};
 }
 
 constexpr int32_t kBoardCards = 10;

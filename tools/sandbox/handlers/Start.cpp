@@ -1,4 +1,6 @@
 // Entering the game and the calls that the client makes right after it (the start handler and the player handler).
+#include <algorithm>
+
 #include "api/RemoteCodec.h"
 #include "api/ReqLogin.h"
 #include "model/AllRecords.h"
@@ -15,11 +17,32 @@ using S = std::string;
 constexpr int32_t kNameTaken = 10004;
 using Entry = std::tuple<int32_t, int64_t, Ptr<Player>>;
 
+// Energy comes back by itself, one point every five minutes, up to the 200 that the hall shows as the top; a
+// player at or above it waits a whole interval from now for the next point.
+constexpr int32_t kEnergyRecoverSeconds = 300;
+constexpr int32_t kEnergyRecoverCap = 200;
+
+// Settles the points earned since the last recovery and stamps the record with the server's time, so that the
+// client counts down to the next point from what it is sent.
+void RecoverEnergy(Player& p, int64_t nowSeconds) {
+  const int64_t nowMs = nowSeconds * 1000;
+  if (p.engeryRecover <= 0) p.engeryRecover = kEnergyRecoverSeconds;
+  const int64_t stepMs = int64_t{p.engeryRecover} * 1000;
+  if (p.energy < kEnergyRecoverCap && p.lastEnergyRecoverTime > 0 && p.lastEnergyRecoverTime <= nowMs) {
+    const int64_t points = (nowMs - p.lastEnergyRecoverTime) / stepMs;
+    p.energy = static_cast<int32_t>(std::min<int64_t>(kEnergyRecoverCap, p.energy + points));
+    p.lastEnergyRecoverTime += points * stepMs;
+  }
+  if (p.energy >= kEnergyRecoverCap || p.lastEnergyRecoverTime <= 0 || p.lastEnergyRecoverTime > nowMs)
+    p.lastEnergyRecoverTime = nowMs;
+  p.serverTime = nowMs;
+}
+
 // The entry reply: a status, the server's time and the role (absent when the account has none yet).
 Entry EnterWith(SandboxCall& c, int64_t accountId, const S& token) {
   if (accountId != c.socketAccountId || accountId != c.account.id || token.empty() || token != c.account.token)
     Refuse(SandboxCode::kBadToken, "token");
-  if (c.account.player) c.account.player->serverTime = c.nowSeconds * 1000;
+  if (c.account.player) RecoverEnergy(*c.account.player, c.nowSeconds);
   return {0, c.nowSeconds * 1000, c.account.player};
 }
 
@@ -72,7 +95,7 @@ void AddStartHandlers(GameCalls& calls) {
   calls.On(ReqLogin::kReportVersion, [](SandboxCall&, const S&) { return true; });
   calls.On(ReqLogin::kLogout, [](SandboxCall&) { return true; });
   calls.On(ReqLogin::kEnegryRecover, [](SandboxCall& c) {
-    c.player();
+    RecoverEnergy(c.player(), c.nowSeconds);
     return true;
   });
 }
