@@ -97,6 +97,10 @@ STORIES = [
     "暮色之巅是一天结束的地方。把所有找回来的声音带到这里，让晨铃再一次为大家响起吧。",
 ]
 CHAPTERS = ["晨铃小镇", "樱花小径", "金色麦田", "钟楼之顶", "雾之森林", "冰湖", "糖果集市", "星空天文台", "荆棘花园", "暮色之巅"]
+SEASON2_CHAPTERS = ["流星海岸"]
+SEASON2_STORY = "暮色之巅的钟声停了，天边落下一串流星。海岸上的贝壳悄悄发着光，好像在等谁来。"
+SEASON2_GATES = 10
+SEASON2_LEVEL = 100
 
 
 def award(kind, item=0, num=1):
@@ -122,6 +126,7 @@ def tables(chars):
         for h in heroes
     ]
     t["ItemBase"] = _items(heroes)
+    t["ItemBase"] += _resource_items()
     t["HouseItem"] = [
         {"id": i, "name": n, "category": c, "type": c, "typeDesc": ["", "家具", "摆件", "墙饰", "地毯"][c], "suit": "", "description": "温馨小屋里的%s。" % n, "face": 10 * w * l, "length": l, "width": w, "slot": 0, "pointsInfo": "", "modelId": "H%d" % i, "texture": "H%d" % i, "showPos": "0,0,0", "showZoom": 100, "from1": "商城", "fromModule1": "mall", "from2": "", "fromModule2": "", "from3": "", "fromModule3": "", "materialType": 0, "isShow": 1, "_emoji": e}
         for i, n, e, c, l, w in HOUSE_ITEMS
@@ -272,6 +277,33 @@ def _item(iid, name, emoji, itype, quality, info, sell=10, icon=0, got=("冒险"
     }
 
 
+# The resources as items, by minus their award type: an award of a resource is named and framed by its row, and
+# its tips open on it.
+RESOURCES = [
+    # award type, name, quality, description
+    (1, "苹果", 2, "香甜的苹果，可以恢复体力。"),
+    (2, "钻石", 5, "闪闪发亮的钻石，商城和许多地方都用得到。"),
+    (3, "金币", 3, "冒险中最常用的货币。"),
+    (4, "体力", 2, "冒险和挑战关卡时消耗。"),
+    (5, "积分", 3, "竞技中赢得的积分。"),
+    (6, "角色经验", 3, "让角色升级的经验。"),
+    (7, "战队经验", 3, "让战队升级的经验。"),
+    (10, "绑定钻石", 4, "只能自己使用的钻石。"),
+    (12, "友情勋章", 3, "好友之间互相赠送的勋章。"),
+    (13, "匹配券", 3, "参加竞技匹配时使用。"),
+    (14, "家族贡献", 3, "为家族出力得到的贡献。"),
+    (15, "个人贡献", 3, "自己在家族中的贡献。"),
+    (16, "超级积分", 4, "超级竞技中赢得的积分。"),
+    (17, "能量", 3, "积攒起来的能量。"),
+    (19, "花瓣", 3, "通行证里收集的花瓣。"),
+    (20, "通行证经验", 3, "让通行证升级的经验。"),
+]
+
+
+def _resource_items():
+    return [_item(-t, n, None, 1, q, d, sell=0) for t, n, q, d in RESOURCES]
+
+
 def _items(heroes):
     rows = [_item(i, n, e, ty, q, d, sell=q * 20) for i, n, e, ty, q, d in PROPS]
     for h in heroes:
@@ -296,17 +328,22 @@ def _campaign(heroes, monsters, pets):
     normal = [m for m in monsters if not m.get("boss")]
     bosses = [m for m in monsters if m.get("boss")]
     gates, npcs, sections, stars, talks = [], [], [], [], []
-    for gid in range(1, 101):
+    # A season holds a hundred gates. The first is the one played; of the second only its first chapter is here, at
+    # levels above the sample accounts', so the season list shows a season still to come.
+    for gid in range(1, 101 + SEASON2_GATES):
+        season = (gid - 1) // 100 + 1
         ch = (gid - 1) % 100 // 10 + 1
         inner = gid % 10 or 10
-        lv = 1 + (ch - 1) * 10  # a chapter opens at one level for all its gates; its monsters rise a level a gate
+        # A chapter opens at one level for all its gates; its monsters rise a level a gate.
+        lv = 1 + (ch - 1) * 10 if season == 1 else SEASON2_LEVEL + (ch - 1) * 10
+        names = CHAPTERS if season == 1 else SEASON2_CHAPTERS
         drop = [award(0, [101, 103, 110, 113, 116, 117][gid % 6], 1), award(0, 13, 1), award(0, 3001 + 10 * heroes[gid % len(heroes)]["id"], 1)]
         loot = lambda k: {"exp": 6 * k, "gold": 100 + 20 * gid * k, "roleExp": 30 + 5 * gid * k, "itemList": [dict(a, num=a["num"] * k) for a in drop]}
         scene = str((ch - 1) % 10 + 1)
         gates.append({
-            "gateId": gid, "chapterId": 1, "sectionId": ch, "innerId": inner, "doorType": 1 if inner == 10 else 0, "level": lv, "normalPrefix": 0, "elitePrefix": gid - 1 if inner > 1 else 0,
-            "sectionName": CHAPTERS[ch - 1], "name": "%s·%d" % (CHAPTERS[ch - 1], inner), "description": "第%d章第%d关：%s里传来奇怪的声音。" % (ch, inner, CHAPTERS[ch - 1]),
-            "normal": loot(1), "elite": loot(2), "sectionMaxGateId": (ch - 1) * 10 + 10, "rebirth": 0,
+            "gateId": gid, "chapterId": season, "sectionId": ch, "innerId": inner, "doorType": 1 if inner == 10 else 0, "level": lv, "normalPrefix": 0, "elitePrefix": gid - 1 if inner > 1 else 0,
+            "sectionName": names[ch - 1], "name": "%s·%d" % (names[ch - 1], inner), "description": "第%d章第%d关：%s里传来奇怪的声音。" % (ch, inner, names[ch - 1]),
+            "normal": loot(1), "elite": loot(2), "sectionMaxGateId": (season - 1) * 100 + (ch - 1) * 10 + 10, "rebirth": 0,
             "normalAdRoleId": 0, "normalAdContent": "", "normalAdBonusInfo": "", "eliteAdRoleId": 0, "eliteAdContent": "", "eliteAdBonusInfo": "",
             # Map places from the picture's top-left corner in design units: the road winds across and back.
             "posX": 480 + [-330, -210, -90, 30, 150, 300, 210, 70, -70, -220][inner - 1], "posY": 270 - [-150, -60, -140, -40, -130, -10, 95, 60, 120, 130][inner - 1],
@@ -328,6 +365,7 @@ def _campaign(heroes, monsters, pets):
         sections.append({"chapterId": 1, "sectionId": ch, "name": CHAPTERS[ch - 1], "description": STORIES[ch - 1]})
         box = lambda k, e: [award(3, 0, 500 * ch * k * e), award(2, 0, 10 * k * e), award(0, 102, k)]
         stars.append({"sectionId": ch, "awards1": box(1, 1), "awards2": box(2, 1), "awards3": box(3, 1), "eliteAwards1": box(1, 2), "eliteAwards2": box(2, 2), "eliteAwards3": box(3, 2)})
+    sections.append({"chapterId": 2, "sectionId": 1, "name": SEASON2_CHAPTERS[0], "description": SEASON2_STORY})
     talks.append({"gateId": 1, "chapterId": 1, "waveId": 1, "gateModels": [{"modelId": 1, "zoom": 100}, {"modelId": 1001, "zoom": 100}], "gateTalks": [
         {"modeId": 1, "name": "晨露", "talkInfo": "咦？花园里的布丁怎么都不见了？"},
         {"modeId": 1001, "name": "果冻泥", "talkInfo": "咕噜咕噜……布丁都是我的！"},

@@ -42,6 +42,7 @@ Routine LoadXmlZipsWithWrapper(ServerListTip screen) {
   std::function<void()> removeUpdater;
   if (HotUpdateLink::addUpdater) {
     HotUpdateLink::updateDone = false;
+    HotUpdateLink::contentReady = false;
     HotUpdateLink::serverTip = screen;
     removeUpdater = HotUpdateLink::addUpdater();
   } else {

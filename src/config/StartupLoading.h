@@ -26,6 +26,9 @@ namespace HotUpdateLink {
 // True once the hot update has ended (done, skipped or nothing to fetch); the updater sets it. The wrapper clears
 // it whenever it adds an updater, so that a later run waits for the new one.
 inline bool updateDone = false;
+// True once the updater has set the content address and brought the catalogs up to date: from then on remote
+// assets can be fetched, whether or not the player takes the download. Cleared with `updateDone`.
+inline bool contentReady = false;
 
 // Adds the hot updater to the never-destroyed object, where it starts its own work, and returns how to remove it.
 // Unset: there is no hot update, and the wrapper does not wait for one.

@@ -1,10 +1,12 @@
 #include "login/LoadingButtonView.h"
 
 #include "config/DbUtil.h"
+#include "config/StartupLoading.h"
 #include "core/AudioPlay.h"
 #include "core/Global.h"
 #include "core/HostPlatforms.h"
 #include "core/Log.h"
+#include "core/PersistInstance.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Text.h"
 #include "engine/host/Settings.h"
@@ -20,6 +22,7 @@
 #include "login/RegisterManger.h"
 #include "login/RegisterView.h"
 #include "login/WxLogin.h"
+#include "resources/Addressables.h"
 #include "resources/LoadingManager.h"
 #include "resources/RemoteTemplates.h"
 #include "ui/MsgToast.h"
@@ -34,6 +37,23 @@ constexpr const char* kLoadingBackground = "bundle/BigBackground/loading0";
 
 bool Blank(const std::string& s) { return Text::Trim(s).empty(); }
 std::string StoredName(const std::string& slotKey) { return Settings::GetString(slotKey + "username", ""); }
+
+// The content address comes with a login reply and is in use once the hot update has set it and brought the
+// catalogs up to date: from then on the content host can be asked.
+bool ContentKnown() { return AddressablesExt::CustomNet && HotUpdateLink::contentReady; }
+
+// The loading screens' background, into the cache unless it is there already, when the content has one.
+void PreloadLoadingBackground() {
+  if (!Assets::Locate(kLoadingBackground).empty()) LoadingManager::LoadCache(nullptr, false);
+}
+
+// Before the first login there is nowhere to fetch from: the preload waits, outliving this screen, for the moment
+// the content address is known, so that the first loading screen already finds the background in the cache.
+RoutineHandle g_pendingPreload;
+Routine PreloadWhenContentKnown() {
+  co_await Until(ContentKnown);
+  PreloadLoadingBackground();
+}
 
 }  // namespace
 
@@ -78,9 +98,10 @@ void LoadingButtonView::Init() {
   label_sysversion->SetText(Global::SysVersion());
   StartRoutine(LoadMusic());
   InitLoginList();
-  // A warm-up only: the content addresses come with a login reply, and before one there is nowhere to fetch from.
-  if (!LoginHelper::serverConfigData.normal.url.empty() && !Assets::Locate(kLoadingBackground).empty())
-    LoadingManager::LoadCache(nullptr, false);
+  if (ContentKnown())
+    PreloadLoadingBackground();
+  else if (!g_pendingPreload.IsRunning())
+    g_pendingPreload = PersistInstance::Instance().StartRoutine(PreloadWhenContentKnown());
 }
 
 Routine LoadingButtonView::LoadMusic() {

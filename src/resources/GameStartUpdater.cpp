@@ -151,6 +151,7 @@ Routine GameStartUpdater::DoUpdateAddressadble(Ref<GameStartUpdater> self) {
     check.Release();
     for (std::string& key : Assets::Keys()) self->_updateKeys.push_back(std::move(key));
   }
+  HotUpdateLink::contentReady = true;
   int64_t size = 0;
   if (!self->_updateKeys.empty()) {
     self->ShowInfo("正在获取更新信息");

@@ -94,6 +94,7 @@ void RegisterResources() {
     if (FxsLoader::lastPreloader) FxsLoader::lastPreloader->AddHandleCache(path, handle);
   };
   AddressablesExt::Reset();
+  HotUpdateLink::contentReady = false;  // a new boot knows no content address until its own update sets one
   AACacheInitTool::Reset();
   AACacheInitTool::Begin();
 }

@@ -1,7 +1,15 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "PlatformFixture.h"
+#include "config/StartupLoading.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Text.h"
+#include "engine/host/Crypto.h"
 #include "engine/host/HostLoop.h"
+#include "engine/host/Image.h"
 #include "engine/host/Settings.h"
+#include "engine/host/Zip.h"
 #include "engine/render/gl/GlContext.h"
 #include "login/LoadingButtonView.h"
 #include "login/RegisterLogin.h"
@@ -15,6 +23,8 @@
 #include "login/role/ServerController.h"
 #include "login/rules/AntiAddiction.h"
 #include "model/ShopRecords.h"
+#include "resources/Addressables.h"
+#include "resources/LoadingManager.h"
 
 namespace {
 struct LoginScreens : PlatformTest {};
@@ -253,4 +263,59 @@ TEST_F(LoginScreens, OneAttemptAtATime) {
     Frames(1);
   }
   Global::loginUrl = savedUrl;
+}
+
+// The login screen preloads the loading screens' background. Before the first login there is no content address and
+// nowhere to fetch from: the preload waits, past the screen's closing, until the updater has set the address and
+// brought the catalogs up to date, so that the first loading screen finds the picture in the cache.
+TEST_F(LoginScreens, TheLoadingBackgroundIsPreloadedOnceTheContentIsKnown) {
+  const std::string content = (dataFolder / "content").string();
+  std::filesystem::create_directories(content);
+  std::vector<ZipEntry> files;
+  nlohmann::json assets = nlohmann::json::array();
+  for (int i = 0; i < LoadingManager::totalPage; i++) {
+    const std::string name = "loading" + std::to_string(i);
+    files.push_back({name + ".png", *Images::EncodePng(DecodedImage{2, 2, std::vector<uint8_t>(16, uint8_t(i))})});
+    assets.push_back({{"key", "bundle/BigBackground/" + name},
+                      {"type", "Texture2D"},
+                      {"bundle", "bg.bundle"},
+                      {"path", name + ".png"}});
+  }
+  const std::string bundle = *Zip::Write(files);
+  std::ofstream(content + "/bg.bundle", std::ios::binary) << bundle;
+  std::ofstream(content + "/catalog.json") << nlohmann::json{
+      {"bundles", {{{"name", "bg.bundle"}, {"url", "bg.bundle"}, {"hash", Crypto::Sha256Hex(bundle)}}}},
+      {"assets", assets}}.dump();
+  HostLoop::Attach(World::Get());
+  Assets::Reset();
+  Assets::SetRuntimePath(content);
+  AssetHandle init = Assets::Initialize();
+  for (int i = 0; i < 200 && !init.IsDone(); ++i) HostLoop::WaitForWork(0.01), Frames(1);
+  ASSERT_TRUE(init.Succeeded());
+  LoadingManager::Reset();
+  AddressablesExt::CustomNet = false;
+  HotUpdateLink::contentReady = false;
+
+  RegisterLogin();
+  ASSERT_TRUE(Screens::Open("LoadingButtonController"));
+  Wait(1);
+  EXPECT_FALSE(LoadingManager::cacheHandle) << "no content address yet";
+  UIManager::ResetAll();  // the login screen is gone before the address arrives
+  Wait(1);
+  AddressablesExt::CustomNet = true;
+  Wait(1);
+  EXPECT_FALSE(LoadingManager::cacheHandle) << "the catalogs are not up to date yet";
+  HotUpdateLink::contentReady = true;
+  for (int i = 0; i < 200 && !LoadingManager::cachedLoadingBg; ++i) HostLoop::WaitForWork(0.01), Frames(1);
+  ASSERT_TRUE(LoadingManager::cachedLoadingBg);
+  const auto preloaded = LoadingManager::cacheHandle;
+
+  ASSERT_TRUE(Screens::Open("LoadingButtonController"));  // back at the login: the cached one stays
+  Wait(1);
+  EXPECT_EQ(LoadingManager::cacheHandle, preloaded);
+
+  LoadingManager::Reset();
+  AddressablesExt::CustomNet = false;
+  HotUpdateLink::contentReady = false;
+  Assets::Reset();
 }

@@ -410,10 +410,9 @@ def pack_atlas(items, width=1024, pad=2):
         places[n] = (x, y)
         x += w + pad
         shelf = max(shelf, h)
-    height = 1
-    while height < y + shelf:
-        height *= 2
-    atlas = Image.new("RGBA", (width, height))
+    # As tall as its shelves and no taller: GL holds every row of a sheet, and rounding up to a power of two left a
+    # quarter of the theme's sheet empty.
+    atlas = Image.new("RGBA", (width, max(1, y + shelf)))
     meta = []
     for n in sorted(items):
         img, border = items[n]

@@ -13,6 +13,7 @@
 
 // One loaded asset: its key, its type, the bytes of its file in the bundle, and the object that the type's
 // loader made of them (a DecodedImage for "Texture2D", an AudioClip for "AudioClip", the text for "TextAsset").
+// A picture's or a sound's bytes go once its object is made: nothing reads them again.
 struct LoadedAsset {
   std::string key;
   std::string type;

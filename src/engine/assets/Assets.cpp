@@ -44,11 +44,15 @@ struct Catalog {
   std::map<std::string, size_t> index;  // key to position in `assets`
 };
 
+// A bundle in use. Its file was checked whole when it became live; its entries stay on disk and are read as loads
+// ask for them, so that a live bundle costs the memory of its names alone.
 struct LiveBundle {
   int refs = 0;
   bool loading = false;
   bool loaded = false;
-  std::map<std::string, std::string> files;
+  std::string path;             // the checked file
+  std::string stamp;            // its size and time of change when it was checked
+  std::set<std::string> names;  // its entries
   std::vector<std::function<void(bool)>> waiters;
 };
 
@@ -63,7 +67,8 @@ struct System {
   std::function<void(std::string&)> editor;
   std::function<void(const LoadedAsset&)> activator;
   std::map<std::string, std::function<std::shared_ptr<void>(const std::string&)>> types;
-  std::set<std::string> offThread;  // types whose loader may run on the file thread
+  std::set<std::string> offThread;    // types whose loader may run on the file thread
+  std::set<std::string> standsAlone;  // types whose object needs nothing of the file once made
   std::string runtime;
   std::shared_ptr<AssetOp> init;
   std::vector<std::shared_ptr<AssetOp>> running;
@@ -81,6 +86,8 @@ void RegisterBuiltInTypes(System& s) {
   s.types["AudioClip"] = [](const std::string& b) -> std::shared_ptr<void> { return AudioClip::FromWav(b).shared(); };
   s.types["TextAsset"] = [](const std::string& b) -> std::shared_ptr<void> { return std::make_shared<std::string>(b); };
   s.offThread = {"Texture2D"};
+  // A picture is its pixels and a sound lives in the device's buffer: neither reads its file again.
+  s.standsAlone = {"Texture2D", "AudioClip"};
 }
 
 System& S() {
@@ -401,12 +408,24 @@ void Fetch(std::string url, std::function<void(HttpRequest&)> done) {
   });
 }
 
-// What the file thread made of a bundle's bytes.
+// What the file thread made of a bundle's bytes: whether they hold, the file they are in and its entries' names;
+// or an asset's own file.
 struct Unpacked {
   bool ok = false;
   std::string error;
   std::map<std::string, std::string> files;
+  std::string path, stamp;
+  std::vector<std::string> names;
 };
+
+// A file's size and time of last change: what a bundle file checked whole must still show when its entries are read.
+std::string Stamp(const std::string& path) {
+  std::error_code ec, ec2;
+  auto size = fs::file_size(path, ec);
+  auto time = fs::last_write_time(path, ec2);
+  if (ec || ec2) return {};
+  return std::to_string(size) + "@" + std::to_string(time.time_since_epoch().count());
+}
 
 // On the file thread: checks the bytes and, when asked, writes them into the cache (at `keep`, a path found on
 // the main loop) and opens the archive.
@@ -427,13 +446,15 @@ Unpacked Check(const std::string& bytes, const BundleInfo& b, const std::string&
       if (old.path().filename() != b.hash) fs::remove(old.path(), ec);
   }
   if (open) {
-    auto entries = Zip::Read(bytes);
-    if (!entries) {
+    auto names = Zip::Names(bytes);
+    if (!names) {
       u.error = b.name + ": not a readable archive";
       return u;
     }
-    for (auto& e : *entries) u.files[e.name] = std::move(e.bytes);
+    u.names = std::move(*names);
   }
+  u.path = keep;
+  if (!keep.empty()) u.stamp = Stamp(keep);
   u.ok = true;
   return u;
 }
@@ -457,7 +478,7 @@ Ptr<HttpRequest> Download(const BundleInfo& b, bool open, std::function<void(Unp
   auto r = HttpRequest::Get(url, options);
   r->OnDone([b, open, gen = S().generation, done = std::move(done), r](HttpRequest& req) {
     if (gen != S().generation) return;
-    if (!req.Succeeded()) return done(Unpacked{false, b.name + ": " + req.Error(), {}});
+    if (!req.Succeeded()) return done(Unpacked{false, b.name + ": " + req.Error(), {}, {}, {}, {}});
     OffThread([b, open, r, path = CachePath(b)] { return Check(r->Body(), b, path, open); }, done);
   });
   return r;
@@ -468,8 +489,12 @@ void ReadBundle(const BundleInfo& b, const std::string& path, std::function<void
   OffThread(
       [b, path] {
         std::string bytes;
-        if (!Paths::ReadFile(path, bytes)) return Unpacked{false, b.name + ": cannot read " + path, {}};
-        return Check(bytes, b, "", true);
+        std::string stamp = Stamp(path);
+        if (!Paths::ReadFile(path, bytes)) return Unpacked{false, b.name + ": cannot read " + path, {}, {}, {}, {}};
+        Unpacked u = Check(bytes, b, "", true);
+        u.path = path;
+        u.stamp = std::move(stamp);
+        return u;
       },
       std::move(done));
 }
@@ -483,9 +508,11 @@ void BundleArrived(const std::string& key, Unpacked u) {
   auto& live = S().bundles[key];
   live.loading = false;
   live.loaded = u.ok;
-  if (u.ok)
-    live.files = std::move(u.files);
-  else
+  if (u.ok) {
+    live.path = std::move(u.path);
+    live.stamp = std::move(u.stamp);
+    live.names = std::set<std::string>(u.names.begin(), u.names.end());
+  } else
     EngineLog::Error("asset bundle " + u.error);
   auto waiters = std::move(live.waiters);
   for (auto& w : waiters) w(u.ok);
@@ -538,15 +565,32 @@ void Missed(const std::string& key) {
 
 using Files = std::map<std::string, std::string>;  // assets kept as files of their own, by key
 
-const std::string* BytesOf(const Catalog& c, const AssetEntry& a, const Files& direct) {
-  if (!a.file.empty()) {
-    auto it = direct.find(a.key);
-    return it == direct.end() ? nullptr : &it->second;
+// One asset of a load and where its bytes are: its own file, read already, or an entry of a live bundle's file.
+struct Wanted {
+  Ptr<LoadedAsset> asset;
+  std::string bundle, file, stamp, entry;  // the live bundle's key, its file as checked, and the entry
+  bool read = false;
+};
+
+// On the file thread: reads the bundle entries that the assets want, each bundle file opened once.
+void ReadEntries(std::vector<Wanted>& wanted) {
+  std::map<std::string, std::vector<Wanted*>> byFile;
+  for (auto& w : wanted)
+    if (!w.read) byFile[w.file].push_back(&w);
+  for (auto& [file, ws] : byFile) {
+    if (ws.front()->stamp.empty() || Stamp(file) != ws.front()->stamp) continue;
+    std::vector<std::string> names;
+    for (Wanted* w : ws) names.push_back(w->entry);
+    auto entries = Zip::ReadFileEntries(file, names);
+    if (!entries) continue;
+    std::map<std::string, std::string*> got;
+    for (auto& e : *entries) got[e.name] = &e.bytes;
+    for (Wanted* w : ws)
+      if (auto it = got.find(w->entry); it != got.end()) {
+        w->asset->bytes = *it->second;
+        w->read = true;
+      }
   }
-  auto bundle = c.bundles.find(a.bundle);
-  auto& live = S().bundles[LiveKey(bundle->second)];
-  auto file = live.files.find(a.path);
-  return file == live.files.end() ? nullptr : &file->second;
 }
 
 void Hand(const std::shared_ptr<AssetOp>& op, const std::vector<Ptr<LoadedAsset>>& assets, bool single) {
@@ -556,24 +600,39 @@ void Hand(const std::shared_ptr<AssetOp>& op, const std::vector<Ptr<LoadedAsset>
   Finish(op);
 }
 
+// The file's bytes of an asset whose object stands alone go once it is made: kept, they would hold every picture
+// and sound twice while the asset is cached. One that could not be made keeps them for whoever looks.
+void LetGoOfBytes(LoadedAsset& asset, bool standsAlone) {
+  if (asset.object && standsAlone) std::string().swap(asset.bytes);
+}
+
 // Pictures are decoded on the file thread, so that a large one never holds up a frame; other types'
 // loaders may touch what only the main loop may, and run there.
 void MakeObjects(const std::shared_ptr<AssetOp>& op, std::vector<Ptr<LoadedAsset>> assets, bool single) {
   using Loader = std::function<std::shared_ptr<void>(const std::string&)>;
-  auto off = std::make_shared<std::vector<std::pair<Ptr<LoadedAsset>, Loader>>>();
+  struct Job {
+    Ptr<LoadedAsset> asset;
+    Loader loader;
+    bool standsAlone;
+  };
+  auto off = std::make_shared<std::vector<Job>>();
   for (auto& asset : assets) {
     auto loader = S().types.find(asset->type);
-    if (loader != S().types.end() && S().offThread.count(asset->type))
-      off->emplace_back(asset, loader->second);
-    else
-      asset->object = Assets::MakeObject(asset->type, asset->bytes);
+    const bool standsAlone = S().standsAlone.count(asset->type) > 0;
+    if (loader != S().types.end() && S().offThread.count(asset->type)) {
+      off->push_back({asset, loader->second, standsAlone});
+      continue;
+    }
+    asset->object = Assets::MakeObject(asset->type, asset->bytes);
+    LetGoOfBytes(*asset, standsAlone);
   }
   if (off->empty()) return Hand(op, assets, single);
   HostLoop::RunInBackground(
       [off] {
-        for (auto& [asset, loader] : *off) {
+        for (auto& [asset, loader, standsAlone] : *off) {
           try {
             asset->object = loader(asset->bytes);
+            LetGoOfBytes(*asset, standsAlone);
           } catch (const std::exception& e) {
             EngineLog::Error("asset " + asset->key + " cannot be decoded: " + e.what());
           }
@@ -592,21 +651,54 @@ void Deliver(const std::shared_ptr<AssetOp>& op, const std::vector<Found>& found
     Missed(op->key);
     return Finish(op, "a bundle of " + op->key + " could not be loaded");
   }
-  std::vector<Ptr<LoadedAsset>> assets;
+  auto wanted = std::make_shared<std::vector<Wanted>>();
+  bool fromBundles = false;
   for (auto& [c, a] : found) {
-    auto asset = MakePtr<LoadedAsset>();
-    asset->key = a->key;
-    asset->type = a->type;
-    const std::string* bytes = BytesOf(*c, *a, direct);
-    if (!bytes) {
-      EngineLog::Warn("asset " + a->key + " is not in its bundle " + a->bundle);
-      continue;
+    Wanted w{MakePtr<LoadedAsset>(), {}, {}, {}, {}, false};
+    w.asset->key = a->key;
+    w.asset->type = a->type;
+    if (!a->file.empty()) {
+      auto it = direct.find(a->key);
+      if (it == direct.end()) continue;
+      w.asset->bytes = it->second;
+      w.read = true;
+    } else {
+      w.bundle = LiveKey(c->bundles.find(a->bundle)->second);
+      const LiveBundle& live = S().bundles[w.bundle];
+      if (!live.names.count(a->path)) {
+        EngineLog::Warn("asset " + a->key + " is not in its bundle " + a->bundle);
+        continue;
+      }
+      w.file = live.path;
+      w.stamp = live.stamp;
+      w.entry = a->path;
+      fromBundles = true;
     }
-    asset->bytes = *bytes;
-    assets.push_back(asset);
+    wanted->push_back(std::move(w));
     if (single) break;
   }
-  MakeObjects(op, std::move(assets), single);
+  // A bundle file that changed on disk since its check fails the load; the next load checks the bundle anew.
+  auto made = [op, wanted, single] {
+    std::vector<Ptr<LoadedAsset>> assets;
+    std::string error;
+    for (auto& w : *wanted) {
+      if (w.read) {
+        assets.push_back(w.asset);
+        continue;
+      }
+      error = "asset " + w.asset->key + " cannot be read from " + w.file;
+      EngineLog::Error(error);
+      if (auto it = S().bundles.find(w.bundle); it != S().bundles.end() && !it->second.loading)
+        it->second.loaded = false;
+    }
+    if (assets.empty() && !error.empty()) return Finish(op, error);
+    MakeObjects(op, std::move(assets), single);
+  };
+  if (!fromBundles) return made();
+  HostLoop::RunInBackground([wanted] { ReadEntries(*wanted); },
+                            [made, gen = S().generation] {
+                              if (gen == S().generation) made();
+                            });
 }
 
 // An asset kept as a file of its own under the runtime path, checked against its hash when it has one.

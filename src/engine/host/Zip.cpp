@@ -70,6 +70,49 @@ std::optional<std::vector<ZipEntry>> ReadFile(const std::string& path, uint64_t 
   return Read(bytes, limit);
 }
 
+std::optional<std::vector<std::string>> Names(std::string_view archive) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* src = zip_source_buffer_create(archive.data(), archive.size(), 0, &error);
+  zip_t* za = src ? zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
+  zip_error_fini(&error);
+  if (!za) {
+    if (src) zip_source_free(src);
+    return std::nullopt;
+  }
+  std::vector<std::string> names;
+  zip_int64_t count = zip_get_num_entries(za, 0);
+  bool ok = count >= 0;
+  for (zip_int64_t i = 0; ok && i < count; i++) {
+    const char* name = zip_get_name(za, static_cast<zip_uint64_t>(i), 0);
+    ok = name != nullptr;
+    if (ok) names.emplace_back(name);
+  }
+  zip_discard(za);
+  if (!ok) return std::nullopt;
+  return names;
+}
+
+std::optional<std::vector<ZipEntry>> ReadFileEntries(const std::string& path, const std::vector<std::string>& names,
+                                                     uint64_t limit) {
+  int error = 0;
+  zip_t* za = zip_open(path.c_str(), ZIP_RDONLY, &error);
+  if (!za) return std::nullopt;
+  std::vector<ZipEntry> entries;
+  bool ok = true;
+  for (const std::string& name : names) {
+    zip_int64_t index = zip_name_locate(za, name.c_str(), 0);
+    if (index < 0) continue;
+    ZipEntry e;
+    ok = ReadEntry(za, static_cast<zip_uint64_t>(index), e, limit);
+    if (!ok) break;
+    entries.push_back(std::move(e));
+  }
+  zip_discard(za);
+  if (!ok) return std::nullopt;
+  return entries;
+}
+
 std::optional<std::string> Write(const std::vector<ZipEntry>& entries) {
   zip_error_t error;
   zip_error_init(&error);

@@ -177,6 +177,35 @@ TEST(Assets, BuiltInCatalogShippedBundlesAndCountedHandles) {
   EXPECT_EQ(Assets::InFlight(), 0);
 }
 
+// A live bundle's entries are read from its checked file as loads ask for them. A file that changed on disk since
+// its check fails the load instead of handing out bytes nobody checked, and the next load checks the bundle anew.
+TEST(Assets, ALiveBundleReadsItsEntriesFromItsCheckedFile) {
+  Content c;
+  Initialise();
+  auto hello = Wait(Assets::Load("Res/hello.txt"));
+  ASSERT_EQ(Text(hello), "hi");
+  EXPECT_EQ(Text(Wait(Assets::Load("Res/a.txt"))), "A");  // the live bundle serves another of its entries
+
+  const std::string path = c.builtin + "/Caching/shipped.bundle";
+  const std::string forged =
+      Bundle({{"Res/hello.txt", "forged"}, {"Res/a.txt", "A!"}, {"Res/b.txt", "B!"}, {"scene", "<scene/>"}});
+  for (const std::string& changed : {forged, std::string("no archive at all")}) {
+    Write(path, c.shipped);
+    Wait(Assets::Load("Res/a.txt"));  // written anew: a changed file to a live bundle, checked again after
+    ASSERT_EQ(Text(Wait(Assets::Load("Res/a.txt"))), "A");
+    Write(path, changed);
+    auto load = Wait(Assets::Load("Res/b.txt"));
+    EXPECT_FALSE(load.Succeeded());
+    EXPECT_EQ(load.Result(), nullptr);
+    EXPECT_EQ(Assets::InFlight(), 0);
+    // Checked anew, and refused: it is not the bundle that the catalog names.
+    EXPECT_EQ(Wait(Assets::Load("Res/b.txt")).Result(), nullptr);
+  }
+  Write(path, c.shipped);
+  EXPECT_EQ(Text(Wait(Assets::Load("Res/b.txt"))), "B");  // not live, so checked at once
+  EXPECT_EQ(Text(hello), "hi");                           // what was loaded before stays as it was
+}
+
 TEST(Assets, ScenesCompleteBeforeTheyAreActivated) {
   Content c;
   Initialise();
@@ -498,4 +527,34 @@ TEST(Assets, PicturesAreDecodedOffTheMainThread) {
   auto picture = Assets::MakeObject("Texture2D", *Images::EncodePng(pixel));
   ASSERT_TRUE(picture);
   EXPECT_EQ(static_cast<DecodedImage*>(picture.get())->rgba, pixel.rgba);
+}
+
+// A loaded picture is its pixels: its file's bytes go once it is decoded, so that a cached picture is not held twice.
+// One that cannot be decoded keeps its bytes for whoever looks into it.
+TEST(Assets, APictureKeepsItsPixelsAndLetsItsFileGo) {
+  Content c;
+  const DecodedImage pixel{1, 1, {9, 8, 7, 255}};
+  const std::string pictures = Bundle({{"p.png", *Images::EncodePng(pixel)}, {"bad.png", "no picture"}});
+  Write(c.builtin + "/pictures.bundle", pictures);
+  Json catalog = {
+      {"id", "main"},
+      {"bundles", {BundleEntry("pictures.bundle", "pictures.bundle", pictures)}},
+      {"assets",
+       {{{"key", "Res/p.png"}, {"type", "Texture2D"}, {"bundle", "pictures.bundle"}, {"path", "p.png"}},
+        {{"key", "Res/bad.png"}, {"type", "Texture2D"}, {"bundle", "pictures.bundle"}, {"path", "bad.png"}},
+        {{"key", "Res/p.txt"}, {"type", "TextAsset"}, {"bundle", "pictures.bundle"}, {"path", "bad.png"}}}}};
+  Write(c.builtin + "/catalog.json", catalog.dump());
+  c.Restart();
+  Initialise();
+  auto picture = Wait(Assets::Load("Res/p.png")).Result();
+  ASSERT_TRUE(picture && picture->As<DecodedImage>());
+  EXPECT_EQ(picture->As<DecodedImage>()->rgba, pixel.rgba);
+  EXPECT_TRUE(picture->bytes.empty());
+  auto bad = Wait(Assets::Load("Res/bad.png")).Result();
+  ASSERT_TRUE(bad);
+  EXPECT_EQ(bad->object, nullptr);
+  EXPECT_EQ(bad->bytes, "no picture");
+  auto text = Wait(Assets::Load("Res/p.txt")).Result();
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->bytes, "no picture");  // a text's readers read its bytes
 }

@@ -178,7 +178,7 @@ TEST(TextLayout, AnOutlineCoversWhatARoundPenAlongTheGlyphCovers) {
       const Image& atlas = Font::Atlas()->image();
       auto ours = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= outline.width || y >= outline.height) return 0;
-        return int(atlas.At(int(outline.u0 * 2048 + 0.5f) + x, int(outline.v0 * 2048 + 0.5f) + y)[3]);
+        return int(atlas.At(int(outline.u0 * atlas.width + 0.5f) + x, int(outline.v0 * atlas.height + 0.5f) + y)[3]);
       };
       // Compared over the union of both boxes, in the pen's coordinates (x right, y down from its top).
       const int x0 = std::min(0, outline.left - pen.left), y0 = std::min(0, pen.top - outline.top);
@@ -194,6 +194,57 @@ TEST(TextLayout, AnOutlineCoversWhatARoundPenAlongTheGlyphCovers) {
       EXPECT_NEAR(double(inkOurs) / double(inkPen), 1.0, 0.06) << "code point " << int(cp) << ", r " << r;
       EXPECT_LT(worst, 160) << "code point " << int(cp) << ", r " << r;
     }
+}
+
+// The atlas starts short and grows taller as glyphs fill it: a glyph made before keeps its pixels, found at its
+// coordinates for the new height, and layouts made before are told that they are stale.
+TEST(TextLayout, TheGlyphAtlasGrowsKeepingTheGlyphsItHolds) {
+  Font& f = *Font::Default();
+  auto coverage = [](const Glyph& g) {
+    const Image& atlas = Font::Atlas()->image();
+    std::vector<uint8_t> alpha;
+    const int x0 = int(g.u0 * atlas.width + 0.5f), y0 = int(g.v0 * atlas.height + 0.5f);
+    for (int y = 0; y < g.height; ++y)
+      for (int x = 0; x < g.width; ++x) alpha.push_back(atlas.At(x0 + x, y0 + y)[3]);
+    return alpha;
+  };
+  const Glyph early = f.Get(U'铃', 31, 2);
+  const std::vector<uint8_t> before = coverage(early);
+  ASSERT_GT(before.size(), 0u);
+  const int height = Font::Atlas()->height(), generation = Font::AtlasGeneration();
+  ASSERT_LT(height, 2048) << "the atlas starts shorter than it may grow";
+  char32_t cp = U'一';
+  while (Font::Atlas()->height() == height && cp < U'一' + 4000) f.Get(cp++, 90);
+  ASSERT_GT(Font::Atlas()->height(), height);
+  EXPECT_NE(Font::AtlasGeneration(), generation);
+  const Glyph& later = f.Get(U'铃', 31, 2);
+  EXPECT_EQ(later.v0 * Font::Atlas()->height(), early.v0 * height);
+  EXPECT_EQ(coverage(later), before);
+}
+
+// A text whose own glyphs grow the atlas is laid out with every glyph where the atlas holds it after the growing,
+// not only those made after it: a button's label once showed blots taken from the wrong rows.
+TEST(TextLayout, ATextThatGrowsTheAtlasPointsAtItsGlyphsAfterwards) {
+  const int height = Font::Atlas()->height();
+  std::string text;
+  for (char32_t cp = U'丁'; cp < U'丁' + 400; ++cp) {
+    char utf8[4] = {char(0xE0 | (cp >> 12)), char(0x80 | ((cp >> 6) & 0x3F)), char(0x80 | (cp & 0x3F)), 0};
+    text += utf8;
+  }
+  const StyledText styled = StyledText::Parse(text, Color::White());
+  TextSettings s;
+  s.pixelSize = 88;
+  const TextLayoutResult laid = LayoutText(styled, s);
+  ASSERT_GT(Font::Atlas()->height(), height) << "the text grows the atlas";
+  EXPECT_EQ(laid.atlasGeneration, Font::AtlasGeneration());
+  Font& f = *Font::Default();
+  int checked = 0;
+  for (const TextQuad& q : laid.quads) {
+    const Glyph& g = f.Get(styled.chars.at(size_t(q.charIndex)), s.pixelSize);
+    ASSERT_EQ(q.v0, g.v0) << "char " << q.charIndex;
+    ++checked;
+  }
+  EXPECT_GT(checked, 300);
 }
 
 TEST(TextLayout, GlyphsAreRasterisedAtTheirPixelSize) {

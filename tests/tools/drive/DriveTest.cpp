@@ -9,6 +9,7 @@
 #include "config/StartupLoading.h"
 #include "drive/Drive.h"
 #include "engine/assets/Assets.h"
+#include "engine/host/Image.h"
 #include "engine/host/Settings.h"
 #include "engine/host/WebSocket.h"
 #include "engine/render/PaintedTheme.h"
@@ -327,7 +328,10 @@ TEST_F(DriveTest, TheHotUpdateDownloadsOnceAndThenOnlyWhatANewerBuildChanged) {
       });
     };
   };
-  auto shade = [&] { return sky.Result() && sky.Result()->object ? sky.Result()->bytes : std::string(); };
+  auto shade = [&] {
+    const DecodedImage* image = sky.Result() ? sky.Result()->As<DecodedImage>() : nullptr;
+    return image ? std::string(image->rgba.begin(), image->rgba.end()) : std::string();
+  };
   hooks();
   ASSERT_EQ(Play("open Update\nwait 3\n"), 0) << log.str();
   ASSERT_EQ(prompts.size(), 1u);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -24,26 +25,46 @@ FT_Library Library() {
   return lib;
 }
 
-// Shelf packing into one RGBA texture: white with coverage in alpha, so text and pictures share a shader.
+// Shelf packing into one RGBA texture: white with coverage in alpha, so text and pictures share a shader. It starts
+// a few shelves tall and doubles its height as shelves fill, up to a square: GL holds every row of it, and a session
+// uses about a third of the square. Growing keeps every glyph where it was; only their v coordinates shrink.
 struct GlyphAtlas {
-  static constexpr int kSize = 2048;
+  static constexpr int kSize = 2048;  // the width, and the most rows
+  static constexpr int kFirstHeight = 512;
   static constexpr int kPad = 1;
-  Ptr<Texture> texture = MakePtr<Texture>(Image(kSize, kSize), "glyphs");
-  int x = kPad, y = kPad, shelf = 0, generation = 1;
+  Ptr<Texture> texture = MakePtr<Texture>(Image(kSize, kFirstHeight), "glyphs");
+  int height = kFirstHeight;
+  int x = kPad, y = kPad, shelf = 0;
+  int generation = 1;  // moves on at every clearing and growing: layouts made before are stale
+  int clears = 1;      // moves on at every clearing: glyphs placed before are gone
 
   // Top-left of a free w x h area; false when the atlas is full.
   bool Place(int w, int h, int& outX, int& outY) {
     if (x + w + kPad > kSize) x = kPad, y += shelf + kPad, shelf = 0;
-    if (y + h + kPad > kSize) return false;
+    if (y + h + kPad > height && !Grow(y + h + kPad)) return false;
     outX = x, outY = y;
     x += w + kPad;
     shelf = std::max(shelf, h);
     return true;
   }
+  // More rows, at least `rows`, with the glyphs placed so far kept; false when the atlas is at its full height.
+  bool Grow(int rows) {
+    if (rows > kSize) return false;
+    int taller = height;
+    while (taller < rows) taller *= 2;
+    Image grown(kSize, std::min(taller, kSize));
+    const Image& old = texture->image();
+    std::memcpy(grown.pixels.data(), old.pixels.data(), old.pixels.size());
+    height = grown.height;
+    texture->Reset(std::move(grown));
+    ++generation;
+    return true;
+  }
   void Clear() {
-    texture->Reset(Image(kSize, kSize));
+    texture->Reset(Image(kSize, height));
     x = y = kPad, shelf = 0;
     ++generation;
+    ++clears;
     EngineLog::Info("glyph atlas full: cleared");
   }
 };
@@ -187,16 +208,31 @@ bool PutInAtlas(GlyphAtlas& atlas, const Coverage& cover, Glyph& g) {
       p[3] = cover.alpha[size_t(yy) * g.width + xx];
     }
   atlas.texture->MarkDirty(ax, ay, g.width, g.height);
-  float s = 1.f / GlyphAtlas::kSize;
-  g.u0 = ax * s, g.v0 = ay * s, g.u1 = (ax + g.width) * s, g.v1 = (ay + g.height) * s;
+  const float su = 1.f / GlyphAtlas::kSize, sv = 1.f / static_cast<float>(atlas.height);
+  g.u0 = ax * su, g.v0 = ay * sv, g.u1 = (ax + g.width) * su, g.v1 = (ay + g.height) * sv;
   return true;
 }
 
 }  // namespace
 
+// Brings this font's glyphs up to the atlas: none left after a clearing, and v coordinates for its present height
+// after a growing (the heights are powers of two, so the scaling is exact).
+void Font::FollowAtlas() {
+  const GlyphAtlas& atlas = TheAtlas();
+  if (clears_ != atlas.clears) {
+    glyphs_.clear();
+    clears_ = atlas.clears;
+    atlasHeight_ = atlas.height;
+    return;
+  }
+  if (atlasHeight_ == atlas.height) return;
+  const float k = static_cast<float>(atlasHeight_) / static_cast<float>(atlas.height);
+  for (auto& [key, g] : glyphs_) g.v0 *= k, g.v1 *= k;
+  atlasHeight_ = atlas.height;
+}
+
 const Glyph& Font::Get(char32_t cp, int pixelSize, int outline) {
-  GlyphAtlas& atlas = TheAtlas();
-  if (generation_ != atlas.generation) glyphs_.clear(), generation_ = atlas.generation;
+  FollowAtlas();
   uint64_t key = Key(cp, pixelSize, outline);
   auto it = glyphs_.find(key);
   if (it != glyphs_.end()) return it->second;
@@ -223,6 +259,7 @@ const Glyph& Font::MakePlain(char32_t cp, int pixelSize) {
     }
   }
   if (ftGlyph) FT_Done_Glyph(ftGlyph);
+  FollowAtlas();  // placing it may have grown the atlas under the glyphs made before
   return glyphs_.emplace(Key(cp, pixelSize, 0), g).first->second;
 }
 
@@ -230,7 +267,7 @@ const Glyph& Font::MakePlain(char32_t cp, int pixelSize) {
 // rasterises each glyph once. A font of fixed bitmaps has no outline to grow: its glyph stands for its outline.
 const Glyph& Font::MakeOutlined(char32_t cp, int pixelSize, int outline) {
   GlyphAtlas& atlas = TheAtlas();
-  const int generation = atlas.generation;
+  const int clears = atlas.clears;
   const Glyph plain = Get(cp, pixelSize, 0);
   Glyph g = plain;
   if (FT_IS_SCALABLE(face_->face) && plain.width > 0 && plain.height > 0) {
@@ -239,15 +276,16 @@ const Glyph& Font::MakeOutlined(char32_t cp, int pixelSize, int outline) {
     cover.alpha.resize(size_t(cover.width) * cover.height);
     const Image& img = atlas.texture->image();
     const int x0 = static_cast<int>(plain.u0 * GlyphAtlas::kSize + 0.5f);
-    const int y0 = static_cast<int>(plain.v0 * GlyphAtlas::kSize + 0.5f);
+    const int y0 = static_cast<int>(plain.v0 * static_cast<float>(atlas.height) + 0.5f);
     for (int y = 0; y < cover.height; ++y)
       for (int x = 0; x < cover.width; ++x) cover.alpha[size_t(y) * cover.width + x] = img.At(x0 + x, y0 + y)[3];
     if (!PutInAtlas(atlas, Grow(cover, outline), g)) {
       // A full atlas once more after it was cleared for the plain glyph: the outline goes without.
-      if (generation != atlas.generation) return glyphs_.emplace(Key(cp, pixelSize, outline), plain).first->second;
+      if (clears != atlas.clears) return glyphs_.emplace(Key(cp, pixelSize, outline), plain).first->second;
       atlas.Clear();  // every cached glyph of every font is now stale
       return Get(cp, pixelSize, outline);
     }
+    FollowAtlas();
   }
   return glyphs_.emplace(Key(cp, pixelSize, outline), g).first->second;
 }

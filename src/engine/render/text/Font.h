@@ -30,9 +30,10 @@ class Font {
   static Ptr<Font> Load(const std::string& path);
   // The UI's font: LXGW WenKai (MB_FONT overrides the path). Throws when it is missing: nothing can show text.
   static const Ptr<Font>& Default();
-  // The atlas every font draws from; cleared and refilled when it runs full (see AtlasGeneration).
+  // The atlas every font draws from; it grows taller as it fills, and is cleared and refilled when it runs full at
+  // its full height (see AtlasGeneration).
   static Texture* Atlas();
-  // Bumped each time the atlas is cleared: layouts made before refer to glyphs that are gone.
+  // Bumped each time the atlas is cleared or grows: layouts made before refer to glyphs that are gone or moved.
   static int AtlasGeneration();
 
   // The glyph at this pixel size; `outline` > 0 gives the outline of that many pixels drawn behind the glyph.
@@ -50,6 +51,8 @@ class Font {
 
   std::unique_ptr<Face> face_;
   std::string path_;
+  void FollowAtlas();
+
   std::unordered_map<uint64_t, Glyph> glyphs_;
-  int generation_ = 0;
+  int clears_ = 0, atlasHeight_ = 0;  // the atlas's clearing and height that glyphs_ was made for
 };

@@ -126,7 +126,9 @@ std::vector<Line> BreakLines(const std::u32string& s, const std::vector<float>& 
 
 }  // namespace
 
-TextLayoutResult LayoutText(const StyledText& text, const TextSettings& st, std::vector<uint8_t>* breakCache) {
+namespace {
+
+TextLayoutResult LayoutOnce(const StyledText& text, const TextSettings& st, std::vector<uint8_t>* breakCache) {
   TextLayoutResult r;
   Font& font = st.font ? *st.font : *Font::Default();
   const std::u32string& s = text.chars;
@@ -182,6 +184,22 @@ TextLayoutResult LayoutText(const StyledText& text, const TextSettings& st, std:
     }
   }
   if (st.outline > 0) r.width += 2.f * st.outline, r.height += 2.f * st.outline;
-  r.atlasGeneration = Font::AtlasGeneration();
   return r;
+}
+
+}  // namespace
+
+// A glyph made for this text may grow or clear the atlas under the glyphs fetched before it, whose places then no
+// longer hold: the text is laid out again until a pass leaves the atlas as it found it (the next pass finds its
+// glyphs made). A layout that never got there carries the generation it began with, so that it is redone.
+TextLayoutResult LayoutText(const StyledText& text, const TextSettings& st, std::vector<uint8_t>* breakCache) {
+  constexpr int kPasses = 3;
+  for (int pass = 1;; ++pass) {
+    const int generation = Font::AtlasGeneration();
+    TextLayoutResult r = LayoutOnce(text, st, breakCache);
+    if (generation == Font::AtlasGeneration() || pass == kPasses) {
+      r.atlasGeneration = generation;
+      return r;
+    }
+  }
 }
