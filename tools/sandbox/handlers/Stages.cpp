@@ -164,7 +164,7 @@ std::vector<int32_t>& ChallengeStars(SandboxCall& c, int32_t gateId) {
 std::vector<Ptr<Award>> ChallengeLoot(int32_t gateId, int32_t mode) {
   const int32_t k = mode + 1;
   if (gateId == kGoldStage) return {MakeAward(Award::TYPE_GOLD, 0, 2000 * k), MakeAward(Award::TYPE_ITEM, 101, k)};
-  return {MakeAward(Award::TYPE_ROLE_EXP, 0, 800 * k), MakeAward(Award::TYPE_ITEM, 30001, 1 + mode / 3)};
+  return {MakeAward(Award::TYPE_ROLE_EXP, 0, 800 * k), MakeAward(Award::TYPE_ITEM, 30010, 1 + mode / 3)};
 }
 
 constexpr int32_t kBoardCards = 10;
