@@ -550,7 +550,8 @@ bool Drive::Monkey(uint64_t seed, int actions, std::string& why) {
       if (top) screens.insert(top());
       const auto& openers = DriveHooks::Get().openers;
       const std::string& start = MonkeyStarts()[random() % MonkeyStarts().size()];
-      if (i + 1 < actions && random() % 2 == 0 && openers.count(start)) {
+      const bool inHall = top && top() == "MainGameController";  // not over a login screen: a player is in
+      if (random() % 2 == 0 && i + 1 < actions && inHall && openers.count(start)) {
         openers.at(start)();
         Step();
         ++started[start];

@@ -89,7 +89,7 @@ class Drive {
   static constexpr int kLoginPatience = 150;    // actions in a row on the login screens before logging in again
   static constexpr double kLoginSeconds = 30;   // virtual seconds that logging in again may take
   // Screens and fights that no button of the game leads to yet, or that only a feature still to come opens: after
-  // a walk home the monkey starts every other stretch on one of them, by its opener.
+  // a walk home that ends in the hall the monkey starts every other stretch on one of them, by its opener.
   static const std::vector<std::string>& MonkeyStarts();
   struct Tappable {
     Node* node;
