@@ -27,6 +27,15 @@ namespace {
 
 int32_t SeriesType() { return BattleInstance::instance().TypeValue(); }
 
+// A picture named by an id (a hero, a player, an award): where the theme has none by that name, the cell keeps
+// its template's picture.
+void SetSpriteIfThemed(Sprite& sprite, const std::string& name) {
+  if (UiAtlases::Has(name))
+    sprite.SetSprite(name);
+  else
+    Log::w("pvp end: no picture " + name + " for " + sprite.node().name);
+}
+
 std::optional<int32_t> SeriesLastRound() {
   auto field = BattleInstance::Field();
   if (!field || !field->record || field->record->list.empty() || !field->record->list.back()) return std::nullopt;
@@ -189,7 +198,7 @@ void SuperPvPEndView::Leave() {
 
 void GoodsOnClick::SetAw(Ptr<Award> a) {
   if (!a) return;
-  if (sprite) sprite->SetSprite(std::to_string(a->type != 0 ? a->type : a->itemId));
+  if (sprite) SetSpriteIfThemed(*sprite, std::to_string(a->type != 0 ? a->type : a->itemId));
   if (numLabel) numLabel->SetText(a->num != 0 ? std::to_string(a->num) : "");
   award = std::move(a);
 }
@@ -205,8 +214,13 @@ void PVPEndView::InitView() {
   if (auto user = UserInstance::UserData(); user && labSlefName) labSlefName->SetText(user->name);
   auto rival = BattleInstance::instance().PVP_FIGHT_INFO;
   if (labRivalName) labRivalName->SetText(rival ? rival->name : "");
-  if (slefHead && result) slefHead->SetSprite(std::to_string(result->mvpRoleId));
-  if (rivalHead) rivalHead->SetSprite(rival ? std::to_string(rival->playerId) : "");
+  if (slefHead && result) SetSpriteIfThemed(*slefHead, std::to_string(result->mvpRoleId));
+  if (rivalHead) {
+    if (rival)
+      SetSpriteIfThemed(*rivalHead, std::to_string(rival->playerId));
+    else
+      rivalHead->SetSprite("");
+  }
   if (result && good && propGrid) {
     for (const auto& a : result->list) {
       if (!a) continue;
