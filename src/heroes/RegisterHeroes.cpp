@@ -89,7 +89,7 @@ void FillTipsIcon(Node& icon, TipsIcons::Kind kind, int id) {
     TipsIcons::RoleHead(icon, id);
     return;
   }
-  constexpr int kItemAward = 1, kPetAward = 11;
+  constexpr int kItemAward = 0, kPetAward = 11;  // award types; 1 is the apple award, not an item
   Node* picture = icon.FindDeep("skillPicture");
   Node* sprite = icon.FindDeep("textureIco");
   const bool skill = kind == TipsIcons::Kind::skill;

@@ -24,7 +24,8 @@
 
 namespace {
 
-constexpr int kItemAward = 1, kPetAward = 11;
+// The award types of an item and a pet (type 1 is the apple award, not an item).
+constexpr int kItemAward = 0, kPetAward = 11;
 constexpr const char* kBlankHead = "que";
 
 std::optional<std::string> ParameterOf(const Node& go) {
@@ -57,10 +58,11 @@ void RoleHead(Node& icon, int roleId) {
   const std::string head = std::to_string(roleId);
   for (auto [part, sprite] : {std::pair<const char*, std::string>{"bg", "cell_q" + q},
                               {"bgFrame", "frame_q" + q},
-                              {"textureIco", UiAtlases::Has(head) ? head : kBlankHead}})
+                              {"headSprite", UiAtlases::Has(head) ? head : kBlankHead}})
     if (Node* n = icon.FindDeep(part))
       if (auto* s = n->GetComponent<Sprite>()) s->SetSprite(sprite);
-  if (Node* tex = icon.FindDeep("textureIco")) tex->SetActive(true);
+  if (Node* sprite = icon.FindDeep("headSprite")) sprite->SetActive(true);
+  if (Node* tex = icon.FindDeep("textureIco")) tex->SetActive(false);
   if (Node* pic = icon.FindDeep("headIcon")) {
     pic->SetActive(true);
     pic->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetBigHeadIconByItemId(roleId));

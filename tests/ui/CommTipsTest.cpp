@@ -86,7 +86,7 @@ TEST_F(TipsCard, HeroesShowTheirOwnHead) {
   };
   for (const char* param : {"1,0", "9,0", "1000,0"}) {
     Open(param);
-    Node* pic = Card()->node().FindDeep("roleItemIcon")->FindDeep("textureIco");
+    Node* pic = Card()->node().FindDeep("roleItemIcon")->FindDeep("headSprite");
     ASSERT_TRUE(pic) << param;
     EXPECT_TRUE(pic->activeSelf()) << param;
     const std::string id = std::string(param).substr(0, std::string(param).find(','));

@@ -99,13 +99,17 @@ bool Drive::Line(const std::string& line, std::string& why) {
   if (cmd == "tap" || cmd == "hold") {
     float x, y;
     if (!PixelOf(arg(1), x, y, why)) return false;
-    if (cmd == "hold" && !Number(arg(2), seconds)) return why = "hold TARGET SECONDS", false;
+    if (cmd == "hold" && !Number(arg(2), seconds)) return why = "hold TARGET SECONDS [shot FILE]", false;
+    const bool shotHeld = cmd == "hold" && arg(3) == "shot";
+    if (shotHeld && arg(4).empty()) return why = "hold TARGET SECONDS shot FILE", false;
     input.Pointer(0, PointerPhase::Down, {x, y});
     Step();
     Frames(seconds);
+    // What shows only while the finger stays down (a tip) is pictured before the release.
+    const bool pictured = !shotHeld || (CheckShot(why) && Shot(arg(4), why));
     input.Pointer(0, PointerPhase::Up, {x, y});
     Step();
-    return true;
+    return pictured;
   }
   if (cmd == "drag") {
     float x0, y0, x1, y1;

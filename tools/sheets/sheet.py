@@ -11,6 +11,12 @@ FONT = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
 COLUMNS, THUMB_W, GAP, CAPTION = 3, 640, 12, 30
 
 
+def shot_order(name):
+    """Shots in the order of their leading numbers (9 before 10, 99 before 100), then by name."""
+    digits = len(name) - len(name.lstrip("0123456789"))
+    return (int(name[:digits]) if digits else -1, name)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("folder")
@@ -24,7 +30,7 @@ def main():
             print("sheet: missing " + ", ".join(missing), file=sys.stderr)
         names = [n for n in names if n not in missing]
     else:
-        names = sorted(n for n in os.listdir(a.folder) if n.endswith(".png"))
+        names = sorted((n for n in os.listdir(a.folder) if n.endswith(".png")), key=shot_order)
     if not names:
         print("sheet: no screenshots in " + a.folder, file=sys.stderr)
         return 1

@@ -25,16 +25,17 @@
 
 namespace {
 
-int32_t SeriesType() { return BattleInstance::instance().TypeValue(); }
-
-// A picture named by an id (a hero, a player, an award): where the theme has none by that name, the cell keeps
-// its template's picture.
-void SetSpriteIfThemed(Sprite& sprite, const std::string& name) {
+// A picture named by an id (a hero, a player, an award), where the atlas has one; otherwise the template's
+// picture stays, with a log line.
+void PvpEndPicture(Sprite* head, const std::string& name) {
+  if (!head || name.empty()) return;
   if (UiAtlases::Has(name))
-    sprite.SetSprite(name);
+    head->SetSprite(name);
   else
-    Log::w("pvp end: no picture " + name + " for " + sprite.node().name);
+    Log::w("no sprite " + name + " for " + head->node().name + " of the PVP result");
 }
+
+int32_t SeriesType() { return BattleInstance::instance().TypeValue(); }
 
 std::optional<int32_t> SeriesLastRound() {
   auto field = BattleInstance::Field();
@@ -198,7 +199,7 @@ void SuperPvPEndView::Leave() {
 
 void GoodsOnClick::SetAw(Ptr<Award> a) {
   if (!a) return;
-  if (sprite) SetSpriteIfThemed(*sprite, std::to_string(a->type != 0 ? a->type : a->itemId));
+  PvpEndPicture(sprite.get(), std::to_string(a->type != 0 ? a->type : a->itemId));
   if (numLabel) numLabel->SetText(a->num != 0 ? std::to_string(a->num) : "");
   award = std::move(a);
 }
@@ -214,13 +215,8 @@ void PVPEndView::InitView() {
   if (auto user = UserInstance::UserData(); user && labSlefName) labSlefName->SetText(user->name);
   auto rival = BattleInstance::instance().PVP_FIGHT_INFO;
   if (labRivalName) labRivalName->SetText(rival ? rival->name : "");
-  if (slefHead && result) SetSpriteIfThemed(*slefHead, std::to_string(result->mvpRoleId));
-  if (rivalHead) {
-    if (rival)
-      SetSpriteIfThemed(*rivalHead, std::to_string(rival->playerId));
-    else
-      rivalHead->SetSprite("");
-  }
+  if (result) PvpEndPicture(slefHead.get(), std::to_string(result->mvpRoleId));
+  if (rival) PvpEndPicture(rivalHead.get(), std::to_string(rival->playerId));
   if (result && good && propGrid) {
     for (const auto& a : result->list) {
       if (!a) continue;

@@ -50,7 +50,7 @@ bool HandleInput(const InputFrame& input);
 
 // Advances the movie by `seconds` of real time; the host calls it once a frame.
 void Update(double seconds);
-// The picture to draw over the whole screen this frame (letterboxed to keep its shape), or null.
+// The newest picture of the movie, or null; the opening movie's screen shows it over everything, kept to its shape.
 const MovieFrame* CurrentFrame();
 
 }  // namespace Movie

@@ -151,6 +151,11 @@ void ArmyInformationView::ShowOnly(Node* panel) {
                   panel_modefySex.get(), panel_modifyHeadImg.get(), panel_modifyHeadBgImg.get(), panel_system.get(),
                   panel_convertCode.get()})
     if (p) p->SetActive(p == panel);
+  // The settings are a window of their own: while they show, this window's frame, ribbon and close step aside.
+  const bool own = !panel || panel != panel_system.get();
+  if (auto* frame = node().GetComponent<Sprite>()) frame->SetEnabled(own);
+  for (const char* part : {"title", "close"})
+    if (Node* n = node().Find(part)) n->SetActive(own);
 }
 
 void ArmyInformationView::OnClickDetailTitleButton() {

@@ -1,5 +1,6 @@
 #include "login/op/OPController.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/Global.h"
@@ -8,6 +9,8 @@
 #include "engine/host/Device.h"
 #include "engine/host/Movie.h"
 #include "engine/host/Paths.h"
+#include "engine/render/gl/Texture.h"
+#include "engine/widgets/UiRoot.h"
 #include "ui/Screens.h"
 #include "ui/UIManager.h"
 
@@ -35,7 +38,29 @@ std::string MoviePath(const char* file) {
 
 OPController::OPController() : EasyBaseController(kName, OpAttrs()) {}
 
-void OPView::InitView() { StartRoutine(InitManager()); }
+void OPView::InitView() {
+  if (movie) movie->node().SetActive(false);
+  StartRoutine(InitManager());
+}
+
+void OPView::LateUpdate() {
+  const MovieFrame* f = Movie::CurrentFrame();
+  if (!f || !movie || f->width <= 0 || f->height <= 0 || f->time == shownTime_) return;
+  if (f->rgba.size() < size_t(f->width) * size_t(f->height) * 4) return;
+  shownTime_ = f->time;
+  Image picture(f->width, f->height);
+  std::copy(f->rgba.begin(), f->rgba.begin() + ptrdiff_t(picture.pixels.size()), picture.pixels.begin());
+  if (frame_) {
+    frame_->Reset(std::move(picture));
+  } else {
+    frame_ = MakePtr<Texture>(std::move(picture), "opening movie");
+    movie->SetTexture(frame_);
+  }
+  // The movie keeps its shape inside the design frame: bars above and below, or beside it.
+  const float scale = std::min(UiRoot::kDesignWidth / float(f->width), UiRoot::kDesignHeight / float(f->height));
+  movie->SetSize({float(f->width) * scale, float(f->height) * scale});
+  movie->node().SetActive(true);
+}
 
 Routine OPView::InitManager() {
   const std::string package = Device::PackageIdentifier();

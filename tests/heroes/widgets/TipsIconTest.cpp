@@ -22,4 +22,15 @@ TEST_F(TipsIcon, ASkillShowsItsOwnPictureAndAnItemItsAwardLook) {
   EXPECT_FALSE(ActiveOf(item, "num"));
 }
 
+// The item's own picture is what the card shows: no stock picture stays drawn under or instead of it.
+TEST_F(TipsIcon, AnItemShowsItsOwnPictureAndNoStockOne) {
+  Node& item = Make("UIPrefab/CommTips/Prefab_TipsIcon");
+  TipsIcons::Fill(item, TipsIcons::Kind::prop, 111);
+  EXPECT_EQ(SpriteOf(item, "textureIco"), "<none>");
+  Node* icon = item.FindDeep("textureIco");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_NE(icon->GetComponent<Picture>(), nullptr);
+  EXPECT_EQ(LastPicture(), GameTool::GetTextureByName("111"));
+}
+
 }  // namespace

@@ -167,6 +167,18 @@ TEST_F(DriveTest, AJourneyThatHoldsPasses) {
   EXPECT_NE(log.str().find("\"draw_calls\":"), std::string::npos);
 }
 
+// A hold can be pictured while the finger is still down; the press still ends, and the button acts on its release.
+TEST_F(DriveTest, AHoldIsPicturedBeforeItsRelease) {
+  const std::filesystem::path shot = std::filesystem::temp_directory_path() / "mb-drive-test" / "held.png";
+  std::filesystem::remove(shot);
+  EXPECT_EQ(Play("open TestScreen\n"
+                 "hold #buy 0.3 shot held.png\n"
+                 "see \"已购买\"\n"),
+            0)
+      << log.str();
+  EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
 TEST_F(DriveTest, FailsWhereItShould) {
   struct Case {
     const char* what;
@@ -184,6 +196,7 @@ TEST_F(DriveTest, FailsWhereItShould) {
       {"no such screen to open", "open NoSuchController\n", "no screen NoSuchController is registered"},
       {"a login road that does not get through", "enter\n", "line 1 did not hold: enter"},
       {"an expected miss that did not happen", "expect-missing nothing_at_all\n", "was expected to be missing"},
+      {"a held picture without its file", "open TestScreen\nhold #buy 0.2 shot\n", "hold TARGET SECONDS shot FILE"},
   };
   for (const auto& c : cases) {
     TearDown();
