@@ -458,6 +458,16 @@ TEST_F(BattleEndTest, TheSimplePvpEndKeepsItsPicturesWhereTheThemeHasNoneByTheId
   EXPECT_EQ(pictures, (std::vector<std::string>{"7044", "cell_q1"}));
 }
 
+// A screen opened over the defeat screen during its wait, and left again, finds the confirm button up.
+TEST_F(BattleEndTest, TheDefeatScreensConfirmComesEvenWhenTheScreenWasHiddenDuringItsWait) {
+  BattleFailView& v = OpenFail(2);
+  v.node().SetActive(false);
+  Wait(3);
+  v.node().SetActive(true);
+  Frames(2);
+  EXPECT_TRUE(Active(v.buttonOk));
+}
+
 TEST_F(BattleEndTest, AdviceThatCannotBeFollowedSaysSoAndKeepsTheDefeatScreen) {
   Navigator::openLevel = [](const std::string&) { return std::optional<int>(40); };
   Navigator::playerLevel = [] { return 12; };
