@@ -8,6 +8,10 @@
 #include "hall/guide/NewbieGuidePanel.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
+#include "model/HeroRecords.h"
+#include "model/PlayerRecords.h"
+#include "net/RemoteContext.h"
+#include "net/codec/Packet.h"
 #include "resources/LoadingManager.h"
 #include "ui/Screens.h"
 
@@ -193,6 +197,31 @@ TEST_F(GuideRun, TheSummonStepIsLeftToTheBattleScreen) {
   EXPECT_FALSE(NewbieGuideView::Instance());
   ASSERT_TRUE(NewbieGuideView::Open()) << "the battle screen opens it again at that step";
   EXPECT_EQ(NewbieGuideView::current()->guiderInfo->smallid, 20);
+}
+
+}  // namespace
+
+namespace {
+
+// The skip panel fills a lone hero's team and saves it; a refused save still closes the panel, whose button would
+// not answer again, and the team stays the one the server has.
+TEST_F(GuideRun, ARefusedTeamSaveStillClosesTheSkipPanel) {
+  const std::vector<int32_t> lone = {1, 0, 0, 0, 0, 0};
+  Session(5, lone);
+  NewbieGuidePanelController::Show("跳过引导");
+  Wait(4.5);
+  ASSERT_EQ(Screens::Current(), "NewbieGuidePanelController");
+  Node* know = root->node().FindDeep("knowBtn");
+  ASSERT_TRUE(know);
+  Tap(*know);
+  ASSERT_EQ(Calls("G:BattleHandler.saveBattleArray").size(), 1u);
+  auto* context = dynamic_cast<RemoteContext*>(sender->Last().policy.get());
+  ASSERT_TRUE(context) << "the save carries a policy that hears of its failure";
+  context->OnManagedFailed(BizException(1, "refused"));
+  Frames(3);
+  EXPECT_NE(Screens::Current(), "NewbieGuidePanelController");
+  EXPECT_EQ(UserInstance::instance().playerExtra->playerDefaultRole->rIds, lone);
+  EXPECT_TRUE(PlayerGuiderInstance::Session().IsNotInGuide());
 }
 
 }  // namespace
