@@ -275,3 +275,100 @@ TEST_F(SceneRender, ModelPicturesAndAFadingWindow) {
   EXPECT_NEAR(int(px & 255), (0xC0 + 0xFF) / 2, 3);
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
+
+// The ground that stands still comes back from the copy kept of it while the camera holds still; what moves is
+// drawn over it, and a moved camera or a changed part draws the view anew.
+TEST_F(SceneRender, AStillSceneIsKeptWhileTheCameraHoldsStill) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> floor = Model::Instantiate(GroundModel(2, Color::Rgb(0x00FF00)), nullptr, "Floor");
+  floor->SetPosition({1, 0, 0});  // the right half of the view
+  Material3D& floorLook = floor->FindDeep("Ground")->GetComponent<MeshRenderer>()->material();
+  floorLook.lit = false;
+  // A red tile that slides over the floor, a little above it.
+  Ref<Node> tile = Model::Instantiate(GroundModel(0.4f, Color::Rgb(0xFF0000)), nullptr, "Tile");
+  tile->FindDeep("Ground")->GetComponent<MeshRenderer>()->material().lit = false;
+  Ref<Node> cam = Node::Create("Cam");
+  cam->SetPosition({0, 5, 0});
+  cam->SetEulerAngles({90, 0, 0});
+  auto& c = cam->AddComponent<Camera>();
+  c.orthographic = true;
+  c.orthographicSize = 2;
+  c.background = Color::Rgb(0x102030);
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  auto frame = [&](float tileX, float tileY = 0.1f) {
+    tile->SetPosition({tileX, tileY, 0});
+    target.Bind();
+    Renderer3D::Get().RenderFrame(kW, kH);
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  auto kept = [] { return Renderer3D::Get().lastFrame().keptViews; };
+  // A view is kept once its still parts were the same two frames running; only the tile moves. The floor's
+  // picture reaches GL at its first drawing, which counts as a change: it stands still from the second frame.
+  std::vector<int> keptSeen;
+  Image img;
+  for (int i = 0; i < 6; ++i) {
+    img = frame(-2 + 0.5f * i);
+    keptSeen.push_back(kept());
+  }
+  EXPECT_EQ(keptSeen, (std::vector<int>{0, 0, 0, 0, 1, 1}));
+  // The tile at x 0.5 stands on the floor's right half: red there, and the floor where the tile was before.
+  EXPECT_EQ(Rgb(img, 112, 50), 0xFF0000u);
+  EXPECT_EQ(Rgb(img, 140, 50), 0x00FF00u);
+  EXPECT_EQ(Rgb(img, 75, 50), 0x102030u);
+  img = frame(-1);  // the tile back over the sky: the kept floor shows whole again
+  EXPECT_EQ(kept(), 1);
+  EXPECT_EQ(Rgb(img, 112, 50), 0x00FF00u);
+  EXPECT_EQ(Rgb(img, 75, 50), 0xFF0000u);
+  // The floor's depth comes back with it, and not the last frame's: the floor hides a tile under it, and a tile
+  // that sinks a little is still seen.
+  img = frame(0.5f, -0.1f);
+  EXPECT_EQ(kept(), 1);
+  EXPECT_EQ(Rgb(img, 112, 50), 0x00FF00u);
+  frame(0.5f, 0.3f);
+  img = frame(0.5f, 0.2f);
+  EXPECT_EQ(kept(), 1);
+  EXPECT_EQ(Rgb(img, 112, 50), 0xFF0000u);
+  img = frame(-1);
+
+  // The same frame from a twin camera that has nothing kept yet is the same, pixel for pixel.
+  c.SetEnabled(false);
+  Ref<Node> twin = Node::Create("Twin");
+  twin->SetPosition({0, 5, 0});
+  twin->SetEulerAngles({90, 0, 0});
+  auto& t = twin->AddComponent<Camera>();
+  t.orthographic = true;
+  t.orthographicSize = 2;
+  t.background = c.background;
+  Image drawn = frame(-1);
+  EXPECT_EQ(kept(), 0);
+  ASSERT_EQ(drawn.pixels.size(), img.pixels.size());
+  EXPECT_TRUE(drawn.pixels == img.pixels);
+
+  // A changed still part, a moved camera, a fading view: drawn anew at once.
+  for (int i = 0; i < 3; ++i) frame(-1);
+  ASSERT_EQ(kept(), 1);
+  floorLook.color = Color::Rgb(0x0000FF);
+  img = frame(-1);
+  EXPECT_EQ(kept(), 0);
+  EXPECT_EQ(Rgb(img, 125, 50), 0x0000FFu);
+  for (int i = 0; i < 3; ++i) frame(-1);
+  ASSERT_EQ(kept(), 1);
+  twin->SetPosition({-1, 5, 0});  // the floor now from 125 to 175
+  img = frame(-1);
+  EXPECT_EQ(kept(), 0);
+  EXPECT_EQ(Rgb(img, 110, 50), 0x102030u);
+  EXPECT_EQ(Rgb(img, 150, 50), 0x0000FFu);
+  // A view that fades is never kept.
+  for (int i = 0; i < 3; ++i) frame(-1);
+  ASSERT_EQ(kept(), 1);
+  target.Bind();
+  for (int i = 0; i < 4; ++i) {
+    Renderer3D::Get().RenderCamera(t, {0, 0, float(kW), float(kH)}, kW, kH, true, 0.5f);
+    EXPECT_EQ(Renderer3D::Get().lastFrame().keptViews, 1) << "a fading frame took the copy";
+  }
+  RenderTarget::Unbind(kW, kH);
+}
