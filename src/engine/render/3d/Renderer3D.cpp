@@ -179,9 +179,12 @@ struct KeptView {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, save ? static_cast<GLuint>(target) : fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, save ? fbo : static_cast<GLuint>(target));
     int x1 = box[0] + box[2], y1 = box[1] + box[3];
+    // The rectangles are the box already; without a scissor GL may copy the pixels as they are.
+    glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(box[0], box[1], x1, y1, box[0], box[1], x1, y1, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glEnable(GL_SCISSOR_TEST);
     if (glGetError() == GL_NO_ERROR) return true;
     EngineLog::Warn("the still 3D scene cannot be copied here; it is drawn every frame");
     refused = true;
