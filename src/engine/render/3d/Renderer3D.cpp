@@ -132,7 +132,8 @@ struct KeptView {
   bool holds = false, refused = false;
   unsigned fbo = 0, color = 0, depth = 0;
   int generation = 0, width = 0, height = 0;
-  uint64_t used = 0;  // the frame it was last drawn in
+  GLint madeFor = -1;  // the frame buffer whose depth kind the buffers match
+  uint64_t used = 0;   // the frame it was last drawn in
 
   ~KeptView() { Free(); }
   void Free() {
@@ -144,26 +145,43 @@ struct KeptView {
     fbo = color = depth = 0;
     holds = false;
   }
+  // Depth is copied only between buffers of one kind: the kept one takes the target's (a window's is often
+  // 16 bits without stencil, a render target's 24 with 8 of stencil).
+  static GLenum DepthFormat(GLint target) {
+    GLint bits = 0, stencil = 0, type = GL_UNSIGNED_NORMALIZED;
+    GLenum depthAt = target ? GL_DEPTH_ATTACHMENT : GL_DEPTH, stencilAt = target ? GL_STENCIL_ATTACHMENT : GL_STENCIL;
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, depthAt, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, depthAt, GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE,
+                                          &type);
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, stencilAt, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                                          &stencil);
+    if (type == GL_FLOAT) return stencil ? GL_DEPTH32F_STENCIL8 : GL_DEPTH_COMPONENT32F;
+    if (stencil) return GL_DEPTH24_STENCIL8;
+    return bits <= 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24;
+  }
   bool Allocate(int w, int h) {
-    if (fbo && generation == GlContext::Generation() && width == w && height == h) return true;
-    Free();
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    if (fbo && generation == GlContext::Generation() && width == w && height == h && madeFor == target) return true;
+    Free();
     glGenTextures(1, &color);
     glBindTexture(GL_TEXTURE_2D, color);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glGenRenderbuffers(1, &depth);
     glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    glRenderbufferStorage(GL_RENDERBUFFER, DepthFormat(target), w, h);
     glGenFramebuffers(1, &fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+    GLint stencil = 0;
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_STENCIL_SIZE, &stencil);
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, stencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                              GL_RENDERBUFFER, depth);
     bool ok = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     generation = GlContext::Generation();
     if (ok) {
-      width = w, height = h;
+      width = w, height = h, madeFor = target;
       return true;
     }
     Free();
@@ -465,6 +483,9 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
     if (kept) {
       kept->used = gl.frame;
       std::unordered_set<std::string> drawn;
+      GLint target = 0;
+      glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+      Append(key, target);
       Append(key, v.viewProjection), Append(key, v.mirrored), Append(key, box), Append(key, targetWidth);
       Append(key, targetHeight), Append(key, GlContext::Generation()), Append(key, lighting);
       for (const MeshDraw& d : q.opaque) {

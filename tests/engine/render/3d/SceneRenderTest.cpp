@@ -372,3 +372,30 @@ TEST_F(SceneRender, AStillSceneIsKeptWhileTheCameraHoldsStill) {
   }
   RenderTarget::Unbind(kW, kH);
 }
+
+// The window's own frame buffer has a depth of its own kind (often 16 bits, no stencil): the kept copy matches
+// it, so the window keeps its still scene too.
+TEST_F(SceneRender, TheWindowKeepsItsStillSceneToo) {
+  constexpr int kW = 16, kH = 16;  // the headless context's hidden window
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> floor = Model::Instantiate(GroundModel(2, Color::Rgb(0x00FF00)), nullptr, "Floor");
+  floor->FindDeep("Ground")->GetComponent<MeshRenderer>()->material().lit = false;
+  Ref<Node> cam = Node::Create("Cam");
+  cam->SetPosition({0, 5, 0});
+  cam->SetEulerAngles({90, 0, 0});
+  auto& c = cam->AddComponent<Camera>();
+  c.orthographic = true;
+  c.orthographicSize = 2;
+  c.background = Color::Rgb(0x102030);
+  RenderTarget::Unbind(kW, kH);
+  int kept = 0;
+  for (int i = 0; i < 6; ++i) {
+    Renderer3D::Get().RenderFrame(kW, kH);
+    kept += Renderer3D::Get().lastFrame().keptViews;
+  }
+  Image img = RenderTarget::ReadBound(kW, kH);
+  EXPECT_GE(kept, 2);
+  EXPECT_EQ(Rgb(img, 8, 8), 0x00FF00u);
+  EXPECT_EQ(Rgb(img, 1, 8), 0x102030u);
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
