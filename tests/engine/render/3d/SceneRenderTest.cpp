@@ -45,6 +45,28 @@ class SceneRender : public ::testing::Test {
     return d;
   }
 
+  // An unlit square of `size` and colour at `x` on the ground, and a camera looking straight down on the ground
+  // (+x to the right of the picture, 4 units of height in view) over a dark blue sky.
+  static Ref<Node> Square(float size, uint32_t rgb, float x, const char* name) {
+    Ref<Node> n = Model::Instantiate(GroundModel(size, Color::Rgb(rgb)), nullptr, name);
+    n->SetPosition({x, 0, 0});
+    n->FindDeep("Ground")->GetComponent<MeshRenderer>()->material().lit = false;
+    return n;
+  }
+  static Material3D& LookOf(Node& square) {
+    return square.FindDeep("Ground")->GetComponent<MeshRenderer>()->material();
+  }
+  static Camera& LookingDown(Ref<Node>& holder, const char* name) {
+    holder = Node::Create(name);
+    holder->SetPosition({0, 5, 0});
+    holder->SetEulerAngles({90, 0, 0});
+    auto& c = holder->AddComponent<Camera>();
+    c.orthographic = true;
+    c.orthographicSize = 2;
+    c.background = Color::Rgb(0x102030);
+    return c;
+  }
+
   std::unique_ptr<GlContext> gl_;
 };
 
@@ -281,20 +303,11 @@ TEST_F(SceneRender, ModelPicturesAndAFadingWindow) {
 TEST_F(SceneRender, AStillSceneIsKeptWhileTheCameraHoldsStill) {
   constexpr int kW = 200, kH = 100;
   Camera::SetScreenSize(kW, kH);
-  Ref<Node> floor = Model::Instantiate(GroundModel(2, Color::Rgb(0x00FF00)), nullptr, "Floor");
-  floor->SetPosition({1, 0, 0});  // the right half of the view
-  Material3D& floorLook = floor->FindDeep("Ground")->GetComponent<MeshRenderer>()->material();
-  floorLook.lit = false;
-  // A red tile that slides over the floor, a little above it.
-  Ref<Node> tile = Model::Instantiate(GroundModel(0.4f, Color::Rgb(0xFF0000)), nullptr, "Tile");
-  tile->FindDeep("Ground")->GetComponent<MeshRenderer>()->material().lit = false;
-  Ref<Node> cam = Node::Create("Cam");
-  cam->SetPosition({0, 5, 0});
-  cam->SetEulerAngles({90, 0, 0});
-  auto& c = cam->AddComponent<Camera>();
-  c.orthographic = true;
-  c.orthographicSize = 2;
-  c.background = Color::Rgb(0x102030);
+  Ref<Node> floor = Square(2, 0x00FF00, 1, "Floor");  // the right half of the view
+  Material3D& floorLook = LookOf(*floor);
+  Ref<Node> tile = Square(0.4f, 0xFF0000, 0, "Tile");  // slides over the floor, a little above it
+  Ref<Node> cam;
+  Camera& c = LookingDown(cam, "Cam");
   RenderTarget target;
   ASSERT_TRUE(target.Resize(kW, kH));
   auto frame = [&](float tileX, float tileY = 0.1f) {
@@ -336,13 +349,8 @@ TEST_F(SceneRender, AStillSceneIsKeptWhileTheCameraHoldsStill) {
 
   // The same frame from a twin camera that has nothing kept yet is the same, pixel for pixel.
   c.SetEnabled(false);
-  Ref<Node> twin = Node::Create("Twin");
-  twin->SetPosition({0, 5, 0});
-  twin->SetEulerAngles({90, 0, 0});
-  auto& t = twin->AddComponent<Camera>();
-  t.orthographic = true;
-  t.orthographicSize = 2;
-  t.background = c.background;
+  Ref<Node> twin;
+  Camera& t = LookingDown(twin, "Twin");
   Image drawn = frame(-1);
   EXPECT_EQ(kept(), 0);
   ASSERT_EQ(drawn.pixels.size(), img.pixels.size());
@@ -378,15 +386,9 @@ TEST_F(SceneRender, AStillSceneIsKeptWhileTheCameraHoldsStill) {
 TEST_F(SceneRender, TheWindowKeepsItsStillSceneToo) {
   constexpr int kW = 16, kH = 16;  // the headless context's hidden window
   Camera::SetScreenSize(kW, kH);
-  Ref<Node> floor = Model::Instantiate(GroundModel(2, Color::Rgb(0x00FF00)), nullptr, "Floor");
-  floor->FindDeep("Ground")->GetComponent<MeshRenderer>()->material().lit = false;
-  Ref<Node> cam = Node::Create("Cam");
-  cam->SetPosition({0, 5, 0});
-  cam->SetEulerAngles({90, 0, 0});
-  auto& c = cam->AddComponent<Camera>();
-  c.orthographic = true;
-  c.orthographicSize = 2;
-  c.background = Color::Rgb(0x102030);
+  Ref<Node> floor = Square(2, 0x00FF00, 0, "Floor");
+  Ref<Node> cam;
+  LookingDown(cam, "Cam");
   RenderTarget::Unbind(kW, kH);
   int kept = 0;
   for (int i = 0; i < 6; ++i) {
