@@ -97,6 +97,10 @@ STORIES = [
     "暮色之巅是一天结束的地方。把所有找回来的声音带到这里，让晨铃再一次为大家响起吧。",
 ]
 CHAPTERS = ["晨铃小镇", "樱花小径", "金色麦田", "钟楼之顶", "雾之森林", "冰湖", "糖果集市", "星空天文台", "荆棘花园", "暮色之巅"]
+SEASON2_CHAPTERS = ["流星海岸"]
+SEASON2_STORY = "暮色之巅的钟声停了，天边落下一串流星。海岸上的贝壳悄悄发着光，好像在等谁来。"
+SEASON2_GATES = 10
+SEASON2_LEVEL = 100
 
 
 def award(kind, item=0, num=1):
@@ -296,17 +300,22 @@ def _campaign(heroes, monsters, pets):
     normal = [m for m in monsters if not m.get("boss")]
     bosses = [m for m in monsters if m.get("boss")]
     gates, npcs, sections, stars, talks = [], [], [], [], []
-    for gid in range(1, 101):
+    # A season holds a hundred gates. The first is the one played; of the second only its first chapter is here, at
+    # levels above the sample accounts', so the season list shows a season still to come.
+    for gid in range(1, 101 + SEASON2_GATES):
+        season = (gid - 1) // 100 + 1
         ch = (gid - 1) % 100 // 10 + 1
         inner = gid % 10 or 10
-        lv = 1 + (ch - 1) * 10  # a chapter opens at one level for all its gates; its monsters rise a level a gate
+        # A chapter opens at one level for all its gates; its monsters rise a level a gate.
+        lv = 1 + (ch - 1) * 10 if season == 1 else SEASON2_LEVEL + (ch - 1) * 10
+        names = CHAPTERS if season == 1 else SEASON2_CHAPTERS
         drop = [award(0, [101, 103, 110, 113, 116, 117][gid % 6], 1), award(0, 13, 1), award(0, 3001 + 10 * heroes[gid % len(heroes)]["id"], 1)]
         loot = lambda k: {"exp": 6 * k, "gold": 100 + 20 * gid * k, "roleExp": 30 + 5 * gid * k, "itemList": [dict(a, num=a["num"] * k) for a in drop]}
         scene = str((ch - 1) % 10 + 1)
         gates.append({
-            "gateId": gid, "chapterId": 1, "sectionId": ch, "innerId": inner, "doorType": 1 if inner == 10 else 0, "level": lv, "normalPrefix": 0, "elitePrefix": gid - 1 if inner > 1 else 0,
-            "sectionName": CHAPTERS[ch - 1], "name": "%s·%d" % (CHAPTERS[ch - 1], inner), "description": "第%d章第%d关：%s里传来奇怪的声音。" % (ch, inner, CHAPTERS[ch - 1]),
-            "normal": loot(1), "elite": loot(2), "sectionMaxGateId": (ch - 1) * 10 + 10, "rebirth": 0,
+            "gateId": gid, "chapterId": season, "sectionId": ch, "innerId": inner, "doorType": 1 if inner == 10 else 0, "level": lv, "normalPrefix": 0, "elitePrefix": gid - 1 if inner > 1 else 0,
+            "sectionName": names[ch - 1], "name": "%s·%d" % (names[ch - 1], inner), "description": "第%d章第%d关：%s里传来奇怪的声音。" % (ch, inner, names[ch - 1]),
+            "normal": loot(1), "elite": loot(2), "sectionMaxGateId": (season - 1) * 100 + (ch - 1) * 10 + 10, "rebirth": 0,
             "normalAdRoleId": 0, "normalAdContent": "", "normalAdBonusInfo": "", "eliteAdRoleId": 0, "eliteAdContent": "", "eliteAdBonusInfo": "",
             # Map places from the picture's top-left corner in design units: the road winds across and back.
             "posX": 480 + [-330, -210, -90, 30, 150, 300, 210, 70, -70, -220][inner - 1], "posY": 270 - [-150, -60, -140, -40, -130, -10, 95, 60, 120, 130][inner - 1],
@@ -328,6 +337,7 @@ def _campaign(heroes, monsters, pets):
         sections.append({"chapterId": 1, "sectionId": ch, "name": CHAPTERS[ch - 1], "description": STORIES[ch - 1]})
         box = lambda k, e: [award(3, 0, 500 * ch * k * e), award(2, 0, 10 * k * e), award(0, 102, k)]
         stars.append({"sectionId": ch, "awards1": box(1, 1), "awards2": box(2, 1), "awards3": box(3, 1), "eliteAwards1": box(1, 2), "eliteAwards2": box(2, 2), "eliteAwards3": box(3, 2)})
+    sections.append({"chapterId": 2, "sectionId": 1, "name": SEASON2_CHAPTERS[0], "description": SEASON2_STORY})
     talks.append({"gateId": 1, "chapterId": 1, "waveId": 1, "gateModels": [{"modelId": 1, "zoom": 100}, {"modelId": 1001, "zoom": 100}], "gateTalks": [
         {"modeId": 1, "name": "晨露", "talkInfo": "咦？花园里的布丁怎么都不见了？"},
         {"modeId": 1001, "name": "果冻泥", "talkInfo": "咕噜咕噜……布丁都是我的！"},

@@ -200,6 +200,13 @@ void Register() {
     auto& loop = n.AddComponent<LoopScrollView>();
     loop.itemSize = a.Float("item-size", 100);
     loop.ReadAttributes(a);
+    // The pages have no frame of their own: only the tall window's anchors, which move them, apply.
+    if (a.Has("anchor")) {
+      AnchorSide side{};
+      if (!Anchor::ParseSide(a.Get("anchor"), side) || (side != AnchorSide::TallTop && side != AnchorSide::TallBottom))
+        a.Fail("has anchor '" + a.Get("anchor") + "'; a loop takes tall-top or tall-bottom");
+      n.AddComponent<Anchor>().side = side;
+    }
   });
   Templates::RegisterElement("vgrid", [](Node& n, const Attributes& a, TemplateContext&) {
     auto& g = n.AddComponent<MyVerticalGrid>();

@@ -8,6 +8,7 @@
 #include "hall/guide/NewbieGuidePanel.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
+#include "resources/LoadingManager.h"
 #include "ui/Screens.h"
 
 namespace {
@@ -74,6 +75,37 @@ TEST_F(GuideRun, TapsRunScriptsSaveEachSmallStepAndEndTheGuide) {
   EXPECT_TRUE(PlayerGuiderInstance::Session().IsNotInGuide());
   Frames(3);
   EXPECT_EQ(NewbieGuideView::Instance(), nullptr) << "the overlay closes at its next layout";
+}
+
+// A screen that opens the guide while its loading screen is still up (the hall does) gets an overlay that stays
+// unseen and takes no row until the loading screen has gone; then the row starts as it would have.
+TEST_F(GuideRun, TheGuideWaitsForTheLoadingScreenToGo) {
+  struct Bar : LoadingBar {
+    float value = 0;
+    bool hidden = false;
+    float BarValue() const override { return value; }
+    void SetBarValue(float v) override { value = v; }
+    void HideLoading() override { hidden = true; }
+  };
+  auto bar = std::make_shared<Bar>();
+  Ref<Node> host = Node::Create("loadingHost");
+  auto& hostComponent = host->AddComponent<TemplateComponent>();
+  LoadingManager::instance().SetLoadingView(bar, &hostComponent, 0, 1);
+  Login(3, 1);
+  ASSERT_TRUE(NewbieGuideView::Open());
+  Wait(1.5);
+  EXPECT_EQ(Overlay().node().GetComponent<Panel>()->alpha(), 0) << "unseen under the loading screen";
+  EXPECT_FALSE(Overlay().currModel) << "no row shown yet";
+  hostComponent.StartRoutine(LoadingManager::instance().FinishLoading(&hostComponent));
+  Wait(0.45);
+  EXPECT_FALSE(bar->hidden);
+  EXPECT_EQ(Overlay().node().GetComponent<Panel>()->alpha(), 0) << "still unseen while the full bar shows";
+  Wait(0.3);
+  ASSERT_TRUE(bar->hidden);
+  Wait(0.6);
+  EXPECT_EQ(Overlay().node().GetComponent<Panel>()->alpha(), 1);
+  EXPECT_EQ(ShownText(), "第3步");
+  DestroyImmediate(host);
 }
 
 TEST_F(GuideRun, ALoginResumesAtAResumePointOrEndsTheGuide) {

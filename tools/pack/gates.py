@@ -5,7 +5,8 @@ from PIL import Image, ImageDraw, ImageFont
 import theme
 
 FONT = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
-CHAPTER_EMOJI = "🔔🌸🌾🕰️🌲❄️🍬🔭🌹🌄"
+# One picture a chapter; a list, since some of them are two code points (a symbol and its emoji form).
+CHAPTER_EMOJI = ["🔔", "🌸", "🌾", "🕰️", "🌲", "❄️", "🍬", "🔭", "🌹", "🌄"]
 
 
 def _stand(w, h, top, bottom, rim, grey=False):
@@ -82,6 +83,8 @@ def sprites():
             s["stunt_%s%d" % (stunt, look)] = (_stunt(ch, top, bottom, look), None)
     for k, ch in enumerate(CHAPTER_EMOJI, 1):
         s["chatper1_%02d" % k] = (_chapter_tile(ch), None)
+    # The second season's first chapter, which the sample content shows as the season still to come.
+    s["chatper2_01"] = (_chapter_tile("🌠"), None)
     return s
 
 

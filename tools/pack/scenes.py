@@ -191,7 +191,18 @@ def battle_scene(sid, mood):
     for k in range(8):
         decor.append(node("flowers_front%d" % k, (rng.uniform(-6, 6), 0, rng.uniform(-3.5, -2.2)), model="Scenes/Props/%s/flowers%s" % (mood, EXT), tag="scene"))
     top, bottom, far, near, ground = art.MOODS[mood]
-    return {"name": "Fight_%s" % sid, "sky": "Scenes/Sky/%s" % mood, "fog": bottom, "music": "Audio/SceneBGM/Scene_%d" % SCENE_MUSIC.get(sid, 1), "light": {"direction": [-0.4, -0.8, 0.45], "colour": "#FFF4E6", "ambient": top}, "nodes": [init] + decor}
+    light = {"direction": [-0.4, -0.8, 0.45], "colour": "#FFF4E6", "intensity": LIGHT_INTENSITY, "ambient": _ambient(top)}
+    return {"name": "Fight_%s" % sid, "sky": "Scenes/Sky/%s" % mood, "fog": bottom, "music": "Audio/SceneBGM/Scene_%d" % SCENE_MUSIC.get(sid, 1), "light": light, "nodes": [init] + decor}
+
+
+# The light and the ambient together come to about white on a lit face: more washes skin and white trims out to
+# white. The ambient takes the sky's hue, softened.
+LIGHT_INTENSITY = 0.45
+
+
+def _ambient(sky):
+    rgb = [int(sky[k:k + 2], 16) / 255 for k in (1, 3, 5)]
+    return "#%02X%02X%02X" % tuple(round(255 * 0.7 * (c + (1 - c) * 0.5)) for c in rgb)
 
 
 def hall_scene():
@@ -201,7 +212,7 @@ def hall_scene():
     for k, (x, z) in enumerate(((-5, 3), (5, 3.5), (-6.5, 1), (6.5, 1.5))):
         nodes.append(node("tree%d" % k, (x, 0, z), model="Scenes/Props/1/tree" + EXT, tag="scene"))
     nodes.append(node("mainCamera", (0, 2.2, -8.5), (8, 0, 0), camera={"fov": 25}))
-    return {"name": "Main", "sky": "bundle/BigBackground/HallSky", "light": {"direction": [-0.3, -0.8, 0.5], "colour": "#FFF4E6", "ambient": "#B8A6E8"}, "music": "Audio/Main_background", "nodes": nodes}
+    return {"name": "Main", "sky": "bundle/BigBackground/HallSky", "light": {"direction": [-0.3, -0.8, 0.5], "colour": "#FFF4E6", "intensity": LIGHT_INTENSITY, "ambient": "#9A8AB0"}, "music": "Audio/Main_background", "nodes": nodes}
 
 
 def begin_scene():

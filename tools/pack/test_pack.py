@@ -17,6 +17,7 @@ import build  # noqa: E402
 import checks  # noqa: E402
 import clips  # noqa: E402
 import dolls  # noqa: E402
+import gates  # noqa: E402
 import gltf  # noqa: E402
 import video  # noqa: E402
 import wire  # noqa: E402
@@ -402,11 +403,24 @@ class Tables(unittest.TestCase):
             for i, r in enumerate(table):
                 own = {k for k in r if not k.startswith("_")}
                 self.assertEqual(own, fields, "%s row %d" % (name, i + 1))
-        self.assertEqual(len(tables["GateDefine"]), 100)
+        # A season is a hundred gates; the second season's list entry reads the first's last gate and its own first.
+        seasons = [[g["gateId"] for g in tables["GateDefine"] if g["chapterId"] == k] for k in (1, 2)]
+        self.assertEqual(seasons[0], list(range(1, 101)))
+        self.assertEqual(seasons[1], list(range(101, 111)))
         plays = {s["artPlayType"] for s in tables["SkillConst"]}
         self.assertEqual(plays, {str(k) for k in range(1, 12)})
         heroes = {r["id"] for r in tables["RoleConfig"]}
         self.assertTrue({1, 2, 3, 19} <= heroes and len(heroes) >= 12)
+
+
+class ChapterTiles(unittest.TestCase):
+    def test_every_chapter_has_a_picture_of_its_own(self):
+        # An emoji of two code points once split into two tiles: a blank one and the rest shifted by a chapter.
+        self.assertEqual(len(gates.CHAPTER_EMOJI), 10)
+        blank = gates._chapter_tile("").tobytes()
+        tiles = [gates._chapter_tile(ch).tobytes() for ch in gates.CHAPTER_EMOJI]
+        self.assertNotIn(blank, tiles)
+        self.assertEqual(len(set(tiles)), len(tiles))
 
 
 class MovieFile(unittest.TestCase):

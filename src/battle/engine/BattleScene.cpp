@@ -123,7 +123,8 @@ void AddLight(const Json& light) {
   n->LookAt(dir);
   auto& l = n->AddComponent<DirectionalLight>();
   l.color = ColorOf(light.value("colour", Json()), l.color);
-  DirectionalLight::ambient = ColorOf(light.value("ambient", Json()), DirectionalLight::ambient);
+  if (const Json& i = light.value("intensity", Json()); i.is_number()) l.intensity = i.get<float>();
+  if (light.contains("ambient")) l.SetAmbient(ColorOf(light.value("ambient", Json()), DirectionalLight::ambient));
 }
 
 struct HeldTemplates {

@@ -45,6 +45,7 @@ void Common(Node& n, const Attributes& a, Widget* w, Vec2 natural = {}) {
     if (!Anchor::ParseSide(a.Get("anchor"), anchor.side)) a.Fail("has an unknown anchor '" + a.Get("anchor") + "'");
     anchor.margin = a.GetVec2("margin", {});
     anchor.cover = a.Bool("cover", false);
+    anchor.maxGrowth = a.Float("max-growth", -1);
   } else if (a.Has("margin")) {
     a.Fail("has a margin but no anchor");
   }
@@ -274,7 +275,24 @@ void Scroll_(Node& n, const Attributes& a, TemplateContext& ctx) {
       {{"vertical", ScrollAxis::Vertical}, {"horizontal", ScrollAxis::Horizontal}, {"both", ScrollAxis::Both}},
       ScrollAxis::Vertical);
   sv.disableWhenFits = a.Bool("fit-lock", false);
+  sv.framePadding = pad;
   ctx.buildChildren(view);
+  if (a.Bool("hints", false)) {
+    if (sv.axis != ScrollAxis::Horizontal) a.Fail("has hints, which only a horizontal scroll takes");
+    // The arrows sit over the window's ends, in a panel of their own above the content.
+    constexpr float kArrow = 54, kInset = 6;
+    // The scroll view takes them up by name when it starts (a copy of the screen too).
+    for (int k = 0; k < 2; ++k) {
+      Node& arrow = Child(n, k == 0 ? ScrollView::kHintStart : ScrollView::kHintEnd,
+                          k == 0 ? "arrow_left" : "arrow_right", {kArrow, kArrow}, SpriteKind::Simple);
+      arrow.AddComponent<Panel>().SetDepth(panel.depth + 1);
+      auto& fit = arrow.AddComponent<Anchor>();
+      fit.side = k == 0 ? AnchorSide::Left : AnchorSide::Right;
+      fit.margin = {kInset, 0};
+      arrow.AddComponent<Button>();
+      arrow.SetActive(false);
+    }
+  }
 }
 
 void Layout_(Node& n, const Attributes& a, LayoutKind kind) {
@@ -315,8 +333,9 @@ void Window_(Node& n, const Attributes& a, TemplateContext& ctx) {
   }
   // A full-screen window keeps its margins to the screen's edges on a screen taller than 16:9: it grows in height,
   // its ribbon and close button stay at its top, and its body (the content, laid out for the design height) stays
-  // in the middle.
-  const bool tall = a.Has("backdrop") && !n.GetComponent<Anchor>();
+  // in the middle. A window whose body is laid out for one height only (grow-tall="false") keeps its size, and the
+  // sky shows above and below it.
+  const bool tall = a.Has("backdrop") && !n.GetComponent<Anchor>() && a.Bool("grow-tall", true);
   if (tall) n.AddComponent<Anchor>().side = AnchorSide::Tall;
   if (a.Has("title")) {
     Vec2 rib = a.GetVec2("title-size", {300, 64});

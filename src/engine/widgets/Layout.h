@@ -27,7 +27,16 @@ enum class AnchorSide {
   BottomRight,
   Stretch,
   Screen,
-  Tall
+  Tall,
+  // Inside a full-screen window that grows with a screen taller than 16:9: the widget keeps its place and size at
+  // the design height but keeps its distance to the window's top edge (TallTop) or bottom edge (TallBottom), or
+  // grows by the extra height about its middle (TallGrow), so that tabs stay at the top while lists show more.
+  TallTop,
+  TallBottom,
+  TallGrow,
+  // On a screen wider than 16:9: the widget grows by the extra width about its middle (a row of cards that shows
+  // more of itself).
+  WideGrow
 };
 
 class Anchor : public Component, public UiPart {
@@ -41,12 +50,23 @@ class Anchor : public Component, public UiPart {
   // Screen only: the widget keeps the shape of its picture and covers the visible area, what lies beyond the
   // screen's edges cut off, instead of being stretched to the screen's shape.
   bool cover = false;
-  // Tall only: the height at the design size (taken from the widget when first placed).
+  // Tall and TallGrow: the height at the design size (taken from the widget when first placed); TallTop and
+  // TallBottom: the place at the design size (taken when first placed, and again whenever code moves the widget).
   float baseHeight = 0;
+  // TallGrow: the most that the widget grows (below 0: no limit), for a list whose content must not show more
+  // than a page at once.
+  float maxGrowth = -1;
+  // WideGrow: the width at the design size.
+  float baseWidth = 0;
+  Vec2 basePlace;
+  bool basePlaced = false;
   // Parses "left", "top-right", "stretch", ...; false when unknown.
   static bool ParseSide(const std::string& text, AnchorSide& out);
   // Places the node; false when the parent has no rectangle to anchor to.
   bool Apply();
+
+ private:
+  Vec2 placed_;  // TallTop and TallBottom: the place last given
 };
 
 enum class LayoutKind { Row, Column, Grid };

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Controls.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/UiRoot.h"
 #include "engine/widgets/Widget.h"
@@ -32,6 +33,8 @@ void Bounds(const Node& n, const Mat4& toRoot, bool first, Rect& acc, bool& any)
 }  // namespace
 
 Panel& ScrollView::panel() const { return node().GetOrAddComponent<Panel>(); }
+
+Vec2 ScrollView::Growth() const { return homeSet_ ? panel().clipSize() - baseClip_ : Vec2{}; }
 
 void ScrollView::Awake() {
   Panel& p = panel();
@@ -80,7 +83,7 @@ Vec2 ScrollView::Overshoot() const {
 void ScrollView::MoveBy(Vec2 delta, bool elastic) {
   delta = Mask(delta);
   if (delta.x == 0 && delta.y == 0) return;
-  if (!homeSet_) home_ = node().localPosition().xy(), homeSet_ = true;
+  if (!homeSet_) home_ = node().localPosition().xy(), baseClip_ = panel().clipSize(), homeSet_ = true;
   Panel& p = panel();
   Vec3 pos = node().localPosition();
   node().SetLocalPosition({pos.x + delta.x, pos.y + delta.y, pos.z});
@@ -111,7 +114,11 @@ void ScrollView::ResetPosition() {
 }
 
 void ScrollView::PlaceContent() {
-  if (!homeSet_) home_ = node().localPosition().xy(), homeSet_ = true;
+  if (!homeSet_) home_ = node().localPosition().xy(), baseClip_ = panel().clipSize(), homeSet_ = true;
+  if (Widget* frame = framePadding >= 0 && node().parent() ? node().parent()->GetComponent<Widget>() : nullptr) {
+    const Vec2 size = frame->size() - Vec2{2 * framePadding, 2 * framePadding};
+    if (size != panel().clipSize()) panel().SetClipSize(size);
+  }
   Rect w = panel().LocalClip();
   Vec2 off = panel().clipOffset();
   for (auto& ch : node().children()) {
@@ -187,10 +194,58 @@ bool ScrollView::OnPointer(PointerKind kind, const PointerInfo& p) {
   }
 }
 
+void ScrollView::Page(int direction) {
+  const Rect c = ContentBounds(), w = panel().LocalClip();
+  const bool h = axis != ScrollAxis::Vertical;
+  // A glide under way counts as done: taps in quick succession page on from where the last one goes.
+  const Vec2 pending = centring_ ? target_ : Vec2{};
+  // How far the content goes on past the window's end and before its start, along the axis; content moves the
+  // other way from the window (left to see the right end, up to see the bottom).
+  const float ahead = h ? -pending.x : pending.y;
+  const float beyondEnd = (h ? c.xMax() - w.xMax() : w.y - c.y) - ahead;
+  const float beforeStart = (h ? w.x - c.x : c.yMax() - w.yMax()) + ahead;
+  const float step = 0.75f * (h ? w.w : w.h);
+  const float move = direction > 0 ? std::clamp(beyondEnd, 0.0f, step) : -std::clamp(beforeStart, 0.0f, step);
+  if (move == 0) return;
+  target_ = pending + Mask(h ? Vec2{-move, 0} : Vec2{0, move});
+  centring_ = true;
+  centredOn_ = {};
+  velocity_ = {};
+}
+
+void ScrollView::SetHints(Node* start, Node* end) {
+  hintStart_ = Ref<Node>(start);
+  hintEnd_ = Ref<Node>(end);
+  for (auto [hint, direction] : {std::pair{start, -1}, std::pair{end, 1}})
+    if (Button* b = hint ? hint->GetComponent<Button>() : nullptr)
+      b->OnClick({this, [this, direction = direction] { Page(direction); }});
+  ShowHints();
+}
+
+void ScrollView::Start() {
+  Node* frame = node().parent();
+  if (!frame || hintStart_ || hintEnd_) return;
+  Node* start = frame->Find(kHintStart);
+  Node* end = frame->Find(kHintEnd);
+  if (start || end) SetHints(start, end);
+}
+
+void ScrollView::ShowHints() {
+  if (!hintStart_ && !hintEnd_) return;
+  const Rect c = ContentBounds(), w = panel().LocalClip();
+  const bool h = axis != ScrollAxis::Vertical;
+  constexpr float kSlack = 1;  // a unit of spring-back is no more content
+  const bool before = (h ? w.x - c.x : c.yMax() - w.yMax()) > kSlack;
+  const bool beyond = (h ? c.xMax() - w.xMax() : w.y - c.y) > kSlack;
+  if (hintStart_ && hintStart_->activeSelf() != before) hintStart_->SetActive(before);
+  if (hintEnd_ && hintEnd_->activeSelf() != beyond) hintEnd_->SetActive(beyond);
+}
+
 void ScrollView::Update() {
-  if (dragging_) return;
   // Bounds need this frame's layouts (a grid filled in this frame has not been laid out yet).
   if (UiRoot* r = UiRoot::For(node())) r->Prepare();
+  ShowHints();
+  if (dragging_) return;
   float dt = Time::unscaledDeltaTime();
   if (dt <= 0) return;
   if (centring_) {

@@ -26,6 +26,9 @@ class ScrollView : public Component, public PointerReceiver {
   float elasticity = 0.5f;       // how far a drag past the end follows the finger
   float wheelStep = 60;          // units a wheel step scrolls
   bool disableWhenFits = false;  // no dragging when the content fits the window
+  // When set (0 or more), the window follows the size of the frame that holds it, less this padding on each side,
+  // so that a frame that grows with the screen shows more of its content.
+  float framePadding = -1;
 
   Signal<> onDragStarted, onDragFinished;
   Signal<> onMove;  // the clip moved (a wrap content listens)
@@ -48,11 +51,23 @@ class ScrollView : public Component, public PointerReceiver {
 
   // Puts a grid or list child at the window's top-left corner (done before layouts).
   void PlaceContent();
+  // How much the window has grown with its frame since it was first laid out.
+  Vec2 Growth() const;
+  // Glides about three quarters of the window towards the content's end (direction 1) or start (-1), no further
+  // than the content goes.
+  void Page(int direction);
+  // The arrows at the window's two ends (left and right, or top and bottom): each shows while the content goes on
+  // past that end, so a row cut at an edge tells that it scrolls, and a tap on it pages that way. A scroll view
+  // takes up the frame's children of these names by itself when it starts.
+  void SetHints(Node* start, Node* end);
+  static constexpr const char* kHintStart = "hintStart";
+  static constexpr const char* kHintEnd = "hintEnd";
 
   bool OnPointer(PointerKind kind, const PointerInfo& p) override;
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
 
  private:
@@ -60,7 +75,10 @@ class ScrollView : public Component, public PointerReceiver {
   Vec2 Mask(Vec2 v) const;
   bool dragging_ = false, centring_ = false;
   Vec2 velocity_, target_;
+  void ShowHints();
+  Ref<Node> hintStart_, hintEnd_;
   Vec2 home_;  // the node's position with no scroll
+  Vec2 baseClip_;
   bool homeSet_ = false;
   Ref<Node> centredOn_;
   mutable Rect bounds_;

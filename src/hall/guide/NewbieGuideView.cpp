@@ -15,6 +15,7 @@
 #include "hall/guide/PlayerGuiderInstance.h"
 #include "model/GuideRecords.h"
 #include "resources/AssetLoading.h"
+#include "resources/LoadingManager.h"
 #include "ui/GotoHelper.h"
 #include "ui/UIManager.h"
 
@@ -172,7 +173,15 @@ std::string NewbieGuideView::VoiceName(const GuiderInfo& row) {
 }
 
 // Lays out the current row across frames: the box at once, the finger after the row's wait and half a second.
+// While a loading screen is still up (a screen may open the guide before it finishes its loading) the overlay
+// stays unseen, and the row starts once that screen has gone.
 Routine NewbieGuideView::SetGuiderInfo() {
+  if (LoadingManager::instance().HasPanel()) {
+    Panel* panel = node().GetComponent<Panel>();
+    if (panel) panel->SetAlpha(0);
+    while (LoadingManager::instance().HasPanel()) co_await NextFrame();
+    if (panel) panel->SetAlpha(1);
+  }
   Ptr<GuiderInfoLinked> link = current();
   if (!link) {
     Close();

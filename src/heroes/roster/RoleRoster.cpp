@@ -196,9 +196,11 @@ void RoleView::Redraw() {
   const int32_t rows = TempRoles::Rows(static_cast<int32_t>(myOwnRoleList->size()));
   if (!NoOwnRoleList->empty() && roleItemSpist) {
     SplistGo = Node::Instantiate(*roleItemSpist, upperGrid->node().parent());
-    // Centred under the two columns of the upper grid.
+    // Centred under the two columns of the upper grid. The lift counts from the middle of the row below the last
+    // (the grid's place is its top edge, half a cell above its first row's middle), so the divider lies in the gap
+    // between the two grids, clear of the last owned row.
     const float x = at.x + upperGrid->cell.x * float(upperGrid->columns) / 2;
-    SplistGo->SetLocalPosition({x, at.y - h * float(rows) + kDividerLift, at.z});
+    SplistGo->SetLocalPosition({x, at.y - h * float(rows) - h / 2 + kDividerLift, at.z});
     SplistGo->SetActive(true);
   }
   GameTool::DeleteGridChild(&bottomGrid->node());

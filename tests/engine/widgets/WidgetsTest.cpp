@@ -135,6 +135,125 @@ TEST_F(UiTest, AFullScreenWindowGrowsWithATallScreen) {
   EXPECT_NEAR(rectOf(win).h, 480 + (720 - 540), 0.01f);
 }
 
+// Inside a full-screen window that grows with a tall screen, tabs keep their distance to its top, buttons theirs
+// to its bottom, and a list's frame grows, with its scroll window and its content's top edge following; code that
+// moves an anchored button at the design size still has its move kept; a list with a cap keeps its top edge and
+// grows downwards as far as the cap. A window laid out for one height
+// (grow-tall="false") keeps its size.
+TEST_F(UiTest, TallWindowPartsFollowTheEdgesAndListsShowMore) {
+  Ref<Node> n = Build(R"(<frame>
+      <window name="win" title="背包" size="900 480" pos="0 -22" backdrop="white">
+        <frame name="tabs" size="300 40" pos="-200 190" anchor="tall-top"/>
+        <scroll name="list" size="440 340" pos="-190 -28" anchor="tall-grow">
+          <grid name="grid" columns="4" cell="104 104" centred="false"><frame size="96 96"/><frame size="96 96"/></grid>
+        </scroll>
+        <frame name="use" size="104 52" pos="200 -160" anchor="tall-bottom"/>
+        <scroll name="capped" size="200 100" pos="200 50" anchor="tall-grow" max-growth="40">
+          <frame name="pageTop" size="10 10" pos="0 30" anchor="tall-top"/>
+        </scroll>
+      </window>
+      <window name="fixed" size="900 480" backdrop="white" grow-tall="false"/>
+    </frame>)");
+  Node& win = *n->Find("win");
+  auto inRoot = [&](Node& node, Vec2 local) {
+    return rootNode->InverseTransformPoint(node.TransformPoint({local.x, local.y, 0})).xy();
+  };
+  auto edges = [&](Node& node) {
+    Rect r = node.GetComponent<Widget>()->LocalRect();
+    return std::pair{inRoot(node, {r.x, r.y}).y, inRoot(node, {r.x, r.yMax()}).y};
+  };
+  struct Seen {
+    float tabsBelowTop, useOverBottom, listTop, listBottom, clipHeight, gridTopBelowClipTop, useX, fixedHeight;
+    float cappedTop, cappedHeight, pageBelowClipTop;
+  };
+  auto look = [&](int w, int h) {
+    root->SetScreenSize(w, h);
+    root->SetDesignHeight(h * 960 > w * 540 ? 960.f * h / w : 540.f);
+    root->Prepare();
+    auto [winBottom, winTop] = edges(win);
+    auto [listBottom, listTop] = edges(*win.FindDeep("list"));
+    Node& view = *win.FindDeep("list")->Find("view");
+    const Rect clip = view.GetComponent<Panel>()->LocalClip();
+    const float clipTop = inRoot(view, {0, clip.yMax()}).y;
+    const float gridTop = inRoot(*win.FindDeep("grid"), {0, 0}).y;
+    Node& cappedView = *win.FindDeep("capped")->Find("view");
+    const float cappedClipTop = inRoot(cappedView, {0, cappedView.GetComponent<Panel>()->LocalClip().yMax()}).y;
+    return Seen{winTop - edges(*win.FindDeep("tabs")).second,
+                edges(*win.FindDeep("use")).first - winBottom,
+                winTop - listTop,
+                listBottom - winBottom,
+                clip.h,
+                clipTop - gridTop,
+                win.FindDeep("use")->localPosition().x,
+                n->Find("fixed")->GetComponent<Widget>()->size().y,
+                winTop - edges(*win.FindDeep("capped")).second,
+                win.FindDeep("capped")->GetComponent<Widget>()->size().y,
+                cappedClipTop - edges(*win.FindDeep("pageTop")).second};
+  };
+  const Seen wide = look(960, 540);
+  EXPECT_NEAR(wide.clipHeight, 340 - 16, 0.01f);
+  for (auto [w, h] : {std::pair{1024, 768}, {1280, 1024}, {1560, 720}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    const Seen s = look(w, h);
+    const float extra = root->VisibleSize().y - 540;
+    EXPECT_NEAR(s.tabsBelowTop, wide.tabsBelowTop, 0.01f);
+    EXPECT_NEAR(s.useOverBottom, wide.useOverBottom, 0.01f);
+    EXPECT_NEAR(s.listTop, wide.listTop, 0.01f);
+    EXPECT_NEAR(s.listBottom, wide.listBottom, 0.01f);
+    EXPECT_NEAR(s.clipHeight, wide.clipHeight + extra, 0.01f);
+    EXPECT_NEAR(s.gridTopBelowClipTop, 0, 0.01f);
+    EXPECT_NEAR(s.fixedHeight, 480, 0.01f);
+    // A capped list keeps its top edge and grows downwards as far as its cap.
+    EXPECT_NEAR(s.cappedTop, wide.cappedTop, 0.01f);
+    EXPECT_NEAR(s.cappedHeight, 100 + std::min(extra, 40.0f), 0.01f);
+    EXPECT_NEAR(s.pageBelowClipTop, wide.pageBelowClipTop, 0.01f) << "content keeps its place under the list's top";
+  }
+  // The screen's code lays the button out anew at the design size; the anchor keeps its x and moves its y.
+  look(1024, 768);
+  Node& use = *win.FindDeep("use");
+  use.SetLocalPosition({-120, -160, 0});
+  const Seen moved = look(1024, 768);
+  EXPECT_NEAR(moved.useX, -120, 0.01f);
+  EXPECT_NEAR(moved.useOverBottom, wide.useOverBottom, 0.01f);
+  EXPECT_NEAR(look(960, 540).useOverBottom, wide.useOverBottom, 0.01f);
+}
+
+// A row of cards wider than its window shows an arrow at each end that the row goes on past, and a tap on an arrow
+// pages that way until the arrow of the far end goes; a wider screen widens a wide-grow row.
+TEST_F(UiTest, ScrollHintsShowWhereTheRowGoesOnAndPageIt) {
+  Ref<Node> n = Build(R"(<frame>
+      <scroll name="row" size="600 200" axis="horizontal" hints="true" anchor="wide-grow">
+        <grid name="cards" columns="8" cell="290 180"><frame size="276 170"/><frame size="276 170"/>
+          <frame size="276 170"/><frame size="276 170"/></grid>
+      </scroll>
+    </frame>)");
+  Node& row = *n->Find("row");
+  Node& start = *row.Find(ScrollView::kHintStart);
+  Node& end = *row.Find(ScrollView::kHintEnd);
+  auto settle = [&] {
+    for (int i = 0; i < 120; ++i) Frame();
+  };
+  settle();
+  EXPECT_FALSE(start.activeSelf()) << "at the start nothing lies before the window";
+  ASSERT_TRUE(end.activeSelf()) << "four cards of 290 go on past a window of 584";
+  Tap(end);
+  settle();
+  EXPECT_TRUE(start.activeSelf());
+  Tap(end);
+  settle();
+  EXPECT_FALSE(end.activeSelf()) << "two pages of 438 reach the row's end (1160 - 584 = 576)";
+  Tap(start);
+  Tap(start);
+  settle();
+  EXPECT_FALSE(start.activeSelf());
+  EXPECT_TRUE(end.activeSelf());
+  // At 19.5:9 the window is 210 wider and the arrows stay at its ends.
+  root->SetScreenSize(1560, 720);
+  root->Prepare();
+  EXPECT_NEAR(row.GetComponent<Widget>()->size().x, 600 + (1170 - 960), 0.5f);
+  EXPECT_NEAR(end.localPosition().x, (600 + 210) / 2.0f - 6 - 27, 0.5f);
+}
+
 TEST_F(UiTest, LabelsShrinkClampGrowAndFit) {
   Ref<Node> n = Build(R"(<frame>
       <label name="shrink" size="80 30" text="星光的水晶" font-size="20"/>

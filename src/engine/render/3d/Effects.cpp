@@ -10,8 +10,9 @@ float DirectionalLight::shadeLevel = 0.3f;
 float DirectionalLight::softness = 0.12f;
 
 DirectionalLight* DirectionalLight::Current() {
-  for (DirectionalLight* l : Scene3D::Get().lights)
-    if (l->isActiveAndEnabled()) return l;
+  auto& lights = Scene3D::Get().lights;
+  for (auto it = lights.rbegin(); it != lights.rend(); ++it)
+    if ((*it)->isActiveAndEnabled()) return *it;
   return nullptr;
 }
 

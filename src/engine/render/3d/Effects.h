@@ -6,13 +6,19 @@
 #include "engine/render/3d/RenderItem.h"
 #include "engine/scene/Node.h"
 
-// The one directional light: it shines along its node's forward axis. The first enabled one lights the scene.
+// The one directional light: it shines along its node's forward axis. The most recently enabled one lights the
+// scene, so a screen that brings its own stage over another lights it with its own light, and the light below
+// comes back when that screen goes.
 class DirectionalLight : public Component {
  public:
   Color color = Color::Rgb(0xFFF4E0);
   float intensity = 0.6f;
-  // Shared by every camera: the light that reaches faces turned away.
+  // The light that reaches faces turned away: the light's own when it names one, else the shared default.
+  bool hasAmbient = false;
+  Color ownAmbient;
   static Color ambient;
+  Color Ambient() const { return hasAmbient ? ownAmbient : ambient; }
+  void SetAmbient(Color c) { ownAmbient = c, hasAmbient = true; }
   // How much of the light the unlit side of the toon ramp keeps, and how wide the soft edge is.
   static float shadeLevel;
   static float softness;

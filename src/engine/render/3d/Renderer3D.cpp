@@ -410,7 +410,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
     float li = light ? light->intensity : 0;
     glUniform3f(gl.mesh.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
     glUniform3f(gl.mesh.Uniform("uLightColor"), lc.r * li, lc.g * li, lc.b * li);
-    Color a = DirectionalLight::ambient;
+    const Color a = light ? light->Ambient() : DirectionalLight::ambient;
     glUniform3f(gl.mesh.Uniform("uAmbient"), a.r, a.g, a.b);
     glUniform1f(gl.mesh.Uniform("uShade"), DirectionalLight::shadeLevel);
     glUniform1f(gl.mesh.Uniform("uSoft"), std::max(DirectionalLight::softness, 1e-3f));

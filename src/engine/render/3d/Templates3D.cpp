@@ -84,7 +84,7 @@ void Templates3D::Register() {
     auto& l = node.AddComponent<DirectionalLight>();
     l.color = a.GetColor("color", l.color);
     l.intensity = a.Float("intensity", l.intensity);
-    if (a.Has("ambient")) DirectionalLight::ambient = a.GetColor("ambient");
+    if (a.Has("ambient")) l.SetAmbient(a.GetColor("ambient"));
   });
   Templates::RegisterElement("box-collider", [](Node& node, const Attributes& a, TemplateContext&) {
     node.AddComponent<BoxCollider>(a.GetVec3("center"), a.GetVec3("size", Vec3::One()));

@@ -253,6 +253,36 @@ TEST_F(ComponentTest, ScenesAndEffectsFromTemplates) {
   EXPECT_FALSE(Templates::InstantiateText(R"(<camera mask="40"/>)", "bad3.xml", nullptr, &error));
 }
 
+// A screen that brings its own stage over another lights its figures with its own light and ambient; when that
+// stage goes, the light below comes back with its own ambient, not with the one the stage named.
+TEST_F(ComponentTest, TheNewestStageLightLightsTheSceneAndGivesBackTheOneBelow) {
+  Templates3D::Register();
+  std::string error;
+  Ref<Node> hall = Templates::InstantiateText(R"(<node><light name="sun" intensity="0.6" ambient="#8C7CB4"/></node>)",
+                                              "hall.xml", nullptr, &error);
+  ASSERT_TRUE(hall) << error;
+  auto* sun = hall->Find("sun")->GetComponent<DirectionalLight>();
+  EXPECT_EQ(DirectionalLight::Current(), sun);
+  Ref<Node> stage = Templates::InstantiateText(R"(<node><light name="key" intensity="0.42" ambient="#A495B0"/></node>)",
+                                               "stage.xml", nullptr, &error);
+  ASSERT_TRUE(stage) << error;
+  auto* key = stage->Find("key")->GetComponent<DirectionalLight>();
+  ASSERT_EQ(DirectionalLight::Current(), key);
+  EXPECT_EQ(DirectionalLight::Current()->Ambient(), Color::Rgb(0xA495B0));
+  stage->SetActive(false);
+  ASSERT_EQ(DirectionalLight::Current(), sun);
+  EXPECT_EQ(DirectionalLight::Current()->Ambient(), Color::Rgb(0x8C7CB4));
+  // Shown again, the stage takes the light back; destroyed, it gives it up for good.
+  stage->SetActive(true);
+  EXPECT_EQ(DirectionalLight::Current(), key);
+  DestroyImmediate(stage);
+  EXPECT_EQ(DirectionalLight::Current(), sun);
+  // A light that names no ambient uses the shared one.
+  Ref<Node> plain = Templates::InstantiateText(R"(<light name="plain"/>)", "plain.xml", nullptr, &error);
+  ASSERT_TRUE(plain) << error;
+  EXPECT_EQ(DirectionalLight::Current()->Ambient(), DirectionalLight::ambient);
+}
+
 TEST_F(ComponentTest, BlendedDrawsGoByPassThenOrderThenDepth) {
   Ref<Node> nearDoll = Model::Instantiate(doll_, nullptr, "Near");
   Ref<Node> farDoll = Model::Instantiate(doll_, nullptr, "Far");
