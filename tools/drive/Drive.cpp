@@ -231,6 +231,7 @@ bool Drive::Render(double seconds, std::string& why) {
     app_.Frame(kStep);
     ui.Prepare();
     const int before = Renderer3D::Get().lastFrame().drawCalls;
+    const int keptBefore = Renderer3D::Get().lastFrame().keptViews;
     target.Bind();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -241,7 +242,7 @@ bool Drive::Render(double seconds, std::string& why) {
     const int own3d = Renderer3D::Get().lastFrame().drawCalls - before;
     const DrawList::RenderStats& drawn = ui.Prepare().lastRender();
     kept += drawn.backdropKept;
-    kept3d += Renderer3D::Get().lastFrame().keptViews > 0;
+    kept3d += Renderer3D::Get().lastFrame().keptViews > keptBefore;
     blended = std::max(blended, drawn.blended);
     hidden = std::max(hidden, drawn.hidden);
     calls = std::max(calls, ui.drawCalls() + own3d);

@@ -122,20 +122,30 @@ std::vector<int> Palette(const MeshPrimitive& p, std::vector<std::array<float, 4
   return palette;
 }
 
+template <typename T>
+void Append(std::string& to, const T& v) {
+  to.append(reinterpret_cast<const char*>(&v), sizeof(T));
+}
+
+uint64_t Key(const ModelData* m, int mesh, int prim) {
+  return (m->serial << 24) ^ (static_cast<uint64_t>(mesh) << 12) ^ static_cast<uint64_t>(prim);
+}
+
+}  // namespace
+
 // What a camera drew of the scene that stands still (rigid opaque parts that were the same the frame before),
 // with the frame's depth: while the view and those parts stay the same, later frames copy it back instead of
 // drawing them again, and draw only what moves over it. On a software rasteriser a copy costs a small part of
 // shading the ground and scenery again.
-struct KeptView {
+struct StillSceneCopy {
   std::unordered_set<std::string> lastDraws;  // the rigid opaque parts of the frame before
   std::string seen, saved;                    // the still scene of the frame before, and the one the copy holds
   bool holds = false, refused = false;
   unsigned fbo = 0, color = 0, depth = 0;
   int generation = 0, width = 0, height = 0;
   GLint madeFor = -1;  // the frame buffer whose depth kind the buffers match
-  uint64_t used = 0;   // the frame it was last drawn in
 
-  ~KeptView() { Free(); }
+  ~StillSceneCopy() { Free(); }
   void Free() {
     if (fbo && generation == GlContext::Generation() && GlContext::Current()) {
       glDeleteFramebuffers(1, &fbo);
@@ -211,17 +221,6 @@ struct KeptView {
   }
 };
 
-template <typename T>
-void Append(std::string& to, const T& v) {
-  to.append(reinterpret_cast<const char*>(&v), sizeof(T));
-}
-
-uint64_t Key(const ModelData* m, int mesh, int prim) {
-  return (m->serial << 24) ^ (static_cast<uint64_t>(mesh) << 12) ^ static_cast<uint64_t>(prim);
-}
-
-}  // namespace
-
 struct Renderer3D::Gl {
   Shader mesh{kMeshVertex, kMeshFragment, "mesh3d"};
   Shader effect{kEffectVertex, kEffectFragment, "effect3d"};
@@ -230,8 +229,6 @@ struct Renderer3D::Gl {
   std::unordered_map<uint64_t, GpuMesh> meshes;
   std::unordered_set<uint64_t> tooManyJoints;
   std::unordered_map<uint64_t, std::pair<std::weak_ptr<ModelData>, Ptr<Texture>>> images;
-  std::unordered_map<const Camera*, KeptView> kept;
-  uint64_t frame = 0;
 
   bool Prepare() {
     if (!GlContext::Current()) return false;
@@ -390,7 +387,7 @@ const DrawQueue3D& Renderer3D::Collect(Camera& camera) {
   return queue_;
 }
 
-void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::function<void()>& clear, const Camera* keep,
+void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::function<void()>& clear, Camera* keep,
                            const int (&box)[4], int targetWidth, int targetHeight) {
   Gl& gl = *gl_;
   const CameraView& v = q.view;
@@ -478,10 +475,10 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
     // frame holds just them when it is kept, and a frame whose still parts and view match the kept copy takes
     // them from it.
     std::vector<const MeshDraw*> still, moving;
-    KeptView* kept = keep ? &gl.kept[keep] : nullptr;
+    if (keep && !keep->stillScene_) keep->stillScene_ = std::make_shared<StillSceneCopy>();
+    StillSceneCopy* kept = keep ? keep->stillScene_.get() : nullptr;
     std::string key;
     if (kept) {
-      kept->used = gl.frame;
       std::unordered_set<std::string> drawn;
       GLint target = 0;
       glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
@@ -637,8 +634,6 @@ void Renderer3D::RenderFrame(int width, int height, const std::function<void()>&
   Camera::SetScreenSize(width, height);
   if (!gl_->Prepare()) return;
   gl_->Sweep();
-  ++gl_->frame;
-  std::erase_if(gl_->kept, [&](const auto& e) { return e.second.used + 60 < gl_->frame; });
   auto cameras = Scene3D::Get().cameras;
   // Insertion keeps cameras of equal depth in the order they were enabled.
   for (size_t i = 1; i < cameras.size(); ++i)

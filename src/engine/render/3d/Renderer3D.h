@@ -41,7 +41,7 @@ class Renderer3D {
   struct Gl;
   // `clear` clears the view when it is drawn anew; `keep` names a camera whose still scene may be kept, inside
   // `box` (x, y, w, h) of a target of that size.
-  void DrawQueue(const DrawQueue3D& q, float alpha, const std::function<void()>& clear, const Camera* keep,
+  void DrawQueue(const DrawQueue3D& q, float alpha, const std::function<void()>& clear, Camera* keep,
                  const int (&box)[4], int targetWidth, int targetHeight);
   Gl* gl_;
   DrawQueue3D queue_;
