@@ -126,6 +126,7 @@ def tables(chars):
         for h in heroes
     ]
     t["ItemBase"] = _items(heroes)
+    t["ItemBase"] += _resource_items()
     t["HouseItem"] = [
         {"id": i, "name": n, "category": c, "type": c, "typeDesc": ["", "家具", "摆件", "墙饰", "地毯"][c], "suit": "", "description": "温馨小屋里的%s。" % n, "face": 10 * w * l, "length": l, "width": w, "slot": 0, "pointsInfo": "", "modelId": "H%d" % i, "texture": "H%d" % i, "showPos": "0,0,0", "showZoom": 100, "from1": "商城", "fromModule1": "mall", "from2": "", "fromModule2": "", "from3": "", "fromModule3": "", "materialType": 0, "isShow": 1, "_emoji": e}
         for i, n, e, c, l, w in HOUSE_ITEMS
@@ -274,6 +275,33 @@ def _item(iid, name, emoji, itype, quality, info, sell=10, icon=0, got=("冒险"
         "gotName1": got[0], "gotModule1": got[1], "gotName2": "商城", "gotModule2": "SHOP", "gotName3": "", "gotModule3": "", "gotName4": "", "gotModule4": "",
         "useName1": "使用", "useModule1": USE_MODULE.get(itype, ""), "useName2": "", "useModule2": "", "useLimit": 0, "display": 1, "icon": icon, "_emoji": emoji,
     }
+
+
+# The resources as items, by minus their award type: an award of a resource is named and framed by its row, and
+# its tips open on it.
+RESOURCES = [
+    # award type, name, quality, description
+    (1, "苹果", 2, "香甜的苹果，可以恢复体力。"),
+    (2, "钻石", 5, "闪闪发亮的钻石，商城和许多地方都用得到。"),
+    (3, "金币", 3, "冒险中最常用的货币。"),
+    (4, "体力", 2, "冒险和挑战关卡时消耗。"),
+    (5, "积分", 3, "竞技中赢得的积分。"),
+    (6, "角色经验", 3, "让角色升级的经验。"),
+    (7, "战队经验", 3, "让战队升级的经验。"),
+    (10, "绑定钻石", 4, "只能自己使用的钻石。"),
+    (12, "友情勋章", 3, "好友之间互相赠送的勋章。"),
+    (13, "匹配券", 3, "参加竞技匹配时使用。"),
+    (14, "家族贡献", 3, "为家族出力得到的贡献。"),
+    (15, "个人贡献", 3, "自己在家族中的贡献。"),
+    (16, "超级积分", 4, "超级竞技中赢得的积分。"),
+    (17, "能量", 3, "积攒起来的能量。"),
+    (19, "花瓣", 3, "通行证里收集的花瓣。"),
+    (20, "通行证经验", 3, "让通行证升级的经验。"),
+]
+
+
+def _resource_items():
+    return [_item(-t, n, None, 1, q, d, sell=0) for t, n, q, d in RESOURCES]
 
 
 def _items(heroes):

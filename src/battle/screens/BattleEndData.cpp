@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/engine/LiveDrivers.h"
 #include "battle/screens/BattleHeadItems.h"
+#include "battle/screens/EndScreenRules.h"
 #include "core/UserData.h"
 #include "core/UserInstance.h"
 #include "engine/base/Sort.h"
@@ -86,8 +88,11 @@ void BattleEndDataView::onCloseClicked() { ClickBack(); }
 
 void BattleEndDataView::updateBattleEndDate() {
   if (auto user = UserInstance::UserData(); user && leftName) leftName->SetText(user->name);
-  auto rival = BattleInstance::instance().PVP_FIGHT_INFO;
-  if (rightName) rightName->SetText(rival ? rival->name : "");
+  auto& battle = BattleInstance::instance();
+  if (rightName)
+    rightName->SetText(EndScreenRules::Rival(battle.TypeValue(), battle.PVP_FIGHT_INFO.get(),
+                                             SuperPvpBattleMgr::instance().superPvpBattleInfo().get())
+                           .name);
   if (leftgrid) FillColumn(*leftgrid, curLeftData, false);
   if (reghtgrid) FillColumn(*reghtgrid, curRightData, true);
 }
@@ -117,6 +122,9 @@ void BattleEndDataView::FillColumn(LayoutGroup& grid, const std::vector<BattleEn
       cell->SetLocalScale(Vec3(-cs.x, cs.y, cs.z));
     }
     cell->SetActive(true);
+    // Each bar has its combatant's head beside it (the head finds its parts once shown).
+    if (auto* head = cell->GetComponentInChildren<BattleHeadItemView>(true))
+      head->SetRole(MakePtr<BattleTempTinyRole>(e.role));
   }
   grid.Reposition();
 }

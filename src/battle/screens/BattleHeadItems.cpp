@@ -3,6 +3,8 @@
 #include "battle/actors/Charactor.h"
 #include "battle/engine/Live.h"
 #include "battle/screens/EndScreenRules.h"
+#include "core/AssetPaths.h"
+#include "core/Log.h"
 #include "engine/scene/Clock.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
@@ -46,8 +48,25 @@ void BattleHeadItemView::Awake() {
   skillBoss = Part<LayoutGroup>(n, "skillBoss");
 }
 
+bool BattleHeads::Show(Sprite& ring, const std::string& sprite, const std::string& path) {
+  if (!sprite.empty() && UiAtlases::Has(sprite)) {
+    ring.SetSprite(sprite);
+    return true;
+  }
+  Node* slot = ring.node().Find("picture");
+  if (!slot || path.empty()) {
+    Log::w("no head " + sprite + " for " + ring.node().name);
+    return false;
+  }
+  slot->GetOrAddComponent<RemoteTexture>().mainTextureLater(path);
+  return true;
+}
+
 void BattleHeadItemView::SetRole(Ptr<BattleTempTinyRole> r) {
-  if (r && r->tinyRole && headIco) headIco->SetSprite(std::to_string(r->tinyRole->modelId));
+  // A statistic made from a record without the combatant's look still names its role, whose head it shows.
+  const int32_t model = r && r->tinyRole && r->tinyRole->modelId != 0 ? r->tinyRole->modelId : r ? r->roleId : 0;
+  if (model != 0 && headIco)
+    BattleHeads::Show(*headIco, std::to_string(model), GameTool::GetBigHeadIconByItemId(model));
   role_ = std::move(r);
 }
 
@@ -56,7 +75,9 @@ void BattleHeadItemView::Init(Charactor* c) {
   chara = c;
   c->SetHeadState(this, this);
   maxHp = currHp = c->hpMax;
-  if (headIco && c->roleInfo) headIco->SetSprite(std::to_string(c->roleInfo->modelId));
+  if (headIco && c->roleInfo)
+    BattleHeads::Show(*headIco, std::to_string(c->roleInfo->modelId),
+                      GameTool::GetBigHeadIconByItemId(c->roleInfo->modelId));
 }
 
 void BattleHeadItemView::SetHp(float v) {

@@ -19,6 +19,12 @@ class Charactor;
 class LevelAndExp;
 class TopTeam;
 
+namespace BattleHeads {
+// Puts a head in `ring`: the sprite of that name where the atlases have one, otherwise the picture at `path` in the
+// ring's child "picture". Without either the ring stays empty, with a log line. Returns whether a head was found.
+bool Show(Sprite& ring, const std::string& sprite, const std::string& path);
+}  // namespace BattleHeads
+
 // Registered in templates as "BattleHeadItem"; the fighter reaches it through its head state. Its parts are all
 // optional: the hatred panel's heads carry only the picture.
 class BattleHeadItemView : public TemplateComponent, public BattleHeadItem {

@@ -6,6 +6,8 @@
 
 #include "engine/base/Text.h"
 #include "model/HeroRecords.h"
+#include "model/PvpRecords.h"
+#include "model/SuperPvpRecords.h"
 
 namespace {
 
@@ -126,6 +128,12 @@ std::string EndScreenRules::SeriesTips(bool won, int32_t roleDead, std::optional
 std::optional<int32_t> EndScreenRules::SeriesNextType(int32_t t) {
   if (IsSeriesFirstTwo(t)) return t + 1;
   return std::nullopt;
+}
+
+EndScreenRules::PvpRival EndScreenRules::Rival(int32_t t, const PvpFightInfo* fight, const SuperPvpBattleInfo* series) {
+  if (fight) return {fight->name, fight->playerId, fight->head};
+  if (series && (IsSeriesFirstTwo(t) || IsSeriesLast(t))) return {series->enemyName, series->enemyPlayerId, 0};
+  return {};
 }
 
 // The id travels as text and may exceed 32 bits, so it is read as a 64-bit number.

@@ -9,6 +9,8 @@
 #include <vector>
 
 class LevelAndExp;
+class PvpFightInfo;
+class SuperPvpBattleInfo;
 
 namespace EndScreenRules {
 
@@ -52,6 +54,16 @@ std::string SeriesTips(bool won, int32_t roleDead, std::optional<int32_t> lastRo
 std::optional<int32_t> SeriesNextType(int32_t battleType);
 // The record id of a series' second fight, as the series record stores it in text; none when it is not a number.
 std::optional<int64_t> ParseRecordId(const std::string& text);
+
+// The opponent that the PVP end screens name and picture.
+struct PvpRival {
+  std::string name;
+  int64_t playerId = 0;
+  int32_t head = 0;  // the opponent's head picture; 0 when none is known
+};
+// The fight's opponent record when it has one; in a three-team series without one, the series' opponent (whose
+// record carries no head); otherwise nobody.
+PvpRival Rival(int32_t battleType, const PvpFightInfo* fight, const SuperPvpBattleInfo* series);
 
 // The fill targets of a head's experience bar: 1 per level gained, then the new ratio.
 std::vector<float> ExpBarTargets(const LevelAndExp& lae);

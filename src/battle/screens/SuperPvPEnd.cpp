@@ -6,9 +6,11 @@
 #include "battle/engine/BattleInstance.h"
 #include "battle/engine/LiveDrivers.h"
 #include "battle/screens/BattleBeforeLoading.h"
+#include "battle/screens/BattleHeadItems.h"
 #include "battle/screens/BattleLeave.h"
 #include "battle/screens/BattleVictory.h"
 #include "battle/screens/EndScreenRules.h"
+#include "core/AssetPaths.h"
 #include "core/AudioPlay.h"
 #include "core/Log.h"
 #include "core/UserData.h"
@@ -24,15 +26,6 @@
 #include "ui/UIManager.h"
 
 namespace {
-
-// A head sprite named by an id, where the atlas has one; otherwise the template's ring stays, with a log line.
-void PvpEndHead(Sprite* head, const std::string& name) {
-  if (!head || name.empty()) return;
-  if (UiAtlases::Has(name))
-    head->SetSprite(name);
-  else
-    Log::w("no head sprite " + name + " for the PVP result");
-}
 
 int32_t SeriesType() { return BattleInstance::instance().TypeValue(); }
 
@@ -212,10 +205,26 @@ void PVPEndView::InitView() {
   if (labSelfLabel) labSelfLabel->SetText(won ? "胜利" : "失败");
   if (labRivalLabel) labRivalLabel->SetText(won ? "失败" : "胜利");
   if (auto user = UserInstance::UserData(); user && labSlefName) labSlefName->SetText(user->name);
-  auto rival = BattleInstance::instance().PVP_FIGHT_INFO;
-  if (labRivalName) labRivalName->SetText(rival ? rival->name : "");
-  if (result) PvpEndHead(slefHead.get(), std::to_string(result->mvpRoleId));
-  if (rival) PvpEndHead(rivalHead.get(), std::to_string(rival->playerId));
+  const EndScreenRules::PvpRival rival =
+      EndScreenRules::Rival(SeriesType(), BattleInstance::instance().PVP_FIGHT_INFO.get(),
+                            SuperPvpBattleMgr::instance().superPvpBattleInfo().get());
+  if (labRivalName) labRivalName->SetText(rival.name);
+  // The player's side shows its best fighter; the opponent its own head, or, when the record names none, the head
+  // of the first fighter of its team.
+  if (result && slefHead)
+    BattleHeads::Show(*slefHead, std::to_string(result->mvpRoleId),
+                      GameTool::GetBigHeadIconByItemId(result->mvpRoleId));
+  if (rival.playerId != 0 && rivalHead) {
+    int32_t head = rival.head;
+    if (head == 0 && field && field->right)
+      for (const auto& a : field->right->attackerSnap)
+        if (a && a->roleId != 0) {
+          head = a->roleId;
+          break;
+        }
+    BattleHeads::Show(*rivalHead, std::to_string(rival.playerId),
+                      head != 0 ? GameTool::GetBigHeadIconByItemId(head) : "");
+  }
   if (result && good && propGrid) {
     for (const auto& a : result->list) {
       if (!a) continue;

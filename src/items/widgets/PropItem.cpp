@@ -123,7 +123,9 @@ void PropItem::InitTexture(const Award& a) {
   }
   ShowTexture(GameTool::GetTextureByName(ChapterHelper::AwardToImg(a, false)));
   const bool role = a.type == Award::TYPE_ROLE;
-  const Ptr<ItemBase> base = Global::GetItemBaseById(role ? a.itemId / 10 * 10 : a.itemId);
+  // A resource has no item id; its row is the one of minus its type, as for its tips.
+  const int32_t id = role ? a.itemId / 10 * 10 : a.itemId != 0 ? a.itemId : -a.type;
+  const Ptr<ItemBase> base = Global::GetItemBaseById(id);
   SetFrameBG(base);
   if (base) {
     const size_t cut = role ? base->name.find(kRoleCardSuffix) : std::string::npos;

@@ -190,6 +190,37 @@ TEST(EndScreenRulesTest, SeriesRecordIdsAreReadAsSixtyFourBit) {
   EXPECT_EQ(EndScreenRules::SeriesNextType(28), std::nullopt);
 }
 
+// The PVP end screens name the fight's opponent record; a series without one falls back on the series' opponent,
+// and any other fight without one names nobody.
+TEST(EndScreenRulesTest, RivalComesFromTheFightRecordElseFromTheSeries) {
+  PvpFightInfo fight;
+  fight.name = "小雨";
+  fight.playerId = 77;
+  fight.head = 3;
+  SuperPvpBattleInfo series;
+  series.enemyName = "夜莺";
+  series.enemyPlayerId = 90001;
+  struct Case {
+    int32_t type;
+    const PvpFightInfo* fight;
+    const SuperPvpBattleInfo* series;
+    std::string name;
+    int64_t playerId;
+    int32_t head;
+  };
+  const Case cases[] = {
+      {3, &fight, &series, "小雨", 77, 3},      {26, &fight, &series, "小雨", 77, 3},
+      {26, nullptr, &series, "夜莺", 90001, 0}, {37, nullptr, &series, "夜莺", 90001, 0},
+      {3, nullptr, &series, "", 0, 0},          {27, nullptr, nullptr, "", 0, 0},
+  };
+  for (const auto& c : cases) {
+    const auto r = EndScreenRules::Rival(c.type, c.fight, c.series);
+    EXPECT_EQ(r.name, c.name) << c.type;
+    EXPECT_EQ(r.playerId, c.playerId) << c.type;
+    EXPECT_EQ(r.head, c.head) << c.type;
+  }
+}
+
 TEST(EndScreenRulesTest, ExperienceBarFillsOncePerLevelThenToTheNewRatio) {
   LevelAndExp lae;
   lae.oldLevel = 3;

@@ -206,6 +206,16 @@ TEST_F(BattleWidgetsTest, StatisticsColumnsRankBySquareRootAndRebuildPerTab) {
   };
   EXPECT_EQ(bars(*v.leftgrid), (std::vector<float>{1, 0.5f, 0}));
   EXPECT_EQ(bars(*v.reghtgrid), (std::vector<float>{1}));
+  // Each bar carries the head of its own combatant, in the bars' order.
+  auto heads = [](LayoutGroup& grid) {
+    std::vector<int32_t> out;
+    for (auto& child : grid.node().children())
+      if (auto* h = child->GetComponentInChildren<BattleHeadItemView>(true); h && child->activeSelf())
+        out.push_back(h->Role() ? h->Role()->roleId : 0);
+    return out;
+  };
+  EXPECT_EQ(heads(*v.leftgrid), (std::vector<int32_t>{2, 1, 3}));
+  EXPECT_EQ(heads(*v.reghtgrid), (std::vector<int32_t>{7}));
   Node& rightCell = *v.reghtgrid->node().children().back();
   EXPECT_LT(rightCell.localScale().x, 0);  // mirrored, its number turned back
   v.onTreatClicked();

@@ -21,7 +21,7 @@ class ItemIcons : public IconTest {
       });
     };
     PutTable<ItemBase>({item(1001, 1, 3, 512, "星糖"), item(3011, 4, 4, 0, "蓝铃碎片"), item(3010, 3, 5, 0, "蓝铃名片"),
-                        item(2000, 1, 0, 0, "旧物"), item(2010, 1, 10, 0, "神器")});
+                        item(2000, 1, 0, 0, "旧物"), item(2010, 1, 10, 0, "神器"), item(-2, 1, 5, 0, "钻石")});
     PutTable<PetConfig>({Row<PetConfig>([](PetConfig& p) {
       p.id = 5;
       p.modelId = 203;
@@ -70,6 +70,8 @@ TEST_F(ItemIcons, AwardsShowPictureFrameNameAndShortCount) {
   icon.InitTexture(*MakeAward(Award::TYPE_DIAMOND, 0, 300));
   EXPECT_EQ(LastPicture(), "bundle/Icos/Props/-2");
   EXPECT_EQ(TextOf(icon.node(), "num"), "300");
+  EXPECT_EQ(TextOf(icon.node(), "itemName"), "钻石") << "a resource is named by the row of minus its type";
+  EXPECT_EQ(SpriteOf(icon.node(), "bgFrame"), "headframe_05");
 
   icon.InitTexture(*MakeAward(Award::TYPE_PET, 5, 1));
   EXPECT_EQ(LastPicture(), "bundle/Icos/BigHeadIco/203");
