@@ -112,6 +112,29 @@ TEST_F(GuideRun, TheGuideWaitsForTheLoadingScreenToGo) {
   DestroyImmediate(host);
 }
 
+// A loading screen closed with the others, never hidden through the loading manager, holds the guide back no
+// longer: the overlay shows its row once the screen is gone.
+TEST_F(GuideRun, ALoadingScreenClosedWithoutFinishingDoesNotHoldTheGuide) {
+  struct Bar : LoadingBar {
+    bool live = true;
+    float BarValue() const override { return 0; }
+    void SetBarValue(float) override {}
+    bool Live() const override { return live; }
+  };
+  auto bar = std::make_shared<Bar>();
+  Ref<Node> host = Node::Create("loadingHost");
+  LoadingManager::instance().SetLoadingView(bar, &host->AddComponent<TemplateComponent>(), 0, 1);
+  Login(3, 1);
+  ASSERT_TRUE(NewbieGuideView::Open());
+  Wait(1.5);
+  EXPECT_EQ(Overlay().node().GetComponent<Panel>()->alpha(), 0) << "unseen under the loading screen";
+  bar->live = false;
+  DestroyImmediate(host);
+  Wait(1.5);
+  EXPECT_EQ(Overlay().node().GetComponent<Panel>()->alpha(), 1);
+  EXPECT_EQ(ShownText(), "第3步");
+}
+
 TEST_F(GuideRun, ALoginResumesAtAResumePointOrEndsTheGuide) {
   Login(3, 2);
   EXPECT_TRUE(PlayerGuiderInstance::Session().IsStep(3, 2)) << "its own row is a resume point";
