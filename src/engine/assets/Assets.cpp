@@ -658,6 +658,67 @@ void MakeObjects(const std::shared_ptr<AssetOp>& op, std::vector<Ptr<LoadedAsset
       });
 }
 
+void MadeWanted(const std::shared_ptr<AssetOp>& op, const std::shared_ptr<std::vector<Wanted>>& wanted, bool single,
+                bool again);
+
+// Reads the wanted bundle entries on the file thread, then makes their objects on the main loop.
+void ReadWanted(const std::shared_ptr<AssetOp>& op, const std::shared_ptr<std::vector<Wanted>>& wanted, bool single,
+                bool again) {
+  HostLoop::RunInBackground([wanted] { ReadEntries(*wanted); },
+                            [op, wanted, single, again, gen = S().generation] {
+                              if (gen == S().generation) MadeWanted(op, wanted, single, again);
+                            });
+}
+
+// A bundle file that changed on disk since its check is read only if it still holds the same bundle whole. One that
+// went or holds other bytes (the repair road deletes the cache; a download writes it anew) is checked, or fetched,
+// again once and its entries read from what that gives; only then does the load fail, and the next load checks the
+// bundle anew.
+void MadeWanted(const std::shared_ptr<AssetOp>& op, const std::shared_ptr<std::vector<Wanted>>& wanted, bool single,
+                bool again) {
+  if (op->done) return;
+  std::vector<Ptr<LoadedAsset>> assets;
+  std::string error;
+  std::map<std::string, BundleInfo> retry;
+  for (auto& w : *wanted) {
+    if (!w.restamp.empty())
+      if (auto it = S().bundles.find(w.bundle); it != S().bundles.end() && it->second.path == w.file)
+        it->second.stamp = w.restamp;
+    if (w.read) {
+      assets.push_back(w.asset);
+      continue;
+    }
+    if (!again) {
+      retry.emplace(w.bundle, w.info);
+      continue;
+    }
+    error = "asset " + w.asset->key + " cannot be read from " + w.file;
+    EngineLog::Error(error);
+    if (auto it = S().bundles.find(w.bundle); it != S().bundles.end() && !it->second.loading) it->second.loaded = false;
+  }
+  if (!retry.empty()) {
+    auto pending = std::make_shared<size_t>(retry.size());
+    for (auto& [key, info] : retry) {
+      EngineLog::Warn("asset bundle " + info.name + " changed on disk while in use: checked again");
+      if (auto it = S().bundles.find(key); it != S().bundles.end() && !it->second.loading) it->second.loaded = false;
+      Acquire(info, [op, wanted, single, pending](bool) {
+        if (--*pending != 0) return;
+        for (auto& w : *wanted)
+          if (!w.read)
+            if (auto it = S().bundles.find(w.bundle); it != S().bundles.end()) {
+              w.file = it->second.path;
+              w.stamp = it->second.stamp;
+              w.restamp.clear();
+            }
+        ReadWanted(op, wanted, single, true);
+      });
+    }
+    return;
+  }
+  if (assets.empty() && !error.empty()) return Finish(op, error);
+  MakeObjects(op, std::move(assets), single);
+}
+
 void Deliver(const std::shared_ptr<AssetOp>& op, const std::vector<Found>& found, bool single, bool failed,
              const Files& direct) {
   if (op->done) return;
@@ -693,32 +754,8 @@ void Deliver(const std::shared_ptr<AssetOp>& op, const std::vector<Found>& found
     wanted->push_back(std::move(w));
     if (single) break;
   }
-  // A bundle file that changed on disk since its check is read only if it still holds the same bundle whole;
-  // otherwise the load fails and the next load checks the bundle anew.
-  auto made = [op, wanted, single] {
-    std::vector<Ptr<LoadedAsset>> assets;
-    std::string error;
-    for (auto& w : *wanted) {
-      if (!w.restamp.empty())
-        if (auto it = S().bundles.find(w.bundle); it != S().bundles.end() && it->second.path == w.file)
-          it->second.stamp = w.restamp;
-      if (w.read) {
-        assets.push_back(w.asset);
-        continue;
-      }
-      error = "asset " + w.asset->key + " cannot be read from " + w.file;
-      EngineLog::Error(error);
-      if (auto it = S().bundles.find(w.bundle); it != S().bundles.end() && !it->second.loading)
-        it->second.loaded = false;
-    }
-    if (assets.empty() && !error.empty()) return Finish(op, error);
-    MakeObjects(op, std::move(assets), single);
-  };
-  if (!fromBundles) return made();
-  HostLoop::RunInBackground([wanted] { ReadEntries(*wanted); },
-                            [made, gen = S().generation] {
-                              if (gen == S().generation) made();
-                            });
+  if (!fromBundles) return MadeWanted(op, wanted, single, true);
+  ReadWanted(op, wanted, single, false);
 }
 
 // An asset kept as a file of its own under the runtime path, checked against its hash when it has one.

@@ -212,6 +212,24 @@ TEST(Assets, ALiveBundleReadsItsEntriesFromItsCheckedFile) {
   EXPECT_EQ(Text(hello), "hi");                           // what was loaded before stays as it was
 }
 
+// A live bundle whose cached file went from under it (the repair road deletes the cache) is fetched again, and the
+// load that found it gone still gets its asset.
+TEST(Assets, ALiveBundleWhoseCachedFileWentIsFetchedAgain) {
+  Content c;
+  Initialise();
+  c.PublishUpdate(c.newBundle);
+  HotUpdate();
+  auto first = Wait(Assets::Load("Res/new.txt"));
+  ASSERT_EQ(Text(first), "fresh");
+  ASSERT_EQ(c.CachedBundleFiles(), 2);  // the bundle and the one it depends on
+  fs::remove_all(c.data + "/assets/bundles");
+  auto again = Wait(Assets::Load("Res/new.txt"));
+  EXPECT_TRUE(again.Succeeded()) << again.Error();
+  EXPECT_EQ(Text(again), "fresh");
+  EXPECT_EQ(c.CachedBundleFiles(), 1);  // the bundle that was read, fetched again
+  EXPECT_EQ(Assets::InFlight(), 0);
+}
+
 TEST(Assets, ScenesCompleteBeforeTheyAreActivated) {
   Content c;
   Initialise();
