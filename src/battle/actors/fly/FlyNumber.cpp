@@ -67,10 +67,14 @@ std::string WordFace(const std::string& word) {
       shown += c;
   }
   switch (mark) {
-    case '1': return "[FFD24A]" + shown + "[-]";
-    case '2': return "[FF5A3C]" + shown + "[-]";
-    case '3': return "[6CE38A]" + shown + "[-]";
-    default: return shown;
+    case '1':
+      return "[FFD24A]" + shown + "[-]";
+    case '2':
+      return "[FF5A3C]" + shown + "[-]";
+    case '3':
+      return "[6CE38A]" + shown + "[-]";
+    default:
+      return shown;
   }
 }
 
