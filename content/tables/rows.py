@@ -317,6 +317,9 @@ def _items(heroes):
     # Experience cards are props; the 30000 range belongs to trial hero cards, which the bag routes by id.
     for k, (n, e) in enumerate((("小经验卡", "📗"), ("中经验卡", "📘"), ("大经验卡", "📙")), 1):
         rows.append(_item(EXP_CARD_FIRST - 1 + k, n, e, 1, k + 1, "使用后角色获得%d点经验。" % (500 * 4**k), sell=20 * k))
+    # Trial hero cards, 30000 + 10 × the hero: a hero for some days, who then helps in fights.
+    for h, e in zip(heroes[:3], ("📗", "📘", "📙")):
+        rows.append(_item(30000 + 10 * h["id"], "%s体验卡" % h["name"], e, 8, h["quality"], "使用后可在助战中派出限时体验角色%s。" % h["name"], sell=0))
     for k, (n, e) in enumerate((("新手礼包", "🎁"), ("每日礼盒", "🎀"), ("星光宝箱", "🧰"), ("节日福袋", "🧧"), ("勇者宝箱", "📦")), 1):
         rows.append(_item(35000 + k, n, e, 7, k, "打开可以获得丰富的奖励。", sell=0))
     for k, (n, e) in enumerate((("春日家具卡", "🌷"), ("夏日家具卡", "🌻"), ("秋日家具卡", "🍁"), ("冬日家具卡", "⛄"), ("星空家具卡", "🌌")), 1):

@@ -78,6 +78,7 @@ void LinkStages() {
   BattleEndLinks::showGuiderHelpBattle = [](int32_t nextGateId, std::function<void(int64_t)> chosen) {
     HelpBattleConroller::Get().ShowGuider(nextGateId, std::move(chosen));
   };
+  BattleEndLinks::helpStartPolicy = [] { return Ptr<CallPolicy>(HelpBattleConroller::StartContext()); };
   StageScreens::showWhereToGet = [](int32_t itemId) { GoodsDetailsGotController::Get().ShowDetails(itemId); };
   BattleStars::findGateStar = [](int32_t gateId, bool elite) { return ChapterHelper::FindGateStar(gateId, elite); };
   // The side stages that the where-to-get pop-up leads to: the experience battle on its challenge row, and the

@@ -21,6 +21,8 @@ class LoadingBar {
   virtual void SetBarValue(float value) = 0;
   // Hides the loading screen and those below it in the screen stack.
   virtual void HideLoading() {}
+  // False once the loading screen is gone without being hidden through the manager (closed with the others).
+  virtual bool Live() const { return true; }
 };
 
 class LoadingManager {
@@ -29,7 +31,7 @@ class LoadingManager {
 
   // The loading screen's bar; `host` runs the creep. The bar starts at the screen's own range.
   void SetLoadingView(std::shared_ptr<LoadingBar> bar, Component* host, float subStart, float subEnd);
-  bool HasPanel() const { return static_cast<bool>(bar_); }
+  bool HasPanel() const { return bar_ && bar_->Live(); }
   void StartLoading();
   void StopMove();
   void SubLoad(float start, float end);

@@ -33,6 +33,7 @@ class LandLoadingBar : public LoadingBar {
   void HideLoading() override {
     if (view_) view_->HideLoading();
   }
+  bool Live() const override { return static_cast<bool>(view_); }
 
  private:
   Ref<LandLoadingView> view_;

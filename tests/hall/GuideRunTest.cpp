@@ -8,6 +8,10 @@
 #include "hall/guide/NewbieGuidePanel.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
+#include "model/HeroRecords.h"
+#include "model/PlayerRecords.h"
+#include "net/RemoteContext.h"
+#include "net/codec/Packet.h"
 #include "resources/LoadingManager.h"
 #include "ui/Screens.h"
 
@@ -108,6 +112,29 @@ TEST_F(GuideRun, TheGuideWaitsForTheLoadingScreenToGo) {
   DestroyImmediate(host);
 }
 
+// A loading screen closed with the others, never hidden through the loading manager, holds the guide back no
+// longer: the overlay shows its row once the screen is gone.
+TEST_F(GuideRun, ALoadingScreenClosedWithoutFinishingDoesNotHoldTheGuide) {
+  struct Bar : LoadingBar {
+    bool live = true;
+    float BarValue() const override { return 0; }
+    void SetBarValue(float) override {}
+    bool Live() const override { return live; }
+  };
+  auto bar = std::make_shared<Bar>();
+  Ref<Node> host = Node::Create("loadingHost");
+  LoadingManager::instance().SetLoadingView(bar, &host->AddComponent<TemplateComponent>(), 0, 1);
+  Login(3, 1);
+  ASSERT_TRUE(NewbieGuideView::Open());
+  Wait(1.5);
+  EXPECT_EQ(Overlay().node().GetComponent<Panel>()->alpha(), 0) << "unseen under the loading screen";
+  bar->live = false;
+  DestroyImmediate(host);
+  Wait(1.5);
+  EXPECT_EQ(Overlay().node().GetComponent<Panel>()->alpha(), 1);
+  EXPECT_EQ(ShownText(), "第3步");
+}
+
 TEST_F(GuideRun, ALoginResumesAtAResumePointOrEndsTheGuide) {
   Login(3, 2);
   EXPECT_TRUE(PlayerGuiderInstance::Session().IsStep(3, 2)) << "its own row is a resume point";
@@ -193,6 +220,31 @@ TEST_F(GuideRun, TheSummonStepIsLeftToTheBattleScreen) {
   EXPECT_FALSE(NewbieGuideView::Instance());
   ASSERT_TRUE(NewbieGuideView::Open()) << "the battle screen opens it again at that step";
   EXPECT_EQ(NewbieGuideView::current()->guiderInfo->smallid, 20);
+}
+
+}  // namespace
+
+namespace {
+
+// The skip panel fills a lone hero's team and saves it; a refused save still closes the panel, whose button would
+// not answer again, and the team stays the one the server has.
+TEST_F(GuideRun, ARefusedTeamSaveStillClosesTheSkipPanel) {
+  const std::vector<int32_t> lone = {1, 0, 0, 0, 0, 0};
+  Session(5, lone);
+  NewbieGuidePanelController::Show("跳过引导");
+  Wait(4.5);
+  ASSERT_EQ(Screens::Current(), "NewbieGuidePanelController");
+  Node* know = root->node().FindDeep("knowBtn");
+  ASSERT_TRUE(know);
+  Tap(*know);
+  ASSERT_EQ(Calls("G:BattleHandler.saveBattleArray").size(), 1u);
+  auto* context = dynamic_cast<RemoteContext*>(sender->Last().policy.get());
+  ASSERT_TRUE(context) << "the save carries a policy that hears of its failure";
+  context->OnManagedFailed(BizException(1, "refused"));
+  Frames(3);
+  EXPECT_NE(Screens::Current(), "NewbieGuidePanelController");
+  EXPECT_EQ(UserInstance::instance().playerExtra->playerDefaultRole->rIds, lone);
+  EXPECT_TRUE(PlayerGuiderInstance::Session().IsNotInGuide());
 }
 
 }  // namespace

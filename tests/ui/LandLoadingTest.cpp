@@ -64,6 +64,20 @@ TEST_F(Landing, OpensTheNextScreenBehindItAndGoesWhenTheWorkIsDone) {
   EXPECT_EQ(UIManager::UIList().size(), 3u);  // the loading controller stays below the screen it opened
 }
 
+// A loading screen is up while its view lives: one destroyed with the others, never finished, is not taken for a
+// screen still showing by those who wait for it to go.
+TEST_F(Landing, ALoadingScreenDestroyedUnfinishedIsNoLongerUp) {
+  auto loading = MakePtr<LandLoadingController>();
+  loading->nextModule = hall;
+  UIManager::NextMoudle(loading);
+  Frames(4);
+  ASSERT_TRUE(loading->view);
+  EXPECT_TRUE(LoadingManager::instance().HasPanel());
+  DestroyImmediate(loading->view->GetNode());
+  Frames();
+  EXPECT_FALSE(LoadingManager::instance().HasPanel());
+}
+
 TEST_F(Landing, TurnWithLoadingKeepsAGivenLoadingScreenAndWrapsAnyOther) {
   auto own = MakePtr<LandLoadingController>();
   own->nextModule = hall;

@@ -466,12 +466,33 @@ std::string ButtonPath(const Node& button) {
 
 }  // namespace
 
+const std::vector<std::string>& Drive::MonkeyStarts() {
+  static const std::vector<std::string> starts = {
+      "BattleEndDataControl",
+      "ChooseDefence",
+      "ChooseLoot",
+      "ChooseReplay",
+      "EuipmentIntensifyController",
+      "GameModelController",
+      "GateLootController",
+      "LeagueTrialBattle",
+      "NewbieGuidePanelController",
+      "PVPEndController",
+      "ReincarnationController",
+      "SpriteRoadController",
+      "SuperPvpBattle",
+      "WorldDorpPropController",
+  };
+  return starts;
+}
+
 bool Drive::Monkey(uint64_t seed, int actions, std::string& why) {
   std::mt19937_64 random(seed);
   std::set<std::string> screens, parts;
   std::map<std::string, int> actionsOn;  // actions taken on each top screen
   std::set<std::string> tapped;          // the buttons tapped so far, by their paths
   int onLogin = 0, logins = 0;           // actions in a row on the login screens; logins made again
+  std::map<std::string, int> started;    // stretches started by an opener, by its name
   const size_t firstCall = sandbox_->calls().Log().size();
   auto& top = DriveHooks::Get().topScreen;
   Input& input = app_.input();
@@ -531,11 +552,23 @@ bool Drive::Monkey(uint64_t seed, int actions, std::string& why) {
       if (!WalkHome(random, why) || stalled())
         return why = "after " + std::to_string(i + 1) + " actions: " + why, false;
       if (top) screens.insert(top());
+      const auto& openers = DriveHooks::Get().openers;
+      const std::string& start = MonkeyStarts()[random() % MonkeyStarts().size()];
+      const bool inHall = top && top() == "MainGameController";  // not over a login screen: a player is in
+      if (random() % 2 == 0 && i + 1 < actions && inHall && openers.count(start)) {
+        openers.at(start)();
+        Step();
+        ++started[start];
+        if (!AfterLine(why) || stalled())
+          return why = "after " + std::to_string(i + 1) + " actions, opening " + start + ": " + why, false;
+      }
     }
   }
   out() << "monkey visited:";
   for (const auto& s : screens) out() << " " << s;
   out() << "\nmonkey logged in again: " << logins;
+  out() << "\nmonkey started on:";
+  for (const auto& [s, n] : started) out() << " " << s << "=" << n;
   out() << "\nmonkey actions by screen:";
   for (const auto& [s, n] : actionsOn) out() << " " << (s.empty() ? std::string("none") : s) << "=" << n;
   out() << "\nmonkey parts shown:";

@@ -222,7 +222,7 @@ bool Drive::Render(double seconds, std::string& why) {
   RenderTarget target;
   if (!target.Resize(ui.pixelWidth(), ui.pixelHeight())) return why = "no render target", false;
   std::vector<double> ms;
-  int calls = 0, calls3d = 0, kept = 0, blended = 0, hidden = 0;
+  int calls = 0, calls3d = 0, kept = 0, kept3d = 0, blended = 0, hidden = 0;
   double processCpu = 0;  // every thread's, the rasteriser's workers too: steadier than real time on a loaded machine
   for (int i = 0, n = static_cast<int>(seconds / kStep + 0.5); i < n; ++i) {
     WaitForWork();
@@ -231,6 +231,7 @@ bool Drive::Render(double seconds, std::string& why) {
     app_.Frame(kStep);
     ui.Prepare();
     const int before = Renderer3D::Get().lastFrame().drawCalls;
+    const int keptBefore = Renderer3D::Get().lastFrame().keptViews;
     target.Bind();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -241,6 +242,7 @@ bool Drive::Render(double seconds, std::string& why) {
     const int own3d = Renderer3D::Get().lastFrame().drawCalls - before;
     const DrawList::RenderStats& drawn = ui.Prepare().lastRender();
     kept += drawn.backdropKept;
+    kept3d += Renderer3D::Get().lastFrame().keptViews > keptBefore;
     blended = std::max(blended, drawn.blended);
     hidden = std::max(hidden, drawn.hidden);
     calls = std::max(calls, ui.drawCalls() + own3d);
@@ -260,6 +262,7 @@ bool Drive::Render(double seconds, std::string& why) {
                       {"blended_draws_max", blended},
                       {"hidden_draws_max", hidden},
                       {"backdrop_kept_frames", kept},
+                      {"still_3d_kept_frames", kept3d},
                       {"width", ui.pixelWidth()},
                       {"height", ui.pixelHeight()}};
   out() << "render " << j.dump() << "\n";

@@ -88,6 +88,9 @@ class Drive {
   static constexpr size_t kHomeButtons = 3;     // buttons that a home screen with nothing over it offers at least
   static constexpr int kLoginPatience = 150;    // actions in a row on the login screens before logging in again
   static constexpr double kLoginSeconds = 30;   // virtual seconds that logging in again may take
+  // Screens and fights that no button of the game leads to yet, or that only a feature still to come opens: after
+  // a walk home that ends in the hall the monkey starts every other stretch on one of them, by its opener.
+  static const std::vector<std::string>& MonkeyStarts();
   struct Tappable {
     Node* node;
     Vec2 at;  // window pixels

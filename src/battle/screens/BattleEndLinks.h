@@ -8,6 +8,7 @@
 
 #include "engine/base/Ptr.h"
 
+class CallPolicy;
 class Component;
 class PetAward;
 class Player;
@@ -27,6 +28,9 @@ inline std::function<void(Component* victoryView)> registerVictoryView;
 // The campaign's friend-help dialog; `chosen` gets the helping friend's player id (0: none).
 inline std::function<void(std::function<void(int64_t)> chosen)> showHelpBattle;
 inline std::function<void(int32_t nextGateId, std::function<void(int64_t)> chosen)> showGuiderHelpBattle;
+// The policy of the next gate's start once the friend-help dialog was asked: a refused or lost start closes the
+// dialog, whose buttons would only ask again. Empty: the shared default policy.
+inline std::function<Ptr<CallPolicy>()> helpStartPolicy;
 // The acquisition reveal of a newly won pet, as a window.
 inline std::function<void(Ptr<PetAward> award)> showPetReveal;
 // Plays the rewarded advert of a type; the advert service claims and shows its reward.

@@ -74,15 +74,16 @@ void BattleFailView::InitView() {
   if (getFace) getFace->OnClick({this, &BattleFailView::OnClickGetFace});
   if (adButton) adButton->OnClick({this, &BattleFailView::OnClickADPlay});
   SetBattleInfo();
-  DelayExecute(
-      [this] {
-        if (buttonOk) buttonOk->node().SetActive(true);
-        if (ADPlay) ADPlay->SetActive(false);
-        // The offer and the rank line are prepared once the button is up, so that the player sees them.
-        SetADconfig();
-        InitArena();
-      },
-      kButtonDelay);
+  // The wait runs on the surviving host: a screen opened over this one and left again (an advice's road given up
+  // while it loads) must not come back without its confirm button.
+  PersistInstance::Instance().DelayExecute(kButtonDelay, [self = Ref<BattleFailView>(this)] {
+    if (!self) return;
+    if (self->buttonOk) self->buttonOk->node().SetActive(true);
+    if (self->ADPlay) self->ADPlay->SetActive(false);
+    // The offer and the rank line are prepared once the button is up, so that the player sees them.
+    self->SetADconfig();
+    self->InitArena();
+  });
 }
 
 void BattleFailView::SetBattleInfo() {

@@ -103,6 +103,7 @@ void BattleVictoryView::NextClick() {
 
 void BattleVictoryView::HelpBattleCallBack(int64_t playerId) {
   ReqBattle req;
+  if (BattleEndLinks::helpStartPolicy) req.SetContext(BattleEndLinks::helpStartPolicy());
   req.StartFight({this, &BattleVictoryView::RequestCallBack}, nextGateId, BattleInstance::instance().CURR_BATTLE_MODEL,
                  playerId, 0);
 }

@@ -27,6 +27,16 @@
 
 namespace {
 
+// A picture named by an id (a hero, a player, an award), where the atlas has one; otherwise the template's
+// picture stays, with a log line.
+void PvpEndPicture(Sprite* head, const std::string& name) {
+  if (!head || name.empty()) return;
+  if (UiAtlases::Has(name))
+    head->SetSprite(name);
+  else
+    Log::w("no sprite " + name + " for " + head->node().name + " of the PVP result");
+}
+
 int32_t SeriesType() { return BattleInstance::instance().TypeValue(); }
 
 std::optional<int32_t> SeriesLastRound() {
@@ -191,7 +201,7 @@ void SuperPvPEndView::Leave() {
 
 void GoodsOnClick::SetAw(Ptr<Award> a) {
   if (!a) return;
-  if (sprite) sprite->SetSprite(std::to_string(a->type != 0 ? a->type : a->itemId));
+  PvpEndPicture(sprite.get(), std::to_string(a->type != 0 ? a->type : a->itemId));
   if (numLabel) numLabel->SetText(a->num != 0 ? std::to_string(a->num) : "");
   award = std::move(a);
 }

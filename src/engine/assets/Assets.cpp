@@ -570,7 +570,17 @@ struct Wanted {
   Ptr<LoadedAsset> asset;
   std::string bundle, file, stamp, entry;  // the live bundle's key, its file as checked, and the entry
   bool read = false;
+  BundleInfo info;      // what the bundle's file must hold
+  std::string restamp;  // the file's new stamp, when it changed on disk but still holds the same bundle
 };
+
+// On the file thread: whether a bundle file that changed on disk since its check still holds the bundle whole (a
+// download of the same bundle writes the same bytes anew); gives the file's new stamp when it does.
+std::string Recheck(const std::string& file, const BundleInfo& info) {
+  std::string before = Stamp(file), bytes;
+  if (before.empty() || !Paths::ReadFile(file, bytes) || !Intact(bytes, info)) return {};
+  return Stamp(file) == before ? before : std::string();
+}
 
 // On the file thread: reads the bundle entries that the assets want, each bundle file opened once.
 void ReadEntries(std::vector<Wanted>& wanted) {
@@ -578,7 +588,12 @@ void ReadEntries(std::vector<Wanted>& wanted) {
   for (auto& w : wanted)
     if (!w.read) byFile[w.file].push_back(&w);
   for (auto& [file, ws] : byFile) {
-    if (ws.front()->stamp.empty() || Stamp(file) != ws.front()->stamp) continue;
+    if (ws.front()->stamp.empty()) continue;
+    if (Stamp(file) != ws.front()->stamp) {
+      std::string now = Recheck(file, ws.front()->info);
+      if (now.empty()) continue;
+      for (Wanted* w : ws) w->restamp = now;
+    }
     std::vector<std::string> names;
     for (Wanted* w : ws) names.push_back(w->entry);
     auto entries = Zip::ReadFileEntries(file, names);
@@ -654,7 +669,7 @@ void Deliver(const std::shared_ptr<AssetOp>& op, const std::vector<Found>& found
   auto wanted = std::make_shared<std::vector<Wanted>>();
   bool fromBundles = false;
   for (auto& [c, a] : found) {
-    Wanted w{MakePtr<LoadedAsset>(), {}, {}, {}, {}, false};
+    Wanted w{MakePtr<LoadedAsset>(), {}, {}, {}, {}, false, {}, {}};
     w.asset->key = a->key;
     w.asset->type = a->type;
     if (!a->file.empty()) {
@@ -663,7 +678,8 @@ void Deliver(const std::shared_ptr<AssetOp>& op, const std::vector<Found>& found
       w.asset->bytes = it->second;
       w.read = true;
     } else {
-      w.bundle = LiveKey(c->bundles.find(a->bundle)->second);
+      w.info = c->bundles.find(a->bundle)->second;
+      w.bundle = LiveKey(w.info);
       const LiveBundle& live = S().bundles[w.bundle];
       if (!live.names.count(a->path)) {
         EngineLog::Warn("asset " + a->key + " is not in its bundle " + a->bundle);
@@ -677,11 +693,15 @@ void Deliver(const std::shared_ptr<AssetOp>& op, const std::vector<Found>& found
     wanted->push_back(std::move(w));
     if (single) break;
   }
-  // A bundle file that changed on disk since its check fails the load; the next load checks the bundle anew.
+  // A bundle file that changed on disk since its check is read only if it still holds the same bundle whole;
+  // otherwise the load fails and the next load checks the bundle anew.
   auto made = [op, wanted, single] {
     std::vector<Ptr<LoadedAsset>> assets;
     std::string error;
     for (auto& w : *wanted) {
+      if (!w.restamp.empty())
+        if (auto it = S().bundles.find(w.bundle); it != S().bundles.end() && it->second.path == w.file)
+          it->second.stamp = w.restamp;
       if (w.read) {
         assets.push_back(w.asset);
         continue;

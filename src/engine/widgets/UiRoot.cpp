@@ -10,6 +10,7 @@
 #include "engine/host/Window.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/RenderTarget.h"
+#include "engine/render/text/Font.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Layout.h"
@@ -138,6 +139,8 @@ Affine2 UiRoot::PixelTransform(const Node& n) const {
 
 bool UiRoot::NeedsRebuild() {
   if (builtChanges_ != UiChanges::Count() || builtW_ != pixelWidth_ || builtH_ != pixelHeight_) return true;
+  // A glyph atlas that grew or was cleared since the texts were built moved their glyphs under them.
+  if (builtAtlas_ != Font::AtlasGeneration()) return true;
   for (const Seen& s : versions_)
     if (!s.life->object || s.node->transformVersion() != s.version) return true;
   return false;
@@ -243,6 +246,9 @@ void UiRoot::Collect() {
 
 const DrawList& UiRoot::Prepare() {
   if (!NeedsRebuild()) return list_;
+  // Taken before building: a text built now may grow the atlas under those built before it, and the next frame
+  // then builds them again.
+  builtAtlas_ = Font::AtlasGeneration();
   ::RunLayouts(node());
   Collect();
   builtChanges_ = UiChanges::Count();

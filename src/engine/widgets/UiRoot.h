@@ -179,6 +179,7 @@ class UiRoot : public Component {
   std::vector<Seen> versions_;
   uint64_t builtChanges_ = 0, rebuilds_ = 0;
   int builtW_ = 0, builtH_ = 0;
+  int builtAtlas_ = 0;  // the glyph atlas generation the last build began with
   std::unordered_map<int, Press> presses_;
   Ref<Node> lastPressed_;
   bool hoverOverWidget_ = false;

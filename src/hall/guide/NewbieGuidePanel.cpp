@@ -9,6 +9,7 @@
 #include "hall/guide/PlayerGuiderInstance.h"
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
+#include "net/RemoteContext.h"
 #include "ui/UIManager.h"
 
 void NewbieGuidePanelController::Show(const std::string& content) {
@@ -51,11 +52,20 @@ void NewbieGuidePanelView::clinkClose() {
   PlayerGuiderInstance::Session().Init(kFinishedBig, 0);
   const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
   Ptr<PlayerDefaultRole> lineUp = extra ? extra->playerDefaultRole : nullptr;
+  const std::vector<int32_t> before = lineUp ? lineUp->rIds : std::vector<int32_t>();
   if (!lineUp || !FillDefaultLineUp(lineUp->rIds)) {
     Finish();
     return;
   }
-  ReqBattle().SaveBattleArray({this, [this](bool) { Finish(); }}, lineUp->rIds, lineUp->gIds);
+  // A refused or lost save keeps the team the server has and still closes the panel: the guide is over either way,
+  // and the button would not answer again.
+  ReqBattle req;
+  req.SetContext(MakePtr<FailureNoticeContext>(Callback<>(this, [this, lineUp, before] {
+    lineUp->rIds = before;
+    if (reloadHallTeam) reloadHallTeam();
+    Finish();
+  })));
+  req.SaveBattleArray({this, [this](bool) { Finish(); }}, lineUp->rIds, lineUp->gIds);
   if (reloadHallTeam) reloadHallTeam();
 }
 

@@ -462,6 +462,43 @@ TEST_F(BattleEndTest, SeriesScreenNamesTheFightAndOffersAWayOutWithoutANextRecor
   EXPECT_EQ(loaded, "Main");
 }
 
+// The simple PVP result names its pictures by ids: where the theme has a picture by that id it shows, and where it
+// has none the cell keeps its template's picture rather than showing a hole.
+TEST_F(BattleEndTest, TheSimplePvpEndKeepsItsPicturesWhereTheThemeHasNoneByTheId) {
+  Ptr<BattleResult> result = Won(3, 0, 0);
+  result->mvpRoleId = 2;
+  for (auto [type, itemId] : {std::pair{0, 7044}, std::pair{3, 0}}) {
+    auto a = MakePtr<Award>();
+    a->type = type;
+    a->itemId = itemId;
+    a->num = 5;
+    result->list.push_back(a);
+  }
+  BattleInstance::instance().SET_BATTLE_TYPE(RoleExecuteType::PVP_WAR);
+  auto c = MakePtr<PVPEndController>();
+  UIManager::NextMoudle(Ptr<BaseController>(c));
+  Frames(8);
+  ASSERT_TRUE(c->view);
+  PVPEndView& v = *c->view;
+  EXPECT_EQ(v.labSelfLabel->text(), "胜利");
+  EXPECT_EQ(v.slefHead->spriteName(), "head_ring");
+  std::vector<std::string> pictures;
+  for (const auto& child : v.propGrid->node().children())
+    if (auto* cell = child->GetComponent<GoodsOnClick>(); cell && child->activeSelf())
+      pictures.push_back(cell->sprite->spriteName());
+  EXPECT_EQ(pictures, (std::vector<std::string>{"7044", "cell_q1"}));
+}
+
+// A screen opened over the defeat screen during its wait, and left again, finds the confirm button up.
+TEST_F(BattleEndTest, TheDefeatScreensConfirmComesEvenWhenTheScreenWasHiddenDuringItsWait) {
+  BattleFailView& v = OpenFail(2);
+  v.node().SetActive(false);
+  Wait(3);
+  v.node().SetActive(true);
+  Frames(2);
+  EXPECT_TRUE(Active(v.buttonOk));
+}
+
 TEST_F(BattleEndTest, AdviceThatCannotBeFollowedSaysSoAndKeepsTheDefeatScreen) {
   Navigator::openLevel = [](const std::string&) { return std::optional<int>(40); };
   Navigator::playerLevel = [] { return 12; };

@@ -178,7 +178,8 @@ TEST(Assets, BuiltInCatalogShippedBundlesAndCountedHandles) {
 }
 
 // A live bundle's entries are read from its checked file as loads ask for them. A file that changed on disk since
-// its check fails the load instead of handing out bytes nobody checked, and the next load checks the bundle anew.
+// its check is checked whole again: the same bundle written anew still serves, while other bytes fail the load
+// instead of handing out bytes nobody checked, and the next load checks the bundle anew.
 TEST(Assets, ALiveBundleReadsItsEntriesFromItsCheckedFile) {
   Content c;
   Initialise();
@@ -187,6 +188,11 @@ TEST(Assets, ALiveBundleReadsItsEntriesFromItsCheckedFile) {
   EXPECT_EQ(Text(Wait(Assets::Load("Res/a.txt"))), "A");  // the live bundle serves another of its entries
 
   const std::string path = c.builtin + "/Caching/shipped.bundle";
+  for (int i = 1; i <= 2; ++i) {  // a download of the bundle it holds writes the same bytes anew
+    Write(path, c.shipped);
+    fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(5 * i));
+    EXPECT_EQ(Text(Wait(Assets::Load("Res/a.txt"))), "A") << i;
+  }
   const std::string forged =
       Bundle({{"Res/hello.txt", "forged"}, {"Res/a.txt", "A!"}, {"Res/b.txt", "B!"}, {"scene", "<scene/>"}});
   for (const std::string& changed : {forged, std::string("no archive at all")}) {

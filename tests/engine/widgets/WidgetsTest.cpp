@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/render/text/Font.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/DragDrop.h"
@@ -834,4 +835,31 @@ TEST_F(UiTest, DraggingAnItemMovesItFromOneGridToAnotherAndBackHome) {
   EXPECT_EQ(b->parent(), list);
   Frame();
   EXPECT_NEAR(PixelOf(*b).x, before.x, 0.5f);
+}
+
+// A text built later in a frame may grow the glyph atlas under the texts built before it: the next frame builds
+// them again, instead of keeping, on a screen where nothing else changes, quads that point at the rows the atlas
+// held before it grew.
+TEST_F(UiTest, TextsBuiltBeforeTheAtlasGrewAreBuiltAgain) {
+  std::string many;
+  for (char32_t cp = U'丙'; cp < U'丙' + 300; ++cp) {
+    const char utf8[4] = {char(0xE0 | (cp >> 12)), char(0x80 | ((cp >> 6) & 0x3F)), char(0x80 | (cp & 0x3F)), 0};
+    many += utf8;
+  }
+  Ref<Node> screen = Build(R"(<frame name="screen" size="900 500">
+      <label name="first" size="200 40" text="晨铃的钟声" font-size="23" overflow="grow"/>
+      <label name="second" size="900 400" font-size="80" overflow="grow"/>
+    </frame>)");
+  root->Prepare();
+  const int generation = Font::AtlasGeneration();
+  screen->Find("second")->GetComponent<Label>()->SetText(many);
+  root->Prepare();
+  ASSERT_NE(Font::AtlasGeneration(), generation) << "the second text grows the atlas";
+  const uint64_t builds = root->rebuilds();
+  const std::vector<DrawVertex> next = root->Prepare().vertices();
+  EXPECT_EQ(root->rebuilds(), builds + 1);
+  UiChanges::Touch();
+  const std::vector<DrawVertex>& fresh = root->Prepare().vertices();
+  ASSERT_EQ(next.size(), fresh.size());
+  for (size_t i = 0; i < next.size(); ++i) ASSERT_EQ(next[i].v, fresh[i].v) << "vertex " << i;
 }

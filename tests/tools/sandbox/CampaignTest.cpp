@@ -309,3 +309,36 @@ TEST(SandboxCampaign, SideStageAndSweepExperienceReachesTheHeroes) {
     EXPECT_EQ(h->exp - before[h->roleId], fights ? 35 : 0) << h->roleId;
   }
 }
+
+// Energy spent from the top starts its count-down then: the time the player stood at the top, with the record's
+// stamp left from an older visit, brings nothing back. Both ways of spending it, a fought gate and a sweep.
+TEST(SandboxCampaign, EnergySpentFromTheTopComesBackFromTheMomentItFell) {
+  SignedIn s("veteran1");
+  int64_t now = 1798000000;
+  s.rig.sandbox.options().clock = [&now] { return now; };
+  ASSERT_TRUE(s.Fight(1));
+  Player& player = *s.account->player;
+  const std::function<bool()> spends[] = {
+      [&] { return s.Fight(1) != nullptr; },
+      [&] {
+        auto sweep = s.c->Call(ReqBattle::kWipe, {1, 0});
+        return sweep && sweep->ok;
+      },
+  };
+  for (size_t i = 0; i < std::size(spends); ++i) {
+    SCOPED_TRACE(i);
+    player.energy = 200;
+    player.lastEnergyRecoverTime = (now - 3600) * 1000;  // stamped an hour ago, at the top ever since
+    ASSERT_TRUE(spends[i]());
+    EXPECT_EQ(player.energy, 194);
+    now += 10;
+    auto recover = s.c->Call(ReqLogin::kEnegryRecover, {});
+    ASSERT_TRUE(recover && recover->ok);
+    EXPECT_EQ(player.energy, 194) << "no point is due ten seconds after the spend";
+    EXPECT_EQ(player.lastEnergyRecoverTime / 1000 + player.engeryRecover - player.serverTime / 1000, 290);
+    now += 290;
+    recover = s.c->Call(ReqLogin::kEnegryRecover, {});
+    ASSERT_TRUE(recover && recover->ok);
+    EXPECT_EQ(player.energy, 195);
+  }
+}

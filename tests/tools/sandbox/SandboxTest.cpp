@@ -9,6 +9,7 @@
 #include "SandboxRig.h"
 #include "api/ReqLogin.h"
 #include "api/ReqPack.h"
+#include "api/ReqRole.h"
 #include "engine/host/Crypto.h"
 #include "engine/host/Image.h"
 #include "engine/host/Zip.h"
@@ -22,6 +23,7 @@
 #include "model/LeagueRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/SkillRecords.h"
+#include "model/StageRecords.h"
 #include "net/codec/RecordWalker.h"
 #include "sandbox/NewerContent.h"
 #include "sandbox/ServedItems.h"
@@ -608,3 +610,51 @@ TEST(SandboxGame, ARoleCardOfAHeroThePlayerLacksBringsTheHero) {
     if (p && p->goodsId == 3040) left = p->goodsCount;
   EXPECT_EQ(left, 1);  // one card was enough
 }
+
+namespace {
+
+// A trial hero card offers its hero for one, three or seven days; the chosen stay joins the helpers first and a
+// second card's hero takes the first one's place. A card of no hero is refused, as is a card the bag lacks.
+TEST(SandboxGame, ATrialCardOffersItsHeroAndTheHeroJoinsTheHelpersFirst) {
+  SandboxRig rig;
+  GameClient c(rig, IdOf(rig.Login("veteran1", kPassword)));
+  SandboxAccount& account = *rig.sandbox.accounts().Find("veteran1");
+  account.extra->packList.push_back(Pieces(30010, 1));
+  account.extra->packList.push_back(Pieces(30020, 1));
+  account.extra->packList.push_back(Pieces(30001, 1));
+  const size_t helpers = account.extra->helpList.size();
+
+  auto offer = c.Call(ReqRole::kHasRoleExperience, {30010});
+  ASSERT_TRUE(offer && offer->ok);
+  auto [had, card] = c.Results(ReqRole::kHasRoleExperience, *offer);
+  EXPECT_FALSE(had);
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->roleId, 1);
+  EXPECT_EQ(std::vector<int32_t>({card->lastTime1, card->lastTime2, card->lastTime3}), std::vector<int32_t>({1, 3, 7}));
+
+  auto used = c.Call(ReqRole::kRoleExperience, {30010, 2});
+  ASSERT_TRUE(used && used->ok);
+  auto trial = std::get<0>(c.Results(ReqRole::kRoleExperience, *used));
+  ASSERT_TRUE(trial && trial->role);
+  EXPECT_EQ(trial->playerId, -1);
+  EXPECT_EQ(trial->lastTime, 3 * 86400);
+  EXPECT_EQ(trial->role->roleId, 1);
+  ASSERT_EQ(account.extra->helpList.size(), helpers + 1);
+  EXPECT_EQ(account.extra->helpList.front()->playerId, -1);
+
+  auto second = c.Call(ReqRole::kHasRoleExperience, {30020});
+  ASSERT_TRUE(second && second->ok);
+  EXPECT_TRUE(std::get<0>(c.Results(ReqRole::kHasRoleExperience, *second))) << "a trial hero is there already";
+  ASSERT_TRUE(c.Call(ReqRole::kRoleExperience, {30020, 1})->ok);
+  EXPECT_EQ(account.extra->helpList.size(), helpers + 1) << "the new trial hero replaces the old";
+  EXPECT_EQ(account.extra->helpList.front()->playerId, -2);
+
+  for (auto [item, option] : {std::pair{30001, 1}, std::pair{30010, 1}, std::pair{30030, 4}}) {
+    auto refused = c.Call(ReqRole::kRoleExperience, {item, option});
+    ASSERT_TRUE(refused) << item;
+    EXPECT_FALSE(refused->ok) << item << " option " << option;
+  }
+  EXPECT_FALSE(c.Call(ReqRole::kHasRoleExperience, {30001})->ok) << "a card of no hero";
+}
+
+}  // namespace

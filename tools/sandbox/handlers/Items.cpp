@@ -11,12 +11,14 @@
 #include "api/ReqMall.h"
 #include "api/ReqPack.h"
 #include "api/ReqPet.h"
+#include "api/ReqRole.h"
 #include "model/ActivityRecords.h"
 #include "model/DollHouseRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/ShopRecords.h"
+#include "model/StageRecords.h"
 #include "sandbox/Accounts.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
@@ -159,9 +161,63 @@ void Searched(SandboxCall& c) {
 }
 constexpr int32_t kNoRecipe = 20002;
 
+// Trial hero cards, 30000 + 10 × the hero's id: each offers the hero for one, three or seven days, of a better
+// grade the longer the stay, and the hero joins the helpers first, in place of an earlier trial hero.
+constexpr int32_t kTrialCardFirst = 30000, kTrialCardLast = 30999;
+constexpr int32_t kTrialDays[] = {1, 3, 7};
+constexpr int32_t kTrialGrades[] = {1, 2, 3};
+constexpr int32_t kSecondsADay = 86400;
+
+int32_t TrialHeroOf(int32_t itemId) {
+  return itemId >= kTrialCardFirst && itemId <= kTrialCardLast ? (itemId - kTrialCardFirst) / 10 : 0;
+}
+
+Ptr<ExRoleCardConfig> TrialOffer(int32_t itemId) {
+  auto card = MakePtr<ExRoleCardConfig>();
+  card->itemId = itemId;
+  card->roleId = TrialHeroOf(itemId);
+  card->quality1 = kTrialGrades[0];
+  card->lastTime1 = kTrialDays[0];
+  card->quality2 = kTrialGrades[1];
+  card->lastTime2 = kTrialDays[1];
+  card->quality3 = kTrialGrades[2];
+  card->lastTime3 = kTrialDays[2];
+  return card;
+}
+
+bool IsTrialHelper(const Ptr<FriendHelpInfo>& h) { return h && h->playerId < 0 && h->lastTime > 0; }
+
 }  // namespace
 
 void AddItemHandlers(GameCalls& calls) {
+  calls.On(ReqRole::kHasRoleExperience, [](SandboxCall& c, int32_t itemId) {
+    if (TrialHeroOf(itemId) <= 0 || c.ItemCount(itemId) < 1) Refuse(kTooFewItems, "no such trial card");
+    const auto& helpers = c.extra().helpList;
+    return std::make_tuple(std::any_of(helpers.begin(), helpers.end(), IsTrialHelper), TrialOffer(itemId));
+  });
+  calls.On(ReqRole::kRoleExperience, [](SandboxCall& c, int32_t itemId, int32_t option) {
+    const int32_t roleId = TrialHeroOf(itemId);
+    if (roleId <= 0 || option < 1 || option > 3) Refuse(kTooFewItems, "no such trial offer");
+    c.TakeItem(itemId, 1);
+    auto trial = MakePtr<FriendHelpInfo>();
+    trial->playerId = -roleId;
+    trial->name = "限时";
+    trial->level = c.player().level;
+    trial->head = roleId;
+    trial->lastTime = kTrialDays[option - 1] * kSecondsADay;
+    trial->role = MakePtr<TinyPlayerRole>();
+    trial->role->roleId = roleId;
+    trial->role->level = c.player().level;
+    trial->role->rebirth = kTrialGrades[option - 1];
+    trial->role->fighting = 900 + 60 * c.player().level;
+    auto& helpers = c.extra().helpList;
+    auto at = std::find_if(helpers.begin(), helpers.end(), IsTrialHelper);
+    if (at != helpers.end())
+      *at = trial;
+    else
+      helpers.insert(helpers.begin(), trial);
+    return trial;
+  });
   calls.On(ReqPack::kSold, [](SandboxCall& c, int32_t goodsId, int32_t num) {
     if (num < 1) Refuse(kTooFewItems, "nothing to sell");
     // A sale that the table refuses is answered false, which the bag tells as a failed sale.

@@ -128,6 +128,7 @@ void CheckSweeps(SandboxCall& c, int32_t gateId, bool elite, int32_t count) {
 }
 
 void Spend(SandboxCall& c, int32_t gateId, bool elite, int32_t count) {
+  RecoverEnergy(c.player(), c.nowSeconds);
   c.player().energy -= (elite ? kVitElite : kVitNormal) * count;
   if (elite) TriesOf(c, gateId).tryTime += count;
 }
@@ -297,10 +298,12 @@ void RecordCampaignWin(SandboxCall& c, int32_t gateId, int32_t mode, int32_t sta
       career.maxGateId = gateId;
       // A new clear lifts the team a level, so the next gate's level is in reach, and a level brings energy, as
       // the team level-up pop-up counts it.
+      RecoverEnergy(c.player(), c.nowSeconds);
       c.player().level += 1;
       c.player().energy += kEnergyPerLevel;
     }
   }
+  RecoverEnergy(c.player(), c.nowSeconds);
   c.player().energy = std::max(0, c.player().energy - (elite ? kVitElite : kVitNormal));
   if (elite) TriesOf(c, gateId).tryTime += 1;
 }

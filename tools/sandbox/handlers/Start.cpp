@@ -11,12 +11,6 @@
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
 
-namespace {
-
-using S = std::string;
-constexpr int32_t kNameTaken = 10004;
-using Entry = std::tuple<int32_t, int64_t, Ptr<Player>>;
-
 // Energy comes back by itself, one point every five minutes, up to the 200 that the hall shows as the top; a
 // player at or above it waits a whole interval from now for the next point.
 constexpr int32_t kEnergyRecoverSeconds = 300;
@@ -37,6 +31,12 @@ void RecoverEnergy(Player& p, int64_t nowSeconds) {
     p.lastEnergyRecoverTime = nowMs;
   p.serverTime = nowMs;
 }
+
+namespace {
+
+using S = std::string;
+constexpr int32_t kNameTaken = 10004;
+using Entry = std::tuple<int32_t, int64_t, Ptr<Player>>;
 
 // The entry reply: a status, the server's time and the role (absent when the account has none yet).
 Entry EnterWith(SandboxCall& c, int64_t accountId, const S& token) {

@@ -79,6 +79,7 @@ void ChooseRoleView::InitView() {
   togGem->OnClick({this, [this] { ShowRole(false); }});
   makeWar->OnClick({this, &ChooseRoleView::ExecutMakeWar});
   saveBtn->OnClick({this, &ChooseRoleView::SaveSquad});
+  close->OnClick(BackHandler());
   InitByExecutType();
 }
 

@@ -56,7 +56,7 @@ class ChooseRoleView : public EasyBaseView<ChooseRoleController> {
   Outlet<Label> makeWarlab{*this, "makeWarlab"}, labRivalPower{*this, "labRivalPower"}, title{*this, "fightTitle"};
   Outlet<Node> DisableAllMask{*this, "DisableAllMask"}, loading{*this, "loading"};
   Outlet<Button> togRole{*this, "togRole"}, togGem{*this, "togGem"}, makeWar{*this, "makeWar"},
-      saveBtn{*this, "saveBtn"};
+      saveBtn{*this, "saveBtn"}, close{*this, "close"};
   Outlet<Node> roleGrid{*this, "roleGrid"}, gemGrid{*this, "gemGrid"}, roleCell{*this, "roleCell"},
       gemCell{*this, "gemCell"}, rolePanel{*this, "rolePanel"}, gemPanel{*this, "gemPanel"};
   Outlet<Label> hint{*this, "hint"};

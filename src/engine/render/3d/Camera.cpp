@@ -26,7 +26,10 @@ Camera* Camera::main() {
 }
 
 void Camera::OnEnable() { Scene3D::Add(Scene3D::Get().cameras, this); }
-void Camera::OnDisable() { Scene3D::Remove(Scene3D::Get().cameras, this); }
+void Camera::OnDisable() {
+  Scene3D::Remove(Scene3D::Get().cameras, this);
+  stillScene_.reset();  // a camera put away gives its kept copy back
+}
 void Camera::OnDestroy() { Scene3D::Remove(Scene3D::Get().cameras, this); }
 
 Vec2 Camera::TargetSize() const {

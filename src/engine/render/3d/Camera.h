@@ -15,6 +15,7 @@
 #include "engine/scene/Node.h"
 
 class RenderTarget;
+struct StillSceneCopy;
 
 enum class ClearMode { Color, Depth, Nothing };
 
@@ -107,4 +108,5 @@ class Camera : public Component {
   bool hostedSeen_ = false;  // a panel's pass drew it: overrideRect_ keeps that area
   Rect overrideRect_;
   Vec2 overrideTarget_;
+  std::shared_ptr<StillSceneCopy> stillScene_;  // what it drew of the scene that stands still, while that holds
 };

@@ -122,11 +122,104 @@ std::vector<int> Palette(const MeshPrimitive& p, std::vector<std::array<float, 4
   return palette;
 }
 
+template <typename T>
+void Append(std::string& to, const T& v) {
+  to.append(reinterpret_cast<const char*>(&v), sizeof(T));
+}
+
 uint64_t Key(const ModelData* m, int mesh, int prim) {
   return (m->serial << 24) ^ (static_cast<uint64_t>(mesh) << 12) ^ static_cast<uint64_t>(prim);
 }
 
 }  // namespace
+
+// What a camera drew of the scene that stands still (rigid opaque parts that were the same the frame before),
+// with the frame's depth: while the view and those parts stay the same, later frames copy it back instead of
+// drawing them again, and draw only what moves over it. On a software rasteriser a copy costs a small part of
+// shading the ground and scenery again.
+struct StillSceneCopy {
+  std::unordered_set<std::string> lastDraws;  // the rigid opaque parts of the frame before
+  std::string seen, saved;                    // the still scene of the frame before, and the one the copy holds
+  bool holds = false, refused = false;
+  unsigned fbo = 0, color = 0, depth = 0;
+  int generation = 0, width = 0, height = 0;
+  GLint madeFor = -1;  // the frame buffer whose depth kind the buffers match
+
+  ~StillSceneCopy() { Free(); }
+  void Free() {
+    if (fbo && generation == GlContext::Generation() && GlContext::Current()) {
+      glDeleteFramebuffers(1, &fbo);
+      glDeleteTextures(1, &color);
+      glDeleteRenderbuffers(1, &depth);
+    }
+    fbo = color = depth = 0;
+    holds = false;
+  }
+  // Depth is copied only between buffers of one kind: the kept one takes the target's (a window's is often
+  // 16 bits without stencil, a render target's 24 with 8 of stencil).
+  static GLenum DepthFormat(GLint target) {
+    GLint bits = 0, stencil = 0, type = GL_UNSIGNED_NORMALIZED;
+    GLenum depthAt = target ? GL_DEPTH_ATTACHMENT : GL_DEPTH, stencilAt = target ? GL_STENCIL_ATTACHMENT : GL_STENCIL;
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, depthAt, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, depthAt, GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE,
+                                          &type);
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, stencilAt, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                                          &stencil);
+    if (type == GL_FLOAT) return stencil ? GL_DEPTH32F_STENCIL8 : GL_DEPTH_COMPONENT32F;
+    if (stencil) return GL_DEPTH24_STENCIL8;
+    return bits <= 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24;
+  }
+  bool Allocate(int w, int h) {
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    if (fbo && generation == GlContext::Generation() && width == w && height == h && madeFor == target) return true;
+    Free();
+    glGenTextures(1, &color);
+    glBindTexture(GL_TEXTURE_2D, color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, DepthFormat(target), w, h);
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    GLint stencil = 0;
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_STENCIL_SIZE, &stencil);
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, stencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                              GL_RENDERBUFFER, depth);
+    bool ok = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    generation = GlContext::Generation();
+    if (ok) {
+      width = w, height = h, madeFor = target;
+      return true;
+    }
+    Free();
+    return false;
+  }
+  // Copies colour and depth inside `box` between the bound target and the kept buffers; false (and no more
+  // tries) where GL refuses, as where the target's depth is of another kind.
+  bool Copy(bool save, const GLint (&box)[4]) {
+    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
+    }  // errors left by others are theirs
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, save ? static_cast<GLuint>(target) : fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, save ? fbo : static_cast<GLuint>(target));
+    int x1 = box[0] + box[2], y1 = box[1] + box[3];
+    // The rectangles are the box already; without a scissor GL may copy the pixels as they are.
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(box[0], box[1], x1, y1, box[0], box[1], x1, y1, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glEnable(GL_SCISSOR_TEST);
+    if (glGetError() == GL_NO_ERROR) return true;
+    EngineLog::Warn("the still 3D scene cannot be copied here; it is drawn every frame");
+    refused = true;
+    Free();
+    return false;
+  }
+};
 
 struct Renderer3D::Gl {
   Shader mesh{kMeshVertex, kMeshFragment, "mesh3d"};
@@ -294,7 +387,8 @@ const DrawQueue3D& Renderer3D::Collect(Camera& camera) {
   return queue_;
 }
 
-void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha) {
+void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::function<void()>& clear, Camera* keep,
+                           const int (&box)[4], int targetWidth, int targetHeight) {
   Gl& gl = *gl_;
   const CameraView& v = q.view;
   glEnable(GL_DEPTH_TEST);
@@ -317,20 +411,34 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha) {
     glUniform3f(gl.mesh.Uniform("uAmbient"), a.r, a.g, a.b);
     glUniform1f(gl.mesh.Uniform("uShade"), DirectionalLight::shadeLevel);
     glUniform1f(gl.mesh.Uniform("uSoft"), std::max(DirectionalLight::softness, 1e-3f));
+    const float lighting[11] = {toLight.x,
+                                toLight.y,
+                                toLight.z,
+                                lc.r * li,
+                                lc.g * li,
+                                lc.b * li,
+                                a.r,
+                                a.g,
+                                a.b,
+                                DirectionalLight::shadeLevel,
+                                DirectionalLight::softness};
     glUniform1f(gl.mesh.Uniform("uAlpha"), alpha);
     int uModel = gl.mesh.Uniform("uModel"), uSkinned = gl.mesh.Uniform("uSkinned"),
         uJoints = gl.mesh.Uniform("uJoints");
     int uColor = gl.mesh.Uniform("uColor"), uUv = gl.mesh.Uniform("uUv"), uLit = gl.mesh.Uniform("uLit");
     std::vector<Mat4> palette;
-    auto draw = [&](const MeshDraw& d) {
-      const GpuMesh* g = gl.Upload(*d.model, d.mesh, d.primitive);
-      const Material3D& m = *d.material;
-      Texture* tex = m.texture.get();
+    auto textureOf = [&](const MeshDraw& d) {
+      Texture* tex = d.material->texture.get();
       if (!tex) {
         const auto& prim = d.model->meshes[d.mesh].primitives[d.primitive];
         if (prim.material >= 0) tex = gl.ModelImage(*d.model, d.model->materials[prim.material].image);
       }
-      if (!tex) tex = Texture::White().get();
+      return tex ? tex : Texture::White().get();
+    };
+    auto draw = [&](const MeshDraw& d) {
+      const GpuMesh* g = gl.Upload(*d.model, d.mesh, d.primitive);
+      const Material3D& m = *d.material;
+      Texture* tex = textureOf(d);
       glBindTexture(GL_TEXTURE_2D, tex->Bind());
       bool skinned = d.skin && !g->palette.empty() && !g->tooManyJoints;
       if (d.skin && g->tooManyJoints && gl.tooManyJoints.insert(d.model->serial).second)
@@ -363,9 +471,70 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha) {
     else
       glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (const MeshDraw& d : q.opaque) draw(d);
+    // The rigid opaque parts that were drawn the same the frame before stand still; they go first, so that the
+    // frame holds just them when it is kept, and a frame whose still parts and view match the kept copy takes
+    // them from it.
+    std::vector<const MeshDraw*> still, moving;
+    if (keep && !keep->stillScene_) keep->stillScene_ = std::make_shared<StillSceneCopy>();
+    StillSceneCopy* kept = keep ? keep->stillScene_.get() : nullptr;
+    std::string key;
+    if (kept) {
+      std::unordered_set<std::string> drawn;
+      GLint target = 0;
+      glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+      Append(key, target);
+      Append(key, v.viewProjection), Append(key, v.mirrored), Append(key, box), Append(key, targetWidth);
+      Append(key, targetHeight), Append(key, GlContext::Generation()), Append(key, lighting);
+      for (const MeshDraw& d : q.opaque) {
+        if (d.skin) {
+          moving.push_back(&d);
+          continue;
+        }
+        const Material3D& m = *d.material;
+        Texture* tex = textureOf(d);
+        std::string part;
+        Append(part, d.model->serial), Append(part, d.mesh), Append(part, d.primitive), Append(part, d.world);
+        Append(part, m.color), Append(part, m.FinalAlpha()), Append(part, m.offset), Append(part, m.repeat);
+        Append(part, m.lit), Append(part, m.doubleSided), Append(part, tex), Append(part, tex->contentVersion());
+        Append(part, tex->upsideDown());
+        if (kept->lastDraws.count(part)) {
+          still.push_back(&d);
+          key += part;
+        } else {
+          moving.push_back(&d);
+        }
+        drawn.insert(std::move(part));
+      }
+      kept->lastDraws = std::move(drawn);
+    } else {
+      for (const MeshDraw& d : q.opaque) moving.push_back(&d);
+    }
+    bool fromCopy = false;
+    if (kept && !still.empty() && kept->holds && key == kept->saved) fromCopy = kept->Copy(false, box);
+    if (fromCopy) {
+      ++stats_.keptViews;
+    } else {
+      if (clear) clear();
+      for (const MeshDraw* d : still) draw(*d);
+      if (kept) {
+        kept->holds = false;
+        if (!still.empty() && key == kept->seen && !kept->refused) {
+          if (kept->Allocate(targetWidth, targetHeight)) {
+            kept->holds = kept->Copy(true, box);
+            kept->saved = key;
+          } else {
+            kept->refused = true;
+            EngineLog::Warn("no buffer to keep the still 3D scene in; it is drawn every frame");
+          }
+        }
+        kept->seen = std::move(key);
+      }
+    }
+    for (const MeshDraw* d : moving) draw(*d);
     glEnable(GL_BLEND);
     for (const MeshDraw& d : q.transparent) draw(d);
+  } else if (clear) {
+    clear();
   }
   if (!q.effects.empty() && gl.effect.Use()) {
     glUniformMatrix4fv(gl.effect.Uniform("uViewProj"), 1, GL_FALSE, v.viewProjection.m);
@@ -438,16 +607,22 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
   }
   glEnable(GL_SCISSOR_TEST);
   glScissor(box[0], box[1], box[2], box[3]);
-  if (clear && camera.clear != ClearMode::Nothing) {
-    glDepthMask(GL_TRUE);
-    GLbitfield bits = GL_DEPTH_BUFFER_BIT;
-    if (camera.clear == ClearMode::Color) {
-      glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
-      bits |= GL_COLOR_BUFFER_BIT;
-    }
-    glClear(bits);
-  }
-  DrawQueue(q, Mathf::Clamp01(alpha));
+  std::function<void()> clearView;
+  if (clear && camera.clear != ClearMode::Nothing)
+    clearView = [&] {
+      glDepthMask(GL_TRUE);
+      GLbitfield bits = GL_DEPTH_BUFFER_BIT;
+      if (camera.clear == ClearMode::Color) {
+        glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
+        bits |= GL_COLOR_BUFFER_BIT;
+      }
+      glClear(bits);
+    };
+  // Only a view that clears to its own colour and draws opaque is wholly its own, and so can be kept.
+  GLint samples = 0;
+  glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+  const bool keep = clearView && camera.clear == ClearMode::Color && alpha >= 1 && samples == 0;
+  DrawQueue(q, Mathf::Clamp01(alpha), clearView, keep ? &camera : nullptr, box, targetWidth, targetHeight);
   if (!scissorOn) glDisable(GL_SCISSOR_TEST);
   camera.overridePixels_ = false;
   if (camera.hostedInUi) camera.hostedSeen_ = true;

@@ -14,6 +14,7 @@ class Renderer3D {
 
   struct Stats {
     int cameras = 0, drawCalls = 0, triangles = 0;
+    int keptViews = 0;  // cameras whose still scene came back from the copy kept of it
   };
 
   // Draws every enabled camera that is not hosted in the UI, lowest depth first, into the bound frame buffer of
@@ -38,7 +39,10 @@ class Renderer3D {
 
  private:
   struct Gl;
-  void DrawQueue(const DrawQueue3D& q, float alpha);
+  // `clear` clears the view when it is drawn anew; `keep` names a camera whose still scene may be kept, inside
+  // `box` (x, y, w, h) of a target of that size.
+  void DrawQueue(const DrawQueue3D& q, float alpha, const std::function<void()>& clear, Camera* keep,
+                 const int (&box)[4], int targetWidth, int targetHeight);
   Gl* gl_;
   DrawQueue3D queue_;
   Stats stats_;

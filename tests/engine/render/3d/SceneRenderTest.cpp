@@ -45,6 +45,28 @@ class SceneRender : public ::testing::Test {
     return d;
   }
 
+  // An unlit square of `size` and colour at `x` on the ground, and a camera looking straight down on the ground
+  // (+x to the right of the picture, 4 units of height in view) over a dark blue sky.
+  static Ref<Node> Square(float size, uint32_t rgb, float x, const char* name) {
+    Ref<Node> n = Model::Instantiate(GroundModel(size, Color::Rgb(rgb)), nullptr, name);
+    n->SetPosition({x, 0, 0});
+    n->FindDeep("Ground")->GetComponent<MeshRenderer>()->material().lit = false;
+    return n;
+  }
+  static Material3D& LookOf(Node& square) {
+    return square.FindDeep("Ground")->GetComponent<MeshRenderer>()->material();
+  }
+  static Camera& LookingDown(Ref<Node>& holder, const char* name) {
+    holder = Node::Create(name);
+    holder->SetPosition({0, 5, 0});
+    holder->SetEulerAngles({90, 0, 0});
+    auto& c = holder->AddComponent<Camera>();
+    c.orthographic = true;
+    c.orthographicSize = 2;
+    c.background = Color::Rgb(0x102030);
+    return c;
+  }
+
   std::unique_ptr<GlContext> gl_;
 };
 
@@ -273,5 +295,109 @@ TEST_F(SceneRender, ModelPicturesAndAFadingWindow) {
   uint32_t px = Rgb(faded, 25, 50);
   EXPECT_NEAR(int(px >> 16), (0x30 + 0xFF) / 2, 3);
   EXPECT_NEAR(int(px & 255), (0xC0 + 0xFF) / 2, 3);
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+// The ground that stands still comes back from the copy kept of it while the camera holds still; what moves is
+// drawn over it, and a moved camera or a changed part draws the view anew.
+TEST_F(SceneRender, AStillSceneIsKeptWhileTheCameraHoldsStill) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> floor = Square(2, 0x00FF00, 1, "Floor");  // the right half of the view
+  Material3D& floorLook = LookOf(*floor);
+  Ref<Node> tile = Square(0.4f, 0xFF0000, 0, "Tile");  // slides over the floor, a little above it
+  Ref<Node> cam;
+  Camera& c = LookingDown(cam, "Cam");
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  auto frame = [&](float tileX, float tileY = 0.1f) {
+    tile->SetPosition({tileX, tileY, 0});
+    target.Bind();
+    Renderer3D::Get().RenderFrame(kW, kH);
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  auto kept = [] { return Renderer3D::Get().lastFrame().keptViews; };
+  // A view is kept once its still parts were the same two frames running; only the tile moves. The floor's
+  // picture reaches GL at its first drawing, which counts as a change: it stands still from the second frame.
+  std::vector<int> keptSeen;
+  Image img;
+  for (int i = 0; i < 6; ++i) {
+    img = frame(-2 + 0.5f * i);
+    keptSeen.push_back(kept());
+  }
+  EXPECT_EQ(keptSeen, (std::vector<int>{0, 0, 0, 0, 1, 1}));
+  // The tile at x 0.5 stands on the floor's right half: red there, and the floor where the tile was before.
+  EXPECT_EQ(Rgb(img, 112, 50), 0xFF0000u);
+  EXPECT_EQ(Rgb(img, 140, 50), 0x00FF00u);
+  EXPECT_EQ(Rgb(img, 75, 50), 0x102030u);
+  img = frame(-1);  // the tile back over the sky: the kept floor shows whole again
+  EXPECT_EQ(kept(), 1);
+  EXPECT_EQ(Rgb(img, 112, 50), 0x00FF00u);
+  EXPECT_EQ(Rgb(img, 75, 50), 0xFF0000u);
+  // The floor's depth comes back with it, and not the last frame's: the floor hides a tile under it, and a tile
+  // that sinks a little is still seen.
+  img = frame(0.5f, -0.1f);
+  EXPECT_EQ(kept(), 1);
+  EXPECT_EQ(Rgb(img, 112, 50), 0x00FF00u);
+  frame(0.5f, 0.3f);
+  img = frame(0.5f, 0.2f);
+  EXPECT_EQ(kept(), 1);
+  EXPECT_EQ(Rgb(img, 112, 50), 0xFF0000u);
+  img = frame(-1);
+
+  // The same frame from a twin camera that has nothing kept yet is the same, pixel for pixel.
+  c.SetEnabled(false);
+  Ref<Node> twin;
+  Camera& t = LookingDown(twin, "Twin");
+  Image drawn = frame(-1);
+  EXPECT_EQ(kept(), 0);
+  ASSERT_EQ(drawn.pixels.size(), img.pixels.size());
+  EXPECT_TRUE(drawn.pixels == img.pixels);
+
+  // A changed still part, a moved camera, a fading view: drawn anew at once.
+  for (int i = 0; i < 3; ++i) frame(-1);
+  ASSERT_EQ(kept(), 1);
+  floorLook.color = Color::Rgb(0x0000FF);
+  img = frame(-1);
+  EXPECT_EQ(kept(), 0);
+  EXPECT_EQ(Rgb(img, 125, 50), 0x0000FFu);
+  for (int i = 0; i < 3; ++i) frame(-1);
+  ASSERT_EQ(kept(), 1);
+  twin->SetPosition({-1, 5, 0});  // the floor now from 125 to 175
+  img = frame(-1);
+  EXPECT_EQ(kept(), 0);
+  EXPECT_EQ(Rgb(img, 110, 50), 0x102030u);
+  EXPECT_EQ(Rgb(img, 150, 50), 0x0000FFu);
+  // A view that fades is never kept.
+  for (int i = 0; i < 3; ++i) frame(-1);
+  ASSERT_EQ(kept(), 1);
+  target.Bind();
+  for (int i = 0; i < 4; ++i) {
+    Renderer3D::Get().RenderCamera(t, {0, 0, float(kW), float(kH)}, kW, kH, true, 0.5f);
+    EXPECT_EQ(Renderer3D::Get().lastFrame().keptViews, 1) << "a fading frame took the copy";
+  }
+  RenderTarget::Unbind(kW, kH);
+}
+
+// The window's own frame buffer has a depth of its own kind (often 16 bits, no stencil): the kept copy matches
+// it, so the window keeps its still scene too.
+TEST_F(SceneRender, TheWindowKeepsItsStillSceneToo) {
+  constexpr int kW = 16, kH = 16;  // the headless context's hidden window
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> floor = Square(2, 0x00FF00, 0, "Floor");
+  Ref<Node> cam;
+  LookingDown(cam, "Cam");
+  RenderTarget::Unbind(kW, kH);
+  int kept = 0;
+  for (int i = 0; i < 6; ++i) {
+    Renderer3D::Get().RenderFrame(kW, kH);
+    kept += Renderer3D::Get().lastFrame().keptViews;
+  }
+  Image img = RenderTarget::ReadBound(kW, kH);
+  EXPECT_GE(kept, 2);
+  EXPECT_EQ(Rgb(img, 8, 8), 0x00FF00u);
+  EXPECT_EQ(Rgb(img, 1, 8), 0x102030u);
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
