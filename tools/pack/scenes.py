@@ -161,7 +161,8 @@ def node(name, pos=(0, 0, 0), rot=(0, 0, 0), **kw):
 def battle_scene(sid, mood):
     """A battle ground: the stands of both teams, the skill spots, the rig stands of three waves and the cameras."""
     # Staggered rows, so that from the camera no combatant hides another.
-    stands = [(-1.9, -1.1), (-2.5, 0.2), (-3.1, 1.5), (-3.4, -0.7), (-4.0, 0.8), (-4.9, 0.1)]
+    # Narrow enough, with the cameras set back, that a full line-up of six on each side stays inside a 16:9 frame.
+    stands = [(-1.52, -1.1), (-2.0, 0.2), (-2.48, 1.5), (-2.72, -0.7), (-3.2, 0.8), (-3.92, 0.1)]
     # Each side faces the other, turned a little toward the camera, which stands in front at negative z.
     left = [node("leftPos%d" % i, (x, 0, z), (0, 120, 0)) for i, (x, z) in enumerate(stands)]
     right = [node("rightPos%d" % i, (-x, 0, z), (0, -120, 0)) for i, (x, z) in enumerate(stands)]
@@ -169,7 +170,7 @@ def battle_scene(sid, mood):
         node("skillPos"), node("leftSkillPos", (-2.8, 0, 0)), node("rightSkillPos", (2.8, 0, 0)),
         node("leftSkillClosePos", (-0.9, 0, 0), (0, 90, 0)), node("rightSkillClosePos", (0.9, 0, 0), (0, -90, 0))])
     cams = node("cameras", (0, 0, 0), children=[
-        node("carmerPos1", (0, 3.4, -9.5), (14, 0, 0)), node("carmerPos2", (1.6, 3.5, -10.5), (13, -10, 0)),
+        node("carmerPos1", (0, 4.0, -11.93), (14, 0, 0)), node("carmerPos2", (2.02, 4.06, -12.94), (13, -10, 0)),
         node("closeCamera", children=[node(n, camera=c) for n, c in (("CloseUpCamera", {"fov": 60, "near": 0.05}), ("mainCamera", {"fov": 25}), ("bossCloseCamera", {"fov": 25}), ("summonCamera", {"fov": 25}), ("summonBgCamera", {"fov": 25}))])])
     init = node("ScenceInit", components={
         "ScenceInit": {"carmerPos1": "carmerPos1", "carmerPos2": "carmerPos2", "hpBarPanel": "hpBarPanel", "uiRoot": "uiRoot", "closeCamera": "closeCamera", "speedLine": "speedLine"},

@@ -19,6 +19,7 @@ import clips  # noqa: E402
 import dolls  # noqa: E402
 import gates  # noqa: E402
 import gltf  # noqa: E402
+import scenes  # noqa: E402
 import video  # noqa: E402
 import wire  # noqa: E402
 
@@ -317,6 +318,37 @@ class Palette(unittest.TestCase):
         # The centre of each block has the same colour all around, so filtering does not bleed.
         for dx, dy in ((-1, -1), (0, 0), (-1, 0)):
             self.assertTrue(np.array_equal(img[(uv[:, 1] * h).astype(int) + dy, (uv[:, 0] * w).astype(int) + dx], picked))
+
+
+class BattleFraming(unittest.TestCase):
+    def test_every_stand_of_both_sides_is_inside_a_16_9_frame_from_both_cameras(self):
+        import math
+        scene = scenes.battle_scene("1", "1")
+        found = {}
+
+        def walk(n):
+            found[n["name"]] = n
+            for c in n.get("children", []):
+                walk(c)
+        for n in scene["nodes"]:
+            walk(n)
+        stands = [n["position"] for k, n in found.items() if k.startswith(("leftPos", "rightPos"))]
+        self.assertEqual(len(stands), 12)
+        fov = 25  # the battle's main camera
+        t = math.tan(math.radians(fov / 2))
+        for cam in ("carmerPos1", "carmerPos2"):
+            at, (pitch, yaw, _) = found[cam]["position"], found[cam]["rotation"]
+            p, y = math.radians(pitch), math.radians(yaw)
+            for sx, _, sz in stands:
+                # A combatant's body: about 0.9 wide and 1.7 tall.
+                for dx in (-0.45, 0.45):
+                    for h in (0, 1.7):
+                        x, v, z = sx + dx - at[0], h - at[1], sz - at[2]
+                        x, z = x * math.cos(y) - z * math.sin(y), x * math.sin(y) + z * math.cos(y)
+                        v, z = v * math.cos(p) + z * math.sin(p), -v * math.sin(p) + z * math.cos(p)
+                        sx_ndc, sy_ndc = x / z / (t * 16 / 9), v / z / t
+                        self.assertLess(abs(sx_ndc), 0.97, "%s: the stand at x %.2f leaves the frame" % (cam, sx))
+                        self.assertLess(abs(sy_ndc), 0.97, "%s: the stand at x %.2f leaves the frame" % (cam, sx))
 
 
 class Incremental(unittest.TestCase):

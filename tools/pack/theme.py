@@ -245,6 +245,7 @@ def sprites():
     # The main hall's feature buttons and the guide's finger.
     for name, ch in HALL_ICONS.items():
         s["hall_" + name] = (emoji(ch, 112), None)
+    s["hall_sign"] = (_calendar(112), None)  # the colour font's calendar page is written in English
     for name, ch in (("icon_gold", "🪙"), ("icon_diamond", "💎"), ("icon_energy", "💗"), ("icon_apple", "🍎"), ("icon_score", "⭐"), ("icon_medal", "🏅"), ("icon_token", "🎫"), ("icon_power", "⚡"), ("icon_lock", "🔒"), ("icon_petal", "🌸"), ("icon_exp", "✨")):
         s[name] = (emoji(ch, 64), None)
     # The heads a new role may choose on the role creation screen.
@@ -315,6 +316,20 @@ def night_backdrop(size):
         ys = H * base - H * amp * (np.sin(xs / W * 6.28 * freq + phase) + 0.4 * np.sin(xs / W * 6.28 * freq * 2.3))
         d.polygon([(0, H)] + list(zip(xs.tolist(), ys.tolist())) + [(W, H)], fill=rgb(colour))
     return img.resize(size, Image.LANCZOS)
+
+
+def _calendar(size):
+    """A tear-off calendar page: the month in Chinese on a red band, the day under it."""
+    img = rounded((96, 96), 16, "#FFFFFF", "#F1ECE4", rim="#C9C1B5", rim_w=2, shadow=True)
+    band = rounded((92, 34), 14, "#F26262", "#D93F3F")
+    img.alpha_composite(band, ((img.size[0] - band.size[0]) // 2, 4))
+    d = ImageDraw.Draw(img)
+    font = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
+    d.text((img.size[0] / 2, 21), "7月", font=ImageFont.truetype(font, 24), anchor="mm", fill=rgb("#FFFFFF"))
+    d.text((img.size[0] / 2, 64), "17", font=ImageFont.truetype(font, 46), anchor="mm", fill=rgb("#3A3A3A"))
+    out = Image.new("RGBA", (size, size))
+    out.alpha_composite(img, ((size - img.size[0]) // 2, (size - img.size[1]) // 2))
+    return out
 
 
 def _plate(text, top, bottom):

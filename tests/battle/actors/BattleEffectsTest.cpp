@@ -284,7 +284,7 @@ class FlyingTexts : public DigitPictures {
           if (auto* sp = d->GetComponent<Sprite>()) s += sp->spriteName();
       n->Walk([&](Node& part) {
         if (&part == n.get() || part.name == "numGo") return;
-        if (auto* l = part.GetComponent<Label>()) s += (s.empty() ? "" : "+") + l->text();
+        if (auto* l = part.GetComponent<Label>()) s += (s.empty() ? "" : "+") + l->shownText();
         if (part.name == "word")
           if (auto* sp = part.GetComponent<Sprite>()) s += sp->spriteName();
         if (part.name == "arrow")
@@ -327,7 +327,7 @@ TEST_F(FlyingTexts, EachKindOfTextShowsAsItsPictures) {
     float rise;  // sign of the move over its first second
   };
   const Case cases[] = {
-      {{"120,吸伤3", FlyType::PARALLEL}, {"g1g2g0+吸伤3"}, 1},
+      {{"120,吸伤3", FlyType::PARALLEL}, {"g1g2g0+吸伤"}, 1},
       {{"-35,克制", FlyType::PARALLEL}, {"r-r3r5+克制"}, 1},
       {{"0,吸伤3", FlyType::PARALLEL}, {}, 0},
       {{"x,吸伤3", FlyType::PARALLEL}, {}, 0},
@@ -336,6 +336,8 @@ TEST_F(FlyingTexts, EachKindOfTextShowsAsItsPictures) {
       {{"", FlyType::NONE}, {}, 0},
       {{"冰冻", FlyType::NONE}, {"frozen"}, 1},
       {{"闪避", FlyType::PRESHOW}, {"闪避"}, 1},
+      {{"暴2击2", FlyType::NONE}, {"暴击"}, 1},  // the digits are the word's colour marks, not drawn
+      {{"攻击1", FlyType::UP}, {"攻击:up"}, 1},
       {{"速度", FlyType::DOWN}, {"速度:down"}, -1},
       {{"血量", FlyType::UP}, {"血量:up"}, 1},
   };

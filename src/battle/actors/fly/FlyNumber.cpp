@@ -55,6 +55,29 @@ bool IsStatusPicture(const std::string& s) {
   return std::any_of(std::begin(kWords), std::end(kWords), [&](const char* w) { return s == w; });
 }
 
+// The battle's words carry their face in ASCII digits after their characters ("暴2击2", "吸伤3", "克1制1"): the
+// digits pick the word's colour (1 gold, 2 red, 3 green) and are not drawn themselves.
+std::string WordFace(const std::string& word) {
+  std::string shown;
+  char mark = 0;
+  for (char c : word) {
+    if (c >= '0' && c <= '9')
+      mark = c;
+    else
+      shown += c;
+  }
+  switch (mark) {
+    case '1':
+      return "[FFD24A]" + shown + "[-]";
+    case '2':
+      return "[FF5A3C]" + shown + "[-]";
+    case '3':
+      return "[6CE38A]" + shown + "[-]";
+    default:
+      return shown;
+  }
+}
+
 // Rises (or sinks) by `rise` over a second and follows its combatant sideways.
 class RisingText : public Component {
  public:
@@ -194,7 +217,7 @@ Ref<Node> CreatImageNum::CreatText(const std::string& str) {
   Ref<Node> go = FromTemplate(kTextWord, nullptr);
   if (!go) return {};
   if (auto* label = go->GetComponentInChildren<Label>(true)) {
-    label->SetText(str);
+    label->SetText(WordFace(str));
     label->MakePixelPerfect();
   }
   return go;
