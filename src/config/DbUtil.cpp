@@ -70,8 +70,7 @@ bool ReadCacheFile(const std::string& name, std::vector<uint8_t>& out) {
   std::string path = Path() + name;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return false;
-  // The copy saved by an earlier session; reading it is the normal path.
-  EngineLog::Info("Load from " + path);
+  EngineLog::Warn("Load from " + path);
   std::string bytes;
   if (!Paths::ReadFile(path, bytes)) return false;
   out.assign(bytes.begin(), bytes.end());

@@ -93,8 +93,7 @@ void AACacheInitTool::Start() { StartRoutine(StartUp()); }
 
 std::string AACacheInitTool::Transform(const ResourceLocation& location) {
   if (location.isBundle && _bundleCacheSet().count(location.primaryKey)) {
-    // A normal path: the bundle ships with the game, so it is read from the shipped cache, not downloaded.
-    EngineLog::Info("StreamingAssetCache:" + location.primaryKey + " (read from the shipped cache)");
+    EngineLog::Error("StreamingAssetCache:" + location.primaryKey);
     auto slash = location.primaryKey.find_last_of('/');
     std::string file = slash == std::string::npos ? location.primaryKey : location.primaryKey.substr(slash + 1);
     return Assets::RuntimePath() + "/Caching/" + file;
