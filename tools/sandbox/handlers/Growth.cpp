@@ -10,6 +10,7 @@
 #include "api/ReqMall.h"
 #include "api/ReqRole.h"
 #include "api/ReqRoleEquip.h"
+#include "heroes/rules/FightPower.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
@@ -83,7 +84,7 @@ RoleEquip& Piece(PlayerExtra& extra, int32_t roleId, int32_t type) {
 
 RoleEquip& Piece(SandboxCall& c, int32_t roleId, int32_t type) { return Piece(c.extra(), roleId, type); }
 
-// The hero's attributes: the base of its level and grade, its six pieces and its skills.
+// The hero's attributes: the base of its level and grade, its six pieces and its strengthen level.
 void Recompute(PlayerExtra& extra, PlayerRole& r) {
   if (!r.attr) r.attr = MakePtr<PlayerRoleAttr>();
   PlayerRoleAttr& a = *r.attr;
@@ -112,9 +113,8 @@ void Recompute(PlayerExtra& extra, PlayerRole& r) {
   a.defence += sDefend;
   a.maxhp += sHp;
   a.speed += sSpeed;
-  const int32_t skills = r.skill1Level + r.skill2Level + r.skill3Level + r.skill4Level;
-  a.fighting = a.attack * 2 + a.defence * 2 + static_cast<int32_t>(a.maxhp / 5) + a.speed + a.hit + a.hitRes + a.crit +
-               a.critRes + skills * 30;
+  // The fighting power by the one formula that every hero card and line-up total of the client shows.
+  a.fighting = RoleFightInfo(r).fighting;
 }
 
 Ptr<Award> Item(int32_t itemId, int32_t num) {

@@ -18,7 +18,8 @@ void AddItemHandlers(GameCalls& calls);
 void AddGrowthHandlers(GameCalls& calls);
 void AddGrowthTabHandlers(GameCalls& calls);
 void AddGrowthAdvanceHandlers(GameCalls& calls);
-// Heroes' attributes and fighting power from their level, grade, equipment and skills.
+// Heroes' attributes and fighting power from their level, grade, equipment and strengthen level; an experience
+// bar left empty takes its level's size.
 class PlayerExtra;
 void RecomputeHeroes(PlayerExtra& extra);
 // The experience a hero needs to rise from `level` to the next, by the sample level table.
