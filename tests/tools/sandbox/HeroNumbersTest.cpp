@@ -1,0 +1,143 @@
+// The heroes that the stand-in server hands out carry the numbers that the served tables give them: the base of
+// their level and grade plus their six pieces, the experience bar of their level, and the fighting power by the
+// client's own formula, so the hero detail, the tips and every line-up total agree.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "SandboxRig.h"
+#include "api/ReqLogin.h"
+#include "heroes/rules/FightPower.h"
+#include "model/HeroRecords.h"
+#include "model/ItemRecords.h"
+#include "model/LeagueRecords.h"
+#include "model/PlayerRecords.h"
+#include "sandbox/ServedItems.h"
+
+namespace {
+
+const std::string kHeroPassword(Accounts::kBuiltinPassword);
+
+struct ServedRows {
+  std::vector<Ptr<RoleBase>> bases;
+  std::vector<Ptr<RoleEquipConf>> pieces;
+  std::vector<Ptr<LvConst>> levels;
+
+  static const ServedRows& Get() {
+    static const ServedRows rows = [] {
+      ServedRows r;
+      std::string error;
+      const std::string folder = SandboxDefaults::ContentFolder();
+      r.bases = ServedItems::ReadTable<RoleBase>(folder, error);
+      r.pieces = ServedItems::ReadTable<RoleEquipConf>(folder, error);
+      r.levels = ServedItems::ReadTable<LvConst>(folder, error);
+      EXPECT_TRUE(error.empty()) << error;
+      return r;
+    }();
+    return rows;
+  }
+};
+
+int32_t PieceLevel(const PlayerExtra& extra, int32_t roleId, int32_t type) {
+  for (const auto& e : extra.roleEquipList)
+    if (e && e->roleId == roleId && e->type == type) return e->level;
+  return 1;  // a piece never raised stands at level 1
+}
+
+// What the rows make of a hero that has not been strengthened.
+void ExpectRowNumbers(const PlayerExtra& extra, const PlayerRole& hero, const std::string& who) {
+  SCOPED_TRACE(who + ", hero " + std::to_string(hero.roleId) + " at level " + std::to_string(hero.level));
+  const ServedRows& rows = ServedRows::Get();
+  ASSERT_EQ(hero.strengthen, 0);
+  PlayerRoleAttr want;
+  bool baseFound = false;
+  for (const auto& b : rows.bases)
+    if (b && b->level == hero.level && b->rebirth == hero.rebirth) {
+      want.attack = b->attack, want.defence = b->defence, want.speed = b->speed, want.maxhp = b->maxhp;
+      want.hit = b->hit, want.hitRes = b->hitRes, want.crit = b->crit, want.critRes = b->critRes;
+      baseFound = true;
+      break;
+    }
+  ASSERT_TRUE(baseFound);
+  for (int32_t type = 1; type <= 6; ++type) {
+    const int32_t level = PieceLevel(extra, hero.roleId, type);
+    Ptr<RoleEquipConf> row;
+    for (const auto& p : rows.pieces)
+      if (p && p->type == type && p->level == level) row = p;
+    ASSERT_TRUE(row) << "piece " << type << " at level " << level;
+    want.attack += row->attack, want.defence += row->defence, want.maxhp += row->hp, want.speed += row->speed;
+    want.hit += row->hit, want.hitRes += row->hitRes, want.crit += row->crit, want.critRes += row->critRes;
+  }
+  ASSERT_TRUE(hero.attr);
+  const PlayerRoleAttr& a = *hero.attr;
+  EXPECT_EQ(a.attack, want.attack);
+  EXPECT_EQ(a.defence, want.defence);
+  EXPECT_EQ(a.speed, want.speed);
+  EXPECT_EQ(a.maxhp, want.maxhp);
+  EXPECT_EQ(a.hit, want.hit);
+  EXPECT_EQ(a.hitRes, want.hitRes);
+  EXPECT_EQ(a.crit, want.crit);
+  EXPECT_EQ(a.critRes, want.critRes);
+  // The server's figure is the one the client's formula gives for the same attributes.
+  EXPECT_GT(a.fighting, 1);
+  EXPECT_EQ(a.fighting, RoleFightInfo(hero).fighting);
+  int32_t barSize = -1;
+  for (const auto& l : rows.levels)
+    if (l && l->lv == hero.level) barSize = l->exp;
+  EXPECT_EQ(hero.levelMaxExp, barSize);
+}
+
+void ExpectEveryHero(const PlayerExtra& extra, const std::string& who) {
+  ASSERT_FALSE(extra.fighters.empty()) << who;
+  for (const auto& hero : extra.fighters) {
+    ASSERT_TRUE(hero);
+    ExpectRowNumbers(extra, *hero, who);
+  }
+}
+
+int64_t AccountId(const nlohmann::json& reply) { return std::stoll(reply.at("id").get<std::string>()); }
+
+std::string HeroTempFolder() {
+  char pattern[] = "/tmp/mb-sandbox-heroes-XXXXXX";
+  return mkdtemp(pattern);
+}
+
+}  // namespace
+
+TEST(SandboxHeroes, TheBuiltinPlayersHeroesCarryTheNumbersOfTheirRows) {
+  SandboxRig rig;
+  for (const char* name : {"starter1", "veteran1"}) ExpectEveryHero(*rig.sandbox.accounts().Find(name)->extra, name);
+}
+
+// A role made by a new account reaches the client through the snapshot with its heroes' numbers.
+TEST(SandboxHeroes, ANewRolesSnapshotCarriesItsHeroesNumbers) {
+  SandboxRig rig;
+  nlohmann::json login = rig.Login("newcomer", kHeroPassword);
+  const int64_t id = AccountId(login);
+  GameClient c(rig, id);
+  ASSERT_TRUE(c.Call(ReqLogin::kFastEnterGame, {1, "s1", id, login["token"], "newcomer", "0000", "d", "linux", "x"}));
+  auto made = c.Call(ReqLogin::kCreatePlayer, {1, "小铃", "newcomer", 3, "0000", "d", "linux", "x"});
+  ASSERT_TRUE(made && made->ok);
+  auto extra = c.Call(ReqLogin::kQueryPlayerExtra, {});
+  ASSERT_TRUE(extra && extra->ok);
+  const auto snapshot = std::get<0>(c.Results(ReqLogin::kQueryPlayerExtra, *extra));
+  ASSERT_TRUE(snapshot);
+  ExpectEveryHero(*snapshot, "the new role");
+}
+
+// A players file saved while heroes lacked their numbers gives them back on the next start.
+TEST(SandboxHeroes, HeroesSavedWithoutTheirNumbersGetThemBackOnLoad) {
+  const std::string data = HeroTempFolder();
+  {
+    SandboxRig rig(data);
+    PlayerExtra& extra = *rig.sandbox.accounts().Find("starter1")->extra;
+    for (auto& hero : extra.fighters) {
+      hero->attr = MakePtr<PlayerRoleAttr>();
+      hero->levelMaxExp = 0;
+    }
+    rig.sandbox.accounts().Save();
+  }
+  SandboxRig again(data);
+  ExpectEveryHero(*again.sandbox.accounts().Find("starter1")->extra, "the reloaded starter");
+  std::filesystem::remove_all(data);
+}
