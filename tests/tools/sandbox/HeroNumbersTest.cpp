@@ -1,5 +1,5 @@
 // The heroes that the stand-in server hands out carry the numbers that the served tables give them: the base of
-// their level and grade plus their six pieces, the experience bar of their level, and the fighting power by the
+// their level and grade scaled by their rates, plus their six pieces, the experience bar of their level, and the fighting power by the
 // client's own formula, so the hero detail, the tips and every line-up total agree.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "model/LeagueRecords.h"
 #include "model/PlayerRecords.h"
 #include "sandbox/ServedItems.h"
+#include "stages/rules/ChapterHelper.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ struct ServedRows {
   std::vector<Ptr<RoleBase>> bases;
   std::vector<Ptr<RoleEquipConf>> pieces;
   std::vector<Ptr<LvConst>> levels;
+  std::vector<Ptr<RoleConfig>> heroes;
 
   static const ServedRows& Get() {
     static const ServedRows rows = [] {
@@ -31,6 +33,7 @@ struct ServedRows {
       r.bases = ServedItems::ReadTable<RoleBase>(folder, error);
       r.pieces = ServedItems::ReadTable<RoleEquipConf>(folder, error);
       r.levels = ServedItems::ReadTable<LvConst>(folder, error);
+      r.heroes = ServedItems::ReadTable<RoleConfig>(folder, error);
       EXPECT_TRUE(error.empty()) << error;
       return r;
     }();
@@ -49,12 +52,20 @@ void ExpectRowNumbers(const PlayerExtra& extra, const PlayerRole& hero, const st
   SCOPED_TRACE(who + ", hero " + std::to_string(hero.roleId) + " at level " + std::to_string(hero.level));
   const ServedRows& rows = ServedRows::Get();
   ASSERT_EQ(hero.strengthen, 0);
+  Ptr<RoleConfig> conf;
+  for (const auto& h : rows.heroes)
+    if (h && h->id == hero.roleId) conf = h;
+  ASSERT_TRUE(conf);
+  // The base row of the level and grade, scaled by the hero's rates as the grade tab shows it.
   PlayerRoleAttr want;
   bool baseFound = false;
   for (const auto& b : rows.bases)
     if (b && b->level == hero.level && b->rebirth == hero.rebirth) {
-      want.attack = b->attack, want.defence = b->defence, want.speed = b->speed, want.maxhp = b->maxhp;
-      want.hit = b->hit, want.hitRes = b->hitRes, want.crit = b->crit, want.critRes = b->critRes;
+      using ChapterHelper::calRateValue;
+      want.attack = calRateValue(b->attack, conf->attackRate), want.defence = calRateValue(b->defence, conf->defenceRate);
+      want.speed = calRateValue(b->speed, conf->speedRate), want.maxhp = calRateValue(b->maxhp, conf->maxHpRate);
+      want.hit = calRateValue(b->hit, conf->hitRate), want.hitRes = calRateValue(b->hitRes, conf->hitResRate);
+      want.crit = calRateValue(b->crit, conf->critRate), want.critRes = calRateValue(b->critRes, conf->critResRate);
       baseFound = true;
       break;
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <map>
 
 #include "api/PushDefault.h"
 #include "api/ReqMall.h"
@@ -18,6 +19,7 @@
 #include "model/SkillRecords.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
+#include "stages/rules/ChapterHelper.h"
 
 namespace {
 
@@ -84,18 +86,31 @@ RoleEquip& Piece(PlayerExtra& extra, int32_t roleId, int32_t type) {
 
 RoleEquip& Piece(SandboxCall& c, int32_t roleId, int32_t type) { return Piece(c.extra(), roleId, type); }
 
-// The hero's attributes: the base of its level and grade, its six pieces and its strengthen level.
+// The sample heroes' class, as the character sheet gives it: their configuration row's attack rate is
+// 10000 + 500 × class, every other rate 10000.
+int32_t HeroClass(int32_t roleId) {
+  static const std::map<int32_t, int32_t> classes = {{1, 3}, {2, 2},  {3, 1},  {4, 3},  {5, 1},  {6, 2},
+                                                     {7, 3}, {8, 1},  {9, 1},  {10, 2}, {11, 3}, {19, 2}};
+  const auto it = classes.find(roleId);
+  return it == classes.end() ? 0 : it->second;
+}
+
+constexpr int32_t kPlainRate = 10000;
+
+// The hero's attributes: the base row of its level and grade scaled by its configuration's rates (as the grade
+// tab shows them), its six pieces and its strengthen level.
 void Recompute(PlayerExtra& extra, PlayerRole& r) {
   if (!r.attr) r.attr = MakePtr<PlayerRoleAttr>();
   PlayerRoleAttr& a = *r.attr;
-  a.attack = 30 * r.level + 200 * r.rebirth;
-  a.defence = 18 * r.level + 120 * r.rebirth;
-  a.speed = 100 + r.level;
-  a.maxhp = 260 * r.level + 2000 * r.rebirth;
-  a.hit = 100;
-  a.hitRes = 50;
-  a.crit = 50;
-  a.critRes = 50;
+  const int32_t attackRate = kPlainRate + 500 * HeroClass(r.roleId);
+  a.attack = ChapterHelper::calRateValue(30 * r.level + 200 * r.rebirth, attackRate);
+  a.defence = ChapterHelper::calRateValue(18 * r.level + 120 * r.rebirth, kPlainRate);
+  a.speed = ChapterHelper::calRateValue(100 + r.level, kPlainRate);
+  a.maxhp = ChapterHelper::calRateValue(260 * r.level + 2000 * r.rebirth, kPlainRate);
+  a.hit = ChapterHelper::calRateValue(100, kPlainRate);
+  a.hitRes = ChapterHelper::calRateValue(50, kPlainRate);
+  a.crit = ChapterHelper::calRateValue(50, kPlainRate);
+  a.critRes = ChapterHelper::calRateValue(50, kPlainRate);
   for (int32_t ty = 1; ty <= 6; ++ty) {
     const EquipRow e = Equip(ty, Piece(extra, r.roleId, ty).level);
     a.attack += e.attack;
