@@ -7,11 +7,13 @@
 
 #include "SandboxRig.h"
 #include "api/ReqLogin.h"
+#include "api/ReqSuperBattle.h"
 #include "heroes/rules/FightPower.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/LeagueRecords.h"
 #include "model/PlayerRecords.h"
+#include "model/BattleRecords.h"
 #include "sandbox/ServedItems.h"
 #include "stages/rules/ChapterHelper.h"
 
@@ -151,4 +153,27 @@ TEST(SandboxHeroes, HeroesSavedWithoutTheirNumbersGetThemBackOnLoad) {
   SandboxRig again(data);
   ExpectEveryHero(*again.sandbox.accounts().Find("starter1")->extra, "the reloaded starter");
   std::filesystem::remove_all(data);
+}
+
+// An arena series shows both teams' fighting power: the player's that of its line-up, the opponent's that of its
+// heroes at their level (the veteran's line-up is heroes 1 to 3, as is the first opponent's).
+TEST(SandboxHeroes, AnArenaFightsStartShowsBothTeamsFightingPower) {
+  SandboxRig rig;
+  GameClient c(rig, AccountId(rig.Login("veteran1", kHeroPassword)));
+  const PlayerExtra& extra = *rig.sandbox.accounts().Find("veteran1")->extra;
+  auto start = c.Call(ReqSuperBattle::kStartFightA, {int64_t{77}});
+  ASSERT_TRUE(start && start->ok);
+  const auto info = std::get<0>(c.Results(ReqSuperBattle::kStartFightA, *start));
+  ASSERT_TRUE(info);
+  ASSERT_EQ(info->left.size(), 1u);
+  ASSERT_EQ(info->right.size(), 1u);
+  int32_t ours = 0;
+  for (const auto& a : info->left[0]->attackers)
+    for (const auto& hero : extra.fighters)
+      if (hero && hero->roleId == a->roleId) ours += hero->attr->fighting;
+  EXPECT_GT(ours, 0);
+  EXPECT_EQ(info->left[0]->fighting, ours);
+  // The first opponent is the same trio two levels up: a little stronger, never a bare 0.
+  EXPECT_GT(info->right[0]->fighting, ours);
+  EXPECT_LT(info->right[0]->fighting, ours * 11 / 10);
 }
