@@ -58,6 +58,9 @@ void ExpectRowNumbers(const PlayerExtra& extra, const PlayerRole& hero, const st
   for (const auto& h : rows.heroes)
     if (h && h->id == hero.roleId) conf = h;
   ASSERT_TRUE(conf);
+  // Its nature is its configuration's: the element the roster and the battle show, the star of its quality.
+  EXPECT_EQ(hero.element, conf->element);
+  EXPECT_EQ(hero.starType, conf->quality);
   // The base row of the level and grade, scaled by the hero's rates as the grade tab shows it.
   PlayerRoleAttr want;
   bool baseFound = false;
