@@ -1,19 +1,22 @@
 // The heroes that the stand-in server hands out carry the numbers that the served tables give them: the base of
-// their level and grade scaled by their rates, plus their six pieces, the experience bar of their level, and the fighting power by the
-// client's own formula, so the hero detail, the tips and every line-up total agree.
+// their level and grade scaled by their rates, plus their six pieces, the experience bar of their level, and the
+// fighting power by the client's own formula, so the hero detail, the tips and every line-up total agree.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "SandboxRig.h"
 #include "api/ReqLogin.h"
 #include "api/ReqSuperBattle.h"
 #include "heroes/rules/FightPower.h"
+#include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/LeagueRecords.h"
 #include "model/PlayerRecords.h"
-#include "model/BattleRecords.h"
+#include "model/StageRecords.h"
 #include "sandbox/ServedItems.h"
 #include "stages/rules/ChapterHelper.h"
 
@@ -49,56 +52,71 @@ int32_t PieceLevel(const PlayerExtra& extra, int32_t roleId, int32_t type) {
   return 1;  // a piece never raised stands at level 1
 }
 
-// What the rows make of a hero that has not been strengthened.
+Ptr<RoleConfig> ConfigOf(int32_t roleId) {
+  for (const auto& h : ServedRows::Get().heroes)
+    if (h && h->id == roleId) return h;
+  return nullptr;
+}
+
+// What the rows make of a hero that has not been strengthened: the base row of its level and grade, scaled by its
+// rates as the grade tab shows it, and its six pieces at the levels `pieceLevel` gives.
+std::optional<PlayerRoleAttr> RowAttributes(const RoleConfig& conf, int32_t level, int32_t rebirth,
+                                            const std::function<int32_t(int32_t)>& pieceLevel) {
+  const ServedRows& rows = ServedRows::Get();
+  PlayerRoleAttr want;
+  bool baseFound = false;
+  for (const auto& b : rows.bases)
+    if (b && b->level == level && b->rebirth == rebirth) {
+      using ChapterHelper::calRateValue;
+      want.attack = calRateValue(b->attack, conf.attackRate);
+      want.defence = calRateValue(b->defence, conf.defenceRate);
+      want.speed = calRateValue(b->speed, conf.speedRate);
+      want.maxhp = calRateValue(b->maxhp, conf.maxHpRate);
+      want.hit = calRateValue(b->hit, conf.hitRate);
+      want.hitRes = calRateValue(b->hitRes, conf.hitResRate);
+      want.crit = calRateValue(b->crit, conf.critRate);
+      want.critRes = calRateValue(b->critRes, conf.critResRate);
+      baseFound = true;
+      break;
+    }
+  if (!baseFound) return std::nullopt;
+  for (int32_t type = 1; type <= 6; ++type) {
+    Ptr<RoleEquipConf> row;
+    for (const auto& p : rows.pieces)
+      if (p && p->type == type && p->level == pieceLevel(type)) row = p;
+    if (!row) return std::nullopt;
+    want.attack += row->attack, want.defence += row->defence, want.maxhp += row->hp, want.speed += row->speed;
+    want.hit += row->hit, want.hitRes += row->hitRes, want.crit += row->crit, want.critRes += row->critRes;
+  }
+  return want;
+}
+
 void ExpectRowNumbers(const PlayerExtra& extra, const PlayerRole& hero, const std::string& who) {
   SCOPED_TRACE(who + ", hero " + std::to_string(hero.roleId) + " at level " + std::to_string(hero.level));
-  const ServedRows& rows = ServedRows::Get();
   ASSERT_EQ(hero.strengthen, 0);
-  Ptr<RoleConfig> conf;
-  for (const auto& h : rows.heroes)
-    if (h && h->id == hero.roleId) conf = h;
+  const Ptr<RoleConfig> conf = ConfigOf(hero.roleId);
   ASSERT_TRUE(conf);
   // Its nature is its configuration's: the element the roster and the battle show, the star of its quality.
   EXPECT_EQ(hero.element, conf->element);
   EXPECT_EQ(hero.starType, conf->quality);
-  // The base row of the level and grade, scaled by the hero's rates as the grade tab shows it.
-  PlayerRoleAttr want;
-  bool baseFound = false;
-  for (const auto& b : rows.bases)
-    if (b && b->level == hero.level && b->rebirth == hero.rebirth) {
-      using ChapterHelper::calRateValue;
-      want.attack = calRateValue(b->attack, conf->attackRate), want.defence = calRateValue(b->defence, conf->defenceRate);
-      want.speed = calRateValue(b->speed, conf->speedRate), want.maxhp = calRateValue(b->maxhp, conf->maxHpRate);
-      want.hit = calRateValue(b->hit, conf->hitRate), want.hitRes = calRateValue(b->hitRes, conf->hitResRate);
-      want.crit = calRateValue(b->crit, conf->critRate), want.critRes = calRateValue(b->critRes, conf->critResRate);
-      baseFound = true;
-      break;
-    }
-  ASSERT_TRUE(baseFound);
-  for (int32_t type = 1; type <= 6; ++type) {
-    const int32_t level = PieceLevel(extra, hero.roleId, type);
-    Ptr<RoleEquipConf> row;
-    for (const auto& p : rows.pieces)
-      if (p && p->type == type && p->level == level) row = p;
-    ASSERT_TRUE(row) << "piece " << type << " at level " << level;
-    want.attack += row->attack, want.defence += row->defence, want.maxhp += row->hp, want.speed += row->speed;
-    want.hit += row->hit, want.hitRes += row->hitRes, want.crit += row->crit, want.critRes += row->critRes;
-  }
+  const auto want = RowAttributes(*conf, hero.level, hero.rebirth,
+                                  [&](int32_t type) { return PieceLevel(extra, hero.roleId, type); });
+  ASSERT_TRUE(want);
   ASSERT_TRUE(hero.attr);
   const PlayerRoleAttr& a = *hero.attr;
-  EXPECT_EQ(a.attack, want.attack);
-  EXPECT_EQ(a.defence, want.defence);
-  EXPECT_EQ(a.speed, want.speed);
-  EXPECT_EQ(a.maxhp, want.maxhp);
-  EXPECT_EQ(a.hit, want.hit);
-  EXPECT_EQ(a.hitRes, want.hitRes);
-  EXPECT_EQ(a.crit, want.crit);
-  EXPECT_EQ(a.critRes, want.critRes);
+  EXPECT_EQ(a.attack, want->attack);
+  EXPECT_EQ(a.defence, want->defence);
+  EXPECT_EQ(a.speed, want->speed);
+  EXPECT_EQ(a.maxhp, want->maxhp);
+  EXPECT_EQ(a.hit, want->hit);
+  EXPECT_EQ(a.hitRes, want->hitRes);
+  EXPECT_EQ(a.crit, want->crit);
+  EXPECT_EQ(a.critRes, want->critRes);
   // The server's figure is the one the client's formula gives for the same attributes.
   EXPECT_GT(a.fighting, 1);
   EXPECT_EQ(a.fighting, RoleFightInfo(hero).fighting);
   int32_t barSize = -1;
-  for (const auto& l : rows.levels)
+  for (const auto& l : ServedRows::Get().levels)
     if (l && l->lv == hero.level) barSize = l->exp;
   EXPECT_EQ(hero.levelMaxExp, barSize);
 }
@@ -123,6 +141,23 @@ std::string HeroTempFolder() {
 TEST(SandboxHeroes, TheBuiltinPlayersHeroesCarryTheNumbersOfTheirRows) {
   SandboxRig rig;
   for (const char* name : {"starter1", "veteran1"}) ExpectEveryHero(*rig.sandbox.accounts().Find(name)->extra, name);
+}
+
+// The heroes that friends lend show the fighting power that a hero of their level and grade has, pieces at level 1.
+TEST(SandboxHeroes, ALentHeroShowsTheFightingPowerOfItsLevelAndGrade) {
+  SandboxRig rig;
+  const auto& helpers = rig.sandbox.accounts().Find("veteran1")->extra->helpList;
+  ASSERT_FALSE(helpers.empty());
+  for (const auto& h : helpers) {
+    ASSERT_TRUE(h && h->role);
+    const Ptr<RoleConfig> conf = ConfigOf(h->role->roleId);
+    ASSERT_TRUE(conf);
+    const auto attr = RowAttributes(*conf, h->role->level, h->role->rebirth, [](int32_t) { return 1; });
+    ASSERT_TRUE(attr) << h->name;
+    PlayerRole lent;
+    lent.attr = MakePtr<PlayerRoleAttr>(*attr);
+    EXPECT_EQ(h->role->fighting, RoleFightInfo(lent).fighting) << h->name;
+  }
 }
 
 // A role made by a new account reaches the client through the snapshot with its heroes' numbers.

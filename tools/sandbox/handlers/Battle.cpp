@@ -392,13 +392,12 @@ GenSide OpponentTeam(SandboxCall& c, int32_t team) {
   for (const auto& r : c.extra().fighters)
     if (r) level = std::max(level, r->level);
   GenSide side;
-  PlayerExtra theirs;  // their pieces stand at level 1
   for (int32_t pos = 0; pos < kLineUpSize; ++pos) {
     PlayerRole r;
     r.roleId = 1 + (team * kLineUpSize + pos) % 11;
     r.level = std::max(1, level + 2 - team * 2);
     side.fighters.push_back(HeroOf(r, pos));
-    side.fighting += HeroAttrAt(theirs, r, r.level, r.rebirth).fighting;
+    side.fighting += OtherHeroFighting(r.roleId, r.level, r.rebirth);
   }
   return side;
 }

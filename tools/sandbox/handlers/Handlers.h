@@ -38,6 +38,8 @@ void SetHeroNature(PlayerRole& r);
 // A hero's attributes were it of `level` and grade `rebirth`, all else as it is; the hero itself is not changed.
 class PlayerRoleAttr;
 PlayerRoleAttr HeroAttrAt(PlayerExtra& extra, const PlayerRole& r, int32_t level, int32_t rebirth);
+// The fighting power of another player's hero of that level and grade, its pieces at level 1.
+int32_t OtherHeroFighting(int32_t roleId, int32_t level, int32_t rebirth);
 // Settles the energy that came back since the last point and stamps the record with the server's time. Called
 // before energy is spent, too: a point is counted from the moment the energy fell below the top, not from an older
 // stamp left while it stood at the top.

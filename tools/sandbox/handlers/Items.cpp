@@ -209,7 +209,7 @@ void AddItemHandlers(GameCalls& calls) {
     trial->role->roleId = roleId;
     trial->role->level = c.player().level;
     trial->role->rebirth = kTrialGrades[option - 1];
-    trial->role->fighting = 900 + 60 * c.player().level;
+    trial->role->fighting = OtherHeroFighting(roleId, trial->role->level, trial->role->rebirth);
     auto& helpers = c.extra().helpList;
     auto at = std::find_if(helpers.begin(), helpers.end(), IsTrialHelper);
     if (at != helpers.end())

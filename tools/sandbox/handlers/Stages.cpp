@@ -145,7 +145,7 @@ Ptr<FriendHelpInfo> Helper(int64_t id, const char* name, int32_t roleId, int32_t
   f->role->roleId = roleId;
   f->role->level = level;
   f->role->rebirth = isFriend ? 2 : 0;
-  f->role->fighting = 800 + 40 * level;
+  f->role->fighting = OtherHeroFighting(roleId, level, f->role->rebirth);
   return f;
 }
 
