@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/Ptr.h"
+
 class GameCalls;
+struct SandboxCall;
 
 void AddStartHandlers(GameCalls& calls);
 void AddSocialHandlers(GameCalls& calls);
@@ -42,3 +45,9 @@ PlayerRoleAttr HeroAttrAt(PlayerExtra& extra, const PlayerRole& r, int32_t level
 // stamp left while it stood at the top.
 class Player;
 void RecoverEnergy(Player& p, int64_t nowSeconds);
+// The player's hero of `roleId`; refuses with 10021 when the player has none.
+class PlayerRole;
+PlayerRole& OwnedHero(SandboxCall& c, int32_t roleId);
+// An award of `num` of `itemId` (0 where the kind names no item), of the kind `type`.
+class Award;
+Ptr<Award> MakeAward(int32_t type, int32_t itemId, int32_t num);
