@@ -22,6 +22,7 @@
 #include "sandbox/BattleGen.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/PlayerRules.h"
 #include "sandbox/handlers/Stages.h"
 
 namespace {

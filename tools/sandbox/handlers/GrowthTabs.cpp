@@ -17,6 +17,7 @@
 #include "model/SkillRecords.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/PlayerRules.h"
 
 // A namespace of its own: the folder's handler files compile as one unit in some builds.
 namespace growth_tabs {
