@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "TestOut.h"
 #include "core/GlobalManager.h"
 #include "core/RegisterCore.h"
 #include "engine/host/Paths.h"
@@ -157,12 +158,7 @@ class UiFrameTest : public ::testing::Test {
     return bar && bar->activeInHierarchy();
   }
 
-  static std::string OutDir() {
-    const char* env = std::getenv("MB_TEST_OUT");
-    std::string dir = env && *env ? env : (std::filesystem::temp_directory_path() / "mb-ui").string();
-    std::filesystem::create_directories(dir);
-    return dir;
-  }
+  static std::string OutDir() { return TestOutDir("mb-ui"); }
 
   UiRoot* root = nullptr;
   std::map<std::string, std::string> memory;
