@@ -100,9 +100,9 @@ TEST_F(UiTest, ACoveringPictureKeepsItsShapeAndCropsToItsWidget) {
     float w, h;  // the frame
     Rect part;   // what the 1920 x 1080 picture shows
   } cases[] = {
-      {960, 540, {0, 0, 1920, 1080}},     // the same shape
+      {960, 540, {0, 0, 1920, 1080}},             // the same shape
       {1560, 720, {0, 96.923f, 1920, 886.154f}},  // a wide screen: top and bottom cut
-      {1024, 768, {240, 0, 1440, 1080}},   // 4:3: the sides cut
+      {1024, 768, {240, 0, 1440, 1080}},          // 4:3: the sides cut
   };
   for (const Case& c : cases) {
     Ref<Node> n = Build("<frame name=\"f\" size=\"" + std::to_string(int(c.w)) + " " + std::to_string(int(c.h)) +
