@@ -1,5 +1,6 @@
-// Windows that open over the hero window lay their ribbons over its ribbon: on the real templates, after layout,
-// the ribbon in front covers the whole ribbon behind.
+// Windows that open over the hero window lay their ribbons over its ribbon, and a window with a close button lays it
+// over the hero window's: on the real templates, after layout, nothing of the one behind shows beside the one in
+// front.
 #include <gtest/gtest.h>
 
 #include "IconFixture.h"
@@ -7,19 +8,7 @@
 
 namespace {
 
-class StackedWindows : public IconTest {
- protected:
-  // The rectangle of a widget in the UI root's units.
-  Rect Bounds(Node& n) {
-    Widget* w = n.GetComponent<Widget>();
-    EXPECT_TRUE(w) << n.name;
-    if (!w) return {};
-    const Rect r = w->LocalRect();
-    const Vec3 a = root->node().InverseTransformPoint(n.TransformPoint({r.x, r.y, 0}));
-    const Vec3 b = root->node().InverseTransformPoint(n.TransformPoint({r.x + r.w, r.y + r.h, 0}));
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-  }
-};
+class StackedWindows : public IconTest {};
 
 TEST_F(StackedWindows, TheRibbonInFrontCoversTheHeroWindowsRibbon) {
   struct Case {
@@ -37,11 +26,12 @@ TEST_F(StackedWindows, TheRibbonInFrontCoversTheHeroWindowsRibbon) {
     Node* under = back.Find("title");
     Node* over = window->Find("title");
     ASSERT_TRUE(under && over) << c.front;
-    const Rect u = Bounds(*under), o = Bounds(*over);
-    EXPECT_LE(o.x, u.x + 0.5f) << c.front;
-    EXPECT_LE(o.y, u.y + 0.5f) << c.front;
-    EXPECT_GE(o.x + o.w, u.x + u.w - 0.5f) << c.front;
-    EXPECT_GE(o.y + o.h, u.y + u.h - 0.5f) << c.front;
+    EXPECT_TRUE(Covers(*over, *under)) << c.front;
+    // Two close buttons side by side read as two windows to close: the front one covers the one behind.
+    if (Node* close = window->Find("close")) {
+      ASSERT_TRUE(back.Find("close"));
+      EXPECT_TRUE(Covers(*close, *back.Find("close"))) << c.front;
+    }
     front.SetActive(false);
   }
 }
