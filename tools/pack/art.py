@@ -117,9 +117,9 @@ def dusk_scene(w, h, seed, castle=True, title=None, subtitle=None, mood="1", tho
         _thorns(img, seed)
     # The words keep clear of the top tenth, which a screen wider than the picture crops away.
     if title:
-        _title(img, title, w // 2, int(h * 0.2), int(h * 0.13))
+        _title(img, title, w // 2, int(h * 0.18), int(h * 0.12))
     if subtitle:
-        _title(img, subtitle, w // 2, int(h * 0.31), int(h * 0.045), stroke="#956A44")
+        _title(img, subtitle, w // 2, int(h * 0.265), int(h * 0.042), stroke="#956A44")
     return img
 
 

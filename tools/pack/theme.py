@@ -254,6 +254,9 @@ def sprites():
     # The PVP result finds an opponent's head by the opponent's player id: the head of the stand-in servers' series
     # opponent, 夜莺, the player 90001.
     s["90001"] = (_ringed_head("🧙", 176), None)
+    # The game modes' cards: the two modes that are not open yet.
+    for name, ch in (("mode_fairyland", "🌈"), ("mode_chaotic", "🌀")):
+        s[name] = (emoji(ch, 224), None)
     # The tips card and result screens: elements, hero classes, ownership plates, head frames by quality.
     for e, ch in ((1, "☀️"), (2, "💧"), (3, "🌿"), (4, "🌙"), (5, "🔥")):
         s["element_%d" % e] = (emoji(ch, 48), None)

@@ -36,4 +36,40 @@ TEST_F(StackedWindows, TheRibbonInFrontCoversTheHeroWindowsRibbon) {
   }
 }
 
+// A pop-up's ribbon either covers the ribbon of the window behind it or keeps clear of it: a ribbon half over
+// another shows the one behind as a stray edge.
+TEST_F(StackedWindows, APopUpsRibbonCoversOrKeepsClearOfTheRibbonBehind) {
+  struct Case {
+    const char* back;
+    const char* backWindow;
+    const char* front;
+    const char* frontRibbon;  // the ribbon's path inside the front template
+    bool covers;              // covers the one behind, or keeps clear of it
+  };
+  const Case cases[] = {
+      {"UIPrefab/Items/Prefab_Props", "bagWindow", "UIPrefab/Items/Prefab_UseSpecialGiftPack", "packWindow/title",
+       true},
+      {"UIPrefab/Items/Prefab_Props", "bagWindow", "UIPrefab/Common/Prefab_Messager_Item", "ribbon", false},
+      {"UIPrefab/RoleShow/Prefab_RoleShow", "", "UIPrefab/Common/Prefab_Messager_Item", "ribbon", false},
+  };
+  for (const auto& c : cases) {
+    Node& back = Make(c.back);
+    Node& front = Make(c.front);
+    Frames(2);
+    Node* window = *c.backWindow ? back.FindDeep(c.backWindow) : &back;
+    ASSERT_TRUE(window) << c.back;
+    Node* under = window->Find("title");
+    Node* over = front.Find(c.frontRibbon);
+    ASSERT_TRUE(under && over) << c.front;
+    if (c.covers) {
+      EXPECT_TRUE(Covers(*over, *under)) << c.front << " over " << c.back;
+    } else {
+      const Rect o = Bounds(*over), u = Bounds(*under);
+      EXPECT_LE(o.y + o.h, u.y + 0.5f) << c.front << " over " << c.back << ": the ribbons overlap";
+    }
+    front.SetActive(false);
+    back.SetActive(false);
+  }
+}
+
 }  // namespace
