@@ -43,14 +43,9 @@ TEST_F(CameraTest, WorldScreenViewportRoundTrips) {
       {"keeping a wide screen's width", [](Camera& c) { c.fieldOfView = 24, c.keepWidthAspect = 16.f / 9; }},
       {"orthographic", [](Camera& c) { c.orthographic = true, c.orthographicSize = 3; }},
       {"mirrored", [](Camera& c) { c.mirrored = true; }},
-      {"viewport on the right half",
-       [](Camera& c) {
-         c.rect = {0.5f, 0.1f, 0.5f, 0.8f};
-       }},
+      {"viewport on the right half", [](Camera& c) { c.rect = {0.5f, 0.1f, 0.5f, 0.8f}; }},
       {"mirrored orthographic in a corner",
-       [](Camera& c) {
-         c.orthographic = true, c.mirrored = true, c.rect = {0, 0, 0.25f, 0.25f};
-       }},
+       [](Camera& c) { c.orthographic = true, c.mirrored = true, c.rect = {0, 0, 0.25f, 0.25f}; }},
   };
   const Vec3 points[] = {{0, 0, 10}, {1.5f, -0.7f, 4}, {-3, 2, 25}, {0.2f, 0.1f, 1}};
   for (auto& c : cases) {
