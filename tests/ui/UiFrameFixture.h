@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -156,6 +158,29 @@ class UiFrameTest : public ::testing::Test {
   static bool BarShown() {
     Ref<Node> bar = StaticModelController::staticModel();
     return bar && bar->activeInHierarchy();
+  }
+
+  // The rectangle of a widget in the UI root's units, after layout.
+  Rect Bounds(Node& n) {
+    root->Prepare();
+    Widget* w = n.GetComponent<Widget>();
+    EXPECT_TRUE(w) << n.name;
+    if (!w) return {};
+    const Rect r = w->LocalRect();
+    const Vec3 a = root->node().InverseTransformPoint(n.TransformPoint({r.x, r.y, 0}));
+    const Vec3 b = root->node().InverseTransformPoint(n.TransformPoint({r.x + r.w, r.y + r.h, 0}));
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+  }
+  // Whether the widget `over` hides the whole of the widget `under` (both laid out under the UI root).
+  ::testing::AssertionResult Covers(Node& over, Node& under) {
+    const Rect o = Bounds(over), u = Bounds(under);
+    constexpr float kSlack = 0.5f;
+    if (o.x <= u.x + kSlack && o.y <= u.y + kSlack && o.x + o.w >= u.x + u.w - kSlack &&
+        o.y + o.h >= u.y + u.h - kSlack)
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << over.name << " (" << o.x << " " << o.y << " " << o.w << "x" << o.h
+                                         << ") leaves part of " << under.name << " (" << u.x << " " << u.y << " " << u.w
+                                         << "x" << u.h << ") out";
   }
 
   static std::string OutDir() { return TestOutDir("mb-ui"); }
