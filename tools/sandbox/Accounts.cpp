@@ -20,6 +20,7 @@
 #include "net/codec/RecordWalker.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/PlayerRules.h"
 #include "sandbox/handlers/Stages.h"
 
 namespace {

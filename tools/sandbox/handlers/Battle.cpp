@@ -22,6 +22,7 @@
 #include "sandbox/BattleGen.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/PlayerRules.h"
 #include "sandbox/handlers/Stages.h"
 
 namespace {
@@ -322,11 +323,7 @@ Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
       }
       stages.erase(stage);
     } else {
-      auto drop = MakePtr<Award>();
-      drop->type = Award::TYPE_ITEM;
-      drop->itemId = kDropItem;
-      drop->num = kDropCount;
-      r.list.push_back(drop);
+      r.list.push_back(MakeAward(Award::TYPE_ITEM, kDropItem, kDropCount));
       c.GiveItem(kDropItem, kDropCount);
     }
     // The team's level rises with a new clear before the heroes share the experience, which lifts them as far as

@@ -19,6 +19,7 @@
 #include "model/SkillRecords.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/PlayerRules.h"
 #include "stages/rules/ChapterHelper.h"
 
 namespace {
@@ -65,12 +66,6 @@ EquipRow Equip(int32_t ty, int32_t lv) {
 constexpr std::pair<int32_t, int32_t> kMaterialPrices[] = {{117, 5}, {118, 8}, {102, 20}};
 
 int32_t SkillPrice(int32_t level) { return 500 * level; }
-
-PlayerRole& Hero(SandboxCall& c, int32_t roleId) {
-  for (auto& r : c.extra().fighters)
-    if (r && r->roleId == roleId) return *r;
-  Refuse(kNotOwned, "hero not owned");
-}
 
 RoleEquip& Piece(PlayerExtra& extra, int32_t roleId, int32_t type) {
   auto& list = extra.roleEquipList;
@@ -132,14 +127,6 @@ void Recompute(PlayerExtra& extra, PlayerRole& r) {
   a.fighting = RoleFightInfo(r).fighting;
 }
 
-Ptr<Award> Item(int32_t itemId, int32_t num) {
-  auto a = MakePtr<Award>();
-  a->type = Award::TYPE_ITEM;
-  a->itemId = itemId;
-  a->num = num;
-  return a;
-}
-
 // Takes the gold and materials of one equipment level, refusing before anything is taken.
 void PayEquipLevel(SandboxCall& c, const EquipRow& row) {
   if (c.player().gold < row.gold) Refuse(kGoldShort, "gold");
@@ -159,6 +146,20 @@ bool CanPayEquipLevel(SandboxCall& c, const EquipRow& row) {
 }  // namespace
 
 int32_t HeroLevelExp(int32_t level) { return LevelExp(level); }
+
+PlayerRole& OwnedHero(SandboxCall& c, int32_t roleId) {
+  for (auto& r : c.extra().fighters)
+    if (r && r->roleId == roleId) return *r;
+  Refuse(kNotOwned, "hero not owned");
+}
+
+Ptr<Award> MakeAward(int32_t type, int32_t itemId, int32_t num) {
+  auto a = MakePtr<Award>();
+  a->type = type;
+  a->itemId = itemId;
+  a->num = num;
+  return a;
+}
 
 void AddHeroExp(PlayerExtra& extra, PlayerRole& hero, int64_t exp, int32_t playerLevel) {
   if (exp <= 0) return;
@@ -209,7 +210,7 @@ void RecomputeHeroes(PlayerExtra& extra) {
 
 void AddGrowthHandlers(GameCalls& calls) {
   calls.On(ReqRole::kLevelUpBy, [](SandboxCall& c, int32_t roleId, int32_t upLevel) {
-    PlayerRole& r = Hero(c, roleId);
+    PlayerRole& r = OwnedHero(c, roleId);
     if (upLevel < 1 || r.level + upLevel > c.player().level) Refuse(kLevelRefused, "above the player's level");
     Recompute(c.extra(), r);
     const PlayerRoleAttr before = *r.attr;
@@ -229,7 +230,7 @@ void AddGrowthHandlers(GameCalls& calls) {
     for (size_t i = 0; i < kBottles.size(); ++i)
       if (use[i] > 0) {
         c.TakeItem(kBottles[i], use[i]);
-        used.push_back(Item(kBottles[i], use[i]));
+        used.push_back(MakeAward(Award::TYPE_ITEM, kBottles[i], use[i]));
       }
     r.level += upLevel;
     r.exp = static_cast<int32_t>(got - need);
@@ -249,7 +250,7 @@ void AddGrowthHandlers(GameCalls& calls) {
   });
 
   calls.On(ReqRoleEquip::kUpLevel, [](SandboxCall& c, int32_t roleId, int32_t type, int32_t newLevel) {
-    PlayerRole& r = Hero(c, roleId);
+    PlayerRole& r = OwnedHero(c, roleId);
     if (type < 1 || type > 6) Refuse(kNoRow, "slot");
     RoleEquip& e = Piece(c, roleId, type);
     if (newLevel != e.level + 1) Refuse(kNoRow, "not the next level");
@@ -263,7 +264,7 @@ void AddGrowthHandlers(GameCalls& calls) {
   });
 
   calls.On(ReqRoleEquip::kAllUpLevel, [](SandboxCall& c, int32_t roleId) {
-    PlayerRole& r = Hero(c, roleId);
+    PlayerRole& r = OwnedHero(c, roleId);
     std::vector<Ptr<RoleEquip>> changed;
     // Round by round, each slot one level while it can pay and stays within the hero's level.
     for (bool any = true; any;) {
@@ -286,7 +287,7 @@ void AddGrowthHandlers(GameCalls& calls) {
   });
 
   calls.On(ReqRoleEquip::kQueryAllForDetail, [](SandboxCall& c, int32_t roleId) {
-    PlayerRole& r = Hero(c, roleId);
+    PlayerRole& r = OwnedHero(c, roleId);
     Recompute(c.extra(), r);
     std::vector<Ptr<RoleEquip>> pieces;
     for (int32_t ty = 1; ty <= 6; ++ty) pieces.push_back(MakePtr<RoleEquip>(Piece(c, roleId, ty)));
@@ -308,7 +309,7 @@ void AddGrowthHandlers(GameCalls& calls) {
   });
 
   calls.On(ReqRoleEquip::kBuyRoleSinglEquip, [](SandboxCall& c, int32_t roleId, int32_t type, int32_t targetLv) {
-    PlayerRole& r = Hero(c, roleId);
+    PlayerRole& r = OwnedHero(c, roleId);
     if (type < 1 || type > 6) Refuse(kNoRow, "slot");
     const RoleEquip& e = Piece(c, roleId, type);
     if (targetLv <= e.level || targetLv > r.level || targetLv > kMaxEquipLevel) Refuse(kLevelRefused, "target level");
@@ -331,7 +332,7 @@ void AddGrowthHandlers(GameCalls& calls) {
         if (pid == id) price = p;
       if (price < 0) Refuse(kNoRow, "not on sale");
       cost += int64_t(price) * missing;
-      bought.push_back(Item(id, missing));
+      bought.push_back(MakeAward(Award::TYPE_ITEM, id, missing));
     }
     if (c.player().diamond < cost) Refuse(kDiamondShort, "diamonds");
     c.player().diamond -= static_cast<int32_t>(cost);
@@ -340,7 +341,7 @@ void AddGrowthHandlers(GameCalls& calls) {
   });
 
   calls.On(ReqRole::kUpSkillLevel, [](SandboxCall& c, int32_t roleId, int32_t skillId, int32_t addLevel) {
-    PlayerRole& r = Hero(c, roleId);
+    PlayerRole& r = OwnedHero(c, roleId);
     int32_t* level = nullptr;
     int index = 0;
     for (int32_t* l : {&r.skill1Level, &r.skill2Level, &r.skill3Level, &r.skill4Level}) {

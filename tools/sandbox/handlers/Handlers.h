@@ -1,8 +1,6 @@
-// The handler files of the stand-in game server, one a feature; AddAllHandlers (AllHandlers.cpp) calls each.
+// The handler files of the stand-in game server, one a feature; AddAllHandlers (AllHandlers.cpp) calls each. One
+// registration a line: this file merges line by line. The rules the files share are in PlayerRules.h.
 #pragma once
-#include <cstdint>
-#include <vector>
-
 class GameCalls;
 
 void AddStartHandlers(GameCalls& calls);
