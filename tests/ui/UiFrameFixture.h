@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "TestOut.h"
 #include "core/GlobalManager.h"
 #include "core/RegisterCore.h"
 #include "engine/host/Paths.h"
@@ -182,12 +183,7 @@ class UiFrameTest : public ::testing::Test {
                                          << "x" << u.h << ") out";
   }
 
-  static std::string OutDir() {
-    const char* env = std::getenv("MB_TEST_OUT");
-    std::string dir = env && *env ? env : (std::filesystem::temp_directory_path() / "mb-ui").string();
-    std::filesystem::create_directories(dir);
-    return dir;
-  }
+  static std::string OutDir() { return TestOutDir("mb-ui"); }
 
   UiRoot* root = nullptr;
   std::map<std::string, std::string> memory;
