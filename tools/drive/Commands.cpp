@@ -32,6 +32,7 @@
 #include "model/PlayerRecords.h"
 #include "net/codec/RecordJson.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/PlayerRules.h"
 
 namespace {
 
