@@ -323,14 +323,25 @@ bool Drive::Server(const std::vector<std::string>& w, const std::string& rest, s
       sandbox_->ScriptHttp(arg(2), cut ? std::string() : after(2), cut);
     } else if (what == "content" && arg(2) == "newer") {
       return sandbox_->ServeNewerContent(why);
+    } else if (what == "content" && arg(2) == "missing" && !arg(3).empty()) {
+      WithholdBundles(arg(3));
     } else {
-      return why = "server reply|fail|ignore|flaky|push|raw|drop|down|up|set|http|content newer", false;
+      return why = "server reply|fail|ignore|flaky|push|raw|drop|down|up|set|http|content newer|content missing GROUP",
+             false;
     }
   } catch (const std::exception& e) {
     return why = std::string("server ") + what + ": " + e.what(), false;
   }
   Step();
   return true;
+}
+
+void Drive::WithholdBundles(const std::string& group) {
+  sandbox_->WithholdBundles(group);
+  std::error_code ec;
+  const std::filesystem::path cache = std::filesystem::path(Paths::DataFolder()) / "assets" / "bundles";
+  for (const auto& entry : std::filesystem::directory_iterator(cache, ec))
+    if (sandbox_->Withheld(entry.path().filename().string())) std::filesystem::remove_all(entry.path(), ec);
 }
 
 bool Drive::SetState(const std::string& json, std::string& why) {
