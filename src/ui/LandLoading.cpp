@@ -295,7 +295,7 @@ void UIManager::BackViewWithLoading(Ptr<BaseController> controller) {
 }
 
 void UIManager::SceneNotLoaded(const std::string& scene) {
-  Log::e("scene " + scene + " did not load: back to the hall");
+  EngineLog::Warn("scene " + scene + " did not load: back to the hall");
   MsgToastController::Show(kSceneNotLoadedTip);
   PersistInstance::Instance().DelayExecute(kSceneNotLoadedTipSeconds, [scene] { HomeAfterFailedScene(scene); });
 }

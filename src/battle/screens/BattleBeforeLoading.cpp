@@ -5,9 +5,9 @@
 #include "battle/screens/BattleScreenRules.h"
 #include "battle/screens/BattleVictory.h"
 #include "battle/screens/EndScreenRules.h"
-#include "core/Log.h"
 #include "core/PersistInstance.h"
 #include "core/UserInstance.h"
+#include "engine/base/Log.h"
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
 #include "resources/ABHelper.h"
@@ -138,7 +138,7 @@ void BattleBeforeLoadingView::LoadInScene() {
 }
 
 void BattleBeforeLoadingView::SceneNotLoaded(const std::string& scene) {
-  Log::e("battle scene " + scene + " did not load: the fight is left");
+  EngineLog::Warn("battle scene " + scene + " did not load: the fight is left");
   BattleInstance::instance().IsGuideLoading = false;
   LoadingManager::instance().StopMove();
   MsgToastController::Show(kSceneFailedTip);
