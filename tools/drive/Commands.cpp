@@ -376,10 +376,10 @@ bool LeavesTheScreen(Node& button) {
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
   for (const char* part : {"close", "back", "return", "exit", "cancel", "skip", "quit"})
     if (name.find(part) != std::string::npos && name.find("background") == std::string::npos) return true;
-  const Label* label = button.GetComponentInChildren<Label>();
-  if (!label) return false;
-  for (const char* word : {"返回", "关闭", "取消", "确定", "知道了", "跳过", "继续", "离开", "退出战斗"})
-    if (label->text() == word) return true;
+  // A button's caption may be a label of its own beside the button's empty built-in one.
+  for (const Label* label : button.GetComponentsInChildren<Label>())
+    for (const char* word : {"返回", "关闭", "取消", "确定", "知道了", "跳过", "继续", "离开", "退出战斗"})
+      if (label->text() == word) return true;
   return false;
 }
 
