@@ -232,9 +232,10 @@ bool Drive::Render(double seconds, std::string& why) {
     ui.Prepare();
     const int before = Renderer3D::Get().lastFrame().drawCalls;
     const int keptBefore = Renderer3D::Get().lastFrame().keptViews;
+    // Nothing is cleared here: the window clears nothing before the UI's render either, which clears to black
+    // itself where it draws no kept backdrop, and each 3D view clears its own depth. A clear of the whole target
+    // beforehand is work the window never does, and on a software rasteriser no small part of the frame.
     target.Bind();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     ui.Render();
     glFinish();
     processCpu += ProcessCpuMs() - cpuStart;
