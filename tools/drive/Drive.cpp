@@ -222,7 +222,7 @@ bool Drive::Render(double seconds, std::string& why) {
   RenderTarget target;
   if (!target.Resize(ui.pixelWidth(), ui.pixelHeight())) return why = "no render target", false;
   std::vector<double> ms;
-  int calls = 0, calls3d = 0, kept = 0, kept3d = 0, blended = 0, hidden = 0;
+  int calls = 0, calls3d = 0, kept = 0, kept3d = 0, blended = 0, hidden = 0, clearLeft = 0;
   double processCpu = 0;  // every thread's, the rasteriser's workers too: steadier than real time on a loaded machine
   for (int i = 0, n = static_cast<int>(seconds / kStep + 0.5); i < n; ++i) {
     WaitForWork();
@@ -243,6 +243,7 @@ bool Drive::Render(double seconds, std::string& why) {
     const int own3d = Renderer3D::Get().lastFrame().drawCalls - before;
     const DrawList::RenderStats& drawn = ui.Prepare().lastRender();
     kept += drawn.backdropKept;
+    clearLeft += drawn.clearLeftToPass;
     kept3d += Renderer3D::Get().lastFrame().keptViews > keptBefore;
     blended = std::max(blended, drawn.blended);
     hidden = std::max(hidden, drawn.hidden);
@@ -264,6 +265,7 @@ bool Drive::Render(double seconds, std::string& why) {
                       {"hidden_draws_max", hidden},
                       {"backdrop_kept_frames", kept},
                       {"still_3d_kept_frames", kept3d},
+                      {"clear_left_to_3d_frames", clearLeft},
                       {"width", ui.pixelWidth()},
                       {"height", ui.pixelHeight()}};
   out() << "render " << j.dump() << "\n";
