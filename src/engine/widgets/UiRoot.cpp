@@ -220,7 +220,9 @@ void UiRoot::Collect() {
   for (const Item& it : g.items) {
     list_.SetClip(panels[size_t(it.panel)].clip);
     if (const DrawPass* pass = it.widget->drawPass()) {
-      if (*pass) list_.AddPass(*pass, PixelBounds(it.build.toPixels, it.widget->LocalRect()), it.build.alpha);
+      if (*pass)
+        list_.AddPass(*pass, PixelBounds(it.build.toPixels, it.widget->LocalRect()), it.build.alpha,
+                      it.widget->drawPassPaintsViewport());
       continue;
     }
     it.widget->GeometryFor(it.build).Append(list_, it.texture);
