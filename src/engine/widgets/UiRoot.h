@@ -153,6 +153,9 @@ class UiRoot : public Component {
   // reason ("hidden", "off screen", "clipped").
   bool VisibleCentre(const Node& target, Vec2& pixel, const Item** item, std::string& why);
   bool Send(Node* from, PointerKind kind, PointerInfo& p, Node** handledBy = nullptr);
+  // A wheel turn or a drag that nothing under the pointer took goes to the innermost list whose window lies under
+  // it, unless what was hit lies over that list: the gaps between a list's cells scroll it too.
+  bool SendToListUnder(Vec2 px, Node* hit, PointerKind kind, PointerInfo& p, Node** handledBy = nullptr);
   void PointerDown(const PointerEvent& e);
   void PointerMove(const PointerEvent& e);
   void PointerUp(const PointerEvent& e, bool cancel);
@@ -166,6 +169,12 @@ class UiRoot : public Component {
   Window* window_ = nullptr;
   DrawList list_;
   std::vector<HitEntry> hits_;
+  struct ListArea {
+    Node* node;
+    PixelRect clip;
+    int rank;
+  };
+  std::vector<ListArea> lists_;  // the scroll views' windows, the topmost first
   std::vector<Item> lastItems_;
   std::vector<PixelRect> lastClips_;
   std::vector<int> lastRanks_;  // each panel's place in the drawing order
