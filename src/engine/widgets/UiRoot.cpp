@@ -305,6 +305,13 @@ Node* UiRoot::HitTest(Vec2 px, const Node* ignore) {
   return nullptr;
 }
 
+int UiRoot::DrawOrder(const Widget& w) {
+  Prepare();
+  for (size_t i = 0; i < lastItems_.size(); ++i)
+    if (lastItems_[i].widget == &w) return static_cast<int>(i);
+  return -1;
+}
+
 Node* UiRoot::FindVisibleText(const std::string& text) {
   Prepare();
   for (const Item& it : lastItems_)

@@ -89,6 +89,10 @@ class UiRoot : public Component {
   std::vector<UiReportEntry> Report();
   static std::string ReportJson(const std::vector<UiReportEntry>& entries);
 
+  // The widget's place in the drawing order (what comes later draws over what comes before), or -1 when it is not
+  // drawn.
+  int DrawOrder(const Widget& w);
+
   // For scripted taps: the first visible widget whose shown text (tags removed) is `text`, or null.
   Node* FindVisibleText(const std::string& text);
   // Where a tap on `target` would land (the centre of its visible part, in window pixels), or false with the reason:
