@@ -75,6 +75,7 @@ Ptr<PlayerRole> MakeHero(int32_t roleId, int32_t level) {
   role->roleId = roleId;
   role->level = level;
   FillRecords(*role);
+  role->skill1Level = 1;  // the first skill comes with the hero
   SetHeroNature(*role);
   return role;
 }

@@ -305,6 +305,8 @@ TEST(SandboxGame, ANewAccountCreatesItsRoleAsAStarterWithACompleteExtra) {
   auto [snapshot, league] = c.Results(ReqLogin::kQueryPlayerExtra, *extra);
   ASSERT_TRUE(snapshot && league);
   EXPECT_EQ(snapshot->fighters.size(), 3u);
+  for (const auto& hero : snapshot->fighters)  // the first skill comes with the hero, at a level that has a price
+    EXPECT_EQ(hero->skill1Level, 1) << hero->roleId;
   EXPECT_GT(snapshot->playerGuide->bigStep, 34);  // the guide is saved as finished
   AbsentCounter counter;
   snapshot->Fields(counter);
