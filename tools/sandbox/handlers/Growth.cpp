@@ -176,6 +176,10 @@ PlayerRoleAttr HeroAttrAt(PlayerExtra& extra, const PlayerRole& r, int32_t level
   return *copy.attr;
 }
 
+void AddHeroPieces(PlayerExtra& extra, int32_t roleId) {
+  for (int32_t type = 1; type <= 6; ++type) Piece(extra, roleId, type);
+}
+
 void RecomputeHeroes(PlayerExtra& extra) {
   for (auto& r : extra.fighters)
     if (r) {
