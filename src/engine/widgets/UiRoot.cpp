@@ -110,6 +110,7 @@ void UiRoot::SetScreenSize(int w, int h) {
   if (w == pixelWidth_ && h == pixelHeight_) return;
   pixelWidth_ = std::max(1, w), pixelHeight_ = std::max(1, h);
   UiChanges::Touch();
+  onResize();
 }
 
 void UiRoot::SetDesignHeight(float h) {

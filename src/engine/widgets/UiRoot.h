@@ -119,6 +119,7 @@ class UiRoot : public Component {
 
   Signal<> onBack;       // Escape or the phone's back key
   Signal<bool> onFocus;  // the window gained (true) or lost (false) the focus
+  Signal<> onResize;     // the screen took another size (the window was resized)
   // Every pointer event as it arrives, before it reaches a widget (a touch effect that follows the finger).
   Signal<const PointerEvent&> onRawPointer;
   Signal<float> onPinch;  // scale change
