@@ -11,7 +11,7 @@
 #include "ui/RemoteTexture.h"
 #include "ui/UiFrameFixture.h"
 
-class IconTest : public UiFrameTest {
+class IconTest : public UiFrameTest, protected TestPlayer {
  protected:
   void SetUp() override {
     UiFrameTest::SetUp();
@@ -56,15 +56,6 @@ class IconTest : public UiFrameTest {
   static bool ActiveOf(Node& root, const char* part) {
     Node* n = root.FindDeep(part);
     return n && n->activeSelf();
-  }
-  static PlayerExtra& extra() { return *UserInstance::instance().playerExtra; }
-  static UserData& user() { return *UserInstance::UserData(); }
-  static void Bag(int32_t goodsId, int32_t count) {
-    extra().packList.push_back(Row<Pack>([&](Pack& p) {
-      p.goodsId = goodsId;
-      p.goodsCount = count;
-    }));
-    UserInstance::instance().packCache.clear();
   }
   std::string LastPicture() const { return requested.empty() ? "" : requested.back(); }
   std::vector<std::string> requested;

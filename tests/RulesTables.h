@@ -25,7 +25,20 @@ inline Ptr<Award> MakeAward(int32_t type, int32_t itemId, int32_t num) {
   });
 }
 
-class RulesTest : public ::testing::Test {
+// The logged-in test player's records, and goods put in its bag.
+struct TestPlayer {
+  static PlayerExtra& extra() { return *UserInstance::instance().playerExtra; }
+  static UserData& user() { return *UserInstance::UserData(); }
+  static void Bag(int32_t goodsId, int32_t count) {
+    extra().packList.push_back(Row<Pack>([&](Pack& p) {
+      p.goodsId = goodsId;
+      p.goodsCount = count;
+    }));
+    UserInstance::instance().packCache.clear();
+  }
+};
+
+class RulesTest : public ::testing::Test, protected TestPlayer {
  protected:
   void SetUp() override {
     Faults::Reset();
@@ -40,14 +53,5 @@ class RulesTest : public ::testing::Test {
     UserInstance::Reset();
     DbUtil::ClearStore();
     XmlSysConfig::Reset();
-  }
-  static PlayerExtra& extra() { return *UserInstance::instance().playerExtra; }
-  static UserData& user() { return *UserInstance::UserData(); }
-  static void Bag(int32_t goodsId, int32_t count) {
-    extra().packList.push_back(Row<Pack>([&](Pack& p) {
-      p.goodsId = goodsId;
-      p.goodsCount = count;
-    }));
-    UserInstance::instance().packCache.clear();
   }
 };

@@ -5,6 +5,7 @@
 #include "core/UserInstance.h"
 #include "engine/host/Secrets.h"
 #include "engine/host/Settings.h"
+#include "login/AccountLoginType.h"
 #include "login/LoginHelper.h"
 
 namespace {
@@ -12,7 +13,6 @@ namespace {
 constexpr const char* kAccountName = "AccountName";
 constexpr const char* kAccountPassword = "AccountPassword";
 constexpr const char* kAccountMethod = "AccountMethod";
-constexpr const char* kFullLoginMethod = "fullLogin";
 
 std::string SlotField(const std::string& slotKey, std::string_view field) { return slotKey + std::string(field); }
 
@@ -56,7 +56,7 @@ AccountBaseModel AccountBaseModel::load() {
   AccountBaseModel m;
   m.name = Settings::GetString(kAccountName, "");
   m.password = SavedSecrets::Read(kAccountPassword);
-  m.method = kFullLoginMethod;
+  m.method = MethodName(AccountLoginType::fullLogin);
   return m;
 }
 
@@ -196,7 +196,7 @@ AccountBaseModel AccountManager::isExitModel() const {
 AccountBaseModel AccountManager::getFastModel() const {
   AccountBaseModel m;
   m.name = Global::DeviceId;
-  m.method = "fastLogin";
+  m.method = MethodName(AccountLoginType::fastLogin);
   return m;
 }
 

@@ -1,6 +1,7 @@
 #include "login/ChannelLoginForm.h"
 
 #include "core/Global.h"
+#include "login/AccountLoginType.h"
 
 namespace RegisterManger {
 
@@ -19,20 +20,15 @@ HttpFields GetZqWWWFormData(const KessaSdkEvent::ChannelRecord& jsonData, Accoun
     form.emplace_back(key, ValueOf(jsonData, key));
   Global::DeviceId = ValueOf(jsonData, "userName");
   Global::publishChannel = ValueOf(jsonData, "channelCode");
-  model.method = "zqLogin";
+  model.method = MethodName(AccountLoginType::zqLogin);
   model.name = ValueOf(jsonData, "uid");
   model.password = "unused";
   model.imei = Global::DeviceId;
-  const HttpFields account = {{"method", "zqLogin"},
-                              {"username", model.name},
-                              {"password", model.password},
-                              {"publishChannel", Global::publishChannel},
-                              {"imei", Global::DeviceId},
-                              {"terminal", Global::terminal},
-                              {"bigVersion", Global::bigVersion},
-                              {"terminalVersion", Global::Version()},
-                              {"resVersion", Global::resVersion},
-                              {"terminalDetail", "terminalDetail"}};
+  const HttpFields account = {{"method", model.method},           {"username", model.name},
+                              {"password", model.password},       {"publishChannel", Global::publishChannel},
+                              {"imei", Global::DeviceId},         {"terminal", Global::terminal},
+                              {"bigVersion", Global::bigVersion}, {"terminalVersion", Global::Version()},
+                              {"resVersion", Global::resVersion}, {"terminalDetail", "terminalDetail"}};
   form.insert(form.end(), account.begin(), account.end());
   return form;
 }

@@ -201,7 +201,7 @@ void LoadingButtonView::OnClickLoginButton() {
   AccountBaseModel model;
   model.name = name;
   model.password = password;
-  model.method = "fullLogin";
+  model.method = MethodName(AccountLoginType::fullLogin);
   model.imei = "ios";
   StartRoutine(WaitForRequestUserNameLogin(Ref<LoadingButtonView>(this), std::move(model)));
 }
@@ -254,12 +254,13 @@ void LoadingButtonView::OnClickGuestReg() {
   const double now = Time::realtimeSinceStartup();
   if (clickGuestTime >= 0 && now - clickGuestTime < kGuestGuardSeconds) return;
   clickGuestTime = now;
-  RegisterManger::DoRegister("guestRegister", Global::guestPassword, RegisterManger::kGuestName);
+  RegisterManger::DoRegister(std::string(MethodName(AccountLoginType::guestRegister)), Global::guestPassword,
+                             RegisterManger::kGuestName);
 }
 
 void LoadingButtonView::OpenRegister(bool bind) {
   auto c = MakePtr<RegisterController>();
-  c->method = bind ? "bindAccount" : "register";
+  c->method = MethodName(bind ? AccountLoginType::bindAccount : AccountLoginType::register_);
   c->isBinder = bind;
   if (bind) {
     c->tryerName = name;

@@ -153,7 +153,7 @@ Outcome GotoServerSelect(const std::string& body, const AccountBaseModel& given)
   username = name;
   if (!id.empty()) {
     AccountModel::save(accountId, token, model.name, model.password, false, 0, "");
-    if (model.method == "fullLogin") AccountManager::instance().save(model);
+    if (model.method == MethodName(AccountLoginType::fullLogin)) AccountManager::instance().save(model);
   }
   updateUrl = MemberText(reply, "url");
   resUpdateUrl = MemberText(reply, "resUrl");

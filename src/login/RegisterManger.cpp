@@ -24,8 +24,8 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr const char* kFullLogin = "fullLogin";
-constexpr const char* kGuestRegister = "guestRegister";
+const std::string kFullLogin(MethodName(AccountLoginType::fullLogin));
+const std::string kGuestRegister(MethodName(AccountLoginType::guestRegister));
 constexpr const char* kNameRule = "用户名必须由6-10个英文字母或数字组成";
 constexpr const char* kPasswordRule = "密码必须由6-10个英文字母或数字组成";
 
@@ -56,28 +56,6 @@ std::string CodeMessage(const json& reply) {
 Component* StackHost() { return UIManager::instance(); }
 
 }  // namespace
-
-std::string_view MethodName(AccountLoginType type) {
-  switch (type) {
-    case AccountLoginType::login:
-      return "login";
-    case AccountLoginType::fastLogin:
-      return "fastLogin";
-    case AccountLoginType::zqLogin:
-      return "zqLogin";
-    case AccountLoginType::fullLogin:
-      return "fullLogin";
-    case AccountLoginType::register_:
-      return "register";
-    case AccountLoginType::guestRegister:
-      return "guestRegister";
-    case AccountLoginType::bindAccount:
-      return "bindAccount";
-    case AccountLoginType::queryProtocols:
-      return "queryProtocols";
-  }
-  return {};
-}
 
 namespace LoginStrategyCalls {
 

@@ -7,23 +7,10 @@
 
 #include "engine/host/Http.h"
 #include "engine/scene/Routine.h"
+#include "login/AccountLoginType.h"
 #include "login/AccountModel.h"
 
 class Label;
-
-enum class AccountLoginType {
-  login,
-  fastLogin,
-  zqLogin,
-  fullLogin,
-  register_,
-  guestRegister,
-  bindAccount,
-  queryProtocols
-};
-
-// The text sent as the form field "method".
-std::string_view MethodName(AccountLoginType type);
 
 namespace RegisterManger {
 

@@ -53,5 +53,5 @@ void RegisterView::ShowPrivacy() {
 void RegisterView::OnClickRegisterButton() {
   if (!DoCheckPrivacy() || !RegisterManger::CheckRegisterForm(username, password, confrimPassword)) return;
   RegisterController* c = GetController();
-  RegisterManger::DoRegister(c ? c->method : "register", password, username);
+  RegisterManger::DoRegister(c ? c->method : std::string(MethodName(AccountLoginType::register_)), password, username);
 }

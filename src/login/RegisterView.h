@@ -5,6 +5,7 @@
 
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/TextInput.h"
+#include "login/AccountLoginType.h"
 #include "ui/BaseController.h"
 
 class RegisterView;
@@ -14,7 +15,7 @@ class RegisterController : public EasyBaseController<RegisterView> {
   RegisterController()
       : EasyBaseController("RegisterController", {.path = "Login/Prefab_Register", .noStaticTop = true},
                            MoudleType::window) {}
-  std::string method = "register";
+  std::string method{MethodName(AccountLoginType::register_)};
   std::string tryerName, tryerPassword;  // the guest account being bound
   bool isBinder = false;
   void LeaveBinding();

@@ -3,39 +3,30 @@
 #include "model/HeroRecords.h"
 #include "model/SkillRecords.h"
 
-void League::Fields(FieldWalker& f) {
-  f.Int64("id", id);
-  f.String("name", name);
-  f.Int32("leagueMonsterId", leagueMonsterId);
-  f.Int64("gmId", gmId);
-  f.String("gmName", gmName);
-  f.Int32("playerCount", playerCount);
-  f.Int64("fighting", fighting);
-  f.Int32("level", level);
-  f.Int32("petType", petType);
-  f.Int64("exp", exp);
-  f.String("slogan", slogan);
-  f.Int32("staus", staus);
-  f.Int64("cdTime", cdTime);
-  f.Int64("createTime", createTime);
+namespace {
+// A league's own fields, which the full and the short record carry alike.
+template <class L>
+void LeagueFields(FieldWalker& f, L& l) {
+  f.Int64("id", l.id);
+  f.String("name", l.name);
+  f.Int32("leagueMonsterId", l.leagueMonsterId);
+  f.Int64("gmId", l.gmId);
+  f.String("gmName", l.gmName);
+  f.Int32("playerCount", l.playerCount);
+  f.Int64("fighting", l.fighting);
+  f.Int32("level", l.level);
+  f.Int32("petType", l.petType);
+  f.Int64("exp", l.exp);
+  f.String("slogan", l.slogan);
+  f.Int32("staus", l.staus);
+  f.Int64("cdTime", l.cdTime);
+  f.Int64("createTime", l.createTime);
 }
+}  // namespace
 
-void TinyLeague::Fields(FieldWalker& f) {
-  f.Int64("id", id);
-  f.String("name", name);
-  f.Int32("leagueMonsterId", leagueMonsterId);
-  f.Int64("gmId", gmId);
-  f.String("gmName", gmName);
-  f.Int32("playerCount", playerCount);
-  f.Int64("fighting", fighting);
-  f.Int32("level", level);
-  f.Int32("petType", petType);
-  f.Int64("exp", exp);
-  f.String("slogan", slogan);
-  f.Int32("staus", staus);
-  f.Int64("cdTime", cdTime);
-  f.Int64("createTime", createTime);
-}
+void League::Fields(FieldWalker& f) { LeagueFields(f, *this); }
+
+void TinyLeague::Fields(FieldWalker& f) { LeagueFields(f, *this); }
 
 void LeagueApply::Fields(FieldWalker& f) {
   f.Record("league", league);

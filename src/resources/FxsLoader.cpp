@@ -93,6 +93,18 @@ AssetHandle FxPreloader::Start(const std::string& key) {
   return handle;
 }
 
+void FxPreloader::Fetch(const std::shared_ptr<LoadThread>& t,
+                        std::function<void(FxPreloader&, const AssetHandle&)> done) {
+  AssetHandle handle = Start(t->key);
+  std::weak_ptr<FxPreloader> self = weak_from_this();
+  handle.OnCompleted([self, t, done = std::move(done)](const AssetHandle& h) {
+    auto p = self.lock();
+    if (!p) return;
+    p->Finish(t);
+    done(*p, h);
+  });
+}
+
 void FxPreloader::StoreModel(const std::string& key, const GameTool::Loaded& go) {
   std::string name = TrimmedName(go);
   ResInstance::instance().cacheResMyRole().Young().Set(name, go);
@@ -114,31 +126,21 @@ void FxPreloader::LoadModel(const std::shared_ptr<LoadThread>& t) {
     Finish(t);
     return StoreModel(t->key, go);
   }
-  AssetHandle handle = Start(t->key);
-  std::weak_ptr<FxPreloader> self = weak_from_this();
-  handle.OnCompleted([self, t](const AssetHandle& h) {
-    auto p = self.lock();
-    if (!p) return;
-    p->Finish(t);
+  Fetch(t, [t](FxPreloader& p, const AssetHandle& h) {
     GameTool::Loaded got = h.Result();
     if (!got) return EngineLog::Info(t->key + "not found");
     ResInstance::instance().cacheResMyRole().SetGroup(t->key, GameObjectContainer::FromSingleGameObject(got));
-    p->StoreModel(t->key, got);
+    p.StoreModel(t->key, got);
     if (RAM::Current.CACHE_L2_ENABLED) RAM::AddCharactorBattleModel(t->key, h);
-    p->OnLoadPercentChanged();
+    p.OnLoadPercentChanged();
   });
 }
 
 void FxPreloader::LoadAnim(const std::shared_ptr<LoadThread>& t) {
-  AssetHandle handle = Start(t->key);
-  std::weak_ptr<FxPreloader> self = weak_from_this();
-  handle.OnCompleted([self, t](const AssetHandle& h) {
-    auto p = self.lock();
-    if (!p) return;
-    p->Finish(t);
+  Fetch(t, [t](FxPreloader& p, const AssetHandle& h) {
     if (GameTool::Loaded got = h.Result()) {
-      p->cacheDict->animCache[t->key] = got;
-      p->OnLoadPercentChanged();
+      p.cacheDict->animCache[t->key] = got;
+      p.OnLoadPercentChanged();
     }
   });
 }
@@ -152,29 +154,19 @@ void FxPreloader::LoadFXS(const std::shared_ptr<LoadThread>& t) {
     Finish(t);
     return store(*this, t->key, go);
   }
-  AssetHandle handle = Start(t->key);
-  std::weak_ptr<FxPreloader> self = weak_from_this();
-  handle.OnCompleted([self, t, store](const AssetHandle& h) {
-    auto p = self.lock();
-    if (!p) return;
-    p->Finish(t);
+  Fetch(t, [t, store](FxPreloader& p, const AssetHandle& h) {
     GameTool::Loaded got = h.Result();
     if (!got) return;
-    store(*p, t->key, got);
-    p->OnLoadPercentChanged();
+    store(p, t->key, got);
+    p.OnLoadPercentChanged();
     if (RAM::Current.CACHE_L2_ENABLED) RAM::AddCharactorBattleModel(t->key, h);
   });
 }
 
 void FxPreloader::LoadPrefab(const std::shared_ptr<LoadThread>& t) {
-  AssetHandle handle = Start(t->key);
-  std::weak_ptr<FxPreloader> self = weak_from_this();
-  handle.OnCompleted([self, t](const AssetHandle& h) {
-    auto p = self.lock();
-    if (!p) return;
-    p->Finish(t);
+  Fetch(t, [t](FxPreloader& p, const AssetHandle& h) {
     GameTool::AddCachingGameObject(t->key, h.Result());
-    p->OnLoadPercentChanged();
+    p.OnLoadPercentChanged();
   });
 }
 

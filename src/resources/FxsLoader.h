@@ -90,6 +90,8 @@ class FxPreloader : public std::enable_shared_from_this<FxPreloader> {
   void LoadPrefab(const std::shared_ptr<LoadThread>& t);
   void StoreModel(const std::string& key, const GameTool::Loaded& go);
   AssetHandle Start(const std::string& key);
+  // Starts the load of `t`'s key; on completion, while this preloader lives, marks `t` done and hands over the handle.
+  void Fetch(const std::shared_ptr<LoadThread>& t, std::function<void(FxPreloader&, const AssetHandle&)> done);
   Pending pending_;
 };
 

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "TableRows.h"
+#include "TestOut.h"
 #include "api/AbsRequest.h"
 #include "api/ApiDoubles.h"
 #include "config/ConfigHooks.h"
@@ -162,12 +163,7 @@ class HallTest : public ::testing::Test {
       if (c.function == function) out.push_back(std::string(c.arguments.begin(), c.arguments.end()));
     return out;
   }
-  static std::string OutDir() {
-    const char* env = std::getenv("MB_TEST_OUT");
-    std::string dir = env && *env ? env : (std::filesystem::temp_directory_path() / "mb-hall").string();
-    std::filesystem::create_directories(dir);
-    return dir;
-  }
+  static std::string OutDir() { return TestOutDir("mb-hall"); }
 
   UiRoot* root = nullptr;
   Ptr<RecordingSender> sender;

@@ -40,6 +40,31 @@ TEST_F(LoginScreens, TemplatesBuild) {
   }
 }
 
+// The notice opens over the login and server screens, and the real-name check over the notice: the ribbon and the
+// close button in front cover the ones behind, so that no edge of a dimmed ribbon and no second close button show.
+TEST_F(LoginScreens, DialogsInFrontCoverTheRibbonsAndCloseButtonsBehind) {
+  RegisterLogin();
+  auto make = [&](const char* path) -> Node& {
+    std::string error;
+    Ref<Node> n = Templates::Instantiate(path, &root->node(), &error);
+    EXPECT_TRUE(n) << path << ": " << error;
+    return *n;
+  };
+  Node& login = make("UIPrefab/Login/Prefab_Login");
+  Node& server = make("UIPrefab/Login/Prefab_SelectService");
+  Node& notice = make("UIPrefab/Login/Prefab_Notice");
+  Node& realName = make("UIPrefab/Login/Prefab_RealNameView");
+  Frames(2);
+  for (Node* screen : {&login, &server}) {
+    Node* title = screen->FindDeep("titleRibbon");
+    ASSERT_TRUE(title) << screen->name;
+    EXPECT_TRUE(Covers(*notice.Find("ribbon"), *title)) << screen->name;
+    EXPECT_TRUE(Covers(*realName.Find("ribbon"), *title)) << screen->name;
+  }
+  EXPECT_TRUE(Covers(*realName.Find("ribbon"), *notice.Find("ribbon")));
+  EXPECT_TRUE(Covers(*realName.Find("btnClose"), *notice.Find("btnClose")));
+}
+
 // Notices of one login reply: the panel opens on the notices tab; a missing notice leaves the texts as they were.
 TEST_F(LoginScreens, NoticeTabsAndTheProtocolPages) {
   std::vector<NoticeInfo> list = {{NoticeInfo::TYPE_UPDATE_INFO, "更新", "[2f2117]新版本[-]"}};

@@ -21,6 +21,16 @@ namespace {
   "00  00  02 01 00 "
 #define OTHER_PLAYER_FIELDS R"("playerId": 1, "name": "P", "vipLevel": 2, "fighting": 100, "rank": 3, "leagueId": 5)"
 
+// A league's fourteen fields, which the full and the short league record both carry: id 7, "A", monster 3, chief 9
+// "B", 20 members, fighting 1000, level 2, pet 1, experience 50, "C", state 0, cool-down 5, founded 6.
+#define LEAGUE                                                                                                    \
+  "07 00 00 00 00 00 00 00  01 41  03 00 00 00  09 00 00 00 00 00 00 00  01 42  14 00 00 00  E8 03 00 00 00 00 "  \
+  "00 00  02 00 00 00  01 00 00 00  32 00 00 00 00 00 00 00  01 43  00 00 00 00  05 00 00 00 00 00 00 00  06 00 " \
+  "00 00 00 00 00 00"
+#define LEAGUE_FIELDS                                                                                              \
+  R"({"id": 7, "name": "A", "leagueMonsterId": 3, "gmId": 9, "gmName": "B", "playerCount": 20, "fighting": 1000,)" \
+  R"( "level": 2, "petType": 1, "exp": 50, "slogan": "C", "staus": 0, "cdTime": 5, "createTime": 6})"
+
 // rank 3, "AB", head 7, uid 9: the four fields every rank entry starts with.
 #define BASE_RANK "03 00 00 00  02 41 42  07 00 00 00  09 00 00 00 00 00 00 00 "
 #define BASE_RANK_FIELDS R"("rank": 3, "name": "AB", "head": 7, "uid": 9)"
@@ -68,6 +78,8 @@ const RecordCase kPvpCases[] = {
      " 06 00 00 00  07 00 00 00",
      R"({"playerId": 1, "leagueId": 2, "name": "D", "headIcon": 3, "level": 4, "gateId": 5, "defendTimes": 6,
          "defendWinTimes": 7})"},
+    {"League", 2510, LEAGUE, LEAGUE_FIELDS},
+    {"TinyLeague", 2510, LEAGUE, LEAGUE_FIELDS},
     {"LeagueApply", 2510, "00  01 00 00 00", R"({"league": null, "status": 1})"},
     {"LeagueMonsterBase", 2510,
      "C8  15  01 00 00 00  02 00 00 00  03 00 00 00  04 00 00 00 00 00 00 00  FF FF  00 80  FF 7F  01 00",

@@ -28,8 +28,7 @@ struct MailWatcher {
 TEST_F(NetFixture, ACallMasksAppliesItsRidingPushThenRunsItsCallbackAndUnmasks) {
   Connect();
   server.SetHandler(SoldWithMail());
-  auto screenNode = Node::Create("Bag");
-  auto& screen = screenNode->AddComponent<TestScreen>();
+  auto& screen = NewScreen("Bag");
   MailWatcher watcher{&screen.got};
   PushDefault().PushNewMail({&watcher, &MailWatcher::OnMail}, true);
 
@@ -95,9 +94,8 @@ TEST_F(NetFixture, WhereAReplyIsDeliveredDependsOnItsCallbacksOwner) {
 
 TEST_F(NetFixture, AnIgnoredCallIsOfferedAgainAtFifteenSecondsUnderItsIdAndEndsAtTheFirstScreen) {
   Connect();
-  server.SetHandler([](const GameRequest&) { return std::vector<std::vector<uint8_t>>{}; });
-  auto node = Node::Create("Bag");
-  auto& screen = node->AddComponent<TestScreen>();
+  SilentServer();
+  auto& screen = NewScreen("Bag");
   ReqPack().Sold({&screen, &TestScreen::OnSold}, 45, 3);
   ASSERT_TRUE(RunUntil([&] { return RequestCount() == 1; }));
   const int32_t id = server.Requests()[0].msgId;
@@ -130,8 +128,7 @@ TEST_F(NetFixture, AnIgnoredCallIsOfferedAgainAtFifteenSecondsUnderItsIdAndEndsA
 
 TEST_F(NetFixture, ACallMadeAfterTheSessionEndedLiftsItsMaskWhenItTimesOut) {
   ServerListenerView::S().enabled = false;  // the session was torn down; a screen still asks
-  auto node = Node::Create("Hall");
-  auto& screen = node->AddComponent<TestScreen>();
+  auto& screen = NewScreen("Hall");
   ReqPack().Sold({&screen, &TestScreen::OnSold}, 45, 3);
   EXPECT_EQ(screens.log, std::vector<std::string>{"mask"});
   Advance(16);
@@ -142,9 +139,8 @@ TEST_F(NetFixture, ACallMadeAfterTheSessionEndedLiftsItsMaskWhenItTimesOut) {
 
 TEST_F(NetFixture, LeavingTheRetryDialogDropsEveryWaitingCall) {
   Connect();
-  server.SetHandler([](const GameRequest&) { return std::vector<std::vector<uint8_t>>{}; });
-  auto node = Node::Create("Bag");
-  auto& screen = node->AddComponent<TestScreen>();
+  SilentServer();
+  auto& screen = NewScreen("Bag");
   ReqPack().Sold({&screen, &TestScreen::OnSold}, 1, 1);
   ReqPack().Sold({&screen, &TestScreen::OnSold}, 2, 2);
   Advance(16);
@@ -157,9 +153,8 @@ TEST_F(NetFixture, LeavingTheRetryDialogDropsEveryWaitingCall) {
 
 TEST_F(NetFixture, OneRetryOffersTheOtherTimedOutCallsAfterIt) {
   Connect();
-  server.SetHandler([](const GameRequest&) { return std::vector<std::vector<uint8_t>>{}; });
-  auto node = Node::Create("Bag");
-  auto& screen = node->AddComponent<TestScreen>();
+  SilentServer();
+  auto& screen = NewScreen("Bag");
   ReqPack().Sold({&screen, &TestScreen::OnSold}, 1, 1);
   ReqPack().Sold({&screen, &TestScreen::OnSold}, 2, 2);
   ASSERT_TRUE(RunUntil([&] { return RequestCount() == 2; }));
@@ -179,9 +174,8 @@ TEST_F(NetFixture, OneRetryOffersTheOtherTimedOutCallsAfterIt) {
 
 TEST_F(NetFixture, ACallFromBeforeTheCurrentLoginIsNotOfferedAgain) {
   Connect();
-  server.SetHandler([](const GameRequest&) { return std::vector<std::vector<uint8_t>>{}; });
-  auto node = Node::Create("Bag");
-  auto& screen = node->AddComponent<TestScreen>();
+  SilentServer();
+  auto& screen = NewScreen("Bag");
   ReqPack().Sold({&screen, &TestScreen::OnSold}, 1, 1);
   Global::loginStartMsgId = RemoteHandler::MaxSendMsg + 1;  // a login happened since
   Advance(16);
@@ -194,9 +188,8 @@ TEST_F(NetFixture, ACallFromBeforeTheCurrentLoginIsNotOfferedAgain) {
 // it of this one too: the owner must not wait on a mask or a busy flag for a reply that no one will ask for again.
 TEST_F(NetFixture, AnOwnerThatHearsOfFailuresHearsOfACallDroppedForBeingFromBeforeTheLogin) {
   Connect();
-  server.SetHandler([](const GameRequest&) { return std::vector<std::vector<uint8_t>>{}; });
-  auto node = Node::Create("Screen");
-  auto& screen = node->AddComponent<TestScreen>();
+  SilentServer();
+  auto& screen = NewScreen("Screen");
   int failures = 0;
   const Callback<> failed{&screen, [&failures] { ++failures; }};
   const std::vector<std::pair<const char*, Ptr<RemoteContext>>> policies = {
@@ -230,9 +223,8 @@ class ResendFixture : public NetFixture, public testing::WithParamInterface<bool
   // `waveAfterFirstRetry` from the first retry on. Returns the number of dialogs shown.
   size_t IgnoredWaveCall(int32_t waveAfterFirstRetry) {
     Connect();
-    server.SetHandler([](const GameRequest&) { return std::vector<std::vector<uint8_t>>{}; });
-    auto node = Node::Create("Battle");
-    auto& screen = node->AddComponent<TestScreen>();
+    SilentServer();
+    auto& screen = NewScreen("Battle");
     auto policy = MakePtr<LiveRemoteContext>([this] { return std::optional<int32_t>(wave); }, 1,
                                              Callback<>{&screen, [this] { ++failures; }});
     if (GetParam()) policy->SetSender(std::make_shared<InnerSender>(DefaultContext::GetDefault().get()));

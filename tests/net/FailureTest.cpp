@@ -34,8 +34,7 @@ TEST_F(NetFixture, EachFailureCodeLeadsWhereItShould) {
   };
   Connect();
   screens.itemName = [](int32_t id) { return id == 45 ? std::string("木剑") : std::string(); };
-  auto node = Node::Create("Bag");
-  auto& screen = node->AddComponent<TestScreen>();
+  auto& screen = NewScreen("Bag");
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.code) + " " + c.info);
     screens.log.clear();
@@ -111,8 +110,7 @@ TEST_F(NetFixture, GarbageTruncatedAndUnknownPacketsAreDroppedAndChangeNothing) 
     return std::vector<std::vector<uint8_t>>{
         GameServer::Reply(r.msgId, r.function, [](Message& m) { m.SendObj(true); })};
   });
-  auto node = Node::Create("Bag");
-  auto& screen = node->AddComponent<TestScreen>();
+  auto& screen = NewScreen("Bag");
   ReqPack().Sold({&screen, &TestScreen::OnSold}, 1, 1);
   ASSERT_TRUE(RunUntil([&] { return !screen.got.empty() && !mails.empty(); }));
   Advance(1);

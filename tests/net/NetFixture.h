@@ -47,6 +47,8 @@ struct TestScreen : Component {
   std::vector<std::string> got;
   void OnSold(bool ok) { got.push_back(ok ? "sold" : "not sold"); }
 };
+// A screen on a node of its own, named `name`.
+inline TestScreen& NewScreen(const char* name) { return Node::Create(name)->AddComponent<TestScreen>(); }
 
 class NetFixture : public testing::Test {
  protected:
@@ -103,4 +105,8 @@ class NetFixture : public testing::Test {
     Route::Game()->AfterConnectionReg = nullptr;
   }
   size_t RequestCount() const { return server.Requests().size(); }
+  // The server takes every call and answers none.
+  void SilentServer() {
+    server.SetHandler([](const GameRequest&) { return std::vector<std::vector<uint8_t>>{}; });
+  }
 };

@@ -16,8 +16,7 @@ GameServer::Handler Ignoring(const std::string& function, int32_t loginStatus = 
 
 TEST_F(SessionFixture, ALongSilenceOffersAReconnectThatLogsInAgainAndResendsTheCallOnce) {
   server.SetHandler(Ignoring("G:PackHandler.sold"));
-  auto node = Node::Create("Bag");
-  auto& screen = node->AddComponent<TestScreen>();
+  auto& screen = NewScreen("Bag");
   ReqPack().Sold({&screen, &TestScreen::OnSold}, 45, 3);
   ASSERT_TRUE(RunUntil([&] { return RequestCount() == 1; }));
   const int32_t id = server.Requests()[0].msgId;
@@ -64,8 +63,7 @@ TEST_F(NetFixture, TheFifthConnectionFailureInARowEndsInTheExpiryDialog) {
 
 TEST_F(SessionFixture, AReplyLaterThanTenSecondsStillReachesItsCallback) {
   server.SetHandler(Ignoring("G:PackHandler.sold"));
-  auto node = Node::Create("Bag");
-  auto& screen = node->AddComponent<TestScreen>();
+  auto& screen = NewScreen("Bag");
   ReqPack().Sold({&screen, &TestScreen::OnSold}, 1, 1);
   ASSERT_TRUE(RunUntil([&] { return RequestCount() == 1; }));
   Advance(12);

@@ -17,8 +17,7 @@
 
 TEST_F(SessionFixture, AfterEachOutageTheClientReconnectsLogsInAndHandlesEachReplyAndPushOnce) {
   EXPECT_EQ(NetWorkDictionary::Get().CountOf("pushNewMail"), 2u);  // the session's own and the test's
-  auto node = Node::Create("Bag");
-  auto& screen = node->AddComponent<TestScreen>();
+  auto& screen = NewScreen("Bag");
   for (int outage = 1; outage <= 20; ++outage) {
     SCOPED_TRACE(outage);
     server.Down();
@@ -52,9 +51,8 @@ TEST_F(SessionFixture, ARefusedLoginAfterAReconnectSendsThePlayerBack) {
 }
 
 TEST_F(SessionFixture, LogoutEndsTheSessionAndNothingOfItRunsLater) {
-  server.SetHandler([](const GameRequest&) { return std::vector<std::vector<uint8_t>>{}; });
-  auto node = Node::Create("Bag");
-  auto& screen = node->AddComponent<TestScreen>();
+  SilentServer();
+  auto& screen = NewScreen("Bag");
   ReqPack().Sold({&screen, &TestScreen::OnSold}, 1, 1);
   ASSERT_TRUE(RunUntil([&] { return RequestCount() == 1; }));
   view->LogOut();

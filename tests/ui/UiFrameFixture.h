@@ -3,11 +3,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
 
+#include "TestOut.h"
 #include "core/GlobalManager.h"
 #include "core/RegisterCore.h"
 #include "engine/host/Paths.h"
@@ -157,12 +160,30 @@ class UiFrameTest : public ::testing::Test {
     return bar && bar->activeInHierarchy();
   }
 
-  static std::string OutDir() {
-    const char* env = std::getenv("MB_TEST_OUT");
-    std::string dir = env && *env ? env : (std::filesystem::temp_directory_path() / "mb-ui").string();
-    std::filesystem::create_directories(dir);
-    return dir;
+  // The rectangle of a widget in the UI root's units, after layout.
+  Rect Bounds(Node& n) {
+    root->Prepare();
+    Widget* w = n.GetComponent<Widget>();
+    EXPECT_TRUE(w) << n.name;
+    if (!w) return {};
+    const Rect r = w->LocalRect();
+    const Vec3 a = root->node().InverseTransformPoint(n.TransformPoint({r.x, r.y, 0}));
+    const Vec3 b = root->node().InverseTransformPoint(n.TransformPoint({r.x + r.w, r.y + r.h, 0}));
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
   }
+  // Whether the widget `over` hides the whole of the widget `under` (both laid out under the UI root).
+  ::testing::AssertionResult Covers(Node& over, Node& under) {
+    const Rect o = Bounds(over), u = Bounds(under);
+    constexpr float kSlack = 0.5f;
+    if (o.x <= u.x + kSlack && o.y <= u.y + kSlack && o.x + o.w >= u.x + u.w - kSlack &&
+        o.y + o.h >= u.y + u.h - kSlack)
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << over.name << " (" << o.x << " " << o.y << " " << o.w << "x" << o.h
+                                         << ") leaves part of " << under.name << " (" << u.x << " " << u.y << " " << u.w
+                                         << "x" << u.h << ") out";
+  }
+
+  static std::string OutDir() { return TestOutDir("mb-ui"); }
 
   UiRoot* root = nullptr;
   std::map<std::string, std::string> memory;

@@ -31,6 +31,7 @@
 #include "model/GuideRecords.h"
 #include "model/PlayerRecords.h"
 #include "net/codec/RecordJson.h"
+#include "sandbox/handlers/Handlers.h"
 
 namespace {
 
@@ -340,7 +341,11 @@ bool Drive::SetState(const std::string& json, std::string& why) {
   try {
     if (j.contains("version")) sandbox_->options().version = j["version"].get<int32_t>();
     if (j.contains("player") && a && a->player) RecordFromJson(*a->player, j["player"].dump(), 2510);
-    if (j.contains("extra") && a && a->extra) RecordFromJson(*a->extra, j["extra"].dump(), 2510);
+    if (j.contains("extra") && a && a->extra) {
+      RecordFromJson(*a->extra, j["extra"].dump(), 2510);
+      // The heroes' attributes follow from their levels, grades and pieces, as the server keeps them.
+      RecomputeHeroes(*a->extra);
+    }
     if (j.contains("redPoint") && a && a->redPoint) RecordFromJson(*a->redPoint, j["redPoint"].dump(), 2510);
     if (j.contains("update")) sandbox_->OfferUpdate(j["update"].value("url", ""), j["update"].value("content", ""));
     if (j.contains("identity") && a) {

@@ -109,16 +109,17 @@ def dusk_scene(w, h, seed, castle=True, title=None, subtitle=None, mood="1", tho
     _hills(img, h * 0.62, h * 0.05, far, seed + 1, 1.5)
     if castle:
         # Under a title the castle stands smaller and lower, so that the words have the sky to themselves.
-        _castle(img, w * 0.5, h * (0.7 if title else 0.66), h * (0.5 if title else 0.75))
+        _castle(img, w * 0.5, h * (0.74 if title else 0.66), h * (0.44 if title else 0.75))
     _hills(img, h * 0.72, h * 0.04, near, seed + 2, 2.2)
     _hills(img, h * 0.86, h * 0.03, ground, seed + 3, 1.2)
     _flowers(img, int(h * 0.76), h, seed)
     if thorns:
         _thorns(img, seed)
+    # The words keep clear of the top tenth, which a screen wider than the picture crops away.
     if title:
-        _title(img, title, w // 2, int(h * 0.17), int(h * 0.14))
+        _title(img, title, w // 2, int(h * 0.18), int(h * 0.12))
     if subtitle:
-        _title(img, subtitle, w // 2, int(h * 0.28), int(h * 0.045), stroke="#956A44")
+        _title(img, subtitle, w // 2, int(h * 0.265), int(h * 0.042), stroke="#956A44")
     return img
 
 

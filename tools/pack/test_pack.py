@@ -537,5 +537,20 @@ class BuildVersion(unittest.TestCase):
         self.assertRegex(scenes.build_version(), r"^[0-9]+(\.[0-9]+)+\n$")
 
 
+class Templates(unittest.TestCase):
+    def test_every_text_is_at_least_fifteen_units_high(self):
+        import xml.etree.ElementTree as ET
+
+        small = []
+        for folder, _, files in os.walk(os.path.join(ROOT, "content")):
+            for name in sorted(f for f in files if f.endswith(".xml")):
+                path = os.path.join(folder, name)
+                for e in ET.parse(path).iter():
+                    for attr in ("font-size", "title-font-size"):
+                        if attr in e.attrib and float(e.attrib[attr]) < 15:
+                            small.append("%s: %s %s=%s" % (os.path.relpath(path, ROOT), e.get("name", e.tag), attr, e.attrib[attr]))
+        self.assertEqual(small, [])
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=1)

@@ -251,6 +251,12 @@ def sprites():
     # The heads a new role may choose on the role creation screen.
     for head, ch in ((1, "👸"), (2, "🧚"), (3, "🧝"), (4, "🧜")):
         s["picture_%d" % head] = (emoji(ch, 96), None)
+    # The PVP result finds an opponent's head by the opponent's player id: the head of the stand-in servers' series
+    # opponent, 夜莺, the player 90001.
+    s["90001"] = (_ringed_head("🧙", 176), None)
+    # The game modes' cards: the two modes that are not open yet.
+    for name, ch in (("mode_fairyland", "🌈"), ("mode_chaotic", "🌀")):
+        s[name] = (emoji(ch, 224), None)
     # The tips card and result screens: elements, hero classes, ownership plates, head frames by quality.
     for e, ch in ((1, "☀️"), (2, "💧"), (3, "🌿"), (4, "🌙"), (5, "🔥")):
         s["element_%d" % e] = (emoji(ch, 48), None)
@@ -411,6 +417,16 @@ def _ring(d):
     ImageDraw.Draw(hole).ellipse((12 * SS, 12 * SS, W - 1 - 12 * SS, W - 1 - 12 * SS), fill=0)
     img.putalpha(Image.fromarray(np.minimum(np.asarray(img.split()[3]), np.asarray(hole))))
     return img.resize((d, d), Image.LANCZOS)
+
+
+def _ringed_head(ch, d):
+    """A player's head: an emoji on a soft disc inside the head ring."""
+    img = Image.new("RGBA", (d, d))
+    ImageDraw.Draw(img).ellipse((d * 0.06, d * 0.06, d * 0.94, d * 0.94), fill=rgb("#F3D7E8"))
+    face = emoji(ch, int(d * 0.7))
+    img.alpha_composite(face, ((d - face.size[0]) // 2, (d - face.size[1]) // 2))
+    img.alpha_composite(_ring(d))
+    return img
 
 
 def pack_atlas(items, width=1024, pad=2):

@@ -20,6 +20,7 @@
 #include "net/codec/RecordWalker.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/PlayerRules.h"
 #include "sandbox/handlers/Stages.h"
 
 namespace {
@@ -200,6 +201,8 @@ void Accounts::MakeStarter(SandboxAccount& a, std::string_view roleName, int32_t
   // The three heroes stand in the line-up, the first in the middle, as a new role's do.
   a.extra->playerDefaultRole->rIds = {kHeroes[0], kHeroes[1], kHeroes[2], 0, 0, 0};
   a.extra->playerDefaultRole->gIds = {0, 0, 0, 0, 0, 0};
+  // Their attributes, fighting power and experience bar, as for every hero the player has.
+  RecomputeHeroes(*a.extra);
   a.extra->gameWorldConfig->dailyQuestionStart = "12:00:00";
   a.extra->gameWorldConfig->dailyQuestionEnd = "13:00:00";
   FillStageWorld(*a.extra);
@@ -299,7 +302,11 @@ void Accounts::Load() {
     a->player = RecordFrom<Player>(j.value("player", nlohmann::json()));
     a->extra = RecordFrom<PlayerExtra>(j.value("extra", nlohmann::json()));
     a->redPoint = RecordFrom<RedPointInfo>(j.value("redPoint", nlohmann::json()));
-    if (a->extra) FillRecords(*a->extra);
+    if (a->extra) {
+      FillRecords(*a->extra);
+      // Attributes follow from what is stored (level, grade, pieces), so a file saved without them heals.
+      RecomputeHeroes(*a->extra);
+    }
     if (a->extra && (!a->extra->gameWorldConfig || a->extra->gameWorldConfig->vitNormal == 0))
       FillStageWorld(*a->extra);
     nextId_ = std::max(nextId_, a->id + 1);

@@ -391,6 +391,8 @@ Ptr<BattleField> BattleGen::Impl::FightWave(int32_t wave, int32_t petId) {
   bf->progressId = options.progressId;
   bf->left = MakePtr<BattleTeam>();
   bf->right = MakePtr<BattleTeam>();
+  bf->left->fighting = left.fighting;
+  bf->right->fighting = right.fighting;
   for (const Unit& u : us) bf->left->attackerSnap.push_back(TeamEntry(u));
   for (const Unit& u : them) bf->right->attackerSnap.push_back(TeamEntry(u));
   if (left.pet) bf->left->pet = TeamEntry(MakeUnit(*left.pet, true));
@@ -476,10 +478,12 @@ Ptr<BattlePosInfo> BattleGen::PosInfo() const {
   auto info = MakePtr<BattlePosInfo>();
   info->progressId = impl_->options.progressId;
   auto l = MakePtr<TeamPosInfo>();
+  l->fighting = impl_->left.fighting;
   for (const GenFighter& f : impl_->left.fighters) l->attackers.push_back(TeamEntry(MakeUnit(f, true)));
   info->left.push_back(l);
   for (const GenSide& side : impl_->rights) {
     auto r = MakePtr<TeamPosInfo>();
+    r->fighting = side.fighting;
     for (const GenFighter& f : side.fighters) r->attackers.push_back(TeamEntry(MakeUnit(f, false)));
     info->right.push_back(r);
   }

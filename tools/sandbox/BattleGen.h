@@ -41,6 +41,7 @@ struct GenFighter {
 struct GenSide {
   std::vector<GenFighter> fighters;
   std::optional<GenFighter> pet;
+  int32_t fighting = 0;  // the side's fighting power, as the battle's start and each wave show it
 };
 
 // The kinds of record line.

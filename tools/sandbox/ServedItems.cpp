@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "engine/host/Zip.h"
 #include "model/ConfigRecords.h"
+#include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "net/codec/ReceiveMsg.h"
 
@@ -21,33 +23,51 @@ std::string SlurpText(const std::filesystem::path& path) {
   return s.str();
 }
 
-}  // namespace
-
-ItemSales Read(const std::string& contentFolder, std::string& error) {
+// The bytes of one file of the current configuration archive.
+std::optional<std::string> ArchiveEntry(const std::string& contentFolder, const std::string& name, std::string& error) {
   const std::filesystem::path config = std::filesystem::path(contentFolder) / "config";
   const nlohmann::json latest = nlohmann::json::parse(SlurpText(config / "latest.json"), nullptr, false);
   if (!latest.is_object() || !latest.contains("file") || !latest["file"].is_string())
-    return error = "the content has no current configuration archive", ItemSales{};
+    return error = "the content has no current configuration archive", std::nullopt;
   const std::string file = latest["file"].get<std::string>();
   const auto entries = Zip::ReadFile((config / file).string());
-  if (!entries) return error = "the configuration archive does not read: " + file, ItemSales{};
-  const std::string name = std::string(ItemBase::kRecordName) + ".xml";
-  for (const ZipEntry& e : *entries) {
-    if (e.name != name) continue;
-    Ptr<ConfigFile<ItemBase>> table;
-    try {
-      ReceiveMsg rm(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(e.bytes.data()), e.bytes.size()));
-      table = rm.ReceiveObj<Ptr<ConfigFile<ItemBase>>>();
-    } catch (const std::exception& ex) {
-      return error = name + " does not decode: " + ex.what(), ItemSales{};
-    }
-    if (!table) return error = name + " is empty", ItemSales{};
-    ItemSales sales;
-    for (const auto& row : table->list)
-      if (row) sales[row->id] = {row->canSell == 1, row->sellGold, row->itemType};
-    return sales;
+  if (!entries) return error = "the configuration archive does not read: " + file, std::nullopt;
+  for (const ZipEntry& e : *entries)
+    if (e.name == name) return e.bytes;
+  return error = "the configuration archive has no " + name, std::nullopt;
+}
+
+}  // namespace
+
+template <class Table>
+std::vector<Ptr<Table>> ReadTable(const std::string& contentFolder, std::string& error) {
+  const std::string name = std::string(Table::kRecordName) + ".xml";
+  const auto bytes = ArchiveEntry(contentFolder, name, error);
+  if (!bytes) return {};
+  Ptr<ConfigFile<Table>> table;
+  try {
+    ReceiveMsg rm(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+    table = rm.ReceiveObj<Ptr<ConfigFile<Table>>>();
+  } catch (const std::exception& ex) {
+    return error = name + " does not decode: " + ex.what(), std::vector<Ptr<Table>>{};
   }
-  return error = "the configuration archive has no " + name, ItemSales{};
+  if (!table) return error = name + " is empty", std::vector<Ptr<Table>>{};
+  return table->list;
+}
+
+template std::vector<Ptr<ItemBase>> ReadTable<ItemBase>(const std::string&, std::string&);
+template std::vector<Ptr<LvConst>> ReadTable<LvConst>(const std::string&, std::string&);
+template std::vector<Ptr<RoleBase>> ReadTable<RoleBase>(const std::string&, std::string&);
+template std::vector<Ptr<RoleConfig>> ReadTable<RoleConfig>(const std::string&, std::string&);
+template std::vector<Ptr<RoleEquipConf>> ReadTable<RoleEquipConf>(const std::string&, std::string&);
+
+ItemSales Read(const std::string& contentFolder, std::string& error) {
+  const auto rows = ReadTable<ItemBase>(contentFolder, error);
+  if (rows.empty()) return {};
+  ItemSales sales;
+  for (const auto& row : rows)
+    if (row) sales[row->id] = {row->canSell == 1, row->sellGold, row->itemType};
+  return sales;
 }
 
 }  // namespace ServedItems

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "engine/base/Ptr.h"
 
 struct ItemSale {
   bool canSell = false;
@@ -14,6 +17,11 @@ struct ItemSale {
 using ItemSales = std::map<int32_t, ItemSale>;
 
 namespace ServedItems {
+
+// The rows of one table of `contentFolder`'s current archive, as the client decodes them; empty with `error` set
+// when the archive or the table does not read. Table is the record (ItemBase, LvConst, ...).
+template <class Table>
+std::vector<Ptr<Table>> ReadTable(const std::string& contentFolder, std::string& error);
 
 // The item table of `contentFolder`'s current archive (config/latest.json names it); empty with `error` set when
 // the archive, its item table or a row does not read.

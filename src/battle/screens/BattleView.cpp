@@ -280,10 +280,7 @@ void BattleView::OnClick_ShareToGoOn() {
     if (self->share_Btn) self->share_Btn->node().SetActive(false);
     self->StartRoutine(WaitForConnection(self));
   };
-  if (BattleShare::doShare)
-    BattleShare::doShare(done);
-  else
-    done();
+  BattleShare::Start(std::move(done));
 }
 
 // The reward goes on as soon as the session is logged in: a share that kept the connection needs no re-login.

@@ -30,6 +30,13 @@ class RoleBuffEffectSnap;
 namespace BattleShare {
 inline std::function<void(std::function<void()> done)> doShare;
 inline std::function<void()> shareFinished;
+// Starts the installed share, which runs `done` when the player is back; without one, runs `done` at once.
+inline void Start(std::function<void()> done) {
+  if (doShare)
+    doShare(std::move(done));
+  else
+    done();
+}
 }  // namespace BattleShare
 
 // What the summon panel asks of the stage campaigns, built later: the helping friend's pets of a star fight.

@@ -219,22 +219,14 @@ void PVPEndView::InitView() {
       EndScreenRules::Rival(SeriesType(), BattleInstance::instance().PVP_FIGHT_INFO.get(),
                             SuperPvpBattleMgr::instance().superPvpBattleInfo().get());
   if (labRivalName) labRivalName->SetText(rival.name);
-  // The player's side shows its best fighter; the opponent its own head, or, when the record names none, the head
-  // of the first fighter of its team.
+  // The player's side shows its best fighter; the opponent the head named by its player id, or the head picture
+  // that its record names. A fighter of the opponent's team is not the opponent: without either the ring stays empty.
   if (result && slefHead)
     BattleHeads::Show(*slefHead, std::to_string(result->mvpRoleId),
                       GameTool::GetBigHeadIconByItemId(result->mvpRoleId));
-  if (rival.playerId != 0 && rivalHead) {
-    int32_t head = rival.head;
-    if (head == 0 && field && field->right)
-      for (const auto& a : field->right->attackerSnap)
-        if (a && a->roleId != 0) {
-          head = a->roleId;
-          break;
-        }
+  if (rival.playerId != 0 && rivalHead)
     BattleHeads::Show(*rivalHead, std::to_string(rival.playerId),
-                      head != 0 ? GameTool::GetBigHeadIconByItemId(head) : "");
-  }
+                      rival.head != 0 ? GameTool::GetBigHeadIconByItemId(rival.head) : "");
   if (result && good && propGrid) {
     for (const auto& a : result->list) {
       if (!a) continue;

@@ -26,15 +26,10 @@ TcpSocket::~TcpSocket() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-namespace {
-std::string& PackageSlot() {
-  static std::string id = "com.morningbell.client";
+const std::string& PackageIdentifier() {
+  static const std::string id = "com.morningbell.client";
   return id;
 }
-}  // namespace
-
-const std::string& PackageIdentifier() { return PackageSlot(); }
-void SetPackageIdentifier(std::string id) { PackageSlot() = std::move(id); }
 
 bool OpenLink(std::string_view url) {
   std::string u(url);

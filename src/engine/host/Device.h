@@ -13,9 +13,8 @@ bool OpenLink(std::string_view url);
 // Replaces the browser (the scripted player and tests record the links instead).
 void SetLinkOpener(std::function<void(const std::string&)> opener);
 
-// The application's package identifier ("com.morningbell.client" unless a build or a test sets another).
+// The application's package identifier, "com.morningbell.client".
 const std::string& PackageIdentifier();
-void SetPackageIdentifier(std::string id);
 
 // Asks the program to end after the current frame.
 void Quit();

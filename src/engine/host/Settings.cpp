@@ -201,13 +201,6 @@ void DeleteKey(std::string_view key) {
   if (s.values.erase(std::string(key))) s.dirty = true;
 }
 
-void DeleteAll() {
-  auto& s = S();
-  if (s.values.empty()) return;
-  s.values = Json::object();
-  s.dirty = true;
-}
-
 bool Save() {
   auto& s = S();
   if (!s.dirty && g_pending == 0) return true;

@@ -17,7 +17,6 @@ void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
-void DeleteAll();
 
 // Writes pending changes now; true when the file on disk holds every value.
 bool Save();

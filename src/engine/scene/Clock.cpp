@@ -14,11 +14,7 @@ double realtimeSinceStartup() { return W().realTime; }
 int frameCount() { return W().frame; }
 float timeScale() { return W().timeScale; }
 void SetTimeScale(float s) { W().timeScale = std::max(0.f, s); }
-float fixedDeltaTime() { return W().fixedDelta; }
-void SetFixedDeltaTime(float s) { W().fixedDelta = std::max(0.0001f, s); }
 float fixedTime() { return static_cast<float>(W().fixedTime); }
-float maximumDeltaTime() { return W().maxDelta; }
-void SetMaximumDeltaTime(float s) { W().maxDelta = std::max(0.001f, s); }
 int64_t WallMs() { return W().wallBaseMs + static_cast<int64_t>(W().realTime * 1000.0); }
 void SetWallMs(int64_t ms) { W().wallBaseMs = ms - static_cast<int64_t>(W().realTime * 1000.0); }
 

@@ -14,11 +14,7 @@ int frameCount();
 
 float timeScale();
 void SetTimeScale(float scale);  // negative is taken as 0
-float fixedDeltaTime();
-void SetFixedDeltaTime(float seconds);
 float fixedTime();
-float maximumDeltaTime();  // a longer frame is cut to this much game time
-void SetMaximumDeltaTime(float seconds);
 
 // Wall clock: Unix milliseconds. It advances with real time; a test or `clock` command may set it.
 int64_t WallMs();

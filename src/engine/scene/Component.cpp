@@ -87,12 +87,6 @@ void Component::CancelInvoke() {
     if (t.host == Life()) t.cancelled = true;
 }
 
-bool Component::IsInvoking() const {
-  for (auto& t : W().timers)
-    if (t.host == Life() && !t.cancelled) return true;
-  return false;
-}
-
 std::shared_ptr<Component> Component::Clone() const { return cloner_ ? cloner_(*this) : nullptr; }
 
 bool Component::BindOutlets(Node& root, std::string* error) {

@@ -62,7 +62,6 @@ class Component : public Object {
   void InvokeRepeating(Callback<> call, float delay, float rate);
   void CancelInvoke(const Callback<>& call);
   void CancelInvoke();
-  bool IsInvoking() const;
 
   // A copy of this component for a cloned node. The default copies by the copy constructor that AddComponent
   // recorded; a component that cannot be copied that way overrides this.

@@ -399,6 +399,7 @@ void RegisterPictures() {
     auto& p = n.AddComponent<Picture>();
     if (a.Has("file")) p.SetTexture(Texture::Load(a.Get("file")));
     if (a.Bool("grey", false)) p.SetGrey(true);
+    if (a.Bool("cover", false)) p.SetCover(true);
     Common(n, a, &p, p.NaturalSize());
   });
   Templates::RegisterElement("label", [](Node& n, const Attributes& a, T&) {

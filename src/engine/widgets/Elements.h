@@ -12,7 +12,8 @@
 //   frame                                              an empty rectangle to anchor and lay out against
 //   sprite      sprite type=(simple sliced filled) fill=(horizontal vertical radial) fill-amount invert
 //               flip=(none horizontal vertical both) grey
-//   picture     file grey                              a whole picture (SetTexture from code)
+//   picture     file grey cover                        a whole picture (SetTexture from code); cover="true" keeps
+//                                                      its shape and crops to the widget's
 //   label       text font-size text-color outline="width colour" align=(left center right)
 //               overflow=(shrink clamp grow fit) spacing="x y" max-lines tags typewriter=chars-per-second
 //   digits      value prefix spacing                   a number drawn with sprites prefix + digit

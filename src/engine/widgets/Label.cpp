@@ -30,7 +30,6 @@ void Label::SetFontSize(float u) {
   fontSize_ = std::max(1.f, u);
   TextChanged();
 }
-void Label::SetFont(Ptr<Font> f) { font_ = std::move(f), TextChanged(); }
 void Label::SetAlign(TextAlign a) {
   if (a != align_) align_ = a, TextChanged();
 }
@@ -68,11 +67,6 @@ Vec2 Label::printedSize() {
   Relayout(s);
   return {layout_.width / s, layout_.height / s};
 }
-int Label::lineCount() {
-  Relayout(laidScale_ > 0 ? laidScale_ : CurrentScale(*this));
-  return layout_.lines;
-}
-
 Vec2 Label::NaturalSize() const {
   auto* self = const_cast<Label*>(this);
   float s = laidScale_ > 0 ? laidScale_ : CurrentScale(*this);
@@ -98,7 +92,6 @@ void Label::Relayout(float scale) {
   if (!layoutDirty_ && sameScale && size() == laidSize_ && layout_.atlasGeneration == Font::AtlasGeneration()) return;
   const StyledText& styled = styled_;
   TextSettings st;
-  st.font = font_;
   st.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
   st.outline = outline_ > 0 ? std::max(1, static_cast<int>(std::lround(outline_ * scale))) : 0;
   st.outlineColor = outlineColor_;

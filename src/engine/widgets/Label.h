@@ -10,8 +10,6 @@
 #include "engine/scene/Signal.h"
 #include "engine/widgets/Widget.h"
 
-class Font;
-
 enum class LabelOverflow { Shrink, Clamp, ResizeHeight, ResizeFreely };
 
 class Label : public Widget {
@@ -20,7 +18,6 @@ class Label : public Widget {
   void SetText(const std::string& text);
   float fontSize() const { return fontSize_; }
   void SetFontSize(float units);
-  void SetFont(Ptr<Font> font);
   TextAlign align() const { return align_; }
   void SetAlign(TextAlign a);
   LabelOverflow overflow() const { return overflow_; }
@@ -39,7 +36,6 @@ class Label : public Widget {
   int charCount();
   // The text's size in design units at the current scale (after shrinking), and its line count.
   Vec2 printedSize();
-  int lineCount();
 
   Vec2 NaturalSize() const override;
   bool isText() const override { return true; }
@@ -54,7 +50,6 @@ class Label : public Widget {
   void Relayout(float pixelScale);
   void TextChanged();
   std::string text_;
-  Ptr<Font> font_;
   float fontSize_ = 20;
   float outline_ = 0;
   Color outlineColor_ = Color::Black();

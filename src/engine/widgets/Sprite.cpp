@@ -1,6 +1,7 @@
 #include "engine/widgets/Sprite.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 std::vector<Ptr<Atlas>>& Atlases() {
@@ -107,6 +108,24 @@ void Picture::SetGrey(bool g) {
   grey_ = g;
   Changed();
 }
+void Picture::SetCover(bool c) {
+  cover_ = c;
+  Changed();
+}
+
+Rect Picture::ShownPart() const {
+  if (!texture_) return {};
+  const float tw = float(texture_->width()), th = float(texture_->height());
+  const Rect r = LocalRect();
+  if (!cover_ || tw <= 0 || th <= 0 || r.w <= 0 || r.h <= 0) return {0, 0, tw, th};
+  // The widest part of the widget's shape that the picture holds, about the picture's middle.
+  if (r.w * th > tw * r.h) {
+    const float h = tw * r.h / r.w;
+    return {0, (th - h) / 2, tw, h};
+  }
+  const float w = th * r.w / r.h;
+  return {(tw - w) / 2, 0, w, th};
+}
 
 Vec2 Picture::NaturalSize() const {
   return texture_ ? Vec2{float(texture_->width()), float(texture_->height())} : size();
@@ -119,6 +138,12 @@ void Picture::Build(Geometry& out, const WidgetBuild& b) {
   d.width = r.w, d.height = r.h;
   d.transform = b.toPixels * Affine2::Translate(r.x, r.y);
   d.textureWidth = texture_->width(), d.textureHeight = texture_->height();
+  if (cover_) {
+    const Rect part = ShownPart();
+    shown_.x = int(std::lround(part.x)), shown_.y = int(std::lround(part.y));
+    shown_.w = int(std::lround(part.w)), shown_.h = int(std::lround(part.h));
+    d.frame = &shown_;
+  }
   d.upsideDown = texture_->upsideDown();
   d.flip = flip_;
   d.grey = grey_ ? 1.f : 0.f;

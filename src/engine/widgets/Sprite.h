@@ -58,6 +58,12 @@ class Picture : public Widget {
   void SetFlip(SpriteFlip f);
   void SetGrey(bool grey);
   bool grey() const { return grey_; }
+  // Cover: the picture keeps its shape and fills the widget, what lies beyond the widget's shape cut off evenly
+  // from both sides (a backdrop on a screen of another shape); otherwise it is stretched to the widget.
+  void SetCover(bool cover);
+  bool cover() const { return cover_; }
+  // The part of the picture that is drawn, in its pixels from the top-left: all of it unless it covers.
+  Rect ShownPart() const;
 
   Vec2 NaturalSize() const override;
   Texture* texture() const override { return texture_.get(); }
@@ -68,6 +74,8 @@ class Picture : public Widget {
   Ptr<Texture> texture_;
   SpriteFlip flip_ = SpriteFlip::None;
   bool grey_ = false;
+  bool cover_ = false;
+  SpriteFrame shown_;
 };
 
 // A number (or any text of digits and a few signs) drawn with sprites named prefix + character: "num_1",

@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "engine/host/Http.h"
 #include "engine/host/Settings.h"
+#include "login/AccountLoginType.h"
 #include "ui/MessageController.h"
 #include "ui/MsgToast.h"
 #include "ui/UiHooks.h"
@@ -36,8 +37,9 @@ std::string PrivacyView::FailureText(const std::string& error) {
 }
 
 Routine PrivacyView::QueryProtocolInfos() {
-  Ptr<HttpRequest> req = HttpRequest::PostForm(
-      Global::loginUrl, {{"method", "queryProtocols"}, {"publishChannel", Global::publishChannel}});
+  Ptr<HttpRequest> req =
+      HttpRequest::PostForm(Global::loginUrl, {{"method", std::string(MethodName(AccountLoginType::queryProtocols))},
+                                               {"publishChannel", Global::publishChannel}});
   co_await Http::Wait(req);
   if (!req->Error().empty()) {
     MessageController::Get().Show(FailureText(req->Error()));

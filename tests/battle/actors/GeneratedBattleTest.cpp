@@ -77,11 +77,7 @@ class GeneratedBattle : public ::testing::Test {
   static Charactor* CharaOf(Live& l, bool isLeft, int32_t roleId) { return GeneratedCharaOf(l, isLeft, roleId); }
   template <class F>
   bool RunUntil(F done, int limit) {
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
-      World::Get().Tick(1.0 / 30);
-    }
-    return done();
+    return RunGeneratedUntil(done, limit);
   }
 
   Ref<Node> liveNode;
@@ -156,16 +152,7 @@ TEST_F(GeneratedBattle, EveryLinePlaysToItsEndAndTheNumbersEndAsTheLastSnapshots
     ASSERT_TRUE(ended) << "seed " << seed << " hangs at line " << live.roundIndex << " of " << bf->record->list.size();
     EXPECT_EQ(victories, bf->record->leftWin ? 1 : 0) << seed;
     // The last snapshot of each combatant is what it shows.
-    std::map<std::pair<bool, int32_t>, int64_t> last;
-    for (const auto& line : bf->record->list) {
-      for (const auto& d : line->defencers) last[{d->isLeft, d->roleId}] = d->hp;
-      if (line->attacker) last[{line->attacker->isLeft, line->attacker->roleId}] = line->attacker->hp;
-    }
-    for (auto& [key, hp] : last) {
-      Charactor* c = CharaOf(live, key.first, key.second);
-      ASSERT_TRUE(c) << "seed " << seed << " role " << key.second;
-      EXPECT_EQ(c->hp, static_cast<float>(hp)) << "seed " << seed << " role " << key.second;
-    }
+    EXPECT_EQ(BarsOffTheirLastSnapshots(live, *bf), "") << "seed " << seed;
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
   }

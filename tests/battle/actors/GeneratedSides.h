@@ -1,7 +1,9 @@
 // Stands a generated battle's two sides on the ground for the tests that play whole records.
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "battle/actors/Charactor.h"
 #include "battle/actors/Team.h"
@@ -9,6 +11,7 @@
 #include "battle/engine/Live.h"
 #include "battle/engine/LiveDrivers.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/World.h"
 #include "model/BattleRecords.h"
 
 // A driver of the current battle type on `liveNode`, with both sides of `bf` at stands in two rows; `dress`
@@ -49,4 +52,33 @@ inline Charactor* GeneratedCharaOf(Live& l, bool isLeft, int32_t roleId) {
   s->roleId = roleId;
   s->isLeft = isLeft;
   return l.GetChara(s);
+}
+
+// Runs frames of 1/30 s until `done` holds or `limit` frames passed; whether it held.
+template <class F>
+bool RunGeneratedUntil(F done, int limit) {
+  for (int i = 0; i < limit; ++i) {
+    if (done()) return true;
+    World::Get().Tick(1.0 / 30);
+  }
+  return done();
+}
+
+// The combatants whose bar is not the hp of their last snapshot in the record, in words ("" when all are).
+inline std::string BarsOffTheirLastSnapshots(Live& l, const BattleField& bf) {
+  std::map<std::pair<bool, int32_t>, int64_t> last;
+  for (const auto& line : bf.record->list) {
+    for (const auto& d : line->defencers) last[{d->isLeft, d->roleId}] = d->hp;
+    if (line->attacker) last[{line->attacker->isLeft, line->attacker->roleId}] = line->attacker->hp;
+  }
+  std::string off;
+  for (const auto& [key, hp] : last) {
+    Charactor* c = GeneratedCharaOf(l, key.first, key.second);
+    if (!c)
+      off += " role " + std::to_string(key.second) + " missing;";
+    else if (c->hp != static_cast<float>(hp))
+      off += " role " + std::to_string(key.second) + " shows " + std::to_string(c->hp) + ", not " + std::to_string(hp) +
+             ";";
+  }
+  return off;
 }

@@ -161,11 +161,7 @@ class SkillPlay : public ::testing::Test {
 
   template <class F>
   bool RunUntil(F done, int limit) {
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
-      World::Get().Tick(1.0 / 30);
-    }
-    return done();
+    return RunGeneratedUntil(done, limit);
   }
 
   // Whether any combatant still carries a state, is hidden, or the driver still holds a player.
@@ -233,16 +229,7 @@ TEST_F(SkillPlay, EveryPlayTypeEndsEachLineAtEverySpeed) {
       const bool ended = RunUntil([&] { return ends == 1; }, 30 * 60 * 10);
       ASSERT_TRUE(ended) << "play type " << type << " at " << speed << " hangs at line " << live.roundIndex
                          << Describe(live);
-      std::map<std::pair<bool, int32_t>, int64_t> last;
-      for (const auto& line : bf->record->list) {
-        for (const auto& d : line->defencers) last[{d->isLeft, d->roleId}] = d->hp;
-        if (line->attacker) last[{line->attacker->isLeft, line->attacker->roleId}] = line->attacker->hp;
-      }
-      for (auto& [key, hp] : last) {
-        Charactor* c = CharaOf(live, key.first, key.second);
-        ASSERT_TRUE(c);
-        EXPECT_EQ(c->hp, static_cast<float>(hp)) << "play type " << type << " role " << key.second;
-      }
+      EXPECT_EQ(BarsOffTheirLastSnapshots(live, *bf), "") << "play type " << type;
       EXPECT_GT(banners, 0) << play;
       EXPECT_EQ(Leftovers(live), "") << play;
       EXPECT_EQ(Time::timeScale(), 1) << play;
@@ -292,16 +279,7 @@ TEST_F(SkillPlay, EveryAttackPlayTypeEndsEachLineAtEverySpeed) {
       const bool ended = RunUntil([&] { return ends == 1; }, 30 * 60 * 10);
       ASSERT_TRUE(ended) << "attack play type " << type << " at " << speed << " hangs at line " << live.roundIndex
                          << Describe(live);
-      std::map<std::pair<bool, int32_t>, int64_t> last;
-      for (const auto& line : bf->record->list) {
-        for (const auto& d : line->defencers) last[{d->isLeft, d->roleId}] = d->hp;
-        if (line->attacker) last[{line->attacker->isLeft, line->attacker->roleId}] = line->attacker->hp;
-      }
-      for (auto& [key, hp] : last) {
-        Charactor* c = CharaOf(live, key.first, key.second);
-        ASSERT_TRUE(c);
-        EXPECT_EQ(c->hp, static_cast<float>(hp)) << "attack play type " << type << " role " << key.second;
-      }
+      EXPECT_EQ(BarsOffTheirLastSnapshots(live, *bf), "") << "attack play type " << type;
       EXPECT_EQ(Leftovers(live), "") << play;
       EXPECT_EQ(Time::timeScale(), 1) << play;
       EXPECT_EQ(Faults::Count(), 0) << Faults::Last();

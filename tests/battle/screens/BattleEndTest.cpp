@@ -25,6 +25,7 @@
 #include "model/PvpRecords.h"
 #include "model/StageRecords.h"
 #include "model/SuperPvpRecords.h"
+#include "ui/RemoteTexture.h"
 #include "ui/VisualHelpers.h"
 
 namespace {
@@ -487,6 +488,47 @@ TEST_F(BattleEndTest, TheSimplePvpEndKeepsItsPicturesWhereTheThemeHasNoneByTheId
     if (auto* cell = child->GetComponent<GoodsOnClick>(); cell && child->activeSelf())
       pictures.push_back(cell->sprite->spriteName());
   EXPECT_EQ(pictures, (std::vector<std::string>{"7044", "cell_q1"}));
+}
+
+// The simple PVP result's opponent: the head named by the opponent's player id, else the head picture its record
+// names, else an empty ring; never the head of a fighter of the opponent's team, who is not the opponent.
+TEST_F(BattleEndTest, TheSimplePvpEndShowsTheOpponentsOwnHead) {
+  struct Case {
+    int64_t playerId;
+    int32_t head;
+    const char* ring;  // the ring's sprite afterwards
+    bool picture;      // whether a head picture was asked for
+  } cases[] = {
+      {90001, 0, "90001", false},  // the theme has a head by this player's id
+      {555, 4, "head_ring", true},
+      {555, 0, "head_ring", false},
+  };
+  for (const Case& c : cases) {
+    Won(3, 0, 0);
+    auto fighter = MakePtr<Attacker>();
+    fighter->roleId = 3;
+    BattleInstance::Field()->right = MakePtr<BattleTeam>();
+    BattleInstance::Field()->right->attackerSnap.push_back(fighter);
+    auto rival = MakePtr<PvpFightInfo>();
+    rival->playerId = c.playerId;
+    rival->head = c.head;
+    rival->name = "夜莺";
+    BattleInstance::instance().PVP_FIGHT_INFO = rival;
+    BattleInstance::instance().SET_BATTLE_TYPE(RoleExecuteType::PVP_WAR);
+    auto controller = MakePtr<PVPEndController>();
+    UIManager::NextMoudle(Ptr<BaseController>(controller));
+    Frames(8);
+    ASSERT_TRUE(controller->view) << c.playerId;
+    PVPEndView& v = *controller->view;
+    EXPECT_EQ(v.labRivalName->text(), "夜莺");
+    EXPECT_EQ(v.rivalHead->spriteName(), c.ring) << c.playerId << " " << c.head;
+    Node* picture = v.rivalHead->node().Find("picture");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->GetComponent<RemoteTexture>() != nullptr, c.picture) << c.playerId << " " << c.head;
+    UIManager::ResetAll();
+    MakeScene(true);
+  }
+  BattleInstance::instance().PVP_FIGHT_INFO = nullptr;
 }
 
 // A screen opened over the defeat screen during its wait, and left again, finds the confirm button up.

@@ -16,6 +16,7 @@
 #include <thread>
 #include <utility>
 
+#include "TestOut.h"
 #include "engine/base/Text.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/PaintedTheme.h"
@@ -34,12 +35,7 @@
 
 namespace {
 
-std::string OutDir() {
-  const char* env = std::getenv("MB_TEST_OUT");
-  std::string dir = env && *env ? env : (std::filesystem::temp_directory_path() / "mb-render").string();
-  std::filesystem::create_directories(dir);
-  return dir;
-}
+std::string OutDir() { return TestOutDir("mb-render"); }
 
 std::string Plain(const StyledText& t) { return Text::FromUtf32(t.chars); }
 

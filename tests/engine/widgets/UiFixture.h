@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TestOut.h"
 #include "engine/render/PaintedTheme.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
@@ -63,12 +64,7 @@ class UiTest : public ::testing::Test {
     in.Pointer(0, PointerPhase::Up, to);
     Frame(stepSeconds);
   }
-  static std::string OutDir() {
-    const char* env = std::getenv("MB_TEST_OUT");
-    std::string dir = env && *env ? env : (std::filesystem::temp_directory_path() / "mb-widgets").string();
-    std::filesystem::create_directories(dir);
-    return dir;
-  }
+  static std::string OutDir() { return TestOutDir("mb-widgets"); }
 
   Ptr<Atlas> theme;
   UiRoot* root = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/render/gl/Texture.h"
 #include "engine/render/text/Font.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Controls.h"
@@ -91,6 +92,37 @@ TEST_F(UiTest, AScreenAnchorCoversTheVisibleArea) {
 
 // On a screen taller than 16:9 a full-screen window grows by the extra height and keeps its margins to the screen's
 // top and bottom edges; its ribbon and close button stay at its top edge and its body grows around the content's
+
+// A covering picture stretched over a frame of another shape keeps its own shape: it shows the middle part of
+// itself that has the frame's shape, cut evenly from both sides, and all of itself when the shapes agree.
+TEST_F(UiTest, ACoveringPictureKeepsItsShapeAndCropsToItsWidget) {
+  struct Case {
+    float w, h;  // the frame
+    Rect part;   // what the 1920 x 1080 picture shows
+  } cases[] = {
+      {960, 540, {0, 0, 1920, 1080}},             // the same shape
+      {1560, 720, {0, 96.923f, 1920, 886.154f}},  // a wide screen: top and bottom cut
+      {1024, 768, {240, 0, 1440, 1080}},          // 4:3: the sides cut
+  };
+  for (const Case& c : cases) {
+    Ref<Node> n = Build("<frame name=\"f\" size=\"" + std::to_string(int(c.w)) + " " + std::to_string(int(c.h)) +
+                        "\"><picture name=\"p\" anchor=\"stretch\" cover=\"true\"/></frame>");
+    auto* picture = n->Find("p")->GetComponent<Picture>();
+    ASSERT_TRUE(picture && picture->cover());
+    picture->SetTexture(Texture::FromSource(1920, 1080, "sky", [] { return Image{}; }));
+    root->Prepare();
+    EXPECT_NEAR(picture->LocalRect().w, c.w, 0.01f);  // the widget itself still fills the frame
+    const Rect part = picture->ShownPart();
+    EXPECT_NEAR(part.x, c.part.x, 0.01f) << c.w;
+    EXPECT_NEAR(part.y, c.part.y, 0.01f) << c.w;
+    EXPECT_NEAR(part.w, c.part.w, 0.01f) << c.w;
+    EXPECT_NEAR(part.h, c.part.h, 0.01f) << c.w;
+    // Without cover the whole picture is stretched over the frame.
+    picture->SetCover(false);
+    EXPECT_NEAR(picture->ShownPart().h, 1080, 0.01f) << c.w;
+    DestroyImmediate(n.get());
+  }
+}
 // middle, which stays where it was. A dialog (no backdrop) keeps its size.
 TEST_F(UiTest, AFullScreenWindowGrowsWithATallScreen) {
   Ref<Node> n = Build(R"(<frame>

@@ -1,5 +1,6 @@
-// Windows that open over the hero window lay their ribbons over its ribbon: on the real templates, after layout,
-// the ribbon in front covers the whole ribbon behind.
+// Windows that open over the hero window lay their ribbons over its ribbon, and a window with a close button lays it
+// over the hero window's: on the real templates, after layout, nothing of the one behind shows beside the one in
+// front.
 #include <gtest/gtest.h>
 
 #include "IconFixture.h"
@@ -7,19 +8,7 @@
 
 namespace {
 
-class StackedWindows : public IconTest {
- protected:
-  // The rectangle of a widget in the UI root's units.
-  Rect Bounds(Node& n) {
-    Widget* w = n.GetComponent<Widget>();
-    EXPECT_TRUE(w) << n.name;
-    if (!w) return {};
-    const Rect r = w->LocalRect();
-    const Vec3 a = root->node().InverseTransformPoint(n.TransformPoint({r.x, r.y, 0}));
-    const Vec3 b = root->node().InverseTransformPoint(n.TransformPoint({r.x + r.w, r.y + r.h, 0}));
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-  }
-};
+class StackedWindows : public IconTest {};
 
 TEST_F(StackedWindows, TheRibbonInFrontCoversTheHeroWindowsRibbon) {
   struct Case {
@@ -37,12 +26,49 @@ TEST_F(StackedWindows, TheRibbonInFrontCoversTheHeroWindowsRibbon) {
     Node* under = back.Find("title");
     Node* over = window->Find("title");
     ASSERT_TRUE(under && over) << c.front;
-    const Rect u = Bounds(*under), o = Bounds(*over);
-    EXPECT_LE(o.x, u.x + 0.5f) << c.front;
-    EXPECT_LE(o.y, u.y + 0.5f) << c.front;
-    EXPECT_GE(o.x + o.w, u.x + u.w - 0.5f) << c.front;
-    EXPECT_GE(o.y + o.h, u.y + u.h - 0.5f) << c.front;
+    EXPECT_TRUE(Covers(*over, *under)) << c.front;
+    // Two close buttons side by side read as two windows to close: the front one covers the one behind.
+    if (Node* close = window->Find("close")) {
+      ASSERT_TRUE(back.Find("close"));
+      EXPECT_TRUE(Covers(*close, *back.Find("close"))) << c.front;
+    }
     front.SetActive(false);
+  }
+}
+
+// A pop-up's ribbon either covers the ribbon of the window behind it or keeps clear of it: a ribbon half over
+// another shows the one behind as a stray edge.
+TEST_F(StackedWindows, APopUpsRibbonCoversOrKeepsClearOfTheRibbonBehind) {
+  struct Case {
+    const char* back;
+    const char* backWindow;
+    const char* front;
+    const char* frontRibbon;  // the ribbon's path inside the front template
+    bool covers;              // covers the one behind, or keeps clear of it
+  };
+  const Case cases[] = {
+      {"UIPrefab/Items/Prefab_Props", "bagWindow", "UIPrefab/Items/Prefab_UseSpecialGiftPack", "packWindow/title",
+       true},
+      {"UIPrefab/Items/Prefab_Props", "bagWindow", "UIPrefab/Common/Prefab_Messager_Item", "ribbon", false},
+      {"UIPrefab/RoleShow/Prefab_RoleShow", "", "UIPrefab/Common/Prefab_Messager_Item", "ribbon", false},
+  };
+  for (const auto& c : cases) {
+    Node& back = Make(c.back);
+    Node& front = Make(c.front);
+    Frames(2);
+    Node* window = *c.backWindow ? back.FindDeep(c.backWindow) : &back;
+    ASSERT_TRUE(window) << c.back;
+    Node* under = window->Find("title");
+    Node* over = front.Find(c.frontRibbon);
+    ASSERT_TRUE(under && over) << c.front;
+    if (c.covers) {
+      EXPECT_TRUE(Covers(*over, *under)) << c.front << " over " << c.back;
+    } else {
+      const Rect o = Bounds(*over), u = Bounds(*under);
+      EXPECT_LE(o.y + o.h, u.y + 0.5f) << c.front << " over " << c.back << ": the ribbons overlap";
+    }
+    front.SetActive(false);
+    back.SetActive(false);
   }
 }
 

@@ -77,6 +77,23 @@ TEST_F(Hub, AnEntryUnlocksOnTheRefreshAfterThePlayerReachesItsLevel) {
   }
 }
 
+// On a 19.5:9 screen the row grows by the extra width, and the four entries of the sample content fit it whole:
+// no card is cut at the row's edge.
+TEST_F(Hub, FourEntriesFitWholeOnAWideScreen) {
+  user().level = 40;
+  PutTable<ChallengeDefine>(
+      {Entry(10001, "Gold", 15), Entry(10002, "Exp", 20), Entry(10003, "Starpve", 25), Entry(10004, "Pk", 30)});
+  root->SetScreenSize(1560, 720);
+  ChallengeView& v = Open();
+  Node* scroll = v.node().FindDeep("hubScroll");
+  ASSERT_TRUE(scroll);
+  for (int32_t gateId : {10001, 10002, 10003, 10004}) {
+    Node* entry = v.node().FindDeep("challenge" + std::to_string(gateId));
+    ASSERT_TRUE(entry) << gateId;
+    EXPECT_TRUE(Covers(*scroll, *entry)) << gateId;
+  }
+}
+
 TEST_F(Hub, ARewardOfTheGoldBattleListLeadsToTheItemsSources) {
   std::vector<int32_t> asked;
   StageScreens::showWhereToGet = [&asked](int32_t itemId) { asked.push_back(itemId); };

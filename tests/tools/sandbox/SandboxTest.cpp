@@ -29,6 +29,7 @@
 #include "sandbox/NewerContent.h"
 #include "sandbox/ServedItems.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/PlayerRules.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "sandbox/BattleGen.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/PlayerRules.h"
 #include "sandbox/handlers/Stages.h"
 
 namespace {
@@ -113,7 +114,10 @@ std::vector<std::pair<PlayerRole*, int32_t>> LineUpSlots(PlayerExtra& extra) {
 
 GenSide LineUpOf(SandboxCall& c) {
   GenSide side;
-  for (auto [hero, slot] : LineUpSlots(c.extra())) side.fighters.push_back(HeroOf(*hero, slot));
+  for (auto [hero, slot] : LineUpSlots(c.extra())) {
+    side.fighters.push_back(HeroOf(*hero, slot));
+    side.fighting += hero->attr ? hero->attr->fighting : 0;
+  }
   return side;
 }
 
@@ -319,11 +323,7 @@ Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
       }
       stages.erase(stage);
     } else {
-      auto drop = MakePtr<Award>();
-      drop->type = Award::TYPE_ITEM;
-      drop->itemId = kDropItem;
-      drop->num = kDropCount;
-      r.list.push_back(drop);
+      r.list.push_back(MakeAward(Award::TYPE_ITEM, kDropItem, kDropCount));
       c.GiveItem(kDropItem, kDropCount);
     }
     // The team's level rises with a new clear before the heroes share the experience, which lifts them as far as
@@ -394,6 +394,7 @@ GenSide OpponentTeam(SandboxCall& c, int32_t team) {
     r.roleId = 1 + (team * kLineUpSize + pos) % 11;
     r.level = std::max(1, level + 2 - team * 2);
     side.fighters.push_back(HeroOf(r, pos));
+    side.fighting += OtherHeroFighting(r.roleId, r.level, r.rebirth);
   }
   return side;
 }

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <map>
 
 #include "api/PushDefault.h"
 #include "api/ReqMall.h"
 #include "api/ReqRole.h"
 #include "api/ReqRoleEquip.h"
+#include "heroes/rules/FightPower.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
@@ -17,6 +19,8 @@
 #include "model/SkillRecords.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/PlayerRules.h"
+#include "stages/rules/ChapterHelper.h"
 
 namespace {
 
@@ -63,12 +67,6 @@ constexpr std::pair<int32_t, int32_t> kMaterialPrices[] = {{117, 5}, {118, 8}, {
 
 int32_t SkillPrice(int32_t level) { return 500 * level; }
 
-PlayerRole& Hero(SandboxCall& c, int32_t roleId) {
-  for (auto& r : c.extra().fighters)
-    if (r && r->roleId == roleId) return *r;
-  Refuse(kNotOwned, "hero not owned");
-}
-
 RoleEquip& Piece(PlayerExtra& extra, int32_t roleId, int32_t type) {
   auto& list = extra.roleEquipList;
   for (auto& e : list)
@@ -83,18 +81,31 @@ RoleEquip& Piece(PlayerExtra& extra, int32_t roleId, int32_t type) {
 
 RoleEquip& Piece(SandboxCall& c, int32_t roleId, int32_t type) { return Piece(c.extra(), roleId, type); }
 
-// The hero's attributes: the base of its level and grade, its six pieces and its skills.
+// The sample heroes' class, as the character sheet gives it: their configuration row's attack rate is
+// 10000 + 500 × class, every other rate 10000.
+int32_t HeroClass(int32_t roleId) {
+  static const std::map<int32_t, int32_t> classes = {{1, 3}, {2, 2}, {3, 1}, {4, 3},  {5, 1},  {6, 2},
+                                                     {7, 3}, {8, 1}, {9, 1}, {10, 2}, {11, 3}, {19, 2}};
+  const auto it = classes.find(roleId);
+  return it == classes.end() ? 0 : it->second;
+}
+
+constexpr int32_t kPlainRate = 10000;
+
+// The hero's attributes: the base row of its level and grade scaled by its configuration's rates (as the grade
+// tab shows them), its six pieces and its strengthen level.
 void Recompute(PlayerExtra& extra, PlayerRole& r) {
   if (!r.attr) r.attr = MakePtr<PlayerRoleAttr>();
   PlayerRoleAttr& a = *r.attr;
-  a.attack = 30 * r.level + 200 * r.rebirth;
-  a.defence = 18 * r.level + 120 * r.rebirth;
-  a.speed = 100 + r.level;
-  a.maxhp = 260 * r.level + 2000 * r.rebirth;
-  a.hit = 100;
-  a.hitRes = 50;
-  a.crit = 50;
-  a.critRes = 50;
+  const int32_t attackRate = kPlainRate + 500 * HeroClass(r.roleId);
+  a.attack = ChapterHelper::calRateValue(30 * r.level + 200 * r.rebirth, attackRate);
+  a.defence = ChapterHelper::calRateValue(18 * r.level + 120 * r.rebirth, kPlainRate);
+  a.speed = ChapterHelper::calRateValue(100 + r.level, kPlainRate);
+  a.maxhp = ChapterHelper::calRateValue(260 * r.level + 2000 * r.rebirth, kPlainRate);
+  a.hit = ChapterHelper::calRateValue(100, kPlainRate);
+  a.hitRes = ChapterHelper::calRateValue(50, kPlainRate);
+  a.crit = ChapterHelper::calRateValue(50, kPlainRate);
+  a.critRes = ChapterHelper::calRateValue(50, kPlainRate);
   for (int32_t ty = 1; ty <= 6; ++ty) {
     const EquipRow e = Equip(ty, Piece(extra, r.roleId, ty).level);
     a.attack += e.attack;
@@ -112,17 +123,8 @@ void Recompute(PlayerExtra& extra, PlayerRole& r) {
   a.defence += sDefend;
   a.maxhp += sHp;
   a.speed += sSpeed;
-  const int32_t skills = r.skill1Level + r.skill2Level + r.skill3Level + r.skill4Level;
-  a.fighting = a.attack * 2 + a.defence * 2 + static_cast<int32_t>(a.maxhp / 5) + a.speed + a.hit + a.hitRes + a.crit +
-               a.critRes + skills * 30;
-}
-
-Ptr<Award> Item(int32_t itemId, int32_t num) {
-  auto a = MakePtr<Award>();
-  a->type = Award::TYPE_ITEM;
-  a->itemId = itemId;
-  a->num = num;
-  return a;
+  // The fighting power by the one formula that every hero card and line-up total of the client shows.
+  a.fighting = RoleFightInfo(r).fighting;
 }
 
 // Takes the gold and materials of one equipment level, refusing before anything is taken.
@@ -144,6 +146,20 @@ bool CanPayEquipLevel(SandboxCall& c, const EquipRow& row) {
 }  // namespace
 
 int32_t HeroLevelExp(int32_t level) { return LevelExp(level); }
+
+PlayerRole& OwnedHero(SandboxCall& c, int32_t roleId) {
+  for (auto& r : c.extra().fighters)
+    if (r && r->roleId == roleId) return *r;
+  Refuse(kNotOwned, "hero not owned");
+}
+
+Ptr<Award> MakeAward(int32_t type, int32_t itemId, int32_t num) {
+  auto a = MakePtr<Award>();
+  a->type = type;
+  a->itemId = itemId;
+  a->num = num;
+  return a;
+}
 
 void AddHeroExp(PlayerExtra& extra, PlayerRole& hero, int64_t exp, int32_t playerLevel) {
   if (exp <= 0) return;
@@ -180,6 +196,13 @@ void AddHeroPieces(PlayerExtra& extra, int32_t roleId) {
   for (int32_t type = 1; type <= 6; ++type) Piece(extra, roleId, type);
 }
 
+int32_t OtherHeroFighting(int32_t roleId, int32_t level, int32_t rebirth) {
+  PlayerExtra theirs;  // the pieces of another player's hero stand at level 1
+  PlayerRole hero;
+  hero.roleId = roleId;
+  return HeroAttrAt(theirs, hero, level, rebirth).fighting;
+}
+
 void RecomputeHeroes(PlayerExtra& extra) {
   for (auto& r : extra.fighters)
     if (r) {
@@ -191,7 +214,7 @@ void RecomputeHeroes(PlayerExtra& extra) {
 
 void AddGrowthHandlers(GameCalls& calls) {
   calls.On(ReqRole::kLevelUpBy, [](SandboxCall& c, int32_t roleId, int32_t upLevel) {
-    PlayerRole& r = Hero(c, roleId);
+    PlayerRole& r = OwnedHero(c, roleId);
     if (upLevel < 1 || r.level + upLevel > c.player().level) Refuse(kLevelRefused, "above the player's level");
     Recompute(c.extra(), r);
     const PlayerRoleAttr before = *r.attr;
@@ -211,7 +234,7 @@ void AddGrowthHandlers(GameCalls& calls) {
     for (size_t i = 0; i < kBottles.size(); ++i)
       if (use[i] > 0) {
         c.TakeItem(kBottles[i], use[i]);
-        used.push_back(Item(kBottles[i], use[i]));
+        used.push_back(MakeAward(Award::TYPE_ITEM, kBottles[i], use[i]));
       }
     r.level += upLevel;
     r.exp = static_cast<int32_t>(got - need);
@@ -231,7 +254,7 @@ void AddGrowthHandlers(GameCalls& calls) {
   });
 
   calls.On(ReqRoleEquip::kUpLevel, [](SandboxCall& c, int32_t roleId, int32_t type, int32_t newLevel) {
-    PlayerRole& r = Hero(c, roleId);
+    PlayerRole& r = OwnedHero(c, roleId);
     if (type < 1 || type > 6) Refuse(kNoRow, "slot");
     RoleEquip& e = Piece(c, roleId, type);
     if (newLevel != e.level + 1) Refuse(kNoRow, "not the next level");
@@ -245,7 +268,7 @@ void AddGrowthHandlers(GameCalls& calls) {
   });
 
   calls.On(ReqRoleEquip::kAllUpLevel, [](SandboxCall& c, int32_t roleId) {
-    PlayerRole& r = Hero(c, roleId);
+    PlayerRole& r = OwnedHero(c, roleId);
     std::vector<Ptr<RoleEquip>> changed;
     // Round by round, each slot one level while it can pay and stays within the hero's level.
     for (bool any = true; any;) {
@@ -268,7 +291,7 @@ void AddGrowthHandlers(GameCalls& calls) {
   });
 
   calls.On(ReqRoleEquip::kQueryAllForDetail, [](SandboxCall& c, int32_t roleId) {
-    PlayerRole& r = Hero(c, roleId);
+    PlayerRole& r = OwnedHero(c, roleId);
     Recompute(c.extra(), r);
     std::vector<Ptr<RoleEquip>> pieces;
     for (int32_t ty = 1; ty <= 6; ++ty) pieces.push_back(MakePtr<RoleEquip>(Piece(c, roleId, ty)));
@@ -290,7 +313,7 @@ void AddGrowthHandlers(GameCalls& calls) {
   });
 
   calls.On(ReqRoleEquip::kBuyRoleSinglEquip, [](SandboxCall& c, int32_t roleId, int32_t type, int32_t targetLv) {
-    PlayerRole& r = Hero(c, roleId);
+    PlayerRole& r = OwnedHero(c, roleId);
     if (type < 1 || type > 6) Refuse(kNoRow, "slot");
     const RoleEquip& e = Piece(c, roleId, type);
     if (targetLv <= e.level || targetLv > r.level || targetLv > kMaxEquipLevel) Refuse(kLevelRefused, "target level");
@@ -313,7 +336,7 @@ void AddGrowthHandlers(GameCalls& calls) {
         if (pid == id) price = p;
       if (price < 0) Refuse(kNoRow, "not on sale");
       cost += int64_t(price) * missing;
-      bought.push_back(Item(id, missing));
+      bought.push_back(MakeAward(Award::TYPE_ITEM, id, missing));
     }
     if (c.player().diamond < cost) Refuse(kDiamondShort, "diamonds");
     c.player().diamond -= static_cast<int32_t>(cost);
@@ -322,7 +345,7 @@ void AddGrowthHandlers(GameCalls& calls) {
   });
 
   calls.On(ReqRole::kUpSkillLevel, [](SandboxCall& c, int32_t roleId, int32_t skillId, int32_t addLevel) {
-    PlayerRole& r = Hero(c, roleId);
+    PlayerRole& r = OwnedHero(c, roleId);
     int32_t* level = nullptr;
     int index = 0;
     for (int32_t* l : {&r.skill1Level, &r.skill2Level, &r.skill3Level, &r.skill4Level}) {

@@ -13,10 +13,10 @@
 #include "model/PlayerRecords.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/PlayerRules.h"
 
 namespace {
 
-constexpr int32_t kAdvNotOwned = 10021;
 constexpr int32_t kAdvGoldShort = 10007;
 constexpr int32_t kAdvDiamondShort = 10009;
 constexpr int32_t kAdvLevelRefused = 10020;
@@ -33,8 +33,8 @@ constexpr int32_t kAdvResetPrice = 500;  // the "SAMSARA" row, in diamonds
 // The sample heroes' star (their quality) and element, as the character sheet gives them.
 const std::map<int32_t, std::pair<int32_t, int32_t>>& AdvNatures() {
   static const std::map<int32_t, std::pair<int32_t, int32_t>> m = {
-      {1, {5, 1}}, {2, {4, 2}}, {3, {4, 3}}, {4, {5, 4}},  {5, {4, 5}},  {6, {3, 2}},
-      {7, {5, 4}}, {8, {3, 5}}, {9, {5, 2}}, {10, {3, 3}}, {11, {4, 1}}, {19, {4, 3}},
+      {1, {5, 4}}, {2, {4, 2}}, {3, {4, 1}}, {4, {5, 4}},  {5, {4, 3}},  {6, {3, 2}},
+      {7, {5, 4}}, {8, {3, 3}}, {9, {5, 2}}, {10, {3, 1}}, {11, {4, 1}}, {19, {4, 1}},
   };
   return m;
 }
@@ -42,12 +42,6 @@ const std::map<int32_t, std::pair<int32_t, int32_t>>& AdvNatures() {
 int32_t AdvStarOf(int32_t roleId) {
   auto it = AdvNatures().find(roleId);
   return it == AdvNatures().end() ? 0 : it->second.first;
-}
-
-PlayerRole& AdvOwned(SandboxCall& c, int32_t roleId) {
-  for (auto& r : c.extra().fighters)
-    if (r && r->roleId == roleId) return *r;
-  Refuse(kAdvNotOwned, "hero not owned");
 }
 
 int32_t AdvRoleCard(int32_t roleId) { return 3000 + 10 * roleId; }
@@ -81,14 +75,6 @@ Ptr<RoleStrengthenConf> AdvStrengthRowAttr(int32_t level) {
 
 Ptr<PlayerRole> AdvCopy(const PlayerRole& r) { return MakePtr<PlayerRole>(r); }
 
-Ptr<Award> AdvGiven(int32_t type, int32_t itemId, int32_t num) {
-  auto a = MakePtr<Award>();
-  a->type = type;
-  a->itemId = itemId;
-  a->num = num;
-  return a;
-}
-
 // One strengthening step, refused before anything is taken.
 void AdvPayStrength(SandboxCall& c, const PlayerRole& r) {
   const AdvStrengthCost cost = AdvStrengthRow(r.strengthen + 1);
@@ -114,18 +100,18 @@ bool AdvCanPayStrength(SandboxCall& c, const PlayerRole& r) {
 // lingxi feathers for a transformation and gold for its skills.
 Ptr<ResetReturn> AdvResetOf(SandboxCall& c, const PlayerRole& r) {
   auto rr = MakePtr<ResetReturn>();
-  if (r.level > 1) rr->expReturn.push_back(AdvGiven(Award::TYPE_ITEM, 15, r.level - 1));
+  if (r.level > 1) rr->expReturn.push_back(MakeAward(Award::TYPE_ITEM, 15, r.level - 1));
   int32_t pieces = 0;
   for (const auto& e : c.extra().roleEquipList)
     if (e && e->roleId == r.roleId) pieces += std::max(0, e->level - 1);
-  if (pieces > 0) rr->equipReturn.push_back(AdvGiven(Award::TYPE_ITEM, 117, pieces));
+  if (pieces > 0) rr->equipReturn.push_back(MakeAward(Award::TYPE_ITEM, 117, pieces));
   int32_t fragments = 0;
   for (int32_t g = 0; g < r.rebirth; ++g) fragments += AdvGradeRow(g).fragments;
   if (fragments > 0)
-    rr->rebirthReturn.push_back(AdvGiven(Award::TYPE_ITEM, AdvFragment(AdvStarOf(r.roleId)), fragments));
-  if (r.shapeShifting) rr->shapeShiftingReturn.push_back(AdvGiven(Award::TYPE_ITEM, 85, 10));
+    rr->rebirthReturn.push_back(MakeAward(Award::TYPE_ITEM, AdvFragment(AdvStarOf(r.roleId)), fragments));
+  if (r.shapeShifting) rr->shapeShiftingReturn.push_back(MakeAward(Award::TYPE_ITEM, 85, 10));
   const int32_t skills = r.skill1Level + r.skill2Level + r.skill3Level + r.skill4Level;
-  if (skills > 1) rr->skillReturn.push_back(AdvGiven(Award::TYPE_GOLD, 0, 500 * (skills - 1)));
+  if (skills > 1) rr->skillReturn.push_back(MakeAward(Award::TYPE_GOLD, 0, 500 * (skills - 1)));
   return rr;
 }
 
@@ -147,7 +133,7 @@ void SetHeroNature(PlayerRole& r) {
 
 void AddGrowthAdvanceHandlers(GameCalls& calls) {
   calls.On(ReqRole::kRebirth, [](SandboxCall& c, int32_t roleId) {
-    PlayerRole& r = AdvOwned(c, roleId);
+    PlayerRole& r = OwnedHero(c, roleId);
     if (r.rebirth >= kAdvTopGrade) Refuse(kAdvNoRow, "top grade");
     const AdvGradeCost cost = AdvGradeRow(r.rebirth);
     const int32_t fragment = AdvFragment(AdvStarOf(roleId));
@@ -171,14 +157,14 @@ void AddGrowthAdvanceHandlers(GameCalls& calls) {
   });
 
   calls.On(ReqRoleStrengthen::kQueryStrengthenBaseInfo, [](SandboxCall& c, int32_t roleId) {
-    const PlayerRole& r = AdvOwned(c, roleId);
+    const PlayerRole& r = OwnedHero(c, roleId);
     const int32_t next = std::min(r.strengthen + 1, kAdvMaxStrengthen);
     const int32_t now = r.strengthen >= kAdvMaxStrengthen ? kAdvMaxStrengthen : r.strengthen;
     return std::vector<Ptr<RoleStrengthenConf>>{AdvStrengthRowAttr(now), AdvStrengthRowAttr(next)};
   });
 
   calls.On(ReqRoleStrengthen::kFreeStrengthenRole, [](SandboxCall& c, int32_t roleId) {
-    PlayerRole& r = AdvOwned(c, roleId);
+    PlayerRole& r = OwnedHero(c, roleId);
     if (r.level < kAdvStrengthenFrom) Refuse(kAdvLevelRefused, "below level 100");
     if (r.strengthen != 0) Refuse(kAdvNoRow, "already strengthened");
     r.strengthen = 1;
@@ -187,7 +173,7 @@ void AddGrowthAdvanceHandlers(GameCalls& calls) {
   });
 
   calls.On(ReqRoleStrengthen::kStrengthenRole, [](SandboxCall& c, int32_t roleId, bool isMultLv) {
-    PlayerRole& r = AdvOwned(c, roleId);
+    PlayerRole& r = OwnedHero(c, roleId);
     if (r.level < kAdvStrengthenFrom) Refuse(kAdvLevelRefused, "below level 100");
     if (r.strengthen >= kAdvMaxStrengthen) Refuse(kAdvNoRow, "top level");
     AdvPayStrength(c, r);
@@ -224,7 +210,7 @@ void AddGrowthAdvanceHandlers(GameCalls& calls) {
   // The reincarnation preview: the hero's grade fragments, and its main attributes now, after reincarnating (one
   // grade up) at level 1 and at its present level.
   calls.On(ReqRole::kRebirthView, [](SandboxCall& c, int32_t roleId) {
-    const PlayerRole& r = AdvOwned(c, roleId);
+    const PlayerRole& r = OwnedHero(c, roleId);
     std::vector<Ptr<RoleBase>> rows;
     const std::pair<int32_t, int32_t> at[] = {{r.level, r.rebirth}, {1, r.rebirth + 1}, {r.level, r.rebirth + 1}};
     for (const auto& [level, grade] : at) {
@@ -245,10 +231,11 @@ void AddGrowthAdvanceHandlers(GameCalls& calls) {
     return std::make_tuple(c.ItemCount(AdvFragment(AdvStarOf(roleId))), rows);
   });
 
-  calls.On(ReqRole::kPreviewSamsara, [](SandboxCall& c, int32_t roleId) { return AdvResetOf(c, AdvOwned(c, roleId)); });
+  calls.On(ReqRole::kPreviewSamsara,
+           [](SandboxCall& c, int32_t roleId) { return AdvResetOf(c, OwnedHero(c, roleId)); });
 
   calls.On(ReqRole::kSamsara, [](SandboxCall& c, int32_t roleId) {
-    PlayerRole& r = AdvOwned(c, roleId);
+    PlayerRole& r = OwnedHero(c, roleId);
     if (c.player().diamond < kAdvResetPrice) Refuse(kAdvDiamondShort, "diamonds");
     auto rr = AdvResetOf(c, r);
     c.player().diamond -= kAdvResetPrice;

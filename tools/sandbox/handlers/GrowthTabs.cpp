@@ -17,6 +17,7 @@
 #include "model/SkillRecords.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/PlayerRules.h"
 
 // A namespace of its own: the folder's handler files compile as one unit in some builds.
 namespace growth_tabs {
@@ -49,12 +50,6 @@ constexpr int32_t kShiftLevel = 12;
 constexpr int32_t kDockDiamonds[4] = {50, 100, 200, 400};
 int32_t FreshGold(int32_t playerLevel) { return playerLevel / 10 == 0 ? 10 : 20 * (playerLevel / 10); }
 constexpr int32_t kSelectDiamonds[4] = {10, 20, 40, 80};  // by 4 − the candidates shown
-
-PlayerRole& OwnHero(SandboxCall& c, int32_t roleId) {
-  for (auto& r : c.extra().fighters)
-    if (r && r->roleId == roleId) return *r;
-  Refuse(kNotOwned, "hero not owned");
-}
 
 bool OwnsGarment(PlayerExtra& extra, int32_t garmentId) {
   return std::any_of(extra.roleGarmentList.begin(), extra.roleGarmentList.end(),
@@ -134,7 +129,7 @@ void Add(GameCalls& calls) {
   });
 
   calls.On(ReqRole::kBuyRoleGarment, [](SandboxCall& c, int32_t roleId, int32_t suit) {
-    OwnHero(c, roleId);
+    OwnedHero(c, roleId);
     if (suit != 1) Refuse(kNoRow, "not on sale");
     if (roleId == kMoneyGarmentHero) Refuse(kNoRow, "sold for money");
     const int32_t id = GarmentId(roleId, suit);
@@ -153,7 +148,7 @@ void Add(GameCalls& calls) {
   });
 
   calls.On(ReqRoleGarment::kDressing, [](SandboxCall& c, int32_t roleId, int32_t garmentId) {
-    PlayerRole& r = OwnHero(c, roleId);
+    PlayerRole& r = OwnedHero(c, roleId);
     const int32_t suit = garmentId - GarmentId(roleId, 0);
     if (suit < 0 || suit > 1) Refuse(kNoRow, "not this hero's garment");
     PlayerExtra& extra = c.extra();
@@ -165,7 +160,7 @@ void Add(GameCalls& calls) {
   });
 
   calls.On(ReqRole::kShapeShifting, [](SandboxCall& c, int32_t roleId) {
-    PlayerRole& r = OwnHero(c, roleId);
+    PlayerRole& r = OwnedHero(c, roleId);
     if (r.level < kShiftLevel) Refuse(kLevelRefused, "below the transformation level");
     if (r.shapeShifting || r.angerMax > 0) Refuse(kAlreadyDone, "transformed already");
     Player& p = c.player();
@@ -177,13 +172,13 @@ void Add(GameCalls& calls) {
   });
 
   calls.On(ReqRoleRing::kView, [](SandboxCall& c, int32_t roleId) {
-    OwnHero(c, roleId);
+    OwnedHero(c, roleId);
     const Ring& ring = RingOf(c, roleId);
     return std::make_tuple(ring.slots, ring.candidates);
   });
 
   calls.On(ReqRoleRing::kUnlock, [](SandboxCall& c, int32_t roleId, int32_t index) {
-    OwnHero(c, roleId);
+    OwnedHero(c, roleId);
     Ring& ring = RingOf(c, roleId);
     if (index < 0 || index >= 4) Refuse(kNoRow, "slot");
     if (ring.slots[size_t(index)]->effectId != RingPassiveSkill::SKILL_LOCK) Refuse(kAlreadyDone, "open already");
@@ -195,7 +190,7 @@ void Add(GameCalls& calls) {
   });
 
   calls.On(ReqRoleRing::kRandomFresh, [](SandboxCall& c, int32_t roleId) {
-    OwnHero(c, roleId);
+    OwnedHero(c, roleId);
     Ring& ring = RingOf(c, roleId);
     Player& p = c.player();
     const int32_t gold = FreshGold(p.level);
@@ -208,7 +203,7 @@ void Add(GameCalls& calls) {
   });
 
   calls.On(ReqRoleRing::kRandomSelect, [](SandboxCall& c, int32_t roleId, int32_t index) {
-    OwnHero(c, roleId);
+    OwnedHero(c, roleId);
     Ring& ring = RingOf(c, roleId);
     if (index < 0 || index >= 4) Refuse(kNoRow, "slot");
     if (ring.slots[size_t(index)]->effectId == RingPassiveSkill::SKILL_LOCK) Refuse(kNoRow, "slot locked");
@@ -232,7 +227,7 @@ void Add(GameCalls& calls) {
   });
 
   calls.On(ReqRoleRing::kConfirm, [](SandboxCall& c, int32_t roleId) {
-    OwnHero(c, roleId);
+    OwnedHero(c, roleId);
     Ring& ring = RingOf(c, roleId);
     if (!ring.pick || ring.pickSlot < 0) Refuse(kNoRow, "no pick to confirm");
     ring.slots[size_t(ring.pickSlot)] = ring.pick;

@@ -15,6 +15,7 @@
 #include "model/SocialRecords.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/PlayerRules.h"
 
 namespace {
 constexpr int32_t kSevenDays = 7;
@@ -35,10 +36,7 @@ void AddHallHandlers(GameCalls& calls) {
     for (int32_t day = 1; day <= kSevenDays; ++day) {
       auto pack = MakePtr<AwardPack>();
       pack->id = day;
-      auto gold = MakePtr<Award>();
-      gold->type = Award::TYPE_GOLD;
-      gold->num = kDayGold * day;
-      pack->awards.push_back(gold);
+      pack->awards.push_back(MakeAward(Award::TYPE_GOLD, 0, kDayGold * day));
       packs.push_back(pack);
     }
     return std::make_tuple(packs, int32_t{0});

@@ -1,8 +1,6 @@
-// The handler files of the stand-in game server, one a feature; AddAllHandlers (AllHandlers.cpp) calls each.
+// The handler files of the stand-in game server, one a feature; AddAllHandlers (AllHandlers.cpp) calls each. One
+// registration a line: this file merges line by line. The rules the files share are in PlayerRules.h.
 #pragma once
-#include <cstdint>
-#include <vector>
-
 class GameCalls;
 
 void AddStartHandlers(GameCalls& calls);
@@ -18,7 +16,8 @@ void AddItemHandlers(GameCalls& calls);
 void AddGrowthHandlers(GameCalls& calls);
 void AddGrowthTabHandlers(GameCalls& calls);
 void AddGrowthAdvanceHandlers(GameCalls& calls);
-// Heroes' attributes and fighting power from their level, grade, equipment and skills.
+// Heroes' attributes and fighting power from their level, grade, equipment and strengthen level; an experience
+// bar left empty takes its level's size.
 class PlayerExtra;
 void RecomputeHeroes(PlayerExtra& extra);
 // The hero's six pieces of equipment, at level 1 where it has none yet.
@@ -39,6 +38,8 @@ void SetHeroNature(PlayerRole& r);
 // A hero's attributes were it of `level` and grade `rebirth`, all else as it is; the hero itself is not changed.
 class PlayerRoleAttr;
 PlayerRoleAttr HeroAttrAt(PlayerExtra& extra, const PlayerRole& r, int32_t level, int32_t rebirth);
+// The fighting power of another player's hero of that level and grade, its pieces at level 1.
+int32_t OtherHeroFighting(int32_t roleId, int32_t level, int32_t rebirth);
 // Settles the energy that came back since the last point and stamps the record with the server's time. Called
 // before energy is spent, too: a point is counted from the moment the energy fell below the top, not from an older
 // stamp left while it stood at the top.

@@ -22,6 +22,7 @@
 #include "sandbox/Accounts.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/PlayerRules.h"
 
 namespace {
 
@@ -97,13 +98,9 @@ void GiveHero(SandboxCall& c, int32_t roleId) {
 }
 
 Ptr<UseEffect> AwardEffect(int32_t type, int32_t itemId, int32_t num) {
-  auto award = MakePtr<Award>();
-  award->type = type;
-  award->itemId = itemId;
-  award->num = num;
   auto effect = MakePtr<UseEffect>();
   effect->type = UseEffect::GET_AWARD;
-  effect->awards.push_back(award);
+  effect->awards.push_back(MakeAward(type, itemId, num));
   return effect;
 }
 
@@ -210,7 +207,7 @@ void AddItemHandlers(GameCalls& calls) {
     trial->role->roleId = roleId;
     trial->role->level = c.player().level;
     trial->role->rebirth = kTrialGrades[option - 1];
-    trial->role->fighting = 900 + 60 * c.player().level;
+    trial->role->fighting = OtherHeroFighting(roleId, trial->role->level, trial->role->rebirth);
     auto& helpers = c.extra().helpList;
     auto at = std::find_if(helpers.begin(), helpers.end(), IsTrialHelper);
     if (at != helpers.end())

@@ -22,6 +22,7 @@
 #include "model/StageRecords.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/PlayerRules.h"
 
 namespace {
 
@@ -34,14 +35,6 @@ constexpr int32_t kBoxStars[] = {9, 21, 30};
 constexpr int32_t kDropItems[] = {101, 103, 110, 113, 116, 117};
 constexpr int32_t kFirstHeroCard = 3001;
 constexpr int32_t kGateBottle = 13;  // a medium experience bottle, so a new team can feed its heroes
-
-Ptr<Award> MakeAward(int32_t type, int32_t itemId, int32_t num) {
-  auto a = MakePtr<Award>();
-  a->type = type;
-  a->itemId = itemId;
-  a->num = num;
-  return a;
-}
 
 PlayerCareer& Career(SandboxCall& c) {
   auto& extra = c.extra();
@@ -145,7 +138,7 @@ Ptr<FriendHelpInfo> Helper(int64_t id, const char* name, int32_t roleId, int32_t
   f->role->roleId = roleId;
   f->role->level = level;
   f->role->rebirth = isFriend ? 2 : 0;
-  f->role->fighting = 800 + 40 * level;
+  f->role->fighting = OtherHeroFighting(roleId, level, f->role->rebirth);
   return f;
 }
 

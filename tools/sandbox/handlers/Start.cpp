@@ -10,6 +10,7 @@
 #include "model/SocialRecords.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/PlayerRules.h"
 
 // Energy comes back by itself, one point every five minutes, up to the 200 that the hall shows as the top; a
 // player at or above it waits a whole interval from now for the next point.

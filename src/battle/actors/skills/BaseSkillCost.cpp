@@ -364,6 +364,23 @@ void BaseSkillCost::Hurt(Charactor& target, Ptr<AttackerSnap> snap, bool shakeCa
   if (auto* protect = dynamic_cast<CharactorState_Protect*>(&state)) protect->relatedRunner = r.get();
 }
 
+Ref<Charactor>* BaseSkillCost::ShotTarget(int index) {
+  auto& order = ballisticAttackSequence;
+  if (order.empty()) return nullptr;
+  return index >= 0 && static_cast<size_t>(index) < order.size() ? &order[static_cast<size_t>(index)] : &order[0];
+}
+
+Charactor* BaseSkillCost::LandShot(int index, int total, bool sameTargets) {
+  Ref<Charactor>* slot = ShotTarget(index);
+  if (!slot || !*slot) return nullptr;
+  Charactor& c = **slot;
+  auto snap = SnapOf(c);
+  const bool last = total == index + 1;
+  Hurt(c, !sameTargets || last ? snap : nullptr, true);
+  if (r) r->ShowText(snap);
+  return &c;
+}
+
 Node* BaseSkillCost::Fly(Node* tpl, Vec3 from, Charactor& to, Ease ease, Callback<> arrive, bool turnOverFlight) {
   Node* p = BattleFx::SpawnTemplate(tpl, from);
   if (!p) return nullptr;

@@ -104,6 +104,12 @@ class BaseSkillCost : public Component {
   std::vector<Ref<Charactor>> OwnTeam() const;
   // The hurt reaction of a struck target, with its snapshot or without, shaking the camera or not.
   void Hurt(Charactor& target, Ptr<AttackerSnap> snap, bool shakeCamera);
+  // The target of shot `index` of a volley: its own in `ballisticAttackSequence`, else the first; none when the order
+  // is empty.
+  Ref<Charactor>* ShotTarget(int index);
+  // Shot `index` of a volley of `total` lands: its target hurts, with its snapshot on the last shot or where
+  // `sameTargets` is false, and shows its numbers. The target struck, or none.
+  Charactor* LandShot(int index, int total, bool sameTargets);
 
  private:
   static Routine CloseCameraWaite(float seconds, Ref<Live> live, bool casterLeft);

@@ -21,11 +21,6 @@ constexpr float kPlainDelays[MultiPluralBallisticSkillCost::kMaxVolley] = {0, 0,
 constexpr float kModel46Delays[MultiPluralBallisticSkillCost::kMaxVolley] = {0, 0.2f, 2, 2};
 constexpr int32_t kVolleyMagicA = 9011, kVolleyMagicB = 9012;
 
-template <class T>
-T* At(std::vector<T>& list, size_t i) {
-  return i < list.size() ? &list[i] : nullptr;
-}
-
 // The line's first damaging effect on a target, on its side.
 Ptr<AttackEffect> DamageOn(const BattleLine& line, const Charactor& c) {
   for (const auto& e : line.list)
@@ -119,9 +114,8 @@ void PluralBallisticSkillCost::SkillBallistic() {
   const SkillBone& entry = pluralBallistGos[static_cast<size_t>(num)];
   Node* bone = chara->FindBone(entry.boneName);
   if (!bone) return;
-  Ref<Charactor>* target = At(ballisticAttackSequence, static_cast<size_t>(num));
-  if (!target) target = &ballisticAttackSequence[0];
-  if (!*target) return;
+  Ref<Charactor>* target = ShotTarget(num);
+  if (!target || !*target) return;
   Fly(entry.skillFxGo.get(), bone->position(), **target, Tweens::DefaultEase(),
       Callback<>(this, &PluralBallisticSkillCost::BallisticBack).Retained(), false);
   ++num;
@@ -129,16 +123,7 @@ void PluralBallisticSkillCost::SkillBallistic() {
 
 void PluralBallisticSkillCost::BallisticBack() {
   PlayHitSound();
-  Ref<Charactor>* slot = At(ballisticAttackSequence, static_cast<size_t>(backNum));
-  if (!slot && !ballisticAttackSequence.empty()) slot = &ballisticAttackSequence[0];
-  if (slot && *slot) {
-    Charactor& c = **slot;
-    auto snap = SnapOf(c);
-    const bool last = totalNum == backNum + 1;
-    Hurt(c, !isSame || last ? snap : nullptr, true);
-    if (r) r->ShowText(snap);
-    if (hitGo) HitFxOn(c, kFxLife);
-  }
+  if (Charactor* c = LandShot(backNum, totalNum, isSame); c && hitGo) HitFxOn(*c, kFxLife);
   if (backNum == 0 && r && r->battleLine) r->ShowText(r->battleLine->attacker);
   ++backNum;
   if (backNum == totalNum) BaseSkillCost::SkillHit();
@@ -201,8 +186,7 @@ void MultiPluralBallisticSkillCost::Launch(int index, int slot) {
   if (!chara || slot >= static_cast<int>(pluralBallistGos.size())) return;
   Node* bone = chara->FindBone(pluralBallistGos[static_cast<size_t>(index)].boneName);
   const Vec3 origin = bone ? bone->position() : chara->Position();
-  Ref<Charactor>* target = At(ballisticAttackSequence, static_cast<size_t>(slot));
-  if (!target && !ballisticAttackSequence.empty()) target = &ballisticAttackSequence[0];
+  Ref<Charactor>* target = ShotTarget(slot);
   if (!target || !*target) return;
   Fly(pluralBallistGos[static_cast<size_t>(slot)].skillFxGo.get(), origin, **target, Tweens::DefaultEase(),
       Callback<>(this, &MultiPluralBallisticSkillCost::BallisticBack).Retained(), false);
@@ -218,15 +202,7 @@ void MultiPluralBallisticSkillCost::AddCEffect(Charactor& cPosChara, const Ptr<A
 
 void MultiPluralBallisticSkillCost::BallisticBack() {
   PlayHitSound();
-  Ref<Charactor>* slot = At(ballisticAttackSequence, static_cast<size_t>(backNum));
-  if (!slot && !ballisticAttackSequence.empty()) slot = &ballisticAttackSequence[0];
-  if (slot && *slot) {
-    Charactor& c = **slot;
-    auto snap = SnapOf(c);
-    const bool last = totalNum == backNum + 1;
-    Hurt(c, !isSame || last ? snap : nullptr, true);
-    if (r) r->ShowText(snap);
-  }
+  LandShot(backNum, totalNum, isSame);
   noBackTime = 0;
   ++backNum;
   if (backNum == totalNum) BaseSkillCost::SkillHit();

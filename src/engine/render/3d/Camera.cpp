@@ -50,6 +50,14 @@ float Camera::EffectiveAspect() const {
   return r.h > 0 ? r.w / r.h : 1;
 }
 
+float Camera::EffectiveFieldOfView() const {
+  const float fov = Mathf::Clamp(fieldOfView, 0.01f, 179.f);
+  const float a = EffectiveAspect();
+  if (orthographic || keepWidthAspect <= 0 || a <= 0 || a >= keepWidthAspect) return fov;
+  const float half = std::atan(std::tan(fov * Mathf::kDeg2Rad / 2) * keepWidthAspect / a);
+  return Mathf::Clamp(2 * half * Mathf::kRad2Deg, 0.01f, 179.f);
+}
+
 Mat4 Camera::worldToCamera() const { return Mat4::TRS(node().position(), node().rotation(), Vec3::One()).Inverse(); }
 
 Mat4 Camera::projection() const {
@@ -63,7 +71,7 @@ Mat4 Camera::projection() const {
     p.m[10] = 2 / (f - n);
     p.m[14] = -(f + n) / (f - n);
   } else {
-    float t = 1 / std::tan(Mathf::Clamp(fieldOfView, 0.01f, 179.f) * Mathf::kDeg2Rad / 2);
+    float t = 1 / std::tan(EffectiveFieldOfView() * Mathf::kDeg2Rad / 2);
     p.m[0] = t / a;
     p.m[5] = t;
     // Left-handed: the camera looks along +z, which becomes depth -1 at the near plane and 1 at the far one.
@@ -114,8 +122,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint
 Vec3 Camera::ViewportToWorldPoint(Vec3 v) const {
   float ndcX = v.x * 2 - 1, ndcY = v.y * 2 - 1;
   float a = EffectiveAspect();
-  float halfH =
-      orthographic ? orthographicSize : v.z * std::tan(Mathf::Clamp(fieldOfView, 0.01f, 179.f) * Mathf::kDeg2Rad / 2);
+  float halfH = orthographic ? orthographicSize : v.z * std::tan(EffectiveFieldOfView() * Mathf::kDeg2Rad / 2);
   Vec3 local{ndcX * halfH * a, ndcY * halfH, v.z};
   if (mirrored) local.x = -local.x;
   return node().position() + node().rotation() * local;

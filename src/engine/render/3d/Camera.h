@@ -45,6 +45,9 @@ class Camera : public Component {
   // The aspect forced on the projection; 0 follows the viewport's shape.
   float aspect = 0;
   float fieldOfView = 60;  // vertical, degrees
+  // Above 0: on a viewport narrower than this aspect the view keeps the width that it has at this aspect, its
+  // vertical field growing, so that a stage framed for a wide screen loses nothing at its sides.
+  float keepWidthAspect = 0;
   bool orthographic = false;
   float orthographicSize = 5;  // half the view's height in world units
   float nearClip = 0.3f, farClip = 1000;
@@ -67,6 +70,8 @@ class Camera : public Component {
   Rect pixelRect() const;
   // The viewport's aspect, or the forced one.
   float EffectiveAspect() const;
+  // The vertical field of view in degrees that the projection uses: `fieldOfView`, grown to keep the width.
+  float EffectiveFieldOfView() const;
 
   Mat4 worldToCamera() const;
   Mat4 projection() const;

@@ -43,6 +43,7 @@ void BuildCamera(Node& node, const Attributes& a, TemplateContext&) {
   }
   c.aspect = a.Float("aspect", c.aspect);
   c.fieldOfView = a.Float("fov", c.fieldOfView);
+  c.keepWidthAspect = a.Float("keep-width", c.keepWidthAspect);
   c.orthographic = a.Bool("ortho", c.orthographic);
   c.orthographicSize = a.Float("size", c.orthographicSize);
   c.nearClip = a.Float("near", c.nearClip);

@@ -2,6 +2,7 @@
 // <line>, each adding its component to the element's node, so scenes and effects are written as text.
 //   <particles name="sparkle" pos="0 1 0" rate="30" lifetime="0.8" color="#FFE08A" gravity="0 -1 0"/>
 //   <camera name="MainCamera" tag="MainCamera" fov="25" depth="0" mask="0 20" clear="color" background="#2F2117"/>
+//   (keep-width="1.7778": on a narrower viewport the camera keeps the width that it shows at that aspect)
 #pragma once
 
 namespace Templates3D {

@@ -40,6 +40,7 @@ TEST_F(CameraTest, WorldScreenViewportRoundTrips) {
   } cases[] = {
       {"perspective", [](Camera&) {}},
       {"narrow, forced aspect", [](Camera& c) { c.fieldOfView = 25, c.aspect = 4.f / 3; }},
+      {"keeping a wide screen's width", [](Camera& c) { c.fieldOfView = 24, c.keepWidthAspect = 16.f / 9; }},
       {"orthographic", [](Camera& c) { c.orthographic = true, c.orthographicSize = 3; }},
       {"mirrored", [](Camera& c) { c.mirrored = true; }},
       {"viewport on the right half", [](Camera& c) { c.rect = {0.5f, 0.1f, 0.5f, 0.8f}; }},
@@ -95,6 +96,27 @@ TEST_F(CameraTest, KnownPointsLandWhereTheyShould) {
   // The ray through the middle goes straight ahead from the near plane.
   Ray r = cam.ScreenPointToRay({400, 300});
   ExpectNear(r.direction, {0, 0, 1}, 1e-5f, "ray");
+}
+
+// A camera that keeps the width of a 16:9 view shows on a 4:3 screen what a 16:9 screen shows at its sides: the
+// point on the right edge stays on the right edge, and the view grows in height instead. On a wider screen it is
+// the plain camera.
+TEST_F(CameraTest, KeepingTheWidthOfAWideViewOnANarrowerScreen) {
+  Camera& cam = Make({0, 0, 0});
+  cam.fieldOfView = 24;
+  cam.keepWidthAspect = 16.f / 9;
+  const float edge = 10 * std::tan(12 * Mathf::kDeg2Rad) * 16 / 9;  // the right edge of a 16:9 view at depth 10
+  struct Case {
+    int w, h;
+    float edgeX;  // where that point lands, in viewport units
+  } cases[] = {{800, 600, 1}, {1280, 720, 1}, {1560, 720, 0.5f + 0.5f * (16.f / 9) / (1560.f / 720)}};
+  for (const Case& c : cases) {
+    Camera::SetScreenSize(c.w, c.h);
+    EXPECT_NEAR(cam.WorldToViewportPoint({edge, 0, 10}).x, c.edgeX, 1e-3f) << c.w;
+    // The field grows only where the screen is narrower; the top edge then shows more.
+    const bool narrower = c.w * 9 < c.h * 16;
+    EXPECT_EQ(cam.EffectiveFieldOfView() > 24.01f, narrower) << c.w;
+  }
 }
 
 TEST_F(CameraTest, PickingByTagLayerAndActivity) {

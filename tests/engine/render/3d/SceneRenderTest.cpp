@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TestOut.h"
 #include "engine/base/Fault.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/MeshRenderer.h"
@@ -17,12 +18,7 @@
 
 namespace {
 
-std::string OutDir() {
-  const char* env = std::getenv("MB_TEST_OUT");
-  std::string dir = env && *env ? env : (std::filesystem::temp_directory_path() / "mb-render3d").string();
-  std::filesystem::create_directories(dir);
-  return dir;
-}
+std::string OutDir() { return TestOutDir("mb-render3d"); }
 
 class SceneRender : public ::testing::Test {
  protected:

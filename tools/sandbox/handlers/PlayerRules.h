@@ -1,0 +1,39 @@
+// The rules of a player's state that more than one handler file follows: heroes' numbers, experience and
+// ownership, the attack line-up, energy, and awards.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Ptr.h"
+
+class Award;
+class Player;
+class PlayerExtra;
+class PlayerRole;
+class PlayerRoleAttr;
+struct SandboxCall;
+
+// Heroes' attributes and fighting power from their level, grade, equipment and skills.
+void RecomputeHeroes(PlayerExtra& extra);
+// The experience a hero needs to rise from `level` to the next, by the sample level table.
+int32_t HeroLevelExp(int32_t level);
+// Experience for a hero, which rises levels by that table as far as the player's level (and the highest level);
+// there its bar fills and stops, and the rest is lost. Its attributes follow.
+void AddHeroExp(PlayerExtra& extra, PlayerRole& hero, int64_t exp, int32_t playerLevel);
+// The experience one experience bottle gives; 0 for any other item.
+int32_t BottleExp(int32_t itemId);
+// The heroes of the player's attack line-up: those of the saved line-up, else the first three the player has.
+std::vector<PlayerRole*> LineUpHeroes(PlayerExtra& extra);
+// The attributes a strengthen level adds, and a sample hero's star and element.
+void StrengthenGain(int32_t level, int32_t& attack, int32_t& defend, int32_t& hp, int32_t& speed);
+void SetHeroNature(PlayerRole& r);
+// A hero's attributes were it of `level` and grade `rebirth`, all else as it is; the hero itself is not changed.
+PlayerRoleAttr HeroAttrAt(PlayerExtra& extra, const PlayerRole& r, int32_t level, int32_t rebirth);
+// Settles the energy that came back since the last point and stamps the record with the server's time. Called
+// before energy is spent, too: a point is counted from the moment the energy fell below the top, not from an older
+// stamp left while it stood at the top.
+void RecoverEnergy(Player& p, int64_t nowSeconds);
+// The player's hero of `roleId`; refuses with 10021 when the player has none.
+PlayerRole& OwnedHero(SandboxCall& c, int32_t roleId);
+// An award of `num` of `itemId` (0 where the kind names no item), of the kind `type`.
+Ptr<Award> MakeAward(int32_t type, int32_t itemId, int32_t num);
