@@ -79,8 +79,7 @@ void UiRoot::Awake() {
         CheckLongPresses();
       },
       "ui input"));
-  hooks_.push_back(w.AddHook(
-      Phase::Draw, [this] { Prepare(); }, "ui layout"));
+  hooks_.push_back(w.AddHook(Phase::Draw, [this] { Prepare(); }, "ui layout"));
 }
 
 void UiRoot::OnDestroy() {
