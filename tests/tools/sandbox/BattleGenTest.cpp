@@ -454,6 +454,9 @@ TEST(SandboxBattle, TheVeteransLeadingHeroTransformsAndReturnsAtTheBossGate) {
   Veteran v;
   ASSERT_TRUE(v.Enter());
   GameClient& c = v.c;
+  // It goes alone: with the veteran's whole team behind it no wave lasts until its next turn.
+  auto saved = c.Call(ReqBattle::kSaveBattleArray, {std::vector<int32_t>{1, 0, 0, 0, 0, 0}, std::vector<int32_t>{}});
+  ASSERT_TRUE(saved && saved->ok);
   auto start = c.Call(ReqBattle::kStartFight, {10, 0, 0, 0});
   ASSERT_TRUE(start && start->ok);
   auto [info] = c.Results(ReqBattle::kStartFight, *start);
