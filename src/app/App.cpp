@@ -14,6 +14,7 @@
 #include "core/UserInstance.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/host/Audio.h"
 #include "engine/host/Device.h"
 #include "engine/host/HostLoop.h"
 #include "engine/host/Input.h"
@@ -157,6 +158,7 @@ void App::Shutdown() {
   Settings::Save();
   World::Reset();
   Assets::Reset();
+  Audio::Close();
   ui_ = nullptr;
   uiNode_ = nullptr;
   window_.reset();

@@ -106,7 +106,9 @@ void Install(Node& uiRoot) {
       BuildSplash();
       return;
     }
-    PersistInstance::Instance().StartRoutine(ABHelper::LoadLevelAsync(scene));
+    PersistInstance::Instance().StartRoutine(ABHelper::LoadLevelAsync(scene, [scene](bool loaded) {
+      if (!loaded) UIManager::SceneNotLoaded(scene);
+    }));
   };
 }
 

@@ -19,6 +19,7 @@
 #include "resources/ABHelper.h"
 #include "resources/AssetLoading.h"
 #include "resources/LoadingManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -168,7 +169,12 @@ void LoadingMe::OnDestroy() {
 
 Routine LoadingMe::Load() {
   hold_ = std::make_shared<ABHelper::SceneHold>();
-  PersistInstance::Instance().StartRoutine(ABHelper::LoadLevelAsync(sceneName, {}, hold_));
+  PersistInstance::Instance().StartRoutine(ABHelper::LoadLevelAsync(
+      sceneName,
+      [scene = sceneName](bool loaded) {
+        if (!loaded) UIManager::SceneNotLoaded(scene);
+      },
+      hold_));
   shown_ = 0;
   float target = 0;
   while (true) {

@@ -1,8 +1,11 @@
 #include "ui/LandLoading.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/Log.h"
+#include "core/PersistInstance.h"
+#include "core/UserInstance.h"
 #include "engine/base/Log.h"
 #include "engine/host/Paths.h"
 #include "engine/render/gl/Texture.h"
@@ -17,6 +20,8 @@
 #include "resources/LoadingPanel.h"
 #include "resources/RemoteAddressableManager.h"
 #include "ui/AppearEffect.h"
+#include "ui/MsgToast.h"
+#include "ui/Screens.h"
 #include "ui/UIManager.h"
 #include "ui/UiHooks.h"
 
@@ -40,6 +45,28 @@ class LandLoadingBar : public LoadingBar {
 };
 
 bool IsLandLoading(const Ptr<BaseController>& c) { return c && dynamic_cast<LandLoadingController*>(c.get()); }
+
+constexpr const char* kHall = "MainGameController";
+
+bool HallOnStack() {
+  const auto& list = UIManager::UIList();
+  return std::any_of(list.begin(), list.end(), [](const Ptr<BaseController>& c) { return c && c->name == kHall; });
+}
+
+void HomeAfterFailedScene(const std::string& failed) {
+  if (failed != UIManager::S_Main && HallOnStack()) {
+    UIManager::TurnBackScene(kHall);
+    UIManager::LoadLevel(UIManager::S_Main);
+    return;
+  }
+  Ptr<BaseController> hall = Screens::Create(kHall);
+  if (failed != UIManager::S_Main && hall && UserInstance::isLogin) {
+    UIManager::TurnNextMoudleWithLoading(hall, {}, 0, 1, {});
+    UIManager::LoadLevel(UIManager::S_Main);
+    return;
+  }
+  UIManager::BackMainMenuAfter();
+}
 
 std::vector<AssetHandle> unreleasedBattleHandles_;
 
@@ -265,6 +292,12 @@ void UIManager::BackViewWithLoading(Ptr<BaseController> controller) {
   loading->startLoading = [controller](LandLoadingView&) { NextModuleLoading(controller); };
   NextMoudle(loading);
   Log::b("Renew view ");
+}
+
+void UIManager::SceneNotLoaded(const std::string& scene) {
+  EngineLog::Warn("scene " + scene + " did not load: back to the hall");
+  MsgToastController::Show(kSceneNotLoadedTip);
+  PersistInstance::Instance().DelayExecute(kSceneNotLoadedTipSeconds, [scene] { HomeAfterFailedScene(scene); });
 }
 
 std::vector<AssetHandle>& UIManager::unRealesedHandleCaches() { return unreleasedBattleHandles_; }

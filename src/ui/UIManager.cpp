@@ -482,8 +482,11 @@ void UIManager::ReadAttributes(const Attributes& attrs) {
 void UIManager::Awake() {
   instance_ = Ref<UIManager>(this);
   // The window's focus is the application's: the timers that ask for recovered energy listen to it.
-  if (UiRoot* root = UiRoot::For(node()))
+  if (UiRoot* root = UiRoot::For(node())) {
     root->onFocus.Add(Callback<bool>(this, [](bool focus) { UiHooks::onApplicationFocus.Raise(focus); }));
+    // A window that takes another shape fits the UI to it again, as the start did, so that nothing is cut off.
+    root->onResize.Add(Callback<>(this, [] { AdaptiveUI(); }));
+  }
   // Screens, pop-ups and the top bar anchor to the manager's node, which covers the visible area.
   if (!node().GetComponent<Widget>()) {
     node().AddComponent<Frame>();

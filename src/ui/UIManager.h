@@ -104,6 +104,12 @@ class UIManager : public TemplateComponent {
   static void TurnNextMoudle(Ptr<BaseController> next, const std::any& obj = {});
   static void TurnNextMoudleLater(Ptr<BaseController> next, const std::any& obj = {});
   static void LoadLevel(const std::string& scene);
+  // The scene system's word that a scene asked for did not load: the scene before it stands, with whatever
+  // loading screens led to it. The player hears why; then the hall's scene comes back with the hall (made afresh
+  // when none is on the stack), or the login screen without a session.
+  static void SceneNotLoaded(const std::string& scene);
+  static constexpr const char* kSceneNotLoadedTip = "场景加载失败，请检查网络后重试";
+  static constexpr float kSceneNotLoadedTipSeconds = 1.5f;
   static const std::string& nextSceneName();
   // Pushes a landing loading screen (`next` itself when it is one, else one that opens `next`) without building
   // it, and records it for the next scene.

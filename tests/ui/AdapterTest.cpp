@@ -15,6 +15,17 @@ TEST(AdapterTest, DesignHeightKeepsTheFullWidthVisible) {
 
 struct Tips : UiFrameTest {};
 
+// A window that takes another shape while the game runs keeps the full width in view, as at the start.
+TEST_F(Tips, AResizedWindowFitsTheUiAgain) {
+  UIManager::AdaptiveUI();
+  EXPECT_FLOAT_EQ(root->designHeight(), 540);
+  root->SetScreenSize(1024, 768);
+  EXPECT_FLOAT_EQ(root->designHeight(), 720);
+  EXPECT_FLOAT_EQ(root->VisibleSize().x, 960);
+  root->SetScreenSize(1920, 1080);
+  EXPECT_FLOAT_EQ(root->designHeight(), 540);
+}
+
 TEST_F(Tips, OpenTowardsTheMiddleFromEitherSide) {
   Ref<Node> m = UIManager::getGameObject();
   Ref<Node> pressed = Node::Create("pressed", m.get());

@@ -1,6 +1,7 @@
 // The landing loading screen and the loading roads of the stack: the bar's range, the screen it opens behind
 // itself, the hand-over across a scene change, and the effects kept over battles.
 #include "UiFrameFixture.h"
+#include "core/UserInstance.h"
 #include "engine/widgets/Controls.h"
 #include "resources/LoadingManager.h"
 #include "resources/RemoteAddressableManager.h"
@@ -130,6 +131,78 @@ TEST_F(Landing, CrossSceneLoadingHandsTheBarToTheNextScene) {
   EXPECT_FLOAT_EQ(LoadingManager::instance().subStart, 0.4f);
   EXPECT_EQ(Current(), "MainGameController");
   EXPECT_TRUE(Shown(hall));
+}
+
+// A scene that does not load (a doll house's, say) leaves its two loading screens standing in the scene before;
+// the player hears why, and where the game goes next depends on what there is to come back to.
+struct FailedScene : Landing {
+  std::vector<std::string> loads;
+  void SetUp() override {
+    Landing::SetUp();
+    UiHooks::loadScene = [this](const std::string& scene) {
+      loads.push_back(scene);
+      if (scene == "DollHouse1") UIManager::SceneNotLoaded(scene);  // as the scene system reports it
+    };
+  }
+  void TearDown() override {
+    UserInstance::isLogin = false;
+    Landing::TearDown();
+  }
+  // Enters the house from the current screen and lets the tip run out.
+  void EnterHouse() {
+    UIManager::CrossScenceLoading(
+        [](Ptr<LandLoadingController> b) {
+          b->nextModule = Screen("MainDollHouseController", "Shop");
+          b->autoFinish = false;
+        },
+        "DollHouse1", 0.3f);
+    Frames(4);
+    root->Prepare();
+    EXPECT_TRUE(root->FindVisibleText(UIManager::kSceneNotLoadedTip)) << "no tip for the player";
+    Wait(UIManager::kSceneNotLoadedTipSeconds + 0.2);
+  }
+  void SceneCame(const std::string& scene) {
+    World::Reset();
+    UiHooks::currentScene = scene;
+    MakeScene(true);
+    Frames(4);
+  }
+  static bool StackHoldsALoadingScreen() {
+    for (const auto& c : UIManager::UIList())
+      if (dynamic_cast<LandLoadingController*>(c.get())) return true;
+    return false;
+  }
+};
+
+TEST_F(FailedScene, TheHallComesBackWhenItIsOnTheStack) {
+  UserInstance::isLogin = true;
+  UIManager::NextMoudle(hall);
+  Frames();
+  EnterHouse();
+  EXPECT_EQ(loads, (std::vector<std::string>{"DollHouse1", "Main"}));
+  EXPECT_EQ(UIManager::nextSceneName(), "MainGameController");
+  SceneCame("Main");
+  EXPECT_EQ(Current(), "MainGameController");
+  EXPECT_TRUE(Shown(hall));
+  EXPECT_FALSE(StackHoldsALoadingScreen());
+  EXPECT_FALSE(UILoading::IsShown());
+}
+
+TEST_F(FailedScene, AHallIsMadeWhenNoneIsOnTheStack) {
+  UserInstance::isLogin = true;
+  Screens::Add("MainGameController",
+               [] { return Ptr<BaseController>(Screen("MainGameController", "Hall", {.noStaticTop = true})); });
+  EnterHouse();
+  EXPECT_EQ(loads, (std::vector<std::string>{"DollHouse1", "Main"}));
+  SceneCame("Main");
+  Frames(6);
+  EXPECT_EQ(Current(), "MainGameController");
+  EXPECT_TRUE(Screens::CurrentShown());
+}
+
+TEST_F(FailedScene, WithoutASessionTheLoginScreenComesBack) {
+  EnterHouse();
+  EXPECT_EQ(loads, (std::vector<std::string>{"DollHouse1", "BeginGame"}));
 }
 
 TEST_F(Landing, BackWithLoadingRebuildsAMissingScreenBehindALoadingScreen) {

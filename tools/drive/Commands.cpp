@@ -32,6 +32,7 @@
 #include "model/PlayerRecords.h"
 #include "net/codec/RecordJson.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/PlayerRules.h"
 
 namespace {
 
@@ -324,14 +325,25 @@ bool Drive::Server(const std::vector<std::string>& w, const std::string& rest, s
       sandbox_->ScriptHttp(arg(2), cut ? std::string() : after(2), cut);
     } else if (what == "content" && arg(2) == "newer") {
       return sandbox_->ServeNewerContent(why);
+    } else if (what == "content" && arg(2) == "missing" && !arg(3).empty()) {
+      WithholdBundles(arg(3));
     } else {
-      return why = "server reply|fail|ignore|flaky|push|raw|drop|down|up|set|http|content newer", false;
+      return why = "server reply|fail|ignore|flaky|push|raw|drop|down|up|set|http|content newer|content missing GROUP",
+             false;
     }
   } catch (const std::exception& e) {
     return why = std::string("server ") + what + ": " + e.what(), false;
   }
   Step();
   return true;
+}
+
+void Drive::WithholdBundles(const std::string& group) {
+  sandbox_->WithholdBundles(group);
+  std::error_code ec;
+  const std::filesystem::path cache = std::filesystem::path(Paths::DataFolder()) / "assets" / "bundles";
+  for (const auto& entry : std::filesystem::directory_iterator(cache, ec))
+    if (sandbox_->Withheld(entry.path().filename().string())) std::filesystem::remove_all(entry.path(), ec);
 }
 
 bool Drive::SetState(const std::string& json, std::string& why) {
@@ -370,10 +382,10 @@ bool LeavesTheScreen(Node& button) {
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
   for (const char* part : {"close", "back", "return", "exit", "cancel", "skip", "quit"})
     if (name.find(part) != std::string::npos && name.find("background") == std::string::npos) return true;
-  const Label* label = button.GetComponentInChildren<Label>();
-  if (!label) return false;
-  for (const char* word : {"返回", "关闭", "取消", "确定", "知道了", "跳过", "继续", "离开", "退出战斗"})
-    if (label->text() == word) return true;
+  // A button's caption may be a label of its own beside the button's empty built-in one.
+  for (const Label* label : button.GetComponentsInChildren<Label>())
+    for (const char* word : {"返回", "关闭", "取消", "确定", "知道了", "跳过", "继续", "离开", "退出战斗"})
+      if (label->text() == word) return true;
   return false;
 }
 

@@ -222,7 +222,7 @@ bool Drive::Render(double seconds, std::string& why) {
   RenderTarget target;
   if (!target.Resize(ui.pixelWidth(), ui.pixelHeight())) return why = "no render target", false;
   std::vector<double> ms;
-  int calls = 0, calls3d = 0, kept = 0, kept3d = 0, blended = 0, hidden = 0;
+  int calls = 0, calls3d = 0, kept = 0, kept3d = 0, blended = 0, hidden = 0, clearLeft = 0;
   double processCpu = 0;  // every thread's, the rasteriser's workers too: steadier than real time on a loaded machine
   for (int i = 0, n = static_cast<int>(seconds / kStep + 0.5); i < n; ++i) {
     WaitForWork();
@@ -232,9 +232,10 @@ bool Drive::Render(double seconds, std::string& why) {
     ui.Prepare();
     const int before = Renderer3D::Get().lastFrame().drawCalls;
     const int keptBefore = Renderer3D::Get().lastFrame().keptViews;
+    // Nothing is cleared here: the window clears nothing before the UI's render either, which clears to black
+    // itself where it draws no kept backdrop, and each 3D view clears its own depth. A clear of the whole target
+    // beforehand is work the window never does, and on a software rasteriser no small part of the frame.
     target.Bind();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     ui.Render();
     glFinish();
     processCpu += ProcessCpuMs() - cpuStart;
@@ -242,6 +243,7 @@ bool Drive::Render(double seconds, std::string& why) {
     const int own3d = Renderer3D::Get().lastFrame().drawCalls - before;
     const DrawList::RenderStats& drawn = ui.Prepare().lastRender();
     kept += drawn.backdropKept;
+    clearLeft += drawn.clearLeftToPass;
     kept3d += Renderer3D::Get().lastFrame().keptViews > keptBefore;
     blended = std::max(blended, drawn.blended);
     hidden = std::max(hidden, drawn.hidden);
@@ -263,6 +265,7 @@ bool Drive::Render(double seconds, std::string& why) {
                       {"hidden_draws_max", hidden},
                       {"backdrop_kept_frames", kept},
                       {"still_3d_kept_frames", kept3d},
+                      {"clear_left_to_3d_frames", clearLeft},
                       {"width", ui.pixelWidth()},
                       {"height", ui.pixelHeight()}};
   out() << "render " << j.dump() << "\n";

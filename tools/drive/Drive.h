@@ -79,6 +79,8 @@ class Drive {
   bool Shot(const std::string& file, std::string& why);
   std::string Stats();
   bool Server(const std::vector<std::string>& words, const std::string& rest, std::string& why);
+  // The content host withholds a bundle group, and the client's downloaded copies of it go from its cache.
+  void WithholdBundles(const std::string& group);
   bool SetState(const std::string& json, std::string& why);
   bool Sent(const std::string& function, const std::string& json, std::string& why);
   // The monkey: random actions, and now and then the walk back to the hall or a login screen.

@@ -76,6 +76,7 @@ Ptr<PlayerRole> MakeHero(int32_t roleId, int32_t level) {
   role->roleId = roleId;
   role->level = level;
   FillRecords(*role);
+  role->skill1Level = 1;  // the first skill comes with the hero
   SetHeroNature(*role);
   return role;
 }
@@ -193,7 +194,10 @@ void Accounts::MakeStarter(SandboxAccount& a, std::string_view roleName, int32_t
   p.levelMaxExp = 100;
   a.extra = MakePtr<PlayerExtra>();
   FillRecords(*a.extra);
-  for (int i = 0; i < 3; ++i) a.extra->fighters.push_back(MakeHero(kHeroes[i], 1));
+  for (int i = 0; i < 3; ++i) {
+    a.extra->fighters.push_back(MakeHero(kHeroes[i], 1));
+    AddHeroPieces(*a.extra, kHeroes[i]);
+  }
   // The three heroes stand in the line-up, the first in the middle, as a new role's do.
   a.extra->playerDefaultRole->rIds = {kHeroes[0], kHeroes[1], kHeroes[2], 0, 0, 0};
   a.extra->playerDefaultRole->gIds = {0, 0, 0, 0, 0, 0};
@@ -242,14 +246,7 @@ void Accounts::MakeVeteran(SandboxAccount& a) {
   extra.packList.push_back(MakeItem(117, 12));
   extra.packList.push_back(MakeItem(118, 4));
   extra.roleEquipList.clear();
-  for (int32_t id : kHeroes)
-    for (int32_t type = 1; type <= 6; ++type) {
-      auto e = MakePtr<RoleEquip>();
-      e->roleId = id;
-      e->type = type;
-      e->level = 1;
-      extra.roleEquipList.push_back(e);
-    }
+  for (int32_t id : kHeroes) AddHeroPieces(extra, id);
   RecomputeHeroes(extra);
 }
 

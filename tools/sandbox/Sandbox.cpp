@@ -301,7 +301,7 @@ http::response<http::string_body> Sandbox::Impl::ServeFile(const http::request<h
   fs::path root = fs::weakly_canonical(owner.options_.contentFolder, ec);
   fs::path file = fs::weakly_canonical(root / fs::path(std::string(rel)).relative_path(), ec);
   auto [r, f] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
-  if (ec || r != root.end() || !fs::is_regular_file(file, ec))
+  if (ec || r != root.end() || !fs::is_regular_file(file, ec) || owner.Withheld(file.filename().string()))
     return Text(http::status::not_found, req.version(), "not found", "text/plain");
   return Text(http::status::ok, req.version(), ReadFile(file), "application/octet-stream");
 }
@@ -411,6 +411,18 @@ bool Sandbox::ServeNewerContent(std::string& why) {
   while (!hash.empty() && std::isspace(static_cast<unsigned char>(hash.back()))) hash.pop_back();
   EngineLog::Info("sandbox: serving newer content from " + folder);
   return true;
+}
+
+void Sandbox::WithholdBundles(const std::string& group) {
+  withheldGroups_.push_back(group);
+  EngineLog::Info("sandbox: withholding the bundles of " + group);
+}
+
+bool Sandbox::Withheld(const std::string& fileName) const {
+  if (!fileName.ends_with(".bundle")) return false;
+  for (const std::string& g : withheldGroups_)
+    if (fileName.starts_with(g + "_")) return true;
+  return false;
 }
 
 void Sandbox::SetDown(bool down) {

@@ -71,6 +71,9 @@ class Sandbox {
   void OfferUpdate(std::string url, std::string text);
   // Serves a newer content build from here on (NewerContent.h); false with `why` when it cannot be made.
   bool ServeNewerContent(std::string& why);
+  // From now on the content host answers "not found" for the bundles of this group (files "GROUP_<hash>.bundle").
+  void WithholdBundles(const std::string& group);
+  bool Withheld(const std::string& fileName) const;
   int OpenSockets() const;
   // The game sockets opened lately, ended ones among them for a while.
   std::vector<SandboxSocket> Sockets() const;
@@ -85,5 +88,6 @@ class Sandbox {
   ItemSales itemSales_;  // read from the served content at the start
   bool down_ = false;
   std::vector<std::string> madeContent_;  // newer builds made here, removed with the sandbox
+  std::vector<std::string> withheldGroups_;
   std::unique_ptr<Impl> impl_;
 };

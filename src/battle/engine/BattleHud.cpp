@@ -79,8 +79,15 @@ void ShowGroundView(Live& live, bool underHud) {
       c->hostedInUi = true;
       passes.push_back(Renderer3D::PassFor(c));
     }
+    // The first camera paints the whole screen (its own sky, or the screen's black where it is off), so the
+    // screen is not cleared under it; those after it draw over.
+    view.paintsViewport = true;
     view.pass = [passes](const DrawPassContext& ctx) {
-      for (const auto& p : passes) p(ctx);
+      DrawPassContext over = ctx;
+      for (const auto& p : passes) {
+        p(over);
+        over.underlay = nullptr;
+      }
     };
     if (ScenceInit::instance) {
       ScenceInit::instance->groundView = n;

@@ -1,9 +1,13 @@
 #include "battle/screens/BattleBeforeLoading.h"
 
 #include "battle/engine/BattleGuide.h"
+#include "battle/screens/BattleLeave.h"
 #include "battle/screens/BattleScreenRules.h"
+#include "battle/screens/BattleVictory.h"
+#include "battle/screens/EndScreenRules.h"
 #include "core/PersistInstance.h"
 #include "core/UserInstance.h"
+#include "engine/base/Log.h"
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
 #include "resources/ABHelper.h"
@@ -11,6 +15,8 @@
 #include "resources/LoadingManager.h"
 #include "resources/ResCaches.h"
 #include "ui/LandLoading.h"
+#include "ui/MsgToast.h"
+#include "ui/Screens.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -38,6 +44,25 @@ void StartThrough(Ptr<BattleBeforeLoadingController> self) {
         loading->autoFinish = true;
       },
       UIManager::S_Loading, BattleBeforeLoadingController::kLoadingMark);
+}
+
+bool IsFightLoading(const Ptr<BaseController>& c) {
+  return c && (dynamic_cast<LandLoadingController*>(c.get()) || dynamic_cast<BattleBeforeLoadingController*>(c.get()));
+}
+
+// The fight's loading screens leave the stack, and the hall's scene brings back the screen that started the fight
+// (or the hall, made afresh when the fight started before the hall was ever open), as leaving a fight does.
+void LeaveUnloadedFight() {
+  auto& list = UIManager::UIList();
+  while (!list.empty() && IsFightLoading(list.back())) {
+    Ptr<BaseController> top = list.back();
+    list.pop_back();
+    top->DoDestoryImmediately();
+  }
+  if (!BattleLeave::CanTurnBack(EndScreenRules::VictoryReturnScreen(BattleInstance::instance().TypeValue())))
+    if (Ptr<BaseController> hall = Screens::Create(EndScreenRules::kMainHall))
+      UIManager::TurnNextMoudleWithLoading(hall, {}, 0, 1, {});
+  BattleVictoryView::ClickCloseLoad();
 }
 
 }  // namespace
@@ -106,5 +131,16 @@ void BattleBeforeLoadingView::LoadInScene() {
   next->asyncLoadingStart = LoadScenceLevel;
   next->autoFinish = false;
   UIManager::TurnNextMoudleWithLoading(Ptr<BaseController>(next), {}, kSceneLoadingStart, 1, {});
-  StartRoutine(ABHelper::LoadLevelAsync(BattleStartRules::FightSceneName(battle.BATTLE_SCENE_ID)));
+  const std::string scene = BattleStartRules::FightSceneName(battle.BATTLE_SCENE_ID);
+  StartRoutine(ABHelper::LoadLevelAsync(scene, [scene](bool loaded) {
+    if (!loaded) SceneNotLoaded(scene);
+  }));
+}
+
+void BattleBeforeLoadingView::SceneNotLoaded(const std::string& scene) {
+  EngineLog::Warn("battle scene " + scene + " did not load: the fight is left");
+  BattleInstance::instance().IsGuideLoading = false;
+  LoadingManager::instance().StopMove();
+  MsgToastController::Show(kSceneFailedTip);
+  PersistInstance::Instance().DelayExecute(kSceneFailedTipSeconds, LeaveUnloadedFight);
 }

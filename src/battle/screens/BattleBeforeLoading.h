@@ -4,6 +4,7 @@
 // loads the scene. The scene's set-up opens the HUD.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "battle/engine/BattleInstance.h"
 #include "engine/scene/Routine.h"
@@ -38,10 +39,15 @@ class BattleBeforeLoadingView : public EasyBaseView<BattleBeforeLoadingControlle
   static constexpr float kSubStart = 0.1f, kSubEnd = 0.4f;
   static constexpr float kPreloadStart = 0.35f, kPreloadEnd = 0.7f;
   static constexpr float kSceneLoadingStart = 0.9f;
+  // A battle scene that does not load: the tip stays this long, then the fight is left.
+  static constexpr const char* kSceneFailedTip = "战斗场景加载失败，请检查网络后重试";
+  static constexpr float kSceneFailedTipSeconds = 1.5f;
   std::shared_ptr<FxsLoader> loader;
 
   // Chooses the battle scene, queues its loading screen and starts loading it.
   void LoadInScene();
+  // The player is told, and the fight is left back to the screen that started it.
+  static void SceneNotLoaded(const std::string& scene);
 
  protected:
   void InitView() override;

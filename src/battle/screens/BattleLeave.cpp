@@ -26,6 +26,10 @@ void BattleLeave::TurnBack(const std::optional<std::string>& returnScreen) {
   if (OnStack(EndScreenRules::kMainHall)) UIManager::TurnBackScene(EndScreenRules::kMainHall);
 }
 
+bool BattleLeave::CanTurnBack(const std::optional<std::string>& returnScreen) {
+  return (returnScreen && OnStack(*returnScreen)) || OnStack(EndScreenRules::kMainHall);
+}
+
 void BattleLeave::NormalSpeed() {
   Time::SetTimeScale(1);
   AudioPlay::GetInstance().ResetAudioSpeed();

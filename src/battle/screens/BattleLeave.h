@@ -9,6 +9,8 @@ namespace BattleLeave {
 // it, else the main hall. The stack keeps the screens of the battle otherwise, and the hall would come up under a
 // battle screen that has lost its view.
 void TurnBack(const std::optional<std::string>& returnScreen);
+// Whether TurnBack finds a screen to come back to: `returnScreen` or the main hall on the stack.
+bool CanTurnBack(const std::optional<std::string>& returnScreen);
 // The game clock and the sounds back at normal speed.
 void NormalSpeed();
 

@@ -290,4 +290,15 @@ void Update(double seconds) {
   for (AudioSource* s : sources) s->Advance(seconds);
 }
 
+void Close() {
+  if (!g_mixer || !g_mixer->context) return;
+  Mixer& m = *g_mixer;
+  for (AudioSource* s : m.sources) s->Stop();
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(m.context);
+  alcCloseDevice(m.device);
+  m.context = nullptr;
+  m.device = nullptr;
+}
+
 }  // namespace Audio

@@ -98,5 +98,8 @@ void SetMasterVolume(float volume);
 float MasterVolume();
 // Advances silent sources; the host calls it every frame with the frame's real time.
 void Update(double seconds);
+// Closes the sound device at the program's end, so that it is left as the system expects; after it everything
+// plays in silence.
+void Close();
 
 }  // namespace Audio

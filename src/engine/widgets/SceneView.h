@@ -11,7 +11,11 @@
 class SceneView : public Widget {
  public:
   DrawPass pass;
+  // Set where `pass` paints every pixel of the view, or clears what it leaves to the context's `underlay` when
+  // one is given: a view over the whole screen then spares the screen's clear.
+  bool paintsViewport = false;
   void Build(Geometry&, const WidgetBuild&) override {}
   const DrawPass* drawPass() const override { return &pass; }
+  bool drawPassPaintsViewport() const override { return paintsViewport; }
   const char* kind() const override { return "scene view"; }
 };

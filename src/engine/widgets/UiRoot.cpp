@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/base/Fault.h"
+#include "engine/base/Sort.h"
 #include "engine/host/Window.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/RenderTarget.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Layout.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Widget.h"
 
@@ -108,6 +110,7 @@ void UiRoot::SetScreenSize(int w, int h) {
   if (w == pixelWidth_ && h == pixelHeight_) return;
   pixelWidth_ = std::max(1, w), pixelHeight_ = std::max(1, h);
   UiChanges::Touch();
+  onResize();
 }
 
 void UiRoot::SetDesignHeight(float h) {
@@ -154,6 +157,7 @@ struct UiRoot::Gather {
   std::vector<PanelState> panels{{0, 0, {}, 1}};
   std::vector<Item> items;
   std::vector<HitItem> hits;
+  std::vector<ListArea> lists;  // rank holds the panel's index until the panels are ranked
   int order = 0;
 };
 
@@ -169,6 +173,7 @@ void UiRoot::Visit(Gather& g, Node& n, int panel, int nesting) {
                         parent.alpha * parts.panel->alpha()});
     panel = static_cast<int>(g.panels.size()) - 1;
     nesting = 0;
+    if (n.GetComponent<ScrollView>()) g.lists.push_back({&n, clip, panel});
   }
   Widget* w = parts.widget;
   if (w || parts.hitArea || parts.receiver) {
@@ -220,7 +225,9 @@ void UiRoot::Collect() {
   for (const Item& it : g.items) {
     list_.SetClip(panels[size_t(it.panel)].clip);
     if (const DrawPass* pass = it.widget->drawPass()) {
-      if (*pass) list_.AddPass(*pass, PixelBounds(it.build.toPixels, it.widget->LocalRect()), it.build.alpha);
+      if (*pass)
+        list_.AddPass(*pass, PixelBounds(it.build.toPixels, it.widget->LocalRect()), it.build.alpha,
+                      it.widget->drawPassPaintsViewport());
       continue;
     }
     it.widget->GeometryFor(it.build).Append(list_, it.texture);
@@ -238,6 +245,9 @@ void UiRoot::Collect() {
     hits_.back().depth = h.depth;
     hits_.back().order = h.order;
   }
+  lists_.clear();
+  for (ListArea l : g.lists) lists_.push_back({l.node, l.clip, rank[size_t(l.rank)]});
+  StableSort(lists_, [](const ListArea& a, const ListArea& b) { return a.rank > b.rank; });
   lastItems_ = std::move(g.items);
   lastClips_.clear();
   for (const PanelState& p : panels) lastClips_.push_back(p.clip);
@@ -296,6 +306,13 @@ Node* UiRoot::HitTest(Vec2 px, const Node* ignore) {
     if (Inside(h.rect, px) && Inside(h.clip, px)) return h.node;
   }
   return nullptr;
+}
+
+int UiRoot::DrawOrder(const Widget& w) {
+  Prepare();
+  for (size_t i = 0; i < lastItems_.size(); ++i)
+    if (lastItems_[i].widget == &w) return static_cast<int>(i);
+  return -1;
 }
 
 Node* UiRoot::FindVisibleText(const std::string& text) {
@@ -482,6 +499,23 @@ bool UiRoot::Send(Node* from, PointerKind kind, PointerInfo& p, Node** handledBy
   return false;
 }
 
+bool UiRoot::SendToListUnder(Vec2 px, Node* hit, PointerKind kind, PointerInfo& p, Node** handledBy) {
+  Prepare();
+  int over = -1;  // the drawing place of the panel that holds what was hit
+  if (hit)
+    for (const HitEntry& h : hits_)
+      if (h.node == hit) {
+        over = h.rank;
+        break;
+      }
+  for (const ListArea& l : lists_) {
+    if (l.rank < over) break;
+    if (!l.node->activeInHierarchy() || !Inside(l.clip, px)) continue;
+    if (Send(l.node, kind, p, handledBy)) return true;
+  }
+  return false;
+}
+
 void UiRoot::PointerDown(const PointerEvent& e) {
   Node* hit = HitTest(e.pos);
   Press& pr = presses_[e.id];
@@ -498,7 +532,8 @@ void UiRoot::PointerDown(const PointerEvent& e) {
 
 void UiRoot::PointerMove(const PointerEvent& e) {
   auto it = presses_.find(e.id);
-  if (it == presses_.end() || !it->second.pressedRef) return;
+  // A press on nothing may still start a list's drag; a press whose widget went is over.
+  if (it == presses_.end() || (!it->second.pressedRef && it->second.pressed)) return;
   Press& pr = it->second;
   PointerInfo p = Info(e.id, e.pos, pr.pressed);
   p.totalDelta = (e.pos - pr.start) / scale();
@@ -506,7 +541,9 @@ void UiRoot::PointerMove(const PointerEvent& e) {
     pr.dragging = true;
     p.delta = p.totalDelta;
     Node* owner = nullptr;
-    if (Send(pr.pressed, PointerKind::DragStart, p, &owner)) pr.dragOwner = owner, pr.dragOwnerRef = owner;
+    if (Send(pr.pressed, PointerKind::DragStart, p, &owner) ||
+        SendToListUnder(pr.start, pr.pressed, PointerKind::DragStart, p, &owner))
+      pr.dragOwner = owner, pr.dragOwnerRef = owner;
     pr.last = pr.start;
   }
   if (pr.dragging && pr.dragOwnerRef) {
@@ -528,7 +565,7 @@ void UiRoot::PointerUp(const PointerEvent& e, bool cancel) {
   if (it == presses_.end()) return;
   Press pr = it->second;
   presses_.erase(it);
-  if (!pr.pressedRef) return;
+  if (!pr.pressedRef && (pr.pressed || !pr.dragOwnerRef)) return;
   PointerInfo p = Info(e.id, e.pos, pr.pressed);
   p.totalDelta = (e.pos - pr.start) / scale();
   Send(pr.pressed, PointerKind::Release, p);
@@ -591,12 +628,12 @@ void UiRoot::Feed(const InputFrame& f) {
         break;
     }
   }
-  if (f.wheel != 0 && f.hasHover)
-    if (Node* hit = HitTest(f.hover)) {
-      PointerInfo p = Info(0, f.hover, hit);
-      p.wheel = f.wheel;
-      Send(hit, PointerKind::Scroll, p);
-    }
+  if (f.wheel != 0 && f.hasHover) {
+    Node* hit = HitTest(f.hover);
+    PointerInfo p = Info(0, f.hover, hit);
+    p.wheel = f.wheel;
+    if (!Send(hit, PointerKind::Scroll, p)) SendToListUnder(f.hover, hit, PointerKind::Scroll, p);
+  }
   if (f.pinch != 1) onPinch(f.pinch);
   if (f.twist != 0) onTwist(f.twist);
   HandleKeys(f);

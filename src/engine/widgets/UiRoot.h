@@ -89,6 +89,10 @@ class UiRoot : public Component {
   std::vector<UiReportEntry> Report();
   static std::string ReportJson(const std::vector<UiReportEntry>& entries);
 
+  // The widget's place in the drawing order (what comes later draws over what comes before), or -1 when it is not
+  // drawn.
+  int DrawOrder(const Widget& w);
+
   // For scripted taps: the first visible widget whose shown text (tags removed) is `text`, or null.
   Node* FindVisibleText(const std::string& text);
   // Where a tap on `target` would land (the centre of its visible part, in window pixels), or false with the reason:
@@ -115,6 +119,7 @@ class UiRoot : public Component {
 
   Signal<> onBack;       // Escape or the phone's back key
   Signal<bool> onFocus;  // the window gained (true) or lost (false) the focus
+  Signal<> onResize;     // the screen took another size (the window was resized)
   // Every pointer event as it arrives, before it reaches a widget (a touch effect that follows the finger).
   Signal<const PointerEvent&> onRawPointer;
   Signal<float> onPinch;  // scale change
@@ -153,6 +158,9 @@ class UiRoot : public Component {
   // reason ("hidden", "off screen", "clipped").
   bool VisibleCentre(const Node& target, Vec2& pixel, const Item** item, std::string& why);
   bool Send(Node* from, PointerKind kind, PointerInfo& p, Node** handledBy = nullptr);
+  // A wheel turn or a drag that nothing under the pointer took goes to the innermost list whose window lies under
+  // it, unless what was hit lies over that list: the gaps between a list's cells scroll it too.
+  bool SendToListUnder(Vec2 px, Node* hit, PointerKind kind, PointerInfo& p, Node** handledBy = nullptr);
   void PointerDown(const PointerEvent& e);
   void PointerMove(const PointerEvent& e);
   void PointerUp(const PointerEvent& e, bool cancel);
@@ -166,6 +174,12 @@ class UiRoot : public Component {
   Window* window_ = nullptr;
   DrawList list_;
   std::vector<HitEntry> hits_;
+  struct ListArea {
+    Node* node;
+    PixelRect clip;
+    int rank;
+  };
+  std::vector<ListArea> lists_;  // the scroll views' windows, the topmost first
   std::vector<Item> lastItems_;
   std::vector<PixelRect> lastClips_;
   std::vector<int> lastRanks_;  // each panel's place in the drawing order

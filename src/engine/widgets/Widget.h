@@ -67,6 +67,8 @@ class Widget : public Component, public Tintable, public UiPart {
   virtual bool isText() const { return false; }
   // A widget where another renderer draws (SceneView) gives its pass; others draw triangles.
   virtual const DrawPass* drawPass() const { return nullptr; }
+  // Whether that pass leaves no pixel of its viewport as it was (see DrawPassContext::underlay).
+  virtual bool drawPassPaintsViewport() const { return false; }
   virtual void Build(Geometry& out, const WidgetBuild& b) = 0;
   // Asks for the triangles to be made again on the next draw.
   void Changed();

@@ -514,6 +514,7 @@ void GateSlectView::Slide(bool right) {
   Node& hidden = bg0->localPosition().x != 0 ? *bg0 : *bg1;
   const Vec3 p = hidden.localPosition();
   hidden.SetLocalPosition({right ? kSlideWidth : -kSlideWidth, p.y, p.z});
+  hidden.SetActive(true);
   LoadChapterBg(hidden);
   turnFlag = true;
   StartRoutine(SlideLater(Ref<GateSlectView>(this), right));
@@ -531,7 +532,10 @@ Routine GateSlectView::SlideLater(Ref<GateSlectView> self, bool right) {
   if (c && c->isElite && !self->EliteLockResult()) c->isElite = false;
   self->InitGateData();
   co_await Seconds(kSlideSeconds);
-  if (self) self->isMove = false;
+  if (!self) co_return;
+  self->isMove = false;
+  // Beside the map, a screen wider than it would show the chapter that slid away.
+  self->BackHolder().SetActive(false);
 }
 
 void GateSlectView::OnClickWorldDropButton() {

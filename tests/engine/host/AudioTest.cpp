@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "engine/host/Audio.h"
@@ -101,4 +106,31 @@ TEST(Audio, PlaysOnWhateverDeviceThereIs) {
   s.Stop();
   EXPECT_FALSE(s.IsPlaying());
   EXPECT_FALSE(Audio::HasDevice() && clip->Buffer() == 0);
+}
+
+// At the end the device is closed as its driver expects: a device that writes a sound file finishes the file's
+// header only when it is closed. (The device opens once a process: run alone, as the test runner does.)
+TEST(Audio, TheDeviceIsClosedAtTheEnd) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("mb-audio-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path wav = dir / "out.wav", conf = dir / "alsoft.conf";
+  std::ofstream(conf) << "[general]\ndrivers = wave\n[wave]\nfile = " << wav.string() << "\n";
+  setenv("ALSOFT_CONF", conf.c_str(), 1);
+  unsetenv("MB_AUDIO");
+  AudioSource s;
+  s.SetClip(AudioClip::FromWav(Wav(0.2)));
+  s.Play();
+  if (!Audio::HasDevice()) GTEST_SKIP() << "the device was opened earlier in this process without the file driver";
+  Audio::Close();
+  EXPECT_FALSE(Audio::HasDevice());
+  s.Play();  // silent now, and no fault
+  std::ifstream in(wav, std::ios::binary);
+  std::string head(8, '\0');
+  in.read(head.data(), 8);
+  uint32_t riffSize = 0;
+  std::memcpy(&riffSize, head.data() + 4, 4);
+  EXPECT_EQ(head.substr(0, 4), "RIFF");
+  EXPECT_GT(riffSize, 36u);  // the sizes are written when the device closes
+  fs::remove_all(dir);
 }

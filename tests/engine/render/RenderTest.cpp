@@ -880,3 +880,61 @@ TEST(DrawList, DrawsOverAClearedTargetAreKeptWithoutCoveringIt) {
   }
   RenderTarget::Unbind(32, 16);
 }
+
+// A pass that says it paints all of its viewport takes the screen's clear over when it comes first and covers the
+// whole target: the target is not cleared under it, and it is told the colour to clear what it leaves to. Anywhere
+// else the target is cleared as before, and the pass is told nothing.
+TEST(DrawList, APassThatPaintsTheWholeTargetFirstTakesTheClearOver) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(32, 16));
+  Texture badge(Image(4, 4, 0xFFCC0080u));
+  struct Case {
+    const char* what;
+    bool paints;
+    PixelRect viewport, clip;
+    bool badgeFirst;
+    bool takesOver;
+  } cases[] = {
+      {"a painting pass over the whole target", true, {0, 0, 32, 16, true}, {}, false, true},
+      {"one reaching past the target", true, {-4, -2, 40, 20, true}, {}, false, true},
+      {"one clipped to the target", true, {0, 0, 32, 16, true}, {0, 0, 32, 16, true}, false, true},
+      {"a pass that does not say it paints", false, {0, 0, 32, 16, true}, {}, false, false},
+      {"a painting pass a pixel short", true, {0, 0, 31, 16, true}, {}, false, false},
+      {"one clipped to a part", true, {0, 0, 32, 16, true}, {0, 0, 16, 16, true}, false, false},
+      {"one after a draw", true, {0, 0, 32, 16, true}, {}, true, false},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    if (c.badgeFirst) AddRect(list, &badge, 2, 2, 6, 6);
+    std::vector<const Color*> told;
+    list.SetClip(c.clip);
+    // It paints nothing itself, so what the target held before shows wherever the list did not clear.
+    list.AddPass([&](const DrawPassContext& ctx) { told.push_back(ctx.underlay); }, c.viewport, 1, c.paints);
+    list.SetClip({});
+    AddRect(list, &badge, 24, 10, 30, 14);
+    target.Bind();
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const Color white = Color::White();
+    list.RenderOnto(32, 16, white);
+    Image img = target.Read();
+    ASSERT_EQ(told.size(), 1u) << c.what;
+    EXPECT_EQ(told[0] != nullptr, c.takesOver) << c.what;
+    if (told[0]) EXPECT_EQ(PackColor(*told[0]), PackColor(white)) << c.what;
+    EXPECT_EQ(list.lastRender().clearLeftToPass, c.takesOver) << c.what;
+    EXPECT_EQ(img.Pixel(20, 4), c.takesOver ? 0xFF0000FFu : 0xFFFFFFFFu) << c.what;
+  }
+
+  // A pass that fails leaves the colour it was told, not the frame before.
+  DrawList list;
+  list.AddPass([](const DrawPassContext&) { throw std::runtime_error("no scene"); }, {0, 0, 32, 16, true}, 1, true);
+  target.Bind();
+  glClearColor(1, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  list.RenderOnto(32, 16, Color::White());
+  EXPECT_EQ(target.Read().Pixel(20, 4), 0xFFFFFFFFu);
+  RenderTarget::Unbind(32, 16);
+}

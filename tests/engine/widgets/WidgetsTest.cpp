@@ -566,6 +566,53 @@ TEST_F(UiTest, ScrollViewsDragWithMomentumAndSpringBack) {
   EXPECT_NEAR(c.y, n->Find("view")->GetComponent<Panel>()->LocalClip().Center().y, 0.6f);
 }
 
+// The mouse over a list scrolls it wherever it is inside the list's window: over a cell, and over the gaps between
+// cells, where no widget takes the pointer; a pop-up over the list keeps both for itself.
+TEST_F(UiTest, TheWheelAndADragScrollAListFromTheGapsBetweenItsCells) {
+  Ref<Node> n = Build(
+      R"(<scroll name="s" style="well" size="300 200" padding="0"><grid name="grid" columns="3" cell="100 100"/></scroll>)");
+  Node* grid = n->FindDeep("grid");
+  for (int i = 0; i < 12; ++i) Build(R"(<button sprite="cell" size="60 60"/>)")->SetParent(grid, false);
+  for (int i = 0; i < 60; ++i) Frame();
+  auto* sv = n->Find("view")->GetComponent<ScrollView>();
+  int finished = 0;
+  sv->onDragFinished.Add([&] { ++finished; });
+  const Vec2 cell = PixelOf(grid->GetChild(0));
+  const Vec2 gap = (cell + PixelOf(grid->GetChild(1))) * 0.5f;  // 40 units of nothing between two cells
+  ASSERT_EQ(root->HitTest(gap), nullptr);
+  auto wheel = [&](Vec2 at, float steps) {
+    InputFrame f;
+    f.hover = at, f.hasHover = true, f.wheel = steps;
+    root->Feed(f);
+  };
+  struct Case {
+    const char* what;
+    Vec2 at;
+    bool drag;
+  };
+  for (const Case& c : {Case{"wheel over a cell", cell, false}, Case{"wheel over a gap", gap, false},
+                        Case{"drag from a gap", gap, true}}) {
+    SCOPED_TRACE(c.what);
+    sv->ResetPosition();
+    Frame();
+    const int before = finished;
+    if (c.drag)
+      Drag(c.at, c.at + Vec2{0, 60}, 4);
+    else
+      wheel(c.at, -1);
+    EXPECT_GT(sv->NormalizedPosition(), 0.1f);
+    if (c.drag) EXPECT_EQ(finished, before + 1);  // the list hears the drag end, so it glides and springs back
+  }
+  // A pop-up over the list: neither the wheel nor a drag over it reaches the list below.
+  Ref<Node> pop = Build(R"(<panel depth="50"><sprite name="card" sprite="well" size="400 400" hit="block"/></panel>)");
+  Frame();
+  sv->ResetPosition();
+  Frame();
+  wheel(gap, -1);
+  Drag(gap, gap + Vec2{0, 60}, 4);
+  EXPECT_NEAR(sv->NormalizedPosition(), 0, 1e-3);
+}
+
 TEST_F(UiTest, WrapContentReusesFewChildrenForALongList) {
   Ref<Node> n =
       Build(R"(<scroll size="200 200" padding="0"><wrap name="wrap" item-size="100" min="-9" max="0"/></scroll>)");

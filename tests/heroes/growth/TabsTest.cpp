@@ -217,6 +217,23 @@ TEST_F(TransformTab, EveryShowingSubscribesOnceAndDestructionLetsGo) {
   EXPECT_EQ(hub.PushShowHenshinModelEvent.Count(), before);
 }
 
+// The stage of the two models is a root of its own: it goes with the tab at once, so that nothing on it starts a
+// show later in that frame for a tab that has gone (a model's show would ask for the effects of hero 0).
+TEST_F(TransformTab, TheModelsStageGoesWithTheTabAtOnce) {
+  Templates::SetSource([](std::string_view path) -> std::optional<std::string> {
+    if (path != HenshinShow::kStageTemplate) return std::nullopt;
+    return std::string("<node name=\"TransformStage\"><node name=\"henshinModelPos\"/></node>");
+  });
+  show->Init(Config(4), true, true);
+  Node* stage = World::Get().Find("TransformStage");
+  ASSERT_TRUE(stage);
+  Ref<Node> model = Node::Create("M4", stage->FindDeep("henshinModelPos"));
+  DestroyImmediate(tab);
+  EXPECT_FALSE(model);
+  EXPECT_FALSE(World::Get().Find("TransformStage"));
+  Templates::SetSource(nullptr);
+}
+
 // ---- the rings tab ----------------------------------------------------------------------------------------------
 
 TEST(RingPrices, TheRollRunsOverTheCandidatesShownAndStopsOnThePick) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "SandboxRig.h"
@@ -306,6 +307,14 @@ TEST(SandboxGame, ANewAccountCreatesItsRoleAsAStarterWithACompleteExtra) {
   auto [snapshot, league] = c.Results(ReqLogin::kQueryPlayerExtra, *extra);
   ASSERT_TRUE(snapshot && league);
   EXPECT_EQ(snapshot->fighters.size(), 3u);
+  // Each hero comes with its first skill, at a level that has a price, and its six pieces of equipment.
+  for (const auto& hero : snapshot->fighters) {
+    EXPECT_EQ(hero->skill1Level, 1) << hero->roleId;
+    std::set<int32_t> pieces;
+    for (const auto& e : snapshot->roleEquipList)
+      if (e && e->roleId == hero->roleId && e->level == 1) pieces.insert(e->type);
+    EXPECT_EQ(pieces, (std::set<int32_t>{1, 2, 3, 4, 5, 6})) << hero->roleId;
+  }
   EXPECT_GT(snapshot->playerGuide->bigStep, 34);  // the guide is saved as finished
   AbsentCounter counter;
   snapshot->Fields(counter);

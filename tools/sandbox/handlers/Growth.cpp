@@ -196,6 +196,10 @@ PlayerRoleAttr HeroAttrAt(PlayerExtra& extra, const PlayerRole& r, int32_t level
   return *copy.attr;
 }
 
+void AddHeroPieces(PlayerExtra& extra, int32_t roleId) {
+  for (int32_t type = 1; type <= 6; ++type) Piece(extra, roleId, type);
+}
+
 PlayerRoleAttr OtherHeroAttr(int32_t roleId, int32_t level, int32_t rebirth) {
   PlayerExtra theirs;  // the pieces of another player's hero stand at level 1
   PlayerRole hero;

@@ -20,6 +20,8 @@ void AddGrowthAdvanceHandlers(GameCalls& calls);
 // bar left empty takes its level's size.
 class PlayerExtra;
 void RecomputeHeroes(PlayerExtra& extra);
+// The hero's six pieces of equipment, at level 1 where it has none yet.
+void AddHeroPieces(PlayerExtra& extra, int32_t roleId);
 // The experience a hero needs to rise from `level` to the next, by the sample level table.
 int32_t HeroLevelExp(int32_t level);
 // Experience for a hero, which rises levels by that table as far as the player's level (and the highest level);

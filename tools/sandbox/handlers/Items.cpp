@@ -93,6 +93,7 @@ void GiveHero(SandboxCall& c, int32_t roleId) {
   hero->level = 1;
   SetHeroNature(*hero);
   c.extra().fighters.push_back(hero);
+  AddHeroPieces(c.extra(), roleId);
   RecomputeHeroes(c.extra());
 }
 

@@ -13,7 +13,8 @@ class PlayerRole;
 class PlayerRoleAttr;
 struct SandboxCall;
 
-// Heroes' attributes and fighting power from their level, grade, equipment and skills.
+// Heroes' attributes and fighting power from their level, grade, equipment and strengthen level; an experience
+// bar left empty takes its level's size.
 void RecomputeHeroes(PlayerExtra& extra);
 // The experience a hero needs to rise from `level` to the next, by the sample level table.
 int32_t HeroLevelExp(int32_t level);
@@ -29,6 +30,8 @@ void StrengthenGain(int32_t level, int32_t& attack, int32_t& defend, int32_t& hp
 void SetHeroNature(PlayerRole& r);
 // A hero's attributes were it of `level` and grade `rebirth`, all else as it is; the hero itself is not changed.
 PlayerRoleAttr HeroAttrAt(PlayerExtra& extra, const PlayerRole& r, int32_t level, int32_t rebirth);
+// The fighting power of another player's hero of that level and grade, its pieces at level 1.
+int32_t OtherHeroFighting(int32_t roleId, int32_t level, int32_t rebirth);
 // Another player's hero of `roleId` at `level` and grade `rebirth`, its pieces at level 1: a helper's, a lent or
 // trial hero's, an opponent's.
 PlayerRoleAttr OtherHeroAttr(int32_t roleId, int32_t level, int32_t rebirth);

@@ -131,6 +131,26 @@ uint64_t Key(const ModelData* m, int mesh, int prim) {
   return (m->serial << 24) ^ (static_cast<uint64_t>(mesh) << 12) ^ static_cast<uint64_t>(prim);
 }
 
+// Clears the colour within `pixels` and the scissor already set, leaving the scissor as it was.
+void ClearColourWithin(const Rect& pixels, const Color& colour) {
+  GLint box[4] = {static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.w + 0.5f),
+                  static_cast<int>(pixels.h + 0.5f)};
+  GLboolean scissorOn = glIsEnabled(GL_SCISSOR_TEST);
+  GLint old[4] = {};
+  glGetIntegerv(GL_SCISSOR_BOX, old);
+  if (scissorOn) {
+    int x0 = std::max(box[0], old[0]), y0 = std::max(box[1], old[1]);
+    int x1 = std::min(box[0] + box[2], old[0] + old[2]), y1 = std::min(box[1] + box[3], old[1] + old[3]);
+    box[0] = x0, box[1] = y0, box[2] = std::max(0, x1 - x0), box[3] = std::max(0, y1 - y0);
+  }
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(box[0], box[1], box[2], box[3]);
+  glClearColor(colour.r, colour.g, colour.b, colour.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glScissor(old[0], old[1], old[2], old[3]);
+  if (!scissorOn) glDisable(GL_SCISSOR_TEST);
+}
+
 }  // namespace
 
 // What a camera drew of the scene that stands still (rigid opaque parts that were the same the frame before),
@@ -586,8 +606,11 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
 }
 
 void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidth, int targetHeight, bool clear,
-                              float alpha) {
-  if (!gl_->Prepare()) return;
+                              float alpha, const Color* underlay) {
+  if (!gl_->Prepare()) {
+    if (underlay) ClearColourWithin(pixels, *underlay);
+    return;
+  }
   camera.overridePixels_ = true;
   camera.overrideRect_ = pixels;
   camera.overrideTarget_ = {float(targetWidth), float(targetHeight)};
@@ -607,6 +630,11 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
   }
   glEnable(GL_SCISSOR_TEST);
   glScissor(box[0], box[1], box[2], box[3]);
+  // A view that clears to its own colour at full strength paints the whole box, from its kept copy or anew.
+  if (underlay && !(clear && camera.clear == ClearMode::Color && alpha >= 1)) {
+    glClearColor(underlay->r, underlay->g, underlay->b, underlay->a);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   std::function<void()> clearView;
   if (clear && camera.clear != ClearMode::Nothing)
     clearView = [&] {
@@ -666,9 +694,12 @@ void Renderer3D::RenderFrame(int width, int height, const std::function<void()>&
 DrawPass Renderer3D::PassFor(Ref<Camera> camera) {
   return [camera](const DrawPassContext& ctx) {
     Camera* c = camera.get();
-    if (!c || !c->isActiveAndEnabled()) return;
     Rect px{float(ctx.viewport.x), float(ctx.viewport.y), float(ctx.viewport.w), float(ctx.viewport.h)};
-    Get().RenderCamera(*c, px, ctx.targetWidth, ctx.targetHeight, true, ctx.alpha);
+    if (!c || !c->isActiveAndEnabled()) {
+      if (ctx.underlay) ClearColourWithin(px, *ctx.underlay);
+      return;
+    }
+    Get().RenderCamera(*c, px, ctx.targetWidth, ctx.targetHeight, true, ctx.alpha, ctx.underlay);
   };
 }
 

@@ -22,11 +22,13 @@ class Renderer3D {
   // camera that draws the widget layer, or after all cameras when none does.
   void RenderFrame(int width, int height, const std::function<void()>& drawUi = {});
   // Draws one camera into the bound frame buffer within `pixels` of a `targetWidth` x `targetHeight` target;
-  // `alpha` fades everything it draws (a panel that fades out takes its model with it).
+  // `alpha` fades everything it draws (a panel that fades out takes its model with it). With an `underlay`, what
+  // the view would leave as it was (it clears no colour of its own, fades, or cannot draw) is cleared to that
+  // colour first, so that it paints every pixel of `pixels`.
   void RenderCamera(Camera& camera, const Rect& pixels, int targetWidth, int targetHeight, bool clear = true,
-                    float alpha = 1);
+                    float alpha = 1, const Color* underlay = nullptr);
   // A draw-list pass that draws `camera` into the panel's viewport, at the panel's alpha; for a model standing
-  // inside a window.
+  // inside a window. It honours the context's underlay: a view that shows it may say it paints its viewport.
   static DrawPass PassFor(Ref<Camera> camera);
 
   // Collects what `camera` would draw, without drawing; the queue stays valid until the next collect.

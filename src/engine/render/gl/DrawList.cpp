@@ -69,13 +69,14 @@ void DrawList::AddQuad(Texture* texture, const DrawVertex (&corners)[4]) {
   Add(texture, corners, 4, kQuad, 6);
 }
 
-void DrawList::AddPass(DrawPass pass, const PixelRect& viewport, float alpha) {
+void DrawList::AddPass(DrawPass pass, const PixelRect& viewport, float alpha, bool paintsViewport) {
   Changed();
   Command c;
   c.clip = clip_;
   c.pass = static_cast<int>(passes_.size());
   c.viewport = viewport;
   c.alpha = alpha;
+  c.paintsViewport = paintsViewport;
   passes_.push_back(std::move(pass));
   commands_.push_back(c);
 }
@@ -173,6 +174,14 @@ void Scissor(const PixelRect& clip) {
 namespace {
 Texture* Drawn(const DrawList::Command& c) { return c.texture ? c.texture : Texture::White().get(); }
 }  // namespace
+
+bool DrawList::PassPaintsTarget(size_t i, int targetWidth, int targetHeight) const {
+  const Command& c = commands_[i];
+  auto covers = [&](const PixelRect& r) {
+    return r.x <= 0 && r.y <= 0 && r.x + r.w >= targetWidth && r.y + r.h >= targetHeight;
+  };
+  return c.pass >= 0 && c.paintsViewport && (!c.clip.on || covers(c.clip)) && covers(c.viewport);
+}
 
 bool DrawList::CoversTarget(size_t i, int targetWidth, int targetHeight) const {
   const Command& c = commands_[i];
@@ -358,11 +367,16 @@ void DrawList::SaveBackdrop(size_t first, size_t end, int targetWidth, int targe
   b.holds = b.Copy(true, target);
 }
 
-void DrawList::DrawCommand(const Command& c, int targetWidth, int targetHeight, bool& blending) {
+void DrawList::DrawCommand(const Command& c, int targetWidth, int targetHeight, bool& blending, const Color* underlay) {
   Scissor(c.clip);
   if (c.pass >= 0) {
-    DrawPassContext ctx{c.clip, c.viewport, targetWidth, targetHeight, c.alpha};
-    Guarded("draw pass", [&] { passes_[static_cast<size_t>(c.pass)](ctx); });
+    DrawPassContext ctx{c.clip, c.viewport, targetWidth, targetHeight, c.alpha, underlay};
+    if (!Guarded("draw pass", [&] { passes_[static_cast<size_t>(c.pass)](ctx); }) && underlay) {
+      // A pass that failed may have painted nothing: what the frame before left must not show.
+      glDisable(GL_SCISSOR_TEST);
+      glClearColor(underlay->r, underlay->g, underlay->b, underlay->a);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
     SetState(Gl(), targetWidth, targetHeight);
     blending = true;
     ++stats_.drawn;
@@ -409,11 +423,19 @@ void DrawList::Render(int targetWidth, int targetHeight, const Color* background
   const size_t first = FirstShown(targetWidth, targetHeight);
   stats_.hidden = static_cast<int>(first);
   const size_t from = KeepBackdrop(first, targetWidth, targetHeight, background);
-  if (!stats_.backdropKept) clear();
+  // A first pass that paints the whole target takes the clear over: it paints there anyway, and on a software
+  // rasteriser a clear of the whole target that is then painted over costs a good part of a frame.
+  const Color* underlay = nullptr;
+  if (!stats_.backdropKept) {
+    if (background && from < commands_.size() && PassPaintsTarget(from, targetWidth, targetHeight))
+      underlay = background, stats_.clearLeftToPass = true;
+    else
+      clear();
+  }
   bool blending = true;
   for (size_t i = from; i < commands_.size(); ++i) {
     SaveBackdrop(first, i, targetWidth, targetHeight);
-    DrawCommand(commands_[i], targetWidth, targetHeight, blending);
+    DrawCommand(commands_[i], targetWidth, targetHeight, blending, i == from ? underlay : nullptr);
   }
   SaveBackdrop(first, commands_.size(), targetWidth, targetHeight);
   glEnable(GL_BLEND);

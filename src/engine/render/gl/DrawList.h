@@ -35,6 +35,9 @@ struct DrawPassContext {
   PixelRect viewport;  // where the pass should draw, in target pixels
   int targetWidth = 0, targetHeight = 0;
   float alpha = 1;  // the holding panels' alpha
+  // Set for a pass that said it paints all of its viewport, when it comes first over nothing and covers the
+  // whole target: the list has not cleared the target then, and the pass clears what it leaves to this colour.
+  const Color* underlay = nullptr;
 };
 using DrawPass = std::function<void(const DrawPassContext&)>;
 
@@ -52,7 +55,8 @@ class DrawList {
     int pass = -1;  // index into passes_
     PixelRect viewport;
     float alpha = 1;
-    bool solid = true;  // every vertex fully opaque
+    bool solid = true;            // every vertex fully opaque
+    bool paintsViewport = false;  // a pass that leaves no pixel of its viewport as it was
 
     // Blending changes nothing where an opaque picture is drawn with opaque colours, and costs a read of every
     // pixel on a software rasteriser: such draws go without it.
@@ -67,8 +71,9 @@ class DrawList {
   void Add(Texture* texture, const DrawVertex* vertices, int vertexCount, const uint32_t* indices, int indexCount);
   // A quad from four corners in order bottom-left, bottom-right, top-right, top-left.
   void AddQuad(Texture* texture, const DrawVertex (&corners)[4]);
-  // A pass drawn at this point of the order, within the current clip.
-  void AddPass(DrawPass pass, const PixelRect& viewport, float alpha = 1);
+  // A pass drawn at this point of the order, within the current clip. One that `paintsViewport` leaves no pixel
+  // of its viewport as it was (see DrawPassContext::underlay).
+  void AddPass(DrawPass pass, const PixelRect& viewport, float alpha = 1, bool paintsViewport = false);
 
   const std::vector<Command>& commands() const { return commands_; }
   const std::vector<DrawVertex>& vertices() const { return vertices_; }
@@ -85,10 +90,11 @@ class DrawList {
 
   // What the last Render did, for tests and measurements.
   struct RenderStats {
-    int drawn = 0;              // commands drawn, passes included
-    int hidden = 0;             // commands left out under an opaque draw over the whole target
-    int blended = 0;            // draws with blending on
-    bool backdropKept = false;  // the backdrop came back from its saved copy instead of being drawn
+    int drawn = 0;                 // commands drawn, passes included
+    int hidden = 0;                // commands left out under an opaque draw over the whole target
+    int blended = 0;               // draws with blending on
+    bool backdropKept = false;     // the backdrop came back from its saved copy instead of being drawn
+    bool clearLeftToPass = false;  // the first pass painted the whole target, so the target was not cleared
   };
   const RenderStats& lastRender() const { return stats_; }
 
@@ -105,11 +111,12 @@ class DrawList {
 
   // Whether command `i` covers the whole target with opaque pixels, so that nothing drawn before it shows.
   bool CoversTarget(size_t i, int targetWidth, int targetHeight) const;
+  bool PassPaintsTarget(size_t i, int targetWidth, int targetHeight) const;
   size_t FirstShown(int targetWidth, int targetHeight) const;
   struct Backdrop;
   std::shared_ptr<Backdrop> backdrop_;
   void Render(int targetWidth, int targetHeight, const Color* background);
   size_t KeepBackdrop(size_t first, int targetWidth, int targetHeight, const Color* background);
   void SaveBackdrop(size_t first, size_t end, int targetWidth, int targetHeight);
-  void DrawCommand(const Command& c, int targetWidth, int targetHeight, bool& blending);
+  void DrawCommand(const Command& c, int targetWidth, int targetHeight, bool& blending, const Color* underlay);
 };

@@ -135,7 +135,7 @@ void HenshinShow::OnDestroy() {
     hub.PushHideHenshinModelEvent.Remove(this, &HenshinShow::HideHenshinModel);
     hub.PushShowHenshinModelEvent.Remove(this, &HenshinShow::ShowHenshinModel);
   }
-  if (stage_) Destroy(stage_);
+  if (stage_) DestroyImmediate(stage_);
   RemoteAddressableManager::ClearHenshinObjectByKey(kManageKey);
 }
 

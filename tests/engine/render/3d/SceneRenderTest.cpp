@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -395,5 +396,52 @@ TEST_F(SceneRender, TheWindowKeepsItsStillSceneToo) {
   EXPECT_GE(kept, 2);
   EXPECT_EQ(Rgb(img, 8, 8), 0x00FF00u);
   EXPECT_EQ(Rgb(img, 1, 8), 0x102030u);
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+// A camera's pass told to paint its whole viewport leaves nothing of what the target held: a view with its own
+// sky paints that, and one without (clearing depth alone, fading, or switched off) shows the colour it was told
+// under what it draws.
+TEST_F(SceneRender, AViewToldToPaintItsViewportLeavesNothingOfTheTargetBefore) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> floor = Square(2, 0x00FF00, 1, "Floor");  // from 100 to 150 pixels across
+  Ref<Node> cam;
+  Camera& c = LookingDown(cam, "Cam");
+  c.hostedInUi = true;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  const Color white = Color::White();
+  struct Case {
+    const char* what;
+    ClearMode clear;
+    bool enabled;
+    float alpha;
+    const Color* underlay;
+    uint32_t sky, ground;
+  } cases[] = {
+      {"its own sky", ClearMode::Color, true, 1, &white, 0x102030, 0x00FF00},
+      {"depth alone", ClearMode::Depth, true, 1, &white, 0xFFFFFF, 0x00FF00},
+      {"nothing cleared", ClearMode::Nothing, true, 1, &white, 0xFFFFFF, 0x00FF00},
+      {"switched off", ClearMode::Color, false, 1, &white, 0xFFFFFF, 0xFFFFFF},
+      {"fading", ClearMode::Depth, true, 0.5f, &white, 0xFFFFFF, 0x80FF80},
+      {"depth alone, told nothing", ClearMode::Depth, true, 1, nullptr, 0xFF0000, 0x00FF00},
+  };
+  DrawPass pass = Renderer3D::PassFor(Ref<Camera>(&c));
+  for (const Case& k : cases) {
+    c.clear = k.clear;
+    c.SetEnabled(k.enabled);
+    target.Bind();
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (int i = 0; i < 4; ++i) {  // the later frames take the still floor from its kept copy
+      DrawPassContext ctx{{}, {0, 0, kW, kH, true}, kW, kH, k.alpha, k.underlay};
+      pass(ctx);
+    }
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    EXPECT_LE(Distance(Rgb(img, 50, 50), k.sky), 6) << k.what << std::hex << " sky " << Rgb(img, 50, 50);
+    EXPECT_LE(Distance(Rgb(img, 125, 50), k.ground), 6) << k.what << std::hex << " ground " << Rgb(img, 125, 50);
+  }
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
