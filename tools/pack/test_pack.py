@@ -562,5 +562,21 @@ class Templates(unittest.TestCase):
         self.assertEqual(small, [])
 
 
+    def test_the_halls_texts_stay_at_least_fifteen_units_high_inside_its_scaled_icons(self):
+        import xml.etree.ElementTree as ET
+
+        def smallest(path, scale, small):
+            for e in ET.parse(path).iter():
+                for attr in ("font-size", "title-font-size"):
+                    if attr in e.attrib and float(e.attrib[attr]) * scale < 15:
+                        small.append("%s: %s %.1f" % (os.path.relpath(path, ROOT), e.get("name", e.tag), float(e.attrib[attr]) * scale))
+                if e.tag == "include":
+                    src = e.get("src")
+                    self.assertTrue(src.startswith("UIPrefab/"), src)
+                    smallest(os.path.join(ROOT, "content", src[len("UIPrefab/"):] + ".xml"), scale * float(e.get("scale", "1").split()[0]), small)
+        small = []
+        smallest(os.path.join(ROOT, "content", "MainGame", "Prefab_MainGame.xml"), 1, small)
+        self.assertEqual(small, [])
+
 if __name__ == "__main__":
     unittest.main(verbosity=1)
