@@ -468,7 +468,7 @@ TEST_F(BattleEndTest, SeriesScreenNamesTheFightAndOffersAWayOutWithoutANextRecor
 TEST_F(BattleEndTest, TheSimplePvpEndKeepsItsPicturesWhereTheThemeHasNoneByTheId) {
   Ptr<BattleResult> result = Won(3, 0, 0);
   result->mvpRoleId = 2;
-  for (auto [type, itemId] : {std::pair{0, 7044}, std::pair{3, 0}}) {
+  for (auto [type, itemId] : {std::pair{0, 7044}, std::pair{4, 0}}) {
     auto a = MakePtr<Award>();
     a->type = type;
     a->itemId = itemId;
