@@ -135,6 +135,40 @@ Ptr<AttackEffect> Effect(const Unit& by, const Unit& on, int32_t type, std::vect
 int64_t GenHpOf(const GenFighter& f) { return f.hpMax > 0 ? f.hpMax : 600 + 90 * static_cast<int64_t>(f.level); }
 int32_t GenAttackOf(const GenFighter& f) { return f.attack > 0 ? f.attack : 60 + 9 * f.level; }
 
+void GenTakeAttr(GenFighter& f, const PlayerRoleAttr& a) {
+  f.hpMax = a.maxhp;
+  f.attack = a.attack;
+  f.defence = a.defence;
+  f.speed = a.speed;
+  f.hit = a.hit;
+  f.hitRes = a.hitRes;
+  f.crit = a.crit;
+  f.critRes = a.critRes;
+}
+
+namespace {
+// The usual odds, for fighters that name neither number; even numbers on both sides give the same.
+constexpr double kPlainDodge = 0.1, kPlainCrit = 0.15, kLeastOdds = 0.02, kMostOdds = 0.5;
+double OddsOf(double plain, int32_t mine, int32_t theirs) {
+  if (mine <= 0 && theirs <= 0) return plain;
+  const double share = static_cast<double>(std::max(0, mine)) / (std::max(0, mine) + std::max(0, theirs));
+  return std::clamp(2 * plain * share, kLeastOdds, kMostOdds);
+}
+}  // namespace
+
+// A miss is the defender's resistance against the attacker's aim: a hit of 100 against a resistance of 50 misses one
+// time in ten.
+double GenDodgeOdds(const GenFighter& by, const GenFighter& on) {
+  if (by.hit <= 0 && on.hitRes <= 0) return kPlainDodge;
+  return OddsOf(kPlainDodge * 1.5, on.hitRes, by.hit);
+}
+double GenCritOdds(const GenFighter& by, const GenFighter& on) { return OddsOf(kPlainCrit, by.crit, on.critRes); }
+
+double GenDefenceShare(int32_t attack, const GenFighter& on) {
+  if (on.defence <= 0 || attack <= 0) return 1.0;
+  return static_cast<double>(attack) / (static_cast<double>(attack) + on.defence);
+}
+
 struct BattleGen::Impl {
   GenSide left;
   std::vector<GenSide> rights;
@@ -198,7 +232,11 @@ struct BattleGen::Impl {
       }
     on.buffs.push_back({type, kBuffRounds});
   }
-  double Strike(const Unit& u) { return GenAttackOf(u.f) * (0.8 + 0.4 * rnd.Unit()); }
+  // A blow of `u`'s attack on `on`, less what `on`'s defence holds off.
+  double Strike(const Unit& u, const Unit& on) {
+    const int32_t attack = GenAttackOf(u.f);
+    return attack * (0.8 + 0.4 * rnd.Unit()) * GenDefenceShare(attack, on.f);
+  }
 
   Ptr<BattleLine> NewLine(Unit* actor, int32_t skillId) {
     auto line = MakePtr<BattleLine>();
@@ -238,13 +276,13 @@ void BattleGen::Impl::NormalAttack(Unit& a) {
   if (protector) return ProtectedAttack(a, t, *protector);
   auto line = NewLine(&a, kSkillAttack);
   int32_t type = AttackEffect::TYPE_HIT;
-  if (Wants(LineKind::Dodge) || rnd.Chance(0.1))
+  if (Wants(LineKind::Dodge) || rnd.Chance(GenDodgeOdds(a.f, t.f)))
     type = AttackEffect::TYPE_DODGE;
-  else if (Wants(LineKind::Crit) || rnd.Chance(0.15))
+  else if (Wants(LineKind::Crit) || rnd.Chance(GenCritOdds(a.f, t.f)))
     type = AttackEffect::TYPE_CRIT;
   std::vector<int32_t> hp;
   if (type != AttackEffect::TYPE_DODGE)
-    hp.push_back(Hurt(a, t, Strike(a) * (type == AttackEffect::TYPE_CRIT ? kCritFactor : 1)));
+    hp.push_back(Hurt(a, t, Strike(a, t) * (type == AttackEffect::TYPE_CRIT ? kCritFactor : 1)));
   a.anger = std::min(kFullAnger, a.anger + kAngerPerStrike);
   line->list.push_back(Effect(a, t, type, hp));
   CloseLine(line, &a, kSkillAttack, {&t});
@@ -256,7 +294,7 @@ void BattleGen::Impl::NormalAttack(Unit& a) {
 void BattleGen::Impl::ProtectedAttack(Unit& a, Unit& target, Unit& protector) {
   auto line = NewLine(&a, kSkillAttack);
   line->list.push_back(Effect(a, target, AttackEffect::TYPE_BE_PROTECT, {}));
-  line->list.push_back(Effect(a, protector, AttackEffect::TYPE_PROTECT, {Hurt(a, protector, Strike(a))}));
+  line->list.push_back(Effect(a, protector, AttackEffect::TYPE_PROTECT, {Hurt(a, protector, Strike(a, protector))}));
   a.anger = std::min(kFullAnger, a.anger + kAngerPerStrike);
   CloseLine(line, &a, kSkillAttack, {&target, &protector});
   Done(LineKind::Protect);
@@ -280,7 +318,8 @@ void BattleGen::Impl::SkillLine(Unit& a, int32_t skillId, bool shift) {
     // A skill's hits carry its id, or the kind of volley; a transformation's hits are plain magic.
     const int32_t volley = struck.size() % 2 == 0 ? kVolleyA : kVolleyB;
     const int32_t magic = shift ? 1 : a.f.volleys ? volley : skillId;
-    line->list.push_back(Effect(a, *t, AttackEffect::TYPE_BLACK_MAGIC, {Hurt(a, *t, Strike(a) * kSkillFactor)}, magic));
+    line->list.push_back(
+        Effect(a, *t, AttackEffect::TYPE_BLACK_MAGIC, {Hurt(a, *t, Strike(a, *t) * kSkillFactor)}, magic));
     if (t->alive() && rnd.Chance(0.5)) AddBuff(*t, rnd.Chance(0.5) ? kBurn : kStack);
     struck.push_back(t);
   }
@@ -327,7 +366,7 @@ void BattleGen::Impl::PetLine(const GenFighter& pet, bool petLeft) {
   auto line = NewLine(&p, SkillOf(pet));
   std::vector<Unit*> struck;
   for (Unit* t : Alive(RivalsOf(p))) {
-    line->list.push_back(Effect(p, *t, AttackEffect::TYPE_BLACK_MAGIC, {Hurt(p, *t, Strike(p) * kPetFactor)}));
+    line->list.push_back(Effect(p, *t, AttackEffect::TYPE_BLACK_MAGIC, {Hurt(p, *t, Strike(p, *t) * kPetFactor)}));
     struck.push_back(t);
   }
   CloseLine(line, &p, SkillOf(pet), struck);
@@ -401,12 +440,20 @@ Ptr<BattleField> BattleGen::Impl::FightWave(int32_t wave, int32_t petId) {
   if (left.pet && petId != 0) PetLine(*left.pet, true);
   if (right.pet) PetLine(*right.pet, false);
   for (round = 1; round <= options.maxRounds && AnyAlive(us) && AnyAlive(them); ++round) {
-    // Each round the two sides take turns by slot; the fallen and those of a side already beaten sit out.
+    // Each round the fastest act first; those of equal speed take turns by slot, the two sides in turn. The fallen
+    // and those of a side already beaten sit out.
     std::vector<Unit*> order;
     for (size_t i = 0; i < std::max(us.size(), them.size()); ++i) {
       if (i < us.size()) order.push_back(&us[i]);
       if (i < them.size()) order.push_back(&them[i]);
     }
+    std::vector<size_t> turn(order.size());
+    for (size_t i = 0; i < turn.size(); ++i) turn[i] = i;
+    std::sort(turn.begin(), turn.end(), [&order](size_t a, size_t b) {
+      return order[a]->f.speed != order[b]->f.speed ? order[a]->f.speed > order[b]->f.speed : a < b;
+    });
+    std::vector<Unit*> bySlot = order;
+    for (size_t i = 0; i < turn.size(); ++i) order[i] = bySlot[turn[i]];
     for (Unit* a : order) {
       if (!a->alive() || !AnyAlive(RivalsOf(*a))) continue;
       auto ao = MakePtr<AttackOrder>();

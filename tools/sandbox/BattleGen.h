@@ -18,6 +18,7 @@
 class Attacker;
 class BattleField;
 class BattlePosInfo;
+class PlayerRoleAttr;
 
 // One combatant of a line-up.
 struct GenFighter {
@@ -35,6 +36,12 @@ struct GenFighter {
   bool volleys = false;  // its skill's hits are volleys of two kinds in turn, not hits of the skill's own id
   int64_t hpMax = 0;     // 0: from the level
   int32_t attack = 0;    // 0: from the level
+  // The rest of its attributes; 0 leaves each out: no defence, the side's slot order, the usual odds of a critical
+  // hit and of a miss.
+  int32_t defence = 0;
+  int32_t speed = 0;
+  int32_t hit = 0, hitRes = 0;
+  int32_t crit = 0, critRes = 0;
   std::string name;
 };
 
@@ -106,3 +113,10 @@ class BattleGen {
 // The fighter's numbers when it names none: they grow with the level.
 int64_t GenHpOf(const GenFighter& f);
 int32_t GenAttackOf(const GenFighter& f);
+// Gives the fighter the numbers of an attribute record: hit points, attack, defence, speed, hit and crit.
+void GenTakeAttr(GenFighter& f, const PlayerRoleAttr& a);
+// The odds that `by`'s normal attack on `on` misses, and that it hits critically.
+double GenDodgeOdds(const GenFighter& by, const GenFighter& on);
+double GenCritOdds(const GenFighter& by, const GenFighter& on);
+// The share of a blow that `on`'s defence lets through, against an attack of `attack`.
+double GenDefenceShare(int32_t attack, const GenFighter& on);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -180,6 +181,94 @@ TEST(BattleGen, TheStrongerSideUsuallyWins) {
     }
     EXPECT_GE(wins, k.minWins) << k.ours << " against " << k.theirs;
     EXPECT_LE(wins, k.maxWins) << k.ours << " against " << k.theirs;
+  }
+}
+
+// What the left side's normal attacks came to over many fights: how they landed and what a plain hit took off.
+struct Blows {
+  int attacks = 0, crits = 0, dodges = 0, hits = 0;
+  int64_t hitDamage = 0;
+  int fights = 0, openedByLeft = 0;  // fights whose first round the left side opened
+  double CritShare() const { return attacks ? double(crits) / attacks : 0; }
+  double DodgeShare() const { return attacks ? double(dodges) / attacks : 0; }
+  double PerHit() const { return hits ? double(hitDamage) / hits : 0; }
+};
+
+// Fighters that name every number: the numbers of a level-20 hero of the sample tables.
+GenFighter Numbered(int32_t roleId, int32_t pos) {
+  GenFighter f = Fighter(roleId, pos, 20);
+  f.hpMax = 5000, f.attack = 600, f.defence = 0, f.speed = 120;
+  f.hit = 100, f.hitRes = 50, f.crit = 50, f.critRes = 50;
+  return f;
+}
+
+Blows BlowsOf(const std::function<void(GenFighter& ours, GenFighter& theirs)>& change) {
+  Blows b;
+  for (uint64_t seed = 1; seed <= 60; ++seed) {
+    GenSide left, right;
+    for (int32_t i = 0; i < 3; ++i) {
+      left.fighters.push_back(Numbered(1 + i, i));
+      right.fighters.push_back(Numbered(101 + i, i));
+      change(left.fighters.back(), right.fighters.back());
+    }
+    BattleGen gen(left, {right}, {.seed = seed});
+    auto waves = FightAll(gen);
+    EXPECT_EQ(Inconsistency(waves), "") << seed;
+    const BattleRecord& r = *waves.at(0)->record;
+    ++b.fights;
+    b.openedByLeft += r.attackOrder.at(0)->isLeft;
+    for (const auto& line : r.list) {
+      if (!line->attacker || !line->attacker->isLeft || line->attacker->skillId != BattleGen::kSkillAttack) continue;
+      const int32_t type = line->list.at(0)->attackType;
+      if (type != AttackEffect::TYPE_HIT && type != AttackEffect::TYPE_CRIT && type != AttackEffect::TYPE_DODGE)
+        continue;  // a blow that an ally stepped in to take
+      ++b.attacks;
+      b.crits += type == AttackEffect::TYPE_CRIT;
+      b.dodges += type == AttackEffect::TYPE_DODGE;
+      // A blow that fells takes only what was left; those that leave the target standing show its full weight.
+      if (type == AttackEffect::TYPE_HIT && line->defencers.at(0)->isAlive) {
+        ++b.hits;
+        b.hitDamage -= line->list[0]->hp.at(0);
+      }
+    }
+  }
+  return b;
+}
+
+// A fighter's defence holds off part of each blow, its speed lets it act first in the round, its crit and its foe's
+// resistance set how often it hits critically, and its hit and its foe's resistance how often it misses.
+TEST(BattleGen, TheFightersNumbersDecideTheirBlows) {
+  const Blows even = BlowsOf([](GenFighter&, GenFighter&) {});
+  ASSERT_GT(even.attacks, 300);
+  EXPECT_NEAR(even.CritShare(), 0.15, 0.05);
+  EXPECT_NEAR(even.DodgeShare(), 0.10, 0.04);
+  EXPECT_NEAR(even.PerHit(), 600, 40) << "no defence takes off the whole attack, give or take a fifth";
+  EXPECT_EQ(even.openedByLeft, even.fights) << "of equal speed the left side's first slot opens the fight";
+
+  struct Case {
+    const char* what;
+    std::function<void(GenFighter& ours, GenFighter& theirs)> change;
+    std::function<void(const Blows&)> expect;
+  };
+  const Case cases[] = {
+      {"their defence equal to our attack halves each blow", [](GenFighter&, GenFighter& t) { t.defence = 600; },
+       [](const Blows& b) { EXPECT_NEAR(b.PerHit(), 300, 25); }},
+      {"they are faster and open the fight", [](GenFighter&, GenFighter& t) { t.speed = 121; },
+       [](const Blows& b) { EXPECT_EQ(b.openedByLeft, 0); }},
+      {"a high crit hits critically far more often", [](GenFighter& o, GenFighter&) { o.crit = 450; },
+       [](const Blows& b) { EXPECT_GT(b.CritShare(), 0.2); }},
+      {"their high crit resistance makes critical hits rare", [](GenFighter&, GenFighter& t) { t.critRes = 1000; },
+       [](const Blows& b) { EXPECT_LT(b.CritShare(), 0.05); }},
+      {"a sure aim seldom misses", [](GenFighter& o, GenFighter&) { o.hit = 2000; },
+       [](const Blows& b) { EXPECT_LT(b.DodgeShare(), 0.04); }},
+      {"their high hit resistance makes misses common", [](GenFighter&, GenFighter& t) { t.hitRes = 400; },
+       [](const Blows& b) { EXPECT_GT(b.DodgeShare(), 0.18); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const Blows b = BlowsOf(k.change);
+    ASSERT_GT(b.attacks, 100);
+    k.expect(b);
   }
 }
 
@@ -365,6 +454,9 @@ TEST(SandboxBattle, TheVeteransLeadingHeroTransformsAndReturnsAtTheBossGate) {
   Veteran v;
   ASSERT_TRUE(v.Enter());
   GameClient& c = v.c;
+  // It goes alone: with the veteran's whole team behind it no wave lasts until its next turn.
+  auto saved = c.Call(ReqBattle::kSaveBattleArray, {std::vector<int32_t>{1, 0, 0, 0, 0, 0}, std::vector<int32_t>{}});
+  ASSERT_TRUE(saved && saved->ok);
   auto start = c.Call(ReqBattle::kStartFight, {10, 0, 0, 0});
   ASSERT_TRUE(start && start->ok);
   auto [info] = c.Results(ReqBattle::kStartFight, *start);

@@ -18,6 +18,7 @@
 #include "model/PlayerRecords.h"
 #include "model/SkillRecords.h"
 #include "model/StageRecords.h"
+#include "sandbox/handlers/PlayerRules.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ struct SignedIn {
         hero->level = *it++;
         hero->exp = 0;
       }
+    // The heroes fight with the attributes of their new level.
+    RecomputeHeroes(*account->extra);
   }
 
   Ptr<BattlePosInfo> Start(int32_t gate, int32_t mode) {
@@ -341,4 +344,43 @@ TEST(SandboxCampaign, EnergySpentFromTheTopComesBackFromTheMomentItFell) {
     ASSERT_TRUE(recover && recover->ok);
     EXPECT_EQ(player.energy, 195);
   }
+}
+
+// The heroes fight with the numbers their cards show: each of the line-up's enters the battle with its attribute
+// record's hit points, in the start reply and in every wave's, and a helper's hero with those of its level and grade.
+TEST(SandboxCampaign, AHeroEntersTheBattleWithTheHitPointsOfItsCard) {
+  for (const char* who : {"starter1", "veteran1"}) {
+    SCOPED_TRACE(who);
+    SignedIn s(who);
+    const auto hpOfCard = [&s](int32_t roleId) -> int64_t {
+      for (const auto& h : s.account->extra->fighters)
+        if (h && h->roleId == roleId && h->attr) return h->attr->maxhp;
+      return -1;
+    };
+    auto info = s.Start(1, 0);
+    ASSERT_TRUE(info && !info->left.empty());
+    ASSERT_FALSE(info->left[0]->attackers.empty());
+    for (const auto& a : info->left[0]->attackers) {
+      EXPECT_GT(a->hpMax, 0) << a->roleId;
+      EXPECT_EQ(a->hpMax, hpOfCard(a->roleId)) << a->roleId;
+      EXPECT_EQ(a->hp, a->hpMax) << a->roleId;
+    }
+    auto next = s.c->Call(ReqBattle::kPveNext, {info->progressId, 1, 0});
+    ASSERT_TRUE(next && next->ok);
+    const auto bf = std::get<0>(s.c->Results(ReqBattle::kPveNext, *next));
+    ASSERT_TRUE(bf && bf->left && bf->record);
+    for (const auto& a : bf->left->attackerSnap) EXPECT_EQ(a->hpMax, hpOfCard(a->roleId)) << a->roleId;
+    for (const auto& line : bf->record->list)
+      for (const auto& d : line->defencers)
+        if (d->isLeft) EXPECT_EQ(d->maxhp, hpOfCard(d->roleId)) << d->roleId;
+  }
+  // The friend's hero 7 is of level 12 and grade 2.
+  SignedIn s;
+  auto start = s.c->Call(ReqBattle::kStartFight, {1, 0, int64_t{900001}, 0});
+  ASSERT_TRUE(start && start->ok);
+  const auto info = std::get<0>(s.c->Results(ReqBattle::kStartFight, *start));
+  ASSERT_TRUE(info && !info->left.empty());
+  const auto& helper = info->left[0]->attackers.back();
+  ASSERT_EQ(helper->roleId, 7);
+  EXPECT_EQ(helper->hpMax, OtherHeroAttr(7, 12, 2).maxhp);
 }

@@ -76,8 +76,11 @@ Fights& TheFights() {
   return f;
 }
 
+// A hero fights with the numbers of its attribute record, as its card shows them; one that has none (another
+// player's, made up for the fight) with those of its level and grade.
 GenFighter HeroOf(const PlayerRole& r, int32_t pos) {
   GenFighter f;
+  GenTakeAttr(f, r.attr ? *r.attr : OtherHeroAttr(r.roleId, std::max(1, r.level), r.rebirth));
   f.roleId = r.roleId;
   f.modelId = r.roleId;
   f.level = std::max(1, r.level);
@@ -121,8 +124,19 @@ GenSide LineUpOf(SandboxCall& c) {
   return side;
 }
 
+// A monster's numbers: the base row of its level, `strength` percent of it (its hit points `hpTimes` over), the
+// rest as the row has them.
+void SetMonsterNumbers(GenFighter& m, int32_t strength, int32_t hpTimes) {
+  const PlayerRoleAttr base = BaseAttrAt(m.level, 0);
+  GenTakeAttr(m, base);
+  m.hpMax = base.maxhp * strength / 100 * hpTimes;
+  m.attack = std::max(1, base.attack * strength / 100);
+  m.defence = base.defence * strength / 100;
+}
+
 // The monsters of a gate: three waves, the last one led by a boss at every tenth gate; weaker than heroes of
 // their level, so a line-up of the gate's level usually wins.
+constexpr int32_t kSideMonsterStrength = 70, kSideBossHpTimes = 3;
 std::vector<GenSide> MonstersOf(int32_t gateId) {
   const int32_t level = 1 + (std::max(1, gateId) - 1) % 100 * 2;
   std::vector<GenSide> waves;
@@ -136,14 +150,12 @@ std::vector<GenSide> MonstersOf(int32_t gateId) {
       m.pos = pos;
       m.roleClass = 1 + pos;
       m.name = NameOfMonster(m.modelId);
-      m.hpMax = (GenHpOf(m) * 7) / 10;
-      m.attack = (GenAttackOf(m) * 7) / 10;
       // The boss leads its wave, as the gate tables place it.
       const bool boss = w == kWavesPerGate - 1 && pos == 0 && gateId % 10 == 0;
+      SetMonsterNumbers(m, kSideMonsterStrength, boss ? kSideBossHpTimes : 1);
       if (boss) {
         m.modelId = kBossModel;
         m.npcType = 1;
-        m.hpMax *= 3;
         m.name = NameOfMonster(m.modelId);
       }
       m.skillId = kMonsterSkillBase + m.modelId;
@@ -191,8 +203,7 @@ std::vector<GenSide> GateMonsters(int32_t gateId, int32_t mode) {
       m.npcType = boss ? 1 : 0;
       m.name = NameOfMonster(m.modelId);
       const int32_t strength = kMonsterStrength + kStrengthPerChapter * (chapter - 1);
-      m.hpMax = GenHpOf(m) * strength / 100 * (boss ? kBossHpTimes : 1);
-      m.attack = GenAttackOf(m) * strength / 100;
+      SetMonsterNumbers(m, strength, boss ? kBossHpTimes : 1);
       m.skillId = kMonsterSkillBase + m.modelId;
       const Kind* kind = KindOf(kMonsterKinds, m.modelId);
       m.element = kind ? kind->element : 1 + m.modelId % kElements;
@@ -244,6 +255,7 @@ void AddHelper(SandboxCall& c, GenSide& side, int64_t helperId) {
       PlayerRole hero;
       hero.roleId = h->role->roleId;
       hero.level = h->role->level;
+      hero.rebirth = h->role->rebirth;
       side.fighters.push_back(HeroOf(hero, slot));
       return;
     }

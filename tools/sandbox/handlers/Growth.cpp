@@ -92,20 +92,24 @@ int32_t HeroClass(int32_t roleId) {
 
 constexpr int32_t kPlainRate = 10000;
 
+// The base row of a level and grade, scaled by the rates (the attack's apart, every other at the plain rate).
+void SetBaseAttr(PlayerRoleAttr& a, int32_t level, int32_t rebirth, int32_t attackRate) {
+  a.attack = ChapterHelper::calRateValue(30 * level + 200 * rebirth, attackRate);
+  a.defence = ChapterHelper::calRateValue(18 * level + 120 * rebirth, kPlainRate);
+  a.speed = ChapterHelper::calRateValue(100 + level, kPlainRate);
+  a.maxhp = ChapterHelper::calRateValue(260 * level + 2000 * rebirth, kPlainRate);
+  a.hit = ChapterHelper::calRateValue(100, kPlainRate);
+  a.hitRes = ChapterHelper::calRateValue(50, kPlainRate);
+  a.crit = ChapterHelper::calRateValue(50, kPlainRate);
+  a.critRes = ChapterHelper::calRateValue(50, kPlainRate);
+}
+
 // The hero's attributes: the base row of its level and grade scaled by its configuration's rates (as the grade
 // tab shows them), its six pieces and its strengthen level.
 void Recompute(PlayerExtra& extra, PlayerRole& r) {
   if (!r.attr) r.attr = MakePtr<PlayerRoleAttr>();
   PlayerRoleAttr& a = *r.attr;
-  const int32_t attackRate = kPlainRate + 500 * HeroClass(r.roleId);
-  a.attack = ChapterHelper::calRateValue(30 * r.level + 200 * r.rebirth, attackRate);
-  a.defence = ChapterHelper::calRateValue(18 * r.level + 120 * r.rebirth, kPlainRate);
-  a.speed = ChapterHelper::calRateValue(100 + r.level, kPlainRate);
-  a.maxhp = ChapterHelper::calRateValue(260 * r.level + 2000 * r.rebirth, kPlainRate);
-  a.hit = ChapterHelper::calRateValue(100, kPlainRate);
-  a.hitRes = ChapterHelper::calRateValue(50, kPlainRate);
-  a.crit = ChapterHelper::calRateValue(50, kPlainRate);
-  a.critRes = ChapterHelper::calRateValue(50, kPlainRate);
+  SetBaseAttr(a, r.level, r.rebirth, kPlainRate + 500 * HeroClass(r.roleId));
   for (int32_t ty = 1; ty <= 6; ++ty) {
     const EquipRow e = Equip(ty, Piece(extra, r.roleId, ty).level);
     a.attack += e.attack;
@@ -196,11 +200,21 @@ void AddHeroPieces(PlayerExtra& extra, int32_t roleId) {
   for (int32_t type = 1; type <= 6; ++type) Piece(extra, roleId, type);
 }
 
-int32_t OtherHeroFighting(int32_t roleId, int32_t level, int32_t rebirth) {
+PlayerRoleAttr OtherHeroAttr(int32_t roleId, int32_t level, int32_t rebirth) {
   PlayerExtra theirs;  // the pieces of another player's hero stand at level 1
   PlayerRole hero;
   hero.roleId = roleId;
-  return HeroAttrAt(theirs, hero, level, rebirth).fighting;
+  return HeroAttrAt(theirs, hero, level, rebirth);
+}
+
+int32_t OtherHeroFighting(int32_t roleId, int32_t level, int32_t rebirth) {
+  return OtherHeroAttr(roleId, level, rebirth).fighting;
+}
+
+PlayerRoleAttr BaseAttrAt(int32_t level, int32_t rebirth) {
+  PlayerRoleAttr a;
+  SetBaseAttr(a, level, rebirth, kPlainRate);
+  return a;
 }
 
 void RecomputeHeroes(PlayerExtra& extra) {

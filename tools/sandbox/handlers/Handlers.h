@@ -16,32 +16,3 @@ void AddItemHandlers(GameCalls& calls);
 void AddGrowthHandlers(GameCalls& calls);
 void AddGrowthTabHandlers(GameCalls& calls);
 void AddGrowthAdvanceHandlers(GameCalls& calls);
-// Heroes' attributes and fighting power from their level, grade, equipment and strengthen level; an experience
-// bar left empty takes its level's size.
-class PlayerExtra;
-void RecomputeHeroes(PlayerExtra& extra);
-// The hero's six pieces of equipment, at level 1 where it has none yet.
-void AddHeroPieces(PlayerExtra& extra, int32_t roleId);
-// The experience a hero needs to rise from `level` to the next, by the sample level table.
-int32_t HeroLevelExp(int32_t level);
-// Experience for a hero, which rises levels by that table as far as the player's level (and the highest level);
-// there its bar fills and stops, and the rest is lost. Its attributes follow.
-class PlayerRole;
-void AddHeroExp(PlayerExtra& extra, PlayerRole& hero, int64_t exp, int32_t playerLevel);
-// The experience one experience bottle gives; 0 for any other item.
-int32_t BottleExp(int32_t itemId);
-// The heroes of the player's attack line-up: those of the saved line-up, else the first three the player has.
-std::vector<PlayerRole*> LineUpHeroes(PlayerExtra& extra);
-// The attributes a strengthen level adds, and a sample hero's star and element.
-void StrengthenGain(int32_t level, int32_t& attack, int32_t& defend, int32_t& hp, int32_t& speed);
-void SetHeroNature(PlayerRole& r);
-// A hero's attributes were it of `level` and grade `rebirth`, all else as it is; the hero itself is not changed.
-class PlayerRoleAttr;
-PlayerRoleAttr HeroAttrAt(PlayerExtra& extra, const PlayerRole& r, int32_t level, int32_t rebirth);
-// The fighting power of another player's hero of that level and grade, its pieces at level 1.
-int32_t OtherHeroFighting(int32_t roleId, int32_t level, int32_t rebirth);
-// Settles the energy that came back since the last point and stamps the record with the server's time. Called
-// before energy is spent, too: a point is counted from the moment the energy fell below the top, not from an older
-// stamp left while it stood at the top.
-class Player;
-void RecoverEnergy(Player& p, int64_t nowSeconds);

@@ -60,6 +60,7 @@ std::map<int64_t, std::vector<int32_t>>& DefenceGems() {
 
 GenFighter SquadHero(const PlayerRole& r, int32_t pos, bool left) {
   GenFighter f;
+  if (r.attr) GenTakeAttr(f, *r.attr);
   f.roleId = left ? r.roleId : 20000 + r.roleId;
   f.modelId = r.roleId;
   f.level = std::max(1, r.level);

@@ -16,6 +16,8 @@ struct SandboxCall;
 // Heroes' attributes and fighting power from their level, grade, equipment and strengthen level; an experience
 // bar left empty takes its level's size.
 void RecomputeHeroes(PlayerExtra& extra);
+// The hero's six pieces of equipment, at level 1 where it has none yet.
+void AddHeroPieces(PlayerExtra& extra, int32_t roleId);
 // The experience a hero needs to rise from `level` to the next, by the sample level table.
 int32_t HeroLevelExp(int32_t level);
 // Experience for a hero, which rises levels by that table as far as the player's level (and the highest level);
@@ -32,6 +34,11 @@ void SetHeroNature(PlayerRole& r);
 PlayerRoleAttr HeroAttrAt(PlayerExtra& extra, const PlayerRole& r, int32_t level, int32_t rebirth);
 // The fighting power of another player's hero of that level and grade, its pieces at level 1.
 int32_t OtherHeroFighting(int32_t roleId, int32_t level, int32_t rebirth);
+// Another player's hero of `roleId` at `level` and grade `rebirth`, its pieces at level 1: a helper's, a lent or
+// trial hero's, an opponent's.
+PlayerRoleAttr OtherHeroAttr(int32_t roleId, int32_t level, int32_t rebirth);
+// The base row of a level and grade at the plain rates, with no pieces: what a monster of that level starts from.
+PlayerRoleAttr BaseAttrAt(int32_t level, int32_t rebirth);
 // Settles the energy that came back since the last point and stamps the record with the server's time. Called
 // before energy is spent, too: a point is counted from the moment the energy fell below the top, not from an older
 // stamp left while it stood at the top.
