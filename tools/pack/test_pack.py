@@ -563,6 +563,22 @@ class Templates(unittest.TestCase):
 
 
     def test_the_halls_texts_stay_at_least_fifteen_units_high_inside_its_scaled_icons(self):
+        self.assertEqual(self.texts_under_fifteen_units("MainGame/Prefab_MainGame"), [])
+
+    def test_award_rows_keep_their_icons_counts_and_names_at_least_fifteen_units_high(self):
+        screens = ["BattleVictory/Prefab_BattleVictory", "Common/Prefab_Sweep"]
+        self.assertEqual([line for screen in screens for line in self.texts_under_fifteen_units(screen)], [])
+
+    def test_the_text_height_check_follows_includes_at_their_scale(self):
+        # The full item icon shown at seven tenths, as award rows once did, must be caught.
+        import tempfile
+        with tempfile.TemporaryDirectory() as tmp:
+            with open(os.path.join(tmp, "Screen.xml"), "w") as f:
+                f.write('<panel name="Screen"><include src="UIPrefab/Items/PropItem" name="p" scale="0.7"/></panel>')
+            small = self.texts_under_fifteen_units(os.path.join(tmp, "Screen"))
+        self.assertIn("content/Items/PropItem.xml: num 12.6", small)
+
+    def texts_under_fifteen_units(self, screen):
         import xml.etree.ElementTree as ET
 
         def smallest(path, scale, small):
@@ -575,8 +591,8 @@ class Templates(unittest.TestCase):
                     self.assertTrue(src.startswith("UIPrefab/"), src)
                     smallest(os.path.join(ROOT, "content", src[len("UIPrefab/"):] + ".xml"), scale * float(e.get("scale", "1").split()[0]), small)
         small = []
-        smallest(os.path.join(ROOT, "content", "MainGame", "Prefab_MainGame.xml"), 1, small)
-        self.assertEqual(small, [])
+        smallest(os.path.join(ROOT, "content", screen + ".xml"), 1, small)  # an absolute path stands as it is
+        return small
 
 if __name__ == "__main__":
     unittest.main(verbosity=1)
