@@ -568,7 +568,8 @@ class Templates(unittest.TestCase):
     def test_award_rows_keep_their_icons_counts_and_names_at_least_fifteen_units_high(self):
         screens = ["BattleVictory/Prefab_BattleVictory", "Common/Prefab_Sweep", "RoleShow/Prefab_Intensify",
                    "RoleShow/Prefab_ChangeLife", "RoleShow/Prefab_Reborn",
-                   "Items/Prefab_GoodsDetails", "Items/Prefab_GoodsDetailsGot", "Items/Prefab_GoodsAttribute"]
+                   "Items/Prefab_GoodsDetails", "Items/Prefab_GoodsDetailsGot", "Items/Prefab_GoodsAttribute",
+                   "Starpve/Prefab_Starpve", "HelpBattle/Prefab_HelpBattle", "Transcript/Prefab_GateSelect"]
         self.assertEqual([line for screen in screens for line in self.texts_under_fifteen_units(screen)], [])
 
     def test_the_text_height_check_follows_includes_at_their_scale(self):
