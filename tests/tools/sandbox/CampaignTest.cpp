@@ -197,12 +197,12 @@ TEST(SandboxCampaign, AWonGateDropsItsBottleAndLevelsTheHeroesByTheLevelTable) {
   EXPECT_TRUE(listed);
   ASSERT_FALSE(bf->result->roles.empty());
   const auto& le = bf->result->roles.front();
-  // From level 1 with 100 experience and the gate's 35: 112 reach level 2, and level 2 needs 148.
+  // From level 1 with 100 experience and the gate's 150: 112 reach level 2, and level 2 needs 148.
   EXPECT_EQ(le->oldLevel, 1);
   EXPECT_EQ(le->oldExp, 100);
   EXPECT_EQ(le->oldFullExp, 112);
   EXPECT_EQ(le->newLevel, 2);
-  EXPECT_EQ(le->newExp, 100 + 35 - 112);
+  EXPECT_EQ(le->newExp, 100 + 150 - 112);
   EXPECT_EQ(le->newFullExp, 148);
 }
 
@@ -233,7 +233,7 @@ TEST(SandboxCampaign, ExperienceLiftsHeroesNoHigherThanTheTeamsLevel) {
     hero->exp = 140;
     hero->levelMaxExp = HeroLevelExp(2);
   }
-  auto again = s.Fight(1);  // no new clear: the gate's 35 experience would take the heroes past level 2
+  auto again = s.Fight(1);  // no new clear: the gate's 150 experience would take the heroes past level 2
   ASSERT_TRUE(again && again->result && again->result->leftWin);
   ASSERT_EQ(player.level, 2);
   for (const auto& le : again->result->roles) {
@@ -346,13 +346,13 @@ TEST(SandboxCampaign, SideStageAndSweepExperienceReachesTheHeroes) {
     EXPECT_EQ(h->exp - before[h->roleId], fights ? kStageExp : 0) << h->roleId;
   }
 
-  ASSERT_TRUE(s.Fight(1));  // the first gate, cleared, may be swept: its row gives 35 experience
+  ASSERT_TRUE(s.Fight(1));  // the first gate, cleared, may be swept: its row gives 150 experience
   for (const auto& h : s.account->extra->fighters) before[h->roleId] = h->exp;
   auto sweep = s.c->Call(ReqBattle::kWipe, {1, 0});
   ASSERT_TRUE(sweep && sweep->ok);
   for (const auto& h : s.account->extra->fighters) {
     const bool fights = std::find(team.begin(), team.end(), h->roleId) != team.end();
-    EXPECT_EQ(h->exp - before[h->roleId], fights ? 35 : 0) << h->roleId;
+    EXPECT_EQ(h->exp - before[h->roleId], fights ? 150 : 0) << h->roleId;
   }
 }
 

@@ -267,7 +267,7 @@ void FillStageWorld(PlayerExtra& extra) {
 
 GateAward GateRowAward(int32_t gateId, int32_t mode) {
   const int32_t k = mode == 1 ? 2 : 1;
-  return {100 + 20 * gateId * k, 6 * k, 30 + 5 * gateId * k};
+  return {100 + 20 * gateId * k, 6 * k, 150 * k};
 }
 
 std::vector<Ptr<Award>> GiveGateItems(SandboxCall& c, int32_t gateId, int32_t mode) {
