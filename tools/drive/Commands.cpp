@@ -31,7 +31,6 @@
 #include "model/GuideRecords.h"
 #include "model/PlayerRecords.h"
 #include "net/codec/RecordJson.h"
-#include "sandbox/handlers/Handlers.h"
 #include "sandbox/handlers/PlayerRules.h"
 
 namespace {

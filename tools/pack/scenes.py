@@ -158,10 +158,15 @@ def node(name, pos=(0, 0, 0), rot=(0, 0, 0), **kw):
     return n
 
 
+# The battle's wide cameras: framed for 16:9, and on a narrower screen they keep that width, so that no stand is cut
+# at the sides; a wider screen only shows more ground.
+WIDE_VIEW = {"fov": 25, "keep-width": 1.7778}
+
+
 def battle_scene(sid, mood):
     """A battle ground: the stands of both teams, the skill spots, the rig stands of three waves and the cameras."""
     # Staggered rows, so that from the camera no combatant hides another.
-    # Narrow enough, with the cameras set back, that a full line-up of six on each side stays inside a 16:9 frame.
+    # Narrow enough, with the cameras set back, that a full line-up of six on each side stays inside the frame.
     stands = [(-1.52, -1.1), (-2.0, 0.2), (-2.48, 1.5), (-2.72, -0.7), (-3.2, 0.8), (-3.92, 0.1)]
     # Each side faces the other, turned a little toward the camera, which stands in front at negative z.
     left = [node("leftPos%d" % i, (x, 0, z), (0, 120, 0)) for i, (x, z) in enumerate(stands)]
@@ -171,7 +176,7 @@ def battle_scene(sid, mood):
         node("leftSkillClosePos", (-0.9, 0, 0), (0, 90, 0)), node("rightSkillClosePos", (0.9, 0, 0), (0, -90, 0))])
     cams = node("cameras", (0, 0, 0), children=[
         node("carmerPos1", (0, 4.0, -11.93), (14, 0, 0)), node("carmerPos2", (2.02, 4.06, -12.94), (13, -10, 0)),
-        node("closeCamera", children=[node(n, camera=c) for n, c in (("CloseUpCamera", {"fov": 60, "near": 0.05}), ("mainCamera", {"fov": 25}), ("bossCloseCamera", {"fov": 25}), ("summonCamera", {"fov": 25}), ("summonBgCamera", {"fov": 25}))])])
+        node("closeCamera", children=[node(n, camera=c) for n, c in (("CloseUpCamera", {"fov": 60, "near": 0.05}), ("mainCamera", WIDE_VIEW), ("bossCloseCamera", WIDE_VIEW), ("summonCamera", WIDE_VIEW), ("summonBgCamera", WIDE_VIEW))])])
     init = node("ScenceInit", components={
         "ScenceInit": {"carmerPos1": "carmerPos1", "carmerPos2": "carmerPos2", "hpBarPanel": "hpBarPanel", "uiRoot": "uiRoot", "closeCamera": "closeCamera", "speedLine": "speedLine"},
         "ScenePosField": {"leftTeamPos": [n["name"] for n in left], "rightTeamPos": [n["name"] for n in right], "skillPos": "skillPos", "leftSkillPos": "leftSkillPos", "rightSkillPos": "rightSkillPos",

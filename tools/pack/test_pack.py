@@ -321,7 +321,7 @@ class Palette(unittest.TestCase):
 
 
 class BattleFraming(unittest.TestCase):
-    def test_every_stand_of_both_sides_is_inside_a_16_9_frame_from_both_cameras(self):
+    def test_every_stand_of_both_sides_is_inside_the_frame_from_both_cameras_on_every_screen_shape(self):
         import math
         scene = scenes.battle_scene("1", "1")
         found = {}
@@ -334,21 +334,31 @@ class BattleFraming(unittest.TestCase):
             walk(n)
         stands = [n["position"] for k, n in found.items() if k.startswith(("leftPos", "rightPos"))]
         self.assertEqual(len(stands), 12)
-        fov = 25  # the battle's main camera
-        t = math.tan(math.radians(fov / 2))
-        for cam in ("carmerPos1", "carmerPos2"):
-            at, (pitch, yaw, _) = found[cam]["position"], found[cam]["rotation"]
-            p, y = math.radians(pitch), math.radians(yaw)
-            for sx, _, sz in stands:
-                # A combatant's body: about 0.9 wide and 1.7 tall.
-                for dx in (-0.45, 0.45):
-                    for h in (0, 1.7):
-                        x, v, z = sx + dx - at[0], h - at[1], sz - at[2]
-                        x, z = x * math.cos(y) - z * math.sin(y), x * math.sin(y) + z * math.cos(y)
-                        v, z = v * math.cos(p) + z * math.sin(p), -v * math.sin(p) + z * math.cos(p)
-                        sx_ndc, sy_ndc = x / z / (t * 16 / 9), v / z / t
-                        self.assertLess(abs(sx_ndc), 0.97, "%s: the stand at x %.2f leaves the frame" % (cam, sx))
-                        self.assertLess(abs(sy_ndc), 0.97, "%s: the stand at x %.2f leaves the frame" % (cam, sx))
+        main = found["mainCamera"]["camera"]
+        for aspect in (4 / 3, 16 / 9, 19.5 / 9):
+            # On a narrower screen than its keep-width the camera's vertical field grows so that its width stays.
+            t = math.tan(math.radians(main["fov"] / 2)) * max(1, main.get("keep-width", 0) / aspect)
+            for cam in ("carmerPos1", "carmerPos2"):
+                at, (pitch, yaw, _) = found[cam]["position"], found[cam]["rotation"]
+                p, y = math.radians(pitch), math.radians(yaw)
+                for sx, _, sz in stands:
+                    # A combatant's body: about 0.9 wide and 1.7 tall.
+                    for dx in (-0.45, 0.45):
+                        for h in (0, 1.7):
+                            x, v, z = sx + dx - at[0], h - at[1], sz - at[2]
+                            x, z = x * math.cos(y) - z * math.sin(y), x * math.sin(y) + z * math.cos(y)
+                            v, z = v * math.cos(p) + z * math.sin(p), -v * math.sin(p) + z * math.cos(p)
+                            sx_ndc, sy_ndc = x / z / (t * aspect), v / z / t
+                            where = "%s at %.2f:1: the stand at x %.2f leaves the frame" % (cam, aspect, sx)
+                            self.assertLess(abs(sx_ndc), 0.97, where)
+                            self.assertLess(abs(sy_ndc), 0.97, where)
+                            if aspect < 16 / 9:
+                                # Kept whole, yet not lost in the middle of the screen either.
+                                self.assertGreater(abs(sx_ndc) if abs(sx) > 3.5 else 1, 0.5, where)
+
+    def test_the_wide_cameras_all_keep_the_same_width(self):
+        scene = json.dumps(scenes.battle_scene("1", "1"))
+        self.assertEqual(scene.count('"keep-width": 1.7778'), 4)
 
 
 class Incremental(unittest.TestCase):
@@ -551,6 +561,22 @@ class Templates(unittest.TestCase):
                             small.append("%s: %s %s=%s" % (os.path.relpath(path, ROOT), e.get("name", e.tag), attr, e.attrib[attr]))
         self.assertEqual(small, [])
 
+
+    def test_the_halls_texts_stay_at_least_fifteen_units_high_inside_its_scaled_icons(self):
+        import xml.etree.ElementTree as ET
+
+        def smallest(path, scale, small):
+            for e in ET.parse(path).iter():
+                for attr in ("font-size", "title-font-size"):
+                    if attr in e.attrib and float(e.attrib[attr]) * scale < 15:
+                        small.append("%s: %s %.1f" % (os.path.relpath(path, ROOT), e.get("name", e.tag), float(e.attrib[attr]) * scale))
+                if e.tag == "include":
+                    src = e.get("src")
+                    self.assertTrue(src.startswith("UIPrefab/"), src)
+                    smallest(os.path.join(ROOT, "content", src[len("UIPrefab/"):] + ".xml"), scale * float(e.get("scale", "1").split()[0]), small)
+        small = []
+        smallest(os.path.join(ROOT, "content", "MainGame", "Prefab_MainGame.xml"), 1, small)
+        self.assertEqual(small, [])
 
 if __name__ == "__main__":
     unittest.main(verbosity=1)

@@ -254,6 +254,10 @@ def sprites():
     # The PVP result finds an opponent's head by the opponent's player id: the head of the stand-in servers' series
     # opponent, 夜莺, the player 90001.
     s["90001"] = (_ringed_head("🧙", 176), None)
+    # Its award cells name their pictures by award type, or by item id for items: the stand-in series pays gold
+    # (type 3) and star crystals (item 102).
+    s["3"] = (emoji("🪙", 64), None)
+    s["102"] = (emoji("🔮", 64), None)
     # The game modes' cards: the two modes that are not open yet.
     for name, ch in (("mode_fairyland", "🌈"), ("mode_chaotic", "🌀")):
         s[name] = (emoji(ch, 224), None)

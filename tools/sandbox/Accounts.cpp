@@ -19,7 +19,6 @@
 #include "net/codec/RecordJson.h"
 #include "net/codec/RecordWalker.h"
 #include "sandbox/GameCalls.h"
-#include "sandbox/handlers/Handlers.h"
 #include "sandbox/handlers/PlayerRules.h"
 #include "sandbox/handlers/Stages.h"
 

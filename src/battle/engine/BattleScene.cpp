@@ -58,6 +58,7 @@ void AddCamera(Node& n, const Json& cam, const Color& background) {
   auto& c = n.AddComponent<Camera>();
   c.fieldOfView = cam.value("fov", 25.0f);
   c.nearClip = cam.value("near", c.nearClip);
+  c.keepWidthAspect = cam.value("keep-width", c.keepWidthAspect);
   c.background = background;
   // Of the set-up's cameras only the main one draws until a close-up or a pet takes the view.
   if (n.name != "mainCamera") n.SetActive(false);

@@ -219,6 +219,8 @@ void PVPEndView::InitView() {
       EndScreenRules::Rival(SeriesType(), BattleInstance::instance().PVP_FIGHT_INFO.get(),
                             SuperPvpBattleMgr::instance().superPvpBattleInfo().get());
   if (labRivalName) labRivalName->SetText(rival.name);
+  // The note under the heads tells how the fight went, as the series screens do.
+  if (labInfo) labInfo->SetText(EndScreenRules::SeriesTips(won, result ? result->roleDead : 0, SeriesLastRound()));
   // The player's side shows its best fighter; the opponent the head named by its player id, or the head picture
   // that its record names. A fighter of the opponent's team is not the opponent: without either the ring stays empty.
   if (result && slefHead)

@@ -107,8 +107,10 @@ void UiRoot::AttachWindow(Window* window) {
 }
 
 void UiRoot::SetScreenSize(int w, int h) {
+  // A window of no size (minimised, on some systems) stands as one pixel; asked every frame, it is no change.
+  w = std::max(1, w), h = std::max(1, h);
   if (w == pixelWidth_ && h == pixelHeight_) return;
-  pixelWidth_ = std::max(1, w), pixelHeight_ = std::max(1, h);
+  pixelWidth_ = w, pixelHeight_ = h;
   UiChanges::Touch();
   onResize();
 }

@@ -468,7 +468,7 @@ TEST_F(BattleEndTest, SeriesScreenNamesTheFightAndOffersAWayOutWithoutANextRecor
 TEST_F(BattleEndTest, TheSimplePvpEndKeepsItsPicturesWhereTheThemeHasNoneByTheId) {
   Ptr<BattleResult> result = Won(3, 0, 0);
   result->mvpRoleId = 2;
-  for (auto [type, itemId] : {std::pair{0, 7044}, std::pair{3, 0}}) {
+  for (auto [type, itemId] : {std::pair{0, 7044}, std::pair{4, 0}}) {
     auto a = MakePtr<Award>();
     a->type = type;
     a->itemId = itemId;
@@ -488,6 +488,35 @@ TEST_F(BattleEndTest, TheSimplePvpEndKeepsItsPicturesWhereTheThemeHasNoneByTheId
     if (auto* cell = child->GetComponent<GoodsOnClick>(); cell && child->activeSelf())
       pictures.push_back(cell->sprite->spriteName());
   EXPECT_EQ(pictures, (std::vector<std::string>{"7044", "cell_q1"}));
+}
+
+// The simple PVP result's note tells how the fight went, from the record: the fallen heroes of a win, or the loss.
+TEST_F(BattleEndTest, TheSimplePvpEndsNoteTellsHowTheFightWent) {
+  struct Case {
+    bool won;
+    int32_t dead;
+    std::optional<int32_t> lastRound;
+    const char* note;
+  } cases[] = {
+      {true, 0, std::nullopt, "没有小伙伴阵亡"},
+      {true, 2, std::nullopt, "阵亡了2小伙伴"},
+      {false, 0, 3, "战斗失败"},
+      {false, 0, 35, " 您35回合都没有战胜对方，战斗失败"},
+  };
+  for (const Case& c : cases) {
+    Ptr<BattleResult> result = Won(3, 0, 0, c.lastRound);
+    result->leftWin = c.won;
+    result->roleDead = c.dead;
+    BattleInstance::instance().SET_BATTLE_TYPE(RoleExecuteType::PVP_WAR);
+    auto controller = MakePtr<PVPEndController>();
+    UIManager::NextMoudle(Ptr<BaseController>(controller));
+    Frames(8);
+    ASSERT_TRUE(controller->view) << c.note;
+    EXPECT_EQ(controller->view->labInfo->text(), c.note);
+    EXPECT_EQ(controller->view->labSelfLabel->text(), c.won ? "胜利" : "失败");
+    UIManager::ResetAll();
+    MakeScene(true);
+  }
 }
 
 // The simple PVP result's opponent: the head named by the opponent's player id, else the head picture its record

@@ -33,6 +33,20 @@ TEST_F(UiTest, ScaleFollowsTheWindowAndTheDesignHeight) {
   EXPECT_NEAR(root->PixelsToUi({1024, 768}).x, 480, 0.01f);
 }
 
+// The screen's size is told every frame: only a new size counts as a resize, a window of no size (minimised) too.
+TEST_F(UiTest, OnlyANewScreenSizeRaisesAResize) {
+  int resizes = 0;
+  root->onResize.Add([&] { ++resizes; });
+  struct Step {
+    int w, h;
+    int resizes;
+  } steps[] = {{960, 540, 0}, {1280, 720, 1}, {1280, 720, 1}, {0, 0, 2}, {0, 0, 2}, {1, 1, 2}, {1280, 720, 3}};
+  for (const Step& s : steps) {
+    root->SetScreenSize(s.w, s.h);
+    EXPECT_EQ(resizes, s.resizes) << s.w << "x" << s.h;
+  }
+}
+
 TEST_F(UiTest, AnchorsPinToParentEdgesAndLayoutsArrangeChildren) {
   Ref<Node> screen = Build(R"(<frame name="screen" size="400 200">
       <sprite name="tl" sprite="dot" size="20 20" anchor="top-left" margin="10 5"/>

@@ -393,6 +393,7 @@ struct Series {
 constexpr int64_t kFirstRecordId = 5'000'000'001;
 constexpr int32_t kSeriesTeams = 3;
 constexpr int32_t kArenaRankBefore = 120, kArenaRankGain = 7, kArenaAward = 50;
+constexpr int32_t kSeriesWinGold = 3000, kSeriesLossGold = 1000;
 
 struct SeriesBook {
   std::map<int64_t, Series> byAccount;
@@ -445,6 +446,15 @@ std::tuple<Ptr<BattleField>, Ptr<SuperPvpBattleInfo>> FightTeam(SandboxCall& c, 
     const int64_t recordId = TheSeries().nextRecord++;
     s.recordOf[team] = recordId;
     TheSeries().records[recordId] = bf;
+    // Each fight of a series pays as a real arena does: gold and a drop, more for a win; both reach the player.
+    if (bf->result && bf->result->list.empty()) {
+      const int32_t gold = won ? kSeriesWinGold : kSeriesLossGold, drops = won ? kDropCount : 1;
+      bf->result->gold = gold;
+      bf->result->list.push_back(MakeAward(Award::TYPE_ITEM, kDropItem, drops));
+      bf->result->list.push_back(MakeAward(Award::TYPE_GOLD, 0, gold));
+      c.GiveItem(kDropItem, drops);
+      c.player().gold += gold;
+    }
   }
   auto info = MakePtr<SuperPvpBattleInfo>();
   info->enemyPlayerId = s.enemyId;
