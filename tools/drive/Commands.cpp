@@ -440,9 +440,20 @@ bool Drive::WalkHome(std::mt19937_64& random, std::string& why) {
       Press(t.at, t.at, 0);
       idle = 0;
     } else if (++idle % 4 == 0) {
-      // Nothing says close: a tap on the screen's middle goes on past a result or a "tap to continue".
+      // Nothing says close: a tap on the screen's middle goes on past a result or a "tap to continue", and one
+      // by the bottom edge lands on the mask behind a panel that closes when a tap misses it.
       Vec2 size{static_cast<float>(app_.ui().pixelWidth()), static_cast<float>(app_.ui().pixelHeight())};
-      Press({size.x / 2, size.y * 0.8f}, {size.x / 2, size.y * 0.8f}, 0);
+      const Vec2 at{size.x / 2, size.y * (idle % 8 == 0 ? 0.98f : 0.8f)};
+      Press(at, at, 0);
+    } else if (idle % 4 == 2) {
+      // A switch turned off may hide the screen's own buttons (a battle's "界面"): turn one on.
+      std::vector<Tappable> off;
+      for (const Tappable& t : tappable)
+        if (const Toggle* toggle = t.node->GetComponent<Toggle>(); toggle && !toggle->value()) off.push_back(t);
+      if (!off.empty()) {
+        const Tappable& t = off[random() % off.size()];
+        Press(t.at, t.at, 0);
+      }
     }
     Frames(kHomePause);
     if (!AfterLine(why)) return false;
