@@ -46,8 +46,7 @@ struct LoopList : UiFrameTest {
   int Reset(int total, int pages = -7) {
     loop->initBase(scroll, 4, page);
     Frames(1);  // the old page objects go at the end of the frame
-    loop->resetLoopScrollView(
-        total, [this](Node&, int, int real) { reported.push_back(real); }, pages);
+    loop->resetLoopScrollView(total, [this](Node&, int, int real) { reported.push_back(real); }, pages);
     return pages;
   }
   int PageObjects() const {
