@@ -19,6 +19,8 @@
 #include "model/SkillRecords.h"
 #include "model/StageRecords.h"
 #include "sandbox/handlers/PlayerRules.h"
+#include "sandbox/handlers/Stages.h"
+#include "stages/rules/ChapterHelper.h"
 
 namespace {
 
@@ -117,6 +119,40 @@ TEST(SandboxCampaign, AGateFightsTheMonstersItsTableRowsList) {
     }
 }
 
+// A won gate gives what its panel shows from the gate's row, in both modes: the result's gold and experience are the
+// row's and reach the player, and each hero of the line-up gains the row's hero experience. The sweep's figures
+// come from the same place, so every row is checked against it as well.
+TEST(SandboxCampaign, AWonGateGivesTheGoldAndExperienceOfItsRow) {
+  LoadContentTables();
+  for (const auto& row : XmlSysConfig::GateDefine())
+    for (int32_t mode : {0, 1}) {
+      const auto& loot = mode == 1 ? row->elite : row->normal;
+      ASSERT_TRUE(loot) << row->gateId;
+      const GateAward got = GateRowAward(row->gateId, mode);
+      EXPECT_EQ(std::tuple(got.gold, got.exp, got.roleExp), std::tuple(loot->gold, loot->exp, loot->roleExp))
+          << "gate " << row->gateId << " mode " << mode;
+    }
+  SignedIn s("veteran1");
+  Player& player = *s.account->player;
+  for (auto [gate, mode] : {std::pair{1, 0}, {1, 1}, {7, 0}, {7, 1}}) {
+    const auto row = ChapterHelper::GetSingleGateDefine(gate);
+    ASSERT_TRUE(row) << gate;
+    const GateLoot& loot = *(mode == 1 ? row->elite : row->normal);
+    const int32_t gold = player.gold, exp = player.exp;
+    auto bf = s.Fight(gate, mode);
+    ASSERT_TRUE(bf && bf->result && bf->result->leftWin) << gate << " " << mode;
+    EXPECT_EQ(bf->result->gold, loot.gold) << gate << " " << mode;
+    EXPECT_EQ(bf->result->exp, loot.exp) << gate << " " << mode;
+    EXPECT_EQ(player.gold - gold, loot.gold) << gate << " " << mode;
+    EXPECT_EQ(player.exp - exp, loot.exp) << gate << " " << mode;
+    ASSERT_FALSE(bf->result->roles.empty());
+    for (const auto& le : bf->result->roles) {
+      ASSERT_EQ(le->newLevel, le->oldLevel) << "a veteran's level is not crossed, so the sums are plain";
+      EXPECT_EQ(le->newExp - le->oldExp, loot.roleExp) << gate << " " << mode << " hero " << le->roleId;
+    }
+  }
+}
+
 // A new team wins the first gates at level 1; the chapter's boss beats a team that only fought its way there, and
 // falls to one fed up to the team's level.
 TEST(SandboxCampaign, TheFirstGatesFallToANewTeamAndTheBossToAGrownOne) {
@@ -149,6 +185,7 @@ TEST(SandboxCampaign, TheFirstGatesFallToANewTeamAndTheBossToAGrownOne) {
 TEST(SandboxCampaign, AWonGateDropsItsBottleAndLevelsTheHeroesByTheLevelTable) {
   SignedIn s;
   const int32_t bottles = s.Count(13), energy = s.account->player->energy, level = s.account->player->level;
+  for (auto& hero : s.account->extra->fighters) hero->exp = 100;  // 12 short of level 2
   auto bf = s.Fight(1);
   ASSERT_TRUE(bf && bf->result && bf->result->leftWin);
   EXPECT_EQ(s.Count(13), bottles + 1);
@@ -160,11 +197,12 @@ TEST(SandboxCampaign, AWonGateDropsItsBottleAndLevelsTheHeroesByTheLevelTable) {
   EXPECT_TRUE(listed);
   ASSERT_FALSE(bf->result->roles.empty());
   const auto& le = bf->result->roles.front();
-  // From level 1 with 150 experience: 112 reach level 2, and level 2 needs 148.
+  // From level 1 with 100 experience and the gate's 150: 112 reach level 2, and level 2 needs 148.
   EXPECT_EQ(le->oldLevel, 1);
+  EXPECT_EQ(le->oldExp, 100);
   EXPECT_EQ(le->oldFullExp, 112);
   EXPECT_EQ(le->newLevel, 2);
-  EXPECT_EQ(le->newExp, bf->result->exp - 112);
+  EXPECT_EQ(le->newExp, 100 + 150 - 112);
   EXPECT_EQ(le->newFullExp, 148);
 }
 
@@ -190,7 +228,12 @@ TEST(SandboxCampaign, ExperienceLiftsHeroesNoHigherThanTheTeamsLevel) {
   auto first = s.Fight(1);  // a new clear: the team rises to level 2 before the heroes share the experience
   ASSERT_TRUE(first && first->result && first->result->leftWin);
   ASSERT_EQ(player.level, 2);
-  auto again = s.Fight(1);  // no new clear: the 150 experience would take the heroes past level 2
+  for (auto& hero : s.account->extra->fighters) {
+    hero->level = 2;
+    hero->exp = 140;
+    hero->levelMaxExp = HeroLevelExp(2);
+  }
+  auto again = s.Fight(1);  // no new clear: the gate's 150 experience would take the heroes past level 2
   ASSERT_TRUE(again && again->result && again->result->leftWin);
   ASSERT_EQ(player.level, 2);
   for (const auto& le : again->result->roles) {
@@ -303,13 +346,13 @@ TEST(SandboxCampaign, SideStageAndSweepExperienceReachesTheHeroes) {
     EXPECT_EQ(h->exp - before[h->roleId], fights ? kStageExp : 0) << h->roleId;
   }
 
-  ASSERT_TRUE(s.Fight(1));  // the first gate, cleared, may be swept: its row gives 35 experience
+  ASSERT_TRUE(s.Fight(1));  // the first gate, cleared, may be swept: its row gives 150 experience
   for (const auto& h : s.account->extra->fighters) before[h->roleId] = h->exp;
   auto sweep = s.c->Call(ReqBattle::kWipe, {1, 0});
   ASSERT_TRUE(sweep && sweep->ok);
   for (const auto& h : s.account->extra->fighters) {
     const bool fights = std::find(team.begin(), team.end(), h->roleId) != team.end();
-    EXPECT_EQ(h->exp - before[h->roleId], fights ? 35 : 0) << h->roleId;
+    EXPECT_EQ(h->exp - before[h->roleId], fights ? 150 : 0) << h->roleId;
   }
 }
 

@@ -284,10 +284,9 @@ int64_t Begin(SandboxCall& c, GenSide left, std::vector<GenSide> right, std::vec
 
 constexpr int32_t kDropItem = 102, kDropCount = 2;
 
-// The heroes of the line-up share the battle's experience, and `more` besides (a side stage's experience award):
-// each entry of the result says where a hero stood and stands now, and the hero records change with it (the result
-// screen's bars and the pushed heroes agree).
-void GiveHeroExp(SandboxCall& c, BattleResult& r, int64_t more = 0) {
+// The heroes of the line-up each gain `exp`: each entry of the result says where a hero stood and stands now, and
+// the hero records change with it (the result screen's bars and the pushed heroes agree).
+void GiveHeroExp(SandboxCall& c, BattleResult& r, int64_t exp) {
   // A helper's hero is not the player's: it gains nothing and is not listed.
   std::erase_if(r.roles, [&c](const Ptr<LevelAndExp>& le) {
     return !le || std::none_of(c.extra().fighters.begin(), c.extra().fighters.end(),
@@ -302,7 +301,7 @@ void GiveHeroExp(SandboxCall& c, BattleResult& r, int64_t more = 0) {
       le->oldFullExp = HeroLevelExp(hero->level);
       le->rebirth = hero->rebirth;
       // The same level table as the experience bottles', so both bars agree.
-      AddHeroExp(c.extra(), *hero, int64_t(r.exp) + more, c.player().level);
+      AddHeroExp(c.extra(), *hero, exp, c.player().level);
       le->newLevel = hero->level;
       le->newExp = hero->exp;
       le->newFullExp = hero->levelMaxExp;
@@ -315,14 +314,24 @@ Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
   if (!bf) Refuse(SandboxCode::kBadRequest, "no such wave");
   if (bf->terminal && bf->result && bf->result->leftWin) {
     BattleResult& r = *bf->result;
-    c.player().gold += r.gold;
     auto& gates = TheFights().gateOf;
     auto& stages = TheFights().challengeOf;
+    const auto gate = gates.find(bf->progressId);
     const auto stage = stages.find(bf->progressId);
-    int64_t heroExp = 0;
-    if (auto it = gates.find(bf->progressId); it != gates.end()) {
-      // A campaign gate drops what its table row lists.
-      for (auto& a : GiveGateItems(c, it->second.first, it->second.second)) r.list.push_back(a);
+    // The heroes gain the fight's experience, unless the gate's row says otherwise.
+    int64_t heroExp = r.exp;
+    if (gate != gates.end()) {
+      // A campaign gate gives what its table row lists, as its panel shows: the gold, the team's experience (the
+      // result's), the heroes' and the drop.
+      const GateAward row = GateRowAward(gate->second.first, gate->second.second);
+      r.gold = row.gold;
+      r.exp = row.exp;
+      heroExp = row.roleExp;
+      c.player().exp += r.exp;
+    }
+    c.player().gold += r.gold;
+    if (gate != gates.end()) {
+      for (auto& a : GiveGateItems(c, gate->second.first, gate->second.second)) r.list.push_back(a);
     } else if (stage != stages.end()) {
       // A side stage's level brings the loot that its screen lists (gold and items credited already; its gold joins
       // the fight's, and its experience goes to the heroes who fought, with the fight's own).
@@ -340,9 +349,9 @@ Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
     }
     // The team's level rises with a new clear before the heroes share the experience, which lifts them as far as
     // the team's level.
-    if (auto it = gates.find(bf->progressId); it != gates.end()) {
-      RecordCampaignWin(c, it->second.first, it->second.second, r.star);
-      gates.erase(it);
+    if (gate != gates.end()) {
+      RecordCampaignWin(c, gate->second.first, gate->second.second, r.star);
+      gates.erase(gate);
     }
     GiveHeroExp(c, r, heroExp);
   }
@@ -567,7 +576,7 @@ void AddBattleHandlers(GameCalls& calls) {
       board = EndStarFight(c, it->second, won, won ? &bf->result->list : nullptr);
       if (won) {
         c.player().gold += bf->result->gold;
-        GiveHeroExp(c, *bf->result);
+        GiveHeroExp(c, *bf->result, bf->result->exp);
       }
       cards.erase(it);
     }

@@ -84,8 +84,8 @@ void GiveLineUpExp(SandboxCall& c, const std::vector<Ptr<Award>>& loot) {
   for (PlayerRole* hero : LineUpHeroes(c.extra())) AddHeroExp(c.extra(), *hero, exp, c.player().level);
 }
 
-// The gate's loot as the sample table makes it: gold and experience by gate, a material, an experience bottle and
-// a hero fragment.
+// The gate's loot as its row gives it: gold and experience by gate, a material, an experience bottle and a hero
+// fragment.
 Ptr<BattleField> SweptFight(SandboxCall& c, int32_t gateId, bool elite) {
   const int32_t k = elite ? 2 : 1;
   auto bf = MakePtr<BattleField>();
@@ -94,9 +94,10 @@ Ptr<BattleField> SweptFight(SandboxCall& c, int32_t gateId, bool elite) {
   BattleResult& r = *bf->result;
   r.leftWin = true;
   r.star = 3;
-  r.gold = 100 + 20 * gateId * k;
-  r.exp = 6 * k;
-  r.list.push_back(MakeAward(Award::TYPE_ROLE_EXP, 0, 30 + 5 * gateId * k));
+  const GateAward row = GateRowAward(gateId, elite ? 1 : 0);
+  r.gold = row.gold;
+  r.exp = row.exp;
+  r.list.push_back(MakeAward(Award::TYPE_ROLE_EXP, 0, row.roleExp));
   for (auto& a : GiveGateItems(c, gateId, elite ? 1 : 0)) r.list.push_back(a);
   const auto& heroes = c.extra().fighters;
   if (!heroes.empty() && heroes[size_t(gateId) % heroes.size()]) {
@@ -262,6 +263,11 @@ void FillStageWorld(PlayerExtra& extra) {
   extra.gameWorldConfig = world;
   if (extra.helpList.empty())
     extra.helpList = {Helper(900001, "星河小铃", 7, 12, true), Helper(900002, "晚风糖", 9, 10, false)};
+}
+
+GateAward GateRowAward(int32_t gateId, int32_t mode) {
+  const int32_t k = mode == 1 ? 2 : 1;
+  return {100 + 20 * gateId * k, 6 * k, 150 * k};
 }
 
 std::vector<Ptr<Award>> GiveGateItems(SandboxCall& c, int32_t gateId, int32_t mode) {
