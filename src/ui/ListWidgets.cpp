@@ -61,7 +61,19 @@ void LoopScrollView::resetLoopScrollView(int totalCount, InitializeItem filler, 
 }
 
 void LoopScrollView::init() {
-  SortBasedOnScrollMovement();
+  if (isOnlyOne) {
+    // One page has nothing to wrap. Equal bounds mean "no limit" to the wrap content, which would carry the lone
+    // page to pages past the data as soon as the view is dragged far enough; it stays at the start instead.
+    int i = 0;
+    for (auto& ch : node().children()) {
+      Vec3 p = ch->localPosition();
+      ch->SetLocalPosition({0, 0, p.z});
+      ch->SetActive(true);
+      UpdateItem(*ch, i++);
+    }
+  } else {
+    SortBasedOnScrollMovement();
+  }
   if (ScrollView* s = scroll()) {
     s->onMove.Remove({this, &LoopScrollView::OnMove});
     s->onMove.Add({this, &LoopScrollView::OnMove});
@@ -74,7 +86,9 @@ void LoopScrollView::unInit() {
   firstTime_ = true;
 }
 
-void LoopScrollView::OnMove() { Wrap(); }
+void LoopScrollView::OnMove() {
+  if (!isOnlyOne) Wrap();
+}
 
 void LoopScrollView::ReadAttributes(const Attributes& attrs) {
   if (attrs.Has("scroll-pos")) {

@@ -87,6 +87,20 @@ TEST_F(LoopList, PageCountsAndEmptyContent) {
   EXPECT_EQ(PageObjects(), 2);
 }
 
+TEST_F(LoopList, LonePageStaysFirstWhateverTheDrag) {
+  // Content that fits one page never asks for a page past it, however far the view is pulled either way.
+  Reset(3);
+  ASSERT_EQ(PageObjects(), 1);
+  for (float dy : {400.f, -400.f, 900.f, -900.f}) {
+    for (int i = 0; i < 4; ++i) scroll->MoveBy({0, dy / 4}, true);  // a drag and a fling pull past the ends
+    Frames(1);
+  }
+  for (int real : reported) EXPECT_EQ(real, 0);
+  Node& lone = *loop->node().children().front();
+  EXPECT_TRUE(lone.activeSelf());
+  EXPECT_EQ(lone.localPosition().y, 0.f);
+}
+
 TEST_F(LoopList, PageBuildsItsSliceOfTheData) {
   Reset(10);
   auto* item = loop->node().children().front()->GetComponent<PageItem>();
