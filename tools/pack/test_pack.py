@@ -586,6 +586,19 @@ class Templates(unittest.TestCase):
                    "Starpve/Prefab_Starpve", "HelpBattle/Prefab_HelpBattle", "Transcript/Prefab_GateSelect"]
         self.assertEqual([line for screen in screens for line in self.texts_under_fifteen_units(screen)], [])
 
+    def test_the_victory_counters_number_stands_clear_of_its_widest_icon(self):
+        # The screen widens a counter's icon to 45 for the experience and the apples; the number starts past it.
+        import xml.etree.ElementTree as ET
+        cell = next(e for e in ET.parse(os.path.join(ROOT, "content/BattleVictory/Prefab_BattleVictory.xml")).iter()
+                    if e.get("name") == "propGoldItem")
+        parts = {e.get("name"): e for e in cell}
+        x = lambda e: float(e.get("pos", "0 0").split()[0])
+        w = lambda e: float(e.get("size").split()[0])
+        num, icon = parts["num"], parts["icon"]
+        self.assertEqual(num.get("align"), "left")
+        self.assertLessEqual(x(icon) + 45 / 2, x(num) - w(num) / 2)
+        self.assertLessEqual(x(num) + w(num) / 2, w(cell) / 2)
+
     def test_the_text_height_check_follows_includes_at_their_scale(self):
         # The full item icon shown at seven tenths, as award rows once did, must be caught.
         import tempfile
