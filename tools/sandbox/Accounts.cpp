@@ -190,7 +190,7 @@ void Accounts::MakeStarter(SandboxAccount& a, std::string_view roleName, int32_t
   p.gold = 1000;
   p.diamond = 100;
   p.friendCountMax = 20;
-  p.levelMaxExp = 100;
+  p.levelMaxExp = TeamLevelExp(p.level);
   a.extra = MakePtr<PlayerExtra>();
   FillRecords(*a.extra);
   for (int i = 0; i < 3; ++i) {
@@ -221,7 +221,7 @@ void Accounts::MakeVeteran(SandboxAccount& a) {
   p.diamond = 50000;
   p.energy = 300;
   p.power = 250000;
-  p.levelMaxExp = 90000;
+  p.levelMaxExp = TeamLevelExp(p.level);
   auto& extra = *a.extra;
   extra.fighters.clear();
   for (int32_t id : kHeroes) {

@@ -327,7 +327,7 @@ Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
       r.gold = row.gold;
       r.exp = row.exp;
       heroExp = row.roleExp;
-      c.player().exp += r.exp;
+      AddTeamExp(c.player(), r.exp, c.nowSeconds);
     }
     c.player().gold += r.gold;
     if (gate != gates.end()) {
@@ -347,8 +347,8 @@ Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
       r.list.push_back(MakeAward(Award::TYPE_ITEM, kDropItem, kDropCount));
       c.GiveItem(kDropItem, kDropCount);
     }
-    // The team's level rises with a new clear before the heroes share the experience, which lifts them as far as
-    // the team's level.
+    // The team's experience (above) may have lifted its level before the heroes share theirs, which lifts them as
+    // far as the team's level.
     if (gate != gates.end()) {
       RecordCampaignWin(c, gate->second.first, gate->second.second, r.star);
       gates.erase(gate);
