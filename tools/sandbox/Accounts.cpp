@@ -91,6 +91,7 @@ Ptr<Pack> MakeItem(int32_t goodsId, int32_t count) {
 // Hero, pet and item ids of the sample tables.
 constexpr int32_t kHeroes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 19};
 constexpr int32_t kPets[] = {1, 2, 3, 4, 5, 6};
+constexpr int32_t kPetGrowth = 10;  // the veteran's pets: their level, and what they fight at
 constexpr int32_t kItems[] = {101, 102, 103, 104, 105, 106, 107,  108,  109,  110,   111,  112,
                               20,  46,  85,  89,  113, 116, 3021, 3051, 3071, 35001, 35002};
 constexpr int32_t kBottles[] = {12, 13, 14, 15};
@@ -235,6 +236,7 @@ void Accounts::MakeVeteran(SandboxAccount& a) {
     auto pet = MakePtr<PlayerPet>();
     pet->petId = id;
     pet->quality = 3;
+    pet->growth = kPetGrowth;
     extra.petList.push_back(pet);
   }
   extra.packList.clear();

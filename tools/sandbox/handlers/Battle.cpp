@@ -214,13 +214,16 @@ std::vector<GenSide> GateMonsters(int32_t gateId, int32_t mode) {
   return waves;
 }
 
-// A pet of the pet table by its id: its model, element and skill.
-std::optional<GenFighter> PetOf(int32_t petId) {
+// A pet of the pet table by its id: its model, element and skill, and its numbers those of its level. A pet has no
+// attribute record: a player's pet is as strong as its growth, the level its card shows; one of no player's fights
+// at kNpcPetLevel.
+constexpr int32_t kNpcPetLevel = 10;
+std::optional<GenFighter> PetOf(int32_t petId, int32_t level = kNpcPetLevel) {
   if (petId <= 0) return std::nullopt;
   GenFighter p;
   p.roleId = BattleGen::kPetRoleId;
   p.modelId = kPetModelBase + petId;
-  p.level = 10;
+  p.level = std::max(1, level);
   p.skillId = kPetSkillBase + petId;
   const Kind* kind = KindOf(kPetKinds, p.modelId);
   p.element = kind ? kind->element : 1;
@@ -232,7 +235,7 @@ std::optional<GenFighter> PetOf(int32_t petId) {
 std::optional<GenFighter> ChosenPet(SandboxCall& c, int32_t petId) {
   if (petId <= 0) return std::nullopt;
   for (const auto& pet : c.extra().petList)
-    if (pet && pet->petId == petId) return PetOf(petId);
+    if (pet && pet->petId == petId) return PetOf(petId, pet->growth);
   Refuse(SandboxCode::kBadRequest, "no such pet");
 }
 
