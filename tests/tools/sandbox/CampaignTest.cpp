@@ -18,6 +18,7 @@
 #include "model/PlayerRecords.h"
 #include "model/SkillRecords.h"
 #include "model/StageRecords.h"
+#include "net/ManagedException.h"
 #include "sandbox/handlers/PlayerRules.h"
 #include "sandbox/handlers/Stages.h"
 #include "stages/rules/ChapterHelper.h"
@@ -479,6 +480,47 @@ TEST(SandboxCampaign, SideStageAndSweepExperienceReachesTheHeroes) {
   for (const auto& h : s.account->extra->fighters) {
     const bool fights = std::find(team.begin(), team.end(), h->roleId) != team.end();
     EXPECT_EQ(h->exp - before[h->roleId], fights ? 150 : 0) << h->roleId;
+  }
+}
+
+// Only a gate won with three stars is swept, normal or elite, one round or many; any other is refused with the
+// game's own code, whose message the client has ("未定义异常" was all a player read), and nothing is spent.
+TEST(SandboxCampaign, OnlyAGateWonWithThreeStarsIsSwept) {
+  SignedIn s("veteran1");
+  auto& career = s.account->extra->career;
+  if (!career) career = MakePtr<PlayerCareer>();
+  career->maxGateId = 3;
+  career->careerInfo.clear();
+  for (auto [gate, star, elite] : {std::tuple{1, 2, 3}, {2, 3, 1}}) {
+    auto info = MakePtr<SectionInfo>();
+    info->gateId = gate;
+    info->star = star;
+    info->eliteStar = elite;
+    career->careerInfo.push_back(info);
+  }
+  struct Case {
+    int32_t gate, mode, rounds;
+    bool swept;
+  };
+  const Case cases[] = {
+      {1, 0, 1, false},  // two stars
+      {1, 1, 1, true},  {2, 0, 1, true},  {2, 1, 1, false},
+      {2, 0, 4, true},  {2, 1, 2, false},  // one elite star, many rounds
+      {3, 0, 1, false},                    // never fought
+      {3, 1, 3, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.gate) + "/" + std::to_string(k.mode) + "x" + std::to_string(k.rounds));
+    s.account->player->energy = 500;
+    auto answer = k.rounds == 1 ? s.c->Call(ReqBattle::kWipe, {k.gate, k.mode})
+                                : s.c->Call(ReqBattle::kMultiWipe, {k.gate, k.mode, k.rounds, 0});
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->ok, k.swept);
+    if (k.swept) continue;
+    const int32_t code = answer->FailureCode();
+    EXPECT_EQ(code, 31003);
+    EXPECT_EQ(ManagedException::get(code), "必须在关卡中获得三颗星才能扫荡");
+    EXPECT_EQ(s.account->player->energy, 500);
   }
 }
 

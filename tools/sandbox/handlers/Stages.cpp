@@ -28,8 +28,9 @@ namespace {
 
 constexpr int32_t kVitNormal = 6, kVitElite = 12, kEliteDaily = 3;
 constexpr int32_t kResetPrice = 50;
-constexpr int32_t kTriesSpent = 31007;  // the day's elite tries of the gate are spent
-constexpr int32_t kVipTooLow = 10035;   // the VIP level allows no more resets
+constexpr int32_t kNoThreeStars = 31003;  // only a gate won with three stars is swept
+constexpr int32_t kTriesSpent = 31007;    // the day's elite tries of the gate are spent
+constexpr int32_t kVipTooLow = 10035;     // the VIP level allows no more resets
 constexpr int32_t kBoxStars[] = {9, 21, 30};
 constexpr int32_t kDropItems[] = {101, 103, 110, 113, 116, 117};
 constexpr int32_t kFirstHeroCard = 3001;
@@ -111,7 +112,7 @@ Ptr<BattleField> SweptFight(SandboxCall& c, int32_t gateId, bool elite) {
 // Checks one sweep of a gate before anything changes, then spends its energy and, in elite mode, a try.
 void CheckSweeps(SandboxCall& c, int32_t gateId, bool elite, int32_t count) {
   if (count < 1) Refuse(SandboxCode::kBadRequest, "no sweeps asked for");
-  if (StarsOf(c, gateId, elite) < 1) Refuse(SandboxCode::kBadRequest, "the gate is not cleared yet");
+  if (StarsOf(c, gateId, elite) < 3) Refuse(kNoThreeStars, "the gate is not won with three stars");
   const int32_t cost = (elite ? kVitElite : kVitNormal) * count;
   if (c.player().energy < cost) Refuse(SandboxCode::kTooFew, "not enough energy");
   if (elite && TriesOf(c, gateId).tryTime + count > kEliteDaily) Refuse(kTriesSpent, std::to_string(gateId) + ",");
