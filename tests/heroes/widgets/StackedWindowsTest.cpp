@@ -54,6 +54,27 @@ TEST_F(StackedWindows, TheRibbonInFrontCoversTheHeroWindowsRibbon) {
   }
 }
 
+// The equipment panel opens inside the hero window's property tab: it leaves the window's close button the only
+// one on the screen, and goes back to the attributes with a button of its own.
+TEST_F(StackedWindows, TheEquipmentPanelLeavesOneCloseButton) {
+  Node& hero = Make("UIPrefab/RoleShow/Prefab_RoleShow");
+  Node* tabs = hero.FindDeep("tabTemplates");
+  Node* equipment = hero.FindDeep("equipmentObj");
+  ASSERT_TRUE(tabs && equipment);
+  tabs->SetActive(true);
+  equipment->SetActive(true);
+  Frames(2);
+  std::vector<std::string> closes;
+  hero.Walk([&](Node& n) {
+    auto* s = n.GetComponent<Sprite>();
+    if (s && n.activeInHierarchy() && s->spriteName() == "btn_close") closes.push_back(n.parent()->name + "/" + n.name);
+  });
+  EXPECT_EQ(closes, (std::vector<std::string>{"RoleShow/close"}));
+  Node* back = equipment->Find("btnClose");
+  ASSERT_TRUE(back && back->GetComponent<Button>());
+  EXPECT_TRUE(root->FindVisibleText("返回"));
+}
+
 // A pop-up's ribbon either covers the ribbon of the window behind it or keeps clear of it: a ribbon half over
 // another shows the one behind as a stray edge. A small dialog keeps a clear band of the dimmed window between its
 // ribbon (or its top edge) and the ribbon behind, so that it does not look tucked under that ribbon.
