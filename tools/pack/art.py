@@ -336,11 +336,13 @@ def step(state, out, source, chars, tables):
 
         assets.update(state.run("bg:" + key, build.fingerprint(code, key, size), make))
         names.append("bg:" + key)
+    # The item pictures are painted from their emoji, so a changed emoji must paint the group anew.
+    emoji = sorted(prop_emoji(tables).items())
     for group, entries in icon_groups(tables).items():
         def make(group=group, entries=entries):
             return {key: {"file": build.save_png(out, "files/icons/%s.png" % key.replace("bundle/Icos/", "").replace("/", "_"), paint()), "bundle": "icons_" + group} for key, paint in entries.items()}
 
-        assets.update(state.run("icons:" + group, build.fingerprint(code, group, sorted(entries)), make))
+        assets.update(state.run("icons:" + group, build.fingerprint(code, group, sorted(entries), emoji if group == "props" else None), make))
         names.append("icons:" + group)
     return assets, names
 
