@@ -349,7 +349,7 @@ def _campaign(heroes, monsters, pets):
             "normal": loot(1), "elite": loot(2), "sectionMaxGateId": (season - 1) * 100 + (ch - 1) * 10 + 10, "rebirth": 0,
             "normalAdRoleId": 0, "normalAdContent": "", "normalAdBonusInfo": "", "eliteAdRoleId": 0, "eliteAdContent": "", "eliteAdBonusInfo": "",
             # Map places from the picture's top-left corner in design units: the road winds across and back.
-            "posX": 480 + [-330, -210, -90, 30, 150, 300, 210, 70, -70, -220][inner - 1], "posY": 270 - [-150, -60, -140, -40, -130, -10, 95, 60, 120, 130][inner - 1],
+            "posX": 480 + [-330, -210, -90, 30, 150, 300, 210, 70, -70, -220][inner - 1], "posY": 270 - [-150, -60, -140, -40, -130, -10, 95, 60, 92, 130][inner - 1],
             "fightScence": scene, "scenceSound": "Scene_%d" % SCENE_MUSIC[scene], "canDropPet": [1 + gid % len(pets)] if inner == 10 else [],
         })
         for mode in (0, 1):
