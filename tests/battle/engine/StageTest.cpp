@@ -174,6 +174,8 @@ TEST_F(BattleOnStage, AWaveOfPlainAttacksPlaysOnARealBattleGroundToTheEnd) {
   EXPECT_EQ(rig->closeCamera->fieldOfView, 58) << "the ground's close-up camera is known as one";
   EXPECT_EQ(rig->mainCamera->fieldOfView, 33);
   EXPECT_EQ(ScenceInit::DEFAULT_MAIN_CAMERA_FOV, 33);
+  // The fitted field already shows the 16:9 width at 4:3 (33 degrees at 4:3 is 25 at 16:9): nothing widens it again.
+  EXPECT_NEAR(rig->mainCamera->EffectiveFieldOfView(), 33, 0.5f);
   Camera::SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }

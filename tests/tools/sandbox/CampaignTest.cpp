@@ -153,6 +153,37 @@ TEST(SandboxCampaign, AWonGateGivesTheGoldAndExperienceOfItsRow) {
   }
 }
 
+// A client that asks again for the last wave of a won fight (a resend after a time-out) gets the same answer, and
+// the win is paid once: no second gold, drop or experience, and the result lists its awards once.
+TEST(SandboxCampaign, AskingAgainForTheLastWavePaysTheWinOnce) {
+  SignedIn s("veteran1");
+  Player& player = *s.account->player;
+  auto info = s.Start(1, 0);
+  ASSERT_TRUE(info);
+  const int32_t waves = static_cast<int32_t>(info->right.size());
+  Ptr<BattleField> last;
+  for (int32_t w = 1; w <= waves; ++w) {
+    auto next = s.c->Call(ReqBattle::kPveNext, {info->progressId, w, 0});
+    ASSERT_TRUE(next && next->ok);
+    last = std::get<0>(s.c->Results(ReqBattle::kPveNext, *next));
+  }
+  ASSERT_TRUE(last && last->terminal && last->result && last->result->leftWin);
+  std::map<int64_t, int32_t> exp;
+  for (const auto& h : s.account->extra->fighters) exp[h->roleId] = h->exp;
+  const int32_t gold = player.gold, teamExp = player.exp, drops = s.Count(102), bottles = s.Count(13);
+  auto again = s.c->Call(ReqBattle::kPveNext, {info->progressId, waves, 0});
+  ASSERT_TRUE(again && again->ok);
+  auto bf = std::get<0>(s.c->Results(ReqBattle::kPveNext, *again));
+  ASSERT_TRUE(bf && bf->result);
+  EXPECT_EQ(bf->result->gold, last->result->gold);
+  EXPECT_EQ(bf->result->list.size(), last->result->list.size());
+  EXPECT_EQ(player.gold, gold);
+  EXPECT_EQ(player.exp, teamExp);
+  EXPECT_EQ(s.Count(102), drops);
+  EXPECT_EQ(s.Count(13), bottles);
+  for (const auto& h : s.account->extra->fighters) EXPECT_EQ(h->exp, exp[h->roleId]) << h->roleId;
+}
+
 // A new team wins the first gates at level 1; the chapter's boss beats a team that only fought its way there, and
 // falls to one fed up to the team's level.
 TEST(SandboxCampaign, TheFirstGatesFallToANewTeamAndTheBossToAGrownOne) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 
 #include "api/ReqBattle.h"
@@ -69,6 +70,7 @@ struct Fights {
   std::map<int64_t, std::pair<int32_t, int32_t>> gateOf;       // a campaign fight's gate and mode
   std::map<int64_t, std::pair<int32_t, int32_t>> challengeOf;  // a side stage's gate and level
   std::map<int64_t, int32_t> starCardOf;                       // a constellation fight's card
+  std::set<int64_t> paid;                                      // the fights whose win has been paid
   int64_t nextProgress = 1;
 };
 Fights& TheFights() {
@@ -309,10 +311,11 @@ void GiveHeroExp(SandboxCall& c, BattleResult& r, int64_t exp) {
   }
 }
 
-// A won battle's gold, its drop and the heroes' experience reach the player, as the result screen shows them.
+// A won battle's gold, its drop and the heroes' experience reach the player, as the result screen shows them, once:
+// the same wave asked for again (a resend) answers the same record without paying the win a second time.
 Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
   if (!bf) Refuse(SandboxCode::kBadRequest, "no such wave");
-  if (bf->terminal && bf->result && bf->result->leftWin) {
+  if (bf->terminal && bf->result && bf->result->leftWin && TheFights().paid.insert(bf->progressId).second) {
     BattleResult& r = *bf->result;
     auto& gates = TheFights().gateOf;
     auto& stages = TheFights().challengeOf;
