@@ -608,6 +608,31 @@ class Templates(unittest.TestCase):
             small = self.texts_under_fifteen_units(os.path.join(tmp, "Screen"))
         self.assertIn("content/Items/PropItem.xml: num 12.6", small)
 
+    def test_face_title_badges_keep_their_shape_and_show_the_name_at_least_fifteen_units_high(self):
+        import xml.etree.ElementTree as ET
+
+        import art
+
+        w, h = art.TITLE_BADGE_SIZE
+        self.assertEqual(art._title_badge(9, 1).size, (w, h))
+        holders = ["MainGame/Prefab_MainGame", "ArmyInformation/Prefab_ArmyInformation", "Heroes/PlayerBaseInfo",
+                   "FaceChange/Prefab_FaceChange"]
+        names = {"sprite_title", "sprite_titleRole", "titleSprite", "sprite_uTitle", "sprite_uAddTitle"}
+        found, wrong = 0, []
+        for screen in holders:
+            for e in ET.parse(os.path.join(ROOT, "content", screen + ".xml")).iter():
+                if e.get("name") not in names:
+                    continue
+                # The hall's holder is a sprite that shows the picture inside it once loaded.
+                picture = e if e.tag == "picture" else e.find("picture")
+                self.assertIsNotNone(picture, "%s: %s" % (screen, e.get("name")))
+                pw, ph = (float(v) for v in picture.get("size").split())
+                found += 1
+                if abs(pw / ph - w / h) > 0.05 or ph * art.TITLE_BADGE_NAME_PX / h < 15:
+                    wrong.append("%s: %s %gx%g" % (screen, e.get("name"), pw, ph))
+        self.assertGreaterEqual(found, 7)
+        self.assertEqual(wrong, [])
+
     def texts_under_fifteen_units(self, screen):
         import xml.etree.ElementTree as ET
 
