@@ -4,6 +4,7 @@
 #include "IconFixture.h"
 #include "battle/screens/RegisterBattleScreens.h"
 #include "stages/RegisterStages.h"
+#include "ui/MessageItem.h"
 
 namespace {
 
@@ -30,10 +31,14 @@ TEST_F(PopUpStacks, APopUpHidesTheCloseButtonAndTheRibbonBehind) {
     const char* front;   // empty for a pop-up inside the back template
     const char* box;
     const char* frontRibbon;
+    bool placed = false;  // the opening screen names its title for the pop-up to lay its box over
   };
   const char* gates = "UIPrefab/Transcript/Prefab_GateSelect";
   const char* helper = "UIPrefab/HelpBattle/Prefab_HelpBattle";
+  const char* reward = "UIPrefab/Common/Prefab_Messager_Item";
   const Case cases[] = {
+      {gates, "topArea", "ribbon", "", reward, "box", "ribbon", true},
+      {"UIPrefab/Starpve/Prefab_Starpve", "", "ribbon", "", reward, "box", "ribbon", true},
       {gates, "detailPanel", "detailRibbon", "closeDetailButton", helper, "helpBox", "helpRibbon"},
       {gates, "detailPanel", "detailRibbon", "closeDetailButton", "UIPrefab/Common/Prefab_Sweep", "sweepBox",
        "sweepRibbon"},
@@ -54,12 +59,48 @@ TEST_F(PopUpStacks, APopUpHidesTheCloseButtonAndTheRibbonBehind) {
     Frames(2);
     Node* under = window->FindDeep(c.ribbon);
     ASSERT_TRUE(under) << c.back;
+    if (c.placed) {
+      auto* view = front.GetComponent<MessageItemView>();
+      ASSERT_TRUE(view) << c.front;
+      view->PlaceOver(under);
+    }
     EXPECT_TRUE(Hidden(*box, *ribbon, *under)) << c.box << " over " << c.back;
     if (*c.close) {
       Node* close = window->Find(c.close);
       ASSERT_TRUE(close) << c.back;
       EXPECT_TRUE(Hidden(*box, *ribbon, *close)) << c.box << " over " << c.back;
     }
+    front.SetActive(false);
+    back.SetActive(false);
+  }
+}
+
+// Over a title that its ribbon keeps clear of (a window's, or the gate map's on a taller screen), the reward pop-up
+// stays where its template puts it, clear of the title.
+TEST_F(PopUpStacks, TheRewardPopUpStaysPutOverATitleItKeepsClearOf) {
+  struct Case {
+    const char* back;
+    const char* window;
+    const char* ribbon;
+    int width, height;
+  };
+  const Case cases[] = {{"UIPrefab/Items/Prefab_Props", "bagWindow", "title", 1280, 720},
+                        {"UIPrefab/Transcript/Prefab_GateSelect", "topArea", "ribbon", 1024, 768}};
+  for (const auto& c : cases) {
+    root->SetScreenSize(c.width, c.height);
+    Node& back = Make(c.back);
+    Node& front = Make("UIPrefab/Common/Prefab_Messager_Item");
+    Frames(2);
+    Node* window = *c.window ? back.FindDeep(c.window) : &back;
+    ASSERT_TRUE(window) << c.back;
+    Node* under = window->Find(c.ribbon);
+    auto* view = front.GetComponent<MessageItemView>();
+    ASSERT_TRUE(under && view) << c.back;
+    const float before = front.localPosition().y;
+    view->PlaceOver(under);
+    EXPECT_FLOAT_EQ(front.localPosition().y, before) << c.back;
+    const Rect o = Bounds(*front.Find("ribbon")), u = Bounds(*under);
+    EXPECT_LE(o.y + o.h, u.y + 0.5f) << c.back;
     front.SetActive(false);
     back.SetActive(false);
   }
