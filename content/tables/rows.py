@@ -197,12 +197,16 @@ def tables(chars):
     return t
 
 
+# A hero's strengths in a word or two, by class (1 attacker, 2 tank, 3 support, 4 healer).
+STRENGTHS = {1: "擅长进攻", 2: "擅长防守", 3: "擅长辅助", 4: "擅长治疗"}
+
+
 def _role(h):
     sid = 100 + h["id"] * 10
     return {
         "id": h["id"], "isMaster": h["id"] == 1, "name": h["name"], "sex": h.get("sex", 0), "weaponName": h["weapon"]["name"], "description": h["story"],
         "starId": h["quality"], "star": "★" * h["quality"], "roleClass": h["roleClass"], "normalAttack": 1, "skill1": sid + 1, "skill2": sid + 2, "skill3": sid + 3, "skill4": sid + 4,
-        "display": True, "attribute": ELEMENTS[h["element"]], "attr": attr(1, 1 + h["quality"] * 0.1), "quality": h["quality"],
+        "display": True, "attribute": STRENGTHS[h["roleClass"]], "attr": attr(1, 1 + h["quality"] * 0.1), "quality": h["quality"],
         "attackRate": 10000 + 500 * h["roleClass"], "defenceRate": 10000, "maxHpRate": 10000, "speedRate": 10000, "hitRate": 10000, "hitResRate": 10000, "critRate": 10000, "critResRate": 10000, "element": h["element"],
     }
 
