@@ -235,6 +235,9 @@ void Accounts::MakeVeteran(SandboxAccount& a) {
     auto pet = MakePtr<PlayerPet>();
     pet->petId = id;
     pet->quality = 3;
+    // Raised pets: their icons and the line-up show a growth of some tens, not a bare 0 (the first pet the most,
+    // so that they keep their order in the lists).
+    pet->growth = 72 - 6 * id;
     extra.petList.push_back(pet);
   }
   extra.packList.clear();
