@@ -111,6 +111,11 @@ def award_text(awards):
     return ";".join("%d,%d,%d" % (a["type"], a["itemId"], a["num"]) for a in awards)
 
 
+def level_exp(lv):
+    """The experience that takes the team, or a hero, from level `lv` to the next."""
+    return 100 + lv * lv * 12
+
+
 def attr(level, k=1.0):
     return {"fighting": int(level * 120 * k), "attack": int(level * 30 * k), "defence": int(level * 18 * k), "maxhp": int(level * 260 * k), "speed": 100 + level, "hit": 100, "hitRes": 50, "crit": 50, "critRes": 50}
 
@@ -137,7 +142,7 @@ def tables(chars):
         {"id": i + 1, "name": p["name"], "description": p["story"], "skillDesc": "%s：为全队带来祝福。" % p["skill"], "skillId": 1300 + i + 1, "modelId": p["id"], "element": p["element"], "areaId": i % 3 + 1, "cameraType": 1, "isBoss": 0, "zoomRate": 100, "fullScreenZoomRate": 120, "rotatePos": "0,180,0"}
         for i, p in enumerate(pets)
     ]
-    t["LvConst"] = [{"lv": lv, "exp": 100 + lv * lv * 12, "missionBonusMulti": 100 + lv, "roleExp": 50 + lv * 20} for lv in range(1, 121)]
+    t["LvConst"] = [{"lv": lv, "exp": level_exp(lv), "missionBonusMulti": 100 + lv, "roleExp": 50 + lv * 20} for lv in range(1, 121)]
     t["RoleBase"] = [dict(level=lv, rebirth=r, attack=30 * lv + 200 * r, defence=18 * lv + 120 * r, speed=100 + lv, maxhp=260 * lv + 2000 * r, hit=100, hitRes=50, crit=50, critRes=50) for r in range(22) for lv in range(1, 121)]
     t["RoleEquipConf"] = [
         {"id": ty * 1000 + lv, "type": ty, "level": lv, "attack": lv * 12 if ty in (1, 5) else 0, "defence": lv * 9 if ty in (2, 4) else 0, "hp": lv * 80 if ty in (2, 3) else 0, "speed": lv * 2 if ty in (5, 6) else 0, "hit": lv if ty == 1 else 0, "hitRes": lv if ty == 6 else 0, "crit": lv if ty == 4 else 0, "critRes": lv if ty == 3 else 0, "gold": 200 * lv, "upgrade": [award(0, 117, 1 + lv // 10), award(0, 102 if lv % 5 == 0 else 118, 1 + lv // 20)]}
@@ -346,7 +351,9 @@ def _campaign(heroes, monsters, pets):
         lv = 1 + (ch - 1) * 10 if season == 1 else SEASON2_LEVEL + (ch - 1) * 10
         names = CHAPTERS if season == 1 else SEASON2_CHAPTERS
         drop = [award(0, [101, 103, 110, 113, 116, 117][gid % 6], 1), award(0, 13, 1), award(0, 3001 + 10 * heroes[gid % len(heroes)]["id"], 1)]
-        loot = lambda k: {"exp": 6 * k, "gold": 100 + 20 * gid * k, "roleExp": 150 * k, "itemList": [dict(a, num=a["num"] * k) for a in drop]}
+        # A first clear of each gate in turn lifts the team one level: the team experience is what the gate's level
+        # needs, twice that in elite mode.
+        loot = lambda k: {"exp": k * level_exp(lv + inner - 1), "gold": 100 + 20 * gid * k, "roleExp": 150 * k, "itemList": [dict(a, num=a["num"] * k) for a in drop]}
         scene = str((ch - 1) % 10 + 1)
         gates.append({
             "gateId": gid, "chapterId": season, "sectionId": ch, "innerId": inner, "doorType": 1 if inner == 10 else 0, "level": lv, "normalPrefix": 0, "elitePrefix": gid - 1 if inner > 1 else 0,

@@ -53,8 +53,9 @@ bool HallOnStack() {
   return std::any_of(list.begin(), list.end(), [](const Ptr<BaseController>& c) { return c && c->name == kHall; });
 }
 
+// Back to the hall only within a session (the login screen otherwise): the one on the stack, else a new one.
 void HomeAfterFailedScene(const std::string& failed) {
-  if (failed != UIManager::S_Main && HallOnStack()) {
+  if (failed != UIManager::S_Main && HallOnStack() && UserInstance::isLogin) {
     UIManager::TurnBackScene(kHall);
     UIManager::LoadLevel(UIManager::S_Main);
     return;

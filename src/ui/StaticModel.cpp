@@ -1,5 +1,6 @@
 #include "ui/StaticModel.h"
 
+#include "core/Formats.h"
 #include "core/UserData.h"
 #include "core/UserInstance.h"
 #include "engine/base/Log.h"
@@ -9,7 +10,6 @@
 #include "ui/MessageController.h"
 #include "ui/UIManager.h"
 #include "ui/UiHooks.h"
-#include "ui/UiText.h"
 
 namespace {
 
@@ -163,12 +163,12 @@ std::optional<TopBarAmounts> SessionAmounts() {
 void StaticModelView::UpdateInfo() {
   std::optional<TopBarAmounts> a = UiHooks::topBarAmounts ? UiHooks::topBarAmounts() : SessionAmounts();
   if (!a) return;
-  labelGold->SetText(UiText::DisplayValueResource(a->gold));
+  labelGold->SetText(GameTool::DisplayValueResource(a->gold));
   labelDiamond->SetText(std::to_string(a->diamond));
-  labelEnergy->SetText(UiText::DisplayValueResource(a->energy) + " / " + std::to_string(kEnergyCap));
+  labelEnergy->SetText(GameTool::DisplayValueResource(a->energy) + " / " + std::to_string(kEnergyCap));
   label_friendMedal->SetText(std::to_string(a->friendShip));
-  label_leagueContribution->SetText(UiText::DisplayValueResource(a->leagueContribution));
-  label_personContributionl->SetText(UiText::DisplayValueResource(a->personContribution));
+  label_leagueContribution->SetText(GameTool::DisplayValueResource(a->leagueContribution));
+  label_personContributionl->SetText(GameTool::DisplayValueResource(a->personContribution));
   label_lingxiPower->SetText(std::to_string(a->power));
 }
 

@@ -65,6 +65,23 @@ TEST_F(LoginScreens, DialogsInFrontCoverTheRibbonsAndCloseButtonsBehind) {
   EXPECT_TRUE(Covers(*realName.Find("btnClose"), *notice.Find("btnClose")));
 }
 
+// The register dialog opens over the login screen: a band of the dimmed screen lies between its ribbon and the
+// login screen's title ribbon, so that it does not look tucked under that ribbon.
+TEST_F(LoginScreens, TheRegisterDialogKeepsClearOfTheLoginTitle) {
+  constexpr float kBand = 12;
+  RegisterLogin();
+  std::string error;
+  Ref<Node> login = Templates::Instantiate("UIPrefab/Login/Prefab_Login", &root->node(), &error);
+  Ref<Node> reg = Templates::Instantiate("UIPrefab/Login/Prefab_Register", &root->node(), &error);
+  ASSERT_TRUE(login && reg) << error;
+  Frames(2);
+  Node* title = login->FindDeep("titleRibbon");
+  Node* ribbon = reg->Find("ribbon");
+  ASSERT_TRUE(title && ribbon);
+  const Rect t = Bounds(*title), r = Bounds(*ribbon);
+  EXPECT_LE(r.y + r.h + kBand, t.y + 0.5f) << t.y - r.y - r.h << " units between the ribbons";
+}
+
 // Notices of one login reply: the panel opens on the notices tab; a missing notice leaves the texts as they were.
 TEST_F(LoginScreens, NoticeTabsAndTheProtocolPages) {
   std::vector<NoticeInfo> list = {{NoticeInfo::TYPE_UPDATE_INFO, "更新", "[2f2117]新版本[-]"}};

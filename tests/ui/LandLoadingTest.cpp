@@ -205,6 +205,17 @@ TEST_F(FailedScene, WithoutASessionTheLoginScreenComesBack) {
   EXPECT_EQ(loads, (std::vector<std::string>{"DollHouse1", "BeginGame"}));
 }
 
+// A hall left on the stack from a session that has ended is no way home: the login screen comes back instead.
+TEST_F(FailedScene, AHallOnTheStackOfAnEndedSessionGivesWayToTheLoginScreen) {
+  UserInstance::isLogin = true;
+  UIManager::NextMoudle(hall);
+  Frames();
+  UserInstance::isLogin = false;
+  EnterHouse();
+  EXPECT_EQ(loads, (std::vector<std::string>{"DollHouse1", "BeginGame"}));
+  EXPECT_NE(UIManager::nextSceneName(), "MainGameController");
+}
+
 TEST_F(Landing, BackWithLoadingRebuildsAMissingScreenBehindALoadingScreen) {
   auto bag = Screen("PropsController", "Bag");
   UIManager::NextMoudle(bag);

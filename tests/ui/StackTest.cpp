@@ -1,6 +1,7 @@
 // The screen stack driven through real taps: openings, windows, backs, home, scene changes, failed templates.
 #include "UiFrameFixture.h"
 #include "core/DataHelper.h"
+#include "core/Formats.h"
 #include "core/UserData.h"
 #include "core/UserInstance.h"
 #include "model/PlayerRecords.h"
@@ -194,7 +195,7 @@ TEST_F(Journey, TheTopBarShowsThePlayersAmountsAndAPushedRecordAtOnce) {
   auto text = [](const char* name) {
     return StaticModelController::staticModel()->FindDeep(name)->GetComponent<Label>()->text();
   };
-  EXPECT_EQ(text("labelGold"), "12万");
+  EXPECT_EQ(text("labelGold"), "12.35万");  // in the hall's short form, to two decimals below a million
   EXPECT_EQ(text("labelDiamond"), "88");
   EXPECT_EQ(text("labelEnergy"), "30 / 200");
   auto pushed = MakePtr<Player>();
@@ -204,6 +205,12 @@ TEST_F(Journey, TheTopBarShowsThePlayersAmountsAndAPushedRecordAtOnce) {
   DataHelper::InjectionPlayerToUser(user, pushed);
   EXPECT_EQ(text("labelGold"), "500");
   EXPECT_EQ(text("labelDiamond"), "90");
+  pushed->gold = 2013000;
+  pushed->energy = 1180;
+  DataHelper::InjectionPlayerToUser(user, pushed);
+  EXPECT_EQ(text("labelGold"), GameTool::DisplayValueResource(2013000));  // as the hall writes it
+  EXPECT_EQ(text("labelGold"), "201.3万");
+  EXPECT_EQ(text("labelEnergy"), "1180 / 200");
 }
 
 TEST_F(Journey, AFailedScreenOverOneWithoutTheTopBarLeavesTheBarHidden) {

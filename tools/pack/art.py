@@ -379,10 +379,24 @@ def step(state, out, source, chars, tables):
     return assets, names
 
 
+# A face title badge: the title's name on a ribbon and its stars in a row under it. Every holder shows it at this
+# shape (two to one), and the smallest, 36 units high, still gives the name the look's smallest text.
+TITLE_BADGE_SIZE = (256, 128)
+TITLE_BADGE_NAME_PX = 56
+
+
 def _title_badge(n, sex):
-    img = theme.ribbon(192, 64, "#FFE08A" if n < 8 else "#F7A3BF", "#F0B445" if n < 8 else "#E46E96", "#C98E2E" if n < 8 else "#C94F78")
-    stars = "★" * (n % 5 + 1)
+    w, h = TITLE_BADGE_SIZE
+    img = Image.new("RGBA", (w, h))
+    gold = n < 8
+    band = round(h * 0.66)
+    img.alpha_composite(theme.ribbon(w, band, "#FFE08A" if gold else "#F7A3BF", "#F0B445" if gold else "#E46E96", "#C98E2E" if gold else "#C94F78"))
     d = ImageDraw.Draw(img)
-    f = ImageFont.truetype(FONT, 22)
-    d.text((96, 26), ["萌新", "可爱", "闪耀", "优雅"][n // 4] + stars, font=f, anchor="mm", fill=(255, 255, 255, 255), stroke_width=2, stroke_fill=theme.rgb("#956A44"))
+    f = ImageFont.truetype(FONT, TITLE_BADGE_NAME_PX)
+    d.text((w / 2, band * 0.44), ["萌新", "可爱", "闪耀", "优雅"][n // 4], font=f, anchor="mm", fill=(255, 255, 255, 255), stroke_width=3, stroke_fill=theme.rgb("#956A44"))
+    count, size, gap = n % 5 + 1, round(h * 0.27), 4
+    x = (w - count * size - (count - 1) * gap) // 2
+    for k in range(count):
+        star = theme.star(size, True)
+        img.alpha_composite(star, (x + k * (size + gap), h - size - 2))
     return img

@@ -159,8 +159,10 @@ def node(name, pos=(0, 0, 0), rot=(0, 0, 0), **kw):
 
 
 # The battle's wide cameras: framed for 16:9, and on a narrower screen they keep that width, so that no stand is cut
-# at the sides; a wider screen only shows more ground.
+# at the sides; a wider screen only shows more ground. The main camera is not one of them: the client fits its field
+# to the screen's shape, which already widens it on a narrow screen, and a kept width on top would widen it twice.
 WIDE_VIEW = {"fov": 25, "keep-width": 1.7778}
+MAIN_VIEW = {"fov": 25}
 
 
 def battle_scene(sid, mood):
@@ -176,7 +178,7 @@ def battle_scene(sid, mood):
         node("leftSkillClosePos", (-0.9, 0, 0), (0, 90, 0)), node("rightSkillClosePos", (0.9, 0, 0), (0, -90, 0))])
     cams = node("cameras", (0, 0, 0), children=[
         node("carmerPos1", (0, 4.0, -11.93), (14, 0, 0)), node("carmerPos2", (2.02, 4.06, -12.94), (13, -10, 0)),
-        node("closeCamera", children=[node(n, camera=c) for n, c in (("CloseUpCamera", {"fov": 60, "near": 0.05}), ("mainCamera", WIDE_VIEW), ("bossCloseCamera", WIDE_VIEW), ("summonCamera", WIDE_VIEW), ("summonBgCamera", WIDE_VIEW))])])
+        node("closeCamera", children=[node(n, camera=c) for n, c in (("CloseUpCamera", {"fov": 60, "near": 0.05}), ("mainCamera", MAIN_VIEW), ("bossCloseCamera", WIDE_VIEW), ("summonCamera", WIDE_VIEW), ("summonBgCamera", WIDE_VIEW))])])
     init = node("ScenceInit", components={
         "ScenceInit": {"carmerPos1": "carmerPos1", "carmerPos2": "carmerPos2", "hpBarPanel": "hpBarPanel", "uiRoot": "uiRoot", "closeCamera": "closeCamera", "speedLine": "speedLine"},
         "ScenePosField": {"leftTeamPos": [n["name"] for n in left], "rightTeamPos": [n["name"] for n in right], "skillPos": "skillPos", "leftSkillPos": "leftSkillPos", "rightSkillPos": "rightSkillPos",

@@ -335,9 +335,13 @@ class BattleFraming(unittest.TestCase):
         stands = [n["position"] for k, n in found.items() if k.startswith(("leftPos", "rightPos"))]
         self.assertEqual(len(stands), 12)
         main = found["mainCamera"]["camera"]
-        for aspect in (4 / 3, 16 / 9, 19.5 / 9):
-            # On a narrower screen than its keep-width the camera's vertical field grows so that its width stays.
-            t = math.tan(math.radians(main["fov"] / 2)) * max(1, main.get("keep-width", 0) / aspect)
+        outer = {}  # how near the side edges the outermost body comes, by screen shape
+        for aspect in (4 / 3, 1.6, 1.75, 16 / 9, 19.5 / 9):
+            # The client fits the main camera's field to the screen's shape: 33 degrees below 1.7:1, else the
+            # scene's own; a kept width would widen it further on a narrower screen than its own.
+            fov = 33 if aspect < 1.7 else main["fov"]
+            t = math.tan(math.radians(fov / 2)) * max(1, main.get("keep-width", 0) / aspect)
+            outer[aspect] = 0
             for cam in ("carmerPos1", "carmerPos2"):
                 at, (pitch, yaw, _) = found[cam]["position"], found[cam]["rotation"]
                 p, y = math.radians(pitch), math.radians(yaw)
@@ -352,13 +356,23 @@ class BattleFraming(unittest.TestCase):
                             where = "%s at %.2f:1: the stand at x %.2f leaves the frame" % (cam, aspect, sx)
                             self.assertLess(abs(sx_ndc), 0.97, where)
                             self.assertLess(abs(sy_ndc), 0.97, where)
-                            if aspect < 16 / 9:
-                                # Kept whole, yet not lost in the middle of the screen either.
-                                self.assertGreater(abs(sx_ndc) if abs(sx) > 3.5 else 1, 0.5, where)
+                            outer[aspect] = max(outer[aspect], abs(sx_ndc))
+        # Kept whole at 4:3, yet not shrunk into the middle of the screen either: it shows what 16:9 shows.
+        self.assertAlmostEqual(outer[4 / 3], outer[16 / 9], delta=0.05)
 
-    def test_the_wide_cameras_all_keep_the_same_width(self):
+    def test_the_wide_cameras_keep_the_same_width_and_the_fitted_main_camera_none(self):
         scene = json.dumps(scenes.battle_scene("1", "1"))
-        self.assertEqual(scene.count('"keep-width": 1.7778'), 4)
+        self.assertEqual(scene.count('"keep-width": 1.7778'), 3)
+        found = []
+
+        def walk(n):
+            if n.get("name") == "mainCamera":
+                found.append(n["camera"])
+            for c in n.get("children", []):
+                walk(c)
+        for n in scenes.battle_scene("1", "1")["nodes"]:
+            walk(n)
+        self.assertEqual(found, [{"fov": 25}])
 
 
 class Incremental(unittest.TestCase):
@@ -572,6 +586,19 @@ class Templates(unittest.TestCase):
                    "Starpve/Prefab_Starpve", "HelpBattle/Prefab_HelpBattle", "Transcript/Prefab_GateSelect"]
         self.assertEqual([line for screen in screens for line in self.texts_under_fifteen_units(screen)], [])
 
+    def test_the_victory_counters_number_stands_clear_of_its_widest_icon(self):
+        # The screen widens a counter's icon to 45 for the experience and the apples; the number starts past it.
+        import xml.etree.ElementTree as ET
+        cell = next(e for e in ET.parse(os.path.join(ROOT, "content/BattleVictory/Prefab_BattleVictory.xml")).iter()
+                    if e.get("name") == "propGoldItem")
+        parts = {e.get("name"): e for e in cell}
+        x = lambda e: float(e.get("pos", "0 0").split()[0])
+        w = lambda e: float(e.get("size").split()[0])
+        num, icon = parts["num"], parts["icon"]
+        self.assertEqual(num.get("align"), "left")
+        self.assertLessEqual(x(icon) + 45 / 2, x(num) - w(num) / 2)
+        self.assertLessEqual(x(num) + w(num) / 2, w(cell) / 2)
+
     def test_the_text_height_check_follows_includes_at_their_scale(self):
         # The full item icon shown at seven tenths, as award rows once did, must be caught.
         import tempfile
@@ -580,6 +607,31 @@ class Templates(unittest.TestCase):
                 f.write('<panel name="Screen"><include src="UIPrefab/Items/PropItem" name="p" scale="0.7"/></panel>')
             small = self.texts_under_fifteen_units(os.path.join(tmp, "Screen"))
         self.assertIn("content/Items/PropItem.xml: num 12.6", small)
+
+    def test_face_title_badges_keep_their_shape_and_show_the_name_at_least_fifteen_units_high(self):
+        import xml.etree.ElementTree as ET
+
+        import art
+
+        w, h = art.TITLE_BADGE_SIZE
+        self.assertEqual(art._title_badge(9, 1).size, (w, h))
+        holders = ["MainGame/Prefab_MainGame", "ArmyInformation/Prefab_ArmyInformation", "Heroes/PlayerBaseInfo",
+                   "FaceChange/Prefab_FaceChange"]
+        names = {"sprite_title", "sprite_titleRole", "titleSprite", "sprite_uTitle", "sprite_uAddTitle"}
+        found, wrong = 0, []
+        for screen in holders:
+            for e in ET.parse(os.path.join(ROOT, "content", screen + ".xml")).iter():
+                if e.get("name") not in names:
+                    continue
+                # The hall's holder is a sprite that shows the picture inside it once loaded.
+                picture = e if e.tag == "picture" else e.find("picture")
+                self.assertIsNotNone(picture, "%s: %s" % (screen, e.get("name")))
+                pw, ph = (float(v) for v in picture.get("size").split())
+                found += 1
+                if abs(pw / ph - w / h) > 0.05 or ph * art.TITLE_BADGE_NAME_PX / h < 15:
+                    wrong.append("%s: %s %gx%g" % (screen, e.get("name"), pw, ph))
+        self.assertGreaterEqual(found, 7)
+        self.assertEqual(wrong, [])
 
     def texts_under_fifteen_units(self, screen):
         import xml.etree.ElementTree as ET

@@ -91,6 +91,7 @@ Ptr<Pack> MakeItem(int32_t goodsId, int32_t count) {
 // Hero, pet and item ids of the sample tables.
 constexpr int32_t kHeroes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 19};
 constexpr int32_t kPets[] = {1, 2, 3, 4, 5, 6};
+constexpr int32_t kPetGrowth = 10;  // the veteran's pets: their level, and what they fight at
 constexpr int32_t kItems[] = {101, 102, 103, 104, 105, 106, 107,  108,  109,  110,   111,  112,
                               20,  46,  85,  89,  113, 116, 3021, 3051, 3071, 35001, 35002};
 constexpr int32_t kBottles[] = {12, 13, 14, 15};
@@ -190,7 +191,7 @@ void Accounts::MakeStarter(SandboxAccount& a, std::string_view roleName, int32_t
   p.gold = 1000;
   p.diamond = 100;
   p.friendCountMax = 20;
-  p.levelMaxExp = 100;
+  p.levelMaxExp = TeamLevelExp(p.level);
   a.extra = MakePtr<PlayerExtra>();
   FillRecords(*a.extra);
   for (int i = 0; i < 3; ++i) {
@@ -221,7 +222,7 @@ void Accounts::MakeVeteran(SandboxAccount& a) {
   p.diamond = 50000;
   p.energy = 300;
   p.power = 250000;
-  p.levelMaxExp = 90000;
+  p.levelMaxExp = TeamLevelExp(p.level);
   auto& extra = *a.extra;
   extra.fighters.clear();
   for (int32_t id : kHeroes) {
@@ -235,9 +236,7 @@ void Accounts::MakeVeteran(SandboxAccount& a) {
     auto pet = MakePtr<PlayerPet>();
     pet->petId = id;
     pet->quality = 3;
-    // Raised pets: their icons and the line-up show a growth of some tens, not a bare 0 (the first pet the most,
-    // so that they keep their order in the lists).
-    pet->growth = 72 - 6 * id;
+    pet->growth = kPetGrowth;
     extra.petList.push_back(pet);
   }
   extra.packList.clear();

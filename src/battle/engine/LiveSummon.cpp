@@ -236,7 +236,9 @@ void Live::SetSummonCamera(Node& petCam, Node& mainCam, const Attacker& pet) {
   petCam.SetParent(former, true);
   mainCam.SetPosition(petCam.position());
   mainCam.SetRotation(petCam.rotation());
-  if (Camera* m = CameraOf(&mainCam); m && CameraOf(&petCam)) m->fieldOfView = CameraOf(&petCam)->fieldOfView;
+  // The main camera draws the pet camera's view: its field as that camera would draw it on this screen.
+  if (Camera* m = CameraOf(&mainCam); m && CameraOf(&petCam))
+    m->fieldOfView = CameraOf(&petCam)->EffectiveFieldOfView();
 }
 
 void Live::SetElementFx(const Attacker& pet) {

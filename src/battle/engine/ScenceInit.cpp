@@ -91,6 +91,9 @@ Routine ScenceInit::SceneStart(Ref<ScenceInit> self) {
   loading.XMove(0.8f);
   auto talk = FirstTalk(BattleInstance::instance().CURR_BATTLE_GATEID, 1);
   loading.XMove(0.9f);
+  // The camera takes its spot before the loading screen goes: no frame shows the ground from the camera that the
+  // ground's layout left, and an arena entrance starts its fly-in from the spot it must end at.
+  self->PlaceMainCamera();
   co_await loading.FinishLoading(self.get());
   if (!self) co_return;
   co_await self->InitTalk(talk);
@@ -215,13 +218,17 @@ void ScenceInit::ShowDialogue() {
   ShowHpBarPanel(false);
 }
 
-Routine ScenceInit::InitCamera() {
+void ScenceInit::PlaceMainCamera() {
   const bool boss = FirstEnemyIsBoss(BattleInstance::PosInfo().get());
   currCamerPos = boss ? carmerPos2 : carmerPos1;
   if (Node* cam = MainCameraNode(); cam && currCamerPos) {
     cam->SetPosition(currCamerPos->position());
     cam->SetRotation(currCamerPos->rotation());
   }
+}
+
+Routine ScenceInit::InitCamera() {
+  PlaceMainCamera();
   co_await EndOfFrame();
 }
 

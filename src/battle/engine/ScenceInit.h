@@ -41,6 +41,8 @@ class ScenceInit : public Component {
   Routine Init();
   Routine InitTalk(Ptr<GateTalkInfo> ati);
   Routine InitCamera();
+  // The main camera to the spot of the first wave: the boss spot when a boss leads it.
+  void PlaceMainCamera();
   Live& GetLive();
   // Fits the scene's cameras to the screen's shape: the close-up and main cameras take the field of view chosen
   // for it, the pet's cameras only its viewport. Once fitted, a window resized later fits them again to its new

@@ -31,6 +31,9 @@ constexpr const char* kBeginSound = "uiCommon/BeginBattle";
 constexpr const char* kNoSkipBelowLevel = "5级后才能跳过哦！";
 constexpr const char* kNoWaveData = "与战斗服务器通信错误，未能获取战斗数据，点击确认退出战斗，返回继续等待";
 constexpr float kBannerSoundDelay = 0.5f, kBannerSeconds = 5;
+// The banner's own play: it swells in, holds and has faded out by the time the battle asks for its first wave
+// (2.5 s after the banner), so that no blow lands under it; the object itself goes inactive at five seconds.
+constexpr float kBannerIn = 0.25f, kBannerFromScale = 0.6f, kBannerFadeAt = 1.8f, kBannerFadeOut = 0.45f;
 constexpr float kDebugSpeed = 10;
 constexpr float kShakeSeconds = 1, kShakeStrength = 5, kShakeRandomness = 90;
 constexpr int kShakeVibrato = 10;
@@ -240,14 +243,26 @@ void BattleView::BeginBattle() {
   if (!beginBattle) return;
   beginBattle->SetActive(false);
   beginBattle->SetActive(true);
-  StartRoutine(ShowBeginBanner(this));
+  Panel& look = beginBattle->GetOrAddComponent<Panel>();
+  Tweens::Kill(look);
+  Tweens::Kill(*beginBattle);
+  look.SetAlpha(0);
+  beginBattle->SetLocalScale(Vec3::One() * kBannerFromScale);
+  Tweens::Fade(look, 1, kBannerIn);
+  Tweens::ScaleTo(*beginBattle, 1, kBannerIn).SetEase(Ease::OutBack);
+  StartRoutine(ShowBeginBanner(this, ++bannerGeneration_));
 }
 
-Routine BattleView::ShowBeginBanner(Ref<BattleView> self) {
+Routine BattleView::ShowBeginBanner(Ref<BattleView> self, int32_t generation) {
   co_await Seconds(kBannerSoundDelay);
   if (!self) co_return;
   AudioPlay::GetInstance().LoadEffectOnceWithAudioName(kBeginSound, false, 0);
-  co_await Seconds(kBannerSeconds - kBannerSoundDelay);
+  co_await Seconds(kBannerFadeAt - kBannerSoundDelay);
+  if (!self) co_return;
+  // A banner shown again meanwhile plays its own fade.
+  if (self->bannerGeneration_ == generation && self->beginBattle)
+    if (auto* look = self->beginBattle->GetComponent<Panel>()) Tweens::Fade(*look, 0, kBannerFadeOut);
+  co_await Seconds(kBannerSeconds - kBannerFadeAt);
   if (self) ShowNode(self->beginBattle, false);
 }
 

@@ -251,10 +251,11 @@ class BattleView : public EasyBaseView<BattleController> {
   void SummonAddCDTimer();
   void StopSummonTimer();
   static Routine DelayCheckButtonEnable(Ref<BattleView> self);
-  static Routine ShowBeginBanner(Ref<BattleView> self);
+  static Routine ShowBeginBanner(Ref<BattleView> self, int32_t generation);
   static Routine SummonCountdown(Ref<BattleView> self, int32_t generation);
   static Routine WaitForConnection(Ref<BattleView> self);
   int32_t summonGeneration_ = 0;
+  int32_t bannerGeneration_ = 0;
   bool autoListLoaded_ = false;
   std::string storedAutoList_;
 };

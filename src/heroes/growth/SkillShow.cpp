@@ -231,13 +231,19 @@ void SkillItem::OnPress(bool isTouch) {
 void SkillItem::AddButtonPressEvent(bool pressed) {
   auto* plus = Under<Sprite>(node(), "sprite_upGrade");
   if (pressed) {
-    if (!isPressing) showLevel = skillLevel;
+    if (!isPressing) {
+      showLevel = skillLevel;
+      pressCounted = false;
+    }
     isPressing = true;
     if (plus) plus->SetSprite("plus sign1");
   } else {
+    // A tap released before any frame ran still adds the level a press adds on its first frame.
+    const bool uncounted = isPressing && !pressCounted;
     isPressing = false;
     nextTime = 0;
     if (plus) plus->SetSprite("plus sign2");
+    if (uncounted) AddOneLevel();
   }
 }
 
@@ -258,6 +264,7 @@ void SkillItem::CheckPress(float dt) {
   nextTime -= dt;
   if (nextTime >= 0) return;
   nextTime = kRepeat;
+  pressCounted = true;
   AddOneLevel();
 }
 

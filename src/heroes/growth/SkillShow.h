@@ -51,6 +51,7 @@ class SkillItem : public TemplateComponent {
   int32_t maxLevel = 0;
   bool isNewbeiGuider = false;
   bool isPressing = false;
+  bool pressCounted = false;  // the press being held has added its first level
   int32_t showLevel = 0;
   int32_t addLevel = 0;
   float nextTime = 0, ptime = 0;

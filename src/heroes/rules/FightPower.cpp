@@ -184,14 +184,16 @@ std::string ToString(const RoleFightInfo& attr) {
 namespace PlayerRoleInfo {
 
 int32_t CalculatFightingNewVersion(const UserAttr::RoleIds& roleIds) {
-  int32_t total = 0;
+  // A hero's figure fits 32 bits but two saturated ones do not: the sum is taken in 64 bits and held at the largest
+  // figure the total can carry, never wrapped to a negative one.
+  int64_t total = 0;
   for (int32_t id : roleIds) {
     if (id == 0) continue;
     const Ptr<PlayerRole> mine = UserInstance::instance().MyRole(id);
     if (!mine) continue;
     total += UserAttr::CalculateOtherTeamRoleRelation(*mine, roleIds).fighting;
   }
-  return total;
+  return static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
 }
 
 int32_t CalculateFightingByRoleIds(const UserAttr::RoleIds& roleIds) { return CalculatFightingNewVersion(roleIds); }

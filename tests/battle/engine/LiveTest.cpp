@@ -416,12 +416,21 @@ TEST_F(LiveWaves, ASecondRightPetDoesNotMirrorTheBackgroundBack) {
 TEST_F(LiveWaves, ARightPetsCameraIsTheLeftPlacementMirrored) {
   Live& live = MakeLive({1}, {11});
   Ref<Node> petCam = Node::Create("summonCamera"), mainCam = Node::Create("mainCamera");
+  // The pet camera is framed for 16:9 and keeps that width on a 4:3 screen; the main camera has no kept width.
+  auto& petView = petCam->AddComponent<Camera>();
+  petView.fieldOfView = 25;
+  petView.keepWidthAspect = 16.f / 9;
+  petView.aspect = 4.f / 3;
+  auto& mainView = mainCam->AddComponent<Camera>();
+  mainView.aspect = 4.f / 3;
   Attacker pet;
   pet.isLeft = false;
   live.SetSummonCamera(*petCam, *mainCam, pet);
   EXPECT_NEAR(petCam->localPosition().x, -3.59f, 1e-4);
   EXPECT_NEAR(petCam->localEulerAngles().y, 50, 1e-3);
   EXPECT_NEAR(mainCam->position().z, -1.82f, 1e-4) << "the main camera takes the pet camera's place";
+  EXPECT_NEAR(mainView.EffectiveFieldOfView(), petView.EffectiveFieldOfView(), 1e-3) << "and draws its view";
+  EXPECT_GT(mainView.fieldOfView, 32.f);
 }
 
 TEST_F(LiveWaves, DraggingTurnsTheCameraRigWithinItsRange) {

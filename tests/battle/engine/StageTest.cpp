@@ -18,7 +18,9 @@
 #include "battle/engine/BattleScene.h"
 #include "battle/engine/BattleTest.h"
 #include "battle/engine/Live.h"
+#include "battle/engine/LiveState.h"
 #include "battle/engine/ScenceInit.h"
+#include "battle/engine/runners/Runner.h"
 #include "core/ScreenFit.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Fault.h"
@@ -70,7 +72,7 @@ Ptr<AttackerSnap> SnapOf(const Attacker& a, int64_t hp) {
 }
 
 class BattleOnStage : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     folder = ContentFolder();
     if (folder.empty()) GTEST_SKIP() << "no content build";
@@ -174,8 +176,51 @@ TEST_F(BattleOnStage, AWaveOfPlainAttacksPlaysOnARealBattleGroundToTheEnd) {
   EXPECT_EQ(rig->closeCamera->fieldOfView, 58) << "the ground's close-up camera is known as one";
   EXPECT_EQ(rig->mainCamera->fieldOfView, 33);
   EXPECT_EQ(ScenceInit::DEFAULT_MAIN_CAMERA_FOV, 33);
+  // The fitted field already shows the 16:9 width at 4:3 (33 degrees at 4:3 is 25 at 16:9): nothing widens it again.
+  EXPECT_NEAR(rig->mainCamera->EffectiveFieldOfView(), 33, 0.5f);
   Camera::SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+// The ground is first seen through the main camera at its spot: by the frame in which the loading screen goes and
+// the teams start walking in, the camera already stands where the battle is watched from, never where the ground's
+// own layout left it; the arena's fly-in, which starts from that spot, comes back to it.
+void ExpectCameraAtItsSpotFromTheEntranceOn(BattleOnStage& t, RoleExecuteType type) {
+  auto scene = Assets::LoadScene("Fight_1");
+  ASSERT_TRUE(t.Pump([&] { return scene.IsDone(); }));
+  ASSERT_TRUE(scene.Result());
+  ASSERT_TRUE(BattleScene::Build(scene.Result()->bytes, "Fight_1"));
+  auto info = MakePtr<BattlePosInfo>();
+  info->left.push_back(MakePtr<TeamPosInfo>());
+  info->left[0]->attackers = {Member(1, true, 0, 1, 1000)};
+  info->right.push_back(MakePtr<TeamPosInfo>());
+  info->right[0]->attackers = {Member(11, false, 0, 1001, 600)};
+  auto& bi = BattleInstance::instance();
+  bi = BattleInstance();
+  bi.SET_BATTLE_TYPE(type);
+  BattleInstance::SetPosInfo(info);
+  auto entrance = [] {
+    Live* live = ScenceInit::instance ? ScenceInit::instance->l.get() : nullptr;
+    if (!live) return false;
+    return live->node().GetComponent<LiveState_GoInStage>() || live->node().GetComponent<LiveState_GoInStageOfPVP>();
+  };
+  ASSERT_TRUE(t.Pump(entrance, 30)) << Faults::Last();
+  ScenceInit& init = *ScenceInit::instance;
+  ASSERT_TRUE(init.carmerPos1 && MainCameraNode());
+  EXPECT_EQ(init.currCamerPos.get(), init.carmerPos1.get());
+  auto atSpot = [&] { return Distance(MainCameraNode()->position(), init.carmerPos1->position()) < 1e-3f; };
+  EXPECT_TRUE(atSpot()) << "the ground shows from its layout's camera before the battle's";
+  ASSERT_TRUE(t.Pump([&] { return !entrance(); }, 10));
+  t.Pump([] { return false; }, 1);
+  EXPECT_TRUE(atSpot()) << "the entrance left the camera elsewhere";
+}
+
+TEST_F(BattleOnStage, TheCameraStandsAtItsSpotFromTheEntranceOn) {
+  ExpectCameraAtItsSpotFromTheEntranceOn(*this, RoleExecuteType::TEST);
+}
+
+TEST_F(BattleOnStage, TheArenaFlyInEndsAtTheCamerasSpot) {
+  ExpectCameraAtItsSpotFromTheEntranceOn(*this, RoleExecuteType::PVP_WAR);
 }
 
 TEST_F(BattleOnStage, TheSampleBattlePlaysToItsVictory) {

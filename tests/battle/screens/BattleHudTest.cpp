@@ -4,6 +4,7 @@
 #include "battle/actors/Charactor.h"
 #include "battle/engine/BattleGuide.h"
 #include "battle/engine/BattleInstance.h"
+#include "battle/engine/Live.h"
 #include "battle/screens/BattleConfig.h"
 #include "battle/screens/BattleDialogue.h"
 #include "battle/screens/BattleView.h"
@@ -158,6 +159,44 @@ TEST_F(BattleHudTest, ExitLeavesAtNormalSpeedForTheRightScreen) {
     EXPECT_EQ(loaded, "Main");
     EXPECT_EQ(UIManager::nextSceneName(), c.reopened);
   }
+}
+
+// The start banner swells in, stands in full while the teams face each other, and has faded from sight by the
+// frame in which the battle asks for its first wave, so no blow lands under it; its object still goes at five
+// seconds. Shown again, it plays from its start and the earlier showing's fade does not cut it short.
+TEST_F(BattleHudTest, StartBannerHasFadedBeforeTheFirstWaveIsAskedFor) {
+  BattleView& v = Open(RoleExecuteType::TEST);
+  ASSERT_TRUE(v.beginBattle);
+  Ref<Node> liveNode = Node::Create("Live");
+  Live& live = liveNode->AddComponent<Live>();
+  v.live = &live;
+  auto seen = [&] {
+    if (!v.beginBattle->activeInHierarchy()) return 0.f;
+    const Panel* look = v.beginBattle->GetComponent<Panel>();
+    return look ? look->alpha() : 1.f;
+  };
+  constexpr double kStep = 1.0 / 60;
+  live.BeginBattle();
+  double t = 0, askedAt = -1;
+  float atAsk = -1, atOne = -1;
+  while (t < 5.5) {
+    Frames(1, kStep);
+    t += kStep;
+    if (atOne < 0 && t >= 1) atOne = seen();
+    if (askedAt < 0 && live.isConnectionBack) askedAt = t, atAsk = seen();
+  }
+  EXPECT_FLOAT_EQ(atOne, 1) << "the banner stands in full a second in";
+  ASSERT_GE(askedAt, 2.5) << "the first wave is asked for after the banner's wait";
+  EXPECT_FLOAT_EQ(atAsk, 0) << "the banner is still in sight when the first wave is asked for";
+  EXPECT_FALSE(v.beginBattle->activeSelf());
+
+  v.BeginBattle();
+  Wait(1.5);
+  v.BeginBattle();
+  Wait(0.8);
+  EXPECT_FLOAT_EQ(seen(), 1) << "the first showing's fade reached the second";
+  Wait(1.6);
+  EXPECT_FLOAT_EQ(seen(), 0);
 }
 
 TEST_F(BattleHudTest, ReviveOfferStopsAutoContinue) {

@@ -211,6 +211,42 @@ TEST_F(SkillCell, AHoldSendsItsLevelsOnceAndARefusalRedrawsTheConfirmedLevel) {
   EXPECT_EQ(sender->calls.size(), 1u);
 }
 
+// A tap whose press and release land in one frame adds one level, like a press that saw one frame; a press held
+// into its first frame adds no second level at release, and a tap without the gold adds nothing.
+TEST_F(SkillCell, ATapAddsOneLevelWhateverFramesItSpans) {
+  Rows<FuncMall> prices;
+  for (int32_t l = 1; l < 30; ++l)
+    prices.push_back(Row<FuncMall>([&](FuncMall& f) {
+      f.name = "SKILL_UP-" + std::to_string(l);
+      f.price = 10;
+    }));
+  PutTable(prices);
+  Rows<SkillConst> skills = {Skill(111, "a", "{0}")};
+  XmlSysConfig::SetSkillList(skills);
+  struct Case {
+    int frames;  // update frames between press and release
+    int32_t gold, wantAdded;
+    const char* shown;
+  };
+  for (const Case& k : {Case{0, 1000, 1, "Lv 11"}, Case{1, 1000, 1, "Lv 11"}, Case{0, 5, 0, "Lv 10"}}) {
+    SCOPED_TRACE(testing::Message() << k.frames << " frames, " << k.gold << " gold");
+    user().gold = k.gold;
+    SkillInfo info;
+    info.skillId = 111;
+    info.level = 10;
+    item->Init(*Hero(1, 10), info, true, 0);
+    item->addLevel = 0;
+    item->AddButtonPressEvent(true);
+    for (int frame = 0; frame < k.frames; ++frame) item->CheckPress(0.01f);
+    item->AddButtonPressEvent(false);
+    EXPECT_FALSE(item->isPressing);
+    EXPECT_EQ(item->addLevel, k.wantAdded);
+    EXPECT_EQ(Shown(), k.shown);
+  }
+  for (int frame = 0; frame < 30; ++frame) item->CheckAndSendAddRequest(0.01f);
+  EXPECT_TRUE(sender->calls.empty()) << "the last tap, short of gold, sends nothing";
+}
+
 TEST_F(SkillCell, TheInfoRowShowsAClosedSkillsGradeAndAnOpenSkillsLevel) {
   Levels({{111003, "7"}});
   Ref<Node> row = Node::Create("row");

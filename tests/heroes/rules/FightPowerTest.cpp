@@ -1,5 +1,6 @@
 // Fighting power and relation bonuses, with every expected value worked out by hand in 32-bit floats.
 #include <array>
+#include <limits>
 
 #include "RulesTables.h"
 #include "heroes/rules/FightPower.h"
@@ -135,6 +136,18 @@ TEST_F(Bonds, LineUpTotalsCountOwnedHeroesWithTheBonusesOfThatList) {
       << "hero 6 is not one of the row's roles";
   UserInstance::hooks.lineUpFighting = PlayerRoleInfo::FindAllFighting;
   EXPECT_EQ(UserInstance::instance().GetTotalFighting(), 331);
+}
+
+// Two heroes at the top figure would wrap a 32-bit sum to a negative total; the total stops at the top instead.
+TEST_F(Bonds, ALineUpOfSaturatedHeroesTotalsTheTopFigureNotANegativeOne) {
+  constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+  const Attr huge{.attack = kTop, .defence = kTop, .maxhp = int64_t{1} << 40, .speed = kTop};
+  PutTable<RelationConf>({});
+  extra().fighters = {Hero(5, huge), Hero(6, huge), Hero(7, kSample)};
+  ASSERT_EQ(UserAttr::CalculateOtherTeamRoleRelation(*extra().fighters[0], {5}).fighting, kTop);
+  EXPECT_EQ(PlayerRoleInfo::CalculatFightingNewVersion({5, 6, 7}), kTop);
+  EXPECT_EQ(PlayerRoleInfo::CalculatFightingNewVersion({5, 7}), kTop);
+  EXPECT_EQ(PlayerRoleInfo::CalculatFightingNewVersion({7, 7}), 640) << "ordinary totals are plain sums";
 }
 
 TEST_F(Bonds, AddRelationAttrChangesTheHeroInPlaceAndMinusShowsTheGain) {

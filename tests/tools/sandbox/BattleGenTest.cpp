@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include "api/ReqLogin.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
+#include "model/PlayerRecords.h"
 #include "sandbox/BattleGen.h"
 
 namespace {
@@ -400,6 +402,41 @@ TEST(SandboxBattle, ACampaignWaveSendsTheChosenPetAndNamedMonsters) {
     ASSERT_TRUE(h->roleInfo);
     EXPECT_EQ(h->roleInfo->skillId, 100 + h->roleId * 10 + 1) << h->roleId;
   }
+}
+
+// A pet has no attribute record: it fights at its growth, the level its card shows, so a pet grown further strikes
+// harder. A pet of no growth fights at level 1.
+TEST(SandboxBattle, APetFightsAtItsGrowth) {
+  Veteran v;
+  ASSERT_TRUE(v.Enter());
+  SandboxAccount* account = v.rig.sandbox.accounts().Find("veteran1");
+  ASSERT_TRUE(account);
+  auto petLine = [&](int32_t growth) {
+    for (auto& pet : account->extra->petList)
+      if (pet && pet->petId == 2) pet->growth = growth;
+    auto start = v.c.Call(ReqBattle::kStartFight, {1, 0, 0, 0});
+    EXPECT_TRUE(start && start->ok);
+    if (!start || !start->ok) return std::pair{0, int64_t{0}};
+    auto [info] = v.c.Results(ReqBattle::kStartFight, *start);
+    auto next = v.c.Call(ReqBattle::kPveNext, {info->progressId, 1, 2});
+    EXPECT_TRUE(next && next->ok);
+    if (!next || !next->ok) return std::pair{0, int64_t{0}};
+    auto [bf] = v.c.Results(ReqBattle::kPveNext, *next);
+    EXPECT_TRUE(bf && bf->left && bf->left->pet && bf->left->pet->roleInfo && bf->record);
+    if (!bf || !bf->record || bf->record->list.empty()) return std::pair{0, int64_t{0}};
+    int64_t hurt = 0;
+    for (const auto& e : bf->record->list.front()->list)
+      for (int32_t hp : e->hp) hurt += std::abs(hp);
+    return std::pair{bf->left->pet->roleInfo->level, hurt};
+  };
+  const auto [weakLevel, weak] = petLine(8);
+  const auto [strongLevel, strong] = petLine(20);
+  const auto [noneLevel, none] = petLine(0);
+  EXPECT_EQ(weakLevel, 8);
+  EXPECT_EQ(strongLevel, 20);
+  EXPECT_EQ(noneLevel, 1);
+  EXPECT_GT(strong, weak);
+  EXPECT_GT(weak, none);
 }
 
 namespace {

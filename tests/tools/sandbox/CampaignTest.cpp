@@ -18,6 +18,7 @@
 #include "model/PlayerRecords.h"
 #include "model/SkillRecords.h"
 #include "model/StageRecords.h"
+#include "net/ManagedException.h"
 #include "sandbox/handlers/PlayerRules.h"
 #include "sandbox/handlers/Stages.h"
 #include "stages/rules/ChapterHelper.h"
@@ -119,10 +120,26 @@ TEST(SandboxCampaign, AGateFightsTheMonstersItsTableRowsList) {
     }
 }
 
-// A won gate gives what its panel shows from the gate's row, in both modes: the result's gold and experience are the
-// row's and reach the player, and each hero of the line-up gains the row's hero experience. The sweep's figures
-// come from the same place, so every row is checked against it as well.
-TEST(SandboxCampaign, AWonGateGivesTheGoldAndExperienceOfItsRow) {
+using ItemCounts = std::map<int32_t, int32_t>;
+
+ItemCounts RowItems(const GateLoot& loot) {
+  ItemCounts items;
+  for (const auto& a : loot.itemList)
+    if (a && a->type == Award::TYPE_ITEM) items[a->itemId] += a->num;
+  return items;
+}
+
+ItemCounts ListedItems(const std::vector<Ptr<Award>>& list) {
+  ItemCounts items;
+  for (const auto& a : list)
+    if (a && a->type == Award::TYPE_ITEM) items[a->itemId] += a->num;
+  return items;
+}
+
+// A won gate gives what its panel shows from the gate's row, in both modes: the result's gold, experience and
+// items (a hero fragment among them) are the row's and reach the player, and each hero of the line-up gains the
+// row's hero experience. A sweep gives the same, so every row is checked against the stand-in's figures as well.
+TEST(SandboxCampaign, AWonGateGivesTheGoldExperienceAndItemsOfItsRow) {
   LoadContentTables();
   for (const auto& row : XmlSysConfig::GateDefine())
     for (int32_t mode : {0, 1}) {
@@ -134,15 +151,24 @@ TEST(SandboxCampaign, AWonGateGivesTheGoldAndExperienceOfItsRow) {
     }
   SignedIn s("veteran1");
   Player& player = *s.account->player;
+  auto bag = [&s](const ItemCounts& of) {
+    ItemCounts now;
+    for (const auto& [id, n] : of) now[id] = s.Count(id);
+    return now;
+  };
   for (auto [gate, mode] : {std::pair{1, 0}, {1, 1}, {7, 0}, {7, 1}}) {
     const auto row = ChapterHelper::GetSingleGateDefine(gate);
     ASSERT_TRUE(row) << gate;
     const GateLoot& loot = *(mode == 1 ? row->elite : row->normal);
+    const ItemCounts items = RowItems(loot), held = bag(items);
+    ASSERT_EQ(items.size(), 3u) << "a material, a bottle and a hero fragment";
     const int32_t gold = player.gold, exp = player.exp;
     auto bf = s.Fight(gate, mode);
     ASSERT_TRUE(bf && bf->result && bf->result->leftWin) << gate << " " << mode;
     EXPECT_EQ(bf->result->gold, loot.gold) << gate << " " << mode;
     EXPECT_EQ(bf->result->exp, loot.exp) << gate << " " << mode;
+    EXPECT_EQ(ListedItems(bf->result->list), items) << gate << " " << mode;
+    for (const auto& [id, n] : bag(items)) EXPECT_EQ(n - held.at(id), items.at(id)) << "item " << id;
     EXPECT_EQ(player.gold - gold, loot.gold) << gate << " " << mode;
     EXPECT_EQ(player.exp - exp, loot.exp) << gate << " " << mode;
     ASSERT_FALSE(bf->result->roles.empty());
@@ -151,6 +177,60 @@ TEST(SandboxCampaign, AWonGateGivesTheGoldAndExperienceOfItsRow) {
       EXPECT_EQ(le->newExp - le->oldExp, loot.roleExp) << gate << " " << mode << " hero " << le->roleId;
     }
   }
+}
+
+// A client that asks again for the last wave of a won fight (a resend after a time-out) gets the same answer, and
+// the win is paid once: no second gold, drop or experience, and the result lists its awards once.
+TEST(SandboxCampaign, AskingAgainForTheLastWavePaysTheWinOnce) {
+  SignedIn s("veteran1");
+  Player& player = *s.account->player;
+  auto info = s.Start(1, 0);
+  ASSERT_TRUE(info);
+  const int32_t waves = static_cast<int32_t>(info->right.size());
+  Ptr<BattleField> last;
+  for (int32_t w = 1; w <= waves; ++w) {
+    auto next = s.c->Call(ReqBattle::kPveNext, {info->progressId, w, 0});
+    ASSERT_TRUE(next && next->ok);
+    last = std::get<0>(s.c->Results(ReqBattle::kPveNext, *next));
+  }
+  ASSERT_TRUE(last && last->terminal && last->result && last->result->leftWin);
+  std::map<int64_t, int32_t> exp;
+  for (const auto& h : s.account->extra->fighters) exp[h->roleId] = h->exp;
+  const int32_t gold = player.gold, teamExp = player.exp, drops = s.Count(102), bottles = s.Count(13);
+  auto again = s.c->Call(ReqBattle::kPveNext, {info->progressId, waves, 0});
+  ASSERT_TRUE(again && again->ok);
+  auto bf = std::get<0>(s.c->Results(ReqBattle::kPveNext, *again));
+  ASSERT_TRUE(bf && bf->result);
+  EXPECT_EQ(bf->result->gold, last->result->gold);
+  EXPECT_EQ(bf->result->list.size(), last->result->list.size());
+  EXPECT_EQ(player.gold, gold);
+  EXPECT_EQ(player.exp, teamExp);
+  EXPECT_EQ(s.Count(102), drops);
+  EXPECT_EQ(s.Count(13), bottles);
+  for (const auto& h : s.account->extra->fighters) EXPECT_EQ(h->exp, exp[h->roleId]) << h->roleId;
+}
+
+// A sweep brings the items of the gate's row too: gate 4's fragment is of a hero that a new player does not have.
+TEST(SandboxCampaign, ASweepGivesTheItemsOfItsRow) {
+  LoadContentTables();
+  SignedIn s;
+  constexpr int32_t kGate = 4;
+  auto& career = s.account->extra->career;
+  if (!career) career = MakePtr<PlayerCareer>();
+  auto cleared = MakePtr<SectionInfo>();
+  cleared->gateId = kGate;
+  cleared->star = 3;
+  career->careerInfo.push_back(cleared);
+  const ItemCounts items = RowItems(*ChapterHelper::GetSingleGateDefine(kGate)->normal);
+  ASSERT_EQ(items.size(), 3u);
+  ItemCounts held;
+  for (const auto& [id, n] : items) held[id] = s.Count(id);
+  auto sweep = s.c->Call(ReqBattle::kWipe, {kGate, 0});
+  ASSERT_TRUE(sweep && sweep->ok);
+  auto [bf] = s.c->Results(ReqBattle::kWipe, *sweep);
+  ASSERT_TRUE(bf && bf->result);
+  EXPECT_EQ(ListedItems(bf->result->list), items);
+  for (const auto& [id, n] : items) EXPECT_EQ(s.Count(id) - held.at(id), n) << "item " << id;
 }
 
 // A new team wins the first gates at level 1; the chapter's boss beats a team that only fought its way there, and
@@ -204,6 +284,53 @@ TEST(SandboxCampaign, AWonGateDropsItsBottleAndLevelsTheHeroesByTheLevelTable) {
   EXPECT_EQ(le->newLevel, 2);
   EXPECT_EQ(le->newExp, 100 + 150 - 112);
   EXPECT_EQ(le->newFullExp, 148);
+}
+
+// The team's level follows its experience by the level table the client is served, so its bar never passes full:
+// each gate cleared in turn brings one level and its energy, a replay's experience counts as well, two levels at
+// once bring twice the energy, and at the table's last level the bar fills and stops.
+TEST(SandboxCampaign, TheTeamLevelFollowsItsExperienceByTheLevelTable) {
+  LoadContentTables();
+  auto need = [](int32_t level) {
+    for (const auto& row : XmlSysConfig::LvConstList())
+      if (row && row->lv == level) return row->exp;
+    ADD_FAILURE() << "no level row " << level;
+    return 0;
+  };
+  SignedIn s;
+  s.rig.sandbox.options().clock = [] { return int64_t{1798000000}; };
+  Player& player = *s.account->player;
+  EXPECT_EQ(player.levelMaxExp, need(1)) << "a new team's bar";
+  struct Step {
+    int32_t gate, level, exp;  // the team before the fight (exp < 0: as the last fight left it)
+    int32_t wantLevel, wantExp;
+  };
+  const Step steps[] = {
+      {1, -1, -1, 2, 0},  // a first clear of each gate in turn: one level
+      {2, -1, -1, 3, 0},
+      {3, -1, -1, 4, 0},
+      {1, -1, -1, 4, 112},                    // a replay's experience counts, short of a level
+      {1, 4, 290, 5, 290 + 112 - 292},        // and lifts the team once it reaches the level's need
+      {3, 1, 111, 3, 111 + 208 - 112 - 148},  // across two levels
+      {1, 120, 172850, 120, 172900},          // the last level: the bar fills and stops
+  };
+  s.SetLevels({30, 30, 30});  // heroes sure to win, whatever the team's level
+  for (const Step& k : steps) {
+    SCOPED_TRACE(testing::Message() << "gate " << k.gate << " from level " << k.level);
+    if (k.level > 0) {
+      player.level = k.level;
+      player.exp = k.exp;
+      player.levelMaxExp = need(k.level);
+    }
+    const int32_t level = player.level, energy = player.energy;
+    auto bf = s.Fight(k.gate);
+    ASSERT_TRUE(bf && bf->result && bf->result->leftWin);
+    EXPECT_EQ(player.level, k.wantLevel);
+    EXPECT_EQ(player.exp, k.wantExp);
+    EXPECT_EQ(player.levelMaxExp, need(k.wantLevel));
+    EXPECT_LE(player.exp, player.levelMaxExp);
+    EXPECT_EQ(player.energy, energy - 6 + 100 * (k.wantLevel - level));
+  }
 }
 
 // No experience lifts a hero above the team's level, from a fight or from a used card: at the team's level the bar
@@ -353,6 +480,47 @@ TEST(SandboxCampaign, SideStageAndSweepExperienceReachesTheHeroes) {
   for (const auto& h : s.account->extra->fighters) {
     const bool fights = std::find(team.begin(), team.end(), h->roleId) != team.end();
     EXPECT_EQ(h->exp - before[h->roleId], fights ? 150 : 0) << h->roleId;
+  }
+}
+
+// Only a gate won with three stars is swept, normal or elite, one round or many; any other is refused with the
+// game's own code, whose message the client has ("未定义异常" was all a player read), and nothing is spent.
+TEST(SandboxCampaign, OnlyAGateWonWithThreeStarsIsSwept) {
+  SignedIn s("veteran1");
+  auto& career = s.account->extra->career;
+  if (!career) career = MakePtr<PlayerCareer>();
+  career->maxGateId = 3;
+  career->careerInfo.clear();
+  for (auto [gate, star, elite] : {std::tuple{1, 2, 3}, {2, 3, 1}}) {
+    auto info = MakePtr<SectionInfo>();
+    info->gateId = gate;
+    info->star = star;
+    info->eliteStar = elite;
+    career->careerInfo.push_back(info);
+  }
+  struct Case {
+    int32_t gate, mode, rounds;
+    bool swept;
+  };
+  const Case cases[] = {
+      {1, 0, 1, false},  // two stars
+      {1, 1, 1, true},  {2, 0, 1, true},  {2, 1, 1, false},
+      {2, 0, 4, true},  {2, 1, 2, false},  // one elite star, many rounds
+      {3, 0, 1, false},                    // never fought
+      {3, 1, 3, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.gate) + "/" + std::to_string(k.mode) + "x" + std::to_string(k.rounds));
+    s.account->player->energy = 500;
+    auto answer = k.rounds == 1 ? s.c->Call(ReqBattle::kWipe, {k.gate, k.mode})
+                                : s.c->Call(ReqBattle::kMultiWipe, {k.gate, k.mode, k.rounds, 0});
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->ok, k.swept);
+    if (k.swept) continue;
+    const int32_t code = answer->FailureCode();
+    EXPECT_EQ(code, 31003);
+    EXPECT_EQ(ManagedException::get(code), "必须在关卡中获得三颗星才能扫荡");
+    EXPECT_EQ(s.account->player->energy, 500);
   }
 }
 

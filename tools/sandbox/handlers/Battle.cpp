@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 
 #include "api/ReqBattle.h"
@@ -69,6 +70,7 @@ struct Fights {
   std::map<int64_t, std::pair<int32_t, int32_t>> gateOf;       // a campaign fight's gate and mode
   std::map<int64_t, std::pair<int32_t, int32_t>> challengeOf;  // a side stage's gate and level
   std::map<int64_t, int32_t> starCardOf;                       // a constellation fight's card
+  std::set<int64_t> paid;                                      // the fights whose win has been paid
   int64_t nextProgress = 1;
 };
 Fights& TheFights() {
@@ -214,13 +216,16 @@ std::vector<GenSide> GateMonsters(int32_t gateId, int32_t mode) {
   return waves;
 }
 
-// A pet of the pet table by its id: its model, element and skill.
-std::optional<GenFighter> PetOf(int32_t petId) {
+// A pet of the pet table by its id: its model, element and skill, and its numbers those of its level. A pet has no
+// attribute record: a player's pet is as strong as its growth, the level its card shows; one of no player's fights
+// at kNpcPetLevel.
+constexpr int32_t kNpcPetLevel = 10;
+std::optional<GenFighter> PetOf(int32_t petId, int32_t level = kNpcPetLevel) {
   if (petId <= 0) return std::nullopt;
   GenFighter p;
   p.roleId = BattleGen::kPetRoleId;
   p.modelId = kPetModelBase + petId;
-  p.level = 10;
+  p.level = std::max(1, level);
   p.skillId = kPetSkillBase + petId;
   const Kind* kind = KindOf(kPetKinds, p.modelId);
   p.element = kind ? kind->element : 1;
@@ -232,7 +237,7 @@ std::optional<GenFighter> PetOf(int32_t petId) {
 std::optional<GenFighter> ChosenPet(SandboxCall& c, int32_t petId) {
   if (petId <= 0) return std::nullopt;
   for (const auto& pet : c.extra().petList)
-    if (pet && pet->petId == petId) return PetOf(petId);
+    if (pet && pet->petId == petId) return PetOf(petId, pet->growth);
   Refuse(SandboxCode::kBadRequest, "no such pet");
 }
 
@@ -309,10 +314,11 @@ void GiveHeroExp(SandboxCall& c, BattleResult& r, int64_t exp) {
   }
 }
 
-// A won battle's gold, its drop and the heroes' experience reach the player, as the result screen shows them.
+// A won battle's gold, its drop and the heroes' experience reach the player, as the result screen shows them, once:
+// the same wave asked for again (a resend) answers the same record without paying the win a second time.
 Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
   if (!bf) Refuse(SandboxCode::kBadRequest, "no such wave");
-  if (bf->terminal && bf->result && bf->result->leftWin) {
+  if (bf->terminal && bf->result && bf->result->leftWin && TheFights().paid.insert(bf->progressId).second) {
     BattleResult& r = *bf->result;
     auto& gates = TheFights().gateOf;
     auto& stages = TheFights().challengeOf;
@@ -327,7 +333,7 @@ Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
       r.gold = row.gold;
       r.exp = row.exp;
       heroExp = row.roleExp;
-      c.player().exp += r.exp;
+      AddTeamExp(c.player(), r.exp, c.nowSeconds);
     }
     c.player().gold += r.gold;
     if (gate != gates.end()) {
@@ -347,8 +353,8 @@ Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
       r.list.push_back(MakeAward(Award::TYPE_ITEM, kDropItem, kDropCount));
       c.GiveItem(kDropItem, kDropCount);
     }
-    // The team's level rises with a new clear before the heroes share the experience, which lifts them as far as
-    // the team's level.
+    // The team's experience (above) may have lifted its level before the heroes share theirs, which lifts them as
+    // far as the team's level.
     if (gate != gates.end()) {
       RecordCampaignWin(c, gate->second.first, gate->second.second, r.star);
       gates.erase(gate);

@@ -37,6 +37,10 @@ constexpr int32_t kMaxSkillPriceLevel = 40;  // the sample skill price rows
 constexpr std::array<int32_t, 4> kBottles{12, 13, 14, 15};
 constexpr std::array<int32_t, 4> kBottleExp{100, 500, 2000, 5000};
 
+// The team's level table ends at level 120; each level the team gains brings energy, as its pop-up counts it.
+constexpr int32_t kTopTeamLevel = 120;
+constexpr int32_t kEnergyPerTeamLevel = 100;
+
 // The sample level table: the experience of a level.
 int32_t LevelExp(int32_t level) { return 100 + level * level * 12; }
 
@@ -179,6 +183,22 @@ void AddHeroExp(PlayerExtra& extra, PlayerRole& hero, int64_t exp, int32_t playe
   hero.exp = static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
   hero.levelMaxExp = LevelExp(hero.level);
   if (hero.level != before) Recompute(extra, hero);
+}
+
+int32_t TeamLevelExp(int32_t level) { return LevelExp(level); }
+
+void AddTeamExp(Player& p, int64_t exp, int64_t nowSeconds) {
+  if (exp <= 0) return;
+  RecoverEnergy(p, nowSeconds);
+  int64_t total = int64_t{std::max(0, p.exp)} + exp;
+  while (p.level < kTopTeamLevel && total >= LevelExp(p.level)) {
+    total -= LevelExp(p.level);
+    ++p.level;
+    p.energy += kEnergyPerTeamLevel;
+  }
+  if (p.level >= kTopTeamLevel) total = std::min<int64_t>(total, LevelExp(p.level));
+  p.exp = static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
+  p.levelMaxExp = LevelExp(p.level);
 }
 
 int32_t BottleExp(int32_t itemId) {

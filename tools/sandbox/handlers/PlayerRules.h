@@ -23,6 +23,11 @@ int32_t HeroLevelExp(int32_t level);
 // Experience for a hero, which rises levels by that table as far as the player's level (and the highest level);
 // there its bar fills and stops, and the rest is lost. Its attributes follow.
 void AddHeroExp(PlayerExtra& extra, PlayerRole& hero, int64_t exp, int32_t playerLevel);
+// The experience the team needs to rise from `level` to the next, by the level table the client is served.
+int32_t TeamLevelExp(int32_t level);
+// Experience for the team, which rises levels by that table up to its last row, each level bringing 100 energy;
+// there the bar fills and stops. The bar's size follows the level.
+void AddTeamExp(Player& p, int64_t exp, int64_t nowSeconds);
 // The experience one experience bottle gives; 0 for any other item.
 int32_t BottleExp(int32_t itemId);
 // The heroes of the player's attack line-up: those of the saved line-up, else the first three the player has.

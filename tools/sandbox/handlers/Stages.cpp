@@ -28,12 +28,16 @@ namespace {
 
 constexpr int32_t kVitNormal = 6, kVitElite = 12, kEliteDaily = 3;
 constexpr int32_t kResetPrice = 50;
-constexpr int32_t kEnergyPerLevel = 100;
-constexpr int32_t kTriesSpent = 31007;  // the day's elite tries of the gate are spent
-constexpr int32_t kVipTooLow = 10035;   // the VIP level allows no more resets
+constexpr int32_t kNoThreeStars = 31003;  // only a gate won with three stars is swept
+constexpr int32_t kTriesSpent = 31007;    // the day's elite tries of the gate are spent
+constexpr int32_t kVipTooLow = 10035;     // the VIP level allows no more resets
 constexpr int32_t kBoxStars[] = {9, 21, 30};
 constexpr int32_t kDropItems[] = {101, 103, 110, 113, 116, 117};
 constexpr int32_t kFirstHeroCard = 3001;
+// The sample hero table in its order: a gate drops a fragment of the hero its id picks from it.
+constexpr int32_t kSampleHeroes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 19};
+// A season holds a hundred gates, ten a chapter; the second season opens at level 100.
+constexpr int32_t kSeasonGates = 100, kChapterGates = 10, kSecondSeasonLevel = 100;
 constexpr int32_t kGateBottle = 13;  // a medium experience bottle, so a new team can feed its heroes
 
 PlayerCareer& Career(SandboxCall& c) {
@@ -87,7 +91,6 @@ void GiveLineUpExp(SandboxCall& c, const std::vector<Ptr<Award>>& loot) {
 // The gate's loot as its row gives it: gold and experience by gate, a material, an experience bottle and a hero
 // fragment.
 Ptr<BattleField> SweptFight(SandboxCall& c, int32_t gateId, bool elite) {
-  const int32_t k = elite ? 2 : 1;
   auto bf = MakePtr<BattleField>();
   bf->terminal = true;
   bf->result = MakePtr<BattleResult>();
@@ -99,23 +102,17 @@ Ptr<BattleField> SweptFight(SandboxCall& c, int32_t gateId, bool elite) {
   r.exp = row.exp;
   r.list.push_back(MakeAward(Award::TYPE_ROLE_EXP, 0, row.roleExp));
   for (auto& a : GiveGateItems(c, gateId, elite ? 1 : 0)) r.list.push_back(a);
-  const auto& heroes = c.extra().fighters;
-  if (!heroes.empty() && heroes[size_t(gateId) % heroes.size()]) {
-    // The hero fragment that the loot lists reaches the bag as well.
-    const int32_t fragment = kFirstHeroCard + 10 * heroes[size_t(gateId) % heroes.size()]->roleId;
-    r.list.push_back(MakeAward(Award::TYPE_ITEM, fragment, k));
-    c.GiveItem(fragment, k);
-  }
-  GiveLineUpExp(c, r.list);
   c.player().gold += r.gold;
-  c.player().exp += r.exp;
+  // As after a fight, the team rises first, so its heroes can rise as far as its new level.
+  AddTeamExp(c.player(), r.exp, c.nowSeconds);
+  GiveLineUpExp(c, r.list);
   return bf;
 }
 
 // Checks one sweep of a gate before anything changes, then spends its energy and, in elite mode, a try.
 void CheckSweeps(SandboxCall& c, int32_t gateId, bool elite, int32_t count) {
   if (count < 1) Refuse(SandboxCode::kBadRequest, "no sweeps asked for");
-  if (StarsOf(c, gateId, elite) < 1) Refuse(SandboxCode::kBadRequest, "the gate is not cleared yet");
+  if (StarsOf(c, gateId, elite) < 3) Refuse(kNoThreeStars, "the gate is not won with three stars");
   const int32_t cost = (elite ? kVitElite : kVitNormal) * count;
   if (c.player().energy < cost) Refuse(SandboxCode::kTooFew, "not enough energy");
   if (elite && TriesOf(c, gateId).tryTime + count > kEliteDaily) Refuse(kTriesSpent, std::to_string(gateId) + ",");
@@ -265,15 +262,27 @@ void FillStageWorld(PlayerExtra& extra) {
     extra.helpList = {Helper(900001, "星河小铃", 7, 12, true), Helper(900002, "晚风糖", 9, 10, false)};
 }
 
+// The level a gate's row is made for: its chapter's opening level and one more a gate.
+int32_t GateLevel(int32_t gateId) {
+  const int32_t g = std::max(1, gateId);
+  const int32_t season = (g - 1) / kSeasonGates + 1, chapter = (g - 1) % kSeasonGates / kChapterGates + 1;
+  const int32_t inner = (g - 1) % kChapterGates + 1;
+  const int32_t opens = (season == 1 ? 1 : kSecondSeasonLevel) + (chapter - 1) * kChapterGates;
+  return opens + inner - 1;
+}
+
 GateAward GateRowAward(int32_t gateId, int32_t mode) {
   const int32_t k = mode == 1 ? 2 : 1;
-  return {100 + 20 * gateId * k, 6 * k, 150 * k};
+  return {100 + 20 * gateId * k, k * TeamLevelExp(GateLevel(gateId)), 150 * k};
 }
 
 std::vector<Ptr<Award>> GiveGateItems(SandboxCall& c, int32_t gateId, int32_t mode) {
   const int32_t k = mode == 1 ? 2 : 1;
-  std::vector<Ptr<Award>> items = {MakeAward(Award::TYPE_ITEM, kDropItems[size_t(std::max(0, gateId)) % 6], k),
-                                   MakeAward(Award::TYPE_ITEM, kGateBottle, k)};
+  const size_t g = size_t(std::max(0, gateId));
+  const int32_t fragment = kFirstHeroCard + 10 * kSampleHeroes[g % std::size(kSampleHeroes)];
+  std::vector<Ptr<Award>> items = {MakeAward(Award::TYPE_ITEM, kDropItems[g % std::size(kDropItems)], k),
+                                   MakeAward(Award::TYPE_ITEM, kGateBottle, k),
+                                   MakeAward(Award::TYPE_ITEM, fragment, k)};
   for (const auto& a : items) c.GiveItem(a->itemId, a->num);
   return items;
 }
@@ -293,14 +302,7 @@ void RecordCampaignWin(SandboxCall& c, int32_t gateId, int32_t mode, int32_t sta
     career.maxEliteGateId = std::max(career.maxEliteGateId, gateId);
   } else {
     s->star = std::max(s->star, stars);
-    if (gateId > career.maxGateId) {
-      career.maxGateId = gateId;
-      // A new clear lifts the team a level, so the next gate's level is in reach, and a level brings energy, as
-      // the team level-up pop-up counts it.
-      RecoverEnergy(c.player(), c.nowSeconds);
-      c.player().level += 1;
-      c.player().energy += kEnergyPerLevel;
-    }
+    career.maxGateId = std::max(career.maxGateId, gateId);
   }
   RecoverEnergy(c.player(), c.nowSeconds);
   c.player().energy = std::max(0, c.player().energy - (elite ? kVitElite : kVitNormal));

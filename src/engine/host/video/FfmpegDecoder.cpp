@@ -1,6 +1,9 @@
 #include <condition_variable>
+#include <cstdarg>
+#include <cstdio>
 #include <deque>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -18,6 +21,30 @@ extern "C" {
 namespace {
 
 constexpr size_t kQueuedFrames = 4;
+
+// Set on a thread while it probes a file. To learn a stream's picture format FFmpeg decodes a first picture and
+// throws it away, and its JPEG decoder, skipping that picture, says "EOI missing, emulating" of every whole one:
+// what FFmpeg says below an error while probing is no news, and stays at debug level.
+thread_local bool t_probing = false;
+
+// FFmpeg's messages as plain lines of the engine's log, named after the part that speaks ("video: mjpeg: ...").
+void ForwardFfmpegLine(void* part, int level, const char* format, va_list args) {
+  if (level > AV_LOG_INFO) return;  // its verbose and debugging chatter
+  char text[512];
+  std::vsnprintf(text, sizeof text, format, args);
+  std::string line(text);
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  if (line.empty()) return;
+  const AVClass* kind = part ? *static_cast<const AVClass* const*>(part) : nullptr;
+  const std::string name = kind && kind->item_name ? kind->item_name(part) : "ffmpeg";
+  const bool warn = level <= AV_LOG_ERROR || (level <= AV_LOG_WARNING && !t_probing);
+  EngineLog::Write(warn ? EngineLog::Level::Warning : EngineLog::Level::Debug, "video: " + name + ": " + line);
+}
+
+void RouteFfmpegLog() {
+  static std::once_flag once;
+  std::call_once(once, [] { av_log_set_callback(ForwardFfmpegLine); });
+}
 
 std::string AvError(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -55,8 +82,14 @@ class FfmpegDecoder final : public MovieDecoder {
   }
 
   bool Open(const std::string& path, std::string* error) {
+    RouteFfmpegLog();
     int rc = avformat_open_input(&format_, path.c_str(), nullptr, nullptr);
-    if (rc < 0 || (rc = avformat_find_stream_info(format_, nullptr)) < 0) {
+    if (rc >= 0) {
+      t_probing = true;
+      rc = avformat_find_stream_info(format_, nullptr);
+      t_probing = false;
+    }
+    if (rc < 0) {
       if (error) *error = AvError(rc);
       return false;
     }

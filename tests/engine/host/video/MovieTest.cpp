@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <mutex>
 
+#include "engine/base/Log.h"
 #include "engine/host/Input.h"
 #include "engine/host/Movie.h"
 #include "engine/host/video/Video.h"
@@ -147,6 +150,40 @@ const std::string& MovieFile(bool jpeg = false) {
   return jpeg ? photo.path : mpeg.path;
 }
 
+// One 64 x 48 JPEG picture from FFmpeg's encoder, as a file; `cut` leaves off its end-of-image marker.
+std::string WriteJpeg(const std::string& name, bool cut) {
+  const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MJPEG);
+  AVCodecContext* c = avcodec_alloc_context3(codec);
+  c->width = 64;
+  c->height = 48;
+  c->pix_fmt = AV_PIX_FMT_YUVJ420P;
+  c->time_base = {1, kFps};
+  AVFrame* f = av_frame_alloc();
+  f->format = c->pix_fmt;
+  f->width = c->width;
+  f->height = c->height;
+  AVPacket* pkt = av_packet_alloc();
+  std::string bytes;
+  if (avcodec_open2(c, codec, nullptr) >= 0 && av_frame_get_buffer(f, 0) >= 0) {
+    for (int plane = 0; plane < 3; plane++)
+      memset(f->data[plane], plane ? 128 : kGrey, static_cast<size_t>(f->linesize[plane]) * (plane ? 24 : 48));
+    avcodec_send_frame(c, f);
+    avcodec_send_frame(c, nullptr);
+    while (avcodec_receive_packet(c, pkt) >= 0) {
+      bytes.append(reinterpret_cast<const char*>(pkt->data), static_cast<size_t>(pkt->size));
+      av_packet_unref(pkt);
+    }
+  }
+  av_packet_free(&pkt);
+  av_frame_free(&f);
+  avcodec_free_context(&c);
+  if (bytes.size() < 4) return "";
+  if (cut) bytes.resize(bytes.size() - 2);
+  const std::string path = (std::filesystem::temp_directory_path() / name).string();
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
 InputFrame Tap() {
   InputFrame f;
   f.pointers.push_back({1, PointerPhase::Down, {10, 10}});
@@ -189,6 +226,56 @@ TEST(Movie, DecodesPicturesInTimeAndSound) {
   std::string error;
   EXPECT_FALSE(Video::Open("/nonexistent/opening.mp4", &error));
   EXPECT_FALSE(error.empty());
+}
+
+// FFmpeg's messages reach the engine's log as its own lines. Probing a whole JPEG, which FFmpeg's decoder always
+// remarks on, gives no warning; a picture that is really cut short does.
+TEST(Movie, FfmpegSpeaksThroughTheLogAndWarnsOnlyOfARealFault) {
+  std::mutex mutex;
+  std::vector<std::pair<EngineLog::Level, std::string>> lines;
+  EngineLog::SetHook([&](EngineLog::Level level, std::string_view text) {
+    std::lock_guard lock(mutex);
+    lines.emplace_back(level, std::string(text));
+  });
+  struct Case {
+    std::string path;
+    bool warned;
+  };
+  const std::string whole = WriteJpeg("mb-whole.jpg", false), cut = WriteJpeg("mb-cut.jpg", true);
+  for (const Case& k : {Case{whole, false}, Case{cut, true}, Case{MovieFile(true), false}}) {
+    SCOPED_TRACE(k.path);
+    ASSERT_FALSE(k.path.empty());
+    {
+      std::lock_guard lock(mutex);
+      lines.clear();
+    }
+    std::string error;
+    auto d = Video::Open(k.path, &error);
+    ASSERT_TRUE(d) << error;
+    MovieFrame frame;
+    for (int spin = 0; spin < 2000 && !d->Ended(10); spin++) {
+      d->FrameAt(10, frame);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(frame.width, 64);
+    d.reset();  // the decoding thread has ended
+    std::lock_guard lock(mutex);
+    std::vector<std::string> warnings;
+    for (const auto& [level, text] : lines) {
+      EXPECT_EQ(text.rfind("video: ", 0), 0u) << text;
+      if (level >= EngineLog::Level::Warning) warnings.push_back(text);
+    }
+    if (k.warned) {
+      ASSERT_EQ(warnings.size(), 1u);
+      EXPECT_EQ(warnings[0], "video: mjpeg: EOI missing, emulating");
+    } else {
+      EXPECT_TRUE(warnings.empty()) << warnings.front();
+    }
+  }
+  EngineLog::SetHook(nullptr);
+  std::error_code ec;
+  std::filesystem::remove(whole, ec);
+  std::filesystem::remove(cut, ec);
 }
 
 TEST(Movie, PlaysOnTheFrameClockAndATapSkipsIt) {
