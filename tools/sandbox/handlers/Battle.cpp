@@ -329,7 +329,7 @@ Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
     if (gate != gates.end()) {
       // A campaign gate gives what its table row lists, as its panel shows: the gold, the team's experience (the
       // result's), the heroes' and the drop.
-      const GateAward row = GateRowAward(gate->second.first, gate->second.second);
+      const GateAward row = GateRowAward(c, gate->second.first, gate->second.second);
       r.gold = row.gold;
       r.exp = row.exp;
       heroExp = row.roleExp;

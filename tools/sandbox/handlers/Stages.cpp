@@ -13,6 +13,7 @@
 #include "api/ReqPVEChallenge.h"
 #include "api/ReqPet.h"
 #include "api/ReqPlayerStar.h"
+#include "engine/base/Log.h"
 #include "model/ActivityRecords.h"
 #include "model/BattleRecords.h"
 #include "model/ConfigRecords.h"
@@ -36,8 +37,6 @@ constexpr int32_t kDropItems[] = {101, 103, 110, 113, 116, 117};
 constexpr int32_t kFirstHeroCard = 3001;
 // The sample hero table in its order: a gate drops a fragment of the hero its id picks from it.
 constexpr int32_t kSampleHeroes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 19};
-// A season holds a hundred gates, ten a chapter; the second season opens at level 100.
-constexpr int32_t kSeasonGates = 100, kChapterGates = 10, kSecondSeasonLevel = 100;
 constexpr int32_t kGateBottle = 13;  // a medium experience bottle, so a new team can feed its heroes
 
 PlayerCareer& Career(SandboxCall& c) {
@@ -97,7 +96,7 @@ Ptr<BattleField> SweptFight(SandboxCall& c, int32_t gateId, bool elite) {
   BattleResult& r = *bf->result;
   r.leftWin = true;
   r.star = 3;
-  const GateAward row = GateRowAward(gateId, elite ? 1 : 0);
+  const GateAward row = GateRowAward(c, gateId, elite ? 1 : 0);
   r.gold = row.gold;
   r.exp = row.exp;
   r.list.push_back(MakeAward(Award::TYPE_ROLE_EXP, 0, row.roleExp));
@@ -262,18 +261,12 @@ void FillStageWorld(PlayerExtra& extra) {
     extra.helpList = {Helper(900001, "星河小铃", 7, 12, true), Helper(900002, "晚风糖", 9, 10, false)};
 }
 
-// The level a gate's row is made for: its chapter's opening level and one more a gate.
-int32_t GateLevel(int32_t gateId) {
-  const int32_t g = std::max(1, gateId);
-  const int32_t season = (g - 1) / kSeasonGates + 1, chapter = (g - 1) % kSeasonGates / kChapterGates + 1;
-  const int32_t inner = (g - 1) % kChapterGates + 1;
-  const int32_t opens = (season == 1 ? 1 : kSecondSeasonLevel) + (chapter - 1) * kChapterGates;
-  return opens + inner - 1;
-}
-
-GateAward GateRowAward(int32_t gateId, int32_t mode) {
-  const int32_t k = mode == 1 ? 2 : 1;
-  return {100 + 20 * gateId * k, k * TeamLevelExp(GateLevel(gateId)), 150 * k};
+GateAward GateRowAward(const SandboxCall& c, int32_t gateId, int32_t mode) {
+  const auto row = c.gateAwards.find({gateId, mode == 1 ? 1 : 0});
+  if (row != c.gateAwards.end()) return row->second;
+  EngineLog::Warn("sandbox: gate " + std::to_string(gateId) + (mode == 1 ? " (elite)" : "") +
+                  " has no row in the served gate table; its win pays no gold or experience");
+  return {};
 }
 
 std::vector<Ptr<Award>> GiveGateItems(SandboxCall& c, int32_t gateId, int32_t mode) {
