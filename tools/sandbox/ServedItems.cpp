@@ -74,10 +74,16 @@ ItemSales Read(const std::string& contentFolder, std::string& error) {
 
 GateAwards ReadGateAwards(const std::string& contentFolder, std::string& error) {
   GateAwards awards;
+  auto award = [](const GateLoot& loot) {
+    GateAward a{loot.gold, loot.exp, loot.roleExp, {}};
+    for (const auto& item : loot.itemList)
+      if (item && item->type == Award::TYPE_ITEM && item->num > 0) a.items.emplace_back(item->itemId, item->num);
+    return a;
+  };
   for (const auto& row : ReadTable<GateDefine>(contentFolder, error)) {
     if (!row) continue;
-    if (row->normal) awards[{row->gateId, 0}] = {row->normal->gold, row->normal->exp, row->normal->roleExp};
-    if (row->elite) awards[{row->gateId, 1}] = {row->elite->gold, row->elite->exp, row->elite->roleExp};
+    if (row->normal) awards[{row->gateId, 0}] = award(*row->normal);
+    if (row->elite) awards[{row->gateId, 1}] = award(*row->elite);
   }
   return awards;
 }

@@ -189,7 +189,7 @@ TEST(SandboxCampaign, AWonGateGivesTheGoldExperienceAndItemsOfItsRow) {
 }
 
 // The stand-in pays what the served gate rows say, not the sample content's figures: a content build whose gate 1
-// pays other sums is paid those, in both modes, and a gate that its table lacks pays no gold or experience.
+// pays other sums and items is paid those, in both modes, and a gate that its table lacks pays nothing.
 TEST(SandboxCampaign, AWonGatePaysTheServedRowsFiguresNotTheSamples) {
   namespace fs = std::filesystem;
   const fs::path from = fs::path(SandboxDefaults::ContentFolder()) / "config";
@@ -199,7 +199,7 @@ TEST(SandboxCampaign, AWonGatePaysTheServedRowsFiguresNotTheSamples) {
   const struct {
     int32_t mode;
     GateAward pays;
-  } cases[] = {{0, {1234, 77, 41}}, {1, {2345, 88, 52}}};
+  } cases[] = {{0, {1234, 77, 41, {{102, 4}}}}, {1, {2345, 88, 52, {{104, 2}, {13, 3}}}}};
   auto file = MakePtr<ConfigFile<GateDefine>>();
   file->version = "fixture";
   for (const auto& row : rows) {
@@ -208,6 +208,12 @@ TEST(SandboxCampaign, AWonGatePaysTheServedRowsFiguresNotTheSamples) {
       for (const auto& c : cases) {
         auto loot = MakePtr<GateLoot>(*(c.mode == 1 ? row->elite : row->normal));
         loot->gold = c.pays.gold, loot->exp = c.pays.exp, loot->roleExp = c.pays.roleExp;
+        loot->itemList.clear();
+        for (auto [id, num] : c.pays.items) {
+          auto item = MakePtr<WeightAward>();
+          item->type = Award::TYPE_ITEM, item->itemId = id, item->num = num;
+          loot->itemList.push_back(item);
+        }
         (c.mode == 1 ? row->elite : row->normal) = loot;
       }
     file->list.push_back(row);
@@ -230,8 +236,13 @@ TEST(SandboxCampaign, AWonGatePaysTheServedRowsFiguresNotTheSamples) {
   Player& player = *s.account->player;
   for (const auto& c : cases) {
     const int32_t gold = player.gold, exp = player.exp;
+    const ItemCounts items(c.pays.items.begin(), c.pays.items.end());
+    ItemCounts held;
+    for (const auto& [id, n] : items) held[id] = s.Count(id);
     auto bf = s.Fight(1, c.mode);
     ASSERT_TRUE(bf && bf->result && bf->result->leftWin) << c.mode;
+    EXPECT_EQ(ListedItems(bf->result->list), items) << c.mode;
+    for (const auto& [id, n] : items) EXPECT_EQ(s.Count(id) - held.at(id), n) << c.mode << " item " << id;
     EXPECT_EQ(bf->result->gold, c.pays.gold) << c.mode;
     EXPECT_EQ(bf->result->exp, c.pays.exp) << c.mode;
     EXPECT_EQ(player.gold - gold, c.pays.gold) << c.mode;
@@ -244,6 +255,7 @@ TEST(SandboxCampaign, AWonGatePaysTheServedRowsFiguresNotTheSamples) {
   auto bf = s.Fight(2, 0);
   ASSERT_TRUE(bf && bf->result && bf->result->leftWin);
   EXPECT_EQ(bf->result->gold, 0);
+  EXPECT_TRUE(ListedItems(bf->result->list).empty());
   EXPECT_EQ(player.gold, gold);
   EXPECT_EQ(player.exp, exp);
   std::error_code ec;

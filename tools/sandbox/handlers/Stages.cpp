@@ -34,10 +34,6 @@ constexpr int32_t kTriesSpent = 31007;    // the day's elite tries of the gate a
 constexpr int32_t kVipTooLow = 10035;     // the VIP level allows no more resets
 constexpr int32_t kBoxStars[] = {9, 21, 30};
 constexpr int32_t kDropItems[] = {101, 103, 110, 113, 116, 117};
-constexpr int32_t kFirstHeroCard = 3001;
-// The sample hero table in its order: a gate drops a fragment of the hero its id picks from it.
-constexpr int32_t kSampleHeroes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 19};
-constexpr int32_t kGateBottle = 13;  // a medium experience bottle, so a new team can feed its heroes
 
 PlayerCareer& Career(SandboxCall& c) {
   auto& extra = c.extra();
@@ -100,7 +96,7 @@ Ptr<BattleField> SweptFight(SandboxCall& c, int32_t gateId, bool elite) {
   r.gold = row.gold;
   r.exp = row.exp;
   r.list.push_back(MakeAward(Award::TYPE_ROLE_EXP, 0, row.roleExp));
-  for (auto& a : GiveGateItems(c, gateId, elite ? 1 : 0)) r.list.push_back(a);
+  for (auto& a : GiveGateItems(c, row)) r.list.push_back(a);
   c.player().gold += r.gold;
   // As after a fight, the team rises first, so its heroes can rise as far as its new level.
   AddTeamExp(c.player(), r.exp, c.nowSeconds);
@@ -265,18 +261,16 @@ GateAward GateRowAward(const SandboxCall& c, int32_t gateId, int32_t mode) {
   const auto row = c.gateAwards.find({gateId, mode == 1 ? 1 : 0});
   if (row != c.gateAwards.end()) return row->second;
   EngineLog::Warn("sandbox: gate " + std::to_string(gateId) + (mode == 1 ? " (elite)" : "") +
-                  " has no row in the served gate table; its win pays no gold or experience");
+                  " has no row in the served gate table; its win pays no gold, experience or items");
   return {};
 }
 
-std::vector<Ptr<Award>> GiveGateItems(SandboxCall& c, int32_t gateId, int32_t mode) {
-  const int32_t k = mode == 1 ? 2 : 1;
-  const size_t g = size_t(std::max(0, gateId));
-  const int32_t fragment = kFirstHeroCard + 10 * kSampleHeroes[g % std::size(kSampleHeroes)];
-  std::vector<Ptr<Award>> items = {MakeAward(Award::TYPE_ITEM, kDropItems[g % std::size(kDropItems)], k),
-                                   MakeAward(Award::TYPE_ITEM, kGateBottle, k),
-                                   MakeAward(Award::TYPE_ITEM, fragment, k)};
-  for (const auto& a : items) c.GiveItem(a->itemId, a->num);
+std::vector<Ptr<Award>> GiveGateItems(SandboxCall& c, const GateAward& award) {
+  std::vector<Ptr<Award>> items;
+  for (const auto& [id, num] : award.items) {
+    c.GiveItem(id, num);
+    items.push_back(MakeAward(Award::TYPE_ITEM, id, num));
+  }
   return items;
 }
 
