@@ -142,10 +142,13 @@ bool App::Boot(const AppOptions& options, std::string* error) {
 
 bool App::Frame(double seconds) {
   bool open = true;
-  if (window_) open = window_->Pump();
-  // Without a window the UI's size is the screen's; nothing is drawn to tell the 3D views otherwise.
-  Camera::SetScreenSize(window_ ? window_->pixelWidth() : ui_->pixelWidth(),
-                        window_ ? window_->pixelHeight() : ui_->pixelHeight());
+  if (window_) {
+    open = window_->Pump();
+    Camera::SetScreenSize(window_->pixelWidth(), window_->pixelHeight());
+  } else if (ui_) {
+    // Without a window the UI's size is the screen's; nothing is drawn to tell the 3D views otherwise.
+    Camera::SetScreenSize(ui_->pixelWidth(), ui_->pixelHeight());
+  }
   World::Get().Tick(seconds);
   return open && !Device::QuitRequested();
 }
