@@ -7,6 +7,7 @@
 #include "app/DriveHooks.h"
 #include "config/StartPrompts.h"
 #include "config/StartupLoading.h"
+#include "core/ScreenFit.h"
 #include "drive/Drive.h"
 #include "engine/assets/Assets.h"
 #include "engine/host/Image.h"
@@ -86,8 +87,11 @@ void AskTheServer(Drive& drive, const std::string& function) {
 
 class DriveTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Start(); }
+  void Start(int width = 960, int height = 540) {
     DriveOptions o;
+    o.width = width;
+    o.height = height;
     o.out = &log;
     o.outFolder = (std::filesystem::temp_directory_path() / "mb-drive-test").string();
     o.afterBoot = [this](App& app) { AddScreens(app); };
@@ -222,6 +226,18 @@ TEST_F(DriveTest, ScriptsTheServerAndChecksWhatWasSent) {
   EXPECT_EQ(Play("expect-missing Res/no-such-picture.png\nopen Loader\nwait 0.2\n"), 0) << log.str();
   EXPECT_EQ(Play("server push pushNoSuchThing [1]\n"), 1);
   EXPECT_NE(log.str().find("no push is named"), std::string::npos);
+}
+
+// A battle fits its views to the screen when it is laid out, before drive draws any frame: the game must see the
+// size drive was given from the boot on, and each new drive's own, not the last one's.
+TEST_F(DriveTest, TheGameSeesTheDrivenScreenSizeBeforeAnythingIsDrawn) {
+  for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {960, 540}}) {
+    TearDown();
+    Start(w, h);
+    EXPECT_EQ(Play("open Calm\nwait 0.1\n"), 0) << log.str();
+    EXPECT_EQ(GameTool::ScreenSize(), Vec2(float(w), float(h))) << w << "x" << h;
+    EXPECT_EQ(drive->app().ui().pixelWidth(), w);
+  }
 }
 
 TEST_F(DriveTest, TheSameJourneyGivesTheSameFrames) {
