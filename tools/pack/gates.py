@@ -89,7 +89,9 @@ def sprites():
 
 
 def _chapter_tile(ch):
-    img = theme.rounded((200, 140), 28, "#FFF3D6", "#F2D08A", rim="#D9A441", rim_w=5, shadow=True, gloss=True)
+    # A dusky rose card: most of its light is in the red channel, so the list's locked look (the picture with its
+    # red taken away) comes out as a dim slate blue rather than a bright colour of its own.
+    img = theme.rounded((200, 140), 28, "#D99AB4", "#A45C86", rim="#7E3F66", rim_w=5, shadow=True)
     e = theme.emoji(ch, 96)
     img.alpha_composite(e, ((200 - e.size[0]) // 2, (140 - e.size[1]) // 2))
     return img
