@@ -9,8 +9,8 @@ FONT = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
 CHAPTER_EMOJI = ["🔔", "🌸", "🌾", "🕰️", "🌲", "❄️", "🍬", "🔭", "🌹", "🌄"]
 
 
-def _stand(w, h, top, bottom, rim, grey=False):
-    """An oval plinth seen from above the road, with a soft shadow below."""
+def _stand(w, h, top, bottom, rim, emblem, grey=False):
+    """An oval plinth seen from above the road, with a soft shadow below and the gate's emblem standing on it."""
     img = Image.new("RGBA", (w, h))
     d = ImageDraw.Draw(img)
     d.ellipse((w * 0.06, h * 0.42, w * 0.94, h * 0.98), fill=(60, 40, 20, 70))
@@ -18,6 +18,10 @@ def _stand(w, h, top, bottom, rim, grey=False):
     d.ellipse((w * 0.16, h * 0.2, w * 0.84, h * 0.6), fill=theme.rgb(top))
     if not grey:
         d.ellipse((w * 0.3, h * 0.24, w * 0.55, h * 0.36), fill=(255, 255, 255, 120))
+    e = theme.emoji(emblem, int(h * 0.5))
+    if grey:
+        e = e.convert("LA").convert("RGBA")
+    img.alpha_composite(e, ((w - e.size[0]) // 2, int(h * 0.42 - e.size[1] * 0.6)))
     return img
 
 
@@ -47,10 +51,10 @@ def _arrow():
 
 def sprites():
     s = {}
-    s["base_normal"] = (_stand(200, 120, "#FFF3C4", "#F2C14E", "#C98E2E"), None)
-    s["base_normal_gray"] = (_stand(200, 120, "#E9E1D3", "#C9BFAE", "#A39886", grey=True), None)
-    s["base_boss"] = (_stand(260, 150, "#FFD3E2", "#E0648F", "#B03A6A"), None)
-    s["base_boss_gray"] = (_stand(260, 150, "#E9E1D3", "#BDB2A2", "#968B79", grey=True), None)
+    s["base_normal"] = (_stand(200, 120, "#FFF3C4", "#F2C14E", "#C98E2E", "🔔"), None)
+    s["base_normal_gray"] = (_stand(200, 120, "#E9E1D3", "#C9BFAE", "#A39886", "🔔", grey=True), None)
+    s["base_boss"] = (_stand(260, 150, "#FFD3E2", "#E0648F", "#B03A6A", "👑"), None)
+    s["base_boss_gray"] = (_stand(260, 150, "#E9E1D3", "#BDB2A2", "#968B79", "👑", grey=True), None)
     s["star_01"] = (theme.star(48, True), None)
     s["star_02"] = (theme.star(48, False), None)
     s["box_closed"] = (_box("🧰", False), None)
