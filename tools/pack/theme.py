@@ -246,7 +246,7 @@ def sprites():
     for name, ch in HALL_ICONS.items():
         s["hall_" + name] = (emoji(ch, 112), None)
     s["hall_sign"] = (_calendar(112), None)  # the colour font's calendar page is written in English
-    for name, ch in (("icon_gold", "🪙"), ("icon_diamond", "💎"), ("icon_energy", "💗"), ("icon_apple", "🍎"), ("icon_score", "⭐"), ("icon_medal", "🏅"), ("icon_token", "🎫"), ("icon_power", "⚡"), ("icon_lock", "🔒"), ("icon_petal", "🌸"), ("icon_exp", "✨")):
+    for name, ch in (("icon_gold", "🪙"), ("icon_diamond", "💎"), ("icon_energy", "💗"), ("icon_apple", "🍎"), ("icon_score", "⭐"), ("icon_medal", "🏅"), ("icon_token", "🎫"), ("icon_power", "⚡"), ("icon_lock", "🔒"), ("icon_petal", "🌸"), ("icon_exp", "✨"), ("icon_lingxi", "🪶"), ("icon_friendship", "🤝")):
         s[name] = (emoji(ch, 64), None)
     # The heads a new role may choose on the role creation screen.
     for head, ch in ((1, "👸"), (2, "🧚"), (3, "🧝"), (4, "🧜")):
