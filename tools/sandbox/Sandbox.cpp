@@ -362,6 +362,9 @@ Sandbox::Sandbox(SandboxOptions options)
   std::string why;
   itemSales_ = ServedItems::Read(options_.contentFolder, why);
   if (!why.empty()) EngineLog::Warn("sandbox: no item prices, every sale is refused: " + why);
+  why.clear();
+  ServedItems::UseHeroClasses(options_.contentFolder, why);
+  if (!why.empty()) EngineLog::Warn("sandbox: no hero classes, fighters get made-up ones: " + why);
 }
 
 void Sandbox::OfferUpdate(std::string url, std::string text) {
