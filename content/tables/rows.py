@@ -39,7 +39,7 @@ PROPS = [
     (15, "特大经验瓶", "⚱️", 1, 4, "角色获得5000点经验。"),
     (46, "喇叭", "📢", 1, 2, "在世界频道大声说一句话。"),
     (85, "灵犀之羽", "🪶", 2, 4, "心意相通时会发光的羽毛。"),
-    (89, "升阶宝珠", "🟣", 2, 4, "角色升阶的核心材料。"),
+    (89, "升阶宝珠", "💠", 2, 4, "角色升阶的核心材料。"),
 ]
 
 # Grade advance and strengthening: the element beads by element 1 to 4, and the advanced beads from strengthen
@@ -202,12 +202,16 @@ def tables(chars):
     return t
 
 
+# A hero's strengths in a word or two, by class (1 attacker, 2 tank, 3 support, 4 healer).
+STRENGTHS = {1: "擅长进攻", 2: "擅长防守", 3: "擅长辅助", 4: "擅长治疗"}
+
+
 def _role(h):
     sid = 100 + h["id"] * 10
     return {
         "id": h["id"], "isMaster": h["id"] == 1, "name": h["name"], "sex": h.get("sex", 0), "weaponName": h["weapon"]["name"], "description": h["story"],
         "starId": h["quality"], "star": "★" * h["quality"], "roleClass": h["roleClass"], "normalAttack": 1, "skill1": sid + 1, "skill2": sid + 2, "skill3": sid + 3, "skill4": sid + 4,
-        "display": True, "attribute": ELEMENTS[h["element"]], "attr": attr(1, 1 + h["quality"] * 0.1), "quality": h["quality"],
+        "display": True, "attribute": STRENGTHS[h["roleClass"]], "attr": attr(1, 1 + h["quality"] * 0.1), "quality": h["quality"],
         "attackRate": 10000 + 500 * h["roleClass"], "defenceRate": 10000, "maxHpRate": 10000, "speedRate": 10000, "hitRate": 10000, "hitResRate": 10000, "critRate": 10000, "critResRate": 10000, "element": h["element"],
     }
 
@@ -225,6 +229,7 @@ def _shot_bones(sid, play, strikes):
     return ";".join("%s,skill_b_%d" % (bone, sid) for bone in SHOT_BONES[: max(1, strikes)])
 
 
+# A skill's info carries no closing full stop: the client puts its own after it, before the level's effect.
 def _skill_row(sid, name, play, strikes, element, info, target=2, closeup=None):
     return {
         "id": sid, "name": name, "activeType": 1, "info": info, "target": target, "effect": "", "targetCount": strikes if play in ("5", "9") else (5 if play in ("4", "8") else 1),
@@ -243,18 +248,18 @@ def _skills(heroes, monsters, pets):
     for n, h in enumerate(heroes):
         base = 100 + h["id"] * 10
         play = HERO_PLAY[h["id"]]
-        rows.append(_skill_row(base + 1, SKILL_NAMES[n], play, strikes_of(play), h["element"], "%s的绝技，对敌人造成大量伤害。" % h["name"], closeup=HERO_CLOSEUP[play]))
-        rows.append(_skill_row(base + 2, "%s·守护" % h["name"], "1", 1, h["element"], "为自己加上护盾。", target=3))
-        rows.append(_skill_row(base + 3, "%s·激励" % h["name"], "4", 1, h["element"], "提升全队攻击。", target=1))
-        rows.append(_skill_row(base + 4, "%s·专注" % h["name"], "1", 1, h["element"], "被动：暴击提高。", target=3))
+        rows.append(_skill_row(base + 1, SKILL_NAMES[n], play, strikes_of(play), h["element"], "%s的绝技，对敌人造成大量伤害" % h["name"], closeup=HERO_CLOSEUP[play]))
+        rows.append(_skill_row(base + 2, "%s·守护" % h["name"], "1", 1, h["element"], "为自己加上护盾", target=3))
+        rows.append(_skill_row(base + 3, "%s·激励" % h["name"], "4", 1, h["element"], "提升全队攻击", target=1))
+        rows.append(_skill_row(base + 4, "%s·专注" % h["name"], "1", 1, h["element"], "被动：暴击提高", target=3))
         for k in range(1, 5):
             for lv in range(1, 11):
                 levels.append({"k": lv + (base + k) * 1000, "v": "技能等级%d：效果提升%d%%" % (lv, lv * 8)})
     for m in monsters:
         play = "5" if m.get("boss") else "1"
-        rows.append(_skill_row(1000 + m["id"], "%s之击" % m["name"], play, strikes_of(play), m["element"], "怪物的技能。"))
+        rows.append(_skill_row(1000 + m["id"], "%s之击" % m["name"], play, strikes_of(play), m["element"], "怪物的技能"))
     for i, p in enumerate(pets):
-        rows.append(_skill_row(1300 + i + 1, p["skill"], "4", 1, p["element"], "灵宠技能：%s。" % p["skill"], target=1))
+        rows.append(_skill_row(1300 + i + 1, p["skill"], "4", 1, p["element"], "灵宠技能：%s" % p["skill"], target=1))
     return rows, levels
 
 
@@ -356,7 +361,7 @@ def _campaign(heroes, monsters, pets):
             "normal": loot(1), "elite": loot(2), "sectionMaxGateId": (season - 1) * 100 + (ch - 1) * 10 + 10, "rebirth": 0,
             "normalAdRoleId": 0, "normalAdContent": "", "normalAdBonusInfo": "", "eliteAdRoleId": 0, "eliteAdContent": "", "eliteAdBonusInfo": "",
             # Map places from the picture's top-left corner in design units: the road winds across and back.
-            "posX": 480 + [-330, -210, -90, 30, 150, 300, 210, 70, -70, -220][inner - 1], "posY": 270 - [-150, -60, -140, -40, -130, -10, 95, 60, 120, 130][inner - 1],
+            "posX": 480 + [-330, -210, -90, 30, 150, 300, 210, 70, -70, -220][inner - 1], "posY": 270 - [-150, -60, -140, -40, -130, -10, 95, 60, 92, 130][inner - 1],
             "fightScence": scene, "scenceSound": "Scene_%d" % SCENE_MUSIC[scene], "canDropPet": [1 + gid % len(pets)] if inner == 10 else [],
         })
         for mode in (0, 1):
@@ -443,7 +448,7 @@ def _activities(heroes, pets):
     t["AchievementAward"] = [{"id": i, "type": ty, "description": "%d点活跃宝箱" % pt, "point": pt, "award": [award(2, 0, pt // 2), award(0, 101, 2)]} for i, (ty, pt) in enumerate(((1, 20), (1, 40), (1, 60), (1, 80), (1, 100), (2, 50), (2, 100)), 1)]
     t["PermitQuestDefine"] = [{"id": i, "level": 1, "name": n, "description": n, "target": tgt, "addExperience": 100, "jumpModule": mod, "icon": mod, "disable": 0} for i, (n, tgt, mod) in enumerate((("通关5次冒险", 5, "campaign"), ("赠送好友体力3次", 3, "friend"), ("登录3天", 3, "sign")), 1)]
     t["Festival"] = [{"id": 1, "name": "春节", "description": "新春快乐", "isLunar": True, "month": 1, "date": 1}, {"id": 2, "name": "中秋节", "description": "月圆人团圆", "isLunar": True, "month": 8, "date": 15}, {"id": 3, "name": "晨铃节", "description": "小镇的生日", "isLunar": False, "month": 5, "date": 20}]
-    t["FaceConst"] = [{"lv": lv, "face": lv * lv * 50, "missionBonusMulti": round(1 + lv * 0.05, 2), "awardList": [award(2, 0, 10 * lv)]} for lv in range(1, 31)]
+    t["FaceConst"] = [{"lv": lv, "face": lv * lv * 50, "missionBonusMulti": float(lv * 50), "awardList": [award(2, 0, 10 * lv)]} for lv in range(1, 31)]
     t["AdAwardConf"] = [{"type": 1, "awards": award_text([award(3, 0, 5000)])}, {"type": 2, "awards": award_text([award(4, 0, 30)])}]
     t["AdConfig"] = [{"channelId": "sample", "name": "示例广告", "appId": "0", "adId": "0", "adName": "%d,奖励视频" % k, "type": 1, "award": award_text([award(3, 0, 1000 * k)])} for k in (1, 2)]
     t["Question"] = [
