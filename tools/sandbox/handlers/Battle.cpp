@@ -22,6 +22,7 @@
 #include "model/SuperPvpRecords.h"
 #include "sandbox/BattleGen.h"
 #include "sandbox/GameCalls.h"
+#include "sandbox/ServedItems.h"
 #include "sandbox/handlers/Handlers.h"
 #include "sandbox/handlers/PlayerRules.h"
 #include "sandbox/handlers/Stages.h"
@@ -89,8 +90,10 @@ GenFighter HeroOf(const PlayerRole& r, int32_t pos) {
   f.pos = pos;
   f.suit = r.suit;
   f.element = r.element > 0 ? r.element : 1 + r.roleId % kElements;
-  f.roleClass = 1 + r.roleId % kHealerClass;
-  f.healer = f.roleClass == kHealerClass;
+  // Who heals stays the generator's own choice; the class shown is the one of the hero's card.
+  f.healer = 1 + r.roleId % kHealerClass == kHealerClass;
+  f.roleClass = ServedItems::HeroClass(r.roleId);
+  if (f.roleClass <= 0) f.roleClass = 1 + r.roleId % kHealerClass;
   f.canShift = r.shapeShifting;
   f.skillId = kHeroSkillBase + r.roleId * kHeroSkillStep + 1;
   f.volleys = r.roleId == kVolleyHero;

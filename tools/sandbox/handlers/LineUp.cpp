@@ -16,6 +16,7 @@
 #include "model/PlayerRecords.h"
 #include "sandbox/BattleGen.h"
 #include "sandbox/GameCalls.h"
+#include "sandbox/ServedItems.h"
 #include "sandbox/handlers/Handlers.h"
 
 namespace {
@@ -67,8 +68,9 @@ GenFighter SquadHero(const PlayerRole& r, int32_t pos, bool left) {
   f.pos = pos;
   f.suit = r.suit;
   f.element = r.element;
-  f.roleClass = 1 + r.roleId % 4;
-  f.healer = f.roleClass == 4;
+  f.healer = 1 + r.roleId % 4 == 4;
+  f.roleClass = ServedItems::HeroClass(r.roleId);
+  if (f.roleClass <= 0) f.roleClass = 1 + r.roleId % 4;
   f.skillId = 1000 + r.roleId;
   return f;
 }
