@@ -139,7 +139,7 @@ void SandboxCall::GiveItem(int32_t goodsId, int32_t count) {
 }
 
 void SandboxCall::TakeItem(int32_t goodsId, int32_t count) {
-  if (ItemCount(goodsId) < count) Refuse(SandboxCode::kTooFew, "not enough");
+  if (ItemCount(goodsId) < count) Refuse(GameCode::kTooFewItems, "not enough");
   auto& bag = extra().packList;
   for (size_t i = 0; i < bag.size(); ++i) {
     if (bag[i]->goodsId != goodsId) continue;
