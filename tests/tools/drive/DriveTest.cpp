@@ -12,6 +12,7 @@
 #include "engine/host/Image.h"
 #include "engine/host/Settings.h"
 #include "engine/host/WebSocket.h"
+#include "engine/render/3d/Camera.h"
 #include "engine/render/PaintedTheme.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Template.h"
@@ -86,8 +87,12 @@ void AskTheServer(Drive& drive, const std::string& function) {
 
 class DriveTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Make(DriveOptions{}.width, DriveOptions{}.height); }
+  void Make(int width, int height) {
+    drive.reset();
     DriveOptions o;
+    o.width = width;
+    o.height = height;
     o.out = &log;
     o.outFolder = (std::filesystem::temp_directory_path() / "mb-drive-test").string();
     o.afterBoot = [this](App& app) { AddScreens(app); };
@@ -237,6 +242,15 @@ TEST_F(DriveTest, TheSameJourneyGivesTheSameFrames) {
   std::string second = pixels("same-2.png");
   EXPECT_FALSE(first.empty());
   EXPECT_EQ(first, second);
+}
+
+// As in the window, each frame runs with the cameras knowing the size it is drawn at, before any picture is taken:
+// what places itself by a camera during the frame (a fighter's head bar) lands where the picture shows it.
+TEST_F(DriveTest, FramesRunAtTheWindowsSizeBeforeAnyPicture) {
+  Make(1280, 720);
+  Camera::SetScreenSize(1, 1);
+  EXPECT_EQ(Play("open Calm\nwait 0.1\n"), 0) << log.str();
+  EXPECT_EQ(Camera::ScreenSize(), Vec2(1280, 720));
 }
 
 TEST_F(DriveTest, TheMonkeyTapsWhatIsReachableAndStopsAtAFault) {
