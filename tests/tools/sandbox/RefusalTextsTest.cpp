@@ -14,6 +14,7 @@
 #include "api/ReqPack.h"
 #include "api/ReqPet.h"
 #include "api/ReqPlayerStar.h"
+#include "api/ReqRole.h"
 #include "api/ReqSuperPvpRecord.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
@@ -144,6 +145,24 @@ TEST(SandboxRefusals, WhatAPlayerCanMeetIsRefusedWithTheGamesOwnCodeAndText) {
          return p.c->Call(ReqPack::kSold, {101, 999999});
        },
        20003, "道具数量不足"},
+      {"a hero raised past the team's level",
+       [](RefusedPlayer& p) {
+         return p.c->Call(ReqRole::kLevelUpBy, {1, 999});
+       },
+       40016, "角色等级超出队伍等级"},
+      {"a hero the player lacks raised",
+       [](RefusedPlayer& p) {
+         return p.c->Call(ReqRole::kLevelUpBy, {99, 1});
+       },
+       40002, "未解锁该角色"},
+      {"a head picture of a hero the player lacks",
+       [](RefusedPlayer& p) { return p.c->Call(ReqLogin::kChangeHead, {99}); }, 40002, "未解锁该角色"},
+      {"a garment bought twice",
+       [](RefusedPlayer& p) {
+         p.c->Call(ReqRole::kBuyRoleGarment, {1, 1});
+         return p.c->Call(ReqRole::kBuyRoleGarment, {1, 1});
+       },
+       40031, "时装重复"},
       {"a second role on the account",
        [](RefusedPlayer& p) {
          return p.c->Call(ReqLogin::kCreatePlayer, {1, "新名字", "veteran1", 1, "0000", "d", "linux", "x"});
