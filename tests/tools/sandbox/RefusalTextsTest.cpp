@@ -16,6 +16,7 @@
 #include "api/ReqPlayerStar.h"
 #include "api/ReqRole.h"
 #include "api/ReqSuperPvpRecord.h"
+#include "model/ActivityRecords.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
@@ -95,6 +96,17 @@ TEST(SandboxRefusals, WhatAPlayerCanMeetIsRefusedWithTheGamesOwnCodeAndText) {
          return p.c->Call(ReqPVEChallenge::kWipe, {10001, 9});
        },
        31003, "必须在关卡中获得三颗星才能扫荡"},
+      {"a side stage fought once its day's tries are spent",
+       [](RefusedPlayer& p) {
+         auto& daily = p.account->extra->dailyInfo;
+         if (!daily) daily = MakePtr<DailyInfo>();
+         auto tries = MakePtr<GateTry>();
+         tries->gateId = 10001;
+         tries->tryTime = 3;
+         daily->careerTry.push_back(tries);
+         return p.c->Call(ReqPVEChallenge::kStartFight, {10001, 0, int64_t{0}});
+       },
+       31011, "挑战次数已用完，明天再来吧！"},
       {"a gate swept without the energy",
        [](RefusedPlayer& p) {
          auto gate = MakePtr<SectionInfo>();

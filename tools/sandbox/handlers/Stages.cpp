@@ -142,7 +142,7 @@ Ptr<FriendHelpInfo> Helper(int64_t id, const char* name, int32_t roleId, int32_t
 constexpr int32_t kChallengeTries = 3, kChallengeLevels = 10;
 constexpr int32_t kGoldStage = 10001;
 constexpr int32_t kSmallExpCard = 121;
-constexpr int32_t kNoTriesLeft = 31008;
+constexpr int32_t kNoTriesLeft = 31011;  // "挑战次数已用完，明天再来吧！"
 
 // The side stages' best stars by account and stage, kept while the stand-in runs.
 std::vector<int32_t>& ChallengeStars(SandboxCall& c, int32_t gateId) {
