@@ -67,35 +67,22 @@ TEST(SandboxRefusals, WhatAPlayerCanMeetIsRefusedWithTheGamesOwnCodeAndText) {
   };
   const Case cases[] = {
       {"a line-up emptied of heroes",
-       [](RefusedPlayer& p) {
-         return p.c->Call(ReqBattle::kSaveBattleArray, {Ids{0, 0, 0, 0, 0, 0}, Ids{}});
-       },
-       30013, "至少需要选定1个上场角色"},
+       [](RefusedPlayer& p) { return p.c->Call(ReqBattle::kSaveBattleArray, {Ids{0, 0, 0, 0, 0, 0}, Ids{}}); }, 30013,
+       "至少需要选定1个上场角色"},
       {"a hero on two slots",
-       [](RefusedPlayer& p) {
-         return p.c->Call(ReqBattle::kSaveBattleArray, {Ids{1, 1, 0, 0, 0, 0}, Ids{}});
-       },
-       10119, "阵容角色不能重复"},
+       [](RefusedPlayer& p) { return p.c->Call(ReqBattle::kSaveBattleArray, {Ids{1, 1, 0, 0, 0, 0}, Ids{}}); }, 10119,
+       "阵容角色不能重复"},
       {"a hero the player lacks",
-       [](RefusedPlayer& p) {
-         return p.c->Call(ReqBattle::kSaveBattleArray, {Ids{1, 99, 0, 0, 0, 0}, Ids{}});
-       },
-       40002, "未解锁该角色"},
+       [](RefusedPlayer& p) { return p.c->Call(ReqBattle::kSaveBattleArray, {Ids{1, 99, 0, 0, 0, 0}, Ids{}}); }, 40002,
+       "未解锁该角色"},
       {"a pet the player lacks",
-       [](RefusedPlayer& p) {
-         return p.c->Call(ReqPet::kSaveBattleArray, {Ids{99, 0, 0, 0}});
-       },
-       400030, "你尚未拥有该灵宠"},
+       [](RefusedPlayer& p) { return p.c->Call(ReqPet::kSaveBattleArray, {Ids{99, 0, 0, 0}}); }, 400030,
+       "你尚未拥有该灵宠"},
       {"a wave of a fight the server no longer holds",
-       [](RefusedPlayer& p) {
-         return p.c->Call(ReqBattle::kPveNext, {987654, 1, 0});
-       },
-       30003, "战斗已结束"},
+       [](RefusedPlayer& p) { return p.c->Call(ReqBattle::kPveNext, {987654, 1, 0}); }, 30003, "战斗已结束"},
       {"a side stage level swept before it is won",
-       [](RefusedPlayer& p) {
-         return p.c->Call(ReqPVEChallenge::kWipe, {10001, 9});
-       },
-       31003, "必须在关卡中获得三颗星才能扫荡"},
+       [](RefusedPlayer& p) { return p.c->Call(ReqPVEChallenge::kWipe, {10001, 9}); }, 31003,
+       "必须在关卡中获得三颗星才能扫荡"},
       {"a side stage fought once its day's tries are spent",
        [](RefusedPlayer& p) {
          auto& daily = p.account->extra->dailyInfo;
@@ -119,10 +106,7 @@ TEST(SandboxRefusals, WhatAPlayerCanMeetIsRefusedWithTheGamesOwnCodeAndText) {
        },
        30002, "能量不足"},
       {"a chapter box asked for without its stars",
-       [](RefusedPlayer& p) {
-         return p.c->Call(ReqCareer::kReceiveSectionBox, {1, 9, 0});
-       },
-       31009, "没有可领取的奖励"},
+       [](RefusedPlayer& p) { return p.c->Call(ReqCareer::kReceiveSectionBox, {1, 9, 0}); }, 31009, "没有可领取的奖励"},
       {"a chapter box asked for once all three are received",
        [](RefusedPlayer& p) {
          auto box = MakePtr<SectionBoxInfo>();
@@ -152,20 +136,11 @@ TEST(SandboxRefusals, WhatAPlayerCanMeetIsRefusedWithTheGamesOwnCodeAndText) {
       {"a replay of a record that is gone",
        [](RefusedPlayer& p) { return p.c->Call(ReqSuperPvpRecord::kPlayBack, {int64_t{424242}}); }, 99021,
        "战斗记录已过期，不支持回放"},
-      {"more sold than the bag holds",
-       [](RefusedPlayer& p) {
-         return p.c->Call(ReqPack::kSold, {101, 999999});
-       },
-       20003, "道具数量不足"},
-      {"a hero raised past the team's level",
-       [](RefusedPlayer& p) {
-         return p.c->Call(ReqRole::kLevelUpBy, {1, 999});
-       },
+      {"more sold than the bag holds", [](RefusedPlayer& p) { return p.c->Call(ReqPack::kSold, {101, 999999}); }, 20003,
+       "道具数量不足"},
+      {"a hero raised past the team's level", [](RefusedPlayer& p) { return p.c->Call(ReqRole::kLevelUpBy, {1, 999}); },
        40016, "角色等级超出队伍等级"},
-      {"a hero the player lacks raised",
-       [](RefusedPlayer& p) {
-         return p.c->Call(ReqRole::kLevelUpBy, {99, 1});
-       },
+      {"a hero the player lacks raised", [](RefusedPlayer& p) { return p.c->Call(ReqRole::kLevelUpBy, {99, 1}); },
        40002, "未解锁该角色"},
       {"a head picture of a hero the player lacks",
        [](RefusedPlayer& p) { return p.c->Call(ReqLogin::kChangeHead, {99}); }, 40002, "未解锁该角色"},
