@@ -125,6 +125,9 @@ bool App::Boot(const AppOptions& options, std::string* error) {
     ui_->SetInputSource(ownInput_.get());
     ui_->SetScreenSize(options_.width, options_.height);
   }
+  // The 3D views fit the same screen as the UI from the start: a battle laid out before the first frame is drawn
+  // must see the size that the app was given, not the default one.
+  Camera::SetScreenSize(ui_->pixelWidth(), ui_->pixelHeight());
   g_current = this;
   running_ = true;
   // A boot is a fresh client: no screen or account of an earlier boot in this process is resumed, and the
@@ -142,6 +145,9 @@ bool App::Frame(double seconds) {
   if (window_) {
     open = window_->Pump();
     Camera::SetScreenSize(window_->pixelWidth(), window_->pixelHeight());
+  } else if (ui_) {
+    // Without a window the UI's size is the screen's; nothing is drawn to tell the 3D views otherwise.
+    Camera::SetScreenSize(ui_->pixelWidth(), ui_->pixelHeight());
   }
   World::Get().Tick(seconds);
   return open && !Device::QuitRequested();

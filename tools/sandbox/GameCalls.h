@@ -86,8 +86,9 @@ struct SandboxCall {
   Accounts& accounts;
   int32_t version;
   int64_t nowSeconds;
-  int64_t socketAccountId;     // the account named by the signed socket address
-  const ItemSales& itemSales;  // the served item table's sale terms and kinds
+  int64_t socketAccountId;       // the account named by the signed socket address
+  const ItemSales& itemSales;    // the served item table's sale terms and kinds
+  const GateAwards& gateAwards;  // the served gate table's win awards
 
   Player& player();  // refuses when the account has no role yet
   PlayerExtra& extra();

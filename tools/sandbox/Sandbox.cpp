@@ -286,7 +286,8 @@ std::optional<std::vector<uint8_t>> Sandbox::Impl::HandleGame(int64_t accountId,
   try {
     rm->version = owner.options_.version;
     if (rm->ReceiveInt() != Packet::kRequest) return std::nullopt;
-    SandboxCall call{*account, owner.accounts_, owner.options_.version, owner.Now(), accountId, owner.itemSales_, {}};
+    SandboxCall call{*account,  owner.accounts_,  owner.options_.version, owner.Now(),
+                     accountId, owner.itemSales_, owner.gateAwards_,      {}};
     return owner.calls_.Handle(call, *rm);
   } catch (const std::exception& e) {
     EngineLog::Warn(std::string("sandbox: a request that does not decode: ") + e.what());
@@ -362,6 +363,9 @@ Sandbox::Sandbox(SandboxOptions options)
   std::string why;
   itemSales_ = ServedItems::Read(options_.contentFolder, why);
   if (!why.empty()) EngineLog::Warn("sandbox: no item prices, every sale is refused: " + why);
+  why.clear();
+  gateAwards_ = ServedItems::ReadGateAwards(options_.contentFolder, why);
+  if (!why.empty()) EngineLog::Warn("sandbox: no gate awards, a won gate pays nothing: " + why);
 }
 
 void Sandbox::OfferUpdate(std::string url, std::string text) {

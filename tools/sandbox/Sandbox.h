@@ -85,7 +85,8 @@ class Sandbox {
   SandboxOptions options_;
   Accounts accounts_;
   GameCalls calls_;
-  ItemSales itemSales_;  // read from the served content at the start
+  ItemSales itemSales_;    // read from the served content at the start
+  GateAwards gateAwards_;  // likewise
   bool down_ = false;
   std::vector<std::string> madeContent_;  // newer builds made here, removed with the sandbox
   std::vector<std::string> withheldGroups_;

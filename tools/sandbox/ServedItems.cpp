@@ -10,6 +10,7 @@
 #include "model/ConfigRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
+#include "model/StageRecords.h"
 #include "net/codec/ReceiveMsg.h"
 
 namespace ServedItems {
@@ -60,6 +61,7 @@ template std::vector<Ptr<LvConst>> ReadTable<LvConst>(const std::string&, std::s
 template std::vector<Ptr<RoleBase>> ReadTable<RoleBase>(const std::string&, std::string&);
 template std::vector<Ptr<RoleConfig>> ReadTable<RoleConfig>(const std::string&, std::string&);
 template std::vector<Ptr<RoleEquipConf>> ReadTable<RoleEquipConf>(const std::string&, std::string&);
+template std::vector<Ptr<GateDefine>> ReadTable<GateDefine>(const std::string&, std::string&);
 
 ItemSales Read(const std::string& contentFolder, std::string& error) {
   const auto rows = ReadTable<ItemBase>(contentFolder, error);
@@ -68,6 +70,22 @@ ItemSales Read(const std::string& contentFolder, std::string& error) {
   for (const auto& row : rows)
     if (row) sales[row->id] = {row->canSell == 1, row->sellGold, row->itemType};
   return sales;
+}
+
+GateAwards ReadGateAwards(const std::string& contentFolder, std::string& error) {
+  GateAwards awards;
+  auto award = [](const GateLoot& loot) {
+    GateAward a{loot.gold, loot.exp, loot.roleExp, {}};
+    for (const auto& item : loot.itemList)
+      if (item && item->type == Award::TYPE_ITEM && item->num > 0) a.items.emplace_back(item->itemId, item->num);
+    return a;
+  };
+  for (const auto& row : ReadTable<GateDefine>(contentFolder, error)) {
+    if (!row) continue;
+    if (row->normal) awards[{row->gateId, 0}] = award(*row->normal);
+    if (row->elite) awards[{row->gateId, 1}] = award(*row->elite);
+  }
+  return awards;
 }
 
 }  // namespace ServedItems

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Ptr.h"
@@ -16,6 +17,14 @@ struct ItemSale {
 };
 using ItemSales = std::map<int32_t, ItemSale>;
 
+// What a gate's table row gives for a win, as the gate panel shows it: gold, team experience, each fighting
+// hero's experience and the items it drops.
+struct GateAward {
+  int32_t gold = 0, exp = 0, roleExp = 0;
+  std::vector<std::pair<int32_t, int32_t>> items;  // item id and count, in the row's order
+};
+using GateAwards = std::map<std::pair<int32_t, int32_t>, GateAward>;  // by gate id and mode (0 normal, 1 elite)
+
 namespace ServedItems {
 
 // The rows of one table of `contentFolder`'s current archive, as the client decodes them; empty with `error` set
@@ -26,5 +35,9 @@ std::vector<Ptr<Table>> ReadTable(const std::string& contentFolder, std::string&
 // The item table of `contentFolder`'s current archive (config/latest.json names it); empty with `error` set when
 // the archive, its item table or a row does not read.
 ItemSales Read(const std::string& contentFolder, std::string& error);
+
+// The win awards of the gate table of `contentFolder`'s current archive, both modes of each row that has them;
+// empty with `error` set when the archive or its gate table does not read.
+GateAwards ReadGateAwards(const std::string& contentFolder, std::string& error);
 
 }  // namespace ServedItems

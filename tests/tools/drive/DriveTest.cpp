@@ -7,6 +7,7 @@
 #include "app/DriveHooks.h"
 #include "config/StartPrompts.h"
 #include "config/StartupLoading.h"
+#include "core/ScreenFit.h"
 #include "drive/Drive.h"
 #include "engine/assets/Assets.h"
 #include "engine/host/Image.h"
@@ -87,9 +88,8 @@ void AskTheServer(Drive& drive, const std::string& function) {
 
 class DriveTest : public ::testing::Test {
  protected:
-  void SetUp() override { Make(DriveOptions{}.width, DriveOptions{}.height); }
-  void Make(int width, int height) {
-    drive.reset();
+  void SetUp() override { Start(); }
+  void Start(int width = 960, int height = 540) {
     DriveOptions o;
     o.width = width;
     o.height = height;
@@ -229,6 +229,18 @@ TEST_F(DriveTest, ScriptsTheServerAndChecksWhatWasSent) {
   EXPECT_NE(log.str().find("no push is named"), std::string::npos);
 }
 
+// A battle fits its views to the screen when it is laid out, before drive draws any frame: the game must see the
+// size drive was given from the boot on, and each new drive's own, not the last one's.
+TEST_F(DriveTest, TheGameSeesTheDrivenScreenSizeBeforeAnythingIsDrawn) {
+  for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {960, 540}}) {
+    TearDown();
+    Start(w, h);
+    EXPECT_EQ(Play("open Calm\nwait 0.1\n"), 0) << log.str();
+    EXPECT_EQ(GameTool::ScreenSize(), Vec2(float(w), float(h))) << w << "x" << h;
+    EXPECT_EQ(drive->app().ui().pixelWidth(), w);
+  }
+}
+
 TEST_F(DriveTest, TheSameJourneyGivesTheSameFrames) {
   auto pixels = [&](const std::string& file) {
     std::string journey = "open TestScreen\ntap \"购买\"\nwait 0.3\nshot " + file + "\n";
@@ -247,7 +259,8 @@ TEST_F(DriveTest, TheSameJourneyGivesTheSameFrames) {
 // As in the window, each frame runs with the cameras knowing the size it is drawn at, before any picture is taken:
 // what places itself by a camera during the frame (a fighter's head bar) lands where the picture shows it.
 TEST_F(DriveTest, FramesRunAtTheWindowsSizeBeforeAnyPicture) {
-  Make(1280, 720);
+  drive.reset();
+  Start(1280, 720);
   Camera::SetScreenSize(1, 1);
   EXPECT_EQ(Play("open Calm\nwait 0.1\n"), 0) << log.str();
   EXPECT_EQ(Camera::ScreenSize(), Vec2(1280, 720));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "SandboxRig.h"
@@ -13,12 +14,14 @@
 #include "config/XmlSysConfig.h"
 #include "engine/host/Zip.h"
 #include "model/BattleRecords.h"
+#include "model/ConfigRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/SkillRecords.h"
 #include "model/StageRecords.h"
 #include "net/ManagedException.h"
+#include "sandbox/ServedItems.h"
 #include "sandbox/handlers/PlayerRules.h"
 #include "sandbox/handlers/Stages.h"
 #include "stages/rules/ChapterHelper.h"
@@ -31,7 +34,8 @@ struct SignedIn {
   std::optional<GameClient> c;
   SandboxAccount* account = nullptr;
 
-  explicit SignedIn(const std::string& username = "starter1") {
+  explicit SignedIn(const std::string& username = "starter1", std::string content = {})
+      : rig({}, 2510, std::move(content)) {
     nlohmann::json login = rig.Login(username, "sandbox1");
     const int64_t id = std::stoll(login.at("id").get<std::string>());
     c.emplace(rig, id);
@@ -141,12 +145,17 @@ ItemCounts ListedItems(const std::vector<Ptr<Award>>& list) {
 // row's hero experience. A sweep gives the same, so every row is checked against the stand-in's figures as well.
 TEST(SandboxCampaign, AWonGateGivesTheGoldExperienceAndItemsOfItsRow) {
   LoadContentTables();
+  std::string why;
+  const GateAwards served = ServedItems::ReadGateAwards(SandboxDefaults::ContentFolder(), why);
+  ASSERT_TRUE(why.empty()) << why;
   for (const auto& row : XmlSysConfig::GateDefine())
     for (int32_t mode : {0, 1}) {
       const auto& loot = mode == 1 ? row->elite : row->normal;
       ASSERT_TRUE(loot) << row->gateId;
-      const GateAward got = GateRowAward(row->gateId, mode);
-      EXPECT_EQ(std::tuple(got.gold, got.exp, got.roleExp), std::tuple(loot->gold, loot->exp, loot->roleExp))
+      const auto got = served.find({row->gateId, mode});
+      ASSERT_NE(got, served.end()) << "gate " << row->gateId << " mode " << mode;
+      EXPECT_EQ(std::tuple(got->second.gold, got->second.exp, got->second.roleExp),
+                std::tuple(loot->gold, loot->exp, loot->roleExp))
           << "gate " << row->gateId << " mode " << mode;
     }
   SignedIn s("veteran1");
@@ -177,6 +186,80 @@ TEST(SandboxCampaign, AWonGateGivesTheGoldExperienceAndItemsOfItsRow) {
       EXPECT_EQ(le->newExp - le->oldExp, loot.roleExp) << gate << " " << mode << " hero " << le->roleId;
     }
   }
+}
+
+// The stand-in pays what the served gate rows say, not the sample content's figures: a content build whose gate 1
+// pays other sums and items is paid those, in both modes, and a gate that its table lacks pays nothing.
+TEST(SandboxCampaign, AWonGatePaysTheServedRowsFiguresNotTheSamples) {
+  namespace fs = std::filesystem;
+  const fs::path from = fs::path(SandboxDefaults::ContentFolder()) / "config";
+  std::string why;
+  auto rows = ServedItems::ReadTable<GateDefine>(SandboxDefaults::ContentFolder(), why);
+  ASSERT_TRUE(why.empty()) << why;
+  const struct {
+    int32_t mode;
+    GateAward pays;
+  } cases[] = {{0, {1234, 77, 41, {{102, 4}}}}, {1, {2345, 88, 52, {{104, 2}, {13, 3}}}}};
+  auto file = MakePtr<ConfigFile<GateDefine>>();
+  file->version = "fixture";
+  for (const auto& row : rows) {
+    if (!row || row->gateId == 2) continue;  // gate 2 has no row here
+    if (row->gateId == 1)
+      for (const auto& c : cases) {
+        auto loot = MakePtr<GateLoot>(*(c.mode == 1 ? row->elite : row->normal));
+        loot->gold = c.pays.gold, loot->exp = c.pays.exp, loot->roleExp = c.pays.roleExp;
+        loot->itemList.clear();
+        for (auto [id, num] : c.pays.items) {
+          auto item = MakePtr<WeightAward>();
+          item->type = Award::TYPE_ITEM, item->itemId = id, item->num = num;
+          loot->itemList.push_back(item);
+        }
+        (c.mode == 1 ? row->elite : row->normal) = loot;
+      }
+    file->list.push_back(row);
+  }
+  // The served archive with the gate table put in its place.
+  char pattern[] = "/tmp/mb-sandbox-gates-XXXXXX";
+  const fs::path content = mkdtemp(pattern);
+  fs::create_directories(content / "config");
+  fs::copy_file(from / "latest.json", content / "config" / "latest.json");
+  const auto latest = nlohmann::json::parse(std::ifstream(from / "latest.json"));
+  const std::string archive = latest.at("file").get<std::string>();
+  auto entries = Zip::ReadFile((from / archive).string());
+  ASSERT_TRUE(entries);
+  const auto bytes = DbUtil::EncodeConfig(Ptr<ConfigFile<GateDefine>>(file));
+  for (ZipEntry& e : *entries)
+    if (e.name == "GateDefine.xml") e.bytes.assign(bytes.begin(), bytes.end());
+  std::ofstream(content / "config" / archive, std::ios::binary) << Zip::Write(*entries).value();
+
+  SignedIn s("veteran1", content.string());
+  Player& player = *s.account->player;
+  for (const auto& c : cases) {
+    const int32_t gold = player.gold, exp = player.exp;
+    const ItemCounts items(c.pays.items.begin(), c.pays.items.end());
+    ItemCounts held;
+    for (const auto& [id, n] : items) held[id] = s.Count(id);
+    auto bf = s.Fight(1, c.mode);
+    ASSERT_TRUE(bf && bf->result && bf->result->leftWin) << c.mode;
+    EXPECT_EQ(ListedItems(bf->result->list), items) << c.mode;
+    for (const auto& [id, n] : items) EXPECT_EQ(s.Count(id) - held.at(id), n) << c.mode << " item " << id;
+    EXPECT_EQ(bf->result->gold, c.pays.gold) << c.mode;
+    EXPECT_EQ(bf->result->exp, c.pays.exp) << c.mode;
+    EXPECT_EQ(player.gold - gold, c.pays.gold) << c.mode;
+    EXPECT_EQ(player.exp - exp, c.pays.exp) << c.mode;
+    ASSERT_FALSE(bf->result->roles.empty());
+    for (const auto& le : bf->result->roles)
+      if (le->newLevel == le->oldLevel) EXPECT_EQ(le->newExp - le->oldExp, c.pays.roleExp) << c.mode;
+  }
+  const int32_t gold = player.gold, exp = player.exp;
+  auto bf = s.Fight(2, 0);
+  ASSERT_TRUE(bf && bf->result && bf->result->leftWin);
+  EXPECT_EQ(bf->result->gold, 0);
+  EXPECT_TRUE(ListedItems(bf->result->list).empty());
+  EXPECT_EQ(player.gold, gold);
+  EXPECT_EQ(player.exp, exp);
+  std::error_code ec;
+  fs::remove_all(content, ec);
 }
 
 // A client that asks again for the last wave of a won fight (a resend after a time-out) gets the same answer, and

@@ -24,12 +24,14 @@ inline SandboxKeys TestKeys() { return {"q", "abc123", "_ABC_", "_ABCDEFGH_", "c
 struct SandboxRig {
   Sandbox sandbox;
 
-  explicit SandboxRig(std::string data = {}, int32_t version = 2510) : sandbox(Options(std::move(data), version)) {}
+  explicit SandboxRig(std::string data = {}, int32_t version = 2510, std::string content = {})
+      : sandbox(Options(std::move(data), version, std::move(content))) {}
 
-  static SandboxOptions Options(std::string data, int32_t version) {
+  // Serves `content` (the build's own content folder when empty).
+  static SandboxOptions Options(std::string data, int32_t version, std::string content = {}) {
     SandboxOptions o;
     o.dataFolder = std::move(data);
-    o.contentFolder = SandboxDefaults::ContentFolder();
+    o.contentFolder = content.empty() ? SandboxDefaults::ContentFolder() : std::move(content);
     o.keys = TestKeys();
     o.version = version;
     o.clock = [] { return int64_t{1798000000}; };

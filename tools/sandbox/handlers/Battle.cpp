@@ -325,10 +325,11 @@ Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
     const auto stage = stages.find(bf->progressId);
     // The heroes gain the fight's experience, unless the gate's row says otherwise.
     int64_t heroExp = r.exp;
+    GateAward row;
     if (gate != gates.end()) {
       // A campaign gate gives what its table row lists, as its panel shows: the gold, the team's experience (the
       // result's), the heroes' and the drop.
-      const GateAward row = GateRowAward(gate->second.first, gate->second.second);
+      row = GateRowAward(c, gate->second.first, gate->second.second);
       r.gold = row.gold;
       r.exp = row.exp;
       heroExp = row.roleExp;
@@ -336,7 +337,7 @@ Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
     }
     c.player().gold += r.gold;
     if (gate != gates.end()) {
-      for (auto& a : GiveGateItems(c, gate->second.first, gate->second.second)) r.list.push_back(a);
+      for (auto& a : GiveGateItems(c, row)) r.list.push_back(a);
     } else if (stage != stages.end()) {
       // A side stage's level brings the loot that its screen lists (gold and items credited already; its gold joins
       // the fight's, and its experience goes to the heroes who fought, with the fight's own).

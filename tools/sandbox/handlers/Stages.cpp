@@ -13,6 +13,7 @@
 #include "api/ReqPVEChallenge.h"
 #include "api/ReqPet.h"
 #include "api/ReqPlayerStar.h"
+#include "engine/base/Log.h"
 #include "model/ActivityRecords.h"
 #include "model/BattleRecords.h"
 #include "model/ConfigRecords.h"
@@ -32,12 +33,6 @@ constexpr int32_t kTriesSpent = 31007;  // the day's elite tries of the gate are
 constexpr int32_t kVipTooLow = 10035;   // the VIP level allows no more resets
 constexpr int32_t kBoxStars[] = {9, 21, 30};
 constexpr int32_t kDropItems[] = {101, 103, 110, 113, 116, 117};
-constexpr int32_t kFirstHeroCard = 3001;
-// The sample hero table in its order: a gate drops a fragment of the hero its id picks from it.
-constexpr int32_t kSampleHeroes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 19};
-// A season holds a hundred gates, ten a chapter; the second season opens at level 100.
-constexpr int32_t kSeasonGates = 100, kChapterGates = 10, kSecondSeasonLevel = 100;
-constexpr int32_t kGateBottle = 13;  // a medium experience bottle, so a new team can feed its heroes
 
 PlayerCareer& Career(SandboxCall& c) {
   auto& extra = c.extra();
@@ -96,11 +91,11 @@ Ptr<BattleField> SweptFight(SandboxCall& c, int32_t gateId, bool elite) {
   BattleResult& r = *bf->result;
   r.leftWin = true;
   r.star = 3;
-  const GateAward row = GateRowAward(gateId, elite ? 1 : 0);
+  const GateAward row = GateRowAward(c, gateId, elite ? 1 : 0);
   r.gold = row.gold;
   r.exp = row.exp;
   r.list.push_back(MakeAward(Award::TYPE_ROLE_EXP, 0, row.roleExp));
-  for (auto& a : GiveGateItems(c, gateId, elite ? 1 : 0)) r.list.push_back(a);
+  for (auto& a : GiveGateItems(c, row)) r.list.push_back(a);
   c.player().gold += r.gold;
   // As after a fight, the team rises first, so its heroes can rise as far as its new level.
   AddTeamExp(c.player(), r.exp, c.nowSeconds);
@@ -264,28 +259,20 @@ void FillStageWorld(PlayerExtra& extra) {
     extra.helpList = {Helper(900001, "星河小铃", 7, 12, true), Helper(900002, "晚风糖", 9, 10, false)};
 }
 
-// The level a gate's row is made for: its chapter's opening level and one more a gate.
-int32_t GateLevel(int32_t gateId) {
-  const int32_t g = std::max(1, gateId);
-  const int32_t season = (g - 1) / kSeasonGates + 1, chapter = (g - 1) % kSeasonGates / kChapterGates + 1;
-  const int32_t inner = (g - 1) % kChapterGates + 1;
-  const int32_t opens = (season == 1 ? 1 : kSecondSeasonLevel) + (chapter - 1) * kChapterGates;
-  return opens + inner - 1;
+GateAward GateRowAward(const SandboxCall& c, int32_t gateId, int32_t mode) {
+  const auto row = c.gateAwards.find({gateId, mode == 1 ? 1 : 0});
+  if (row != c.gateAwards.end()) return row->second;
+  EngineLog::Warn("sandbox: gate " + std::to_string(gateId) + (mode == 1 ? " (elite)" : "") +
+                  " has no row in the served gate table; its win pays no gold, experience or items");
+  return {};
 }
 
-GateAward GateRowAward(int32_t gateId, int32_t mode) {
-  const int32_t k = mode == 1 ? 2 : 1;
-  return {100 + 20 * gateId * k, k * TeamLevelExp(GateLevel(gateId)), 150 * k};
-}
-
-std::vector<Ptr<Award>> GiveGateItems(SandboxCall& c, int32_t gateId, int32_t mode) {
-  const int32_t k = mode == 1 ? 2 : 1;
-  const size_t g = size_t(std::max(0, gateId));
-  const int32_t fragment = kFirstHeroCard + 10 * kSampleHeroes[g % std::size(kSampleHeroes)];
-  std::vector<Ptr<Award>> items = {MakeAward(Award::TYPE_ITEM, kDropItems[g % std::size(kDropItems)], k),
-                                   MakeAward(Award::TYPE_ITEM, kGateBottle, k),
-                                   MakeAward(Award::TYPE_ITEM, fragment, k)};
-  for (const auto& a : items) c.GiveItem(a->itemId, a->num);
+std::vector<Ptr<Award>> GiveGateItems(SandboxCall& c, const GateAward& award) {
+  std::vector<Ptr<Award>> items;
+  for (const auto& [id, num] : award.items) {
+    c.GiveItem(id, num);
+    items.push_back(MakeAward(Award::TYPE_ITEM, id, num));
+  }
   return items;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Ptr.h"
+#include "sandbox/ServedItems.h"
 
 class Award;
 class PlayerExtra;
@@ -12,14 +13,11 @@ struct SandboxCall;
 
 void FillStageWorld(PlayerExtra& extra);
 void RecordCampaignWin(SandboxCall& c, int32_t gateId, int32_t mode, int32_t stars);
-// The gold, team experience and hero experience that a gate's table row gives for a win in `mode` (1 elite, which
-// gives twice the normal figures), as the sample table makes them: what the gate panel shows.
-struct GateAward {
-  int32_t gold = 0, exp = 0, roleExp = 0;
-};
-GateAward GateRowAward(int32_t gateId, int32_t mode);
-// The items a won or swept gate drops, as its table row lists them, put in the bag.
-std::vector<Ptr<Award>> GiveGateItems(SandboxCall& c, int32_t gateId, int32_t mode);
+// What a gate's row of the served table gives for a win in `mode` (1 elite): what the gate panel shows. A gate
+// without a row pays nothing, and the log says so.
+GateAward GateRowAward(const SandboxCall& c, int32_t gateId, int32_t mode);
+// The items of a won or swept gate's award, put in the bag.
+std::vector<Ptr<Award>> GiveGateItems(SandboxCall& c, const GateAward& award);
 void MarkHelperUsed(SandboxCall& c, int64_t helperId);
 // The side stages: a try is left today (refused otherwise), and a won level's stars, the try it took and its loot,
 // its gold and items given to the player and all of it returned for the result to list (its experience is for the
