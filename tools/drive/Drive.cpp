@@ -24,6 +24,7 @@
 #include "engine/base/Sort.h"
 #include "engine/host/Device.h"
 #include "engine/host/HostLoop.h"
+#include "engine/render/3d/Camera.h"
 #include "engine/render/3d/Renderer3D.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/RenderTarget.h"
@@ -147,10 +148,18 @@ void Drive::Step() {
   WaitForWork();
   const double cpu = ThreadCpuMs();
   const auto start = std::chrono::steady_clock::now();
-  app_.Frame(kStep);
-  app_.ui().Prepare();
+  Tick();
   cpuMs_.push_back(ThreadCpuMs() - cpu);
   AfterFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
+
+// One frame of the fixed step, as the window's loop runs it: the window gives the 3D cameras its size before each
+// frame, so whatever places itself by a camera (the fighters' head bars) meets the size the frame is drawn at, not
+// the size of the last picture drawn (or the default, before any).
+void Drive::Tick() {
+  Camera::SetScreenSize(app_.ui().pixelWidth(), app_.ui().pixelHeight());
+  app_.Frame(kStep);
+  app_.ui().Prepare();
 }
 
 void Drive::AfterFrame(double frameMs) {
@@ -228,8 +237,7 @@ bool Drive::Render(double seconds, std::string& why) {
     WaitForWork();
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = ProcessCpuMs();
-    app_.Frame(kStep);
-    ui.Prepare();
+    Tick();
     const int before = Renderer3D::Get().lastFrame().drawCalls;
     const int keptBefore = Renderer3D::Get().lastFrame().keptViews;
     // Nothing is cleared here: the window clears nothing before the UI's render either, which clears to black
