@@ -39,7 +39,7 @@ PROPS = [
     (15, "特大经验瓶", "⚱️", 1, 4, "角色获得5000点经验。"),
     (46, "喇叭", "📢", 1, 2, "在世界频道大声说一句话。"),
     (85, "灵犀之羽", "🪶", 2, 4, "心意相通时会发光的羽毛。"),
-    (89, "升阶宝珠", "🟣", 2, 4, "角色升阶的核心材料。"),
+    (89, "升阶宝珠", "💠", 2, 4, "角色升阶的核心材料。"),
 ]
 
 # Grade advance and strengthening: the element beads by element 1 to 4, and the advanced beads from strengthen
@@ -356,7 +356,7 @@ def _campaign(heroes, monsters, pets):
             "normal": loot(1), "elite": loot(2), "sectionMaxGateId": (season - 1) * 100 + (ch - 1) * 10 + 10, "rebirth": 0,
             "normalAdRoleId": 0, "normalAdContent": "", "normalAdBonusInfo": "", "eliteAdRoleId": 0, "eliteAdContent": "", "eliteAdBonusInfo": "",
             # Map places from the picture's top-left corner in design units: the road winds across and back.
-            "posX": 480 + [-330, -210, -90, 30, 150, 300, 210, 70, -70, -220][inner - 1], "posY": 270 - [-150, -60, -140, -40, -130, -10, 95, 60, 120, 130][inner - 1],
+            "posX": 480 + [-330, -210, -90, 30, 150, 300, 210, 70, -70, -220][inner - 1], "posY": 270 - [-150, -60, -140, -40, -130, -10, 95, 60, 92, 130][inner - 1],
             "fightScence": scene, "scenceSound": "Scene_%d" % SCENE_MUSIC[scene], "canDropPet": [1 + gid % len(pets)] if inner == 10 else [],
         })
         for mode in (0, 1):
@@ -443,7 +443,7 @@ def _activities(heroes, pets):
     t["AchievementAward"] = [{"id": i, "type": ty, "description": "%d点活跃宝箱" % pt, "point": pt, "award": [award(2, 0, pt // 2), award(0, 101, 2)]} for i, (ty, pt) in enumerate(((1, 20), (1, 40), (1, 60), (1, 80), (1, 100), (2, 50), (2, 100)), 1)]
     t["PermitQuestDefine"] = [{"id": i, "level": 1, "name": n, "description": n, "target": tgt, "addExperience": 100, "jumpModule": mod, "icon": mod, "disable": 0} for i, (n, tgt, mod) in enumerate((("通关5次冒险", 5, "campaign"), ("赠送好友体力3次", 3, "friend"), ("登录3天", 3, "sign")), 1)]
     t["Festival"] = [{"id": 1, "name": "春节", "description": "新春快乐", "isLunar": True, "month": 1, "date": 1}, {"id": 2, "name": "中秋节", "description": "月圆人团圆", "isLunar": True, "month": 8, "date": 15}, {"id": 3, "name": "晨铃节", "description": "小镇的生日", "isLunar": False, "month": 5, "date": 20}]
-    t["FaceConst"] = [{"lv": lv, "face": lv * lv * 50, "missionBonusMulti": round(1 + lv * 0.05, 2), "awardList": [award(2, 0, 10 * lv)]} for lv in range(1, 31)]
+    t["FaceConst"] = [{"lv": lv, "face": lv * lv * 50, "missionBonusMulti": float(lv * 50), "awardList": [award(2, 0, 10 * lv)]} for lv in range(1, 31)]
     t["AdAwardConf"] = [{"type": 1, "awards": award_text([award(3, 0, 5000)])}, {"type": 2, "awards": award_text([award(4, 0, 30)])}]
     t["AdConfig"] = [{"channelId": "sample", "name": "示例广告", "appId": "0", "adId": "0", "adName": "%d,奖励视频" % k, "type": 1, "award": award_text([award(3, 0, 1000 * k)])} for k in (1, 2)]
     t["Question"] = [

@@ -313,8 +313,8 @@ def icon_groups(tables):
     for sex in (0, 1):
         for n in range(16):
             misc["bundle/Icos/Title/face_%d_%d" % (sex, n)] = lambda n=n, sex=sex: _title_badge(n, sex)
-    for k, (top, bottom) in ((1001, ("#FFE6F0", "#F7A3BF")), (1002, ("#FFF3B0", "#F2C14E"))):
-        misc["MainBg/%d" % k] = lambda top=top, bottom=bottom: theme.rounded((128, 128), 64, top, bottom, rim="#FFFFFF", rim_w=4)
+    for k, (top, bottom), charm in ((1001, ("#FFE6F0", "#F7A3BF"), "🔔"), (1002, ("#FFF3B0", "#F2C14E"), "🌸")):
+        misc["MainBg/%d" % k] = lambda top=top, bottom=bottom, charm=charm: _head_bg(top, bottom, charm)
         misc["MainBg/%dPlus" % k] = lambda top=top, bottom=bottom: theme.rounded((192, 192), 96, top, bottom, rim=("#F6D27A", "#C98E2E"), rim_w=8, gloss=True)
     # The heads of the gates' bosses by door type.
     for door, ch in ((1, "🌹"), (2, "🐉"), (3, "👑")):
@@ -336,13 +336,26 @@ def step(state, out, source, chars, tables):
 
         assets.update(state.run("bg:" + key, build.fingerprint(code, key, size), make))
         names.append("bg:" + key)
+    # The item pictures are painted from their emoji, so a changed emoji must paint the group anew.
+    emoji = sorted(prop_emoji(tables).items())
     for group, entries in icon_groups(tables).items():
         def make(group=group, entries=entries):
             return {key: {"file": build.save_png(out, "files/icons/%s.png" % key.replace("bundle/Icos/", "").replace("/", "_"), paint()), "bundle": "icons_" + group} for key, paint in entries.items()}
 
-        assets.update(state.run("icons:" + group, build.fingerprint(code, group, sorted(entries)), make))
+        assets.update(state.run("icons:" + group, build.fingerprint(code, group, sorted(entries), emoji if group == "props" else None), make))
         names.append("icons:" + group)
     return assets, names
+
+
+def _head_bg(top, bottom, charm):
+    """A head background: a round plate in the frame's colours with its charms strewn along the rim."""
+    img = theme.rounded((128, 128), 64, top, bottom, rim="#FFFFFF", rim_w=4)
+    small = theme.emoji(charm, 26)
+    for k in range(6):
+        a = math.radians(90 + 60 * k)
+        x, y = 64 + 50 * math.cos(a), 64 + 50 * math.sin(a)
+        img.alpha_composite(small, (round(x - 13), round(y - 13)))
+    return img
 
 
 # A face title badge: the title's name on a ribbon and its stars in a row under it. Every holder shows it at this

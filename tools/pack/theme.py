@@ -246,6 +246,9 @@ def sprites():
     for name, ch in HALL_ICONS.items():
         s["hall_" + name] = (emoji(ch, 112), None)
     s["hall_sign"] = (_calendar(112), None)  # the colour font's calendar page is written in English
+    # The server screen's account and tool buttons.
+    for name, ch in (("notice", "📢"), ("privacy", "🛡️"), ("age", "🎈"), ("settings", "⚙️"), ("switch", "🔄"), ("repair", "🔧")):
+        s["tool_" + name] = (emoji(ch, 96), None)
     for name, ch in (("icon_gold", "🪙"), ("icon_diamond", "💎"), ("icon_energy", "💗"), ("icon_apple", "🍎"), ("icon_score", "⭐"), ("icon_medal", "🏅"), ("icon_token", "🎫"), ("icon_power", "⚡"), ("icon_lock", "🔒"), ("icon_petal", "🌸"), ("icon_exp", "✨")):
         s[name] = (emoji(ch, 64), None)
     # The heads a new role may choose on the role creation screen.

@@ -3,6 +3,7 @@
 #include "battle/actors/Charactor.h"
 #include "battle/engine/Live.h"
 #include "battle/screens/EndScreenRules.h"
+#include "config/XmlSysConfig.h"
 #include "core/AssetPaths.h"
 #include "core/Log.h"
 #include "engine/scene/Clock.h"
@@ -62,11 +63,15 @@ bool BattleHeads::Show(Sprite& ring, const std::string& sprite, const std::strin
   return true;
 }
 
+bool BattleHeads::ShowModel(Sprite& ring, int32_t modelId) {
+  const std::string path = GameTool::GetBigHeadIconByItemId(modelId);
+  return Show(ring, XmlSysConfig::GetRoleConfig(modelId) ? "" : std::to_string(modelId), path);
+}
+
 void BattleHeadItemView::SetRole(Ptr<BattleTempTinyRole> r) {
   // A statistic made from a record without the combatant's look still names its role, whose head it shows.
   const int32_t model = r && r->tinyRole && r->tinyRole->modelId != 0 ? r->tinyRole->modelId : r ? r->roleId : 0;
-  if (model != 0 && headIco)
-    BattleHeads::Show(*headIco, std::to_string(model), GameTool::GetBigHeadIconByItemId(model));
+  if (model != 0 && headIco) BattleHeads::ShowModel(*headIco, model);
   role_ = std::move(r);
 }
 
@@ -75,9 +80,7 @@ void BattleHeadItemView::Init(Charactor* c) {
   chara = c;
   c->SetHeadState(this, this);
   maxHp = currHp = c->hpMax;
-  if (headIco && c->roleInfo)
-    BattleHeads::Show(*headIco, std::to_string(c->roleInfo->modelId),
-                      GameTool::GetBigHeadIconByItemId(c->roleInfo->modelId));
+  if (headIco && c->roleInfo) BattleHeads::ShowModel(*headIco, c->roleInfo->modelId);
 }
 
 void BattleHeadItemView::SetHp(float v) {

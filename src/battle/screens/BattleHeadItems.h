@@ -23,6 +23,10 @@ namespace BattleHeads {
 // Puts a head in `ring`: the sprite of that name where the atlases have one, otherwise the picture at `path` in the
 // ring's child "picture". Without either the ring stays empty, with a log line. Returns whether a head was found.
 bool Show(Sprite& ring, const std::string& sprite, const std::string& path);
+// The head of the fighter of that model: a hero's is always its head picture, since the atlases' numbered sprites
+// name other pictures (an award's by its type or item id) that a hero's number may equal; any other model's is
+// found as `Show` finds it.
+bool ShowModel(Sprite& ring, int32_t modelId);
 }  // namespace BattleHeads
 
 // Registered in templates as "BattleHeadItem"; the fighter reaches it through its head state. Its parts are all

@@ -223,9 +223,7 @@ void PVPEndView::InitView() {
   if (labInfo) labInfo->SetText(EndScreenRules::SeriesTips(won, result ? result->roleDead : 0, SeriesLastRound()));
   // The player's side shows its best fighter; the opponent the head named by its player id, or the head picture
   // that its record names. A fighter of the opponent's team is not the opponent: without either the ring stays empty.
-  if (result && slefHead)
-    BattleHeads::Show(*slefHead, std::to_string(result->mvpRoleId),
-                      GameTool::GetBigHeadIconByItemId(result->mvpRoleId));
+  if (result && slefHead) BattleHeads::ShowModel(*slefHead, result->mvpRoleId);
   if (rival.playerId != 0 && rivalHead)
     BattleHeads::Show(*rivalHead, std::to_string(rival.playerId),
                       rival.head != 0 ? GameTool::GetBigHeadIconByItemId(rival.head) : "");

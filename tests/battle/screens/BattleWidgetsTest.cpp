@@ -1,5 +1,6 @@
 // The small widgets of the battle screens on real or small templates: the head item's buff icons and blood bar,
 // the experience bar's passes, the team panel, the statistics columns and the hatred panel's ranking.
+#include "../../TableRows.h"
 #include "../../ui/UiFrameFixture.h"
 #include "battle/actors/Charactor.h"
 #include "battle/engine/BattleInstance.h"
@@ -135,6 +136,23 @@ TEST_F(BattleWidgetsTest, HeadItemKeepsFourBuffsAndFollowsItsFightersHp) {
   EXPECT_FLOAT_EQ(item.bloodBar->value(), 0.25f);
   item.ChangeBuffPos();
   EXPECT_EQ(item.buffRight->node().childCount(), 3);
+}
+
+// The theme names award pictures by number too (gold is "3"): a hero of that number still shows its own head, while
+// a model that is no hero's finds its sprite by its number.
+TEST_F(BattleWidgetsTest, AHerosHeadNeverTakesTheAwardPictureOfItsNumber) {
+  ASSERT_TRUE(UiAtlases::Has("3"));
+  ASSERT_TRUE(UiAtlases::Has("7044"));
+  PutTable<RoleConfig>({Row<RoleConfig>([](RoleConfig& r) { r.id = 3, r.name = "金穗"; })});
+  auto& item = Panel<BattleHeadItemView>("HeadItem");
+  auto hero = MakePtr<BattleTempTinyRole>();
+  hero->roleId = 3;
+  item.SetRole(hero);
+  EXPECT_EQ(item.headIco->spriteName(), "head_ring");
+  auto other = MakePtr<BattleTempTinyRole>();
+  other->roleId = 7044;
+  item.SetRole(other);
+  EXPECT_EQ(item.headIco->spriteName(), "7044");
 }
 
 TEST_F(BattleWidgetsTest, ExperienceBarFillsEachLevelThenStopsAtTheNewRatio) {
