@@ -298,8 +298,7 @@ TEST(Movie, PlaysOnTheFrameClockAndATapSkipsIt) {
   }
   EXPECT_EQ(ends, std::vector<bool>{false});
 
-  Movie::Play(
-      MovieFile(), [&](bool skipped) { ends.push_back(skipped); }, false);
+  Movie::Play(MovieFile(), [&](bool skipped) { ends.push_back(skipped); }, false);
   Movie::Update(0.1);
   EXPECT_TRUE(Movie::HandleInput(Tap()));  // the movie has the screen, but this one may not be skipped
   EXPECT_TRUE(Movie::IsPlaying());
