@@ -202,12 +202,16 @@ def tables(chars):
     return t
 
 
+# A hero's strengths in a word or two, by class (1 attacker, 2 tank, 3 support, 4 healer).
+STRENGTHS = {1: "擅长进攻", 2: "擅长防守", 3: "擅长辅助", 4: "擅长治疗"}
+
+
 def _role(h):
     sid = 100 + h["id"] * 10
     return {
         "id": h["id"], "isMaster": h["id"] == 1, "name": h["name"], "sex": h.get("sex", 0), "weaponName": h["weapon"]["name"], "description": h["story"],
         "starId": h["quality"], "star": "★" * h["quality"], "roleClass": h["roleClass"], "normalAttack": 1, "skill1": sid + 1, "skill2": sid + 2, "skill3": sid + 3, "skill4": sid + 4,
-        "display": True, "attribute": ELEMENTS[h["element"]], "attr": attr(1, 1 + h["quality"] * 0.1), "quality": h["quality"],
+        "display": True, "attribute": STRENGTHS[h["roleClass"]], "attr": attr(1, 1 + h["quality"] * 0.1), "quality": h["quality"],
         "attackRate": 10000 + 500 * h["roleClass"], "defenceRate": 10000, "maxHpRate": 10000, "speedRate": 10000, "hitRate": 10000, "hitResRate": 10000, "critRate": 10000, "critResRate": 10000, "element": h["element"],
     }
 
@@ -225,6 +229,7 @@ def _shot_bones(sid, play, strikes):
     return ";".join("%s,skill_b_%d" % (bone, sid) for bone in SHOT_BONES[: max(1, strikes)])
 
 
+# A skill's info carries no closing full stop: the client puts its own after it, before the level's effect.
 def _skill_row(sid, name, play, strikes, element, info, target=2, closeup=None):
     return {
         "id": sid, "name": name, "activeType": 1, "info": info, "target": target, "effect": "", "targetCount": strikes if play in ("5", "9") else (5 if play in ("4", "8") else 1),
@@ -243,18 +248,18 @@ def _skills(heroes, monsters, pets):
     for n, h in enumerate(heroes):
         base = 100 + h["id"] * 10
         play = HERO_PLAY[h["id"]]
-        rows.append(_skill_row(base + 1, SKILL_NAMES[n], play, strikes_of(play), h["element"], "%s的绝技，对敌人造成大量伤害。" % h["name"], closeup=HERO_CLOSEUP[play]))
-        rows.append(_skill_row(base + 2, "%s·守护" % h["name"], "1", 1, h["element"], "为自己加上护盾。", target=3))
-        rows.append(_skill_row(base + 3, "%s·激励" % h["name"], "4", 1, h["element"], "提升全队攻击。", target=1))
-        rows.append(_skill_row(base + 4, "%s·专注" % h["name"], "1", 1, h["element"], "被动：暴击提高。", target=3))
+        rows.append(_skill_row(base + 1, SKILL_NAMES[n], play, strikes_of(play), h["element"], "%s的绝技，对敌人造成大量伤害" % h["name"], closeup=HERO_CLOSEUP[play]))
+        rows.append(_skill_row(base + 2, "%s·守护" % h["name"], "1", 1, h["element"], "为自己加上护盾", target=3))
+        rows.append(_skill_row(base + 3, "%s·激励" % h["name"], "4", 1, h["element"], "提升全队攻击", target=1))
+        rows.append(_skill_row(base + 4, "%s·专注" % h["name"], "1", 1, h["element"], "被动：暴击提高", target=3))
         for k in range(1, 5):
             for lv in range(1, 11):
                 levels.append({"k": lv + (base + k) * 1000, "v": "技能等级%d：效果提升%d%%" % (lv, lv * 8)})
     for m in monsters:
         play = "5" if m.get("boss") else "1"
-        rows.append(_skill_row(1000 + m["id"], "%s之击" % m["name"], play, strikes_of(play), m["element"], "怪物的技能。"))
+        rows.append(_skill_row(1000 + m["id"], "%s之击" % m["name"], play, strikes_of(play), m["element"], "怪物的技能"))
     for i, p in enumerate(pets):
-        rows.append(_skill_row(1300 + i + 1, p["skill"], "4", 1, p["element"], "灵宠技能：%s。" % p["skill"], target=1))
+        rows.append(_skill_row(1300 + i + 1, p["skill"], "4", 1, p["element"], "灵宠技能：%s" % p["skill"], target=1))
     return rows, levels
 
 

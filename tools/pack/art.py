@@ -269,6 +269,40 @@ GOT_FROM = {
 }
 
 
+# Items whose emoji is a bare coloured disc are painted as glossy beads of that colour instead.
+BEADS = {"🟣": ("#C59BFF", "#7A3FD1"), "🟡": ("#FFF1A0", "#E0A020"), "🔵": ("#A8DAFF", "#2F7FD9"), "🟢": ("#B8F0B0", "#3E9E4E"), "🟤": ("#E0B890", "#7A4A2A")}
+
+
+def bead(colours, size):
+    """A glossy bead: a shaded sphere with a soft shadow, a bright highlight and a twinkle."""
+    light, dark = colours
+    n = size * 4
+    img = Image.new("RGBA", (n, n))
+    shadow = Image.new("L", (n, n))
+    ImageDraw.Draw(shadow).ellipse((n * 0.18, n * 0.78, n * 0.82, n * 0.94), fill=110)
+    img.paste(Image.new("RGBA", (n, n), (60, 40, 30, 255)), (0, 0), shadow.filter(ImageFilter.GaussianBlur(n * 0.03)))
+    r, cx, cy = n * 0.38, n * 0.5, n * 0.47
+    y, x = np.mgrid[0:n, 0:n].astype(float)
+    d = np.hypot(x - cx, y - cy) / r
+    lit = np.clip(np.maximum(np.hypot(x - (cx - r * 0.35), y - (cy - r * 0.4)) / (r * 1.5), np.clip(d, 0, 1) ** 4), 0, 1)[..., None]
+    a, b = np.array(theme.rgb(light), float), np.array(theme.rgb(dark), float)
+    body = a * (1 - lit) + b * lit
+    body[..., 3] = np.clip((1 - d) * r * 0.5, 0, 1) * 255
+    img.alpha_composite(Image.fromarray(body.round().astype(np.uint8), "RGBA"))
+    gloss = Image.new("RGBA", (n, n))
+    ImageDraw.Draw(gloss).ellipse((cx - r * 0.62, cy - r * 0.78, cx - r * 0.02, cy - r * 0.3), fill=(255, 255, 255, 170))
+    img.alpha_composite(gloss.filter(ImageFilter.GaussianBlur(n * 0.015)))
+    tw = ImageDraw.Draw(img)
+    sx, sy, k = cx + r * 0.42, cy + r * 0.3, r * 0.22
+    tw.polygon([(sx, sy - k), (sx + k * 0.25, sy - k * 0.25), (sx + k, sy), (sx + k * 0.25, sy + k * 0.25), (sx, sy + k), (sx - k * 0.25, sy + k * 0.25), (sx - k, sy), (sx - k * 0.25, sy - k * 0.25)], fill=(255, 255, 255, 230))
+    return img.resize((size, size), Image.LANCZOS)
+
+
+def prop_picture(e, size):
+    """An item's picture from its emoji: a painted bead for a bare disc, else the emoji itself."""
+    return bead(BEADS[e], size) if e in BEADS else theme.emoji(e, size)
+
+
 def prop_emoji(tables):
     """Picture name -> emoji of every item picture: items by id or icon id, furniture by id, resources by "-" and type."""
     names = {}
@@ -289,14 +323,14 @@ def prop_sprites(tables, size=96):
     """The item pictures once more as sprites of the theme's atlas, for the icons and dialog cells that draw sprites:
     "prop_" and the picture's name, so that they never clash with the other sprites named by a number; "prop_1" is
     the picture of an item that has none of its own."""
-    s = {"prop_" + name: (theme.emoji(e, size), None) for name, e in prop_emoji(tables).items()}
+    s = {"prop_" + name: (prop_picture(e, size), None) for name, e in prop_emoji(tables).items()}
     s["prop_1"] = (badges.unknown_item(size), None)
     return s
 
 
 def icon_groups(tables):
     """Group name -> {key: painter} of every small picture drawn from the emoji font or the theme's shapes."""
-    props = {"bundle/Icos/Props/" + name: (lambda e=e: theme.emoji(e, 128)) for name, e in prop_emoji(tables).items()}
+    props = {"bundle/Icos/Props/" + name: (lambda e=e: prop_picture(e, 128)) for name, e in prop_emoji(tables).items()}
     props["bundle/Icos/Props/icon_bomb"] = lambda: theme.emoji("💣", 128)
     skills = {"bundle/Icos/SkillIco/%d" % s["id"]: (lambda s=s: icon_tile(PLAY_EMOJI.get(s["artPlayType"], "✨"), 128, ELEMENT_TILES.get(s["element"], ELEMENT_TILES[1]))) for s in tables["SkillConst"]}
     features = {"bundle/Icos/Module/%s" % r["ico"]: (lambda e=r["_emoji"]: theme.emoji(e, 128)) for r in tables["OpenLevelDefine"]}

@@ -188,7 +188,7 @@ def sprites():
     s["name_plate"] = (rounded((320, 108), 22, "#FFFBEF", "#F8E6C4", rim=("#F6D27A", "#C98E2E"), rim_w=4, shadow=True), [40, 40, 40, 40])
     s["toast"] = (rounded((200, 72), 36, "#6B4C2A", "#4E361B", rim="#D9A441", rim_w=2), [36, 36, 36, 36])
     s["select"] = (rounded((128, 128), 26, "#FFF3B0", "#FFE27A", rim="#FFD21F", rim_w=6), [32, 32, 32, 32])
-    s["divider"] = (rounded((96, 8), 4, "#E9C98A", "#D9A441"), [12, 0, 12, 0])
+    s["divider"] = (_divider(96, 8), [12, 0, 12, 0])
     for q, (top, bottom) in QUALITY.items():
         s["cell_q%d" % q] = (rounded((128, 128), 24, top, bottom, rim="#FFFFFF", rim_w=5, shadow=True), [32, 32, 32, 32])
         s["frame_q%d" % q] = (_frame(128, bottom), [32, 32, 32, 32])
@@ -411,6 +411,17 @@ def _frame(d, colour):
     dr.rounded_rectangle((0, 0, W - 1, W - 1), 24 * SS, outline=rgb("#FFFFFF"), width=7 * SS)
     dr.rounded_rectangle((4 * SS, 4 * SS, W - 1 - 4 * SS, W - 1 - 4 * SS), 21 * SS, outline=rgb(colour), width=4 * SS)
     return img.resize((d, d), Image.LANCZOS)
+
+
+def _divider(w, h):
+    """A thin gold rule across the middle of its box, fading out at both ends: a separator, not a bar."""
+    img = Image.new("RGBA", (w, h))
+    line = rounded((w, 3), 1, "#E2BD78", "#D3A253")
+    fade = np.clip(np.minimum(np.arange(w), np.arange(w)[::-1]) / 12.0, 0, 1)
+    arr = np.array(line)
+    arr[..., 3] = (arr[..., 3] * fade[None, :]).astype(np.uint8)
+    img.paste(Image.fromarray(arr, "RGBA"), (0, (h - 3) // 2))
+    return img
 
 
 def _ring(d):

@@ -106,7 +106,7 @@ class PetPreFightView : public EasyBaseView<PetPreFightController> {
   static constexpr int32_t kGuideSlot = 1;
   static constexpr int32_t kTapFrames = 9, kTapForget = 50;
   // Where the open tab's cells hang under it (the top-left corner of the grid), and the gap before each later tab.
-  static constexpr float kGridX = -50, kGridY = -30, kTabGap = 50;
+  static constexpr float kGridX = -100, kGridY = -30, kTabGap = 50;
   static constexpr float kPlaceDelay = 0.5f;
   static PetPreFightView* Instance();
 
