@@ -1,8 +1,11 @@
 #include "ui/MessageItem.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
 #include "ui/UiHooks.h"
 
 namespace {
@@ -54,6 +57,7 @@ std::vector<AwardItem> MergeAward(const std::vector<AwardItem>& list) {
 }
 
 void MessageItemView::Awake() {
+  templateY_ = node().localPosition().y;
   goItem->SetActive(false);
   btnOK->OnClick({this, &MessageItemView::ClickOK});
   btnNot->OnClick({this, &MessageItemView::ClickNot});
@@ -62,7 +66,7 @@ void MessageItemView::Awake() {
 
 void MessageItemView::InitView() {
   Vec3 p = node().localPosition();
-  node().SetLocalPosition({p.x, p.y, kZ});
+  node().SetLocalPosition({p.x, templateY_, kZ});
   node().SetAsLastSibling();
   InitWindow();
   UiHooks::HideHenshinModel();
@@ -82,6 +86,26 @@ void MessageItemView::ShowDoubleAward(const std::vector<AwardItem>& list, Callba
   Fill(list, true);
   int64_t tickets = MessageItemController::adTickets ? MessageItemController::adTickets() : 0;
   adLabel->SetText(std::to_string(tickets));
+}
+
+void MessageItemView::PlaceOver(Node* title) {
+  Node* box = node().Find("box");
+  Node* ribbon = node().Find("ribbon");
+  Node* parent = node().parent();
+  Widget* boxWidget = box ? box->GetComponent<Widget>() : nullptr;
+  Widget* ribbonWidget = ribbon ? ribbon->GetComponent<Widget>() : nullptr;
+  Widget* titleWidget = title ? title->GetComponent<Widget>() : nullptr;
+  if (!boxWidget || !ribbonWidget || !titleWidget || !parent) return;
+  // The title's top and bottom in the space that the pop-up stands in.
+  const Rect r = titleWidget->LocalRect();
+  const float a = parent->InverseTransformPoint(title->TransformPoint({r.x, r.y, 0})).y;
+  const float b = parent->InverseTransformPoint(title->TransformPoint({r.x, r.yMax(), 0})).y;
+  const float titleTop = std::max(a, b), titleBottom = std::min(a, b);
+  const float ribbonTop = ribbon->localPosition().y + ribbonWidget->LocalRect().yMax();
+  const float boxTop = box->localPosition().y + boxWidget->LocalRect().yMax();
+  Vec3 p = node().localPosition();
+  if (p.y + ribbonTop <= titleBottom) return;  // clear of it where the template stands
+  node().SetLocalPosition({p.x, titleTop - boxTop, p.z});
 }
 
 void MessageItemView::Fill(const std::vector<AwardItem>& list, bool doubleForm) {
@@ -181,6 +205,14 @@ void MessageItemController::WithView(std::function<void(MessageItemView&)> fill)
 
 void MessageItemController::Show(const std::vector<AwardItem>& list, Callback<> actionOK) {
   WithView([list, actionOK](MessageItemView& v) { v.Show(list, actionOK); });
+}
+
+void MessageItemController::ShowOver(Node& title, const std::vector<AwardItem>& list, Callback<> actionOK) {
+  Ref<Node> over(&title);
+  WithView([over, list, actionOK](MessageItemView& v) {
+    v.Show(list, actionOK);
+    v.PlaceOver(over.get());
+  });
 }
 
 void MessageItemController::ShowDoubleAward(const std::vector<AwardItem>& list, Callback<> actionOK,

@@ -43,6 +43,10 @@ class MessageItemView : public EasySmallView {
 
   void Show(const std::vector<AwardItem>& list, Callback<> ok);
   void ShowDoubleAward(const std::vector<AwardItem>& list, Callback<> ok, Callback<> dbl);
+  // The template stands the pop-up low enough to keep clear of a full-screen window's ribbon. A screen whose title
+  // sits lower (under the top bar) names its title ribbon: where the pop-up's ribbon would meet it, the box moves up
+  // to hide that ribbon whole and its own ribbon takes the title's place. Empty: where the template puts it.
+  void PlaceOver(Node* title);
   void ClickOK();
   void ClickNot() { ClickOK(); }
   void GuiderCallBack() { ClickOK(); }
@@ -61,6 +65,7 @@ class MessageItemView : public EasySmallView {
   Routine OnDouble();
   Routine Reposition();
 
+  float templateY_ = 0;
   Outlet<Button> btnOK{*this, "btnOK"}, btnNot{*this, "btnNot"}, doubleAwardBtn{*this, "doubleAwardBtn"};
   Outlet<Node> goItem{*this, "goItem"}, grid{*this, "grid"}, packIcon{*this, "packIcon"}, adGo{*this, "adGo"};
   Outlet<Sprite> bg{*this, "bg"};
@@ -76,6 +81,8 @@ class MessageItemController : public EasySmallController<MessageItemView> {
 
   Ref<MessageItemView> CreateView() override { return {}; }
   void Show(const std::vector<AwardItem>& list, Callback<> actionOK = {});
+  // The same over a screen whose title ribbon sits low (see `MessageItemView::PlaceOver`).
+  void ShowOver(Node& title, const std::vector<AwardItem>& list, Callback<> actionOK = {});
   void ShowDoubleAward(const std::vector<AwardItem>& list, Callback<> actionOK, Callback<> actionDouble);
   MessageItemView* view() const { return view_ && view_->MessageEnabled ? view_.get() : nullptr; }
   // Closes without running an action (the guide); the 3D hero shows again.

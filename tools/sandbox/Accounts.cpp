@@ -249,6 +249,9 @@ void Accounts::MakeVeteran(SandboxAccount& a) {
   extra.roleEquipList.clear();
   for (int32_t id : kHeroes) AddHeroPieces(extra, id);
   RecomputeHeroes(extra);
+  // A played account's heroes stand part of the way through their level, so their experience bars show it.
+  for (auto& hero : extra.fighters)
+    if (hero) hero->exp = hero->levelMaxExp * 2 / 5;
 }
 
 void Accounts::Save() {

@@ -102,7 +102,10 @@ void Label::Relayout(float scale) {
   if (overflow_ != LabelOverflow::ResizeFreely) st.maxWidth = std::max(1.f, boxW - 2.f * st.outline);
   layout_ = LayoutText(styled, st, &breaks_);
   overflow_flag_ = false;
-  auto over = [](const TextLayoutResult& l, float w, float h) { return l.height > h + 0.5f || l.width > w + 0.5f; };
+  // Lines cut by the line limit count as not fitting: a one-line label shrinks until its text is one line.
+  auto over = [](const TextLayoutResult& l, float w, float h) {
+    return l.clipped || l.height > h + 0.5f || l.width > w + 0.5f;
+  };
   const int minUnits = std::max(1, static_cast<int>(std::lround(std::min(fontSize_, kMinShrinkUnits))));
   const bool fitting = overflow_ == LabelOverflow::Shrink || overflow_ == LabelOverflow::Clamp;
   const bool byDesign = fitting && std::fabs(scale - 1.f) > 1e-4f && over(layout_, boxW, boxH);
@@ -124,7 +127,7 @@ void Label::Relayout(float scale) {
       st.pixelSize = std::max(1, static_cast<int>(std::lround(design.pixelSize * scale)));
       layout_ = LayoutText(styled, st, &breaks_);
     }
-    overflow_flag_ = over(atDesign, width(), height()) || atDesign.clipped;
+    overflow_flag_ = over(atDesign, width(), height());
   } else if (overflow_ == LabelOverflow::Shrink) {
     int minPixels = std::max(1, static_cast<int>(std::lround(std::min(fontSize_, kMinShrinkUnits) * scale)));
     while (over(layout_, boxW, boxH) && st.pixelSize > minPixels) {
@@ -133,7 +136,7 @@ void Label::Relayout(float scale) {
     }
     overflow_flag_ = over(layout_, boxW, boxH);
   } else if (overflow_ == LabelOverflow::Clamp) {
-    overflow_flag_ = over(layout_, boxW, boxH) || layout_.clipped;
+    overflow_flag_ = over(layout_, boxW, boxH);
   }
   if (!byDesign) overflow_flag_ = overflow_flag_ || layout_.clipped;
   laidPixelSize_ = st.pixelSize;

@@ -461,7 +461,13 @@ void GateSlectView::GetBoxAward() {
                                       std::vector<AwardItem> shown;
                                       for (const auto& a : awards)
                                         if (a) shown.push_back({a->type, a->itemId, a->num});
-                                      MessageItemController::Get().Show(shown);
+                                      // The chapter's title sits under the top bar: the pop-up lays its
+                                      // box over it.
+                                      Node* top = self ? self->node().FindDeep("topArea") : nullptr;
+                                      if (Node* title = top ? top->Find("ribbon") : nullptr)
+                                        MessageItemController::Get().ShowOver(*title, shown);
+                                      else
+                                        MessageItemController::Get().Show(shown);
                                     }),
                                 c->curSeason, c->ChapterId, c->isElite ? 1 : 0);
 }

@@ -362,7 +362,11 @@ void StarCardView::PutCardBack() {
     std::vector<AwardItem> shown;
     for (const auto& a : gotAward)
       if (a) shown.push_back({a->type, a->itemId, a->num});
-    MessageItemController::Get().Show(shown);
+    // The board's title sits under the top bar: the pop-up lays its box over it.
+    if (Node* title = superView ? superView->node().Find("ribbon") : nullptr)
+      MessageItemController::Get().ShowOver(*title, shown);
+    else
+      MessageItemController::Get().Show(shown);
   }
 }
 

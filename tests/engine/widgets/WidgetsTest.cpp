@@ -355,6 +355,28 @@ TEST_F(UiTest, LabelsFitTheSameAtEveryWindowScale) {
   }
 }
 
+// A one-line limit holds while shrinking: text that would wrap in a box tall enough for two lines shrinks until it
+// stands on one line, rather than keeping its size and losing its second line; past the smallest size it overflows.
+TEST_F(UiTest, AShrinkingLabelKeepsToItsLineLimit) {
+  Ref<Node> n = Build(R"(<frame>
+      <label name="oneLine" size="80 50" max-lines="1" text="星光的水晶" font-size="20"/>
+      <label name="tooLong" size="80 50" max-lines="1" text="收集了一整夜星光的水晶" font-size="20"/>
+      <label name="free" size="80 50" text="星光的水晶" font-size="20"/>
+    </frame>)");
+  auto label = [&](const char* name) { return n->Find(name)->GetComponent<Label>(); };
+  for (int h : {720, 1080}) {
+    root->SetScreenSize(h * 16 / 9, h);
+    root->Prepare();
+    EXPECT_FALSE(label("oneLine")->overflowing()) << h;
+    EXPECT_LE(label("oneLine")->printedSize().x, 80.5f) << h;
+    EXPECT_LT(label("oneLine")->printedSize().y, 30) << h << ": one line of 16 units";
+    EXPECT_TRUE(label("tooLong")->overflowing()) << h;
+    // Without a limit the same text wraps onto two lines at its own size, which the box holds.
+    EXPECT_FALSE(label("free")->overflowing()) << h;
+    EXPECT_GT(label("free")->printedSize().y, 40) << h;
+  }
+}
+
 TEST_F(UiTest, TypewriterRevealsTextOverTime) {
   Ref<Node> n = Build(R"(<label text="[956A44]一二三四五六[-]" overflow="fit" typewriter="10"/>)");
   auto* l = n->GetComponent<Label>();

@@ -91,4 +91,24 @@ TEST_F(CompoundScreen, CountsAreTheBagsAgainWhenTheScreenShowsAgain) {
   EXPECT_EQ(v.JudeCompoundDataBeforeRequest(), 1);
 }
 
+// The count dialog opens over the screen: each of the lock and the robs, with their counts, lies wholly under the
+// dialog or wholly clear of it and of its close button, so that nothing of the screen seems to stick out of it.
+TEST_F(CompoundScreen, TheCountDialogLeavesNothingOfTheScreenHalfUnderIt) {
+  CompoundView& v = Open();
+  Node& dialog = Make("UIPrefab/Items/Prefab_GoodsAttribute");
+  Frames(2);
+  Node* box = dialog.FindDeep("buyWindow");
+  Node* close = dialog.FindDeep("btnClose");
+  ASSERT_TRUE(box && close);
+  auto apart = [&](Node& a, Node& b) {
+    const Rect r = Bounds(a), s = Bounds(b);
+    return r.x + r.w <= s.x || s.x + s.w <= r.x || r.y + r.h <= s.y || s.y + s.h <= r.y;
+  };
+  for (const char* part : {"sprite_lock", "label_lockNum", "robIcon", "robLabel"}) {
+    Node* n = v.node().FindDeep(part);
+    ASSERT_TRUE(n) << part;
+    EXPECT_TRUE(Covers(*box, *n) || (apart(*box, *n) && apart(*close, *n))) << part;
+  }
+}
+
 }  // namespace

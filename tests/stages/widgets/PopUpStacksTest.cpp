@@ -4,6 +4,7 @@
 #include "IconFixture.h"
 #include "battle/screens/RegisterBattleScreens.h"
 #include "stages/RegisterStages.h"
+#include "ui/MessageItem.h"
 
 namespace {
 
@@ -30,10 +31,15 @@ TEST_F(PopUpStacks, APopUpHidesTheCloseButtonAndTheRibbonBehind) {
     const char* front;   // empty for a pop-up inside the back template
     const char* box;
     const char* frontRibbon;
+    bool placed = false;  // the opening screen names its title for the pop-up to lay its box over
   };
   const char* gates = "UIPrefab/Transcript/Prefab_GateSelect";
   const char* helper = "UIPrefab/HelpBattle/Prefab_HelpBattle";
+  const char* reward = "UIPrefab/Common/Prefab_Messager_Item";
   const Case cases[] = {
+      {gates, "topArea", "ribbon", "", reward, "box", "ribbon", true},
+      {"UIPrefab/Starpve/Prefab_Starpve", "", "ribbon", "", reward, "box", "ribbon", true},
+      {"UIPrefab/Challenge/Prefab_GoldBattle", "", "ribbon", "", helper, "helpBox", "helpRibbon"},
       {gates, "detailPanel", "detailRibbon", "closeDetailButton", helper, "helpBox", "helpRibbon"},
       {gates, "detailPanel", "detailRibbon", "closeDetailButton", "UIPrefab/Common/Prefab_Sweep", "sweepBox",
        "sweepRibbon"},
@@ -41,25 +47,67 @@ TEST_F(PopUpStacks, APopUpHidesTheCloseButtonAndTheRibbonBehind) {
       {gates, "topArea", "ribbon", "", "", "worldBox", "worldRibbon"},
       {gates, "topArea", "ribbon", "", "UIPrefab/Transcript/Prefab_ChapterDesc", "descBox", "descRibbon"},
   };
+  // A taller window (4:3) pins nothing of the back window's title to its top that the pop-up in front leaves out.
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+    root->SetScreenSize(w, h);
+    for (const auto& c : cases) {
+      Node& back = Make(c.back);
+      Node* window = *c.window ? back.FindDeep(c.window) : &back;
+      ASSERT_TRUE(window) << c.back;
+      window->SetActive(true);
+      Node& front = *c.front ? Make(c.front) : back;
+      Node* box = front.FindDeep(c.box);
+      Node* ribbon = front.FindDeep(c.frontRibbon);
+      ASSERT_TRUE(box && ribbon) << c.front << " " << c.box;
+      for (Node* n = box; n && n != &front; n = n->parent()) n->SetActive(true);
+      Frames(2);
+      Node* under = window->FindDeep(c.ribbon);
+      ASSERT_TRUE(under) << c.back;
+      if (c.placed) {
+        auto* view = front.GetComponent<MessageItemView>();
+        ASSERT_TRUE(view) << c.front;
+        view->PlaceOver(under);
+      }
+      // Where the placed pop-up's ribbon does not meet the title (a taller window), it may keep clear of it.
+      const bool clear = c.placed && Bounds(*ribbon).yMax() <= Bounds(*under).y + 0.5f;
+      EXPECT_TRUE(clear || Hidden(*box, *ribbon, *under)) << c.box << " over " << c.back << " at " << w << "x" << h;
+      if (*c.close) {
+        Node* close = window->Find(c.close);
+        ASSERT_TRUE(close) << c.back;
+        EXPECT_TRUE(Hidden(*box, *ribbon, *close)) << c.box << " over " << c.back << " at " << w << "x" << h;
+      }
+      front.SetActive(false);
+      back.SetActive(false);
+    }
+  }
+}
+
+// Over a title that its ribbon keeps clear of (a full-screen window's), the reward pop-up stays where its template
+// puts it, clear of the title.
+TEST_F(PopUpStacks, TheRewardPopUpStaysPutOverATitleItKeepsClearOf) {
+  struct Case {
+    const char* back;
+    const char* window;
+    const char* ribbon;
+    int width, height;
+  };
+  const Case cases[] = {{"UIPrefab/Items/Prefab_Props", "bagWindow", "title", 1280, 720},
+                        {"UIPrefab/Items/Prefab_Props", "bagWindow", "title", 1024, 768}};
   for (const auto& c : cases) {
+    root->SetScreenSize(c.width, c.height);
     Node& back = Make(c.back);
+    Node& front = Make("UIPrefab/Common/Prefab_Messager_Item");
+    Frames(2);
     Node* window = *c.window ? back.FindDeep(c.window) : &back;
     ASSERT_TRUE(window) << c.back;
-    window->SetActive(true);
-    Node& front = *c.front ? Make(c.front) : back;
-    Node* box = front.FindDeep(c.box);
-    Node* ribbon = front.FindDeep(c.frontRibbon);
-    ASSERT_TRUE(box && ribbon) << c.front << " " << c.box;
-    for (Node* n = box; n && n != &front; n = n->parent()) n->SetActive(true);
-    Frames(2);
-    Node* under = window->FindDeep(c.ribbon);
-    ASSERT_TRUE(under) << c.back;
-    EXPECT_TRUE(Hidden(*box, *ribbon, *under)) << c.box << " over " << c.back;
-    if (*c.close) {
-      Node* close = window->Find(c.close);
-      ASSERT_TRUE(close) << c.back;
-      EXPECT_TRUE(Hidden(*box, *ribbon, *close)) << c.box << " over " << c.back;
-    }
+    Node* under = window->Find(c.ribbon);
+    auto* view = front.GetComponent<MessageItemView>();
+    ASSERT_TRUE(under && view) << c.back;
+    const float before = front.localPosition().y;
+    view->PlaceOver(under);
+    EXPECT_FLOAT_EQ(front.localPosition().y, before) << c.back;
+    const Rect o = Bounds(*front.Find("ribbon")), u = Bounds(*under);
+    EXPECT_LE(o.y + o.h, u.y + 0.5f) << c.back;
     front.SetActive(false);
     back.SetActive(false);
   }
