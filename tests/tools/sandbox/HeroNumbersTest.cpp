@@ -20,6 +20,7 @@
 #include "model/PlayerRecords.h"
 #include "model/StageRecords.h"
 #include "sandbox/ServedItems.h"
+#include "sandbox/handlers/PlayerRules.h"
 #include "stages/rules/ChapterHelper.h"
 
 namespace {
@@ -192,6 +193,29 @@ TEST(SandboxHeroes, HeroesSavedWithoutTheirNumbersGetThemBackOnLoad) {
   }
   SandboxRig again(data);
   ExpectEveryHero(*again.sandbox.accounts().Find("starter1")->extra, "the reloaded starter");
+  std::filesystem::remove_all(data);
+}
+
+// A players file from when the team's bar had a fixed size (100 for a new role, 90000 for the veteran) gives each
+// role the bar of its level on the next start, so the bar and the experience that lifts the team agree.
+TEST(SandboxHeroes, ATeamBarSavedAtAFixedSizeTakesItsLevelsSizeOnLoad) {
+  const std::string data = HeroTempFolder();
+  const std::pair<const char*, int32_t> saved[] = {{"starter1", 100}, {"veteran1", 90000}};
+  {
+    SandboxRig rig(data);
+    for (auto [name, bar] : saved) {
+      Player& p = *rig.sandbox.accounts().Find(name)->player;
+      if (p.level == 1) p.level = 4;  // a role that rose levels while the bar stayed at 100
+      p.levelMaxExp = bar;
+    }
+    rig.sandbox.accounts().Save();
+  }
+  SandboxRig again(data);
+  for (auto [name, bar] : saved) {
+    const Player& p = *again.sandbox.accounts().Find(name)->player;
+    EXPECT_EQ(p.levelMaxExp, TeamLevelExp(p.level)) << name;
+    EXPECT_NE(p.levelMaxExp, bar) << name;
+  }
   std::filesystem::remove_all(data);
 }
 
