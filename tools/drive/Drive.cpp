@@ -24,7 +24,6 @@
 #include "engine/base/Sort.h"
 #include "engine/host/Device.h"
 #include "engine/host/HostLoop.h"
-#include "engine/render/3d/Camera.h"
 #include "engine/render/3d/Renderer3D.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/RenderTarget.h"
@@ -153,11 +152,9 @@ void Drive::Step() {
   AfterFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
-// One frame of the fixed step, as the window's loop runs it: the window gives the 3D cameras its size before each
-// frame, so whatever places itself by a camera (the fighters' head bars) meets the size the frame is drawn at, not
-// the size of the last picture drawn (or the default, before any).
+// One frame of the fixed step, as the window's loop runs it (the app's frame gives the 3D cameras the driven
+// screen's size first, so the fighters' head bars meet the size the frame is drawn at).
 void Drive::Tick() {
-  Camera::SetScreenSize(app_.ui().pixelWidth(), app_.ui().pixelHeight());
   app_.Frame(kStep);
   app_.ui().Prepare();
 }
