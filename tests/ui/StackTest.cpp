@@ -410,3 +410,32 @@ TEST_F(Unwind, SeveralScreensAtOnceBuildOnlyTheLastAndGoClearsDownToTheBottom) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each amount of the top bar wears its own icon in both bar styles: the lingxi power that the strengthen tab shows
+// in the energy chip's place must not read as energy.
+TEST_F(Journey, TopBarChipsWearTheirOwnIcons) {
+  UiHooks::currentScene = UIManager::S_Main;
+  Enter();
+  for (Ptr<TestScreen> screen : {bag, shop}) {
+    UIManager::NextMoudle(screen);
+    Frames();
+    ASSERT_TRUE(BarShown());
+    Node& bar = StaticModelView::Instance()->node();
+    std::map<std::string, std::string> byIcon;
+    for (const char* chip : {"obj_gold", "obj_diamond", "obj_enery", "obj_friend", "obj_lingxiPower"}) {
+      Node* c = bar.FindDeep(chip);
+      ASSERT_TRUE(c) << chip;
+      Node* icon = c->FindDeep("icon");
+      ASSERT_TRUE(icon && icon->GetComponent<Sprite>()) << chip;
+      const std::string& sprite = icon->GetComponent<Sprite>()->spriteName();
+      EXPECT_TRUE(UiAtlases::Has(sprite)) << chip << ": " << sprite;
+      auto [it, fresh] = byIcon.emplace(sprite, chip);
+      EXPECT_TRUE(fresh) << chip << " wears " << sprite << " as " << it->second << " does, in "
+                         << StaticModelController::staticModel()->name;
+    }
+  }
+}
+
+}  // namespace

@@ -147,10 +147,16 @@ void Drive::Step() {
   WaitForWork();
   const double cpu = ThreadCpuMs();
   const auto start = std::chrono::steady_clock::now();
-  app_.Frame(kStep);
-  app_.ui().Prepare();
+  Tick();
   cpuMs_.push_back(ThreadCpuMs() - cpu);
   AfterFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
+
+// One frame of the fixed step, as the window's loop runs it (the app's frame gives the 3D cameras the driven
+// screen's size first, so the fighters' head bars meet the size the frame is drawn at).
+void Drive::Tick() {
+  app_.Frame(kStep);
+  app_.ui().Prepare();
 }
 
 void Drive::AfterFrame(double frameMs) {
@@ -228,8 +234,7 @@ bool Drive::Render(double seconds, std::string& why) {
     WaitForWork();
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = ProcessCpuMs();
-    app_.Frame(kStep);
-    ui.Prepare();
+    Tick();
     const int before = Renderer3D::Get().lastFrame().drawCalls;
     const int keptBefore = Renderer3D::Get().lastFrame().keptViews;
     // Nothing is cleared here: the window clears nothing before the UI's render either, which clears to black

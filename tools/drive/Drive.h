@@ -64,6 +64,7 @@ class Drive {
   void Step();
   // Step's halves: the wait for work in flight, and what follows each frame (counts, screens opened).
   void WaitForWork();
+  void Tick();  // one frame of the fixed step, as the window runs it
   void AfterFrame(double frameMs);
   bool EnsureGl(std::string& why);
   bool Render(double seconds, std::string& why);

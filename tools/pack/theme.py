@@ -249,7 +249,7 @@ def sprites():
     # The server screen's account and tool buttons.
     for name, ch in (("notice", "📢"), ("privacy", "🛡️"), ("age", "🎈"), ("settings", "⚙️"), ("switch", "🔄"), ("repair", "🔧")):
         s["tool_" + name] = (emoji(ch, 96), None)
-    for name, ch in (("icon_gold", "🪙"), ("icon_diamond", "💎"), ("icon_energy", "💗"), ("icon_apple", "🍎"), ("icon_score", "⭐"), ("icon_medal", "🏅"), ("icon_token", "🎫"), ("icon_power", "⚡"), ("icon_lock", "🔒"), ("icon_petal", "🌸"), ("icon_exp", "✨")):
+    for name, ch in (("icon_gold", "🪙"), ("icon_diamond", "💎"), ("icon_energy", "💗"), ("icon_apple", "🍎"), ("icon_score", "⭐"), ("icon_medal", "🏅"), ("icon_token", "🎫"), ("icon_power", "⚡"), ("icon_lock", "🔒"), ("icon_petal", "🌸"), ("icon_exp", "✨"), ("icon_lingxi", "🪶"), ("icon_friendship", "🤝")):
         s[name] = (emoji(ch, 64), None)
     # The heads a new role may choose on the role creation screen.
     for head, ch in ((1, "👸"), (2, "🧚"), (3, "🧝"), (4, "🧜")):

@@ -306,6 +306,8 @@ void Accounts::Load() {
     a->player = RecordFrom<Player>(j.value("player", nlohmann::json()));
     a->extra = RecordFrom<PlayerExtra>(j.value("extra", nlohmann::json()));
     a->redPoint = RecordFrom<RedPointInfo>(j.value("redPoint", nlohmann::json()));
+    // The team's bar is the size its level asks for, whatever an older file stored with it.
+    if (a->player) a->player->levelMaxExp = TeamLevelExp(a->player->level);
     if (a->extra) {
       FillRecords(*a->extra);
       // Attributes follow from what is stored (level, grade, pieces), so a file saved without them heals.

@@ -139,7 +139,8 @@ void SandboxCall::GiveItem(int32_t goodsId, int32_t count) {
 }
 
 void SandboxCall::TakeItem(int32_t goodsId, int32_t count) {
-  if (ItemCount(goodsId) < count) Refuse(SandboxCode::kTooFew, "not enough");
+  // The item comes first in the info, so the client names it ("…数量不足").
+  if (ItemCount(goodsId) < count) Refuse(GameCode::kTooFewItems, std::to_string(goodsId) + ",");
   auto& bag = extra().packList;
   for (size_t i = 0; i < bag.size(); ++i) {
     if (bag[i]->goodsId != goodsId) continue;

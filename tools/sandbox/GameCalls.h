@@ -34,10 +34,44 @@ namespace SandboxCode {
 inline constexpr int32_t kNoHandler = 9001;   // the sandbox lacks the function
 inline constexpr int32_t kBadToken = 9002;    // entering with a token that is not the login's
 inline constexpr int32_t kNoRole = 9003;      // a call that needs a role before one exists
-inline constexpr int32_t kBadRequest = 9004;  // arguments that do not decode
-inline constexpr int32_t kTooFew = 9005;      // not enough of what a cost takes
+inline constexpr int32_t kBadRequest = 9004;  // arguments that do not decode, or that no client sends
 inline constexpr int32_t kFlaky = 9006;       // a failure that a flaky server gives at random
 }  // namespace SandboxCode
+
+// The game server's own failure codes for refusals a player can meet, each with the client's text for it.
+namespace GameCode {
+inline constexpr int32_t kRoleExists = 10003;         // "帐号已创建角色"
+inline constexpr int32_t kBadName = 10104;            // "角色名不符合规范"
+inline constexpr int32_t kHeroTwice = 10119;          // "阵容角色不能重复"
+inline constexpr int32_t kTooFewItems = 20003;        // "道具数量不足"
+inline constexpr int32_t kNoEnergy = 30002;           // "能量不足"
+inline constexpr int32_t kFightOver = 30003;          // "战斗已结束"
+inline constexpr int32_t kNoHero = 30013;             // "至少需要选定1个上场角色"
+inline constexpr int32_t kNoThreeStars = 31003;       // "必须在关卡中获得三颗星才能扫荡"
+inline constexpr int32_t kAllReceived = 31008;        // "奖励已全部领取"
+inline constexpr int32_t kNothingToTake = 31009;      // "没有可领取的奖励"
+inline constexpr int32_t kCardTurned = 31100;         // "卡牌已翻开"
+inline constexpr int32_t kStuntUsed = 31102;          // "特技已使用"
+inline constexpr int32_t kHeroNotOwned = 40002;       // "未解锁该角色"
+inline constexpr int32_t kRecordGone = 99021;         // "战斗记录已过期，不支持回放"
+inline constexpr int32_t kPetNotOwned = 400030;       // "你尚未拥有该灵宠"
+inline constexpr int32_t kLevelShort = 10008;         // "等级不足"
+inline constexpr int32_t kNoLingxi = 10139;           // "灵犀之力不足"
+inline constexpr int32_t kOffSale = 7004;             // "该商品已下架"
+inline constexpr int32_t kTooFewBottles = 20020;      // "经验瓶数量不足"
+inline constexpr int32_t kAboveTeamLevel = 40016;     // "角色等级超出队伍等级"
+inline constexpr int32_t kSkillAtTop = 40008;         // "技能等级到达上限"
+inline constexpr int32_t kSkillAboveHero = 40009;     // "技能等级不能超过角色等级"
+inline constexpr int32_t kTopGrade = 40013;           // "已达到最大转生等级"
+inline constexpr int32_t kNoGarment = 40022;          // "时装不存在"
+inline constexpr int32_t kGarmentNotOwned = 40023;    // "您尚未获得这件时装"
+inline constexpr int32_t kGarmentOwned = 40031;       // "时装重复"
+inline constexpr int32_t kStrengthenAtTop = 40032;    // "角色强化达到满级"
+inline constexpr int32_t kNoTableRow = 99005;         // "没有对应的配置项数据"
+inline constexpr int32_t kSlotLocked = 100001;        // "属性项未解锁"
+inline constexpr int32_t kNothingToUpgrade = 110001;  // "没有可强化的装备"
+inline constexpr int32_t kEquipAboveHero = 110002;    // "装备等级不能超出角色等级哦，请升级角色"
+}  // namespace GameCode
 
 struct SandboxRefusal : std::runtime_error {
   SandboxRefusal(int32_t c, std::string i) : std::runtime_error(i), code(c), info(std::move(i)) {}
@@ -58,7 +92,7 @@ struct SandboxCall {
 
   Player& player();  // refuses when the account has no role yet
   PlayerExtra& extra();
-  // Bag helpers: counts by goods id; taking more than there is refuses with kTooFew.
+  // Bag helpers: counts by goods id; taking more than there is refuses with GameCode::kTooFewItems.
   int32_t ItemCount(int32_t goodsId);
   void GiveItem(int32_t goodsId, int32_t count);
   // The bag tab of an item id, as the game server files it: 1 props (role cards among them), 3 materials,

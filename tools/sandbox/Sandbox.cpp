@@ -366,6 +366,9 @@ Sandbox::Sandbox(SandboxOptions options)
   why.clear();
   gateAwards_ = ServedItems::ReadGateAwards(options_.contentFolder, why);
   if (!why.empty()) EngineLog::Warn("sandbox: no gate awards, a won gate pays nothing: " + why);
+  why.clear();
+  ServedItems::UseHeroClasses(options_.contentFolder, why);
+  if (!why.empty()) EngineLog::Warn("sandbox: no hero classes, fighters get made-up ones: " + why);
 }
 
 void Sandbox::OfferUpdate(std::string url, std::string text) {

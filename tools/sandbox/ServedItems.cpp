@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -86,6 +87,26 @@ GateAwards ReadGateAwards(const std::string& contentFolder, std::string& error) 
     if (row->elite) awards[{row->gateId, 1}] = award(*row->elite);
   }
   return awards;
+}
+
+namespace {
+std::mutex heroClassesLock;
+std::map<int32_t, int32_t> heroClasses;
+}  // namespace
+
+void UseHeroClasses(const std::string& contentFolder, std::string& error) {
+  const auto rows = ReadTable<RoleConfig>(contentFolder, error);
+  std::map<int32_t, int32_t> classes;
+  for (const auto& row : rows)
+    if (row) classes[row->id] = row->roleClass;
+  std::lock_guard lock(heroClassesLock);
+  if (!classes.empty()) heroClasses = std::move(classes);
+}
+
+int32_t HeroClass(int32_t roleId) {
+  std::lock_guard lock(heroClassesLock);
+  const auto it = heroClasses.find(roleId);
+  return it == heroClasses.end() ? 0 : it->second;
 }
 
 }  // namespace ServedItems

@@ -40,4 +40,11 @@ ItemSales Read(const std::string& contentFolder, std::string& error);
 // empty with `error` set when the archive or its gate table does not read.
 GateAwards ReadGateAwards(const std::string& contentFolder, std::string& error);
 
+// The class of each hero of the served hero table (1 damage, 2 tank, 3 support, 4 healer), so that a fighter
+// wears in battle the class that its card shows. `UseHeroClasses` reads them from `contentFolder` for the whole
+// process (a sandbox does at its start; `error` set when the table does not read); `HeroClass` is 0 for a hero
+// that the table lacks.
+void UseHeroClasses(const std::string& contentFolder, std::string& error);
+int32_t HeroClass(int32_t roleId);
+
 }  // namespace ServedItems

@@ -259,11 +259,11 @@ Routine BattleView::ShowBeginBanner(Ref<BattleView> self, int32_t generation) {
   AudioPlay::GetInstance().LoadEffectOnceWithAudioName(kBeginSound, false, 0);
   co_await Seconds(kBannerFadeAt - kBannerSoundDelay);
   if (!self) co_return;
-  // A banner shown again meanwhile plays its own fade.
+  // A banner shown again meanwhile plays its own fade and goes at its own end.
   if (self->bannerGeneration_ == generation && self->beginBattle)
     if (auto* look = self->beginBattle->GetComponent<Panel>()) Tweens::Fade(*look, 0, kBannerFadeOut);
   co_await Seconds(kBannerSeconds - kBannerFadeAt);
-  if (self) ShowNode(self->beginBattle, false);
+  if (self && self->bannerGeneration_ == generation) ShowNode(self->beginBattle, false);
 }
 
 void BattleView::ShowTop(bool flag) { ShowNode(topGo, flag); }

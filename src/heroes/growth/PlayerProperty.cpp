@@ -347,7 +347,10 @@ void PlayerProperty::SetEquipmentInfoShow(int slot) {
   SetActiveNamed(node(), "equipmentObj", true);
   SetActiveNamed(node(), "headerObj", false);
   SetActiveNamed(node(), "attributeObj", false);
+  // The equipment panel takes the bottles' place: the bottle panel is closed, and the level button says so.
   if (bottles_) bottles_->node().SetActive(false);
+  if (RoleShowView* host = Host()) host->isShowExperience = false;
+  if (auto* caption = Find<Label>(node(), "btnUpLevelText")) caption->SetText("升级");
   if (equipPnaelView && playConfig) equipPnaelView->Init(slot, UserInstance::instance().MyRole(playConfig->id));
 }
 

@@ -184,8 +184,9 @@ TEST_F(BattleOnStage, AWaveOfPlainAttacksPlaysOnARealBattleGroundToTheEnd) {
 
 // The ground is first seen through the main camera at its spot: by the frame in which the loading screen goes and
 // the teams start walking in, the camera already stands where the battle is watched from, never where the ground's
-// own layout left it; the arena's fly-in, which starts from that spot, comes back to it.
-void ExpectCameraAtItsSpotFromTheEntranceOn(BattleOnStage& t, RoleExecuteType type) {
+// own layout left it (the boss spot when a boss leads the first wave); the arena's fly-in, which starts from that
+// spot, comes back to it.
+void ExpectCameraAtItsSpotFromTheEntranceOn(BattleOnStage& t, RoleExecuteType type, bool boss = false) {
   auto scene = Assets::LoadScene("Fight_1");
   ASSERT_TRUE(t.Pump([&] { return scene.IsDone(); }));
   ASSERT_TRUE(scene.Result());
@@ -195,6 +196,7 @@ void ExpectCameraAtItsSpotFromTheEntranceOn(BattleOnStage& t, RoleExecuteType ty
   info->left[0]->attackers = {Member(1, true, 0, 1, 1000)};
   info->right.push_back(MakePtr<TeamPosInfo>());
   info->right[0]->attackers = {Member(11, false, 0, 1001, 600)};
+  if (boss) info->right[0]->attackers[0]->roleInfo->npcType = 1;
   auto& bi = BattleInstance::instance();
   bi = BattleInstance();
   bi.SET_BATTLE_TYPE(type);
@@ -206,9 +208,10 @@ void ExpectCameraAtItsSpotFromTheEntranceOn(BattleOnStage& t, RoleExecuteType ty
   };
   ASSERT_TRUE(t.Pump(entrance, 30)) << Faults::Last();
   ScenceInit& init = *ScenceInit::instance;
-  ASSERT_TRUE(init.carmerPos1 && MainCameraNode());
-  EXPECT_EQ(init.currCamerPos.get(), init.carmerPos1.get());
-  auto atSpot = [&] { return Distance(MainCameraNode()->position(), init.carmerPos1->position()) < 1e-3f; };
+  Node* spot = (boss ? init.carmerPos2 : init.carmerPos1).get();
+  ASSERT_TRUE(spot && MainCameraNode());
+  EXPECT_EQ(init.currCamerPos.get(), spot);
+  auto atSpot = [&] { return Distance(MainCameraNode()->position(), spot->position()) < 1e-3f; };
   EXPECT_TRUE(atSpot()) << "the ground shows from its layout's camera before the battle's";
   ASSERT_TRUE(t.Pump([&] { return !entrance(); }, 10));
   t.Pump([] { return false; }, 1);
@@ -217,6 +220,10 @@ void ExpectCameraAtItsSpotFromTheEntranceOn(BattleOnStage& t, RoleExecuteType ty
 
 TEST_F(BattleOnStage, TheCameraStandsAtItsSpotFromTheEntranceOn) {
   ExpectCameraAtItsSpotFromTheEntranceOn(*this, RoleExecuteType::TEST);
+}
+
+TEST_F(BattleOnStage, ABossLedWaveIsWatchedFromTheBossSpotFromTheEntranceOn) {
+  ExpectCameraAtItsSpotFromTheEntranceOn(*this, RoleExecuteType::TEST, true);
 }
 
 TEST_F(BattleOnStage, TheArenaFlyInEndsAtTheCamerasSpot) {

@@ -197,6 +197,16 @@ TEST_F(BattleHudTest, StartBannerHasFadedBeforeTheFirstWaveIsAskedFor) {
   EXPECT_FLOAT_EQ(seen(), 1) << "the first showing's fade reached the second";
   Wait(1.6);
   EXPECT_FLOAT_EQ(seen(), 0);
+
+  // Shown again late in an earlier showing's five seconds: that showing's end does not take the new banner away.
+  v.BeginBattle();
+  Wait(4);
+  v.BeginBattle();
+  Wait(1.2);
+  EXPECT_TRUE(v.beginBattle->activeSelf()) << "the first showing's end hid the second";
+  EXPECT_FLOAT_EQ(seen(), 1);
+  Wait(4);
+  EXPECT_FALSE(v.beginBattle->activeSelf());
 }
 
 TEST_F(BattleHudTest, ReviveOfferStopsAutoContinue) {

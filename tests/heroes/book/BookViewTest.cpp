@@ -1,7 +1,9 @@
 // The collection book in a real scene: the sub-tab bar follows the list on show.
 #include <gtest/gtest.h>
 
+#include "core/Formats.h"
 #include "engine/widgets/Controls.h"
+#include "engine/widgets/Label.h"
 #include "hall/HallFixture.h"
 #include "heroes/book/HandBook.h"
 #include "model/ItemRecords.h"
@@ -53,6 +55,26 @@ TEST_F(BookView, ATopTabComesBackOnItsFirstSubTab) {
   EXPECT_TRUE(Visible("0/3"));
   EXPECT_TRUE(Tabs("petButtonList")[0]->value());
   EXPECT_FALSE(Tabs("petButtonList")[2]->value());
+}
+
+// Each element sub-tab of the pets names the element that it lists: the one after "全部" shows the element-1 pet,
+// and its caption is that element's name, as the pets' own badges write it.
+TEST_F(BookView, EachPetSubTabNamesTheElementItLists) {
+  auto c = MakePtr<HandBookController>();
+  c->type = 2;
+  UIManager::NextMoudleImmediately(c);
+  Frames(3);
+  const std::vector<Toggle*> tabs = Tabs("petButtonList");
+  ASSERT_EQ(tabs.size(), 5u);
+  for (int32_t element = 1; element <= 4; ++element) {
+    Node* cap = tabs[element]->node().FindDeep("label");
+    ASSERT_TRUE(cap && cap->GetComponent<Label>());
+    EXPECT_EQ(cap->GetComponent<Label>()->text(), GameTool::GetElementNameById(element)) << element;
+  }
+  Tap(tabs[1]->node());
+  Frames(2);
+  EXPECT_TRUE(Visible("灵宠1"));
+  EXPECT_FALSE(Visible("灵宠2"));
 }
 
 }  // namespace

@@ -120,6 +120,18 @@ class SkillCell : public RulesTest {
       r.skill1Level = level;
     });
   }
+  // Every level up to the hero's 30 at one price; putting a table drops the skill list, which comes back.
+  void PutSkillPrices(int32_t price) {
+    Rows<FuncMall> prices;
+    for (int32_t l = 1; l < 30; ++l)
+      prices.push_back(Row<FuncMall>([&](FuncMall& f) {
+        f.name = "SKILL_UP-" + std::to_string(l);
+        f.price = price;
+      }));
+    PutTable(prices);
+    Rows<SkillConst> skills = {Skill(111, "a", "{0}")};
+    XmlSysConfig::SetSkillList(skills);
+  }
   std::string Args(size_t i) {
     return GameCalls::ArgumentsJson(sender->calls.at(i).function, ReceiveMsg(sender->calls.at(i).arguments));
   }
@@ -177,15 +189,7 @@ TEST_F(SkillCell, AReplyForTheShownHeroSetsTheServersLevel) {
 // Held for 2 s from level 10 (hero level 30): a level on the first frame and one each 0.65 s after, sent as one
 // request after release. The server refuses it: the cell shows the level it holds again, not the pressed one.
 TEST_F(SkillCell, AHoldSendsItsLevelsOnceAndARefusalRedrawsTheConfirmedLevel) {
-  Rows<FuncMall> prices;
-  for (int32_t l = 1; l < 30; ++l)
-    prices.push_back(Row<FuncMall>([&](FuncMall& f) {
-      f.name = "SKILL_UP-" + std::to_string(l);
-      f.price = 10;
-    }));
-  PutTable(prices);
-  Rows<SkillConst> skills = {Skill(111, "a", "{0}")};
-  XmlSysConfig::SetSkillList(skills);
+  PutSkillPrices(10);
   user().gold = 1000;
   SkillInfo info;
   info.skillId = 111;
@@ -214,15 +218,7 @@ TEST_F(SkillCell, AHoldSendsItsLevelsOnceAndARefusalRedrawsTheConfirmedLevel) {
 // A tap whose press and release land in one frame adds one level, like a press that saw one frame; a press held
 // into its first frame adds no second level at release, and a tap without the gold adds nothing.
 TEST_F(SkillCell, ATapAddsOneLevelWhateverFramesItSpans) {
-  Rows<FuncMall> prices;
-  for (int32_t l = 1; l < 30; ++l)
-    prices.push_back(Row<FuncMall>([&](FuncMall& f) {
-      f.name = "SKILL_UP-" + std::to_string(l);
-      f.price = 10;
-    }));
-  PutTable(prices);
-  Rows<SkillConst> skills = {Skill(111, "a", "{0}")};
-  XmlSysConfig::SetSkillList(skills);
+  PutSkillPrices(10);
   struct Case {
     int frames;  // update frames between press and release
     int32_t gold, wantAdded;

@@ -113,4 +113,35 @@ TEST_F(Hub, ARewardOfTheGoldBattleListLeadsToTheItemsSources) {
   StageScreens::showWhereToGet = nullptr;
 }
 
+// The gold battle's rewards of the highest open level sit whole inside their well, the names below the icons too, on
+// the common screen shape as on a tall one.
+TEST_F(Hub, TheGoldBattlesRewardsFitInsideTheirWell) {
+  user().level = 40;
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+    root->SetScreenSize(w, h);
+    auto c = MakePtr<GoldBattleController>();
+    c->challengeDefine = Entry(10001, "Gold", 15);
+    c->challengeDefine->levelLimits = {15, 30};
+    UIManager::NextMoudle(c);
+    Frames(10);
+    ASSERT_TRUE(c->view);
+    ChallengeInfo info;
+    info.loots2 = {MakeAward(3, 0, 14000), MakeAward(0, 101, 7)};
+    c->view->InitAward(info);
+    Frames(2);
+    Node* well = c->view->node().FindDeep("bottomWell");
+    Node* grid = c->view->node().FindDeep("propGrid");
+    ASSERT_TRUE(well && grid);
+    ASSERT_EQ(grid->childCount(), 2u);
+    for (const auto& cell : grid->children()) {
+      Node* name = cell->FindDeep("itemName");
+      ASSERT_TRUE(name);
+      EXPECT_TRUE(Covers(*well, *cell)) << w << "x" << h;
+      EXPECT_TRUE(Covers(*well, *name)) << w << "x" << h;
+    }
+    c->view->ClickBack();
+    Frames(10);
+  }
+}
+
 }  // namespace

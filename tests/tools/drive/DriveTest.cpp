@@ -13,6 +13,7 @@
 #include "engine/host/Image.h"
 #include "engine/host/Settings.h"
 #include "engine/host/WebSocket.h"
+#include "engine/render/3d/Camera.h"
 #include "engine/render/PaintedTheme.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Template.h"
@@ -253,6 +254,16 @@ TEST_F(DriveTest, TheSameJourneyGivesTheSameFrames) {
   std::string second = pixels("same-2.png");
   EXPECT_FALSE(first.empty());
   EXPECT_EQ(first, second);
+}
+
+// As in the window, each frame runs with the cameras knowing the size it is drawn at, before any picture is taken:
+// what places itself by a camera during the frame (a fighter's head bar) lands where the picture shows it.
+TEST_F(DriveTest, FramesRunAtTheWindowsSizeBeforeAnyPicture) {
+  drive.reset();
+  Start(1280, 720);
+  Camera::SetScreenSize(1, 1);
+  EXPECT_EQ(Play("open Calm\nwait 0.1\n"), 0) << log.str();
+  EXPECT_EQ(Camera::ScreenSize(), Vec2(1280, 720));
 }
 
 TEST_F(DriveTest, TheMonkeyTapsWhatIsReachableAndStopsAtAFault) {

@@ -361,7 +361,7 @@ TEST(SandboxBattle, ACampaignFightStartsAndPlaysWaveByWaveUntilItsResult) {
   EXPECT_TRUE(waves.back()->terminal);
   auto stranger = c.Call(ReqBattle::kPveNext, {info->progressId + 100, 1, 0});
   ASSERT_TRUE(stranger);
-  EXPECT_EQ(stranger->FailureCode(), SandboxCode::kBadRequest);
+  EXPECT_EQ(stranger->FailureCode(), GameCode::kFightOver);
   auto test = c.Call(ReqBattle::kTestMethod, {3, true, 0, false, true, true, false});
   ASSERT_TRUE(test && test->ok);
   auto [testInfo, testField] = c.Results(ReqBattle::kTestMethod, *test);
@@ -381,7 +381,7 @@ TEST(SandboxBattle, ACampaignWaveSendsTheChosenPetAndNamedMonsters) {
   ASSERT_TRUE(info);
   auto foreign = c.Call(ReqBattle::kPveNext, {info->progressId, 1, 99});
   ASSERT_TRUE(foreign);
-  EXPECT_EQ(foreign->FailureCode(), SandboxCode::kBadRequest);
+  EXPECT_EQ(foreign->FailureCode(), GameCode::kPetNotOwned);
   auto next = c.Call(ReqBattle::kPveNext, {info->progressId, 1, 2});
   ASSERT_TRUE(next && next->ok);
   auto [bf] = c.Results(ReqBattle::kPveNext, *next);

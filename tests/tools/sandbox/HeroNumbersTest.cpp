@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "SandboxRig.h"
+#include "api/ReqBattle.h"
 #include "api/ReqLogin.h"
 #include "api/ReqSuperBattle.h"
 #include "heroes/rules/FightPower.h"
@@ -18,6 +20,7 @@
 #include "model/PlayerRecords.h"
 #include "model/StageRecords.h"
 #include "sandbox/ServedItems.h"
+#include "sandbox/handlers/PlayerRules.h"
 #include "stages/rules/ChapterHelper.h"
 
 namespace {
@@ -193,6 +196,29 @@ TEST(SandboxHeroes, HeroesSavedWithoutTheirNumbersGetThemBackOnLoad) {
   std::filesystem::remove_all(data);
 }
 
+// A players file from when the team's bar had a fixed size (100 for a new role, 90000 for the veteran) gives each
+// role the bar of its level on the next start, so the bar and the experience that lifts the team agree.
+TEST(SandboxHeroes, ATeamBarSavedAtAFixedSizeTakesItsLevelsSizeOnLoad) {
+  const std::string data = HeroTempFolder();
+  const std::pair<const char*, int32_t> saved[] = {{"starter1", 100}, {"veteran1", 90000}};
+  {
+    SandboxRig rig(data);
+    for (auto [name, bar] : saved) {
+      Player& p = *rig.sandbox.accounts().Find(name)->player;
+      if (p.level == 1) p.level = 4;  // a role that rose levels while the bar stayed at 100
+      p.levelMaxExp = bar;
+    }
+    rig.sandbox.accounts().Save();
+  }
+  SandboxRig again(data);
+  for (auto [name, bar] : saved) {
+    const Player& p = *again.sandbox.accounts().Find(name)->player;
+    EXPECT_EQ(p.levelMaxExp, TeamLevelExp(p.level)) << name;
+    EXPECT_NE(p.levelMaxExp, bar) << name;
+  }
+  std::filesystem::remove_all(data);
+}
+
 // An arena series shows both teams' fighting power: the player's that of its line-up, the opponent's that of its
 // heroes at their level (the veteran's line-up is heroes 1 to 3, as is the first opponent's).
 TEST(SandboxHeroes, AnArenaFightsStartShowsBothTeamsFightingPower) {
@@ -215,3 +241,45 @@ TEST(SandboxHeroes, AnArenaFightsStartShowsBothTeamsFightingPower) {
   EXPECT_GT(info->right[0]->fighting, ours);
   EXPECT_LT(info->right[0]->fighting, ours * 11 / 10);
 }
+
+namespace {
+
+// A fighter wears in battle the class of its card: the head bars' badges agree with the roster's, on the player's
+// side and the opponent's alike.
+TEST(SandboxHeroes, FightersWearTheClassOfTheirCard) {
+  SandboxRig rig;
+  GameClient c(rig, AccountId(rig.Login("veteran1", kHeroPassword)));
+  PlayerExtra& extra = *rig.sandbox.accounts().Find("veteran1")->extra;
+  // A line-up whose made-up classes would differ from the table's: support, tank and damage.
+  extra.playerDefaultRole->rIds = {1, 2, 9};
+  auto start = c.Call(ReqBattle::kStartFight, {1, 0, 0, 0});
+  ASSERT_TRUE(start && start->ok);
+  auto [info] = c.Results(ReqBattle::kStartFight, *start);
+  ASSERT_TRUE(info);
+  auto next = c.Call(ReqBattle::kPveNext, {info->progressId, 1, 0});
+  ASSERT_TRUE(next && next->ok);
+  auto [bf] = c.Results(ReqBattle::kPveNext, *next);
+  ASSERT_TRUE(bf && bf->left);
+  std::set<int32_t> seen;
+  for (const auto& a : bf->left->attackerSnap) {
+    ASSERT_TRUE(a && a->roleInfo);
+    const Ptr<RoleConfig> card = ConfigOf(a->roleId);
+    ASSERT_TRUE(card) << a->roleId;
+    EXPECT_EQ(a->roleInfo->roleClass, card->roleClass) << card->name;
+    seen.insert(a->roleId);
+  }
+  EXPECT_EQ(seen, (std::set<int32_t>{1, 2, 9}));
+
+  auto arena = c.Call(ReqSuperBattle::kStartFightA, {int64_t{77}});
+  ASSERT_TRUE(arena && arena->ok);
+  const auto pos = std::get<0>(c.Results(ReqSuperBattle::kStartFightA, *arena));
+  ASSERT_TRUE(pos && !pos->right.empty());
+  for (const auto& a : pos->right[0]->attackers) {
+    ASSERT_TRUE(a);
+    if (!a->roleInfo) continue;
+    const Ptr<RoleConfig> card = ConfigOf(a->roleId);
+    if (card) EXPECT_EQ(a->roleInfo->roleClass, card->roleClass) << card->name;
+  }
+}
+
+}  // namespace

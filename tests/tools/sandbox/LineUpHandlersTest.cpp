@@ -58,7 +58,7 @@ TEST(SandboxLineUp, SavesRefuseHeroesAndPetsThePlayerLacksOrNamesTwice) {
   ASSERT_TRUE(pets && pets->ok);
   auto twice = v.c.Call(ReqPet::kSaveBattleArray, {Ids{2, 2, 0, 0}});
   ASSERT_TRUE(twice);
-  EXPECT_EQ(twice->FailureCode(), SandboxCode::kBadRequest);
+  EXPECT_EQ(twice->FailureCode(), GameCode::kHeroTwice);
 }
 
 TEST(SandboxLineUp, TheDefenceSquadReadsBackWhatWasSaved) {

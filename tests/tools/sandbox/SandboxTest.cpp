@@ -405,7 +405,7 @@ TEST(SandboxGame, AHandlersChangesRideOnItsReplyAsPushes) {
   gone.version = 2510;
   EXPECT_EQ(gone.ReceiveList<Ptr<Pack>>().at(0)->goodsCount, 0);
   auto tooMany = c.Call(ReqPack::kSold, {101, 1});
-  EXPECT_EQ(tooMany->FailureCode(), SandboxCode::kTooFew);
+  EXPECT_EQ(tooMany->FailureCode(), GameCode::kTooFewItems);
   EXPECT_TRUE(tooMany->pushes.empty());
 }
 
@@ -589,7 +589,7 @@ TEST(SandboxGame, AUsedPieceGivesWhatItsRowPromisesAndOneThatPromisesNothingStay
       EXPECT_EQ(account.extra->houseItemList[0]->itemId, 9001);
     }
   }
-  EXPECT_EQ(c.Call(ReqPack::kUse, {119, 1})->FailureCode(), 20002);  // the purses are gone
+  EXPECT_EQ(c.Call(ReqPack::kUse, {119, 1})->FailureCode(), GameCode::kTooFewItems);  // the purses are gone
 }
 
 TEST(SandboxGame, ARoleCardOfAHeroThePlayerLacksBringsTheHero) {

@@ -22,6 +22,7 @@
 #include "model/SuperPvpRecords.h"
 #include "sandbox/BattleGen.h"
 #include "sandbox/GameCalls.h"
+#include "sandbox/ServedItems.h"
 #include "sandbox/handlers/Handlers.h"
 #include "sandbox/handlers/PlayerRules.h"
 #include "sandbox/handlers/Stages.h"
@@ -89,8 +90,10 @@ GenFighter HeroOf(const PlayerRole& r, int32_t pos) {
   f.pos = pos;
   f.suit = r.suit;
   f.element = r.element > 0 ? r.element : 1 + r.roleId % kElements;
-  f.roleClass = 1 + r.roleId % kHealerClass;
-  f.healer = f.roleClass == kHealerClass;
+  // Who heals stays the generator's own choice; the class shown is the one of the hero's card.
+  f.healer = 1 + r.roleId % kHealerClass == kHealerClass;
+  f.roleClass = ServedItems::HeroClass(r.roleId);
+  if (f.roleClass <= 0) f.roleClass = 1 + r.roleId % kHealerClass;
   f.canShift = r.shapeShifting;
   f.skillId = kHeroSkillBase + r.roleId * kHeroSkillStep + 1;
   f.volleys = r.roleId == kVolleyHero;
@@ -238,7 +241,7 @@ std::optional<GenFighter> ChosenPet(SandboxCall& c, int32_t petId) {
   if (petId <= 0) return std::nullopt;
   for (const auto& pet : c.extra().petList)
     if (pet && pet->petId == petId) return PetOf(petId, pet->growth);
-  Refuse(SandboxCode::kBadRequest, "no such pet");
+  Refuse(GameCode::kPetNotOwned, "no such pet");
 }
 
 // A helper's hero joins the line-up on the first free slot: a friend's or a stranger's from the player's helper
@@ -270,8 +273,7 @@ void AddHelper(SandboxCall& c, GenSide& side, int64_t helperId) {
 BattleGen& FightOf(SandboxCall& c, int64_t progressId) {
   Fights& f = TheFights();
   auto it = f.byProgress.find(progressId);
-  if (it == f.byProgress.end() || f.ownerOf[progressId] != c.account.id)
-    Refuse(SandboxCode::kBadRequest, "no such fight");
+  if (it == f.byProgress.end() || f.ownerOf[progressId] != c.account.id) Refuse(GameCode::kFightOver, "no such fight");
   return it->second;
 }
 
@@ -317,7 +319,7 @@ void GiveHeroExp(SandboxCall& c, BattleResult& r, int64_t exp) {
 // A won battle's gold, its drop and the heroes' experience reach the player, as the result screen shows them, once:
 // the same wave asked for again (a resend) answers the same record without paying the win a second time.
 Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
-  if (!bf) Refuse(SandboxCode::kBadRequest, "no such wave");
+  if (!bf) Refuse(GameCode::kFightOver, "no such wave");
   if (bf->terminal && bf->result && bf->result->leftWin && TheFights().paid.insert(bf->progressId).second) {
     BattleResult& r = *bf->result;
     auto& gates = TheFights().gateOf;
@@ -433,9 +435,9 @@ Ptr<BattlePosInfo> StartTeam(SandboxCall& c, int64_t enemyId, int32_t team) {
   if (team == 0)
     s = Series{enemyId};
   else if (s.enemyId != enemyId || !s.progressOf.contains(team - 1))
-    Refuse(SandboxCode::kBadRequest, "no such series");
+    Refuse(GameCode::kFightOver, "no such series");
   GenSide left = LineUpOf(c);
-  if (left.fighters.empty()) Refuse(SandboxCode::kBadRequest, "no heroes in the line-up");
+  if (left.fighters.empty()) Refuse(GameCode::kNoHero, "no heroes in the line-up");
   const int64_t id = Begin(c, std::move(left), {OpponentTeam(c, team)}, {});
   s.progressOf[team] = id;
   return TheFights().byProgress.at(id).PosInfo();
@@ -443,10 +445,9 @@ Ptr<BattlePosInfo> StartTeam(SandboxCall& c, int64_t enemyId, int32_t team) {
 
 std::tuple<Ptr<BattleField>, Ptr<SuperPvpBattleInfo>> FightTeam(SandboxCall& c, int64_t progressId, int32_t team) {
   Series& s = TheSeries().byAccount[c.account.id];
-  if (!s.progressOf.contains(team) || s.progressOf[team] != progressId)
-    Refuse(SandboxCode::kBadRequest, "no such fight");
+  if (!s.progressOf.contains(team) || s.progressOf[team] != progressId) Refuse(GameCode::kFightOver, "no such fight");
   Ptr<BattleField> bf = FightOf(c, progressId).Fight(1, 0);
-  if (!bf) Refuse(SandboxCode::kBadRequest, "no such wave");
+  if (!bf) Refuse(GameCode::kFightOver, "no such wave");
   if (!s.recordOf.contains(team) && bf->terminal) {
     const bool won = bf->record && bf->record->leftWin;
     (won ? s.winTimes : s.failTimes) += 1;
@@ -477,7 +478,7 @@ std::tuple<Ptr<BattleField>, Ptr<SuperPvpBattleInfo>> FightTeam(SandboxCall& c, 
 Ptr<BattleField> RecordOf(int64_t recordId) {
   auto& records = TheSeries().records;
   auto it = records.find(recordId);
-  if (it == records.end()) Refuse(SandboxCode::kBadRequest, "no such record");
+  if (it == records.end()) Refuse(GameCode::kRecordGone, "no such record");
   return it->second;
 }
 
@@ -540,7 +541,7 @@ void AddBattleHandlers(GameCalls& calls) {
   calls.On(ReqBattle::kStartFight,
            [](SandboxCall& c, int32_t gateId, int32_t mode, int64_t friendId, int32_t npcPetId) {
              GenSide left = LineUpOf(c);
-             if (left.fighters.empty()) Refuse(SandboxCode::kBadRequest, "no heroes in the line-up");
+             if (left.fighters.empty()) Refuse(GameCode::kNoHero, "no heroes in the line-up");
              AddHelper(c, left, friendId);
              auto right = GateMonsters(gateId, mode);
              if (npcPetId > 0) right[0].pet = PetOf(npcPetId);
@@ -551,7 +552,7 @@ void AddBattleHandlers(GameCalls& calls) {
            });
   calls.On(ReqPVEChallenge::kStartFight, [](SandboxCall& c, int32_t gateId, int32_t mode, int64_t friendId) {
     GenSide left = LineUpOf(c);
-    if (left.fighters.empty()) Refuse(SandboxCode::kBadRequest, "no heroes in the line-up");
+    if (left.fighters.empty()) Refuse(GameCode::kNoHero, "no heroes in the line-up");
     CheckChallengeTry(c, gateId);
     AddHelper(c, left, friendId);
     // The side stage's ten levels fight like the campaign's tenth gates, a level stronger each.
@@ -562,7 +563,7 @@ void AddBattleHandlers(GameCalls& calls) {
   });
   calls.On(ReqPlayerStar::kStartFight, [](SandboxCall& c, int32_t cardIndex, int64_t helpPlayerId, bool isDouble) {
     GenSide left = LineUpOf(c);
-    if (left.fighters.empty()) Refuse(SandboxCode::kBadRequest, "no heroes in the line-up");
+    if (left.fighters.empty()) Refuse(GameCode::kNoHero, "no heroes in the line-up");
     CheckStarFight(c, cardIndex, helpPlayerId, isDouble);
     auto right = MonstersOf(10 * (cardIndex % 5 + 1));
     right.resize(1);
@@ -574,7 +575,7 @@ void AddBattleHandlers(GameCalls& calls) {
     BattleGen& gen = FightOf(c, progressId);
     gen.SendPet(ChosenPet(c, petId));
     Ptr<BattleField> bf = gen.Fight(1, petId);
-    if (!bf) Refuse(SandboxCode::kBadRequest, "no such wave");
+    if (!bf) Refuse(GameCode::kFightOver, "no such wave");
     auto& cards = TheFights().starCardOf;
     Ptr<PlayerStar> board;
     if (auto it = cards.find(progressId); it != cards.end() && bf->terminal) {

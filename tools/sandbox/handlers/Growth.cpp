@@ -24,12 +24,8 @@
 
 namespace {
 
-constexpr int32_t kLevelRefused = 10020;     // above the player's (or the hero's) level
-constexpr int32_t kNotOwned = 10021;         // a hero the player does not have
 constexpr int32_t kGoldShort = 10007;        // not enough gold
 constexpr int32_t kDiamondShort = 10009;     // not enough diamonds
-constexpr int32_t kNoRow = 10023;            // a level the tables do not have
-constexpr int32_t kItemsShort = 20002;       // not enough bottles or materials
 constexpr int32_t kMaxEquipLevel = 40;       // the sample equipment table's last level
 constexpr int32_t kMaxSkillPriceLevel = 40;  // the sample skill price rows
 
@@ -139,7 +135,7 @@ void Recompute(PlayerExtra& extra, PlayerRole& r) {
 void PayEquipLevel(SandboxCall& c, const EquipRow& row) {
   if (c.player().gold < row.gold) Refuse(kGoldShort, "gold");
   for (const auto& [id, n] : row.materials)
-    if (c.ItemCount(id) < n) Refuse(kItemsShort, "materials");
+    if (c.ItemCount(id) < n) Refuse(GameCode::kTooFewItems, "materials");
   c.player().gold -= row.gold;
   for (const auto& [id, n] : row.materials) c.TakeItem(id, n);
 }
@@ -158,7 +154,7 @@ int32_t HeroLevelExp(int32_t level) { return LevelExp(level); }
 PlayerRole& OwnedHero(SandboxCall& c, int32_t roleId) {
   for (auto& r : c.extra().fighters)
     if (r && r->roleId == roleId) return *r;
-  Refuse(kNotOwned, "hero not owned");
+  Refuse(GameCode::kHeroNotOwned, "hero not owned");
 }
 
 Ptr<Award> MakeAward(int32_t type, int32_t itemId, int32_t num) {
@@ -249,7 +245,8 @@ void RecomputeHeroes(PlayerExtra& extra) {
 void AddGrowthHandlers(GameCalls& calls) {
   calls.On(ReqRole::kLevelUpBy, [](SandboxCall& c, int32_t roleId, int32_t upLevel) {
     PlayerRole& r = OwnedHero(c, roleId);
-    if (upLevel < 1 || r.level + upLevel > c.player().level) Refuse(kLevelRefused, "above the player's level");
+    if (upLevel < 1 || r.level + upLevel > c.player().level)
+      Refuse(GameCode::kAboveTeamLevel, "above the player's level");
     Recompute(c.extra(), r);
     const PlayerRoleAttr before = *r.attr;
     int64_t need = -int64_t(r.exp);
@@ -263,7 +260,7 @@ void AddGrowthHandlers(GameCalls& calls) {
       use[i] = static_cast<int32_t>(std::min<int64_t>(held, want));
       got += int64_t(use[i]) * kBottleExp[i];
     }
-    if (got < need) Refuse(kItemsShort, "bottles");
+    if (got < need) Refuse(GameCode::kTooFewBottles, "bottles");
     std::vector<Ptr<Award>> used;
     for (size_t i = 0; i < kBottles.size(); ++i)
       if (use[i] > 0) {
@@ -289,10 +286,10 @@ void AddGrowthHandlers(GameCalls& calls) {
 
   calls.On(ReqRoleEquip::kUpLevel, [](SandboxCall& c, int32_t roleId, int32_t type, int32_t newLevel) {
     PlayerRole& r = OwnedHero(c, roleId);
-    if (type < 1 || type > 6) Refuse(kNoRow, "slot");
+    if (type < 1 || type > 6) Refuse(SandboxCode::kBadRequest, "slot");
     RoleEquip& e = Piece(c, roleId, type);
-    if (newLevel != e.level + 1) Refuse(kNoRow, "not the next level");
-    if (newLevel > r.level || newLevel > kMaxEquipLevel) Refuse(kLevelRefused, "above the hero's level");
+    if (newLevel != e.level + 1) Refuse(SandboxCode::kBadRequest, "not the next level");
+    if (newLevel > r.level || newLevel > kMaxEquipLevel) Refuse(GameCode::kEquipAboveHero, "above the hero's level");
     PayEquipLevel(c, Equip(type, e.level));
     e.level = newLevel;
     Recompute(c.extra(), r);
@@ -318,7 +315,7 @@ void AddGrowthHandlers(GameCalls& calls) {
       }
     }
     for (int32_t ty = 1; ty <= 6; ++ty) changed.push_back(MakePtr<RoleEquip>(Piece(c, roleId, ty)));
-    if (changed.empty()) Refuse(kItemsShort, "nothing to upgrade");
+    if (changed.empty()) Refuse(GameCode::kNothingToUpgrade, "nothing to upgrade");
     Recompute(c.extra(), r);
     c.Push(PushDefault::kPushRoleEquip, {changed});
     return std::make_tuple(changed, std::vector<Ptr<Award>>{});
@@ -348,9 +345,10 @@ void AddGrowthHandlers(GameCalls& calls) {
 
   calls.On(ReqRoleEquip::kBuyRoleSinglEquip, [](SandboxCall& c, int32_t roleId, int32_t type, int32_t targetLv) {
     PlayerRole& r = OwnedHero(c, roleId);
-    if (type < 1 || type > 6) Refuse(kNoRow, "slot");
+    if (type < 1 || type > 6) Refuse(SandboxCode::kBadRequest, "slot");
     const RoleEquip& e = Piece(c, roleId, type);
-    if (targetLv <= e.level || targetLv > r.level || targetLv > kMaxEquipLevel) Refuse(kLevelRefused, "target level");
+    if (targetLv <= e.level || targetLv > r.level || targetLv > kMaxEquipLevel)
+      Refuse(GameCode::kEquipAboveHero, "target level");
     std::vector<std::pair<int32_t, int32_t>> totals;
     for (int32_t l = e.level; l < targetLv; ++l)
       for (const auto& [id, n] : Equip(type, l).materials) {
@@ -368,7 +366,7 @@ void AddGrowthHandlers(GameCalls& calls) {
       int32_t price = -1;
       for (const auto& [pid, p] : kMaterialPrices)
         if (pid == id) price = p;
-      if (price < 0) Refuse(kNoRow, "not on sale");
+      if (price < 0) Refuse(GameCode::kNoTableRow, "not on sale");
       cost += int64_t(price) * missing;
       bought.push_back(MakeAward(Award::TYPE_ITEM, id, missing));
     }
@@ -387,11 +385,11 @@ void AddGrowthHandlers(GameCalls& calls) {
       if (skillId == 100 + r.roleId * 10 + index + 1) level = l;
       ++index;
     }
-    if (!level) Refuse(kNoRow, "skill");
-    if (addLevel < 1 || *level + addLevel > r.level) Refuse(kLevelRefused, "above the hero's level");
+    if (!level) Refuse(GameCode::kNoTableRow, "skill");
+    if (addLevel < 1 || *level + addLevel > r.level) Refuse(GameCode::kSkillAboveHero, "above the hero's level");
     int64_t gold = 0;
     for (int32_t l = *level; l < *level + addLevel; ++l) {
-      if (l > kMaxSkillPriceLevel) Refuse(kNoRow, "no price");
+      if (l > kMaxSkillPriceLevel) Refuse(GameCode::kSkillAtTop, "no price");
       gold += SkillPrice(l);
     }
     if (c.player().gold < gold) Refuse(kGoldShort, "gold");

@@ -19,10 +19,9 @@ namespace {
 
 constexpr int32_t kAdvGoldShort = 10007;
 constexpr int32_t kAdvDiamondShort = 10009;
-constexpr int32_t kAdvLevelRefused = 10020;
-constexpr int32_t kAdvNoRow = 10023;
-constexpr int32_t kAdvItemsShort = 20002;
-constexpr int32_t kAdvLingxiShort = 20003;
+constexpr int32_t kAdvLevelRefused = GameCode::kLevelShort;
+constexpr int32_t kAdvItemsShort = GameCode::kTooFewItems;
+constexpr int32_t kAdvLingxiShort = GameCode::kNoLingxi;
 
 constexpr int32_t kAdvTopGrade = 21;
 constexpr int32_t kAdvGradeMaterial = 89;
@@ -134,7 +133,7 @@ void SetHeroNature(PlayerRole& r) {
 void AddGrowthAdvanceHandlers(GameCalls& calls) {
   calls.On(ReqRole::kRebirth, [](SandboxCall& c, int32_t roleId) {
     PlayerRole& r = OwnedHero(c, roleId);
-    if (r.rebirth >= kAdvTopGrade) Refuse(kAdvNoRow, "top grade");
+    if (r.rebirth >= kAdvTopGrade) Refuse(GameCode::kTopGrade, "top grade");
     const AdvGradeCost cost = AdvGradeRow(r.rebirth);
     const int32_t fragment = AdvFragment(AdvStarOf(roleId));
     if (c.ItemCount(AdvRoleCard(roleId)) < cost.cards || c.ItemCount(fragment) < cost.fragments ||
@@ -166,7 +165,7 @@ void AddGrowthAdvanceHandlers(GameCalls& calls) {
   calls.On(ReqRoleStrengthen::kFreeStrengthenRole, [](SandboxCall& c, int32_t roleId) {
     PlayerRole& r = OwnedHero(c, roleId);
     if (r.level < kAdvStrengthenFrom) Refuse(kAdvLevelRefused, "below level 100");
-    if (r.strengthen != 0) Refuse(kAdvNoRow, "already strengthened");
+    if (r.strengthen != 0) Refuse(SandboxCode::kBadRequest, "already strengthened");
     r.strengthen = 1;
     RecomputeHeroes(c.extra());
     return AdvCopy(r);
@@ -175,7 +174,7 @@ void AddGrowthAdvanceHandlers(GameCalls& calls) {
   calls.On(ReqRoleStrengthen::kStrengthenRole, [](SandboxCall& c, int32_t roleId, bool isMultLv) {
     PlayerRole& r = OwnedHero(c, roleId);
     if (r.level < kAdvStrengthenFrom) Refuse(kAdvLevelRefused, "below level 100");
-    if (r.strengthen >= kAdvMaxStrengthen) Refuse(kAdvNoRow, "top level");
+    if (r.strengthen >= kAdvMaxStrengthen) Refuse(GameCode::kStrengthenAtTop, "top level");
     AdvPayStrength(c, r);
     r.strengthen += 1;
     while (isMultLv && r.strengthen < kAdvMaxStrengthen && AdvCanPayStrength(c, r)) {
@@ -191,9 +190,9 @@ void AddGrowthAdvanceHandlers(GameCalls& calls) {
     std::map<int32_t, int32_t> counts;
     int64_t gold = 0, power = 0;
     for (int32_t id : cards) {
-      if (id < 3000 || id > 3999 || id % 10 != 0) Refuse(kAdvNoRow, "not a role card");
+      if (id < 3000 || id > 3999 || id % 10 != 0) Refuse(GameCode::kNoTableRow, "not a role card");
       const int32_t star = AdvStarOf((id - 3000) / 10);
-      if (star == 0) Refuse(kAdvNoRow, "no exchange row");
+      if (star == 0) Refuse(GameCode::kNoTableRow, "no exchange row");
       ++counts[id];
       gold += 500 * star;
       power += 10 * star;

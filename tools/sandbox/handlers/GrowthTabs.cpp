@@ -22,12 +22,8 @@
 // A namespace of its own: the folder's handler files compile as one unit in some builds.
 namespace growth_tabs {
 
-constexpr int32_t kLevelRefused = 10020;
-constexpr int32_t kNotOwned = 10021;
 constexpr int32_t kGoldShort = 10007;
 constexpr int32_t kDiamondShort = 10009;
-constexpr int32_t kNoRow = 10023;
-constexpr int32_t kAlreadyDone = 10024;  // owned already, transformed already, a slot already open
 
 // The sample garments: every hero's everyday garment (suit 0) and one more (suit 1), for diamonds; hero 2's is
 // sold for money.
@@ -130,11 +126,11 @@ void Add(GameCalls& calls) {
 
   calls.On(ReqRole::kBuyRoleGarment, [](SandboxCall& c, int32_t roleId, int32_t suit) {
     OwnedHero(c, roleId);
-    if (suit != 1) Refuse(kNoRow, "not on sale");
-    if (roleId == kMoneyGarmentHero) Refuse(kNoRow, "sold for money");
+    if (suit != 1) Refuse(GameCode::kOffSale, "not on sale");
+    if (roleId == kMoneyGarmentHero) Refuse(GameCode::kOffSale, "sold for money");
     const int32_t id = GarmentId(roleId, suit);
     PlayerExtra& extra = c.extra();
-    if (OwnsGarment(extra, id)) Refuse(kAlreadyDone, "owned already");
+    if (OwnsGarment(extra, id)) Refuse(GameCode::kGarmentOwned, "owned already");
     Player& p = c.player();
     if (p.diamond < kGarmentDiamonds) Refuse(kDiamondShort, "diamonds");
     p.diamond -= kGarmentDiamonds;
@@ -150,9 +146,9 @@ void Add(GameCalls& calls) {
   calls.On(ReqRoleGarment::kDressing, [](SandboxCall& c, int32_t roleId, int32_t garmentId) {
     PlayerRole& r = OwnedHero(c, roleId);
     const int32_t suit = garmentId - GarmentId(roleId, 0);
-    if (suit < 0 || suit > 1) Refuse(kNoRow, "not this hero's garment");
+    if (suit < 0 || suit > 1) Refuse(GameCode::kNoGarment, "not this hero's garment");
     PlayerExtra& extra = c.extra();
-    if (suit != 0 && !OwnsGarment(extra, garmentId)) Refuse(kNotOwned, "garment not owned");
+    if (suit != 0 && !OwnsGarment(extra, garmentId)) Refuse(GameCode::kGarmentNotOwned, "garment not owned");
     if (!OwnsGarment(extra, GarmentId(roleId, 0)))
       extra.roleGarmentList.push_back(Garment(roleId, GarmentId(roleId, 0)));
     r.suit = suit;
@@ -161,8 +157,8 @@ void Add(GameCalls& calls) {
 
   calls.On(ReqRole::kShapeShifting, [](SandboxCall& c, int32_t roleId) {
     PlayerRole& r = OwnedHero(c, roleId);
-    if (r.level < kShiftLevel) Refuse(kLevelRefused, "below the transformation level");
-    if (r.shapeShifting || r.angerMax > 0) Refuse(kAlreadyDone, "transformed already");
+    if (r.level < kShiftLevel) Refuse(GameCode::kLevelShort, "below the transformation level");
+    if (r.shapeShifting || r.angerMax > 0) Refuse(SandboxCode::kBadRequest, "transformed already");
     Player& p = c.player();
     if (p.gold < kShiftGold) Refuse(kGoldShort, "gold");
     p.gold -= kShiftGold;
@@ -180,8 +176,9 @@ void Add(GameCalls& calls) {
   calls.On(ReqRoleRing::kUnlock, [](SandboxCall& c, int32_t roleId, int32_t index) {
     OwnedHero(c, roleId);
     Ring& ring = RingOf(c, roleId);
-    if (index < 0 || index >= 4) Refuse(kNoRow, "slot");
-    if (ring.slots[size_t(index)]->effectId != RingPassiveSkill::SKILL_LOCK) Refuse(kAlreadyDone, "open already");
+    if (index < 0 || index >= 4) Refuse(SandboxCode::kBadRequest, "slot");
+    if (ring.slots[size_t(index)]->effectId != RingPassiveSkill::SKILL_LOCK)
+      Refuse(SandboxCode::kBadRequest, "open already");
     Player& p = c.player();
     if (p.diamond < kDockDiamonds[index]) Refuse(kDiamondShort, "diamonds");
     p.diamond -= kDockDiamonds[index];
@@ -205,9 +202,10 @@ void Add(GameCalls& calls) {
   calls.On(ReqRoleRing::kRandomSelect, [](SandboxCall& c, int32_t roleId, int32_t index) {
     OwnedHero(c, roleId);
     Ring& ring = RingOf(c, roleId);
-    if (index < 0 || index >= 4) Refuse(kNoRow, "slot");
-    if (ring.slots[size_t(index)]->effectId == RingPassiveSkill::SKILL_LOCK) Refuse(kNoRow, "slot locked");
-    if (ring.candidates.empty()) Refuse(kNoRow, "nothing to pick from");
+    if (index < 0 || index >= 4) Refuse(SandboxCode::kBadRequest, "slot");
+    if (ring.slots[size_t(index)]->effectId == RingPassiveSkill::SKILL_LOCK)
+      Refuse(GameCode::kSlotLocked, "slot locked");
+    if (ring.candidates.empty()) Refuse(GameCode::kNoTableRow, "nothing to pick from");
     const int shown = static_cast<int>(ring.candidates.size());
     const int32_t diamonds = kSelectDiamonds[4 - shown];
     Player& p = c.player();
@@ -229,7 +227,7 @@ void Add(GameCalls& calls) {
   calls.On(ReqRoleRing::kConfirm, [](SandboxCall& c, int32_t roleId) {
     OwnedHero(c, roleId);
     Ring& ring = RingOf(c, roleId);
-    if (!ring.pick || ring.pickSlot < 0) Refuse(kNoRow, "no pick to confirm");
+    if (!ring.pick || ring.pickSlot < 0) Refuse(SandboxCode::kBadRequest, "no pick to confirm");
     ring.slots[size_t(ring.pickSlot)] = ring.pick;
     ring.pick = nullptr;
     ring.pickSlot = -1;

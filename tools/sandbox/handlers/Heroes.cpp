@@ -18,7 +18,6 @@ namespace {
 
 constexpr int32_t kRenamePrice = 300;
 constexpr int32_t kTooFewDiamonds = 10009;
-constexpr int32_t kRefused = 10010;
 constexpr int32_t kHeadFrameKind = 0;
 constexpr int32_t kDefaultHeadFrame = 1001;
 
@@ -63,7 +62,7 @@ void AddHeroesHandlers(GameCalls& calls) {
     return true;
   });
   calls.On(ReqLogin::kChangeHead, [](SandboxCall& c, int32_t roleId) {
-    if (!Owns(c.extra(), roleId)) Refuse(kRefused, "hero not owned");
+    if (!Owns(c.extra(), roleId)) Refuse(GameCode::kHeroNotOwned, "hero not owned");
     c.player().head = roleId;
     return roleId;
   });

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int32_t kTooFewItems = 20002;  // the table's "道具数量不足"
+constexpr int32_t kTooFewItems = GameCode::kTooFewItems;
 
 // Item kinds of the item table.
 constexpr int32_t kKindProp = 1, kKindRoleCard = 3, kKindFurniture = 6;

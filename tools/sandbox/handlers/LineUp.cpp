@@ -16,6 +16,7 @@
 #include "model/PlayerRecords.h"
 #include "sandbox/BattleGen.h"
 #include "sandbox/GameCalls.h"
+#include "sandbox/ServedItems.h"
 #include "sandbox/handlers/Handlers.h"
 
 namespace {
@@ -29,10 +30,10 @@ void CheckHeroes(SandboxCall& c, const std::vector<int32_t>& ids) {
     if (id == 0) continue;
     const auto& f = c.extra().fighters;
     if (std::none_of(f.begin(), f.end(), [id](const Ptr<PlayerRole>& r) { return r && r->roleId == id; }))
-      Refuse(SandboxCode::kBadRequest, "hero not owned");
-    if (!seen.insert(id).second) Refuse(SandboxCode::kBadRequest, "hero listed twice");
+      Refuse(GameCode::kHeroNotOwned, "hero not owned");
+    if (!seen.insert(id).second) Refuse(GameCode::kHeroTwice, "hero listed twice");
   }
-  if (seen.empty()) Refuse(SandboxCode::kBadRequest, "no hero in the line-up");
+  if (seen.empty()) Refuse(GameCode::kNoHero, "no hero in the line-up");
 }
 
 void CheckPets(SandboxCall& c, const std::vector<int32_t>& ids) {
@@ -42,8 +43,8 @@ void CheckPets(SandboxCall& c, const std::vector<int32_t>& ids) {
     if (id == 0) continue;
     const auto& p = c.extra().petList;
     if (std::none_of(p.begin(), p.end(), [id](const Ptr<PlayerPet>& x) { return x && x->petId == id; }))
-      Refuse(SandboxCode::kBadRequest, "pet not owned");
-    if (!seen.insert(id).second) Refuse(SandboxCode::kBadRequest, "pet listed twice");
+      Refuse(GameCode::kPetNotOwned, "pet not owned");
+    if (!seen.insert(id).second) Refuse(GameCode::kHeroTwice, "pet listed twice");
   }
 }
 
@@ -67,8 +68,9 @@ GenFighter SquadHero(const PlayerRole& r, int32_t pos, bool left) {
   f.pos = pos;
   f.suit = r.suit;
   f.element = r.element;
-  f.roleClass = 1 + r.roleId % 4;
-  f.healer = f.roleClass == 4;
+  f.healer = 1 + r.roleId % 4 == 4;
+  f.roleClass = ServedItems::HeroClass(r.roleId);
+  if (f.roleClass <= 0) f.roleClass = 1 + r.roleId % 4;
   f.skillId = 1000 + r.roleId;
   return f;
 }
@@ -81,7 +83,7 @@ BattleGen MailFight(SandboxCall& c, int32_t recordId) {
   for (size_t slot = 0; slot < ids.size(); ++slot)
     for (const auto& r : c.extra().fighters)
       if (r && ids[slot] != 0 && r->roleId == ids[slot]) left.fighters.push_back(SquadHero(*r, int32_t(slot), true));
-  if (left.fighters.empty()) Refuse(SandboxCode::kBadRequest, "no heroes in the line-up");
+  if (left.fighters.empty()) Refuse(GameCode::kNoHero, "no heroes in the line-up");
   const auto& all = c.extra().fighters;
   for (int32_t i = 0; i < 3 && !all.empty(); ++i) {
     const auto& r = all[size_t((recordId + i) % int32_t(all.size()))];

@@ -29,9 +29,8 @@ namespace {
 
 constexpr int32_t kVitNormal = 6, kVitElite = 12, kEliteDaily = 3;
 constexpr int32_t kResetPrice = 50;
-constexpr int32_t kNoThreeStars = 31003;  // only a gate won with three stars is swept
-constexpr int32_t kTriesSpent = 31007;    // the day's elite tries of the gate are spent
-constexpr int32_t kVipTooLow = 10035;     // the VIP level allows no more resets
+constexpr int32_t kTriesSpent = 31007;  // the day's elite tries of the gate are spent
+constexpr int32_t kVipTooLow = 10035;   // the VIP level allows no more resets
 constexpr int32_t kBoxStars[] = {9, 21, 30};
 constexpr int32_t kDropItems[] = {101, 103, 110, 113, 116, 117};
 
@@ -107,9 +106,9 @@ Ptr<BattleField> SweptFight(SandboxCall& c, int32_t gateId, bool elite) {
 // Checks one sweep of a gate before anything changes, then spends its energy and, in elite mode, a try.
 void CheckSweeps(SandboxCall& c, int32_t gateId, bool elite, int32_t count) {
   if (count < 1) Refuse(SandboxCode::kBadRequest, "no sweeps asked for");
-  if (StarsOf(c, gateId, elite) < 3) Refuse(kNoThreeStars, "the gate is not won with three stars");
+  if (StarsOf(c, gateId, elite) < 3) Refuse(GameCode::kNoThreeStars, "the gate is not won with three stars");
   const int32_t cost = (elite ? kVitElite : kVitNormal) * count;
-  if (c.player().energy < cost) Refuse(SandboxCode::kTooFew, "not enough energy");
+  if (c.player().energy < cost) Refuse(GameCode::kNoEnergy, "not enough energy");
   if (elite && TriesOf(c, gateId).tryTime + count > kEliteDaily) Refuse(kTriesSpent, std::to_string(gateId) + ",");
 }
 
@@ -138,7 +137,7 @@ Ptr<FriendHelpInfo> Helper(int64_t id, const char* name, int32_t roleId, int32_t
 constexpr int32_t kChallengeTries = 3, kChallengeLevels = 10;
 constexpr int32_t kGoldStage = 10001;
 constexpr int32_t kSmallExpCard = 121;
-constexpr int32_t kNoTriesLeft = 31008;
+constexpr int32_t kNoTriesLeft = 31011;  // "挑战次数已用完，明天再来吧！"
 
 // The side stages' best stars by account and stage, kept while the stand-in runs.
 std::vector<int32_t>& ChallengeStars(SandboxCall& c, int32_t gateId) {
@@ -197,7 +196,7 @@ StarCard& CardAt(SandboxCall& c, int32_t index) {
 
 void UseStunt(SandboxCall& c, int32_t stunt) {
   if (stunt == 0) return;
-  if (Board(c).stuntState & stunt) Refuse(SandboxCode::kBadRequest, "the stunt is used today");
+  if (Board(c).stuntState & stunt) Refuse(GameCode::kStuntUsed, "the stunt is used today");
   Board(c).stuntState |= stunt;
 }
 
@@ -211,8 +210,11 @@ std::vector<Ptr<Award>> CardAward(const StarCard& card, bool doubled) {
 
 void CheckStarFight(SandboxCall& c, int32_t cardIndex, int64_t helpPlayerId, bool isDouble) {
   StarCard& card = CardAt(c, cardIndex);
-  if (card.type != StarCard::TYPE_BATTLE || (card.state != StarCard::STATE_OPEN && card.state != StarCard::STATE_LOSE))
+  // A closed card or one that holds no battle offers no fight; a battle card already won or cleared is turned.
+  if (card.type != StarCard::TYPE_BATTLE || card.state == StarCard::STATE_CLOSE)
     Refuse(SandboxCode::kBadRequest, "the card is no battle to fight");
+  if (card.state != StarCard::STATE_OPEN && card.state != StarCard::STATE_LOSE)
+    Refuse(GameCode::kCardTurned, "the card is fought already");
   if (helpPlayerId != 0) UseStunt(c, PlayerStar::STUNT_HELP);
   if (isDouble) UseStunt(c, PlayerStar::STUNT_DOUBLE);
 }
@@ -316,8 +318,8 @@ void AddStageHandlers(GameCalls& calls) {
     for (auto& b : career.boxInfo)
       if (b && b->chapterId == season && b->sectionId == chapter) box = b.get();
     const int32_t got = box ? (elite ? box->award / 10 : box->award % 10) : 0;
-    if (got >= 3) Refuse(SandboxCode::kBadRequest, "every box of the chapter is received");
-    if (ChapterStars(c, season, chapter, elite) < kBoxStars[got]) Refuse(SandboxCode::kTooFew, "not enough stars");
+    if (got >= 3) Refuse(GameCode::kAllReceived, "every box of the chapter is received");
+    if (ChapterStars(c, season, chapter, elite) < kBoxStars[got]) Refuse(GameCode::kNothingToTake, "not enough stars");
     if (!box) {
       auto b = MakePtr<SectionBoxInfo>();
       b->chapterId = season;
@@ -357,7 +359,7 @@ void AddStageHandlers(GameCalls& calls) {
   });
   calls.On(ReqPVEChallenge::kWipe, [](SandboxCall& c, int32_t gateId, int32_t mode) {
     if (mode < 0 || mode >= kChallengeLevels || ChallengeStars(c, gateId)[size_t(mode)] < 3)
-      Refuse(SandboxCode::kBadRequest, "the level is not won with three stars");
+      Refuse(GameCode::kNoThreeStars, "the level is not won with three stars");
     CheckChallengeTry(c, gateId);
     TriesOf(c, gateId).tryTime += 1;
     auto bf = MakePtr<BattleField>();
@@ -409,12 +411,12 @@ void AddStageHandlers(GameCalls& calls) {
     if (stunt == PlayerStar::STUNT_CLEAR) {
       if (card.state != StarCard::STATE_CLOSE &&
           !(card.type == StarCard::TYPE_BATTLE && card.state == StarCard::STATE_OPEN))
-        Refuse(SandboxCode::kBadRequest, "the card cannot be cleared");
+        Refuse(GameCode::kCardTurned, "the card cannot be cleared");
       UseStunt(c, stunt);
       card.state = StarCard::STATE_CLEAN;
       return std::make_tuple(StarBoard(c), awards);
     }
-    if (card.state != StarCard::STATE_CLOSE) Refuse(SandboxCode::kBadRequest, "the card is turned already");
+    if (card.state != StarCard::STATE_CLOSE) Refuse(GameCode::kCardTurned, "the card is turned already");
     const bool doubled = stunt == PlayerStar::STUNT_DOUBLE;
     UseStunt(c, stunt);
     Daily(c).turnCardCount += 1;

@@ -66,8 +66,8 @@ void AddStartHandlers(GameCalls& calls) {
   calls.On(ReqLogin::kCreatePlayer,
            [](SandboxCall& c, int64_t, const S& name, const S&, int32_t head, const S&, const S&, const S&,
               const S&) -> Entry {
-             if (c.account.HasRole()) Refuse(SandboxCode::kBadRequest, "the role exists");
-             if (name.empty()) Refuse(SandboxCode::kBadRequest, "name");
+             if (c.account.HasRole()) Refuse(GameCode::kRoleExists, "the role exists");
+             if (name.empty()) Refuse(GameCode::kBadName, "name");
              for (const auto& other : c.accounts.All())
                if (other->player && other->player->name == name) Refuse(kNameTaken, "name taken");
              c.accounts.MakeStarter(c.account, name, head, Player::SEX_WOMAN);

@@ -179,7 +179,10 @@ std::string WriteJpeg(const std::string& name, bool cut) {
   avcodec_free_context(&c);
   if (bytes.size() < 4) return "";
   if (cut) bytes.resize(bytes.size() - 2);
-  const std::string path = (std::filesystem::temp_directory_path() / name).string();
+  // A folder of its own, so that two runs of the tests at once never share the file.
+  char folder[] = "/tmp/mb-jpeg-XXXXXX";
+  if (!mkdtemp(folder)) return "";
+  const std::string path = (std::filesystem::path(folder) / name).string();
   std::ofstream(path, std::ios::binary) << bytes;
   return path;
 }
@@ -237,6 +240,10 @@ TEST(Movie, FfmpegSpeaksThroughTheLogAndWarnsOnlyOfARealFault) {
     std::lock_guard lock(mutex);
     lines.emplace_back(level, std::string(text));
   });
+  // A failed check leaves the test early: the hook, which writes to this test's locals, goes with it.
+  struct Unhook {
+    ~Unhook() { EngineLog::SetHook(nullptr); }
+  } unhook;
   struct Case {
     std::string path;
     bool warned;
@@ -272,10 +279,9 @@ TEST(Movie, FfmpegSpeaksThroughTheLogAndWarnsOnlyOfARealFault) {
       EXPECT_TRUE(warnings.empty()) << warnings.front();
     }
   }
-  EngineLog::SetHook(nullptr);
   std::error_code ec;
-  std::filesystem::remove(whole, ec);
-  std::filesystem::remove(cut, ec);
+  for (const std::string& made : {whole, cut})
+    if (!made.empty()) std::filesystem::remove_all(std::filesystem::path(made).parent_path(), ec);
 }
 
 TEST(Movie, PlaysOnTheFrameClockAndATapSkipsIt) {

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "SandboxRig.h"
+#include "api/ReqBattle.h"
+#include "api/ReqCareer.h"
+#include "api/ReqLogin.h"
+#include "api/ReqPVEChallenge.h"
+#include "api/ReqPack.h"
+#include "api/ReqPet.h"
+#include "api/ReqPlayerStar.h"
+#include "api/ReqRole.h"
+#include "api/ReqSuperPvpRecord.h"
+#include "model/ActivityRecords.h"
+#include "model/BattleRecords.h"
+#include "model/HeroRecords.h"
+#include "model/ItemRecords.h"
+#include "model/PlayerRecords.h"
+#include "model/StageRecords.h"
+#include "net/ManagedException.h"
+
+namespace {
+
+// The veteran on the game socket, with the account at hand for what a case sets up.
+struct RefusedPlayer {
+  SandboxRig rig;
+  std::optional<GameClient> c;
+  SandboxAccount* account = nullptr;
+
+  RefusedPlayer() {
+    nlohmann::json login = rig.Login("veteran1", "sandbox1");
+    const int64_t id = std::stoll(login.at("id").get<std::string>());
+    c.emplace(rig, id);
+    auto entry =
+        c->Call(ReqLogin::kFastEnterGame, {1, "s1", id, login["token"], "veteran1", "0000", "d", "linux", "x"});
+    EXPECT_TRUE(entry && entry->ok);
+    account = rig.sandbox.accounts().Find("veteran1");
+  }
+};
+
+// The places of the star board's cards still face down.
+std::vector<int32_t> ClosedCards(RefusedPlayer& p) {
+  std::vector<int32_t> closed;
+  auto query = p.c->Call(ReqPlayerStar::kQuery, {});
+  if (!query || !query->ok) return closed;
+  auto [board] = p.c->Results(ReqPlayerStar::kQuery, *query);
+  for (size_t i = 0; board && i < board->cardList.size(); ++i)
+    if (board->cardList[i] && board->cardList[i]->state == StarCard::STATE_CLOSE) closed.push_back(int32_t(i));
+  return closed;
+}
+
+// Every refusal that a player can bring about from the screens comes with a code of the game's, whose text the
+// client shows and says why; none falls back to the text for an unknown code.
+TEST(SandboxRefusals, WhatAPlayerCanMeetIsRefusedWithTheGamesOwnCodeAndText) {
+  using Ids = std::vector<int32_t>;
+  using Call = std::function<std::optional<GameClient::Answer>(RefusedPlayer&)>;
+  struct Case {
+    const char* what;
+    Call call;
+    int32_t code;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"a line-up emptied of heroes",
+       [](RefusedPlayer& p) { return p.c->Call(ReqBattle::kSaveBattleArray, {Ids{0, 0, 0, 0, 0, 0}, Ids{}}); }, 30013,
+       "至少需要选定1个上场角色"},
+      {"a hero on two slots",
+       [](RefusedPlayer& p) { return p.c->Call(ReqBattle::kSaveBattleArray, {Ids{1, 1, 0, 0, 0, 0}, Ids{}}); }, 10119,
+       "阵容角色不能重复"},
+      {"a hero the player lacks",
+       [](RefusedPlayer& p) { return p.c->Call(ReqBattle::kSaveBattleArray, {Ids{1, 99, 0, 0, 0, 0}, Ids{}}); }, 40002,
+       "未解锁该角色"},
+      {"a pet the player lacks",
+       [](RefusedPlayer& p) { return p.c->Call(ReqPet::kSaveBattleArray, {Ids{99, 0, 0, 0}}); }, 400030,
+       "你尚未拥有该灵宠"},
+      {"a wave of a fight the server no longer holds",
+       [](RefusedPlayer& p) { return p.c->Call(ReqBattle::kPveNext, {987654, 1, 0}); }, 30003, "战斗已结束"},
+      {"a side stage level swept before it is won",
+       [](RefusedPlayer& p) { return p.c->Call(ReqPVEChallenge::kWipe, {10001, 9}); }, 31003,
+       "必须在关卡中获得三颗星才能扫荡"},
+      {"a side stage fought once its day's tries are spent",
+       [](RefusedPlayer& p) {
+         auto& daily = p.account->extra->dailyInfo;
+         if (!daily) daily = MakePtr<DailyInfo>();
+         auto tries = MakePtr<GateTry>();
+         tries->gateId = 10001;
+         tries->tryTime = 3;
+         daily->careerTry.push_back(tries);
+         return p.c->Call(ReqPVEChallenge::kStartFight, {10001, 0, int64_t{0}});
+       },
+       31011, "挑战次数已用完，明天再来吧！"},
+      {"a gate swept without the energy",
+       [](RefusedPlayer& p) {
+         auto gate = MakePtr<SectionInfo>();
+         gate->gateId = 1;
+         gate->star = 3;
+         p.account->extra->career->careerInfo.insert(p.account->extra->career->careerInfo.begin(), gate);
+         p.account->player->energy = 0;
+         p.account->player->lastEnergyRecoverTime = p.rig.sandbox.options().clock() * 1000;
+         return p.c->Call(ReqBattle::kWipe, {1, 0});
+       },
+       30002, "能量不足"},
+      {"a chapter box asked for without its stars",
+       [](RefusedPlayer& p) { return p.c->Call(ReqCareer::kReceiveSectionBox, {1, 9, 0}); }, 31009, "没有可领取的奖励"},
+      {"a chapter box asked for once all three are received",
+       [](RefusedPlayer& p) {
+         auto box = MakePtr<SectionBoxInfo>();
+         box->chapterId = 1;
+         box->sectionId = 1;
+         box->award = 3;
+         p.account->extra->career->boxInfo.push_back(box);
+         return p.c->Call(ReqCareer::kReceiveSectionBox, {1, 1, 0});
+       },
+       31008, "奖励已全部领取"},
+      {"a star card turned twice",
+       [](RefusedPlayer& p) {
+         const std::vector<int32_t> closed = ClosedCards(p);
+         if (closed.empty()) return std::optional<GameClient::Answer>();
+         p.c->Call(ReqPlayerStar::kOpen, {closed[0], 0});
+         return p.c->Call(ReqPlayerStar::kOpen, {closed[0], 0});
+       },
+       31100, "卡牌已翻开"},
+      {"a stunt used twice in a day",
+       [](RefusedPlayer& p) {
+         const std::vector<int32_t> closed = ClosedCards(p);
+         if (closed.size() < 2) return std::optional<GameClient::Answer>();
+         p.c->Call(ReqPlayerStar::kOpen, {closed[0], PlayerStar::STUNT_DOUBLE});
+         return p.c->Call(ReqPlayerStar::kOpen, {closed[1], PlayerStar::STUNT_DOUBLE});
+       },
+       31102, "特技已使用"},
+      {"a replay of a record that is gone",
+       [](RefusedPlayer& p) { return p.c->Call(ReqSuperPvpRecord::kPlayBack, {int64_t{424242}}); }, 99021,
+       "战斗记录已过期，不支持回放"},
+      {"more sold than the bag holds", [](RefusedPlayer& p) { return p.c->Call(ReqPack::kSold, {101, 999999}); }, 20003,
+       "道具数量不足"},
+      {"a hero raised past the team's level", [](RefusedPlayer& p) { return p.c->Call(ReqRole::kLevelUpBy, {1, 999}); },
+       40016, "角色等级超出队伍等级"},
+      {"a hero the player lacks raised", [](RefusedPlayer& p) { return p.c->Call(ReqRole::kLevelUpBy, {99, 1}); },
+       40002, "未解锁该角色"},
+      {"a head picture of a hero the player lacks",
+       [](RefusedPlayer& p) { return p.c->Call(ReqLogin::kChangeHead, {99}); }, 40002, "未解锁该角色"},
+      {"a garment bought twice",
+       [](RefusedPlayer& p) {
+         p.c->Call(ReqRole::kBuyRoleGarment, {1, 1});
+         return p.c->Call(ReqRole::kBuyRoleGarment, {1, 1});
+       },
+       40031, "时装重复"},
+      {"a second role on the account",
+       [](RefusedPlayer& p) {
+         return p.c->Call(ReqLogin::kCreatePlayer, {1, "新名字", "veteran1", 1, "0000", "d", "linux", "x"});
+       },
+       10003, "帐号已创建角色"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    RefusedPlayer p;
+    auto answer = k.call(p);
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(answer->ok);
+    const int32_t code = answer->FailureCode();
+    EXPECT_EQ(code, k.code);
+    EXPECT_EQ(ManagedException::get(code), k.text);
+  }
+}
+
+}  // namespace
