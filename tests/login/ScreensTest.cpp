@@ -117,6 +117,30 @@ TEST_F(LoginScreens, NoticeTabsAndTheProtocolPages) {
   ProtocolTexts::privateProtocolBody.clear();
 }
 
+// A text of many lines in a reading window starts at the window's top: its first line is not cut off above it.
+TEST_F(LoginScreens, ALongTextStartsAtTheTopOfItsReadingWindow) {
+  auto startsInside = [&](Node& panel, const char* text) {
+    const Rect window = Bounds(*panel.FindDeep("scrollView")), body = Bounds(*panel.FindDeep(text));
+    EXPECT_GT(body.h, 100) << text << " holds several lines";
+    EXPECT_LE(body.y + body.h, window.y + window.h + 0.5f) << text << " rises above its window";
+  };
+  NoticeView* age = NoticeManager::NoticeInstance().ShowAgeTips({});
+  ASSERT_TRUE(age);
+  Frames(2);
+  startsInside(age->node(), "labelContent");
+
+  ProtocolTexts::userProtocolTitle = "用户协议";
+  ProtocolTexts::userProtocolBody = "第一条\n第二条\n第三条\n第四条\n第五条\n第六条\n第七条";
+  PrivacyView::loadScene = [](const std::string&) {};
+  Ref<Node> panel = UIManager::ShowPanel("Login/Prefab_Privacy");
+  ASSERT_TRUE(panel);
+  panel->GetComponent<PrivacyView>()->OnClickGameUser();
+  Frames(2);
+  startsInside(*panel, "protocolBody");
+  ProtocolTexts::userProtocolTitle.clear();
+  ProtocolTexts::userProtocolBody.clear();
+}
+
 // Before the texts arrive both buttons answer "加载中"; agreeing stores the consent and loads the start scene.
 TEST_F(LoginScreens, ConsentPanel) {
   std::string loaded;
