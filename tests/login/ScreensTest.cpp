@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -112,6 +114,15 @@ TEST_F(LoginScreens, NoticeTabsAndTheProtocolPages) {
   ASSERT_TRUE(age);
   EXPECT_EQ(age->TitleText(), "适龄提示");
   EXPECT_NE(age->BodyText().find("8岁"), std::string::npos);
+  // The advice is read on the light parchment: every colour it names is dark enough to read there.
+  const std::string body = age->BodyText();
+  for (size_t at = body.find('['); at != std::string::npos; at = body.find('[', at + 1)) {
+    const std::string tag = body.substr(at + 1, 6);
+    if (tag.size() < 6 || !std::all_of(tag.begin(), tag.end(), ::isxdigit)) continue;
+    const int rgb = std::stoi(tag, nullptr, 16);
+    const double light = 0.299 * (rgb >> 16) + 0.587 * ((rgb >> 8) & 0xFF) + 0.114 * (rgb & 0xFF);
+    EXPECT_LT(light, 160) << "[" << tag << "] is too light for the parchment";
+  }
   NoticeView::noticeInfos = nullptr;
   ProtocolTexts::privateProtocolTitle.clear();
   ProtocolTexts::privateProtocolBody.clear();
