@@ -20,7 +20,6 @@
 #include "model/GuideRecords.h"
 #include "model/PlayerRecords.h"
 #include "stages/challenge/Challenge.h"
-#include "stages/loot/GateLoot.h"
 #include "stages/rules/ChapterHelper.h"
 #include "stages/rules/StageLinks.h"
 #include "stages/seasons/GameModel.h"
@@ -97,11 +96,8 @@ void LinkStages() {
                       {.make = [](const std::any&) { return Ptr<BaseController>(MakePtr<StarpveController>()); }});
   // The scripted player's jump onto a gate, as the item pop-ups make it (gate 33, normal mode).
   DriveHooks::Get().openers["GateJump"] = [] { ChapterHelper::GotoFB(kJumpGate, false); };
-  // The gate loot and the sprite road are small windows over the screen they are opened from, as an item's
-  // where-to-get opens the one and the season screen's road button would open the other.
-  DriveHooks::Get().openers["GateLootController"] = [] {
-    UIManager::NextMoudleForNewWin(MakePtr<GateLootController>());
-  };
+  // The sprite road is a small window over the screen it is opened from, as the season screen's road button would
+  // open it.
   DriveHooks::Get().openers["SpriteRoadController"] = [] {
     UIManager::NextMoudleForNewWin(MakePtr<SpriteRoadController>());
   };
