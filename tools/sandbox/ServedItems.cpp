@@ -84,6 +84,7 @@ GateAwards ReadGateAwards(const std::string& contentFolder, std::string& error) 
   for (const auto& row : ReadTable<GateDefine>(contentFolder, error)) {
     if (!row) continue;
     if (row->normal) awards[{row->gateId, 0}] = award(*row->normal);
+    if (!row->canDropPet.empty()) awards[{row->gateId, 0}].pets = row->canDropPet;
     if (row->elite) awards[{row->gateId, 1}] = award(*row->elite);
   }
   return awards;
