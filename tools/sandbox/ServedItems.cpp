@@ -63,6 +63,7 @@ template std::vector<Ptr<RoleBase>> ReadTable<RoleBase>(const std::string&, std:
 template std::vector<Ptr<RoleConfig>> ReadTable<RoleConfig>(const std::string&, std::string&);
 template std::vector<Ptr<RoleEquipConf>> ReadTable<RoleEquipConf>(const std::string&, std::string&);
 template std::vector<Ptr<GateDefine>> ReadTable<GateDefine>(const std::string&, std::string&);
+template std::vector<Ptr<ExceptionEntity>> ReadTable<ExceptionEntity>(const std::string&, std::string&);
 
 ItemSales Read(const std::string& contentFolder, std::string& error) {
   const auto rows = ReadTable<ItemBase>(contentFolder, error);

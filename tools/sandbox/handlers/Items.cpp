@@ -130,7 +130,7 @@ constexpr int32_t kNoGold = 10007;
 constexpr int32_t kNoDiamond = 10009;
 constexpr int32_t kNoGoods = 20003;
 constexpr int32_t kCostDiamond = 2, kCostGold = 3;
-constexpr int32_t kNoRecipe = 20002;
+constexpr int32_t kNoRecipe = GameCode::kNoTableRow;
 
 // Trial hero cards, 30000 + 10 × the hero's id: each offers the hero for one, three or seven days, of a better
 // grade the longer the stay, and the hero joins the helpers first, in place of an earlier trial hero.
@@ -260,7 +260,7 @@ void AddItemHandlers(GameCalls& calls) {
     const Recipe& r = it->second;
     if (int64_t(c.player().gold) < int64_t(r.gold) * num) Refuse(kNoGold, "not enough gold");
     for (auto [item, pieces] : r.materials)
-      if (c.ItemCount(item) < pieces * num) Refuse(kNoRecipe, "not enough materials");
+      if (c.ItemCount(item) < pieces * num) Refuse(kTooFewItems, "not enough materials");
     c.player().gold -= r.gold * num;
     for (auto [item, pieces] : r.materials) c.TakeItem(item, pieces * num);
     if (r.productType == Award::TYPE_ROLE) {
