@@ -44,12 +44,12 @@ std::vector<PetGate> PetGates(const SandboxCall& c, int32_t maxGateId) {
   return gates;
 }
 
-// The radar as it stands in the current period: a record from an earlier period (or none) gives way to an empty
-// one of this period.
+// The radar as it stands in the current period: a record from another period (or none) gives way to an empty one
+// of this period.
 PetPlace& Current(SandboxCall& c) {
   auto& place = c.extra().petPlace;
   const int64_t start = PeriodStartMs(c.nowSeconds);
-  if (!place || place->refreshTime < start) {
+  if (!place || place->refreshTime < start || place->refreshTime >= start + kPeriodSeconds * 1000) {
     place = MakePtr<PetPlace>();
     place->refreshTime = start;
   }
