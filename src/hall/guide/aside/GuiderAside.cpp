@@ -48,11 +48,12 @@ void GuiderAsideView::InitView() {
   StartRoutine(PlayOver(Ref<GuiderAsideView>(this), kLongest));
   if (Node* bg = node().Find("bg")) {
     EventListener::Get(*bg).onClick.Add(Callback<Node&>(this, [this](Node& go) { Click(go); }));
-    StartRoutine(GameTool::LoadBigBackgroundTextureAsync(kPicture, [bg = Ref<Node>(bg)](GameTool::Loaded picture) {
-      Ptr<Texture> texture = bg ? GameTool::PictureTexture(picture, kPicture) : nullptr;
-      if (!texture) return;
-      if (auto* pic = bg->GetComponent<Picture>()) pic->SetTexture(texture);
-    }));
+    if (bg->GetComponent<Picture>())
+      StartRoutine(GameTool::LoadBigBackgroundTextureAsync(kPicture, [bg = Ref<Node>(bg)](GameTool::Loaded picture) {
+        Ptr<Texture> texture = bg ? GameTool::PictureTexture(picture, kPicture) : nullptr;
+        if (!texture) return;
+        if (auto* pic = bg->GetComponent<Picture>()) pic->SetTexture(texture);
+      }));
   }
 }
 
