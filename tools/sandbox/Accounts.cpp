@@ -106,8 +106,9 @@ void FillRecords(Complex& record) {
 }
 
 const std::vector<Accounts::Kind>& Accounts::Kinds() {
+  // The beginner came last: the accounts before it keep the ids that scripts know them by.
   static const std::vector<Kind> kinds = {
-      {"new", "newcomer"}, {"beginner", "beginner1"}, {"starter", "starter1"}, {"veteran", "veteran1"}};
+      {"new", "newcomer"}, {"starter", "starter1"}, {"veteran", "veteran1"}, {"beginner", "beginner1"}};
   return kinds;
 }
 
