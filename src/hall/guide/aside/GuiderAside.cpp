@@ -21,7 +21,13 @@
 void GuiderAsideView::ReadAttributes(const Attributes& attrs) {
   lineNames_ = attrs.List("lines");
   times.clear();
-  for (const std::string& t : attrs.List("times")) times.push_back(std::stof(t));
+  for (const std::string& t : attrs.List("times")) {
+    try {
+      times.push_back(std::stof(t));
+    } catch (const std::exception&) {
+      attrs.Fail("has a gap in times that is not a number: " + t);
+    }
+  }
   if (times.size() != lineNames_.size()) attrs.Fail("needs one gap in times for each of its lines");
 }
 
@@ -35,7 +41,7 @@ void GuiderAsideView::Awake() {
     if (!t) EngineLog::Warn("story line " + name + " is not a typing label");
     tweList.push_back(t ? Ref<Typewriter>(t) : Ref<Typewriter>());
   }
-  if (!tweList.empty()) twe = tweList.front().get();
+  if (!tweList.empty()) twe = tweList.front();
 }
 
 void GuiderAsideView::InitView() {

@@ -36,7 +36,7 @@ class GuiderAsideView : public EasyBaseView<GuiderAsideController> {
   static constexpr float kAtOnce = 100000;                // the reveal rate that completes a line within one frame
   static constexpr int32_t kGuideGate = 1;
 
-  Typewriter* twe = nullptr;
+  Ref<Typewriter> twe;
   std::vector<Ref<Typewriter>> tweList;
   std::vector<float> times;
   bool isClick = false;
@@ -62,6 +62,7 @@ class GuiderAsideView : public EasyBaseView<GuiderAsideController> {
   std::vector<std::string> lineNames_;
   // The story's preloader, kept alive while its routines run on the never-destroyed host.
   std::shared_ptr<FxsLoader> loader_;
-  // Starts the line routines from line `from` on, the first `time` after now plus the gaps in between.
+  // Starts the routines of the lines from `from` on, each to show its line once its own gap and those of the
+  // lines before it (from `from` on) have passed.
   void ScheduleFrom(size_t from);
 };
