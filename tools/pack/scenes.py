@@ -183,7 +183,7 @@ def battle_scene(sid, mood):
     team = node("teamPoss", children=left + right + [
         node("skillPos"), node("leftSkillPos", (-2.8, 0, 0)), node("rightSkillPos", (2.8, 0, 0)),
         # A close-combat caster runs to the other side's close spot, in front of the middle stands, which it faces.
-        node("leftSkillClosePos", (-1.4, 0, 0.6), (0, 90, 0)), node("rightSkillClosePos", (1.4, 0, 0.6), (0, -90, 0))])
+        node("leftSkillClosePos", (-1.7, 0, 0.6), (0, 90, 0)), node("rightSkillClosePos", (1.7, 0, 0.6), (0, -90, 0))])
     cams = node("cameras", (0, 0, 0), children=[
         node("carmerPos1", (0, 3.09, -8.29), (14, 0, 0)), node("carmerPos2", (1.94, 3.13, -9.0), (13, -10, 0)),
         node("closeCamera", children=[node(n, camera=c) for n, c in (("CloseUpCamera", {"fov": 60, "near": 0.05}), ("mainCamera", MAIN_VIEW), ("bossCloseCamera", BOSS_VIEW), ("summonCamera", WIDE_VIEW), ("summonBgCamera", WIDE_VIEW))])])
