@@ -1,0 +1,84 @@
+// The links between built features that no journey can see: which clip a sound asks for, what the battle's
+// clean-up lets go and the helping friend's pets of a star fight.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../TableRows.h"
+#include "../ui/UiFrameFixture.h"
+#include "app/BuiltLinks.h"
+#include "battle/engine/BattleHud.h"
+#include "battle/screens/BattleView.h"
+#include "core/AudioPlay.h"
+#include "model/HeroRecords.h"
+#include "resources/FxsLoader.h"
+#include "resources/ResCaches.h"
+#include "stages/starpve/Starpve.h"
+
+namespace {
+
+struct BuiltLinks : UiFrameTest {
+  void SetUp() override {
+    UiFrameTest::SetUp();
+    LinkBuiltFeatures();
+  }
+  void TearDown() override {
+    AudioClips::clipLoader = savedLoader;
+    FxsLoader::lastPreloader = nullptr;
+    StarCardView::HelpPlayerPet.clear();
+    UiFrameTest::TearDown();
+  }
+  AudioClips::Loader savedLoader = AudioClips::clipLoader;
+};
+
+}  // namespace
+
+TEST_F(BuiltLinks, InterfaceSoundsAskForTheirClipByName) {
+  std::vector<std::string> asked;
+  AudioClips::clipLoader = [&](const std::string& name, std::function<void(Ptr<AudioClip>)> done) {
+    asked.push_back(name);
+    done(nullptr);
+  };
+  UiHooks::PlaySound("uiCommon/OpenPanel");
+  UiHooks::PlaySound("uiCommon/ClosePanel");
+  EXPECT_EQ(asked, (std::vector<std::string>{"uiCommon/OpenPanel", "uiCommon/ClosePanel"}));
+}
+
+TEST_F(BuiltLinks, LeavingABattleLetsItsEffectsAndPreloadGo) {
+  ResInstance::instance().fxs->Set("fx_hit", nullptr);
+  ResInstance::instance().fxs->animCache["anim_hit"] = nullptr;
+  auto preloader = std::make_shared<FxPreloader>(std::make_shared<ResDict>());
+  preloader->AddHandleCache("Fx/hit", AssetHandle());
+  FxsLoader::lastPreloader = preloader;
+  UIManager::ReleaseBattleRes();
+  EXPECT_EQ(ResInstance::instance().fxs->Count(), 0u);
+  EXPECT_TRUE(ResInstance::instance().fxs->animCache.empty());
+  EXPECT_EQ(FxsLoader::lastPreloader, nullptr);
+}
+
+TEST_F(BuiltLinks, TheEndOfAFightEmptiesTheEffectsAndTheYoungRoleCache) {
+  ResInstance::instance().fxs->Set("fx_hit", nullptr);
+  CacheComplexRes& roles = ResInstance::instance().cacheResMyRole();
+  roles.young->Set("M1001", nullptr);
+  roles.SetGroup("M1001", {});
+  ASSERT_TRUE(BattleLoads::clearFxs && BattleLoads::afterBattleFinish);
+  BattleLoads::clearFxs();
+  BattleLoads::afterBattleFinish();
+  EXPECT_EQ(ResInstance::instance().fxs->Count(), 0u);
+  EXPECT_EQ(roles.young->Count(), 0u);
+  EXPECT_TRUE(roles.youngContainer.empty());
+}
+
+TEST_F(BuiltLinks, AStarFightOffersTheHelpersPetsThatHaveADefinitionInTheirOrder) {
+  std::vector<Ptr<PetConfig>> configs;
+  for (int32_t id : {5, 7}) configs.push_back(Row<PetConfig>([id](PetConfig& c) { c.id = id; }));
+  PutTable<PetConfig>(configs);
+  auto pet = [](int32_t id) { return Row<PlayerPet>([id](PlayerPet& p) { p.petId = id; }); };
+  StarCardView::HelpPlayerPet = {pet(7), pet(987654), nullptr, pet(5)};
+  ASSERT_TRUE(BattleSummonSource::helpPets);
+  std::vector<int32_t> offered;
+  for (const auto& [config, helper] : BattleSummonSource::helpPets()) offered.push_back(config->id);
+  EXPECT_EQ(offered, (std::vector<int32_t>{7, 5}));
+  PutTable<PetConfig>({});
+}
