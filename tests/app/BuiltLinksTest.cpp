@@ -1,5 +1,5 @@
 // The links between built features that no journey can see: which clip a sound asks for, what the battle's
-// clean-up lets go and the helping friend's pets of a star fight.
+// clean-up lets go, the reveals that the end of a battle opens and the helping friend's pets of a star fight.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,10 +7,15 @@
 
 #include "../TableRows.h"
 #include "../ui/UiFrameFixture.h"
+#include "app/BattleScreenLinks.h"
 #include "app/BuiltLinks.h"
 #include "battle/engine/BattleHud.h"
+#include "battle/screens/BattleEndLinks.h"
 #include "battle/screens/BattleView.h"
 #include "core/AudioPlay.h"
+#include "heroes/RegisterHeroes.h"
+#include "heroes/reveal/GetSingleRole.h"
+#include "items/RegisterItems.h"
 #include "model/HeroRecords.h"
 #include "resources/FxsLoader.h"
 #include "resources/ResCaches.h"
@@ -81,4 +86,40 @@ TEST_F(BuiltLinks, AStarFightOffersTheHelpersPetsThatHaveADefinitionInTheirOrder
   for (const auto& [config, helper] : BattleSummonSource::helpPets()) offered.push_back(config->id);
   EXPECT_EQ(offered, (std::vector<int32_t>{7, 5}));
   PutTable<PetConfig>({});
+}
+
+// The reveal screens need the item and hero templates; the screen stack takes a window a couple of frames later.
+struct BattleReveals : BuiltLinks {
+  void SetUp() override {
+    BuiltLinks::SetUp();
+    RegisterItems();
+    RegisterHeroes();
+    AddBattleScreenLinks();
+  }
+  Ptr<GetSingleRoleConroller> Shown() {
+    Frames();
+    return Ptr<GetSingleRoleConroller>(
+        std::dynamic_pointer_cast<GetSingleRoleConroller>(UIManager::getCurrUIController().shared()));
+  }
+};
+
+TEST_F(BattleReveals, ANewlyWonPetOpensItsRevealAsAWindow) {
+  auto award = Row<PetAward>([](PetAward& a) { a.petId = 5; });
+  ASSERT_TRUE(BattleEndLinks::showPetReveal);
+  BattleEndLinks::showPetReveal(award);
+  Ptr<GetSingleRoleConroller> reveal = Shown();
+  ASSERT_TRUE(reveal);
+  EXPECT_EQ(reveal->type, GetSingleType::PET);
+  EXPECT_EQ(reveal->petId, 5);
+  EXPECT_EQ(reveal->petAward, award);
+}
+
+TEST_F(BattleReveals, TheGuidesFirstBattleEndsOnTheRevealOfItsHero) {
+  ASSERT_TRUE(BattleEndLinks::showRoleReveal);
+  BattleEndLinks::showRoleReveal(3010, false);
+  Ptr<GetSingleRoleConroller> reveal = Shown();
+  ASSERT_TRUE(reveal);
+  EXPECT_EQ(reveal->type, GetSingleType::ROLE);
+  EXPECT_EQ(reveal->RoleId, 3010);
+  EXPECT_FALSE(reveal->isEnable);
 }
