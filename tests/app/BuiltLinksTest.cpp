@@ -16,10 +16,12 @@
 #include "heroes/RegisterHeroes.h"
 #include "heroes/reveal/GetSingleRole.h"
 #include "items/RegisterItems.h"
+#include "login/LoginSeams.h"
 #include "model/HeroRecords.h"
 #include "resources/FxsLoader.h"
 #include "resources/ResCaches.h"
 #include "stages/starpve/Starpve.h"
+#include "ui/LandLoading.h"
 
 namespace {
 
@@ -122,4 +124,17 @@ TEST_F(BattleReveals, TheGuidesFirstBattleEndsOnTheRevealOfItsHero) {
   EXPECT_EQ(reveal->type, GetSingleType::ROLE);
   EXPECT_EQ(reveal->RoleId, 3010);
   EXPECT_FALSE(reveal->isEnable);
+}
+
+TEST_F(BuiltLinks, TheLandingLoadingScreenBuildsTheTablesOverItsRangeAndThenGoesOn) {
+  ASSERT_TRUE(LoginSeams::openLandLoading);
+  int done = 0;
+  LoginSeams::openLandLoading(0, 0.85f, [&done] { ++done; });
+  Frames();
+  auto* loading = dynamic_cast<LandLoadingController*>(UIManager::getCurrUIController().get());
+  ASSERT_TRUE(loading);
+  EXPECT_EQ(loading->subStart, 0);
+  EXPECT_FLOAT_EQ(loading->subEnd, 0.85f);
+  for (int i = 0; i < 600 && done == 0; ++i) Frames(1, 0.1);
+  EXPECT_EQ(done, 1);
 }
