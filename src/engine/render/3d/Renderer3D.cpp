@@ -91,6 +91,45 @@ uniform float uAlpha;
 out vec4 outColor;
 void main() { outColor = texture(uTexture, vUv) * vColor * vec4(1.0, 1.0, 1.0, uAlpha); })";
 
+// Edge smoothing, run over a view's box once it is drawn: where the light of a pixel and its corners differs
+// enough to be an edge, the pixel takes the mean of samples along the edge, so stair steps become ramps. The
+// corners are read between pixels, each one sample the mean of four, and flat areas keep the pixel as it was.
+const char* kSmoothVertex = R"(
+void main() {
+  vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 4.0 - 1.0;
+  gl_Position = vec4(corner, 0.0, 1.0);
+})";
+
+const char* kSmoothFragment = R"(
+uniform sampler2D uTexture;
+uniform vec2 uOrigin;
+uniform vec2 uTexel;
+out vec4 outColor;
+float Light(vec4 c) { return dot(c.rgb, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  vec2 p = (gl_FragCoord.xy - uOrigin) * uTexel;
+  vec4 m = texture(uTexture, p);
+  float nw = Light(texture(uTexture, p + vec2(-0.5, 0.5) * uTexel));
+  float ne = Light(texture(uTexture, p + vec2(0.5, 0.5) * uTexel));
+  float sw = Light(texture(uTexture, p + vec2(-0.5, -0.5) * uTexel));
+  float se = Light(texture(uTexture, p + vec2(0.5, -0.5) * uTexel));
+  float lm = Light(m);
+  float lo = min(lm, min(min(nw, ne), min(sw, se)));
+  float hi = max(lm, max(max(nw, ne), max(sw, se)));
+  if (hi - lo < max(0.04, hi * 0.125)) {
+    outColor = m;
+    return;
+  }
+  // Along the edge: at right angles to the change of light.
+  vec2 along = vec2((nw + ne) - (sw + se), (nw + sw) - (ne + se));
+  float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+  along = clamp(along / (min(abs(along.x), abs(along.y)) + reduce), -4.0, 4.0) * uTexel;
+  vec4 near = 0.5 * (texture(uTexture, p - along / 6.0) + texture(uTexture, p + along / 6.0));
+  vec4 far = 0.5 * near + 0.25 * (texture(uTexture, p - along * 0.5) + texture(uTexture, p + along * 0.5));
+  float lf = Light(far);
+  outColor = vec4((lf < lo || lf > hi) ? near.rgb : far.rgb, m.a);
+})";
+
 struct MeshVertex {
   float pos[3], normal[3], uv[2], joints[4], weights[4];
 };
@@ -244,7 +283,12 @@ struct StillSceneCopy {
 struct Renderer3D::Gl {
   Shader mesh{kMeshVertex, kMeshFragment, "mesh3d"};
   Shader effect{kEffectVertex, kEffectFragment, "effect3d"};
+  Shader smooth{kSmoothVertex, kSmoothFragment, "smooth3d"};
   unsigned effectVao = 0, effectVbo = 0, effectIbo = 0, sampler = 0;
+  // The copy of a view's box that edge smoothing reads, as large as the largest box yet.
+  unsigned smoothVao = 0, smoothFbo = 0, smoothColor = 0;
+  int smoothWidth = 0, smoothHeight = 0;
+  bool smoothRefused = false;
   int generation = -1;
   std::unordered_map<uint64_t, GpuMesh> meshes;
   std::unordered_set<uint64_t> tooManyJoints;
@@ -254,6 +298,9 @@ struct Renderer3D::Gl {
     if (!GlContext::Current()) return false;
     if (generation != GlContext::Generation()) {
       meshes.clear();  // the names died with the old context
+      smoothVao = smoothFbo = smoothColor = 0;
+      smoothWidth = smoothHeight = 0;
+      smoothRefused = false;
       glGenVertexArrays(1, &effectVao);
       glGenBuffers(1, &effectVbo);
       glGenBuffers(1, &effectIbo);
@@ -278,6 +325,62 @@ struct Renderer3D::Gl {
       glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
       generation = GlContext::Generation();
     }
+    return true;
+  }
+
+  // Copies `box` of the bound frame buffer and draws it back smoothed, with the scissor at `box`. False where GL
+  // refuses the copy; then it is not tried again in this context.
+  bool Smooth(const GLint (&box)[4]) {
+    if (smoothRefused || box[2] <= 0 || box[3] <= 0 || !smooth.Use()) return false;
+    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
+    }  // errors left by others are theirs
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    if (box[2] > smoothWidth || box[3] > smoothHeight) {
+      if (!smoothVao) glGenVertexArrays(1, &smoothVao);
+      if (!smoothColor) glGenTextures(1, &smoothColor);
+      if (!smoothFbo) glGenFramebuffers(1, &smoothFbo);
+      smoothWidth = std::max(smoothWidth, static_cast<int>(box[2]));
+      smoothHeight = std::max(smoothHeight, static_cast<int>(box[3]));
+      glBindTexture(GL_TEXTURE_2D, smoothColor);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, smoothWidth, smoothHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, smoothFbo);
+      glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, smoothColor, 0);
+      if (glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) smoothRefused = true;
+    }
+    if (!smoothRefused) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, smoothFbo);
+      glDisable(GL_SCISSOR_TEST);
+      glBlitFramebuffer(box[0], box[1], box[0] + box[2], box[1] + box[3], 0, 0, box[2], box[3], GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box[0], box[1], box[2], box[3]);
+    if (smoothRefused || glGetError() != GL_NO_ERROR) {
+      EngineLog::Warn("3D edges cannot be smoothed here; they are drawn as they are");
+      smoothRefused = true;
+      return false;
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, 0);
+    glBindTexture(GL_TEXTURE_2D, smoothColor);
+    glUniform1i(smooth.Uniform("uTexture"), 0);
+    glUniform2f(smooth.Uniform("uOrigin"), static_cast<float>(box[0]), static_cast<float>(box[1]));
+    glUniform2f(smooth.Uniform("uTexel"), 1.0f / static_cast<float>(smoothWidth),
+                1.0f / static_cast<float>(smoothHeight));
+    glBindVertexArray(smoothVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glEnable(GL_BLEND);
     return true;
   }
 
@@ -651,6 +754,11 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
   glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
   const bool keep = clearView && camera.clear == ClearMode::Color && alpha >= 1 && samples == 0;
   DrawQueue(q, Mathf::Clamp01(alpha), clearView, keep ? &camera : nullptr, box, targetWidth, targetHeight);
+  // A fading view is left as it is: its box shows the panel under it too.
+  if (smoothEdges_ && alpha >= 1 && samples == 0 && !(q.opaque.empty() && q.transparent.empty()) && gl_->Smooth(box)) {
+    ++stats_.drawCalls;
+    ++stats_.smoothed;
+  }
   if (!scissorOn) glDisable(GL_SCISSOR_TEST);
   camera.overridePixels_ = false;
   if (camera.hostedInUi) camera.hostedSeen_ = true;
