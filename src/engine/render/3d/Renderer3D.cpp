@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -95,24 +99,28 @@ void main() { outColor = texture(uTexture, vUv) * vColor * vec4(1.0, 1.0, 1.0, u
 // enough to be an edge, the pixel takes the mean of samples along the edge, so stair steps become ramps. The
 // corners are read between pixels, each one sample the mean of four, and flat areas keep the pixel as it was.
 const char* kSmoothVertex = R"(
-void main() {
-  vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 4.0 - 1.0;
-  gl_Position = vec4(corner, 0.0, 1.0);
-})";
+layout(location = 0) in vec2 aPos;
+uniform vec4 uViewport;
+void main() { gl_Position = vec4((aPos - uViewport.xy) / uViewport.zw * 2.0 - 1.0, 0.0, 1.0); })";
 
-const char* kSmoothFragment = R"(
+const char* kSmoothCommon = R"(
 uniform sampler2D uTexture;
 uniform vec2 uOrigin;
 uniform vec2 uTexel;
+uniform vec2 uSize;
 out vec4 outColor;
 float Light(vec4 c) { return dot(c.rgb, vec3(0.299, 0.587, 0.114)); }
+vec4 At(vec2 px) { return texture(uTexture, clamp(px, vec2(0.5), uSize - 0.5) * uTexel); }
+vec4 Texel(ivec2 i) { return texelFetch(uTexture, clamp(i, ivec2(0), ivec2(uSize) - 1), 0); }
+)";
+const char* kSmoothV1 = R"(
 void main() {
-  vec2 p = (gl_FragCoord.xy - uOrigin) * uTexel;
-  vec4 m = texture(uTexture, p);
-  float nw = Light(texture(uTexture, p + vec2(-0.5, 0.5) * uTexel));
-  float ne = Light(texture(uTexture, p + vec2(0.5, 0.5) * uTexel));
-  float sw = Light(texture(uTexture, p + vec2(-0.5, -0.5) * uTexel));
-  float se = Light(texture(uTexture, p + vec2(0.5, -0.5) * uTexel));
+  vec2 px = gl_FragCoord.xy - uOrigin;
+  vec4 m = At(px);
+  float nw = Light(At(px + vec2(-0.5, 0.5)));
+  float ne = Light(At(px + vec2(0.5, 0.5)));
+  float sw = Light(At(px + vec2(-0.5, -0.5)));
+  float se = Light(At(px + vec2(0.5, -0.5)));
   float lm = Light(m);
   float lo = min(lm, min(min(nw, ne), min(sw, se)));
   float hi = max(lm, max(max(nw, ne), max(sw, se)));
@@ -120,15 +128,71 @@ void main() {
     outColor = m;
     return;
   }
-  // Along the edge: at right angles to the change of light.
   vec2 along = vec2((nw + ne) - (sw + se), (nw + sw) - (ne + se));
   float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
-  along = clamp(along / (min(abs(along.x), abs(along.y)) + reduce), -4.0, 4.0) * uTexel;
-  vec4 near = 0.5 * (texture(uTexture, p - along / 6.0) + texture(uTexture, p + along / 6.0));
-  vec4 far = 0.5 * near + 0.25 * (texture(uTexture, p - along * 0.5) + texture(uTexture, p + along * 0.5));
+  along = clamp(along / (min(abs(along.x), abs(along.y)) + reduce), -4.0, 4.0);
+  vec4 near = 0.5 * (At(px - along / 6.0) + At(px + along / 6.0));
+  vec4 far = 0.5 * near + 0.25 * (At(px - along * 0.5) + At(px + along * 0.5));
   float lf = Light(far);
   outColor = vec4((lf < lo || lf > hi) ? near.rgb : far.rgb, m.a);
 })";
+const char* kSmoothV2 = R"(
+void main() {
+  vec2 px = gl_FragCoord.xy - uOrigin;
+  ivec2 i = ivec2(px);
+  vec4 m = Texel(i);
+  float nw = Light(Texel(i + ivec2(-1, 1)));
+  float ne = Light(Texel(i + ivec2(1, 1)));
+  float sw = Light(Texel(i + ivec2(-1, -1)));
+  float se = Light(Texel(i + ivec2(1, -1)));
+  float lm = Light(m);
+  float lo = min(lm, min(min(nw, ne), min(sw, se)));
+  float hi = max(lm, max(max(nw, ne), max(sw, se)));
+  if (hi - lo < max(0.04, hi * 0.125)) {
+    outColor = m;
+    return;
+  }
+  vec2 along = vec2((nw + ne) - (sw + se), (nw + sw) - (ne + se));
+  float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+  along = clamp(along / (min(abs(along.x), abs(along.y)) + reduce), -4.0, 4.0);
+  vec4 near = 0.5 * (At(px - along / 6.0) + At(px + along / 6.0));
+  vec4 far = 0.5 * near + 0.25 * (At(px - along * 0.5) + At(px + along * 0.5));
+  float lf = Light(far);
+  outColor = vec4((lf < lo || lf > hi) ? near.rgb : far.rgb, m.a);
+})";
+const char* kSmoothV3 = R"(
+void main() {
+  vec2 px = gl_FragCoord.xy - uOrigin;
+  ivec2 i = ivec2(px);
+  vec4 m = Texel(i);
+  float nw = Light(Texel(i + ivec2(-1, 1)));
+  float ne = Light(Texel(i + ivec2(1, 1)));
+  float sw = Light(Texel(i + ivec2(-1, -1)));
+  float se = Light(Texel(i + ivec2(1, -1)));
+  float lm = Light(m);
+  float lo = min(lm, min(min(nw, ne), min(sw, se)));
+  float hi = max(lm, max(max(nw, ne), max(sw, se)));
+  if (hi - lo < max(0.04, hi * 0.125)) {
+    outColor = m;
+    return;
+  }
+  vec2 along = vec2((nw + ne) - (sw + se), (nw + sw) - (ne + se));
+  float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+  along = clamp(along / (min(abs(along.x), abs(along.y)) + reduce), -4.0, 4.0);
+  vec4 far = 0.5 * m + 0.25 * (At(px - along * 0.5) + At(px + along * 0.5));
+  float lf = Light(far);
+  outColor = vec4((lf < lo || lf > hi) ? m.rgb : far.rgb, m.a);
+})";
+const char* kSmoothV4 = R"(
+void main() { outColor = Texel(ivec2(gl_FragCoord.xy - uOrigin)); })";
+const char* SmoothVariant() {
+  const char* v = std::getenv("SMOOTH_VARIANT");
+  static std::string src = std::string(kSmoothCommon) + (v && *v == '2'   ? kSmoothV2
+                                                         : v && *v == '3' ? kSmoothV3
+                                                         : v && *v == '4' ? kSmoothV4
+                                                                          : kSmoothV1);
+  return src.c_str();
+}
 
 struct MeshVertex {
   float pos[3], normal[3], uv[2], joints[4], weights[4];
@@ -188,6 +252,59 @@ void ClearColourWithin(const Rect& pixels, const Color& colour) {
   glClear(GL_COLOR_BUFFER_BIT);
   glScissor(old[0], old[1], old[2], old[3]);
   if (!scissorOn) glDisable(GL_SCISSOR_TEST);
+}
+
+// A rectangle of target pixels: x0, y0 inclusive, x1, y1 exclusive.
+struct PixelSpan {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+int64_t Area(const PixelSpan& r) { return int64_t(std::max(0, r.x1 - r.x0)) * std::max(0, r.y1 - r.y0); }
+
+PixelSpan Around(const PixelSpan& a, const PixelSpan& b) {
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+// Joins rectangles wherever the one around both is no larger than the two apart, so that fewer pixels are drawn
+// twice.
+void Merge(std::vector<PixelSpan>& rects) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < rects.size() && !joined; ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        const PixelSpan both = Around(rects[i], rects[j]);
+        if (Area(both) <= Area(rects[i]) + Area(rects[j])) {
+          rects[i] = both;
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+          joined = true;
+          break;
+        }
+      }
+  }
+}
+
+// The pixels of `box` that something inside `world` may cover, seen through `viewport`, a little wider for the
+// smoothing of its outline; all of the box when part of it lies behind the eye.
+PixelSpan Cover(const Bounds& world, const Mat4& viewProjection, const int (&viewport)[4], const int (&box)[4]) {
+  const PixelSpan all{box[0], box[1], box[0] + box[2], box[1] + box[3]};
+  if (world.Empty()) return {};
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (int i = 0; i < 8; ++i) {
+    const Vec4 c = viewProjection.Multiply(
+        {i & 1 ? world.max.x : world.min.x, i & 2 ? world.max.y : world.min.y, i & 4 ? world.max.z : world.min.z, 1});
+    if (c.w <= 1e-4f) return all;
+    const float x = viewport[0] + (c.x / c.w * 0.5f + 0.5f) * viewport[2];
+    const float y = viewport[1] + (c.y / c.w * 0.5f + 0.5f) * viewport[3];
+    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  }
+  constexpr float kMargin = 2;
+  const float limit = 1e6f;  // far outside any target, and still an int
+  PixelSpan r{static_cast<int>(std::floor(std::max(-limit, x0 - kMargin))),
+              static_cast<int>(std::floor(std::max(-limit, y0 - kMargin))),
+              static_cast<int>(std::ceil(std::min(limit, x1 + kMargin))),
+              static_cast<int>(std::ceil(std::min(limit, y1 + kMargin)))};
+  r = {std::max(r.x0, all.x0), std::max(r.y0, all.y0), std::min(r.x1, all.x1), std::min(r.y1, all.y1)};
+  return Area(r) > 0 && r.x1 > r.x0 && r.y1 > r.y0 ? r : PixelSpan{};
 }
 
 }  // namespace
@@ -283,10 +400,10 @@ struct StillSceneCopy {
 struct Renderer3D::Gl {
   Shader mesh{kMeshVertex, kMeshFragment, "mesh3d"};
   Shader effect{kEffectVertex, kEffectFragment, "effect3d"};
-  Shader smooth{kSmoothVertex, kSmoothFragment, "smooth3d"};
+  Shader smooth{kSmoothVertex, SmoothVariant(), "smooth3d"};
   unsigned effectVao = 0, effectVbo = 0, effectIbo = 0, sampler = 0;
-  // The copy of a view's box that edge smoothing reads, as large as the largest box yet.
-  unsigned smoothVao = 0, smoothFbo = 0, smoothColor = 0;
+  // The copy that edge smoothing reads, as large as the largest yet.
+  unsigned smoothVao = 0, smoothVbo = 0, smoothFbo = 0, smoothColor = 0;
   int smoothWidth = 0, smoothHeight = 0;
   bool smoothRefused = false;
   int generation = -1;
@@ -298,7 +415,7 @@ struct Renderer3D::Gl {
     if (!GlContext::Current()) return false;
     if (generation != GlContext::Generation()) {
       meshes.clear();  // the names died with the old context
-      smoothVao = smoothFbo = smoothColor = 0;
+      smoothVao = smoothVbo = smoothFbo = smoothColor = 0;
       smoothWidth = smoothHeight = 0;
       smoothRefused = false;
       glGenVertexArrays(1, &effectVao);
@@ -328,20 +445,45 @@ struct Renderer3D::Gl {
     return true;
   }
 
-  // Copies `box` of the bound frame buffer and draws it back smoothed, with the scissor at `box`. False where GL
-  // refuses the copy; then it is not tried again in this context.
-  bool Smooth(const GLint (&box)[4]) {
-    if (smoothRefused || box[2] <= 0 || box[3] <= 0 || !smooth.Use()) return false;
+  // Smooths the pixels of `rects` (x0, y0, x1, y1 in target pixels, inside `box`) from a copy of what is there,
+  // drawn through `viewport`; the scissor is left at `box`. False where there is nothing to do or GL refuses the
+  // copy; then it is not tried again in this context.
+  bool Smooth(std::vector<PixelSpan>& rects, const GLint (&box)[4], const GLint (&viewport)[4]) {
+    if (rects.empty() || smoothRefused || !smooth.Use()) return false;
+    size_t before = rects.size();
+    Merge(rects);
+    if (std::getenv("SMOOTH_DEBUG")) {
+      int64_t a = 0;
+      for (auto& r : rects) a += Area(r);
+      fprintf(stderr, "smooth %zu->%zu rects, %lld px\n", before, rects.size(), (long long)a);
+    }
+    // The copy reaches a few pixels past the rectangles: the samples along an edge go that far.
+    PixelSpan from = rects.front();
+    for (const PixelSpan& r : rects)
+      from = {std::min(from.x0, r.x0), std::min(from.y0, r.y0), std::max(from.x1, r.x1), std::max(from.y1, r.y1)};
+    constexpr int kReach = 6;
+    from = {std::max<int>(box[0], from.x0 - kReach), std::max<int>(box[1], from.y0 - kReach),
+            std::min<int>(box[0] + box[2], from.x1 + kReach), std::min<int>(box[1] + box[3], from.y1 + kReach)};
+    const int w = from.x1 - from.x0, h = from.y1 - from.y0;
+    if (w <= 0 || h <= 0) return false;
     for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
     }  // errors left by others are theirs
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    if (box[2] > smoothWidth || box[3] > smoothHeight) {
-      if (!smoothVao) glGenVertexArrays(1, &smoothVao);
+    if (w > smoothWidth || h > smoothHeight) {
+      if (!smoothVao) {
+        glGenVertexArrays(1, &smoothVao);
+        glGenBuffers(1, &smoothVbo);
+        glBindVertexArray(smoothVao);
+        glBindBuffer(GL_ARRAY_BUFFER, smoothVbo);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+        glBindVertexArray(0);
+      }
       if (!smoothColor) glGenTextures(1, &smoothColor);
       if (!smoothFbo) glGenFramebuffers(1, &smoothFbo);
-      smoothWidth = std::max(smoothWidth, static_cast<int>(box[2]));
-      smoothHeight = std::max(smoothHeight, static_cast<int>(box[3]));
+      smoothWidth = std::max(smoothWidth, w);
+      smoothHeight = std::max(smoothHeight, h);
       glBindTexture(GL_TEXTURE_2D, smoothColor);
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, smoothWidth, smoothHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -356,8 +498,7 @@ struct Renderer3D::Gl {
       glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, smoothFbo);
       glDisable(GL_SCISSOR_TEST);
-      glBlitFramebuffer(box[0], box[1], box[0] + box[2], box[1] + box[3], 0, 0, box[2], box[3], GL_COLOR_BUFFER_BIT,
-                        GL_NEAREST);
+      glBlitFramebuffer(from.x0, from.y0, from.x1, from.y1, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glEnable(GL_SCISSOR_TEST);
@@ -367,6 +508,12 @@ struct Renderer3D::Gl {
       smoothRefused = true;
       return false;
     }
+    std::vector<float> corners;
+    corners.reserve(rects.size() * 12);
+    for (const PixelSpan& r : rects) {
+      const float x0 = float(r.x0), y0 = float(r.y0), x1 = float(r.x1), y1 = float(r.y1);
+      for (float f : {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1}) corners.push_back(f);
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -374,13 +521,18 @@ struct Renderer3D::Gl {
     glBindSampler(0, 0);
     glBindTexture(GL_TEXTURE_2D, smoothColor);
     glUniform1i(smooth.Uniform("uTexture"), 0);
-    glUniform2f(smooth.Uniform("uOrigin"), static_cast<float>(box[0]), static_cast<float>(box[1]));
-    glUniform2f(smooth.Uniform("uTexel"), 1.0f / static_cast<float>(smoothWidth),
-                1.0f / static_cast<float>(smoothHeight));
+    glUniform4f(smooth.Uniform("uViewport"), float(viewport[0]), float(viewport[1]), float(viewport[2]),
+                float(viewport[3]));
+    glUniform2f(smooth.Uniform("uSize"), float(w), float(h));
+    glUniform2f(smooth.Uniform("uOrigin"), float(from.x0), float(from.y0));
+    glUniform2f(smooth.Uniform("uTexel"), 1.0f / float(smoothWidth), 1.0f / float(smoothHeight));
     glBindVertexArray(smoothVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindBuffer(GL_ARRAY_BUFFER, smoothVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)), corners.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size() / 2));
     glBindVertexArray(0);
-    glEnable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
     return true;
   }
 
@@ -511,7 +663,8 @@ const DrawQueue3D& Renderer3D::Collect(Camera& camera) {
 }
 
 void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::function<void()>& clear, Camera* keep,
-                           const int (&box)[4], int targetWidth, int targetHeight) {
+                           const int (&box)[4], int targetWidth, int targetHeight, bool smooth,
+                           const int (&viewport)[4]) {
   Gl& gl = *gl_;
   const CameraView& v = q.view;
   glEnable(GL_DEPTH_TEST);
@@ -550,6 +703,16 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
         uJoints = gl.mesh.Uniform("uJoints");
     int uColor = gl.mesh.Uniform("uColor"), uUv = gl.mesh.Uniform("uUv"), uLit = gl.mesh.Uniform("uLit");
     std::vector<Mat4> palette;
+    // Where the meshes drawn since the last smoothing lie.
+    std::vector<PixelSpan> covers;
+    auto smoothCovers = [&] {
+      if (gl.Smooth(covers, box, viewport)) {
+        ++stats_.drawCalls;
+        ++stats_.smoothed;
+      }
+      covers.clear();
+      gl.mesh.Use();
+    };
     auto textureOf = [&](const MeshDraw& d) {
       Texture* tex = d.material->texture.get();
       if (!tex) {
@@ -584,6 +747,16 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       glBindVertexArray(g->vao);
       glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
       if (m.doubleSided) glEnable(GL_CULL_FACE);
+      if (smooth) {
+        const Bounds& local = d.model->meshes[d.mesh].primitives[d.primitive].bounds;
+        Bounds world;
+        if (skinned)
+          for (const Mat4& j : palette) world.Add(local.Transformed(j));
+        else
+          world = local.Transformed(d.world);
+        const PixelSpan c = Cover(world, v.viewProjection, viewport, box);
+        if (Area(c) > 0) covers.push_back(c);
+      }
       ++stats_.drawCalls;
       stats_.triangles += g->indexCount / 3;
     };
@@ -607,7 +780,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
       Append(key, target);
       Append(key, v.viewProjection), Append(key, v.mirrored), Append(key, box), Append(key, targetWidth);
-      Append(key, targetHeight), Append(key, GlContext::Generation()), Append(key, lighting);
+      Append(key, targetHeight), Append(key, GlContext::Generation()), Append(key, lighting), Append(key, smooth);
       for (const MeshDraw& d : q.opaque) {
         if (d.skin) {
           moving.push_back(&d);
@@ -643,6 +816,8 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
         kept->holds = false;
         if (!still.empty() && key == kept->seen && !kept->refused) {
           if (kept->Allocate(targetWidth, targetHeight)) {
+            // The copy keeps the still scene smoothed; later frames smooth only what moves over it.
+            if (smooth) smoothCovers();
             kept->holds = kept->Copy(true, box);
             kept->saved = key;
           } else {
@@ -656,6 +831,8 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
     for (const MeshDraw* d : moving) draw(*d);
     glEnable(GL_BLEND);
     for (const MeshDraw& d : q.transparent) draw(d);
+    // Before the effects: they are soft already.
+    if (smooth) smoothCovers();
   } else if (clear) {
     clear();
   }
@@ -753,12 +930,12 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
   GLint samples = 0;
   glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
   const bool keep = clearView && camera.clear == ClearMode::Color && alpha >= 1 && samples == 0;
-  DrawQueue(q, Mathf::Clamp01(alpha), clearView, keep ? &camera : nullptr, box, targetWidth, targetHeight);
-  // A fading view is left as it is: its box shows the panel under it too.
-  if (smoothEdges_ && alpha >= 1 && samples == 0 && !(q.opaque.empty() && q.transparent.empty()) && gl_->Smooth(box)) {
-    ++stats_.drawCalls;
-    ++stats_.smoothed;
-  }
+  // A fading view is left as it is; a frame buffer of several samples a pixel has smooth edges of its own.
+  static const bool kOff = std::getenv("SMOOTH_VARIANT") && *std::getenv("SMOOTH_VARIANT") == '0';
+  const bool smooth = !kOff && smoothEdges_ && alpha >= 1 && samples == 0;
+  const int viewport[4] = {x, y, w, h};
+  DrawQueue(q, Mathf::Clamp01(alpha), clearView, keep ? &camera : nullptr, box, targetWidth, targetHeight, smooth,
+            viewport);
   if (!scissorOn) glDisable(GL_SCISSOR_TEST);
   camera.overridePixels_ = false;
   if (camera.hostedInUi) camera.hostedSeen_ = true;
