@@ -5,9 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -95,15 +92,16 @@ uniform float uAlpha;
 out vec4 outColor;
 void main() { outColor = texture(uTexture, vUv) * vColor * vec4(1.0, 1.0, 1.0, uAlpha); })";
 
-// Edge smoothing, run over a view's box once it is drawn: where the light of a pixel and its corners differs
-// enough to be an edge, the pixel takes the mean of samples along the edge, so stair steps become ramps. The
-// corners are read between pixels, each one sample the mean of four, and flat areas keep the pixel as it was.
+// Edge smoothing, over the pixels where meshes were drawn: where the light of a pixel and its diagonal
+// neighbours differs enough to be an edge, the pixel takes the mean of samples along the edge, so stair steps
+// become ramps; flat areas keep the pixel as it was. The copy read is of `uSize` pixels from `uOrigin` of the
+// target, and reads stop at its border.
 const char* kSmoothVertex = R"(
 layout(location = 0) in vec2 aPos;
 uniform vec4 uViewport;
 void main() { gl_Position = vec4((aPos - uViewport.xy) / uViewport.zw * 2.0 - 1.0, 0.0, 1.0); })";
 
-const char* kSmoothCommon = R"(
+const char* kSmoothFragment = R"(
 uniform sampler2D uTexture;
 uniform vec2 uOrigin;
 uniform vec2 uTexel;
@@ -112,31 +110,6 @@ out vec4 outColor;
 float Light(vec4 c) { return dot(c.rgb, vec3(0.299, 0.587, 0.114)); }
 vec4 At(vec2 px) { return texture(uTexture, clamp(px, vec2(0.5), uSize - 0.5) * uTexel); }
 vec4 Texel(ivec2 i) { return texelFetch(uTexture, clamp(i, ivec2(0), ivec2(uSize) - 1), 0); }
-)";
-const char* kSmoothV1 = R"(
-void main() {
-  vec2 px = gl_FragCoord.xy - uOrigin;
-  vec4 m = At(px);
-  float nw = Light(At(px + vec2(-0.5, 0.5)));
-  float ne = Light(At(px + vec2(0.5, 0.5)));
-  float sw = Light(At(px + vec2(-0.5, -0.5)));
-  float se = Light(At(px + vec2(0.5, -0.5)));
-  float lm = Light(m);
-  float lo = min(lm, min(min(nw, ne), min(sw, se)));
-  float hi = max(lm, max(max(nw, ne), max(sw, se)));
-  if (hi - lo < max(0.04, hi * 0.125)) {
-    outColor = m;
-    return;
-  }
-  vec2 along = vec2((nw + ne) - (sw + se), (nw + sw) - (ne + se));
-  float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
-  along = clamp(along / (min(abs(along.x), abs(along.y)) + reduce), -4.0, 4.0);
-  vec4 near = 0.5 * (At(px - along / 6.0) + At(px + along / 6.0));
-  vec4 far = 0.5 * near + 0.25 * (At(px - along * 0.5) + At(px + along * 0.5));
-  float lf = Light(far);
-  outColor = vec4((lf < lo || lf > hi) ? near.rgb : far.rgb, m.a);
-})";
-const char* kSmoothV2 = R"(
 void main() {
   vec2 px = gl_FragCoord.xy - uOrigin;
   ivec2 i = ivec2(px);
@@ -152,47 +125,16 @@ void main() {
     outColor = m;
     return;
   }
+  // Along the edge, at right angles to the change of light, at most four pixels each way.
   vec2 along = vec2((nw + ne) - (sw + se), (nw + sw) - (ne + se));
   float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
   along = clamp(along / (min(abs(along.x), abs(along.y)) + reduce), -4.0, 4.0);
   vec4 near = 0.5 * (At(px - along / 6.0) + At(px + along / 6.0));
   vec4 far = 0.5 * near + 0.25 * (At(px - along * 0.5) + At(px + along * 0.5));
+  // Reaching past the edge's own light range means it crossed another edge: the nearer mean then.
   float lf = Light(far);
   outColor = vec4((lf < lo || lf > hi) ? near.rgb : far.rgb, m.a);
 })";
-const char* kSmoothV3 = R"(
-void main() {
-  vec2 px = gl_FragCoord.xy - uOrigin;
-  ivec2 i = ivec2(px);
-  vec4 m = Texel(i);
-  float nw = Light(Texel(i + ivec2(-1, 1)));
-  float ne = Light(Texel(i + ivec2(1, 1)));
-  float sw = Light(Texel(i + ivec2(-1, -1)));
-  float se = Light(Texel(i + ivec2(1, -1)));
-  float lm = Light(m);
-  float lo = min(lm, min(min(nw, ne), min(sw, se)));
-  float hi = max(lm, max(max(nw, ne), max(sw, se)));
-  if (hi - lo < max(0.04, hi * 0.125)) {
-    outColor = m;
-    return;
-  }
-  vec2 along = vec2((nw + ne) - (sw + se), (nw + sw) - (ne + se));
-  float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
-  along = clamp(along / (min(abs(along.x), abs(along.y)) + reduce), -4.0, 4.0);
-  vec4 far = 0.5 * m + 0.25 * (At(px - along * 0.5) + At(px + along * 0.5));
-  float lf = Light(far);
-  outColor = vec4((lf < lo || lf > hi) ? m.rgb : far.rgb, m.a);
-})";
-const char* kSmoothV4 = R"(
-void main() { outColor = Texel(ivec2(gl_FragCoord.xy - uOrigin)); })";
-const char* SmoothVariant() {
-  const char* v = std::getenv("SMOOTH_VARIANT");
-  static std::string src = std::string(kSmoothCommon) + (v && *v == '2'   ? kSmoothV2
-                                                         : v && *v == '3' ? kSmoothV3
-                                                         : v && *v == '4' ? kSmoothV4
-                                                                          : kSmoothV1);
-  return src.c_str();
-}
 
 struct MeshVertex {
   float pos[3], normal[3], uv[2], joints[4], weights[4];
@@ -202,7 +144,8 @@ struct GpuMesh {
   std::weak_ptr<ModelData> owner;
   unsigned vao = 0, vbo = 0, ibo = 0;
   int indexCount = 0;
-  std::vector<int> palette;  // skin joint of each matrix slot the vertices name
+  std::vector<int> palette;        // skin joint of each matrix slot the vertices name
+  std::vector<Bounds> slotBounds;  // of the vertices each slot moves, unposed
   bool tooManyJoints = false;
 };
 
@@ -400,7 +343,7 @@ struct StillSceneCopy {
 struct Renderer3D::Gl {
   Shader mesh{kMeshVertex, kMeshFragment, "mesh3d"};
   Shader effect{kEffectVertex, kEffectFragment, "effect3d"};
-  Shader smooth{kSmoothVertex, SmoothVariant(), "smooth3d"};
+  Shader smooth{kSmoothVertex, kSmoothFragment, "smooth3d"};
   unsigned effectVao = 0, effectVbo = 0, effectIbo = 0, sampler = 0;
   // The copy that edge smoothing reads, as large as the largest yet.
   unsigned smoothVao = 0, smoothVbo = 0, smoothFbo = 0, smoothColor = 0;
@@ -450,13 +393,7 @@ struct Renderer3D::Gl {
   // copy; then it is not tried again in this context.
   bool Smooth(std::vector<PixelSpan>& rects, const GLint (&box)[4], const GLint (&viewport)[4]) {
     if (rects.empty() || smoothRefused || !smooth.Use()) return false;
-    size_t before = rects.size();
     Merge(rects);
-    if (std::getenv("SMOOTH_DEBUG")) {
-      int64_t a = 0;
-      for (auto& r : rects) a += Area(r);
-      fprintf(stderr, "smooth %zu->%zu rects, %lld px\n", before, rects.size(), (long long)a);
-    }
     // The copy reaches a few pixels past the rectangles: the samples along an edge go that far.
     PixelSpan from = rects.front();
     for (const PixelSpan& r : rects)
@@ -560,6 +497,10 @@ struct Renderer3D::Gl {
     std::vector<std::array<float, 4>> local;
     g.palette = Palette(p, local);
     g.tooManyJoints = static_cast<int>(g.palette.size()) > kMaxJoints;
+    g.slotBounds.resize(g.palette.size());
+    for (size_t i = 0; i < local.size() && i < p.positions.size(); ++i)
+      for (int k = 0; k < 4; ++k)
+        if ((&p.weights[i].x)[k] > 0) g.slotBounds[static_cast<size_t>(local[i][k])].Add(p.positions[i]);
     std::vector<MeshVertex> v(p.positions.size());
     for (size_t i = 0; i < v.size(); ++i) {
       MeshVertex& o = v[i];
@@ -712,6 +653,8 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       }
       covers.clear();
       gl.mesh.Use();
+      glEnable(GL_CULL_FACE);
+      glBindSampler(0, gl.sampler);
     };
     auto textureOf = [&](const MeshDraw& d) {
       Texture* tex = d.material->texture.get();
@@ -751,7 +694,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
         const Bounds& local = d.model->meshes[d.mesh].primitives[d.primitive].bounds;
         Bounds world;
         if (skinned)
-          for (const Mat4& j : palette) world.Add(local.Transformed(j));
+          for (size_t j = 0; j < palette.size(); ++j) world.Add(g->slotBounds[j].Transformed(palette[j]));
         else
           world = local.Transformed(d.world);
         const PixelSpan c = Cover(world, v.viewProjection, viewport, box);
@@ -931,8 +874,7 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
   glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
   const bool keep = clearView && camera.clear == ClearMode::Color && alpha >= 1 && samples == 0;
   // A fading view is left as it is; a frame buffer of several samples a pixel has smooth edges of its own.
-  static const bool kOff = std::getenv("SMOOTH_VARIANT") && *std::getenv("SMOOTH_VARIANT") == '0';
-  const bool smooth = !kOff && smoothEdges_ && alpha >= 1 && samples == 0;
+  const bool smooth = smoothEdges_ && alpha >= 1 && samples == 0;
   const int viewport[4] = {x, y, w, h};
   DrawQueue(q, Mathf::Clamp01(alpha), clearView, keep ? &camera : nullptr, box, targetWidth, targetHeight, smooth,
             viewport);
