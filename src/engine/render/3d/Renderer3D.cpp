@@ -94,7 +94,7 @@ void main() { outColor = texture(uTexture, vUv) * vColor * vec4(1.0, 1.0, 1.0, u
 
 // Edge smoothing, over the pixels where meshes were drawn: where the light of a pixel and its diagonal
 // neighbours differs enough to be an edge, the pixel takes the mean of samples along the edge, so stair steps
-// become ramps; flat areas keep the pixel as it was. The copy read is of `uSize` pixels from `uOrigin` of the
+// become ramps; the rest is left as it was. The copy read is of `uSize` pixels from `uOrigin` of the
 // target, and reads stop at its border.
 const char* kSmoothVertex = R"(
 layout(location = 0) in vec2 aPos;
@@ -121,10 +121,8 @@ void main() {
   float lm = Light(m);
   float lo = min(lm, min(min(nw, ne), min(sw, se)));
   float hi = max(lm, max(max(nw, ne), max(sw, se)));
-  if (hi - lo < max(0.04, hi * 0.125)) {
-    outColor = m;
-    return;
-  }
+  // Not an edge: the pixel stays as it is (the copy is of it).
+  if (hi - lo < max(0.04, hi * 0.125)) discard;
   // Along the edge, at right angles to the change of light, at most four pixels each way.
   vec2 along = vec2((nw + ne) - (sw + se), (nw + sw) - (ne + se));
   float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
