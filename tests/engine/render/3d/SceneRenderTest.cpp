@@ -513,5 +513,20 @@ TEST_F(SceneRender, SmoothedEdgesRampWhereMeshesLieAndNowhereElse) {
   EXPECT_GE(kept, 2);
   EXPECT_GT(between(fresh), 100);
   EXPECT_TRUE(again.pixels == fresh.pixels);
+
+  // The window's own frame buffer is smoothed too, frame after frame.
+  constexpr int kWindow = 16;  // the headless context's hidden window
+  Camera::SetScreenSize(kWindow, kWindow);
+  tile->SetPosition({0, 0, 0});
+  RenderTarget::Unbind(kWindow, kWindow);
+  Renderer3D::Get().SetSmoothEdges(true);
+  int smoothed = 0;
+  for (int i = 0; i < 3; ++i) {
+    Renderer3D::Get().RenderFrame(kWindow, kWindow);
+    smoothed += Renderer3D::Get().lastFrame().smoothed;
+  }
+  Renderer3D::Get().SetSmoothEdges(false);
+  EXPECT_GE(smoothed, 2);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
