@@ -192,7 +192,8 @@ def tables(chars):
                     "gateId": gate, "mode": mode, "wave": 1, "roleId": monsters.index(m) + 1, "roleClass": 1 + pos, "modelId": 1007 if boss else m["id"], "name": "试炼首领" if boss else m["name"], "pos": pos,
                     "skillId": 1000 + (1007 if boss else m["id"]), "starId": 1 + mode // 2, "angerMax": 100, "level": 15 + 10 * mode, "rebirth": mode // 2, "npcType": 1 if boss else 0, "element": m["element"],
                 })
-    t["ExceptionEntity"] = [{"code": c, "info": s} for c, s in ((10001, "账号已被封禁"), (10002, "登录已过期，请重新登录"), (10007, "金币不足"), (10009, "钻石不足"), (30002, "体力不足"), (20001, "背包已满"), (20002, "道具数量不足"), (20003, "灵犀之力不足"), (10020, "超过等级上限"), (10021, "尚未拥有该角色"), (10023, "没有该等级的数据"))]
+    # Failure texts that the client loads over its own: each keeps the meaning that the game gives its code.
+    t["ExceptionEntity"] = [{"code": c, "info": s} for c, s in ((10001, "账号已被封禁"), (10002, "登录已过期，请重新登录"), (10007, "金币不足"), (10009, "钻石不足"), (30002, "体力不足"), (20004, "背包已满"), (20003, "道具数量不足"), (10139, "灵犀之力不足"))]
     t.update(_activities(heroes, pets))
     t.update(_house())
     t.update(_league(monsters))
@@ -558,4 +559,3 @@ def _growth_tabs(t, heroes):
         for vt in (32010, 32011, 32012, 32013, 32014):
             ranges.append({"id": band, "vtype": vt, "min": 0.02, "max": 0.10})
     t["RoleRingConfData"] += ranges
-    t["ExceptionEntity"].append({"code": 10024, "info": "已经拥有，无需重复操作"})

@@ -7,6 +7,9 @@
 namespace {
 constexpr const char* kCloseUpCameraName = "CloseUpCamera";
 constexpr double kNarrowRatio = 1.7;
+// The fields of the cameras other than the close-up one are those of a camera framed with a field of 25 on a 16:9
+// screen; a camera framed with another field keeps its framing in the same proportion.
+constexpr float kTableBaseField = 25;
 }  // namespace
 
 void CameraInfo::Active(Camera& camera) const {
@@ -26,10 +29,11 @@ float CameraInfo::FieldFor(bool closeUp, int shapeClass, float ratio) {
   return field - 25 + k;
 }
 
-void CameraInfo::ActiveWithField(Camera& camera, bool withField, float) {
+void CameraInfo::ActiveWithField(Camera& camera, bool withField, float baseField) {
   const Vec2 s = GameTool::ScreenSize();
   const bool closeUp = camera.nodePtr() && camera.node().name == kCloseUpCameraName;
-  const float fov = FieldFor(closeUp, static_cast<int>(GameTool::getDeviceModel()), s.x / s.y);
+  float fov = FieldFor(closeUp, static_cast<int>(GameTool::getDeviceModel()), s.x / s.y);
+  if (!closeUp && baseField > 0) fov *= baseField / kTableBaseField;
   Active(camera);
   if (withField) camera.fieldOfView = fov;
 }

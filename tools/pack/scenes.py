@@ -160,25 +160,33 @@ def node(name, pos=(0, 0, 0), rot=(0, 0, 0), **kw):
 
 # The battle's wide cameras: framed for 16:9, and on a narrower screen they keep that width, so that no stand is cut
 # at the sides; a wider screen only shows more ground. The main camera is not one of them: the client fits its field
-# to the screen's shape, which already widens it on a narrow screen, and a kept width on top would widen it twice.
+# to the screen's shape, in proportion to the field it is framed with here, which already widens it on a narrow
+# screen, and a kept width on top would widen it twice.
 WIDE_VIEW = {"fov": 25, "keep-width": 1.7778}
-MAIN_VIEW = {"fov": 25}
+# The main camera's field is wide enough that the victory shot, taken from knee height beside the right close spot,
+# shows the winning team from head to toe; the battle cameras stand near enough to frame the ground as a field of
+# 25 would from further back. The boss camera flies in from the main camera's spot with the same field.
+MAIN_FIELD = 38
+MAIN_VIEW = {"fov": MAIN_FIELD}
+BOSS_VIEW = {"fov": MAIN_FIELD, "keep-width": 1.7778}
 
 
 def battle_scene(sid, mood):
     """A battle ground: the stands of both teams, the skill spots, the rig stands of three waves and the cameras."""
-    # Staggered rows, so that from the camera no combatant hides another.
-    # Narrow enough, with the cameras set back, that a full line-up of six on each side stays inside the frame.
-    stands = [(-1.52, -1.1), (-2.0, 0.2), (-2.48, 1.5), (-2.72, -0.7), (-3.2, 0.8), (-3.92, 0.1)]
+    # The first three stands climb from the outer front toward the middle, so that neither the battle camera in
+    # front nor the victory camera at the other side's close spot sees one combatant hide another; the other three
+    # stand behind them, staggered, and a full line-up of six on each side stays inside the frame.
+    stands = [(-3.0, -1.1), (-2.5, 0.2), (-2.0, 1.5), (-3.8, -0.35), (-3.3, 0.95), (-4.5, 0.45)]
     # Each side faces the other, turned a little toward the camera, which stands in front at negative z.
     left = [node("leftPos%d" % i, (x, 0, z), (0, 120, 0)) for i, (x, z) in enumerate(stands)]
     right = [node("rightPos%d" % i, (-x, 0, z), (0, -120, 0)) for i, (x, z) in enumerate(stands)]
     team = node("teamPoss", children=left + right + [
         node("skillPos"), node("leftSkillPos", (-2.8, 0, 0)), node("rightSkillPos", (2.8, 0, 0)),
-        node("leftSkillClosePos", (-0.9, 0, 0), (0, 90, 0)), node("rightSkillClosePos", (0.9, 0, 0), (0, -90, 0))])
+        # A close-combat caster runs to the other side's close spot, in front of the middle stands, which it faces.
+        node("leftSkillClosePos", (-1.7, 0, 0.6), (0, 90, 0)), node("rightSkillClosePos", (1.7, 0, 0.6), (0, -90, 0))])
     cams = node("cameras", (0, 0, 0), children=[
-        node("carmerPos1", (0, 4.0, -11.93), (14, 0, 0)), node("carmerPos2", (2.02, 4.06, -12.94), (13, -10, 0)),
-        node("closeCamera", children=[node(n, camera=c) for n, c in (("CloseUpCamera", {"fov": 60, "near": 0.05}), ("mainCamera", MAIN_VIEW), ("bossCloseCamera", WIDE_VIEW), ("summonCamera", WIDE_VIEW), ("summonBgCamera", WIDE_VIEW))])])
+        node("carmerPos1", (0, 3.09, -8.29), (14, 0, 0)), node("carmerPos2", (1.94, 3.13, -9.0), (13, -10, 0)),
+        node("closeCamera", children=[node(n, camera=c) for n, c in (("CloseUpCamera", {"fov": 60, "near": 0.05}), ("mainCamera", MAIN_VIEW), ("bossCloseCamera", BOSS_VIEW), ("summonCamera", WIDE_VIEW), ("summonBgCamera", WIDE_VIEW))])])
     init = node("ScenceInit", components={
         "ScenceInit": {"carmerPos1": "carmerPos1", "carmerPos2": "carmerPos2", "hpBarPanel": "hpBarPanel", "uiRoot": "uiRoot", "closeCamera": "closeCamera", "speedLine": "speedLine"},
         "ScenePosField": {"leftTeamPos": [n["name"] for n in left], "rightTeamPos": [n["name"] for n in right], "skillPos": "skillPos", "leftSkillPos": "leftSkillPos", "rightSkillPos": "rightSkillPos",

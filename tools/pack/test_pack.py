@@ -337,9 +337,9 @@ class BattleFraming(unittest.TestCase):
         main = found["mainCamera"]["camera"]
         outer = {}  # how near the side edges the outermost body comes, by screen shape
         for aspect in (4 / 3, 1.6, 1.75, 16 / 9, 19.5 / 9):
-            # The client fits the main camera's field to the screen's shape: 33 degrees below 1.7:1, else the
-            # scene's own; a kept width would widen it further on a narrower screen than its own.
-            fov = 33 if aspect < 1.7 else main["fov"]
+            # The client fits the main camera's field to the screen's shape: below 1.7:1 the scene's own widened
+            # as 25 widens to 33, else the scene's own; a kept width would widen it further on a narrower screen.
+            fov = main["fov"] * (33 / 25 if aspect < 1.7 else 1)
             t = math.tan(math.radians(fov / 2)) * max(1, main.get("keep-width", 0) / aspect)
             outer[aspect] = 0
             for cam in ("carmerPos1", "carmerPos2"):
@@ -372,7 +372,50 @@ class BattleFraming(unittest.TestCase):
                 walk(c)
         for n in scenes.battle_scene("1", "1")["nodes"]:
             walk(n)
-        self.assertEqual(found, [{"fov": 25}])
+        self.assertEqual(found, [{"fov": scenes.MAIN_FIELD}])
+
+    def test_the_victory_shot_shows_the_first_three_stands_whole_and_the_close_spots_stand_by_their_side(self):
+        import math
+        found = {}
+
+        def walk(n):
+            found[n["name"]] = n
+            for c in n.get("children", []):
+                walk(c)
+        for n in scenes.battle_scene("1", "1")["nodes"]:
+            walk(n)
+        left_close, right_close = found["leftSkillClosePos"]["position"], found["rightSkillClosePos"]["position"]
+        stands = {side: [found["%sPos%d" % (side, i)]["position"] for i in range(6)] for side in ("left", "right")}
+        # A close-combat caster lands clear of every stand, next to one of the side it strikes.
+        for spot, side in ((left_close, "left"), (right_close, "right")):
+            gaps = [math.hypot(spot[0] - x, spot[2] - z) for x, _, z in stands["left"] + stands["right"]]
+            self.assertGreater(min(gaps), 0.8, "the %s close spot" % side)
+            self.assertLess(min(math.hypot(spot[0] - x, spot[2] - z) for x, _, z in stands[side]), 1.2, side)
+        # The won battle's camera stands at the right close spot and looks at the left one, raised as the shot
+        # raises them, with the field fitted to the screen's shape.
+        eye = [right_close[0] + 0.8, right_close[1] + 0.2, right_close[2] + 0.5]
+        at = [left_close[0] + 0.3, left_close[1] + 0.3, left_close[2]]
+        f = [a - e for a, e in zip(at, eye)]
+        n = math.sqrt(sum(c * c for c in f))
+        f = [c / n for c in f]
+        r = [f[2], 0, -f[0]]
+        n = math.hypot(r[0], r[2])
+        r = [c / n for c in r]
+        u = [f[1] * r[2] - f[2] * r[1], f[2] * r[0] - f[0] * r[2], f[0] * r[1] - f[1] * r[0]]
+        for aspect in (4 / 3, 16 / 9, 19.5 / 9):
+            t = math.tan(math.radians(scenes.MAIN_FIELD * (33 / 25 if aspect < 1.7 else 1) / 2))
+            for sx, _, sz in stands["left"][:3]:
+                # A hero's body: about 0.6 wide and, with its hair and crown, 1.45 tall.
+                for dx in (-0.3, 0.3):
+                    for dz in (-0.3, 0.3):
+                        for h in (0, 1.45):
+                            d = [sx + dx - eye[0], h - eye[1], sz + dz - eye[2]]
+                            depth = sum(a * b for a, b in zip(d, f))
+                            x = sum(a * b for a, b in zip(d, r)) / depth / (t * aspect)
+                            y = sum(a * b for a, b in zip(d, u)) / depth / t
+                            where = "at %.2f:1 the stand at x %.2f z %.2f leaves the victory shot" % (aspect, sx, sz)
+                            self.assertLess(abs(x), 0.9, where)
+                            self.assertLess(y, 0.9, where)
 
 
 class Incremental(unittest.TestCase):

@@ -63,6 +63,7 @@ template std::vector<Ptr<RoleBase>> ReadTable<RoleBase>(const std::string&, std:
 template std::vector<Ptr<RoleConfig>> ReadTable<RoleConfig>(const std::string&, std::string&);
 template std::vector<Ptr<RoleEquipConf>> ReadTable<RoleEquipConf>(const std::string&, std::string&);
 template std::vector<Ptr<GateDefine>> ReadTable<GateDefine>(const std::string&, std::string&);
+template std::vector<Ptr<ExceptionEntity>> ReadTable<ExceptionEntity>(const std::string&, std::string&);
 
 ItemSales Read(const std::string& contentFolder, std::string& error) {
   const auto rows = ReadTable<ItemBase>(contentFolder, error);
@@ -84,6 +85,7 @@ GateAwards ReadGateAwards(const std::string& contentFolder, std::string& error) 
   for (const auto& row : ReadTable<GateDefine>(contentFolder, error)) {
     if (!row) continue;
     if (row->normal) awards[{row->gateId, 0}] = award(*row->normal);
+    if (!row->canDropPet.empty()) awards[{row->gateId, 0}].pets = row->canDropPet;
     if (row->elite) awards[{row->gateId, 1}] = award(*row->elite);
   }
   return awards;

@@ -18,10 +18,11 @@ struct ItemSale {
 using ItemSales = std::map<int32_t, ItemSale>;
 
 // What a gate's table row gives for a win, as the gate panel shows it: gold, team experience, each fighting
-// hero's experience and the items it drops.
+// hero's experience and the items it drops; and, in the normal mode's entry, the pets that may appear there.
 struct GateAward {
   int32_t gold = 0, exp = 0, roleExp = 0;
   std::vector<std::pair<int32_t, int32_t>> items;  // item id and count, in the row's order
+  std::vector<int32_t> pets;                       // pet ids, in the row's order
 };
 using GateAwards = std::map<std::pair<int32_t, int32_t>, GateAward>;  // by gate id and mode (0 normal, 1 elite)
 

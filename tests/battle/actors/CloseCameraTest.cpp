@@ -50,7 +50,8 @@ class CloseCameraTest : public ActorTest {
     closeCam = &close->AddComponent<Camera>();
     closeCam->nearClip = 0.05f;
     closeCam->fieldOfView = 60;
-    Node::Create("mainCamera", init.closeCamera.get())->AddComponent<Camera>();
+    // A ground that names no field frames its main camera with 25, the field the screen-shape table is made for.
+    Node::Create("mainCamera", init.closeCamera.get())->AddComponent<Camera>().fieldOfView = 25;
     rig = &init.closeCamera->AddComponent<CloseCamera>();
     rig->BindCameras();
     // The shared template's anchors, as the content places them for a hero.
@@ -279,17 +280,21 @@ TEST_F(CloseCameraTest, AShotHidesTheScreensAndTheHeadBarsUntilItEnds) {
 }
 
 // A window resized after the battle's cameras were fitted fits them again to its new shape: the main camera's
-// viewport and field and the close-up's field follow, and the field the zoom shots return to is the new one.
+// viewport and field and the close-up's field follow, and the field the zoom shots return to is the new one. The
+// main camera's field is fitted in proportion to the one the scene framed it with (38 at 16:9 here), never to the
+// field an earlier fit left on it.
 TEST_F(CloseCameraTest, TheCamerasFollowAResizedWindow) {
   const Vec2 before = Camera::ScreenSize();
   Camera* main = setUp->FindDeep("mainCamera")->GetComponent<Camera>();
+  main->fieldOfView = 38;
   Camera::SetScreenSize(1280, 720);
   GameTool::ResetNormalCamera(960, 540);
   ScenceInit::instance->FitCameras();
   EXPECT_NEAR(main->aspect, 1280 / 720.f, 1e-4f);
-  EXPECT_NEAR(main->fieldOfView, 25, 1e-4f);
+  EXPECT_NEAR(main->fieldOfView, 38, 1e-4f);
   EXPECT_NEAR(closeCam->fieldOfView, 54, 1e-4f);
-  for (auto [w, h, field, closeField] : {std::tuple{1024, 768, 33.f, 58.f}, {1560, 720, 25.f, 54.f}}) {
+  for (auto [w, h, field, closeField] :
+       {std::tuple{1024, 768, 38 * 33 / 25.f, 58.f}, {1560, 720, 38.f, 54.f}, {1280, 720, 38.f, 54.f}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     Camera::SetScreenSize(w, h);
     Run(0.1f);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <thread>
 
@@ -24,6 +25,7 @@
 #include "core/ScreenFit.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Fault.h"
+#include "engine/base/Math.h"
 #include "engine/host/HostLoop.h"
 #include "engine/host/Paths.h"
 #include "engine/render/3d/Animator.h"
@@ -174,10 +176,15 @@ TEST_F(BattleOnStage, AWaveOfPlainAttacksPlaysOnARealBattleGroundToTheEnd) {
   CloseCamera* rig = CloseCamera::Scene();
   ASSERT_TRUE(rig && rig->closeCamera && rig->mainCamera);
   EXPECT_EQ(rig->closeCamera->fieldOfView, 58) << "the ground's close-up camera is known as one";
-  EXPECT_EQ(rig->mainCamera->fieldOfView, 33);
-  EXPECT_EQ(ScenceInit::DEFAULT_MAIN_CAMERA_FOV, 33);
-  // The fitted field already shows the 16:9 width at 4:3 (33 degrees at 4:3 is 25 at 16:9): nothing widens it again.
-  EXPECT_NEAR(rig->mainCamera->EffectiveFieldOfView(), 33, 0.5f);
+  // The fitted field already shows at 4:3 the width that the ground's field shows at 16:9 (as 33 degrees at 4:3
+  // shows what 25 shows at 16:9): nothing widens it again.
+  const float narrow = rig->mainCamera->fieldOfView;
+  EXPECT_EQ(ScenceInit::DEFAULT_MAIN_CAMERA_FOV, narrow);
+  EXPECT_NEAR(rig->mainCamera->EffectiveFieldOfView(), narrow, 1e-4f);
+  Camera::SetScreenSize(1280, 720);
+  ASSERT_TRUE(Pump([&] { return rig->mainCamera->fieldOfView != narrow; }, 1));
+  auto halfWidth = [](float fov, float aspect) { return std::tan(fov * Mathf::kDeg2Rad / 2) * aspect; };
+  EXPECT_NEAR(halfWidth(narrow, 1024 / 768.f) / halfWidth(rig->mainCamera->fieldOfView, 1280 / 720.f), 1, 0.03f);
   Camera::SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }

@@ -678,3 +678,53 @@ TEST(SandboxCampaign, AHeroEntersTheBattleWithTheHitPointsOfItsCard) {
   ASSERT_EQ(helper->roleId, 7);
   EXPECT_EQ(helper->hpMax, OtherHeroAttr(7, 12, 2).maxhp);
 }
+
+// The gold stage's reward strip shows the gold of a level's loot as the progress record lists it; a won fight of
+// that level pays exactly that gold, the battle adding none of its own that the screen never showed, and so does
+// a fast fight of it.
+TEST(SandboxCampaign, AWonGoldStageLevelPaysTheGoldItsLootShows) {
+  SignedIn s("veteran1");
+  constexpr int32_t kGoldStage = 10001;
+  auto query = s.c->Call(ReqPVEChallenge::kQueryChallengeInfo, {kGoldStage});
+  ASSERT_TRUE(query && query->ok);
+  auto [ci] = s.c->Results(ReqPVEChallenge::kQueryChallengeInfo, *query);
+  ASSERT_TRUE(ci);
+  const std::vector<Ptr<Award>>* loots[] = {&ci->loots1, &ci->loots2, &ci->loots3, &ci->loots4, &ci->loots5,
+                                            &ci->loots6, &ci->loots7, &ci->loots8, &ci->loots9, &ci->loots10};
+  auto listedGold = [&](int32_t mode) {
+    int64_t gold = 0;
+    for (const auto& a : *loots[mode])
+      if (a && a->type == Award::TYPE_GOLD) gold += a->num;
+    return gold;
+  };
+  bool wiped = false;
+  for (const int32_t mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    ASSERT_GT(listedGold(mode), 0);
+    const int64_t before = s.account->player->gold;
+    auto start = s.c->Call(ReqPVEChallenge::kStartFight, {kGoldStage, mode, int64_t{0}});
+    ASSERT_TRUE(start && start->ok);
+    auto [info] = s.c->Results(ReqPVEChallenge::kStartFight, *start);
+    ASSERT_TRUE(info);
+    Ptr<BattleField> bf;
+    for (int32_t w = 1; w <= static_cast<int32_t>(info->right.size()) && !(bf && bf->terminal); ++w) {
+      auto next = s.c->Call(ReqPVEChallenge::kNextFight, {info->progressId, w, 0});
+      ASSERT_TRUE(next && next->ok);
+      bf = std::get<0>(s.c->Results(ReqPVEChallenge::kNextFight, *next));
+      ASSERT_TRUE(bf);
+    }
+    ASSERT_TRUE(bf->terminal && bf->result && bf->result->leftWin);
+    int64_t paid = bf->result->gold;
+    for (const auto& a : bf->result->list)
+      if (a && a->type == Award::TYPE_GOLD) paid += a->num;
+    EXPECT_EQ(paid, listedGold(mode)) << "the result's gold is the listed loot's";
+    EXPECT_EQ(s.account->player->gold - before, listedGold(mode)) << "the player gains what the result shows";
+    if (bf->result->star < 3 || mode != 0) continue;  // three tries a day: two fights and this fast fight
+    const int64_t beforeWipe = s.account->player->gold;
+    auto wipe = s.c->Call(ReqPVEChallenge::kWipe, {kGoldStage, mode});
+    ASSERT_TRUE(wipe && wipe->ok);
+    EXPECT_EQ(s.account->player->gold - beforeWipe, listedGold(mode)) << "a fast fight pays the same";
+    wiped = true;
+  }
+  EXPECT_TRUE(wiped) << "the first level is won with three stars";
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -18,11 +19,13 @@
 #include "api/ReqSuperPvpRecord.h"
 #include "model/ActivityRecords.h"
 #include "model/BattleRecords.h"
+#include "model/ConfigRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/StageRecords.h"
 #include "net/ManagedException.h"
+#include "sandbox/ServedItems.h"
 
 namespace {
 
@@ -43,6 +46,26 @@ struct RefusedPlayer {
   }
 };
 
+// What the player reads for a code: the served archive's text where it has one (the client loads those over its own
+// at the start), else the client's own.
+std::string PlayerText(int32_t code) {
+  static const std::map<int32_t, std::string> served = [] {
+    std::map<int32_t, std::string> texts;
+    std::string error;
+    for (const auto& row : ServedItems::ReadTable<ExceptionEntity>(SandboxDefaults::ContentFolder(), error))
+      if (row) texts[row->code] = row->info;
+    EXPECT_TRUE(error.empty()) << error;
+    return texts;
+  }();
+  const auto it = served.find(code);
+  return it != served.end() ? it->second : ManagedException::get(code);
+}
+
+void SetCount(RefusedPlayer& p, int32_t goodsId, int32_t count) {
+  for (auto& item : p.account->extra->packList)
+    if (item && item->goodsId == goodsId) item->goodsCount = count;
+}
+
 // The places of the star board's cards still face down.
 std::vector<int32_t> ClosedCards(RefusedPlayer& p) {
   std::vector<int32_t> closed;
@@ -55,7 +78,8 @@ std::vector<int32_t> ClosedCards(RefusedPlayer& p) {
 }
 
 // Every refusal that a player can bring about from the screens comes with a code of the game's, whose text the
-// client shows and says why; none falls back to the text for an unknown code.
+// client shows (its own, or the served archive's in its place) and says why; none falls back to the text for an
+// unknown code.
 TEST(SandboxRefusals, WhatAPlayerCanMeetIsRefusedWithTheGamesOwnCodeAndText) {
   using Ids = std::vector<int32_t>;
   using Call = std::function<std::optional<GameClient::Answer>(RefusedPlayer&)>;
@@ -104,7 +128,7 @@ TEST(SandboxRefusals, WhatAPlayerCanMeetIsRefusedWithTheGamesOwnCodeAndText) {
          p.account->player->lastEnergyRecoverTime = p.rig.sandbox.options().clock() * 1000;
          return p.c->Call(ReqBattle::kWipe, {1, 0});
        },
-       30002, "能量不足"},
+       30002, "体力不足"},
       {"a chapter box asked for without its stars",
        [](RefusedPlayer& p) { return p.c->Call(ReqCareer::kReceiveSectionBox, {1, 9, 0}); }, 31009, "没有可领取的奖励"},
       {"a chapter box asked for once all three are received",
@@ -140,6 +164,20 @@ TEST(SandboxRefusals, WhatAPlayerCanMeetIsRefusedWithTheGamesOwnCodeAndText) {
        "道具数量不足"},
       {"a hero raised past the team's level", [](RefusedPlayer& p) { return p.c->Call(ReqRole::kLevelUpBy, {1, 999}); },
        40016, "角色等级超出队伍等级"},
+      {"five levels asked of bottles that give fewer",
+       [](RefusedPlayer& p) { return p.c->Call(ReqRole::kLevelUpBy, {1, 5}); }, 40021, "道具数量不足以升5级"},
+      {"a level asked of bottles that give less",
+       [](RefusedPlayer& p) {
+         for (int32_t bottle : {12, 13, 14, 15}) SetCount(p, bottle, 1);
+         return p.c->Call(ReqRole::kLevelUpBy, {1, 1});
+       },
+       40020, "道具数量不足以升1级"},
+      {"a compound without its materials",
+       [](RefusedPlayer& p) {
+         SetCount(p, 113, 0);
+         return p.c->Call(ReqPack::kCombine, {102, 1});
+       },
+       20003, "道具数量不足"},
       {"a hero the player lacks raised", [](RefusedPlayer& p) { return p.c->Call(ReqRole::kLevelUpBy, {99, 1}); },
        40002, "未解锁该角色"},
       {"a head picture of a hero the player lacks",
@@ -164,7 +202,7 @@ TEST(SandboxRefusals, WhatAPlayerCanMeetIsRefusedWithTheGamesOwnCodeAndText) {
     EXPECT_FALSE(answer->ok);
     const int32_t code = answer->FailureCode();
     EXPECT_EQ(code, k.code);
-    EXPECT_EQ(ManagedException::get(code), k.text);
+    EXPECT_EQ(PlayerText(code), k.text);
   }
 }
 

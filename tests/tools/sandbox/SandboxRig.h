@@ -21,6 +21,12 @@
 
 inline SandboxKeys TestKeys() { return {"q", "abc123", "_ABC_", "_ABCDEFGH_", "chword", "hostword"}; }
 
+// The rigs' clock, in seconds: a test that moves it on puts it back when it ends.
+inline int64_t& RigNow() {
+  static int64_t now = 1798000000;
+  return now;
+}
+
 struct SandboxRig {
   Sandbox sandbox;
 
@@ -34,7 +40,7 @@ struct SandboxRig {
     o.contentFolder = content.empty() ? SandboxDefaults::ContentFolder() : std::move(content);
     o.keys = TestKeys();
     o.version = version;
-    o.clock = [] { return int64_t{1798000000}; };
+    o.clock = [] { return RigNow(); };
     return o;
   }
 

@@ -17,5 +17,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddGrowthHandlers(calls);
   AddGrowthTabHandlers(calls);
   AddGrowthAdvanceHandlers(calls);
+  AddRadarHandlers(calls);
 }
 // clang-format on

@@ -260,7 +260,10 @@ void AddGrowthHandlers(GameCalls& calls) {
       use[i] = static_cast<int32_t>(std::min<int64_t>(held, want));
       got += int64_t(use[i]) * kBottleExp[i];
     }
-    if (got < need) Refuse(GameCode::kTooFewBottles, "bottles");
+    // The bottle panel asks for one level or five; the refusal says which the bottles fall short of.
+    if (got < need)
+      Refuse(upLevel == 1 ? GameCode::kTooFewForALevel : GameCode::kTooFewForFive,
+             "bottles for " + std::to_string(upLevel) + " levels");
     std::vector<Ptr<Award>> used;
     for (size_t i = 0; i < kBottles.size(); ++i)
       if (use[i] > 0) {

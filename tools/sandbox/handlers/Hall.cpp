@@ -1,10 +1,9 @@
-// The main hall and the newbie guide: saving the guide's steps, the seven-day awards, the pet places, the festival
-// awards, the season pass and the day's share counters. The stand-in keeps only the guide step; the rest answers from
-// the player's state.
+// The main hall and the newbie guide: saving the guide's steps, the seven-day awards, the festival awards, the
+// season pass and the day's share counters. The stand-in keeps only the guide step; the rest answers from the
+// player's state.
 #include "api/ReqActivity.h"
 #include "api/ReqDailyInviteInfo.h"
 #include "api/ReqGuide.h"
-#include "api/ReqPet.h"
 #include "api/ReqPlayerPermit.h"
 #include "api/ReqSevenDays.h"
 #include "model/GuideRecords.h"
@@ -40,12 +39,6 @@ void AddHallHandlers(GameCalls& calls) {
       packs.push_back(pack);
     }
     return std::make_tuple(packs, int32_t{0});
-  });
-  calls.On(ReqPet::kShow, [](SandboxCall& c) {
-    PlayerExtra& extra = c.extra();
-    if (!extra.petPlace) extra.petPlace = MakePtr<PetPlace>();
-    extra.petPlace->refreshTime = c.nowSeconds * 1000;
-    return extra.petPlace;
   });
   calls.On(ReqDailyInviteInfo::kGetUserDailyInviteInfo, [](SandboxCall& c) {
     c.player();

@@ -16,3 +16,4 @@ void AddItemHandlers(GameCalls& calls);
 void AddGrowthHandlers(GameCalls& calls);
 void AddGrowthTabHandlers(GameCalls& calls);
 void AddGrowthAdvanceHandlers(GameCalls& calls);
+void AddRadarHandlers(GameCalls& calls);

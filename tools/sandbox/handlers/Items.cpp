@@ -10,7 +10,6 @@
 #include "api/PushDefault.h"
 #include "api/ReqMall.h"
 #include "api/ReqPack.h"
-#include "api/ReqPet.h"
 #include "api/ReqRole.h"
 #include "model/ActivityRecords.h"
 #include "model/DollHouseRecords.h"
@@ -131,33 +130,7 @@ constexpr int32_t kNoGold = 10007;
 constexpr int32_t kNoDiamond = 10009;
 constexpr int32_t kNoGoods = 20003;
 constexpr int32_t kCostDiamond = 2, kCostGold = 3;
-constexpr int32_t kSearchPrice = 50;  // the function mall's "REFRESH_PET"
-
-// A search finds three pets at the chapter-end gates the player has reached, the later ones first.
-Ptr<PetPlace> NewPlace(SandboxCall& c) {
-  auto place = MakePtr<PetPlace>();
-  place->refreshTime = c.nowSeconds * 1000;
-  const int32_t search = c.extra().dailyInfo ? c.extra().dailyInfo->searchPetCount : 0;
-  constexpr int32_t kPoints[][2] = {{-90, 60}, {70, 90}, {20, -100}};
-  constexpr int32_t kPets = 6, kGatesWithPets = 10;
-  for (int32_t k = 0; k < 3; ++k) {
-    auto pet = MakePtr<PlaceInfo>();
-    const int32_t chapter = (search + k) % kGatesWithPets + 1;
-    pet->gateId = chapter * 10;
-    pet->petId = 1 + pet->gateId % kPets;
-    pet->x = kPoints[k][0];
-    pet->y = kPoints[k][1];
-    pet->quality = (search + k) % 4;
-    place->petInfoList.push_back(pet);
-  }
-  return place;
-}
-
-void Searched(SandboxCall& c) {
-  if (!c.extra().dailyInfo) c.extra().dailyInfo = MakePtr<DailyInfo>();
-  c.extra().dailyInfo->searchPetCount += 1;
-}
-constexpr int32_t kNoRecipe = 20002;
+constexpr int32_t kNoRecipe = GameCode::kNoTableRow;
 
 // Trial hero cards, 30000 + 10 × the hero's id: each offers the hero for one, three or seven days, of a better
 // grade the longer the stay, and the hero joins the helpers first, in place of an earlier trial hero.
@@ -287,7 +260,7 @@ void AddItemHandlers(GameCalls& calls) {
     const Recipe& r = it->second;
     if (int64_t(c.player().gold) < int64_t(r.gold) * num) Refuse(kNoGold, "not enough gold");
     for (auto [item, pieces] : r.materials)
-      if (c.ItemCount(item) < pieces * num) Refuse(kNoRecipe, "not enough materials");
+      if (c.ItemCount(item) < pieces * num) Refuse(kTooFewItems, "not enough materials");
     c.player().gold -= r.gold * num;
     for (auto [item, pieces] : r.materials) c.TakeItem(item, pieces * num);
     if (r.productType == Award::TYPE_ROLE) {
@@ -311,26 +284,6 @@ void AddItemHandlers(GameCalls& calls) {
   calls.On(ReqPack::kCloseItemLock, [](SandboxCall& c) {
     c.player().itemLockState = 0;
     return true;
-  });
-  calls.On(ReqPet::kSearch, [](SandboxCall& c) {
-    auto place = NewPlace(c);
-    Searched(c);
-    c.extra().petPlace = place;
-    return place;
-  });
-  calls.On(ReqPet::kDiamondSearch, [](SandboxCall& c) {
-    if (c.player().diamond < kSearchPrice) Refuse(kNoDiamond, "not enough diamonds");
-    c.player().diamond -= kSearchPrice;
-    auto place = NewPlace(c);
-    Searched(c);
-    c.extra().petPlace = place;
-    return place;
-  });
-  calls.On(ReqPet::kQueryGateInfo, [](SandboxCall& c, int32_t gateId) {
-    if (c.extra().petPlace)
-      for (const auto& pet : c.extra().petPlace->petInfoList)
-        if (pet && pet->gateId == gateId) return pet;
-    return Ptr<PlaceInfo>();
   });
   calls.On(ReqMall::kBuyMallGood, [](SandboxCall& c, int32_t mallId, int32_t num) {
     Ptr<Mall> goods;

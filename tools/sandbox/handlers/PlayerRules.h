@@ -48,7 +48,7 @@ PlayerRoleAttr BaseAttrAt(int32_t level, int32_t rebirth);
 // before energy is spent, too: a point is counted from the moment the energy fell below the top, not from an older
 // stamp left while it stood at the top.
 void RecoverEnergy(Player& p, int64_t nowSeconds);
-// The player's hero of `roleId`; refuses with 10021 when the player has none.
+// The player's hero of `roleId`; refuses with 40002 ("未解锁该角色") when the player has none.
 PlayerRole& OwnedHero(SandboxCall& c, int32_t roleId);
 // An award of `num` of `itemId` (0 where the kind names no item), of the kind `type`.
 Ptr<Award> MakeAward(int32_t type, int32_t itemId, int32_t num);

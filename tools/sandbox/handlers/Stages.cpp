@@ -11,7 +11,6 @@
 #include "api/ReqBattle.h"
 #include "api/ReqCareer.h"
 #include "api/ReqPVEChallenge.h"
-#include "api/ReqPet.h"
 #include "api/ReqPlayerStar.h"
 #include "engine/base/Log.h"
 #include "model/ActivityRecords.h"
@@ -374,14 +373,6 @@ void AddStageHandlers(GameCalls& calls) {
     }
     GiveLineUpExp(c, bf->result->list);
     return bf;
-  });
-  calls.On(ReqPet::kQueryGateInfo, [](SandboxCall& c, int32_t gateId) {
-    // The pet still waiting at the gate, or none once it has gone.
-    Ptr<PlaceInfo> found;
-    if (const auto& place = c.extra().petPlace)
-      for (const auto& p : place->petInfoList)
-        if (p && p->gateId == gateId) found = p;
-    return found;
   });
   calls.On(ReqCareer::kQueryGateLoot, [](SandboxCall& c, int32_t goodsId) {
     // The sample gates drop a material by their number; the first chapter's bosses open their elite version.

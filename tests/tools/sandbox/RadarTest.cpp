@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "SandboxRig.h"
+#include "api/ReqLogin.h"
+#include "api/ReqPet.h"
+#include "model/HeroRecords.h"
+#include "model/PlayerRecords.h"
+#include "model/StageRecords.h"
+#include "sandbox/ServedItems.h"
+
+namespace {
+
+// The veteran on the game socket, its campaign cleared up to `maxGateId`.
+struct RadarPlayer {
+  SandboxRig rig;
+  std::optional<GameClient> c;
+  SandboxAccount* account = nullptr;
+
+  explicit RadarPlayer(int32_t maxGateId) {
+    nlohmann::json login = rig.Login("veteran1", "sandbox1");
+    const int64_t id = std::stoll(login.at("id").get<std::string>());
+    c.emplace(rig, id);
+    auto entry =
+        c->Call(ReqLogin::kFastEnterGame, {1, "s1", id, login["token"], "veteran1", "0000", "d", "linux", "x"});
+    EXPECT_TRUE(entry && entry->ok);
+    account = rig.sandbox.accounts().Find("veteran1");
+    auto& career = account->extra->career;
+    if (!career) career = MakePtr<PlayerCareer>();
+    career->maxGateId = maxGateId;
+  }
+
+  Ptr<PetPlace> Search() {
+    auto a = c->Call(ReqPet::kSearch, {});
+    EXPECT_TRUE(a && a->ok);
+    return a && a->ok ? std::get<0>(c->Results(ReqPet::kSearch, *a)) : nullptr;
+  }
+  Ptr<PetPlace> Show() {
+    auto a = c->Call(ReqPet::kShow, {});
+    EXPECT_TRUE(a && a->ok);
+    return a && a->ok ? std::get<0>(c->Results(ReqPet::kShow, *a)) : nullptr;
+  }
+  Ptr<PlaceInfo> AtGate(int32_t gateId) {
+    auto a = c->Call(ReqPet::kQueryGateInfo, {gateId});
+    EXPECT_TRUE(a && a->ok);
+    return a && a->ok ? std::get<0>(c->Results(ReqPet::kQueryGateInfo, *a)) : nullptr;
+  }
+};
+
+// Puts the rigs' clock back when a test that moved it ends.
+struct ClockBack {
+  int64_t saved = RigNow();
+  ~ClockBack() { RigNow() = saved; }
+};
+
+}  // namespace
+
+// The radar finds pets only at gates the player has cleared and whose row lists the pet; the pet's own information
+// screen lets the player search for it only once its gate is cleared, and a pet further on could not be caught yet.
+TEST(SandboxRadar, PetsAppearOnlyAtClearedGatesThatDropThem) {
+  std::string error;
+  const GateAwards rows = ServedItems::ReadGateAwards(SandboxDefaults::ContentFolder(), error);
+  ASSERT_TRUE(error.empty()) << error;
+  struct Case {
+    int32_t maxGateId;
+    size_t pets;
+  };
+  // The sample table's pets wait at the last gate of each chapter.
+  for (const Case k : {Case{0, 0}, Case{9, 0}, Case{10, 1}, Case{25, 2}, Case{100, 3}}) {
+    SCOPED_TRACE(k.maxGateId);
+    RadarPlayer p(k.maxGateId);
+    for (int search = 0; search < 4; ++search) {
+      auto place = p.Search();
+      ASSERT_TRUE(place);
+      EXPECT_EQ(place->petInfoList.size(), k.pets);
+      std::set<int32_t> gates;
+      for (const auto& pet : place->petInfoList) {
+        ASSERT_TRUE(pet);
+        EXPECT_LE(pet->gateId, k.maxGateId);
+        gates.insert(pet->gateId);
+        const auto row = rows.find({pet->gateId, 0});
+        ASSERT_NE(row, rows.end()) << pet->gateId;
+        EXPECT_NE(std::find(row->second.pets.begin(), row->second.pets.end(), pet->petId), row->second.pets.end())
+            << "pet " << pet->petId << " at gate " << pet->gateId;
+        auto waiting = p.AtGate(pet->gateId);
+        ASSERT_TRUE(waiting);
+        EXPECT_EQ(waiting->petId, pet->petId);
+      }
+      EXPECT_EQ(gates.size(), place->petInfoList.size()) << "one pet a gate";
+    }
+  }
+}
+
+// The radar's refresh time is the start of the server's three-hour period: a search keeps it, so the countdown to
+// the next refresh runs down and never jumps back up; once the period is over the pets have left and the next
+// period starts.
+TEST(SandboxRadar, ASearchKeepsThePeriodsRefreshTimeAndItsPetsLeaveWithIt) {
+  ClockBack back;
+  constexpr int64_t kPeriod = 3 * 3600, kUtc8 = 8 * 3600;
+  // 1798000000 is 2026-12-23 04:26:40 UTC, 12:26:40 on the server's day: the period began at 12:00 there.
+  const int64_t start = 1798000000 - (1798000000 + kUtc8) % kPeriod;
+  ASSERT_EQ(1798000000 - start, 1600);
+  RigNow() = 1798000000;
+  RadarPlayer p(100);
+  auto shown = p.Show();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->refreshTime, start * 1000);
+  EXPECT_TRUE(shown->petInfoList.empty());
+
+  RigNow() += 600;
+  auto found = p.Search();
+  ASSERT_TRUE(found);
+  ASSERT_FALSE(found->petInfoList.empty());
+  EXPECT_EQ(found->refreshTime, start * 1000) << "a search does not restart the countdown";
+  RigNow() += 600;
+  EXPECT_EQ(p.Search()->refreshTime, start * 1000);
+  auto again = p.Show();
+  EXPECT_EQ(again->refreshTime, start * 1000);
+  EXPECT_EQ(again->petInfoList.size(), 3u) << "the found pets stay for the period";
+  const int32_t gate = again->petInfoList.front()->gateId;
+
+  RigNow() = start + kPeriod;
+  auto next = p.Show();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->refreshTime, (start + kPeriod) * 1000);
+  EXPECT_TRUE(next->petInfoList.empty());
+  EXPECT_FALSE(p.AtGate(gate)) << "the pet has left with its period";
+  EXPECT_EQ(p.Search()->refreshTime, (start + kPeriod) * 1000);
+}

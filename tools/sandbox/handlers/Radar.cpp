@@ -1,0 +1,103 @@
+// The pet radar: the pets that have appeared at the campaign's gates, refreshed on a fixed three-hour schedule and
+// found again by a search (free, or for diamonds). A pet appears only at a gate whose table row lists it among the
+// pets it may drop, and only once the player has cleared that gate, as the pet's own information screen asks before
+// it lets the player search for it. The time of a refresh is the start of its three-hour period, which a search
+// keeps, so the radar's countdown runs down to the next scheduled refresh; the pets of a period leave with it.
+#include <algorithm>
+#include <vector>
+
+#include "api/ReqPet.h"
+#include "model/ActivityRecords.h"
+#include "model/HeroRecords.h"
+#include "model/PlayerRecords.h"
+#include "model/StageRecords.h"
+#include "sandbox/GameCalls.h"
+#include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/PlayerRules.h"
+
+namespace {
+
+constexpr int64_t kPeriodSeconds = 3 * 3600;
+constexpr int64_t kUtc8 = 8 * 3600;    // the periods start at midnight of the server's day and every 3 hours on
+constexpr int32_t kSearchPrice = 50;   // the function mall's "REFRESH_PET"
+constexpr int32_t kNoDiamond = 10009;  // "钻石不足"
+constexpr size_t kPetsAFind = 3;
+constexpr int32_t kPoints[][2] = {{-90, 60}, {70, 90}, {20, -100}};
+
+// The start of the three-hour period that holds `nowSeconds`, in milliseconds as the radar's record carries it.
+int64_t PeriodStartMs(int64_t nowSeconds) {
+  const int64_t local = nowSeconds + kUtc8;
+  return (local - local % kPeriodSeconds - kUtc8) * 1000;
+}
+
+struct PetGate {
+  int32_t gateId;
+  const std::vector<int32_t>* pets;
+};
+
+// The gates where a pet may appear for this player: cleared normal gates whose row lists pets, the latest first.
+std::vector<PetGate> PetGates(const SandboxCall& c, int32_t maxGateId) {
+  std::vector<PetGate> gates;
+  for (const auto& [key, row] : c.gateAwards)
+    if (key.second == 0 && !row.pets.empty() && key.first <= maxGateId) gates.push_back({key.first, &row.pets});
+  std::sort(gates.begin(), gates.end(), [](const PetGate& a, const PetGate& b) { return a.gateId > b.gateId; });
+  return gates;
+}
+
+// The radar as it stands in the current period: a record from another period (or none) gives way to an empty one
+// of this period.
+PetPlace& Current(SandboxCall& c) {
+  auto& place = c.extra().petPlace;
+  const int64_t start = PeriodStartMs(c.nowSeconds);
+  if (!place || place->refreshTime < start || place->refreshTime >= start + kPeriodSeconds * 1000) {
+    place = MakePtr<PetPlace>();
+    place->refreshTime = start;
+  }
+  return *place;
+}
+
+// A search: up to three pets at different gates, which gates and how rare turning with the day's searches.
+Ptr<PetPlace> Search(SandboxCall& c) {
+  const int64_t refreshTime = Current(c).refreshTime;
+  auto& daily = c.extra().dailyInfo;
+  if (!daily) daily = MakePtr<DailyInfo>();
+  const int32_t search = daily->searchPetCount;
+  const int32_t maxGateId = c.extra().career ? c.extra().career->maxGateId : 0;
+  const std::vector<PetGate> gates = PetGates(c, maxGateId);
+  auto place = MakePtr<PetPlace>();
+  place->refreshTime = refreshTime;
+  for (size_t k = 0; k < std::min(kPetsAFind, gates.size()); ++k) {
+    const PetGate& gate = gates[(size_t(search) + k) % gates.size()];
+    auto pet = MakePtr<PlaceInfo>();
+    pet->gateId = gate.gateId;
+    pet->petId = (*gate.pets)[size_t(search) % gate.pets->size()];
+    pet->x = kPoints[k][0];
+    pet->y = kPoints[k][1];
+    pet->quality = (search + int32_t(k)) % 4;
+    place->petInfoList.push_back(pet);
+  }
+  daily->searchPetCount += 1;
+  c.extra().petPlace = place;
+  return place;
+}
+
+}  // namespace
+
+void AddRadarHandlers(GameCalls& calls) {
+  calls.On(ReqPet::kShow, [](SandboxCall& c) {
+    Current(c);
+    return c.extra().petPlace;
+  });
+  calls.On(ReqPet::kSearch, [](SandboxCall& c) { return Search(c); });
+  calls.On(ReqPet::kDiamondSearch, [](SandboxCall& c) {
+    if (c.player().diamond < kSearchPrice) Refuse(kNoDiamond, "not enough diamonds");
+    c.player().diamond -= kSearchPrice;
+    return Search(c);
+  });
+  calls.On(ReqPet::kQueryGateInfo, [](SandboxCall& c, int32_t gateId) {
+    // The pet still waiting at the gate, or none once its period is over.
+    for (const auto& pet : Current(c).petInfoList)
+      if (pet && pet->gateId == gateId) return pet;
+    return Ptr<PlaceInfo>();
+  });
+}
