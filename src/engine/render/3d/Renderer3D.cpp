@@ -92,14 +92,15 @@ uniform float uAlpha;
 out vec4 outColor;
 void main() { outColor = texture(uTexture, vUv) * vColor * vec4(1.0, 1.0, 1.0, uAlpha); })";
 
-// Edge smoothing, over the pixels where meshes were drawn: where the light of a pixel and its diagonal
+// Edge smoothing, over the pixels where meshes were drawn (the corners lie on the far plane, so that a depth test
+// can keep it to the meshes' own pixels): where the light of a pixel and its diagonal
 // neighbours differs enough to be an edge, the pixel takes the mean of samples along the edge, so stair steps
 // become ramps; the rest is left as it was. The copy read is of `uSize` pixels from `uOrigin` of the
 // target, and reads stop at its border.
 const char* kSmoothVertex = R"(
 layout(location = 0) in vec2 aPos;
 uniform vec4 uViewport;
-void main() { gl_Position = vec4((aPos - uViewport.xy) / uViewport.zw * 2.0 - 1.0, 0.0, 1.0); })";
+void main() { gl_Position = vec4((aPos - uViewport.xy) / uViewport.zw * 2.0 - 1.0, 1.0, 1.0); })";
 
 const char* kSmoothFragment = R"(
 uniform sampler2D uTexture;
@@ -387,9 +388,10 @@ struct Renderer3D::Gl {
   }
 
   // Smooths the pixels of `rects` (x0, y0, x1, y1 in target pixels, inside `box`) from a copy of what is there,
-  // drawn through `viewport`; the scissor is left at `box`. False where there is nothing to do or GL refuses the
+  // drawn through `viewport`; `meshesOnly` keeps to the pixels nearer than the far plane in the depth buffer,
+  // those that meshes drew. The scissor is left at `box`. False where there is nothing to do or GL refuses the
   // copy; then it is not tried again in this context.
-  bool Smooth(std::vector<PixelSpan>& rects, const GLint (&box)[4], const GLint (&viewport)[4]) {
+  bool Smooth(std::vector<PixelSpan>& rects, const GLint (&box)[4], const GLint (&viewport)[4], bool meshesOnly) {
     if (rects.empty() || smoothRefused || !smooth.Use()) return false;
     Merge(rects);
     // The copy reaches a few pixels past the rectangles: the samples along an edge go that far.
@@ -449,7 +451,13 @@ struct Renderer3D::Gl {
       const float x0 = float(r.x0), y0 = float(r.y0), x1 = float(r.x1), y1 = float(r.y1);
       for (float f : {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1}) corners.push_back(f);
     }
-    glDisable(GL_DEPTH_TEST);
+    if (meshesOnly) {
+      glEnable(GL_DEPTH_TEST);
+      glDepthFunc(GL_GREATER);
+    } else {
+      glDisable(GL_DEPTH_TEST);
+    }
+    glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
@@ -468,6 +476,8 @@ struct Renderer3D::Gl {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size() / 2));
     glBindVertexArray(0);
     glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
     return true;
   }
 
@@ -602,9 +612,10 @@ const DrawQueue3D& Renderer3D::Collect(Camera& camera) {
 }
 
 void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::function<void()>& clear, Camera* keep,
-                           const int (&box)[4], int targetWidth, int targetHeight, bool smooth,
+                           const int (&box)[4], int targetWidth, int targetHeight, Smoothing smoothing,
                            const int (&viewport)[4]) {
   Gl& gl = *gl_;
+  const bool smooth = smoothing != Smoothing::Off;
   const CameraView& v = q.view;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -645,7 +656,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
     // Where the meshes drawn since the last smoothing lie.
     std::vector<PixelSpan> covers;
     auto smoothCovers = [&] {
-      if (gl.Smooth(covers, box, viewport)) {
+      if (gl.Smooth(covers, box, viewport, smoothing == Smoothing::OnMeshes)) {
         ++stats_.drawCalls;
         ++stats_.smoothed;
       }
@@ -721,7 +732,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
       Append(key, target);
       Append(key, v.viewProjection), Append(key, v.mirrored), Append(key, box), Append(key, targetWidth);
-      Append(key, targetHeight), Append(key, GlContext::Generation()), Append(key, lighting), Append(key, smooth);
+      Append(key, targetHeight), Append(key, GlContext::Generation()), Append(key, lighting), Append(key, smoothing);
       for (const MeshDraw& d : q.opaque) {
         if (d.skin) {
           moving.push_back(&d);
@@ -871,10 +882,14 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
   GLint samples = 0;
   glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
   const bool keep = clearView && camera.clear == ClearMode::Color && alpha >= 1 && samples == 0;
-  // A fading view is left as it is; a frame buffer of several samples a pixel has smooth edges of its own.
-  const bool smooth = smoothEdges_ && alpha >= 1 && samples == 0;
+  // A fading view is left as it is; a frame buffer of several samples a pixel has smooth edges of its own. A
+  // view over what the target held (the UI's pictures) smooths only the pixels its meshes drew: those pictures
+  // are smooth already, and their fine detail would blur.
+  Smoothing smoothing = Smoothing::Off;
+  if (smoothEdges_ && alpha >= 1 && samples == 0)
+    smoothing = clear && camera.clear == ClearMode::Color ? Smoothing::Around : Smoothing::OnMeshes;
   const int viewport[4] = {x, y, w, h};
-  DrawQueue(q, Mathf::Clamp01(alpha), clearView, keep ? &camera : nullptr, box, targetWidth, targetHeight, smooth,
+  DrawQueue(q, Mathf::Clamp01(alpha), clearView, keep ? &camera : nullptr, box, targetWidth, targetHeight, smoothing,
             viewport);
   if (!scissorOn) glDisable(GL_SCISSOR_TEST);
   camera.overridePixels_ = false;

@@ -49,10 +49,12 @@ class Renderer3D {
  private:
   struct Gl;
   // `clear` clears the view when it is drawn anew; `keep` names a camera whose still scene may be kept, inside
-  // `box` (x, y, w, h) of a target of that size; `smooth` smooths the edges of the meshes drawn through
-  // `viewport` (x, y, w, h).
+  // `box` (x, y, w, h) of a target of that size. `smoothing` smooths the edges of the meshes drawn through
+  // `viewport` (x, y, w, h): around them, or only on their own pixels where the view draws over what the target
+  // held.
+  enum class Smoothing { Off, Around, OnMeshes };
   void DrawQueue(const DrawQueue3D& q, float alpha, const std::function<void()>& clear, Camera* keep,
-                 const int (&box)[4], int targetWidth, int targetHeight, bool smooth, const int (&viewport)[4]);
+                 const int (&box)[4], int targetWidth, int targetHeight, Smoothing smoothing, const int (&viewport)[4]);
   Gl* gl_;
   DrawQueue3D queue_;
   Stats stats_;

@@ -492,8 +492,16 @@ TEST_F(SceneRender, SmoothedEdgesRampWhereMeshesLieAndNowhereElse) {
   EXPECT_EQ(Renderer3D::Get().lastFrame().smoothed, 1);
   EXPECT_EQ(Renderer3D::Get().lastFrame().drawCalls, sharpCalls + 1);
   EXPECT_EQ(between(sharp), 0);
-  // The tile's outline is about 200 pixels long, and most of it steps.
-  EXPECT_GT(between(smooth), 100);
+  // The tile's outline is about 200 pixels long, and most of it steps. A view over what the target held changes
+  // only the pixels its meshes drew: around the tile, the black stays black.
+  EXPECT_GT(between(smooth), 80);
+  auto around = [&](const Image& img) {
+    int n = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < 120; ++x) n += Rgb(sharp, x, y) == 0 && Rgb(img, x, y) != 0;
+    return n;
+  };
+  EXPECT_EQ(around(smooth), 0);
   EXPECT_EQ(Rgb(smooth, 50, 50), 0xFFFFFFu);
   EXPECT_EQ(Rgb(smooth, 110, 50), 0u);
   for (int y = 0; y < kH; ++y)
@@ -511,7 +519,9 @@ TEST_F(SceneRender, SmoothedEdgesRampWhereMeshesLieAndNowhereElse) {
     kept += Renderer3D::Get().lastFrame().keptViews;
   }
   EXPECT_GE(kept, 2);
-  EXPECT_GT(between(fresh), 100);
+  // A view with its own sky smooths its edges on both sides.
+  EXPECT_GT(between(fresh), 150);
+  EXPECT_GT(around(fresh), 50);
   EXPECT_TRUE(again.pixels == fresh.pixels);
 
   // The window's own frame buffer is smoothed too, frame after frame.
