@@ -110,7 +110,9 @@ bool App::Boot(const AppOptions& options, std::string* error) {
   DriveHooks::Get().landed = LoginDrive::Landed;
   DriveHooks::Get().topScreen = [] { return Screens::Current(); };
   DriveHooks::Get().topScreenShown = [] { return Screens::CurrentShown(); };
-  for (const std::string& name : Screens::Names()) DriveHooks::Get().openers[name] = [name] { Screens::Open(name); };
+  // Every screen opens as the next screen, unless its feature gave it an opener of its own (as a window).
+  for (const std::string& name : Screens::Names())
+    DriveHooks::Get().openers.try_emplace(name, [name] { Screens::Open(name); });
   AddDriveBattleOpeners();
   LoadTheme();
   RemoteTemplates::Install();

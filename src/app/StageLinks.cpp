@@ -22,9 +22,11 @@
 #include "stages/challenge/Challenge.h"
 #include "stages/rules/ChapterHelper.h"
 #include "stages/rules/StageLinks.h"
+#include "stages/seasons/GameModel.h"
 #include "stages/starpve/Starpve.h"
 #include "stages/widgets/HelpBattle.h"
 #include "ui/GotoHelper.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -94,4 +96,9 @@ void LinkStages() {
                       {.make = [](const std::any&) { return Ptr<BaseController>(MakePtr<StarpveController>()); }});
   // The scripted player's jump onto a gate, as the item pop-ups make it (gate 33, normal mode).
   DriveHooks::Get().openers["GateJump"] = [] { ChapterHelper::GotoFB(kJumpGate, false); };
+  // The sprite road is a small window over the screen it is opened from, as the season screen's road button would
+  // open it.
+  DriveHooks::Get().openers["SpriteRoadController"] = [] {
+    UIManager::NextMoudleForNewWin(MakePtr<SpriteRoadController>());
+  };
 }

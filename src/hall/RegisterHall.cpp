@@ -11,6 +11,7 @@
 #include "hall/guide/NewbieGuidePanel.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
+#include "hall/guide/aside/GuiderAside.h"
 #include "hall/rules/RedPointRules.h"
 #include "model/GuideRecords.h"
 #include "model/PlayerRecords.h"
@@ -58,6 +59,7 @@ void RegisterHall() {
   Screens::Register<MainGameController, UIMainGameView>("MainGameController", "UIMainGameView");
   Screens::Register<NewbieGuidePanelController, NewbieGuidePanelView>("NewbieGuidePanelController",
                                                                       "NewbieGuidePanelView");
+  Screens::Register<GuiderAsideController, GuiderAsideView>("GuiderAsideController", "GuiderAsideView");
   Templates::RegisterComponent<NewbieGuideView>("NewbieGuideView");
   Templates::RegisterComponent<GuiderDealy>("GuiderDealy");
   Templates::RegisterComponent<UIMainGameTeam>("UIMainGameTeam");

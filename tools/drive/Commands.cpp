@@ -79,7 +79,7 @@ bool Drive::Line(const std::string& line, std::string& why) {
   double seconds = 0;
 
   if (cmd == "player") {
-    if (Accounts::UsernameOf(arg(1)).empty()) return why = "player is new, starter or veteran", false;
+    if (Accounts::UsernameOf(arg(1)).empty()) return why = "player is new, beginner, starter or veteran", false;
     kind_ = arg(1);
     sandbox_->accounts().Reset(kind_);
     return true;

@@ -248,6 +248,8 @@ def backgrounds(tables):
     # The challenge hub's entry pictures, in the shape of the cards' pictures.
     for k, name in enumerate(("gold", "exp", "starpve", "pk"), 1):
         out.append(("bundle/BigBackground/Challenge/%s" % name, lambda w, h, k=k: dusk_scene(w, h, 140 + k, castle=k % 2 == 0, mood=str(k + 2)), (512, 400), "backgrounds", None))
+    # The story told before the guide's first battle: the town of the morning bells under a late moon.
+    out.append(("bundle/BigBackground/GuiderAside", lambda w, h: dusk_scene(w, h, 151, castle=True, mood="4"), (1920, 1080), "backgrounds", None))
     # The acquisition reveal's backdrop and the money tree's title.
     out.append(("bundle/BigBackground/TenBg", lambda w, h: dusk_scene(w, h, 31, castle=False, mood="3"), (1920, 1080), "backgrounds", None))
     out.append(("bundle/BigBackground/treeupgrade", lambda w, h: dusk_scene(w, h, 32, castle=False, mood="4"), (640, 160), "backgrounds", None))

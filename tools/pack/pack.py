@@ -75,9 +75,9 @@ def step_models(state, out, chars, counts, jobs):
     return assets, ["model:%d" % s["id"] for s in everyone]
 
 
-def step_tables(state, out, source, tables, tool):
-    """Encodes every table into the archive's entries; keeps the JSON rows beside them for reading. Tables whose
-    rows changed are encoded side by side."""
+def step_tables(state, out, source, tables, tool, keyed=()):
+    """Encodes every table into the archive's entries, and the keyed records (record name, key, value) into theirs;
+    keeps the JSON beside them for reading. Tables whose rows changed are encoded side by side."""
     from concurrent.futures import ThreadPoolExecutor
 
     with open(os.path.join(source, "tables", "schema.json"), encoding="utf-8") as f:
@@ -103,13 +103,33 @@ def step_tables(state, out, source, tables, tool):
         build.write(out, "config-json/%s.json" % name, json.dumps({"version": version, "list": rows}, ensure_ascii=False, indent=1))
         return {"config:%s.xml" % name: {"file": rel, "bundle": None, "by": by}}
 
+    records = []
+    for rec, key, value in keyed:
+        name = rec + key
+        fp = build.fingerprint(build.code_fingerprint("wire.py"), rec, value, tool_fp)
+
+        def make_record(rec=rec, name=name, value=value):
+            try:
+                data = wire.encode_record(tool, rec, value)
+            except ValueError as e:
+                raise BuildError(str(e))
+            if data is None:
+                print("pack: warning: no wire program: the record %s is left out of the archive" % name)
+                return {}
+            rel = build.write(out, "files/config/%s.xml" % name, data)
+            build.write(out, "config-json/%s.json" % name, json.dumps(value, ensure_ascii=False, indent=1))
+            return {"config:%s.xml" % name: {"file": rel, "bundle": None, "by": "wire"}}
+
+        records.append(("record:" + name, fp if tool else fp + ":none", make_record))
     todo = [(n, r, fp) for n, r, fp in jobs if not state.fresh("table:" + n, fp)]
     with ThreadPoolExecutor(4) as pool:
         made = dict(zip([n for n, _, _ in todo], pool.map(lambda j: make(j[0], j[1]), todo)))
     entries = {}
     for name, rows, fp in jobs:
         entries.update(state.run("table:" + name, fp, lambda name=name: made[name]))
-    return entries, ["table:" + n for n, _, _ in jobs]
+    for step, fp, make_record in records:
+        entries.update(state.run(step, fp, make_record))
+    return entries, ["table:" + n for n, _, _ in jobs] + [s for s, _, _ in records]
 
 
 STEP_MODULES = ("theme", "art", "audio", "scenes", "tables")
@@ -118,14 +138,14 @@ ASSET_MODULES = tuple(m for m in STEP_MODULES if m != "tables")
 
 def _run_module(job):
     """Worker: one group of steps on its own copy of the build state; returns what it made and its state."""
-    name, out, source, chars, tables, steps, tool = job
+    name, out, source, chars, tables, keyed, steps, tool = job
     import importlib
 
     state = build.State(out)
     state.steps = steps
     t0 = time.time()
     if name == "tables":
-        made, names = step_tables(state, out, source, tables, tool)
+        made, names = step_tables(state, out, source, tables, tool, keyed)
     else:
         made, names = importlib.import_module(name).step(state, out, source, chars, tables)
     return name, made, names, {n: state.steps[n] for n in names if n in state.steps}, state.ran, state.skipped, time.time() - t0
@@ -140,13 +160,14 @@ def run(args):
     chars = load_characters(source)
     rowsmod = load_rows_module(source)
     tables = rowsmod.tables(chars)
+    keyed = rowsmod.guide_battle(chars) if hasattr(rowsmod, "guide_battle") else []
     counts, clashes = checks.skill_counts(tables)
     times = []
     # The groups of steps run side by side with the models, each in a process of its own.
     modules = ASSET_MODULES if args.assets else STEP_MODULES
     ctx = multiprocessing.get_context("fork")
     with ctx.Pool(len(modules)) as pool:
-        pending = pool.map_async(_run_module, [(m, out, source, chars, tables, dict(state.steps), args.wire) for m in modules], chunksize=1)
+        pending = pool.map_async(_run_module, [(m, out, source, chars, tables, keyed, dict(state.steps), args.wire) for m in modules], chunksize=1)
         mark = time.time()
         assets, names = step_models(state, out, chars, counts, args.jobs)
         times.append(("models", time.time() - mark))

@@ -121,3 +121,15 @@ def encode_table(encoder, tool, name, version, rows, warn=print):
             warn("pack: warning: %s row %d: the wire program and the pack rules disagree" % (name, i + 1))
         out += b"\x01" + data
     return bytes(out), "wire"
+
+
+def encode_record(tool, name, value):
+    """One keyed record of the archive ("<Record><key>.xml"): a presence byte and the record's fields, as the game's
+    `wire` program writes them. Battle records pack flags into shared words, which these rules do not know; so
+    without the program there is nothing to write, and None says so."""
+    if not tool:
+        return None
+    data, err = _wire_run(tool, name, value)
+    if data is None:
+        raise ValueError("%s: %s" % (name, err))
+    return b"\x01" + data

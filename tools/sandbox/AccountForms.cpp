@@ -45,7 +45,7 @@ std::string LoginReply(Accounts& accounts, SandboxAccount& a, const Site& site) 
                 {"accountType", "1"},
                 {"configUrl", site.contentUrl + site.archive},
                 {"configData", ConfigData(site)},
-                {"oldAccount", a.HasRole()},
+                {"oldAccount", a.HasRole() && !a.beginner},
                 {"loginNotice", {{"body", "欢迎回到晨铃物语"}}},
                 {"age", std::to_string(a.age)},
                 {"bind", a.bind ? "1" : "0"},

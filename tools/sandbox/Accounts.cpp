@@ -106,7 +106,9 @@ void FillRecords(Complex& record) {
 }
 
 const std::vector<Accounts::Kind>& Accounts::Kinds() {
-  static const std::vector<Kind> kinds = {{"new", "newcomer"}, {"starter", "starter1"}, {"veteran", "veteran1"}};
+  // The beginner came last: the accounts before it keep the ids that scripts know them by.
+  static const std::vector<Kind> kinds = {
+      {"new", "newcomer"}, {"starter", "starter1"}, {"veteran", "veteran1"}, {"beginner", "beginner1"}};
   return kinds;
 }
 
@@ -141,9 +143,11 @@ void Accounts::Reset(std::string_view kind) {
   a->player.reset();
   a->extra.reset();
   a->redPoint.reset();
+  a->beginner = false;
   if (kind == "new") return;
   MakeStarter(*a, kind == "veteran" ? "老练的旅人" : "晨铃新人", 1, Player::SEX_WOMAN);
   if (kind == "veteran") MakeVeteran(*a);
+  if (kind == "beginner") StartGuide(*a);
 }
 
 SandboxAccount* Accounts::Find(std::string_view username) {
@@ -214,6 +218,13 @@ void Accounts::MakeStarter(SandboxAccount& a, std::string_view roleName, int32_t
   a.redPoint = MakePtr<RedPointInfo>();
 }
 
+void Accounts::StartGuide(SandboxAccount& a) {
+  a.beginner = true;
+  if (!a.extra) return;
+  a.extra->playerGuide = MakePtr<PlayerGuide>();
+  FillRecords(*a.extra->playerGuide);
+}
+
 void Accounts::MakeVeteran(SandboxAccount& a) {
   Player& p = *a.player;
   p.level = kVeteranLevel;
@@ -258,8 +269,8 @@ void Accounts::Save() {
   if (folder_.empty()) return;
   nlohmann::json all = nlohmann::json::array();
   for (const auto& a : accounts_) {
-    nlohmann::json j = {
-        {"id", a->id}, {"username", a->username}, {"salt", a->salt}, {"hash", a->passwordHash}, {"token", a->token}};
+    nlohmann::json j = {{"id", a->id},       {"username", a->username}, {"salt", a->salt}, {"hash", a->passwordHash},
+                        {"token", a->token}, {"beginner", a->beginner}};
     j["player"] = nlohmann::json::parse(RecordToJson(a->player.get(), 2510));
     j["extra"] = nlohmann::json::parse(RecordToJson(a->extra.get(), 2510));
     j["redPoint"] = nlohmann::json::parse(RecordToJson(a->redPoint.get(), 2510));
@@ -303,6 +314,7 @@ void Accounts::Load() {
     a->salt = j.value("salt", "");
     a->passwordHash = j.value("hash", "");
     a->token = j.value("token", "");
+    a->beginner = j.value("beginner", false);
     a->player = RecordFrom<Player>(j.value("player", nlohmann::json()));
     a->extra = RecordFrom<PlayerExtra>(j.value("extra", nlohmann::json()));
     a->redPoint = RecordFrom<RedPointInfo>(j.value("redPoint", nlohmann::json()));

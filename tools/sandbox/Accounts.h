@@ -1,6 +1,7 @@
-// The accounts that the stand-in servers hold: the three built-in kinds (`new` without a role, `starter` and
-// `veteran`), any that a player registers, and each role's state (player, extra snapshot with bag, heroes, pets and
-// daily counters, red points). With a data folder they are kept in one JSON file there and survive a restart.
+// The accounts that the stand-in servers hold: the four built-in kinds (`new` without a role, `beginner` at the
+// guide's start, `starter` and `veteran`), any that a player registers, and each role's state (player, extra snapshot
+// with bag, heroes, pets and daily counters, red points). With a data folder they are kept in one JSON file there and
+// survive a restart.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,9 @@ struct SandboxAccount {
   bool bind = true;
   int32_t age = 20;
   int32_t birthday = 20000101;
+  // A role met for the first time, standing at the start of the guide: the login reply does not call it an old
+  // account, so no question about skipping the guide comes before its story.
+  bool beginner = false;
   // The role; absent until one is created.
   Ptr<Player> player;
   Ptr<PlayerExtra> extra;
@@ -43,7 +47,7 @@ class Accounts {
   };
   static constexpr std::string_view kBuiltinPassword = "sandbox1";  // documented in tools/README.md
   static const std::vector<Kind>& Kinds();
-  // The user name of a built-in kind ("new", "starter", "veteran"), or empty.
+  // The user name of a built-in kind ("new", "beginner", "starter", "veteran"), or empty.
   static std::string UsernameOf(std::string_view kind);
 
   // `dataFolder` empty: nothing is stored. Otherwise accounts are read from it and written at each Save.
@@ -60,6 +64,8 @@ class Accounts {
 
   // Gives the account a role as a starter has it (level 1, three heroes, the guide saved as finished).
   void MakeStarter(SandboxAccount& a, std::string_view roleName, int32_t head, int32_t sex);
+  // Puts the role at the very start of the guide (big step 0, small step 0), as a role made a moment ago.
+  void StartGuide(SandboxAccount& a);
   // Raises a role to the veteran's state: high level, every feature open, many heroes, pets and items.
   void MakeVeteran(SandboxAccount& a);
   // Back to the built-in state of a kind (a script's `player KIND`).

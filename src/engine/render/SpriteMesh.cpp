@@ -93,6 +93,35 @@ void Radial(const SpriteDraw& s, const UvRect& uv, Geometry& out) {
     for (uint32_t k : {0u, i, i + 1}) out.indices.push_back(base + k);
 }
 
+// The ellipse inside the rectangle as a fan from the centre to a ring of full colour, and a thin band from that ring
+// out to the edge fading to nothing, about one window pixel wide, so that the edge does not show steps.
+void Round(const SpriteDraw& s, const UvRect& uv, Geometry& out) {
+  constexpr int kSteps = 64;
+  const float pixel = std::sqrt(std::fabs(s.transform.a * s.transform.d - s.transform.b * s.transform.c));
+  const float half = std::min(s.width, s.height) / 2;
+  const float band = std::min(pixel > 0 ? 1 / pixel : 1.f, half / 4);  // local units a window pixel spans
+  const float inner = 1 - band / half;                                 // the full-colour ring, of the radius
+  const uint32_t clear = s.rgba & 0x00FFFFFFu;
+  auto base = static_cast<uint32_t>(out.vertices.size());
+  auto push = [&](float fx, float fy, uint32_t rgba) {
+    Vec2 p = s.transform.Apply({fx * s.width, fy * s.height});
+    Vec2 t = UvAt(uv, fx, fy);
+    out.vertices.push_back({p.x, p.y, t.x, t.y, rgba, s.grey});
+  };
+  push(0.5f, 0.5f, s.rgba);
+  for (int i = 0; i < kSteps; ++i) {
+    const float ang = 2 * Mathf::kPi * float(i) / kSteps;
+    const float dx = std::cos(ang) / 2, dy = std::sin(ang) / 2;
+    push(0.5f + dx * inner, 0.5f + dy * inner, s.rgba);
+    push(0.5f + dx, 0.5f + dy, clear);
+  }
+  for (uint32_t i = 0; i < uint32_t(kSteps); ++i) {
+    const uint32_t j = (i + 1) % kSteps;
+    const uint32_t in0 = base + 1 + 2 * i, out0 = in0 + 1, in1 = base + 1 + 2 * j, out1 = in1 + 1;
+    for (uint32_t k : {base, in0, in1, in0, out0, out1, in0, out1, in1}) out.indices.push_back(k);
+  }
+}
+
 }  // namespace
 
 void BuildSprite(const SpriteDraw& s, Geometry& out) {
@@ -101,6 +130,7 @@ void BuildSprite(const SpriteDraw& s, Geometry& out) {
   out.vertices.reserve(out.vertices.size() + 36);  // a nine-slice at most, short of a radial fan
   out.indices.reserve(out.indices.size() + 54);
   UvRect uv = FrameUv(s);
+  if (s.round) return Round(s, uv, out);
   if (s.kind == SpriteKind::Sliced && s.frame && s.frame->HasBorder()) return Sliced(s, uv, out);
   if (s.kind == SpriteKind::Filled) return s.fill == FillMethod::Radial ? Radial(s, uv, out) : Linear(s, uv, out);
   out.Quad(s.transform, {0, 0}, {s.width, s.height}, UvAt(uv, 0, 0), UvAt(uv, 1, 1), s.rgba, s.grey);

@@ -1,5 +1,6 @@
 // SpriteMesh: the triangles of a sprite drawn as a plain quad, a nine-slice, or filled (linear or radial), with
-// flips and grey. Used by the sprite, button, bar and texture widgets.
+// flips and grey, or cut round (the ellipse inside its rectangle, with a soft edge). Used by the sprite, button, bar
+// and texture widgets.
 #pragma once
 #include "engine/render/Atlas.h"
 #include "engine/render/Geometry.h"
@@ -24,6 +25,9 @@ struct SpriteDraw {
   float borderScale = 1;  // window pixels per picture pixel of the nine-slice border
   uint32_t rgba = 0xFFFFFFFF;
   float grey = 0;
+  // Only the ellipse inside the rectangle shows, its edge fading over about one window pixel: a square head in a
+  // round frame. It shows the whole frame, so a nine-slice or a fill is drawn as a plain picture.
+  bool round = false;
 };
 
 void BuildSprite(const SpriteDraw& s, Geometry& out);

@@ -99,6 +99,7 @@ Sprite& AddSprite(Node& n, const Attributes& a, const std::string& fallbackSprit
                                 {"both", SpriteFlip::Both}},
                                SpriteFlip::None));
   if (a.Bool("grey", false)) s.SetGrey(true);
+  if (a.Bool("round", false)) s.SetRound(true);
   return s;
 }
 
@@ -400,6 +401,7 @@ void RegisterPictures() {
     if (a.Has("file")) p.SetTexture(Texture::Load(a.Get("file")));
     if (a.Bool("grey", false)) p.SetGrey(true);
     if (a.Bool("cover", false)) p.SetCover(true);
+    if (a.Bool("round", false)) p.SetRound(true);
     Common(n, a, &p, p.NaturalSize());
   });
   Templates::RegisterElement("label", [](Node& n, const Attributes& a, T&) {

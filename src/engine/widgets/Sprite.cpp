@@ -70,6 +70,10 @@ void Sprite::SetGrey(bool g) {
   draw_.grey = g ? 1.f : 0.f;
   Changed();
 }
+void Sprite::SetRound(bool r) {
+  draw_.round = r;
+  Changed();
+}
 
 Vec2 Sprite::NaturalSize() const {
   if (!frame_) return size();
@@ -106,6 +110,10 @@ void Picture::SetFlip(SpriteFlip f) {
 }
 void Picture::SetGrey(bool g) {
   grey_ = g;
+  Changed();
+}
+void Picture::SetRound(bool r) {
+  round_ = r;
   Changed();
 }
 void Picture::SetCover(bool c) {
@@ -147,6 +155,7 @@ void Picture::Build(Geometry& out, const WidgetBuild& b) {
   d.upsideDown = texture_->upsideDown();
   d.flip = flip_;
   d.grey = grey_ ? 1.f : 0.f;
+  d.round = round_;
   Color c = color();
   c.a *= b.alpha;
   d.rgba = PackColor(c);

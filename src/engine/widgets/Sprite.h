@@ -35,6 +35,9 @@ class Sprite : public Widget {
   void SetFlip(SpriteFlip f);
   bool grey() const { return draw_.grey > 0; }
   void SetGrey(bool grey);
+  // Round: only the ellipse inside the widget shows (a head in a round frame).
+  bool round() const { return draw_.round; }
+  void SetRound(bool round);
 
   Vec2 NaturalSize() const override;
   Texture* texture() const override;
@@ -58,6 +61,9 @@ class Picture : public Widget {
   void SetFlip(SpriteFlip f);
   void SetGrey(bool grey);
   bool grey() const { return grey_; }
+  // Round: only the ellipse inside the widget shows (a head in a round frame).
+  bool round() const { return round_; }
+  void SetRound(bool round);
   // Cover: the picture keeps its shape and fills the widget, what lies beyond the widget's shape cut off evenly
   // from both sides (a backdrop on a screen of another shape); otherwise it is stretched to the widget.
   void SetCover(bool cover);
@@ -74,6 +80,7 @@ class Picture : public Widget {
   Ptr<Texture> texture_;
   SpriteFlip flip_ = SpriteFlip::None;
   bool grey_ = false;
+  bool round_ = false;
   bool cover_ = false;
   SpriteFrame shown_;
 };

@@ -677,6 +677,81 @@ TEST(TextureLoading, PixelsThatCanBeHadAgainGoOnceUploaded) {
   EXPECT_EQ(std::as_const(*fromFile).image().pixels, picture.pixels);
 }
 
+// A round sprite (a head in a round frame) covers the ellipse inside its rectangle and nothing beyond it; its
+// picture is laid on as it would be on the rectangle, and only the last window pixel of the edge fades out.
+TEST(SpriteMesh, ARoundSpriteShowsTheEllipseInsideItsRectangle) {
+  SpriteFrame f{"head", 64, 0, 64, 64, 8, 8, 8, 8};
+  for (SpriteKind kind : {SpriteKind::Simple, SpriteKind::Sliced}) {
+    SpriteDraw s;
+    s.frame = &f;
+    s.textureWidth = 128, s.textureHeight = 64;
+    s.width = 100, s.height = 60;  // an ellipse of half axes 50 and 30 about (60, 50)
+    s.transform = Affine2::Translate(10, 20);
+    s.kind = kind;  // a nine-slice is cut round as a whole picture
+    s.round = true;
+    Geometry g;
+    BuildSprite(s, g);
+    ASSERT_FALSE(g.Empty());
+    int rim = 0, solid = 0;
+    for (const DrawVertex& v : g.vertices) {
+      const float ex = (v.x - 60) / 50, ey = (v.y - 50) / 30;
+      EXPECT_LE(ex * ex + ey * ey, 1.001f) << v.x << "," << v.y;
+      // The picture lies on the rectangle: u runs over the frame's columns 64 to 128 with x.
+      EXPECT_NEAR(v.u, (64 + (v.x - 10) / 100 * 64) / 128, 1e-4f);
+      EXPECT_NEAR(v.v, 1 - (v.y - 20) / 60, 1e-4f);
+      if ((v.rgba >> 24) == 0) {
+        ++rim;
+        EXPECT_NEAR(ex * ex + ey * ey, 1, 0.001f);
+      } else {
+        ++solid;
+        // Full colour reaches to within a pixel of the edge along the narrow axis.
+        EXPECT_TRUE(ex * ex + ey * ey < 0.94f || std::fabs(std::hypot(v.x - 60, (v.y - 50) * 50 / 30) - 50) < 2);
+      }
+    }
+    EXPECT_GE(rim, 32);
+    EXPECT_EQ(solid, rim + 1);  // the centre and a full-colour ring inside the fading one
+    // The centre shows the middle of the frame.
+    EXPECT_FLOAT_EQ(g.vertices[0].x, 60);
+    EXPECT_FLOAT_EQ(g.vertices[0].u, 0.75f);
+  }
+}
+
+// Drawn, the corners of a round sprite's rectangle keep what was under them and its middle and edges show it.
+TEST(Offscreen, ARoundSpriteLeavesItsCornersAsTheyWere) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(120, 120));
+  target.Bind();
+  Ptr<Atlas> theme = PaintedTheme::Make();
+  DrawList list;
+  auto white = [&](float x, float y, float size, bool round, uint32_t rgba) {
+    SpriteDraw s;
+    s.frame = theme->Find("white");
+    ASSERT_TRUE(s.frame);
+    s.textureWidth = s.textureHeight = 512;
+    s.width = s.height = size;
+    s.transform = Affine2::Translate(x, y);
+    s.round = round;
+    s.rgba = rgba;
+    Geometry g;
+    BuildSprite(s, g);
+    g.Append(list, theme->texture().get());
+  };
+  white(0, 0, 120, false, 0xFF000000u);   // black under everything
+  white(10, 10, 100, true, 0xFFFFFFFFu);  // a white disc of radius 50 about (60, 60)
+  list.Render(120, 120);
+  Image shot = target.Read();
+  auto bright = [&](int x, int y) { return shot.Pixel(x, 119 - y) >> 24; };  // red, rows from the bottom
+  EXPECT_EQ(bright(60, 60), 0xFFu);
+  EXPECT_EQ(bright(60, 106), 0xFFu);  // 46 up: inside the edge
+  EXPECT_EQ(bright(14, 60), 0xFFu);
+  EXPECT_EQ(bright(13, 13), 0u);  // the rectangle's corners stay black
+  EXPECT_EQ(bright(106, 106), 0u);
+  EXPECT_EQ(bright(60, 112), 0u);  // beyond the edge
+}
+
 TEST(SpriteMesh, AWhollyTransparentSpriteBuildsNothing) {
   SpriteDraw s;
   s.width = s.height = 10;

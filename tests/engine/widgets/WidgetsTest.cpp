@@ -138,6 +138,17 @@ TEST_F(UiTest, ACoveringPictureKeepsItsShapeAndCropsToItsWidget) {
   }
 }
 // middle, which stays where it was. A dialog (no backdrop) keeps its size.
+// A template cuts a sprite or a picture round (a head in a round frame); the rest stay square.
+TEST_F(UiTest, ATemplateCutsASpriteOrAPictureRound) {
+  Ref<Node> n = Build(R"(<frame><sprite name="s" sprite="cell" size="60 60" round="true"/>
+    <picture name="p" size="60 60" round="true"/><picture name="q" size="60 60"/></frame>)");
+  EXPECT_TRUE(n->Find("s")->GetComponent<Sprite>()->round());
+  EXPECT_TRUE(n->Find("p")->GetComponent<Picture>()->round());
+  EXPECT_FALSE(n->Find("q")->GetComponent<Picture>()->round());
+  std::string error;
+  EXPECT_FALSE(Templates::InstantiateText(R"(<picture round="maybe"/>)", "bad.xml", rootNode, &error));
+}
+
 TEST_F(UiTest, AFullScreenWindowGrowsWithATallScreen) {
   Ref<Node> n = Build(R"(<frame>
       <window name="win" title="背包" size="900 480" pos="0 -22" backdrop="white"><frame name="content" size="10 10"/></window>

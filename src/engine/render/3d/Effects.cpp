@@ -51,8 +51,10 @@ void BlobShadow::Collect(DrawQueue3D& q) {
   if (followGround) p.y = groundY;
   p.y += 0.005f;  // just above the ground, so it does not fight with it
   Vec3 s = node().lossyScale();
-  float r = radius * std::max(std::fabs(s.x), std::fabs(s.z));
-  q.AddQuad(SoftDiscTexture().get(), BlendMode::Alpha, p, {r, 0, 0}, {0, 0, r}, PackRgba({0, 0, 0, opacity}));
+  Color c = color;
+  c.a *= opacity;
+  q.AddQuad(SoftDiscTexture().get(), BlendMode::Alpha, p, {radius * std::fabs(s.x), 0, 0},
+            {0, 0, radius * std::fabs(s.z)}, PackRgba(c));
   q.effects.back().depth += 1e3f;  // shadows lie under everything: drawn first
 }
 

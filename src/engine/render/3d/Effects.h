@@ -30,11 +30,14 @@ class DirectionalLight : public Component {
   void OnDestroy() override;
 };
 
-// A soft dark disc on the ground under its node (at the node's x and z, at height `groundY`).
+// A soft dark disc on the ground under its node (at the node's x and z, at height `groundY`). In another colour it
+// is a pool of light or a stage's floor; the node's x and z scales stretch it into an oval. Drawn before every other
+// effect, so that glows and rings on it show over it.
 class BlobShadow : public Component, public Renderer3DItem {
  public:
   float radius = 0.3f;
   float opacity = 0.45f;
+  Color color{0, 0, 0, 1};  // its alpha times `opacity` is the disc's middle
   float groundY = 0;
   bool followGround = true;  // false: the disc sits at the node's own height
 

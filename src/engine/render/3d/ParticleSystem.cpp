@@ -89,6 +89,11 @@ bool ParticleSettings::Set(std::string_view key, std::string_view value, std::st
     worldSpace = v == "world";
     return true;
   }
+  if (key == "align") {
+    if (v != "camera" && v != "ground") return Fail(error, key, value);
+    flat = v == "ground";
+    return true;
+  }
   if (key == "blend") {
     if (v != "alpha" && v != "additive") return Fail(error, key, value);
     blend = v == "alpha" ? BlendMode::Alpha : BlendMode::Additive;
@@ -275,7 +280,14 @@ void ParticleSystem::Collect(DrawQueue3D& q) {
     float t = p.age / p.life;
     Vec3 pos = local ? local->MultiplyPoint(p.position) : p.position;
     float size = Lerp(s.size, s.endSize, t) * p.size * k;
-    q.AddBillboard(DrawTexture(), s.blend, pos, {size, size}, p.angle, Rgba(Lerp(s.color, s.endColor, t)));
+    const uint32_t rgba = Rgba(Lerp(s.color, s.endColor, t));
+    if (s.flat) {
+      const float a = p.angle * Mathf::kDeg2Rad, h = size * 0.5f;
+      q.AddQuad(DrawTexture(), s.blend, pos, Vec3{std::cos(a), 0, std::sin(a)} * h,
+                Vec3{-std::sin(a), 0, std::cos(a)} * h, rgba);
+    } else {
+      q.AddBillboard(DrawTexture(), s.blend, pos, {size, size}, p.angle, rgba);
+    }
   }
 }
 

@@ -34,6 +34,9 @@ struct ParticleSettings {
   Vec3 box{1, 1, 1};
   bool worldSpace = true;  // false: particles move with the node
   BlendMode blend = BlendMode::Additive;
+  // align="ground": each particle lies flat in the horizontal plane (a glow on the floor under a figure) instead of
+  // facing the camera; its spin turns it about the vertical. On the UI layer particles always face the viewer.
+  bool flat = false;
   std::string texture;        // a picture name for the caller's lookup; empty: a soft disc
   bool unscaledTime = false;  // runs on while the game is paused (effects on the UI)
   bool playOnAwake = true;

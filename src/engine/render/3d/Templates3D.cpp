@@ -94,6 +94,7 @@ void Templates3D::Register() {
     auto& b = node.AddComponent<BlobShadow>();
     b.radius = a.Float("radius", b.radius);
     b.opacity = a.Float("opacity", b.opacity);
+    b.color = a.GetColor("color", b.color);
     b.groundY = a.Float("ground", b.groundY);
     b.followGround = a.Bool("followGround", b.followGround);
   });

@@ -193,6 +193,81 @@ TEST_F(ComponentTest, ParticlesPauseStopQualityAndTemplates) {
   Time::SetTimeScale(1);
 }
 
+// A glow on the floor lies flat in the horizontal plane at its particles' height, seen from a camera looking down
+// at it; one facing the camera stands up in the view, whatever its spin.
+TEST_F(ComponentTest, GroundParticlesLieFlatAndCameraParticlesFaceTheView) {
+  DrawQueue3D q;
+  q.view.position = {0, 3, -10};
+  q.view.forward = Vec3{0, -0.3f, 1}.Normalized();
+  q.view.right = {1, 0, 0};
+  q.view.up = Cross(q.view.forward, q.view.right);
+  for (const char* align : {"ground", "camera"}) {
+    ParticleSettings s;
+    std::string error;
+    ASSERT_TRUE(
+        ParticleSettings::FromXml(std::string(R"(<particles rate="0" burst="3" speed="0" size="0.6" endSize="0.6"
+        shape="point" spin="90" align=")") +
+                                      align + R"("/>)",
+                                  s, &error))
+        << error;
+    EXPECT_EQ(s.flat, std::string(align) == "ground");
+    Ref<Node> n = Node::Create(align);
+    n->SetPosition({2, 0.02f, 1});
+    auto& ps = n->AddComponent<ParticleSystem>(s);
+    Frames(3, 0.05);
+    ASSERT_EQ(ps.particleCount(), 3);
+    q.vertices.clear();
+    q.effects.clear();
+    ps.Collect(q);
+    ASSERT_EQ(q.vertices.size(), 12u);
+    for (size_t i = 0; i < q.vertices.size(); ++i) {
+      const Vec3 p = q.vertices[i].position;
+      const Vec3 off = p - Vec3{2, 0.02f, 1};
+      EXPECT_NEAR(off.Length(), 0.3f * std::sqrt(2.f), 1e-4f);  // a corner of a 0.6 square about the node
+      if (s.flat)
+        EXPECT_NEAR(p.y, 0.02f, 1e-5f);
+      else
+        EXPECT_NEAR(Dot(off, q.view.forward), 0, 1e-4f);  // in the view's plane
+    }
+    DestroyImmediate(n.get());
+  }
+  ParticleSettings ignored;
+  std::string error;
+  EXPECT_FALSE(ParticleSettings::FromXml(R"(<particles align="wall"/>)", ignored, &error));
+}
+
+// A disc on the ground in a colour of its own is a stage's floor of light: the node's x and z scales stretch it
+// into an oval, and it still lies under every other effect.
+TEST_F(ComponentTest, AColouredGroundDiscStretchesWithItsNodeAndLiesUnderTheEffects) {
+  Templates3D::Register();
+  std::string error;
+  Ref<Node> root = Templates::InstantiateText(R"(<node name="floor" pos="1 0.5 2" scale="1 1 0.5">
+      <blob-shadow name="disc" radius="2" color="#FF8000" opacity="0.5"/></node>)",
+                                              "floor.xml", nullptr, &error);
+  ASSERT_TRUE(root) << error;
+  DrawQueue3D q;
+  q.view.position = {0, 3, -10};
+  q.view.forward = {0, 0, 1};
+  Node* disc = root->Find("disc");
+  ASSERT_TRUE(disc && disc->GetComponent<BlobShadow>());
+  disc->GetComponent<BlobShadow>()->Collect(q);
+  ASSERT_EQ(q.vertices.size(), 4u);
+  for (const EffectVertex& v : q.vertices) {
+    EXPECT_NEAR(std::fabs(v.position.x - 1), 2, 1e-4f);  // two wide either side
+    EXPECT_NEAR(std::fabs(v.position.z - 2), 1, 1e-4f);  // half as deep
+    EXPECT_NEAR(v.position.y, 0.005f, 1e-4f);            // on the ground, not at the node's height
+    EXPECT_EQ(v.rgba, 0x800080FFu);                      // orange at half strength
+  }
+  EXPECT_GT(q.effects.back().depth, 1000);  // drawn first, far behind everything
+  Ref<Node> plain =
+      Templates::InstantiateText(R"(<node><blob-shadow name="disc" radius="1"/></node>)", "plain.xml", nullptr, &error);
+  ASSERT_TRUE(plain) << error;
+  ASSERT_TRUE(plain->Find("disc"));
+  plain->Find("disc")->GetComponent<BlobShadow>()->Collect(q);
+  EXPECT_EQ(q.vertices.back().rgba >> 24, uint32_t(0.45f * 255 + 0.5f));  // black at the shadow's default opacity
+  EXPECT_EQ(q.vertices.back().rgba & 0xFFFFFFu, 0u);
+}
+
 TEST_F(ComponentTest, CameraCollectsOnlyItsLayers) {
   Ref<Node> a = Model::Instantiate(doll_, nullptr, "A");
   Ref<Node> b = Model::Instantiate(doll_, nullptr, "B");
