@@ -3,6 +3,7 @@
 
 // clang-format off
 #include "app/BattleScreenLinks.h"
+#include "app/BuiltLinks.h"
 #include "app/DriveBattle.h"
 #include "app/DriveHooks.h"
 #include "app/GrowthTabLinks.h"
@@ -41,6 +42,7 @@ void RegisterFeatures() {
   Navigator::AnswerFromSession();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
   AddBattleScreenLinks();
+  LinkBuiltFeatures();
   AddDriveBattleOpeners();
   DriveHooks::Get().openers[GotoHelper::kPack] = [] { GotoHelper::OpenAtOnce(GotoHelper::kPack); };
   DriveHooks::Get().openers[GotoHelper::kCompound] = [] { GotoHelper::OpenAtOnce(GotoHelper::kCompound); };

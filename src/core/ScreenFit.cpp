@@ -10,6 +10,7 @@
 #include "core/Strategies.h"
 #include "engine/host/Settings.h"
 #include "engine/render/3d/Camera.h"
+#include "engine/render/3d/Renderer3D.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Layout.h"
@@ -46,6 +47,7 @@ void LoadGraphicSetting(int level) {
   else
     Global::graphicStrategy = std::make_shared<GraphicHigh>();
   g_quality = level >= 2 ? 2 : level;
+  Renderer3D::Get().SetSmoothEdges(g_quality >= 2);
 }
 
 void SetTargetFrame(int level) {

@@ -1,5 +1,6 @@
 #include "resources/RegisterResources.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "config/XmlUtils.h"
 #include "core/AudioPlay.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
 #include "engine/render/gl/Texture.h"
 #include "resources/ABHelper.h"
 #include "resources/Addressables.h"
@@ -78,7 +80,12 @@ void RegisterResources() {
     return std::function<void()>([loading] { loading->DoMoveBack(); });
   };
   AudioClips::clipLoader = [](const std::string& name, std::function<void(Ptr<AudioClip>)> done) {
-    if (!ABHelper::IsSoundExists(name)) return done(nullptr);
+    if (!ABHelper::IsSoundExists(name)) {
+      // Said once a name: the same missing click would fill the log otherwise.
+      static std::set<std::string> told;
+      if (told.insert(name).second) EngineLog::Warn("sound: no clip named " + name + " in this content");
+      return done(nullptr);
+    }
     AudioDict::instance().PlayAudio(name, std::move(done));
   };
   LandingHooks::subLoad = [](float start, float end) { LoadingManager::instance().SubLoad(start, end); };

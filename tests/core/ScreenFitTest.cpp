@@ -6,6 +6,7 @@
 #include "core/ScreenFit.h"
 #include "core/Strategies.h"
 #include "engine/render/3d/Camera.h"
+#include "engine/render/3d/Renderer3D.h"
 #include "engine/scene/Node.h"
 
 namespace {
@@ -115,6 +116,21 @@ TEST_F(ScreenFit, TallScreensNudgeWidgets) {
   EXPECT_EQ(n->localPosition().y, -30);
   GameTool::GravityBottom(n.get(), 2);
   EXPECT_EQ(n->localPosition().y, 0);
+}
+
+// A graphics level sets the engine's level; only the high one has the renderer smooth the edges of 3D views, and a
+// level above it counts as high.
+TEST_F(ScreenFit, TheGraphicsLevelChoosesEdgeSmoothing) {
+  struct {
+    int level, quality;
+    bool smooth;
+  } cases[] = {{2, 2, true}, {0, 0, false}, {1, 1, false}, {5, 2, true}};
+  for (const auto& c : cases) {
+    GameTool::LoadGraphicSetting(c.level);
+    EXPECT_EQ(GameTool::QualityLevel(), c.quality) << c.level;
+    EXPECT_EQ(Renderer3D::Get().smoothEdges(), c.smooth) << c.level;
+  }
+  Renderer3D::Get().SetSmoothEdges(false);
 }
 
 // The never-destroyed host applies the saved graphics level and frame rate when it starts, and runs its delays

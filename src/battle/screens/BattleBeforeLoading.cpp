@@ -4,6 +4,7 @@
 #include "battle/screens/BattleLeave.h"
 #include "battle/screens/BattleScreenRules.h"
 #include "battle/screens/BattleVictory.h"
+#include "battle/screens/BattleView.h"
 #include "battle/screens/EndScreenRules.h"
 #include "core/PersistInstance.h"
 #include "core/UserInstance.h"
@@ -32,6 +33,10 @@ BattlePreloadInfo PreloadInfo() {
   if (UserInstance::HasInstance())
     if (auto extra = UserInstance::instance().playerExtra; extra && extra->playerDefaultRole)
       info.defaultPetIds = extra->playerDefaultRole->pIds;
+  // A star fight's helping friend brings pets of their own, which the summon panel offers.
+  if (BattleSummonSource::helpPets && info.battleType == BattlePreloadInfo::PVE_STARPVE)
+    for (const auto& [config, pet] : BattleSummonSource::helpPets())
+      if (pet) info.helpPetIds.push_back(pet->petId);
   return info;
 }
 

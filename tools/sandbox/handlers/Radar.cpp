@@ -18,16 +18,16 @@
 namespace {
 
 constexpr int64_t kPeriodSeconds = 3 * 3600;
-constexpr int64_t kUtc8 = 8 * 3600;    // the periods start at midnight of the server's day and every 3 hours on
-constexpr int32_t kSearchPrice = 50;   // the function mall's "REFRESH_PET"
-constexpr int32_t kNoDiamond = 10009;  // "钻石不足"
+constexpr int64_t kRadarUtc8 = 8 * 3600;    // the periods start at midnight of the server's day and every 3 hours on
+constexpr int32_t kSearchPrice = 50;        // the function mall's "REFRESH_PET"
+constexpr int32_t kRadarNoDiamond = 10009;  // "钻石不足"
 constexpr size_t kPetsAFind = 3;
 constexpr int32_t kPoints[][2] = {{-90, 60}, {70, 90}, {20, -100}};
 
 // The start of the three-hour period that holds `nowSeconds`, in milliseconds as the radar's record carries it.
 int64_t PeriodStartMs(int64_t nowSeconds) {
-  const int64_t local = nowSeconds + kUtc8;
-  return (local - local % kPeriodSeconds - kUtc8) * 1000;
+  const int64_t local = nowSeconds + kRadarUtc8;
+  return (local - local % kPeriodSeconds - kRadarUtc8) * 1000;
 }
 
 struct PetGate {
@@ -90,7 +90,7 @@ void AddRadarHandlers(GameCalls& calls) {
   });
   calls.On(ReqPet::kSearch, [](SandboxCall& c) { return Search(c); });
   calls.On(ReqPet::kDiamondSearch, [](SandboxCall& c) {
-    if (c.player().diamond < kSearchPrice) Refuse(kNoDiamond, "not enough diamonds");
+    if (c.player().diamond < kSearchPrice) Refuse(kRadarNoDiamond, "not enough diamonds");
     c.player().diamond -= kSearchPrice;
     return Search(c);
   });

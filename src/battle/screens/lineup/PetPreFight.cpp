@@ -361,6 +361,11 @@ void PetHeadIDrag::OnDestroy() {
 
 PetPreFightView* PetPreFightView::Instance() { return LivePetEditor().get(); }
 
+std::set<int32_t>& PetPreFightView::NewPets() {
+  static std::set<int32_t> pets;
+  return pets;
+}
+
 Ptr<PetRoleData> PetPreFightView::PetOf(int32_t id) const {
   for (const auto& p : petData)
     if (p && p->id == id) return p;
@@ -380,7 +385,11 @@ void PetPreFightView::InitView() {
   const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
   if (extra)
     for (const auto& owned : extra->petList)
-      if (owned && XmlSysConfig::FindPetConfigById(owned->petId)) petData.push_back(MakePtr<PetRoleData>(*owned));
+      if (owned && XmlSysConfig::FindPetConfigById(owned->petId)) {
+        auto pet = MakePtr<PetRoleData>(*owned);
+        pet->isNew = NewPets().contains(owned->petId);
+        petData.push_back(pet);
+      }
   const std::vector<int32_t> saved =
       extra && extra->playerDefaultRole ? extra->playerDefaultRole->pIds : std::vector<int32_t>{};
   petJoinList = LineUpRules::Padded(saved, LineUpRules::kPetSlots);
@@ -599,6 +608,7 @@ void PetPreFightView::SetRedPoint() {
 void PetPreFightView::OnClickItemHeadIcon(Ptr<PetRoleData> pet) {
   if (!pet) return;
   pet->isNew = false;
+  NewPets().erase(pet->id);
   GotoHelper(this).Go(LineUpLinks::kPetInfo, pet->id);
   for (const auto& cell : goItemList)
     if (cell && cell->name == std::to_string(pet->id))
@@ -641,6 +651,7 @@ void PetPreFightView::ModofyRoleProperty(int32_t index, Node* role, Vec3 petScal
 Routine PetPreFightView::PetRolePos(Ref<PetPreFightView> self, Ptr<PetRoleData> petRole, int32_t index) {
   if (!petRole || index < 0) co_return;
   petRole->isNew = false;
+  NewPets().erase(petRole->id);
   self->SetRedPoint();
   co_await EndOfFrame();
   GameTool::Loaded model;

@@ -5,6 +5,7 @@
 // another slot (the two swap), dragged off (taken out) or tapped for its details.
 #pragma once
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,9 @@ class PetPreFightView : public EasyBaseView<PetPreFightController> {
   static constexpr float kGridX = -100, kGridY = -30, kTabGap = 50;
   static constexpr float kPlaceDelay = 0.5f;
   static PetPreFightView* Instance();
+  // The ids of the pets that came to the player in this session and were not looked at here yet; their cells
+  // show the new mark, and the hall's pet button its red point while any is left.
+  static std::set<int32_t>& NewPets();
 
   Ref<Node> goFight3D;
   Outlet<Node> goItem{*this, "goItem"}, grid{*this, "grid"}, headGrid{*this, "headGrid"};

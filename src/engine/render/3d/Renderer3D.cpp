@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -91,6 +92,49 @@ uniform float uAlpha;
 out vec4 outColor;
 void main() { outColor = texture(uTexture, vUv) * vColor * vec4(1.0, 1.0, 1.0, uAlpha); })";
 
+// Edge smoothing, over the pixels where meshes were drawn (the corners lie on the far plane, so that a depth test
+// can keep it to the meshes' own pixels): where the light of a pixel and its diagonal
+// neighbours differs enough to be an edge, the pixel takes the mean of samples along the edge, so stair steps
+// become ramps; the rest is left as it was. The copy read is of `uSize` pixels from `uOrigin` of the
+// target, and reads stop at its border.
+const char* kSmoothVertex = R"(
+layout(location = 0) in vec2 aPos;
+uniform vec4 uViewport;
+void main() { gl_Position = vec4((aPos - uViewport.xy) / uViewport.zw * 2.0 - 1.0, 1.0, 1.0); })";
+
+const char* kSmoothFragment = R"(
+uniform sampler2D uTexture;
+uniform vec2 uOrigin;
+uniform vec2 uTexel;
+uniform vec2 uSize;
+out vec4 outColor;
+float Light(vec4 c) { return dot(c.rgb, vec3(0.299, 0.587, 0.114)); }
+vec4 At(vec2 px) { return texture(uTexture, clamp(px, vec2(0.5), uSize - 0.5) * uTexel); }
+vec4 Texel(ivec2 i) { return texelFetch(uTexture, clamp(i, ivec2(0), ivec2(uSize) - 1), 0); }
+void main() {
+  vec2 px = gl_FragCoord.xy - uOrigin;
+  ivec2 i = ivec2(px);
+  vec4 m = Texel(i);
+  float nw = Light(Texel(i + ivec2(-1, 1)));
+  float ne = Light(Texel(i + ivec2(1, 1)));
+  float sw = Light(Texel(i + ivec2(-1, -1)));
+  float se = Light(Texel(i + ivec2(1, -1)));
+  float lm = Light(m);
+  float lo = min(lm, min(min(nw, ne), min(sw, se)));
+  float hi = max(lm, max(max(nw, ne), max(sw, se)));
+  // Not an edge: the pixel stays as it is (the copy is of it).
+  if (hi - lo < max(0.04, hi * 0.125)) discard;
+  // Along the edge, at right angles to the change of light, at most four pixels each way.
+  vec2 along = vec2((nw + ne) - (sw + se), (nw + sw) - (ne + se));
+  float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+  along = clamp(along / (min(abs(along.x), abs(along.y)) + reduce), -4.0, 4.0);
+  vec4 near = 0.5 * (At(px - along / 6.0) + At(px + along / 6.0));
+  vec4 far = 0.5 * near + 0.25 * (At(px - along * 0.5) + At(px + along * 0.5));
+  // Reaching past the edge's own light range means it crossed another edge: the nearer mean then.
+  float lf = Light(far);
+  outColor = vec4((lf < lo || lf > hi) ? near.rgb : far.rgb, m.a);
+})";
+
 struct MeshVertex {
   float pos[3], normal[3], uv[2], joints[4], weights[4];
 };
@@ -99,7 +143,8 @@ struct GpuMesh {
   std::weak_ptr<ModelData> owner;
   unsigned vao = 0, vbo = 0, ibo = 0;
   int indexCount = 0;
-  std::vector<int> palette;  // skin joint of each matrix slot the vertices name
+  std::vector<int> palette;        // skin joint of each matrix slot the vertices name
+  std::vector<Bounds> slotBounds;  // of the vertices each slot moves, unposed
   bool tooManyJoints = false;
 };
 
@@ -149,6 +194,59 @@ void ClearColourWithin(const Rect& pixels, const Color& colour) {
   glClear(GL_COLOR_BUFFER_BIT);
   glScissor(old[0], old[1], old[2], old[3]);
   if (!scissorOn) glDisable(GL_SCISSOR_TEST);
+}
+
+// A rectangle of target pixels: x0, y0 inclusive, x1, y1 exclusive.
+struct PixelSpan {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+int64_t Area(const PixelSpan& r) { return int64_t(std::max(0, r.x1 - r.x0)) * std::max(0, r.y1 - r.y0); }
+
+PixelSpan Around(const PixelSpan& a, const PixelSpan& b) {
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+// Joins rectangles wherever the one around both is no larger than the two apart, so that fewer pixels are drawn
+// twice.
+void Merge(std::vector<PixelSpan>& rects) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < rects.size() && !joined; ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        const PixelSpan both = Around(rects[i], rects[j]);
+        if (Area(both) <= Area(rects[i]) + Area(rects[j])) {
+          rects[i] = both;
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+          joined = true;
+          break;
+        }
+      }
+  }
+}
+
+// The pixels of `box` that something inside `world` may cover, seen through `viewport`, a little wider for the
+// smoothing of its outline; all of the box when part of it lies behind the eye.
+PixelSpan Cover(const Bounds& world, const Mat4& viewProjection, const int (&viewport)[4], const int (&box)[4]) {
+  const PixelSpan all{box[0], box[1], box[0] + box[2], box[1] + box[3]};
+  if (world.Empty()) return {};
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (int i = 0; i < 8; ++i) {
+    const Vec4 c = viewProjection.Multiply(
+        {i & 1 ? world.max.x : world.min.x, i & 2 ? world.max.y : world.min.y, i & 4 ? world.max.z : world.min.z, 1});
+    if (c.w <= 1e-4f) return all;
+    const float x = viewport[0] + (c.x / c.w * 0.5f + 0.5f) * viewport[2];
+    const float y = viewport[1] + (c.y / c.w * 0.5f + 0.5f) * viewport[3];
+    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  }
+  constexpr float kMargin = 2;
+  const float limit = 1e6f;  // far outside any target, and still an int
+  PixelSpan r{static_cast<int>(std::floor(std::max(-limit, x0 - kMargin))),
+              static_cast<int>(std::floor(std::max(-limit, y0 - kMargin))),
+              static_cast<int>(std::ceil(std::min(limit, x1 + kMargin))),
+              static_cast<int>(std::ceil(std::min(limit, y1 + kMargin)))};
+  r = {std::max(r.x0, all.x0), std::max(r.y0, all.y0), std::min(r.x1, all.x1), std::min(r.y1, all.y1)};
+  return Area(r) > 0 && r.x1 > r.x0 && r.y1 > r.y0 ? r : PixelSpan{};
 }
 
 }  // namespace
@@ -244,7 +342,12 @@ struct StillSceneCopy {
 struct Renderer3D::Gl {
   Shader mesh{kMeshVertex, kMeshFragment, "mesh3d"};
   Shader effect{kEffectVertex, kEffectFragment, "effect3d"};
+  Shader smooth{kSmoothVertex, kSmoothFragment, "smooth3d"};
   unsigned effectVao = 0, effectVbo = 0, effectIbo = 0, sampler = 0;
+  // The copy that edge smoothing reads, as large as the largest yet.
+  unsigned smoothVao = 0, smoothVbo = 0, smoothFbo = 0, smoothColor = 0;
+  int smoothWidth = 0, smoothHeight = 0;
+  bool smoothRefused = false;
   int generation = -1;
   std::unordered_map<uint64_t, GpuMesh> meshes;
   std::unordered_set<uint64_t> tooManyJoints;
@@ -254,6 +357,9 @@ struct Renderer3D::Gl {
     if (!GlContext::Current()) return false;
     if (generation != GlContext::Generation()) {
       meshes.clear();  // the names died with the old context
+      smoothVao = smoothVbo = smoothFbo = smoothColor = 0;
+      smoothWidth = smoothHeight = 0;
+      smoothRefused = false;
       glGenVertexArrays(1, &effectVao);
       glGenBuffers(1, &effectVbo);
       glGenBuffers(1, &effectIbo);
@@ -281,6 +387,100 @@ struct Renderer3D::Gl {
     return true;
   }
 
+  // Smooths the pixels of `rects` (x0, y0, x1, y1 in target pixels, inside `box`) from a copy of what is there,
+  // drawn through `viewport`; `meshesOnly` keeps to the pixels nearer than the far plane in the depth buffer,
+  // those that meshes drew. The scissor is left at `box`. False where there is nothing to do or GL refuses the
+  // copy; then it is not tried again in this context.
+  bool Smooth(std::vector<PixelSpan>& rects, const GLint (&box)[4], const GLint (&viewport)[4], bool meshesOnly) {
+    if (rects.empty() || smoothRefused || !smooth.Use()) return false;
+    Merge(rects);
+    // The copy reaches a few pixels past the rectangles: the samples along an edge go that far.
+    PixelSpan from = rects.front();
+    for (const PixelSpan& r : rects)
+      from = {std::min(from.x0, r.x0), std::min(from.y0, r.y0), std::max(from.x1, r.x1), std::max(from.y1, r.y1)};
+    constexpr int kReach = 6;
+    from = {std::max<int>(box[0], from.x0 - kReach), std::max<int>(box[1], from.y0 - kReach),
+            std::min<int>(box[0] + box[2], from.x1 + kReach), std::min<int>(box[1] + box[3], from.y1 + kReach)};
+    const int w = from.x1 - from.x0, h = from.y1 - from.y0;
+    if (w <= 0 || h <= 0) return false;
+    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
+    }  // errors left by others are theirs
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    if (w > smoothWidth || h > smoothHeight) {
+      if (!smoothVao) {
+        glGenVertexArrays(1, &smoothVao);
+        glGenBuffers(1, &smoothVbo);
+        glBindVertexArray(smoothVao);
+        glBindBuffer(GL_ARRAY_BUFFER, smoothVbo);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+        glBindVertexArray(0);
+      }
+      if (!smoothColor) glGenTextures(1, &smoothColor);
+      if (!smoothFbo) glGenFramebuffers(1, &smoothFbo);
+      smoothWidth = std::max(smoothWidth, w);
+      smoothHeight = std::max(smoothHeight, h);
+      glBindTexture(GL_TEXTURE_2D, smoothColor);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, smoothWidth, smoothHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, smoothFbo);
+      glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, smoothColor, 0);
+      if (glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) smoothRefused = true;
+    }
+    if (!smoothRefused) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, smoothFbo);
+      glDisable(GL_SCISSOR_TEST);
+      glBlitFramebuffer(from.x0, from.y0, from.x1, from.y1, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box[0], box[1], box[2], box[3]);
+    if (smoothRefused || glGetError() != GL_NO_ERROR) {
+      EngineLog::Warn("3D edges cannot be smoothed here; they are drawn as they are");
+      smoothRefused = true;
+      return false;
+    }
+    std::vector<float> corners;
+    corners.reserve(rects.size() * 12);
+    for (const PixelSpan& r : rects) {
+      const float x0 = float(r.x0), y0 = float(r.y0), x1 = float(r.x1), y1 = float(r.y1);
+      for (float f : {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1}) corners.push_back(f);
+    }
+    if (meshesOnly) {
+      glEnable(GL_DEPTH_TEST);
+      glDepthFunc(GL_GREATER);
+    } else {
+      glDisable(GL_DEPTH_TEST);
+    }
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, 0);
+    glBindTexture(GL_TEXTURE_2D, smoothColor);
+    glUniform1i(smooth.Uniform("uTexture"), 0);
+    glUniform4f(smooth.Uniform("uViewport"), float(viewport[0]), float(viewport[1]), float(viewport[2]),
+                float(viewport[3]));
+    glUniform2f(smooth.Uniform("uSize"), float(w), float(h));
+    glUniform2f(smooth.Uniform("uOrigin"), float(from.x0), float(from.y0));
+    glUniform2f(smooth.Uniform("uTexel"), 1.0f / float(smoothWidth), 1.0f / float(smoothHeight));
+    glBindVertexArray(smoothVao);
+    glBindBuffer(GL_ARRAY_BUFFER, smoothVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)), corners.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size() / 2));
+    glBindVertexArray(0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    return true;
+  }
+
   // Frees the buffers of models nobody holds any more.
   void Sweep() {
     for (auto it = meshes.begin(); it != meshes.end();) {
@@ -305,6 +505,10 @@ struct Renderer3D::Gl {
     std::vector<std::array<float, 4>> local;
     g.palette = Palette(p, local);
     g.tooManyJoints = static_cast<int>(g.palette.size()) > kMaxJoints;
+    g.slotBounds.resize(g.palette.size());
+    for (size_t i = 0; i < local.size() && i < p.positions.size(); ++i)
+      for (int k = 0; k < 4; ++k)
+        if ((&p.weights[i].x)[k] > 0) g.slotBounds[static_cast<size_t>(local[i][k])].Add(p.positions[i]);
     std::vector<MeshVertex> v(p.positions.size());
     for (size_t i = 0; i < v.size(); ++i) {
       MeshVertex& o = v[i];
@@ -408,8 +612,10 @@ const DrawQueue3D& Renderer3D::Collect(Camera& camera) {
 }
 
 void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::function<void()>& clear, Camera* keep,
-                           const int (&box)[4], int targetWidth, int targetHeight) {
+                           const int (&box)[4], int targetWidth, int targetHeight, Smoothing smoothing,
+                           const int (&viewport)[4]) {
   Gl& gl = *gl_;
+  const bool smooth = smoothing != Smoothing::Off;
   const CameraView& v = q.view;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -447,6 +653,18 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
         uJoints = gl.mesh.Uniform("uJoints");
     int uColor = gl.mesh.Uniform("uColor"), uUv = gl.mesh.Uniform("uUv"), uLit = gl.mesh.Uniform("uLit");
     std::vector<Mat4> palette;
+    // Where the meshes drawn since the last smoothing lie.
+    std::vector<PixelSpan> covers;
+    auto smoothCovers = [&] {
+      if (gl.Smooth(covers, box, viewport, smoothing == Smoothing::OnMeshes)) {
+        ++stats_.drawCalls;
+        ++stats_.smoothed;
+      }
+      covers.clear();
+      gl.mesh.Use();
+      glEnable(GL_CULL_FACE);
+      glBindSampler(0, gl.sampler);
+    };
     auto textureOf = [&](const MeshDraw& d) {
       Texture* tex = d.material->texture.get();
       if (!tex) {
@@ -481,6 +699,16 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       glBindVertexArray(g->vao);
       glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
       if (m.doubleSided) glEnable(GL_CULL_FACE);
+      if (smooth) {
+        const Bounds& local = d.model->meshes[d.mesh].primitives[d.primitive].bounds;
+        Bounds world;
+        if (skinned)
+          for (size_t j = 0; j < palette.size(); ++j) world.Add(g->slotBounds[j].Transformed(palette[j]));
+        else
+          world = local.Transformed(d.world);
+        const PixelSpan c = Cover(world, v.viewProjection, viewport, box);
+        if (Area(c) > 0) covers.push_back(c);
+      }
       ++stats_.drawCalls;
       stats_.triangles += g->indexCount / 3;
     };
@@ -504,7 +732,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
       Append(key, target);
       Append(key, v.viewProjection), Append(key, v.mirrored), Append(key, box), Append(key, targetWidth);
-      Append(key, targetHeight), Append(key, GlContext::Generation()), Append(key, lighting);
+      Append(key, targetHeight), Append(key, GlContext::Generation()), Append(key, lighting), Append(key, smoothing);
       for (const MeshDraw& d : q.opaque) {
         if (d.skin) {
           moving.push_back(&d);
@@ -540,6 +768,8 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
         kept->holds = false;
         if (!still.empty() && key == kept->seen && !kept->refused) {
           if (kept->Allocate(targetWidth, targetHeight)) {
+            // The copy keeps the still scene smoothed; later frames smooth only what moves over it.
+            if (smooth) smoothCovers();
             kept->holds = kept->Copy(true, box);
             kept->saved = key;
           } else {
@@ -553,6 +783,8 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
     for (const MeshDraw* d : moving) draw(*d);
     glEnable(GL_BLEND);
     for (const MeshDraw& d : q.transparent) draw(d);
+    // Before the effects: they are soft already.
+    if (smooth) smoothCovers();
   } else if (clear) {
     clear();
   }
@@ -650,7 +882,15 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
   GLint samples = 0;
   glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
   const bool keep = clearView && camera.clear == ClearMode::Color && alpha >= 1 && samples == 0;
-  DrawQueue(q, Mathf::Clamp01(alpha), clearView, keep ? &camera : nullptr, box, targetWidth, targetHeight);
+  // A fading view is left as it is; a frame buffer of several samples a pixel has smooth edges of its own. A
+  // view over what the target held (the UI's pictures) smooths only the pixels its meshes drew: those pictures
+  // are smooth already, and their fine detail would blur.
+  Smoothing smoothing = Smoothing::Off;
+  if (smoothEdges_ && alpha >= 1 && samples == 0)
+    smoothing = clear && camera.clear == ClearMode::Color ? Smoothing::Around : Smoothing::OnMeshes;
+  const int viewport[4] = {x, y, w, h};
+  DrawQueue(q, Mathf::Clamp01(alpha), clearView, keep ? &camera : nullptr, box, targetWidth, targetHeight, smoothing,
+            viewport);
   if (!scissorOn) glDisable(GL_SCISSOR_TEST);
   camera.overridePixels_ = false;
   if (camera.hostedInUi) camera.hostedSeen_ = true;

@@ -15,7 +15,14 @@ class Renderer3D {
   struct Stats {
     int cameras = 0, drawCalls = 0, triangles = 0;
     int keptViews = 0;  // cameras whose still scene came back from the copy kept of it
+    int smoothed = 0;   // views whose edges were smoothed
   };
+
+  // Whether the edges of what a view draws are smoothed: after a view with meshes has drawn at full strength, one
+  // more pass over its box turns the stair steps along edges into ramps. Off until the graphics level asks for
+  // it; frame buffers with several samples a pixel smooth their own edges and are left alone.
+  void SetSmoothEdges(bool on) { smoothEdges_ = on; }
+  bool smoothEdges() const { return smoothEdges_; }
 
   // Draws every enabled camera that is not hosted in the UI, lowest depth first, into the bound frame buffer of
   // `width` x `height` pixels (cameras with a render target draw into it). `drawUi` runs at the turn of the first
@@ -42,10 +49,14 @@ class Renderer3D {
  private:
   struct Gl;
   // `clear` clears the view when it is drawn anew; `keep` names a camera whose still scene may be kept, inside
-  // `box` (x, y, w, h) of a target of that size.
+  // `box` (x, y, w, h) of a target of that size. `smoothing` smooths the edges of the meshes drawn through
+  // `viewport` (x, y, w, h): around them, or only on their own pixels where the view draws over what the target
+  // held.
+  enum class Smoothing { Off, Around, OnMeshes };
   void DrawQueue(const DrawQueue3D& q, float alpha, const std::function<void()>& clear, Camera* keep,
-                 const int (&box)[4], int targetWidth, int targetHeight);
+                 const int (&box)[4], int targetWidth, int targetHeight, Smoothing smoothing, const int (&viewport)[4]);
   Gl* gl_;
   DrawQueue3D queue_;
   Stats stats_;
+  bool smoothEdges_ = false;
 };

@@ -445,3 +445,98 @@ TEST_F(SceneRender, AViewToldToPaintItsViewportLeavesNothingOfTheTargetBefore) {
   }
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
+
+// With edge smoothing on, a slanted edge between two flat colours takes shades between them along its length;
+// the flat parts, and what lies away from the meshes, keep their pixels; a still scene that comes back from its
+// kept copy shows as it did when drawn anew.
+TEST_F(SceneRender, SmoothedEdgesRampWhereMeshesLieAndNowhereElse) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> tile = Square(2, 0xFFFFFF, -2, "Tile");  // around x 50, turned so that its sides step
+  tile->SetEulerAngles({0, 20, 0});
+  Ref<Node> cam;
+  Camera& c = LookingDown(cam, "Cam");
+  c.clear = ClearMode::Depth;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  auto frame = [&](bool smooth) {
+    Renderer3D::Get().SetSmoothEdges(smooth);
+    target.Bind();
+    // Black, with a white slope on the right, far from the tile: stair steps that are no mesh's.
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(1, 1, 1, 1);
+    for (int x = 150; x < kW; ++x) {
+      glScissor(x, 0, 1, (x - 150) * 2 / 3 + 10);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    Renderer3D::Get().RenderFrame(kW, kH);
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    Renderer3D::Get().SetSmoothEdges(false);
+    return img;
+  };
+  auto between = [&](const Image& img) {
+    int n = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < 120; ++x) n += Rgb(img, x, y) != 0 && Rgb(img, x, y) != 0xFFFFFFu;
+    return n;
+  };
+  Image sharp = frame(false);
+  EXPECT_EQ(Renderer3D::Get().lastFrame().smoothed, 0);
+  const int sharpCalls = Renderer3D::Get().lastFrame().drawCalls;
+  Image smooth = frame(true);
+  EXPECT_EQ(Renderer3D::Get().lastFrame().smoothed, 1);
+  EXPECT_EQ(Renderer3D::Get().lastFrame().drawCalls, sharpCalls + 1);
+  EXPECT_EQ(between(sharp), 0);
+  // The tile's outline is about 200 pixels long, and most of it steps. A view over what the target held changes
+  // only the pixels its meshes drew: around the tile, the black stays black.
+  EXPECT_GT(between(smooth), 80);
+  auto around = [&](const Image& img) {
+    int n = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < 120; ++x) n += Rgb(sharp, x, y) == 0 && Rgb(img, x, y) != 0;
+    return n;
+  };
+  EXPECT_EQ(around(smooth), 0);
+  EXPECT_EQ(Rgb(smooth, 50, 50), 0xFFFFFFu);
+  EXPECT_EQ(Rgb(smooth, 110, 50), 0u);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 140; x < kW; ++x) ASSERT_EQ(Rgb(smooth, x, y), Rgb(sharp, x, y)) << x << "," << y;
+
+  // A view with its own sky keeps its still scene smoothed: the frames that take it from the copy are the
+  // frame drawn anew.
+  c.clear = ClearMode::Color;
+  c.background = Color::Black();
+  Image fresh = frame(true);
+  int kept = 0;
+  Image again;
+  for (int i = 0; i < 5; ++i) {
+    again = frame(true);
+    kept += Renderer3D::Get().lastFrame().keptViews;
+  }
+  EXPECT_GE(kept, 2);
+  // A view with its own sky smooths its edges on both sides.
+  EXPECT_GT(between(fresh), 150);
+  EXPECT_GT(around(fresh), 50);
+  EXPECT_TRUE(again.pixels == fresh.pixels);
+
+  // The window's own frame buffer is smoothed too, frame after frame.
+  constexpr int kWindow = 16;  // the headless context's hidden window
+  Camera::SetScreenSize(kWindow, kWindow);
+  tile->SetPosition({0, 0, 0});
+  RenderTarget::Unbind(kWindow, kWindow);
+  Renderer3D::Get().SetSmoothEdges(true);
+  int smoothed = 0;
+  for (int i = 0; i < 3; ++i) {
+    Renderer3D::Get().RenderFrame(kWindow, kWindow);
+    smoothed += Renderer3D::Get().lastFrame().smoothed;
+  }
+  Renderer3D::Get().SetSmoothEdges(false);
+  EXPECT_GE(smoothed, 2);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
