@@ -46,6 +46,7 @@ void MessagerView::Prepare() {
   // Whatever an earlier form set and this one may not: texts shown, prompt hidden, no awards, no sweep, the
   // template's captions and no callbacks.
   lbTitle->node().SetActive(true);
+  ribbon->SetActive(true);
   lbcontent->node().SetActive(true);
   defaultPrompt->SetActive(false);
   btnSweep->node().SetActive(false);
@@ -220,6 +221,7 @@ void MessageController::Show() {
   if (!v) return;
   v->Prepare();
   v->lbTitle->node().SetActive(false);
+  v->ribbon->SetActive(false);  // a ribbon without its title would read as a missing text
   v->lbcontent->node().SetActive(false);
   v->defaultPrompt->SetActive(true);
   v->SetButtons(MessagerView::Form::OneButton);

@@ -87,7 +87,8 @@ class MessagerView : public EasySmallView {
       label_right{*this, "label_right"};
   Outlet<Button> btnOK{*this, "btnOK"}, btnKnow{*this, "btnKnow"}, btnCancel{*this, "btnCancel"},
       btnSweep{*this, "btnSweep"}, backdrop{*this, "Mask"};
-  Outlet<Node> defaultPrompt{*this, "defaultPrompt"}, goItem{*this, "goItem"}, grid{*this, "grid"};
+  Outlet<Node> defaultPrompt{*this, "defaultPrompt"}, goItem{*this, "goItem"}, grid{*this, "grid"},
+      ribbon{*this, "ribbon"};
   std::string okCaption_, cancelCaption_;
   Vec3 gridHome_;
 };

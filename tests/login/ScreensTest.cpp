@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -112,9 +114,42 @@ TEST_F(LoginScreens, NoticeTabsAndTheProtocolPages) {
   ASSERT_TRUE(age);
   EXPECT_EQ(age->TitleText(), "适龄提示");
   EXPECT_NE(age->BodyText().find("8岁"), std::string::npos);
+  // The advice is read on the light parchment: every colour it names is dark enough to read there.
+  const std::string body = age->BodyText();
+  for (size_t at = body.find('['); at != std::string::npos; at = body.find('[', at + 1)) {
+    const std::string tag = body.substr(at + 1, 6);
+    if (tag.size() < 6 || !std::all_of(tag.begin(), tag.end(), ::isxdigit)) continue;
+    const int rgb = std::stoi(tag, nullptr, 16);
+    const double light = 0.299 * (rgb >> 16) + 0.587 * ((rgb >> 8) & 0xFF) + 0.114 * (rgb & 0xFF);
+    EXPECT_LT(light, 160) << "[" << tag << "] is too light for the parchment";
+  }
   NoticeView::noticeInfos = nullptr;
   ProtocolTexts::privateProtocolTitle.clear();
   ProtocolTexts::privateProtocolBody.clear();
+}
+
+// A text of many lines in a reading window starts at the window's top: its first line is not cut off above it.
+TEST_F(LoginScreens, ALongTextStartsAtTheTopOfItsReadingWindow) {
+  auto startsInside = [&](Node& panel, const char* text) {
+    const Rect window = Bounds(*panel.FindDeep("scrollView")), body = Bounds(*panel.FindDeep(text));
+    EXPECT_GT(body.h, 100) << text << " holds several lines";
+    EXPECT_LE(body.y + body.h, window.y + window.h + 0.5f) << text << " rises above its window";
+  };
+  NoticeView* age = NoticeManager::NoticeInstance().ShowAgeTips({});
+  ASSERT_TRUE(age);
+  Frames(2);
+  startsInside(age->node(), "labelContent");
+
+  ProtocolTexts::userProtocolTitle = "用户协议";
+  ProtocolTexts::userProtocolBody = "第一条\n第二条\n第三条\n第四条\n第五条\n第六条\n第七条";
+  PrivacyView::loadScene = [](const std::string&) {};
+  Ref<Node> panel = UIManager::ShowPanel("Login/Prefab_Privacy");
+  ASSERT_TRUE(panel);
+  panel->GetComponent<PrivacyView>()->OnClickGameUser();
+  Frames(2);
+  startsInside(*panel, "protocolBody");
+  ProtocolTexts::userProtocolTitle.clear();
+  ProtocolTexts::userProtocolBody.clear();
 }
 
 // Before the texts arrive both buttons answer "加载中"; agreeing stores the consent and loads the start scene.

@@ -121,12 +121,14 @@ TEST_F(Dialog, AnActionThatChangesTheSceneTakesTheDialogWithIt) {
 
 TEST_F(Dialog, EachFormPutsBackWhatAnEarlierFormChanged) {
   int oldActions = 0;
-  dialog.Show();  // the default prompt hides the texts
+  dialog.Show();  // the default prompt hides the texts, and the title's ribbon with its title
   EXPECT_TRUE(ActiveOf(Part("defaultPrompt")));
+  EXPECT_FALSE(ActiveOf(Part("ribbon")));
   View().actionOK = [&] { ++oldActions; };
   dialog.Show("恭喜", std::vector<AwardItem>{{1, 1001, 3}, {1, 1002, 1}});
   EXPECT_FALSE(ActiveOf(Part("defaultPrompt")));
   EXPECT_TRUE(ActiveOf(Part("lbTitle")));
+  EXPECT_TRUE(ActiveOf(Part("ribbon")));
   EXPECT_TRUE(ActiveOf(Part("grid")));
   dialog.Show("", "金币不足", "去购买", "", {}, {});
   EXPECT_FALSE(ActiveOf(Part("grid")));

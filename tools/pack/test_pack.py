@@ -522,6 +522,32 @@ class ChapterTiles(unittest.TestCase):
         self.assertEqual(len(set(tiles)), len(tiles))
 
 
+class CreationHeads(unittest.TestCase):
+    def test_each_head_on_the_role_creation_screen_is_the_heroes_head_that_the_role_then_wears(self):
+        # A role's head id is a hero's id: the hall and the profile show that hero's head icon, so the picture the
+        # player chose must be that hero's head and no other's.
+        import numpy as np
+        from PIL import Image
+
+        import models
+        import pack
+        import theme
+
+        chars = pack.load_characters(os.path.join(ROOT, "content"))
+        looks = {h["id"]: h for h in chars["heroes"]}
+        icons = {}
+        for head in theme.CREATION_HEADS:
+            mesh, _, scale, height = dolls.build(looks[head], "base")
+            icon = models.head_render(looks[head], mesh, height, scale, 256).resize((160, 160), Image.LANCZOS)
+            icons[head] = np.asarray(icon, dtype=np.float32)
+        pictures = theme.creation_heads(chars)
+        for head in theme.CREATION_HEADS:
+            picture = np.asarray(pictures["picture_%d" % head][0].convert("RGBA"), dtype=np.float32)
+            distance = {other: float(np.abs(picture - icon).mean()) for other, icon in icons.items()}
+            self.assertEqual(min(distance, key=distance.get), head, distance)
+            self.assertLess(distance[head], 8, distance)
+
+
 class MovieFile(unittest.TestCase):
     """The opening movie's container: boxes that a player can walk, a sample table that points at every JPEG
     picture in the data box, and the same bytes from the same shots."""

@@ -251,9 +251,6 @@ def sprites():
         s["tool_" + name] = (emoji(ch, 96), None)
     for name, ch in (("icon_gold", "🪙"), ("icon_diamond", "💎"), ("icon_energy", "💗"), ("icon_apple", "🍎"), ("icon_score", "⭐"), ("icon_medal", "🏅"), ("icon_token", "🎫"), ("icon_power", "⚡"), ("icon_lock", "🔒"), ("icon_petal", "🌸"), ("icon_exp", "✨"), ("icon_lingxi", "🪶"), ("icon_friendship", "🤝")):
         s[name] = (emoji(ch, 64), None)
-    # The heads a new role may choose on the role creation screen.
-    for head, ch in ((1, "👸"), (2, "🧚"), (3, "🧝"), (4, "🧜")):
-        s["picture_%d" % head] = (emoji(ch, 96), None)
     # The PVP result finds an opponent's head by the opponent's player id: the head of the stand-in servers' series
     # opponent, 夜莺, the player 90001.
     s["90001"] = (_ringed_head("🧙", 176), None)
@@ -500,21 +497,44 @@ def runner_frames(ch):
     return frames
 
 
+# The heads a new role may choose on the role creation screen: the heads of the first four heroes, which the role
+# then wears in the hall and on its profile (a head id is a hero's id).
+CREATION_HEADS = (1, 2, 3, 4)
+
+
+def creation_heads(chars):
+    import dolls
+    import models
+
+    looks = {h["id"]: h for h in chars["heroes"]}
+    out = {}
+    for head in CREATION_HEADS:
+        look = looks[head]
+        mesh, _, scale, height = dolls.build(look, "base")
+        out["picture_%d" % head] = (models.head_render(look, mesh, height, scale, 160), None)
+    return out
+
+
 def step(state, out, source, chars, tables):
     assets = {}
     names = []
     # The item pictures join the atlas too, named like their picture files, for the forms that draw sprites.
     import art
 
+    import models
+
+    heads = [h for h in chars["heroes"] if h["id"] in CREATION_HEADS]
     fp = build.fingerprint(build.code_fingerprint("theme.py", "badges.py", "art.py", "gates.py", "hero_sprites.py", "growth_sprites.py", "tab_sprites.py"), sorted(art.prop_emoji(tables).items()))
+    # The atlas holds the creation heads too, drawn from the heroes' models.
+    atlas_fp = build.fingerprint(fp, build.code_fingerprint(*models.CODE), heads)
 
     def make_atlas():
-        atlas, meta = pack_atlas({**sprites(), **art.prop_sprites(tables)})
+        atlas, meta = pack_atlas({**sprites(), **art.prop_sprites(tables), **creation_heads(chars)})
         build.save_png(out, "files/ui/theme.png", atlas)
         build.write(out, "files/ui/theme.json", json.dumps({"texture": "theme.png", "sprites": meta}, indent=1))
         return {"UI/theme.png": {"file": "files/ui/theme.png", "bundle": "builtin", "path": "UI/theme.png"}, "UI/theme.json": {"file": "files/ui/theme.json", "bundle": "builtin", "path": "UI/theme.json", "deps": ["UI/theme.png"]}}
 
-    assets.update(state.run("theme:atlas", fp, make_atlas))
+    assets.update(state.run("theme:atlas", atlas_fp, make_atlas))
     names.append("theme:atlas")
 
     def make_runner(index):

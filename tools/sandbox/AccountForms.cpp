@@ -34,6 +34,11 @@ json ConfigData(const Site& site) {
   return {{"normal", address}, {"tester", address}};
 }
 
+// The notice board's other tabs: what changed, the newest server and the merges.
+constexpr const char* kUpdateNotice = "本次更新：第一季的十个章节全部开放，背包里可以合成道具了。";
+constexpr const char* kOpenServerNotice = "新服「晨铃1服」已开启，快来和小伙伴们一起冒险吧！";
+constexpr const char* kUnionServerNotice = "近期没有合服安排，有消息会第一时间在这里通知大家。";
+
 std::string LoginReply(Accounts& accounts, SandboxAccount& a, const Site& site) {
   json reply = {{"status", "1"},
                 {"id", std::to_string(a.id)},
@@ -46,7 +51,10 @@ std::string LoginReply(Accounts& accounts, SandboxAccount& a, const Site& site) 
                 {"configUrl", site.contentUrl + site.archive},
                 {"configData", ConfigData(site)},
                 {"oldAccount", a.HasRole() && !a.beginner},
-                {"loginNotice", {{"body", "欢迎回到晨铃物语"}}},
+                {"loginNotice", {{"body", a.HasRole() && !a.beginner ? "欢迎回到晨铃物语" : "欢迎来到晨铃物语"}}},
+                {"updateNotice", {{"body", kUpdateNotice}}},
+                {"openServerNotice", {{"body", kOpenServerNotice}}},
+                {"unionServerNotice", {{"body", kUnionServerNotice}}},
                 {"age", std::to_string(a.age)},
                 {"bind", a.bind ? "1" : "0"},
                 {"openVerity", a.openVerity ? "1" : "0"},

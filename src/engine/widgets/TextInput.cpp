@@ -18,7 +18,8 @@ void TextInput::SetValue(const std::string& v) {
   std::string clean = v;
   std::erase_if(clean, [](char c) { return c == '\n' || c == '\r'; });
   if (maxLength > 0 && Text::Utf16Length(clean) > maxLength) clean = Text::Utf16Cut(clean, maxLength);
-  if (clean == value_) return;
+  allSelected_ = false;
+  if (clean == value_) return Show();
   value_ = clean;
   caret_ = static_cast<int>(Text::ToUtf32(value_).size());
   Show();
@@ -31,6 +32,7 @@ void TextInput::Focus() {
 
 void TextInput::OnFocus(bool on) {
   focused_ = on;
+  allSelected_ = false;
   if (!on)
     composition_.clear();
   else
@@ -53,9 +55,15 @@ Rect TextInput::PixelArea() const {
 }
 
 void TextInput::Insert(const std::string& utf8) {
-  std::u32string v = Text::ToUtf32(value_);
   std::u32string add = Text::ToUtf32(utf8);
   std::erase_if(add, [](char32_t c) { return c == U'\n' || c == U'\r'; });
+  if (add.empty()) return;
+  if (allSelected_) {  // what comes in replaces the marked value
+    allSelected_ = false;
+    value_.clear();
+    caret_ = 0;
+  }
+  std::u32string v = Text::ToUtf32(value_);
   if (maxLength > 0) {
     int room = maxLength - Text::Utf16Length(value_);
     std::string fit = Text::Utf16Cut(Text::FromUtf32(add), std::max(0, room));
@@ -85,6 +93,19 @@ void TextInput::OnKey(Key key) {
   int n = static_cast<int>(v.size());
   caret_ = std::clamp(caret_, 0, n);
   bool changed = false;
+  if (key == Key::SelectAll) {
+    allSelected_ = n > 0;
+    return Show();
+  }
+  if (allSelected_ && key != Key::Copy && key != Key::Paste) {
+    allSelected_ = false;
+    if (key == Key::Backspace || key == Key::Delete) {
+      value_.clear();
+      caret_ = 0;
+      onChange(value_);
+      return Show();
+    }
+  }
   switch (key) {
     case Key::Backspace:
       if (caret_ > 0) v.erase(size_t(--caret_), 1), changed = true;
@@ -134,13 +155,16 @@ void TextInput::Show() {
   std::u32string shown = password ? std::u32string(Text::ToUtf32(value_).size(), U'*') : Text::ToUtf32(value_);
   int caret = std::clamp(caret_, 0, static_cast<int>(shown.size()));
   std::u32string comp = Text::ToUtf32(composition_);
-  if (focused_) shown.insert(size_t(caret), comp + U"|");
+  if (focused_ && !allSelected_) shown.insert(size_t(caret), comp + U"|");
   l->SetText(Text::FromUtf32(shown));
-  l->SetColor(textColor);
+  l->SetColor(allSelected_ ? selectionColor : textColor);
 }
 
 bool TextInput::OnPointer(PointerKind kind, const PointerInfo&) {
   if (!interactable) return false;
-  if (kind == PointerKind::Click) Focus();
+  if (kind == PointerKind::Click) {
+    Focus();
+    if (allSelected_) allSelected_ = false, Show();
+  }
   return kind == PointerKind::Click || kind == PointerKind::Press || kind == PointerKind::Release;
 }

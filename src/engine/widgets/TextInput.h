@@ -1,7 +1,9 @@
 // TextInput: a one-line text field. A click focuses it, which opens the IME; typed and pasted text is inserted at
 // the caret within the length limit (counted in UTF-16 units, as the game counts), the IME's composition shows in
-// place until committed, a password field shows stars, and an empty one its placeholder. `onChange` fires for
-// every change of the value, also one made from code. The text is the child label "label".
+// place until committed, a password field shows stars, and an empty one its placeholder. Select-all marks the whole
+// value, shown in the selection colour: what is typed or pasted next replaces it, Backspace and Delete clear it, a
+// caret key or a click ends it. `onChange` fires for every change of the value, also one made from code. The text is
+// the child label "label".
 #pragma once
 #include <string>
 
@@ -18,7 +20,8 @@ class TextInput : public Component, public PointerReceiver {
   std::string placeholder;
   bool password = false;
   int maxLength = 0;  // UTF-16 units; 0 no limit
-  Color textColor = Color::Rgb(0x5D411D), placeholderColor = Color::Rgb(0xB09A80);
+  Color textColor = Color::Rgb(0x5D411D), placeholderColor = Color::Rgb(0xB09A80),
+        selectionColor = Color::Rgb(0x3D7BD9);
   bool interactable = true;
 
   Signal<const std::string&> onChange;
@@ -27,6 +30,7 @@ class TextInput : public Component, public PointerReceiver {
   const std::string& value() const { return value_; }
   void SetValue(const std::string& v);
   bool focused() const { return focused_; }
+  bool allSelected() const { return allSelected_; }
   void Focus();
   Label* label() const;
 
@@ -48,5 +52,5 @@ class TextInput : public Component, public PointerReceiver {
   void Show();
   std::string value_, composition_;
   int caret_ = 0;  // in code points
-  bool focused_ = false;
+  bool focused_ = false, allSelected_ = false;
 };

@@ -19,7 +19,7 @@ constexpr int kFirstTab = NoticeInfo::TYPE_NOTICE, kLastTab = NoticeInfo::TYPE_M
 
 // The age-rating advice that the client carries.
 constexpr const char* kAgeTipsText =
-    "[FFE07A]本游戏适合8岁以上的玩家进入。[-]\n\n"
+    "[C94F78]本游戏适合8岁以上的玩家进入。[-]\n\n"
     "1. 本游戏是一款卡牌养成类游戏，画面为童话绘本风格，没有血腥、暴力和恐怖的内容。\n"
     "2. 游戏中有基于文字和图片的角色扮演与剧情，能帮助玩家了解友谊、勇气与合作。\n"
     "3. 游戏中有用户间的好友与聊天功能，请玩家文明交流，保护好自己的个人信息。\n"

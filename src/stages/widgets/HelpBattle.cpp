@@ -146,6 +146,7 @@ void HelpBattleItem::ClickFight() {
 void HelpBattleView::InitView() {
   item->SetActive(false);
   skip->OnClick({this, &HelpBattleView::ClickSkip});
+  btnClose->OnClick({this, &HelpBattleView::ClickClose});
 }
 
 void HelpBattleView::Init(std::function<void(int64_t)> back) { Init(GetFriendHelpInfoList(), std::move(back)); }
@@ -174,6 +175,11 @@ void HelpBattleView::ExtCallBack(int64_t id) {
 }
 
 void HelpBattleView::ClickSkip() { ExtCallBack(0); }
+
+void HelpBattleView::ClickClose() {
+  callBack = nullptr;  // a close is no choice: no fight starts
+  CloseWindow();
+}
 
 Ptr<RemoteContext> HelpBattleConroller::StartContext() {
   return MakePtr<FailureNoticeContext>(Callback<>([] { Get().CloseWindow(); }));

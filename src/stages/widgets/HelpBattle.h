@@ -2,7 +2,7 @@
 // the guide's early gates three scripted helpers. Its only output is the helper id handed to the caller's action
 // (0 for none, else the chosen entry's player id, negative for trial heroes and scripted helpers); the caller
 // sends its own start request with it. Neither a choice nor the skip closes the pop-up: the battle's loading
-// screen follows.
+// screen follows. Its close button goes back without a fight.
 //
 //   HelpBattleConroller::Get().Show([this](int64_t helper) { FriendHelpBattle(helper); });
 #pragma once
@@ -61,11 +61,13 @@ class HelpBattleView : public EasySmallView {
   static std::vector<Ptr<FriendHelpInfo>> GetFriendHelpInfoList();
   void ExtCallBack(int64_t id);
   void ClickSkip();
+  // Back to the screen below without a fight: the caller's action is not run.
+  void ClickClose();
   void InitView() override;
 
  private:
   Outlet<Node> item{*this, "item"}, grid{*this, "grid"};
-  Outlet<Button> skip{*this, "skip"};
+  Outlet<Button> skip{*this, "skip"}, btnClose{*this, "btnClose"};
 };
 
 class HelpBattleConroller : public EasySmallController<HelpBattleView> {

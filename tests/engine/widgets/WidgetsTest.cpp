@@ -736,6 +736,53 @@ TEST_F(UiTest, TextInputFocusTypingLimitsAndPassword) {
   root->onTextInput = nullptr;  // the focus ends when the fixture tears down, after `imeOn` is gone
 }
 
+// Select-all marks the whole value: typing replaces it, Backspace clears it, a caret key ends the mark and edits
+// at the caret again; an empty field has nothing to mark.
+TEST_F(UiTest, TextInputSelectAllReplacesClearsOrLetsGo) {
+  Ref<Node> n = Build(R"(<input name="name"/>)");
+  auto* in = n->GetComponent<TextInput>();
+  Frame();
+  Tap(*n);
+  ASSERT_TRUE(in->focused());
+  auto feed = [&](std::vector<Key> keys, std::string text = {}) {
+    InputFrame f;
+    f.keys = std::move(keys);
+    f.text = std::move(text);
+    root->Feed(f);
+  };
+  struct Case {
+    const char* start;
+    std::vector<Key> keys;
+    const char* typed;
+    const char* value;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"晨铃", {Key::SelectAll}, "物语", "物语", "物语|"},
+      {"晨铃", {Key::SelectAll, Key::Backspace}, "", "", "|"},
+      {"晨铃", {Key::SelectAll, Key::Delete}, "", "", "|"},
+      {"abc", {Key::SelectAll, Key::Left}, "x", "abxc", "abx|c"},
+      {"abc", {Key::SelectAll, Key::Home}, "x", "xabc", "x|abc"},
+      {"", {Key::SelectAll}, "x", "x", "x|"},
+  };
+  for (const Case& c : cases) {
+    in->SetValue(c.start);
+    feed(c.keys);
+    feed({}, c.typed);
+    EXPECT_EQ(in->value(), c.value) << c.start << " then " << c.typed;
+    EXPECT_EQ(in->label()->text(), c.shown) << c.start << " then " << c.typed;
+    EXPECT_FALSE(in->allSelected());
+  }
+  in->SetValue("晨铃");
+  feed({Key::SelectAll});
+  EXPECT_TRUE(in->allSelected());
+  EXPECT_EQ(in->label()->text(), "晨铃") << "no caret while the whole value is marked";
+  EXPECT_EQ(in->label()->color(), in->selectionColor);
+  Tap(*n);
+  EXPECT_FALSE(in->allSelected()) << "a click ends the mark";
+  EXPECT_EQ(in->label()->color(), in->textColor);
+}
+
 TEST_F(UiTest, DropDownOpensChoosesAndCloses) {
   Ref<Node> n = Build(R"(<dropdown name="dd" items="全部 道具 材料" selected="1"/>)");
   auto* dd = n->GetComponent<DropDown>();

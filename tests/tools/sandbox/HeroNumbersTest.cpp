@@ -11,6 +11,7 @@
 #include "SandboxRig.h"
 #include "api/ReqBattle.h"
 #include "api/ReqLogin.h"
+#include "api/ReqRole.h"
 #include "api/ReqSuperBattle.h"
 #include "heroes/rules/FightPower.h"
 #include "model/BattleRecords.h"
@@ -177,6 +178,38 @@ TEST(SandboxHeroes, ANewRolesSnapshotCarriesItsHeroesNumbers) {
   const auto snapshot = std::get<0>(c.Results(ReqLogin::kQueryPlayerExtra, *extra));
   ASSERT_TRUE(snapshot);
   ExpectEveryHero(*snapshot, "the new role");
+}
+
+// A bottle that holds more than the levels asked for: the rest goes on as experience, up to the player's level, where
+// the bar fills and stops; the bar never shows more than its size. Heroes 3 levels below the team take the rest on.
+TEST(SandboxHeroes, WhatABottleHoldsBeyondTheLevelsAskedForNeverOverfillsTheBar) {
+  struct Case {
+    int32_t teamLevel, heroLevel, heroExp, wantLevel;
+  };
+  for (const Case& k : {Case{4, 3, 190, 4}, Case{8, 3, 190, 5}}) {
+    SandboxRig rig;
+    nlohmann::json login = rig.Login("starter1", kHeroPassword);
+    const int64_t id = AccountId(login);
+    GameClient c(rig, id);
+    ASSERT_TRUE(c.Call(ReqLogin::kFastEnterGame, {1, "s1", id, login["token"], "starter1", "0000", "d", "linux", "x"}));
+    SandboxAccount& a = *rig.sandbox.accounts().Find("starter1");
+    a.player->level = k.teamLevel;
+    PlayerRole& hero = *a.extra->fighters.front();
+    hero.level = k.heroLevel;
+    hero.exp = k.heroExp;
+    hero.levelMaxExp = HeroLevelExp(hero.level);
+    auto bottle = MakePtr<Pack>();
+    bottle->goodsId = 13;  // 500 experience, where the hero needs 18 for its next level
+    bottle->goodsCount = 1;
+    a.extra->packList = {bottle};
+    auto raised = c.Call(ReqRole::kLevelUpBy, {hero.roleId, 1});
+    ASSERT_TRUE(raised && raised->ok) << k.teamLevel;
+    EXPECT_EQ(hero.level, k.wantLevel) << k.teamLevel;
+    EXPECT_EQ(hero.levelMaxExp, HeroLevelExp(hero.level)) << k.teamLevel;
+    EXPECT_LE(hero.exp, hero.levelMaxExp) << k.teamLevel;
+    if (hero.level < k.teamLevel) EXPECT_LT(hero.exp, hero.levelMaxExp) << "a full bar below the top rises";
+    if (hero.level == k.teamLevel) EXPECT_EQ(hero.exp, hero.levelMaxExp) << "at the top the bar is full";
+  }
 }
 
 // A players file saved while heroes lacked their numbers gives them back on the next start.

@@ -271,8 +271,11 @@ void AddGrowthHandlers(GameCalls& calls) {
         used.push_back(MakeAward(Award::TYPE_ITEM, kBottles[i], use[i]));
       }
     r.level += upLevel;
-    r.exp = static_cast<int32_t>(got - need);
+    r.exp = 0;
     r.levelMaxExp = LevelExp(r.level);
+    // What the bottles hold beyond the levels asked for goes on as any experience does: up to the player's level,
+    // where the bar fills and stops, so it never shows more than its size.
+    AddHeroExp(c.extra(), r, got - need, c.player().level);
     Recompute(c.extra(), r);
     auto gain = MakePtr<PlayerRoleAttr>();
     gain->attack = r.attr->attack - before.attack;
