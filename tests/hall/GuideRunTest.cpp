@@ -2,6 +2,7 @@
 // step is saved, the chain's end closes the overlay, and a later login resumes at a resume point.
 #include "HallFixture.h"
 #include "api/ReqGuide.h"
+#include "battle/engine/ScenceInit.h"
 #include "core/Global.h"
 #include "hall/guide/GuideFixture.h"
 #include "hall/guide/NewbieBigStep.h"
@@ -13,6 +14,7 @@
 #include "net/RemoteContext.h"
 #include "net/codec/Packet.h"
 #include "resources/LoadingManager.h"
+#include "ui/LandLoading.h"
 #include "ui/Screens.h"
 
 namespace {
@@ -246,5 +248,69 @@ TEST_F(GuideRun, ARefusedTeamSaveStillClosesTheSkipPanel) {
   EXPECT_EQ(UserInstance::instance().playerExtra->playerDefaultRole->rIds, lone);
   EXPECT_TRUE(PlayerGuiderInstance::Session().IsNotInGuide());
 }
+
+}  // namespace
+
+namespace {
+
+// The first battle's last row may have no script yet: when the guide goes on past it to the hall's steps, the
+// battle is not left standing with the hall's prompt over it. The overlay closes and the fight is left for a new
+// hall behind the landing loading screen, where the next row shows. A row that stays in the first battle, a row
+// with a script of its own, and the same row with no battle up leave things as they are.
+struct PastTheFirstBattle {
+  const char* name;
+  bool battleUp, scripted, leaves;
+};
+
+struct FirstBattleEnd : GuideRun, ::testing::WithParamInterface<PastTheFirstBattle> {
+  static LandLoadingController* Loading() {
+    for (auto& c : UIManager::UIList())
+      if (auto* l = dynamic_cast<LandLoadingController*>(c.get())) return l;
+    return nullptr;
+  }
+};
+
+TEST_P(FirstBattleEnd, AnUnscriptedRowPastItLeavesTheBattleForTheHall) {
+  const PastTheFirstBattle c = GetParam();
+  XmlSysConfig::Reset();
+  PutGuide({{0, 0, 0, "0,1,0", true}, {0, 1, 0, "1,1,0"}, {1, 1, 0, "", true}});
+  for (auto& link : XmlSysConfig::GuiderLinkedListInfo()) link->guiderInfo->arbitrary = true;
+  Login(0, 0);
+  UiHooks::currentScene = "Battle";
+  Ref<Node> scene = Node::Create("ScenceInit");
+  scene->SetActive(false);
+  if (c.battleUp) ScenceInit::instance = &scene->AddComponent<ScenceInit>();
+  int scripted = 0;
+  if (c.scripted) NewbieGuideView::steps(0).AddScript("Step_0_1_0", [&] { ++scripted; });
+  ASSERT_TRUE(NewbieGuideView::Open());
+  Wait(0.6);
+  TapPixel({40, 40});  // (0,0,0): the guide stays in the battle
+  EXPECT_TRUE(NewbieGuideView::Instance());
+  EXPECT_FALSE(Loading());
+  Wait(0.6);
+  TapPixel({40, 40});  // (0,1,0): on to the hall's steps
+  EXPECT_EQ(scripted, c.scripted ? 1 : 0);
+  EXPECT_TRUE(PlayerGuiderInstance::Session().IsStep(1, 1));
+  ASSERT_TRUE(NewbieGuideView::current());
+  EXPECT_EQ(NewbieGuideView::current()->guiderInfo->bigid, 1) << "the row that the hall's guide hook shows";
+  Wait(0.3);
+  EXPECT_EQ(!NewbieGuideView::Instance(), c.leaves);
+  LandLoadingController* loading = Loading();
+  EXPECT_EQ(loading != nullptr, c.leaves);
+  if (loading) {
+    ASSERT_TRUE(loading->nextModule);
+    EXPECT_EQ(loading->nextModule->name, "MainGameController");
+  }
+  EXPECT_EQ(UiHooks::currentScene == UIManager::S_Main, c.leaves);
+  NewbieGuideView::steps(0).AddScript("Step_0_1_0", nullptr);
+  ScenceInit::instance = nullptr;
+  DestroyImmediate(scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstBattleEnd,
+                         ::testing::Values(PastTheFirstBattle{"battleUp", true, false, true},
+                                           PastTheFirstBattle{"noBattle", false, false, false},
+                                           PastTheFirstBattle{"scriptedRow", true, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

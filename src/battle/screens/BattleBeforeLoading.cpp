@@ -3,9 +3,7 @@
 #include "battle/engine/BattleGuide.h"
 #include "battle/screens/BattleLeave.h"
 #include "battle/screens/BattleScreenRules.h"
-#include "battle/screens/BattleVictory.h"
 #include "battle/screens/BattleView.h"
-#include "battle/screens/EndScreenRules.h"
 #include "core/PersistInstance.h"
 #include "core/UserInstance.h"
 #include "engine/base/Log.h"
@@ -17,7 +15,6 @@
 #include "resources/ResCaches.h"
 #include "ui/LandLoading.h"
 #include "ui/MsgToast.h"
-#include "ui/Screens.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -64,10 +61,7 @@ void LeaveUnloadedFight() {
     list.pop_back();
     top->DoDestoryImmediately();
   }
-  if (!BattleLeave::CanTurnBack(EndScreenRules::VictoryReturnScreen(BattleInstance::instance().TypeValue())))
-    if (Ptr<BaseController> hall = Screens::Create(EndScreenRules::kMainHall))
-      UIManager::TurnNextMoudleWithLoading(hall, {}, 0, 1, {});
-  BattleVictoryView::ClickCloseLoad();
+  BattleLeave::ToHall();
 }
 
 }  // namespace

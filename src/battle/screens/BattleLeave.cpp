@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "battle/engine/BattleInstance.h"
+#include "battle/screens/BattleVictory.h"
 #include "battle/screens/EndScreenRules.h"
 #include "core/AudioPlay.h"
 #include "core/Log.h"
 #include "engine/scene/Clock.h"
+#include "ui/Screens.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -33,4 +36,11 @@ bool BattleLeave::CanTurnBack(const std::optional<std::string>& returnScreen) {
 void BattleLeave::NormalSpeed() {
   Time::SetTimeScale(1);
   AudioPlay::GetInstance().ResetAudioSpeed();
+}
+
+void BattleLeave::ToHall() {
+  if (!CanTurnBack(EndScreenRules::VictoryReturnScreen(BattleInstance::instance().TypeValue())))
+    if (Ptr<BaseController> hall = Screens::Create(EndScreenRules::kMainHall))
+      UIManager::TurnNextMoudleWithLoading(hall, {}, 0, 1, {});
+  BattleVictoryView::ClickCloseLoad();
 }

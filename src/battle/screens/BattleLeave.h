@@ -13,5 +13,9 @@ void TurnBack(const std::optional<std::string>& returnScreen);
 bool CanTurnBack(const std::optional<std::string>& returnScreen);
 // The game clock and the sounds back at normal speed.
 void NormalSpeed();
+// Leaves the fight for the hall's scene as the end screens do: back to the screen that started it, or to the hall
+// on the stack; a fight that began before the hall was ever open (the guide's first) gets a new hall behind a
+// loading screen.
+void ToHall();
 
 }  // namespace BattleLeave

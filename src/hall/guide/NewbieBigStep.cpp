@@ -1,6 +1,9 @@
 #include "hall/guide/NewbieBigStep.h"
 
 #include "api/ReqGuide.h"
+#include "battle/engine/Live.h"
+#include "battle/engine/ScenceInit.h"
+#include "battle/screens/BattleLeave.h"
 #include "config/XmlSysConfig.h"
 #include "core/Log.h"
 #include "hall/guide/NewbieGuideView.h"
@@ -43,7 +46,8 @@ void NewbieBigStep::invokeNext() {
   Ptr<GuiderInfoLinked> next = row->next();
   const GuiderInfo& info = *row->guiderInfo;
   bool ends = !next || next->guiderInfo->smallid != info.smallid;
-  inovke(info.bigid, info.smallid, info.tinyId);
+  const bool scripted = inovke(info.bigid, info.smallid, info.tinyId);
+  if (!scripted && info.bigid == 0 && (!next || next->guiderInfo->bigid != 0)) NewbieStep0::LeaveFirstBattle();
   PlayerGuiderInstance& guide = PlayerGuiderInstance::Session();
   if (ends) {
     ReqGuide req = QuietGuideRequest();
@@ -66,4 +70,23 @@ void NewbieBigStep::invokeNext() {
 Routine NewbieStep0::FirstBattleDone() {
   co_await Seconds(kFirstBattleWatchSeconds);
   if (!FirstNetBack) MessageServerController::TokenTimeOut(kBadNetworkText);
+}
+
+namespace {
+// The winners' close-up that a won fight ends on, then the way out.
+Routine CloseUpThenLeave(Ref<Live> live) {
+  co_await live->CloseupWin();
+  BattleLeave::ToHall();
+}
+}  // namespace
+
+void NewbieStep0::LeaveFirstBattle() {
+  ScenceInit* scene = ScenceInit::instance;
+  if (!scene) return;
+  Log::i("guide: the first battle is over and no step leads on from it; back to the hall");
+  if (NewbieGuideView* overlay = NewbieGuideView::Instance()) overlay->Close();
+  if (Ref<Live> live = scene->l)
+    live->StartRoutine(CloseUpThenLeave(live));
+  else
+    BattleLeave::ToHall();
 }

@@ -1,7 +1,8 @@
 // The guide's step runner: a tap on the overlay runs the current row's script, saves the progress to the server at
 // the end of each small step and moves the guide to the next row. Each big step k has a script object
 // (`NewbieGuideView::steps[k]`) holding the scripts of its rows by name, "Step_" + big, small and tiny step joined by
-// underscores; the step catalogue fills them. A row without a script runs nothing and still advances.
+// underscores; the step catalogue fills them. A row without a script runs nothing and still advances, except that
+// the first battle is not left standing when the guide goes on past it (`NewbieStep0::LeaveFirstBattle`).
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -39,4 +40,8 @@ class NewbieStep0 : public NewbieBigStep {
   static inline bool FirstNetBack = false;
   // Waits for that reply and asks the player to log in again when it does not come.
   static Routine FirstBattleDone();
+  // What a row of this big step does when it has no script and the guide leaves the first battle after it: the
+  // overlay closes and the player leaves the battle for the hall, where the guide's next row shows. Nothing
+  // happens when no battle is up.
+  static void LeaveFirstBattle();
 };
