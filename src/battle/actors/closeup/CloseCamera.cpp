@@ -378,8 +378,7 @@ void CloseupL8::Closeup1() {
   const int32_t model = chara->roleInfo ? chara->roleInfo->modelId : chara->ModelId;
   if (auto ac = XmlSysConfig::FindAttackConstById(model, false); ac && ac->boosFeatureTime > 0)
     moveTime = static_cast<float>(ac->boosFeatureTime) / kBossFramesPerSecond;
-  Node* frame =
-      chara->attackPosition && chara->attackPosition->parent() ? chara->attackPosition->parent() : &chara->node();
+  Node* frame = chara->attackPosition ? chara->attackPosition.get() : &chara->node();
   const Vec3 end = frame->TransformPoint(Vec3(local.x - 1.6f, LookPoint(*chara).y - 0.5f, local.z + 0.5f));
   CloseCamera* cc = Cam();
   if (cc && cc->bossCloseup) {
