@@ -322,7 +322,7 @@ def _catalog(out, assets):
             rel = build.write(out, "builtin/" + rec["path"], open(os.path.join(out, rec["file"]), "rb").read())
             catalog["assets"][key] = {"location": rel, "size": shas[key][1], "hash": shas[key][0], "deps": rec.get("deps", [])}
     # Groups that the game loads by label: the common effects are preloaded together, and so are the character
-    # templates (the base one, and those of their own that models above 1000 may carry; the sample has none).
+    # templates (the base one, and those of their own that models above 1000 may carry).
     catalog["labels"] = {"FxAllLoad": sorted(k for k in catalog["assets"] if k.startswith("Effects/common/")),
                          "CharactorBase": sorted(k for k in catalog["assets"] if k.startswith("CharaBox/"))}
     for f in os.listdir(os.path.join(out, "ServerData")):

@@ -358,9 +358,11 @@ def _halo(m, p):
         m.ellipsoid((np.cos(ang) * 0.2, 1.44, np.sin(ang) * 0.2 - 0.04), (0.035, 0.02, 0.035), "#FFE27A", "head", seg=(3, 6), shade=False)
 
 
-def standard_anchors(scale, height=1.34):
-    """Anchor points that the battle aims at, in model space."""
+def standard_anchors(scale, height=1.34, eyes=None):
+    """Anchor points that the battle aims at, in model space. The close-ups look at the eyes: at a hero's height they
+    stand at 0.72 of it; a creature that wears something tall above its head gives its eye level itself."""
     h = height * scale
+    look = eyes * scale if eyes is not None else h * 0.72
     return {
         "hpBarPosition": (0.0, h + 0.18 * scale, 0.0),
         "attackPosition": (0.0, 0.0, 0.75 * scale),
@@ -368,7 +370,7 @@ def standard_anchors(scale, height=1.34):
         "skillPos1": (0.0, 0.02, 0.0),
         "skillPos2": (0.0, h * 0.45, 0.05 * scale),
         "skillPos3": (0.0, h * 0.78, 0.05 * scale),
-        "closeLookPos": (0.0, h * 0.72, 0.2 * scale),
+        "closeLookPos": (0.0, look, 0.2 * scale),
         "closeLookPos2": (0.0, h * 0.45, 0.3 * scale),
     }
 
@@ -400,7 +402,17 @@ def build_creature(look, form="base"):
     scale = look.get("scale", 1.0)
     if form == "R":
         _halo_small(m, height)
-    return m, standard_anchors(1.0, height), scale
+    return m, standard_anchors(1.0, height, CREATURE_EYES.get(kind)), scale
+
+
+def own_template_anchors(look):
+    """The anchors of a creature's own character template, in the combatant's space (its scale applied), or None
+    when the shared template, fitted to the model's height, aims well enough."""
+    if look.get("kind") == "hero" or look["body"] not in CREATURE_EYES:
+        return None
+    scale = look.get("scale", 1.0)
+    height = CREATURES[look["body"]](Mesh(), look["color"], look.get("second", lighten(look["color"], 0.4)), look)
+    return {k: tuple(v * scale for v in p) for k, p in standard_anchors(1.0, height, CREATURE_EYES[look["body"]]).items()}
 
 
 def _halo_small(m, h):
@@ -628,6 +640,9 @@ def _babydragon(m, col, c2, look):
     _blush(m, (0, 0.62, 0.21), 0.15, 0.03, "head")
     return 0.95
 
+
+# Eye levels of the creatures whose height, to the tip of what they wear, puts 0.72 of it above their eyes.
+CREATURE_EYES = {"witch": EYE_Y}
 
 CREATURES = {
     "slime": _slime,

@@ -406,12 +406,21 @@ def write_scene(out, doc, key):
     return {key: {"file": rel, "bundle": "scenes", "deps": deps}}
 
 
-def character_base(out):
-    """The base character template: a node with the anchor points, in the engine's template form."""
+def character_base(out, chars):
+    """The base character template: a node with the anchor points, in the engine's template form; and the templates
+    of their own of the models above 1000 whose anchors the base one, fitted to their height, misplaces."""
     anchors = dolls.standard_anchors(1.0)
     lines = ['<node name="charactor">'] + ['  <node name="%s" pos="%g %g %g"/>' % (k, *v) for k, v in anchors.items()] + ["</node>", ""]
     rel = build.write(out, "files/templates/charactor.xml", "\n".join(lines))
-    return {"CharaBox/charactor" + EXT: {"file": rel, "bundle": "models_hero"}}
+    made = {"CharaBox/charactor" + EXT: {"file": rel, "bundle": "models_hero"}}
+    for m in chars["monsters"]:
+        own = dolls.own_template_anchors(m)
+        if m["id"] <= 1000 or own is None:
+            continue
+        lines = ['<node name="%d">' % m["id"], '  <component type="Charactor"/>'] + ['  <node name="%s" pos="%g %g %g"/>' % (k, *v) for k, v in own.items()] + ["</node>", ""]
+        rel = build.write(out, "files/templates/charactor_%d.xml" % m["id"], "\n".join(lines))
+        made["CharaBox/%d%s" % (m["id"], EXT)] = {"file": rel, "bundle": "models_hero"}
+    return made
 
 
 def step(state, out, source, chars, tables):
@@ -435,7 +444,7 @@ def step(state, out, source, chars, tables):
     run("effect-textures", "tex", lambda: {"Effects/Textures/%s" % k: {"file": build.save_png(out, "files/effects/tex_%s.png" % k, particle_texture(k)), "bundle": "effects"} for k in textures})
     run("effects", [tables["SkillConst"], tables["AttackConst"], [h["id"] for h in chars["heroes"]]], lambda: write_effects(out, all_effects(tables, chars)))
     run("movie", [chars["heroes"][:3], chars["monsters"][-2:]], lambda: movie(out, chars))
-    run("character-base", "charactor", lambda: character_base(out))
+    run("character-base", ["charactor", build.code_fingerprint("dolls.py"), chars["monsters"]], lambda: character_base(out, chars))
     builds = build_version()
     run("builds", builds, lambda: {"Data/Builds": {"file": build.write(out, "files/data/Builds.txt", builds), "bundle": "builtin", "path": "Data/Builds.txt"}})
     return assets, names

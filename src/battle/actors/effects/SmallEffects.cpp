@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "battle/actors/Charactor.h"
 #include "engine/scene/Clock.h"
 #include "ui/UIAdapter.h"
 
@@ -13,6 +14,8 @@ void SmallEffects::Register() {
   Templates::RegisterComponent<Effect1030CEx>("Effect1030CEx");
   Templates::RegisterComponent<SummonBgAdapter>("SummonBgAdapter");
   Templates::RegisterComponent<LookAtTargetVfx>("LookAtTargetVfx");
+  // A model's character template of its own carries the combatant.
+  Templates::RegisterComponent<Charactor>("Charactor");
 }
 
 void SkillDecorateBase::Awake() {
