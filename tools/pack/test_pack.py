@@ -548,6 +548,23 @@ class CreationHeads(unittest.TestCase):
             self.assertLess(distance[head], 8, distance)
 
 
+class SignInIcon(unittest.TestCase):
+    def test_the_sign_in_page_is_ticked_and_names_no_day(self):
+        # The hall's sign-in button is a fixed picture: a day written on it would be wrong on every other day. Under
+        # the red band the page holds a green tick and no dark figures.
+        import numpy as np
+
+        import theme
+
+        page = np.asarray(theme._calendar(112).convert("RGBA"), dtype=np.int32)
+        body = page[56:100, 16:96]
+        r, g, b, a = (body[..., i] for i in range(4))
+        green = (a > 200) & (g > r + 40) & (g > b + 20)
+        dark = (a > 200) & (r < 90) & (g < 90) & (b < 90)
+        self.assertGreater(int(green.sum()), 300)
+        self.assertLess(int(dark.sum()), 20)
+
+
 class MovieFile(unittest.TestCase):
     """The opening movie's container: boxes that a player can walk, a sample table that points at every JPEG
     picture in the data box, and the same bytes from the same shots."""

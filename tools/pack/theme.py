@@ -245,7 +245,7 @@ def sprites():
     # The main hall's feature buttons and the guide's finger.
     for name, ch in HALL_ICONS.items():
         s["hall_" + name] = (emoji(ch, 112), None)
-    s["hall_sign"] = (_calendar(112), None)  # the colour font's calendar page is written in English
+    s["hall_sign"] = (_calendar(112), None)  # the colour font's calendar page is written in English and dated
     # The server screen's account and tool buttons.
     for name, ch in (("notice", "📢"), ("privacy", "🛡️"), ("age", "🎈"), ("settings", "⚙️"), ("switch", "🔄"), ("repair", "🔧")):
         s["tool_" + name] = (emoji(ch, 96), None)
@@ -329,14 +329,15 @@ def night_backdrop(size):
 
 
 def _calendar(size):
-    """A tear-off calendar page: the month in Chinese on a red band, the day under it."""
+    """A tear-off calendar page ticked off: a red band with its two rings, a green tick under it. The page names no
+    month or day, as a fixed picture cannot know today's."""
     img = rounded((96, 96), 16, "#FFFFFF", "#F1ECE4", rim="#C9C1B5", rim_w=2, shadow=True)
     band = rounded((92, 34), 14, "#F26262", "#D93F3F")
     img.alpha_composite(band, ((img.size[0] - band.size[0]) // 2, 4))
     d = ImageDraw.Draw(img)
-    font = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
-    d.text((img.size[0] / 2, 21), "7月", font=ImageFont.truetype(font, 24), anchor="mm", fill=rgb("#FFFFFF"))
-    d.text((img.size[0] / 2, 64), "17", font=ImageFont.truetype(font, 46), anchor="mm", fill=rgb("#3A3A3A"))
+    for x in (30, 66):
+        d.ellipse((x - 6, 15, x + 6, 27), fill=rgb("#FFFFFF"), outline=rgb("#B83232"), width=2)
+    d.line([(28, 62), (43, 77), (70, 48)], fill=rgb("#3FA45B"), width=11, joint="curve")
     out = Image.new("RGBA", (size, size))
     out.alpha_composite(img, ((size - img.size[0]) // 2, (size - img.size[1]) // 2))
     return out

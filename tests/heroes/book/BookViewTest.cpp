@@ -1,6 +1,8 @@
 // The collection book in a real scene: the sub-tab bar follows the list on show.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/Formats.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
@@ -75,6 +77,44 @@ TEST_F(BookView, EachPetSubTabNamesTheElementItLists) {
   Frames(2);
   EXPECT_TRUE(Visible("灵宠1"));
   EXPECT_FALSE(Visible("灵宠2"));
+}
+
+// Every sub-tab of every top tab stands inside the list's width, on the usual window shapes.
+TEST_F(BookView, EverySubTabStandsInsideTheList) {
+  auto bounds = [this](Node& n) {
+    root->Prepare();
+    Widget* w = n.GetComponent<Widget>();
+    EXPECT_TRUE(w) << n.name;
+    if (!w) return Rect{};
+    const Rect r = w->LocalRect();
+    const Vec3 a = root->node().InverseTransformPoint(n.TransformPoint({r.x, r.y, 0}));
+    const Vec3 b = root->node().InverseTransformPoint(n.TransformPoint({r.x + r.w, r.y + r.h, 0}));
+    return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+  };
+  const struct {
+    const char* bar;
+    int top;
+  } bars[] = {{"roleButtonList", 0}, {"fitmentButtonList", 1}, {"petButtonList", 2}, {"fashionButtonList", 3}};
+  for (const auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1560, 720}}) {
+    root->SetScreenSize(w, h);
+    for (const auto& b : bars) {
+      SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " " + b.bar);
+      auto c = MakePtr<HandBookController>();
+      c->type = b.top;
+      UIManager::NextMoudleImmediately(c);
+      Frames(3);
+      Node* list = UIManager::getCurrUIController()->GetView()->node().FindDeep("bookScroll");
+      ASSERT_TRUE(list);
+      const Rect l = bounds(*list);
+      const std::vector<Toggle*> tabs = Tabs(b.bar);
+      ASSERT_FALSE(tabs.empty());
+      for (Toggle* t : tabs) {
+        const Rect r = bounds(t->node());
+        EXPECT_GE(r.x, l.x - 0.5f) << t->node().name;
+        EXPECT_LE(r.x + r.w, l.x + l.w + 0.5f) << t->node().name;
+      }
+    }
+  }
 }
 
 }  // namespace

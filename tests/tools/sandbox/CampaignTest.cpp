@@ -509,9 +509,9 @@ TEST(SandboxCampaign, AHelpersHeroJoinsTheFightButGainsNothing) {
       << "an unknown helper brings nobody";
 }
 
-// The experience stage's experience award reaches the heroes: in a fought level the heroes who fought, along with
-// the fight's own experience, as the result's bars show; in a fast fight, and in a campaign sweep, the heroes of the
-// line-up.
+// The experience stage's experience award reaches the heroes: in a fought level the heroes who fought, as the
+// result's figure and bars show, and no experience of the fight's own besides; in a fast fight, and in a campaign
+// sweep, the heroes of the line-up.
 TEST(SandboxCampaign, SideStageAndSweepExperienceReachesTheHeroes) {
   SignedIn s("veteran1");
   constexpr int32_t kExpStage = 10002, kStageExp = 800;
@@ -535,11 +535,9 @@ TEST(SandboxCampaign, SideStageAndSweepExperienceReachesTheHeroes) {
   }
   ASSERT_TRUE(bf->result && bf->result->leftWin);
   ASSERT_EQ(bf->result->star, 3);
-  bool listed = false;
-  for (const auto& a : bf->result->list) listed |= a->type == Award::TYPE_ROLE_EXP && a->num == kStageExp;
-  EXPECT_TRUE(listed);
+  EXPECT_EQ(bf->result->exp, kStageExp) << "the result's experience is the level's loot, the figure shown";
   ASSERT_FALSE(bf->result->roles.empty());
-  const int32_t gain = bf->result->exp + kStageExp;
+  const int32_t gain = kStageExp;
   for (const auto& le : bf->result->roles) {
     ASSERT_EQ(le->newLevel, le->oldLevel) << "a veteran's level is not crossed, so the sums are plain";
     EXPECT_EQ(le->newExp - le->oldExp, gain) << le->roleId;
@@ -727,4 +725,59 @@ TEST(SandboxCampaign, AWonGoldStageLevelPaysTheGoldItsLootShows) {
     wiped = true;
   }
   EXPECT_TRUE(wiped) << "the first level is won with three stars";
+}
+
+// The experience stage's reward strip shows a level's loot as the progress record lists it: hero experience and
+// small experience cards. A won fight of each level pays exactly that: the result's experience is the listed
+// experience (none of the fight's own besides), each hero who fought gains it, and the cards are the listed ones.
+TEST(SandboxCampaign, AWonExperienceStageLevelPaysTheLootItsStripShows) {
+  SignedIn s("veteran1");
+  constexpr int32_t kExpStage = 10002;
+  auto query = s.c->Call(ReqPVEChallenge::kQueryChallengeInfo, {kExpStage});
+  ASSERT_TRUE(query && query->ok);
+  auto [ci] = s.c->Results(ReqPVEChallenge::kQueryChallengeInfo, *query);
+  ASSERT_TRUE(ci);
+  const std::vector<Ptr<Award>>* loots[] = {&ci->loots1, &ci->loots2, &ci->loots3, &ci->loots4, &ci->loots5,
+                                            &ci->loots6, &ci->loots7, &ci->loots8, &ci->loots9, &ci->loots10};
+  auto heroExp = [&](int32_t roleId) {
+    for (const auto& h : s.account->extra->fighters)
+      if (h && h->roleId == roleId) return h->exp;
+    return -1;
+  };
+  for (const int32_t mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    int64_t listedExp = 0;
+    std::map<int32_t, int64_t> listedItems;
+    for (const auto& a : *loots[mode]) {
+      if (a && a->type == Award::TYPE_ROLE_EXP) listedExp += a->num;
+      if (a && a->type == Award::TYPE_ITEM) listedItems[a->itemId] += a->num;
+    }
+    ASSERT_GT(listedExp, 0);
+    ASSERT_FALSE(listedItems.empty());
+    auto start = s.c->Call(ReqPVEChallenge::kStartFight, {kExpStage, mode, int64_t{0}});
+    ASSERT_TRUE(start && start->ok);
+    auto [info] = s.c->Results(ReqPVEChallenge::kStartFight, *start);
+    ASSERT_TRUE(info);
+    std::map<int32_t, int32_t> before;
+    for (const auto& h : s.account->extra->fighters) before[h->roleId] = h->exp;
+    Ptr<BattleField> bf;
+    for (int32_t w = 1; w <= static_cast<int32_t>(info->right.size()) && !(bf && bf->terminal); ++w) {
+      auto next = s.c->Call(ReqPVEChallenge::kNextFight, {info->progressId, w, 0});
+      ASSERT_TRUE(next && next->ok);
+      bf = std::get<0>(s.c->Results(ReqPVEChallenge::kNextFight, *next));
+      ASSERT_TRUE(bf);
+    }
+    ASSERT_TRUE(bf->terminal && bf->result && bf->result->leftWin);
+    EXPECT_EQ(bf->result->exp, listedExp) << "the result's experience is the listed loot's";
+    std::map<int32_t, int64_t> paidItems;
+    for (const auto& a : bf->result->list)
+      if (a && a->type == Award::TYPE_ITEM) paidItems[a->itemId] += a->num;
+    EXPECT_EQ(paidItems, listedItems);
+    ASSERT_FALSE(bf->result->roles.empty());
+    for (const auto& le : bf->result->roles) {
+      if (le->newLevel != le->oldLevel) continue;  // a crossed level makes the sum no plain difference
+      EXPECT_EQ(le->newExp - le->oldExp, listedExp) << le->roleId;
+      EXPECT_EQ(heroExp(le->roleId) - before[le->roleId], listedExp) << le->roleId;
+    }
+  }
 }

@@ -338,20 +338,23 @@ Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
       heroExp = row.roleExp;
       AddTeamExp(c.player(), r.exp, c.nowSeconds);
     }
-    // A side stage's gold is its level's loot alone, the figure that its screen shows.
-    if (gate == gates.end() && stage != stages.end()) r.gold = 0;
+    // A side stage's gold and experience are its level's loot alone, the figures that its screen shows.
+    if (gate == gates.end() && stage != stages.end()) r.gold = 0, r.exp = 0, heroExp = 0;
     c.player().gold += r.gold;
     if (gate != gates.end()) {
       for (auto& a : GiveGateItems(c, row)) r.list.push_back(a);
     } else if (stage != stages.end()) {
       // A side stage's level brings the loot that its screen lists and no more (gold and items credited already;
-      // its gold is the fight's, and its experience goes to the heroes who fought, with the fight's own).
+      // its gold is the fight's, and its experience the fight's, which goes to the heroes who fought).
       for (auto& a : RecordChallengeWin(c, stage->second.first, stage->second.second, r.star)) {
-        if (a->type == Award::TYPE_GOLD)
+        if (a->type == Award::TYPE_GOLD) {
           r.gold += a->num;
-        else
+        } else if (a->type == Award::TYPE_ROLE_EXP) {
+          r.exp += a->num;
+          heroExp += a->num;
+        } else {
           r.list.push_back(a);
-        if (a->type == Award::TYPE_ROLE_EXP) heroExp += a->num;
+        }
       }
       stages.erase(stage);
     } else {
