@@ -90,6 +90,7 @@ void LinkBuiltFeatures() {
   };
   LoginSeams::resetRedPointData = [] { RedPointRules::ResetRedPointData(); };
   LoginSeams::setRedPointData = [](const Ptr<RedPointInfo>& info) { RedPointRules::SetRedPointData(info); };
+  LoginSeams::setShareRedPoint = [] { RedPointRules::SetShareRedPoint(); };
   LoginSeams::openLandLoading = OpenLandLoading;
   UiHooks::clearBattleFxs = ClearBattleFxs;
   UiHooks::takeBattlePreload = TakeBattlePreload;

@@ -4,6 +4,7 @@
 #include "api/ReqActivity.h"
 #include "api/ReqDailyInviteInfo.h"
 #include "api/ReqGuide.h"
+#include "api/ReqInvitationCode.h"
 #include "api/ReqPlayerPermit.h"
 #include "api/ReqSevenDays.h"
 #include "model/GuideRecords.h"
@@ -19,6 +20,9 @@
 namespace {
 constexpr int32_t kSevenDays = 7;
 constexpr int32_t kDayGold = 5000;
+// The invitation awards: five groups of five packs; a pack's id ends in the number of invited players it asks.
+constexpr int32_t kInvitationGroups = 5;
+constexpr int32_t kInvitationPacks = 5;
 }  // namespace
 
 void AddHallHandlers(GameCalls& calls) {
@@ -43,6 +47,19 @@ void AddHallHandlers(GameCalls& calls) {
   calls.On(ReqDailyInviteInfo::kGetUserDailyInviteInfo, [](SandboxCall& c) {
     c.player();
     return MakePtr<DailyInviteInfo>();
+  });
+  // Nobody has been invited yet, so no invitation award can be claimed.
+  calls.On(ReqInvitationCode::kQueryAccountInvitationInfo, [](SandboxCall& c) {
+    c.player();
+    std::vector<Ptr<AwardPack>> packs;
+    for (int32_t g = 1; g <= kInvitationGroups; ++g)
+      for (int32_t k = 1; k <= kInvitationPacks; ++k) {
+        auto pack = MakePtr<AwardPack>();
+        pack->id = g * 100 + k;
+        pack->awards.push_back(MakeAward(Award::TYPE_GOLD, 0, kDayGold));
+        packs.push_back(pack);
+      }
+    return std::make_tuple(std::vector<int32_t>{}, std::vector<Ptr<PlayerInvitation>>{}, packs);
   });
   calls.On(ReqActivity::kQueryFestivalAward, [](SandboxCall&) { return std::vector<Ptr<AwardPack>>{}; });
   calls.On(ReqPlayerPermit::kQueryPermitAward, [](SandboxCall& c) {
