@@ -96,6 +96,34 @@ void LoadContentTables() {
   XmlSysConfig::NcpRoleList();
 }
 
+// Fights a side-stage level wave by wave to its end; the last wave, or none (with a failure) when a call fails.
+Ptr<BattleField> FightSideStage(SignedIn& s, int32_t stage, int32_t mode) {
+  auto start = s.c->Call(ReqPVEChallenge::kStartFight, {stage, mode, int64_t{0}});
+  if (!start || !start->ok) {
+    ADD_FAILURE() << "the level's start is refused";
+    return nullptr;
+  }
+  auto [info] = s.c->Results(ReqPVEChallenge::kStartFight, *start);
+  if (!info) {
+    ADD_FAILURE() << "the level's start answers no line-ups";
+    return nullptr;
+  }
+  Ptr<BattleField> bf;
+  for (int32_t w = 1; w <= static_cast<int32_t>(info->right.size()) && !(bf && bf->terminal); ++w) {
+    auto next = s.c->Call(ReqPVEChallenge::kNextFight, {info->progressId, w, 0});
+    if (!next || !next->ok) {
+      ADD_FAILURE() << "wave " << w << " is refused";
+      return nullptr;
+    }
+    bf = std::get<0>(s.c->Results(ReqPVEChallenge::kNextFight, *next));
+    if (!bf) {
+      ADD_FAILURE() << "wave " << w << " answers no battle";
+      return nullptr;
+    }
+  }
+  return bf;
+}
+
 }  // namespace
 
 // The gate panel shows the enemies of the gate's table rows; the fight must bring the same ones, of the same level,
@@ -520,20 +548,10 @@ TEST(SandboxCampaign, SideStageAndSweepExperienceReachesTheHeroes) {
       if (h && h->roleId == roleId) return h->exp;
     return -1;
   };
-  auto start = s.c->Call(ReqPVEChallenge::kStartFight, {kExpStage, 0, int64_t{0}});
-  ASSERT_TRUE(start && start->ok);
-  auto [info] = s.c->Results(ReqPVEChallenge::kStartFight, *start);
-  ASSERT_TRUE(info);
   std::map<int32_t, int32_t> before;
   for (const auto& h : s.account->extra->fighters) before[h->roleId] = h->exp;
-  Ptr<BattleField> bf;
-  for (int32_t w = 1; w <= static_cast<int32_t>(info->right.size()) && !(bf && bf->terminal); ++w) {
-    auto next = s.c->Call(ReqPVEChallenge::kNextFight, {info->progressId, w, 0});
-    ASSERT_TRUE(next && next->ok);
-    bf = std::get<0>(s.c->Results(ReqPVEChallenge::kNextFight, *next));
-    ASSERT_TRUE(bf);
-  }
-  ASSERT_TRUE(bf->result && bf->result->leftWin);
+  Ptr<BattleField> bf = FightSideStage(s, kExpStage, 0);
+  ASSERT_TRUE(bf && bf->result && bf->result->leftWin);
   ASSERT_EQ(bf->result->star, 3);
   EXPECT_EQ(bf->result->exp, kStageExp) << "the result's experience is the level's loot, the figure shown";
   ASSERT_FALSE(bf->result->roles.empty());
@@ -700,18 +718,8 @@ TEST(SandboxCampaign, AWonGoldStageLevelPaysTheGoldItsLootShows) {
     SCOPED_TRACE(mode);
     ASSERT_GT(listedGold(mode), 0);
     const int64_t before = s.account->player->gold;
-    auto start = s.c->Call(ReqPVEChallenge::kStartFight, {kGoldStage, mode, int64_t{0}});
-    ASSERT_TRUE(start && start->ok);
-    auto [info] = s.c->Results(ReqPVEChallenge::kStartFight, *start);
-    ASSERT_TRUE(info);
-    Ptr<BattleField> bf;
-    for (int32_t w = 1; w <= static_cast<int32_t>(info->right.size()) && !(bf && bf->terminal); ++w) {
-      auto next = s.c->Call(ReqPVEChallenge::kNextFight, {info->progressId, w, 0});
-      ASSERT_TRUE(next && next->ok);
-      bf = std::get<0>(s.c->Results(ReqPVEChallenge::kNextFight, *next));
-      ASSERT_TRUE(bf);
-    }
-    ASSERT_TRUE(bf->terminal && bf->result && bf->result->leftWin);
+    Ptr<BattleField> bf = FightSideStage(s, kGoldStage, mode);
+    ASSERT_TRUE(bf && bf->terminal && bf->result && bf->result->leftWin);
     int64_t paid = bf->result->gold;
     for (const auto& a : bf->result->list)
       if (a && a->type == Award::TYPE_GOLD) paid += a->num;
@@ -754,20 +762,10 @@ TEST(SandboxCampaign, AWonExperienceStageLevelPaysTheLootItsStripShows) {
     }
     ASSERT_GT(listedExp, 0);
     ASSERT_FALSE(listedItems.empty());
-    auto start = s.c->Call(ReqPVEChallenge::kStartFight, {kExpStage, mode, int64_t{0}});
-    ASSERT_TRUE(start && start->ok);
-    auto [info] = s.c->Results(ReqPVEChallenge::kStartFight, *start);
-    ASSERT_TRUE(info);
     std::map<int32_t, int32_t> before;
     for (const auto& h : s.account->extra->fighters) before[h->roleId] = h->exp;
-    Ptr<BattleField> bf;
-    for (int32_t w = 1; w <= static_cast<int32_t>(info->right.size()) && !(bf && bf->terminal); ++w) {
-      auto next = s.c->Call(ReqPVEChallenge::kNextFight, {info->progressId, w, 0});
-      ASSERT_TRUE(next && next->ok);
-      bf = std::get<0>(s.c->Results(ReqPVEChallenge::kNextFight, *next));
-      ASSERT_TRUE(bf);
-    }
-    ASSERT_TRUE(bf->terminal && bf->result && bf->result->leftWin);
+    Ptr<BattleField> bf = FightSideStage(s, kExpStage, mode);
+    ASSERT_TRUE(bf && bf->terminal && bf->result && bf->result->leftWin);
     EXPECT_EQ(bf->result->exp, listedExp) << "the result's experience is the listed loot's";
     std::map<int32_t, int64_t> paidItems;
     for (const auto& a : bf->result->list)
