@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/3d/Effects.h"
+#include "engine/render/3d/PixelSpan.h"
 #include "engine/render/3d/Scene3D.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/RenderTarget.h"
@@ -130,9 +131,11 @@ void main() {
   along = clamp(along / (min(abs(along.x), abs(along.y)) + reduce), -4.0, 4.0);
   vec4 near = 0.5 * (At(px - along / 6.0) + At(px + along / 6.0));
   vec4 far = 0.5 * near + 0.25 * (At(px - along * 0.5) + At(px + along * 0.5));
-  // Reaching past the edge's own light range means it crossed another edge: the nearer mean then.
+  // Reaching past the edge's own light range means it crossed another edge: the nearer mean then. Coverage is
+  // averaged with the colour: on a view with a clear sky (colour premultiplied, as blending onto transparent black
+  // leaves it) an edge fades out instead of keeping its full alpha over a darkened colour.
   float lf = Light(far);
-  outColor = vec4((lf < lo || lf > hi) ? near.rgb : far.rgb, m.a);
+  outColor = (lf < lo || lf > hi) ? near : far;
 })";
 
 struct MeshVertex {
@@ -194,35 +197,6 @@ void ClearColourWithin(const Rect& pixels, const Color& colour) {
   glClear(GL_COLOR_BUFFER_BIT);
   glScissor(old[0], old[1], old[2], old[3]);
   if (!scissorOn) glDisable(GL_SCISSOR_TEST);
-}
-
-// A rectangle of target pixels: x0, y0 inclusive, x1, y1 exclusive.
-struct PixelSpan {
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-};
-
-int64_t Area(const PixelSpan& r) { return int64_t(std::max(0, r.x1 - r.x0)) * std::max(0, r.y1 - r.y0); }
-
-PixelSpan Around(const PixelSpan& a, const PixelSpan& b) {
-  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
-}
-
-// Joins rectangles wherever the one around both is no larger than the two apart, so that fewer pixels are drawn
-// twice.
-void Merge(std::vector<PixelSpan>& rects) {
-  for (bool joined = true; joined;) {
-    joined = false;
-    for (size_t i = 0; i < rects.size() && !joined; ++i)
-      for (size_t j = i + 1; j < rects.size(); ++j) {
-        const PixelSpan both = Around(rects[i], rects[j]);
-        if (Area(both) <= Area(rects[i]) + Area(rects[j])) {
-          rects[i] = both;
-          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-          joined = true;
-          break;
-        }
-      }
-  }
 }
 
 // The pixels of `box` that something inside `world` may cover, seen through `viewport`, a little wider for the
@@ -318,8 +292,7 @@ struct StillSceneCopy {
   // Copies colour and depth inside `box` between the bound target and the kept buffers; false (and no more
   // tries) where GL refuses, as where the target's depth is of another kind.
   bool Copy(bool save, const GLint (&box)[4]) {
-    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
-    }  // errors left by others are theirs
+    GlErrors::TakeEarlier("the still 3D scene's copy");
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, save ? static_cast<GLuint>(target) : fbo);
@@ -331,8 +304,10 @@ struct StillSceneCopy {
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glEnable(GL_SCISSOR_TEST);
-    if (glGetError() == GL_NO_ERROR) return true;
-    EngineLog::Warn("the still 3D scene cannot be copied here; it is drawn every frame");
+    const unsigned error = GlErrors::Take();
+    if (error == GL_NO_ERROR) return true;
+    EngineLog::Warn("the still 3D scene cannot be copied here (" + GlErrors::Name(error) +
+                    "); it is drawn every frame");
     refused = true;
     Free();
     return false;
@@ -387,6 +362,16 @@ struct Renderer3D::Gl {
     return true;
   }
 
+  // Lets the copy that smoothing reads go (a frame's worth of pixels) while no view is smoothed.
+  void FreeSmoothCopy() {
+    if (generation == GlContext::Generation() && GlContext::Current()) {
+      if (smoothFbo) glDeleteFramebuffers(1, &smoothFbo);
+      if (smoothColor) glDeleteTextures(1, &smoothColor);
+    }
+    smoothFbo = smoothColor = 0;
+    smoothWidth = smoothHeight = 0;
+  }
+
   // Smooths the pixels of `rects` (x0, y0, x1, y1 in target pixels, inside `box`) from a copy of what is there,
   // drawn through `viewport`; `meshesOnly` keeps to the pixels nearer than the far plane in the depth buffer,
   // those that meshes drew. The scissor is left at `box`. False where there is nothing to do or GL refuses the
@@ -403,8 +388,7 @@ struct Renderer3D::Gl {
             std::min<int>(box[0] + box[2], from.x1 + kReach), std::min<int>(box[1] + box[3], from.y1 + kReach)};
     const int w = from.x1 - from.x0, h = from.y1 - from.y0;
     if (w <= 0 || h <= 0) return false;
-    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
-    }  // errors left by others are theirs
+    GlErrors::TakeEarlier("3D edge smoothing");
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     if (w > smoothWidth || h > smoothHeight) {
@@ -440,8 +424,11 @@ struct Renderer3D::Gl {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glEnable(GL_SCISSOR_TEST);
     glScissor(box[0], box[1], box[2], box[3]);
-    if (smoothRefused || glGetError() != GL_NO_ERROR) {
-      EngineLog::Warn("3D edges cannot be smoothed here; they are drawn as they are");
+    const unsigned error = GlErrors::Take();
+    if (smoothRefused || error != GL_NO_ERROR) {
+      EngineLog::Warn("3D edges cannot be smoothed here (" +
+                      (error != GL_NO_ERROR ? GlErrors::Name(error) : std::string("no complete frame buffer")) +
+                      "); they are drawn as they are");
       smoothRefused = true;
       return false;
     }
@@ -584,6 +571,11 @@ Renderer3D& Renderer3D::Get() {
 }
 
 Renderer3D::Renderer3D() : gl_(new Gl) {}
+
+void Renderer3D::SetSmoothEdges(bool on) {
+  if (!on && smoothEdges_) gl_->FreeSmoothCopy();
+  smoothEdges_ = on;
+}
 Renderer3D::~Renderer3D() { delete gl_; }
 
 const DrawQueue3D& Renderer3D::Collect(Camera& camera) {

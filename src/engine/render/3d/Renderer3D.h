@@ -20,8 +20,9 @@ class Renderer3D {
 
   // Whether the edges of what a view draws are smoothed: after a view with meshes has drawn at full strength, one
   // more pass over its box turns the stair steps along edges into ramps. Off until the graphics level asks for
-  // it; frame buffers with several samples a pixel smooth their own edges and are left alone.
-  void SetSmoothEdges(bool on) { smoothEdges_ = on; }
+  // it; frame buffers with several samples a pixel smooth their own edges and are left alone. Switched off, it lets
+  // go of the copy that it reads.
+  void SetSmoothEdges(bool on);
   bool smoothEdges() const { return smoothEdges_; }
 
   // Draws every enabled camera that is not hosted in the UI, lowest depth first, into the bound frame buffer of

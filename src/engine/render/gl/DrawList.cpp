@@ -292,14 +292,14 @@ struct DrawList::Backdrop {
   }
   // Copies between the target and the saved colour buffer; false (and no more tries) where GL refuses.
   bool Copy(bool save, GLint target) {
-    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
-    }  // errors left by others are theirs
+    GlErrors::TakeEarlier("the backdrop's copy");
     glBindFramebuffer(GL_READ_FRAMEBUFFER, save ? static_cast<GLuint>(target) : fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, save ? fbo : static_cast<GLuint>(target));
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    if (glGetError() == GL_NO_ERROR) return true;
-    EngineLog::Warn("the backdrop cannot be copied here; it is drawn every frame");
+    const unsigned error = GlErrors::Take();
+    if (error == GL_NO_ERROR) return true;
+    EngineLog::Warn("the backdrop cannot be copied here (" + GlErrors::Name(error) + "); it is drawn every frame");
     refused = true;
     Free();
     return false;

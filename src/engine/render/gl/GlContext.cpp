@@ -4,6 +4,8 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <set>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -71,3 +73,47 @@ std::unique_ptr<GlContext> GlContext::Headless(std::string* error) {
 
 GlContext* GlContext::Current() { return g_current; }
 int GlContext::Generation() { return g_generation; }
+
+namespace {
+// Bounds every read of the flags: GL keeps one a kind, and a lost context may answer with an error every time.
+constexpr int kMostErrors = 8;
+}  // namespace
+
+std::string GlErrors::Name(unsigned error) {
+  switch (error) {
+    case GL_NO_ERROR:
+      return "GL_NO_ERROR";
+    case GL_INVALID_ENUM:
+      return "GL_INVALID_ENUM";
+    case GL_INVALID_VALUE:
+      return "GL_INVALID_VALUE";
+    case GL_INVALID_OPERATION:
+      return "GL_INVALID_OPERATION";
+    case GL_INVALID_FRAMEBUFFER_OPERATION:
+      return "GL_INVALID_FRAMEBUFFER_OPERATION";
+    case GL_OUT_OF_MEMORY:
+      return "GL_OUT_OF_MEMORY";
+    default:
+      break;
+  }
+  static const char kDigits[] = "0123456789ABCDEF";
+  std::string hex;
+  for (unsigned v = error; v || hex.empty(); v >>= 4) hex.insert(hex.begin(), kDigits[v & 15]);
+  return "GL error 0x" + hex;
+}
+
+int GlErrors::TakeEarlier(std::string_view place) {
+  static std::set<std::pair<std::string, unsigned>> reported;
+  int count = 0;
+  for (GLenum e; count < kMostErrors && (e = glGetError()) != GL_NO_ERROR; ++count)
+    if (reported.emplace(std::string(place), e).second)
+      EngineLog::Warn(Name(e) + " was left unread by an earlier GL call, found before " + std::string(place));
+  return count;
+}
+
+unsigned GlErrors::Take() {
+  const GLenum first = glGetError();
+  for (int i = 1; first != GL_NO_ERROR && i < kMostErrors && glGetError() != GL_NO_ERROR; ++i) {
+  }
+  return first;
+}

@@ -4,6 +4,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct SDL_Window;
 
@@ -34,3 +35,15 @@ class GlContext {
   bool ownsWindow_ = false;
   std::string renderer_;
 };
+
+// GL's error flags are shared by every caller. A part that checks its own calls first takes the errors that earlier
+// calls left unread and reports them, so that they are neither lost nor taken for its own.
+namespace GlErrors {
+// Reads the errors left before `place` (a few at most: a lost context may keep answering); each kind is logged
+// once a place, naming it. The count read.
+int TakeEarlier(std::string_view place);
+// The first error since the last read, or 0 (GL_NO_ERROR); the others left are read and dropped.
+unsigned Take();
+// "GL_INVALID_OPERATION" and its kin; the number in hex for one GL does not name.
+std::string Name(unsigned error);
+}  // namespace GlErrors

@@ -7,6 +7,7 @@
 
 #include "TestOut.h"
 #include "engine/base/Fault.h"
+#include "engine/base/Log.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/MeshRenderer.h"
 #include "engine/render/3d/Renderer3D.h"
@@ -537,6 +538,59 @@ TEST_F(SceneRender, SmoothedEdgesRampWhereMeshesLieAndNowhereElse) {
   }
   Renderer3D::Get().SetSmoothEdges(false);
   EXPECT_GE(smoothed, 2);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+// A view with a clear sky smooths its edges in coverage as well as colour: a white tile over transparent black
+// keeps its colour premultiplied (as blending onto transparent black leaves it), so the ramp fades out rather than
+// darkening at full alpha. GL errors that an earlier caller left unread are reported, not taken for the pass's own
+// nor dropped; and smoothing that was switched off, letting its copy go, smooths as before when it comes back.
+TEST_F(SceneRender, SmoothingAClearSkyFadesEdgesOutAndLeavesOthersErrorsReported) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> tile = Square(2, 0xFFFFFF, -2, "Tile");
+  tile->SetEulerAngles({0, 20, 0});
+  Ref<Node> cam;
+  Camera& c = LookingDown(cam, "Cam");
+  c.clear = ClearMode::Color;
+  c.background = Color::Clear();
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  std::vector<std::string> warnings;
+  EngineLog::SetHook([&](EngineLog::Level level, std::string_view text) {
+    if (level == EngineLog::Level::Warning) warnings.emplace_back(text);
+  });
+  auto frame = [&](bool leaveAnError) {
+    Renderer3D::Get().SetSmoothEdges(true);
+    target.Bind();
+    if (leaveAnError) glEnable(0x1234);  // no such capability: GL_INVALID_ENUM, left unread
+    Renderer3D::Get().RenderFrame(kW, kH);
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  Image first = frame(true);
+  EngineLog::SetHook({});
+  EXPECT_EQ(Renderer3D::Get().lastFrame().smoothed, 1);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("GL_INVALID_ENUM"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[0].find("smoothing"), std::string::npos) << warnings[0];
+  int ramp = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const uint32_t p = first.Pixel(x, y);
+      const int red = int(p >> 24), alpha = int(p & 255);
+      ASSERT_LE(std::abs(red - alpha), 2) << x << "," << y << std::hex << " " << p;
+      ramp += alpha > 0 && alpha < 255;
+    }
+  EXPECT_GT(ramp, 80);
+
+  Renderer3D::Get().SetSmoothEdges(false);
+  Image again = frame(false);
+  EXPECT_EQ(Renderer3D::Get().lastFrame().smoothed, 1);
+  EXPECT_TRUE(again.pixels == first.pixels);
+  Renderer3D::Get().SetSmoothEdges(false);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
