@@ -94,13 +94,17 @@ void Radial(const SpriteDraw& s, const UvRect& uv, Geometry& out) {
 }
 
 // The ellipse inside the rectangle as a fan from the centre to a ring of full colour, and a thin band from that ring
-// out to the edge fading to nothing, about one window pixel wide, so that the edge does not show steps.
+// out to the edge fading to nothing, about one window pixel wide all round, so that the edge does not show steps.
+// The band is measured along each of the sprite's axes: an ellipse's long axis, or a transform that stretches one
+// axis more than the other, would otherwise widen it there into a blur.
 void Round(const SpriteDraw& s, const UvRect& uv, Geometry& out) {
   constexpr int kSteps = 64;
-  const float pixel = std::sqrt(std::fabs(s.transform.a * s.transform.d - s.transform.b * s.transform.c));
-  const float half = std::min(s.width, s.height) / 2;
-  const float band = std::min(pixel > 0 ? 1 / pixel : 1.f, half / 4);  // local units a window pixel spans
-  const float inner = 1 - band / half;                                 // the full-colour ring, of the radius
+  const Affine2& m = s.transform;
+  const float perX = std::hypot(m.a, m.b), perY = std::hypot(m.c, m.d);  // window pixels a local unit, each axis
+  const float hx = s.width / 2, hy = s.height / 2;
+  // Local units that a window pixel spans along each axis, at most a quarter of that half axis.
+  const float bx = std::min(perX > 0 ? 1 / perX : 1.f, hx / 4), by = std::min(perY > 0 ? 1 / perY : 1.f, hy / 4);
+  const float ix = 1 - bx / hx, iy = 1 - by / hy;  // the full-colour ring, of each half axis
   const uint32_t clear = s.rgba & 0x00FFFFFFu;
   auto base = static_cast<uint32_t>(out.vertices.size());
   auto push = [&](float fx, float fy, uint32_t rgba) {
@@ -112,7 +116,7 @@ void Round(const SpriteDraw& s, const UvRect& uv, Geometry& out) {
   for (int i = 0; i < kSteps; ++i) {
     const float ang = 2 * Mathf::kPi * float(i) / kSteps;
     const float dx = std::cos(ang) / 2, dy = std::sin(ang) / 2;
-    push(0.5f + dx * inner, 0.5f + dy * inner, s.rgba);
+    push(0.5f + dx * ix, 0.5f + dy * iy, s.rgba);
     push(0.5f + dx, 0.5f + dy, clear);
   }
   for (uint32_t i = 0; i < uint32_t(kSteps); ++i) {

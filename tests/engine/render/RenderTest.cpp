@@ -716,6 +716,39 @@ TEST(SpriteMesh, ARoundSpriteShowsTheEllipseInsideItsRectangle) {
   }
 }
 
+// The fading edge of a round sprite is one window pixel wide all round: along an ellipse's long axis as along its
+// short one, and however the sprite's transform scales, stretches or turns it.
+TEST(SpriteMesh, ARoundSpriteFadesOverOneWindowPixelAllRound) {
+  const float turn = 0.5f;  // radians
+  const Affine2 turned{
+      std::cos(turn) * 1.5f, std::sin(turn) * 1.5f, -std::sin(turn) * 1.5f, std::cos(turn) * 1.5f, 40, 30};
+  struct Case {
+    const char* what;
+    float w, h;
+    Affine2 transform;
+  } cases[] = {
+      {"wider than tall", 100, 60, Affine2::Translate(10, 20)},
+      {"stretched by its transform", 60, 60, Affine2::Scale(2, 0.5f)},
+      {"scaled up", 40, 40, Affine2::Scale(3, 3)},
+      {"turned and scaled", 50, 30, turned},
+  };
+  for (const Case& k : cases) {
+    SpriteDraw s;
+    s.width = k.w, s.height = k.h;
+    s.transform = k.transform;
+    s.round = true;
+    Geometry g;
+    BuildSprite(s, g);
+    ASSERT_GT(g.vertices.size(), 3u) << k.what;
+    // After the centre, the vertices come in pairs: the full-colour ring, then the clear edge at the same angle.
+    for (size_t i = 1; i + 1 < g.vertices.size(); i += 2) {
+      const DrawVertex &in = g.vertices[i], &edge = g.vertices[i + 1];
+      ASSERT_EQ(edge.rgba >> 24, 0u) << k.what;
+      EXPECT_NEAR(std::hypot(edge.x - in.x, edge.y - in.y), 1, 0.02f) << k.what << " at vertex " << i;
+    }
+  }
+}
+
 // Drawn, the corners of a round sprite's rectangle keep what was under them and its middle and edges show it.
 TEST(Offscreen, ARoundSpriteLeavesItsCornersAsTheyWere) {
   std::string error;
