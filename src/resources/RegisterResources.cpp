@@ -11,6 +11,7 @@
 #include "core/AudioPlay.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/render/3d/ParticleSystem.h"
 #include "engine/render/gl/Texture.h"
 #include "resources/ABHelper.h"
 #include "resources/Addressables.h"
@@ -58,6 +59,10 @@ void LinkTextureLoaders() {
     return GameTool::TextureOf(now);
   };
   TextureLoaders::mirror = GameTool::LoadTextture2DMirror;
+  // Effects name their particles' pictures ("Effects/Textures/star") by their keys in the catalog.
+  ParticleSystem::textureLookup = [](const std::string& name, std::function<void(Ptr<Texture>)> arrived) {
+    return GameTool::LoadAddressableTexture(name, std::move(arrived));
+  };
 }
 
 }  // namespace

@@ -139,8 +139,20 @@ int ParticleSystem::Allowed(int n) const {
   return std::max(1, static_cast<int>(std::lround(n * g_quality)));
 }
 
+ParticleSystem::TextureLookup ParticleSystem::textureLookup;
+
 void ParticleSystem::Awake() {
+  LookUpTexture();
   if (settings_.playOnAwake) Play();
+}
+
+void ParticleSystem::LookUpTexture() {
+  if (texture_ || settings_.texture.empty() || !textureLookup) return;
+  Ref<ParticleSystem> self(this);
+  Ptr<Texture> now = textureLookup(settings_.texture, [self](Ptr<Texture> t) {
+    if (self && t) self->texture_ = std::move(t);
+  });
+  if (now) texture_ = std::move(now);
 }
 
 void ParticleSystem::OnEnable() {

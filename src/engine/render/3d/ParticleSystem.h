@@ -37,7 +37,7 @@ struct ParticleSettings {
   // align="ground": each particle lies flat in the horizontal plane (a glow on the floor under a figure) instead of
   // facing the camera; its spin turns it about the vertical. On the UI layer particles always face the viewer.
   bool flat = false;
-  std::string texture;        // a picture name for the caller's lookup; empty: a soft disc
+  std::string texture;        // a picture name, found through ParticleSystem::textureLookup; empty: a soft disc
   bool unscaledTime = false;  // runs on while the game is paused (effects on the UI)
   bool playOnAwake = true;
   bool followQuality = true;
@@ -65,6 +65,13 @@ class ParticleSystem : public Component, public Renderer3DItem {
   const ParticleSettings& settings() const { return settings_; }
   void SetSettings(ParticleSettings s) { settings_ = std::move(s); }
   void SetTexture(Ptr<Texture> t) { texture_ = std::move(t); }
+
+  // How the picture that the settings name becomes a texture; the layer that owns the pictures fills it. It answers
+  // with the texture when it has one (or with nothing yet) and hands a texture that comes later to `arrived`. A
+  // system without a texture of its own asks it when it wakes; until one comes, or without the lookup, particles
+  // are soft discs.
+  using TextureLookup = std::function<Ptr<Texture>(const std::string& name, std::function<void(Ptr<Texture>)> arrived)>;
+  static TextureLookup textureLookup;
 
   void Play();                    // from the start, or on from a pause
   void Pause();                   // freezes everything
@@ -96,6 +103,7 @@ class ParticleSystem : public Component, public Renderer3DItem {
   int Allowed(int n) const;
   void Emit(int count);
   Texture* DrawTexture() const;
+  void LookUpTexture();
   ParticleSettings settings_;
   Ptr<Texture> texture_;
   std::vector<Particle> particles_;

@@ -9,6 +9,7 @@
 #include "engine/render/3d/ParticleSystem.h"
 #include "engine/render/3d/Renderer3D.h"
 #include "engine/render/3d/Templates3D.h"
+#include "engine/render/gl/Texture.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
@@ -191,6 +192,54 @@ TEST_F(ComponentTest, ParticlesPauseStopQualityAndTemplates) {
   EXPECT_GT(unscaled.particleCount(), 10);
   EXPECT_EQ(scaled.particleCount(), 0);
   Time::SetTimeScale(1);
+}
+
+// Particles draw the picture that their template names, found through the lookup when they wake: at once when it
+// is at hand, or when it arrives later (a stand-in soft disc until then); one without a name, or with a name
+// nobody finds, stays a soft disc.
+TEST_F(ComponentTest, ParticlesDrawThePictureTheirTemplateNames) {
+  Templates3D::Register();
+  const Ptr<Texture> star = MakePtr<Texture>(Image(4, 4), "star"), ring = MakePtr<Texture>(Image(4, 4), "ring");
+  std::function<void(Ptr<Texture>)> later;
+  std::vector<std::string> asked;
+  ParticleSystem::textureLookup = [&](const std::string& name,
+                                      std::function<void(Ptr<Texture>)> arrived) -> Ptr<Texture> {
+    asked.push_back(name);
+    if (name == "Effects/Textures/star") return star;
+    if (name == "Effects/Textures/ring") later = std::move(arrived);
+    return Ptr<Texture>();
+  };
+  auto drawn = [&](Node& n) {
+    DrawQueue3D q;
+    n.GetComponentsInChildren<ParticleSystem>(true).at(0)->Collect(q);
+    return q.effects.empty() ? nullptr : q.effects.front().texture;
+  };
+  std::string error;
+  Ref<Node> root = Templates::InstantiateText(R"(<node name="fx">
+      <node name="star"><particles texture="Effects/Textures/star" rate="0" burst="2" speed="0"/></node>
+      <node name="ring"><particles texture="Effects/Textures/ring" rate="0" burst="2" speed="0"/></node>
+      <node name="plain"><particles rate="0" burst="2" speed="0"/></node>
+      <node name="lost"><particles texture="Effects/Textures/none" rate="0" burst="2" speed="0"/></node></node>)",
+                                              "fx.xml", nullptr, &error);
+  ASSERT_TRUE(root) << error;
+  Frames(2, 0.05);
+  EXPECT_EQ(asked,
+            (std::vector<std::string>{"Effects/Textures/star", "Effects/Textures/ring", "Effects/Textures/none"}));
+  EXPECT_EQ(drawn(*root->Find("star")), star.get());
+  Texture* disc = drawn(*root->Find("plain"));
+  ASSERT_TRUE(disc);
+  EXPECT_EQ(drawn(*root->Find("ring")), disc);
+  EXPECT_EQ(drawn(*root->Find("lost")), disc);
+  ASSERT_TRUE(later);
+  later(ring);
+  EXPECT_EQ(drawn(*root->Find("ring")), ring.get());
+  // A copy of a system keeps its picture; one whose node went meanwhile takes no late arrival.
+  Ref<Node> copy = Node::Instantiate(*root->Find("star"));
+  EXPECT_EQ(drawn(*copy), star.get());
+  DestroyImmediate(root.get());
+  later(ring);
+  ParticleSystem::textureLookup = {};
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 
 // A glow on the floor lies flat in the horizontal plane at its particles' height, seen from a camera looking down
