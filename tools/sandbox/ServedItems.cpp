@@ -11,6 +11,9 @@
 #include "model/ConfigRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
+#include "model/RechargeRecords.h"
+#include "model/ShopRecords.h"
+#include "model/SkillRecords.h"
 #include "model/StageRecords.h"
 #include "net/codec/ReceiveMsg.h"
 
@@ -64,6 +67,9 @@ template std::vector<Ptr<RoleConfig>> ReadTable<RoleConfig>(const std::string&, 
 template std::vector<Ptr<RoleEquipConf>> ReadTable<RoleEquipConf>(const std::string&, std::string&);
 template std::vector<Ptr<GateDefine>> ReadTable<GateDefine>(const std::string&, std::string&);
 template std::vector<Ptr<ExceptionEntity>> ReadTable<ExceptionEntity>(const std::string&, std::string&);
+template std::vector<Ptr<FuncMall>> ReadTable<FuncMall>(const std::string&, std::string&);
+template std::vector<Ptr<VipConst>> ReadTable<VipConst>(const std::string&, std::string&);
+template std::vector<Ptr<NpcRole>> ReadTable<NpcRole>(const std::string&, std::string&);
 
 ItemSales Read(const std::string& contentFolder, std::string& error) {
   const auto rows = ReadTable<ItemBase>(contentFolder, error);

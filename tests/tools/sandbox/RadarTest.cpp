@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -9,8 +10,11 @@
 #include "SandboxRig.h"
 #include "api/ReqLogin.h"
 #include "api/ReqPet.h"
+#include "model/ActivityRecords.h"
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
+#include "model/RechargeRecords.h"
+#include "model/ShopRecords.h"
 #include "model/StageRecords.h"
 #include "sandbox/ServedItems.h"
 
@@ -22,7 +26,7 @@ struct RadarPlayer {
   std::optional<GameClient> c;
   SandboxAccount* account = nullptr;
 
-  explicit RadarPlayer(int32_t maxGateId) {
+  explicit RadarPlayer(int32_t maxGateId, int32_t vipLevel = 9) {
     nlohmann::json login = rig.Login("veteran1", "sandbox1");
     const int64_t id = std::stoll(login.at("id").get<std::string>());
     c.emplace(rig, id);
@@ -33,7 +37,14 @@ struct RadarPlayer {
     auto& career = account->extra->career;
     if (!career) career = MakePtr<PlayerCareer>();
     career->maxGateId = maxGateId;
+    account->player->vipLevel = vipLevel;  // 9: four free searches a day
   }
+
+  // A search of either kind, answered or refused.
+  std::optional<GameClient::Answer> Try(bool paid) {
+    return paid ? c->Call(ReqPet::kDiamondSearch, {}) : c->Call(ReqPet::kSearch, {});
+  }
+  int32_t Searches() const { return account->extra->dailyInfo ? account->extra->dailyInfo->searchPetCount : 0; }
 
   Ptr<PetPlace> Search() {
     auto a = c->Call(ReqPet::kSearch, {});
@@ -131,4 +142,79 @@ TEST(SandboxRadar, ASearchKeepsThePeriodsRefreshTimeAndItsPetsLeaveWithIt) {
   EXPECT_TRUE(next->petInfoList.empty());
   EXPECT_FALSE(p.AtGate(gate)) << "the pet has left with its period";
   EXPECT_EQ(p.Search()->refreshTime, (start + kPeriod) * 1000);
+}
+
+namespace {
+
+template <class Table>
+std::vector<Ptr<Table>> ServedRows() {
+  std::string error;
+  auto rows = ServedItems::ReadTable<Table>(SandboxDefaults::ContentFolder(), error);
+  EXPECT_TRUE(error.empty()) << error;
+  return rows;
+}
+
+}  // namespace
+
+// Each VIP level's row grants its free searches a day: that many are answered, the next is refused with the code
+// whose message says the day's free searches are spent, and a paid search still goes at the function mall's
+// price. The count is the day's: once the server's day turns the free searches are there again.
+TEST(SandboxRadar, FreeSearchesAreTheVipRowsADayAndComeBackNextDay) {
+  ClockBack back;
+  int32_t price = -1;
+  for (const auto& row : ServedRows<FuncMall>())
+    if (row && row->name == "REFRESH_PET") price = row->price;
+  ASSERT_GT(price, 0);
+  std::map<int32_t, int32_t> free;
+  for (const auto& row : ServedRows<VipConst>())
+    if (row) free[row->vipLevel] = row->freeRefreshPet;
+  for (const int32_t vip : {0, 3, 8}) {
+    SCOPED_TRACE(vip);
+    ASSERT_TRUE(free.count(vip));
+    RigNow() = 1798000000;  // 12:26:40 on the server's day
+    RadarPlayer p(100, vip);
+    const int32_t diamonds = p.account->player->diamond;
+    for (int32_t k = 0; k < free.at(vip); ++k) ASSERT_TRUE(p.Search()) << "free search " << k;
+    EXPECT_EQ(p.account->player->diamond, diamonds);
+    auto spent = p.Try(false);
+    ASSERT_TRUE(spent);
+    EXPECT_FALSE(spent->ok);
+    EXPECT_EQ(spent->FailureCode(), 30024);
+    EXPECT_EQ(p.Searches(), free.at(vip));
+    auto paid = p.Try(true);
+    ASSERT_TRUE(paid && paid->ok);
+    EXPECT_EQ(p.account->player->diamond, diamonds - price);
+
+    RigNow() += 11 * 3600;  // 23:26:40, the same day: still spent
+    auto late = p.Try(false);
+    ASSERT_TRUE(late);
+    EXPECT_EQ(late->FailureCode(), 30024);
+    RigNow() += 3600;  // 00:26:40 of the next day
+    auto next = p.Try(false);
+    ASSERT_TRUE(next && next->ok) << "the next day's free search";
+    EXPECT_EQ(p.Searches(), 1);
+    const auto names = next->PushNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "pushDailyInfo"), names.end()) << "the client hears the count";
+  }
+}
+
+// A search where no cleared gate can hold a pet finds nothing: it takes no diamonds and no free search, and the
+// radar stays empty for the client to say so.
+TEST(SandboxRadar, ASearchThatCanFindNothingSpendsNothing) {
+  for (const int32_t cleared : {0, 9}) {
+    SCOPED_TRACE(cleared);
+    RadarPlayer p(cleared, 0);  // one free search a day
+    const int32_t diamonds = p.account->player->diamond;
+    for (const bool paid : {false, true, true}) {
+      auto a = p.Try(paid);
+      ASSERT_TRUE(a && a->ok) << paid;
+      auto [place] = p.c->Results(ReqPet::kSearch, *a);
+      ASSERT_TRUE(place);
+      EXPECT_TRUE(place->petInfoList.empty());
+    }
+    EXPECT_EQ(p.account->player->diamond, diamonds);
+    EXPECT_EQ(p.Searches(), 0);
+    auto now = p.Try(false);
+    ASSERT_TRUE(now && now->ok) << "the free search is still there for a gate cleared later";
+  }
 }
