@@ -117,4 +117,23 @@ int32_t HeroClass(int32_t roleId) {
   return it == heroClasses.end() ? 0 : it->second;
 }
 
+namespace {
+std::mutex stageEnemiesLock;
+std::map<std::pair<int32_t, int32_t>, std::vector<Ptr<NpcRole>>> stageEnemies;
+}  // namespace
+
+void UseStageEnemies(const std::string& contentFolder, std::string& error) {
+  std::map<std::pair<int32_t, int32_t>, std::vector<Ptr<NpcRole>>> byStage;
+  for (const auto& row : ReadTable<NpcRole>(contentFolder, error))
+    if (row) byStage[{row->gateId, row->mode}].push_back(row);
+  std::lock_guard lock(stageEnemiesLock);
+  if (!byStage.empty()) stageEnemies = std::move(byStage);
+}
+
+std::vector<Ptr<NpcRole>> StageEnemies(int32_t gateId, int32_t mode) {
+  std::lock_guard lock(stageEnemiesLock);
+  const auto it = stageEnemies.find({gateId, mode});
+  return it == stageEnemies.end() ? std::vector<Ptr<NpcRole>>{} : it->second;
+}
+
 }  // namespace ServedItems

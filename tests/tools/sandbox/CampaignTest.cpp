@@ -13,6 +13,7 @@
 #include "config/DbUtil.h"
 #include "config/XmlSysConfig.h"
 #include "engine/host/Zip.h"
+#include "model/ActivityRecords.h"
 #include "model/BattleRecords.h"
 #include "model/ConfigRecords.h"
 #include "model/HeroRecords.h"
@@ -778,4 +779,79 @@ TEST(SandboxCampaign, AWonExperienceStageLevelPaysTheLootItsStripShows) {
       EXPECT_EQ(heroExp(le->roleId) - before[le->roleId], listedExp) << le->roleId;
     }
   }
+}
+
+// A side stage's level screen shows its boss from the stage NPC table; the fight must bring the enemies of that
+// level's rows, of their level, or the screen promises one fight and the player meets another.
+TEST(SandboxCampaign, ASideStageLevelFightsTheMonstersItsTableRowsList) {
+  LoadContentTables();
+  SignedIn s("veteran1");
+  for (const int32_t stage : {10001, 10002})
+    for (int32_t mode = 0; mode < 10; ++mode) {
+      SCOPED_TRACE(testing::Message() << "stage " << stage << " level " << mode);
+      const Rows<NpcRole>* rows = XmlSysConfig::ShowNpcRole(stage, mode);
+      ASSERT_TRUE(rows);
+      auto start = s.c->Call(ReqPVEChallenge::kStartFight, {stage, mode, int64_t{0}});
+      ASSERT_TRUE(start && start->ok);
+      auto [info] = s.c->Results(ReqPVEChallenge::kStartFight, *start);
+      ASSERT_TRUE(info);
+      std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t>> listed, fought;
+      for (const auto& r : *rows)
+        if (r && r->gateId == stage && r->mode == mode)
+          listed.emplace_back(r->wave, r->pos, r->modelId, r->level, r->npcType);
+      for (size_t w = 0; w < info->right.size(); ++w)
+        for (const auto& a : info->right[w]->attackers)
+          fought.emplace_back(int32_t(w + 1), a->pos, a->roleInfo->modelId, a->roleInfo->level, a->roleInfo->npcType);
+      std::sort(listed.begin(), listed.end());
+      std::sort(fought.begin(), fought.end());
+      ASSERT_FALSE(listed.empty());
+      EXPECT_EQ(fought, listed);
+    }
+}
+
+// Each level of a side stage opens at a player level: a team whose heroes have reached it wins the level, and so do
+// the veteran's heroes at every open level whose enemies stand no higher than they do.
+TEST(SandboxCampaign, ASideStageLevelFallsToATeamOfItsOpeningLevel) {
+  LoadContentTables();
+  SignedIn s("veteran1");
+  const int32_t teamLevel = s.account->player->level;
+  std::map<int32_t, int32_t> heroLevels;
+  int32_t lowest = 1000;
+  for (const auto& h : s.account->extra->fighters) {
+    heroLevels[h->roleId] = h->level;
+    lowest = std::min(lowest, h->level);
+  }
+  constexpr int kFights = 5;
+  int veteranLevels = 0;
+  for (const auto& cd : XmlSysConfig::ChallengeDefineList()) {
+    if (!cd || (cd->module != "Gold" && cd->module != "Exp")) continue;
+    for (int32_t mode = 0; mode < static_cast<int32_t>(cd->levelLimits.size()); ++mode) {
+      const int32_t open = cd->levelLimits[size_t(mode)];
+      const Rows<NpcRole>* rows = XmlSysConfig::ShowNpcRole(cd->gateId, mode);
+      ASSERT_TRUE(rows);
+      int32_t enemyLevel = 0;
+      for (const auto& r : *rows)
+        if (r && r->gateId == cd->gateId && r->mode == mode) enemyLevel = std::max(enemyLevel, r->level);
+      for (const bool veteran : {false, true}) {
+        if (veteran && (open > teamLevel || enemyLevel > lowest)) continue;
+        SCOPED_TRACE(testing::Message() << "stage " << cd->gateId << " level " << mode << (veteran ? " veteran" : ""));
+        veteranLevels += veteran;
+        int wins = 0;
+        for (int i = 0; i < kFights; ++i) {
+          if (veteran) {
+            for (auto& h : s.account->extra->fighters) h->level = heroLevels[h->roleId];
+            RecomputeHeroes(*s.account->extra);
+          } else {
+            s.SetLevels({open, open, open});
+          }
+          if (s.account->extra->dailyInfo) s.account->extra->dailyInfo->careerTry.clear();  // tries for each fight
+          auto bf = FightSideStage(s, cd->gateId, mode);
+          ASSERT_TRUE(bf && bf->terminal && bf->result);
+          wins += bf->result->leftWin;
+        }
+        EXPECT_GE(wins, kFights - 1);
+      }
+    }
+  }
+  EXPECT_GE(veteranLevels, 10) << "the veteran's heroes are tried on most of its open levels";
 }
