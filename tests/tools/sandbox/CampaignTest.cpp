@@ -125,6 +125,15 @@ Ptr<BattleField> FightSideStage(SignedIn& s, int32_t stage, int32_t mode) {
   return bf;
 }
 
+// The experience that took a hero's bar from `exp` at `level` to `newExp` at `newLevel`, by the level table: the
+// rest of the first level, every level between, and what the last one holds.
+int64_t ExpAcross(int32_t level, int32_t exp, int32_t newLevel, int32_t newExp) {
+  if (newLevel == level) return newExp - exp;
+  int64_t sum = HeroLevelExp(level) - exp;
+  for (int32_t l = level + 1; l < newLevel; ++l) sum += HeroLevelExp(l);
+  return sum + newExp;
+}
+
 }  // namespace
 
 // The gate panel shows the enemies of the gate's table rows; the fight must bring the same ones, of the same level,
@@ -278,7 +287,7 @@ TEST(SandboxCampaign, AWonGatePaysTheServedRowsFiguresNotTheSamples) {
     EXPECT_EQ(player.exp - exp, c.pays.exp) << c.mode;
     ASSERT_FALSE(bf->result->roles.empty());
     for (const auto& le : bf->result->roles)
-      if (le->newLevel == le->oldLevel) EXPECT_EQ(le->newExp - le->oldExp, c.pays.roleExp) << c.mode;
+      EXPECT_EQ(ExpAcross(le->oldLevel, le->oldExp, le->newLevel, le->newExp), c.pays.roleExp) << c.mode;
   }
   const int32_t gold = player.gold, exp = player.exp;
   auto bf = s.Fight(2, 0);
@@ -748,10 +757,10 @@ TEST(SandboxCampaign, AWonExperienceStageLevelPaysTheLootItsStripShows) {
   ASSERT_TRUE(ci);
   const std::vector<Ptr<Award>>* loots[] = {&ci->loots1, &ci->loots2, &ci->loots3, &ci->loots4, &ci->loots5,
                                             &ci->loots6, &ci->loots7, &ci->loots8, &ci->loots9, &ci->loots10};
-  auto heroExp = [&](int32_t roleId) {
+  auto hero = [&](int32_t roleId) -> PlayerRole* {
     for (const auto& h : s.account->extra->fighters)
-      if (h && h->roleId == roleId) return h->exp;
-    return -1;
+      if (h && h->roleId == roleId) return h.get();
+    return nullptr;
   };
   for (const int32_t mode : {0, 1}) {
     SCOPED_TRACE(mode);
@@ -763,8 +772,10 @@ TEST(SandboxCampaign, AWonExperienceStageLevelPaysTheLootItsStripShows) {
     }
     ASSERT_GT(listedExp, 0);
     ASSERT_FALSE(listedItems.empty());
-    std::map<int32_t, int32_t> before;
-    for (const auto& h : s.account->extra->fighters) before[h->roleId] = h->exp;
+    // Every hero stands a little short of its next level, so the loot lifts each across it.
+    for (const auto& h : s.account->extra->fighters) h->exp = HeroLevelExp(h->level) - 100;
+    std::map<int32_t, std::pair<int32_t, int32_t>> before;  // level and experience
+    for (const auto& h : s.account->extra->fighters) before[h->roleId] = {h->level, h->exp};
     Ptr<BattleField> bf = FightSideStage(s, kExpStage, mode);
     ASSERT_TRUE(bf && bf->terminal && bf->result && bf->result->leftWin);
     EXPECT_EQ(bf->result->exp, listedExp) << "the result's experience is the listed loot's";
@@ -774,9 +785,15 @@ TEST(SandboxCampaign, AWonExperienceStageLevelPaysTheLootItsStripShows) {
     EXPECT_EQ(paidItems, listedItems);
     ASSERT_FALSE(bf->result->roles.empty());
     for (const auto& le : bf->result->roles) {
-      if (le->newLevel != le->oldLevel) continue;  // a crossed level makes the sum no plain difference
-      EXPECT_EQ(le->newExp - le->oldExp, listedExp) << le->roleId;
-      EXPECT_EQ(heroExp(le->roleId) - before[le->roleId], listedExp) << le->roleId;
+      SCOPED_TRACE(le->roleId);
+      EXPECT_GT(le->newLevel, le->oldLevel);
+      EXPECT_EQ(std::pair(le->oldLevel, le->oldExp), before.at(le->roleId)) << "the bar as it stood";
+      EXPECT_EQ(le->oldFullExp, HeroLevelExp(le->oldLevel));
+      EXPECT_EQ(le->newFullExp, HeroLevelExp(le->newLevel));
+      EXPECT_EQ(ExpAcross(le->oldLevel, le->oldExp, le->newLevel, le->newExp), listedExp);
+      const PlayerRole* h = hero(le->roleId);
+      ASSERT_TRUE(h);
+      EXPECT_EQ(std::pair(h->level, h->exp), std::pair(le->newLevel, le->newExp)) << "the hero is where its bar ends";
     }
   }
 }
