@@ -85,8 +85,8 @@ TEST(SandboxRadar, PetsAppearOnlyAtClearedGatesThatDropThem) {
   for (const Case k : {Case{0, 0}, Case{9, 0}, Case{10, 1}, Case{25, 2}, Case{100, 3}}) {
     SCOPED_TRACE(k.maxGateId);
     RadarPlayer p(k.maxGateId);
-    for (int search = 0; search < 4; ++search) {
-      auto place = p.Search();
+    for (int search = 0; search < 5; ++search) {
+      auto place = search == 0 ? p.Show() : p.Search();  // the period's refresh, then the searches
       ASSERT_TRUE(place);
       EXPECT_EQ(place->petInfoList.size(), k.pets);
       std::set<int32_t> gates;
@@ -108,8 +108,8 @@ TEST(SandboxRadar, PetsAppearOnlyAtClearedGatesThatDropThem) {
 }
 
 // The radar's refresh time is the start of the server's three-hour period: a search keeps it, so the countdown to
-// the next refresh runs down and never jumps back up; once the period is over the pets have left and the next
-// period starts.
+// the next refresh runs down and never jumps back up. The server's refresh at the start of a period brings that
+// period's pets, and the pets found before leave with the period that found them.
 TEST(SandboxRadar, ASearchKeepsThePeriodsRefreshTimeAndItsPetsLeaveWithIt) {
   ClockBack back;
   constexpr int64_t kPeriod = 3 * 3600, kUtc8 = 8 * 3600;
@@ -118,10 +118,16 @@ TEST(SandboxRadar, ASearchKeepsThePeriodsRefreshTimeAndItsPetsLeaveWithIt) {
   ASSERT_EQ(1798000000 - start, 1600);
   RigNow() = 1798000000;
   RadarPlayer p(100);
+  auto pets = [](const Ptr<PetPlace>& place) {
+    std::vector<std::pair<int32_t, int32_t>> list;
+    for (const auto& pet : place->petInfoList) list.emplace_back(pet->gateId, pet->petId);
+    return list;
+  };
   auto shown = p.Show();
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->refreshTime, start * 1000);
-  EXPECT_TRUE(shown->petInfoList.empty());
+  EXPECT_EQ(shown->petInfoList.size(), 3u) << "the period's refresh";
+  EXPECT_EQ(p.Searches(), 0) << "a refresh is no search";
 
   RigNow() += 600;
   auto found = p.Search();
@@ -133,14 +139,22 @@ TEST(SandboxRadar, ASearchKeepsThePeriodsRefreshTimeAndItsPetsLeaveWithIt) {
   auto again = p.Show();
   EXPECT_EQ(again->refreshTime, start * 1000);
   EXPECT_EQ(again->petInfoList.size(), 3u) << "the found pets stay for the period";
-  const int32_t gate = again->petInfoList.front()->gateId;
 
   RigNow() = start + kPeriod;
   auto next = p.Show();
   ASSERT_TRUE(next);
   EXPECT_EQ(next->refreshTime, (start + kPeriod) * 1000);
-  EXPECT_TRUE(next->petInfoList.empty());
-  EXPECT_FALSE(p.AtGate(gate)) << "the pet has left with its period";
+  EXPECT_EQ(next->petInfoList.size(), 3u) << "the next period's refresh brings its own pets";
+  EXPECT_NE(pets(next), pets(again));
+  for (const auto& [gate, pet] : pets(again)) {
+    auto waiting = p.AtGate(gate);
+    const auto now = pets(next);
+    const auto held = std::find_if(now.begin(), now.end(), [gate](const auto& g) { return g.first == gate; });
+    if (held == now.end())
+      EXPECT_FALSE(waiting) << "the pet at gate " << gate << " has left with its period";
+    else
+      EXPECT_TRUE(waiting && waiting->petId == held->second) << gate;
+  }
   EXPECT_EQ(p.Search()->refreshTime, (start + kPeriod) * 1000);
 }
 
