@@ -872,3 +872,34 @@ TEST(SandboxCampaign, ASideStageLevelFallsToATeamOfItsOpeningLevel) {
   }
   EXPECT_GE(veteranLevels, 10) << "the veteran's heroes are tried on most of its open levels";
 }
+
+// A constellation battle card's screen shows the boss of its gate, picked by the player's band of twenty levels and
+// the card's stars; the fight brings that gate's enemies of the stage table, of their level.
+TEST(SandboxCampaign, AStarBattleCardFightsTheEnemiesOfItsGate) {
+  LoadContentTables();
+  for (const int32_t level : {1, 20, 21, 80}) {
+    SCOPED_TRACE(level);
+    SignedIn s("veteran1");
+    s.account->player->level = level;
+    auto open = s.c->Call(ReqPlayerStar::kNewbieGuideOpenBattle, {});
+    ASSERT_TRUE(open && open->ok);
+    auto [board, awards] = s.c->Results(ReqPlayerStar::kNewbieGuideOpenBattle, *open);
+    ASSERT_TRUE(board && board->cardList.size() > 1 && board->cardList[1]);
+    const int32_t gate = 11100 + 10 * ((level - 1) / 20) + board->cardList[1]->starNum;
+    const Rows<NpcRole>* rows = XmlSysConfig::ShowNpcRole(gate, 0);
+    ASSERT_TRUE(rows);
+    std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> listed, fought;
+    for (const auto& r : *rows)
+      if (r && r->gateId == gate) listed.emplace_back(r->pos, r->modelId, r->level, r->npcType);
+    ASSERT_FALSE(listed.empty()) << gate;
+    auto start = s.c->Call(ReqPlayerStar::kStartFight, {1, int64_t{0}, false});
+    ASSERT_TRUE(start && start->ok);
+    auto [info, pets] = s.c->Results(ReqPlayerStar::kStartFight, *start);
+    ASSERT_TRUE(info && info->right.size() == 1u);
+    for (const auto& a : info->right[0]->attackers)
+      fought.emplace_back(a->pos, a->roleInfo->modelId, a->roleInfo->level, a->roleInfo->npcType);
+    std::sort(listed.begin(), listed.end());
+    std::sort(fought.begin(), fought.end());
+    EXPECT_EQ(fought, listed) << gate;
+  }
+}

@@ -174,10 +174,13 @@ std::vector<GenSide> MonstersOf(int32_t gateId) {
   return waves;
 }
 
+// The constellation board's battle cards fight at gates of their own: one a star count in each band of levels.
+constexpr int32_t kStarGates = 11100, kStarBandGates = 10, kStarBandLevels = 20;
+
 // The monsters of a side stage's level as the served stage NPC table lists them, wave by wave, each of its row's
 // level and grade, model, place and kind; none when the table lacks the level. Like the campaign's, they are weaker
 // than heroes of their level, so a team that has reached the level's opening level wins it.
-std::vector<GenSide> StageMonsters(int32_t gateId, int32_t mode) {
+std::vector<GenSide> StageMonsters(int32_t gateId, int32_t mode, int32_t bossHpTimes = kSideBossHpTimes) {
   std::map<int32_t, GenSide> byWave;
   for (const auto& row : ServedItems::StageEnemies(gateId, mode)) {
     if (!row) continue;
@@ -190,7 +193,7 @@ std::vector<GenSide> StageMonsters(int32_t gateId, int32_t mode) {
     m.npcType = row->npcType;
     m.name = row->name;
     const bool boss = row->npcType == 1;
-    SetMonsterNumbers(m, kSideMonsterStrength, boss ? kSideBossHpTimes : 1, row->rebirth);
+    SetMonsterNumbers(m, kSideMonsterStrength, boss ? bossHpTimes : 1, row->rebirth);
     m.skillId = row->skillId > 0 ? row->skillId : kMonsterSkillBase + m.modelId;
     m.element = row->element > 0 ? row->element : 1 + m.modelId % kElements;
     byWave[row->wave].fighters.push_back(m);
@@ -599,8 +602,13 @@ void AddBattleHandlers(GameCalls& calls) {
   calls.On(ReqPlayerStar::kStartFight, [](SandboxCall& c, int32_t cardIndex, int64_t helpPlayerId, bool isDouble) {
     GenSide left = LineUpOf(c);
     if (left.fighters.empty()) Refuse(GameCode::kNoHero, "no heroes in the line-up");
-    CheckStarFight(c, cardIndex, helpPlayerId, isDouble);
-    auto right = MonstersOf(10 * (cardIndex % 5 + 1));
+    const int32_t stars = CheckStarFight(c, cardIndex, helpPlayerId, isDouble);
+    // The card's gate by the player's band of twenty levels and the card's stars, whose boss its screen shows and
+    // who stands alone, without a wave leader's hit points; a gate that the served table lacks fights like the
+    // campaign's tenth gates.
+    const int32_t gate = kStarGates + kStarBandGates * ((std::max(1, c.player().level) - 1) / kStarBandLevels) + stars;
+    auto right = StageMonsters(gate, 0, 1);
+    if (right.empty()) right = MonstersOf(10 * (cardIndex % 5 + 1));
     right.resize(1);
     const int64_t id = Begin(c, std::move(left), std::move(right), {});
     TheFights().starCardOf[id] = cardIndex;
