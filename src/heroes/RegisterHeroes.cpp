@@ -51,12 +51,12 @@ Ptr<BaseController> MakeRoster(const std::any& arg) {
   return c;
 }
 
-// A hero bought with money is revealed at once, over whatever shows.
+// A hero bought with money is revealed at once, as the next screen: a window that shows steps aside for it.
 void RevealBoughtRole(int32_t cardId) {
   auto c = MakePtr<GetSingleRoleConroller>();
   c->type = GetSingleType::ROLE;
   c->RoleId = cardId;
-  UIManager::NextMoudleForNewWin(c);
+  UIManager::NextMoudle(c);
 }
 
 // The reveal asked for by the bag, the compounding and the shop: over the current screen, or as the next one.

@@ -18,6 +18,7 @@
 #include "items/RegisterItems.h"
 #include "login/LoginSeams.h"
 #include "model/HeroRecords.h"
+#include "net/SessionPushes.h"
 #include "resources/FxsLoader.h"
 #include "resources/ResCaches.h"
 #include "stages/starpve/Starpve.h"
@@ -124,6 +125,24 @@ TEST_F(BattleReveals, TheGuidesFirstBattleEndsOnTheRevealOfItsHero) {
   EXPECT_EQ(reveal->type, GetSingleType::ROLE);
   EXPECT_EQ(reveal->RoleId, 3010);
   EXPECT_FALSE(reveal->isEnable);
+}
+
+// A hero card bought with money, pushed by the server, opens its reveal as the next screen: over a window that
+// shows, the window steps aside as it does for any next screen, rather than the reveal standing on it.
+TEST_F(BattleReveals, ABoughtHeroOpensItsRevealAsTheNextScreen) {
+  auto award = Row<PetAward>([](PetAward& a) { a.petId = 5; });
+  BattleEndLinks::showPetReveal(award);
+  Ptr<GetSingleRoleConroller> below = Shown();
+  ASSERT_TRUE(below && below->GetView());
+  SessionPushes::Signals().roleReveal.Raise(3040);
+  Ptr<GetSingleRoleConroller> reveal = Shown();
+  Frames(30);
+  ASSERT_TRUE(reveal);
+  EXPECT_NE(reveal, below);
+  EXPECT_EQ(reveal->type, GetSingleType::ROLE);
+  EXPECT_EQ(reveal->RoleId, 3040);
+  ASSERT_TRUE(below->GetView());
+  EXPECT_FALSE(below->GetView()->node().activeSelf()) << "the window below is hidden, not kept showing";
 }
 
 TEST_F(BuiltLinks, TheLandingLoadingScreenBuildsTheTablesOverItsRangeAndThenGoesOn) {

@@ -256,7 +256,8 @@ namespace {
 // The first battle's last row may have no script yet: when the guide goes on past it to the hall's steps, the
 // battle is not left standing with the hall's prompt over it. The overlay closes and the fight is left for a new
 // hall behind the landing loading screen, where the next row shows. A row that stays in the first battle, a row
-// with a script of its own, and the same row with no battle up leave things as they are.
+// with a script of its own, and the same row with no battle up leave things as they are. Leaving the battle saves
+// the hall's row, so that a new login finds the guide there and not at the start of a fight that is over.
 struct PastTheFirstBattle {
   const char* name;
   bool battleUp, scripted, leaves;
@@ -302,6 +303,9 @@ TEST_P(FirstBattleEnd, AnUnscriptedRowPastItLeavesTheBattleForTheHall) {
     EXPECT_EQ(loading->nextModule->name, "MainGameController");
   }
   EXPECT_EQ(UiHooks::currentScene == UIManager::S_Main, c.leaves);
+  std::vector<std::string> saved = {SavedStep(0, 0)};  // (0,0,0) ends its small step
+  if (c.leaves) saved.push_back(SavedStep(1, 1));
+  EXPECT_EQ(Calls("G:NewbieGuideHandler.updateStep"), saved);
   NewbieGuideView::steps(0).AddScript("Step_0_1_0", nullptr);
   ScenceInit::instance = nullptr;
   DestroyImmediate(scene);

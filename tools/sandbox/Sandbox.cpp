@@ -369,6 +369,9 @@ Sandbox::Sandbox(SandboxOptions options)
   why.clear();
   ServedItems::UseHeroClasses(options_.contentFolder, why);
   if (!why.empty()) EngineLog::Warn("sandbox: no hero classes, fighters get made-up ones: " + why);
+  why.clear();
+  ServedItems::UseStageEnemies(options_.contentFolder, why);
+  if (!why.empty()) EngineLog::Warn("sandbox: no stage enemies, side stages fight made-up monsters: " + why);
 }
 
 void Sandbox::OfferUpdate(std::string url, std::string text) {

@@ -11,6 +11,9 @@
 #include "model/ConfigRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
+#include "model/RechargeRecords.h"
+#include "model/ShopRecords.h"
+#include "model/SkillRecords.h"
 #include "model/StageRecords.h"
 #include "net/codec/ReceiveMsg.h"
 
@@ -64,6 +67,9 @@ template std::vector<Ptr<RoleConfig>> ReadTable<RoleConfig>(const std::string&, 
 template std::vector<Ptr<RoleEquipConf>> ReadTable<RoleEquipConf>(const std::string&, std::string&);
 template std::vector<Ptr<GateDefine>> ReadTable<GateDefine>(const std::string&, std::string&);
 template std::vector<Ptr<ExceptionEntity>> ReadTable<ExceptionEntity>(const std::string&, std::string&);
+template std::vector<Ptr<FuncMall>> ReadTable<FuncMall>(const std::string&, std::string&);
+template std::vector<Ptr<VipConst>> ReadTable<VipConst>(const std::string&, std::string&);
+template std::vector<Ptr<NpcRole>> ReadTable<NpcRole>(const std::string&, std::string&);
 
 ItemSales Read(const std::string& contentFolder, std::string& error) {
   const auto rows = ReadTable<ItemBase>(contentFolder, error);
@@ -109,6 +115,25 @@ int32_t HeroClass(int32_t roleId) {
   std::lock_guard lock(heroClassesLock);
   const auto it = heroClasses.find(roleId);
   return it == heroClasses.end() ? 0 : it->second;
+}
+
+namespace {
+std::mutex stageEnemiesLock;
+std::map<std::pair<int32_t, int32_t>, std::vector<Ptr<NpcRole>>> stageEnemies;
+}  // namespace
+
+void UseStageEnemies(const std::string& contentFolder, std::string& error) {
+  std::map<std::pair<int32_t, int32_t>, std::vector<Ptr<NpcRole>>> byStage;
+  for (const auto& row : ReadTable<NpcRole>(contentFolder, error))
+    if (row) byStage[{row->gateId, row->mode}].push_back(row);
+  std::lock_guard lock(stageEnemiesLock);
+  if (!byStage.empty()) stageEnemies = std::move(byStage);
+}
+
+std::vector<Ptr<NpcRole>> StageEnemies(int32_t gateId, int32_t mode) {
+  std::lock_guard lock(stageEnemiesLock);
+  const auto it = stageEnemies.find({gateId, mode});
+  return it == stageEnemies.end() ? std::vector<Ptr<NpcRole>>{} : it->second;
 }
 
 }  // namespace ServedItems

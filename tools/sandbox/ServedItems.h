@@ -10,6 +10,8 @@
 
 #include "engine/base/Ptr.h"
 
+class NpcRole;
+
 struct ItemSale {
   bool canSell = false;
   int32_t sellGold = 0;  // gold a piece brings
@@ -47,5 +49,12 @@ GateAwards ReadGateAwards(const std::string& contentFolder, std::string& error);
 // that the table lacks.
 void UseHeroClasses(const std::string& contentFolder, std::string& error);
 int32_t HeroClass(int32_t roleId);
+
+// The enemies that the served stage NPC table lists for a gate and mode, so that a fight brings the monsters its
+// screen shows, of their level. `UseStageEnemies` reads them from `contentFolder` for the whole process (a sandbox
+// does at its start; `error` set when the table does not read); `StageEnemies` is empty for a gate and mode that
+// the table lacks.
+void UseStageEnemies(const std::string& contentFolder, std::string& error);
+std::vector<Ptr<NpcRole>> StageEnemies(int32_t gateId, int32_t mode);
 
 }  // namespace ServedItems

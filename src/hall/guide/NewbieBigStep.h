@@ -42,6 +42,6 @@ class NewbieStep0 : public NewbieBigStep {
   static Routine FirstBattleDone();
   // What a row of this big step does when it has no script and the guide leaves the first battle after it: the
   // overlay closes and the player leaves the battle for the hall, where the guide's next row shows. Nothing
-  // happens when no battle is up.
-  static void LeaveFirstBattle();
+  // happens when no battle is up; the answer is whether the battle was left.
+  static bool LeaveFirstBattle();
 };

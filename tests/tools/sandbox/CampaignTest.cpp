@@ -13,6 +13,7 @@
 #include "config/DbUtil.h"
 #include "config/XmlSysConfig.h"
 #include "engine/host/Zip.h"
+#include "model/ActivityRecords.h"
 #include "model/BattleRecords.h"
 #include "model/ConfigRecords.h"
 #include "model/HeroRecords.h"
@@ -122,6 +123,15 @@ Ptr<BattleField> FightSideStage(SignedIn& s, int32_t stage, int32_t mode) {
     }
   }
   return bf;
+}
+
+// The experience that took a hero's bar from `exp` at `level` to `newExp` at `newLevel`, by the level table: the
+// rest of the first level, every level between, and what the last one holds.
+int64_t ExpAcross(int32_t level, int32_t exp, int32_t newLevel, int32_t newExp) {
+  if (newLevel == level) return newExp - exp;
+  int64_t sum = HeroLevelExp(level) - exp;
+  for (int32_t l = level + 1; l < newLevel; ++l) sum += HeroLevelExp(l);
+  return sum + newExp;
 }
 
 }  // namespace
@@ -277,7 +287,7 @@ TEST(SandboxCampaign, AWonGatePaysTheServedRowsFiguresNotTheSamples) {
     EXPECT_EQ(player.exp - exp, c.pays.exp) << c.mode;
     ASSERT_FALSE(bf->result->roles.empty());
     for (const auto& le : bf->result->roles)
-      if (le->newLevel == le->oldLevel) EXPECT_EQ(le->newExp - le->oldExp, c.pays.roleExp) << c.mode;
+      EXPECT_EQ(ExpAcross(le->oldLevel, le->oldExp, le->newLevel, le->newExp), c.pays.roleExp) << c.mode;
   }
   const int32_t gold = player.gold, exp = player.exp;
   auto bf = s.Fight(2, 0);
@@ -747,10 +757,10 @@ TEST(SandboxCampaign, AWonExperienceStageLevelPaysTheLootItsStripShows) {
   ASSERT_TRUE(ci);
   const std::vector<Ptr<Award>>* loots[] = {&ci->loots1, &ci->loots2, &ci->loots3, &ci->loots4, &ci->loots5,
                                             &ci->loots6, &ci->loots7, &ci->loots8, &ci->loots9, &ci->loots10};
-  auto heroExp = [&](int32_t roleId) {
+  auto hero = [&](int32_t roleId) -> PlayerRole* {
     for (const auto& h : s.account->extra->fighters)
-      if (h && h->roleId == roleId) return h->exp;
-    return -1;
+      if (h && h->roleId == roleId) return h.get();
+    return nullptr;
   };
   for (const int32_t mode : {0, 1}) {
     SCOPED_TRACE(mode);
@@ -762,8 +772,10 @@ TEST(SandboxCampaign, AWonExperienceStageLevelPaysTheLootItsStripShows) {
     }
     ASSERT_GT(listedExp, 0);
     ASSERT_FALSE(listedItems.empty());
-    std::map<int32_t, int32_t> before;
-    for (const auto& h : s.account->extra->fighters) before[h->roleId] = h->exp;
+    // Every hero stands a little short of its next level, so the loot lifts each across it.
+    for (const auto& h : s.account->extra->fighters) h->exp = HeroLevelExp(h->level) - 100;
+    std::map<int32_t, std::pair<int32_t, int32_t>> before;  // level and experience
+    for (const auto& h : s.account->extra->fighters) before[h->roleId] = {h->level, h->exp};
     Ptr<BattleField> bf = FightSideStage(s, kExpStage, mode);
     ASSERT_TRUE(bf && bf->terminal && bf->result && bf->result->leftWin);
     EXPECT_EQ(bf->result->exp, listedExp) << "the result's experience is the listed loot's";
@@ -773,9 +785,121 @@ TEST(SandboxCampaign, AWonExperienceStageLevelPaysTheLootItsStripShows) {
     EXPECT_EQ(paidItems, listedItems);
     ASSERT_FALSE(bf->result->roles.empty());
     for (const auto& le : bf->result->roles) {
-      if (le->newLevel != le->oldLevel) continue;  // a crossed level makes the sum no plain difference
-      EXPECT_EQ(le->newExp - le->oldExp, listedExp) << le->roleId;
-      EXPECT_EQ(heroExp(le->roleId) - before[le->roleId], listedExp) << le->roleId;
+      SCOPED_TRACE(le->roleId);
+      EXPECT_GT(le->newLevel, le->oldLevel);
+      EXPECT_EQ(std::pair(le->oldLevel, le->oldExp), before.at(le->roleId)) << "the bar as it stood";
+      EXPECT_EQ(le->oldFullExp, HeroLevelExp(le->oldLevel));
+      EXPECT_EQ(le->newFullExp, HeroLevelExp(le->newLevel));
+      EXPECT_EQ(ExpAcross(le->oldLevel, le->oldExp, le->newLevel, le->newExp), listedExp);
+      const PlayerRole* h = hero(le->roleId);
+      ASSERT_TRUE(h);
+      EXPECT_EQ(std::pair(h->level, h->exp), std::pair(le->newLevel, le->newExp)) << "the hero is where its bar ends";
     }
+  }
+}
+
+// A side stage's level screen shows its boss from the stage NPC table; the fight must bring the enemies of that
+// level's rows, of their level, or the screen promises one fight and the player meets another.
+TEST(SandboxCampaign, ASideStageLevelFightsTheMonstersItsTableRowsList) {
+  LoadContentTables();
+  SignedIn s("veteran1");
+  for (const int32_t stage : {10001, 10002})
+    for (int32_t mode = 0; mode < 10; ++mode) {
+      SCOPED_TRACE(testing::Message() << "stage " << stage << " level " << mode);
+      const Rows<NpcRole>* rows = XmlSysConfig::ShowNpcRole(stage, mode);
+      ASSERT_TRUE(rows);
+      auto start = s.c->Call(ReqPVEChallenge::kStartFight, {stage, mode, int64_t{0}});
+      ASSERT_TRUE(start && start->ok);
+      auto [info] = s.c->Results(ReqPVEChallenge::kStartFight, *start);
+      ASSERT_TRUE(info);
+      std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t>> listed, fought;
+      for (const auto& r : *rows)
+        if (r && r->gateId == stage && r->mode == mode)
+          listed.emplace_back(r->wave, r->pos, r->modelId, r->level, r->npcType);
+      for (size_t w = 0; w < info->right.size(); ++w)
+        for (const auto& a : info->right[w]->attackers)
+          fought.emplace_back(int32_t(w + 1), a->pos, a->roleInfo->modelId, a->roleInfo->level, a->roleInfo->npcType);
+      std::sort(listed.begin(), listed.end());
+      std::sort(fought.begin(), fought.end());
+      ASSERT_FALSE(listed.empty());
+      EXPECT_EQ(fought, listed);
+    }
+}
+
+// Each level of a side stage opens at a player level: a team whose heroes have reached it wins the level, and so do
+// the veteran's heroes at every open level whose enemies stand no higher than they do.
+TEST(SandboxCampaign, ASideStageLevelFallsToATeamOfItsOpeningLevel) {
+  LoadContentTables();
+  SignedIn s("veteran1");
+  const int32_t teamLevel = s.account->player->level;
+  std::map<int32_t, int32_t> heroLevels;
+  int32_t lowest = 1000;
+  for (const auto& h : s.account->extra->fighters) {
+    heroLevels[h->roleId] = h->level;
+    lowest = std::min(lowest, h->level);
+  }
+  constexpr int kFights = 5;
+  int veteranLevels = 0;
+  for (const auto& cd : XmlSysConfig::ChallengeDefineList()) {
+    if (!cd || (cd->module != "Gold" && cd->module != "Exp")) continue;
+    for (int32_t mode = 0; mode < static_cast<int32_t>(cd->levelLimits.size()); ++mode) {
+      const int32_t open = cd->levelLimits[size_t(mode)];
+      const Rows<NpcRole>* rows = XmlSysConfig::ShowNpcRole(cd->gateId, mode);
+      ASSERT_TRUE(rows);
+      int32_t enemyLevel = 0;
+      for (const auto& r : *rows)
+        if (r && r->gateId == cd->gateId && r->mode == mode) enemyLevel = std::max(enemyLevel, r->level);
+      for (const bool veteran : {false, true}) {
+        if (veteran && (open > teamLevel || enemyLevel > lowest)) continue;
+        SCOPED_TRACE(testing::Message() << "stage " << cd->gateId << " level " << mode << (veteran ? " veteran" : ""));
+        veteranLevels += veteran;
+        int wins = 0;
+        for (int i = 0; i < kFights; ++i) {
+          if (veteran) {
+            for (auto& h : s.account->extra->fighters) h->level = heroLevels[h->roleId];
+            RecomputeHeroes(*s.account->extra);
+          } else {
+            s.SetLevels({open, open, open});
+          }
+          if (s.account->extra->dailyInfo) s.account->extra->dailyInfo->careerTry.clear();  // tries for each fight
+          auto bf = FightSideStage(s, cd->gateId, mode);
+          ASSERT_TRUE(bf && bf->terminal && bf->result);
+          wins += bf->result->leftWin;
+        }
+        EXPECT_GE(wins, kFights - 1);
+      }
+    }
+  }
+  EXPECT_GE(veteranLevels, 10) << "the veteran's heroes are tried on most of its open levels";
+}
+
+// A constellation battle card's screen shows the boss of its gate, picked by the player's band of twenty levels and
+// the card's stars; the fight brings that gate's enemies of the stage table, of their level.
+TEST(SandboxCampaign, AStarBattleCardFightsTheEnemiesOfItsGate) {
+  LoadContentTables();
+  for (const int32_t level : {1, 20, 21, 80}) {
+    SCOPED_TRACE(level);
+    SignedIn s("veteran1");
+    s.account->player->level = level;
+    auto open = s.c->Call(ReqPlayerStar::kNewbieGuideOpenBattle, {});
+    ASSERT_TRUE(open && open->ok);
+    auto [board, awards] = s.c->Results(ReqPlayerStar::kNewbieGuideOpenBattle, *open);
+    ASSERT_TRUE(board && board->cardList.size() > 1 && board->cardList[1]);
+    const int32_t gate = 11100 + 10 * ((level - 1) / 20) + board->cardList[1]->starNum;
+    const Rows<NpcRole>* rows = XmlSysConfig::ShowNpcRole(gate, 0);
+    ASSERT_TRUE(rows);
+    std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> listed, fought;
+    for (const auto& r : *rows)
+      if (r && r->gateId == gate) listed.emplace_back(r->pos, r->modelId, r->level, r->npcType);
+    ASSERT_FALSE(listed.empty()) << gate;
+    auto start = s.c->Call(ReqPlayerStar::kStartFight, {1, int64_t{0}, false});
+    ASSERT_TRUE(start && start->ok);
+    auto [info, pets] = s.c->Results(ReqPlayerStar::kStartFight, *start);
+    ASSERT_TRUE(info && info->right.size() == 1u);
+    for (const auto& a : info->right[0]->attackers)
+      fought.emplace_back(a->pos, a->roleInfo->modelId, a->roleInfo->level, a->roleInfo->npcType);
+    std::sort(listed.begin(), listed.end());
+    std::sort(fought.begin(), fought.end());
+    EXPECT_EQ(fought, listed) << gate;
   }
 }

@@ -11,6 +11,7 @@
 #include "api/ReqBattle.h"
 #include "api/ReqCareer.h"
 #include "api/ReqLogin.h"
+#include "api/ReqMall.h"
 #include "api/ReqPVEChallenge.h"
 #include "api/ReqPack.h"
 #include "api/ReqPet.h"
@@ -23,6 +24,7 @@
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
+#include "model/ShopRecords.h"
 #include "model/StageRecords.h"
 #include "net/ManagedException.h"
 #include "sandbox/ServedItems.h"
@@ -59,6 +61,20 @@ std::string PlayerText(int32_t code) {
   }();
   const auto it = served.find(code);
   return it != served.end() ? it->second : ManagedException::get(code);
+}
+
+// A mall entry of the player's: 50 diamonds a unit, its limit of `limitType` 5 units, `bought` of them bought.
+void SellGoods(RefusedPlayer& p, int32_t mallId, int32_t costType, int32_t limitType, int32_t bought) {
+  auto goods = MakePtr<Mall>();
+  goods->mallId = mallId;
+  goods->goodsId = 101;
+  goods->num = 1;
+  goods->cost = 50;
+  goods->costType = costType;
+  goods->limitType = limitType;
+  goods->limitNum = 5;
+  goods->buyNum = bought;
+  p.account->extra->mallInfo.push_back(goods);
 }
 
 void SetCount(RefusedPlayer& p, int32_t goodsId, int32_t count) {
@@ -188,6 +204,42 @@ TEST(SandboxRefusals, WhatAPlayerCanMeetIsRefusedWithTheGamesOwnCodeAndText) {
          return p.c->Call(ReqRole::kBuyRoleGarment, {1, 1});
        },
        40031, "时装重复"},
+      {"goods the mall does not sell", [](RefusedPlayer& p) { return p.c->Call(ReqMall::kBuyMallGood, {424242, 1}); },
+       7004, "该商品已下架"},
+      {"goods past the player's purchase limit",
+       [](RefusedPlayer& p) {
+         SellGoods(p, 9101, MallConst::COST_TYPE_DIAMOND, MallConst::LIMIT_PLAYER, 3);
+         return p.c->Call(ReqMall::kBuyMallGood, {9101, 3});
+       },
+       10118, "购买次数已经用完"},
+      {"goods of a shared stock that is sold out",
+       [](RefusedPlayer& p) {
+         SellGoods(p, 9102, MallConst::COST_TYPE_DIAMOND, MallConst::LIMIT_SERVER, 5);
+         return p.c->Call(ReqMall::kBuyMallGood, {9102, 1});
+       },
+       7005, "商品剩余数量不足"},
+      {"goods dearer than the player's diamonds",
+       [](RefusedPlayer& p) {
+         SellGoods(p, 9103, MallConst::COST_TYPE_DIAMOND, MallConst::LIMIT_NIL, 0);
+         p.account->player->diamond = 49;
+         return p.c->Call(ReqMall::kBuyMallGood, {9103, 1});
+       },
+       10009, "钻石不足"},
+      {"goods dearer than the player's gold",
+       [](RefusedPlayer& p) {
+         SellGoods(p, 9104, MallConst::COST_TYPE_GOLD, MallConst::LIMIT_NIL, 0);
+         p.account->player->gold = 49;
+         return p.c->Call(ReqMall::kBuyMallGood, {9104, 1});
+       },
+       10007, "金币不足"},
+      {"a free radar search once the day's are spent",
+       [](RefusedPlayer& p) {
+         p.account->player->vipLevel = 0;  // one free search a day
+         p.account->extra->career->maxGateId = 100;
+         p.c->Call(ReqPet::kSearch, {});
+         return p.c->Call(ReqPet::kSearch, {});
+       },
+       30024, "今日免费刷新次数已用完"},
       {"a second role on the account",
        [](RefusedPlayer& p) {
          return p.c->Call(ReqLogin::kCreatePlayer, {1, "新名字", "veteran1", 1, "0000", "d", "linux", "x"});

@@ -18,6 +18,7 @@
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/PvpRecords.h"
+#include "model/SkillRecords.h"
 #include "model/StageRecords.h"
 #include "model/SuperPvpRecords.h"
 #include "sandbox/BattleGen.h"
@@ -129,10 +130,10 @@ GenSide LineUpOf(SandboxCall& c) {
   return side;
 }
 
-// A monster's numbers: the base row of its level, `strength` percent of it (its hit points `hpTimes` over), the
-// rest as the row has them.
-void SetMonsterNumbers(GenFighter& m, int32_t strength, int32_t hpTimes) {
-  const PlayerRoleAttr base = BaseAttrAt(m.level, 0);
+// A monster's numbers: the base row of its level and grade, `strength` percent of it (its hit points `hpTimes`
+// over), the rest as the row has them.
+void SetMonsterNumbers(GenFighter& m, int32_t strength, int32_t hpTimes, int32_t rebirth = 0) {
+  const PlayerRoleAttr base = BaseAttrAt(m.level, rebirth);
   GenTakeAttr(m, base);
   m.hpMax = base.maxhp * strength / 100 * hpTimes;
   m.attack = std::max(1, base.attack * strength / 100);
@@ -170,6 +171,35 @@ std::vector<GenSide> MonstersOf(int32_t gateId) {
     }
     waves.push_back(side);
   }
+  return waves;
+}
+
+// The constellation board's battle cards fight at gates of their own: one a star count in each band of levels.
+constexpr int32_t kStarGates = 11100, kStarBandGates = 10, kStarBandLevels = 20;
+
+// The monsters of a side stage's level as the served stage NPC table lists them, wave by wave, each of its row's
+// level and grade, model, place and kind; none when the table lacks the level. Like the campaign's, they are weaker
+// than heroes of their level, so a team that has reached the level's opening level wins it.
+std::vector<GenSide> StageMonsters(int32_t gateId, int32_t mode, int32_t bossHpTimes = kSideBossHpTimes) {
+  std::map<int32_t, GenSide> byWave;
+  for (const auto& row : ServedItems::StageEnemies(gateId, mode)) {
+    if (!row) continue;
+    GenFighter m;
+    m.roleId = 10000 + row->wave * 10 + row->pos;
+    m.modelId = row->modelId;
+    m.level = std::max(1, row->level);
+    m.pos = row->pos;
+    m.roleClass = row->roleClass;
+    m.npcType = row->npcType;
+    m.name = row->name;
+    const bool boss = row->npcType == 1;
+    SetMonsterNumbers(m, kSideMonsterStrength, boss ? bossHpTimes : 1, row->rebirth);
+    m.skillId = row->skillId > 0 ? row->skillId : kMonsterSkillBase + m.modelId;
+    m.element = row->element > 0 ? row->element : 1 + m.modelId % kElements;
+    byWave[row->wave].fighters.push_back(m);
+  }
+  std::vector<GenSide> waves;
+  for (auto& [wave, side] : byWave) waves.push_back(std::move(side));
   return waves;
 }
 
@@ -560,8 +590,11 @@ void AddBattleHandlers(GameCalls& calls) {
     if (left.fighters.empty()) Refuse(GameCode::kNoHero, "no heroes in the line-up");
     CheckChallengeTry(c, gateId);
     AddHelper(c, left, friendId);
-    // The side stage's ten levels fight like the campaign's tenth gates, a level stronger each.
-    const int64_t id = Begin(c, std::move(left), MonstersOf(10 * (mode + 1)), {});
+    // A level brings the enemies its screen shows; one that the served table lacks fights like the campaign's
+    // tenth gates, a level stronger each.
+    std::vector<GenSide> right = StageMonsters(gateId, mode);
+    if (right.empty()) right = MonstersOf(10 * (mode + 1));
+    const int64_t id = Begin(c, std::move(left), std::move(right), {});
     TheFights().challengeOf[id] = {gateId, mode};
     if (friendId != 0) MarkHelperUsed(c, friendId);
     return TheFights().byProgress.at(id).PosInfo();
@@ -569,8 +602,13 @@ void AddBattleHandlers(GameCalls& calls) {
   calls.On(ReqPlayerStar::kStartFight, [](SandboxCall& c, int32_t cardIndex, int64_t helpPlayerId, bool isDouble) {
     GenSide left = LineUpOf(c);
     if (left.fighters.empty()) Refuse(GameCode::kNoHero, "no heroes in the line-up");
-    CheckStarFight(c, cardIndex, helpPlayerId, isDouble);
-    auto right = MonstersOf(10 * (cardIndex % 5 + 1));
+    const int32_t stars = CheckStarFight(c, cardIndex, helpPlayerId, isDouble);
+    // The card's gate by the player's band of twenty levels and the card's stars, whose boss its screen shows and
+    // who stands alone, without a wave leader's hit points; a gate that the served table lacks fights like the
+    // campaign's tenth gates.
+    const int32_t gate = kStarGates + kStarBandGates * ((std::max(1, c.player().level) - 1) / kStarBandLevels) + stars;
+    auto right = StageMonsters(gate, 0, 1);
+    if (right.empty()) right = MonstersOf(10 * (cardIndex % 5 + 1));
     right.resize(1);
     const int64_t id = Begin(c, std::move(left), std::move(right), {});
     TheFights().starCardOf[id] = cardIndex;

@@ -128,7 +128,11 @@ const std::map<int32_t, Recipe>& Recipes() {
 
 constexpr int32_t kNoGold = 10007;
 constexpr int32_t kNoDiamond = 10009;
-constexpr int32_t kNoGoods = 20003;
+// A mall's refusals: goods it no longer sells, a player's purchase limit used up, a stock that all players share
+// sold out.
+constexpr int32_t kNoGoods = GameCode::kOffSale;  // "该商品已下架"
+constexpr int32_t kLimitUsed = 10118;             // "购买次数已经用完"
+constexpr int32_t kSoldOut = 7005;                // "商品剩余数量不足"
 constexpr int32_t kCostDiamond = 2, kCostGold = 3;
 constexpr int32_t kNoRecipe = GameCode::kNoTableRow;
 
@@ -289,8 +293,10 @@ void AddItemHandlers(GameCalls& calls) {
     Ptr<Mall> goods;
     for (const auto& m : c.extra().mallInfo)
       if (m && m->mallId == mallId) goods = m;
-    if (!goods || num < 1) Refuse(kNoGoods, "no such goods");
-    if (goods->limitType != 0 && goods->buyNum + num > goods->limitNum) Refuse(kNoGoods, "over the limit");
+    if (num < 1) Refuse(SandboxCode::kBadRequest, "no count to buy");
+    if (!goods) Refuse(kNoGoods, "no such goods");
+    if (goods->limitType != MallConst::LIMIT_NIL && goods->buyNum + num > goods->limitNum)
+      Refuse(goods->limitType == MallConst::LIMIT_SERVER ? kSoldOut : kLimitUsed, "over the limit");
     const int64_t price = int64_t(goods->cost) * num;
     if (goods->costType == kCostDiamond) {
       if (c.player().diamond < price) Refuse(kNoDiamond, "not enough diamonds");

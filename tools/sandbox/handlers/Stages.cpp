@@ -207,7 +207,7 @@ std::vector<Ptr<Award>> CardAward(const StarCard& card, bool doubled) {
 
 }  // namespace
 
-void CheckStarFight(SandboxCall& c, int32_t cardIndex, int64_t helpPlayerId, bool isDouble) {
+int32_t CheckStarFight(SandboxCall& c, int32_t cardIndex, int64_t helpPlayerId, bool isDouble) {
   StarCard& card = CardAt(c, cardIndex);
   // A closed card or one that holds no battle offers no fight; a battle card already won or cleared is turned.
   if (card.type != StarCard::TYPE_BATTLE || card.state == StarCard::STATE_CLOSE)
@@ -216,6 +216,7 @@ void CheckStarFight(SandboxCall& c, int32_t cardIndex, int64_t helpPlayerId, boo
     Refuse(GameCode::kCardTurned, "the card is fought already");
   if (helpPlayerId != 0) UseStunt(c, PlayerStar::STUNT_HELP);
   if (isDouble) UseStunt(c, PlayerStar::STUNT_DOUBLE);
+  return card.starNum;
 }
 
 Ptr<PlayerStar> EndStarFight(SandboxCall& c, int32_t cardIndex, bool won, std::vector<Ptr<Award>>* given) {

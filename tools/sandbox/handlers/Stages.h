@@ -24,9 +24,9 @@ void MarkHelperUsed(SandboxCall& c, int64_t helperId);
 // heroes who fought).
 void CheckChallengeTry(SandboxCall& c, int32_t gateId);
 std::vector<Ptr<Award>> RecordChallengeWin(SandboxCall& c, int32_t gateId, int32_t mode, int32_t stars);
-// The constellation board: a battle card's fight may start (refused otherwise), and its end turns the card won or
-// lost; the board as it stands then.
+// The constellation board: a battle card's fight may start (refused otherwise; the card's stars when it may), and
+// its end turns the card won or lost; the board as it stands then.
 class PlayerStar;
-void CheckStarFight(SandboxCall& c, int32_t cardIndex, int64_t helpPlayerId, bool isDouble);
+int32_t CheckStarFight(SandboxCall& c, int32_t cardIndex, int64_t helpPlayerId, bool isDouble);
 // A won card's awards go to the bag and, when `given` is set, onto that list.
 Ptr<PlayerStar> EndStarFight(SandboxCall& c, int32_t cardIndex, bool won, std::vector<Ptr<Award>>* given = nullptr);
