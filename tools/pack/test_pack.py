@@ -320,6 +320,11 @@ class Palette(unittest.TestCase):
             self.assertTrue(np.array_equal(img[(uv[:, 1] * h).astype(int) + dy, (uv[:, 0] * w).astype(int) + dx], picked))
 
 
+def client_main_field(aspect):
+    """The field of view that the client fits the battle's main camera to on a screen of this shape."""
+    return 33 if aspect < 1.7 else 25
+
+
 class BattleFraming(unittest.TestCase):
     def test_every_stand_of_both_sides_is_inside_the_frame_from_both_cameras_on_every_screen_shape(self):
         import math
@@ -337,9 +342,9 @@ class BattleFraming(unittest.TestCase):
         main = found["mainCamera"]["camera"]
         outer = {}  # how near the side edges the outermost body comes, by screen shape
         for aspect in (4 / 3, 1.6, 1.75, 16 / 9, 19.5 / 9):
-            # The client fits the main camera's field to the screen's shape: below 1.7:1 the scene's own widened
-            # as 25 widens to 33, else the scene's own; a kept width would widen it further on a narrower screen.
-            fov = main["fov"] * (33 / 25 if aspect < 1.7 else 1)
+            # The client gives the main camera the field of the screen's shape, whatever field the scene carries;
+            # a kept width would widen it further on a narrower screen.
+            fov = client_main_field(aspect)
             t = math.tan(math.radians(fov / 2)) * max(1, main.get("keep-width", 0) / aspect)
             outer[aspect] = 0
             for cam in ("carmerPos1", "carmerPos2"):
@@ -374,48 +379,66 @@ class BattleFraming(unittest.TestCase):
             walk(n)
         self.assertEqual(found, [{"fov": scenes.MAIN_FIELD}])
 
-    def test_the_victory_shot_shows_the_first_three_stands_whole_and_the_close_spots_stand_by_their_side(self):
+    def test_the_victory_shot_shows_the_winning_line_up_whole_and_filling_the_frame_wherever_the_rig_stands(self):
         import math
         found = {}
 
-        def walk(n):
-            found[n["name"]] = n
+        def walk(n, at):
+            here = [a + b for a, b in zip(at, n.get("position", (0, 0, 0)))]
+            # Where a node stands in the scene as it is laid out: the team anchor and its spots move together.
+            found[n["name"]] = dict(n, world=here)
             for c in n.get("children", []):
-                walk(c)
+                walk(c, here)
         for n in scenes.battle_scene("1", "1")["nodes"]:
-            walk(n)
-        left_close, right_close = found["leftSkillClosePos"]["position"], found["rightSkillClosePos"]["position"]
-        stands = {side: [found["%sPos%d" % (side, i)]["position"] for i in range(6)] for side in ("left", "right")}
+            walk(n, (0, 0, 0))
+        team = found["teamPoss"]["world"]
+        local = {k: [a - b for a, b in zip(v["world"], team)] for k, v in found.items()}
+        stands = {side: [local["%sPos%d" % (side, i)] for i in range(6)] for side in ("left", "right")}
         # A close-combat caster lands clear of every stand, next to one of the side it strikes.
-        for spot, side in ((left_close, "left"), (right_close, "right")):
+        for spot, side in ((local["leftSkillClosePos"], "left"), (local["rightSkillClosePos"], "right")):
             gaps = [math.hypot(spot[0] - x, spot[2] - z) for x, _, z in stands["left"] + stands["right"]]
             self.assertGreater(min(gaps), 0.8, "the %s close spot" % side)
             self.assertLess(min(math.hypot(spot[0] - x, spot[2] - z) for x, _, z in stands[side]), 1.2, side)
-        # The won battle's camera stands at the right close spot and looks at the left one, raised as the shot
-        # raises them, with the field fitted to the screen's shape.
-        eye = [right_close[0] + 0.8, right_close[1] + 0.2, right_close[2] + 0.5]
-        at = [left_close[0] + 0.3, left_close[1] + 0.3, left_close[2]]
-        f = [a - e for a, e in zip(at, eye)]
-        n = math.sqrt(sum(c * c for c in f))
-        f = [c / n for c in f]
-        r = [f[2], 0, -f[0]]
-        n = math.hypot(r[0], r[2])
-        r = [c / n for c in r]
-        u = [f[1] * r[2] - f[2] * r[1], f[2] * r[0] - f[0] * r[2], f[0] * r[1] - f[1] * r[0]]
-        for aspect in (4 / 3, 16 / 9, 19.5 / 9):
-            t = math.tan(math.radians(scenes.MAIN_FIELD * (33 / 25 if aspect < 1.7 else 1) / 2))
-            for sx, _, sz in stands["left"][:3]:
-                # A hero's body: about 0.6 wide and, with its hair and crown, 1.45 tall.
-                for dx in (-0.3, 0.3):
-                    for dz in (-0.3, 0.3):
-                        for h in (0, 1.45):
-                            d = [sx + dx - eye[0], h - eye[1], sz + dz - eye[2]]
-                            depth = sum(a * b for a, b in zip(d, f))
-                            x = sum(a * b for a, b in zip(d, r)) / depth / (t * aspect)
-                            y = sum(a * b for a, b in zip(d, u)) / depth / t
-                            where = "at %.2f:1 the stand at x %.2f z %.2f leaves the victory shot" % (aspect, sx, sz)
-                            self.assertLess(abs(x), 0.9, where)
-                            self.assertLess(y, 0.9, where)
+        # The team anchor stands on a wave's stand, the arena's opening stand or the boss's: the won battle's camera
+        # goes to the right close spot's world position plus an offset and looks at the left one's plus another, so
+        # it must frame the winners from each of them.
+        for wave in ("battlePos1", "battlePos2", "battlePos3"):
+            rig = found[wave]["world"]
+            world = lambda p: [a + b for a, b in zip(rig, p)]
+            right_close, left_close = world(local["rightSkillClosePos"]), world(local["leftSkillClosePos"])
+            eye = [right_close[0] + 0.8, right_close[1] + 0.2, right_close[2] + 0.5]
+            at = [left_close[0] + 0.3, left_close[1] + 0.3, left_close[2]]
+            f = [a - e for a, e in zip(at, eye)]
+            n = math.sqrt(sum(c * c for c in f))
+            f = [c / n for c in f]
+            r = [f[2], 0, -f[0]]
+            n = math.hypot(r[0], r[2])
+            r = [c / n for c in r]
+            u = [f[1] * r[2] - f[2] * r[1], f[2] * r[0] - f[0] * r[2], f[0] * r[1] - f[1] * r[0]]
+            for aspect in (4 / 3, 16 / 9, 19.5 / 9):
+                t = math.tan(math.radians(client_main_field(aspect) / 2))
+                xs, tops = [], []
+                for i, stand in enumerate(stands["left"]):
+                    sx, _, sz = world(stand)
+                    # A hero's body: about 0.6 wide and, with its hair and crown, 1.45 tall.
+                    for dx in (-0.3, 0.3):
+                        for dz in (-0.3, 0.3):
+                            for h in (0, 1.45):
+                                d = [sx + dx - eye[0], h - eye[1], sz + dz - eye[2]]
+                                depth = sum(a * b for a, b in zip(d, f))
+                                x = sum(a * b for a, b in zip(d, r)) / depth / (t * aspect)
+                                y = sum(a * b for a, b in zip(d, u)) / depth / t
+                                where = "%s at %.2f:1: the stand at x %.2f z %.2f leaves the victory shot" % (wave, aspect, sx, sz)
+                                self.assertLess(abs(x), 0.9, where)
+                                self.assertLess(abs(y), 0.9, where)
+                                if i < 3:
+                                    xs.append(x)
+                                    tops.append(y)
+                # Not a small group in the middle, where the end screens' panels cover it: the front three span
+                # most of the width and the tallest reaches near the top.
+                where = "%s at %.2f:1" % (wave, aspect)
+                self.assertGreater(min(-min(xs), max(xs)), 0.6, where)
+                self.assertGreater(max(tops), 0.6 if aspect < 1.7 else 0.8, where)
 
 
 class Incremental(unittest.TestCase):
