@@ -170,6 +170,16 @@ MAIN_FIELD = 25
 MAIN_VIEW = {"fov": MAIN_FIELD}
 
 
+# The ground that the three waves' fields take, from the first wave's front to the last one's back, with room for
+# a prop's crown beside the outer stands and the victory camera beside the right close spot.
+FIELDS_HALF_WIDTH = 6.6
+FIELDS_DEPTH = (-4.0, 15.5)
+
+
+def on_the_fields(x, z):
+    return abs(x) < FIELDS_HALF_WIDTH and FIELDS_DEPTH[0] < z < FIELDS_DEPTH[1]
+
+
 def battle_scene(sid, mood):
     """A battle ground: the stands of both teams, the skill spots, the rig stands of three waves and the cameras."""
     # The first three stands climb from the outer front toward the middle, so that neither the battle camera in
@@ -194,13 +204,18 @@ def battle_scene(sid, mood):
     }, children=[team, cams, node("battlePos1"), node("battlePos2", (0, 0, 6)), node("battlePos3", (0, 0, 12)), node("hpBarPanel", ui=True), node("uiRoot", ui=True),
                  node("speedLine", effect="Effects/common/speedline" + EXT, active=False)])
     rng = np.random.RandomState(int(sid))
-    # The team fights its three waves 6 apart along z: the ground and its props reach every wave's stand.
+    # The team fights its three waves 6 apart along z: the ground and its props reach every wave's stand. A prop of
+    # one wave's ring never stands on any wave's field, where it would hide a combatant from the battle camera, stand
+    # in the way of the boss camera's flight or fill the victory shot.
     decor = []
     for w, dz in enumerate((0, 6, 12)):
         decor.append(node("ground" if w == 0 else "ground%d" % (w + 1), (0, -0.002 * w, dz), model="Scenes/Props/%s/ground%s" % (mood, EXT), tag="scene"))
         for k in range(12):
-            a = rng.rand() * 6.28
-            r = 6.8 + rng.rand() * 2.2
+            while True:
+                a = rng.rand() * 6.28
+                r = 6.8 + rng.rand() * 2.2
+                if not on_the_fields(math.cos(a) * r, abs(math.sin(a)) * r + 1.5 + dz):
+                    break
             kind = ["tree", "tree", "rock", "flowers", "lamp"][k % 5]
             name = "%s%d" % (kind, k) if w == 0 else "%s%d_%d" % (kind, k, w + 1)
             decor.append(node(name, (math.cos(a) * r, 0, abs(math.sin(a)) * r + 1.5 + dz), (0, float(rng.randint(0, 360)), 0), model="Scenes/Props/%s/%s%s" % (mood, kind, EXT), tag="scene", scale=round(0.8 + rng.rand() * 0.6, 2)))

@@ -379,6 +379,22 @@ class BattleFraming(unittest.TestCase):
             walk(n)
         self.assertEqual(found, [{"fov": scenes.MAIN_FIELD}])
 
+    def test_no_prop_stands_on_a_waves_field_where_it_would_hide_a_combatant_or_block_a_camera(self):
+        for sid in scenes.SCENE_MUSIC:
+            scene = scenes.battle_scene(str(sid), "1")
+            rigs = [n for n in scene["nodes"][0]["children"] if n["name"].startswith("battlePos")]
+            self.assertEqual(len(rigs), 3)
+            props = [n for n in scene["nodes"][1:] if n["name"].startswith(("tree", "rock", "lamp"))]
+            self.assertGreater(len(props), 20)
+            for rig in rigs:
+                rx, _, rz = rig.get("position", (0, 0, 0))
+                for p in props:
+                    x, _, z = p["position"]
+                    # The stands reach 5.3 to each side and 2.2 to the front and back of a wave's rig; the victory
+                    # camera stands beside the right close spot.
+                    where = "scene %s: %s at (%.1f, %.1f) on the field of %s" % (sid, p["name"], x, z, rig["name"])
+                    self.assertFalse(abs(x - rx) < 6.2 and abs(z - rz) < 3.0, where)
+
     def test_the_victory_shot_shows_the_winning_line_up_whole_and_filling_the_frame_wherever_the_rig_stands(self):
         import math
         found = {}

@@ -417,3 +417,26 @@ TEST_F(CloseCameraTest, TheVictoryShotEndsAtTheCloseSpotsWhereverTheRigsStand) {
   }
   ExpectNoFaults();
 }
+
+// A boss's death shot that is still showing when the battle is won gives way to the victory shot: the main camera
+// shows it, the close-up camera is off. The death shot would end only with the boss's death animation, which stops
+// when the victory hides the losing side.
+TEST_F(CloseCameraTest, TheVictoryShotEndsABossDeathShotStillShowing) {
+  auto& pos = setUp->AddComponent<ScenePosField>();
+  pos.leftSkillClosePos = Node::Create("leftSkillClosePos", setUp.get());
+  pos.rightSkillClosePos = Node::Create("rightSkillClosePos", setUp.get());
+  pos.leftSkillClosePos->SetLocalPosition(Vec3(-2.5f, 0, 0.6f));
+  pos.rightSkillClosePos->SetLocalPosition(Vec3(2.5f, 0, 0.6f));
+  Charactor& boss = Figured(kFigures[4], {3.9f, 0, -1.5f});
+  CloseupL7(boss).Closeup1();
+  ASSERT_TRUE(closeCam->enabled());
+  ASSERT_FALSE(rig->mainCamera->enabled());
+  CloseupWin shot;
+  shot.Closeup1();
+  Run(shot.slewTime + 0.1f);
+  EXPECT_FALSE(closeCam->enabled());
+  EXPECT_TRUE(rig->mainCamera->enabled());
+  EXPECT_LT(Distance(rig->mainCamera->node().position(), Vec3(3.3f, 0.2f, 1.1f)), 1e-3f);
+  Tweens::KillAll();
+  ExpectNoFaults();
+}
