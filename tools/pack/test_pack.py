@@ -457,6 +457,40 @@ class BattleFraming(unittest.TestCase):
                 self.assertGreater(max(tops), 0.6 if aspect < 1.7 else 0.8, where)
 
 
+class BossEntrance(unittest.TestCase):
+    def test_the_boss_camera_ends_in_front_of_every_boss_outside_its_model_and_far_enough_to_frame_its_face(self):
+        import math
+        import numpy as np
+        chars = json.load(open(os.path.join(ROOT, "content/art/characters.json"), encoding="utf-8"))
+        bosses = [m for m in chars["monsters"] if m.get("boss")]
+        self.assertGreater(len(bosses), 1)
+        base = dolls.standard_anchors(1.0)
+        for look in bosses:
+            mesh, own_anchors, scale = dolls.build_creature(look)
+            pos = np.concatenate(mesh.pos) * scale
+            lo, hi = pos.min(axis=0), pos.max(axis=0)
+            height = hi[1] - lo[1]
+            anchors = dolls.own_template_anchors(look)
+            if anchors is None:
+                # The base template, made for a height of 1.34 and fitted to the model's: only the head bar and the
+                # look points move.
+                k = height / 1.34
+                anchors = dict(base)
+                for a in ("hpBarPosition", "closeLookPos", "closeLookPos2"):
+                    anchors[a] = tuple(v * k for v in base[a])
+            ax, ay, az = anchors["attackPosition"]
+            eyes = anchors["closeLookPos"]
+            # The attack point applied to (its own x - 1.6, the eye height - 0.5, its own z + 0.5).
+            end = (2 * ax - 1.6, ay + eyes[1] - 0.5, 2 * az + 0.5)
+            where = "%s: the boss camera ends at (%.2f, %.2f, %.2f)" % (look["name"], *end)
+            outside = max(lo[0] - end[0], end[0] - hi[0], lo[2] - end[2], end[2] - hi[2], end[1] - hi[1])
+            self.assertGreater(outside, 0.3, where + " inside or against the model")
+            self.assertGreater(end[2], hi[2], where + " not in front of the model")
+            # The boss camera's field of 25 shows at least the head and shoulders: a quarter of the height.
+            d = math.dist(end, eyes)
+            self.assertGreater(2 * d * math.tan(math.radians(12.5)), 0.5 * height, where + " too near")
+
+
 class Incremental(unittest.TestCase):
     def test_unchanged_step_is_skipped_and_a_missing_file_rebuilds(self):
         with tempfile.TemporaryDirectory() as out:
