@@ -185,8 +185,9 @@ def battle_scene(sid, mood):
     # The first three stands climb from the outer front toward the middle, so that neither the battle camera in
     # front nor the victory camera at the other side's close spot sees one combatant hide another; the other three
     # stand behind them, staggered, and a full line-up of six on each side stays inside the frame. The sides stand
-    # apart by as much as the victory shot needs to show the winners whole, and deep enough that they fill its width.
-    stands = [(-3.9, -1.54), (-3.45, 0.28), (-3.0, 2.1), (-4.62, -0.49), (-4.17, 1.33), (-5.25, 0.63)]
+    # apart by as much as the victory shot needs to show the winners whole, and deep enough that they fill its width;
+    # the sixth stands in front, where the arena's turned view, which has the right side near, keeps it whole.
+    stands = [(-3.9, -1.54), (-3.45, 0.28), (-3.0, 2.1), (-4.62, -0.49), (-4.17, 1.33), (-4.9, -1.3)]
     # Each side faces the other, turned a little toward the camera, which stands in front at negative z.
     left = [node("leftPos%d" % i, (x, 0, z), (0, 120, 0)) for i, (x, z) in enumerate(stands)]
     right = [node("rightPos%d" % i, (-x, 0, z), (0, -120, 0)) for i, (x, z) in enumerate(stands)]
@@ -195,7 +196,7 @@ def battle_scene(sid, mood):
         # A close-combat caster runs to the other side's close spot, in front of the middle stands, which it faces.
         node("leftSkillClosePos", (-2.5, 0, 0.6), (0, 90, 0)), node("rightSkillClosePos", (2.5, 0, 0.6), (0, -90, 0))])
     cams = node("cameras", (0, 0, 0), children=[
-        node("carmerPos1", (0, 4.27, -14.42), (14, 0, 0)), node("carmerPos2", (2.72, 4.21, -15.1), (13, -10, 0)),
+        node("carmerPos1", (0, 4.5, -15.33), (14, 0, 0)), node("carmerPos2", (2.71, 4.2, -15.07), (13, -10, 0)),
         node("closeCamera", children=[node(n, camera=c) for n, c in (("CloseUpCamera", {"fov": 60, "near": 0.05}), ("mainCamera", MAIN_VIEW), ("bossCloseCamera", WIDE_VIEW), ("summonCamera", WIDE_VIEW), ("summonBgCamera", WIDE_VIEW))])])
     init = node("ScenceInit", components={
         "ScenceInit": {"carmerPos1": "carmerPos1", "carmerPos2": "carmerPos2", "hpBarPanel": "hpBarPanel", "uiRoot": "uiRoot", "closeCamera": "closeCamera", "speedLine": "speedLine"},

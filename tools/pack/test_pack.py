@@ -365,6 +365,44 @@ class BattleFraming(unittest.TestCase):
         # Kept whole at 4:3, yet not shrunk into the middle of the screen either: it shows what 16:9 shows.
         self.assertAlmostEqual(outer[4 / 3], outer[16 / 9], delta=0.05)
 
+    def test_the_arenas_turned_view_shows_every_stand_of_both_sides(self):
+        import math
+        found = {}
+
+        def walk(n):
+            found[n["name"]] = n
+            for c in n.get("children", []):
+                walk(c)
+        for n in scenes.battle_scene("1", "1")["nodes"]:
+            walk(n)
+        # The arena puts both rigs on the second stand and turns the camera rig by -41 degrees; the entrance's sweep
+        # leaves the main camera at the first camera spot looking at the rig's middle.
+        rig = found["battlePos2"]["position"]
+        yaw = math.radians(-41)
+        cx, cy, cz = found["carmerPos1"]["position"]
+        eye = [rig[0] + cx * math.cos(yaw) + cz * math.sin(yaw), rig[1] + cy, rig[2] - cx * math.sin(yaw) + cz * math.cos(yaw)]
+        f = [a - e for a, e in zip(rig, eye)]
+        n = math.sqrt(sum(c * c for c in f))
+        f = [c / n for c in f]
+        r = [f[2], 0, -f[0]]
+        n = math.hypot(r[0], r[2])
+        r = [c / n for c in r]
+        u = [f[1] * r[2] - f[2] * r[1], f[2] * r[0] - f[0] * r[2], f[0] * r[1] - f[1] * r[0]]
+        stands = [found[k]["position"] for k in found if k.startswith(("leftPos", "rightPos"))]
+        self.assertEqual(len(stands), 12)
+        for aspect in (4 / 3, 1.6, 1.75, 16 / 9, 19.5 / 9):
+            t = math.tan(math.radians(client_main_field(aspect) / 2))
+            for sx, _, sz in stands:
+                for dx in (-0.45, 0.45):
+                    for h in (0, 1.7):
+                        d = [rig[0] + sx + dx - eye[0], h - eye[1], rig[2] + sz - eye[2]]
+                        depth = sum(a * b for a, b in zip(d, f))
+                        x = sum(a * b for a, b in zip(d, r)) / depth / (t * aspect)
+                        y = sum(a * b for a, b in zip(d, u)) / depth / t
+                        where = "at %.2f:1 the stand at x %.2f z %.2f leaves the arena's view" % (aspect, sx, sz)
+                        self.assertLess(abs(x), 0.97, where)
+                        self.assertLess(abs(y), 0.97, where)
+
     def test_the_wide_cameras_keep_the_same_width_and_the_fitted_main_camera_none(self):
         scene = json.dumps(scenes.battle_scene("1", "1"))
         self.assertEqual(scene.count('"keep-width": 1.7778'), 3)
