@@ -452,6 +452,11 @@ Rows<AttackConst>& AttackConstList() {
     IndexBy(rows, S().attackConstDict, [](AttackConst& r) { return r.id * 2 + r.shift; });
   });
 }
+void SetAttackConstList(Rows<AttackConst> rows) {
+  S().attackConsts = {std::move(rows), true};
+  S().attackConstDict.clear();
+  IndexBy(S().attackConsts.rows, S().attackConstDict, [](AttackConst& r) { return r.id * 2 + r.shift; });
+}
 Ptr<AttackConst> FindAttackConstById(int32_t id, bool isShift) {
   if (!S().attackConsts.built) AttackConstList();
   return FindIn(S().attackConstDict, id * 2 + (isShift ? 1 : 0));

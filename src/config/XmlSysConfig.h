@@ -162,6 +162,8 @@ void SetFuncMall(OrderedMap<std::string, Ptr<::FuncMall>> rows);
 void SetfaceConst(Rows<FaceConst> rows);
 void SethouseAddressConfig(Rows<HouseAddressConfig> rows);
 void SetsuitConfig(Rows<SuitConf> rows);
+// The attack definitions, indexed again by model id and shift.
+void SetAttackConstList(Rows<AttackConst> rows);
 
 // Lookups by id: null when no row has the key.
 Ptr<RoleConfig> GetRoleConfig(int32_t roleId);

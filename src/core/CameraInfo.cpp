@@ -7,9 +7,6 @@
 namespace {
 constexpr const char* kCloseUpCameraName = "CloseUpCamera";
 constexpr double kNarrowRatio = 1.7;
-// The fields of the cameras other than the close-up one are those of a camera framed with a field of 25 on a 16:9
-// screen; a camera framed with another field keeps its framing in the same proportion.
-constexpr float kTableBaseField = 25;
 }  // namespace
 
 void CameraInfo::Active(Camera& camera) const {
@@ -29,11 +26,12 @@ float CameraInfo::FieldFor(bool closeUp, int shapeClass, float ratio) {
   return field - 25 + k;
 }
 
-void CameraInfo::ActiveWithField(Camera& camera, bool withField, float baseField) {
+// The field comes from the screen's shape alone: the callers' base field (25 for the battle's main camera, 60 for
+// the close-up camera) gives the same result, and a scene's own framing field does not carry over.
+void CameraInfo::ActiveWithField(Camera& camera, bool withField, float) {
   const Vec2 s = GameTool::ScreenSize();
   const bool closeUp = camera.nodePtr() && camera.node().name == kCloseUpCameraName;
-  float fov = FieldFor(closeUp, static_cast<int>(GameTool::getDeviceModel()), s.x / s.y);
-  if (!closeUp && baseField > 0) fov *= baseField / kTableBaseField;
+  const float fov = FieldFor(closeUp, static_cast<int>(GameTool::getDeviceModel()), s.x / s.y);
   Active(camera);
   if (withField) camera.fieldOfView = fov;
 }

@@ -15,8 +15,7 @@ class CameraInfo {
   float field = 0;
 
   void Active(Camera& camera) const;
-  // The viewport, and with `withField` the field of view for the screen's shape. A camera other than the close-up
-  // one framed with a field of `baseField` on a 16:9 screen (25 for most) takes the shape's field in proportion.
+  // The viewport, and with `withField` the field of view for the screen's shape (`baseField` does not enter it).
   void ActiveWithField(Camera& camera, bool withField, float baseField);
   // The field of view of a camera on a screen of this shape class and ratio; sets `field`.
   float FieldFor(bool closeUp, int shapeClass, float ratio);

@@ -73,16 +73,17 @@ TEST_F(ScreenFit, FieldOfViewByShape) {
   EXPECT_EQ(cam.fieldOfView, 60);  // only the viewport without withField
   GameTool::SetCarmeraX(&cam, true, 60);
   EXPECT_EQ(cam.fieldOfView, 58);
-  // Another camera framed with a field other than 25 takes the shape's field in proportion; the close-up camera
-  // keeps its own whatever the base.
+  // The main camera takes the shape's field whatever field the scene framed it with and whatever base the caller
+  // passes: a wider scene camera does not stay wider.
   Ref<Node> m = Node::Create("mainCamera");
   Camera& wide = m->AddComponent<Camera>();
   for (auto [w, h, base, fov] : {std::tuple{1024, 768, 25.f, 33.f},
-                                 {1024, 768, 38.f, 38 * 33 / 25.f},
-                                 {1280, 720, 38.f, 38.f},
-                                 {1560, 720, 38.f, 38.f}}) {
+                                 {1024, 768, 38.f, 33.f},
+                                 {1280, 720, 38.f, 25.f},
+                                 {1560, 720, 60.f, 25.f}}) {
     Screen(w, h);
     GameTool::ResetNormalCamera(960, 540);
+    wide.fieldOfView = 38;
     GameTool::SetCarmeraX(&wide, true, base);
     EXPECT_FLOAT_EQ(wide.fieldOfView, fov) << w << "x" << h << " base " << base;
   }

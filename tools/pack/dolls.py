@@ -540,7 +540,7 @@ def _dragon(m, col, c2, look):
         m.ellipsoid((0, 0.3 - k * 0.03, -0.35 - k * 0.13), (0.1 - k * 0.015, 0.09 - k * 0.012, 0.1), col, "tail", seg=(5, 8))
     for k in range(4):
         m.ellipsoid((0, 0.85 - k * 0.16, -0.3 + k * 0.02), (0.035, 0.06, 0.04), "#FFE27A", "spine", seg=(4, 6))
-    _creature_eyes(m, (0, 1.02, 0.27), 0.1, 0.055, "head", color="#A4242B")
+    _creature_eyes(m, (0, 1.02, 0.315), 0.1, 0.055, "head", color="#A4242B")
     _blush(m, (0, 0.92, 0.27), 0.18, 0.035, "head")
     return 1.35
 
@@ -641,8 +641,10 @@ def _babydragon(m, col, c2, look):
     return 0.95
 
 
-# Eye levels of the creatures whose height, to the tip of what they wear, puts 0.72 of it above their eyes.
-CREATURE_EYES = {"witch": EYE_Y}
+# Eye levels of the creatures that take a character template of their own: the witch, whose height to the tip of her
+# hat puts 0.72 of it above her eyes, and the dragon, whose size the base template's attack point does not follow (an
+# attacker would stand in its snout, and the boss camera, set off from that point, would end at the side of its head).
+CREATURE_EYES = {"witch": EYE_Y, "dragon": 1.02}
 
 CREATURES = {
     "slime": _slime,

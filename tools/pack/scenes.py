@@ -159,34 +159,45 @@ def node(name, pos=(0, 0, 0), rot=(0, 0, 0), **kw):
 
 
 # The battle's wide cameras: framed for 16:9, and on a narrower screen they keep that width, so that no stand is cut
-# at the sides; a wider screen only shows more ground. The main camera is not one of them: the client fits its field
-# to the screen's shape, in proportion to the field it is framed with here, which already widens it on a narrow
-# screen, and a kept width on top would widen it twice.
+# at the sides; a wider screen only shows more ground. The main camera is not one of them: the client gives it the
+# field of the screen's shape (25 at 16:9 and wider, 33 below 1.7:1, whatever field it carries here), which already
+# widens it on a narrow screen, and a kept width on top would widen it twice.
 WIDE_VIEW = {"fov": 25, "keep-width": 1.7778}
-# The main camera's field is wide enough that the victory shot, taken from knee height beside the right close spot,
-# shows the winning team from head to toe; the battle cameras stand near enough to frame the ground as a field of
-# 25 would from further back. The boss camera flies in from the main camera's spot with the same field.
-MAIN_FIELD = 38
+# The victory shot is taken with that field from knee height beside the right close spot: the two sides stand far
+# enough apart that it shows the winning team from head to toe. The boss camera, a wide one, flies in from the main
+# camera's spot with the field that it has on a 16:9 screen.
+MAIN_FIELD = 25
 MAIN_VIEW = {"fov": MAIN_FIELD}
-BOSS_VIEW = {"fov": MAIN_FIELD, "keep-width": 1.7778}
+
+
+# The ground that the three waves' fields take, from the first wave's front to the last one's back, with room for
+# a prop's crown beside the outer stands and the victory camera beside the right close spot.
+FIELDS_HALF_WIDTH = 6.6
+FIELDS_DEPTH = (-4.0, 15.5)
+
+
+def on_the_fields(x, z):
+    return abs(x) < FIELDS_HALF_WIDTH and FIELDS_DEPTH[0] < z < FIELDS_DEPTH[1]
 
 
 def battle_scene(sid, mood):
     """A battle ground: the stands of both teams, the skill spots, the rig stands of three waves and the cameras."""
     # The first three stands climb from the outer front toward the middle, so that neither the battle camera in
     # front nor the victory camera at the other side's close spot sees one combatant hide another; the other three
-    # stand behind them, staggered, and a full line-up of six on each side stays inside the frame.
-    stands = [(-3.0, -1.1), (-2.5, 0.2), (-2.0, 1.5), (-3.8, -0.35), (-3.3, 0.95), (-4.5, 0.45)]
+    # stand behind them, staggered, and a full line-up of six on each side stays inside the frame. The sides stand
+    # apart by as much as the victory shot needs to show the winners whole, and deep enough that they fill its width;
+    # the sixth stands in front, where the arena's turned view, which has the right side near, keeps it whole.
+    stands = [(-3.9, -1.54), (-3.45, 0.28), (-3.0, 2.1), (-4.62, -0.49), (-4.17, 1.33), (-4.9, -1.3)]
     # Each side faces the other, turned a little toward the camera, which stands in front at negative z.
     left = [node("leftPos%d" % i, (x, 0, z), (0, 120, 0)) for i, (x, z) in enumerate(stands)]
     right = [node("rightPos%d" % i, (-x, 0, z), (0, -120, 0)) for i, (x, z) in enumerate(stands)]
     team = node("teamPoss", children=left + right + [
-        node("skillPos"), node("leftSkillPos", (-2.8, 0, 0)), node("rightSkillPos", (2.8, 0, 0)),
+        node("skillPos"), node("leftSkillPos", (-3.7, 0, 0.3)), node("rightSkillPos", (3.7, 0, 0.3)),
         # A close-combat caster runs to the other side's close spot, in front of the middle stands, which it faces.
-        node("leftSkillClosePos", (-1.7, 0, 0.6), (0, 90, 0)), node("rightSkillClosePos", (1.7, 0, 0.6), (0, -90, 0))])
+        node("leftSkillClosePos", (-2.5, 0, 0.6), (0, 90, 0)), node("rightSkillClosePos", (2.5, 0, 0.6), (0, -90, 0))])
     cams = node("cameras", (0, 0, 0), children=[
-        node("carmerPos1", (0, 3.09, -8.29), (14, 0, 0)), node("carmerPos2", (1.94, 3.13, -9.0), (13, -10, 0)),
-        node("closeCamera", children=[node(n, camera=c) for n, c in (("CloseUpCamera", {"fov": 60, "near": 0.05}), ("mainCamera", MAIN_VIEW), ("bossCloseCamera", BOSS_VIEW), ("summonCamera", WIDE_VIEW), ("summonBgCamera", WIDE_VIEW))])])
+        node("carmerPos1", (0, 4.5, -15.33), (14, 0, 0)), node("carmerPos2", (2.71, 4.2, -15.07), (13, -10, 0)),
+        node("closeCamera", children=[node(n, camera=c) for n, c in (("CloseUpCamera", {"fov": 60, "near": 0.05}), ("mainCamera", MAIN_VIEW), ("bossCloseCamera", WIDE_VIEW), ("summonCamera", WIDE_VIEW), ("summonBgCamera", WIDE_VIEW))])])
     init = node("ScenceInit", components={
         "ScenceInit": {"carmerPos1": "carmerPos1", "carmerPos2": "carmerPos2", "hpBarPanel": "hpBarPanel", "uiRoot": "uiRoot", "closeCamera": "closeCamera", "speedLine": "speedLine"},
         "ScenePosField": {"leftTeamPos": [n["name"] for n in left], "rightTeamPos": [n["name"] for n in right], "skillPos": "skillPos", "leftSkillPos": "leftSkillPos", "rightSkillPos": "rightSkillPos",
@@ -194,13 +205,18 @@ def battle_scene(sid, mood):
     }, children=[team, cams, node("battlePos1"), node("battlePos2", (0, 0, 6)), node("battlePos3", (0, 0, 12)), node("hpBarPanel", ui=True), node("uiRoot", ui=True),
                  node("speedLine", effect="Effects/common/speedline" + EXT, active=False)])
     rng = np.random.RandomState(int(sid))
-    # The team fights its three waves 6 apart along z: the ground and its props reach every wave's stand.
+    # The team fights its three waves 6 apart along z: the ground and its props reach every wave's stand. A prop of
+    # one wave's ring never stands on any wave's field, where it would hide a combatant from the battle camera, stand
+    # in the way of the boss camera's flight or fill the victory shot.
     decor = []
     for w, dz in enumerate((0, 6, 12)):
         decor.append(node("ground" if w == 0 else "ground%d" % (w + 1), (0, -0.002 * w, dz), model="Scenes/Props/%s/ground%s" % (mood, EXT), tag="scene"))
         for k in range(12):
-            a = rng.rand() * 6.28
-            r = 5.5 + rng.rand() * 2.5
+            while True:
+                a = rng.rand() * 6.28
+                r = 6.8 + rng.rand() * 2.2
+                if not on_the_fields(math.cos(a) * r, abs(math.sin(a)) * r + 1.5 + dz):
+                    break
             kind = ["tree", "tree", "rock", "flowers", "lamp"][k % 5]
             name = "%s%d" % (kind, k) if w == 0 else "%s%d_%d" % (kind, k, w + 1)
             decor.append(node(name, (math.cos(a) * r, 0, abs(math.sin(a)) * r + 1.5 + dz), (0, float(rng.randint(0, 360)), 0), model="Scenes/Props/%s/%s%s" % (mood, kind, EXT), tag="scene", scale=round(0.8 + rng.rand() * 0.6, 2)))

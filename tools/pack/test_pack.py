@@ -320,6 +320,11 @@ class Palette(unittest.TestCase):
             self.assertTrue(np.array_equal(img[(uv[:, 1] * h).astype(int) + dy, (uv[:, 0] * w).astype(int) + dx], picked))
 
 
+def client_main_field(aspect):
+    """The field of view that the client fits the battle's main camera to on a screen of this shape."""
+    return 33 if aspect < 1.7 else 25
+
+
 class BattleFraming(unittest.TestCase):
     def test_every_stand_of_both_sides_is_inside_the_frame_from_both_cameras_on_every_screen_shape(self):
         import math
@@ -337,9 +342,9 @@ class BattleFraming(unittest.TestCase):
         main = found["mainCamera"]["camera"]
         outer = {}  # how near the side edges the outermost body comes, by screen shape
         for aspect in (4 / 3, 1.6, 1.75, 16 / 9, 19.5 / 9):
-            # The client fits the main camera's field to the screen's shape: below 1.7:1 the scene's own widened
-            # as 25 widens to 33, else the scene's own; a kept width would widen it further on a narrower screen.
-            fov = main["fov"] * (33 / 25 if aspect < 1.7 else 1)
+            # The client gives the main camera the field of the screen's shape, whatever field the scene carries;
+            # a kept width would widen it further on a narrower screen.
+            fov = client_main_field(aspect)
             t = math.tan(math.radians(fov / 2)) * max(1, main.get("keep-width", 0) / aspect)
             outer[aspect] = 0
             for cam in ("carmerPos1", "carmerPos2"):
@@ -360,6 +365,44 @@ class BattleFraming(unittest.TestCase):
         # Kept whole at 4:3, yet not shrunk into the middle of the screen either: it shows what 16:9 shows.
         self.assertAlmostEqual(outer[4 / 3], outer[16 / 9], delta=0.05)
 
+    def test_the_arenas_turned_view_shows_every_stand_of_both_sides(self):
+        import math
+        found = {}
+
+        def walk(n):
+            found[n["name"]] = n
+            for c in n.get("children", []):
+                walk(c)
+        for n in scenes.battle_scene("1", "1")["nodes"]:
+            walk(n)
+        # The arena puts both rigs on the second stand and turns the camera rig by -41 degrees; the entrance's sweep
+        # leaves the main camera at the first camera spot looking at the rig's middle.
+        rig = found["battlePos2"]["position"]
+        yaw = math.radians(-41)
+        cx, cy, cz = found["carmerPos1"]["position"]
+        eye = [rig[0] + cx * math.cos(yaw) + cz * math.sin(yaw), rig[1] + cy, rig[2] - cx * math.sin(yaw) + cz * math.cos(yaw)]
+        f = [a - e for a, e in zip(rig, eye)]
+        n = math.sqrt(sum(c * c for c in f))
+        f = [c / n for c in f]
+        r = [f[2], 0, -f[0]]
+        n = math.hypot(r[0], r[2])
+        r = [c / n for c in r]
+        u = [f[1] * r[2] - f[2] * r[1], f[2] * r[0] - f[0] * r[2], f[0] * r[1] - f[1] * r[0]]
+        stands = [found[k]["position"] for k in found if k.startswith(("leftPos", "rightPos"))]
+        self.assertEqual(len(stands), 12)
+        for aspect in (4 / 3, 1.6, 1.75, 16 / 9, 19.5 / 9):
+            t = math.tan(math.radians(client_main_field(aspect) / 2))
+            for sx, _, sz in stands:
+                for dx in (-0.45, 0.45):
+                    for h in (0, 1.7):
+                        d = [rig[0] + sx + dx - eye[0], h - eye[1], rig[2] + sz - eye[2]]
+                        depth = sum(a * b for a, b in zip(d, f))
+                        x = sum(a * b for a, b in zip(d, r)) / depth / (t * aspect)
+                        y = sum(a * b for a, b in zip(d, u)) / depth / t
+                        where = "at %.2f:1 the stand at x %.2f z %.2f leaves the arena's view" % (aspect, sx, sz)
+                        self.assertLess(abs(x), 0.97, where)
+                        self.assertLess(abs(y), 0.97, where)
+
     def test_the_wide_cameras_keep_the_same_width_and_the_fitted_main_camera_none(self):
         scene = json.dumps(scenes.battle_scene("1", "1"))
         self.assertEqual(scene.count('"keep-width": 1.7778'), 3)
@@ -374,48 +417,116 @@ class BattleFraming(unittest.TestCase):
             walk(n)
         self.assertEqual(found, [{"fov": scenes.MAIN_FIELD}])
 
-    def test_the_victory_shot_shows_the_first_three_stands_whole_and_the_close_spots_stand_by_their_side(self):
+    def test_no_prop_stands_on_a_waves_field_where_it_would_hide_a_combatant_or_block_a_camera(self):
+        for sid in scenes.SCENE_MUSIC:
+            scene = scenes.battle_scene(str(sid), "1")
+            rigs = [n for n in scene["nodes"][0]["children"] if n["name"].startswith("battlePos")]
+            self.assertEqual(len(rigs), 3)
+            props = [n for n in scene["nodes"][1:] if n["name"].startswith(("tree", "rock", "lamp"))]
+            self.assertGreater(len(props), 20)
+            for rig in rigs:
+                rx, _, rz = rig.get("position", (0, 0, 0))
+                for p in props:
+                    x, _, z = p["position"]
+                    # The stands reach 5.3 to each side and 2.2 to the front and back of a wave's rig; the victory
+                    # camera stands beside the right close spot.
+                    where = "scene %s: %s at (%.1f, %.1f) on the field of %s" % (sid, p["name"], x, z, rig["name"])
+                    self.assertFalse(abs(x - rx) < 6.2 and abs(z - rz) < 3.0, where)
+
+    def test_the_victory_shot_shows_the_winning_line_up_whole_and_filling_the_frame_wherever_the_rig_stands(self):
         import math
         found = {}
 
-        def walk(n):
-            found[n["name"]] = n
+        def walk(n, at):
+            here = [a + b for a, b in zip(at, n.get("position", (0, 0, 0)))]
+            # Where a node stands in the scene as it is laid out: the team anchor and its spots move together.
+            found[n["name"]] = dict(n, world=here)
             for c in n.get("children", []):
-                walk(c)
+                walk(c, here)
         for n in scenes.battle_scene("1", "1")["nodes"]:
-            walk(n)
-        left_close, right_close = found["leftSkillClosePos"]["position"], found["rightSkillClosePos"]["position"]
-        stands = {side: [found["%sPos%d" % (side, i)]["position"] for i in range(6)] for side in ("left", "right")}
+            walk(n, (0, 0, 0))
+        team = found["teamPoss"]["world"]
+        local = {k: [a - b for a, b in zip(v["world"], team)] for k, v in found.items()}
+        stands = {side: [local["%sPos%d" % (side, i)] for i in range(6)] for side in ("left", "right")}
         # A close-combat caster lands clear of every stand, next to one of the side it strikes.
-        for spot, side in ((left_close, "left"), (right_close, "right")):
+        for spot, side in ((local["leftSkillClosePos"], "left"), (local["rightSkillClosePos"], "right")):
             gaps = [math.hypot(spot[0] - x, spot[2] - z) for x, _, z in stands["left"] + stands["right"]]
             self.assertGreater(min(gaps), 0.8, "the %s close spot" % side)
             self.assertLess(min(math.hypot(spot[0] - x, spot[2] - z) for x, _, z in stands[side]), 1.2, side)
-        # The won battle's camera stands at the right close spot and looks at the left one, raised as the shot
-        # raises them, with the field fitted to the screen's shape.
-        eye = [right_close[0] + 0.8, right_close[1] + 0.2, right_close[2] + 0.5]
-        at = [left_close[0] + 0.3, left_close[1] + 0.3, left_close[2]]
-        f = [a - e for a, e in zip(at, eye)]
-        n = math.sqrt(sum(c * c for c in f))
-        f = [c / n for c in f]
-        r = [f[2], 0, -f[0]]
-        n = math.hypot(r[0], r[2])
-        r = [c / n for c in r]
-        u = [f[1] * r[2] - f[2] * r[1], f[2] * r[0] - f[0] * r[2], f[0] * r[1] - f[1] * r[0]]
-        for aspect in (4 / 3, 16 / 9, 19.5 / 9):
-            t = math.tan(math.radians(scenes.MAIN_FIELD * (33 / 25 if aspect < 1.7 else 1) / 2))
-            for sx, _, sz in stands["left"][:3]:
-                # A hero's body: about 0.6 wide and, with its hair and crown, 1.45 tall.
-                for dx in (-0.3, 0.3):
-                    for dz in (-0.3, 0.3):
-                        for h in (0, 1.45):
-                            d = [sx + dx - eye[0], h - eye[1], sz + dz - eye[2]]
-                            depth = sum(a * b for a, b in zip(d, f))
-                            x = sum(a * b for a, b in zip(d, r)) / depth / (t * aspect)
-                            y = sum(a * b for a, b in zip(d, u)) / depth / t
-                            where = "at %.2f:1 the stand at x %.2f z %.2f leaves the victory shot" % (aspect, sx, sz)
-                            self.assertLess(abs(x), 0.9, where)
-                            self.assertLess(y, 0.9, where)
+        # The team anchor stands on a wave's stand, the arena's opening stand or the boss's: the won battle's camera
+        # goes to the right close spot's world position plus an offset and looks at the left one's plus another, so
+        # it must frame the winners from each of them.
+        for wave in ("battlePos1", "battlePos2", "battlePos3"):
+            rig = found[wave]["world"]
+            world = lambda p: [a + b for a, b in zip(rig, p)]
+            right_close, left_close = world(local["rightSkillClosePos"]), world(local["leftSkillClosePos"])
+            eye = [right_close[0] + 0.8, right_close[1] + 0.2, right_close[2] + 0.5]
+            at = [left_close[0] + 0.3, left_close[1] + 0.3, left_close[2]]
+            f = [a - e for a, e in zip(at, eye)]
+            n = math.sqrt(sum(c * c for c in f))
+            f = [c / n for c in f]
+            r = [f[2], 0, -f[0]]
+            n = math.hypot(r[0], r[2])
+            r = [c / n for c in r]
+            u = [f[1] * r[2] - f[2] * r[1], f[2] * r[0] - f[0] * r[2], f[0] * r[1] - f[1] * r[0]]
+            for aspect in (4 / 3, 16 / 9, 19.5 / 9):
+                t = math.tan(math.radians(client_main_field(aspect) / 2))
+                xs, tops = [], []
+                for i, stand in enumerate(stands["left"]):
+                    sx, _, sz = world(stand)
+                    # A hero's body: about 0.6 wide and, with its hair and crown, 1.45 tall.
+                    for dx in (-0.3, 0.3):
+                        for dz in (-0.3, 0.3):
+                            for h in (0, 1.45):
+                                d = [sx + dx - eye[0], h - eye[1], sz + dz - eye[2]]
+                                depth = sum(a * b for a, b in zip(d, f))
+                                x = sum(a * b for a, b in zip(d, r)) / depth / (t * aspect)
+                                y = sum(a * b for a, b in zip(d, u)) / depth / t
+                                where = "%s at %.2f:1: the stand at x %.2f z %.2f leaves the victory shot" % (wave, aspect, sx, sz)
+                                self.assertLess(abs(x), 0.9, where)
+                                self.assertLess(abs(y), 0.9, where)
+                                if i < 3:
+                                    xs.append(x)
+                                    tops.append(y)
+                # Not a small group in the middle, where the end screens' panels cover it: the front three span
+                # most of the width and the tallest reaches near the top.
+                where = "%s at %.2f:1" % (wave, aspect)
+                self.assertGreater(min(-min(xs), max(xs)), 0.6, where)
+                self.assertGreater(max(tops), 0.6 if aspect < 1.7 else 0.8, where)
+
+
+class BossEntrance(unittest.TestCase):
+    def test_the_boss_camera_ends_in_front_of_every_boss_outside_its_model_and_far_enough_to_frame_its_face(self):
+        import math
+        import numpy as np
+        chars = json.load(open(os.path.join(ROOT, "content/art/characters.json"), encoding="utf-8"))
+        bosses = [m for m in chars["monsters"] if m.get("boss")]
+        self.assertGreater(len(bosses), 1)
+        base = dolls.standard_anchors(1.0)
+        for look in bosses:
+            mesh, own_anchors, scale = dolls.build_creature(look)
+            pos = np.concatenate(mesh.pos) * scale
+            lo, hi = pos.min(axis=0), pos.max(axis=0)
+            height = hi[1] - lo[1]
+            anchors = dolls.own_template_anchors(look)
+            if anchors is None:
+                # The base template, made for a height of 1.34 and fitted to the model's: only the head bar and the
+                # look points move.
+                k = height / 1.34
+                anchors = dict(base)
+                for a in ("hpBarPosition", "closeLookPos", "closeLookPos2"):
+                    anchors[a] = tuple(v * k for v in base[a])
+            ax, ay, az = anchors["attackPosition"]
+            eyes = anchors["closeLookPos"]
+            # The attack point applied to (its own x - 1.6, the eye height - 0.5, its own z + 0.5).
+            end = (2 * ax - 1.6, ay + eyes[1] - 0.5, 2 * az + 0.5)
+            where = "%s: the boss camera ends at (%.2f, %.2f, %.2f)" % (look["name"], *end)
+            outside = max(lo[0] - end[0], end[0] - hi[0], lo[2] - end[2], end[2] - hi[2], end[1] - hi[1])
+            self.assertGreater(outside, 0.3, where + " inside or against the model")
+            self.assertGreater(end[2], hi[2], where + " not in front of the model")
+            # The boss camera's field of 25 shows at least the head and shoulders: a quarter of the height.
+            d = math.dist(end, eyes)
+            self.assertGreater(2 * d * math.tan(math.radians(12.5)), 0.5 * height, where + " too near")
 
 
 class Incremental(unittest.TestCase):

@@ -114,9 +114,7 @@ void ScenceInit::FitCameras() {
   CloseCamera* cc = closeCamera ? closeCamera->GetComponent<CloseCamera>() : nullptr;
   if (!cc) Log::e("battle scene has no close-up cameras");
   if (cc) GameTool::SetCarmeraX(cc->closeCamera.get(), true, 60);
-  Camera* main = MainCamera();
-  if (main && mainSceneField_ <= 0) mainSceneField_ = main->fieldOfView;
-  GameTool::SetCarmeraX(main, true, mainSceneField_ > 0 ? mainSceneField_ : 25);
+  GameTool::SetCarmeraX(MainCamera(), true, 25);
   if (cc) {
     GameTool::SetCarmeraX(cc->summonCamera.get(), false, 25);
     GameTool::SetCarmeraX(cc->summonBgCamera.get(), false, 25);

@@ -45,8 +45,7 @@ class ScenceInit : public Component {
   void PlaceMainCamera();
   Live& GetLive();
   // Fits the scene's cameras to the screen's shape: the close-up and main cameras take the field of view chosen
-  // for it (the main camera's in proportion to the field that the scene frames it with on a 16:9 screen), the
-  // pet's cameras only its viewport. Once fitted, a window resized later fits them again to its new
+  // for it, the pet's cameras only its viewport. Once fitted, a window resized later fits them again to its new
   // shape (each frame compares the screen's size with the one they were fitted to).
   void FitCameras();
   void ClearLiveDataAndReleaseMem();
@@ -65,8 +64,6 @@ class ScenceInit : public Component {
  private:
   // The screen size the cameras were last fitted to; zero until the first fit.
   Vec2 fittedFor_;
-  // The main camera's field as the scene frames it, taken before the first fit replaces it.
-  float mainSceneField_ = 0;
   static Routine SceneStart(Ref<ScenceInit> self);
   static void PlayBattleBGM();
   void ShowDialogue();

@@ -5,6 +5,7 @@
 #include "battle/actors/closeup/CloseCamera.h"
 #include "battle/engine/BattleHud.h"
 #include "battle/engine/ScenceInit.h"
+#include "config/XmlSysConfig.h"
 #include "core/ScreenFit.h"
 #include "engine/render/3d/Camera.h"
 #include "engine/widgets/Label.h"
@@ -281,8 +282,7 @@ TEST_F(CloseCameraTest, AShotHidesTheScreensAndTheHeadBarsUntilItEnds) {
 
 // A window resized after the battle's cameras were fitted fits them again to its new shape: the main camera's
 // viewport and field and the close-up's field follow, and the field the zoom shots return to is the new one. The
-// main camera's field is fitted in proportion to the one the scene framed it with (38 at 16:9 here), never to the
-// field an earlier fit left on it.
+// main camera takes the field of the screen's shape, whatever field the scene framed it with (38 here).
 TEST_F(CloseCameraTest, TheCamerasFollowAResizedWindow) {
   const Vec2 before = Camera::ScreenSize();
   Camera* main = setUp->FindDeep("mainCamera")->GetComponent<Camera>();
@@ -291,10 +291,10 @@ TEST_F(CloseCameraTest, TheCamerasFollowAResizedWindow) {
   GameTool::ResetNormalCamera(960, 540);
   ScenceInit::instance->FitCameras();
   EXPECT_NEAR(main->aspect, 1280 / 720.f, 1e-4f);
-  EXPECT_NEAR(main->fieldOfView, 38, 1e-4f);
+  EXPECT_NEAR(main->fieldOfView, 25, 1e-4f);
   EXPECT_NEAR(closeCam->fieldOfView, 54, 1e-4f);
   for (auto [w, h, field, closeField] :
-       {std::tuple{1024, 768, 38 * 33 / 25.f, 58.f}, {1560, 720, 38.f, 54.f}, {1280, 720, 38.f, 54.f}}) {
+       {std::tuple{1024, 768, 33.f, 58.f}, {1560, 720, 25.f, 54.f}, {1280, 720, 25.f, 54.f}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     Camera::SetScreenSize(w, h);
     Run(0.1f);
@@ -306,5 +306,137 @@ TEST_F(CloseCameraTest, TheCamerasFollowAResizedWindow) {
     EXPECT_NEAR(ScenceInit::DEFAULT_MAIN_CAMERA_FOV, field, 1e-4f);
   }
   Camera::SetScreenSize(int(before.x), int(before.y));
+  ExpectNoFaults();
+}
+
+namespace {
+// The arena's opening placement: the camera rig on the second stand, turned by -41 degrees, so that the main
+// camera's world spot is not its spot on the rig.
+void TurnRigAsTheArenaDoes(Node& rig) {
+  rig.SetPosition(Vec3(0, 0, 6));
+  rig.SetEulerAngles(Vec3(0, -41, 0));
+}
+}  // namespace
+
+// The boss's entrance flies the boss camera from the main camera's world spot to its spot beside the boss: the boss's
+// attack point applied to (its own local x - 1.6, the eye height - 0.5, its own local z + 0.5), looking at the
+// boss's eyes all the way. The flight takes the model's attack definition's frames at 30 a second, else 2 s, and the
+// entrance holds 3 s after it. The end spot stands in front of the dragon's model, not inside it.
+TEST_F(CloseCameraTest, TheBossCameraFliesFromTheMainCameraToItsSpotBesideTheBossAttackPoint) {
+  Ref<Node> bossCamNode = Node::Create("bossCloseCamera", ScenceInit::instance->closeCamera.get());
+  Camera& bossCam = bossCamNode->AddComponent<Camera>();
+  bossCamNode->SetActive(false);
+  rig->BindCameras();
+  ASSERT_EQ(rig->bossCloseup.get(), &bossCam);
+  Node& mainNode = rig->mainCamera->node();
+  mainNode.SetLocalPosition(Vec3(0, 4.27f, -14.42f));
+  mainNode.SetLocalEulerAngles(Vec3(14, 0, 0));
+  TurnRigAsTheArenaDoes(*ScenceInit::instance->closeCamera);
+  auto withFrames = [](int32_t frames) {
+    auto row = MakePtr<AttackConst>();
+    row->id = 1008;
+    row->boosFeatureTime = frames;
+    return row;
+  };
+  const Figure& dragon = kFigures[5];
+  ASSERT_STREQ(dragon.name, "dragon");
+  for (auto [rows, flight] : {std::pair{Rows<AttackConst>{withFrames(45)}, 1.5f},
+                              {Rows<AttackConst>{withFrames(0)}, 2.0f},
+                              {Rows<AttackConst>{}, 2.0f}}) {
+    SCOPED_TRACE("flight of " + std::to_string(flight) + " s");
+    XmlSysConfig::SetAttackConstList(rows);
+    // The boss leads the right side, facing the left one, on the turned rig's stand, and stands larger than a hero.
+    Charactor& boss = Figured(dragon, {3.9f, 0, 4.5f});
+    boss.isLeft = false;
+    boss.ModelId = 1008;
+    boss.node().LookAt(boss.node().position() - Vec3(1, 0, 0.3f));
+    boss.node().SetLocalScale(Vec3(1.2f, 1.2f, 1.2f));
+    ASSERT_TRUE(boss.attackPosition);
+    boss.attackPosition->SetLocalPosition(Vec3(0.1f, 0, 0.9f));
+    const Vec3 l = boss.attackPosition->localPosition();
+    const Vec3 eyes = boss.closeLookPos->position();
+    // The attack point's transform on top of its own offset from the boss: the offset counts twice.
+    const Vec3 end = boss.node().TransformPoint(Vec3(2 * l.x - 1.6f, l.y + eyes.y - 0.5f, 2 * l.z + 0.5f));
+    const Vec3 start = mainNode.position();
+
+    // The driver holds the shot as the battle does: its routines keep it alive.
+    auto shot = std::make_shared<CloseupL8>(boss);
+    shot->Closeup1();
+    EXPECT_NEAR(shot->WaitOverTime(), flight + 3, 1e-4f);
+    EXPECT_TRUE(bossCamNode->activeInHierarchy());
+    EXPECT_TRUE(bossCam.enabled());
+    EXPECT_LT(Distance(bossCamNode->position(), start), 1e-3f);
+    Run(flight - 0.25f);
+    EXPECT_GT(Distance(bossCamNode->position(), end), 0.05f) << "arrived before its time";
+    Run(0.3f);
+    EXPECT_LT(Distance(bossCamNode->position(), end), 1e-3f);
+    const Vec3 toEyes = (eyes - bossCamNode->position()).Normalized();
+    EXPECT_GT(Dot(bossCamNode->rotation() * Vec3::Forward(), toEyes), 0.999f);
+    // In front of the boss, outside its model, and far enough that the model's height fits the view.
+    const Vec3 local = boss.node().InverseTransformPoint(bossCamNode->position());
+    EXPECT_GT(local.z, 0);
+    EXPECT_GE(OutsideBy(local, dragon.min, dragon.max), bossCam.nearClip);
+    rig->UnPlay();
+    EXPECT_FALSE(bossCamNode->activeInHierarchy());
+    Tweens::KillAll();
+    DestroyImmediate(boss.GetNode());
+  }
+  XmlSysConfig::SetAttackConstList({});
+  ExpectNoFaults();
+}
+
+// The victory shot moves the main camera to the right close spot's world position plus (0.8, 0.2, 0.5) and turns it
+// to the left one's plus (0.3, 0.3, 0), in world terms: with the team anchor on the arena's stand and the camera rig
+// turned as the arena turns it, the camera ends where it ends on a campaign stand, moved with the anchor.
+TEST_F(CloseCameraTest, TheVictoryShotEndsAtTheCloseSpotsWhereverTheRigsStand) {
+  auto& pos = setUp->AddComponent<ScenePosField>();
+  Ref<Node> team = Node::Create("teamPoss", setUp.get());
+  pos.teamPoss = team;
+  pos.leftSkillClosePos = Node::Create("leftSkillClosePos", team.get());
+  pos.rightSkillClosePos = Node::Create("rightSkillClosePos", team.get());
+  pos.leftSkillClosePos->SetLocalPosition(Vec3(-2.5f, 0, 0.6f));
+  pos.rightSkillClosePos->SetLocalPosition(Vec3(2.5f, 0, 0.6f));
+  ASSERT_EQ(ScenePosField::Ins(), &pos);
+  Node& mainNode = rig->mainCamera->node();
+  for (bool arena : {false, true}) {
+    SCOPED_TRACE(arena ? "arena" : "campaign");
+    mainNode.SetLocalPosition(Vec3(0, 4.27f, -14.42f));
+    mainNode.SetLocalEulerAngles(Vec3(14, 0, 0));
+    if (arena) {
+      team->SetPosition(Vec3(0, 0, 6));
+      TurnRigAsTheArenaDoes(*ScenceInit::instance->closeCamera);
+    }
+    const Vec3 shift = arena ? Vec3(0, 0, 6) : Vec3();
+    CloseupWin shot;
+    shot.Closeup1();
+    Run(shot.slewTime + 0.1f);
+    EXPECT_LT(Distance(mainNode.position(), Vec3(3.3f, 0.2f, 1.1f) + shift), 1e-3f);
+    const Vec3 toLook = (Vec3(-2.2f, 0.3f, 0.6f) + shift - mainNode.position()).Normalized();
+    EXPECT_GT(Dot(mainNode.rotation() * Vec3::Forward(), toLook), 0.999f);
+    Tweens::KillAll();
+  }
+  ExpectNoFaults();
+}
+
+// A boss's death shot that is still showing when the battle is won gives way to the victory shot: the main camera
+// shows it, the close-up camera is off. The death shot would end only with the boss's death animation, which stops
+// when the victory hides the losing side.
+TEST_F(CloseCameraTest, TheVictoryShotEndsABossDeathShotStillShowing) {
+  auto& pos = setUp->AddComponent<ScenePosField>();
+  pos.leftSkillClosePos = Node::Create("leftSkillClosePos", setUp.get());
+  pos.rightSkillClosePos = Node::Create("rightSkillClosePos", setUp.get());
+  pos.leftSkillClosePos->SetLocalPosition(Vec3(-2.5f, 0, 0.6f));
+  pos.rightSkillClosePos->SetLocalPosition(Vec3(2.5f, 0, 0.6f));
+  Charactor& boss = Figured(kFigures[4], {3.9f, 0, -1.5f});
+  CloseupL7(boss).Closeup1();
+  ASSERT_TRUE(closeCam->enabled());
+  ASSERT_FALSE(rig->mainCamera->enabled());
+  CloseupWin shot;
+  shot.Closeup1();
+  Run(shot.slewTime + 0.1f);
+  EXPECT_FALSE(closeCam->enabled());
+  EXPECT_TRUE(rig->mainCamera->enabled());
+  EXPECT_LT(Distance(rig->mainCamera->node().position(), Vec3(3.3f, 0.2f, 1.1f)), 1e-3f);
+  Tweens::KillAll();
   ExpectNoFaults();
 }

@@ -439,11 +439,14 @@ void CloseupWin::Closeup1() {
   ScenePosField* pos = ScenePosField::Ins();
   const Vec3 q = pos && pos->leftSkillClosePos ? pos->leftSkillClosePos->position() + Vec3(0.3f, 0.3f, 0) : Vec3();
   const Vec3 r = pos && pos->rightSkillClosePos ? pos->rightSkillClosePos->position() + Vec3(0.8f, 0.2f, 0.5f) : Vec3();
+  CloseCamera* cc = Cam();
+  // The shot is the main camera's: a close-up still showing ends first. A boss's death shot ends only when its death
+  // animation does, and the victory hides the losing side, whose animations then stop, so it would stay on instead.
+  if (cc) cc->UnPlay();
   if (BattleScreens::hud) BattleScreens::hud->SetShowHp(false);
   if (init && init->hpBarPanel) init->hpBarPanel->SetActive(false);
   HideTopScreenView();
   SetScreenAlpha(0);
-  CloseCamera* cc = Cam();
   Node* main = cc && cc->mainCamera ? &cc->mainCamera->node() : nullptr;
   if (!main || !pos) {
     MoveOver();
