@@ -271,8 +271,10 @@ def sprites():
     for q in QUALITY:
         s["sheadframe_0%d" % q] = s["frame_q%d" % q]
         s["headframe_bg_0%d" % q] = s["cell_q%d" % q]
-    # The bag's and the item pop-ups' button colours, named as their screens name them.
-    for name, top, bottom, rim in (("gold-button-small", "#FFE07A", "#F2A93B", "#FFF3C4"), ("blue-button-small", "#9FD3FF", "#4E9BE8", "#E3F2FF"), ("purple-pink-button-small", "#E8B4FF", "#C06FE0", "#F6E3FF"), ("blue-button", "#9FD3FF", "#4E9BE8", "#E3F2FF"), ("purple-pink-button-", "#E8B4FF", "#C06FE0", "#F6E3FF"), ("nocolor-button", "#EADCC2", "#D9C6A4", "#F6EEDD")):
+    # The bag's and the item pop-ups' button colours, named as their screens name them. The screens give a second
+    # action the "blue" ones; the storybook palette has rose for a second button, so they are drawn in the rose of
+    # btn_rose.
+    for name, top, bottom, rim in (("gold-button-small", "#FFE07A", "#F2A93B", "#FFF3C4"), ("blue-button-small", "#F9A8C4", "#E0648F", "#FFE1EC"), ("purple-pink-button-small", "#E8B4FF", "#C06FE0", "#F6E3FF"), ("blue-button", "#F9A8C4", "#E0648F", "#FFE1EC"), ("purple-pink-button-", "#E8B4FF", "#C06FE0", "#F6E3FF"), ("nocolor-button", "#EADCC2", "#D9C6A4", "#F6EEDD")):
         s[name] = (rounded((240, 92), 44, top, bottom, rim=rim, rim_w=3, shadow=True, gloss=True), [46, 46, 46, 46])
     # The compounding screen's protection lock (on, off) and robs left (some, none).
     s["open the protection"] = (emoji("🛡️", 96), None)

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <sstream>
+#include <tuple>
 
 #include "engine/base/Fault.h"
 #include "engine/base/Sort.h"
@@ -50,6 +52,7 @@ struct UiRoot::Item {
   Texture* texture;
   Widget* widget;
   WidgetBuild build;
+  int textureTurn = 0;  // the tree order of the first item of this panel, depth and texture
 };
 
 UiRoot::UiRoot() = default;
@@ -215,12 +218,17 @@ void UiRoot::Collect() {
     });
     for (size_t i = 0; i < idx.size(); ++i) rank[size_t(idx[i])] = static_cast<int>(i);
   }
-  // Inside a panel: depth, then pictures before text, then one texture after another, then tree order.
+  // Inside a panel: depth, then pictures before text, then one texture after another, then tree order. The
+  // textures of one depth take their turns in the order in which they first come in the tree, so that a frame or a
+  // button laid over a picture at the picture's depth is drawn over it, and the same on every run.
+  std::map<std::tuple<int, int, bool, Texture*>, int> firstOfTexture;
+  for (Item& it : g.items)
+    it.textureTurn = firstOfTexture.try_emplace({it.panel, it.depth, it.text, it.texture}, it.order).first->second;
   std::sort(g.items.begin(), g.items.end(), [&](const Item& a, const Item& b) {
     if (a.panel != b.panel) return rank[size_t(a.panel)] < rank[size_t(b.panel)];
     if (a.depth != b.depth) return a.depth < b.depth;
     if (a.text != b.text) return b.text;
-    if (a.texture != b.texture) return std::less<Texture*>()(a.texture, b.texture);
+    if (a.textureTurn != b.textureTurn) return a.textureTurn < b.textureTurn;
     return a.order < b.order;
   });
   list_.Clear();

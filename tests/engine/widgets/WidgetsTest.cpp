@@ -430,6 +430,26 @@ TEST_F(UiTest, ManyCellsDrawInAFewCalls) {
   EXPECT_EQ(root->drawCalls(), 2);
 }
 
+// Two pictures of one depth, laid over each other, draw in tree order whichever texture came to be made first:
+// the later one is drawn over the earlier.
+TEST_F(UiTest, WidgetsOfOneDepthDrawTheirTexturesInTreeOrder) {
+  Ptr<Texture> sky = Texture::FromSource(64, 64, "sky", [] { return Image{}; });
+  Ptr<Texture> card = Texture::FromSource(64, 64, "card", [] { return Image{}; });
+  struct Case {
+    const Texture *first, *second;
+  } cases[] = {{sky.get(), card.get()}, {card.get(), sky.get()}};
+  for (const Case& c : cases) {
+    Ref<Node> n = Build(R"(<frame><picture name="a" size="100 100"/><picture name="b" size="60 60"/></frame>)");
+    n->Find("a")->GetComponent<Picture>()->SetTexture(c.first == sky.get() ? sky : card);
+    n->Find("b")->GetComponent<Picture>()->SetTexture(c.second == sky.get() ? sky : card);
+    std::vector<const Texture*> drawn;
+    for (const auto& command : root->Prepare().commands())
+      if (command.texture == sky.get() || command.texture == card.get()) drawn.push_back(command.texture);
+    EXPECT_EQ(drawn, (std::vector<const Texture*>{c.first, c.second}));
+    DestroyImmediate(n.get());
+  }
+}
+
 TEST_F(UiTest, ButtonsClickAndHitAreasBlockOrPass) {
   Ref<Node> n = Build(R"(<frame size="400 300">
       <button name="buy" style="gold" text="购买"/>
