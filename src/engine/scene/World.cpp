@@ -25,7 +25,6 @@ World& World::Get() {
 void World::Reset() {
   if (g_world) {
     auto old = std::move(g_world);
-    old->inFrame_ = true;
     auto roots = old->roots_;
     g_world = std::move(old);  // destruction steps still see this world
     for (auto& r : roots) g_world->impl_->DestroyNow(r.get());
@@ -97,11 +96,6 @@ uint64_t World::Repeat(Callback<> call, float delay, float rate, bool realTime) 
   return id;
 }
 
-void World::CancelDelay(uint64_t id) {
-  for (auto& t : impl_->timers)
-    if (t.id == id) t.cancelled = true;
-}
-
 void World::RunPhase(Phase p) {
   phase_ = p;
   auto& w = *impl_;
@@ -163,7 +157,6 @@ void World::RunPhase(Phase p) {
 
 void World::Tick(double realSeconds) {
   auto& w = *impl_;
-  inFrame_ = true;
   ++w.frame;
   if (realSeconds < 0) realSeconds = 0;
   w.unscaledDelta = static_cast<float>(realSeconds);
@@ -174,7 +167,6 @@ void World::Tick(double realSeconds) {
                   Phase::Tweens, Phase::Animators, Phase::LateUpdate, Phase::Draw, Phase::EndOfFrame, Phase::Destroy})
     RunPhase(p);
   w.graveyard.clear();
-  inFrame_ = false;
 }
 
 // --- timers and destruction --------------------------------------------------------------------------------------
@@ -226,7 +218,7 @@ void World::Impl::DestroyNow(Object* obj) {
 }
 
 void World::Impl::Register(Component* c) {
-  auto add = [c](std::vector<Component*>& list, int Component::* slot, bool skip) {
+  auto add = [c](std::vector<Component*>& list, int Component::*slot, bool skip) {
     if (skip || c->*slot >= 0) return;
     c->*slot = static_cast<int>(list.size());
     list.push_back(c);
@@ -237,7 +229,7 @@ void World::Impl::Register(Component* c) {
 }
 
 void World::Impl::Unregister(Component* c) {
-  auto remove = [c](std::vector<Component*>& list, int Component::* slot) {
+  auto remove = [c](std::vector<Component*>& list, int Component::*slot) {
     int i = c->*slot;
     if (i >= 0 && i < static_cast<int>(list.size()) && list[i] == c) list[i] = nullptr;
     c->*slot = -1;
@@ -247,7 +239,7 @@ void World::Impl::Unregister(Component* c) {
   remove(fixed, &Component::fixedSlot_);
 }
 
-void World::Impl::Compact(std::vector<Component*>& list, int Component::* slot) {
+void World::Impl::Compact(std::vector<Component*>& list, int Component::*slot) {
   size_t out = 0;
   for (size_t i = 0; i < list.size(); ++i) {
     if (!list[i]) continue;

@@ -76,7 +76,7 @@ struct World::Impl {
 
   void Register(Component* c);
   void Unregister(Component* c);
-  void Compact(std::vector<Component*>& list, int Component::* slot);
+  void Compact(std::vector<Component*>& list, int Component::*slot);
 };
 
 // The world's state, for the runtime's sources.
@@ -96,5 +96,4 @@ class SceneAccess {
   static void OnDestroy(Component& c);
   static Component& Of(Component* c) { return *c; }
   static bool started(const Component& c) { return c.started_; }
-  static bool awoken(const Component& c) { return c.awoken_; }
 };
