@@ -14,10 +14,8 @@
 #include "core/ScreenFit.h"
 #include "core/UserInstance.h"
 #include "engine/base/Sort.h"
-#include "engine/base/Text.h"
 #include "engine/host/Settings.h"
 #include "engine/render/3d/Animator.h"
-#include "engine/render/3d/Colliders.h"
 #include "engine/render/3d/Renderer3D.h"
 #include "engine/scene/Clock.h"
 #include "engine/widgets/Layout.h"
@@ -87,35 +85,22 @@ std::string PetPreFight3D::ElementEffectName(int32_t element) {
 }
 
 void PetPreFight3D::Awake() {
-  auto find = [this](const std::string& name) {
-    Node* n = node().FindDeep(name);
-    return n ? Ref<Node>(n) : Ref<Node>();
-  };
-  auto cam = [&](const char* name) {
-    Ref<Node> n = find(name);
-    return n ? Ref<Camera>(n->GetComponent<Camera>()) : Ref<Camera>();
-  };
-  mainCamera = cam("mainCamera");
+  mainCamera = StageParts::CameraAt(node(), "mainCamera");
   camera = mainCamera;
-  bgCamera = cam("bgCamera");
-  parent = find("parent");
-  roleRelateTrans = find("roleRelateTrans");
+  bgCamera = StageParts::CameraAt(node(), "bgCamera");
+  parent = StageParts::Find(node(), "parent");
+  roleRelateTrans = StageParts::Find(node(), "roleRelateTrans");
   for (int32_t i = 0; i < LineUpRules::kPetSlots; ++i) {
     const std::string k = std::to_string(i);
-    posTransform.push_back(find(k));
-    addEffect.push_back(find("add" + k));
-    elementEffect.push_back(find("element" + k));
-    goChoiceEffect.push_back(find("choice" + k));
+    posTransform.push_back(StageParts::Find(node(), k));
+    addEffect.push_back(StageParts::Find(node(), "add" + k));
+    elementEffect.push_back(StageParts::Find(node(), "element" + k));
+    goChoiceEffect.push_back(StageParts::Find(node(), "choice" + k));
   }
   dictPetRoleManager.assign(size_t(LineUpRules::kPetSlots), 0);
 }
 
-void PetPreFight3D::Start() {
-  constexpr float kWideFov = 8.3f, kBaseFov = 10;
-  const Vec2 screen = Camera::ScreenSize();
-  const bool wide = screen.y > 0 && screen.x / screen.y > 16.0f / 9.0f + 1e-4f;
-  if (bgCamera) bgCamera->fieldOfView = wide ? kWideFov : kBaseFov;
-}
+void PetPreFight3D::Start() { StageParts::FitBackdrop(bgCamera.get()); }
 
 void PetPreFight3D::OnDestroy() {
   if (LivePetStage().get() == this) LivePetStage() = {};
@@ -203,18 +188,7 @@ void PetPreFight3D::DoMoveRoleData(int32_t selectIndex, int32_t colIndex) {
   place(modelB, idB, selectIndex);
 }
 
-int32_t PetPreFight3D::SlotAt(Vec2 pixel) const {
-  if (!mainCamera) return -1;
-  RaycastHit hit;
-  if (!mainCamera->Pick(pixel, hit, MangPrefight::kRayLength, kAllLayers, MangPrefight::kSlotTag) || !hit.collider)
-    return -1;
-  auto* c = dynamic_cast<ColliderComponent*>(hit.collider);
-  if (!c) return -1;
-  for (const auto& slot : posTransform)
-    if (slot && (slot.get() == &c->node() || slot.get() == c->node().parent()))
-      return Text::ParseInt(slot->name).value_or(-1);
-  return -1;
-}
+int32_t PetPreFight3D::SlotAt(Vec2 pixel) const { return StageParts::SlotAt(mainCamera.get(), posTransform, pixel); }
 
 // ---- the head cell's drag ---------------------------------------------------------------------------------
 
@@ -281,7 +255,7 @@ Routine PetHeadIDrag::CreatPetRoleModel(Ref<PetHeadIDrag> self, int32_t id) {
   self->isStartMove = true;
   GameTool::Loaded model;
   co_await GameTool::LoadAddressableModelNotCachingAsync(GameTool::GetRoleModelPath(StageParts::ModelName(id)),
-                                                         [&model](GameTool::Loaded a) { model = std::move(a); });
+                                                         GameTool::KeepIn(model));
   if (!self) co_return;
   v = PetPreFightView::Instance();
   if (v && v->movingSelect.get() != self.get()) {
@@ -656,8 +630,7 @@ Routine PetPreFightView::PetRolePos(Ref<PetPreFightView> self, Ptr<PetRoleData> 
   co_await EndOfFrame();
   GameTool::Loaded model;
   co_await GameTool::LoadAddressableModelNotCachingAsync(
-      GameTool::GetRoleModelPath(StageParts::ModelName(petRole->modelId)),
-      [&model](GameTool::Loaded a) { model = std::move(a); });
+      GameTool::GetRoleModelPath(StageParts::ModelName(petRole->modelId)), GameTool::KeepIn(model));
   if (!self || !model) co_return;
   co_await EndOfFrame();
   PetPreFight3D* stage = PetPreFight3D::Instance();
@@ -877,7 +850,10 @@ void PetPreFightView::OnClickPreFight() {
     return;
   }
   MessageController::Get().Show(PreFightView::kChangedTitle, PreFightView::kChangedText, "保存", "取消",
-                                {this, [this] { SendSave({this, &PetPreFightView::CallBackSaveAdnGotoPrefingt}); }},
+                                {this,
+                                 [this] {
+                                   SendSave({this, &PetPreFightView::CallBackSaveAdnGotoPrefingt});
+                                 }},
                                 {});
 }
 

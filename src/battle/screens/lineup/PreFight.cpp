@@ -15,9 +15,7 @@
 #include "core/Log.h"
 #include "core/ScreenFit.h"
 #include "core/UserInstance.h"
-#include "engine/base/Text.h"
 #include "engine/render/3d/Animator.h"
-#include "engine/render/3d/Colliders.h"
 #include "engine/render/3d/Renderer3D.h"
 #include "engine/scene/Clock.h"
 #include "heroes/rules/FashionModels.h"
@@ -64,36 +62,23 @@ void MangPrefight::SetInstance(MangPrefight* stage) {
 }
 
 void MangPrefight::Awake() {
-  auto camOf = [this](const char* name) {
-    Node* n = node().FindDeep(name);
-    return n ? Ref<Camera>(n->GetComponent<Camera>()) : Ref<Camera>();
-  };
-  mainCamera = camOf("mainCamera");
+  mainCamera = StageParts::CameraAt(node(), "mainCamera");
   camera = mainCamera;
   frontCamera = mainCamera;
-  bgCamera = camOf("bgCamera");
-  if (Node* n = node().FindDeep("parent")) parent = Ref<Node>(n);
-  if (Node* n = node().FindDeep("roleRelateTrans")) roleRelateTrans = Ref<Node>(n);
+  bgCamera = StageParts::CameraAt(node(), "bgCamera");
+  parent = StageParts::Find(node(), "parent");
+  roleRelateTrans = StageParts::Find(node(), "roleRelateTrans");
   for (int32_t i = 0; i < LineUpRules::kHeroSlots; ++i) {
     const std::string k = std::to_string(i);
-    auto find = [this](const std::string& name) {
-      Node* n = node().FindDeep(name);
-      return n ? Ref<Node>(n) : Ref<Node>();
-    };
-    posTransform.push_back(find(k));
-    joinTeamList.push_back(find("join" + k));
-    emptyPosFx.push_back(find("empty" + k));
-    fullPosFx.push_back(find("full" + k));
+    posTransform.push_back(StageParts::Find(node(), k));
+    joinTeamList.push_back(StageParts::Find(node(), "join" + k));
+    emptyPosFx.push_back(StageParts::Find(node(), "empty" + k));
+    fullPosFx.push_back(StageParts::Find(node(), "full" + k));
   }
   dictRoleMange.assign(size_t(LineUpRules::kHeroSlots), 0);
 }
 
-void MangPrefight::Start() {
-  constexpr float kWideFov = 8.3f, kBaseFov = 10;
-  const Vec2 screen = Camera::ScreenSize();
-  const bool wide = screen.y > 0 && screen.x / screen.y > 16.0f / 9.0f + 1e-4f;
-  if (bgCamera) bgCamera->fieldOfView = wide ? kWideFov : kBaseFov;
-}
+void MangPrefight::Start() { StageParts::FitBackdrop(bgCamera.get()); }
 
 void MangPrefight::OnDestroy() {
   if (LiveStage().get() == this) LiveStage() = {};
@@ -175,17 +160,7 @@ void MangPrefight::DoMoveRoleData(int32_t selectIndex, int32_t colIndex) {
   UpdateJoinTeamState();
 }
 
-int32_t MangPrefight::SlotAt(Vec2 pixel) const {
-  if (!mainCamera) return -1;
-  RaycastHit hit;
-  if (!mainCamera->Pick(pixel, hit, kRayLength, kAllLayers, kSlotTag) || !hit.collider) return -1;
-  auto* c = dynamic_cast<ColliderComponent*>(hit.collider);
-  if (!c) return -1;
-  for (size_t i = 0; i < posTransform.size(); ++i)
-    if (posTransform[i] && (posTransform[i].get() == &c->node() || posTransform[i].get() == c->node().parent()))
-      return Text::ParseInt(posTransform[i]->name).value_or(-1);
-  return -1;
-}
+int32_t MangPrefight::SlotAt(Vec2 pixel) const { return StageParts::SlotAt(mainCamera.get(), posTransform, pixel); }
 
 // ---- the name plate and the list cell ----------------------------------------------------------------------
 
@@ -321,7 +296,7 @@ Routine DragItem::CreateRoleModel(Ref<DragItem> self) {
     co_return;
   }
   Ptr<LoadedAsset> model;
-  co_await FashionModels::GetFashionModel(self->RoleId, [&model](Ptr<LoadedAsset> m) { model = std::move(m); });
+  co_await FashionModels::GetFashionModel(self->RoleId, GameTool::KeepIn(model));
   if (!self) co_return;
   v = PreFightView::Instance();
   if (!v || v->movingSelect.get() != self.get()) {
@@ -600,7 +575,7 @@ void PreFightView::AddRoleToPos(int32_t roleId, int32_t index) {
 
 Routine PreFightView::PlaceRole(Ref<PreFightView> self, int32_t roleId, int32_t index) {
   Ptr<LoadedAsset> model;
-  co_await FashionModels::GetFashionModel(roleId, [&model](Ptr<LoadedAsset> m) { model = std::move(m); });
+  co_await FashionModels::GetFashionModel(roleId, GameTool::KeepIn(model));
   MangPrefight* stage = MangPrefight::Instacne();
   if (!self || !model || !stage || size_t(index) >= stage->posTransform.size()) co_return;
   // A drop or a switch may have moved on while the model loaded.
