@@ -218,7 +218,7 @@ void World::Impl::DestroyNow(Object* obj) {
 }
 
 void World::Impl::Register(Component* c) {
-  auto add = [c](std::vector<Component*>& list, int Component::*slot, bool skip) {
+  auto add = [c](std::vector<Component*>& list, int Component::* slot, bool skip) {
     if (skip || c->*slot >= 0) return;
     c->*slot = static_cast<int>(list.size());
     list.push_back(c);
@@ -229,7 +229,7 @@ void World::Impl::Register(Component* c) {
 }
 
 void World::Impl::Unregister(Component* c) {
-  auto remove = [c](std::vector<Component*>& list, int Component::*slot) {
+  auto remove = [c](std::vector<Component*>& list, int Component::* slot) {
     int i = c->*slot;
     if (i >= 0 && i < static_cast<int>(list.size()) && list[i] == c) list[i] = nullptr;
     c->*slot = -1;
@@ -239,7 +239,7 @@ void World::Impl::Unregister(Component* c) {
   remove(fixed, &Component::fixedSlot_);
 }
 
-void World::Impl::Compact(std::vector<Component*>& list, int Component::*slot) {
+void World::Impl::Compact(std::vector<Component*>& list, int Component::* slot) {
   size_t out = 0;
   for (size_t i = 0; i < list.size(); ++i) {
     if (!list[i]) continue;

@@ -76,7 +76,7 @@ struct World::Impl {
 
   void Register(Component* c);
   void Unregister(Component* c);
-  void Compact(std::vector<Component*>& list, int Component::*slot);
+  void Compact(std::vector<Component*>& list, int Component::* slot);
 };
 
 // The world's state, for the runtime's sources.

@@ -850,10 +850,7 @@ void PetPreFightView::OnClickPreFight() {
     return;
   }
   MessageController::Get().Show(PreFightView::kChangedTitle, PreFightView::kChangedText, "保存", "取消",
-                                {this,
-                                 [this] {
-                                   SendSave({this, &PetPreFightView::CallBackSaveAdnGotoPrefingt});
-                                 }},
+                                {this, [this] { SendSave({this, &PetPreFightView::CallBackSaveAdnGotoPrefingt}); }},
                                 {});
 }
 

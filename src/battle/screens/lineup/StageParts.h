@@ -47,7 +47,7 @@ inline void SetLayerDeep(Node& n, int layer) {
 
 // The stage's touches reach the editor `View` through the stage view: a widget above it takes its own. A drag is
 // the editor's while it holds a model (`selecting`).
-template <class View, bool View::*selecting>
+template <class View, bool View::* selecting>
 class StageTouches : public Component, public PointerReceiver {
  public:
   bool OnPointer(PointerKind kind, const PointerInfo& p) override {
