@@ -29,6 +29,12 @@ void FitBackdrop(Camera* backdrop);
 // that was hit), or -1.
 int32_t SlotAt(Camera* camera, const std::vector<Ref<Node>>& slots, Vec2 pixel);
 
+inline void Show(const Ref<Node>& n, bool on) {
+  if (n) n->SetActive(on);
+}
+
+inline bool InRange(const std::vector<int32_t>& v, int32_t i) { return i >= 0 && size_t(i) < v.size(); }
+
 // The name a model goes by on its slot: "M" and its model id.
 inline std::string ModelName(int32_t modelId) { return "M" + std::to_string(modelId); }
 
