@@ -139,7 +139,7 @@ Routine UIMainGameTeam::LoadDefautRole(Ref<UIMainGameTeam> self, int32_t index, 
     if (child->name.starts_with("M")) old.push_back(Ref<Node>(child.get()));
   for (const Ref<Node>& o : old) DestroyImmediate(o);
   GameTool::Loaded model;
-  auto take = [&model](GameTool::Loaded a) { model = std::move(a); };
+  auto take = GameTool::KeepIn(model);
   co_await FashionModels::GetFashionModel(roleId, take);
   if (!self) co_return;
   if (!model) co_await FashionModels::LoadModelOrFallback(FashionModels::ModelName(roleId, 0), take);

@@ -28,6 +28,10 @@ namespace GameTool {
 
 using Loaded = Ptr<LoadedAsset>;
 using AfterLoad = std::function<void(Loaded)>;
+// An AfterLoad that keeps the result in `out`, for a routine that awaits the load: `co_await Load(..., KeepIn(fx));`
+inline AfterLoad KeepIn(Loaded& out) {
+  return [&out](Loaded a) { out = std::move(a); };
+}
 using AfterLoadAll = std::function<void(std::vector<Loaded>)>;
 using OnHandle = std::function<void(const AssetHandle&)>;
 using OnEntry = std::function<void(RemoteAddressableManager::Entry)>;

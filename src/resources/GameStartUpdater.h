@@ -48,7 +48,6 @@ class GameStartUpdater : public Component {
 
   HotState GetHotState() const { return m_HotState; }
   bool Ended() const { return ended_; }
-  bool HasLoadingScreen() const { return static_cast<bool>(llc_); }
 
   void SetAddress();
   void StartDownLoad();

@@ -60,7 +60,6 @@ class CacheComplexRes {
   // Makes the young groups permanent; the young container keeps them too.
   void ResetPermContainer();
   ResDict& Perm() { return perm; }
-  void SetPerm(ResDict dict) { perm = std::move(dict); }
   // Every entry of the young level, then of the permanent one.
   void CopyAllTo(ResDict& dict);
 

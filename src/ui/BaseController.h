@@ -116,7 +116,6 @@ class BaseView : public TemplateComponent {
   virtual void ClickHome();
   // For a screen's own back and home buttons: `back->OnClick(BackHandler());`
   Callback<> BackHandler() { return {static_cast<BaseView*>(this), &BaseView::ClickBack}; }
-  Callback<> HomeHandler() { return {static_cast<BaseView*>(this), &BaseView::ClickHome}; }
   // Applies the top-bar rule for its controller, then InitData.
   void InitBack();
   // For buttons of features not available yet: the dialog's default prompt.

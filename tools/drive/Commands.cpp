@@ -1,17 +1,11 @@
 // The journey's commands (tools/README.md describes each).
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
-#include <map>
-#include <memory>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <sstream>
-#include <typeinfo>
 
 #include "app/DriveHooks.h"
 #include "core/LaunchSettings.h"
@@ -24,8 +18,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
-#include "engine/widgets/Controls.h"
-#include "engine/widgets/Label.h"
 #include "engine/widgets/UiRoot.h"
 #include "model/ActivityRecords.h"
 #include "model/GuideRecords.h"
@@ -373,35 +365,6 @@ bool Drive::SetState(const std::string& json, std::string& why) {
   return true;
 }
 
-namespace {
-
-// What a player taps to leave a screen: the close, back and cancel buttons by their names or words.
-bool LeavesTheScreen(Node& button) {
-  std::string name = button.name;
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  for (const char* part : {"close", "back", "return", "exit", "cancel", "skip", "quit"})
-    if (name.find(part) != std::string::npos && name.find("background") == std::string::npos) return true;
-  // A button's caption may be a label of its own beside the button's empty built-in one.
-  for (const Label* label : button.GetComponentsInChildren<Label>())
-    for (const char* word : {"返回", "关闭", "取消", "确定", "知道了", "跳过", "继续", "离开", "退出战斗"})
-      if (label->text() == word) return true;
-  return false;
-}
-
-}  // namespace
-
-std::vector<Drive::Tappable> Drive::Tappables() {
-  std::vector<Tappable> found;
-  UiRoot& ui = app_.ui();
-  ui.Prepare();
-  app_.uiNode().Walk([&](Node& n) {
-    Vec2 p;
-    if (n.activeInHierarchy() && (n.GetComponent<Button>() || n.GetComponent<Toggle>()) && ui.TapPoint(n, p))
-      found.push_back({&n, p});
-  });
-  return found;
-}
-
 void Drive::Press(Vec2 from, Vec2 to, int moves) {
   Input& input = app_.input();
   input.Pointer(0, PointerPhase::Down, from);
@@ -413,198 +376,4 @@ void Drive::Press(Vec2 from, Vec2 to, int moves) {
   }
   input.Pointer(0, PointerPhase::Up, to);
   Step();
-}
-
-bool Drive::AtHome(const std::vector<Tappable>& tappable) {
-  auto& top = DriveHooks::Get().topScreen;
-  const std::string screen = top ? top() : std::string();
-  static const std::set<std::string> kHomes = {"MainGameController",      "OPController",
-                                               "LoadingButtonController", "SelectServiceController",
-                                               "RegisterController",      "ServerController"};
-  // A dialog, mask or loading screen over the screen leaves few buttons to tap, or none.
-  return kHomes.count(screen) && tappable.size() >= kHomeButtons;
-}
-
-bool Drive::WalkHome(std::mt19937_64& random, std::string& why) {
-  auto& top = DriveHooks::Get().topScreen;
-  int idle = 0;
-  const int limit = static_cast<int>(kHomePatience / kHomePause);
-  for (int i = 0; i < limit; ++i) {
-    auto tappable = Tappables();
-    if (AtHome(tappable)) return true;
-    std::vector<Tappable> leave;
-    for (const Tappable& t : tappable)
-      if (LeavesTheScreen(*t.node)) leave.push_back(t);
-    if (!leave.empty()) {
-      const Tappable& t = leave[random() % leave.size()];
-      Press(t.at, t.at, 0);
-      idle = 0;
-    } else if (++idle % 4 == 0) {
-      // Nothing says close: a tap on the screen's middle goes on past a result or a "tap to continue", and one
-      // by the bottom edge lands on the mask behind a panel that closes when a tap misses it.
-      Vec2 size{static_cast<float>(app_.ui().pixelWidth()), static_cast<float>(app_.ui().pixelHeight())};
-      const Vec2 at{size.x / 2, size.y * (idle % 8 == 0 ? 0.98f : 0.8f)};
-      Press(at, at, 0);
-    } else if (idle % 4 == 2) {
-      // A switch turned off may hide the screen's own buttons (a battle's "界面"): turn one on.
-      std::vector<Tappable> off;
-      for (const Tappable& t : tappable)
-        if (const Toggle* toggle = t.node->GetComponent<Toggle>(); toggle && !toggle->value()) off.push_back(t);
-      if (!off.empty()) {
-        const Tappable& t = off[random() % off.size()];
-        Press(t.at, t.at, 0);
-      }
-    }
-    Frames(kHomePause);
-    if (!AfterLine(why)) return false;
-  }
-  auto tappable = Tappables();
-  why = "neither the hall nor a login screen could be reached; the top screen is " +
-        (top && !top().empty() ? top() : std::string("none")) + ", and " + std::to_string(tappable.size()) +
-        " buttons can be tapped:";
-  for (const Tappable& t : tappable) why += " " + t.node->name;
-  return false;
-}
-
-namespace {
-
-// The class names of the template parts shown under `root` (screens, windows, tabs, panels), for the monkey's
-// account of what it reached.
-void AddShownParts(Node& root, std::set<std::string>& parts) {
-  root.Walk([&](Node& n) {
-    if (!n.activeInHierarchy()) return;
-    for (const auto& c : n.components())
-      if (auto* part = dynamic_cast<TemplateComponent*>(c.get())) {
-        int status = 0;
-        const char* mangled = typeid(*part).name();
-        std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-        parts.insert(status == 0 && name ? name.get() : mangled);
-      }
-  });
-}
-
-// A button's name with its parents' names, which tells apart the like-named buttons of different windows.
-std::string ButtonPath(const Node& button) {
-  std::string path = button.name;
-  const Node* n = button.parent();
-  for (int depth = 0; n && depth < 3; ++depth, n = n->parent()) path = n->name + "/" + path;
-  return path;
-}
-
-}  // namespace
-
-const std::vector<std::string>& Drive::MonkeyStarts() {
-  static const std::vector<std::string> starts = {
-      "BattleEndDataControl",
-      "ChooseDefence",
-      "ChooseLoot",
-      "ChooseReplay",
-      "EuipmentIntensifyController",
-      "GameModelController",
-      "GateLootController",
-      "LeagueTrialBattle",
-      "NewbieGuidePanelController",
-      "PVPEndController",
-      "ReincarnationController",
-      "SpriteRoadController",
-      "SuperPvpBattle",
-      "WorldDorpPropController",
-  };
-  return starts;
-}
-
-bool Drive::Monkey(uint64_t seed, int actions, std::string& why) {
-  std::mt19937_64 random(seed);
-  std::set<std::string> screens, parts;
-  std::map<std::string, int> actionsOn;  // actions taken on each top screen
-  std::set<std::string> tapped;          // the buttons tapped so far, by their paths
-  int onLogin = 0, logins = 0;           // actions in a row on the login screens; logins made again
-  std::map<std::string, int> started;    // stretches started by an opener, by its name
-  const size_t firstCall = sandbox_->calls().Log().size();
-  auto& top = DriveHooks::Get().topScreen;
-  Input& input = app_.input();
-  const int stalls = watchdogStalls_;
-  auto stalled = [&] {
-    if (watchdogStalls_ == stalls) return false;
-    why = "a frame waited " + std::to_string(static_cast<int>(kWatchdogSeconds)) +
-          " s for work that never arrived (a hang)";
-    return true;
-  };
-  for (int i = 0; i < actions; ++i) {
-    if (top) screens.insert(top());
-    const std::string screen = top ? top() : std::string();
-    ++actionsOn[screen];
-    AddShownParts(app_.uiNode(), parts);
-    // A player who has logged out looks round the login screens for a while, then logs in again.
-    static const std::set<std::string> kLoginScreens = {"LoadingButtonController", "SelectServiceController",
-                                                        "RegisterController", "ServerController", "OPController"};
-    onLogin = kLoginScreens.count(screen) ? onLogin + 1 : 0;
-    if (onLogin >= kLoginPatience && screen == "LoadingButtonController" && DriveHooks::Get().enter) {
-      DriveHooks::Get().enter(Accounts::UsernameOf(kind_), std::string(Accounts::kBuiltinPassword));
-      WaitUntil([&] { return top() == "MainGameController"; }, kLoginSeconds);
-      onLogin = 0;
-      ++logins;
-      if (!AfterLine(why) || stalled()) return why = "after " + std::to_string(i + 1) + " actions: " + why, false;
-      continue;
-    }
-    auto points = Tappables();
-    const Vec2 size{static_cast<float>(app_.ui().pixelWidth()), static_cast<float>(app_.ui().pixelHeight())};
-    auto anywhere = [&] {
-      return Vec2{static_cast<float>(random() % 1000) / 1000 * size.x,
-                  static_cast<float>(random() % 1000) / 1000 * size.y};
-    };
-    const int roll = static_cast<int>(random() % 20);
-    if (roll == 0 || (points.empty() && roll < 10)) {
-      input.Back();
-      Step();
-    } else if (roll <= 2 && points.size() > 1) {  // a drag from one button to another
-      Press(points[random() % points.size()].at, points[random() % points.size()].at, 4);
-    } else if (roll <= 4 || points.empty()) {  // a swipe or a tap anywhere: lists, masks and empty space
-      Vec2 from = anywhere();
-      Press(from, roll == 3 ? anywhere() : from, roll == 3 ? 6 : 0);
-    } else {
-      // Half of the taps go to a button not yet tapped, when the screen has one: a player tries what is new,
-      // and so the monkey gets past screens with many buttons to the ones behind them.
-      std::vector<const Tappable*> fresh;
-      if (roll >= 12)
-        for (const Tappable& t : points)
-          if (!tapped.count(ButtonPath(*t.node))) fresh.push_back(&t);
-      const Tappable& t = fresh.empty() ? points[random() % points.size()] : *fresh[random() % fresh.size()];
-      tapped.insert(ButtonPath(*t.node));
-      Press(t.at, t.at, 0);
-    }
-    Frames(static_cast<double>(random() % 4 + 1) * 0.1);
-    if (!AfterLine(why) || stalled()) return why = "after " + std::to_string(i + 1) + " actions: " + why, false;
-    if ((i + 1) % kHomeEvery == 0 || i + 1 == actions) {
-      if (!WalkHome(random, why) || stalled())
-        return why = "after " + std::to_string(i + 1) + " actions: " + why, false;
-      if (top) screens.insert(top());
-      const auto& openers = DriveHooks::Get().openers;
-      const std::string& start = MonkeyStarts()[random() % MonkeyStarts().size()];
-      const bool inHall = top && top() == "MainGameController";  // not over a login screen: a player is in
-      if (random() % 2 == 0 && i + 1 < actions && inHall && openers.count(start)) {
-        openers.at(start)();
-        Step();
-        ++started[start];
-        if (!AfterLine(why) || stalled())
-          return why = "after " + std::to_string(i + 1) + " actions, opening " + start + ": " + why, false;
-      }
-    }
-  }
-  out() << "monkey visited:";
-  for (const auto& s : screens) out() << " " << s;
-  out() << "\nmonkey logged in again: " << logins;
-  out() << "\nmonkey started on:";
-  for (const auto& [s, n] : started) out() << " " << s << "=" << n;
-  out() << "\nmonkey actions by screen:";
-  for (const auto& [s, n] : actionsOn) out() << " " << (s.empty() ? std::string("none") : s) << "=" << n;
-  out() << "\nmonkey parts shown:";
-  for (const auto& p : parts) out() << " " << p;
-  std::map<std::string, int> calls;
-  const auto& log = sandbox_->calls().Log();
-  for (size_t i = firstCall; i < log.size(); ++i) ++calls[log[i].function];
-  out() << "\nmonkey calls:";
-  for (const auto& [f, n] : calls) out() << " " << f << "=" << n;
-  out() << "\n";
-  return true;
 }

@@ -44,23 +44,12 @@ StateSnapshot Snap(const SandboxAccount& a, int32_t version) {
   return s;
 }
 
-template <class P>
-Ptr<PushContent> PushOf(const P&, const typename P::Results& values, int32_t version) {
-  Message m;
-  m.version = version;
-  SandboxDetail::WriteWhole(m, values);
-  auto pc = MakePtr<PushContent>();
-  pc->name = std::string(P::kName);
-  pc->content = m.FormatLocal();
-  return pc;
-}
-
 // The pushes that tell the client of every change between two snapshots.
 std::vector<Ptr<PushContent>> Changes(const StateSnapshot& before, const SandboxAccount& a, int32_t version) {
   std::vector<Ptr<PushContent>> out;
   StateSnapshot after = Snap(a, version);
   if (a.player && after.player != before.player)
-    out.push_back(PushOf(PushDefault::kPushPlayerInfo, {a.player}, version));
+    out.push_back(SandboxDetail::PushOf(PushDefault::kPushPlayerInfo, {a.player}, version));
   if (!a.extra) return out;
   std::vector<Ptr<Pack>> packs;
   for (const auto& p : a.extra->packList) {
@@ -73,15 +62,15 @@ std::vector<Ptr<PushContent>> Changes(const StateSnapshot& before, const Sandbox
     gone->goodsId = id;
     packs.push_back(gone);
   }
-  if (!packs.empty()) out.push_back(PushOf(PushDefault::kPushPackUpdate, {packs}, version));
+  if (!packs.empty()) out.push_back(SandboxDetail::PushOf(PushDefault::kPushPackUpdate, {packs}, version));
   std::vector<Ptr<PlayerRole>> roles;
   for (const auto& r : a.extra->fighters) {
     auto was = before.roles.find(r->roleId);
     if (was == before.roles.end() || was->second != after.roles[r->roleId]) roles.push_back(r);
   }
-  if (!roles.empty()) out.push_back(PushOf(PushDefault::kPushRoleUpdate, {roles}, version));
+  if (!roles.empty()) out.push_back(SandboxDetail::PushOf(PushDefault::kPushRoleUpdate, {roles}, version));
   if (after.daily != before.daily && a.extra->dailyInfo)
-    out.push_back(PushOf(PushDefault::kPushDailyInfo, {a.extra->dailyInfo}, version));
+    out.push_back(SandboxDetail::PushOf(PushDefault::kPushDailyInfo, {a.extra->dailyInfo}, version));
   return out;
 }
 

@@ -174,6 +174,18 @@ void WriteWhole(Message& out, const Tuple& values) {
       values);
 }
 
+// A push as it rides on a reply, its values written whole in the client's protocol version.
+template <class P>
+Ptr<PushContent> PushOf(const P&, const typename P::Results& values, int32_t version) {
+  Message m;
+  m.version = version;
+  WriteWhole(m, values);
+  auto pc = MakePtr<PushContent>();
+  pc->name = std::string(P::kName);
+  pc->content = m.FormatLocal();
+  return pc;
+}
+
 template <class T>
 struct IsTuple : std::false_type {};
 template <class... T>
@@ -206,14 +218,8 @@ void GameCalls::On(const D&, F handler) {
 }
 
 template <class P>
-void SandboxCall::Push(const P&, const typename P::Results& values) {
-  Message m;
-  m.version = version;
-  SandboxDetail::WriteWhole(m, values);
-  auto pc = MakePtr<PushContent>();
-  pc->name = std::string(P::kName);
-  pc->content = m.FormatLocal();
-  pushes.push_back(pc);
+void SandboxCall::Push(const P& push, const typename P::Results& values) {
+  pushes.push_back(SandboxDetail::PushOf(push, values, version));
 }
 
 // Each feature's handlers register themselves in a function of their own (handlers/*.cpp), listed in AllHandlers.

@@ -61,7 +61,6 @@ class Sandbox {
 
   // Journeys' outages and oddities on the game socket.
   void SetDown(bool down);  // down: open sockets drop and new ones are refused
-  bool IsDown() const { return down_; }
   void DropSockets();                               // every open game socket ends without a close handshake
   void SendRaw(const std::vector<uint8_t>& bytes);  // to every open game socket, as one binary message
   void SendPush(const std::string& name, const std::string& json);  // throws WireError on a bad value

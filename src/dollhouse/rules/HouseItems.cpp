@@ -80,8 +80,7 @@ Routine SetFurnitureTextureNoCache(Ref<Node> go, int32_t id) {
   if (!def) co_return;
   const std::string key = std::string(GameTool::PREFIX_DollHouse_Texture_Model) + def->texture + kPictureExtension;
   GameTool::Loaded picture;
-  co_await GameTool::LoadAddressableTextureAsync(
-      key, [&picture](GameTool::Loaded got) { picture = std::move(got); }, false);
+  co_await GameTool::LoadAddressableTextureAsync(key, GameTool::KeepIn(picture), false);
   if (!go) co_return;
   if (Ptr<Texture> texture = GameTool::PictureTexture(picture, key)) LayTexture(*go, texture);
 }

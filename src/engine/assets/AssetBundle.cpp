@@ -1,45 +1,28 @@
 #include "engine/assets/AssetBundle.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/base/Text.h"
 #include "engine/host/Zip.h"
 
 namespace {
 
-std::string TypeOf(const std::string& name) {
-  std::string lower;
-  for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (const char* ext : {".png", ".jpg", ".jpeg"})
-    if (Text::EndsWith(lower, ext)) return "Texture2D";
-  if (Text::EndsWith(lower, ".wav")) return "AudioClip";
-  for (const char* ext : {".txt", ".json", ".xml"})
-    if (Text::EndsWith(lower, ext)) return "TextAsset";
-  return "";
+Ptr<AssetBundle> BundleOf(std::optional<std::vector<ZipEntry>> entries) {
+  if (!entries) return nullptr;
+  std::vector<std::pair<std::string, std::string>> files;
+  for (auto& e : *entries) files.emplace_back(std::move(e.name), std::move(e.bytes));
+  return MakePtr<AssetBundle>(std::move(files));
 }
 
 }  // namespace
 
-Ptr<AssetBundle> AssetBundle::FromBytes(std::string_view bytes) {
-  auto entries = Zip::Read(bytes);
-  if (!entries) return nullptr;
-  std::vector<std::pair<std::string, std::string>> files;
-  for (auto& e : *entries) files.emplace_back(std::move(e.name), std::move(e.bytes));
-  return MakePtr<AssetBundle>(std::move(files));
-}
+Ptr<AssetBundle> AssetBundle::FromBytes(std::string_view bytes) { return BundleOf(Zip::Read(bytes)); }
 
-Ptr<AssetBundle> AssetBundle::FromFile(const std::string& path) {
-  auto entries = Zip::ReadFile(path);
-  if (!entries) return nullptr;
-  std::vector<std::pair<std::string, std::string>> files;
-  for (auto& e : *entries) files.emplace_back(std::move(e.name), std::move(e.bytes));
-  return MakePtr<AssetBundle>(std::move(files));
-}
+Ptr<AssetBundle> AssetBundle::FromFile(const std::string& path) { return BundleOf(Zip::ReadFile(path)); }
 
 Ptr<LoadedAsset> AssetBundle::LoadAsset(const std::string& name, std::string type) const {
   if (!loaded_) return nullptr;
   for (auto& [file, bytes] : files_) {
     if (file != name) continue;
-    if (type.empty()) type = TypeOf(name);
+    if (type.empty()) type = Assets::TypeOfFile(name);
     auto asset = MakePtr<LoadedAsset>();
     asset->key = name;
     asset->type = type;

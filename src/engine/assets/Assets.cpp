@@ -164,18 +164,6 @@ std::vector<std::string> Strings(const Json& j, const char* name) {
   return out;
 }
 
-std::string TypeOfFile(const std::string& name) {
-  std::string lower;
-  for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (const char* ext : {".png", ".jpg", ".jpeg"})
-    if (Text::EndsWith(lower, ext)) return "Texture2D";
-  if (Text::EndsWith(lower, ".wav")) return "AudioClip";
-  for (const char* ext : {".txt", ".json", ".xml"})
-    if (Text::EndsWith(lower, ext)) return "TextAsset";
-  if (Text::EndsWith(lower, ".glb")) return "Model";
-  return "";
-}
-
 // The list form: bundles and assets as arrays, with explicit types and labels.
 void ParseLists(const Json& j, Catalog& c, const std::string& base) {
   for (auto& b : j.value("bundles", Json::array())) {
@@ -220,7 +208,7 @@ void ParseMaps(const Json& j, Catalog& c, const std::string& base) {
       if (e.file.find("..") != std::string::npos)
         throw std::runtime_error("asset " + key + " leaves the built-in folder");
     }
-    e.type = a.value("type", TypeOfFile(e.file.empty() ? e.path : e.file));
+    e.type = a.value("type", Assets::TypeOfFile(e.file.empty() ? e.path : e.file));
     c.assets.push_back(std::move(e));
   }
   // Labels may also be listed once for the catalog: a group name and the keys filed under it.
@@ -1084,6 +1072,18 @@ void RegisterType(const std::string& type, std::function<std::shared_ptr<void>(c
   else
     S().offThread.erase(type);
   S().types[type] = std::move(loader);
+}
+
+std::string TypeOfFile(const std::string& name) {
+  std::string lower;
+  for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* ext : {".png", ".jpg", ".jpeg"})
+    if (Text::EndsWith(lower, ext)) return "Texture2D";
+  if (Text::EndsWith(lower, ".wav")) return "AudioClip";
+  for (const char* ext : {".txt", ".json", ".xml"})
+    if (Text::EndsWith(lower, ext)) return "TextAsset";
+  if (Text::EndsWith(lower, ".glb")) return "Model";
+  return "";
 }
 
 std::shared_ptr<void> MakeObject(const std::string& type, const std::string& bytes) {

@@ -102,6 +102,8 @@ void SetWebRequestEditor(std::function<void(std::string& url)> editor);
 // may run on the file thread (`anyThread`), as the built-in picture decoder does; others run on the main loop.
 void RegisterType(const std::string& type, std::function<std::shared_ptr<void>(const std::string& bytes)> loader,
                   bool anyThread = false);
+// The type of an asset by its file's extension, in any case (see the catalog forms above); empty for others.
+std::string TypeOfFile(const std::string& name);
 // The object that the registered loader of `type` makes of `bytes`; null without a loader.
 std::shared_ptr<void> MakeObject(const std::string& type, const std::string& bytes);
 

@@ -101,7 +101,6 @@ struct Rect {
   constexpr Vec2 Center() const { return {x + w / 2, y + h / 2}; }
   constexpr float xMax() const { return x + w; }
   constexpr float yMax() const { return y + h; }
-  bool Overlaps(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
 };
 
 // Column-major 4x4 matrix, m[column * 4 + row].
@@ -122,9 +121,5 @@ constexpr float kRad2Deg = 180.f / kPi;
 constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : v > hi ? hi : v; }
 constexpr float Clamp01(float v) { return Clamp(v, 0, 1); }
 constexpr int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
-// Rounds half to even, as the game's rules round unless they say otherwise.
-inline double RoundHalfEven(double v) { return std::nearbyint(v); }
 inline int RoundToInt(double v) { return static_cast<int>(std::nearbyint(v)); }
-// a / b, or `fallback` when b is zero: for divisors that come from a server or a table.
-constexpr double SafeDiv(double a, double b, double fallback = 0) { return b == 0 ? fallback : a / b; }
 }  // namespace Mathf

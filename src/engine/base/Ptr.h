@@ -29,7 +29,6 @@ class Ptr {
   explicit operator bool() const { return static_cast<bool>(p_); }
   void reset() { p_.reset(); }
   const std::shared_ptr<T>& shared() const { return p_; }
-  long use_count() const { return p_.use_count(); }
 
   template <class U>
   bool operator==(const Ptr<U>& o) const {

@@ -57,8 +57,6 @@ Vec2 Window::MousePixels(int x, int y) const {
   return {x * sx, pixelHeight_ - y * sy};
 }
 
-void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
-
 void Window::Resize(int width, int height) {
   SDL_SetWindowSize(window_, width, height);
   UpdateSize();

@@ -36,14 +36,11 @@ class Window {
   int pixelHeight() const { return pixelHeight_; }
   void SetFrameRate(int fps) { frameRate_ = fps; }
   int frameRate() const { return frameRate_; }
-  void SetTitle(const std::string& title);
   void Resize(int width, int height);
 
   // Text entry for the focused input: shows the IME near `area` (window pixels, y up) or hides it.
   void StartTextInput(const Rect& area);
   void StopTextInput();
-
-  SDL_Window* sdl() const { return window_; }
 
  private:
   Window() = default;

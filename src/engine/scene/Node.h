@@ -128,8 +128,6 @@ class Node final : public Object {
   Mat4 worldToLocal() const { return localToWorld().Inverse(); }
   Vec3 TransformPoint(Vec3 p) const { return localToWorld().MultiplyPoint(p); }
   Vec3 InverseTransformPoint(Vec3 p) const { return worldToLocal().MultiplyPoint(p); }
-  Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }
-  Vec3 InverseTransformDirection(Vec3 d) const { return rotation().Inverse() * d; }
   Vec3 forward() const { return rotation() * Vec3::Forward(); }
   Vec3 right() const { return rotation() * Vec3::Right(); }
   Vec3 up() const { return rotation() * Vec3::Up(); }

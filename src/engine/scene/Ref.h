@@ -55,9 +55,3 @@ class Ref {
   std::shared_ptr<ObjectLife> life_;
   T* p_ = nullptr;
 };
-
-// The Ref as a U if its object is one (and alive), else empty.
-template <class U, class T>
-Ref<U> RefCast(const Ref<T>& r) {
-  return Ref<U>(dynamic_cast<U*>(r.get()));
-}

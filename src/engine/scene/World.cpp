@@ -25,7 +25,6 @@ World& World::Get() {
 void World::Reset() {
   if (g_world) {
     auto old = std::move(g_world);
-    old->inFrame_ = true;
     auto roots = old->roots_;
     g_world = std::move(old);  // destruction steps still see this world
     for (auto& r : roots) g_world->impl_->DestroyNow(r.get());
@@ -97,11 +96,6 @@ uint64_t World::Repeat(Callback<> call, float delay, float rate, bool realTime) 
   return id;
 }
 
-void World::CancelDelay(uint64_t id) {
-  for (auto& t : impl_->timers)
-    if (t.id == id) t.cancelled = true;
-}
-
 void World::RunPhase(Phase p) {
   phase_ = p;
   auto& w = *impl_;
@@ -163,7 +157,6 @@ void World::RunPhase(Phase p) {
 
 void World::Tick(double realSeconds) {
   auto& w = *impl_;
-  inFrame_ = true;
   ++w.frame;
   if (realSeconds < 0) realSeconds = 0;
   w.unscaledDelta = static_cast<float>(realSeconds);
@@ -174,7 +167,6 @@ void World::Tick(double realSeconds) {
                   Phase::Tweens, Phase::Animators, Phase::LateUpdate, Phase::Draw, Phase::EndOfFrame, Phase::Destroy})
     RunPhase(p);
   w.graveyard.clear();
-  inFrame_ = false;
 }
 
 // --- timers and destruction --------------------------------------------------------------------------------------

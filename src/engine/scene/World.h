@@ -36,7 +36,6 @@ class World {
 
   // Runs one frame that took `realSeconds` of real time (the host measures it; drive gives its fixed step).
   void Tick(double realSeconds);
-  bool inFrame() const { return inFrame_; }
   Phase phase() const { return phase_; }
 
   // A hook runs every frame in its phase, after the world's own work of that phase. Returns an id for removal.
@@ -54,7 +53,6 @@ class World {
   // Runs `call` after `delay` game seconds (or real seconds), hosted by the world; a Callback's dead owner skips it.
   uint64_t Delay(Callback<> call, float delay, bool realTime = false);
   uint64_t Repeat(Callback<> call, float delay, float rate, bool realTime = false);
-  void CancelDelay(uint64_t id);
 
   struct Impl;
   Impl& impl() { return *impl_; }
@@ -68,6 +66,5 @@ class World {
   void RunPhase(Phase p);
   std::unique_ptr<Impl> impl_;
   std::vector<std::shared_ptr<Node>> roots_;
-  bool inFrame_ = false;
   Phase phase_ = Phase::Input;
 };

@@ -96,5 +96,4 @@ class SceneAccess {
   static void OnDestroy(Component& c);
   static Component& Of(Component* c) { return *c; }
   static bool started(const Component& c) { return c.started_; }
-  static bool awoken(const Component& c) { return c.awoken_; }
 };

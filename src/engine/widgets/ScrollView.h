@@ -46,7 +46,6 @@ class ScrollView : public Component, public PointerReceiver {
   // 0..1 along the scroll axis.
   float NormalizedPosition() const;
   void SetNormalizedPosition(float t);
-  bool isDragging() const { return dragging_; }
   Vec2 velocity() const { return velocity_; }
 
   // Puts a grid or list child at the window's top-left corner (done before layouts).

@@ -130,9 +130,6 @@ class Panel : public Component, public Fadable, public UiPart {
   Vec2 clipOffset_;
 };
 
-// The widget on a node, or null.
-inline Widget* WidgetOf(const Node& n) { return n.GetComponent<Widget>(); }
-
 // A widget that draws nothing: a rectangle for anchors and layouts to measure against, or a hit area's size.
 class Frame : public Widget {
  public:

@@ -89,8 +89,6 @@ class PlayerGuiderInstance : public GuideRunner {
   Ptr<GuiderInfoLinked> NextSmall(int32_t bigStep, int32_t smallStep, int32_t tiny) const;
   void ResetSmallStep();
 
-  bool HasForceNext() const { return static_cast<bool>(forceNext); }
-
  private:
   PlayerGuiderInfo& Step();
 

@@ -239,7 +239,7 @@ Routine GetSingleRoleView::HeroReveal(Ref<GetSingleRoleView> self, bool garment)
     name = FashionModels::GetGarmentModleName(*c->roleConf);
   }
   Ptr<LoadedAsset> model;
-  co_await FashionModels::LoadModelOrFallback(name, [&model](Ptr<LoadedAsset> m) { model = std::move(m); });
+  co_await FashionModels::LoadModelOrFallback(name, GameTool::KeepIn(model));
   if (!self) {
     UILoading::Close(0);
     co_return;
@@ -314,9 +314,8 @@ Routine GetSingleRoleView::TransformReveal(Ref<GetSingleRoleView> self) {
   std::string first =
       c && c->roleConf ? FashionModels::GetGarmentModleName(*c->roleConf) : "M" + std::to_string(roleId);
   Ptr<LoadedAsset> a, b;
-  co_await FashionModels::LoadModelOrFallback(first, [&a](Ptr<LoadedAsset> m) { a = std::move(m); });
-  co_await FashionModels::LoadModelOrFallback(FashionModels::TransformedModelName(roleId),
-                                              [&b](Ptr<LoadedAsset> m) { b = std::move(m); });
+  co_await FashionModels::LoadModelOrFallback(first, GameTool::KeepIn(a));
+  co_await FashionModels::LoadModelOrFallback(FashionModels::TransformedModelName(roleId), GameTool::KeepIn(b));
   co_await NextFrame();
   if (!self) co_return;
   self->roleModel = self->PlaceModel(a, self->rolePos_.get());
@@ -396,7 +395,7 @@ Routine GetSingleRoleView::FurnitureReveal(Ref<GetSingleRoleView> self) {
   }
   Ptr<LoadedAsset> model;
   co_await GameTool::LoadAddressableModelNotCachingAsync("Doll/Model/" + item->modelId + ".prefab",
-                                                         [&model](Ptr<LoadedAsset> m) { model = std::move(m); });
+                                                         GameTool::KeepIn(model));
   if (!self || !model || !self->fitmentPos_) co_return;
   Ref<Node> copy = GameTool::Spawn(model, self->fitmentPos_.get());
   if (!copy) co_return;
@@ -438,8 +437,7 @@ Routine GetSingleRoleView::PetReveal(Ref<GetSingleRoleView> self) {
   if (self->_petDate->id == kLineUpPetId && openPetLineUp) self->MaskBackCallback = [] { openPetLineUp(); };
   Ptr<LoadedAsset> model;
   co_await GameTool::LoadAddressableModelNotCachingAsync(
-      GameTool::GetRoleModelPath("M" + std::to_string(self->_petDate->modelId)),
-      [&model](Ptr<LoadedAsset> m) { model = std::move(m); });
+      GameTool::GetRoleModelPath("M" + std::to_string(self->_petDate->modelId)), GameTool::KeepIn(model));
   if (!self) co_return;
   if (const auto conf = XmlSysConfig::FindPetConfigById(self->_petDate->id); conf && self->petHull_) {
     self->petHull_->SetLocalEulerAngles(RevealRules::ParseVec3(conf->rotatePos));
@@ -496,8 +494,7 @@ Routine GetSingleRoleView::TreeReveal(Ref<GetSingleRoleView> self) {
   self->label_newCoin->SetText("金币:" + std::to_string(g->newGold));
   Ptr<LoadedAsset> model;
   co_await GameTool::LoadAddressableModelNotCachingAsync(
-      "Doll/OtherModel/Tree_" + std::to_string(g->modelId) + ".prefab",
-      [&model](Ptr<LoadedAsset> m) { model = std::move(m); });
+      "Doll/OtherModel/Tree_" + std::to_string(g->modelId) + ".prefab", GameTool::KeepIn(model));
   if (!self || !model || !self->treePos_) co_return;
   Ref<Node> tree = GameTool::Spawn(model, self->treePos_->parent());
   if (!tree) co_return;

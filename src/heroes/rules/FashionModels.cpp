@@ -33,26 +33,22 @@ std::string ModelPath(const std::string& name) { return GameTool::GetRoleModelPa
 
 Routine GetFashionModel(int32_t roleId, OnModel callback) {
   Ptr<LoadedAsset> model;
-  co_await GameTool::LoadAddressableModelNotCachingAsync(ModelPath(WornModelName(roleId)),
-                                                         [&model](Ptr<LoadedAsset> m) { model = std::move(m); });
+  co_await GameTool::LoadAddressableModelNotCachingAsync(ModelPath(WornModelName(roleId)), GameTool::KeepIn(model));
   if (model && callback) callback(model);
 }
 
 Routine GetFashionModelForDollHouse(int32_t roleId, OnModel callback) {
   Ptr<LoadedAsset> model;
-  co_await GameTool::LoadRemoteAddressableAndReleaseImmdiately(RemoteAddressableManager::ResType::DOLLHOUSE,
-                                                               ModelPath(WornModelName(roleId)),
-                                                               [&model](Ptr<LoadedAsset> m) { model = std::move(m); });
+  co_await GameTool::LoadRemoteAddressableAndReleaseImmdiately(
+      RemoteAddressableManager::ResType::DOLLHOUSE, ModelPath(WornModelName(roleId)), GameTool::KeepIn(model));
   if (model && callback) callback(model);
 }
 
 Routine LoadModelOrFallback(std::string name, OnModel callback) {
   Ptr<LoadedAsset> model;
-  co_await GameTool::LoadAddressableModelNotCachingAsync(ModelPath(name),
-                                                         [&model](Ptr<LoadedAsset> m) { model = std::move(m); });
+  co_await GameTool::LoadAddressableModelNotCachingAsync(ModelPath(name), GameTool::KeepIn(model));
   if (!model && name != kFallbackModel)
-    co_await GameTool::LoadAddressableModelNotCachingAsync(ModelPath(kFallbackModel),
-                                                           [&model](Ptr<LoadedAsset> m) { model = std::move(m); });
+    co_await GameTool::LoadAddressableModelNotCachingAsync(ModelPath(kFallbackModel), GameTool::KeepIn(model));
   if (callback) callback(model);
 }
 

@@ -200,14 +200,13 @@ Routine ModelAnimationControl::NormalAttack(Ref<ModelAnimationControl> self, Ptr
   const std::string id = std::to_string(row->id);
   const std::string folder = "Effects/role/" + id + "/normal/";
   Ptr<LoadedAsset> fx;
-  co_await GameTool::CheckLoadSkillAndLoad(folder, "attack_a_" + id, [&fx](Ptr<LoadedAsset> a) { fx = std::move(a); });
+  co_await GameTool::CheckLoadSkillAndLoad(folder, "attack_a_" + id, GameTool::KeepIn(fx));
   if (!self) co_return;
   self->PlayEffect(fx);
   AudioPlay::GetInstance().LoadEffectOnceWithAudioName("Voice/S" + std::to_string(self->roleId) + "_2_1.mp3", false, 1);
   for (const ShowBone& bone : InitAttactBone(row->artEffectABone)) {
     Ptr<LoadedAsset> boneFx;
-    co_await GameTool::CheckLoadSkillAndLoad(folder, row->artEffectA + "_" + bone.fxName,
-                                             [&boneFx](Ptr<LoadedAsset> a) { boneFx = std::move(a); });
+    co_await GameTool::CheckLoadSkillAndLoad(folder, row->artEffectA + "_" + bone.fxName, GameTool::KeepIn(boneFx));
     if (!self) co_return;
     // An effect whose bone this model lacks is dropped rather than left at the scene's root.
     BindEffectOnModel(FindBone(bone.boneName, self->node(), nullptr, false), boneFx);
@@ -225,7 +224,7 @@ void ModelAnimationControl::PlaySkill() {
 Routine ModelAnimationControl::SkillShow(Ref<ModelAnimationControl> self, Ptr<SkillConst> row) {
   Ptr<LoadedAsset> fx;
   co_await GameTool::CheckLoadSkillAndLoad("Effects/skill/" + std::to_string(row->id) + "/normal/", row->artEffectA,
-                                           [&fx](Ptr<LoadedAsset> a) { fx = std::move(a); });
+                                           GameTool::KeepIn(fx));
   if (!self) co_return;
   self->PlayEffect(fx);
   for (const ShowBone& bone : InitSkillBone(row->artEffectA, row->artEffectABone))
@@ -247,8 +246,7 @@ void ModelAnimationControl::PlayShift1() {
 Routine ModelAnimationControl::Shift1(Ref<ModelAnimationControl> self) {
   const std::string id = std::to_string(self->roleId);
   Ptr<LoadedAsset> fx;
-  co_await GameTool::CheckLoadSkillAndLoad("Effects/role/" + id + "/shift/", "shift_" + id,
-                                           [&fx](Ptr<LoadedAsset> a) { fx = std::move(a); });
+  co_await GameTool::CheckLoadSkillAndLoad("Effects/role/" + id + "/shift/", "shift_" + id, GameTool::KeepIn(fx));
   if (!self) co_return;
   self->PlayEffect(fx);
   if (self->animator) self->animator->Play(kShift1);

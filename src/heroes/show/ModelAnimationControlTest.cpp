@@ -72,13 +72,12 @@ Routine ModelAnimationControlTest::NormalAttack(Ref<ModelAnimationControlTest> s
   const std::string id = std::to_string(row->id);
   const std::string folder = "Effects/role/" + id + "/normal/";
   Ptr<LoadedAsset> fx;
-  co_await GameTool::CheckLoadSkillAndLoad(folder, "attack_a_" + id, [&fx](Ptr<LoadedAsset> a) { fx = std::move(a); });
+  co_await GameTool::CheckLoadSkillAndLoad(folder, "attack_a_" + id, GameTool::KeepIn(fx));
   if (!self) co_return;
   self->PlayEffect(fx);
   for (const ShowBone& bone : InitAttactBone(row->artEffectABone)) {
     Ptr<LoadedAsset> boneFx;
-    co_await GameTool::CheckLoadSkillAndLoad(folder, row->artEffectA + "_" + bone.fxName,
-                                             [&boneFx](Ptr<LoadedAsset> a) { boneFx = std::move(a); });
+    co_await GameTool::CheckLoadSkillAndLoad(folder, row->artEffectA + "_" + bone.fxName, GameTool::KeepIn(boneFx));
     if (!self) co_return;
     if (Ref<Node> copy = BindEffectOnModel(FindBone(bone.boneName, self->node(), nullptr, false), boneFx))
       self->Zoom(*copy);
@@ -95,7 +94,7 @@ void ModelAnimationControlTest::PlaySkill() {
 Routine ModelAnimationControlTest::SkillShow(Ref<ModelAnimationControlTest> self, Ptr<SkillConst> row) {
   const std::string folder = "Effects/skill/" + std::to_string(row->id) + "/normal/";
   Ptr<LoadedAsset> fx;
-  co_await GameTool::CheckLoadSkillAndLoad(folder, row->artEffectA, [&fx](Ptr<LoadedAsset> a) { fx = std::move(a); });
+  co_await GameTool::CheckLoadSkillAndLoad(folder, row->artEffectA, GameTool::KeepIn(fx));
   if (!self) co_return;
   self->PlayEffect(fx);
   if (row->id == kBoneEffectSkill) {
@@ -106,8 +105,7 @@ Routine ModelAnimationControlTest::SkillShow(Ref<ModelAnimationControlTest> self
       const std::string& fxNameEx = raw[i].fxName;
       Log::i("DDD:" + fxNameEx + "," + bones[i].boneName);
       Ptr<LoadedAsset> boneFx;
-      co_await GameTool::CheckLoadSkillAndLoad(folder, row->artEffectA + "_" + fxNameEx,
-                                               [&boneFx](Ptr<LoadedAsset> a) { boneFx = std::move(a); });
+      co_await GameTool::CheckLoadSkillAndLoad(folder, row->artEffectA + "_" + fxNameEx, GameTool::KeepIn(boneFx));
       if (!self) co_return;
       if (Ref<Node> copy = BindEffectOnModel(FindBone(bones[i].boneName, self->node(), nullptr, false), boneFx))
         self->Zoom(*copy);
@@ -124,8 +122,7 @@ void ModelAnimationControlTest::PlayShift1() {
 Routine ModelAnimationControlTest::Shift1(Ref<ModelAnimationControlTest> self) {
   const std::string id = std::to_string(self->roleId);
   Ptr<LoadedAsset> fx;
-  co_await GameTool::CheckLoadSkillAndLoad("Effects/role/" + id + "/shift/", "shift_" + id,
-                                           [&fx](Ptr<LoadedAsset> a) { fx = std::move(a); });
+  co_await GameTool::CheckLoadSkillAndLoad("Effects/role/" + id + "/shift/", "shift_" + id, GameTool::KeepIn(fx));
   if (!self) co_return;
   self->PlayEffect(fx);
   self->PlayAnim(kDiagShift1, 0, 0);

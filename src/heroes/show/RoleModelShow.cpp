@@ -81,7 +81,7 @@ Routine RoleModelShow::Loading(Ref<RoleModelShow> self, int32_t loadingId, std::
   // The controller of the model shown before goes with it; the field keeps the released handle.
   if (self->lastAnimHandle.IsValid()) self->lastAnimHandle.Release();
   Ptr<LoadedAsset> model;
-  co_await FashionModels::LoadModelOrFallback(modelName, [&model](Ptr<LoadedAsset> m) { model = std::move(m); });
+  co_await FashionModels::LoadModelOrFallback(modelName, GameTool::KeepIn(model));
   if (!self) co_return;
   RemoteAddressableManager::BringTopLRUSuit(FashionModels::ModelPath(modelName));
   if (!model || !self->IsShowing(loadingId) || !self->modelPos) {
@@ -215,7 +215,7 @@ Routine RoleModelShow::TouchEffect(Ref<RoleModelShow> self, int32_t roleId, int3
   if (!skill) co_return;
   Ptr<LoadedAsset> fx;
   co_await GameTool::CheckLoadSkillAndLoad("Effects/skill/" + std::to_string(skillId) + "/normal/", skill->artEffectA,
-                                           [&fx](Ptr<LoadedAsset> a) { fx = std::move(a); });
+                                           GameTool::KeepIn(fx));
   if (!self || !fx || !self->charaModel || !self->roleConfig || self->roleConfig->id != roleId) co_return;
   if (Ref<Node> copy = GameTool::Spawn(fx, self->charaModel.get())) {
     copy->SetLocalPosition({0, 0, 0});

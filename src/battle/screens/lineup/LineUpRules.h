@@ -14,6 +14,7 @@ namespace LineUpRules {
 inline constexpr int32_t kHeroSlots = 6;
 inline constexpr int32_t kPetSlots = 4;
 inline constexpr int32_t kPetTabs = 5;
+inline constexpr bool IsPetSlot(int32_t i) { return i >= 0 && i < kPetSlots; }
 
 inline constexpr const char* kNoDamageText = "您配置的这套阵容中没有攻击输出型角色，是否确定保存？";
 inline constexpr const char* kNoTankText = "您配置的这套阵容中没有防御型角色，是否确定保存？";

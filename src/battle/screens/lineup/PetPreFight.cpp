@@ -14,14 +14,10 @@
 #include "core/ScreenFit.h"
 #include "core/UserInstance.h"
 #include "engine/base/Sort.h"
-#include "engine/base/Text.h"
 #include "engine/host/Settings.h"
 #include "engine/render/3d/Animator.h"
-#include "engine/render/3d/Colliders.h"
 #include "engine/render/3d/Renderer3D.h"
-#include "engine/scene/Clock.h"
 #include "engine/widgets/Layout.h"
-#include "items/widgets/PetHeadIcon.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
@@ -38,324 +34,10 @@ Ref<PetPreFightView>& LivePetEditor() {
   static Ref<PetPreFightView> v;
   return v;
 }
-Ref<PetPreFight3D>& LivePetStage() {
-  static Ref<PetPreFight3D> s;
-  return s;
-}
-
-// Hides every active object tagged "TeXiao" (the effects a freshly made model brings along).
-void HideEffectsOf(Node& n) {
-  if (n.tag == "TeXiao" && n.activeSelf()) n.SetActive(false);
-  for (const auto& c : n.children()) HideEffectsOf(*c);
-}
-
-bool PetSlot(int32_t i) { return i >= 0 && i < LineUpRules::kPetSlots; }
-
-int32_t ModelIdOf(int32_t petId) {
-  Ptr<PetConfig> c = XmlSysConfig::FindPetConfigById(petId);
-  return c ? c->modelId : 0;
-}
-
-// The stage's effects come from the built-in resources.
-Ref<Node> SpawnFx(const std::string& name, Node* parent) {
-  if (name.empty() || !parent) return {};
-  return UIManager::ShowPanel(PetPreFight3D::kFxFolder + name, parent);
-}
 
 using PetStageTouches = StageParts::StageTouches<PetPreFightView, &PetPreFightView::_selectPetRole>;
 
-// Destroys an effect after its time, on the effect itself.
-class DestroyAfter : public Component {
- public:
-  float seconds = 0;
-
- protected:
-  void Start() override { Destroy(&node(), seconds); }
-};
-
 }  // namespace
-
-// ---- the stage --------------------------------------------------------------------------------------------
-
-PetPreFight3D* PetPreFight3D::Instance() { return LivePetStage().get(); }
-void PetPreFight3D::SetInstance(PetPreFight3D* s) { LivePetStage() = s ? Ref<PetPreFight3D>(s) : Ref<PetPreFight3D>(); }
-
-std::string PetPreFight3D::ElementEffectName(int32_t element) {
-  static const char* const kNames[] = {"lingcongdizuo(di)", "lingcongdizuo(shui)", "lingcongdizuo(huo)",
-                                       "lingcongdizuo(feng)"};
-  return element >= 1 && element <= 4 ? kNames[element - 1] : "";
-}
-
-void PetPreFight3D::Awake() {
-  auto find = [this](const std::string& name) {
-    Node* n = node().FindDeep(name);
-    return n ? Ref<Node>(n) : Ref<Node>();
-  };
-  auto cam = [&](const char* name) {
-    Ref<Node> n = find(name);
-    return n ? Ref<Camera>(n->GetComponent<Camera>()) : Ref<Camera>();
-  };
-  mainCamera = cam("mainCamera");
-  camera = mainCamera;
-  bgCamera = cam("bgCamera");
-  parent = find("parent");
-  roleRelateTrans = find("roleRelateTrans");
-  for (int32_t i = 0; i < LineUpRules::kPetSlots; ++i) {
-    const std::string k = std::to_string(i);
-    posTransform.push_back(find(k));
-    addEffect.push_back(find("add" + k));
-    elementEffect.push_back(find("element" + k));
-    goChoiceEffect.push_back(find("choice" + k));
-  }
-  dictPetRoleManager.assign(size_t(LineUpRules::kPetSlots), 0);
-}
-
-void PetPreFight3D::Start() {
-  constexpr float kWideFov = 8.3f, kBaseFov = 10;
-  const Vec2 screen = Camera::ScreenSize();
-  const bool wide = screen.y > 0 && screen.x / screen.y > 16.0f / 9.0f + 1e-4f;
-  if (bgCamera) bgCamera->fieldOfView = wide ? kWideFov : kBaseFov;
-}
-
-void PetPreFight3D::OnDestroy() {
-  if (LivePetStage().get() == this) LivePetStage() = {};
-}
-
-void PetPreFight3D::InitPetRoleManager() {
-  PetPreFightView* v = PetPreFightView::Instance();
-  if (!v) return;
-  for (size_t k = 0; k < v->petJoinList.size() && k < dictPetRoleManager.size(); ++k)
-    dictPetRoleManager[k] = v->petJoinList[k];
-}
-
-void PetPreFight3D::ChangePetRoleJoinPos(int32_t index, int32_t petRoleId) {
-  PetPreFightView* v = PetPreFightView::Instance();
-  if (!PetSlot(index) || !v || size_t(index) >= v->petJoinList.size()) return;
-  const int32_t old = dictPetRoleManager[size_t(index)];
-  if (Node* m = StageParts::ChildNamed(posTransform[size_t(index)].get(), StageParts::ModelName(ModelIdOf(old))))
-    Destroy(m);
-  dictPetRoleManager[size_t(index)] = petRoleId;
-  v->petJoinList[size_t(index)] = petRoleId;
-}
-
-void PetPreFight3D::AddRoleEffect(int32_t index) {
-  if (!PetSlot(index) || !addEffect[size_t(index)]) return;
-  Ref<Node> fx = SpawnFx(kBurst, addEffect[size_t(index)].get());
-  if (!fx) return;
-  fx->SetLocalPosition({0, 0, 0});
-  fx->SetLocalScale({1, 1, 1});
-  fx->AddComponent<DestroyAfter>().seconds = kBurstSeconds;
-}
-
-void PetPreFight3D::AddElementEffect(int32_t index, int32_t element, const std::string& name, int32_t growth) {
-  DelectElementEffect(index);
-  if (!PetSlot(index)) return;
-  if (Ref<Node> fx = SpawnFx(ElementEffectName(element), elementEffect[size_t(index)].get())) {
-    fx->SetLocalPosition({0, 0, 0});
-    fx->SetLocalScale({kElementScale, kElementScale, kElementScale});
-  }
-  if (size_t(index) < elementList.size() && elementList[size_t(index)]) {
-    elementList[size_t(index)]->SetSprite("element_" + std::to_string(element));
-    elementList[size_t(index)]->node().SetActive(true);
-  }
-  if (size_t(index) < growthLabelList.size() && growthLabelList[size_t(index)]) {
-    growthLabelList[size_t(index)]->SetText(name + " " + std::to_string(growth));
-    growthLabelList[size_t(index)]->node().SetActive(true);
-  }
-}
-
-void PetPreFight3D::DelectElementEffect(int32_t index) {
-  if (!PetSlot(index)) return;
-  if (size_t(index) < elementList.size() && elementList[size_t(index)])
-    elementList[size_t(index)]->node().SetActive(false);
-  if (size_t(index) < growthLabelList.size() && growthLabelList[size_t(index)])
-    growthLabelList[size_t(index)]->node().SetActive(false);
-  GameTool::DeleteChildFromParent(elementEffect[size_t(index)].get());
-}
-
-std::pair<Ref<Node>, int32_t> PetPreFight3D::GetTransfromByIndex(int32_t index) const {
-  if (!PetSlot(index)) return {Ref<Node>(), 0};
-  const int32_t id = dictPetRoleManager[size_t(index)];
-  Node* m = StageParts::ChildNamed(posTransform[size_t(index)].get(), StageParts::ModelName(ModelIdOf(id)));
-  return {m ? Ref<Node>(m) : Ref<Node>(), id};
-}
-
-void PetPreFight3D::DoMoveRoleData(int32_t selectIndex, int32_t colIndex) {
-  PetPreFightView* v = PetPreFightView::Instance();
-  if (!v || !PetSlot(selectIndex) || !PetSlot(colIndex)) return;
-  auto [modelA, idA] = GetTransfromByIndex(selectIndex);
-  auto [modelB, idB] = GetTransfromByIndex(colIndex);
-  dictPetRoleManager[size_t(selectIndex)] = idB;
-  v->petJoinList.at(size_t(selectIndex)) = idB;
-  dictPetRoleManager[size_t(colIndex)] = idA;
-  v->petJoinList.at(size_t(colIndex)) = idA;
-  auto place = [&](const Ref<Node>& model, int32_t id, int32_t to) {
-    if (!model) {
-      DelectElementEffect(to);
-      return;
-    }
-    PetRoleData pet(id);
-    v->ModofyRoleProperty(to, model.get(), pet.petScale);
-    AddElementEffect(to, pet.element, pet.name, pet.growth);
-    v->SetSelectEffect(id);
-  };
-  place(modelA, idA, colIndex);
-  place(modelB, idB, selectIndex);
-}
-
-int32_t PetPreFight3D::SlotAt(Vec2 pixel) const {
-  if (!mainCamera) return -1;
-  RaycastHit hit;
-  if (!mainCamera->Pick(pixel, hit, MangPrefight::kRayLength, kAllLayers, MangPrefight::kSlotTag) || !hit.collider)
-    return -1;
-  auto* c = dynamic_cast<ColliderComponent*>(hit.collider);
-  if (!c) return -1;
-  for (const auto& slot : posTransform)
-    if (slot && (slot.get() == &c->node() || slot.get() == c->node().parent()))
-      return Text::ParseInt(slot->name).value_or(-1);
-  return -1;
-}
-
-// ---- the head cell's drag ---------------------------------------------------------------------------------
-
-void PetHeadIDrag::SetPetRoleInfo(Ptr<PetRoleData> pet) {
-  petRole = std::move(pet);
-  Node* iconNode = node().FindDeep("icon");
-  if (auto* icon = iconNode ? iconNode->GetComponent<PetHeadIcon>() : nullptr; icon && petRole)
-    icon->SetHeadItem(*petRole);
-  if (Node* n = node().FindDeep("loadPetEffect")) loadPetEffect = Ref<Node>(n);
-  if (PetPreFight3D* stage = PetPreFight3D::Instance()) {
-    parent = stage->parent;
-    camera = stage->camera;
-  }
-}
-
-bool PetHeadIDrag::OnPointer(PointerKind kind, const PointerInfo& p) {
-  switch (kind) {
-    case PointerKind::Press:
-      held = true;
-      lastPixel = p.pixel;
-      if (goPetRole && camera) {
-        const float depth = camera->node().InverseTransformPoint(goPetRole->position()).z;
-        offsetPos = goPetRole->position() - camera->ScreenToWorldPoint({p.pixel.x, p.pixel.y, depth});
-      }
-      return false;
-    case PointerKind::DragStart:
-      if (std::abs(p.totalDelta.x) < std::abs(p.totalDelta.y)) return false;
-      StartMoveItem();
-      return true;
-    case PointerKind::Drag:
-      lastPixel = p.pixel;
-      if (startMove && p.ui.x - node().position().x < -kStartUnits) {
-        startMove = false;
-        canCreate = true;
-      }
-      StartMoveItem();
-      return true;
-    case PointerKind::Release:
-    case PointerKind::DragEnd:
-      held = false;
-      Release(p.pixel);
-      return kind == PointerKind::DragEnd;
-    default:
-      return false;
-  }
-}
-
-void PetHeadIDrag::StartMoveItem() {
-  PetPreFightView* v = PetPreFightView::Instance();
-  if (v && v->movingSelect && v->movingSelect.get() != this) v->movingSelect->CancelDrag();
-  if (!isStartMove) startMove = startMove || !canCreate;
-  if (v) v->movingSelect = Ref<PetHeadIDrag>(this);
-  if (!goPetRole && canCreate && !isStartMove && petRole) {
-    canCreate = false;
-    StartRoutine(CreatPetRoleModel(Ref<PetHeadIDrag>(this), petRole->modelId));
-    if (loadPetEffect) loadPetEffect->SetActive(true);
-  }
-}
-
-Routine PetHeadIDrag::CreatPetRoleModel(Ref<PetHeadIDrag> self, int32_t id) {
-  PetPreFightView* v = PetPreFightView::Instance();
-  if (v && v->movingSelect.get() != self.get()) co_return;
-  self->frameCount = 0;
-  self->isStartMove = true;
-  GameTool::Loaded model;
-  co_await GameTool::LoadAddressableModelNotCachingAsync(GameTool::GetRoleModelPath(StageParts::ModelName(id)),
-                                                         [&model](GameTool::Loaded a) { model = std::move(a); });
-  if (!self) co_return;
-  v = PetPreFightView::Instance();
-  if (v && v->movingSelect.get() != self.get()) {
-    self->CancelDrag();
-    co_return;
-  }
-  if (!model || !self->parent || !self->isStartMove) co_return;
-  Ref<Node> copy = GameTool::Spawn(model, self->parent.get());
-  if (!copy) co_return;
-  copy->name = std::to_string(self->petRole ? self->petRole->id : 0);
-  HideEffectsOf(*copy);
-  if (self->camera) {
-    const float depth = self->camera->node().InverseTransformPoint(self->parent->position()).z;
-    copy->SetPosition(self->camera->ScreenToWorldPoint({self->lastPixel.x, self->lastPixel.y, depth}));
-    const Vec3 cam = self->camera->node().position(), pos = copy->position();
-    copy->SetRotation(Quat::LookRotation({cam.x - pos.x, 0, cam.z - pos.z - 50}));
-  }
-  const Vec3 s = (self->petRole ? self->petRole->petScale : Vec3::One()) * kModelScale;
-  copy->SetLocalScale(s);
-  StageParts::SetLayerDeep(*copy, DragItem::kDragLayer);
-  copy->SetActive(false);
-  self->goPetRole = copy;
-  self->offsetPos = {};
-}
-
-void PetHeadIDrag::LateUpdate() {
-  if (held && isStartMove && goPetRole && camera) {
-    const float depth = camera->node().InverseTransformPoint(goPetRole->position()).z;
-    goPetRole->SetPosition(camera->ScreenToWorldPoint({lastPixel.x, lastPixel.y, depth}) + offsetPos);
-    if (loadPetEffect) loadPetEffect->SetPosition(Vec3(Camera::ScreenToUiPoint(lastPixel), 0));
-    ++frameCount;
-  }
-  if (frameCount > kShowFrames && goPetRole && !goPetRole->activeSelf()) {
-    goPetRole->SetActive(true);
-    if (loadPetEffect) loadPetEffect->SetActive(false);
-  }
-}
-
-// A release over a slot places the pet even before its model shows.
-void PetHeadIDrag::Release(Vec2 pixel) {
-  PetPreFightView* v = PetPreFightView::Instance();
-  if (isStartMove && v) {
-    PetPreFight3D* stage = PetPreFight3D::Instance();
-    const int32_t r = stage ? stage->SlotAt(pixel) : -1;
-    if (r >= 0) {
-      if (!v->isNewbieGuidMode) {
-        v->DropOnSlot(petRole, r);
-      } else if (r == PetPreFightView::kGuideSlot) {
-        v->SetGuiderBoxCollider(false);
-        v->ContinieNewBieGuide();
-        v->DropOnSlot(petRole, r);
-      }
-    }
-    isStartMove = false;
-    if (goPetRole) Destroy(goPetRole.get());
-    goPetRole = {};
-  }
-  if (loadPetEffect) loadPetEffect->SetActive(false);
-  startMove = false;
-  canCreate = false;
-}
-
-void PetHeadIDrag::CancelDrag() {
-  if (isStartMove) {
-    isStartMove = false;
-    if (goPetRole) Destroy(goPetRole.get());
-    goPetRole = {};
-  }
-  canCreate = true;
-}
-
-void PetHeadIDrag::OnDestroy() {
-  if (goPetRole) Destroy(goPetRole.get());
-}
 
 // ---- the editor ---------------------------------------------------------------------------------------------
 
@@ -639,7 +321,7 @@ void PetPreFightView::SetSelectEffect(int32_t petRoleId) {
 
 void PetPreFightView::ModofyRoleProperty(int32_t index, Node* role, Vec3 petScale) {
   PetPreFight3D* stage = PetPreFight3D::Instance();
-  if (!PetSlot(index) || !role || !stage) return;
+  if (!LineUpRules::IsPetSlot(index) || !role || !stage) return;
   role->SetParent(stage->posTransform[size_t(index)].get(), false);
   if (Node* t = stage->roleRelateTrans.get()) {
     role->SetLocalPosition(t->localPosition());
@@ -656,16 +338,16 @@ Routine PetPreFightView::PetRolePos(Ref<PetPreFightView> self, Ptr<PetRoleData> 
   co_await EndOfFrame();
   GameTool::Loaded model;
   co_await GameTool::LoadAddressableModelNotCachingAsync(
-      GameTool::GetRoleModelPath(StageParts::ModelName(petRole->modelId)),
-      [&model](GameTool::Loaded a) { model = std::move(a); });
+      GameTool::GetRoleModelPath(StageParts::ModelName(petRole->modelId)), GameTool::KeepIn(model));
   if (!self || !model) co_return;
   co_await EndOfFrame();
   PetPreFight3D* stage = PetPreFight3D::Instance();
   // The slot may have changed hands while the model loaded.
-  if (!self || !stage || !PetSlot(index) || self->petJoinList.at(size_t(index)) != petRole->id) co_return;
+  if (!self || !stage || !LineUpRules::IsPetSlot(index) || self->petJoinList.at(size_t(index)) != petRole->id)
+    co_return;
   Ref<Node> copy = GameTool::Spawn(model, stage->posTransform[size_t(index)].get());
   if (!copy) co_return;
-  HideEffectsOf(*copy);
+  StageParts::HideEffects(*copy);
   co_await EndOfFrame();
   if (!self || !copy) co_return;
   copy->SetActive(true);
@@ -766,14 +448,14 @@ void PetPreFightView::LateUpdate() {
 }
 
 void PetPreFightView::MoveSelectRoleThePutDown(int32_t slot) {
-  if (!PetSlot(slot)) return;
+  if (!LineUpRules::IsPetSlot(slot)) return;
   if (PetPreFight3D* stage = PetPreFight3D::Instance()) stage->DoMoveRoleData(_selectIndex, slot);
   selectTrans = {};
 }
 
 void PetPreFightView::UnloadCurSelectRoleFromTeam(int32_t index) {
   PetPreFight3D* stage = PetPreFight3D::Instance();
-  if (!PetSlot(index) || petJoinList.empty() || !stage) return;
+  if (!LineUpRules::IsPetSlot(index) || petJoinList.empty() || !stage) return;
   stage->dictPetRoleManager[size_t(index)] = 0;
   petJoinList.at(size_t(index)) = 0;
   if (selectTrans) Destroy(selectTrans.get());

@@ -8,22 +8,14 @@
 #include "battle/screens/lineup/LineUpRules.h"
 #include "battle/screens/lineup/StageParts.h"
 #include "config/XmlSysConfig.h"
-#include "core/AssetPaths.h"
-#include "core/AudioPlay.h"
 #include "core/EventController.h"
 #include "core/GlobalManager.h"
-#include "core/Log.h"
 #include "core/ScreenFit.h"
 #include "core/UserInstance.h"
-#include "engine/base/Text.h"
 #include "engine/render/3d/Animator.h"
-#include "engine/render/3d/Colliders.h"
 #include "engine/render/3d/Renderer3D.h"
-#include "engine/scene/Clock.h"
 #include "heroes/rules/FashionModels.h"
 #include "heroes/rules/FightPower.h"
-#include "heroes/rules/RoleNameRebirthColor.h"
-#include "heroes/widgets/HeadIconItem.h"
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
 #include "net/RemoteContext.h"
@@ -32,7 +24,6 @@
 #include "ui/GotoHelper.h"
 #include "ui/MessageController.h"
 #include "ui/MsgToast.h"
-#include "ui/RemoteTexture.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -41,435 +32,9 @@ Ref<PreFightView>& LiveEditor() {
   static Ref<PreFightView> v;
   return v;
 }
-Ref<MangPrefight>& LiveStage() {
-  static Ref<MangPrefight> s;
-  return s;
-}
-
-void Show(const Ref<Node>& n, bool on) {
-  if (n) n->SetActive(on);
-}
-
-bool InRange(const std::vector<int32_t>& v, int32_t i) { return i >= 0 && size_t(i) < v.size(); }
-
 using StageTouches = StageParts::StageTouches<PreFightView, &PreFightView::selectRole>;
 
 }  // namespace
-
-// ---- the stage -------------------------------------------------------------------------------------------
-
-MangPrefight* MangPrefight::Instacne() { return LiveStage().get(); }
-void MangPrefight::SetInstance(MangPrefight* stage) {
-  LiveStage() = stage ? Ref<MangPrefight>(stage) : Ref<MangPrefight>();
-}
-
-void MangPrefight::Awake() {
-  auto camOf = [this](const char* name) {
-    Node* n = node().FindDeep(name);
-    return n ? Ref<Camera>(n->GetComponent<Camera>()) : Ref<Camera>();
-  };
-  mainCamera = camOf("mainCamera");
-  camera = mainCamera;
-  frontCamera = mainCamera;
-  bgCamera = camOf("bgCamera");
-  if (Node* n = node().FindDeep("parent")) parent = Ref<Node>(n);
-  if (Node* n = node().FindDeep("roleRelateTrans")) roleRelateTrans = Ref<Node>(n);
-  for (int32_t i = 0; i < LineUpRules::kHeroSlots; ++i) {
-    const std::string k = std::to_string(i);
-    auto find = [this](const std::string& name) {
-      Node* n = node().FindDeep(name);
-      return n ? Ref<Node>(n) : Ref<Node>();
-    };
-    posTransform.push_back(find(k));
-    joinTeamList.push_back(find("join" + k));
-    emptyPosFx.push_back(find("empty" + k));
-    fullPosFx.push_back(find("full" + k));
-  }
-  dictRoleMange.assign(size_t(LineUpRules::kHeroSlots), 0);
-}
-
-void MangPrefight::Start() {
-  constexpr float kWideFov = 8.3f, kBaseFov = 10;
-  const Vec2 screen = Camera::ScreenSize();
-  const bool wide = screen.y > 0 && screen.x / screen.y > 16.0f / 9.0f + 1e-4f;
-  if (bgCamera) bgCamera->fieldOfView = wide ? kWideFov : kBaseFov;
-}
-
-void MangPrefight::OnDestroy() {
-  if (LiveStage().get() == this) LiveStage() = {};
-}
-
-// The stage shows under the editor and under the windows that keep it in view.
-void MangPrefight::LateUpdate() {
-  Ptr<BaseController> top = UIManager::getCurrUIController();
-  const bool shown = top && (top->name == "PreFightController" || top->name == "SingleRoleInfoController" ||
-                             top->name == "LuakyChanceController" || top->name == "LeagueMagicalPowerController");
-  UpDataCameraState(shown);
-}
-
-void MangPrefight::UpDataCameraState(bool state) {
-  if (!mainCamera || !bgCamera) return;
-  if (mainCamera->enabled() != state && bgCamera->enabled() != state) {
-    mainCamera->SetEnabled(state);
-    bgCamera->SetEnabled(state);
-  }
-}
-
-void MangPrefight::InitRoleMange() {
-  PreFightView* v = PreFightView::Instance();
-  if (!v) return;
-  for (size_t k = 0; k < v->curRoleData.size(); ++k) {
-    if (k >= dictRoleMange.size()) dictRoleMange.resize(k + 1, 0);
-    dictRoleMange[k] = v->curRoleData[k];
-  }
-}
-
-void MangPrefight::UpdateJoinTeamState() {
-  PreFightView* v = PreFightView::Instance();
-  if (!v) return;
-  for (size_t i = 0; i < v->curRoleData.size() && i < posTransform.size(); ++i) {
-    const bool empty = v->curRoleData[i] == 0;
-    Show(joinTeamList[i], empty);
-    Show(emptyPosFx[i], empty);
-    Show(fullPosFx[i], !empty);
-    if (i < v->prefightRoleItem.size() && v->prefightRoleItem[i]) v->prefightRoleItem[i]->node().SetActive(!empty);
-  }
-}
-
-void MangPrefight::ChangeRoleJoinPos(int32_t index, int32_t roleId) {
-  PreFightView* v = PreFightView::Instance();
-  if (InRange(dictRoleMange, index) && v && InRange(v->curRoleData, index)) {
-    Node* slot = posTransform.at(size_t(index)).get();
-    if (Node* old = StageParts::ChildNamed(slot, StageParts::ModelName(dictRoleMange[size_t(index)]))) Destroy(old);
-    dictRoleMange[size_t(index)] = roleId;
-    v->curRoleData[size_t(index)] = roleId;
-  }
-  GameTool::PlayVoiceSound(roleId, 1, 2);
-  UpdateJoinTeamState();
-}
-
-std::pair<Ref<Node>, int32_t> MangPrefight::GetTransformByIndex(int32_t index) const {
-  if (!InRange(dictRoleMange, index) || size_t(index) >= posTransform.size()) return {Ref<Node>(), 0};
-  const int32_t id = dictRoleMange[size_t(index)];
-  Node* m = StageParts::ChildNamed(posTransform[size_t(index)].get(), StageParts::ModelName(id));
-  return {m ? Ref<Node>(m) : Ref<Node>(), id};
-}
-
-void MangPrefight::DoMoveRoleData(int32_t selectIndex, int32_t colIndex) {
-  PreFightView* v = PreFightView::Instance();
-  if (!v || !InRange(v->curRoleData, selectIndex) || !InRange(v->curRoleData, colIndex)) return;
-  auto [modelA, idA] = GetTransformByIndex(selectIndex);
-  auto [modelB, idB] = GetTransformByIndex(colIndex);
-  dictRoleMange[size_t(selectIndex)] = idB;
-  v->curRoleData[size_t(selectIndex)] = idB;
-  dictRoleMange[size_t(colIndex)] = idA;
-  v->curRoleData[size_t(colIndex)] = idA;
-  if (modelA) {
-    v->ModofyRoleProperty(colIndex, modelA.get());
-    v->InitRoleInfor(colIndex, idA);
-  }
-  if (modelB) {
-    v->ModofyRoleProperty(selectIndex, modelB.get());
-    v->InitRoleInfor(selectIndex, idB);
-  }
-  UpdateJoinTeamState();
-}
-
-int32_t MangPrefight::SlotAt(Vec2 pixel) const {
-  if (!mainCamera) return -1;
-  RaycastHit hit;
-  if (!mainCamera->Pick(pixel, hit, kRayLength, kAllLayers, kSlotTag) || !hit.collider) return -1;
-  auto* c = dynamic_cast<ColliderComponent*>(hit.collider);
-  if (!c) return -1;
-  for (size_t i = 0; i < posTransform.size(); ++i)
-    if (posTransform[i] && (posTransform[i].get() == &c->node() || posTransform[i].get() == c->node().parent()))
-      return Text::ParseInt(posTransform[i]->name).value_or(-1);
-  return -1;
-}
-
-// ---- the name plate and the list cell ----------------------------------------------------------------------
-
-namespace {
-Ptr<RoleConfig> RowOf(const std::vector<Ptr<RoleConfig>>& rows, int32_t id) {
-  for (const auto& r : rows)
-    if (r && r->id == id) return r;
-  return nullptr;
-}
-}  // namespace
-
-void PrefightRoleItem::Init(const PlayerRole& role, const std::vector<Ptr<RoleConfig>>& roleCofig) {
-  Ptr<RoleConfig> row = RowOf(roleCofig, role.roleId);
-  if (!row) {
-    Log::w("line-up: no role row for hero " + std::to_string(role.roleId));
-    return;
-  }
-  sprite_element->SetSprite("element_" + std::to_string(row->element));
-  sprite_class->SetSprite("class_" + std::to_string(row->roleClass));
-  label_lv->SetText(std::to_string(role.level));
-  label_name->SetText(row->name + RoleNameRebirthColor::RebirthInfo(role.rebirth));
-  label_name->SetColor(RoleNameRebirthColor::GetRoleNameColorByRebirth(role.rebirth));
-  node().SetActive(true);
-}
-
-void PreFightItem::Init(const PlayerRole& role, const std::vector<Ptr<RoleConfig>>& roleCofig, bool) {
-  auto find = [this]<class T>(const char* name, Ref<T>& out) {
-    if (Node* n = node().FindDeep(name))
-      if (T* c = n->GetComponent<T>()) out = Ref<T>(c);
-  };
-  find("sprite_frame", sprite_frame);
-  find("sprite_bg", sprite_bg);
-  find("sprite_star", sprite_star);
-  find("sprite_class", sprite_class);
-  find("label_level", label_level);
-  find("label_name", label_name);
-  if (Node* n = node().FindDeep("texture_icon")) texture_icon = Ref<Node>(n);
-  Ptr<RoleConfig> row = RowOf(roleCofig, role.roleId);
-  const int frame = HeadIconItem::GetIndexByPhase(role.roleId, role.rebirth);
-  if (sprite_frame) sprite_frame->SetSprite("sheadframe_0" + std::to_string(frame));
-  if (sprite_bg) sprite_bg->SetSprite("headframe_bg_0" + std::to_string(frame));
-  if (row) {
-    if (sprite_star) sprite_star->SetSprite("element_" + std::to_string(row->element));
-    if (sprite_class) sprite_class->SetSprite("class_" + std::to_string(row->roleClass));
-    if (label_name) label_name->SetText(row->name);
-  }
-  if (label_level) label_level->SetText("Lv." + std::to_string(role.level));
-  RoleId = role.roleId;
-  if (texture_icon)
-    texture_icon->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetBigHeadIconByItemId(role.roleId));
-  if (MangPrefight* stage = MangPrefight::Instacne()) {
-    camera = stage->camera;
-    parent = stage->parent;
-  }
-}
-
-void PreFightItem::OnClickCurRole(int32_t roleId) {
-  PreFightView* v = PreFightView::Instance();
-  if (!v || v->IsGuider()) return;
-  const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
-  LineUpLinks::RoleInfoArgs args{roleId,
-                                 LineUpLinks::RoleInfoArgs::kOwnFigures,
-                                 {},
-                                 false,
-                                 extra ? extra->fighters : std::vector<Ptr<PlayerRole>>{}};
-  GotoHelper(v).Go(LineUpLinks::kRoleInfo, args);
-}
-
-// ---- the list drag ------------------------------------------------------------------------------------------
-
-bool DragItem::OnPointer(PointerKind kind, const PointerInfo& p) {
-  switch (kind) {
-    case PointerKind::Press:
-      tmpPos = p.pixel;
-      return false;
-    case PointerKind::DragStart:
-      // A drag along the list scrolls it; a drag across it takes the hero out.
-      if (std::abs(p.totalDelta.x) < std::abs(p.totalDelta.y)) return false;
-      StartMoveItem();
-      return true;
-    case PointerKind::Drag: {
-      if (startMove) {
-        const float limit = (sigleNum % 2 != 0) ? kOddCellPixels : kEvenCellPixels;
-        if (p.pixel.x - tmpPos.x < -limit) {
-          startMove = false;
-          canCreate = true;
-        }
-      }
-      StartMoveItem();
-      if (role && isStartMove) Follow(p.pixel);
-      return true;
-    }
-    case PointerKind::Release:
-      Release(p.pixel);
-      return false;
-    case PointerKind::Click:
-      if (auto* item = dynamic_cast<PreFightItem*>(this)) item->OnClickCurRole(RoleId);
-      return true;
-    default:
-      return false;
-  }
-}
-
-void DragItem::StartMoveItem() {
-  PreFightView* v = PreFightView::Instance();
-  if (!v) return;
-  if (v->IsGuider() && !v->isGuiderTorvi) {
-    PreFightGuider* g = PreFightView::GuiderIns();
-    const int32_t s = g ? g->step : 0;
-    if (s > 1) return;
-    if ((s == 0 && RoleId != PreFightGuider::kFirstRole) || (s == 1 && RoleId != PreFightGuider::kSecondRole)) return;
-    if (g) g->SetGuiderAnimationShowByStep(-1, false);
-  }
-  if (v->movingSelect && v->movingSelect.get() != this) v->movingSelect->CancelDrag();
-  if (!startMove && !canCreate && (role || IsLoading)) {
-    v->movingSelect = Ref<DragItem>(this);
-    return;
-  }
-  startMove = startMove || !canCreate;
-  v->movingSelect = Ref<DragItem>(this);
-  const float now = Time::realtimeSinceStartup();
-  if (now - cancelledTime >= kCancelWindowSeconds && !role && canCreate && !IsLoading) {
-    canCreate = false;
-    IsLoading = true;
-    StartRoutine(CreateRoleModel(Ref<DragItem>(this)));
-  }
-}
-
-Routine DragItem::CreateRoleModel(Ref<DragItem> self) {
-  PreFightView* v = PreFightView::Instance();
-  if (!v || v->movingSelect.get() != self.get()) {
-    self->IsLoading = false;
-    co_return;
-  }
-  Ptr<LoadedAsset> model;
-  co_await FashionModels::GetFashionModel(self->RoleId, [&model](Ptr<LoadedAsset> m) { model = std::move(m); });
-  if (!self) co_return;
-  v = PreFightView::Instance();
-  if (!v || v->movingSelect.get() != self.get()) {
-    self->CancelDrag();
-    co_return;
-  }
-  Ref<Node> copy = model && self->parent ? GameTool::Spawn(model, self->parent.get()) : Ref<Node>();
-  if (!copy) {
-    self->IsLoading = false;
-    co_return;
-  }
-  copy->name = std::to_string(self->RoleId);
-  if (self->camera) {
-    // The model starts under the finger, at the depth of the drag parent, facing the camera.
-    const float depth = self->camera->node().InverseTransformPoint(self->parent->position()).z;
-    copy->SetPosition(self->camera->ScreenToWorldPoint({self->tmpPos.x, self->tmpPos.y, depth}));
-    const Vec3 cam = self->camera->node().position(), pos = copy->position();
-    copy->SetRotation(Quat::LookRotation({cam.x - pos.x, 0, cam.z - pos.z - 50}));
-  }
-  copy->SetLocalScale({kModelScale, kModelScale, kModelScale});
-  StageParts::SetLayerDeep(*copy, kDragLayer);
-  self->role = copy;
-  self->offsetPos = {};
-  self->isStartMove = true;
-  self->IsLoading = false;
-}
-
-void DragItem::Follow(Vec2 pixel) {
-  if (!camera || !role) return;
-  const float depth = camera->node().InverseTransformPoint(role->position()).z;
-  role->SetPosition(camera->ScreenToWorldPoint({pixel.x, pixel.y, depth}) + offsetPos);
-}
-
-void DragItem::Release(Vec2 pixel) {
-  PreFightView* v = PreFightView::Instance();
-  PreFightGuider* g = PreFightView::GuiderIns();
-  const bool guide = v && v->IsGuider();
-  if (isStartMove && v) {
-    const int32_t r = MangPrefight::Instacne() ? MangPrefight::Instacne()->SlotAt(pixel) : -1;
-    const int32_t s = g ? g->step : 0;
-    const bool refused = guide && r >= 0 &&
-                         ((s == 0 && r != PreFightGuider::kFirstSlot) || (s == 1 && r != PreFightGuider::kSecondSlot) ||
-                          (v->isGuiderTorvi && r != PreFightGuider::kTorviSlot));
-    if (refused) {
-      ResetDragData();
-    } else {
-      if (r >= 0) v->DoRoleChaneByPosIndex(r, RoleId);
-      if (guide && g && g->step <= 1) {
-        if (r < 0) {
-          g->SetGuiderAnimationShowByStep(g->step, false);
-        } else {
-          ++g->step;
-          g->SetGuiderAnimationShowByStep(g->step < 2 ? g->step : -1, true);
-        }
-      }
-      isStartMove = false;
-      if (role) Destroy(role.get());
-      role = {};
-    }
-  }
-  if (guide && !canCreate && startMove && g) g->SetGuiderAnimationShowByStep(g->step, false);
-  startMove = false;
-  canCreate = false;
-  cancelledTime = -999;
-}
-
-void DragItem::CancelDrag() {
-  isStartMove = false;
-  if (role) Destroy(role.get());
-  role = {};
-  IsLoading = false;
-  cancelledTime = Time::realtimeSinceStartup();
-}
-
-void DragItem::ResetDragData() {
-  if (PreFightGuider* g = PreFightView::GuiderIns()) g->SetGuiderAnimationShowByStep(g->step, false);
-  isStartMove = false;
-  if (role) Destroy(role.get());
-  role = {};
-}
-
-void DragItem::OnDestroy() {
-  if (role) Destroy(role.get());
-}
-
-// ---- the guide's hints ----------------------------------------------------------------------------------
-
-void PreFightGuider::Awake() {
-  for (int i = 0;; ++i) {
-    Node* n = node().FindDeep("hint" + std::to_string(i));
-    if (!n) break;
-    guiderActionList.push_back(Ref<Node>(n));
-  }
-  for (int i = 0; i < 3; ++i)
-    if (Node* n = node().FindDeep("blocker" + std::to_string(i))) boxColliderList.push_back(Ref<Node>(n));
-}
-
-void PreFightGuider::Init() {
-  SetGuiderAnimationShowByStep(0, false);
-  for (const auto& b : boxColliderList) Show(b, true);
-}
-
-void PreFightGuider::PlayGuiderAnimation(std::function<void()> callBack) {
-  if (!isPlayAnimation || !obj_moveAni) return;
-  obj_moveAni->SetActive(true);
-  if (callBack) callBack();
-}
-
-void PreFightGuider::SetGuiderAnimationShowByStep(int32_t index, bool isTrue) {
-  PreFightView* v = PreFightView::Instance();
-  if (!v || !v->IsGuider()) return;
-  isPlayAnimation = index >= 0;
-  if (index < 0 || step > 1) {
-    if (obj_moveAni) Destroy(obj_moveAni.get());
-    obj_moveAni = {};
-    if (step == kSaveStep) {
-      SetBoxColliderByStep(0);
-      if (LineUpLinks::guide.executeNext) LineUpLinks::guide.executeNext();
-      v->SetFingerPosByIndex(0, false);
-    } else {
-      v->SetFingerPosByIndex(step, true);
-    }
-    return;
-  }
-  if (obj_moveAni) Destroy(obj_moveAni.get());
-  AddGuiderAnimation(index, step);
-  if (index == 1 && isTrue && LineUpLinks::guide.executeNext) LineUpLinks::guide.executeNext();
-}
-
-void PreFightGuider::AddGuiderAnimation(int32_t index, int32_t atStep) {
-  PreFightView* v = PreFightView::Instance();
-  if (v) v->SetFingerPosByIndex(atStep, false);
-  if (index < 0 || size_t(index) >= guiderActionList.size() || !guiderActionList[size_t(index)]) return;
-  Node& tmpl = *guiderActionList[size_t(index)];
-  obj_moveAni = Node::Instantiate(tmpl, tmpl.parent());
-  obj_moveAni->SetLocalPosition(tmpl.localPosition());
-  obj_moveAni->SetLocalScale(tmpl.localScale());
-  obj_moveAni->SetLocalRotation(tmpl.localRotation());
-  obj_moveAni->SetActive(true);
-}
-
-void PreFightGuider::SetBoxColliderByStep(int32_t b) {
-  if (b < 0 || size_t(1 - b) >= boxColliderList.size()) return;
-  Show(boxColliderList[size_t(b)], false);
-  Show(boxColliderList[size_t(1 - b)], true);
-  if (LineUpLinks::guide.showFinger) LineUpLinks::guide.showFinger(true);
-}
-
 // ---- the editor ---------------------------------------------------------------------------------------------
 
 PreFightView* PreFightView::Instance() { return LiveEditor().get(); }
@@ -600,11 +165,11 @@ void PreFightView::AddRoleToPos(int32_t roleId, int32_t index) {
 
 Routine PreFightView::PlaceRole(Ref<PreFightView> self, int32_t roleId, int32_t index) {
   Ptr<LoadedAsset> model;
-  co_await FashionModels::GetFashionModel(roleId, [&model](Ptr<LoadedAsset> m) { model = std::move(m); });
+  co_await FashionModels::GetFashionModel(roleId, GameTool::KeepIn(model));
   MangPrefight* stage = MangPrefight::Instacne();
   if (!self || !model || !stage || size_t(index) >= stage->posTransform.size()) co_return;
   // A drop or a switch may have moved on while the model loaded.
-  if (!InRange(self->curRoleData, index) || self->curRoleData[size_t(index)] != roleId) co_return;
+  if (!StageParts::InRange(self->curRoleData, index) || self->curRoleData[size_t(index)] != roleId) co_return;
   if (self->RoleAlreadyAddToPos(roleId)) co_return;
   Ref<Node> copy = GameTool::Spawn(model, stage->posTransform[size_t(index)].get());
   if (!copy) co_return;
@@ -676,7 +241,7 @@ void PreFightView::StagePress(Vec2 pixel) {
   selectRole = false;
   if (!stage || !stage->mainCamera) return;
   const int32_t slot = stage->SlotAt(pixel);
-  if (slot < 0 || !InRange(curRoleData, slot)) return;
+  if (slot < 0 || !StageParts::InRange(curRoleData, slot)) return;
   selectIndex = slot;
   selectRoleId = curRoleData[size_t(slot)];
   Node* m = StageParts::ChildNamed(stage->posTransform.at(size_t(slot)).get(), StageParts::ModelName(selectRoleId));
@@ -726,12 +291,12 @@ void PreFightView::UnloadCurSelectRoleFromTeam() {
   const auto heroes = std::count_if(curRoleData.begin(), curRoleData.end(), [](int32_t id) { return id != 0; });
   if (heroes < 2) {
     if (selectTrans) ModofyRoleProperty(selectIndex, selectTrans.get());
-    if (InRange(curRoleData, selectIndex) && prefightRoleItem.at(size_t(selectIndex)))
+    if (StageParts::InRange(curRoleData, selectIndex) && prefightRoleItem.at(size_t(selectIndex)))
       prefightRoleItem[size_t(selectIndex)]->node().SetActive(true);
     MessageController::Get().Show(kKeepOne);
     return;
   }
-  if (!InRange(stage->dictRoleMange, selectIndex)) return;
+  if (!StageParts::InRange(stage->dictRoleMange, selectIndex)) return;
   stage->dictRoleMange[size_t(selectIndex)] = 0;
   curRoleData.at(size_t(selectIndex)) = 0;
   if (selectTrans) Destroy(selectTrans.get());

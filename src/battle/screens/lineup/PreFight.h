@@ -45,8 +45,6 @@ class PreFightController : public EasyBaseController<PreFightView> {
 // named "M" and the role id. Markers show which slots are empty.
 class MangPrefight : public TemplateComponent {
  public:
-  static constexpr const char* kSlotTag = "role";
-  static constexpr float kRayLength = 99999;
   static MangPrefight* Instacne();
   static void SetInstance(MangPrefight* stage);
 

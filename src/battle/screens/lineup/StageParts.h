@@ -3,12 +3,43 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Ref.h"
 #include "engine/widgets/Events.h"
 
+class Camera;
+
 namespace StageParts {
+
+// The slots' colliders carry this tag; the stage's cameras pick them along a ray of this length.
+inline constexpr const char* kSlotTag = "role";
+inline constexpr float kRayLength = 99999;
+
+// The node called `name` anywhere below `root`, or none.
+Ref<Node> Find(Node& root, const std::string& name);
+// The camera on the node called `name` below `root`, or none.
+Ref<Camera> CameraAt(Node& root, const std::string& name);
+// The backdrop camera narrows its view on screens wider than 16:9, so that the backdrop still fills them.
+void FitBackdrop(Camera* backdrop);
+// The slot under `pixel` as `camera` sees it: the number in the name of the slot (or of the slot above the collider
+// that was hit), or -1.
+int32_t SlotAt(Camera* camera, const std::vector<Ref<Node>>& slots, Vec2 pixel);
+
+inline void Show(const Ref<Node>& n, bool on) {
+  if (n) n->SetActive(on);
+}
+
+inline bool InRange(const std::vector<int32_t>& v, int32_t i) { return i >= 0 && size_t(i) < v.size(); }
+
+// Hides every active object tagged "TeXiao" below `n` (the effects a freshly made model brings along).
+inline void HideEffects(Node& n) {
+  if (n.tag == "TeXiao" && n.activeSelf()) n.SetActive(false);
+  for (const auto& c : n.children()) HideEffects(*c);
+}
 
 // The name a model goes by on its slot: "M" and its model id.
 inline std::string ModelName(int32_t modelId) { return "M" + std::to_string(modelId); }

@@ -17,7 +17,6 @@ void Camera::SetScreenSize(int width, int height) {
 }
 Vec2 Camera::ScreenSize() { return g_screen; }
 void Camera::SetUiSpace(const UiSpace& space) { g_ui = space.scale > 0 ? space : UiSpace{}; }
-const UiSpace& Camera::uiSpace() { return g_ui; }
 
 Camera* Camera::main() {
   for (Camera* c : Scene3D::Get().cameras)

@@ -34,7 +34,6 @@ class Camera : public Component {
   static void SetScreenSize(int width, int height);
   static Vec2 ScreenSize();
   static void SetUiSpace(const UiSpace& space);
-  static const UiSpace& uiSpace();
   // The enabled camera tagged "MainCamera" that was enabled first; null when none.
   static Camera* main();
 

@@ -33,7 +33,6 @@ class MeshCollider : public ColliderComponent {
   MeshCollider() = default;
   explicit MeshCollider(Ptr<TriangleMesh> mesh) : mesh_(std::move(mesh)) {}
   MeshCollider(const MeshCollider&) = default;
-  void SetMesh(Ptr<TriangleMesh> mesh) { mesh_ = std::move(mesh); }
   const Ptr<TriangleMesh>& mesh() const { return mesh_; }
   bool IntersectLocal(const Ray& r, float& t, Vec3& n) const override { return mesh_ && mesh_->Intersect(r, t, n); }
   Bounds LocalBounds() const override { return mesh_ ? mesh_->bounds : Bounds{}; }

@@ -76,7 +76,6 @@ class ParticleSystem : public Component, public Renderer3DItem {
   void Play();                    // from the start, or on from a pause
   void Pause();                   // freezes everything
   void Stop(bool clear = false);  // no new particles; live ones run out unless cleared
-  bool isPlaying() const { return playing_ && !paused_; }
   bool isPaused() const { return paused_; }
   // Not emitting and nothing alive.
   bool hasStopped() const { return !playing_ && particles_.empty(); }

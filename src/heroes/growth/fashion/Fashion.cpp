@@ -306,8 +306,7 @@ Routine Fashion::LoadFishionModel(Ref<Fashion> self, Ptr<RoleGarmentConf> garmen
   self->InitGarmentPriceInfo(*garment, slot);
   if (auto* own = FashionPart<Sprite>(root, Slotted("fishionIsOwn", slot))) own->SetSprite("Did not have");
   Ptr<LoadedAsset> model;
-  co_await FashionModels::LoadModelOrFallback(FashionModels::GetGarmentModleName(*garment),
-                                              [&model](Ptr<LoadedAsset> m) { model = std::move(m); });
+  co_await FashionModels::LoadModelOrFallback(FashionModels::GetGarmentModleName(*garment), GameTool::KeepIn(model));
   // A page action since the load began makes this model stale.
   if (!self || stamp != lastUserActionTime || !model || !self->stage_) co_return;
   Node* pos = self->stage_->FindDeep(Slotted("fishionModelPos", slot));

@@ -41,11 +41,10 @@ void HenshinVisible(const Node& root, const char* name, bool on) {
 Routine LoadForm(std::string name, std::function<void(Ptr<LoadedAsset>)> done) {
   Ptr<LoadedAsset> model;
   co_await GameTool::LoadRemoteAddressableHenshinShowReleaseImmdiately(
-      FashionModels::ModelPath(name), [&model](Ptr<LoadedAsset> m) { model = std::move(m); }, HenshinShow::kManageKey);
+      FashionModels::ModelPath(name), GameTool::KeepIn(model), HenshinShow::kManageKey);
   if (!model && name != FashionModels::kFallbackModel)
     co_await GameTool::LoadRemoteAddressableHenshinShowReleaseImmdiately(
-        FashionModels::ModelPath(FashionModels::kFallbackModel), [&model](Ptr<LoadedAsset> m) { model = std::move(m); },
-        HenshinShow::kManageKey);
+        FashionModels::ModelPath(FashionModels::kFallbackModel), GameTool::KeepIn(model), HenshinShow::kManageKey);
   done(model);
 }
 
@@ -297,11 +296,11 @@ Routine HenshinShow::LoadModelAsync(Ref<HenshinShow> self, std::function<void()>
     return copy;
   };
   Ptr<LoadedAsset> front, back;
-  co_await LoadForm(base, [&front](Ptr<LoadedAsset> m) { front = std::move(m); });
+  co_await LoadForm(base, GameTool::KeepIn(front));
   if (!still() || !front || !self->modelPos_) co_return;
   self->frontModelObj = place(front, base);
   if (!self->frontModelObj) co_return;
-  co_await LoadForm(base + "R", [&back](Ptr<LoadedAsset> m) { back = std::move(m); });
+  co_await LoadForm(base + "R", GameTool::KeepIn(back));
   if (!still() || !back) co_return;
   self->backModelObj = place(back, base + "R");
   if (!self->backModelObj) co_return;
