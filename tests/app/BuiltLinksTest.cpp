@@ -128,7 +128,8 @@ TEST_F(BattleReveals, TheGuidesFirstBattleEndsOnTheRevealOfItsHero) {
 }
 
 // A hero card bought with money, pushed by the server, opens its reveal as the next screen: over a window that
-// shows, the window steps aside as it does for any next screen, rather than the reveal standing on it.
+// shows, the window steps aside as it does for any next screen, rather than the reveal standing on it, and comes
+// back when the reveal closes.
 TEST_F(BattleReveals, ABoughtHeroOpensItsRevealAsTheNextScreen) {
   auto award = Row<PetAward>([](PetAward& a) { a.petId = 5; });
   BattleEndLinks::showPetReveal(award);
@@ -143,6 +144,12 @@ TEST_F(BattleReveals, ABoughtHeroOpensItsRevealAsTheNextScreen) {
   EXPECT_EQ(reveal->RoleId, 3040);
   ASSERT_TRUE(below->GetView());
   EXPECT_FALSE(below->GetView()->node().activeSelf()) << "the window below is hidden, not kept showing";
+  ASSERT_TRUE(reveal->GetView());
+  reveal->GetView()->ClickBack();
+  Frames(30);
+  EXPECT_EQ(Shown(), below);
+  EXPECT_TRUE(below->GetView() && below->GetView()->node().activeSelf())
+      << "the window below shows again when the reveal closes";
 }
 
 TEST_F(BuiltLinks, TheLandingLoadingScreenBuildsTheTablesOverItsRangeAndThenGoesOn) {
