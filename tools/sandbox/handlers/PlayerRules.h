@@ -7,6 +7,7 @@
 #include "engine/base/Ptr.h"
 
 class Award;
+class DailyInfo;
 class Player;
 class PlayerExtra;
 class PlayerRole;
@@ -50,5 +51,7 @@ PlayerRoleAttr BaseAttrAt(int32_t level, int32_t rebirth);
 void RecoverEnergy(Player& p, int64_t nowSeconds);
 // The player's hero of `roleId`; refuses with 40002 ("未解锁该角色") when the player has none.
 PlayerRole& OwnedHero(SandboxCall& c, int32_t roleId);
+// The player's counts of the day, made empty on first use.
+DailyInfo& DailyOf(SandboxCall& c);
 // An award of `num` of `itemId` (0 where the kind names no item), of the kind `type`.
 Ptr<Award> MakeAward(int32_t type, int32_t itemId, int32_t num);

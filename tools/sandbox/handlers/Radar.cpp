@@ -55,12 +55,6 @@ std::vector<PetGate> PetGates(const SandboxCall& c, int32_t maxGateId) {
   return gates;
 }
 
-DailyInfo& Daily(SandboxCall& c) {
-  auto& daily = c.extra().dailyInfo;
-  if (!daily) daily = MakePtr<DailyInfo>();
-  return *daily;
-}
-
 std::vector<PetGate> ClearedPetGates(SandboxCall& c) {
   return PetGates(c, c.extra().career ? c.extra().career->maxGateId : 0);
 }
@@ -89,7 +83,7 @@ PetPlace& Current(SandboxCall& c) {
   auto& place = c.extra().petPlace;
   const int64_t start = PeriodStartMs(c.nowSeconds);
   if (!place || place->refreshTime < start || place->refreshTime >= start + kPeriodSeconds * 1000) {
-    if (place && ServerDay(place->refreshTime / 1000) != ServerDay(c.nowSeconds)) Daily(c).searchPetCount = 0;
+    if (place && ServerDay(place->refreshTime / 1000) != ServerDay(c.nowSeconds)) DailyOf(c).searchPetCount = 0;
     place = Find(ClearedPetGates(c), start, int32_t(start / 1000 / kPeriodSeconds % 1000));
   }
   return *place;
@@ -101,7 +95,7 @@ Ptr<PetPlace> Search(SandboxCall& c) {
   const int64_t refreshTime = Current(c).refreshTime;
   const std::vector<PetGate> gates = ClearedPetGates(c);
   if (gates.empty()) return c.extra().petPlace;
-  DailyInfo& daily = Daily(c);
+  DailyInfo& daily = DailyOf(c);
   auto place = Find(gates, refreshTime, daily.searchPetCount);
   daily.searchPetCount += 1;
   c.extra().petPlace = place;
@@ -117,7 +111,7 @@ void AddRadarHandlers(GameCalls& calls) {
   });
   calls.On(ReqPet::kSearch, [](SandboxCall& c) {
     Current(c);
-    if (Daily(c).searchPetCount >= FreeSearches(c.player().vipLevel))
+    if (DailyOf(c).searchPetCount >= FreeSearches(c.player().vipLevel))
       Refuse(kNoFreeSearch, "the day's free searches are spent");
     return Search(c);
   });

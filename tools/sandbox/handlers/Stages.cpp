@@ -39,12 +39,6 @@ PlayerCareer& Career(SandboxCall& c) {
   return *extra.career;
 }
 
-DailyInfo& Daily(SandboxCall& c) {
-  auto& extra = c.extra();
-  if (!extra.dailyInfo) extra.dailyInfo = MakePtr<DailyInfo>();
-  return *extra.dailyInfo;
-}
-
 SectionInfo* Fought(SandboxCall& c, int32_t gateId) {
   for (auto& s : Career(c).careerInfo)
     if (s && s->gateId == gateId) return s.get();
@@ -52,7 +46,7 @@ SectionInfo* Fought(SandboxCall& c, int32_t gateId) {
 }
 
 GateTry& TriesOf(SandboxCall& c, int32_t gateId) {
-  auto& list = Daily(c).careerTry;
+  auto& list = DailyOf(c).careerTry;
   for (auto& t : list)
     if (t && t->gateId == gateId) return *t;
   auto t = MakePtr<GateTry>();
@@ -207,6 +201,12 @@ std::vector<Ptr<Award>> CardAward(const StarCard& card, bool doubled) {
 
 }  // namespace
 
+DailyInfo& DailyOf(SandboxCall& c) {
+  auto& extra = c.extra();
+  if (!extra.dailyInfo) extra.dailyInfo = MakePtr<DailyInfo>();
+  return *extra.dailyInfo;
+}
+
 int32_t CheckStarFight(SandboxCall& c, int32_t cardIndex, int64_t helpPlayerId, bool isDouble) {
   StarCard& card = CardAt(c, cardIndex);
   // A closed card or one that holds no battle offers no fight; a battle card already won or cleared is turned.
@@ -309,7 +309,7 @@ void MarkHelperUsed(SandboxCall& c, int64_t helperId) {
 void AddStageHandlers(GameCalls& calls) {
   calls.On(ReqCareer::kFindChapterCareer, [](SandboxCall& c) {
     Career(c);
-    return std::make_tuple(c.extra().career, Daily(c).careerTry);
+    return std::make_tuple(c.extra().career, DailyOf(c).careerTry);
   });
   calls.On(ReqCareer::kReceiveSectionBox, [](SandboxCall& c, int32_t season, int32_t chapter, int32_t mode) {
     const bool elite = mode == 1;
@@ -345,7 +345,7 @@ void AddStageHandlers(GameCalls& calls) {
     c.player().diamond -= price;
     tries.eliteResetCount += 1;
     tries.tryTime = 0;
-    return Daily(c).careerTry;
+    return DailyOf(c).careerTry;
   });
   calls.On(ReqPVEChallenge::kQueryChallengeInfo, [](SandboxCall& c, int32_t gateId) {
     auto ci = MakePtr<ChallengeInfo>();
@@ -411,7 +411,7 @@ void AddStageHandlers(GameCalls& calls) {
     if (card.state != StarCard::STATE_CLOSE) Refuse(GameCode::kCardTurned, "the card is turned already");
     const bool doubled = stunt == PlayerStar::STUNT_DOUBLE;
     UseStunt(c, stunt);
-    Daily(c).turnCardCount += 1;
+    DailyOf(c).turnCardCount += 1;
     if (card.type == StarCard::TYPE_PASS) {
       card.state = StarCard::STATE_WIN;
       awards = CardAward(card, doubled);
