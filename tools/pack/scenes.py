@@ -406,7 +406,7 @@ def all_effects(tables, chars):
     # Buff effects by effect type; the battle finds them by name ("buff_" and the type) among the common ones.
     for t in range(1, 15):
         col = [["#FFE27A"], ["#BFE6FF"], ["#7CC96A"], ["#A97BE8"], ["#F28C5A"]][t % 5]
-        common["buff_%d" % t] = effect("orbit", ["star", "heart", "spark", "petal"][t % 4], col + ["#FFFFFF"], 8, 2.0, (0.06, 0.12), (0.5, 0.8), 0, {"loop": True})
+        common["buff_%d" % t] = effect("orbit", ["star", "heart", "spark", "petal"][t % 4], col + ["#FFFFFF"], 10, 2.0, (0.1, 0.2), (0.5, 0.8), 0, {"loop": True})
     fx.update({"Effects/common/" + k: v for k, v in common.items()})
     return fx
 
