@@ -402,6 +402,8 @@ def all_effects(tables, chars):
         "speedline": effect("lines", "glow", ["#FFFFFF"], 40, 0.6, (0.02, 0.04), (8, 14), 0, {"loop": True}),
         "skill_c_2": effect("burst", "star", ["#FFFFFF", "#FFE27A"], 24, 0.7, (0.08, 0.22), (1.5, 3.2), -1.0),
         "fb_battle_monster_broken": effect("burst", "spark", ["#C9C0AE", "#FFFFFF"], 30, 0.9, (0.08, 0.25), (1.0, 3.0), -2.0),
+        # Each hero as the team stands up again: a ring spreading at the feet and stars rising around the figure.
+        "fb_battle_enter": effect("ring", "star", ["#FFF1A8", "#FFE27A", "#FFFFFF"], 24, 1.2, (0.08, 0.22), (0.4, 1.4), -0.8, {"rise": 1.2}),
     }
     # Buff effects by effect type; the battle finds them by name ("buff_" and the type) among the common ones.
     for t in range(1, 15):

@@ -677,7 +677,7 @@ class Effects(unittest.TestCase):
 
     def test_every_picture_named_is_made_and_listed_among_the_effects_needs(self):
         fx = self.made()
-        self.assertTrue({"Effects/common/ready_attack", "Effects/common/buff_3", "Effects/role/1/shift/shift_1", "Effects/skill/107/normal/skill_b"} <= set(fx))
+        self.assertTrue({"Effects/common/ready_attack", "Effects/common/fb_battle_enter", "Effects/common/buff_3", "Effects/role/1/shift/shift_1", "Effects/skill/107/normal/skill_b"} <= set(fx))
         for key, doc in fx.items():
             named = {e.get("texture") for e in self.emitters("\n".join(["<node>"] + doc["xml"] + ["</node>"]))}
             with self.subTest(effect=key):
