@@ -317,8 +317,10 @@ def effect(shape, texture, colours, count=24, duration=0.8, size=(0.08, 0.22), s
                      size=_g(size[0]), endSize=_g(size[1] * extra.get("grow", 1.5)), lifetimeRandom="0")
         if texture in ("ring", "glow"):
             # The picture itself lies on the floor and grows: a ring, or a glow pooling under the feet. A looping
-            # one pulses a few at a time; a single one plays once.
-            floor.update(burst="1" if not loop else "0", rate=_g(min(count, 3) / max(0.1, duration)) if loop else "0", max="4")
+            # one pulses a few at a time; a single one plays once. It starts in the deeper of its colours, which
+            # reads on pale grounds, and fades towards the lighter one.
+            floor.update(burst="1" if not loop else "0", rate=_g(min(count, 3) / max(0.1, duration)) if loop else "0", max="4",
+                         color=colours[-1], endColor=_fade(colours[0]))
             emitters = [floor]
             if extra.get("steady"):
                 # A place marked for as long as the effect shows: one ring that stays, under the pulses.
