@@ -328,7 +328,8 @@ def effect(shape, texture, colours, count=24, duration=0.8, size=(0.08, 0.22), s
                                         lifetime="3600", size=_g(size[1]), endSize=_g(size[1]), pos="0 0.02 0"))
         else:
             floor.update(texture="Effects/Textures/ring", color=colours[-1], burst="1", rate="0", max="1", size="0.5", endSize="1.8")
-            p.update(radius="0.3", sizeRandom=_g((size[1] - size[0]) / 2), size=_g(size[1]), endSize=_g(size[0] * 0.5))
+            # The pictures start small in a tight cluster and grow as they spread and fade, so the start is no blot.
+            p.update(radius="0.3", size=_g(size[0]), endSize=_g(size[1]))
             emitters = [floor, p]
     elif shape == "projectile":
         p.update(shape="point", space="world", lifetime="0.35", lifetimeRandom="0.1", speed="0.3")
