@@ -254,37 +254,71 @@ def begin_scene():
 # ---------------------------------------------------------------- effects
 
 
+# The particles' pictures, white on clear so that an emitter's colours tint them: `Effects/Textures/<name>`.
+PARTICLE_TEXTURES = ("star", "petal", "heart", "ring", "glow", "spark")
+
+
 def particle_texture(kind):
     s = 128 * 4
-    img = Image.new("RGBA", (s, s))
+    img = Image.new("RGBA", (s, s), (255, 255, 255, 0))  # white under the clear parts, so soft edges do not darken
     d = ImageDraw.Draw(img)
     c = s / 2
     if kind == "star":
         pts = [(c + c * (0.95 if k % 2 == 0 else 0.4) * math.cos(math.pi / 2 + k * math.pi / 5), c - c * (0.95 if k % 2 == 0 else 0.4) * math.sin(math.pi / 2 + k * math.pi / 5)) for k in range(10)]
         d.polygon(pts, fill=(255, 255, 255, 255))
     elif kind == "petal":
-        d.ellipse((c * 0.45, c * 0.1, c * 1.55, c * 1.9), fill=(255, 255, 255, 255))
+        # A petal: pointed at the stem (below), round at its tip.
+        ts = np.linspace(0, 2 * math.pi, 72, endpoint=False)
+        xs = np.sin(ts) * np.sin(ts / 2) ** 1.2
+        xs = xs / np.abs(xs).max()
+        d.polygon([(c + c * 0.6 * x, c + c * 0.92 * math.cos(t)) for x, t in zip(xs, ts)], fill=(255, 255, 255, 255))
     elif kind == "heart":
         d.ellipse((c * 0.15, c * 0.3, c * 1.05, c * 1.2), fill=(255, 255, 255, 255))
         d.ellipse((c * 0.95, c * 0.3, c * 1.85, c * 1.2), fill=(255, 255, 255, 255))
         d.polygon([(c * 0.22, c * 0.95), (c * 1.78, c * 0.95), (c, c * 1.85)], fill=(255, 255, 255, 255))
     elif kind == "ring":
-        d.ellipse((8, 8, s - 8, s - 8), outline=(255, 255, 255, 255), width=s // 14)
-    else:  # glow and spark: soft round
+        # A bright band with a soft rim on both sides, so that a ring lying on the floor has no jagged edge.
+        d.ellipse((s * 0.06, s * 0.06, s * 0.94, s * 0.94), outline=(255, 255, 255, 150), width=s // 8)
+        img = img.filter(ImageFilter.GaussianBlur(s / 60))
+        d = ImageDraw.Draw(img)
+        d.ellipse((s * 0.09, s * 0.09, s * 0.91, s * 0.91), outline=(255, 255, 255, 255), width=s // 18)
+    elif kind == "spark":
+        # A twinkle: four thin rays about a bright core.
+        for a in range(4):
+            t = a * math.pi / 2
+            tip = (c + c * 0.97 * math.cos(t), c - c * 0.97 * math.sin(t))
+            side = [(c + c * 0.16 * math.cos(t + k * math.pi / 2), c - c * 0.16 * math.sin(t + k * math.pi / 2)) for k in (1, -1)]
+            d.polygon([tip, side[0], side[1]], fill=(255, 255, 255, 255))
+        img = img.filter(ImageFilter.GaussianBlur(s / 200))
+        d = ImageDraw.Draw(img)
+        d.ellipse((c * 0.78, c * 0.78, c * 1.22, c * 1.22), fill=(255, 255, 255, 255))
+    else:  # glow: soft round
         d.ellipse((c * 0.5, c * 0.5, c * 1.5, c * 1.5), fill=(255, 255, 255, 255))
-        img = img.filter(ImageFilter.GaussianBlur(s / 10 if kind == "glow" else s / 30))
+        img = img.filter(ImageFilter.GaussianBlur(s / 10))
     return img.resize((128, 128), Image.LANCZOS)
 
 
-ELEMENT_COLOURS = {0: ["#FFFFFF", "#FFE27A"], 1: ["#F6E2B8", "#D9A55A"], 2: ["#BFE6FF", "#6FB6F0"], 3: ["#FFD0B0", "#F28C5A"], 4: ["#C8F2E4", "#5CC7A8"]}
+ELEMENT_COLOURS = {0: ["#FFF6C8", "#FFC94A"], 1: ["#F6E2B8", "#D9A55A"], 2: ["#BFE6FF", "#6FB6F0"], 3: ["#FFD0B0", "#F28C5A"], 4: ["#C8F2E4", "#5CC7A8"]}
+
+# Where a ring lies: just above the floor, under the figure's feet, so that it neither sinks into the ground nor
+# flickers against it.
+GROUND_LIFT = "0 0.03 0"
+
+
+def _fade(colour, alpha="00"):
+    """The colour with the given opacity (two hex digits), for the end of a particle's life."""
+    return colour[:7] + alpha
 
 
 def effect(shape, texture, colours, count=24, duration=0.8, size=(0.08, 0.22), speed=(1.0, 3.0), gravity=-0.5, extra=None):
-    """One effect as the engine's template: a node with one or two particle emitters (and a line for beams)."""
+    """One effect as the engine's template: a node with one or two particle emitters (and a line for beams).
+    The pictures blend over the scene by their opacity (the battle grounds are pale: light added to them turns
+    white) and fade out as they end. A ring lies on the floor at the feet, growing and fading; a ring of other
+    pictures is such a floor ring with those pictures bursting out of it."""
     extra = extra or {}
     loop = bool(extra.get("loop"))
     p = {
-        "texture": "Effects/Textures/%s" % texture, "blend": "additive", "color": colours[0], "endColor": colours[-1],
+        "texture": "Effects/Textures/%s" % texture, "blend": "alpha", "color": colours[0], "endColor": _fade(colours[-1]),
         "duration": _g(duration), "lifetime": _g(duration), "lifetimeRandom": _g(duration * 0.25), "loop": "true" if loop else "false",
         "speed": _g((speed[0] + speed[1]) / 2), "speedRandom": _g((speed[1] - speed[0]) / 2), "size": _g(size[1]), "endSize": _g(size[0] * 0.5),
         "sizeRandom": _g((size[1] - size[0]) / 2), "gravity": "0 %s 0" % _g(-gravity), "shape": "sphere", "radius": "0.2",
@@ -293,8 +327,26 @@ def effect(shape, texture, colours, count=24, duration=0.8, size=(0.08, 0.22), s
         p.update(burst=str(count), rate="0")
     else:
         p.update(rate=_g(count / max(0.1, duration)), max=str(count * 2))
+    emitters = [p]
     if shape == "ring":
-        p.update(size=_g(size[0]), endSize=_g(size[1] * extra.get("grow", 1.5)), speed="0.1", speedRandom="0.05", radius="0.05")
+        floor = dict(p, align="ground", pos=GROUND_LIFT, shape="point", speed="0", speedRandom="0", gravity="0 0 0", sizeRandom="0",
+                     size=_g(size[0]), endSize=_g(size[1] * extra.get("grow", 1.5)), lifetimeRandom="0")
+        if texture in ("ring", "glow"):
+            # The picture itself lies on the floor and grows: a ring, or a glow pooling under the feet. A looping
+            # one pulses a few at a time; a single one plays once. It starts in the deeper of its colours, which
+            # reads on pale grounds, and fades towards the lighter one.
+            floor.update(burst="1" if not loop else "0", rate=_g(min(count, 3) / max(0.1, duration)) if loop else "0", max="4",
+                         color=colours[-1], endColor=_fade(colours[0]))
+            emitters = [floor]
+            if extra.get("steady"):
+                # A place marked for as long as the effect shows: one ring that stays, under the pulses.
+                emitters.insert(0, dict(floor, color=extra["steady"], endColor=extra["steady"], burst="1", rate="0", max="1", duration="3600",
+                                        lifetime="3600", size=_g(size[1]), endSize=_g(size[1]), pos="0 0.02 0"))
+        else:
+            floor.update(texture="Effects/Textures/ring", color=colours[-1], burst="1", rate="0", max="1", size="0.5", endSize="1.8")
+            # The pictures start small in a tight cluster and grow as they spread and fade, so the start is no blot.
+            p.update(radius="0.3", size=_g(size[0]), endSize=_g(size[1]))
+            emitters = [floor, p]
     elif shape == "projectile":
         p.update(shape="point", space="world", lifetime="0.35", lifetimeRandom="0.1", speed="0.3")
     elif shape == "rise":
@@ -303,13 +355,13 @@ def effect(shape, texture, colours, count=24, duration=0.8, size=(0.08, 0.22), s
         p.update(radius="0.45", speed="0.4")
     elif shape == "lines":
         p.update(shape="box", box="6 3 0.1", size="0.05", endSize="0.05")
-    attrs = " ".join('%s="%s"' % kv for kv in sorted(p.items()))
-    body = ["  <particles %s/>" % attrs]
+    body = ["  <particles %s/>" % " ".join('%s="%s"' % kv for kv in sorted(e.items())) for e in emitters]
     if shape == "beam":
         body.append('  <line points="0 0 0 0 0 %s" width="0.3" color="%s"/>' % (_g(extra.get("length", 6.0)), colours[0]))
     if extra.get("rise") or extra.get("spin"):
-        body.append('  <particles name="sparkle" texture="Effects/Textures/star" blend="additive" color="#FFFFFF" endColor="%s" burst="12" rate="0" duration="%s" lifetime="%s" speed="1.5" speedRandom="0.8" size="0.12" endSize="0" gravity="0 %s 0" shape="sphere" radius="0.3" spin="%s" loop="false"/>' % (colours[-1], _g(duration), _g(duration), _g(extra.get("rise", 0.5)), _g(extra.get("spin", 0) * 90)))
-    return {"texture": p["texture"], "xml": body}
+        body.append('  <particles name="sparkle" texture="Effects/Textures/star" blend="alpha" color="#FFFFFF" endColor="%s" burst="12" rate="0" duration="%s" lifetime="%s" speed="1.5" speedRandom="0.8" size="0.12" endSize="0" gravity="0 %s 0" shape="sphere" radius="0.3" spin="%s" loop="false"/>' % (_fade(colours[-1]), _g(duration), _g(duration), _g(extra.get("rise", 0.5)), _g(extra.get("spin", 0) * 90)))
+    textures = sorted({e["texture"] for e in emitters} | ({"Effects/Textures/star"} if extra.get("rise") or extra.get("spin") else set()))
+    return {"textures": textures, "xml": body}
 
 
 def _g(v):
@@ -320,7 +372,7 @@ def skill_effects(row):
     col = ELEMENT_COLOURS.get(row["element"], ELEMENT_COLOURS[0])
     play = row["artPlayType"]
     tex = {"1": "star", "2": "glow", "3": "petal", "4": "petal", "5": "star", "6": "spark", "7": "glow", "8": "heart", "9": "spark", "10": "glow", "11": "star"}.get(play, "star")
-    a = effect("ring", "ring", col, 6, 0.9, (0.5, 1.6), (0.0, 0.2), 0.0, {"grow": 2.5})
+    a = effect("ring", "ring", col, 6, 0.9, (0.5, 1.6), (0.0, 0.2), 0.0, {"grow": 1.4})
     if play in ("2", "3", "5", "10", "11"):
         b = effect("projectile", tex, col, 18, float(row["artTime"]) / 1000 + 0.3, (0.1, 0.3), (0.2, 0.6), 0.0, {"trail": True})
     elif play == "7":
@@ -356,11 +408,11 @@ def all_effects(tables, chars):
         if flight:
             fx[base + flight] = attack_flight(r["artPlayType"], col)
     for h in chars["heroes"]:
-        fx["Effects/role/%d/shift/shift_%d" % (h["id"], h["id"])] = effect("ring", "star", ["#FFFFFF", "#FFE27A", "#FF9DB0"], 40, 1.4, (0.1, 0.3), (0.5, 2.0), -0.3, {"rise": 1.5})
+        fx["Effects/role/%d/shift/shift_%d" % (h["id"], h["id"])] = effect("ring", "star", ["#FFF1A8", "#FFE27A", "#FF9DB0"], 40, 1.4, (0.1, 0.3), (0.5, 2.0), -0.3, {"rise": 1.5})
     common = {
-        "hurt2": effect("burst", "spark", ["#FFFFFF", "#FFE27A"], 16, 0.4, (0.05, 0.15), (2, 4), -2),
-        "ready_shift": effect("ring", "glow", ["#FFE27A", "#FF9DB0"], 12, 1.2, (0.2, 0.5), (0.1, 0.3), 0, {"loop": True}),
-        "ready_attack": effect("ring", "ring", ["#FFFFFF", "#FFE27A"], 2, 1.0, (0.8, 1.0), (0, 0), 0, {"loop": True}),
+        "hurt2": effect("burst", "spark", ["#FFF6C0", "#FFB347"], 16, 0.4, (0.05, 0.15), (2, 4), -2),
+        "ready_shift": effect("ring", "glow", ["#FFE27A", "#FF9DB0"], 12, 1.2, (0.8, 1.2), (0.1, 0.3), 0, {"loop": True}),
+        "ready_attack": effect("ring", "ring", ["#FFE7A8C0", "#FFD27A"], 2, 1.0, (0.8, 1.1), (0, 0), 0, {"loop": True, "steady": "#D9A441E6", "grow": 1.3}),
         "buff": effect("rise", "heart", ["#FF9DB0", "#FFE27A"], 20, 1.0, (0.08, 0.16), (0.5, 1.2), 0.8),
         "debuff": effect("rise", "spark", ["#A97BE8", "#5A2E6B"], 16, 1.0, (0.08, 0.16), (0.3, 0.8), -0.5),
         "heal": effect("rise", "petal", ["#CFF2B8", "#7CC96A"], 18, 1.0, (0.08, 0.18), (0.5, 1.2), 0.5),
@@ -369,11 +421,13 @@ def all_effects(tables, chars):
         "speedline": effect("lines", "glow", ["#FFFFFF"], 40, 0.6, (0.02, 0.04), (8, 14), 0, {"loop": True}),
         "skill_c_2": effect("burst", "star", ["#FFFFFF", "#FFE27A"], 24, 0.7, (0.08, 0.22), (1.5, 3.2), -1.0),
         "fb_battle_monster_broken": effect("burst", "spark", ["#C9C0AE", "#FFFFFF"], 30, 0.9, (0.08, 0.25), (1.0, 3.0), -2.0),
+        # Each hero as the team stands up again: a ring spreading at the feet and stars rising around the figure.
+        "fb_battle_enter": effect("ring", "star", ["#FFF1A8", "#FFE27A", "#FFFFFF"], 24, 1.2, (0.08, 0.22), (0.4, 1.4), -0.8, {"rise": 1.2}),
     }
     # Buff effects by effect type; the battle finds them by name ("buff_" and the type) among the common ones.
     for t in range(1, 15):
         col = [["#FFE27A"], ["#BFE6FF"], ["#7CC96A"], ["#A97BE8"], ["#F28C5A"]][t % 5]
-        common["buff_%d" % t] = effect("orbit", ["star", "heart", "spark", "petal"][t % 4], col + ["#FFFFFF"], 8, 2.0, (0.06, 0.12), (0.5, 0.8), 0, {"loop": True})
+        common["buff_%d" % t] = effect("orbit", ["star", "heart", "spark", "petal"][t % 4], col + ["#FFFFFF"], 10, 2.0, (0.1, 0.2), (0.5, 0.8), 0, {"loop": True})
     fx.update({"Effects/common/" + k: v for k, v in common.items()})
     return fx
 
@@ -383,7 +437,7 @@ def write_effects(out, fx):
     for key, doc in fx.items():
         text = "\n".join(['<node name="%s">' % key.rsplit("/", 1)[1]] + doc["xml"] + ["</node>", ""])
         rel = build.write(out, "files/effects/%s.xml" % key.replace("/", "_"), text)
-        made[key + EXT] = {"file": rel, "bundle": "effects", "deps": [doc["texture"]]}
+        made[key + EXT] = {"file": rel, "bundle": "effects", "deps": doc["textures"]}
     return made
 
 
@@ -456,8 +510,7 @@ def step(state, out, source, chars, tables):
         run("scene:Fight_" + sid, sid, lambda sid=sid: write_scene(out, battle_scene(sid, sid), "Fight_" + sid))
     run("scene:Main", "Main", lambda: write_scene(out, hall_scene(), "Main"))
     run("scene:BeginGame", "BeginGame", lambda: write_scene(out, begin_scene(), "BeginGame"))
-    textures = ("star", "petal", "heart", "ring", "glow", "spark")
-    run("effect-textures", "tex", lambda: {"Effects/Textures/%s" % k: {"file": build.save_png(out, "files/effects/tex_%s.png" % k, particle_texture(k)), "bundle": "effects"} for k in textures})
+    run("effect-textures", "tex", lambda: {"Effects/Textures/%s" % k: {"file": build.save_png(out, "files/effects/tex_%s.png" % k, particle_texture(k)), "bundle": "effects"} for k in PARTICLE_TEXTURES})
     run("effects", [tables["SkillConst"], tables["AttackConst"], [h["id"] for h in chars["heroes"]]], lambda: write_effects(out, all_effects(tables, chars)))
     run("movie", [chars["heroes"][:3], chars["monsters"][-2:]], lambda: movie(out, chars))
     run("character-base", ["charactor", build.code_fingerprint("dolls.py"), chars["monsters"]], lambda: character_base(out, chars))

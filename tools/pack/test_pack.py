@@ -758,6 +758,86 @@ class BuildVersion(unittest.TestCase):
         self.assertRegex(scenes.build_version(), r"^[0-9]+(\.[0-9]+)+\n$")
 
 
+class Effects(unittest.TestCase):
+    """The effects that the build makes and the particle templates in content: every picture they name is one the
+    build makes, and rings lie on the ground."""
+
+    PICTURES = {"Effects/Textures/" + k for k in scenes.PARTICLE_TEXTURES}
+
+    @classmethod
+    def made(cls):
+        skills = [{"id": 100 + int(play), "element": play % 5, "artPlayType": str(play), "artTime": 600, "artEffectA": "skill_a", "artEffectB": "skill_b", "artEffectC": "skill_c"} for play in range(1, 12)]
+        attacks = [{"id": 200 + play, "element": play % 4, "shift": play % 2, "artPlayType": str(play), "artEffectA": "attack_a", "artEffectB": "attack_b,x"} for play in range(1, 5)]
+        return scenes.all_effects({"SkillConst": skills, "AttackConst": attacks}, {"heroes": [{"id": 1}]})
+
+    @staticmethod
+    def emitters(xml_text):
+        import xml.etree.ElementTree as ET
+
+        return [e for e in ET.fromstring(xml_text).iter("particles")]
+
+    @classmethod
+    def content_templates(cls):
+        for folder, _, files in os.walk(os.path.join(ROOT, "content")):
+            for name in sorted(f for f in files if f.endswith(".xml")):
+                path = os.path.join(folder, name)
+                with open(path, encoding="utf-8") as f:
+                    text = f.read()
+                if "<particles" in text:
+                    yield os.path.relpath(path, ROOT), text
+
+    def test_every_picture_named_is_made_and_listed_among_the_effects_needs(self):
+        fx = self.made()
+        self.assertTrue({"Effects/common/ready_attack", "Effects/common/fb_battle_enter", "Effects/common/buff_3", "Effects/role/1/shift/shift_1", "Effects/skill/107/normal/skill_b"} <= set(fx))
+        for key, doc in fx.items():
+            named = {e.get("texture") for e in self.emitters("\n".join(["<node>"] + doc["xml"] + ["</node>"]))}
+            with self.subTest(effect=key):
+                self.assertLessEqual(named, self.PICTURES)
+                self.assertEqual(sorted(named), doc["textures"])
+        for path, text in self.content_templates():
+            with self.subTest(template=path):
+                self.assertLessEqual({e.get("texture") for e in self.emitters(text)}, self.PICTURES)
+
+    def test_rings_lie_on_the_ground_above_it(self):
+        rings = []
+        for key, doc in self.made().items():
+            rings += [(key, e, "0 0 0") for e in self.emitters("\n".join(["<node>"] + doc["xml"] + ["</node>"])) if e.get("texture").endswith("/ring")]
+        self.assertIn("Effects/common/ready_attack", {k for k, _, _ in rings})
+        self.assertIn("Effects/role/1/shift/shift_1", {k for k, _, _ in rings})
+        for path, text in self.content_templates():
+            rings += [(path, e, None) for e in self.emitters(text) if e.get("texture", "").endswith("/ring")]
+        for where, e, _ in rings:
+            with self.subTest(where=where):
+                self.assertEqual(e.get("align"), "ground")
+        # The build's rings sit on the effect's own node at the feet: lifted off the floor so as not to sink into it.
+        for where, e, _ in [r for r in rings if r[2]]:
+            with self.subTest(where=where):
+                self.assertGreater(float(e.get("pos", "0 0 0").split()[1]), 0)
+
+    def test_battle_effects_blend_by_opacity_and_fade_out(self):
+        # Light added to the pale grounds turns white; a picture that ends opaque vanishes at once.
+        for key, doc in self.made().items():
+            for e in self.emitters("\n".join(["<node>"] + doc["xml"] + ["</node>"])):
+                with self.subTest(effect=key, emitter=e.get("texture")):
+                    self.assertEqual(e.get("blend"), "alpha")
+                    end = e.get("endColor")
+                    if e.get("lifetime") != "3600":
+                        self.assertEqual((len(end), end[7:]), (9, "00"))
+
+    def test_pictures_are_white_under_their_opacity(self):
+        # A tinted picture takes its colour from the emitter: any dark pixel under a soft edge shows as a dark rim.
+        for kind in scenes.PARTICLE_TEXTURES:
+            img = scenes.particle_texture(kind)
+            with self.subTest(picture=kind):
+                self.assertEqual(img.size, (128, 128))
+                seen = [rgb for *rgb, a in img.getdata() if a > 8]
+                self.assertGreater(len(seen), 128 * 128 // 40)
+                self.assertGreaterEqual(min(min(rgb) for rgb in seen), 250)
+        ring = scenes.particle_texture("ring")
+        self.assertEqual(ring.getpixel((64, 64))[3], 0)  # a ring is clear in its middle
+        self.assertEqual(ring.getpixel((64, 15))[3], 255)
+
+
 class Templates(unittest.TestCase):
     def test_every_text_is_at_least_fifteen_units_high(self):
         import xml.etree.ElementTree as ET
