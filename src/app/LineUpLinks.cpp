@@ -6,6 +6,7 @@
 #include "battle/engine/BattleInstance.h"
 #include "battle/screens/lineup/LineUpLinks.h"
 #include "battle/screens/lineup/PetPreFight.h"
+#include "core/BaseModel.h"
 #include "core/UserInstance.h"
 #include "hall/MainGame.h"
 #include "hall/guide/NewbieGuideView.h"
@@ -24,8 +25,11 @@ namespace {
 
 // The scripted player's roads into the squad chooser, which only screens still to come open.
 void OpenChooser(RoleExecuteType type, int32_t recordId) {
-  std::map<std::string, std::any> fight = {
-      {"executeType", static_cast<int32_t>(type)}, {"pvpRecordId", recordId}, {"gateId", int32_t{1}}, {"common", true}};
+  BaseModel fight;
+  fight.SetInt("executeType", static_cast<int32_t>(type));
+  fight.SetInt("pvpRecordId", recordId);
+  fight.SetInt("gateId", 1);
+  fight.SetBool("common", true);
   GotoHelper::OpenAtOnce(LineUpLinks::kChooseRole, fight);
 }
 

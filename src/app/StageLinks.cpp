@@ -1,7 +1,6 @@
 #include "app/StageLinks.h"
 
 #include <any>
-#include <map>
 #include <string>
 
 #include "app/DriveHooks.h"
@@ -12,6 +11,7 @@
 #include "battle/screens/BattleBeforeLoading.h"
 #include "battle/screens/BattleEndLinks.h"
 #include "battle/screens/lineup/LineUpLinks.h"
+#include "core/BaseModel.h"
 #include "core/UserInstance.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
@@ -69,8 +69,11 @@ void LinkStages() {
   b.autoClick = [] { return BattleScreens::isAutoClick; };
   b.setAutoClick = [](bool on) { BattleScreens::isAutoClick = on; };
   b.chooseRoles = [](int32_t executeType, int32_t gateId, bool common) {
-    const std::map<std::string, std::any> fight = {
-        {"executeType", executeType}, {"gateId", gateId}, {"common", common}, {"pvpRecordId", int32_t{-1}}};
+    BaseModel fight;
+    fight.SetInt("executeType", executeType);
+    fight.SetInt("gateId", gateId);
+    fight.SetBool("common", common);
+    fight.SetInt("pvpRecordId", -1);
     return GotoHelper::OpenAtOnce(LineUpLinks::kChooseRole, fight);
   };
   b.takeChainedGates = [] { return std::exchange(BattleEndLinks::addGateId, 0); };

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/BaseModel.h"
 #include "engine/scene/Component.h"
 #include "net/codec/Packet.h"
 
@@ -65,13 +66,6 @@ class NetScreens {
   static bool Installed();
 };
 
-// What to do when the player confirms a retry of the connection.
-struct Boolable {
-  bool retry = false;
-  std::function<void()> OnOkAction;        // work for after the next reconnect login
-  std::function<bool()> BeforeOnOkAction;  // reopens the connection; false counts as a further failure
-};
-
 class ServerListenerView : public Component {
  public:
   struct State {
@@ -80,6 +74,8 @@ class ServerListenerView : public Component {
     bool isErrInfoStatic = false, isConnectionFailed = false, isLoginTimeOut = false, isTermination = false;
     bool isMoneyNotEnought = false, isLoadingClose = false, isReconnectLogin = false;
     std::optional<BizException> errInfo;
+    // What to do when the player confirms a retry: `BeforeOnOkAction` reopens the connection (false counts as a
+    // further failure), `OnOkAction` is the work for after the next reconnect login.
     std::shared_ptr<Boolable> isReConnetion = std::make_shared<Boolable>();
     std::string LoginTimeOutInfo, TerminationInfo, MoneyNotEnoughtCode;
     std::deque<std::function<void()>> nextFrameDo;

@@ -38,7 +38,7 @@ void BaseController::BeforDoinit(Callback<> finish) {
   if (finish) finish();
 }
 
-void BaseController::DoinitBack(const std::any&) {
+void BaseController::DoinitBack(const BaseModel&) {
   // The old view would be orphaned by a second build: it goes first.
   DropView();
   DoInit();

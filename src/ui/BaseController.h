@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "core/BaseModel.h"
 #include "engine/base/Ptr.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
@@ -55,6 +56,7 @@ class BaseController : public std::enable_shared_from_this<BaseController> {
   bool HideTop = false;
   std::optional<bool> forceNoStaticTop;  // set: true hides the top bar, false shows it, whatever the class says
   MoudleType type;
+  BaseModel model;  // the screen's own named values; starts empty
   Callback<> DoinitFinish;
   Tween oldMb;  // the latest effect played on the view
 
@@ -67,8 +69,9 @@ class BaseController : public std::enable_shared_from_this<BaseController> {
   virtual bool CheckModuleEnable() { return true; }
   virtual void BeforDoinit(Callback<> finish);
   virtual void DoInit() {}
-  // Asked when the stack unwinds to this screen: the old view goes and a new one is built.
-  virtual void DoinitBack(const std::any& model);
+  // Asked when the stack unwinds to this screen, with the bag handed back to it (empty when none was): the old
+  // view goes and a new one is built.
+  virtual void DoinitBack(const BaseModel& returned);
   virtual void DoHide(bool isWin);
   virtual void OnHide() {}
   virtual void OnShow() {}

@@ -214,7 +214,7 @@ void UIMaskFlowScirpt::Finished() {
 
 // ---- the stack's loading roads ----------------------------------------------------------------------------------
 
-void UIManager::TurnNextMoudleWithLoading(Ptr<BaseController> next, const std::any& obj, float subStart, float subEnd,
+void UIManager::TurnNextMoudleWithLoading(Ptr<BaseController> next, const BaseModel& obj, float subStart, float subEnd,
                                           Callback<> afterComplete) {
   if (!next) return;
   Ptr<LandLoadingController> loading;

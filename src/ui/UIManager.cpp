@@ -36,7 +36,7 @@ Ref<UIManager> instance_;
 const BaseController* lock_ = nullptr;
 const BaseController* preLock_ = nullptr;
 std::optional<std::string> nextSceneName_;
-std::any nextSceneObject_;
+BaseModel nextSceneObject_;
 constexpr int kMaxHideWaits = 25;
 std::set<std::string> cachedPanels_;  // templates kept by CachePanel
 
@@ -276,7 +276,7 @@ void UIManager::BackUIMainGameView() {
   if (Ptr<BaseController> current = getCurrUIController()) current->DoBackHome();
 }
 
-Ptr<BaseController> UIManager::ToMoudle(const std::string& controllerName, const std::any& model) {
+Ptr<BaseController> UIManager::ToMoudle(const std::string& controllerName, const BaseModel& model) {
   int index = FindByName(controllerName);
   if (index < 0) return {};
   Ptr<BaseController> target = list_[index];
@@ -427,18 +427,18 @@ Routine UIManager::ShowRemotePanel(std::string name, std::function<void(Ref<Node
   if (after) after(go);
 }
 
-void UIManager::TurnBackScene(const std::string& name, const std::any& obj) {
+void UIManager::TurnBackScene(const std::string& name, const BaseModel& obj) {
   nextSceneName_ = name;
   nextSceneObject_ = obj;
 }
 
-void UIManager::TurnNextMoudle(Ptr<BaseController> next, const std::any& obj) {
+void UIManager::TurnNextMoudle(Ptr<BaseController> next, const BaseModel& obj) {
   if (!next) return;
   Push(next);
   TurnBackScene(next->name, obj);
 }
 
-void UIManager::TurnNextMoudleLater(Ptr<BaseController> next, const std::any& obj) {
+void UIManager::TurnNextMoudleLater(Ptr<BaseController> next, const BaseModel& obj) {
   if (next) TurnBackScene(next->name, obj);
 }
 
@@ -446,6 +446,8 @@ const std::string& UIManager::nextSceneName() {
   static const std::string none;
   return nextSceneName_ ? *nextSceneName_ : none;
 }
+
+const BaseModel& UIManager::nextSceneObject() { return nextSceneObject_; }
 
 void UIManager::LoadLevel(const std::string& scene) {
   UiHooks::currentScene = scene;
@@ -466,7 +468,7 @@ void UIManager::ResetAll() {
   created_ = false;
   lock_ = preLock_ = nullptr;
   nextSceneName_.reset();
-  nextSceneObject_.reset();
+  nextSceneObject_ = {};
   Global::ignoreOp = false;
   unRealesedHandleCaches().clear();
   UILoading::Reset();
@@ -533,9 +535,9 @@ void UIManager::InitUIList() {
          "--是否是从上一个场景跳转过来:" + (nextSceneName_ ? "yes" : "no"));
   if (nextSceneName_ && !nextSceneName_->empty() && !list_.empty() && FindByName(*nextSceneName_) >= 0) {
     std::string name = *nextSceneName_;
-    std::any obj = nextSceneObject_;
+    BaseModel obj = std::move(nextSceneObject_);
     nextSceneName_ = std::string();
-    nextSceneObject_.reset();
+    nextSceneObject_ = {};
     ToMoudle(name, obj);
     return;
   }
@@ -548,7 +550,7 @@ void UIManager::InitUIList() {
     list_.push_back({});  // a game scene entered without the login road
   }
   AfterCreateFirstModle();
-  nextSceneObject_.reset();
+  nextSceneObject_ = {};
 }
 
 Routine UIManager::MakeHearBeat() {

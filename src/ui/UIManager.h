@@ -67,7 +67,7 @@ class UIManager : public TemplateComponent {
   static void BackModuleFromWin(BaseController* subMoudle);
   static void ShowBeforeWin(BaseController* bc);
   static void BackUIMainGameView();
-  static Ptr<BaseController> ToMoudle(const std::string& controllerName, const std::any& model = {});
+  static Ptr<BaseController> ToMoudle(const std::string& controllerName, const BaseModel& model = {});
   // The same search by `baseCon`'s class; the screen found is shown again with `baseCon` and `model`.
   static Ptr<BaseController> ToMoudle(const Ptr<BaseController>& baseCon, const std::any& model);
   static Ptr<BaseController> ToMoudleNoShow(const std::string& controllerName);
@@ -99,10 +99,10 @@ class UIManager : public TemplateComponent {
   // A remote template arrives on a later frame; `after` always runs, with nothing when it is missing.
   static Routine ShowRemotePanel(std::string name, std::function<void(Ref<Node>)> after);
 
-  // Scenes: the screen to resume in the next scene, and the load.
-  static void TurnBackScene(const std::string& name, const std::any& obj = {});
-  static void TurnNextMoudle(Ptr<BaseController> next, const std::any& obj = {});
-  static void TurnNextMoudleLater(Ptr<BaseController> next, const std::any& obj = {});
+  // Scenes: the screen to resume in the next scene, with the bag its DoinitBack receives there, and the load.
+  static void TurnBackScene(const std::string& name, const BaseModel& obj = {});
+  static void TurnNextMoudle(Ptr<BaseController> next, const BaseModel& obj = {});
+  static void TurnNextMoudleLater(Ptr<BaseController> next, const BaseModel& obj = {});
   static void LoadLevel(const std::string& scene);
   // The scene system's word that a scene asked for did not load: the scene before it stands, with whatever
   // loading screens led to it. The player hears why; then the hall's scene comes back with the hall (made afresh
@@ -111,9 +111,10 @@ class UIManager : public TemplateComponent {
   static constexpr const char* kSceneNotLoadedTip = "场景加载失败，请检查网络后重试";
   static constexpr float kSceneNotLoadedTipSeconds = 1.5f;
   static const std::string& nextSceneName();
+  static const BaseModel& nextSceneObject();
   // Pushes a landing loading screen (`next` itself when it is one, else one that opens `next`) without building
   // it, and records it for the next scene.
-  static void TurnNextMoudleWithLoading(Ptr<BaseController> next, const std::any& obj, float subStart, float subEnd,
+  static void TurnNextMoudleWithLoading(Ptr<BaseController> next, const BaseModel& obj, float subStart, float subEnd,
                                         Callback<> afterComplete);
   // Pushes `next` (when given) and builds the current screen two frames later under the scene's transition mask.
   static Ptr<BaseController> NextModuleLoading(Ptr<BaseController> next);

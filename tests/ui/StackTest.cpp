@@ -129,6 +129,56 @@ TEST_F(Journey, StackSurvivesASceneChangeAndRebuildsViews) {
   EXPECT_EQ(UIManager::UIList().size(), 2u);
 }
 
+// A screen that keeps every bag its re-initialisation is handed.
+class BagScreen : public TestScreen {
+ public:
+  using TestScreen::TestScreen;
+  std::vector<BaseModel> handed;
+  void DoinitBack(const BaseModel& returned) override {
+    handed.push_back(returned);
+    TestScreen::DoinitBack(returned);
+  }
+};
+
+TEST_F(Journey, TheBagRecordedForTheNextSceneReachesTheResumedScreenOnce) {
+  Enter();
+  auto props = MakePtr<BagScreen>("PropsController", ScreenAttrs{.path = "Test/Bag"});
+  UIManager::NextMoudle(props);
+  Frames();
+  UIManager::NextMoudle(shop);
+  Frames();
+  BaseModel back;
+  back.SetBool("Next", true);
+  back.SetInt("curGateId", 4);
+  UIManager::TurnBackScene("PropsController", back);
+  EXPECT_TRUE(UIManager::nextSceneObject().GetBool("Next"));
+  World::Get().UnloadScene();
+  MakeScene(true);
+  Frames();
+  ASSERT_EQ(Current(), "PropsController");
+  ASSERT_EQ(props->handed.size(), 1u);
+  EXPECT_TRUE(props->handed[0].GetBool("Next"));
+  EXPECT_EQ(props->handed[0].GetInt("curGateId"), 4);
+  EXPECT_TRUE(UIManager::nextSceneObject().boolDic.empty());  // handed over, not kept for a later scene
+  EXPECT_TRUE(UIManager::nextSceneObject().intDic.empty());
+
+  // Recorded without a bag: the screen gets an empty one. A name that no screen bears drops the bag at the next
+  // scene's start and keeps the name.
+  UIManager::TurnBackScene("PropsController");
+  World::Get().UnloadScene();
+  MakeScene(true);
+  Frames();
+  ASSERT_EQ(props->handed.size(), 2u);
+  EXPECT_TRUE(props->handed[1].boolDic.empty());
+  UIManager::TurnBackScene("NoSuchController", back);
+  World::Get().UnloadScene();
+  MakeScene(true);
+  Frames();
+  EXPECT_EQ(props->handed.size(), 2u);
+  EXPECT_TRUE(UIManager::nextSceneObject().boolDic.empty());
+  EXPECT_EQ(UIManager::nextSceneName(), "NoSuchController");
+}
+
 TEST_F(Journey, UnwindByNameNeverMatchesTheBottomAndStopsAtTheUpperTwin) {
   Enter();
   auto bag2 = Screen("PropsController", "Bag");

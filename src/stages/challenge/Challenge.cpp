@@ -149,8 +149,8 @@ std::vector<int32_t> RoleAdvice(const std::string& text) {
 
 // --- the hub ---
 
-void ChallengeController::DoinitBack(const std::any& model) {
-  BaseController::DoinitBack(model);
+void ChallengeController::DoinitBack(const BaseModel& returned) {
+  BaseController::DoinitBack(returned);
   if (currGateId >= 0 && view) view->EnterChallengeGate();
 }
 

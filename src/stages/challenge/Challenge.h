@@ -48,7 +48,7 @@ class ChallengeController : public EasyBaseController<ChallengeView> {
   static constexpr const char* kTemplate = "Challenge/Prefab_Challenge";
   ChallengeController() : EasyBaseController("ChallengeController", {.path = kTemplate}) {}
   int32_t currGateId = -1;
-  void DoinitBack(const std::any& model) override;
+  void DoinitBack(const BaseModel& returned) override;
   void DoShow(BaseController* subMoudle, const std::any& obj) override;
 };
 

@@ -77,10 +77,10 @@ void SetButtonLook(Button& b, const std::string& sprite, float scale) {
 
 }  // namespace
 
-void GateSlectController::DoinitBack(const std::any& model) {
+void GateSlectController::DoinitBack(const BaseModel& returned) {
   UIManager::NowTime("DoinitBackStart");
   isBack = true;
-  BaseController::DoinitBack(model);
+  BaseController::DoinitBack(returned);
   UIManager::PlayMainBGM();
 }
 

@@ -50,7 +50,7 @@ class GateSlectController : public EasyBaseController<GateSlectView> {
   Ptr<PlaceInfo> placeInfo;
   bool canTurnBack = false;
 
-  void DoinitBack(const std::any& model) override;
+  void DoinitBack(const BaseModel& returned) override;
 };
 
 // One gate on the map (the chapter list's entries use their own cell).

@@ -131,9 +131,9 @@ void ChapterSelectController::DoShow(BaseController* subMoudle, const std::any& 
   BaseController::DoShow(subMoudle, obj);
 }
 
-void ChapterSelectController::DoinitBack(const std::any& model) {
+void ChapterSelectController::DoinitBack(const BaseModel& returned) {
   UIManager::PlayMainBGM();
-  BaseController::DoinitBack(model);
+  BaseController::DoinitBack(returned);
   if (view) view->UpdateData();
 }
 

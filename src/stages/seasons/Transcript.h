@@ -65,7 +65,7 @@ class ChapterSelectController : public EasyBaseController<ChapterSelectView> {
   bool isElite = false;
   bool navFromTask = false, navFromLeagueTask = false, navFromPassport = false;
   void DoShow(BaseController* subMoudle, const std::any& obj) override;
-  void DoinitBack(const std::any& model) override;
+  void DoinitBack(const BaseModel& returned) override;
 };
 
 // One chapter of the chapter list.

@@ -28,29 +28,16 @@
 
 namespace {
 
-template <class T>
-const T* Field(const ChooseRoleController::Model& m, const char* key) {
-  auto it = m.find(key);
-  return it == m.end() ? nullptr : std::any_cast<T>(&it->second);
-}
-
 void Mark(Node& cell, bool on) {
   if (Node* sel = cell.FindDeep("chosen")) sel->SetActive(on);
 }
 
 }  // namespace
 
-// A returning screen's "Next" moves the kept gate on by one; "isUpgradeReplay" turns the fight into the upgraded
-// replay.
-void ChooseRoleController::DoinitBack(const std::any& returned) {
+void ChooseRoleController::DoinitBack(const BaseModel& returned) {
   EasyBaseController::DoinitBack(returned);
-  const Model* back = std::any_cast<Model>(&returned);
-  if (!back) return;
-  if (const bool* next = Field<bool>(*back, "Next"); next && *next)
-    if (auto it = model.find("curGateId"); it != model.end())
-      if (auto* gate = std::any_cast<int32_t>(&it->second)) ++*gate;
-  if (const bool* upgrade = Field<bool>(*back, "isUpgradeReplay"); upgrade && *upgrade)
-    executeType = RoleExecuteType::PVE_PRO_REPAY;
+  if (returned.GetBool("Next")) model.SetInt("curGateId", model.GetInt("curGateId") + 1);
+  if (returned.GetBool("isUpgradeReplay")) executeType = RoleExecuteType::PVE_PRO_REPAY;
 }
 
 bool ChooseRoleView::IsDefence(RoleExecuteType t) {

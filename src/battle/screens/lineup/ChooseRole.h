@@ -8,9 +8,7 @@
 //   c->pvpRecordId = mail.recordId;
 //   UIManager::NextMoudle(c);
 #pragma once
-#include <any>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -30,8 +28,6 @@ class BattlePosInfo;
 class ChooseRoleController : public EasyBaseController<ChooseRoleView> {
  public:
   static constexpr const char* kTemplate = "PreFight/Prefab_ChooseRole";
-  // What a screen returning here hands back, and what the controller keeps between visits.
-  using Model = std::map<std::string, std::any>;
   ChooseRoleController()
       : EasyBaseController("ChooseRoleController", {.path = kTemplate, .noStaticTop = true}, MoudleType::window) {}
 
@@ -41,9 +37,10 @@ class ChooseRoleController : public EasyBaseController<ChooseRoleView> {
   RoleExecuteType executeType = RoleExecuteType::NONE;
   Ptr<PvpFightInfo> fighterInfo;
   int32_t pvpRecordId = -1;
-  Model model;
 
-  void DoinitBack(const std::any& returned) override;
+  // The gate shown is kept in `model` under "curGateId". The bag handed back holds "Next" (the kept gate moves on
+  // by one) and "isUpgradeReplay" (the fight becomes the upgraded replay).
+  void DoinitBack(const BaseModel& returned) override;
 };
 
 class ChooseRoleView : public EasyBaseView<ChooseRoleController> {

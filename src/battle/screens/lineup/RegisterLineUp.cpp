@@ -10,20 +10,15 @@
 
 namespace {
 
-// The chooser's opener: its argument names the fight as {"executeType", "gateId", "common", "pvpRecordId"}.
+// The chooser's opener: its argument is a bag naming the fight by the ints "executeType", "gateId" and
+// "pvpRecordId" and the flag "common"; what the bag does not hold keeps the controller's default.
 Ptr<BaseController> MakeChooser(const std::any& arg) {
   auto c = MakePtr<ChooseRoleController>();
-  if (const auto* m = std::any_cast<ChooseRoleController::Model>(&arg)) {
-    auto get = [m]<class T>(const char* key, T& out) {
-      if (auto it = m->find(key); it != m->end())
-        if (const T* v = std::any_cast<T>(&it->second)) out = *v;
-    };
-    int32_t type = 0;
-    get("executeType", type);
-    c->executeType = static_cast<RoleExecuteType>(type);
-    get("gateId", c->gateId);
-    get("common", c->common);
-    get("pvpRecordId", c->pvpRecordId);
+  if (const auto* fight = std::any_cast<BaseModel>(&arg)) {
+    c->executeType = static_cast<RoleExecuteType>(fight->GetInt("executeType"));
+    if (const int* gate = fight->intDic.Find("gateId")) c->gateId = *gate;
+    if (const bool* common = fight->boolDic.Find("common")) c->common = *common;
+    if (const int* record = fight->intDic.Find("pvpRecordId")) c->pvpRecordId = *record;
   }
   return c;
 }

@@ -1,6 +1,7 @@
 // The line-up editors in a real scene: the pushed line-up and the auto-summon setting, driven through the views.
 #include <gtest/gtest.h>
 
+#include "battle/screens/lineup/ChooseRole.h"
 #include "battle/screens/lineup/LineUpLinks.h"
 #include "battle/screens/lineup/PetPreFight.h"
 #include "battle/screens/lineup/PreFight.h"
@@ -155,6 +156,62 @@ TEST_F(LineUpScreens, ALandingPetGetsItsGlowBadgeLabelAndABriefBurst) {
   EXPECT_TRUE(stage->elementEffect.at(1)->children().empty());
   EXPECT_EQ(stage->growthLabelList.at(1)->text(), "火尾狐 2");
   EXPECT_TRUE(stage->elementList.at(1)->node().activeSelf());
+}
+
+// The squad chooser keeps its gate in its own bag; the bag handed back when the stack unwinds to it moves the gate
+// on and makes the fight the upgraded replay. Only flags count: an int named "Next" moves nothing.
+TEST_F(LineUpScreens, TheChoosersBagFollowsTheBagHandedBack) {
+  Frames(1);  // the manager's start lays the stack's bottom
+  struct Case {
+    const char* what;
+    std::function<void(BaseModel&)> fill;
+    int gate;
+    RoleExecuteType type;
+  };
+  const Case cases[] = {
+      {"next", [](BaseModel& b) { b.SetBool("Next", true); }, 8, RoleExecuteType::PVE_PROP},
+      {"upgraded replay", [](BaseModel& b) { b.SetBool("isUpgradeReplay", true); }, 7, RoleExecuteType::PVE_PRO_REPAY},
+      {"both",
+       [](BaseModel& b) {
+         b.SetBool("Next", true);
+         b.SetBool("isUpgradeReplay", true);
+       },
+       8, RoleExecuteType::PVE_PRO_REPAY},
+      {"flags false, an int named Next",
+       [](BaseModel& b) {
+         b.SetBool("Next", false);
+         b.SetBool("isUpgradeReplay", false);
+         b.SetInt("Next", 1);
+       },
+       7, RoleExecuteType::PVE_PROP},
+      {"nothing handed back", [](BaseModel&) {}, 7, RoleExecuteType::PVE_PROP},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto chooser = MakePtr<ChooseRoleController>();
+    chooser->executeType = RoleExecuteType::PVE_PROP;
+    chooser->model.SetInt("curGateId", 7);
+    UIManager::NextMoudleImmediately(chooser);
+    Frames(3);
+    ASSERT_TRUE(chooser->view);
+    BaseModel back;
+    c.fill(back);
+    EXPECT_EQ(UIManager::ToMoudle("ChooseRoleController", back).get(), chooser.get());
+    Frames(3);
+    EXPECT_EQ(chooser->model.GetInt("curGateId"), c.gate);
+    EXPECT_EQ(chooser->executeType, c.type);
+    EXPECT_TRUE(chooser->view);  // built again
+    chooser->DoMoveBack();
+    Frames(3);
+  }
+  // Without a gate kept, "Next" starts it at 1.
+  auto chooser = MakePtr<ChooseRoleController>();
+  UIManager::NextMoudleImmediately(chooser);
+  Frames(3);
+  BaseModel next;
+  next.SetBool("Next", true);
+  UIManager::ToMoudle("ChooseRoleController", next);
+  EXPECT_EQ(chooser->model.GetInt("curGateId"), 1);
 }
 
 }  // namespace
