@@ -2,6 +2,7 @@
 
 #include "api/ReqCareer.h"
 #include "config/XmlSysConfig.h"
+#include "core/BaseModel.h"
 #include "core/DataLookups.h"
 #include "core/Log.h"
 #include "engine/render/Atlas.h"
@@ -127,7 +128,9 @@ void PropInfo::Goto(const std::string& way) {
   if (way == "ROLE") {
     GotoHelper::OpenAtOnce(GotoHelper::kRole);
   } else if (way == "PVPGEM") {
-    GotoHelper::OpenAtOnce(kChooseRole, kPropDefence);
+    BaseModel fight;
+    fight.SetInt("executeType", kPropDefence);
+    GotoHelper::OpenAtOnce(kChooseRole, fight);
   } else if (way == "PVP") {
     // The prop search replaces the current screen.
     GotoHelper::OpenAtOnce(GotoHelper::kPvpSearch, item->goodsId);

@@ -52,7 +52,7 @@ struct GateLootOpen {
 class PropInfo : public TemplateComponent {
  public:
   static constexpr const char* kGateLoot = "GATELOOT";
-  static constexpr const char* kChooseRole = "CHOOSEROLE";  // argument: the battle type
+  static constexpr const char* kChooseRole = "CHOOSEROLE";  // argument: the fight's bag, "executeType" its type
   static constexpr int32_t kPropDefence = 10;
 
   Ptr<Pack> item;

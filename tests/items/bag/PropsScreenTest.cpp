@@ -8,6 +8,7 @@
 #include "api/ApiDoubles.h"
 #include "items/bag/PropsView.h"
 #include "items/details/GoodsDetails.h"
+#include "ui/GotoHelper.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -67,6 +68,24 @@ TEST_F(BagScreen, EmptyTabsSayWhatIsMissing) {
   EXPECT_FALSE(ActiveOf(v.node(), "detailPanel"));
   v.DealPublicClickEvent(BagRules::kFragments);
   EXPECT_EQ(TextOf(v.node(), "Label"), "背包内没有任何!");
+}
+
+// An item's gem way opens the squad chooser as the defence of a gem: the chooser's opener reads the fight's type
+// from the bag it is handed.
+TEST_F(BagScreen, TheGemWayOpensTheChooserAsAGemDefence) {
+  Items(1);
+  Owned(1000, 1);
+  int32_t opened = -1;
+  Navigator::Register(PropInfo::kChooseRole, {.make = [&](const std::any& arg) {
+                        if (const auto* fight = std::any_cast<BaseModel>(&arg)) opened = fight->GetInt("executeType");
+                        return Ptr<BaseController>();
+                      }});
+  Ref<Node> holder = Node::Create("info");
+  PropInfo& info = holder->AddComponent<PropInfo>();
+  info.item = extra().packList.back();
+  info.Goto("PVPGEM");
+  EXPECT_EQ(opened, PropInfo::kPropDefence);
+  DestroyImmediate(holder);
 }
 
 TEST_F(BagScreen, ASaleStartsFromOnePieceEvenAfterACallThatNeverAnswered) {
