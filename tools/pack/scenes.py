@@ -188,9 +188,13 @@ def battle_scene(sid, mood):
     # apart by as much as the victory shot needs to show the winners whole, and deep enough that they fill its width;
     # the sixth stands in front, where the arena's turned view, which has the right side near, keeps it whole.
     stands = [(-3.9, -1.54), (-3.45, 0.28), (-3.0, 2.1), (-4.62, -0.49), (-4.17, 1.33), (-4.9, -1.3)]
+    # The right side is not the left's mirror: the arena's turned view looks at it from its front corner, along the
+    # line of its first three stands, so they reach deeper and its back three stand out wider, and none of them hides
+    # much of another from any of the three battle cameras.
+    right_stands = [(3.69, -1.32), (3.31, 0.32), (2.9, 2.5), (4.57, 0.32), (4.31, 2.5), (4.81, -1.37)]
     # Each side faces the other, turned a little toward the camera, which stands in front at negative z.
     left = [node("leftPos%d" % i, (x, 0, z), (0, 120, 0)) for i, (x, z) in enumerate(stands)]
-    right = [node("rightPos%d" % i, (-x, 0, z), (0, -120, 0)) for i, (x, z) in enumerate(stands)]
+    right = [node("rightPos%d" % i, (x, 0, z), (0, -120, 0)) for i, (x, z) in enumerate(right_stands)]
     team = node("teamPoss", children=left + right + [
         node("skillPos"), node("leftSkillPos", (-3.7, 0, 0.3)), node("rightSkillPos", (3.7, 0, 0.3)),
         # A close-combat caster runs to the other side's close spot, in front of the middle stands, which it faces.

@@ -403,6 +403,47 @@ class BattleFraming(unittest.TestCase):
                         self.assertLess(abs(x), 0.97, where)
                         self.assertLess(abs(y), 0.97, where)
 
+    def test_no_combatant_of_the_arenas_near_side_hides_much_of_another_in_its_turned_view(self):
+        import math
+        found = {}
+
+        def walk(n):
+            found[n["name"]] = n
+            for c in n.get("children", []):
+                walk(c)
+        for n in scenes.battle_scene("1", "1")["nodes"]:
+            walk(n)
+        rig = found["battlePos2"]["position"]
+        yaw = math.radians(-41)
+        cx, cy, cz = found["carmerPos1"]["position"]
+        eye = [rig[0] + cx * math.cos(yaw) + cz * math.sin(yaw), rig[1] + cy, rig[2] - cx * math.sin(yaw) + cz * math.cos(yaw)]
+        f = [a - e for a, e in zip(rig, eye)]
+        n = math.sqrt(sum(c * c for c in f))
+        f = [c / n for c in f]
+        r = [f[2], 0, -f[0]]
+        n = math.hypot(r[0], r[2])
+        r = [c / n for c in r]
+        u = [f[1] * r[2] - f[2] * r[1], f[2] * r[0] - f[0] * r[2], f[0] * r[1] - f[1] * r[0]]
+
+        def body(stand):
+            # A combatant's body on the screen, about 0.72 wide and 1.45 tall: its box and its distance.
+            sx, _, sz = found[stand]["position"]
+            ends = []
+            for h in (0, 1.45):
+                d = [rig[0] + sx - eye[0], h - eye[1], rig[2] + sz - eye[2]]
+                depth = sum(a * b for a, b in zip(d, f))
+                ends.append((sum(a * b for a, b in zip(d, r)) / depth, sum(a * b for a, b in zip(d, u)) / depth, depth))
+            (x, y0, depth), (_, y1, _) = ends
+            return x - 0.36 / depth, x + 0.36 / depth, y0, y1, depth
+        near = [body("rightPos%d" % i) for i in range(6)]
+        for i, a in enumerate(near):
+            for j, b in enumerate(near):
+                if b[4] >= a[4]:
+                    continue
+                covered = max(0, min(a[1], b[1]) - max(a[0], b[0])) * max(0, min(a[3], b[3]) - max(a[2], b[2]))
+                share = covered / ((a[1] - a[0]) * (a[3] - a[2]))
+                self.assertLess(share, 0.3, "the right stand %d hides %.0f%% of the right stand %d" % (j, 100 * share, i))
+
     def test_the_wide_cameras_keep_the_same_width_and_the_fitted_main_camera_none(self):
         scene = json.dumps(scenes.battle_scene("1", "1"))
         self.assertEqual(scene.count('"keep-width": 1.7778'), 3)
@@ -428,7 +469,7 @@ class BattleFraming(unittest.TestCase):
                 rx, _, rz = rig.get("position", (0, 0, 0))
                 for p in props:
                     x, _, z = p["position"]
-                    # The stands reach 5.3 to each side and 2.2 to the front and back of a wave's rig; the victory
+                    # The stands reach 5.3 to each side and 2.5 to the front and back of a wave's rig; the victory
                     # camera stands beside the right close spot.
                     where = "scene %s: %s at (%.1f, %.1f) on the field of %s" % (sid, p["name"], x, z, rig["name"])
                     self.assertFalse(abs(x - rx) < 6.2 and abs(z - rz) < 3.0, where)

@@ -102,6 +102,21 @@ def ribbon(w, h, top, bottom, edge):
     return img.resize((w, h), Image.LANCZOS)
 
 
+def band(w, h):
+    """A screen-wide band of the boss entrance: deep rose toward the screen's edge, a gold trim and a soft fade along
+    its inner edge. Even along its length, so that it stretches to any width and unrolls by its fill."""
+    img = gradient((w, h), "#9E3560", "#DE6A93")
+    a = np.array(img)
+    trim, fade = round(h * 0.16), round(h * 0.1)
+    body = h - trim - fade
+    a[body : body + trim] = np.array(gradient((w, trim), "#FFE7A0", "#C98E2E"))
+    a[body + 1, :, :3] = rgb("#FFF6D6")[:3]
+    tail = np.array(gradient((w, fade), "#DE6A93", "#DE6A93"))
+    tail[:, :, 3] = np.linspace(200, 0, fade)[:, None].round().astype(np.uint8)
+    a[body + trim :] = tail
+    return Image.fromarray(a, "RGBA")
+
+
 def circle(d, top, bottom, rim=None, rim_w=0, gloss=True, shadow=True):
     return rounded((d, d + (3 if shadow else 0)), d // 2, top, bottom, rim=rim, rim_w=rim_w, shadow=shadow, gloss=gloss)
 
@@ -172,6 +187,7 @@ def sprites():
     s["well"] = (rounded((112, 112), 26, "#F1DDB5", "#F6E6C6", rim="#E2C594", rim_w=2), [32, 32, 32, 32])
     s["ribbon_rose"] = (ribbon(440, 104, "#F7A3BF", "#E46E96", "#C94F78"), [120, 0, 120, 0])
     s["ribbon_gold"] = (ribbon(440, 104, "#FFE08A", "#F0B445", "#C98E2E"), [120, 0, 120, 0])
+    s["band_rose"] = (band(64, 128), None)
     for name, top, bottom, rim in (("btn_gold", "#FFE07A", "#F2A93B", "#FFF3C4"), ("btn_rose", "#F9A8C4", "#E0648F", "#FFE1EC"), ("btn_green", "#A8E39A", "#5DB46A", "#E6F9DC"), ("btn_plain", "#FFF6E4", "#F1DCB6", "#D9A441")):
         s[name] = (rounded((240, 92), 44, top, bottom, rim=rim, rim_w=3, shadow=True, gloss=True), [46, 46, 46, 46])
         s[name + "_down"] = (rounded((240, 92), 44, bottom, top, rim=rim, rim_w=3, shadow=False), [46, 46, 46, 46])

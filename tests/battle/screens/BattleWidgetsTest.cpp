@@ -281,6 +281,13 @@ TEST_F(BattleWidgetsTest, BossOverlayNamesTheBossHoldsItsEffectsAndOpensItsFrame
   Wait(0.3);
   ASSERT_EQ(v.pss.size(), 1u);
   EXPECT_TRUE(particles.isPaused());
+  // The bands unroll: they draw as much of themselves as their fill says (a nine-slice ignores the fill and shows
+  // a full, empty ribbon at once), the top one on its way and the bottom one not yet started.
+  EXPECT_EQ(v.top->spriteKind(), SpriteKind::Filled);
+  EXPECT_EQ(v.bottom->spriteKind(), SpriteKind::Filled);
+  EXPECT_GT(v.top->fillAmount(), 0);
+  EXPECT_LT(v.top->fillAmount(), 1);
+  EXPECT_FLOAT_EQ(v.bottom->fillAmount(), 0);
   Wait(1.2);
   EXPECT_FLOAT_EQ(v.top->fillAmount(), 1);
   EXPECT_FLOAT_EQ(v.bottom->fillAmount(), 1);
