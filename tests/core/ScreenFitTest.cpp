@@ -77,10 +77,8 @@ TEST_F(ScreenFit, FieldOfViewByShape) {
   // passes: a wider scene camera does not stay wider.
   Ref<Node> m = Node::Create("mainCamera");
   Camera& wide = m->AddComponent<Camera>();
-  for (auto [w, h, base, fov] : {std::tuple{1024, 768, 25.f, 33.f},
-                                 {1024, 768, 38.f, 33.f},
-                                 {1280, 720, 38.f, 25.f},
-                                 {1560, 720, 60.f, 25.f}}) {
+  for (auto [w, h, base, fov] :
+       {std::tuple{1024, 768, 25.f, 33.f}, {1024, 768, 38.f, 33.f}, {1280, 720, 38.f, 25.f}, {1560, 720, 60.f, 25.f}}) {
     Screen(w, h);
     GameTool::ResetNormalCamera(960, 540);
     wide.fieldOfView = 38;

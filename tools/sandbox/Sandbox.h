@@ -60,7 +60,7 @@ class Sandbox {
   SandboxOptions& options() { return options_; }
 
   // Journeys' outages and oddities on the game socket.
-  void SetDown(bool down);  // down: open sockets drop and new ones are refused
+  void SetDown(bool down);                          // down: open sockets drop and new ones are refused
   void DropSockets();                               // every open game socket ends without a close handshake
   void SendRaw(const std::vector<uint8_t>& bytes);  // to every open game socket, as one binary message
   void SendPush(const std::string& name, const std::string& json);  // throws WireError on a bad value
