@@ -195,8 +195,11 @@ def battle_scene(sid, mood):
     # Each side faces the other, turned a little toward the camera, which stands in front at negative z.
     left = [node("leftPos%d" % i, (x, 0, z), (0, 120, 0)) for i, (x, z) in enumerate(stands)]
     right = [node("rightPos%d" % i, (x, 0, z), (0, -120, 0)) for i, (x, z) in enumerate(right_stands)]
+    # A side's skill spot, where its pet stands and where what is aimed at the side lands, is just behind its back
+    # row: clear of every stand, it hides none of the side from the battle cameras or the arena's turned view, and the
+    # close-up on it, which looks from behind the spot toward the front, shows the side whole beyond it.
     team = node("teamPoss", children=left + right + [
-        node("skillPos"), node("leftSkillPos", (-3.7, 0, 0.3)), node("rightSkillPos", (3.7, 0, 0.3)),
+        node("skillPos"), node("leftSkillPos", (-3.8, 0, 3.2)), node("rightSkillPos", (3.6, 0, 3.6)),
         # A close-combat caster runs to the other side's close spot, in front of the middle stands, which it faces.
         node("leftSkillClosePos", (-2.5, 0, 0.6), (0, 90, 0)), node("rightSkillClosePos", (2.5, 0, 0.6), (0, -90, 0))])
     cams = node("cameras", (0, 0, 0), children=[

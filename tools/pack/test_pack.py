@@ -444,6 +444,103 @@ class BattleFraming(unittest.TestCase):
                 share = covered / ((a[1] - a[0]) * (a[3] - a[2]))
                 self.assertLess(share, 0.3, "the right stand %d hides %.0f%% of the right stand %d" % (j, 100 * share, i))
 
+    def test_a_pet_on_its_sides_skill_spot_stands_clear_of_every_combatant_and_hides_none_of_its_heroes(self):
+        import math
+        found = {}
+
+        def walk(n):
+            found[n["name"]] = n
+            for c in n.get("children", []):
+                walk(c)
+        for n in scenes.battle_scene("1", "1")["nodes"]:
+            walk(n)
+
+        def looking(eye, at):
+            f = [a - e for a, e in zip(at, eye)]
+            n = math.sqrt(sum(c * c for c in f))
+            f = [c / n for c in f]
+            r = [f[2], 0, -f[0]]
+            n = math.hypot(r[0], r[2])
+            r = [c / n for c in r]
+            return eye, f, r, [f[1] * r[2] - f[2] * r[1], f[2] * r[0] - f[0] * r[2], f[0] * r[1] - f[1] * r[0]]
+
+        def placed(cam):
+            (pitch, yaw, _), eye = found[cam]["rotation"], found[cam]["position"]
+            p, y = math.radians(pitch), math.radians(yaw)
+            return looking(eye, [eye[0] + math.sin(y) * math.cos(p), eye[1] - math.sin(p), eye[2] + math.cos(y) * math.cos(p)])
+        # The arena's turned view: the camera rig turned by -41 degrees about the team, the camera looking at its middle.
+        yaw = math.radians(-41)
+        cx, cy, cz = found["carmerPos1"]["position"]
+        views = {"carmerPos1": placed("carmerPos1"), "carmerPos2": placed("carmerPos2"),
+                 "the arena's view": looking([cx * math.cos(yaw) + cz * math.sin(yaw), cy, -cx * math.sin(yaw) + cz * math.cos(yaw)], [0, 0, 0])}
+
+        def box(view, x, z, half, height):
+            # A body on the screen: its box and its distance.
+            eye, f, r, u = view
+            ends = []
+            for h in (0, height):
+                d = [x - eye[0], h - eye[1], z - eye[2]]
+                depth = sum(a * b for a, b in zip(d, f))
+                ends.append((sum(a * b for a, b in zip(d, r)) / depth, sum(a * b for a, b in zip(d, u)) / depth, depth))
+            (x, y0, depth), (_, y1, _) = ends
+            return x - half / depth, x + half / depth, y0, y1, depth
+        stands = {side: [found["%sPos%d" % (side, i)]["position"] for i in range(6)] for side in ("left", "right")}
+        close = [found[k]["position"] for k in ("leftSkillClosePos", "rightSkillClosePos")]
+        for side in ("left", "right"):
+            sx, _, sz = found["%sSkillPos" % side]["position"]
+            # The widest pet is about 0.72 across and 1.1 long, a hero about 0.72 across: a metre between their
+            # middles keeps them apart, and the same from where a close-combat caster lands.
+            for x, _, z in stands["left"] + stands["right"] + close:
+                self.assertGreater(math.hypot(sx - x, sz - z), 1.0, "the %s skill spot at (%.2f, %.2f) against (%.2f, %.2f)" % (side, sx, sz, x, z))
+            for name, view in views.items():
+                pet = box(view, sx, sz, 0.36, 1.2)
+                for i, (x, _, z) in enumerate(stands[side]):
+                    hero = box(view, x, z, 0.36, 1.45)
+                    if pet[4] >= hero[4]:
+                        continue
+                    covered = max(0, min(pet[1], hero[1]) - max(pet[0], hero[0])) * max(0, min(pet[3], hero[3]) - max(pet[2], hero[2]))
+                    share = covered / ((hero[1] - hero[0]) * (hero[3] - hero[2]))
+                    self.assertLess(share, 0.3, "from %s the %s pet hides %.0f%% of the %s stand %d" % (name, side, 100 * share, side, i))
+
+    def test_the_close_up_on_a_skill_spot_shows_every_combatant_in_view_whole(self):
+        # The still close-up on a side's skill spot stands 0.7 up and 1.6 behind it, looking at it raised by 0.5, with
+        # a field of 60: no combatant is so near it that the frame cuts its head or its feet off, or stands on it.
+        import math
+        found = {}
+
+        def walk(n):
+            found[n["name"]] = n
+            for c in n.get("children", []):
+                walk(c)
+        for n in scenes.battle_scene("1", "1")["nodes"]:
+            walk(n)
+        stands = [found[k]["position"] for k in found if k.startswith(("leftPos", "rightPos"))]
+        self.assertEqual(len(stands), 12)
+        t = math.tan(math.radians(30))
+        for side in ("left", "right"):
+            sx, _, sz = found["%sSkillPos" % side]["position"]
+            eye, at = (sx, 0.7, sz + 1.6), (sx, 0.5, sz)
+            f = [a - e for a, e in zip(at, eye)]
+            n = math.sqrt(sum(c * c for c in f))
+            f = [c / n for c in f]
+            r = [f[2], 0, -f[0]]
+            n = math.hypot(r[0], r[2])
+            r = [c / n for c in r]
+            u = [f[1] * r[2] - f[2] * r[1], f[2] * r[0] - f[0] * r[2], f[0] * r[1] - f[1] * r[0]]
+            for x, _, z in stands:
+                for aspect in (4 / 3, 16 / 9, 19.5 / 9):
+                    ends = []
+                    for h in (0, 1.45):
+                        d = [x - eye[0], h - eye[1], z - eye[2]]
+                        depth = sum(a * b for a, b in zip(d, f))
+                        ends.append((sum(a * b for a, b in zip(d, r)) / depth / (t * aspect), sum(a * b for a, b in zip(d, u)) / depth / t, depth))
+                    (x_ndc, low, depth), (_, high, _) = ends
+                    if depth < 0.05 or abs(x_ndc) - 0.36 / depth / (t * aspect) > 1:
+                        continue  # behind the camera or beside the frame
+                    where = "%s close-up at %.2f:1: the stand at (%.2f, %.2f)" % (side, aspect, x, z)
+                    self.assertGreater(depth, 1.5, where + " stands against the camera")
+                    self.assertLess(max(abs(low), abs(high)), 0.95, where + " is cut by the frame")
+
     def test_the_wide_cameras_keep_the_same_width_and_the_fitted_main_camera_none(self):
         scene = json.dumps(scenes.battle_scene("1", "1"))
         self.assertEqual(scene.count('"keep-width": 1.7778'), 3)
