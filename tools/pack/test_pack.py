@@ -320,6 +320,33 @@ class Palette(unittest.TestCase):
             self.assertTrue(np.array_equal(img[(uv[:, 1] * h).astype(int) + dy, (uv[:, 0] * w).astype(int) + dx], picked))
 
 
+def arena_turned_view():
+    """The battle scene's nodes by name, and the arena's turned main camera: the rig's middle, the eye, and the
+    camera's forward, right and up axes. The arena puts both rigs on the second stand and turns the camera rig by
+    -41 degrees; the entrance's sweep leaves the main camera at the first camera spot looking at the rig's middle."""
+    import math
+    found = {}
+
+    def walk(n):
+        found[n["name"]] = n
+        for c in n.get("children", []):
+            walk(c)
+    for n in scenes.battle_scene("1", "1")["nodes"]:
+        walk(n)
+    rig = found["battlePos2"]["position"]
+    yaw = math.radians(-41)
+    cx, cy, cz = found["carmerPos1"]["position"]
+    eye = [rig[0] + cx * math.cos(yaw) + cz * math.sin(yaw), rig[1] + cy, rig[2] - cx * math.sin(yaw) + cz * math.cos(yaw)]
+    f = [a - e for a, e in zip(rig, eye)]
+    n = math.sqrt(sum(c * c for c in f))
+    f = [c / n for c in f]
+    r = [f[2], 0, -f[0]]
+    n = math.hypot(r[0], r[2])
+    r = [c / n for c in r]
+    u = [f[1] * r[2] - f[2] * r[1], f[2] * r[0] - f[0] * r[2], f[0] * r[1] - f[1] * r[0]]
+    return found, rig, eye, f, r, u
+
+
 def client_main_field(aspect):
     """The field of view that the client fits the battle's main camera to on a screen of this shape."""
     return 33 if aspect < 1.7 else 25
@@ -367,27 +394,7 @@ class BattleFraming(unittest.TestCase):
 
     def test_the_arenas_turned_view_shows_every_stand_of_both_sides(self):
         import math
-        found = {}
-
-        def walk(n):
-            found[n["name"]] = n
-            for c in n.get("children", []):
-                walk(c)
-        for n in scenes.battle_scene("1", "1")["nodes"]:
-            walk(n)
-        # The arena puts both rigs on the second stand and turns the camera rig by -41 degrees; the entrance's sweep
-        # leaves the main camera at the first camera spot looking at the rig's middle.
-        rig = found["battlePos2"]["position"]
-        yaw = math.radians(-41)
-        cx, cy, cz = found["carmerPos1"]["position"]
-        eye = [rig[0] + cx * math.cos(yaw) + cz * math.sin(yaw), rig[1] + cy, rig[2] - cx * math.sin(yaw) + cz * math.cos(yaw)]
-        f = [a - e for a, e in zip(rig, eye)]
-        n = math.sqrt(sum(c * c for c in f))
-        f = [c / n for c in f]
-        r = [f[2], 0, -f[0]]
-        n = math.hypot(r[0], r[2])
-        r = [c / n for c in r]
-        u = [f[1] * r[2] - f[2] * r[1], f[2] * r[0] - f[0] * r[2], f[0] * r[1] - f[1] * r[0]]
+        found, rig, eye, f, r, u = arena_turned_view()
         stands = [found[k]["position"] for k in found if k.startswith(("leftPos", "rightPos"))]
         self.assertEqual(len(stands), 12)
         for aspect in (4 / 3, 1.6, 1.75, 16 / 9, 19.5 / 9):
@@ -405,25 +412,7 @@ class BattleFraming(unittest.TestCase):
 
     def test_no_combatant_of_the_arenas_near_side_hides_much_of_another_in_its_turned_view(self):
         import math
-        found = {}
-
-        def walk(n):
-            found[n["name"]] = n
-            for c in n.get("children", []):
-                walk(c)
-        for n in scenes.battle_scene("1", "1")["nodes"]:
-            walk(n)
-        rig = found["battlePos2"]["position"]
-        yaw = math.radians(-41)
-        cx, cy, cz = found["carmerPos1"]["position"]
-        eye = [rig[0] + cx * math.cos(yaw) + cz * math.sin(yaw), rig[1] + cy, rig[2] - cx * math.sin(yaw) + cz * math.cos(yaw)]
-        f = [a - e for a, e in zip(rig, eye)]
-        n = math.sqrt(sum(c * c for c in f))
-        f = [c / n for c in f]
-        r = [f[2], 0, -f[0]]
-        n = math.hypot(r[0], r[2])
-        r = [c / n for c in r]
-        u = [f[1] * r[2] - f[2] * r[1], f[2] * r[0] - f[0] * r[2], f[0] * r[1] - f[1] * r[0]]
+        found, rig, eye, f, r, u = arena_turned_view()
 
         def body(stand):
             # A combatant's body on the screen, about 0.72 wide and 1.45 tall: its box and its distance.
