@@ -1,6 +1,8 @@
 #include "activities/RegisterActivities.h"
 
 #include "activities/rules/ADPlayHelper.h"
+#include "activities/widgets/ActivityItem.h"
+#include "engine/scene/Template.h"
 #include "login/LoginSeams.h"
 #include "login/ZqSDKController.h"
 
@@ -17,4 +19,7 @@ void LinkAdverts() {
 
 }  // namespace
 
-void RegisterActivities() { LinkAdverts(); }
+void RegisterActivities() {
+  Templates::RegisterComponent<ActivityItem>("ActivityItem");
+  LinkAdverts();
+}

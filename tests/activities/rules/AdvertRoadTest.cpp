@@ -199,11 +199,10 @@ Ptr<AdConfig> Placement(const char* channel, int32_t network, const std::string&
 
 TEST_F(AdvertRoad, PlacementsRotateBetweenTheOpenNetworks) {
   Global::publishChannel = "android";
-  PutTable(Rows<AdConfig>{Placement("0000", AdConfig::AD_TYPE_CSJ, "15,返利"),
-                          Placement("0000", AdConfig::AD_TYPE_CSJ, "5,转盘"),
-                          Placement("0000", AdConfig::AD_TYPE_YLH, "5,转盘"),
-                          Placement("0000", AdConfig::AD_TYPE_GOOGLE, "5,转盘"),
-                          Placement("8888", AdConfig::AD_TYPE_CSJ, "5,别的渠道")});
+  PutTable(Rows<AdConfig>{
+      Placement("0000", AdConfig::AD_TYPE_CSJ, "15,返利"), Placement("0000", AdConfig::AD_TYPE_CSJ, "5,转盘"),
+      Placement("0000", AdConfig::AD_TYPE_YLH, "5,转盘"), Placement("0000", AdConfig::AD_TYPE_GOOGLE, "5,转盘"),
+      Placement("8888", AdConfig::AD_TYPE_CSJ, "5,别的渠道")});
   EXPECT_FALSE(ADPlayHelper::GetADconfigs(5)) << "every network off";
   EXPECT_EQ(ADPlayHelper::instance.isCSJ, 0) << "and no rotation step counted";
   extra().csjOpen = extra().ylhOpen = extra().googleOpen = true;
