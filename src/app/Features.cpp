@@ -2,6 +2,8 @@
 #include "app/Features.h"
 
 // clang-format off
+#include "activities/RegisterActivities.h"
+#include "app/ActivitiesLinks.h"
 #include "app/BattleScreenLinks.h"
 #include "app/BuiltLinks.h"
 #include "app/DriveBattle.h"
@@ -44,6 +46,8 @@ void RegisterFeatures() {
   AddBattleScreenLinks();
   LinkBuiltFeatures();
   AddDriveBattleOpeners();
+  RegisterActivities();
+  LinkActivities();
   DriveHooks::Get().openers[GotoHelper::kPack] = [] { GotoHelper::OpenAtOnce(GotoHelper::kPack); };
   DriveHooks::Get().openers[GotoHelper::kCompound] = [] { GotoHelper::OpenAtOnce(GotoHelper::kCompound); };
   DriveHooks::Get().openers[GotoHelper::kRadar] = [] { GotoHelper::OpenAtOnce(GotoHelper::kRadar); };
