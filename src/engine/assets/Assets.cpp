@@ -463,6 +463,7 @@ Ptr<HttpRequest> Download(const BundleInfo& b, bool open, std::function<void(Unp
   HttpOptions options;
   options.fromServer = true;
   options.timeoutSeconds = kDownloadTimeoutSeconds;
+  options.maxBytes = b.size > 0 ? static_cast<uint64_t>(b.size) : Http::kBundleLimit;
   auto r = HttpRequest::Get(url, options);
   r->OnDone([b, open, gen = S().generation, done = std::move(done), r](HttpRequest& req) {
     if (gen != S().generation) return;
