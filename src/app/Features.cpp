@@ -13,6 +13,7 @@
 #include "app/StageLinks.h"
 #include "app/UiLinks.h"
 #include "app/LineUpLinks.h"
+#include "app/NetScreenLinks.h"
 #include "battle/engine/BattleTest.h"
 #include "battle/engine/RegisterBattle.h"
 #include "battle/screens/RegisterBattleScreens.h"
@@ -35,6 +36,7 @@ void RegisterFeatures() {
   RegisterBattle();
   RegisterBattleScreens();
   LinkUi();
+  LinkNetScreens();
   RegisterStages();
   LinkStages();
   ConnectHeroesToHall();
