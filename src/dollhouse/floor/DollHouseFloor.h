@@ -3,7 +3,9 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Ptr.h"
@@ -57,8 +59,23 @@ class DollHouseFloor : public TemplateComponent {
   // Rewrites the record's x and y from its room's sub-grid into the floor grid.
   void GetGridByRoomId(DollHouseItem& item) const;
   // The model of an id: a hidden furniture template or a newly built doll; none when it does not come.
+  // The model of an id, as a new hidden object under this floor: a copy of the furniture template or a newly built
+  // doll; none when it does not come.
   Routine LoadFitment(int32_t id, std::function<void(Ref<Node>)> completion);
+  Routine LoadFitmentAsync(std::string modelId, int32_t id, std::function<void(Ref<Node>)> completion);
+  // A role's model in the garment the house owner dresses it in, as a new object; none when it does not come.
   Routine GetFashionModel(int32_t roleId, std::function<void(Ref<Node>)> completion);
+
+  // The furniture templates by model id and the owner's doll models by role id, hidden, kept while the house is
+  // shown; the house empties them when the player leaves.
+  static std::unordered_map<std::string, Ref<Node>>& FitmentTemplates();
+  static std::unordered_map<int32_t, Ref<Node>>& RoleTemplates();
+  static void ClearModelCaches();
+  static constexpr const char* kRoleBase = "UIPrefab/DollHouse/RoleModle_Parent";
+  static constexpr float kRoleScale = 3.f;
+  static constexpr float kRoleBaseScale = 1.467028f;
+  static constexpr float kStackDelay = 0.4f;
+  static constexpr float kSmallStuffHeight = 0.628f;
 
   // --- layout saving ---------------------------------------------------------------------------------------------
   // Appends one record per room of the shown house. False, with `error` naming the item, when an item stands in no
@@ -78,11 +95,12 @@ class DollHouseFloor : public TemplateComponent {
  private:
   Routine ToDollObjectItem(Ptr<DollHouseItem> item, Ptr<HouseItem> houseItem,
                            std::function<void(DollObjectItem*)> completion);
-  Routine GetPosition(Ptr<DollHouseItem> item, Ptr<HouseItem> houseItem, Ptr<DollHouseItem>* converted);
+  Routine GetPosition(Ptr<DollHouseItem> item, Ptr<HouseItem> houseItem, std::shared_ptr<Ptr<DollHouseItem>> converted);
   Routine AddFitment(Ptr<DollHouseItem> item, Ptr<HouseItem> hosItem, std::function<void(DollObjectItem*)> completion);
   Routine WaitAddChild(Ref<FitmentItem> doi, Ptr<DollHouseItem> item);
   Routine AddCarpet(Ptr<DollHouseItem> item, Ptr<HouseItem> hosItem, std::function<void(DollObjectItem*)> completion);
-  Routine AddWall(Ptr<DollHouseItem> item, Ptr<HouseItem> hosItem, std::function<void(DollObjectItem*)> completion);
+  Routine AddWall(Ptr<DollHouseItem> item, Ptr<HouseItem> hosItem, int32_t savedDirection,
+                  std::function<void(DollObjectItem*)> completion);
   void AddRoleToSoFa(FitmentItem& doi, int32_t roleId, Node& object, int32_t id, int32_t index);
   void AddBonsaiToDesk(FitmentItem& doi, Node& object, const DollHouseItem& item, int32_t index);
   std::string gridName_;

@@ -36,6 +36,11 @@ struct Pointer {
 inline std::function<Pointer()> pointer;
 
 inline Pointer PointerNow() { return pointer ? pointer() : Pointer{}; }
+// In a visited house, the suit the owner dresses a role in; -1 for the own house or a role the owner has not dressed.
+inline std::function<int32_t(int32_t roleId)> visitedSuit;
+// Shown when a save is refused; the text names what is wrong.
+inline std::function<void(const std::string& text)> tips;
+
 // The shown address through the slot; 0 without one.
 inline int32_t AddressId() { return addressId ? addressId() : 0; }
 inline bool IsSelectUi() { return isSelectUi && isSelectUi(); }
