@@ -15,6 +15,7 @@
 #include "battle/engine/RegisterBattle.h"
 #include "battle/screens/RegisterBattleScreens.h"
 #include "battle/screens/lineup/RegisterLineUp.h"
+#include "dollhouse/RegisterDollHouse.h"
 #include "hall/RegisterHall.h"
 #include "heroes/RegisterHeroes.h"
 #include "items/RegisterItems.h"
@@ -39,6 +40,7 @@ void RegisterFeatures() {
   ConnectGrowthTabs();
   RegisterLineUp();
   RegisterLineUpLinks();
+  RegisterDollHouse();
   Navigator::AnswerFromSession();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
   AddBattleScreenLinks();
