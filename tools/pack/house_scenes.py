@@ -3,9 +3,10 @@ under an evening sky, the light, the orbiting house camera with its gesture rece
 keeps the house model and its textures. The house model itself arrives when the home screen builds it."""
 
 import build
+import theme
 from scenes import EXT, LIGHT_INTENSITY, node, write_scene
 
-CODE = ("house_scenes.py", "scenes.py")
+CODE = ("house_scenes.py", "scenes.py", "theme.py")
 # Each address: the garden's mood, the camera's start yaw and pitch, and how far the garden reaches.
 HOUSES = {1: ("1", 200, 38, 2.2), 2: ("2", 200, 40, 2.8), 3: ("7", 200, 42, 3.2)}
 
@@ -29,9 +30,25 @@ def house_scene(address):
     return {"name": "DollHouse%d" % address, "sky": "Scenes/Sky/%s" % mood, "fog": "#3A2E5C", "music": "Audio/Main_background", "light": light, "nodes": nodes}
 
 
+# The collection cards of the six furniture sets, by set number: a parchment card with the set's picture.
+CARDS = {1: ("🛏️", "#F7C6D4", "#E8A0B8"), 2: ("🛋️", "#FFE3A8", "#E8C86E"), 3: ("🎹", "#CFC6F2", "#A99BD6"),
+         4: ("🪴", "#CFE8D8", "#8CC49C"), 5: ("🧸", "#FFD9A8", "#F2A96B"), 6: ("👑", "#E3F4FF", "#9CCBE8")}
+
+
+def cards(out):
+    made = {}
+    for n, (ch, top, bottom) in CARDS.items():
+        img = theme.rounded((160, 220), 22, top, bottom, rim="#D9A441", rim_w=6, inner="#FFF8E8", inner_w=3, shadow=True)
+        img.alpha_composite(theme.emoji(ch, 112), (24, 50))
+        made["CollCards/%d" % n] = {"file": build.save_png(out, "files/house/card_%d.png" % n, img), "bundle": "dollhouse_cards"}
+    return made
+
+
 def step(state, out, source, chars, tables):
     code = build.code_fingerprint(*CODE)
     assets, names = {}, []
+    assets.update(state.run("house-cards", build.fingerprint(code, repr(CARDS)), lambda: cards(out)))
+    names.append("house-cards")
     for address in HOUSES:
         name = "scene:DollHouse%d" % address
         doc = house_scene(address)

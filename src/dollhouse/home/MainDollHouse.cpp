@@ -13,7 +13,10 @@
 #include "dollhouse/house/DollHouseInfo.h"
 #include "dollhouse/house/MangeDollHouse.h"
 #include "dollhouse/rules/HouseItems.h"
+#include "engine/render/3d/Camera.h"
+#include "engine/render/3d/Renderer3D.h"
 #include "engine/scene/Clock.h"
+#include "engine/widgets/Sprite.h"
 #include "model/ActivityRecords.h"
 #include "model/DollHouseRecords.h"
 #include "model/PlayerRecords.h"
@@ -34,6 +37,7 @@ Ref<MainDollHouseView>& Shown() {
 }
 
 constexpr float kBarAtData = 0.5f, kBarAtHouse = 0.75f;
+constexpr const char* kSky = "HallSky";  // below "bundle/BigBackground/"
 constexpr Color kOverLimit = Color::Rgb(0xFF0000);
 constexpr Color kWithinLimit = Color::Rgb(0x000000);
 
@@ -75,6 +79,7 @@ void MainDollHouseView::OnDestroy() {
 void MainDollHouseView::InitView() {
   createdAt_ = Time::time();
   BindButtons();
+  ShowHouseView();
   InitDollHouseListData();
   GetSingleRoomFloorAndWallId();
   Shown() = Ref<MainDollHouseView>(this);
@@ -107,6 +112,23 @@ void MainDollHouseView::BindButtons() {
   getCoins->OnClick({this, &MainDollHouseView::OnClickGetCoins});
   friends->OnClick({this, &MainDollHouseView::OnClickFriendButton});
   center->OnClick({this, &MainDollHouseView::OnClickCenter});
+}
+
+// The house camera draws into the screen's scene view, under the buttons; the evening sky stands behind it.
+void MainDollHouseView::ShowHouseView() {
+  if (CameraTouchMove* cam = CameraTouchMove::Instance()) {
+    if (auto* c = cam->node().GetComponent<Camera>()) {
+      c->hostedInUi = true;
+      c->clear = ClearMode::Depth;
+      houseView->pass = Renderer3D::PassFor(Ref<Camera>(c));
+    }
+  }
+  StartRoutine(GameTool::LoadBigBackgroundTextureAsync(kSky, [self = Ref<MainDollHouseView>(this)](GameTool::Loaded sky) {
+    Ptr<Texture> texture = self ? GameTool::PictureTexture(sky, kSky) : nullptr;
+    if (!texture) return;
+    if (Node* bg = self->node().FindDeep("sky"))
+      if (auto* pic = bg->GetComponent<Picture>()) pic->SetTexture(texture);
+  }));
 }
 
 void MainDollHouseView::InitDollHouseListData() {

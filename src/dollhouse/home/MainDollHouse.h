@@ -14,6 +14,7 @@
 #include "engine/base/Math.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/SceneView.h"
 #include "engine/widgets/Sprite.h"
 #include "ui/BaseController.h"
 
@@ -28,7 +29,7 @@ class MainDollHouseView;
 class MainDollHouseController : public EasyBaseController<MainDollHouseView> {
  public:
   MainDollHouseController()
-      : EasyBaseController("MainDollHouseController", {.path = "DollHouse/Prefab_MainDollHouse"}, MoudleType::module) {}
+      : EasyBaseController("MainDollHouseController", {.path = "DollHouse/Prefab_MainDollHouse", .noStaticTop = true}, MoudleType::module) {}
 
   Ref<DollHouseInfo> dollHouseInfo;
   bool isBack = false;
@@ -113,6 +114,7 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   Routine SetRedPoint();
   void SetHouseName();
   void BindButtons();
+  void ShowHouseView();
   void HeartBeatCallBack(bool ok);
   void LoadOwnHouse();
   void OnClickUpgrade();
@@ -134,4 +136,5 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   Outlet<Label> furnitureCnt{*this, "furnitureCnt"}, dollCnt{*this, "dollCnt"};
   Outlet<Node> namePanel{*this, "namePanel"}, helpCounter{*this, "helpCounter"}, counts{*this, "counts"};
   Outlet<Node> scaleHint{*this, "scaleHint"}, rotateHint{*this, "rotateHint"};
+  Outlet<SceneView> houseView{*this, "houseView"};
 };
