@@ -29,7 +29,7 @@
 //                             "deps": ["<keys of assets whose bundles it needs too>"] } },
 //     "labels":  { "<label>": ["<keys filed under it>"] } }
 //   A bundle's primary key is its file name; an asset's type follows its file's extension (.png and .jpg
-//   "Texture2D", .wav "AudioClip", .json, .txt and .xml "TextAsset", .glb "Model").
+//   "Texture2D", .wav, .ogg and .mp3 "AudioClip", .json, .txt and .xml "TextAsset", .glb "Model").
 //
 // Bundle: a zip archive; each entry is one asset's file under its "path". A bundle's dependencies are loaded
 // before it and stay loaded while it is.
