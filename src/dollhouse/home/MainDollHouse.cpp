@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "api/ReqDollHouse.h"
 #include "api/ReqLogin.h"
 #include "config/XmlSysConfig.h"
@@ -123,12 +125,13 @@ void MainDollHouseView::ShowHouseView() {
       houseView->pass = Renderer3D::PassFor(Ref<Camera>(c));
     }
   }
-  StartRoutine(GameTool::LoadBigBackgroundTextureAsync(kSky, [self = Ref<MainDollHouseView>(this)](GameTool::Loaded sky) {
-    Ptr<Texture> texture = self ? GameTool::PictureTexture(sky, kSky) : nullptr;
-    if (!texture) return;
-    if (Node* bg = self->node().FindDeep("sky"))
-      if (auto* pic = bg->GetComponent<Picture>()) pic->SetTexture(texture);
-  }));
+  StartRoutine(
+      GameTool::LoadBigBackgroundTextureAsync(kSky, [self = Ref<MainDollHouseView>(this)](GameTool::Loaded sky) {
+        Ptr<Texture> texture = self ? GameTool::PictureTexture(sky, kSky) : nullptr;
+        if (!texture) return;
+        if (Node* bg = self->node().FindDeep("sky"))
+          if (auto* pic = bg->GetComponent<Picture>()) pic->SetTexture(texture);
+      }));
 }
 
 void MainDollHouseView::InitDollHouseListData() {
@@ -285,11 +288,19 @@ void MainDollHouseView::SetColCardsRedHot() {
   ShowRedPoint(*collection, complete);
 }
 
+// The home's view of the house: the whole house in sight from its start angles, closer to a room by zooming.
 void MainDollHouseView::SetCamera(bool state) {
   CameraTouchMove* cam = CameraTouchMove::Instance();
   if (!cam) return;
   cam->canScroll = state;
-  if (state && cam->isFirstStart) cam->ReSet();
+  cam->minDistance = kMinDistance;
+  cam->maxDistance = kMaxDistance;
+  if (!state || !cam->isFirstStart) return;
+  cam->ReSet();
+  const int a = std::clamp(MangeDollHouse::addressId, 1, kLargestAddress);
+  cam->distance = kHouseDistance[a - 1];
+  cam->node().SetPosition(cam->AimPosition());
+  cam->node().SetRotation(cam->AimRotation());
 }
 
 void MainDollHouseView::SetGetstrueByType(int type, bool state) {

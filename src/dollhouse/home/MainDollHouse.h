@@ -29,7 +29,8 @@ class MainDollHouseView;
 class MainDollHouseController : public EasyBaseController<MainDollHouseView> {
  public:
   MainDollHouseController()
-      : EasyBaseController("MainDollHouseController", {.path = "DollHouse/Prefab_MainDollHouse", .noStaticTop = true}, MoudleType::module) {}
+      : EasyBaseController("MainDollHouseController", {.path = "DollHouse/Prefab_MainDollHouse", .noStaticTop = true},
+                           MoudleType::module) {}
 
   Ref<DollHouseInfo> dollHouseInfo;
   bool isBack = false;
@@ -56,6 +57,9 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   static constexpr int32_t kMallHouseShop = 6, kMallFriendShop = 7;
   static constexpr int32_t kLargestAddress = 3;
   static constexpr int32_t kHouseSubGuide = 10;
+  // How far the camera stands to show a whole house of each address, and how near and far it may go.
+  static constexpr float kHouseDistance[3] = {17, 24, 27};
+  static constexpr float kMinDistance = 6, kMaxDistance = 40;
   // Opens the decorating editor over this house (the editor fills it).
   static inline std::function<void(Ptr<BaseController> editor, Ref<DollHouseInfo> house)> openEditor;
 
