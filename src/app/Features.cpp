@@ -18,6 +18,7 @@
 #include "battle/engine/RegisterBattle.h"
 #include "battle/screens/RegisterBattleScreens.h"
 #include "battle/screens/lineup/RegisterLineUp.h"
+#include "dollhouse/RegisterDollHouse.h"
 #include "hall/RegisterHall.h"
 #include "heroes/RegisterHeroes.h"
 #include "items/RegisterItems.h"
@@ -45,6 +46,7 @@ void RegisterFeatures() {
   ConnectGrowthTabs();
   RegisterLineUp();
   RegisterLineUpLinks();
+  RegisterDollHouse();
   Navigator::AnswerFromSession();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
   AddBattleScreenLinks();

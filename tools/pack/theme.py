@@ -15,6 +15,21 @@ import activity_sprites
 import hero_sprites
 import social_sprites
 import tab_sprites
+import house_sprites
+
+# The sources whose change redraws the atlas: one a line, so that features adding their sprites merge cleanly.
+SPRITE_CODE = [
+    "theme.py",
+    "badges.py",
+    "art.py",
+    "gates.py",
+    "hero_sprites.py",
+    "growth_sprites.py",
+    "tab_sprites.py",
+    "activity_sprites.py",
+    "social_sprites.py",
+    "house_sprites.py",
+]
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
 SS = 4  # supersampling of hand-drawn shapes
@@ -313,6 +328,7 @@ def sprites():
     s.update(tab_sprites.sprites())
     s.update(activity_sprites.sprites())
     s.update(social_sprites.sprites())
+    s.update(house_sprites.sprites())
     return s
 
 
@@ -547,7 +563,7 @@ def step(state, out, source, chars, tables):
     import models
 
     heads = [h for h in chars["heroes"] if h["id"] in CREATION_HEADS]
-    fp = build.fingerprint(build.code_fingerprint("theme.py", "badges.py", "art.py", "gates.py", "hero_sprites.py", "growth_sprites.py", "tab_sprites.py", "activity_sprites.py", "social_sprites.py"), sorted(art.prop_emoji(tables).items()))
+    fp = build.fingerprint(build.code_fingerprint(*SPRITE_CODE), sorted(art.prop_emoji(tables).items()))
     # The atlas holds the creation heads too, drawn from the heroes' models.
     atlas_fp = build.fingerprint(fp, build.code_fingerprint(*models.CODE), heads)
 
