@@ -2,6 +2,8 @@
 #include "app/Features.h"
 
 // clang-format off
+#include "activities/RegisterActivities.h"
+#include "app/ActivitiesLinks.h"
 #include "app/BattleScreenLinks.h"
 #include "app/BuiltLinks.h"
 #include "app/DriveBattle.h"
@@ -12,6 +14,7 @@
 #include "app/UiLinks.h"
 #include "app/LineUpLinks.h"
 #include "app/ShopLinks.h"
+#include "app/NetScreenLinks.h"
 #include "battle/engine/BattleTest.h"
 #include "battle/engine/RegisterBattle.h"
 #include "battle/screens/RegisterBattleScreens.h"
@@ -34,6 +37,7 @@ void RegisterFeatures() {
   RegisterBattle();
   RegisterBattleScreens();
   LinkUi();
+  LinkNetScreens();
   RegisterStages();
   LinkStages();
   ConnectHeroesToHall();
@@ -46,6 +50,8 @@ void RegisterFeatures() {
   AddBattleScreenLinks();
   LinkBuiltFeatures();
   AddDriveBattleOpeners();
+  RegisterActivities();
+  LinkActivities();
   DriveHooks::Get().openers[GotoHelper::kPack] = [] { GotoHelper::OpenAtOnce(GotoHelper::kPack); };
   DriveHooks::Get().openers[GotoHelper::kCompound] = [] { GotoHelper::OpenAtOnce(GotoHelper::kCompound); };
   DriveHooks::Get().openers[GotoHelper::kRadar] = [] { GotoHelper::OpenAtOnce(GotoHelper::kRadar); };

@@ -70,6 +70,7 @@ Routine LoadLocalImageLater(std::string resPath, std::string md5, Ptr<Texture> t
 Routine LoadImageLater(std::string resPath, std::string md5, Ptr<Texture> texture, TextureCallback callback) {
   HttpOptions options;
   options.fromServer = true;
+  options.maxBytes = Http::kPictureLimit;
   Ptr<HttpRequest> request = HttpRequest::Get(resPath, options);
   co_await Http::Wait(request);
   const std::string& body = request->Body();

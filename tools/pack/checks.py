@@ -360,7 +360,7 @@ def _archive(out, assets, config, texts):
     import hashlib
 
     # The sound list names sounds as the game asks for them, below "Audio/".
-    sounds = sorted(k[len("Audio/") :] for k, rec in assets.items() if rec["file"].endswith(".wav") and k.startswith("Audio/"))
+    sounds = sorted(k[len("Audio/") :] for k, rec in assets.items() if rec["file"].endswith((".wav", ".ogg", ".mp3")) and k.startswith("Audio/"))
     abl = sorted(k[: -len(".prefab")] for k in assets if k.startswith("Effects/"))
     xml = ['<?xml version="1.0" encoding="utf-8"?>', '<ArrayOfString xmlns:xsd="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">']
     xml += ["  <string>%s</string>" % a for a in abl]
