@@ -13,6 +13,7 @@
 #include "app/StageLinks.h"
 #include "app/UiLinks.h"
 #include "app/LineUpLinks.h"
+#include "app/ShopLinks.h"
 #include "app/NetScreenLinks.h"
 #include "battle/engine/BattleTest.h"
 #include "battle/engine/RegisterBattle.h"
@@ -47,6 +48,7 @@ void RegisterFeatures() {
   RegisterLineUp();
   RegisterLineUpLinks();
   RegisterDollHouse();
+  LinkShop();
   Navigator::AnswerFromSession();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
   AddBattleScreenLinks();
