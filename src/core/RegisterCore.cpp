@@ -31,6 +31,7 @@ void RegisterCore() {
   Templates::RegisterComponent<LeaveParent>("LeaveParent");
   Templates::RegisterComponent<UVscroll>("UVscroll");
   Templates::RegisterComponent<UVAnimation>("UVAnimation");
+  Templates::RegisterComponent<MouseFollowRotation>("MouseFollowRotation");
   Templates::RegisterComponent<FPS>("FPS");
   Templates::RegisterComponent<ShowFPS>("ShowFPS");
 }

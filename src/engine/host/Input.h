@@ -1,6 +1,7 @@
 // Input: one frame's player input in a form that does not depend on the device. Mouse and touch become one
 // pointer model (the mouse is pointer 0, fingers 1 and up); the wheel scrolls and pinches; the right mouse button
-// twists; Escape (or the phone's back key) is "back". The window fills it from SDL; tests and the scripted player
+// twists, and its drag is kept for components that orbit a camera; Escape (or the phone's back key) is "back";
+// released letter keys are kept for desktop tools. The window fills it from SDL; tests and the scripted player
 // push events into it directly.
 #pragma once
 #include <optional>
@@ -32,6 +33,9 @@ struct InputFrame {
   int compositionCursor = 0;
   bool compositionChanged = false;
   std::vector<Key> keys;
+  std::string lettersUp;   // letter keys released in the frame, lower case, in order ("gh")
+  bool rightHeld = false;  // the right mouse button is down at the frame's end
+  Vec2 rightMove;          // how far the mouse moved while the right button was down (pixels, y up)
   bool quit = false;
   bool resized = false;
   std::optional<bool> focus;  // the window gained (true) or lost (false) the keyboard focus

@@ -620,6 +620,7 @@ void UiRoot::HandleKeys(const InputFrame& f) {
 }
 
 void UiRoot::Feed(const InputFrame& f) {
+  lastInput_ = f;
   if (f.hasHover) hoverOverWidget_ = HitTest(f.hover) != nullptr;
   for (const PointerEvent& e : f.pointers) {
     onRawPointer(e);
