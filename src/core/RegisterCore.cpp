@@ -6,6 +6,7 @@
 #include "core/FrameRateReadout.h"
 #include "core/GameInstance.h"
 #include "core/GraphicAdapterControl.h"
+#include "core/ModelShow.h"
 #include "core/SceneBehaviours.h"
 #include "core/SystemConfig.h"
 #include "engine/scene/Template.h"
@@ -32,6 +33,7 @@ void RegisterCore() {
   Templates::RegisterComponent<UVscroll>("UVscroll");
   Templates::RegisterComponent<UVAnimation>("UVAnimation");
   Templates::RegisterComponent<MouseFollowRotation>("MouseFollowRotation");
+  Templates::RegisterComponent<TDShow>("TDShow");
   Templates::RegisterComponent<FPS>("FPS");
   Templates::RegisterComponent<ShowFPS>("ShowFPS");
 }
