@@ -7,6 +7,7 @@
 #include "core/GameInstance.h"
 #include "core/GraphicAdapterControl.h"
 #include "core/ModelShow.h"
+#include "core/RuntimeCombine.h"
 #include "core/SceneBehaviours.h"
 #include "core/SystemConfig.h"
 #include "engine/scene/Template.h"
@@ -34,6 +35,7 @@ void RegisterCore() {
   Templates::RegisterComponent<UVAnimation>("UVAnimation");
   Templates::RegisterComponent<MouseFollowRotation>("MouseFollowRotation");
   Templates::RegisterComponent<TDShow>("TDShow");
+  Templates::RegisterComponent<RuntimeCombine>("RuntimeCombine");
   Templates::RegisterComponent<FPS>("FPS");
   Templates::RegisterComponent<ShowFPS>("ShowFPS");
 }
