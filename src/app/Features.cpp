@@ -2,6 +2,8 @@
 #include "app/Features.h"
 
 // clang-format off
+#include "activities/RegisterActivities.h"
+#include "app/ActivitiesLinks.h"
 #include "app/BattleScreenLinks.h"
 #include "app/BuiltLinks.h"
 #include "app/DriveBattle.h"
@@ -21,6 +23,7 @@
 #include "items/RegisterItems.h"
 #include "login/RegisterLogin.h"
 #include "login/RegisterLoginPlatforms.h"
+#include "social/RegisterSocial.h"
 #include "stages/RegisterStages.h"
 // clang-format on
 #include "ui/GotoHelper.h"
@@ -31,6 +34,7 @@ void RegisterFeatures() {
   RegisterHeroes();
   RegisterItems();
   RegisterHall();
+  RegisterSocial();
   RegisterBattle();
   RegisterBattleScreens();
   LinkUi();
@@ -46,6 +50,8 @@ void RegisterFeatures() {
   AddBattleScreenLinks();
   LinkBuiltFeatures();
   AddDriveBattleOpeners();
+  RegisterActivities();
+  LinkActivities();
   DriveHooks::Get().openers[GotoHelper::kPack] = [] { GotoHelper::OpenAtOnce(GotoHelper::kPack); };
   DriveHooks::Get().openers[GotoHelper::kCompound] = [] { GotoHelper::OpenAtOnce(GotoHelper::kCompound); };
   DriveHooks::Get().openers[GotoHelper::kRadar] = [] { GotoHelper::OpenAtOnce(GotoHelper::kRadar); };

@@ -153,6 +153,7 @@ Routine LoadXmlZips() {
   EngineLog::Info("更新服务器配置");
   HttpOptions options;
   options.fromServer = true;
+  options.maxBytes = Http::kArchiveLimit;
   Ptr<HttpRequest> request = HttpRequest::Get(address, options);
   co_await Http::Wait(request);
   if (!request->Error().empty() || request->Body().empty()) {

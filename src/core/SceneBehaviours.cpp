@@ -181,9 +181,9 @@ void MouseFollowRotation::LateUpdate() {
   UiRoot* root = UiRoot::Main();
   InputFrame none;
   const InputFrame& input = root ? root->lastInput() : none;
-  if (input.rightHeld || input.rightMove != Vec2{}) {
-    x += input.rightMove.x * kAxisPerPixel * xSpeed * 0.02f;
-    y -= input.rightMove.y * kAxisPerPixel * ySpeed * 0.02f;
+  if (input.secondaryHeld || input.secondaryMove != Vec2{}) {
+    x += input.secondaryMove.x * kAxisPerPixel * xSpeed * 0.02f;
+    y -= input.secondaryMove.y * kAxisPerPixel * ySpeed * 0.02f;
     y = ClampAngle(y, yMinLimit, yMaxLimit);
   }
   distance = std::clamp(distance - input.wheel * kAxisPerWheelStep * mSpeed, minDistance, maxDistance);

@@ -238,20 +238,20 @@ TEST_F(Behaviours, TheOrbitingCameraTurnsOnTheRightButtonAndZoomsOnTheWheel) {
   EXPECT_NEAR((cam->position() - Vec3{1, 0, -4}).Length(), 0, 1e-4);  // at its distance behind the target
 
   // Right-drag 50 pixels to the side: 50 x 0.1 x 200 x 0.02 = 20 degrees about the vertical.
-  input.pending().rightHeld = true;
-  input.pending().rightMove = {50, 0};
+  input.pending().secondaryHeld = true;
+  input.pending().secondaryMove = {50, 0};
   Frames(1, kStep);
   EXPECT_NEAR(orbit.x, 20, 1e-3);
   EXPECT_NEAR((cam->position() - hero->position()).Length(), 4, 1e-4);
   // The pitch stops at its limits both ways.
-  input.pending().rightMove = {0, -200};
+  input.pending().secondaryMove = {0, -200};
   Frames(1, kStep);
   EXPECT_FLOAT_EQ(orbit.y, 50);
-  input.pending().rightMove = {0, 1000};
+  input.pending().secondaryMove = {0, 1000};
   Frames(1, kStep);
   EXPECT_FLOAT_EQ(orbit.y, -50);
   // The wheel: a step comes a unit nearer, never nearer than the least distance nor further than the most.
-  input.pending().rightHeld = false;
+  input.pending().secondaryHeld = false;
   input.pending().wheel = 1;
   Frames(1, kStep);
   EXPECT_FLOAT_EQ(orbit.distance, 3);
@@ -262,8 +262,8 @@ TEST_F(Behaviours, TheOrbitingCameraTurnsOnTheRightButtonAndZoomsOnTheWheel) {
   Frames(1, kStep);
   EXPECT_FLOAT_EQ(orbit.distance, 30);
   const float x = orbit.x;
-  input.pending().rightMove = {50, 0};  // dragged, then let go within the frame: the drag still counts
-  input.pending().rightHeld = false;
+  input.pending().secondaryMove = {50, 0};  // dragged, then let go within the frame: the drag still counts
+  input.pending().secondaryHeld = false;
   Frames(1, kStep);
   EXPECT_GT(orbit.x, x);
   Frames(1, kStep);

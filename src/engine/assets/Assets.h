@@ -93,6 +93,9 @@ AssetHandle LoadAll(const std::string& keyOrLabel, const std::string& type = "")
 AssetHandle LoadScene(const std::string& key);
 bool ActivateScene(const AssetHandle& scene);
 void SetSceneActivator(std::function<void(const LoadedAsset&)> activator);
+// An activator for the scenes whose key begins with `prefix`, asked before the general one; a second one for the
+// same prefix replaces the first.
+void AddSceneActivator(const std::string& prefix, std::function<void(const LoadedAsset&)> activator);
 
 // The two hooks: turn a location into the internal id to load from, and edit every outgoing web request's address.
 void SetLocationTransform(std::function<std::string(const ResourceLocation&)> transform);

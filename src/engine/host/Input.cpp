@@ -5,8 +5,8 @@ InputFrame Input::TakeFrame() {
   frame_ = InputFrame{};
   frame_.hover = out.hover;
   frame_.hasHover = out.hasHover;
-  frame_.rightHeld = out.rightHeld;
   frame_.composition = out.composition;
   frame_.compositionCursor = out.compositionCursor;
+  frame_.secondaryHeld = out.secondaryHeld;
   return out;
 }
