@@ -62,6 +62,7 @@ class HouseTest : public RulesTest {
         h.id = id;
         h.category = category;
         h.typeDesc = typeDesc;
+        h.name = typeDesc;
         h.slot = slot;
         h.pointsInfo = points;
         h.modelId = std::to_string(id);
@@ -70,8 +71,8 @@ class HouseTest : public RulesTest {
     PutTable<HouseItem>({def(12, 3, "娃娃", 0), def(14, 3, "娃娃", 0), def(9001, 1, "沙发", 2, "0.1,0.3,0;0.5,0.3,0"),
                          def(9002, 1, "床", 1, "0,0.4,0"), def(9003, 2, "桌子", 2), def(9004, 8, "衣柜", 0),
                          def(9005, 4, "植物", 0), def(9006, 5, "挂画", 0), def(9007, 7, "地毯", 0),
-                         def(9008, 7, "地毯", 0), def(9009, 1, "座椅", 1, "0,0.3,0"), def(9501, 6, "墙纸", 0),
-                         def(9502, 9, "地板", 0)});
+                         def(9008, 7, "地毯", 0), def(9010, 7, "地垫", 0), def(9009, 1, "座椅", 1, "0,0.3,0"),
+                         def(9501, 6, "墙纸", 0), def(9502, 9, "地板", 0)});
   }
   void TearDown() override {
     HouseEditorLink::SetCurrent(nullptr);
