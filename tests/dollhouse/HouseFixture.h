@@ -10,6 +10,7 @@
 #include "dollhouse/floor/DollHouseFloor.h"
 #include "dollhouse/grid/DollGrid.h"
 #include "dollhouse/items/AddControlToItem.h"
+#include "dollhouse/items/AddItemToHouse.h"
 #include "dollhouse/items/CarpetItem.h"
 #include "dollhouse/items/FitmentItem.h"
 #include "dollhouse/items/HouseLinks.h"
@@ -40,6 +41,17 @@ class FakeEditor : public HouseEditorLink {
     if (controls) controls->DestroyBySelf();
   }
   bool isGuider() override { return guider; }
+  DollObjectItem* CurrentSelect() override { return current.get(); }
+  void ReturnStoreCount(int32_t id) override { returned[id] += 1; }
+  void BeginTextureChoice(int32_t id, bool isWall, const std::string& texture) override {
+    textureChoice = {id, isWall};
+  }
+  void AddControlToItem(DollObjectItem& item) override { controlsFor = &item; }
+
+  Ref<DollObjectItem> current;
+  std::map<int32_t, int> returned;
+  std::pair<int32_t, bool> textureChoice{0, false};
+  Ref<DollObjectItem> controlsFor;
 };
 
 struct RoomSpec {
