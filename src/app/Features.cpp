@@ -23,6 +23,7 @@
 #include "items/RegisterItems.h"
 #include "login/RegisterLogin.h"
 #include "login/RegisterLoginPlatforms.h"
+#include "social/RegisterSocial.h"
 #include "stages/RegisterStages.h"
 // clang-format on
 #include "ui/GotoHelper.h"
@@ -33,6 +34,7 @@ void RegisterFeatures() {
   RegisterHeroes();
   RegisterItems();
   RegisterHall();
+  RegisterSocial();
   RegisterBattle();
   RegisterBattleScreens();
   LinkUi();

@@ -13,6 +13,7 @@ import build
 import growth_sprites
 import activity_sprites
 import hero_sprites
+import social_sprites
 import tab_sprites
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
@@ -311,6 +312,7 @@ def sprites():
     s.update(growth_sprites.sprites())
     s.update(tab_sprites.sprites())
     s.update(activity_sprites.sprites())
+    s.update(social_sprites.sprites())
     return s
 
 
@@ -545,7 +547,7 @@ def step(state, out, source, chars, tables):
     import models
 
     heads = [h for h in chars["heroes"] if h["id"] in CREATION_HEADS]
-    fp = build.fingerprint(build.code_fingerprint("theme.py", "badges.py", "art.py", "gates.py", "hero_sprites.py", "growth_sprites.py", "tab_sprites.py", "activity_sprites.py"), sorted(art.prop_emoji(tables).items()))
+    fp = build.fingerprint(build.code_fingerprint("theme.py", "badges.py", "art.py", "gates.py", "hero_sprites.py", "growth_sprites.py", "tab_sprites.py", "activity_sprites.py", "social_sprites.py"), sorted(art.prop_emoji(tables).items()))
     # The atlas holds the creation heads too, drawn from the heroes' models.
     atlas_fp = build.fingerprint(fp, build.code_fingerprint(*models.CODE), heads)
 
