@@ -15,6 +15,7 @@
 #include "dollhouse/items/FitmentItem.h"
 #include "dollhouse/items/HouseLinks.h"
 #include "dollhouse/items/WallItem.h"
+#include "engine/render/3d/Templates3D.h"
 #include "engine/scene/World.h"
 #include "model/DollHouseRecords.h"
 
@@ -68,6 +69,7 @@ class HouseTest : public RulesTest {
     RulesTest::SetUp();
     World::Reset();
     Faults::Reset();
+    Templates3D::Register();
     HouseLinks::addressId = [this] { return address; };
     auto def = [](int32_t id, int32_t category, const char* typeDesc, int32_t slot, const char* points = "") {
       return Row<HouseItem>([=](HouseItem& h) {

@@ -140,10 +140,11 @@ class LayoutTest : public HouseTest {
     return out;
   }
 
-  static inline const Cells kSofa = {{0, 0}, {1, 0}, {2, 0}};
-  static inline const Cells kDesk = {{0, 0}, {1, 0}};
-  static inline const Cells kPicture = {{0, 0}, {0, 1}};
-  static inline const Cells kRug = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+  // Footprints are rectangles round the model's origin, where "Point000" stands.
+  static inline const Cells kSofa = {{0, 0}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+  static inline const Cells kDesk = {{0, 0}, {-1, 0}, {1, 0}};
+  static inline const Cells kPicture = {{0, 0}, {0, -1}, {0, 1}};
+  static inline const Cells kRug = {{0, 0}, {-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
   FakeEditor editor;
   std::vector<std::string> tips;
 };
@@ -190,7 +191,9 @@ TEST_F(LayoutTest, ALayoutSurvivesSaveNewLoginSaveAndReloadInTheSameCellsAndFaci
   ASSERT_NE(sofa, nullptr);
   EXPECT_EQ(sofa->GetCurrDir(), GridDir::LEFT);
   EXPECT_EQ(At(10, 10).fi.get(), sofa) << "its pivot cell";
-  EXPECT_EQ(At(10, 8).fi.get(), sofa) << "turned, it runs along the rows";
+  EXPECT_EQ(At(10, 11).fi.get(), sofa) << "turned, its three cells run along the rows";
+  EXPECT_EQ(At(11, 9).fi.get(), sofa);
+  EXPECT_FALSE(At(9, 10).fi);
   FitmentItem* doll = Find<FitmentItem>(12);
   ASSERT_NE(doll, nullptr);
   EXPECT_EQ(doll->fiParent.get(), sofa) << "seated again";
