@@ -18,5 +18,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddGrowthTabHandlers(calls);
   AddGrowthAdvanceHandlers(calls);
   AddRadarHandlers(calls);
+  AddActivityHandlers(calls);
 }
 // clang-format on

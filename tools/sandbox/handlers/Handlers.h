@@ -17,3 +17,4 @@ void AddGrowthHandlers(GameCalls& calls);
 void AddGrowthTabHandlers(GameCalls& calls);
 void AddGrowthAdvanceHandlers(GameCalls& calls);
 void AddRadarHandlers(GameCalls& calls);
+void AddActivityHandlers(GameCalls& calls);
