@@ -257,8 +257,8 @@ void ActivityCenterView::CallBackGetFullActivityData(Ptr<FullActivityInfo> info)
     }
   if (!first) return;
   _currentTabIndex = Text::ParseInt(first->name).value_or(kNone);
-  ShowPanel(_currentTabIndex);
   if (Toggle* t = first->GetComponent<Toggle>()) t->Set(true, false);
+  ShowPanel(_currentTabIndex);
 }
 
 void ActivityCenterView::ShowPanel(int id) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
+#include "ui/BaseController.h"
 
 namespace CenterLists {
 
@@ -37,7 +38,9 @@ void ResetScroll(Node& inside) {
   ScrollView* sv = inside.GetComponentInParent<ScrollView>();
   if (!sv) return;
   sv->ResetPosition();
-  sv->StartRoutine(ResetNextFrame(Ref<ScrollView>(sv)));
+  // A panel filled before it is shown hosts the step on its screen.
+  Component* host = sv->isActiveAndEnabled() ? static_cast<Component*>(sv) : inside.GetComponentInParent<BaseView>();
+  if (host && host->isActiveAndEnabled()) host->StartRoutine(ResetNextFrame(Ref<ScrollView>(sv)));
 }
 
 }  // namespace CenterLists

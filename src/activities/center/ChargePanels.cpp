@@ -394,12 +394,12 @@ void ActivityCenterView::viewPackageListPanel(int id) {
 void ActivityCenterView::onClickClosePackageListPanel() { packageListPanel->SetActive(false); }
 
 void ActivityCenterView::paySuccessBack() {
-  if (_currentgameITN) {
-    auto it = std::find_if(_directChargegameITNs.begin(), _directChargegameITNs.end(),
-                           [&](const auto& g) { return g->id == _currentgameITN->id; });
-    if (it != _directChargegameITNs.end()) _directChargegameITNs.erase(it);
-    _directChargegameITNs.push_back(_currentgameITN);
-    _currentgameITN = nullptr;
-  }
-  viewPackageListPanel(currentId);
+  // The counters come from the server again rather than from the row's guess before its order: an order that
+  // was refused or never paid must not count, and a payment counts once whichever pay push arrives first.
+  _currentgameITN = nullptr;
+  ReqActivity().QueryGiftByRMB({this, [this](std::vector<Ptr<GiftConfigType>>, std::vector<Ptr<GameITN>> itns) {
+                                  std::erase(itns, nullptr);
+                                  _directChargegameITNs = std::move(itns);
+                                  if (packageListPanel->activeSelf()) viewPackageListPanel(currentId);
+                                }});
 }
