@@ -207,6 +207,9 @@ function(mb_tests)
     if(_rel MATCHES "^engine/host/video")
       target_link_libraries(${_name} PRIVATE mb_video mb_deps_video)
     endif()
+    if(_rel STREQUAL "engine/host")
+      target_link_libraries(${_name} PRIVATE PkgConfig::ZLIB)
+    endif()
     # Each test program keeps its settings and files in a data folder of its own inside the build tree, so that
     # programs running side by side, or another build tree's, never read what one of them wrote.
     gtest_discover_tests(${_name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}

@@ -67,7 +67,7 @@ bool FileHelper::DeleteFiles(const std::string& path, const std::string& filesNa
 }
 
 Routine FileHelper::loadassetbundle(Ref<FileHelper> self, std::string url) {
-  Ptr<HttpRequest> request = HttpRequest::Get(url);
+  Ptr<HttpRequest> request = HttpRequest::Get(url, {.maxBytes = Http::kBundleLimit});
   co_await Http::Wait(request);
   if (!request->Succeeded()) {
     EngineLog::Error("bundle not fetched: " + url + ": " + request->Error());

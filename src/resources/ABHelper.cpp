@@ -164,7 +164,7 @@ Routine ReadAssetsBundleFromWeb(std::string uri, std::string cacheKey, BundleCal
   if (cached != S().abBytesDic.end() && !cached->second.empty()) {
     bytes = cached->second;
   } else {
-    Ptr<HttpRequest> get = HttpRequest::Get(uri, {.fromServer = true});
+    Ptr<HttpRequest> get = HttpRequest::Get(uri, {.fromServer = true, .maxBytes = Http::kBundleLimit});
     co_await Until([get] { return get->IsDone(); });
     if (!get->Error().empty()) co_return;
     bytes = get->Body();

@@ -218,7 +218,7 @@ void AssetBundleDownload::LoopDown() {
 
 Routine AssetBundleDownload::DownLoadFile(std::shared_ptr<AssetBundleDownload> self, FileData fileData) {
   std::string name = fileData.fileName + ".assetbundle";
-  auto get = HttpRequest::Get(self->serverPath + "/" + name, {.fromServer = true});
+  auto get = HttpRequest::Get(self->serverPath + "/" + name, {.fromServer = true, .maxBytes = Http::kBundleLimit});
   co_await Http::Wait(get);
   if (!get->Succeeded()) co_return self->Fail(get->Error(), -1);
   if (!Paths::WriteFileAtomically(self->Local(name), get->Body())) co_return self->Fail("cannot write " + name, -1);
@@ -233,7 +233,7 @@ Routine AssetBundleDownload::DownLoadFile(std::shared_ptr<AssetBundleDownload> s
 Routine AssetBundleDownload::DownloadFile(std::string fileName) {
   if (!OldDownloads::StaysInside(fileName + ".assetbundle")) co_return Fail("refused bundle name: " + fileName, -1);
   std::string name = fileName + ".assetbundle";
-  auto get = HttpRequest::Get(serverPath + "/" + name, {.fromServer = true});
+  auto get = HttpRequest::Get(serverPath + "/" + name, {.fromServer = true, .maxBytes = Http::kBundleLimit});
   co_await Http::Wait(get);
   if (!get->Succeeded()) co_return Fail(get->Error(), -1);
   if (!Paths::WriteFileAtomically(Local(name), get->Body())) co_return Fail("cannot write " + name, -1);
@@ -323,7 +323,7 @@ Routine ResDownloader::Unpack(std::shared_ptr<ResDownloader> self, Ptr<ResEntry>
 Routine ResDownloader::DownLoadFile(std::shared_ptr<ResDownloader> self, Ptr<ResEntry> entry) {
   if (!OldDownloads::StaysInside(entry->key)) co_return self->Fail("refused archive name: " + entry->key);
   self->isDownloading = true;
-  self->www = HttpRequest::Get(entry->url, {.fromServer = true});
+  self->www = HttpRequest::Get(entry->url, {.fromServer = true, .maxBytes = Http::kBundleLimit});
   co_await Http::Wait(self->www);
   if (!self->www->Succeeded()) co_return self->Fail(self->www->Error());
   self->Raise(self->OnDownloadChange, "正在解压：" + CountText(self->tempNum, self->totalFiles));

@@ -19,6 +19,8 @@ struct HttpRequest::Job {
   curl_slist* headers = nullptr;
   std::string received;
   std::string post;
+  uint64_t maxBytes = 0;
+  bool overLimit = false;
   char error[CURL_ERROR_SIZE] = {};
   Ptr<HttpRequest> self;
 };
@@ -35,10 +37,20 @@ struct CurlEngine {
 
 CurlEngine& TheEngine();
 
+// The bytes arrive decoded; past the request's bound the transfer stops and what came is dropped.
 size_t OnBytes(char* data, size_t size, size_t count, void* user) {
-  static_cast<HttpRequest::Job*>(user)->received.append(data, size * count);
-  return size * count;
+  auto* job = static_cast<HttpRequest::Job*>(user);
+  const size_t n = size * count;
+  if (n > job->maxBytes - job->received.size()) {
+    job->overLimit = true;
+    std::string().swap(job->received);
+    return CURL_WRITEFUNC_ERROR;
+  }
+  job->received.append(data, n);
+  return n;
 }
+
+std::string OverLimitText(uint64_t maxBytes) { return "reply over " + std::to_string(maxBytes) + " bytes"; }
 
 CURLcode OnSslContext(CURL*, void* ctx, void*) {
   HostInternal::ConfigureTls(static_cast<SSL_CTX*>(ctx));
@@ -68,7 +80,10 @@ void FinishDone(CURL* easy, CURLcode code) {
   long status = 0;
   curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
   std::string error;
-  if (code != CURLE_OK)
+  if (job->overLimit || code == CURLE_FILESIZE_EXCEEDED) {
+    error = OverLimitText(job->maxBytes);
+    EngineLog::Warn(error + ", refused: " + job->self->Url());
+  } else if (code != CURLE_OK)
     error = ErrorText(code, *job);
   else if (status >= 400)
     error = "HTTP error " + std::to_string(status);
@@ -171,6 +186,7 @@ Ptr<HttpRequest> StartRequest(std::string url, const HttpOptions& options, const
   if (!Http::IsWebAddress(url)) return FailAtNextPump(r, "Unsupported address: " + url);
   auto* job = new HttpRequest::Job;
   job->self = r;
+  job->maxBytes = options.maxBytes;
   job->easy = curl_easy_init();
   CURL* c = job->easy;
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());
@@ -180,6 +196,8 @@ Ptr<HttpRequest> StartRequest(std::string url, const HttpOptions& options, const
   curl_easy_setopt(c, CURLOPT_MAXREDIRS, kMaxRedirects);
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
+  // An announced length over the bound is refused before any byte arrives; OnBytes bounds the decoded bytes.
+  curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
   curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeoutSeconds * 1000));
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeoutSeconds * 1000));
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);

@@ -12,11 +12,23 @@
 
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
+namespace Http {
+// The most bytes a reply's body may hold once decoded (a compressed reply counts as what it unpacks to), by what
+// it carries. The built content's largest of each kind: the catalog 0.4 MB, a picture 3 MB (the widget atlas),
+// the configuration archive 0.1 MB, a bundle 9.6 MB.
+inline constexpr uint64_t kReplyLimit = 16ull << 20;    // JSON, text and XML replies
+inline constexpr uint64_t kPictureLimit = 16ull << 20;  // a picture
+inline constexpr uint64_t kArchiveLimit = 16ull << 20;  // the configuration archive
+inline constexpr uint64_t kBundleLimit = 256ull << 20;  // a bundle whose size the catalog does not give
+}  // namespace Http
+
 struct HttpOptions {
   double timeoutSeconds = 30;         // the whole transfer
   double connectTimeoutSeconds = 10;  // reaching the server
   // The address came from a server (a reply, a catalog): only http and https are followed.
   bool fromServer = false;
+  // A longer body fails the request ("reply over N bytes") as soon as it passes the bound, keeping nothing.
+  uint64_t maxBytes = Http::kReplyLimit;
   HttpFields headers;
 };
 
@@ -31,7 +43,8 @@ class HttpRequest {
   bool IsDone() const { return done_; }
   // Done without an error text.
   bool Succeeded() const { return done_ && error_.empty(); }
-  // Empty on success; otherwise why it failed (refused, timed out, cut, certificate, an HTTP status of 400 up).
+  // Empty on success; otherwise why it failed (refused, timed out, cut, certificate, an HTTP status of 400 up,
+  // a body over its bound).
   const std::string& Error() const { return error_; }
   long Status() const { return status_; }
   const std::string& Body() const { return body_; }

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <zlib.h>
 
 #include <fstream>
+#include <map>
+#include <mutex>
 
+#include "engine/base/Log.h"
 #include "engine/host/HostLoop.h"
 #include "engine/host/Http.h"
 #include "engine/host/Loopback.h"
@@ -17,6 +22,38 @@ namespace {
 Ptr<HttpRequest> Finish(Ptr<HttpRequest> r, double seconds = 5) {
   EXPECT_TRUE(Loopback::PumpUntil([&] { return r->IsDone(); }, seconds)) << r->Url();
   return r;
+}
+
+// The gzip stream of `n` zero bytes, made a piece at a time: a gigabyte of them is a megabyte on the wire.
+std::string GzipZeros(uint64_t n) {
+  z_stream z{};
+  EXPECT_EQ(deflateInit2(&z, 1, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY), Z_OK);
+  static const std::string zeros(1 << 20, '\0');
+  std::string out;
+  char buf[1 << 16];
+  for (;;) {
+    const uInt piece = static_cast<uInt>(std::min<uint64_t>(n, zeros.size()));
+    n -= piece;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+    z.avail_in = piece;
+    const int flush = n == 0 ? Z_FINISH : Z_NO_FLUSH;
+    int rc;
+    do {
+      z.next_out = reinterpret_cast<Bytef*>(buf);
+      z.avail_out = sizeof buf;
+      rc = deflate(&z, flush);
+      out.append(buf, sizeof buf - z.avail_out);
+    } while (z.avail_out == 0);
+    if (flush == Z_FINISH && rc == Z_STREAM_END) break;
+  }
+  deflateEnd(&z);
+  return out;
+}
+
+long PeakKilobytes() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
 }
 
 }  // namespace
@@ -173,4 +210,70 @@ TEST(Http, ProgressFollowsTheAnnouncedLength) {
   EXPECT_TRUE(monotonic);
   EXPECT_EQ(r->BytesReceived(), 1u << 20);
   EXPECT_EQ(r->Progress(), 1.0f);
+}
+
+// A reply's body is bounded by what it carries, counted as decoded: one byte over fails the request with a log
+// line and keeps nothing, and a gzip reply that would unpack to a gigabyte never takes more than its bound.
+TEST(Http, BodiesPastTheirBoundFailAsTheyArrive) {
+  Server server(Server::Kind::Http);
+  std::map<std::string, Reply> replies;
+  std::mutex mutex;
+  server.http = [&](const Request& r) {
+    std::lock_guard lock(mutex);
+    return replies.count(r.target) ? replies[r.target] : Reply{404, "none"};
+  };
+  std::vector<std::string> warnings;
+  EngineLog::SetHook([&](EngineLog::Level level, std::string_view text) {
+    if (level >= EngineLog::Level::Warning) warnings.emplace_back(text);
+  });
+
+  const std::string bomb = GzipZeros(1ull << 30);
+  ASSERT_LT(bomb.size(), 8u << 20);
+  replies["/bomb"] = Reply{200, bomb, 0, false, 0, "gzip"};
+  const long before = PeakKilobytes();
+  auto r = Finish(HttpRequest::Get(server.Url("/bomb")), 20);
+  EXPECT_FALSE(r->Succeeded());
+  EXPECT_EQ(r->Error(), "reply over " + std::to_string(Http::kReplyLimit) + " bytes");
+  EXPECT_EQ(r->Body(), "");
+  EXPECT_LT(PeakKilobytes() - before, 64 << 10) << "kilobytes more at the peak";
+  ASSERT_FALSE(warnings.empty());
+  EXPECT_NE(warnings.back().find(server.Url("/bomb")), std::string::npos) << warnings.back();
+
+  struct Case {
+    const char* kind;
+    uint64_t limit;
+    bool gzip;
+  } cases[] = {
+      {"reply", Http::kReplyLimit, true},
+      {"picture", Http::kPictureLimit, true},
+      {"archive", Http::kArchiveLimit, true},
+      {"announced length", 4000, false},
+      {"small gzip", 4000, true},
+  };
+  for (const Case& c : cases) {
+    for (uint64_t size : {c.limit, c.limit + 1}) {
+      std::string target = "/" + std::to_string(size) + (c.gzip ? ".gz" : "");
+      {
+        std::lock_guard lock(mutex);
+        replies[target] =
+            c.gzip ? Reply{200, GzipZeros(size), 0, false, 0, "gzip"} : Reply{200, std::string(size, 'x')};
+      }
+      HttpOptions options;
+      options.maxBytes = c.limit;
+      auto got = Finish(HttpRequest::Get(server.Url(target), options), 20);
+      if (size == c.limit) {
+        EXPECT_TRUE(got->Succeeded()) << c.kind << ": " << got->Error();
+        EXPECT_EQ(got->Body().size(), size) << c.kind;
+      } else {
+        EXPECT_FALSE(got->Succeeded()) << c.kind;
+        EXPECT_NE(got->Error().find("reply over"), std::string::npos) << c.kind << ": " << got->Error();
+        EXPECT_EQ(got->Body(), "") << c.kind;
+      }
+    }
+  }
+  EngineLog::SetHook(nullptr);
+  EXPECT_EQ(HostLoop::Counts().transfers, 0);
+  // The server goes on answering within bounds.
+  replies["/after"] = Reply{200, "fine"};
+  EXPECT_EQ(Finish(HttpRequest::Get(server.Url("/after")))->Body(), "fine");
 }

@@ -75,6 +75,7 @@ void ServeHttp(Stream& stream, const std::function<Reply(const Request&)>& handl
     }
     http::response<http::string_body> res{static_cast<http::status>(reply.status), req.version()};
     res.body() = reply.body;
+    if (!reply.contentEncoding.empty()) res.set(http::field::content_encoding, reply.contentEncoding);
     res.prepare_payload();
     res.keep_alive(req.keep_alive());
     http::write(stream, res, ec);

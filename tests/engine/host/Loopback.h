@@ -27,9 +27,10 @@ bool PumpUntil(const std::function<bool()>& done, double seconds = 5);
 struct Reply {
   int status = 200;
   std::string body;
-  double delaySeconds = 0;  // before answering
-  bool cut = false;         // announce the body, send half of it, drop the connection
-  double stallSeconds = 0;  // with `cut`: wait this long after the half before dropping
+  double delaySeconds = 0;      // before answering
+  bool cut = false;             // announce the body, send half of it, drop the connection
+  double stallSeconds = 0;      // with `cut`: wait this long after the half before dropping
+  std::string contentEncoding;  // sent as the Content-Encoding header when not empty ("gzip": the body is)
 };
 
 struct Request {

@@ -19,5 +19,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddGrowthAdvanceHandlers(calls);
   AddRadarHandlers(calls);
   AddActivityHandlers(calls);
+  AddShopHandlers(calls);
 }
 // clang-format on

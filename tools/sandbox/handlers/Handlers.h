@@ -18,3 +18,4 @@ void AddGrowthTabHandlers(GameCalls& calls);
 void AddGrowthAdvanceHandlers(GameCalls& calls);
 void AddRadarHandlers(GameCalls& calls);
 void AddActivityHandlers(GameCalls& calls);
+void AddShopHandlers(GameCalls& calls);
