@@ -60,6 +60,9 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   // How far the camera stands to show a whole house of each address, and how near and far it may go.
   static constexpr float kHouseDistance[3] = {17, 24, 27};
   static constexpr float kMinDistance = 6, kMaxDistance = 40;
+  // A pan: the target moves 0.008 a pixel of drag, inside x -15..15 and z -10..10.
+  static constexpr float kPanPerPixel = 0.008f, kPanX = 15, kPanZ = 10;
+  static constexpr float kRayLength = 99999;
   // Opens the decorating editor over this house (the editor fills it).
   static inline std::function<void(Ptr<BaseController> editor, Ref<DollHouseInfo> house)> openEditor;
 
@@ -109,6 +112,8 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
 
  protected:
   void Update() override;
+  // The touch on the house, after the scene's other updates: a press that hits the house or the garden pans.
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
@@ -131,7 +136,13 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   void OnClickGetCoins();
   void OnClickCenter();
 
+  void OnHousePress(Vec2 pixel);
+  void PanHouse(Vec2 pixel);
+
   float createdAt_ = 0;
+  bool moveCamera_ = false, isMoveDollHouse_ = false, isTwoTouch_ = false;
+  Vec2 pressPixel_;
+  Vec3 pressTarget_;
   Outlet<Button> back{*this, "back"}, home{*this, "home"}, edit{*this, "edit"}, upgrade{*this, "upgrade"};
   Outlet<Button> beauty{*this, "beauty"}, shop{*this, "shop"}, friendShop{*this, "friendShop"};
   Outlet<Button> collection{*this, "collection"}, rules{*this, "rules"}, chat{*this, "chat"};
