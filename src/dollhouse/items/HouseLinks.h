@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -83,6 +84,13 @@ class HouseEditorLink {
   virtual bool isMoveItem() { return true; }
   // Texture mode: a wallpaper (`isWall`) or floor `itemId` with `texture` waits for its room.
   virtual void BeginTextureChoice(int32_t itemId, bool isWall, const std::string& texture) {}
+  // The wall and floor texture mode is on; its confirm-and-cancel control stands.
+  virtual bool isModifyDecroate() { return false; }
+  virtual bool HasDecorateControl() { return false; }
+  // The room (1 to 4; below 0 none) that takes the texture being chosen.
+  virtual void UpdateWallOrFloorTexture(int32_t room) {}
+  // Lays a wallpaper (`isWall`) or floor texture on the given wall or floor pieces at once.
+  virtual void SetMaterialAndTexture(const std::vector<Ref<Node>>& list, const std::string& textureName, bool isWall) {}
 
  private:
   static inline HouseEditorLink* current_ = nullptr;
