@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "api/ReqDollHouse.h"
+#include "api/ReqDollHouseEvent.h"
 #include "api/ReqLogin.h"
 #include "config/XmlSysConfig.h"
+#include "core/EventController.h"
 #include "core/GlobalManager.h"
 #include "core/Log.h"
 #include "core/UserInstance.h"
@@ -134,6 +136,7 @@ void MainDollHouseView::PanHouse(Vec2 pixel) {
 }
 
 void MainDollHouseView::OnDestroy() {
+  GlobalManager::eventController().updateDollHouseItem.Remove(this, &MainDollHouseView::OnHouseItemsUpdated);
   if (Shown().get() == this) Shown() = {};
 }
 
@@ -156,7 +159,40 @@ void MainDollHouseView::InitView() {
   if (c && c->isIntoSuit) OnClickBeauty();
   SetHouseName();
   ClassfiyHouset();
+  RequestSweepAllData();
   StartRoutine(SetRedPoint());
+  GlobalManager::eventController().updateDollHouseItem.Add(this, &MainDollHouseView::OnHouseItemsUpdated);
+}
+
+void MainDollHouseView::OnHouseItemsUpdated(const std::vector<Ptr<DollHouseItem>>&) { SetColCardsRedHot(); }
+
+// The house's events and its money tree, each asked at the next physics step; not in the guide or its house.
+void MainDollHouseView::RequestSweepAllData() {
+  MainDollHouseController* c = GetController();
+  if (isGuider || !c || c->playerId == kGuideHousePlayerId) return;
+  StartRoutine(GetEventLater(c->playerId));
+  StartRoutine(GetTreeLater(c->playerId));
+}
+
+Routine MainDollHouseView::GetEventLater(int64_t playerId) {
+  co_await FixedStep();
+  ReqDollHouseEvent().GetEvent({this, &MainDollHouseView::GetEventCallBack}, playerId);
+}
+
+Routine MainDollHouseView::GetTreeLater(int64_t playerId) {
+  co_await FixedStep();
+  ReqDollHouseEvent().GetTree({this, &MainDollHouseView::GetTreeCallBack}, playerId);
+}
+
+void MainDollHouseView::GetEventCallBack(std::vector<Ptr<DollHouseEventInfo>> events, Ptr<DollHouseInviteInfo> invite,
+                                         Ptr<DollHouseRedPointInfo> redPoint) {
+  redPointInfo = redPoint;
+  if (eventsArrived) eventsArrived(std::move(events), std::move(invite), redPoint);
+  SetAllRedPointState();
+}
+
+void MainDollHouseView::GetTreeCallBack(Ptr<DollHouseTreeInfo> tree, std::vector<Ptr<TinyDollHouseTreeInfo>> trees) {
+  if (treeArrived) treeArrived(std::move(tree), std::move(trees));
 }
 
 void MainDollHouseView::BindButtons() {
@@ -310,7 +346,14 @@ void MainDollHouseView::SetLableCntState(bool state) { counts->SetActive(state);
 
 void MainDollHouseView::SetAllRedPointState() {
   MainDollHouseController* c = GetController();
-  if (!c || !c->isMyself) ShowRedPoint(*friends, false);
+  const bool own = c && c->isMyself;
+  if (own && redPointInfo) {
+    if (mailbox) mailbox->SetActive(redPointInfo->log || redPointInfo->log1);
+    ShowRedPoint(*friends, redPointInfo->friend_);
+  } else if (!own) {
+    if (mailbox) mailbox->SetActive(false);
+    ShowRedPoint(*friends, false);
+  }
 }
 
 Routine MainDollHouseView::SetRedPoint() {

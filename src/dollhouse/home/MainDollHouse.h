@@ -19,6 +19,12 @@
 #include "ui/BaseController.h"
 
 class DollHouse;
+class DollHouseItem;
+class DollHouseEventInfo;
+class DollHouseInviteInfo;
+class DollHouseRedPointInfo;
+class DollHouseTreeInfo;
+class TinyDollHouseTreeInfo;
 class HouseFloorParts;
 class DollHouseInfo;
 class HouseSet;
@@ -63,6 +69,11 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   // A pan: the target moves 0.008 a pixel of drag, inside x -15..15 and z -10..10.
   static constexpr float kPanPerPixel = 0.008f, kPanX = 15, kPanZ = 10;
   static constexpr float kRayLength = 99999;
+  // The house events and the money tree of the shown house, as the server sends them (their screens take them).
+  static inline std::function<void(std::vector<Ptr<DollHouseEventInfo>>, Ptr<DollHouseInviteInfo>,
+                                   Ptr<DollHouseRedPointInfo>)>
+      eventsArrived;
+  static inline std::function<void(Ptr<DollHouseTreeInfo>, std::vector<Ptr<TinyDollHouseTreeInfo>>)> treeArrived;
   // Opens the decorating editor over this house (the editor fills it).
   static inline std::function<void(Ptr<BaseController> editor, Ref<DollHouseInfo> house)> openEditor;
 
@@ -77,6 +88,10 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
 
   Ref<DollHouseInfo> dollHouseInfo;
   Ref<HouseFloorParts> curFloor;
+  // The house events' red points of the last events reply.
+  Ptr<DollHouseRedPointInfo> redPointInfo;
+  // The mailbox's glow in the scene (the house events put it there).
+  Ref<Node> mailbox;
   std::map<int, std::vector<Ptr<HouseSet>>> tHouseSet;
   bool isGuider = false;
 
@@ -121,6 +136,14 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   Routine GetAllHouseData();
   Routine UpdatMainHouseData();
   Routine SetRedPoint();
+  void RequestSweepAllData();
+  Routine GetEventLater(int64_t playerId);
+  Routine GetTreeLater(int64_t playerId);
+  void GetEventCallBack(std::vector<Ptr<DollHouseEventInfo>> events, Ptr<DollHouseInviteInfo> invite,
+                        Ptr<DollHouseRedPointInfo> redPoint);
+  // Furniture the player gains may complete the next collection set.
+  void OnHouseItemsUpdated(const std::vector<Ptr<DollHouseItem>>& items);
+  void GetTreeCallBack(Ptr<DollHouseTreeInfo> tree, std::vector<Ptr<TinyDollHouseTreeInfo>> trees);
   void SetHouseName();
   void BindButtons();
   void ShowHouseView();
