@@ -14,6 +14,7 @@
 #include "app/StageLinks.h"
 #include "app/UiLinks.h"
 #include "app/LineUpLinks.h"
+#include "app/ShopLinks.h"
 #include "app/NetScreenLinks.h"
 #include "battle/engine/BattleTest.h"
 #include "battle/engine/RegisterBattle.h"
@@ -25,6 +26,7 @@
 #include "items/RegisterItems.h"
 #include "login/RegisterLogin.h"
 #include "login/RegisterLoginPlatforms.h"
+#include "social/RegisterSocial.h"
 #include "stages/RegisterStages.h"
 // clang-format on
 #include "ui/GotoHelper.h"
@@ -35,6 +37,7 @@ void RegisterFeatures() {
   RegisterHeroes();
   RegisterItems();
   RegisterHall();
+  RegisterSocial();
   RegisterBattle();
   RegisterBattleScreens();
   LinkUi();
@@ -47,6 +50,7 @@ void RegisterFeatures() {
   RegisterLineUpLinks();
   RegisterDollHouse();
   LinkDollHouse();
+  LinkShop();
   Navigator::AnswerFromSession();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
   AddBattleScreenLinks();
