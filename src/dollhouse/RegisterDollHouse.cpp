@@ -37,6 +37,7 @@ namespace {
 
 using Json = nlohmann::json;
 constexpr const char* kScenePrefix = "DollHouse";
+constexpr float kHouseAspect = 16.f / 9.f;
 
 Vec3 JsonVec(const Json& j, Vec3 fallback) {
   if (!j.is_array() || j.size() != 3) return fallback;
@@ -65,6 +66,8 @@ void BuildNode(const Json& j, Node* parent, Color background) {
     auto& c = n->AddComponent<Camera>();
     c.fieldOfView = j["camera"].value("fov", 38.0f);
     c.nearClip = j["camera"].value("near", c.nearClip);
+    // Framed for 16:9; a narrower screen keeps that width, so the whole house stays in view.
+    c.keepWidthAspect = j["camera"].value("keep-width", kHouseAspect);
     c.background = background;
   }
   if (j.contains("model")) PersistInstance::Instance().StartRoutine(SceneModel(j["model"].get<std::string>(), n));
