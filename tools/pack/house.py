@@ -264,8 +264,8 @@ def picture(texture):
             for k in range(4):
                 for j in range(4):
                     if (k + j) % 2:
-                        d.rectangle((ox + k * 64, oy + j * 64, ox + k * 64 + 63, oy + j * 64 + 63), fill=(232, 69, 92))
-        return _tileable(f, (255, 248, 232))
+                        d.rectangle((ox + k * 64, oy + j * 64, ox + k * 64 + 63, oy + j * 64 + 63), fill=(240, 160, 182))
+        return _tileable(f, (255, 246, 234))
     if texture == "floor_herring":
         def f(d, ox, oy):
             for k in range(-2, 6):
@@ -332,7 +332,6 @@ def step(state, out, source, chars, tables):
     rows = [r for r in tables["HouseItem"] if "_look" in r]
     run("house:furniture", rows, lambda: write_furniture(out, tables))
     run("house:models", [HOUSES, OUTSIDE, WALL_H, WALL_T], lambda: write_houses(out))
-    run("house:scenes", [HOUSES, HOUSE_AT, build.code_fingerprint("scenes.py")], lambda: write_scenes(out))
     run("house:textures", [r["texture"] for r in tables["HouseItem"] if r["category"] in (6, 9)], lambda: write_textures(out, tables))
     return assets, names
 
@@ -512,11 +511,9 @@ def house_nodes(address):
         _door(m, side, fixed, lo + (hi - lo) * 0.3, "#C99A6B")
         add("InnerWall%d" % len(nodes), (0, 0, 0), local(m), parent=inner)
     # Each room's wallpapered faces and skirting.
-    n = 0
     for k, room in enumerate(h["rooms"], 1):
-        for side, fixed, lo, hi in _room_sides(h, room):
+        for n, (side, fixed, lo, hi) in enumerate(_room_sides(h, room), 1):
             parent = walls[OUTER[side]] if _is_outer(h, side, fixed) else inner
-            n += 1
             add("Room%dWall%d" % (k, n), (0, 0, 0), local(_face(side, fixed, lo, hi, WALL_T / 2 + 0.002)), parent=parent, pic=h["wall"])
             sk = Mesh()
             _skirting(sk, side, fixed, lo, hi, WALL_T / 2 + 0.015)
@@ -644,53 +641,6 @@ def posed_doll(look, clip, t=0.0, form="base"):
     out.add(pos * scale, nrm, idx, col.astype(np.float64), "root")
     out.part = [part]
     return out
-
-
-# ---------------------------------------------------------------- the house scenes
-
-# Where each house model stands in its scene (house 1 stands raised, on its own little hill).
-HOUSE_AT = {1: (0.004429199, 1.67, -0.007297119), 2: (0.0, 0.0, 0.0), 3: (0.0, 0.0, 0.0)}
-
-
-def house_scene(address):
-    """The scene "DollHouse<address>": a garden round the house, sky, light and music, the camera's target at the
-    house's middle and the camera looking down on it from the front, and the surroundings under `sceneObject`."""
-    import random
-
-    import scenes
-
-    h = HOUSES[address]
-    x0, y0, z0 = HOUSE_AT[address]
-    ground = y0 - 0.34
-    span = max(h["c"], h["r"]) * CELL
-    rng = random.Random(address)
-    decor = [scenes.node("ground", (x0, ground, z0), model="Scenes/Props/1/ground" + EXT, tag="scene", scale=round(span / 12.0 + 0.6, 2))]
-    for k in range(14):
-        a = 2 * math.pi * k / 14 + rng.uniform(-0.1, 0.1)
-        r = span * 0.62 + rng.uniform(0.5, 2.0)
-        decor.append(scenes.node("tree%d" % k, (x0 + math.cos(a) * r, ground, z0 + math.sin(a) * r * 0.8), (0, float(rng.randint(0, 359)), 0), model="Scenes/Props/1/tree" + EXT, tag="scene", scale=round(1.2 + rng.random() * 0.6, 2)))
-    for k in range(10):
-        a = 2 * math.pi * (k + 0.5) / 10
-        r = span * 0.5 + rng.uniform(0.3, 1.2)
-        decor.append(scenes.node("flowers%d" % k, (x0 + math.cos(a) * r, ground, z0 + math.sin(a) * r * 0.75), model="Scenes/Props/1/flowers" + EXT, tag="scene"))
-    for k, side in enumerate((-1, 1)):
-        decor.append(scenes.node("lamp%d" % k, (x0 + side * 1.6, ground, z0 + h["r"] * CELL / 2 + 1.2), model="Scenes/Props/1/lamp" + EXT, tag="scene"))
-    nodes = [
-        scenes.node("sceneObject", (0, 0, 0), children=decor),
-        scenes.node("houseLookAt", (x0, y0, z0)),
-        scenes.node("mainCamera", (x0, y0 + 8.5, z0 + 8.5), (45, 180, 0), camera={"fov": 30}),
-    ]
-    light = {"direction": [-0.35, -0.85, -0.4], "colour": "#FFF4E6", "intensity": scenes.LIGHT_INTENSITY, "ambient": "#A898C0"}
-    return {"name": "DollHouse%d" % address, "sky": "bundle/BigBackground/HallSky", "light": light, "music": "Audio/SceneBGM/Scene_1", "nodes": nodes}
-
-
-def write_scenes(out):
-    import scenes
-
-    made = {}
-    for address in HOUSES:
-        made.update(scenes.write_scene(out, house_scene(address), "DollHouse%d" % address))
-    return made
 
 
 # ---------------------------------------------------------------- the contact sheet's pictures
