@@ -13,11 +13,13 @@
 #include "app/StageLinks.h"
 #include "app/UiLinks.h"
 #include "app/LineUpLinks.h"
+#include "app/ShopLinks.h"
 #include "app/NetScreenLinks.h"
 #include "battle/engine/BattleTest.h"
 #include "battle/engine/RegisterBattle.h"
 #include "battle/screens/RegisterBattleScreens.h"
 #include "battle/screens/lineup/RegisterLineUp.h"
+#include "dollhouse/RegisterDollHouse.h"
 #include "hall/RegisterHall.h"
 #include "heroes/RegisterHeroes.h"
 #include "items/RegisterItems.h"
@@ -45,6 +47,8 @@ void RegisterFeatures() {
   ConnectGrowthTabs();
   RegisterLineUp();
   RegisterLineUpLinks();
+  RegisterDollHouse();
+  LinkShop();
   Navigator::AnswerFromSession();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
   AddBattleScreenLinks();

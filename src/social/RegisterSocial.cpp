@@ -5,12 +5,15 @@
 #include "engine/scene/Template.h"
 #include "heroes/info/SingleRoleInfo.h"
 #include "items/pets/SinglePetInfo.h"
+#include "items/rules/ItemLinks.h"
 #include "model/SocialRecords.h"
 #include "net/SessionPushes.h"
 #include "social/OtherPlayerInfo.h"
 #include "social/chat/ChatMsgMgr.h"
 #include "social/chat/ChatView.h"
+#include "social/chat/UserSpeak.h"
 #include "ui/GotoHelper.h"
+#include "ui/UIManager.h"
 #include "ui/UiHooks.h"
 
 namespace {
@@ -31,6 +34,7 @@ void OnWorldChat(Ptr<ChatInfo> line) {
 
 void OnUserSpeak(Ptr<TalkMessage> tm) {
   if (!tm) return;
+  UserSpeakController::Get().InitUserSpeakData(*tm);
   // Horn messages are not tested against the shield list.
   Ptr<ChatInfo> line = ChatHelper::getUserSpeakInfo(*tm);
   ChatMsgMgr::chatMsgMgr().SychronizedPushChat(line);
@@ -50,6 +54,20 @@ void RegisterSocial() {
   Templates::RegisterComponent<PrivateChatHeadItem>("PrivateChatHeadItem");
   Templates::RegisterComponent<EmotionUserSpeakerView>("EmotionUserSpeakerView");
   Templates::RegisterComponent<OtherPlayerInfoView>("OtherPlayerInfoView");
+  Templates::RegisterComponent<UserSpeakView>("UserSpeakView");
+  Templates::RegisterComponent<UserSpeakInputView>("UserSpeakInputView");
+  UiHooks::rollUserSpeak = &UserSpeakController::RollUserSpeak;
+  // The bag's loudspeaker: the horn input over the bag, whose send refreshes it.
+  Navigator::Register(ItemLinks::kLoudspeaker, {.run = [](GotoHelper&, const std::any& arg) {
+                        Ref<Node> go = UIManager::ShowPanel(UserSpeakInputView::kTemplate);
+                        UserSpeakInputView* v = go ? go->GetComponent<UserSpeakInputView>() : nullptr;
+                        if (!v) {
+                          if (go) DestroyImmediate(go);
+                          return;
+                        }
+                        const auto* back = std::any_cast<std::function<void()>>(&arg);
+                        v->InitView(back ? *back : std::function<void()>());
+                      }});
 
   Navigator::Register(GotoHelper::kChat, {.run = [](GotoHelper&, const std::any&) {
                         ChatController c(ChatRules::kWorld);
