@@ -352,8 +352,10 @@ Routine DollHouseFloor::AddFitment(Ptr<DollHouseItem> item, Ptr<HouseItem> hosIt
   fi.hasChild = true;
   if (!fi.isWrong) StartRoutine(WaitAddChild(&fi, item));
   fi.DeleteFourLine();
+  // The piece may go before the frame ends (a stacked one taken off, the house left): then nothing was placed.
+  Ref<FitmentItem> placed(&fi);
   co_await EndOfFrame();
-  completion(fi.isWrong ? nullptr : &fi);
+  completion(!placed || placed->isWrong ? nullptr : placed.get());
 }
 
 Routine DollHouseFloor::WaitAddChild(Ref<FitmentItem> doi, Ptr<DollHouseItem> item) {
