@@ -176,7 +176,13 @@ void MouseFollowRotation::Start() {
   const Vec3 angles = node().eulerAngles();
   x = angles.y;
   y = angles.x;
-  if (!target && !targetName_.empty()) target = Ref<Node>(World::Get().Find(targetName_));
+  if (target || targetName_.empty()) return;
+  Node* found = World::Get().Find(targetName_);  // a path from a root, or a name anywhere in the scene
+  for (const auto& root : World::Get().roots()) {
+    if (found) break;
+    found = root->FindDeep(targetName_);
+  }
+  target = Ref<Node>(found);
 }
 
 namespace {
