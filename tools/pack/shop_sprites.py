@@ -126,6 +126,16 @@ def sprites():
     # The prices' currency marks by award type, and their small forms.
     for name, ch, size in (("-2", "💎", 56), ("-2_mini", "💎", 40), ("-3_mini", "🪙", 40), ("-8_40", "💗", 40), ("-12", "🏅", 56)):
         s[name] = (_coin(ch, size), None)
+    tree = Image.new("RGBA", (360, 360))
+    tree.alpha_composite(theme.emoji("🌳", 300), (30, 20))
+    for x, y in ((70, 80), (230, 60), (150, 140), (260, 170), (90, 190)):
+        tree.alpha_composite(theme.emoji("🪙", 56), (x, y))
+    s["shop_money_tree"] = (tree, None)
+    drink = Image.new("RGBA", (340, 340))
+    drink.alpha_composite(_glow(340, 340, "#FF9CC0", 1.5))
+    drink.alpha_composite(theme.emoji("🧃", 240), (50, 50))
+    drink.alpha_composite(theme.emoji("💗", 90), (220, 30))
+    s["shop_energy"] = (drink, None)
     s["recommended"] = (_label_tag("推荐", "#FFA8C5", "#E0648F", "#8C2E4C", 80), None)
     for d in range(1, 10):
         s["discount_%d" % d] = (_discount(d), None)

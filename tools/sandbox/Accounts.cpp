@@ -20,6 +20,7 @@
 #include "net/codec/RecordWalker.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/PlayerRules.h"
+#include "sandbox/handlers/Shop.h"
 #include "sandbox/handlers/Stages.h"
 
 namespace {
@@ -210,6 +211,7 @@ void Accounts::MakeStarter(SandboxAccount& a, std::string_view roleName, int32_t
   a.extra->gameWorldConfig->dailyQuestionStart = "12:00:00";
   a.extra->gameWorldConfig->dailyQuestionEnd = "13:00:00";
   FillStageWorld(*a.extra);
+  FillShopWorld(*a.extra);
   PlayerGuide& g = *a.extra->playerGuide;
   g.bigStep = kGuideFinished;
   for (int32_t* flag :
@@ -327,6 +329,7 @@ void Accounts::Load() {
     }
     if (a->extra && (!a->extra->gameWorldConfig || a->extra->gameWorldConfig->vitNormal == 0))
       FillStageWorld(*a->extra);
+    if (a->extra) FillShopWorld(*a->extra);
     nextId_ = std::max(nextId_, a->id + 1);
     accounts_.push_back(std::move(a));
   }

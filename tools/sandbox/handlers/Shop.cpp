@@ -1,12 +1,14 @@
-// The shop: the hero-contract lottery's two pools with their prices, tickets and free draws on the server's clock.
-// The ordinary pool gives five free single draws a day, each five minutes after the last; the senior pool one free
+// The shop. The hero-contract lottery's two pools with their prices, tickets and free draws on the server's clock:
+// the ordinary pool gives five free single draws a day, each five minutes after the last; the senior pool one free
 // single draw a day. Every tenth draw the player makes brings a hero; a hero the player has comes as the hero's
-// card instead.
+// card instead. Gold and energy for diamonds, as many times a day as the VIP level allows (three and one more a
+// level, as the VIP table says); a shake of the money tree hits a critical multiple three times in ten.
 #include <algorithm>
 #include <random>
 
 #include "api/PushDefault.h"
 #include "api/ReqMagicShop.h"
+#include "api/ReqMall.h"
 #include "model/ActivityRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
@@ -15,6 +17,7 @@
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
 #include "sandbox/handlers/PlayerRules.h"
+#include "sandbox/handlers/Shop.h"
 #include "sandbox/handlers/ShopPools.h"
 
 namespace {
@@ -24,6 +27,27 @@ constexpr int64_t kOrdinaryWaitMs = 5 * 60 * 1000, kSeniorWaitMs = 24 * 3600 * 1
 constexpr int32_t kDiamonds = 2;
 constexpr int32_t kNoDiamond = 10009, kNoFreeDraw = 60001;
 constexpr int32_t kGuarantee = 10;
+constexpr int32_t kGoldOffers = 20, kEnergyOffers = 20, kFirstGold = 101, kFirstEnergy = 201;
+constexpr int32_t kCritPercent = 30;
+
+// The day's purchase limits of a VIP level, as the VIP table has them.
+int32_t DayLimit(int32_t vipLevel) { return 3 + std::max(0, vipLevel); }
+
+Ptr<Mall> Offer(SandboxCall& c, int32_t mallId) {
+  for (const Ptr<Mall>& m : c.extra().mallInfo)
+    if (m && m->mallId == mallId) return m;
+  return nullptr;
+}
+
+Ptr<Mall> MakeOffer(int32_t mallId, const char* name, int32_t cost, int32_t num) {
+  auto m = MakePtr<Mall>();
+  m->mallId = mallId;
+  m->name = name;
+  m->cost = cost;
+  m->costType = 2;
+  m->num = num;
+  return m;
+}
 
 struct PoolTerms {
   int32_t id, priceOne, priceTen, ticket;
@@ -118,7 +142,51 @@ Ptr<Award> Grant(SandboxCall& c, const ShopPools::Prize& p) {
 
 }  // namespace
 
+void FillShopWorld(PlayerExtra& extra) {
+  bool has = false;
+  for (const Ptr<Mall>& m : extra.mallInfo)
+    if (m && m->mallId >= kFirstGold && m->mallId < kFirstEnergy + kEnergyOffers) has = true;
+  if (has) return;
+  // The first shake of a day is free; later ones cost more every few times and bring more gold.
+  for (int32_t n = 1; n <= kGoldOffers; ++n)
+    extra.mallInfo.push_back(
+        MakeOffer(kFirstGold - 1 + n, "金币", n == 1 ? 0 : 10 * ((n + 1) / 2), 5000 + 1000 * (n / 3)));
+  for (int32_t n = 1; n <= kEnergyOffers; ++n)
+    extra.mallInfo.push_back(MakeOffer(kFirstEnergy - 1 + n, "体力", 50 * ((n + 1) / 2), 120));
+}
+
 void AddShopHandlers(GameCalls& calls) {
+  calls.On(ReqMall::kBuyGold, [](SandboxCall& c, int32_t times) {
+    DailyInfo& daily = DailyOf(c);
+    if (times != daily.buyGoldTimes + 1) Refuse(SandboxCode::kBadRequest, "not the day's next purchase");
+    if (daily.buyGoldTimes >= DayLimit(c.player().vipLevel)) Refuse(kNoFreeDraw, "今日摇钱树次数已经用完");
+    Ptr<Mall> offer = Offer(c, kFirstGold - 1 + std::min(times, kGoldOffers));
+    if (!offer) Refuse(SandboxCode::kBadRequest, "no gold offer");
+    if (c.player().diamond < offer->cost) Refuse(kNoDiamond, "not enough diamonds");
+    c.player().diamond -= offer->cost;
+    std::mt19937 rng(uint32_t(c.player().playerId * 31 + daily.buyGoldTimes + c.nowSeconds / 86400));
+    int32_t crit = 10;
+    if (std::uniform_int_distribution<int32_t>(1, 100)(rng) <= kCritPercent)
+      crit = offer->cost == 0 ? std::uniform_int_distribution<int32_t>(20, 50)(rng)
+                              : std::uniform_int_distribution<int32_t>(50, 100)(rng);
+    const int32_t gold = int32_t(int64_t(offer->num) * crit / 10);
+    c.player().gold += gold;
+    ++daily.buyGoldTimes;
+    return std::tuple(MakePtr<DailyInfo>(daily), crit, gold);
+  });
+  calls.On(ReqMall::kBuyEnergy, [](SandboxCall& c, int32_t times) {
+    DailyInfo& daily = DailyOf(c);
+    if (times != daily.buyEnergyTimes + 1) Refuse(SandboxCode::kBadRequest, "not the day's next purchase");
+    if (daily.buyEnergyTimes >= DayLimit(c.player().vipLevel)) Refuse(kNoFreeDraw, "今日购买体力次数已耗尽");
+    Ptr<Mall> offer = Offer(c, kFirstEnergy - 1 + std::min(times, kEnergyOffers));
+    if (!offer) Refuse(SandboxCode::kBadRequest, "no energy offer");
+    if (c.player().diamond < offer->cost) Refuse(kNoDiamond, "not enough diamonds");
+    c.player().diamond -= offer->cost;
+    RecoverEnergy(c.player(), c.nowSeconds);
+    c.player().energy += offer->num;
+    ++daily.buyEnergyTimes;
+    return MakePtr<DailyInfo>(daily);
+  });
   calls.On(ReqMagicShop::kQueryPickPool, [](SandboxCall& c) { return ShopState(c); });
   calls.On(ReqMagicShop::kBuyNew, [](SandboxCall& c, int32_t buyWay, int32_t poolId, int32_t num) {
     const PoolTerms* terms = TermsOf(poolId);
