@@ -23,6 +23,9 @@ add_custom_command(
   VERBATIM)
 add_custom_target(content_assets DEPENDS ${MB_CONTENT_DIR}/.assets-stamp)
 
+# The shipped settings file, beside the programs' folder, where the game and the scripted player read it first.
+configure_file(${CMAKE_SOURCE_DIR}/content/config/client.ini ${CMAKE_BINARY_DIR}/config/client.ini COPYONLY)
+
 # The full run reuses what that one made, encodes the tables, checks and packages.
 set(_mb_pack_args --out ${MB_CONTENT_DIR})
 set(_mb_pack_deps ${_mb_content_inputs} ${MB_CONTENT_DIR}/.assets-stamp)
@@ -46,3 +49,5 @@ add_dependencies(content content_assets)
 
 # The pack tool's own tests: wire rules, reference and clip checks, incremental steps, deterministic archives.
 add_test(NAME content.pack COMMAND ${MB_CONTENT_PYTHON} ${CMAKE_SOURCE_DIR}/tools/pack/test_pack.py)
+# The doll house's content: house models, furniture cells and slots, the rows' models and pictures, the dolls' poses.
+add_test(NAME content.house COMMAND ${MB_CONTENT_PYTHON} ${CMAKE_SOURCE_DIR}/tools/pack/test_house.py)

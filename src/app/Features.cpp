@@ -19,11 +19,13 @@
 #include "battle/engine/RegisterBattle.h"
 #include "battle/screens/RegisterBattleScreens.h"
 #include "battle/screens/lineup/RegisterLineUp.h"
+#include "dollhouse/RegisterDollHouse.h"
 #include "hall/RegisterHall.h"
 #include "heroes/RegisterHeroes.h"
 #include "items/RegisterItems.h"
 #include "login/RegisterLogin.h"
 #include "login/RegisterLoginPlatforms.h"
+#include "social/RegisterSocial.h"
 #include "stages/RegisterStages.h"
 // clang-format on
 #include "ui/GotoHelper.h"
@@ -34,6 +36,7 @@ void RegisterFeatures() {
   RegisterHeroes();
   RegisterItems();
   RegisterHall();
+  RegisterSocial();
   RegisterBattle();
   RegisterBattleScreens();
   LinkUi();
@@ -44,6 +47,7 @@ void RegisterFeatures() {
   ConnectGrowthTabs();
   RegisterLineUp();
   RegisterLineUpLinks();
+  RegisterDollHouse();
   LinkShop();
   Navigator::AnswerFromSession();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;

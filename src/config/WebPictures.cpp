@@ -10,10 +10,15 @@ namespace {
 
 constexpr uint32_t kGray = 0x808080FF;
 
-// Decodes `bytes` into `texture`; false (and the texture untouched) when they are no picture.
-bool DecodeInto(Texture& texture, const std::vector<uint8_t>& bytes) {
-  Image image = Image::Decode(bytes.data(), bytes.size());
-  if (image.Empty()) return false;
+// Decodes `bytes` into `texture`; false (and the texture untouched, and a log line) when they are no picture
+// that a screen can show: a PNG or JPEG of at most Image::kMaxOutsideSide a side.
+bool DecodeInto(Texture& texture, const std::vector<uint8_t>& bytes, const std::string& from) {
+  std::string why;
+  Image image = Image::DecodeOutside(bytes.data(), bytes.size(), &why);
+  if (image.Empty()) {
+    EngineLog::Warn("picture refused, " + from + ": " + why);
+    return false;
+  }
   texture.Reset(std::move(image));
   return true;
 }
@@ -59,7 +64,7 @@ void SaveDownloadFileBytes(const std::string& fileName, const std::vector<uint8_
 Routine LoadLocalImageLater(std::string resPath, std::string md5, Ptr<Texture> texture, TextureCallback callback,
                             std::vector<uint8_t> bytes) {
   co_await EndOfFrame();
-  if (DecodeInto(*texture, bytes)) {
+  if (DecodeInto(*texture, bytes, resPath)) {
     if (callback) callback(texture);
     co_return;
   }
@@ -75,7 +80,7 @@ Routine LoadImageLater(std::string resPath, std::string md5, Ptr<Texture> textur
   co_await Http::Wait(request);
   const std::string& body = request->Body();
   std::vector<uint8_t> bytes(body.begin(), body.end());
-  if (request->Succeeded() && DecodeInto(*texture, bytes)) {
+  if (request->Succeeded() && DecodeInto(*texture, bytes, resPath)) {
     EngineLog::Info("web picture " + resPath);
     SaveDownloadFileBytes(md5, bytes);
     if (callback) callback(texture);

@@ -6,6 +6,7 @@
 #include "config/ContentServer.h"
 #include "config/WebPictures.h"
 #include "config/XmlUtils.h"
+#include "engine/base/Log.h"
 #include "engine/host/Crypto.h"
 #include "engine/host/Paths.h"
 #include "engine/scene/World.h"
@@ -62,6 +63,41 @@ TEST(WebPictures, FetchedOnceThenReadFromTheCacheAndFetchedAgainWhenTheCopyIsBro
   EXPECT_EQ(DbUtil::LoadResourceTexture("Icos/1", [&](Ptr<Texture>) { called = true; }), DbUtil::GrayTexture());
   RunFramesUntil([] { return false; }, 0.1);
   EXPECT_FALSE(called) << "a path outside the bundles never calls back";
+}
+
+// A picture that a screen cannot show, or in another format, is refused with a log line before it is decoded:
+// the loader answers nothing, keeps no copy, and the next picture loads as before.
+TEST(WebPictures, OnlyPngAndJpegOfAScreensSizeAreKept) {
+  World::Reset();
+  FreshDataFolder();
+  ContentServer server;
+  std::string huge = PngBytes(Image::kMaxOutsideSide + 1, 1);
+  std::string bmp = "BM" + std::string(60, '\0');
+  server.Serve("/head/huge.png", huge);
+  server.Serve("/head/old.bmp", bmp);
+  server.Serve("/head/fine.png", PngBytes(4, 4));
+  std::vector<std::string> warnings;
+  EngineLog::SetHook([&](EngineLog::Level level, std::string_view text) {
+    if (level >= EngineLog::Level::Warning) warnings.emplace_back(text);
+  });
+  for (const char* path : {"/head/huge.png", "/head/old.bmp", "/head/fine.png"}) {
+    std::string url = server.Url(path);
+    bool called = false;
+    Ptr<Texture> got;
+    DbUtil::LoadWebTexture(url, [&](Ptr<Texture> t) {
+      called = true;
+      got = t;
+    });
+    ASSERT_TRUE(RunFramesUntil([&] { return called; })) << path;
+    const bool fine = std::string(path) == "/head/fine.png";
+    EXPECT_EQ(got != nullptr, fine) << path;
+    EXPECT_EQ(fs::exists(XmlUtils::DownloadPath() + Crypto::Md5Hex(url)), fine) << path;
+    if (!fine) {
+      ASSERT_FALSE(warnings.empty()) << path;
+      EXPECT_NE(warnings.back().find("picture refused, " + url), std::string::npos) << warnings.back();
+    }
+  }
+  EngineLog::SetHook(nullptr);
 }
 
 }  // namespace

@@ -17,4 +17,5 @@ void AddGrowthHandlers(GameCalls& calls);
 void AddGrowthTabHandlers(GameCalls& calls);
 void AddGrowthAdvanceHandlers(GameCalls& calls);
 void AddRadarHandlers(GameCalls& calls);
+void AddDollHouseHandlers(GameCalls& calls);
 void AddShopHandlers(GameCalls& calls);

@@ -122,6 +122,88 @@ Image Image::Decode(const void* data, size_t size, std::string* error) {
   return FromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, error);
 }
 
+namespace {
+
+uint32_t ReadBigEndian(const uint8_t* p, int bytes) {
+  uint32_t v = 0;
+  for (int i = 0; i < bytes; ++i) v = v << 8 | p[i];
+  return v;
+}
+
+// PNG: the signature, then the first chunk, which must be the header with the width and height.
+bool ReadPngHeader(const uint8_t* p, size_t size, int& width, int& height) {
+  static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (size < 24 || std::memcmp(p, kSignature, 8) != 0 || std::memcmp(p + 12, "IHDR", 4) != 0) return false;
+  const uint32_t w = ReadBigEndian(p + 16, 4), h = ReadBigEndian(p + 20, 4);
+  if (w == 0 || h == 0 || w > 1u << 30 || h > 1u << 30) return false;
+  width = static_cast<int>(w), height = static_cast<int>(h);
+  return true;
+}
+
+// JPEG: segments after the start-of-image marker up to the first start of frame, which holds the size.
+bool ReadJpegHeader(const uint8_t* p, size_t size, int& width, int& height) {
+  if (size < 4 || p[0] != 0xFF || p[1] != 0xD8) return false;
+  size_t at = 2;
+  while (at + 4 <= size) {
+    if (p[at] != 0xFF) return false;
+    const uint8_t marker = p[at + 1];
+    if (marker == 0xFF) {  // fill byte
+      ++at;
+      continue;
+    }
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // markers without a segment
+      at += 2;
+      continue;
+    }
+    if (marker == 0xD8 || marker == 0xD9 || marker == 0xDA) return false;  // no frame before the image data
+    const size_t length = ReadBigEndian(p + at + 2, 2);
+    if (length < 2) return false;
+    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame) {
+      if (length < 7 || at + 2 + 7 > size) return false;
+      const uint32_t h = ReadBigEndian(p + at + 5, 2), w = ReadBigEndian(p + at + 7, 2);
+      if (w == 0 || h == 0) return false;  // a height given only after the data
+      width = static_cast<int>(w), height = static_cast<int>(h);
+      return true;
+    }
+    at += 2 + length;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Image::HeaderSize(const void* data, size_t size, int& width, int& height, bool* png) {
+  const auto* p = static_cast<const uint8_t*>(data);
+  if (!p) return false;
+  const bool isPng = ReadPngHeader(p, size, width, height);
+  if (png) *png = isPng;
+  return isPng || ReadJpegHeader(p, size, width, height);
+}
+
+Image Image::DecodeOutside(const void* data, size_t size, std::string* error) {
+  auto refuse = [error](std::string why) {
+    if (error) *error = std::move(why);
+    return Image();
+  };
+  int width = 0, height = 0;
+  bool png = false;
+  if (size > static_cast<size_t>(INT32_MAX) || !HeaderSize(data, size, width, height, &png))
+    return refuse("neither a PNG nor a JPEG picture");
+  if (width > kMaxOutsideSide || height > kMaxOutsideSide)
+    return refuse(std::to_string(width) + "x" + std::to_string(height) + " is larger than a screen shows (" +
+                  std::to_string(kMaxOutsideSide) + " a side)");
+  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  if (!rw) return refuse(SDL_GetError());
+  SDL_Surface* loaded = png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+  SDL_RWclose(rw);
+  if (loaded && (loaded->w != width || loaded->h != height)) {
+    SDL_FreeSurface(loaded);
+    return refuse("the picture is not the size its header gives");
+  }
+  return FromSurface(loaded, error);
+}
+
 // The picture goes to a file of its own beside `path` and is renamed over it when whole, so that a reader of
 // `path` (another process looking at a screenshot, or a second writer of the same name) never sees half a file.
 bool Image::SavePng(const std::string& path, std::string* error) const {

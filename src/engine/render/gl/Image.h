@@ -57,6 +57,15 @@ struct Image {
   // PNG (or any format the picture library reads) from a file or from bytes; an empty image on failure.
   static Image Load(const std::string& path, std::string* error = nullptr);
   static Image Decode(const void* data, size_t size, std::string* error = nullptr);
+
+  // The longest side of a picture from outside (a server, or its copy on the device): what a screen can show.
+  static constexpr int kMaxOutsideSide = 4096;
+  // The width and height that a PNG or JPEG file's header gives, read without decoding anything; false for any
+  // other format, or a header that is cut short or gives no size.
+  static bool HeaderSize(const void* data, size_t size, int& width, int& height, bool* png = nullptr);
+  // A picture from outside: PNG or JPEG alone, whose header's size has no side over kMaxOutsideSide, checked
+  // before any decoding. An empty image and why, otherwise.
+  static Image DecodeOutside(const void* data, size_t size, std::string* error = nullptr);
   // Replaces the file at `path` whole: a reader sees the old picture or the new one, never a part of one.
   bool SavePng(const std::string& path, std::string* error = nullptr) const;
 
