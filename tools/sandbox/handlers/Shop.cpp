@@ -288,7 +288,7 @@ void PayOrder(SandboxCall& c, int32_t mallId, const std::string& extral) {
 }
 
 void FillShopWorld(PlayerExtra& extra) {
-  // The lottery's promotion line and the recharge guide's switch (shown from level 10) among the activities.
+  // The lottery's promotion line and the recharge guide's switch (shown from level 20) among the activities.
   auto has15 = std::any_of(extra.activityList.begin(), extra.activityList.end(),
                            [](const Ptr<ActivityControl>& a) { return a && a->id == 15; });
   if (!has15) {
@@ -302,7 +302,7 @@ void FillShopWorld(PlayerExtra& extra) {
     FillRecords(*guide);
     guide->id = 97;
     guide->name = "充值引导";
-    guide->vtype = 10;
+    guide->vtype = 20;
     extra.activityList.push_back(guide);
   }
   bool has = false;
