@@ -157,6 +157,10 @@ class ActivityCenterView : public EasyBaseView<ActivityCenterController> {
   Ptr<ActivityInfo> activityInfo_01, activityInfo_02;
   void InitDaimonGetNonRepeat();
   void InitDaimonGetRepeat();
+  void OnClickDiamondButton();
+  void onClickRefreshDiamondGet();
+  void QueryDrawPool(int kind);
+  void BindDrawButtons();
 
   // ---- invitation and mentoring (19) ----
   void GetInvitationData();

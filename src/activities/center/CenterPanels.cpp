@@ -198,5 +198,3 @@ void ActivityCenterView::InitDropItemDoublePanel() {
 void ActivityCenterView::GetTeacherAward(int) {}
 void ActivityCenterView::GetInvitationAward(int) {}
 void ActivityCenterView::GetInvitationData() {}
-void ActivityCenterView::InitDaimonGetNonRepeat() {}
-void ActivityCenterView::InitDaimonGetRepeat() {}

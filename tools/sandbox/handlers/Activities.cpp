@@ -54,6 +54,8 @@ constexpr ActivityRow kCenter[] = {
     {ActivityControl::TYPE_充值登陆, "天天有礼", "连续每天充值即可领取对应天数的奖励", 9},
     {ActivityControl::TYPE_橙色角色, "本期新角色", "本期橙色角色登场", 10},
     {ActivityControl::TYPE_掉落翻倍, "掉落翻倍", "活动期间关卡掉落翻倍", 11},
+    {ActivityControl::TYPE_仙境礼包, "仙境礼包", "每件宝物只能抽中一次，抽完可以刷新奖池", 12},
+    {ActivityControl::TYPE_人间礼包, "人间礼包", "奖池中的宝物可以反复抽取", 13},
 };
 
 std::string AwardText(std::initializer_list<std::tuple<int32_t, int32_t, int32_t>> awards) {
@@ -129,6 +131,8 @@ bool Holds(const std::vector<int32_t>& list, int32_t v) { return std::find(list.
 // ---- what each player has bought and is offered ----
 
 struct Offers {
+  std::vector<Ptr<Award>> fairyPool, peoplePool;
+  int32_t fairyCount = 0, peopleCount = 0;
   std::vector<Ptr<AwardPack>> feedback, signIn;
   std::vector<Ptr<GameITN>> direct, limited;
   std::vector<Ptr<CountDownTimes>> countDowns;
@@ -152,6 +156,10 @@ Offers& OffersOf(SandboxCall& c) {
   auto [it, fresh] = AllOffers().try_emplace(c.account.id);
   Offers& o = it->second;
   if (fresh) {
+    o.fairyPool = ParseAwards(AwardText(
+        {{2, 0, 300}, {0, 104, 5}, {8, 3050, 1}, {3, 0, 100000}, {0, 107, 3}, {11, 4, 1}, {0, 3071, 10}, {0, 110, 2}}));
+    o.peoplePool = ParseAwards(AwardText(
+        {{3, 0, 50000}, {0, 101, 5}, {0, 102, 3}, {2, 0, 50}, {0, 103, 10}, {0, 105, 2}, {4, 0, 60}, {0, 108, 2}}));
     o.feedback = {Pack(60, Award::ALEADY_GET, "0", AwardText({{3, 0, 20000}, {0, 101, 2}})),
                   Pack(300, Award::CAN_GET, "1", AwardText({{2, 0, 60}, {0, 104, 3}})),
                   Pack(680, Award::CANNOT_GET, "0", AwardText({{2, 0, 150}, {11, 2, 1}}))};
@@ -266,6 +274,21 @@ Ptr<Mall> Card(int32_t id, const char* name, int32_t cost, const char* content) 
   m->cost = cost;
   m->giftContent = content;
   return m;
+}
+
+constexpr int32_t kDrawPrice = 200, kDrawVipPrice = 160, kRefreshPrice = 100;
+
+Ptr<ActivityInfo> DrawState(Offers& o, int32_t kind) {
+  auto info = MakePtr<ActivityInfo>();
+  const bool fairy = kind == 1;
+  for (const Ptr<Award>& a : fairy ? o.fairyPool : o.peoplePool)
+    info->pool.push_back(MakeAward(a->type, a->itemId, a->num));
+  info->price = kDrawPrice;
+  info->vipPrice = kDrawVipPrice;
+  info->count = fairy ? o.fairyCount : o.peopleCount;
+  info->canDraw =
+      !fairy || std::any_of(o.fairyPool.begin(), o.fairyPool.end(), [](const auto& a) { return a->num > 0; });
+  return info;
 }
 
 }  // namespace
@@ -481,6 +504,43 @@ void AddActivityHandlers(GameCalls& calls) {
                                     Card(3, "60钻石", 6, "")};
     if (!c.extra().vip) c.extra().vip = MakePtr<Vip>();
     return std::make_tuple(malls, c.extra().vip);
+  });
+  calls.On(ReqActivity::kGetActivityDraw, [](SandboxCall& c, int32_t kind) { return DrawState(OffersOf(c), kind); });
+  calls.On(ReqActivity::kDraw, [](SandboxCall& c, int32_t kind) {
+    Offers& o = OffersOf(c);
+    Player& p = c.player();
+    if (p.diamond < kDrawVipPrice) Refuse(GameCode::kTooFewItems, "too few diamonds to draw");
+    const bool fairy = kind == 1;
+    std::vector<Ptr<Award>>& pool = fairy ? o.fairyPool : o.peoplePool;
+    int32_t& count = fairy ? o.fairyCount : o.peopleCount;
+    // The prize of each draw follows the count, skipping what the non-repeating pool gave already.
+    Ptr<Award> prize;
+    for (size_t step = 0; step < pool.size() && !prize; ++step) {
+      const Ptr<Award>& a = pool[(size_t(count) * 3 + step) % pool.size()];
+      if (a->num > 0) prize = a;
+    }
+    if (!prize) Refuse(GameCode::kAllReceived, "the pool is drawn out");
+    p.diamond -= kDrawVipPrice;
+    ++count;
+    auto won = MakeAward(prize->type, prize->itemId, prize->num);
+    if (fairy) prize->num = -prize->num;
+    if (won->type == Award::TYPE_ROLE) {
+      c.GiveItem(won->itemId, 1);
+    } else if (won->type != Award::TYPE_PET) {
+      Give(c, {won});
+    }
+    Ptr<ActivityInfo> info = DrawState(o, kind);
+    info->award = won;
+    return info;
+  });
+  calls.On(ReqActivity::kResetDraw, [](SandboxCall& c) {
+    Offers& o = OffersOf(c);
+    Player& p = c.player();
+    if (p.diamond < kRefreshPrice) Refuse(GameCode::kTooFewItems, "too few diamonds to refresh");
+    p.diamond -= kRefreshPrice;
+    for (const Ptr<Award>& a : o.fairyPool) a->num = std::abs(a->num);
+    o.fairyCount = 0;
+    return true;
   });
   // Advert views and tickets: every view gets a record id of its own.
   calls.On(ReqAd::kRecordPlayerAdRecord, [](SandboxCall&) {
