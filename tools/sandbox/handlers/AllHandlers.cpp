@@ -18,6 +18,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddGrowthTabHandlers(calls);
   AddGrowthAdvanceHandlers(calls);
   AddRadarHandlers(calls);
+  AddDollHouseHandlers(calls);
   AddActivityHandlers(calls);
   AddShopHandlers(calls);
 }
