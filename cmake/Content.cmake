@@ -49,3 +49,5 @@ add_dependencies(content content_assets)
 
 # The pack tool's own tests: wire rules, reference and clip checks, incremental steps, deterministic archives.
 add_test(NAME content.pack COMMAND ${MB_CONTENT_PYTHON} ${CMAKE_SOURCE_DIR}/tools/pack/test_pack.py)
+# The doll house's content: house models, furniture cells and slots, the rows' models and pictures, the dolls' poses.
+add_test(NAME content.house COMMAND ${MB_CONTENT_PYTHON} ${CMAKE_SOURCE_DIR}/tools/pack/test_house.py)

@@ -55,12 +55,18 @@ PROPS += [
     (95, "暗之圣珠", "🌑", 2, 5, "强化到300级以后，暗属性角色需要的圣珠。"),
 ]
 
-HOUSE_ITEMS = [
-    (9001, "花边小床", "🛏️", 1, 2, 2), (9002, "橡木书架", "📚", 1, 1, 2), (9003, "旋转木马灯", "🎠", 2, 1, 1),
-    (9004, "小圆桌", "🪑", 1, 1, 1), (9005, "盆栽小树", "🪴", 2, 1, 1), (9006, "钢琴", "🎹", 1, 2, 1),
-    (9007, "落地钟", "🕰️", 1, 1, 1), (9008, "花窗帘", "🪟", 3, 2, 1), (9009, "地毯", "🟫", 4, 3, 2),
-    (9010, "烛台", "🕯️", 2, 1, 1), (9011, "相框", "🖼️", 3, 1, 1), (9012, "礼物堆", "🎁", 2, 1, 1),
-]
+def _sibling(name):
+    """A table file beside this one (one a feature), loaded by its path: the content build loads this file so."""
+    import importlib.util
+    import os
+
+    spec = importlib.util.spec_from_file_location("content_" + name, os.path.join(os.path.dirname(os.path.abspath(__file__)), name + ".py"))
+    mod = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(mod)
+    return mod
+
+
+HOUSE = _sibling("house")
 
 EQUIP = [(1, "武器", "🗡️"), (2, "衣服", "👗"), (3, "腰带", "🎗️"), (4, "手套", "🧤"), (5, "蕾丝", "🧶"), (6, "鞋子", "👠")]
 
@@ -132,10 +138,6 @@ def tables(chars):
     ]
     t["ItemBase"] = _items(heroes)
     t["ItemBase"] += _resource_items()
-    t["HouseItem"] = [
-        {"id": i, "name": n, "category": c, "type": c, "typeDesc": ["", "家具", "摆件", "墙饰", "地毯"][c], "suit": "", "description": "温馨小屋里的%s。" % n, "face": 10 * w * l, "length": l, "width": w, "slot": 0, "pointsInfo": "", "modelId": "H%d" % i, "texture": "H%d" % i, "showPos": "0,0,0", "showZoom": 100, "from1": "商城", "fromModule1": "mall", "from2": "", "fromModule2": "", "from3": "", "fromModule3": "", "materialType": 0, "isShow": 1, "_emoji": e}
-        for i, n, e, c, l, w in HOUSE_ITEMS
-    ]
     t["GateDefine"], t["NpcRole"], t["SectionDefine"], t["GateStarAward"], t["GateTalkInfo"] = _campaign(heroes, monsters, pets)
     t["NpcRoleConfig"] = [{"modelId": m["id"], "name": m["name"], "description": m["story"]} for m in monsters] + [{"modelId": h["id"], "name": h["name"], "description": h["story"]} for h in heroes]
     t["PetConfig"] = [
@@ -195,12 +197,21 @@ def tables(chars):
     # Failure texts that the client loads over its own: each keeps the meaning that the game gives its code.
     t["ExceptionEntity"] = [{"code": c, "info": s} for c, s in ((10001, "账号已被封禁"), (10002, "登录已过期，请重新登录"), (10007, "金币不足"), (10009, "钻石不足"), (30002, "体力不足"), (20004, "背包已满"), (20003, "道具数量不足"), (10139, "灵犀之力不足"))]
     t.update(_activities(heroes, pets))
-    t.update(_house())
+    t.update(_house(heroes))
     t.update(_league(monsters))
     t.update(_pvp(heroes))
     t["GuiderInfo"] = _guide()
     _growth_tabs(t, heroes)
+    _sibling("shop_rows").add(t, _item, award, award_text)
     return t
+
+
+def _sibling(name):
+    import importlib.util, os
+    spec = importlib.util.spec_from_file_location(name, os.path.join(os.path.dirname(os.path.abspath(__file__)), name + ".py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
 
 
 # A hero's strengths in a word or two, by class (1 attacker, 2 tank, 3 support, 4 healer).
@@ -323,8 +334,8 @@ def _items(heroes):
         rows.append(_item(h["garmentId"], h["garment"]["name"], None, 5, 4, "%s的时装。" % h["name"], sell=0, got=("商城", "SHOP")))
     for star in range(1, 7):
         rows.append(_item(6990 + 10 * star, "%d星升阶碎片" % star, "🌟", 2, min(5, star), "角色升到%d星时需要。" % star, sell=10 * star))
-    for i, n, e, c, l, w in HOUSE_ITEMS:
-        rows.append(_item(i, n, e, 6, 2 + (l * w) // 2, "可以摆进小屋的%s。" % n, sell=50, got=("商城", "SHOP")))
+    for i, n, e, q in HOUSE.furniture_for_bag():
+        rows.append(_item(i, n, e, 6, q, "可以摆进小屋的%s。" % n, sell=50, got=("商城", "SHOP")))
     # Experience cards are props; the 30000 range belongs to trial hero cards, which the bag routes by id.
     for k, (n, e) in enumerate((("小经验卡", "📗"), ("中经验卡", "📘"), ("大经验卡", "📙")), 1):
         rows.append(_item(EXP_CARD_FIRST - 1 + k, n, e, 1, k + 1, "使用后角色获得%d点经验。" % (500 * 4**k), sell=20 * k))
@@ -468,13 +479,8 @@ def _activities(heroes, pets):
     return t
 
 
-def _house():
-    t = {}
-    t["HouseAddressConfig"] = [{"addressId": i, "name": n, "description": d, "price": p, "face": f, "roleNumber": r, "itemNumber": it} for i, n, d, p, f, r, it in ((1, "蘑菇小屋", "森林边上的小蘑菇屋", 0, 0, 3, 30), (2, "花园洋房", "开满玫瑰的两层小楼", 50000, 200, 5, 60), (3, "星空城堡", "能看见整片星空的城堡", 300000, 800, 8, 120))]
-    t["SuitConf"] = [{"id": 1, "name": "花边卧室", "description": "一整套温馨卧室", "itemId1": 9001, "itemId2": 9004, "itemId3": 9008, "itemId4": 9009, "itemId5": 0, "itemId6": 0, "face": 100}, {"id": 2, "name": "音乐角", "description": "弹琴读书的小角落", "itemId1": 9002, "itemId2": 9006, "itemId3": 9007, "itemId4": 9010, "itemId5": 9011, "itemId6": 0, "face": 150}]
-    t["HouseSet"] = [{"id": 1, "name": "温馨卧室", "x": "0", "y": "0", "groupId": 1, "groupName": "卧室", "awards": award_text([award(2, 0, 100)]), "levels": 1, "points": "9001,9004,9008"}]
-    return t
-
+def _house(heroes):
+    return HOUSE.tables(heroes, award, award_text)
 
 def _league(monsters):
     t = {}

@@ -157,6 +157,13 @@ auto FindIn(const Dict& dict, const K& key) -> typename Dict::mapped_type {
   return it == dict.end() ? typename Dict::mapped_type{} : it->second;
 }
 
+void IndexRoleGarments(Rows<RoleGarmentConf>& rows) {
+  IndexBy(rows, S().garmentDict, [](RoleGarmentConf& r) { return r.garmentId; });
+  S().garmentRoleDict.clear();
+  for (const Ptr<RoleGarmentConf>& row : rows)
+    if (row) S().garmentRoleDict[row->roleId].push_back(row);
+}
+
 }  // namespace
 
 namespace XmlSysConfig {
@@ -312,8 +319,15 @@ const OrderedMap<int32_t, std::string>& SophiAttrInfo() {
 
 void SetGateStarAward(Rows<::GateStarAward> rows) { S().gateStarAward = {std::move(rows), true}; }
 void SetSkillList(Rows<SkillConst> rows) { S().skills = {std::move(rows), true}; }
-void SethouseItem(Rows<HouseItem> rows) { S().houseItems = {std::move(rows), true}; }
-void SetroleGarment(Rows<RoleGarmentConf> rows) { S().garments = {std::move(rows), true}; }
+// Set tables index themselves as a loaded one does, so that the lookups by id find the rows set.
+void SethouseItem(Rows<HouseItem> rows) {
+  S().houseItems = {std::move(rows), true};
+  IndexBy(S().houseItems.rows, S().houseItemDict, [](HouseItem& r) { return r.id; });
+}
+void SetroleGarment(Rows<RoleGarmentConf> rows) {
+  S().garments = {std::move(rows), true};
+  IndexRoleGarments(S().garments.rows);
+}
 void SetfaceConst(Rows<FaceConst> rows) { S().faces = {std::move(rows), true}; }
 void SethouseAddressConfig(Rows<HouseAddressConfig> rows) { S().houseAddresses = {std::move(rows), true}; }
 void SetsuitConfig(Rows<SuitConf> rows) { S().suits = {std::move(rows), true}; }
@@ -341,14 +355,7 @@ std::map<int32_t, Ptr<::GateDefine>>& SingleGateDefine() { return S().singleGate
 std::map<int32_t, Rows<::GateDefine>>& StructGateDefine() { return S().structGate; }
 std::map<int32_t, std::map<int32_t, Rows<::GateDefine>>>& ChapterGateDefine() { return S().chapterGate; }
 
-Rows<RoleGarmentConf>& roleGarment() {
-  return Build(S().garments, [](Rows<RoleGarmentConf>& rows) {
-    IndexBy(rows, S().garmentDict, [](RoleGarmentConf& r) { return r.garmentId; });
-    S().garmentRoleDict.clear();
-    for (const Ptr<RoleGarmentConf>& row : rows)
-      if (row) S().garmentRoleDict[row->roleId].push_back(row);
-  });
-}
+Rows<RoleGarmentConf>& roleGarment() { return Build(S().garments, IndexRoleGarments); }
 Ptr<RoleGarmentConf> FindRoleGarmentConfByGarmentId(int32_t garmentId) {
   if (S().garmentDict.empty()) roleGarment();
   return FindIn(S().garmentDict, garmentId);

@@ -131,8 +131,9 @@ void ZqSDKController::initADView() {
 }
 
 void ZqSDKController::SeeAdSuccessFoIos() {
-  ReqAd().RecordPlayerAdRecord({this, [](int64_t recordId) {
-                                  if (adverts.callBackRecord) adverts.callBackRecord(recordId);
+  std::function<void(int64_t)> dispatch = adverts.bindRecord ? adverts.bindRecord() : nullptr;
+  ReqAd().RecordPlayerAdRecord({this, [dispatch](int64_t recordId) {
+                                  if (dispatch) dispatch(recordId);
                                 }});
 }
 

@@ -74,12 +74,13 @@ class ZqSDKController : public Component {
   };
   static inline std::function<ChosenServer()> chosenServer;
   // The advert state of the rewards screens: the pending advert type, whether an advert was started by a click
-  // (cleared through `clearClickAD`), and the reward dispatcher for a new advert record.
+  // (cleared through `clearClickAD`), and the reward dispatcher of a new advert record, bound to the request that
+  // is pending when the record is asked for.
   struct Adverts {
     std::function<int()> type;
     std::function<bool()> isClickAD;
     std::function<void()> clearClickAD;
-    std::function<void(int64_t recordId)> callBackRecord;
+    std::function<std::function<void(int64_t recordId)>()> bindRecord;
     std::function<void()> updateDailyPanel;
     std::function<void(int32_t awardId, int32_t status)> refreshOnlineAward;
   };

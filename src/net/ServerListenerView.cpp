@@ -1,7 +1,11 @@
 #include "net/ServerListenerView.h"
 
+#include "config/XmlSysConfig.h"
+#include "core/DataLookups.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
+#include "model/DollHouseRecords.h"
+#include "model/ItemRecords.h"
 #include "net/ExceptionHandler.h"
 #include "net/ManagedException.h"
 #include "net/RemoteHandler.h"
@@ -69,6 +73,16 @@ void NetScreens::Dialog(const NetDialog& d) { EngineLog::Info("dialog: " + d.tex
 void NetScreens::Toast(const std::string& text) { EngineLog::Info("toast: " + text); }
 void NetScreens::BackMainMenu() { EngineLog::Info("back to the first screen"); }
 void NetScreens::Open(std::string_view key) { EngineLog::Info("open " + std::string(key)); }
+
+std::string NetScreens::ItemName(int32_t id) const {
+  Ptr<ItemBase> item = Global::GetItemBaseById(id);
+  return item ? item->name : std::string();
+}
+
+std::string NetScreens::HouseItemName(int32_t id) const {
+  Ptr<HouseItem> item = XmlSysConfig::FindHouseItemById(id);
+  return item ? item->name : std::string();
+}
 
 NetScreens& NetScreens::Get() { return installedScreens ? *installedScreens : quietScreens; }
 void NetScreens::Install(NetScreens* screens) { installedScreens = screens; }

@@ -48,14 +48,15 @@ class NetScreens {
   virtual void BattleContinuePrompt() {}
   // Whether charging is shown in this build.
   virtual bool ShowCharge() const { return true; }
-  // Names of items and house items by id; empty for an unknown id.
-  virtual std::string ItemName(int32_t) const { return {}; }
-  virtual std::string HouseItemName(int32_t) const { return {}; }
+  // Names of items and house items by id, from the configuration tables; empty for an unknown id.
+  virtual std::string ItemName(int32_t id) const;
+  virtual std::string HouseItemName(int32_t id) const;
   // The gate selection screen: whether it is the current screen, and its reset of an elite gate's count.
   virtual bool GateScreenIsCurrent() const { return false; }
   virtual void ResetEliteTime(int32_t) {}
   // Whether the gate selection screen or the where-to-get pop-up is open (the dialog offers an advert sweep).
   virtual bool SweepScreenOpen() const { return false; }
+  // Ends the result screens' automatic mode.
   virtual void StopAutoClick() {}
 
   static NetScreens& Get();

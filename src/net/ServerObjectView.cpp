@@ -2,9 +2,11 @@
 
 #include "api/PushDefault.h"
 #include "api/ReqLogin.h"
+#include "core/Log.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
+#include "model/PlayerRecords.h"
 #include "net/ExceptionHandler.h"
 #include "net/NetWorkDictionary.h"
 #include "net/RemoteContext.h"
@@ -108,17 +110,20 @@ void ServerObjectView::LoginAfterReconnect() {
                            a.userName, a.channel, a.deviceId, a.terminal, "terminalDetail");
 }
 
-void ServerObjectView::LoginRet(int32_t status, int64_t, Ptr<Player> player) {
-  if (!player || status >= kRefusedStatus) {
-    NetDialog d;
-    d.text = "您的登录信息已过期，请重新登录";
-    d.onOk = [] { NetScreens::Get().BackMainMenu(); };
-    NetScreens::Get().Dialog(d);
-    return;
-  }
+// The fast entry answers on the session's own reconnect and is taken whatever its status says: the session is
+// told back and the player it carries is reloaded. A refused entry is met later by the server's own session
+// pushes and the failure codes of the next calls.
+void ServerObjectView::LoginRet(int32_t, int64_t, Ptr<Player> player) {
   NetScreens::Get().Toast("重新连接服务器成功");
-  World::Get().Delay(Callback<>(this, [player] { SessionPushes::PlayerInfoPushed(player); }), kReloadDelaySeconds,
-                     true);
+  Log::w("broadcast new Player");
+  Log::w("broadcast new PlayerOver");
+  if (!player) return;
+  World::Get().Delay(Callback<>(this,
+                                [player] {
+                                  SessionPushes::PlayerInfoPushed(player);
+                                  EngineLog::Info("Reconnect OK " + std::to_string(player->diamond));
+                                }),
+                     kReloadDelaySeconds, true);
 }
 
 void ServerObjectView::AutoLoginRet(int32_t status, int64_t, Ptr<Player> player) {

@@ -28,9 +28,9 @@ struct BuiltinKind {
   const char* extension;
   const char* type;
 };
-constexpr BuiltinKind kKinds[] = {{".xml", "TextAsset"}, {".glb", "Model"},     {".png", "Texture2D"},
-                                  {".jpg", "Texture2D"}, {".wav", "AudioClip"}, {".json", "TextAsset"},
-                                  {".txt", "TextAsset"}, {".mat", "Material"}};
+constexpr BuiltinKind kKinds[] = {
+    {".xml", "TextAsset"}, {".glb", "Model"},     {".png", "Texture2D"},  {".jpg", "Texture2D"}, {".wav", "AudioClip"},
+    {".ogg", "AudioClip"}, {".mp3", "AudioClip"}, {".json", "TextAsset"}, {".txt", "TextAsset"}, {".mat", "Material"}};
 
 std::string BuiltinRoot() {
   std::string root = Paths::Join(Paths::BuiltinFolder(), "builtin");
@@ -147,7 +147,7 @@ void CleanMemory() {
 
 Routine OutsideAudioLoader::LoadAudioResOutside(std::shared_ptr<OutsideAudioLoader> self, std::string fileName) {
   if (self->www) co_await Http::Wait(self->www);
-  if (self->www && self->www->Succeeded()) self->audioClip = AudioClip::FromWav(self->www->Body(), fileName);
+  if (self->www && self->www->Succeeded()) self->audioClip = AudioClip::FromBytes(self->www->Body(), fileName);
   if (!self->audioClip) {
     Log::err("error:" + (self->www ? self->www->Error() : std::string("no download")));
     Loaded builtin = Load(fileName, "AudioClip");

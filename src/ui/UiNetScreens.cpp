@@ -68,3 +68,15 @@ void UiNetScreens::ResetEliteTime(int32_t gateId) {
 }
 
 bool UiNetScreens::SweepScreenOpen() const { return StageScreens::gateIsOpen && StageScreens::gateIsOpen(); }
+
+void UiNetScreens::CloseGoodsDetails() {
+  if (closeGoodsDetails) closeGoodsDetails();
+}
+
+void UiNetScreens::BattleContinuePrompt() {
+  if (battleContinuePrompt) battleContinuePrompt();
+}
+
+void UiNetScreens::StopAutoClick() {
+  if (stopAutoClick) stopAutoClick();
+}

@@ -1,6 +1,8 @@
 #include "NetFixture.h"
 #include "api/PushDefault.h"
 #include "api/ReqPack.h"
+#include "config/XmlSysConfig.h"
+#include "model/DollHouseRecords.h"
 #include "net/ManagedException.h"
 #include "net/codec/Message.h"
 
@@ -29,11 +31,22 @@ TEST_F(NetFixture, EachFailureCodeLeadsWhereItShould) {
       {10008, "", true, "toast:等级不足", ""},
       {20003, "45,3", true, "toast:木剑数量不足", ""},
       {20003, "x,3", true, "toast:道具数量不足", ""},
+      {20003, "46,3", true, "toast:数量不足", ""},  // no such item
+      {120005, "7,2", true, "toast:小木床位置冲突，请放入仓库后从新放入试试", ""},
+      {120009, "8", true, "toast:悬挂物花环位置错误，请放入仓库后从新放入试试", ""},
       {99888, "服务器自己的话", true, "toast:服务器自己的话", ""},
       {424242, "", true, "toast:未定义异常", ""},
   };
   Connect();
   screens.itemName = [](int32_t id) { return id == 45 ? std::string("木剑") : std::string(); };
+  Rows<HouseItem> houseItems;
+  for (auto [id, name] : {std::pair{7, "小木床"}, std::pair{8, "花环"}}) {
+    auto row = MakePtr<HouseItem>();
+    row->id = id;
+    row->name = name;
+    houseItems.push_back(row);
+  }
+  XmlSysConfig::SethouseItem(houseItems);
   auto& screen = NewScreen("Bag");
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.code) + " " + c.info);
@@ -54,6 +67,7 @@ TEST_F(NetFixture, EachFailureCodeLeadsWhereItShould) {
     screens.dialogs[0].onOk();
     EXPECT_TRUE(screens.Saw(c.afterOk));
   }
+  XmlSysConfig::SethouseItem({});
 }
 
 TEST_F(NetFixture, AFailureReachesItsHandlerWhateverOwnsTheCallback) {

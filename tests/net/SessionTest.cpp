@@ -38,16 +38,54 @@ TEST_F(SessionFixture, AfterEachOutageTheClientReconnectsLogsInAndHandlesEachRep
   EXPECT_TRUE(screens.dialogs.empty());
 }
 
-TEST_F(SessionFixture, ARefusedLoginAfterAReconnectSendsThePlayerBack) {
-  server.SetHandler(Answering(100));
-  server.Down();
-  ASSERT_TRUE(RunUntil([] { return !WebSocketFakeRoom::IsConnected(); }));
-  server.Up();
-  ASSERT_TRUE(RunUntil([&] { return !screens.dialogs.empty(); }, 10, 0.25));
-  EXPECT_EQ(screens.dialogs.back().text, "您的登录信息已过期，请重新登录");
-  EXPECT_FALSE(screens.Saw("toast:重新连接服务器成功"));
-  screens.dialogs.back().onOk();
-  EXPECT_TRUE(screens.Saw("first screen"));
+TEST_F(SessionFixture, TheFastEntryAfterTheSessionsOwnReconnectIsTakenWhateverItsStatus) {
+  for (int32_t status : {0, 99, 100, 500}) {
+    SCOPED_TRACE(status);
+    server.SetHandler(Answering(status));
+    std::vector<Ptr<Player>> reloaded;
+    const Callback<Ptr<Player>> reload([&](Ptr<Player> p) { reloaded.push_back(p); });
+    SessionPushes::Of(PushDefault::kPushPlayerInfo).Add(reload);
+    const int toasts = screens.Count("toast:重新连接服务器成功");
+    server.Down();
+    ASSERT_TRUE(RunUntil([] { return !WebSocketFakeRoom::IsConnected(); }));
+    server.Up();
+    ASSERT_TRUE(RunUntil([&] { return screens.Count("toast:重新连接服务器成功") == toasts + 1; }, 10, 0.25));
+    Advance(0.6);
+    EXPECT_EQ(reloaded.size(), 1u);
+    EXPECT_TRUE(screens.dialogs.empty());
+    EXPECT_FALSE(screens.Saw("first screen"));
+    SessionPushes::Of(PushDefault::kPushPlayerInfo).Remove(reload);
+  }
+}
+
+TEST_F(SessionFixture, TheReconnectLoginIsRefusedFromStatusHundred) {
+  for (int32_t status : {99, 100}) {
+    SCOPED_TRACE(status);
+    server.SetHandler(Answering(status));
+    screens.dialogs.clear();
+    const int before = ReconnectLogins();
+    int called = 0;
+    ServerListenerView::setAfterReloginCallback([&] {
+      ++called;
+      throw std::runtime_error("the work after the login failed");
+    });
+    ServerListenerView::ReconnectLogin();
+    ASSERT_TRUE(RunUntil([&] { return ReconnectLogins() == before + 1; }));
+    Advance(1);
+    if (status < 100) {
+      EXPECT_TRUE(screens.dialogs.empty());
+      EXPECT_TRUE(screens.Saw("toast:重新连接服务器成功！"));
+      EXPECT_EQ(called, 1);
+      EXPECT_EQ(Faults::Count(), 1);  // the failing callback is reported, then forgotten
+      Faults::Reset();
+    } else {
+      ASSERT_EQ(screens.dialogs.size(), 1u);
+      EXPECT_EQ(screens.dialogs.back().text, "您的登录信息已过期，请重新登录");
+      EXPECT_EQ(called, 0);
+      screens.dialogs.back().onOk();
+      EXPECT_TRUE(screens.Saw("first screen"));
+    }
+  }
 }
 
 TEST_F(SessionFixture, LogoutEndsTheSessionAndNothingOfItRunsLater) {

@@ -29,6 +29,8 @@
 namespace {
 
 constexpr int kDragSteps = 10;
+constexpr float kTwistDegreesPerPixel = 0.5f;  // as the window turns a right-button drag
+constexpr int kFirstFinger = 1;
 constexpr const char* kUsage = "unknown command";
 
 bool Number(const std::string& s, double& v) {
@@ -109,6 +111,36 @@ bool Drive::Line(const std::string& line, std::string& why) {
     float x0, y0, x1, y1;
     if (!PixelOf(arg(1), x0, y0, why) || !PixelOf(arg(2), x1, y1, why)) return false;
     Press({x0, y0}, {x1, y1}, kDragSteps);
+    return true;
+  }
+  // The mouse's wheel and its right-button drag, and two fingers pinching or twisting about a point.
+  if (cmd == "wheel") {
+    float x, y;
+    if (!PixelOf(arg(1), x, y, why) || !Number(arg(2), seconds))
+      return why = why.empty() ? "wheel T STEPS" : why, false;
+    input.pending().hover = {x, y}, input.pending().hasHover = true;
+    input.Wheel(static_cast<float>(seconds));
+    Step();
+    return true;
+  }
+  if (cmd == "rdrag") {
+    float x0, y0, x1, y1;
+    if (!PixelOf(arg(1), x0, y0, why) || !PixelOf(arg(2), x1, y1, why)) return false;
+    SecondaryDrag({x0, y0}, {x1, y1}, kDragSteps);
+    return true;
+  }
+  if (cmd == "pinch" || cmd == "twist") {
+    float x, y;
+    if (!PixelOf(arg(1), x, y, why)) return false;
+    if (!Number(arg(2), seconds)) return why = cmd + " T " + (cmd == "pinch" ? "PIXELS" : "DEGREES"), false;
+    TwoFingers({x, y}, cmd == "pinch" ? static_cast<float>(seconds) : 0,
+               cmd == "twist" ? static_cast<float>(seconds) : 0, kDragSteps);
+    return true;
+  }
+  if (cmd == "fdrag") {
+    float x0, y0, x1, y1;
+    if (!PixelOf(arg(1), x0, y0, why) || !PixelOf(arg(2), x1, y1, why)) return false;
+    Press({x0, y0}, {x1, y1}, kDragSteps, kFirstFinger);
     return true;
   }
   if (cmd == "type") {
@@ -372,15 +404,50 @@ bool Drive::SetState(const std::string& json, std::string& why) {
   return true;
 }
 
-void Drive::Press(Vec2 from, Vec2 to, int moves) {
+void Drive::Press(Vec2 from, Vec2 to, int moves, int pointer) {
   Input& input = app_.input();
-  input.Pointer(0, PointerPhase::Down, from);
+  input.Pointer(pointer, PointerPhase::Down, from);
   Step();
   for (int i = 1; i <= moves; ++i) {
     float f = static_cast<float>(i) / static_cast<float>(moves);
-    input.Pointer(0, PointerPhase::Move, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+    input.Pointer(pointer, PointerPhase::Move, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
     Step();
   }
-  input.Pointer(0, PointerPhase::Up, to);
+  input.Pointer(pointer, PointerPhase::Up, to);
   Step();
+}
+
+// As the window turns a right-button drag: held while it moves, half a degree of twist per pixel sideways.
+void Drive::SecondaryDrag(Vec2 from, Vec2 to, int moves) {
+  Input& input = app_.input();
+  input.Secondary(true);
+  input.pending().hover = from, input.pending().hasHover = true;
+  Step();
+  Vec2 last = from;
+  for (int i = 1; i <= moves; ++i) {
+    float f = static_cast<float>(i) / static_cast<float>(moves);
+    Vec2 p{from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f};
+    input.pending().hover = p, input.pending().hasHover = true;
+    input.Twist((p.x - last.x) * kTwistDegreesPerPixel);
+    last = p;
+    Step();
+  }
+  input.Secondary(false);
+  Step();
+}
+
+// Two fingers 120 pixels apart about `center`, spreading by `spread` pixels and turning by `degrees` in all.
+void Drive::TwoFingers(Vec2 center, float spread, float degrees, int moves) {
+  Input& input = app_.input();
+  constexpr float kGap = 120;
+  auto place = [&](float f, PointerPhase phase) {
+    const float half = (kGap + spread * f) / 2, a = degrees * f * Mathf::kDeg2Rad;
+    const Vec2 d{std::cos(a) * half, std::sin(a) * half};
+    input.Pointer(kFirstFinger, phase, {center.x - d.x, center.y - d.y});
+    input.Pointer(kFirstFinger + 1, phase, {center.x + d.x, center.y + d.y});
+    Step();
+  };
+  place(0, PointerPhase::Down);
+  for (int i = 1; i <= moves; ++i) place(static_cast<float>(i) / static_cast<float>(moves), PointerPhase::Move);
+  place(1, PointerPhase::Up);
 }

@@ -99,7 +99,9 @@ class Drive {
     Vec2 at;  // window pixels
   };
   std::vector<Tappable> Tappables();
-  void Press(Vec2 from, Vec2 to, int moves);
+  void Press(Vec2 from, Vec2 to, int moves, int pointer = 0);
+  void SecondaryDrag(Vec2 from, Vec2 to, int moves);
+  void TwoFingers(Vec2 center, float spread, float degrees, int moves);
   bool AtHome(const std::vector<Tappable>& tappable);
   bool WalkHome(std::mt19937_64& random, std::string& why);
   bool Monkey(uint64_t seed, int actions, std::string& why);

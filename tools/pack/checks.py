@@ -220,9 +220,15 @@ def _check_assets(tables, assets, need, problems):
             need(MODEL % ("M%d" % m["modelId"]), _row_name("GateTalkInfo", i, r), "model")
             need("bundle/Icos/BattleDialogue/%d" % m["modelId"], _row_name("GateTalkInfo", i, r), "picture")
     for i, r in enumerate(tables["HouseItem"]):
-        need("Doll/Model/%s.prefab" % r["modelId"], _row_name("HouseItem", i, r), "model")
-        if r.get("texture"):
-            need("Res/bundle/DollHouse/Texture/Model/%s" % r["texture"], _row_name("HouseItem", i, r), "picture")
+        # Dolls are the heroes' models; wallpapers and floors are pictures laid on the house, not models.
+        if r["id"] < 900:
+            need(MODEL % ("M%d" % r["id"]), _row_name("HouseItem", i, r), "model")
+        elif r.get("category") in (6, 9):
+            need("Res/bundle/DollHouse/Texture/Common/%s" % r["texture"], _row_name("HouseItem", i, r), "picture")
+        else:
+            need("Doll/Model/%s.prefab" % r["modelId"], _row_name("HouseItem", i, r), "model")
+            if r.get("texture"):
+                need("Res/bundle/DollHouse/Texture/Model/%s" % r["texture"], _row_name("HouseItem", i, r), "picture")
     for i, r in enumerate(tables["OpenLevelDefine"]):
         need("bundle/Icos/Module/%s" % r["ico"], _row_name("OpenLevelDefine", i, r), "picture")
     for i, r in enumerate(tables["ChallengeDefine"]):
@@ -324,7 +330,8 @@ def _catalog(out, assets):
     # Groups that the game loads by label: the common effects are preloaded together, and so are the character
     # templates (the base one, and those of their own that models above 1000 may carry).
     catalog["labels"] = {"FxAllLoad": sorted(k for k in catalog["assets"] if k.startswith("Effects/common/")),
-                         "CharactorBase": sorted(k for k in catalog["assets"] if k.startswith("CharaBox/"))}
+                         "CharactorBase": sorted(k for k in catalog["assets"] if k.startswith("CharaBox/")),
+                         "CollCards": sorted(k for k in catalog["assets"] if k.startswith("CollCards/"))}
     for f in os.listdir(os.path.join(out, "ServerData")):
         if f.endswith(".bundle") and "ServerData/" + f not in keep:
             os.remove(os.path.join(out, "ServerData", f))
@@ -360,7 +367,7 @@ def _archive(out, assets, config, texts):
     import hashlib
 
     # The sound list names sounds as the game asks for them, below "Audio/".
-    sounds = sorted(k[len("Audio/") :] for k, rec in assets.items() if rec["file"].endswith(".wav") and k.startswith("Audio/"))
+    sounds = sorted(k[len("Audio/") :] for k, rec in assets.items() if rec["file"].endswith((".wav", ".ogg", ".mp3")) and k.startswith("Audio/"))
     abl = sorted(k[: -len(".prefab")] for k in assets if k.startswith("Effects/"))
     xml = ['<?xml version="1.0" encoding="utf-8"?>', '<ArrayOfString xmlns:xsd="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">']
     xml += ["  <string>%s</string>" % a for a in abl]

@@ -213,3 +213,88 @@ def sample(fn, duration, loops):
     frames = max(2, int(round(duration * FPS)) + 1)
     times = np.linspace(0, duration, frames)
     return times, [fn(float(t), duration) for t in times]
+
+
+# ---------------------------------------------------------------- doll house poses
+# The poses of a doll in the house: standing (on the floor), sitting (the doll's seat at its origin, legs forward
+# over the seat's edge) and lying (on its back, head towards -z, its middle at its origin). Each loops a gentle
+# breath so that a posed doll still lives.
+
+SIT_DROP = 0.34  # how far the hips come down so that the seat of the doll rests at its origin
+
+
+def _breath(t, d, k=1.0):
+    return math.sin(t / d * 2 * math.pi) * k
+
+
+def _sit(arms, head=(0, 0, 0), legs=(-80, -80), lean=0.0):
+    def pose(t, d):
+        w = _breath(t, d)
+        p = {
+            "hips@": (0, -SIT_DROP + 0.004 * (w + 1), 0.02),
+            "legL": (legs[0] + 3 * w, 0, 3),
+            "legR": (legs[1] - 3 * w, 0, -3),
+            "spine": (lean + 1.5 * w, 0, 0),
+            "head": (head[0], head[1], head[2] + 2 * _breath(t, d * 2)),
+            "tail": (0, 8 * w, 0),
+        }
+        p.update(arms(t, d, w))
+        return p
+
+    return pose
+
+
+def _lie(arms, head=(0, 0, 0), legs=(0, 0)):
+    def pose(t, d):
+        w = _breath(t, d)
+        p = {
+            "root": (-90, 0, 0),
+            "root@": (0, 0.14, 0.67),
+            "spine": (1.5 * w, 0, 0),
+            "head": head,
+            "legL": (legs[0], 0, 2),
+            "legR": (legs[1], 0, -2),
+        }
+        p.update(arms(t, d, w))
+        return p
+
+    return pose
+
+
+def _arms(l, r):
+    return lambda t, d, w: {"armL": (l[0], l[1], l[2] + 2 * w), "armR": (r[0], r[1], r[2] - 2 * w)}
+
+
+def _stand_wave(t, d):
+    p = idle(t, d)
+    wave = math.sin(t / d * 4 * math.pi) * 20
+    p["armR"] = (0, 0, -140 + wave)
+    p["head"] = (0, 0, -6)
+    return p
+
+
+def _stand_shy(t, d):
+    p = idle(t, d)
+    w = _breath(t, d)
+    p["armL"] = (-35, 0, -25 + 2 * w)
+    p["armR"] = (-35, 0, 25 - 2 * w)
+    p["head"] = (8, 0, 8 + 2 * w)
+    return p
+
+
+def pose_table():
+    """(name, duration, loops, pose function, events) of the doll house's poses: stand, sit and lie."""
+    lap = _arms((-40, 0, 8), (-40, 0, -8))
+    return [
+        ("standPose1", 2.4, True, idle, []),
+        ("standPose2", 2.0, True, _stand_wave, []),
+        ("standPose3", 2.4, True, _stand_shy, []),
+        ("sitPose1", 2.6, True, _sit(lap), []),
+        ("sitPose2", 2.6, True, _sit(_arms((0, 0, 30), (0, 0, -30)), head=(-8, 0, 0)), []),
+        ("sitPose3", 2.6, True, _sit(_arms((-70, 0, 10), (-70, 0, -10)), head=(6, 0, 0), lean=6), []),
+        ("sitPose4", 2.6, True, _sit(lap, head=(0, 0, 12), legs=(-70, -90)), []),
+        ("sitPose5", 2.2, True, _sit(_arms((0, 0, 140), (0, 0, -140)), head=(-10, 0, 0), lean=-4), []),
+        ("liePose1", 3.0, True, _lie(_arms((0, 0, 12), (0, 0, -12))), []),
+        ("liePose2", 3.0, True, _lie(_arms((-30, 0, 30), (-30, 0, -30)), head=(0, 20, 0)), []),
+        ("liePose3", 3.0, True, _lie(_arms((0, 0, 150), (0, 0, -150)), head=(0, -15, 0), legs=(6, -6)), []),
+    ]

@@ -100,11 +100,11 @@ def _creature_block(img, out, assets, c, x, y):
 
 
 def _furniture_row(img, items, y):
+    import furniture
     import raster
-    import scenes
 
-    for i, it in enumerate(items):
-        pos, nrm, col, _, part, idx = scenes.furniture(it).arrays()
+    for i, it in enumerate(items[:12]):
+        pos, nrm, col, _, part, idx = furniture.mesh(it).arrays()
         lo, hi = pos.min(axis=0), pos.max(axis=0)
         span = max(hi[1] - lo[1], hi[0] - lo[0], 0.6) * 1.35
         img.alpha_composite(raster.render(pos, nrm, col, part, idx, (140, 140), tuple((lo + hi) / 2), span, yaw=-30, pitch=18, outline=1.0), (20 + i * 150, y))

@@ -59,7 +59,10 @@ def build_doll(look, form="base"):
     if acc:
         _accessory(m, p, acc)
     if look.get("weapon"):
+        # The weapon's vertices, so that the model carries it as a part of its own that the doll house hides.
+        start = m.count
         _weapon(m, p, look["weapon"]["type"])
+        m.weapon = (start, m.count)
     if form == "R":
         _wings(m, p, look.get("transform", {}).get("wings", "fairy"))
         _halo(m, p)

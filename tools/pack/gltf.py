@@ -85,7 +85,8 @@ def _material():
     return {"name": "toon", "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1], "baseColorTexture": {"index": 0}, "metallicFactor": 0, "roughnessFactor": 1}, "extras": {"toon": True, "outline": "#5D411D"}}
 
 
-def write_glb(path, name, mesh, anchors, scale, skill_counts, extras):
+def write_glb(path, name, mesh, anchors, scale, skill_counts, extras, more_clips=()):
+    """A combatant's model with its clips; `more_clips` (as `clips.pose_table` gives them) follow the battle's."""
     pos, nrm, col, joint, _, idx = mesh.arrays()
     pos = pos * scale
     buf = _Buf()
@@ -98,7 +99,12 @@ def write_glb(path, name, mesh, anchors, scale, skill_counts, extras):
     weights[:, 0] = 1
     a_j = buf.add(joints, U8, "VEC4", 34962)
     a_w = buf.add(weights, FLOAT, "VEC4", 34962)
-    a_i = buf.add(idx.reshape(-1).astype(np.uint32 if len(pos) > 65535 else np.uint16), U32 if len(pos) > 65535 else U16, "SCALAR", 34963)
+    tris = idx.reshape(-1, 3)
+    weapon = getattr(mesh, "weapon", None)
+    in_weapon = np.all((tris >= weapon[0]) & (tris < weapon[1]), axis=1) if weapon else np.zeros(len(tris), bool)
+    wide = len(pos) > 65535
+    a_i = buf.add(tris[~in_weapon].reshape(-1).astype(np.uint32 if wide else np.uint16), U32 if wide else U16, "SCALAR", 34963)
+    a_wi = buf.add(tris[in_weapon].reshape(-1).astype(np.uint32 if wide else np.uint16), U32 if wide else U16, "SCALAR", 34963) if in_weapon.any() else None
 
     world = {b[0]: np.array(b[2]) * scale for b in BONES}
     nodes = [{"name": name, "children": []}]
@@ -117,11 +123,14 @@ def write_glb(path, name, mesh, anchors, scale, skill_counts, extras):
     a_ibm = buf.add(ibm.reshape(len(BONES), 16), FLOAT, "MAT4")
     nodes.append({"name": "body", "mesh": 0, "skin": 0})
     nodes[0]["children"].append(len(nodes) - 1)
+    if a_wi is not None:
+        nodes.append({"name": "weapon", "mesh": 1, "skin": 0})
+        nodes[0]["children"].append(len(nodes) - 1)
     for aname, p in anchors.items():
         nodes.append({"name": aname, "translation": [float(round(v * scale, 6)) for v in p]})
         nodes[0]["children"].append(len(nodes) - 1)
 
-    animations = _animations(buf, joint_nodes, world, scale, skill_counts)
+    animations = _animations(buf, joint_nodes, world, scale, list(clips.clip_table(*skill_counts)) + list(more_clips))
 
     attributes = {"POSITION": a_pos, "NORMAL": a_nrm, "TEXCOORD_0": a_uv, "JOINTS_0": a_j, "WEIGHTS_0": a_w}
     doc = {
@@ -129,7 +138,8 @@ def write_glb(path, name, mesh, anchors, scale, skill_counts, extras):
         "scene": 0,
         "scenes": [{"nodes": [0]}],
         "nodes": nodes,
-        "meshes": [{"name": "body", "primitives": [{"attributes": attributes, "indices": a_i, "material": 0}]}],
+        "meshes": [{"name": "body", "primitives": [{"attributes": attributes, "indices": a_i, "material": 0}]}]
+        + ([{"name": "weapon", "primitives": [{"attributes": attributes, "indices": a_wi, "material": 0}]}] if a_wi is not None else []),
         "materials": [_material()],
         "skins": [{"joints": joint_nodes, "inverseBindMatrices": a_ibm, "skeleton": joint_nodes[0]}],
         "animations": animations,
@@ -155,12 +165,12 @@ def _finish(path, buf, doc):
     return len(out)
 
 
-def _animations(buf, joint_nodes, world, scale, skill_counts):
+def _animations(buf, joint_nodes, world, scale, table):
     """Every clip as a glTF animation: rotations of the bones that move, translations of the root and hips, and
     the clip's events in its extras."""
     parents = dict((b[0], b[1]) for b in BONES)
     animations = []
-    for cname, dur, loops, fn, events in clips.clip_table(*skill_counts):
+    for cname, dur, loops, fn, events in table:
         times, poses = clips.sample(fn, dur, loops)
         a_t = buf.add(times.astype(np.float32), FLOAT, "SCALAR", minmax=True)
         channels, samplers = [], []

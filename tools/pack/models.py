@@ -103,7 +103,9 @@ def make_character(args):
         name = model_name(look["id"], form)
         rel = "files/models/%s.glb" % name
         os.makedirs(os.path.join(out, "files/models"), exist_ok=True)
-        gltf.write_glb(os.path.join(out, rel), name, mesh, anchors, scale, skill_counts, {"kind": look["kind"], "name": look["name"], "form": form, "height": round(height * scale, 3)})
+        # Heroes are also the doll house's dolls: every form carries the house's poses.
+        poses = clips.pose_table() if look["kind"] == "hero" else ()
+        gltf.write_glb(os.path.join(out, rel), name, mesh, anchors, scale, skill_counts, {"kind": look["kind"], "name": look["name"], "form": form, "height": round(height * scale, 3)}, poses)
         key = "Assets/RoleModel/%s%s" % (name, TEMPLATE_EXT)
         assets[key] = {"file": rel, "bundle": "models_" + look["kind"]}
         if form == "base" and look["id"] <= 100:
@@ -111,6 +113,11 @@ def make_character(args):
             doc = {"model": key, "default": "f_Idle", "states": {c[0]: {"clip": c[0], "loop": c[2]} for c in clips.clip_table(*skill_counts)}}
             rel = build.write(out, "files/models/M%dbase.json" % look["id"], json.dumps(doc, sort_keys=True))
             assets["Animator/M%dbase" % look["id"]] = {"file": rel, "bundle": "models_" + look["kind"], "deps": [key]}
+        if form == "base" and look["kind"] == "hero":
+            # The doll house's animator: the stand, sit and lie poses that the house plays by name.
+            doc = {"model": key, "default": "standPose1", "states": {c[0]: {"clip": c[0], "loop": c[2]} for c in clips.pose_table()}}
+            rel = build.write(out, "files/models/M%dpos.json" % look["id"], json.dumps(doc, sort_keys=True))
+            assets["Animator/M%dpos" % look["id"]] = {"file": rel, "bundle": "models_" + look["kind"], "deps": [key]}
         keys = icon_keys(look, form)
         big = head_render(look, mesh, height, scale, 256)
         for kind, size in (("big", 256), ("head", 128), ("hp", 96)):

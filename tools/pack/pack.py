@@ -132,7 +132,7 @@ def step_tables(state, out, source, tables, tool, keyed=()):
     return entries, ["table:" + n for n, _, _ in jobs] + [s for s, _, _ in records]
 
 
-STEP_MODULES = ("theme", "art", "audio", "scenes", "tables")
+STEP_MODULES = ("theme", "art", "audio", "scenes", "house", "house_scenes", "tables")
 ASSET_MODULES = tuple(m for m in STEP_MODULES if m != "tables")
 
 
@@ -206,7 +206,7 @@ def run(args):
     if args.sheet:
         import contact
 
-        chars["_house"] = [it["id"] for it in tables["HouseItem"]]
+        chars["_house"] = [it for it in tables["HouseItem"] if "_look" in it]
         contact.sheet(out, chars, args.sheet)
         print("pack: contact sheet %s" % args.sheet)
     return 0

@@ -80,62 +80,6 @@ def prop_crystal(c):
     return m
 
 
-def furniture(iid):
-    """The doll house's furniture, one small model for each house item of the sample."""
-    m = Mesh()
-    wood, cream, rose, gold = "#C99A6B", "#FFF8E8", "#F7A3BF", "#F2C14E"
-    if iid == 9001:  # bed
-        m.box((0, 0.2, 0), (1.0, 0.25, 1.8), wood, "root")
-        m.box((0, 0.36, 0.05), (0.95, 0.1, 1.7), cream, "root")
-        m.box((0, 0.4, 0.3), (0.96, 0.06, 1.1), rose, "root")
-        m.ellipsoid((0, 0.48, -0.65), (0.3, 0.08, 0.16), "#FFFFFF", "root", seg=(5, 10))
-        m.box((0, 0.55, -0.88), (1.0, 0.7, 0.08), wood, "root")
-    elif iid == 9002:  # bookshelf
-        m.box((0, 0.9, 0), (0.9, 1.8, 0.35), wood, "root")
-        for k, c in enumerate(("#E8455C", "#4F74D9", "#7CC96A", "#F2C14E")):
-            m.box((-0.3 + k * 0.2, 0.55 + (k % 2) * 0.6, 0.12), (0.12, 0.4, 0.2), c, "root")
-    elif iid == 9003:  # carousel lamp
-        m.frustum(0, 0.08, 0.35, 0.35, gold, "root", seg=16)
-        m.frustum(0.08, 0.7, 0.03, 0.03, gold, "root", seg=8)
-        m.frustum(0.7, 0.95, 0.45, 0.05, rose, "root", seg=16)
-        m.ellipsoid((0.22, 0.4, 0), (0.08, 0.08, 0.12), "#FFFFFF", "root", seg=(5, 8))
-    elif iid == 9004:  # round table
-        m.frustum(0.62, 0.68, 0.5, 0.5, wood, "root", seg=20)
-        m.frustum(0.0, 0.62, 0.06, 0.06, wood, "root", seg=10)
-        m.frustum(0.68, 0.7, 0.52, 0.52, cream, "root", seg=20)
-    elif iid == 9005:  # potted tree
-        m.frustum(0, 0.35, 0.18, 0.24, "#E0712C", "root", seg=14)
-        m.ellipsoid((0, 0.8, 0), (0.35, 0.4, 0.35), "#7CC96A", "root", seg=(8, 12))
-    elif iid == 9006:  # piano
-        m.box((0, 0.55, 0), (1.2, 0.7, 0.5), "#2F2117", "root")
-        m.box((0, 0.62, 0.3), (1.1, 0.06, 0.15), "#FFFFFF", "root")
-        m.box((0, 1.05, -0.1), (1.2, 0.3, 0.3), "#2F2117", "root")
-    elif iid == 9007:  # grandfather clock
-        m.box((0, 0.9, 0), (0.45, 1.8, 0.3), wood, "root")
-        m.ellipsoid((0, 1.45, 0.16), (0.16, 0.16, 0.02), cream, "root", seg=(6, 12))
-        m.box((0, 0.7, 0.16), (0.05, 0.5, 0.02), gold, "root")
-    elif iid == 9008:  # curtain
-        for s in (1, -1):
-            m.box((0.35 * s, 1.2, 0), (0.3, 1.4, 0.05), rose, "root")
-        m.box((0, 1.95, 0), (1.1, 0.08, 0.08), gold, "root")
-    elif iid == 9009:  # carpet
-        m.frustum(0, 0.02, 1.0, 1.0, "#C96B4B", "root", seg=24, scale=(1.2, 0.8))
-        m.frustum(0.02, 0.025, 0.8, 0.8, "#F2C14E", "root", seg=24, scale=(1.2, 0.8))
-    elif iid == 9010:  # candle stand
-        m.frustum(0, 0.05, 0.15, 0.15, gold, "root", seg=12)
-        m.frustum(0.05, 0.8, 0.03, 0.03, gold, "root", seg=8)
-        m.frustum(0.8, 1.0, 0.05, 0.05, cream, "root", seg=8)
-        m.ellipsoid((0, 1.06, 0), (0.03, 0.06, 0.03), "#FFD76A", "root", seg=(4, 6), shade=False)
-    elif iid == 9011:  # picture frame
-        m.box((0, 1.4, 0), (0.7, 0.55, 0.05), gold, "root")
-        m.box((0, 1.4, 0.03), (0.58, 0.43, 0.02), "#9FD3F2", "root")
-    else:  # a heap of gifts
-        for k, (x, z, c) in enumerate(((0, 0, rose), (0.3, 0.1, "#9FD3F2"), (0.12, 0.3, gold))):
-            m.box((x, 0.15 + 0.05 * k, z), (0.3, 0.3 + 0.1 * k, 0.3), c, "root")
-            m.box((x, 0.15 + 0.05 * k, z), (0.31, 0.06, 0.31), "#FFFFFF", "root")
-    return m
-
-
 def props(mood):
     top, bottom, far, near, ground = art.MOODS[mood]
     special = {"2": ("tree", "#F7B6CF", "#FFD9E6"), "3": ("tree", "#E8C86E", "#F2D98A"), "6": ("crystal", "#BFE6FF", None), "7": ("tree", "#FFB3CE", "#FFE27A"), "8": ("crystal", "#B9A3E8", None), "9": ("tree", "#6B3A7C", "#D97BA0")}
@@ -463,20 +407,6 @@ def write_props(out, meshes, bundle, kind):
     return made
 
 
-def furniture_textures(out, tables):
-    """The texture that the house lays on each furniture model: its own palette, under the addresses the house
-    asks for (cached, uncached with ".png", and the material texture)."""
-    import gltf
-
-    made = {}
-    for it in tables["HouseItem"]:
-        _, png = gltf._palette(furniture(it["id"]).arrays()[2])
-        rel = build.write(out, "files/props/house_%s_texture.png" % it["texture"], png)
-        for key in ("Res/bundle/DollHouse/Texture/Model/%s", "Res/bundle/DollHouse/Texture/Model/%s.png", "DollHouse/Materials/Texture/%s"):
-            made[key % it["texture"]] = {"file": rel, "bundle": "dollhouse"}
-    return made
-
-
 def write_scene(out, doc, key):
     deps = sorted({n["model"] for n in _walk(doc["nodes"]) if "model" in n} | {doc["sky"]} | ({doc["music"]} if "music" in doc else set()))
     rel = build.write(out, "files/scenes/%s.json" % doc["name"], json.dumps(doc, ensure_ascii=False, indent=1))
@@ -511,8 +441,6 @@ def step(state, out, source, chars, tables):
     for mood in art.MOODS:
         run("props:" + mood, mood, lambda mood=mood: write_props(out, {"Scenes/Props/%s/%s%s" % (mood, p, EXT): ("%s_%s" % (mood, p), m, {}) for p, m in props(mood).items()}, "scenes", "prop"))
     run("props:hall", "hall", lambda: write_props(out, {"Scenes/Props/hall/stage" + EXT: ("hall_stage", prop_stage(), {})}, "scenes", "prop"))
-    house = {"Doll/Model/%s%s" % (it["modelId"], EXT): ("house_%s" % it["modelId"], furniture(it["id"]), {"name": it["name"]}) for it in tables["HouseItem"]}
-    run("furniture", [(it["id"], it["modelId"], it["texture"]) for it in tables["HouseItem"]], lambda: dict(write_props(out, house, "dollhouse", "furniture"), **furniture_textures(out, tables)))
     for sid in [str(k) for k in range(1, 11)]:
         run("scene:Fight_" + sid, sid, lambda sid=sid: write_scene(out, battle_scene(sid, sid), "Fight_" + sid))
     run("scene:Main", "Main", lambda: write_scene(out, hall_scene(), "Main"))

@@ -99,3 +99,12 @@ void InitPevraOrOtherCnt(int32_t& pevraCnt, int32_t& otherCnt, const DollHouseIt
 }
 
 }  // namespace HouseItems
+
+namespace HouseItems {
+
+int32_t GetItemCategoryById(int32_t id) {
+  const auto def = GetHouseItemById(id);
+  return def ? def->category : -1;
+}
+
+}  // namespace HouseItems

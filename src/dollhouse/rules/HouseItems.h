@@ -42,3 +42,8 @@ Ptr<HouseItem> GetHouseItemById(int32_t id);
 // item, a free slot (0) is nothing.
 void InitPevraOrOtherCnt(int32_t& pevraCnt, int32_t& otherCnt, const DollHouseItem& item);
 }  // namespace HouseItems
+
+namespace HouseItems {
+// The category of an id's definition; -1 without one.
+int32_t GetItemCategoryById(int32_t id);
+}  // namespace HouseItems

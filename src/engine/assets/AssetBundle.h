@@ -14,7 +14,7 @@ class AssetBundle {
   static Ptr<AssetBundle> FromFile(const std::string& path);
 
   // The entry `name`, made into an object of `type` (by default from the name's extension: .png and .jpg are
-  // "Texture2D", .wav "AudioClip", .txt, .json and .xml "TextAsset"); null when absent or unloaded.
+  // "Texture2D", .wav, .ogg and .mp3 "AudioClip", .txt, .json and .xml "TextAsset"); null when absent or unloaded.
   Ptr<LoadedAsset> LoadAsset(const std::string& name, std::string type = "") const;
   std::vector<std::string> AssetNames() const;
   bool Contains(const std::string& name) const;

@@ -66,6 +66,7 @@ struct System {
   std::function<std::string(const ResourceLocation&)> transform;
   std::function<void(std::string&)> editor;
   std::function<void(const LoadedAsset&)> activator;
+  std::vector<std::pair<std::string, std::function<void(const LoadedAsset&)>>> prefixed;
   std::map<std::string, std::function<std::shared_ptr<void>(const std::string&)>> types;
   std::set<std::string> offThread;    // types whose loader may run on the file thread
   std::set<std::string> standsAlone;  // types whose object needs nothing of the file once made
@@ -83,7 +84,7 @@ void RegisterBuiltInTypes(System& s) {
     auto image = Images::Decode(b);
     return image ? std::make_shared<DecodedImage>(std::move(*image)) : nullptr;
   };
-  s.types["AudioClip"] = [](const std::string& b) -> std::shared_ptr<void> { return AudioClip::FromWav(b).shared(); };
+  s.types["AudioClip"] = [](const std::string& b) -> std::shared_ptr<void> { return AudioClip::FromBytes(b).shared(); };
   s.types["TextAsset"] = [](const std::string& b) -> std::shared_ptr<void> { return std::make_shared<std::string>(b); };
   s.offThread = {"Texture2D"};
   // A picture is its pixels and a sound lives in the device's buffer: neither reads its file again.
@@ -1057,9 +1058,24 @@ AssetHandle LoadScene(const std::string& key) { return StartLoad(key, "", true);
 
 bool ActivateScene(const AssetHandle& scene) {
   auto asset = scene.Result();
-  if (!asset || !S().activator) return false;
+  if (!asset) return false;
+  for (const auto& [prefix, activate] : S().prefixed)
+    if (asset->key.rfind(prefix, 0) == 0) {
+      activate(*asset);
+      return true;
+    }
+  if (!S().activator) return false;
   S().activator(*asset);
   return true;
+}
+
+void AddSceneActivator(const std::string& prefix, std::function<void(const LoadedAsset&)> activator) {
+  for (auto& [p, a] : S().prefixed)
+    if (p == prefix) {
+      a = std::move(activator);
+      return;
+    }
+  S().prefixed.emplace_back(prefix, std::move(activator));
 }
 
 void SetSceneActivator(std::function<void(const LoadedAsset&)> activator) { S().activator = std::move(activator); }
@@ -1080,7 +1096,8 @@ std::string TypeOfFile(const std::string& name) {
   for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   for (const char* ext : {".png", ".jpg", ".jpeg"})
     if (Text::EndsWith(lower, ext)) return "Texture2D";
-  if (Text::EndsWith(lower, ".wav")) return "AudioClip";
+  for (const char* ext : {".wav", ".ogg", ".mp3"})
+    if (Text::EndsWith(lower, ext)) return "AudioClip";
   for (const char* ext : {".txt", ".json", ".xml"})
     if (Text::EndsWith(lower, ext)) return "TextAsset";
   if (Text::EndsWith(lower, ".glb")) return "Model";

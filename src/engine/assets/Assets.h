@@ -29,7 +29,7 @@
 //                             "deps": ["<keys of assets whose bundles it needs too>"] } },
 //     "labels":  { "<label>": ["<keys filed under it>"] } }
 //   A bundle's primary key is its file name; an asset's type follows its file's extension (.png and .jpg
-//   "Texture2D", .wav "AudioClip", .json, .txt and .xml "TextAsset", .glb "Model").
+//   "Texture2D", .wav, .ogg and .mp3 "AudioClip", .json, .txt and .xml "TextAsset", .glb "Model").
 //
 // Bundle: a zip archive; each entry is one asset's file under its "path". A bundle's dependencies are loaded
 // before it and stay loaded while it is.
@@ -93,6 +93,9 @@ AssetHandle LoadAll(const std::string& keyOrLabel, const std::string& type = "")
 AssetHandle LoadScene(const std::string& key);
 bool ActivateScene(const AssetHandle& scene);
 void SetSceneActivator(std::function<void(const LoadedAsset&)> activator);
+// An activator for the scenes whose key begins with `prefix`, asked before the general one; a second one for the
+// same prefix replaces the first.
+void AddSceneActivator(const std::string& prefix, std::function<void(const LoadedAsset&)> activator);
 
 // The two hooks: turn a location into the internal id to load from, and edit every outgoing web request's address.
 void SetLocationTransform(std::function<std::string(const ResourceLocation&)> transform);

@@ -183,8 +183,11 @@ std::string FormatFloat(float v) {
 
 std::string FormatDouble(double v) {
   char buf[64];
-  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, p);
+  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+  std::string text(buf, p);
+  for (char& c : text)
+    if (c == 'e') c = 'E';
+  return text;
 }
 
 std::u32string ToUtf32(std::string_view s) {

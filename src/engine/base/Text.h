@@ -35,6 +35,8 @@ std::optional<float> ParseFloat(std::string_view s);
 
 // Shortest text that reads back to the same value, independent of the locale ("1.5", "0.1", "3").
 std::string FormatFloat(float v);
+// General format with at most 15 significant digits, independent of the locale: 7.000000000000001 reads "7",
+// 0.07 * 100 reads "7", 1e20 reads "1E+20".
 std::string FormatDouble(double v);
 
 // The code points of a UTF-8 text; invalid bytes become U+FFFD.

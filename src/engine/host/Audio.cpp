@@ -8,6 +8,7 @@
 #include <cstring>
 #include <set>
 
+#include "engine/base/Fault.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -81,11 +82,8 @@ ALenum Format(const Pcm& p) {
   return p.bits == 8 ? AL_FORMAT_STEREO8 : AL_FORMAT_STEREO16;
 }
 
-}  // namespace
-
-Ptr<AudioClip> AudioClip::FromWav(std::string_view bytes, std::string name) {
-  Pcm pcm;
-  if (!ParseWav(bytes, pcm)) return nullptr;
+// The clip of whole frames of `pcm`, in a device buffer when there is a device.
+Ptr<AudioClip> ClipOfPcm(const Pcm& pcm, std::string name) {
   size_t frame = static_cast<size_t>(pcm.channels * pcm.bits / 8);
   size_t usable = pcm.data.size() / frame * frame;
   float length = static_cast<float>(usable / frame) / static_cast<float>(pcm.rate);
@@ -100,6 +98,40 @@ Ptr<AudioClip> AudioClip::FromWav(std::string_view bytes, std::string name) {
     }
   }
   return MakePtr<AudioClip>(std::move(name), length, pcm.channels, pcm.rate, buffer);
+}
+
+Audio::SoundDecoder& InstalledSoundDecoder() {
+  static Audio::SoundDecoder decoder;
+  return decoder;
+}
+
+}  // namespace
+
+Ptr<AudioClip> AudioClip::FromWav(std::string_view bytes, std::string name) {
+  Pcm pcm;
+  if (!ParseWav(bytes, pcm)) return nullptr;
+  return ClipOfPcm(pcm, std::move(name));
+}
+
+Ptr<AudioClip> AudioClip::FromSamples(const SoundSamples& sound, std::string name) {
+  if ((sound.channels != 1 && sound.channels != 2) || sound.rate <= 0) return nullptr;
+  if (sound.samples.size() < static_cast<size_t>(sound.channels)) return nullptr;
+  Pcm pcm;
+  pcm.channels = sound.channels;
+  pcm.rate = sound.rate;
+  pcm.bits = 16;
+  pcm.data =
+      std::string_view(reinterpret_cast<const char*>(sound.samples.data()), sound.samples.size() * sizeof(int16_t));
+  return ClipOfPcm(pcm, std::move(name));
+}
+
+Ptr<AudioClip> AudioClip::FromBytes(std::string_view bytes, std::string name) {
+  if (bytes.substr(0, 4) == "RIFF") return FromWav(bytes, std::move(name));
+  const Audio::SoundDecoder& decoder = InstalledSoundDecoder();
+  if (!decoder) return nullptr;
+  std::optional<SoundSamples> sound;
+  Guarded("sound decoder", [&] { sound = decoder(bytes); });
+  return sound ? FromSamples(*sound, std::move(name)) : nullptr;
 }
 
 AudioClip::~AudioClip() {
@@ -266,6 +298,8 @@ void AudioStream::Stop() {
 namespace Audio {
 
 bool HasDevice() { return Live(); }
+
+void SetDecoder(SoundDecoder decoder) { InstalledSoundDecoder() = std::move(decoder); }
 
 void SetPaused(bool paused) {
   Mixer& d = D();

@@ -1,19 +1,33 @@
-// Sound: clips decoded from WAV bytes, and any number of sources that play them with a volume, a pitch (speed)
-// and looping. A global pause and a master volume act on every source. Without an audio device (CI, a server,
-// MB_AUDIO=off) everything works in silence: sources still advance through their clips on the frame clock, so
-// IsPlaying and Time answer as they would with sound.
+// Sound: clips decoded from WAV bytes (or, through a decoder that the program installs, OGG and MP3), and any
+// number of sources that play them with a volume, a pitch (speed) and looping. A global pause and a master volume act
+// on every source. Without an audio device (CI, a server, MB_AUDIO=off) everything works in silence: sources still
+// advance through their clips on the frame clock, so IsPlaying and Time answer as they would with sound.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Ptr.h"
+
+// A whole sound as 16-bit interleaved samples.
+struct SoundSamples {
+  std::vector<int16_t> samples;
+  int channels = 0;
+  int rate = 0;
+};
 
 class AudioClip {
  public:
   // 8- or 16-bit PCM, mono or stereo; nullptr for anything else.
   static Ptr<AudioClip> FromWav(std::string_view bytes, std::string name = "");
+  // A sound file of any format read here: WAV, else what the installed decoder reads; nullptr when neither does.
+  static Ptr<AudioClip> FromBytes(std::string_view bytes, std::string name = "");
+  // Mono or stereo samples; nullptr for another channel count, no rate or no samples.
+  static Ptr<AudioClip> FromSamples(const SoundSamples& sound, std::string name = "");
   ~AudioClip();
 
   const std::string& Name() const { return name_; }
@@ -91,6 +105,10 @@ class AudioStream {
 namespace Audio {
 
 bool HasDevice();
+// Reads a sound file of a compressed format into samples; none when it cannot. A program installs one (the game's
+// OGG and MP3 reader); without one only WAV is read.
+using SoundDecoder = std::function<std::optional<SoundSamples>(std::string_view bytes)>;
+void SetDecoder(SoundDecoder decoder);
 // Pauses or resumes every source at once (the game going to the background, the sound setting).
 void SetPaused(bool paused);
 bool Paused();

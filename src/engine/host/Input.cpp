@@ -7,5 +7,6 @@ InputFrame Input::TakeFrame() {
   frame_.hasHover = out.hasHover;
   frame_.composition = out.composition;
   frame_.compositionCursor = out.compositionCursor;
+  frame_.secondaryHeld = out.secondaryHeld;
   return out;
 }

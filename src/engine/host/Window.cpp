@@ -5,7 +5,7 @@
 #include "engine/render/gl/GlContext.h"
 
 namespace {
-constexpr float kTwistDegreesPerPixel = 0.5f;  // right-button drag: half a degree per pixel sideways
+constexpr float kTwistDegreesPerPixel = 0.5f;  // right- or middle-button drag: half a degree per pixel sideways
 constexpr float kPinchPerWheelStep = 1.1f;
 }  // namespace
 
@@ -95,6 +95,10 @@ void Window::Handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
       HandleKey(e);
       break;
+    case SDL_KEYUP:
+      if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z)
+        f.lettersUp += static_cast<char>('a' + (e.key.keysym.sym - SDLK_a));
+      break;
     case SDL_TEXTINPUT:
       f.text += e.text.text;
       f.composition.clear(), f.compositionChanged = true;
@@ -107,7 +111,8 @@ void Window::Handle(const SDL_Event& e) {
   }
 }
 
-// The mouse is pointer 0 with its left button; the right button twists and the wheel scrolls and pinches.
+// The mouse is pointer 0 with its left button; the right or the middle button twists and the wheel scrolls and
+// pinches.
 void Window::HandleMouse(const SDL_Event& e) {
   InputFrame& f = input_.pending();
   if (e.type == SDL_MOUSEMOTION) {
@@ -115,6 +120,7 @@ void Window::HandleMouse(const SDL_Event& e) {
     if (mouseDown_) input_.Pointer(0, PointerPhase::Move, f.hover);
     if (rightDown_) {
       f.twist += (f.hover.x - rightLast_.x) * kTwistDegreesPerPixel;
+      f.secondaryMove += f.hover - rightLast_;
       rightLast_ = f.hover;
     }
   } else if (e.type == SDL_MOUSEWHEEL) {
@@ -127,20 +133,16 @@ void Window::HandleMouse(const SDL_Event& e) {
     if (e.button.button == SDL_BUTTON_LEFT) {
       mouseDown_ = down;
       input_.Pointer(0, down ? PointerPhase::Down : PointerPhase::Up, p);
-    } else if (e.button.button == SDL_BUTTON_RIGHT) {
+    } else if (e.button.button == SDL_BUTTON_RIGHT || e.button.button == SDL_BUTTON_MIDDLE) {
       rightDown_ = down, rightLast_ = p;
+      f.secondaryHeld = down;
     }
   }
 }
 
-// Fingers are pointers 1 and up; two-finger gestures pinch and twist.
+// Fingers are pointers 1 and up; the gesture recognizer of the widgets reads pinches and twists from them.
 void Window::HandleTouch(const SDL_Event& e) {
-  InputFrame& f = input_.pending();
-  if (e.type == SDL_MULTIGESTURE) {
-    f.pinch *= 1 + e.mgesture.dDist * 2;
-    f.twist += e.mgesture.dTheta * Mathf::kRad2Deg;
-    return;
-  }
+  if (e.type == SDL_MULTIGESTURE) return;
   Vec2 p{e.tfinger.x * pixelWidth_, (1 - e.tfinger.y) * pixelHeight_};
   PointerPhase ph = e.type == SDL_FINGERDOWN ? PointerPhase::Down
                     : e.type == SDL_FINGERUP ? PointerPhase::Up

@@ -16,6 +16,7 @@
 #include "engine/render/text/Font.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Gestures.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextInput.h"
@@ -620,7 +621,10 @@ void UiRoot::HandleKeys(const InputFrame& f) {
 }
 
 void UiRoot::Feed(const InputFrame& f) {
+  lastInput_ = f;
   if (f.hasHover) hoverOverWidget_ = HitTest(f.hover) != nullptr;
+  if (this == Main())
+    Gestures::Main().Feed(f, Time::unscaledTime(), [this](Vec2 px) { return HitTest(px) != nullptr; });
   for (const PointerEvent& e : f.pointers) {
     onRawPointer(e);
     switch (e.phase) {

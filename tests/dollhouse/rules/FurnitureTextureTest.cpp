@@ -41,7 +41,7 @@ TEST_F(FurnitureTexture, TheCacheIsAskedByTheDefinitionsTextureAndTheModelShownW
   EXPECT_TRUE(asked.empty()) << "a doll, an id without a definition and a missing object load nothing";
 
   Global::SetFurnitureTexture(go, 9001);
-  ASSERT_EQ(asked, (std::vector<std::string>{"Res/bundle/DollHouse/Texture/Model/H9001"})) << "no extension";
+  ASSERT_EQ(asked, (std::vector<std::string>{"Res/bundle/DollHouse/Texture/Model/9001"})) << "no extension";
   const auto texture = MakePtr<Texture>();
   deliver(texture);
   EXPECT_EQ(TextureOf(*go), texture);

@@ -241,6 +241,18 @@ TEST(Assets, ScenesCompleteBeforeTheyAreActivated) {
   EXPECT_TRUE(Assets::ActivateScene(scene));
   EXPECT_EQ(activated, std::vector<std::string>{"BeginGame=<scene/>"});
   EXPECT_FALSE(Assets::ActivateScene(Wait(Assets::LoadScene("NoSuchScene"))));
+  // A feature's own scenes go to its activator by their names' beginning; the others still reach the general one.
+  std::vector<std::string> own;
+  Assets::AddSceneActivator("Begin", [&](const LoadedAsset& s) { own.push_back(s.key); });
+  EXPECT_TRUE(Assets::ActivateScene(scene));
+  EXPECT_EQ(own, std::vector<std::string>{"BeginGame"});
+  EXPECT_EQ(activated.size(), 1u);
+  Assets::AddSceneActivator("Begin", [&](const LoadedAsset& s) { own.push_back("again " + s.key); });
+  EXPECT_TRUE(Assets::ActivateScene(scene));
+  EXPECT_EQ(own.back(), "again BeginGame") << "a second activator for a prefix replaces the first";
+  Assets::AddSceneActivator("Nothing", [&](const LoadedAsset& s) { own.push_back("wrong " + s.key); });
+  EXPECT_TRUE(Assets::ActivateScene(scene));
+  EXPECT_EQ(own.back(), "again BeginGame");
 }
 
 TEST(Assets, CheckUpdateSizeAndDownloadThenLoadFromTheCache) {

@@ -35,6 +35,17 @@ TEST(Text, StrictNumbers) {
   EXPECT_EQ(Text::FormatFloat(0.1f), "0.1");
 }
 
+TEST(Text, FormatDoubleKeepsFifteenSignificantDigits) {
+  const std::pair<double, const char*> cases[] = {
+      {7.000000000000001, "7"}, {0.07 * 100, "7"},
+      {0.1 + 0.2, "0.3"},       {12.5, "12.5"},
+      {-0.25, "-0.25"},         {123456789012345.0, "123456789012345"},
+      {1e20, "1E+20"},          {0.00001, "1E-05"},
+      {0.0001, "0.0001"},       {0.0, "0"},
+  };
+  for (auto [v, text] : cases) EXPECT_EQ(Text::FormatDouble(v), text) << text;
+}
+
 TEST(Text, SplitKeepsEmptyFieldsAndTrim) {
   EXPECT_EQ(Text::Split("1,,3", ','), (std::vector<std::string>{"1", "", "3"}));
   EXPECT_EQ(Text::Split("", ';'), (std::vector<std::string>{""}));

@@ -43,4 +43,5 @@ TEST(InfoRelations, BondsFromTenOhOneNeedEveryMemberAboveGradeTwenty) {
 TEST(InfoLeague, TheBonusReadsItsPercentWithoutTrailingZeros) {
   EXPECT_EQ(RoleInfoRules::MagicalInfo(0.05, 1), "[2f2117]提升成员战斗中队伍上阵角色[f21126]5%[2f2117]的攻击");
   EXPECT_EQ(RoleInfoRules::MagicalInfo(0.125, 4), "[2f2117]提升成员战斗中队伍上阵角色[f21126]12.5%[2f2117]的速度");
+  EXPECT_EQ(RoleInfoRules::MagicalInfo(0.07, 3), "[2f2117]提升成员战斗中队伍上阵角色[f21126]7%[2f2117]的血量");
 }

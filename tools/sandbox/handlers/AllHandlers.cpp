@@ -18,5 +18,8 @@ void AddAllHandlers(GameCalls& calls) {
   AddGrowthTabHandlers(calls);
   AddGrowthAdvanceHandlers(calls);
   AddRadarHandlers(calls);
+  AddDollHouseHandlers(calls);
+  AddActivityHandlers(calls);
+  AddShopHandlers(calls);
 }
 // clang-format on

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/base/Log.h"
+#include "engine/host/Audio.h"
 #include "engine/host/video/Video.h"
 
 extern "C" {
@@ -259,6 +260,10 @@ std::unique_ptr<MovieDecoder> Open(const std::string& path, std::string* error) 
   return d;
 }
 
-void Register() { Movie::SetOpener(Open); }
+void Register() {
+  RouteFfmpegLog();
+  Movie::SetOpener(Open);
+  Audio::SetDecoder(DecodeSound);
+}
 
 }  // namespace Video

@@ -1,15 +1,21 @@
-// The video library: movie decoding with FFmpeg, kept out of the engine so that only the game program pays for
-// loading FFmpeg. The game's main calls Register once; tests and tools run without it.
+// The video library: movie and compressed sound decoding with FFmpeg, kept out of the engine so that only the
+// game program pays for loading FFmpeg. The game's main calls Register once; tests and tools run without it.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "engine/host/Audio.h"
 #include "engine/host/Movie.h"
 
 namespace Video {
 
-// Installs the FFmpeg decoder as the engine's movie opener.
+// Installs the FFmpeg decoders as the engine's movie opener and as its reader of sound files other than WAV.
 void Register();
+// A whole sound file (OGG, MP3 and the other formats FFmpeg reads) as 16-bit samples, mono or stereo (more
+// channels are mixed down to two) at the file's rate; none when it cannot be read or holds no sound.
+std::optional<SoundSamples> DecodeSound(std::string_view bytes);
 // Opens one movie file; null with `error` when it cannot be read.
 std::unique_ptr<MovieDecoder> Open(const std::string& path, std::string* error);
 

@@ -1,7 +1,11 @@
 #include "engine/render/3d/Model.h"
 
+#include <map>
+#include <utility>
+
 #include "engine/base/Log.h"
 #include "engine/render/3d/Animator.h"
+#include "engine/render/3d/Colliders.h"
 #include "engine/render/3d/MeshRenderer.h"
 
 Node* ModelInstance::NodeAt(int index) const {
@@ -65,6 +69,27 @@ Ptr<ModelData> Model::LoadOr(const std::string& path, const Ptr<ModelData>& fall
   EngineLog::Warn("model not loaded, using its stand-in: " + why);
   if (error) *error = why;
   return fallback;
+}
+
+int AddMeshColliders(Node& node, const std::string& tag) {
+  // One triangle list for each mesh of each model, whichever copy asks first; kept while a collider holds it.
+  static std::map<std::pair<uint64_t, int>, std::weak_ptr<TriangleMesh>> shared;
+  int added = 0;
+  for (MeshRenderer* r : node.GetComponentsInChildren<MeshRenderer>(true)) {
+    if (!r->model() || r->meshIndex() < 0 || r->meshIndex() >= static_cast<int>(r->model()->meshes.size())) continue;
+    Node& n = r->node();
+    if (n.GetComponent<ColliderComponent>()) continue;
+    auto key = std::make_pair(r->model()->serial, r->meshIndex());
+    Ptr<TriangleMesh> mesh(shared[key].lock());
+    if (!mesh) {
+      mesh = TriangleMesh::FromMesh(r->model()->meshes[r->meshIndex()]);
+      shared[key] = mesh.shared();
+    }
+    n.AddComponent<MeshCollider>(mesh);
+    if (!tag.empty()) n.tag = tag;
+    ++added;
+  }
+  return added;
 }
 
 void SetLayerRecursive(Node& node, int layer) {

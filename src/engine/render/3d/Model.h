@@ -43,3 +43,7 @@ struct Model {
 
 // Sets `layer` on `node` and every node below it.
 void SetLayerRecursive(Node& node, int layer);
+// Gives every mesh renderer at or under `node` a mesh collider of its own mesh (shared by all copies of the model),
+// tagged with `tag` when one is given, so that ray casts pick the model's shape rather than its box. A renderer
+// that already has a collider keeps it. Returns the number added.
+int AddMeshColliders(Node& node, const std::string& tag = "");

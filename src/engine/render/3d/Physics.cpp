@@ -161,3 +161,16 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, L
   hit = hits.front();
   return true;
 }
+
+int Layers::NameToLayer(std::string_view name) {
+  if (name == "Default") return kDefault;
+  if (name == "UI") return kUi;
+  if (name == "dollHouse") return kDollHouse;
+  return -1;
+}
+
+LayerMask Layers::GetMask(std::initializer_list<std::string_view> names) {
+  LayerMask m = 0;
+  for (std::string_view n : names) m |= LayerBit(NameToLayer(n));
+  return m;
+}

@@ -3,6 +3,7 @@
 // the query reads where its owner stands at that moment.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +58,14 @@ struct TriangleMesh {
 using LayerMask = uint32_t;
 constexpr LayerMask kAllLayers = 0xffffffffu;
 constexpr LayerMask LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
+
+// The layers that features name: "Default" 0, "UI" 5, "dollHouse" 9. -1 for a name that is none of them.
+namespace Layers {
+inline constexpr int kDefault = 0, kUi = 5, kDollHouse = 9;
+int NameToLayer(std::string_view name);
+// The mask of the named layers; unknown names add nothing.
+LayerMask GetMask(std::initializer_list<std::string_view> names);
+}  // namespace Layers
 
 // The colliders of the running scenes. Collider components enter it while enabled.
 class PhysicsWorld {

@@ -447,3 +447,31 @@ TEST_F(ComponentTest, BlendedDrawsGoByPassThenOrderThenDepth) {
   EXPECT_EQ(Renderer3D::Get().Collect(c).opaque.size(), 0u);
   EXPECT_EQ(order(), "FN");
 }
+
+TEST_F(ComponentTest, AModelTakesMeshCollidersThatPickItsShapeByLayerAndTag) {
+  Ref<Node> a = Model::Instantiate(doll_, nullptr, "9001");
+  Ref<Node> b = Model::Instantiate(doll_, nullptr, "9002");
+  a->SetPosition({0, 0, 3});
+  a->SetEulerAngles({0, 180, 0});
+  b->SetPosition({0, 0, 6});
+  b->SetEulerAngles({0, 180, 0});
+  ASSERT_EQ(AddMeshColliders(*a, "fitment"), 1);
+  EXPECT_EQ(AddMeshColliders(*a, "fitment"), 0) << "a renderer with a collider keeps it";
+  ASSERT_EQ(AddMeshColliders(*b), 1);
+  SetLayerRecursive(*b, Layers::NameToLayer("dollHouse"));
+  auto* ca = a->GetComponentsInChildren<MeshCollider>().at(0);
+  auto* cb = b->GetComponentsInChildren<MeshCollider>().at(0);
+  EXPECT_EQ(ca->mesh(), cb->mesh()) << "copies of one model share its triangles";
+  World::Get().Tick(0);
+  RaycastHit hit;
+  const Ray face{{0, 1.1f, 0}, {0, 0, 1}};
+  ASSERT_TRUE(PhysicsWorld::Main().Raycast(face, hit));
+  EXPECT_EQ(hit.collider, ca);
+  EXPECT_NEAR(hit.distance, 3 - 0.19f, 1e-4f);
+  ASSERT_TRUE(PhysicsWorld::Main().Raycast(face, hit, 1e30f, Layers::GetMask({"dollHouse"})));
+  EXPECT_EQ(hit.collider, cb);
+  EXPECT_FALSE(PhysicsWorld::Main().Raycast(face, hit, 5, Layers::GetMask({"dollHouse"}))) << "beyond the distance";
+  EXPECT_FALSE(PhysicsWorld::Main().Raycast(face, hit, 1e30f, kAllLayers, "floor"));
+  EXPECT_EQ(Layers::NameToLayer("nothing"), -1);
+  EXPECT_EQ(Layers::GetMask({"nothing"}), 0u);
+}

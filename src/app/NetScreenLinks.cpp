@@ -1,0 +1,17 @@
+#include "app/NetScreenLinks.h"
+
+#include "battle/engine/BattleHud.h"
+#include "battle/screens/BattleView.h"
+#include "items/shop/GoodsAttribute.h"
+#include "ui/UiNetScreens.h"
+
+void LinkNetScreens() {
+  UiNetScreens::closeGoodsDetails = [] {
+    if (GoodsAttributeView* details = GoodsAttributeView::Instance.get()) details->Close();
+  };
+  UiNetScreens::battleContinuePrompt = [] {
+    BattleView* battle = BattleView::ins.get();
+    if (battle && battle->clickContinue) battle->clickContinue->node().SetActive(true);
+  };
+  UiNetScreens::stopAutoClick = [] { BattleScreens::isAutoClick = false; };
+}

@@ -1,0 +1,241 @@
+"""Checks of the doll house's content: the house models carry the rooms, walls, floors, grids and pillars the house
+finds by name, laid out so that the grid's wall cells fall on the walls; every furniture model carries its cells,
+slots and look point as its row says; every house item row has its model or picture; the dolls have their poses."""
+
+import importlib.util
+import json
+import os
+import re
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ET
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import clips  # noqa: E402
+import furniture  # noqa: E402
+import gltf  # noqa: E402
+import house  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(HERE))
+CELL = 0.33
+EPS = 1e-4
+
+
+def _tables():
+    spec = importlib.util.spec_from_file_location("content_rows", os.path.join(ROOT, "content", "tables", "rows.py"))
+    rows = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(rows)
+    with open(os.path.join(ROOT, "content", "art", "characters.json"), encoding="utf-8") as f:
+        chars = json.load(f)
+    for h in chars["heroes"]:
+        h["kind"] = "hero"
+        h["garmentId"] = 20000 + 10 * h["id"] + 1
+    for m in chars["monsters"]:
+        m["kind"] = "monster"
+    for p in chars["pets"]:
+        p["kind"] = "pet"
+    return rows.tables(chars), chars
+
+
+TABLES, CHARS = _tables()
+OUT = tempfile.mkdtemp(prefix="house-test-")
+HOUSE_ASSETS = house.write_houses(OUT)
+FURNITURE_ASSETS = house.write_furniture(OUT, TABLES)
+TEXTURE_ASSETS = house.write_textures(OUT, TABLES)
+
+
+def _nodes(key, assets):
+    return house.read_nodes(os.path.join(OUT, assets[key]["file"]))
+
+
+# The wall cells the room grid makes for each house, as (side, column, row) ranges: outer walls, then inner ones.
+def _wall_cells(address, c, r):
+    cells = [("front", a, r - 1) for a in range(1, c)] + [("behind", a, 0) for a in range(1, c)]
+    cells += [("right", 0, b) for b in range(r)] + [("left", c - 1, b) for b in range(1, r)]
+    if address == 2:
+        cells += [("front", a, 19) for a in range(29, 60)] + [("behind", a, 20) for a in range(29, 60)]
+        cells += [("left", 29, b) for b in range(1, 40)] + [("right", 30, b) for b in range(1, 40)]
+    if address == 3:
+        cells += [("front", a, 24) for a in range(1, c)] + [("behind", a, 25) for a in range(1, c)]
+        cells += [("right", 29, b) for b in range(1, 24)] + [("right", 43, b) for b in range(26, 49)]
+        cells += [("left", 28, b) for b in range(1, 24)] + [("left", 42, b) for b in range(26, 49)]
+    return cells
+
+
+class HouseModels(unittest.TestCase):
+    def test_every_house_has_its_named_parts(self):
+        for address, spec in house.HOUSES.items():
+            with self.subTest(address=address):
+                nodes = _nodes("DollHouse/Dollhouse%d.prefab" % address, HOUSE_ASSETS)
+                names = [n[0] for n in nodes]
+                parent = {n[0]: n[1] for n in nodes}
+                rooms = len(spec["rooms"])
+                self.assertEqual(rooms, {1: 1, 2: 3, 3: 4}[address])
+                self.assertIsNone(parent["floor"])
+                for name in ["DollGrid"] + ["Romm%dGrid" % k for k in range(1, rooms + 1)] + ["Room%dFloor" % k for k in range(1, rooms + 1)]:
+                    self.assertEqual(parent.get(name), "floor", name)
+                self.assertNotIn("Romm%dGrid" % (rooms + 1), names)
+                for i in range(4):
+                    for group in ("Wall%d", "Cylinder%d", "CylinderM%d"):
+                        self.assertEqual(parent.get(group % i), "floor", group % i)
+                for k in range(1, rooms + 1):
+                    faces = [n for n in names if re.fullmatch(r"Room%dWall\d+" % k, n)]
+                    self.assertEqual(len(faces), 4, "room %d has a wallpapered face on each side" % k)
+                others = [n for n in names if n != "GridEnd"]
+                self.assertEqual(len(others), len(set(others)), "names are unique, the grid ends aside")
+
+    def test_grids_span_the_cells_that_the_house_gives(self):
+        for address, spec in house.HOUSES.items():
+            with self.subTest(address=address):
+                nodes = _nodes("DollHouse/Dollhouse%d.prefab" % address, HOUSE_ASSETS)
+                pos = {}
+                ends = {}
+                for name, parent, p, _ in nodes:
+                    if name == "GridEnd":
+                        ends[parent] = p
+                    else:
+                        pos[name] = p
+                end = ends["DollGrid"]
+                self.assertAlmostEqual(end[0], (spec["c"] - 1) * CELL, delta=EPS)
+                self.assertAlmostEqual(end[2], (spec["r"] - 1) * CELL, delta=EPS)
+                grid = pos["DollGrid"]
+                # The floor stands at the middle of the house: the camera turns about it.
+                self.assertAlmostEqual(grid[0], -(spec["c"] - 1) * CELL / 2, delta=EPS)
+                self.assertAlmostEqual(grid[2], -(spec["r"] - 1) * CELL / 2, delta=EPS)
+                owner = {}
+                for k, (a, b, c, r) in enumerate(spec["rooms"], 1):
+                    g = pos["Romm%dGrid" % k]
+                    self.assertAlmostEqual(g[0] - grid[0], a * CELL, delta=EPS)
+                    self.assertAlmostEqual(g[2] - grid[2], b * CELL, delta=EPS)
+                    self.assertAlmostEqual(ends["Romm%dGrid" % k][0], (c - 1) * CELL, delta=EPS)
+                    self.assertAlmostEqual(ends["Romm%dGrid" % k][2], (r - 1) * CELL, delta=EPS)
+                    for x in range(a, a + c):
+                        for z in range(b, b + r):
+                            self.assertNotIn((x, z), owner, "rooms overlap at %s" % ((x, z),))
+                            owner[(x, z)] = k
+                self.assertEqual(len(owner), spec["c"] * spec["r"], "the rooms cover the floor")
+                last = owner
+                # Every wall cell lies on the grid and has its side's wall beside it: the cell beyond it is off the
+                # grid or in another room. A wall's end cell may instead stand at the corner of a crossing wall.
+                beyond = {"front": (0, 1), "behind": (0, -1), "right": (-1, 0), "left": (1, 0)}
+                for side, a, b in _wall_cells(address, spec["c"], spec["r"]):
+                    self.assertIn((a, b), last, "%s wall cell %s is off the grid" % (side, (a, b)))
+                    walled = [d for d in beyond.values() if last.get((a + d[0], b + d[1])) != last[(a, b)]]
+                    self.assertTrue(beyond[side] in walled or walled, "%s wall cell %s has no wall beside it" % (side, (a, b)))
+                    if beyond[side] not in walled:
+                        self.assertIn((address, a, b), ((2, 29, 19), (2, 29, 20)), "only the inner walls' end cells stand at a corner")
+
+    def test_walls_and_floors_carry_their_default_pictures(self):
+        for address, spec in house.HOUSES.items():
+            for kind in ("wall", "floor"):
+                self.assertIn(house.TEXTURE_COMMON + spec[kind], TEXTURE_ASSETS)
+                self.assertIn(house.TEXTURE_COMMON + spec[kind] + ".png", TEXTURE_ASSETS)
+        for t in ("select_wall", "select_floor"):
+            self.assertEqual(TEXTURE_ASSETS[house.TEXTURE_COMMON + t + ".mat"]["bundle"], "builtin")
+
+
+class FurnitureModels(unittest.TestCase):
+    def test_every_model_carries_its_cells_slots_and_look_point(self):
+        rows = [r for r in TABLES["HouseItem"] if "_look" in r]
+        self.assertGreater(len(rows), 30)
+        for row in rows:
+            with self.subTest(id=row["id"], name=row["name"]):
+                nodes = _nodes("Doll/Model/%s.prefab" % row["modelId"], FURNITURE_ASSETS)
+                self.assertTrue(all(n[1] is None for n in nodes), "the house finds them among the model's own children")
+                by = {n[0]: n[2] for n in nodes}
+                points = [n for n in nodes if n[0].startswith("Point")]
+                self.assertEqual(points[0][0], "Point000")
+                self.assertEqual([round(v, 4) for v in points[0][2]], [0, 0, 0])
+                self.assertEqual(len(points), row["width"] * row["length"])
+                cells = set()
+                for _, _, p, _ in points:
+                    self.assertAlmostEqual(p[1], 0, delta=EPS)
+                    i, j = p[0] / CELL, p[2] / CELL
+                    self.assertAlmostEqual(i, round(i), delta=EPS)
+                    self.assertAlmostEqual(j, round(j), delta=EPS)
+                    cells.add((round(i), round(j)))
+                xs, zs = {c[0] for c in cells}, {c[1] for c in cells}
+                self.assertEqual((len(xs), len(zs), len(cells)), (row["width"], row["length"], row["width"] * row["length"]), "a full rectangle of cells")
+                if row["category"] == 5:
+                    self.assertEqual(xs, {0}, "a hanging thing's cells run along the wall")
+                slots = [n for n in nodes if n[0].startswith("slot")]
+                self.assertEqual(len(slots), row["slot"])
+                written = [tuple(float(v) for v in s.split(",")) for s in row["pointsInfo"].split(";") if s]
+                for (_, _, p, _), w in zip(slots, written):
+                    for a, b in zip(p, w):
+                        self.assertAlmostEqual(a, b, delta=1e-3)
+                if row["category"] == 2:
+                    self.assertTrue(all(abs(p[1] - 0.64) < EPS for _, _, p, _ in slots), "small things stand on a desk's top")
+                if row["category"] in (1, 2):
+                    self.assertGreater(row["slot"], 0)
+                    for _, _, p, _ in slots:
+                        self.assertLessEqual(min(abs(p[0] / CELL - x) for x in xs), 0.5 + EPS)
+                        self.assertLessEqual(min(abs(p[2] / CELL - z) for z in zs), 0.5 + EPS)
+                self.assertIn("lookPoint", by)
+                self.assertIn("shadow", by)
+                self.assertEqual(all(k in by for k in "brfl"), row["category"] == 7)
+                self.assertIn("model", by)
+
+    def test_every_house_item_has_its_model_or_picture(self):
+        heroes = {h["id"] for h in CHARS["heroes"]}
+        for row in TABLES["HouseItem"]:
+            with self.subTest(id=row["id"], name=row["name"]):
+                if row["id"] < 900:
+                    self.assertIn(row["id"], heroes, "a doll is a hero")
+                    self.assertEqual(row["typeDesc"], "娃娃")
+                elif row["category"] in (6, 9):
+                    self.assertIn(house.TEXTURE_COMMON + row["texture"], TEXTURE_ASSETS)
+                else:
+                    self.assertIn("Doll/Model/%s.prefab" % row["modelId"], FURNITURE_ASSETS)
+                    self.assertEqual(str(int(row["modelId"])), row["modelId"], "the house reads the model id as a number")
+                    self.assertIn(house.TEXTURE_MODEL + row["texture"], FURNITURE_ASSETS)
+
+    def test_catalogue_rows_agree_with_the_house(self):
+        captions = {"娃娃", "墙纸", "地板", "窗户", "地毯", "座椅", "桌子", "柜子", "床", "挂饰", "植物", "其他"}
+        by = {r["id"]: r for r in TABLES["HouseItem"]}
+        self.assertEqual(len(by), len(TABLES["HouseItem"]), "ids are unique")
+        for r in TABLES["HouseItem"]:
+            self.assertIn(r["typeDesc"], captions, r["name"])
+        self.assertEqual(by[11030]["typeDesc"], "座椅", "the guide's sofa")
+        self.assertEqual(by[1]["typeDesc"], "娃娃", "the guide's doll")
+        self.assertEqual(by[9050]["modelId"], "9050")
+        defaults = {"default floor_101", "default floor_201", "default floor_301", "default wall_101", "default wall_201", "default wall_301"}
+        self.assertEqual({r["texture"] for r in TABLES["HouseItem"] if r["texture"] in defaults}, defaults)
+        for r in TABLES["HouseItem"]:
+            if r["typeDesc"] == "床":
+                self.assertEqual(r["category"], 1, "a doll lies on a bed as on a seat")
+        addresses = {r["addressId"]: r for r in TABLES["HouseAddressConfig"]}
+        self.assertEqual(sorted(addresses), [1, 2, 3])
+        self.assertTrue(any(r["ico"] == "dollhouse" for r in TABLES["OpenLevelDefine"]))
+
+
+class Dolls(unittest.TestCase):
+    def test_the_stand_lines_up_its_cells_with_the_house(self):
+        root = ET.parse(os.path.join(ROOT, "content", "DollHouse", "RoleModle_Parent.xml")).getroot()
+        points = {n.get("name"): [float(v) for v in n.get("pos").split()] for n in root if n.get("name", "").startswith("Point")}
+        self.assertEqual(points["Point000"], [0, 0, 0])
+        for p in points.values():
+            for v in (p[0], p[2]):
+                k = v * 1.467028 / CELL
+                self.assertAlmostEqual(k, round(k), delta=1e-3)
+
+    def test_every_hero_carries_the_house_poses(self):
+        names = [c[0] for c in clips.pose_table()]
+        self.assertEqual(names, ["standPose1", "standPose2", "standPose3", "sitPose1", "sitPose2", "sitPose3", "sitPose4", "sitPose5", "liePose1", "liePose2", "liePose3"])
+        import dolls
+
+        look = CHARS["heroes"][0]
+        mesh, anchors, scale, _ = dolls.build(look)
+        path = os.path.join(OUT, "hero.glb")
+        gltf.write_glb(path, "M1", mesh, anchors, scale, (1, 1), {}, clips.pose_table())
+        events, nodes = gltf.read_events(path)
+        for n in names:
+            self.assertIn(n, events)
+        self.assertIn("weapon", nodes, "the house hides a doll's weapon by its name")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,35 @@
+// The other players the stand-in server knows: a small cast with their profiles, attack and defence line-ups, pets
+// and houses, whom chat, the player card, friends and rankings show.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ptr.h"
+
+class OtherPlayer;
+struct SandboxCall;
+
+struct CastHero {
+  int32_t roleId = 0, level = 1, rebirth = 0;
+};
+struct CastPet {
+  int32_t petId = 0, growth = 0, quality = 0;
+};
+struct CastMember {
+  int64_t id = 0;
+  std::string name;
+  int32_t level = 1, head = 1, headFrame = 0, vip = 0, sex = 0, faceLevel = 1, faceTotal = 0, rank = 0;
+  std::string leagueName;
+  int64_t leagueId = 0;
+  int32_t title = 0;  // league position, 0 in none
+  std::vector<CastHero> attack, defence;
+  std::vector<CastPet> pets;
+  bool hasHouse = true;
+  std::vector<bool> badges;
+};
+
+const std::vector<CastMember>& Cast();
+const CastMember* CastById(int64_t id);
+// The card of a cast member (or of the caller himself), with the attack or the defence line-up.
+Ptr<OtherPlayer> CardOf(SandboxCall& c, int64_t id, bool defence);
