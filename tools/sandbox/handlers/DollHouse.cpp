@@ -113,6 +113,9 @@ Ptr<DollHouse> Room(int64_t owner, int32_t addressId, int32_t houseId, bool acti
   r->houseId = houseId;
   r->active = active;
   r->items = std::move(items);
+  // A layout names the room of each piece, as the editor saves it.
+  for (auto& p : r->items)
+    if (p) p->z = houseId;
   return r;
 }
 
@@ -286,8 +289,7 @@ std::vector<Ptr<HouseDecorateInfo>> Echo(SandboxCall& c) {
 // Another player's active house, and the garments its dolls wear.
 std::vector<Ptr<DollHouse>> HouseOf(SandboxCall& c, int64_t playerId) {
   if (playerId == c.account.id) return c.extra().dollHouseList;
-  if (playerId == kFriendStar) return FriendCastle(playerId);
-  if (playerId == kFriendWind) return FriendMushroom(playerId);
+  if (auto rooms = FriendHouse(playerId); !rooms.empty()) return rooms;
   if (SandboxAccount* other = c.accounts.ById(playerId); other && other->extra) return other->extra->dollHouseList;
   Refuse(SandboxCode::kBadRequest, "no such player");
 }
@@ -300,6 +302,12 @@ std::vector<Ptr<DollHouseItem>> PiecesOf(SandboxCall& c, int64_t playerId) {
 }
 
 }  // namespace
+
+std::vector<Ptr<DollHouse>> FriendHouse(int64_t playerId) {
+  if (playerId == kFriendStar) return FriendCastle(playerId);
+  if (playerId == kFriendWind) return FriendMushroom(playerId);
+  return {};
+}
 
 void MakeHouses(PlayerExtra& extra, int64_t playerId, bool veteran) {
   std::vector<int32_t> heroes;
