@@ -19,8 +19,8 @@
 #include "net/codec/RecordJson.h"
 #include "net/codec/RecordWalker.h"
 #include "sandbox/GameCalls.h"
-#include "sandbox/handlers/PlayerRules.h"
 #include "sandbox/handlers/Activities.h"
+#include "sandbox/handlers/PlayerRules.h"
 #include "sandbox/handlers/Stages.h"
 
 namespace {
