@@ -69,6 +69,15 @@ Routine PoseWhenLoaded(int32_t roleId, Ref<Animator> animator, std::string pose)
   animator->CrossFade(pose, FitmentItem::kPoseFade);
 }
 
+void OffGrid(const DollHouseItem& item) {
+  GLog::LogWarning("doll house item ", item.itemId, " of room ", item.z, " names cell ", item.x, ",", item.y,
+                   ", which is not on the floor");
+}
+
+void Refused(const DollObjectItem& item) {
+  GLog::LogWarning("doll house item ", item.ItemId(), " cannot stand at its saved place and is left out");
+}
+
 }  // namespace
 
 // --- conversions -----------------------------------------------------------------------------------------------
@@ -314,7 +323,10 @@ Routine DollHouseFloor::AddFitment(Ptr<DollHouseItem> item, Ptr<HouseItem> hosIt
                                    std::function<void(DollObjectItem*)> completion) {
   GetGridByRoomId(*item);
   const auto* cell = grid ? grid->FindCell(item->x, item->y) : nullptr;
-  if (!cell) co_return;
+  if (!cell) {
+    OffGrid(*item);
+    co_return;
+  }
   const Vec3 cellKey = cell->first;
   Ref<Node> go;
   co_await LoadFitment(item->itemId, [&go](Ref<Node> m) { go = m; });
@@ -349,6 +361,7 @@ Routine DollHouseFloor::AddFitment(Ptr<DollHouseItem> item, Ptr<HouseItem> hosIt
   }
   fi.Init(true);
   fi.UnInit();
+  if (fi.isWrong) Refused(fi);
   fi.hasChild = true;
   if (!fi.isWrong) StartRoutine(WaitAddChild(&fi, item));
   fi.DeleteFourLine();
@@ -451,6 +464,7 @@ Routine DollHouseFloor::AddCarpet(Ptr<DollHouseItem> item, Ptr<HouseItem> hosIte
   GetGridByRoomId(*item);
   const auto* cell = grid ? grid->FindCell(item->x, item->y) : nullptr;
   if (!cell) {
+    OffGrid(*item);
     completion(nullptr);
     co_return;
   }
@@ -475,6 +489,7 @@ Routine DollHouseFloor::AddCarpet(Ptr<DollHouseItem> item, Ptr<HouseItem> hosIte
   carpet.UnInit();
   carpet.DeleteFourLine();
   if (carpet.isWrong) {
+    Refused(carpet);
     completion(nullptr);
     co_return;
   }
@@ -488,6 +503,7 @@ Routine DollHouseFloor::AddWall(Ptr<DollHouseItem> item, Ptr<HouseItem> hosItem,
   GetGridByRoomId(*item);
   const auto* cell = grid ? grid->FindCell(item->x, item->y) : nullptr;
   if (!cell) {
+    OffGrid(*item);
     completion(nullptr);
     co_return;
   }
@@ -523,5 +539,6 @@ Routine DollHouseFloor::AddWall(Ptr<DollHouseItem> item, Ptr<HouseItem> hosItem,
   wall.Init(true);
   wall.UnInit();
   wall.DeleteFourLine();
+  if (wall.isWrong) Refused(wall);
   completion(wall.isWrong ? nullptr : &wall);
 }
