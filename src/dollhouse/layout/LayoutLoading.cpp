@@ -7,6 +7,7 @@
 #include "core/AssetPaths.h"
 #include "core/DataLookups.h"
 #include "core/Log.h"
+#include "core/UserInstance.h"
 #include "dollhouse/floor/DollHouseFloor.h"
 #include "dollhouse/grid/DollGrid.h"
 #include "dollhouse/items/CarpetItem.h"
@@ -17,6 +18,7 @@
 #include "engine/render/3d/Animator.h"
 #include "heroes/rules/FashionModels.h"
 #include "model/DollHouseRecords.h"
+#include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "resources/AssetLoading.h"
 #include "resources/RoleLoading.h"
@@ -154,9 +156,21 @@ std::unordered_map<std::string, Ref<Node>>& DollHouseFloor::FitmentTemplates() {
   return templates;
 }
 
-std::unordered_map<int32_t, Ref<Node>>& DollHouseFloor::RoleTemplates() {
-  static std::unordered_map<int32_t, Ref<Node>> templates;
+std::unordered_map<std::string, Ref<Node>>& DollHouseFloor::RoleTemplates() {
+  static std::unordered_map<std::string, Ref<Node>> templates;
   return templates;
+}
+
+std::string DollHouseFloor::RoleModelName(int32_t roleId) {
+  const int32_t suit = HouseLinks::visitedSuit ? HouseLinks::visitedSuit(roleId) : -1;
+  if (suit >= 0) {
+    RoleGarmentConf garment;
+    garment.roleId = roleId;
+    garment.suit = suit;
+    return FashionModels::GetGarmentModleName(garment);
+  }
+  const Ptr<PlayerRole> mine = UserInstance::instance().MyRole(roleId);
+  return mine ? FashionModels::GetGarmentModleName(*mine) : FashionModels::ModelName(roleId, 0);
 }
 
 void DollHouseFloor::ClearModelCaches() {
@@ -217,27 +231,21 @@ Routine DollHouseFloor::LoadFitmentAsync(std::string modelId, int32_t id, std::f
 }
 
 Routine DollHouseFloor::GetFashionModel(int32_t roleId, std::function<void(Ref<Node>)> completion) {
+  // Kept by the model's name, so that a friend's garment and the player's own never stand in for each other.
+  const std::string name = RoleModelName(roleId);
   auto& roles = RoleTemplates();
-  Ref<Node> tmpl = roles.count(roleId) ? roles[roleId] : nullptr;
+  Ref<Node> tmpl = roles.count(name) ? roles[name] : nullptr;
   if (!tmpl) {
     GameTool::Loaded model;
-    const int32_t suit = HouseLinks::visitedSuit ? HouseLinks::visitedSuit(roleId) : -1;
-    if (suit >= 0) {
-      RoleGarmentConf garment;
-      garment.roleId = roleId;
-      garment.suit = suit;
-      co_await GameTool::LoadRemoteAddressableAndReleaseImmdiately(
-          RemoteAddressableManager::ResType::DOLLHOUSE,
-          FashionModels::ModelPath(FashionModels::GetGarmentModleName(garment)), GameTool::KeepIn(model));
-    } else {
-      co_await FashionModels::GetFashionModelForDollHouse(roleId, GameTool::KeepIn(model));
-    }
+    co_await GameTool::LoadRemoteAddressableAndReleaseImmdiately(
+        RemoteAddressableManager::ResType::DOLLHOUSE, FashionModels::ModelPath(name), GameTool::KeepIn(model));
     tmpl = model ? GameTool::Spawn(model, &TemplateRoot()) : nullptr;
     if (!tmpl) {
+      GLog::LogWarning("doll house doll ", roleId, " (", name, ") did not load");
       completion(nullptr);
       co_return;
     }
-    roles[roleId] = tmpl;
+    roles[name] = tmpl;
   }
   if (!nodePtr()) co_return;
   completion(Node::Instantiate(*tmpl, &node()));
