@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,8 @@ class ChatView : public EasySmallView {
   static inline Ref<ChatView> instance;
   // Tab to button index, and the buttons in that order.
   static constexpr int kTabs = 4;
+  // Lines built at once when a list fills, and again each time it scrolls up to its oldest built line.
+  static constexpr size_t kRowsAtOnce = 40;
 
   int selectedPanel = ChatRules::kWorld;
   int64_t chattingPlayerId = 0;
@@ -160,6 +163,7 @@ class ChatView : public EasySmallView {
   void ShowPublic(std::vector<Ptr<ChatInfo>> list);
   void InitScrollView(const std::vector<Ptr<ChatInfo>>& list, MyVerticalGrid& grid, ScrollView& scroll);
   void AddRow(const Ptr<ChatInfo>& info, MyVerticalGrid& grid);
+  void BuildOlderRows(ScrollView& scroll);
   static Routine resetGridInfo(Ref<ChatView> self, Ref<MyVerticalGrid> grid, Ref<ScrollView> scroll);
   void initPrivateChatRecordInfos(std::vector<Ptr<ChatInfo>> heads, std::vector<Ptr<ChatInfo>> records);
   void reqChatPrivateRecord(int64_t playerId);
@@ -201,6 +205,10 @@ class ChatView : public EasySmallView {
   Outlet<EmotionUserSpeakerView> sidePanel{*this, "sidePanel"};
   Vec3 shownPos_{}, hiddenPos_{};
   Tween slide_;
+  // Lines of the public and private lists not built yet, oldest first; the scroll views that build them.
+  std::vector<Ptr<ChatInfo>> olderPublic_, olderPrivate_;
+  std::set<ScrollView*> watching_;
+  int layingOut_ = 0;  // layout routines running: their own scrolling builds nothing
 };
 
 // The side panel beside the chat window: the horn, the emotions and the shield list.
