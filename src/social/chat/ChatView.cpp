@@ -257,6 +257,7 @@ void ChatView::InitView() {
   emotionAreaBtn->OnClick({this, &ChatView::ToggleEmotion});
   textInput->onSubmit.Add({this, [this](const std::string&) { DoSendMessage(); }});
   chatItem->SetActive(false);
+  privateChatItem->SetActive(false);
   headItem->SetActive(false);
   emotionArea->SetActive(false);
   for (const std::string& name : ChatEmotions::Names()) {
@@ -426,7 +427,7 @@ void ChatView::BuildOlderRows(ScrollView& scroll) {
 }
 
 void ChatView::AddRow(const Ptr<ChatInfo>& info, MyVerticalGrid& g) {
-  Ref<Node> row = Node::Instantiate(*chatItem, &g.node());
+  Ref<Node> row = Node::Instantiate(&g == privateGrid.get() ? *privateChatItem : *chatItem, &g.node());
   if (!row) return;
   row->SetActive(true);
   if (ChatInfoItem* item = row->GetComponent<ChatInfoItem>()) item->initChatInfo(info);
@@ -487,7 +488,7 @@ void ChatView::initPrivateChatRecordInfos(std::vector<Ptr<ChatInfo>> heads, std:
   // The conversation takes the history without doubling what it holds; the list shows the merged conversation.
   store.SetPrivateChats(chattingPlayerId, records);
   InitScrollView(store.GetPrivateChats(chattingPlayerId), *privateGrid, privateScrollView());
-  chatUserGrid->Reposition();
+  LayPartners();
 }
 
 PrivateChatHeadItem* ChatView::HeadOf(int64_t playerId) const {
@@ -511,7 +512,12 @@ PrivateChatHeadItem* ChatView::AddHead(const ChatInfo& info, bool atTop) {
 
 void ChatView::MoveHeadToTop(PrivateChatHeadItem& head) {
   head.node().SetAsFirstSibling();
+  LayPartners();
+}
+
+void ChatView::LayPartners() {
   chatUserGrid->Reposition();
+  if (ScrollView* sv = chatUserGrid->node().GetComponentInParent<ScrollView>()) sv->PlaceContent();
 }
 
 void ChatView::reqChatPrivateRecord(int64_t playerId) {
@@ -570,7 +576,7 @@ void ChatView::PushNewPrivateChater(const Ptr<ChatInfo>& info) {
   }
   noChatPanel->SetActive(false);
   if (PrivateChatHeadItem* head = AddHead(*info, true)) head->SetRedPoint(true);
-  chatUserGrid->Reposition();
+  LayPartners();
 }
 
 void ChatView::RefreshNewMsgRedPoint(int64_t playerId) {
@@ -724,7 +730,7 @@ void ChatView::initSupport() {
   persona.headId = kSupportHead;
   persona.playerId = kSupportPersona;
   AddHead(persona, false);
-  chatUserGrid->Reposition();
+  LayPartners();
   initConnectServerBtnInfo();
 }
 

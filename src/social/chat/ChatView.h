@@ -57,7 +57,7 @@ class ChatController : public EasySmallController<ChatView> {
 // One line of chat.
 class ChatInfoItem : public TemplateComponent {
  public:
-  static constexpr float kPrivateWidth = 340, kPublicWidth = 430;
+  static constexpr float kPrivateWidth = 312, kPublicWidth = 430;
   static constexpr float kEmotionHeight = 44;
   static constexpr float kCopySeconds = 1;
 
@@ -171,6 +171,7 @@ class ChatView : public EasySmallView {
   PrivateChatHeadItem* HeadOf(int64_t playerId) const;
   PrivateChatHeadItem* AddHead(const ChatInfo& info, bool atTop);
   void MoveHeadToTop(PrivateChatHeadItem& head);
+  void LayPartners();
   void ClearList(Node& grid);
   bool isCountdown() const;
   void setCountdownDateTime();
@@ -196,7 +197,7 @@ class ChatView : public EasySmallView {
   Outlet<Node> publicRoot{*this, "publicRoot"}, privateRoot{*this, "privateRoot"}, noChatPanel{*this, "noChatPanel"};
   Outlet<MyVerticalGrid> grid{*this, "grid"}, privateGrid{*this, "privateGrid"};
   Outlet<LayoutGroup> chatUserGrid{*this, "chatUserGrid"};
-  Outlet<Node> chatItem{*this, "chatItem"}, headItem{*this, "headItem"};
+  Outlet<Node> chatItem{*this, "chatItem"}, privateChatItem{*this, "privateChatItem"}, headItem{*this, "headItem"};
   Outlet<TextInput> textInput{*this, "textInput"};
   Outlet<Button> sendBtn{*this, "sendBtn"}, emotionAreaBtn{*this, "emotionAreaBtn"},
       contactServiceBtn{*this, "contactServiceBtn"};

@@ -196,8 +196,13 @@ void EmailView::DrawTab(EmailController::ClickType t) {
   grid->Reposition();
   if (ScrollView* sv = grid->node().GetComponentInParent<ScrollView>()) {
     sv->PlaceContent();
-    sv->ResetPosition();
+    StartRoutine(ListToTop(Ref<ScrollView>(sv)));
   }
+}
+
+Routine EmailView::ListToTop(Ref<ScrollView> sv) {
+  co_await NextFrame();
+  if (sv) sv->ResetPosition();
 }
 
 void EmailView::ClearRows() {

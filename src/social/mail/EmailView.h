@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Routine.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -17,6 +18,7 @@ class EmailView;
 class Mail;
 class MoudleSwitch;
 class PvpRecord;
+class ScrollView;
 
 namespace MailRules {
 inline constexpr int32_t kSys = 0, kRequestPay = 30, kInviteLeague = 70, kSupport = 80;
@@ -104,6 +106,7 @@ class EmailView : public EasyBaseView<EmailController> {
   void DrawMails();
   void DrawRobs();
   void ClearRows();
+  static Routine ListToTop(Ref<ScrollView> sv);
   void CheckRedPoint();
   void ReadMail(EmailMessage& row);
   void OnRead(Ref<EmailMessage> row, Ptr<Mail> mail);
