@@ -45,7 +45,6 @@ constexpr int32_t kSupportPersona = 1;
 constexpr int32_t kSupportHead = 19;
 constexpr int32_t kSupportSwitch = 8;
 constexpr int32_t kEmotionContent = 1;
-constexpr int32_t kHornContent = 3;
 constexpr const char* kCantalk = "CANTALK";
 constexpr const char* kTabOn = "green-button-small";
 constexpr const char* kTabOff = "gold-button-small";
@@ -117,7 +116,7 @@ void ChatInfoItem::initChatInfo(const Ptr<ChatInfo>& chat) {
   timeLabel->SetText(getChatRecordTime(chat->time));
   vipSprite->node().SetActive(chat->vip > 0);
   if (chat->vip > 0) vipSprite->SetSprite("vip_" + std::to_string(chat->vip));
-  hornMark->node().SetActive(chat->chatType == kHornContent);
+  hornMark->node().SetActive(chat->chatType == ChatView::CHAT_CONTENT_TYPE_USERSPEAKER);
   ShowHead(headPicture.get(), chat->headId);
   const float width = chat->type == ChatInfo::CHAT_TYPE_PRIVATE ? kPrivateWidth : kPublicWidth;
   contentLabel->SetSize({width, contentLabel->size().y});

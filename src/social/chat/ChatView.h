@@ -104,10 +104,13 @@ class PrivateChatHeadItem : public TemplateComponent {
 class ChatView : public EasySmallView {
  public:
   static inline Ref<ChatView> instance;
+  // A horn message's content kind, and the support tab.
+  static constexpr int32_t CHAT_CONTENT_TYPE_USERSPEAKER = 3;
+  static constexpr int CHAT_TYPE_SUPPORT = ChatRules::kSupport;
   // Tab to button index, and the buttons in that order.
   static constexpr int kTabs = 4;
   // Lines built at once when a list fills, and again each time it scrolls up to its oldest built line.
-  static constexpr size_t kRowsAtOnce = 40;
+  static constexpr size_t kRowsAtOnce = 16;
 
   int selectedPanel = ChatRules::kWorld;
   int64_t chattingPlayerId = 0;
