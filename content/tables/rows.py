@@ -202,7 +202,16 @@ def tables(chars):
     t.update(_pvp(heroes))
     t["GuiderInfo"] = _guide()
     _growth_tabs(t, heroes)
+    _sibling("shop_rows").add(t, _item, award, award_text)
     return t
+
+
+def _sibling(name):
+    import importlib.util, os
+    spec = importlib.util.spec_from_file_location(name, os.path.join(os.path.dirname(os.path.abspath(__file__)), name + ".py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
 
 
 # A hero's strengths in a word or two, by class (1 attacker, 2 tank, 3 support, 4 healer).

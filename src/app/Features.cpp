@@ -7,17 +7,20 @@
 #include "app/BattleScreenLinks.h"
 #include "app/BuiltLinks.h"
 #include "app/DriveBattle.h"
+#include "app/DollHouseLinks.h"
 #include "app/DriveHooks.h"
 #include "app/GrowthTabLinks.h"
 #include "app/HeroSeams.h"
 #include "app/StageLinks.h"
 #include "app/UiLinks.h"
 #include "app/LineUpLinks.h"
+#include "app/ShopLinks.h"
 #include "app/NetScreenLinks.h"
 #include "battle/engine/BattleTest.h"
 #include "battle/engine/RegisterBattle.h"
 #include "battle/screens/RegisterBattleScreens.h"
 #include "battle/screens/lineup/RegisterLineUp.h"
+#include "dollhouse/RegisterDollHouse.h"
 #include "hall/RegisterHall.h"
 #include "heroes/RegisterHeroes.h"
 #include "items/RegisterItems.h"
@@ -45,6 +48,9 @@ void RegisterFeatures() {
   ConnectGrowthTabs();
   RegisterLineUp();
   RegisterLineUpLinks();
+  RegisterDollHouse();
+  LinkDollHouse();
+  LinkShop();
   Navigator::AnswerFromSession();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
   AddBattleScreenLinks();

@@ -1,5 +1,6 @@
 #include "config/DbUtil.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -8,6 +9,7 @@
 #include "config/StartPrompts.h"
 #include "core/Global.h"
 #include "engine/base/Log.h"
+#include "engine/host/Crypto.h"
 #include "engine/host/Http.h"
 #include "engine/host/Paths.h"
 #include "engine/host/Zip.h"
@@ -17,6 +19,32 @@ namespace {
 constexpr const char* kRetryText = "获取服务器配置信息失败，请重试";
 constexpr const char* kUnpackToast = "解压文件错误";
 constexpr const char* kUnpackText = "解压失败，请保证有足够的存储空间后再试。";
+
+// The start of the SHA-256 of its bytes that an archive's file name carries after its last "-"
+// ("config-e6d5b5cf6568.zip"): 8 to 64 lower-case hex digits; empty when the name carries none.
+std::string HashInName(const std::string& fileName) {
+  std::string stem = fileName.substr(0, fileName.rfind('.'));
+  size_t dash = stem.rfind('-');
+  if (dash == std::string::npos) return {};
+  std::string hash = stem.substr(dash + 1);
+  const bool hex =
+      std::all_of(hash.begin(), hash.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+  return hex && hash.size() >= 8 && hash.size() <= 64 ? hash : std::string();
+}
+
+// Why the downloaded archive is not to be used: its bytes are not what its name says, or it holds more than the
+// tables need. Empty when it may be unpacked.
+std::string Refusal(const std::string& fileName, const std::string& bytes) {
+  if (std::string hash = HashInName(fileName); !hash.empty() && !Crypto::Sha256Hex(bytes).starts_with(hash))
+    return "its bytes do not match the hash in its name";
+  std::optional<ZipSize> size = Zip::Measure(bytes);
+  if (size && size->entries > DbUtil::kArchiveMaxEntries)
+    return std::to_string(size->entries) + " entries, more than " + std::to_string(DbUtil::kArchiveMaxEntries);
+  if (size && size->bytes > DbUtil::kArchiveMaxBytes)
+    return "it unpacks to " + std::to_string(size->bytes) + " bytes, more than " +
+           std::to_string(DbUtil::kArchiveMaxBytes);
+  return {};
+}
 
 std::string LastPart(const std::string& address) {
   size_t slash = address.rfind('/');
@@ -161,8 +189,15 @@ Routine LoadXmlZips() {
     AskRetry();
     co_return;
   }
+  // Checked before anything is unpacked or cached; a refused archive is a failed download.
+  if (std::string why = Refusal(fileName, request->Body()); !why.empty()) {
+    EngineLog::Error("configuration archive " + fileName + " refused: " + why);
+    AskRetry();
+    co_return;
+  }
   xmlZips = request->Body();
-  std::optional<std::vector<ZipEntry>> entries = Zip::Read(xmlZips);
+  std::optional<std::vector<ZipEntry>> entries =
+      Zip::Read(xmlZips, DbUtil::kArchiveMaxBytes, DbUtil::kArchiveMaxEntries);
   if (!entries) {
     ReportUnpackFailure("archive unreadable");
     co_return;

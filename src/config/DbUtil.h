@@ -41,9 +41,16 @@ std::string Path();
 std::string FileName(std::string_view typeName, std::string_view key);
 bool IsDirectory(std::string_view name);
 
+// The most entries a downloaded archive may hold, and bytes it may unpack to: what the tables need, with room to
+// grow (the built archive holds 60 entries that unpack to 0.3 MB).
+inline constexpr uint64_t kArchiveMaxEntries = 4096;
+inline constexpr uint64_t kArchiveMaxBytes = 64ull << 20;
+
 // Fills the entry store from the cache file of the archive named by the login's address, else downloads and
-// unpacks it (one entry a frame) and writes the cache file. A failed download asks to retry; a broken archive
-// reports the failure and offers only to quit. Ends at once when the store is already complete.
+// unpacks it (one entry a frame) and writes the cache file. A failed download asks to retry, and so does an
+// archive whose bytes do not match the hash that its file name carries or that passes the bounds above, checked
+// before anything is unpacked or cached; a broken archive reports the failure and offers only to quit. Ends at
+// once when the store is already complete.
 Routine LoadXmlZips();
 // Forgets the store and the completion (resource repair deletes the cache folder, then loads again).
 void ClearStore();

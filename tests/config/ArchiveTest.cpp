@@ -11,6 +11,8 @@
 #include "config/ServerConfig.h"
 #include "config/StartPrompts.h"
 #include "config/XmlSysConfig.h"
+#include "engine/base/Log.h"
+#include "engine/host/Crypto.h"
 #include "engine/host/Zip.h"
 #include "engine/scene/World.h"
 #include "model/HeroRecords.h"
@@ -149,6 +151,60 @@ TEST_F(ArchiveTest, BadDownloadsCacheNothingAndCanBeRetried) {
       EXPECT_TRUE(DbUtil::xmlLoadFinish);
     }
     EXPECT_TRUE(FilesOutsideData().empty());
+    TearDown();
+  }
+}
+
+// An archive whose name carries a hash is used only when its bytes match it, and no archive may hold more entries
+// or unpack to more bytes than the tables need: each is a failed download, checked before anything is unpacked or
+// cached, and the retry loads the right one.
+TEST_F(ArchiveTest, AnArchiveNotMatchingItsNameOrPastItsBoundsIsAFailedDownload) {
+  const std::string good = ArchiveOf({{"tips.txt", "一\n二\n"}});
+  const std::string goodHash = Crypto::Sha256Hex(good).substr(0, 12);
+  std::vector<ZipEntry> many;
+  for (uint64_t i = 0; i <= DbUtil::kArchiveMaxEntries; ++i) many.push_back({"e" + std::to_string(i) + ".txt", ""});
+  const std::string tooMany = ArchiveOf(many);
+  const std::string tooBig = ArchiveOf({{"Huge.xml", std::string(DbUtil::kArchiveMaxBytes + 1, '\0')}});
+  ASSERT_LT(tooBig.size(), 1u << 20) << "zeros pack small";
+  struct Case {
+    const char* name;
+    std::string file;  // served under this name
+    std::string body;
+    std::string logged;
+  } cases[] = {
+      {"altered bytes", "config-" + goodHash + ".zip", good + " ", "do not match the hash in its name"},
+      {"another archive's bytes", "config-" + Crypto::Sha256Hex(tooBig).substr(0, 12) + ".zip", good,
+       "do not match the hash in its name"},
+      {"one entry too many", "config-many.zip", tooMany, "4097 entries, more than 4096"},
+      {"a byte too many unpacked", "config-big.zip", tooBig, "more than 67108864"},
+  };
+  std::vector<std::string> errors;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    address = server.Url("/config/" + c.file);
+    server.Serve("/config/" + c.file, c.body);
+    errors.clear();
+    EngineLog::SetHook([&](EngineLog::Level level, std::string_view text) {
+      if (level == EngineLog::Level::Error) errors.emplace_back(text);
+    });
+    Load();
+    EngineLog::SetHook(nullptr);
+    EXPECT_FALSE(DbUtil::xmlLoadFinish);
+    EXPECT_TRUE(DbUtil::xmlBytes.empty()) << "nothing unpacked";
+    EXPECT_FALSE(fs::exists(DbUtil::Path() + "ServerConfig" + c.file + ".xml"));
+    ASSERT_EQ(dialogs, std::vector<std::string>{"获取服务器配置信息失败，请重试"});
+    EXPECT_TRUE(toasts.empty());
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back().find(c.logged), std::string::npos) << errors.back();
+
+    // The retry finds the right archive under the name.
+    address = server.Url("/config/config-" + goodHash + ".zip");
+    server.Serve("/config/config-" + goodHash + ".zip", good);
+    press();
+    ASSERT_TRUE(RunFramesUntil([] { return DbUtil::xmlLoadFinish; }));
+    EXPECT_EQ(DbUtil::LoadText("tips.txt"), "一\n二\n");
+    EXPECT_TRUE(fs::exists(DbUtil::Path() + "ServerConfigconfig-" + goodHash + ".zip.xml"));
     TearDown();
   }
 }

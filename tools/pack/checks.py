@@ -330,7 +330,8 @@ def _catalog(out, assets):
     # Groups that the game loads by label: the common effects are preloaded together, and so are the character
     # templates (the base one, and those of their own that models above 1000 may carry).
     catalog["labels"] = {"FxAllLoad": sorted(k for k in catalog["assets"] if k.startswith("Effects/common/")),
-                         "CharactorBase": sorted(k for k in catalog["assets"] if k.startswith("CharaBox/"))}
+                         "CharactorBase": sorted(k for k in catalog["assets"] if k.startswith("CharaBox/")),
+                         "CollCards": sorted(k for k in catalog["assets"] if k.startswith("CollCards/"))}
     for f in os.listdir(os.path.join(out, "ServerData")):
         if f.endswith(".bundle") and "ServerData/" + f not in keep:
             os.remove(os.path.join(out, "ServerData", f))

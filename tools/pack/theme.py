@@ -10,11 +10,19 @@ from PIL import Image, ImageDraw, ImageFilter, ImageFont
 import badges
 import gates
 import build
-import growth_sprites
-import activity_sprites
-import hero_sprites
-import social_sprites
-import tab_sprites
+import importlib
+
+# Each feature draws its own sprites in a module of its own (a `sprites()` that returns name -> picture); the atlas
+# takes them in this order. One a line, so that features adding theirs merge cleanly.
+FEATURE_SPRITES = [
+    "hero_sprites",
+    "growth_sprites",
+    "tab_sprites",
+    "activity_sprites",
+    "shop_sprites",
+    "social_sprites",
+    "house_sprites",
+]
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
 SS = 4  # supersampling of hand-drawn shapes
@@ -308,11 +316,8 @@ def sprites():
     s["backdrop_paper"] = (gradient((16, 16), "#F1E3C3", "#EAD8B0"), None)
     s.update(badges.sprites())
     s.update(gates.sprites())
-    s.update(hero_sprites.sprites())
-    s.update(growth_sprites.sprites())
-    s.update(tab_sprites.sprites())
-    s.update(activity_sprites.sprites())
-    s.update(social_sprites.sprites())
+    for name in FEATURE_SPRITES:
+        s.update(importlib.import_module(name).sprites())
     return s
 
 
@@ -547,7 +552,7 @@ def step(state, out, source, chars, tables):
     import models
 
     heads = [h for h in chars["heroes"] if h["id"] in CREATION_HEADS]
-    fp = build.fingerprint(build.code_fingerprint("theme.py", "badges.py", "art.py", "gates.py", "hero_sprites.py", "growth_sprites.py", "tab_sprites.py", "activity_sprites.py", "social_sprites.py"), sorted(art.prop_emoji(tables).items()))
+    fp = build.fingerprint(build.code_fingerprint("theme.py", "badges.py", "art.py", "gates.py", *(m + ".py" for m in FEATURE_SPRITES)), sorted(art.prop_emoji(tables).items()))
     # The atlas holds the creation heads too, drawn from the heroes' models.
     atlas_fp = build.fingerprint(fp, build.code_fingerprint(*models.CODE), heads)
 

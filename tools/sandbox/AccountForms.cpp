@@ -9,6 +9,7 @@
 #include "engine/host/Crypto.h"
 #include "model/PlayerRecords.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/handlers/ShopPools.h"
 
 namespace AccountForms {
 
@@ -256,6 +257,10 @@ std::string Answer(Accounts& accounts, const SandboxKeys& keys, const Site& site
     return Register(accounts, site, f, method == "guestRegister");
   }
   if (method == "queryPartitionList") return Partitions(site);
+  if (method == "queryContractLotteryProbability")
+    return json{{"ordinaryInfo", ShopPools::OddsText(ShopPools::kOrdinary)},
+                {"seniorInfo", ShopPools::OddsText(ShopPools::kSenior)}}
+        .dump();
   if (method == "queryProtocols")
     return json{{"userProtocol", {{"title", "用户协议"}, {"body", "这是晨铃物语的用户协议。"}}},
                 {"privateProtocol", {{"title", "隐私政策"}, {"body", "这是晨铃物语的隐私政策。"}}}}

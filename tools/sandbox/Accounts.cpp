@@ -20,6 +20,7 @@
 #include "net/codec/RecordWalker.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/PlayerRules.h"
+#include "sandbox/handlers/Activities.h"
 #include "sandbox/handlers/Stages.h"
 
 namespace {
@@ -147,6 +148,7 @@ void Accounts::Reset(std::string_view kind) {
   if (kind == "new") return;
   MakeStarter(*a, kind == "veteran" ? "老练的旅人" : "晨铃新人", 1, Player::SEX_WOMAN);
   if (kind == "veteran") MakeVeteran(*a);
+  FillActivityWorld(*a->extra, a->player->level, a->player->vipLevel);
   if (kind == "beginner") StartGuide(*a);
 }
 
@@ -216,6 +218,7 @@ void Accounts::MakeStarter(SandboxAccount& a, std::string_view roleName, int32_t
        {&g.radar, &g.combine, &g.arena, &g.dollhouse, &g.houseItem, &g.expFb, &g.goldFb, &g.starFb, &g.relation})
     *flag = 1;
   a.redPoint = MakePtr<RedPointInfo>();
+  MakeHouses(*a.extra, a.id, false);
 }
 
 void Accounts::StartGuide(SandboxAccount& a) {
@@ -263,6 +266,7 @@ void Accounts::MakeVeteran(SandboxAccount& a) {
   // A played account's heroes stand part of the way through their level, so their experience bars show it.
   for (auto& hero : extra.fighters)
     if (hero) hero->exp = hero->levelMaxExp * 2 / 5;
+  MakeHouses(extra, a.id, true);
 }
 
 void Accounts::Save() {
@@ -327,6 +331,8 @@ void Accounts::Load() {
     }
     if (a->extra && (!a->extra->gameWorldConfig || a->extra->gameWorldConfig->vitNormal == 0))
       FillStageWorld(*a->extra);
+    // A file saved before houses were kept gives its role the house a new role gets.
+    if (a->extra && a->player && a->extra->dollHouseList.empty()) MakeHouses(*a->extra, a->id, false);
     nextId_ = std::max(nextId_, a->id + 1);
     accounts_.push_back(std::move(a));
   }

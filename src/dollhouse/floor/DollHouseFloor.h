@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Ptr.h"
+#include "engine/render/3d/Physics.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Template.h"
 
@@ -72,8 +73,10 @@ class DollHouseFloor : public TemplateComponent {
   static std::unordered_map<int32_t, Ref<Node>>& RoleTemplates();
   static void ClearModelCaches();
   static constexpr const char* kRoleBase = "UIPrefab/DollHouse/RoleModle_Parent";
-  static constexpr float kRoleScale = 3.f;
+  // The stand a doll hangs under is scaled up to the house's cells; the role model inside it is shown at its own
+  // size, so that a doll stands as tall beside the furniture as the hero does elsewhere.
   static constexpr float kRoleBaseScale = 1.467028f;
+  static constexpr float kRoleScale = 1.f / kRoleBaseScale;
   static constexpr float kStackDelay = 0.4f;
   static constexpr float kSmallStuffHeight = 0.628f;
 
@@ -87,10 +90,46 @@ class DollHouseFloor : public TemplateComponent {
   std::vector<Ptr<DollHouseItem>> GetHouseData();
   void CreateTmpSaveHouseItem(std::vector<Ptr<DollHouseItem>>& reList, int32_t id);
 
+  // --- input, selection and moving -------------------------------------------------------------------------------
+  // While the decorating editor is open a press in the house selects a piece of furniture, moves the selected item
+  // to the pressed point or onto the pressed item, or picks the room for a new wallpaper or floor. The two delayed
+  // steps leave the editor time to tell a tap from a pan of the whole house.
+  static constexpr float kSelectDelay = 0.3f, kMoveDelay = 0.4f;
+  static constexpr float kRayLength = 99999, kRayStretch = 9999;
+  Ref<Node> floorGo;  // the house centre
+  Vec3 hitPos;
+  // The last press that hit a piece of furniture: the hit and the object hit.
+  RaycastHit curHitInfo;
+  Ref<Node> curHitNode;
+  Ray ray;
+  Vec2 mouseDownPos;
+  int32_t houseId = 0;
+  int32_t groundIndex = 0;
+
+  // The editor is open on this floor.
+  bool Selected() const;
+  // The press position as a world point one unit in front of the main camera.
+  static Vec3 S2W();
+  // A world point taken to the main camera's screen and from there to the UI's plane (z 0).
+  static Vec3 S2WUI(Vec3 pos);
+  void IsMoveItemOrHouseInvokeMethod();
+  void StartCallMoveToPosMethod();
+  void MoveToItemOrHouse(Node& hit);
+  void Select(Node& hit);
+  bool GetCurSelectItemIsPlaced(DollObjectItem& item) const;
+  void MoveToNewPos(Vec3 pos);
+  // Starts the choice of a room for a new wallpaper or floor.
+  void SetWallOrFloorTexture(bool isWall, const std::string& textureName);
+  // One press in the house (the per-frame step runs it when the primary pointer went down).
+  void OnPress(Vec2 pixel, bool overUi);
+  // The walls between the camera and the rooms hide (on the home screen only).
+  void HideWall();
+
   void ReadAttributes(const Attributes& attrs) override;
 
  protected:
   void Awake() override;
+  void Update() override;
 
  private:
   Routine ToDollObjectItem(Ptr<DollHouseItem> item, Ptr<HouseItem> houseItem,

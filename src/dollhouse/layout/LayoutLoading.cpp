@@ -174,8 +174,8 @@ Routine DollHouseFloor::LoadFitmentAsync(std::string modelId, int32_t id, std::f
       completion(nullptr);
       co_return;
     }
-    GameTool::Loaded baseAsset;
-    co_await GameTool::LoadAddressableCachingAsync(kRoleBase, GameTool::KeepIn(baseAsset));
+    // The doll's base is a built-in template, kept in the caching dictionary once read.
+    const GameTool::Loaded baseAsset = GameTool::LoadResCaching(kRoleBase);
     Ref<Node> base = baseAsset ? GameTool::Spawn(baseAsset, &node()) : nullptr;
     if (!base) base = Node::Create("RoleModle_Parent", &node());
     base->SetActive(false);
@@ -352,8 +352,10 @@ Routine DollHouseFloor::AddFitment(Ptr<DollHouseItem> item, Ptr<HouseItem> hosIt
   fi.hasChild = true;
   if (!fi.isWrong) StartRoutine(WaitAddChild(&fi, item));
   fi.DeleteFourLine();
+  // The piece may go before the frame ends (a stacked one taken off, the house left): then nothing was placed.
+  Ref<FitmentItem> placed(&fi);
   co_await EndOfFrame();
-  completion(fi.isWrong ? nullptr : &fi);
+  completion(!placed || placed->isWrong ? nullptr : placed.get());
 }
 
 Routine DollHouseFloor::WaitAddChild(Ref<FitmentItem> doi, Ptr<DollHouseItem> item) {

@@ -26,6 +26,17 @@ bool ReadEntry(zip_t* za, zip_uint64_t index, ZipEntry& entry, uint64_t& budget)
   return ok;
 }
 
+// Opens an archive held in memory; nullptr when it is not a whole, readable one.
+zip_t* OpenBytes(std::string_view archive) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* src = zip_source_buffer_create(archive.data(), archive.size(), 0, &error);
+  zip_t* za = src ? zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
+  zip_error_fini(&error);
+  if (!za && src) zip_source_free(src);
+  return za;
+}
+
 std::string Drain(zip_source_t* src) {
   std::string out;
   if (zip_source_open(src) != 0) return out;
@@ -40,20 +51,12 @@ std::string Drain(zip_source_t* src) {
 
 namespace Zip {
 
-std::optional<std::vector<ZipEntry>> Read(std::string_view archive, uint64_t limit) {
-  zip_error_t error;
-  zip_error_init(&error);
-  zip_source_t* src = zip_source_buffer_create(archive.data(), archive.size(), 0, &error);
-  zip_t* za = src ? zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
-  if (!za) {
-    if (src) zip_source_free(src);
-    zip_error_fini(&error);
-    return std::nullopt;
-  }
-  zip_error_fini(&error);
+std::optional<std::vector<ZipEntry>> Read(std::string_view archive, uint64_t limit, uint64_t maxEntries) {
+  zip_t* za = OpenBytes(archive);
+  if (!za) return std::nullopt;
   std::vector<ZipEntry> entries;
   zip_int64_t count = zip_get_num_entries(za, 0);
-  bool ok = count >= 0;
+  bool ok = count >= 0 && static_cast<uint64_t>(count) <= maxEntries;
   for (zip_int64_t i = 0; ok && i < count; i++) {
     ZipEntry e;
     ok = ReadEntry(za, static_cast<zip_uint64_t>(i), e, limit);
@@ -70,19 +73,30 @@ std::optional<std::vector<ZipEntry>> ReadFile(const std::string& path, uint64_t 
   return Read(bytes, limit);
 }
 
-std::optional<std::vector<std::string>> Names(std::string_view archive) {
-  zip_error_t error;
-  zip_error_init(&error);
-  zip_source_t* src = zip_source_buffer_create(archive.data(), archive.size(), 0, &error);
-  zip_t* za = src ? zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
-  zip_error_fini(&error);
-  if (!za) {
-    if (src) zip_source_free(src);
-    return std::nullopt;
-  }
-  std::vector<std::string> names;
+std::optional<ZipSize> Measure(std::string_view archive) {
+  zip_t* za = OpenBytes(archive);
+  if (!za) return std::nullopt;
+  ZipSize size;
   zip_int64_t count = zip_get_num_entries(za, 0);
   bool ok = count >= 0;
+  for (zip_int64_t i = 0; ok && i < count; i++) {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    ok = zip_stat_index(za, static_cast<zip_uint64_t>(i), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE);
+    if (ok) size.bytes = st.size > UINT64_MAX - size.bytes ? UINT64_MAX : size.bytes + st.size;
+  }
+  zip_discard(za);
+  if (!ok) return std::nullopt;
+  size.entries = static_cast<uint64_t>(count);
+  return size;
+}
+
+std::optional<std::vector<std::string>> Names(std::string_view archive) {
+  zip_t* za = OpenBytes(archive);
+  if (!za) return std::nullopt;
+  std::vector<std::string> names;
+  zip_int64_t count = zip_get_num_entries(za, 0);
+  bool ok = count >= 0 && static_cast<uint64_t>(count) <= kDefaultEntries;
   for (zip_int64_t i = 0; ok && i < count; i++) {
     const char* name = zip_get_name(za, static_cast<zip_uint64_t>(i), 0);
     ok = name != nullptr;
@@ -99,8 +113,9 @@ std::optional<std::vector<ZipEntry>> ReadFileEntries(const std::string& path, co
   zip_t* za = zip_open(path.c_str(), ZIP_RDONLY, &error);
   if (!za) return std::nullopt;
   std::vector<ZipEntry> entries;
-  bool ok = true;
-  for (const std::string& name : names) {
+  zip_int64_t count = zip_get_num_entries(za, 0);
+  bool ok = count >= 0 && static_cast<uint64_t>(count) <= kDefaultEntries;
+  for (const std::string& name : ok ? names : std::vector<std::string>{}) {
     zip_int64_t index = zip_name_locate(za, name.c_str(), 0);
     if (index < 0) continue;
     ZipEntry e;

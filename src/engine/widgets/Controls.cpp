@@ -70,6 +70,10 @@ void Button::SetSprite(const std::string& name) {
 }
 
 void Button::ShowState(bool pressed) {
+  // The press shrinks the button from the scale it has at that moment, which a tween or its screen may have set
+  // since it started; only a change of the pressed state touches the scale.
+  const bool was = pressed_;
+  if (pressed && !was) restScale_ = node().localScale();
   pressed_ = pressed;
   Sprite* s = node().GetComponent<Sprite>();
   if (s) {
@@ -84,6 +88,7 @@ void Button::ShowState(bool pressed) {
     if (!name->empty() && *name != s->spriteName()) s->SetSprite(*name);
     s->SetGrey(!interactable_ && disabledSprite.empty());
   }
+  if (pressed == was) return;
   float k = pressed ? pressScale : 1;
   node().SetLocalScale({restScale_.x * k, restScale_.y * k, restScale_.z});
 }

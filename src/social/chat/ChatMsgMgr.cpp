@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int32_t kHornLineKind = 3;
 constexpr float kSlideUnits = 135;
 constexpr int kSlideSteps = 15;
 
@@ -205,7 +204,7 @@ Ptr<ChatInfo> ChatHelper::getUserSpeakInfo(const TalkMessage& tm) {
     info->headId = tm.playerTalkInfo->headIco;
   }
   info->content = tm.msg;
-  info->chatType = kHornLineKind;
+  info->chatType = kHornContent;
   info->type = ChatInfo::CHAT_TYPE_WORLD;
   info->time = UserInstance::instance().GetServerTime();
   return info;

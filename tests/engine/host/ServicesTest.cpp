@@ -64,7 +64,14 @@ TEST(Zip, EntriesComeBackInStoredOrderAndDamageIsRefused) {
   std::string altered = *archive;
   altered[30 + 13 + 5] ^= 0x55;  // local header, name, then into the first entry's deflated data
   EXPECT_FALSE(Zip::Read(altered));
-  EXPECT_FALSE(Zip::Read(*archive, 4000));  // unpacks to more than the limit
+  EXPECT_FALSE(Zip::Read(*archive, 4000));                                    // unpacks to more than the limit
+  EXPECT_FALSE(Zip::Read(*archive, Zip::kDefaultLimit, entries.size() - 1));  // an entry more than allowed
+  EXPECT_TRUE(Zip::Read(*archive, 5000 + 5 + 6 + 0, entries.size()));
+  auto size = Zip::Measure(*archive);
+  ASSERT_TRUE(size);
+  EXPECT_EQ(size->entries, entries.size());
+  EXPECT_EQ(size->bytes, 5000u + 5 + 0 + 6);
+  EXPECT_FALSE(Zip::Measure("not a zip"));
 }
 
 TEST(Images, PngRoundTrip) {

@@ -475,6 +475,26 @@ TEST_F(UiTest, ButtonsClickAndHitAreasBlockOrPass) {
   UiSound::SetPlayer(nullptr);
 }
 
+// A button that grows in by a scale set after it started presses and clicks from the scale it has, and a change of
+// its state leaves a scale set from outside alone.
+TEST_F(UiTest, AButtonPressesFromTheScaleItHasNow) {
+  Ref<Node> n = Build(R"(<frame size="400 300"><button name="leave" style="rose" text="返回"/></frame>)");
+  Node& leave = *n->Find("leave");
+  leave.SetLocalScale({0, 0, 0});
+  Frame();  // the button starts at nothing, as one does that is about to grow in
+  leave.SetLocalScale({1, 1, 1});
+  auto* b = leave.GetComponent<Button>();
+  int clicks = 0;
+  b->OnClick([&] { ++clicks; });
+  Tap(leave);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(leave.localScale().x, 1);
+  leave.SetLocalScale({0.5f, 0.5f, 1});
+  b->SetInteractable(false);
+  b->SetInteractable(true);
+  EXPECT_EQ(leave.localScale().x, 0.5f);
+}
+
 // A new normal sprite given to a button shows at once, and stays through a press; one set on its sprite from
 // outside is kept as the normal one too.
 TEST_F(UiTest, AButtonShowsTheNormalSpriteItIsGiven) {

@@ -530,6 +530,7 @@ TEST(SandboxGame, AUsedPieceGivesWhatItsRowPromisesAndOneThatPromisesNothingStay
   account.extra->packList.push_back(Pieces(119, 2));
   account.extra->packList.push_back(Pieces(121, 1));
   account.extra->packList.push_back(Pieces(9001, 2));
+  account.extra->houseItemList.clear();  // no furniture yet, so that the bed is new
   const std::vector<PlayerRole*> team = LineUpHeroes(*account.extra);
   ASSERT_FALSE(team.empty());
   PlayerRole* benched = nullptr;

@@ -19,5 +19,8 @@ void AddAllHandlers(GameCalls& calls) {
   AddGrowthTabHandlers(calls);
   AddGrowthAdvanceHandlers(calls);
   AddRadarHandlers(calls);
+  AddDollHouseHandlers(calls);
+  AddActivityHandlers(calls);
+  AddShopHandlers(calls);
 }
 // clang-format on

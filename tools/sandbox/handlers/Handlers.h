@@ -18,3 +18,6 @@ void AddGrowthHandlers(GameCalls& calls);
 void AddGrowthTabHandlers(GameCalls& calls);
 void AddGrowthAdvanceHandlers(GameCalls& calls);
 void AddRadarHandlers(GameCalls& calls);
+void AddDollHouseHandlers(GameCalls& calls);
+void AddActivityHandlers(GameCalls& calls);
+void AddShopHandlers(GameCalls& calls);

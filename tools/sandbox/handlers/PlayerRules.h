@@ -55,3 +55,6 @@ PlayerRole& OwnedHero(SandboxCall& c, int32_t roleId);
 DailyInfo& DailyOf(SandboxCall& c);
 // An award of `num` of `itemId` (0 where the kind names no item), of the kind `type`.
 Ptr<Award> MakeAward(int32_t type, int32_t itemId, int32_t num);
+// A new account's doll house: the mushroom house with its plain walls and floors and a few pieces in store, or the
+// veteran's furnished garden house, its first house beside it, and a store of furniture. Its heroes are its dolls.
+void MakeHouses(PlayerExtra& extra, int64_t playerId, bool veteran);

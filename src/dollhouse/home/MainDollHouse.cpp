@@ -1,0 +1,483 @@
+#include "dollhouse/home/MainDollHouse.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "api/ReqDollHouse.h"
+#include "api/ReqDollHouseEvent.h"
+#include "api/ReqLogin.h"
+#include "config/XmlSysConfig.h"
+#include "core/EventController.h"
+#include "core/GlobalManager.h"
+#include "core/Log.h"
+#include "core/UserInstance.h"
+#include "dollhouse/camera/CameraTouchMove.h"
+#include "dollhouse/floor/HouseFloorParts.h"
+#include "dollhouse/house/DollHouseInfo.h"
+#include "dollhouse/house/MangeDollHouse.h"
+#include "dollhouse/rules/HouseItems.h"
+#include "engine/render/3d/Camera.h"
+#include "engine/render/3d/Colliders.h"
+#include "engine/render/3d/Renderer3D.h"
+#include "engine/scene/Clock.h"
+#include "engine/widgets/Sprite.h"
+#include "model/ActivityRecords.h"
+#include "model/DollHouseRecords.h"
+#include "model/PlayerRecords.h"
+#include "model/SocialRecords.h"
+#include "net/RemoteContext.h"
+#include "resources/AssetLoading.h"
+#include "resources/LoadingManager.h"
+#include "ui/GotoHelper.h"
+#include "ui/MsgToast.h"
+#include "ui/Screens.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+Ref<MainDollHouseView>& Shown() {
+  static Ref<MainDollHouseView> v;
+  return v;
+}
+
+constexpr float kBarAtData = 0.5f, kBarAtHouse = 0.75f;
+constexpr const char* kSky = "HallSky";  // below "bundle/BigBackground/"
+constexpr Color kOverLimit = Color::Rgb(0xFF0000);
+constexpr Color kWithinLimit = Color::Rgb(0x000000);
+
+void ShowRedPoint(Button& button, bool on) {
+  if (Node* point = button.node().Find("RedPoint")) point->SetActive(on);
+}
+
+const std::vector<Ptr<DollHouse>>& OwnRooms() {
+  static const std::vector<Ptr<DollHouse>> none;
+  const UserInstance& u = UserInstance::instance();
+  return u.playerExtra ? u.playerExtra->dollHouseList : none;
+}
+
+}  // namespace
+
+void MainDollHouseController::DoShow(BaseController* subMoudle, const std::any& obj) {
+  isBack = true;
+  EasyBaseController::DoShow(subMoudle, obj);
+  if (MainDollHouseView* v = view.get()) v->SetColCardsRedHot();
+}
+
+MainDollHouseView* MainDollHouseView::Instance() { return Shown().get(); }
+
+int MainDollHouseView::GetRoomCnt(int32_t addressId) {
+  if (addressId < 2) return 1;
+  if (addressId == 2) return 3;
+  return 4;
+}
+
+// The near walls hide as the camera turns round the house.
+void MainDollHouseView::Update() {
+  if (curFloor) curFloor->HideWall();
+}
+
+void MainDollHouseView::LateUpdate() {
+  const PointerPoll& p = Gestures::Main().poll();
+  if (p.primaryDown) OnHousePress(p.primaryDownPos);
+  if (p.primaryUp) isMoveDollHouse_ = false;
+  if (p.primaryHeld && isMoveDollHouse_) {
+    if (p.touchCount >= 2) {
+      isMoveDollHouse_ = false;
+      isTwoTouch_ = true;
+      return;
+    }
+    PanHouse(p.position);
+  }
+}
+
+void MainDollHouseView::OnHousePress(Vec2 pixel) {
+  moveCamera_ = true, isMoveDollHouse_ = false, isTwoTouch_ = false;
+  Camera* cam = Camera::main();
+  CameraTouchMove* ctm = CameraTouchMove::Instance();
+  if (!cam || !ctm || !ctm->target) return;
+  RaycastHit hit;
+  if (!cam->Pick(pixel, hit, kRayLength)) return;
+  if (Gestures::Main().poll().pressOverWidget) return;
+  auto* c = dynamic_cast<ColliderComponent*>(hit.collider);
+  Node* hitNode = c ? c->nodePtr() : nullptr;
+  if (!hitNode) return;
+  if (hitNode->tag == "fitment") {
+    // A doll's own tap (its pose) belongs to the doll; furniture pans the view.
+    const std::string& name = hitNode->name;
+    const bool furniture = !name.empty() && std::all_of(name.begin(), name.end(), ::isdigit) &&
+                           std::stol(name) > HouseItems::kFirstFurnitureId;
+    if (!furniture) return;
+  } else if (hitNode->tag == "Sweep" || hitNode->tag == "Email" || hitNode->tag == "Tree" || hitNode->tag == "Water") {
+    return;
+  }
+  isMoveDollHouse_ = true;
+  pressPixel_ = pixel;
+  pressTarget_ = ctm->target->localPosition();
+}
+
+void MainDollHouseView::PanHouse(Vec2 pixel) {
+  CameraTouchMove* ctm = CameraTouchMove::Instance();
+  Camera* cam = Camera::main();
+  if (!moveCamera_ || !GuiderMove || !ctm || !ctm->target || !cam) return;
+  const float dx = (pressPixel_.x - pixel.x) * kPanPerPixel, dy = (pressPixel_.y - pixel.y) * kPanPerPixel;
+  Vec3 forward = ctm->target->position() - cam->node().position();
+  forward.y = 0;
+  if (forward.Length() <= 0) return;
+  forward = forward.Normalized();
+  const Vec3 right = Cross(forward, Vec3::Up()).Normalized();
+  const float f = ctm->factor;
+  const float z = pressTarget_.z + dy + dy * forward.z * f - f * dx * right.z;
+  if (z <= -kPanZ) return;
+  const float x = pressTarget_.x + dx + dy * forward.x * f - f * dx * right.x;
+  if (x <= -kPanX || x >= kPanX || z >= kPanZ) return;
+  ctm->target->SetLocalPosition({x, pressTarget_.y, z});
+  if (RotateCramera* rc = RotateCramera::ins(); rc && rc->target) rc->target->SetLocalPosition({x, pressTarget_.y, z});
+}
+
+void MainDollHouseView::OnDestroy() {
+  GlobalManager::eventController().updateDollHouseItem.Remove(this, &MainDollHouseView::OnHouseItemsUpdated);
+  if (Shown().get() == this) Shown() = {};
+}
+
+void MainDollHouseView::InitView() {
+  createdAt_ = Time::time();
+  BindButtons();
+  ShowHouseView();
+  InitDollHouseListData();
+  GetSingleRoomFloorAndWallId();
+  Shown() = Ref<MainDollHouseView>(this);
+  GetDollHouseData();
+  MainDollHouseController* c = GetController();
+  if (c && CameraTouchMove::Instance() && CameraTouchMove::Instance()->target)
+    c->targerPos = CameraTouchMove::Instance()->target->position();
+  if (c && c->isMyself) {
+    Ptr<UserData> user = UserInstance::UserData();
+    c->playerId = user ? user->playerId : 0;
+  }
+  Guider();
+  if (c && c->isIntoSuit) OnClickBeauty();
+  SetHouseName();
+  ClassfiyHouset();
+  RequestSweepAllData();
+  StartRoutine(SetRedPoint());
+  GlobalManager::eventController().updateDollHouseItem.Add(this, &MainDollHouseView::OnHouseItemsUpdated);
+}
+
+void MainDollHouseView::OnHouseItemsUpdated(const std::vector<Ptr<DollHouseItem>>&) { SetColCardsRedHot(); }
+
+// The house's events and its money tree, each asked at the next physics step; not in the guide or its house.
+void MainDollHouseView::RequestSweepAllData() {
+  MainDollHouseController* c = GetController();
+  if (isGuider || !c || c->playerId == kGuideHousePlayerId) return;
+  StartRoutine(GetEventLater(c->playerId));
+  StartRoutine(GetTreeLater(c->playerId));
+}
+
+Routine MainDollHouseView::GetEventLater(int64_t playerId) {
+  co_await FixedStep();
+  ReqDollHouseEvent().GetEvent({this, &MainDollHouseView::GetEventCallBack}, playerId);
+}
+
+Routine MainDollHouseView::GetTreeLater(int64_t playerId) {
+  co_await FixedStep();
+  ReqDollHouseEvent().GetTree({this, &MainDollHouseView::GetTreeCallBack}, playerId);
+}
+
+void MainDollHouseView::GetEventCallBack(std::vector<Ptr<DollHouseEventInfo>> events, Ptr<DollHouseInviteInfo> invite,
+                                         Ptr<DollHouseRedPointInfo> redPoint) {
+  redPointInfo = redPoint;
+  if (eventsArrived) eventsArrived(std::move(events), std::move(invite), redPoint);
+  SetAllRedPointState();
+}
+
+void MainDollHouseView::GetTreeCallBack(Ptr<DollHouseTreeInfo> tree, std::vector<Ptr<TinyDollHouseTreeInfo>> trees) {
+  if (treeArrived) treeArrived(std::move(tree), std::move(trees));
+}
+
+void MainDollHouseView::BindButtons() {
+  back->OnClick({this, &MainDollHouseView::ClickBack});
+  home->OnClick({this, &MainDollHouseView::ClickHome});
+  edit->OnClick({this, &MainDollHouseView::OnClicEiditButton});
+  upgrade->OnClick({this, &MainDollHouseView::OnClickUpgrade});
+  beauty->OnClick({this, &MainDollHouseView::OnClickBeauty});
+  shop->OnClick({this, &MainDollHouseView::OnClickShop});
+  friendShop->OnClick({this, &MainDollHouseView::OnClickFriendShop});
+  collection->OnClick({this, &MainDollHouseView::OnClickCollection});
+  rules->OnClick({this, &MainDollHouseView::OnClickRules});
+  chat->OnClick({this, &MainDollHouseView::OnClickChat});
+  getCoins->OnClick({this, &MainDollHouseView::OnClickGetCoins});
+  friends->OnClick({this, &MainDollHouseView::OnClickFriendButton});
+  center->OnClick({this, &MainDollHouseView::OnClickCenter});
+}
+
+// The house camera draws into the screen's scene view, under the buttons; the evening sky stands behind it.
+void MainDollHouseView::ShowHouseView() {
+  if (CameraTouchMove* cam = CameraTouchMove::Instance()) {
+    if (auto* c = cam->node().GetComponent<Camera>()) {
+      c->hostedInUi = true;
+      c->clear = ClearMode::Depth;
+      houseView->pass = Renderer3D::PassFor(Ref<Camera>(c));
+    }
+  }
+  StartRoutine(
+      GameTool::LoadBigBackgroundTextureAsync(kSky, [self = Ref<MainDollHouseView>(this)](GameTool::Loaded sky) {
+        Ptr<Texture> texture = self ? GameTool::PictureTexture(sky, kSky) : nullptr;
+        if (!texture) return;
+        if (Node* bg = self->node().FindDeep("sky"))
+          if (auto* pic = bg->GetComponent<Picture>()) pic->SetTexture(texture);
+      }));
+}
+
+void MainDollHouseView::InitDollHouseListData() {
+  MainDollHouseController* c = GetController();
+  const bool own = !c || c->isMyself;
+  const std::vector<Ptr<DollHouse>>& rooms = own ? OwnRooms() : c->dollhouseList;
+  MangeDollHouse* m = MangeDollHouse::Instance();
+  if (!rooms.empty() && rooms.front()) MangeDollHouse::addressId = rooms.front()->addressId;
+  editLabel->SetText(own ? kEditOwn : kEditVisit);
+  if (m) {
+    m->wallAfloorList.clear();
+    m->wallAfloorList.push_back(
+        HouseMaterial::Load("DollHouse/Materials/wall" + std::to_string(MangeDollHouse::addressId)));
+    m->wallAfloorList.push_back(HouseMaterial::Load("DollHouse/Materials/floor"));
+  }
+  const auto& ownRooms = OwnRooms();
+  const bool largest = !ownRooms.empty() && ownRooms.front() && ownRooms.front()->addressId == kLargestAddress;
+  upgrade->node().SetActive(own && !largest);
+  if (m) {
+    m->dollHouseList.clear();
+    for (const auto& r : rooms) m->dollHouseList.push_back(r);
+  }
+  helpCounter->SetActive(!own);
+}
+
+void MainDollHouseView::GetSingleRoomFloorAndWallId() {
+  MangeDollHouse* m = MangeDollHouse::Instance();
+  if (!m) return;
+  const int rooms = GetRoomCnt(MangeDollHouse::addressId);
+  m->RoomWallAFloorTex.clear();
+  for (int k = 1; k <= rooms; ++k) m->RoomWallAFloorTex[k] = {0, 0};
+  for (const auto& room : m->dollHouseList) {
+    if (!room) continue;
+    for (const auto& item : room->items) {
+      if (!item) continue;
+      Ptr<HouseItem> d = HouseItems::GetHouseItemById(item->itemId);
+      if (!d || (d->category != DollHouseItem::WALLPAPER && d->category != DollHouseItem::FLOOR)) continue;
+      const bool wall = d->category == DollHouseItem::WALLPAPER;
+      auto it = m->RoomWallAFloorTex.find(room->houseId);
+      if (it == m->RoomWallAFloorTex.end()) {
+        MsgToastController::Show(fmt::format("{}ground is{} room is{} is Exception", wall ? "(wall)" : "(floor)",
+                                             MangeDollHouse::addressId, room->houseId));
+        continue;
+      }
+      it->second[wall ? 0 : 1] = item->itemId;
+    }
+  }
+}
+
+void MainDollHouseView::GetWallOrFloorData() {
+  InitDollHouseListData();
+  GetSingleRoomFloorAndWallId();
+}
+
+void MainDollHouseView::GetDollHouseData() {
+  LoadingManager::instance().XMove(kBarAtData);
+  MainDollHouseController* c = GetController();
+  if (c && c->dollHouseInfo) {
+    dollHouseInfo = c->dollHouseInfo;
+    SetCamera(true);
+    c->isBack = false;
+    dollHouseInfo->isSaveSuccess = false;
+    if (CameraTouchMove* cam = CameraTouchMove::Instance()) cam->isFirstStart = false;
+    StartRoutine(UpdatMainHouseData());
+    return;
+  }
+  StartRoutine(GetAllHouseData());
+}
+
+Routine MainDollHouseView::GetAllHouseData() {
+  Ref<MainDollHouseView> self(this);
+  LoadingManager::instance().XMove(kBarAtHouse);
+  MangeDollHouse* m = MangeDollHouse::Instance();
+  if (!m || m->dollHouseList.empty()) {
+    co_await LoadingManager::instance().FinishLoading(this);
+    co_return;
+  }
+  if (dollHouse) DestroyImmediate(dollHouse);
+  GameTool::Loaded parent = GameTool::LoadPrefabByPath(std::string("UIPrefab/") + kHouseParent);
+  Ref<Node> root = parent ? GameTool::Spawn(parent, nullptr) : Ref<Node>();
+  if (!root) {
+    Log::e(std::string("加载对象不存在:") + kHouseParent);
+    co_await LoadingManager::instance().FinishLoading(this);
+    co_return;
+  }
+  root->SetLocalPosition({});
+  root->SetLocalScale(Vec3::One());
+  dollHouse = root;
+  dollHouseInfo = Ref<DollHouseInfo>(&root->GetOrAddComponent<DollHouseInfo>());
+  if (MainDollHouseController* c = GetController()) c->dollHouseInfo = dollHouseInfo;
+  SetCamera(true);
+  co_await UpdatMainHouseData();
+}
+
+Routine MainDollHouseView::UpdatMainHouseData() {
+  Ref<MainDollHouseView> self(this);
+  if (MangeDollHouse* m = MangeDollHouse::Instance()) {
+    co_await m->AddDollHouseByIndex(0.5f);
+  }
+  if (!self) co_return;
+  co_await LoadingManager::instance().FinishLoading(this);
+}
+
+void MainDollHouseView::InitPlaceUpFurnitueCnt(int32_t pevraCnt, int32_t otherCnt) {
+  if (MangeDollHouse* m = MangeDollHouse::Instance()) m->pevraCnt = pevraCnt, m->otherCnt = otherCnt;
+  for (const auto& row : XmlSysConfig::houseAddressConfig()) {
+    if (!row || row->addressId != MangeDollHouse::addressId) continue;
+    furnitureCnt->SetText(fmt::format("{}/{}", otherCnt, row->itemNumber));
+    dollCnt->SetText(fmt::format("{}/{}", pevraCnt, row->roleNumber));
+    furnitureCnt->SetColor(otherCnt >= row->itemNumber ? kOverLimit : kWithinLimit);
+    dollCnt->SetColor(pevraCnt >= row->roleNumber ? kOverLimit : kWithinLimit);
+    return;
+  }
+}
+
+void MainDollHouseView::SetLableCntState(bool state) { counts->SetActive(state); }
+
+void MainDollHouseView::SetAllRedPointState() {
+  MainDollHouseController* c = GetController();
+  const bool own = c && c->isMyself;
+  if (own && redPointInfo) {
+    if (mailbox) mailbox->SetActive(redPointInfo->log || redPointInfo->log1);
+    ShowRedPoint(*friends, redPointInfo->friend_);
+  } else if (!own) {
+    if (mailbox) mailbox->SetActive(false);
+    ShowRedPoint(*friends, false);
+  }
+}
+
+Routine MainDollHouseView::SetRedPoint() {
+  co_await Seconds(1);
+  MainDollHouseController* c = GetController();
+  if (!c || !c->isMyself) co_return;
+  ShowRedPoint(*friends, UserInstance::instance().redPoint.hasSOSFriend == 1);
+}
+
+void MainDollHouseView::SetHouseName() {
+  MainDollHouseController* c = GetController();
+  const std::string name = c && !c->isMyself && c->friend_ ? c->friend_->name : "";
+  namePanel->SetActive(!name.empty());
+  nameLabel->SetText(name + kHouseNameSuffix);
+}
+
+void MainDollHouseView::ClassfiyHouset() {
+  tHouseSet.clear();
+  for (int g = 1; g <= kSetGroups; ++g) tHouseSet[g] = {};
+  for (const auto& row : XmlSysConfig::HouseSet())
+    if (row && row->groupId >= 1 && row->groupId <= kSetGroups) tHouseSet[row->groupId].push_back(row);
+  SetColCardsRedHot();
+}
+
+void MainDollHouseView::SetColCardsRedHot() {
+  const UserInstance& u = UserInstance::instance();
+  const int next =
+      (u.playerExtra && u.playerExtra->lastingInfo ? u.playerExtra->lastingInfo->houseCollectReceive : 0) + 1;
+  auto it = tHouseSet.find(next);
+  bool complete = it != tHouseSet.end();
+  if (complete)
+    for (const auto& row : it->second)
+      if (!row || !Global::GetHouseItmeBaseById(row->id)) complete = false;
+  ShowRedPoint(*collection, complete);
+}
+
+// The home's view of the house: the whole house in sight from its start angles, closer to a room by zooming.
+void MainDollHouseView::SetCamera(bool state) {
+  CameraTouchMove* cam = CameraTouchMove::Instance();
+  if (!cam) return;
+  cam->canScroll = state;
+  cam->minDistance = kMinDistance;
+  cam->maxDistance = kMaxDistance;
+  if (!state || !cam->isFirstStart) return;
+  cam->ReSet();
+  const int a = std::clamp(MangeDollHouse::addressId, 1, kLargestAddress);
+  cam->distance = kHouseDistance[a - 1];
+  cam->node().SetPosition(cam->AimPosition());
+  cam->node().SetRotation(cam->AimRotation());
+}
+
+void MainDollHouseView::SetGetstrueByType(int type, bool state) {
+  if (type == 1) scaleHint->SetActive(state);
+  if (type == 2) rotateHint->SetActive(state);
+}
+
+void MainDollHouseView::Guider() {
+  MainDollHouseController* c = GetController();
+  if (!c || !c->isMyself) return;
+  UserInstance::instance().CheckSubGuide(kHouseSubGuide);
+}
+
+void MainDollHouseView::GuiderOver() { editLabel->SetText(kEditOwn); }
+
+void MainDollHouseView::GuiderComplete() {
+  GuiderMove = GuiderScale = GuiderRotate = true;
+  SetLableCntState(true);
+}
+
+void MainDollHouseView::OnClicEiditButton() {
+  MainDollHouseController* c = GetController();
+  if (c && !c->isMyself) {
+    LoadOwnHouse();
+    return;
+  }
+  ReqLogin req;
+  req.SetContext(SimpleContext::GetDefault());
+  req.EnegryRecover({this, &MainDollHouseView::HeartBeatCallBack});
+}
+
+void MainDollHouseView::HeartBeatCallBack(bool) {
+  MainDollHouseController* c = GetController();
+  Ptr<BaseController> editor = Screens::Create("DollHouseController");
+  if (!editor || !openEditor) {
+    MsgToastController::Show("敬请期待");
+    return;
+  }
+  openEditor(editor, c ? c->dollHouseInfo : Ref<DollHouseInfo>());
+}
+
+void MainDollHouseView::LoadOwnHouse() { GlobalManager::GoToDollHouse(OwnRooms(), {}, nullptr, true); }
+
+void MainDollHouseView::ClickHome() { BackToMainUI(); }
+
+void MainDollHouseView::ClickBack() {
+  MainDollHouseController* c = GetController();
+  if (c && !c->isMyself)
+    LoadOwnHouse();
+  else
+    BackToMainUI();
+}
+
+void MainDollHouseView::BackToMainUI() {
+  MangeDollHouse::ClearCache();
+  GotoHelper::BackHome();
+}
+
+void MainDollHouseView::OnClickUpgrade() { Goto().Go("BUYDOLLHOUSE", false); }
+
+void MainDollHouseView::OnClickBeauty() { MsgToastController::Show("敬请期待"); }
+void MainDollHouseView::OnClickShop() { Goto().Go(GotoHelper::kShop, kMallHouseShop); }
+void MainDollHouseView::OnClickFriendShop() { Goto().Go(GotoHelper::kShop, kMallFriendShop); }
+void MainDollHouseView::OnClickCollection() { MsgToastController::Show("敬请期待"); }
+void MainDollHouseView::OnClickRules() { MsgToastController::Show("敬请期待"); }
+
+void MainDollHouseView::OnClickChat() {
+  if (Time::time() - createdAt_ <= kChatDelaySeconds) return;
+  Goto().Go(GotoHelper::kChat, 1);
+}
+
+void MainDollHouseView::OnClickGetCoins() { MsgToastController::Show("敬请期待"); }
+void MainDollHouseView::OnClickFriendButton() { MsgToastController::Show("敬请期待"); }
+
+// The house's middle, for a player who has turned and zoomed too far.
+void MainDollHouseView::OnClickCenter() {
+  if (CameraTouchMove* cam = CameraTouchMove::Instance()) cam->ReSet();
+}

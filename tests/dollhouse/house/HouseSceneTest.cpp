@@ -1,0 +1,247 @@
+// The house scene's own rules: which walls hide for a camera place, the orbit and its gestures, the layout's
+// hand-over three items a frame with its counts, and the house texture cache.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "dollhouse/camera/CameraTouchMove.h"
+#include "dollhouse/floor/HouseFloorParts.h"
+#include "dollhouse/house/DollHouseInfo.h"
+#include "dollhouse/house/MangeDollHouse.h"
+#include "engine/render/3d/MeshRenderer.h"
+#include "engine/render/gl/Texture.h"
+#include "engine/scene/World.h"
+#include "model/DollHouseRecords.h"
+
+namespace {
+
+class HouseScene : public ::testing::Test {
+ protected:
+  void SetUp() override { World::Reset(); }
+  void TearDown() override {
+    DollHouseInfo::initItem = nullptr;
+    DollHouseInfo::placedCounts = nullptr;
+    HouseFloorParts::onHomeScreen = nullptr;
+    MangeDollHouse::ClearCache();
+    World::Reset();
+  }
+};
+
+// A camera at `theta` degrees from the house's forward axis, on the side of `dx`.
+Vec3 At(float theta, float side) {
+  const float a = theta * Mathf::kDeg2Rad;
+  return {side * std::sin(a) * 10, 5, std::cos(a) * 10};
+}
+
+}  // namespace
+
+TEST_F(HouseScene, TheCameraPlacePicksTheWallsPillarsAndPicturesToHide) {
+  struct Case {
+    float theta, side;
+    const char* name;
+    std::array<bool, 4> shown;
+    int items1, items2, pillar, house1, house2;
+  } cases[] = {
+      {0, 0, "A3", {false, true, false, true}, 2, 0, 1, 2, 1},  // straight in front: dx 0 counts as the left
+      {5, 1, "A1", {false, true, true, true}, 0, -1, -1, 2, -1},
+      {10.05f, 1, "A2", {false, true, true, false}, 3, 0, 2, 2, 3},  // just past 10 is no longer A1
+      {30, -1, "A3", {false, true, false, true}, 2, 0, 1, 2, 1},
+      {60, -1, "B1", {false, true, false, true}, 0, 2, 1, 1, 2},
+      {88, 1, "B2", {true, true, true, false}, 3, -1, -1, 3, -1},
+      {85.95f, 1, "B3", {false, true, true, false}, 3, 0, 2, 2, 3},
+      {175, 1, "C1", {true, false, true, true}, 1, -1, -1, 0, -1},
+      {169.95f, -1, "C2", {true, false, false, true}, 1, 2, 0, 0, 1},
+      {150, 1, "C3", {true, false, true, false}, 1, 3, 3, 0, 3},
+      {95, -1, "D1", {true, true, false, true}, 2, -1, -1, 1, -1},
+      {100.05f, -1, "D2", {true, false, false, true}, 2, 1, 0, 0, 1},
+      {120, 1, "D3", {true, false, true, false}, 1, 3, 3, 0, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "theta " << c.theta << " side " << c.side);
+    auto v = WallHiding::Decide(At(c.theta, c.side), {});
+    ASSERT_TRUE(v);
+    EXPECT_STREQ(v->caseName, c.name);
+    EXPECT_EQ(v->wallShown, c.shown);
+    EXPECT_EQ(v->items1, c.items1);
+    EXPECT_EQ(v->items2, c.items2);
+    EXPECT_EQ(v->pillar1, c.pillar);
+    EXPECT_EQ(v->house1, c.house1);
+    EXPECT_EQ(v->house2, c.house2);
+  }
+  EXPECT_FALSE(WallHiding::Decide({0, 9, 0}, {})) << "straight above the centre nothing changes";
+  EXPECT_TRUE(WallHiding::Decide({3, 9, 4}, {3, 0, 0})) << "measured from the house centre";
+}
+
+TEST_F(HouseScene, ADecisionHidesWallsPillarsAndThePicturesOnThem) {
+  Ref<Node> house = Node::Create("house");
+  auto& parts = house->AddComponent<HouseFloorParts>();
+  for (int i = 0; i < 4; ++i) {
+    parts.wallList.push_back(Node::Create("Wall" + std::to_string(i), house.get()));
+    parts.cylinder.push_back(Node::Create("Cylinder" + std::to_string(i), house.get()));
+    parts.cylinderMHouse.push_back(Node::Create("CylinderM" + std::to_string(i), house.get()));
+  }
+  Ref<Node> clock = Node::Create("9201", house.get()), picture = Node::Create("9202", house.get());
+  parts.hangingItems = [&] { return std::vector<std::pair<Ref<Node>, int>>{{clock, 0}, {picture, 1}}; };
+  parts.Apply(*WallHiding::Decide(At(30, 1), {}));  // A2: walls 0 and 3 hide with their pictures
+  EXPECT_FALSE(parts.wallList[0]->activeSelf());
+  EXPECT_FALSE(parts.wallList[3]->activeSelf());
+  EXPECT_TRUE(parts.wallList[1]->activeSelf());
+  EXPECT_FALSE(clock->activeSelf());
+  EXPECT_TRUE(picture->activeSelf());
+  EXPECT_FALSE(parts.cylinder[2]->activeSelf());
+  EXPECT_FALSE(parts.cylinderMHouse[3]->activeSelf());
+  parts.Apply(*WallHiding::Decide(At(175, 1), {}));  // C1: only wall 1
+  EXPECT_TRUE(parts.wallList[0]->activeSelf());
+  EXPECT_FALSE(parts.wallList[1]->activeSelf());
+  EXPECT_TRUE(clock->activeSelf());
+  EXPECT_FALSE(picture->activeSelf());
+  for (auto& c : parts.cylinder) EXPECT_TRUE(c->activeSelf());
+  // Off the home screen the last state stays.
+  HouseFloorParts::onHomeScreen = [] { return false; };
+  parts.floorGo = house;
+  parts.HideWall();
+  EXPECT_FALSE(parts.wallList[1]->activeSelf());
+}
+
+TEST_F(HouseScene, TheOrbitClampsFoldsAndEasesHalfTheWayAtThirtyFrames) {
+  EXPECT_FLOAT_EQ(HouseOrbit::ClampAngle(-370, -50, 50), -10);
+  EXPECT_FLOAT_EQ(HouseOrbit::ClampAngle(400, -50, 50), 40);
+  EXPECT_FLOAT_EQ(HouseOrbit::ClampAngle(-30, -50, 50), -30);
+  Ref<Node> target = Node::Create("target");
+  Ref<Node> cam = Node::Create("camera");
+  auto& orbit = cam->AddComponent<RotateCramera>();
+  orbit.target = target;
+  orbit.distance = 10;
+  orbit.x = 0, orbit.y = 0;
+  cam->SetPosition(orbit.AimPosition() + Vec3{4, 0, 0});
+  orbit.Orbit(1 / 30.f);  // 15 a second over a thirtieth: half of what remains
+  EXPECT_NEAR(cam->position().x, 2, 1e-4);
+  orbit.distance = 50;
+  orbit.Orbit(1 / 30.f);
+  EXPECT_FLOAT_EQ(orbit.distance, orbit.maxDistance);
+  bool over = false;
+  orbit.needDamping = false;
+  orbit.adjustOver = [&] { over = true; };
+  orbit.Orbit(1 / 30.f);
+  EXPECT_TRUE(over) << "run once at the aim";
+  EXPECT_FALSE(orbit.adjustOver);
+}
+
+TEST_F(HouseScene, PinchAndTwistMoveTheCameraOnlyWhereTheyMay) {
+  Ref<Node> cam = Node::Create("camera");
+  auto& ctm = cam->AddComponent<CameraTouchMove>();
+  auto& fe = cam->AddComponent<FingerEvents>();
+  fe.ctm = Ref<CameraTouchMove>(&ctm);
+  ctm.distance = 12;
+  // Off the house's screens nothing moves.
+  fe.OnPinch({100, 40, false});
+  EXPECT_FLOAT_EQ(ctm.distance, 12);
+  fe.OnTwist({10, 10, false});
+  EXPECT_FLOAT_EQ(ctm.x, 0);
+  EXPECT_FLOAT_EQ(fe.rotDelta, 10) << "the twist is kept all the same";
+  // The spreading fingers bring the camera closer: 40 pixels, one unit.
+  EXPECT_FLOAT_EQ(40 * fe.factor, -1);
+  EXPECT_FLOAT_EQ(FingerEvents::kTwistYaw * 10, 24);
+}
+
+TEST_F(HouseScene, HostTouchesZoomAndTurnFromTheirStartAndAnUnknownEndStops) {
+  Ref<Node> cam = Node::Create("camera");
+  auto& ctm = cam->AddComponent<CameraTouchMove>();
+  CameraTouchMove::startPos = CameraTouchMove::currentPos = {};
+  ctm.OnWxTouchStart({{{1, 100, 100}, {2, 200, 100}}, 1000});
+  ASSERT_EQ(ctm._touches.size(), 2u);
+  ctm.OnWxTouchMove({{{1, 75, 100}, {2, 225, 100}}, 1500});  // the gesture's start: 150 apart
+  ctm.OnWxTouchMove({{{1, 50, 100}, {2, 250, 100}}, 2000});
+  EXPECT_TRUE(CameraTouchMove::IsTouch);
+  EXPECT_NEAR(CameraTouchMove::targetDistance, (150 - 200) * 0.2f + 2, 1e-3) << "from the distance at the start";
+  EXPECT_NEAR(ctm._touches[0].deltaTime, 0.001f, 1e-6) << "microseconds since the touch began";
+  ctm.OnWxTouchEnd({{{7, 0, 0}}, 3000});
+  EXPECT_TRUE(CameraTouchMove::IsTouch) << "an end for an unseen touch stops there";
+  ctm.OnWxTouchEnd({{{1, 50, 100}, {2, 250, 100}}, 3000});
+  EXPECT_FALSE(CameraTouchMove::IsTouch);
+  EXPECT_EQ(ctm._touches[0].phase, TouchData::Phase::Ended);
+  EXPECT_EQ(ctm._touches.size(), 2u) << "records stay";
+}
+
+TEST_F(HouseScene, ALayoutIsHandedOverThreeItemsAFrameThenCounted) {
+  Ref<Node> root = Node::Create("DollHouseParent");
+  auto& info = root->AddComponent<DollHouseInfo>();
+  Ref<Node> floor = Node::Create("floor", root.get());
+  info.floors.push_back(floor);
+  std::vector<int32_t> handed;
+  DollHouseInfo::initItem = [&](Node&, Ptr<DollHouseItem> item) { handed.push_back(item->itemId); };
+  int32_t dolls = -1, others = -1;
+  DollHouseInfo::placedCounts = [&](int32_t p, int32_t o) { dolls = p, others = o; };
+  auto room = [](int32_t houseId, std::vector<int32_t> ids) {
+    auto r = MakePtr<DollHouse>();
+    r->houseId = houseId;
+    for (int32_t id : ids) {
+      auto it = MakePtr<DollHouseItem>();
+      it->itemId = id;
+      r->items.push_back(it);
+    }
+    return r;
+  };
+  auto first = room(1, {9001, 9002, 1, 9003});
+  first->items[1]->slotInfo = {2, 0};  // a sofa with a doll on it and a free seat
+  first->items.insert(first->items.begin() + 2, nullptr);
+  bool done = false;
+  info.Init({first, room(2, {9004, 9005, 9006})}, [&] { done = true; }, false);
+  EXPECT_EQ(handed.size(), 3u) << "three, then the end of the frame";
+  for (int i = 0; i < 4 && !done; ++i) World::Get().Tick(1 / 60.0);
+  EXPECT_EQ(handed, (std::vector<int32_t>{9001, 9002, 1, 9003, 9004, 9005, 9006}));
+  EXPECT_TRUE(done);
+  // Seven items and the doll on the sofa; the free seat and the empty entry count nothing. (Which are dolls the
+  // furniture table says: the rules' own tests cover that.)
+  EXPECT_EQ(dolls + others, 8);
+  EXPECT_EQ(info.floorInstite.get(), floor.get());
+}
+
+TEST_F(HouseScene, TheTextureCacheAnswersAtOnceUntilItIsEmptied) {
+  std::vector<Routine> loads;
+  MangeDollHouse::startLoad = [&](Routine r) { loads.push_back(std::move(r)); };
+  const auto texture = MakePtr<Texture>();
+  MangeDollHouse::otherCacheTex["Res/bundle/DollHouse/Texture/Common/default wall_201"] = texture;
+  Ptr<Texture> got;
+  MangeDollHouse::LoadDollHouseTexture2D("Res/bundle/DollHouse/Texture/Common/default wall_201",
+                                         [&](Ptr<Texture> t) { got = t; });
+  EXPECT_EQ(got, texture);
+  EXPECT_TRUE(loads.empty()) << "no new load";
+  MangeDollHouse::otherCacheTex["Res/bundle/DollHouse/Texture/Common/broken"] = nullptr;
+  bool answered = false;
+  MangeDollHouse::LoadDollHouseTexture2D("Res/bundle/DollHouse/Texture/Common/broken", [&](Ptr<Texture> t) {
+    answered = true;
+    EXPECT_FALSE(t);
+  });
+  EXPECT_TRUE(answered) << "a failed load is remembered as no texture";
+  EXPECT_TRUE(loads.empty());
+  MangeDollHouse::ClearCache();
+  MangeDollHouse::LoadDollHouseTexture2D("Res/bundle/DollHouse/Texture/Common/default wall_201", {});
+  EXPECT_EQ(loads.size(), 1u) << "after the cache is emptied it loads again";
+  MangeDollHouse::startLoad = nullptr;
+}
+
+TEST_F(HouseScene, DimmingAndRestoringReturnEveryColourExceptInTheOneRoomHouse) {
+  Ref<Node> garden = Node::Create("garden");
+  auto& r = Node::Create("tree", garden.get())->AddComponent<MeshRenderer>();
+  r.materials().push_back({});
+  r.material().color = {0.5f, 0.4f, 0.3f, 0.7f};
+  Ref<Node> keeper = Node::Create("MangeDollHouse");
+  auto& m = keeper->AddComponent<MangeDollHouse>();
+  m.sceneObject = garden;
+  m.GetSceneAllMaterial();
+  MangeDollHouse::addressId = 1;
+  m.SetWallOrFloorLight(false);
+  EXPECT_FLOAT_EQ(r.material().color.r, 0.5f);
+  EXPECT_TRUE(m.isEditorWall);
+  MangeDollHouse::addressId = 3;
+  m.SetWallOrFloorLight(false);
+  EXPECT_NEAR(r.material().color.r, 0.5f * 0.48f, 1e-5);
+  EXPECT_FALSE(m.isEditorWall);
+  m.SetWallOrFloorLight(true);
+  EXPECT_NEAR(r.material().color.r, 0.5f, 1e-5);
+  EXPECT_NEAR(r.material().color.b, 0.3f, 1e-5);
+  EXPECT_FLOAT_EQ(r.material().color.a, 1);
+  EXPECT_TRUE(m.isEditorWall);
+  MangeDollHouse::addressId = 0;
+}

@@ -1,0 +1,58 @@
+"""The doll house's scenes, one for each house address ("DollHouse1" to "DollHouse3"): the garden around the house
+under an evening sky, the light, the orbiting house camera with its gesture receiver and target, and the node that
+keeps the house model and its textures. The house model itself arrives when the home screen builds it."""
+
+import build
+import theme
+from scenes import EXT, LIGHT_INTENSITY, node, write_scene
+
+CODE = ("house_scenes.py", "scenes.py", "theme.py")
+# Each address: the garden's mood, the camera's start yaw and pitch, and how far the garden reaches.
+HOUSES = {1: ("1", 200, 38, 2.2), 2: ("2", 200, 40, 2.8), 3: ("7", 200, 42, 3.2)}
+
+
+def house_scene(address):
+    mood, yaw, pitch, reach = HOUSES[address]
+    nodes = [
+        node("ground", (0, -0.08, 0), scale=(reach, 1, reach), model="Scenes/Props/%s/ground%s" % (mood, EXT), tag="scene",
+             components={"BoxCollider": {"center": [0, -0.1, 0], "size": [18, 0.2, 18]}}),
+        node("houseLookAt", (0, 0.6, 0)),
+        node("mainCamera", (0, 12, -14), (pitch, yaw, 0), camera={"fov": 38, "near": 0.3}, tag="MainCamera",
+             components={"CameraTouchMove": {"target": "houseLookAt", "startX": yaw, "startY": pitch}, "FingerEvents": {}}),
+        node("MangeDollHouse", components={"MangeDollHouse": {"sceneObject": "garden"}}),
+    ]
+    garden = []
+    for k, (x, z, r) in enumerate(((-1.25, 1.1, 20), (1.2, 1.25, 160), (-1.35, -0.9, 250), (1.3, -1.0, 95), (0.1, 1.45, 40), (-0.2, -1.4, 300))):
+        garden.append(node("tree%d" % k, (x * 9 * reach / 2.2, 0, z * 9 * reach / 2.2), (0, r, 0), model="Scenes/Props/%s/tree%s" % (mood, EXT), tag="scene"))
+    for k, (x, z) in enumerate(((-0.9, 1.3), (0.95, 1.2), (-1.2, 0.2), (1.25, -0.3), (0.5, -1.3), (-0.6, -1.25))):
+        garden.append(node("flowers%d" % k, (x * 8 * reach / 2.2, 0, z * 8 * reach / 2.2), model="Scenes/Props/%s/flowers%s" % (mood, EXT), tag="scene"))
+    nodes.append(node("garden", children=garden))
+    light = {"direction": [-0.35, -0.85, 0.4], "colour": "#FFF4E6", "intensity": LIGHT_INTENSITY, "ambient": "#B8A8C8"}
+    return {"name": "DollHouse%d" % address, "sky": "Scenes/Sky/%s" % mood, "fog": "#3A2E5C", "music": "Audio/Main_background", "light": light, "nodes": nodes}
+
+
+# The collection cards of the six furniture sets, by set number: a parchment card with the set's picture.
+CARDS = {1: ("🛏️", "#F7C6D4", "#E8A0B8"), 2: ("🛋️", "#FFE3A8", "#E8C86E"), 3: ("🎹", "#CFC6F2", "#A99BD6"),
+         4: ("🪴", "#CFE8D8", "#8CC49C"), 5: ("🧸", "#FFD9A8", "#F2A96B"), 6: ("👑", "#E3F4FF", "#9CCBE8")}
+
+
+def cards(out):
+    made = {}
+    for n, (ch, top, bottom) in CARDS.items():
+        img = theme.rounded((160, 220), 22, top, bottom, rim="#D9A441", rim_w=6, inner="#FFF8E8", inner_w=3, shadow=True)
+        img.alpha_composite(theme.emoji(ch, 112), (24, 50))
+        made["CollCards/%d" % n] = {"file": build.save_png(out, "files/house/card_%d.png" % n, img), "bundle": "dollhouse_cards"}
+    return made
+
+
+def step(state, out, source, chars, tables):
+    code = build.code_fingerprint(*CODE)
+    assets, names = {}, []
+    assets.update(state.run("house-cards", build.fingerprint(code, repr(CARDS)), lambda: cards(out)))
+    names.append("house-cards")
+    for address in HOUSES:
+        name = "scene:DollHouse%d" % address
+        doc = house_scene(address)
+        assets.update(state.run(name, build.fingerprint(code, repr(doc)), lambda doc=doc: write_scene(out, doc, doc["name"])))
+        names.append(name)
+    return assets, names
