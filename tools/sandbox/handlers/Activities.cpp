@@ -346,6 +346,10 @@ void FillActivityWorld(PlayerExtra& extra, int32_t level, int32_t vipLevel) {
       Config(AwardConfig::TYPE_全民兑换规则, 2, AwardText({{0, 103, 10}, {0, 106, 2}}), "2", AwardText({{0, 104, 2}})));
   l.push_back(Config(AwardConfig::TYPE_全民兑换规则, 3, AwardText({{0, 103, 30}}), "1", AwardText({{2, 0, 200}})));
   l.push_back(Config(AwardConfig::TYPE_本期橙色, kPeriodRole, ""));
+  // The rows that tell the red points of the double drops and of the recharge feedback and sign-in.
+  l.push_back(Config(ActivityControl::TYPE_掉落翻倍, ActivityControl::SUB_TYPE_数量翻倍, ""));
+  l.push_back(Config(23, 0, ""));
+  l.push_back(Config(24, 0, ""));
   info->pf = MakePtr<PlayerFund>();
   info->serverBaughtFundCount = 57;
   info->totalCharge = level >= 10 ? 300 : 0;
