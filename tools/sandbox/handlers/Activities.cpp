@@ -284,15 +284,6 @@ void Count(std::vector<Ptr<GameITN>>& counters, int32_t id, int32_t type) {
 
 int32_t VipGold(int32_t vip) { return 1000 * (vip + 1); }
 
-Ptr<Mall> Card(int32_t id, const char* name, int32_t cost, const char* content) {
-  auto m = MakePtr<Mall>();
-  m->mallId = id;
-  m->name = name;
-  m->cost = cost;
-  m->giftContent = content;
-  return m;
-}
-
 constexpr int32_t kDrawPrice = 200, kDrawVipPrice = 160, kRefreshPrice = 100;
 
 Ptr<ActivityInfo> DrawState(Offers& o, int32_t kind) {
@@ -526,13 +517,6 @@ void AddActivityHandlers(GameCalls& calls) {
            [](SandboxCall&) { return LimitedPackages(MallRmbConfig::TYPE_UPGRADE_ROLE).front(); });
   calls.On(ReqActivity::kQueryGmPushLimitPackage,
            [](SandboxCall&) { return LimitedPackages(MallRmbConfig::TYPE_UPGRADE_ROLE).back(); });
-  calls.On(ReqOrder::kQueryOrderMall, [](SandboxCall& c) {
-    std::vector<Ptr<Mall>> malls = {Card(1, "月卡", 30, "立得300钻石，30天内每天再领100钻石"),
-                                    Card(2, "至尊卡", 98, "立得980钻石，永久每天领取150钻石"),
-                                    Card(3, "60钻石", 6, "")};
-    if (!c.extra().vip) c.extra().vip = MakePtr<Vip>();
-    return std::make_tuple(malls, c.extra().vip);
-  });
   calls.On(ReqActivity::kGetActivityDraw, [](SandboxCall& c, int32_t kind) { return DrawState(OffersOf(c), kind); });
   calls.On(ReqActivity::kDraw, [](SandboxCall& c, int32_t kind) {
     Offers& o = OffersOf(c);
