@@ -22,5 +22,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddDollHouseHandlers(calls);
   AddActivityHandlers(calls);
   AddShopHandlers(calls);
+  AddLeagueHandlers(calls);
 }
 // clang-format on
