@@ -13,10 +13,12 @@
 #include "core/Log.h"
 #include "core/UserInstance.h"
 #include "dollhouse/camera/CameraTouchMove.h"
+#include "dollhouse/editor/DollHouseView.h"
 #include "dollhouse/floor/HouseFloorParts.h"
 #include "dollhouse/house/DollHouseInfo.h"
 #include "dollhouse/house/MangeDollHouse.h"
 #include "dollhouse/rules/HouseItems.h"
+#include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Camera.h"
 #include "engine/render/3d/Colliders.h"
 #include "engine/render/3d/Renderer3D.h"
@@ -107,13 +109,26 @@ void MainDollHouseView::OnHousePress(Vec2 pixel) {
     const std::string& name = hitNode->name;
     const bool furniture = !name.empty() && std::all_of(name.begin(), name.end(), ::isdigit) &&
                            std::stol(name) > HouseItems::kFirstFurnitureId;
-    if (!furniture) return;
+    if (!furniture) {
+      ChangeDollPose(*hitNode);
+      return;
+    }
   } else if (hitNode->tag == "Sweep" || hitNode->tag == "Email" || hitNode->tag == "Tree" || hitNode->tag == "Water") {
     return;
   }
   isMoveDollHouse_ = true;
   pressPixel_ = pixel;
   pressTarget_ = ctm->target->localPosition();
+}
+
+// A tap on a doll turns it to another pose of its kind (standing, sitting, lying).
+void MainDollHouseView::ChangeDollPose(Node& doll) {
+  Node* role = doll.Find(doll.name);
+  Animator* an = role ? role->GetComponentInChildren<Animator>(true) : nullptr;
+  if (!an) return;
+  const std::string clip = an->currentClipName().empty() ? an->currentState() : an->currentClipName();
+  if (clip.empty()) return;
+  an->CrossFade(DollHouseView::NextPoseAfter(clip), DollHouseView::kPoseFade);
 }
 
 void MainDollHouseView::PanHouse(Vec2 pixel) {

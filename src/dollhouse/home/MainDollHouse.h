@@ -161,6 +161,7 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
 
   void OnHousePress(Vec2 pixel);
   void PanHouse(Vec2 pixel);
+  void ChangeDollPose(Node& doll);
 
   float createdAt_ = 0;
   bool moveCamera_ = false, isMoveDollHouse_ = false, isTwoTouch_ = false;
