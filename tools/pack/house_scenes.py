@@ -7,6 +7,8 @@ import theme
 from scenes import EXT, LIGHT_INTENSITY, node, write_scene
 
 CODE = ("house_scenes.py", "scenes.py", "theme.py")
+# The evening colour behind each house's garden.
+SKY = {1: "#A996E0", 2: "#B7A2E6", 3: "#9C8ADB"}
 # Each address: the garden's mood, the camera's start yaw and pitch, and how far the garden reaches.
 HOUSES = {1: ("1", 200, 38, 2.2), 2: ("2", 200, 40, 2.8), 3: ("7", 200, 42, 3.2)}
 
@@ -28,7 +30,7 @@ def house_scene(address):
         garden.append(node("flowers%d" % k, (x * 8 * reach / 2.2, 0, z * 8 * reach / 2.2), model="Scenes/Props/%s/flowers%s" % (mood, EXT), tag="scene"))
     nodes.append(node("garden", children=garden))
     light = {"direction": [-0.35, -0.85, 0.4], "colour": "#FFF4E6", "intensity": LIGHT_INTENSITY, "ambient": "#B8A8C8"}
-    return {"name": "DollHouse%d" % address, "sky": "Scenes/Sky/%s" % mood, "fog": "#3A2E5C", "music": "Audio/Main_background", "light": light, "nodes": nodes}
+    return {"name": "DollHouse%d" % address, "sky": "Scenes/Sky/%s" % mood, "fog": SKY[address], "music": "Audio/Main_background", "light": light, "nodes": nodes}
 
 
 # The collection cards of the six furniture sets, by set number: a parchment card with the set's picture.

@@ -44,7 +44,6 @@ Ref<MainDollHouseView>& Shown() {
 }
 
 constexpr float kBarAtData = 0.5f, kBarAtHouse = 0.75f;
-constexpr const char* kSky = "HallSky";  // below "bundle/BigBackground/"
 constexpr Color kOverLimit = Color::Rgb(0xFF0000);
 constexpr Color kWithinLimit = Color::Rgb(0x000000);
 
@@ -226,22 +225,16 @@ void MainDollHouseView::BindButtons() {
   center->OnClick({this, &MainDollHouseView::OnClickCenter});
 }
 
-// The house camera draws into the screen's scene view, under the buttons; the evening sky stands behind it.
+// The house camera draws into the screen's scene view, under the buttons, painting all of it: its own evening
+// colour behind the garden, so that a house standing still is drawn once and kept.
 void MainDollHouseView::ShowHouseView() {
-  if (CameraTouchMove* cam = CameraTouchMove::Instance()) {
-    if (auto* c = cam->node().GetComponent<Camera>()) {
-      c->hostedInUi = true;
-      c->clear = ClearMode::Depth;
-      houseView->pass = Renderer3D::PassFor(Ref<Camera>(c));
-    }
-  }
-  StartRoutine(
-      GameTool::LoadBigBackgroundTextureAsync(kSky, [self = Ref<MainDollHouseView>(this)](GameTool::Loaded sky) {
-        Ptr<Texture> texture = self ? GameTool::PictureTexture(sky, kSky) : nullptr;
-        if (!texture) return;
-        if (Node* bg = self->node().FindDeep("sky"))
-          if (auto* pic = bg->GetComponent<Picture>()) pic->SetTexture(texture);
-      }));
+  CameraTouchMove* cam = CameraTouchMove::Instance();
+  auto* c = cam ? cam->node().GetComponent<Camera>() : nullptr;
+  if (!c) return;
+  c->hostedInUi = true;
+  c->clear = ClearMode::Color;
+  houseView->paintsViewport = true;
+  houseView->pass = Renderer3D::PassFor(Ref<Camera>(c));
 }
 
 void MainDollHouseView::InitDollHouseListData() {
