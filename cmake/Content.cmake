@@ -23,6 +23,9 @@ add_custom_command(
   VERBATIM)
 add_custom_target(content_assets DEPENDS ${MB_CONTENT_DIR}/.assets-stamp)
 
+# The shipped settings file, beside the programs' folder, where the game and the scripted player read it first.
+configure_file(${CMAKE_SOURCE_DIR}/content/config/client.ini ${CMAKE_BINARY_DIR}/config/client.ini COPYONLY)
+
 # The full run reuses what that one made, encodes the tables, checks and packages.
 set(_mb_pack_args --out ${MB_CONTENT_DIR})
 set(_mb_pack_deps ${_mb_content_inputs} ${MB_CONTENT_DIR}/.assets-stamp)

@@ -19,6 +19,7 @@
 #include "engine/host/HostLoop.h"
 #include "engine/host/Input.h"
 #include "engine/host/Paths.h"
+#include "engine/host/Secrets.h"
 #include "engine/host/Settings.h"
 #include "engine/host/Window.h"
 #include "engine/render/3d/Camera.h"
@@ -30,6 +31,7 @@
 #include "engine/widgets/Elements.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/UiRoot.h"
+#include "login/AccountModel.h"
 #include "login/RegisterLogin.h"
 #include "model/AllRecords.h"
 #include "net/WebSocketFakeRoom.h"
@@ -89,6 +91,7 @@ bool App::Boot(const AppOptions& options, std::string* error) {
   World::Reset();
   World& world = World::Get();
   HostLoop::Attach(world);
+  Secrets::WhenReady(SavedSecrets::MoveLeftovers);
   if (options_.window) {
     WindowOptions wo;
     wo.width = options_.width;

@@ -48,8 +48,8 @@ inline std::string channelSignWord, miniGameSignWord;
 inline std::string customerServiceLink;
 // Where the account-cancellation notice tells the player to ask customer service.
 inline std::string cancellationContact = "kefu@chenling.example";
-// The password that a guest registration sends; the account server answers with the guest's own.
-inline std::string guestPassword = "pelkorn";
+// The password that a guest registration sends (a setting); the account server answers with the guest's own.
+inline std::string guestPassword;
 
 // Versions.
 inline const std::string DEFAULT_RES_VERSION = "r0";

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -97,6 +98,20 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
   return readers;
 }
 
+// The words shared with the servers, which no default gives: the names of those that the settings leave empty.
+std::vector<std::string> UnsaidWords(const LaunchSettings& s) {
+  const std::pair<const char*, const std::string*> words[] = {
+      {"account_sign_word1", &s.accountSignWord1}, {"account_sign_word2", &s.accountSignWord2},
+      {"socket_sign_word1", &s.socketSignWord1},   {"socket_sign_word2", &s.socketSignWord2},
+      {"channel_sign_word", &s.channelSignWord},   {"minigame_sign_word", &s.miniGameSignWord},
+      {"guest_password", &s.guestPassword},
+  };
+  std::vector<std::string> unsaid;
+  for (const auto& [key, value] : words)
+    if (value->empty()) unsaid.emplace_back(key);
+  return unsaid;
+}
+
 std::optional<std::string> ParseSize(const std::string& text, LaunchSettings& s) {
   const size_t x = text.find('x');
   auto w = x == std::string::npos ? std::nullopt : Text::ParseInt(text.substr(0, x));
@@ -137,7 +152,14 @@ std::optional<std::string> ReadSettingsFile(const std::string& path, LaunchSetti
   return ReadSettingsText(text, path, settings);
 }
 
-LaunchResult ParseLaunch(const std::vector<std::string>& args) {
+std::string ShippedSettingsPath() {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return "config/client.ini";
+  return (exe.parent_path().parent_path() / "config" / "client.ini").string();
+}
+
+LaunchResult ParseLaunch(const std::vector<std::string>& args, const std::string& shipped) {
   LaunchResult result;
   LaunchSettings& s = result.settings;
   CLI::App app{"晨铃物语: the game client", args.empty() ? "morningbell" : args.front()};
@@ -164,8 +186,17 @@ LaunchResult ParseLaunch(const std::vector<std::string>& args) {
   } catch (const CLI::ParseError& e) {
     return exitWith(2, e.what());
   }
+  std::error_code ec;
+  if (!shipped.empty() && std::filesystem::is_regular_file(shipped, ec))
+    if (auto error = ReadSettingsFile(shipped, s)) return exitWith(2, *error);
   if (!s.configPath.empty())
     if (auto error = ReadSettingsFile(s.configPath, s)) return exitWith(2, *error);
+  if (std::vector<std::string> unsaid = UnsaidWords(s); !unsaid.empty()) {
+    std::string keys;
+    for (const std::string& key : unsaid) keys += (keys.empty() ? "" : ", ") + key;
+    return exitWith(
+        2, "no settings file gives " + keys + " (the words shared with the servers): start with --config FILE");
+  }
   if (!accountServer.empty()) {
     if (!IsWebAddress(accountServer))
       return exitWith(2, "--account-server needs an http:// or https:// address, got '" + accountServer + "'");

@@ -9,23 +9,24 @@
 #include <vector>
 
 struct LaunchSettings {
-  // From the settings file. The defaults are the values of the shipped file, content/config/client.ini.
+  // From the settings file. The defaults are the values of the shipped file, content/config/client.ini, except
+  // the words shared with the servers, which only a settings file gives.
   std::string accountServer = "http://127.0.0.1:18080";
   std::string resourceServer = "http://127.0.0.1:18080/webgl/v1/";
-  std::string accountSignWord1 = "m";
-  std::string accountSignWord2 = "bell26";
-  std::string socketSignWord1 = "_MBL_";       // "_", three capital letters, "_"
-  std::string socketSignWord2 = "_MORNINGB_";  // "_", eight capital letters, "_"
-  std::string channelSignWord = "mbchannel";
+  std::string accountSignWord1;
+  std::string accountSignWord2;
+  std::string socketSignWord1;  // "_", three capital letters, "_"
+  std::string socketSignWord2;  // "_", eight capital letters, "_"
+  std::string channelSignWord;
   std::string customerServiceLink;  // the update prompt's customer-service chat; none by default
   std::string cancellationContact = "kefu@chenling.example";  // where the player asks to cancel the account
-  std::string miniGameSignWord = "mbhost";
+  std::string miniGameSignWord;
   std::string deviceId = "MBDEVICE";
   std::string terminal = "MBCHAN";
   std::string distributionChannel = "mbstore";
   std::string customType = "default";
   std::string loginStrategy = "plain";
-  std::string guestPassword = "pelkorn";  // what a guest registration sends
+  std::string guestPassword;  // what a guest registration sends
   int logLevel = -1;
 
   // From the command line.
@@ -47,9 +48,13 @@ struct LaunchResult {
   LaunchSettings settings;
 };
 
-// Parses the command line and the settings file it names. --help and --version give Exit with code 0 and their
-// text; a bad option or setting gives Exit with code 2 and the error.
-LaunchResult ParseLaunch(const std::vector<std::string>& args);
+// The copy of content/config/client.ini that the build puts beside the program's folder (build/<preset>/config/).
+std::string ShippedSettingsPath();
+
+// Parses the command line and the settings: the shipped file at `shipped` when there is one, then the file that
+// --config names over it. --help and --version give Exit with code 0 and their text; a bad option or setting, or
+// settings that leave a word shared with the servers unsaid, give Exit with code 2 and the error.
+LaunchResult ParseLaunch(const std::vector<std::string>& args, const std::string& shipped = ShippedSettingsPath());
 LaunchResult ParseLaunch(int argc, const char* const* argv);
 
 // Puts the settings into Global, the log level and the login strategy, and the data folder into the engine.

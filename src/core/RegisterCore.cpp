@@ -6,6 +6,8 @@
 #include "core/FrameRateReadout.h"
 #include "core/GameInstance.h"
 #include "core/GraphicAdapterControl.h"
+#include "core/ModelShow.h"
+#include "core/RuntimeCombine.h"
 #include "core/SceneBehaviours.h"
 #include "core/SystemConfig.h"
 #include "engine/scene/Template.h"
@@ -31,6 +33,9 @@ void RegisterCore() {
   Templates::RegisterComponent<LeaveParent>("LeaveParent");
   Templates::RegisterComponent<UVscroll>("UVscroll");
   Templates::RegisterComponent<UVAnimation>("UVAnimation");
+  Templates::RegisterComponent<MouseFollowRotation>("MouseFollowRotation");
+  Templates::RegisterComponent<TDShow>("TDShow");
+  Templates::RegisterComponent<RuntimeCombine>("RuntimeCombine");
   Templates::RegisterComponent<FPS>("FPS");
   Templates::RegisterComponent<ShowFPS>("ShowFPS");
 }

@@ -1,13 +1,23 @@
 #include "core/SceneBehaviours.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/3d/MeshRenderer.h"
 #include "engine/render/3d/ParticleSystem.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/UiRoot.h"
 
-void RotationController::Update() { node().Rotate(speed * Time::deltaTime()); }
+void RotationController::ReadAttributes(const Attributes& a) {
+  const Vec3 speed = a.GetVec3("speed", {speedX, speedY, speedZ});
+  speedX = a.Float("speedX", speed.x);
+  speedY = a.Float("speedY", speed.y);
+  speedZ = a.Float("speedZ", speed.z);
+}
+
+void RotationController::Update() { node().Rotate(Vec3{speedX, speedY, speedZ} * Time::deltaTime()); }
 
 void RotateSelf::Update() { node().Rotate({0, rotateSpeed, 0}); }
 
@@ -64,9 +74,16 @@ Routine ChangeGO::Swap() {
   if (go2) go2->SetActive(true);
 }
 
-void ParticleAutoDestruction::Update() {
+void ParticleAutoDestruction::Start() {
+  particleSystems.clear();
   for (ParticleSystem* p : node().GetComponentsInChildren<ParticleSystem>(true))
-    if (!p->hasStopped()) return;
+    particleSystems.push_back(Ref<ParticleSystem>(p));
+}
+
+// A system destroyed meanwhile counts as stopped.
+void ParticleAutoDestruction::Update() {
+  for (const Ref<ParticleSystem>& p : particleSystems)
+    if (p && !p->hasStopped()) return;
   ::Destroy(nodePtr());
 }
 
@@ -94,13 +111,25 @@ void UVscroll::Update() {
 void UVAnimation::ReadAttributes(const Attributes& a) {
   Direction = a.GetVec2("direction", Direction);
   Speed = a.Float("speed", Speed);
+  allowCurve = a.Bool("allowCurve", allowCurve);
+  if (a.Has("curveX") && !KeyCurve::Parse(a.Get("curveX"), curveX)) a.Fail("curveX: keys are \"time value\" pairs");
+  if (a.Has("curveY") && !KeyCurve::Parse(a.Get("curveY"), curveY)) a.Fail("curveY: keys are \"time value\" pairs");
 }
 
-// A renderer without materials has no texture to move: nothing changes and nothing is restored.
+// A renderer without materials, or whose first material shows no texture, has no texture to move: nothing
+// changes and nothing is restored.
 Material3D* UVAnimation::Material() {
   if (!rend_) rend_ = Ref<MeshRenderer>(node().GetComponent<MeshRenderer>());
   if (!rend_ || rend_->materials().empty()) return nullptr;
-  return &rend_->material(0);
+  Material3D& m = rend_->material(0);
+  if (m.texture) return &m;
+  const Ptr<ModelData>& model = rend_->model();
+  const int mesh = rend_->meshIndex();
+  if (!model || mesh < 0 || size_t(mesh) >= model->meshes.size() || model->meshes[size_t(mesh)].primitives.empty())
+    return nullptr;
+  const int part = model->meshes[size_t(mesh)].primitives[0].material;
+  if (part < 0 || size_t(part) >= model->materials.size() || model->materials[size_t(part)].image < 0) return nullptr;
+  return &m;
 }
 
 void UVAnimation::OnEnable() {
@@ -109,11 +138,83 @@ void UVAnimation::OnEnable() {
 }
 
 void UVAnimation::Update() {
-  localOffset += Direction * (Time::deltaTime() * Speed);
+  if (allowCurve && !curveX.empty() && !curveY.empty()) {
+    mTime += Time::deltaTime();
+    localOffset = {curveX.Evaluate(mTime), curveY.Evaluate(mTime)};
+  } else {
+    localOffset += Direction * (Time::deltaTime() * Speed);
+  }
   if (Material3D* m = Material()) m->offset = localOffset;
 }
 
 void UVAnimation::OnDisable() {
   localOffset = oldOffset;
   if (Material3D* m = Material()) m->offset = oldOffset;
+}
+
+float MouseFollowRotation::ClampAngle(float angle, float min, float max) {
+  if (angle < -360) angle += 360;
+  if (angle > 360) angle -= 360;
+  return std::clamp(angle, min, max);
+}
+
+void MouseFollowRotation::ReadAttributes(const Attributes& a) {
+  targetName_ = a.Get("target", targetName_);
+  xSpeed = a.Float("xSpeed", xSpeed);
+  ySpeed = a.Float("ySpeed", ySpeed);
+  mSpeed = a.Float("mSpeed", mSpeed);
+  yMinLimit = a.Float("yMinLimit", yMinLimit);
+  yMaxLimit = a.Float("yMaxLimit", yMaxLimit);
+  distance = a.Float("distance", distance);
+  minDistance = a.Float("minDistance", minDistance);
+  maxDistance = a.Float("maxDistance", maxDistance);
+  needDamping = a.Bool("needDamping", needDamping);
+  damping = a.Float("damping", damping);
+}
+
+void MouseFollowRotation::Start() {
+  const Vec3 angles = node().eulerAngles();
+  x = angles.y;
+  y = angles.x;
+  if (target || targetName_.empty()) return;
+  Node* found = World::Get().Find(targetName_);  // a path from a root, or a name anywhere in the scene
+  for (const auto& root : World::Get().roots()) {
+    if (found) break;
+    found = root->FindDeep(targetName_);
+  }
+  target = Ref<Node>(found);
+}
+
+namespace {
+
+// The normalised linear blend of two rotations along the shorter way, `t` held to [0, 1].
+Quat BlendRotation(Quat a, Quat b, float t) {
+  t = std::clamp(t, 0.f, 1.f);
+  if (a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0) b = {-b.x, -b.y, -b.z, -b.w};
+  return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}.Normalized();
+}
+
+}  // namespace
+
+void MouseFollowRotation::LateUpdate() {
+  if (!target) return;
+  UiRoot* root = UiRoot::Main();
+  InputFrame none;
+  const InputFrame& input = root ? root->lastInput() : none;
+  if (input.secondaryHeld || input.secondaryMove != Vec2{}) {
+    x += input.secondaryMove.x * kAxisPerPixel * xSpeed * 0.02f;
+    y -= input.secondaryMove.y * kAxisPerPixel * ySpeed * 0.02f;
+    y = ClampAngle(y, yMinLimit, yMaxLimit);
+  }
+  distance = std::clamp(distance - input.wheel * kAxisPerWheelStep * mSpeed, minDistance, maxDistance);
+  const Quat rotation = Quat::Euler({y, x, 0});
+  const Vec3 position = target->position() + rotation * Vec3{0, 0, -distance};
+  if (needDamping) {
+    const float step = Time::deltaTime() * damping;
+    node().SetRotation(BlendRotation(node().rotation(), rotation, step));
+    node().SetPosition(Lerp(node().position(), position, std::clamp(step, 0.f, 1.f)));
+  } else {
+    node().SetRotation(rotation);
+    node().SetPosition(position);
+  }
 }

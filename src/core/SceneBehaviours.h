@@ -1,17 +1,20 @@
 // Small behaviours that templates, effects and scenes put on objects to animate or tidy them: turning, bobbing,
-// swapping two objects after a delay, destroying a finished particle effect, keeping a layer, leaving the parent.
-// Times are game time and angles degrees.
+// swapping two objects after a delay, destroying a finished particle effect, keeping a layer, leaving the parent,
+// and a camera orbiting a target on the mouse's right button and wheel. Times are game time and angles degrees.
 #pragma once
+#include <vector>
+
 #include "engine/base/Math.h"
+#include "engine/scene/Ease.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Template.h"
 
-// Turns about its own axes by `speed` degrees per second.
+// Turns about its own axes by `speedX`, `speedY` and `speedZ` degrees per second.
 class RotationController : public TemplateComponent {
  public:
-  Vec3 speed{20, 40, 80};
-  void ReadAttributes(const Attributes& a) override { speed = a.GetVec3("speed", speed); }
+  float speedX = 20, speedY = 40, speedZ = 80;
+  void ReadAttributes(const Attributes& a) override;
 
  protected:
   void Update() override;
@@ -68,9 +71,16 @@ class ChangeGO : public TemplateComponent {
   std::string names_[2];
 };
 
-// Destroys its object once every particle system below it has stopped (at once when there is none).
+class ParticleSystem;
+
+// Destroys its object once every particle system it found below it when it started has stopped (at once when
+// there is none).
 class ParticleAutoDestruction : public TemplateComponent {
+ public:
+  std::vector<Ref<ParticleSystem>> particleSystems;
+
  protected:
+  void Start() override;
   void Update() override;
 };
 
@@ -108,10 +118,13 @@ class UVscroll : public TemplateComponent {
   Ref<MeshRenderer> rend_;
 };
 
-// Moves the texture of the object's renderer by `Direction` x `Speed` per second, and gives the material its old
-// offset back when disabled or destroyed.
+// Moves the texture of the object's renderer by `Direction` x `Speed` per second, or along `curveX` and `curveY`
+// with `allowCurve`, and gives the material its old offset back when disabled or destroyed. A material without a
+// texture is left as it is.
 class UVAnimation : public TemplateComponent {
  public:
+  bool allowCurve = false;
+  KeyCurve curveX, curveY;
   Vec2 Direction{0, 0};
   float Speed = 0;
   Vec2 oldOffset{0, 0}, localOffset{0, 0};
@@ -126,4 +139,32 @@ class UVAnimation : public TemplateComponent {
  private:
   Material3D* Material();
   Ref<MeshRenderer> rend_;
+};
+
+// Orbits its object (a camera) round `target`: dragging with the right mouse button held turns it (`x` about the
+// vertical, `y` the pitch within [yMinLimit, yMaxLimit]), the wheel brings it nearer or further within
+// [minDistance, maxDistance]. With `needDamping` it glides towards where it should be at `damping` per second.
+class MouseFollowRotation : public TemplateComponent {
+ public:
+  // The mouse's movement counts a tenth per pixel, a wheel step a tenth.
+  static constexpr float kAxisPerPixel = 0.1f, kAxisPerWheelStep = 0.1f;
+
+  Ref<Node> target;
+  float xSpeed = 200, ySpeed = 200, mSpeed = 10;
+  float yMinLimit = -50, yMaxLimit = 50;
+  float distance = 2, minDistance = 2, maxDistance = 30;
+  bool needDamping = true;
+  float damping = 5;
+  float x = 0, y = 0;
+
+  // Wraps `angle` once into [-360, 360], then clamps it to [min, max].
+  static float ClampAngle(float angle, float min, float max);
+  void ReadAttributes(const Attributes& a) override;
+
+ protected:
+  void Start() override;
+  void LateUpdate() override;
+
+ private:
+  std::string targetName_;
 };

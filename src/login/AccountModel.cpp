@@ -40,9 +40,41 @@ void WriteLogin(const std::string& key, const std::string& token, const std::str
 
 namespace SavedSecrets {
 
+namespace {
+
+// Moves the plain copies of `keys` that the settings store holds into the keyring (unless it holds that key
+// already), waits until the keyring has them, then deletes the copies and writes the settings file. Without a
+// keyring nothing moves: the copies would last this run only. The number of copies deleted.
+int MoveToKeyring(const std::vector<std::string>& keys) {
+  if (!Secrets::Ready() || !Secrets::Protected()) return 0;
+  std::vector<std::string> moved;
+  for (const std::string& key : keys) {
+    if (!Settings::HasKey(key)) continue;
+    if (!Secrets::Get(key)) Secrets::Set(key, Settings::GetString(key, ""));
+    moved.push_back(key);
+  }
+  if (moved.empty()) return 0;
+  Secrets::Flush();
+  for (const std::string& key : moved) Settings::DeleteKey(key);
+  Settings::Save();
+  Log::w(std::to_string(moved.size()) + " saved secrets moved out of the settings file");
+  return static_cast<int>(moved.size());
+}
+
+}  // namespace
+
 std::string Read(std::string_view key) {
   if (auto v = Secrets::Get(key)) return *v;
-  return Settings::GetString(key, "");
+  std::string plain = Settings::GetString(key, "");
+  MoveToKeyring({std::string(key)});
+  return plain;
+}
+
+void MoveLeftovers() {
+  std::vector<std::string> keys = {kAccountPassword};
+  for (int slot = 0; slot < AccountModel::MAX_SAVE_COUNT; ++slot)
+    for (const char* field : {"password", "token"}) keys.push_back(SlotField(AccountModel::SlotKey(slot), field));
+  MoveToKeyring(keys);
 }
 
 void Write(std::string_view key, std::string_view value) {

@@ -76,7 +76,15 @@ class AccountManager {
 
 // The protected values: the credential store first, then what an earlier version left in the settings store.
 namespace SavedSecrets {
+// A value found only in the settings store moves into the keyring, when one has answered, and its plain copy is
+// deleted at once.
 std::string Read(std::string_view key);
+// Moves every password and token that an earlier version left in the settings store (the last full login's and
+// each saved account's) into the credential store and deletes the plain copies, writing the settings file at
+// once; a value that the credential store already holds keeps it, and only the plain copy goes. Nothing moves
+// without a keyring, where the values would last this run only. Runs when the credential store has answered
+// (App's boot asks for it).
+void MoveLeftovers();
 // Writes to the credential store and removes any copy in the settings store.
 void Write(std::string_view key, std::string_view value);
 }  // namespace SavedSecrets

@@ -1,4 +1,5 @@
 #include "ui/UiFrame.h"
+#include "ui/CaptureScreen.h"
 
 #include "core/DataHelper.h"
 #include "core/GlobalManager.h"
@@ -44,6 +45,8 @@ void Register() {
   Templates::RegisterComponent<UIManager>("UIManager");
   Templates::RegisterComponent<MessagerView>("MessagerView");
   Templates::RegisterComponent<MsgToastView>("MsgToastView");
+  Templates::RegisterComponent<CaptureScreen>("CaptureScreen");
+  Templates::RegisterComponent<BlitHelper>("BlitHelper");
   Templates::RegisterComponent<MessageItemView>("MessageItemView");
   Templates::RegisterComponent<MessageItemTextView>("MessageItemTextView");
   Templates::RegisterComponent<StaticModelView>("StaticModelView");

@@ -7,9 +7,11 @@
 #include "core/SceneBehaviours.h"
 #include "engine/render/3d/Camera.h"
 #include "engine/render/3d/MeshRenderer.h"
+#include "engine/render/gl/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/UiRoot.h"
 
 namespace {
 
@@ -166,6 +168,7 @@ TEST_F(Behaviours, TextureScrollingGivesTheOldOffsetBack) {
   Ref<Node> water = Node::Create("water");
   MeshRenderer& r = water->AddComponent<MeshRenderer>();
   r.materials().push_back(Material3D{});
+  r.material().texture = MakePtr<Texture>(Image(4, 4, 0x3366ccffu), "water");
   r.material().offset = {0.25f, 0};
   UVAnimation& uv = water->AddComponent<UVAnimation>();
   uv.Direction = {1, 0};
@@ -182,7 +185,111 @@ TEST_F(Behaviours, TextureScrollingGivesTheOldOffsetBack) {
   none.Speed = 1;
   Frames(3, kStep);
   EXPECT_TRUE(bare->GetComponent<MeshRenderer>()->materials().empty());
+
+  // A material that shows no texture keeps its offset, while running and after.
+  Ref<Node> plain = Node::Create("plain");
+  MeshRenderer& untextured = plain->AddComponent<MeshRenderer>();
+  untextured.materials().push_back(Material3D{});
+  untextured.material().offset = {0.5f, 0.5f};
+  UVAnimation& idle = plain->AddComponent<UVAnimation>();
+  idle.Direction = {1, 0};
+  idle.Speed = 1;
+  Frames(3, kStep);
+  EXPECT_EQ(untextured.material().offset, (Vec2{0.5f, 0.5f}));
+  idle.SetEnabled(false);
+  EXPECT_EQ(untextured.material().offset, (Vec2{0.5f, 0.5f}));
   ExpectNoFaults();
+}
+
+TEST_F(Behaviours, TextureScrollingFollowsItsCurvesWhenAllowed) {
+  Ref<Node> n = Build(
+      "<node name='river'><component type='UVAnimation' allowCurve='true' curveX='0 0; 2 1' curveY='0 0.5; 2 0.5'"
+      " direction='5 5' speed='1'/></node>");
+  MeshRenderer& r = n->AddComponent<MeshRenderer>();
+  r.materials().push_back(Material3D{});
+  r.material().texture = MakePtr<Texture>(Image(4, 4, 0x3366ccffu), "river");
+  UVAnimation* uv = n->GetComponent<UVAnimation>();
+  ASSERT_TRUE(uv);
+  uv->SetEnabled(false);
+  uv->SetEnabled(true);  // takes the material now that it has one
+  Frames(10, kStep);
+  EXPECT_NEAR(r.material().offset.x, 0.5f, 0.06f);  // the curves, not the direction
+  EXPECT_NEAR(r.material().offset.y, 0.5f, 1e-4);
+  uv->allowCurve = false;
+  Frames(1, kStep);
+  EXPECT_GT(r.material().offset.x, 0.9f);  // from where the curve left it, along the direction
+}
+
+TEST_F(Behaviours, TheOrbitingCameraTurnsOnTheRightButtonAndZoomsOnTheWheel) {
+  Ref<Node> ui = Node::Create("ui");
+  UiRoot& root = ui->AddComponent<UiRoot>();
+  Input input;
+  root.SetInputSource(&input);
+  Ref<Node> hero = Node::Create("hero");
+  hero->SetPosition({1, 0, 0});
+  Ref<Node> cam = Node::Create("cam");
+  MouseFollowRotation& orbit = cam->AddComponent<MouseFollowRotation>();
+  orbit.needDamping = false;
+  Frames(1, kStep);
+  EXPECT_EQ(cam->position(), (Vec3{}));  // without a target it stays put
+  orbit.target = hero;
+  orbit.distance = 4;
+  Frames(1, kStep);
+  EXPECT_NEAR((cam->position() - Vec3{1, 0, -4}).Length(), 0, 1e-4);  // at its distance behind the target
+
+  // Right-drag 50 pixels to the side: 50 x 0.1 x 200 x 0.02 = 20 degrees about the vertical.
+  input.pending().secondaryHeld = true;
+  input.pending().secondaryMove = {50, 0};
+  Frames(1, kStep);
+  EXPECT_NEAR(orbit.x, 20, 1e-3);
+  EXPECT_NEAR((cam->position() - hero->position()).Length(), 4, 1e-4);
+  // The pitch stops at its limits both ways.
+  input.pending().secondaryMove = {0, -200};
+  Frames(1, kStep);
+  EXPECT_FLOAT_EQ(orbit.y, 50);
+  input.pending().secondaryMove = {0, 1000};
+  Frames(1, kStep);
+  EXPECT_FLOAT_EQ(orbit.y, -50);
+  // The wheel: a step comes a unit nearer, never nearer than the least distance nor further than the most.
+  input.pending().secondaryHeld = false;
+  input.pending().wheel = 1;
+  Frames(1, kStep);
+  EXPECT_FLOAT_EQ(orbit.distance, 3);
+  input.pending().wheel = 5;
+  Frames(1, kStep);
+  EXPECT_FLOAT_EQ(orbit.distance, 2);
+  input.pending().wheel = -100;
+  Frames(1, kStep);
+  EXPECT_FLOAT_EQ(orbit.distance, 30);
+  const float x = orbit.x;
+  input.pending().secondaryMove = {50, 0};  // dragged, then let go within the frame: the drag still counts
+  input.pending().secondaryHeld = false;
+  Frames(1, kStep);
+  EXPECT_GT(orbit.x, x);
+  Frames(1, kStep);
+  const float still = orbit.x;
+  Frames(1, kStep);
+  EXPECT_FLOAT_EQ(orbit.x, still);
+
+  // With damping it glides: a fraction of the way each frame, never beyond.
+  orbit.needDamping = true;
+  orbit.damping = 5;
+  hero->SetPosition({11, 0, 0});
+  const Vec3 before = cam->position();
+  Frames(1, kStep);
+  const Vec3 wanted = hero->position() + Quat::Euler({orbit.y, orbit.x, 0}) * Vec3{0, 0, -orbit.distance};
+  EXPECT_NEAR((cam->position() - Lerp(before, wanted, 0.5f)).Length(), 0, 1e-3);
+  // A template names its target: found anywhere in the scene.
+  Ref<Node> stage = Node::Create("stage");
+  Ref<Node> star = Node::Create("star", Node::Create("props", stage.get()).get());
+  Ref<Node> rig = Build("<node name='rig'><component type='MouseFollowRotation' target='star' distance='5'/></node>");
+  Frames(1, kStep);
+  MouseFollowRotation* named = rig->GetComponent<MouseFollowRotation>();
+  ASSERT_TRUE(named);
+  EXPECT_EQ(named->target.get(), star.get());
+  for (const auto& [angle, clamped] : {std::pair{-400.f, -40.f}, {400.f, 40.f}, {10.f, 10.f}, {-100.f, -50.f}})
+    EXPECT_FLOAT_EQ(MouseFollowRotation::ClampAngle(angle, -50, 50), clamped) << angle;
+  root.SetInputSource(nullptr);
 }
 
 // The game-time read-out shows the real frame rate at any battle speed.

@@ -27,23 +27,52 @@ LaunchResult Launch(std::vector<std::string> args) {
 
 }  // namespace
 
-// The program's defaults are the shipped file's values, so a start without --config behaves as one with it.
-TEST(LaunchSettings, ShippedFileMatchesTheDefaults) {
+// The program's defaults are the shipped file's values, so a start without --config behaves as one with it; the
+// words shared with the servers have no default and come from a settings file alone.
+TEST(LaunchSettings, ShippedFileMatchesTheDefaultsAndAloneGivesTheWords) {
   LaunchSettings fromFile;
   ASSERT_EQ(ReadSettingsFile(Source("content/config/client.ini"), fromFile), std::nullopt);
   const LaunchSettings defaults;
   EXPECT_EQ(fromFile.accountServer, defaults.accountServer);
   EXPECT_EQ(fromFile.resourceServer, defaults.resourceServer);
-  EXPECT_EQ(fromFile.accountSignWord1, defaults.accountSignWord1);
-  EXPECT_EQ(fromFile.accountSignWord2, defaults.accountSignWord2);
-  EXPECT_EQ(fromFile.socketSignWord1, defaults.socketSignWord1);
-  EXPECT_EQ(fromFile.socketSignWord2, defaults.socketSignWord2);
   EXPECT_EQ(fromFile.deviceId, defaults.deviceId);
   EXPECT_EQ(fromFile.terminal, defaults.terminal);
   EXPECT_EQ(fromFile.distributionChannel, defaults.distributionChannel);
   EXPECT_EQ(fromFile.cancellationContact, defaults.cancellationContact);
   EXPECT_EQ(fromFile.loginStrategy, "plain");
   EXPECT_EQ(fromFile.logLevel, -1);
+  for (const std::string* word :
+       {&defaults.accountSignWord1, &defaults.accountSignWord2, &defaults.socketSignWord1, &defaults.socketSignWord2,
+        &defaults.channelSignWord, &defaults.miniGameSignWord, &defaults.guestPassword})
+    EXPECT_EQ(*word, "") << "a word built into the program";
+
+  // The build's copy beside the programs is the one a start without --config reads.
+  std::string copy, source;
+  ASSERT_TRUE(Paths::ReadFile(ShippedSettingsPath(), copy)) << ShippedSettingsPath();
+  ASSERT_TRUE(Paths::ReadFile(Source("content/config/client.ini"), source));
+  EXPECT_EQ(copy, source);
+  auto plain = Launch({});
+  ASSERT_EQ(plain.kind, LaunchResult::Kind::Run) << plain.message;
+  EXPECT_EQ(plain.settings.accountSignWord2, fromFile.accountSignWord2);
+  EXPECT_EQ(plain.settings.socketSignWord2, fromFile.socketSignWord2);
+  EXPECT_EQ(plain.settings.guestPassword, fromFile.guestPassword);
+
+  // A file of one's own is read over the shipped one; without the shipped one it must give every word.
+  const std::string own = "/tmp/mb-launch-words-" + std::to_string(::getpid()) + ".ini";
+  std::ofstream(own) << "account_sign_word2 = other9\n";
+  auto over = Launch({"--config", own});
+  ASSERT_EQ(over.kind, LaunchResult::Kind::Run) << over.message;
+  EXPECT_EQ(over.settings.accountSignWord2, "other9");
+  EXPECT_EQ(over.settings.accountSignWord1, fromFile.accountSignWord1);
+  auto alone = ParseLaunch({"morningbell", "--config", own}, "/nonexistent/client.ini");
+  EXPECT_EQ(alone.kind, LaunchResult::Kind::Exit);
+  EXPECT_EQ(alone.exitCode, 2);
+  EXPECT_EQ(alone.message,
+            "no settings file gives account_sign_word1, socket_sign_word1, socket_sign_word2, channel_sign_word, "
+            "minigame_sign_word, guest_password (the words shared with the servers): start with --config FILE");
+  auto whole = ParseLaunch({"morningbell", "--config", Source("content/config/client.ini")}, "");
+  EXPECT_EQ(whole.kind, LaunchResult::Kind::Run) << whole.message;
+  std::remove(own.c_str());
 }
 
 TEST(LaunchSettings, BadSettingsNameTheLineAndTheKey) {

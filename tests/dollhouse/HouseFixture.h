@@ -10,10 +10,12 @@
 #include "dollhouse/floor/DollHouseFloor.h"
 #include "dollhouse/grid/DollGrid.h"
 #include "dollhouse/items/AddControlToItem.h"
+#include "dollhouse/items/AddItemToHouse.h"
 #include "dollhouse/items/CarpetItem.h"
 #include "dollhouse/items/FitmentItem.h"
 #include "dollhouse/items/HouseLinks.h"
 #include "dollhouse/items/WallItem.h"
+#include "engine/render/3d/Templates3D.h"
 #include "engine/scene/World.h"
 #include "model/DollHouseRecords.h"
 
@@ -40,6 +42,17 @@ class FakeEditor : public HouseEditorLink {
     if (controls) controls->DestroyBySelf();
   }
   bool isGuider() override { return guider; }
+  DollObjectItem* CurrentSelect() override { return current.get(); }
+  void ReturnStoreCount(int32_t id) override { returned[id] += 1; }
+  void BeginTextureChoice(int32_t id, bool isWall, const std::string& texture) override {
+    textureChoice = {id, isWall};
+  }
+  void AddControlToItem(DollObjectItem& item) override { controlsFor = &item; }
+
+  Ref<DollObjectItem> current;
+  std::map<int32_t, int> returned;
+  std::pair<int32_t, bool> textureChoice{0, false};
+  Ref<DollObjectItem> controlsFor;
 };
 
 struct RoomSpec {
@@ -56,12 +69,14 @@ class HouseTest : public RulesTest {
     RulesTest::SetUp();
     World::Reset();
     Faults::Reset();
+    Templates3D::Register();
     HouseLinks::addressId = [this] { return address; };
     auto def = [](int32_t id, int32_t category, const char* typeDesc, int32_t slot, const char* points = "") {
       return Row<HouseItem>([=](HouseItem& h) {
         h.id = id;
         h.category = category;
         h.typeDesc = typeDesc;
+        h.name = typeDesc;
         h.slot = slot;
         h.pointsInfo = points;
         h.modelId = std::to_string(id);
@@ -70,8 +85,8 @@ class HouseTest : public RulesTest {
     PutTable<HouseItem>({def(12, 3, "娃娃", 0), def(14, 3, "娃娃", 0), def(9001, 1, "沙发", 2, "0.1,0.3,0;0.5,0.3,0"),
                          def(9002, 1, "床", 1, "0,0.4,0"), def(9003, 2, "桌子", 2), def(9004, 8, "衣柜", 0),
                          def(9005, 4, "植物", 0), def(9006, 5, "挂画", 0), def(9007, 7, "地毯", 0),
-                         def(9008, 7, "地毯", 0), def(9009, 1, "座椅", 1, "0,0.3,0"), def(9501, 6, "墙纸", 0),
-                         def(9502, 9, "地板", 0)});
+                         def(9008, 7, "地毯", 0), def(9010, 7, "地垫", 0), def(9009, 1, "座椅", 1, "0,0.3,0"),
+                         def(9501, 6, "墙纸", 0), def(9502, 9, "地板", 0)});
   }
   void TearDown() override {
     HouseEditorLink::SetCurrent(nullptr);

@@ -1,7 +1,21 @@
 // The six account slots, the last-login order and where passwords and tokens are kept.
 #include "LoginFixture.h"
+#include "engine/host/HostLoop.h"
 
 namespace {
+
+bool HaveProgram(const char* name) {
+  return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+bool SecretsAnswered() {
+  Secrets::Start();
+  for (int i = 0; i < 1000 && !Secrets::Ready(); ++i) {
+    HostLoop::Pump();
+    usleep(10000);
+  }
+  return Secrets::Ready();
+}
 
 void SaveAccount(int64_t id, const std::string& name, const std::string& password = "secret1") {
   AccountModel::save(id, "token-" + std::to_string(id), name, password, false, 0, "");
@@ -113,4 +127,69 @@ TEST_F(LoginTest, TheLastFullLoginRecordAndTheLogoutFlag) {
   EXPECT_TRUE(AccountManager::instance().isLogout);
   EXPECT_EQ(AccountManager::instance().isExitModel().name, "");
   EXPECT_FALSE(AccountBaseModel::isExit());
+}
+
+// A password or token that an earlier version left in the settings file moves to the keyring as soon as one has
+// answered, and its plain copy leaves the file at once; one that the keyring holds already keeps the keyring's.
+// Without a keyring nothing moves (it would last this run only) and the plain copy is still read. The keyring's
+// half runs this program again inside a private session bus with a fresh, unlocked keyring daemon.
+TEST_F(LoginTest, SecretsLeftInTheSettingsFileMoveToTheKeyringAtOnce) {
+  const std::string password = AccountModel::SlotKey(0) + "password", token = AccountModel::SlotKey(2) + "token",
+                    kept = AccountModel::SlotKey(1) + "password", late = AccountModel::SlotKey(3) + "password";
+  auto leaveOldCopies = [&] {
+    Settings::SetString(password, "old-version-pw");
+    Settings::SetString(token, "old-token-77");
+    Settings::SetString("AccountPassword", "old-full-pw");
+    Settings::SetString(kept, "stale-pw");
+    ASSERT_TRUE(Settings::Save());
+  };
+  if (!std::getenv("MB_KEYRING_SESSION")) {
+    leaveOldCopies();
+    ASSERT_TRUE(SecretsAnswered());
+    ASSERT_FALSE(Secrets::Protected());
+    SavedSecrets::MoveLeftovers();
+    EXPECT_EQ(SavedSecrets::Read(password), "old-version-pw");
+    EXPECT_NE(SettingsFileText().find("old-version-pw"), std::string::npos) << "lost without a keyring";
+
+    if (!HaveProgram("dbus-run-session") || !HaveProgram("gnome-keyring-daemon"))
+      GTEST_SKIP() << "dbus-run-session or gnome-keyring-daemon is not installed";
+    std::string home = folder + "/home";
+    std::filesystem::create_directories(home);
+    std::ofstream(home + "/lsan.supp") << "leak:libsecret-1.so\nleak:libgio-2.0.so\nleak:libglib-2.0.so\n";
+    std::string cmd = "env MB_KEYRING_SESSION=1 LSAN_OPTIONS=suppressions=" + home + "/lsan.supp HOME=" + home +
+                      " XDG_DATA_HOME=" + home + "/share XDG_RUNTIME_DIR=" + home +
+                      " dbus-run-session -- sh -c 'echo -n test | gnome-keyring-daemon --unlock " +
+                      "--components=secrets >/dev/null 2>&1; exec \"$0\" " +
+                      "--gtest_filter=LoginTest.SecretsLeftInTheSettingsFileMoveToTheKeyringAtOnce' " +
+                      std::filesystem::read_symlink("/proc/self/exe").string();
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    return;
+  }
+  Secrets::Set(kept, "keyring-pw");
+  ASSERT_TRUE(SecretsAnswered());
+  ASSERT_TRUE(Secrets::Protected());
+  Secrets::Flush();
+  leaveOldCopies();
+  SavedSecrets::MoveLeftovers();
+  std::string file;
+  Paths::ReadFile(Settings::FilePath(), file);
+  for (const char* plain : {"old-version-pw", "old-token-77", "old-full-pw", "stale-pw"})
+    EXPECT_EQ(file.find(plain), std::string::npos) << plain << " still in\n" << file;
+  EXPECT_EQ(Secrets::Get(password), "old-version-pw");
+  EXPECT_EQ(Secrets::Get(token), "old-token-77");
+  EXPECT_EQ(Secrets::Get("AccountPassword"), "old-full-pw");
+  EXPECT_EQ(Secrets::Get(kept), "keyring-pw") << "the keyring's own value stays";
+
+  // One that turns up later moves at its first read.
+  Settings::SetString(late, "late-pw");
+  EXPECT_EQ(SavedSecrets::Read(late), "late-pw");
+  EXPECT_FALSE(Settings::HasKey(late));
+  Paths::ReadFile(Settings::FilePath(), file);
+  EXPECT_EQ(file.find("late-pw"), std::string::npos);
+
+  // The keyring itself has them: a fresh read finds them there.
+  Secrets::Reload();
+  ASSERT_TRUE(SecretsAnswered());
+  EXPECT_EQ(Secrets::Get(password), "old-version-pw");
+  EXPECT_EQ(Secrets::Get(late), "late-pw");
 }

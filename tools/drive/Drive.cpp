@@ -125,8 +125,9 @@ Drive::~Drive() {
 std::ostream& Drive::out() { return options_.out ? *options_.out : std::cout; }
 
 void Drive::Boot() {
-  // The shipped settings file's values, which the sandbox's shared words match.
+  // The shipped settings file's values, which the sandbox's shared words match, then the journey's own.
   LaunchSettings launch;
+  if (auto error = ReadSettingsFile(ShippedSettingsPath(), launch)) out() << "drive: " << *error << "\n";
   if (auto error = ReadSettingsText(launchText_, "launch", launch)) out() << "drive: " << *error << "\n";
   ApplyLaunchSettings(launch);
   AppOptions ao;

@@ -19,7 +19,9 @@
 #include "net/codec/RecordJson.h"
 #include "net/codec/RecordWalker.h"
 #include "sandbox/GameCalls.h"
+#include "sandbox/handlers/Activities.h"
 #include "sandbox/handlers/PlayerRules.h"
+#include "sandbox/handlers/Shop.h"
 #include "sandbox/handlers/Stages.h"
 
 namespace {
@@ -147,6 +149,7 @@ void Accounts::Reset(std::string_view kind) {
   if (kind == "new") return;
   MakeStarter(*a, kind == "veteran" ? "老练的旅人" : "晨铃新人", 1, Player::SEX_WOMAN);
   if (kind == "veteran") MakeVeteran(*a);
+  FillActivityWorld(*a->extra, a->player->level, a->player->vipLevel);
   if (kind == "beginner") StartGuide(*a);
 }
 
@@ -210,6 +213,7 @@ void Accounts::MakeStarter(SandboxAccount& a, std::string_view roleName, int32_t
   a.extra->gameWorldConfig->dailyQuestionStart = "12:00:00";
   a.extra->gameWorldConfig->dailyQuestionEnd = "13:00:00";
   FillStageWorld(*a.extra);
+  FillShopWorld(*a.extra);
   PlayerGuide& g = *a.extra->playerGuide;
   g.bigStep = kGuideFinished;
   for (int32_t* flag :
@@ -329,6 +333,7 @@ void Accounts::Load() {
     }
     if (a->extra && (!a->extra->gameWorldConfig || a->extra->gameWorldConfig->vitNormal == 0))
       FillStageWorld(*a->extra);
+    if (a->extra) FillShopWorld(*a->extra);
     // A file saved before houses were kept gives its role the house a new role gets.
     if (a->extra && a->player && a->extra->dollHouseList.empty()) MakeHouses(*a->extra, a->id, false);
     nextId_ = std::max(nextId_, a->id + 1);

@@ -73,8 +73,10 @@ class DollHouseFloor : public TemplateComponent {
   static std::unordered_map<int32_t, Ref<Node>>& RoleTemplates();
   static void ClearModelCaches();
   static constexpr const char* kRoleBase = "UIPrefab/DollHouse/RoleModle_Parent";
-  static constexpr float kRoleScale = 3.f;
+  // The stand a doll hangs under is scaled up to the house's cells; the role model inside it is shown at its own
+  // size, so that a doll stands as tall beside the furniture as the hero does elsewhere.
   static constexpr float kRoleBaseScale = 1.467028f;
+  static constexpr float kRoleScale = 1.f / kRoleBaseScale;
   static constexpr float kStackDelay = 0.4f;
   static constexpr float kSmallStuffHeight = 0.628f;
 

@@ -392,14 +392,6 @@ void DollGrid::ReadAttributes(const Attributes& attrs) {
   for (size_t i = 0; i < roomNames_.size(); ++i) roomNames_[i] = attrs.Get("room" + std::to_string(i + 1));
 }
 
-void DollGrid::Register() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  Templates::RegisterComponent<DollGrid>("DollGrid");
-  Templates::RegisterComponent<SingleHouseGrid>("SingleHouseGrid");
-}
-
 // --- a room's grid ---------------------------------------------------------------------------------------------
 
 void SingleHouseGrid::Init() {

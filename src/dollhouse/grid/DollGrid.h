@@ -139,7 +139,6 @@ class DollGrid : public TemplateComponent, public VectorPosAdvisor {
   SingleHouseGrid* RoomGrid(int32_t room) const;
 
   void ReadAttributes(const Attributes& attrs) override;
-  static void Register();
 
  protected:
   void Awake() override { Init(); }

@@ -123,7 +123,8 @@ void DollObjectItem::FindAllPoint() {
     if (name == "b" || name == "r" || name == "f" || name == "l") arrowPosList.emplace_back(child.get());
   }
   if (grids.empty()) grids.emplace_back(&node());
-  if (!node().GetComponent<MeshCollider>())
+  // A model that brings its own collider (a doll's stand) keeps it; any other is picked by its mesh.
+  if (!node().GetComponentInChildren<ColliderComponent>(true))
     if (Ptr<TriangleMesh> mesh = ItemMesh(node())) node().AddComponent<MeshCollider>(mesh);
   node().tag = "fitment";
 }

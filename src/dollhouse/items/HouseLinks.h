@@ -82,8 +82,13 @@ class HouseEditorLink {
   virtual bool isGuider() { return false; }
   virtual bool isMoveHouse() { return false; }
   virtual bool isMoveItem() { return true; }
-  // Texture mode: a wallpaper (`isWall`) or floor `itemId` with `texture` waits for its room.
+  // Texture mode: a wallpaper (`isWall`) or floor `itemId` with `texture` waits for its room. The editor sets its
+  // texture fields, offers the first room at once in the one-room house, hides the catalogue and lets the floor
+  // show the rooms' walls or floors as selectable.
   virtual void BeginTextureChoice(int32_t itemId, bool isWall, const std::string& texture) {}
+  // An item taken from the store was not placed after all (its model did not come, or another item was being
+  // placed): its store count goes back up.
+  virtual void ReturnStoreCount(int32_t itemId) {}
   // The wall and floor texture mode is on; its confirm-and-cancel control stands.
   virtual bool isModifyDecroate() { return false; }
   virtual bool HasDecorateControl() { return false; }

@@ -174,8 +174,8 @@ Routine DollHouseFloor::LoadFitmentAsync(std::string modelId, int32_t id, std::f
       completion(nullptr);
       co_return;
     }
-    GameTool::Loaded baseAsset;
-    co_await GameTool::LoadAddressableCachingAsync(kRoleBase, GameTool::KeepIn(baseAsset));
+    // The doll's base is a built-in template, kept in the caching dictionary once read.
+    const GameTool::Loaded baseAsset = GameTool::LoadResCaching(kRoleBase);
     Ref<Node> base = baseAsset ? GameTool::Spawn(baseAsset, &node()) : nullptr;
     if (!base) base = Node::Create("RoleModle_Parent", &node());
     base->SetActive(false);

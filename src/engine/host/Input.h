@@ -1,6 +1,7 @@
 // Input: one frame's player input in a form that does not depend on the device. Mouse and touch become one
 // pointer model (the mouse is pointer 0, fingers 1 and up); the wheel scrolls and pinches; a drag with the right or
-// the middle mouse button twists; Escape (or the phone's back key) is "back". The window fills it from SDL; tests and
+// the middle mouse button twists, and its movement is kept for components that orbit a camera; Escape (or the
+// phone's back key) is "back"; released letter keys are kept for desktop tools. The window fills it from SDL; tests and
 // the scripted player push events into it directly.
 #pragma once
 #include <optional>
@@ -27,12 +28,14 @@ struct InputFrame {
   float pinch = 1;             // scale change: > 1 spread, < 1 pinched
   float twist = 0;             // degrees, anticlockwise positive
   bool secondaryHeld = false;  // the right or the middle mouse button is down (kept from frame to frame)
+  Vec2 secondaryMove;          // how far the mouse moved while that button was down (pixels, y up)
   bool back = false;
   std::string text;         // committed text input (UTF-8)
   std::string composition;  // the IME's text being composed, not yet committed
   int compositionCursor = 0;
   bool compositionChanged = false;
   std::vector<Key> keys;
+  std::string lettersUp;  // letter keys released in the frame, lower case, in order ("gh")
   bool quit = false;
   bool resized = false;
   std::optional<bool> focus;  // the window gained (true) or lost (false) the keyboard focus

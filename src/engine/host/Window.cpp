@@ -95,6 +95,10 @@ void Window::Handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
       HandleKey(e);
       break;
+    case SDL_KEYUP:
+      if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z)
+        f.lettersUp += static_cast<char>('a' + (e.key.keysym.sym - SDLK_a));
+      break;
     case SDL_TEXTINPUT:
       f.text += e.text.text;
       f.composition.clear(), f.compositionChanged = true;
@@ -116,6 +120,7 @@ void Window::HandleMouse(const SDL_Event& e) {
     if (mouseDown_) input_.Pointer(0, PointerPhase::Move, f.hover);
     if (rightDown_) {
       f.twist += (f.hover.x - rightLast_.x) * kTwistDegreesPerPixel;
+      f.secondaryMove += f.hover - rightLast_;
       rightLast_ = f.hover;
     }
   } else if (e.type == SDL_MOUSEWHEEL) {

@@ -621,6 +621,7 @@ void UiRoot::HandleKeys(const InputFrame& f) {
 }
 
 void UiRoot::Feed(const InputFrame& f) {
+  lastInput_ = f;
   if (f.hasHover) hoverOverWidget_ = HitTest(f.hover) != nullptr;
   if (this == Main())
     Gestures::Main().Feed(f, Time::unscaledTime(), [this](Vec2 px) { return HitTest(px) != nullptr; });

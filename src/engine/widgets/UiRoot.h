@@ -71,6 +71,8 @@ class UiRoot : public Component {
   // Reads pointer and key events from `input` in the frame's input phase (the window's, or one a test fills).
   void SetInputSource(Input* input) { input_ = input; }
   void Feed(const InputFrame& frame);
+  // The frame last fed: for components that read the mouse's wheel and right button or the keyboard themselves.
+  const InputFrame& lastInput() const { return lastInput_; }
   // Test and scripted-player helpers: a touch at a point in window pixels.
   void Tap(Vec2 pixel);
 
@@ -171,6 +173,7 @@ class UiRoot : public Component {
   int pixelWidth_ = 960, pixelHeight_ = 540;
   float designHeight_ = kDesignHeight;
   Input* input_ = nullptr;
+  InputFrame lastInput_;
   Window* window_ = nullptr;
   DrawList list_;
   std::vector<HitEntry> hits_;

@@ -44,7 +44,6 @@ constexpr int32_t kSupportPersona = 1;
 constexpr int32_t kSupportHead = 19;
 constexpr int32_t kSupportSwitch = 8;
 constexpr int32_t kEmotionContent = 1;
-constexpr int32_t kHornContent = 3;
 constexpr const char* kCantalk = "CANTALK";
 constexpr const char* kTabOn = "green-button-small";
 constexpr const char* kTabOff = "gold-button-small";

@@ -19,6 +19,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddGrowthAdvanceHandlers(calls);
   AddRadarHandlers(calls);
   AddDollHouseHandlers(calls);
+  AddActivityHandlers(calls);
   AddShopHandlers(calls);
 }
 // clang-format on

@@ -18,4 +18,5 @@ void AddGrowthTabHandlers(GameCalls& calls);
 void AddGrowthAdvanceHandlers(GameCalls& calls);
 void AddRadarHandlers(GameCalls& calls);
 void AddDollHouseHandlers(GameCalls& calls);
+void AddActivityHandlers(GameCalls& calls);
 void AddShopHandlers(GameCalls& calls);

@@ -27,6 +27,12 @@ MeshRenderer::MeshRenderer(Ptr<ModelData> model, int mesh) : model_(std::move(mo
   if (model_) materials_ = MaterialsOf(*model_, mesh_);
 }
 
+void MeshRenderer::SetMesh(Ptr<ModelData> model, int mesh) {
+  model_ = std::move(model);
+  mesh_ = mesh;
+  materials_ = model_ ? MaterialsOf(*model_, mesh_) : std::vector<Material3D>{};
+}
+
 MeshRenderer::MeshRenderer(const MeshRenderer& other)
     : Component(other), model_(other.model_), mesh_(other.mesh_), materials_(other.materials_) {}
 

@@ -15,6 +15,8 @@ class MeshRenderer : public Component, public Renderer3DItem {
 
   const Ptr<ModelData>& model() const { return model_; }
   int meshIndex() const { return mesh_; }
+  // Draws another mesh from now on, with that mesh's own materials.
+  void SetMesh(Ptr<ModelData> model, int mesh);
   // One material for each part (primitive) of the mesh, first taken from the model's.
   std::vector<Material3D>& materials() { return materials_; }
   Material3D& material(size_t part = 0) { return materials_.at(part); }
