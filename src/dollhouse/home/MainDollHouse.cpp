@@ -422,12 +422,33 @@ void MainDollHouseView::Guider() {
   MainDollHouseController* c = GetController();
   if (!c || !c->isMyself) return;
   UserInstance::instance().CheckSubGuide(kHouseSubGuide);
+  if (openGuide && openGuide(*this)) {
+    isGuider = true;
+    guideCollider->SetActive(true);
+  }
 }
 
-void MainDollHouseView::GuiderOver() { editLabel->SetText(kEditOwn); }
+void MainDollHouseView::GetGMHouseDataCallback(std::vector<Ptr<DollHouse>>, std::vector<Ptr<PlayerRoleGarment>>) {
+  if (openFriendPanel) openFriendPanel();
+  Ref<MainDollHouseView> self(this);
+  MangeDollHouse::LoadDollHouseTexture2D(std::string(MangeDollHouse::texturePath) + kGuidePicture,
+                                         [self](Ptr<Texture> t) {
+                                           if (!self || !t) return;
+                                           self->guidePicture->SetTexture(t);
+                                           self->guidePicture->node().SetActive(true);
+                                         });
+  editLabel->SetText(kEditVisit);
+  SetLableCntState(false);
+}
+
+void MainDollHouseView::GuiderOver() {
+  editLabel->SetText(kEditOwn);
+  guidePicture->node().SetActive(false);
+}
 
 void MainDollHouseView::GuiderComplete() {
   GuiderMove = GuiderScale = GuiderRotate = true;
+  guideCollider->SetActive(false);
   SetLableCntState(true);
 }
 
@@ -446,7 +467,7 @@ void MainDollHouseView::HeartBeatCallBack(bool) {
   MainDollHouseController* c = GetController();
   Ptr<BaseController> editor = Screens::Create("DollHouseController");
   if (!editor || !openEditor) {
-    MsgToastController::Show("敬请期待");
+    MsgToastController::Show(kComingSoon);
     return;
   }
   openEditor(editor, c ? c->dollHouseInfo : Ref<DollHouseInfo>());
@@ -471,19 +492,64 @@ void MainDollHouseView::BackToMainUI() {
 
 void MainDollHouseView::OnClickUpgrade() { Goto().Go("BUYDOLLHOUSE", false); }
 
-void MainDollHouseView::OnClickBeauty() { MsgToastController::Show("敬请期待"); }
+// The beauty screen shows all furniture of the shown player, as the server lists it.
+void MainDollHouseView::OnClickBeauty() {
+  MainDollHouseController* c = GetController();
+  if (!c) return;
+  ReqDollHouse req;
+  req.SetContext(SimpleContext::GetDefault());
+  req.QueryOthersHouseItems({this, &MainDollHouseView::FaceCallBack}, c->playerId);
+}
+
+void MainDollHouseView::FaceCallBack(std::vector<Ptr<DollHouseItem>> houseList) {
+  MainDollHouseController* c = GetController();
+  if (!c) return;
+  const bool suitPage = c->isIntoSuit;
+  c->isIntoSuit = false;
+  if (!openBeauty) {
+    MsgToastController::Show(kComingSoon);
+    return;
+  }
+  std::vector<Ptr<DollHouse>> rooms;
+  if (MangeDollHouse* m = MangeDollHouse::Instance()) rooms = m->dollHouseList;
+  openBeauty(std::move(rooms), std::move(houseList), c->playerId, c->friend_, suitPage);
+}
+
 void MainDollHouseView::OnClickShop() { Goto().Go(GotoHelper::kShop, kMallHouseShop); }
 void MainDollHouseView::OnClickFriendShop() { Goto().Go(GotoHelper::kShop, kMallFriendShop); }
-void MainDollHouseView::OnClickCollection() { MsgToastController::Show("敬请期待"); }
-void MainDollHouseView::OnClickRules() { MsgToastController::Show("敬请期待"); }
+
+void MainDollHouseView::OnClickCollection() {
+  if (openCollection)
+    openCollection(tHouseSet);
+  else
+    MsgToastController::Show(kComingSoon);
+}
+
+void MainDollHouseView::OnClickRules() {
+  if (openRules)
+    openRules();
+  else
+    MsgToastController::Show(kComingSoon);
+}
 
 void MainDollHouseView::OnClickChat() {
   if (Time::time() - createdAt_ <= kChatDelaySeconds) return;
   Goto().Go(GotoHelper::kChat, 1);
 }
 
-void MainDollHouseView::OnClickGetCoins() { MsgToastController::Show("敬请期待"); }
-void MainDollHouseView::OnClickFriendButton() { MsgToastController::Show("敬请期待"); }
+void MainDollHouseView::OnClickGetCoins() {
+  if (skipTreeWait)
+    skipTreeWait();
+  else
+    MsgToastController::Show(kComingSoon);
+}
+
+void MainDollHouseView::OnClickFriendButton() {
+  if (openFriendPanel)
+    openFriendPanel();
+  else
+    MsgToastController::Show(kComingSoon);
+}
 
 // The house's middle, for a player who has turned and zoomed too far.
 void MainDollHouseView::OnClickCenter() {
