@@ -47,11 +47,23 @@ def cards(out):
     return made
 
 
+def guide_picture(out):
+    """The guide's picture of a furnished house: a parchment card with a house among flowers."""
+    img = theme.rounded((840, 472), 40, "#FFF8E8", "#F8E6C4", rim="#D9A441", rim_w=10, shadow=True)
+    img.alpha_composite(theme.emoji("🏡", 300), (270, 70))
+    for k, ch in enumerate(("🌷", "🛋️", "🧸", "🌸")):
+        img.alpha_composite(theme.emoji(ch, 110), (60 + k * 200 if k < 2 else 470 + (k - 2) * 200, 320))
+    rel = build.save_png(out, "files/house/guide_house.png", img)
+    return {"Res/bundle/DollHouse/Texture/Common/DollHouse_Model.png": {"file": rel, "bundle": "dollhouse_cards"}}
+
+
 def step(state, out, source, chars, tables):
     code = build.code_fingerprint(*CODE)
     assets, names = {}, []
     assets.update(state.run("house-cards", build.fingerprint(code, repr(CARDS)), lambda: cards(out)))
     names.append("house-cards")
+    assets.update(state.run("house-guide-picture", build.fingerprint(code, "guide"), lambda: guide_picture(out)))
+    names.append("house-guide-picture")
     for address in HOUSES:
         name = "scene:DollHouse%d" % address
         doc = house_scene(address)
