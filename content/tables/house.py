@@ -132,7 +132,7 @@ def house_items(heroes):
     rows = []
     # Dolls are the heroes: their id is the role id, their picture the hero's big head.
     for h in heroes:
-        rows.append(_row(h["id"], h["name"], DOLL, 3, "🧚", h["quality"], "", 2, 2, "", "", 0, "%s的小屋娃娃，可以坐、躺和站着。" % h["name"], None))
+        rows.append(_row(h["id"], h["name"], DOLL, 3, None, h["quality"], "", 2, 2, "", "", 0, "%s的小屋娃娃，可以坐、躺和站着。" % h["name"], None))
     for i, n, cap, cat, tex, e, q in TEXTURES:
         rows.append(_row(i, n, cap, cat, e, q, tex, 1, 1, "", "", 0, FLAVOUR[cap], None))
     for i, n, cap, cat, e, q, look, w, l, seats, colours in FURNITURE:

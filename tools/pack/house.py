@@ -264,8 +264,8 @@ def picture(texture):
             for k in range(4):
                 for j in range(4):
                     if (k + j) % 2:
-                        d.rectangle((ox + k * 64, oy + j * 64, ox + k * 64 + 63, oy + j * 64 + 63), fill=(232, 69, 92))
-        return _tileable(f, (255, 248, 232))
+                        d.rectangle((ox + k * 64, oy + j * 64, ox + k * 64 + 63, oy + j * 64 + 63), fill=(240, 160, 182))
+        return _tileable(f, (255, 246, 234))
     if texture == "floor_herring":
         def f(d, ox, oy):
             for k in range(-2, 6):
@@ -511,11 +511,9 @@ def house_nodes(address):
         _door(m, side, fixed, lo + (hi - lo) * 0.3, "#C99A6B")
         add("InnerWall%d" % len(nodes), (0, 0, 0), local(m), parent=inner)
     # Each room's wallpapered faces and skirting.
-    n = 0
     for k, room in enumerate(h["rooms"], 1):
-        for side, fixed, lo, hi in _room_sides(h, room):
+        for n, (side, fixed, lo, hi) in enumerate(_room_sides(h, room), 1):
             parent = walls[OUTER[side]] if _is_outer(h, side, fixed) else inner
-            n += 1
             add("Room%dWall%d" % (k, n), (0, 0, 0), local(_face(side, fixed, lo, hi, WALL_T / 2 + 0.002)), parent=parent, pic=h["wall"])
             sk = Mesh()
             _skirting(sk, side, fixed, lo, hi, WALL_T / 2 + 0.015)
@@ -642,4 +640,92 @@ def posed_doll(look, clip, t=0.0, form="base"):
         nrm[sel] = nrm[sel] @ r.T
     out.add(pos * scale, nrm, idx, col.astype(np.float64), "root")
     out.part = [part]
+    return out
+
+
+# ---------------------------------------------------------------- the contact sheet's pictures
+
+# Furnished houses for the sheet: (item id, column, row, quarter turns, [(slot, hero index, pose)]) on the floor grid;
+# a hero index in place of an item id stands a doll there.
+SHOWN = {
+    1: [(9009, 20, 27, 0, []), (11030, 20, 23, 0, [(0, 0, "sitPose1"), (1, 1, "sitPose2")]), (11042, 20, 28, 0, []), (9001, 6, 6, 0, [(0, 2, "liePose1")]),
+        (11050, 14, 1, 0, []), (9002, 30, 1, 0, []), (9005, 37, 1, 0, []), (11100, 27, 22, 0, []), (11040, 31, 14, 0, []), (11031, 31, 17, 2, [(0, 3, "sitPose3")]),
+        (9006, 3, 22, 1, []), (9011, 22, 0, -1, []), (11070, 0, 14, 0, []), (9008, 8, 0, -1, []), (11071, 39, 20, 2, []), (("doll", 4), 13, 16, 0, "standPose2")],
+    2: [(9050, 9, 18, 0, []), (11030, 9, 14, 0, [(0, 0, "sitPose1"), (1, 1, "sitPose4")]), (11042, 9, 19, 0, []), (9006, 21, 2, 0, []), (9002, 4, 1, 0, []),
+        (11100, 14, 1, 0, []), (9005, 27, 1, 0, []), (11032, 17, 17, 3, []), (9011, 9, 0, -1, []), (9008, 0, 20, 0, []),
+        (9009, 44, 11, 0, []), (9001, 34, 4, 0, [(0, 2, "liePose2")]), (11051, 41, 1, 0, []), (11041, 53, 1, 0, []), (11033, 53, 4, 0, []), (11052, 56, 14, 0, []), (11072, 34, 0, -1, []),
+        (11040, 39, 23, 0, []), (11031, 39, 26, 2, [(0, 4, "sitPose3")]), (11050, 51, 21, 0, []), (9007, 57, 21, 0, []), (11060, 32, 37, 0, []), (11090, 48, 32, 0, []), (11071, 59, 29, 2, []),
+        (("doll", 3), 22, 26, 0, "standPose1")],
+    3: [(11010, 6, 5, 0, [(0, 6, "liePose3")]), (11051, 14, 1, 0, []), (11041, 22, 1, 0, []), (11090, 17, 14, 0, []), (11074, 12, 0, -1, []),
+        (9006, 37, 2, 0, []), (11034, 37, 6, 0, [(0, 7, "sitPose5")]), (9002, 47, 1, 0, []), (9002, 52, 1, 0, []), (11100, 59, 1, 0, []), (9050, 57, 14, 0, []), (11032, 57, 12, 0, []), (9007, 67, 1, 0, []),
+        (11030, 12, 34, 0, [(0, 3, "sitPose1")]), (11042, 12, 39, 0, []), (9009, 12, 37, 0, []), (9005, 2, 27, 0, []), (11060, 40, 27, 0, []), (11052, 30, 27, 0, []), (9012, 34, 27, 0, []),
+        (11040, 55, 28, 0, []), (11031, 55, 31, 2, []), (11050, 64, 26, 0, []), (9004, 49, 39, 0, []), (("doll", 5), 60, 40, 0, "standPose3")],
+}
+
+
+def _turned(mesh, turns):
+    if turns:
+        a = math.radians(90 * turns)
+        rot = np.array([[math.cos(a), 0, math.sin(a)], [0, 1, 0], [-math.sin(a), 0, math.cos(a)]])
+        for p in mesh.pos:
+            p[:] = p @ rot.T
+        for n in mesh.nrm:
+            n[:] = n @ rot.T
+    return mesh
+
+
+def shown_house(address, rows, heroes, hide=(0, 3)):
+    """Arrays for the rasteriser of a furnished house with its dolls, its near walls hidden."""
+    h = HOUSES[address]
+    centre = np.array([(h["c"] - 1) * CELL / 2, 0.0, (h["r"] - 1) * CELL / 2])
+    parts = [(m, (0, 0, 0)) for m in _house_parts(address, hide)]
+    by_id = {r["id"]: r for r in rows}
+    for iid, col, row, turns, extra in SHOWN[address]:
+        at = np.array([col * CELL, 0, row * CELL]) - centre
+        if isinstance(iid, tuple):
+            look = heroes[iid[1] % len(heroes)]
+            parts.append((_turned(posed_doll(look, extra, 0.4), turns), at))
+            continue
+        r = by_id[iid]
+        wall = {0: 2, 1: 0, -1: 1, 2: 3}[turns] if r["category"] == 5 else None
+        if wall in hide:
+            continue  # the house hides what hangs on the walls it hides
+        parts.append((_turned(furniture.mesh(r), turns), at))
+        for slot, hero, pose in extra:
+            s = np.array(furniture.slots(r)[slot])
+            a = math.radians(90 * turns)
+            s = np.array([s[0] * math.cos(a) + s[2] * math.sin(a), s[1], -s[0] * math.sin(a) + s[2] * math.cos(a)])
+            parts.append((_turned(posed_doll(heroes[hero % len(heroes)], pose, 0.4), turns), at + s))
+    return _merge(parts)
+
+
+def _house_parts(address, hide):
+    """The house's meshes as the camera in front and to the right sees them (the walls `hide` hidden), wallpapers
+    and floors drawn in their pictures' colours."""
+    nodes = house_nodes(address)
+    names = {n[0]: i for i, n in enumerate(nodes)}
+    pillar = {(0, 3): 2, (0, 2): 1, (1, 2): 0, (1, 3): 3}.get(tuple(sorted(hide)))
+    along = {1: 0, 2: 1, 0: 2, 3: 3}
+    hidden = {names["Wall%d" % w] for w in hide} | {names["CylinderM%d" % along[w]] for w in hide} | ({names["Cylinder%d" % pillar]} if pillar is not None else set())
+    out = []
+    for i, (name, pos, m, parent, pic) in enumerate(nodes):
+        if m is None or i in hidden or parent in hidden:
+            continue
+        if pic:
+            avg = np.asarray(picture(pic).resize((1, 1), Image.BOX)).reshape(3) / 255.0
+            m = _as_mesh(m, avg)
+        out.append(m)
+    return out
+
+
+def sheet_pictures(chars, tables, size=(620, 420)):
+    """Pictures of the three furnished houses for the contact sheet."""
+    import raster
+
+    rows = [r for r in tables["HouseItem"] if "_look" in r]
+    out = []
+    for address in HOUSES:
+        pos, nrm, col, _, part, idx = shown_house(address, rows, chars["heroes"])
+        lo, hi = pos.min(axis=0), pos.max(axis=0)
+        out.append(raster.render(pos, nrm, col, part, idx, size, tuple((lo + hi) / 2), ((hi[0] - lo[0]) + (hi[2] - lo[2])) * 0.5, yaw=-35, pitch=42, outline=0.8))
     return out

@@ -322,6 +322,13 @@ void FillActivityWorld(PlayerExtra& extra, int32_t level, int32_t vipLevel) {
   extra.fullActivityInfo = info;
 }
 
+bool IsActivityOrder(const std::string& extral) {
+  const auto f = Text::Split(extral, ',');
+  if (f.size() < 3) return false;
+  const int32_t buyType = Text::ParseInt(f[0]).value_or(0), id = Text::ParseInt(f[2]).value_or(0);
+  return buyType == MallRmbConfig::BUY_TYPE_GIFT ? FindDirect(id) != nullptr : FindLimited(id) != nullptr;
+}
+
 void ActivityOrderPaid(SandboxCall& c, int32_t, const std::string& extral) {
   const auto f = Text::Split(extral, ',');
   if (f.size() < 3) return;
