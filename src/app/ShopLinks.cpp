@@ -1,8 +1,15 @@
 #include "app/ShopLinks.h"
 
 #include "app/DriveHooks.h"
+#include "core/DataHelper.h"
+#include "core/UserInstance.h"
+#include "hall/MainGame.h"
 #include "hall/guide/NewbieGuideView.h"
+#include "net/SessionPushes.h"
 #include "shop/RegisterShop.h"
+#include "shop/charge/ChargeAndVIP.h"
+#include "shop/charge/FirstCharge.h"
+#include "shop/charge/VipPopups.h"
 #include "shop/lottery/TenLuckyDraw.h"
 #include "ui/GotoHelper.h"
 
@@ -14,5 +21,37 @@ void LinkShop() {
       overlay->screens.tenLuckyDrawView = Ref<Component>(view);
     return true;
   };
+  FirstChargeView::hideHallButton = [] {
+    if (UIMainGameView* hall = UIMainGameView::Instance()) hall->HideFirstCharge();
+  };
+  static bool listening = false;
+  if (!listening) {
+    listening = true;
+    auto& signals = SessionPushes::Signals();
+    // A payment sets or clears the hall's first-recharge red point as the push says.
+    signals.firstChargeAward.Add(Callback<bool>([](bool red) {
+      UserInstance::instance().redPoint.hasFirstChargeAward = red ? 1 : 0;
+      if (UIMainGameView* hall = UIMainGameView::Instance()) hall->ShowOrHideFirstChargeBtn();
+    }));
+    // A higher VIP level shows its privileges; the open recharge screen refreshes at once.
+    signals.vipLevelUp.Add(Callback<int32_t>([](int32_t level) {
+      Ref<ChargeAndVIPView> screen = ChargeAndVIPView::Instance;
+      std::function<void()> refresh;
+      if (screen)
+        refresh = [screen] {
+          if (screen) screen->DoRefresh();
+        };
+      VipLevelUpContriller::Get().Show(level, refresh);
+    }));
+    // After a payment the open, enabled recharge screen starts again on the panel it was opened on.
+    signals.refreshChargeScreens.Add(Callback<>([] {
+      if (ChargeAndVIPView* screen = ChargeAndVIPView::Instance.get(); screen && screen->isActiveAndEnabled())
+        screen->InitView();
+    }));
+    DataHelper::playerShownRefreshers.push_back([] {
+      if (ChargeAndVIPView* screen = ChargeAndVIPView::Instance.get()) screen->UpdateDesLabel();
+    });
+  }
+  DriveHooks::Get().openers[GotoHelper::kCharge] = [] { GotoHelper::OpenAtOnce(GotoHelper::kCharge); };
   DriveHooks::Get().openers[GotoHelper::kTenLucky] = [] { GotoHelper::OpenAtOnce(GotoHelper::kTenLucky); };
 }

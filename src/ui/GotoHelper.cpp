@@ -157,6 +157,12 @@ bool GotoHelper::Go(const std::string& key, const std::any& arg) {
 
 bool GotoHelper::OpenAtOnce(const std::string& key, const std::any& arg) {
   const Opener* o = Openers().Find(key);
+  // A flow of the feature's own (a small pop-up, say) runs without a host.
+  if (o && o->run) {
+    GotoHelper helper(nullptr);
+    o->run(helper, arg);
+    return true;
+  }
   Ptr<BaseController> bc = o && o->make ? o->make(arg) : Ptr<BaseController>();
   if (!bc) {
     ComingSoon();

@@ -191,6 +191,8 @@ PLAY_EMOJI = {"1": "✨", "2": "🔔", "3": "🌾", "4": "🌸", "5": "⭐", "6"
 CURRENCY = {1: "🍎", 2: "💎", 3: "🪙", 4: "💗", 5: "⭐", 6: "✨", 7: "🌟", 8: "🧚", 9: "🏠", 10: "💠", 11: "🐾", 12: "🏅", 13: "🎫", 14: "🏰", 15: "🎖️", 16: "🌠", 17: "⚡", 19: "🌸", 20: "📈"}
 EQUIP_EMOJI = {1: "🗡️", 2: "👗", 3: "🎗️", 4: "🧤", 5: "🧶", 6: "👠", 7: "👒", 8: "📿", 9: "🛡️", 10: "💅"}
 CHARGE = {k: e for k, e in zip(range(1, 31), "💎💎💎💎💎💎💰💰💰👑🎁🎁💳💳🌙🌙⭐⭐🎀🎀💝💝🏆🏆🌈🌈🎉🎉🔔🔔")}
+# The time cards, the card and the donation entry of the recharge list.
+CHARGE.update({50: "🌹", 51: "❤️", 52: "💚", 53: "💙", 66: "🃏", 80: "🧋"})
 
 
 def parchment_board(w, h):
@@ -315,7 +317,8 @@ def prop_emoji(tables):
         if it.get("_emoji"):
             names[str(it["icon"] or it["id"])] = it["_emoji"]
     for it in tables["HouseItem"]:
-        names.setdefault(str(it["id"]), it["_emoji"])
+        if it.get("_emoji"):  # dolls show their hero's head instead
+            names.setdefault(str(it["id"]), it["_emoji"])
     for t, e in CURRENCY.items():
         names["-%d" % t] = e
     # The where-to-get pop-up's rows show their source by the source's key.

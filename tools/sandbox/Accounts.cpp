@@ -19,8 +19,9 @@
 #include "net/codec/RecordJson.h"
 #include "net/codec/RecordWalker.h"
 #include "sandbox/GameCalls.h"
-#include "sandbox/handlers/PlayerRules.h"
 #include "sandbox/handlers/Activities.h"
+#include "sandbox/handlers/PlayerRules.h"
+#include "sandbox/handlers/Shop.h"
 #include "sandbox/handlers/Stages.h"
 
 namespace {
@@ -212,6 +213,7 @@ void Accounts::MakeStarter(SandboxAccount& a, std::string_view roleName, int32_t
   a.extra->gameWorldConfig->dailyQuestionStart = "12:00:00";
   a.extra->gameWorldConfig->dailyQuestionEnd = "13:00:00";
   FillStageWorld(*a.extra);
+  FillShopWorld(*a.extra);
   PlayerGuide& g = *a.extra->playerGuide;
   g.bigStep = kGuideFinished;
   for (int32_t* flag :
@@ -331,6 +333,7 @@ void Accounts::Load() {
     }
     if (a->extra && (!a->extra->gameWorldConfig || a->extra->gameWorldConfig->vitNormal == 0))
       FillStageWorld(*a->extra);
+    if (a->extra) FillShopWorld(*a->extra);
     // A file saved before houses were kept gives its role the house a new role gets.
     if (a->extra && a->player && a->extra->dollHouseList.empty()) MakeHouses(*a->extra, a->id, false);
     nextId_ = std::max(nextId_, a->id + 1);

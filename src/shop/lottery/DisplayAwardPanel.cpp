@@ -52,8 +52,10 @@ void DisplayAwardPanel::Awake() {
   luckyItem_ = find("luckyItem");
   ordGrid_ = find("ord_grid");
   proGrid_ = find("pro_grid");
-  if (Node* n = root.FindDeep("ord_scrollView")) ordScroll_ = Ref<ScrollView>(n->GetComponent<ScrollView>());
-  if (Node* n = root.FindDeep("pro_scrollView")) proScroll_ = Ref<ScrollView>(n->GetComponent<ScrollView>());
+  if (Node* n = root.FindDeep("ord_scrollView"))
+    ordScroll_ = Ref<ScrollView>(n->GetComponentInChildren<ScrollView>(true));
+  if (Node* n = root.FindDeep("pro_scrollView"))
+    proScroll_ = Ref<ScrollView>(n->GetComponentInChildren<ScrollView>(true));
   if (Node* n = root.FindDeep("bigTitle")) bigTitle_ = Ref<Label>(n->GetComponent<Label>());
   if (Button* b = ButtonOf(root, "ordButton")) b->OnClick({this, &DisplayAwardPanel::OnOrdPrizesButtonClick});
   if (Button* b = ButtonOf(root, "proButton")) b->OnClick({this, &DisplayAwardPanel::OnProPrizesButtonClick});

@@ -8,5 +8,7 @@ class PlayerExtra;
 struct SandboxCall;
 
 void FillActivityWorld(PlayerExtra& extra, int32_t level, int32_t vipLevel);
+// Whether an order's extra text names a direct-purchase or limited-time package of the activities.
+bool IsActivityOrder(const std::string& extral);
 // A paid order whose extra text names a package: its bought counter rises and its awards are given.
 void ActivityOrderPaid(SandboxCall& c, int32_t mallId, const std::string& extral);
