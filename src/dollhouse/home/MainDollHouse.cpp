@@ -36,6 +36,7 @@
 #include "ui/MsgToast.h"
 #include "ui/Screens.h"
 #include "ui/UIManager.h"
+#include "ui/VisualHelpers.h"
 
 namespace {
 
@@ -149,6 +150,12 @@ void MainDollHouseView::PanHouse(Vec2 pixel) {
 void MainDollHouseView::OnDestroy() {
   GlobalManager::eventController().updateDollHouseItem.Remove(this, &MainDollHouseView::OnHouseItemsUpdated);
   if (Shown().get() == this) Shown() = {};
+}
+
+void MainDollHouseView::Awake() {
+  // Taps on the house show no tap effect; leaving for the hall brings it back.
+  ClickEffect::effectEnable = false;
+  EasyBaseView::Awake();
 }
 
 void MainDollHouseView::InitView() {
@@ -461,7 +468,9 @@ void MainDollHouseView::ClickBack() {
 }
 
 void MainDollHouseView::BackToMainUI() {
+  ClickEffect::effectEnable = true;
   MangeDollHouse::ClearCache();
+  GameTool::CleanMemory();
   GotoHelper::BackHome();
 }
 
