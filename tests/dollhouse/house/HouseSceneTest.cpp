@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "RulesTables.h"
+
 #include "dollhouse/camera/CameraTouchMove.h"
 #include "dollhouse/editor/DollHouseView.h"
 #include "dollhouse/floor/HouseFloorParts.h"
@@ -268,4 +270,88 @@ TEST_F(HouseScene, ATappedDollTakesAnotherPoseOfItsKind) {
       EXPECT_EQ(DollHouseView::randomId, index);
     }
   }
+}
+
+namespace {
+
+// A house keeper with a furnished table: wallpapers and floors named by their textures, already in the cache.
+class HouseTextures : public RulesTest {
+ protected:
+  void SetUp() override {
+    RulesTest::SetUp();
+    World::Reset();
+    auto def = [](int32_t id, int32_t category, const char* texture) {
+      return Row<HouseItem>([=](HouseItem& h) {
+        h.id = id;
+        h.category = category;
+        h.texture = texture;
+      });
+    };
+    PutTable<HouseItem>({def(9511, 6, "pink_wall"), def(9611, 9, "check_floor")});
+    wallTex = MakePtr<Texture>();
+    floorTex = MakePtr<Texture>();
+    MangeDollHouse::otherCacheTex[std::string(MangeDollHouse::texturePath) + "pink_wall"] = wallTex;
+    MangeDollHouse::otherCacheTex[std::string(MangeDollHouse::texturePath) + "check_floor"] = floorTex;
+    keeper = &Node::Create("MangeDollHouse")->AddComponent<MangeDollHouse>();
+    auto wallMat = MakePtr<HouseMaterial>();
+    wallMat->color = Color::Rgb(0xF0E0D0);
+    keeper->wallAfloorList = {wallMat, MakePtr<HouseMaterial>()};
+    house = Node::Create("house");
+    parts = &house->AddComponent<HouseFloorParts>();
+  }
+  void TearDown() override {
+    MangeDollHouse::ClearCache();
+    MangeDollHouse::addressId = 0;
+    World::Reset();
+    RulesTest::TearDown();
+  }
+  Ref<Node> Piece(const std::string& name) {
+    Ref<Node> n = Node::Create(name, house.get());
+    n->AddComponent<MeshRenderer>().materials().push_back({});
+    return n;
+  }
+  static const Material3D& Look(Node& n) { return n.GetComponent<MeshRenderer>()->material(); }
+  MangeDollHouse* keeper = nullptr;
+  Ref<Node> house;
+  HouseFloorParts* parts = nullptr;
+  Ptr<Texture> wallTex, floorTex;
+};
+
+}  // namespace
+
+TEST_F(HouseTextures, EachRoomShowsItsWallpaperAndFloorAndARoomWithoutKeepsItsLook) {
+  MangeDollHouse::addressId = 2;
+  Ref<Node> wall1 = Piece("Room1Wall0"), wall1b = Piece("Room1Wall1"), wall2 = Piece("Room2Wall0");
+  Ref<Node> floor1 = Piece("Room1Floor"), floor2 = Piece("Room2Floor");
+  Piece("Wall0");
+  parts->Gather(*house);
+  ASSERT_EQ(parts->Room1WallList.size(), 2u);
+  ASSERT_EQ(parts->RoomFloorsList.size(), 2u);
+  auto room = [](int32_t houseId) { return Row<DollHouse>([&](DollHouse& r) { r.houseId = houseId; }); };
+  keeper->dollHouseList = {room(1), room(2), room(3)};
+  keeper->RoomWallAFloorTex = {{1, {9511, 9611}}, {2, {0, 0}}};  // room 3 has no entry: skipped
+  keeper->SetAllWallAFloors(*parts);
+  EXPECT_EQ(Look(*wall1).texture, wallTex);
+  EXPECT_EQ(Look(*wall1b).texture, wallTex);
+  EXPECT_EQ(Look(*wall1).color, Color::Rgb(0xF0E0D0)) << "with the wall material's colour";
+  EXPECT_EQ(Look(*floor1).texture, floorTex);
+  EXPECT_FALSE(Look(*wall2).texture) << "a wallpaper id of 0 changes nothing";
+  EXPECT_FALSE(Look(*floor2).texture);
+  // An unknown id changes nothing either.
+  MangeDollHouse::SetSingleRoomFloorTexture(floor2, 4242);
+  EXPECT_FALSE(Look(*floor2).texture);
+}
+
+TEST_F(HouseTextures, TheMiddleObjectsShowOnlyWhileDecoratingAndTheEventMarkersTheOtherWay) {
+  Ref<Node> outline = Piece("Hide0");
+  parts->Gather(*house);
+  bool markers = false;
+  MangeDollHouse::setSweepObjListVisible = [&](bool on) { markers = on; };
+  keeper->SetMiddleObjetVisibleState(true, *parts);
+  EXPECT_TRUE(outline->activeSelf());
+  EXPECT_FALSE(markers);
+  keeper->SetMiddleObjetVisibleState(false, *parts);
+  EXPECT_FALSE(outline->activeSelf());
+  EXPECT_TRUE(markers);
+  MangeDollHouse::setSweepObjListVisible = nullptr;
 }
