@@ -9,6 +9,7 @@
 #include "dollhouse/camera/CameraTouchMove.h"
 #include "dollhouse/editor/DollHouseView.h"
 #include "dollhouse/floor/HouseFloorParts.h"
+#include "dollhouse/home/MainDollHouse.h"
 #include "dollhouse/house/DollHouseInfo.h"
 #include "dollhouse/house/MangeDollHouse.h"
 #include "engine/render/3d/MeshRenderer.h"
@@ -133,18 +134,39 @@ TEST_F(HouseScene, TheOrbitClampsFoldsAndEasesHalfTheWayAtThirtyFrames) {
 TEST_F(HouseScene, PinchAndTwistMoveTheCameraOnlyWhereTheyMay) {
   Ref<Node> cam = Node::Create("camera");
   auto& ctm = cam->AddComponent<CameraTouchMove>();
+  auto& rc = Node::Create("eventCamera")->AddComponent<RotateCramera>();
   auto& fe = cam->AddComponent<FingerEvents>();
   fe.ctm = Ref<CameraTouchMove>(&ctm);
+  fe.rc = Ref<RotateCramera>(&rc);
+  int screen = 0;
+  HouseOrbit::currentScreen = [&] { return screen; };
   ctm.distance = 12;
-  // Off the house's screens nothing moves.
-  fe.OnPinch({100, 40, false});
-  EXPECT_FLOAT_EQ(ctm.distance, 12);
+  fe.OnPinch({160, 40, false});
   fe.OnTwist({10, 10, false});
+  EXPECT_FLOAT_EQ(ctm.distance, 12) << "off the house's screens nothing moves";
   EXPECT_FLOAT_EQ(ctm.x, 0);
-  EXPECT_FLOAT_EQ(fe.rotDelta, 10) << "the twist is kept all the same";
-  // The spreading fingers bring the camera closer: 40 pixels, one unit.
-  EXPECT_FLOAT_EQ(40 * fe.factor, -1);
-  EXPECT_FLOAT_EQ(FingerEvents::kTwistYaw * 10, 24);
+  screen = 1;  // the home
+  fe.OnPinch({160, 40, false});
+  EXPECT_FLOAT_EQ(ctm.distance, 11) << "spreading by 40 pixels brings the camera 1 closer";
+  EXPECT_TRUE(MainDollHouseView::IsGuiderScale);
+  fe.OnTwist({10, 10, false});
+  EXPECT_FLOAT_EQ(ctm.x, 24);
+  EXPECT_FLOAT_EQ(rc.x, 24) << "both cameras turn";
+  MainDollHouseView::GuiderRotate = false;
+  fe.OnTwist({10, 20, false});
+  EXPECT_FLOAT_EQ(ctm.x, 24) << "the guide forbids turning";
+  MainDollHouseView::GuiderRotate = true;
+  MainDollHouseView::GuiderScale = false;
+  fe.OnPinch({160, 40, false});
+  EXPECT_FLOAT_EQ(ctm.distance, 11) << "the guide forbids zooming";
+  MainDollHouseView::GuiderScale = true;
+  screen = 2;  // the editor zooms but does not turn
+  fe.OnPinch({160, -40, false});
+  EXPECT_FLOAT_EQ(ctm.distance, 12);
+  fe.OnTwist({10, 30, false});
+  EXPECT_FLOAT_EQ(ctm.x, 24);
+  HouseOrbit::currentScreen = nullptr;
+  MainDollHouseView::IsGuiderScale = MainDollHouseView::IsGuiderRotate = false;
 }
 
 TEST_F(HouseScene, HostTouchesZoomAndTurnFromTheirStartAndAnUnknownEndStops) {
