@@ -377,3 +377,45 @@ TEST_F(HouseTextures, TheMiddleObjectsShowOnlyWhileDecoratingAndTheEventMarkersT
   EXPECT_TRUE(markers);
   MangeDollHouse::setSweepObjListVisible = nullptr;
 }
+
+TEST_F(HouseScene, TheWheelUnderAForbiddingGuideHoldsTheCameraUntilTheNextRelease) {
+  Ref<Node> target = Node::Create("target");
+  Ref<Node> cam = Node::Create("camera");
+  auto& orbit = cam->AddComponent<RotateCramera>();
+  orbit.target = target;
+  orbit.distance = 10;
+  orbit.needDamping = false;
+  HouseOrbit::currentScreen = [] { return 1; };
+  auto feed = [](InputFrame f) { Gestures::Main().Feed(f, 0, [](Vec2) { return false; }); };
+  MainDollHouseView::GuiderScale = false;
+  InputFrame wheel;
+  wheel.wheel = 1;
+  feed(wheel);
+  orbit.x = 90;
+  orbit.Orbit(1 / 60.f);
+  EXPECT_FALSE(orbit.canScroll);
+  EXPECT_NEAR(cam->position().x, 0, 1e-4) << "the camera stays";
+  feed({});
+  orbit.Orbit(1 / 60.f);
+  EXPECT_NEAR(cam->position().x, 0, 1e-4);
+  InputFrame press;
+  press.pointers = {{0, PointerPhase::Down, {10, 10}}, {0, PointerPhase::Up, {10, 10}}};
+  feed(press);
+  orbit.Orbit(1 / 60.f);
+  EXPECT_TRUE(orbit.canScroll) << "a release lets it follow again";
+  EXPECT_NEAR(cam->position().x, -10, 1e-3) << "at yaw 90 the camera stands on the -x side";
+  // A right drag clamps the pitch; off the home it also stops the turning speeds.
+  HouseOrbit::currentScreen = [] { return 2; };
+  InputFrame right;
+  right.secondaryHeld = true;
+  feed(right);
+  orbit.y = 80;
+  orbit.Orbit(1 / 60.f);
+  EXPECT_FLOAT_EQ(orbit.y, orbit.yMaxLimit);
+  EXPECT_FLOAT_EQ(orbit.xSpeed, 0);
+  feed({});
+  MainDollHouseView::GuiderScale = true;
+  MainDollHouseView::IsGuiderRotate = false;
+  HouseOrbit::currentScreen = nullptr;
+  Gestures::Main().Reset();
+}
