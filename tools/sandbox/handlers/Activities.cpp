@@ -284,15 +284,6 @@ void Count(std::vector<Ptr<GameITN>>& counters, int32_t id, int32_t type) {
 
 int32_t VipGold(int32_t vip) { return 1000 * (vip + 1); }
 
-Ptr<Mall> Card(int32_t id, const char* name, int32_t cost, const char* content) {
-  auto m = MakePtr<Mall>();
-  m->mallId = id;
-  m->name = name;
-  m->cost = cost;
-  m->giftContent = content;
-  return m;
-}
-
 constexpr int32_t kDrawPrice = 200, kDrawVipPrice = 160, kRefreshPrice = 100;
 
 Ptr<ActivityInfo> DrawState(Offers& o, int32_t kind) {
@@ -346,6 +337,10 @@ void FillActivityWorld(PlayerExtra& extra, int32_t level, int32_t vipLevel) {
       Config(AwardConfig::TYPE_全民兑换规则, 2, AwardText({{0, 103, 10}, {0, 106, 2}}), "2", AwardText({{0, 104, 2}})));
   l.push_back(Config(AwardConfig::TYPE_全民兑换规则, 3, AwardText({{0, 103, 30}}), "1", AwardText({{2, 0, 200}})));
   l.push_back(Config(AwardConfig::TYPE_本期橙色, kPeriodRole, ""));
+  // The rows that tell the red points of the double drops and of the recharge feedback and sign-in.
+  l.push_back(Config(ActivityControl::TYPE_掉落翻倍, ActivityControl::SUB_TYPE_数量翻倍, ""));
+  l.push_back(Config(23, 0, ""));
+  l.push_back(Config(24, 0, ""));
   info->pf = MakePtr<PlayerFund>();
   info->serverBaughtFundCount = 57;
   info->totalCharge = level >= 10 ? 300 : 0;
@@ -522,13 +517,6 @@ void AddActivityHandlers(GameCalls& calls) {
            [](SandboxCall&) { return LimitedPackages(MallRmbConfig::TYPE_UPGRADE_ROLE).front(); });
   calls.On(ReqActivity::kQueryGmPushLimitPackage,
            [](SandboxCall&) { return LimitedPackages(MallRmbConfig::TYPE_UPGRADE_ROLE).back(); });
-  calls.On(ReqOrder::kQueryOrderMall, [](SandboxCall& c) {
-    std::vector<Ptr<Mall>> malls = {Card(1, "月卡", 30, "立得300钻石，30天内每天再领100钻石"),
-                                    Card(2, "至尊卡", 98, "立得980钻石，永久每天领取150钻石"),
-                                    Card(3, "60钻石", 6, "")};
-    if (!c.extra().vip) c.extra().vip = MakePtr<Vip>();
-    return std::make_tuple(malls, c.extra().vip);
-  });
   calls.On(ReqActivity::kGetActivityDraw, [](SandboxCall& c, int32_t kind) { return DrawState(OffersOf(c), kind); });
   calls.On(ReqActivity::kDraw, [](SandboxCall& c, int32_t kind) {
     Offers& o = OffersOf(c);
