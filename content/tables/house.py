@@ -86,7 +86,7 @@ FURNITURE = [
     # carpets lie flat; the round one keeps the model id that the layout reads without its one-cell shift
     (9009, "暖橘地毯", CARPET, 7, "🟧", 2, "rug", 8, 6, [], ("#E0712C", "#F2C14E")),
     (9050, "圆形绒毯", CARPET, 7, "🟣", 3, "round_rug", 6, 6, [], ("#B9A6F2", "#FFF8E8")),
-    (11090, "云朵地毯", CARPET, 7, "☁️", 3, "cloud_rug", 7, 5, [], ("#DDF2FF", "#FFFFFF")),
+    (11090, "云朵地毯", CARPET, 7, "☁️", 3, "cloud_rug", 7, 5, [], ("#A9D6F5", "#E8F6FF")),
 ]
 
 # The heights at which a look's slots hold what stands on them.
@@ -132,7 +132,7 @@ def house_items(heroes):
     rows = []
     # Dolls are the heroes: their id is the role id, their picture the hero's big head.
     for h in heroes:
-        rows.append(_row(h["id"], h["name"], DOLL, 3, "🧚", h["quality"], "", 2, 2, "", "", 0, "%s的小屋娃娃，可以坐、躺和站着。" % h["name"], None))
+        rows.append(_row(h["id"], h["name"], DOLL, 3, None, h["quality"], "", 2, 2, "", "", 0, "%s的小屋娃娃，可以坐、躺和站着。" % h["name"], None))
     for i, n, cap, cat, tex, e, q in TEXTURES:
         rows.append(_row(i, n, cap, cat, e, q, tex, 1, 1, "", "", 0, FLAVOUR[cap], None))
     for i, n, cap, cat, e, q, look, w, l, seats, colours in FURNITURE:

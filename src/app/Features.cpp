@@ -7,6 +7,7 @@
 #include "app/BattleScreenLinks.h"
 #include "app/BuiltLinks.h"
 #include "app/DriveBattle.h"
+#include "app/DollHouseLinks.h"
 #include "app/DriveHooks.h"
 #include "app/GrowthTabLinks.h"
 #include "app/HeroSeams.h"
@@ -48,6 +49,7 @@ void RegisterFeatures() {
   RegisterLineUp();
   RegisterLineUpLinks();
   RegisterDollHouse();
+  LinkDollHouse();
   LinkShop();
   Navigator::AnswerFromSession();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;

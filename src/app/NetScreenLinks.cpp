@@ -1,6 +1,6 @@
 #include "app/NetScreenLinks.h"
 
-#include "battle/engine/BattleHud.h"
+#include "battle/screens/BattleScreenRules.h"
 #include "battle/screens/BattleView.h"
 #include "items/shop/GoodsAttribute.h"
 #include "ui/UiNetScreens.h"
@@ -13,5 +13,5 @@ void LinkNetScreens() {
     BattleView* battle = BattleView::ins.get();
     if (battle && battle->clickContinue) battle->clickContinue->node().SetActive(true);
   };
-  UiNetScreens::stopAutoClick = [] { BattleScreens::isAutoClick = false; };
+  UiNetScreens::stopAutoClick = [] { AutoContinue::Clear(); };
 }

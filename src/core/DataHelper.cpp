@@ -6,6 +6,7 @@
 #include "core/Formats.h"
 #include "core/GlobalManager.h"
 #include "core/PersistInstance.h"
+#include "core/ScreenFit.h"
 #include "core/UserInstance.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Controls.h"
@@ -157,6 +158,12 @@ void BindOnClickItem(const Ptr<Award>& a, Node* go) {
 
 std::string GarmentModleName(int32_t roleId, int32_t suit) {
   return "M" + std::to_string(roleId) + (suit == 0 ? "" : "S" + std::to_string(suit));
+}
+
+int32_t StandardCameraMinus() {
+  const Vec2 screen = GameTool::ScreenSize();
+  if (screen.x <= 0) return 0;
+  return static_cast<int32_t>(static_cast<double>(screen.y) * 960.0 / static_cast<double>(screen.x)) - 540;
 }
 
 std::string ShowCurrentPDRSnap() {

@@ -31,6 +31,9 @@ bool CheckAwardCostEnough(const Award& award);
 void BindOnClickItem(const Ptr<Award>& a, Node* go);
 std::string GarmentModleName(int32_t roleId, int32_t suit);
 std::string ShowCurrentPDRSnap();
+// How much taller the screen stands than 540 at the 960-wide design scale: height / (width / 960), truncated, less
+// 540.
+int32_t StandardCameraMinus();
 
 // Refreshes of the open screens that show the player, installed by those screens' features.
 inline std::vector<std::function<void()>> playerShownRefreshers;

@@ -1,5 +1,6 @@
 #include "core/GameInstance.h"
 
+#include "core/GlobalManager.h"
 #include "core/PersistInstance.h"
 #include "engine/scene/Node.h"
 
@@ -19,6 +20,10 @@ GameInstance& GameInstance::EnsureCreated() {
   }
   PersistInstance::Instance();
   return *g_gameInstance;
+}
+
+void GameInstance::OnClickReturn() {
+  if (GlobalManager::openers.showMessage) GlobalManager::openers.showMessage(kReturnText);
 }
 
 void GameInstance::Start() { g_gameInstance = Ref<GameInstance>(this); }

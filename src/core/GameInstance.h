@@ -9,6 +9,9 @@ class GameInstance : public TemplateComponent {
   static GameInstance* instance();
   // Makes the object when none exists, and the never-destroyed helper with it.
   static GameInstance& EnsureCreated();
+  static constexpr const char* kReturnText = "这里是android 凋用的";
+  // A control of the template may call it: the shared dialog with the host's return notice.
+  void OnClickReturn();
 
  protected:
   void Start() override;

@@ -45,6 +45,8 @@ struct Openers {
   std::function<std::string(const Award& award)> awardToImage;
   // The shared dialog with its built-in prompt that a function is not available yet.
   std::function<void()> showNotAvailable;
+  // The shared dialog with a text and no title, whose confirm only closes it.
+  std::function<void(const std::string& text)> showMessage;
   // The loading screen across scenes, then the house's home screen.
   std::function<void(const std::string& scene, float subMid, DollHouseVisit visit)> enterDollHouse;
 };

@@ -10,7 +10,14 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/UiRoot.h"
 
-void RotationController::Update() { node().Rotate(speed * Time::deltaTime()); }
+void RotationController::ReadAttributes(const Attributes& a) {
+  const Vec3 speed = a.GetVec3("speed", {speedX, speedY, speedZ});
+  speedX = a.Float("speedX", speed.x);
+  speedY = a.Float("speedY", speed.y);
+  speedZ = a.Float("speedZ", speed.z);
+}
+
+void RotationController::Update() { node().Rotate(Vec3{speedX, speedY, speedZ} * Time::deltaTime()); }
 
 void RotateSelf::Update() { node().Rotate({0, rotateSpeed, 0}); }
 
@@ -67,9 +74,16 @@ Routine ChangeGO::Swap() {
   if (go2) go2->SetActive(true);
 }
 
-void ParticleAutoDestruction::Update() {
+void ParticleAutoDestruction::Start() {
+  particleSystems.clear();
   for (ParticleSystem* p : node().GetComponentsInChildren<ParticleSystem>(true))
-    if (!p->hasStopped()) return;
+    particleSystems.push_back(Ref<ParticleSystem>(p));
+}
+
+// A system destroyed meanwhile counts as stopped.
+void ParticleAutoDestruction::Update() {
+  for (const Ref<ParticleSystem>& p : particleSystems)
+    if (p && !p->hasStopped()) return;
   ::Destroy(nodePtr());
 }
 
@@ -162,7 +176,13 @@ void MouseFollowRotation::Start() {
   const Vec3 angles = node().eulerAngles();
   x = angles.y;
   y = angles.x;
-  if (!target && !targetName_.empty()) target = Ref<Node>(World::Get().Find(targetName_));
+  if (target || targetName_.empty()) return;
+  Node* found = World::Get().Find(targetName_);  // a path from a root, or a name anywhere in the scene
+  for (const auto& root : World::Get().roots()) {
+    if (found) break;
+    found = root->FindDeep(targetName_);
+  }
+  target = Ref<Node>(found);
 }
 
 namespace {

@@ -2,17 +2,19 @@
 // swapping two objects after a delay, destroying a finished particle effect, keeping a layer, leaving the parent,
 // and a camera orbiting a target on the mouse's right button and wheel. Times are game time and angles degrees.
 #pragma once
+#include <vector>
+
 #include "engine/base/Math.h"
 #include "engine/scene/Ease.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Template.h"
 
-// Turns about its own axes by `speed` degrees per second.
+// Turns about its own axes by `speedX`, `speedY` and `speedZ` degrees per second.
 class RotationController : public TemplateComponent {
  public:
-  Vec3 speed{20, 40, 80};
-  void ReadAttributes(const Attributes& a) override { speed = a.GetVec3("speed", speed); }
+  float speedX = 20, speedY = 40, speedZ = 80;
+  void ReadAttributes(const Attributes& a) override;
 
  protected:
   void Update() override;
@@ -69,9 +71,16 @@ class ChangeGO : public TemplateComponent {
   std::string names_[2];
 };
 
-// Destroys its object once every particle system below it has stopped (at once when there is none).
+class ParticleSystem;
+
+// Destroys its object once every particle system it found below it when it started has stopped (at once when
+// there is none).
 class ParticleAutoDestruction : public TemplateComponent {
+ public:
+  std::vector<Ref<ParticleSystem>> particleSystems;
+
  protected:
+  void Start() override;
   void Update() override;
 };
 

@@ -8,13 +8,17 @@
 #include "core/Log.h"
 #include "core/ReleaseSwitches.h"
 #include "core/Strategies.h"
+#include "engine/host/Device.h"
 #include "engine/host/Settings.h"
 #include "engine/render/3d/Camera.h"
 #include "engine/render/3d/Renderer3D.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/UiRoot.h"
 
 namespace {
 
@@ -187,6 +191,29 @@ void GravityBottom(Node* go, float rate) {
     p.y -= (d - kDesignHeight) / rate;
     go->SetLocalPosition(p);
   }
+}
+
+namespace {
+
+void SwitchBehavioursByTag(const std::string& tagName, bool on) {
+  std::vector<Node*> tagged;
+  for (const auto& root : World::Get().roots())
+    root->Walk([&](Node& n) {
+      if (n.tag == tagName) tagged.push_back(&n);
+    });
+  for (Node* n : tagged)
+    for (const auto& c : n->components())
+      if (auto* behaviour = dynamic_cast<TemplateComponent*>(c.get())) behaviour->SetEnabled(on);
+}
+
+}  // namespace
+
+void DisableMonoScriptByTag(const std::string& tagName) { SwitchBehavioursByTag(tagName, false); }
+void EnableMonoScriptByTag(const std::string& tagName) { SwitchBehavioursByTag(tagName, true); }
+
+void TestQuit() {
+  UiRoot* root = UiRoot::Main();
+  if (root && root->lastInput().back) Device::Quit();
 }
 
 void DeletChild(Node* t) {

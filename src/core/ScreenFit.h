@@ -61,6 +61,12 @@ void ReplaceGameObject(Node* oldGo, Node* newGo);
 // Gives the button at `index` the selected look and every other one the plain look.
 void ChangeButtonSelectState(const std::vector<Node*>& buttonList, int index);
 
+// Switches off (on) the game behaviours, the template components, of every scene object with the tag.
+void DisableMonoScriptByTag(const std::string& tagName);
+void EnableMonoScriptByTag(const std::string& tagName);
+// Quits the application when Escape (the back key) went down in this frame.
+void TestQuit();
+
 void TransformLU2C(float& pX, float& pY, float pWidth, float pHeight);
 void TransformLB2C(float& pX, float& pY, float pWidth, float pHeight);
 void TransformC2LU(float& pX, float& pY, float pWidth, float pHeight);

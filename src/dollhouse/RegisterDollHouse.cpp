@@ -2,24 +2,34 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 #include "core/EventController.h"
 #include "core/GlobalManager.h"
 #include "core/Log.h"
 #include "core/PersistInstance.h"
 #include "dollhouse/camera/CameraTouchMove.h"
+#include "dollhouse/floor/DollHouseFloor.h"
 #include "dollhouse/floor/HouseFloorParts.h"
+#include "dollhouse/grid/DollGrid.h"
 #include "dollhouse/home/MainDollHouse.h"
 #include "dollhouse/house/DollHouseInfo.h"
 #include "dollhouse/house/MangeDollHouse.h"
+#include "dollhouse/items/HouseLinks.h"
+#include "dollhouse/items/WallItem.h"
 #include "dollhouse/rules/HouseItems.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/3d/Camera.h"
+#include "engine/render/3d/Colliders.h"
 #include "engine/render/3d/Effects.h"
+#include "engine/render/3d/Model.h"
 #include "engine/scene/World.h"
+#include "model/ItemRecords.h"
 #include "resources/AssetLoading.h"
 #include "resources/BeginScence.h"
 #include "resources/LoadingManager.h"
 #include "ui/LandLoading.h"
+#include "ui/MsgToast.h"
 #include "ui/Screens.h"
 #include "ui/UIManager.h"
 
@@ -27,6 +37,7 @@ namespace {
 
 using Json = nlohmann::json;
 constexpr const char* kScenePrefix = "DollHouse";
+constexpr float kHouseAspect = 16.f / 9.f;
 
 Vec3 JsonVec(const Json& j, Vec3 fallback) {
   if (!j.is_array() || j.size() != 3) return fallback;
@@ -55,6 +66,8 @@ void BuildNode(const Json& j, Node* parent, Color background) {
     auto& c = n->AddComponent<Camera>();
     c.fieldOfView = j["camera"].value("fov", 38.0f);
     c.nearClip = j["camera"].value("near", c.nearClip);
+    // Framed for 16:9; a narrower screen keeps that width, so the whole house stays in view.
+    c.keepWidthAspect = j["camera"].value("keep-width", kHouseAspect);
     c.background = background;
   }
   if (j.contains("model")) PersistInstance::Instance().StartRoutine(SceneModel(j["model"].get<std::string>(), n));
@@ -84,6 +97,11 @@ void AddComponents(Node& n, const Json& components) {
     auto& fe = n.AddComponent<FingerEvents>();
     fe.ctm = Ref<CameraTouchMove>(n.GetComponent<CameraTouchMove>());
   }
+  if (components.contains("BoxCollider")) {
+    const Json& f = components["BoxCollider"];
+    n.AddComponent<BoxCollider>(JsonVec(f.value("center", Json()), Vec3()),
+                                JsonVec(f.value("size", Json()), Vec3::One()));
+  }
   if (components.contains("MangeDollHouse")) {
     auto& m = n.AddComponent<MangeDollHouse>();
     m.sceneObject = Named(components["MangeDollHouse"].value("sceneObject", std::string()));
@@ -112,6 +130,50 @@ void BuildHouseScene(const LoadedAsset& asset) {
     if (!n.contains("components")) continue;
     if (Ref<Node> at = Named(n.value("name", std::string()))) AddComponents(*at, n["components"]);
   }
+}
+
+// A grid's size from the cell of its last corner ("GridEnd" below it): columns along x, rows along z.
+std::pair<int32_t, int32_t> GridSize(Node& grid) {
+  Node* end = grid.Find("GridEnd");
+  if (!end) return {0, 0};
+  const Vec3 p = end->localPosition();
+  constexpr float cell = DollHouseFloor::SINGLE_SQUARE_SIZE;
+  return {static_cast<int32_t>(std::lround(p.x / cell)) + 1, static_cast<int32_t>(std::lround(p.z / cell)) + 1};
+}
+
+// The floor of a built house model: its grid and room grids from the model's markers, the floor behaviour that
+// loads the layout onto them, and the hanging items that the wall hiding hides with their walls.
+void SetUpFloor(Node& house, HouseFloorParts& parts) {
+  MangeDollHouse* m = MangeDollHouse::Instance();
+  Node* floorNode = parts.floorGo.get();
+  if (!floorNode) return;
+  constexpr float cell = DollHouseFloor::SINGLE_SQUARE_SIZE;
+  Ref<DollGrid> grid;
+  if (Node* g = house.FindDeep("DollGrid")) {
+    auto [c, r] = GridSize(*g);
+    grid = Ref<DollGrid>(&g->AddComponent<DollGrid>(c, r, cell, cell));
+  }
+  for (int32_t k = 1; k <= 4; ++k)
+    if (Node* rg = house.FindDeep("Romm" + std::to_string(k) + "Grid")) {
+      auto [c, r] = GridSize(*rg);
+      rg->AddComponent<SingleHouseGrid>(c, r, cell, cell, grid, k);
+    }
+  // Presses find the house's walls and floors by their shapes; the rooms' floor pieces answer to "floor".
+  AddMeshColliders(house);
+  for (const auto& piece : parts.RoomFloorsList)
+    if (piece) piece->Walk([](Node& n) { n.tag = "floor"; });
+  auto& floor = floorNode->GetOrAddComponent<DollHouseFloor>();
+  floor.grid = grid;
+  if (m && m->parent) floor.dollHouseInfo = Ref<DollHouseInfo>(m->parent->GetComponent<DollHouseInfo>());
+  Ref<DollHouseFloor> f(&floor);
+  parts.hangingItems = [f] {
+    std::vector<std::pair<Ref<Node>, int>> out;
+    if (!f) return out;
+    for (const auto& item : f->itemList)
+      if (auto* wall = item ? dynamic_cast<WallItem*>(item.get()) : nullptr)
+        out.emplace_back(wall->GetNode(), wall->wallIndex);
+    return out;
+  };
 }
 
 // The loading screens across the scene load; the home screen ends them.
@@ -145,7 +207,42 @@ void RegisterDollHouse() {
   };
   // The home screen looks into the house from every side: the near walls hide with the camera's turn.
   MangeDollHouse::onHouseBuilt = [](Node& house, HouseFloorParts& parts) {
+    SetUpFloor(house, parts);
     if (CameraTouchMove* cam = CameraTouchMove::Instance(); cam && cam->target && parts.floorGo)
       cam->target->SetPosition(parts.floorGo->position());
+  };
+  DollHouseInfo::initItem = [](Node& floor, Ptr<DollHouseItem> item) {
+    if (auto* f = floor.GetComponent<DollHouseFloor>()) f->InitItem(std::move(item));
+  };
+  // What the placed items ask of the shown house.
+  HouseLinks::addressId = [] { return MangeDollHouse::addressId; };
+  HouseLinks::isSelectUi = [] { return DollHouseInfo::IsSelectUi; };
+  HouseLinks::colorQuad = [] {
+    MainDollHouseView* home = MainDollHouseView::Instance();
+    return home && home->dollHouseInfo ? home->dollHouseInfo->colorQuad : Ref<Node>();
+  };
+  HouseLinks::arrowQuad = [] {
+    MainDollHouseView* home = MainDollHouseView::Instance();
+    return home && home->dollHouseInfo ? home->dollHouseInfo->arrowQuad : Ref<Node>();
+  };
+  HouseLinks::roomWallAndFloor = [](int32_t room) {
+    MangeDollHouse* m = MangeDollHouse::Instance();
+    if (!m) return std::pair<int32_t, int32_t>{0, 0};
+    auto it = m->RoomWallAFloorTex.find(room);
+    return it == m->RoomWallAFloorTex.end() ? std::pair<int32_t, int32_t>{0, 0}
+                                            : std::pair<int32_t, int32_t>{it->second[0], it->second[1]};
+  };
+  HouseLinks::pointer = [] {
+    const PointerPoll& p = Gestures::Main().poll();
+    return HouseLinks::Pointer{p.primaryDown, p.primaryHeld, p.primaryUp, p.position, p.touchCount};
+  };
+  HouseLinks::tips = [](const std::string& text) { MsgToastController::Show(text); };
+  HouseLinks::visitedSuit = [](int32_t roleId) {
+    MainDollHouseView* home = MainDollHouseView::Instance();
+    auto* c = home ? home->GetController() : nullptr;
+    if (!c || c->isMyself) return -1;
+    for (const auto& g : c->playerRoleGarment)
+      if (g && g->roleId == roleId) return g->suit;
+    return -1;
   };
 }

@@ -55,6 +55,7 @@ void UiNetScreens::Plug() {
   GlobalManager::Openers& o = GlobalManager::openers;
   o.toast = [](const std::string& text) { MsgToastController::Show(text); };
   o.showNotAvailable = [] { MessageController::Get().Show(); };
+  o.showMessage = [](const std::string& text) { MessageController::Get().Show(text); };
   o.openCharge = [](int panel) { GotoHelper::OpenAtOnce(GotoHelper::kCharge, panel); };
   o.showChargeDialog = [](const std::string& text, int panel, const std::string& okLabel, const std::string& fallback) {
     MessageController::Get().ShowChargeDialog(text, panel, okLabel, fallback);

@@ -279,6 +279,14 @@ TEST_F(Behaviours, TheOrbitingCameraTurnsOnTheRightButtonAndZoomsOnTheWheel) {
   Frames(1, kStep);
   const Vec3 wanted = hero->position() + Quat::Euler({orbit.y, orbit.x, 0}) * Vec3{0, 0, -orbit.distance};
   EXPECT_NEAR((cam->position() - Lerp(before, wanted, 0.5f)).Length(), 0, 1e-3);
+  // A template names its target: found anywhere in the scene.
+  Ref<Node> stage = Node::Create("stage");
+  Ref<Node> star = Node::Create("star", Node::Create("props", stage.get()).get());
+  Ref<Node> rig = Build("<node name='rig'><component type='MouseFollowRotation' target='star' distance='5'/></node>");
+  Frames(1, kStep);
+  MouseFollowRotation* named = rig->GetComponent<MouseFollowRotation>();
+  ASSERT_TRUE(named);
+  EXPECT_EQ(named->target.get(), star.get());
   for (const auto& [angle, clamped] : {std::pair{-400.f, -40.f}, {400.f, 40.f}, {10.f, 10.f}, {-100.f, -50.f}})
     EXPECT_FLOAT_EQ(MouseFollowRotation::ClampAngle(angle, -50, 50), clamped) << angle;
   root.SetInputSource(nullptr);

@@ -3,6 +3,7 @@
 #include "core/CameraInfo.h"
 #include "core/CoreFixture.h"
 #include "core/PersistInstance.h"
+#include "core/SceneBehaviours.h"
 #include "core/ScreenFit.h"
 #include "core/Strategies.h"
 #include "engine/render/3d/Camera.h"
@@ -163,4 +164,24 @@ TEST_F(ScreenFit, PersistentHostAndItsDelays) {
   host.RunNextFrame([&] { ran.push_back("after a scene load"); });
   Frames(1);
   EXPECT_EQ(ran.back(), "after a scene load");
+}
+
+TEST_F(ScreenFit, BehavioursOfTaggedObjectsSwitchTogether) {
+  Ref<Node> scene = Node::Create("scene");
+  Ref<Node> a = Node::Create("a", scene.get());
+  Ref<Node> b = Node::Create("b", a.get());
+  Ref<Node> other = Node::Create("other", scene.get());
+  a->tag = b->tag = "Spin";
+  RotateSelf& spinA = a->AddComponent<RotateSelf>();
+  RotateSelf& spinB = b->AddComponent<RotateSelf>();
+  RotateSelf& spinOther = other->AddComponent<RotateSelf>();
+  Camera& camera = a->AddComponent<Camera>();
+  GameTool::DisableMonoScriptByTag("Spin");
+  EXPECT_FALSE(spinA.enabled());
+  EXPECT_FALSE(spinB.enabled());
+  EXPECT_TRUE(spinOther.enabled());
+  EXPECT_TRUE(camera.enabled());  // an engine part, not a behaviour
+  GameTool::EnableMonoScriptByTag("Spin");
+  EXPECT_TRUE(spinA.enabled());
+  EXPECT_TRUE(spinB.enabled());
 }

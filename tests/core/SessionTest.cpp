@@ -10,6 +10,7 @@
 #include "core/GlobalManager.h"
 #include "core/PersistInstance.h"
 #include "engine/base/Log.h"
+#include "engine/render/3d/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Controls.h"
 #include "model/ActivityRecords.h"
@@ -215,6 +216,13 @@ TEST_F(Session, HelpersOfTheSnapshot) {
   SafeDict<int, std::string> dict;
   EXPECT_EQ(dict.Get(3), "");
   EXPECT_EQ(dict.count(3), 0u);
+
+  const Vec2 screen = Camera::ScreenSize();
+  for (auto [w, h, minus] : {std::tuple{960, 540, 0}, {1920, 1440, 180}, {1334, 750, -1}, {1024, 768, 180}}) {
+    Camera::SetScreenSize(w, h);
+    EXPECT_EQ(DataHelper::StandardCameraMinus(), minus) << w << "x" << h;
+  }
+  Camera::SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
 }
 
 TEST_F(Session, ArenaAndLotteryRedPoints) {

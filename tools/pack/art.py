@@ -317,7 +317,8 @@ def prop_emoji(tables):
         if it.get("_emoji"):
             names[str(it["icon"] or it["id"])] = it["_emoji"]
     for it in tables["HouseItem"]:
-        names.setdefault(str(it["id"]), it["_emoji"])
+        if it.get("_emoji"):  # dolls show their hero's head instead
+            names.setdefault(str(it["id"]), it["_emoji"])
     for t, e in CURRENCY.items():
         names["-%d" % t] = e
     # The where-to-get pop-up's rows show their source by the source's key.

@@ -30,7 +30,7 @@ def _img(out, assets, key, size=None):
     return im
 
 
-HERO_H, CREATURE_H, SCENES_H, FURNITURE_H, ICON_STEP = 350, 270, 890, 150, 92
+HERO_H, CREATURE_H, SCENES_H, FURNITURE_H, HOUSE_H, ICON_STEP = 350, 270, 890, 300, 440, 92
 
 
 def sheet(out, chars, path):
@@ -40,7 +40,7 @@ def sheet(out, chars, path):
     icons = _icon_keys(assets)
     W = 1900
     hero_rows, other_rows = (len(chars["heroes"]) + 1) // 2, (len(others) + 7) // 8
-    H = 144 + hero_rows * HERO_H + other_rows * CREATURE_H + SCENES_H + FURNITURE_H + (len(icons) + 19) // 20 * ICON_STEP
+    H = 144 + hero_rows * HERO_H + other_rows * CREATURE_H + SCENES_H + FURNITURE_H + HOUSE_H + (len(icons) + 19) // 20 * ICON_STEP
     img = art.dusk_scene(W, H, 5, castle=False)
     panel = Image.new("RGBA", (W, H))
     ImageDraw.Draw(panel).rounded_rectangle((10, 10, W - 10, H - 10), 30, fill=theme.rgb("#FFF8E8", 235), outline=theme.rgb("#D9A441"), width=5)
@@ -58,6 +58,12 @@ def sheet(out, chars, path):
     y += SCENES_H
     _furniture_row(img, chars.get("_house", []), y)
     y += FURNITURE_H
+    if chars.get("_tables"):
+        import house
+
+        for i, pic in enumerate(house.sheet_pictures(chars, chars["_tables"])):
+            img.alpha_composite(pic, (20 + i * 625, y))
+    y += HOUSE_H
     for i, k in enumerate(icons):
         ic = _img(out, assets, k, (80, 80))
         if ic:
@@ -103,11 +109,11 @@ def _furniture_row(img, items, y):
     import furniture
     import raster
 
-    for i, it in enumerate(items[:12]):
+    for i, it in enumerate(items[:24]):
         pos, nrm, col, _, part, idx = furniture.mesh(it).arrays()
         lo, hi = pos.min(axis=0), pos.max(axis=0)
         span = max(hi[1] - lo[1], hi[0] - lo[0], 0.6) * 1.35
-        img.alpha_composite(raster.render(pos, nrm, col, part, idx, (140, 140), tuple((lo + hi) / 2), span, yaw=-30, pitch=18, outline=1.0), (20 + i * 150, y))
+        img.alpha_composite(raster.render(pos, nrm, col, part, idx, (140, 140), tuple((lo + hi) / 2), span, yaw=-30, pitch=18, outline=1.0), (20 + (i % 12) * 155, y + (i // 12) * 145))
 
 
 def _place(mesh_arrays, pos, yaw, scale):

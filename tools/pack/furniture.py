@@ -10,6 +10,7 @@ import math
 from mesh import Mesh
 
 CELL = 0.33
+HANG_BACK = 0.1  # from a wall cell's middle to the wall's face
 WOOD, DARK_WOOD, CREAM, GOLD, WHITE, BROWN = "#C99A6B", "#8C6A4F", "#FFF8E8", "#F2C14E", "#FFFFFF", "#5D411D"
 
 
@@ -172,9 +173,9 @@ def wardrobe(m, a, b, w, l):
     m.box((0, 1.83, 0), (2 * hw + 0.06, 0.08, 2 * hl + 0.06), b, "root")
     m.ellipsoid((0, 1.88, 0), (hw * 0.5, 0.14, 0.05), b, "root", seg=(4, 12), cut=0.0)
     for s in (-1, 1):
-        m.box((s * hw / 2, 1.0, hl + 0.005), (hw - 0.08, 1.45, 0.02), "#FFFDF6", "root")
-        m.box((s * hw / 2, 1.0, hl + 0.01), (hw - 0.2, 1.25, 0.01), "#F7A3BF", "root")
-        m.ellipsoid((s * 0.06, 1.0, hl + 0.03), (0.025, 0.025, 0.02), b, "root", seg=(3, 6))
+        m.box((s * hw / 2, 1.0, hl + 0.012), (hw - 0.08, 1.45, 0.024), "#FFFDF6", "root")
+        m.box((s * hw / 2, 1.0, hl + 0.03), (hw - 0.2, 1.25, 0.014), "#F7A3BF", "root")
+        m.ellipsoid((s * 0.06, 1.0, hl + 0.05), (0.025, 0.025, 0.02), b, "root", seg=(3, 6))
     _legs(m, (-hw + 0.06, hw - 0.06), (-hl + 0.06, hl - 0.06), 0.1, 0.04, b)
 
 
@@ -349,7 +350,7 @@ def globe(m, a, b, w, l):
 
 # Hanging things: the wall is behind them on -x; they stand out a little along +x.
 def frame(m, a, b, w, l):
-    hl = l * CELL / 2 - 0.06
+    hl = l / 2 - 0.06
     m.box((0.025, 1.35, 0), (0.04, 0.6, 2 * hl), a, "root")
     m.box((0.05, 1.35, 0), (0.02, 0.46, 2 * hl - 0.14), b, "root")
     m.ellipsoid((0.065, 1.3, 0.12), (0.005, 0.11, 0.14), "#7CC96A", "root", seg=(4, 10))
@@ -368,7 +369,7 @@ def wall_clock(m, a, b, w, l):
 
 
 def painting(m, a, b, w, l):
-    hl = l * CELL / 2 - 0.06
+    hl = l / 2 - 0.06
     m.box((0.025, 1.4, 0), (0.05, 0.85, 2 * hl), a, "root")
     m.box((0.055, 1.4, 0), (0.02, 0.7, 2 * hl - 0.15), "#BFE6FF", "root")
     m.box((0.06, 1.18, 0), (0.02, 0.26, 2 * hl - 0.15), "#7CC96A", "root")
@@ -397,7 +398,7 @@ def mirror(m, a, b, w, l):
 
 
 def star_garland(m, a, b, w, l):
-    hl = l * CELL / 2 - 0.05
+    hl = l / 2 - 0.05
     n = 7
     for k in range(n):
         z = -hl + 2 * hl * k / (n - 1)
@@ -408,7 +409,7 @@ def star_garland(m, a, b, w, l):
 
 
 def curtain_window(m, a, b, w, l):
-    hl = l * CELL / 2 - 0.05
+    hl = l / 2 - 0.05
     m.box((0.02, 1.3, 0), (0.04, 0.95, 2 * hl - 0.2), a, "root")
     m.box((0.035, 1.3, 0), (0.02, 0.85, 2 * hl - 0.3), "#BFE6FF", "root")
     m.box((0.045, 1.3, 0), (0.02, 0.85, 0.04), a, "root")
@@ -432,7 +433,7 @@ def round_window(m, a, b, w, l):
 
 
 def rug(m, a, b, w, l):
-    hw, hl = w * CELL / 2 - 0.02, l * CELL / 2 - 0.02
+    hw, hl = w / 2 - 0.02, l / 2 - 0.02
     m.box((0, 0.006, 0), (2 * hw, 0.012, 2 * hl), a, "root")
     m.box((0, 0.013, 0), (2 * hw - 0.16, 0.004, 2 * hl - 0.16), b, "root")
     m.box((0, 0.016, 0), (2 * hw - 0.3, 0.004, 2 * hl - 0.3), a, "root")
@@ -444,7 +445,7 @@ def rug(m, a, b, w, l):
 
 
 def round_rug(m, a, b, w, l):
-    r = w * CELL / 2 - 0.04
+    r = w / 2 - 0.04
     m.frustum(0, 0.012, r, r, a, "root", seg=40)
     m.frustum(0.012, 0.015, r * 0.78, r * 0.78, b, "root", seg=40)
     m.frustum(0.015, 0.018, r * 0.55, r * 0.55, a, "root", seg=40)
@@ -454,7 +455,7 @@ def round_rug(m, a, b, w, l):
 
 
 def cloud_rug(m, a, b, w, l):
-    hw, hl = w * CELL / 2 - 0.05, l * CELL / 2 - 0.05
+    hw, hl = w / 2 - 0.05, l / 2 - 0.05
     for (x, z, r) in ((0, 0, 0.55), (-hw + 0.42, 0.05, 0.42), (hw - 0.42, 0.05, 0.42), (-0.35, -hl + 0.4, 0.4), (0.35, -hl + 0.4, 0.38), (0.3, hl - 0.4, 0.4), (-0.3, hl - 0.4, 0.4)):
         m.frustum(0, 0.012, r, r, a, "root", center=(x, z), seg=24)
     for (x, z, r) in ((0, 0, 0.38), (-hw + 0.45, 0.05, 0.25), (hw - 0.45, 0.05, 0.25)):
@@ -488,8 +489,10 @@ def mesh(row):
     m = Mesh()
     LOOKS[look["look"]](m, look["colours"][0], look["colours"][1], row["width"] * CELL, row["length"] * CELL)
     cx, cz = centre(row)
+    # A hanging thing stands on the wall cell's middle; the wall's face is a little behind it.
+    back = -HANG_BACK if row["category"] == 5 else 0.0
     for p in m.pos:
-        p[:, 0] += cx
+        p[:, 0] += cx + back
         p[:, 2] += cz
     return m
 

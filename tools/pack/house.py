@@ -37,6 +37,8 @@ TEXTURE_MODEL = "Res/bundle/DollHouse/Texture/Model/"
 WALL_H = 2.4  # a wall's height over the floor
 WALL_T = 0.12  # a wall's thickness
 TILE = 1.32  # one wallpaper or floor picture covers this many units each way
+GRID_PICTURE = "grid_cells"  # the cells' outlines that the editor shows over the floors
+BLENDED = {GRID_PICTURE}
 
 # Each house: columns, rows, rooms as (first column, first row, columns, rows), its inner walls as segments
 # ((x0, z0), (x1, z1)) in cells (a wall on a half cell line), and the ids of its default wallpaper and floor.
@@ -74,6 +76,8 @@ def write_glb(path, name, nodes, extras, pictures=None):
         images.append(pictures[pname])
         textures.append({"sampler": 1, "source": len(images) - 1})
         materials.append({"name": pname, "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1], "baseColorTexture": {"index": len(textures) - 1}, "metallicFactor": 0, "roughnessFactor": 1}})
+        if pname in BLENDED:
+            materials[-1]["alphaMode"] = "BLEND"
         pic_material[pname] = len(materials) - 1
     meshes, gl_nodes, roots = [], [], []
     offset = 0
@@ -264,8 +268,8 @@ def picture(texture):
             for k in range(4):
                 for j in range(4):
                     if (k + j) % 2:
-                        d.rectangle((ox + k * 64, oy + j * 64, ox + k * 64 + 63, oy + j * 64 + 63), fill=(232, 69, 92))
-        return _tileable(f, (255, 248, 232))
+                        d.rectangle((ox + k * 64, oy + j * 64, ox + k * 64 + 63, oy + j * 64 + 63), fill=(240, 160, 182))
+        return _tileable(f, (255, 246, 234))
     if texture == "floor_herring":
         def f(d, ox, oy):
             for k in range(-2, 6):
@@ -291,6 +295,15 @@ def picture(texture):
                 d.line((ox + k * 32, oy, ox + k * 32 + PAPER, oy + PAPER), fill=(255, 236, 160), width=6)
         return _tileable(f, (255, 214, 102))
     raise build.PackError("no picture for the house texture %r" % texture)
+
+
+def grid_picture():
+    """One cell's outline, white and half clear, on a clear ground: repeated once a cell over the floors."""
+    img = Image.new("RGBA", (32, 32), (255, 255, 255, 0))
+    d = ImageDraw.Draw(img)
+    d.rectangle((0, 0, 31, 1), fill=(255, 255, 255, 120))
+    d.rectangle((0, 0, 1, 31), fill=(255, 255, 255, 120))
+    return img
 
 
 def _png(img):
@@ -483,6 +496,14 @@ def house_nodes(address):
         rx0, rx1, rz0, rz1 = (a - 0.5) * CELL, (a + rc - 0.5) * CELL, (b - 0.5) * CELL, (b + rr - 0.5) * CELL
         q = _quad([(rx0, 0.001, rz0), (rx0, 0.001, rz1), (rx1, 0.001, rz1), (rx1, 0.001, rz0)], (0, 1, 0), ((1, 0, 0), (0, 0, -1)))
         add("Room%dFloor" % k, (0, 0, 0), local(q), parent=floor, pic=h["floor"])
+    # The cells' outlines over every room's floor, shown while the editor is open.
+    cells = add("Hide0", (0, 0, 0), parent=floor)
+    for k, (a, b, rc, rr) in enumerate(h["rooms"], 1):
+        rx0, rx1, rz0, rz1 = (a - 0.5) * CELL, (a + rc - 0.5) * CELL, (b - 0.5) * CELL, (b + rr - 0.5) * CELL
+        corners = np.array([(rx0, 0.006, rz0), (rx0, 0.006, rz1), (rx1, 0.006, rz1), (rx1, 0.006, rz0)], dtype=np.float64)
+        uv = np.stack([(corners[:, 0] / CELL + 0.5), -(corners[:, 2] / CELL + 0.5)], 1)
+        q = {"pos": corners.astype(np.float32), "nrm": np.tile(np.float32([0, 1, 0]), (4, 1)), "uv": uv.astype(np.float32), "idx": np.array([[0, 1, 2], [0, 2, 3]])}
+        add("Room%dCells" % k, (0, 0, 0), local(q), parent=cells, pic=GRID_PICTURE)
     walls = [add("Wall%d" % i, (0, 0, 0), parent=floor) for i in range(4)]
     inner = add("InnerWalls", (0, 0, 0), parent=floor)
     # The outer walls' bodies, each hiding with its side.
@@ -511,11 +532,9 @@ def house_nodes(address):
         _door(m, side, fixed, lo + (hi - lo) * 0.3, "#C99A6B")
         add("InnerWall%d" % len(nodes), (0, 0, 0), local(m), parent=inner)
     # Each room's wallpapered faces and skirting.
-    n = 0
     for k, room in enumerate(h["rooms"], 1):
-        for side, fixed, lo, hi in _room_sides(h, room):
+        for n, (side, fixed, lo, hi) in enumerate(_room_sides(h, room), 1):
             parent = walls[OUTER[side]] if _is_outer(h, side, fixed) else inner
-            n += 1
             add("Room%dWall%d" % (k, n), (0, 0, 0), local(_face(side, fixed, lo, hi, WALL_T / 2 + 0.002)), parent=parent, pic=h["wall"])
             sk = Mesh()
             _skirting(sk, side, fixed, lo, hi, WALL_T / 2 + 0.015)
@@ -545,6 +564,7 @@ def write_houses(out):
     made = {}
     os.makedirs(os.path.join(out, "files/house"), exist_ok=True)
     pictures = {t: _png(picture(t)) for h in HOUSES.values() for t in (h["wall"], h["floor"])}
+    pictures[GRID_PICTURE] = _png(grid_picture())
     for address, h in HOUSES.items():
         rel = "files/house/Dollhouse%d.glb" % address
         write_glb(os.path.join(out, rel), "Dollhouse%d" % address, house_nodes(address), {"kind": "house", "address": address, "columns": h["c"], "rows": h["r"], "cell": CELL}, pictures)
@@ -578,39 +598,6 @@ def _merge(parts):
     return [np.concatenate(a) for a in out]
 
 
-def furnished(address, layout, rows, hide=(0, 3)):
-    """The house with furniture at cells: layout holds (item id, column, row, quarter turns). Returns arrays for
-    the rasteriser, in the floor's space."""
-    h = HOUSES[address]
-    centre = np.array([(c - 1) * CELL / 2 for c in (h["c"],)] + [0.0, (h["r"] - 1) * CELL / 2])
-    names = {n[0]: i for i, n in enumerate(house_nodes(address))}
-    nodes = house_nodes(address)
-    pillar = {(0, 3): 2, (0, 2): 1, (1, 2): 0, (1, 3): 3}.get(tuple(sorted(hide)))
-    along = {1: 0, 2: 1, 0: 2, 3: 3}
-    hidden = {names["Wall%d" % w] for w in hide} | {names["CylinderM%d" % along[w]] for w in hide} | ({names["Cylinder%d" % pillar]} if pillar is not None else set())
-    parts = []
-    for i, (name, pos, m, parent, pic) in enumerate(nodes):
-        if m is None or i in hidden or parent in hidden:
-            continue
-        if pic:
-            avg = np.asarray(Image.open(io.BytesIO(_png(picture(pic)))).convert("RGB").resize((1, 1), Image.BOX)).reshape(3) / 255.0
-            m = _as_mesh(m, avg)
-        parts.append((m, (0, 0, 0)))
-    by_id = {r["id"]: r for r in rows}
-    for iid, col, row, turns in layout:
-        r = by_id[iid]
-        m = furniture.mesh(r)
-        if turns:
-            a = math.radians(90 * turns)
-            rot = np.array([[math.cos(a), 0, math.sin(a)], [0, 1, 0], [-math.sin(a), 0, math.cos(a)]])
-            for p in m.pos:
-                p[:] = p @ rot.T
-            for nn in m.nrm:
-                nn[:] = nn @ rot.T
-        parts.append((m, np.array([col * CELL, 0, row * CELL]) - centre))
-    return _merge(parts)
-
-
 def posed_doll(look, clip, t=0.0, form="base"):
     """A hero's doll mesh in one of the house's poses at time t (bones applied rigidly, as the skin binds them)."""
     import clips
@@ -642,4 +629,93 @@ def posed_doll(look, clip, t=0.0, form="base"):
         nrm[sel] = nrm[sel] @ r.T
     out.add(pos * scale, nrm, idx, col.astype(np.float64), "root")
     out.part = [part]
+    return out
+
+
+# ---------------------------------------------------------------- the contact sheet's pictures
+
+# Furnished houses for the sheet: (item id, column, row, quarter turns, [(slot, hero index, pose)]) on the floor grid;
+# a hero index in place of an item id stands a doll there.
+SHOWN = {
+    1: [(9009, 20, 27, 0, []), (11030, 20, 23, 0, [(0, 0, "sitPose1"), (1, 1, "sitPose2")]), (11042, 20, 28, 0, []), (9001, 6, 6, 0, [(0, 2, "liePose1")]),
+        (11050, 14, 1, 0, []), (9002, 30, 1, 0, []), (9005, 37, 1, 0, []), (11100, 27, 22, 0, []), (11040, 31, 14, 0, []), (11031, 31, 17, 2, [(0, 3, "sitPose3")]),
+        (9006, 3, 22, 1, []), (9011, 22, 0, -1, []), (11070, 0, 14, 0, []), (9008, 8, 0, -1, []), (11071, 39, 20, 2, []), (("doll", 4), 13, 16, 0, "standPose2")],
+    2: [(9050, 9, 18, 0, []), (11030, 9, 14, 0, [(0, 0, "sitPose1"), (1, 1, "sitPose4")]), (11042, 9, 19, 0, []), (9006, 21, 2, 0, []), (9002, 4, 1, 0, []),
+        (11100, 14, 1, 0, []), (9005, 27, 1, 0, []), (11032, 17, 17, 3, []), (9011, 9, 0, -1, []), (9008, 0, 20, 0, []),
+        (9009, 44, 11, 0, []), (9001, 34, 4, 0, [(0, 2, "liePose2")]), (11051, 41, 1, 0, []), (11041, 53, 1, 0, []), (11033, 53, 4, 0, []), (11052, 56, 14, 0, []), (11072, 34, 0, -1, []),
+        (11040, 39, 23, 0, []), (11031, 39, 26, 2, [(0, 4, "sitPose3")]), (11050, 51, 21, 0, []), (9007, 57, 21, 0, []), (11060, 32, 37, 0, []), (11090, 48, 32, 0, []), (11071, 59, 29, 2, []),
+        (("doll", 3), 22, 26, 0, "standPose1")],
+    3: [(11010, 6, 5, 0, [(0, 6, "liePose3")]), (11051, 14, 1, 0, []), (11041, 22, 1, 0, []), (11090, 17, 14, 0, []), (11074, 12, 0, -1, []),
+        (9006, 37, 2, 0, []), (11034, 37, 6, 0, [(0, 7, "sitPose5")]), (9002, 47, 1, 0, []), (9002, 52, 1, 0, []), (11100, 59, 1, 0, []), (9050, 57, 14, 0, []), (11032, 57, 12, 0, []), (9007, 67, 1, 0, []),
+        (11030, 12, 34, 0, [(0, 3, "sitPose1")]), (11042, 12, 39, 0, []), (9009, 12, 37, 0, []), (9005, 2, 27, 0, []), (11060, 40, 27, 0, []), (11052, 30, 27, 0, []), (9012, 34, 27, 0, []),
+        (11040, 55, 28, 0, []), (11031, 55, 31, 2, []), (11050, 64, 26, 0, []), (9004, 49, 39, 0, []), (("doll", 5), 60, 40, 0, "standPose3")],
+}
+
+
+def _turned(mesh, turns):
+    if turns:
+        a = math.radians(90 * turns)
+        rot = np.array([[math.cos(a), 0, math.sin(a)], [0, 1, 0], [-math.sin(a), 0, math.cos(a)]])
+        for p in mesh.pos:
+            p[:] = p @ rot.T
+        for n in mesh.nrm:
+            n[:] = n @ rot.T
+    return mesh
+
+
+def shown_house(address, rows, heroes, hide=(0, 3)):
+    """Arrays for the rasteriser of a furnished house with its dolls, its near walls hidden."""
+    h = HOUSES[address]
+    centre = np.array([(h["c"] - 1) * CELL / 2, 0.0, (h["r"] - 1) * CELL / 2])
+    parts = [(m, (0, 0, 0)) for m in _house_parts(address, hide)]
+    by_id = {r["id"]: r for r in rows}
+    for iid, col, row, turns, extra in SHOWN[address]:
+        at = np.array([col * CELL, 0, row * CELL]) - centre
+        if isinstance(iid, tuple):
+            look = heroes[iid[1] % len(heroes)]
+            parts.append((_turned(posed_doll(look, extra, 0.4), turns), at))
+            continue
+        r = by_id[iid]
+        wall = {0: 2, 1: 0, -1: 1, 2: 3}[turns] if r["category"] == 5 else None
+        if wall in hide:
+            continue  # the house hides what hangs on the walls it hides
+        parts.append((_turned(furniture.mesh(r), turns), at))
+        for slot, hero, pose in extra:
+            s = np.array(furniture.slots(r)[slot])
+            a = math.radians(90 * turns)
+            s = np.array([s[0] * math.cos(a) + s[2] * math.sin(a), s[1], -s[0] * math.sin(a) + s[2] * math.cos(a)])
+            parts.append((_turned(posed_doll(heroes[hero % len(heroes)], pose, 0.4), turns), at + s))
+    return _merge(parts)
+
+
+def _house_parts(address, hide):
+    """The house's meshes as the camera in front and to the right sees them (the walls `hide` hidden), wallpapers
+    and floors drawn in their pictures' colours."""
+    nodes = house_nodes(address)
+    names = {n[0]: i for i, n in enumerate(nodes)}
+    pillar = {(0, 3): 2, (0, 2): 1, (1, 2): 0, (1, 3): 3}.get(tuple(sorted(hide)))
+    along = {1: 0, 2: 1, 0: 2, 3: 3}
+    hidden = {names["Wall%d" % w] for w in hide} | {names["CylinderM%d" % along[w]] for w in hide} | ({names["Cylinder%d" % pillar]} if pillar is not None else set())
+    out = []
+    hidden |= {names["Hide0"]}  # the editor's cell outlines
+    for i, (name, pos, m, parent, pic) in enumerate(nodes):
+        if m is None or i in hidden or parent in hidden:
+            continue
+        if pic:
+            avg = np.asarray(picture(pic).resize((1, 1), Image.BOX)).reshape(3) / 255.0
+            m = _as_mesh(m, avg)
+        out.append(m)
+    return out
+
+
+def sheet_pictures(chars, tables, size=(620, 420)):
+    """Pictures of the three furnished houses for the contact sheet."""
+    import raster
+
+    rows = [r for r in tables["HouseItem"] if "_look" in r]
+    out = []
+    for address in HOUSES:
+        pos, nrm, col, _, part, idx = shown_house(address, rows, chars["heroes"])
+        lo, hi = pos.min(axis=0), pos.max(axis=0)
+        out.append(raster.render(pos, nrm, col, part, idx, size, tuple((lo + hi) / 2), ((hi[0] - lo[0]) + (hi[2] - lo[2])) * 0.5, yaw=-35, pitch=42, outline=0.8))
     return out

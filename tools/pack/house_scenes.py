@@ -14,7 +14,8 @@ HOUSES = {1: ("1", 200, 38, 2.2), 2: ("2", 200, 40, 2.8), 3: ("7", 200, 42, 3.2)
 def house_scene(address):
     mood, yaw, pitch, reach = HOUSES[address]
     nodes = [
-        node("ground", (0, -0.08, 0), scale=(reach, 1, reach), model="Scenes/Props/%s/ground%s" % (mood, EXT), tag="scene"),
+        node("ground", (0, -0.08, 0), scale=(reach, 1, reach), model="Scenes/Props/%s/ground%s" % (mood, EXT), tag="scene",
+             components={"BoxCollider": {"center": [0, -0.1, 0], "size": [18, 0.2, 18]}}),
         node("houseLookAt", (0, 0.6, 0)),
         node("mainCamera", (0, 12, -14), (pitch, yaw, 0), camera={"fov": 38, "near": 0.3}, tag="MainCamera",
              components={"CameraTouchMove": {"target": "houseLookAt", "startX": yaw, "startY": pitch}, "FingerEvents": {}}),

@@ -207,6 +207,7 @@ def run(args):
         import contact
 
         chars["_house"] = [it for it in tables["HouseItem"] if "_look" in it]
+        chars["_tables"] = tables
         contact.sheet(out, chars, args.sheet)
         print("pack: contact sheet %s" % args.sheet)
     return 0

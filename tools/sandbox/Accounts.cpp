@@ -19,6 +19,7 @@
 #include "net/codec/RecordJson.h"
 #include "net/codec/RecordWalker.h"
 #include "sandbox/GameCalls.h"
+#include "sandbox/handlers/Activities.h"
 #include "sandbox/handlers/PlayerRules.h"
 #include "sandbox/handlers/Shop.h"
 #include "sandbox/handlers/Stages.h"
@@ -148,6 +149,7 @@ void Accounts::Reset(std::string_view kind) {
   if (kind == "new") return;
   MakeStarter(*a, kind == "veteran" ? "老练的旅人" : "晨铃新人", 1, Player::SEX_WOMAN);
   if (kind == "veteran") MakeVeteran(*a);
+  FillActivityWorld(*a->extra, a->player->level, a->player->vipLevel);
   if (kind == "beginner") StartGuide(*a);
 }
 

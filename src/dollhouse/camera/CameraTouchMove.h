@@ -83,6 +83,8 @@ class CameraTouchMove : public HouseOrbit {
   static constexpr float kResetDistance = 12;
 
   bool moveCarmera = false;
+  // How much of a pan follows the view's own axes (the home screen's pan reads it).
+  float factor = 0.01f;
   std::vector<TouchData> _touches;
   static inline float targetDistance = 0;
   static inline int FingerCount = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Ptr.h"
+#include "engine/render/3d/Physics.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Template.h"
 
@@ -66,10 +67,12 @@ class DollHouseFloor : public TemplateComponent {
   // A role's model in the garment the house owner dresses it in, as a new object; none when it does not come.
   Routine GetFashionModel(int32_t roleId, std::function<void(Ref<Node>)> completion);
 
-  // The furniture templates by model id and the owner's doll models by role id, hidden, kept while the house is
-  // shown; the house empties them when the player leaves.
+  // The furniture templates by model id and the doll models by model name (a role in a garment), hidden, kept
+  // for the process; ClearModelCaches lets them go.
   static std::unordered_map<std::string, Ref<Node>>& FitmentTemplates();
-  static std::unordered_map<int32_t, Ref<Node>>& RoleTemplates();
+  static std::unordered_map<std::string, Ref<Node>>& RoleTemplates();
+  // The model a role wears in the shown house: the owner's garment when visiting, else the player's own.
+  static std::string RoleModelName(int32_t roleId);
   static void ClearModelCaches();
   static constexpr const char* kRoleBase = "UIPrefab/DollHouse/RoleModle_Parent";
   // The stand a doll hangs under is scaled up to the house's cells; the role model inside it is shown at its own
@@ -89,10 +92,46 @@ class DollHouseFloor : public TemplateComponent {
   std::vector<Ptr<DollHouseItem>> GetHouseData();
   void CreateTmpSaveHouseItem(std::vector<Ptr<DollHouseItem>>& reList, int32_t id);
 
+  // --- input, selection and moving -------------------------------------------------------------------------------
+  // While the decorating editor is open a press in the house selects a piece of furniture, moves the selected item
+  // to the pressed point or onto the pressed item, or picks the room for a new wallpaper or floor. The two delayed
+  // steps leave the editor time to tell a tap from a pan of the whole house.
+  static constexpr float kSelectDelay = 0.3f, kMoveDelay = 0.4f;
+  static constexpr float kRayLength = 99999, kRayStretch = 9999;
+  Ref<Node> floorGo;  // the house centre
+  Vec3 hitPos;
+  // The last press that hit a piece of furniture: the hit and the object hit.
+  RaycastHit curHitInfo;
+  Ref<Node> curHitNode;
+  Ray ray;
+  Vec2 mouseDownPos;
+  int32_t houseId = 0;
+  int32_t groundIndex = 0;
+
+  // The editor is open on this floor.
+  bool Selected() const;
+  // The press position as a world point one unit in front of the main camera.
+  static Vec3 S2W();
+  // A world point taken to the main camera's screen and from there to the UI's plane (z 0).
+  static Vec3 S2WUI(Vec3 pos);
+  void IsMoveItemOrHouseInvokeMethod();
+  void StartCallMoveToPosMethod();
+  void MoveToItemOrHouse(Node& hit);
+  void Select(Node& hit);
+  bool GetCurSelectItemIsPlaced(DollObjectItem& item) const;
+  void MoveToNewPos(Vec3 pos);
+  // Starts the choice of a room for a new wallpaper or floor.
+  void SetWallOrFloorTexture(bool isWall, const std::string& textureName);
+  // One press in the house (the per-frame step runs it when the primary pointer went down).
+  void OnPress(Vec2 pixel, bool overUi);
+  // The walls between the camera and the rooms hide (on the home screen only).
+  void HideWall();
+
   void ReadAttributes(const Attributes& attrs) override;
 
  protected:
   void Awake() override;
+  void Update() override;
 
  private:
   Routine ToDollObjectItem(Ptr<DollHouseItem> item, Ptr<HouseItem> houseItem,

@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "api/ReqDollHouse.h"
+#include "api/ReqDollHouseEvent.h"
 #include "api/ReqLogin.h"
 #include "config/XmlSysConfig.h"
+#include "core/EventController.h"
 #include "core/GlobalManager.h"
 #include "core/Log.h"
 #include "core/UserInstance.h"
@@ -16,6 +18,7 @@
 #include "dollhouse/house/MangeDollHouse.h"
 #include "dollhouse/rules/HouseItems.h"
 #include "engine/render/3d/Camera.h"
+#include "engine/render/3d/Colliders.h"
 #include "engine/render/3d/Renderer3D.h"
 #include "engine/scene/Clock.h"
 #include "engine/widgets/Sprite.h"
@@ -74,7 +77,66 @@ void MainDollHouseView::Update() {
   if (curFloor) curFloor->HideWall();
 }
 
+void MainDollHouseView::LateUpdate() {
+  const PointerPoll& p = Gestures::Main().poll();
+  if (p.primaryDown) OnHousePress(p.primaryDownPos);
+  if (p.primaryUp) isMoveDollHouse_ = false;
+  if (p.primaryHeld && isMoveDollHouse_) {
+    if (p.touchCount >= 2) {
+      isMoveDollHouse_ = false;
+      isTwoTouch_ = true;
+      return;
+    }
+    PanHouse(p.position);
+  }
+}
+
+void MainDollHouseView::OnHousePress(Vec2 pixel) {
+  moveCamera_ = true, isMoveDollHouse_ = false, isTwoTouch_ = false;
+  Camera* cam = Camera::main();
+  CameraTouchMove* ctm = CameraTouchMove::Instance();
+  if (!cam || !ctm || !ctm->target) return;
+  RaycastHit hit;
+  if (!cam->Pick(pixel, hit, kRayLength)) return;
+  if (Gestures::Main().poll().pressOverWidget) return;
+  auto* c = dynamic_cast<ColliderComponent*>(hit.collider);
+  Node* hitNode = c ? c->nodePtr() : nullptr;
+  if (!hitNode) return;
+  if (hitNode->tag == "fitment") {
+    // A doll's own tap (its pose) belongs to the doll; furniture pans the view.
+    const std::string& name = hitNode->name;
+    const bool furniture = !name.empty() && std::all_of(name.begin(), name.end(), ::isdigit) &&
+                           std::stol(name) > HouseItems::kFirstFurnitureId;
+    if (!furniture) return;
+  } else if (hitNode->tag == "Sweep" || hitNode->tag == "Email" || hitNode->tag == "Tree" || hitNode->tag == "Water") {
+    return;
+  }
+  isMoveDollHouse_ = true;
+  pressPixel_ = pixel;
+  pressTarget_ = ctm->target->localPosition();
+}
+
+void MainDollHouseView::PanHouse(Vec2 pixel) {
+  CameraTouchMove* ctm = CameraTouchMove::Instance();
+  Camera* cam = Camera::main();
+  if (!moveCamera_ || !GuiderMove || !ctm || !ctm->target || !cam) return;
+  const float dx = (pressPixel_.x - pixel.x) * kPanPerPixel, dy = (pressPixel_.y - pixel.y) * kPanPerPixel;
+  Vec3 forward = ctm->target->position() - cam->node().position();
+  forward.y = 0;
+  if (forward.Length() <= 0) return;
+  forward = forward.Normalized();
+  const Vec3 right = Cross(forward, Vec3::Up()).Normalized();
+  const float f = ctm->factor;
+  const float z = pressTarget_.z + dy + dy * forward.z * f - f * dx * right.z;
+  if (z <= -kPanZ) return;
+  const float x = pressTarget_.x + dx + dy * forward.x * f - f * dx * right.x;
+  if (x <= -kPanX || x >= kPanX || z >= kPanZ) return;
+  ctm->target->SetLocalPosition({x, pressTarget_.y, z});
+  if (RotateCramera* rc = RotateCramera::ins(); rc && rc->target) rc->target->SetLocalPosition({x, pressTarget_.y, z});
+}
+
 void MainDollHouseView::OnDestroy() {
+  GlobalManager::eventController().updateDollHouseItem.Remove(this, &MainDollHouseView::OnHouseItemsUpdated);
   if (Shown().get() == this) Shown() = {};
 }
 
@@ -97,7 +159,40 @@ void MainDollHouseView::InitView() {
   if (c && c->isIntoSuit) OnClickBeauty();
   SetHouseName();
   ClassfiyHouset();
+  RequestSweepAllData();
   StartRoutine(SetRedPoint());
+  GlobalManager::eventController().updateDollHouseItem.Add(this, &MainDollHouseView::OnHouseItemsUpdated);
+}
+
+void MainDollHouseView::OnHouseItemsUpdated(const std::vector<Ptr<DollHouseItem>>&) { SetColCardsRedHot(); }
+
+// The house's events and its money tree, each asked at the next physics step; not in the guide or its house.
+void MainDollHouseView::RequestSweepAllData() {
+  MainDollHouseController* c = GetController();
+  if (isGuider || !c || c->playerId == kGuideHousePlayerId) return;
+  StartRoutine(GetEventLater(c->playerId));
+  StartRoutine(GetTreeLater(c->playerId));
+}
+
+Routine MainDollHouseView::GetEventLater(int64_t playerId) {
+  co_await FixedStep();
+  ReqDollHouseEvent().GetEvent({this, &MainDollHouseView::GetEventCallBack}, playerId);
+}
+
+Routine MainDollHouseView::GetTreeLater(int64_t playerId) {
+  co_await FixedStep();
+  ReqDollHouseEvent().GetTree({this, &MainDollHouseView::GetTreeCallBack}, playerId);
+}
+
+void MainDollHouseView::GetEventCallBack(std::vector<Ptr<DollHouseEventInfo>> events, Ptr<DollHouseInviteInfo> invite,
+                                         Ptr<DollHouseRedPointInfo> redPoint) {
+  redPointInfo = redPoint;
+  if (eventsArrived) eventsArrived(std::move(events), std::move(invite), redPoint);
+  SetAllRedPointState();
+}
+
+void MainDollHouseView::GetTreeCallBack(Ptr<DollHouseTreeInfo> tree, std::vector<Ptr<TinyDollHouseTreeInfo>> trees) {
+  if (treeArrived) treeArrived(std::move(tree), std::move(trees));
 }
 
 void MainDollHouseView::BindButtons() {
@@ -251,7 +346,14 @@ void MainDollHouseView::SetLableCntState(bool state) { counts->SetActive(state);
 
 void MainDollHouseView::SetAllRedPointState() {
   MainDollHouseController* c = GetController();
-  if (!c || !c->isMyself) ShowRedPoint(*friends, false);
+  const bool own = c && c->isMyself;
+  if (own && redPointInfo) {
+    if (mailbox) mailbox->SetActive(redPointInfo->log || redPointInfo->log1);
+    ShowRedPoint(*friends, redPointInfo->friend_);
+  } else if (!own) {
+    if (mailbox) mailbox->SetActive(false);
+    ShowRedPoint(*friends, false);
+  }
 }
 
 Routine MainDollHouseView::SetRedPoint() {

@@ -19,6 +19,12 @@
 #include "ui/BaseController.h"
 
 class DollHouse;
+class DollHouseItem;
+class DollHouseEventInfo;
+class DollHouseInviteInfo;
+class DollHouseRedPointInfo;
+class DollHouseTreeInfo;
+class TinyDollHouseTreeInfo;
 class HouseFloorParts;
 class DollHouseInfo;
 class HouseSet;
@@ -60,6 +66,14 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   // How far the camera stands to show a whole house of each address, and how near and far it may go.
   static constexpr float kHouseDistance[3] = {17, 24, 27};
   static constexpr float kMinDistance = 6, kMaxDistance = 40;
+  // A pan: the target moves 0.008 a pixel of drag, inside x -15..15 and z -10..10.
+  static constexpr float kPanPerPixel = 0.008f, kPanX = 15, kPanZ = 10;
+  static constexpr float kRayLength = 99999;
+  // The house events and the money tree of the shown house, as the server sends them (their screens take them).
+  static inline std::function<void(std::vector<Ptr<DollHouseEventInfo>>, Ptr<DollHouseInviteInfo>,
+                                   Ptr<DollHouseRedPointInfo>)>
+      eventsArrived;
+  static inline std::function<void(Ptr<DollHouseTreeInfo>, std::vector<Ptr<TinyDollHouseTreeInfo>>)> treeArrived;
   // Opens the decorating editor over this house (the editor fills it).
   static inline std::function<void(Ptr<BaseController> editor, Ref<DollHouseInfo> house)> openEditor;
 
@@ -74,6 +88,10 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
 
   Ref<DollHouseInfo> dollHouseInfo;
   Ref<HouseFloorParts> curFloor;
+  // The house events' red points of the last events reply.
+  Ptr<DollHouseRedPointInfo> redPointInfo;
+  // The mailbox's glow in the scene (the house events put it there).
+  Ref<Node> mailbox;
   std::map<int, std::vector<Ptr<HouseSet>>> tHouseSet;
   bool isGuider = false;
 
@@ -109,6 +127,8 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
 
  protected:
   void Update() override;
+  // The touch on the house, after the scene's other updates: a press that hits the house or the garden pans.
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
@@ -116,6 +136,14 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   Routine GetAllHouseData();
   Routine UpdatMainHouseData();
   Routine SetRedPoint();
+  void RequestSweepAllData();
+  Routine GetEventLater(int64_t playerId);
+  Routine GetTreeLater(int64_t playerId);
+  void GetEventCallBack(std::vector<Ptr<DollHouseEventInfo>> events, Ptr<DollHouseInviteInfo> invite,
+                        Ptr<DollHouseRedPointInfo> redPoint);
+  // Furniture the player gains may complete the next collection set.
+  void OnHouseItemsUpdated(const std::vector<Ptr<DollHouseItem>>& items);
+  void GetTreeCallBack(Ptr<DollHouseTreeInfo> tree, std::vector<Ptr<TinyDollHouseTreeInfo>> trees);
   void SetHouseName();
   void BindButtons();
   void ShowHouseView();
@@ -131,7 +159,13 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   void OnClickGetCoins();
   void OnClickCenter();
 
+  void OnHousePress(Vec2 pixel);
+  void PanHouse(Vec2 pixel);
+
   float createdAt_ = 0;
+  bool moveCamera_ = false, isMoveDollHouse_ = false, isTwoTouch_ = false;
+  Vec2 pressPixel_;
+  Vec3 pressTarget_;
   Outlet<Button> back{*this, "back"}, home{*this, "home"}, edit{*this, "edit"}, upgrade{*this, "upgrade"};
   Outlet<Button> beauty{*this, "beauty"}, shop{*this, "shop"}, friendShop{*this, "friendShop"};
   Outlet<Button> collection{*this, "collection"}, rules{*this, "rules"}, chat{*this, "chat"};

@@ -523,6 +523,8 @@ Ptr<DollHouseItem> FitmentItem::GetHouseItem() {
 // --- dragging --------------------------------------------------------------------------------------------------
 
 void FitmentItem::LateUpdate() {
+  // Only the selected item follows the finger; the rest of a full house costs nothing here.
+  if (!selected) return;
   HouseEditorLink* e = HouseEditorLink::Current();
   if (e && e->isGuider()) return;
   Camera* camera = Camera::main();

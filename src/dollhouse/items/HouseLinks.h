@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -88,6 +89,13 @@ class HouseEditorLink {
   // An item taken from the store was not placed after all (its model did not come, or another item was being
   // placed): its store count goes back up.
   virtual void ReturnStoreCount(int32_t itemId) {}
+  // The wall and floor texture mode is on; its confirm-and-cancel control stands.
+  virtual bool isModifyDecroate() { return false; }
+  virtual bool HasDecorateControl() { return false; }
+  // The room (1 to 4; below 0 none) that takes the texture being chosen.
+  virtual void UpdateWallOrFloorTexture(int32_t room) {}
+  // Lays a wallpaper (`isWall`) or floor texture on the given wall or floor pieces at once.
+  virtual void SetMaterialAndTexture(const std::vector<Ref<Node>>& list, const std::string& textureName, bool isWall) {}
 
  private:
   static inline HouseEditorLink* current_ = nullptr;

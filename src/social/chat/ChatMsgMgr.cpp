@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int32_t kHornContent = 3;
 constexpr float kSlideUnits = 135;
 constexpr int kSlideSteps = 15;
 

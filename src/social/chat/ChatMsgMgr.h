@@ -18,6 +18,9 @@ class ScrollView;
 class SuperPlayerInfo;
 class TalkMessage;
 
+// The content kind of a horn's line in chat.
+inline constexpr int32_t kHornContent = 3;
+
 // One private conversation: its two sides in the order of the line that opened it, oldest line first.
 struct ChatMsg {
   int64_t playerId = 0;

@@ -1,6 +1,7 @@
 // Furniture and dolls: the placement test and its colours, stacking on seats and desks, settling, going back,
 // discarding, and deleting.
 #include "dollhouse/HouseFixture.h"
+#include "engine/render/3d/Camera.h"
 #include "engine/render/3d/Effects.h"
 #include "engine/render/3d/MeshRenderer.h"
 
@@ -211,6 +212,59 @@ TEST_F(FitmentItemTest, TurningADollTurnsItsModelAndAnythingElseAboutItsPivot) {
   EXPECT_NEAR(Distance(bed.node().position(), Cell(10, 10)), 0, 1e-5f) << "about Point000";
   EXPECT_EQ(bed.GetCurrDir(), GridDir::LEFT);
   EXPECT_TRUE(bed.isPutDown);
+}
+
+}  // namespace
+
+namespace {
+
+class FitmentDragTest : public FitmentItemTest {
+ protected:
+  void SetUp() override {
+    FitmentItemTest::SetUp();
+    Camera::SetScreenSize(960, 540);
+    cameraNode = Node::Create("camera");
+    cameraNode->tag = "MainCamera";
+    cameraNode->SetPosition({3.3f, 12, 3.3f});
+    cameraNode->LookAt({3.3f, 0, 3.31f});
+    cameraNode->AddComponent<Camera>();
+    HouseLinks::pointer = [this] { return press; };
+  }
+  void TearDown() override {
+    HouseLinks::pointer = nullptr;
+    FitmentItemTest::TearDown();
+  }
+  Vec2 Screen(int32_t a, int32_t b) const {
+    const Vec3 s = Camera::main()->WorldToScreenPoint(Cell(a, b));
+    return {s.x, s.y};
+  }
+  HouseLinks::Pointer press;
+  Ref<Node> cameraNode;
+};
+
+TEST_F(FitmentDragTest, ASelectedItemFollowsOneFingerCellByCellButNotTwoNorDuringTheGuide) {
+  Build(1, 40, 40);
+  FitmentItem& sofa = Place(9004, 10, 10);
+  sofa.Init(false);
+  sofa.selected = true;
+  press = {true, true, false, Screen(10, 10), 1};
+  Frames(1);
+  press = {false, true, false, Screen(14, 12), 1};
+  Frames(3);
+  EXPECT_NEAR(Distance(sofa.node().position(), Cell(14, 12)), 0, 1e-4f);
+  press = {false, true, false, Screen(18, 12), 2};
+  Frames(3);
+  EXPECT_NEAR(Distance(sofa.node().position(), Cell(14, 12)), 0, 1e-4f) << "two fingers scale the view instead";
+  editor.guider = true;
+  press = {false, true, false, Screen(20, 20), 1};
+  Frames(3);
+  EXPECT_NEAR(Distance(sofa.node().position(), Cell(14, 12)), 0, 1e-4f) << "the guide holds it";
+  editor.guider = false;
+  FitmentItem& other = Place(9004, 30, 30);
+  press = {false, true, false, Screen(31, 31), 1};
+  Frames(3);
+  EXPECT_NEAR(Distance(other.node().position(), Cell(30, 30)), 0, 1e-4f) << "only the selected item follows";
+  ExpectNoFaults();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 void AddAllHandlers(GameCalls& calls) {
   AddStartHandlers(calls);
   AddSocialHandlers(calls);
+  AddMailHandlers(calls);
   AddOrderHandlers(calls);
   AddBattleHandlers(calls);
   AddHallHandlers(calls);
@@ -19,6 +20,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddGrowthAdvanceHandlers(calls);
   AddRadarHandlers(calls);
   AddDollHouseHandlers(calls);
+  AddActivityHandlers(calls);
   AddShopHandlers(calls);
 }
 // clang-format on

@@ -5,6 +5,7 @@ class GameCalls;
 
 void AddStartHandlers(GameCalls& calls);
 void AddSocialHandlers(GameCalls& calls);
+void AddMailHandlers(GameCalls& calls);
 void AddOrderHandlers(GameCalls& calls);
 void AddBattleHandlers(GameCalls& calls);
 void AddHallHandlers(GameCalls& calls);
@@ -18,4 +19,5 @@ void AddGrowthTabHandlers(GameCalls& calls);
 void AddGrowthAdvanceHandlers(GameCalls& calls);
 void AddRadarHandlers(GameCalls& calls);
 void AddDollHouseHandlers(GameCalls& calls);
+void AddActivityHandlers(GameCalls& calls);
 void AddShopHandlers(GameCalls& calls);

@@ -1,8 +1,10 @@
 // Orders of real-money purchases: the stand-in takes every order as paid at once and sends the pay pushes with the
 // reply, as the payment's arrival would (the shop's PayOrder credits what the entry brings); no money moves.
+#include "api/PushDefault.h"
 #include "api/ReqOrder.h"
 #include "model/RechargeRecords.h"
 #include "sandbox/GameCalls.h"
+#include "sandbox/handlers/Activities.h"
 #include "sandbox/handlers/Handlers.h"
 #include "sandbox/handlers/Shop.h"
 
@@ -13,7 +15,17 @@ int64_t g_nextOrder = 900001;
 void AddOrderHandlers(GameCalls& calls) {
   calls.On(ReqOrder::kCreateOrder,
            [](SandboxCall& c, int32_t, int32_t mallId, const std::string&, const std::string& extral) {
-             PayOrder(c, mallId, extral);
+             // A recharge entry or a background is the shop's; an activity package that is no recharge entry
+             // is paid by the activities, with the charge push a payment brings.
+             if (IsRechargeEntry(mallId) || !IsActivityOrder(extral)) {
+               PayOrder(c, mallId, extral);
+               ActivityOrderPaid(c, mallId, extral);
+             } else {
+               ActivityOrderPaid(c, mallId, extral);
+               auto charge = MakePtr<ChargeInfo>();
+               charge->mallId = mallId;
+               c.Push(PushDefault::kPushChargeInfo, {charge});
+             }
              auto order = MakePtr<OrderInfo>();
              order->orderId = g_nextOrder++;
              return order;

@@ -352,6 +352,8 @@ std::vector<Ptr<Mall>> MallList(SandboxCall& c) {
 
 }  // namespace
 
+bool IsRechargeEntry(int32_t mallId) { return RechargeOf(mallId) != nullptr; }
+
 void PayOrder(SandboxCall& c, int32_t mallId, const std::string& extral) {
   Player& p = c.player();
   Vip& vip = *c.extra().vip;

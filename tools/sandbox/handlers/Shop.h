@@ -12,3 +12,5 @@ void FillShopWorld(PlayerExtra& extra);
 // A paid order of the mall entry (or, by the extra text, of a main-screen background): its diamonds, recharge total
 // and VIP level, the first-recharge state, a card's days, and the pay pushes.
 void PayOrder(SandboxCall& c, int32_t mallId, const std::string& extral);
+// Whether the mall id is one of the recharge list's entries (which PayOrder credits).
+bool IsRechargeEntry(int32_t mallId);
