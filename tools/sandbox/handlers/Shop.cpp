@@ -383,15 +383,19 @@ void PayOrder(SandboxCall& c, int32_t mallId, const std::string& extral) {
 
 void FillShopWorld(PlayerExtra& extra) {
   // The lottery's promotion line and the recharge guide's switch (shown from level 20) among the activities.
-  auto has15 = std::any_of(extra.activityList.begin(), extra.activityList.end(),
-                           [](const Ptr<ActivityControl>& a) { return a && a->id == 15; });
-  if (!has15) {
+  auto listed = [&extra](int32_t id) {
+    return std::any_of(extra.activityList.begin(), extra.activityList.end(),
+                       [id](const Ptr<ActivityControl>& a) { return a && a->id == id; });
+  };
+  if (!listed(15)) {
     auto promo = MakePtr<ActivityControl>();
     FillRecords(*promo);
     promo->id = 15;
     promo->name = "限时召唤";
     promo->description = "18#限时提升：高级契约中星河、雪绒出现概率翻倍";
     extra.activityList.push_back(promo);
+  }
+  if (!listed(97)) {
     auto guide = MakePtr<ActivityControl>();
     FillRecords(*guide);
     guide->id = 97;
