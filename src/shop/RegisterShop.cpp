@@ -8,6 +8,7 @@
 #include "shop/gold/BuyGoldEnergy.h"
 #include "shop/lottery/DisplayAwardPanel.h"
 #include "shop/lottery/TenLuckyDraw.h"
+#include "shop/mall/ShopMall.h"
 #include "ui/GotoHelper.h"
 #include "ui/Screens.h"
 #include "ui/StaticModel.h"
@@ -48,6 +49,14 @@ void RegisterShop() {
   Templates::RegisterComponent<VipLevelUpView>("VipLevelUpView");
   Templates::RegisterComponent<ChargePopUpView>("ChargePopUpView");
   Navigator::Register(GotoHelper::kCharge, {.make = MakeCharge});
+  Screens::Register<ShopMallController, ShopMallView>("ShopMallController", "ShopMallView");
+  Templates::RegisterComponent<ShopItem>("ShopItem");
+  Templates::RegisterComponent<PayForAnother>("PayForAnother");
+  Navigator::Register(GotoHelper::kShop, {.make = [](const std::any& arg) {
+                        auto c = MakePtr<ShopMallController>();
+                        if (const int* t = std::any_cast<int>(&arg)) c->type = *t;
+                        return Ptr<BaseController>(c);
+                      }});
   Navigator::Register(GotoHelper::kFirstCharge, {.run = [](GotoHelper& helper, const std::any&) {
                         OpenAsWindow(helper, MakePtr<FirstChargeController>());
                       }});
