@@ -203,6 +203,7 @@ def tables(chars):
     t["GuiderInfo"] = _guide()
     _growth_tabs(t, heroes)
     _sibling("shop_rows").add(t, _item, award, award_text)
+    _sibling("task_rows").add(t, award, award_text)
     return t
 
 

@@ -30,9 +30,8 @@ Ptr<QuestDefine> Achieve(int32_t questId, int32_t phase, int32_t target, int awa
 }
 
 Ptr<AchievementAward> Box(int32_t id, int32_t type, int32_t point) {
-  return Row<AchievementAward>([&](AchievementAward& r) {
-    r.id = id, r.type = type, r.point = point, r.award = {Gift(2, point)};
-  });
+  return Row<AchievementAward>(
+      [&](AchievementAward& r) { r.id = id, r.type = type, r.point = point, r.award = {Gift(2, point)}; });
 }
 
 Ptr<QuestProgress> Progress(int32_t id, int32_t progress, int32_t status, int32_t phase = 1) {
@@ -74,9 +73,9 @@ TEST_F(TaskDataTest, DisplayWindowsByIdHourAndChannel) {
     const char* channel;
     bool shown;
   } cases[] = {
-      {100, 10, "8888", false}, {100, 11, "8888", true},  {100, 12, "8888", true},  {100, 13, "8888", false},
-      {101, 17, "8888", true},  {101, 19, "8888", false}, {102, 21, "8888", true},  {102, 22, "8888", false},
-      {103, 13, "8888", true},  {104, 19, "8888", true},  {105, 22, "8888", true},  {105, 23, "8888", false},
+      {100, 10, "8888", false}, {100, 11, "8888", true},  {100, 12, "8888", true},   {100, 13, "8888", false},
+      {101, 17, "8888", true},  {101, 19, "8888", false}, {102, 21, "8888", true},   {102, 22, "8888", false},
+      {103, 13, "8888", true},  {104, 19, "8888", true},  {105, 22, "8888", true},   {105, 23, "8888", false},
       {250, 12, "8888", false}, {999, 12, "8888", false}, {1001, 12, "8888", false}, {1001, 12, "0001", true},
       {7, 3, "8888", true},
   };
@@ -85,8 +84,8 @@ TEST_F(TaskDataTest, DisplayWindowsByIdHourAndChannel) {
 }
 
 TEST_F(TaskDataTest, StatesCountsLevelsAndTheExperienceRate) {
-  PutTable<DailyQuestDefine>({Daily(1), Daily(2, 1, 3), Daily(103), Daily(5, 31), Daily(6, 1, 1, Gift(7, 333)),
-                              Daily(1001)});
+  PutTable<DailyQuestDefine>(
+      {Daily(1), Daily(2, 1, 3), Daily(103), Daily(5, 31), Daily(6, 1, 1, Gift(7, 333)), Daily(1001)});
   PutTable<LvConst>({Row<LvConst>([](LvConst& r) { r.lv = 30, r.missionBonusMulti = 1500; })});
   PutTable<AchievementAward>({Box(1, 1, 20), Box(2, 1, 40), Box(3, 2, 1)});
   TaskData data({Detail(QuestDetail::DAILY_QUEST, 25, {Progress(1, 1, 1), Progress(2, 1, 0), Progress(6, 1, 2)}, {1})},

@@ -21,5 +21,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddDollHouseHandlers(calls);
   AddActivityHandlers(calls);
   AddShopHandlers(calls);
+  AddTaskHandlers(calls);
 }
 // clang-format on
