@@ -241,7 +241,8 @@ function(mb_benches)
   endforeach()
 endfunction()
 
-# fuzz/*.cpp: one libFuzzer program each over the codec and the records, only when MB_FUZZ is on.
+# fuzz/*.cpp: one libFuzzer program each over a reader of outside bytes (the codec and the records, archives,
+# pictures, catalogs, XML tables, the packet dispatch), only when MB_FUZZ is on.
 function(mb_fuzzers)
   if(NOT MB_FUZZ)
     return()
@@ -252,6 +253,10 @@ function(mb_fuzzers)
     add_executable(fuzz_${_name} ${_f})
     mb_prepare(fuzz_${_name})
     target_link_libraries(fuzz_${_name} PRIVATE mb_wire mb_deps_engine)
+    # The XML tables and the packet dispatch are the game's own; the other readers are the engine's.
+    if(_name MATCHES "^(tables|dispatch)$")
+      target_link_libraries(fuzz_${_name} PRIVATE mb_game)
+    endif()
     target_link_options(fuzz_${_name} PRIVATE -fsanitize=fuzzer)
   endforeach()
 endfunction()

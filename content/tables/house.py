@@ -86,7 +86,7 @@ FURNITURE = [
     # carpets lie flat; the round one keeps the model id that the layout reads without its one-cell shift
     (9009, "暖橘地毯", CARPET, 7, "🟧", 2, "rug", 8, 6, [], ("#E0712C", "#F2C14E")),
     (9050, "圆形绒毯", CARPET, 7, "🟣", 3, "round_rug", 6, 6, [], ("#B9A6F2", "#FFF8E8")),
-    (11090, "云朵地毯", CARPET, 7, "☁️", 3, "cloud_rug", 7, 5, [], ("#DDF2FF", "#FFFFFF")),
+    (11090, "云朵地毯", CARPET, 7, "☁️", 3, "cloud_rug", 7, 5, [], ("#A9D6F5", "#E8F6FF")),
 ]
 
 # The heights at which a look's slots hold what stands on them.

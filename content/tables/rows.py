@@ -203,6 +203,8 @@ def tables(chars):
     t["GuiderInfo"] = _guide()
     _growth_tabs(t, heroes)
     _sibling("shop_rows").add(t, _item, award, award_text)
+    _sibling("activity_rows").add(t, _item, award, award_text)
+    _sibling("social_rows").add(t)
     _sibling("task_rows").add(t, award, award_text)
     return t
 

@@ -144,6 +144,7 @@ void RegisterActivities() {
   Templates::RegisterComponent<OpenFundActivity>("OpenFundActivity");
   Templates::RegisterComponent<SpendAwardActivity>("SpendAwardActivity");
   Templates::RegisterComponent<ExchangeActivity>("ExchangeActivity");
+  Templates::RegisterComponent<DiamondItem>("DiamondItem");
   Templates::RegisterComponent<LimitPackageItem>("LimitPackageItem");
   Templates::RegisterComponent<DirectChargePackageItem>("DirectChargePackageItem");
   Screens::Register<ActivityCenterController, ActivityCenterView>("ActivityCenterController", "ActivityCenterView");

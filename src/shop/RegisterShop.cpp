@@ -2,12 +2,14 @@
 
 #include "core/GlobalManager.h"
 #include "engine/scene/Template.h"
+#include "shop/backgrounds/SelectBgImage.h"
 #include "shop/charge/ChargeAndVIP.h"
 #include "shop/charge/FirstCharge.h"
 #include "shop/charge/VipPopups.h"
 #include "shop/gold/BuyGoldEnergy.h"
 #include "shop/lottery/DisplayAwardPanel.h"
 #include "shop/lottery/TenLuckyDraw.h"
+#include "shop/mall/ShopMall.h"
 #include "ui/GotoHelper.h"
 #include "ui/Screens.h"
 #include "ui/StaticModel.h"
@@ -48,6 +50,16 @@ void RegisterShop() {
   Templates::RegisterComponent<VipLevelUpView>("VipLevelUpView");
   Templates::RegisterComponent<ChargePopUpView>("ChargePopUpView");
   Navigator::Register(GotoHelper::kCharge, {.make = MakeCharge});
+  Screens::Register<ShopMallController, ShopMallView>("ShopMallController", "ShopMallView");
+  Templates::RegisterComponent<ShopItem>("ShopItem");
+  Templates::RegisterComponent<SelectBgImage>("SelectBgImage");
+  Templates::RegisterComponent<ModifyBgItem>("ModifyBgItem");
+  Templates::RegisterComponent<PayForAnother>("PayForAnother");
+  Navigator::Register(GotoHelper::kShop, {.make = [](const std::any& arg) {
+                        auto c = MakePtr<ShopMallController>();
+                        if (const int* t = std::any_cast<int>(&arg)) c->type = *t;
+                        return Ptr<BaseController>(c);
+                      }});
   Navigator::Register(GotoHelper::kFirstCharge, {.run = [](GotoHelper& helper, const std::any&) {
                         OpenAsWindow(helper, MakePtr<FirstChargeController>());
                       }});

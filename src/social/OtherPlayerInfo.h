@@ -13,6 +13,7 @@
 
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Layout.h"
 #include "engine/widgets/Sprite.h"
 #include "ui/EasySmall.h"
 

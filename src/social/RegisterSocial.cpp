@@ -1,18 +1,23 @@
 #include "social/RegisterSocial.h"
 
+#include "core/FromModule.h"
 #include "core/Log.h"
 #include "core/UserInstance.h"
 #include "engine/scene/Template.h"
 #include "heroes/info/SingleRoleInfo.h"
 #include "items/pets/SinglePetInfo.h"
 #include "items/rules/ItemLinks.h"
+#include "login/LoginSeams.h"
 #include "model/SocialRecords.h"
 #include "net/SessionPushes.h"
 #include "social/OtherPlayerInfo.h"
+#include "social/chat/Broadcast.h"
 #include "social/chat/ChatMsgMgr.h"
 #include "social/chat/ChatView.h"
 #include "social/chat/UserSpeak.h"
+#include "social/mail/EmailView.h"
 #include "ui/GotoHelper.h"
+#include "ui/Screens.h"
 #include "ui/UIManager.h"
 #include "ui/UiHooks.h"
 
@@ -57,6 +62,11 @@ void RegisterSocial() {
   Templates::RegisterComponent<UserSpeakView>("UserSpeakView");
   Templates::RegisterComponent<UserSpeakInputView>("UserSpeakInputView");
   UiHooks::rollUserSpeak = &UserSpeakController::RollUserSpeak;
+  Templates::RegisterComponent<BroadcastView>("BroadcastView");
+  UiHooks::rollNotice = &BroadcastController::RollNotice;
+  LoginSeams::initSystemNoticeData = [](const std::vector<Ptr<Notice>>& list) {
+    BroadcastController::InitSystemNoticeData(list, BroadcastController::Now());
+  };
   // The bag's loudspeaker: the horn input over the bag, whose send refreshes it.
   Navigator::Register(ItemLinks::kLoudspeaker, {.run = [](GotoHelper&, const std::any& arg) {
                         Ref<Node> go = UIManager::ShowPanel(UserSpeakInputView::kTemplate);
@@ -69,6 +79,15 @@ void RegisterSocial() {
                         v->InitView(back ? *back : std::function<void()>());
                       }});
 
+  Templates::RegisterComponent<EmailMessage>("EmailMessage");
+  Screens::Register<EmailController, EmailView>("EmailController", "EmailView");
+  Navigator::Register(GotoHelper::kMail,
+                      {.make = [](const std::any&) { return Ptr<BaseController>(MakePtr<EmailController>()); }});
+  Navigator::Register(std::string(FromModule::MAIL_ROB), {.make = [](const std::any&) {
+                        auto c = MakePtr<EmailController>();
+                        c->clickType = EmailController::ClickType::ROB;
+                        return Ptr<BaseController>(c);
+                      }});
   Navigator::Register(GotoHelper::kChat, {.run = [](GotoHelper&, const std::any&) {
                         ChatController c(ChatRules::kWorld);
                         c.ShowView();
@@ -77,6 +96,12 @@ void RegisterSocial() {
   using P = PushDefault;
   SessionPushes::Of(P::kPushWorldChatMessage).Add(Callback<Ptr<ChatInfo>>(&OnWorldChat));
   SessionPushes::Of(P::kPushUserSpeak).Add(Callback<Ptr<TalkMessage>>(&OnUserSpeak));
+  SessionPushes::Of(P::kPushNotice).Add(Callback<std::vector<Ptr<Notice>>>([](std::vector<Ptr<Notice>> list) {
+    BroadcastController::InitSystemNoticeData(list, BroadcastController::Now());
+  }));
+  SessionPushes::Of(P::kPushUserEvent).Add(Callback<std::string>([](std::string content) {
+    BroadcastController::InitEventNoticeData(content);
+  }));
   SessionPushes::Of(P::kPushFeedback).Add(Callback<Ptr<PlayerFeedbackInfo>>([](Ptr<PlayerFeedbackInfo> info) {
     GLog::Log("广播 PlayerFeedbackInfo");
     if (ChatView* view = ChatView::instance.get(); view && info) view->AnnouceSupportBack(*info);
@@ -87,6 +112,9 @@ void RegisterSocial() {
   UiHooks::onTearDown.Add(Callback<>([] {
     ChatHelper::instance().Logout();
     ChatMsgMgr::chatMsgMgr().Reset();
+    BroadcastQueues::Session().Reset();
+    // An open chat window outlives scene loads, but not the login it belongs to.
+    if (ChatView* view = ChatView::instance.get()) Destroy(view->node());
   }));
 
   // Leaving another player's card for his hero or pet screens closes the card.

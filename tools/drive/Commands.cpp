@@ -11,6 +11,7 @@
 #include "core/LaunchSettings.h"
 #include "drive/Drive.h"
 #include "drive/Journey.h"
+#include "engine/host/Http.h"
 #include "engine/host/Input.h"
 #include "engine/host/Paths.h"
 #include "engine/host/Settings.h"
@@ -345,13 +346,19 @@ bool Drive::Server(const std::vector<std::string>& w, const std::string& rest, s
       return SetState(after(1), why);
     } else if (what == "http") {
       bool cut = arg(3) == "cut";
-      sandbox_->ScriptHttp(arg(2), cut ? std::string() : after(2), cut);
+      // "huge": a reply longer than any that the client takes.
+      std::string body = arg(3) == "huge" ? std::string(Http::kReplyLimit + 1, ' ') : cut ? std::string() : after(2);
+      sandbox_->ScriptHttp(arg(2), std::move(body), cut);
     } else if (what == "content" && arg(2) == "newer") {
       return sandbox_->ServeNewerContent(why);
     } else if (what == "content" && arg(2) == "missing" && !arg(3).empty()) {
       WithholdBundles(arg(3));
+    } else if (what == "content" && arg(2) == "altered" && !arg(3).empty()) {
+      sandbox_->AlterNext(arg(3));
     } else {
-      return why = "server reply|fail|ignore|flaky|push|raw|drop|down|up|set|http|content newer|content missing GROUP",
+      return why =
+                 "server reply|fail|ignore|flaky|push|raw|drop|down|up|set|http|content newer|content missing GROUP|"
+                 "content altered GROUP",
              false;
     }
   } catch (const std::exception& e) {

@@ -42,6 +42,9 @@ def sprites():
     s["stamp_claimed"] = (_stamp("已领取", 224, 140, "#D9577E", "#FFFFFF"), None)
     s["stamp_cannot"] = (_stamp("未达成", 224, 112, "#A89C88", "#FFFFFF"), None)
     s["stamp_sold"] = (_stamp("已售罄", 224, 140, "#A89C88", "#FFFFFF"), None)
+    # The prize cells of the diamond draws, and the look of a prize already drawn.
+    s["items panel"] = (theme.rounded((112, 112), 24, "#FFFDF4", "#F8E6C4", rim="#D9A441", rim_w=4, shadow=True), [30, 30, 30, 30])
+    s["items2 panel"] = (theme.rounded((112, 112), 24, "#E3D8C6", "#BFB19A", rim="#A89C88", rim_w=4, shadow=True), [30, 30, 30, 30])
     # The limited-offer tips: a gift box on a glow.
     glow = theme.circle(200, "#FFF6D8", "#FFD98A", rim="#FFFFFF", rim_w=4, shadow=False)
     glow.alpha_composite(theme.emoji("🎁", 132), (34, 30))

@@ -37,6 +37,8 @@ TEXTURE_MODEL = "Res/bundle/DollHouse/Texture/Model/"
 WALL_H = 2.4  # a wall's height over the floor
 WALL_T = 0.12  # a wall's thickness
 TILE = 1.32  # one wallpaper or floor picture covers this many units each way
+GRID_PICTURE = "grid_cells"  # the cells' outlines that the editor shows over the floors
+BLENDED = {GRID_PICTURE}
 
 # Each house: columns, rows, rooms as (first column, first row, columns, rows), its inner walls as segments
 # ((x0, z0), (x1, z1)) in cells (a wall on a half cell line), and the ids of its default wallpaper and floor.
@@ -74,6 +76,8 @@ def write_glb(path, name, nodes, extras, pictures=None):
         images.append(pictures[pname])
         textures.append({"sampler": 1, "source": len(images) - 1})
         materials.append({"name": pname, "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1], "baseColorTexture": {"index": len(textures) - 1}, "metallicFactor": 0, "roughnessFactor": 1}})
+        if pname in BLENDED:
+            materials[-1]["alphaMode"] = "BLEND"
         pic_material[pname] = len(materials) - 1
     meshes, gl_nodes, roots = [], [], []
     offset = 0
@@ -293,6 +297,15 @@ def picture(texture):
     raise build.PackError("no picture for the house texture %r" % texture)
 
 
+def grid_picture():
+    """One cell's outline, white and half clear, on a clear ground: repeated once a cell over the floors."""
+    img = Image.new("RGBA", (32, 32), (255, 255, 255, 0))
+    d = ImageDraw.Draw(img)
+    d.rectangle((0, 0, 31, 1), fill=(255, 255, 255, 120))
+    d.rectangle((0, 0, 1, 31), fill=(255, 255, 255, 120))
+    return img
+
+
 def _png(img):
     b = io.BytesIO()
     img.save(b, "PNG")
@@ -483,6 +496,14 @@ def house_nodes(address):
         rx0, rx1, rz0, rz1 = (a - 0.5) * CELL, (a + rc - 0.5) * CELL, (b - 0.5) * CELL, (b + rr - 0.5) * CELL
         q = _quad([(rx0, 0.001, rz0), (rx0, 0.001, rz1), (rx1, 0.001, rz1), (rx1, 0.001, rz0)], (0, 1, 0), ((1, 0, 0), (0, 0, -1)))
         add("Room%dFloor" % k, (0, 0, 0), local(q), parent=floor, pic=h["floor"])
+    # The cells' outlines over every room's floor, shown while the editor is open.
+    cells = add("Hide0", (0, 0, 0), parent=floor)
+    for k, (a, b, rc, rr) in enumerate(h["rooms"], 1):
+        rx0, rx1, rz0, rz1 = (a - 0.5) * CELL, (a + rc - 0.5) * CELL, (b - 0.5) * CELL, (b + rr - 0.5) * CELL
+        corners = np.array([(rx0, 0.006, rz0), (rx0, 0.006, rz1), (rx1, 0.006, rz1), (rx1, 0.006, rz0)], dtype=np.float64)
+        uv = np.stack([(corners[:, 0] / CELL + 0.5), -(corners[:, 2] / CELL + 0.5)], 1)
+        q = {"pos": corners.astype(np.float32), "nrm": np.tile(np.float32([0, 1, 0]), (4, 1)), "uv": uv.astype(np.float32), "idx": np.array([[0, 1, 2], [0, 2, 3]])}
+        add("Room%dCells" % k, (0, 0, 0), local(q), parent=cells, pic=GRID_PICTURE)
     walls = [add("Wall%d" % i, (0, 0, 0), parent=floor) for i in range(4)]
     inner = add("InnerWalls", (0, 0, 0), parent=floor)
     # The outer walls' bodies, each hiding with its side.
@@ -543,6 +564,7 @@ def write_houses(out):
     made = {}
     os.makedirs(os.path.join(out, "files/house"), exist_ok=True)
     pictures = {t: _png(picture(t)) for h in HOUSES.values() for t in (h["wall"], h["floor"])}
+    pictures[GRID_PICTURE] = _png(grid_picture())
     for address, h in HOUSES.items():
         rel = "files/house/Dollhouse%d.glb" % address
         write_glb(os.path.join(out, rel), "Dollhouse%d" % address, house_nodes(address), {"kind": "house", "address": address, "columns": h["c"], "rows": h["r"], "cell": CELL}, pictures)
@@ -574,39 +596,6 @@ def _merge(parts):
         count += len(pos)
         pid += int(np.abs(part).max()) + 2
     return [np.concatenate(a) for a in out]
-
-
-def furnished(address, layout, rows, hide=(0, 3)):
-    """The house with furniture at cells: layout holds (item id, column, row, quarter turns). Returns arrays for
-    the rasteriser, in the floor's space."""
-    h = HOUSES[address]
-    centre = np.array([(c - 1) * CELL / 2 for c in (h["c"],)] + [0.0, (h["r"] - 1) * CELL / 2])
-    names = {n[0]: i for i, n in enumerate(house_nodes(address))}
-    nodes = house_nodes(address)
-    pillar = {(0, 3): 2, (0, 2): 1, (1, 2): 0, (1, 3): 3}.get(tuple(sorted(hide)))
-    along = {1: 0, 2: 1, 0: 2, 3: 3}
-    hidden = {names["Wall%d" % w] for w in hide} | {names["CylinderM%d" % along[w]] for w in hide} | ({names["Cylinder%d" % pillar]} if pillar is not None else set())
-    parts = []
-    for i, (name, pos, m, parent, pic) in enumerate(nodes):
-        if m is None or i in hidden or parent in hidden:
-            continue
-        if pic:
-            avg = np.asarray(Image.open(io.BytesIO(_png(picture(pic)))).convert("RGB").resize((1, 1), Image.BOX)).reshape(3) / 255.0
-            m = _as_mesh(m, avg)
-        parts.append((m, (0, 0, 0)))
-    by_id = {r["id"]: r for r in rows}
-    for iid, col, row, turns in layout:
-        r = by_id[iid]
-        m = furniture.mesh(r)
-        if turns:
-            a = math.radians(90 * turns)
-            rot = np.array([[math.cos(a), 0, math.sin(a)], [0, 1, 0], [-math.sin(a), 0, math.cos(a)]])
-            for p in m.pos:
-                p[:] = p @ rot.T
-            for nn in m.nrm:
-                nn[:] = nn @ rot.T
-        parts.append((m, np.array([col * CELL, 0, row * CELL]) - centre))
-    return _merge(parts)
 
 
 def posed_doll(look, clip, t=0.0, form="base"):
@@ -708,6 +697,7 @@ def _house_parts(address, hide):
     along = {1: 0, 2: 1, 0: 2, 3: 3}
     hidden = {names["Wall%d" % w] for w in hide} | {names["CylinderM%d" % along[w]] for w in hide} | ({names["Cylinder%d" % pillar]} if pillar is not None else set())
     out = []
+    hidden |= {names["Hide0"]}  # the editor's cell outlines
     for i, (name, pos, m, parent, pic) in enumerate(nodes):
         if m is None or i in hidden or parent in hidden:
             continue

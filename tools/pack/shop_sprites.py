@@ -104,7 +104,8 @@ def _discount(digit):
 
 def _label_tag(text, top, bottom, edge, w=96):
     img = theme.rounded((w, 40), 12, top, bottom, rim="#FFFFFF", rim_w=2, shadow=True)
-    _text(img, (w // 2, 18), text, 22, edge=edge, stroke=2)
+    if text:
+        _text(img, (w // 2, 18), text, 22, edge=edge, stroke=2)
     return img
 
 
@@ -136,12 +137,13 @@ def sprites():
     drink.alpha_composite(theme.emoji("🧃", 240), (50, 50))
     drink.alpha_composite(theme.emoji("💗", 90), (220, 30))
     s["shop_energy"] = (drink, None)
-    # The VIP levels' numerals (also a discount's digit), the VIP word, the discount badge and the bought stamp.
+    # The VIP levels' numerals (also a discount's digit; prefixed, since bare numbers are the heroes' heads), the VIP
+    # word, the discount badge and the bought stamp.
     for n in range(0, 26):
         w = 48 if n < 10 else 84
         img = Image.new("RGBA", (w, 60))
         _text(img, (w // 2, 28), str(n), 48, fill="#FFE07A", edge="#9A5A12", stroke=4)
-        s[str(n)] = (img, None)
+        s["vip_num_%d" % n] = (img, None)
     word = Image.new("RGBA", (148, 80))
     _text(word, (74, 38), "VIP", 58, fill="#FFE07A", edge="#8C2E4C", stroke=5)
     s["vip_word"] = (word, None)
@@ -158,5 +160,5 @@ def sprites():
     s["select-btn"] = (theme.rounded((150, 64), 22, "#FFE07A", "#F2A93B", rim="#FFF3C4", rim_w=3, shadow=True, gloss=True), [28, 28, 28, 28])
     s["page-btn"] = (theme.rounded((150, 64), 22, "#9C7B5B", "#6E543B", rim="#C9A97D", rim_w=3, shadow=True), [28, 28, 28, 28])
     for tag, text, top, bottom, edge in (("hot", "热卖", "#FF9A6B", "#E0542F", "#8C2E12"), ("new", "新品", "#A8E39A", "#4FB270", "#2F6B3A"), ("sale", "折扣", "#FFA8C5", "#E0648F", "#8C2E4C"), ("vip", "VIP", "#E8B4FF", "#C06FE0", "#6B2E8C")):
-        s["mall_tag_%s" % tag] = (_label_tag(text, top, bottom, edge, 72), None)
+        s["mall_tag_%s" % tag] = (_label_tag("", top, bottom, edge, 72), None)  # the row writes its own word
     return s

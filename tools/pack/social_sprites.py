@@ -75,6 +75,9 @@ def sprites():
                                   ("icon_mail_reward", "🎁", "#FFE7EF", "#F59AB4"), ("icon_seize", "⚔️", "#FFD66A", "#F29A3B"),
                                   ("icon_taken", "🛡️", "#C9E3F7", "#7EB2E0"), ("ruiya", "👩", "#FFE7EF", "#F9C3D6")):
         s[name] = (_icon_button(ch, top, bottom), None)
+    bell = Image.new("RGBA", (48, 48))
+    bell.alpha_composite(theme.emoji("🔔", 44), (2, 2))
+    s["notice_bell"] = (bell, None)
     s["award_mark"] = (_tag("附件", 72, 36, "#FFD66A", "#F29A3B", "#9A5A12", 18), None)
     s["revenge_can"] = (_tag("可复仇", 96, 36, "#F59AB4", "#D9577E", "#8C2E4C", 18), None)
     s["revenge_done"] = (_tag("已复仇", 96, 36, "#EADCC2", "#B8A688", "#6B4C2A", 18), None)

@@ -78,6 +78,9 @@ class HouseModels(unittest.TestCase):
                 for name in ["DollGrid"] + ["Romm%dGrid" % k for k in range(1, rooms + 1)] + ["Room%dFloor" % k for k in range(1, rooms + 1)]:
                     self.assertEqual(parent.get(name), "floor", name)
                 self.assertNotIn("Romm%dGrid" % (rooms + 1), names)
+                self.assertEqual(parent.get("Hide0"), "floor", "the cells the editor shows")
+                for k in range(1, rooms + 1):
+                    self.assertEqual(parent.get("Room%dCells" % k), "Hide0")
                 for i in range(4):
                     for group in ("Wall%d", "Cylinder%d", "CylinderM%d"):
                         self.assertEqual(parent.get(group % i), "floor", group % i)

@@ -1,5 +1,6 @@
 #include "sandbox/Sandbox.h"
 
+#include <algorithm>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -304,7 +305,18 @@ http::response<http::string_body> Sandbox::Impl::ServeFile(const http::request<h
   auto [r, f] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
   if (ec || r != root.end() || !fs::is_regular_file(file, ec) || owner.Withheld(file.filename().string()))
     return Text(http::status::not_found, req.version(), "not found", "text/plain");
-  return Text(http::status::ok, req.version(), ReadFile(file), "application/octet-stream");
+  std::string bytes = ReadFile(file);
+  const std::string name = file.filename().string();
+  auto& altered = owner.alteredGroups_;
+  auto group = std::find_if(altered.begin(), altered.end(), [&](const std::string& g) {
+    return name.starts_with(g + "-") || name.starts_with(g + "_");
+  });
+  if (group != altered.end() && !bytes.empty()) {
+    altered.erase(group);
+    bytes.back() = static_cast<char>(bytes.back() ^ 0x5A);
+    EngineLog::Info("sandbox: altered " + name);
+  }
+  return Text(http::status::ok, req.version(), std::move(bytes), "application/octet-stream");
 }
 
 http::response<http::string_body> Sandbox::Impl::Serve(const http::request<http::string_body>& req, bool& cut) {
@@ -427,6 +439,8 @@ void Sandbox::WithholdBundles(const std::string& group) {
   withheldGroups_.push_back(group);
   EngineLog::Info("sandbox: withholding the bundles of " + group);
 }
+
+void Sandbox::AlterNext(const std::string& group) { alteredGroups_.push_back(group); }
 
 bool Sandbox::Withheld(const std::string& fileName) const {
   if (!fileName.ends_with(".bundle")) return false;

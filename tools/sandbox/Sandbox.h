@@ -73,6 +73,9 @@ class Sandbox {
   // From now on the content host answers "not found" for the bundles of this group (files "GROUP_<hash>.bundle").
   void WithholdBundles(const std::string& group);
   bool Withheld(const std::string& fileName) const;
+  // The next answer for a file of this group ("config": the configuration archive "config-<hash>.zip"; a bundle
+  // group's "GROUP_<hash>.bundle") comes with its last byte altered, once.
+  void AlterNext(const std::string& group);
   int OpenSockets() const;
   // The game sockets opened lately, ended ones among them for a while.
   std::vector<SandboxSocket> Sockets() const;
@@ -89,5 +92,6 @@ class Sandbox {
   bool down_ = false;
   std::vector<std::string> madeContent_;  // newer builds made here, removed with the sandbox
   std::vector<std::string> withheldGroups_;
+  std::vector<std::string> alteredGroups_;
   std::unique_ptr<Impl> impl_;
 };

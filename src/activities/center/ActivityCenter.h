@@ -30,6 +30,7 @@ class Mall;
 class MallRmbConfig;
 class PlayerActivity;
 class PlayerFund;
+class PlayerMentorInfo;
 class RoleConfig;
 class Vip;
 class OpenFundActivity;
@@ -157,9 +158,29 @@ class ActivityCenterView : public EasyBaseView<ActivityCenterController> {
   Ptr<ActivityInfo> activityInfo_01, activityInfo_02;
   void InitDaimonGetNonRepeat();
   void InitDaimonGetRepeat();
+  void OnClickDiamondButton();
+  void onClickRefreshDiamondGet();
+  void QueryDrawPool(int kind);
+  void BindDrawButtons();
 
   // ---- invitation and mentoring (19) ----
+  Ptr<PlayerMentorInfo> playerMentorInfo;
+  bool getMentorInfo = false, isgetTeacherAwardData = false, isgetInvitationRankDta = false;
+  int32_t canGetTeacherAward = 0;
   void GetInvitationData();
+  void InitInvitationPanel(std::vector<Ptr<AwardPack>> awardPacks, Ptr<PlayerMentorInfo> info);
+  void OnclickInvitationItem(int id);
+  void OnClickGetAward(int level);
+  void OnClickBtnConfirm();
+  void OnClickShowInvitationedPanel();
+  void OnClickShowRank();
+  void OnClickShowTeacherAward();
+  void OnClickShowRules();
+  void OnClickGetCode();
+  void OnClickShowContact();
+  void OnClickShowModifyContact();
+  void OnClickModify();
+  static void SetBtnClose(Node& go);
 
  protected:
   void OnDestroy() override;
@@ -169,6 +190,13 @@ class ActivityCenterView : public EasyBaseView<ActivityCenterController> {
   void MoveRedPointTabsForward();
   void SwitchOnTabRedPoints();
   void SortPanelsAndIcons();
+  Node* Inv(const char* name) const;
+  void QueryMentor();
+  void UpdateDisciplePanel();
+  void UpdateInvitationPanel();
+  void UpdateInvitationAwards(const std::vector<Ptr<AwardPack>>& packs);
+  void SetTeacherAwardItem(std::vector<Ptr<AwardPack>> packs);
+  void ClearInvitationTabWhenAllClear();
   Node* Panel(int id) const;
 
   Outlet<Button> closeButton{*this, "close"};

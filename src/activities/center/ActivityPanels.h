@@ -87,3 +87,26 @@ class ExchangeActivity : public TemplateComponent {
   Node* Part(const char* name) const;
   void UpdateExchangePanel(const std::vector<Ptr<AwardPack>>& packs);
 };
+
+// A prize cell of the diamond gift draws: picture, name, count, the drawn mark and the fragment mark.
+class DiamondItem : public TemplateComponent {
+ public:
+  static constexpr const char* kPanel = "items panel";
+  static constexpr const char* kDrawnPanel = "items2 panel";
+  void InitData(const Award& award);
+
+ private:
+  Node* Part(const char* name) const;
+};
+
+// The diamond gift draws' pool rules.
+namespace DiamondDraws {
+inline constexpr int32_t kPlaceholder = -500;
+inline constexpr int32_t kNonRepeating = 1, kRepeating = 2;
+// The pool with its four empty cells at 5, 6, 9 and 10; a short pool is padded with hidden cells up to them.
+std::vector<Ptr<Award>> WithPlaceholders(std::vector<Ptr<Award>> pool);
+bool IsPlaceholder(const Award& a);
+// Marks one undrawn entry of the drawn prize's type and item id as drawn (its count negated); false when none is
+// left undrawn.
+bool MarkDrawn(std::vector<Ptr<Award>>& pool, const Award& prize);
+}  // namespace DiamondDraws

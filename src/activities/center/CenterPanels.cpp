@@ -192,11 +192,3 @@ void ActivityCenterView::InitDropItemDoublePanel() {
     Settings::SetString(std::to_string(user->playerId) + "_17_" + std::to_string(drop->startTime), "hadLook");
   flags.newDropActivity = 0;
 }
-
-// ---- panels that are not part of this build -------------------------------------------------------------------------
-
-void ActivityCenterView::GetTeacherAward(int) {}
-void ActivityCenterView::GetInvitationAward(int) {}
-void ActivityCenterView::GetInvitationData() {}
-void ActivityCenterView::InitDaimonGetNonRepeat() {}
-void ActivityCenterView::InitDaimonGetRepeat() {}

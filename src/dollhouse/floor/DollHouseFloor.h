@@ -67,10 +67,12 @@ class DollHouseFloor : public TemplateComponent {
   // A role's model in the garment the house owner dresses it in, as a new object; none when it does not come.
   Routine GetFashionModel(int32_t roleId, std::function<void(Ref<Node>)> completion);
 
-  // The furniture templates by model id and the owner's doll models by role id, hidden, kept while the house is
-  // shown; the house empties them when the player leaves.
+  // The furniture templates by model id and the doll models by model name (a role in a garment), hidden, kept
+  // for the process; ClearModelCaches lets them go.
   static std::unordered_map<std::string, Ref<Node>>& FitmentTemplates();
-  static std::unordered_map<int32_t, Ref<Node>>& RoleTemplates();
+  static std::unordered_map<std::string, Ref<Node>>& RoleTemplates();
+  // The model a role wears in the shown house: the owner's garment when visiting, else the player's own.
+  static std::string RoleModelName(int32_t roleId);
   static void ClearModelCaches();
   static constexpr const char* kRoleBase = "UIPrefab/DollHouse/RoleModle_Parent";
   // The stand a doll hangs under is scaled up to the house's cells; the role model inside it is shown at its own

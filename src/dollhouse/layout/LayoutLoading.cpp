@@ -7,6 +7,7 @@
 #include "core/AssetPaths.h"
 #include "core/DataLookups.h"
 #include "core/Log.h"
+#include "core/UserInstance.h"
 #include "dollhouse/floor/DollHouseFloor.h"
 #include "dollhouse/grid/DollGrid.h"
 #include "dollhouse/items/CarpetItem.h"
@@ -17,6 +18,7 @@
 #include "engine/render/3d/Animator.h"
 #include "heroes/rules/FashionModels.h"
 #include "model/DollHouseRecords.h"
+#include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "resources/AssetLoading.h"
 #include "resources/RoleLoading.h"
@@ -67,6 +69,15 @@ Routine PoseWhenLoaded(int32_t roleId, Ref<Animator> animator, std::string pose)
   if (!animator) co_return;
   animator->SetEnabled(true);
   animator->CrossFade(pose, FitmentItem::kPoseFade);
+}
+
+void OffGrid(const DollHouseItem& item) {
+  GLog::LogWarning("doll house item ", item.itemId, " of room ", item.z, " names cell ", item.x, ",", item.y,
+                   ", which is not on the floor");
+}
+
+void Refused(const DollObjectItem& item) {
+  GLog::LogWarning("doll house item ", item.ItemId(), " cannot stand at its saved place and is left out");
 }
 
 }  // namespace
@@ -145,9 +156,21 @@ std::unordered_map<std::string, Ref<Node>>& DollHouseFloor::FitmentTemplates() {
   return templates;
 }
 
-std::unordered_map<int32_t, Ref<Node>>& DollHouseFloor::RoleTemplates() {
-  static std::unordered_map<int32_t, Ref<Node>> templates;
+std::unordered_map<std::string, Ref<Node>>& DollHouseFloor::RoleTemplates() {
+  static std::unordered_map<std::string, Ref<Node>> templates;
   return templates;
+}
+
+std::string DollHouseFloor::RoleModelName(int32_t roleId) {
+  const int32_t suit = HouseLinks::visitedSuit ? HouseLinks::visitedSuit(roleId) : -1;
+  if (suit >= 0) {
+    RoleGarmentConf garment;
+    garment.roleId = roleId;
+    garment.suit = suit;
+    return FashionModels::GetGarmentModleName(garment);
+  }
+  const Ptr<PlayerRole> mine = UserInstance::instance().MyRole(roleId);
+  return mine ? FashionModels::GetGarmentModleName(*mine) : FashionModels::ModelName(roleId, 0);
 }
 
 void DollHouseFloor::ClearModelCaches() {
@@ -208,27 +231,21 @@ Routine DollHouseFloor::LoadFitmentAsync(std::string modelId, int32_t id, std::f
 }
 
 Routine DollHouseFloor::GetFashionModel(int32_t roleId, std::function<void(Ref<Node>)> completion) {
+  // Kept by the model's name, so that a friend's garment and the player's own never stand in for each other.
+  const std::string name = RoleModelName(roleId);
   auto& roles = RoleTemplates();
-  Ref<Node> tmpl = roles.count(roleId) ? roles[roleId] : nullptr;
+  Ref<Node> tmpl = roles.count(name) ? roles[name] : nullptr;
   if (!tmpl) {
     GameTool::Loaded model;
-    const int32_t suit = HouseLinks::visitedSuit ? HouseLinks::visitedSuit(roleId) : -1;
-    if (suit >= 0) {
-      RoleGarmentConf garment;
-      garment.roleId = roleId;
-      garment.suit = suit;
-      co_await GameTool::LoadRemoteAddressableAndReleaseImmdiately(
-          RemoteAddressableManager::ResType::DOLLHOUSE,
-          FashionModels::ModelPath(FashionModels::GetGarmentModleName(garment)), GameTool::KeepIn(model));
-    } else {
-      co_await FashionModels::GetFashionModelForDollHouse(roleId, GameTool::KeepIn(model));
-    }
+    co_await GameTool::LoadRemoteAddressableAndReleaseImmdiately(
+        RemoteAddressableManager::ResType::DOLLHOUSE, FashionModels::ModelPath(name), GameTool::KeepIn(model));
     tmpl = model ? GameTool::Spawn(model, &TemplateRoot()) : nullptr;
     if (!tmpl) {
+      GLog::LogWarning("doll house doll ", roleId, " (", name, ") did not load");
       completion(nullptr);
       co_return;
     }
-    roles[roleId] = tmpl;
+    roles[name] = tmpl;
   }
   if (!nodePtr()) co_return;
   completion(Node::Instantiate(*tmpl, &node()));
@@ -314,7 +331,10 @@ Routine DollHouseFloor::AddFitment(Ptr<DollHouseItem> item, Ptr<HouseItem> hosIt
                                    std::function<void(DollObjectItem*)> completion) {
   GetGridByRoomId(*item);
   const auto* cell = grid ? grid->FindCell(item->x, item->y) : nullptr;
-  if (!cell) co_return;
+  if (!cell) {
+    OffGrid(*item);
+    co_return;
+  }
   const Vec3 cellKey = cell->first;
   Ref<Node> go;
   co_await LoadFitment(item->itemId, [&go](Ref<Node> m) { go = m; });
@@ -349,6 +369,7 @@ Routine DollHouseFloor::AddFitment(Ptr<DollHouseItem> item, Ptr<HouseItem> hosIt
   }
   fi.Init(true);
   fi.UnInit();
+  if (fi.isWrong) Refused(fi);
   fi.hasChild = true;
   if (!fi.isWrong) StartRoutine(WaitAddChild(&fi, item));
   fi.DeleteFourLine();
@@ -451,6 +472,7 @@ Routine DollHouseFloor::AddCarpet(Ptr<DollHouseItem> item, Ptr<HouseItem> hosIte
   GetGridByRoomId(*item);
   const auto* cell = grid ? grid->FindCell(item->x, item->y) : nullptr;
   if (!cell) {
+    OffGrid(*item);
     completion(nullptr);
     co_return;
   }
@@ -475,6 +497,7 @@ Routine DollHouseFloor::AddCarpet(Ptr<DollHouseItem> item, Ptr<HouseItem> hosIte
   carpet.UnInit();
   carpet.DeleteFourLine();
   if (carpet.isWrong) {
+    Refused(carpet);
     completion(nullptr);
     co_return;
   }
@@ -488,6 +511,7 @@ Routine DollHouseFloor::AddWall(Ptr<DollHouseItem> item, Ptr<HouseItem> hosItem,
   GetGridByRoomId(*item);
   const auto* cell = grid ? grid->FindCell(item->x, item->y) : nullptr;
   if (!cell) {
+    OffGrid(*item);
     completion(nullptr);
     co_return;
   }
@@ -523,5 +547,6 @@ Routine DollHouseFloor::AddWall(Ptr<DollHouseItem> item, Ptr<HouseItem> hosItem,
   wall.Init(true);
   wall.UnInit();
   wall.DeleteFourLine();
+  if (wall.isWrong) Refused(wall);
   completion(wall.isWrong ? nullptr : &wall);
 }

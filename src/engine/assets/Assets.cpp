@@ -1111,6 +1111,12 @@ std::shared_ptr<void> MakeObject(const std::string& type, const std::string& byt
   return object;
 }
 
+std::string CatalogError(const std::string& text, const std::string& base) {
+  std::string error;
+  if (!ParseCatalog(text, Crypto::Sha256Hex(text), base, error) && error.empty()) error = "unreadable";
+  return error;
+}
+
 void SetMissHook(std::function<void(const std::string& key)> hook) { MissHook() = std::move(hook); }
 
 int InFlight() { return static_cast<int>(S().running.size()); }

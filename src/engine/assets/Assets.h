@@ -110,6 +110,10 @@ std::string TypeOfFile(const std::string& name);
 // The object that the registered loader of `type` makes of `bytes`; null without a loader.
 std::shared_ptr<void> MakeObject(const std::string& type, const std::string& bytes);
 
+// Why `text` is no catalog that reads, in either form, with relative bundle addresses under `base`; empty when it
+// reads. A downloaded catalog is read the same way.
+std::string CatalogError(const std::string& text, const std::string& base);
+
 // Called with the key of every load that no catalog can serve (the scripted player fails on an unexpected one).
 // Kept across Reset.
 void SetMissHook(std::function<void(const std::string& key)> hook);

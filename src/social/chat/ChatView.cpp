@@ -38,6 +38,7 @@ constexpr float kSlideSeconds = 0.3f;
 constexpr float kSlideDistance = 640;
 constexpr float kLayoutDelay = 0.1f;
 constexpr int kFewRows = 5;
+constexpr float kBuildOlderAt = 0.05f;
 constexpr float kRowPadding = 50;
 constexpr float kRowMinHeight = 86;
 constexpr int32_t kSupportPersona = 1;
@@ -68,6 +69,11 @@ const std::vector<std::string>& Names() {
                                                  "emotion_05", "emotion_06", "emotion_07", "emotion_08",
                                                  "emotion_09", "emotion_10", "emotion_11", "emotion_12"};
   return names;
+}
+const std::vector<std::string>& Captions() {
+  static const std::vector<std::string> captions = {"开心", "大笑", "喜欢", "爱你", "得意", "大哭",
+                                                    "生气", "困了", "思考", "点赞", "庆祝", "玫瑰"};
+  return captions;
 }
 }  // namespace ChatEmotions
 
@@ -115,7 +121,7 @@ void ChatInfoItem::initChatInfo(const Ptr<ChatInfo>& chat) {
   timeLabel->SetText(getChatRecordTime(chat->time));
   vipSprite->node().SetActive(chat->vip > 0);
   if (chat->vip > 0) vipSprite->SetSprite("vip_" + std::to_string(chat->vip));
-  hornMark->node().SetActive(chat->chatType == kHornContent);
+  hornMark->node().SetActive(chat->chatType == ChatView::CHAT_CONTENT_TYPE_USERSPEAKER);
   ShowHead(headPicture.get(), chat->headId);
   const float width = chat->type == ChatInfo::CHAT_TYPE_PRIVATE ? kPrivateWidth : kPublicWidth;
   contentLabel->SetSize({width, contentLabel->size().y});
@@ -255,14 +261,19 @@ void ChatView::InitView() {
   emotionAreaBtn->OnClick({this, &ChatView::ToggleEmotion});
   textInput->onSubmit.Add({this, [this](const std::string&) { DoSendMessage(); }});
   chatItem->SetActive(false);
+  privateChatItem->SetActive(false);
   headItem->SetActive(false);
   emotionArea->SetActive(false);
-  for (const std::string& name : ChatEmotions::Names()) {
-    Ref<Node> cell = Node::Create(name, &emotionAreaGrid->node());
+  // The inline area's items are named by their captions, which a tap writes into the line.
+  const auto& names = ChatEmotions::Names();
+  const auto& captions = ChatEmotions::Captions();
+  for (size_t i = 0; i < names.size() && i < captions.size(); ++i) {
+    const std::string caption = captions[i];
+    Ref<Node> cell = Node::Create(caption, &emotionAreaGrid->node());
     Sprite& s = cell->AddComponent<Sprite>();
-    s.SetSprite(name);
+    s.SetSprite(names[i]);
     s.SetSize({44, 44});
-    cell->AddComponent<Button>().OnClick({this, [this, name] { ClickEmotion(name); }});
+    cell->AddComponent<Button>().OnClick({this, [this, caption] { ClickEmotion(caption); }});
   }
 }
 
@@ -388,29 +399,67 @@ void ChatView::ClearList(Node& g) {
 
 void ChatView::InitScrollView(const std::vector<Ptr<ChatInfo>>& list, MyVerticalGrid& g, ScrollView& scroll) {
   ClearList(g.node());
+  std::vector<Ptr<ChatInfo>> rows;
   for (const Ptr<ChatInfo>& info : list)
-    if (info && ChatRules::TabOfType(info->type) == selectedPanel) AddRow(info, g);
+    if (info && ChatRules::TabOfType(info->type) == selectedPanel) rows.push_back(info);
+  // The newest lines are built at once; older ones wait above them and are built as the list scrolls up to them,
+  // so that a long history opens as fast as a short one.
+  std::vector<Ptr<ChatInfo>>& older = &g == privateGrid.get() ? olderPrivate_ : olderPublic_;
+  const size_t built = std::min(rows.size(), kRowsAtOnce);
+  older.assign(rows.begin(), rows.end() - std::ptrdiff_t(built));
+  for (size_t i = rows.size() - built; i < rows.size(); ++i) AddRow(rows[i], g);
+  if (!older.empty() && !watching_.contains(&scroll)) {
+    watching_.insert(&scroll);
+    scroll.onMove.Add({this, [this, sv = Ref<ScrollView>(&scroll)] {
+                         if (sv) BuildOlderRows(*sv);
+                       }});
+  }
   StartRoutine(resetGridInfo(Ref<ChatView>(this), Ref<MyVerticalGrid>(&g), Ref<ScrollView>(&scroll)));
 }
 
+void ChatView::BuildOlderRows(ScrollView& scroll) {
+  MyVerticalGrid* g = scroll.node().GetComponentInChildren<MyVerticalGrid>();
+  if (!g) return;
+  std::vector<Ptr<ChatInfo>>& older = g == privateGrid.get() ? olderPrivate_ : olderPublic_;
+  if (layingOut_ > 0 || older.empty() || scroll.NormalizedPosition() > kBuildOlderAt) return;
+  const float before = -float(g->ShowTotalY());
+  const size_t take = std::min(older.size(), kRowsAtOnce);
+  for (size_t i = 0; i < take; ++i) {
+    AddRow(older[older.size() - 1 - i], *g);
+    g->node().children().back()->SetSiblingIndex(0);
+  }
+  older.resize(older.size() - take);
+  g->Reposition();
+  // The lines in view stay where they were: the content grows upwards by what was added above them.
+  scroll.MoveBy({0, -float(g->ShowTotalY()) - before}, true);
+}
+
 void ChatView::AddRow(const Ptr<ChatInfo>& info, MyVerticalGrid& g) {
-  Ref<Node> row = Node::Instantiate(*chatItem, &g.node());
+  Ref<Node> row = Node::Instantiate(&g == privateGrid.get() ? *privateChatItem : *chatItem, &g.node());
   if (!row) return;
   row->SetActive(true);
   if (ChatInfoItem* item = row->GetComponent<ChatInfoItem>()) item->initChatInfo(info);
 }
 
 Routine ChatView::resetGridInfo(Ref<ChatView> self, Ref<MyVerticalGrid> g, Ref<ScrollView> scroll) {
+  if (self) ++self->layingOut_;
   co_await Seconds(kLayoutDelay);
-  if (!self || !g || !scroll) co_return;
+  if (!self) co_return;
+  if (!g || !scroll) {
+    --self->layingOut_;
+    co_return;
+  }
   g->Reposition();
   scroll->PlaceContent();
-  if (g->node().childCount() <= kFewRows) {
+  // A few lines that fit stand at the top; a list that does not fit shows its newest line, however few its lines
+  // are (tall lines would otherwise hide the one just sent).
+  const float height = scroll->panel().LocalClip().h;
+  if (g->node().childCount() <= kFewRows && height >= -float(g->ShowTotalY())) {
     co_await ChatHelper::ScrollToTop(scroll);
   } else {
-    const float height = scroll->panel().LocalClip().h;
     co_await ChatHelper::ScrollToBottom(g, scroll, height);
   }
+  if (self) --self->layingOut_;
 }
 
 void ChatView::initPrivateChatRecordInfos(std::vector<Ptr<ChatInfo>> heads, std::vector<Ptr<ChatInfo>> records) {
@@ -447,7 +496,7 @@ void ChatView::initPrivateChatRecordInfos(std::vector<Ptr<ChatInfo>> heads, std:
   // The conversation takes the history without doubling what it holds; the list shows the merged conversation.
   store.SetPrivateChats(chattingPlayerId, records);
   InitScrollView(store.GetPrivateChats(chattingPlayerId), *privateGrid, privateScrollView());
-  chatUserGrid->Reposition();
+  LayPartners();
 }
 
 PrivateChatHeadItem* ChatView::HeadOf(int64_t playerId) const {
@@ -471,7 +520,12 @@ PrivateChatHeadItem* ChatView::AddHead(const ChatInfo& info, bool atTop) {
 
 void ChatView::MoveHeadToTop(PrivateChatHeadItem& head) {
   head.node().SetAsFirstSibling();
+  LayPartners();
+}
+
+void ChatView::LayPartners() {
   chatUserGrid->Reposition();
+  if (ScrollView* sv = chatUserGrid->node().GetComponentInParent<ScrollView>()) sv->PlaceContent();
 }
 
 void ChatView::reqChatPrivateRecord(int64_t playerId) {
@@ -530,7 +584,7 @@ void ChatView::PushNewPrivateChater(const Ptr<ChatInfo>& info) {
   }
   noChatPanel->SetActive(false);
   if (PrivateChatHeadItem* head = AddHead(*info, true)) head->SetRedPoint(true);
-  chatUserGrid->Reposition();
+  LayPartners();
 }
 
 void ChatView::RefreshNewMsgRedPoint(int64_t playerId) {
@@ -684,7 +738,7 @@ void ChatView::initSupport() {
   persona.headId = kSupportHead;
   persona.playerId = kSupportPersona;
   AddHead(persona, false);
-  chatUserGrid->Reposition();
+  LayPartners();
   initConnectServerBtnInfo();
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ class ChatController : public EasySmallController<ChatView> {
 // One line of chat.
 class ChatInfoItem : public TemplateComponent {
  public:
-  static constexpr float kPrivateWidth = 340, kPublicWidth = 430;
+  static constexpr float kPrivateWidth = 312, kPublicWidth = 430;
   static constexpr float kEmotionHeight = 44;
   static constexpr float kCopySeconds = 1;
 
@@ -103,8 +104,13 @@ class PrivateChatHeadItem : public TemplateComponent {
 class ChatView : public EasySmallView {
  public:
   static inline Ref<ChatView> instance;
+  // A horn message's content kind, and the support tab.
+  static constexpr int32_t CHAT_CONTENT_TYPE_USERSPEAKER = 3;
+  static constexpr int CHAT_TYPE_SUPPORT = ChatRules::kSupport;
   // Tab to button index, and the buttons in that order.
   static constexpr int kTabs = 4;
+  // Lines built at once when a list fills, and again each time it scrolls up to its oldest built line.
+  static constexpr size_t kRowsAtOnce = 16;
 
   int selectedPanel = ChatRules::kWorld;
   int64_t chattingPlayerId = 0;
@@ -160,6 +166,7 @@ class ChatView : public EasySmallView {
   void ShowPublic(std::vector<Ptr<ChatInfo>> list);
   void InitScrollView(const std::vector<Ptr<ChatInfo>>& list, MyVerticalGrid& grid, ScrollView& scroll);
   void AddRow(const Ptr<ChatInfo>& info, MyVerticalGrid& grid);
+  void BuildOlderRows(ScrollView& scroll);
   static Routine resetGridInfo(Ref<ChatView> self, Ref<MyVerticalGrid> grid, Ref<ScrollView> scroll);
   void initPrivateChatRecordInfos(std::vector<Ptr<ChatInfo>> heads, std::vector<Ptr<ChatInfo>> records);
   void reqChatPrivateRecord(int64_t playerId);
@@ -167,6 +174,7 @@ class ChatView : public EasySmallView {
   PrivateChatHeadItem* HeadOf(int64_t playerId) const;
   PrivateChatHeadItem* AddHead(const ChatInfo& info, bool atTop);
   void MoveHeadToTop(PrivateChatHeadItem& head);
+  void LayPartners();
   void ClearList(Node& grid);
   bool isCountdown() const;
   void setCountdownDateTime();
@@ -192,7 +200,7 @@ class ChatView : public EasySmallView {
   Outlet<Node> publicRoot{*this, "publicRoot"}, privateRoot{*this, "privateRoot"}, noChatPanel{*this, "noChatPanel"};
   Outlet<MyVerticalGrid> grid{*this, "grid"}, privateGrid{*this, "privateGrid"};
   Outlet<LayoutGroup> chatUserGrid{*this, "chatUserGrid"};
-  Outlet<Node> chatItem{*this, "chatItem"}, headItem{*this, "headItem"};
+  Outlet<Node> chatItem{*this, "chatItem"}, privateChatItem{*this, "privateChatItem"}, headItem{*this, "headItem"};
   Outlet<TextInput> textInput{*this, "textInput"};
   Outlet<Button> sendBtn{*this, "sendBtn"}, emotionAreaBtn{*this, "emotionAreaBtn"},
       contactServiceBtn{*this, "contactServiceBtn"};
@@ -201,6 +209,10 @@ class ChatView : public EasySmallView {
   Outlet<EmotionUserSpeakerView> sidePanel{*this, "sidePanel"};
   Vec3 shownPos_{}, hiddenPos_{};
   Tween slide_;
+  // Lines of the public and private lists not built yet, oldest first; the scroll views that build them.
+  std::vector<Ptr<ChatInfo>> olderPublic_, olderPrivate_;
+  std::set<ScrollView*> watching_;
+  int layingOut_ = 0;  // layout routines running: their own scrolling builds nothing
 };
 
 // The side panel beside the chat window: the horn, the emotions and the shield list.
@@ -251,4 +263,6 @@ class EmotionUserSpeakerView : public TemplateComponent {
 namespace ChatEmotions {
 // The emotion pictures, in the set's order: the sprite names that an emotion line carries as its content.
 const std::vector<std::string>& Names();
+// Their captions, in the same order: what the input's emotion area writes after a slash.
+const std::vector<std::string>& Captions();
 }  // namespace ChatEmotions

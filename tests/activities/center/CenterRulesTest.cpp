@@ -197,3 +197,47 @@ TEST_F(LimitOffers, TheLatestEndOnlyRises) {
 }
 
 }  // namespace
+
+namespace {
+
+Ptr<Award> Prize(int32_t type, int32_t itemId, int32_t num) {
+  auto a = MakePtr<Award>();
+  a->type = type;
+  a->itemId = itemId;
+  a->num = num;
+  return a;
+}
+
+std::vector<int32_t> Cells(const std::vector<Ptr<Award>>& pool) {
+  std::vector<int32_t> out;
+  for (const auto& a : pool) out.push_back(a->itemId);
+  return out;
+}
+
+TEST(DiamondDrawPool, EightPrizesRingTheFourEmptyCells) {
+  std::vector<Ptr<Award>> pool;
+  for (int i = 1; i <= 8; ++i) pool.push_back(Prize(0, 100 + i, 1));
+  constexpr int32_t H = DiamondDraws::kPlaceholder;
+  EXPECT_EQ(Cells(DiamondDraws::WithPlaceholders(pool)),
+            (std::vector<int32_t>{101, 102, 103, 104, 105, H, H, 106, 107, H, H, 108}));
+}
+
+TEST(DiamondDrawPool, AShortPoolIsPaddedWithHiddenCells) {
+  constexpr int32_t H = DiamondDraws::kPlaceholder;
+  EXPECT_EQ(Cells(DiamondDraws::WithPlaceholders({Prize(0, 101, 1), Prize(0, 102, 1), Prize(0, 103, 1)})),
+            (std::vector<int32_t>{101, 102, 103, H, H, H, H, H, H, H, H}));
+  EXPECT_EQ(Cells(DiamondDraws::WithPlaceholders({})), (std::vector<int32_t>{H, H, H, H, H, H, H, H, H, H, H}));
+}
+
+TEST(DiamondDrawPool, ASecondEqualPrizeMarksTheNextUndrawnEntry) {
+  std::vector<Ptr<Award>> pool = {Prize(2, 0, 300), Prize(0, 104, 5), Prize(2, 0, 300)};
+  EXPECT_TRUE(DiamondDraws::MarkDrawn(pool, *Prize(2, 0, 300)));
+  EXPECT_TRUE(DiamondDraws::MarkDrawn(pool, *Prize(2, 0, 300)));
+  EXPECT_EQ(pool[0]->num, -300);
+  EXPECT_EQ(pool[2]->num, -300) << "the first stays drawn and the second is marked";
+  EXPECT_FALSE(DiamondDraws::MarkDrawn(pool, *Prize(2, 0, 300))) << "nothing left of that prize";
+  EXPECT_EQ(pool[1]->num, 5);
+  EXPECT_FALSE(DiamondDraws::MarkDrawn(pool, *Prize(3, 104, 5))) << "type and id both match";
+}
+
+}  // namespace

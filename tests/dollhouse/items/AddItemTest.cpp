@@ -119,7 +119,7 @@ TEST_F(AddItemTest, ADollIsWrappedAndDisarmed) {
   Node::Create("weapon_r", role.get());
   Node::Create("wuqi01", Node::Create("hand", role.get()).get());
   role->SetActive(false);
-  DollHouseFloor::RoleTemplates()[12] = role;
+  DollHouseFloor::RoleTemplates()["M12"] = role;
   AddItemToHouse& cell = Cell(12);
   cell.AddItemToPlane(cell);
   ASSERT_TRUE(floor->currSelect);

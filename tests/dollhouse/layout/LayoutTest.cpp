@@ -53,7 +53,7 @@ class LayoutTest : public HouseTest {
     model(9007, kRug, 0);
     Ref<Node> role = Node::Create("M12");
     role->SetActive(false);
-    DollHouseFloor::RoleTemplates()[12] = role;
+    DollHouseFloor::RoleTemplates()["M12"] = role;
   }
 
   // The layout of the decorating story: a turned sofa with a doll on it, a picture on a wall, a rug, and a vase on
@@ -260,6 +260,31 @@ TEST_F(LayoutTest, WallAndFloorRecordsAndUnknownItemsBuildNothing) {
   Frames(30);
   EXPECT_TRUE(floor->itemList.empty());
   EXPECT_EQ(floorNode->childCount(), 4) << "the grid and the three rooms alone";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutTest, InAFriendsHouseADollWearsTheFriendsGarmentNotTheOwnOne) {
+  House();
+  Ref<Node> dressed = Node::Create("M12S2");
+  Node::Create("garment", dressed.get());
+  dressed->SetActive(false);
+  DollHouseFloor::RoleTemplates()["M12S2"] = dressed;
+  auto doll = [this] {
+    Ref<Node> got;
+    floor->StartRoutine(floor->GetFashionModel(12, [&got](Ref<Node> m) { got = m; }));
+    return got;
+  };
+  Ref<Node> own = doll();
+  ASSERT_TRUE(own);
+  EXPECT_FALSE(own->Find("garment")) << "the player's own: the plain model";
+  HouseLinks::visitedSuit = [](int32_t roleId) { return roleId == 12 ? 2 : -1; };
+  Ref<Node> friends = doll();
+  HouseLinks::visitedSuit = nullptr;
+  ASSERT_TRUE(friends);
+  EXPECT_TRUE(friends->Find("garment"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "api/PushDefault.h"
 #include "api/ReqActivity.h"
 #include "api/ReqAd.h"
+#include "api/ReqInvitationCode.h"
 #include "api/ReqOrder.h"
 #include "api/ReqPack.h"
 #include "engine/base/Text.h"
@@ -19,6 +20,8 @@
 #include "model/PlayerRecords.h"
 #include "model/RechargeRecords.h"
 #include "model/ShopRecords.h"
+#include "model/SocialRecords.h"
+#include "model/SuperPvpRecords.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
 #include "sandbox/handlers/PlayerRules.h"
@@ -54,6 +57,9 @@ constexpr ActivityRow kCenter[] = {
     {ActivityControl::TYPE_充值登陆, "天天有礼", "连续每天充值即可领取对应天数的奖励", 9},
     {ActivityControl::TYPE_橙色角色, "本期新角色", "本期橙色角色登场", 10},
     {ActivityControl::TYPE_掉落翻倍, "掉落翻倍", "活动期间关卡掉落翻倍", 11},
+    {ActivityControl::TYPE_邀请奖励, "师徒邀请", "邀请新朋友拜师，一起成长领好礼", 12},
+    {ActivityControl::TYPE_仙境礼包, "仙境礼包", "每件宝物只能抽中一次，抽完可以刷新奖池", 13},
+    {ActivityControl::TYPE_人间礼包, "人间礼包", "奖池中的宝物可以反复抽取", 14},
 };
 
 std::string AwardText(std::initializer_list<std::tuple<int32_t, int32_t, int32_t>> awards) {
@@ -128,7 +134,16 @@ bool Holds(const std::vector<int32_t>& list, int32_t v) { return std::find(list.
 
 // ---- what each player has bought and is offered ----
 
+struct Mentor {
+  std::string teacher;
+  std::string contact = "徒儿们，每天记得来小屋浇花哦！";
+  std::vector<Ptr<AwardPack>> invitations, graduations;
+};
+
 struct Offers {
+  Mentor mentor;
+  std::vector<Ptr<Award>> fairyPool, peoplePool;
+  int32_t fairyCount = 0, peopleCount = 0;
   std::vector<Ptr<AwardPack>> feedback, signIn;
   std::vector<Ptr<GameITN>> direct, limited;
   std::vector<Ptr<CountDownTimes>> countDowns;
@@ -152,6 +167,16 @@ Offers& OffersOf(SandboxCall& c) {
   auto [it, fresh] = AllOffers().try_emplace(c.account.id);
   Offers& o = it->second;
   if (fresh) {
+    o.fairyPool = ParseAwards(AwardText(
+        {{2, 0, 300}, {0, 104, 5}, {8, 3050, 1}, {3, 0, 100000}, {0, 107, 3}, {11, 4, 1}, {0, 3071, 10}, {0, 110, 2}}));
+    o.peoplePool = ParseAwards(AwardText(
+        {{3, 0, 50000}, {0, 101, 5}, {0, 102, 3}, {2, 0, 50}, {0, 103, 10}, {0, 105, 2}, {4, 0, 60}, {0, 108, 2}}));
+    o.mentor.invitations = {Pack(1, Award::ALEADY_GET, "", AwardText({{2, 0, 100}})),
+                            Pack(3, Award::CAN_GET, "", AwardText({{2, 0, 300}, {0, 105, 2}})),
+                            Pack(5, Award::CANNOT_GET, "", AwardText({{2, 0, 500}, {11, 2, 1}}))};
+    o.mentor.graduations = {Pack(1, Award::CANNOT_GET, "20", AwardText({{3, 0, 50000}})),
+                            Pack(2, Award::CANNOT_GET, "40", AwardText({{2, 0, 200}, {0, 104, 2}})),
+                            Pack(3, Award::CANNOT_GET, "60", AwardText({{2, 0, 500}, {0, 107, 3}}))};
     o.feedback = {Pack(60, Award::ALEADY_GET, "0", AwardText({{3, 0, 20000}, {0, 101, 2}})),
                   Pack(300, Award::CAN_GET, "1", AwardText({{2, 0, 60}, {0, 104, 3}})),
                   Pack(680, Award::CANNOT_GET, "0", AwardText({{2, 0, 150}, {11, 2, 1}}))};
@@ -259,13 +284,19 @@ void Count(std::vector<Ptr<GameITN>>& counters, int32_t id, int32_t type) {
 
 int32_t VipGold(int32_t vip) { return 1000 * (vip + 1); }
 
-Ptr<Mall> Card(int32_t id, const char* name, int32_t cost, const char* content) {
-  auto m = MakePtr<Mall>();
-  m->mallId = id;
-  m->name = name;
-  m->cost = cost;
-  m->giftContent = content;
-  return m;
+constexpr int32_t kDrawPrice = 200, kDrawVipPrice = 160, kRefreshPrice = 100;
+
+Ptr<ActivityInfo> DrawState(Offers& o, int32_t kind) {
+  auto info = MakePtr<ActivityInfo>();
+  const bool fairy = kind == 1;
+  for (const Ptr<Award>& a : fairy ? o.fairyPool : o.peoplePool)
+    info->pool.push_back(MakeAward(a->type, a->itemId, a->num));
+  info->price = kDrawPrice;
+  info->vipPrice = kDrawVipPrice;
+  info->count = fairy ? o.fairyCount : o.peopleCount;
+  info->canDraw =
+      !fairy || std::any_of(o.fairyPool.begin(), o.fairyPool.end(), [](const auto& a) { return a->num > 0; });
+  return info;
 }
 
 }  // namespace
@@ -306,6 +337,10 @@ void FillActivityWorld(PlayerExtra& extra, int32_t level, int32_t vipLevel) {
       Config(AwardConfig::TYPE_全民兑换规则, 2, AwardText({{0, 103, 10}, {0, 106, 2}}), "2", AwardText({{0, 104, 2}})));
   l.push_back(Config(AwardConfig::TYPE_全民兑换规则, 3, AwardText({{0, 103, 30}}), "1", AwardText({{2, 0, 200}})));
   l.push_back(Config(AwardConfig::TYPE_本期橙色, kPeriodRole, ""));
+  // The rows that tell the red points of the double drops and of the recharge feedback and sign-in.
+  l.push_back(Config(ActivityControl::TYPE_掉落翻倍, ActivityControl::SUB_TYPE_数量翻倍, ""));
+  l.push_back(Config(23, 0, ""));
+  l.push_back(Config(24, 0, ""));
   info->pf = MakePtr<PlayerFund>();
   info->serverBaughtFundCount = 57;
   info->totalCharge = level >= 10 ? 300 : 0;
@@ -482,12 +517,111 @@ void AddActivityHandlers(GameCalls& calls) {
            [](SandboxCall&) { return LimitedPackages(MallRmbConfig::TYPE_UPGRADE_ROLE).front(); });
   calls.On(ReqActivity::kQueryGmPushLimitPackage,
            [](SandboxCall&) { return LimitedPackages(MallRmbConfig::TYPE_UPGRADE_ROLE).back(); });
-  calls.On(ReqOrder::kQueryOrderMall, [](SandboxCall& c) {
-    std::vector<Ptr<Mall>> malls = {Card(1, "月卡", 30, "立得300钻石，30天内每天再领100钻石"),
-                                    Card(2, "至尊卡", 98, "立得980钻石，永久每天领取150钻石"),
-                                    Card(3, "60钻石", 6, "")};
-    if (!c.extra().vip) c.extra().vip = MakePtr<Vip>();
-    return std::make_tuple(malls, c.extra().vip);
+  calls.On(ReqActivity::kGetActivityDraw, [](SandboxCall& c, int32_t kind) { return DrawState(OffersOf(c), kind); });
+  calls.On(ReqActivity::kDraw, [](SandboxCall& c, int32_t kind) {
+    Offers& o = OffersOf(c);
+    Player& p = c.player();
+    if (p.diamond < kDrawVipPrice) Refuse(GameCode::kTooFewItems, "too few diamonds to draw");
+    const bool fairy = kind == 1;
+    std::vector<Ptr<Award>>& pool = fairy ? o.fairyPool : o.peoplePool;
+    int32_t& count = fairy ? o.fairyCount : o.peopleCount;
+    // The prize of each draw follows the count, skipping what the non-repeating pool gave already.
+    Ptr<Award> prize;
+    for (size_t step = 0; step < pool.size() && !prize; ++step) {
+      const Ptr<Award>& a = pool[(size_t(count) * 3 + step) % pool.size()];
+      if (a->num > 0) prize = a;
+    }
+    if (!prize) Refuse(GameCode::kAllReceived, "the pool is drawn out");
+    p.diamond -= kDrawVipPrice;
+    ++count;
+    auto won = MakeAward(prize->type, prize->itemId, prize->num);
+    if (fairy) prize->num = -prize->num;
+    if (won->type == Award::TYPE_ROLE) {
+      c.GiveItem(won->itemId, 1);
+    } else if (won->type != Award::TYPE_PET) {
+      Give(c, {won});
+    }
+    Ptr<ActivityInfo> info = DrawState(o, kind);
+    info->award = won;
+    return info;
+  });
+  calls.On(ReqActivity::kResetDraw, [](SandboxCall& c) {
+    Offers& o = OffersOf(c);
+    Player& p = c.player();
+    if (p.diamond < kRefreshPrice) Refuse(GameCode::kTooFewItems, "too few diamonds to refresh");
+    p.diamond -= kRefreshPrice;
+    for (const Ptr<Award>& a : o.fairyPool) a->num = std::abs(a->num);
+    o.fairyCount = 0;
+    return true;
+  });
+  // Masters and apprentices: the player has three apprentices and may still enter a master's code.
+  calls.On(ReqInvitationCode::kQueryMentorInfo, [](SandboxCall& c) {
+    Mentor& m = OffersOf(c).mentor;
+    auto info = MakePtr<PlayerMentorInfo>();
+    info->teacherName = m.teacher;
+    info->code = "MB" + std::to_string(100000 + c.account.id % 900000);
+    info->bindLevel = 90;
+    info->conditonLevel = 30;
+    for (auto [name, level] : {std::pair{"星夜", 45}, std::pair{"小满", 33}, std::pair{"糖糖", 28}}) {
+      auto p = MakePtr<SuperPlayerInfo>();
+      p->name = name;
+      p->level = level;
+      info->superPlayerInfos.push_back(p);
+    }
+    info->isLeaveSchool =
+        !m.teacher.empty() && std::all_of(m.graduations.begin(), m.graduations.end(),
+                                          [](const auto& g) { return g->status == Award::ALEADY_GET; });
+    return std::make_tuple(m.invitations, info);
+  });
+  calls.On(ReqInvitationCode::kBindTeacher, [](SandboxCall& c, const std::string&, const std::string& code) {
+    Mentor& m = OffersOf(c).mentor;
+    if (!m.teacher.empty()) Refuse(GameCode::kAllReceived, "a master is bound already");
+    if (code.size() < 4) Refuse(GameCode::kNothingToTake, "no player has that code");
+    m.teacher = "晨曦";
+    const int32_t level = c.player().level;
+    for (const Ptr<AwardPack>& g : m.graduations)
+      if (level >= Text::ParseInt(g->extra).value_or(0)) g->status = Award::CAN_GET;
+    return std::string("ok");
+  });
+  calls.On(ReqInvitationCode::kReceiveStudentFinishAwards, [](SandboxCall& c, int32_t count) {
+    for (const Ptr<AwardPack>& p : OffersOf(c).mentor.invitations)
+      if (p->id == count && p->status == Award::CAN_GET) {
+        p->status = Award::ALEADY_GET;
+        Give(c, p->awards);
+        return p->awards;
+      }
+    Refuse(GameCode::kNothingToTake, "invitation award not claimable");
+  });
+  calls.On(ReqInvitationCode::kQueryTeacherRank, [](SandboxCall&) {
+    std::vector<Ptr<SuperPlayerInfo>> out;
+    for (auto [name, count] : {std::pair{"月光骑士", "12人"}, std::pair{"晨曦", "9人"}, std::pair{"花间集", "7人"},
+                               std::pair{"老练的旅人", "3人"}}) {
+      auto p = MakePtr<SuperPlayerInfo>();
+      p->name = name;
+      p->extral = count;
+      out.push_back(p);
+    }
+    return out;
+  });
+  calls.On(ReqInvitationCode::kQueryFinishGraduationAwards,
+           [](SandboxCall& c) { return OffersOf(c).mentor.graduations; });
+  calls.On(ReqInvitationCode::kGetFinishGraduationAwards, [](SandboxCall& c, int32_t level) {
+    for (const Ptr<AwardPack>& p : OffersOf(c).mentor.graduations)
+      if (p->extra == std::to_string(level) && p->status == Award::CAN_GET) {
+        p->status = Award::ALEADY_GET;
+        Give(c, p->awards);
+        return p->awards;
+      }
+    Refuse(GameCode::kNothingToTake, "graduation award not claimable");
+  });
+  calls.On(ReqInvitationCode::kGetTeacherContactContent, [](SandboxCall& c) {
+    return OffersOf(c).mentor.teacher.empty() ? std::string("你还没有师父哦")
+                                              : std::string("有问题随时找我，一起加油！");
+  });
+  calls.On(ReqInvitationCode::kGetContactContent, [](SandboxCall& c) { return OffersOf(c).mentor.contact; });
+  calls.On(ReqInvitationCode::kSetContactContent, [](SandboxCall& c, const std::string& text) {
+    OffersOf(c).mentor.contact = text;
+    return true;
   });
   // Advert views and tickets: every view gets a record id of its own.
   calls.On(ReqAd::kRecordPlayerAdRecord, [](SandboxCall&) {

@@ -6,6 +6,7 @@
 void AddAllHandlers(GameCalls& calls) {
   AddStartHandlers(calls);
   AddSocialHandlers(calls);
+  AddMailHandlers(calls);
   AddOrderHandlers(calls);
   AddBattleHandlers(calls);
   AddHallHandlers(calls);

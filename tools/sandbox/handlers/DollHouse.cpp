@@ -113,6 +113,9 @@ Ptr<DollHouse> Room(int64_t owner, int32_t addressId, int32_t houseId, bool acti
   r->houseId = houseId;
   r->active = active;
   r->items = std::move(items);
+  // A layout names the room of each piece, as the editor saves it.
+  for (auto& p : r->items)
+    if (p) p->z = houseId;
   return r;
 }
 
@@ -138,12 +141,13 @@ std::vector<Ptr<DollHouse>> VeteranGarden(int64_t owner) {
       Room(owner, 2, 2, true,
            {Piece(9009, c, 14, 11, kFront), Piece(9001, c, 4, 4, kFront, {3}), Piece(11051, c, 11, 1, kFront),
             Piece(11041, c, 23, 1, kFront, {11062}), Piece(11033, c, 23, 4, kFront), Piece(11052, c, 26, 14, kFront),
-            Piece(11073, c, 29, 10, kLeft), Piece(11072, c, 4, 0, kBehind), Texture(9511), Texture(9601)}),
+            Piece(11073, c, 29, 10, kLeft), Piece(11072, c, 4, 0, kBehind), Piece(11074, c, 0, 10, kRight),
+            Texture(9511), Texture(9601)}),
       Room(owner, 2, 3, true,
            {Piece(11040, c, 9, 3, kFront, {11101, 11102, 11105}), Piece(11031, c, 9, 6, kBehind, {5}),
             Piece(11050, c, 21, 1, kFront), Piece(9007, c, 27, 1, kFront), Piece(11060, c, 2, 17, kFront),
             Piece(11090, c, 18, 12, kFront), Piece(11071, c, 29, 9, kLeft), Piece(11080, c, 0, 9, kRight),
-            Texture(9513), Texture(9611)}),
+            Piece(9011, c, 15, 0, kBehind), Texture(9513), Texture(9611)}),
   };
 }
 
@@ -162,12 +166,13 @@ std::vector<Ptr<DollHouse>> FriendCastle(int64_t owner) {
       Room(owner, 3, 1, true,
            {Piece(11010, 29, 6, 5, kFront, {7}), Piece(11051, 29, 14, 1, kFront),
             Piece(11041, 29, 22, 1, kFront, {11061}), Piece(11090, 29, 17, 14, kFront),
-            Piece(11074, 29, 12, 0, kBehind), Piece(11080, 29, 0, 12, kRight), Texture(9514), Texture(9603)}),
+            Piece(11074, 29, 12, 0, kBehind), Piece(11080, 29, 0, 12, kRight), Piece(11072, 29, 28, 14, kLeft),
+            Piece(11070, 29, 14, 24, kFront), Texture(9514), Texture(9603)}),
       Room(owner, 3, 2, true,
            {Piece(9006, 41, 8, 2, kFront), Piece(11034, 41, 8, 6, kFront), Piece(9002, 41, 18, 1, kFront),
             Piece(9002, 41, 23, 1, kFront), Piece(11100, 41, 30, 1, kFront), Piece(9050, 41, 28, 14, kFront),
             Piece(11032, 41, 28, 12, kFront, {4}), Piece(9007, 41, 38, 1, kFront), Piece(11071, 41, 14, 0, kBehind),
-            Texture(9503), Texture(9613)}),
+            Piece(9011, 41, 0, 12, kRight), Texture(9503), Texture(9613)}),
       Room(owner, 3, 3, true,
            {Piece(11030, 43, 12, 9, kFront, {8}), Piece(11042, 43, 12, 14, kFront, {11103, 9003}),
             Piece(9009, 43, 12, 12, kFront), Piece(9005, 43, 2, 2, kFront), Piece(11060, 43, 40, 2, kFront),
@@ -176,7 +181,7 @@ std::vector<Ptr<DollHouse>> FriendCastle(int64_t owner) {
       Room(owner, 3, 4, true,
            {Piece(11040, 27, 12, 3, kFront, {11105, 11102}), Piece(11031, 27, 12, 6, kBehind),
             Piece(11050, 27, 21, 1, kFront), Piece(9004, 27, 6, 14, kFront, {11062}), Piece(11033, 27, 3, 14, kRight),
-            Piece(11070, 27, 26, 8, kLeft), Texture(9513), Texture(9611)}),
+            Piece(11070, 27, 26, 8, kLeft), Piece(11073, 27, 0, 12, kRight), Texture(9513), Texture(9611)}),
   };
 }
 
@@ -286,8 +291,7 @@ std::vector<Ptr<HouseDecorateInfo>> Echo(SandboxCall& c) {
 // Another player's active house, and the garments its dolls wear.
 std::vector<Ptr<DollHouse>> HouseOf(SandboxCall& c, int64_t playerId) {
   if (playerId == c.account.id) return c.extra().dollHouseList;
-  if (playerId == kFriendStar) return FriendCastle(playerId);
-  if (playerId == kFriendWind) return FriendMushroom(playerId);
+  if (auto rooms = FriendHouse(playerId); !rooms.empty()) return rooms;
   if (SandboxAccount* other = c.accounts.ById(playerId); other && other->extra) return other->extra->dollHouseList;
   Refuse(SandboxCode::kBadRequest, "no such player");
 }
@@ -300,6 +304,12 @@ std::vector<Ptr<DollHouseItem>> PiecesOf(SandboxCall& c, int64_t playerId) {
 }
 
 }  // namespace
+
+std::vector<Ptr<DollHouse>> FriendHouse(int64_t playerId) {
+  if (playerId == kFriendStar) return FriendCastle(playerId);
+  if (playerId == kFriendWind) return FriendMushroom(playerId);
+  return {};
+}
 
 void MakeHouses(PlayerExtra& extra, int64_t playerId, bool veteran) {
   std::vector<int32_t> heroes;

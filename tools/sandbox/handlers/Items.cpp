@@ -133,7 +133,8 @@ constexpr int32_t kNoDiamond = 10009;
 constexpr int32_t kNoGoods = GameCode::kOffSale;  // "该商品已下架"
 constexpr int32_t kLimitUsed = 10118;             // "购买次数已经用完"
 constexpr int32_t kSoldOut = 7005;                // "商品剩余数量不足"
-constexpr int32_t kCostDiamond = 2, kCostGold = 3;
+constexpr int32_t kCostDiamond = 2, kCostGold = 3, kCostFriendship = 8;
+constexpr int32_t kNoFriendship = 10111;  // "友谊勋章不足"
 constexpr int32_t kNoRecipe = GameCode::kNoTableRow;
 
 // Trial hero cards, 30000 + 10 × the hero's id: each offers the hero for one, three or seven days, of a better
@@ -304,6 +305,9 @@ void AddItemHandlers(GameCalls& calls) {
     } else if (goods->costType == kCostGold) {
       if (c.player().gold < price) Refuse(kNoGold, "not enough gold");
       c.player().gold -= int32_t(price);
+    } else if (goods->costType == kCostFriendship) {
+      if (c.player().friendshipMedal < price) Refuse(kNoFriendship, "not enough friendship medals");
+      c.player().friendshipMedal -= int32_t(price);
     }
     goods->buyNum += num;
     const int32_t pieces = std::max(1, goods->num) * num;

@@ -8,6 +8,7 @@
 
 class Award;
 class DailyInfo;
+class DollHouse;
 class Player;
 class PlayerExtra;
 class PlayerRole;
@@ -58,3 +59,5 @@ Ptr<Award> MakeAward(int32_t type, int32_t itemId, int32_t num);
 // A new account's doll house: the mushroom house with its plain walls and floors and a few pieces in store, or the
 // veteran's furnished garden house, its first house beside it, and a store of furniture. Its heroes are its dolls.
 void MakeHouses(PlayerExtra& extra, int64_t playerId, bool veteran);
+// The active house of one of the two helpers that the campaign lists as friends (900001 and 900002), or nothing.
+std::vector<Ptr<DollHouse>> FriendHouse(int64_t playerId);

@@ -10,6 +10,7 @@
 #include "api/ReqMagicShop.h"
 #include "api/ReqMall.h"
 #include "api/ReqOrder.h"
+#include "api/ReqPlayerFriend.h"
 #include "engine/base/Text.h"
 #include "model/ActivityRecords.h"
 #include "model/DollHouseRecords.h"
@@ -18,6 +19,7 @@
 #include "model/PlayerRecords.h"
 #include "model/RechargeRecords.h"
 #include "model/ShopRecords.h"
+#include "model/SocialRecords.h"
 #include "sandbox/Accounts.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
@@ -252,6 +254,102 @@ int64_t* CardOf(Vip& vip, int32_t id) {
   }
 }
 
+// The mall's goods: id, goods id, name, count, price, currency, group, order, label, discount, limit kind and number,
+// VIP level, and whether it sells for a few days only.
+struct Goods {
+  int32_t mallId, goodsId;
+  const char* name;
+  int32_t num, cost, costType, goodType, rank, labelType, discount, limitType, limitNum, vip;
+  bool timed;
+  const char* pack;  // what a pack holds, as award text
+};
+constexpr int32_t kDiamond = 2, kGold = 3, kFriendship = 8;
+constexpr Goods kGoods[] = {
+    {1001, 111, "草莓蛋糕", 1, 30, kDiamond, 1, 1, 1, 100, 0, 0, 0, false, ""},
+    {1002, 114, "经验药水", 1, 20, kDiamond, 1, 2, 0, 100, 0, 0, 0, false, ""},
+    {1003, 101, "晨光苹果", 5, 40, kDiamond, 1, 3, 0, 100, 0, 0, 0, false, ""},
+    {1004, 20, "保护锁", 1, 50, kDiamond, 1, 4, 0, 100, 1, 3, 0, false, ""},
+    {1005, 71, "普通契约书", 1, 25, kDiamond, 1, 5, 2, 100, 0, 0, 0, false, ""},
+    {1006, 72, "高级契约书", 1, 80, kDiamond, 1, 6, 4, 100, 1, 5, 3, false, ""},
+    {1007, 46, "喇叭", 1, 20, kDiamond, 1, 7, 0, 100, 0, 0, 0, false, ""},
+    {1008, 113, "月牙石", 2, 60, kDiamond, 1, 8, 3, 80, 0, 0, 0, true, ""},
+    {1009, 120, "星星糖", 5, 2000, kGold, 1, 9, 0, 100, 0, 0, 0, false, ""},
+    {2001, 35001, "新手礼包", 1, 60, kDiamond, 4, 1, 1, 100, 1, 1, 0, false, "0,101,5;0,111,3;3,0,5000"},
+    {2002, 35002, "每日礼盒", 1, 30, kDiamond, 4, 2, 0, 100, 1, 2, 0, false, "0,114,2;0,115,2;2,0,50"},
+    {2003, 35003, "星光宝箱", 1, 120, kDiamond, 4, 3, 3, 80, 0, 0, 0, false, "0,102,3;0,112,1;3,0,20000"},
+    {2004, 35005, "勇者宝箱", 1, 300, kDiamond, 4, 4, 4, 100, 0, 0, 5, false, "0,105,1;0,118,2;3,0,50000"},
+    {3001, 102, "星辉水晶", 1, 40, kDiamond, 2, 1, 0, 100, 0, 0, 0, false, ""},
+    {3002, 103, "樱花花瓣", 5, 1500, kGold, 2, 2, 0, 100, 0, 0, 0, false, ""},
+    {3003, 104, "魔法羽杖", 1, 3000, kGold, 2, 3, 0, 100, 0, 0, 0, false, ""},
+    {3004, 105, "金冠碎片", 1, 120, kDiamond, 2, 4, 1, 100, 2, 20, 0, false, ""},
+    {3005, 106, "誓约指环", 1, 60, kDiamond, 2, 5, 0, 100, 0, 0, 0, false, ""},
+    {3006, 107, "银铃钥匙", 1, 2500, kGold, 2, 6, 0, 100, 0, 0, 0, false, ""},
+    {3007, 110, "缎带", 5, 1000, kGold, 2, 7, 0, 100, 0, 0, 0, false, ""},
+    {3008, 112, "魔镜", 1, 80, kDiamond, 2, 8, 0, 100, 0, 0, 0, false, ""},
+    {3009, 116, "幸运四叶草", 1, 2000, kGold, 2, 9, 0, 100, 0, 0, 0, false, ""},
+    {3010, 117, "魔法书页", 5, 2500, kGold, 2, 10, 0, 100, 0, 0, 0, false, ""},
+    {3011, 118, "宝石原石", 1, 50, kDiamond, 2, 11, 0, 100, 0, 0, 0, false, ""},
+    {3012, 81, "光之灵珠", 1, 30, kDiamond, 2, 12, 0, 100, 0, 0, 0, false, ""},
+    {3013, 82, "水之灵珠", 1, 30, kDiamond, 2, 13, 0, 100, 0, 0, 0, false, ""},
+    {3014, 83, "木之灵珠", 1, 30, kDiamond, 2, 14, 0, 100, 0, 0, 0, false, ""},
+    {3015, 84, "暗之灵珠", 1, 30, kDiamond, 2, 15, 0, 100, 0, 0, 0, false, ""},
+    {6001, 9001, "花边小床", 1, 200, kDiamond, 6, 1, 2, 100, 0, 0, 0, false, ""},
+    {6002, 9002, "橡木书架", 1, 8000, kGold, 6, 2, 0, 100, 0, 0, 0, false, ""},
+    {6003, 9004, "小圆桌", 1, 5000, kGold, 6, 3, 0, 100, 0, 0, 0, false, ""},
+    {6004, 9006, "钢琴", 1, 360, kDiamond, 6, 4, 1, 100, 0, 0, 0, false, ""},
+    {7001, 109, "小熊玩偶", 1, 30, kFriendship, 7, 1, 0, 100, 0, 0, 0, false, ""},
+    {7002, 115, "体力饭团", 1, 20, kFriendship, 7, 2, 0, 100, 1, 5, 0, false, ""},
+    {7003, 101, "晨光苹果", 3, 15, kFriendship, 7, 3, 0, 100, 0, 0, 0, false, ""},
+    {80001, 102, "星辉水晶", 5, 100, kDiamond, 1, 1, 3, 50, 1, 1, 0, false, ""},
+    {80002, 118, "宝石原石", 5, 120, kDiamond, 1, 2, 3, 60, 1, 1, 0, false, ""},
+    {80003, 35003, "星光宝箱", 2, 160, kDiamond, 4, 3, 3, 70, 1, 1, 0, false, "0,102,3;0,112,1;3,0,20000"},
+    {80004, 72, "高级契约书", 2, 120, kDiamond, 1, 4, 3, 75, 1, 1, 0, false, ""},
+};
+// The refresh deals the next of these into the special offers.
+constexpr Goods kOfferDeck[] = {
+    {80005, 105, "金冠碎片", 3, 150, kDiamond, 1, 5, 3, 60, 1, 1, 0, false, ""},
+    {80006, 112, "魔镜", 3, 120, kDiamond, 1, 6, 3, 50, 1, 1, 0, false, ""},
+    {80007, 89, "升阶宝珠", 5, 200, kDiamond, 1, 7, 3, 70, 1, 1, 0, false, ""},
+    {80008, 71, "普通契约书", 5, 80, kDiamond, 1, 8, 3, 65, 1, 1, 0, false, ""},
+};
+constexpr int32_t kRefreshCost = 50, kTimedDays = 3;
+constexpr int32_t kLimitedNoFriend = 7006;
+
+Ptr<Mall> GoodsEntry(const Goods& g) {
+  auto m = MakePtr<Mall>();
+  FillRecords(*m);
+  m->mallId = g.mallId;
+  m->goodsId = g.goodsId;
+  m->name = g.name;
+  m->num = g.num;
+  m->cost = g.cost;
+  m->costType = g.costType;
+  m->goodType = g.goodType;
+  m->goodRank = g.rank;
+  m->labelType = g.labelType;
+  m->discount = g.discount;
+  m->limitType = g.limitType;
+  m->limitNum = g.limitNum;
+  m->limitVIP = g.vip;
+  m->hasLimitTime = g.timed;
+  m->tinyAwardConfig->awardInfo = g.pack;
+  return m;
+}
+
+bool IsGoods(const Mall& m) { return m.mallId < kFirstGold || m.mallId >= kFirstEnergy + kEnergyOffers; }
+
+// The mall's list: its goods in order, the special offers last; a time-limited one runs for some days from now.
+std::vector<Ptr<Mall>> MallList(SandboxCall& c) {
+  std::vector<Ptr<Mall>> goods, offers;
+  for (const Ptr<Mall>& m : c.extra().mallInfo) {
+    if (!m || !IsGoods(*m)) continue;
+    if (m->hasLimitTime && m->limitEndTime == 0) m->limitEndTime = (c.nowSeconds + kTimedDays * 86400) * 1000;
+    (m->mallId >= 80000 && m->mallId <= 83999 ? offers : goods).push_back(m);
+  }
+  goods.insert(goods.end(), offers.begin(), offers.end());
+  return goods;
+}
+
 }  // namespace
 
 bool IsRechargeEntry(int32_t mallId) { return RechargeOf(mallId) != nullptr; }
@@ -310,6 +408,10 @@ void FillShopWorld(PlayerExtra& extra) {
   bool has = false;
   for (const Ptr<Mall>& m : extra.mallInfo)
     if (m && m->mallId >= kFirstGold && m->mallId < kFirstEnergy + kEnergyOffers) has = true;
+  const bool hasGoods = std::any_of(extra.mallInfo.begin(), extra.mallInfo.end(),
+                                    [](const Ptr<Mall>& m) { return m && m->mallId == kGoods[0].mallId; });
+  if (!hasGoods)
+    for (const Goods& g : kGoods) extra.mallInfo.push_back(GoodsEntry(g));
   if (has) return;
   // The first shake of a day is free; later ones cost more every few times and bring more gold.
   for (int32_t n = 1; n <= kGoldOffers; ++n)
@@ -320,6 +422,51 @@ void FillShopWorld(PlayerExtra& extra) {
 }
 
 void AddShopHandlers(GameCalls& calls) {
+  calls.On(ReqMall::kQueryMallGoods, [](SandboxCall& c) { return MallList(c); });
+  calls.On(ReqMall::kRefreshMallGoodsWithDiamond, [](SandboxCall& c) {
+    if (c.player().diamond < kRefreshCost) Refuse(kNoDiamond, "not enough diamonds");
+    c.player().diamond -= kRefreshCost;
+    auto& list = c.extra().mallInfo;
+    std::vector<int32_t> was;
+    for (const Ptr<Mall>& m : list)
+      if (m && m->mallId >= 80000 && m->mallId <= 83999) was.push_back(m->mallId);
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](const Ptr<Mall>& m) { return m && m->mallId >= 80000 && m->mallId <= 83999; }),
+               list.end());
+    // The next four of the deck and the table's own offers take turns.
+    const bool dealDeck = !was.empty() && was.front() < kOfferDeck[0].mallId;
+    if (dealDeck)
+      for (const Goods& g : kOfferDeck) list.push_back(GoodsEntry(g));
+    else
+      for (const Goods& g : kGoods)
+        if (g.mallId >= 80000) list.push_back(GoodsEntry(g));
+    return MallList(c);
+  });
+  calls.On(ReqMall::kRequestPay, [](SandboxCall& c, int64_t friendId, int32_t mallId, int32_t num) {
+    Ptr<Mall> goods;
+    for (const Ptr<Mall>& m : c.extra().mallInfo)
+      if (m && m->mallId == mallId) goods = m;
+    if (!goods || num < 1 || friendId == 0) Refuse(SandboxCode::kBadRequest, "no such goods or friend");
+    if (goods->limitType != 0) Refuse(kLimitedNoFriend, "限购商品不能代付");
+    return true;
+  });
+  // The friends the stand-in knows, when no other file serves them.
+  if (!calls.Has(std::string(ReqPlayerFriend::kQueryFriendList.kName)))
+    calls.On(ReqPlayerFriend::kQueryFriendList, [](SandboxCall&) {
+      std::vector<Ptr<PlayerFriendInfo>> out;
+      const std::tuple<int64_t, const char*, int32_t, int32_t> friends[] = {
+          {20001, "小铃铛", 2, 3}, {20002, "蒲公英", 3, 0}, {20003, "星星糖", 4, 5}};
+      for (auto [id, name, head, vip] : friends) {
+        auto f = MakePtr<PlayerFriendInfo>();
+        f->playerId = id;
+        f->name = name;
+        f->head = head;
+        f->vipLevel = vip;
+        f->level = 30;
+        out.push_back(f);
+      }
+      return out;
+    });
   calls.On(ReqOrder::kQueryOrderMall, [](SandboxCall& c) {
     std::vector<Ptr<Mall>> list;
     for (const Recharge& r : kRecharges) list.push_back(EntryOf(r));

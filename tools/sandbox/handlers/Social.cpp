@@ -17,6 +17,7 @@
 #include "api/ReqPlayerFriend.h"
 #include "api/ReqRank.h"
 #include "api/ReqRole.h"
+#include "api/ReqRoleRing.h"
 #include "api/ReqVymChat.h"
 #include "model/AllRecords.h"
 #include "model/DollHouseRecords.h"
@@ -292,6 +293,18 @@ void AddSocialHandlers(GameCalls& calls) {
     c.player();
     if (role->roleId == 0) role = nullptr;
     return std::make_tuple(role, std::vector<Ptr<RoleEquip>>{}, std::vector<Ptr<RingPassiveSkill>>{});
+  });
+  // Another player's hero's rings: the first slot open and empty, the others locked, no roll pending.
+  calls.On(ReqRoleRing::kViewOneRole, [](SandboxCall& c, int64_t id, int32_t) {
+    if (!CastById(id)) Refuse(99005, "没有这个玩家");
+    c.player();
+    std::vector<Ptr<RingPassiveSkill>> slots;
+    for (int i = 0; i < 4; ++i) {
+      auto slot = MakePtr<RingPassiveSkill>();
+      slot->effectId = i == 0 ? RingPassiveSkill::SKILL_NONE : RingPassiveSkill::SKILL_LOCK;
+      slots.push_back(slot);
+    }
+    return std::make_tuple(slots, std::vector<Ptr<RingPassiveSkill>>{});
   });
   calls.On(ReqMoudleSwitch::kQueryMoudleSwitch, [](SandboxCall&, int32_t id) {
     auto s = MakePtr<MoudleSwitch>();

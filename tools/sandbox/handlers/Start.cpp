@@ -1,6 +1,7 @@
 // Entering the game and the calls that the client makes right after it (the start handler and the player handler).
 #include <algorithm>
 
+#include "api/PushDefault.h"
 #include "api/RemoteCodec.h"
 #include "api/ReqLogin.h"
 #include "model/AllRecords.h"
@@ -90,9 +91,26 @@ void AddStartHandlers(GameCalls& calls) {
     notice->xtype = Notice::XTYPE_LOGIN;
     notice->startTime = (c.nowSeconds - 3600) * 1000;
     notice->endTime = (c.nowSeconds + 86400) * 1000;
-    return std::vector<Ptr<Notice>>{notice};
+    // The rolling banner's notice: within its window it comes back five minutes after each showing.
+    auto rolling = MakePtr<Notice>();
+    rolling->noticeId = 2;
+    rolling->title = "活动";
+    rolling->body = "今晚八点到十点全服双倍经验，和小伙伴们一起冒险吧！";
+    rolling->serverId = serverId;
+    rolling->xtype = Notice::XTYPE_IMMEDIATELY;
+    rolling->delaySecond = 300;
+    rolling->startTime = (c.nowSeconds - 600) * 1000;
+    rolling->endTime = (c.nowSeconds + 7200) * 1000;
+    return std::vector<Ptr<Notice>>{notice, rolling};
   });
-  calls.On(ReqLogin::kHeartBeat, [](SandboxCall&) { return true; });
+  // The world's news rides on the heartbeat: one player's event each time, for the rolling banner.
+  calls.On(ReqLogin::kHeartBeat, [](SandboxCall& c) {
+    static const char* const kEvents[] = {"恭喜月光小兔在召唤中获得了稀有角色！", "星河小铃的家族晨星之家升到了5级！",
+                                          "恭喜糖果骑士登上了竞技场第一名！", "晚风糖的娃娃屋颜值突破了一万！"};
+    static size_t next = 0;
+    c.Push(PushDefault::kPushUserEvent, {std::string(kEvents[next++ % std::size(kEvents)])});
+    return true;
+  });
   calls.On(ReqLogin::kReportVersion, [](SandboxCall&, const S&) { return true; });
   calls.On(ReqLogin::kLogout, [](SandboxCall&) { return true; });
   calls.On(ReqLogin::kEnegryRecover, [](SandboxCall& c) {

@@ -1,0 +1,76 @@
+// Rolling broadcasts: a one-line banner at the top of every screen for the server's system notices, each repeated
+// on its schedule within its window, and for event notices that the server pushes, each shown three times. A
+// routine started once a login looks every 2 s: due system notices first, then the event notice shown least.
+// Notice windows are read on the server's clock, so the device's time zone and clock do not move them.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Routine.h"
+#include "engine/widgets/Label.h"
+#include "ui/EasySmall.h"
+
+class BroadcastView;
+class Notice;
+
+namespace BroadcastRules {
+inline constexpr float kMaxWidth = 1000, kDuration = 10;
+inline constexpr float kStartX = 230, kEndX = -240;
+inline constexpr int kEventShowTimes = 3;
+inline constexpr size_t kMaxEvents = 50;
+// Seconds an entry of this width scrolls: 10 up to 1000 units, else the width divided by 100, in whole seconds.
+float ScrollSeconds(float width);
+}  // namespace BroadcastRules
+
+enum class NoticeType { SystemNotice = 0, PlayerEvent = 1 };
+
+// One queued entry. Times are the server's, in milliseconds.
+struct LocalNotice {
+  std::optional<int64_t> NextPlayTime;  // due once it has passed; none: never (a notice whose end had passed)
+  Ptr<Notice> notice;                   // system entries
+  std::string Content;                  // event entries
+  int ShowTimes = 0, HasShowTimes = 0;
+  NoticeType Type = NoticeType::SystemNotice;
+
+  std::string Text() const;
+  // After a showing: an event counts one more; a system notice is due again its delay after now.
+  void PlayOver(int64_t nowMs);
+};
+
+// The session's two queues; a logout empties them.
+struct BroadcastQueues {
+  std::vector<Ptr<LocalNotice>> BroadcastNotice, EventNoticeList;
+  static BroadcastQueues& Session();
+  void Reset() { BroadcastNotice.clear(), EventNoticeList.clear(); }
+};
+
+class BroadcastController : public EasySmallController<BroadcastView> {
+ public:
+  static constexpr const char* kTemplate = "Common/Prefab_Broadcast";
+  static BroadcastController& Get();
+
+  // Merges the server's notices by id; only those to broadcast at once (type 1) are kept.
+  static void InitSystemNoticeData(const std::vector<Ptr<Notice>>& list, int64_t nowMs);
+  static void InitEventNoticeData(const std::string& content);
+  // The system entry to play now (expired ones leave the queue), or none.
+  static Ptr<LocalNotice> FindMostShowNotice(int64_t nowMs);
+  // The event entry shown least (the earliest on a tie); those shown enough leave the queue.
+  static Ptr<LocalNotice> FindCurShowEventNotice();
+
+  static Routine RollNotice();
+  static Routine PlayNotice(Ptr<LocalNotice> n);
+  Ref<BroadcastView> CreateView() override;
+  static int64_t Now();
+};
+
+class BroadcastView : public EasySmallView {
+ public:
+  void Init(Ptr<LocalNotice> n);
+  void PlayFinish();
+  std::string Text() const;
+
+ private:
+  Outlet<Label> content{*this, "content"};
+};
