@@ -3,6 +3,7 @@
 
 // clang-format off
 #include "activities/RegisterActivities.h"
+#include "activities/tasks/RegisterTasks.h"
 #include "app/ActivitiesLinks.h"
 #include "app/BattleScreenLinks.h"
 #include "app/BuiltLinks.h"
@@ -55,6 +56,7 @@ void RegisterFeatures() {
   LinkBuiltFeatures();
   AddDriveBattleOpeners();
   RegisterActivities();
+  RegisterTasks();
   LinkActivities();
   DriveHooks::Get().openers[GotoHelper::kPack] = [] { GotoHelper::OpenAtOnce(GotoHelper::kPack); };
   DriveHooks::Get().openers[GotoHelper::kCompound] = [] { GotoHelper::OpenAtOnce(GotoHelper::kCompound); };
