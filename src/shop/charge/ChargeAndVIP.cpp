@@ -61,7 +61,9 @@ std::vector<AwardItem> ToItems(const std::vector<Ptr<Award>>& awards) {
 // The item tips of an award icon: the item id, or minus the award type of a resource, then ",1".
 std::string TipsOf(const Award& a) { return std::to_string(a.itemId >= 1 ? a.itemId : -a.type) + ",1"; }
 
-void ShowLevelSprite(Sprite& s, int32_t level) { s.SetSprite(std::to_string(level)); }
+// The numerals carry a prefix of their own: bare numbers in the one atlas are the heroes' heads.
+std::string VipNumeral(int32_t n) { return "vip_num_" + std::to_string(n); }
+void ShowLevelSprite(Sprite& s, int32_t level) { s.SetSprite(VipNumeral(level)); }
 
 }  // namespace
 
@@ -79,7 +81,7 @@ bool ChargeItem::Init(Ptr<Mall> mall, Ptr<Vip> vipState) {
   if (!r.shown) return false;
   Node& n = node();
   WidgetParts::SetActive(n, "discount", r.discountDigit.has_value());
-  if (r.discountDigit) WidgetParts::SetSprite(n, "discountNum", std::to_string(*r.discountDigit));
+  if (r.discountDigit) WidgetParts::SetSprite(n, "discountNum", VipNumeral(*r.discountDigit));
   if (Label* t = Part<Label>(n, "lbTitla")) t->SetText(mMall->name);
   if (Node* icon = n.FindDeep("spIcon"))
     icon->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetChargeIconByItemId(mMall->mallId));
