@@ -32,7 +32,7 @@ namespace {
 constexpr int32_t kFreeOrdinaryDraws = 5;
 constexpr int64_t kOrdinaryWaitMs = 5 * 60 * 1000, kSeniorWaitMs = 24 * 3600 * 1000;
 constexpr int32_t kDiamonds = 2;
-constexpr int32_t kNoDiamond = 10009, kNoFreeDraw = 60001;
+constexpr int32_t kNoFreeDraw = 60001;
 constexpr int32_t kGuarantee = 10;
 constexpr int32_t kGoldOffers = 20, kEnergyOffers = 20, kFirstGold = 101, kFirstEnergy = 201;
 constexpr int32_t kCritPercent = 30;
@@ -91,11 +91,6 @@ Ptr<MagicShopNew> ShopState(SandboxCall& c) {
     s->pools.push_back(p);
   }
   return s;
-}
-
-bool OwnsHero(SandboxCall& c, int32_t roleId) {
-  return std::any_of(c.extra().fighters.begin(), c.extra().fighters.end(),
-                     [roleId](const Ptr<PlayerRole>& h) { return h && h->roleId == roleId; });
 }
 
 void JoinHero(SandboxCall& c, int32_t roleId) {
@@ -179,7 +174,6 @@ constexpr Recharge kMonthCards[] = {
 constexpr Recharge kDonations[] = {{81, "请制作组喝杯奶茶", 6, 0, 100, kPlain, 1, ""},
                                    {82, "请制作组吃顿晚饭", 18, 0, 100, kPlain, 2, ""},
                                    {83, "给制作组加个鸡腿", 30, 0, 100, kPlain, 3, ""}};
-constexpr int64_t kDayMs = 86400000;
 constexpr int32_t kMonthDays = 30, kSeasonDays = 90, kCardDays = 7;
 constexpr int32_t kNoLevel = 10008, kTaken = 31008, kNothing = 31009;
 constexpr int32_t kBackgroundOrder = 11;
