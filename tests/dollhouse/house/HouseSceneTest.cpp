@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "dollhouse/camera/CameraTouchMove.h"
+#include "dollhouse/editor/DollHouseView.h"
 #include "dollhouse/floor/HouseFloorParts.h"
 #include "dollhouse/house/DollHouseInfo.h"
 #include "dollhouse/house/MangeDollHouse.h"
@@ -244,4 +245,27 @@ TEST_F(HouseScene, DimmingAndRestoringReturnEveryColourExceptInTheOneRoomHouse) 
   EXPECT_FLOAT_EQ(r.material().color.a, 1);
   EXPECT_TRUE(m.isEditorWall);
   MangeDollHouse::addressId = 0;
+}
+
+TEST_F(HouseScene, ATappedDollTakesAnotherPoseOfItsKind) {
+  struct Case {
+    const char* clip;
+    int first, last;  // the indexes the next pose lies in
+    int never;        // the index it is never (-1: any)
+  } cases[] = {{"stand", 0, 2, 0},    {"sit", 3, 7, 3},       {"standPose3", 0, 2, 2},
+               {"sitPose2", 3, 7, 4}, {"liePose1", 8, 10, 8}, {"wave", 3, 7, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clip);
+    for (int round = 0; round < 30; ++round) {
+      DollHouseView::randomId = 5;
+      const std::string next = DollHouseView::NextPoseAfter(c.clip);
+      int index = -1;
+      for (int i = 0; i < static_cast<int>(DollHouseView::kPoses.size()); ++i)
+        if (DollHouseView::kPoses[i] == next) index = i;
+      ASSERT_GE(index, c.first) << next;
+      ASSERT_LE(index, c.last) << next;
+      ASSERT_NE(index, c.never) << next;
+      EXPECT_EQ(DollHouseView::randomId, index);
+    }
+  }
 }
