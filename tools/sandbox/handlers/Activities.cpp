@@ -31,7 +31,6 @@ namespace {
 constexpr int32_t kTicket = 88;
 constexpr int32_t kFundPrice = 1000;
 constexpr int32_t kPeriodRole = 7;
-constexpr int64_t kDayMs = 86400000;
 // The activities' period: 2026-12-01 to 2027-02-28 at UTC+8.
 constexpr int64_t kPeriodStart = 1796054400000, kPeriodEnd = 1803830400000;
 constexpr int32_t kLimitSeconds = 3 * 86400 + 5 * 3600;
@@ -91,20 +90,6 @@ std::vector<Ptr<Award>> ParseAwards(const std::string& text) {
                             Text::ParseInt(f[2]).value_or(0)));
   }
   return out;
-}
-
-void Give(SandboxCall& c, const std::vector<Ptr<Award>>& awards) {
-  Player& p = c.player();
-  for (const Ptr<Award>& a : awards) {
-    if (a->type == Award::TYPE_DIAMOND || a->type == Award::TYPE_BIND_DIAMOND)
-      p.diamond += a->num;
-    else if (a->type == Award::TYPE_GOLD)
-      p.gold += a->num;
-    else if (a->type == Award::TYPE_PLAYER_ENERGY)
-      p.energy += a->num;
-    else if (a->type == Award::TYPE_ITEM)
-      c.GiveItem(a->itemId, a->num);
-  }
 }
 
 FullActivityInfo& Info(SandboxCall& c) {
@@ -372,13 +357,13 @@ void ActivityOrderPaid(SandboxCall& c, int32_t, const std::string& extral) {
   if (buyType == MallRmbConfig::BUY_TYPE_GIFT) {
     if (Ptr<MallRmbConfig> m = FindDirect(id)) {
       Count(o.direct, id, 1);
-      Give(c, ParseAwards(m->award));
+      GiveAwards(c, ParseAwards(m->award));
     }
     return;
   }
   if (Ptr<MallRmbConfig> m = FindLimited(id)) {
     Count(o.limited, id, m->type);
-    Give(c, ParseAwards(m->award));
+    GiveAwards(c, ParseAwards(m->award));
   }
 }
 
@@ -405,7 +390,7 @@ void AddActivityHandlers(GameCalls& calls) {
       Refuse(GameCode::kNothingToTake, "self fund level not claimable");
     info.pf->receiveSelfLevels.push_back(level);
     auto awards = ParseAwards(row->lootInfo);
-    Give(c, awards);
+    GiveAwards(c, awards);
     return std::make_tuple(info.pf, awards);
   });
   calls.On(ReqActivity::kReceiveServerFund, [](SandboxCall& c, int32_t level) {
@@ -415,7 +400,7 @@ void AddActivityHandlers(GameCalls& calls) {
       Refuse(GameCode::kNothingToTake, "server fund level not claimable");
     info.pf->receiveServerLevels.push_back(level);
     auto awards = ParseAwards(row->lootInfo);
-    Give(c, awards);
+    GiveAwards(c, awards);
     return std::make_tuple(info.pf, awards);
   });
   calls.On(ReqActivity::kReceiveTotalChargeBounus, [](SandboxCall& c, int32_t level) {
@@ -425,7 +410,7 @@ void AddActivityHandlers(GameCalls& calls) {
       Refuse(GameCode::kNothingToTake, "recharge level not claimable");
     info.receiveChargeLevels.push_back(level);
     auto awards = ParseAwards(row->lootInfo);
-    Give(c, awards);
+    GiveAwards(c, awards);
     return std::make_tuple(ActivityOf(info), awards);
   });
   calls.On(ReqActivity::kReceiveTotalCostBounus, [](SandboxCall& c, int32_t level) {
@@ -435,7 +420,7 @@ void AddActivityHandlers(GameCalls& calls) {
       Refuse(GameCode::kNothingToTake, "spending level not claimable");
     info.receiveCostLevels.push_back(level);
     auto awards = ParseAwards(row->lootInfo);
-    Give(c, awards);
+    GiveAwards(c, awards);
     return std::make_tuple(ActivityOf(info), awards);
   });
   calls.On(ReqActivity::kReceiveExchange, [](SandboxCall& c, int32_t tradeId) {
@@ -456,7 +441,7 @@ void AddActivityHandlers(GameCalls& calls) {
     info.receiveExchange = text;
     auto awards = ParseAwards(rule->randomLootInfo);
     if (awards.size() > 1) awards.resize(1);
-    Give(c, awards);
+    GiveAwards(c, awards);
     return std::make_tuple(ActivityOf(info), awards);
   });
   calls.On(ReqActivity::kReceiveDailyVip, [](SandboxCall& c, int64_t recordId) {
@@ -471,7 +456,7 @@ void AddActivityHandlers(GameCalls& calls) {
     vip.receiveDailyVipTime = c.nowSeconds * 1000;
     vip.receiveDailyVipLevel = p.vipLevel;
     std::vector<Ptr<Award>> awards = {MakeAward(Award::TYPE_GOLD, 0, VipGold(p.vipLevel) * (recordId != 0 ? 2 : 1))};
-    Give(c, awards);
+    GiveAwards(c, awards);
     Info(c).vipInfo = extra.vip;
     return std::make_tuple(extra.vip, awards);
   });
@@ -488,7 +473,7 @@ void AddActivityHandlers(GameCalls& calls) {
       if (p->id == id && p->status == Award::CAN_GET) {
         p->status = Award::ALEADY_GET;
         p->extra = "0";
-        Give(c, p->awards);
+        GiveAwards(c, p->awards);
         return std::make_tuple(p->awards, o.feedback);
       }
     Refuse(GameCode::kNothingToTake, "feedback not claimable");
@@ -497,7 +482,7 @@ void AddActivityHandlers(GameCalls& calls) {
     for (const Ptr<AwardPack>& p : OffersOf(c).signIn)
       if (p->id == id && p->status == Award::CAN_GET) {
         p->status = Award::ALEADY_GET;
-        Give(c, p->awards);
+        GiveAwards(c, p->awards);
         return p->awards;
       }
     Refuse(GameCode::kNothingToTake, "sign-in day not claimable");
@@ -539,7 +524,7 @@ void AddActivityHandlers(GameCalls& calls) {
     if (won->type == Award::TYPE_ROLE) {
       c.GiveItem(won->itemId, 1);
     } else if (won->type != Award::TYPE_PET) {
-      Give(c, {won});
+      GiveAwards(c, {won});
     }
     Ptr<ActivityInfo> info = DrawState(o, kind);
     info->award = won;
@@ -587,7 +572,7 @@ void AddActivityHandlers(GameCalls& calls) {
     for (const Ptr<AwardPack>& p : OffersOf(c).mentor.invitations)
       if (p->id == count && p->status == Award::CAN_GET) {
         p->status = Award::ALEADY_GET;
-        Give(c, p->awards);
+        GiveAwards(c, p->awards);
         return p->awards;
       }
     Refuse(GameCode::kNothingToTake, "invitation award not claimable");
@@ -609,7 +594,7 @@ void AddActivityHandlers(GameCalls& calls) {
     for (const Ptr<AwardPack>& p : OffersOf(c).mentor.graduations)
       if (p->extra == std::to_string(level) && p->status == Award::CAN_GET) {
         p->status = Award::ALEADY_GET;
-        Give(c, p->awards);
+        GiveAwards(c, p->awards);
         return p->awards;
       }
     Refuse(GameCode::kNothingToTake, "graduation award not claimable");
@@ -635,7 +620,7 @@ void AddActivityHandlers(GameCalls& calls) {
   });
   calls.On(ReqAd::kGetSeeAdSuccessAward, [](SandboxCall& c, int32_t, int32_t type) {
     auto award = MakeAward(type >= 200 ? Award::TYPE_GOLD : Award::TYPE_DIAMOND, 0, type >= 200 ? 5000 : 20);
-    Give(c, {award});
+    GiveAwards(c, {award});
     return award;
   });
 }
