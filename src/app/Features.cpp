@@ -3,11 +3,11 @@
 
 // clang-format off
 #include "activities/RegisterActivities.h"
+#include "activities/tasks/RegisterTasks.h"
 #include "app/ActivitiesLinks.h"
 #include "app/BattleScreenLinks.h"
 #include "app/BuiltLinks.h"
 #include "app/DriveBattle.h"
-#include "app/DollHouseLinks.h"
 #include "app/DriveHooks.h"
 #include "app/GrowthTabLinks.h"
 #include "app/HeroSeams.h"
@@ -51,7 +51,6 @@ void RegisterFeatures() {
   RegisterLineUp();
   RegisterLineUpLinks();
   RegisterDollHouse();
-  LinkDollHouse();
   LinkShop();
   Navigator::AnswerFromSession();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
@@ -59,6 +58,7 @@ void RegisterFeatures() {
   LinkBuiltFeatures();
   AddDriveBattleOpeners();
   RegisterActivities();
+  RegisterTasks();
   LinkActivities();
   DriveHooks::Get().openers[GotoHelper::kPack] = [] { GotoHelper::OpenAtOnce(GotoHelper::kPack); };
   DriveHooks::Get().openers[GotoHelper::kCompound] = [] { GotoHelper::OpenAtOnce(GotoHelper::kCompound); };

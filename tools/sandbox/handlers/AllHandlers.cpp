@@ -23,5 +23,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddActivityHandlers(calls);
   AddShopHandlers(calls);
   AddLeagueHandlers(calls);
+  AddTaskHandlers(calls);
 }
 // clang-format on
