@@ -376,6 +376,7 @@ void ChargeAndVIPView::BuildList(Node& grid, Node& row, const std::vector<Ptr<Ma
     r->SetActive(true);
   }
   if (auto* layout = grid.GetComponent<LayoutGroup>()) layout->Reposition();
+  StartRoutine(RepositionLater(Ref<Node>(&grid), Ref<Node>(grid.parent())));
 }
 
 void ChargeAndVIPView::OpenBuyPanel() {
