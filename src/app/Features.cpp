@@ -8,7 +8,6 @@
 #include "app/BattleScreenLinks.h"
 #include "app/BuiltLinks.h"
 #include "app/DriveBattle.h"
-#include "app/DollHouseLinks.h"
 #include "app/DriveHooks.h"
 #include "app/GrowthTabLinks.h"
 #include "app/HeroSeams.h"
@@ -50,7 +49,6 @@ void RegisterFeatures() {
   RegisterLineUp();
   RegisterLineUpLinks();
   RegisterDollHouse();
-  LinkDollHouse();
   LinkShop();
   Navigator::AnswerFromSession();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;

@@ -9,7 +9,6 @@
 
 #include "api/PushDefault.h"
 #include "api/RemoteCodec.h"
-#include "api/ReqDollHouse.h"
 #include "api/ReqLeague.h"
 #include "api/ReqLeagueInviteMgr.h"
 #include "api/ReqMoudleSwitch.h"
@@ -252,20 +251,6 @@ void AddSocialHandlers(GameCalls& calls) {
     if (b.friendship[id] != kFriends) return false;
     b.friendship[id] = kStrangers;
     return true;
-  });
-  calls.On(ReqDollHouse::kQueryOthersHouses, [](SandboxCall& c, int64_t id) {
-    std::vector<Ptr<DollHouse>> houses;
-    const CastMember* m = CastById(id);
-    if (m && m->hasHouse) {
-      auto h = MakePtr<DollHouse>();
-      h->playerId = id;
-      h->addressId = 1;
-      h->houseId = 1;
-      h->active = true;
-      houses.push_back(h);
-    }
-    c.player();
-    return std::make_tuple(houses, std::vector<Ptr<PlayerRoleGarment>>{});
   });
   calls.On(ReqLeagueInviteMgr::kInviteJoinLeague, [](SandboxCall& c, int64_t id) {
     const CastMember* m = CastById(id);

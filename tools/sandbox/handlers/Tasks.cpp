@@ -27,7 +27,6 @@ namespace {
 constexpr int32_t kNotClaimable = 14001, kNoAchievement = 14005;
 constexpr int32_t kTaskBox = 1, kAchievementBox = 2;
 constexpr int32_t kInProgress = 0, kClaimable = 1, kClaimed = 2;
-constexpr int64_t kUtc8 = 8 * 3600;
 
 struct Quests {
   int32_t dailyPoint = 0;
@@ -87,7 +86,7 @@ Quests& QuestsOf(SandboxCall& c) {
   return q;
 }
 
-QuestProgress* Find(std::vector<Ptr<QuestProgress>>& list, int32_t id) {
+QuestProgress* FindQuest(std::vector<Ptr<QuestProgress>>& list, int32_t id) {
   for (const auto& p : list)
     if (p && p->id == id) return p.get();
   return nullptr;
@@ -154,7 +153,7 @@ bool ClaimTask(SandboxCall& c, Quests& q, int32_t id, int times, std::vector<Ptr
                std::vector<Ptr<QuestProgress>>& pushed) {
   const DailyQuestDefine* row = TaskRow(id);
   if (!row || row->level > c.player().level) return false;
-  QuestProgress* rec = Find(q.daily, id);
+  QuestProgress* rec = FindQuest(q.daily, id);
   if (rec ? rec->status != kClaimable : !MealOpen(id, CurrentHour(c))) return false;
   if (!rec) {
     q.daily.push_back(Record(id, 1, 1, row->target, kClaimable));
@@ -173,7 +172,7 @@ bool ClaimTask(SandboxCall& c, Quests& q, int32_t id, int times, std::vector<Ptr
 // Claims the current phase of a chain and moves it on to the next one.
 bool ClaimChain(SandboxCall& c, Quests& q, int32_t questId, std::vector<Ptr<Award>>& awards,
                 std::vector<Ptr<QuestProgress>>& pushed) {
-  QuestProgress* rec = Find(q.chains, questId);
+  QuestProgress* rec = FindQuest(q.chains, questId);
   if (!rec || rec->status != kClaimable) return false;
   const QuestDefine* row = ChainRow(questId, rec->phase);
   if (!row) return false;
@@ -215,7 +214,7 @@ std::vector<Ptr<QuestDetail>> Details(SandboxCall& c) {
 void Step(SandboxCall& c, int32_t taskId, int32_t chainId) {
   Quests& q = QuestsOf(c);
   if (const DailyQuestDefine* row = TaskRow(taskId); row && row->level <= c.player().level) {
-    QuestProgress* rec = Find(q.daily, taskId);
+    QuestProgress* rec = FindQuest(q.daily, taskId);
     if (!rec) {
       q.daily.push_back(Record(taskId, 1, 0, row->target, kInProgress));
       rec = q.daily.back().get();
@@ -227,7 +226,7 @@ void Step(SandboxCall& c, int32_t taskId, int32_t chainId) {
              {{Record(rec->id, rec->phase, rec->progress, rec->targetProgress, rec->status)}});
     }
   }
-  if (QuestProgress* chain = Find(q.chains, chainId); chain && chain->status == kInProgress) {
+  if (QuestProgress* chain = FindQuest(q.chains, chainId); chain && chain->status == kInProgress) {
     chain->progress += 1;
     if (chain->progress >= chain->targetProgress) chain->status = kClaimable;
     c.Push(PushDefault::kPushQuestProgress,
