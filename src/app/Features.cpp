@@ -26,6 +26,7 @@
 #include "items/RegisterItems.h"
 #include "login/RegisterLogin.h"
 #include "login/RegisterLoginPlatforms.h"
+#include "pvp/RegisterPvp.h"
 #include "social/RegisterSocial.h"
 #include "stages/RegisterStages.h"
 // clang-format on
@@ -58,6 +59,7 @@ void RegisterFeatures() {
   AddDriveBattleOpeners();
   RegisterActivities();
   LinkActivities();
+  RegisterPvp();
   DriveHooks::Get().openers[GotoHelper::kPack] = [] { GotoHelper::OpenAtOnce(GotoHelper::kPack); };
   DriveHooks::Get().openers[GotoHelper::kCompound] = [] { GotoHelper::OpenAtOnce(GotoHelper::kCompound); };
   DriveHooks::Get().openers[GotoHelper::kRadar] = [] { GotoHelper::OpenAtOnce(GotoHelper::kRadar); };

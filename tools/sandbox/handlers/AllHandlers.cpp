@@ -22,5 +22,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddDollHouseHandlers(calls);
   AddActivityHandlers(calls);
   AddShopHandlers(calls);
+  AddArenaHandlers(calls);
 }
 // clang-format on

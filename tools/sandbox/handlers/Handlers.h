@@ -21,3 +21,4 @@ void AddRadarHandlers(GameCalls& calls);
 void AddDollHouseHandlers(GameCalls& calls);
 void AddActivityHandlers(GameCalls& calls);
 void AddShopHandlers(GameCalls& calls);
+void AddArenaHandlers(GameCalls& calls);
