@@ -205,6 +205,8 @@ def tables(chars):
     _sibling("shop_rows").add(t, _item, award, award_text)
     _sibling("activity_rows").add(t, _item, award, award_text)
     _sibling("social_rows").add(t)
+    _sibling("task_rows").add(t, award, award_text)
+    _sibling("league_rows").add(t, _item, award, award_text, attr)
     _sibling("pvp_rows").add(t, award, award_text)
     return t
 

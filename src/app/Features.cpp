@@ -3,11 +3,11 @@
 
 // clang-format off
 #include "activities/RegisterActivities.h"
+#include "activities/tasks/RegisterTasks.h"
 #include "app/ActivitiesLinks.h"
 #include "app/BattleScreenLinks.h"
 #include "app/BuiltLinks.h"
 #include "app/DriveBattle.h"
-#include "app/DollHouseLinks.h"
 #include "app/DriveHooks.h"
 #include "app/GrowthTabLinks.h"
 #include "app/HeroSeams.h"
@@ -24,6 +24,7 @@
 #include "hall/RegisterHall.h"
 #include "heroes/RegisterHeroes.h"
 #include "items/RegisterItems.h"
+#include "league/RegisterLeague.h"
 #include "login/RegisterLogin.h"
 #include "login/RegisterLoginPlatforms.h"
 #include "pvp/RegisterPvp.h"
@@ -39,6 +40,7 @@ void RegisterFeatures() {
   RegisterItems();
   RegisterHall();
   RegisterSocial();
+  RegisterLeague();
   RegisterBattle();
   RegisterBattleScreens();
   LinkUi();
@@ -50,7 +52,6 @@ void RegisterFeatures() {
   RegisterLineUp();
   RegisterLineUpLinks();
   RegisterDollHouse();
-  LinkDollHouse();
   LinkShop();
   Navigator::AnswerFromSession();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
@@ -58,6 +59,7 @@ void RegisterFeatures() {
   LinkBuiltFeatures();
   AddDriveBattleOpeners();
   RegisterActivities();
+  RegisterTasks();
   LinkActivities();
   RegisterPvp();
   DriveHooks::Get().openers[GotoHelper::kPack] = [] { GotoHelper::OpenAtOnce(GotoHelper::kPack); };

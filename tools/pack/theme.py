@@ -22,6 +22,8 @@ FEATURE_SPRITES = [
     "shop_sprites",
     "social_sprites",
     "house_sprites",
+    "editor_sprites",
+    "league_sprites",
     "pvp_sprites",
 ]
 

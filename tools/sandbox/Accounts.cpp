@@ -150,6 +150,7 @@ void Accounts::Reset(std::string_view kind) {
   MakeStarter(*a, kind == "veteran" ? "老练的旅人" : "晨铃新人", 1, Player::SEX_WOMAN);
   if (kind == "veteran") MakeVeteran(*a);
   FillActivityWorld(*a->extra, a->player->level, a->player->vipLevel);
+  FillShopWorld(*a->extra);  // the shop's activities join the list that the activities made
   if (kind == "beginner") StartGuide(*a);
 }
 

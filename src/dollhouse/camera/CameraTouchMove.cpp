@@ -47,11 +47,13 @@ float HouseOrbit::ClampAngle(float angle, float min, float max) {
 }
 
 bool HouseOrbit::GetCurViewIsDollHouseMain() {
+  if (currentScreen) return currentScreen() == 1;
   Ptr<BaseController> top = UIManager::getCurrUIController();
   return top && dynamic_cast<MainDollHouseView*>(top->GetView()) != nullptr;
 }
 
 bool HouseOrbit::GetCurViewIsDollHouse() {
+  if (currentScreen) return currentScreen() == 2;
   Ptr<BaseController> top = UIManager::getCurrUIController();
   return top && top->GetView() && HouseEditorSeams::IsEditorView(top->GetView());
 }

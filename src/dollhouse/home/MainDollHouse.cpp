@@ -17,6 +17,7 @@
 #include "dollhouse/floor/HouseFloorParts.h"
 #include "dollhouse/house/DollHouseInfo.h"
 #include "dollhouse/house/MangeDollHouse.h"
+#include "dollhouse/rules/HomeRules.h"
 #include "dollhouse/rules/HouseItems.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Camera.h"
@@ -35,6 +36,7 @@
 #include "ui/MsgToast.h"
 #include "ui/Screens.h"
 #include "ui/UIManager.h"
+#include "ui/VisualHelpers.h"
 
 namespace {
 
@@ -67,11 +69,7 @@ void MainDollHouseController::DoShow(BaseController* subMoudle, const std::any& 
 
 MainDollHouseView* MainDollHouseView::Instance() { return Shown().get(); }
 
-int MainDollHouseView::GetRoomCnt(int32_t addressId) {
-  if (addressId < 2) return 1;
-  if (addressId == 2) return 3;
-  return 4;
-}
+int MainDollHouseView::GetRoomCnt(int32_t addressId) { return HomeRules::GetRoomCnt(addressId); }
 
 // The near walls hide as the camera turns round the house.
 void MainDollHouseView::Update() {
@@ -152,6 +150,12 @@ void MainDollHouseView::PanHouse(Vec2 pixel) {
 void MainDollHouseView::OnDestroy() {
   GlobalManager::eventController().updateDollHouseItem.Remove(this, &MainDollHouseView::OnHouseItemsUpdated);
   if (Shown().get() == this) Shown() = {};
+}
+
+void MainDollHouseView::Awake() {
+  // Taps on the house show no tap effect; leaving for the hall brings it back.
+  ClickEffect::effectEnable = false;
+  EasyBaseView::Awake();
 }
 
 void MainDollHouseView::InitView() {
@@ -263,25 +267,9 @@ void MainDollHouseView::InitDollHouseListData() {
 void MainDollHouseView::GetSingleRoomFloorAndWallId() {
   MangeDollHouse* m = MangeDollHouse::Instance();
   if (!m) return;
-  const int rooms = GetRoomCnt(MangeDollHouse::addressId);
-  m->RoomWallAFloorTex.clear();
-  for (int k = 1; k <= rooms; ++k) m->RoomWallAFloorTex[k] = {0, 0};
-  for (const auto& room : m->dollHouseList) {
-    if (!room) continue;
-    for (const auto& item : room->items) {
-      if (!item) continue;
-      Ptr<HouseItem> d = HouseItems::GetHouseItemById(item->itemId);
-      if (!d || (d->category != DollHouseItem::WALLPAPER && d->category != DollHouseItem::FLOOR)) continue;
-      const bool wall = d->category == DollHouseItem::WALLPAPER;
-      auto it = m->RoomWallAFloorTex.find(room->houseId);
-      if (it == m->RoomWallAFloorTex.end()) {
-        MsgToastController::Show(fmt::format("{}ground is{} room is{} is Exception", wall ? "(wall)" : "(floor)",
-                                             MangeDollHouse::addressId, room->houseId));
-        continue;
-      }
-      it->second[wall ? 0 : 1] = item->itemId;
-    }
-  }
+  HomeRules::RoomTextures t = HomeRules::RoomWallAndFloorIds(m->dollHouseList, MangeDollHouse::addressId);
+  m->RoomWallAFloorTex = std::move(t.ids);
+  for (const std::string& text : t.exceptions) MsgToastController::Show(text);
 }
 
 void MainDollHouseView::GetWallOrFloorData() {
@@ -379,23 +367,17 @@ void MainDollHouseView::SetHouseName() {
 }
 
 void MainDollHouseView::ClassfiyHouset() {
-  tHouseSet.clear();
-  for (int g = 1; g <= kSetGroups; ++g) tHouseSet[g] = {};
-  for (const auto& row : XmlSysConfig::HouseSet())
-    if (row && row->groupId >= 1 && row->groupId <= kSetGroups) tHouseSet[row->groupId].push_back(row);
+  tHouseSet = HomeRules::ClassfiyHouset(XmlSysConfig::HouseSet());
   SetColCardsRedHot();
 }
 
 void MainDollHouseView::SetColCardsRedHot() {
   const UserInstance& u = UserInstance::instance();
-  const int next =
-      (u.playerExtra && u.playerExtra->lastingInfo ? u.playerExtra->lastingInfo->houseCollectReceive : 0) + 1;
-  auto it = tHouseSet.find(next);
-  bool complete = it != tHouseSet.end();
-  if (complete)
-    for (const auto& row : it->second)
-      if (!row || !Global::GetHouseItmeBaseById(row->id)) complete = false;
-  ShowRedPoint(*collection, complete);
+  const int32_t claimed =
+      u.playerExtra && u.playerExtra->lastingInfo ? u.playerExtra->lastingInfo->houseCollectReceive : 0;
+  ShowRedPoint(*collection, HomeRules::NextSetComplete(tHouseSet, claimed, [](int32_t id) {
+    return Global::GetHouseItmeBaseById(id) != nullptr;
+  }));
 }
 
 // The home's view of the house: the whole house in sight from its start angles, closer to a room by zooming.
@@ -486,7 +468,9 @@ void MainDollHouseView::ClickBack() {
 }
 
 void MainDollHouseView::BackToMainUI() {
+  ClickEffect::effectEnable = true;
   MangeDollHouse::ClearCache();
+  GameTool::CleanMemory();
   GotoHelper::BackHome();
 }
 

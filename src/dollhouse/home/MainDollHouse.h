@@ -141,6 +141,7 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   static int GetRoomCnt(int32_t addressId);
 
  protected:
+  void Awake() override;
   void Update() override;
   // The touch on the house, after the scene's other updates: a press that hits the house or the garden pans.
   void LateUpdate() override;

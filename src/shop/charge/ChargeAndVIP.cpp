@@ -32,7 +32,6 @@
 namespace {
 
 constexpr int32_t kFirstChargeTaken = 2, kFirstChargeReady = 1;
-constexpr const char* kFirstChargeKey = "FIRSTCHARGE";
 
 int64_t NowMs() { return GameTool::TimeStamp() * 1000; }
 
@@ -236,7 +235,7 @@ void ChargeAndVIPView::Wire(bool on) {
   for (Button* b : {btnCharge.get(), btnFirstCharge.get(), btnNext.get(), btnPrev.get()}) b->onClick.Clear();
   if (!on) return;
   btnCharge->OnClick({this, &ChargeAndVIPView::SwitchPanel});
-  btnFirstCharge->OnClick({this, [this] { Goto().Go(kFirstChargeKey); }});
+  btnFirstCharge->OnClick({this, [this] { Goto().Go(GotoHelper::kFirstCharge); }});
   btnNext->OnClick({this, &ChargeAndVIPView::OnNext});
   btnPrev->OnClick({this, &ChargeAndVIPView::OnPrev});
 }
@@ -377,6 +376,7 @@ void ChargeAndVIPView::BuildList(Node& grid, Node& row, const std::vector<Ptr<Ma
     r->SetActive(true);
   }
   if (auto* layout = grid.GetComponent<LayoutGroup>()) layout->Reposition();
+  StartRoutine(RepositionLater(Ref<Node>(&grid), Ref<Node>(grid.parent())));
 }
 
 void ChargeAndVIPView::OpenBuyPanel() {

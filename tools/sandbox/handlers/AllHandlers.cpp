@@ -23,5 +23,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddActivityHandlers(calls);
   AddShopHandlers(calls);
   AddArenaHandlers(calls);
+  AddLeagueHandlers(calls);
+  AddTaskHandlers(calls);
 }
 // clang-format on

@@ -22,3 +22,5 @@ void AddDollHouseHandlers(GameCalls& calls);
 void AddActivityHandlers(GameCalls& calls);
 void AddShopHandlers(GameCalls& calls);
 void AddArenaHandlers(GameCalls& calls);
+void AddLeagueHandlers(GameCalls& calls);
+void AddTaskHandlers(GameCalls& calls);

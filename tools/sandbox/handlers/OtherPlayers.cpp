@@ -24,7 +24,6 @@ const std::vector<CastMember>& Cast() {
                  {{7, 62, 3}, {2, 60, 2}, {5, 58, 2}},
                  {{9, 61, 2}, {7, 62, 3}, {3, 57, 1}},
                  {{1, 8, 3}, {3, 6, 2}},
-                 true,
                  {true, false, true, false, true, false}});
     v.push_back({900002,
                  "晚风糖",
@@ -42,7 +41,6 @@ const std::vector<CastMember>& Cast() {
                  {{9, 48, 1}, {4, 45, 1}, {1, 47, 1}},
                  {{4, 45, 1}, {1, 47, 1}, {9, 48, 1}},
                  {{2, 5, 2}},
-                 true,
                  {false, false, false, true, false, false}});
     v.push_back({900003,
                  "月光小兔",
@@ -60,7 +58,6 @@ const std::vector<CastMember>& Cast() {
                  {{3, 71, 4}, {6, 70, 4}, {11, 69, 3}},
                  {{6, 70, 4}, {11, 69, 3}, {3, 71, 4}},
                  {{4, 9, 4}, {5, 7, 3}, {6, 6, 2}, {1, 5, 1}},
-                 true,
                  {true, true, true, true, true, true}});
     v.push_back({900004,
                  "糖果骑士",
@@ -78,7 +75,6 @@ const std::vector<CastMember>& Cast() {
                  {{11, 55, 2}, {8, 54, 2}, {10, 53, 1}},
                  {{8, 54, 2}, {10, 53, 1}, {11, 55, 2}},
                  {},
-                 false,
                  {false, true, false, false, false, false}});
     v.push_back({900005,
                  "雾岛铃音",
@@ -96,7 +92,6 @@ const std::vector<CastMember>& Cast() {
                  {{5, 39, 1}, {19, 38, 0}},
                  {{19, 38, 0}, {5, 39, 1}},
                  {{3, 3, 1}},
-                 true,
                  {false, false, false, false, false, false}});
     return v;
   }();

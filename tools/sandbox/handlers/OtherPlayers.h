@@ -1,5 +1,5 @@
-// The other players the stand-in server knows: a small cast with their profiles, attack and defence line-ups, pets
-// and houses, whom chat, the player card, friends and rankings show.
+// The other players the stand-in server knows: a small cast with their profiles, attack and defence line-ups and
+// pets, whom chat, the player card, friends and rankings show. The first two own the houses of DollHouse.cpp.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -25,7 +25,6 @@ struct CastMember {
   int32_t title = 0;  // league position, 0 in none
   std::vector<CastHero> attack, defence;
   std::vector<CastPet> pets;
-  bool hasHouse = true;
   std::vector<bool> badges;
 };
 

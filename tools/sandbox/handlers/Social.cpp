@@ -9,9 +9,9 @@
 
 #include "api/PushDefault.h"
 #include "api/RemoteCodec.h"
-#include "api/ReqDollHouse.h"
 #include "api/ReqLeague.h"
 #include "api/ReqLeagueInviteMgr.h"
+#include "api/ReqLeagueMonster.h"
 #include "api/ReqMoudleSwitch.h"
 #include "api/ReqPack.h"
 #include "api/ReqPlayerFriend.h"
@@ -253,20 +253,6 @@ void AddSocialHandlers(GameCalls& calls) {
     b.friendship[id] = kStrangers;
     return true;
   });
-  calls.On(ReqDollHouse::kQueryOthersHouses, [](SandboxCall& c, int64_t id) {
-    std::vector<Ptr<DollHouse>> houses;
-    const CastMember* m = CastById(id);
-    if (m && m->hasHouse) {
-      auto h = MakePtr<DollHouse>();
-      h->playerId = id;
-      h->addressId = 1;
-      h->houseId = 1;
-      h->active = true;
-      houses.push_back(h);
-    }
-    c.player();
-    return std::make_tuple(houses, std::vector<Ptr<PlayerRoleGarment>>{});
-  });
   calls.On(ReqLeagueInviteMgr::kInviteJoinLeague, [](SandboxCall& c, int64_t id) {
     const CastMember* m = CastById(id);
     return c.player().title != 0 && m && m->leagueId == 0;
@@ -293,6 +279,11 @@ void AddSocialHandlers(GameCalls& calls) {
     c.player();
     if (role->roleId == 0) role = nullptr;
     return std::make_tuple(role, std::vector<Ptr<RoleEquip>>{}, std::vector<Ptr<RingPassiveSkill>>{});
+  });
+  // A league's beast and its magic powers: the stand-in's leagues keep no beast yet, so none comes back.
+  calls.On(ReqLeagueMonster::kQueryLeagueMonsterMagical, [](SandboxCall& c, int64_t) {
+    c.player();
+    return Ptr<LeagueMonster>();
   });
   // Another player's hero's rings: the first slot open and empty, the others locked, no roll pending.
   calls.On(ReqRoleRing::kViewOneRole, [](SandboxCall& c, int64_t id, int32_t) {
