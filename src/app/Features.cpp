@@ -27,6 +27,7 @@
 #include "league/RegisterLeague.h"
 #include "login/RegisterLogin.h"
 #include "login/RegisterLoginPlatforms.h"
+#include "pvp/RegisterPvp.h"
 #include "social/RegisterSocial.h"
 #include "stages/RegisterStages.h"
 // clang-format on
@@ -60,6 +61,7 @@ void RegisterFeatures() {
   RegisterActivities();
   RegisterTasks();
   LinkActivities();
+  RegisterPvp();
   DriveHooks::Get().openers[GotoHelper::kPack] = [] { GotoHelper::OpenAtOnce(GotoHelper::kPack); };
   DriveHooks::Get().openers[GotoHelper::kCompound] = [] { GotoHelper::OpenAtOnce(GotoHelper::kCompound); };
   DriveHooks::Get().openers[GotoHelper::kRadar] = [] { GotoHelper::OpenAtOnce(GotoHelper::kRadar); };

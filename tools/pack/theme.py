@@ -24,6 +24,7 @@ FEATURE_SPRITES = [
     "house_sprites",
     "editor_sprites",
     "league_sprites",
+    "pvp_sprites",
 ]
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"

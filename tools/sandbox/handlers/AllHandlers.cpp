@@ -22,6 +22,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddDollHouseHandlers(calls);
   AddActivityHandlers(calls);
   AddShopHandlers(calls);
+  AddArenaHandlers(calls);
   AddLeagueHandlers(calls);
   AddTaskHandlers(calls);
 }
