@@ -592,6 +592,21 @@ std::vector<PlayerRole*> LineUpHeroes(PlayerExtra& extra) {
   return heroes;
 }
 
+Ptr<BattlePosInfo> StartLevelFight(SandboxCall& c, int32_t gateId) {
+  GenSide left = LineUpOf(c);
+  if (left.fighters.empty()) Refuse(GameCode::kNoHero, "no heroes in the line-up");
+  std::vector<GenSide> waves = GateMonsters(gateId, 0);
+  waves.resize(1);
+  const int64_t id = Begin(c, std::move(left), std::move(waves), {});
+  return TheFights().byProgress.at(id).PosInfo();
+}
+
+Ptr<BattleField> NextLevelFightWave(SandboxCall& c, int64_t progressId, int32_t petId) {
+  BattleGen& gen = FightOf(c, progressId);
+  gen.SendPet(ChosenPet(c, petId));
+  return Answer(c, gen.Fight(1, petId));
+}
+
 void AddBattleHandlers(GameCalls& calls) {
   AddSeriesHandlers(calls);
   // The share of a boss victory: twenty diamonds, once per gate and mode a day.
