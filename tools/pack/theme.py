@@ -22,6 +22,7 @@ FEATURE_SPRITES = [
     "shop_sprites",
     "social_sprites",
     "house_sprites",
+    "quiz_sprites",
 ]
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"

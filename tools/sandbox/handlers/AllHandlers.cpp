@@ -23,5 +23,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddActivityHandlers(calls);
   AddShopHandlers(calls);
   AddTaskHandlers(calls);
+  AddQuizHandlers(calls);
 }
 // clang-format on
