@@ -207,6 +207,7 @@ def tables(chars):
     _sibling("social_rows").add(t)
     _sibling("task_rows").add(t, award, award_text)
     _sibling("quiz_rows").add(t, _item, heroes)
+    _sibling("league_rows").add(t, _item, award, award_text, attr)
     return t
 
 

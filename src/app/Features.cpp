@@ -25,6 +25,7 @@
 #include "hall/RegisterHall.h"
 #include "heroes/RegisterHeroes.h"
 #include "items/RegisterItems.h"
+#include "league/RegisterLeague.h"
 #include "login/RegisterLogin.h"
 #include "login/RegisterLoginPlatforms.h"
 #include "social/RegisterSocial.h"
@@ -39,6 +40,7 @@ void RegisterFeatures() {
   RegisterItems();
   RegisterHall();
   RegisterSocial();
+  RegisterLeague();
   RegisterBattle();
   RegisterBattleScreens();
   LinkUi();

@@ -23,6 +23,8 @@ FEATURE_SPRITES = [
     "social_sprites",
     "house_sprites",
     "quiz_sprites",
+    "editor_sprites",
+    "league_sprites",
 ]
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
