@@ -4,6 +4,7 @@
 // clang-format off
 #include "activities/RegisterActivities.h"
 #include "activities/tasks/RegisterTasks.h"
+#include "activities/quiz/RegisterQuiz.h"
 #include "app/ActivitiesLinks.h"
 #include "app/BattleScreenLinks.h"
 #include "app/BuiltLinks.h"
@@ -60,6 +61,7 @@ void RegisterFeatures() {
   AddDriveBattleOpeners();
   RegisterActivities();
   RegisterTasks();
+  RegisterQuiz();
   LinkActivities();
   RegisterPvp();
   DriveHooks::Get().openers[GotoHelper::kPack] = [] { GotoHelper::OpenAtOnce(GotoHelper::kPack); };

@@ -22,6 +22,7 @@ FEATURE_SPRITES = [
     "shop_sprites",
     "social_sprites",
     "house_sprites",
+    "quiz_sprites",
     "editor_sprites",
     "league_sprites",
     "pvp_sprites",

@@ -25,5 +25,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddArenaHandlers(calls);
   AddLeagueHandlers(calls);
   AddTaskHandlers(calls);
+  AddQuizHandlers(calls);
 }
 // clang-format on
