@@ -27,6 +27,7 @@
 #include "login/RegisterLogin.h"
 #include "login/RegisterLoginPlatforms.h"
 #include "social/RegisterSocial.h"
+#include "social/friends/RegisterFriends.h"
 #include "stages/RegisterStages.h"
 // clang-format on
 #include "ui/GotoHelper.h"
@@ -38,6 +39,7 @@ void RegisterFeatures() {
   RegisterItems();
   RegisterHall();
   RegisterSocial();
+  RegisterFriends();
   RegisterBattle();
   RegisterBattleScreens();
   LinkUi();
