@@ -24,6 +24,7 @@
 #include "hall/RegisterHall.h"
 #include "heroes/RegisterHeroes.h"
 #include "items/RegisterItems.h"
+#include "league/RegisterLeague.h"
 #include "login/RegisterLogin.h"
 #include "login/RegisterLoginPlatforms.h"
 #include "social/RegisterSocial.h"
@@ -40,6 +41,7 @@ void RegisterFeatures() {
   RegisterHall();
   RegisterSocial();
   RegisterFriends();
+  RegisterLeague();
   RegisterBattle();
   RegisterBattleScreens();
   LinkUi();

@@ -23,6 +23,8 @@ FEATURE_SPRITES = [
     "social_sprites",
     "friend_sprites",
     "house_sprites",
+    "editor_sprites",
+    "league_sprites",
 ]
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"

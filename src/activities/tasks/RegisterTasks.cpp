@@ -2,12 +2,16 @@
 
 #include <any>
 
+#include "activities/gift/ConvertCode.h"
 #include "activities/rules/ADPlayHelper.h"
+#include "activities/strong/Strong.h"
 #include "activities/tasks/TaskAchievement.h"
 #include "engine/scene/Template.h"
+#include "heroes/profile/ArmyInformation.h"
 #include "model/ActivityRecords.h"
 #include "ui/GotoHelper.h"
 #include "ui/Screens.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -40,4 +44,9 @@ void RegisterTasks() {
                                                                     "TaskAchievementView");
   Navigator::Register(GotoHelper::kTask, {.make = OpenTasks});
   LinkTaskAdverts();
+  Templates::RegisterComponent<StrongItem>("StrongItem");
+  Screens::Register<StrongController, StrongView>("StrongController", "StrongView");
+  // The profile's become-stronger button and gift-code panel.
+  ArmyInformationView::openStrong = [] { UIManager::NextMoudle(MakePtr<StrongController>()); };
+  ArmyInformationView::redeemCode = [](const std::string& code) { ConvertCode::OnClickConvertButton(code); };
 }

@@ -91,6 +91,8 @@ void ChatController::ShowView() {
       GLog::LogWarning("the chat window's template did not load");
       return;
     }
+    // A window opened over another (the private tab from a card opened in chat) takes its place.
+    if (ChatView* old = _view.get(); old && old != view) Destroy(old->node());
     _view = Ref<ChatView>(view);
     view->chatController = copy;
     view->InitViewExtend();

@@ -139,7 +139,7 @@ std::map<int64_t, Offers>& AllOffers() {
   return offers;
 }
 
-Ptr<AwardPack> Pack(int32_t id, int32_t status, std::string extra, std::string awards) {
+Ptr<AwardPack> MentorPack(int32_t id, int32_t status, std::string extra, std::string awards) {
   auto p = MakePtr<AwardPack>();
   p->id = id;
   p->status = status;
@@ -156,18 +156,18 @@ Offers& OffersOf(SandboxCall& c) {
         {{2, 0, 300}, {0, 104, 5}, {8, 3050, 1}, {3, 0, 100000}, {0, 107, 3}, {11, 4, 1}, {0, 3071, 10}, {0, 110, 2}}));
     o.peoplePool = ParseAwards(AwardText(
         {{3, 0, 50000}, {0, 101, 5}, {0, 102, 3}, {2, 0, 50}, {0, 103, 10}, {0, 105, 2}, {4, 0, 60}, {0, 108, 2}}));
-    o.mentor.invitations = {Pack(1, Award::ALEADY_GET, "", AwardText({{2, 0, 100}})),
-                            Pack(3, Award::CAN_GET, "", AwardText({{2, 0, 300}, {0, 105, 2}})),
-                            Pack(5, Award::CANNOT_GET, "", AwardText({{2, 0, 500}, {11, 2, 1}}))};
-    o.mentor.graduations = {Pack(1, Award::CANNOT_GET, "20", AwardText({{3, 0, 50000}})),
-                            Pack(2, Award::CANNOT_GET, "40", AwardText({{2, 0, 200}, {0, 104, 2}})),
-                            Pack(3, Award::CANNOT_GET, "60", AwardText({{2, 0, 500}, {0, 107, 3}}))};
-    o.feedback = {Pack(60, Award::ALEADY_GET, "0", AwardText({{3, 0, 20000}, {0, 101, 2}})),
-                  Pack(300, Award::CAN_GET, "1", AwardText({{2, 0, 60}, {0, 104, 3}})),
-                  Pack(680, Award::CANNOT_GET, "0", AwardText({{2, 0, 150}, {11, 2, 1}}))};
-    o.signIn = {Pack(1, Award::ALEADY_GET, "60/60", AwardText({{3, 0, 30000}})),
-                Pack(2, Award::CAN_GET, "60/60", AwardText({{2, 0, 80}, {0, 103, 10}})),
-                Pack(3, Award::CANNOT_GET, "30/60", AwardText({{0, 105, 2}, {11, 3, 1}}))};
+    o.mentor.invitations = {MentorPack(1, Award::ALEADY_GET, "", AwardText({{2, 0, 100}})),
+                            MentorPack(3, Award::CAN_GET, "", AwardText({{2, 0, 300}, {0, 105, 2}})),
+                            MentorPack(5, Award::CANNOT_GET, "", AwardText({{2, 0, 500}, {11, 2, 1}}))};
+    o.mentor.graduations = {MentorPack(1, Award::CANNOT_GET, "20", AwardText({{3, 0, 50000}})),
+                            MentorPack(2, Award::CANNOT_GET, "40", AwardText({{2, 0, 200}, {0, 104, 2}})),
+                            MentorPack(3, Award::CANNOT_GET, "60", AwardText({{2, 0, 500}, {0, 107, 3}}))};
+    o.feedback = {MentorPack(60, Award::ALEADY_GET, "0", AwardText({{3, 0, 20000}, {0, 101, 2}})),
+                  MentorPack(300, Award::CAN_GET, "1", AwardText({{2, 0, 60}, {0, 104, 3}})),
+                  MentorPack(680, Award::CANNOT_GET, "0", AwardText({{2, 0, 150}, {11, 2, 1}}))};
+    o.signIn = {MentorPack(1, Award::ALEADY_GET, "60/60", AwardText({{3, 0, 30000}})),
+                MentorPack(2, Award::CAN_GET, "60/60", AwardText({{2, 0, 80}, {0, 103, 10}})),
+                MentorPack(3, Award::CANNOT_GET, "30/60", AwardText({{0, 105, 2}, {11, 3, 1}}))};
     const int64_t now = c.nowSeconds * 1000;
     for (auto [id, type, days] :
          {std::tuple{0, MallRmbConfig::TYPE_GOLD, 3}, std::tuple{0, MallRmbConfig::TYPE_UPGRADE_ROLE, 2},

@@ -23,6 +23,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddDollHouseHandlers(calls);
   AddActivityHandlers(calls);
   AddShopHandlers(calls);
+  AddLeagueHandlers(calls);
   AddTaskHandlers(calls);
 }
 // clang-format on
