@@ -23,7 +23,7 @@ std::vector<int64_t> Ids(const std::vector<Ptr<PlayerFriendInfo>>& list) {
 
 TEST(FriendsOrder, SosTwoThenOneThenNoneEachInLoadOrderWhateverTheLevel) {
   const std::vector<Ptr<PlayerFriendInfo>> loaded = {F(1, 0, 90), F(2, 1, 10), F(3, 2, 5), F(4, 0, 1),
-                                                     F(5, 2, 50), F(6, 7, 99), nullptr,     F(7, 1, 20)};
+                                                     F(5, 2, 50), F(6, 7, 99), nullptr,    F(7, 1, 20)};
   // Status 7 is no status the screen lists; a missing record is skipped.
   EXPECT_EQ(Ids(FriendsRules::DisplayOrder(loaded)), (std::vector<int64_t>{3, 5, 2, 7, 1, 4}));
 }
@@ -41,7 +41,7 @@ TEST(FriendsPaging, AsksForTheNextServerPageOnlyWhenThePageNeedsIt) {
     int loaded, total, page;
     bool asks;
   } cases[] = {
-      {8, 20, 0, false}, {8, 20, 1, false}, {8, 20, 2, true},  {16, 20, 2, false}, {16, 20, 4, false},
+      {8, 20, 0, false}, {8, 20, 1, false},  {8, 20, 2, true}, {16, 20, 2, false}, {16, 20, 4, false},
       {16, 20, 5, true}, {20, 20, 6, false}, {0, 0, 0, false}, {2, 2, 0, false},
   };
   for (const Case& c : cases)
@@ -53,9 +53,9 @@ TEST(FriendCeiling, CostRisesEveryFivePlacesAndPlacesLeftCountToAHundred) {
   struct Case {
     int32_t max, up, cost, left;
   } cases[] = {
-      {50, 1, 10, 50}, {54, 1, 10, 46}, {55, 1, 20, 45}, {59, 1, 20, 41}, {60, 1, 30, 40}, {99, 1, 100, 1},
-      {60, 5, 10, 40}, {60, 0, 30, 40},  // a template without a step counts one place a purchase
-      {20, 1, 10, 80},                    // a limit below the base still costs the first price
+      {50, 1, 10, 50}, {54, 1, 10, 46}, {55, 1, 20, 45}, {59, 1, 20, 41}, {60, 1, 30, 40},
+      {99, 1, 100, 1}, {60, 5, 10, 40}, {60, 0, 30, 40},  // a template without a step counts one place a purchase
+      {20, 1, 10, 80},                                    // a limit below the base still costs the first price
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FriendsRules::CeilingCost(c.max, c.up), c.cost) << c.max << " by " << c.up;

@@ -116,7 +116,8 @@ void BuyFriendCeiling::OnClickBuy() {
 
 void FriendsView::InitView() {
   if (Ptr<DailyInfo> d = UserInstance::instance().GetDailyInfo()) curGetEnergyCount = d->friendEnergyCount;
-  for (auto& bg : bottomBgs->children()) bg->GetOrAddComponent<RemoteTexture>().mainTextureLaterNoCache(kBottomBackground);
+  for (auto& bg : bottomBgs->children())
+    bg->GetOrAddComponent<RemoteTexture>().mainTextureLaterNoCache(kBottomBackground);
   goBtnGetEnergyAll->OnClick({this, &FriendsView::OnClickGetAll});
   btnSendEnergyAll->OnClick({this, &FriendsView::OnClickSendAll});
   searchBtn->OnClick({this, &FriendsView::OnClickSearch});
@@ -238,8 +239,7 @@ void FriendsView::ResetPages(int count) {
   loop->initBase(sv, FriendsRules::kPageItemCount, Ref<Node>(pageTemplate.get()));
   totalPage = 0;
   if (count < 1) return;
-  loop->resetLoopScrollView(
-      count, [this](Node& page, int, int realIndex) { FillPage(page, realIndex); }, totalPage);
+  loop->resetLoopScrollView(count, [this](Node& page, int, int realIndex) { FillPage(page, realIndex); }, totalPage);
 }
 
 const std::vector<Ptr<PlayerFriendInfo>>& FriendsView::TabList() const {
@@ -273,7 +273,8 @@ void FriendsView::FillPage(Node& page, int realIndex) {
   }
   const auto& list = TabList();
   const int entries = clickType == Friends && pageInfo ? pageInfo->totalCount : int(list.size());
-  const int shownEntries = clickType == AccostFriend ? std::min(entries, int(FriendsRules::kMaxApplicationRows)) : entries;
+  const int shownEntries =
+      clickType == AccostFriend ? std::min(entries, int(FriendsRules::kMaxApplicationRows)) : entries;
   item->refreshPageChild(shownEntries, [this, item, &list](int start, int count) {
     auto& rows = item->grid->node().children();
     for (int k = 0; k < count && k < int(rows.size()); ++k) {
@@ -354,7 +355,8 @@ void FriendsView::OnClickGetAll() {
 void FriendsView::OnClickSendAll() {
   std::vector<int64_t> ids;
   for (const auto& f : mFriendList) ids.push_back(f->playerId);
-  ReqPlayerFriend().SendEnergy({this, [this](std::vector<int64_t> got) {
+  ReqPlayerFriend().SendEnergy({this,
+                                [this](std::vector<int64_t> got) {
                                   if (Node* page = PageNamed(currentPageIndex))
                                     if (PageItem* item = page->GetComponent<PageItem>())
                                       for (auto& child : item->grid->node().children())

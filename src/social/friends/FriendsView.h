@@ -180,7 +180,8 @@ class FriendsView : public EasyBaseView<FriendsController> {
 
   bool loadingMore_ = false, selecting_ = false;
   Outlet<Tabs> tabs{*this, "tabs"};
-  Outlet<Label> friendCount{*this, "friendCount"}, energyCount{*this, "energyCount"}, noFriendLabel{*this, "noFriendLabel"};
+  Outlet<Label> friendCount{*this, "friendCount"}, energyCount{*this, "energyCount"},
+      noFriendLabel{*this, "noFriendLabel"};
   Outlet<Node> searchBox{*this, "searchBox"}, noFriend{*this, "noFriend"}, noSearch{*this, "noSearch"},
       bottomInfo{*this, "bottomInfo"}, pageTemplate{*this, "page"}, applyPoint{*this, "applyPoint"},
       getAllPoint{*this, "getAllPoint"};

@@ -36,7 +36,7 @@ std::map<int64_t, FriendBook>& FriendBooks() {
   return books;
 }
 
-Ptr<PlayerFriendInfo> RecordOf(FriendBook& b, const CastMember& m, int32_t state) {
+Ptr<PlayerFriendInfo> FriendRecordOf(FriendBook& b, const CastMember& m, int32_t state) {
   auto f = MakePtr<PlayerFriendInfo>();
   f->id = b.nextRecord++;
   f->state = state;
@@ -55,7 +55,7 @@ Ptr<PlayerFriendInfo> RecordOf(FriendBook& b, const CastMember& m, int32_t state
 
 // Ten friends (three of whom sent energy today, one of whom calls for help), two waiting applications and one
 // refused.
-FriendBook& BookOf(SandboxCall& c) {
+FriendBook& FriendBookOf(SandboxCall& c) {
   FriendBook& b = FriendBooks()[c.account.id];
   if (b.seeded) return b;
   b.seeded = true;
@@ -68,14 +68,14 @@ FriendBook& BookOf(SandboxCall& c) {
                  {900013, FC::EGS_NOT, 0}};
   for (const auto& f : friends)
     if (const CastMember* m = CastById(f.id)) {
-      auto r = RecordOf(b, *m, FC::STATE_FRIEND);
+      auto r = FriendRecordOf(b, *m, FC::STATE_FRIEND);
       r->receiveState = f.receive;
       r->sosStatus = f.sos;
       b.friends.push_back(r);
     }
   for (auto [id, state] : {std::pair{900002, FC::STATE_PENDING}, std::pair{900004, FC::STATE_PENDING},
                            std::pair{900015, FC::STATE_REJECT}})
-    if (const CastMember* m = CastById(id)) b.applications.push_back(RecordOf(b, *m, state));
+    if (const CastMember* m = CastById(id)) b.applications.push_back(FriendRecordOf(b, *m, state));
   return b;
 }
 
@@ -86,13 +86,13 @@ Ptr<PlayerFriendInfo> FriendByRecord(FriendBook& b, int32_t id) {
 }
 
 std::vector<Ptr<PlayerFriendInfo>> Strangers(SandboxCall& c, const std::string& text) {
-  FriendBook& b = BookOf(c);
+  FriendBook& b = FriendBookOf(c);
   std::vector<Ptr<PlayerFriendInfo>> out;
   for (const CastMember& m : Cast()) {
     const int32_t state = FriendshipWith(c, m.id);
     if (state == FC::STATE_FRIEND || state == FC::STATE_PENDING || state == FC::STATE_REJECT) continue;
     if (!text.empty() && m.name.find(text) == std::string::npos) continue;
-    out.push_back(RecordOf(b, m, state));
+    out.push_back(FriendRecordOf(b, m, state));
   }
   return out;
 }
@@ -100,7 +100,7 @@ std::vector<Ptr<PlayerFriendInfo>> Strangers(SandboxCall& c, const std::string& 
 }  // namespace
 
 int32_t FriendshipWith(SandboxCall& c, int64_t id) {
-  FriendBook& b = BookOf(c);
+  FriendBook& b = FriendBookOf(c);
   for (const auto& f : b.friends)
     if (f->playerId == id) return FC::STATE_FRIEND;
   for (const auto& f : b.applications)
@@ -110,7 +110,7 @@ int32_t FriendshipWith(SandboxCall& c, int64_t id) {
 
 void AddFriendHandlers(GameCalls& calls) {
   calls.On(ReqPlayerFriend::kQueryFriendListByIndex, [](SandboxCall& c, Ptr<PageInfo> asked) {
-    FriendBook& b = BookOf(c);
+    FriendBook& b = FriendBookOf(c);
     auto page = MakePtr<PageInfo>();
     page->pageSize = asked && asked->pageSize > 0 ? asked->pageSize : 8;
     page->pageIndex = asked ? std::max(1, asked->pageIndex) : 1;
@@ -130,14 +130,14 @@ void AddFriendHandlers(GameCalls& calls) {
     if (text.empty()) return std::vector<Ptr<PlayerFriendInfo>>();
     return Strangers(c, text);
   });
-  calls.On(ReqPlayerFriend::kQueryAccostList, [](SandboxCall& c) { return BookOf(c).applications; });
+  calls.On(ReqPlayerFriend::kQueryAccostList, [](SandboxCall& c) { return FriendBookOf(c).applications; });
   calls.On(ReqPlayerFriend::kAccost, [](SandboxCall& c, int64_t id) {
     if (!CastById(id) || FriendshipWith(c, id) != FC::STATE_STRANGER) return false;
-    BookOf(c).applied.insert(id);
+    FriendBookOf(c).applied.insert(id);
     return true;
   });
   calls.On(ReqPlayerFriend::kAgree, [](SandboxCall& c, int32_t id) {
-    FriendBook& b = BookOf(c);
+    FriendBook& b = FriendBookOf(c);
     auto it = std::find_if(b.applications.begin(), b.applications.end(), [id](auto& f) { return f->id == id; });
     if (it == b.applications.end()) return false;
     if (int32_t(b.friends.size()) >= c.player().friendCountMax) Refuse(99006, "好友数量已达上限");
@@ -150,7 +150,7 @@ void AddFriendHandlers(GameCalls& calls) {
     return true;
   });
   calls.On(ReqPlayerFriend::kReject, [](SandboxCall& c, int32_t id) {
-    for (auto& f : BookOf(c).applications)
+    for (auto& f : FriendBookOf(c).applications)
       if (f->id == id && f->state == FC::STATE_PENDING) {
         f->state = FC::STATE_REJECT;
         return true;
@@ -158,14 +158,14 @@ void AddFriendHandlers(GameCalls& calls) {
     return false;
   });
   calls.On(ReqPlayerFriend::kDelete, [](SandboxCall& c, int64_t playerId) {
-    FriendBook& b = BookOf(c);
+    FriendBook& b = FriendBookOf(c);
     const auto before = b.friends.size();
     std::erase_if(b.friends, [playerId](const Ptr<PlayerFriendInfo>& f) { return f->playerId == playerId; });
     return b.friends.size() != before;
   });
   // A gift of energy counts while fewer than twenty were received today.
   calls.On(ReqPlayerFriend::kGetEnergy, [](SandboxCall& c, int32_t id) {
-    Ptr<PlayerFriendInfo> f = FriendByRecord(BookOf(c), id);
+    Ptr<PlayerFriendInfo> f = FriendByRecord(FriendBookOf(c), id);
     DailyInfo& d = DailyOf(c);
     if (!f || f->receiveState != FC::EGS_UNCLAIMED || d.friendEnergyCount >= kDailyGifts) return false;
     f->receiveState = FC::EGS_RECEIVE;
@@ -176,7 +176,7 @@ void AddFriendHandlers(GameCalls& calls) {
   calls.On(ReqPlayerFriend::kGetAllEnergy, [](SandboxCall& c) {
     DailyInfo& d = DailyOf(c);
     std::vector<int32_t> got;
-    for (auto& f : BookOf(c).friends)
+    for (auto& f : FriendBookOf(c).friends)
       if (f->receiveState == FC::EGS_UNCLAIMED && d.friendEnergyCount < kDailyGifts) {
         f->receiveState = FC::EGS_RECEIVE;
         d.friendEnergyCount += 1;
@@ -186,14 +186,14 @@ void AddFriendHandlers(GameCalls& calls) {
     return got;
   });
   calls.On(ReqPlayerFriend::kGiveEnergy, [](SandboxCall& c, int32_t id) {
-    Ptr<PlayerFriendInfo> f = FriendByRecord(BookOf(c), id);
+    Ptr<PlayerFriendInfo> f = FriendByRecord(FriendBookOf(c), id);
     if (!f || f->giveState != FC::ERS_CAN) return false;
     f->giveState = FC::ERS_ALREADY;
     return true;
   });
   calls.On(ReqPlayerFriend::kSendEnergy, [](SandboxCall& c, std::vector<int64_t> ids) {
     std::vector<int64_t> got;
-    for (auto& f : BookOf(c).friends)
+    for (auto& f : FriendBookOf(c).friends)
       if (f->giveState == FC::ERS_CAN && std::find(ids.begin(), ids.end(), f->playerId) != ids.end()) {
         f->giveState = FC::ERS_ALREADY;
         got.push_back(f->playerId);
