@@ -30,6 +30,7 @@
 #include "login/RegisterLoginPlatforms.h"
 #include "pvp/RegisterPvp.h"
 #include "social/RegisterSocial.h"
+#include "social/friends/RegisterFriends.h"
 #include "stages/RegisterStages.h"
 // clang-format on
 #include "ui/GotoHelper.h"
@@ -41,6 +42,7 @@ void RegisterFeatures() {
   RegisterItems();
   RegisterHall();
   RegisterSocial();
+  RegisterFriends();
   RegisterLeague();
   RegisterBattle();
   RegisterBattleScreens();

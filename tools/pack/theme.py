@@ -21,6 +21,7 @@ FEATURE_SPRITES = [
     "activity_sprites",
     "shop_sprites",
     "social_sprites",
+    "friend_sprites",
     "house_sprites",
     "quiz_sprites",
     "editor_sprites",

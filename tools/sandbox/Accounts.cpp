@@ -16,6 +16,7 @@
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
+#include "model/SocialRecords.h"
 #include "net/codec/RecordJson.h"
 #include "net/codec/RecordWalker.h"
 #include "sandbox/GameCalls.h"
@@ -198,7 +199,7 @@ void Accounts::MakeStarter(SandboxAccount& a, std::string_view roleName, int32_t
   p.energy = kStarterEnergy;
   p.gold = 1000;
   p.diamond = 100;
-  p.friendCountMax = 20;
+  p.friendCountMax = PlayerFriendConst::FRIEND_COUNT_MAX;
   p.levelMaxExp = TeamLevelExp(p.level);
   a.extra = MakePtr<PlayerExtra>();
   FillRecords(*a.extra);

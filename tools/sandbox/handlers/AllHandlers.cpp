@@ -7,6 +7,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddStartHandlers(calls);
   AddSocialHandlers(calls);
   AddMailHandlers(calls);
+  AddFriendHandlers(calls);
   AddOrderHandlers(calls);
   AddBattleHandlers(calls);
   AddHallHandlers(calls);

@@ -6,6 +6,7 @@ class GameCalls;
 void AddStartHandlers(GameCalls& calls);
 void AddSocialHandlers(GameCalls& calls);
 void AddMailHandlers(GameCalls& calls);
+void AddFriendHandlers(GameCalls& calls);
 void AddOrderHandlers(GameCalls& calls);
 void AddBattleHandlers(GameCalls& calls);
 void AddHallHandlers(GameCalls& calls);
