@@ -22,6 +22,7 @@ FEATURE_SPRITES = [
     "shop_sprites",
     "social_sprites",
     "house_sprites",
+    "welfare_sprites",
     "editor_sprites",
 ]
 

@@ -23,5 +23,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddActivityHandlers(calls);
   AddShopHandlers(calls);
   AddTaskHandlers(calls);
+  AddSignInHandlers(calls);
 }
 // clang-format on

@@ -22,3 +22,4 @@ void AddDollHouseHandlers(GameCalls& calls);
 void AddActivityHandlers(GameCalls& calls);
 void AddShopHandlers(GameCalls& calls);
 void AddTaskHandlers(GameCalls& calls);
+void AddSignInHandlers(GameCalls& calls);
