@@ -206,6 +206,7 @@ def tables(chars):
     _sibling("activity_rows").add(t, _item, award, award_text)
     _sibling("social_rows").add(t)
     _sibling("task_rows").add(t, award, award_text)
+    _sibling("league_rows").add(t, _item, award, award_text, attr)
     return t
 
 

@@ -24,6 +24,7 @@
 #include "hall/RegisterHall.h"
 #include "heroes/RegisterHeroes.h"
 #include "items/RegisterItems.h"
+#include "league/RegisterLeague.h"
 #include "login/RegisterLogin.h"
 #include "login/RegisterLoginPlatforms.h"
 #include "social/RegisterSocial.h"
@@ -38,6 +39,7 @@ void RegisterFeatures() {
   RegisterItems();
   RegisterHall();
   RegisterSocial();
+  RegisterLeague();
   RegisterBattle();
   RegisterBattleScreens();
   LinkUi();

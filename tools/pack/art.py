@@ -248,8 +248,8 @@ def backgrounds(tables):
         out.append(("bundle/BigBackground/season%d" % k, lambda w, h, k=k: dusk_scene(w, h, 120 + k, castle=k % 2 == 1, mood=str(k)), (480, 400), "backgrounds", None))
     out.append(("bundle/BigBackground/seasongray", lambda w, h: ImageOps.grayscale(dusk_scene(w, h, 127, castle=False, mood="5")).convert("RGB"), (480, 400), "backgrounds", None))
     # The challenge hub's entry pictures, in the shape of the cards' pictures.
-    for k, name in enumerate(("gold", "exp", "starpve", "pk"), 1):
-        out.append(("bundle/BigBackground/Challenge/%s" % name, lambda w, h, k=k: dusk_scene(w, h, 140 + k, castle=k % 2 == 0, mood=str(k + 2)), (512, 400), "backgrounds", None))
+    for k, name in enumerate(("gold", "exp", "starpve", "pk", "superpvp", "league"), 1):
+        out.append(("bundle/BigBackground/Challenge/%s" % name, lambda w, h, k=k: dusk_scene(w, h, 140 + k, castle=k % 2 == 0, mood=str((k - 1) % 4 + 3)), (512, 400), "backgrounds", None))
     # The story told before the guide's first battle: the town of the morning bells under a late moon.
     out.append(("bundle/BigBackground/GuiderAside", lambda w, h: dusk_scene(w, h, 151, castle=True, mood="4"), (1920, 1080), "backgrounds", None))
     # The acquisition reveal's backdrop and the money tree's title.

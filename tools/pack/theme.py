@@ -24,6 +24,7 @@ FEATURE_SPRITES = [
     "house_sprites",
     "welfare_sprites",
     "editor_sprites",
+    "league_sprites",
 ]
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"

@@ -590,6 +590,8 @@ void DollHouseView::HandBackToHome() {
 // --- leaving -----------------------------------------------------------------------------------------------------
 
 void DollHouseView::ClickBack() {
+  // A wallpaper or floor still being chosen is put back first, so that nothing stays dimmed.
+  CancelTextureMode();
   if (isChild) {
     InitBigType();
     return;
@@ -598,7 +600,6 @@ void DollHouseView::ClickBack() {
     MsgToastController::Show("请完成家私操作");
     return;
   }
-  CancelTextureMode();
   const bool changed = isChange || (currHouseFloor_ && !currHouseFloor_->newItemList.empty());
   if (changed) {
     MessageController::Get().Show("编辑娃娃屋", "娃娃屋布置已经改变，是否保存？", "保存", "取消",

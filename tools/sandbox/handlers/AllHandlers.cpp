@@ -22,6 +22,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddDollHouseHandlers(calls);
   AddActivityHandlers(calls);
   AddShopHandlers(calls);
+  AddLeagueHandlers(calls);
   AddTaskHandlers(calls);
   AddSignInHandlers(calls);
 }

@@ -21,5 +21,6 @@ void AddRadarHandlers(GameCalls& calls);
 void AddDollHouseHandlers(GameCalls& calls);
 void AddActivityHandlers(GameCalls& calls);
 void AddShopHandlers(GameCalls& calls);
+void AddLeagueHandlers(GameCalls& calls);
 void AddTaskHandlers(GameCalls& calls);
 void AddSignInHandlers(GameCalls& calls);

@@ -11,6 +11,7 @@
 #include "api/RemoteCodec.h"
 #include "api/ReqLeague.h"
 #include "api/ReqLeagueInviteMgr.h"
+#include "api/ReqLeagueMonster.h"
 #include "api/ReqMoudleSwitch.h"
 #include "api/ReqPack.h"
 #include "api/ReqPlayerFriend.h"
@@ -278,6 +279,11 @@ void AddSocialHandlers(GameCalls& calls) {
     c.player();
     if (role->roleId == 0) role = nullptr;
     return std::make_tuple(role, std::vector<Ptr<RoleEquip>>{}, std::vector<Ptr<RingPassiveSkill>>{});
+  });
+  // A league's beast and its magic powers: the stand-in's leagues keep no beast yet, so none comes back.
+  calls.On(ReqLeagueMonster::kQueryLeagueMonsterMagical, [](SandboxCall& c, int64_t) {
+    c.player();
+    return Ptr<LeagueMonster>();
   });
   // Another player's hero's rings: the first slot open and empty, the others locked, no roll pending.
   calls.On(ReqRoleRing::kViewOneRole, [](SandboxCall& c, int64_t id, int32_t) {
