@@ -24,6 +24,7 @@ FEATURE_SPRITES = [
     "friend_sprites",
     "house_sprites",
     "quiz_sprites",
+    "welfare_sprites",
     "editor_sprites",
     "league_sprites",
     "pvp_sprites",

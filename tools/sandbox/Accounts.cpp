@@ -23,6 +23,7 @@
 #include "sandbox/handlers/Activities.h"
 #include "sandbox/handlers/PlayerRules.h"
 #include "sandbox/handlers/Shop.h"
+#include "sandbox/handlers/SignIn.h"
 #include "sandbox/handlers/Stages.h"
 
 namespace {
@@ -152,6 +153,7 @@ void Accounts::Reset(std::string_view kind) {
   if (kind == "veteran") MakeVeteran(*a);
   FillActivityWorld(*a->extra, a->player->level, a->player->vipLevel);
   FillShopWorld(*a->extra);  // the shop's activities join the list that the activities made
+  FillWelfareWorld(*a->extra, a->player->level);
   if (kind == "beginner") StartGuide(*a);
 }
 

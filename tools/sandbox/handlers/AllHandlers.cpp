@@ -27,5 +27,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddLeagueHandlers(calls);
   AddTaskHandlers(calls);
   AddQuizHandlers(calls);
+  AddSignInHandlers(calls);
 }
 // clang-format on

@@ -26,3 +26,4 @@ void AddArenaHandlers(GameCalls& calls);
 void AddLeagueHandlers(GameCalls& calls);
 void AddTaskHandlers(GameCalls& calls);
 void AddQuizHandlers(GameCalls& calls);
+void AddSignInHandlers(GameCalls& calls);
