@@ -165,6 +165,11 @@ void Join(SandboxCall& c, Book& b, int32_t position) {
   p.leagueId = b.league->id;
   p.leagueName = b.league->name;
   p.title = position;
+  // The league's contribution is the members' together; a newcomer brings none of his own yet.
+  int32_t total = 0;
+  for (const Member& m : b.members) total += m.contribution;
+  p.leagueContribution = total;
+  p.personContribution = 0;
   TheStore().applications.erase(p.playerId);
 }
 
