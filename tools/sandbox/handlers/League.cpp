@@ -24,9 +24,8 @@ namespace {
 constexpr int32_t kJoinLevel = 15, kCreateLevel = 25, kCreateDiamonds = 200, kCreateGold = 50000;
 // An officer looks at a new application after this many seconds.
 constexpr int64_t kOfficerSeconds = 20;
-constexpr int32_t kNameTaken = 70001, kAlreadyMember = 70002, kFull = 70003, kNotMember = 70004;
+constexpr int32_t kLeagueNameTaken = 70001, kAlreadyMember = 70002, kFull = 70003, kNotMember = 70004;
 constexpr int32_t kNoDiamonds = 10009, kNoGold = 10007;
-constexpr int64_t kHourMs = 3'600'000, kDayMs = 24 * kHourMs;
 
 struct Member {
   int64_t id = 0;
@@ -53,7 +52,7 @@ struct TerritoryTask {
 };
 constexpr TerritoryTask kTerritoryTasks[] = {{1, 1, 23, 1}, {2, 1, 37, 1}, {10, 3, 50, 1}};
 
-struct Store {
+struct LeagueStore {
   bool seeded = false;
   std::map<int64_t, std::vector<Ptr<LeagueTaskProgress>>> tasks;  // by player
   std::map<int64_t, int32_t> taskOfFight;                         // progress id -> task id
@@ -64,8 +63,8 @@ struct Store {
   std::map<int64_t, std::vector<Application>> applications;  // by player
 };
 
-Store& TheStore() {
-  static Store s;
+LeagueStore& TheStore() {
+  static LeagueStore s;
   return s;
 }
 
@@ -77,7 +76,7 @@ const char* const kNames[] = {"花间月",   "小雏菊",   "云朵棉", "奶油
                               "荔枝冰",   "柚子",     "甜甜圈", "蒲公英",   "流萤",   "琥珀"};
 
 void Seed(int64_t nowSeconds) {
-  Store& s = TheStore();
+  LeagueStore& s = TheStore();
   if (s.seeded) return;
   s.seeded = true;
   const int64_t now = nowSeconds * 1000;
@@ -337,7 +336,7 @@ void AddLeagueHandlers(GameCalls& calls) {
              const std::string n = Trim(name);
              if (n.empty() || Trim(slogan).empty()) Refuse(GameCode::kBadName, "名称或宣言为空");
              for (auto& [id, b] : TheStore().books)
-               if (b.league->name == n) Refuse(kNameTaken, "家族名已存在");
+               if (b.league->name == n) Refuse(kLeagueNameTaken, "家族名已存在");
              if (p.level < kCreateLevel) Refuse(GameCode::kLevelShort, "等级不足");
              if (p.diamond < kCreateDiamonds) Refuse(kNoDiamonds, "钻石不足");
              if (p.gold < kCreateGold) Refuse(kNoGold, "金币不足");
