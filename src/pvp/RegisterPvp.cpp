@@ -10,6 +10,8 @@
 void RegisterPvp() {
   Templates::RegisterComponent<ArenaRankItem>("ArenaRankItem");
   Templates::RegisterComponent<ArenaHeadItem>("ArenaHeadItem");
+  Templates::RegisterComponent<ArenaGoodsItem>("ArenaGoodsItem");
+  Templates::RegisterComponent<ArenaBattleRecodeItem>("ArenaBattleRecodeItem");
   Screens::Register<ArenaController, ArenaView>(ArenaController::kName, "ArenaView");
   Navigator::Register(ItemLinks::kArena,
                       {.make = [](const std::any&) { return Ptr<BaseController>(MakePtr<ArenaController>()); }});
