@@ -4,6 +4,7 @@
 // clang-format off
 #include "activities/RegisterActivities.h"
 #include "activities/tasks/RegisterTasks.h"
+#include "activities/quiz/RegisterQuiz.h"
 #include "app/ActivitiesLinks.h"
 #include "app/BattleScreenLinks.h"
 #include "app/BuiltLinks.h"
@@ -29,6 +30,7 @@
 #include "login/RegisterLoginPlatforms.h"
 #include "pvp/RegisterPvp.h"
 #include "social/RegisterSocial.h"
+#include "social/friends/RegisterFriends.h"
 #include "stages/RegisterStages.h"
 // clang-format on
 #include "ui/GotoHelper.h"
@@ -40,6 +42,7 @@ void RegisterFeatures() {
   RegisterItems();
   RegisterHall();
   RegisterSocial();
+  RegisterFriends();
   RegisterLeague();
   RegisterBattle();
   RegisterBattleScreens();
@@ -60,6 +63,7 @@ void RegisterFeatures() {
   AddDriveBattleOpeners();
   RegisterActivities();
   RegisterTasks();
+  RegisterQuiz();
   LinkActivities();
   RegisterPvp();
   DriveHooks::Get().openers[GotoHelper::kPack] = [] { GotoHelper::OpenAtOnce(GotoHelper::kPack); };

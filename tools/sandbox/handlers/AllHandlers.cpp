@@ -7,6 +7,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddStartHandlers(calls);
   AddSocialHandlers(calls);
   AddMailHandlers(calls);
+  AddFriendHandlers(calls);
   AddOrderHandlers(calls);
   AddBattleHandlers(calls);
   AddHallHandlers(calls);
@@ -25,5 +26,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddArenaHandlers(calls);
   AddLeagueHandlers(calls);
   AddTaskHandlers(calls);
+  AddQuizHandlers(calls);
+  AddSignInHandlers(calls);
 }
 // clang-format on
