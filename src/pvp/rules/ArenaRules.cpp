@@ -11,8 +11,8 @@
 namespace ArenaRules {
 
 std::string NextRewardTime(int hour) {
-  int32_t next = kRewardHours.front();
-  for (int32_t h : kRewardHours)
+  int32_t next = timeList.front();
+  for (int32_t h : timeList)
     if (h > hour) {
       next = h;
       break;

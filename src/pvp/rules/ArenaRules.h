@@ -16,7 +16,7 @@ class FuncMall;
 
 namespace ArenaRules {
 
-inline constexpr std::array<int32_t, 3> kRewardHours{12, 18, 21};
+inline constexpr std::array<int32_t, 3> timeList{12, 18, 21};
 // The rank-award thresholds: a rank is paid by the first one not below it.
 inline constexpr std::array<int32_t, 23> kRankAwards{1,  2,  3,  4,  5,  6,  7,   8,   9,   10,  20, 30,
                                                      40, 50, 60, 70, 80, 90, 100, 200, 300, 400, 500};
