@@ -22,5 +22,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddDollHouseHandlers(calls);
   AddActivityHandlers(calls);
   AddShopHandlers(calls);
+  AddGuideHandlers(calls);
 }
 // clang-format on

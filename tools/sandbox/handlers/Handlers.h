@@ -9,6 +9,7 @@ void AddMailHandlers(GameCalls& calls);
 void AddOrderHandlers(GameCalls& calls);
 void AddBattleHandlers(GameCalls& calls);
 void AddHallHandlers(GameCalls& calls);
+void AddGuideHandlers(GameCalls& calls);
 void AddMinorHandlers(GameCalls& calls);
 void AddStageHandlers(GameCalls& calls);
 void AddHeroesHandlers(GameCalls& calls);
