@@ -3,10 +3,15 @@
 #include "app/DriveHooks.h"
 #include "core/DataHelper.h"
 #include "core/UserInstance.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Template.h"
 #include "hall/MainGame.h"
+#include "hall/MainGameTeam.h"
 #include "hall/guide/NewbieGuideView.h"
+#include "heroes/profile/ArmyInformation.h"
 #include "net/SessionPushes.h"
 #include "shop/RegisterShop.h"
+#include "shop/backgrounds/SelectBgImage.h"
 #include "shop/charge/ChargeAndVIP.h"
 #include "shop/charge/FirstCharge.h"
 #include "shop/charge/VipPopups.h"
@@ -23,6 +28,33 @@ void LinkShop() {
   };
   FirstChargeView::hideHallButton = [] {
     if (UIMainGameView* hall = UIMainGameView::Instance()) hall->HideFirstCharge();
+  };
+  // The backgrounds' panel opens over the profile's panels and closes back to them.
+  static Ref<Node> bgPanel;
+  ArmyInformationView::openBackgroundChooser = [] {
+    ArmyInformationView* profile = ArmyInformationView::Instance();
+    if (!profile) return;
+    if (bgPanel) DestroyImmediate(bgPanel);
+    std::string error;
+    bgPanel = Templates::Instantiate("UIPrefab/" + std::string(SelectBgImage::kTemplate), &profile->node(), &error);
+    if (!bgPanel) EngineLog::Warn("the backgrounds' panel did not build: " + error);
+  };
+  SelectBgImage::closePanel = [] {
+    if (bgPanel) Destroy(bgPanel);
+    bgPanel = {};
+    if (ArmyInformationView* profile = ArmyInformationView::Instance()) profile->OnClickCloseChangeBgButton();
+  };
+  SelectBgImage::useHallStage = [](Ref<Node> stage) {
+    UIMainGameView* hall = UIMainGameView::Instance();
+    if (!hall) return false;
+    hall->UseStage(stage);
+    return true;
+  };
+  SelectBgImage::reloadHallScale = [] {
+    UIMainGameTeam* team = UIMainGameTeam::Instance();
+    if (!team) return false;
+    team->ReloadScale();
+    return true;
   };
   static bool listening = false;
   if (!listening) {

@@ -9,6 +9,7 @@
 #include "core/Log.h"
 #include "core/PersistInstance.h"
 #include "dollhouse/camera/CameraTouchMove.h"
+#include "dollhouse/editor/RegisterEditor.h"
 #include "dollhouse/floor/DollHouseFloor.h"
 #include "dollhouse/floor/HouseFloorParts.h"
 #include "dollhouse/grid/DollGrid.h"
@@ -197,6 +198,7 @@ void EnterHouse(const std::string& scene, float subMid, GlobalManager::DollHouse
 
 void RegisterDollHouse() {
   Screens::Register<MainDollHouseController, MainDollHouseView>("MainDollHouseController", "MainDollHouseView");
+  RegisterDollHouseEditor();
   Assets::AddSceneActivator(kScenePrefix, BuildHouseScene);
   GlobalManager::openers.enterDollHouse = EnterHouse;
   HouseItems::houseTextures = [](const std::string& key, HouseItems::TextureArrived arrived) {

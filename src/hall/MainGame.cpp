@@ -1,5 +1,6 @@
 #include "hall/MainGame.h"
 
+#include "activities/rules/QuizRules.h"
 #include "api/PushDefault.h"
 #include "api/ReqDailyInviteInfo.h"
 #include "api/ReqLogin.h"
@@ -66,18 +67,8 @@ class StageTouch : public Component, public PointerReceiver {
   }
 };
 
-// The daily quiz's window as "12:00-13:00"; empty when the world configuration names no readable times.
-std::string QuizWindowText() {
-  Ptr<GameWorldConfig> world = Global::gameWorldConfig;
-  if (!world || world->dailyQuestionStart.empty() || world->dailyQuestionEnd.empty()) return "";
-  try {
-    return TimeHelper::convertToDateTime(world->dailyQuestionStart).Format("HH:mm") + "-" +
-           TimeHelper::convertToDateTime(world->dailyQuestionEnd).Format("HH:mm");
-  } catch (const std::exception& e) {
-    Log::w(std::string("quiz times unreadable: ") + e.what());
-    return "";
-  }
-}
+// The daily quiz's window as "12:00-13:00", as the game took it at entering; empty while none is known.
+std::string QuizWindowText() { return QuizWindow::Text(""); }
 
 }  // namespace
 
@@ -93,12 +84,7 @@ void UIMainGameView::InitView() {
   for (TweenPosition* slide : {TweenFromLeft.get(), TweenFromRight.get()})
     if (slide) slide->SetEnabled(false);
   stageView->node().AddComponent<StageTouch>();
-  StartRoutine(GameTool::LoadBigBackgroundTextureAsync(kSky, [self = Ref<UIMainGameView>(this)](GameTool::Loaded sky) {
-    Ptr<Texture> texture = self ? GameTool::PictureTexture(sky, kSky) : nullptr;
-    if (!texture) return;
-    if (Node* bg = self->node().FindDeep("sky"))
-      if (auto* pic = bg->GetComponent<Picture>()) pic->SetTexture(texture);
-  }));
+  ShowSky(kSky);
   StartRoutine(Loading(Ref<UIMainGameView>(this)));
 }
 
@@ -300,11 +286,28 @@ Routine UIMainGameView::LoadTeamResources() {
     EngineLog::Warn("加载对象不存在:" + std::string(kStageTemplate) + " " + error);
     co_return;
   }
+  UseStage(stage);
+}
+
+void UIMainGameView::UseStage(Ref<Node> stage) {
+  if (!stage) return;
+  if (MangerTeam && MangerTeam != stage) DestroyImmediate(MangerTeam);
   MangerTeam = stage;
   teamObj = Ref<UIMainGameTeam>(stage->GetComponent<UIMainGameTeam>());
-  if (!teamObj) co_return;
+  if (!teamObj) return;
   if (teamObj->teamCarmera) stageView->pass = Renderer3D::PassFor(teamObj->teamCarmera);
+  if (!teamObj->sky.empty()) ShowSky(teamObj->sky);
   teamObj->InitTeamData();
+}
+
+void UIMainGameView::ShowSky(const std::string& name) {
+  StartRoutine(
+      GameTool::LoadBigBackgroundTextureAsync(name, [self = Ref<UIMainGameView>(this), name](GameTool::Loaded sky) {
+        Ptr<Texture> texture = self ? GameTool::PictureTexture(sky, name) : nullptr;
+        if (!texture) return;
+        if (Node* bg = self->node().FindDeep("sky"))
+          if (auto* pic = bg->GetComponent<Picture>()) pic->SetTexture(texture);
+      }));
 }
 
 void UIMainGameView::ReloadTeamResources() {

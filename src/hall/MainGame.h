@@ -118,6 +118,8 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   double laterActive = 0;
 
   void InitView() override;
+  // Puts a loaded background stage in place of the current one: its team, its camera's view and its sky.
+  void UseStage(Ref<Node> stage);
   void InitData() override;
 
   void UpdateInfo();
@@ -179,6 +181,7 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   static Routine PlayEffect(Ref<UIMainGameView> self, FunctionBtn func, Ref<Node> panel);
   static Routine TaskTip(Ref<UIMainGameView> self);
   static Routine HideFirstChargeLater(Ref<UIMainGameView> self);
+  void ShowSky(const std::string& name);
   static Routine DoCountDown(Ref<Node> host, int64_t seconds, std::function<void(int64_t)> tick,
                              std::function<void()> over);
   void BindButtons();

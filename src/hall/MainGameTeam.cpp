@@ -66,6 +66,8 @@ void PlayStageIdle(Node& model, int32_t index) {
 
 UIMainGameTeam* UIMainGameTeam::Instance() { return LiveTeam().get(); }
 
+void UIMainGameTeam::ReadAttributes(const Attributes& attrs) { sky = attrs.Get("sky", sky); }
+
 void UIMainGameTeam::Awake() {
   LiveTeam() = Ref<UIMainGameTeam>(this);
   for (int32_t i = 0; i < kPositions; ++i)

@@ -24,6 +24,9 @@ class UIMainGameTeam : public TemplateComponent {
   std::vector<Ref<Node>> teamPosList;
   Ref<Camera> teamCarmera;
   Ref<Node> backBg;
+  // The sky behind this stage (below "bundle/BigBackground/"); empty: the hall's own.
+  std::string sky;
+  void ReadAttributes(const Attributes& attrs) override;
   // Extra effects of the stage, shown only where the device runs high effects.
   Ref<Node> highEffectGo;
   std::string charatorSnap;

@@ -2,6 +2,7 @@
 
 #include "core/GlobalManager.h"
 #include "engine/scene/Template.h"
+#include "shop/backgrounds/SelectBgImage.h"
 #include "shop/charge/ChargeAndVIP.h"
 #include "shop/charge/FirstCharge.h"
 #include "shop/charge/VipPopups.h"
@@ -51,6 +52,8 @@ void RegisterShop() {
   Navigator::Register(GotoHelper::kCharge, {.make = MakeCharge});
   Screens::Register<ShopMallController, ShopMallView>("ShopMallController", "ShopMallView");
   Templates::RegisterComponent<ShopItem>("ShopItem");
+  Templates::RegisterComponent<SelectBgImage>("SelectBgImage");
+  Templates::RegisterComponent<ModifyBgItem>("ModifyBgItem");
   Templates::RegisterComponent<PayForAnother>("PayForAnother");
   Navigator::Register(GotoHelper::kShop, {.make = [](const std::any& arg) {
                         auto c = MakePtr<ShopMallController>();

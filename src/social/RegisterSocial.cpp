@@ -113,6 +113,8 @@ void RegisterSocial() {
     ChatHelper::instance().Logout();
     ChatMsgMgr::chatMsgMgr().Reset();
     BroadcastQueues::Session().Reset();
+    // An open chat window outlives scene loads, but not the login it belongs to.
+    if (ChatView* view = ChatView::instance.get()) Destroy(view->node());
   }));
 
   // Leaving another player's card for his hero or pet screens closes the card.

@@ -429,19 +429,22 @@ std::string Drive::Stats() {
   for (const auto& c : list.commands())
     if (c.texture) textures.insert(c.texture);
   const struct mallinfo2 heap = mallinfo2();
-  nlohmann::json j = {{"frames", cpuMs_.size()},
-                      {"cpu_ms_p50", Percentile(cpuMs_, 0.5)},
-                      {"cpu_ms_p99", Percentile(cpuMs_, 0.99)},
-                      {"draw_calls", list.DrawCalls()},
-                      {"nodes", World::Get().nodeCount()},
-                      {"textures", textures.size()},
-                      {"rss_mb", static_cast<int>(RssMb() + 0.5)},
-                      {"heap_used_mb", Mb(heap.uordblks + heap.hblkhd)},
-                      {"heap_free_mb", Mb(heap.fordblks)},
-                      {"first_frame_ms", firstFrameMs_},
-                      {"first_frame_cpu_ms", firstFrameCpuMs_},
-                      {"open_ms", openMs_},
-                      {"open_cpu_ms", openCpuMs_}};
+  nlohmann::json j = {
+      {"frames", cpuMs_.size()},
+      {"cpu_ms_p50", Percentile(cpuMs_, 0.5)},
+      {"cpu_ms_p99", Percentile(cpuMs_, 0.99)},
+      {"draw_calls", list.DrawCalls()},
+      {"nodes", World::Get().nodeCount()},
+      {"textures", textures.size()},
+      {"rss_mb", static_cast<int>(RssMb() + 0.5)},
+      {"heap_used_mb", Mb(heap.uordblks + heap.hblkhd)},
+      {"heap_free_mb", Mb(heap.fordblks)},
+      {"first_frame_ms", firstFrameMs_},
+      {"first_frame_cpu_ms", firstFrameCpuMs_},
+      {"open_ms", openMs_},
+      {"open_cpu_ms", openCpuMs_},
+      {"wall_ms", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - statsAt_).count()}};
+  statsAt_ = std::chrono::steady_clock::now();
   cpuMs_.clear();
   openMs_.clear();
   openCpuMs_.clear();

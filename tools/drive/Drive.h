@@ -132,4 +132,6 @@ class Drive {
   std::string lastTop_;
   bool opening_ = false;
   std::chrono::steady_clock::time_point frameStarted_, openedFrom_;
+  // When the last `stats` line was written (its real-time span is the next one's wall_ms).
+  std::chrono::steady_clock::time_point statsAt_ = std::chrono::steady_clock::now();
 };

@@ -7,6 +7,8 @@ import theme
 from scenes import EXT, LIGHT_INTENSITY, node, write_scene
 
 CODE = ("house_scenes.py", "scenes.py", "theme.py")
+# The evening colour behind each house's garden.
+SKY = {1: "#A996E0", 2: "#B7A2E6", 3: "#9C8ADB"}
 # Each address: the garden's mood, the camera's start yaw and pitch, and how far the garden reaches.
 HOUSES = {1: ("1", 200, 38, 2.2), 2: ("2", 200, 40, 2.8), 3: ("7", 200, 42, 3.2)}
 
@@ -28,7 +30,7 @@ def house_scene(address):
         garden.append(node("flowers%d" % k, (x * 8 * reach / 2.2, 0, z * 8 * reach / 2.2), model="Scenes/Props/%s/flowers%s" % (mood, EXT), tag="scene"))
     nodes.append(node("garden", children=garden))
     light = {"direction": [-0.35, -0.85, 0.4], "colour": "#FFF4E6", "intensity": LIGHT_INTENSITY, "ambient": "#B8A8C8"}
-    return {"name": "DollHouse%d" % address, "sky": "Scenes/Sky/%s" % mood, "fog": "#3A2E5C", "music": "Audio/Main_background", "light": light, "nodes": nodes}
+    return {"name": "DollHouse%d" % address, "sky": "Scenes/Sky/%s" % mood, "fog": SKY[address], "music": "Audio/Main_background", "light": light, "nodes": nodes}
 
 
 # The collection cards of the six furniture sets, by set number: a parchment card with the set's picture.
@@ -45,11 +47,23 @@ def cards(out):
     return made
 
 
+def guide_picture(out):
+    """The guide's picture of a furnished house: a parchment card with a house among flowers."""
+    img = theme.rounded((840, 472), 40, "#FFF8E8", "#F8E6C4", rim="#D9A441", rim_w=10, shadow=True)
+    img.alpha_composite(theme.emoji("🏡", 300), (270, 70))
+    for k, ch in enumerate(("🌷", "🛋️", "🧸", "🌸")):
+        img.alpha_composite(theme.emoji(ch, 110), (60 + k * 200 if k < 2 else 470 + (k - 2) * 200, 320))
+    rel = build.save_png(out, "files/house/guide_house.png", img)
+    return {"Res/bundle/DollHouse/Texture/Common/DollHouse_Model.png": {"file": rel, "bundle": "dollhouse_cards"}}
+
+
 def step(state, out, source, chars, tables):
     code = build.code_fingerprint(*CODE)
     assets, names = {}, []
     assets.update(state.run("house-cards", build.fingerprint(code, repr(CARDS)), lambda: cards(out)))
     names.append("house-cards")
+    assets.update(state.run("house-guide-picture", build.fingerprint(code, "guide"), lambda: guide_picture(out)))
+    names.append("house-guide-picture")
     for address in HOUSES:
         name = "scene:DollHouse%d" % address
         doc = house_scene(address)

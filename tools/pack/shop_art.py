@@ -77,9 +77,30 @@ def offer_picture(w, h):
     return img.convert("RGB")
 
 
+# The main-screen backgrounds on sale: id, mood of the sky, castle or not (background 1 is the hall's own sky).
+HALL_SKIES = {2: ("2", True), 3: ("3", False), 4: ("6", True), 5: ("8", True), 6: ("7", False)}
+
+
+def hall_sky(w, h, bg):
+    import art
+
+    mood, castle = HALL_SKIES[bg]
+    return art.dusk_scene(w, h, 400 + bg, castle=castle, mood=mood)
+
+
+def bg_card(w, h, bg):
+    import art
+
+    if bg == 1:
+        return art.dusk_scene(w, h, 5)
+    return hall_sky(w, h, bg)
+
+
 def backgrounds():
     """(key, painter, size, bundle, built-in path) of the shop's pictures."""
-    return [
+    out = [("MainBg/%d" % bg, lambda w, h, bg=bg: bg_card(w, h, bg), (500, 200), "backgrounds", None) for bg in range(1, 7)]
+    out += [("bundle/BigBackground/HallSky%d" % bg, lambda w, h, bg=bg: hall_sky(w, h, bg), (1920, 1080), "backgrounds", None) for bg in HALL_SKIES]
+    return out + [
         ("bundle/BigBackground/magic_shop_bg1", lambda w, h: lottery_hall(w, h, 301), (1920, 1080), "backgrounds", None),
         ("bundle/BigBackground/magic_shop_bg2", lambda w, h: lottery_hall(w, h, 302), (1920, 1080), "backgrounds", None),
         ("bundle/BigBackground/first_recharge", first_recharge_board, (1000, 560), "backgrounds", None),

@@ -137,12 +137,13 @@ def sprites():
     drink.alpha_composite(theme.emoji("🧃", 240), (50, 50))
     drink.alpha_composite(theme.emoji("💗", 90), (220, 30))
     s["shop_energy"] = (drink, None)
-    # The VIP levels' numerals (also a discount's digit), the VIP word, the discount badge and the bought stamp.
+    # The VIP levels' numerals (also a discount's digit; prefixed, since bare numbers are the heroes' heads), the VIP
+    # word, the discount badge and the bought stamp.
     for n in range(0, 26):
         w = 48 if n < 10 else 84
         img = Image.new("RGBA", (w, 60))
         _text(img, (w // 2, 28), str(n), 48, fill="#FFE07A", edge="#9A5A12", stroke=4)
-        s[str(n)] = (img, None)
+        s["vip_num_%d" % n] = (img, None)
     word = Image.new("RGBA", (148, 80))
     _text(word, (74, 38), "VIP", 58, fill="#FFE07A", edge="#8C2E4C", stroke=5)
     s["vip_word"] = (word, None)

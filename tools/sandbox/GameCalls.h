@@ -119,6 +119,11 @@ class GameCalls {
   template <class D, class F>
   void On(const D&, F handler);
 
+  // Runs after every call that a handler answered without refusing, before the changes are pushed: what a call
+  // counts towards elsewhere (a daily task's progress) follows from it.
+  using Observer = std::function<void(SandboxCall&, const std::string& function, const std::string& argsJson)>;
+  void After(Observer observer) { observers_.push_back(std::move(observer)); }
+
   // Scripts the next call of `function` (several queue up in order).
   void ScriptReply(const std::string& function, std::string json);
   void ScriptFail(const std::string& function, int32_t code, std::string info);
@@ -153,6 +158,7 @@ class GameCalls {
                               const Scripted* script);
 
   std::map<std::string, Raw> handlers_;
+  std::vector<Observer> observers_;
   std::map<std::string, std::deque<Scripted>> scripts_;
   std::vector<SandboxCallLog> log_;
   std::vector<std::string> lacking_;

@@ -8,9 +8,11 @@
 #include <sstream>
 
 #include "engine/host/Zip.h"
+#include "model/ActivityRecords.h"
 #include "model/ConfigRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
+#include "model/QuestRecords.h"
 #include "model/RechargeRecords.h"
 #include "model/ShopRecords.h"
 #include "model/SkillRecords.h"
@@ -70,6 +72,11 @@ template std::vector<Ptr<ExceptionEntity>> ReadTable<ExceptionEntity>(const std:
 template std::vector<Ptr<FuncMall>> ReadTable<FuncMall>(const std::string&, std::string&);
 template std::vector<Ptr<VipConst>> ReadTable<VipConst>(const std::string&, std::string&);
 template std::vector<Ptr<NpcRole>> ReadTable<NpcRole>(const std::string&, std::string&);
+template std::vector<Ptr<DailyQuestDefine>> ReadTable<DailyQuestDefine>(const std::string&, std::string&);
+template std::vector<Ptr<QuestDefine>> ReadTable<QuestDefine>(const std::string&, std::string&);
+template std::vector<Ptr<AchievementAward>> ReadTable<AchievementAward>(const std::string&, std::string&);
+template std::vector<Ptr<Question>> ReadTable<Question>(const std::string&, std::string&);
+template std::vector<Ptr<PermitQuestDefine>> ReadTable<PermitQuestDefine>(const std::string&, std::string&);
 
 ItemSales Read(const std::string& contentFolder, std::string& error) {
   const auto rows = ReadTable<ItemBase>(contentFolder, error);

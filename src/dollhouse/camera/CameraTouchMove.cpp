@@ -47,11 +47,13 @@ float HouseOrbit::ClampAngle(float angle, float min, float max) {
 }
 
 bool HouseOrbit::GetCurViewIsDollHouseMain() {
+  if (currentScreen) return currentScreen() == 1;
   Ptr<BaseController> top = UIManager::getCurrUIController();
   return top && dynamic_cast<MainDollHouseView*>(top->GetView()) != nullptr;
 }
 
 bool HouseOrbit::GetCurViewIsDollHouse() {
+  if (currentScreen) return currentScreen() == 2;
   Ptr<BaseController> top = UIManager::getCurrUIController();
   return top && top->GetView() && HouseEditorSeams::IsEditorView(top->GetView());
 }
@@ -85,11 +87,14 @@ void HouseOrbit::Orbit(float dt) {
   const Quat aimRot = AimRotation();
   const Vec3 aimPos = AimPosition();
   Node& n = node();
-  if (needDamping) {
+  const bool there =
+      std::fabs(QDot(n.rotation(), aimRot)) > kSameRotation && (n.position() - aimPos).Length() < kSamePosition;
+  if (needDamping && !there) {
     const float k = std::min(1.f, std::max(0.f, dt * damping));
     n.SetRotation(SphericalTurn() ? Quat::Slerp(n.rotation(), aimRot, k) : QLerp(n.rotation(), aimRot, k));
     n.SetPosition(n.position() + (aimPos - n.position()) * k);
   } else {
+    // At the aim the camera stands exactly still, so that the view of a still house is kept from frame to frame.
     n.SetRotation(aimRot);
     n.SetPosition(aimPos);
   }

@@ -39,6 +39,8 @@ class HouseOrbit : public Component {
   // The current screen is the house's home screen, or the decorating editor.
   static bool GetCurViewIsDollHouseMain();
   static bool GetCurViewIsDollHouse();
+  // Which house screen is current when the screen stack is not asked (tests): 0 none, 1 home, 2 editor.
+  static inline std::function<int()> currentScreen;
   // Where the camera stands for an aim.
   Quat AimRotation() const { return Quat::Euler({y, x, 0}); }
   Vec3 AimPosition() const;

@@ -168,7 +168,7 @@ void DollHouseFloor::SetWallOrFloorTexture(bool isWall, const std::string& textu
   if (!parts) return;
   if (MangeDollHouse::addressId == 1) {
     if (editor)
-      editor->SetMaterialAndTexture(isWall ? parts->roomWallList[0] : parts->RoomFloorsList, textureName, false);
+      editor->SetMaterialAndTexture(isWall ? parts->Room1WallList : parts->RoomFloorsList, textureName, false);
     return;
   }
   if (MangeDollHouse* m = MangeDollHouse::Instance()) m->SetWallOrFloorLight(false);
@@ -181,7 +181,9 @@ void DollHouseFloor::SetWallOrFloorTexture(bool isWall, const std::string& textu
       if (piece) LayHouseMaterial(*piece, *material, texture);
   };
   if (isWall)
-    for (const auto& room : parts->roomWallList) lay(room);
+    for (const auto* room :
+         {&parts->Room1WallList, &parts->Room2WallList, &parts->Room3WallList, &parts->Room4WallList})
+      lay(*room);
   else
     lay(parts->RoomFloorsList);
 }

@@ -52,7 +52,7 @@ void HouseFloorParts::Gather(Node& house) {
   Node* f = house.FindDeep("floor");
   floorGo = Ref<Node>(f ? f : &house);
   for (int k = 1; k <= kRooms; ++k) {
-    auto& walls = roomWallList[k - 1];
+    auto& walls = RoomWalls(k);
     walls.clear();
     for (int n = 0; n < kMaxParts; ++n)
       if (Node* w = house.FindDeep("Room" + std::to_string(k) + "Wall" + std::to_string(n))) walls.emplace_back(w);
@@ -69,6 +69,19 @@ void HouseFloorParts::Gather(Node& house) {
     if (Node* c = house.FindDeep("Cylinder" + std::to_string(i))) cylinder.emplace_back(c);
     if (Node* c = house.FindDeep("CylinderM" + std::to_string(i))) cylinderMHouse.emplace_back(c);
     if (Node* h = house.FindDeep("Hide" + std::to_string(i))) hideObject.emplace_back(h);
+  }
+}
+
+std::vector<Ref<Node>>& HouseFloorParts::RoomWalls(int room) {
+  switch (room) {
+    case 2:
+      return Room2WallList;
+    case 3:
+      return Room3WallList;
+    case 4:
+      return Room4WallList;
+    default:
+      return Room1WallList;
   }
 }
 

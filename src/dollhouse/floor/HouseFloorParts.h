@@ -34,7 +34,9 @@ class HouseFloorParts : public Component {
   HouseFloorParts() = default;
   HouseFloorParts(const HouseFloorParts&) = default;
 
-  std::array<std::vector<Ref<Node>>, 4> roomWallList;  // Room1WallList .. Room4WallList
+  std::vector<Ref<Node>> Room1WallList, Room2WallList, Room3WallList, Room4WallList;
+  // The wall pieces of room 1 to 4.
+  std::vector<Ref<Node>>& RoomWalls(int room);
   std::vector<Ref<Node>> RoomFloorsList;
   std::vector<Ref<Node>> wallList;  // the outer walls 0 to 3
   std::vector<Ref<Node>> cylinder, cylinderMHouse;

@@ -13,10 +13,13 @@
 #include "core/Log.h"
 #include "core/UserInstance.h"
 #include "dollhouse/camera/CameraTouchMove.h"
+#include "dollhouse/editor/DollHouseView.h"
 #include "dollhouse/floor/HouseFloorParts.h"
 #include "dollhouse/house/DollHouseInfo.h"
 #include "dollhouse/house/MangeDollHouse.h"
+#include "dollhouse/rules/HomeRules.h"
 #include "dollhouse/rules/HouseItems.h"
+#include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Camera.h"
 #include "engine/render/3d/Colliders.h"
 #include "engine/render/3d/Renderer3D.h"
@@ -33,6 +36,7 @@
 #include "ui/MsgToast.h"
 #include "ui/Screens.h"
 #include "ui/UIManager.h"
+#include "ui/VisualHelpers.h"
 
 namespace {
 
@@ -42,7 +46,6 @@ Ref<MainDollHouseView>& Shown() {
 }
 
 constexpr float kBarAtData = 0.5f, kBarAtHouse = 0.75f;
-constexpr const char* kSky = "HallSky";  // below "bundle/BigBackground/"
 constexpr Color kOverLimit = Color::Rgb(0xFF0000);
 constexpr Color kWithinLimit = Color::Rgb(0x000000);
 
@@ -66,11 +69,7 @@ void MainDollHouseController::DoShow(BaseController* subMoudle, const std::any& 
 
 MainDollHouseView* MainDollHouseView::Instance() { return Shown().get(); }
 
-int MainDollHouseView::GetRoomCnt(int32_t addressId) {
-  if (addressId < 2) return 1;
-  if (addressId == 2) return 3;
-  return 4;
-}
+int MainDollHouseView::GetRoomCnt(int32_t addressId) { return HomeRules::GetRoomCnt(addressId); }
 
 // The near walls hide as the camera turns round the house.
 void MainDollHouseView::Update() {
@@ -107,13 +106,26 @@ void MainDollHouseView::OnHousePress(Vec2 pixel) {
     const std::string& name = hitNode->name;
     const bool furniture = !name.empty() && std::all_of(name.begin(), name.end(), ::isdigit) &&
                            std::stol(name) > HouseItems::kFirstFurnitureId;
-    if (!furniture) return;
+    if (!furniture) {
+      ChangeDollPose(*hitNode);
+      return;
+    }
   } else if (hitNode->tag == "Sweep" || hitNode->tag == "Email" || hitNode->tag == "Tree" || hitNode->tag == "Water") {
     return;
   }
   isMoveDollHouse_ = true;
   pressPixel_ = pixel;
   pressTarget_ = ctm->target->localPosition();
+}
+
+// A tap on a doll turns it to another pose of its kind (standing, sitting, lying).
+void MainDollHouseView::ChangeDollPose(Node& doll) {
+  Node* role = doll.Find(doll.name);
+  Animator* an = role ? role->GetComponentInChildren<Animator>(true) : nullptr;
+  if (!an) return;
+  const std::string clip = an->currentClipName().empty() ? an->currentState() : an->currentClipName();
+  if (clip.empty()) return;
+  an->CrossFade(DollHouseView::NextPoseAfter(clip), DollHouseView::kPoseFade);
 }
 
 void MainDollHouseView::PanHouse(Vec2 pixel) {
@@ -138,6 +150,12 @@ void MainDollHouseView::PanHouse(Vec2 pixel) {
 void MainDollHouseView::OnDestroy() {
   GlobalManager::eventController().updateDollHouseItem.Remove(this, &MainDollHouseView::OnHouseItemsUpdated);
   if (Shown().get() == this) Shown() = {};
+}
+
+void MainDollHouseView::Awake() {
+  // Taps on the house show no tap effect; leaving for the hall brings it back.
+  ClickEffect::effectEnable = false;
+  EasyBaseView::Awake();
 }
 
 void MainDollHouseView::InitView() {
@@ -211,22 +229,16 @@ void MainDollHouseView::BindButtons() {
   center->OnClick({this, &MainDollHouseView::OnClickCenter});
 }
 
-// The house camera draws into the screen's scene view, under the buttons; the evening sky stands behind it.
+// The house camera draws into the screen's scene view, under the buttons, painting all of it: its own evening
+// colour behind the garden, so that a house standing still is drawn once and kept.
 void MainDollHouseView::ShowHouseView() {
-  if (CameraTouchMove* cam = CameraTouchMove::Instance()) {
-    if (auto* c = cam->node().GetComponent<Camera>()) {
-      c->hostedInUi = true;
-      c->clear = ClearMode::Depth;
-      houseView->pass = Renderer3D::PassFor(Ref<Camera>(c));
-    }
-  }
-  StartRoutine(
-      GameTool::LoadBigBackgroundTextureAsync(kSky, [self = Ref<MainDollHouseView>(this)](GameTool::Loaded sky) {
-        Ptr<Texture> texture = self ? GameTool::PictureTexture(sky, kSky) : nullptr;
-        if (!texture) return;
-        if (Node* bg = self->node().FindDeep("sky"))
-          if (auto* pic = bg->GetComponent<Picture>()) pic->SetTexture(texture);
-      }));
+  CameraTouchMove* cam = CameraTouchMove::Instance();
+  auto* c = cam ? cam->node().GetComponent<Camera>() : nullptr;
+  if (!c) return;
+  c->hostedInUi = true;
+  c->clear = ClearMode::Color;
+  houseView->paintsViewport = true;
+  houseView->pass = Renderer3D::PassFor(Ref<Camera>(c));
 }
 
 void MainDollHouseView::InitDollHouseListData() {
@@ -255,25 +267,9 @@ void MainDollHouseView::InitDollHouseListData() {
 void MainDollHouseView::GetSingleRoomFloorAndWallId() {
   MangeDollHouse* m = MangeDollHouse::Instance();
   if (!m) return;
-  const int rooms = GetRoomCnt(MangeDollHouse::addressId);
-  m->RoomWallAFloorTex.clear();
-  for (int k = 1; k <= rooms; ++k) m->RoomWallAFloorTex[k] = {0, 0};
-  for (const auto& room : m->dollHouseList) {
-    if (!room) continue;
-    for (const auto& item : room->items) {
-      if (!item) continue;
-      Ptr<HouseItem> d = HouseItems::GetHouseItemById(item->itemId);
-      if (!d || (d->category != DollHouseItem::WALLPAPER && d->category != DollHouseItem::FLOOR)) continue;
-      const bool wall = d->category == DollHouseItem::WALLPAPER;
-      auto it = m->RoomWallAFloorTex.find(room->houseId);
-      if (it == m->RoomWallAFloorTex.end()) {
-        MsgToastController::Show(fmt::format("{}ground is{} room is{} is Exception", wall ? "(wall)" : "(floor)",
-                                             MangeDollHouse::addressId, room->houseId));
-        continue;
-      }
-      it->second[wall ? 0 : 1] = item->itemId;
-    }
-  }
+  HomeRules::RoomTextures t = HomeRules::RoomWallAndFloorIds(m->dollHouseList, MangeDollHouse::addressId);
+  m->RoomWallAFloorTex = std::move(t.ids);
+  for (const std::string& text : t.exceptions) MsgToastController::Show(text);
 }
 
 void MainDollHouseView::GetWallOrFloorData() {
@@ -371,23 +367,17 @@ void MainDollHouseView::SetHouseName() {
 }
 
 void MainDollHouseView::ClassfiyHouset() {
-  tHouseSet.clear();
-  for (int g = 1; g <= kSetGroups; ++g) tHouseSet[g] = {};
-  for (const auto& row : XmlSysConfig::HouseSet())
-    if (row && row->groupId >= 1 && row->groupId <= kSetGroups) tHouseSet[row->groupId].push_back(row);
+  tHouseSet = HomeRules::ClassfiyHouset(XmlSysConfig::HouseSet());
   SetColCardsRedHot();
 }
 
 void MainDollHouseView::SetColCardsRedHot() {
   const UserInstance& u = UserInstance::instance();
-  const int next =
-      (u.playerExtra && u.playerExtra->lastingInfo ? u.playerExtra->lastingInfo->houseCollectReceive : 0) + 1;
-  auto it = tHouseSet.find(next);
-  bool complete = it != tHouseSet.end();
-  if (complete)
-    for (const auto& row : it->second)
-      if (!row || !Global::GetHouseItmeBaseById(row->id)) complete = false;
-  ShowRedPoint(*collection, complete);
+  const int32_t claimed =
+      u.playerExtra && u.playerExtra->lastingInfo ? u.playerExtra->lastingInfo->houseCollectReceive : 0;
+  ShowRedPoint(*collection, HomeRules::NextSetComplete(tHouseSet, claimed, [](int32_t id) {
+    return Global::GetHouseItmeBaseById(id) != nullptr;
+  }));
 }
 
 // The home's view of the house: the whole house in sight from its start angles, closer to a room by zooming.
@@ -414,12 +404,33 @@ void MainDollHouseView::Guider() {
   MainDollHouseController* c = GetController();
   if (!c || !c->isMyself) return;
   UserInstance::instance().CheckSubGuide(kHouseSubGuide);
+  if (openGuide && openGuide(*this)) {
+    isGuider = true;
+    guideCollider->SetActive(true);
+  }
 }
 
-void MainDollHouseView::GuiderOver() { editLabel->SetText(kEditOwn); }
+void MainDollHouseView::GetGMHouseDataCallback(std::vector<Ptr<DollHouse>>, std::vector<Ptr<PlayerRoleGarment>>) {
+  if (openFriendPanel) openFriendPanel();
+  Ref<MainDollHouseView> self(this);
+  MangeDollHouse::LoadDollHouseTexture2D(std::string(MangeDollHouse::texturePath) + kGuidePicture,
+                                         [self](Ptr<Texture> t) {
+                                           if (!self || !t) return;
+                                           self->guidePicture->SetTexture(t);
+                                           self->guidePicture->node().SetActive(true);
+                                         });
+  editLabel->SetText(kEditVisit);
+  SetLableCntState(false);
+}
+
+void MainDollHouseView::GuiderOver() {
+  editLabel->SetText(kEditOwn);
+  guidePicture->node().SetActive(false);
+}
 
 void MainDollHouseView::GuiderComplete() {
   GuiderMove = GuiderScale = GuiderRotate = true;
+  guideCollider->SetActive(false);
   SetLableCntState(true);
 }
 
@@ -438,7 +449,7 @@ void MainDollHouseView::HeartBeatCallBack(bool) {
   MainDollHouseController* c = GetController();
   Ptr<BaseController> editor = Screens::Create("DollHouseController");
   if (!editor || !openEditor) {
-    MsgToastController::Show("敬请期待");
+    MsgToastController::Show(kComingSoon);
     return;
   }
   openEditor(editor, c ? c->dollHouseInfo : Ref<DollHouseInfo>());
@@ -457,25 +468,72 @@ void MainDollHouseView::ClickBack() {
 }
 
 void MainDollHouseView::BackToMainUI() {
+  ClickEffect::effectEnable = true;
   MangeDollHouse::ClearCache();
+  GameTool::CleanMemory();
   GotoHelper::BackHome();
 }
 
 void MainDollHouseView::OnClickUpgrade() { Goto().Go("BUYDOLLHOUSE", false); }
 
-void MainDollHouseView::OnClickBeauty() { MsgToastController::Show("敬请期待"); }
+// The beauty screen shows all furniture of the shown player, as the server lists it.
+void MainDollHouseView::OnClickBeauty() {
+  MainDollHouseController* c = GetController();
+  if (!c) return;
+  ReqDollHouse req;
+  req.SetContext(SimpleContext::GetDefault());
+  req.QueryOthersHouseItems({this, &MainDollHouseView::FaceCallBack}, c->playerId);
+}
+
+void MainDollHouseView::FaceCallBack(std::vector<Ptr<DollHouseItem>> houseList) {
+  MainDollHouseController* c = GetController();
+  if (!c) return;
+  const bool suitPage = c->isIntoSuit;
+  c->isIntoSuit = false;
+  if (!openBeauty) {
+    MsgToastController::Show(kComingSoon);
+    return;
+  }
+  std::vector<Ptr<DollHouse>> rooms;
+  if (MangeDollHouse* m = MangeDollHouse::Instance()) rooms = m->dollHouseList;
+  openBeauty(std::move(rooms), std::move(houseList), c->playerId, c->friend_, suitPage);
+}
+
 void MainDollHouseView::OnClickShop() { Goto().Go(GotoHelper::kShop, kMallHouseShop); }
 void MainDollHouseView::OnClickFriendShop() { Goto().Go(GotoHelper::kShop, kMallFriendShop); }
-void MainDollHouseView::OnClickCollection() { MsgToastController::Show("敬请期待"); }
-void MainDollHouseView::OnClickRules() { MsgToastController::Show("敬请期待"); }
+
+void MainDollHouseView::OnClickCollection() {
+  if (openCollection)
+    openCollection(tHouseSet);
+  else
+    MsgToastController::Show(kComingSoon);
+}
+
+void MainDollHouseView::OnClickRules() {
+  if (openRules)
+    openRules();
+  else
+    MsgToastController::Show(kComingSoon);
+}
 
 void MainDollHouseView::OnClickChat() {
   if (Time::time() - createdAt_ <= kChatDelaySeconds) return;
   Goto().Go(GotoHelper::kChat, 1);
 }
 
-void MainDollHouseView::OnClickGetCoins() { MsgToastController::Show("敬请期待"); }
-void MainDollHouseView::OnClickFriendButton() { MsgToastController::Show("敬请期待"); }
+void MainDollHouseView::OnClickGetCoins() {
+  if (skipTreeWait)
+    skipTreeWait();
+  else
+    MsgToastController::Show(kComingSoon);
+}
+
+void MainDollHouseView::OnClickFriendButton() {
+  if (openFriendPanel)
+    openFriendPanel();
+  else
+    MsgToastController::Show(kComingSoon);
+}
 
 // The house's middle, for a player who has turned and zoomed too far.
 void MainDollHouseView::OnClickCenter() {

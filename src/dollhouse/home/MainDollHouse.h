@@ -56,6 +56,7 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   static constexpr const char* kEditOwn = "布置";
   static constexpr const char* kEditVisit = "回家";
   static constexpr const char* kHouseNameSuffix = "的娃娃屋";
+  static constexpr const char* kComingSoon = "敬请期待";
   static constexpr const char* kHouseParent = "Doll/DollHouseParent";
   static constexpr int64_t kGuideHousePlayerId = 19;
   static constexpr int kSetGroups = 6;
@@ -74,6 +75,14 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
                                    Ptr<DollHouseRedPointInfo>)>
       eventsArrived;
   static inline std::function<void(Ptr<DollHouseTreeInfo>, std::vector<Ptr<TinyDollHouseTreeInfo>>)> treeArrived;
+  // The screens the home leads to, filled by the features that own them; an empty one says the feature is not
+  // there yet. The beauty screen gets the shown rooms, all furniture of the shown player, the owner and whether it
+  // opens on its suit page; the collection screen the sets by group.
+  static inline std::function<void(std::vector<Ptr<DollHouse>> rooms, std::vector<Ptr<DollHouseItem>> houseList,
+                                   int64_t playerId, Ptr<PlayerFriendInfo> friend_, bool suitPage)>
+      openBeauty;
+  static inline std::function<void(const std::map<int, std::vector<Ptr<HouseSet>>>& sets)> openCollection;
+  static inline std::function<void()> openRules, openFriendPanel, skipTreeWait;
   // Opens the decorating editor over this house (the editor fills it).
   static inline std::function<void(Ptr<BaseController> editor, Ref<DollHouseInfo> house)> openEditor;
 
@@ -118,6 +127,12 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   void Guider();
   void GuiderOver();
   void GuiderComplete();
+  // The guide's own house arrived: the friend panel slides, the guide's picture of a furnished house shows and the
+  // edit button reads "回家"; the returned houses are not loaded.
+  void GetGMHouseDataCallback(std::vector<Ptr<DollHouse>> houses, std::vector<Ptr<PlayerRoleGarment>> garments);
+  // Whether the guide's overlay opened over the home (the guide fills it).
+  static inline std::function<bool(MainDollHouseView&)> openGuide;
+  static constexpr const char* kGuidePicture = "DollHouse_Model";
   void OnClicEiditButton();
   void OnClickFriendButton();
   void BackToMainUI();
@@ -126,6 +141,7 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   static int GetRoomCnt(int32_t addressId);
 
  protected:
+  void Awake() override;
   void Update() override;
   // The touch on the house, after the scene's other updates: a press that hits the house or the garden pans.
   void LateUpdate() override;
@@ -158,9 +174,11 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   void OnClickChat();
   void OnClickGetCoins();
   void OnClickCenter();
+  void FaceCallBack(std::vector<Ptr<DollHouseItem>> houseList);
 
   void OnHousePress(Vec2 pixel);
   void PanHouse(Vec2 pixel);
+  void ChangeDollPose(Node& doll);
 
   float createdAt_ = 0;
   bool moveCamera_ = false, isMoveDollHouse_ = false, isTwoTouch_ = false;
@@ -175,4 +193,6 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   Outlet<Node> namePanel{*this, "namePanel"}, helpCounter{*this, "helpCounter"}, counts{*this, "counts"};
   Outlet<Node> scaleHint{*this, "scaleHint"}, rotateHint{*this, "rotateHint"};
   Outlet<SceneView> houseView{*this, "houseView"};
+  Outlet<Picture> guidePicture{*this, "guidePicture"};
+  Outlet<Node> guideCollider{*this, "guideCollider"};
 };

@@ -1,8 +1,11 @@
 #include "dollhouse/house/DollHouseInfo.h"
 
 #include "core/Log.h"
+#include "dollhouse/items/DollObjectItem.h"
 #include "dollhouse/rules/HouseItems.h"
+#include "engine/render/3d/MeshRenderer.h"
 #include "model/DollHouseRecords.h"
+#include "resources/AssetLoading.h"
 
 void DollHouseInfo::Awake() {
   // The scene's quad templates stand hidden below the root.
@@ -44,4 +47,15 @@ Routine DollHouseInfo::LoadLayout(std::vector<Ptr<DollHouse>> dh, std::function<
   if (!self) co_return;
   if (afterDone) afterDone();
   if (placedCounts) placedCounts(pevraCnt, otherCnt);
+}
+
+Ptr<HouseItem> DollHouseInfo::GetHouseItemById(int32_t id) { return HouseItems::GetHouseItemById(id); }
+
+void DollHouseInfo::SetFurnitureColor(DollObjectItem& doi, const HouseItem& houseItem, int32_t itemID) {
+  if (itemID < HouseItems::kFirstFurnitureId) return;
+  Global::SetFurnitureTexture(doi.GetNode(), itemID);
+  const Ptr<Texture> builtin = GameTool::LoadTexture(std::string(kBuiltinTextures) + houseItem.texture);
+  if (!builtin) return;
+  if (MeshRenderer* r = doi.node().GetComponentInChildren<MeshRenderer>(true))
+    for (Material3D& m : r->materials()) m.texture = builtin;
 }

@@ -11,6 +11,8 @@
 
 class DollHouse;
 class DollHouseItem;
+class DollObjectItem;
+class HouseItem;
 class HouseFloorParts;
 
 class DollHouseInfo : public Component {
@@ -19,6 +21,7 @@ class DollHouseInfo : public Component {
   DollHouseInfo(const DollHouseInfo&) = default;
 
   static constexpr int kItemsPerFrame = 3;
+  static constexpr const char* kBuiltinTextures = "DollHouse/Materials/Texture/";
 
   // Whether the last press that hit the house was over the interface.
   static inline bool IsSelectUi = false;
@@ -39,6 +42,12 @@ class DollHouseInfo : public Component {
   Routine LoadLayout(std::vector<Ptr<DollHouse>> dh, std::function<void()> afterDone);
   // Adds one to the doll or the other count for the item and each item stacked on it.
   static void InitPevraOrOtherCnt(int32_t& pevraCnt, int32_t& otherCnt, const DollHouseItem& item);
+
+  // The furniture definition of an id, or null.
+  static Ptr<HouseItem> GetHouseItemById(int32_t id);
+  // For furniture (ids above 899): the model's own texture through the house cache, and the built-in copy of it on
+  // the item's material; nothing for a doll.
+  static void SetFurnitureColor(DollObjectItem& doi, const HouseItem& houseItem, int32_t itemID);
 
   // Builds one saved item on a floor (the layout loading of the floor fills this).
   static inline std::function<void(Node& floor, Ptr<DollHouseItem> item)> initItem;

@@ -136,9 +136,9 @@ void MangeDollHouse::SetWallTexture(Node& house) {
 }
 
 void MangeDollHouse::SetAllWallAFloors(HouseFloorParts& parts) {
-  std::vector<std::vector<Ref<Node>>> walls{parts.roomWallList[0]};
-  if (addressId == 2 || addressId == 3) walls.insert(walls.end(), {parts.roomWallList[1], parts.roomWallList[2]});
-  if (addressId == 3) walls.push_back(parts.roomWallList[3]);
+  std::vector<std::vector<Ref<Node>>> walls{parts.Room1WallList};
+  if (addressId == 2 || addressId == 3) walls.insert(walls.end(), {parts.Room2WallList, parts.Room3WallList});
+  if (addressId == 3) walls.push_back(parts.Room4WallList);
   for (const auto& room : dollHouseList) {
     if (!room) continue;
     auto it = RoomWallAFloorTex.find(room->houseId);

@@ -149,12 +149,14 @@ void AddControlToItem::LateUpdate() {
   Camera* camera = Camera::main();
   const HouseLinks::Pointer p = HouseLinks::PointerNow();
   if (p.down && isGuiderMove && GuiderFinger) GuiderFinger->SetActive(false);
-  if (!item || !camera) return;
-  const Vec3 pos = item->node().position();
-  const float d = camera->WorldToScreenPoint(pos).z;
-  const Vec3 touch = camera->ScreenToWorldPoint({p.position.x, p.position.y, d});
-  if (p.down) offsetPos_ = pos - touch;
-  if (p.held && isStartMove) UpdateItemPosition(touch + offsetPos_);
+  if (!item) return;
+  if (camera) {
+    const Vec3 pos = item->node().position();
+    const float d = camera->WorldToScreenPoint(pos).z;
+    const Vec3 touch = camera->ScreenToWorldPoint({p.position.x, p.position.y, d});
+    if (p.down) offsetPos_ = pos - touch;
+    if (p.held && isStartMove) UpdateItemPosition(touch + offsetPos_);
+  }
   HouseEditorLink* e = HouseEditorLink::Current();
   if (p.up && e && e->isGuider()) GuideDollReleased();
 }

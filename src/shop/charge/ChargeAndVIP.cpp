@@ -32,7 +32,6 @@
 namespace {
 
 constexpr int32_t kFirstChargeTaken = 2, kFirstChargeReady = 1;
-constexpr const char* kFirstChargeKey = "FIRSTCHARGE";
 
 int64_t NowMs() { return GameTool::TimeStamp() * 1000; }
 
@@ -61,7 +60,9 @@ std::vector<AwardItem> ToItems(const std::vector<Ptr<Award>>& awards) {
 // The item tips of an award icon: the item id, or minus the award type of a resource, then ",1".
 std::string TipsOf(const Award& a) { return std::to_string(a.itemId >= 1 ? a.itemId : -a.type) + ",1"; }
 
-void ShowLevelSprite(Sprite& s, int32_t level) { s.SetSprite(std::to_string(level)); }
+// The numerals carry a prefix of their own: bare numbers in the one atlas are the heroes' heads.
+std::string VipNumeral(int32_t n) { return "vip_num_" + std::to_string(n); }
+void ShowLevelSprite(Sprite& s, int32_t level) { s.SetSprite(VipNumeral(level)); }
 
 }  // namespace
 
@@ -79,7 +80,7 @@ bool ChargeItem::Init(Ptr<Mall> mall, Ptr<Vip> vipState) {
   if (!r.shown) return false;
   Node& n = node();
   WidgetParts::SetActive(n, "discount", r.discountDigit.has_value());
-  if (r.discountDigit) WidgetParts::SetSprite(n, "discountNum", std::to_string(*r.discountDigit));
+  if (r.discountDigit) WidgetParts::SetSprite(n, "discountNum", VipNumeral(*r.discountDigit));
   if (Label* t = Part<Label>(n, "lbTitla")) t->SetText(mMall->name);
   if (Node* icon = n.FindDeep("spIcon"))
     icon->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetChargeIconByItemId(mMall->mallId));
@@ -234,7 +235,7 @@ void ChargeAndVIPView::Wire(bool on) {
   for (Button* b : {btnCharge.get(), btnFirstCharge.get(), btnNext.get(), btnPrev.get()}) b->onClick.Clear();
   if (!on) return;
   btnCharge->OnClick({this, &ChargeAndVIPView::SwitchPanel});
-  btnFirstCharge->OnClick({this, [this] { Goto().Go(kFirstChargeKey); }});
+  btnFirstCharge->OnClick({this, [this] { Goto().Go(GotoHelper::kFirstCharge); }});
   btnNext->OnClick({this, &ChargeAndVIPView::OnNext});
   btnPrev->OnClick({this, &ChargeAndVIPView::OnPrev});
 }
@@ -375,6 +376,7 @@ void ChargeAndVIPView::BuildList(Node& grid, Node& row, const std::vector<Ptr<Ma
     r->SetActive(true);
   }
   if (auto* layout = grid.GetComponent<LayoutGroup>()) layout->Reposition();
+  StartRoutine(RepositionLater(Ref<Node>(&grid), Ref<Node>(grid.parent())));
 }
 
 void ChargeAndVIPView::OpenBuyPanel() {

@@ -19,7 +19,7 @@ constexpr int32_t kNotCharged = 0, kReady = 1;
 constexpr const char* kBackground = "bundle/BigBackground/first_recharge";
 constexpr const char* kChargeKey = "CHARGE";
 
-std::vector<AwardItem> ToItems(const std::vector<Ptr<Award>>& awards) {
+std::vector<AwardItem> GiftItems(const std::vector<Ptr<Award>>& awards) {
   std::vector<AwardItem> out;
   for (const auto& a : awards)
     if (a) out.push_back({a->type, a->itemId, a->num});
@@ -116,15 +116,15 @@ void FirstChargeView::OnClaimed(std::vector<Ptr<Award>> list, Ptr<Vip> vip) {
   std::vector<Ptr<Award>> rest = role ? FirstChargeRules::Without(receiveAward, role, &card) : receiveAward;
   if (!role) {
     // A gift without a hero shows every reward at once.
-    MessageItemController::Get().Show(ToItems(receiveAward));
+    MessageItemController::Get().Show(GiftItems(receiveAward));
   } else if (FirstChargeRules::IsTrialCard(role)) {
-    MessageItemController::Get().Show(ToItems({card}));
+    MessageItemController::Get().Show(GiftItems({card}));
   } else {
     ItemLinks::RevealOpen open{.roleId = role};
     open.callBack = [rest] {
-      if (!rest.empty()) MessageItemController::Get().Show(ToItems(rest));
+      if (!rest.empty()) MessageItemController::Get().Show(GiftItems(rest));
     };
-    if (!Goto().Go(ItemLinks::kReveal, open) && !rest.empty()) MessageItemController::Get().Show(ToItems(rest));
+    if (!Goto().Go(ItemLinks::kReveal, open) && !rest.empty()) MessageItemController::Get().Show(GiftItems(rest));
   }
   // Whatever the gift held, the hall's first-recharge button has done its work.
   if (hideHallButton) hideHallButton();

@@ -13,7 +13,6 @@
 
 namespace {
 constexpr const char* kOfferPicture = "bundle/BigBackground/1yuan";
-constexpr const char* kFirstChargeKey = "FIRSTCHARGE";
 constexpr const char* kGateKey = "CHARGE-POPUP-";
 constexpr int32_t kNotRead = 0, kNotShown = 1, kShown = 2;
 }  // namespace
@@ -72,7 +71,7 @@ void ChargePopUpView::Fill() {
 }
 
 void ChargePopUpView::GotoCharge() {
-  GotoHelper(this).Go(kFirstChargeKey);
+  GotoHelper(this).Go(GotoHelper::kFirstCharge);
   ChargePopUpController::Get().CloseWindow();
 }
 

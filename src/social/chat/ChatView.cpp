@@ -70,6 +70,11 @@ const std::vector<std::string>& Names() {
                                                  "emotion_09", "emotion_10", "emotion_11", "emotion_12"};
   return names;
 }
+const std::vector<std::string>& Captions() {
+  static const std::vector<std::string> captions = {"开心", "大笑", "喜欢", "爱你", "得意", "大哭",
+                                                    "生气", "困了", "思考", "点赞", "庆祝", "玫瑰"};
+  return captions;
+}
 }  // namespace ChatEmotions
 
 // ---- ChatController ---------------------------------------------------------------------------------------------
@@ -86,6 +91,8 @@ void ChatController::ShowView() {
       GLog::LogWarning("the chat window's template did not load");
       return;
     }
+    // A window opened over another (the private tab from a card opened in chat) takes its place.
+    if (ChatView* old = _view.get(); old && old != view) Destroy(old->node());
     _view = Ref<ChatView>(view);
     view->chatController = copy;
     view->InitViewExtend();
@@ -259,12 +266,16 @@ void ChatView::InitView() {
   privateChatItem->SetActive(false);
   headItem->SetActive(false);
   emotionArea->SetActive(false);
-  for (const std::string& name : ChatEmotions::Names()) {
-    Ref<Node> cell = Node::Create(name, &emotionAreaGrid->node());
+  // The inline area's items are named by their captions, which a tap writes into the line.
+  const auto& names = ChatEmotions::Names();
+  const auto& captions = ChatEmotions::Captions();
+  for (size_t i = 0; i < names.size() && i < captions.size(); ++i) {
+    const std::string caption = captions[i];
+    Ref<Node> cell = Node::Create(caption, &emotionAreaGrid->node());
     Sprite& s = cell->AddComponent<Sprite>();
-    s.SetSprite(name);
+    s.SetSprite(names[i]);
     s.SetSize({44, 44});
-    cell->AddComponent<Button>().OnClick({this, [this, name] { ClickEmotion(name); }});
+    cell->AddComponent<Button>().OnClick({this, [this, caption] { ClickEmotion(caption); }});
   }
 }
 

@@ -263,4 +263,6 @@ class EmotionUserSpeakerView : public TemplateComponent {
 namespace ChatEmotions {
 // The emotion pictures, in the set's order: the sprite names that an emotion line carries as its content.
 const std::vector<std::string>& Names();
+// Their captions, in the same order: what the input's emotion area writes after a slash.
+const std::vector<std::string>& Captions();
 }  // namespace ChatEmotions

@@ -32,6 +32,7 @@ namespace {
 constexpr int32_t kSupportSwitchId = 8;
 constexpr float kRedPointSeconds = 2;
 constexpr const char* kIdeographicSpace = "\u3000";
+constexpr int kShortLines = 4, kTallLines = 8;
 
 // The resource awards the reading panel shows as a sprite with an amount, and their pictures.
 const char* ResourcePicture(int32_t type) {
@@ -342,6 +343,8 @@ void EmailView::ShowMail(const Ptr<Mail>& mail, const Ptr<MoudleSwitch>& sw) {
   readContent->SetText(std::string(kIdeographicSpace) + mail->content);
   contactRuiyaBtn->node().SetActive(sw && sw->display == 1);
   awardPanel->SetActive(!mail->awardlist.empty());
+  // Without attachments the text takes the attachments' room too.
+  readContent->SetMaxLines(mail->awardlist.empty() ? kTallLines : kShortLines);
   btnGet->node().SetActive(!mail->awardlist.empty());
   int used = 0;
   for (const Ptr<Award>& a : mail->awardlist) {

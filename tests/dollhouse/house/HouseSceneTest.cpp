@@ -4,8 +4,12 @@
 
 #include <cmath>
 
+#include "RulesTables.h"
+
 #include "dollhouse/camera/CameraTouchMove.h"
+#include "dollhouse/editor/DollHouseView.h"
 #include "dollhouse/floor/HouseFloorParts.h"
+#include "dollhouse/home/MainDollHouse.h"
 #include "dollhouse/house/DollHouseInfo.h"
 #include "dollhouse/house/MangeDollHouse.h"
 #include "engine/render/3d/MeshRenderer.h"
@@ -130,18 +134,39 @@ TEST_F(HouseScene, TheOrbitClampsFoldsAndEasesHalfTheWayAtThirtyFrames) {
 TEST_F(HouseScene, PinchAndTwistMoveTheCameraOnlyWhereTheyMay) {
   Ref<Node> cam = Node::Create("camera");
   auto& ctm = cam->AddComponent<CameraTouchMove>();
+  auto& rc = Node::Create("eventCamera")->AddComponent<RotateCramera>();
   auto& fe = cam->AddComponent<FingerEvents>();
   fe.ctm = Ref<CameraTouchMove>(&ctm);
+  fe.rc = Ref<RotateCramera>(&rc);
+  int screen = 0;
+  HouseOrbit::currentScreen = [&] { return screen; };
   ctm.distance = 12;
-  // Off the house's screens nothing moves.
-  fe.OnPinch({100, 40, false});
-  EXPECT_FLOAT_EQ(ctm.distance, 12);
+  fe.OnPinch({160, 40, false});
   fe.OnTwist({10, 10, false});
+  EXPECT_FLOAT_EQ(ctm.distance, 12) << "off the house's screens nothing moves";
   EXPECT_FLOAT_EQ(ctm.x, 0);
-  EXPECT_FLOAT_EQ(fe.rotDelta, 10) << "the twist is kept all the same";
-  // The spreading fingers bring the camera closer: 40 pixels, one unit.
-  EXPECT_FLOAT_EQ(40 * fe.factor, -1);
-  EXPECT_FLOAT_EQ(FingerEvents::kTwistYaw * 10, 24);
+  screen = 1;  // the home
+  fe.OnPinch({160, 40, false});
+  EXPECT_FLOAT_EQ(ctm.distance, 11) << "spreading by 40 pixels brings the camera 1 closer";
+  EXPECT_TRUE(MainDollHouseView::IsGuiderScale);
+  fe.OnTwist({10, 10, false});
+  EXPECT_FLOAT_EQ(ctm.x, 24);
+  EXPECT_FLOAT_EQ(rc.x, 24) << "both cameras turn";
+  MainDollHouseView::GuiderRotate = false;
+  fe.OnTwist({10, 20, false});
+  EXPECT_FLOAT_EQ(ctm.x, 24) << "the guide forbids turning";
+  MainDollHouseView::GuiderRotate = true;
+  MainDollHouseView::GuiderScale = false;
+  fe.OnPinch({160, 40, false});
+  EXPECT_FLOAT_EQ(ctm.distance, 11) << "the guide forbids zooming";
+  MainDollHouseView::GuiderScale = true;
+  screen = 2;  // the editor zooms but does not turn
+  fe.OnPinch({160, -40, false});
+  EXPECT_FLOAT_EQ(ctm.distance, 12);
+  fe.OnTwist({10, 30, false});
+  EXPECT_FLOAT_EQ(ctm.x, 24);
+  HouseOrbit::currentScreen = nullptr;
+  MainDollHouseView::IsGuiderScale = MainDollHouseView::IsGuiderRotate = false;
 }
 
 TEST_F(HouseScene, HostTouchesZoomAndTurnFromTheirStartAndAnUnknownEndStops) {
@@ -244,4 +269,153 @@ TEST_F(HouseScene, DimmingAndRestoringReturnEveryColourExceptInTheOneRoomHouse) 
   EXPECT_FLOAT_EQ(r.material().color.a, 1);
   EXPECT_TRUE(m.isEditorWall);
   MangeDollHouse::addressId = 0;
+}
+
+TEST_F(HouseScene, ATappedDollTakesAnotherPoseOfItsKind) {
+  struct Case {
+    const char* clip;
+    int first, last;  // the indexes the next pose lies in
+    int never;        // the index it is never (-1: any)
+  } cases[] = {{"stand", 0, 2, 0},    {"sit", 3, 7, 3},       {"standPose3", 0, 2, 2},
+               {"sitPose2", 3, 7, 4}, {"liePose1", 8, 10, 8}, {"wave", 3, 7, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clip);
+    for (int round = 0; round < 30; ++round) {
+      DollHouseView::randomId = 5;
+      const std::string next = DollHouseView::NextPoseAfter(c.clip);
+      int index = -1;
+      for (int i = 0; i < static_cast<int>(DollHouseView::kPoses.size()); ++i)
+        if (DollHouseView::kPoses[i] == next) index = i;
+      ASSERT_GE(index, c.first) << next;
+      ASSERT_LE(index, c.last) << next;
+      ASSERT_NE(index, c.never) << next;
+      EXPECT_EQ(DollHouseView::randomId, index);
+    }
+  }
+}
+
+namespace {
+
+// A house keeper with a furnished table: wallpapers and floors named by their textures, already in the cache.
+class HouseTextures : public RulesTest {
+ protected:
+  void SetUp() override {
+    RulesTest::SetUp();
+    World::Reset();
+    auto def = [](int32_t id, int32_t category, const char* texture) {
+      return Row<HouseItem>([=](HouseItem& h) {
+        h.id = id;
+        h.category = category;
+        h.texture = texture;
+      });
+    };
+    PutTable<HouseItem>({def(9511, 6, "pink_wall"), def(9611, 9, "check_floor")});
+    wallTex = MakePtr<Texture>();
+    floorTex = MakePtr<Texture>();
+    MangeDollHouse::otherCacheTex[std::string(MangeDollHouse::texturePath) + "pink_wall"] = wallTex;
+    MangeDollHouse::otherCacheTex[std::string(MangeDollHouse::texturePath) + "check_floor"] = floorTex;
+    keeper = &Node::Create("MangeDollHouse")->AddComponent<MangeDollHouse>();
+    auto wallMat = MakePtr<HouseMaterial>();
+    wallMat->color = Color::Rgb(0xF0E0D0);
+    keeper->wallAfloorList = {wallMat, MakePtr<HouseMaterial>()};
+    house = Node::Create("house");
+    parts = &house->AddComponent<HouseFloorParts>();
+  }
+  void TearDown() override {
+    MangeDollHouse::ClearCache();
+    MangeDollHouse::addressId = 0;
+    World::Reset();
+    RulesTest::TearDown();
+  }
+  Ref<Node> Piece(const std::string& name) {
+    Ref<Node> n = Node::Create(name, house.get());
+    n->AddComponent<MeshRenderer>().materials().push_back({});
+    return n;
+  }
+  static const Material3D& Look(Node& n) { return n.GetComponent<MeshRenderer>()->material(); }
+  MangeDollHouse* keeper = nullptr;
+  Ref<Node> house;
+  HouseFloorParts* parts = nullptr;
+  Ptr<Texture> wallTex, floorTex;
+};
+
+}  // namespace
+
+TEST_F(HouseTextures, EachRoomShowsItsWallpaperAndFloorAndARoomWithoutKeepsItsLook) {
+  MangeDollHouse::addressId = 2;
+  Ref<Node> wall1 = Piece("Room1Wall0"), wall1b = Piece("Room1Wall1"), wall2 = Piece("Room2Wall0");
+  Ref<Node> floor1 = Piece("Room1Floor"), floor2 = Piece("Room2Floor");
+  Piece("Wall0");
+  parts->Gather(*house);
+  ASSERT_EQ(parts->Room1WallList.size(), 2u);
+  ASSERT_EQ(parts->RoomFloorsList.size(), 2u);
+  auto room = [](int32_t houseId) { return Row<DollHouse>([&](DollHouse& r) { r.houseId = houseId; }); };
+  keeper->dollHouseList = {room(1), room(2), room(3)};
+  keeper->RoomWallAFloorTex = {{1, {9511, 9611}}, {2, {0, 0}}};  // room 3 has no entry: skipped
+  keeper->SetAllWallAFloors(*parts);
+  EXPECT_EQ(Look(*wall1).texture, wallTex);
+  EXPECT_EQ(Look(*wall1b).texture, wallTex);
+  EXPECT_EQ(Look(*wall1).color, Color::Rgb(0xF0E0D0)) << "with the wall material's colour";
+  EXPECT_EQ(Look(*floor1).texture, floorTex);
+  EXPECT_FALSE(Look(*wall2).texture) << "a wallpaper id of 0 changes nothing";
+  EXPECT_FALSE(Look(*floor2).texture);
+  // An unknown id changes nothing either.
+  MangeDollHouse::SetSingleRoomFloorTexture(floor2, 4242);
+  EXPECT_FALSE(Look(*floor2).texture);
+}
+
+TEST_F(HouseTextures, TheMiddleObjectsShowOnlyWhileDecoratingAndTheEventMarkersTheOtherWay) {
+  Ref<Node> outline = Piece("Hide0");
+  parts->Gather(*house);
+  bool markers = false;
+  MangeDollHouse::setSweepObjListVisible = [&](bool on) { markers = on; };
+  keeper->SetMiddleObjetVisibleState(true, *parts);
+  EXPECT_TRUE(outline->activeSelf());
+  EXPECT_FALSE(markers);
+  keeper->SetMiddleObjetVisibleState(false, *parts);
+  EXPECT_FALSE(outline->activeSelf());
+  EXPECT_TRUE(markers);
+  MangeDollHouse::setSweepObjListVisible = nullptr;
+}
+
+TEST_F(HouseScene, TheWheelUnderAForbiddingGuideHoldsTheCameraUntilTheNextRelease) {
+  Ref<Node> target = Node::Create("target");
+  Ref<Node> cam = Node::Create("camera");
+  auto& orbit = cam->AddComponent<RotateCramera>();
+  orbit.target = target;
+  orbit.distance = 10;
+  orbit.needDamping = false;
+  HouseOrbit::currentScreen = [] { return 1; };
+  auto feed = [](InputFrame f) { Gestures::Main().Feed(f, 0, [](Vec2) { return false; }); };
+  MainDollHouseView::GuiderScale = false;
+  InputFrame wheel;
+  wheel.wheel = 1;
+  feed(wheel);
+  orbit.x = 90;
+  orbit.Orbit(1 / 60.f);
+  EXPECT_FALSE(orbit.canScroll);
+  EXPECT_NEAR(cam->position().x, 0, 1e-4) << "the camera stays";
+  feed({});
+  orbit.Orbit(1 / 60.f);
+  EXPECT_NEAR(cam->position().x, 0, 1e-4);
+  InputFrame press;
+  press.pointers = {{0, PointerPhase::Down, {10, 10}}, {0, PointerPhase::Up, {10, 10}}};
+  feed(press);
+  orbit.Orbit(1 / 60.f);
+  EXPECT_TRUE(orbit.canScroll) << "a release lets it follow again";
+  EXPECT_NEAR(cam->position().x, -10, 1e-3) << "at yaw 90 the camera stands on the -x side";
+  // A right drag clamps the pitch; off the home it also stops the turning speeds.
+  HouseOrbit::currentScreen = [] { return 2; };
+  InputFrame right;
+  right.secondaryHeld = true;
+  feed(right);
+  orbit.y = 80;
+  orbit.Orbit(1 / 60.f);
+  EXPECT_FLOAT_EQ(orbit.y, orbit.yMaxLimit);
+  EXPECT_FLOAT_EQ(orbit.xSpeed, 0);
+  feed({});
+  MainDollHouseView::GuiderScale = true;
+  MainDollHouseView::IsGuiderRotate = false;
+  HouseOrbit::currentScreen = nullptr;
+  Gestures::Main().Reset();
 }

@@ -193,3 +193,63 @@ TEST_F(CarpetAndControlsTest, DuringTheGuideTheButtonsWaitForTheGuidesDoll) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CarpetAndControlsTest, LetGoOfDuringTheGuideTheGuidesDollGoesOntoTheGuidesSofa) {
+  Build(1, 40, 40);
+  Ref<Node> sofaNode;
+  {
+    // The guide's sofa, 11030, as a seat of two slots.
+    PutTable<HouseItem>({Row<HouseItem>([](HouseItem& h) {
+                           h.id = 11030;
+                           h.category = 1;
+                           h.typeDesc = "沙发";
+                           h.slot = 2;
+                           h.pointsInfo = "0.1,0.3,0;0.5,0.3,0";
+                         }),
+                         Row<HouseItem>([](HouseItem& h) {
+                           h.id = 1;
+                           h.category = 3;
+                           h.typeDesc = "娃娃";
+                         })});
+    FitmentItem& sofa = Place(11030, 20, 14, {{0, 0}, {1, 0}, {2, 0}});
+    sofa.itemData = Row<DollHouseItem>([](DollHouseItem& r) { r.itemId = 11030; });
+    sofaNode = sofa.GetNode();
+  }
+  FitmentItem& doll = Make(1, 16, 15);
+  doll.Init(true);
+  AddControlToItem& ctl = Controls(doll);
+  ctl.isGuiderMove = true;
+  editor.guider = true;
+  HouseLinks::pointer = [] { return HouseLinks::Pointer{false, false, true, {}, 0}; };
+  Frames(1);
+  HouseLinks::pointer = nullptr;
+  EXPECT_EQ(doll.node().parent(), sofaNode.get()) << "seated by the furniture rules";
+}
+
+TEST_F(CarpetAndControlsTest, APartlyPlacedFootprintIsPulledBackOntoTheCellsItsDefinitionCovers) {
+  Build(1, 40, 40);
+  // A wardrobe two cells wide whose footprint reaches one column past the grid's near side (column -1).
+  PutTable<HouseItem>({Row<HouseItem>([](HouseItem& h) {
+    h.id = 9004;
+    h.category = 8;
+    h.width = 2;
+    h.length = 1;
+  })});
+  FitmentItem& wardrobe = Make(9004, 0, 5, {{0, 0}, {-1, 0}});
+  wardrobe.FindAllPoint();
+  wardrobe.SearchOptimumGrid(wardrobe, wardrobe.node());
+  Vec3 at;
+  ASSERT_TRUE(grid->GetGridPos(wardrobe.node().position(), at));
+  EXPECT_EQ(at, grid->CellPos(1, 5)) << "moved by the missing column";
+  EXPECT_TRUE(grid->Check(wardrobe));
+  // At the far side (cell x 1) the search leaves it where it is.
+  wardrobe.node().SetPosition(Cell(39, 5));
+  wardrobe.node().SetRotation(Quat::Euler({0, 180, 0}));
+  wardrobe.SearchOptimumGrid(wardrobe, wardrobe.node());
+  ASSERT_TRUE(grid->GetGridPos(wardrobe.node().position(), at));
+  EXPECT_EQ(at, grid->CellPos(39, 5));
+}
+
+}  // namespace

@@ -31,7 +31,6 @@ namespace {
 constexpr int32_t kTicket = 88;
 constexpr int32_t kFundPrice = 1000;
 constexpr int32_t kPeriodRole = 7;
-constexpr int64_t kDayMs = 86400000;
 // The activities' period: 2026-12-01 to 2027-02-28 at UTC+8.
 constexpr int64_t kPeriodStart = 1796054400000, kPeriodEnd = 1803830400000;
 constexpr int32_t kLimitSeconds = 3 * 86400 + 5 * 3600;
@@ -93,20 +92,6 @@ std::vector<Ptr<Award>> ParseAwards(const std::string& text) {
   return out;
 }
 
-void Give(SandboxCall& c, const std::vector<Ptr<Award>>& awards) {
-  Player& p = c.player();
-  for (const Ptr<Award>& a : awards) {
-    if (a->type == Award::TYPE_DIAMOND || a->type == Award::TYPE_BIND_DIAMOND)
-      p.diamond += a->num;
-    else if (a->type == Award::TYPE_GOLD)
-      p.gold += a->num;
-    else if (a->type == Award::TYPE_PLAYER_ENERGY)
-      p.energy += a->num;
-    else if (a->type == Award::TYPE_ITEM)
-      c.GiveItem(a->itemId, a->num);
-  }
-}
-
 FullActivityInfo& Info(SandboxCall& c) {
   PlayerExtra& extra = c.extra();
   if (!extra.fullActivityInfo) FillActivityWorld(extra, c.player().level, c.player().vipLevel);
@@ -154,7 +139,7 @@ std::map<int64_t, Offers>& AllOffers() {
   return offers;
 }
 
-Ptr<AwardPack> Pack(int32_t id, int32_t status, std::string extra, std::string awards) {
+Ptr<AwardPack> MentorPack(int32_t id, int32_t status, std::string extra, std::string awards) {
   auto p = MakePtr<AwardPack>();
   p->id = id;
   p->status = status;
@@ -171,18 +156,18 @@ Offers& OffersOf(SandboxCall& c) {
         {{2, 0, 300}, {0, 104, 5}, {8, 3050, 1}, {3, 0, 100000}, {0, 107, 3}, {11, 4, 1}, {0, 3071, 10}, {0, 110, 2}}));
     o.peoplePool = ParseAwards(AwardText(
         {{3, 0, 50000}, {0, 101, 5}, {0, 102, 3}, {2, 0, 50}, {0, 103, 10}, {0, 105, 2}, {4, 0, 60}, {0, 108, 2}}));
-    o.mentor.invitations = {Pack(1, Award::ALEADY_GET, "", AwardText({{2, 0, 100}})),
-                            Pack(3, Award::CAN_GET, "", AwardText({{2, 0, 300}, {0, 105, 2}})),
-                            Pack(5, Award::CANNOT_GET, "", AwardText({{2, 0, 500}, {11, 2, 1}}))};
-    o.mentor.graduations = {Pack(1, Award::CANNOT_GET, "20", AwardText({{3, 0, 50000}})),
-                            Pack(2, Award::CANNOT_GET, "40", AwardText({{2, 0, 200}, {0, 104, 2}})),
-                            Pack(3, Award::CANNOT_GET, "60", AwardText({{2, 0, 500}, {0, 107, 3}}))};
-    o.feedback = {Pack(60, Award::ALEADY_GET, "0", AwardText({{3, 0, 20000}, {0, 101, 2}})),
-                  Pack(300, Award::CAN_GET, "1", AwardText({{2, 0, 60}, {0, 104, 3}})),
-                  Pack(680, Award::CANNOT_GET, "0", AwardText({{2, 0, 150}, {11, 2, 1}}))};
-    o.signIn = {Pack(1, Award::ALEADY_GET, "60/60", AwardText({{3, 0, 30000}})),
-                Pack(2, Award::CAN_GET, "60/60", AwardText({{2, 0, 80}, {0, 103, 10}})),
-                Pack(3, Award::CANNOT_GET, "30/60", AwardText({{0, 105, 2}, {11, 3, 1}}))};
+    o.mentor.invitations = {MentorPack(1, Award::ALEADY_GET, "", AwardText({{2, 0, 100}})),
+                            MentorPack(3, Award::CAN_GET, "", AwardText({{2, 0, 300}, {0, 105, 2}})),
+                            MentorPack(5, Award::CANNOT_GET, "", AwardText({{2, 0, 500}, {11, 2, 1}}))};
+    o.mentor.graduations = {MentorPack(1, Award::CANNOT_GET, "20", AwardText({{3, 0, 50000}})),
+                            MentorPack(2, Award::CANNOT_GET, "40", AwardText({{2, 0, 200}, {0, 104, 2}})),
+                            MentorPack(3, Award::CANNOT_GET, "60", AwardText({{2, 0, 500}, {0, 107, 3}}))};
+    o.feedback = {MentorPack(60, Award::ALEADY_GET, "0", AwardText({{3, 0, 20000}, {0, 101, 2}})),
+                  MentorPack(300, Award::CAN_GET, "1", AwardText({{2, 0, 60}, {0, 104, 3}})),
+                  MentorPack(680, Award::CANNOT_GET, "0", AwardText({{2, 0, 150}, {11, 2, 1}}))};
+    o.signIn = {MentorPack(1, Award::ALEADY_GET, "60/60", AwardText({{3, 0, 30000}})),
+                MentorPack(2, Award::CAN_GET, "60/60", AwardText({{2, 0, 80}, {0, 103, 10}})),
+                MentorPack(3, Award::CANNOT_GET, "30/60", AwardText({{0, 105, 2}, {11, 3, 1}}))};
     const int64_t now = c.nowSeconds * 1000;
     for (auto [id, type, days] :
          {std::tuple{0, MallRmbConfig::TYPE_GOLD, 3}, std::tuple{0, MallRmbConfig::TYPE_UPGRADE_ROLE, 2},
@@ -284,15 +269,6 @@ void Count(std::vector<Ptr<GameITN>>& counters, int32_t id, int32_t type) {
 
 int32_t VipGold(int32_t vip) { return 1000 * (vip + 1); }
 
-Ptr<Mall> Card(int32_t id, const char* name, int32_t cost, const char* content) {
-  auto m = MakePtr<Mall>();
-  m->mallId = id;
-  m->name = name;
-  m->cost = cost;
-  m->giftContent = content;
-  return m;
-}
-
 constexpr int32_t kDrawPrice = 200, kDrawVipPrice = 160, kRefreshPrice = 100;
 
 Ptr<ActivityInfo> DrawState(Offers& o, int32_t kind) {
@@ -346,6 +322,10 @@ void FillActivityWorld(PlayerExtra& extra, int32_t level, int32_t vipLevel) {
       Config(AwardConfig::TYPE_全民兑换规则, 2, AwardText({{0, 103, 10}, {0, 106, 2}}), "2", AwardText({{0, 104, 2}})));
   l.push_back(Config(AwardConfig::TYPE_全民兑换规则, 3, AwardText({{0, 103, 30}}), "1", AwardText({{2, 0, 200}})));
   l.push_back(Config(AwardConfig::TYPE_本期橙色, kPeriodRole, ""));
+  // The rows that tell the red points of the double drops and of the recharge feedback and sign-in.
+  l.push_back(Config(ActivityControl::TYPE_掉落翻倍, ActivityControl::SUB_TYPE_数量翻倍, ""));
+  l.push_back(Config(23, 0, ""));
+  l.push_back(Config(24, 0, ""));
   info->pf = MakePtr<PlayerFund>();
   info->serverBaughtFundCount = 57;
   info->totalCharge = level >= 10 ? 300 : 0;
@@ -377,13 +357,13 @@ void ActivityOrderPaid(SandboxCall& c, int32_t, const std::string& extral) {
   if (buyType == MallRmbConfig::BUY_TYPE_GIFT) {
     if (Ptr<MallRmbConfig> m = FindDirect(id)) {
       Count(o.direct, id, 1);
-      Give(c, ParseAwards(m->award));
+      GiveAwards(c, ParseAwards(m->award));
     }
     return;
   }
   if (Ptr<MallRmbConfig> m = FindLimited(id)) {
     Count(o.limited, id, m->type);
-    Give(c, ParseAwards(m->award));
+    GiveAwards(c, ParseAwards(m->award));
   }
 }
 
@@ -410,7 +390,7 @@ void AddActivityHandlers(GameCalls& calls) {
       Refuse(GameCode::kNothingToTake, "self fund level not claimable");
     info.pf->receiveSelfLevels.push_back(level);
     auto awards = ParseAwards(row->lootInfo);
-    Give(c, awards);
+    GiveAwards(c, awards);
     return std::make_tuple(info.pf, awards);
   });
   calls.On(ReqActivity::kReceiveServerFund, [](SandboxCall& c, int32_t level) {
@@ -420,7 +400,7 @@ void AddActivityHandlers(GameCalls& calls) {
       Refuse(GameCode::kNothingToTake, "server fund level not claimable");
     info.pf->receiveServerLevels.push_back(level);
     auto awards = ParseAwards(row->lootInfo);
-    Give(c, awards);
+    GiveAwards(c, awards);
     return std::make_tuple(info.pf, awards);
   });
   calls.On(ReqActivity::kReceiveTotalChargeBounus, [](SandboxCall& c, int32_t level) {
@@ -430,7 +410,7 @@ void AddActivityHandlers(GameCalls& calls) {
       Refuse(GameCode::kNothingToTake, "recharge level not claimable");
     info.receiveChargeLevels.push_back(level);
     auto awards = ParseAwards(row->lootInfo);
-    Give(c, awards);
+    GiveAwards(c, awards);
     return std::make_tuple(ActivityOf(info), awards);
   });
   calls.On(ReqActivity::kReceiveTotalCostBounus, [](SandboxCall& c, int32_t level) {
@@ -440,7 +420,7 @@ void AddActivityHandlers(GameCalls& calls) {
       Refuse(GameCode::kNothingToTake, "spending level not claimable");
     info.receiveCostLevels.push_back(level);
     auto awards = ParseAwards(row->lootInfo);
-    Give(c, awards);
+    GiveAwards(c, awards);
     return std::make_tuple(ActivityOf(info), awards);
   });
   calls.On(ReqActivity::kReceiveExchange, [](SandboxCall& c, int32_t tradeId) {
@@ -461,7 +441,7 @@ void AddActivityHandlers(GameCalls& calls) {
     info.receiveExchange = text;
     auto awards = ParseAwards(rule->randomLootInfo);
     if (awards.size() > 1) awards.resize(1);
-    Give(c, awards);
+    GiveAwards(c, awards);
     return std::make_tuple(ActivityOf(info), awards);
   });
   calls.On(ReqActivity::kReceiveDailyVip, [](SandboxCall& c, int64_t recordId) {
@@ -476,7 +456,7 @@ void AddActivityHandlers(GameCalls& calls) {
     vip.receiveDailyVipTime = c.nowSeconds * 1000;
     vip.receiveDailyVipLevel = p.vipLevel;
     std::vector<Ptr<Award>> awards = {MakeAward(Award::TYPE_GOLD, 0, VipGold(p.vipLevel) * (recordId != 0 ? 2 : 1))};
-    Give(c, awards);
+    GiveAwards(c, awards);
     Info(c).vipInfo = extra.vip;
     return std::make_tuple(extra.vip, awards);
   });
@@ -493,7 +473,7 @@ void AddActivityHandlers(GameCalls& calls) {
       if (p->id == id && p->status == Award::CAN_GET) {
         p->status = Award::ALEADY_GET;
         p->extra = "0";
-        Give(c, p->awards);
+        GiveAwards(c, p->awards);
         return std::make_tuple(p->awards, o.feedback);
       }
     Refuse(GameCode::kNothingToTake, "feedback not claimable");
@@ -502,7 +482,7 @@ void AddActivityHandlers(GameCalls& calls) {
     for (const Ptr<AwardPack>& p : OffersOf(c).signIn)
       if (p->id == id && p->status == Award::CAN_GET) {
         p->status = Award::ALEADY_GET;
-        Give(c, p->awards);
+        GiveAwards(c, p->awards);
         return p->awards;
       }
     Refuse(GameCode::kNothingToTake, "sign-in day not claimable");
@@ -522,13 +502,6 @@ void AddActivityHandlers(GameCalls& calls) {
            [](SandboxCall&) { return LimitedPackages(MallRmbConfig::TYPE_UPGRADE_ROLE).front(); });
   calls.On(ReqActivity::kQueryGmPushLimitPackage,
            [](SandboxCall&) { return LimitedPackages(MallRmbConfig::TYPE_UPGRADE_ROLE).back(); });
-  calls.On(ReqOrder::kQueryOrderMall, [](SandboxCall& c) {
-    std::vector<Ptr<Mall>> malls = {Card(1, "月卡", 30, "立得300钻石，30天内每天再领100钻石"),
-                                    Card(2, "至尊卡", 98, "立得980钻石，永久每天领取150钻石"),
-                                    Card(3, "60钻石", 6, "")};
-    if (!c.extra().vip) c.extra().vip = MakePtr<Vip>();
-    return std::make_tuple(malls, c.extra().vip);
-  });
   calls.On(ReqActivity::kGetActivityDraw, [](SandboxCall& c, int32_t kind) { return DrawState(OffersOf(c), kind); });
   calls.On(ReqActivity::kDraw, [](SandboxCall& c, int32_t kind) {
     Offers& o = OffersOf(c);
@@ -551,7 +524,7 @@ void AddActivityHandlers(GameCalls& calls) {
     if (won->type == Award::TYPE_ROLE) {
       c.GiveItem(won->itemId, 1);
     } else if (won->type != Award::TYPE_PET) {
-      Give(c, {won});
+      GiveAwards(c, {won});
     }
     Ptr<ActivityInfo> info = DrawState(o, kind);
     info->award = won;
@@ -599,7 +572,7 @@ void AddActivityHandlers(GameCalls& calls) {
     for (const Ptr<AwardPack>& p : OffersOf(c).mentor.invitations)
       if (p->id == count && p->status == Award::CAN_GET) {
         p->status = Award::ALEADY_GET;
-        Give(c, p->awards);
+        GiveAwards(c, p->awards);
         return p->awards;
       }
     Refuse(GameCode::kNothingToTake, "invitation award not claimable");
@@ -621,7 +594,7 @@ void AddActivityHandlers(GameCalls& calls) {
     for (const Ptr<AwardPack>& p : OffersOf(c).mentor.graduations)
       if (p->extra == std::to_string(level) && p->status == Award::CAN_GET) {
         p->status = Award::ALEADY_GET;
-        Give(c, p->awards);
+        GiveAwards(c, p->awards);
         return p->awards;
       }
     Refuse(GameCode::kNothingToTake, "graduation award not claimable");
@@ -647,7 +620,7 @@ void AddActivityHandlers(GameCalls& calls) {
   });
   calls.On(ReqAd::kGetSeeAdSuccessAward, [](SandboxCall& c, int32_t, int32_t type) {
     auto award = MakeAward(type >= 200 ? Award::TYPE_GOLD : Award::TYPE_DIAMOND, 0, type >= 200 ? 5000 : 20);
-    Give(c, {award});
+    GiveAwards(c, {award});
     return award;
   });
 }

@@ -17,6 +17,7 @@
 #include "model/PlayerRecords.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/OtherPlayers.h"
 #include "sandbox/handlers/PlayerRules.h"
 
 namespace {
@@ -292,6 +293,7 @@ std::vector<Ptr<HouseDecorateInfo>> Echo(SandboxCall& c) {
 std::vector<Ptr<DollHouse>> HouseOf(SandboxCall& c, int64_t playerId) {
   if (playerId == c.account.id) return c.extra().dollHouseList;
   if (auto rooms = FriendHouse(playerId); !rooms.empty()) return rooms;
+  if (CastById(playerId)) return {};  // the other players whom chat and the rankings show have no house to visit
   if (SandboxAccount* other = c.accounts.ById(playerId); other && other->extra) return other->extra->dollHouseList;
   Refuse(SandboxCode::kBadRequest, "no such player");
 }

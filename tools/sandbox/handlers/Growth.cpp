@@ -165,6 +165,25 @@ Ptr<Award> MakeAward(int32_t type, int32_t itemId, int32_t num) {
   return a;
 }
 
+void GiveAwards(SandboxCall& c, const std::vector<Ptr<Award>>& awards) {
+  Player& p = c.player();
+  for (const Ptr<Award>& a : awards) {
+    if (a->type == Award::TYPE_DIAMOND || a->type == Award::TYPE_BIND_DIAMOND)
+      p.diamond += a->num;
+    else if (a->type == Award::TYPE_GOLD)
+      p.gold += a->num;
+    else if (a->type == Award::TYPE_PLAYER_ENERGY)
+      p.energy += a->num;
+    else if (a->type == Award::TYPE_ITEM)
+      c.GiveItem(a->itemId, a->num);
+  }
+}
+
+bool OwnsHero(SandboxCall& c, int32_t roleId) {
+  return std::any_of(c.extra().fighters.begin(), c.extra().fighters.end(),
+                     [roleId](const Ptr<PlayerRole>& h) { return h && h->roleId == roleId; });
+}
+
 void AddHeroExp(PlayerExtra& extra, PlayerRole& hero, int64_t exp, int32_t playerLevel) {
   if (exp <= 0) return;
   const int32_t before = hero.level;

@@ -19,13 +19,14 @@ namespace {
 constexpr int32_t kRenamePrice = 300;
 constexpr int32_t kTooFewDiamonds = 10009;
 constexpr int32_t kHeadFrameKind = 0;
-constexpr int32_t kDefaultHeadFrame = 1001;
+constexpr int32_t kDefaultHeadFrame = 1001, kDefaultBackground = 1;
 
 // The decorations on sale in the sample content, as its decoration table lists them.
 struct OnSale {
   int32_t id, xtype, diamond;
 };
-constexpr OnSale kDecorations[] = {{1001, 2, 0}, {1002, 2, 300}, {2001, 1, 600}};
+// Head frames, and the main-screen backgrounds sold for diamonds.
+constexpr OnSale kDecorations[] = {{1001, 2, 0}, {1002, 2, 300}, {2, 1, 600}, {3, 1, 880}, {6, 1, 1280}};
 
 bool Owns(const PlayerExtra& extra, int32_t roleId) {
   return std::any_of(extra.fighters.begin(), extra.fighters.end(),
@@ -33,7 +34,7 @@ bool Owns(const PlayerExtra& extra, int32_t roleId) {
 }
 
 bool HasDecoration(const PlayerExtra& extra, int32_t id) {
-  if (id == kDefaultHeadFrame) return true;
+  if (id == kDefaultHeadFrame || id == kDefaultBackground) return true;
   return std::any_of(extra.playerDecorationList.begin(), extra.playerDecorationList.end(),
                      [id](const auto& d) { return d && d->decorationId == id; });
 }

@@ -79,11 +79,6 @@ void GiveAward(SandboxCall& c, const Award& a) {
     c.GiveItem(a.itemId, a.num);
 }
 
-bool OwnsHero(SandboxCall& c, int32_t roleId) {
-  return std::any_of(c.extra().fighters.begin(), c.extra().fighters.end(),
-                     [roleId](const Ptr<PlayerRole>& h) { return h && h->roleId == roleId; });
-}
-
 // A hero the player did not have joins at level 1.
 void GiveHero(SandboxCall& c, int32_t roleId) {
   auto hero = MakePtr<PlayerRole>();
@@ -127,7 +122,6 @@ const std::map<int32_t, Recipe>& Recipes() {
 }
 
 constexpr int32_t kNoGold = 10007;
-constexpr int32_t kNoDiamond = 10009;
 // A mall's refusals: goods it no longer sells, a player's purchase limit used up, a stock that all players share
 // sold out.
 constexpr int32_t kNoGoods = GameCode::kOffSale;  // "该商品已下架"

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int64_t kDayMs = 86'400'000, kHourMs = 3'600'000;
+constexpr int64_t kHourMs = 3'600'000;
 constexpr int32_t kGoldPack = 30000, kDiamondPack = 100;
 
 struct MailBook {
@@ -90,14 +90,6 @@ Ptr<Mail>* FindMail(MailBook& b, int64_t id) {
   return nullptr;
 }
 
-void Give(SandboxCall& c, const std::vector<Ptr<Award>>& list) {
-  for (const Ptr<Award>& a : list) {
-    if (a->type == Award::TYPE_GOLD) c.player().gold += a->num;
-    if (a->type == Award::TYPE_DIAMOND) c.player().diamond += a->num;
-    if (a->type == Award::TYPE_ITEM) c.GiveItem(a->itemId, a->num);
-  }
-}
-
 }  // namespace
 
 void AddMailHandlers(GameCalls& calls) {
@@ -114,7 +106,7 @@ void AddMailHandlers(GameCalls& calls) {
   calls.On(ReqMail::kReceive, [](SandboxCall& c, int64_t id) {
     Ptr<Mail>* m = FindMail(MailsOf(c), id);
     if (!m || (*m)->isReceive == 1 || (*m)->awardlist.empty()) return false;
-    Give(c, (*m)->awardlist);
+    GiveAwards(c, (*m)->awardlist);
     (*m)->isReceive = 1;
     (*m)->awardlist.clear();
     return true;
@@ -131,7 +123,7 @@ void AddMailHandlers(GameCalls& calls) {
     std::vector<Ptr<Award>> all;
     for (auto& m : b.mails)
       if (m->mailType != Mail::TYPE_REQUEST_PAY && !m->awardlist.empty()) {
-        Give(c, m->awardlist);
+        GiveAwards(c, m->awardlist);
         all.insert(all.end(), m->awardlist.begin(), m->awardlist.end());
         m->awardlist.clear();
         m->isReceive = 1;

@@ -3,10 +3,11 @@
 #include "api/ReqLogin.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/PlayerRules.h"
 
 namespace {
 
-constexpr int64_t kUtc8 = 8 * 3600, kDay = 86400;
+constexpr int64_t kDay = 86400;
 constexpr const char* kRule = "根据国家规定，未成年人仅可在周五、周六、周日和法定节假日的20时至21时进行游戏";
 
 bool MinorHour(int64_t nowSeconds) {

@@ -24,7 +24,6 @@ const std::vector<CastMember>& Cast() {
                  {{7, 62, 3}, {2, 60, 2}, {5, 58, 2}},
                  {{9, 61, 2}, {7, 62, 3}, {3, 57, 1}},
                  {{1, 8, 3}, {3, 6, 2}},
-                 true,
                  {true, false, true, false, true, false}});
     v.push_back({900002,
                  "晚风糖",
@@ -42,7 +41,6 @@ const std::vector<CastMember>& Cast() {
                  {{9, 48, 1}, {4, 45, 1}, {1, 47, 1}},
                  {{4, 45, 1}, {1, 47, 1}, {9, 48, 1}},
                  {{2, 5, 2}},
-                 true,
                  {false, false, false, true, false, false}});
     v.push_back({900003,
                  "月光小兔",
@@ -60,7 +58,6 @@ const std::vector<CastMember>& Cast() {
                  {{3, 71, 4}, {6, 70, 4}, {11, 69, 3}},
                  {{6, 70, 4}, {11, 69, 3}, {3, 71, 4}},
                  {{4, 9, 4}, {5, 7, 3}, {6, 6, 2}, {1, 5, 1}},
-                 true,
                  {true, true, true, true, true, true}});
     v.push_back({900004,
                  "糖果骑士",
@@ -78,7 +75,6 @@ const std::vector<CastMember>& Cast() {
                  {{11, 55, 2}, {8, 54, 2}, {10, 53, 1}},
                  {{8, 54, 2}, {10, 53, 1}, {11, 55, 2}},
                  {},
-                 false,
                  {false, true, false, false, false, false}});
     v.push_back({900005,
                  "雾岛铃音",
@@ -96,8 +92,38 @@ const std::vector<CastMember>& Cast() {
                  {{5, 39, 1}, {19, 38, 0}},
                  {{19, 38, 0}, {5, 39, 1}},
                  {{3, 3, 1}},
-                 true,
                  {false, false, false, false, false, false}});
+    // Players met in friends lists and rankings: three heroes of their level, one pet at most, no league.
+    struct Plain {
+      int64_t id;
+      const char* name;
+      int32_t level, head, vip, sex, face;
+      int32_t heroes[3];
+      int32_t pet;
+    };
+    const Plain plain[] = {
+        {900006, "樱桃汽水", 58, 2, 4, 0, 3400, {2, 6, 10}, 2},  {900007, "青柠夏日", 44, 8, 2, 1, 1900, {8, 1, 4}, 0},
+        {900008, "奶油泡芙", 66, 4, 7, 0, 6100, {4, 11, 7}, 4},  {900009, "小熊软糖", 35, 10, 1, 0, 900, {10, 3, 5}, 1},
+        {900010, "流星信笺", 52, 6, 3, 1, 2800, {6, 9, 2}, 3},   {900011, "薄荷微风", 47, 7, 2, 0, 2100, {7, 5, 8}, 0},
+        {900012, "云朵棉花", 61, 1, 5, 0, 4700, {1, 7, 11}, 5},  {900013, "向日葵", 40, 9, 0, 0, 1300, {9, 2, 6}, 0},
+        {900014, "琥珀猫咪", 69, 11, 6, 1, 7600, {11, 4, 3}, 6}, {900015, "蓝莓果酱", 33, 3, 0, 0, 700, {3, 8, 1}, 0},
+    };
+    for (const Plain& p : plain) {
+      CastMember m;
+      m.id = p.id;
+      m.name = p.name;
+      m.level = p.level;
+      m.head = p.head;
+      m.vip = p.vip;
+      m.sex = p.sex;
+      m.faceLevel = 1 + p.face / 2000;
+      m.faceTotal = p.face;
+      for (int32_t roleId : p.heroes) m.attack.push_back({roleId, p.level, p.level / 20});
+      m.defence = m.attack;
+      if (p.pet > 0) m.pets.push_back({p.pet, p.level / 10, 2});
+      m.badges = {false, false, false, false, false, false};
+      v.push_back(std::move(m));
+    }
     return v;
   }();
   return cast;

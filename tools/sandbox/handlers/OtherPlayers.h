@@ -1,5 +1,5 @@
-// The other players the stand-in server knows: a small cast with their profiles, attack and defence line-ups, pets
-// and houses, whom chat, the player card, friends and rankings show.
+// The other players the stand-in server knows: a small cast with their profiles, attack and defence line-ups and
+// pets, whom chat, the player card, friends and rankings show. The first two own the houses of DollHouse.cpp.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -25,7 +25,6 @@ struct CastMember {
   int32_t title = 0;  // league position, 0 in none
   std::vector<CastHero> attack, defence;
   std::vector<CastPet> pets;
-  bool hasHouse = true;
   std::vector<bool> badges;
 };
 
@@ -33,3 +32,8 @@ const std::vector<CastMember>& Cast();
 const CastMember* CastById(int64_t id);
 // The card of a cast member (or of the caller himself), with the attack or the defence line-up.
 Ptr<OtherPlayer> CardOf(SandboxCall& c, int64_t id, bool defence);
+
+// The caller's friendship with another player, as the friends screen and the card show it: 40 friends, 41 his
+// application waits, 42 his application was refused, 43 strangers, 44 the caller's application waits. The lists
+// live in Friends.cpp.
+int32_t FriendshipWith(SandboxCall& c, int64_t id);

@@ -7,6 +7,8 @@
 #include "engine/base/Ptr.h"
 
 class Award;
+class BattleField;
+class BattlePosInfo;
 class DailyInfo;
 class DollHouse;
 class Player;
@@ -56,8 +58,20 @@ PlayerRole& OwnedHero(SandboxCall& c, int32_t roleId);
 DailyInfo& DailyOf(SandboxCall& c);
 // An award of `num` of `itemId` (0 where the kind names no item), of the kind `type`.
 Ptr<Award> MakeAward(int32_t type, int32_t itemId, int32_t num);
+// Gives awards of diamonds, gold, energy and items; other kinds are left to the handler that grants them.
+void GiveAwards(SandboxCall& c, const std::vector<Ptr<Award>>& awards);
+// Whether the player has the hero of `roleId`.
+bool OwnsHero(SandboxCall& c, int32_t roleId);
+// A day of the server's clock in milliseconds, and the failure code of too few diamonds.
+inline constexpr int64_t kDayMs = 86'400'000;
+// The server's wall clock runs at UTC+8: its offset in seconds.
+inline constexpr int64_t kUtc8 = 8 * 3600;
+inline constexpr int32_t kNoDiamond = 10009;
 // A new account's doll house: the mushroom house with its plain walls and floors and a few pieces in store, or the
 // veteran's furnished garden house, its first house beside it, and a store of furniture. Its heroes are its dolls.
 void MakeHouses(PlayerExtra& extra, int64_t playerId, bool veteran);
 // The active house of one of the two helpers that the campaign lists as friends (900001 and 900002), or nothing.
 std::vector<Ptr<DollHouse>> FriendHouse(int64_t playerId);
+// A one-wave fight against the monsters of a campaign gate's first wave (the league's task fights), and its wave.
+Ptr<BattlePosInfo> StartLevelFight(SandboxCall& c, int32_t gateId);
+Ptr<BattleField> NextLevelFightWave(SandboxCall& c, int64_t progressId, int32_t petId);

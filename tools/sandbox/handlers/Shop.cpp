@@ -32,7 +32,7 @@ namespace {
 constexpr int32_t kFreeOrdinaryDraws = 5;
 constexpr int64_t kOrdinaryWaitMs = 5 * 60 * 1000, kSeniorWaitMs = 24 * 3600 * 1000;
 constexpr int32_t kDiamonds = 2;
-constexpr int32_t kNoDiamond = 10009, kNoFreeDraw = 60001;
+constexpr int32_t kNoFreeDraw = 60001;
 constexpr int32_t kGuarantee = 10;
 constexpr int32_t kGoldOffers = 20, kEnergyOffers = 20, kFirstGold = 101, kFirstEnergy = 201;
 constexpr int32_t kCritPercent = 30;
@@ -91,11 +91,6 @@ Ptr<MagicShopNew> ShopState(SandboxCall& c) {
     s->pools.push_back(p);
   }
   return s;
-}
-
-bool OwnsHero(SandboxCall& c, int32_t roleId) {
-  return std::any_of(c.extra().fighters.begin(), c.extra().fighters.end(),
-                     [roleId](const Ptr<PlayerRole>& h) { return h && h->roleId == roleId; });
 }
 
 void JoinHero(SandboxCall& c, int32_t roleId) {
@@ -179,7 +174,6 @@ constexpr Recharge kMonthCards[] = {
 constexpr Recharge kDonations[] = {{81, "请制作组喝杯奶茶", 6, 0, 100, kPlain, 1, ""},
                                    {82, "请制作组吃顿晚饭", 18, 0, 100, kPlain, 2, ""},
                                    {83, "给制作组加个鸡腿", 30, 0, 100, kPlain, 3, ""}};
-constexpr int64_t kDayMs = 86400000;
 constexpr int32_t kMonthDays = 30, kSeasonDays = 90, kCardDays = 7;
 constexpr int32_t kNoLevel = 10008, kTaken = 31008, kNothing = 31009;
 constexpr int32_t kBackgroundOrder = 11;
@@ -389,15 +383,19 @@ void PayOrder(SandboxCall& c, int32_t mallId, const std::string& extral) {
 
 void FillShopWorld(PlayerExtra& extra) {
   // The lottery's promotion line and the recharge guide's switch (shown from level 20) among the activities.
-  auto has15 = std::any_of(extra.activityList.begin(), extra.activityList.end(),
-                           [](const Ptr<ActivityControl>& a) { return a && a->id == 15; });
-  if (!has15) {
+  auto listed = [&extra](int32_t id) {
+    return std::any_of(extra.activityList.begin(), extra.activityList.end(),
+                       [id](const Ptr<ActivityControl>& a) { return a && a->id == id; });
+  };
+  if (!listed(15)) {
     auto promo = MakePtr<ActivityControl>();
     FillRecords(*promo);
     promo->id = 15;
     promo->name = "限时召唤";
     promo->description = "18#限时提升：高级契约中星河、雪绒出现概率翻倍";
     extra.activityList.push_back(promo);
+  }
+  if (!listed(97)) {
     auto guide = MakePtr<ActivityControl>();
     FillRecords(*guide);
     guide->id = 97;

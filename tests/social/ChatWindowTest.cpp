@@ -1,0 +1,121 @@
+// The chat window from its real template: one window an opening, gone after its slide-out and kept through a scene
+// load; a long history built a page at a time; and the private tab's local command, which sends nothing.
+#include "IconFixture.h"
+#include "TableRows.h"
+#include "api/ApiDoubles.h"
+#include "core/ScreenFit.h"
+#include "engine/scene/World.h"
+#include "model/ShopRecords.h"
+#include "model/SocialRecords.h"
+#include "social/RegisterSocial.h"
+#include "social/chat/ChatMsgMgr.h"
+#include "social/chat/ChatView.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+class ChatWindow : public IconTest {
+ protected:
+  void SetUp() override {
+    IconTest::SetUp();
+    RegisterSocial();
+    policy = MakePtr<CountingPolicy>();
+    AbsRequest::InstallDefaultContext(policy);
+    ChatMsgMgr::chatMsgMgr().Reset();
+    UserInstance::UserData()->level = 40;
+    PutTable(Rows<FuncMall>{Row<FuncMall>([](FuncMall& f) {
+      f.name = "CANTALK";
+      f.price = 10;
+    })});
+  }
+  void TearDown() override {
+    if (ChatView* v = ChatView::instance.get()) DestroyImmediate(&v->node());
+    ChatMsgMgr::chatMsgMgr().Reset();
+    AbsRequest::InstallDefaultContext(nullptr);
+    IconTest::TearDown();
+  }
+  static void WorldLines(int count) {
+    std::vector<Ptr<ChatInfo>> lines;
+    for (int i = 0; i < count; ++i) {
+      auto l = MakePtr<ChatInfo>();
+      l->playerId = 900001;
+      l->name = "星河小铃";
+      l->type = ChatInfo::CHAT_TYPE_WORLD;
+      l->time = 1'767'225'600'000 + i * 1000;
+      l->content = "第" + std::to_string(i + 1) + "条";
+      lines.push_back(l);
+    }
+    ChatMsgMgr::chatMsgMgr().SetWorldChatInfos(lines);
+  }
+  ChatView& Open(int tab = ChatRules::kWorld) {
+    ChatController c(tab);
+    c.ShowView();
+    Frames(30);
+    EXPECT_TRUE(ChatView::instance);
+    return *ChatView::instance;
+  }
+  int Sent(std::string_view function) const {
+    int n = 0;
+    for (const SentCall& c : policy->sender.calls) n += c.function == function;
+    return n;
+  }
+  Ptr<CountingPolicy> policy;
+};
+
+TEST_F(ChatWindow, EachOpeningMakesOneWindowThatGoesAfterItsSlideOut) {
+  WorldLines(20);
+  ChatView& first = Open();
+  Ref<ChatView> firstRef(&first);
+  first.DoTurnOut();
+  Frames(60);
+  EXPECT_FALSE(firstRef);
+  EXPECT_EQ(ChatHelper::instance().View(), nullptr);
+  ChatView& second = Open();
+  EXPECT_EQ(ChatHelper::instance().View(), &second);
+  EXPECT_EQ(Sent("G:VymChatHandle.QueryChatWordRecords"), 0);  // twenty lines held: no history asked
+}
+
+TEST_F(ChatWindow, AnOpenWindowOutlivesASceneLoad) {
+  WorldLines(20);
+  Ref<ChatView> view(&Open());
+  // It stands under the UI root itself, not under the scene's UI manager, and the program's UI root outlives scenes.
+  EXPECT_EQ(view->node().parent(), &root->node());
+  root->node().DontDestroyOnLoad();
+  World::Get().UnloadScene();
+  Frames(3);
+  EXPECT_TRUE(view);
+}
+
+TEST_F(ChatWindow, ALongHistoryBuildsItsNewestLinesFirstAndOlderOnesAsItScrollsUp) {
+  WorldLines(1000);
+  ChatView& v = Open();
+  EXPECT_EQ(v.PublicRows(), int(ChatView::kRowsAtOnce));
+  ScrollView* scroll = v.node().FindDeep("scrollView")->GetComponentInChildren<ScrollView>();
+  ASSERT_TRUE(scroll);
+  scroll->SetNormalizedPosition(0);
+  Frames(2);
+  EXPECT_EQ(v.PublicRows(), int(2 * ChatView::kRowsAtOnce));
+}
+
+TEST_F(ChatWindow, AFewStoredLinesAskForTheHistory) {
+  WorldLines(10);
+  Open();
+  EXPECT_EQ(Sent("G:VymChatHandle.QueryChatWordRecords"), 1);
+}
+
+TEST_F(ChatWindow, TheGraphicCommandSendsNothingAndStartsThePrivateCoolDown) {
+  ChatView& v = Open(ChatRules::kPrivate);
+  const int before = int(policy->sender.calls.size());
+  v.SetInputText("$$$graphic,2");
+  v.DoSendMessage();
+  EXPECT_EQ(int(policy->sender.calls.size()), before);
+  EXPECT_EQ(GameTool::QualityLevel(), 2);
+  EXPECT_TRUE(v.IsCountingDown());
+  v.SetInputText("$$$hello");
+  Frames(240);  // past the three seconds
+  v.SetInputText("$$$hello");
+  v.DoSendMessage();  // no partner: refused, however it starts
+  EXPECT_EQ(Sent("G:VymChatHandle.SendChatForPrivate"), 0);
+}
+
+}  // namespace
