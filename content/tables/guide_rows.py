@@ -38,6 +38,14 @@ SEASON_FIRST = (-150, -64)    # the first season's card on the season screen
 CHAPTER_FIRST = (-237, 40)   # the first chapter on the chapter list
 GATE_ONE = (-330, -150)      # gate 1 on the chapter's map
 GATE_FIGHT = (229, -202)     # the fight button of the gate's details
+GATE_TWO = (-210, -60)       # gate 2 on the chapter's map
+GATE_HEROES = (-427, -207)   # the gate screen's hero button
+VICTORY_ON = (-190, -224)      # the victory screen's continue button
+HERO_FIRST = (-269, 21)      # the first cell of the hero list
+DETAIL_EQUIPMENT = (-140, 80)   # the hero detail's equipment tab
+DETAIL_UPGRADE = (204, -136)  # the hero detail's equipment upgrade
+DETAIL_BACK = (-436, 232)    # the hero detail's back button
+LIST_BACK = (-436, 232)      # the hero list's back button
 
 
 def steps():
@@ -82,7 +90,25 @@ def steps():
     rows.append(_row(3, 6, 0, "准备好了就点挑战，出发吧！", GATE_FIGHT, (-20, -100), decorate=1, nxt="3,7,0"))
     # The gate's first blow waits for the tap; the next tap, on the attack's arrows, lets it fall.
     rows.append(_row(3, 7, 0, "轮到我方出手了！点一下屏幕，发动攻击。", NONE, (0, 110), decorate=1))
-    rows.append(_row(3, 8, 0, "箭头指着她要打的敌人，再点一下，看她出手吧！", NONE, (0, 110), nxt=""))
+    rows.append(_row(3, 8, 0, "箭头指着她要打的敌人，再点一下，看她出手吧！", NONE, (0, 110)))
+    # After gate 1: the team's level, the win, and the hero list with the equipment tab.
+    rows.append(_row(4, 0, 0, "队伍升级啦！点一下屏幕继续。", NONE, (0, -170), decorate=1))
+    rows.append(_row(4, 1, 0, "第一关通过啦！点这里继续。", VICTORY_ON, (40, -110), decorate=1))
+    rows.append(_row(4, 2, 0, "打败怪物得到了装备材料，点这里看看角色。", GATE_HEROES, (-120, -90), rotation="0,0,180", decorate=1, nxt="4,14,0"))
+    rows.append(_row(4, 14, 0, "点晨露，看看她的详细信息。", HERO_FIRST, (170, -110), decorate=1))
+    rows.append(_row(4, 15, 0, "晨露身上有六件装备，点这件看看。", DETAIL_EQUIPMENT, (120, -170), decorate=1))
+    rows.append(_row(5, 0, 0, "装备可以强化，点这里强化一次！", DETAIL_UPGRADE, (-120, -60), decorate=1))
+    rows.append(_row(5, 1, 0, "强化成功，晨露变得更强了！", NONE, (0, -170), wait=3000))
+    rows.append(_row(5, 2, 0, "回去继续冒险吧。", DETAIL_BACK, (-140, 110), decorate=1))
+    rows.append(_row(5, 2, 1, "再点一下返回。", LIST_BACK, (-140, 110), decorate=1, nxt="5,4,0"))
+    rows.append(_row(5, 4, 0, "第二关也在等着我们，点这里。", GATE_TWO, (60, 60), decorate=1))
+    rows.append(_row(5, 5, 0, "第二关的怪物更强一些，点挑战，出发！", GATE_FIGHT, (-20, -100), decorate=1))
+    # Gate 2: Dew's skill waits for the tap.
+    rows.append(_row(5, 6, 0, "晨露的能量满了！点一下屏幕，释放她的绝技。", NONE, (0, 110), decorate=1))
+    rows.append(_row(5, 7, 0, "队伍又升级啦！点一下屏幕继续。", NONE, (0, -170), decorate=1, nxt=""))
+    # Where a login finds the guide between gates: the campaign from the hall leads back to the chapter's map.
+    rows.append(_row(4, 10, 0, "继续冒险吧！点这里回到第一章。", HALL_ADVENTURE, (160, -110), key=True, rotation="0,0,180", decorate=1, nxt="4,2,0"))
+    rows.append(_row(5, 3, 0, "第二关在等着你，点这里继续冒险！", HALL_ADVENTURE, (160, -110), key=True, rotation="0,0,180", decorate=1, nxt="5,4,0"))
     # Where a guide that the server ends early, or that the player skips, says goodbye.
     rows.append(_row(2, 8, 0, "新手引导完成啦，祝你在晨铃镇旅途愉快！", NONE, (0, 0), arbitrary=True, key=True, decorate=1, nxt=""))
     for i, r in enumerate(rows):

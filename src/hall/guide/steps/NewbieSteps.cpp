@@ -18,6 +18,10 @@ std::unique_ptr<NewbieBigStep> NewbieSteps::Make(int32_t bigStep) {
       return std::make_unique<NewbieStep2>();
     case 3:
       return std::make_unique<NewbieStep3>();
+    case 4:
+      return std::make_unique<NewbieStep4>();
+    case 5:
+      return std::make_unique<NewbieStep5>();
     default:
       return std::make_unique<NewbieBigStep>();
   }

@@ -10,6 +10,7 @@
 #include "hall/guide/NewbieBigStep.h"
 
 class GateSlectView;
+class RoleShowView;
 class NewbieGuideView;
 
 namespace NewbieSteps {
@@ -31,6 +32,21 @@ void Campaign();
 // The registered gate screen, or none; selecting a gate shows its details with the fight button.
 GateSlectView* Gate();
 void SelectGate(int32_t gateId);
+// The gate screen's static instance as the overlay's gate screen, for steps that reach it from the hall.
+void RegisterGate();
+// The registered gate screen's fight; its hero button.
+void Fight();
+void GateHeroes();
+// The shared team level-up pop-up closes when it shows; the registered victory screen continues.
+void LevelUpClose();
+void VictoryContinue();
+// A cell of the registered hero list: the hero detail opens.
+void TouchHero(int index);
+// The registered hero detail's back action, and the hero list's.
+void HeroDetailBack();
+void HeroListBack();
+// The registered hero detail, or none.
+RoleShowView* HeroDetail();
 }  // namespace NewbieSteps
 
 class NewbieStep1 : public NewbieBigStep {
@@ -46,4 +62,14 @@ class NewbieStep2 : public NewbieBigStep {
 class NewbieStep3 : public NewbieBigStep {
  public:
   NewbieStep3();
+};
+
+class NewbieStep4 : public NewbieBigStep {
+ public:
+  NewbieStep4();
+};
+
+class NewbieStep5 : public NewbieBigStep {
+ public:
+  NewbieStep5();
 };
