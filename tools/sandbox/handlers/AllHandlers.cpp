@@ -23,6 +23,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddDollHouseHandlers(calls);
   AddActivityHandlers(calls);
   AddShopHandlers(calls);
+  AddGuideHandlers(calls);
   AddArenaHandlers(calls);
   AddLeagueHandlers(calls);
   AddTaskHandlers(calls);

@@ -10,6 +10,7 @@ void AddFriendHandlers(GameCalls& calls);
 void AddOrderHandlers(GameCalls& calls);
 void AddBattleHandlers(GameCalls& calls);
 void AddHallHandlers(GameCalls& calls);
+void AddGuideHandlers(GameCalls& calls);
 void AddMinorHandlers(GameCalls& calls);
 void AddStageHandlers(GameCalls& calls);
 void AddHeroesHandlers(GameCalls& calls);
