@@ -22,6 +22,7 @@ FEATURE_SPRITES = [
     "shop_sprites",
     "social_sprites",
     "house_sprites",
+    "house_life_sprites",
 ]
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"

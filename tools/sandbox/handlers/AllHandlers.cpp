@@ -20,6 +20,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddGrowthAdvanceHandlers(calls);
   AddRadarHandlers(calls);
   AddDollHouseHandlers(calls);
+  AddHouseLifeHandlers(calls);
   AddActivityHandlers(calls);
   AddShopHandlers(calls);
   AddTaskHandlers(calls);
