@@ -11,6 +11,7 @@
 #include "dollhouse/camera/CameraTouchMove.h"
 #include "dollhouse/events/HouseLifeLinks.h"
 #include "dollhouse/events/SweepManager.h"
+#include "dollhouse/editor/RegisterEditor.h"
 #include "dollhouse/floor/DollHouseFloor.h"
 #include "dollhouse/floor/HouseFloorParts.h"
 #include "dollhouse/grid/DollGrid.h"
@@ -205,6 +206,7 @@ void EnterHouse(const std::string& scene, float subMid, GlobalManager::DollHouse
 
 void RegisterDollHouse() {
   Screens::Register<MainDollHouseController, MainDollHouseView>("MainDollHouseController", "MainDollHouseView");
+  RegisterDollHouseEditor();
   Assets::AddSceneActivator(kScenePrefix, BuildHouseScene);
   RegisterHouseLife();
   Templates::RegisterComponent<CoinTreeView>("CoinTreeView");

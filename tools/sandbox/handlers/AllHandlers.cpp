@@ -7,6 +7,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddStartHandlers(calls);
   AddSocialHandlers(calls);
   AddMailHandlers(calls);
+  AddFriendHandlers(calls);
   AddOrderHandlers(calls);
   AddBattleHandlers(calls);
   AddHallHandlers(calls);
@@ -23,6 +24,10 @@ void AddAllHandlers(GameCalls& calls) {
   AddHouseLifeHandlers(calls);
   AddActivityHandlers(calls);
   AddShopHandlers(calls);
+  AddArenaHandlers(calls);
+  AddLeagueHandlers(calls);
   AddTaskHandlers(calls);
+  AddQuizHandlers(calls);
+  AddSignInHandlers(calls);
 }
 // clang-format on
