@@ -5,6 +5,7 @@
 #include "core/UserInstance.h"
 #include "dollhouse/events/SweepManager.h"
 #include "dollhouse/home/MainDollHouse.h"
+#include "dollhouse/house/DollHouseInfo.h"
 #include "dollhouse/tree/CoinTree.h"
 #include "items/shop/GoodsAttribute.h"
 #include "model/DollHouseRecords.h"
@@ -66,6 +67,15 @@ void RegisterHouseLife() {
                                   fmt::format("{}{} → {}\n{}{} → {}", SweepManager::kLevelCaption, before->level,
                                               after->level, SweepManager::kGoldCaption, before->gold, after->gold),
                                   Callback<>{});
+  };
+  // The decorating editor works on a bare house: the markers, the tree and the mailbox hide while it is open.
+  MainDollHouseView::openEditor = [inner = MainDollHouseView::openEditor](Ptr<BaseController> editor,
+                                                                          Ref<DollHouseInfo> house) {
+    if (SweepManager* s = SweepManager::Ins()) s->SetSweepObjListVisible(false);
+    if (inner) inner(std::move(editor), std::move(house));
+  };
+  MainDollHouseView::shownAgain = [] {
+    if (SweepManager* s = SweepManager::Ins()) s->SetSweepObjListVisible(true);
   };
   CoinTreeController::buyGoods = [](int32_t goodsId, std::function<void()> done) {
     const auto& extra = UserInstance::instance().playerExtra;

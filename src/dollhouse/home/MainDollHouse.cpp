@@ -65,6 +65,7 @@ void MainDollHouseController::DoShow(BaseController* subMoudle, const std::any& 
   isBack = true;
   EasyBaseController::DoShow(subMoudle, obj);
   if (MainDollHouseView* v = view.get()) v->SetColCardsRedHot();
+  if (MainDollHouseView::shownAgain) MainDollHouseView::shownAgain();
 }
 
 MainDollHouseView* MainDollHouseView::Instance() { return Shown().get(); }

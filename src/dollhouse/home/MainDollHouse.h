@@ -90,6 +90,8 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   // is being finished (the scene takes no tap meanwhile).
   static inline std::function<bool(Node& hit)> sceneTap;
   static inline std::function<bool()> sceneBusy;
+  // The home is shown again after a screen over it (the editor) closed.
+  static inline std::function<void()> shownAgain;
   // Opens the decorating editor over this house (the editor fills it).
   static inline std::function<void(Ptr<BaseController> editor, Ref<DollHouseInfo> house)> openEditor;
 
