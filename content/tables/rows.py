@@ -40,6 +40,7 @@ PROPS = [
     (46, "喇叭", "📢", 1, 2, "在世界频道大声说一句话。"),
     (85, "灵犀之羽", "🪶", 2, 4, "心意相通时会发光的羽毛。"),
     (89, "升阶宝珠", "💠", 2, 4, "角色升阶的核心材料。"),
+    (75, "摇钱树肥料", "🧪", 2, 2, "撒在摇钱树下，摇钱树立刻获得成长经验。"),
 ]
 
 # Grade advance and strengthening: the element beads by element 1 to 4, and the advanced beads from strengthen

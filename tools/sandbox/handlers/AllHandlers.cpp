@@ -21,6 +21,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddGrowthAdvanceHandlers(calls);
   AddRadarHandlers(calls);
   AddDollHouseHandlers(calls);
+  AddHouseLifeHandlers(calls);
   AddActivityHandlers(calls);
   AddShopHandlers(calls);
   AddGuideHandlers(calls);

@@ -21,6 +21,7 @@ void AddGrowthTabHandlers(GameCalls& calls);
 void AddGrowthAdvanceHandlers(GameCalls& calls);
 void AddRadarHandlers(GameCalls& calls);
 void AddDollHouseHandlers(GameCalls& calls);
+void AddHouseLifeHandlers(GameCalls& calls);
 void AddActivityHandlers(GameCalls& calls);
 void AddShopHandlers(GameCalls& calls);
 void AddArenaHandlers(GameCalls& calls);
