@@ -25,5 +25,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddLeagueHandlers(calls);
   AddTaskHandlers(calls);
   AddQuizHandlers(calls);
+  AddAdvertHandlers(calls);
 }
 // clang-format on

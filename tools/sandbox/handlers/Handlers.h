@@ -24,3 +24,4 @@ void AddShopHandlers(GameCalls& calls);
 void AddLeagueHandlers(GameCalls& calls);
 void AddTaskHandlers(GameCalls& calls);
 void AddQuizHandlers(GameCalls& calls);
+void AddAdvertHandlers(GameCalls& calls);
