@@ -29,7 +29,9 @@
 #include "league/RegisterLeague.h"
 #include "login/RegisterLogin.h"
 #include "login/RegisterLoginPlatforms.h"
+#include "pvp/RegisterPvp.h"
 #include "social/RegisterSocial.h"
+#include "social/friends/RegisterFriends.h"
 #include "stages/RegisterStages.h"
 // clang-format on
 #include "ui/GotoHelper.h"
@@ -41,6 +43,7 @@ void RegisterFeatures() {
   RegisterItems();
   RegisterHall();
   RegisterSocial();
+  RegisterFriends();
   RegisterLeague();
   RegisterBattle();
   RegisterBattleScreens();
@@ -64,6 +67,7 @@ void RegisterFeatures() {
   RegisterQuiz();
   RegisterAdverts();
   LinkActivities();
+  RegisterPvp();
   DriveHooks::Get().openers[GotoHelper::kPack] = [] { GotoHelper::OpenAtOnce(GotoHelper::kPack); };
   DriveHooks::Get().openers[GotoHelper::kCompound] = [] { GotoHelper::OpenAtOnce(GotoHelper::kCompound); };
   DriveHooks::Get().openers[GotoHelper::kRadar] = [] { GotoHelper::OpenAtOnce(GotoHelper::kRadar); };

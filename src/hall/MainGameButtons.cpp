@@ -11,6 +11,7 @@
 #include "core/Global.h"
 #include "core/ReleaseSwitches.h"
 #include "core/TimeHelper.h"
+#include "core/UserData.h"
 #include "core/UserInstance.h"
 #include "engine/host/Settings.h"
 #include "engine/scene/Clock.h"
@@ -133,7 +134,11 @@ void UIMainGameView::ShowPopuByOrder() {
   in.today = GameTool::GetLocalTodayString();
   in.canQueryReturn = Navigator::Has(kReturnReward);
   in.canPromote = Navigator::Has(kPromotion);
-  in.canShowActivity = Navigator::Has(GotoHelper::kActivity);
+  // The welfare screen greets the player only when it holds something to claim.
+  const RedPoint& rp = UserInstance::instance().redPoint;
+  const bool welfareToClaim = rp.hasSignIn == 1 || rp.hasLevelAward == 1 || rp.hasSevenDaysAward == 1 ||
+                              rp.hasFestivalAward == 1 || rp.haseReturnBackRedPoint == 1;
+  in.canShowActivity = Navigator::Has(GotoHelper::kActivity) && welfareToClaim;
   in.canShowActivityCenter = Navigator::Has(GotoHelper::kActivityCenter);
   PopupQueue::Flags f{UserInstance::isShowReturnReward, UserInstance::isShowPromotion, UserInstance::isShowActivity,
                       UserInstance::isShowActivityCenter};

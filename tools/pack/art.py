@@ -11,7 +11,7 @@ import build
 import theme
 
 FONT = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
-CODE = ("art.py", "theme.py", "badges.py", "shop_art.py")
+CODE = ("art.py", "theme.py", "badges.py", "shop_art.py", "welfare_art.py")
 
 # Scene moods: sky top, sky bottom, far hills, near hills, ground.
 MOODS = {
@@ -232,6 +232,7 @@ def backgrounds(tables):
         ("UI/loading", lambda w, h: dusk_scene(w, h, 23, castle=False, mood="2"), (1920, 1080), "builtin", "UI/loading.png"),
         ("bundle/BigBackground/HallSky", lambda w, h: dusk_scene(w, h, 5), (1920, 1080), "backgrounds", None),
         ("bundle/BigBackground/content2_panel", parchment_board, (600, 240), "backgrounds", None),
+        ("bundle/BigBackground/type2_panel", parchment_board, (800, 70), "backgrounds", None),
     ]
     for k in range(8):
         out.append(("bundle/BigBackground/loading%d" % k, lambda w, h, k=k: dusk_scene(w, h, 80 + k, castle=k % 2 == 0, mood=str(k % 4 + 1)), (1920, 1080), "backgrounds", None))
@@ -264,6 +265,9 @@ def backgrounds(tables):
     import shop_art
 
     out += shop_art.backgrounds()
+    import welfare_art
+
+    out += welfare_art.backgrounds()
     for mood in MOODS:
         out.append(("Scenes/Sky/%s" % mood, lambda w, h, mood=mood: dusk_scene(w, h, 60 + int(mood), castle=mood in ("1", "4"), mood=mood), (1024, 512), "scenes", None))
     return out

@@ -7,6 +7,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddStartHandlers(calls);
   AddSocialHandlers(calls);
   AddMailHandlers(calls);
+  AddFriendHandlers(calls);
   AddOrderHandlers(calls);
   AddBattleHandlers(calls);
   AddHallHandlers(calls);
@@ -22,9 +23,11 @@ void AddAllHandlers(GameCalls& calls) {
   AddDollHouseHandlers(calls);
   AddActivityHandlers(calls);
   AddShopHandlers(calls);
+  AddArenaHandlers(calls);
   AddLeagueHandlers(calls);
   AddTaskHandlers(calls);
   AddQuizHandlers(calls);
   AddAdvertHandlers(calls);
+  AddSignInHandlers(calls);
 }
 // clang-format on
