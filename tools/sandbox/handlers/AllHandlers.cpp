@@ -29,6 +29,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddLeagueHandlers(calls);
   AddTaskHandlers(calls);
   AddQuizHandlers(calls);
+  AddAdvertHandlers(calls);
   AddSignInHandlers(calls);
 }
 // clang-format on

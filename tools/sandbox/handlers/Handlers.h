@@ -28,4 +28,5 @@ void AddArenaHandlers(GameCalls& calls);
 void AddLeagueHandlers(GameCalls& calls);
 void AddTaskHandlers(GameCalls& calls);
 void AddQuizHandlers(GameCalls& calls);
+void AddAdvertHandlers(GameCalls& calls);
 void AddSignInHandlers(GameCalls& calls);
