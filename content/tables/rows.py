@@ -206,7 +206,9 @@ def tables(chars):
     _sibling("activity_rows").add(t, _item, award, award_text)
     _sibling("social_rows").add(t)
     _sibling("task_rows").add(t, award, award_text)
+    _sibling("quiz_rows").add(t, _item, heroes)
     _sibling("league_rows").add(t, _item, award, award_text, attr)
+    _sibling("pvp_rows").add(t, award, award_text)
     return t
 
 
@@ -416,7 +418,6 @@ def _func_mall():
         rows.append({"name": "RING_FRESH-%d" % lv, "buyType": 2, "price": 20 * lv, "extra": ""})
         rows.append({"name": "RESET_PVE-%d" % lv, "buyType": 2, "price": 50 * lv, "extra": ""})
         rows.append({"name": "REVENGE-%d" % lv, "buyType": 2, "price": 10 * lv, "extra": ""})
-        rows.append({"name": "ARENA_RANK_AWARD-%d" % lv, "buyType": 5, "price": 0, "extra": award_text([award(2, 0, 200 - 15 * lv)])})
     rows += _growth_costs()
     rows += [
         {"name": "SAMSARA", "buyType": 2, "price": 500, "extra": ""},

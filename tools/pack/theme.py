@@ -23,8 +23,11 @@ FEATURE_SPRITES = [
     "social_sprites",
     "friend_sprites",
     "house_sprites",
+    "quiz_sprites",
+    "welfare_sprites",
     "editor_sprites",
     "league_sprites",
+    "pvp_sprites",
 ]
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"

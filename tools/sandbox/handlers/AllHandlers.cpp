@@ -23,7 +23,10 @@ void AddAllHandlers(GameCalls& calls) {
   AddDollHouseHandlers(calls);
   AddActivityHandlers(calls);
   AddShopHandlers(calls);
+  AddArenaHandlers(calls);
   AddLeagueHandlers(calls);
   AddTaskHandlers(calls);
+  AddQuizHandlers(calls);
+  AddSignInHandlers(calls);
 }
 // clang-format on

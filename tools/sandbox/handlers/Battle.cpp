@@ -29,6 +29,7 @@
 #include "sandbox/handlers/Handlers.h"
 #include "sandbox/handlers/OtherPlayers.h"
 #include "sandbox/handlers/PlayerRules.h"
+#include "sandbox/handlers/PvpFights.h"
 #include "sandbox/handlers/Stages.h"
 
 namespace {
@@ -601,10 +602,56 @@ void AddSeriesHandlers(GameCalls& calls) {
 
 }  // namespace
 
+int64_t BeginPvpFight(SandboxCall& c, const std::vector<Ptr<TinyPlayerRole>>& opponent, int32_t opponentPet) {
+  GenSide left = LineUpOf(c);
+  if (left.fighters.empty()) Refuse(GameCode::kNoHero, "no heroes in the line-up");
+  GenSide right;
+  int32_t pos = 0;
+  for (const auto& t : opponent) {
+    if (!t || t->roleId <= 0) {
+      ++pos;
+      continue;
+    }
+    PlayerRole r;
+    r.roleId = t->roleId;
+    r.level = std::max(1, t->level);
+    r.rebirth = t->rebirth;
+    right.fighters.push_back(HeroOf(r, pos++));
+    right.fighting += OtherHeroFighting(r.roleId, r.level, r.rebirth);
+  }
+  if (opponentPet > 0) right.pet = PetOf(opponentPet);
+  return Begin(c, std::move(left), {std::move(right)}, {});
+}
+
+Ptr<BattlePosInfo> PvpPosInfo(SandboxCall& c, int64_t progressId) { return FightOf(c, progressId).PosInfo(); }
+
+Ptr<BattleField> PvpWave(SandboxCall& c, int64_t progressId, int32_t petId) {
+  BattleGen& gen = FightOf(c, progressId);
+  gen.SendPet(ChosenPet(c, petId));
+  Ptr<BattleField> bf = gen.Fight(1, petId);
+  if (!bf) Refuse(GameCode::kFightOver, "no such wave");
+  return bf;
+}
+
 std::vector<PlayerRole*> LineUpHeroes(PlayerExtra& extra) {
   std::vector<PlayerRole*> heroes;
   for (auto [hero, slot] : LineUpSlots(extra)) heroes.push_back(hero);
   return heroes;
+}
+
+Ptr<BattlePosInfo> StartLevelFight(SandboxCall& c, int32_t gateId) {
+  GenSide left = LineUpOf(c);
+  if (left.fighters.empty()) Refuse(GameCode::kNoHero, "no heroes in the line-up");
+  std::vector<GenSide> waves = GateMonsters(gateId, 0);
+  waves.resize(1);
+  const int64_t id = Begin(c, std::move(left), std::move(waves), {});
+  return TheFights().byProgress.at(id).PosInfo();
+}
+
+Ptr<BattleField> NextLevelFightWave(SandboxCall& c, int64_t progressId, int32_t petId) {
+  BattleGen& gen = FightOf(c, progressId);
+  gen.SendPet(ChosenPet(c, petId));
+  return Answer(c, gen.Fight(1, petId));
 }
 
 void AddBattleHandlers(GameCalls& calls) {

@@ -22,5 +22,8 @@ void AddRadarHandlers(GameCalls& calls);
 void AddDollHouseHandlers(GameCalls& calls);
 void AddActivityHandlers(GameCalls& calls);
 void AddShopHandlers(GameCalls& calls);
+void AddArenaHandlers(GameCalls& calls);
 void AddLeagueHandlers(GameCalls& calls);
 void AddTaskHandlers(GameCalls& calls);
+void AddQuizHandlers(GameCalls& calls);
+void AddSignInHandlers(GameCalls& calls);

@@ -7,6 +7,8 @@
 #include "engine/base/Ptr.h"
 
 class Award;
+class BattleField;
+class BattlePosInfo;
 class DailyInfo;
 class DollHouse;
 class Player;
@@ -70,3 +72,6 @@ inline constexpr int32_t kNoDiamond = 10009;
 void MakeHouses(PlayerExtra& extra, int64_t playerId, bool veteran);
 // The active house of one of the two helpers that the campaign lists as friends (900001 and 900002), or nothing.
 std::vector<Ptr<DollHouse>> FriendHouse(int64_t playerId);
+// A one-wave fight against the monsters of a campaign gate's first wave (the league's task fights), and its wave.
+Ptr<BattlePosInfo> StartLevelFight(SandboxCall& c, int32_t gateId);
+Ptr<BattleField> NextLevelFightWave(SandboxCall& c, int64_t progressId, int32_t petId);

@@ -327,7 +327,7 @@ void AddTaskHandlers(GameCalls& calls) {
     return std::tuple(awards, boxId);
   });
   calls.On(ReqCdKey::kExchange, [](SandboxCall& c, std::string code) { return RedeemCode(c, code); });
-  calls.After([](SandboxCall& c, const std::string& function) {
+  calls.After([](SandboxCall& c, const std::string& function, const std::string&) {
     for (const Counted& k : kCounted)
       if (function == k.function && c.account.HasRole()) Step(c, k.task, k.chain);
   });
