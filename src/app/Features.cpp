@@ -31,6 +31,7 @@
 #include "pvp/RegisterPvp.h"
 #include "social/RegisterSocial.h"
 #include "social/friends/RegisterFriends.h"
+#include "social/rank/RegisterRank.h"
 #include "stages/RegisterStages.h"
 // clang-format on
 #include "ui/GotoHelper.h"
@@ -43,6 +44,7 @@ void RegisterFeatures() {
   RegisterHall();
   RegisterSocial();
   RegisterFriends();
+  RegisterRank();
   RegisterLeague();
   RegisterBattle();
   RegisterBattleScreens();
