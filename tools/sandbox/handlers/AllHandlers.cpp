@@ -8,6 +8,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddSocialHandlers(calls);
   AddMailHandlers(calls);
   AddFriendHandlers(calls);
+  AddRankHandlers(calls);
   AddOrderHandlers(calls);
   AddBattleHandlers(calls);
   AddHallHandlers(calls);

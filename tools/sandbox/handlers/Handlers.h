@@ -7,6 +7,7 @@ void AddStartHandlers(GameCalls& calls);
 void AddSocialHandlers(GameCalls& calls);
 void AddMailHandlers(GameCalls& calls);
 void AddFriendHandlers(GameCalls& calls);
+void AddRankHandlers(GameCalls& calls);
 void AddOrderHandlers(GameCalls& calls);
 void AddBattleHandlers(GameCalls& calls);
 void AddHallHandlers(GameCalls& calls);
