@@ -13,6 +13,7 @@
 #include "api/ReqFestivalGift.h"
 #include "api/ReqHighRankAwards.h"
 #include "api/ReqLevelAwards.h"
+#include "api/ReqQuest.h"
 #include "api/ReqReback.h"
 #include "api/ReqSevenDays.h"
 #include "api/ReqSignIn.h"
@@ -40,7 +41,8 @@ struct Welfare {
   int32_t sevenStatus = 0b0000011;
   std::vector<int32_t> holidaysClaimed;
   int32_t rebackStatus = PlayerRebackAwards::TYPE_AWARD_NONE;
-  int32_t cardDays = 12;  // the make-up month card's days left
+  int32_t cardDays = 12;                    // the make-up month card's days left
+  int32_t dailyMakeUp = 0, copyMakeUp = 0;  // claimed parts of the make-up screen
 };
 
 Welfare& Of(SandboxCall& c) {
@@ -146,6 +148,22 @@ std::vector<Ptr<Award>> Parse(const std::string& text) {
   return out;
 }
 
+constexpr const char* kDailyFree = "3,0,20000;0,101,3";
+constexpr const char* kDailyCard = "2,0,80;0,102,2";
+constexpr const char* kCopyFree = "3,0,30000;0,117,2";
+constexpr const char* kCopyCard = "2,0,120;0,118,2";
+
+Ptr<PlayerSecondAward> Second(SandboxCall& c, const Welfare& w) {
+  auto s = MakePtr<PlayerSecondAward>();
+  s->normaAward = kDailyFree;
+  s->normalExtralAward = kDailyCard;
+  s->normalType = w.dailyMakeUp;
+  s->copyAward = kCopyFree;
+  s->copyExtralAward = kCopyCard;
+  s->copyType = c.player().level >= 25 ? w.copyMakeUp : -1;
+  return s;
+}
+
 void SignDay(SandboxCall& c, Welfare& w, int32_t day, int times) {
   const bool isToday = day == w.signed_ + 1 && !w.today;
   const bool isMakeUp = std::find(w.makeUp.begin(), w.makeUp.end(), day) != w.makeUp.end();
@@ -184,7 +202,9 @@ void FillWelfareWorld(PlayerExtra& extra, int32_t level) {
     a->vtype = 1;
     extra.activityList.push_back(a);
   }
-  extra.returnBackType = level >= PlayerRebackAwards::OPEN_LEVEL ? 0 : -1;
+  // Nobody starts as a returning player: a journey that wants one sets returnBackType 0.
+  extra.returnBackType = -1;
+  (void)level;
   if (!extra.sevenDays) extra.sevenDays = MakePtr<SevenDays>();
   extra.sevenDays->dayMax = 3;
   extra.sevenDays->status = 0b0000011;
@@ -287,6 +307,24 @@ void AddSignInHandlers(GameCalls& calls) {
     auto awards = Parse(free ? kMoreAwards : kLessAwards);
     Give(c, awards);
     return std::tuple(Reback(w), awards);
+  });
+  calls.On(ReqQuest::kReceiveSecondAward, [](SandboxCall& c) {
+    Welfare& w = Of(c);
+    c.player();
+    return std::tuple(Second(c, w), w.cardDays, CardMall());
+  });
+  calls.On(ReqQuest::kGetSecondAward, [](SandboxCall& c, int32_t type) {
+    Welfare& w = Of(c);
+    const bool daily = type == 0 || type == 1, card = type == 1 || type == 3;
+    if (type < 0 || type > 3) Refuse(kNotClaimable, "补领类型错误");
+    int32_t& claimed = daily ? w.dailyMakeUp : w.copyMakeUp;
+    const int32_t bit = card ? PlayerRebackAwards::TYPE_AWARD_PAY : PlayerRebackAwards::TYPE_AWARD_FREE;
+    if ((claimed & bit) || (card && w.cardDays < 0) || (!daily && c.player().level < 25))
+      Refuse(kNotClaimable, "奖励已补领");
+    claimed |= bit;
+    auto awards = Parse(daily ? (card ? kDailyCard : kDailyFree) : (card ? kCopyCard : kCopyFree));
+    Give(c, awards);
+    return std::tuple(Second(c, w), awards);
   });
   // A doubled sign-in: the advert's generic award counts as the day's sign-in.
   calls.After([](SandboxCall& c, const std::string& function, const std::string& args) {
