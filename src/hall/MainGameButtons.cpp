@@ -1,5 +1,6 @@
 // The hall's buttons: their red points, the pop-up queue, the function unlocks, the activity buttons and the
 // clicks.
+#include "activities/rules/QuizRules.h"
 #include "api/ReqActivity.h"
 #include "api/ReqPlayerPermit.h"
 #include "api/ReqReback.h"
@@ -101,17 +102,7 @@ void UIMainGameView::ShowQuizWindow(bool shown) {
   quizCaption->node().SetActive(!shown || answerQuestionLabel->text().empty());
 }
 
-bool UIMainGameView::isAnswerQuestionTime() const {
-  Ptr<GameWorldConfig> world = Global::gameWorldConfig;
-  if (!world) return false;
-  try {
-    TimeSpan start = TimeHelper::convertToDateTime(world->dailyQuestionStart).TimeOfDay();
-    TimeSpan end = TimeHelper::convertToDateTime(world->dailyQuestionEnd).TimeOfDay();
-    return HallRules::InQuizWindow(TimeConfig::GetServerTime().TimeOfDay(), start, end);
-  } catch (const std::exception&) {
-    return false;
-  }
-}
+bool UIMainGameView::isAnswerQuestionTime() const { return QuizWindow::Open(TimeConfig::GetServerTime()); }
 
 Routine UIMainGameView::DelayShowRedPoint(Ref<UIMainGameView> self) {
   co_await EndOfFrame();

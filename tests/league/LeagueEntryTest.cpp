@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "core/UserData.h"
+#include "core/UserInstance.h"
+#include "league/RegisterLeague.h"
 #include "league/entry/LeagueMain.h"
 #include "league/rules/LeagueInfoMgr.h"
 #include "model/LeagueRecords.h"
+#include "ui/UiHooks.h"
 
 namespace {
 
@@ -67,4 +70,21 @@ TEST(LeaguePositions, NamesByRank) {
   EXPECT_EQ(LeaguePositions::NameOf(0), "");
 }
 
+}  // namespace
+
+namespace {
+TEST(LeagueInfo, ALogoutLeavesNothingOfTheLeagueForTheNextAccount) {
+  RegisterLeague();
+  LeagueInfoMgr::Instacne().SetLeague(L(7001));
+  LeagueInfoMgr::Instacne().SetLeagueMonsterId(2);
+  UiHooks::onTearDown();
+  EXPECT_EQ(LeagueInfoMgr::Instacne().LeagueId(), -1);
+  EXPECT_EQ(LeagueInfoMgr::Instacne().LeagueMonsterId(), 0);
+  // Leaving forgets the cached notice too.
+  UserInstance::instance().DoCacheLeagueNotice("旧公告");
+  EXPECT_TRUE(UserInstance::instance().IsLeagueNoticeCached());
+  UserInstance::instance().ForgetLeagueNotice();
+  EXPECT_FALSE(UserInstance::instance().IsLeagueNoticeCached());
+  EXPECT_TRUE(UserInstance::instance().cachingNotice.empty());
+}
 }  // namespace

@@ -1,7 +1,9 @@
 """The sprites of the league screens: the crest, the entry's two ways in, the position badges, the hub's buttons,
 the beast kinds' heads and the task marks. Same look as the theme."""
 
-from PIL import Image, ImageDraw, ImageFont
+import math
+
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 import theme
 
@@ -32,6 +34,26 @@ def _crest(d):
     return img
 
 
+def _sky(w, h):
+    img = theme.gradient((w, h), "#8FC6F0", "#FCE6C8")
+    d = ImageDraw.Draw(img)
+    for cx, cy, r in ((80, 60, 26), (120, 52, 34), (160, 62, 24), (340, 90, 22), (372, 80, 30), (404, 92, 20)):
+        d.ellipse((cx - r, cy - r * 0.6, cx + r, cy + r * 0.6), fill=(255, 255, 255, 200))
+    return img
+
+
+def _rays(d):
+    img = Image.new("RGBA", (d, d))
+    draw = ImageDraw.Draw(img)
+    c = d / 2
+    for k in range(7):
+        a0 = math.radians(-90 - 30 + k * 10)
+        a1 = a0 + math.radians(4)
+        pts = [(c, c), (c + math.cos(a0) * c, c - math.sin(a0) * c), (c + math.cos(a1) * c, c - math.sin(a1) * c)]
+        draw.polygon(pts, fill=(255, 246, 214, 70))
+    return img.filter(ImageFilter.GaussianBlur(6))
+
+
 def sprites():
     s = {}
     nine = [30, 30, 30, 30]
@@ -50,4 +72,14 @@ def sprites():
         s[name] = (img, None)
     s["league_applied"] = (_tag("审核中", 120, 48, "#D7EFD0", "#8CCB7E", "#3F7A33", 22), None)
     s["league_beast_well"] = (theme.circle(132, "#FFFDF4", "#F2D9A6", rim="#D9A441", rim_w=4), None)
+    # The hub: its six buttons' pictures, the task monsters' plates, the sky and the sweeping light.
+    for name, ch in (("league_btn_task", "📋"), ("league_btn_hall", "🏛️"), ("league_btn_copy", "🗝️"),
+                     ("league_btn_mall", "🛍️"), ("league_btn_beast", "🐉"), ("league_btn_mine", "⛏️")):
+        img = Image.new("RGBA", (64, 64))
+        img.alpha_composite(theme.emoji(ch, 56), (4, 4))
+        s[name] = (img, None)
+    s["league_task_plate"] = (theme.rounded((64, 36), 18, "#FFF3C9", "#F2C65A", rim="#FFFFFF", rim_w=3, shadow=True), [18, 18, 18, 18])
+    s["league_task_plate_rose"] = (theme.rounded((64, 36), 18, "#FFE7EF", "#F08DB0", rim="#FFFFFF", rim_w=3, shadow=True), [18, 18, 18, 18])
+    s["league_sky"] = (_sky(480, 270), None)
+    s["league_holy_light"] = (_rays(380), None)
     return s

@@ -7,7 +7,10 @@
 #include "api/RemoteCodec.h"
 #include "api/ReqLeague.h"
 #include "api/ReqLeagueInviteMgr.h"
+#include "api/ReqLeagueTask.h"
+#include "api/ReqLeagueTerritory.h"
 #include "model/AllRecords.h"
+#include "model/BattleRecords.h"
 #include "model/LeagueRecords.h"
 #include "model/PlayerRecords.h"
 #include "sandbox/GameCalls.h"
@@ -21,9 +24,8 @@ namespace {
 constexpr int32_t kJoinLevel = 15, kCreateLevel = 25, kCreateDiamonds = 200, kCreateGold = 50000;
 // An officer looks at a new application after this many seconds.
 constexpr int64_t kOfficerSeconds = 20;
-constexpr int32_t kNameTaken = 70001, kAlreadyMember = 70002, kFull = 70003;
+constexpr int32_t kLeagueNameTaken = 70001, kAlreadyMember = 70002, kFull = 70003, kNotMember = 70004;
 constexpr int32_t kNoDiamonds = 10009, kNoGold = 10007;
-constexpr int64_t kHourMs = 3'600'000, kDayMs = 24 * kHourMs;
 
 struct Member {
   int64_t id = 0;
@@ -43,15 +45,26 @@ struct Application {
   int64_t since = 0;  // server seconds
 };
 
-struct Store {
+// The territory's task monsters of a player: task id, type, the gate whose monsters he meets, and the level of
+// that gate. Patrols have ids up to 9, protecting the territory 10 and above.
+struct TerritoryTask {
+  int32_t taskId, type, gateId, target;
+};
+constexpr TerritoryTask kTerritoryTasks[] = {{1, 1, 23, 1}, {2, 1, 37, 1}, {10, 3, 50, 1}};
+
+struct LeagueStore {
   bool seeded = false;
+  std::map<int64_t, std::vector<Ptr<LeagueTaskProgress>>> tasks;  // by player
+  std::map<int64_t, int32_t> taskOfFight;                         // progress id -> task id
+  std::map<int64_t, std::string> notices;                         // by league
+  std::map<int64_t, bool> noticeRead;                             // by player
   int64_t nextId = 7101;
   std::map<int64_t, Book> books;
   std::map<int64_t, std::vector<Application>> applications;  // by player
 };
 
-Store& TheStore() {
-  static Store s;
+LeagueStore& TheStore() {
+  static LeagueStore s;
   return s;
 }
 
@@ -63,7 +76,7 @@ const char* const kNames[] = {"花间月",   "小雏菊",   "云朵棉", "奶油
                               "荔枝冰",   "柚子",     "甜甜圈", "蒲公英",   "流萤",   "琥珀"};
 
 void Seed(int64_t nowSeconds) {
-  Store& s = TheStore();
+  LeagueStore& s = TheStore();
   if (s.seeded) return;
   s.seeded = true;
   const int64_t now = nowSeconds * 1000;
@@ -193,6 +206,64 @@ std::string Trim(const std::string& s) {
   return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
 }
 
+std::vector<Ptr<LeagueTaskProgress>>& TasksOf(SandboxCall& c) {
+  auto& list = TheStore().tasks[c.player().playerId];
+  if (list.empty())
+    for (const TerritoryTask& t : kTerritoryTasks) {
+      auto p = MakePtr<LeagueTaskProgress>();
+      p->taskId = t.taskId;
+      p->type = t.type;
+      p->extralId = t.gateId;
+      list.push_back(p);
+    }
+  return list;
+}
+
+Ptr<LeagueTaskProgress> TaskById(SandboxCall& c, int32_t taskId) {
+  for (const Ptr<LeagueTaskProgress>& p : TasksOf(c))
+    if (p->taskId == taskId) return p;
+  return {};
+}
+
+Book& OwnBook(SandboxCall& c) {
+  Book* b = BookOfPlayer(c.player().playerId);
+  if (!b) Refuse(kNotMember, "不在家族中");
+  return *b;
+}
+
+int32_t TargetOf(int32_t taskId) {
+  for (const TerritoryTask& t : kTerritoryTasks)
+    if (t.taskId == taskId) return t.target;
+  return 1;
+}
+
+Ptr<BattlePosInfo> StartTaskFight(SandboxCall& c, int32_t taskId, bool protect) {
+  Settle(c);
+  OwnBook(c);
+  Ptr<LeagueTaskProgress> t = TaskById(c, taskId);
+  if (!t || (taskId >= 10) != protect) Refuse(GameCode::kNoTableRow, "没有这个任务");
+  if (t->times >= TargetOf(taskId)) Refuse(GameCode::kFightOver, "任务已完成");
+  Ptr<BattlePosInfo> info = StartLevelFight(c, t->extralId);
+  TheStore().taskOfFight[info->progressId] = taskId;
+  return info;
+}
+
+Ptr<BattleField> TaskFightWave(SandboxCall& c, int64_t progressId, int32_t petId) {
+  Ptr<BattleField> bf = NextLevelFightWave(c, progressId, petId);
+  auto it = TheStore().taskOfFight.find(progressId);
+  if (bf && bf->terminal && it != TheStore().taskOfFight.end()) {
+    const bool won = bf->result && bf->result->leftWin;
+    if (won)
+      if (Ptr<LeagueTaskProgress> t = TaskById(c, it->second)) {
+        t->times = std::min(t->times + 1, TargetOf(t->taskId));
+        if (t->times >= TargetOf(t->taskId) && t->staus == LeagueTaskProgress::CAN_NOT_RECEIVE)
+          t->staus = LeagueTaskProgress::CAN_RECEIVE;
+      }
+    TheStore().taskOfFight.erase(it);
+  }
+  return bf;
+}
+
 }  // namespace
 
 Ptr<LeagueDyamicInfo> LeagueLoginInfo(SandboxCall&) {
@@ -260,7 +331,7 @@ void AddLeagueHandlers(GameCalls& calls) {
              const std::string n = Trim(name);
              if (n.empty() || Trim(slogan).empty()) Refuse(GameCode::kBadName, "名称或宣言为空");
              for (auto& [id, b] : TheStore().books)
-               if (b.league->name == n) Refuse(kNameTaken, "家族名已存在");
+               if (b.league->name == n) Refuse(kLeagueNameTaken, "家族名已存在");
              if (p.level < kCreateLevel) Refuse(GameCode::kLevelShort, "等级不足");
              if (p.diamond < kCreateDiamonds) Refuse(kNoDiamonds, "钻石不足");
              if (p.gold < kCreateGold) Refuse(kNoGold, "金币不足");
@@ -282,4 +353,31 @@ void AddLeagueHandlers(GameCalls& calls) {
              Join(c, book, LeaguePlayer::LEAGUE_MASTER);
              return Copy(*book.league);
            });
+  calls.On(ReqLeagueTerritory::kQueryTerritoryBaseInfo, [](SandboxCall& c) {
+    Settle(c);
+    Book& b = OwnBook(c);
+    Recount(b);
+    return std::tuple{TasksOf(c), Copy(*b.league)};
+  });
+  calls.On(ReqLeague::kShowLeagueNotice, [](SandboxCall& c) {
+    Settle(c);
+    Book& b = OwnBook(c);
+    auto& notices = TheStore().notices;
+    if (!notices.contains(b.league->id))
+      notices[b.league->id] = "欢迎来到" + b.league->name + "！每天记得来领地巡逻，守护我们的家园。";
+    const bool read = TheStore().noticeRead[c.player().playerId];
+    return std::tuple{notices[b.league->id], read};
+  });
+  calls.On(ReqLeague::kReadLeagueNotice, [](SandboxCall& c) {
+    c.player();
+    TheStore().noticeRead[c.player().playerId] = true;
+    return true;
+  });
+  calls.On(ReqLeagueTask::kStartFight, [](SandboxCall& c, int32_t taskId) { return StartTaskFight(c, taskId, false); });
+  calls.On(ReqLeagueTask::kTerritoryStartFight,
+           [](SandboxCall& c, int32_t taskId) { return StartTaskFight(c, taskId, true); });
+  calls.On(ReqLeagueTask::kNextFight,
+           [](SandboxCall& c, int64_t progressId, int32_t petId) { return TaskFightWave(c, progressId, petId); });
+  calls.On(ReqLeagueTask::kTerritoryNextFight,
+           [](SandboxCall& c, int64_t progressId, int32_t petId) { return TaskFightWave(c, progressId, petId); });
 }
