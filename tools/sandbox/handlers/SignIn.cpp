@@ -137,18 +137,18 @@ std::vector<Ptr<Award>> Parse(const std::string& text) {
   return out;
 }
 
-constexpr const char* kDailyFree = "3,0,20000;0,101,3";
-constexpr const char* kDailyCard = "2,0,80;0,102,2";
-constexpr const char* kCopyFree = "3,0,30000;0,117,2";
-constexpr const char* kCopyCard = "2,0,120;0,118,2";
+constexpr const char* kMakeUpDailyFree = "3,0,20000;0,101,3";
+constexpr const char* kMakeUpDailyCard = "2,0,80;0,102,2";
+constexpr const char* kMakeUpCopyFree = "3,0,30000;0,117,2";
+constexpr const char* kMakeUpCopyCard = "2,0,120;0,118,2";
 
-Ptr<PlayerSecondAward> Second(SandboxCall& c, const Welfare& w) {
+Ptr<PlayerSecondAward> MakeUpRecord(SandboxCall& c, const Welfare& w) {
   auto s = MakePtr<PlayerSecondAward>();
-  s->normaAward = kDailyFree;
-  s->normalExtralAward = kDailyCard;
+  s->normaAward = kMakeUpDailyFree;
+  s->normalExtralAward = kMakeUpDailyCard;
   s->normalType = w.dailyMakeUp;
-  s->copyAward = kCopyFree;
-  s->copyExtralAward = kCopyCard;
+  s->copyAward = kMakeUpCopyFree;
+  s->copyExtralAward = kMakeUpCopyCard;
   s->copyType = c.player().level >= 25 ? w.copyMakeUp : -1;
   return s;
 }
@@ -300,20 +300,21 @@ void AddSignInHandlers(GameCalls& calls) {
   calls.On(ReqQuest::kReceiveSecondAward, [](SandboxCall& c) {
     Welfare& w = Of(c);
     c.player();
-    return std::tuple(Second(c, w), w.cardDays, CardMall());
+    return std::tuple(MakeUpRecord(c, w), w.cardDays, CardMall());
   });
   calls.On(ReqQuest::kGetSecondAward, [](SandboxCall& c, int32_t type) {
     Welfare& w = Of(c);
     const bool daily = type == 0 || type == 1, card = type == 1 || type == 3;
-    if (type < 0 || type > 3) Refuse(kNotClaimable, "补领类型错误");
+    if (type < 0 || type > 3) Refuse(kSignNotClaimable, "补领类型错误");
     int32_t& claimed = daily ? w.dailyMakeUp : w.copyMakeUp;
     const int32_t bit = card ? PlayerRebackAwards::TYPE_AWARD_PAY : PlayerRebackAwards::TYPE_AWARD_FREE;
     if ((claimed & bit) || (card && w.cardDays < 0) || (!daily && c.player().level < 25))
-      Refuse(kNotClaimable, "奖励已补领");
+      Refuse(kSignNotClaimable, "奖励已补领");
     claimed |= bit;
-    auto awards = Parse(daily ? (card ? kDailyCard : kDailyFree) : (card ? kCopyCard : kCopyFree));
-    Give(c, awards);
-    return std::tuple(Second(c, w), awards);
+    auto awards =
+        Parse(daily ? (card ? kMakeUpDailyCard : kMakeUpDailyFree) : (card ? kMakeUpCopyCard : kMakeUpCopyFree));
+    GiveAwards(c, awards);
+    return std::tuple(MakeUpRecord(c, w), awards);
   });
   // A doubled sign-in: the advert's generic award counts as the day's sign-in.
   calls.After([](SandboxCall& c, const std::string& function, const std::string& args) {
