@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "activities/gift/ConvertCode.h"
+#include "activities/online/OnlineRewards.h"
 #include "activities/rules/ADPlayHelper.h"
 #include "activities/screen/Activity.h"
 #include "activities/signin/Replenishment.h"
@@ -11,6 +12,7 @@
 #include "activities/tasks/TaskAchievement.h"
 #include "engine/scene/Template.h"
 #include "heroes/profile/ArmyInformation.h"
+#include "login/ZqSDKController.h"
 #include "model/ActivityRecords.h"
 #include "model/ShopRecords.h"
 #include "ui/GotoHelper.h"
@@ -99,6 +101,14 @@ void RegisterTasks() {
                         if (const bool* seven = std::any_cast<bool>(&arg)) c->isShowSevenDaysFirst = *seven;
                         return Ptr<BaseController>(c);
                       }});
+  Templates::RegisterComponent<OnlineRewardItem>("OnlineRewardItem");
+  Screens::Register<OnlineRewardsController, OnlineRewardsView>("OnlineRewardsController", "OnlineRewardsView");
+  Navigator::Register(OnlineRewardsController::kKey, {.run = [](GotoHelper& helper, const std::any&) {
+                        helper.NextModuleForWin(MakePtr<OnlineRewardsController>());
+                      }});
+  ZqSDKController::adverts.refreshOnlineAward = [](int32_t id, int32_t status) {
+    if (OnlineRewardsView* v = OnlineRewardsView::instance.get()) v->refreshAwardPackInfos(id, status);
+  };
   ArmyInformationView::openStrong = [] { UIManager::NextMoudle(MakePtr<StrongController>()); };
   ArmyInformationView::redeemCode = [](const std::string& code) { ConvertCode::OnClickConvertButton(code); };
 }
