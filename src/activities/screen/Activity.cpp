@@ -55,6 +55,7 @@ constexpr const char* kRankNames[] = {"",       "战力榜", "竞技榜", "队�
                                       "角色榜", "钻石榜", "副本榜", "灵犀榜"};
 constexpr int32_t kSevenDaysMax = 7;
 constexpr int32_t kGuideBigStep = 28;
+constexpr int32_t kFirstLevelPack = 10;
 constexpr const char* kOnlineKey = "ONLINEREWARDS";
 constexpr int32_t kTypeSignInAd = 22, kTypeLevelAd = 23, kTypeLoginAd = 24, kTypeHolidayAd = 25;
 
@@ -170,7 +171,7 @@ Node* ActivityView::Panel(int32_t id) const {
 
 void ActivityView::InitView() {
   instance = Ref<ActivityView>(this);
-  closeButton->OnClick(BackHandler());
+  closeButton->OnClick({this, &ActivityView::OnClickCloseActivityPanel});
   for (Node* t : {SingInItem.get(), LevelItem.get(), sevenDaysItem.get(), rankItem.get()}) t->SetActive(false);
   sevenDaysDoubleTipsPanel->SetActive(false);
   RulePanel->SetActive(false);
@@ -301,6 +302,22 @@ Routine ActivityView::RefreshRedPoints() {
 }
 
 void ActivityView::TabOnClick(int32_t id) { GotoPanelByIndex(id); }
+
+void ActivityView::OnClickUnimplement() { MsgToastController::Show("敬请期待"); }
+
+void ActivityView::OnClickTabLevelAward() {
+  auto it = _redPointBtnDict.find(ActivityControl::LEVEL_AWARD);
+  if (it == _redPointBtnDict.end() || !it->second) return;
+  if (Toggle* t = it->second->GetComponent<Toggle>()) {
+    t->parameter = int32_t(ActivityControl::LEVEL_AWARD);
+    t->Set(true, false);
+  }
+  TabOnClick(ActivityControl::LEVEL_AWARD);
+}
+
+void ActivityView::OnClickGetLevelAward() {
+  ReqLevelAwards().ReceiveAward({this, &ActivityView::OnLevelClaimed}, kFirstLevelPack);
+}
 
 void ActivityView::GotoPanelByIndex(int32_t id) {
   switch (id) {

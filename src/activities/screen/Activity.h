@@ -66,6 +66,11 @@ class ActivityView : public EasyBaseView<ActivityController> {
 
   void InitView() override;
   void TabOnClick(int32_t id);
+  // Template buttons: close, not yet available, the level tab, and the level-10 pack at once.
+  void OnClickCloseActivityPanel() { ClickBack(); }
+  void OnClickUnimplement();
+  void OnClickTabLevelAward();
+  void OnClickGetLevelAward();
   void GotoPanelByIndex(int32_t id);
   void UpdateRedPointInfo();
   void SetTabRedPoint(int32_t id, bool on);
