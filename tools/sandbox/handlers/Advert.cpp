@@ -98,7 +98,7 @@ Ptr<SignInAward> DayAward(int32_t day) {
   return a;
 }
 
-Ptr<AdSignInConfig> Month() {
+Ptr<AdSignInConfig> AdMonth() {
   auto m = MakePtr<AdSignInConfig>();
   m->monthId = 1;
   m->name = "广告签到";
@@ -138,7 +138,7 @@ const Gift* GiftOf(int32_t id) {
 void AddAdvertHandlers(GameCalls& calls) {
   calls.On(ReqSignIn::kQueryAdSignIn, [](SandboxCall& c) {
     AdState& s = AdOf(c);
-    return std::make_tuple(Month(), s.signedDay == AdDay(c), s.signCount, std::vector<int32_t>{});
+    return std::make_tuple(AdMonth(), s.signedDay == AdDay(c), s.signCount, std::vector<int32_t>{});
   });
   calls.On(ReqSignIn::kSignInAd, [](SandboxCall& c, int32_t times) {
     AdState& s = AdOf(c);

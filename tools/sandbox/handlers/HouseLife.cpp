@@ -58,15 +58,13 @@ std::map<int64_t, Home>& Homes() {
   return homes;
 }
 
-int64_t DayOf(int64_t nowSeconds) { return (nowSeconds + kUtc8) / 86400; }
-
 Home& HomeOf(SandboxCall& c) {
   Home& h = Homes()[c.account.id];
   if (!h.seeded) {
     h.seeded = true;
     h.own = {{7001, 101, kGarbage}, {7002, 102, kGarbage}, {7003, 201, kRepair}};
   }
-  if (const int64_t d = DayOf(c.nowSeconds); d != h.day) {
+  if (const int64_t d = ServerDayOf(c.nowSeconds); d != h.day) {
     h.day = d;
     h.helpsLeft = kHelpsADay;
     h.wateringsGiven = 0;
@@ -97,7 +95,7 @@ Tree& TreeOf(SandboxCall& c, int64_t owner) {
   if (made && owner != c.account.id) it->second.level = owner % 2 ? 6 : 3, it->second.exp = 40;
   Tree& t = it->second;
   if (t.state == kHarvesting && c.nowSeconds >= t.harvestEndsAt) t.state = kReady;
-  if (const int64_t d = DayOf(c.nowSeconds); t.helpedDay != d) t.helpedDay = d, t.helpedToday = 0;
+  if (const int64_t d = ServerDayOf(c.nowSeconds); t.helpedDay != d) t.helpedDay = d, t.helpedToday = 0;
   return t;
 }
 
@@ -133,7 +131,7 @@ void AddTreeExp(Tree& t, int32_t exp) {
 // Whether the shown house's tree wants this player's watering today.
 bool CanWater(SandboxCall& c, int64_t owner) {
   const Home& h = HomeOf(c);
-  if (owner == c.account.id) return TreeOf(c, owner).wateredDay != DayOf(c.nowSeconds);
+  if (owner == c.account.id) return TreeOf(c, owner).wateredDay != ServerDayOf(c.nowSeconds);
   return h.wateringsGiven < kWateringsADay &&
          std::find(h.wateredFriends.begin(), h.wateredFriends.end(), owner) == h.wateredFriends.end();
 }
@@ -249,7 +247,7 @@ void AddHouseLifeHandlers(GameCalls& calls) {
     AddTreeExp(t, kWaterExp);
     Ptr<Award> award;
     if (playerId == c.account.id) {
-      t.wateredDay = DayOf(c.nowSeconds);
+      t.wateredDay = ServerDayOf(c.nowSeconds);
       award = MakeAward(Award::TYPE_GOLD, 0, 100);
     } else {
       ++h.wateringsGiven;

@@ -66,6 +66,8 @@ bool OwnsHero(SandboxCall& c, int32_t roleId);
 inline constexpr int64_t kHourMs = 3'600'000, kDayMs = 24 * kHourMs;
 // The server's wall clock runs at UTC+8: its offset in seconds.
 inline constexpr int64_t kUtc8 = 8 * 3600;
+// The day number of the server's calendar (UTC+8) of a time in seconds.
+inline int64_t ServerDayOf(int64_t seconds) { return (seconds + kUtc8) / 86400; }
 inline constexpr int32_t kNoDiamond = 10009;
 // A new account's doll house: the mushroom house with its plain walls and floors and a few pieces in store, or the
 // veteran's furnished garden house, its first house beside it, and a store of furniture. Its heroes are its dolls.
