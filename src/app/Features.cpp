@@ -5,6 +5,7 @@
 #include "activities/RegisterActivities.h"
 #include "activities/tasks/RegisterTasks.h"
 #include "activities/quiz/RegisterQuiz.h"
+#include "activities/advert/RegisterAdverts.h"
 #include "app/ActivitiesLinks.h"
 #include "app/BattleScreenLinks.h"
 #include "app/BuiltLinks.h"
@@ -66,6 +67,7 @@ void RegisterFeatures() {
   RegisterActivities();
   RegisterTasks();
   RegisterQuiz();
+  RegisterAdverts();
   LinkActivities();
   RegisterPvp();
   DriveHooks::Get().openers[GotoHelper::kPack] = [] { GotoHelper::OpenAtOnce(GotoHelper::kPack); };

@@ -22,12 +22,15 @@ void AddAllHandlers(GameCalls& calls) {
   AddGrowthAdvanceHandlers(calls);
   AddRadarHandlers(calls);
   AddDollHouseHandlers(calls);
+  AddHouseLifeHandlers(calls);
   AddActivityHandlers(calls);
   AddShopHandlers(calls);
+  AddGuideHandlers(calls);
   AddArenaHandlers(calls);
   AddLeagueHandlers(calls);
   AddTaskHandlers(calls);
   AddQuizHandlers(calls);
+  AddAdvertHandlers(calls);
   AddSignInHandlers(calls);
 }
 // clang-format on
