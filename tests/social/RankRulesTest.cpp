@@ -18,13 +18,14 @@ TEST(RankRows, TenAtATimeUpToFifty) {
     EXPECT_EQ(RankRules::NextCount(c.drawn, c.available), c.more) << c.drawn << " of " << c.available;
 }
 
-TEST(RankRows, MedalsForTheFirstThreeNumbersToTheFortyNinth) {
+// The last listed place, 50, shows its number too.
+TEST(RankRows, MedalsForTheFirstThreeNumbersToTheFiftieth) {
   struct Case {
     int32_t rank;
     const char* medal;
     const char* number;
-  } cases[] = {{1, "rank1", ""}, {3, "rank3", ""}, {4, "", "4"}, {49, "", "49"},
-               {50, "", ""},     {0, "", ""},      {-2, "", ""}, {9999, "", ""}};
+  } cases[] = {{1, "rank1", ""}, {3, "rank3", ""}, {4, "", "4"}, {49, "", "49"}, {50, "", "50"},
+               {51, "", ""},     {0, "", ""},      {-2, "", ""}, {9999, "", ""}};
   for (const Case& c : cases) {
     EXPECT_EQ(RankRules::Medal(c.rank), c.medal) << c.rank;
     EXPECT_EQ(RankRules::PlaceNumber(c.rank), c.number) << c.rank;

@@ -30,14 +30,14 @@ struct RankListItem {
 namespace RankRules {
 enum RankType { SUPERPVP = 0, LEVEl = 1, ROLE = 2, FACE = 3, LEAGUE = 4, PVP = 5 };
 inline constexpr int kTabs = 6, preCount = 10, RANKCOUNT = 50;
-inline constexpr int kLastNumberedPlace = 49;
+inline constexpr int kLastNumberedPlace = RANKCOUNT;
 // The title of each tab.
 const char* Title(int tab);
 // A row of a tab's record (the record's own kind, as the tab's request replies).
 RankListItem ItemOf(int tab, const BaseRank& r);
 // How many rows show after `drawn` when more are asked for: ten more, never past 50 or the rows there are.
 int NextCount(int drawn, int available);
-// The place sprite ("rank1" to "rank3") or the number (4 to 49); neither outside.
+// The place sprite ("rank1" to "rank3") or the number (4 to 50, the last place listed); neither outside.
 std::string Medal(int32_t rank);
 std::string PlaceNumber(int32_t rank);
 }  // namespace RankRules
