@@ -7,6 +7,7 @@
 #include "league/entry/LeagueMain.h"
 #include "league/rules/LeagueInfoMgr.h"
 #include "league/territory/LeagueTerritory.h"
+#include "league/widgets/TimeInfoMgr.h"
 #include "social/rules/SocialLinks.h"
 #include "ui/GotoHelper.h"
 #include "ui/Screens.h"
@@ -24,6 +25,7 @@ void RegisterLeague() {
   Templates::RegisterComponent<LeagueMonstersMgr>("LeagueMonstersMgr");
   Templates::RegisterComponent<LeagueListItem>("LeagueListItem");
   Templates::RegisterComponent<ChooseMonsterItem>("ChooseMonsterItem");
+  Templates::RegisterComponent<TimeInfoMgr>("TimeInfoMgr");
   // The join-level test has run by then (the key's own unlock test).
   Navigator::Register(GotoHelper::kLeague, {.run = [](GotoHelper&, const std::any&) { LeagueEntry::OnClickLeague(); }});
   // The where-to-get link to the territory goes through the league entry: its join level and the membership query.

@@ -98,7 +98,7 @@ class CreateLeagueView : public EasyBaseView<CreateLeagueController> {
   Outlet<Label> NumDiamond{*this, "NumDiamond"}, NumGold{*this, "NumGold"}, leagueNameLabel{*this, "leagueNameLabel"},
       leagueDeclareLabel{*this, "leagueDeclareLabel"};
   Outlet<TextInput> inputLeagueName{*this, "inputLeagueName"}, inputLeagueDeclare{*this, "inputLeagueDeclare"};
-  Outlet<Button> closeButton{*this, "close"}, nextBtn{*this, "nextBtn"};
+  Outlet<Button> closeButton{*this, "createClose"}, nextBtn{*this, "nextBtn"};
   Outlet<Node> monsterSlots{*this, "monsterSlots"};
 };
 
@@ -122,5 +122,5 @@ class JoinLeagueInfoView : public EasyBaseView<JoinLeagueInfoController> {
   void Answered(const char* text);
   Outlet<Label> nameLabel{*this, "nameLabel"}, masterLabel{*this, "masterLabel"}, levelLabel{*this, "levelLabel"},
       fightingLabel{*this, "fightingLabel"}, sloganLabel{*this, "sloganLabel"};
-  Outlet<Button> closeButton{*this, "close"}, joinBtn{*this, "joinBtn"}, refuseBtn{*this, "refuseBtn"};
+  Outlet<Button> closeButton{*this, "joinClose"}, joinBtn{*this, "joinBtn"}, refuseBtn{*this, "refuseBtn"};
 };

@@ -24,9 +24,8 @@ namespace {
 constexpr int32_t kJoinLevel = 15, kCreateLevel = 25, kCreateDiamonds = 200, kCreateGold = 50000;
 // An officer looks at a new application after this many seconds.
 constexpr int64_t kOfficerSeconds = 20;
-constexpr int32_t kNameTaken = 70001, kAlreadyMember = 70002, kFull = 70003, kNotMember = 70004;
-constexpr int32_t kNoDiamonds = 10009, kNoGold = 10007;
-constexpr int64_t kHourMs = 3'600'000, kDayMs = 24 * kHourMs;
+constexpr int32_t kLeagueNameTaken = 70001, kAlreadyMember = 70002, kFull = 70003, kNotMember = 70004;
+constexpr int32_t kDiamondsShort = 10009, kGoldShort = 10007;
 
 struct Member {
   int64_t id = 0;
@@ -53,7 +52,7 @@ struct TerritoryTask {
 };
 constexpr TerritoryTask kTerritoryTasks[] = {{1, 1, 23, 1}, {2, 1, 37, 1}, {10, 3, 50, 1}};
 
-struct Store {
+struct LeagueStore {
   bool seeded = false;
   std::map<int64_t, std::vector<Ptr<LeagueTaskProgress>>> tasks;  // by player
   std::map<int64_t, int32_t> taskOfFight;                         // progress id -> task id
@@ -64,20 +63,20 @@ struct Store {
   std::map<int64_t, std::vector<Application>> applications;  // by player
 };
 
-Store& TheStore() {
-  static Store s;
+LeagueStore& TheStore() {
+  static LeagueStore s;
   return s;
 }
 
 int32_t MaxPlayer(int32_t level) { return 20 + 5 * level; }
 
-const char* const kNames[] = {"花间月",   "小雏菊",   "云朵棉", "奶油泡芙", "风铃草", "蜜桃乌龙", "星砂",   "晴天娃娃",
-                              "薄荷糖",   "橘子汽水", "铃兰",   "糯米团",   "梦游鲸", "暖阳",     "栗子酥", "白桃",
-                              "小熊软糖", "海盐",     "芋圆",   "夏夜萤",   "抹茶",   "雪团子",   "知更鸟", "月见草",
-                              "荔枝冰",   "柚子",     "甜甜圈", "蒲公英",   "流萤",   "琥珀"};
+const char* const kMemberNames[] = {
+    "花间月", "小雏菊", "云朵棉", "奶油泡芙", "风铃草", "蜜桃乌龙", "星砂",     "晴天娃娃", "薄荷糖", "橘子汽水",
+    "铃兰",   "糯米团", "梦游鲸", "暖阳",     "栗子酥", "白桃",     "小熊软糖", "海盐",     "芋圆",   "夏夜萤",
+    "抹茶",   "雪团子", "知更鸟", "月见草",   "荔枝冰", "柚子",     "甜甜圈",   "蒲公英",   "流萤",   "琥珀"};
 
 void Seed(int64_t nowSeconds) {
-  Store& s = TheStore();
+  LeagueStore& s = TheStore();
   if (s.seeded) return;
   s.seeded = true;
   const int64_t now = nowSeconds * 1000;
@@ -116,8 +115,8 @@ void Seed(int64_t nowSeconds) {
     for (int k = 1; k < r.members; ++k) {
       Member m;
       m.id = 920000 + r.id % 100 * 100 + k;
-      m.name = kNames[name++ % std::size(kNames)];
-      if (name > int(std::size(kNames))) m.name += std::to_string(k);
+      m.name = kMemberNames[name++ % std::size(kMemberNames)];
+      if (name > int(std::size(kMemberNames))) m.name += std::to_string(k);
       m.level = 20 + (k * 7 + r.level * 5) % 50;
       m.head = 1 + (k + r.level) % 12;
       m.position = k == 1   ? LeaguePlayer::LEAGUE_DEPUTY_OWNER
@@ -145,7 +144,7 @@ void Recount(Book& b) {
   b.league->fighting = f;
 }
 
-Book* BookOf(int64_t leagueId) {
+Book* LeagueBookOf(int64_t leagueId) {
   auto it = TheStore().books.find(leagueId);
   return it == TheStore().books.end() ? nullptr : &it->second;
 }
@@ -165,6 +164,11 @@ void Join(SandboxCall& c, Book& b, int32_t position) {
   p.leagueId = b.league->id;
   p.leagueName = b.league->name;
   p.title = position;
+  // The league's contribution is the members' together; a newcomer brings none of his own yet.
+  int32_t total = 0;
+  for (const Member& m : b.members) total += m.contribution;
+  p.leagueContribution = total;
+  p.personContribution = 0;
   TheStore().applications.erase(p.playerId);
 }
 
@@ -177,7 +181,7 @@ void Settle(SandboxCall& c) {
   if (it == TheStore().applications.end()) return;
   for (const Application& a : it->second)
     if (c.nowSeconds - a.since >= kOfficerSeconds)
-      if (Book* b = BookOf(a.leagueId); b && int32_t(b->members.size()) < MaxPlayer(b->league->level)) {
+      if (Book* b = LeagueBookOf(a.leagueId); b && int32_t(b->members.size()) < MaxPlayer(b->league->level)) {
         Join(c, *b, LeaguePlayer::LEAGUE_MEMBER);
         return;
       }
@@ -302,7 +306,7 @@ void AddLeagueHandlers(GameCalls& calls) {
   });
   calls.On(ReqLeague::kQueryLeague, [](SandboxCall& c, int64_t leagueId) {
     Settle(c);
-    Book* b = BookOf(leagueId);
+    Book* b = LeagueBookOf(leagueId);
     if (!b) Refuse(GameCode::kNoTableRow, "没有这个家族");
     Recount(*b);
     return Copy(*b->league);
@@ -311,7 +315,7 @@ void AddLeagueHandlers(GameCalls& calls) {
     Settle(c);
     Player& p = c.player();
     if (BookOfPlayer(p.playerId)) Refuse(kAlreadyMember, "已经加入家族");
-    Book* b = BookOf(leagueId);
+    Book* b = LeagueBookOf(leagueId);
     if (!b) Refuse(GameCode::kNoTableRow, "没有这个家族");
     if (p.level < kJoinLevel) Refuse(GameCode::kLevelShort, "等级不足");
     if (int32_t(b->members.size()) >= MaxPlayer(b->league->level)) Refuse(kFull, "家族人数已满");
@@ -332,10 +336,10 @@ void AddLeagueHandlers(GameCalls& calls) {
              const std::string n = Trim(name);
              if (n.empty() || Trim(slogan).empty()) Refuse(GameCode::kBadName, "名称或宣言为空");
              for (auto& [id, b] : TheStore().books)
-               if (b.league->name == n) Refuse(kNameTaken, "家族名已存在");
+               if (b.league->name == n) Refuse(kLeagueNameTaken, "家族名已存在");
              if (p.level < kCreateLevel) Refuse(GameCode::kLevelShort, "等级不足");
-             if (p.diamond < kCreateDiamonds) Refuse(kNoDiamonds, "钻石不足");
-             if (p.gold < kCreateGold) Refuse(kNoGold, "金币不足");
+             if (p.diamond < kCreateDiamonds) Refuse(kDiamondsShort, "钻石不足");
+             if (p.gold < kCreateGold) Refuse(kGoldShort, "金币不足");
              p.diamond -= kCreateDiamonds;
              p.gold -= kCreateGold;
              Book b;

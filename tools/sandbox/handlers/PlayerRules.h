@@ -63,7 +63,7 @@ void GiveAwards(SandboxCall& c, const std::vector<Ptr<Award>>& awards);
 // Whether the player has the hero of `roleId`.
 bool OwnsHero(SandboxCall& c, int32_t roleId);
 // A day of the server's clock in milliseconds, and the failure code of too few diamonds.
-inline constexpr int64_t kDayMs = 86'400'000;
+inline constexpr int64_t kHourMs = 3'600'000, kDayMs = 24 * kHourMs;
 // The server's wall clock runs at UTC+8: its offset in seconds.
 inline constexpr int64_t kUtc8 = 8 * 3600;
 inline constexpr int32_t kNoDiamond = 10009;

@@ -138,12 +138,12 @@ std::vector<Ptr<AwardPack>> Packs(const std::vector<std::pair<int32_t, std::vect
 }
 
 // The town's regulars on the day's ranking.
-struct Regular {
+struct QuizRegular {
   const char* name;
   int32_t score;
 };
-constexpr Regular kRegulars[] = {{"晨风小铃", 180}, {"麦田里的歌", 160}, {"樱花糖", 140},    {"观星的猫", 120},
-                                 {"雨伞下", 100},   {"小枫骑士迷", 80},  {"糖果铺常客", 60}, {"冰湖旅人", 40}};
+constexpr QuizRegular kQuizRegulars[] = {{"晨风小铃", 180}, {"麦田里的歌", 160}, {"樱花糖", 140},    {"观星的猫", 120},
+                                         {"雨伞下", 100},   {"小枫骑士迷", 80},  {"糖果铺常客", 60}, {"冰湖旅人", 40}};
 
 }  // namespace
 
@@ -198,7 +198,7 @@ void AddQuizHandlers(GameCalls& calls) {
     QuizRun& r = RunOf(c);
     std::vector<Ptr<DailyQuestionInfo>> list;
     int64_t id = 910001;
-    for (const Regular& g : kRegulars) {
+    for (const QuizRegular& g : kQuizRegulars) {
       auto e = MakePtr<DailyQuestionInfo>();
       e->playerId = id++;
       e->name = g.name;

@@ -26,9 +26,9 @@
 
 namespace {
 
-constexpr int32_t kNotClaimable = 14001;
+constexpr int32_t kSignNotClaimable = 14001;
 constexpr int32_t kSignInAdvert = 22;
-constexpr int32_t kMonthDays = 28;
+constexpr int32_t kSignMonthDays = 28;
 constexpr int32_t kCardMallId = 61, kCardPrice = 30;
 constexpr int32_t kLevels[] = {10, 20, 30, 40, 50, 60};
 
@@ -46,17 +46,6 @@ struct Welfare {
 Welfare& Of(SandboxCall& c) {
   static std::map<int64_t, Welfare> all;
   return all[c.account.id];
-}
-
-void Give(SandboxCall& c, const std::vector<Ptr<Award>>& awards) {
-  Player& p = c.player();
-  for (const Ptr<Award>& a : awards) {
-    if (!a) continue;
-    if (a->type == Award::TYPE_DIAMOND) p.diamond += a->num;
-    if (a->type == Award::TYPE_GOLD) p.gold += a->num;
-    if (a->type == Award::TYPE_PLAYER_ENERGY) p.energy += a->num;
-    if (a->type == Award::TYPE_ITEM) c.GiveItem(a->itemId, a->num);
-  }
 }
 
 Ptr<SignInAward> Day(int32_t day) {
@@ -83,7 +72,7 @@ Ptr<SignInConfig> Month() {
   auto c = MakePtr<SignInConfig>();
   c->monthId = 12;
   c->name = "十二月签到";
-  for (int32_t d = 1; d <= kMonthDays; ++d) c->award.push_back(Day(d));
+  for (int32_t d = 1; d <= kSignMonthDays; ++d) c->award.push_back(Day(d));
   return c;
 }
 
@@ -149,7 +138,7 @@ std::vector<Ptr<Award>> Parse(const std::string& text) {
 void SignDay(SandboxCall& c, Welfare& w, int32_t day, int times) {
   const bool isToday = day == w.signed_ + 1 && !w.today;
   const bool isMakeUp = std::find(w.makeUp.begin(), w.makeUp.end(), day) != w.makeUp.end();
-  if (!isToday && !isMakeUp) Refuse(kNotClaimable, "今日已签到");
+  if (!isToday && !isMakeUp) Refuse(kSignNotClaimable, "今日已签到");
   if (isToday) {
     w.today = true;
     ++w.signed_;
@@ -157,7 +146,7 @@ void SignDay(SandboxCall& c, Welfare& w, int32_t day, int times) {
     std::erase(w.makeUp, day);
   }
   const Ptr<SignInAward> a = Day(day);
-  Give(c, {MakeAward(a->type, a->itemId, a->num * times)});
+  GiveAwards(c, {MakeAward(a->type, a->itemId, a->num * times)});
 }
 
 }  // namespace
@@ -221,22 +210,22 @@ void AddSignInHandlers(GameCalls& calls) {
     const bool known = std::find(std::begin(kLevels), std::end(kLevels), level) != std::end(kLevels);
     if (!known || c.player().level < level ||
         std::find(w.levelsClaimed.begin(), w.levelsClaimed.end(), level) != w.levelsClaimed.end())
-      Refuse(kNotClaimable, "等级礼包不可领取");
+      Refuse(kSignNotClaimable, "等级礼包不可领取");
     w.levelsClaimed.push_back(level);
     auto awards = LevelPack(level);
-    Give(c, awards);
+    GiveAwards(c, awards);
     return awards;
   });
   calls.On(ReqSevenDays::kReceiveAward, [](SandboxCall& c, int32_t day, int32_t recordId) {
     PlayerExtra& extra = c.extra();
     if (!extra.sevenDays) extra.sevenDays = MakePtr<SevenDays>();
     SevenDays& s = *extra.sevenDays;
-    if (day < 1 || day > 7 || day > s.dayMax || (s.status >> (day - 1) & 1)) Refuse(kNotClaimable, "还不能领取");
+    if (day < 1 || day > 7 || day > s.dayMax || (s.status >> (day - 1) & 1)) Refuse(kSignNotClaimable, "还不能领取");
     s.status |= 1 << (day - 1);
     auto awards = SevenPack(day);
     if (recordId != 0)
       for (auto& a : awards) a->num *= 2;
-    Give(c, awards);
+    GiveAwards(c, awards);
     auto copy = MakePtr<SevenDays>(s);
     return std::tuple(awards, copy);
   });
@@ -264,10 +253,10 @@ void AddSignInHandlers(GameCalls& calls) {
   calls.On(ReqFestivalGift::kReceiveAward, [](SandboxCall& c, int32_t id) {
     Welfare& w = Of(c);
     if (id != 5 || std::find(w.holidaysClaimed.begin(), w.holidaysClaimed.end(), id) != w.holidaysClaimed.end())
-      Refuse(kNotClaimable, "节日礼物不可领取");
+      Refuse(kSignNotClaimable, "节日礼物不可领取");
     w.holidaysClaimed.push_back(id);
     std::vector<Ptr<Award>> awards = {MakeAward(Award::TYPE_DIAMOND, 0, 100), MakeAward(Award::TYPE_ITEM, 101, 5)};
-    Give(c, awards);
+    GiveAwards(c, awards);
     return awards;
   });
   calls.On(ReqReback::kQueryRebackAwards, [](SandboxCall& c) {
@@ -281,11 +270,11 @@ void AddSignInHandlers(GameCalls& calls) {
     const bool free = type == PlayerRebackAwards::GET_TYPE_70;
     const int32_t bit = free ? PlayerRebackAwards::TYPE_AWARD_FREE : PlayerRebackAwards::TYPE_AWARD_PAY;
     if ((type != PlayerRebackAwards::GET_TYPE_70 && type != PlayerRebackAwards::GET_TYPE_30) || (w.rebackStatus & bit))
-      Refuse(kNotClaimable, "回归奖励已领取");
-    if (!free && w.cardDays < 0) Refuse(kNotClaimable, "需要补领月卡");
+      Refuse(kSignNotClaimable, "回归奖励已领取");
+    if (!free && w.cardDays < 0) Refuse(kSignNotClaimable, "需要补领月卡");
     w.rebackStatus |= bit;
     auto awards = Parse(free ? kMoreAwards : kLessAwards);
-    Give(c, awards);
+    GiveAwards(c, awards);
     return std::tuple(Reback(w), awards);
   });
   // A doubled sign-in: the advert's generic award counts as the day's sign-in.
