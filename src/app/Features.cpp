@@ -5,6 +5,7 @@
 #include "activities/RegisterActivities.h"
 #include "activities/tasks/RegisterTasks.h"
 #include "activities/quiz/RegisterQuiz.h"
+#include "activities/advert/RegisterAdverts.h"
 #include "app/ActivitiesLinks.h"
 #include "app/BattleScreenLinks.h"
 #include "app/BuiltLinks.h"
@@ -31,6 +32,7 @@
 #include "pvp/RegisterPvp.h"
 #include "social/RegisterSocial.h"
 #include "social/friends/RegisterFriends.h"
+#include "social/rank/RegisterRank.h"
 #include "stages/RegisterStages.h"
 // clang-format on
 #include "ui/GotoHelper.h"
@@ -43,6 +45,7 @@ void RegisterFeatures() {
   RegisterHall();
   RegisterSocial();
   RegisterFriends();
+  RegisterRank();
   RegisterLeague();
   RegisterBattle();
   RegisterBattleScreens();
@@ -64,6 +67,7 @@ void RegisterFeatures() {
   RegisterActivities();
   RegisterTasks();
   RegisterQuiz();
+  RegisterAdverts();
   LinkActivities();
   RegisterPvp();
   DriveHooks::Get().openers[GotoHelper::kPack] = [] { GotoHelper::OpenAtOnce(GotoHelper::kPack); };

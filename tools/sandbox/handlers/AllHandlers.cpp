@@ -8,6 +8,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddSocialHandlers(calls);
   AddMailHandlers(calls);
   AddFriendHandlers(calls);
+  AddRankHandlers(calls);
   AddOrderHandlers(calls);
   AddBattleHandlers(calls);
   AddHallHandlers(calls);
@@ -24,10 +25,12 @@ void AddAllHandlers(GameCalls& calls) {
   AddHouseLifeHandlers(calls);
   AddActivityHandlers(calls);
   AddShopHandlers(calls);
+  AddGuideHandlers(calls);
   AddArenaHandlers(calls);
   AddLeagueHandlers(calls);
   AddTaskHandlers(calls);
   AddQuizHandlers(calls);
+  AddAdvertHandlers(calls);
   AddSignInHandlers(calls);
 }
 // clang-format on
