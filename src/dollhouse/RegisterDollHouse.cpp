@@ -209,7 +209,6 @@ void RegisterDollHouse() {
   RegisterDollHouseEditor();
   Assets::AddSceneActivator(kScenePrefix, BuildHouseScene);
   RegisterHouseLife();
-  Templates::RegisterComponent<CoinTreeView>("CoinTreeView");
   GlobalManager::openers.enterDollHouse = EnterHouse;
   HouseItems::houseTextures = [](const std::string& key, HouseItems::TextureArrived arrived) {
     MangeDollHouse::LoadDollHouseTexture2D(key, std::move(arrived));

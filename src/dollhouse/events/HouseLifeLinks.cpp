@@ -4,9 +4,11 @@
 
 #include "core/UserInstance.h"
 #include "dollhouse/events/SweepManager.h"
+#include "dollhouse/friends/FriendHousePanel.h"
 #include "dollhouse/home/MainDollHouse.h"
 #include "dollhouse/house/DollHouseInfo.h"
 #include "dollhouse/tree/CoinTree.h"
+#include "engine/scene/Template.h"
 #include "items/shop/GoodsAttribute.h"
 #include "model/DollHouseRecords.h"
 #include "model/PlayerRecords.h"
@@ -24,12 +26,21 @@ MainDollHouseController* HomeController() {
 }  // namespace
 
 void RegisterHouseLife() {
+  Templates::RegisterComponent<CoinTreeView>("CoinTreeView");
+  Templates::RegisterComponent<FriendHousePanel>("FriendHousePanel");
+  Templates::RegisterComponent<FriendHouseInfo>("FriendHouseInfo");
   MainDollHouseView::eventsArrived = [](std::vector<Ptr<DollHouseEventInfo>> events, Ptr<DollHouseInviteInfo> invite,
                                         Ptr<DollHouseRedPointInfo> redPoint) {
     if (SweepManager* s = SweepManager::Ins()) s->GetEventCallBack(std::move(events), std::move(invite), redPoint);
   };
   MainDollHouseView::treeArrived = [](Ptr<DollHouseTreeInfo> tree, std::vector<Ptr<TinyDollHouseTreeInfo>> trees) {
     if (SweepManager* s = SweepManager::Ins()) s->RequestTreeCallBack(std::move(tree), std::move(trees));
+  };
+  MainDollHouseView::openFriendPanel = [] {
+    if (FriendHousePanel* p = FriendHousePanel::Instance()) p->OnClickFriendButton();
+  };
+  SweepManager::inviteFriends = [](int64_t eventId) {
+    if (FriendHousePanel* p = FriendHousePanel::Instance()) p->InitInviateFriendInfo(eventId);
   };
   MainDollHouseView::skipTreeWait = [] {
     if (SweepManager* s = SweepManager::Ins()) s->SkipHarvestWait();

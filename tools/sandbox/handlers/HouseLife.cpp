@@ -10,8 +10,10 @@
 #include "model/DollHouseRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
+#include "model/SocialRecords.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/OtherPlayers.h"
 #include "sandbox/handlers/PlayerRules.h"
 
 namespace {
@@ -51,6 +53,7 @@ struct Home {
   int64_t day = -1;
   int32_t helpsLeft = kHelpsADay, wateringsGiven = 0;
   std::vector<int64_t> wateredFriends;
+  std::map<int64_t, std::vector<int64_t>> invited;  // by own repair event, the friends asked to help
 };
 
 std::map<int64_t, Home>& Homes() {
@@ -138,6 +141,33 @@ bool CanWater(SandboxCall& c, int64_t owner) {
 
 Ptr<DollHouseTreeInfo> OwnTree(SandboxCall& c) { return TreeRecord(c, c.account.id); }
 
+// The friends a repair may call on: every cast member the player is friends with.
+std::vector<Ptr<PlayerFriendInfo>> Helpers(SandboxCall& c, int64_t eventId) {
+  const auto& asked = HomeOf(c).invited[eventId];
+  std::vector<Ptr<PlayerFriendInfo>> out;
+  for (const CastMember& m : Cast()) {
+    if (FriendshipWith(c, m.id) != PlayerFriendConst::STATE_FRIEND) continue;
+    auto f = MakePtr<PlayerFriendInfo>();
+    f->playerId = m.id;
+    f->name = m.name;
+    f->sex = m.sex;
+    f->head = m.head;
+    f->level = m.level;
+    f->faceLevel = m.faceLevel;
+    f->faceTotal = m.faceTotal;
+    // 1 may be asked, 0 asked already.
+    f->inviteStatus = std::find(asked.begin(), asked.end(), m.id) == asked.end() ? 1 : 0;
+    out.push_back(f);
+  }
+  return out;
+}
+
+bool OwnRepair(SandboxCall& c, int64_t eventId) {
+  for (const HouseEvent& e : HomeOf(c).own)
+    if (e.id == eventId && e.type == kRepair) return true;
+  return false;
+}
+
 }  // namespace
 
 void AddHouseLifeHandlers(GameCalls& calls) {
@@ -186,6 +216,19 @@ void AddHouseLifeHandlers(GameCalls& calls) {
     for (auto& [owner, list] : h.visited)
       if (auto got = take(list, false); !got.empty()) return got;
     Refuse(SandboxCode::kBadRequest, "no such event");
+  });
+  calls.On(ReqDollHouseEvent::kInviteList, [](SandboxCall& c, int64_t eventId) {
+    if (!OwnRepair(c, eventId)) Refuse(SandboxCode::kBadRequest, "no such repair");
+    return Helpers(c, eventId);
+  });
+  calls.On(ReqDollHouseEvent::kInvite, [](SandboxCall& c, int64_t eventId, int64_t playerId) {
+    if (!OwnRepair(c, eventId)) return false;
+    for (const auto& f : Helpers(c, eventId))
+      if (f->playerId == playerId && f->inviteStatus == 1) {
+        HomeOf(c).invited[eventId].push_back(playerId);
+        return true;
+      }
+    return false;
   });
   calls.On(ReqDollHouseEvent::kGetTree, [](SandboxCall& c, int64_t playerId) {
     KnownHouse(c, playerId);
