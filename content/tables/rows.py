@@ -206,6 +206,9 @@ def tables(chars):
     _sibling("activity_rows").add(t, _item, award, award_text)
     _sibling("social_rows").add(t)
     _sibling("task_rows").add(t, award, award_text)
+    _sibling("quiz_rows").add(t, _item, heroes)
+    _sibling("league_rows").add(t, _item, award, award_text, attr)
+    _sibling("pvp_rows").add(t, award, award_text)
     return t
 
 
@@ -415,7 +418,6 @@ def _func_mall():
         rows.append({"name": "RING_FRESH-%d" % lv, "buyType": 2, "price": 20 * lv, "extra": ""})
         rows.append({"name": "RESET_PVE-%d" % lv, "buyType": 2, "price": 50 * lv, "extra": ""})
         rows.append({"name": "REVENGE-%d" % lv, "buyType": 2, "price": 10 * lv, "extra": ""})
-        rows.append({"name": "ARENA_RANK_AWARD-%d" % lv, "buyType": 5, "price": 0, "extra": award_text([award(2, 0, 200 - 15 * lv)])})
     rows += _growth_costs()
     rows += [
         {"name": "SAMSARA", "buyType": 2, "price": 500, "extra": ""},
@@ -471,7 +473,7 @@ def _activities(heroes, pets):
         {"id": 2, "title": "哪只灵宠的尾巴上有小火苗？", "type": 2, "score": 10, "icon1": 0, "icon2": 0, "icon3": 0, "icon4": 0, "text1": "绒绒兔", "text2": "火尾狐", "text3": "咕咕鸮", "text4": "团子猫"},
         {"id": 3, "title": "下面哪样东西是甜的？", "type": 1, "score": 10, "icon1": 111, "icon2": 107, "icon3": 118, "icon4": 108, "text1": "", "text2": "", "text3": "", "text4": ""},
     ]
-    t["FuncConfig"] = [{"id": 1, "xtype": 1, "xkey": 1, "xvalue": 1, "extraKey": "体力", "extraValue": award_text([award(4, 0, 2)])}, {"id": 2, "xtype": 1, "xkey": 2, "xvalue": 1, "extraKey": "金币", "extraValue": award_text([award(3, 0, 1000)])}, {"id": 3, "xtype": 2, "xkey": 1, "xvalue": 7, "extraKey": "邮件保留天数", "extraValue": "7"}]
+    t["FuncConfig"] = [{"id": 1, "xtype": 1, "xkey": 111, "xvalue": 3, "extraKey": "", "extraValue": ""}, {"id": 2, "xtype": 1, "xkey": 109, "xvalue": 3, "extraKey": "", "extraValue": ""}, {"id": 4, "xtype": 1, "xkey": 120, "xvalue": 5, "extraKey": "", "extraValue": ""}, {"id": 5, "xtype": 1, "xkey": 116, "xvalue": 2, "extraKey": "", "extraValue": ""}, {"id": 3, "xtype": 2, "xkey": 1, "xvalue": 7, "extraKey": "邮件保留天数", "extraValue": "7"}]
     t["DecorationConf"] = [
         {"id": 1001, "name": "晨铃相框", "description": "默认头像框", "faceAdd": 0, "faceLvAdd": 0, "xtype": 2, "diamond": 0, "rmb": 0, "canEnable": 1, "sortRank": 1, "display": 1},
         {"id": 1002, "name": "樱花相框", "description": "飘着花瓣的头像框", "faceAdd": 30, "faceLvAdd": 1, "xtype": 2, "diamond": 300, "rmb": 0, "canEnable": 1, "sortRank": 2, "display": 1},

@@ -56,7 +56,7 @@ STRONG = [
     (5, 0, "灵犀之戒", "为角色佩戴灵犀之戒，获得额外加成。", "ROLESOPH", "role"),
     (6, 0, "角色羁绊", "让有羁绊的角色一起出战，激活羁绊属性。", "ROLERELATION", "relation"),
     (7, 1, "收集时装", "每一件时装都会增加颜值，颜值越高加成越多。", "ROLEGARMENT", "icon_fashion_01"),
-    (8, 1, "装扮小屋", "在小屋摆放家具，提升小屋的颜值。", "DOLLHOUSE", "dollhouse"),
+    (8, 1, "装扮小屋", "在小屋摆放成套家具，提升小屋的颜值。", "DOLLHOUSESUIT", "dollhouse"),
     (9, 1, "家具升级", "用家具卡升级家具，颜值节节高。", "HOUSEITEM", "furniture"),
     (10, 1, "颜值加成", "看看颜值为队伍带来了哪些加成。", "TIPS_FACE", "icon_fashion_01"),
     (11, 2, "调整阵容", "合理搭配前排与后排，发挥最强战力。", "LINEUP", "lineup"),

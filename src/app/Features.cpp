@@ -4,6 +4,7 @@
 // clang-format off
 #include "activities/RegisterActivities.h"
 #include "activities/tasks/RegisterTasks.h"
+#include "activities/quiz/RegisterQuiz.h"
 #include "app/ActivitiesLinks.h"
 #include "app/BattleScreenLinks.h"
 #include "app/BuiltLinks.h"
@@ -24,9 +25,12 @@
 #include "hall/RegisterHall.h"
 #include "heroes/RegisterHeroes.h"
 #include "items/RegisterItems.h"
+#include "league/RegisterLeague.h"
 #include "login/RegisterLogin.h"
 #include "login/RegisterLoginPlatforms.h"
+#include "pvp/RegisterPvp.h"
 #include "social/RegisterSocial.h"
+#include "social/friends/RegisterFriends.h"
 #include "stages/RegisterStages.h"
 // clang-format on
 #include "ui/GotoHelper.h"
@@ -38,6 +42,8 @@ void RegisterFeatures() {
   RegisterItems();
   RegisterHall();
   RegisterSocial();
+  RegisterFriends();
+  RegisterLeague();
   RegisterBattle();
   RegisterBattleScreens();
   LinkUi();
@@ -57,7 +63,9 @@ void RegisterFeatures() {
   AddDriveBattleOpeners();
   RegisterActivities();
   RegisterTasks();
+  RegisterQuiz();
   LinkActivities();
+  RegisterPvp();
   DriveHooks::Get().openers[GotoHelper::kPack] = [] { GotoHelper::OpenAtOnce(GotoHelper::kPack); };
   DriveHooks::Get().openers[GotoHelper::kCompound] = [] { GotoHelper::OpenAtOnce(GotoHelper::kCompound); };
   DriveHooks::Get().openers[GotoHelper::kRadar] = [] { GotoHelper::OpenAtOnce(GotoHelper::kRadar); };

@@ -151,6 +151,10 @@ void UserInstance::DoCacheLeagueNotice(std::string notice) {
   cachingNotice = std::move(notice);
   cachingNoticeTime = Time::realtimeSinceStartup();
 }
+void UserInstance::ForgetLeagueNotice() {
+  cachingNotice.clear();
+  cachingNoticeTime = -kLeagueNoticeSeconds;
+}
 bool UserInstance::IsLeagueNoticeCached() const {
   return Time::realtimeSinceStartup() - cachingNoticeTime < kLeagueNoticeSeconds;
 }

@@ -125,6 +125,8 @@ class UserInstance {
 
   void DoCacheLeagueNotice(std::string notice);
   bool IsLeagueNoticeCached() const;
+  // Leaving a league drops its cached notice.
+  void ForgetLeagueNotice();
 
   RoleRedPoint* GetRoleRedPoint(int32_t roleId);
   void ReloadRedPoint(bool forceReload);

@@ -1,5 +1,6 @@
 #include "hall/MainGame.h"
 
+#include "activities/rules/QuizRules.h"
 #include "api/PushDefault.h"
 #include "api/ReqDailyInviteInfo.h"
 #include "api/ReqLogin.h"
@@ -66,18 +67,8 @@ class StageTouch : public Component, public PointerReceiver {
   }
 };
 
-// The daily quiz's window as "12:00-13:00"; empty when the world configuration names no readable times.
-std::string QuizWindowText() {
-  Ptr<GameWorldConfig> world = Global::gameWorldConfig;
-  if (!world || world->dailyQuestionStart.empty() || world->dailyQuestionEnd.empty()) return "";
-  try {
-    return TimeHelper::convertToDateTime(world->dailyQuestionStart).Format("HH:mm") + "-" +
-           TimeHelper::convertToDateTime(world->dailyQuestionEnd).Format("HH:mm");
-  } catch (const std::exception& e) {
-    Log::w(std::string("quiz times unreadable: ") + e.what());
-    return "";
-  }
-}
+// The daily quiz's window as "12:00-13:00", as the game took it at entering; empty while none is known.
+std::string QuizWindowText() { return QuizWindow::Text(""); }
 
 }  // namespace
 

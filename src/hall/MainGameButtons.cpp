@@ -1,5 +1,6 @@
 // The hall's buttons: their red points, the pop-up queue, the function unlocks, the activity buttons and the
 // clicks.
+#include "activities/rules/QuizRules.h"
 #include "api/ReqActivity.h"
 #include "api/ReqPlayerPermit.h"
 #include "api/ReqReback.h"
@@ -10,6 +11,7 @@
 #include "core/Global.h"
 #include "core/ReleaseSwitches.h"
 #include "core/TimeHelper.h"
+#include "core/UserData.h"
 #include "core/UserInstance.h"
 #include "engine/host/Settings.h"
 #include "engine/scene/Clock.h"
@@ -100,17 +102,7 @@ void UIMainGameView::ShowQuizWindow(bool shown) {
   quizCaption->node().SetActive(!shown || answerQuestionLabel->text().empty());
 }
 
-bool UIMainGameView::isAnswerQuestionTime() const {
-  Ptr<GameWorldConfig> world = Global::gameWorldConfig;
-  if (!world) return false;
-  try {
-    TimeSpan start = TimeHelper::convertToDateTime(world->dailyQuestionStart).TimeOfDay();
-    TimeSpan end = TimeHelper::convertToDateTime(world->dailyQuestionEnd).TimeOfDay();
-    return HallRules::InQuizWindow(TimeConfig::GetServerTime().TimeOfDay(), start, end);
-  } catch (const std::exception&) {
-    return false;
-  }
-}
+bool UIMainGameView::isAnswerQuestionTime() const { return QuizWindow::Open(TimeConfig::GetServerTime()); }
 
 Routine UIMainGameView::DelayShowRedPoint(Ref<UIMainGameView> self) {
   co_await EndOfFrame();
@@ -142,7 +134,11 @@ void UIMainGameView::ShowPopuByOrder() {
   in.today = GameTool::GetLocalTodayString();
   in.canQueryReturn = Navigator::Has(kReturnReward);
   in.canPromote = Navigator::Has(kPromotion);
-  in.canShowActivity = Navigator::Has(GotoHelper::kActivity);
+  // The welfare screen greets the player only when it holds something to claim.
+  const RedPoint& rp = UserInstance::instance().redPoint;
+  const bool welfareToClaim = rp.hasSignIn == 1 || rp.hasLevelAward == 1 || rp.hasSevenDaysAward == 1 ||
+                              rp.hasFestivalAward == 1 || rp.haseReturnBackRedPoint == 1;
+  in.canShowActivity = Navigator::Has(GotoHelper::kActivity) && welfareToClaim;
   in.canShowActivityCenter = Navigator::Has(GotoHelper::kActivityCenter);
   PopupQueue::Flags f{UserInstance::isShowReturnReward, UserInstance::isShowPromotion, UserInstance::isShowActivity,
                       UserInstance::isShowActivityCenter};

@@ -124,11 +124,12 @@ bool GotoHelper::Unlocked(const std::string& key) {
 bool GotoHelper::Go(const std::string& key, const std::any& arg) {
   const Opener* o = Openers().Find(key);
   if (!o && key == kDollHouse && Screens::Has(kHouseHome)) return Unlocked(key) && EnterOwnHouse();
+  // The key's own unlock test speaks first: a locked feature shows its level message, built or not.
+  if (!Unlocked(key)) return false;
   if (!o) {
     ComingSoon();
     return false;
   }
-  if (!Unlocked(key)) return false;
   if (o->run) {
     o->run(*this, arg);
     return true;

@@ -343,6 +343,15 @@ TEST_F(Navigation, UnlockTestsAndRefusedOpeningsLeaveNoMask) {
   // The league asks for its join level first; a player exactly at it may go on.
   int leagueRuns = 0;
   Navigator::joinLeagueLevel = [] { return std::optional<int>(20); };
+  // Unbuilt, a locked key still gives its own level message, not "敬请期待".
+  level = 19;
+  GotoHelper(hall->v()).OnClickLeague();
+  ASSERT_TRUE(MessageController::Get().view());
+  root->Prepare();
+  EXPECT_TRUE(root->FindVisibleText("您的等级不足20级，请加油升级"));
+  EXPECT_FALSE(root->FindVisibleText("敬请期待"));
+  MessageController::Get().view()->DoDestory();
+  Frames();
   Navigator::Register(GotoHelper::kLeague, {.run = [&](GotoHelper&, const std::any&) { ++leagueRuns; }});
   level = 19;
   GotoHelper(hall->v()).OnClickLeague();

@@ -11,7 +11,7 @@ import build
 import theme
 
 FONT = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
-CODE = ("art.py", "theme.py", "badges.py", "shop_art.py")
+CODE = ("art.py", "theme.py", "badges.py", "shop_art.py", "welfare_art.py")
 
 # Scene moods: sky top, sky bottom, far hills, near hills, ground.
 MOODS = {
@@ -232,6 +232,7 @@ def backgrounds(tables):
         ("UI/loading", lambda w, h: dusk_scene(w, h, 23, castle=False, mood="2"), (1920, 1080), "builtin", "UI/loading.png"),
         ("bundle/BigBackground/HallSky", lambda w, h: dusk_scene(w, h, 5), (1920, 1080), "backgrounds", None),
         ("bundle/BigBackground/content2_panel", parchment_board, (600, 240), "backgrounds", None),
+        ("bundle/BigBackground/type2_panel", parchment_board, (800, 70), "backgrounds", None),
     ]
     for k in range(8):
         out.append(("bundle/BigBackground/loading%d" % k, lambda w, h, k=k: dusk_scene(w, h, 80 + k, castle=k % 2 == 0, mood=str(k % 4 + 1)), (1920, 1080), "backgrounds", None))
@@ -248,8 +249,8 @@ def backgrounds(tables):
         out.append(("bundle/BigBackground/season%d" % k, lambda w, h, k=k: dusk_scene(w, h, 120 + k, castle=k % 2 == 1, mood=str(k)), (480, 400), "backgrounds", None))
     out.append(("bundle/BigBackground/seasongray", lambda w, h: ImageOps.grayscale(dusk_scene(w, h, 127, castle=False, mood="5")).convert("RGB"), (480, 400), "backgrounds", None))
     # The challenge hub's entry pictures, in the shape of the cards' pictures.
-    for k, name in enumerate(("gold", "exp", "starpve", "pk"), 1):
-        out.append(("bundle/BigBackground/Challenge/%s" % name, lambda w, h, k=k: dusk_scene(w, h, 140 + k, castle=k % 2 == 0, mood=str(k + 2)), (512, 400), "backgrounds", None))
+    for k, name in enumerate(("gold", "exp", "starpve", "pk", "superpvp", "league"), 1):
+        out.append(("bundle/BigBackground/Challenge/%s" % name, lambda w, h, k=k: dusk_scene(w, h, 140 + k, castle=k % 2 == 0, mood=str((k - 1) % 4 + 3)), (512, 400), "backgrounds", None))
     # The story told before the guide's first battle: the town of the morning bells under a late moon.
     out.append(("bundle/BigBackground/GuiderAside", lambda w, h: dusk_scene(w, h, 151, castle=True, mood="4"), (1920, 1080), "backgrounds", None))
     # The acquisition reveal's backdrop and the money tree's title.
@@ -264,6 +265,9 @@ def backgrounds(tables):
     import shop_art
 
     out += shop_art.backgrounds()
+    import welfare_art
+
+    out += welfare_art.backgrounds()
     for mood in MOODS:
         out.append(("Scenes/Sky/%s" % mood, lambda w, h, mood=mood: dusk_scene(w, h, 60 + int(mood), castle=mood in ("1", "4"), mood=mood), (1024, 512), "scenes", None))
     return out

@@ -114,6 +114,12 @@ def make_character(args):
             rel = build.write(out, "files/models/M%dbase.json" % look["id"], json.dumps(doc, sort_keys=True))
             assets["Animator/M%dbase" % look["id"]] = {"file": rel, "bundle": "models_" + look["kind"], "deps": [key]}
         if form == "base" and look["kind"] == "hero":
+            # The idle animator of the screens that show a hero standing: its idle loop and nothing else.
+            idle = [c for c in clips.clip_table(*skill_counts) if c[0] == "f_Idle"]
+            doc = {"model": key, "default": "f_Idle", "states": {c[0]: {"clip": c[0], "loop": c[2]} for c in idle}}
+            rel = build.write(out, "files/models/M%didle.json" % look["id"], json.dumps(doc, sort_keys=True))
+            assets["Animator/M%didle" % look["id"]] = {"file": rel, "bundle": "models_" + look["kind"], "deps": [key]}
+        if form == "base" and look["kind"] == "hero":
             # The doll house's animator: the stand, sit and lie poses that the house plays by name.
             doc = {"model": key, "default": "standPose1", "states": {c[0]: {"clip": c[0], "loop": c[2]} for c in clips.pose_table()}}
             rel = build.write(out, "files/models/M%dpos.json" % look["id"], json.dumps(doc, sort_keys=True))

@@ -21,8 +21,13 @@ FEATURE_SPRITES = [
     "activity_sprites",
     "shop_sprites",
     "social_sprites",
+    "friend_sprites",
     "house_sprites",
+    "quiz_sprites",
+    "welfare_sprites",
     "editor_sprites",
+    "league_sprites",
+    "pvp_sprites",
 ]
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"

@@ -16,12 +16,14 @@
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
+#include "model/SocialRecords.h"
 #include "net/codec/RecordJson.h"
 #include "net/codec/RecordWalker.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Activities.h"
 #include "sandbox/handlers/PlayerRules.h"
 #include "sandbox/handlers/Shop.h"
+#include "sandbox/handlers/SignIn.h"
 #include "sandbox/handlers/Stages.h"
 
 namespace {
@@ -151,6 +153,7 @@ void Accounts::Reset(std::string_view kind) {
   if (kind == "veteran") MakeVeteran(*a);
   FillActivityWorld(*a->extra, a->player->level, a->player->vipLevel);
   FillShopWorld(*a->extra);  // the shop's activities join the list that the activities made
+  FillWelfareWorld(*a->extra, a->player->level);
   if (kind == "beginner") StartGuide(*a);
 }
 
@@ -198,7 +201,7 @@ void Accounts::MakeStarter(SandboxAccount& a, std::string_view roleName, int32_t
   p.energy = kStarterEnergy;
   p.gold = 1000;
   p.diamond = 100;
-  p.friendCountMax = 20;
+  p.friendCountMax = PlayerFriendConst::FRIEND_COUNT_MAX;
   p.levelMaxExp = TeamLevelExp(p.level);
   a.extra = MakePtr<PlayerExtra>();
   FillRecords(*a.extra);
@@ -211,9 +214,11 @@ void Accounts::MakeStarter(SandboxAccount& a, std::string_view roleName, int32_t
   a.extra->playerDefaultRole->gIds = {0, 0, 0, 0, 0, 0};
   // Their attributes, fighting power and experience bar, as for every hero the player has.
   RecomputeHeroes(*a.extra);
-  a.extra->gameWorldConfig->dailyQuestionStart = "12:00:00";
-  a.extra->gameWorldConfig->dailyQuestionEnd = "13:00:00";
   FillStageWorld(*a.extra);
+  // The daily quiz's window, on the server's clock, and today's run still to play.
+  a.extra->gameWorldConfig->dailyQuestionStart = "11:00:00";
+  a.extra->gameWorldConfig->dailyQuestionEnd = "21:00:00";
+  a.extra->canAns = true;
   FillShopWorld(*a.extra);
   PlayerGuide& g = *a.extra->playerGuide;
   g.bigStep = kGuideFinished;

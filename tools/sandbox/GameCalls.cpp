@@ -233,7 +233,7 @@ std::vector<uint8_t> GameCalls::Answer(SandboxCall& call, int32_t msgId, const s
       std::string json;
       handler->second(call, args, values, json);
       entry.arguments = json;
-      for (const Observer& o : observers_) o(call, function);
+      for (const Observer& o : observers_) o(call, function, json);
     } catch (const SandboxRefusal& r) {
       return fail(r.code, r.info);
     } catch (const WireError& e) {

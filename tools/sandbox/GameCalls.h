@@ -121,7 +121,7 @@ class GameCalls {
 
   // Runs after every call that a handler answered without refusing, before the changes are pushed: what a call
   // counts towards elsewhere (a daily task's progress) follows from it.
-  using Observer = std::function<void(SandboxCall&, const std::string& function)>;
+  using Observer = std::function<void(SandboxCall&, const std::string& function, const std::string& argsJson)>;
   void After(Observer observer) { observers_.push_back(std::move(observer)); }
 
   // Scripts the next call of `function` (several queue up in order).

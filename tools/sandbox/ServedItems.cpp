@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/host/Zip.h"
+#include "model/ActivityRecords.h"
 #include "model/ConfigRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
@@ -74,6 +75,8 @@ template std::vector<Ptr<NpcRole>> ReadTable<NpcRole>(const std::string&, std::s
 template std::vector<Ptr<DailyQuestDefine>> ReadTable<DailyQuestDefine>(const std::string&, std::string&);
 template std::vector<Ptr<QuestDefine>> ReadTable<QuestDefine>(const std::string&, std::string&);
 template std::vector<Ptr<AchievementAward>> ReadTable<AchievementAward>(const std::string&, std::string&);
+template std::vector<Ptr<Question>> ReadTable<Question>(const std::string&, std::string&);
+template std::vector<Ptr<PermitQuestDefine>> ReadTable<PermitQuestDefine>(const std::string&, std::string&);
 
 ItemSales Read(const std::string& contentFolder, std::string& error) {
   const auto rows = ReadTable<ItemBase>(contentFolder, error);

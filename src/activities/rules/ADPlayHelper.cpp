@@ -186,9 +186,11 @@ void CallBackRecord(int64_t recordId, const AdRequest& request) {
     if (it != Entries().end() && it->second) it->second(grant);
     return;
   }
+  const int32_t type = request.type;
   ReqAd().GetSeeAdSuccessAward(
-      [](Ptr<Award> award) {
+      [type](Ptr<Award> award) {
         if (award) MessageItemController::Get().Show({AwardItem{award->type, award->itemId, award->num}});
+        if (award && genericAwarded) genericAwarded(type, award);
       },
       grant.Record32(), request.type);
 }

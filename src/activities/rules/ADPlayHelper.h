@@ -18,6 +18,7 @@
 #include "engine/base/Ptr.h"
 
 class AdConfig;
+class Award;
 
 // The advert player: a real advert network fills it; the game plays through it alone.
 class IAd {
@@ -94,5 +95,7 @@ std::map<int32_t, Entry>& Entries();
 inline std::function<void(bool)> arenaClearTime, superArenaClearTime;
 
 void CallBackRecord(int64_t recordId, const AdRequest& request);
+// After a generic advert award arrived and shows: the screen that asked for it may refresh (a doubled sign-in).
+inline std::function<void(int32_t type, const Ptr<Award>& award)> genericAwarded;
 
 }  // namespace AdDispatch

@@ -7,6 +7,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddStartHandlers(calls);
   AddSocialHandlers(calls);
   AddMailHandlers(calls);
+  AddFriendHandlers(calls);
   AddOrderHandlers(calls);
   AddBattleHandlers(calls);
   AddHallHandlers(calls);
@@ -22,6 +23,10 @@ void AddAllHandlers(GameCalls& calls) {
   AddDollHouseHandlers(calls);
   AddActivityHandlers(calls);
   AddShopHandlers(calls);
+  AddArenaHandlers(calls);
+  AddLeagueHandlers(calls);
   AddTaskHandlers(calls);
+  AddQuizHandlers(calls);
+  AddSignInHandlers(calls);
 }
 // clang-format on

@@ -10,6 +10,7 @@
 #include "api/ReqDailyInviteInfo.h"
 #include "api/ReqLeagueTrial.h"
 #include "api/ReqPVEChallenge.h"
+#include "api/ReqPlayerFriend.h"
 #include "api/ReqPlayerStar.h"
 #include "api/ReqSuperBattle.h"
 #include "api/ReqSuperPvpRecord.h"
@@ -19,13 +20,16 @@
 #include "model/PlayerRecords.h"
 #include "model/PvpRecords.h"
 #include "model/SkillRecords.h"
+#include "model/SocialRecords.h"
 #include "model/StageRecords.h"
 #include "model/SuperPvpRecords.h"
 #include "sandbox/BattleGen.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/ServedItems.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/OtherPlayers.h"
 #include "sandbox/handlers/PlayerRules.h"
+#include "sandbox/handlers/PvpFights.h"
 #include "sandbox/handlers/Stages.h"
 
 namespace {
@@ -526,6 +530,50 @@ int64_t NextRecordOf(int64_t recordId) {
   return 0;
 }
 
+// A friendly battle against a friend's attack line-up: no stakes, so its result pays nothing. The client asks for
+// the fight by the friend's id.
+std::map<std::pair<int64_t, int64_t>, int64_t>& FriendFights() {
+  static std::map<std::pair<int64_t, int64_t>, int64_t> fights;  // (account, friend) to progress id
+  return fights;
+}
+
+void AddFriendFightHandlers(GameCalls& calls) {
+  calls.On(ReqPlayerFriend::kStartFight, [](SandboxCall& c, int64_t friendId) {
+    const CastMember* m = CastById(friendId);
+    if (!m || FriendshipWith(c, friendId) != PlayerFriendConst::STATE_FRIEND) Refuse(99005, "此人不存在");
+    GenSide left = LineUpOf(c);
+    if (left.fighters.empty()) Refuse(GameCode::kNoHero, "no heroes in the line-up");
+    GenSide right;
+    int32_t pos = 0;
+    for (const CastHero& h : m->attack) {
+      PlayerRole r;
+      r.roleId = h.roleId;
+      r.level = h.level;
+      r.rebirth = h.rebirth;
+      right.fighters.push_back(HeroOf(r, pos++));
+      right.fighting += OtherHeroFighting(h.roleId, h.level, h.rebirth);
+    }
+    const int64_t id = Begin(c, std::move(left), {right}, {});
+    FriendFights()[{c.account.id, friendId}] = id;
+    return TheFights().byProgress.at(id).PosInfo();
+  });
+  calls.On(ReqPlayerFriend::kNextFight, [](SandboxCall& c, int64_t friendId, int32_t petId) {
+    auto it = FriendFights().find({c.account.id, friendId});
+    if (it == FriendFights().end()) Refuse(GameCode::kFightOver, "no such fight");
+    BattleGen& gen = FightOf(c, it->second);
+    gen.SendPet(ChosenPet(c, petId));
+    Ptr<BattleField> bf = gen.Fight(1, petId);
+    if (!bf) Refuse(GameCode::kFightOver, "no such wave");
+    if (bf->result) {
+      bf->result->gold = 0;
+      bf->result->exp = 0;
+      bf->result->list.clear();
+      bf->result->roles.clear();
+    }
+    return bf;
+  });
+}
+
 void AddSeriesHandlers(GameCalls& calls) {
   calls.On(ReqSuperBattle::kStartFightA, [](SandboxCall& c, int64_t enemy) { return StartTeam(c, enemy, 0); });
   calls.On(ReqSuperBattle::kStartFightB, [](SandboxCall& c, int64_t enemy) { return StartTeam(c, enemy, 1); });
@@ -554,14 +602,61 @@ void AddSeriesHandlers(GameCalls& calls) {
 
 }  // namespace
 
+int64_t BeginPvpFight(SandboxCall& c, const std::vector<Ptr<TinyPlayerRole>>& opponent, int32_t opponentPet) {
+  GenSide left = LineUpOf(c);
+  if (left.fighters.empty()) Refuse(GameCode::kNoHero, "no heroes in the line-up");
+  GenSide right;
+  int32_t pos = 0;
+  for (const auto& t : opponent) {
+    if (!t || t->roleId <= 0) {
+      ++pos;
+      continue;
+    }
+    PlayerRole r;
+    r.roleId = t->roleId;
+    r.level = std::max(1, t->level);
+    r.rebirth = t->rebirth;
+    right.fighters.push_back(HeroOf(r, pos++));
+    right.fighting += OtherHeroFighting(r.roleId, r.level, r.rebirth);
+  }
+  if (opponentPet > 0) right.pet = PetOf(opponentPet);
+  return Begin(c, std::move(left), {std::move(right)}, {});
+}
+
+Ptr<BattlePosInfo> PvpPosInfo(SandboxCall& c, int64_t progressId) { return FightOf(c, progressId).PosInfo(); }
+
+Ptr<BattleField> PvpWave(SandboxCall& c, int64_t progressId, int32_t petId) {
+  BattleGen& gen = FightOf(c, progressId);
+  gen.SendPet(ChosenPet(c, petId));
+  Ptr<BattleField> bf = gen.Fight(1, petId);
+  if (!bf) Refuse(GameCode::kFightOver, "no such wave");
+  return bf;
+}
+
 std::vector<PlayerRole*> LineUpHeroes(PlayerExtra& extra) {
   std::vector<PlayerRole*> heroes;
   for (auto [hero, slot] : LineUpSlots(extra)) heroes.push_back(hero);
   return heroes;
 }
 
+Ptr<BattlePosInfo> StartLevelFight(SandboxCall& c, int32_t gateId) {
+  GenSide left = LineUpOf(c);
+  if (left.fighters.empty()) Refuse(GameCode::kNoHero, "no heroes in the line-up");
+  std::vector<GenSide> waves = GateMonsters(gateId, 0);
+  waves.resize(1);
+  const int64_t id = Begin(c, std::move(left), std::move(waves), {});
+  return TheFights().byProgress.at(id).PosInfo();
+}
+
+Ptr<BattleField> NextLevelFightWave(SandboxCall& c, int64_t progressId, int32_t petId) {
+  BattleGen& gen = FightOf(c, progressId);
+  gen.SendPet(ChosenPet(c, petId));
+  return Answer(c, gen.Fight(1, petId));
+}
+
 void AddBattleHandlers(GameCalls& calls) {
   AddSeriesHandlers(calls);
+  AddFriendFightHandlers(calls);
   // The share of a boss victory: twenty diamonds, once per gate and mode a day.
   // A revive paid for by a share: the same team comes back as after a paid revive.
   calls.On(ReqDailyInviteInfo::kBattleFailShareRevive, [](SandboxCall& c, int64_t progressId) {

@@ -168,6 +168,7 @@ Ptr<Award> MakeAward(int32_t type, int32_t itemId, int32_t num) {
 void GiveAwards(SandboxCall& c, const std::vector<Ptr<Award>>& awards) {
   Player& p = c.player();
   for (const Ptr<Award>& a : awards) {
+    if (!a) continue;
     if (a->type == Award::TYPE_DIAMOND || a->type == Award::TYPE_BIND_DIAMOND)
       p.diamond += a->num;
     else if (a->type == Award::TYPE_GOLD)

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int64_t kHourMs = 3'600'000;
 constexpr int32_t kGoldPack = 30000, kDiamondPack = 100;
 
 struct MailBook {

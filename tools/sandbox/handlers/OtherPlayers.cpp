@@ -93,6 +93,37 @@ const std::vector<CastMember>& Cast() {
                  {{19, 38, 0}, {5, 39, 1}},
                  {{3, 3, 1}},
                  {false, false, false, false, false, false}});
+    // Players met in friends lists and rankings: three heroes of their level, one pet at most, no league.
+    struct Plain {
+      int64_t id;
+      const char* name;
+      int32_t level, head, vip, sex, face;
+      int32_t heroes[3];
+      int32_t pet;
+    };
+    const Plain plain[] = {
+        {900006, "樱桃汽水", 58, 2, 4, 0, 3400, {2, 6, 10}, 2},  {900007, "青柠夏日", 44, 8, 2, 1, 1900, {8, 1, 4}, 0},
+        {900008, "奶油泡芙", 66, 4, 7, 0, 6100, {4, 11, 7}, 4},  {900009, "小熊软糖", 35, 10, 1, 0, 900, {10, 3, 5}, 1},
+        {900010, "流星信笺", 52, 6, 3, 1, 2800, {6, 9, 2}, 3},   {900011, "薄荷微风", 47, 7, 2, 0, 2100, {7, 5, 8}, 0},
+        {900012, "云朵棉花", 61, 1, 5, 0, 4700, {1, 7, 11}, 5},  {900013, "向日葵", 40, 9, 0, 0, 1300, {9, 2, 6}, 0},
+        {900014, "琥珀猫咪", 69, 11, 6, 1, 7600, {11, 4, 3}, 6}, {900015, "蓝莓果酱", 33, 3, 0, 0, 700, {3, 8, 1}, 0},
+    };
+    for (const Plain& p : plain) {
+      CastMember m;
+      m.id = p.id;
+      m.name = p.name;
+      m.level = p.level;
+      m.head = p.head;
+      m.vip = p.vip;
+      m.sex = p.sex;
+      m.faceLevel = 1 + p.face / 2000;
+      m.faceTotal = p.face;
+      for (int32_t roleId : p.heroes) m.attack.push_back({roleId, p.level, p.level / 20});
+      m.defence = m.attack;
+      if (p.pet > 0) m.pets.push_back({p.pet, p.level / 10, 2});
+      m.badges = {false, false, false, false, false, false};
+      v.push_back(std::move(m));
+    }
     return v;
   }();
   return cast;

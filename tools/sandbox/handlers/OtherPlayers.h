@@ -32,3 +32,8 @@ const std::vector<CastMember>& Cast();
 const CastMember* CastById(int64_t id);
 // The card of a cast member (or of the caller himself), with the attack or the defence line-up.
 Ptr<OtherPlayer> CardOf(SandboxCall& c, int64_t id, bool defence);
+
+// The caller's friendship with another player, as the friends screen and the card show it: 40 friends, 41 his
+// application waits, 42 his application was refused, 43 strangers, 44 the caller's application waits. The lists
+// live in Friends.cpp.
+int32_t FriendshipWith(SandboxCall& c, int64_t id);

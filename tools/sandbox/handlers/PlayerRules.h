@@ -7,6 +7,8 @@
 #include "engine/base/Ptr.h"
 
 class Award;
+class BattleField;
+class BattlePosInfo;
 class DailyInfo;
 class DollHouse;
 class Player;
@@ -61,7 +63,7 @@ void GiveAwards(SandboxCall& c, const std::vector<Ptr<Award>>& awards);
 // Whether the player has the hero of `roleId`.
 bool OwnsHero(SandboxCall& c, int32_t roleId);
 // A day of the server's clock in milliseconds, and the failure code of too few diamonds.
-inline constexpr int64_t kDayMs = 86'400'000;
+inline constexpr int64_t kHourMs = 3'600'000, kDayMs = 24 * kHourMs;
 // The server's wall clock runs at UTC+8: its offset in seconds.
 inline constexpr int64_t kUtc8 = 8 * 3600;
 inline constexpr int32_t kNoDiamond = 10009;
@@ -70,3 +72,6 @@ inline constexpr int32_t kNoDiamond = 10009;
 void MakeHouses(PlayerExtra& extra, int64_t playerId, bool veteran);
 // The active house of one of the two helpers that the campaign lists as friends (900001 and 900002), or nothing.
 std::vector<Ptr<DollHouse>> FriendHouse(int64_t playerId);
+// A one-wave fight against the monsters of a campaign gate's first wave (the league's task fights), and its wave.
+Ptr<BattlePosInfo> StartLevelFight(SandboxCall& c, int32_t gateId);
+Ptr<BattleField> NextLevelFightWave(SandboxCall& c, int64_t progressId, int32_t petId);

@@ -11,6 +11,7 @@
 #include "api/RemoteCodec.h"
 #include "api/ReqLeague.h"
 #include "api/ReqLeagueInviteMgr.h"
+#include "api/ReqLeagueMonster.h"
 #include "api/ReqMoudleSwitch.h"
 #include "api/ReqPack.h"
 #include "api/ReqPlayerFriend.h"
@@ -40,14 +41,12 @@ constexpr int32_t kHornItem = 46;
 constexpr int32_t kHornContent = 3;
 constexpr int32_t kSupportSwitch = 8;
 constexpr int64_t kMinuteMs = 60'000;
-constexpr int32_t kFriends = 40, kStrangers = 43, kApplying = 44;
 
 struct ChatBook {
   bool seeded = false;
   std::vector<Ptr<ChatInfo>> world, league;
   std::map<int64_t, std::vector<Ptr<ChatInfo>>> privates;  // by partner
   std::vector<Ptr<SuperPlayerInfo>> shields;
-  std::map<int64_t, int32_t> friendship;  // by other player
 };
 std::map<int64_t, ChatBook>& Books() {
   static std::map<int64_t, ChatBook> books;
@@ -126,7 +125,6 @@ ChatBook& BookOf(SandboxCall& c) {
   say(cast.at(0), true, "好呀，等我十分钟", 44);
   say(cast.at(0), false, "好的，我先去准备", 43);
   say(cast.at(1), false, "谢谢你上次借我的角色～", 300);
-  for (const CastMember& m : cast) b.friendship[m.id] = m.id == cast.at(0).id ? kFriends : kStrangers;
   return b;
 }
 
@@ -234,24 +232,13 @@ void AddSocialHandlers(GameCalls& calls) {
     Ptr<OtherPlayer> card = CardOf(c, id, defence);
     auto r = MakePtr<OtherPlayerAndFriend>();
     static_cast<OtherPlayer&>(*r) = *card;
-    r->state = BookOf(c).friendship.count(id) ? BookOf(c).friendship[id] : kStrangers;
+    r->state = FriendshipWith(c, id);
     return r;
   };
   calls.On(ReqRank::kQueryOtherPlayerAndFriend,
            [relation](SandboxCall& c, int64_t id) { return relation(c, id, false); });
   calls.On(ReqRank::kQueryOtherPlayerAndFriendDefend,
            [relation](SandboxCall& c, int64_t id) { return relation(c, id, true); });
-  calls.On(ReqPlayerFriend::kAccost, [](SandboxCall& c, int64_t id) {
-    if (!CastById(id)) return false;
-    BookOf(c).friendship[id] = kApplying;
-    return true;
-  });
-  calls.On(ReqPlayerFriend::kDelete, [](SandboxCall& c, int64_t id) {
-    ChatBook& b = BookOf(c);
-    if (b.friendship[id] != kFriends) return false;
-    b.friendship[id] = kStrangers;
-    return true;
-  });
   calls.On(ReqLeagueInviteMgr::kInviteJoinLeague, [](SandboxCall& c, int64_t id) {
     const CastMember* m = CastById(id);
     return c.player().title != 0 && m && m->leagueId == 0;
@@ -278,6 +265,11 @@ void AddSocialHandlers(GameCalls& calls) {
     c.player();
     if (role->roleId == 0) role = nullptr;
     return std::make_tuple(role, std::vector<Ptr<RoleEquip>>{}, std::vector<Ptr<RingPassiveSkill>>{});
+  });
+  // A league's beast and its magic powers: the stand-in's leagues keep no beast yet, so none comes back.
+  calls.On(ReqLeagueMonster::kQueryLeagueMonsterMagical, [](SandboxCall& c, int64_t) {
+    c.player();
+    return Ptr<LeagueMonster>();
   });
   // Another player's hero's rings: the first slot open and empty, the others locked, no roll pending.
   calls.On(ReqRoleRing::kViewOneRole, [](SandboxCall& c, int64_t id, int32_t) {

@@ -11,6 +11,7 @@
 #include "model/SocialRecords.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/League.h"
 #include "sandbox/handlers/PlayerRules.h"
 
 // Energy comes back by itself, one point every five minutes, up to the 200 that the hall shows as the top; a
@@ -48,12 +49,6 @@ Entry EnterWith(SandboxCall& c, int64_t accountId, const S& token) {
   return {0, c.nowSeconds * 1000, c.account.player};
 }
 
-Ptr<LeagueDyamicInfo> NoLeague() {
-  auto info = MakePtr<LeagueDyamicInfo>();
-  FillRecords(*info);
-  return info;
-}
-
 }  // namespace
 
 void AddStartHandlers(GameCalls& calls) {
@@ -76,7 +71,7 @@ void AddStartHandlers(GameCalls& calls) {
            });
   calls.On(ReqLogin::kQueryPlayerExtra, [](SandboxCall& c) {
     c.player();
-    return std::tuple{c.account.extra, NoLeague()};
+    return std::tuple{c.account.extra, LeagueLoginInfo(c)};
   });
   calls.On(ReqLogin::kQueryRedPoint, [](SandboxCall& c) {
     c.player();

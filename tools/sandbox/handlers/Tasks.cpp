@@ -4,10 +4,12 @@
 // compound, a draw, a campaign fight) push the task's new progress. Targets and awards come from the served tables.
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "api/PushDefault.h"
+#include "api/ReqCdKey.h"
 #include "api/ReqQuest.h"
 #include "engine/base/Log.h"
 #include "model/HeroRecords.h"
@@ -22,7 +24,7 @@
 
 namespace {
 
-constexpr int32_t kNotClaimable = 20051;
+constexpr int32_t kNotClaimable = 14001, kNoAchievement = 14005;
 constexpr int32_t kTaskBox = 1, kAchievementBox = 2;
 constexpr int32_t kInProgress = 0, kClaimable = 1, kClaimed = 2;
 
@@ -245,6 +247,22 @@ constexpr Counted kCounted[] = {
     {"G:MallHandler.buy", 12, 0},
 };
 
+// The gift codes: one that gives its pack once to each player, one that someone has used already.
+constexpr const char* kGoodCode = "CHENLING2027";
+constexpr const char* kUsedCode = "SPRING2026";
+constexpr int32_t kCodeUnknown = 10100, kCodeUsed = 10101;
+
+std::vector<Ptr<Award>> RedeemCode(SandboxCall& c, const std::string& code) {
+  static std::map<int64_t, std::set<std::string>> redeemed;
+  c.player();
+  if (code == kUsedCode) Refuse(kCodeUsed, "激活码已被使用");
+  if (code != kGoodCode) Refuse(kCodeUnknown, "激活码不存在");
+  if (!redeemed[c.account.id].insert(code).second) Refuse(kCodeUsed, "激活码已被使用");
+  std::vector<Ptr<Award>> pack = {MakeAward(Award::TYPE_DIAMOND, 0, 100), MakeAward(Award::TYPE_ITEM, 101, 5)};
+  for (const auto& a : pack) Give(c, *a, 1);
+  return pack;
+}
+
 }  // namespace
 
 void AddTaskHandlers(GameCalls& calls) {
@@ -273,7 +291,7 @@ void AddTaskHandlers(GameCalls& calls) {
     Quests& q = QuestsOf(c);
     std::vector<Ptr<Award>> awards;
     std::vector<Ptr<QuestProgress>> pushed;
-    if (!ClaimChain(c, q, questId, awards, pushed)) Refuse(kNotClaimable, "成就还未达成");
+    if (!ClaimChain(c, q, questId, awards, pushed)) Refuse(kNoAchievement, "成就还未达成");
     c.Push(PushDefault::kPushQuestProgress, {pushed});
     return std::tuple(awards, q.achieved);
   });
@@ -284,7 +302,7 @@ void AddTaskHandlers(GameCalls& calls) {
     std::vector<std::string> ids;
     for (const auto& chain : std::vector<Ptr<QuestProgress>>(q.chains))
       if (ClaimChain(c, q, chain->id, awards, pushed)) ids.push_back(std::to_string(chain->id));
-    if (ids.empty()) Refuse(kNotClaimable, "没有可领取的成就奖励");
+    if (ids.empty()) Refuse(kNoAchievement, "没有可领取的成就奖励");
     c.Push(PushDefault::kPushQuestProgress, {pushed});
     return std::tuple(awards, q.achieved, ids);
   });
@@ -308,7 +326,8 @@ void AddTaskHandlers(GameCalls& calls) {
     }
     return std::tuple(awards, boxId);
   });
-  calls.After([](SandboxCall& c, const std::string& function) {
+  calls.On(ReqCdKey::kExchange, [](SandboxCall& c, std::string code) { return RedeemCode(c, code); });
+  calls.After([](SandboxCall& c, const std::string& function, const std::string&) {
     for (const Counted& k : kCounted)
       if (function == k.function && c.account.HasRole()) Step(c, k.task, k.chain);
   });

@@ -1,0 +1,85 @@
+"""The sprites of the league screens: the crest, the entry's two ways in, the position badges, the hub's buttons,
+the beast kinds' heads and the task marks. Same look as the theme."""
+
+import math
+
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
+
+import theme
+
+_BOLD = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
+
+
+def _icon(ch, d, top, bottom, size=None):
+    img = theme.circle(d, top, bottom, rim="#FFFFFF", rim_w=4)
+    size = size or int(d * 0.58)
+    img.alpha_composite(theme.emoji(ch, size), ((d - size) // 2, (d - size) // 2 - 1))
+    return img
+
+
+def _tag(text, w, h, top, bottom, edge, size):
+    img = theme.rounded((w, h), h // 2, top, bottom, rim="#FFFFFF", rim_w=3, shadow=True)
+    font = ImageFont.truetype(_BOLD, size)
+    ImageDraw.Draw(img).text((img.size[0] / 2, img.size[1] / 2 - 1), text, font=font, anchor="mm",
+                             fill=theme.rgb("#FFFFFF"), stroke_width=3, stroke_fill=theme.rgb(edge))
+    return img
+
+
+def _crest(d):
+    img = theme.circle(d, "#FFE7A3", "#E9A93B", rim="#FFFFFF", rim_w=6)
+    inner = theme.circle(d - 40, "#FFF8E8", "#F8D9A0", rim="#D9A441", rim_w=4, shadow=False)
+    img.alpha_composite(inner, (20, 18))
+    mark = theme.emoji("🏰", int(d * 0.5))
+    img.alpha_composite(mark, ((d - mark.size[0]) // 2, (d - mark.size[1]) // 2 - 2))
+    return img
+
+
+def _sky(w, h):
+    img = theme.gradient((w, h), "#8FC6F0", "#FCE6C8")
+    d = ImageDraw.Draw(img)
+    for cx, cy, r in ((80, 60, 26), (120, 52, 34), (160, 62, 24), (340, 90, 22), (372, 80, 30), (404, 92, 20)):
+        d.ellipse((cx - r, cy - r * 0.6, cx + r, cy + r * 0.6), fill=(255, 255, 255, 200))
+    return img
+
+
+def _rays(d):
+    img = Image.new("RGBA", (d, d))
+    draw = ImageDraw.Draw(img)
+    c = d / 2
+    for k in range(7):
+        a0 = math.radians(-90 - 30 + k * 10)
+        a1 = a0 + math.radians(4)
+        pts = [(c, c), (c + math.cos(a0) * c, c - math.sin(a0) * c), (c + math.cos(a1) * c, c - math.sin(a1) * c)]
+        draw.polygon(pts, fill=(255, 246, 214, 70))
+    return img.filter(ImageFilter.GaussianBlur(6))
+
+
+def sprites():
+    s = {}
+    nine = [30, 30, 30, 30]
+    s["league_crest"] = (_crest(200), None)
+    s["league_way"] = (theme.rounded((120, 120), 32, "#FFF3C9", "#F7D58A", rim="#FFFFFF", rim_w=5, shadow=True,
+                                     gloss=True), nine)
+    s["league_way_rose"] = (theme.rounded((120, 120), 32, "#FFE7EF", "#F5A9C2", rim="#FFFFFF", rim_w=5, shadow=True,
+                                          gloss=True), nine)
+    s["league_icon_list"] = (_icon("📜", 92, "#FFFDF4", "#F2D9A6"), None)
+    s["league_icon_create"] = (_icon("🚩", 92, "#FFF1F5", "#F59AB4"), None)
+    # The list rows: the level badge, the members and fighting marks, and the mark of a pending application.
+    s["league_level_badge"] = (theme.circle(64, "#FFE7A3", "#E9A93B", rim="#FFFFFF", rim_w=4), None)
+    for name, ch in (("league_icon_members", "👥"), ("league_icon_fight", "⚔️")):
+        img = Image.new("RGBA", (40, 40))
+        img.alpha_composite(theme.emoji(ch, 36), (2, 2))
+        s[name] = (img, None)
+    s["league_applied"] = (_tag("审核中", 120, 48, "#D7EFD0", "#8CCB7E", "#3F7A33", 22), None)
+    s["league_beast_well"] = (theme.circle(132, "#FFFDF4", "#F2D9A6", rim="#D9A441", rim_w=4), None)
+    # The hub: its six buttons' pictures, the task monsters' plates, the sky and the sweeping light.
+    for name, ch in (("league_btn_task", "📋"), ("league_btn_hall", "🏛️"), ("league_btn_copy", "🗝️"),
+                     ("league_btn_mall", "🛍️"), ("league_btn_beast", "🐉"), ("league_btn_mine", "⛏️")):
+        img = Image.new("RGBA", (64, 64))
+        img.alpha_composite(theme.emoji(ch, 56), (4, 4))
+        s[name] = (img, None)
+    s["league_task_plate"] = (theme.rounded((64, 36), 18, "#FFF3C9", "#F2C65A", rim="#FFFFFF", rim_w=3, shadow=True), [18, 18, 18, 18])
+    s["league_task_plate_rose"] = (theme.rounded((64, 36), 18, "#FFE7EF", "#F08DB0", rim="#FFFFFF", rim_w=3, shadow=True), [18, 18, 18, 18])
+    s["league_sky"] = (_sky(480, 270), None)
+    s["league_holy_light"] = (_rays(380), None)
+    return s

@@ -1,0 +1,35 @@
+"""The sprites of the arena and the other player-against-player screens: the round feature buttons of the arena's
+bottom bar, the podium plates under the opponents, the top-three medals and the small icons of the wait and the
+rank. Same look as the theme."""
+
+from PIL import Image
+
+import theme
+
+# The round buttons of the arena's bar: records, exchange, awards, top three, ranks, line-up.
+_BUTTONS = (("pvp_btn_record", "📜", "#FFF1D6", "#F2C46B"), ("pvp_btn_exchange", "🛍️", "#FFE7EF", "#F59AB4"),
+            ("pvp_btn_award", "🎁", "#FFF1D6", "#F2A65A"), ("pvp_btn_top", "👑", "#FFF6C8", "#EFC24A"),
+            ("pvp_btn_rank", "🏆", "#FFF1D6", "#E9B44C"), ("pvp_btn_lineup", "🛡️", "#E6F2FF", "#8CB8E8"),
+            ("pvp_btn_ad", "📺", "#E6F7EA", "#7CCB8F"), ("pvp_btn_share", "💌", "#FFE7EF", "#F59AB4"))
+_ICONS = (("pvp_medal_1", "🥇"), ("pvp_medal_2", "🥈"), ("pvp_medal_3", "🥉"), ("pvp_clock", "⏳"),
+          ("pvp_swords", "⚔️"), ("pvp_trophy", "🏆"), ("pvp_look", "🔍"), ("pvp_crown", "👑"))
+
+
+def _round(ch, top, bottom):
+    img = theme.circle(88, top, bottom, rim="#FFFFFF", rim_w=4)
+    img.alpha_composite(theme.emoji(ch, 50), (19, 17))
+    return img
+
+
+def sprites():
+    s = {}
+    for name, ch, top, bottom in _BUTTONS:
+        s[name] = (_round(ch, top, bottom), None)
+    for name, ch in _ICONS:
+        img = Image.new("RGBA", (64, 64))
+        img.alpha_composite(theme.emoji(ch, 58), (3, 3))
+        s[name] = (img, None)
+    # The opponent's plate under a podium: parchment with a gold rim, and the player's own in pale rose.
+    s["pvp_plate"] = (theme.rounded((96, 72), 20, "#FFFDF4", "#F8E6C4", rim="#D9A441", rim_w=4, shadow=True), [26, 26, 26, 26])
+    s["pvp_plate_own"] = (theme.rounded((96, 72), 20, "#FFF1F5", "#FBD7E3", rim="#E79AB4", rim_w=4, shadow=True), [26, 26, 26, 26])
+    return s

@@ -1,0 +1,56 @@
+"""The welfare screens' painted pictures: the returning player's banner and pop-up board, the make-up screen's
+banner and the pictures of its two sides when nothing is left to make up."""
+
+from PIL import Image, ImageDraw, ImageFont
+
+import theme
+
+FONT = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
+
+
+def _banner(w, h, seed, text, sub, emojis):
+    import art
+
+    img = art.dusk_scene(w, h, seed, castle=True, mood="2").convert("RGBA")
+    d = ImageDraw.Draw(img)
+    font = ImageFont.truetype(FONT, int(h * 0.3))
+    d.text((w * 0.06, h * 0.22), text, font=font, fill=theme.rgb("#FFF8E8"), stroke_width=max(3, h // 40), stroke_fill=theme.rgb("#B0446A"))
+    small = ImageFont.truetype(FONT, int(h * 0.15))
+    d.text((w * 0.065, h * 0.62), sub, font=small, fill=theme.rgb("#FFF3C4"), stroke_width=2, stroke_fill=theme.rgb("#5D411D"))
+    size = int(h * 0.55)
+    for k, e in enumerate(emojis):
+        img.alpha_composite(theme.emoji(e, size), (int(w * 0.62 + k * size * 0.8), int(h * 0.3)))
+    return img
+
+
+def _empty_side(w, h, seed, emoji, text):
+    img = theme.rounded((w, h), 28, "#FFF8E8", "#F8E6C4", rim="#D9A441", rim_w=5)
+    img.alpha_composite(theme.emoji(emoji, int(h * 0.42)), (int(w / 2 - h * 0.21), int(h * 0.16)))
+    d = ImageDraw.Draw(img)
+    font = ImageFont.truetype(FONT, int(h * 0.09))
+    d.text((w / 2, h * 0.78), text, font=font, anchor="mm", fill=theme.rgb("#956A44"))
+    return img
+
+
+# The holidays' row pictures: id, emoji, colours.
+FESTIVALS = ((1, "🧧", "#FFD6D6", "#F28D8D"), (2, "🏮", "#FFE3C4", "#F2A65A"), (3, "🔔", "#FFF3C4", "#F2C542"),
+             (4, "🥮", "#F3E3FF", "#C49AE8"), (5, "🎄", "#DDF5E0", "#8FD07A"))
+
+
+def _festival_row(w, h, emoji, top, bottom):
+    img = theme.rounded((w, h), 20, top, bottom)
+    for k in range(3):
+        img.alpha_composite(theme.emoji(emoji, int(h * 0.7)), (int(w * 0.55 + k * h * 0.75), int(h * 0.15)))
+    return img
+
+
+def backgrounds():
+    """(key, painter, size, bundle, built-in path) of the welfare screens' pictures."""
+    out = [("bundle/BigBackground/Festival/%d" % i, lambda w, h, e=e, t=t, b=b: _festival_row(w, h, e, t, b), (1176, 212), "backgrounds", None) for i, e, t, b in FESTIVALS]
+    return out + [
+        ("bundle/BigBackground/Rep/ReturnBanner", lambda w, h: _banner(w, h, 41, "欢迎回来", "回归好礼，连续领取", "🎁💌"), (1200, 240), "backgrounds", None),
+        ("bundle/BigBackground/Rep/ReturnBg", lambda w, h: _banner(w, h, 42, "欢迎回到晨铃镇", "小伙伴们一直在等你", "🔔🌸"), (1200, 400), "backgrounds", None),
+        ("bundle/BigBackground/Rep/banner", lambda w, h: _banner(w, h, 43, "奖励补领", "错过的奖励，在这里找回", "📜✨"), (1200, 240), "backgrounds", None),
+        ("bundle/BigBackground/Rep/NoDaily", lambda w, h: _empty_side(w, h, 44, "📜", "昨日任务奖励已全部领取"), (560, 400), "backgrounds", None),
+        ("bundle/BigBackground/Rep/NoCopy", lambda w, h: _empty_side(w, h, 45, "🗺️", "25级开启副本补领"), (560, 400), "backgrounds", None),
+    ]

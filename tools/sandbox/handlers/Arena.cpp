@@ -1,0 +1,226 @@
+// The arena of the stand-in server: one ladder a player shares with the town's regulars (players of no account,
+// negative ids), three opponents drawn near the player's place, the day's challenges with their purchases and the
+// wait after each fight (cleared with diamonds or a share), and the fight itself, which moves the places.
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "api/ReqBattleArena.h"
+#include "api/ReqDailyInviteInfo.h"
+#include "api/ReqRank.h"
+#include "model/ActivityRecords.h"
+#include "model/BattleRecords.h"
+#include "model/HeroRecords.h"
+#include "model/PlayerRecords.h"
+#include "model/PvpRecords.h"
+#include "sandbox/GameCalls.h"
+#include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/PlayerRules.h"
+#include "sandbox/handlers/PvpFights.h"
+
+namespace {
+
+constexpr int32_t kArenaFreeFights = 5;
+constexpr int32_t kArenaWaitSeconds = 600;
+constexpr int32_t kArenaClearPrice = 50, kArenaBuyPrice = 20;
+constexpr int32_t kArenaNoDiamond = 10009;    // "钻石不足"
+constexpr int32_t kArenaWaiting = 30101;      // "挑战冷却中"
+constexpr int32_t kArenaNoFights = 30102;     // "今日挑战次数已用完"
+constexpr int32_t kArenaNoPurchases = 30103;  // "今日购买次数已用完"
+constexpr int32_t kArenaNoOpponent = 30104;   // "此人不存在"
+constexpr int32_t kArenaFirstPlace = 188, kArenaBestPlace = 152;
+constexpr int32_t kArenaWinScore = 30, kArenaLossScore = 10;
+constexpr int32_t kArenaOpponents = 8;
+
+// The regulars of the ladder: name, shown hero, level against the player's, and a trio of heroes.
+struct Regular {
+  const char* name;
+  int32_t head;
+  int32_t levelGap;
+  int32_t roles[3];
+};
+constexpr Regular kRegulars[] = {
+    {"铃兰小姐", 2, -3, {2, 1, 6}},   {"南瓜骑士", 5, -4, {5, 9, 3}},    {"晚风诗人", 7, -2, {7, 11, 4}},
+    {"糖霜店主", 8, -5, {8, 10, 19}}, {"夜航星", 4, 2, {4, 7, 2}},       {"雪绒团长", 9, -3, {9, 5, 1}},
+    {"青柠汽水", 10, -6, {10, 3, 8}}, {"墨香书童", 11, -2, {11, 6, 10}}, {"琥珀猫咪", 19, -4, {19, 2, 9}},
+    {"云朵邮差", 6, -5, {6, 8, 3}},   {"金穗农夫", 3, -3, {3, 1, 5}},    {"晨露见习生", 1, -6, {1, 4, 7}},
+    {"月光剑士", 5, 6, {5, 4, 11}},   {"花园守卫", 9, 4, {9, 19, 6}},    {"星星收藏家", 7, 5, {7, 2, 10}},
+    {"小熊糖果", 8, 3, {8, 1, 3}},
+};
+constexpr int32_t kRegularCount = static_cast<int32_t>(std::size(kRegulars));
+
+struct Ladder {
+  // Places by player id: the regulars hold every place the players do not.
+  std::map<int64_t, int32_t> placeOf;
+  std::map<int64_t, int32_t> bestOf;
+  std::map<int64_t, int64_t> fightOf;  // account to the opponent of its fight under way
+  std::map<int64_t, int32_t> draws;    // account to how many searches it made
+};
+Ladder& TheLadder() {
+  static Ladder l;
+  return l;
+}
+
+int64_t RegularId(int32_t k) { return -1 - k; }
+
+int32_t& PlaceOf(SandboxCall& c) {
+  Ladder& l = TheLadder();
+  auto [it, fresh] = l.placeOf.try_emplace(c.player().playerId, kArenaFirstPlace);
+  if (fresh) l.bestOf[c.player().playerId] = kArenaBestPlace;
+  return it->second;
+}
+
+// A regular stands at a place of his own; where the player took it, he stands at the player's old one.
+int32_t RegularPlace(SandboxCall& c, int32_t k) {
+  const int32_t own = PlaceOf(c);
+  const int32_t base = own - 2 - 9 * ((k * 7) % kRegularCount) / 4;
+  return std::max(1, base + (base >= own ? 1 : 0));
+}
+
+Ptr<ArenaTopInfo> RegularInfo(SandboxCall& c, int32_t k, int32_t place) {
+  const Regular& r = kRegulars[k];
+  auto a = MakePtr<ArenaTopInfo>();
+  a->playerId = RegularId(k);
+  a->name = r.name;
+  // The weaker regulars stand well below the player, the stronger a little above.
+  a->level = std::max(1, c.player().level + (r.levelGap < 0 ? 3 * r.levelGap : r.levelGap));
+  a->vipLevel = k % 5;
+  a->rank = place;
+  a->rankMax = place;
+  a->head = r.head;
+  for (int32_t roleId : r.roles) {
+    auto t = MakePtr<TinyPlayerRole>();
+    t->roleId = roleId;
+    t->level = a->level;
+    t->rebirth = a->level >= 40 ? 1 : 0;
+    t->fighting = OtherHeroFighting(roleId, t->level, t->rebirth);
+    a->totalFighting += t->fighting;
+    a->roles.push_back(t);
+  }
+  return a;
+}
+
+Ptr<ArenaTopInfo> OwnInfo(SandboxCall& c) {
+  auto a = MakePtr<ArenaTopInfo>();
+  const Player& p = c.player();
+  a->playerId = p.playerId;
+  a->name = p.name;
+  a->level = p.level;
+  a->vipLevel = p.vipLevel;
+  a->rank = PlaceOf(c);
+  a->rankMax = std::min(a->rank, TheLadder().bestOf[p.playerId]);
+  a->head = p.head;
+  a->score = p.score;
+  for (PlayerRole* hero : LineUpHeroes(c.extra())) {
+    auto t = MakePtr<TinyPlayerRole>();
+    t->roleId = hero->roleId;
+    t->level = hero->level;
+    t->rebirth = hero->rebirth;
+    t->fighting = hero->attr ? hero->attr->fighting : 0;
+    a->totalFighting += t->fighting;
+    a->roles.push_back(t);
+  }
+  return a;
+}
+
+// The opponents of a draw: kArenaOpponents regulars, a different set for each search; the player's own entry first,
+// as the real server lists it.
+std::vector<Ptr<ArenaTopInfo>> Opponents(SandboxCall& c, int32_t draw) {
+  std::vector<Ptr<ArenaTopInfo>> list{OwnInfo(c)};
+  for (int32_t i = 0; i < kArenaOpponents; ++i) {
+    const int32_t k = (draw * 5 + i * 3) % kRegularCount;
+    list.push_back(RegularInfo(c, k, RegularPlace(c, k)));
+  }
+  return list;
+}
+
+DailyArenaInfo& ArenaDay(SandboxCall& c) {
+  DailyInfo& d = DailyOf(c);
+  if (!d.dailyArenaInfo) {
+    d.dailyArenaInfo = MakePtr<DailyArenaInfo>();
+    d.dailyArenaInfo->countMax = kArenaFreeFights;
+  }
+  return *d.dailyArenaInfo;
+}
+
+int32_t RegularOf(int64_t id) {
+  const int64_t k = -1 - id;
+  if (id >= 0 || k >= kRegularCount) Refuse(kArenaNoOpponent, "no such opponent");
+  return static_cast<int32_t>(k);
+}
+
+}  // namespace
+
+void AddArenaHandlers(GameCalls& calls) {
+  calls.On(ReqBattleArena::kIndexView, [](SandboxCall& c) {
+    const int32_t wait = ArenaDay(c).waitTime;
+    return std::tuple{Opponents(c, TheLadder().draws[c.account.id]), OwnInfo(c), wait};
+  });
+  calls.On(ReqBattleArena::kSearch, [](SandboxCall& c) { return Opponents(c, ++TheLadder().draws[c.account.id]); });
+  calls.On(ReqRank::kArenaRankTop3, [](SandboxCall& c) {
+    std::vector<Ptr<ArenaTopInfo>> top;
+    for (int32_t k = 0; k < 3; ++k) {
+      Ptr<ArenaTopInfo> a = RegularInfo(c, kRegularCount - 4 + k, k + 1);
+      a->level += 20;
+      top.push_back(a);
+    }
+    return top;
+  });
+  calls.On(ReqBattleArena::kStartFight, [](SandboxCall& c, int64_t enemyId) {
+    DailyArenaInfo& day = ArenaDay(c);
+    if (day.waitTime > c.nowSeconds) Refuse(kArenaWaiting, "still waiting");
+    // A VIP level brings as many extra challenges as its number, as the VIP table says.
+    if (day.count >= day.countMax + c.player().vipLevel) Refuse(kArenaNoFights, "no fights left today");
+    const int32_t k = RegularOf(enemyId);
+    const int64_t id = BeginPvpFight(c, RegularInfo(c, k, RegularPlace(c, k))->roles);
+    TheLadder().fightOf[c.account.id] = enemyId;
+    return PvpPosInfo(c, id);
+  });
+  calls.On(ReqBattleArena::kNextFight, [](SandboxCall& c, int64_t progressId, int32_t petId) {
+    Ptr<BattleField> bf = PvpWave(c, progressId, petId);
+    auto atc = MakePtr<ArenaTopChange>();
+    int32_t& place = PlaceOf(c);
+    atc->oldRank = place;
+    atc->nowRank = place;
+    Ladder& l = TheLadder();
+    auto fight = l.fightOf.find(c.account.id);
+    if (bf->terminal && fight != l.fightOf.end()) {
+      const int32_t k = RegularOf(fight->second);
+      const int32_t theirs = RegularPlace(c, k);
+      const bool won = bf->result && bf->result->leftWin;
+      if (won && theirs < place) place = theirs;
+      int32_t& best = l.bestOf[c.player().playerId];
+      best = std::min(best, place);
+      atc->nowRank = place;
+      atc->awardNum = won ? kArenaWinScore : kArenaLossScore;
+      c.player().score += atc->awardNum;
+      DailyArenaInfo& day = ArenaDay(c);
+      day.count += 1;
+      day.waitTime = static_cast<int32_t>(c.nowSeconds) + kArenaWaitSeconds;
+      // The changed day goes to the client as pushDailyInfo with this reply, as after a clear.
+      l.fightOf.erase(fight);
+    }
+    return std::tuple{bf, atc};
+  });
+  calls.On(ReqBattleArena::kClearWaitTime, [](SandboxCall& c) {
+    if (c.player().diamond < kArenaClearPrice) Refuse(kArenaNoDiamond, "not enough diamonds");
+    c.player().diamond -= kArenaClearPrice;
+    ArenaDay(c).waitTime = 0;
+    return true;
+  });
+  calls.On(ReqDailyInviteInfo::kClearWaitTime, [](SandboxCall& c, int32_t) {
+    ArenaDay(c).waitTime = 0;
+    return true;
+  });
+  calls.On(ReqBattleArena::kBuyBattleCount, [](SandboxCall& c, int32_t count) {
+    DailyArenaInfo& day = ArenaDay(c);
+    const int32_t n = std::max(1, count);
+    if (day.vipCount + n > c.player().vipLevel + 1) Refuse(kArenaNoPurchases, "no purchases left today");
+    if (c.player().diamond < kArenaBuyPrice * n) Refuse(kArenaNoDiamond, "not enough diamonds");
+    c.player().diamond -= kArenaBuyPrice * n;
+    day.vipCount += n;
+    day.countMax += n;
+    return std::tuple{true, c.extra().dailyInfo};
+  });
+}

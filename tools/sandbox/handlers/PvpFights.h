@@ -1,0 +1,19 @@
+// The player-against-player fights of the stand-in server: the player's attack line-up against another player's
+// heroes, fought out by the battle generator and answered wave by wave like any other fight.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Ptr.h"
+
+class BattleField;
+class BattlePosInfo;
+class TinyPlayerRole;
+struct SandboxCall;
+
+// Starts a fight against `opponent` (heroes by id, level and grade, in their slot order); its progress id.
+// Refuses with 30013 when the player's line-up is empty.
+int64_t BeginPvpFight(SandboxCall& c, const std::vector<Ptr<TinyPlayerRole>>& opponent, int32_t opponentPet = 0);
+Ptr<BattlePosInfo> PvpPosInfo(SandboxCall& c, int64_t progressId);
+// The fight's one wave, with the pet the player summons; refuses with 30003 for a fight that is not the player's.
+Ptr<BattleField> PvpWave(SandboxCall& c, int64_t progressId, int32_t petId);

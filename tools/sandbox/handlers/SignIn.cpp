@@ -1,0 +1,291 @@
+// The welfare activities' stand-in: the month's sign-in calendar (a doubled sign-in comes back through the generic
+// advert award), the level packs, the seven-day claims, the rank awards, the holiday gifts and the returning
+// player's two award parts with the make-up month card. Each player's claims are kept per account.
+#include "sandbox/handlers/SignIn.h"
+
+#include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "api/ReqAd.h"
+#include "api/ReqFestivalGift.h"
+#include "api/ReqHighRankAwards.h"
+#include "api/ReqLevelAwards.h"
+#include "api/ReqReback.h"
+#include "api/ReqSevenDays.h"
+#include "api/ReqSignIn.h"
+#include "model/ActivityRecords.h"
+#include "model/ItemRecords.h"
+#include "model/PlayerRecords.h"
+#include "model/ShopRecords.h"
+#include "sandbox/GameCalls.h"
+#include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/PlayerRules.h"
+
+namespace {
+
+constexpr int32_t kSignNotClaimable = 14001;
+constexpr int32_t kSignInAdvert = 22;
+constexpr int32_t kSignMonthDays = 28;
+constexpr int32_t kCardMallId = 61, kCardPrice = 30;
+constexpr int32_t kLevels[] = {10, 20, 30, 40, 50, 60};
+
+struct Welfare {
+  int32_t signed_ = 12;  // days signed this month
+  bool today = false;    // signed today already
+  std::vector<int32_t> makeUp = {};
+  std::vector<int32_t> levelsClaimed = {10, 20};
+  int32_t sevenStatus = 0b0000011;
+  std::vector<int32_t> holidaysClaimed;
+  int32_t rebackStatus = PlayerRebackAwards::TYPE_AWARD_NONE;
+  int32_t cardDays = 12;  // the make-up month card's days left
+};
+
+Welfare& Of(SandboxCall& c) {
+  static std::map<int64_t, Welfare> all;
+  return all[c.account.id];
+}
+
+Ptr<SignInAward> Day(int32_t day) {
+  auto a = MakePtr<SignInAward>();
+  switch (day % 4) {
+    case 0:
+      a->type = Award::TYPE_DIAMOND, a->num = 20 + day;
+      break;
+    case 1:
+      a->type = Award::TYPE_GOLD, a->num = 5000 * (1 + day / 7);
+      break;
+    case 2:
+      a->type = Award::TYPE_ITEM, a->itemId = 101, a->num = 2;
+      break;
+    default:
+      a->type = Award::TYPE_PLAYER_ENERGY, a->num = 30;
+      break;
+  }
+  a->vipLevel = day % 5 == 0 ? 3 : 0;
+  return a;
+}
+
+Ptr<SignInConfig> Month() {
+  auto c = MakePtr<SignInConfig>();
+  c->monthId = 12;
+  c->name = "十二月签到";
+  for (int32_t d = 1; d <= kSignMonthDays; ++d) c->award.push_back(Day(d));
+  return c;
+}
+
+std::vector<Ptr<Award>> LevelPack(int32_t level) {
+  std::vector<Ptr<Award>> out = {MakeAward(Award::TYPE_DIAMOND, 0, level * 2),
+                                 MakeAward(Award::TYPE_GOLD, 0, level * 1000)};
+  if (level == 30) out.push_back(MakeAward(Award::TYPE_ITEM, 3060, 1));
+  if (level == 40) out.push_back(MakeAward(Award::TYPE_ITEM, 102, 5));
+  return out;
+}
+
+std::vector<Ptr<Award>> SevenPack(int32_t day) {
+  std::vector<Ptr<Award>> out = {MakeAward(Award::TYPE_GOLD, 0, 5000 * day),
+                                 MakeAward(Award::TYPE_DIAMOND, 0, 10 * day)};
+  if (day == 7) out.push_back(MakeAward(Award::TYPE_ITEM, 3070, 1));
+  return out;
+}
+
+Ptr<AwardPack> PackOf(int32_t id, int32_t status, std::vector<Ptr<Award>> awards, std::string name = {}) {
+  auto p = MakePtr<AwardPack>();
+  p->id = id;
+  p->status = status;
+  p->awards = std::move(awards);
+  p->name = std::move(name);
+  return p;
+}
+
+constexpr const char* kMoreAwards = "2,0,300;0,101,10;3,0,50000";
+constexpr const char* kLessAwards = "2,0,600;0,102,5;0,3060,1";
+
+Ptr<PlayerRebackAwards> Reback(const Welfare& w) {
+  auto r = MakePtr<PlayerRebackAwards>();
+  r->freeDays = 7;
+  r->vipDays = 12;
+  r->status = w.rebackStatus;
+  r->moreAwards = kMoreAwards;
+  r->lessAwards = kLessAwards;
+  return r;
+}
+
+Ptr<Mall> CardMall() {
+  auto m = MakePtr<Mall>();
+  m->mallId = kCardMallId;
+  m->cost = kCardPrice;
+  m->name = "补领月卡";
+  return m;
+}
+
+std::vector<Ptr<Award>> Parse(const std::string& text) {
+  std::vector<Ptr<Award>> out;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find(';', at);
+    const std::string part = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    int t = 0, i = 0, n = 0;
+    if (std::sscanf(part.c_str(), "%d,%d,%d", &t, &i, &n) == 3) out.push_back(MakeAward(t, i, n));
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  return out;
+}
+
+void SignDay(SandboxCall& c, Welfare& w, int32_t day, int times) {
+  const bool isToday = day == w.signed_ + 1 && !w.today;
+  const bool isMakeUp = std::find(w.makeUp.begin(), w.makeUp.end(), day) != w.makeUp.end();
+  if (!isToday && !isMakeUp) Refuse(kSignNotClaimable, "今日已签到");
+  if (isToday) {
+    w.today = true;
+    ++w.signed_;
+  } else {
+    std::erase(w.makeUp, day);
+  }
+  const Ptr<SignInAward> a = Day(day);
+  GiveAwards(c, {MakeAward(a->type, a->itemId, a->num * times)});
+}
+
+}  // namespace
+
+void FillWelfareWorld(PlayerExtra& extra, int32_t level) {
+  struct Row {
+    int32_t id;
+    const char* name;
+    int32_t vorder;
+  };
+  constexpr Row kRows[] = {{ActivityControl::DAILY_SIGN_IN, "每日签到", 1},
+                           {ActivityControl::SEVEN_DAYS, "七日登录", 2},
+                           {ActivityControl::LEVEL_AWARD, "等级礼包", 3},
+                           {ActivityControl::HIGH_RANK_AWARDS, "排行奖励", 4},
+                           {ActivityControl::FESTIVAL_GIFT, "节日礼物", 5},
+                           {28, "回归奖励", 6},
+                           {101, "任务补领", 7}};
+  for (const Row& r : kRows) {
+    auto a = MakePtr<ActivityControl>();
+    a->id = r.id;
+    a->name = r.name;
+    a->isActive = true;
+    a->vorder = r.vorder;
+    a->vtype = 1;
+    extra.activityList.push_back(a);
+  }
+  extra.returnBackType = level >= PlayerRebackAwards::OPEN_LEVEL ? 0 : -1;
+  if (!extra.sevenDays) extra.sevenDays = MakePtr<SevenDays>();
+  extra.sevenDays->dayMax = 3;
+  extra.sevenDays->status = 0b0000011;
+}
+
+void AddSignInHandlers(GameCalls& calls) {
+  calls.On(ReqSignIn::kQuerySignIn, [](SandboxCall& c) {
+    Welfare& w = Of(c);
+    c.player();
+    return std::tuple(Month(), w.today, w.signed_, w.makeUp);
+  });
+  calls.On(ReqSignIn::kSignIn, [](SandboxCall& c, int32_t day, int64_t recordId) {
+    Welfare& w = Of(c);
+    SignDay(c, w, day, recordId != 0 ? 2 : 1);
+    const Ptr<SignInAward> a = Day(day);
+    return MakeAward(a->type, a->itemId, a->num * (recordId != 0 ? 2 : 1));
+  });
+  calls.On(ReqLevelAwards::kQuery, [](SandboxCall& c) {
+    Welfare& w = Of(c);
+    const int32_t level = c.player().level;
+    std::vector<Ptr<AwardPack>> packs;
+    for (int32_t l : kLevels) {
+      const bool claimed = std::find(w.levelsClaimed.begin(), w.levelsClaimed.end(), l) != w.levelsClaimed.end();
+      packs.push_back(PackOf(l,
+                             claimed      ? Award::ALEADY_GET
+                             : level >= l ? Award::CAN_GET
+                                          : Award::CANNOT_GET,
+                             LevelPack(l)));
+    }
+    return packs;
+  });
+  calls.On(ReqLevelAwards::kReceiveAward, [](SandboxCall& c, int32_t level) {
+    Welfare& w = Of(c);
+    const bool known = std::find(std::begin(kLevels), std::end(kLevels), level) != std::end(kLevels);
+    if (!known || c.player().level < level ||
+        std::find(w.levelsClaimed.begin(), w.levelsClaimed.end(), level) != w.levelsClaimed.end())
+      Refuse(kSignNotClaimable, "等级礼包不可领取");
+    w.levelsClaimed.push_back(level);
+    auto awards = LevelPack(level);
+    GiveAwards(c, awards);
+    return awards;
+  });
+  calls.On(ReqSevenDays::kReceiveAward, [](SandboxCall& c, int32_t day, int32_t recordId) {
+    PlayerExtra& extra = c.extra();
+    if (!extra.sevenDays) extra.sevenDays = MakePtr<SevenDays>();
+    SevenDays& s = *extra.sevenDays;
+    if (day < 1 || day > 7 || day > s.dayMax || (s.status >> (day - 1) & 1)) Refuse(kSignNotClaimable, "还不能领取");
+    s.status |= 1 << (day - 1);
+    auto awards = SevenPack(day);
+    if (recordId != 0)
+      for (auto& a : awards) a->num *= 2;
+    GiveAwards(c, awards);
+    auto copy = MakePtr<SevenDays>(s);
+    return std::tuple(awards, copy);
+  });
+  calls.On(ReqHighRankAwards::kQuery, [](SandboxCall& c) {
+    c.player();
+    std::vector<Ptr<AwardPack>> packs;
+    for (int32_t id : {10101, 10203, 10410, 20101, 20210, 40101, 80105})
+      packs.push_back(PackOf(id, Award::CANNOT_GET,
+                             {MakeAward(Award::TYPE_DIAMOND, 0, 2000 / (id % 100 + 1)),
+                              MakeAward(Award::TYPE_GOLD, 0, 100000 / (id % 100 + 1))}));
+    return packs;
+  });
+  calls.On(ReqFestivalGift::kQuery, [](SandboxCall& c) {
+    Welfare& w = Of(c);
+    c.player();
+    std::vector<Ptr<AwardPack>> packs;
+    for (int32_t id : {3, 5, 1}) {
+      const bool claimed = std::find(w.holidaysClaimed.begin(), w.holidaysClaimed.end(), id) != w.holidaysClaimed.end();
+      const int32_t status = claimed ? Award::ALEADY_GET : id == 5 ? Award::CAN_GET : Award::CANNOT_GET;
+      packs.push_back(
+          PackOf(id, status, {MakeAward(Award::TYPE_DIAMOND, 0, 100), MakeAward(Award::TYPE_ITEM, 101, 5)}));
+    }
+    return packs;
+  });
+  calls.On(ReqFestivalGift::kReceiveAward, [](SandboxCall& c, int32_t id) {
+    Welfare& w = Of(c);
+    if (id != 5 || std::find(w.holidaysClaimed.begin(), w.holidaysClaimed.end(), id) != w.holidaysClaimed.end())
+      Refuse(kSignNotClaimable, "节日礼物不可领取");
+    w.holidaysClaimed.push_back(id);
+    std::vector<Ptr<Award>> awards = {MakeAward(Award::TYPE_DIAMOND, 0, 100), MakeAward(Award::TYPE_ITEM, 101, 5)};
+    GiveAwards(c, awards);
+    return awards;
+  });
+  calls.On(ReqReback::kQueryRebackAwards, [](SandboxCall& c) {
+    Welfare& w = Of(c);
+    c.player();
+    return std::tuple(Reback(w), w.cardDays, CardMall());
+  });
+  calls.On(ReqReback::kGetRebackAwards, [](SandboxCall& c, int32_t type) {
+    Welfare& w = Of(c);
+    c.player();
+    const bool free = type == PlayerRebackAwards::GET_TYPE_70;
+    const int32_t bit = free ? PlayerRebackAwards::TYPE_AWARD_FREE : PlayerRebackAwards::TYPE_AWARD_PAY;
+    if ((type != PlayerRebackAwards::GET_TYPE_70 && type != PlayerRebackAwards::GET_TYPE_30) || (w.rebackStatus & bit))
+      Refuse(kSignNotClaimable, "回归奖励已领取");
+    if (!free && w.cardDays < 0) Refuse(kSignNotClaimable, "需要补领月卡");
+    w.rebackStatus |= bit;
+    auto awards = Parse(free ? kMoreAwards : kLessAwards);
+    GiveAwards(c, awards);
+    return std::tuple(Reback(w), awards);
+  });
+  // A doubled sign-in: the advert's generic award counts as the day's sign-in.
+  calls.After([](SandboxCall& c, const std::string& function, const std::string& args) {
+    if (function != ReqAd::kGetSeeAdSuccessAward.kName) return;
+    const nlohmann::json a = nlohmann::json::parse(args, nullptr, false);
+    if (!a.is_array() || a.size() < 2 || a[1] != kSignInAdvert) return;
+    Welfare& w = Of(c);
+    if (!w.today) {
+      w.today = true;
+      ++w.signed_;
+    }
+  });
+}
