@@ -12,6 +12,7 @@
 #include "core/UserInstance.h"
 #include "dollhouse/camera/CameraTouchMove.h"
 #include "dollhouse/editor/DollHouseView.h"
+#include "dollhouse/editor/DollItem.h"
 #include "dollhouse/floor/DollHouseFloor.h"
 #include "dollhouse/floor/HouseFloorParts.h"
 #include "dollhouse/grid/DollGrid.h"
@@ -133,8 +134,9 @@ void DollHouseView::InitBigType() {
     Ref<Node> cell = Node::Instantiate(*item_type, grid.get());
     cell->name = key;
     cell->SetActive(true);
-    SetLabel(*cell, "label_name", caption);
-    if (Sprite* icon = WidgetParts::Find<Sprite>(*cell, "sprite_icon")) icon->SetSprite("house_type_" + key);
+    DollItem& item = cell->GetOrAddComponent<DollItem>();
+    item.Key = key;
+    item.Init(caption);
     SetLabel(*cell, "label_cnt", fmt::format("[ffffff]([ffc000]{}[ffffff])", store.GetNotUsedFurnituredCnt(key)));
     const std::string k = key;
     if (Button* b = cell->GetComponent<Button>()) b->OnClick({this, [this, k] { OnClickBigTypeItem(k); }});
@@ -175,28 +177,18 @@ void DollHouseView::InitSmallTypeByKey(const std::string& key) {
       ++cells;
       const int32_t id = entry->itemId;
       cell->name = key + ";" + std::to_string(id);
-      const Ptr<HouseItem> def = Global::GetHouseItem(id);
-      SetLabel(*cell, "label_name", def ? def->name : "");
+      DollItem& item = cell->GetOrAddComponent<DollItem>();
+      item.Key = key;
       SetLabel(*cell, "label_cnt", owned ? fmt::format("x{}", owned->num) : "");
-      if (Node* icon = cell->FindDeep("texture_icon"))
-        icon->GetOrAddComponent<RemoteTexture>().mainTextureLater(key == "doll" ? GameTool::GetBigHeadIconByItemId(id)
-                                                                                : GameTool::GetTextureByItemId(id));
-      if (Node* shadow = cell->FindDeep("shadowObj")) shadow->SetActive(!owned);
-      Button* b = cell->GetComponent<Button>();
-      if (!b) continue;
       if (!owned) {
-        b->OnClick({this, [this, id] { InitDetailFurnitureNoGetEvent(id); }});
+        item.Init(id, [this](DollItem& c) { InitDetailFurnitureNoGetEvent(std::atoi(c.parameter.c_str())); }, true);
         continue;
       }
+      item.Init(id, [this](DollItem& c) { InitDetailFurnitureEvent(&c.node(), c.parameter); }, false);
       AddItemToHouse& add = cell->GetOrAddComponent<AddItemToHouse>();
       add.view = this;
       add.floor = currHouseFloor_;
       add.item = owned;
-      const Ref<Node> at(cell.get());
-      const std::string param = key + ";" + std::to_string(id);
-      b->OnClick({this, [this, at, param] {
-                    if (at) InitDetailFurnitureEvent(at.get(), param);
-                  }});
     }
   noFurniture->SetActive(cells == 0);
   SetCellHeight(*grid, kItemCellHeight);
@@ -655,6 +647,7 @@ Routine DollHouseView::NeedSaveDollHouse() {
                                        }
                                        if (currHouseFloor_) currHouseFloor_->UnSelect();
                                        DelletedControlFromItem();
+                                       SetUIVisibleState(true, false);
                                      }
                                    }
                                    SaveDollHouseByHeareBeat();

@@ -1,5 +1,7 @@
 #include "dollhouse/editor/DollHouseView.h"
 
+#include "dollhouse/editor/DollItem.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -55,7 +57,6 @@ constexpr Color kCountBlack{0, 0, 0, 1};
 constexpr float kAngleX = -180, kAngleY = 90, kFieldOfView = 60, kMinDistance = 5, kWheelSpeed = -15;
 constexpr float kDistanceSmall = 18, kDistanceLarge = 22;
 constexpr Vec3 kCameraTarget{-1.035162f, 1.02f, -1.31058f};
-constexpr float kPanLimitX = 15, kPanLimitZ = 10;
 
 }  // namespace
 
@@ -434,11 +435,8 @@ void DollHouseView::OnClickMoveButton() {
 void DollHouseView::GuiderCallBackClickItem() {
   if (grid->childCount() == 0) return;
   Node* first = grid->children().front().get();
-  if (!first) return;
-  const std::string name = first->name;
-  const auto sep = name.find(';');
-  if (sep == std::string::npos) return;
-  AddSingleItemToFloors(first, name.substr(0, sep), std::atoi(name.c_str() + sep + 1));
+  DollItem* cell = first ? first->GetComponent<DollItem>() : nullptr;
+  if (cell) AddSingleItemToFloors(first, cell->Key, cell->id);
 }
 
 void DollHouseView::SetControlButtonState(::AddControlToItem& control) {
@@ -501,11 +499,8 @@ void DollHouseView::LateUpdate() {
       if (p.position == mousePos) {
         isMoveHouse_ = MoveType::MoveItem;
       } else if (cam && cam->target) {
-        const float z = cameraPos.z - (mousePos.y - p.position.y) * kPanPerPixel;
-        if (z > -kPanLimitZ) {
-          const float x = cameraPos.x - (mousePos.x - p.position.x) * kPanPerPixel;
-          if (x > -kPanLimitX && x < kPanLimitX && z < kPanLimitZ) cam->target->SetLocalPosition({x, cameraPos.y, z});
-        }
+        Vec3 to;
+        if (PanTarget(cameraPos, mousePos, p.position, to)) cam->target->SetLocalPosition(to);
       }
     }
   }
@@ -525,6 +520,15 @@ void DollHouseView::LateUpdate() {
     }
   }
   if (isUpdateControl) UpdateControlPostionWithScaleHouse();
+}
+
+bool DollHouseView::PanTarget(Vec3 from, Vec2 pressAt, Vec2 pointer, Vec3& to) {
+  const float z = from.z - (pressAt.y - pointer.y) * kPanPerPixel;
+  if (z <= -kPanLimitZ) return false;
+  const float x = from.x - (pressAt.x - pointer.x) * kPanPerPixel;
+  if (x <= -kPanLimitX || x >= kPanLimitX || z >= kPanLimitZ) return false;
+  to = {x, from.y, z};
+  return true;
 }
 
 void DollHouseView::OnClickZoomInOrOutButton() {

@@ -71,7 +71,7 @@ class DollHouseView : public EasyBaseView<DollHouseController>, public HouseEdit
   static constexpr float kReminderHalf = 1500;  // the save reminder waits twice this long
   static constexpr int32_t kGuideSubGuide = 10;
   static constexpr int32_t kGuideSofa = 11030, kGuideDoll = 1;
-  static constexpr float kPanPerPixel = 0.02f;
+  static constexpr float kPanPerPixel = 0.02f, kPanLimitX = 15, kPanLimitZ = 10;
   static constexpr float kWheelMin = 10, kWheelMax = 22;
 
   // Opens the single-furniture info of a kind the player does not own (the furniture screens fill it).
@@ -120,6 +120,9 @@ class DollHouseView : public EasyBaseView<DollHouseController>, public HouseEdit
   void BuildHouse();
   void Init();
   void Guider();
+  // A house has one floor.
+  void UpFloor() {}
+  void DownFloor() {}
   void InitPlaceUpFurnitueCnt();
   bool canAdd(int32_t id);
   void AddSingleItemToFloors(Node* go, const std::string& key, int32_t id);
@@ -176,6 +179,9 @@ class DollHouseView : public EasyBaseView<DollHouseController>, public HouseEdit
   void OkClick();
 
   // --- panning and zoom --------------------------------------------------------------------------------------
+  // Where a pan takes the camera target: from its place at the press, by the pointer's way since the press; false
+  // when that leaves the house's bounds (the target then stays where it is).
+  static bool PanTarget(Vec3 from, Vec2 pressAt, Vec2 pointer, Vec3& to);
   void OnClickZoomInOrOutButton();
   void UpdateScaleButton();
   void UpdateControlByMoveHouse();

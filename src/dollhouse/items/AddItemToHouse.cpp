@@ -161,7 +161,7 @@ Vec3 AddItemToHouse::FindFitPositionToItem(int32_t type) {
     if (found == Vec3::Zero()) {
       // Once the rows have left the grid every later search would end at the origin: start again from row 8.
       recodeY = kStartRow;
-      recordCloumn = 1;
+      HouseEditorLink::recordCloumn = 1;
       found = LoopCallGridFindTimes(1, recodeY);
     }
     return found;
@@ -177,8 +177,8 @@ bool AddItemToHouse::SelectFitGridToPutDown(int32_t x, int32_t y, Vec3& lastPos)
   Vec3 pos;
   if (!CellPos(StepColumn(x), y, pos)) return false;
   if (x == staticalCnt) {
-    ++recordCloumn;
-    recodeY = recordCloumn % 2 != 0 ? kStartRow + recordCloumn / 2 : kStartRow - recordCloumn / 2;
+    const int32_t n = ++HouseEditorLink::recordCloumn;
+    recodeY = n % 2 != 0 ? kStartRow + n / 2 : kStartRow - n / 2;
   }
   if (!IsFree(pos)) return false;
   lastPos = pos;

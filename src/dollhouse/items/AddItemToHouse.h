@@ -30,9 +30,9 @@ class AddItemToHouse : public Component {
   Ref<DollHouseFloor> floor;  // the floor being decorated
   Ptr<DollHouseItem> item;    // the owned record of the cell's kind
   int32_t staticalCnt = kFirstEndStep;
-  // Shared by every cell for the life of the process: the row of the next search, and the count of row changes.
+  // Shared by every cell for the life of the process: the row of the next search (the count of row changes is the
+  // editor's, HouseEditorLink::recordCloumn).
   static inline int32_t recodeY = kStartRow;
-  static inline int32_t recordCloumn = 1;
 
   void AddItemToPlane(AddItemToHouse& addItem);
   Routine LoadHouseItem(std::string strPath, int32_t itemId, Ptr<HouseItem> houseItem);

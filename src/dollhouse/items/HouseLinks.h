@@ -55,6 +55,8 @@ class HouseEditorLink {
   // The open editor, or null.
   static HouseEditorLink* Current() { return current_; }
   static void SetCurrent(HouseEditorLink* editor) { current_ = editor; }
+  // The editor's count of the rows that the auto-placement search has moved to, for the life of the process.
+  static inline int32_t recordCloumn = 1;
 
   // The warehouse panel and, with `moveAll`, its move-all button shown or hidden.
   virtual void SetUIVisibleState(bool visible, bool moveAll) {}

@@ -9,7 +9,7 @@ class AddItemTest : public HouseTest {
   void SetUp() override {
     HouseTest::SetUp();
     AddItemToHouse::recodeY = AddItemToHouse::kStartRow;
-    AddItemToHouse::recordCloumn = 1;
+    HouseEditorLink::recordCloumn = 1;
     HouseEditorLink::SetCurrent(&editor);
   }
   void TearDown() override {
