@@ -40,6 +40,7 @@ PROPS = [
     (46, "喇叭", "📢", 1, 2, "在世界频道大声说一句话。"),
     (85, "灵犀之羽", "🪶", 2, 4, "心意相通时会发光的羽毛。"),
     (89, "升阶宝珠", "💠", 2, 4, "角色升阶的核心材料。"),
+    (75, "摇钱树肥料", "🧪", 2, 2, "撒在摇钱树下，摇钱树立刻获得成长经验。"),
 ]
 
 # Grade advance and strengthening: the element beads by element 1 to 4, and the advanced beads from strengthen
@@ -153,7 +154,7 @@ def tables(chars):
     t["FuncMall"] = _func_mall()
     t["Combine"] = _combine(heroes)
     t["RelationConf"] = [
-        {"id": 1, "role1": 1, "role2": 2, "role3": 0, "role4": 0, "name": "晨铃姐妹", "description": "晨露和蓝铃一起出战时，攻击提升。", "attr": attr(5)},
+        {"id": 1, "role1": 1, "role2": 4, "role3": 0, "role4": 0, "name": "晨铃姐妹", "description": "晨露和夜樱一起出战时，攻击提升。", "attr": attr(5)},
         {"id": 2, "role1": 3, "role2": 10, "role3": 19, "role4": 0, "name": "森林伙伴", "description": "金穗、青柠和琥珀同行时，生命提升。", "attr": attr(6)},
         {"id": 3, "role1": 5, "role2": 9, "role3": 0, "role4": 0, "name": "骑士之誓", "description": "小枫与雪绒并肩时，防御提升。", "attr": attr(6)},
         {"id": 4, "role1": 7, "role2": 11, "role3": 4, "role4": 0, "name": "夜读星空", "description": "星河、墨砚与夜樱同在时，速度提升。", "attr": attr(7)},
@@ -200,7 +201,7 @@ def tables(chars):
     t.update(_house(heroes))
     t.update(_league(monsters))
     t.update(_pvp(heroes))
-    t["GuiderInfo"] = _guide()
+    _sibling("guide_rows").add(t)
     _growth_tabs(t, heroes)
     _sibling("shop_rows").add(t, _item, award, award_text)
     _sibling("activity_rows").add(t, _item, award, award_text)
@@ -517,29 +518,6 @@ def _pvp(heroes):
     return t
 
 
-def _guide():
-    # big, small, tiny, text, the finger (the hall's campaign and hero buttons; none for the last row), the box.
-    steps = [
-        (1, 1, 0, "欢迎来到晨铃镇！点这里开始冒险吧。", (406, -184), (60, -150)),
-        (1, 2, 0, "选择第一关。", (0, -120), (0, 60)),
-        (2, 1, 0, "打开角色，看看你的伙伴。", (-433, -209), (-20, -150)),
-        (2, 8, 0, "新手引导完成啦，祝你旅途愉快！", (-3000, -3000), (0, 0)),
-    ]
-    rows = []
-    for i, (b, s, ti, text, (fx, fy), (bx, by)) in enumerate(steps):
-        nxt = "%d,%d,%d" % steps[i + 1][:3] if i + 1 < len(steps) else ""
-        rows.append({"bigid": b, "smallid": s, "tinyId": ti, "clickX": fx, "clickY": fy, "clickRotation": "0", "guiderX": bx, "guiderY": by, "guiderText": text, "arbitrary": i == len(steps) - 1, "isKey": s == 1, "isInversion": False, "gravity": 0, "nextStep": nxt, "waitTime": 0, "decorate": 1 if i == 0 else 0})
-    # The two places where a login asks whether to skip the guide: a new role's first step, which leads into the
-    # chain above, and the step after the first line-up, which leads to its end. Both are resume points, so a
-    # saved step there resumes there, and a skipped guide finds a row to end through the skip panel.
-    for b, s, text, nxt in ((0, 0, "叮铃——晨铃镇的清晨到了，一起出发吧！", "0,1,0"), (3, 0, "队伍整好了，回到大厅继续冒险吧。", "2,8,0")):
-        rows.append({"bigid": b, "smallid": s, "tinyId": 0, "clickX": -3000, "clickY": -3000, "clickRotation": "0", "guiderX": 0, "guiderY": 0, "guiderText": text, "arbitrary": True, "isKey": True, "isInversion": False, "gravity": 0, "nextStep": nxt, "waitTime": 0, "decorate": 1})
-    # The first battle's own row, after the story: it watches the scripted fight to its end, which takes the guide on
-    # into the hall's chain.
-    rows.append({"bigid": 0, "smallid": 1, "tinyId": 0, "clickX": -3000, "clickY": -3000, "clickRotation": "0", "guiderX": 0, "guiderY": 200, "guiderText": "伙伴们会自己出手，看看她们的本领吧！", "arbitrary": False, "isKey": False, "isInversion": False, "gravity": 0, "nextStep": "1,1,0", "waitTime": 0, "decorate": 0})
-    return rows
-
-
 TIPS = [
     "每天清晨登录，晨露会送你一份小礼物。",
     "角色碎片集齐后，可以在合成里召唤新伙伴。",
@@ -579,68 +557,6 @@ def _growth_tabs(t, heroes):
 
 # ---- the guide's first battle ------------------------------------------------------------------------------------
 
-def _guide_unit(roleId, model, name, level, pos, left, hp, skill, role_class, element, anger=0):
-    return {"roleId": roleId, "model": model, "name": name, "level": level, "pos": pos, "left": left, "hp": hp, "hpMax": hp, "skill": skill, "roleClass": role_class, "element": element, "anger": anger}
-
-
-def _guide_attacker(u):
-    return {"roleId": u["roleId"], "hp": u["hp"], "hpMax": u["hpMax"], "enmity": 0, "isAlive": u["hp"] > 0, "isActive": True, "isLeft": u["left"], "anger": u["anger"], "pos": u["pos"], "buff": [],
-            "roleInfo": {"level": u["level"], "rebirth": 0, "skillId": u["skill"], "modelId": u["model"], "modelExtra": 0, "npcType": 0, "roleClass": u["roleClass"], "element": u["element"], "name": u["name"]}}
-
-
-def _guide_snap(u, skill):
-    return {"roleId": u["roleId"], "hp": u["hp"], "isAlive": u["hp"] > 0, "isLeft": u["left"], "isHurt": False, "anger": u["anger"], "buff": [], "skillId": skill, "maxhp": u["hpMax"]}
-
-
 def guide_battle(chars):
-    """The scripted first battle of the guide, under the key "GuideFirst": the three first heroes against three
-    little monsters out of the fog. Two rounds of plain blows, then the leader's full energy ends it with her skill.
-    Returns (record name, key, value) of the line-ups and of the battle."""
-    heroes = {h["id"]: h for h in chars["heroes"]}
-    monsters = {m["id"]: m for m in chars["monsters"]}
-    level = 5
-    us = [_guide_unit(i, i, heroes[i]["name"], level, pos, True, 900, 100 + i * 10 + 1, 1 + pos, heroes[i]["element"], anger=50) for pos, i in enumerate((1, 2, 3))]
-    them = [_guide_unit(10000 + pos, m, monsters[m]["name"], 3, pos, False, hp, 1000 + m, 1 + pos, monsters[m]["element"]) for pos, (m, hp) in enumerate(((1001, 520), (1003, 480), (1002, 500)))]
-    start_left, start_right = [_guide_attacker(u) for u in us], [_guide_attacker(u) for u in them]
-    HIT, DODGE, CRIT, MAGIC = 1, 2, 3, 100
-    lines, order = [], []
-
-    def hurt(by, on, amount):
-        before = on["hp"]
-        on["hp"] = max(0, on["hp"] - amount)
-        on["anger"] = min(100, on["anger"] + 15) if on["hp"] > 0 else 0
-        return on["hp"] - before
-
-    def effect(by, on, kind, hp, magic=1):
-        return {"attackerRoleId": by["roleId"], "defenceRoleId": on["roleId"], "attackLeft": by["left"], "defencerLeft": on["left"], "attackType": kind, "magicId": magic, "hp": hp, "buff": []}
-
-    def blow(rnd, a, t, kind, amount):
-        order.append({"round": rnd, "pos": a["pos"], "isLeft": a["left"]})
-        hp = [] if kind == DODGE else [hurt(a, t, amount)]
-        a["anger"] = min(100, a["anger"] + 35)
-        lines.append({"round": rnd, "attacker": _guide_snap(a, 1), "subAttacker": [], "defencers": [_guide_snap(t, 1)], "list": [effect(a, t, kind, hp)]})
-
-    def skill(rnd, a, amounts):
-        order.append({"round": rnd, "pos": a["pos"], "isLeft": a["left"]})
-        struck = [t for t in them if t["hp"] > 0]
-        list_ = [effect(a, t, MAGIC, [hurt(a, t, n)], a["skill"]) for t, n in zip(struck, amounts)]
-        a["anger"] = 0
-        lines.append({"round": rnd, "attacker": _guide_snap(a, a["skill"]), "subAttacker": [], "defencers": [_guide_snap(t, a["skill"]) for t in struck], "list": list_})
-
-    blow(1, us[0], them[0], HIT, 260)
-    blow(1, them[0], us[0], HIT, 70)
-    blow(1, us[1], them[1], CRIT, 380)
-    blow(1, them[1], us[1], HIT, 60)
-    blow(1, us[2], them[2], HIT, 240)
-    blow(1, them[2], us[2], DODGE, 0)
-    skill(2, us[0], (300, 180, 320))
-    assert all(t["hp"] == 0 for t in them)
-    pos_info = {"progressId": 1, "left": [{"tmpEffect": 0, "fighting": 1800, "faceLevel": 0, "attackers": start_left}], "right": [{"tmpEffect": 0, "fighting": 900, "faceLevel": 0, "attackers": start_right}], "enemyPetId": 0}
-    field = {
-        "left": {"pet": None, "tmpEffect": 0, "attackerSnap": start_left, "fighting": 1800, "faceLevel": 0},
-        "right": {"pet": None, "tmpEffect": 0, "attackerSnap": start_right, "fighting": 900, "faceLevel": 0},
-        "record": {"leftWin": True, "list": lines, "attackOrder": order},
-        "wave": 1, "revive": False, "progressId": 1, "terminal": True,
-        "result": {"leftWin": True, "gold": 0, "exp": 0, "star": 3, "oldStar": 0, "newStar": 3, "roleDead": 0, "player": None, "roles": [], "list": [], "mvpRoleId": 1, "gateTry": None, "petAward": None},
-    }
-    return [("BattlePosInfo", "GuideFirst", pos_info), ("BattleField", "GuideFirst", field)]
+    """The scripted first battle of the guide; its records are made with the guide's other content."""
+    return _sibling("guide_rows").guide_battle(chars)

@@ -32,6 +32,7 @@
 #include "pvp/RegisterPvp.h"
 #include "social/RegisterSocial.h"
 #include "social/friends/RegisterFriends.h"
+#include "social/rank/RegisterRank.h"
 #include "stages/RegisterStages.h"
 // clang-format on
 #include "ui/GotoHelper.h"
@@ -44,6 +45,7 @@ void RegisterFeatures() {
   RegisterHall();
   RegisterSocial();
   RegisterFriends();
+  RegisterRank();
   RegisterLeague();
   RegisterBattle();
   RegisterBattleScreens();

@@ -64,6 +64,20 @@ void LinkStages() {
     guide->smallStep = small;
     PlayerGuiderInstance::Session().Init(guide);
   };
+  // The campaign's screens, handed to the overlay for its steps to press.
+  g.registerScreen = [](const std::string& role, Component* screen) {
+    NewbieGuideView* overlay = NewbieGuideView::Instance();
+    if (!overlay) return;
+    GuideScreens& s = overlay->screens;
+    Ref<Component>* slot = role == "transView"        ? &s.transView
+                           : role == "chapterView"    ? &s.chapterView
+                           : role == "gateView"       ? &s.gateView
+                           : role == "challengeView"  ? &s.challengeView
+                           : role == "goldBattleView" ? &s.goldBattleView
+                           : role == "starpveView"    ? &s.starpveView
+                                                      : nullptr;
+    if (slot) *slot = Ref<Component>(screen);
+  };
   auto& b = StageBattle::slots;
   b.start = StartFight;
   b.autoClick = [] { return BattleScreens::isAutoClick; };

@@ -10,6 +10,8 @@
 #include "core/PersistInstance.h"
 #include "dollhouse/camera/CameraTouchMove.h"
 #include "dollhouse/editor/RegisterEditor.h"
+#include "dollhouse/events/HouseLifeLinks.h"
+#include "dollhouse/events/SweepManager.h"
 #include "dollhouse/floor/DollHouseFloor.h"
 #include "dollhouse/floor/HouseFloorParts.h"
 #include "dollhouse/grid/DollGrid.h"
@@ -19,11 +21,13 @@
 #include "dollhouse/items/HouseLinks.h"
 #include "dollhouse/items/WallItem.h"
 #include "dollhouse/rules/HouseItems.h"
+#include "dollhouse/tree/CoinTree.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/3d/Camera.h"
 #include "engine/render/3d/Colliders.h"
 #include "engine/render/3d/Effects.h"
 #include "engine/render/3d/Model.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "model/ItemRecords.h"
 #include "resources/AssetLoading.h"
@@ -72,6 +76,8 @@ void BuildNode(const Json& j, Node* parent, Color background) {
     c.background = background;
   }
   if (j.contains("model")) PersistInstance::Instance().StartRoutine(SceneModel(j["model"].get<std::string>(), n));
+  if (j.contains("effect")) PersistInstance::Instance().StartRoutine(SceneModel(j["effect"].get<std::string>(), n));
+  if (j.contains("active")) n->SetActive(j["active"].get<bool>());
   if (j.contains("children"))
     for (const auto& child : j["children"]) BuildNode(child, n.get(), background);
 }
@@ -103,6 +109,8 @@ void AddComponents(Node& n, const Json& components) {
     n.AddComponent<BoxCollider>(JsonVec(f.value("center", Json()), Vec3()),
                                 JsonVec(f.value("size", Json()), Vec3::One()));
   }
+  if (components.contains("SweepManager")) n.AddComponent<SweepManager>();
+  if (components.contains("MangerPos")) n.AddComponent<MangerPos>();
   if (components.contains("MangeDollHouse")) {
     auto& m = n.AddComponent<MangeDollHouse>();
     m.sceneObject = Named(components["MangeDollHouse"].value("sceneObject", std::string()));
@@ -200,6 +208,8 @@ void RegisterDollHouse() {
   Screens::Register<MainDollHouseController, MainDollHouseView>("MainDollHouseController", "MainDollHouseView");
   RegisterDollHouseEditor();
   Assets::AddSceneActivator(kScenePrefix, BuildHouseScene);
+  RegisterHouseLife();
+  Templates::RegisterComponent<CoinTreeView>("CoinTreeView");
   GlobalManager::openers.enterDollHouse = EnterHouse;
   HouseItems::houseTextures = [](const std::string& key, HouseItems::TextureArrived arrived) {
     MangeDollHouse::LoadDollHouseTexture2D(key, std::move(arrived));

@@ -10,9 +10,16 @@
 void RegisterPvp() {
   Templates::RegisterComponent<ArenaRankItem>("ArenaRankItem");
   Templates::RegisterComponent<ArenaHeadItem>("ArenaHeadItem");
+  Templates::RegisterComponent<ArenaGoodsItem>("ArenaGoodsItem");
+  Templates::RegisterComponent<ArenaBattleRecodeItem>("ArenaBattleRecodeItem");
   Screens::Register<ArenaController, ArenaView>(ArenaController::kName, "ArenaView");
-  Navigator::Register(ItemLinks::kArena,
-                      {.make = [](const std::any&) { return Ptr<BaseController>(MakePtr<ArenaController>()); }});
+  // The argument `true` opens the arena on its exchange mall (the furniture card's road to the arena shop).
+  Navigator::Register(ItemLinks::kArena, {.make = [](const std::any& arg) {
+                        auto c = MakePtr<ArenaController>();
+                        const bool* shop = std::any_cast<bool>(&arg);
+                        c->goToShop = shop && *shop;
+                        return Ptr<BaseController>(c);
+                      }});
   AdDispatch::arenaClearTime = [](bool f) {
     if (ArenaView* v = ArenaView::instance.get()) v->ClearTimeCallBack(f);
   };

@@ -102,4 +102,33 @@ TEST(ArenaTexts, HeadLevelTeamNumbersAndWait) {
   EXPECT_FALSE(ArenaRules::IsNpc(1001));
 }
 
+TEST(ArenaRecords, RankArrowAndInfoByTypeAndResult) {
+  const auto up = ArenaRules::RankMoveOf(20, 15), down = ArenaRules::RankMoveOf(15, 20),
+             same = ArenaRules::RankMoveOf(9, 9);
+  EXPECT_STREQ(up.arrow, "rank_up");
+  EXPECT_EQ(up.amount, 5);
+  EXPECT_STREQ(down.arrow, "rank_down");
+  EXPECT_EQ(down.amount, 5);
+  EXPECT_STREQ(same.arrow, "rank_unchange");
+  EXPECT_EQ(same.amount, 0);
+  struct Case {
+    int32_t type, result;
+    const char* text;
+  } cases[] = {
+      {100, 1, "[2F2117]您对[-][5026eb]夜莺[-][2F2117]使出致命一击并获得胜利"},
+      {300, 0, "[2F2117]您对[-][5026eb]夜莺[-][2F2117]使出致命一击但却失败了"},
+      {200, 1, "[2F2117]您收到了[-][5026eb]夜莺[-][2F2117]的挑战最后却赢了"},
+      {400, 2, "[2F2117]您受到了[-][5026eb]夜莺[-][2F2117]的挑战在最后输了"},
+      {10, 1, ""},
+      {500, 1, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ArenaRules::RecordInfo(c.type, c.result, "夜莺"), c.text) << c.type;
+}
+
+TEST(ArenaMall, SoldOutUntilARefreshEmptiesTheBoughtList) {
+  EXPECT_TRUE(ArenaRules::SoldOut(3, {1, 3}));
+  EXPECT_FALSE(ArenaRules::SoldOut(2, {1, 3}));
+  EXPECT_FALSE(ArenaRules::SoldOut(3, {}));
+}
+
 }  // namespace

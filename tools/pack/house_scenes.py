@@ -11,6 +11,13 @@ CODE = ("house_scenes.py", "scenes.py", "theme.py")
 SKY = {1: "#A996E0", 2: "#B7A2E6", 3: "#9C8ADB"}
 # Each address: the garden's mood, the camera's start yaw and pitch, and how far the garden reaches.
 HOUSES = {1: ("1", 200, 38, 2.2), 2: ("2", 200, 40, 2.8), 3: ("7", 200, 42, 3.2)}
+# The five spots where house events hang, inside the rooms above the furniture, and where the mailbox stands.
+SPOTS = {1: ((-3.5, 2.4, -3.0), (3.5, 2.4, -3.0), (0.0, 2.6, 0.5), (-3.5, 2.4, 3.5), (3.5, 2.4, 3.5)),
+         2: ((-6.5, 2.4, -3.0), (6.5, 2.4, -3.0), (-4.0, 2.4, 1.5), (-7.0, 2.4, 4.0), (6.5, 2.4, 3.5)),
+         3: ((-8.0, 2.4, -4.0), (8.0, 2.4, -4.0), (-3.0, 2.4, 2.0), (-8.0, 2.4, 4.5), (8.0, 2.4, 4.5))}
+MAILBOX = {1: (9.5, 0, 8.5), 2: (15.0, 0, 11.85), 3: (14.0, 0, 12.33)}
+TREE_YARD = {1: (6.0, 0, 0.0), 2: (10.3, 0, -2.4), 3: (9.5, 0, -1.5)}
+MAIL_YARD = {1: (-6.0, 0, -1.5), 2: (-11.5, 0, -4.55), 3: (-10.0, 0, -4.0)}
 
 
 def house_scene(address):
@@ -22,6 +29,15 @@ def house_scene(address):
         node("mainCamera", (0, 12, -14), (pitch, yaw, 0), camera={"fov": 38, "near": 0.3}, tag="MainCamera",
              components={"CameraTouchMove": {"target": "houseLookAt", "startX": yaw, "startY": pitch}, "FingerEvents": {}}),
         node("MangeDollHouse", components={"MangeDollHouse": {"sceneObject": "garden"}}),
+        node("SweepManager", components={"SweepManager": {}}),
+        node("MangerPos", children=[node("pos%d" % k, p) for k, p in enumerate(SPOTS[address])], components={"MangerPos": {}}),
+        # The tree and the mailbox stand in the garden by the house's near corners: the client places them in
+        # this yard's own measure.
+        node("treeYard", TREE_YARD[address], children=[node("TreeAnchor")]),
+        node("mailYard", MAIL_YARD[address], children=[
+            node("Mailbox", MAILBOX[address], (0, 160, 0), scale=(1.6,) * 3, model="Doll/OtherModel/Mailbox" + EXT, tag="Email",
+                 children=[node("emailEffect", (0, 1.6, 0), effect="Doll/Fxs/Email_Glow" + EXT, active=False)]),
+        ]),
     ]
     garden = []
     for k, (x, z, r) in enumerate(((-1.25, 1.1, 20), (1.2, 1.25, 160), (-1.35, -0.9, 250), (1.3, -1.0, 95), (0.1, 1.45, 40), (-0.2, -1.4, 300))):

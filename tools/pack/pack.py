@@ -132,7 +132,7 @@ def step_tables(state, out, source, tables, tool, keyed=()):
     return entries, ["table:" + n for n, _, _ in jobs] + [s for s, _, _ in records]
 
 
-STEP_MODULES = ("theme", "art", "audio", "scenes", "house", "house_scenes", "tables")
+STEP_MODULES = ("theme", "art", "audio", "scenes", "house", "house_scenes", "house_life", "tables")
 ASSET_MODULES = tuple(m for m in STEP_MODULES if m != "tables")
 
 

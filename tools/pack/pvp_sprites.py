@@ -2,7 +2,7 @@
 bottom bar, the podium plates under the opponents, the top-three medals and the small icons of the wait and the
 rank. Same look as the theme."""
 
-from PIL import Image
+from PIL import Image, ImageDraw
 
 import theme
 
@@ -21,6 +21,24 @@ def _round(ch, top, bottom):
     return img
 
 
+def _arrow(up, fill, edge):
+    """A record's rank arrow: a rounded triangle, pointing up for a rise."""
+    size = 48 * theme.SS
+    img = Image.new("RGBA", (size, size))
+    d = ImageDraw.Draw(img)
+    top, bottom = 6 * theme.SS, 42 * theme.SS
+    pts = [(size / 2, top), (42 * theme.SS, bottom), (6 * theme.SS, bottom)] if up else [(size / 2, bottom), (42 * theme.SS, top), (6 * theme.SS, top)]
+    d.polygon(pts, fill=theme.rgb(fill), outline=theme.rgb(edge), width=3 * theme.SS)
+    return img.resize((48, 48), Image.LANCZOS)
+
+
+def _bar(fill, edge):
+    size = 48 * theme.SS
+    img = Image.new("RGBA", (size, size))
+    ImageDraw.Draw(img).rounded_rectangle((6 * theme.SS, 18 * theme.SS, 42 * theme.SS, 30 * theme.SS), radius=6 * theme.SS, fill=theme.rgb(fill), outline=theme.rgb(edge), width=3 * theme.SS)
+    return img.resize((48, 48), Image.LANCZOS)
+
+
 def sprites():
     s = {}
     for name, ch, top, bottom in _BUTTONS:
@@ -32,4 +50,7 @@ def sprites():
     # The opponent's plate under a podium: parchment with a gold rim, and the player's own in pale rose.
     s["pvp_plate"] = (theme.rounded((96, 72), 20, "#FFFDF4", "#F8E6C4", rim="#D9A441", rim_w=4, shadow=True), [26, 26, 26, 26])
     s["pvp_plate_own"] = (theme.rounded((96, 72), 20, "#FFF1F5", "#FBD7E3", rim="#E79AB4", rim_w=4, shadow=True), [26, 26, 26, 26])
+    s["rank_up"] = (_arrow(True, "#6CCB7A", "#FFFFFF"), None)
+    s["rank_down"] = (_arrow(False, "#E8707A", "#FFFFFF"), None)
+    s["rank_unchange"] = (_bar("#E9B44C", "#FFFFFF"), None)
     return s

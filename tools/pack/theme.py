@@ -23,6 +23,7 @@ FEATURE_SPRITES = [
     "social_sprites",
     "friend_sprites",
     "house_sprites",
+    "house_life_sprites",
     "quiz_sprites",
     "welfare_sprites",
     "editor_sprites",

@@ -49,7 +49,7 @@ def backgrounds():
     out = [("bundle/BigBackground/Festival/%d" % i, lambda w, h, e=e, t=t, b=b: _festival_row(w, h, e, t, b), (1176, 212), "backgrounds", None) for i, e, t, b in FESTIVALS]
     return out + [
         ("bundle/BigBackground/Rep/ReturnBanner", lambda w, h: _banner(w, h, 41, "欢迎回来", "回归好礼，连续领取", "🎁💌"), (1200, 240), "backgrounds", None),
-        ("bundle/BigBackground/Rep/ReturnBg", lambda w, h: _banner(w, h, 42, "欢迎回到晨铃镇", "小伙伴们一直在等你", "🔔🌸"), (1200, 400), "backgrounds", None),
+        ("bundle/BigBackground/Rep/ReturnBg", lambda w, h: _banner(w, h, 42, "好久不见", "小伙伴们一直在等你", "🔔🌸"), (1200, 400), "backgrounds", None),
         ("bundle/BigBackground/Rep/banner", lambda w, h: _banner(w, h, 43, "奖励补领", "错过的奖励，在这里找回", "📜✨"), (1200, 240), "backgrounds", None),
         ("bundle/BigBackground/Rep/NoDaily", lambda w, h: _empty_side(w, h, 44, "📜", "昨日任务奖励已全部领取"), (560, 400), "backgrounds", None),
         ("bundle/BigBackground/Rep/NoCopy", lambda w, h: _empty_side(w, h, 45, "🗺️", "25级开启副本补领"), (560, 400), "backgrounds", None),

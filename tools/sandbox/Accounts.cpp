@@ -21,6 +21,7 @@
 #include "net/codec/RecordWalker.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Activities.h"
+#include "sandbox/handlers/Guide.h"
 #include "sandbox/handlers/PlayerRules.h"
 #include "sandbox/handlers/Shop.h"
 #include "sandbox/handlers/SignIn.h"
@@ -232,8 +233,7 @@ void Accounts::MakeStarter(SandboxAccount& a, std::string_view roleName, int32_t
 void Accounts::StartGuide(SandboxAccount& a) {
   a.beginner = true;
   if (!a.extra) return;
-  a.extra->playerGuide = MakePtr<PlayerGuide>();
-  FillRecords(*a.extra->playerGuide);
+  StartNewRoleGuide(*a.extra);
 }
 
 void Accounts::MakeVeteran(SandboxAccount& a) {

@@ -33,6 +33,7 @@
 #include "model/PlayerRecords.h"
 #include "model/ShopRecords.h"
 #include "shop/charge/ChargeAndVIP.h"
+#include "ui/GotoHelper.h"
 #include "ui/MessageController.h"
 #include "ui/MessageItem.h"
 #include "ui/MsgToast.h"
@@ -54,6 +55,7 @@ constexpr const char* kRankNames[] = {"",       "战力榜", "竞技榜", "队�
                                       "角色榜", "钻石榜", "副本榜", "灵犀榜"};
 constexpr int32_t kSevenDaysMax = 7;
 constexpr int32_t kGuideBigStep = 28;
+constexpr const char* kOnlineKey = "ONLINEREWARDS";
 constexpr int32_t kTypeSignInAd = 22, kTypeLevelAd = 23, kTypeLoginAd = 24, kTypeHolidayAd = 25;
 
 RedPoint& Flags() { return UserInstance::instance().redPoint; }
@@ -181,6 +183,16 @@ void ActivityView::InitView() {
   tap("doubleBtn", &ActivityView::onClickDoubleAwardReceivedDouble);
   tap("tipsButton", &ActivityView::OnClickTips);
   tap("ruleMask", &ActivityView::OnClickCloseTips);
+  // The online rewards open from here, with their own red point.
+  if (Node* online = node().FindDeep("onlineBtn")) {
+    if (Node* r = online->FindDeep("RedPoint")) r->SetActive(Flags().hasOnLineRedPoint == 1);
+    if (Button* b = online->GetComponent<Button>())
+      b->OnClick({this, [this] {
+                    if (Node* o = node().FindDeep("onlineBtn"))
+                      if (Node* r = o->FindDeep("RedPoint")) r->SetActive(false);
+                    Goto().Go(kOnlineKey);
+                  }});
+  }
   for (const PanelOf& p : kPanels) {
     Node* panel = node().FindDeep(p.panel);
     if (!panel) {

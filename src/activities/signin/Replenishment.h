@@ -7,10 +7,16 @@
 
 #include "engine/base/Ptr.h"
 #include "engine/scene/Template.h"
+#include "engine/widgets/Controls.h"
+#include "engine/widgets/Label.h"
+#include "ui/BaseController.h"
 
 class Award;
 class Mall;
 class PlayerRebackAwards;
+class PlayerSecondAward;
+class ReplenishmentView;
+class ReturnRewardView;
 
 class ReplenishmentItem : public TemplateComponent {
  public:
@@ -26,6 +32,11 @@ class ReplenishmentItem : public TemplateComponent {
   // The card row's text: the buy prompt without a card, else the days left.
   static std::string CardText(int32_t days);
 
+  // The replenishment screen's parts: the free part and the month-card part of the daily or the dungeon side.
+  void Init(const std::string& award, int32_t type, bool isNormal);
+  void InitAll(const std::string& award, int32_t type, bool isNormal, int32_t days, const Ptr<Mall>& mall);
+  void OnClickGet();
+  void SendGet(int32_t type);
   void InitReturn(const std::string& award, int32_t type);
   void InitReturnAll(const std::string& award, int32_t type, int32_t days, const Ptr<Mall>& mall);
   void GetRebackAward(int32_t type);
@@ -36,6 +47,69 @@ class ReplenishmentItem : public TemplateComponent {
   void OnClickGetReturn();
   void CallBackGetReturn(Ptr<PlayerRebackAwards> record, std::vector<Ptr<Award>> awards);
   void OnClickBuy();
+  void CallBackGet(Ptr<PlayerSecondAward> record, std::vector<Ptr<Award>> awards);
+  void ShowClaimButton(int32_t parameter, bool share);
   Node* Part(const char* name) const;
   Ptr<Mall> mall_;
+};
+
+// The replenishment screen: yesterday's missed daily-task rewards on the left and the dungeon's on the right, each a
+// free part and a month-card part.
+class ReplenishmentController : public EasyBaseController<ReplenishmentView> {
+ public:
+  static constexpr const char* kKey = "REPLENISHMENT";
+  ReplenishmentController()
+      : EasyBaseController("ReplenishmentController", {.path = "Activities/Prefab_Replenishment", .noStaticTop = true},
+                           MoudleType::window) {}
+};
+
+class ReplenishmentView : public EasyBaseView<ReplenishmentController> {
+ public:
+  static constexpr int32_t NO_DATA = -1, OPENG_COPY_LEVEL = 25;
+  static inline Ref<ReplenishmentView> instance;
+  static inline int getTimes = 0;  // parts still to claim on the screen
+  Ptr<Mall> _mall;
+
+  void InitView() override;
+  void GetReplenishmentAwards(int32_t type);
+  void OnClickBuyCard();
+  void OnClickTips();
+  void OnClickCloseTips();
+
+ private:
+  void OnAwards(Ptr<PlayerSecondAward> award, int32_t days, Ptr<Mall> mall);
+  ReplenishmentItem* Row(int32_t index) const;
+  Outlet<Node> replenishmentRows{*this, "replenishmentRows"}, RulePanel{*this, "RulePanel"},
+      leftNoReward{*this, "leftNoReward"}, rightNoReward{*this, "rightNoReward"}, leftTexture{*this, "leftTexture"},
+      rightTexture{*this, "rightTexture"}, banner{*this, "banner"};
+  Outlet<Button> closeButton{*this, "close"};
+};
+
+// The return pop-up that greets a returning player in the hall: the free part of the return award.
+class ReturnRewardController : public EasyBaseController<ReturnRewardView> {
+ public:
+  ReturnRewardController()
+      : EasyBaseController("ReturnRewardController", {.path = "Activities/Prefab_ReturnReward", .noStaticTop = true},
+                           MoudleType::window) {}
+  Ptr<PlayerRebackAwards> playerReback;
+  int32_t days = 0;
+  Ptr<Mall> _mall;
+};
+
+class ReturnRewardView : public EasyBaseView<ReturnRewardController> {
+ public:
+  static inline Ref<ReturnRewardView> instance;
+  void InitView() override;
+  void OnClickComfirm();
+  void GetAwards();
+  void GotoActivity();
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void OnClaimed(Ptr<PlayerRebackAwards> record, std::vector<Ptr<Award>> awards);
+  Outlet<Node> grid{*this, "grid"}, propItem{*this, "propItem"}, adSprite{*this, "adSprite"}, Bg{*this, "Bg"};
+  Outlet<Label> days{*this, "days"};
+  Outlet<Button> Button_{*this, "Button"}, closeButton{*this, "close"};
 };

@@ -26,8 +26,12 @@ class SessionGuide : public GuideLink {
   void SetOnClick(Callback<> onClick) override {
     if (NewbieGuideView* view = NewbieGuideView::Instance()) view->OnClick = [onClick] { onClick(); };
   }
+  // A closed overlay still runs the row and moves the guide on; the next screen's guide point shows the row.
   void ExecuteNext() override {
-    if (NewbieGuideView* view = NewbieGuideView::Instance()) view->ExecuteNext();
+    if (NewbieGuideView* view = NewbieGuideView::Instance())
+      view->ExecuteNext();
+    else
+      NewbieGuideView::InvokeNextClosed();
   }
 };
 

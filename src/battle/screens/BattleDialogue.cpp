@@ -98,11 +98,11 @@ void BattleDialogueView::InitView() {
 }
 
 void BattleDialogueView::Show() {
-  // Each line shown moves the opening steps of the guide on by one.
+  // Each line shown runs the guide's row of the opening steps and moves on to the next.
   if (BattleGuide::IsBigStep(0))
     for (int32_t s = 0; s <= kLastStepMovedByLines; ++s)
       if (BattleGuide::IsStep(0, s)) {
-        BattleGuide::MoveTo(0, s + 1);
+        GuideLink::Current().ExecuteNext();
         break;
       }
   if (currGo_) currGo_->SetActive(false);

@@ -65,6 +65,7 @@ void MainDollHouseController::DoShow(BaseController* subMoudle, const std::any& 
   isBack = true;
   EasyBaseController::DoShow(subMoudle, obj);
   if (MainDollHouseView* v = view.get()) v->SetColCardsRedHot();
+  if (MainDollHouseView::shownAgain) MainDollHouseView::shownAgain();
 }
 
 MainDollHouseView* MainDollHouseView::Instance() { return Shown().get(); }
@@ -79,7 +80,14 @@ void MainDollHouseView::Update() {
 void MainDollHouseView::LateUpdate() {
   const PointerPoll& p = Gestures::Main().poll();
   if (p.primaryDown) OnHousePress(p.primaryDownPos);
-  if (p.primaryUp) isMoveDollHouse_ = false;
+  if (p.touchCount >= 2) tapped_ = {};
+  if (p.primaryUp) {
+    isMoveDollHouse_ = false;
+    // A scene object answers a tap: a press and release in one place, not the start of a pinch or a drag.
+    Ref<Node> hit = std::move(tapped_);
+    tapped_ = {};
+    if (hit && Distance(p.position, pressPixel_) <= kTapSlop && sceneTap && !(sceneBusy && sceneBusy())) sceneTap(*hit);
+  }
   if (p.primaryHeld && isMoveDollHouse_) {
     if (p.touchCount >= 2) {
       isMoveDollHouse_ = false;
@@ -92,9 +100,11 @@ void MainDollHouseView::LateUpdate() {
 
 void MainDollHouseView::OnHousePress(Vec2 pixel) {
   moveCamera_ = true, isMoveDollHouse_ = false, isTwoTouch_ = false;
+  tapped_ = {};
   Camera* cam = Camera::main();
   CameraTouchMove* ctm = CameraTouchMove::Instance();
   if (!cam || !ctm || !ctm->target) return;
+  if (sceneBusy && sceneBusy()) return;
   RaycastHit hit;
   if (!cam->Pick(pixel, hit, kRayLength)) return;
   if (Gestures::Main().poll().pressOverWidget) return;
@@ -111,6 +121,8 @@ void MainDollHouseView::OnHousePress(Vec2 pixel) {
       return;
     }
   } else if (hitNode->tag == "Sweep" || hitNode->tag == "Email" || hitNode->tag == "Tree" || hitNode->tag == "Water") {
+    tapped_ = Ref<Node>(hitNode);
+    pressPixel_ = pixel;
     return;
   }
   isMoveDollHouse_ = true;
@@ -336,6 +348,10 @@ void MainDollHouseView::InitPlaceUpFurnitueCnt(int32_t pevraCnt, int32_t otherCn
     dollCnt->SetColor(pevraCnt >= row->roleNumber ? kOverLimit : kWithinLimit);
     return;
   }
+}
+
+void MainDollHouseView::SetHelpCount(const std::string& count) {
+  helpLabel->SetText(std::string(kHelpCaption) + count);
 }
 
 void MainDollHouseView::SetLableCntState(bool state) { counts->SetActive(state); }

@@ -57,6 +57,7 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   static constexpr const char* kEditVisit = "回家";
   static constexpr const char* kHouseNameSuffix = "的娃娃屋";
   static constexpr const char* kComingSoon = "敬请期待";
+  static constexpr const char* kHelpCaption = "今日可帮忙 ";
   static constexpr const char* kHouseParent = "Doll/DollHouseParent";
   static constexpr int64_t kGuideHousePlayerId = 19;
   static constexpr int kSetGroups = 6;
@@ -70,6 +71,8 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   // A pan: the target moves 0.008 a pixel of drag, inside x -15..15 and z -10..10.
   static constexpr float kPanPerPixel = 0.008f, kPanX = 15, kPanZ = 10;
   static constexpr float kRayLength = 99999;
+  // How far (pixels) a press may wander and still tap a scene object.
+  static constexpr float kTapSlop = 12;
   // The house events and the money tree of the shown house, as the server sends them (their screens take them).
   static inline std::function<void(std::vector<Ptr<DollHouseEventInfo>>, Ptr<DollHouseInviteInfo>,
                                    Ptr<DollHouseRedPointInfo>)>
@@ -83,6 +86,12 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
       openBeauty;
   static inline std::function<void(const std::map<int, std::vector<Ptr<HouseSet>>>& sets)> openCollection;
   static inline std::function<void()> openRules, openFriendPanel, skipTreeWait;
+  // A tap on a scene object of the house's life (a marker, the tree, the drop, the mailbox), and whether an event
+  // is being finished (the scene takes no tap meanwhile).
+  static inline std::function<bool(Node& hit)> sceneTap;
+  static inline std::function<bool()> sceneBusy;
+  // The home is shown again after a screen over it (the editor) closed.
+  static inline std::function<void()> shownAgain;
   // Opens the decorating editor over this house (the editor fills it).
   static inline std::function<void(Ptr<BaseController> editor, Ref<DollHouseInfo> house)> openEditor;
 
@@ -117,6 +126,8 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   // The placed counts against the house's limits.
   void InitPlaceUpFurnitueCnt(int32_t pevraCnt, int32_t otherCnt);
   void SetAllRedPointState();
+  // The visitor's helps left today, as "now/max".
+  void SetHelpCount(const std::string& count);
   void SetLableCntState(bool state);
   // The camera set-up for this screen: limits, speeds and the orbit's start.
   void SetCamera(bool state);
@@ -183,12 +194,14 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   float createdAt_ = 0;
   bool moveCamera_ = false, isMoveDollHouse_ = false, isTwoTouch_ = false;
   Vec2 pressPixel_;
+  Ref<Node> tapped_;
   Vec3 pressTarget_;
   Outlet<Button> back{*this, "back"}, home{*this, "home"}, edit{*this, "edit"}, upgrade{*this, "upgrade"};
   Outlet<Button> beauty{*this, "beauty"}, shop{*this, "shop"}, friendShop{*this, "friendShop"};
   Outlet<Button> collection{*this, "collection"}, rules{*this, "rules"}, chat{*this, "chat"};
   Outlet<Button> getCoins{*this, "getCoins"}, friends{*this, "friends"}, center{*this, "center"};
   Outlet<Label> editLabel{*this, "editLabel"}, nameLabel{*this, "nameLabel"};
+  Outlet<Label> helpLabel{*this, "helpLabel"};
   Outlet<Label> furnitureCnt{*this, "furnitureCnt"}, dollCnt{*this, "dollCnt"};
   Outlet<Node> namePanel{*this, "namePanel"}, helpCounter{*this, "helpCounter"}, counts{*this, "counts"};
   Outlet<Node> scaleHint{*this, "scaleHint"}, rotateHint{*this, "rotateHint"};

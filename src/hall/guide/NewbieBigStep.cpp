@@ -1,9 +1,6 @@
 #include "hall/guide/NewbieBigStep.h"
 
 #include "api/ReqGuide.h"
-#include "battle/engine/Live.h"
-#include "battle/engine/ScenceInit.h"
-#include "battle/screens/BattleLeave.h"
 #include "config/XmlSysConfig.h"
 #include "core/Log.h"
 #include "hall/guide/NewbieGuideView.h"
@@ -39,23 +36,16 @@ bool NewbieBigStep::inovke(int32_t big, int32_t small, int32_t tiny) {
 }
 
 // The save follows the chain: a row ends its small step when the next row has another small step, or there is
-// none; the big step is not compared. Leaving the first battle for the hall, where no step of it has a script
-// yet, ends it too, and saves the hall's row that the guide goes on to: the battle is over, and a new login must
-// find the guide there rather than at the start of a fight that no longer stands.
+// none; the big step is not compared.
 void NewbieBigStep::invokeNext() {
   Ptr<GuiderInfoLinked> row = NewbieGuideView::current();
   if (!row) return;
   Ptr<GuiderInfoLinked> next = row->next();
   const GuiderInfo& info = *row->guiderInfo;
   bool ends = !next || next->guiderInfo->smallid != info.smallid;
-  const bool scripted = inovke(info.bigid, info.smallid, info.tinyId);
-  const bool leavesBattle =
-      !scripted && info.bigid == 0 && (!next || next->guiderInfo->bigid != 0) && NewbieStep0::LeaveFirstBattle();
+  inovke(info.bigid, info.smallid, info.tinyId);
   PlayerGuiderInstance& guide = PlayerGuiderInstance::Session();
-  if (leavesBattle && next) {
-    ReqGuide req = QuietGuideRequest();
-    req.UpdateStep(&NewbieBigStep::CallBack, next->guiderInfo->bigid, next->guiderInfo->smallid);
-  } else if (ends) {
+  if (ends) {
     ReqGuide req = QuietGuideRequest();
     req.UpdateStep(&NewbieBigStep::CallBack, guide.BigStep(), guide.SmallStep());
     if (guide.IsStep(9, 0)) req.PhaseOneEnd(&NewbieBigStep::CallBack);
@@ -76,24 +66,4 @@ void NewbieBigStep::invokeNext() {
 Routine NewbieStep0::FirstBattleDone() {
   co_await Seconds(kFirstBattleWatchSeconds);
   if (!FirstNetBack) MessageServerController::TokenTimeOut(kBadNetworkText);
-}
-
-namespace {
-// The winners' close-up that a won fight ends on, then the way out.
-Routine CloseUpThenLeave(Ref<Live> live) {
-  co_await live->CloseupWin();
-  BattleLeave::ToHall();
-}
-}  // namespace
-
-bool NewbieStep0::LeaveFirstBattle() {
-  ScenceInit* scene = ScenceInit::instance;
-  if (!scene) return false;
-  Log::i("guide: the first battle is over and no step leads on from it; back to the hall");
-  if (NewbieGuideView* overlay = NewbieGuideView::Instance()) overlay->Close();
-  if (Ref<Live> live = scene->l)
-    live->StartRoutine(CloseUpThenLeave(live));
-  else
-    BattleLeave::ToHall();
-  return true;
 }

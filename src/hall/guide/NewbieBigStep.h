@@ -1,8 +1,7 @@
 // The guide's step runner: a tap on the overlay runs the current row's script, saves the progress to the server at
 // the end of each small step and moves the guide to the next row. Each big step k has a script object
 // (`NewbieGuideView::steps[k]`) holding the scripts of its rows by name, "Step_" + big, small and tiny step joined by
-// underscores; the step catalogue fills them. A row without a script runs nothing and still advances, except that
-// the first battle is not left standing when the guide goes on past it (`NewbieStep0::LeaveFirstBattle`).
+// underscores; the step catalogue (steps/) fills them. A row without a script runs nothing and still advances.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -30,17 +29,14 @@ class NewbieBigStep {
   std::map<std::string, std::function<void()>> scripts_;
 };
 
-// Big step 0: the first battle, whose end request the guide watches.
+// Big step 0: the scripted first battle, whose end request the guide watches.
 class NewbieStep0 : public NewbieBigStep {
  public:
+  NewbieStep0();
   static constexpr float kFirstBattleWatchSeconds = 20;
   static constexpr const char* kBadNetworkText = "网络状态不佳，请重新登录";
   // The reply to the first battle's end request has arrived; cleared at logout.
   static inline bool FirstNetBack = false;
   // Waits for that reply and asks the player to log in again when it does not come.
   static Routine FirstBattleDone();
-  // What a row of this big step does when it has no script and the guide leaves the first battle after it: the
-  // overlay closes and the player leaves the battle for the hall, where the guide's next row shows. Nothing
-  // happens when no battle is up; the answer is whether the battle was left.
-  static bool LeaveFirstBattle();
 };

@@ -13,6 +13,7 @@
 #include "hall/guide/NewbieBigStep.h"
 #include "hall/guide/NewbieGuidePanel.h"
 #include "hall/guide/PlayerGuiderInstance.h"
+#include "hall/guide/steps/NewbieSteps.h"
 #include "model/GuideRecords.h"
 #include "resources/AssetLoading.h"
 #include "resources/LoadingManager.h"
@@ -29,8 +30,7 @@ Ref<NewbieGuideView>& LiveOverlay() {
 std::vector<std::unique_ptr<NewbieBigStep>>& StepObjects() {
   static std::vector<std::unique_ptr<NewbieBigStep>> objects = [] {
     std::vector<std::unique_ptr<NewbieBigStep>> v;
-    v.push_back(std::make_unique<NewbieStep0>());
-    for (int32_t k = 1; k < NewbieGuideView::kStepClasses; ++k) v.push_back(std::make_unique<NewbieBigStep>());
+    for (int32_t k = 0; k < NewbieGuideView::kStepClasses; ++k) v.push_back(NewbieSteps::Make(k));
     return v;
   }();
   return objects;
@@ -125,6 +125,10 @@ void NewbieGuideView::InvokeNext() {
   }
   Close();
   ShowActivity();
+}
+
+void NewbieGuideView::InvokeNextClosed() {
+  if (Ptr<GuiderInfoLinked> row = current()) steps(row->guiderInfo->bigid).invokeNext();
 }
 
 void NewbieGuideView::ClickFinger() {

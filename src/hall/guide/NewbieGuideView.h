@@ -65,6 +65,9 @@ class NewbieGuideView : public TemplateComponent {
   static bool Open();
   void ExecuteNext();
   void InvokeNext();
+  // What a tap on an overlay that was closed does: the current row's script runs and the guide moves on; nothing
+  // is laid out.
+  static void InvokeNextClosed();
   void ClickFinger();
   void Close();
   bool IsDisable() const { return isDisable_; }

@@ -3,6 +3,7 @@
 // share), the fight itself (battle type 13), the top three, the opponent's team and the rank awards.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@
 #include "ui/BaseController.h"
 
 class ArenaTopChange;
+class Award;
+class BattleField;
+class Mall;
+class PvpArenaRecord;
 class ArenaTopInfo;
 class ArenaView;
 class BattlePosInfo;
@@ -58,6 +63,51 @@ class ArenaRankItem : public TemplateComponent {
 class ArenaHeadItem : public TemplateComponent {
  public:
   void Init(const TinyPlayerRole& tpr);
+};
+
+// One good of the exchange mall: bought with arena score (or super score in the super arena), once until a refresh.
+class ArenaGoodsItem : public TemplateComponent {
+ public:
+  enum class GoodsType { PVP = 0, SUPERPVP = 1 };
+  GoodsType goodsType = GoodsType::PVP;
+  Ptr<Mall> mall;
+  Ref<ArenaView> view;
+  // What redraws the score after a purchase: the arena's labels, or the super arena's score.
+  std::function<void()> redrawScore;
+
+  void Init(Ptr<Mall> good, ArenaView* av, const std::vector<int32_t>& boughtList);
+  void InitSuper(Ptr<Mall> good, std::function<void()> redraw, const std::vector<int32_t>& boughtList);
+  void OnClickBuy();
+  void BuyMall();
+  void BuySuperMall();
+  void BuyCallBack(std::vector<Ptr<Award>> list);
+  void BuySuperCallBack(std::vector<Ptr<Award>> list) { BuyCallBack(std::move(list)); }
+  bool soldOut = false;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void Fill(Ptr<Mall> good, const std::vector<int32_t>& boughtList);
+  void ShowSoldOut(bool on);
+};
+
+// One battle record: the rank change, the other player's head, name and level, what happened and how long ago, and
+// its replay.
+class ArenaBattleRecodeItem : public TemplateComponent {
+ public:
+  enum class RecodeType { PVP = 0, SUPERPVP = 1 };
+  Ptr<PvpArenaRecord> par;
+  int32_t Rank = 0;
+  RecodeType recodeType = RecodeType::PVP;
+
+  void Init(Ptr<PvpArenaRecord> record, int32_t rank, RecodeType type);
+  static std::string GetInfoText(const PvpArenaRecord& record);
+  void OnClickReplay();
+  void Replay(Ptr<BattleField> bf);
+
+ protected:
+  void Awake() override;
 };
 
 class ArenaView : public EasyBaseView<ArenaController> {
@@ -110,6 +160,18 @@ class ArenaView : public EasyBaseView<ArenaController> {
   void OnClickRank();
   void OnClickLineUp();
   void ADCard();
+  // The exchange mall and the battle records.
+  std::vector<Ptr<Mall>> mallList;
+  void OnClickExchange() { ShowExchangePanel(); }
+  void ShowExchangePanel();
+  void GetArenaMall(std::vector<Ptr<Mall>> list, std::vector<int32_t> boughtList);
+  void RefreshAreanGoods();
+  void ResfreshedArenaMall(std::vector<int32_t> boughtList);
+  void CloseExchangePanel();
+  void OnClickWarRecord();
+  void GetBattleRecode(std::vector<Ptr<PvpArenaRecord>> list);
+  void CloseBattleRecode();
+  void ShowRecordRedPoint();
   // The VIP row's extra challenges for the player's VIP level; 0 without a row.
   int32_t VipExtra() const;
   bool WaitRunning() const;
@@ -139,8 +201,11 @@ class ArenaView : public EasyBaseView<ArenaController> {
 
   Outlet<Node> currPanel{*this, "currPanel"}, topPanel{*this, "topPanel"}, clearTimePanel{*this, "clearTimePanel"},
       buyPanel{*this, "buyPanel"}, vipPanel{*this, "vipPanel"}, teamPanel{*this, "teamPanel"},
-      awardPanel{*this, "awardPanel"}, btnTrans{*this, "btnTrans"}, headGrid{*this, "headGrid"},
-      headTemplate{*this, "headTemplate"}, awardGrid{*this, "awardGrid"}, awardRowTemplate{*this, "awardRowTemplate"};
+      awardPanel{*this, "awardPanel"}, exchangePanel{*this, "exchangePanel"}, goodsGrid{*this, "goodsGrid"},
+      goodsTemplate{*this, "goodsTemplate"}, recordPanel{*this, "recordPanel"}, recordGrid{*this, "recordGrid"},
+      recordTemplate{*this, "recordTemplate"}, noRecord{*this, "noRecord"}, recordRedPoint{*this, "recordRedPoint"},
+      btnTrans{*this, "btnTrans"}, headGrid{*this, "headGrid"}, headTemplate{*this, "headTemplate"},
+      awardGrid{*this, "awardGrid"}, awardRowTemplate{*this, "awardRowTemplate"};
   Outlet<SceneView> challengeView{*this, "challengeView"}, topView{*this, "topView"};
   Outlet<Label> nameLabel{*this, "nameLabel"}, fightingLabel{*this, "fightingLabel"}, rankLabel{*this, "rankLabel"},
       countLabel{*this, "countLabel"}, scoreLabel{*this, "scoreLabel"}, nextTime{*this, "nextTime"},
@@ -156,5 +221,12 @@ class ArenaView : public EasyBaseView<ArenaController> {
       closeTeamButton{*this, "closeTeamButton"}, teamMask{*this, "teamMask"},
       closeAwardButton{*this, "closeAwardButton"}, awardMask{*this, "awardMask"};
 
+  Outlet<Button> exchangeButton{*this, "exchangeButton"}, recordButton{*this, "recordButton"},
+      refreshButton{*this, "refreshButton"}, closeExchangeButton{*this, "closeExchangeButton"},
+      exchangeMask{*this, "exchangeMask"}, closeRecordButton{*this, "closeRecordButton"},
+      recordMask{*this, "recordMask"};
+  Outlet<Label> mallScore{*this, "mallScore"};
+
   friend class ArenaRankItem;
+  friend class ArenaGoodsItem;
 };

@@ -11,8 +11,8 @@
 namespace ArenaRules {
 
 std::string NextRewardTime(int hour) {
-  int32_t next = kRewardHours.front();
-  for (int32_t h : kRewardHours)
+  int32_t next = timeList.front();
+  for (int32_t h : timeList)
     if (h > hour) {
       next = h;
       break;
@@ -92,6 +92,26 @@ std::string WaitText(int64_t seconds) {
   std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600 % 24),
                 static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
   return std::string(buf).substr(3);
+}
+
+RankMove RankMoveOf(int32_t oldRank, int32_t nowRank) {
+  const int32_t d = nowRank - oldRank;
+  return {d > 0 ? "rank_down" : d == 0 ? "rank_unchange" : "rank_up", d < 0 ? -d : d};
+}
+
+std::string RecordInfo(int32_t type, int32_t result, const std::string& name) {
+  const bool won = result == 1;
+  if (type == 100 || type == 300)
+    return "[2F2117]您对[-][5026eb]" + name +
+           (won ? "[-][2F2117]使出致命一击并获得胜利" : "[-][2F2117]使出致命一击但却失败了");
+  if (type == 200 || type == 400)
+    return won ? "[2F2117]您收到了[-][5026eb]" + name + "[-][2F2117]的挑战最后却赢了"
+               : "[2F2117]您受到了[-][5026eb]" + name + "[-][2F2117]的挑战在最后输了";
+  return {};
+}
+
+bool SoldOut(int32_t mallId, const std::vector<int32_t>& boughtList) {
+  return std::find(boughtList.begin(), boughtList.end(), mallId) != boughtList.end();
 }
 
 }  // namespace ArenaRules

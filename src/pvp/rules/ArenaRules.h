@@ -16,7 +16,7 @@ class FuncMall;
 
 namespace ArenaRules {
 
-inline constexpr std::array<int32_t, 3> kRewardHours{12, 18, 21};
+inline constexpr std::array<int32_t, 3> timeList{12, 18, 21};
 // The rank-award thresholds: a rank is paid by the first one not below it.
 inline constexpr std::array<int32_t, 23> kRankAwards{1,  2,  3,  4,  5,  6,  7,   8,   9,   10,  20, 30,
                                                      40, 50, 60, 70, 80, 90, 100, 200, 300, 400, 500};
@@ -52,6 +52,17 @@ std::string HeadLevel(int32_t level, int32_t rebirth);
 std::string TeamNumbers(const ArenaTopInfo& ati);
 // The remaining wait as the count-down shows it: minutes and seconds.
 std::string WaitText(int64_t seconds);
+// A record row's rank change: the arrow sprite ("rank_up" for a rise to a smaller number) and the number shown.
+struct RankMove {
+  const char* arrow;
+  int32_t amount;
+};
+RankMove RankMoveOf(int32_t oldRank, int32_t nowRank);
+// The text after a record row's age: who fought whom and how it ended, by the record's type and result.
+std::string RecordInfo(int32_t type, int32_t result, const std::string& name);
+// Whether a good of the exchange mall is sold out: bought since the last refresh.
+bool SoldOut(int32_t mallId, const std::vector<int32_t>& boughtList);
+
 // Whether an opponent is one of the server's own players (a negative id), whose card cannot be opened.
 inline bool IsNpc(int64_t playerId) { return playerId < 0; }
 

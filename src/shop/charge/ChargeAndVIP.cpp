@@ -119,15 +119,19 @@ void ChargeItem::InitListRow(Ptr<Mall> mall, bool donation) {
 void ChargeItem::OnClickBuyBtn() {
   if (!mMall) return;
   ChargeAndVIPView* screen = owner.get();
-  if (mMall->mallId == ChargeRules::kMonthCard && screen &&
-      !node().IsChildOf(*screen->node().FindDeep("monthCardGrid"))) {
+  // The rows of the month-card and donation lists buy at once, whatever their ids.
+  auto inList = [&](const char* grid) {
+    Node* g = screen ? screen->node().FindDeep(grid) : nullptr;
+    return g && node().IsChildOf(*g);
+  };
+  if (mMall->mallId == ChargeRules::kMonthCard && screen && !inList("monthCardGrid")) {
     if (monthHaveDay < 1)
       screen->OpenBuyPanel();
     else
       MsgToastController::Show("请等月卡到期后再进行购买");
     return;
   }
-  if (mMall->mallId == ChargeRules::kDonation && screen && !node().IsChildOf(*screen->node().FindDeep("donateGrid"))) {
+  if (mMall->mallId == ChargeRules::kDonation && screen && !inList("donateGrid")) {
     screen->OpenDonatePanel();
     return;
   }

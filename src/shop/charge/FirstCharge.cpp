@@ -8,6 +8,7 @@
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/RechargeRecords.h"
+#include "net/RemoteContext.h"
 #include "ui/CommTips.h"
 #include "ui/GotoHelper.h"
 #include "ui/MessageItem.h"
@@ -98,6 +99,9 @@ void FirstChargeView::ShowState(int32_t state) {
     btnCharge->OnClick({this, [this] {
                           btnCharge->SetInteractable(false);
                           ReqOrder req;
+                          // A refused claim gives the button back, so the gift can be asked for again.
+                          req.SetContext(MakePtr<FailureNoticeContext>(
+                              Callback<>(this, [this] { btnCharge->SetInteractable(true); })));
                           req.ReceiveFirstCharge({this, &FirstChargeView::OnClaimed});
                         }});
   } else {

@@ -6,6 +6,7 @@
 #include "engine/base/Sort.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Widget.h"
 #include "items/shop/GoodsAttribute.h"
 #include "items/widgets/PropItem.h"
 #include "model/ItemRecords.h"
@@ -26,7 +27,6 @@ constexpr int32_t kHot = 1, kNew = 2, kSale = 3, kVipOnly = 4;
 constexpr int32_t kFullPrice = 100;
 constexpr int32_t kGoldCost = 3;
 constexpr float kSoldOutY = -20;
-constexpr float kAtEnd = 0.999f;
 const Color kChosen{86 / 255.f, 57 / 255.f, 51 / 255.f, 1}, kOther{251 / 255.f, 233 / 255.f, 190 / 255.f, 1};
 
 int64_t Now() { return UserInstance::instance().GetServerTime(); }
@@ -329,7 +329,7 @@ void ShopMallView::PlaceRefresh() { refresh->node().SetActive(cutItemType == Mal
 void ShopMallView::OnDragFinished() {
   if (!MallRules::Paged(type)) return;
   auto* s = scrollView->GetComponentInChildren<ScrollView>(true);
-  if (!s || s->NormalizedPosition() < kAtEnd) return;
+  if (!s || !MallRules::AtListEnd(s->ContentBounds().h, s->panel().LocalClip().h, s->NormalizedPosition())) return;
   const auto& group = groupItemDic[type];
   if (cursor >= group.size()) return;
   const MallRules::Page page = MallRules::NextPage(group, cursor, Now());

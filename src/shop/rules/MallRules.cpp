@@ -6,7 +6,8 @@ namespace MallRules {
 
 namespace {
 constexpr int32_t kNoLimit = 0, kPurchaseLimit = 1, kStock = 2;
-}
+constexpr float kAtBottom = 0.999f;
+}  // namespace
 
 bool IsSpecialOffer(const Mall& m) { return m.mallId >= kOfferFirst && m.mallId <= kOfferLast; }
 
@@ -72,6 +73,10 @@ Page NextPage(const std::vector<Ptr<Mall>>& group, size_t cursor, int64_t nowMs)
     if (group[i] && OnSale(*group[i], nowMs)) p.rows.push_back(group[i]);
   p.considered = i;
   return p;
+}
+
+bool AtListEnd(float contentHeight, float windowHeight, float normalizedPosition) {
+  return contentHeight <= windowHeight || normalizedPosition >= kAtBottom;
 }
 
 }  // namespace MallRules

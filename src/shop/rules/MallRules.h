@@ -47,5 +47,8 @@ struct Page {
   size_t considered = 0;  // the cursor after this page
 };
 Page NextPage(const std::vector<Ptr<Mall>>& group, size_t cursor, int64_t nowMs);
+// Whether a drag has brought the list to its end, so the next page follows: scrolled to the bottom, or a list no
+// taller than its window (one whose shown rows were thinned by skipped entries), whose end is always in view.
+bool AtListEnd(float contentHeight, float windowHeight, float normalizedPosition);
 
 }  // namespace MallRules

@@ -63,7 +63,8 @@ void FriendsItem::InitView(const Ptr<PlayerFriendInfo>& friendInfo, FriendsView*
   const PlayerFriendInfo& f = *friendInfo;
   nameLabel->SetText(f.name);
   levelLabel->SetText("Lv." + std::to_string(f.level));
-  head->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetBigHeadIconByItemId(f.head));
+  // A record without a head keeps the template's empty picture.
+  if (f.head > 0) head->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetBigHeadIconByItemId(f.head));
   // Every action starts hidden; the tab shows its own.
   for (Button* b : {battleBtn.get(), getEnergyBtn.get(), giveEnergyBtn.get(), addBtn.get(), rejectBtn.get(),
                     passBtn.get(), sendItemBtn.get(), houseBtn.get()})

@@ -263,6 +263,8 @@ void FriendsView::FillPage(Node& page, int realIndex) {
   currentPageIndex = p;
   if (clickType == Friends && pageInfo &&
       FriendsRules::NeedsNextPage(int(mFriendList.size()), pageInfo->totalCount, p)) {
+    // The page object may still hold another page's rows: they go until the friends arrive.
+    for (auto& child : std::vector(item->grid->node().children())) DestroyImmediate(child.get());
     if (loadingMore_) return;
     loadingMore_ = true;
     auto next = MakePtr<PageInfo>(*pageInfo);

@@ -343,7 +343,16 @@ TEST_F(GeneratedBattles, FiveHundredBattlesOfEveryDriverEndWithoutAHangOrAFault)
                                    RoleExecuteType::PVP_PK_REPLAY,
                                    RoleExecuteType::SUPER_PVP_REPLAY_A,
                                    RoleExecuteType::PVE_CHALLENGE,
-                                   RoleExecuteType::PVP_ROB};
+                                   RoleExecuteType::PVP_ROB,
+                                   RoleExecuteType::PVP_WAR,
+                                   RoleExecuteType::PVP_REV,
+                                   RoleExecuteType::PVP_REPLAY,
+                                   RoleExecuteType::SUPER_PVP_A,
+                                   RoleExecuteType::SUPER_PVP_B,
+                                   RoleExecuteType::SUPER_PVP_C,
+                                   RoleExecuteType::LEAGUE_TRIAL_PVP_A,
+                                   RoleExecuteType::LEAGUE_TRIAL_PVP_B,
+                                   RoleExecuteType::LEAGUE_TRIAL_PVP_C};
   int ends = 0;
   for (int seed = 1; seed <= 500; ++seed) {
     SCOPED_TRACE(seed);

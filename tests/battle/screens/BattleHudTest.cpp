@@ -1,6 +1,7 @@
 // The battle HUD on its real template: speed and pause, the ways out at normal speed, the revive offer against
 // auto-continue, the summon panel's choices and the top bars' buff arrows.
 #include "../../ui/UiFrameFixture.h"
+#include "battle/actors/ActorLinks.h"
 #include "battle/actors/Charactor.h"
 #include "battle/engine/BattleGuide.h"
 #include "battle/engine/BattleInstance.h"
@@ -384,12 +385,17 @@ TEST_F(BattleHudTest, DialogueAlternatesSpeakersCompletesATypedLineAndEndsOnce) 
   EXPECT_EQ(BattleDialogueView::VoiceName(101, 1), "Begin/Battle_101_1.mp3");
 }
 
-// In the guide's opening steps each line shown moves the guide on by exactly one step.
+// In the guide's opening steps each line shown runs the guide's row and moves it on by exactly one step.
 TEST_F(BattleHudTest, DialogueLinesMoveTheOpeningGuideOneStepEach) {
   int32_t big = 0, small = 2;
+  struct Stepper : GuideLink {
+    int32_t* small = nullptr;
+    void ExecuteNext() override { ++*small; }
+  } stepper;
+  stepper.small = &small;
+  GuideLink::Install(&stepper);
   BattleGuide::slots.isBigStep = [&](int32_t b) { return b == big; };
   BattleGuide::slots.isStep = [&](int32_t b, int32_t s) { return b == big && s == small; };
-  BattleGuide::slots.moveTo = [&](int32_t b, int32_t s) { big = b, small = s; };
   PutRows<GateTalkInfo>({Talk(101, 2, {"一", "二", "三", "四", "五"})});
   BattleInstance::instance().CURR_BATTLE_GATEID = 101;
   Open(RoleExecuteType::PVE_WAR);
@@ -405,6 +411,7 @@ TEST_F(BattleHudTest, DialogueLinesMoveTheOpeningGuideOneStepEach) {
   }
   EXPECT_EQ(steps, (std::vector<int32_t>{3, 4, 5, 6, 6}));  // past step 5 the lines leave the guide alone
   BattleGuide::slots = {};
+  GuideLink::Install(nullptr);
 }
 
 TEST_F(BattleHudTest, DialogueMissingForTheWaveOrSkippedGoesOnAtOnce) {

@@ -96,3 +96,18 @@ TEST(MallRules, PagesGoOnFromTheEntriesConsideredNotFromTheRowsShown) {
   EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());  // no row twice
   EXPECT_TRUE(NextPage(group, 30, kNow).rows.empty());
 }
+
+TEST(MallRules, ADragAtTheBottomOrOnAListShorterThanItsWindowAsksForTheNextPage) {
+  struct Case {
+    float content, window, position;
+    bool atEnd;
+  } cases[] = {
+      {900, 400, 1.0f, true},   // scrolled to the bottom
+      {900, 400, 0.5f, false},  // halfway down
+      {900, 400, 0.0f, false},  // at the top
+      {300, 400, 0.0f, true},   // a page thinned by sold-out entries: its end is in view, the next page follows
+      {0, 400, 0.0f, true},     // a page of which nothing was on sale
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(AtListEnd(c.content, c.window, c.position), c.atEnd) << c.content << " in " << c.window;
+}

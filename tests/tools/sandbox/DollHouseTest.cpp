@@ -299,7 +299,7 @@ TEST(SandboxDollHouse, TheActiveHouseChangesAndTheHomeScreensQuestionsAreAnswere
   auto events = p.c->Call(ReqDollHouseEvent::kGetEvent, {p.id});
   ASSERT_TRUE(events && events->ok);
   auto [list, invite, red] = p.c->Results(ReqDollHouseEvent::kGetEvent, *events);
-  EXPECT_TRUE(list.empty());
+  EXPECT_EQ(list.size(), 3u) << "two pieces of garbage and a repair";
   ASSERT_TRUE(invite && red);
   auto tree = p.c->Call(ReqDollHouseEvent::kGetTree, {int64_t{900001}});
   ASSERT_TRUE(tree && tree->ok);

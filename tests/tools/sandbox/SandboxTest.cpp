@@ -289,7 +289,7 @@ TEST(SandboxGame, EnergyComesBackAPointAnIntervalAndTheRecordCountsToTheNext) {
   }
 }
 
-TEST(SandboxGame, ANewAccountCreatesItsRoleAsAStarterWithACompleteExtra) {
+TEST(SandboxGame, ANewAccountCreatesItsRoleAtTheGuidesStartWithACompleteExtra) {
   SandboxRig rig;
   json login = rig.Login("newcomer", kPassword);
   int64_t id = IdOf(login);
@@ -306,7 +306,8 @@ TEST(SandboxGame, ANewAccountCreatesItsRoleAsAStarterWithACompleteExtra) {
   ASSERT_TRUE(extra && extra->ok);
   auto [snapshot, league] = c.Results(ReqLogin::kQueryPlayerExtra, *extra);
   ASSERT_TRUE(snapshot && league);
-  EXPECT_EQ(snapshot->fighters.size(), 3u);
+  ASSERT_EQ(snapshot->fighters.size(), 1u);  // the first hero; the guide brings the others
+  EXPECT_EQ(snapshot->playerDefaultRole->rIds, (std::vector<int32_t>{1, 0, 0, 0, 0, 0}));
   // Each hero comes with its first skill, at a level that has a price, and its six pieces of equipment.
   for (const auto& hero : snapshot->fighters) {
     EXPECT_EQ(hero->skill1Level, 1) << hero->roleId;
@@ -315,7 +316,8 @@ TEST(SandboxGame, ANewAccountCreatesItsRoleAsAStarterWithACompleteExtra) {
       if (e && e->roleId == hero->roleId && e->level == 1) pieces.insert(e->type);
     EXPECT_EQ(pieces, (std::set<int32_t>{1, 2, 3, 4, 5, 6})) << hero->roleId;
   }
-  EXPECT_GT(snapshot->playerGuide->bigStep, 34);  // the guide is saved as finished
+  EXPECT_EQ(snapshot->playerGuide->bigStep, 0);  // the guide stands at its story
+  EXPECT_EQ(snapshot->playerGuide->smallStep, 0);
   AbsentCounter counter;
   snapshot->Fields(counter);
   EXPECT_EQ(counter.absent, 0) << ::testing::PrintToString(counter.names);

@@ -8,6 +8,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddSocialHandlers(calls);
   AddMailHandlers(calls);
   AddFriendHandlers(calls);
+  AddRankHandlers(calls);
   AddOrderHandlers(calls);
   AddBattleHandlers(calls);
   AddHallHandlers(calls);
@@ -21,8 +22,10 @@ void AddAllHandlers(GameCalls& calls) {
   AddGrowthAdvanceHandlers(calls);
   AddRadarHandlers(calls);
   AddDollHouseHandlers(calls);
+  AddHouseLifeHandlers(calls);
   AddActivityHandlers(calls);
   AddShopHandlers(calls);
+  AddGuideHandlers(calls);
   AddArenaHandlers(calls);
   AddLeagueHandlers(calls);
   AddTaskHandlers(calls);

@@ -8,12 +8,16 @@
 
 #include "api/ReqBattleArena.h"
 #include "api/ReqDailyInviteInfo.h"
+#include "api/ReqExchangeMall.h"
+#include "api/ReqPvpRecord.h"
 #include "api/ReqRank.h"
 #include "model/ActivityRecords.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
+#include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/PvpRecords.h"
+#include "model/ShopRecords.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
 #include "sandbox/handlers/PlayerRules.h"
@@ -50,12 +54,33 @@ constexpr Regular kRegulars[] = {
 };
 constexpr int32_t kRegularCount = static_cast<int32_t>(std::size(kRegulars));
 
+// The exchange mall's goods: item, count and price in arena score.
+struct ArenaGood {
+  int32_t mallId, goodsId, num, cost;
+  const char* name;
+};
+constexpr ArenaGood kArenaGoods[] = {
+    {1, 102, 2, 20, "星辉水晶"},   {2, 117, 5, 30, "魔法书页"}, {3, 118, 5, 30, "宝石原石"},
+    {4, 116, 1, 60, "幸运四叶草"}, {5, 114, 3, 40, "经验药水"}, {6, 115, 2, 50, "体力饭团"},
+    {7, 89, 1, 120, "升阶宝珠"},   {8, 85, 2, 100, "灵犀之羽"}, {9, 105, 3, 80, "金冠碎片"},
+    {10, 111, 2, 25, "草莓蛋糕"},
+};
+constexpr int32_t kArenaMallRefreshApples = 50;
+constexpr int32_t kArenaNoApples = 30105;  // "苹果币不足"
+constexpr int32_t kArenaSoldOut = 30106;   // "该商品已兑换"
+constexpr int32_t kArenaNoScore = 30107;   // "积分不足"
+constexpr int64_t kFirstArenaRecord = 7001;
+
 struct Ladder {
   // Places by player id: the regulars hold every place the players do not.
   std::map<int64_t, int32_t> placeOf;
   std::map<int64_t, int32_t> bestOf;
-  std::map<int64_t, int64_t> fightOf;  // account to the opponent of its fight under way
-  std::map<int64_t, int32_t> draws;    // account to how many searches it made
+  std::map<int64_t, int64_t> fightOf;                           // account to the opponent of its fight under way
+  std::map<int64_t, int32_t> draws;                             // account to how many searches it made
+  std::map<int64_t, std::vector<int32_t>> bought;               // account to the goods bought since a refresh
+  std::map<int64_t, std::vector<Ptr<PvpArenaRecord>>> records;  // account to its records, the newest first
+  std::map<int32_t, Ptr<BattleField>> fields;                   // record id to its fight
+  int32_t nextRecord = kFirstArenaRecord;
 };
 Ladder& TheLadder() {
   static Ladder l;
@@ -150,6 +175,46 @@ int32_t RegularOf(int64_t id) {
   return static_cast<int32_t>(k);
 }
 
+Ptr<Mall> GoodOf(const ArenaGood& g) {
+  auto m = MakePtr<Mall>();
+  m->mallId = g.mallId;
+  m->name = g.name;
+  m->goodsId = g.goodsId;
+  m->num = g.num;
+  m->cost = g.cost;
+  m->costType = FuncMall::BUY_TYPE_SCORE;
+  m->limitNum = 1;
+  return m;
+}
+
+// The records of an account: its fights, and once a defence that a regular lost against its line-up an hour and a half
+// ago.
+std::vector<Ptr<PvpArenaRecord>>& RecordsOf(SandboxCall& c) {
+  Ladder& l = TheLadder();
+  auto [it, fresh] = l.records.try_emplace(c.account.id);
+  if (fresh) {
+    constexpr int32_t k = 10;  // 金穗农夫
+    const int32_t place = PlaceOf(c);
+    const int64_t progress = BeginPvpFight(c, RegularInfo(c, k, place + 6)->roles);
+    auto rec = MakePtr<PvpArenaRecord>();
+    rec->id = l.nextRecord++;
+    rec->attackId = RegularId(k);
+    rec->defendId = c.player().playerId;
+    rec->head = kRegulars[k].head;
+    rec->name = kRegulars[k].name;
+    rec->level = RegularInfo(c, k, place)->level;
+    rec->type = PvpRecord::TYPE_ARENA_DEFEND;
+    rec->result = PvpRecord::RESULT_WIN;
+    rec->createTime = (c.nowSeconds - 5400) * 1000;
+    rec->atc = MakePtr<ArenaTopChange>();
+    rec->atc->oldRank = place;
+    rec->atc->nowRank = place;
+    l.fields[rec->id] = PvpWave(c, progress, 0);
+    it->second.push_back(rec);
+  }
+  return it->second;
+}
+
 }  // namespace
 
 void AddArenaHandlers(GameCalls& calls) {
@@ -199,6 +264,20 @@ void AddArenaHandlers(GameCalls& calls) {
       day.count += 1;
       day.waitTime = static_cast<int32_t>(c.nowSeconds) + kArenaWaitSeconds;
       // The changed day goes to the client as pushDailyInfo with this reply, as after a clear.
+      auto rec = MakePtr<PvpArenaRecord>();
+      rec->id = l.nextRecord++;
+      rec->attackId = c.player().playerId;
+      rec->defendId = fight->second;
+      rec->head = kRegulars[k].head;
+      rec->name = kRegulars[k].name;
+      rec->level = RegularInfo(c, k, theirs)->level;
+      rec->type = PvpRecord::TYPE_ARENA_ATTACK;
+      rec->result = won ? PvpRecord::RESULT_WIN : PvpRecord::RESULT_LOSE;
+      rec->createTime = c.nowSeconds * 1000;
+      rec->atc = MakePtr<ArenaTopChange>(*atc);
+      l.fields[rec->id] = bf;
+      std::vector<Ptr<PvpArenaRecord>>& list = RecordsOf(c);
+      list.insert(list.begin(), rec);
       l.fightOf.erase(fight);
     }
     return std::tuple{bf, atc};
@@ -222,5 +301,37 @@ void AddArenaHandlers(GameCalls& calls) {
     day.vipCount += n;
     day.countMax += n;
     return std::tuple{true, c.extra().dailyInfo};
+  });
+  calls.On(ReqExchangeMall::kQueryArenaList, [](SandboxCall& c) {
+    std::vector<Ptr<Mall>> goods;
+    for (const ArenaGood& g : kArenaGoods) goods.push_back(GoodOf(g));
+    return std::tuple{goods, TheLadder().bought[c.account.id]};
+  });
+  calls.On(ReqExchangeMall::kRefreshArena, [](SandboxCall& c) {
+    if (c.player().apple < kArenaMallRefreshApples) Refuse(kArenaNoApples, "not enough apples");
+    c.player().apple -= kArenaMallRefreshApples;
+    TheLadder().bought[c.account.id].clear();
+    return std::vector<int32_t>{};
+  });
+  calls.On(ReqExchangeMall::kBuyArena, [](SandboxCall& c, int32_t mallId) {
+    const ArenaGood* good = nullptr;
+    for (const ArenaGood& g : kArenaGoods)
+      if (g.mallId == mallId) good = &g;
+    if (!good) Refuse(GameCode::kOffSale, "no such good");
+    std::vector<int32_t>& bought = TheLadder().bought[c.account.id];
+    if (std::find(bought.begin(), bought.end(), mallId) != bought.end()) Refuse(kArenaSoldOut, "bought already");
+    if (c.player().score < good->cost) Refuse(kArenaNoScore, "not enough score");
+    c.player().score -= good->cost;
+    c.GiveItem(good->goodsId, good->num);
+    bought.push_back(mallId);
+    return std::vector<Ptr<Award>>{MakeAward(Award::TYPE_ITEM, good->goodsId, good->num)};
+  });
+  calls.On(ReqPvpRecord::kQueryArenaRecord, [](SandboxCall& c, int32_t) { return RecordsOf(c); });
+  calls.On(ReqPvpRecord::kPlayback, [](SandboxCall& c, int32_t recordId) {
+    RecordsOf(c);
+    auto& fields = TheLadder().fields;
+    auto it = fields.find(recordId);
+    if (it == fields.end() || !it->second) Refuse(GameCode::kRecordGone, "no such record");
+    return it->second;
   });
 }

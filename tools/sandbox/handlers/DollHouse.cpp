@@ -3,14 +3,12 @@
 // two helpers that the campaign lists as friends, to visit. The player record carries the active house's rooms; the
 // player's other houses are kept while the stand-in runs. A layout over the house's limits, or holding a piece the
 // player does not own (as many times as it is placed), is refused with a false answer and the stored layout.
-// What the house's home screen asks on entering is answered too: no house events yet, and a young money tree.
 #include <algorithm>
 #include <array>
 #include <map>
 #include <vector>
 
 #include "api/ReqDollHouse.h"
-#include "api/ReqDollHouseEvent.h"
 #include "model/DollHouseRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
@@ -399,26 +397,4 @@ void AddDollHouseHandlers(GameCalls& calls) {
   });
   calls.On(ReqDollHouse::kQueryOthersHouseItems,
            [](SandboxCall& c, int64_t playerId) { return PiecesOf(c, playerId); });
-  calls.On(ReqDollHouseEvent::kGetEvent, [](SandboxCall& c, int64_t playerId) {
-    HouseOf(c, playerId);  // a player with a house
-    auto invite = MakePtr<DollHouseInviteInfo>();
-    invite->playerId = playerId;
-    invite->maxCount = 3;
-    auto red = MakePtr<DollHouseRedPointInfo>();
-    return std::make_tuple(std::vector<Ptr<DollHouseEventInfo>>{}, invite, red);
-  });
-  calls.On(ReqDollHouseEvent::kGetTree, [](SandboxCall& c, int64_t playerId) {
-    HouseOf(c, playerId);
-    auto tree = MakePtr<DollHouseTreeInfo>();
-    tree->ownerId = playerId;
-    tree->level = 1;
-    tree->maxLevel = 10;
-    tree->levelExp = 100;
-    tree->gold = 500;
-    tree->nextLevelGold = 800;
-    tree->maxHelpCount = 5;
-    tree->maxHelpedCount = 5;
-    tree->modelId = 1;
-    return std::make_tuple(tree, std::vector<Ptr<TinyDollHouseTreeInfo>>{});
-  });
 }

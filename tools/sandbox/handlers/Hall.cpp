@@ -1,13 +1,10 @@
-// The main hall and the newbie guide: saving the guide's steps, the seven-day awards, the festival awards, the
-// season pass and the day's share counters. The stand-in keeps only the guide step; the rest answers from the
-// player's state.
+// The main hall: the seven-day awards, the festival awards, the season pass and the day's share counters. The
+// stand-in answers from the player's state.
 #include "api/ReqActivity.h"
 #include "api/ReqDailyInviteInfo.h"
-#include "api/ReqGuide.h"
 #include "api/ReqInvitationCode.h"
 #include "api/ReqPlayerPermit.h"
 #include "api/ReqSevenDays.h"
-#include "model/GuideRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
@@ -26,14 +23,6 @@ constexpr int32_t kInvitationPacks = 5;
 }  // namespace
 
 void AddHallHandlers(GameCalls& calls) {
-  calls.On(ReqGuide::kUpdateStep, [](SandboxCall& c, int32_t bigStep, int32_t smallStep) {
-    PlayerExtra& extra = c.extra();
-    if (!extra.playerGuide) extra.playerGuide = MakePtr<PlayerGuide>();
-    extra.playerGuide->bigStep = bigStep;
-    extra.playerGuide->smallStep = smallStep;
-    return true;
-  });
-  calls.On(ReqGuide::kPhaseOneEnd, [](SandboxCall&) { return true; });
   calls.On(ReqSevenDays::kQuery, [](SandboxCall&) {
     std::vector<Ptr<AwardPack>> packs;
     for (int32_t day = 1; day <= kSevenDays; ++day) {

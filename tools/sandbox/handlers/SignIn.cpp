@@ -13,9 +13,11 @@
 #include "api/ReqFestivalGift.h"
 #include "api/ReqHighRankAwards.h"
 #include "api/ReqLevelAwards.h"
+#include "api/ReqQuest.h"
 #include "api/ReqReback.h"
 #include "api/ReqSevenDays.h"
 #include "api/ReqSignIn.h"
+#include "api/ReqThirtyMinutes.h"
 #include "model/ActivityRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
@@ -40,7 +42,10 @@ struct Welfare {
   int32_t sevenStatus = 0b0000011;
   std::vector<int32_t> holidaysClaimed;
   int32_t rebackStatus = PlayerRebackAwards::TYPE_AWARD_NONE;
-  int32_t cardDays = 12;  // the make-up month card's days left
+  int32_t cardDays = 12;                    // the make-up month card's days left
+  int32_t dailyMakeUp = 0, copyMakeUp = 0;  // claimed parts of the make-up screen
+  // Online packs by minute: 0 not yet, 1 advert to watch, 2 received, 3 ready to receive.
+  std::map<int32_t, int32_t> online = {{10, 2}, {30, 1}, {60, 0}, {90, 0}, {120, 0}};
 };
 
 Welfare& Of(SandboxCall& c) {
@@ -135,6 +140,27 @@ std::vector<Ptr<Award>> Parse(const std::string& text) {
   return out;
 }
 
+constexpr const char* kMakeUpDailyFree = "3,0,20000;0,101,3";
+constexpr const char* kMakeUpDailyCard = "2,0,80;0,102,2";
+constexpr const char* kMakeUpCopyFree = "3,0,30000;0,117,2";
+constexpr const char* kMakeUpCopyCard = "2,0,120;0,118,2";
+
+std::vector<Ptr<Award>> OnlinePack(int32_t minute) {
+  return {MakeAward(minute % 60 == 0 ? Award::TYPE_DIAMOND : Award::TYPE_GOLD, 0,
+                    minute % 60 == 0 ? minute / 2 : minute * 200)};
+}
+
+Ptr<PlayerSecondAward> MakeUpRecord(SandboxCall& c, const Welfare& w) {
+  auto s = MakePtr<PlayerSecondAward>();
+  s->normaAward = kMakeUpDailyFree;
+  s->normalExtralAward = kMakeUpDailyCard;
+  s->normalType = w.dailyMakeUp;
+  s->copyAward = kMakeUpCopyFree;
+  s->copyExtralAward = kMakeUpCopyCard;
+  s->copyType = c.player().level >= 25 ? w.copyMakeUp : -1;
+  return s;
+}
+
 void SignDay(SandboxCall& c, Welfare& w, int32_t day, int times) {
   const bool isToday = day == w.signed_ + 1 && !w.today;
   const bool isMakeUp = std::find(w.makeUp.begin(), w.makeUp.end(), day) != w.makeUp.end();
@@ -173,7 +199,9 @@ void FillWelfareWorld(PlayerExtra& extra, int32_t level) {
     a->vtype = 1;
     extra.activityList.push_back(a);
   }
-  extra.returnBackType = level >= PlayerRebackAwards::OPEN_LEVEL ? 0 : -1;
+  // Nobody starts as a returning player: a journey that wants one sets returnBackType 0.
+  extra.returnBackType = -1;
+  (void)level;
   if (!extra.sevenDays) extra.sevenDays = MakePtr<SevenDays>();
   extra.sevenDays->dayMax = 3;
   extra.sevenDays->status = 0b0000011;
@@ -276,6 +304,52 @@ void AddSignInHandlers(GameCalls& calls) {
     auto awards = Parse(free ? kMoreAwards : kLessAwards);
     GiveAwards(c, awards);
     return std::tuple(Reback(w), awards);
+  });
+  calls.On(ReqQuest::kReceiveSecondAward, [](SandboxCall& c) {
+    Welfare& w = Of(c);
+    c.player();
+    return std::tuple(MakeUpRecord(c, w), w.cardDays, CardMall());
+  });
+  calls.On(ReqQuest::kGetSecondAward, [](SandboxCall& c, int32_t type) {
+    Welfare& w = Of(c);
+    const bool daily = type == 0 || type == 1, card = type == 1 || type == 3;
+    if (type < 0 || type > 3) Refuse(kSignNotClaimable, "补领类型错误");
+    int32_t& claimed = daily ? w.dailyMakeUp : w.copyMakeUp;
+    const int32_t bit = card ? PlayerRebackAwards::TYPE_AWARD_PAY : PlayerRebackAwards::TYPE_AWARD_FREE;
+    if ((claimed & bit) || (card && w.cardDays < 0) || (!daily && c.player().level < 25))
+      Refuse(kSignNotClaimable, "奖励已补领");
+    claimed |= bit;
+    auto awards =
+        Parse(daily ? (card ? kMakeUpDailyCard : kMakeUpDailyFree) : (card ? kMakeUpCopyCard : kMakeUpCopyFree));
+    GiveAwards(c, awards);
+    return std::tuple(MakeUpRecord(c, w), awards);
+  });
+  calls.On(ReqThirtyMinutes::kQuery, [](SandboxCall& c) {
+    Welfare& w = Of(c);
+    c.player();
+    std::vector<Ptr<AwardPack>> packs;
+    for (auto [minute, status] : w.online)
+      packs.push_back(PackOf(minute, status, OnlinePack(minute), "在线" + std::to_string(minute) + "分钟"));
+    return std::tuple(packs, int32_t{75});
+  });
+  calls.On(ReqThirtyMinutes::kRecordPlayerAdRecord, [](SandboxCall& c, int32_t minute, int32_t) {
+    Welfare& w = Of(c);
+    auto it = w.online.find(minute);
+    if (it == w.online.end() || it->second != 1) return false;
+    it->second = 3;
+    return true;
+  });
+  calls.On(ReqThirtyMinutes::kReceiveAward, [](SandboxCall& c, int32_t minute) {
+    Welfare& w = Of(c);
+    auto it = w.online.find(minute);
+    if (it == w.online.end() || it->second != 3) Refuse(kSignNotClaimable, "在线奖励不可领取");
+    it->second = 2;
+    auto awards = OnlinePack(minute);
+    GiveAwards(c, awards);
+    auto record = MakePtr<ThirtyMinutes>();
+    record->playerId = c.player().playerId;
+    record->minuteMax = 75;
+    return std::tuple(awards, record);
   });
   // A doubled sign-in: the advert's generic award counts as the day's sign-in.
   calls.After([](SandboxCall& c, const std::string& function, const std::string& args) {

@@ -10,6 +10,7 @@
 #include "model/PlayerRecords.h"
 #include "model/SocialRecords.h"
 #include "sandbox/GameCalls.h"
+#include "sandbox/handlers/Guide.h"
 #include "sandbox/handlers/Handlers.h"
 #include "sandbox/handlers/League.h"
 #include "sandbox/handlers/PlayerRules.h"
@@ -67,6 +68,7 @@ void AddStartHandlers(GameCalls& calls) {
              for (const auto& other : c.accounts.All())
                if (other->player && other->player->name == name) Refuse(kNameTaken, "name taken");
              c.accounts.MakeStarter(c.account, name, head, Player::SEX_WOMAN);
+             StartNewRoleGuide(*c.account.extra);
              return {0, c.nowSeconds * 1000, c.account.player};
            });
   calls.On(ReqLogin::kQueryPlayerExtra, [](SandboxCall& c) {

@@ -110,7 +110,7 @@ void CharactorState_Attack::Guider() {
       RunAnim();
       return;
     }
-    guide.SetOnClick({this, &CharactorState_Attack::GuidedStrike});
+    guide.SetOnClick(Callback<>([self = Ref<CharactorState_Attack>(this)] { GuidedStrike(self); }));
   } else if (guide.IsStep(kGuideDialogueBig, kGuideDialogueSmall)) {
     stage.OpenBattleDialogue({this, &CharactorState_Attack::DialogueOver});
   } else {
@@ -118,7 +118,7 @@ void CharactorState_Attack::Guider() {
   }
 }
 
-void CharactorState_Attack::GuidedStrike() {
+void CharactorState_Attack::GuidedStrike(Ref<CharactorState_Attack> self) {
   GuideLink& guide = GuideLink::Current();
   BattleStage& stage = BattleStage::Current();
   if (stage.HasBattleView()) stage.ClearGuidreGOs();
@@ -126,11 +126,11 @@ void CharactorState_Attack::GuidedStrike() {
   if (stage.HasBattleView()) stage.GuiderAttackInfo();
   if (!guide.IsStep(kGuideStrikeBig, kGuideStrikeSmall)) {
     // The tap starts no strike; the timeout ends the state so that the line goes on.
-    struck = true;
+    if (self) self->struck = true;
     return;
   }
   if (stage.HasBattleView()) stage.ClearGuidreGOs();
-  RunAnim();
+  if (self) self->RunAnim();
 }
 
 void CharactorState_Attack::DialogueOver() {

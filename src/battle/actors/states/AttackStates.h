@@ -77,7 +77,8 @@ class CharactorState_Attack : public CharactorState {
   bool struck = false;
 
  private:
-  void GuidedStrike();
+  // The guided first strike; the tap still moves the guide on when the state has already ended.
+  static void GuidedStrike(Ref<CharactorState_Attack> self);
   void DialogueOver();
 };
 

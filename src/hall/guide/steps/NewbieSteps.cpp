@@ -1,0 +1,53 @@
+#include "hall/guide/steps/NewbieSteps.h"
+
+#include "engine/scene/Clock.h"
+#include "hall/MainGame.h"
+#include "hall/guide/NewbieGuideView.h"
+#include "heroes/reveal/GetSingleRole.h"
+#include "ui/GotoHelper.h"
+#include "ui/Screens.h"
+#include "ui/UIManager.h"
+
+std::unique_ptr<NewbieBigStep> NewbieSteps::Make(int32_t bigStep) {
+  switch (bigStep) {
+    case 0:
+      return std::make_unique<NewbieStep0>();
+    case 1:
+      return std::make_unique<NewbieStep1>();
+    case 2:
+      return std::make_unique<NewbieStep2>();
+    case 3:
+      return std::make_unique<NewbieStep3>();
+    case 4:
+      return std::make_unique<NewbieStep4>();
+    case 5:
+      return std::make_unique<NewbieStep5>();
+    default:
+      return std::make_unique<NewbieBigStep>();
+  }
+}
+
+NewbieGuideView* NewbieSteps::Overlay() { return NewbieGuideView::Instance(); }
+
+void NewbieSteps::Close() {
+  if (NewbieGuideView* overlay = Overlay()) overlay->Close();
+}
+
+void NewbieSteps::NormalTime() { Time::SetTimeScale(1); }
+
+void NewbieSteps::RevealBack() {
+  NewbieGuideView* overlay = Overlay();
+  auto* reveal = overlay ? dynamic_cast<GetSingleRoleView*>(overlay->screens.getSingleRoleView.get()) : nullptr;
+  if (!reveal) reveal = GetSingleRoleView::Instance();
+  if (reveal) reveal->ClickBack();
+}
+
+void NewbieSteps::ToHallWithLoading(float subStart) {
+  Ptr<BaseController> hall = Screens::Create(GotoHelper::kMainGameController);
+  if (!hall) return;
+  UIManager::TurnNextMoudleWithLoading(hall, {}, subStart, 1, Callback<>([] {
+                                         if (UIMainGameView* view = UIMainGameView::Instance()) view->TweenIconIn();
+                                       }));
+  UIManager::ReleaseBattleRes();
+  UIManager::LoadLevel(UIManager::S_Main);
+}
