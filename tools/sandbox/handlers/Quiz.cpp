@@ -65,7 +65,7 @@ const Question* QuizRow(int32_t id) {
 // right head's place moves with the question's id.
 int32_t RightAnswer(const Question& q) { return q.type == kTextQuestion ? 1 : q.id % 3 + 1; }
 
-int64_t DayOf(int64_t seconds) { return (seconds + kUtc8) / 86400; }
+int64_t QuizDay(int64_t seconds) { return (seconds + kUtc8) / 86400; }
 int64_t SecondOfDay(int64_t seconds) { return (seconds + kUtc8) % 86400; }
 
 // "11:00:00" as seconds of the day; -1 when it does not read.
@@ -86,7 +86,7 @@ bool InWindow(SandboxCall& c) {
 QuizRun& RunOf(SandboxCall& c) {
   static std::map<int64_t, QuizRun> runs;
   QuizRun& r = runs[c.account.id];
-  const int64_t today = DayOf(c.nowSeconds);
+  const int64_t today = QuizDay(c.nowSeconds);
   if (r.day != today) {
     const int64_t yesterday = r.day == today - 1 ? r.score : 0;
     r = QuizRun{};
