@@ -378,7 +378,9 @@ def _campaign(heroes, monsters, pets):
             "gateId": gid, "chapterId": season, "sectionId": ch, "innerId": inner, "doorType": 1 if inner == 10 else 0, "level": lv, "normalPrefix": 0, "elitePrefix": gid - 1 if inner > 1 else 0,
             "sectionName": names[ch - 1], "name": "%s·%d" % (names[ch - 1], inner), "description": "第%d章第%d关：%s里传来奇怪的声音。" % (ch, inner, names[ch - 1]),
             "normal": loot(1), "elite": loot(2), "sectionMaxGateId": (season - 1) * 100 + (ch - 1) * 10 + 10, "rebirth": 0,
-            "normalAdRoleId": 0, "normalAdContent": "", "normalAdBonusInfo": "", "eliteAdRoleId": 0, "eliteAdContent": "", "eliteAdBonusInfo": "",
+            # A boss gate's advert award, offered by a hero once the gate is cleared.
+            "normalAdRoleId": 5 if inner == 10 else 0, "normalAdContent": "首领被打跑啦！看一段广告，我把藏在%s的宝物分你一份。" % names[ch - 1] if inner == 10 else "", "normalAdBonusInfo": award_text([award(2, 0, 30), award(3, 0, 500 * gid)]) if inner == 10 else "",
+            "eliteAdRoleId": 9 if inner == 10 else 0, "eliteAdContent": "精英首领也败下阵来！看一段广告，领取骑士团的谢礼吧。" if inner == 10 else "", "eliteAdBonusInfo": award_text([award(2, 0, 60), award(0, 102, 2)]) if inner == 10 else "",
             # Map places from the picture's top-left corner in design units: the road winds across and back.
             "posX": 480 + [-330, -210, -90, 30, 150, 300, 210, 70, -70, -220][inner - 1], "posY": 270 - [-150, -60, -140, -40, -130, -10, 95, 60, 92, 130][inner - 1],
             "fightScence": scene, "scenceSound": "Scene_%d" % SCENE_MUSIC[scene], "canDropPet": [1 + gid % len(pets)] if inner == 10 else [],

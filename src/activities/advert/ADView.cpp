@@ -280,6 +280,9 @@ void ADRankItem::Init(const AdRank& adRank) {
   if (Node* s = node().FindDeep("rewardSprite")) {
     s->name = "-" + std::to_string(a.type);
     if (auto* p = s->GetComponent<PropItem>()) p->InitTexture(a);
+    // At this size the icon's own name would read too small; the count beside it says enough.
+    ShowPart(*s, "itemName", false);
+    ShowPart(*s, "num", false);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "core/ScreenFit.h"
 #include "core/UserInstance.h"
 #include "engine/widgets/Layout.h"
+#include "items/rules/AwardText.h"
 #include "items/widgets/PropItem.h"
 #include "model/BattleRecords.h"
 #include "model/ConfigRecords.h"
@@ -162,6 +163,32 @@ void GateSlectView::UpdateGateDetailInfo(int32_t gateId, int32_t stars) {
   for (int k = 1; k <= 3; ++k)
     SpriteName(detailPanel->FindDeep("detailStar" + std::to_string(k)), k <= stars ? "star_01" : "star_02");
   SetWipeButtonState();
+  OfferBossAdvert(*row, c->isElite, stars);
+}
+
+// The claim records are gate ids, each after a ";".
+static bool BossAdvertClaimed(const std::string& records, int32_t gateId) {
+  const std::string mark = ";" + std::to_string(gateId);
+  for (size_t at = records.find(mark); at != std::string::npos; at = records.find(mark, at + 1))
+    if (at + mark.size() == records.size() || records[at + mark.size()] == ';') return true;
+  return false;
+}
+
+// A cleared boss gate with an advert award not yet claimed offers it, while adverts are on.
+void GateSlectView::OfferBossAdvert(const GateDefine& row, bool elite, int32_t stars) {
+  const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
+  const Ptr<PlayerCareer> career = UserInstance::instance().GetPlayerCareer();
+  if (!StageScreens::offerBossAdvert || row.doorType == 0 || stars < 1 || !extra || !extra->isOpenAd || !career) return;
+  const std::string& bonus = elite ? row.eliteAdBonusInfo : row.normalAdBonusInfo;
+  const std::string& records = elite ? career->elitelAdRecord : career->normalAdRecord;
+  if (bonus.empty() || BossAdvertClaimed(records, row.gateId)) return;
+  auto awards = GoodsAttribute::stringToAwardList(bonus);
+  if (!awards || awards->empty()) {
+    GLog::LogWarning("gate ", row.gateId, ": unreadable advert award ", bonus);
+    return;
+  }
+  StageScreens::offerBossAdvert(*awards, elite ? row.eliteAdRoleId : row.normalAdRoleId,
+                                elite ? row.eliteAdContent : row.normalAdContent, elite, row.gateId);
 }
 
 void GateSlectView::FillDrops() {

@@ -176,6 +176,7 @@ class GateSlectView : public EasyBaseView<GateSlectController> {
 
  private:
   void AfterCareer();
+  void OfferBossAdvert(const GateDefine& row, bool elite, int32_t stars);
   void Slide(bool right);
   void SetButtonSelectState();
   void GetEnemyTeamByGateId(int32_t gateId);

@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Ptr.h"
+
+class Award;
 
 class BattlePosInfo;
 class Component;
@@ -85,5 +88,10 @@ inline std::function<void(int32_t recordId)> advertSweep;
 inline std::function<void()> advertBox;
 // The item's details with the places it comes from (the bag's where-to-get pop-up); the app fills it.
 inline std::function<void(int32_t itemId)> showWhereToGet;
+// The advert award of a boss gate: its awards, the hero who offers them, the offer's text, elite or normal, and
+// the gate; the advert features fill it. Empty: no offer.
+inline std::function<void(std::vector<Ptr<Award>> awards, int32_t roleId, const std::string& content, bool isElite,
+                          int32_t gateId)>
+    offerBossAdvert;
 inline bool GateIsCurrent() { return gateIsCurrent && gateIsCurrent(); }
 }  // namespace StageScreens

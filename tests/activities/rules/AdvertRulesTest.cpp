@@ -2,6 +2,7 @@
 // field of it; the daily gift's count; the turntable's end angle.
 #include <gtest/gtest.h>
 
+#include "activities/advert/BossAd.h"
 #include "activities/rules/AdvertRules.h"
 
 TEST(AdvertRules, TheWaitCountsTheWholeSpan) {
@@ -24,4 +25,10 @@ TEST(AdvertRules, TimesAndTheSpinsEnd) {
   EXPECT_EQ(AdvertRules::TimesText(1, "两次"), "1/0");
   EXPECT_FLOAT_EQ(AdvertRules::SpinEnd(45), -3555);
   EXPECT_FLOAT_EQ(AdvertRules::SpinEnd(0), -3600);
+}
+
+// A claimed boss gate joins its mode's records after a ";", behind the gates claimed before.
+TEST(BossAdvert, AClaimAppendsTheGateToItsRecords) {
+  EXPECT_EQ(BossAdView::Recorded(";1203", 1205), ";1203;1205");
+  EXPECT_EQ(BossAdView::Recorded("", 10), ";10");
 }

@@ -1,20 +1,26 @@
 // The advert screen's stand-in: the month's advert sign-in (one a day, each after an advert), four daily advert
 // gifts (watching one makes it claimable until its daily limit), the watchers' ranking, and the turntable's eight
 // prizes with five spins a day. Awards reach the bag and purse; the day's counts start again at midnight, UTC+8.
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "api/ReqAd.h"
+#include "api/ReqCareer.h"
 #include "api/ReqPlayerAd.h"
 #include "api/ReqRank.h"
 #include "api/ReqSignIn.h"
+#include "engine/base/Log.h"
 #include "model/ActivityRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/PvpRecords.h"
 #include "model/RechargeRecords.h"
+#include "model/StageRecords.h"
+#include "sandbox/Defaults.h"
 #include "sandbox/GameCalls.h"
+#include "sandbox/ServedItems.h"
 #include "sandbox/handlers/Handlers.h"
 #include "sandbox/handlers/PlayerRules.h"
 
@@ -133,9 +139,52 @@ const Gift* GiftOf(int32_t id) {
   return nullptr;
 }
 
+const GateDefine* ServedGate(int32_t gateId) {
+  static const std::vector<Ptr<GateDefine>> rows = [] {
+    std::string error;
+    auto r = ServedItems::ReadTable<GateDefine>(SandboxDefaults::ContentFolder(), error);
+    if (!error.empty()) EngineLog::Warn("sandbox adverts: " + error);
+    return r;
+  }();
+  for (const auto& g : rows)
+    if (g && g->gateId == gateId) return g.get();
+  return nullptr;
+}
+
+// "2,0,30;3,0,5000" as awards.
+std::vector<Ptr<Award>> AwardsOf(const std::string& text) {
+  std::vector<Ptr<Award>> out;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find(';', at);
+    if (end == std::string::npos) end = text.size();
+    int type = 0, item = 0, num = 0;
+    if (std::sscanf(text.substr(at, end - at).c_str(), "%d,%d,%d", &type, &item, &num) == 3)
+      out.push_back(MakeAward(type, item, num));
+    at = end + 1;
+  }
+  return out;
+}
+
 }  // namespace
 
 void AddAdvertHandlers(GameCalls& calls) {
+  // A boss gate's advert award, once a gate, after the gate is cleared.
+  calls.On(ReqCareer::kTranscriptAdAward, [](SandboxCall& c, int32_t mode, int32_t gateId, int32_t) {
+    const GateDefine* gate = ServedGate(gateId);
+    const bool elite = mode == PlayerCareer::MODE_ELITE;
+    if (!gate) Refuse(GameCode::kNoTableRow, "没有对应的配置项数据");
+    auto& career = c.extra().career;
+    if (!career) career = MakePtr<PlayerCareer>();
+    std::string& records = elite ? career->elitelAdRecord : career->normalAdRecord;
+    const std::string mark = ";" + std::to_string(gateId);
+    if ((records + ";").find(mark + ";") != std::string::npos) Refuse(kNotYet, "奖励已领取");
+    auto awards = AwardsOf(elite ? gate->eliteAdBonusInfo : gate->normalAdBonusInfo);
+    if (awards.empty()) Refuse(kNotYet, "没有可领取的奖励");
+    GiveAwards(c, awards);
+    records += mark;
+    return awards;
+  });
   calls.On(ReqSignIn::kQueryAdSignIn, [](SandboxCall& c) {
     AdState& s = AdOf(c);
     return std::make_tuple(AdMonth(), s.signedDay == AdDay(c), s.signCount, std::vector<int32_t>{});
