@@ -331,7 +331,8 @@ void AddArenaHandlers(GameCalls& calls) {
     RecordsOf(c);
     auto& fields = TheLadder().fields;
     auto it = fields.find(recordId);
-    if (it == fields.end() || !it->second) Refuse(GameCode::kRecordGone, "no such record");
+    // Not an arena record: a mail's fight record, replayed from its line-ups.
+    if (it == fields.end() || !it->second) return MailPlayback(c, recordId);
     return it->second;
   });
 }

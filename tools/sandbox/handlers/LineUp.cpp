@@ -18,6 +18,7 @@
 #include "sandbox/GameCalls.h"
 #include "sandbox/ServedItems.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/PvpFights.h"
 
 namespace {
 
@@ -97,6 +98,11 @@ BattleGen MailFight(SandboxCall& c, int32_t recordId) {
 
 }  // namespace
 
+Ptr<BattleField> MailPlayback(SandboxCall& c, int32_t recordId) {
+  if (recordId <= 0) Refuse(SandboxCode::kBadRequest, "no such record");
+  return MailFight(c, recordId).Fight(1, 0);
+}
+
 void AddLineUpHandlers(GameCalls& calls) {
   calls.On(ReqBattle::kSaveBattleArray,
            [](SandboxCall& c, const std::vector<int32_t>& rIds, const std::vector<int32_t>& gIds) {
@@ -128,10 +134,6 @@ void AddLineUpHandlers(GameCalls& calls) {
   calls.On(ReqBattleRob::kPvpRevenge, [](SandboxCall& c, int32_t recordId, int32_t) {
     if (recordId <= 0) return std::tuple(false, Ptr<BattlePosInfo>());
     return std::tuple(true, MailFight(c, recordId).PosInfo());
-  });
-  calls.On(ReqPvpRecord::kPlayback, [](SandboxCall& c, int32_t recordId) {
-    if (recordId <= 0) Refuse(SandboxCode::kBadRequest, "no such record");
-    return MailFight(c, recordId).Fight(1, 0);
   });
   calls.On(ReqPet::kSaveBattleArray, [](SandboxCall& c, const std::vector<int32_t>& pIds) {
     CheckPets(c, pIds);

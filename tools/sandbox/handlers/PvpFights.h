@@ -17,3 +17,5 @@ int64_t BeginPvpFight(SandboxCall& c, const std::vector<Ptr<TinyPlayerRole>>& op
 Ptr<BattlePosInfo> PvpPosInfo(SandboxCall& c, int64_t progressId);
 // The fight's one wave, with the pet the player summons; refuses with 30003 for a fight that is not the player's.
 Ptr<BattleField> PvpWave(SandboxCall& c, int64_t progressId, int32_t petId);
+// The replay of a mail's fight record (a rob suffered or a defence): the record's two line-ups fought again.
+Ptr<BattleField> MailPlayback(SandboxCall& c, int32_t recordId);
