@@ -25,7 +25,7 @@ constexpr int32_t kJoinLevel = 15, kCreateLevel = 25, kCreateDiamonds = 200, kCr
 // An officer looks at a new application after this many seconds.
 constexpr int64_t kOfficerSeconds = 20;
 constexpr int32_t kLeagueNameTaken = 70001, kAlreadyMember = 70002, kFull = 70003, kNotMember = 70004;
-constexpr int32_t kDiamondsShort = 10009, kGoldShort = 10007;
+constexpr int32_t kDiamondsShort = 10009, kLeagueGoldShort = 10007;
 
 struct Member {
   int64_t id = 0;
@@ -339,7 +339,7 @@ void AddLeagueHandlers(GameCalls& calls) {
                if (b.league->name == n) Refuse(kLeagueNameTaken, "家族名已存在");
              if (p.level < kCreateLevel) Refuse(GameCode::kLevelShort, "等级不足");
              if (p.diamond < kCreateDiamonds) Refuse(kDiamondsShort, "钻石不足");
-             if (p.gold < kCreateGold) Refuse(kGoldShort, "金币不足");
+             if (p.gold < kCreateGold) Refuse(kLeagueGoldShort, "金币不足");
              p.diamond -= kCreateDiamonds;
              p.gold -= kCreateGold;
              Book b;

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int32_t kNotOpen = 1, kReady = 2, kUnderWay = 3, kFinished = 4;
+constexpr int32_t kQuizNotOpen = 1, kQuizReady = 2, kQuizUnderWay = 3, kQuizFinished = 4;
 constexpr int32_t kRunQuestions = 10;
 constexpr int32_t kRunSeconds = 300;
 constexpr int32_t kCoin = 25009;
@@ -93,8 +93,8 @@ QuizRun& RunOf(SandboxCall& c) {
     r.day = today;
   }
   // A run whose clock has run out is over.
-  if (r.status == kUnderWay && c.nowSeconds >= r.endsAt) r.status = kFinished;
-  if (r.status == kFinished) c.extra().canAns = false;
+  if (r.status == kQuizUnderWay && c.nowSeconds >= r.endsAt) r.status = kQuizFinished;
+  if (r.status == kQuizFinished) c.extra().canAns = false;
   return r;
 }
 
@@ -102,7 +102,7 @@ Ptr<DailyQuestionInfo> QuizInfo(SandboxCall& c, QuizRun& r) {
   auto info = MakePtr<DailyQuestionInfo>();
   info->playerId = c.player().playerId;
   info->name = c.player().name;
-  info->status = r.status != 0 ? r.status : (InWindow(c) ? kReady : kNotOpen);
+  info->status = r.status != 0 ? r.status : (InWindow(c) ? kQuizReady : kQuizNotOpen);
   info->questionIndex = r.index;
   info->questionId = r.index >= 1 && r.index <= int32_t(r.questions.size()) ? r.questions[size_t(r.index - 1)] : 0;
   info->award = r.award;
@@ -110,7 +110,7 @@ Ptr<DailyQuestionInfo> QuizInfo(SandboxCall& c, QuizRun& r) {
   info->score = r.status != 0 || InWindow(c) ? r.score : int32_t(r.yesterdayScore);
   info->result = r.lastResult;
   info->isToday = r.status != 0 || InWindow(c);
-  info->lastTime = r.status == kUnderWay ? int32_t(std::max<int64_t>(0, r.endsAt - c.nowSeconds)) : kRunSeconds;
+  info->lastTime = r.status == kQuizUnderWay ? int32_t(std::max<int64_t>(0, r.endsAt - c.nowSeconds)) : kRunSeconds;
   info->lastResult = r.lastResult;
   info->lastChoose = r.lastChoose;
   info->totalQuestion = kRunQuestions;
@@ -119,7 +119,7 @@ Ptr<DailyQuestionInfo> QuizInfo(SandboxCall& c, QuizRun& r) {
 
 QuizRun& UnderWay(SandboxCall& c) {
   QuizRun& r = RunOf(c);
-  if (r.status != kUnderWay) Refuse(kNoRun, "你不在答题中");
+  if (r.status != kQuizUnderWay) Refuse(kNoRun, "你不在答题中");
   return r;
 }
 
@@ -150,8 +150,8 @@ void AddQuizHandlers(GameCalls& calls) {
   calls.On(ReqDailyQuestion::kGetMyDailyQuestionInfo, [](SandboxCall& c) { return QuizInfo(c, RunOf(c)); });
   calls.On(ReqDailyQuestion::kStart, [](SandboxCall& c) {
     QuizRun& r = RunOf(c);
-    if (r.status == kUnderWay) Refuse(kRunning, "你已经在答题中了");
-    if (r.status == kFinished || !InWindow(c)) Refuse(kOutsideWindow, "不在活动时间内");
+    if (r.status == kQuizUnderWay) Refuse(kRunning, "你已经在答题中了");
+    if (r.status == kQuizFinished || !InWindow(c)) Refuse(kOutsideWindow, "不在活动时间内");
     std::vector<int32_t> ids;
     for (const auto& q : QuizTable())
       if (q) ids.push_back(q->id);
@@ -161,7 +161,7 @@ void AddQuizHandlers(GameCalls& calls) {
     ids.resize(std::min<size_t>(ids.size(), kRunQuestions));
     while (ids.size() < size_t(kRunQuestions)) ids.push_back(ids[ids.size() % ids.size()]);
     r.questions = ids;
-    r.status = kUnderWay;
+    r.status = kQuizUnderWay;
     r.index = 1;
     r.endsAt = c.nowSeconds + kRunSeconds;
     return QuizInfo(c, r);
@@ -180,7 +180,7 @@ void AddQuizHandlers(GameCalls& calls) {
       c.GiveItem(kCoin, kCoinsPerRight);
     }
     if (r.index >= kRunQuestions) {
-      r.status = kFinished;
+      r.status = kQuizFinished;
       c.extra().canAns = false;
     }
     return QuizInfo(c, r);
