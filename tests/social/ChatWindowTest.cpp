@@ -31,6 +31,7 @@ class ChatWindow : public IconTest {
   void TearDown() override {
     if (ChatView* v = ChatView::instance.get()) DestroyImmediate(&v->node());
     ChatMsgMgr::chatMsgMgr().Reset();
+    policy->sender.calls.clear();  // recorded calls hold their policy: break the cycle
     AbsRequest::InstallDefaultContext(nullptr);
     IconTest::TearDown();
   }
