@@ -341,10 +341,11 @@ void OtherPlayerInfoView::OnClickHead(int32_t roleId) {
                               if (t->roleId == role->roleId) {
                                 c->palyerRoleList.push_back(role);
                               } else {
-                                auto stub = MakePtr<PlayerRole>();
-                                stub->roleId = t->roleId;
-                                stub->rebirth = t->rebirth;
-                                c->palyerRoleList.push_back(stub);
+                                // A team-mate's bonds read its id and grade alone.
+                                auto mate = MakePtr<PlayerRole>();
+                                mate->roleId = t->roleId;
+                                mate->rebirth = t->rebirth;
+                                c->palyerRoleList.push_back(mate);
                               }
                             }
                             c->roleEquipList = std::move(equips);

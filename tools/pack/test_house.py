@@ -25,9 +25,9 @@ EPS = 1e-4
 
 
 def _tables():
-    spec = importlib.util.spec_from_file_location("content_rows", os.path.join(ROOT, "content", "tables", "rows.py"))
-    rows = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(rows)
+    found = importlib.util.spec_from_file_location("content_rows", os.path.join(ROOT, "content", "tables", "rows.py"))
+    rows = importlib.util.module_from_spec(found)
+    found.loader.exec_module(rows)
     with open(os.path.join(ROOT, "content", "art", "characters.json"), encoding="utf-8") as f:
         chars = json.load(f)
     for h in chars["heroes"]:
@@ -67,12 +67,12 @@ def _wall_cells(address, c, r):
 
 class HouseModels(unittest.TestCase):
     def test_every_house_has_its_named_parts(self):
-        for address, spec in house.HOUSES.items():
+        for address, shape in house.HOUSES.items():
             with self.subTest(address=address):
                 nodes = _nodes("DollHouse/Dollhouse%d.prefab" % address, HOUSE_ASSETS)
                 names = [n[0] for n in nodes]
                 parent = {n[0]: n[1] for n in nodes}
-                rooms = len(spec["rooms"])
+                rooms = len(shape["rooms"])
                 self.assertEqual(rooms, {1: 1, 2: 3, 3: 4}[address])
                 self.assertIsNone(parent["floor"])
                 for name in ["DollGrid"] + ["Romm%dGrid" % k for k in range(1, rooms + 1)] + ["Room%dFloor" % k for k in range(1, rooms + 1)]:
@@ -91,7 +91,7 @@ class HouseModels(unittest.TestCase):
                 self.assertEqual(len(others), len(set(others)), "names are unique, the grid ends aside")
 
     def test_grids_span_the_cells_that_the_house_gives(self):
-        for address, spec in house.HOUSES.items():
+        for address, shape in house.HOUSES.items():
             with self.subTest(address=address):
                 nodes = _nodes("DollHouse/Dollhouse%d.prefab" % address, HOUSE_ASSETS)
                 pos = {}
@@ -102,14 +102,14 @@ class HouseModels(unittest.TestCase):
                     else:
                         pos[name] = p
                 end = ends["DollGrid"]
-                self.assertAlmostEqual(end[0], (spec["c"] - 1) * CELL, delta=EPS)
-                self.assertAlmostEqual(end[2], (spec["r"] - 1) * CELL, delta=EPS)
+                self.assertAlmostEqual(end[0], (shape["c"] - 1) * CELL, delta=EPS)
+                self.assertAlmostEqual(end[2], (shape["r"] - 1) * CELL, delta=EPS)
                 grid = pos["DollGrid"]
                 # The floor stands at the middle of the house: the camera turns about it.
-                self.assertAlmostEqual(grid[0], -(spec["c"] - 1) * CELL / 2, delta=EPS)
-                self.assertAlmostEqual(grid[2], -(spec["r"] - 1) * CELL / 2, delta=EPS)
+                self.assertAlmostEqual(grid[0], -(shape["c"] - 1) * CELL / 2, delta=EPS)
+                self.assertAlmostEqual(grid[2], -(shape["r"] - 1) * CELL / 2, delta=EPS)
                 owner = {}
-                for k, (a, b, c, r) in enumerate(spec["rooms"], 1):
+                for k, (a, b, c, r) in enumerate(shape["rooms"], 1):
                     g = pos["Romm%dGrid" % k]
                     self.assertAlmostEqual(g[0] - grid[0], a * CELL, delta=EPS)
                     self.assertAlmostEqual(g[2] - grid[2], b * CELL, delta=EPS)
@@ -119,12 +119,12 @@ class HouseModels(unittest.TestCase):
                         for z in range(b, b + r):
                             self.assertNotIn((x, z), owner, "rooms overlap at %s" % ((x, z),))
                             owner[(x, z)] = k
-                self.assertEqual(len(owner), spec["c"] * spec["r"], "the rooms cover the floor")
+                self.assertEqual(len(owner), shape["c"] * shape["r"], "the rooms cover the floor")
                 last = owner
                 # Every wall cell lies on the grid and has its side's wall beside it: the cell beyond it is off the
                 # grid or in another room. A wall's end cell may instead stand at the corner of a crossing wall.
                 beyond = {"front": (0, 1), "behind": (0, -1), "right": (-1, 0), "left": (1, 0)}
-                for side, a, b in _wall_cells(address, spec["c"], spec["r"]):
+                for side, a, b in _wall_cells(address, shape["c"], shape["r"]):
                     self.assertIn((a, b), last, "%s wall cell %s is off the grid" % (side, (a, b)))
                     walled = [d for d in beyond.values() if last.get((a + d[0], b + d[1])) != last[(a, b)]]
                     self.assertTrue(beyond[side] in walled or walled, "%s wall cell %s has no wall beside it" % (side, (a, b)))
@@ -132,10 +132,10 @@ class HouseModels(unittest.TestCase):
                         self.assertIn((address, a, b), ((2, 29, 19), (2, 29, 20)), "only the inner walls' end cells stand at a corner")
 
     def test_walls_and_floors_carry_their_default_pictures(self):
-        for address, spec in house.HOUSES.items():
+        for address, shape in house.HOUSES.items():
             for kind in ("wall", "floor"):
-                self.assertIn(house.TEXTURE_COMMON + spec[kind], TEXTURE_ASSETS)
-                self.assertIn(house.TEXTURE_COMMON + spec[kind] + ".png", TEXTURE_ASSETS)
+                self.assertIn(house.TEXTURE_COMMON + shape[kind], TEXTURE_ASSETS)
+                self.assertIn(house.TEXTURE_COMMON + shape[kind] + ".png", TEXTURE_ASSETS)
         for t in ("select_wall", "select_floor"):
             self.assertEqual(TEXTURE_ASSETS[house.TEXTURE_COMMON + t + ".mat"]["bundle"], "builtin")
 
