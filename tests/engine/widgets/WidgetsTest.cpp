@@ -417,6 +417,16 @@ TEST_F(UiTest, AnUnchangedFrameReusesTheDrawList) {
   n->Find("a")->GetComponent<Sprite>()->SetFillAmount(0.5f);  // so is a property
   Frame();
   EXPECT_EQ(root->rebuilds(), before + 2);
+  // Putting a widget where it stands, as it is turned and scaled, each frame (a control kept over a 3D piece) is no
+  // change at all.
+  Node& a = *n->Find("a");
+  for (int i = 0; i < 3; ++i) {
+    a.SetLocalPosition({10, 0, 0});
+    a.SetLocalRotation(a.localRotation());
+    a.SetLocalScale(a.localScale());
+    Frame();
+  }
+  EXPECT_EQ(root->rebuilds(), before + 2);
 }
 
 TEST_F(UiTest, ManyCellsDrawInAFewCalls) {
