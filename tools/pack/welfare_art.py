@@ -90,7 +90,9 @@ ROLE_CARDS = ((1, "#FFFFFF", "#C9C2B8"), (2, "#D8F5C8", "#5FB04A"), (3, "#CFE6FF
 
 
 def _role_card(w, h, light, dark):
-    img = theme.rounded((w, h), int(w * 0.16), light, dark, rim="#FFF8E8", rim_w=max(3, w // 40))
+    # Backgrounds are stored without transparency: the card lies on the strip's own cream.
+    img = Image.new("RGBA", (w, h), theme.rgb("#FFF8E8"))
+    img.alpha_composite(theme.rounded((w, h), int(w * 0.16), light, dark, rim="#FFF8E8", rim_w=max(3, w // 40)))
     glow = Image.new("RGBA", (w, h))
     ImageDraw.Draw(glow).ellipse((w * 0.12, h * 0.08, w * 0.88, h * 0.84), fill=theme.rgb("#FFFFFF", 120))
     img.alpha_composite(glow)
