@@ -30,6 +30,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddLeagueHandlers(calls);
   AddTaskHandlers(calls);
   AddQuizHandlers(calls);
+  AddPermitHandlers(calls);
   AddAdvertHandlers(calls);
   AddSignInHandlers(calls);
 }

@@ -1,14 +1,12 @@
-// The main hall: the seven-day awards, the festival awards, the season pass and the day's share counters. The
+// The main hall: the seven-day awards, the festival awards and the day's share counters. The
 // stand-in answers from the player's state.
 #include "api/ReqActivity.h"
 #include "api/ReqDailyInviteInfo.h"
 #include "api/ReqInvitationCode.h"
-#include "api/ReqPlayerPermit.h"
 #include "api/ReqSevenDays.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
-#include "model/QuestRecords.h"
 #include "model/SocialRecords.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
@@ -51,9 +49,4 @@ void AddHallHandlers(GameCalls& calls) {
     return std::make_tuple(std::vector<int32_t>{}, std::vector<Ptr<PlayerInvitation>>{}, packs);
   });
   calls.On(ReqActivity::kQueryFestivalAward, [](SandboxCall&) { return std::vector<Ptr<AwardPack>>{}; });
-  calls.On(ReqPlayerPermit::kQueryPermitAward, [](SandboxCall& c) {
-    auto permit = MakePtr<PlayerPermit>();
-    permit->playerId = c.player().playerId;
-    return std::make_tuple(permit, std::vector<Ptr<PermitAwardInfo>>{}, std::vector<Ptr<PermitAwardInfo>>{});
-  });
 }
