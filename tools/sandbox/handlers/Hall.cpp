@@ -1,6 +1,5 @@
-// The main hall: the seven-day awards, the festival awards and the day's share counters. The
-// stand-in answers from the player's state.
-#include "api/ReqActivity.h"
+// The main hall: the seven-day awards, the invitation awards and the day's share counters. The stand-in answers
+// from the player's state.
 #include "api/ReqDailyInviteInfo.h"
 #include "api/ReqInvitationCode.h"
 #include "api/ReqSevenDays.h"
@@ -48,5 +47,4 @@ void AddHallHandlers(GameCalls& calls) {
       }
     return std::make_tuple(std::vector<int32_t>{}, std::vector<Ptr<PlayerInvitation>>{}, packs);
   });
-  calls.On(ReqActivity::kQueryFestivalAward, [](SandboxCall&) { return std::vector<Ptr<AwardPack>>{}; });
 }
