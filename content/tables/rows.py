@@ -210,6 +210,7 @@ def tables(chars):
     _sibling("quiz_rows").add(t, _item, heroes)
     _sibling("league_rows").add(t, _item, award, award_text, attr)
     _sibling("pvp_rows").add(t, award, award_text)
+    _sibling("furniture_rows").add(t)
     return t
 
 

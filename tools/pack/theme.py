@@ -24,6 +24,7 @@ FEATURE_SPRITES = [
     "friend_sprites",
     "house_sprites",
     "house_life_sprites",
+    "furniture_sprites",
     "quiz_sprites",
     "welfare_sprites",
     "editor_sprites",

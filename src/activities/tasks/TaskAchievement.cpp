@@ -5,6 +5,8 @@
 
 #include "activities/center/CenterLists.h"
 #include "activities/rules/ADPlayHelper.h"
+#include "activities/rules/ShareClaims.h"
+#include "api/ReqDailyInviteInfo.h"
 #include "config/XmlSysConfig.h"
 #include "core/EventController.h"
 #include "core/Global.h"
@@ -511,8 +513,14 @@ void TaskAchievementView::OnClickGoto(const std::string& key) {
     Goto().Go(StaticModelController::kBuyGold);
   } else if (key == "BUYMANUAL") {
     Goto().Go(StaticModelController::kBuyEnergy);
+  } else if (key == kInvite) {
+    // A counted share moves the daily share task on, and the screen asks again for what it shows.
+    ShareClaims::Start(*this, "", "每日任务进度加一", [this] {
+      ReqDailyInviteInfo().DailyAssignmentShare({this, [this](bool counted) {
+                                                   if (counted) InitView();
+                                                 }});
+    });
   }
-  // "INVITE" shares to the host platform's chat, which this build has no road to; other keys do nothing.
 }
 
 // ---- the re-claim entry -----------------------------------------------------------------------------------------

@@ -23,6 +23,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddRadarHandlers(calls);
   AddDollHouseHandlers(calls);
   AddHouseLifeHandlers(calls);
+  AddFurnitureHandlers(calls);
   AddActivityHandlers(calls);
   AddShopHandlers(calls);
   AddGuideHandlers(calls);

@@ -1,6 +1,5 @@
 // The main hall: the seven-day awards, the festival awards, the season pass and the day's share counters. The
 // stand-in answers from the player's state.
-#include "api/ReqActivity.h"
 #include "api/ReqDailyInviteInfo.h"
 #include "api/ReqInvitationCode.h"
 #include "api/ReqPlayerPermit.h"
@@ -50,7 +49,6 @@ void AddHallHandlers(GameCalls& calls) {
       }
     return std::make_tuple(std::vector<int32_t>{}, std::vector<Ptr<PlayerInvitation>>{}, packs);
   });
-  calls.On(ReqActivity::kQueryFestivalAward, [](SandboxCall&) { return std::vector<Ptr<AwardPack>>{}; });
   calls.On(ReqPlayerPermit::kQueryPermitAward, [](SandboxCall& c) {
     auto permit = MakePtr<PlayerPermit>();
     permit->playerId = c.player().playerId;

@@ -23,6 +23,7 @@ void AddGrowthAdvanceHandlers(GameCalls& calls);
 void AddRadarHandlers(GameCalls& calls);
 void AddDollHouseHandlers(GameCalls& calls);
 void AddHouseLifeHandlers(GameCalls& calls);
+void AddFurnitureHandlers(GameCalls& calls);
 void AddActivityHandlers(GameCalls& calls);
 void AddShopHandlers(GameCalls& calls);
 void AddArenaHandlers(GameCalls& calls);
