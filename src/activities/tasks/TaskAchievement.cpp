@@ -51,6 +51,7 @@ constexpr const char* kAwardColour = "[a36e1e]X";
 constexpr const char* kPointIcon = "-8";
 constexpr int32_t kRechargeTasks[] = {8, 29, 55};
 constexpr float kTaskTitleX = -6;
+constexpr float kRadarBarSeconds = 0.1f;
 
 RedPoint& Flags() { return UserInstance::instance().redPoint; }
 
@@ -503,6 +504,12 @@ void TaskAchievementView::OnClickGoto(const std::string& key) {
     Goto().Go(GotoHelper::kRank, 0);
   } else if (key == "RADAR") {
     Goto().OnClickRadar();
+    // The radar opens as a window over this screen, which hides the top bar: the bar comes back a moment later.
+    Invoke({this,
+            [] {
+              if (Ref<Node> bar = StaticModelController::staticModel()) bar->SetActive(true);
+            }},
+           kRadarBarSeconds);
   } else if (key == "MAGICSHOP") {
     Goto().OnClickTenLucky();
   } else if (key == "SHOP") {
