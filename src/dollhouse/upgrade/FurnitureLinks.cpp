@@ -4,6 +4,7 @@
 
 #include "core/DataLookups.h"
 #include "core/UserInstance.h"
+#include "dollhouse/buy/BuyDollHouse.h"
 #include "dollhouse/editor/DollHouseView.h"
 #include "dollhouse/face/FurnitureFace.h"
 #include "dollhouse/home/MainDollHouse.h"
@@ -35,6 +36,12 @@ void RegisterFurnitureScreens() {
   Screens::Register<SingleFurnitureInfoController, SingleFurnitureInfoView>("SingleFurnitureInfoController",
                                                                             "SingleFurnitureInfoView");
   Screens::Register<FurnitureFaceController, FurnitureFaceView>("FurnitureFaceController", "FurnitureFaceView");
+  Screens::Register<BuyDollHouseController, BuyDollHouseView>("BuyDollHouseController", "BuyDollHouseView");
+  Navigator::Register(ItemLinks::kBuyDollHouse, {.make = [](const std::any& arg) {
+                        auto c = MakePtr<BuyDollHouseController>();
+                        if (const bool* cards = std::any_cast<bool>(&arg)) c->isUseCards = *cards;
+                        return Ptr<BaseController>(c);
+                      }});
   Templates::RegisterComponent<FurnitureItem>("FurnitureItem");
   Templates::RegisterComponent<FurnitureFaceItem>("FurnitureFaceItem");
   Navigator::Register(GotoHelper::kHouseItem, {.make = [](const std::any& arg) {
