@@ -30,6 +30,7 @@ FEATURE_SPRITES = [
     "editor_sprites",
     "league_sprites",
     "pvp_sprites",
+    "permit_sprites",
 ]
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"

@@ -31,6 +31,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddLeagueHandlers(calls);
   AddTaskHandlers(calls);
   AddQuizHandlers(calls);
+  AddPermitHandlers(calls);
   AddAdvertHandlers(calls);
   AddSignInHandlers(calls);
 }

@@ -30,5 +30,6 @@ void AddArenaHandlers(GameCalls& calls);
 void AddLeagueHandlers(GameCalls& calls);
 void AddTaskHandlers(GameCalls& calls);
 void AddQuizHandlers(GameCalls& calls);
+void AddPermitHandlers(GameCalls& calls);
 void AddAdvertHandlers(GameCalls& calls);
 void AddSignInHandlers(GameCalls& calls);
