@@ -9,6 +9,7 @@
 #include "model/LeagueRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/StageRecords.h"
+#include "resources/ResCaches.h"
 
 namespace {
 
@@ -531,10 +532,12 @@ TEST_F(House, TheOwnHouseLoadsItsSceneBehindTheLoadingScreens) {
   house->addressId = 3;
   extra->dollHouseList = {house};
   UserInstance::instance().playerExtra = extra;
+  ResInstance::instance().cacheResCommon = std::make_shared<ResDict>();
   GotoHelper(hall->v()).OnClickDollHouse();
   EXPECT_TRUE(UILoading::IsShown());
   Frames(5);
   EXPECT_EQ(loaded, "DollHouse3");
+  EXPECT_FALSE(ResInstance::instance().cacheResCommon) << "the common effects are let go for the house";
   // The next scene resumes the second loading screen, which opens the house's home screen.
   World::Reset();
   UiHooks::currentScene = "DollHouse3";
