@@ -238,8 +238,10 @@ int GotoHelper::FindCurrentSection() {
 }
 
 void GotoHelper::BackHome() {
-  // From the hall's own scene the stack unwinds to the hall; elsewhere the hall's opener loads its scene.
+  // From the hall's own scene the stack unwinds to the hall; from another scene (the doll house's) the hall's
+  // scene loads again, so that the hall never opens in a scene that is not its own.
   if (UiHooks::currentScene == UIManager::S_Main && UIManager::BackViewWithLoading(kMainGameController)) return;
+  if (UiHooks::currentScene != UIManager::S_Main && UIManager::BackToHallScene()) return;
   OpenAtOnce(kMainGame);
 }
 
