@@ -200,7 +200,9 @@ class DollHouseView : public EasyBaseView<DollHouseController>, public HouseEdit
   DollObjectItem* CurrentSelect() override;
   DollHouseFloor* currHouseFloor() override { return currHouseFloor_.get(); }
   bool isGuider() override { return isGuider_; }
-  bool isMoveHouse() override { return isMoveHouse_ == MoveType::MoveHouse; }
+  // A press pans the house until it rests, lets go or lands on the selected piece; till then neither the floor's
+  // delayed steps nor a selected piece follow the finger.
+  bool isMoveHouse() override { return isMoveHouse_ != MoveType::MoveItem; }
   bool isMoveItem() override { return isMoveItem_; }
   void BeginTextureChoice(int32_t itemId, bool isWall, const std::string& texture) override;
   void ReturnStoreCount(int32_t itemId) override;
