@@ -22,6 +22,7 @@
 #include "dollhouse/items/WallItem.h"
 #include "dollhouse/rules/HouseItems.h"
 #include "dollhouse/tree/CoinTree.h"
+#include "dollhouse/upgrade/FurnitureLinks.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/3d/Camera.h"
 #include "engine/render/3d/Colliders.h"
@@ -216,6 +217,7 @@ void RegisterDollHouse() {
   RegisterDollHouseEditor();
   Assets::AddSceneActivator(kScenePrefix, BuildHouseScene);
   RegisterHouseLife();
+  RegisterFurnitureScreens();
   GlobalManager::openers.enterDollHouse = EnterHouse;
   HouseItems::houseTextures = [](const std::string& key, HouseItems::TextureArrived arrived) {
     MangeDollHouse::LoadDollHouseTexture2D(key, std::move(arrived));
