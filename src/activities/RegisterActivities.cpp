@@ -16,6 +16,7 @@
 #include "login/LoginSeams.h"
 #include "login/ZqSDKController.h"
 #include "model/ActivityRecords.h"
+#include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/RechargeRecords.h"
 #include "net/SessionPushes.h"
@@ -58,6 +59,19 @@ void LinkAdverts() {
       center([](ActivityCenterView& c, const auto& g) { c.GetInvitationAward(g.giftId); });
   entries[AdConfig::TYPE_VIP_DOUBLE_AD] =
       center([](ActivityCenterView& c, const auto& g) { c.GetVipDoubleAward(g.recordId); });
+}
+
+// A claimed recharge sign-in row marks its day in the open center's list, which the panel is filled from again.
+void LinkRows() {
+  ActivityItem::signClaimed = [](int32_t packId) {
+    ActivityCenterView* c = ActivityCenterView::Open();
+    if (!c || !c->awardList_sign) return;
+    for (const Ptr<AwardPack>& p : *c->awardList_sign)
+      if (p && p->id == packId) {
+        p->status = Award::ALEADY_GET;
+        return;
+      }
+  };
 }
 
 Ptr<BaseController> OpenCenter(const std::any& arg) {
@@ -152,6 +166,7 @@ void RegisterActivities() {
                                                                       "LimitTimePackageView");
   Screens::Register<Tips, LimitTimeActivityTipsView>("LimitTimeActivityTipsController", "LimitTimeActivityTipsView");
   LinkAdverts();
+  LinkRows();
   LinkPackages();
   ListenToSession();
 }
