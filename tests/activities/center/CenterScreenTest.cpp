@@ -10,6 +10,7 @@
 #include "model/ActivityRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
+#include "model/RechargeRecords.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -95,3 +96,23 @@ TEST_F(CenterScreen, TheFundTabsCarryTheChosenLookToTheLadderShown) {
 }
 
 }  // namespace
+
+// The next VIP level's row leads to recharging: its button keeps its red point, and no advert mark shows there.
+TEST_F(CenterScreen, TheNextVipLevelOffersRechargingWithARedPointAndNoAdvertMark) {
+  user().vipLevel = 3;
+  extra().isOpenAd = true;
+  PutTable<VipConst>({Row<VipConst>([](VipConst& v) { v.vipLevel = 3, v.vipDailyBonusInfo = "3,0,4000"; }),
+                      Row<VipConst>([](VipConst& v) { v.vipLevel = 4, v.vipDailyBonusInfo = "3,0,5000"; })});
+  auto info = MakePtr<FullActivityInfo>();
+  info->vipInfo = MakePtr<Vip>();
+  ActivityCenterView& v = Open({Listed(ActivityControl::TYPE_VIP福利, "VIP福利", 1)}, info);
+  Node& top = *v.node().FindDeep("vipItemTop");
+  Node& next = *v.node().FindDeep("vipItemBottom");
+  EXPECT_EQ(TextOf(top, "title"), "VIP3专属");
+  EXPECT_TRUE(ActiveOf(top, "adSprite"));
+  ASSERT_TRUE(next.activeSelf());
+  EXPECT_EQ(TextOf(next, "title"), "VIP4专属");
+  EXPECT_EQ(TextOf(next, "btnText"), "充值");
+  EXPECT_TRUE(next.FindDeep("objBtn")->FindDeep("RedPoint")->activeSelf());
+  EXPECT_FALSE(ActiveOf(next, "adSprite"));
+}
