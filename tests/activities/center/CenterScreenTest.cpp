@@ -11,6 +11,7 @@
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/RechargeRecords.h"
+#include "ui/GotoHelper.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -115,4 +116,36 @@ TEST_F(CenterScreen, TheNextVipLevelOffersRechargingWithARedPointAndNoAdvertMark
   EXPECT_EQ(TextOf(next, "btnText"), "充值");
   EXPECT_TRUE(next.FindDeep("objBtn")->FindDeep("RedPoint")->activeSelf());
   EXPECT_FALSE(ActiveOf(next, "adSprite"));
+}
+
+// The hall's greeting asks for the center with the direct-purchase activity first: it opens whenever the center
+// has a tab to show, the direct-purchase activity listed or not, and never as an empty window.
+TEST_F(CenterScreen, TheHallsGreetingOpensTheCenterWheneverItHasATab) {
+  auto inactive = Listed(ActivityControl::TYPE_开服基金, "开服基金", 1);
+  inactive->isActive = false;
+  auto notCenter = Listed(ActivityControl::TYPE_开服基金, "开服基金", 1);
+  notCenter->vtype = 0;
+  auto noTab = Listed(32, "推广", 1);
+  struct Case {
+    const char* what;
+    std::vector<Ptr<ActivityControl>> list;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"nothing listed", {}, false},
+      {"only an inactive activity", {inactive}, false},
+      {"only an activity of another screen", {notCenter}, false},
+      {"only an activity without a tab", {noTab}, false},
+      {"the fund", {Listed(ActivityControl::TYPE_开服基金, "开服基金", 1)}, true},
+      {"the direct purchase", {Listed(ActivityControl::TYPE_直冲礼包, "直购礼包", 1)}, true},
+  };
+  for (const Case& c : cases) {
+    UIManager::ResetAll();
+    MakeScene(true);
+    extra().activityList = c.list;
+    GotoHelper(root).Go(GotoHelper::kActivityCenter, int(ActivityControl::TYPE_直冲礼包));
+    Frames(5);
+    const Ptr<BaseController> top = UIManager::getCurrUIController();
+    EXPECT_EQ(top && top->name == "ActivityCenterController", c.opens) << c.what;
+  }
 }
