@@ -11,7 +11,7 @@ import build
 import theme
 
 FONT = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
-CODE = ("art.py", "theme.py", "badges.py", "shop_art.py", "welfare_art.py")
+CODE = ("art.py", "theme.py", "badges.py", "shop_art.py", "welfare_art.py", "permit_art.py")
 
 # Scene moods: sky top, sky bottom, far hills, near hills, ground.
 MOODS = {
@@ -268,6 +268,9 @@ def backgrounds(tables):
     import welfare_art
 
     out += welfare_art.backgrounds()
+    import permit_art
+
+    out += permit_art.backgrounds()
     for mood in MOODS:
         out.append(("Scenes/Sky/%s" % mood, lambda w, h, mood=mood: dusk_scene(w, h, 60 + int(mood), castle=mood in ("1", "4"), mood=mood), (1024, 512), "scenes", None))
     return out
@@ -276,7 +279,7 @@ def backgrounds(tables):
 GOT_FROM = {
     "PVE": "🗺️", "PVP": "⚔️", "ROB": "🗡️", "COMBINE": "⚗️", "EXPERIENCE": "📘", "STARPVE": "🌌", "SHOP": "🛍️",
     "MAGICSHOP": "🔮", "QUEST": "📜", "ACTIVITY": "🎁", "ARENA": "🏟️", "SUPERARENA": "🏆", "ARMY": "🛡️",
-    "RANK": "🥇", "DOLLHOUSE": "🏠", "FRIENDS": "🤝", "LEAGUE": "🏰",
+    "RANK": "🥇", "DOLLHOUSE": "🏠", "FRIENDS": "🤝", "LEAGUE": "🏰", "PERMIT": "🎫",
 }
 
 

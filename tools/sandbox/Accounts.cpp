@@ -22,6 +22,7 @@
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Activities.h"
 #include "sandbox/handlers/Guide.h"
+#include "sandbox/handlers/Permit.h"
 #include "sandbox/handlers/PlayerRules.h"
 #include "sandbox/handlers/Shop.h"
 #include "sandbox/handlers/SignIn.h"
@@ -155,6 +156,7 @@ void Accounts::Reset(std::string_view kind) {
   FillActivityWorld(*a->extra, a->player->level, a->player->vipLevel);
   FillShopWorld(*a->extra);  // the shop's activities join the list that the activities made
   FillWelfareWorld(*a->extra, a->player->level);
+  FillPermitWorld(*a->extra);
   if (kind == "beginner") StartGuide(*a);
 }
 

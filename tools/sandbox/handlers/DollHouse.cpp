@@ -343,6 +343,15 @@ void MakeHouses(PlayerExtra& extra, int64_t playerId, bool veteran) {
                                {9613, 1},
                                {11011, 1},
                                {11034, 1}});
+  // Spare copies in the bag are furniture cards, to feed to the pieces: a page and a half of them.
+  for (const auto& [id, n] : std::map<int32_t, int32_t>{
+           {11031, 3}, {9005, 2}, {11062, 4}, {11030, 2}, {11071, 1}, {9010, 3}, {11104, 2}, {9012, 3}, {11102, 2}}) {
+    auto card = MakePtr<Pack>();
+    card->goodsId = id;
+    card->goodsCount = n;
+    card->goodsType = SandboxCall::PackGoodsType(id);
+    extra.packList.push_back(card);
+  }
 }
 
 void AddDollHouseHandlers(GameCalls& calls) {

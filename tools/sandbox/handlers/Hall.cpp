@@ -1,14 +1,11 @@
-// The main hall: the seven-day awards, the festival awards, the season pass and the day's share counters. The
-// stand-in answers from the player's state.
-#include "api/ReqActivity.h"
+// The main hall: the seven-day awards, the invitation awards and the day's share counters. The stand-in answers
+// from the player's state.
 #include "api/ReqDailyInviteInfo.h"
 #include "api/ReqInvitationCode.h"
-#include "api/ReqPlayerPermit.h"
 #include "api/ReqSevenDays.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
-#include "model/QuestRecords.h"
 #include "model/SocialRecords.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
@@ -49,11 +46,5 @@ void AddHallHandlers(GameCalls& calls) {
         packs.push_back(pack);
       }
     return std::make_tuple(std::vector<int32_t>{}, std::vector<Ptr<PlayerInvitation>>{}, packs);
-  });
-  calls.On(ReqActivity::kQueryFestivalAward, [](SandboxCall&) { return std::vector<Ptr<AwardPack>>{}; });
-  calls.On(ReqPlayerPermit::kQueryPermitAward, [](SandboxCall& c) {
-    auto permit = MakePtr<PlayerPermit>();
-    permit->playerId = c.player().playerId;
-    return std::make_tuple(permit, std::vector<Ptr<PermitAwardInfo>>{}, std::vector<Ptr<PermitAwardInfo>>{});
   });
 }
