@@ -238,7 +238,6 @@ void MainDollHouseView::BindButtons() {
   chat->OnClick({this, &MainDollHouseView::OnClickChat});
   getCoins->OnClick({this, &MainDollHouseView::OnClickGetCoins});
   friends->OnClick({this, &MainDollHouseView::OnClickFriendButton});
-  center->OnClick({this, &MainDollHouseView::OnClickCenter});
 }
 
 // The house camera draws into the screen's scene view, under the buttons, painting all of it: its own evening
@@ -549,9 +548,4 @@ void MainDollHouseView::OnClickFriendButton() {
     openFriendPanel();
   else
     MsgToastController::Show(kComingSoon);
-}
-
-// The house's middle, for a player who has turned and zoomed too far.
-void MainDollHouseView::OnClickCenter() {
-  if (CameraTouchMove* cam = CameraTouchMove::Instance()) cam->ReSet();
 }
