@@ -160,6 +160,8 @@ void MainDollHouseView::PanHouse(Vec2 pixel) {
 }
 
 void MainDollHouseView::OnDestroy() {
+  // However the player leaves (another screen's way home too), the tap effect comes back with the hall.
+  ClickEffect::effectEnable = true;
   GlobalManager::eventController().updateDollHouseItem.Remove(this, &MainDollHouseView::OnHouseItemsUpdated);
   if (Shown().get() == this) Shown() = {};
 }

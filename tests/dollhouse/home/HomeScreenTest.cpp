@@ -15,6 +15,7 @@
 #include "model/SocialRecords.h"
 #include "ui/ListWidgets.h"
 #include "ui/UiFrameFixture.h"
+#include "ui/VisualHelpers.h"
 
 namespace {
 
@@ -110,6 +111,15 @@ TEST_F(HomeScreen, TheOwnHouseAndAVisitedOneShowWhatIsTheirs) {
     World::Reset();
     MakeScene(true);
   }
+}
+
+// Taps on the house show no tap effect; it comes back when the home goes, whichever way the player leaves.
+TEST_F(HomeScreen, TheTapEffectIsOffWhileTheHomeStands) {
+  Open(2);
+  EXPECT_FALSE(ClickEffect::effectEnable);
+  UIManager::ResetAll();
+  World::Reset();
+  EXPECT_TRUE(ClickEffect::effectEnable);
 }
 
 TEST_F(HomeScreen, ThePlacedCountsTurnRedAtTheHousesLimits) {
