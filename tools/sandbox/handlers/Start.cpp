@@ -79,7 +79,9 @@ void AddStartHandlers(GameCalls& calls) {
   });
   calls.On(ReqLogin::kQueryRedPoint, [](SandboxCall& c) {
     c.player();
-    return c.account.redPoint;
+    auto info = MakePtr<RedPointInfo>(c.account.redPoint ? *c.account.redPoint : RedPointInfo());
+    ApplyWelfareRedPoints(c, *info);
+    return info;
   });
   calls.On(ReqLogin::kQueryNotice, [](SandboxCall& c, const S& serverId) {
     auto notice = MakePtr<Notice>();
