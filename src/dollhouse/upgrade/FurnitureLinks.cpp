@@ -6,10 +6,12 @@
 #include "core/UserInstance.h"
 #include "dollhouse/buy/BuyDollHouse.h"
 #include "dollhouse/editor/DollHouseView.h"
+#include "dollhouse/events/SweepManager.h"
 #include "dollhouse/face/FurnitureFace.h"
 #include "dollhouse/home/MainDollHouse.h"
 #include "dollhouse/house/MangeDollHouse.h"
 #include "dollhouse/info/SingleFurnitureInfo.h"
+#include "dollhouse/log/SweepLog.h"
 #include "dollhouse/upgrade/UpgradeFurniture.h"
 #include "dollhouse/widgets/FurnitureFaceItem.h"
 #include "dollhouse/widgets/FurnitureItem.h"
@@ -42,6 +44,11 @@ void RegisterFurnitureScreens() {
                         if (const bool* cards = std::any_cast<bool>(&arg)) c->isUseCards = *cards;
                         return Ptr<BaseController>(c);
                       }});
+  Templates::RegisterComponent<SweepLogView>("SweepLogView");
+  Templates::RegisterComponent<LogItem>("LogItem");
+  Templates::RegisterComponent<DollhouseRuleView>("DollhouseRuleView");
+  SweepManager::openLog = [] { SweepLogController::Get().Show(); };
+  MainDollHouseView::openRules = [] { DollhouseRuleController::Get().Show(); };
   Templates::RegisterComponent<FurnitureItem>("FurnitureItem");
   Templates::RegisterComponent<FurnitureFaceItem>("FurnitureFaceItem");
   Navigator::Register(GotoHelper::kHouseItem, {.make = [](const std::any& arg) {
