@@ -5,6 +5,7 @@
 #include "core/DataLookups.h"
 #include "core/UserInstance.h"
 #include "dollhouse/buy/BuyDollHouse.h"
+#include "dollhouse/collection/CollFurnCards.h"
 #include "dollhouse/editor/DollHouseView.h"
 #include "dollhouse/events/SweepManager.h"
 #include "dollhouse/face/FurnitureFace.h"
@@ -47,6 +48,12 @@ void RegisterFurnitureScreens() {
   Templates::RegisterComponent<SweepLogView>("SweepLogView");
   Templates::RegisterComponent<LogItem>("LogItem");
   Templates::RegisterComponent<DollhouseRuleView>("DollhouseRuleView");
+  Screens::Register<CollFurnCardsController, CollFurnCardsView>("CollFurnCardsController", "CollFurnCardsView");
+  MainDollHouseView::openCollection = [](const std::map<int, std::vector<Ptr<HouseSet>>>& sets) {
+    auto c = MakePtr<CollFurnCardsController>();
+    c->tHouseSet = sets;
+    UIManager::NextMoudle(c);
+  };
   SweepManager::openLog = [] { SweepLogController::Get().Show(); };
   MainDollHouseView::openRules = [] { DollhouseRuleController::Get().Show(); };
   Templates::RegisterComponent<FurnitureItem>("FurnitureItem");
