@@ -1,4 +1,5 @@
 // The journey's commands (tools/README.md describes each).
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -110,7 +111,13 @@ bool Drive::Line(const std::string& line, std::string& why) {
   if (cmd == "drag") {
     float x0, y0, x1, y1;
     if (!PixelOf(arg(1), x0, y0, why) || !PixelOf(arg(2), x1, y1, why)) return false;
-    Press({x0, y0}, {x1, y1}, kDragSteps);
+    // A slow drag moves a little each frame for that many seconds.
+    int moves = kDragSteps;
+    if (!arg(3).empty()) {
+      if (!Number(arg(3), seconds) || seconds <= 0) return why = "drag T T [SECONDS]", false;
+      moves = std::max(kDragSteps, static_cast<int>(seconds / kStep + 0.5));
+    }
+    Press({x0, y0}, {x1, y1}, moves);
     return true;
   }
   // The mouse's wheel and its right-button drag, and two fingers pinching or twisting about a point.
@@ -299,17 +306,31 @@ bool Drive::Line(const std::string& line, std::string& why) {
 
 bool Drive::Sent(const std::string& function, const std::string& json, std::string& why) {
   const auto& log = sandbox_->calls().Log();
+  // "again": the arguments of the call that the last `sent` of this function found, once more.
+  const bool again = json == "again";
+  std::string wanted = json;
+  if (again) {
+    auto it = sentArguments_.find(function);
+    if (it == sentArguments_.end()) return why = "no earlier `sent " + function + "` to repeat", false;
+    wanted = it->second;
+  }
   bool found = WaitUntil(
       [&] {
         for (size_t i = sentCursor_; i < log.size(); ++i) {
-          if (log[i].function != function || (!json.empty() && !SameJson(log[i].arguments, json))) continue;
+          if (log[i].function != function || (!wanted.empty() && !SameJson(log[i].arguments, wanted))) continue;
           sentCursor_ = i + 1;
+          sentArguments_[function] = log[i].arguments;
           return true;
         }
         return false;
       },
       kPatience);
-  if (!found) why = "no call " + function + (json.empty() ? "" : " " + json) + " reached the sandbox";
+  if (!found)
+    why = "no call " + function +
+          (again          ? " with the arguments it had before"
+           : json.empty() ? ""
+                          : " " + json) +
+          " reached the sandbox";
   return found;
 }
 

@@ -189,7 +189,13 @@ void AnswerQuestionView::OnClick_Start() {
   questionPanel->SetActive(true);
   ReadQuestions();
   setGoldTexture();
-  request.Start({this, &AnswerQuestionView::GetFirstQuestion});
+  // A refused start never reaches the reply: the waiting panel comes back with its start button.
+  ReqDailyQuestion start;
+  start.SetContext(MakePtr<FailureNoticeContext>(Callback<>(this, [this] {
+    questionPanel->SetActive(false);
+    normalPanel->SetActive(true);
+  })));
+  start.Start({this, &AnswerQuestionView::GetFirstQuestion});
   goldLabel->SetText("0");
 }
 
@@ -464,7 +470,7 @@ void AnswerQuestionView::OnDestroy() {
 // ---- the table of rewards ---------------------------------------------------------------------------------------
 
 std::string AnswerQuestionAwardView::RankTitle(size_t place) {
-  return "每日排行第" + QuizRules::Numeral(int32_t(place) + 1);
+  return "每日排行第" + QuizRules::getWord(int32_t(place) + 1);
 }
 
 std::string AnswerQuestionAwardView::CountTitle(int32_t id) { return "答对" + std::to_string(id) + "题"; }
