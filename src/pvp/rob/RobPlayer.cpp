@@ -8,8 +8,8 @@
 #include "config/XmlSysConfig.h"
 #include "core/AssetPaths.h"
 #include "core/GlobalManager.h"
-#include "core/ScreenFit.h"
 #include "core/Log.h"
+#include "core/ScreenFit.h"
 #include "core/UserData.h"
 #include "core/UserInstance.h"
 #include "engine/widgets/Layout.h"
@@ -170,6 +170,7 @@ void RoleDetailItem::GoToVip() { GlobalManager::GoToCharget(); }
 
 void RobPlayerView::InitView() {
   Instance = Ref<RobPlayerView>(this);
+  reqSear.SetContext(MakePtr<FailureNoticeContext>(Callback<>(this, [this] { isRequest = false; })));
   refreshButton->OnClick({this, &RobPlayerView::OnClickUpdate});
   closeButton->OnClick({this, &RobPlayerView::OnClickCloseButton});
   maskButton->OnClick({this, &RobPlayerView::OnClickCloseButton});
@@ -219,10 +220,7 @@ void RobPlayerView::OnClickUpdate() {
   RobPlayerController* c = GetController();
   if (!c) return;
   isRequest = true;
-  ReqPvpSearch req;
-  // A refused or lost search frees the refresh again.
-  req.SetContext(MakePtr<FailureNoticeContext>(Callback<>(this, [this] { isRequest = false; })));
-  req.Search({this, &RobPlayerView::SearcCallback}, c->goodsId);
+  reqSear.Search({this, &RobPlayerView::SearcCallback}, c->goodsId);
 }
 
 void RobPlayerView::SearcCallback(bool isOpen, Ptr<PvpSearch> pvpSearch) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "api/ReqPvpSearch.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "ui/BaseController.h"
@@ -56,6 +57,8 @@ class RobPlayerView : public EasyBaseView<RobPlayerController> {
  public:
   // The shown rob screen: set when shown and never cleared.
   static Ref<RobPlayerView> Instance;
+  // The one request object of the screen's searches; a failed search frees the refresh again.
+  ReqPvpSearch reqSear;
   bool isRequest = false;
 
   void InitView() override;

@@ -1,8 +1,8 @@
 #include "pvp/rules/RobRules.h"
 
+#include <cstdlib>
 #include "model/ItemRecords.h"
 #include "model/PvpRecords.h"
-#include <cstdlib>
 
 namespace RobRules {
 

@@ -65,8 +65,8 @@ MailBook& MailsOf(SandboxCall& c) {
                              "遇到问题时别着急，随时来找芮雅姐姐，我会尽快帮你解决的。", now - 5 * kDayMs, 1));
   b.mails.push_back(MakeMail(505, Mail::TYPE_REQUEST_PAY, "代付请求", "好友请你帮忙代付。", now - kHourMs, 0));
   const auto& cast = Cast();
-  auto rob = [&](int32_t id, int32_t type, int32_t result, int32_t revenge, const CastMember& m, int64_t ago,
-                 bool read, int32_t fragment, bool taken) {
+  auto rob = [&](int32_t id, int32_t type, int32_t result, int32_t revenge, const CastMember& m, int64_t ago, bool read,
+                 int32_t fragment, bool taken) {
     auto r = MakePtr<PvpRecord>();
     r->id = id;
     r->type = type;

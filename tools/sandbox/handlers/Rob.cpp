@@ -40,8 +40,8 @@ struct RobFight {
 };
 
 struct RobBook {
-  Ptr<PvpSearch> last;                          // the last search, as the query gives it back
-  std::map<int64_t, RobFight> fights;           // progress id to the fight under way
+  Ptr<PvpSearch> last;                                   // the last search, as the query gives it back
+  std::map<int64_t, RobFight> fights;                    // progress id to the fight under way
   std::map<std::pair<int64_t, int32_t>, int32_t> taken;  // (rival, fragment) to the fragments taken from him
   std::set<std::pair<int64_t, int32_t>> robbedToday;     // (rival, fragment) robbed on the day below
   int64_t day = -1;
