@@ -31,6 +31,7 @@
 #include "engine/render/3d/Physics.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "hall/guide/NewbieGuideView.h"
 #include "model/ItemRecords.h"
 #include "resources/AssetLoading.h"
 #include "resources/BeginScence.h"
@@ -221,6 +222,15 @@ void RegisterDollHouse() {
   GlobalManager::openers.enterDollHouse = EnterHouse;
   HouseItems::houseTextures = [](const std::string& key, HouseItems::TextureArrived arrived) {
     MangeDollHouse::LoadDollHouseTexture2D(key, std::move(arrived));
+  };
+  // The home's guide: an overlay that opens lets go of the screens it knew and drives the home.
+  MainDollHouseView::openGuide = [](MainDollHouseView& home) {
+    if (!NewbieGuideView::Open()) return false;
+    if (NewbieGuideView* overlay = NewbieGuideView::Instance()) {
+      overlay->ClearAllInstance();
+      overlay->screens.mainDollHouseView = Ref<Component>(&home);
+    }
+    return true;
   };
   DollHouseInfo::placedCounts = [](int32_t pevraCnt, int32_t otherCnt) {
     if (MainDollHouseView* home = MainDollHouseView::Instance()) home->InitPlaceUpFurnitueCnt(pevraCnt, otherCnt);

@@ -6,6 +6,18 @@ from PIL import Image, ImageDraw
 import theme
 
 
+# The window's parchment behind each picture, top to bottom: the pictures are opaque, so their rounded corners show
+# the window's own colours.
+_BEHIND_TOP = ("#FDF5E1", "#FCF2DB")
+_BEHIND_SIDE = ("#FDF5E1", "#F9E7C6")
+
+
+def _on_parchment(img, colours):
+    out = theme.gradient(img.size, *colours)
+    out.alpha_composite(img.convert("RGBA"))
+    return out
+
+
 def _banner(w, h):
     import art
 
@@ -20,7 +32,7 @@ def _banner(w, h):
     out = Image.new("RGBA", (w, h))
     out.paste(img, (0, 0), mask)
     ImageDraw.Draw(out).rounded_rectangle((2, 2, w - 3, h - 3), h // 5, outline=theme.rgb("#D9A441"), width=4)
-    return out
+    return _on_parchment(out, _BEHIND_TOP)
 
 
 def _column(w, h):
@@ -29,13 +41,13 @@ def _column(w, h):
     for k in range(7):
         x, y = w * (0.2 + 0.6 * ((k * 37) % 10) / 10), h * (0.08 + 0.13 * k)
         d.ellipse((x - 3, y - 3, x + 3, y + 3), fill=theme.rgb("#FFFFFF", 200))
-    return img
+    return _on_parchment(img, _BEHIND_SIDE)
 
 
 def _board(w, h):
     import art
 
-    return art.parchment_board(w, h)
+    return _on_parchment(art.parchment_board(w, h), _BEHIND_SIDE)
 
 
 def backgrounds():

@@ -85,6 +85,20 @@ def _promotion(w, h, seed, mood, title, sub, emojis, badge):
     return img
 
 
+# The featured role's backing by quality: white, green, blue, purple, orange.
+ROLE_CARDS = ((1, "#FFFFFF", "#C9C2B8"), (2, "#D8F5C8", "#5FB04A"), (3, "#CFE6FF", "#3F8FE0"), (4, "#EBD8FF", "#9B5FD9"), (5, "#FFE6B8", "#F08A24"))
+
+
+def _role_card(w, h, light, dark):
+    # Backgrounds are stored without transparency: the card lies on the strip's own cream.
+    img = Image.new("RGBA", (w, h), theme.rgb("#FFF8E8"))
+    img.alpha_composite(theme.rounded((w, h), int(w * 0.16), light, dark, rim="#FFF8E8", rim_w=max(3, w // 40)))
+    glow = Image.new("RGBA", (w, h))
+    ImageDraw.Draw(glow).ellipse((w * 0.12, h * 0.08, w * 0.88, h * 0.84), fill=theme.rgb("#FFFFFF", 120))
+    img.alpha_composite(glow)
+    return img
+
+
 # The promotion pictures that the sample promotion activity names: key, seed, mood, title, line, emoji, badge.
 PROMOTIONS = (
     ("promotion1", 48, "1", "晨铃节开幕", "小镇的生日，银铃响彻全城", "🔔🎉", "限时活动"),
@@ -101,6 +115,9 @@ def backgrounds():
         ("bundle/BigBackground/Rep/ReturnBg", lambda w, h: _banner(w, h, 42, "好久不见", "小伙伴们一直在等你", "🔔🌸"), (1200, 400), "backgrounds", None),
         ("bundle/BigBackground/Rep/banner", lambda w, h: _banner(w, h, 43, "奖励补领", "错过的奖励，在这里找回", "📜✨"), (1200, 240), "backgrounds", None),
         ("bundle/BigBackground/Rep/NoDaily", lambda w, h: _empty_side(w, h, 44, "📜", "昨日任务奖励已全部领取"), (560, 400), "backgrounds", None),
+    ] + [
+        ("bundle/BigBackground/RoleCard/bg%d" % q, lambda w, h, l=l, d=d: _role_card(w, h, l, d), (192, 192), "backgrounds", None) for q, l, d in ROLE_CARDS
+    ] + [
         ("web/festival", _festival_board, (1480, 836), "web", "web/festival.png"),
     ] + [
         ("web/" + key, lambda w, h, a=args: _promotion(w, h, *a), (1280, 720), "web", "web/%s.png" % key) for key, *args in PROMOTIONS

@@ -342,6 +342,7 @@ void Accounts::Load() {
     if (a->extra && (!a->extra->gameWorldConfig || a->extra->gameWorldConfig->vitNormal == 0))
       FillStageWorld(*a->extra);
     if (a->extra) FillShopWorld(*a->extra);
+    if (a->extra) FillPermitWorld(*a->extra);  // a file saved before the season pass gets the running season
     // A file saved before houses were kept gives its role the house a new role gets.
     if (a->extra && a->player && a->extra->dollHouseList.empty()) MakeHouses(*a->extra, a->id, false);
     nextId_ = std::max(nextId_, a->id + 1);

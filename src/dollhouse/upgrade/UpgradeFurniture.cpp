@@ -126,9 +126,10 @@ Routine UpgradeFurnitureView::Loading() {
   if (NewbieGuideView* guide = isGuider ? NewbieGuideView::Instance() : nullptr)
     guide->screens.upgradeView = Ref<Component>(this);
   CountLabels();
-  if (openKind >= 0)
+  if (openKind >= 0) {
     InitDetailTypeData({FurnitureRules::kKinds.at(size_t(openKind)).key, openKind}, curIndex);
-  else
+    StartRoutine(CentrePiece(curIndex));
+  } else
     PackUpList();
   loaded = true;
 }
@@ -169,7 +170,11 @@ void UpgradeFurnitureView::InitDetailTypeData(const KindEntry& dItem, int tmpInd
     }
   }
   if (LayoutGroup* g = pieceCells->GetComponent<LayoutGroup>()) g->Reposition();
-  LayButtons(dItem.id, (int(pieces.size()) + kPiecesARow - 1) / kPiecesARow);
+  const int rows = (int(pieces.size()) + kPiecesARow - 1) / kPiecesARow;
+  // The grid's frame reaches below its last row, so that the list scrolls down to the pieces of the last kind.
+  if (Widget* frame = pieceGrid->GetComponent<Widget>())
+    frame->SetSize({frame->size().x, 2 * (float(rows) * kPieceRow + kGridBelowButton)});
+  LayButtons(dItem.id, rows);
   const Ptr<DollHouseItem>& chosen = pieces.at(size_t(curIndex));
   OnClickFurItem(chosen ? chosen->itemId : 0, curIndex);
 }
@@ -205,6 +210,14 @@ Routine UpgradeFurnitureView::CentreKind(int kind) {
   if (kind < int(buttonList.size()) && buttonList[size_t(kind)])
     if (ScrollView* kinds = KindScroll()) kinds->CenterOn(buttonList[size_t(kind)]->node());
   co_await Seconds(1);
+}
+
+// Opened for one piece: the list shows that piece, after the kind's own centring.
+Routine UpgradeFurnitureView::CentrePiece(int index) {
+  for (int i = 0; i < 3; ++i) co_await EndOfFrame();
+  const auto rows = FurnitureRows(pieceCells.get());
+  if (index >= 0 && index < int(rows.size()))
+    if (ScrollView* kinds = KindScroll()) kinds->CenterOn(rows[size_t(index)]->node());
 }
 
 void UpgradeFurnitureView::PackUpList() {

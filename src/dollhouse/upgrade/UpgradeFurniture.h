@@ -126,6 +126,7 @@ class UpgradeFurnitureView : public EasyBaseView<UpgradeFurnitureController> {
  private:
   Routine Loading();
   Routine CentreKind(int kind);
+  Routine CentrePiece(int index);
   Routine AfterUpgrade(Ref<UpgradeFurnitureView> self);
   void PackUpList();
   void LayButtons(int kind, int rows);

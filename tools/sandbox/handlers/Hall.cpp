@@ -1,8 +1,7 @@
-// The main hall: the seven-day awards, the invitation awards and the day's share counters. The stand-in answers
+// The main hall: the invitation awards and the day's share counters. The stand-in answers
 // from the player's state.
 #include "api/ReqDailyInviteInfo.h"
 #include "api/ReqInvitationCode.h"
-#include "api/ReqSevenDays.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
@@ -12,7 +11,6 @@
 #include "sandbox/handlers/PlayerRules.h"
 
 namespace {
-constexpr int32_t kSevenDays = 7;
 constexpr int32_t kDayGold = 5000;
 // The invitation awards: five groups of five packs; a pack's id ends in the number of invited players it asks.
 constexpr int32_t kInvitationGroups = 5;
@@ -20,16 +18,6 @@ constexpr int32_t kInvitationPacks = 5;
 }  // namespace
 
 void AddHallHandlers(GameCalls& calls) {
-  calls.On(ReqSevenDays::kQuery, [](SandboxCall&) {
-    std::vector<Ptr<AwardPack>> packs;
-    for (int32_t day = 1; day <= kSevenDays; ++day) {
-      auto pack = MakePtr<AwardPack>();
-      pack->id = day;
-      pack->awards.push_back(MakeAward(Award::TYPE_GOLD, 0, kDayGold * day));
-      packs.push_back(pack);
-    }
-    return std::make_tuple(packs, int32_t{0});
-  });
   calls.On(ReqDailyInviteInfo::kGetUserDailyInviteInfo, [](SandboxCall& c) {
     c.player();
     return MakePtr<DailyInviteInfo>();

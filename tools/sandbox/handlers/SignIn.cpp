@@ -304,6 +304,20 @@ void AddSignInHandlers(GameCalls& calls) {
     GiveAwards(c, awards);
     return awards;
   });
+  // The seven days' packs with their states: claimed by the record's bits, open up to the days logged in.
+  calls.On(ReqSevenDays::kQuery, [](SandboxCall& c) {
+    PlayerExtra& extra = c.extra();
+    const int32_t status = extra.sevenDays ? extra.sevenDays->status : 0;
+    const int32_t dayMax = extra.sevenDays ? extra.sevenDays->dayMax : 0;
+    std::vector<Ptr<AwardPack>> packs;
+    for (int32_t day = 1; day <= 7; ++day)
+      packs.push_back(PackOf(day,
+                             (status >> (day - 1) & 1) ? Award::ALEADY_GET
+                             : day <= dayMax           ? Award::CAN_GET
+                                                       : Award::CANNOT_GET,
+                             SevenPack(day)));
+    return std::make_tuple(packs, int32_t{0});
+  });
   calls.On(ReqSevenDays::kReceiveAward, [](SandboxCall& c, int32_t day, int32_t recordId) {
     PlayerExtra& extra = c.extra();
     if (!extra.sevenDays) extra.sevenDays = MakePtr<SevenDays>();
