@@ -23,25 +23,39 @@ namespace {
 // vertices, so a skin may have more; a part that needs more than this draws unposed.
 constexpr int kMaxJoints = 64;
 
-const char* kMeshVertex = R"(
+// Two vertex programs: one for parts that a skin moves, one for rigid parts. A software rasteriser runs both
+// sides of a branch for every vertex, so a rigid part drawn by the skinned program would pay for the four joint
+// matrices it never uses; the rigid program does the same sums as the skinned one's rigid side.
+const char* kRigidVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform vec4 uUv;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+  mat4 m = uModel;
+  vNormal = mat3(m) * aNormal;
+  vUv = aUv * uUv.xy + uUv.zw;
+  gl_Position = uViewProj * (m * vec4(aPos, 1.0));
+})";
+
+const char* kSkinnedVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aJoints;
 layout(location = 4) in vec4 aWeights;
 uniform mat4 uViewProj;
-uniform mat4 uModel;
-uniform bool uSkinned;
 uniform mat4 uJoints[64];
 uniform vec4 uUv;
 out vec3 vNormal;
 out vec2 vUv;
 void main() {
-  mat4 m = uModel;
-  if (uSkinned) {
-    m = uJoints[int(aJoints.x)] * aWeights.x + uJoints[int(aJoints.y)] * aWeights.y +
-        uJoints[int(aJoints.z)] * aWeights.z + uJoints[int(aJoints.w)] * aWeights.w;
-  }
+  mat4 m = uJoints[int(aJoints.x)] * aWeights.x + uJoints[int(aJoints.y)] * aWeights.y +
+           uJoints[int(aJoints.z)] * aWeights.z + uJoints[int(aJoints.w)] * aWeights.w;
   vNormal = mat3(m) * aNormal;
   vUv = aUv * uUv.xy + uUv.zw;
   gl_Position = uViewProj * (m * vec4(aPos, 1.0));
@@ -315,7 +329,8 @@ struct StillSceneCopy {
 };
 
 struct Renderer3D::Gl {
-  Shader mesh{kMeshVertex, kMeshFragment, "mesh3d"};
+  Shader rigid{kRigidVertex, kMeshFragment, "mesh3d"};
+  Shader skinned{kSkinnedVertex, kMeshFragment, "skin3d"};
   Shader effect{kEffectVertex, kEffectFragment, "effect3d"};
   Shader smooth{kSmoothVertex, kSmoothFragment, "smooth3d"};
   unsigned effectVao = 0, effectVbo = 0, effectIbo = 0, sampler = 0;
@@ -616,19 +631,12 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
   glFrontFace(v.mirrored ? GL_CCW : GL_CW);
   glActiveTexture(GL_TEXTURE0);
   glBindSampler(0, gl.sampler);
-  if (gl.mesh.Use()) {
-    glUniformMatrix4fv(gl.mesh.Uniform("uViewProj"), 1, GL_FALSE, v.viewProjection.m);
-    glUniform1i(gl.mesh.Uniform("uTexture"), 0);
+  if (gl.rigid.Use()) {
     DirectionalLight* light = DirectionalLight::Current();
     Vec3 toLight = light ? -light->node().forward() : Vec3{0.3f, 0.8f, -0.5f}.Normalized();
     Color lc = light ? light->color : Color::Black();
     float li = light ? light->intensity : 0;
-    glUniform3f(gl.mesh.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
-    glUniform3f(gl.mesh.Uniform("uLightColor"), lc.r * li, lc.g * li, lc.b * li);
     const Color a = light ? light->Ambient() : DirectionalLight::ambient;
-    glUniform3f(gl.mesh.Uniform("uAmbient"), a.r, a.g, a.b);
-    glUniform1f(gl.mesh.Uniform("uShade"), DirectionalLight::shadeLevel);
-    glUniform1f(gl.mesh.Uniform("uSoft"), std::max(DirectionalLight::softness, 1e-3f));
     const float lighting[11] = {toLight.x,
                                 toLight.y,
                                 toLight.z,
@@ -640,10 +648,33 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
                                 a.b,
                                 DirectionalLight::shadeLevel,
                                 DirectionalLight::softness};
-    glUniform1f(gl.mesh.Uniform("uAlpha"), alpha);
-    int uModel = gl.mesh.Uniform("uModel"), uSkinned = gl.mesh.Uniform("uSkinned"),
-        uJoints = gl.mesh.Uniform("uJoints");
-    int uColor = gl.mesh.Uniform("uColor"), uUv = gl.mesh.Uniform("uUv"), uLit = gl.mesh.Uniform("uLit");
+    // The frame's uniforms go to both programs; each draw then sets its own part's.
+    struct Program {
+      Shader* shader = nullptr;
+      int uModel = -1, uJoints = -1, uColor = -1, uUv = -1, uLit = -1;
+    };
+    auto prepare = [&](Shader& shader) {
+      Program p;
+      if (!shader.Use()) return p;
+      glUniformMatrix4fv(shader.Uniform("uViewProj"), 1, GL_FALSE, v.viewProjection.m);
+      glUniform1i(shader.Uniform("uTexture"), 0);
+      glUniform3f(shader.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
+      glUniform3f(shader.Uniform("uLightColor"), lc.r * li, lc.g * li, lc.b * li);
+      glUniform3f(shader.Uniform("uAmbient"), a.r, a.g, a.b);
+      glUniform1f(shader.Uniform("uShade"), DirectionalLight::shadeLevel);
+      glUniform1f(shader.Uniform("uSoft"), std::max(DirectionalLight::softness, 1e-3f));
+      glUniform1f(shader.Uniform("uAlpha"), alpha);
+      p.shader = &shader;
+      p.uModel = shader.Uniform("uModel"), p.uJoints = shader.Uniform("uJoints");
+      p.uColor = shader.Uniform("uColor"), p.uUv = shader.Uniform("uUv"), p.uLit = shader.Uniform("uLit");
+      return p;
+    };
+    const Program skinnedProgram = prepare(gl.skinned), rigidProgram = prepare(gl.rigid);
+    const Program* current = &rigidProgram;
+    auto use = [&](const Program& p) {
+      if (current != &p) p.shader->Use();
+      current = &p;
+    };
     std::vector<Mat4> palette;
     // Where the meshes drawn since the last smoothing lie.
     std::vector<PixelSpan> covers;
@@ -653,7 +684,8 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
         ++stats_.smoothed;
       }
       covers.clear();
-      gl.mesh.Use();
+      gl.rigid.Use();
+      current = &rigidProgram;
       glEnable(GL_CULL_FACE);
       glBindSampler(0, gl.sampler);
     };
@@ -670,23 +702,24 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       const Material3D& m = *d.material;
       Texture* tex = textureOf(d);
       glBindTexture(GL_TEXTURE_2D, tex->Bind());
-      bool skinned = d.skin && !g->palette.empty() && !g->tooManyJoints;
+      bool skinned = d.skin && !g->palette.empty() && !g->tooManyJoints && skinnedProgram.shader;
       if (d.skin && g->tooManyJoints && gl.tooManyJoints.insert(d.model->serial).second)
         EngineLog::Warn(d.model->source + ": a mesh part moved by more than 64 joints; drawn unposed");
-      glUniform1i(uSkinned, skinned);
+      const Program& p = skinned ? skinnedProgram : rigidProgram;
+      use(p);
       if (skinned) {
         palette.clear();
         for (int j : g->palette) palette.push_back(j < static_cast<int>(d.skin->size()) ? (*d.skin)[j] : d.world);
-        glUniformMatrix4fv(uJoints, static_cast<GLsizei>(palette.size()), GL_FALSE, palette.front().m);
+        glUniformMatrix4fv(p.uJoints, static_cast<GLsizei>(palette.size()), GL_FALSE, palette.front().m);
       } else
-        glUniformMatrix4fv(uModel, 1, GL_FALSE, d.world.m);
-      glUniform4f(uColor, m.color.r, m.color.g, m.color.b, m.FinalAlpha());
+        glUniformMatrix4fv(p.uModel, 1, GL_FALSE, d.world.m);
+      glUniform4f(p.uColor, m.color.r, m.color.g, m.color.b, m.FinalAlpha());
       // A render target's picture has its rows from the bottom: turn v round so it stands upright.
       if (tex->upsideDown())
-        glUniform4f(uUv, m.repeat.x, -m.repeat.y, m.offset.x, 1 - m.offset.y);
+        glUniform4f(p.uUv, m.repeat.x, -m.repeat.y, m.offset.x, 1 - m.offset.y);
       else
-        glUniform4f(uUv, m.repeat.x, m.repeat.y, m.offset.x, m.offset.y);
-      glUniform1i(uLit, m.lit);
+        glUniform4f(p.uUv, m.repeat.x, m.repeat.y, m.offset.x, m.offset.y);
+      glUniform1i(p.uLit, m.lit);
       if (m.doubleSided) glDisable(GL_CULL_FACE);
       glBindVertexArray(g->vao);
       glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
