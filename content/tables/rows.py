@@ -208,8 +208,10 @@ def tables(chars):
     _sibling("social_rows").add(t)
     _sibling("task_rows").add(t, award, award_text)
     _sibling("quiz_rows").add(t, _item, heroes)
+    _sibling("permit_rows").add(t, _item)
     _sibling("league_rows").add(t, _item, award, award_text, attr)
     _sibling("pvp_rows").add(t, award, award_text)
+    _sibling("furniture_rows").add(t)
     return t
 
 

@@ -6,6 +6,7 @@
 #include "activities/tasks/RegisterTasks.h"
 #include "activities/quiz/RegisterQuiz.h"
 #include "activities/advert/RegisterAdverts.h"
+#include "activities/permit/RegisterPermit.h"
 #include "app/ActivitiesLinks.h"
 #include "app/BattleScreenLinks.h"
 #include "app/BuiltLinks.h"
@@ -68,6 +69,7 @@ void RegisterFeatures() {
   RegisterTasks();
   RegisterQuiz();
   RegisterAdverts();
+  RegisterPermit();
   LinkActivities();
   RegisterPvp();
   DriveHooks::Get().openers[GotoHelper::kPack] = [] { GotoHelper::OpenAtOnce(GotoHelper::kPack); };

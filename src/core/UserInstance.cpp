@@ -275,6 +275,9 @@ void UserInstance::EnterGame(Ptr<PlayerExtra> snapshot, Ptr<LeagueDyamicInfo> le
   packCache.clear();
   isFirstGetFighting = true;
   SetFightingText();
+  // The hall's entry pop-ups come once a session: a new entry may show each again.
+  isShowReturnReward = false;
+  isShowPromotion = false;
   isShowActivity = false;
   isShowActivityCenter = false;
 }

@@ -22,13 +22,16 @@
 #include "dollhouse/items/WallItem.h"
 #include "dollhouse/rules/HouseItems.h"
 #include "dollhouse/tree/CoinTree.h"
+#include "dollhouse/upgrade/FurnitureLinks.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/3d/Camera.h"
 #include "engine/render/3d/Colliders.h"
 #include "engine/render/3d/Effects.h"
 #include "engine/render/3d/Model.h"
+#include "engine/render/3d/Physics.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "hall/guide/NewbieGuideView.h"
 #include "model/ItemRecords.h"
 #include "resources/AssetLoading.h"
 #include "resources/BeginScence.h"
@@ -167,10 +170,16 @@ void SetUpFloor(Node& house, HouseFloorParts& parts) {
       auto [c, r] = GridSize(*rg);
       rg->AddComponent<SingleHouseGrid>(c, r, cell, cell, grid, k);
     }
-  // Presses find the house's walls and floors by their shapes; the rooms' floor pieces answer to "floor".
+  // Presses find the house's walls and floors by their shapes; the rooms' floor pieces answer to "floor". The house
+  // stands on a layer of its own, which a drop from the editor's store looks at alone.
   AddMeshColliders(house);
+  SetLayerRecursive(house, Layers::kDollHouse);
   for (const auto& piece : parts.RoomFloorsList)
     if (piece) piece->Walk([](Node& n) { n.tag = "floor"; });
+  // So do the cells' outlines that lie on them while the editor is open.
+  for (int32_t k = 1; k <= 4; ++k)
+    if (Node* cells = house.FindDeep("Room" + std::to_string(k) + "Cells"))
+      cells->Walk([](Node& n) { n.tag = "floor"; });
   auto& floor = floorNode->GetOrAddComponent<DollHouseFloor>();
   floor.grid = grid;
   if (m && m->parent) floor.dollHouseInfo = Ref<DollHouseInfo>(m->parent->GetComponent<DollHouseInfo>());
@@ -209,9 +218,19 @@ void RegisterDollHouse() {
   RegisterDollHouseEditor();
   Assets::AddSceneActivator(kScenePrefix, BuildHouseScene);
   RegisterHouseLife();
+  RegisterFurnitureScreens();
   GlobalManager::openers.enterDollHouse = EnterHouse;
   HouseItems::houseTextures = [](const std::string& key, HouseItems::TextureArrived arrived) {
     MangeDollHouse::LoadDollHouseTexture2D(key, std::move(arrived));
+  };
+  // The home's guide: an overlay that opens lets go of the screens it knew and drives the home.
+  MainDollHouseView::openGuide = [](MainDollHouseView& home) {
+    if (!NewbieGuideView::Open()) return false;
+    if (NewbieGuideView* overlay = NewbieGuideView::Instance()) {
+      overlay->ClearAllInstance();
+      overlay->screens.mainDollHouseView = Ref<Component>(&home);
+    }
+    return true;
   };
   DollHouseInfo::placedCounts = [](int32_t pevraCnt, int32_t otherCnt) {
     if (MainDollHouseView* home = MainDollHouseView::Instance()) home->InitPlaceUpFurnitueCnt(pevraCnt, otherCnt);

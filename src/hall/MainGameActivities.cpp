@@ -2,6 +2,7 @@
 // the seven-day teaser) and the clicks that lead into features.
 #include "api/ReqActivity.h"
 #include "api/ReqPlayerPermit.h"
+#include "config/WebPictures.h"
 #include "core/DataHelper.h"
 #include "core/Formats.h"
 #include "core/Global.h"
@@ -20,7 +21,6 @@
 #include "model/PlayerRecords.h"
 #include "model/QuestRecords.h"
 #include "model/RechargeRecords.h"
-#include "ui/RemoteTexture.h"
 #include "ui/UILoading.h"
 #include "ui/UIManager.h"
 
@@ -128,12 +128,15 @@ void UIMainGameView::ShowOrHideTenYear() {
   std::vector<std::string> parts = Text::Split(festival->description, ",");
   std::string picture = parts.empty() ? std::string() : Text::Trim(parts.back());
   ReqActivity().QueryFestivalAward({this, [this, picture](std::vector<Ptr<AwardPack>> packs) {
+                                      // Every open row names the same picture: it is fetched once.
+                                      bool pictured = false;
                                       for (const Ptr<AwardPack>& p : packs) {
                                         if (!p) continue;
                                         if (p->status == Award::CAN_GET) SetRedPoint(&SignIn->node(), true);
                                         if (p->status != Award::CANNOT_GET && p->status != Award::CAN_GET) continue;
                                         SignIn->node().SetActive(true);
-                                        if (!picture.empty()) ShowFestivalPicture(picture);
+                                        if (!picture.empty() && !pictured) ShowFestivalPicture(picture);
+                                        pictured = true;
                                       }
                                       ResetTopActivityPosition();
                                     }});
@@ -144,7 +147,8 @@ void UIMainGameView::ShowFestivalPicture(const std::string& address) {
   Node* slot = SignIn->node().Find("festivalPicture");
   if (!slot) return;
   Ref<Node> shown(slot);
-  slot->GetOrAddComponent<RemoteTexture>().mainTextureLaterWithAction(address, [shown](Ptr<Texture> t) {
+  // The address is a web one: the picture comes through the download cache, not the bundles.
+  DbUtil::LoadWebTexture(address, [shown](Ptr<Texture> t) {
     if (!shown || !t) return;
     if (auto* picture = shown->GetComponent<Picture>()) picture->SetTexture(t);
     shown->SetActive(true);

@@ -11,6 +11,7 @@
 #include "model/LeagueRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/StageRecords.h"
+#include "resources/CacheStrategy.h"
 #include "resources/LoadingManager.h"
 #include "stages/rules/ChapterHelper.h"
 #include "ui/LandLoading.h"
@@ -215,6 +216,8 @@ Routine GotoHelper::EnterHouseLater(int addressId) {
         LoadingManager& lm = LoadingManager::instance();
         lm.XMove(0.1f);
         lm.XMove(0.15f);
+        // The house needs the memory that the hall's pictures and the common effects hold.
+        CacheStrategies::cacheStrategry().ReleaseMemForIntoDollhouse();
         lm.XMove(0.25f);
         UIManager::NowTime("CrossScenceLoading start");
         loading->startLoading = [](LandLoadingView&) {};
@@ -235,8 +238,10 @@ int GotoHelper::FindCurrentSection() {
 }
 
 void GotoHelper::BackHome() {
-  // From the hall's own scene the stack unwinds to the hall; elsewhere the hall's opener loads its scene.
+  // From the hall's own scene the stack unwinds to the hall; from another scene (the doll house's) the hall's
+  // scene loads again, so that the hall never opens in a scene that is not its own.
   if (UiHooks::currentScene == UIManager::S_Main && UIManager::BackViewWithLoading(kMainGameController)) return;
+  if (UiHooks::currentScene != UIManager::S_Main && UIManager::BackToHallScene()) return;
   OpenAtOnce(kMainGame);
 }
 

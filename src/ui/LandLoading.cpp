@@ -22,6 +22,7 @@
 #include "ui/AppearEffect.h"
 #include "ui/MsgToast.h"
 #include "ui/Screens.h"
+#include "ui/UILoading.h"
 #include "ui/UIManager.h"
 #include "ui/UiHooks.h"
 
@@ -55,17 +56,7 @@ bool HallOnStack() {
 
 // Back to the hall only within a session (the login screen otherwise): the one on the stack, else a new one.
 void HomeAfterFailedScene(const std::string& failed) {
-  if (failed != UIManager::S_Main && HallOnStack() && UserInstance::isLogin) {
-    UIManager::TurnBackScene(kHall);
-    UIManager::LoadLevel(UIManager::S_Main);
-    return;
-  }
-  Ptr<BaseController> hall = Screens::Create(kHall);
-  if (failed != UIManager::S_Main && hall && UserInstance::isLogin) {
-    UIManager::TurnNextMoudleWithLoading(hall, {}, 0, 1, {});
-    UIManager::LoadLevel(UIManager::S_Main);
-    return;
-  }
+  if (failed != UIManager::S_Main && UIManager::BackToHallScene()) return;
   UIManager::BackMainMenuAfter();
 }
 
@@ -293,6 +284,21 @@ void UIManager::BackViewWithLoading(Ptr<BaseController> controller) {
   loading->startLoading = [controller](LandLoadingView&) { NextModuleLoading(controller); };
   NextMoudle(loading);
   Log::b("Renew view ");
+}
+
+bool UIManager::BackToHallScene() {
+  if (!UserInstance::isLogin) return false;
+  if (HallOnStack()) {
+    UILoading::Show(UILoading::REQUESTING);
+    TurnBackScene(kHall);
+    LoadLevel(S_Main);
+    return true;
+  }
+  Ptr<BaseController> hall = Screens::Create(kHall);
+  if (!hall) return false;
+  TurnNextMoudleWithLoading(hall, {}, 0, 1, {});
+  LoadLevel(S_Main);
+  return true;
 }
 
 void UIManager::SceneNotLoaded(const std::string& scene) {

@@ -108,6 +108,10 @@ class UIManager : public TemplateComponent {
   // loading screens led to it. The player hears why; then the hall's scene comes back with the hall (made afresh
   // when none is on the stack), or the login screen without a session.
   static void SceneNotLoaded(const std::string& scene);
+  // From another scene, within a session: the hall's scene loads again and the hall shows in it, the one on the
+  // stack (the screens above it go) or, with none there, a new one behind a loading screen. False without a
+  // session or a hall to show.
+  static bool BackToHallScene();
   static constexpr const char* kSceneNotLoadedTip = "场景加载失败，请检查网络后重试";
   static constexpr float kSceneNotLoadedTipSeconds = 1.5f;
   static const std::string& nextSceneName();

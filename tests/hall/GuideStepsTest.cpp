@@ -3,6 +3,8 @@
 // ends a guide that the server sends elsewhere through the skip panel.
 #include "HallFixture.h"
 #include "api/ReqGuide.h"
+#include "dollhouse/RegisterDollHouse.h"
+#include "dollhouse/home/MainDollHouse.h"
 #include "hall/guide/GuideFixture.h"
 #include "hall/guide/NewbieBigStep.h"
 #include "hall/guide/NewbieGuidePanel.h"
@@ -98,5 +100,28 @@ TEST_P(LineUpHome, EndsAnOverriddenGuideThroughTheSkipPanel) {
 INSTANTIATE_TEST_SUITE_P(, LineUpHome, ::testing::Values("3,0,0", "2,8,0"), [](const auto& info) {
   return std::string(info.param[0] == '3' ? "campaign" : "overridden");
 });
+
+// The house's home takes the overlay of its guide: the overlay lets go of the screens it knew and drives the home;
+// with no guide to run the home goes on by itself.
+TEST_F(GuideSteps, TheHouseHomeTakesTheOverlayOfItsGuide) {
+  RegisterDollHouse();
+  ASSERT_TRUE(MainDollHouseView::openGuide);
+  Ref<Node> homeNode = Node::Create("home");
+  auto& home = homeNode->AddComponent<MainDollHouseView>();
+  PutGuide({{10, 0, 0, "10,1,0", true}, {10, 1, 0, "", true}});
+  Arbitrary();
+  Login(-1, -1);
+  EXPECT_FALSE(MainDollHouseView::openGuide(home)) << "no guide runs";
+  EXPECT_FALSE(NewbieGuideView::Instance());
+  // The home starts its guide, as it does when it opens.
+  UserInstance::instance().CheckSubGuide(MainDollHouseView::kHouseSubGuide);
+  ASSERT_TRUE(NewbieGuideView::Open());
+  Ref<Node> bag = Node::Create("compound");
+  NewbieGuideView::Instance()->screens.compound = Ref<Component>(&bag->AddComponent<Panel>());
+  ASSERT_TRUE(MainDollHouseView::openGuide(home));
+  const GuideScreens& screens = NewbieGuideView::Instance()->screens;
+  EXPECT_EQ(screens.mainDollHouseView.get(), &home);
+  EXPECT_FALSE(screens.compound) << "the screens it knew are let go";
+}
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model/LeagueRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/StageRecords.h"
+#include "resources/ResCaches.h"
 
 namespace {
 
@@ -531,10 +532,12 @@ TEST_F(House, TheOwnHouseLoadsItsSceneBehindTheLoadingScreens) {
   house->addressId = 3;
   extra->dollHouseList = {house};
   UserInstance::instance().playerExtra = extra;
+  ResInstance::instance().cacheResCommon = std::make_shared<ResDict>();
   GotoHelper(hall->v()).OnClickDollHouse();
   EXPECT_TRUE(UILoading::IsShown());
   Frames(5);
   EXPECT_EQ(loaded, "DollHouse3");
+  EXPECT_FALSE(ResInstance::instance().cacheResCommon) << "the common effects are let go for the house";
   // The next scene resumes the second loading screen, which opens the house's home screen.
   World::Reset();
   UiHooks::currentScene = "DollHouse3";
@@ -543,6 +546,37 @@ TEST_F(House, TheOwnHouseLoadsItsSceneBehindTheLoadingScreens) {
   EXPECT_EQ(Current(), "MainDollHouseController");
   EXPECT_TRUE(Shown(home));
   EXPECT_FALSE(UILoading::IsShown());
+}
+
+// Going home from the house loads the hall's scene again and shows the hall on the stack in it; the house's
+// screens above it go.
+TEST_F(House, HomeFromTheHouseLoadsTheHallsSceneAndShowsTheHallThere) {
+  auto extra = MakePtr<PlayerExtra>();
+  auto house = MakePtr<DollHouse>();
+  house->addressId = 2;
+  extra->dollHouseList = {house};
+  UserInstance::instance().playerExtra = extra;
+  UserInstance::isLogin = true;
+  GotoHelper(hall->v()).OnClickDollHouse();
+  Frames(5);
+  ASSERT_EQ(loaded, "DollHouse2");
+  World::Reset();
+  MakeScene(true);
+  Frames(5);
+  ASSERT_EQ(Current(), "MainDollHouseController");
+  GotoHelper::BackHome();
+  Frames(2);
+  EXPECT_EQ(loaded, "Main") << "the hall never opens in the house's scene";
+  World::Reset();
+  MakeScene(true);
+  Frames(5);
+  EXPECT_EQ(Current(), "MainGameController");
+  EXPECT_TRUE(Shown(hall));
+  EXPECT_EQ(std::count_if(UIManager::UIList().begin(), UIManager::UIList().end(),
+                          [](const Ptr<BaseController>& c) { return c && c->name == "MainDollHouseController"; }),
+            0)
+      << "the house's screens are gone";
+  UserInstance::isLogin = false;
 }
 
 TEST_F(House, NoHouseOpensNothingAndLeavesNoMask) {

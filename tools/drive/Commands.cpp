@@ -299,17 +299,31 @@ bool Drive::Line(const std::string& line, std::string& why) {
 
 bool Drive::Sent(const std::string& function, const std::string& json, std::string& why) {
   const auto& log = sandbox_->calls().Log();
+  // "again": the arguments of the call that the last `sent` of this function found, once more.
+  const bool again = json == "again";
+  std::string wanted = json;
+  if (again) {
+    auto it = sentArguments_.find(function);
+    if (it == sentArguments_.end()) return why = "no earlier `sent " + function + "` to repeat", false;
+    wanted = it->second;
+  }
   bool found = WaitUntil(
       [&] {
         for (size_t i = sentCursor_; i < log.size(); ++i) {
-          if (log[i].function != function || (!json.empty() && !SameJson(log[i].arguments, json))) continue;
+          if (log[i].function != function || (!wanted.empty() && !SameJson(log[i].arguments, wanted))) continue;
           sentCursor_ = i + 1;
+          sentArguments_[function] = log[i].arguments;
           return true;
         }
         return false;
       },
       kPatience);
-  if (!found) why = "no call " + function + (json.empty() ? "" : " " + json) + " reached the sandbox";
+  if (!found)
+    why = "no call " + function +
+          (again          ? " with the arguments it had before"
+           : json.empty() ? ""
+                          : " " + json) +
+          " reached the sandbox";
   return found;
 }
 

@@ -116,6 +116,8 @@ class Drive {
   int frames_ = 0;
   int watchdogStalls_ = 0;  // frames that the watchdog let run with work still in flight
   size_t sentCursor_ = 0;
+  // The arguments of the call that the last `sent` of each function found.
+  std::map<std::string, std::string> sentArguments_;
   size_t lackingSeen_ = 0;
   std::vector<std::string> faults_;
   std::vector<std::string> missedAssets_;

@@ -11,7 +11,7 @@ import build
 import theme
 
 FONT = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
-CODE = ("art.py", "theme.py", "badges.py", "shop_art.py", "welfare_art.py")
+CODE = ("art.py", "theme.py", "badges.py", "shop_art.py", "welfare_art.py", "permit_art.py")
 
 # Scene moods: sky top, sky bottom, far hills, near hills, ground.
 MOODS = {
@@ -188,7 +188,7 @@ def icon_tile(ch, size, colour):
 
 ELEMENT_TILES = {1: ("#F6E2B8", "#D9A55A"), 2: ("#BFE6FF", "#6FB6F0"), 3: ("#FFD0B0", "#F28C5A"), 4: ("#C8F2E4", "#5CC7A8")}
 PLAY_EMOJI = {"1": "✨", "2": "🔔", "3": "🌾", "4": "🌸", "5": "⭐", "6": "🗡️", "7": "📖", "8": "🍬", "9": "❄️", "10": "🏮", "11": "🖌️"}
-CURRENCY = {1: "🍎", 2: "💎", 3: "🪙", 4: "💗", 5: "⭐", 6: "✨", 7: "🌟", 8: "🧚", 9: "🏠", 10: "💠", 11: "🐾", 12: "🏅", 13: "🎫", 14: "🏰", 15: "🎖️", 16: "🌠", 17: "⚡", 19: "🌸", 20: "📈"}
+CURRENCY = {1: "🍎", 2: "💎", 3: "🪙", 4: "💗", 5: "⭐", 6: "✨", 7: "🌟", 8: "🔥", 9: "🏠", 10: "💠", 11: "🐾", 12: "🏅", 13: "🎫", 14: "🏰", 15: "🎖️", 16: "🌠", 17: "⚡", 19: "🌸", 20: "📈"}
 EQUIP_EMOJI = {1: "🗡️", 2: "👗", 3: "🎗️", 4: "🧤", 5: "🧶", 6: "👠", 7: "👒", 8: "📿", 9: "🛡️", 10: "💅"}
 CHARGE = {k: e for k, e in zip(range(1, 31), "💎💎💎💎💎💎💰💰💰👑🎁🎁💳💳🌙🌙⭐⭐🎀🎀💝💝🏆🏆🌈🌈🎉🎉🔔🔔")}
 # The time cards, the card and the donation entry of the recharge list.
@@ -268,6 +268,9 @@ def backgrounds(tables):
     import welfare_art
 
     out += welfare_art.backgrounds()
+    import permit_art
+
+    out += permit_art.backgrounds()
     for mood in MOODS:
         out.append(("Scenes/Sky/%s" % mood, lambda w, h, mood=mood: dusk_scene(w, h, 60 + int(mood), castle=mood in ("1", "4"), mood=mood), (1024, 512), "scenes", None))
     return out
@@ -276,7 +279,7 @@ def backgrounds(tables):
 GOT_FROM = {
     "PVE": "🗺️", "PVP": "⚔️", "ROB": "🗡️", "COMBINE": "⚗️", "EXPERIENCE": "📘", "STARPVE": "🌌", "SHOP": "🛍️",
     "MAGICSHOP": "🔮", "QUEST": "📜", "ACTIVITY": "🎁", "ARENA": "🏟️", "SUPERARENA": "🏆", "ARMY": "🛡️",
-    "RANK": "🥇", "DOLLHOUSE": "🏠", "FRIENDS": "🤝", "LEAGUE": "🏰",
+    "RANK": "🥇", "DOLLHOUSE": "🏠", "FRIENDS": "🤝", "LEAGUE": "🏰", "PERMIT": "🎫",
 }
 
 

@@ -304,7 +304,7 @@ def _catalog(out, assets):
     groups = {}
     for key, rec in sorted(assets.items()):
         b = rec.get("bundle")
-        if b and b != "builtin":
+        if b and b not in ("builtin", "web"):
             groups.setdefault(b, []).append(key)
     catalog = {"assets": {}, "bundles": {}}
     keep = set()
@@ -323,6 +323,11 @@ def _catalog(out, assets):
         catalog["bundles"][b] = {"file": os.path.basename(fname), "size": os.path.getsize(os.path.join(out, fname)), "hash": data_sha}
         for k in keys:
             catalog["assets"][k] = {"location": "%s#%s" % (os.path.basename(fname), _entry(k, assets[k]["file"])), "size": shas[k][1], "hash": shas[k][0], "deps": assets[k].get("deps", [])}
+    # Pictures that the game server names by their web address (a festival's or a promotion's) lie as plain files
+    # beside the bundles, outside the catalog.
+    for key, rec in sorted(assets.items()):
+        if rec.get("bundle") == "web":
+            build.write(out, "ServerData/" + rec["path"], open(os.path.join(out, rec["file"]), "rb").read())
     for key, rec in sorted(assets.items()):
         if rec.get("bundle") == "builtin":
             rel = build.write(out, "builtin/" + rec["path"], open(os.path.join(out, rec["file"]), "rb").read())

@@ -5,7 +5,8 @@ house for the contact sheet.
 Everything is drawn in the game's space (y up, x right, z forward) and mirrored into glTF's on writing, as the
 model loader mirrors it back. A house model's nodes, found by name:
 
-  floor                      the house's floor behaviour, at the middle of the house (the camera's target)
+  DollHouseFloor             the house's floor behaviour, at the middle of the house (the camera's target); the
+                             placed items tell the floor from a piece they stand on by its name beginning "Doll"
     DollGrid                 the floor's grid: its cell (0, 0); child GridEnd at its last cell (c - 1, r - 1)
     Romm1Grid .. Romm4Grid   each room's grid, likewise with a child GridEnd
     Room1Floor .. Room4Floor each room's floor piece (floor material, tiling one picture every TILE units)
@@ -38,6 +39,10 @@ WALL_H = 2.4  # a wall's height over the floor
 WALL_T = 0.12  # a wall's thickness
 TILE = 1.32  # one wallpaper or floor picture covers this many units each way
 GRID_PICTURE = "grid_cells"  # the cells' outlines that the editor shows over the floors
+# The rooms' floors and the cells' outlines over them lie just under the grid, which is where the furniture stands
+# and where a placed item's footprint marks and frame lines lie: those show over the floor, not through it.
+FLOOR_Y = -0.003
+CELLS_Y = -0.0015
 BLENDED = {GRID_PICTURE}
 
 # Each house: columns, rows, rooms as (first column, first row, columns, rows), its inner walls as segments
@@ -476,7 +481,7 @@ def house_nodes(address):
             mesh_or_quad["pos"] = mesh_or_quad["pos"] - centre.astype(np.float32)
         return mesh_or_quad
 
-    floor = add("floor", (0, 0, 0))
+    floor = add("DollHouseFloor", (0, 0, 0))
     grid = add("DollGrid", -centre, parent=floor)
     add("GridEnd", ((c - 1) * CELL, 0, (r - 1) * CELL), parent=grid)
     for k, (a, b, rc, rr) in enumerate(h["rooms"], 1):
@@ -494,13 +499,13 @@ def house_nodes(address):
     for k, room in enumerate(h["rooms"], 1):
         a, b, rc, rr = room
         rx0, rx1, rz0, rz1 = (a - 0.5) * CELL, (a + rc - 0.5) * CELL, (b - 0.5) * CELL, (b + rr - 0.5) * CELL
-        q = _quad([(rx0, 0.001, rz0), (rx0, 0.001, rz1), (rx1, 0.001, rz1), (rx1, 0.001, rz0)], (0, 1, 0), ((1, 0, 0), (0, 0, -1)))
+        q = _quad([(rx0, FLOOR_Y, rz0), (rx0, FLOOR_Y, rz1), (rx1, FLOOR_Y, rz1), (rx1, FLOOR_Y, rz0)], (0, 1, 0), ((1, 0, 0), (0, 0, -1)))
         add("Room%dFloor" % k, (0, 0, 0), local(q), parent=floor, pic=h["floor"])
     # The cells' outlines over every room's floor, shown while the editor is open.
     cells = add("Hide0", (0, 0, 0), parent=floor)
     for k, (a, b, rc, rr) in enumerate(h["rooms"], 1):
         rx0, rx1, rz0, rz1 = (a - 0.5) * CELL, (a + rc - 0.5) * CELL, (b - 0.5) * CELL, (b + rr - 0.5) * CELL
-        corners = np.array([(rx0, 0.006, rz0), (rx0, 0.006, rz1), (rx1, 0.006, rz1), (rx1, 0.006, rz0)], dtype=np.float64)
+        corners = np.array([(rx0, CELLS_Y, rz0), (rx0, CELLS_Y, rz1), (rx1, CELLS_Y, rz1), (rx1, CELLS_Y, rz0)], dtype=np.float64)
         uv = np.stack([(corners[:, 0] / CELL + 0.5), -(corners[:, 2] / CELL + 0.5)], 1)
         q = {"pos": corners.astype(np.float32), "nrm": np.tile(np.float32([0, 1, 0]), (4, 1)), "uv": uv.astype(np.float32), "idx": np.array([[0, 1, 2], [0, 2, 3]])}
         add("Room%dCells" % k, (0, 0, 0), local(q), parent=cells, pic=GRID_PICTURE)

@@ -5,12 +5,14 @@ and the tree pictures of the level preview."""
 
 import math
 
+from PIL import Image, ImageDraw
+
 import build
 import theme
 from mesh import Mesh
 from scenes import EXT, write_props
 
-CODE = ("house_life.py", "mesh.py", "gltf.py", "theme.py")
+CODE = ("house_life.py", "mesh.py", "gltf.py", "theme.py", "art.py")
 PICTURES = "Res/bundle/DollHouse/Texture/Common/"
 # The event pictures by their number: garbage below 200, repairs from 201.
 EVENT_PICTURES = {101: ("🧻", "#FFE3A8", "#F2C36B"), 102: ("🍌", "#FFF1B8", "#F2D36B"), 103: ("🧦", "#FFD9E6", "#F2A0BC"),
@@ -173,8 +175,37 @@ def tree_picture(model):
     return img
 
 
+# The house purchase's pictures of the two larger houses, and the help log's pictures by entry type (cleaning,
+# repair, watering, the tree's new level).
+HOUSE_PICTURES = {"dollhouse middle_bg": ("🏡", "2", ("🌹", "🌷", "🌹")), "dollhouse big_bg": ("🏰", "3", ("✨", "🌙", "⭐"))}
+LOG_PICTURES = {1: ("🧹", "#FFE3A8", "#F2C36B"), 2: ("🔧", "#D6E4FF", "#8FA8E8"), 3: ("💧", "#CFE8F8", "#7FBCE0"),
+                4: ("🌳", "#CFE8D8", "#8CC49C")}
+
+
+def house_picture(ch, mood, flowers):
+    """A larger house at dusk among its flowers, in a gold-rimmed frame."""
+    import art
+    w, h = 440, 310
+    img = art.dusk_scene(w, h, 71 if mood == "2" else 73, castle=False, mood=mood).convert("RGBA")
+    img.alpha_composite(theme.emoji(ch, 190), (125, 62))
+    for k, f in enumerate(flowers):
+        img.alpha_composite(theme.emoji(f, 56), (40 + k * 150, 236))
+    mask = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(mask).rounded_rectangle((0, 0, w - 1, h - 1), 26, fill=255)
+    out = Image.new("RGBA", (w, h))
+    out.paste(img, (0, 0), mask)
+    ImageDraw.Draw(out).rounded_rectangle((2, 2, w - 3, h - 3), 24, outline=theme.rgb("#D9A441"), width=6)
+    return out
+
+
 def pictures(out):
     made = {}
+    for name, (ch, mood, flowers) in HOUSE_PICTURES.items():
+        rel = build.save_png(out, "files/house/%s.png" % name.replace(" ", "_"), house_picture(ch, mood, flowers))
+        made["UI/DollHouse/%s.png" % name] = {"file": rel, "bundle": "dollhouse_life"}
+    for n, (ch, top, bottom) in LOG_PICTURES.items():
+        rel = build.save_png(out, "files/house/log_%d.png" % n, event_picture(ch, top, bottom))
+        made["%sLog/%d.png" % (PICTURES, n)] = {"file": rel, "bundle": "dollhouse_life"}
     for n, (ch, top, bottom) in EVENT_PICTURES.items():
         rel = build.save_png(out, "files/house/event_%d.png" % n, event_picture(ch, top, bottom))
         made["%s%d.png" % (PICTURES, n)] = {"file": rel, "bundle": "dollhouse_life"}

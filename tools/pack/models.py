@@ -83,6 +83,7 @@ def icon_keys(look, form):
         if form == "base":
             big = ["bundle/Icos/BigHeadIco/%d" % cid, "bundle/Icos/BigHeadIco/%d" % (3009 + 10 * cid), "bundle/Icos/Props/%d" % (3009 + 10 * cid), "bundle/Icos/Props/%d" % (3000 + 10 * cid), "bundle/Icos/BattleDialogue/%d" % cid]
             big.append("bundle/Icos/Props/%d" % (20000 + 10 * cid))  # the everyday garment's item
+            big.append("bundle/BigBackground/Role/%d" % cid)  # the portrait of the week's featured role
             return {"big": big, "head": ["bundle/Icos/HeadIco/%d" % cid], "hp": ["bundle/Icos/HPHeadIco/%d" % cid]}
         if form == "S1":
             # The garment's item picture, and its head where the collection book lists the garments.

@@ -74,16 +74,16 @@ class HouseModels(unittest.TestCase):
                 parent = {n[0]: n[1] for n in nodes}
                 rooms = len(shape["rooms"])
                 self.assertEqual(rooms, {1: 1, 2: 3, 3: 4}[address])
-                self.assertIsNone(parent["floor"])
+                self.assertIsNone(parent["DollHouseFloor"], "the floor's name begins \"Doll\": items tell it from a holder so")
                 for name in ["DollGrid"] + ["Romm%dGrid" % k for k in range(1, rooms + 1)] + ["Room%dFloor" % k for k in range(1, rooms + 1)]:
-                    self.assertEqual(parent.get(name), "floor", name)
+                    self.assertEqual(parent.get(name), "DollHouseFloor", name)
                 self.assertNotIn("Romm%dGrid" % (rooms + 1), names)
-                self.assertEqual(parent.get("Hide0"), "floor", "the cells the editor shows")
+                self.assertEqual(parent.get("Hide0"), "DollHouseFloor", "the cells the editor shows")
                 for k in range(1, rooms + 1):
                     self.assertEqual(parent.get("Room%dCells" % k), "Hide0")
                 for i in range(4):
                     for group in ("Wall%d", "Cylinder%d", "CylinderM%d"):
-                        self.assertEqual(parent.get(group % i), "floor", group % i)
+                        self.assertEqual(parent.get(group % i), "DollHouseFloor", group % i)
                 for k in range(1, rooms + 1):
                     faces = [n for n in names if re.fullmatch(r"Room%dWall\d+" % k, n)]
                     self.assertEqual(len(faces), 4, "room %d has a wallpapered face on each side" % k)

@@ -24,11 +24,13 @@ FEATURE_SPRITES = [
     "friend_sprites",
     "house_sprites",
     "house_life_sprites",
+    "furniture_sprites",
     "quiz_sprites",
     "welfare_sprites",
     "editor_sprites",
     "league_sprites",
     "pvp_sprites",
+    "permit_sprites",
 ]
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"

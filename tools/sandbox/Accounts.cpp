@@ -22,6 +22,7 @@
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Activities.h"
 #include "sandbox/handlers/Guide.h"
+#include "sandbox/handlers/Permit.h"
 #include "sandbox/handlers/PlayerRules.h"
 #include "sandbox/handlers/Shop.h"
 #include "sandbox/handlers/SignIn.h"
@@ -155,6 +156,7 @@ void Accounts::Reset(std::string_view kind) {
   FillActivityWorld(*a->extra, a->player->level, a->player->vipLevel);
   FillShopWorld(*a->extra);  // the shop's activities join the list that the activities made
   FillWelfareWorld(*a->extra, a->player->level);
+  FillPermitWorld(*a->extra);
   if (kind == "beginner") StartGuide(*a);
 }
 
@@ -340,6 +342,7 @@ void Accounts::Load() {
     if (a->extra && (!a->extra->gameWorldConfig || a->extra->gameWorldConfig->vitNormal == 0))
       FillStageWorld(*a->extra);
     if (a->extra) FillShopWorld(*a->extra);
+    if (a->extra) FillPermitWorld(*a->extra);  // a file saved before the season pass gets the running season
     // A file saved before houses were kept gives its role the house a new role gets.
     if (a->extra && a->player && a->extra->dollHouseList.empty()) MakeHouses(*a->extra, a->id, false);
     nextId_ = std::max(nextId_, a->id + 1);

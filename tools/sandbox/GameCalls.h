@@ -87,9 +87,10 @@ struct SandboxCall {
   Accounts& accounts;
   int32_t version;
   int64_t nowSeconds;
-  int64_t socketAccountId;       // the account named by the signed socket address
-  const ItemSales& itemSales;    // the served item table's sale terms and kinds
-  const GateAwards& gateAwards;  // the served gate table's win awards
+  int64_t socketAccountId;        // the account named by the signed socket address
+  const ItemSales& itemSales;     // the served item table's sale terms and kinds
+  const GateAwards& gateAwards;   // the served gate table's win awards
+  const std::string& contentUrl;  // where the content host serves its files ("http://127.0.0.1:PORT/content/")
 
   Player& player();  // refuses when the account has no role yet
   PlayerExtra& extra();

@@ -287,8 +287,8 @@ std::optional<std::vector<uint8_t>> Sandbox::Impl::HandleGame(int64_t accountId,
   try {
     rm->version = owner.options_.version;
     if (rm->ReceiveInt() != Packet::kRequest) return std::nullopt;
-    SandboxCall call{*account,  owner.accounts_,  owner.options_.version, owner.Now(),
-                     accountId, owner.itemSales_, owner.gateAwards_,      {}};
+    SandboxCall call{*account,         owner.accounts_,   owner.options_.version, owner.Now(), accountId,
+                     owner.itemSales_, owner.gateAwards_, site.contentUrl,        {}};
     return owner.calls_.Handle(call, *rm);
   } catch (const std::exception& e) {
     EngineLog::Warn(std::string("sandbox: a request that does not decode: ") + e.what());

@@ -83,7 +83,7 @@ ItemSales Read(const std::string& contentFolder, std::string& error) {
   if (rows.empty()) return {};
   ItemSales sales;
   for (const auto& row : rows)
-    if (row) sales[row->id] = {row->canSell == 1, row->sellGold, row->itemType};
+    if (row) sales[row->id] = {row->canSell == 1, row->sellGold, row->itemType, row->quality};
   return sales;
 }
 

@@ -16,6 +16,7 @@ struct ItemSale {
   bool canSell = false;
   int32_t sellGold = 0;  // gold a piece brings
   int32_t itemType = 0;  // the table's kind: 1 props, 3 role cards, 6 furniture, ...
+  int32_t quality = 0;
 };
 using ItemSales = std::map<int32_t, ItemSale>;
 

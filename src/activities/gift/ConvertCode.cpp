@@ -32,7 +32,7 @@ void OnClickConvertButton(const std::string& input) {
                       }),
                       *code);
   if (profile)
-    if (Node* field = profile->node().FindDeep("codeInput"))
+    if (Node* field = profile->node().FindDeep("label_code"))
       if (TextInput* in = field->GetComponent<TextInput>()) in->SetValue("");
 }
 

@@ -189,7 +189,13 @@ void AnswerQuestionView::OnClick_Start() {
   questionPanel->SetActive(true);
   ReadQuestions();
   setGoldTexture();
-  request.Start({this, &AnswerQuestionView::GetFirstQuestion});
+  // A refused start never reaches the reply: the waiting panel comes back with its start button.
+  ReqDailyQuestion start;
+  start.SetContext(MakePtr<FailureNoticeContext>(Callback<>(this, [this] {
+    questionPanel->SetActive(false);
+    normalPanel->SetActive(true);
+  })));
+  start.Start({this, &AnswerQuestionView::GetFirstQuestion});
   goldLabel->SetText("0");
 }
 

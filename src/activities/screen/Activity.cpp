@@ -26,6 +26,7 @@
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
 #include "heroes/reveal/GetSingleRole.h"
+#include "heroes/rules/RoleNameRebirthColor.h"
 #include "login/ZqSDKController.h"
 #include "model/ActivityRecords.h"
 #include "model/HeroRecords.h"
@@ -207,7 +208,8 @@ void ActivityView::InitView() {
   FillTabs();
   StartRoutine(RefreshRedPoints());
   ActivityController* c = GetController();
-  if (c && c->isShowSevenDaysFirst) {
+  // Seven days first: the seven-day tab, wherever the server put it; without one the screen opens as usual.
+  if (c && c->isShowSevenDaysFirst && _redPointBtnDict.count(ActivityControl::SEVEN_DAYS)) {
     GotoPanelByIndex(ActivityControl::SEVEN_DAYS);
     StartRoutine(SwitchSevenTabLater());
     return;
@@ -218,6 +220,7 @@ void ActivityView::InitView() {
       if (Node* panel = Panel(std::any_cast<int32_t>(t->parameter))) panel->SetActive(true);
       GotoPanelByIndex(std::any_cast<int32_t>(t->parameter));
     }
+  if (c && c->isShowSevenDaysFirst) return;
   if (PlayerGuiderInstance::Session().IsStep(kGuideBigStep, 0) && NewbieGuideView::Open())
     if (NewbieGuideView* g = NewbieGuideView::Instance()) g->screens.activityView = Ref<Component>(this);
 }
@@ -271,9 +274,6 @@ void ActivityView::FillTabs() {
 
 Routine ActivityView::SwitchSevenTabLater() {
   co_await EndOfFrame();
-  if (goTabList.size() > 2)
-    if (Toggle* t = goTabList[2]->GetComponent<Toggle>()) t->Set(true, false);
-  // The seven-day tab is wherever the server put it; show its panel whatever the third tab holds.
   if (auto it = _redPointBtnDict.find(ActivityControl::SEVEN_DAYS); it != _redPointBtnDict.end() && it->second)
     if (Toggle* t = it->second->GetComponent<Toggle>()) t->Set(true, false);
   if (Node* panel = Panel(ActivityControl::SEVEN_DAYS)) panel->SetActive(true);
@@ -581,6 +581,8 @@ void ActivityView::OnSeven(std::vector<Ptr<AwardPack>> packs, int32_t) {
   sprite("starIcon", "element_" + std::to_string(r.element));
   sprite("classIcon", "class_" + std::to_string(r.roleClass));
   SetLabel(ui, "roleName", r.name);
+  if (Node* name = ui.FindDeep("roleName"))
+    if (Label* l = name->GetComponent<Label>()) l->SetColor(RoleNameRebirthColor::GetColorByQuality(r.quality));
   if (Node* bg = node().FindDeep("roleBg"))
     bg->GetOrAddComponent<RemoteTexture>().mainTextureLaterNoCache(
         GameTool::GetBigBackground("RoleCard/bg" + std::to_string(r.quality)));

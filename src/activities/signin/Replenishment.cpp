@@ -1,6 +1,7 @@
 #include "activities/signin/Replenishment.h"
 
 #include "activities/rules/ADPlayHelper.h"
+#include "activities/rules/ShareClaims.h"
 #include "activities/screen/Activity.h"
 #include "activities/tasks/TaskAchievement.h"
 #include "api/ReqQuest.h"
@@ -111,7 +112,7 @@ void ReplenishmentItem::InitReturn(const std::string& award, int32_t type) {
     b->onClick.Clear();
     b->parameter = getType;
     if (share)
-      b->OnClick({this, [] { MsgToastController::Show("敬请期待"); }});
+      b->OnClick({this, &ReplenishmentItem::OnClickShareReturn});
     else
       b->OnClick({this, &ReplenishmentItem::OnClickGetReturn});
   }
@@ -165,6 +166,17 @@ void ReplenishmentItem::InitReturnAll(const std::string& award, int32_t type, in
 
 void ReplenishmentItem::OnClickGetReturn() { GetRebackAward(getType); }
 
+// A free part claimed by sharing: the claim goes out once the share counts and the session is live.
+void ReplenishmentItem::OnClickShareReturn() {
+  const int32_t type = getType;
+  ShareClaims::Start(*this, "发放回归奖励", "发放奖励", [this, type] { GetRebackAward(type); });
+}
+
+void ReplenishmentItem::OnClickShareDaily() {
+  const int32_t type = getType;
+  ShareClaims::Start(*this, "发放补领日常奖励", "发放奖励", [this, type] { SendGet(type); });
+}
+
 void ReplenishmentItem::GetRebackAward(int32_t type) {
   ReqReback().GetRebackAwards({this, &ReplenishmentItem::CallBackGetReturn}, type);
 }
@@ -198,7 +210,7 @@ void ReplenishmentItem::ShowClaimButton(int32_t parameter, bool share) {
     b->onClick.Clear();
     b->parameter = parameter;
     if (share)
-      b->OnClick({this, [] { MsgToastController::Show("敬请期待"); }});
+      b->OnClick({this, &ReplenishmentItem::OnClickShareDaily});
     else
       b->OnClick({this, &ReplenishmentItem::OnClickGet});
   }

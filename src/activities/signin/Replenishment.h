@@ -45,6 +45,8 @@ class ReplenishmentItem : public TemplateComponent {
   void ShowIcons(const std::string& award);
   void HideShareBtn();
   void OnClickGetReturn();
+  void OnClickShareReturn();
+  void OnClickShareDaily();
   void CallBackGetReturn(Ptr<PlayerRebackAwards> record, std::vector<Ptr<Award>> awards);
   void OnClickBuy();
   void CallBackGet(Ptr<PlayerSecondAward> record, std::vector<Ptr<Award>> awards);

@@ -3,7 +3,9 @@
 #include <any>
 #include <tuple>
 
+#include "activities/festival/SignIn.h"
 #include "activities/gift/ConvertCode.h"
+#include "activities/gift/Promotion.h"
 #include "activities/online/OnlineRewards.h"
 #include "activities/rules/ADPlayHelper.h"
 #include "activities/screen/Activity.h"
@@ -109,6 +111,14 @@ void RegisterTasks() {
   ZqSDKController::adverts.refreshOnlineAward = [](int32_t id, int32_t status) {
     if (OnlineRewardsView* v = OnlineRewardsView::instance.get()) v->refreshAwardPackInfos(id, status);
   };
+  Screens::Register<SignInController, SignInView>("SignInController", "SignInView");
+  Navigator::Register(SignInController::kKey, {.run = [](GotoHelper& helper, const std::any&) {
+                        helper.NextModuleForWin(MakePtr<SignInController>());
+                      }});
+  Screens::Register<PromotionController, PromotionView>("PromotionController", "PromotionView");
+  Navigator::Register(PromotionController::kKey, {.run = [](GotoHelper& helper, const std::any&) {
+                        helper.NextModuleForWin(MakePtr<PromotionController>());
+                      }});
   ArmyInformationView::openStrong = [] { UIManager::NextMoudle(MakePtr<StrongController>()); };
   ArmyInformationView::redeemCode = [](const std::string& code) { ConvertCode::OnClickConvertButton(code); };
 }

@@ -5,6 +5,8 @@
 
 #include "activities/center/CenterLists.h"
 #include "activities/rules/ADPlayHelper.h"
+#include "activities/rules/ShareClaims.h"
+#include "api/ReqDailyInviteInfo.h"
 #include "config/XmlSysConfig.h"
 #include "core/EventController.h"
 #include "core/Global.h"
@@ -49,6 +51,7 @@ constexpr const char* kAwardColour = "[a36e1e]X";
 constexpr const char* kPointIcon = "-8";
 constexpr int32_t kRechargeTasks[] = {8, 29, 55};
 constexpr float kTaskTitleX = -6;
+constexpr float kRadarBarSeconds = 0.1f;
 
 RedPoint& Flags() { return UserInstance::instance().redPoint; }
 
@@ -501,6 +504,12 @@ void TaskAchievementView::OnClickGoto(const std::string& key) {
     Goto().Go(GotoHelper::kRank, 0);
   } else if (key == "RADAR") {
     Goto().OnClickRadar();
+    // The radar opens as a window over this screen, which hides the top bar: the bar comes back a moment later.
+    Invoke({this,
+            [] {
+              if (Ref<Node> bar = StaticModelController::staticModel()) bar->SetActive(true);
+            }},
+           kRadarBarSeconds);
   } else if (key == "MAGICSHOP") {
     Goto().OnClickTenLucky();
   } else if (key == "SHOP") {
@@ -511,8 +520,14 @@ void TaskAchievementView::OnClickGoto(const std::string& key) {
     Goto().Go(StaticModelController::kBuyGold);
   } else if (key == "BUYMANUAL") {
     Goto().Go(StaticModelController::kBuyEnergy);
+  } else if (key == kInvite) {
+    // A counted share moves the daily share task on, and the screen asks again for what it shows.
+    ShareClaims::Start(*this, "", "每日任务进度加一", [this] {
+      ReqDailyInviteInfo().DailyAssignmentShare({this, [this](bool counted) {
+                                                   if (counted) InitView();
+                                                 }});
+    });
   }
-  // "INVITE" shares to the host platform's chat, which this build has no road to; other keys do nothing.
 }
 
 // ---- the re-claim entry -----------------------------------------------------------------------------------------

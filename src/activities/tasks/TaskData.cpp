@@ -90,6 +90,7 @@ TaskContext TaskContext::Session() {
   c.level = user ? user->level : 0;
   c.curHour = TaskData::GetCurHourTime(UserInstance::instance().GetServerTime());
   c.publishChannel = Global::publishChannel;
+  c.share = Global::ShareEnable();
   return c;
 }
 
@@ -164,7 +165,9 @@ void TaskData::SetTaskListData(const std::vector<Ptr<QuestProgress>>& progress) 
     e->JumpModule = row->jumpModule;
     e->CurProgess = record ? record->progress : 0;
     e->state = Getstate(row->id, record);
-    e->IsDisplay = GeIsDisplay(row->id, context_.level, context_.curHour, context_.publishChannel);
+    // Without the share switch a share task cannot be done, so it is neither shown nor counted.
+    e->IsDisplay = GeIsDisplay(row->id, context_.level, context_.curHour, context_.publishChannel) &&
+                   (context_.share || row->jumpModule != kShareKey);
     e->FirstAward = CopyFromAward(FirstAwardOf(row->award1));
     if (e->FirstAward && e->FirstAward->type == Award::TYPE_PLAYER_EXP) {
       const int64_t rate = XmlSysConfig::FindLvConstExpRateByLevel(context_.level);

@@ -42,7 +42,8 @@ struct TaskContext {
   int32_t level = 0;
   int curHour = 0;
   std::string publishChannel;
-  // The session's: the player's level, the hour of the server's clock, the build's channel.
+  bool share = false;  // the build's share switch
+  // The session's: the player's level, the hour of the server's clock, the build's channel and share switch.
   static TaskContext Session();
 };
 
@@ -51,6 +52,7 @@ class TaskData {
   static constexpr int32_t kMealFirst = 100, kMealLast = 105;
   static constexpr int32_t kChannelTask = 1001;
   static constexpr const char* kChannel = "0001";
+  static constexpr const char* kShareKey = "INVITE";
 
   explicit TaskData(const std::vector<Ptr<QuestDetail>>& list);
   TaskData(const std::vector<Ptr<QuestDetail>>& list, TaskContext context);

@@ -13,6 +13,7 @@
 #include "dollhouse/camera/CameraTouchMove.h"
 #include "dollhouse/editor/DollHouseView.h"
 #include "dollhouse/editor/DollItem.h"
+#include "dollhouse/editor/UIFitmentDray.h"
 #include "dollhouse/floor/DollHouseFloor.h"
 #include "dollhouse/floor/HouseFloorParts.h"
 #include "dollhouse/grid/DollGrid.h"
@@ -180,6 +181,12 @@ void DollHouseView::InitSmallTypeByKey(const std::string& key) {
       DollItem& item = cell->GetOrAddComponent<DollItem>();
       item.Key = key;
       SetLabel(*cell, "label_cnt", owned ? fmt::format("x{}", owned->num) : "");
+      // A sideways drag takes a copy of the cell out over the house; an upright one scrolls the store.
+      UIFitmentDray& drag = cell->GetOrAddComponent<UIFitmentDray>();
+      drag.cloneOnDrag = true;
+      drag.restriction = DragRestriction::Horizontal;
+      drag.view = this;
+      drag.item = owned;
       if (!owned) {
         item.Init(id, [this](DollItem& c) { InitDetailFurnitureNoGetEvent(std::atoi(c.parameter.c_str())); }, true);
         continue;

@@ -83,8 +83,8 @@ class DollHouseFloor : public TemplateComponent {
   static constexpr float kSmallStuffHeight = 0.628f;
 
   // --- layout saving ---------------------------------------------------------------------------------------------
-  // Appends one record per room of the shown house. False, with `error` naming the item, when an item stands in no
-  // room: nothing is then appended and the player can move it.
+  // Appends one record per room of the shown house. False when an item stands in no room: nothing is then appended
+  // and the player can move it; the message naming the item goes into `error`, or without one to the player.
   bool ClassfiySingleRoomData(std::vector<Ptr<HouseDecorateInfo>>& saveHouseList, std::string* error = nullptr);
   std::vector<Ptr<DollHouseItem>> GetSingleRoomData(const std::vector<DollObjectItem*>& singleItemList, int32_t roomId);
   void SaveWallPaperOrFloorData(std::vector<Ptr<DollHouseItem>>& reList, int32_t roomId);

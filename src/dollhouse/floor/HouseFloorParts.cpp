@@ -49,7 +49,7 @@ std::optional<WallHiding::View> WallHiding::Decide(Vec3 camera, Vec3 centre) {
 }
 
 void HouseFloorParts::Gather(Node& house) {
-  Node* f = house.FindDeep("floor");
+  Node* f = house.FindDeep("DollHouseFloor");
   floorGo = Ref<Node>(f ? f : &house);
   for (int k = 1; k <= kRooms; ++k) {
     auto& walls = RoomWalls(k);

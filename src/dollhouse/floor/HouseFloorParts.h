@@ -45,8 +45,8 @@ class HouseFloorParts : public Component {
   // The hanging items of the floor with the index of the wall each hangs on.
   std::function<std::vector<std::pair<Ref<Node>, int>>()> hangingItems;
 
-  // Names every part from the model below `house`: the floor's root "floor", walls "Wall0".."Wall3", room walls
-  // "Room<k>Wall<n>", room floors "Room<k>Floor", pillars "Cylinder<i>" and "CylinderM<i>", and the editor-only
+  // Names every part from the model below `house`: the floor's root "DollHouseFloor", walls "Wall0".."Wall3", room
+  // walls "Room<k>Wall<n>", room floors "Room<k>Floor", pillars "Cylinder<i>" and "CylinderM<i>", and the editor-only
   // objects "Hide<i>".
   void Gather(Node& house);
 

@@ -53,7 +53,8 @@ class FriendHouseInfo : public TemplateComponent {
 
 class FriendHousePanel : public TemplateComponent {
  public:
-  static constexpr float kOpenX = -300, kClosedX = -660, kSlideSeconds = 0.5f;
+  // From the screen's left edge: open the panel stands beside it, closed only its tab shows.
+  static constexpr float kOpenX = 180, kClosedX = -180, kSlideSeconds = 0.5f;
   static constexpr float kCameraSpeed = 100;
   static constexpr int kPageItemCount = 3, kServerPageSize = 6;
 

@@ -5,6 +5,7 @@
 #include "config/XmlSysConfig.h"
 #include "core/Log.h"
 #include "core/PersistInstance.h"
+#include "dollhouse/floor/DollHouseFloor.h"
 #include "dollhouse/floor/HouseFloorParts.h"
 #include "dollhouse/home/MainDollHouse.h"
 #include "dollhouse/house/DollHouseInfo.h"
@@ -124,6 +125,11 @@ Routine MangeDollHouse::AddDollHouseByIndex(float) {
   houseId = dollHouseList.empty() || !dollHouseList.front() ? 0 : dollHouseList.front()->houseId;
   if (home) home->curFloor = floorParts;
   if (onHouseBuilt) onHouseBuilt(*house, parts);
+  // The floor knows its first room and its house's address, as the rooms' records give them.
+  if (DollHouseFloor* f = floor ? floor->GetComponent<DollHouseFloor>() : nullptr) {
+    f->houseId = houseId;
+    f->groundIndex = dollHouseList.empty() || !dollHouseList.front() ? 0 : dollHouseList.front()->addressId;
+  }
   if (info) info->Init(dollHouseList, [] {}, false);
   GetSceneAllMaterial();
 }

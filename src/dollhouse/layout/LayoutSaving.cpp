@@ -23,6 +23,14 @@ std::string OutsideText(const DollObjectItem& item) {
   return text;
 }
 
+// The refusal goes to the caller that asks for it (and shows it); without one, the player is told here.
+void Refuse(const std::string& text, std::string* error) {
+  if (error)
+    *error = text;
+  else if (HouseLinks::tips)
+    HouseLinks::tips(text);
+}
+
 }  // namespace
 
 bool DollHouseFloor::ClassfiySingleRoomData(std::vector<Ptr<HouseDecorateInfo>>& saveHouseList, std::string* error) {
@@ -37,10 +45,8 @@ bool DollHouseFloor::ClassfiySingleRoomData(std::vector<Ptr<HouseDecorateInfo>>&
     item->roomId = grid ? grid->GetRoomNumByPos(item->node().position(), cell) : -1;
     // An item in no room has no room record to go into: the save is refused and the player moves it.
     if (!byRoom.count(item->roomId)) {
-      const std::string text = OutsideText(*item);
       GLog::LogWarning("doll house save refused: item ", item->ItemId(), " stands in no room");
-      if (error) *error = text;
-      if (HouseLinks::tips) HouseLinks::tips(text);
+      Refuse(OutsideText(*item), error);
       return false;
     }
     byRoom[item->roomId].push_back(item);
@@ -56,9 +62,8 @@ bool DollHouseFloor::ClassfiySingleRoomData(std::vector<Ptr<HouseDecorateInfo>>&
       // The reference corner stands on the floor but in no room grid.
       for (DollObjectItem* item : byRoom[room])
         if (item->itemData == record) {
-          const std::string text = OutsideText(*item);
-          if (error) *error = text;
-          if (HouseLinks::tips) HouseLinks::tips(text);
+          GLog::LogWarning("doll house save refused: item ", item->ItemId(), " has its corner in no room");
+          Refuse(OutsideText(*item), error);
           return false;
         }
     }

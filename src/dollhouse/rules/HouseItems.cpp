@@ -1,5 +1,6 @@
 #include "dollhouse/rules/HouseItems.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -93,9 +94,16 @@ Ptr<HouseItem> GetHouseItemById(int32_t id) { return XmlSysConfig::FindHouseItem
 
 void InitPevraOrOtherCnt(int32_t& pevraCnt, int32_t& otherCnt, const DollHouseItem& item) {
   CountOne(pevraCnt, otherCnt, item.itemId);
-  // A saved slot list marks a free slot with 0; a free slot holds nothing to count.
-  for (int32_t stacked : item.slotInfo)
-    if (stacked != 0) CountOne(pevraCnt, otherCnt, stacked);
+  // A saved slot list marks a free slot with 0; a free slot holds nothing to count. A holder shows no more stacked
+  // items than it has slots, so ids beyond those stand nowhere and count nothing.
+  const auto def = GetHouseItemById(item.itemId);
+  size_t left = def ? static_cast<size_t>(std::max(def->slot, 0)) : item.slotInfo.size();
+  for (int32_t stacked : item.slotInfo) {
+    if (stacked == 0) continue;
+    if (left == 0) break;
+    --left;
+    CountOne(pevraCnt, otherCnt, stacked);
+  }
 }
 
 }  // namespace HouseItems

@@ -190,15 +190,21 @@ void Node::MarkDirty() {
   for (auto& ch : children_) ch->MarkDirty();
 }
 
+// Setting what a node already has changes nothing: its transform's version stays, so that what was built from it
+// (the UI's draw list, a collider's bounds) is not built again.
 void Node::SetLocalPosition(Vec3 p) {
+  if (p == localPosition_) return;
   localPosition_ = p;
   MarkDirty();
 }
 void Node::SetLocalRotation(Quat q) {
-  localRotation_ = q.Normalized();
+  q = q.Normalized();
+  if (q == localRotation_) return;
+  localRotation_ = q;
   MarkDirty();
 }
 void Node::SetLocalScale(Vec3 s) {
+  if (s == localScale_) return;
   localScale_ = s;
   MarkDirty();
 }

@@ -49,6 +49,7 @@ bool DragDropItem::OnPointer(PointerKind kind, const PointerInfo& p) {
       UiRoot* root = UiRoot::For(node());
       Node* surface = root && moving_ ? root->HitTest(p.pixel, moving_.get()) : nullptr;
       if (surface && surface->IsChildOf(node())) surface = nullptr;
+      releasedAt_ = p.pixel;
       if (onRelease)
         onRelease(surface);
       else

@@ -28,6 +28,8 @@ class DragDropItem : public Component, public PointerReceiver {
   std::function<void(Node* surface)> onRelease;
 
   Node* dragged() const { return moving_.get(); }
+  // Where the finger let go, in the pointer's pixels: valid while the release is handled.
+  Vec2 releasedAt() const { return releasedAt_; }
   bool OnPointer(PointerKind kind, const PointerInfo& p) override;
 
  protected:
@@ -41,4 +43,5 @@ class DragDropItem : public Component, public PointerReceiver {
   int homeIndex_ = 0;
   Vec3 homePos_;
   bool longPressed_ = false;
+  Vec2 releasedAt_;
 };

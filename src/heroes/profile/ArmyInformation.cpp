@@ -100,7 +100,7 @@ void ArmyInformationView::InitView() {
   Tap(btnCloseCode, {this, &ArmyInformationView::OnClickCloseConvertButton});
   Tap(btnRedeem, {this, [this] {
                     if (redeemCode)
-                      redeemCode(codeInput ? codeInput->value() : "");
+                      redeemCode(label_code ? label_code->value() : "");
                     else
                       MsgToastController::Show(kNotYet);
                   }});

@@ -215,6 +215,6 @@ class ArmyInformationView : public EasyBaseView<ArmyInformationController> {
   Outlet<Button> btnStrong{*this, "btnStrong"}, btnCancel{*this, "btnCancellation"}, closeBtn{*this, "close"};
   Outlet<Button> btnCloseConfig{*this, "btnCloseConfig"}, btnCloseCode{*this, "btnCloseCode"};
   Outlet<Button> btnRedeem{*this, "btnRedeem"};
-  Outlet<TextInput> codeInput{*this, "codeInput"};
+  Outlet<TextInput> label_code{*this, "label_code"};
   Ref<Node> settings_;
 };

@@ -112,6 +112,22 @@ TEST_F(TaskDataTest, StatesCountsLevelsAndTheExperienceRate) {
   EXPECT_FALSE(data.TaskActiveList[1]->IsComplete);
 }
 
+TEST_F(TaskDataTest, AShareTaskCountsOnlyWhileTheShareSwitchIsOn) {
+  Ptr<DailyQuestDefine> share = Daily(13);
+  share->jumpModule = "INVITE";
+  PutTable<DailyQuestDefine>({Daily(1), share});
+  const auto detail = Detail(QuestDetail::DAILY_QUEST, 0, {Progress(1, 1, 1)});
+  TaskData off({detail}, At(9));
+  EXPECT_FALSE(Entry(off.TaskList, 13).IsDisplay);
+  EXPECT_EQ(off.totalCount, 1);  // the one task the player can finish: all done once it is
+  EXPECT_EQ(off.curFineshCout, 1);
+  TaskContext on = At(9);
+  on.share = true;
+  TaskData shared({detail}, on);
+  EXPECT_TRUE(Entry(shared.TaskList, 13).IsDisplay);
+  EXPECT_EQ(shared.totalCount, 2);
+}
+
 TEST_F(TaskDataTest, TaskOrderByStateThenRatio) {
   auto entry = [](int32_t id, int32_t state, int32_t cur, int32_t total) {
     auto e = MakePtr<BaseTaskAchieveData>();

@@ -6,9 +6,11 @@
 #include "dollhouse/items/FitmentItem.h"
 #include "dollhouse/items/HouseLinks.h"
 #include "dollhouse/items/WallItem.h"
+#include "engine/render/3d/MeshRenderer.h"
 #include "engine/render/3d/Templates3D.h"
 #include "items/widgets/ContentFixture.h"
 #include "model/DollHouseRecords.h"
+#include "resources/AssetLoading.h"
 
 namespace {
 
@@ -143,6 +145,78 @@ TEST_F(ContentLayoutTest, TheContentsFurnitureComesBackInItsCellsAfterSavingAndL
     ASSERT_TRUE(floor->ClassfiySingleRoomData(list));
     records = list.at(0)->items;
   }
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+TEST_F(ContentLayoutTest, AnItemShowsItsCellsWithTheHouseRootsMarksAndACarpetItsEdgeArrows) {
+  // The house root as the home screen spawns it keeps the marks the items copy.
+  const GameTool::Loaded parent = GameTool::LoadPrefabByPath("UIPrefab/Doll/DollHouseParent");
+  ASSERT_TRUE(parent);
+  Ref<Node> root = GameTool::Spawn(parent, nullptr);
+  ASSERT_TRUE(root);
+  Ref<Node> mark(root->FindDeep("colorQuad")), arrow(root->FindDeep("arrowQuad"));
+  ASSERT_TRUE(mark && arrow);
+  HouseLinks::colorQuad = [mark] { return mark; };
+  HouseLinks::arrowQuad = [arrow] { return arrow; };
+  House();
+  Ref<Node> sofaNode, rugNode;
+  bool done = false;
+  floor->StartRoutine(floor->LoadFitment(11030, [&](Ref<Node> m) {
+    sofaNode = m;
+    done = true;
+  }));
+  Pump([&] { return done; });
+  ASSERT_TRUE(sofaNode);
+  sofaNode->name = "11030";
+  sofaNode->SetActive(true);
+  sofaNode->SetPosition(Cell(10, 10));
+  FitmentItem& sofa = sofaNode->AddComponent<FitmentItem>();
+  sofa.belongFloor = floor;
+  sofa.category = 1;
+  sofa.isPlaced = true;
+  sofa.nameIndex.assign(2, 0);
+  sofa.Init(true);
+  ASSERT_EQ(sofa.renderList.size(), sofa.grids.size());
+  for (const Ref<Node>& q : sofa.renderList) {
+    auto* r = q->GetComponentInChildren<MeshRenderer>(true);
+    ASSERT_NE(r, nullptr) << "a mark is a shape that is drawn";
+    const ::Bounds b = r->WorldBounds();
+    EXPECT_GT(b.Size().x, 0.25f);
+    EXPECT_LT(b.Size().x, kCell) << "a little smaller than its cell, so that the cells show apart";
+    EXPECT_NEAR(b.Size().y, 0, 1e-5f);
+    EXPECT_GE(b.min.y, grid->node().position().y - 1e-5f) << "on the grid, over the floor";
+    EXPECT_EQ(r->material().color, DollObjectItem::kGreen) << "a free place is green";
+  }
+  sofa.UnInit();
+
+  done = false;
+  floor->StartRoutine(floor->LoadFitment(9009, [&](Ref<Node> m) {
+    rugNode = m;
+    done = true;
+  }));
+  Pump([&] { return done; });
+  ASSERT_TRUE(rugNode);
+  rugNode->name = "9009";
+  rugNode->SetActive(true);
+  rugNode->SetPosition(Cell(25, 25));
+  CarpetItem& rug = rugNode->AddComponent<CarpetItem>();
+  rug.belongFloor = floor;
+  rug.Init(true);
+  ASSERT_EQ(rug.arrowList.size(), 4u) << "one arrow at each edge";
+  const Vec3 middle = rug.node().position();
+  for (size_t k = 0; k < rug.arrowList.size(); ++k) {
+    auto* r = rug.arrowList[k]->GetComponentInChildren<MeshRenderer>(true);
+    ASSERT_NE(r, nullptr);
+    const ::Bounds b = r->WorldBounds();
+    EXPECT_NEAR(b.Size().y, 0, 1e-4f) << "lying flat";
+    // Each arrow starts at its edge's marker and points away from the rug's middle.
+    const Vec3 at = rug.arrowPosList[k]->position();
+    const Vec3 out = b.Center() - at;
+    EXPECT_GT(out.x * (at.x - middle.x) + out.z * (at.z - middle.z), 0) << rug.arrowPosList[k]->name;
+  }
+  rug.UnInit();
+  HouseLinks::colorQuad = nullptr;
+  HouseLinks::arrowQuad = nullptr;
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 

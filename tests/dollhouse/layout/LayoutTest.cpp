@@ -226,7 +226,9 @@ TEST_F(LayoutTest, AnItemInNoRoomRefusesTheSaveWithItsName) {
   EXPECT_FALSE(floor->ClassfiySingleRoomData(list, &error));
   EXPECT_TRUE(list.empty());
   EXPECT_EQ(error, "「衣柜」放在了房间外面，请把它移进房间再保存");
-  ASSERT_EQ(tips.size(), 1u);
+  EXPECT_TRUE(tips.empty()) << "the caller that takes the message shows it, once";
+  EXPECT_FALSE(floor->ClassfiySingleRoomData(list));
+  EXPECT_EQ(tips, (std::vector<std::string>{error})) << "without a caller to show it, the player is told here";
   ExpectNoFaults();
 }
 

@@ -10,16 +10,17 @@ class HouseItemsTest : public RulesTest {
  protected:
   void SetUp() override {
     RulesTest::SetUp();
-    auto def = [](int32_t id, const char* typeDesc, const char* texture) {
+    auto def = [](int32_t id, const char* typeDesc, const char* texture, int32_t slot = 0) {
       return Row<HouseItem>([=](HouseItem& h) {
         h.id = id;
         h.typeDesc = typeDesc;
         h.texture = texture;
+        h.slot = slot;
       });
     };
-    PutTable<HouseItem>({def(12, "娃娃", ""), def(101, "娃娃", ""), def(9001, "沙发", "sofa_01"),
+    PutTable<HouseItem>({def(12, "娃娃", ""), def(101, "娃娃", ""), def(9001, "沙发", "sofa_01", 2),
                          def(9501, "墙纸", "default wall_201"), def(9502, "地板", "default floor_301"),
-                         def(9503, "地板", "default floor_302"), def(9001, "沙发", "second row")});
+                         def(9503, "地板", "default floor_302"), def(9001, "沙发", "second row", 2)});
   }
   static Ptr<DollHouseItem> Placed(int32_t id, std::vector<int32_t> slots = {}) {
     return Row<DollHouseItem>([&](DollHouseItem& i) {
@@ -54,6 +55,7 @@ TEST_F(HouseItemsTest, CountsDollsAndOtherItemsWithWhatIsStackedOnThem) {
   } cases[] = {
       {Placed(9001, {12}), 1, 1, "a sofa with a doll on it"},
       {Placed(9001, {0, 12, 0, 101}), 2, 1, "free slots count nothing"},
+      {Placed(9001, {12, 0, 101, 12, 9001}), 2, 1, "ids beyond the sofa's two slots stand nowhere"},
       {Placed(12), 1, 0, "a doll alone"},
       {Placed(4242, {77}), 0, 2, "ids without a definition are other items"},
       {Placed(9501), 0, 1, "a wall counts as an other item"},

@@ -417,6 +417,16 @@ TEST_F(UiTest, AnUnchangedFrameReusesTheDrawList) {
   n->Find("a")->GetComponent<Sprite>()->SetFillAmount(0.5f);  // so is a property
   Frame();
   EXPECT_EQ(root->rebuilds(), before + 2);
+  // Putting a widget where it stands, as it is turned and scaled, each frame (a control kept over a 3D piece) is no
+  // change at all.
+  Node& a = *n->Find("a");
+  for (int i = 0; i < 3; ++i) {
+    a.SetLocalPosition({10, 0, 0});
+    a.SetLocalRotation(a.localRotation());
+    a.SetLocalScale(a.localScale());
+    Frame();
+  }
+  EXPECT_EQ(root->rebuilds(), before + 2);
 }
 
 TEST_F(UiTest, ManyCellsDrawInAFewCalls) {
@@ -723,10 +733,14 @@ TEST_F(UiTest, DragAndDropACloneOntoASurface) {
   auto* item = n->Find("item")->GetComponent<DragDropItem>();
   Node* landed = nullptr;
   bool released = false;
-  item->onRelease = [&](Node* surface) { released = true, landed = surface; };
+  Vec2 letGo{-1, -1};
+  item->onRelease = [&](Node* surface) { released = true, landed = surface, letGo = item->releasedAt(); };
   Drag(PixelOf(*n->Find("item")), PixelOf(*n->Find("slot")));
   EXPECT_TRUE(released);
   EXPECT_EQ(landed, n->Find("slot"));
+  // The release knows where the finger came up, for a drop onto what the UI does not hold (a 3D scene).
+  EXPECT_NEAR(letGo.x, PixelOf(*n->Find("slot")).x, 0.5f);
+  EXPECT_NEAR(letGo.y, PixelOf(*n->Find("slot")).y, 0.5f);
   Frame();
   EXPECT_EQ(rootNode->Find("DragLayer")->childCount(), 0);  // the clone is gone, the original stayed
   EXPECT_EQ(n->Find("item")->localPosition().x, -200);

@@ -292,7 +292,10 @@ TEST_F(DriveTest, TheMonkeyWalksHomeByTheCloseButtonsAndFailsWhereNoneLeads) {
 TEST_F(DriveTest, SentClockSettingAndRestart) {
   g_function = "G:PlayerHandler.heartBeat";
   EXPECT_EQ(Play("open TestScreen\ntap \"问服务器\"\nsent G:PlayerHandler.heartBeat []\n"), 0) << log.str();
+  // A call sent once more with the arguments that the last match had; nothing to repeat for a call never matched.
+  EXPECT_EQ(Play("tap \"问服务器\"\nsent G:PlayerHandler.heartBeat again\n"), 0) << log.str();
   EXPECT_EQ(Play("sent G:PlayerHandler.heartBeat []\n"), 1);  // each call is matched once
+  EXPECT_EQ(Play("sent G:PlayerHandler.enegryRecover again\n"), 1);
   EXPECT_EQ(Play("clock 2027-01-02 03:04:05\nsetting music 0\nsetting name \"小铃\"\n"), 0) << log.str();
   EXPECT_NEAR(static_cast<double>(Time::WallMs()), 1798859045000.0, 100.0);
   EXPECT_EQ(Play("open TestScreen\nrestart\nnot-see \"测试页\"\n"), 0) << log.str();

@@ -23,6 +23,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddRadarHandlers(calls);
   AddDollHouseHandlers(calls);
   AddHouseLifeHandlers(calls);
+  AddFurnitureHandlers(calls);
   AddActivityHandlers(calls);
   AddShopHandlers(calls);
   AddGuideHandlers(calls);
@@ -30,6 +31,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddLeagueHandlers(calls);
   AddTaskHandlers(calls);
   AddQuizHandlers(calls);
+  AddPermitHandlers(calls);
   AddAdvertHandlers(calls);
   AddSignInHandlers(calls);
 }

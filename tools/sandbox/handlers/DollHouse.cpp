@@ -26,6 +26,9 @@ constexpr int32_t kFriendWind = 900002;  // the other helper: the mushroom house
 
 // The sample house table: rooms, dolls and other pieces a house holds, and each room's columns (a layout's x
 // counts a room's columns down from its first).
+// The diamonds of the garden house and of the castle, as the served house table prices them.
+constexpr int32_t kGardenPrice = 50000, kCastlePrice = 300000;
+
 struct HouseKind {
   int32_t addressId;
   int32_t dolls, items;
@@ -343,6 +346,15 @@ void MakeHouses(PlayerExtra& extra, int64_t playerId, bool veteran) {
                                {9613, 1},
                                {11011, 1},
                                {11034, 1}});
+  // Spare copies in the bag are furniture cards, to feed to the pieces: a page and a half of them.
+  for (const auto& [id, n] : std::map<int32_t, int32_t>{
+           {11031, 3}, {9005, 2}, {11062, 4}, {11030, 2}, {11071, 1}, {9010, 3}, {11104, 2}, {9012, 3}, {11102, 2}}) {
+    auto card = MakePtr<Pack>();
+    card->goodsId = id;
+    card->goodsCount = n;
+    card->goodsType = SandboxCall::PackGoodsType(id);
+    extra.packList.push_back(card);
+  }
 }
 
 void AddDollHouseHandlers(GameCalls& calls) {
@@ -367,6 +379,22 @@ void AddDollHouseHandlers(GameCalls& calls) {
     others.erase(next);
     if (!now.empty()) others[AddressOf(now)] = std::move(now);
     return true;
+  });
+  // A larger house for diamonds: the next address, its rooms bare; the house left behind stays the player's.
+  calls.On(ReqDollHouse::kBuy, [](SandboxCall& c, int32_t addressId) {
+    if (addressId != AddressOf(c.extra().dollHouseList)) Refuse(SandboxCode::kBadRequest, "not the current house");
+    const int32_t next = addressId + 1;
+    if (!KindOf(next)) Refuse(SandboxCode::kBadRequest, "no larger house");
+    const int32_t price = next == 2 ? kGardenPrice : kCastlePrice;
+    Player& p = c.player();
+    if (p.diamond < price) Refuse(kNoDiamond, "not enough diamonds");
+    p.diamond -= price;
+    std::vector<Ptr<DollHouse>> now = std::move(c.extra().dollHouseList);
+    for (auto& r : now)
+      if (r) r->active = false;
+    if (!now.empty()) Others(c.account.id)[addressId] = std::move(now);
+    c.extra().dollHouseList = Bare(c.account.id, next, true);
+    return c.extra().dollHouseList;
   });
   calls.On(ReqDollHouse::kDecorate, [](SandboxCall& c, const std::vector<Ptr<HouseDecorateInfo>>& layout) {
     if (!Fits(c, layout)) return std::make_tuple(false, Echo(c));

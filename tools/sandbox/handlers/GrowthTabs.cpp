@@ -33,12 +33,6 @@ constexpr int32_t kGarmentFace = 20;
 constexpr int32_t kMoneyGarmentHero = 2;
 constexpr int32_t kMoneyGarmentYuan = 30;
 int32_t GarmentId(int32_t roleId, int32_t suit) { return kGarmentBase + 10 * roleId + suit; }
-// The face level of the face points: the sample face table's level lv needs lv × lv × 50.
-int32_t FaceLevelOf(int32_t face) {
-  int32_t lv = 0;
-  while (lv < 30 && face >= (lv + 1) * (lv + 1) * 50) ++lv;
-  return lv;
-}
 
 // The sample transformation, slot, refresh and pick prices.
 constexpr int32_t kShiftGold = 1000;

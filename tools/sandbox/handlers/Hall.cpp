@@ -1,21 +1,16 @@
-// The main hall: the seven-day awards, the festival awards, the season pass and the day's share counters. The
-// stand-in answers from the player's state.
-#include "api/ReqActivity.h"
+// The main hall: the invitation awards and the day's share counters. The stand-in answers
+// from the player's state.
 #include "api/ReqDailyInviteInfo.h"
 #include "api/ReqInvitationCode.h"
-#include "api/ReqPlayerPermit.h"
-#include "api/ReqSevenDays.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
-#include "model/QuestRecords.h"
 #include "model/SocialRecords.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
 #include "sandbox/handlers/PlayerRules.h"
 
 namespace {
-constexpr int32_t kSevenDays = 7;
 constexpr int32_t kDayGold = 5000;
 // The invitation awards: five groups of five packs; a pack's id ends in the number of invited players it asks.
 constexpr int32_t kInvitationGroups = 5;
@@ -23,16 +18,6 @@ constexpr int32_t kInvitationPacks = 5;
 }  // namespace
 
 void AddHallHandlers(GameCalls& calls) {
-  calls.On(ReqSevenDays::kQuery, [](SandboxCall&) {
-    std::vector<Ptr<AwardPack>> packs;
-    for (int32_t day = 1; day <= kSevenDays; ++day) {
-      auto pack = MakePtr<AwardPack>();
-      pack->id = day;
-      pack->awards.push_back(MakeAward(Award::TYPE_GOLD, 0, kDayGold * day));
-      packs.push_back(pack);
-    }
-    return std::make_tuple(packs, int32_t{0});
-  });
   calls.On(ReqDailyInviteInfo::kGetUserDailyInviteInfo, [](SandboxCall& c) {
     c.player();
     return MakePtr<DailyInviteInfo>();
@@ -49,11 +34,5 @@ void AddHallHandlers(GameCalls& calls) {
         packs.push_back(pack);
       }
     return std::make_tuple(std::vector<int32_t>{}, std::vector<Ptr<PlayerInvitation>>{}, packs);
-  });
-  calls.On(ReqActivity::kQueryFestivalAward, [](SandboxCall&) { return std::vector<Ptr<AwardPack>>{}; });
-  calls.On(ReqPlayerPermit::kQueryPermitAward, [](SandboxCall& c) {
-    auto permit = MakePtr<PlayerPermit>();
-    permit->playerId = c.player().playerId;
-    return std::make_tuple(permit, std::vector<Ptr<PermitAwardInfo>>{}, std::vector<Ptr<PermitAwardInfo>>{});
   });
 }

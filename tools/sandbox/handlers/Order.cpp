@@ -6,6 +6,7 @@
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Activities.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/Permit.h"
 #include "sandbox/handlers/Shop.h"
 
 namespace {
@@ -17,7 +18,13 @@ void AddOrderHandlers(GameCalls& calls) {
            [](SandboxCall& c, int32_t, int32_t mallId, const std::string&, const std::string& extral) {
              // A recharge entry or a background is the shop's; an activity package that is no recharge entry
              // is paid by the activities, with the charge push a payment brings.
-             if (IsRechargeEntry(mallId) || !IsActivityOrder(extral)) {
+             if (IsPermitOrder(mallId)) {
+               // The season pass's own: the senior pass or a pass mall entry.
+               PermitOrderPaid(c, mallId);
+               auto charge = MakePtr<ChargeInfo>();
+               charge->mallId = mallId;
+               c.Push(PushDefault::kPushChargeInfo, {charge});
+             } else if (IsRechargeEntry(mallId) || !IsActivityOrder(extral)) {
                PayOrder(c, mallId, extral);
                ActivityOrderPaid(c, mallId, extral);
              } else {

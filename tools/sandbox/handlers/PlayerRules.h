@@ -69,6 +69,12 @@ inline constexpr int64_t kUtc8 = 8 * 3600;
 // The day number of the server's calendar (UTC+8) of a time in seconds.
 inline int64_t ServerDayOf(int64_t seconds) { return (seconds + kUtc8) / 86400; }
 inline constexpr int32_t kNoDiamond = 10009;
+// The face level of the face points: the sample face table's level lv needs lv × lv × 50.
+inline int32_t FaceLevelOf(int32_t face) {
+  int32_t lv = 0;
+  while (lv < 30 && face >= (lv + 1) * (lv + 1) * 50) ++lv;
+  return lv;
+}
 // A new account's doll house: the mushroom house with its plain walls and floors and a few pieces in store, or the
 // veteran's furnished garden house, its first house beside it, and a store of furniture. Its heroes are its dolls.
 void MakeHouses(PlayerExtra& extra, int64_t playerId, bool veteran);

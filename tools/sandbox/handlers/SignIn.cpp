@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "api/ReqActivity.h"
 #include "api/ReqAd.h"
 #include "api/ReqFestivalGift.h"
 #include "api/ReqHighRankAwards.h"
@@ -18,6 +19,7 @@
 #include "api/ReqSevenDays.h"
 #include "api/ReqSignIn.h"
 #include "api/ReqThirtyMinutes.h"
+#include "engine/base/Text.h"
 #include "model/ActivityRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
@@ -33,6 +35,15 @@ constexpr int32_t kSignInAdvert = 22;
 constexpr int32_t kSignMonthDays = 28;
 constexpr int32_t kCardMallId = 61, kCardPrice = 30;
 constexpr int32_t kLevels[] = {10, 20, 30, 40, 50, 60};
+constexpr int32_t kFestivalNotClaimable = 14002;
+constexpr const char* kFestivalPicture = "web/festival.png";
+
+// The festival sign-in's seven days: what each day's row gives.
+constexpr const char* kFestivalDays[] = {
+    "3,0,20000;0,101,2", "2,0,50",           "1,0,60;0,104,1", "3,0,50000;0,102,2", "2,0,100;0,105,2",
+    "0,107,3;3,0,80000", "2,0,200;0,3060,1",
+};
+constexpr int32_t kFestivalDayCount = int32_t(std::size(kFestivalDays));
 
 struct Welfare {
   int32_t signed_ = 12;  // days signed this month
@@ -46,6 +57,9 @@ struct Welfare {
   int32_t dailyMakeUp = 0, copyMakeUp = 0;  // claimed parts of the make-up screen
   // Online packs by minute: 0 not yet, 1 advert to watch, 2 received, 3 ready to receive.
   std::map<int32_t, int32_t> online = {{10, 2}, {30, 1}, {60, 0}, {90, 0}, {120, 0}};
+  // The festival sign-in: days claimed, and whether today's day has been claimed.
+  int32_t festivalDays = 2;
+  bool festivalToday = false;
 };
 
 Welfare& Of(SandboxCall& c) {
@@ -177,6 +191,18 @@ void SignDay(SandboxCall& c, Welfare& w, int32_t day, int times) {
 
 }  // namespace
 
+void AddressWebPictures(SandboxCall& c) {
+  for (const Ptr<ActivityControl>& a : c.extra().activityList) {
+    if (!a || (a->id != ActivityControl::TYPE_节日福利 && a->id != ActivityControl::TYPE_宣传公告)) continue;
+    std::string out;
+    for (const std::string& entry : Text::Split(a->description, ',')) {
+      if (!out.empty()) out += ",";
+      out += entry.starts_with("web/") ? c.contentUrl + entry : entry;
+    }
+    a->description = out;
+  }
+}
+
 void FillWelfareWorld(PlayerExtra& extra, int32_t level) {
   struct Row {
     int32_t id;
@@ -189,7 +215,8 @@ void FillWelfareWorld(PlayerExtra& extra, int32_t level) {
                            {ActivityControl::HIGH_RANK_AWARDS, "排行奖励", 4},
                            {ActivityControl::FESTIVAL_GIFT, "节日礼物", 5},
                            {28, "回归奖励", 6},
-                           {101, "任务补领", 7}};
+                           {101, "任务补领", 7},
+                           {ActivityControl::TYPE_节日福利, "节日签到", 8}};
   for (const Row& r : kRows) {
     auto a = MakePtr<ActivityControl>();
     a->id = r.id;
@@ -197,8 +224,18 @@ void FillWelfareWorld(PlayerExtra& extra, int32_t level) {
     a->isActive = true;
     a->vorder = r.vorder;
     a->vtype = 1;
+    if (r.id == ActivityControl::TYPE_节日福利) a->description = kFestivalPicture;
     extra.activityList.push_back(a);
   }
+  // The festival sign-in's rows come with the login snapshot, among the activities' award definitions.
+  if (extra.fullActivityInfo)
+    for (int32_t day = 1; day <= kFestivalDayCount; ++day) {
+      auto row = MakePtr<AwardConfig>();
+      row->type = AwardConfig::TYPE_节日活动;
+      row->subType = day;
+      row->lootInfo = kFestivalDays[day - 1];
+      extra.fullActivityInfo->list.push_back(row);
+    }
   // Nobody starts as a returning player: a journey that wants one sets returnBackType 0.
   extra.returnBackType = -1;
   (void)level;
@@ -208,6 +245,29 @@ void FillWelfareWorld(PlayerExtra& extra, int32_t level) {
 }
 
 void AddSignInHandlers(GameCalls& calls) {
+  calls.On(ReqActivity::kQueryFestivalAward, [](SandboxCall& c) {
+    Welfare& w = Of(c);
+    c.player();
+    std::vector<Ptr<AwardPack>> packs;
+    for (int32_t day = 1; day <= kFestivalDayCount; ++day) {
+      const int32_t status = day <= w.festivalDays                           ? Award::ALEADY_GET
+                             : day == w.festivalDays + 1 && !w.festivalToday ? Award::CAN_GET
+                                                                             : Award::CANNOT_GET;
+      packs.push_back(PackOf(day, status, Parse(kFestivalDays[day - 1])));
+    }
+    return packs;
+  });
+  calls.On(ReqActivity::kGetAward, [](SandboxCall& c, int32_t subType) {
+    Welfare& w = Of(c);
+    c.player();
+    if (subType != w.festivalDays + 1 || w.festivalToday || subType > kFestivalDayCount)
+      Refuse(kFestivalNotClaimable, "今天的节日签到已领取");
+    ++w.festivalDays;
+    w.festivalToday = true;
+    auto awards = Parse(kFestivalDays[subType - 1]);
+    GiveAwards(c, awards);
+    return awards;
+  });
   calls.On(ReqSignIn::kQuerySignIn, [](SandboxCall& c) {
     Welfare& w = Of(c);
     c.player();
@@ -243,6 +303,20 @@ void AddSignInHandlers(GameCalls& calls) {
     auto awards = LevelPack(level);
     GiveAwards(c, awards);
     return awards;
+  });
+  // The seven days' packs with their states: claimed by the record's bits, open up to the days logged in.
+  calls.On(ReqSevenDays::kQuery, [](SandboxCall& c) {
+    PlayerExtra& extra = c.extra();
+    const int32_t status = extra.sevenDays ? extra.sevenDays->status : 0;
+    const int32_t dayMax = extra.sevenDays ? extra.sevenDays->dayMax : 0;
+    std::vector<Ptr<AwardPack>> packs;
+    for (int32_t day = 1; day <= 7; ++day)
+      packs.push_back(PackOf(day,
+                             (status >> (day - 1) & 1) ? Award::ALEADY_GET
+                             : day <= dayMax           ? Award::CAN_GET
+                                                       : Award::CANNOT_GET,
+                             SevenPack(day)));
+    return std::make_tuple(packs, int32_t{0});
   });
   calls.On(ReqSevenDays::kReceiveAward, [](SandboxCall& c, int32_t day, int32_t recordId) {
     PlayerExtra& extra = c.extra();

@@ -3,5 +3,10 @@
 #include <cstdint>
 
 class PlayerExtra;
+struct SandboxCall;
 
 void FillWelfareWorld(PlayerExtra& extra, int32_t level);
+// The festival's and the promotion's pictures are served by the content host: the entries of their activities'
+// descriptions that name a served file ("web/festival.png") get the host's address in front, once the host's
+// address is known.
+void AddressWebPictures(SandboxCall& c);

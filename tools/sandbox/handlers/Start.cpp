@@ -14,6 +14,7 @@
 #include "sandbox/handlers/Handlers.h"
 #include "sandbox/handlers/League.h"
 #include "sandbox/handlers/PlayerRules.h"
+#include "sandbox/handlers/SignIn.h"
 
 // Energy comes back by itself, one point every five minutes, up to the 200 that the hall shows as the top; a
 // player at or above it waits a whole interval from now for the next point.
@@ -73,6 +74,7 @@ void AddStartHandlers(GameCalls& calls) {
            });
   calls.On(ReqLogin::kQueryPlayerExtra, [](SandboxCall& c) {
     c.player();
+    AddressWebPictures(c);
     return std::tuple{c.account.extra, LeagueLoginInfo(c)};
   });
   calls.On(ReqLogin::kQueryRedPoint, [](SandboxCall& c) {

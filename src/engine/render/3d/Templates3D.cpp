@@ -4,6 +4,8 @@
 #include "engine/render/3d/Camera.h"
 #include "engine/render/3d/Colliders.h"
 #include "engine/render/3d/Effects.h"
+#include "engine/render/3d/MeshRenderer.h"
+#include "engine/render/3d/ModelData.h"
 #include "engine/render/3d/ParticleSystem.h"
 #include "engine/scene/Template.h"
 
@@ -75,6 +77,61 @@ void BuildParticles(Node& node, const Attributes& a, TemplateContext&) {
   node.AddComponent<ParticleSystem>(std::move(s));
 }
 
+// A flat mesh of one part, lying in the node's x-z plane (or, with `xy`, its x-y plane), seen from both sides.
+// "square" is centred on the node, `size` wide along x and deep along the second axis; "arrow" starts at the node
+// and points `size.x` along +x, `size.y` across at its head.
+Ptr<ModelData> FlatShape(const std::string& shape, Vec2 size, bool xy) {
+  std::vector<Vec2> outline;  // (along x, along the second axis), clockwise seen from +y
+  const float w = size.x, d = size.y;
+  if (shape == "arrow") {
+    const float head = w * 0.45f, stem = d * 0.4f;
+    outline = {{0, -stem / 2}, {0, stem / 2},      {w - head, stem / 2}, {w - head, d / 2},
+               {w, 0},         {w - head, -d / 2}, {w - head, -stem / 2}};
+  } else {
+    outline = {{-w / 2, -d / 2}, {-w / 2, d / 2}, {w / 2, d / 2}, {w / 2, -d / 2}};
+  }
+  auto model = MakePtr<ModelData>();
+  model->source = "flat " + shape;
+  MeshPrimitive p;
+  for (Vec2 q : outline) {
+    const Vec3 at = xy ? Vec3{q.x, q.y, 0} : Vec3{q.x, 0, q.y};
+    p.positions.push_back(at);
+    p.normals.push_back(xy ? Vec3{0, 0, -1} : Vec3{0, 1, 0});
+    p.uvs.push_back({w > 0 ? q.x / w + 0.5f : 0, d > 0 ? q.y / d + 0.5f : 0});
+    p.bounds.Add(at);
+  }
+  // The stem and the head of an arrow are each convex, and so is a square: fans from their first corners.
+  auto fan = [&](std::initializer_list<uint32_t> corners) {
+    const std::vector<uint32_t> c(corners);
+    for (size_t i = 1; i + 1 < c.size(); ++i) p.indices.insert(p.indices.end(), {c[0], c[i], c[i + 1]});
+  };
+  if (shape == "arrow") {
+    fan({0, 1, 2, 6});
+    fan({5, 3, 4});
+  } else {
+    fan({0, 1, 2, 3});
+  }
+  MeshData mesh;
+  mesh.name = shape;
+  mesh.bounds = p.bounds;
+  mesh.primitives.push_back(std::move(p));
+  model->meshes.push_back(std::move(mesh));
+  return model;
+}
+
+void BuildFlatShape(Node& node, const Attributes& a, TemplateContext&) {
+  const std::string shape = a.Get("shape", "square");
+  if (shape != "square" && shape != "arrow") a.Fail("shape must be square or arrow");
+  const std::string plane = a.Get("plane", "xz");
+  if (plane != "xz" && plane != "xy") a.Fail("plane must be xz or xy");
+  auto& r = node.AddComponent<MeshRenderer>(FlatShape(shape, a.GetVec2("size", {1, 1}), plane == "xy"), 0);
+  Material3D& m = r.material();
+  m.color = a.GetColor("color", Color::White());
+  m.alpha = a.Float("alpha", 1);
+  m.lit = false;
+  m.doubleSided = true;
+}
+
 }  // namespace
 
 void Templates3D::Register() {
@@ -104,6 +161,7 @@ void Templates3D::Register() {
     b.color = a.GetColor("color", b.color);
     b.blend = a.Get("blend", "alpha") == "additive" ? BlendMode::Additive : BlendMode::Alpha;
   });
+  Templates::RegisterElement("flat-shape", BuildFlatShape);
   Templates::RegisterElement("line", [](Node& node, const Attributes& a, TemplateContext&) {
     auto& l = node.AddComponent<LineRenderer>();
     auto v = a.List("points");

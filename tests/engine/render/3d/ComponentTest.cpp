@@ -377,6 +377,54 @@ TEST_F(ComponentTest, ScenesAndEffectsFromTemplates) {
   EXPECT_FALSE(Templates::InstantiateText(R"(<camera mask="40"/>)", "bad3.xml", nullptr, &error));
 }
 
+TEST_F(ComponentTest, FlatShapesLieInTheirPlaneUnlitAndTakeTheirTint) {
+  Templates3D::Register();
+  std::string error;
+  Ref<Node> root = Templates::InstantiateText(R"(<node>
+  <flat-shape name="mark" pos="1 0.5 2" size="0.3 0.2" color="#FF0000" alpha="0.5"/>
+  <flat-shape name="arrow" shape="arrow" plane="xy" size="0.4 0.2"/>
+</node>)",
+                                              "shapes.xml", nullptr, &error);
+  ASSERT_TRUE(root) << error;
+  auto* mark = root->Find("mark")->GetComponent<MeshRenderer>();
+  ASSERT_TRUE(mark);
+  Bounds b = mark->WorldBounds();
+  EXPECT_NEAR(b.Size().x, 0.3f, 1e-5f);
+  EXPECT_NEAR(b.Size().y, 0, 1e-6f) << "flat on the ground";
+  EXPECT_NEAR(b.Size().z, 0.2f, 1e-5f);
+  EXPECT_NEAR(Distance(b.Center(), Vec3{1, 0.5f, 2}), 0, 1e-5f) << "centred on its node";
+  EXPECT_FALSE(mark->material().lit);
+  EXPECT_TRUE(mark->material().doubleSided);
+  EXPECT_EQ(mark->material().color, (Color{1, 0, 0, 1}));
+  // Half seen through, it is drawn with the blended things; a copy keeps the mesh and takes its own tint.
+  DrawQueue3D q;
+  mark->Collect(q);
+  EXPECT_EQ(q.opaque.size(), 0u);
+  ASSERT_EQ(q.transparent.size(), 1u);
+  Ref<Node> copy = Node::Instantiate(*root->Find("mark"), root.get());
+  auto* other = copy->GetComponent<MeshRenderer>();
+  other->SetColor({0, 1, 0, 1});
+  EXPECT_EQ(other->model(), mark->model());
+  EXPECT_EQ(mark->material().color, (Color{1, 0, 0, 1}));
+  // The arrow starts at its node and points along +x, upright in its x-y plane.
+  auto* arrow = root->Find("arrow")->GetComponent<MeshRenderer>();
+  ASSERT_TRUE(arrow);
+  b = arrow->WorldBounds();
+  EXPECT_NEAR(b.min.x, 0, 1e-6f);
+  EXPECT_NEAR(b.max.x, 0.4f, 1e-5f);
+  EXPECT_NEAR(b.Size().y, 0.2f, 1e-5f);
+  EXPECT_NEAR(b.Size().z, 0, 1e-6f);
+  const auto& prim = arrow->model()->meshes.at(0).primitives.at(0);
+  EXPECT_EQ(prim.indices.size(), 9u) << "a stem of two triangles and a head of one";
+  for (size_t t = 0; t + 2 < prim.indices.size(); t += 3) {
+    const Vec3 a = prim.positions[prim.indices[t]], c = prim.positions[prim.indices[t + 1]],
+               d = prim.positions[prim.indices[t + 2]];
+    EXPECT_LT(Cross(c - a, d - a).z, 0) << "every triangle wound the same way, towards its normal";
+  }
+  EXPECT_FALSE(Templates::InstantiateText(R"(<flat-shape shape="star"/>)", "bad.xml", nullptr, &error));
+  EXPECT_FALSE(Templates::InstantiateText(R"(<flat-shape plane="yz"/>)", "bad.xml", nullptr, &error));
+}
+
 // A screen that brings its own stage over another lights its figures with its own light and ambient; when that
 // stage goes, the light below comes back with its own ambient, not with the one the stage named.
 TEST_F(ComponentTest, TheNewestStageLightLightsTheSceneAndGivesBackTheOneBelow) {

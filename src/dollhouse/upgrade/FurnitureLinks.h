@@ -1,0 +1,7 @@
+// Plugs the home's further screens in: the furniture upgrade under the furniture key (with the controller a caller
+// gives, one that names a piece, or a new one), the furniture info pop-up, the beauty screen, the house purchase,
+// and the furniture icons for templates; and fills the slots through which the home, the editor and the handbook
+// open them.
+#pragma once
+
+void RegisterFurnitureScreens();

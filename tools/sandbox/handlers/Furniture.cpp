@@ -1,0 +1,87 @@
+// Furniture upgrades: spare copies of furniture in the bag (furniture cards) are fed to an owned piece, up to ten at
+// a time; each card brings experience and costs gold by its quality, the piece climbs levels by the experience it
+// has gathered, up to 40, and its beauty joins the player's. The numbers mirror the function-mall rows that the
+// client is served (content/tables/furniture_rows.py). The guide's first upgrade goes the same way.
+#include <map>
+#include <vector>
+
+#include "api/ReqDollHouse.h"
+#include "api/ReqGuide.h"
+#include "model/DollHouseRecords.h"
+#include "model/ItemRecords.h"
+#include "model/PlayerRecords.h"
+#include "sandbox/GameCalls.h"
+#include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/PlayerRules.h"
+
+namespace {
+
+constexpr int32_t kFurnitureTopLevel = 40, kFurnitureCardsAtOnce = 10, kFirstFurnitureCard = 9000;
+constexpr int32_t kFurnitureItemType = 6;
+constexpr int32_t kFurnitureGoldShort = 10007;
+
+int32_t FurnitureLevelExp(int32_t level) { return 10 * (level - 1) * level; }
+int32_t FurnitureCardExp(int32_t quality) {
+  constexpr int32_t exp[] = {0, 10, 20, 40, 80, 160};
+  return quality >= 1 && quality <= 5 ? exp[quality] : 0;
+}
+int32_t FurnitureCardGold(int32_t quality) {
+  constexpr int32_t gold[] = {0, 100, 200, 500, 1000, 2000};
+  return quality >= 1 && quality <= 5 ? gold[quality] : 0;
+}
+int32_t FurnitureFace(int32_t quality, int32_t level) {
+  constexpr int32_t start[] = {0, 5, 10, 20, 40, 60}, each[] = {0, 1, 2, 3, 5, 8};
+  return quality >= 1 && quality <= 5 ? start[quality] + level * each[quality] : 0;
+}
+
+int32_t QualityOf(SandboxCall& c, int32_t itemId) {
+  const auto row = c.itemSales.find(itemId);
+  return row == c.itemSales.end() ? 0 : row->second.quality;
+}
+
+Ptr<DollHouseItem> UpgradeFurniture(SandboxCall& c, int32_t itemId, const std::vector<int32_t>& cards) {
+  Ptr<DollHouseItem> piece;
+  for (const auto& owned : c.extra().houseItemList)
+    if (owned && owned->itemId == itemId) {
+      piece = owned;
+      break;
+    }
+  if (!piece) Refuse(SandboxCode::kBadRequest, "no such piece");
+  if (piece->level >= kFurnitureTopLevel) Refuse(SandboxCode::kBadRequest, "the piece is at the top level");
+  if (cards.empty() || int(cards.size()) > kFurnitureCardsAtOnce) Refuse(SandboxCode::kBadRequest, "1 to 10 cards");
+  std::map<int32_t, int32_t> wanted;
+  int32_t exp = 0, gold = 0;
+  for (int32_t id : cards) {
+    const auto row = c.itemSales.find(id);
+    if (id < kFirstFurnitureCard || row == c.itemSales.end() || row->second.itemType != kFurnitureItemType)
+      Refuse(SandboxCode::kBadRequest, "not a furniture card");
+    ++wanted[id];
+    exp += FurnitureCardExp(row->second.quality);
+    gold += FurnitureCardGold(row->second.quality);
+  }
+  // Everything is checked before anything is taken, so a refusal spends nothing.
+  for (const auto& [id, n] : wanted)
+    if (c.ItemCount(id) < n) Refuse(GameCode::kTooFewItems, std::to_string(id) + ",");
+  Player& p = c.player();
+  if (p.gold < gold) Refuse(kFurnitureGoldShort, "not enough gold");
+  for (const auto& [id, n] : wanted) c.TakeItem(id, n);
+  p.gold -= gold;
+  const int32_t quality = QualityOf(c, itemId);
+  const int32_t before = FurnitureFace(quality, piece->level);
+  piece->exp += exp;
+  while (piece->level < kFurnitureTopLevel && FurnitureLevelExp(piece->level + 1) <= piece->exp) ++piece->level;
+  p.face += FurnitureFace(quality, piece->level) - before;
+  p.faceLevel = FaceLevelOf(p.face);
+  return piece;
+}
+
+}  // namespace
+
+void AddFurnitureHandlers(GameCalls& calls) {
+  calls.On(ReqDollHouse::kUpLevel, [](SandboxCall& c, int32_t itemId, const std::vector<int32_t>& cards) {
+    return UpgradeFurniture(c, itemId, cards);
+  });
+  calls.On(ReqGuide::kUpHouseItemLevel, [](SandboxCall& c, int32_t itemId, const std::vector<int32_t>& cards) {
+    return UpgradeFurniture(c, itemId, cards);
+  });
+}
