@@ -230,6 +230,7 @@ bool Drive::Render(double seconds, std::string& why) {
   if (!target.Resize(ui.pixelWidth(), ui.pixelHeight())) return why = "no render target", false;
   std::vector<double> ms;
   int calls = 0, calls3d = 0, kept = 0, kept3d = 0, blended = 0, hidden = 0, clearLeft = 0;
+  double redrawn = 0;     // the share of the target drawn anew, added up over the frames
   double processCpu = 0;  // every thread's, the rasteriser's workers too: steadier than real time on a loaded machine
   double ownCpu = 0;      // the client's thread alone, the GL calls it makes included: what the workers wait for
   for (int i = 0, n = static_cast<int>(seconds / kStep + 0.5); i < n; ++i) {
@@ -251,6 +252,10 @@ bool Drive::Render(double seconds, std::string& why) {
     const int own3d = Renderer3D::Get().lastFrame().drawCalls - before;
     const DrawList::RenderStats& drawn = ui.Prepare().lastRender();
     kept += drawn.backdropKept;
+    const PixelRect& anew = drawn.redrawn;
+    redrawn += !drawn.frameKept || !anew.on
+                   ? 1.0
+                   : double(std::max(0, anew.w)) * std::max(0, anew.h) / (double(ui.pixelWidth()) * ui.pixelHeight());
     clearLeft += drawn.clearLeftToPass;
     kept3d += Renderer3D::Get().lastFrame().keptViews > keptBefore;
     blended = std::max(blended, drawn.blended);
@@ -273,6 +278,7 @@ bool Drive::Render(double seconds, std::string& why) {
                       {"blended_draws_max", blended},
                       {"hidden_draws_max", hidden},
                       {"backdrop_kept_frames", kept},
+                      {"redrawn_share", ms.empty() ? 0.0 : redrawn / static_cast<double>(ms.size())},
                       {"still_3d_kept_frames", kept3d},
                       {"clear_left_to_3d_frames", clearLeft},
                       {"width", ui.pixelWidth()},

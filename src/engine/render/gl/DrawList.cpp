@@ -488,6 +488,7 @@ struct DrawList::KeptFrame {
     int pass = -1;
     float alpha = 1;
     bool paints = false;
+    uint64_t drawn = 0;             // a pass: the kept frame it last drew in (those after it left it as it was)
     uint32_t first = 0, count = 0;  // its triangles' corners in `corners`
     PixelRect bounds;               // the pixels it can touch
   };
@@ -600,19 +601,20 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
   if (k.valid && k.background == PackColor(background)) {
     std::vector<PixelRect> changed;
     const auto& was = k.last.shots;
-    const auto& is = now.shots;
+    auto& is = now.shots;
     auto sameShape = [](const KeptFrame::Shot& a, const KeptFrame::Shot& b) {
       if ((a.pass >= 0) != (b.pass >= 0) || !(a.clip == b.clip)) return false;
       if (a.pass >= 0) return a.viewport == b.viewport && a.alpha == b.alpha && a.paints == b.paints;
       return a.texture == b.texture;
     };
-    auto compare = [&](const KeptFrame::Shot& a, const KeptFrame::Shot& b) {
+    auto compare = [&](const KeptFrame::Shot& a, KeptFrame::Shot& b) {
       if (b.pass >= 0) {
+        b.drawn = a.drawn;  // until it draws again
         const DrawPass& pass = passes_[static_cast<size_t>(b.pass)];
         std::vector<PixelRect> rects;
         bool told = false;
         if (pass.changes) {
-          DrawPassContext ctx{b.clip, b.viewport, w, h, b.alpha, nullptr, nullptr, frame_, k.number};
+          DrawPassContext ctx{b.clip, b.viewport, w, h, b.alpha, nullptr, nullptr, frame_, a.drawn};
           Guarded("what a pass changes", [&] { told = pass.changes(ctx, rects); });
         }
         if (!told) return changed.push_back(b.bounds);
@@ -663,7 +665,9 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
     }
     bool blending = true;
     for (size_t i = first; i < commands_.size(); ++i) {
-      if (!whole && !Overlaps(now.shots[i - first].bounds, redraw)) continue;
+      KeptFrame::Shot& shot = now.shots[i - first];
+      if (!whole && !Overlaps(shot.bounds, redraw)) continue;
+      if (shot.pass >= 0) shot.drawn = frame_;
       DrawCommand(commands_[i], w, h, blending, underlay);
       underlay = nullptr;
     }

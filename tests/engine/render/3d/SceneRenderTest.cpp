@@ -636,7 +636,7 @@ TEST_F(SceneRender, AKeptFrameDrawsAgainAroundWhatMovesAsAWholeFrameWould) {
   EXPECT_GT(r.w, 0);
   EXPECT_GE(r.x, 100) << "the tile, on the left, was drawn again";
   EXPECT_LE(r.w, 60);
-  EXPECT_EQ(Rgb(moved, 167, 50), 0xFF0000u);
+  EXPECT_EQ(Rgb(moved, 141, 50), 0xFF0000u);
 
   // A twin that has drawn nothing yet draws the same frame whole, its still scene from its own kept copy.
   c.SetEnabled(false);
