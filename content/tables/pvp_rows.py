@@ -20,3 +20,8 @@ def add(t, award, award_text):
     # A VIP level brings as many extra challenges a day as its number (the stand-in server allows the same).
     for row in t["VipConst"]:
         row["arenaBattleCount"] = row["vipLevel"]
+    # The fragments of recipes that allow robbing are robbed from other players too: their third way to get them.
+    robbable = {a["itemId"] for r in t["Combine"] if r.get("canRob") for a in r["baseInfo"] if a.get("type", 0) == 0}
+    for row in t["ItemBase"]:
+        if row["id"] in robbable and row["itemType"] == 4 and not row["gotModule3"]:
+            row["gotName3"], row["gotModule3"] = "抢夺", "ROB"

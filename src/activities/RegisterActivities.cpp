@@ -16,6 +16,7 @@
 #include "login/LoginSeams.h"
 #include "login/ZqSDKController.h"
 #include "model/ActivityRecords.h"
+#include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/RechargeRecords.h"
 #include "net/SessionPushes.h"
@@ -60,6 +61,19 @@ void LinkAdverts() {
       center([](ActivityCenterView& c, const auto& g) { c.GetVipDoubleAward(g.recordId); });
 }
 
+// A claimed recharge sign-in row marks its day in the open center's list, which the panel is filled from again.
+void LinkRows() {
+  ActivityItem::signClaimed = [](int32_t packId) {
+    ActivityCenterView* c = ActivityCenterView::Open();
+    if (!c || !c->awardList_sign) return;
+    for (const Ptr<AwardPack>& p : *c->awardList_sign)
+      if (p && p->id == packId) {
+        p->status = Award::ALEADY_GET;
+        return;
+      }
+  };
+}
+
 Ptr<BaseController> OpenCenter(const std::any& arg) {
   auto c = MakePtr<ActivityCenterController>();
   if (const int* id = std::any_cast<int>(&arg)) c->id = *id;
@@ -92,21 +106,21 @@ void OnPaid() {
   if (direct && direct->activeInHierarchy()) center->paySuccessBack();
 }
 
-// The hall's pop-up asks for the center with the direct-purchase activity first; it presents that offer, so it
-// shows only while the offer is listed.
-bool DirectPurchaseListed() {
-  if (!Global::ShowCharge()) return false;
+// The hall greets the player with the center once a session, the direct-purchase activity first; a center without
+// a tab to show would greet with an empty window, so it stays closed then.
+bool CenterHasATab() {
   const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
   if (!extra) return false;
-  for (const Ptr<ActivityControl>& a : extra->activityList)
-    if (a && a->id == ActivityControl::TYPE_直冲礼包 && a->vtype == 2 && a->isActive) return true;
+  for (const Ptr<ActivityControl>& a :
+       ActivityCenterRules::OrderTabs(extra->activityList, Global::ShowCharge(), {}, ActivityCenterView::kNone))
+    if (ActivityCenterRules::HasTab(a->id)) return true;
   return false;
 }
 
 void LinkPackages() {
   Navigator::Register(GotoHelper::kActivityCenter, {.run = [](GotoHelper& helper, const std::any& arg) {
                         const int* id = std::any_cast<int>(&arg);
-                        if (id && *id == ActivityControl::TYPE_直冲礼包 && !DirectPurchaseListed()) return;
+                        if (id && *id == ActivityControl::TYPE_直冲礼包 && !CenterHasATab()) return;
                         helper.NextModuleForWin(OpenCenter(arg));
                       }});
   Navigator::Register(kLimitPackage, {.make = [](const std::any& arg) {
@@ -152,6 +166,7 @@ void RegisterActivities() {
                                                                       "LimitTimePackageView");
   Screens::Register<Tips, LimitTimeActivityTipsView>("LimitTimeActivityTipsController", "LimitTimeActivityTipsView");
   LinkAdverts();
+  LinkRows();
   LinkPackages();
   ListenToSession();
 }

@@ -130,6 +130,17 @@ TEST_F(Session, LogoutLeavesNothingOfTheFirstAccount) {
   EXPECT_EQ(UserInstance::instance().GetCountInPack(3001), 4);
 }
 
+TEST_F(Session, ANewEntryMayGreetWithEveryEntryPopUpAgain) {
+  EnterAs(1001, "晨晨");
+  UserInstance::isShowReturnReward = UserInstance::isShowPromotion = UserInstance::isShowActivity =
+      UserInstance::isShowActivityCenter = true;
+  EnterAs(2002, "铃铃");
+  EXPECT_FALSE(UserInstance::isShowReturnReward);
+  EXPECT_FALSE(UserInstance::isShowPromotion);
+  EXPECT_FALSE(UserInstance::isShowActivity);
+  EXPECT_FALSE(UserInstance::isShowActivityCenter);
+}
+
 TEST_F(Session, EveryWaiterOfTheSevenDayAwardsIsAnswered) {
   std::vector<int> answers;
   DataHelper::GetSevenDay([&](const std::vector<Ptr<AwardPack>>&, int32_t v) { answers.push_back(v); });

@@ -1,4 +1,5 @@
 // The journey's commands (tools/README.md describes each).
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -110,7 +111,13 @@ bool Drive::Line(const std::string& line, std::string& why) {
   if (cmd == "drag") {
     float x0, y0, x1, y1;
     if (!PixelOf(arg(1), x0, y0, why) || !PixelOf(arg(2), x1, y1, why)) return false;
-    Press({x0, y0}, {x1, y1}, kDragSteps);
+    // A slow drag moves a little each frame for that many seconds.
+    int moves = kDragSteps;
+    if (!arg(3).empty()) {
+      if (!Number(arg(3), seconds) || seconds <= 0) return why = "drag T T [SECONDS]", false;
+      moves = std::max(kDragSteps, static_cast<int>(seconds / kStep + 0.5));
+    }
+    Press({x0, y0}, {x1, y1}, moves);
     return true;
   }
   // The mouse's wheel and its right-button drag, and two fingers pinching or twisting about a point.

@@ -4,7 +4,7 @@ theme's hall buttons."""
 import theme
 
 ICONS = {"edit": "🎨", "back": "↩️", "home": "🏰", "upgrade": "🏡", "beauty": "💄", "shop": "🛍️", "friendshop": "🎁",
-         "collect": "🃏", "rules": "📜", "chat": "💬", "coins": "🪙", "friends": "👭", "center": "🎯", "doll": "👧",
+         "collect": "🃏", "rules": "📜", "chat": "💬", "coins": "🪙", "friends": "👭", "doll": "👧",
          "sofa": "🛋️", "zoom": "🤏", "turn": "🔄"}
 
 

@@ -2,7 +2,7 @@
 bottom bar, the podium plates under the opponents, the top-three medals and the small icons of the wait and the
 rank. Same look as the theme."""
 
-from PIL import Image, ImageDraw
+from PIL import Image, ImageDraw, ImageFont
 
 import theme
 
@@ -39,6 +39,20 @@ def _bar(fill, edge):
     return img.resize((48, 48), Image.LANCZOS)
 
 
+_BOLD = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
+
+
+def _robbed_stamp(w, h, colour, edge):
+    """The mark of a player robbed already: a tilted double-ringed stamp."""
+    img = Image.new("RGBA", (w, h))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((4, 4, w - 5, h - 5), radius=h // 3, outline=theme.rgb(colour), width=5)
+    d.rounded_rectangle((11, 11, w - 12, h - 12), radius=h // 4, outline=theme.rgb(colour, 150), width=2)
+    font = ImageFont.truetype(_BOLD, int(h * 0.42))
+    d.text((w / 2, h / 2), "已抢夺", font=font, anchor="mm", fill=theme.rgb(colour), stroke_width=2, stroke_fill=theme.rgb(edge))
+    return img.rotate(-10, resample=Image.BICUBIC, expand=False)
+
+
 def sprites():
     s = {}
     for name, ch, top, bottom in _BUTTONS:
@@ -50,6 +64,14 @@ def sprites():
     # The opponent's plate under a podium: parchment with a gold rim, and the player's own in pale rose.
     s["pvp_plate"] = (theme.rounded((96, 72), 20, "#FFFDF4", "#F8E6C4", rim="#D9A441", rim_w=4, shadow=True), [26, 26, 26, 26])
     s["pvp_plate_own"] = (theme.rounded((96, 72), 20, "#FFF1F5", "#FBD7E3", rim="#E79AB4", rim_w=4, shadow=True), [26, 26, 26, 26])
+    # Robbing: the robbed mark, the VIP badge of the count line and the picture of a search that found nobody.
+    s["pvp_stamp_robbed"] = (_robbed_stamp(220, 128, "#B0446A", "#FFFFFF"), None)
+    vip = theme.circle(64, "#FFF3B8", "#F2C542", rim="#FFFFFF", rim_w=3)
+    vip.alpha_composite(theme.emoji("👑", 38), (13, 12))
+    s["pvp_rob_vip"] = (vip, None)
+    empty = theme.circle(128, "#FFF1F5", "#FBD7E3", rim="#FFFFFF", rim_w=4)
+    empty.alpha_composite(theme.emoji("🔍", 76), (26, 24))
+    s["pvp_rob_empty"] = (empty, None)
     s["rank_up"] = (_arrow(True, "#6CCB7A", "#FFFFFF"), None)
     s["rank_down"] = (_arrow(False, "#E8707A", "#FFFFFF"), None)
     s["rank_unchange"] = (_bar("#E9B44C", "#FFFFFF"), None)

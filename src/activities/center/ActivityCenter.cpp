@@ -111,6 +111,11 @@ bool IsRechargeId(int32_t id) {
   return std::find(std::begin(kRechargeIds), std::end(kRechargeIds), id) != std::end(kRechargeIds);
 }
 
+bool HasTab(int32_t id) {
+  return std::any_of(std::begin(kCenterActivities), std::end(kCenterActivities),
+                     [id](const CenterActivity& a) { return a.id == id; });
+}
+
 std::vector<Ptr<ActivityControl>> OrderTabs(const std::vector<Ptr<ActivityControl>>& list, bool showCharge,
                                             const std::vector<int32_t>& redPointIds, int openerId) {
   std::vector<Ptr<ActivityControl>> out;

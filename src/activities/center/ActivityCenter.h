@@ -226,6 +226,8 @@ namespace ActivityCenterRules {
 std::vector<Ptr<ActivityControl>> OrderTabs(const std::vector<Ptr<ActivityControl>>& list, bool showCharge,
                                             const std::vector<int32_t>& redPointIds, int openerId);
 bool IsRechargeId(int32_t id);
+// Whether the activity of that id has a tab in the center.
+bool HasTab(int32_t id);
 // A level ladder of award configurations of one type: level = subType, awards from lootInfo; reached when `have`
 // is at least the level, claimed when `claimed` holds it. `skipEmpty` leaves out configurations without awards.
 std::vector<Ptr<AwardPack>> LevelLadder(const FullActivityInfo& info, int type, int32_t have,

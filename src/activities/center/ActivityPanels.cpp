@@ -110,6 +110,8 @@ void OpenFundActivity::DoInit(const std::vector<Ptr<ActivityControl>>&, Activity
   _serverFundPackList = GetFundData(*info, kTypeServer);
   Node* selfTab = Part("openFundsTabSelfGet");
   Node* serverTab = Part("openFundsTabserverGet");
+  // The panel opens on the self ladder: a server tab chosen at the last showing gives its look back.
+  if (selfTab && _currentTab && _currentTab.get() != selfTab) SetTopTabStatus(*selfTab);
   _currentTab = Ref<Node>(selfTab);
   LabelText(Part("lbBuyCount"), BuyerCount(info->serverBaughtFundCount));
   LabelText(Part("lbDescribe"), "你已经领取了[ff4e00]" + std::to_string(_getGemCount) + "钻石[-]，还可以领取[ff4e00]" +
@@ -172,16 +174,25 @@ void OpenFundActivity::ShowPanelAwardList(const std::vector<Ptr<AwardPack>>& lis
 
 void OpenFundActivity::SetTopTabStatus(Node& go) {
   if (!_currentTab || _currentTab.get() == &go) return;
-  auto restyle = [](Node& tab, float height, const Color& colour) {
+  // The chosen tab's look (its picture and its label's colour) moves to `go`, and `go`'s to the tab it leaves.
+  struct Look {
+    std::string sprite;
+    Color colour{};
+  };
+  auto lookOf = [](Node& tab) {
+    Look look;
+    if (Sprite* s = tab.GetComponent<Sprite>()) look.sprite = s->spriteName();
+    if (Node* l = tab.Find("Label"))
+      if (Label* label = l->GetComponent<Label>()) look.colour = label->color();
+    return look;
+  };
+  auto restyle = [](Node& tab, float height, const Look& look) {
+    if (Button* b = tab.GetComponent<Button>(); b && !look.sprite.empty()) b->SetSprite(look.sprite);
     if (Sprite* s = tab.GetComponent<Sprite>()) s->SetHeight(height);
     if (Node* l = tab.Find("Label"))
-      if (Label* label = l->GetComponent<Label>()) label->SetColor(colour);
+      if (Label* label = l->GetComponent<Label>()) label->SetColor(look.colour);
   };
-  Color chosen{}, other{};
-  if (Node* l = go.Find("Label"))
-    if (Label* label = l->GetComponent<Label>()) other = label->color();
-  if (Node* l = _currentTab->Find("Label"))
-    if (Label* label = l->GetComponent<Label>()) chosen = label->color();
+  const Look chosen = lookOf(*_currentTab), other = lookOf(go);
   restyle(go, kChosenTabHeight, chosen);
   restyle(*_currentTab, kOtherTabHeight, other);
 }

@@ -227,9 +227,8 @@ void ActivityCenterView::ShowVipPacks() {
                      [self = Ref<ActivityCenterView>(this)](int) {
                        if (self) self->OnClickGotoCharge();
                      });
-  // The next level is an offer to recharge, not something waiting to be claimed.
-  for (const char* part : {"adSprite", "RedPoint"})
-    if (Node* mark = vipItemBottom->FindDeep(part)) mark->SetActive(false);
+  // The next level leads to recharging: its button draws the eye with its red point, but no advert plays there.
+  if (Node* mark = vipItemBottom->FindDeep("adSprite")) mark->SetActive(false);
   vipItemBottom->SetActive(true);
 }
 

@@ -219,6 +219,8 @@ void ActivityCenterView::OnClickShowInvitationedPanel() {
 void ActivityCenterView::OnClickShowRank() {
   Node* panel = Inv("InvitationRankListPanel");
   if (!panel) return;
+  // The panel shows at once: its close button works before the list arrives, and when the list is refused.
+  SetBtnClose(*panel);
   if (!isgetInvitationRankDta)
     ReqInvitationCode().QueryTeacherRank({this, [this](std::vector<Ptr<SuperPlayerInfo>> list) {
                                             Node* panel = Inv("InvitationRankListPanel");
@@ -226,7 +228,6 @@ void ActivityCenterView::OnClickShowRank() {
                                             Node* item = panel ? panel->FindDeep("RankItem") : nullptr;
                                             isgetInvitationRankDta = true;
                                             if (!panel || !grid || !item) return;
-                                            SetBtnClose(*panel);
                                             CenterLists::Clear(*grid, item);
                                             int rank = 0;
                                             for (const Ptr<SuperPlayerInfo>& p : list) {

@@ -470,7 +470,7 @@ void AnswerQuestionView::OnDestroy() {
 // ---- the table of rewards ---------------------------------------------------------------------------------------
 
 std::string AnswerQuestionAwardView::RankTitle(size_t place) {
-  return "每日排行第" + QuizRules::Numeral(int32_t(place) + 1);
+  return "每日排行第" + QuizRules::getWord(int32_t(place) + 1);
 }
 
 std::string AnswerQuestionAwardView::CountTitle(int32_t id) { return "答对" + std::to_string(id) + "题"; }

@@ -93,7 +93,7 @@ std::vector<int32_t> CountUp(int32_t add, int32_t start) {
   return out;
 }
 
-std::string Numeral(int32_t n) {
+std::string getWord(int32_t n) {
   if (n < 1 || n > 99) return "";
   if (n < 10) return kDigits[n];
   const int32_t tens = n / 10, ones = n % 10;

@@ -50,7 +50,7 @@ std::string Letter(size_t place);
 // add/10, so the tenth reaches start + add.
 std::vector<int32_t> CountUp(int32_t add, int32_t start);
 // The Chinese numeral of 1 to 99 ("一", "十", "十一", "二十", "九十九"); empty outside that range.
-std::string Numeral(int32_t n);
+std::string getWord(int32_t n);
 // "HH:MM:SS" of a number of seconds; negative counts as 0.
 std::string Clock(int32_t seconds);
 

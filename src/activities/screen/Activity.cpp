@@ -183,6 +183,7 @@ void ActivityView::InitView() {
   };
   tap("receiveBtn", &ActivityView::onClickSevenDaysAwardReceived);
   tap("doubleBtn", &ActivityView::onClickDoubleAwardReceivedDouble);
+  tap("closeTipsBtn", &ActivityView::onClickCloseADAwardTipsPanel);
   tap("tipsButton", &ActivityView::OnClickTips);
   tap("ruleMask", &ActivityView::OnClickCloseTips);
   // The online rewards open from here, with their own red point.
@@ -564,6 +565,7 @@ void ActivityView::OnSeven(std::vector<Ptr<AwardPack>> packs, int32_t) {
   CenterLists::Reposition(*sevenDaysGrid);
   CenterLists::ResetScroll(*sevenDaysGrid);
   _isGetSevenData = true;
+  ShowSevenDoubleEntry(packs);
   // Packs without a role card still give their rows; only the role show is left out.
   roleConfig = roleId ? XmlSysConfig::GetRoleConfig(roleId) : nullptr;
   Node& ui = *sevenDaysModelUI;
@@ -633,8 +635,38 @@ void ActivityView::OnSevenClaimed(std::vector<Ptr<Award>> awards, Ptr<SevenDays>
                                                                 }});
 }
 
+// The doubled claim's entry: with adverts on, the first claimable day can be taken doubled through the tips panel.
+void ActivityView::ShowSevenDoubleEntry(const std::vector<Ptr<AwardPack>>& packs) {
+  Node* entry = node().FindDeep("sevenDoubleBtn");
+  if (!entry) return;
+  int32_t day = 0;
+  for (const Ptr<AwardPack>& p : packs)
+    if (p && p->status == Award::CAN_GET) {
+      day = p->id;
+      break;
+    }
+  entry->SetActive(AdsOn() && day > 0);
+  if (Button* b = entry->GetComponent<Button>()) {
+    b->onClick.Clear();
+    b->OnClick({this, [this, day] {
+                  _getIndex = day;
+                  sevenDaysModelPos->SetActive(false);
+                  ShowSevenRows(false);
+                  sevenDaysDoubleTipsPanel->SetActive(true);
+                }});
+  }
+}
+
+// The rows and the entry step aside while the tips panel stands over the seven-day panel.
+void ActivityView::ShowSevenRows(bool on) {
+  if (Node* rows = SevenDaysPanel->FindDeep("sevenScroll")) rows->SetActive(on);
+  sevenDaysModelUI->SetActive(on && roleConfig);
+  if (Node* entry = SevenDaysPanel->FindDeep("sevenDoubleBtn")) entry->SetActive(on && AdsOn());
+}
+
 void ActivityView::onClickCloseADAwardTipsPanel() {
   sevenDaysDoubleTipsPanel->SetActive(false);
+  ShowSevenRows(true);
   ShowSevenModel(true);
 }
 

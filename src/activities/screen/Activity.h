@@ -101,6 +101,8 @@ class ActivityView : public EasyBaseView<ActivityController> {
   void OnClickSevenDaysGetAward(int day);
   void ClaimSeven(int day, int32_t recordId);
   void OnSevenClaimed(std::vector<Ptr<Award>> awards, Ptr<SevenDays> record);
+  void ShowSevenDoubleEntry(const std::vector<Ptr<AwardPack>>& packs);
+  void ShowSevenRows(bool on);
   void onClickCloseADAwardTipsPanel();
   void onClickSevenDaysAwardReceived();
   void onClickDoubleAwardReceivedDouble();

@@ -27,6 +27,7 @@
 #include "dollhouse/items/WallItem.h"
 #include "dollhouse/rules/HouseItems.h"
 #include "engine/render/3d/MeshRenderer.h"
+#include "engine/scene/Clock.h"
 #include "engine/widgets/Layout.h"
 #include "model/DollHouseRecords.h"
 #include "model/PlayerRecords.h"
@@ -103,7 +104,27 @@ void DollHouseView::GetCurFloorAllData() {
   dollHouseAllData = EditorStore::UsedByHouse(placed, textures);
 }
 
+bool DollHouseView::LayoutArriving() const {
+  return (dollHouseInfo && dollHouseInfo->loadingLayout) || (currHouseFloor_ && currHouseFloor_->piecesOnTheWay > 0);
+}
+
+Routine DollHouseView::AfterLayout(std::function<void(bool)> then) {
+  for (float waited = 0; LayoutArriving() && waited < kLayoutPatience; waited += Time::deltaTime())
+    co_await NextFrame();
+  const bool arrived = !LayoutArriving();
+  if (!arrived) GLog::LogWarning("doll house layout still arriving after ", kLayoutPatience, " s");
+  then(arrived);
+}
+
 void DollHouseView::GetAlllHouseItems(std::vector<Ptr<DollHouseItem>> list) {
+  if (!LayoutArriving()) {
+    ReadStore(std::move(list));
+    return;
+  }
+  StartRoutine(AfterLayout([this, list = std::move(list)](bool) { ReadStore(list); }));
+}
+
+void DollHouseView::ReadStore(std::vector<Ptr<DollHouseItem>> list) {
   GetCurFloorAllData();
   store.houseItemList = std::move(list);
   store.ClassfiyDiffTypeFurniture(dollHouseAllData);
@@ -498,7 +519,19 @@ void DollHouseView::RemoveAll() {
 // --- saving ------------------------------------------------------------------------------------------------------
 
 void DollHouseView::SaveDollHouse() {
-  if (!currHouseFloor_) return;
+  if (!currHouseFloor_ || savePending_) return;
+  if (LayoutArriving()) {
+    savePending_ = true;
+    StartRoutine(AfterLayout([this](bool arrived) {
+      savePending_ = false;
+      // Saved now, the pieces still missing would be lost from the house.
+      if (arrived)
+        SaveDollHouse();
+      else
+        MsgToastController::Show("家私保存失败!!!");
+    }));
+    return;
+  }
   // A piece still being placed may stand where it cannot stay; saved so, it would be lost at the next load.
   if (CurrentSelect()) {
     MsgToastController::Show("请完成家私操作");
@@ -664,6 +697,15 @@ Routine DollHouseView::NeedSaveDollHouse() {
 
 void DollHouseView::SaveDollHouseByHeareBeat() {
   if (!currHouseFloor_) return;
+  if (LayoutArriving()) {
+    StartRoutine(AfterLayout([this](bool arrived) {
+      if (arrived)
+        SaveDollHouseByHeareBeat();
+      else
+        MsgToastController::Show("家私保存失败!!!");
+    }));
+    return;
+  }
   CancelTextureMode();
   saveHouseList.clear();
   std::string error;

@@ -490,7 +490,8 @@ void DollHouseView::LateUpdate() {
     isMoveHouse_ = MoveType::MoveItem;
     isMoveItem_ = true;
   }
-  if (p.primaryHeld && isMove && !isScale) {
+  // Held from an earlier frame: the press's own frame tells nothing yet of a rest or a pan.
+  if (p.primaryHeld && !p.primaryDown && isMove && !isScale) {
     if (p.touchCount >= 2) {
       isScale = true;
     } else {

@@ -73,6 +73,7 @@ class DollHouseView : public EasyBaseView<DollHouseController>, public HouseEdit
   static constexpr int32_t kGuideSofa = 11030, kGuideDoll = 1;
   static constexpr float kPanPerPixel = 0.02f, kPanLimitX = 15, kPanLimitZ = 10;
   static constexpr float kWheelMin = 10, kWheelMax = 22;
+  static constexpr float kLayoutPatience = 10;  // seconds a layout may take to arrive
 
   // Opens the single-furniture info of a kind the player does not own (the furniture screens fill it).
   static inline std::function<void(int32_t itemId)> openFurnitureInfo;
@@ -200,7 +201,9 @@ class DollHouseView : public EasyBaseView<DollHouseController>, public HouseEdit
   DollObjectItem* CurrentSelect() override;
   DollHouseFloor* currHouseFloor() override { return currHouseFloor_.get(); }
   bool isGuider() override { return isGuider_; }
-  bool isMoveHouse() override { return isMoveHouse_ == MoveType::MoveHouse; }
+  // A press pans the house until it rests, lets go or lands on the selected piece; till then neither the floor's
+  // delayed steps nor a selected piece follow the finger.
+  bool isMoveHouse() override { return isMoveHouse_ != MoveType::MoveItem; }
   bool isMoveItem() override { return isMoveItem_; }
   void BeginTextureChoice(int32_t itemId, bool isWall, const std::string& texture) override;
   void ReturnStoreCount(int32_t itemId) override;
@@ -218,6 +221,14 @@ class DollHouseView : public EasyBaseView<DollHouseController>, public HouseEdit
   HouseFloorParts* Parts() const;
   // Ends texture mode as its cancel would, so that nothing stays dimmed.
   void CancelTextureMode();
+  // A layout reloaded just before (leaving without saving, then opening again) may still be arriving: its pieces
+  // come a few a frame, the ones stacked on others later still. Till it has, the floor is not the saved house, and
+  // neither the store's counts nor a save may be taken from it.
+  bool LayoutArriving() const;
+  // Runs `then` once the layout has arrived, with false when it has not within kLayoutPatience.
+  Routine AfterLayout(std::function<void(bool arrived)> then);
+  void ReadStore(std::vector<Ptr<DollHouseItem>> list);
+  bool savePending_ = false;
   // Puts a control's node over a scene position.
   static void PlaceOver(Node& control, Vec3 world);
   void ShowRefusal(EditorStore::Verdict v);

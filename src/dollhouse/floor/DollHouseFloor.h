@@ -41,6 +41,18 @@ class DollHouseFloor : public TemplateComponent {
   Ref<DollHouseInfo> dollHouseInfo;
   // The saved record most recently handed to the loader.
   Ptr<DollHouseItem> org_item;
+  // Saved items still being built (their models and the items stacked on them are on their way): until none is,
+  // the floor does not yet hold the whole layout.
+  int32_t piecesOnTheWay = 0;
+  struct Building {
+    explicit Building(DollHouseFloor& f) : floor(&f) { ++f.piecesOnTheWay; }
+    Building(const Building&) = delete;
+    Building& operator=(const Building&) = delete;
+    ~Building() {
+      if (floor) --floor->piecesOnTheWay;
+    }
+    Ref<DollHouseFloor> floor;
+  };
 
   // Clears the selection: the item is let go and its frame and the placement controls are removed.
   void UnSelect();

@@ -160,6 +160,8 @@ void MainDollHouseView::PanHouse(Vec2 pixel) {
 }
 
 void MainDollHouseView::OnDestroy() {
+  // However the player leaves (another screen's way home too), the tap effect comes back with the hall.
+  ClickEffect::effectEnable = true;
   GlobalManager::eventController().updateDollHouseItem.Remove(this, &MainDollHouseView::OnHouseItemsUpdated);
   if (Shown().get() == this) Shown() = {};
 }
@@ -238,7 +240,6 @@ void MainDollHouseView::BindButtons() {
   chat->OnClick({this, &MainDollHouseView::OnClickChat});
   getCoins->OnClick({this, &MainDollHouseView::OnClickGetCoins});
   friends->OnClick({this, &MainDollHouseView::OnClickFriendButton});
-  center->OnClick({this, &MainDollHouseView::OnClickCenter});
 }
 
 // The house camera draws into the screen's scene view, under the buttons, painting all of it: its own evening
@@ -549,9 +550,4 @@ void MainDollHouseView::OnClickFriendButton() {
     openFriendPanel();
   else
     MsgToastController::Show(kComingSoon);
-}
-
-// The house's middle, for a player who has turned and zoomed too far.
-void MainDollHouseView::OnClickCenter() {
-  if (CameraTouchMove* cam = CameraTouchMove::Instance()) cam->ReSet();
 }

@@ -184,7 +184,6 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   void OnClickRules();
   void OnClickChat();
   void OnClickGetCoins();
-  void OnClickCenter();
   void FaceCallBack(std::vector<Ptr<DollHouseItem>> houseList);
 
   void OnHousePress(Vec2 pixel);
@@ -199,7 +198,7 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   Outlet<Button> back{*this, "back"}, home{*this, "home"}, edit{*this, "edit"}, upgrade{*this, "upgrade"};
   Outlet<Button> beauty{*this, "beauty"}, shop{*this, "shop"}, friendShop{*this, "friendShop"};
   Outlet<Button> collection{*this, "collection"}, rules{*this, "rules"}, chat{*this, "chat"};
-  Outlet<Button> getCoins{*this, "getCoins"}, friends{*this, "friends"}, center{*this, "center"};
+  Outlet<Button> getCoins{*this, "getCoins"}, friends{*this, "friends"};
   Outlet<Label> editLabel{*this, "editLabel"}, nameLabel{*this, "nameLabel"};
   Outlet<Label> helpLabel{*this, "helpLabel"};
   Outlet<Label> furnitureCnt{*this, "furnitureCnt"}, dollCnt{*this, "dollCnt"};

@@ -30,6 +30,13 @@ Routine DollHouseInfo::LoadLayout(std::vector<Ptr<DollHouse>> dh, std::function<
     co_return;
   }
   dollHouse = dh.front();
+  loadingLayout = true;
+  struct Handing {
+    Ref<DollHouseInfo> info;
+    ~Handing() {
+      if (info) info->loadingLayout = false;
+    }
+  } handing{self};
   const size_t target = floors.size() < 2 ? 0 : floors.size() - 1;
   int32_t counter = 0, pevraCnt = 0, otherCnt = 0;
   for (const auto& room : dh) {

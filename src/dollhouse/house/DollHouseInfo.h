@@ -32,6 +32,8 @@ class DollHouseInfo : public Component {
   // The floor that received the last loaded item; the home screen hides its walls each frame.
   Ref<Node> floorInstite;
   bool isSaveSuccess = false;
+  // A layout is being handed to the floors (a few items a frame).
+  bool loadingLayout = false;
   std::vector<Ref<Node>> houseList;
   std::vector<Ref<Node>> outDoorsList, lockList;
   Ref<Node> houseLookAt;

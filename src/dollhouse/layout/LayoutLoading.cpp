@@ -270,6 +270,7 @@ void DollHouseFloor::InitItem(Ptr<DollHouseItem> item) {
 
 Routine DollHouseFloor::ToDollObjectItem(Ptr<DollHouseItem> item, Ptr<HouseItem> houseItem,
                                          std::function<void(DollObjectItem*)> completion) {
+  const Building building(*this);
   auto converted = std::make_shared<Ptr<DollHouseItem>>();
   co_await GetPosition(item, houseItem, converted);
   if (!*converted) co_return;
@@ -380,6 +381,7 @@ Routine DollHouseFloor::AddFitment(Ptr<DollHouseItem> item, Ptr<HouseItem> hosIt
 }
 
 Routine DollHouseFloor::WaitAddChild(Ref<FitmentItem> doi, Ptr<DollHouseItem> item) {
+  const Building building(*this);
   if (doi && !doi->isWrong) AddOnce(itemList, *doi);
   co_await Seconds(kStackDelay);
   if (!doi || item->slotInfo.empty()) co_return;

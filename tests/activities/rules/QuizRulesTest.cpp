@@ -74,7 +74,7 @@ TEST(QuizRules, CountUpReachesTheNewTotalOnTheTenthStep) {
 TEST(QuizRules, NumeralsGoOnPastNine) {
   const std::pair<int32_t, const char*> cases[] = {
       {1, "一"}, {9, "九"}, {10, "十"}, {11, "十一"}, {20, "二十"}, {35, "三十五"}, {99, "九十九"}, {0, ""}, {100, ""}};
-  for (const auto& [n, text] : cases) EXPECT_EQ(QuizRules::Numeral(n), text) << n;
+  for (const auto& [n, text] : cases) EXPECT_EQ(QuizRules::getWord(n), text) << n;
 }
 
 TEST(QuizRules, ClockShowsHoursMinutesAndSeconds) {

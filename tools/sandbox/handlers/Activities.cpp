@@ -43,8 +43,8 @@ struct ActivityRow {
 };
 
 // The center's activities in the list that the login reply carries. The direct-purchase offer (27, "直购礼包",
-// "超值礼包限时直购，每档礼包都有购买次数") is listed by a journey that wants it: listed, the hall presents it at
-// entry.
+// "超值礼包限时直购，每档礼包都有购买次数") is listed by a journey that wants it; listed, the center that greets the
+// player in the hall opens on it.
 constexpr ActivityRow kCenter[] = {
     {ActivityControl::TYPE_开服基金, "开服基金", "购买基金后升级即可领取大量钻石", 2},
     {ActivityControl::TYPE_充值有礼, "充值有礼", "活动期间累计充值达到档位即可领取奖励", 3},

@@ -28,6 +28,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddShopHandlers(calls);
   AddGuideHandlers(calls);
   AddArenaHandlers(calls);
+  AddRobHandlers(calls);
   AddLeagueHandlers(calls);
   AddTaskHandlers(calls);
   AddQuizHandlers(calls);

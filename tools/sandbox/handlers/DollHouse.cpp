@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "api/ReqDollHouse.h"
+#include "api/ReqGuide.h"
 #include "model/DollHouseRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr int32_t kDollIdsBelow = 900;
 constexpr int32_t kFriendStar = 900001;  // the campaign's friend helper: the four-room castle
 constexpr int32_t kFriendWind = 900002;  // the other helper: the mushroom house
+constexpr int64_t kGmSister = 19;        // the game's own hostess, first in every friend list of houses
 
 // The sample house table: rooms, dolls and other pieces a house holds, and each room's columns (a layout's x
 // counts a room's columns down from its first).
@@ -408,6 +410,10 @@ void AddDollHouseHandlers(GameCalls& calls) {
     for (const auto& r : c.extra().dollHouseList)
       if (r && info && r->houseId == info->houseId) room = r;
     return std::make_tuple(ok, room);
+  });
+  // The hostess's house, which the friend list visits by its own call: a furnished castle of her own.
+  calls.On(ReqGuide::kQueryGmHouse, [](SandboxCall&) {
+    return std::make_tuple(FriendCastle(kGmSister), std::vector<Ptr<PlayerRoleGarment>>{});
   });
   calls.On(ReqDollHouse::kQueryOthersHouses, [](SandboxCall& c, int64_t playerId) {
     std::vector<Ptr<DollHouse>> rooms = HouseOf(c, playerId);

@@ -27,6 +27,7 @@ void AddFurnitureHandlers(GameCalls& calls);
 void AddActivityHandlers(GameCalls& calls);
 void AddShopHandlers(GameCalls& calls);
 void AddArenaHandlers(GameCalls& calls);
+void AddRobHandlers(GameCalls& calls);
 void AddLeagueHandlers(GameCalls& calls);
 void AddTaskHandlers(GameCalls& calls);
 void AddQuizHandlers(GameCalls& calls);
