@@ -4,7 +4,6 @@
 #include <malloc.h>
 #include <time.h>
 #include <unistd.h>
-#include <cmath>
 
 #include <algorithm>
 #include <chrono>
@@ -336,15 +335,6 @@ Node* Drive::FindByPath(Node& root, const std::string& path) {
 
 // Waits for the target to be tappable and gives the window pixel a tap lands on.
 bool Drive::PixelOf(const std::string& target, float& px, float& py, std::string& why) {
-  // A widget still moving (a panel sliding in, buttons growing out of their pool) is tapped once it holds still
-  // for a frame: a finger aims at what it sees, not at where a tween will carry it next.
-  bool seen = false;
-  float lastX = 0, lastY = 0;
-  auto settled = [&](float x, float y) {
-    const bool still = seen && std::abs(x - lastX) < 1 && std::abs(y - lastY) < 1;
-    seen = true, lastX = x, lastY = y;
-    return still;
-  };
   bool ok = WaitUntil(
       [&] {
         Target t;
@@ -366,7 +356,7 @@ bool Drive::PixelOf(const std::string& target, float& px, float& py, std::string
         }
         px = p.x;
         py = p.y;
-        return settled(px, py);
+        return true;
       },
       kPatience);
   return ok;
