@@ -25,3 +25,6 @@ def add(t, award, award_text):
     for row in t["ItemBase"]:
         if row["id"] in robbable and row["itemType"] == 4 and not row["gotModule3"]:
             row["gotName3"], row["gotModule3"] = "抢夺", "ROB"
+    # The league trial's card on the challenge hub.
+    if not any(r["module"] == "LeagueTrial" for r in t["ChallengeDefine"]):
+        t["ChallengeDefine"].append({"gateId": 10006, "name": "家族试炼", "subTitle": "每周", "description": "每周家族之间的较量：每天挑战三名对手，三支队伍依次出战，积分累计到家族，周日20:10结算并以邮件发放奖励。", "advice": "", "roleAdvice": "", "type": 0, "enterLimit": 30, "timesLimit": 3, "maxRound": 0, "maxWave": 0, "levelLimits": [], "starConditions": [], "module": "LeagueTrial", "icon1": "league", "icon2": "challenge_trial", "fightScence": "10"})

@@ -8,10 +8,15 @@
 #include "pvp/arena/Arena.h"
 #include "pvp/rob/RobPlayer.h"
 #include "pvp/rob/RobRecord.h"
+#include "pvp/trial/LeagueTrial.h"
 #include "social/rules/SocialLinks.h"
 #include "ui/GotoHelper.h"
 #include "ui/Screens.h"
 #include "ui/UIManager.h"
+
+namespace {
+constexpr int32_t kAdTrialKit = 30;
+}  // namespace
 
 void RegisterPvp() {
   Templates::RegisterComponent<ArenaRankItem>("ArenaRankItem");
@@ -49,6 +54,15 @@ void RegisterPvp() {
                         c->record = open->record;
                         UIManager::NextMoudleForNewWin(c);
                       }});
+  Templates::RegisterComponent<TrialEnemyItem>("TrialEnemyItem");
+  Templates::RegisterComponent<LeagueTrialRankItem>("LeagueTrialRankItem");
+  Templates::RegisterComponent<LeagueTrialAwardItem>("LeagueTrialAwardItem");
+  Templates::RegisterComponent<AdditionItem>("AdditionItem");
+  Screens::Register<LeagueTrialController, LeagueTrialView>(LeagueTrialController::kName, "LeagueTrialView");
+  // An advert watched for a trial kit activates it, as the kit's own button does.
+  AdDispatch::Entries()[kAdTrialKit] = [](const AdDispatch::Grant& g) {
+    if (LeagueTrialView* v = LeagueTrialView::instance.get()) v->CallBackAd(g.giftId);
+  };
   AdDispatch::arenaClearTime = [](bool f) {
     if (ArenaView* v = ArenaView::instance.get()) v->ClearTimeCallBack(f);
   };

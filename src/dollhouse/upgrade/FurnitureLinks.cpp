@@ -16,6 +16,7 @@
 #include "dollhouse/upgrade/UpgradeFurniture.h"
 #include "dollhouse/widgets/FurnitureFaceItem.h"
 #include "dollhouse/widgets/FurnitureItem.h"
+#include "dollhouse/widgets/RePlayAnimation.h"
 #include "engine/scene/Template.h"
 #include "heroes/book/HandBook.h"
 #include "items/rules/ItemLinks.h"
@@ -56,6 +57,7 @@ void RegisterFurnitureScreens() {
   };
   SweepManager::openLog = [] { SweepLogController::Get().Show(); };
   MainDollHouseView::openRules = [] { DollhouseRuleController::Get().Show(); };
+  Templates::RegisterComponent<RePlayAnimation>("RePlayAnimation");
   Templates::RegisterComponent<FurnitureItem>("FurnitureItem");
   Templates::RegisterComponent<FurnitureFaceItem>("FurnitureFaceItem");
   Navigator::Register(GotoHelper::kHouseItem, {.make = [](const std::any& arg) {

@@ -29,6 +29,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddGuideHandlers(calls);
   AddArenaHandlers(calls);
   AddRobHandlers(calls);
+  AddTrialHandlers(calls);
   AddLeagueHandlers(calls);
   AddTaskHandlers(calls);
   AddQuizHandlers(calls);
