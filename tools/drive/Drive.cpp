@@ -1,10 +1,10 @@
 #include "drive/Drive.h"
 
-#include <cmath>
 #include <GLES3/gl3.h>
 #include <malloc.h>
 #include <time.h>
 #include <unistd.h>
+#include <cmath>
 
 #include <algorithm>
 #include <chrono>

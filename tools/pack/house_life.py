@@ -198,8 +198,23 @@ def house_picture(ch, mood, flowers):
     return out
 
 
-def pictures(out):
+def set_piece(e):
+    """A collection set's piece as the card shows it: the furniture's picture with a soft shadow under it."""
+    img = Image.new("RGBA", (96, 96))
+    shadow = Image.new("RGBA", (96, 96))
+    ImageDraw.Draw(shadow).ellipse((16, 76, 80, 92), fill=(47, 33, 23, 70))
+    img.alpha_composite(shadow)
+    img.alpha_composite(theme.emoji(e, 82), (7, 2))
+    return img
+
+
+def pictures(out, tables):
     made = {}
+    emoji = {r["id"]: r.get("_emoji") for r in tables["HouseItem"]}
+    for iid in sorted({r["id"] for r in tables["HouseSet"]}):
+        if emoji.get(iid):
+            rel = build.save_png(out, "files/house/set_piece_%d.png" % iid, set_piece(emoji[iid]))
+            made["CollCards/%d" % iid] = {"file": rel, "bundle": "dollhouse_cards"}
     for name, (ch, mood, flowers) in HOUSE_PICTURES.items():
         rel = build.save_png(out, "files/house/%s.png" % name.replace(" ", "_"), house_picture(ch, mood, flowers))
         made["UI/DollHouse/%s.png" % name] = {"file": rel, "bundle": "dollhouse_life"}
@@ -224,7 +239,9 @@ def models(out):
 def step(state, out, source, chars, tables):
     code = build.code_fingerprint(*CODE)
     assets, names = {}, []
-    for name, fn in (("life-models", lambda: models(out)), ("life-effects", lambda: write_effects(out)), ("life-pictures", lambda: pictures(out))):
-        assets.update(state.run(name, build.fingerprint(code, name), fn))
+    for name, fn in (("life-models", lambda: models(out)), ("life-effects", lambda: write_effects(out)), ("life-pictures", lambda: pictures(out, tables))):
+        # The set pieces' pictures follow the sets of the table.
+        extra = repr(sorted(r["id"] for r in tables["HouseSet"])) if name == "life-pictures" else ""
+        assets.update(state.run(name, build.fingerprint(code, name, extra), fn))
         names.append(name)
     return assets, names

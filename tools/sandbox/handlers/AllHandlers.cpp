@@ -29,6 +29,8 @@ void AddAllHandlers(GameCalls& calls) {
   AddShopHandlers(calls);
   AddGuideHandlers(calls);
   AddArenaHandlers(calls);
+  AddRobHandlers(calls);
+  AddTrialHandlers(calls);
   AddLeagueHandlers(calls);
   AddTaskHandlers(calls);
   AddQuizHandlers(calls);

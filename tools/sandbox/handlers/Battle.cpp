@@ -602,6 +602,14 @@ void AddSeriesHandlers(GameCalls& calls) {
 
 }  // namespace
 
+bool SeriesOver(SandboxCall& c, int64_t& enemyId, bool& won) {
+  auto it = TheSeries().byAccount.find(c.account.id);
+  if (it == TheSeries().byAccount.end() || int32_t(it->second.recordOf.size()) < kSeriesTeams) return false;
+  enemyId = it->second.enemyId;
+  won = it->second.winTimes > it->second.failTimes;
+  return true;
+}
+
 int64_t BeginPvpFight(SandboxCall& c, const std::vector<Ptr<TinyPlayerRole>>& opponent, int32_t opponentPet) {
   GenSide left = LineUpOf(c);
   if (left.fighters.empty()) Refuse(GameCode::kNoHero, "no heroes in the line-up");

@@ -28,6 +28,8 @@ void AddFurnitureHandlers(GameCalls& calls);
 void AddActivityHandlers(GameCalls& calls);
 void AddShopHandlers(GameCalls& calls);
 void AddArenaHandlers(GameCalls& calls);
+void AddRobHandlers(GameCalls& calls);
+void AddTrialHandlers(GameCalls& calls);
 void AddLeagueHandlers(GameCalls& calls);
 void AddTaskHandlers(GameCalls& calls);
 void AddQuizHandlers(GameCalls& calls);
