@@ -233,6 +233,7 @@ def backgrounds(tables):
         ("bundle/BigBackground/HallSky", lambda w, h: dusk_scene(w, h, 5), (1920, 1080), "backgrounds", None),
         ("bundle/BigBackground/content2_panel", parchment_board, (600, 240), "backgrounds", None),
         ("bundle/BigBackground/type2_panel", parchment_board, (800, 70), "backgrounds", None),
+        ("bundle/BigBackground/team_battle", lambda w, h: dusk_scene(w, h, 131, castle=True, mood="3"), (1920, 1080), "backgrounds", None),
     ]
     for k in range(8):
         out.append(("bundle/BigBackground/loading%d" % k, lambda w, h, k=k: dusk_scene(w, h, 80 + k, castle=k % 2 == 0, mood=str(k % 4 + 1)), (1920, 1080), "backgrounds", None))

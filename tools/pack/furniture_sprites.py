@@ -56,6 +56,7 @@ def sprites():
     s["furniture_cards_none"] = (_round("🃏", 160, "#F3EEE4", "#D6CCBA"), None)
     s["furniture_glow"] = (_glow(260), None)
     s["furniture_suit_done"] = (theme.rounded((128, 68), 34, "#FFD36B", "#F0A830", rim="#FFFFFF", rim_w=3, shadow=True), None)
+    s["house_move"] = (theme.emoji("👆", 112), None)  # the home guide's move hint
     s["green-button"] = (theme.rounded((200, 80), 38, "#9BE08A", "#4FAE4F", rim="#E6F8D8", rim_w=3, shadow=True, gloss=True), [40, 36, 40, 36])
     s["furniture_placed"] = (theme.rounded((128, 68), 34, "#A8E0A8", "#5DB35D", rim="#FFFFFF", rim_w=3, shadow=True), None)
     return s

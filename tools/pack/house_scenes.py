@@ -49,16 +49,25 @@ def house_scene(address):
     return {"name": "DollHouse%d" % address, "sky": "Scenes/Sky/%s" % mood, "fog": SKY[address], "music": "Audio/Main_background", "light": light, "nodes": nodes}
 
 
-# The collection cards of the six furniture sets, by set number: a parchment card with the set's picture.
+# The collection cards of the six furniture sets, by set number: a room (wall and floor in the set's colours) in a
+# gold frame, on which the card screen draws the set's pieces.
 CARDS = {1: ("🛏️", "#F7C6D4", "#E8A0B8"), 2: ("🛋️", "#FFE3A8", "#E8C86E"), 3: ("🎹", "#CFC6F2", "#A99BD6"),
          4: ("🪴", "#CFE8D8", "#8CC49C"), 5: ("🧸", "#FFD9A8", "#F2A96B"), 6: ("👑", "#E3F4FF", "#9CCBE8")}
+CARD_SIZE = (540, 290)
 
 
 def cards(out):
+    from PIL import ImageDraw
     made = {}
+    w, h = CARD_SIZE
     for n, (ch, top, bottom) in CARDS.items():
-        img = theme.rounded((160, 220), 22, top, bottom, rim="#D9A441", rim_w=6, inner="#FFF8E8", inner_w=3, shadow=True)
-        img.alpha_composite(theme.emoji(ch, 112), (24, 50))
+        img = theme.rounded((w, h), 26, top, "#FFF8E8", rim="#D9A441", rim_w=8, shadow=True)
+        d = ImageDraw.Draw(img)
+        floor = int(h * 0.62)
+        d.rounded_rectangle((14, floor, w - 14, h - 14), 16, fill=theme.rgb(bottom, 200))
+        for k in range(1, 6):
+            x = 14 + k * (w - 28) // 6
+            d.line((x, floor + 4, x - 30, h - 16), fill=theme.rgb("#FFFFFF", 90), width=3)
         made["CollCards/%d" % n] = {"file": build.save_png(out, "files/house/card_%d.png" % n, img), "bundle": "dollhouse_cards"}
     return made
 

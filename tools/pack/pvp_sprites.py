@@ -2,7 +2,7 @@
 bottom bar, the podium plates under the opponents, the top-three medals and the small icons of the wait and the
 rank. Same look as the theme."""
 
-from PIL import Image, ImageDraw
+from PIL import Image, ImageDraw, ImageFont
 
 import theme
 
@@ -39,6 +39,20 @@ def _bar(fill, edge):
     return img.resize((48, 48), Image.LANCZOS)
 
 
+_BOLD = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
+
+
+def _stamp(text, w, h, colour, edge):
+    """A tilted double-ringed stamp: a player robbed already, an outcome, a kit in force."""
+    img = Image.new("RGBA", (w, h))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((4, 4, w - 5, h - 5), radius=h // 3, outline=theme.rgb(colour), width=5)
+    d.rounded_rectangle((11, 11, w - 12, h - 12), radius=h // 4, outline=theme.rgb(colour, 150), width=2)
+    font = ImageFont.truetype(_BOLD, int(h * 0.42))
+    d.text((w / 2, h / 2), text, font=font, anchor="mm", fill=theme.rgb(colour), stroke_width=2, stroke_fill=theme.rgb(edge))
+    return img.rotate(-10, resample=Image.BICUBIC, expand=False)
+
+
 def sprites():
     s = {}
     for name, ch, top, bottom in _BUTTONS:
@@ -50,6 +64,24 @@ def sprites():
     # The opponent's plate under a podium: parchment with a gold rim, and the player's own in pale rose.
     s["pvp_plate"] = (theme.rounded((96, 72), 20, "#FFFDF4", "#F8E6C4", rim="#D9A441", rim_w=4, shadow=True), [26, 26, 26, 26])
     s["pvp_plate_own"] = (theme.rounded((96, 72), 20, "#FFF1F5", "#FBD7E3", rim="#E79AB4", rim_w=4, shadow=True), [26, 26, 26, 26])
+    # Robbing: the robbed mark, the VIP badge of the count line and the picture of a search that found nobody.
+    s["pvp_stamp_robbed"] = (_stamp("已抢夺", 220, 128, "#B0446A", "#FFFFFF"), None)
+    # The league trial: an opponent's outcome, a kit in force and the kits' marks.
+    s["win"] = (_stamp("胜利", 240, 140, "#D9577E", "#FFFFFF"), None)
+    s["fail"] = (_stamp("失败", 240, 140, "#8C8070", "#FFFFFF"), None)
+    s["pvp_stamp_active"] = (_stamp("已激活", 200, 120, "#3E8A4E", "#FFFFFF"), None)
+    for name, ch, top, bottom in (("pvp_kit_attack", "⚔️", "#FFE1E1", "#F08A8A"), ("pvp_kit_defence", "🛡️", "#E6F2FF", "#8CB8E8"),
+                                  ("pvp_kit_hp", "💗", "#FFE7EF", "#F59AB4"), ("pvp_kit_speed", "💨", "#E6F7EA", "#7CCB8F")):
+        kit = theme.circle(64, top, bottom, rim="#FFFFFF", rim_w=3)
+        kit.alpha_composite(theme.emoji(ch, 38), (13, 12))
+        s[name] = (kit, None)
+    vip = theme.circle(64, "#FFF3B8", "#F2C542", rim="#FFFFFF", rim_w=3)
+    vip.alpha_composite(theme.emoji("👑", 38), (13, 12))
+    s["pvp_rob_vip"] = (vip, None)
+    empty = theme.circle(128, "#FFF1F5", "#FBD7E3", rim="#FFFFFF", rim_w=4)
+    empty.alpha_composite(theme.emoji("🔍", 76), (26, 24))
+    s["pvp_rob_empty"] = (empty, None)
+    s["challenge_trial"] = (theme.emoji("🏰", 64), None)
     s["rank_up"] = (_arrow(True, "#6CCB7A", "#FFFFFF"), None)
     s["rank_down"] = (_arrow(False, "#E8707A", "#FFFFFF"), None)
     s["rank_unchange"] = (_bar("#E9B44C", "#FFFFFF"), None)

@@ -217,7 +217,8 @@ Routine PermitView::CountDown() {
 
 void PermitView::InitAwardItems(Ptr<PlayerPermit> playerPermit, std::vector<Ptr<PermitAwardInfo>> topList,
                                 std::vector<Ptr<PermitAwardInfo>> bottomList) {
-  if (!playerPermit) return;
+  // A reply without the pass or either track leaves the panel as it is.
+  if (!playerPermit || topList.empty() || bottomList.empty()) return;
   GetPlayerPermit(playerPermit);
   const bool senior = player->buySeniorMagicCard == PlayerPermit::BUY_已购买;
   bigAwardLock->SetActive(!senior);

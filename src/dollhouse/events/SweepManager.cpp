@@ -141,6 +141,21 @@ void SweepManager::Start() {
     }
   }
   if (Tree) objList.push_back(Tree);
+  if (mailbox) StartRoutine(ArmMailbox());
+}
+
+Routine SweepManager::ArmMailbox() {
+  constexpr int kFramesToWait = 600;
+  for (int frame = 0; frame < kFramesToWait; ++frame) {
+    if (!mailbox) co_return;
+    for (const auto& child : mailbox->children())
+      if (child && child->name != "emailEffect") {
+        TagAll(*mailbox, "Email");
+        AddMeshColliders(*child);
+        co_return;
+      }
+    co_await NextFrame();
+  }
 }
 
 void SweepManager::OnDestroy() {
@@ -281,11 +296,21 @@ bool SweepManager::OnSceneTap(Node& hit) {
     if (OwnShown()) GoToTreeView();
     return true;
   }
+  if (hit.tag == "Email") {
+    if (OwnShown() && openLog) openLog();
+    return true;
+  }
   if (hit.tag == "Water") {
     RequestWatering();
     return true;
   }
   return false;
+}
+
+void SweepManager::ReadLog() {
+  if (drp) drp->log = drp->log1 = false;
+  if (emailEffect) emailEffect->SetActive(false);
+  if (redrawRedPoints) redrawRedPoints();
 }
 
 void SweepManager::HandleEvent(const Ptr<DollHouseEventInfo>& event, SweepGameObject& marker) {

@@ -111,6 +111,8 @@ class SweepManager : public Component {
   void RequestTreeCallBack(Ptr<DollHouseTreeInfo> tree, std::vector<Ptr<TinyDollHouseTreeInfo>> trees);
   // The tapped object of a tag "Sweep", "Tree", "Water" or "Email"; whether it was the manager's.
   bool OnSceneTap(Node& hit);
+  // The help log was read: the mailbox's light goes out until the next events reply lights it.
+  void ReadLog();
   void SetSweepObjListVisible(bool visible);
   void CleanAward();
   void UpdateTreeState();
@@ -128,6 +130,8 @@ class SweepManager : public Component {
   // The invitation mode of the friend panel for an event; the tree's level-up reveal (old and new record);
   // the help counter's text and the home's red points, on the home screen.
   static inline std::function<void(int64_t eventId)> inviteFriends;
+  // Opens the help log (the mailbox of the own house).
+  static inline std::function<void()> openLog;
   static inline std::function<void(Ptr<DollHouseTreeInfo> before, Ptr<DollHouseTreeInfo> after)> treeReveal;
   static inline std::function<void(const std::string& text)> helpCounter;
   static inline std::function<void()> redrawRedPoints;
@@ -147,6 +151,8 @@ class SweepManager : public Component {
   void AfterWatering(Ptr<DollHouseTreeInfo> tree, Ptr<Award> got);
   Routine LoadMarkers(std::vector<Ptr<DollHouseEventInfo>> events);
   Routine BuildTree();
+  // The mailbox's model arrives after the scene: once it is there, it takes taps.
+  Routine ArmMailbox();
   Routine AddWaterEffect(std::string name);
   Routine WaterLater(bool own);
   int treeBuild_ = 0;

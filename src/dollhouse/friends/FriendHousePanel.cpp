@@ -271,7 +271,7 @@ Routine FriendHousePanel::ResetInviteScroll() {
   Ref<FriendHousePanel> self(this);
   co_await NextFrame();
   if (!self) co_return;
-  if (auto* sv = inviteScroll->GetComponent<ScrollView>()) sv->ResetPosition();
+  if (auto* sv = inviteScroll->GetComponentInChildren<ScrollView>()) sv->ResetPosition();
 }
 
 void FriendHousePanel::OnRow(FriendHouseInfo& row) {

@@ -1,4 +1,6 @@
 #include "dollhouse/home/MainDollHouse.h"
+#include "dollhouse/widgets/RePlayAnimation.h"
+#include "hall/guide/NewbieGuideView.h"
 
 #include <fmt/format.h>
 
@@ -79,6 +81,13 @@ void MainDollHouseView::Update() {
 
 void MainDollHouseView::LateUpdate() {
   const PointerPoll& p = Gestures::Main().poll();
+  if (p.primaryDown && isGuider) GuiderMouseDown();
+  if (p.primaryUp && isGuider) {
+    if (firstTouchUp)
+      firstTouchUp = false;
+    else
+      GuiderMouseUp();
+  }
   if (p.primaryDown) OnHousePress(p.primaryDownPos);
   if (p.touchCount >= 2) tapped_ = {};
   if (p.primaryUp) {
@@ -413,8 +422,43 @@ void MainDollHouseView::SetCamera(bool state) {
 }
 
 void MainDollHouseView::SetGetstrueByType(int type, bool state) {
-  if (type == 1) scaleHint->SetActive(state);
-  if (type == 2) rotateHint->SetActive(state);
+  Node* gestureList[] = {moveHint.get(), scaleHint.get(), rotateHint.get()};
+  if (type < 0 || type > 2 || !gestureList[type]) return;
+  Node& hint = *gestureList[type];
+  RePlayAnimation* replay = hint.GetComponent<RePlayAnimation>();
+  if (replay && replay->child) replay->child->SetActive(false);
+  hint.SetActive(state);
+  if (state && replay) replay->Play();
+}
+
+void MainDollHouseView::GuiderMouseDown() {
+  if (firstTouchFlag) {
+    firstTouchFlag = false;
+    return;
+  }
+  if (GuiderMove) SetGetstrueByType(0, false);
+  if (GuiderScale) SetGetstrueByType(1, false);
+  if (GuiderRotate) SetGetstrueByType(2, false);
+}
+
+void MainDollHouseView::GuiderMouseUp() {
+  NewbieGuideView* guide = NewbieGuideView::Instance();
+  if ((!GuiderMove && !GuiderScale && !GuiderRotate) || !guide) return;
+  const auto step = [&](int hint, bool done) {
+    SetGetstrueByType(hint, !done);
+    if (done) guide->ExecuteNext();
+  };
+  if (GuiderMove) {
+    CameraTouchMove* ctm = CameraTouchMove::Instance();
+    MainDollHouseController* c = GetController();
+    const bool moved =
+        ctm && ctm->target && c && Distance(ctm->target->localPosition(), c->targerPos) >= kGuideMoveAtLeast;
+    step(0, moved);
+  } else if (GuiderScale) {
+    step(1, IsGuiderScale);
+  } else {
+    step(2, IsGuiderRotate);
+  }
 }
 
 void MainDollHouseView::Guider() {

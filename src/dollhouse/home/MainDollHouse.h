@@ -133,7 +133,7 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   void SetCamera(bool state);
   void SetColCardsRedHot();
   void ClassfiyHouset();
-  // The guide's hint for a gesture (1 zoom, 2 turn) shown or hidden.
+  // The guide's hint for a gesture (0 move, 1 zoom, 2 turn) shown and replayed, or hidden.
   void SetGetstrueByType(int type, bool state);
   void Guider();
   void GuiderOver();
@@ -189,6 +189,13 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   void OnHousePress(Vec2 pixel);
   void PanHouse(Vec2 pixel);
   void ChangeDollPose(Node& doll);
+  // The guide's gesture steps: a press hides the hints of the gestures allowed; a release tests the first one
+  // allowed (move, scale, turn) and either shows its hint again or lets the guide go on. The very first press and
+  // release after the home opens are not counted.
+  void GuiderMouseDown();
+  void GuiderMouseUp();
+  bool firstTouchFlag = true, firstTouchUp = true;
+  static constexpr float kGuideMoveAtLeast = 0.3f;
 
   float createdAt_ = 0;
   bool moveCamera_ = false, isMoveDollHouse_ = false, isTwoTouch_ = false;
@@ -203,7 +210,7 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   Outlet<Label> helpLabel{*this, "helpLabel"};
   Outlet<Label> furnitureCnt{*this, "furnitureCnt"}, dollCnt{*this, "dollCnt"};
   Outlet<Node> namePanel{*this, "namePanel"}, helpCounter{*this, "helpCounter"}, counts{*this, "counts"};
-  Outlet<Node> scaleHint{*this, "scaleHint"}, rotateHint{*this, "rotateHint"};
+  Outlet<Node> moveHint{*this, "moveHint"}, scaleHint{*this, "scaleHint"}, rotateHint{*this, "rotateHint"};
   Outlet<SceneView> houseView{*this, "houseView"};
   Outlet<Picture> guidePicture{*this, "guidePicture"};
   Outlet<Node> guideCollider{*this, "guideCollider"};

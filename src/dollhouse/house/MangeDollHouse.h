@@ -79,6 +79,8 @@ class MangeDollHouse : public Component {
   static Routine LoadAddressableTextureAsync(std::string path, std::function<void(Ptr<Texture>)> AfterLoad);
   static void SetObjectTexture(Node& go, const Ptr<Texture>& texture, const HouseMaterial& material);
   static Ptr<Texture> GetCollTex(const std::string& name);
+  // Loads the collection cards' textures into the cache that `GetCollTex` reads.
+  static Routine LoadCollCards();
   static void ClearCache();
   void GetSceneAllMaterial();
 
@@ -92,9 +94,6 @@ class MangeDollHouse : public Component {
  protected:
   void Awake() override;
   void OnDestroy() override;
-
- private:
-  static Routine LoadCollCards();
 };
 
 // Lays a texture on every renderer part of a node with a house material's colour.

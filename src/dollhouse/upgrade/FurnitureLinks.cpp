@@ -5,14 +5,18 @@
 #include "core/DataLookups.h"
 #include "core/UserInstance.h"
 #include "dollhouse/buy/BuyDollHouse.h"
+#include "dollhouse/collection/CollFurnCards.h"
 #include "dollhouse/editor/DollHouseView.h"
+#include "dollhouse/events/SweepManager.h"
 #include "dollhouse/face/FurnitureFace.h"
 #include "dollhouse/home/MainDollHouse.h"
 #include "dollhouse/house/MangeDollHouse.h"
 #include "dollhouse/info/SingleFurnitureInfo.h"
+#include "dollhouse/log/SweepLog.h"
 #include "dollhouse/upgrade/UpgradeFurniture.h"
 #include "dollhouse/widgets/FurnitureFaceItem.h"
 #include "dollhouse/widgets/FurnitureItem.h"
+#include "dollhouse/widgets/RePlayAnimation.h"
 #include "engine/scene/Template.h"
 #include "heroes/book/HandBook.h"
 #include "items/rules/ItemLinks.h"
@@ -42,6 +46,18 @@ void RegisterFurnitureScreens() {
                         if (const bool* cards = std::any_cast<bool>(&arg)) c->isUseCards = *cards;
                         return Ptr<BaseController>(c);
                       }});
+  Templates::RegisterComponent<SweepLogView>("SweepLogView");
+  Templates::RegisterComponent<LogItem>("LogItem");
+  Templates::RegisterComponent<DollhouseRuleView>("DollhouseRuleView");
+  Screens::Register<CollFurnCardsController, CollFurnCardsView>("CollFurnCardsController", "CollFurnCardsView");
+  MainDollHouseView::openCollection = [](const std::map<int, std::vector<Ptr<HouseSet>>>& sets) {
+    auto c = MakePtr<CollFurnCardsController>();
+    c->tHouseSet = sets;
+    UIManager::NextMoudle(c);
+  };
+  SweepManager::openLog = [] { SweepLogController::Get().Show(); };
+  MainDollHouseView::openRules = [] { DollhouseRuleController::Get().Show(); };
+  Templates::RegisterComponent<RePlayAnimation>("RePlayAnimation");
   Templates::RegisterComponent<FurnitureItem>("FurnitureItem");
   Templates::RegisterComponent<FurnitureFaceItem>("FurnitureFaceItem");
   Navigator::Register(GotoHelper::kHouseItem, {.make = [](const std::any& arg) {

@@ -134,4 +134,39 @@ TEST(SandboxHouseLife, ATreeIsWateredOnceADay) {
   EXPECT_FALSE(std::get<2>(p.c->Results(ReqDollHouseEvent::kGetEvent, *redAfter))->watering);
 }
 
+TEST(SandboxHouseLife, TheHelpLogKeepsFriendsHelpAndTheOwnNewestFirstAndLightsTheMailboxUntilRead) {
+  LifePlayer p;
+  auto own = p.c->Call(ReqDollHouseEvent::kGetEvent, {p.id});
+  auto red = std::get<2>(p.c->Results(ReqDollHouseEvent::kGetEvent, *own));
+  EXPECT_TRUE(red->log1) << "friends helped before";
+  EXPECT_FALSE(red->log);
+  auto visit = p.c->Call(ReqDollHouseEvent::kGetEvent, {int64_t{900001}});
+  auto theirs = std::get<0>(p.c->Results(ReqDollHouseEvent::kGetEvent, *visit));
+  ASSERT_TRUE(p.c->Call(ReqDollHouseEvent::kHandleEvent, {theirs.at(0)->eventId})->ok);
+  const int32_t medals = p.player().friendshipMedal;
+  ASSERT_TRUE(p.c->Call(ReqDollHouseEvent::kWartering, {int64_t{900001}})->ok);
+  EXPECT_EQ(p.player().friendshipMedal, medals + 20);
+
+  auto mine = p.c->Call(ReqDollHouseEvent::kLog, {2});
+  ASSERT_TRUE(mine && mine->ok);
+  auto ownLog = std::get<0>(p.c->Results(ReqDollHouseEvent::kLog, *mine));
+  ASSERT_EQ(ownLog.size(), 2u);
+  EXPECT_EQ(ownLog[0]->eventType, 3) << "the watering came last";
+  EXPECT_EQ(ownLog[1]->eventType, 1);
+  EXPECT_EQ(ownLog[1]->helpedPlayerId, 900001);
+  ASSERT_EQ(ownLog[1]->helpAward.size(), 1u);
+  EXPECT_EQ(ownLog[1]->helpAward[0]->type, Award::TYPE_FRIENDSHIP_MEDAL);
+  auto friends = p.c->Call(ReqDollHouseEvent::kLog, {1});
+  auto friendsLog = std::get<0>(p.c->Results(ReqDollHouseEvent::kLog, *friends));
+  ASSERT_EQ(friendsLog.size(), 3u);
+  EXPECT_EQ(friendsLog[0]->helpedPlayerId, p.id);
+  auto read = p.c->Call(ReqDollHouseEvent::kGetEvent, {p.id});
+  auto redAfter = std::get<2>(p.c->Results(ReqDollHouseEvent::kGetEvent, *read));
+  EXPECT_FALSE(redAfter->log);
+  EXPECT_FALSE(redAfter->log1);
+  auto bad = p.c->Call(ReqDollHouseEvent::kLog, {7});
+  ASSERT_TRUE(bad);
+  EXPECT_FALSE(bad->ok);
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "api/ReqPVEChallenge.h"
 #include "api/ReqPack.h"
 #include "api/ReqPet.h"
+#include "api/ReqPlayerPermit.h"
 #include "api/ReqPlayerStar.h"
 #include "api/ReqRole.h"
 #include "api/ReqSuperPvpRecord.h"
@@ -240,6 +241,16 @@ TEST(SandboxRefusals, WhatAPlayerCanMeetIsRefusedWithTheGamesOwnCodeAndText) {
          return p.c->Call(ReqPet::kSearch, {});
        },
        30024, "今日免费刷新次数已用完"},
+      {"a senior pass award before the senior pass is bought",
+       [](RefusedPlayer& p) { return p.c->Call(ReqPlayerPermit::kReceiveAward, {11, 1}); }, 19003, "未解锁高级通行证"},
+      {"a pass award of a level not reached",
+       [](RefusedPlayer& p) { return p.c->Call(ReqPlayerPermit::kReceiveAward, {40, 0}); }, 10008, "等级不足"},
+      {"a pass award claimed before",
+       [](RefusedPlayer& p) { return p.c->Call(ReqPlayerPermit::kReceiveAward, {5, 0}); }, 10022, "奖励已领取"},
+      {"a pass exchange dearer than the petals owned",
+       [](RefusedPlayer& p) { return p.c->Call(ReqPlayerPermit::kExchangeGoods, {4201, 2}); }, 19001, "花瓣不足"},
+      {"a pass exchange beyond its limit",
+       [](RefusedPlayer& p) { return p.c->Call(ReqPlayerPermit::kExchangeGoods, {4207, 3}); }, 19002, "商品库存不足"},
       {"a second role on the account",
        [](RefusedPlayer& p) {
          return p.c->Call(ReqLogin::kCreatePlayer, {1, "新名字", "veteran1", 1, "0000", "d", "linux", "x"});

@@ -21,6 +21,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddGrowthTabHandlers(calls);
   AddGrowthAdvanceHandlers(calls);
   AddRadarHandlers(calls);
+  AddShareHandlers(calls);
   AddDollHouseHandlers(calls);
   AddHouseLifeHandlers(calls);
   AddFurnitureHandlers(calls);
@@ -28,6 +29,8 @@ void AddAllHandlers(GameCalls& calls) {
   AddShopHandlers(calls);
   AddGuideHandlers(calls);
   AddArenaHandlers(calls);
+  AddRobHandlers(calls);
+  AddTrialHandlers(calls);
   AddLeagueHandlers(calls);
   AddTaskHandlers(calls);
   AddQuizHandlers(calls);

@@ -21,6 +21,7 @@
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
 #include "sandbox/handlers/PlayerRules.h"
+#include "sandbox/handlers/Plunder.h"
 #include "sandbox/handlers/PvpFights.h"
 
 namespace {
@@ -332,7 +333,7 @@ void AddArenaHandlers(GameCalls& calls) {
     auto& fields = TheLadder().fields;
     auto it = fields.find(recordId);
     // Not an arena record: a mail's fight record, replayed from its line-ups.
-    if (it == fields.end() || !it->second) return MailPlayback(c, recordId);
+    if (it == fields.end() || !it->second) return PlunderPlayback(c, recordId);
     return it->second;
   });
 }

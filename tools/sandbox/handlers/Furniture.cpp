@@ -7,6 +7,8 @@
 
 #include "api/ReqDollHouse.h"
 #include "api/ReqGuide.h"
+#include "api/ReqQuest.h"
+#include "model/ActivityRecords.h"
 #include "model/DollHouseRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
@@ -75,12 +77,43 @@ Ptr<DollHouseItem> UpgradeFurniture(SandboxCall& c, int32_t itemId, const std::v
   return piece;
 }
 
+// The collection sets in claiming order, as the served set table lists them: the pieces and the reward.
+struct FurnitureSet {
+  std::vector<int32_t> pieces;
+  int32_t diamonds, gold;
+};
+const std::vector<FurnitureSet>& FurnitureSets() {
+  static const std::vector<FurnitureSet> sets = {
+      {{9008, 9001, 9004, 11031, 9009}, 50, 5000},       {{9011, 9002, 9006, 9007, 9010}, 60, 8000},
+      {{11062, 11030, 11042, 11103, 11090}, 80, 10000},  {{11072, 9005, 11034, 11060, 11061}, 100, 12000},
+      {{11040, 11102, 11101, 11105, 11052}, 120, 15000}, {{11074, 11010, 11041, 11073, 11050}, 150, 20000}};
+  return sets;
+}
+
+Ptr<LastingInfo> ClaimFurnitureSet(SandboxCall& c, int32_t set) {
+  PlayerExtra& extra = c.extra();
+  if (!extra.lastingInfo) extra.lastingInfo = MakePtr<LastingInfo>();
+  LastingInfo& lasting = *extra.lastingInfo;
+  if (set != lasting.houseCollectReceive + 1 || set < 1 || set > int32_t(FurnitureSets().size()))
+    Refuse(SandboxCode::kBadRequest, "not the next set");
+  const FurnitureSet& s = FurnitureSets().at(size_t(set - 1));
+  for (int32_t id : s.pieces) {
+    bool owned = false;
+    for (const auto& p : extra.houseItemList) owned = owned || (p && p->itemId == id);
+    if (!owned) Refuse(SandboxCode::kBadRequest, "a piece is missing");
+  }
+  GiveAwards(c, {MakeAward(Award::TYPE_DIAMOND, 0, s.diamonds), MakeAward(Award::TYPE_GOLD, 0, s.gold)});
+  ++lasting.houseCollectReceive;
+  return extra.lastingInfo;
+}
+
 }  // namespace
 
 void AddFurnitureHandlers(GameCalls& calls) {
   calls.On(ReqDollHouse::kUpLevel, [](SandboxCall& c, int32_t itemId, const std::vector<int32_t>& cards) {
     return UpgradeFurniture(c, itemId, cards);
   });
+  calls.On(ReqQuest::kReceiveHouseItemGroupSet, [](SandboxCall& c, int32_t set) { return ClaimFurnitureSet(c, set); });
   calls.On(ReqGuide::kUpHouseItemLevel, [](SandboxCall& c, int32_t itemId, const std::vector<int32_t>& cards) {
     return UpgradeFurniture(c, itemId, cards);
   });

@@ -54,7 +54,41 @@ struct Home {
   int32_t helpsLeft = kHelpsADay, wateringsGiven = 0;
   std::vector<int64_t> wateredFriends;
   std::map<int64_t, std::vector<int64_t>> invited;  // by own repair event, the friends asked to help
+  // The help log: what this player did for friends (newest first) and what friends did here, and whether either
+  // has news since it was last read (the mailbox's light).
+  std::vector<Ptr<LogDollHouseEventInfo>> ownLog, friendsLog;
+  bool ownLogNews = false, friendsLogNews = false;
 };
+
+constexpr int32_t kLogOwn = 2, kLogFriends = 1;
+constexpr int32_t kLogClean = 1, kLogRepair = 2, kLogWater = 3, kLogTreeLevel = 4;
+constexpr int32_t kCleanMedals = 5, kRepairMedals = 10, kWaterMedals = 20;
+
+Ptr<LogDollHouseEventInfo> LogEntry(int64_t helper, const std::string& helperName, int64_t helped,
+                                    const std::string& helpedName, int32_t type, int64_t atSeconds) {
+  auto e = MakePtr<LogDollHouseEventInfo>();
+  e->helpPlayerId = helper;
+  e->helpPlayerName = helperName;
+  e->helpedPlayerId = helped;
+  e->helpedPlayerName = helpedName;
+  e->eventType = type;
+  e->logTime = atSeconds * 1000;
+  return e;
+}
+
+// What the player's friends did for the house before this session: a sweep, a repair and a watering.
+void SeedFriendsLog(SandboxCall& c, Home& h) {
+  const auto& cast = Cast();
+  if (cast.size() < 2) return;
+  const std::string& me = c.player().name;
+  auto sweep = LogEntry(cast[0].id, cast[0].name, c.account.id, me, kLogClean, c.nowSeconds - 2 * 3600);
+  sweep->helpedAward = {MakeAward(Award::TYPE_GOLD, 0, 200)};
+  auto repair = LogEntry(cast[1].id, cast[1].name, c.account.id, me, kLogRepair, c.nowSeconds - 5 * 3600);
+  repair->helpedAward = {MakeAward(Award::TYPE_FRIENDSHIP_MEDAL, 0, kRepairMedals)};
+  auto water = LogEntry(cast[0].id, cast[0].name, c.account.id, me, kLogWater, c.nowSeconds - 26 * 3600);
+  h.friendsLog = {sweep, repair, water};
+  h.friendsLogNews = true;
+}
 
 std::map<int64_t, Home>& Homes() {
   static std::map<int64_t, Home> homes;
@@ -66,6 +100,7 @@ Home& HomeOf(SandboxCall& c) {
   if (!h.seeded) {
     h.seeded = true;
     h.own = {{7001, 101, kGarbage}, {7002, 102, kGarbage}, {7003, 201, kRepair}};
+    SeedFriendsLog(c, h);
   }
   if (const int64_t d = ServerDayOf(c.nowSeconds); d != h.day) {
     h.day = d;
@@ -168,11 +203,42 @@ bool OwnRepair(SandboxCall& c, int64_t eventId) {
   return false;
 }
 
+// A help given to a friend, for the helper's own log.
+void LogOwnHelp(SandboxCall& c, int64_t friendId, int32_t type, const Ptr<Award>& award) {
+  Home& h = Homes()[c.account.id];
+  const CastMember* m = CastById(friendId);
+  SandboxAccount* other = m ? nullptr : c.accounts.ById(friendId);
+  const std::string name = m ? m->name : other && other->player ? other->player->name : std::string();
+  auto e = LogEntry(c.account.id, c.player().name, friendId, name, type, c.nowSeconds);
+  e->helpAward = {award};
+  h.ownLog.insert(h.ownLog.begin(), e);
+  h.ownLogNews = true;
+}
+
+// The own tree rose to `level`: the own log says so.
+void LogTreeLevel(SandboxCall& c, int32_t level) {
+  Home& h = Homes()[c.account.id];
+  auto e = LogEntry(c.account.id, c.player().name, c.account.id, c.player().name, kLogTreeLevel, c.nowSeconds);
+  e->info = "level:" + std::to_string(level);
+  h.ownLog.insert(h.ownLog.begin(), e);
+  h.ownLogNews = true;
+}
+
 }  // namespace
 
 void AddHouseLifeHandlers(GameCalls& calls) {
   // A new stand-in starts every home afresh.
   Homes().clear();
+  calls.On(ReqDollHouseEvent::kLog, [](SandboxCall& c, int32_t type) {
+    Home& h = HomeOf(c);
+    if (type == kLogOwn) {
+      h.ownLogNews = false;
+      return h.ownLog;
+    }
+    if (type != kLogFriends) Refuse(SandboxCode::kBadRequest, "no such log");
+    h.friendsLogNews = false;
+    return h.friendsLog;
+  });
   calls.On(ReqDollHouseEvent::kGetEvent, [](SandboxCall& c, int64_t playerId) {
     KnownHouse(c, playerId);
     Home& h = HomeOf(c);
@@ -192,6 +258,7 @@ void AddHouseLifeHandlers(GameCalls& calls) {
     invite->nowCount = h.helpsLeft;
     auto red = MakePtr<DollHouseRedPointInfo>();
     red->watering = CanWater(c, playerId);
+    if (playerId == c.account.id) red->log = h.ownLogNews, red->log1 = h.friendsLogNews;
     return std::make_tuple(list, invite, red);
   });
   calls.On(ReqDollHouseEvent::kHandleEvent, [](SandboxCall& c, int64_t eventId) {
@@ -204,17 +271,25 @@ void AddHouseLifeHandlers(GameCalls& calls) {
       std::vector<Ptr<Award>> awards;
       if (own) {
         awards = {MakeAward(Award::TYPE_GOLD, 0, 300)};
+        GiveAwards(c, awards);
       } else {
+        // Helping a friend earns friendship medals.
         --h.helpsLeft;
-        awards = {MakeAward(Award::TYPE_GOLD, 0, it->type == kRepair ? 600 : 200)};
+        awards = {MakeAward(Award::TYPE_FRIENDSHIP_MEDAL, 0, it->type == kRepair ? kRepairMedals : kCleanMedals)};
+        c.player().friendshipMedal += awards.front()->num;
       }
       list.erase(it);
-      GiveAwards(c, awards);
       return awards;
     };
     if (auto got = take(h.own, true); !got.empty()) return got;
-    for (auto& [owner, list] : h.visited)
-      if (auto got = take(list, false); !got.empty()) return got;
+    for (auto& [owner, list] : h.visited) {
+      const bool repair = std::any_of(list.begin(), list.end(),
+                                      [&](const HouseEvent& e) { return e.id == eventId && e.type == kRepair; });
+      if (auto got = take(list, false); !got.empty()) {
+        LogOwnHelp(c, owner, repair ? kLogRepair : kLogClean, got.front());
+        return got;
+      }
+    }
     Refuse(SandboxCode::kBadRequest, "no such event");
   });
   calls.On(ReqDollHouseEvent::kInviteList, [](SandboxCall& c, int64_t eventId) {
@@ -279,7 +354,9 @@ void AddHouseLifeHandlers(GameCalls& calls) {
     Tree& t = TreeOf(c, c.account.id);
     if (t.level >= kTreeTop) Refuse(SandboxCode::kBadRequest, "the tree is fully grown");
     c.TakeItem(kMuckGoods, num);
+    const int32_t before = t.level;
     AddTreeExp(t, num * kMuckExp);
+    if (t.level > before) LogTreeLevel(c, t.level);
     return OwnTree(c);
   });
   calls.On(ReqDollHouseEvent::kWartering, [](SandboxCall& c, int64_t playerId) {
@@ -287,7 +364,9 @@ void AddHouseLifeHandlers(GameCalls& calls) {
     if (!CanWater(c, playerId)) Refuse(SandboxCode::kBadRequest, "already watered today");
     Home& h = HomeOf(c);
     Tree& t = TreeOf(c, playerId);
+    const int32_t before = t.level;
     AddTreeExp(t, kWaterExp);
+    if (playerId == c.account.id && t.level > before) LogTreeLevel(c, t.level);
     Ptr<Award> award;
     if (playerId == c.account.id) {
       t.wateredDay = ServerDayOf(c.nowSeconds);
@@ -296,9 +375,13 @@ void AddHouseLifeHandlers(GameCalls& calls) {
       ++h.wateringsGiven;
       ++t.helpedToday;
       h.wateredFriends.push_back(playerId);
-      award = MakeAward(Award::TYPE_GOLD, 0, 400);
+      award = MakeAward(Award::TYPE_FRIENDSHIP_MEDAL, 0, kWaterMedals);
     }
-    GiveAwards(c, {award});
+    if (award->type == Award::TYPE_FRIENDSHIP_MEDAL)
+      c.player().friendshipMedal += award->num;
+    else
+      GiveAwards(c, {award});
+    if (playerId != c.account.id) LogOwnHelp(c, playerId, kLogWater, award);
     return std::make_tuple(TreeRecord(c, playerId), award);
   });
 }

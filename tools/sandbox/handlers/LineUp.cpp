@@ -5,7 +5,6 @@
 #include <set>
 
 #include "api/ReqBattle.h"
-#include "api/ReqBattleRob.h"
 #include "api/ReqGuide.h"
 #include "api/ReqPet.h"
 #include "api/ReqPvpRecord.h"
@@ -131,10 +130,6 @@ void AddLineUpHandlers(GameCalls& calls) {
              DefenceGems()[c.account.id] = gIds;
              return true;
            });
-  calls.On(ReqBattleRob::kPvpRevenge, [](SandboxCall& c, int32_t recordId, int32_t) {
-    if (recordId <= 0) return std::tuple(false, Ptr<BattlePosInfo>());
-    return std::tuple(true, MailFight(c, recordId).PosInfo());
-  });
   calls.On(ReqPet::kSaveBattleArray, [](SandboxCall& c, const std::vector<int32_t>& pIds) {
     CheckPets(c, pIds);
     Attack(c).pIds = pIds;

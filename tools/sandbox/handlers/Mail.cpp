@@ -15,6 +15,8 @@
 #include "sandbox/handlers/Handlers.h"
 #include "sandbox/handlers/OtherPlayers.h"
 #include "sandbox/handlers/PlayerRules.h"
+#include "sandbox/handlers/Plunder.h"
+#include "sandbox/handlers/PvpFights.h"
 
 namespace {
 
@@ -24,6 +26,8 @@ struct MailBook {
   bool seeded = false;
   std::vector<Ptr<Mail>> mails;
   std::vector<Ptr<PvpRecord>> robs;
+  std::map<int32_t, Ptr<BattleField>> fights;  // record id to the fight it replays
+  int32_t nextRob = 811;
 };
 std::map<int64_t, MailBook>& MailBooks() {
   static std::map<int64_t, MailBook> books;
@@ -61,8 +65,8 @@ MailBook& MailsOf(SandboxCall& c) {
                              "遇到问题时别着急，随时来找芮雅姐姐，我会尽快帮你解决的。", now - 5 * kDayMs, 1));
   b.mails.push_back(MakeMail(505, Mail::TYPE_REQUEST_PAY, "代付请求", "好友请你帮忙代付。", now - kHourMs, 0));
   const auto& cast = Cast();
-  auto rob = [&](int32_t id, int32_t type, int32_t result, int32_t revenge, const CastMember& m, int64_t ago,
-                 bool read) {
+  auto rob = [&](int32_t id, int32_t type, int32_t result, int32_t revenge, const CastMember& m, int64_t ago, bool read,
+                 int32_t fragment, bool taken) {
     auto r = MakePtr<PvpRecord>();
     r->id = id;
     r->type = type;
@@ -75,11 +79,17 @@ MailBook& MailsOf(SandboxCall& c) {
     r->defendId = type == PvpRecord::TYPE_ATTACK ? m.id : c.player().playerId;
     r->createTime = now - ago;
     r->isDefenderRead = read;
+    // The fragment fought over; the award list holds it when it changed hands.
+    r->extra = std::to_string(fragment);
+    if (taken) r->awardlist = {MakeAward(Award::TYPE_ITEM, fragment, 1)};
     b.robs.push_back(r);
   };
-  rob(801, PvpRecord::TYPE_DEFEND, PvpRecord::RESULT_LOSE, PvpRecord::CAN_REVENGE, cast.at(3), kHourMs, false);
-  rob(802, PvpRecord::TYPE_ATTACK, PvpRecord::RESULT_WIN, PvpRecord::CANNOT_REVENGE, cast.at(1), 5 * kHourMs, true);
-  rob(803, PvpRecord::TYPE_DEFEND, PvpRecord::RESULT_WIN, PvpRecord::CANNOT_REVENGE, cast.at(4), kDayMs, true);
+  rob(801, PvpRecord::TYPE_DEFEND, PvpRecord::RESULT_LOSE, PvpRecord::CAN_REVENGE, cast.at(3), kHourMs, false, 3021,
+      true);
+  rob(802, PvpRecord::TYPE_ATTACK, PvpRecord::RESULT_WIN, PvpRecord::CANNOT_REVENGE, cast.at(1), 5 * kHourMs, true,
+      3051, true);
+  rob(803, PvpRecord::TYPE_DEFEND, PvpRecord::RESULT_WIN, PvpRecord::CANNOT_REVENGE, cast.at(4), kDayMs, true, 3031,
+      false);
   return b;
 }
 
@@ -90,6 +100,28 @@ Ptr<Mail>* FindMail(MailBook& b, int64_t id) {
 }
 
 }  // namespace
+
+std::vector<Ptr<PvpRecord>>& PlunderRecords(SandboxCall& c) { return MailsOf(c).robs; }
+
+Ptr<PvpRecord> PlunderRecord(SandboxCall& c, int32_t id) {
+  for (const Ptr<PvpRecord>& r : MailsOf(c).robs)
+    if (r && r->id == id) return r;
+  return nullptr;
+}
+
+int32_t AddPlunderRecord(SandboxCall& c, Ptr<PvpRecord> record, Ptr<BattleField> fight) {
+  MailBook& b = MailsOf(c);
+  record->id = b.nextRob++;
+  b.fights[record->id] = std::move(fight);
+  b.robs.insert(b.robs.begin(), record);
+  return record->id;
+}
+
+Ptr<BattleField> PlunderPlayback(SandboxCall& c, int32_t id) {
+  MailBook& b = MailsOf(c);
+  if (auto it = b.fights.find(id); it != b.fights.end() && it->second) return it->second;
+  return MailPlayback(c, id);
+}
 
 void AddMailHandlers(GameCalls& calls) {
   calls.On(ReqMail::kQueryList, [](SandboxCall& c) {

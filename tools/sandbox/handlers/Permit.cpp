@@ -29,16 +29,16 @@ namespace {
 constexpr int32_t kPassLevels = PlayerPermit::MAX_LEVEL;
 constexpr int32_t kPassLevelExp = 500;
 constexpr int32_t kPassDailyFrom = 1000;  // daily task ids lie above it
-constexpr int32_t kLoginTask = 1001;
-constexpr int32_t kTaskOpen = 0, kTaskDone = 1;
-constexpr int32_t kOrdinaryTrack = 0, kSeniorTrack = 1;
+constexpr int32_t kPassLoginTask = 1001;
+constexpr int32_t kPassTaskOpen = 0, kPassTaskDone = 1;
+constexpr int32_t kPassOrdinaryTrack = 0, kPassSeniorTrack = 1;
 // The game's failure codes of the pass (their texts are the client's).
 constexpr int32_t kPassNotReached = 10008, kPassClaimed = 10022, kPassNoPetal = 19001, kPassOverLimit = 19002,
                   kPassNoSenior = 19003;
 // The season: from the first of December to the first of March, on the server's calendar.
-constexpr int64_t kSeasonStart = 1796054400000, kSeasonEnd = 1803830400000;
-constexpr int32_t kPetalGoods = 50001, kExpGoods = 50002, kSeniorGoods = 50003;
-constexpr int32_t kSeniorMall = 4100;
+constexpr int64_t kPassSeasonStart = 1796054400000, kPassSeasonEnd = 1803830400000;
+constexpr int32_t kPassPetalGoods = 50001, kPassExpGoods = 50002, kPassSeniorGoods = 50003;
+constexpr int32_t kPassSeniorMall = 4100;
 
 struct PassGoods {
   int32_t mallId;
@@ -46,24 +46,36 @@ struct PassGoods {
   int32_t cost, costType, buyType, goodsId, num, labelType, limitType, limitNum, goodRank;
 };
 
-constexpr int32_t kPetal = 19, kRmb = 1, kDiamond = 2;
+constexpr int32_t kPassPetalCost = 19, kPassRmb = 1, kPassDiamond = 2;
 // The petal exchange: goods of the item table, sold for petals, most within a limit for the season.
-constexpr PassGoods kExchange[] = {
-    {4201, "金冠碎片", 30, kPetal, 0, 105, 1, 1, 1, 5, 1},  {4202, "星辉水晶", 12, kPetal, 0, 102, 2, 0, 1, 10, 2},
-    {4203, "升阶宝珠", 20, kPetal, 0, 89, 1, 0, 1, 5, 3},   {4204, "经验药水", 8, kPetal, 0, 114, 5, 0, 0, 0, 5},
-    {4205, "特大经验瓶", 15, kPetal, 0, 15, 1, 0, 1, 3, 4}, {4206, "幸运四叶草", 10, kPetal, 0, 116, 3, 0, 1, 8, 6},
-    {4207, "誓约指环", 25, kPetal, 0, 106, 1, 1, 1, 2, 0},
+constexpr PassGoods kPassExchange[] = {
+    {4201, "金冠碎片", 30, kPassPetalCost, 0, 105, 1, 1, 1, 5, 1},
+    {4202, "星辉水晶", 12, kPassPetalCost, 0, 102, 2, 0, 1, 10, 2},
+    {4203, "升阶宝珠", 20, kPassPetalCost, 0, 89, 1, 0, 1, 5, 3},
+    {4204, "经验药水", 8, kPassPetalCost, 0, 114, 5, 0, 0, 0, 5},
+    {4205, "特大经验瓶", 15, kPassPetalCost, 0, 15, 1, 0, 1, 3, 4},
+    {4206, "幸运四叶草", 10, kPassPetalCost, 0, 116, 3, 0, 1, 8, 6},
+    {4207, "誓约指环", 25, kPassPetalCost, 0, 106, 1, 1, 1, 2, 0},
 };
 // The pass mall: petals and pass experience for diamonds or for money.
-constexpr PassGoods kMall[] = {
-    {4101, "花瓣礼包", 60, kDiamond, MallRmbConfig::BUY_TYPE_PERMIT_PETAL, kPetalGoods, 10, 0, 1, 5, 1},
-    {4102, "经验礼包", 80, kDiamond, MallRmbConfig::BUY_TYPE_PERMIT_EXP, kExpGoods, 200, 0, 1, 3, 2},
-    {4103, "进阶经验礼包", 200, kDiamond, MallRmbConfig::BUY_TYPE_PERMIT_EXP, kExpGoods, 600, 0, 0, 0, 3},
-    {4104, "花瓣宝箱", 30, kRmb, MallRmbConfig::BUY_TYPE_PERMIT_PETAL, kPetalGoods, 60, 1, 0, 0, 4},
-    {4105, "成长宝箱", 68, kRmb, MallRmbConfig::BUY_TYPE_PERMIT_EXP, kExpGoods, 1500, 1, 0, 0, 5},
+constexpr PassGoods kPassMall[] = {
+    {4101, "花瓣礼包", 60, kPassDiamond, MallRmbConfig::BUY_TYPE_PERMIT_PETAL, kPassPetalGoods, 10, 0, 1, 5, 1},
+    {4102, "经验礼包", 80, kPassDiamond, MallRmbConfig::BUY_TYPE_PERMIT_EXP, kPassExpGoods, 200, 0, 1, 3, 2},
+    {4103, "进阶经验礼包", 200, kPassDiamond, MallRmbConfig::BUY_TYPE_PERMIT_EXP, kPassExpGoods, 600, 0, 0, 0, 3},
+    {4104, "花瓣宝箱", 30, kPassRmb, MallRmbConfig::BUY_TYPE_PERMIT_PETAL, kPassPetalGoods, 60, 1, 0, 0, 4},
+    {4105, "成长宝箱", 68, kPassRmb, MallRmbConfig::BUY_TYPE_PERMIT_EXP, kPassExpGoods, 1500, 1, 0, 0, 5},
 };
-constexpr PassGoods kSenior = {
-    kSeniorMall, "魔法通行证·进阶", 68, kRmb, MallRmbConfig::BUY_TYPE_SENIOR_MAGIC_CARD, kSeniorGoods, 1, 0, 0, 0, 0};
+constexpr PassGoods kPassSenior = {kPassSeniorMall,
+                                   "魔法通行证·进阶",
+                                   68,
+                                   kPassRmb,
+                                   MallRmbConfig::BUY_TYPE_SENIOR_MAGIC_CARD,
+                                   kPassSeniorGoods,
+                                   1,
+                                   0,
+                                   0,
+                                   0,
+                                   0};
 
 struct Pass {
   bool made = false;
@@ -145,7 +157,7 @@ Pass& PassOf(SandboxCall& c) {
   if (p.day != today) {
     ResetTasks(p, true);
     p.day = today;
-    StepTask(c, p, kLoginTask);
+    StepTask(c, p, kPassLoginTask);
   }
   return p;
 }
@@ -158,7 +170,7 @@ void StepTask(SandboxCall& c, Pass& p, int32_t id) {
   now = std::min(now + 1, row->target);
   const bool finished = now >= row->target;
   if (finished) p.done.insert(id);
-  const std::vector<Ptr<PermitProgress>> step{StepRecord(id, finished ? kTaskDone : kTaskOpen)};
+  const std::vector<Ptr<PermitProgress>> step{StepRecord(id, finished ? kPassTaskDone : kPassTaskOpen)};
   if (id > kPassDailyFrom)
     c.Push(PushDefault::kPushPermitDailyProgress, {step});
   else
@@ -204,7 +216,7 @@ Ptr<PlayerPermit> PermitOf(SandboxCall& c, const Pass& p) {
   r->totalExp = kPassLevelExp;
   r->totalPetal = p.petals;
   r->buySeniorMagicCard = p.senior ? PlayerPermit::BUY_已购买 : PlayerPermit::BUY_未购买;
-  r->mall = MallOf(kSenior, p);
+  r->mall = MallOf(kPassSenior, p);
   return r;
 }
 
@@ -273,8 +285,8 @@ void GivePassAwards(SandboxCall& c, Pass& p, const std::vector<Ptr<Award>>& awar
 // What a purchase of `count` of the entry brings: petals and pass experience by their kinds, else the item.
 std::vector<Ptr<Award>> GoodsOf(const PassGoods& g, int32_t count) {
   const int32_t n = g.num * count;
-  if (g.goodsId == kPetalGoods) return {MakeAward(Award::TYPE_PERMIT_PERTAL, 0, n)};
-  if (g.goodsId == kExpGoods) return {MakeAward(Award::TYPE_PERMIT_EXP, 0, n)};
+  if (g.goodsId == kPassPetalGoods) return {MakeAward(Award::TYPE_PERMIT_PERTAL, 0, n)};
+  if (g.goodsId == kPassExpGoods) return {MakeAward(Award::TYPE_PERMIT_EXP, 0, n)};
   return {MakeAward(Award::TYPE_ITEM, g.goodsId, n)};
 }
 
@@ -326,23 +338,23 @@ void FillPermitWorld(PlayerExtra& extra) {
   a->id = ActivityControl::TYPE_通行证活动;
   a->name = "魔法通行证";
   a->isActive = true;
-  a->startTime = kSeasonStart;
-  a->endTime = kSeasonEnd;
+  a->startTime = kPassSeasonStart;
+  a->endTime = kPassSeasonEnd;
   extra.activityList.push_back(a);
 }
 
 bool IsPermitOrder(int32_t mallId) {
-  if (mallId == kSeniorMall) return true;
-  return std::any_of(std::begin(kMall), std::end(kMall),
-                     [mallId](const PassGoods& g) { return g.mallId == mallId && g.costType == kRmb; });
+  if (mallId == kPassSeniorMall) return true;
+  return std::any_of(std::begin(kPassMall), std::end(kPassMall),
+                     [mallId](const PassGoods& g) { return g.mallId == mallId && g.costType == kPassRmb; });
 }
 
 void PermitOrderPaid(SandboxCall& c, int32_t mallId) {
   Pass& p = PassOf(c);
-  if (mallId == kSeniorMall) {
+  if (mallId == kPassSeniorMall) {
     p.senior = true;
   } else {
-    const PassGoods& g = FindGoods(kMall, mallId);
+    const PassGoods& g = FindGoods(kPassMall, mallId);
     std::vector<Ptr<Award>> got = GoodsOf(g, 1);
     GivePassAwards(c, p, got);
     c.Push(PushDefault::kPushAwardByRMB, {got});
@@ -363,10 +375,10 @@ void AddPermitHandlers(GameCalls& calls) {
   calls.On(ReqPlayerPermit::kGetUserPermitInfo, [](SandboxCall& c) { return PermitOf(c, PassOf(c)); });
   calls.On(ReqPlayerPermit::kReceiveAward, [](SandboxCall& c, int32_t lv, int32_t track) {
     Pass& p = PassOf(c);
-    if (lv < 1 || lv > kPassLevels || (track != kOrdinaryTrack && track != kSeniorTrack))
+    if (lv < 1 || lv > kPassLevels || (track != kPassOrdinaryTrack && track != kPassSeniorTrack))
       Refuse(SandboxCode::kBadRequest, "没有这一级奖励");
     if (lv > p.level) Refuse(kPassNotReached, "等级不足");
-    const bool senior = track == kSeniorTrack;
+    const bool senior = track == kPassSeniorTrack;
     if (senior && !p.senior) Refuse(kPassNoSenior, "未解锁高级通行证");
     if ((senior ? p.seniorClaimed : p.ordinary).count(lv)) Refuse(kPassClaimed, "奖励已领取");
     return Claim(c, p, lv, senior);
@@ -394,7 +406,7 @@ void AddPermitHandlers(GameCalls& calls) {
       const auto it = p.progress.find(row->id);
       q->progress = it == p.progress.end() ? 0 : it->second;
       q->targetProgress = row->target;
-      q->status = p.done.count(row->id) ? kTaskDone : kTaskOpen;
+      q->status = p.done.count(row->id) ? kPassTaskDone : kPassTaskOpen;
       (row->id > kPassDailyFrom ? daily : weekly)->questProgress.push_back(q);
     }
     return std::vector<Ptr<QuestDetail>>{daily, weekly};
@@ -402,18 +414,18 @@ void AddPermitHandlers(GameCalls& calls) {
   calls.On(ReqPlayerPermit::kPermitExchange, [](SandboxCall& c) {
     Pass& p = PassOf(c);
     std::vector<Ptr<Mall>> list;
-    for (const PassGoods& g : kExchange) list.push_back(MallOf(g, p));
+    for (const PassGoods& g : kPassExchange) list.push_back(MallOf(g, p));
     return list;
   });
   calls.On(ReqPlayerPermit::kPermitPreferential, [](SandboxCall& c) {
     Pass& p = PassOf(c);
     std::vector<Ptr<Mall>> list;
-    for (const PassGoods& g : kMall) list.push_back(MallOf(g, p));
+    for (const PassGoods& g : kPassMall) list.push_back(MallOf(g, p));
     return list;
   });
   calls.On(ReqPlayerPermit::kExchangeGoods, [](SandboxCall& c, int32_t mallId, int32_t count) {
     Pass& p = PassOf(c);
-    const PassGoods& g = FindGoods(kExchange, mallId);
+    const PassGoods& g = FindGoods(kPassExchange, mallId);
     CheckLimit(g, p, count);
     if (p.petals < g.cost * count) Refuse(kPassNoPetal, "花瓣不足");
     p.petals -= g.cost * count;
@@ -424,8 +436,8 @@ void AddPermitHandlers(GameCalls& calls) {
   });
   calls.On(ReqPlayerPermit::kBuyPermitGoods, [](SandboxCall& c, int32_t mallId, int32_t count, int32_t) {
     Pass& p = PassOf(c);
-    const PassGoods& g = FindGoods(kMall, mallId);
-    if (g.costType != kDiamond) Refuse(SandboxCode::kBadRequest, "该商品需要充值购买");
+    const PassGoods& g = FindGoods(kPassMall, mallId);
+    if (g.costType != kPassDiamond) Refuse(SandboxCode::kBadRequest, "该商品需要充值购买");
     CheckLimit(g, p, count);
     Player& player = c.player();
     if (player.diamond < g.cost * count) Refuse(kNoDiamond, "钻石不足");

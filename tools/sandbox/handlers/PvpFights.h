@@ -19,3 +19,5 @@ Ptr<BattlePosInfo> PvpPosInfo(SandboxCall& c, int64_t progressId);
 Ptr<BattleField> PvpWave(SandboxCall& c, int64_t progressId, int32_t petId);
 // The replay of a mail's fight record (a rob suffered or a defence): the record's two line-ups fought again.
 Ptr<BattleField> MailPlayback(SandboxCall& c, int32_t recordId);
+// Whether the account's three-team series has fought its last team: against whom, and whether it won more than it lost.
+bool SeriesOver(SandboxCall& c, int64_t& enemyId, bool& won);

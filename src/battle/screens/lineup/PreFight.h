@@ -124,12 +124,16 @@ class PreFightGuider : public TemplateComponent {
  public:
   static constexpr int32_t kFirstRole = 3, kFirstSlot = 1, kSecondRole = 2, kSecondSlot = 2;
   static constexpr int32_t kTorviRole = 4, kTorviSlot = 4, kSaveStep = 2;
+  // The guide's small step of the first drag, where the editor opens in the guide.
+  static constexpr int32_t kFirstDragSmallStep = 4;
   Ref<Node> obj_moveAni;
   std::vector<Ref<Node>> guiderActionList, boxColliderList;
   bool isPlayAnimation = true;
   int32_t step = 0;
 
   void Init();
+  // The guided heroes stand on their slots of this line-up.
+  static bool HeroesPlaced(const std::vector<int32_t>& lineUp);
   void PlayGuiderAnimation(std::function<void()> callBack);
   void SetGuiderAnimationShowByStep(int32_t index, bool isTrue);
   void AddGuiderAnimation(int32_t index, int32_t atStep);

@@ -249,7 +249,23 @@ void PreFightGuider::Awake() {
     if (Node* n = node().FindDeep("blocker" + std::to_string(i))) boxColliderList.push_back(Ref<Node>(n));
 }
 
+bool PreFightGuider::HeroesPlaced(const std::vector<int32_t>& lineUp) {
+  auto at = [&lineUp](int32_t slot) { return size_t(slot) < lineUp.size() ? lineUp[size_t(slot)] : 0; };
+  return at(kFirstSlot) == kFirstRole && at(kSecondSlot) == kSecondRole;
+}
+
 void PreFightGuider::Init() {
+  PreFightView* v = PreFightView::Instance();
+  auto& g = LineUpLinks::guide;
+  // A player who saved the guided line-up and came back before the campaign finds both heroes standing: the
+  // drags cannot happen again, so the guide goes past them straight to the save.
+  if (v && HeroesPlaced(v->curRoleData) && g.smallStep && g.smallStep() == kFirstDragSmallStep) {
+    for (const auto& b : boxColliderList) StageParts::Show(b, true);
+    step = kSaveStep;
+    if (g.executeNext) g.executeNext();
+    SetGuiderAnimationShowByStep(-1, false);
+    return;
+  }
   SetGuiderAnimationShowByStep(0, false);
   for (const auto& b : boxColliderList) StageParts::Show(b, true);
 }

@@ -1,0 +1,229 @@
+// Robbing on the stand-in server: a search finds the town's players who hold a fragment, each with his defence
+// heroes; a rob fights them, takes one fragment on a win and leaves a plunder record by mail; a record of a rob
+// suffered offers revenge, once, with a paid bonus of 10 or 20 percent; ten robs a day, and the VIP level's more.
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "api/ReqBattleRob.h"
+#include "api/ReqPvpSearch.h"
+#include "model/ActivityRecords.h"
+#include "model/BattleRecords.h"
+#include "model/HeroRecords.h"
+#include "model/ItemRecords.h"
+#include "model/PlayerRecords.h"
+#include "model/PvpRecords.h"
+#include "sandbox/GameCalls.h"
+#include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/OtherPlayers.h"
+#include "sandbox/handlers/PlayerRules.h"
+#include "sandbox/handlers/Plunder.h"
+#include "sandbox/handlers/PvpFights.h"
+
+namespace {
+
+constexpr int32_t kRobOpenLevel = 15;
+constexpr int32_t kRobFreeCount = 10;
+constexpr int32_t kRobListed = 4;
+constexpr int32_t kRobNoCount = 30201;  // "今日抢夺次数已用完"
+constexpr int32_t kRobNoFight = 30202;  // "战斗不存在"
+constexpr int64_t kRobWaitSeconds = 600;
+constexpr int32_t kRobWaitClearPrice = 50;
+// The bonuses of a revenge, in diamonds, as the function mall prices them.
+constexpr int32_t kRevengePrice[] = {0, 10, 20};
+
+enum class RobKind { ROB, REVENGE };
+struct RobFight {
+  RobKind kind = RobKind::ROB;
+  int64_t rival = 0;
+  int32_t goodsId = 0;
+  int32_t recordId = 0;
+};
+
+struct RobBook {
+  Ptr<PvpSearch> last;                                   // the last search, as the query gives it back
+  std::map<int64_t, RobFight> fights;                    // progress id to the fight under way
+  std::map<std::pair<int64_t, int32_t>, int32_t> taken;  // (rival, fragment) to the fragments taken from him
+  std::set<std::pair<int64_t, int32_t>> robbedToday;     // (rival, fragment) robbed on the day below
+  int64_t day = -1;
+  int64_t waitUntil = 0;  // server seconds: the fight wait after a fight, which prop search shows and clears
+};
+std::map<int64_t, RobBook>& RobBooks() {
+  static std::map<int64_t, RobBook> books;
+  return books;
+}
+
+RobBook& RobBookOf(SandboxCall& c) {
+  RobBook& b = RobBooks()[c.account.id];
+  const int64_t today = ServerDayOf(c.nowSeconds);
+  if (b.day != today) {
+    b.day = today;
+    b.robbedToday.clear();
+  }
+  return b;
+}
+
+// What a town player holds of a fragment: between none and three, by his id and the fragment's.
+int32_t Holding(const RobBook& b, int64_t rival, int32_t goodsId) {
+  const int32_t own = static_cast<int32_t>((rival + goodsId) % 4);
+  auto it = b.taken.find({rival, goodsId});
+  return own - (it == b.taken.end() ? 0 : it->second);
+}
+
+Ptr<PvpFightInfo> FightInfoOf(const CastMember& m, bool robbed) {
+  auto f = MakePtr<PvpFightInfo>();
+  f->playerId = m.id;
+  f->name = m.name;
+  f->level = m.level;
+  f->head = m.head;
+  f->vipLevel = m.vip;
+  f->sex = m.sex;
+  for (const CastHero& h : m.defence) {
+    auto t = MakePtr<TinyPlayerRole>();
+    t->roleId = h.roleId;
+    t->level = h.level;
+    t->rebirth = h.rebirth;
+    t->fighting = OtherHeroFighting(h.roleId, h.level, h.rebirth);
+    f->fighting += t->fighting;
+    f->list.push_back(t);
+  }
+  f->pvpStatus = robbed ? PvpFightInfo::PVP_STATUS_YET : PvpFightInfo::PVP_STATUS_NOT;
+  return f;
+}
+
+std::vector<Ptr<TinyPlayerRole>> DefenceOf(const CastMember& m) {
+  std::vector<Ptr<TinyPlayerRole>> list;
+  for (const CastHero& h : m.defence) {
+    auto t = MakePtr<TinyPlayerRole>();
+    t->roleId = h.roleId;
+    t->level = h.level;
+    t->rebirth = h.rebirth;
+    list.push_back(t);
+  }
+  return list;
+}
+
+bool RobOpen(SandboxCall& c) { return c.player().level >= kRobOpenLevel; }
+
+// The players who hold the fragment, up to four, starting at a place of the cast that the fragment picks.
+Ptr<PvpSearch> SearchFor(SandboxCall& c, int32_t goodsId) {
+  RobBook& b = RobBookOf(c);
+  auto s = MakePtr<PvpSearch>();
+  s->playerId = c.player().playerId;
+  s->name = c.player().name;
+  s->goodsId = goodsId;
+  s->waitTime = std::max<int64_t>(0, b.waitUntil - c.nowSeconds) * 1000;
+  const auto& cast = Cast();
+  const size_t n = cast.size();
+  for (size_t k = 0; k < n && int32_t(s->fightInfo.size()) < kRobListed; ++k) {
+    const CastMember& m = cast[(size_t(goodsId) + k) % n];
+    const bool robbed = b.robbedToday.count({m.id, goodsId}) > 0;
+    if (!robbed && Holding(b, m.id, goodsId) < 1) continue;
+    s->fightInfo.push_back(FightInfoOf(m, robbed));
+  }
+  b.last = s;
+  return s;
+}
+
+int32_t RobsLeftToday(SandboxCall& c) {
+  DailyInfo& d = DailyOf(c);
+  // A VIP level brings as many more robs a day as its number, as the sample VIP table says.
+  return d.robBuyCount + c.player().vipLevel + kRobFreeCount - d.robCount;
+}
+
+void RecordRob(SandboxCall& c, const RobFight& f, const CastMember& m, bool won, Ptr<BattleField> field) {
+  auto r = MakePtr<PvpRecord>();
+  r->type = PvpRecord::TYPE_ATTACK;
+  r->result = won ? PvpRecord::RESULT_WIN : PvpRecord::RESULT_LOSE;
+  r->revenge = PvpRecord::CANNOT_REVENGE;
+  r->attackId = c.player().playerId;
+  r->defendId = m.id;
+  r->name = m.name;
+  r->head = m.head;
+  r->level = m.level;
+  r->createTime = c.nowSeconds * 1000;
+  r->isAttackerRead = false;
+  r->isDefenderRead = true;
+  r->extra = std::to_string(f.goodsId);
+  if (won) r->awardlist = {MakeAward(Award::TYPE_ITEM, f.goodsId, 1)};
+  AddPlunderRecord(c, r, std::move(field));
+}
+
+}  // namespace
+
+void AddRobHandlers(GameCalls& calls) {
+  calls.On(ReqPvpSearch::kSearch, [](SandboxCall& c, int32_t goodsId) {
+    if (!RobOpen(c)) return std::tuple(false, MakePtr<PvpSearch>());
+    return std::tuple(true, SearchFor(c, goodsId));
+  });
+  calls.On(ReqPvpSearch::kQuery, [](SandboxCall& c) {
+    // The last search as it stands now: who was robbed since, and the wait left.
+    RobBook& b = RobBookOf(c);
+    Ptr<PvpSearch> last = b.last ? SearchFor(c, b.last->goodsId) : MakePtr<PvpSearch>();
+    return std::tuple(RobOpen(c), last);
+  });
+  calls.On(ReqBattleRob::kStartFight, [](SandboxCall& c, int64_t defendId) {
+    RobBook& b = RobBookOf(c);
+    const CastMember* m = CastById(defendId);
+    const int32_t goodsId = b.last ? b.last->goodsId : 0;
+    if (!m || goodsId == 0) Refuse(kRobNoFight, "no such player");
+    if (RobsLeftToday(c) < 1) Refuse(kRobNoCount, "no robs left today");
+    // He has none left to lose (another rob took it since the list was drawn).
+    if (Holding(b, m->id, goodsId) < 1 || b.robbedToday.count({m->id, goodsId}))
+      return std::tuple(false, Ptr<BattlePosInfo>());
+    const int64_t id = BeginPvpFight(c, DefenceOf(*m), m->pets.empty() ? 0 : m->pets.front().petId);
+    b.fights[id] = RobFight{RobKind::ROB, m->id, goodsId, 0};
+    return std::tuple(true, PvpPosInfo(c, id));
+  });
+  calls.On(ReqBattleRob::kClearPvpWaitTime, [](SandboxCall& c) {
+    RobBook& b = RobBookOf(c);
+    if (b.waitUntil > c.nowSeconds) {
+      if (c.player().diamond < kRobWaitClearPrice) Refuse(kNoDiamond, "not enough diamonds");
+      c.player().diamond -= kRobWaitClearPrice;
+      b.waitUntil = 0;
+    }
+    Ptr<PvpSearch> s = b.last ? b.last : MakePtr<PvpSearch>();
+    s->waitTime = 0;
+    return s;
+  });
+  calls.On(ReqBattleRob::kPvpRevenge, [](SandboxCall& c, int32_t recordId, int32_t buff) {
+    Ptr<PvpRecord> r = PlunderRecord(c, recordId);
+    const CastMember* m = r ? CastById(r->attackId) : nullptr;
+    if (!r || !m || r->type != PvpRecord::TYPE_DEFEND || r->revenge != PvpRecord::CAN_REVENGE)
+      return std::tuple(false, Ptr<BattlePosInfo>());
+    const int32_t price = kRevengePrice[std::clamp(buff, 0, 2)];
+    if (c.player().diamond < price) Refuse(kNoDiamond, "not enough diamonds");
+    c.player().diamond -= price;
+    const int64_t id = BeginPvpFight(c, DefenceOf(*m), m->pets.empty() ? 0 : m->pets.front().petId);
+    RobFight f{RobKind::REVENGE, m->id, std::atoi(r->extra.c_str()), recordId};
+    RobBookOf(c).fights[id] = f;
+    return std::tuple(true, PvpPosInfo(c, id));
+  });
+  calls.On(ReqBattleRob::kNextFight, [](SandboxCall& c, int64_t progressId, int32_t petId) {
+    RobBook& b = RobBookOf(c);
+    auto it = b.fights.find(progressId);
+    if (it == b.fights.end()) Refuse(kRobNoFight, "no such fight");
+    Ptr<BattleField> bf = PvpWave(c, progressId, petId);
+    if (!bf->terminal) return bf;
+    const RobFight f = it->second;
+    b.fights.erase(it);
+    const bool won = bf->result && bf->result->leftWin;
+    const CastMember* m = CastById(f.rival);
+    b.waitUntil = c.nowSeconds + kRobWaitSeconds;
+    if (f.kind == RobKind::ROB) {
+      DailyOf(c).robCount += 1;
+      b.robbedToday.insert({f.rival, f.goodsId});
+      if (won) {
+        b.taken[{f.rival, f.goodsId}] += 1;
+        c.GiveItem(f.goodsId, 1);
+      }
+      if (m) RecordRob(c, f, *m, won, bf);
+      return bf;
+    }
+    // A revenge is taken once; a won one brings the fragment back.
+    if (Ptr<PvpRecord> r = PlunderRecord(c, f.recordId)) r->revenge = PvpRecord::ALEADY_REVENGE;
+    if (won && f.goodsId > 0) c.GiveItem(f.goodsId, 1);
+    return bf;
+  });
+}
