@@ -46,6 +46,15 @@ DETAIL_EQUIPMENT = (-140, 80)   # the hero detail's equipment tab
 DETAIL_UPGRADE = (204, -136)  # the hero detail's equipment upgrade
 DETAIL_BACK = (-436, 232)    # the hero detail's back button
 LIST_BACK = (-436, 232)      # the hero list's back button
+HERO_SECOND = (40, 21)       # the second cell of the hero list
+DETAIL_SKILL_TAB = (404, 79)     # the hero detail's skill tab
+DETAIL_SKILL_UP = (330, 87)      # the first skill's upgrade button
+DETAIL_FASHION_TAB = (404, 32)   # the hero detail's fashion tab
+FASHION_BUY = (302, -5)          # the fashion panel's buy button
+FASHION_DRESS = (302, -5)        # the fashion panel's dress button, where the buy button stood
+GATE_THREE = (-90, -130)         # gate 3 on the chapter's map
+HELPER_FIRST = (209, 62)         # the fight button of the first helper in the friend-help chooser
+HALL_TASKS = (68, 150)           # the hall's newbie task button
 
 
 def steps():
@@ -105,10 +114,39 @@ def steps():
     rows.append(_row(5, 5, 0, "第二关的怪物更强一些，点挑战，出发！", GATE_FIGHT, (-20, -100), decorate=1))
     # Gate 2: Dew's skill waits for the tap.
     rows.append(_row(5, 6, 0, "晨露的能量满了！点一下屏幕，释放她的绝技。", NONE, (0, 110), decorate=1))
-    rows.append(_row(5, 7, 0, "队伍又升级啦！点一下屏幕继续。", NONE, (0, -170), decorate=1, nxt=""))
+    rows.append(_row(5, 7, 0, "队伍又升级啦！点一下屏幕继续。", NONE, (0, -170), decorate=1))
+    # After gate 2: the hero list again, and the skill tab.
+    rows.append(_row(6, 0, 0, "第二关也通过啦！点这里继续。", VICTORY_ON, (40, -110), decorate=1))
+    rows.append(_row(6, 1, 0, "晨露学会了新的本领，点这里去看看。", GATE_HEROES, (-120, -90), rotation="0,0,180", decorate=1, nxt="6,4,0"))
+    rows.append(_row(6, 4, 0, "点晨露，打开她的详细信息。", HERO_FIRST, (170, -110), decorate=1))
+    rows.append(_row(6, 5, 0, "点这里看看晨露的技能。", DETAIL_SKILL_TAB, (160, 150), decorate=1))
+    rows.append(_row(7, 0, 0, "技能升级后伤害更高，点这里升级一次！", DETAIL_SKILL_UP, (-60, 200), wait=500, decorate=1))
+    rows.append(_row(7, 1, 0, "升级成功，星愿之光更耀眼了！", NONE, (0, -170), wait=2000))
+    rows.append(_row(7, 1, 1, "回去继续冒险吧。", DETAIL_BACK, (-140, 110), decorate=1))
+    rows.append(_row(7, 1, 2, "再点一下返回。", LIST_BACK, (-140, 110), decorate=1, nxt="7,3,0"))
+    rows.append(_row(7, 3, 0, "第三关的怪物很厉害，点这里看看。", GATE_THREE, (60, 120), decorate=1))
+    rows.append(_row(7, 4, 0, "点挑战，这次可以请朋友来帮忙哦！", GATE_FIGHT, (-20, -100), decorate=1, nxt="7,6,0"))
+    rows.append(_row(7, 6, 0, "选一位伙伴助战，和她一起出发吧！", HELPER_FIRST, (-120, 150), wait=800, decorate=1, nxt="8,0,1"))
+    # After gate 3: fashion.
+    rows.append(_row(8, 0, 1, "第三关也拿下了！有朋友帮忙就是不一样。", NONE, (0, -170), decorate=1))
+    rows.append(_row(8, 0, 2, "点这里继续。", VICTORY_ON, (40, -110), decorate=1))
+    rows.append(_row(8, 0, 3, "打了这么多仗，伙伴们也该打扮一下啦。", NONE, (0, -170), wait=800, decorate=1, nxt="8,2,0"))
+    rows.append(_row(8, 2, 0, "点这里打开角色。", GATE_HEROES, (-120, -90), rotation="0,0,180", decorate=1))
+    rows.append(_row(8, 3, 0, "这次看看蓝铃吧。", HERO_SECOND, (170, -110), decorate=1))
+    rows.append(_row(8, 4, 0, "点这里打开时装。", DETAIL_FASHION_TAB, (160, 70), decorate=1))
+    rows.append(_row(8, 5, 0, "送蓝铃一套新衣服，点这里购买！", FASHION_BUY, (-60, -120), wait=500, decorate=1))
+    rows.append(_row(8, 6, 0, "穿上时装，颜值也会提升哦。", NONE, (0, -170), wait=1000))
+    rows.append(_row(8, 7, 0, "点这里换上新衣服！", FASHION_DRESS, (-60, -120), decorate=1))
+    # Back to the hall and the newbie tasks: phase one of the guide ends here.
+    rows.append(_row(9, 0, 1, "真好看！点一下屏幕回大厅吧。", NONE, (0, -170), decorate=1))
+    rows.append(_row(9, 1, 0, "新手任务会告诉你接下来做什么，完成还有奖励拿哦。", NONE, (0, -120), key=True, decorate=1))
+    rows.append(_row(9, 2, 0, "点这里打开新手任务。", HALL_TASKS, (-60, 10), decorate=1, nxt=""))
     # Where a login finds the guide between gates: the campaign from the hall leads back to the chapter's map.
     rows.append(_row(4, 10, 0, "继续冒险吧！点这里回到第一章。", HALL_ADVENTURE, (160, -110), key=True, rotation="0,0,180", decorate=1, nxt="4,2,0"))
     rows.append(_row(5, 3, 0, "第二关在等着你，点这里继续冒险！", HALL_ADVENTURE, (160, -110), key=True, rotation="0,0,180", decorate=1, nxt="5,4,0"))
+    rows.append(_row(6, 3, 0, "继续冒险吧！点这里回到第一章。", HALL_ADVENTURE, (160, -110), key=True, rotation="0,0,180", decorate=1, nxt="6,1,0"))
+    rows.append(_row(7, 2, 0, "第三关在等着你，点这里继续冒险！", HALL_ADVENTURE, (160, -110), key=True, rotation="0,0,180", decorate=1, nxt="7,3,0"))
+    rows.append(_row(8, 1, 0, "继续冒险吧！点这里回到第一章。", HALL_ADVENTURE, (160, -110), key=True, rotation="0,0,180", decorate=1, nxt="8,2,0"))
     # Where a guide that the server ends early, or that the player skips, says goodbye.
     rows.append(_row(2, 8, 0, "新手引导完成啦，祝你在晨铃镇旅途愉快！", NONE, (0, 0), arbitrary=True, key=True, decorate=1, nxt=""))
     for i, r in enumerate(rows):

@@ -53,6 +53,9 @@ void LinkStages() {
   g.smallStep = [] { return InSession() ? PlayerGuiderInstance::Session().SmallStep() : -1; };
   g.open = [] { return InSession() && NewbieGuideView::Open(); };
   g.overlayExists = [] { return NewbieGuideView::Instance() != nullptr; };
+  g.raiseOverlay = [] {
+    if (NewbieGuideView* overlay = NewbieGuideView::Instance()) overlay->node().SetAsLastSibling();
+  };
   g.executeNext = [] {
     if (NewbieGuideView* view = NewbieGuideView::Instance()) view->ExecuteNext();
   };

@@ -22,6 +22,8 @@ struct Slots {
   // Opens the overlay for the current step; false when the player is not in the guide or no step matches.
   std::function<bool()> open;
   std::function<bool()> overlayExists;
+  // Puts a shown overlay back over a pop-up that opened under it.
+  std::function<void()> raiseOverlay;
   std::function<void()> executeNext;
   // Sets the guide to a step, and whether the guide's table has a row for one.
   std::function<void(int32_t big, int32_t small)> init;
@@ -38,6 +40,9 @@ inline bool IsStep(int32_t big, int32_t small) { return BigStep() == big && Smal
 inline bool IsNewGuideHelpBattle() { return BigStep() >= 0 && BigStep() < 20; }
 inline bool Open() { return slots.open && slots.open(); }
 inline bool OverlayExists() { return slots.overlayExists && slots.overlayExists(); }
+inline void RaiseOverlay() {
+  if (slots.raiseOverlay) slots.raiseOverlay();
+}
 inline void ExecuteNext() {
   if (slots.executeNext) slots.executeNext();
 }

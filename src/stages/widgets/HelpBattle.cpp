@@ -222,9 +222,11 @@ void HelpBattleConroller::Show(std::function<void(int64_t)> callBack) {
 // without a pop-up the fight starts with no helper.
 void HelpBattleConroller::ShowGuider(int32_t gateId, std::function<void(int64_t)> callBack) {
   Open(true, [gateId, callBack](Ref<HelpBattleView> view) {
-    if (view)
+    if (view) {
       view->Init(HelpRules::CreateData(gateId), callBack);
-    else if (callBack)
+      // The guide that asked for the fight points at a helper of this pop-up.
+      StageGuide::RaiseOverlay();
+    } else if (callBack)
       callBack(0);
   });
 }

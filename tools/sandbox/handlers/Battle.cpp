@@ -26,6 +26,7 @@
 #include "sandbox/BattleGen.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/ServedItems.h"
+#include "sandbox/handlers/Guide.h"
 #include "sandbox/handlers/Handlers.h"
 #include "sandbox/handlers/OtherPlayers.h"
 #include "sandbox/handlers/PlayerRules.h"
@@ -283,7 +284,18 @@ std::optional<GenFighter> ChosenPet(SandboxCall& c, int32_t petId) {
 constexpr int32_t kLineUpSlots = 6;
 void AddHelper(SandboxCall& c, GenSide& side, int64_t helperId) {
   if (helperId == 0) return;
-  for (const auto& h : c.extra().helpList) {
+  std::vector<Ptr<FriendHelpInfo>> offered = c.extra().helpList;
+  // The guide's scripted strangers are offered whatever the list holds.
+  if (GuideHelperHero scripted; GuideHelper(helperId, scripted)) {
+    auto h = MakePtr<FriendHelpInfo>();
+    h->playerId = helperId;
+    h->role = MakePtr<TinyPlayerRole>();
+    h->role->roleId = scripted.roleId;
+    h->role->level = scripted.level;
+    h->role->rebirth = scripted.rebirth;
+    offered = {h};
+  }
+  for (const auto& h : offered) {
     if (!h || h->playerId != helperId || !h->role) continue;
     const int32_t roleId = h->role->roleId;
     // A hero the line-up has already fights once.

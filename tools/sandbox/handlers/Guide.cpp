@@ -108,7 +108,23 @@ int32_t* FeatureField(PlayerGuide& g, int32_t bigStep) {
   }
 }
 
+// The guide's scripted helpers, as the friend-help chooser offers them at the guide's gates.
+struct ScriptedHelper {
+  int64_t playerId;
+  GuideHelperHero hero;
+};
+constexpr ScriptedHelper kScriptedHelpers[] = {{-8, {6, 10, 0}}, {-9, {5, 10, 0}}, {-10, {21, 10, 5}}};
+
 }  // namespace
+
+bool GuideHelper(int64_t helperId, GuideHelperHero& out) {
+  for (const ScriptedHelper& h : kScriptedHelpers)
+    if (h.playerId == helperId) {
+      out = h.hero;
+      return true;
+    }
+  return false;
+}
 
 void StartNewRoleGuide(PlayerExtra& extra) {
   extra.playerGuide = MakePtr<PlayerGuide>();

@@ -14,11 +14,6 @@ namespace {
 constexpr int32_t kSecondGate = 2;
 constexpr float kEquipmentUpgradeSeconds = 3;
 
-RoleView* HeroList() {
-  NewbieGuideView* overlay = NewbieSteps::Overlay();
-  return overlay ? dynamic_cast<RoleView*>(overlay->screens.roleView.get()) : nullptr;
-}
-
 void EquipmentTab() {
   if (RoleShowView* detail = NewbieSteps::HeroDetail()) detail->ToucEquipment();
 }
@@ -49,6 +44,11 @@ void NewbieSteps::VictoryContinue() {
   NewbieGuideView* overlay = Overlay();
   if (auto* victory = overlay ? dynamic_cast<BattleVictoryView*>(overlay->screens.battleVictoryView.get()) : nullptr)
     victory->OnClickDataButton();
+}
+
+RoleView* NewbieSteps::HeroList() {
+  NewbieGuideView* overlay = Overlay();
+  return overlay ? dynamic_cast<RoleView*>(overlay->screens.roleView.get()) : nullptr;
 }
 
 void NewbieSteps::TouchHero(int index) {

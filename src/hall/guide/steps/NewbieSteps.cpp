@@ -22,6 +22,14 @@ std::unique_ptr<NewbieBigStep> NewbieSteps::Make(int32_t bigStep) {
       return std::make_unique<NewbieStep4>();
     case 5:
       return std::make_unique<NewbieStep5>();
+    case 6:
+      return std::make_unique<NewbieStep6>();
+    case 7:
+      return std::make_unique<NewbieStep7>();
+    case 8:
+      return std::make_unique<NewbieStep8>();
+    case 9:
+      return std::make_unique<NewbieStep9>();
     default:
       return std::make_unique<NewbieBigStep>();
   }

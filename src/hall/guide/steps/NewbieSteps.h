@@ -10,6 +10,7 @@
 #include "hall/guide/NewbieBigStep.h"
 
 class GateSlectView;
+class RoleView;
 class RoleShowView;
 class NewbieGuideView;
 
@@ -45,8 +46,9 @@ void TouchHero(int index);
 // The registered hero detail's back action, and the hero list's.
 void HeroDetailBack();
 void HeroListBack();
-// The registered hero detail, or none.
+// The registered hero detail and hero list, or none.
 RoleShowView* HeroDetail();
+RoleView* HeroList();
 }  // namespace NewbieSteps
 
 class NewbieStep1 : public NewbieBigStep {
@@ -72,4 +74,24 @@ class NewbieStep4 : public NewbieBigStep {
 class NewbieStep5 : public NewbieBigStep {
  public:
   NewbieStep5();
+};
+
+class NewbieStep6 : public NewbieBigStep {
+ public:
+  NewbieStep6();
+};
+
+class NewbieStep7 : public NewbieBigStep {
+ public:
+  NewbieStep7();
+};
+
+class NewbieStep8 : public NewbieBigStep {
+ public:
+  NewbieStep8();
+};
+
+class NewbieStep9 : public NewbieBigStep {
+ public:
+  NewbieStep9();
 };
