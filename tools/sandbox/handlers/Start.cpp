@@ -79,9 +79,10 @@ void AddStartHandlers(GameCalls& calls) {
   });
   calls.On(ReqLogin::kQueryRedPoint, [](SandboxCall& c) {
     c.player();
-    auto info = MakePtr<RedPointInfo>(c.account.redPoint ? *c.account.redPoint : RedPointInfo());
-    ApplyWelfareRedPoints(c, *info);
-    return info;
+    if (!c.account.redPoint) c.account.redPoint = MakePtr<RedPointInfo>();
+    SetFriendRedPoints(c, *c.account.redPoint);
+    ApplyWelfareRedPoints(c, *c.account.redPoint);
+    return c.account.redPoint;
   });
   calls.On(ReqLogin::kQueryNotice, [](SandboxCall& c, const S& serverId) {
     auto notice = MakePtr<Notice>();
