@@ -16,6 +16,7 @@
 #include "social/chat/ChatView.h"
 #include "social/chat/UserSpeak.h"
 #include "social/mail/EmailView.h"
+#include "social/service/WxCustomerService.h"
 #include "ui/GotoHelper.h"
 #include "ui/Screens.h"
 #include "ui/UIManager.h"
@@ -90,7 +91,9 @@ void RegisterSocial() {
                       }});
   Navigator::Register(GotoHelper::kChat, {.run = [](GotoHelper&, const std::any&) {
                         ChatController c(ChatRules::kWorld);
+                        c.AfterCloseHide = WxCustomerService::ShowClubButton;
                         c.ShowView();
+                        WxCustomerService::HideClubButton();
                       }});
 
   using P = PushDefault;

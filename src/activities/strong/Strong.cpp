@@ -21,9 +21,9 @@
 #include "model/GuideRecords.h"
 #include "model/PlayerRecords.h"
 #include "resources/LoadingManager.h"
+#include "social/service/WxCustomerService.h"
 #include "ui/GotoHelper.h"
 #include "ui/LandLoading.h"
-#include "ui/MsgToast.h"
 #include "ui/RemoteTexture.h"
 #include "ui/UIManager.h"
 
@@ -32,7 +32,6 @@ namespace {
 constexpr float kBuffRowHeight = 188, kBuffTextHeight = 200;
 constexpr const char* kStrongTitle = "我要变强";
 constexpr const char* kDetail = "详细";
-constexpr const char* kNoService = "客服暂未开放，请稍后再试";
 
 void Label_(Node& root, const char* name, const std::string& text) {
   if (Node* n = root.FindDeep(name))
@@ -176,8 +175,7 @@ void StrongView::initDescripetionPanel() {
 }
 
 void StrongView::onClickJoinQQ() {
-  // The host platform's customer-service conversation; this build has none, so the player is told.
-  MsgToastController::Show(kNoService);
+  WxCustomerService::WeChatCustomerServiceForStrong(moudleSwitch ? moudleSwitch->url : std::string());
 }
 
 // ---- a row ------------------------------------------------------------------------------------------------------

@@ -183,8 +183,11 @@ Live& AddDriverFor(Node& node, RoleExecuteType type) {
       return node.AddComponent<LiveOfChallenge>();
     case 8:
       return node.AddComponent<LiveOfStar>();
-    // A prop search fight is asked as a rob is, and its waves come the same way.
+    // A prop search fight is asked as a rob is, and its waves come the same way; a battle of that type that
+    // comes whole (the guide's first battle) plays as it is.
     case 3:
+      if (BattleInstance::instance().BATTLE_FIELD) return node.AddComponent<Live>();
+      return node.AddComponent<LiveOfRob>();
     case 11:
     case 16:
       return node.AddComponent<LiveOfRob>();

@@ -174,7 +174,7 @@ class UiRoot : public Component {
 
   int pixelWidth_ = 960, pixelHeight_ = 540;
   float designHeight_ = kDesignHeight;
-  bool keepFrame_ = true;
+  bool keepFrame_ = false;
   Input* input_ = nullptr;
   InputFrame lastInput_;
   Window* window_ = nullptr;

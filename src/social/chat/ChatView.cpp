@@ -23,6 +23,7 @@
 #include "social/OtherPlayerInfo.h"
 #include "social/chat/ChatMsgMgr.h"
 #include "social/rules/SocialLinks.h"
+#include "social/service/WxCustomerService.h"
 #include "stages/rules/ChapterHelper.h"
 #include "ui/GotoHelper.h"
 #include "ui/MessageController.h"
@@ -259,6 +260,7 @@ void ChatView::InitView() {
                          initPanelView();
                          initSupport();
                        }});
+  contactServiceBtn->OnClick({this, &ChatView::ClickSupport});
   sendBtn->OnClick({this, &ChatView::DoSendMessage});
   emotionAreaBtn->OnClick({this, &ChatView::ToggleEmotion});
   textInput->onSubmit.Add({this, [this](const std::string&) { DoSendMessage(); }});
@@ -756,6 +758,8 @@ void ChatView::initConnectServerBtnInfo() {
                                        }},
                                       kSupportSwitch);
 }
+
+void ChatView::ClickSupport() { WxCustomerService::WeChatCustomerServiceForHelp(); }
 
 void ChatView::ApplySupportSwitch() {
   contactServiceBtn->node().SetActive(selectedPanel == ChatRules::kSupport && supportMoudleSwitch &&

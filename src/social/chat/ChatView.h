@@ -144,7 +144,7 @@ class ChatView : public EasySmallView {
   void DoTurnOut();
   void Out();
   void initSupport();
-  void ClickSupport() {}
+  void ClickSupport();
   void clickContactService() {}
   void AnnouceSupportBack(const PlayerFeedbackInfo&) {}
   // The input's label: what the side panel's emotion writes before it sends.

@@ -9,6 +9,7 @@
 #include "api/ReqPlayerFriend.h"
 #include "model/ActivityRecords.h"
 #include "model/AllRecords.h"
+#include "model/GuideRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/SocialRecords.h"
@@ -106,6 +107,18 @@ int32_t FriendshipWith(SandboxCall& c, int64_t id) {
   for (const auto& f : b.applications)
     if (f->playerId == id) return f->state;
   return b.applied.count(id) ? FC::STATE_APPLY : FC::STATE_STRANGER;
+}
+
+void SetFriendRedPoints(SandboxCall& c, RedPointInfo& r) {
+  FriendBook& b = FriendBookOf(c);
+  const bool canReceive = DailyOf(c).friendEnergyCount < kDailyGifts;
+  auto any = [](const std::vector<Ptr<PlayerFriendInfo>>& list, auto test) {
+    return std::any_of(list.begin(), list.end(), [&](const Ptr<PlayerFriendInfo>& f) { return f && test(*f); });
+  };
+  r.hasNewFriendAccost = any(b.applications, [](const PlayerFriendInfo& f) { return f.state == FC::STATE_PENDING; });
+  r.hasFriendEnergy =
+      canReceive && any(b.friends, [](const PlayerFriendInfo& f) { return f.receiveState == FC::EGS_UNCLAIMED; });
+  r.hasSOSFriend = any(b.friends, [](const PlayerFriendInfo& f) { return f.sosStatus != 0; });
 }
 
 void AddFriendHandlers(GameCalls& calls) {

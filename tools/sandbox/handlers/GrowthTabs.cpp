@@ -16,6 +16,7 @@
 #include "model/ShopRecords.h"
 #include "model/SkillRecords.h"
 #include "sandbox/GameCalls.h"
+#include "sandbox/handlers/Guide.h"
 #include "sandbox/handlers/Handlers.h"
 #include "sandbox/handlers/PlayerRules.h"
 
@@ -121,13 +122,16 @@ void Add(GameCalls& calls) {
   calls.On(ReqRole::kBuyRoleGarment, [](SandboxCall& c, int32_t roleId, int32_t suit) {
     OwnedHero(c, roleId);
     if (suit != 1) Refuse(GameCode::kOffSale, "not on sale");
-    if (roleId == kMoneyGarmentHero) Refuse(GameCode::kOffSale, "sold for money");
-    const int32_t id = GarmentId(roleId, suit);
     PlayerExtra& extra = c.extra();
+    const bool gift = GuideGivesGarment(extra);
+    if (roleId == kMoneyGarmentHero && !gift) Refuse(GameCode::kOffSale, "sold for money");
+    const int32_t id = GarmentId(roleId, suit);
     if (OwnsGarment(extra, id)) Refuse(GameCode::kGarmentOwned, "owned already");
     Player& p = c.player();
-    if (p.diamond < kGarmentDiamonds) Refuse(kDiamondShort, "diamonds");
-    p.diamond -= kGarmentDiamonds;
+    if (!gift) {
+      if (p.diamond < kGarmentDiamonds) Refuse(kDiamondShort, "diamonds");
+      p.diamond -= kGarmentDiamonds;
+    }
     p.face += kGarmentFace;
     p.faceLevel = FaceLevelOf(p.face);
     std::vector<Ptr<RoleGarment>> added{Garment(roleId, id)};

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int32_t kGuideOver = 40;
+// The big step that teaches fashion.
+constexpr int32_t kFashionLesson = 8;
 // The first hero, revealed after the first battle, and the two that the guide's draws bring.
 constexpr int32_t kFirstHero = 1, kFirstDrawHero = 3, kSecondDrawHero = 2;
 // The line-up that the guide has the player build: the first hero in the middle, the drawn ones beside her.
@@ -116,6 +118,10 @@ struct ScriptedHelper {
 constexpr ScriptedHelper kScriptedHelpers[] = {{-8, {6, 10, 0}}, {-9, {5, 10, 0}}, {-10, {21, 10, 5}}};
 
 }  // namespace
+
+bool GuideGivesGarment(const PlayerExtra& extra) {
+  return extra.playerGuide && extra.playerGuide->bigStep == kFashionLesson;
+}
 
 bool GuideHelper(int64_t helperId, GuideHelperHero& out) {
   for (const ScriptedHelper& h : kScriptedHelpers)

@@ -16,3 +16,6 @@ struct GuideHelperHero {
   int32_t roleId = 0, level = 0, rebirth = 0;
 };
 bool GuideHelper(int64_t helperId, GuideHelperHero& out);
+
+// The guide's fashion lesson: while the saved guide stands in it, the garment that the lesson buys is its gift.
+bool GuideGivesGarment(const PlayerExtra& extra);

@@ -2,11 +2,15 @@
 // registration a line: this file merges line by line. The rules the files share are in PlayerRules.h.
 #pragma once
 class GameCalls;
+struct SandboxCall;
+class RedPointInfo;
 
 void AddStartHandlers(GameCalls& calls);
 void AddSocialHandlers(GameCalls& calls);
 void AddMailHandlers(GameCalls& calls);
 void AddFriendHandlers(GameCalls& calls);
+// The friend flags of the hall's red points, as the caller's friends, applications and gifts stand.
+void SetFriendRedPoints(SandboxCall& c, RedPointInfo& r);
 void AddRankHandlers(GameCalls& calls);
 void AddOrderHandlers(GameCalls& calls);
 void AddBattleHandlers(GameCalls& calls);

@@ -79,6 +79,7 @@ void AddStartHandlers(GameCalls& calls) {
   });
   calls.On(ReqLogin::kQueryRedPoint, [](SandboxCall& c) {
     c.player();
+    if (c.account.redPoint) SetFriendRedPoints(c, *c.account.redPoint);
     return c.account.redPoint;
   });
   calls.On(ReqLogin::kQueryNotice, [](SandboxCall& c, const S& serverId) {
