@@ -5,6 +5,7 @@
 
 #include "core/UserInstance.h"
 #include "engine/scene/Tween.h"
+#include "engine/widgets/Layout.h"
 #include "model/SocialRecords.h"
 #include "ui/UIManager.h"
 
@@ -14,6 +15,10 @@ constexpr int64_t kMsPerSecond = 1000;
 }  // namespace
 
 float BroadcastRules::ScrollSeconds(float width) { return width <= kMaxWidth ? kDuration : std::floor(width / 100); }
+
+float BroadcastRules::LeftMargin(const std::string& screen) {
+  return screen == "MainGameController" ? kHallLeftMargin : kLeftMargin;
+}
 
 std::string LocalNotice::Text() const {
   if (Type == NoticeType::PlayerEvent) return Content;
@@ -119,6 +124,7 @@ Routine BroadcastController::PlayNotice(Ptr<LocalNotice> n) {
 
 void BroadcastView::Init(Ptr<LocalNotice> n) {
   if (!n) return;
+  Place();
   content->SetOverflow(LabelOverflow::ResizeFreely);
   content->SetText(n->Text());
   const float width = content->printedSize().x;
@@ -129,6 +135,18 @@ void BroadcastView::Init(Ptr<LocalNotice> n) {
                      PlayFinish();
                      n->PlayOver(BroadcastController::Now());
                    }});
+}
+
+void BroadcastView::Update() { Place(); }
+
+void BroadcastView::Place() {
+  Anchor* a = bar ? bar->GetComponent<Anchor>() : nullptr;
+  if (!a) return;
+  const Ptr<BaseController> top = UIManager::getCurrUIController();
+  const Vec2 margin{BroadcastRules::LeftMargin(top ? top->name : std::string()), BroadcastRules::kTopMargin};
+  if (a->margin.x == margin.x && a->margin.y == margin.y) return;
+  a->margin = margin;
+  a->Apply();
 }
 
 void BroadcastView::PlayFinish() { Destroy(node(), kNoticeFinishDelay); }

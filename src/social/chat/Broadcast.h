@@ -17,7 +17,11 @@ class Notice;
 
 namespace BroadcastRules {
 inline constexpr float kMaxWidth = 1000, kDuration = 10;
-inline constexpr float kStartX = 230, kEndX = -240;
+// The line enters at the right edge of the banner's window and leaves past its left edge.
+inline constexpr float kStartX = 72, kEndX = -72;
+// The banner's distance from the top-left corner: in the gap of the top bar, further right in the hall.
+inline constexpr float kTopMargin = 12, kLeftMargin = 150, kHallLeftMargin = 266;
+float LeftMargin(const std::string& screen);
 inline constexpr int kEventShowTimes = 3;
 inline constexpr size_t kMaxEvents = 50;
 // Seconds an entry of this width scrolls: 10 up to 1000 units, else the width divided by 100, in whole seconds.
@@ -70,7 +74,11 @@ class BroadcastView : public EasySmallView {
   void Init(Ptr<LocalNotice> n);
   void PlayFinish();
   std::string Text() const;
+  // Keeps the banner in the top bar's gap of whichever screen is on top while it scrolls.
+  void Update() override;
 
  private:
+  void Place();
   Outlet<Label> content{*this, "content"};
+  Outlet<Node> bar{*this, "bar"};
 };
