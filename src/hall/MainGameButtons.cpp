@@ -134,11 +134,7 @@ void UIMainGameView::ShowPopuByOrder() {
   in.today = GameTool::GetLocalTodayString();
   in.canQueryReturn = Navigator::Has(kReturnReward);
   in.canPromote = Navigator::Has(kPromotion);
-  // The welfare screen greets the player only when it holds something to claim.
-  const RedPoint& rp = UserInstance::instance().redPoint;
-  const bool welfareToClaim = rp.hasSignIn == 1 || rp.hasLevelAward == 1 || rp.hasSevenDaysAward == 1 ||
-                              rp.hasFestivalAward == 1 || rp.haseReturnBackRedPoint == 1;
-  in.canShowActivity = Navigator::Has(GotoHelper::kActivity) && welfareToClaim;
+  in.canShowActivity = Navigator::Has(GotoHelper::kActivity);
   in.canShowActivityCenter = Navigator::Has(GotoHelper::kActivityCenter);
   PopupQueue::Flags f{UserInstance::isShowReturnReward, UserInstance::isShowPromotion, UserInstance::isShowActivity,
                       UserInstance::isShowActivityCenter};

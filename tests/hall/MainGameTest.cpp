@@ -3,6 +3,7 @@
 // the hall looks right at three screen shapes.
 #include "HallFixture.h"
 #include "core/DataHelper.h"
+#include "engine/host/Settings.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Colliders.h"
 #include "engine/render/gl/GlContext.h"
@@ -246,28 +247,66 @@ TEST_F(Hall, TheGuideAndTheLevelUpPopupOnTheHall) {
 
 namespace {
 
-TEST_F(Hall, ThePopupQueueOpensWhatHasAScreenAndPassesOverTheRest) {
-  int activities = 0, centers = 0;
+struct QueueCount {
+  int activities = 0, centers = 0, promotions = 0;
   std::any centerArg;
-  Navigator::Register(GotoHelper::kActivity, {.run = [&](GotoHelper&, const std::any&) { ++activities; }});
-  Navigator::Register(GotoHelper::kActivityCenter, {.run = [&](GotoHelper&, const std::any& arg) {
-                        ++centers;
-                        centerArg = arg;
-                      }});
-  Session(40);
-  UserInstance::instance().redPoint.hasSignIn = 1;
-  UserInstance::isShowActivity = UserInstance::isShowActivityCenter = false;
-  UIMainGameView& hall = Open();
-  Frames(5);
-  EXPECT_EQ(activities, 1) << "no returning reward or promotion screen: the activity opens first";
-  EXPECT_EQ(centers, 0) << "one pop-up a call";
-  hall.ShowPopuByOrder();
-  EXPECT_EQ(centers, 1);
-  EXPECT_EQ(std::any_cast<int32_t>(centerArg), 27) << "the direct-purchase tab";
-  hall.ShowPopuByOrder();
-  EXPECT_EQ(activities + centers, 2);
-  EXPECT_TRUE(hall.showQueue.empty());
+  void Register() {
+    Navigator::Register(GotoHelper::kActivity, {.run = [this](GotoHelper&, const std::any&) { ++activities; }});
+    Navigator::Register(GotoHelper::kActivityCenter, {.run = [this](GotoHelper&, const std::any& arg) {
+                          ++centers;
+                          centerArg = arg;
+                        }});
+    Navigator::Register(UIMainGameView::kPromotion, {.run = [this](GotoHelper&, const std::any&) { ++promotions; }});
+  }
+};
+
+struct HallSignIn : Hall, testing::WithParamInterface<int> {};
+
+TEST_P(HallSignIn, TheActivityGreetsAtLoginWhetherOrNotASignInIsOpen) {
+  {
+    const int signIn = GetParam();
+    QueueCount n;
+    n.Register();
+    Session(40);
+    UserInstance::instance().redPoint.hasSignIn = signIn;
+    UserInstance::isShowActivity = UserInstance::isShowActivityCenter = UserInstance::isShowPromotion = false;
+    UIMainGameView& hall = Open();
+    Frames(5);
+    EXPECT_EQ(n.activities, 1) << "no promotion today: the first call goes on to the activity";
+    EXPECT_EQ(n.centers, 0) << "one pop-up a call";
+    hall.ShowPopuByOrder();
+    EXPECT_EQ(n.centers, 1);
+    EXPECT_EQ(std::any_cast<int32_t>(n.centerArg), 27) << "the direct-purchase tab";
+    hall.ShowPopuByOrder();
+    EXPECT_EQ(n.activities + n.centers, 2);
+    EXPECT_TRUE(hall.showQueue.empty());
+  }
 }
+
+TEST_P(HallSignIn, AfterThePromotionTheActivityWaitsForAnOpenSignIn) {
+  {
+    const int signIn = GetParam();
+    QueueCount n;
+    n.Register();
+    Session(40);
+    auto promotion = MakePtr<ActivityControl>();
+    promotion->id = 32;
+    promotion->isActive = true;
+    UserInstance::instance().playerExtra->activityList = {promotion};
+    Settings::SetString("promotion_date", "");
+    UserInstance::instance().redPoint.hasSignIn = signIn;
+    UserInstance::isShowActivity = UserInstance::isShowActivityCenter = UserInstance::isShowPromotion = false;
+    UIMainGameView& hall = Open();
+    Frames(5);
+    EXPECT_EQ(n.promotions, 1);
+    EXPECT_EQ(n.activities, 0);
+    hall.ShowPopuByOrder();
+    EXPECT_EQ(n.activities, signIn) << "the delayed red-point rule keeps the activity only for an open sign-in";
+    EXPECT_EQ(n.centers, 1 - signIn);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SignIn, HallSignIn, testing::Values(0, 1));
 
 TEST_F(Hall, TheHallLeavesLaterGuidesToTheirScreens) {
   auto row = [](int32_t big) {

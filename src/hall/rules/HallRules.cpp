@@ -78,41 +78,43 @@ void Remove(std::vector<std::string>& queue, const std::string& key, bool isRemo
 namespace {
 constexpr int32_t kReturnRewardAbove = 29;
 
-// The pop-up of the first key, or None when it opens nothing; the key is always removed.
-Action Handle(const std::string& key, Flags& f, const Inputs& in) {
-  if (key == kReBackAward) {
-    if (f.isShowReturnReward || in.level <= kReturnRewardAbove) return Action::None;
-    f.isShowReturnReward = true;
-    bool returning = in.returnBackType == 0 || in.returnBackType == 1;
-    return returning && in.canQueryReturn ? Action::QueryReturnReward : Action::None;
-  }
-  if (key == kPromotion) {
-    if (f.isShowPromotion) return Action::None;
-    f.isShowPromotion = true;
-    if (!in.promotionDate.empty() && in.promotionDate == in.today) return Action::None;
-    return in.promotionActive && in.canPromote ? Action::Promotion : Action::None;
-  }
-  if (key == kActivity) {
-    if (f.isShowActivity) return Action::None;
-    f.isShowActivity = true;
-    return in.canShowActivity ? Action::Activity : Action::None;
-  }
-  if (key == kActivityCenter) {
-    if (f.isShowActivityCenter) return Action::None;
-    f.isShowActivityCenter = true;
-    return in.canShowActivityCenter ? Action::ActivityCenter : Action::None;
-  }
-  return Action::None;
-}
+void Drop(std::vector<std::string>& queue) { queue.erase(queue.begin()); }
 }  // namespace
 
-Action Next(std::vector<std::string>& queue, Flags& flags, const Inputs& in) {
+// A key whose condition fails stays first and holds up the keys behind it; only the promotion, once passed over
+// today, hands on to the next key in the same call.
+Action Next(std::vector<std::string>& queue, Flags& f, const Inputs& in) {
   if (in.inGuide) return Action::None;
   while (!queue.empty()) {
-    std::string key = queue.front();
-    queue.erase(queue.begin());
-    Action a = Handle(key, flags, in);
-    if (a != Action::None) return a;
+    const std::string key = queue.front();
+    if (key == kReBackAward) {
+      if (f.isShowReturnReward || in.level <= kReturnRewardAbove) return Action::None;
+      f.isShowReturnReward = true;
+      Drop(queue);
+      bool returning = in.returnBackType == 0 || in.returnBackType == 1;
+      return returning && in.canQueryReturn ? Action::QueryReturnReward : Action::None;
+    }
+    if (key == kPromotion) {
+      if (f.isShowPromotion) return Action::None;
+      f.isShowPromotion = true;
+      if (!in.promotionDate.empty() && in.promotionDate == in.today) return Action::None;
+      Drop(queue);
+      if (in.promotionActive && in.canPromote) return Action::Promotion;
+      continue;
+    }
+    if (key == kActivity) {
+      if (f.isShowActivity) return Action::None;
+      f.isShowActivity = true;
+      Drop(queue);
+      return in.canShowActivity ? Action::Activity : Action::None;
+    }
+    if (key == kActivityCenter) {
+      if (f.isShowActivityCenter) return Action::None;
+      Drop(queue);
+      f.isShowActivityCenter = true;
+      return in.canShowActivityCenter ? Action::ActivityCenter : Action::None;
+    }
+    return Action::None;
   }
   return Action::None;
 }

@@ -55,8 +55,8 @@ struct Flags {
   bool isShowReturnReward = false, isShowPromotion = false, isShowActivity = false, isShowActivityCenter = false;
 };
 
-// Handles the first keys of the queue: at most one pop-up opens. A key whose pop-up is not due (or has no screen)
-// leaves the queue so that the keys behind it are not held up.
+// Handles the first key of the queue: at most one pop-up opens. A key that is not due keeps its place and the keys
+// behind it wait; a due key whose screen is missing leaves the queue and opens nothing.
 Action Next(std::vector<std::string>& queue, Flags& flags, const Inputs& in);
 void Remove(std::vector<std::string>& queue, const std::string& key, bool isRemove);
 }  // namespace PopupQueue

@@ -1,4 +1,4 @@
-// The hall's decisions: the pop-up queue (a key that is not due no longer holds up the ones behind it), the unlock
+// The hall's decisions: the pop-up queue (a key that is not due holds up the ones behind it), the unlock
 // pass, the energy count-down, the quiz window, the seven-day teaser and the level-up pop-up's rows.
 #include <gtest/gtest.h>
 
@@ -26,54 +26,87 @@ PopupQueue::Inputs Returning(int level) {
   return in;
 }
 
-TEST(PopupQueue, OnePopupPerCallAndNoKeyBlocksTheOthers) {
+TEST(PopupQueue, OnePopupPerCallAndAKeyNotDueHoldsUpTheRest) {
   PopupQueue::Inputs dated = Returning(40);
   dated.promotionDate = "20270101";
   PopupQueue::Inputs noPromotion = Returning(40);
   noPromotion.promotionActive = false;
+  PopupQueue::Inputs oldDate = Returning(40);
+  oldDate.promotionDate = "20261231";
   PopupQueue::Inputs noScreens = Returning(40);
   noScreens.canQueryReturn = noScreens.canPromote = noScreens.canShowActivity = false;
   PopupQueue::Inputs notReturning = Returning(40);
   notReturning.returnBackType = 2;
   PopupQueue::Inputs guide = Returning(40);
   guide.inGuide = true;
+  const std::vector<std::string> all = PopupQueue::Initial();
+  const std::vector<std::string> fromPromotion{"Promotion", "Activity", "ActivityCenter"};
   const QueueCase cases[] = {
       {"level 30 returning player: the query first, then the others in order",
        Returning(30),
        {},
        {Action::QueryReturnReward, Action::Promotion, Action::Activity, Action::ActivityCenter, Action::None},
        {}},
-      {"level 29: the returning reward is passed over, the others still open",
+      {"level 29: the returning reward stays first and holds up the others",
        Returning(29),
        {},
-       {Action::Promotion, Action::Activity, Action::ActivityCenter},
-       {}},
-      {"promotion hidden today: passed over",
+       {Action::None, Action::None},
+       all},
+      {"returning reward already shown this session: it stays first", Returning(40), {true}, {Action::None}, all},
+      {"promotion hidden today: it stays first and nothing opens after it",
        dated,
        {},
-       {Action::QueryReturnReward, Action::Activity, Action::ActivityCenter},
-       {}},
-      {"promotion inactive: straight on to the activity",
-       noPromotion,
-       {.isShowReturnReward = true},
-       {Action::Activity, Action::ActivityCenter},
-       {}},
-      {"flags already set: nothing opens", Returning(40), {true, true, true, true}, {Action::None}, {}},
-      {"no screens yet: only the activity center opens", noScreens, {}, {Action::ActivityCenter, Action::None}, {}},
-      {"not a returning player", notReturning, {}, {Action::Promotion}, {"Activity", "ActivityCenter"}},
-      {"in the guide nothing happens",
-       guide,
+       {Action::QueryReturnReward, Action::None, Action::None},
+       fromPromotion},
+      {"promotion shown on an earlier day opens again",
+       oldDate,
        {},
+       {Action::QueryReturnReward, Action::Promotion},
+       {"Activity", "ActivityCenter"}},
+      {"promotion inactive: the same call goes straight on to the activity",
+       noPromotion,
+       {},
+       {Action::QueryReturnReward, Action::Activity, Action::ActivityCenter, Action::None},
+       {}},
+      {"flags already set: nothing opens and nothing leaves",
+       Returning(40),
+       {true, true, true, true},
        {Action::None},
-       {"ReBackAward", "Promotion", "Activity", "ActivityCenter"}},
+       all},
+      {"no screens yet: each key leaves without a pop-up, one a call",
+       noScreens,
+       {},
+       {Action::None, Action::None, Action::ActivityCenter},
+       {}},
+      {"not a returning player: the key leaves and that call opens nothing",
+       notReturning,
+       {},
+       {Action::None, Action::Promotion},
+       {"Activity", "ActivityCenter"}},
+      {"in the guide nothing happens", guide, {}, {Action::None}, all},
   };
   for (const QueueCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> queue = PopupQueue::Initial();
     PopupQueue::Flags f = c.flags;
     for (Action want : c.calls) EXPECT_EQ(PopupQueue::Next(queue, f, c.in), want);
-    if (!c.left.empty() || c.calls.back() == Action::None) EXPECT_EQ(queue, c.left);
+    EXPECT_EQ(queue, c.left);
   }
+}
+
+TEST(PopupQueue, TheFlagsOfWhatIsSetAndWhatStays) {
+  PopupQueue::Inputs dated = Returning(40);
+  dated.promotionDate = "20270101";
+  std::vector<std::string> queue{"Promotion", "Activity"};
+  PopupQueue::Flags f;
+  EXPECT_EQ(PopupQueue::Next(queue, f, dated), Action::None);
+  EXPECT_TRUE(f.isShowPromotion) << "set even though the promotion keeps its place";
+  EXPECT_FALSE(f.isShowActivity);
+  PopupQueue::Inputs level29 = Returning(29);
+  queue = PopupQueue::Initial();
+  f = {};
+  PopupQueue::Next(queue, f, level29);
+  EXPECT_FALSE(f.isShowReturnReward) << "not yet due: nothing is set";
 }
 
 TEST(PopupQueue, RemovingAKeyOnlyWhenAsked) {

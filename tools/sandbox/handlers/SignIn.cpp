@@ -21,6 +21,7 @@
 #include "api/ReqThirtyMinutes.h"
 #include "engine/base/Text.h"
 #include "model/ActivityRecords.h"
+#include "model/GuideRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/ShopRecords.h"
@@ -202,6 +203,8 @@ void AddressWebPictures(SandboxCall& c) {
     a->description = out;
   }
 }
+
+void ApplyWelfareRedPoints(SandboxCall& c, RedPointInfo& info) { info.hasSignIn = Of(c).today ? 0 : 1; }
 
 void FillWelfareWorld(PlayerExtra& extra, int32_t level) {
   struct Row {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class PlayerExtra;
+class RedPointInfo;
 struct SandboxCall;
 
 void FillWelfareWorld(PlayerExtra& extra, int32_t level);
@@ -10,3 +11,5 @@ void FillWelfareWorld(PlayerExtra& extra, int32_t level);
 // descriptions that name a served file ("web/festival.png") get the host's address in front, once the host's
 // address is known.
 void AddressWebPictures(SandboxCall& c);
+// The login's red points as the welfare state has them: the daily sign-in is open until today's day is signed.
+void ApplyWelfareRedPoints(SandboxCall& c, RedPointInfo& info);

@@ -79,7 +79,9 @@ void AddStartHandlers(GameCalls& calls) {
   });
   calls.On(ReqLogin::kQueryRedPoint, [](SandboxCall& c) {
     c.player();
-    if (c.account.redPoint) SetFriendRedPoints(c, *c.account.redPoint);
+    if (!c.account.redPoint) c.account.redPoint = MakePtr<RedPointInfo>();
+    SetFriendRedPoints(c, *c.account.redPoint);
+    ApplyWelfareRedPoints(c, *c.account.redPoint);
     return c.account.redPoint;
   });
   calls.On(ReqLogin::kQueryNotice, [](SandboxCall& c, const S& serverId) {
