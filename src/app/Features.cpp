@@ -18,6 +18,7 @@
 #include "app/UiLinks.h"
 #include "app/LineUpLinks.h"
 #include "app/ShopLinks.h"
+#include "app/ShareLinks.h"
 #include "app/NetScreenLinks.h"
 #include "battle/engine/BattleTest.h"
 #include "battle/engine/RegisterBattle.h"
@@ -60,6 +61,7 @@ void RegisterFeatures() {
   RegisterLineUpLinks();
   RegisterDollHouse();
   LinkShop();
+  LinkShare();
   Navigator::AnswerFromSession();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
   AddBattleScreenLinks();

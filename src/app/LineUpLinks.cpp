@@ -70,7 +70,8 @@ void OpenTeamFace(GotoHelper& helper, const std::any&) {
 void RegisterLineUpLinks() {
   auto& drive = DriveHooks::Get().openers;
   drive["ChooseDefence"] = [] { OpenChooser(RoleExecuteType::PVP_DEF, -1); };
-  drive["ChooseRevenge"] = [] { OpenChooser(RoleExecuteType::PVP_REV, 7); };
+  // The veteran's revengeable plunder record.
+  drive["ChooseRevenge"] = [] { OpenChooser(RoleExecuteType::PVP_REV, 801); };
   drive["ChooseReplay"] = [] { OpenChooser(RoleExecuteType::PVP_REPLAY, 7); };
   drive["ChooseLoot"] = [] { OpenChooser(RoleExecuteType::PVE_PROP, -1); };
   LineUpLinks::functionShown = [](const std::string& iconName) {

@@ -86,6 +86,12 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
          s.loginStrategy = v;
          return std::nullopt;
        }},
+      {"share_enable",
+       [](const std::string& v, LaunchSettings& s) -> std::optional<std::string> {
+         if (v != "0" && v != "1") return "needs 0 (share buttons hidden) or 1 (shown), got '" + v + "'";
+         s.shareEnable = v == "1";
+         return std::nullopt;
+       }},
       {"log_level",
        [](const std::string& v, LaunchSettings& s) -> std::optional<std::string> {
          auto n = Text::ParseInt(v);
@@ -224,6 +230,7 @@ void ApplyLaunchSettings(const LaunchSettings& s) {
   Global::customerServiceLink = s.customerServiceLink;
   Global::cancellationContact = s.cancellationContact;
   Global::miniGameSignWord = s.miniGameSignWord;
+  Global::shareEnable = s.shareEnable;
   Global::DeviceId = s.deviceId;
   Global::terminal = s.terminal;
   Global::distributionChannel = s.distributionChannel;

@@ -28,6 +28,7 @@ struct LaunchSettings {
   std::string loginStrategy = "plain";
   std::string guestPassword;  // what a guest registration sends
   int logLevel = -1;
+  bool shareEnable = false;  // the share buttons show, for a build inside the host platform
 
   // From the command line.
   std::string configPath;

@@ -8,6 +8,7 @@
 #include "pvp/arena/Arena.h"
 #include "pvp/rob/RobPlayer.h"
 #include "pvp/rob/RobRecord.h"
+#include "pvp/search/PropSearch.h"
 #include "pvp/trial/LeagueTrial.h"
 #include "social/rules/SocialLinks.h"
 #include "ui/GotoHelper.h"
@@ -53,6 +54,18 @@ void RegisterPvp() {
                         auto c = MakePtr<RobDisplayController>();
                         c->record = open->record;
                         UIManager::NextMoudleForNewWin(c);
+                      }});
+  Templates::RegisterComponent<PVPPropItem>("PVPPropItem");
+  Templates::RegisterComponent<PVPSearchItem>("PVPSearchItem");
+  Screens::Register<PVPSearchController, PVPSearchView>(PVPSearchController::kName, "PVPSearchView");
+  // The key's argument is the item to search for (the item details' way to prop search); without one it is the
+  // hall's road to the challenge hub.
+  Navigator::Register(GotoHelper::kPvpSearch, {.make = [](const std::any& arg) -> Ptr<BaseController> {
+                        const int32_t* prop = std::any_cast<int32_t>(&arg);
+                        if (!prop) return Screens::Create("ChallengeController");
+                        auto c = MakePtr<PVPSearchController>();
+                        c->propId = *prop;
+                        return c;
                       }});
   Templates::RegisterComponent<TrialEnemyItem>("TrialEnemyItem");
   Templates::RegisterComponent<LeagueTrialRankItem>("LeagueTrialRankItem");

@@ -138,7 +138,5 @@ void RegisterStages() {
   Templates::RegisterComponent<GateLootItem>("GateLootItem");
   Navigator::Register(GotoHelper::kTranscript, {.run = OpenCampaign});
   Navigator::Register(StageBattle::kGateLootKey, {.make = OpenGateLoot});
-  Navigator::Register(GotoHelper::kPvpSearch,
-                      {.make = [](const std::any&) { return Ptr<BaseController>(MakePtr<ChallengeController>()); }});
   Navigator::Register(ChapterHelper::kGateSelectKey, {.make = OpenOnGate});
 }

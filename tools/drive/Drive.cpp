@@ -4,7 +4,6 @@
 #include <malloc.h>
 #include <time.h>
 #include <unistd.h>
-#include <cmath>
 
 #include <algorithm>
 #include <chrono>
@@ -231,11 +230,13 @@ bool Drive::Render(double seconds, std::string& why) {
   if (!target.Resize(ui.pixelWidth(), ui.pixelHeight())) return why = "no render target", false;
   std::vector<double> ms;
   int calls = 0, calls3d = 0, kept = 0, kept3d = 0, blended = 0, hidden = 0, clearLeft = 0;
+  double redrawn = 0;     // the share of the target drawn anew, added up over the frames
   double processCpu = 0;  // every thread's, the rasteriser's workers too: steadier than real time on a loaded machine
+  double ownCpu = 0;      // the client's thread alone, the GL calls it makes included: what the workers wait for
   for (int i = 0, n = static_cast<int>(seconds / kStep + 0.5); i < n; ++i) {
     WaitForWork();
     const auto start = std::chrono::steady_clock::now();
-    const double cpuStart = ProcessCpuMs();
+    const double cpuStart = ProcessCpuMs(), ownStart = ThreadCpuMs();
     Tick();
     const int before = Renderer3D::Get().lastFrame().drawCalls;
     const int keptBefore = Renderer3D::Get().lastFrame().keptViews;
@@ -246,10 +247,15 @@ bool Drive::Render(double seconds, std::string& why) {
     ui.Render();
     glFinish();
     processCpu += ProcessCpuMs() - cpuStart;
+    ownCpu += ThreadCpuMs() - ownStart;
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     const int own3d = Renderer3D::Get().lastFrame().drawCalls - before;
     const DrawList::RenderStats& drawn = ui.Prepare().lastRender();
     kept += drawn.backdropKept;
+    const PixelRect& anew = drawn.redrawn;
+    redrawn += !drawn.frameKept || !anew.on
+                   ? 1.0
+                   : double(std::max(0, anew.w)) * std::max(0, anew.h) / (double(ui.pixelWidth()) * ui.pixelHeight());
     clearLeft += drawn.clearLeftToPass;
     kept3d += Renderer3D::Get().lastFrame().keptViews > keptBefore;
     blended = std::max(blended, drawn.blended);
@@ -266,11 +272,13 @@ bool Drive::Render(double seconds, std::string& why) {
                       {"frame_ms_p50", Percentile(ms, 0.5)},
                       {"frame_ms_p99", Percentile(ms, 0.99)},
                       {"process_cpu_ms_per_frame", ms.empty() ? 0.0 : processCpu / static_cast<double>(ms.size())},
+                      {"thread_cpu_ms_per_frame", ms.empty() ? 0.0 : ownCpu / static_cast<double>(ms.size())},
                       {"draw_calls_max", calls},
                       {"draw_calls_3d_max", calls3d},
                       {"blended_draws_max", blended},
                       {"hidden_draws_max", hidden},
                       {"backdrop_kept_frames", kept},
+                      {"redrawn_share", ms.empty() ? 0.0 : redrawn / static_cast<double>(ms.size())},
                       {"still_3d_kept_frames", kept3d},
                       {"clear_left_to_3d_frames", clearLeft},
                       {"width", ui.pixelWidth()},
@@ -336,15 +344,6 @@ Node* Drive::FindByPath(Node& root, const std::string& path) {
 
 // Waits for the target to be tappable and gives the window pixel a tap lands on.
 bool Drive::PixelOf(const std::string& target, float& px, float& py, std::string& why) {
-  // A widget still moving (a panel sliding in, buttons growing out of their pool) is tapped once it holds still
-  // for a frame: a finger aims at what it sees, not at where a tween will carry it next.
-  bool seen = false;
-  float lastX = 0, lastY = 0;
-  auto settled = [&](float x, float y) {
-    const bool still = seen && std::abs(x - lastX) < 1 && std::abs(y - lastY) < 1;
-    seen = true, lastX = x, lastY = y;
-    return still;
-  };
   bool ok = WaitUntil(
       [&] {
         Target t;
@@ -366,7 +365,7 @@ bool Drive::PixelOf(const std::string& target, float& px, float& py, std::string
         }
         px = p.x;
         py = p.y;
-        return settled(px, py);
+        return true;
       },
       kPatience);
   return ok;

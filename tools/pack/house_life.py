@@ -198,22 +198,27 @@ def house_picture(ch, mood, flowers):
     return out
 
 
-def set_piece(e):
-    """A collection set's piece as the card shows it: the furniture's picture with a soft shadow under it."""
+def set_piece(row):
+    """A collection set's piece as the card shows it: the furniture's picture with a soft shadow under it; a rug lies
+    flat on the floor as an oval in its own colours."""
     img = Image.new("RGBA", (96, 96))
-    shadow = Image.new("RGBA", (96, 96))
-    ImageDraw.Draw(shadow).ellipse((16, 76, 80, 92), fill=(47, 33, 23, 70))
-    img.alpha_composite(shadow)
-    img.alpha_composite(theme.emoji(e, 82), (7, 2))
+    d = ImageDraw.Draw(img)
+    if row.get("category") == 7:
+        c1, c2 = (row.get("_look") or {}).get("colours", ["#E0712C", "#F2C14E"])[:2]
+        d.ellipse((2, 40, 94, 86), fill=theme.rgb(c1), outline=theme.rgb(c2), width=5)
+        d.ellipse((22, 52, 74, 74), outline=theme.rgb(c2), width=3)
+        return img
+    d.ellipse((16, 76, 80, 92), fill=(47, 33, 23, 70))
+    img.alpha_composite(theme.emoji(row["_emoji"], 82), (7, 2))
     return img
 
 
 def pictures(out, tables):
     made = {}
-    emoji = {r["id"]: r.get("_emoji") for r in tables["HouseItem"]}
+    rows = {r["id"]: r for r in tables["HouseItem"]}
     for iid in sorted({r["id"] for r in tables["HouseSet"]}):
-        if emoji.get(iid):
-            rel = build.save_png(out, "files/house/set_piece_%d.png" % iid, set_piece(emoji[iid]))
+        if iid in rows and rows[iid].get("_emoji"):
+            rel = build.save_png(out, "files/house/set_piece_%d.png" % iid, set_piece(rows[iid]))
             made["CollCards/%d" % iid] = {"file": rel, "bundle": "dollhouse_cards"}
     for name, (ch, mood, flowers) in HOUSE_PICTURES.items():
         rel = build.save_png(out, "files/house/%s.png" % name.replace(" ", "_"), house_picture(ch, mood, flowers))

@@ -50,7 +50,7 @@ def house_scene(address):
 
 
 # The collection cards of the six furniture sets, by set number: a room (wall and floor in the set's colours) in a
-# gold frame, on which the card screen draws the set's pieces; the set's emoji marks its corner.
+# gold frame, on which the card screen draws the set's pieces.
 CARDS = {1: ("🛏️", "#F7C6D4", "#E8A0B8"), 2: ("🛋️", "#FFE3A8", "#E8C86E"), 3: ("🎹", "#CFC6F2", "#A99BD6"),
          4: ("🪴", "#CFE8D8", "#8CC49C"), 5: ("🧸", "#FFD9A8", "#F2A96B"), 6: ("👑", "#E3F4FF", "#9CCBE8")}
 CARD_SIZE = (540, 290)
@@ -68,7 +68,6 @@ def cards(out):
         for k in range(1, 6):
             x = 14 + k * (w - 28) // 6
             d.line((x, floor + 4, x - 30, h - 16), fill=theme.rgb("#FFFFFF", 90), width=3)
-        img.alpha_composite(theme.emoji(ch, 56), (w - 80, 22))
         made["CollCards/%d" % n] = {"file": build.save_png(out, "files/house/card_%d.png" % n, img), "bundle": "dollhouse_cards"}
     return made
 

@@ -266,7 +266,9 @@ std::string Answer(Accounts& accounts, const SandboxKeys& keys, const Site& site
                 {"privateProtocol", {{"title", "隐私政策"}, {"body", "这是晨铃物语的隐私政策。"}}}}
         .dump();
   if (method == "vertifyIdentify") return VerifyIdentity(accounts, f);
-  if (method == "showShareInfo") return "晨铃物语\t一起来冒险吧\t" + site.baseUrl;
+  // The share texts: title, picture address and the picture's registered id.
+  if (method == "showShareInfo")
+    return "晨铃物语：和我一起开启公主与王子的冒险吧\t" + site.baseUrl + "share/invite.png\tmbShare01";
   // Channel and mini-game host logins count only with the platform's signature.
   if (method == "zqLogin") return ChannelLogin(accounts, keys, site, f);
   if (method == "wxLogin") return HostLogin(accounts, keys, site, f);

@@ -74,21 +74,11 @@ void ShowGroundView(Live& live, bool underHud) {
         if (Node* cn = rig->FindDeep(name))
           if (auto* c = cn->GetComponent<Camera>()) cams.emplace_back(c);
     if (cams.empty()) cams.emplace_back(camera);
-    std::vector<DrawPass> passes;
-    for (auto& c : cams) {
-      c->hostedInUi = true;
-      passes.push_back(Renderer3D::PassFor(c));
-    }
+    for (auto& c : cams) c->hostedInUi = true;
     // The first camera paints the whole screen (its own sky, or the screen's black where it is off), so the
     // screen is not cleared under it; those after it draw over.
     view.paintsViewport = true;
-    view.pass = [passes](const DrawPassContext& ctx) {
-      DrawPassContext over = ctx;
-      for (const auto& p : passes) {
-        p(over);
-        over.underlay = nullptr;
-      }
-    };
+    view.pass = Renderer3D::PassFor(std::move(cams));
     if (ScenceInit::instance) {
       ScenceInit::instance->groundView = n;
       ScenceInit::instance->MountHpBarPanel(*root);

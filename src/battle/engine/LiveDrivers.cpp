@@ -183,6 +183,8 @@ Live& AddDriverFor(Node& node, RoleExecuteType type) {
       return node.AddComponent<LiveOfChallenge>();
     case 8:
       return node.AddComponent<LiveOfStar>();
+    // A prop search fight is asked as a rob is, and its waves come the same way.
+    case 3:
     case 11:
     case 16:
       return node.AddComponent<LiveOfRob>();

@@ -284,6 +284,7 @@ const DrawList& UiRoot::Prepare() {
 // it, which the list would otherwise still point at.
 void UiRoot::Render() {
   Prepare();
+  if (list_.keepFrame() != keepFrame_) list_.SetKeepFrame(keepFrame_);
   list_.RenderOnto(pixelWidth_, pixelHeight_, Color::Black());
 }
 

@@ -78,8 +78,10 @@ class UiRoot : public Component {
 
   // Runs anchors and layouts, then (if anything changed) rebuilds the draw list. Needs no GL.
   const DrawList& Prepare();
-  // Prepares, then draws the list into the bound frame buffer of the screen size, cleared to black first.
+  // Prepares, then draws the list into the bound frame buffer of the screen size, cleared to black first. The
+  // frame is kept from one to the next (on by default), so that only what changed is drawn again.
   void Render();
+  void SetKeepFrame(bool on) { keepFrame_ = on; }
   // Prepares, draws offscreen at the screen size and returns the picture (empty without a GL context).
   Image Screenshot();
   bool SaveScreenshot(const std::string& path, std::string* error = nullptr);
@@ -172,6 +174,7 @@ class UiRoot : public Component {
 
   int pixelWidth_ = 960, pixelHeight_ = 540;
   float designHeight_ = kDesignHeight;
+  bool keepFrame_ = true;
   Input* input_ = nullptr;
   InputFrame lastInput_;
   Window* window_ = nullptr;

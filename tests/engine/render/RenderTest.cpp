@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <thread>
@@ -1045,4 +1046,133 @@ TEST(DrawList, APassThatPaintsTheWholeTargetFirstTakesTheClearOver) {
   list.RenderOnto(32, 16, Color::White());
   EXPECT_EQ(target.Read().Pixel(20, 4), 0xFFFFFFFFu);
   RenderTarget::Unbind(32, 16);
+}
+
+// A kept frame draws again only the box around what changed since the frame before, and always ends as the same
+// list drawn whole would, whatever the target held before.
+TEST(DrawList, AKeptFrameDrawsAgainOnlyAroundWhatChanged) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  constexpr int kW = 64, kH = 32;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Texture sky(Image(4, 4, 0x3366CCFFu)), badge(Image(4, 4, 0xFFCC0080u)), flag(Image(4, 4, 0x22AA44FFu));
+  struct Scene {
+    float badgeX = 4, flagX = 40;
+    uint32_t badgeTint = 0xFFFFFFFFu;
+    bool passTells = true;
+    PixelRect passChange{0, 0, 0, 0, true};  // what the pass says it changes
+    bool passFails = false;
+  };
+  int passDraws = 0;
+  auto build = [&](DrawList& list, const Scene& s) {
+    list.Clear();
+    AddRect(list, &sky, 0, 0, kW, kH);
+    AddRect(list, &badge, s.badgeX, 2, s.badgeX + 6, 8, s.badgeTint);
+    AddRect(list, &flag, s.flagX, 20, s.flagX + 4, 28);
+    list.SetClip({48, 0, 16, 16, true});
+    DrawPass pass = [&passDraws, s](const DrawPassContext&) {
+      ++passDraws;
+      if (s.passFails) throw std::runtime_error("no scene");
+      glClearColor(0, 1, 0, 1);  // inside the clip that is set as the scissor
+      glClear(GL_COLOR_BUFFER_BIT);
+    };
+    if (s.passTells)
+      pass.changes = [s](const DrawPassContext&, std::vector<PixelRect>& changed) {
+        changed.push_back(s.passChange);
+        return true;
+      };
+    list.AddPass(pass, {48, 0, 16, 16, true});
+    list.SetClip({});
+  };
+  // Each frame starts from red, as a window's frame starts from whatever was left in it.
+  auto draw = [&](DrawList& list) {
+    target.Bind();
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    list.RenderOnto(kW, kH, Color::Black());
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  auto whole = [&](const Scene& s) {
+    DrawList plain;
+    build(plain, s);
+    return draw(plain);
+  };
+  DrawList list;
+  list.SetKeepFrame(true);
+  Scene s;
+  build(list, s);
+  EXPECT_EQ(draw(list).pixels, whole(s).pixels);
+  EXPECT_TRUE(list.lastRender().frameKept);
+  EXPECT_FALSE(list.lastRender().redrawn.on);  // the first frame is drawn whole
+  build(list, s);                              // built anew the same way, as the UI does after any change
+  passDraws = 0;
+  EXPECT_EQ(draw(list).pixels, whole(s).pixels);
+  EXPECT_TRUE(list.lastRender().redrawn.on);
+  EXPECT_EQ(list.lastRender().redrawn.w, 0);
+  EXPECT_EQ(passDraws, 1) << "only the reference drew the pass";
+
+  // x, y, w, h of the box drawn again (in GL's pixels, y up), or all of it.
+  struct Case {
+    const char* what;
+    std::function<void(Scene&)> change;
+    PixelRect redrawn;  // off: all of the target
+  } cases[] = {
+      {"a moved badge: its old place and its new", [](Scene& s) { s.badgeX = 10; }, {3, 1, 14, 8, true}},
+      {"a new tint", [](Scene& s) { s.badgeTint = 0xFF8080FFu; }, {9, 1, 8, 8, true}},
+      {"what the pass says", [](Scene& s) { s.passChange = {50, 4, 6, 6, true}; }, {50, 4, 6, 6, true}},
+      {"a pass's change kept to its clip",
+       [](Scene& s) { s.passChange = {40, 10, 20, 20, true}; },
+       {48, 10, 12, 6, true}},
+      {"a pass that cannot tell: its viewport", [](Scene& s) { s.passTells = false; }, {48, 0, 16, 16, true}},
+      {"two changes: the box round both", [](Scene& s) { s.badgeX = 12, s.flagX = 30; }, {9, 1, 36, 28, true}},
+  };
+  Scene before = s;
+  for (const Case& c : cases) {
+    s = before;
+    build(list, s);
+    draw(list);  // as it was
+    c.change(s);
+    build(list, s);
+    passDraws = 0;
+    Image img = draw(list);
+    const PixelRect r = list.lastRender().redrawn;
+    EXPECT_EQ(r, c.redrawn) << c.what << ": " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+    EXPECT_EQ(img.pixels, whole(s).pixels) << c.what;
+    before = s;
+    before.passTells = true, before.passChange = {0, 0, 0, 0, true};
+  }
+
+  // New pixels in a picture: where it is drawn.
+  s = {};
+  build(list, s);
+  draw(list);
+  flag.image().Fill(0, 0, 4, 4, 0x884422FFu);
+  flag.MarkDirty();
+  Image repainted = draw(list);
+  EXPECT_EQ(list.lastRender().redrawn, (PixelRect{39, 19, 6, 10, true}));
+  EXPECT_EQ(repainted.pixels, whole(s).pixels);
+
+  // A pass that fails leaves the next frame to be drawn whole; another background is drawn whole at once.
+  s.passFails = true;
+  s.passTells = false;
+  build(list, s);
+  draw(list);
+  s.passFails = false;
+  s.passTells = true;
+  build(list, s);
+  EXPECT_EQ(draw(list).pixels, whole(s).pixels);
+  EXPECT_FALSE(list.lastRender().redrawn.on);
+  target.Bind();
+  list.RenderOnto(kW, kH, Color::White());
+  RenderTarget::Unbind(kW, kH);
+  EXPECT_FALSE(list.lastRender().redrawn.on);
+
+  // Switched off, the list draws straight to the target again.
+  list.SetKeepFrame(false);
+  draw(list);
+  EXPECT_FALSE(list.lastRender().frameKept);
 }

@@ -21,6 +21,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddGrowthTabHandlers(calls);
   AddGrowthAdvanceHandlers(calls);
   AddRadarHandlers(calls);
+  AddShareHandlers(calls);
   AddDollHouseHandlers(calls);
   AddHouseLifeHandlers(calls);
   AddFurnitureHandlers(calls);

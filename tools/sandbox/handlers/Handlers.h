@@ -21,6 +21,7 @@ void AddGrowthHandlers(GameCalls& calls);
 void AddGrowthTabHandlers(GameCalls& calls);
 void AddGrowthAdvanceHandlers(GameCalls& calls);
 void AddRadarHandlers(GameCalls& calls);
+void AddShareHandlers(GameCalls& calls);
 void AddDollHouseHandlers(GameCalls& calls);
 void AddHouseLifeHandlers(GameCalls& calls);
 void AddFurnitureHandlers(GameCalls& calls);

@@ -28,6 +28,8 @@ constexpr int32_t kRobFreeCount = 10;
 constexpr int32_t kRobListed = 4;
 constexpr int32_t kRobNoCount = 30201;  // "今日抢夺次数已用完"
 constexpr int32_t kRobNoFight = 30202;  // "战斗不存在"
+constexpr int64_t kRobWaitSeconds = 600;
+constexpr int32_t kRobWaitClearPrice = 50;
 // The bonuses of a revenge, in diamonds, as the function mall prices them.
 constexpr int32_t kRevengePrice[] = {0, 10, 20};
 
@@ -45,6 +47,7 @@ struct RobBook {
   std::map<std::pair<int64_t, int32_t>, int32_t> taken;  // (rival, fragment) to the fragments taken from him
   std::set<std::pair<int64_t, int32_t>> robbedToday;     // (rival, fragment) robbed on the day below
   int64_t day = -1;
+  int64_t waitUntil = 0;  // server seconds: the fight wait after a fight, which prop search shows and clears
 };
 std::map<int64_t, RobBook>& RobBooks() {
   static std::map<int64_t, RobBook> books;
@@ -110,6 +113,7 @@ Ptr<PvpSearch> SearchFor(SandboxCall& c, int32_t goodsId) {
   s->playerId = c.player().playerId;
   s->name = c.player().name;
   s->goodsId = goodsId;
+  s->waitTime = std::max<int64_t>(0, b.waitUntil - c.nowSeconds) * 1000;
   const auto& cast = Cast();
   const size_t n = cast.size();
   for (size_t k = 0; k < n && int32_t(s->fightInfo.size()) < kRobListed; ++k) {
@@ -154,8 +158,9 @@ void AddRobHandlers(GameCalls& calls) {
     return std::tuple(true, SearchFor(c, goodsId));
   });
   calls.On(ReqPvpSearch::kQuery, [](SandboxCall& c) {
+    // The last search as it stands now: who was robbed since, and the wait left.
     RobBook& b = RobBookOf(c);
-    Ptr<PvpSearch> last = b.last ? b.last : MakePtr<PvpSearch>();
+    Ptr<PvpSearch> last = b.last ? SearchFor(c, b.last->goodsId) : MakePtr<PvpSearch>();
     return std::tuple(RobOpen(c), last);
   });
   calls.On(ReqBattleRob::kStartFight, [](SandboxCall& c, int64_t defendId) {
@@ -170,6 +175,17 @@ void AddRobHandlers(GameCalls& calls) {
     const int64_t id = BeginPvpFight(c, DefenceOf(*m), m->pets.empty() ? 0 : m->pets.front().petId);
     b.fights[id] = RobFight{RobKind::ROB, m->id, goodsId, 0};
     return std::tuple(true, PvpPosInfo(c, id));
+  });
+  calls.On(ReqBattleRob::kClearPvpWaitTime, [](SandboxCall& c) {
+    RobBook& b = RobBookOf(c);
+    if (b.waitUntil > c.nowSeconds) {
+      if (c.player().diamond < kRobWaitClearPrice) Refuse(kNoDiamond, "not enough diamonds");
+      c.player().diamond -= kRobWaitClearPrice;
+      b.waitUntil = 0;
+    }
+    Ptr<PvpSearch> s = b.last ? b.last : MakePtr<PvpSearch>();
+    s->waitTime = 0;
+    return s;
   });
   calls.On(ReqBattleRob::kPvpRevenge, [](SandboxCall& c, int32_t recordId, int32_t buff) {
     Ptr<PvpRecord> r = PlunderRecord(c, recordId);
@@ -194,6 +210,7 @@ void AddRobHandlers(GameCalls& calls) {
     b.fights.erase(it);
     const bool won = bf->result && bf->result->leftWin;
     const CastMember* m = CastById(f.rival);
+    b.waitUntil = c.nowSeconds + kRobWaitSeconds;
     if (f.kind == RobKind::ROB) {
       DailyOf(c).robCount += 1;
       b.robbedToday.insert({f.rival, f.goodsId});

@@ -16,6 +16,7 @@
 
 class RenderTarget;
 struct StillSceneCopy;
+struct KeptView;
 
 enum class ClearMode { Color, Depth, Nothing };
 
@@ -113,4 +114,5 @@ class Camera : public Component {
   Rect overrideRect_;
   Vec2 overrideTarget_;
   std::shared_ptr<StillSceneCopy> stillScene_;  // what it drew of the scene that stands still, while that holds
+  std::shared_ptr<KeptView> keptView_;          // what it drew into a frame kept from one frame to the next
 };

@@ -22,26 +22,42 @@ namespace {
 // Joint matrices one skinned draw can carry. Each part of a mesh carries only the joints that move its own
 // vertices, so a skin may have more; a part that needs more than this draws unposed.
 constexpr int kMaxJoints = 64;
+// How far past an edge's pixels smoothing reads, and so how far a change spreads once edges are smoothed.
+constexpr int kSmoothReach = 6;
 
-const char* kMeshVertex = R"(
+// Two vertex programs: one for parts that a skin moves, one for rigid parts. A software rasteriser runs both
+// sides of a branch for every vertex, so a rigid part drawn by the skinned program would pay for the four joint
+// matrices it never uses; the rigid program does the same sums as the skinned one's rigid side.
+const char* kRigidVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform vec4 uUv;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+  mat4 m = uModel;
+  vNormal = mat3(m) * aNormal;
+  vUv = aUv * uUv.xy + uUv.zw;
+  gl_Position = uViewProj * (m * vec4(aPos, 1.0));
+})";
+
+const char* kSkinnedVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aJoints;
 layout(location = 4) in vec4 aWeights;
 uniform mat4 uViewProj;
-uniform mat4 uModel;
-uniform bool uSkinned;
 uniform mat4 uJoints[64];
 uniform vec4 uUv;
 out vec3 vNormal;
 out vec2 vUv;
 void main() {
-  mat4 m = uModel;
-  if (uSkinned) {
-    m = uJoints[int(aJoints.x)] * aWeights.x + uJoints[int(aJoints.y)] * aWeights.y +
-        uJoints[int(aJoints.z)] * aWeights.z + uJoints[int(aJoints.w)] * aWeights.w;
-  }
+  mat4 m = uJoints[int(aJoints.x)] * aWeights.x + uJoints[int(aJoints.y)] * aWeights.y +
+           uJoints[int(aJoints.z)] * aWeights.z + uJoints[int(aJoints.w)] * aWeights.w;
   vNormal = mat3(m) * aNormal;
   vUv = aUv * uUv.xy + uUv.zw;
   gl_Position = uViewProj * (m * vec4(aPos, 1.0));
@@ -97,7 +113,7 @@ void main() { outColor = texture(uTexture, vUv) * vColor * vec4(1.0, 1.0, 1.0, u
 // can keep it to the meshes' own pixels): where the light of a pixel and its diagonal
 // neighbours differs enough to be an edge, the pixel takes the mean of samples along the edge, so stair steps
 // become ramps; the rest is left as it was. The copy read is of `uSize` pixels from `uOrigin` of the
-// target, and reads stop at its border.
+// target, and reads stop at its border; the copy may lie at `uOffset` inside a larger picture.
 const char* kSmoothVertex = R"(
 layout(location = 0) in vec2 aPos;
 uniform vec4 uViewport;
@@ -108,10 +124,11 @@ uniform sampler2D uTexture;
 uniform vec2 uOrigin;
 uniform vec2 uTexel;
 uniform vec2 uSize;
+uniform vec2 uOffset;
 out vec4 outColor;
 float Light(vec4 c) { return dot(c.rgb, vec3(0.299, 0.587, 0.114)); }
-vec4 At(vec2 px) { return texture(uTexture, clamp(px, vec2(0.5), uSize - 0.5) * uTexel); }
-vec4 Texel(ivec2 i) { return texelFetch(uTexture, clamp(i, ivec2(0), ivec2(uSize) - 1), 0); }
+vec4 At(vec2 px) { return texture(uTexture, (clamp(px, vec2(0.5), uSize - 0.5) + uOffset) * uTexel); }
+vec4 Texel(ivec2 i) { return texelFetch(uTexture, clamp(i, ivec2(0), ivec2(uSize) - 1) + ivec2(uOffset), 0); }
 void main() {
   vec2 px = gl_FragCoord.xy - uOrigin;
   ivec2 i = ivec2(px);
@@ -314,8 +331,59 @@ struct StillSceneCopy {
   }
 };
 
+// What a camera drew into a frame that a draw list keeps: enough for the next frame to tell where it would draw
+// otherwise, and the view as it stood before its edges were smoothed, which smoothing reads.
+struct KeptView {
+  std::string key;                                   // the view, its place and its light
+  std::unordered_map<std::string, PixelSpan> parts;  // rigid parts, by what and where they are, with their covers
+  std::vector<PixelSpan> moving;                     // skinned parts and effects: new every frame
+  uint64_t frame = 0;                                // the kept frame it drew into last
+  bool split = false;  // it drew its still scene from the copy kept of it, smoothing what moves over it apart
+  // The unsmoothed view over the pass's whole box, brought up to date wherever a frame draws anew: a frame that
+  // draws a part reads the rest from it, as a frame drawn whole would read it from the target.
+  unsigned fbo = 0, color = 0;
+  int generation = 0, width = 0, height = 0;
+  bool holds = false;
+
+  ~KeptView() { Free(); }
+  void Free() {
+    if (fbo && generation == GlContext::Generation() && GlContext::Current()) {
+      glDeleteFramebuffers(1, &fbo);
+      glDeleteTextures(1, &color);
+    }
+    fbo = color = 0;
+    holds = false;
+  }
+  bool Allocate(int w, int h) {
+    if (fbo && generation == GlContext::Generation() && width == w && height == h) return true;
+    Free();
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glGenTextures(1, &color);
+    glBindTexture(GL_TEXTURE_2D, color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    const bool ok = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    generation = GlContext::Generation();
+    if (ok) {
+      width = w, height = h;
+      return true;
+    }
+    Free();
+    return false;
+  }
+};
+
 struct Renderer3D::Gl {
-  Shader mesh{kMeshVertex, kMeshFragment, "mesh3d"};
+  Shader rigid{kRigidVertex, kMeshFragment, "mesh3d"};
+  Shader skinned{kSkinnedVertex, kMeshFragment, "skin3d"};
   Shader effect{kEffectVertex, kEffectFragment, "effect3d"};
   Shader smooth{kSmoothVertex, kSmoothFragment, "smooth3d"};
   unsigned effectVao = 0, effectVbo = 0, effectIbo = 0, sampler = 0;
@@ -376,21 +444,27 @@ struct Renderer3D::Gl {
   // drawn through `viewport`; `meshesOnly` keeps to the pixels nearer than the far plane in the depth buffer,
   // those that meshes drew. The scissor is left at `box`. False where there is nothing to do or GL refuses the
   // copy; then it is not tried again in this context.
-  bool Smooth(std::vector<PixelSpan>& rects, const GLint (&box)[4], const GLint (&viewport)[4], bool meshesOnly) {
+  // Drawing into a kept frame, `kept` holds the view before smoothing over all of `whole`, the pass's box, of
+  // which only `box` is drawn anew: the reads reach as far as a frame drawn whole would, and find there what it
+  // would find.
+  bool Smooth(std::vector<PixelSpan>& rects, const GLint (&box)[4], const GLint (&viewport)[4], bool meshesOnly,
+              KeptView* kept = nullptr, const int (*whole)[4] = nullptr) {
     if (rects.empty() || smoothRefused || !smooth.Use()) return false;
     Merge(rects);
     // The copy reaches a few pixels past the rectangles: the samples along an edge go that far.
     PixelSpan from = rects.front();
     for (const PixelSpan& r : rects)
       from = {std::min(from.x0, r.x0), std::min(from.y0, r.y0), std::max(from.x1, r.x1), std::max(from.y1, r.y1)};
-    constexpr int kReach = 6;
-    from = {std::max<int>(box[0], from.x0 - kReach), std::max<int>(box[1], from.y0 - kReach),
-            std::min<int>(box[0] + box[2], from.x1 + kReach), std::min<int>(box[1] + box[3], from.y1 + kReach)};
+    const int(&area)[4] = kept && whole ? *whole : box;
+    from = {std::max<int>(area[0], from.x0 - kSmoothReach), std::max<int>(area[1], from.y0 - kSmoothReach),
+            std::min<int>(area[0] + area[2], from.x1 + kSmoothReach),
+            std::min<int>(area[1] + area[3], from.y1 + kSmoothReach)};
     const int w = from.x1 - from.x0, h = from.y1 - from.y0;
     if (w <= 0 || h <= 0) return false;
     GlErrors::TakeEarlier("3D edge smoothing");
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    if (kept && whole) return SmoothKept(rects, from, box, viewport, meshesOnly, *kept, *whole, target);
     if (w > smoothWidth || h > smoothHeight) {
       if (!smoothVao) {
         glGenVertexArrays(1, &smoothVao);
@@ -432,6 +506,67 @@ struct Renderer3D::Gl {
       smoothRefused = true;
       return false;
     }
+    DrawSmoothing(rects, from, viewport, meshesOnly, smoothColor, {0, 0}, smoothWidth, smoothHeight);
+    return true;
+  }
+
+  // The same, reading the kept view: first brought up to date inside `box` from the target.
+  bool SmoothKept(const std::vector<PixelSpan>& rects, const PixelSpan& from, const GLint (&box)[4],
+                  const GLint (&viewport)[4], bool meshesOnly, KeptView& kept, const int (&whole)[4], GLint target) {
+    if (!BringUpToDate(kept, box, whole, target)) return false;
+    std::vector<PixelSpan> inside;
+    for (const PixelSpan& r : rects) {
+      const PixelSpan c{std::max<int>(r.x0, box[0]), std::max<int>(r.y0, box[1]), std::min<int>(r.x1, box[0] + box[2]),
+                        std::min<int>(r.y1, box[1] + box[3])};
+      if (c.x1 > c.x0 && c.y1 > c.y0) inside.push_back(c);
+    }
+    if (!inside.empty())
+      DrawSmoothing(inside, from, viewport, meshesOnly, kept.color,
+                    {float(from.x0 - whole[0]), float(from.y0 - whole[1])}, kept.width, kept.height);
+    return true;
+  }
+
+  // Copies what the target holds inside `box` into the kept view; false (and no more tries) where GL refuses.
+  bool BringUpToDate(KeptView& kept, const GLint (&box)[4], const int (&whole)[4], GLint target) {
+    if (smoothRefused) return false;
+    if (!kept.Allocate(whole[2], whole[3])) {
+      EngineLog::Warn("no buffer to keep the unsmoothed 3D view in; its edges are drawn as they are");
+      smoothRefused = true;
+      return false;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, kept.fbo);
+    glDisable(GL_SCISSOR_TEST);
+    const int dx = box[0] - whole[0], dy = box[1] - whole[1];
+    glBlitFramebuffer(box[0], box[1], box[0] + box[2], box[1] + box[3], dx, dy, dx + box[2], dy + box[3],
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box[0], box[1], box[2], box[3]);
+    const unsigned error = GlErrors::Take();
+    if (error != GL_NO_ERROR) {
+      EngineLog::Warn("3D edges cannot be smoothed here (" + GlErrors::Name(error) + "); they are drawn as they are");
+      smoothRefused = true;
+      kept.holds = false;
+      return false;
+    }
+    if (box[0] == whole[0] && box[1] == whole[1] && box[2] == whole[2] && box[3] == whole[3]) kept.holds = true;
+    return true;
+  }
+
+  // Draws the smoothing over `rects`, reading `from`'s pixels from `texture` (of that size) at `offset`.
+  void DrawSmoothing(const std::vector<PixelSpan>& rects, const PixelSpan& from, const GLint (&viewport)[4],
+                     bool meshesOnly, unsigned texture, Vec2 offset, int textureWidth, int textureHeight) {
+    const int w = from.x1 - from.x0, h = from.y1 - from.y0;
+    if (!smoothVao) {
+      glGenVertexArrays(1, &smoothVao);
+      glGenBuffers(1, &smoothVbo);
+      glBindVertexArray(smoothVao);
+      glBindBuffer(GL_ARRAY_BUFFER, smoothVbo);
+      glEnableVertexAttribArray(0);
+      glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+      glBindVertexArray(0);
+    }
     std::vector<float> corners;
     corners.reserve(rects.size() * 12);
     for (const PixelSpan& r : rects) {
@@ -449,13 +584,14 @@ struct Renderer3D::Gl {
     glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, 0);
-    glBindTexture(GL_TEXTURE_2D, smoothColor);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glUniform1i(smooth.Uniform("uTexture"), 0);
     glUniform4f(smooth.Uniform("uViewport"), float(viewport[0]), float(viewport[1]), float(viewport[2]),
                 float(viewport[3]));
     glUniform2f(smooth.Uniform("uSize"), float(w), float(h));
     glUniform2f(smooth.Uniform("uOrigin"), float(from.x0), float(from.y0));
-    glUniform2f(smooth.Uniform("uTexel"), 1.0f / float(smoothWidth), 1.0f / float(smoothHeight));
+    glUniform2f(smooth.Uniform("uOffset"), offset.x, offset.y);
+    glUniform2f(smooth.Uniform("uTexel"), 1.0f / float(textureWidth), 1.0f / float(textureHeight));
     glBindVertexArray(smoothVao);
     glBindBuffer(GL_ARRAY_BUFFER, smoothVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)), corners.data(),
@@ -465,7 +601,6 @@ struct Renderer3D::Gl {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    return true;
   }
 
   // Frees the buffers of models nobody holds any more.
@@ -605,7 +740,7 @@ const DrawQueue3D& Renderer3D::Collect(Camera& camera) {
 
 void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::function<void()>& clear, Camera* keep,
                            const int (&box)[4], int targetWidth, int targetHeight, Smoothing smoothing,
-                           const int (&viewport)[4]) {
+                           const int (&viewport)[4], KeptView* keptView, const int (&whole)[4]) {
   Gl& gl = *gl_;
   const bool smooth = smoothing != Smoothing::Off;
   const CameraView& v = q.view;
@@ -616,19 +751,12 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
   glFrontFace(v.mirrored ? GL_CCW : GL_CW);
   glActiveTexture(GL_TEXTURE0);
   glBindSampler(0, gl.sampler);
-  if (gl.mesh.Use()) {
-    glUniformMatrix4fv(gl.mesh.Uniform("uViewProj"), 1, GL_FALSE, v.viewProjection.m);
-    glUniform1i(gl.mesh.Uniform("uTexture"), 0);
+  if (gl.rigid.Use()) {
     DirectionalLight* light = DirectionalLight::Current();
     Vec3 toLight = light ? -light->node().forward() : Vec3{0.3f, 0.8f, -0.5f}.Normalized();
     Color lc = light ? light->color : Color::Black();
     float li = light ? light->intensity : 0;
-    glUniform3f(gl.mesh.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
-    glUniform3f(gl.mesh.Uniform("uLightColor"), lc.r * li, lc.g * li, lc.b * li);
     const Color a = light ? light->Ambient() : DirectionalLight::ambient;
-    glUniform3f(gl.mesh.Uniform("uAmbient"), a.r, a.g, a.b);
-    glUniform1f(gl.mesh.Uniform("uShade"), DirectionalLight::shadeLevel);
-    glUniform1f(gl.mesh.Uniform("uSoft"), std::max(DirectionalLight::softness, 1e-3f));
     const float lighting[11] = {toLight.x,
                                 toLight.y,
                                 toLight.z,
@@ -640,20 +768,51 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
                                 a.b,
                                 DirectionalLight::shadeLevel,
                                 DirectionalLight::softness};
-    glUniform1f(gl.mesh.Uniform("uAlpha"), alpha);
-    int uModel = gl.mesh.Uniform("uModel"), uSkinned = gl.mesh.Uniform("uSkinned"),
-        uJoints = gl.mesh.Uniform("uJoints");
-    int uColor = gl.mesh.Uniform("uColor"), uUv = gl.mesh.Uniform("uUv"), uLit = gl.mesh.Uniform("uLit");
+    // The frame's uniforms go to both programs; each draw then sets its own part's.
+    struct Program {
+      Shader* shader = nullptr;
+      int uModel = -1, uJoints = -1, uColor = -1, uUv = -1, uLit = -1;
+    };
+    auto prepare = [&](Shader& shader) {
+      Program p;
+      if (!shader.Use()) return p;
+      glUniformMatrix4fv(shader.Uniform("uViewProj"), 1, GL_FALSE, v.viewProjection.m);
+      glUniform1i(shader.Uniform("uTexture"), 0);
+      glUniform3f(shader.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
+      glUniform3f(shader.Uniform("uLightColor"), lc.r * li, lc.g * li, lc.b * li);
+      glUniform3f(shader.Uniform("uAmbient"), a.r, a.g, a.b);
+      glUniform1f(shader.Uniform("uShade"), DirectionalLight::shadeLevel);
+      glUniform1f(shader.Uniform("uSoft"), std::max(DirectionalLight::softness, 1e-3f));
+      glUniform1f(shader.Uniform("uAlpha"), alpha);
+      p.shader = &shader;
+      p.uModel = shader.Uniform("uModel"), p.uJoints = shader.Uniform("uJoints");
+      p.uColor = shader.Uniform("uColor"), p.uUv = shader.Uniform("uUv"), p.uLit = shader.Uniform("uLit");
+      return p;
+    };
+    const Program skinnedProgram = prepare(gl.skinned), rigidProgram = prepare(gl.rigid);
+    const Program* current = &rigidProgram;
+    auto use = [&](const Program& p) {
+      if (current != &p) p.shader->Use();
+      current = &p;
+    };
     std::vector<Mat4> palette;
     // Where the meshes drawn since the last smoothing lie.
     std::vector<PixelSpan> covers;
     auto smoothCovers = [&] {
-      if (gl.Smooth(covers, box, viewport, smoothing == Smoothing::OnMeshes)) {
+      if (keptView && covers.empty()) {
+        // Nothing to smooth; the unsmoothed view is kept all the same, for the frames after.
+        GLint target = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+        if (!gl.BringUpToDate(*keptView, box, whole, target)) keptView->holds = false;
+      } else if (gl.Smooth(covers, box, viewport, smoothing == Smoothing::OnMeshes, keptView, &whole)) {
         ++stats_.drawCalls;
         ++stats_.smoothed;
+      } else if (keptView) {
+        keptView->holds = false;  // its copy was not brought up to date: the next frame draws the view whole
       }
       covers.clear();
-      gl.mesh.Use();
+      gl.rigid.Use();
+      current = &rigidProgram;
       glEnable(GL_CULL_FACE);
       glBindSampler(0, gl.sampler);
     };
@@ -670,23 +829,24 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       const Material3D& m = *d.material;
       Texture* tex = textureOf(d);
       glBindTexture(GL_TEXTURE_2D, tex->Bind());
-      bool skinned = d.skin && !g->palette.empty() && !g->tooManyJoints;
+      bool skinned = d.skin && !g->palette.empty() && !g->tooManyJoints && skinnedProgram.shader;
       if (d.skin && g->tooManyJoints && gl.tooManyJoints.insert(d.model->serial).second)
         EngineLog::Warn(d.model->source + ": a mesh part moved by more than 64 joints; drawn unposed");
-      glUniform1i(uSkinned, skinned);
+      const Program& p = skinned ? skinnedProgram : rigidProgram;
+      use(p);
       if (skinned) {
         palette.clear();
         for (int j : g->palette) palette.push_back(j < static_cast<int>(d.skin->size()) ? (*d.skin)[j] : d.world);
-        glUniformMatrix4fv(uJoints, static_cast<GLsizei>(palette.size()), GL_FALSE, palette.front().m);
+        glUniformMatrix4fv(p.uJoints, static_cast<GLsizei>(palette.size()), GL_FALSE, palette.front().m);
       } else
-        glUniformMatrix4fv(uModel, 1, GL_FALSE, d.world.m);
-      glUniform4f(uColor, m.color.r, m.color.g, m.color.b, m.FinalAlpha());
+        glUniformMatrix4fv(p.uModel, 1, GL_FALSE, d.world.m);
+      glUniform4f(p.uColor, m.color.r, m.color.g, m.color.b, m.FinalAlpha());
       // A render target's picture has its rows from the bottom: turn v round so it stands upright.
       if (tex->upsideDown())
-        glUniform4f(uUv, m.repeat.x, -m.repeat.y, m.offset.x, 1 - m.offset.y);
+        glUniform4f(p.uUv, m.repeat.x, -m.repeat.y, m.offset.x, 1 - m.offset.y);
       else
-        glUniform4f(uUv, m.repeat.x, m.repeat.y, m.offset.x, m.offset.y);
-      glUniform1i(uLit, m.lit);
+        glUniform4f(p.uUv, m.repeat.x, m.repeat.y, m.offset.x, m.offset.y);
+      glUniform1i(p.uLit, m.lit);
       if (m.doubleSided) glDisable(GL_CULL_FACE);
       glBindVertexArray(g->vao);
       glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
@@ -698,7 +858,8 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
           for (size_t j = 0; j < palette.size(); ++j) world.Add(g->slotBounds[j].Transformed(palette[j]));
         else
           world = local.Transformed(d.world);
-        const PixelSpan c = Cover(world, v.viewProjection, viewport, box);
+        // Against the pass's whole box: a kept frame drawn in part smooths what a whole one would there.
+        const PixelSpan c = Cover(world, v.viewProjection, viewport, whole);
         if (Area(c) > 0) covers.push_back(c);
       }
       ++stats_.drawCalls;
@@ -723,7 +884,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       GLint target = 0;
       glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
       Append(key, target);
-      Append(key, v.viewProjection), Append(key, v.mirrored), Append(key, box), Append(key, targetWidth);
+      Append(key, v.viewProjection), Append(key, v.mirrored), Append(key, whole), Append(key, targetWidth);
       Append(key, targetHeight), Append(key, GlContext::Generation()), Append(key, lighting), Append(key, smoothing);
       for (const MeshDraw& d : q.opaque) {
         if (d.skin) {
@@ -758,7 +919,9 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       for (const MeshDraw* d : still) draw(*d);
       if (kept) {
         kept->holds = false;
-        if (!still.empty() && key == kept->seen && !kept->refused) {
+        // Saved only from a frame drawn whole: a frame of a kept frame drawn in part takes back its part of it.
+        const bool drawnWhole = std::equal(box, box + 4, whole);
+        if (!still.empty() && key == kept->seen && !kept->refused && drawnWhole) {
           if (kept->Allocate(targetWidth, targetHeight)) {
             // The copy keeps the still scene smoothed; later frames smooth only what moves over it.
             if (smooth) smoothCovers();
@@ -772,6 +935,8 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
         kept->seen = std::move(key);
       }
     }
+    // The next frame of a kept frame may draw in part only when it smooths in the same two steps.
+    if (keptView) keptView->split = fromCopy || (kept && kept->holds);
     for (const MeshDraw* d : moving) draw(*d);
     glEnable(GL_BLEND);
     for (const MeshDraw& d : q.transparent) draw(d);
@@ -829,10 +994,145 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
   glFrontFace(GL_CCW);
 }
 
+namespace {
+// The light that every mesh of a frame is shaded by.
+std::array<float, 11> Lighting() {
+  DirectionalLight* light = DirectionalLight::Current();
+  const Vec3 toLight = light ? -light->node().forward() : Vec3{0.3f, 0.8f, -0.5f}.Normalized();
+  const Color lc = light ? light->color : Color::Black();
+  const float li = light ? light->intensity : 0;
+  const Color a = light ? light->Ambient() : DirectionalLight::ambient;
+  return {toLight.x,
+          toLight.y,
+          toLight.z,
+          lc.r * li,
+          lc.g * li,
+          lc.b * li,
+          a.r,
+          a.g,
+          a.b,
+          DirectionalLight::shadeLevel,
+          DirectionalLight::softness};
+}
+
+// What a camera draws, as a kept frame compares it: the view, and where each part lies.
+struct ViewSummary {
+  std::string key;
+  std::unordered_map<std::string, PixelSpan> parts;
+  std::vector<PixelSpan> moving;
+};
+}  // namespace
+
+Bounds Renderer3D::SkinnedWorldBounds(const MeshDraw& d) {
+  const GpuMesh* g = gl_->Upload(*d.model, d.mesh, d.primitive);
+  const Bounds& local = d.model->meshes[d.mesh].primitives[d.primitive].bounds;
+  if (!d.skin || g->palette.empty() || g->tooManyJoints) return local.Transformed(d.world);
+  Bounds world;
+  for (size_t j = 0; j < g->palette.size(); ++j) {
+    const int joint = g->palette[j];
+    world.Add(g->slotBounds[j].Transformed(joint < static_cast<int>(d.skin->size()) ? (*d.skin)[joint] : d.world));
+  }
+  return world;
+}
+
+Texture* Renderer3D::TextureOf(const MeshDraw& d) {
+  Texture* tex = d.material->texture.get();
+  if (!tex) {
+    const auto& prim = d.model->meshes[d.mesh].primitives[d.primitive];
+    if (prim.material >= 0) tex = gl_->ModelImage(*d.model, d.model->materials[prim.material].image);
+  }
+  return tex ? tex : Texture::White().get();
+}
+
+Renderer3D::Smoothing Renderer3D::SmoothingFor(const Camera& camera, bool clear, float alpha) const {
+  // A fading view is left as it is; a frame buffer of several samples a pixel has smooth edges of its own. A
+  // view over what the target held (the UI's pictures) smooths only the pixels its meshes drew: those pictures
+  // are smooth already, and their fine detail would blur.
+  GLint samples = 0;
+  glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+  if (!smoothEdges_ || alpha < 1 || samples > 0) return Smoothing::Off;
+  return clear && camera.clear == ClearMode::Color ? Smoothing::Around : Smoothing::OnMeshes;
+}
+
+namespace {
+// Rigid parts by what they are and where, with the pixels they cover; skinned parts, parts showing a render
+// target's picture and effects count as moving, as nobody can tell what they show from one frame to the next.
+template <typename SkinnedBounds, typename TextureOf>
+ViewSummary Summarise(const DrawQueue3D& q, const Camera& camera, const int (&viewport)[4], const int (&whole)[4],
+                      int targetWidth, int targetHeight, float alpha, int smoothing, const SkinnedBounds& skinned,
+                      const TextureOf& textureOf) {
+  ViewSummary s;
+  const CameraView& v = q.view;
+  Append(s.key, v.viewProjection), Append(s.key, v.mirrored), Append(s.key, viewport), Append(s.key, whole);
+  Append(s.key, targetWidth), Append(s.key, targetHeight), Append(s.key, GlContext::Generation());
+  Append(s.key, Lighting()), Append(s.key, smoothing), Append(s.key, camera.clear), Append(s.key, camera.background);
+  Append(s.key, alpha);
+  auto add = [&](const MeshDraw& d, char kind) {
+    const Bounds& local = d.model->meshes[d.mesh].primitives[d.primitive].bounds;
+    Texture* tex = textureOf(d);
+    if (d.skin || tex->upsideDown()) {
+      const PixelSpan c = Cover(d.skin ? skinned(d) : local.Transformed(d.world), v.viewProjection, viewport, whole);
+      if (Area(c) > 0) s.moving.push_back(c);
+      return;
+    }
+    const Material3D& m = *d.material;
+    std::string part(1, kind);
+    Append(part, d.model->serial), Append(part, d.mesh), Append(part, d.primitive), Append(part, d.world);
+    Append(part, m.color), Append(part, m.FinalAlpha()), Append(part, m.offset), Append(part, m.repeat);
+    Append(part, m.lit), Append(part, m.doubleSided), Append(part, tex), Append(part, tex->contentVersion());
+    Append(part, d.queue), Append(part, d.order);
+    s.parts[std::move(part)] = Cover(local.Transformed(d.world), v.viewProjection, viewport, whole);
+  };
+  for (const MeshDraw& d : q.opaque) add(d, 'o');
+  for (const MeshDraw& d : q.transparent) add(d, 't');
+  // An effect is known by its picture, blend and corners: one that stands as it was (a shadow under a still
+  // figure) changes nothing.
+  for (const EffectDraw& e : q.effects) {
+    Bounds b;
+    std::string part = "effect";
+    Append(part, e.texture), Append(part, e.texture ? e.texture->contentVersion() : 0), Append(part, e.blend);
+    Append(part, e.depthTest), Append(part, e.queue), Append(part, e.order);
+    bool live = e.texture && e.texture->upsideDown();
+    for (uint32_t k = 0; k < e.indexCount; ++k) {
+      const EffectVertex& ev = q.vertices[e.firstVertex + q.indices[e.firstIndex + k]];
+      b.Add(ev.position);
+      Append(part, ev.position), Append(part, ev.uv), Append(part, ev.rgba);
+    }
+    const PixelSpan c = Cover(b, v.viewProjection, viewport, whole);
+    if (live) {
+      if (Area(c) > 0) s.moving.push_back(c);
+    } else {
+      s.parts[std::move(part)] = c;
+    }
+  }
+  return s;
+}
+
+// The pass's viewport in target pixels, and the part of it inside the clip.
+void PassBoxes(const Rect& pixels, const PixelRect* clip, int (&viewport)[4], int (&whole)[4]) {
+  const int x = static_cast<int>(pixels.x), y = static_cast<int>(pixels.y);
+  const int w = static_cast<int>(pixels.w + 0.5f), h = static_cast<int>(pixels.h + 0.5f);
+  viewport[0] = whole[0] = x, viewport[1] = whole[1] = y, viewport[2] = whole[2] = w, viewport[3] = whole[3] = h;
+  if (clip && clip->on) {
+    const int x0 = std::max(x, clip->x), y0 = std::max(y, clip->y);
+    const int x1 = std::min(x + w, clip->x + clip->w), y1 = std::min(y + h, clip->y + clip->h);
+    whole[0] = x0, whole[1] = y0, whole[2] = std::max(0, x1 - x0), whole[3] = std::max(0, y1 - y0);
+  }
+}
+
+// What marks a camera that draws nothing in a pass's place.
+std::string OffKey(const int (&whole)[4], int targetWidth, int targetHeight) {
+  std::string key = "off";
+  Append(key, whole), Append(key, targetWidth), Append(key, targetHeight), Append(key, GlContext::Generation());
+  return key;
+}
+}  // namespace
+
 void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidth, int targetHeight, bool clear,
-                              float alpha, const Color* underlay) {
+                              float alpha, const Color* underlay, const DrawPassContext* kept) {
   if (!gl_->Prepare()) {
     if (underlay) ClearColourWithin(pixels, *underlay);
+    if (kept) camera.keptView_ = nullptr;
     return;
   }
   camera.overridePixels_ = true;
@@ -850,6 +1150,14 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
     glGetIntegerv(GL_SCISSOR_BOX, old);
     int x0 = std::max(x, old[0]), y0 = std::max(y, old[1]);
     int x1 = std::min(x + w, old[0] + old[2]), y1 = std::min(y + h, old[1] + old[3]);
+    box[0] = x0, box[1] = y0, box[2] = std::max(0, x1 - x0), box[3] = std::max(0, y1 - y0);
+  }
+  // Into a kept frame drawn in part, only the pixels drawn anew.
+  const int whole[4] = {box[0], box[1], box[2], box[3]};
+  if (kept && kept->redraw && kept->redraw->on) {
+    const PixelRect& r = *kept->redraw;
+    int x0 = std::max<int>(box[0], r.x), y0 = std::max<int>(box[1], r.y);
+    int x1 = std::min<int>(box[0] + box[2], r.x + r.w), y1 = std::min<int>(box[1] + box[3], r.y + r.h);
     box[0] = x0, box[1] = y0, box[2] = std::max(0, x1 - x0), box[3] = std::max(0, y1 - y0);
   }
   glEnable(GL_SCISSOR_TEST);
@@ -874,19 +1182,73 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
   GLint samples = 0;
   glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
   const bool keep = clearView && camera.clear == ClearMode::Color && alpha >= 1 && samples == 0;
-  // A fading view is left as it is; a frame buffer of several samples a pixel has smooth edges of its own. A
-  // view over what the target held (the UI's pictures) smooths only the pixels its meshes drew: those pictures
-  // are smooth already, and their fine detail would blur.
-  Smoothing smoothing = Smoothing::Off;
-  if (smoothEdges_ && alpha >= 1 && samples == 0)
-    smoothing = clear && camera.clear == ClearMode::Color ? Smoothing::Around : Smoothing::OnMeshes;
+  const Smoothing smoothing = SmoothingFor(camera, clear, alpha);
   const int viewport[4] = {x, y, w, h};
-  DrawQueue(q, Mathf::Clamp01(alpha), clearView, keep ? &camera : nullptr, box, targetWidth, targetHeight, smoothing,
-            viewport);
+  KeptView* view = nullptr;
+  if (kept) {
+    if (!camera.keptView_) camera.keptView_ = std::make_shared<KeptView>();
+    view = camera.keptView_.get();
+  }
+  if (box[2] > 0 && box[3] > 0)
+    DrawQueue(q, Mathf::Clamp01(alpha), clearView, keep ? &camera : nullptr, box, targetWidth, targetHeight, smoothing,
+              viewport, view, whole);
+  if (view) {
+    ViewSummary now = Summarise(
+        q, camera, viewport, whole, targetWidth, targetHeight, Mathf::Clamp01(alpha), static_cast<int>(smoothing),
+        [&](const MeshDraw& d) { return SkinnedWorldBounds(d); }, [&](const MeshDraw& d) { return TextureOf(d); });
+    view->key = std::move(now.key);
+    view->parts = std::move(now.parts);
+    view->moving = std::move(now.moving);
+    view->frame = kept->frame;
+  }
   if (!scissorOn) glDisable(GL_SCISSOR_TEST);
   camera.overridePixels_ = false;
   if (camera.hostedInUi) camera.hostedSeen_ = true;
   ++stats_.cameras;
+}
+
+bool Renderer3D::Changes(Camera& camera, const DrawPassContext& ctx, std::vector<PixelRect>& changed) {
+  KeptView* view = camera.keptView_.get();
+  if (!view || !ctx.lastFrame || view->frame != ctx.lastFrame || !gl_->Prepare()) return false;
+  const Rect pixels{float(ctx.viewport.x), float(ctx.viewport.y), float(ctx.viewport.w), float(ctx.viewport.h)};
+  int viewport[4], whole[4];
+  PassBoxes(pixels, &ctx.clip, viewport, whole);
+  if (!camera.isActiveAndEnabled()) return view->key == OffKey(whole, ctx.targetWidth, ctx.targetHeight);
+  camera.overridePixels_ = true;
+  camera.overrideRect_ = pixels;
+  camera.overrideTarget_ = {float(ctx.targetWidth), float(ctx.targetHeight)};
+  const DrawQueue3D& q = Collect(camera);
+  const float alpha = Mathf::Clamp01(ctx.alpha);
+  const Smoothing smoothing = SmoothingFor(camera, true, alpha);
+  ViewSummary now = Summarise(
+      q, camera, viewport, whole, ctx.targetWidth, ctx.targetHeight, alpha, static_cast<int>(smoothing),
+      [&](const MeshDraw& d) { return SkinnedWorldBounds(d); }, [&](const MeshDraw& d) { return TextureOf(d); });
+  camera.overridePixels_ = false;
+  if (now.key != view->key || (smoothing != Smoothing::Off && !view->holds)) return false;
+  // A view that keeps its still scene (the rigid opaque parts) draws in part only while that stands as it was
+  // and is kept: a change there changes how its edges are smoothed, so such a frame is drawn whole.
+  const bool keeps = camera.clear == ClearMode::Color && alpha >= 1;
+  if (keeps) {
+    if (!view->split || !camera.stillScene_ || !camera.stillScene_->holds) return false;
+    auto rigid = [](const std::string& part) { return !part.empty() && part[0] == 'o'; };
+    for (const auto& [part, cover] : now.parts)
+      if (rigid(part) && !view->parts.count(part)) return false;
+    for (const auto& [part, cover] : view->parts)
+      if (rigid(part) && !now.parts.count(part)) return false;
+  }
+  // Smoothing reads a few pixels round each one, so a change reaches that much further.
+  const int grow = smoothing != Smoothing::Off ? kSmoothReach + 2 : 0;
+  auto add = [&](const PixelSpan& c) {
+    if (Area(c) > 0)
+      changed.push_back({c.x0 - grow, c.y0 - grow, c.x1 - c.x0 + 2 * grow, c.y1 - c.y0 + 2 * grow, true});
+  };
+  for (const auto& [part, cover] : now.parts)
+    if (!view->parts.count(part)) add(cover);
+  for (const auto& [part, cover] : view->parts)
+    if (!now.parts.count(part)) add(cover);
+  for (const PixelSpan& c : view->moving) add(c);
+  for (const PixelSpan& c : now.moving) add(c);
+  return true;
 }
 
 void Renderer3D::RenderFrame(int width, int height, const std::function<void()>& drawUi) {
@@ -924,15 +1286,56 @@ void Renderer3D::RenderFrame(int width, int height, const std::function<void()>&
 }
 
 DrawPass Renderer3D::PassFor(Ref<Camera> camera) {
-  return [camera](const DrawPassContext& ctx) {
+  DrawPass pass;
+  pass.draw = [camera](const DrawPassContext& ctx) {
     Camera* c = camera.get();
     Rect px{float(ctx.viewport.x), float(ctx.viewport.y), float(ctx.viewport.w), float(ctx.viewport.h)};
     if (!c || !c->isActiveAndEnabled()) {
-      if (ctx.underlay) ClearColourWithin(px, *ctx.underlay);
+      if (c && ctx.redraw) {
+        // Marked as drawing nothing here, so that the next kept frame knows it still does.
+        int viewport[4], whole[4];
+        PassBoxes(px, &ctx.clip, viewport, whole);
+        if (!c->keptView_) c->keptView_ = std::make_shared<KeptView>();
+        c->keptView_->key = OffKey(whole, ctx.targetWidth, ctx.targetHeight);
+        c->keptView_->frame = ctx.frame;
+      }
+      if (ctx.underlay) {
+        if (ctx.redraw && ctx.redraw->on) {
+          const PixelRect r = ctx.redraw->Intersect(ctx.clip);
+          glEnable(GL_SCISSOR_TEST);
+          glScissor(r.x, r.y, std::max(0, r.w), std::max(0, r.h));
+        }
+        ClearColourWithin(px, *ctx.underlay);
+      }
       return;
     }
-    Get().RenderCamera(*c, px, ctx.targetWidth, ctx.targetHeight, true, ctx.alpha, ctx.underlay);
+    Get().RenderCamera(*c, px, ctx.targetWidth, ctx.targetHeight, true, ctx.alpha, ctx.underlay,
+                       ctx.redraw ? &ctx : nullptr);
   };
+  pass.changes = [camera](const DrawPassContext& ctx, std::vector<PixelRect>& changed) {
+    Camera* c = camera.get();
+    return c && Get().Changes(*c, ctx, changed);
+  };
+  return pass;
+}
+
+DrawPass Renderer3D::PassFor(std::vector<Ref<Camera>> cameras) {
+  std::vector<DrawPass> passes;
+  for (auto& c : cameras) passes.push_back(PassFor(c));
+  DrawPass pass;
+  pass.draw = [passes](const DrawPassContext& ctx) {
+    DrawPassContext over = ctx;
+    for (const auto& p : passes) {
+      p(over);
+      over.underlay = nullptr;
+    }
+  };
+  pass.changes = [passes](const DrawPassContext& ctx, std::vector<PixelRect>& changed) {
+    for (const auto& p : passes)
+      if (!p.changes(ctx, changed)) return false;
+    return true;
+  };
+  return pass;
 }
 
 void Camera::RenderInto(const Rect& viewportPixels, int targetWidth, int targetHeight) {

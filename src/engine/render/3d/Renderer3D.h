@@ -33,11 +33,20 @@ class Renderer3D {
   // `alpha` fades everything it draws (a panel that fades out takes its model with it). With an `underlay`, what
   // the view would leave as it was (it clears no colour of its own, fades, or cannot draw) is cleared to that
   // colour first, so that it paints every pixel of `pixels`.
+  // Drawing into a frame that a draw list keeps, `kept` is the pass's context: only its `redraw` pixels are drawn,
+  // and the camera remembers what it drew, so that the next frame can tell what it would draw otherwise.
   void RenderCamera(Camera& camera, const Rect& pixels, int targetWidth, int targetHeight, bool clear = true,
-                    float alpha = 1, const Color* underlay = nullptr);
+                    float alpha = 1, const Color* underlay = nullptr, const DrawPassContext* kept = nullptr);
+  // Where `camera`, drawn through a pass with this context, would draw otherwise than it did into the kept frame
+  // that the context names as the last: rectangles of target pixels; false when it cannot tell.
+  bool Changes(Camera& camera, const DrawPassContext& ctx, std::vector<PixelRect>& changed);
   // A draw-list pass that draws `camera` into the panel's viewport, at the panel's alpha; for a model standing
-  // inside a window. It honours the context's underlay: a view that shows it may say it paints its viewport.
+  // inside a window. It honours the context's underlay: a view that shows it may say it paints its viewport. It
+  // tells what it changes, so a kept frame draws again only there.
   static DrawPass PassFor(Ref<Camera> camera);
+  // One pass for several cameras drawn in turn into one viewport: the first takes the underlay, those after it
+  // draw over; what changes is what any of them changes.
+  static DrawPass PassFor(std::vector<Ref<Camera>> cameras);
 
   // Collects what `camera` would draw, without drawing; the queue stays valid until the next collect.
   const DrawQueue3D& Collect(Camera& camera);
@@ -55,7 +64,12 @@ class Renderer3D {
   // held.
   enum class Smoothing { Off, Around, OnMeshes };
   void DrawQueue(const DrawQueue3D& q, float alpha, const std::function<void()>& clear, Camera* keep,
-                 const int (&box)[4], int targetWidth, int targetHeight, Smoothing smoothing, const int (&viewport)[4]);
+                 const int (&box)[4], int targetWidth, int targetHeight, Smoothing smoothing, const int (&viewport)[4],
+                 KeptView* kept, const int (&whole)[4]);
+  Smoothing SmoothingFor(const Camera& camera, bool clear, float alpha) const;
+  // Where a skinned part lies as posed now, and the picture a part shows.
+  Bounds SkinnedWorldBounds(const MeshDraw& d);
+  Texture* TextureOf(const MeshDraw& d);
   Gl* gl_;
   DrawQueue3D queue_;
   Stats stats_;

@@ -3,11 +3,13 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/base/Fault.h"
 #include "engine/base/Log.h"
 #include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/gl/Texture.h"
 
@@ -368,15 +370,27 @@ void DrawList::SaveBackdrop(size_t first, size_t end, int targetWidth, int targe
 }
 
 void DrawList::DrawCommand(const Command& c, int targetWidth, int targetHeight, bool& blending, const Color* underlay) {
-  Scissor(c.clip);
+  // A pass keeps to the pixels drawn anew itself: it is told them, and its clip stays the panel's.
+  Scissor(c.pass < 0 && redraw_.on ? c.clip.Intersect(redraw_) : c.clip);
   if (c.pass >= 0) {
-    DrawPassContext ctx{c.clip, c.viewport, targetWidth, targetHeight, c.alpha, underlay};
-    if (!Guarded("draw pass", [&] { passes_[static_cast<size_t>(c.pass)](ctx); }) && underlay) {
+    const bool kept = kept_ && stats_.frameKept;
+    DrawPassContext ctx{c.clip,
+                        c.viewport,
+                        targetWidth,
+                        targetHeight,
+                        c.alpha,
+                        underlay,
+                        kept ? &redraw_ : nullptr,
+                        kept ? frame_ : 0,
+                        kept ? heldFrame_ : 0};
+    const bool drew = Guarded("draw pass", [&] { passes_[static_cast<size_t>(c.pass)](ctx); });
+    if (!drew && underlay) {
       // A pass that failed may have painted nothing: what the frame before left must not show.
-      glDisable(GL_SCISSOR_TEST);
+      Scissor(redraw_);
       glClearColor(underlay->r, underlay->g, underlay->b, underlay->a);
       glClear(GL_COLOR_BUFFER_BIT);
     }
+    if (!drew) passFailed_ = true;
     SetState(Gl(), targetWidth, targetHeight);
     blending = true;
     ++stats_.drawn;
@@ -400,6 +414,11 @@ void DrawList::DrawCommand(const Command& c, int targetWidth, int targetHeight, 
 
 void DrawList::Render(int targetWidth, int targetHeight, const Color* background) {
   stats_ = {};
+  redraw_ = {};
+  passFailed_ = false;
+  if (keepFrame_ && background && GlContext::Current() && RenderKept(targetWidth, targetHeight, *background)) return;
+  stats_ = {};
+  redraw_ = {};
   auto clear = [&] {
     if (!background) return;
     glDisable(GL_SCISSOR_TEST);
@@ -440,4 +459,242 @@ void DrawList::Render(int targetWidth, int targetHeight, const Color* background
   SaveBackdrop(first, commands_.size(), targetWidth, targetHeight);
   glEnable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
+}
+
+PixelRect BoxAround(const std::vector<PixelRect>& rects) {
+  PixelRect box{0, 0, 0, 0, true};
+  bool any = false;
+  for (const PixelRect& r : rects) {
+    if (r.w <= 0 || r.h <= 0) continue;
+    if (!any) {
+      box = r, box.on = true, any = true;
+      continue;
+    }
+    const int x0 = std::min(box.x, r.x), y0 = std::min(box.y, r.y);
+    const int x1 = std::max(box.x + box.w, r.x + r.w), y1 = std::max(box.y + box.h, r.y + r.h);
+    box = {x0, y0, x1 - x0, y1 - y0, true};
+  }
+  return box;
+}
+
+// The kept frame: the picture of the last frame and what it was drawn from, so that the next draws again only
+// where its draws differ.
+struct DrawList::KeptFrame {
+  struct Shot {
+    const Texture* texture = nullptr;  // null for a pass
+    uint64_t content = 0;
+    bool live = false;  // a render target's picture, whose changes nobody counts: drawn again every frame
+    PixelRect clip, viewport;
+    int pass = -1;
+    float alpha = 1;
+    bool paints = false;
+    uint64_t drawn = 0;             // a pass: the kept frame it last drew in (those after it left it as it was)
+    uint32_t first = 0, count = 0;  // its triangles' corners in `corners`
+    PixelRect bounds;               // the pixels it can touch
+  };
+  struct Shots {
+    std::vector<Shot> shots;
+    std::vector<DrawVertex> corners;
+  };
+  Shots last;
+  RenderTarget frame;
+  const Texture* made = nullptr;  // the frame's colour picture when it was last drawn whole
+  unsigned fbo = 0;
+  bool valid = false, refused = false;
+  uint32_t background = 0;
+  uint64_t number = 0;  // of the frame that it holds
+};
+
+namespace {
+uint64_t g_lastFrame = 0;
+
+// The pixels that triangles with these corners may touch (a pixel wider all round), inside the clip and target.
+PixelRect CornersBox(const DrawVertex* v, size_t n, const PixelRect& clip, int w, int h) {
+  const PixelRect target{0, 0, w, h, true};
+  if (n == 0) return {0, 0, 0, 0, true};
+  float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+  for (size_t i = 1; i < n; ++i) {
+    x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x);
+    y0 = std::min(y0, v[i].y), y1 = std::max(y1, v[i].y);
+  }
+  if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1))
+    return clip.on ? target.Intersect(clip) : target;
+  constexpr float kFar = 1e6f;  // far outside any target, and still an int
+  auto lo = [&](float f) { return static_cast<int>(std::floor(std::clamp(f, -kFar, kFar))) - 1; };
+  auto hi = [&](float f) { return static_cast<int>(std::ceil(std::clamp(f, -kFar, kFar))) + 1; };
+  PixelRect r{lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0), true};
+  r = r.Intersect(target);
+  return clip.on ? r.Intersect(clip) : r;
+}
+
+bool Overlaps(const PixelRect& a, const PixelRect& b) {
+  const PixelRect both = a.Intersect(b);
+  return both.w > 0 && both.h > 0;
+}
+}  // namespace
+
+void DrawList::SetKeepFrame(bool on) {
+  keepFrame_ = on;
+  if (!on) kept_.reset();
+}
+
+bool DrawList::RenderKept(int w, int h, const Color& background) {
+  if (!kept_) kept_ = std::make_shared<KeptFrame>();
+  KeptFrame& k = *kept_;
+  if (k.refused) return false;
+  GLint outer = 0, samples = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &outer);
+  glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+  if (samples > 0) return false;
+  Gl2D& gl = Gl();
+  if (!gl.Prepare()) return false;
+  if (!k.frame.Resize(w, h)) {
+    k.refused = true;
+    EngineLog::Warn("no buffer to keep the frame in; every frame is drawn whole");
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outer));
+    return false;
+  }
+  if (k.frame.texture().get() != k.made) k.valid = false;  // a new buffer (size or context) holds nothing yet
+  k.frame.Bind();
+  GLint own = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &own);
+  k.fbo = static_cast<unsigned>(own);
+  stats_.frameKept = true;
+  frame_ = ++g_lastFrame;
+  heldFrame_ = k.valid ? k.number : 0;
+  SetState(gl, w, h);
+  if (gl.uploaded != version_ || gl.uploadedGeneration != GlContext::Generation()) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(DrawVertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)), indices_.data(),
+                 GL_STREAM_DRAW);
+    gl.uploaded = version_, gl.uploadedGeneration = GlContext::Generation();
+  }
+  const size_t first = commands_.empty() ? 0 : FirstShown(w, h);
+  stats_.hidden = static_cast<int>(first);
+
+  // This frame's draws, as the next frame will compare them.
+  KeptFrame::Shots now;
+  now.shots.reserve(commands_.size() - first);
+  const PixelRect target{0, 0, w, h, true};
+  for (size_t i = first; i < commands_.size(); ++i) {
+    const Command& c = commands_[i];
+    KeptFrame::Shot shot;
+    shot.clip = c.clip;
+    if (c.pass >= 0) {
+      shot.pass = c.pass, shot.viewport = c.viewport, shot.alpha = c.alpha, shot.paints = c.paintsViewport;
+      shot.bounds = c.clip.on ? target.Intersect(c.viewport).Intersect(c.clip) : target.Intersect(c.viewport);
+    } else {
+      Texture* t = Drawn(c);
+      t->Bind();  // an upload due now changes the picture's content first
+      shot.texture = t, shot.content = t->contentVersion(), shot.live = t->upsideDown();
+      shot.first = static_cast<uint32_t>(now.corners.size()), shot.count = c.indexCount;
+      for (uint32_t n = c.firstIndex; n < c.firstIndex + c.indexCount; ++n)
+        now.corners.push_back(vertices_[indices_[n]]);
+      shot.bounds = CornersBox(now.corners.data() + shot.first, shot.count, c.clip, w, h);
+    }
+    now.shots.push_back(shot);
+  }
+
+  // Where this frame differs from the one kept: the draws that differ, at their old places and their new.
+  PixelRect redraw = target;
+  if (k.valid && k.background == PackColor(background)) {
+    std::vector<PixelRect> changed;
+    const auto& was = k.last.shots;
+    auto& is = now.shots;
+    auto sameShape = [](const KeptFrame::Shot& a, const KeptFrame::Shot& b) {
+      if ((a.pass >= 0) != (b.pass >= 0) || !(a.clip == b.clip)) return false;
+      if (a.pass >= 0) return a.viewport == b.viewport && a.alpha == b.alpha && a.paints == b.paints;
+      return a.texture == b.texture;
+    };
+    auto compare = [&](const KeptFrame::Shot& a, KeptFrame::Shot& b) {
+      if (b.pass >= 0) {
+        b.drawn = a.drawn;  // until it draws again
+        const DrawPass& pass = passes_[static_cast<size_t>(b.pass)];
+        std::vector<PixelRect> rects;
+        bool told = false;
+        if (pass.changes) {
+          DrawPassContext ctx{b.clip, b.viewport, w, h, b.alpha, nullptr, nullptr, frame_, a.drawn};
+          Guarded("what a pass changes", [&] { told = pass.changes(ctx, rects); });
+        }
+        if (!told) return changed.push_back(b.bounds);
+        for (const PixelRect& r : rects) changed.push_back(r.Intersect(b.bounds));
+        return;
+      }
+      if (a.content != b.content || b.live) {
+        changed.push_back(a.bounds);
+        return changed.push_back(b.bounds);
+      }
+      const DrawVertex* va = k.last.corners.data() + a.first;
+      const DrawVertex* vb = now.corners.data() + b.first;
+      if (a.count == b.count && std::memcmp(va, vb, a.count * sizeof(DrawVertex)) == 0) return;
+      // The triangles that differ: those between the runs alike at the start and at the end.
+      const uint32_t na = a.count / 3, nb = b.count / 3;
+      auto same = [&](uint32_t i, uint32_t j) {
+        return std::memcmp(va + 3 * i, vb + 3 * j, 3 * sizeof(DrawVertex)) == 0;
+      };
+      uint32_t p = 0, q = 0;
+      while (p < na && p < nb && same(p, p)) ++p;
+      while (q < na - p && q < nb - p && same(na - 1 - q, nb - 1 - q)) ++q;
+      changed.push_back(CornersBox(va + 3 * p, 3 * (na - p - q), a.clip, w, h));
+      changed.push_back(CornersBox(vb + 3 * p, 3 * (nb - p - q), b.clip, w, h));
+    };
+    // Draws alike in shape at the start and at the end are compared pair by pair; those between are new or gone.
+    const size_t n = was.size(), m = is.size();
+    size_t p = 0, q = 0;
+    while (p < n && p < m && sameShape(was[p], is[p])) compare(was[p], is[p]), ++p;
+    while (q < n - p && q < m - p && sameShape(was[n - 1 - q], is[m - 1 - q]))
+      compare(was[n - 1 - q], is[m - 1 - q]), ++q;
+    for (size_t i = p; i < n - q; ++i) changed.push_back(was[i].bounds);
+    for (size_t i = p; i < m - q; ++i) changed.push_back(is[i].bounds);
+    redraw = BoxAround(changed).Intersect(target);
+  }
+  const bool whole = redraw == target;
+  redraw_ = whole ? PixelRect{} : redraw;
+  stats_.redrawn = redraw_;
+
+  if (whole || (redraw.w > 0 && redraw.h > 0)) {
+    // A first pass that paints the whole target takes the clear over, as when drawing straight to the target.
+    const Color* underlay = nullptr;
+    if (first < commands_.size() && PassPaintsTarget(first, w, h)) {
+      underlay = &background, stats_.clearLeftToPass = true;
+    } else {
+      Scissor(redraw_);
+      glClearColor(background.r, background.g, background.b, background.a);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    bool blending = true;
+    for (size_t i = first; i < commands_.size(); ++i) {
+      KeptFrame::Shot& shot = now.shots[i - first];
+      if (!whole && !Overlaps(shot.bounds, redraw)) continue;
+      if (shot.pass >= 0) shot.drawn = frame_;
+      DrawCommand(commands_[i], w, h, blending, underlay);
+      underlay = nullptr;
+    }
+  }
+  glEnable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+
+  // The frame, whole, to the frame buffer that was bound.
+  GlErrors::TakeEarlier("the kept frame's copy");
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, k.fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(outer));
+  glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outer));
+  glViewport(0, 0, w, h);
+  const unsigned error = GlErrors::Take();
+  redraw_ = {};
+  if (error != GL_NO_ERROR) {
+    EngineLog::Warn("the kept frame cannot be copied here (" + GlErrors::Name(error) + "); every frame is drawn whole");
+    k.refused = true;
+    kept_.reset();
+    stats_ = {};
+    return false;
+  }
+  k.last = std::move(now);
+  k.valid = !passFailed_;
+  k.made = k.frame.texture().get();
+  k.background = PackColor(background);
+  k.number = frame_;
+  return true;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -38,8 +39,30 @@ struct DrawPassContext {
   // Set for a pass that said it paints all of its viewport, when it comes first over nothing and covers the
   // whole target: the list has not cleared the target then, and the pass clears what it leaves to this colour.
   const Color* underlay = nullptr;
+  // Set when the list draws into a frame that it keeps from one frame to the next: only these pixels are drawn
+  // anew (the scissor is the clip alone; the pass keeps to them itself), the rest holds the frame before.
+  const PixelRect* redraw = nullptr;
+  // The kept frame's number that is being drawn, and the one that the target holds now (0 when none): a pass may
+  // tell what changed only since a frame that it drew itself.
+  uint64_t frame = 0, lastFrame = 0;
 };
-using DrawPass = std::function<void(const DrawPassContext&)>;
+
+// A pass: `draw` paints at its turn. `changes`, when set, tells where the pass would paint otherwise than the last
+// time it painted into the same place, adding rectangles of target pixels, or answers false when it cannot tell
+// (then all of its viewport counts as changed). Any callable that takes the context converts to one.
+struct DrawPass {
+  std::function<void(const DrawPassContext&)> draw;
+  std::function<bool(const DrawPassContext&, std::vector<PixelRect>&)> changes;
+
+  DrawPass() = default;
+  template <typename F, typename = std::enable_if_t<!std::is_same_v<std::decay_t<F>, DrawPass> &&
+                                                    std::is_invocable_v<F&, const DrawPassContext&>>>
+  DrawPass(F f) : draw(std::move(f)) {}  // NOLINT: as a plain function converts
+  void operator()(const DrawPassContext& ctx) const {
+    if (draw) draw(ctx);
+  }
+  explicit operator bool() const { return static_cast<bool>(draw); }
+};
 
 inline uint32_t PackColor(const Color& c) {
   auto b = [](float f) { return static_cast<uint32_t>(Mathf::Clamp01(f) * 255.f + 0.5f); };
@@ -87,6 +110,12 @@ class DrawList {
   void RenderOnto(int targetWidth, int targetHeight, const Color& background) {
     Render(targetWidth, targetHeight, &background);
   }
+  // With it on, RenderOnto draws into a frame of its own that it keeps from one frame to the next, draws there
+  // again only the pixels that changed since (the box around what changed), and copies the frame to the bound
+  // frame buffer: on a software rasteriser an unchanged screen then costs one copy, and a small change little
+  // more. Off where the bound frame buffer has several samples a pixel. Switched off, it lets the frame go.
+  void SetKeepFrame(bool on);
+  bool keepFrame() const { return keepFrame_; }
 
   // What the last Render did, for tests and measurements.
   struct RenderStats {
@@ -95,6 +124,8 @@ class DrawList {
     int blended = 0;               // draws with blending on
     bool backdropKept = false;     // the backdrop came back from its saved copy instead of being drawn
     bool clearLeftToPass = false;  // the first pass painted the whole target, so the target was not cleared
+    bool frameKept = false;        // drawn through the kept frame
+    PixelRect redrawn;             // of the kept frame, what was drawn anew (empty: nothing; off: all of it)
   };
   const RenderStats& lastRender() const { return stats_; }
 
@@ -119,4 +150,16 @@ class DrawList {
   size_t KeepBackdrop(size_t first, int targetWidth, int targetHeight, const Color* background);
   void SaveBackdrop(size_t first, size_t end, int targetWidth, int targetHeight);
   void DrawCommand(const Command& c, int targetWidth, int targetHeight, bool& blending, const Color* underlay);
+
+  struct KeptFrame;
+  std::shared_ptr<KeptFrame> kept_;
+  bool keepFrame_ = false;
+  PixelRect redraw_;                    // while a kept frame is drawn in part: the pixels drawn anew
+  uint64_t frame_ = 0, heldFrame_ = 0;  // the kept frame being drawn, and the one the buffer holds
+  bool passFailed_ = false;
+  // Draws into the kept frame and copies it to the bound frame buffer; false where it cannot (nothing drawn).
+  bool RenderKept(int targetWidth, int targetHeight, const Color& background);
 };
+
+// The box around a list of rectangles (those with no area left out), and whether `a` holds all of `b`.
+PixelRect BoxAround(const std::vector<PixelRect>& rects);

@@ -594,3 +594,77 @@ TEST_F(SceneRender, SmoothingAClearSkyFadesEdgesOutAndLeavesOthersErrorsReported
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
+
+// Through a frame that the draw list keeps, a camera's pass tells what it changes: a still scene draws nothing
+// again, a part that moves is drawn again in the box round its old and new places (wider for smoothed edges), and
+// the frame then shows, pixel for pixel, what a twin camera drawing it whole shows. A turned camera, or a changed
+// rigid opaque part (which changes how the still scene's edges are smoothed), draws the view whole.
+TEST_F(SceneRender, AKeptFrameDrawsAgainAroundWhatMovesAsAWholeFrameWould) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> tile = Square(1.2f, 0xFFFFFF, -2, "Tile");  // around x 50, turned so that its sides step
+  tile->SetEulerAngles({0, 20, 0});
+  Ref<Node> mover = Square(0.4f, 0xFF0000, 1.5f, "Mover");
+  LookOf(*mover).renderQueue = Material3D::kTransparentQueue;  // drawn over the still scene, which stays kept
+  Ref<Node> cam;
+  Camera& c = LookingDown(cam, "Cam");
+  c.hostedInUi = true;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Renderer3D::Get().SetSmoothEdges(true);
+  auto draw = [&](DrawList& list, Camera& camera) {
+    list.Clear();
+    list.AddPass(Renderer3D::PassFor(Ref<Camera>(&camera)), {0, 0, kW, kH, true}, 1, true);
+    target.Bind();
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    list.RenderOnto(kW, kH, Color::Black());
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  DrawList list;
+  list.SetKeepFrame(true);
+  // The first frames draw whole, until the still scene is kept.
+  for (int i = 0; i < 4; ++i) draw(list, c);
+  draw(list, c);
+  EXPECT_EQ(list.lastRender().redrawn.w, 0) << "a still scene drew again";
+  mover->SetPosition({1.6f, 0.1f, 0});  // 4 pixels to the right
+  Image moved = draw(list, c);
+  const PixelRect r = list.lastRender().redrawn;
+  EXPECT_TRUE(r.on);
+  EXPECT_GT(r.w, 0);
+  EXPECT_GE(r.x, 100) << "the tile, on the left, was drawn again";
+  EXPECT_LE(r.w, 60);
+  EXPECT_EQ(Rgb(moved, 141, 50), 0xFF0000u);
+
+  // A twin that has drawn nothing yet draws the same frame whole, its still scene from its own kept copy.
+  c.SetEnabled(false);
+  Ref<Node> twinHolder;
+  Camera& twin = LookingDown(twinHolder, "Twin");
+  twin.hostedInUi = true;
+  DrawList plain;
+  Image whole;
+  for (int i = 0; i < 4; ++i) whole = draw(plain, twin);
+  EXPECT_FALSE(plain.lastRender().frameKept);
+  ASSERT_EQ(whole.pixels.size(), moved.pixels.size());
+  int differ = 0;
+  for (size_t i = 0; i < whole.pixels.size(); ++i) differ += whole.pixels[i] != moved.pixels[i];
+  EXPECT_EQ(differ, 0);
+  twin.SetEnabled(false);
+  c.SetEnabled(true);
+
+  // A turned camera draws the frame whole, and so does a recoloured still part.
+  for (int i = 0; i < 3; ++i) draw(list, c);
+  EXPECT_EQ(list.lastRender().redrawn.w, 0);
+  cam->SetPosition({0.1f, 5, 0});
+  draw(list, c);
+  EXPECT_FALSE(list.lastRender().redrawn.on);
+  for (int i = 0; i < 3; ++i) draw(list, c);
+  LookOf(*tile).color = Color::Rgb(0x0000FF);
+  Image recoloured = draw(list, c);
+  EXPECT_FALSE(list.lastRender().redrawn.on);
+  EXPECT_EQ(Rgb(recoloured, 52, 50), 0x0000FFu);
+  Renderer3D::Get().SetSmoothEdges(false);
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
