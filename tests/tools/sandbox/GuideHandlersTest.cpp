@@ -16,20 +16,8 @@
 namespace {
 
 // The built-in beginner on the game socket: a role at the guide's very start.
-struct GuidePlayer {
-  SandboxRig rig;
-  std::optional<GameClient> c;
-  SandboxAccount* account = nullptr;
-
-  GuidePlayer() {
-    nlohmann::json login = rig.Login("beginner1", "sandbox1");
-    const int64_t id = std::stoll(login.at("id").get<std::string>());
-    c.emplace(rig, id);
-    auto entry =
-        c->Call(ReqLogin::kFastEnterGame, {1, "s1", id, login["token"], "beginner1", "0000", "d", "linux", "x"});
-    EXPECT_TRUE(entry && entry->ok);
-    account = rig.sandbox.accounts().Find("beginner1");
-  }
+struct GuidePlayer : EnteredPlayer {
+  GuidePlayer() : EnteredPlayer("beginner1") {}
   bool Owns(int32_t roleId) const {
     const auto& f = account->extra->fighters;
     return std::any_of(f.begin(), f.end(), [roleId](const Ptr<PlayerRole>& h) { return h && h->roleId == roleId; });

@@ -33,20 +33,8 @@
 namespace {
 
 // The veteran on the game socket, with the account at hand for what a case sets up.
-struct RefusedPlayer {
-  SandboxRig rig;
-  std::optional<GameClient> c;
-  SandboxAccount* account = nullptr;
-
-  RefusedPlayer() {
-    nlohmann::json login = rig.Login("veteran1", "sandbox1");
-    const int64_t id = std::stoll(login.at("id").get<std::string>());
-    c.emplace(rig, id);
-    auto entry =
-        c->Call(ReqLogin::kFastEnterGame, {1, "s1", id, login["token"], "veteran1", "0000", "d", "linux", "x"});
-    EXPECT_TRUE(entry && entry->ok);
-    account = rig.sandbox.accounts().Find("veteran1");
-  }
+struct RefusedPlayer : EnteredPlayer {
+  RefusedPlayer() : EnteredPlayer("veteran1") {}
 };
 
 // What the player reads for a code: the served archive's text where it has one (the client loads those over its own

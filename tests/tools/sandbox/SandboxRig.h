@@ -1,6 +1,8 @@
 // A sandbox on a free loopback port with the real client's HTTP and WebSocket, pumped together on the test's
 // thread, and a small game-socket client that sends declared calls and reads their replies.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <functional>
 #include <map>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "api/RemoteCodec.h"
+#include "api/ReqLogin.h"
 #include "engine/host/HostLoop.h"
 #include "engine/host/Http.h"
 #include "engine/host/WebSocket.h"
@@ -139,5 +142,22 @@ struct GameClient {
   template <class D>
   typename D::Results Results(const D&, Answer& a) {
     return RemoteCodec::ReadResults<D>(*a.rest);
+  }
+};
+
+// A built-in account logged in and entered on the game socket, with its stored account at hand for what a case
+// sets up or checks.
+struct EnteredPlayer {
+  SandboxRig rig;
+  std::optional<GameClient> c;
+  SandboxAccount* account = nullptr;
+
+  explicit EnteredPlayer(const std::string& name, const std::string& password = "sandbox1") {
+    nlohmann::json login = rig.Login(name, password);
+    const int64_t id = std::stoll(login.at("id").get<std::string>());
+    c.emplace(rig, id);
+    auto entry = c->Call(ReqLogin::kFastEnterGame, {1, "s1", id, login["token"], name, "0000", "d", "linux", "x"});
+    EXPECT_TRUE(entry && entry->ok);
+    account = rig.sandbox.accounts().Find(name);
   }
 };
