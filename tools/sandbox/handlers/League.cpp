@@ -283,6 +283,15 @@ Ptr<LeagueDyamicInfo> LeagueLoginInfo(SandboxCall&) {
   return info;
 }
 
+int32_t LeagueBeastKind(int64_t leagueId) {
+  Book* b = LeagueBookOf(leagueId);
+  return b ? b->league->leagueMonsterId : 0;
+}
+
+void SetLeagueBeastKind(int64_t leagueId, int32_t monsterId) {
+  if (Book* b = LeagueBookOf(leagueId)) b->league->leagueMonsterId = monsterId;
+}
+
 void AddLeagueHandlers(GameCalls& calls) {
   calls.On(ReqLeague::kQueryPlayerIsLeagueMember, [](SandboxCall& c, int64_t playerId) {
     Settle(c);
