@@ -67,7 +67,7 @@ void Log(SandboxCall& c, int64_t leagueId, std::string text) {
   if (list.size() > 30) list.resize(30);
 }
 
-std::vector<Ptr<LeagueEvent>>& EventsOf(SandboxCall& c, const Book& b) {
+std::vector<Ptr<LeagueEvent>>& HallEventsOf(SandboxCall& c, const Book& b) {
   auto& list = Hall().events[b.league->id];
   if (list.empty()) {
     Log(c, b.league->id, "家族「" + b.league->name + "」成立了，族长" + b.league->gmName + "欢迎每一位伙伴。");
@@ -142,7 +142,7 @@ Book& Mine(SandboxCall& c) {
   return b;
 }
 
-Ptr<League> Copy(const Book& b) { return MakePtr<League>(*b.league); }
+Ptr<League> HallCopy(const Book& b) { return MakePtr<League>(*b.league); }
 
 int64_t WeekTotal(const Book& b) {
   int64_t t = 0;
@@ -150,7 +150,7 @@ int64_t WeekTotal(const Book& b) {
   return t;
 }
 
-Ptr<LeaguePlayer> RecordOf(const Book& b, const Member& m) {
+Ptr<LeaguePlayer> MemberRecord(const Book& b, const Member& m) {
   auto r = MakePtr<LeaguePlayer>();
   r->playerId = m.id;
   r->leagueId = b.league->id;
@@ -211,7 +211,7 @@ struct HallGood {
   const char* name;
   int32_t goodsId, num, cost, costType;
 };
-constexpr HallGood kGoods[] = {
+constexpr HallGood kHallGoods[] = {
     {1, "星辉水晶", 102, 1, 120, Award::TYPE_LEAGUE_CONTRIBUTION},
     {2, "升阶宝珠", 89, 1, 300, Award::TYPE_LEAGUE_CONTRIBUTION},
     {3, "宝石原石", 118, 1, 1200, Award::TYPE_LEAGUE_CONTRIBUTION},
@@ -228,7 +228,7 @@ void AddSelfHandlers(GameCalls& calls) {
   calls.On(ReqLeague::kQueryLeagueForSelf, [](SandboxCall& c) {
     Book& b = Mine(c);
     const Member& me = Self(c, b);
-    return std::tuple{me.position, WeekTotal(b), Copy(b), EventsOf(c, b)};
+    return std::tuple{me.position, WeekTotal(b), HallCopy(b), HallEventsOf(c, b)};
   });
   calls.On(ReqLeague::kDisbandLeagueOrChangeLeagueTitle, [](SandboxCall& c, int64_t leagueId, int32_t type) {
     Book& b = Mine(c);
@@ -252,7 +252,7 @@ void AddSelfHandlers(GameCalls& calls) {
   calls.On(ReqLeague::kRefreshLeagueStaus, [](SandboxCall& c, int64_t) {
     Book& b = LeagueWorld::Own(c);
     Mature(c, b);
-    return Copy(b);
+    return HallCopy(b);
   });
   calls.On(ReqLeague::kQuitLeague, [](SandboxCall& c) {
     Book& b = Mine(c);
@@ -297,7 +297,7 @@ void AddMemberHandlers(GameCalls& calls) {
     Book& b = Mine(c);
     if (b.league->id != leagueId) Refuse(kHallRefused, "不是本家族");
     std::vector<Ptr<LeaguePlayer>> out;
-    for (const Member& m : b.members) out.push_back(RecordOf(b, m));
+    for (const Member& m : b.members) out.push_back(MemberRecord(b, m));
     return out;
   });
   calls.On(ReqLeagueMemberMgr::kQueryLeaguePlayerInfo, [](SandboxCall& c, int64_t playerId) {
@@ -329,7 +329,7 @@ void AddMemberHandlers(GameCalls& calls) {
       Refuse(kHallFull, PositionName(position) + "人数已满");
     m->position = position;
     Log(c, b.league->id, m->name + "被任命为" + PositionName(position) + "。");
-    return RecordOf(b, *m);
+    return MemberRecord(b, *m);
   });
   calls.On(ReqLeagueMemberMgr::kKickOutLeaguePlayer, [](SandboxCall& c, int64_t playerId) {
     Book& b = Mine(c);
@@ -362,7 +362,7 @@ void AddMemberHandlers(GameCalls& calls) {
     Log(c, b.league->id, it->name + "加入了家族。");
     list.erase(it);
     LeagueWorld::Recount(b);
-    return Copy(b);
+    return HallCopy(b);
   });
   calls.On(ReqLeagueMemberMgr::kRecectJoinLeague, [](SandboxCall& c, int64_t playerId) {
     Book& b = Mine(c);
@@ -453,7 +453,7 @@ void AddTextHandlers(GameCalls& calls) {
       Log(c, l.id, "家族升到了" + std::to_string(l.level) + "级！");
     }
     if (l.level >= League::LEAGUE_MAX_LEVEL) l.exp = std::min<int64_t>(l.exp, 1000L * l.level * l.level);
-    return Copy(b);
+    return HallCopy(b);
   });
 }
 
@@ -461,7 +461,7 @@ void AddMallHandlers(GameCalls& calls) {
   calls.On(ReqLeagueMall::kQueryMallList, [](SandboxCall& c) {
     Mine(c);
     std::vector<Ptr<Mall>> out;
-    for (const HallGood& g : kGoods) {
+    for (const HallGood& g : kHallGoods) {
       auto m = MakePtr<Mall>();
       m->mallId = g.mallId;
       m->name = g.name;
@@ -476,7 +476,7 @@ void AddMallHandlers(GameCalls& calls) {
   calls.On(ReqLeagueMall::kBuyMall, [](SandboxCall& c, int32_t mallId, int32_t count) {
     Mine(c);
     const HallGood* good = nullptr;
-    for (const HallGood& g : kGoods)
+    for (const HallGood& g : kHallGoods)
       if (g.mallId == mallId) good = &g;
     if (!good) Refuse(GameCode::kOffSale, "没有这个商品");
     if (count < 1) Refuse(kHallRefused, "数量错误");
