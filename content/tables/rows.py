@@ -210,6 +210,7 @@ def tables(chars):
     _sibling("quiz_rows").add(t, _item, heroes)
     _sibling("permit_rows").add(t, _item)
     _sibling("league_rows").add(t, _item, award, award_text, attr)
+    _sibling("league_hall_rows").add(t)
     _sibling("pvp_rows").add(t, award, award_text)
     _sibling("furniture_rows").add(t, award, award_text)
     return t
