@@ -30,6 +30,7 @@
 #include "items/RegisterItems.h"
 #include "league/RegisterLeague.h"
 #include "league/tasks/RegisterLeagueTasks.h"
+#include "league/RegisterLeagueManage.h"
 #include "login/RegisterLogin.h"
 #include "login/RegisterLoginPlatforms.h"
 #include "pvp/RegisterPvp.h"
@@ -51,6 +52,7 @@ void RegisterFeatures() {
   RegisterRank();
   RegisterLeague();
   RegisterLeagueTasks();
+  RegisterLeagueManage();
   RegisterBattle();
   RegisterBattleScreens();
   LinkUi();
