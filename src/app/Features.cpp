@@ -29,6 +29,7 @@
 #include "heroes/RegisterHeroes.h"
 #include "items/RegisterItems.h"
 #include "league/RegisterLeague.h"
+#include "league/tasks/RegisterLeagueTasks.h"
 #include "league/RegisterLeagueManage.h"
 #include "login/RegisterLogin.h"
 #include "login/RegisterLoginPlatforms.h"
@@ -50,6 +51,7 @@ void RegisterFeatures() {
   RegisterFriends();
   RegisterRank();
   RegisterLeague();
+  RegisterLeagueTasks();
   RegisterLeagueManage();
   RegisterBattle();
   RegisterBattleScreens();

@@ -30,6 +30,7 @@ FEATURE_SPRITES = [
     "editor_sprites",
     "league_sprites",
     "league_hall_sprites",
+    "league_task_sprites",
     "pvp_sprites",
     "permit_sprites",
 ]

@@ -33,6 +33,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddTrialHandlers(calls);
   AddLeagueHandlers(calls);
   AddLeagueHallHandlers(calls);
+  AddLeagueTaskHandlers(calls);
   AddTaskHandlers(calls);
   AddQuizHandlers(calls);
   AddPermitHandlers(calls);
