@@ -203,6 +203,7 @@ def tables(chars):
     t.update(_pvp(heroes))
     _sibling("guide_rows").add(t)
     _sibling("house_guide_rows").add(t)
+    _sibling("guide_later_rows").add(t)
     _growth_tabs(t, heroes)
     _sibling("shop_rows").add(t, _item, award, award_text)
     _sibling("activity_rows").add(t, _item, award, award_text)
