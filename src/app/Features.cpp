@@ -13,6 +13,7 @@
 #include "app/DriveBattle.h"
 #include "app/DriveHooks.h"
 #include "app/GrowthTabLinks.h"
+#include "app/GuideStepLinks.h"
 #include "app/HeroSeams.h"
 #include "app/StageLinks.h"
 #include "app/UiLinks.h"
@@ -30,6 +31,8 @@
 #include "items/RegisterItems.h"
 #include "league/RegisterLeague.h"
 #include "league/RegisterLeagueBeast.h"
+#include "league/tasks/RegisterLeagueTasks.h"
+#include "league/RegisterLeagueManage.h"
 #include "login/RegisterLogin.h"
 #include "login/RegisterLoginPlatforms.h"
 #include "pvp/RegisterPvp.h"
@@ -51,6 +54,8 @@ void RegisterFeatures() {
   RegisterRank();
   RegisterLeague();
   RegisterLeagueBeast();
+  RegisterLeagueTasks();
+  RegisterLeagueManage();
   RegisterBattle();
   RegisterBattleScreens();
   LinkUi();
@@ -64,6 +69,7 @@ void RegisterFeatures() {
   RegisterDollHouse();
   LinkShop();
   LinkShare();
+  LinkGuideSteps();
   Navigator::AnswerFromSession();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
   AddBattleScreenLinks();

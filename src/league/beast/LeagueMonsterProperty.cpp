@@ -10,6 +10,7 @@
 #include "league/beast/LeagueMonsterInfoMgr.h"
 #include "league/beast/LeagueMonsterShow.h"
 #include "league/beast/LeagueMonsterTabs.h"
+#include "league/widgets/LeagueMonsterMaterial.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/LeagueRecords.h"
@@ -39,18 +40,12 @@ void ShowMaterial(Node* cell, int32_t itemId) {
 // ---- the count dialog -------------------------------------------------------------------------------------------
 
 void BeastCount::Ask(int32_t itemId, std::function<void(int32_t)> back) {
-  if (!ask) {
-    GLog::LogWarning("league beast: no count dialog for item " + std::to_string(itemId));
-    return;
-  }
-  ask(itemId, std::move(back));
+  LeagueMonsterMaterialController::Get().Show(itemId, std::move(back), true);
 }
 
-void BeastCount::Close() {
-  if (close) close();
-}
+void BeastCount::Close() { LeagueMonsterMaterialController::Get().CloseView(); }
 
-bool BeastCount::Showing() { return showing && showing(); }
+bool BeastCount::Showing() { return bool(LeagueMonsterMaterial::Instance); }
 
 // ---- the property tab -------------------------------------------------------------------------------------------
 

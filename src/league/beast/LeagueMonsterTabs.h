@@ -19,16 +19,13 @@ class LeagueMonsterLevel;
 class LeagueMonsterMagicalConf;
 class RoleEquipConf;
 
-// The count dialog as the beast tabs use it; the league's dialog fills these when the application starts.
+// The count dialog as the beast tabs use it: item mode with every count button.
 namespace BeastCount {
 // Opens the dialog for an item; the chosen count goes to `back`.
-inline std::function<void(int32_t itemId, std::function<void(int32_t)> back)> ask;
-// Closes the dialog last opened.
-inline std::function<void()> close;
-// Whether a dialog is up.
-inline std::function<bool()> showing;
 void Ask(int32_t itemId, std::function<void(int32_t)> back);
+// Closes the dialog last opened, after a successful reply.
 void Close();
+// Whether a dialog is up.
 bool Showing();
 }  // namespace BeastCount
 

@@ -33,6 +33,8 @@ void AddAllHandlers(GameCalls& calls) {
   AddTrialHandlers(calls);
   AddLeagueHandlers(calls);
   AddLeagueBeastHandlers(calls);
+  AddLeagueHallHandlers(calls);
+  AddLeagueTaskHandlers(calls);
   AddTaskHandlers(calls);
   AddQuizHandlers(calls);
   AddPermitHandlers(calls);

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int32_t kLevelItem = 76, kSkillItem = 77, kRebirthItem = 78, kMagicItem = 79, kEquipItem = 80;
 constexpr int32_t kMaxLevel = 60, kMaxSkillLevel = 10, kMaxGrade = 20, kMaxEquipLevel = 60, kMaxPowerLevel = 60;
-constexpr int32_t kRenameDiamonds = 100, kUnlockDiamonds = 1000;
+constexpr int32_t kBeastRenameDiamonds = 100, kUnlockDiamonds = 1000;
 constexpr int32_t kLeader = 1, kDeputy = 2;
 constexpr int32_t kNotLeader = 70010, kKindOwned = 70011, kKindNotOwned = 70012, kPowerOpen = 70013;
 constexpr int32_t kFirstEquip = 7, kEquipTypes = 4, kPowerTypes = 4;
@@ -83,7 +83,9 @@ Beast& BeastOf(SandboxCall& c) {
   auto it = Beasts().find(p.leagueId);
   if (it != Beasts().end()) return it->second;
   Beast& b = Beasts()[p.leagueId];
-  const int32_t kind = BeastKindOf(LeagueBeastKind(p.leagueId)) ? LeagueBeastKind(p.leagueId) : 1;
+  const LeagueWorld::Book* book = LeagueWorld::OfLeague(p.leagueId);
+  const int32_t founded = book && book->league ? book->league->leagueMonsterId : 0;
+  const int32_t kind = BeastKindOf(founded) ? founded : 1;
   ChooseKind(b, kind);
   b.name = "晨铃守护兽";
   b.owned.push_back(kind);
@@ -207,8 +209,8 @@ void AddLeagueBeastHandlers(GameCalls& calls) {
     NeedTitle(c, false);
     Player& p = c.player();
     if (name.empty() || name.size() > 24) Refuse(GameCode::kBadName, "名称不符合规范");
-    if (p.diamond < kRenameDiamonds) Refuse(kNoDiamond, "钻石不足");
-    p.diamond -= kRenameDiamonds;
+    if (p.diamond < kBeastRenameDiamonds) Refuse(kNoDiamond, "钻石不足");
+    p.diamond -= kBeastRenameDiamonds;
     b.name = name;
     return true;
   });
@@ -317,7 +319,8 @@ void AddLeagueBeastHandlers(GameCalls& calls) {
     NeedTitle(c, true);
     if (std::find(b.owned.begin(), b.owned.end(), monsterId) == b.owned.end()) Refuse(kKindNotOwned, "尚未拥有该形态");
     ChooseKind(b, monsterId);
-    SetLeagueBeastKind(c.player().leagueId, monsterId);
+    if (LeagueWorld::Book* book = LeagueWorld::OfLeague(c.player().leagueId); book && book->league)
+      book->league->leagueMonsterId = monsterId;
     return Record(c, b);
   });
 }
