@@ -1,6 +1,5 @@
-"""The sprites of the invitation rewards screen and the first-rank panel: the ladders' tab badges, the screen's
-banner of friends arriving, the first place's spotlight stage, the like heart and its floating mark. Same look as
-the theme."""
+"""The sprites of the invitation rewards screen and the first-rank panel: the ladders' tab badges, the first
+place's spotlight stage under a crown, the like heart and its floating mark. Same look as the theme."""
 
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
@@ -9,20 +8,6 @@ import theme
 
 # One badge a ladder: inviting, two days, three days, five days, seven days.
 _TABS = (("invite_tab_1", "💌"), ("invite_tab_2", "🤝"), ("invite_tab_3", "🌟"), ("invite_tab_4", "👭"), ("invite_tab_5", "🏡"))
-
-
-def _banner(w, h):
-    """Rose parchment with a row of friends walking in under a string of little hearts."""
-    img = theme.rounded((w, h), 22, "#FFF1F5", "#FBD7E3", rim="#E79AB4", rim_w=4, shadow=True)
-    d = ImageDraw.Draw(img)
-    for i in range(9):
-        x = 30 + i * (w - 60) // 8
-        y = 16 + (6 if i % 2 else 0)
-        d.ellipse((x - 4, y - 4, x + 4, y + 4), fill=theme.rgb("#F59AB4"))
-    for k, ch in enumerate(("🧒", "👧", "🧑", "👩", "🧒")):
-        img.alpha_composite(theme.emoji(ch, 44), (w - 300 + k * 52, h - 64))
-    img.alpha_composite(theme.emoji("💌", 56), (26, h - 74))
-    return img
 
 
 def _stage(w, h):
@@ -69,7 +54,6 @@ def sprites():
         img = Image.new("RGBA", (64, 64))
         img.alpha_composite(theme.emoji(ch, 56), (4, 4))
         s[name] = (img, None)
-    s["invite_banner"] = (_banner(720, 96), None)
     s["first_stage"] = (_stage(240, 180), None)
     s["first_like"] = (_heart(48), None)
     s["first_like_float"] = (_float_mark(), None)
