@@ -27,18 +27,8 @@ constexpr int64_t kOfficerSeconds = 20;
 constexpr int32_t kLeagueNameTaken = 70001, kAlreadyMember = 70002, kFull = 70003, kNotMember = 70004;
 constexpr int32_t kDiamondsShort = 10009, kLeagueGoldShort = 10007;
 
-struct Member {
-  int64_t id = 0;
-  std::string name;
-  int32_t level = 1, head = 1, position = LeaguePlayer::LEAGUE_MEMBER;
-  int32_t weekContribution = 0, contribution = 0;
-  int64_t joinTime = 0, loginTime = 0;
-};
-
-struct Book {
-  Ptr<League> league;
-  std::vector<Member> members;
-};
+using LeagueWorld::Book;
+using LeagueWorld::Member;
 
 struct Application {
   int64_t leagueId = 0;
@@ -135,13 +125,6 @@ void Seed(int64_t nowSeconds) {
         b.members.push_back({c.id, c.name, c.level, c.head, c.title, 180, 2600, now - 20 * kDayMs, now - 2 * kHourMs});
     s.books[r.id] = std::move(b);
   }
-}
-
-void Recount(Book& b) {
-  b.league->playerCount = int32_t(b.members.size());
-  int64_t f = 0;
-  for (const Member& m : b.members) f += 5200L * m.level;
-  b.league->fighting = f;
 }
 
 Book* LeagueBookOf(int64_t leagueId) {
@@ -367,11 +350,8 @@ void AddLeagueHandlers(GameCalls& calls) {
   calls.On(ReqLeague::kShowLeagueNotice, [](SandboxCall& c) {
     Settle(c);
     Book& b = OwnBook(c);
-    auto& notices = TheStore().notices;
-    if (!notices.contains(b.league->id))
-      notices[b.league->id] = "欢迎来到" + b.league->name + "！每天记得来领地巡逻，守护我们的家园。";
     const bool read = TheStore().noticeRead[c.player().playerId];
-    return std::tuple{notices[b.league->id], read};
+    return std::tuple{LeagueWorld::Notice(b), read};
   });
   calls.On(ReqLeague::kReadLeagueNotice, [](SandboxCall& c) {
     c.player();
@@ -386,3 +366,29 @@ void AddLeagueHandlers(GameCalls& calls) {
   calls.On(ReqLeagueTask::kTerritoryNextFight,
            [](SandboxCall& c, int64_t progressId, int32_t petId) { return TaskFightWave(c, progressId, petId); });
 }
+
+namespace LeagueWorld {
+Book* OfLeague(int64_t leagueId) { return LeagueBookOf(leagueId); }
+Book* OfPlayer(int64_t playerId) { return BookOfPlayer(playerId); }
+Book& Own(SandboxCall& c) {
+  Settle(c);
+  return OwnBook(c);
+}
+void Recount(Book& b) {
+  b.league->playerCount = int32_t(b.members.size());
+  int64_t f = 0;
+  for (const Member& m : b.members) f += 5200L * m.level;
+  b.league->fighting = f;
+}
+int32_t MaxPlayer(int32_t level) { return ::MaxPlayer(level); }
+std::string& Notice(Book& b) {
+  auto& notices = TheStore().notices;
+  if (!notices.contains(b.league->id))
+    notices[b.league->id] = "欢迎来到" + b.league->name + "！每天记得来领地巡逻，守护我们的家园。";
+  return notices[b.league->id];
+}
+void ForgetNoticeRead(int64_t leagueId) {
+  for (auto& [playerId, read] : TheStore().noticeRead)
+    if (Book* b = BookOfPlayer(playerId); b && b->league->id == leagueId) read = false;
+}
+}  // namespace LeagueWorld
