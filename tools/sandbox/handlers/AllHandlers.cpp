@@ -31,6 +31,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddRobHandlers(calls);
   AddTrialHandlers(calls);
   AddLeagueHandlers(calls);
+  AddLeagueBeastHandlers(calls);
   AddLeagueHallHandlers(calls);
   AddLeagueTaskHandlers(calls);
   AddTaskHandlers(calls);

@@ -34,6 +34,7 @@ void AddArenaHandlers(GameCalls& calls);
 void AddRobHandlers(GameCalls& calls);
 void AddTrialHandlers(GameCalls& calls);
 void AddLeagueHandlers(GameCalls& calls);
+void AddLeagueBeastHandlers(GameCalls& calls);
 void AddLeagueHallHandlers(GameCalls& calls);
 void AddLeagueTaskHandlers(GameCalls& calls);
 void AddTaskHandlers(GameCalls& calls);
