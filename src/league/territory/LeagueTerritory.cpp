@@ -119,7 +119,10 @@ bool Unfinished(const LeagueTaskProgress& p, const LeagueTaskDefine* def) { retu
 void LeagueTerritoryController::DoShow(BaseController* subMoudle, const std::any& obj) {
   EasyBaseController::DoShow(subMoudle, obj);
   if (StaticModelView* top = StaticModelView::Instance()) top->SetLabelState(StaticModelView::ViewType::LEAGUECONTRI);
-  if (LeagueTerritoryView* v = leagueTerritoryView.get()) v->refreshRedPoint();
+  if (LeagueTerritoryView* v = leagueTerritoryView.get()) {
+    v->refreshRedPoint();
+    v->BuildPendingScene();
+  }
 }
 
 // ---- the 3D territory -------------------------------------------------------------------------------------------
@@ -368,6 +371,15 @@ void LeagueTerritoryView::OnBaseInfo(std::vector<Ptr<LeagueTaskProgress>> list, 
     LeagueInfoMgr::Instacne().SetLeagueMonsterId(league->leagueMonsterId);
   }
   ShowLeagueHeader();
+  // A reply that comes while a screen above hides the hub builds the scene when the hub shows again: a hidden view
+  // starts no routine.
+  scenePending = !node().activeInHierarchy();
+  if (!scenePending) StartRoutine(BuildScene(Ref<LeagueTerritoryView>(this)));
+}
+
+void LeagueTerritoryView::BuildPendingScene() {
+  if (!scenePending) return;
+  scenePending = false;
   StartRoutine(BuildScene(Ref<LeagueTerritoryView>(this)));
 }
 
