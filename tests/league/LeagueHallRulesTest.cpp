@@ -40,7 +40,8 @@ TEST(LeagueHall, TabsAndButtonsByPosition) {
 TEST(LeagueHall, CountDownDateAndBarTexts) {
   EXPECT_EQ(LeagueMgrRules::CountDownText(true, TimeSpan::Of(0, 23, 59, 59)),
             "解散倒计时[ffe400]23:59:59[-]点击可取消");
-  EXPECT_EQ(LeagueMgrRules::CountDownText(false, TimeSpan::Of(1, 0, 0, 0)), "卸任倒计时[ffe400]1.00:00:00[-]点击可取消");
+  EXPECT_EQ(LeagueMgrRules::CountDownText(false, TimeSpan::Of(1, 0, 0, 0)),
+            "卸任倒计时[ffe400]1.00:00:00[-]点击可取消");
   EXPECT_EQ(LeagueMgrRules::CountDownText(true, TimeSpan()), "解散倒计时[ffe400]00:00:00[-]点击可取消");
   // 2026-12-29 20:00 UTC is the 30th from 08:00.
   EXPECT_EQ(LeagueMgrRules::DateText(1798574400000), "2026年12月30日");
@@ -82,9 +83,9 @@ TEST(LeagueHall, OfficersButtonsByRank) {
     int32_t own, other;
     bool self, appoint, expel;
   } cases[] = {
-      {"master on a member", 1, 5, false, true, true},   {"deputy on an elder", 2, 3, false, true, true},
+      {"master on a member", 1, 5, false, true, true},     {"deputy on an elder", 2, 3, false, true, true},
       {"deputy on the master", 2, 1, false, false, false}, {"elder on a hall master", 3, 4, false, false, true},
-      {"elder on an elder", 3, 3, false, false, false},  {"hall master on a member", 4, 5, false, false, false},
+      {"elder on an elder", 3, 3, false, false, false},    {"hall master on a member", 4, 5, false, false, false},
       {"the master himself", 1, 1, true, false, false},
   };
   for (const Case& c : cases) {
