@@ -16,6 +16,8 @@
 #include "engine/widgets/ScrollView.h"
 #include "items/rules/AwardImages.h"
 #include "items/rules/AwardText.h"
+#include "league/counterpart/LeagueCounterPart.h"
+#include "league/diplomacy/LeaguePvp.h"
 #include "league/rules/LeagueInfoMgr.h"
 #include "league/rules/LeagueLinks.h"
 #include "model/BattleRecords.h"
@@ -55,15 +57,6 @@ void ShowTopBar() {
 
 void SetTabRedPoint(Node& tab, bool on) {
   if (Node* rp = tab.FindDeep("RedPoint")) rp->SetActive(on);
-}
-
-void OpenWindow(const char* name) {
-  if (Ptr<BaseController> c = Screens::Create(name)) {
-    UIManager::NextMoudleForNewWin(c);
-    return;
-  }
-  Log::w(std::string("league tasks: no screen ") + name);
-  MsgToastController::Show("敬请期待");
 }
 
 std::vector<AwardItem> AwardItems(const std::vector<Ptr<Award>>& list) {
@@ -321,6 +314,7 @@ void LeagueTaskView::BuildTab(int32_t type) {
     if (!d) continue;
     Ref<Node> row = Node::Instantiate(*tmpl, &grid.node());
     if (!row) continue;
+    row->name = "task" + std::to_string(d->id);
     row->SetActive(true);
     if (auto* item = row->GetComponent<LeagueTaskItem>()) item->init(d, p);
   }
@@ -425,13 +419,18 @@ void LeagueTaskView::gotoModle(const LeagueTaskDefine& def) {
 }
 
 void LeagueTaskView::goToPersonalPvpView(int64_t leagueId) {
-  (void)leagueId;
-  OpenWindow("LeaguePvpController");
+  auto c = MakePtr<LeaguePvpController>();
+  c->leagueId = leagueId;
+  // The member list hands the chosen member back to this screen's controller.
+  for (const Ptr<BaseController>& open : UIManager::UIList())
+    if (open.get() == GetController()) c->leagueTaskController = PtrCast<LeagueTaskController>(open).shared();
+  UIManager::NextMoudleForNewWin(c);
 }
 
 void LeagueTaskView::goToPvpDiplomaticView(int64_t leagueId) {
-  (void)leagueId;
-  OpenWindow("LeagueDiplomacyController");
+  auto c = MakePtr<LeagueDiplomacyController>();
+  c->leagueId = leagueId;
+  UIManager::NextMoudleForNewWin(c);
 }
 
 void LeagueTaskView::goToChapterView(bool isElite) {
