@@ -13,6 +13,7 @@
 #include "app/DriveBattle.h"
 #include "app/DriveHooks.h"
 #include "app/GrowthTabLinks.h"
+#include "app/GuideStepLinks.h"
 #include "app/HeroSeams.h"
 #include "app/StageLinks.h"
 #include "app/UiLinks.h"
@@ -66,6 +67,7 @@ void RegisterFeatures() {
   RegisterDollHouse();
   LinkShop();
   LinkShare();
+  LinkGuideSteps();
   Navigator::AnswerFromSession();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
   AddBattleScreenLinks();

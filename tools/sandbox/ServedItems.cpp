@@ -10,6 +10,7 @@
 #include "engine/host/Zip.h"
 #include "model/ActivityRecords.h"
 #include "model/ConfigRecords.h"
+#include "model/GuideRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/LeagueRecords.h"
@@ -71,6 +72,7 @@ template std::vector<Ptr<RoleEquipConf>> ReadTable<RoleEquipConf>(const std::str
 template std::vector<Ptr<GateDefine>> ReadTable<GateDefine>(const std::string&, std::string&);
 template std::vector<Ptr<ExceptionEntity>> ReadTable<ExceptionEntity>(const std::string&, std::string&);
 template std::vector<Ptr<FuncMall>> ReadTable<FuncMall>(const std::string&, std::string&);
+template std::vector<Ptr<GuiderInfo>> ReadTable<GuiderInfo>(const std::string&, std::string&);
 template std::vector<Ptr<VipConst>> ReadTable<VipConst>(const std::string&, std::string&);
 template std::vector<Ptr<NpcRole>> ReadTable<NpcRole>(const std::string&, std::string&);
 template std::vector<Ptr<DailyQuestDefine>> ReadTable<DailyQuestDefine>(const std::string&, std::string&);

@@ -32,6 +32,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddRobHandlers(calls);
   AddTrialHandlers(calls);
   AddLeagueHandlers(calls);
+  AddLeagueHallHandlers(calls);
   AddLeagueTaskHandlers(calls);
   AddTaskHandlers(calls);
   AddQuizHandlers(calls);

@@ -35,6 +35,7 @@ void AddArenaHandlers(GameCalls& calls);
 void AddRobHandlers(GameCalls& calls);
 void AddTrialHandlers(GameCalls& calls);
 void AddLeagueHandlers(GameCalls& calls);
+void AddLeagueHallHandlers(GameCalls& calls);
 void AddLeagueTaskHandlers(GameCalls& calls);
 void AddTaskHandlers(GameCalls& calls);
 void AddQuizHandlers(GameCalls& calls);
