@@ -11,7 +11,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddRankHandlers(calls);
   AddOrderHandlers(calls);
   AddBattleHandlers(calls);
-  AddHallHandlers(calls);
   AddMinorHandlers(calls);
   AddStageHandlers(calls);
   AddHeroesHandlers(calls);

@@ -14,7 +14,6 @@ void SetFriendRedPoints(SandboxCall& c, RedPointInfo& r);
 void AddRankHandlers(GameCalls& calls);
 void AddOrderHandlers(GameCalls& calls);
 void AddBattleHandlers(GameCalls& calls);
-void AddHallHandlers(GameCalls& calls);
 void AddGuideHandlers(GameCalls& calls);
 void AddMinorHandlers(GameCalls& calls);
 void AddStageHandlers(GameCalls& calls);
