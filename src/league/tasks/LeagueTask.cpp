@@ -176,13 +176,18 @@ void LeagueTaskItem::init(Ptr<LeagueTaskDefine> def, Ptr<LeagueTaskProgress> pro
   const LeagueTaskDefine& d = *leagueTaskDefine;
   const LeagueTaskProgress& p = *leagueTaskProgress;
   taskName->SetText(d.name);
-  taskDescription->SetText(d.description);
   taskProgress->SetText(std::to_string(p.times) + "/" + std::to_string(d.target));
   taskIconTexture->GetOrAddComponent<RemoteTexture>().mainTextureLater(std::string(GameTool::PREFIX_Props) + d.icon);
   std::optional<std::vector<Ptr<Award>>> awards = GoodsAttribute::stringToAwardList(d.award);
   if (!awards) Log::w("league tasks: award text not understood: " + d.award);
   SetAwards(awards.value_or(std::vector<Ptr<Award>>{}));
 
+  // A protect task's hours read as one text on every row; only a row with its go button applies their rule.
+  const LeagueTaskRules::ProtectTime rule =
+      d.type == LeagueTaskDefine::QUEST_TYPE_PROTECT
+          ? LeagueTaskRules::ProtectRule(d.description, UserInstance::instance().GetServerDateTime())
+          : LeagueTaskRules::ProtectTime{d.description, std::nullopt};
+  taskDescription->SetText(rule.label);
   getAwardBtn->node().SetActive(true);
   receivedSprite->SetActive(false);
   timeBtn->SetActive(false);
@@ -201,10 +206,6 @@ void LeagueTaskItem::init(Ptr<LeagueTaskDefine> def, Ptr<LeagueTaskProgress> pro
   ChapterHelper::ChangeButtonSprite(*getAwardBtn, kGoSprite);
   btnName->SetText("前往");
   getAwardBtn->OnClick({this, &LeagueTaskItem::OnClick});
-  if (d.type != LeagueTaskDefine::QUEST_TYPE_PROTECT) return;
-  const LeagueTaskRules::ProtectTime rule =
-      LeagueTaskRules::ProtectRule(d.description, UserInstance::instance().GetServerDateTime());
-  taskDescription->SetText(rule.label);
   if (!rule.inside) return;
   getAwardBtn->node().SetActive(*rule.inside);
   timeBtn->SetActive(!*rule.inside);
