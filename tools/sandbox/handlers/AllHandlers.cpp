@@ -31,6 +31,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddArenaHandlers(calls);
   AddRobHandlers(calls);
   AddTrialHandlers(calls);
+  AddSuperPvpHandlers(calls);
   AddLeagueHandlers(calls);
   AddTaskHandlers(calls);
   AddQuizHandlers(calls);

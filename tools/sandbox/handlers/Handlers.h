@@ -34,6 +34,7 @@ void AddShopHandlers(GameCalls& calls);
 void AddArenaHandlers(GameCalls& calls);
 void AddRobHandlers(GameCalls& calls);
 void AddTrialHandlers(GameCalls& calls);
+void AddSuperPvpHandlers(GameCalls& calls);
 void AddLeagueHandlers(GameCalls& calls);
 void AddTaskHandlers(GameCalls& calls);
 void AddQuizHandlers(GameCalls& calls);
