@@ -11,7 +11,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddRankHandlers(calls);
   AddOrderHandlers(calls);
   AddBattleHandlers(calls);
-  AddHallHandlers(calls);
   AddMinorHandlers(calls);
   AddStageHandlers(calls);
   AddHeroesHandlers(calls);
@@ -33,6 +32,8 @@ void AddAllHandlers(GameCalls& calls) {
   AddTrialHandlers(calls);
   AddSuperPvpHandlers(calls);
   AddLeagueHandlers(calls);
+  AddLeagueHallHandlers(calls);
+  AddLeagueTaskHandlers(calls);
   AddTaskHandlers(calls);
   AddQuizHandlers(calls);
   AddPermitHandlers(calls);
