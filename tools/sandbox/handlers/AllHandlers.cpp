@@ -30,6 +30,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddArenaHandlers(calls);
   AddRobHandlers(calls);
   AddTrialHandlers(calls);
+  AddSuperPvpHandlers(calls);
   AddLeagueHandlers(calls);
   AddLeagueBeastHandlers(calls);
   AddLeagueHallHandlers(calls);

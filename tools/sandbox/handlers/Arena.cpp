@@ -304,7 +304,12 @@ void AddArenaHandlers(GameCalls& calls) {
     ArenaDay(c).waitTime = 0;
     return true;
   });
-  calls.On(ReqDailyInviteInfo::kClearWaitTime, [](SandboxCall& c, int32_t) {
+  // A share clears the arena's wait (type 0) or super PVP's (type 1).
+  calls.On(ReqDailyInviteInfo::kClearWaitTime, [](SandboxCall& c, int32_t type) {
+    if (type == 1) {
+      if (Ptr<DailyArenaInfo>& d = DailyOf(c).dailySuperArenaInfo) d->waitTime = 0;
+      return true;
+    }
     ArenaDay(c).waitTime = 0;
     return true;
   });

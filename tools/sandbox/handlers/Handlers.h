@@ -33,6 +33,7 @@ void AddShopHandlers(GameCalls& calls);
 void AddArenaHandlers(GameCalls& calls);
 void AddRobHandlers(GameCalls& calls);
 void AddTrialHandlers(GameCalls& calls);
+void AddSuperPvpHandlers(GameCalls& calls);
 void AddLeagueHandlers(GameCalls& calls);
 void AddLeagueBeastHandlers(GameCalls& calls);
 void AddLeagueHallHandlers(GameCalls& calls);
