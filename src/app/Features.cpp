@@ -13,6 +13,7 @@
 #include "app/DriveBattle.h"
 #include "app/DriveHooks.h"
 #include "app/GrowthTabLinks.h"
+#include "app/GuideStepLinks.h"
 #include "app/HeroSeams.h"
 #include "app/StageLinks.h"
 #include "app/UiLinks.h"
@@ -29,6 +30,7 @@
 #include "heroes/RegisterHeroes.h"
 #include "items/RegisterItems.h"
 #include "league/RegisterLeague.h"
+#include "league/tasks/RegisterLeagueTasks.h"
 #include "league/RegisterLeagueManage.h"
 #include "login/RegisterLogin.h"
 #include "login/RegisterLoginPlatforms.h"
@@ -50,6 +52,7 @@ void RegisterFeatures() {
   RegisterFriends();
   RegisterRank();
   RegisterLeague();
+  RegisterLeagueTasks();
   RegisterLeagueManage();
   RegisterBattle();
   RegisterBattleScreens();
@@ -64,6 +67,7 @@ void RegisterFeatures() {
   RegisterDollHouse();
   LinkShop();
   LinkShare();
+  LinkGuideSteps();
   Navigator::AnswerFromSession();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
   AddBattleScreenLinks();

@@ -31,6 +31,8 @@ void AddAllHandlers(GameCalls& calls) {
   AddRobHandlers(calls);
   AddTrialHandlers(calls);
   AddLeagueHandlers(calls);
+  AddLeagueHallHandlers(calls);
+  AddLeagueTaskHandlers(calls);
   AddTaskHandlers(calls);
   AddQuizHandlers(calls);
   AddPermitHandlers(calls);

@@ -9,6 +9,7 @@
 #include "api/ReqBattleArena.h"
 #include "api/ReqDailyInviteInfo.h"
 #include "api/ReqExchangeMall.h"
+#include "api/ReqGuide.h"
 #include "api/ReqPvpRecord.h"
 #include "api/ReqRank.h"
 #include "model/ActivityRecords.h"
@@ -222,6 +223,20 @@ void AddArenaHandlers(GameCalls& calls) {
   calls.On(ReqBattleArena::kIndexView, [](SandboxCall& c) {
     const int32_t wait = ArenaDay(c).waitTime;
     return std::tuple{Opponents(c, TheLadder().draws[c.account.id]), OwnInfo(c), wait};
+  });
+  // The guide's arena: the same view, and its scripted fight against the first opponent shown, which spends no
+  // challenge of the day.
+  calls.On(ReqGuide::kArenaView, [](SandboxCall& c) {
+    const int32_t wait = ArenaDay(c).waitTime;
+    return std::tuple{Opponents(c, TheLadder().draws[c.account.id]), OwnInfo(c), wait};
+  });
+  calls.On(ReqGuide::kArenaFight, [](SandboxCall& c) {
+    std::vector<Ptr<ArenaTopInfo>> shown = Opponents(c, TheLadder().draws[c.account.id]);
+    if (shown.empty() || !shown.front()) Refuse(kArenaNoFights, "no opponent to fight");
+    const int32_t k = RegularOf(shown.front()->playerId);
+    const int64_t id = BeginPvpFight(c, RegularInfo(c, k, RegularPlace(c, k))->roles);
+    TheLadder().fightOf[c.account.id] = shown.front()->playerId;
+    return PvpPosInfo(c, id);
   });
   calls.On(ReqBattleArena::kSearch, [](SandboxCall& c) { return Opponents(c, ++TheLadder().draws[c.account.id]); });
   calls.On(ReqRank::kArenaRankTop3, [](SandboxCall& c) {

@@ -8,6 +8,7 @@
 
 #include "api/ReqBattle.h"
 #include "api/ReqDailyInviteInfo.h"
+#include "api/ReqGuide.h"
 #include "api/ReqLeagueTrial.h"
 #include "api/ReqPVEChallenge.h"
 #include "api/ReqPlayerFriend.h"
@@ -688,18 +689,20 @@ void AddBattleHandlers(GameCalls& calls) {
     PlayerExtra& extra = c.extra();
     return extra.career ? extra.career : MakePtr<PlayerCareer>();
   });
-  calls.On(ReqBattle::kStartFight,
-           [](SandboxCall& c, int32_t gateId, int32_t mode, int64_t friendId, int32_t npcPetId) {
-             GenSide left = LineUpOf(c);
-             if (left.fighters.empty()) Refuse(GameCode::kNoHero, "no heroes in the line-up");
-             AddHelper(c, left, friendId);
-             auto right = GateMonsters(gateId, mode);
-             if (npcPetId > 0) right[0].pet = PetOf(npcPetId);
-             const int64_t id = Begin(c, std::move(left), std::move(right), {});
-             TheFights().gateOf[id] = {gateId, mode};
-             if (friendId != 0) MarkHelperUsed(c, friendId);
-             return TheFights().byProgress.at(id).PosInfo();
-           });
+  // A gate's fight; the guide's first pet battle is the same fight at the found pet's gate.
+  auto gateFight = [](SandboxCall& c, int32_t gateId, int32_t mode, int64_t friendId, int32_t npcPetId) {
+    GenSide left = LineUpOf(c);
+    if (left.fighters.empty()) Refuse(GameCode::kNoHero, "no heroes in the line-up");
+    AddHelper(c, left, friendId);
+    auto right = GateMonsters(gateId, mode);
+    if (npcPetId > 0) right[0].pet = PetOf(npcPetId);
+    const int64_t id = Begin(c, std::move(left), std::move(right), {});
+    TheFights().gateOf[id] = {gateId, mode};
+    if (friendId != 0) MarkHelperUsed(c, friendId);
+    return TheFights().byProgress.at(id).PosInfo();
+  };
+  calls.On(ReqBattle::kStartFight, gateFight);
+  calls.On(ReqGuide::kFirstPetBattle, gateFight);
   calls.On(ReqPVEChallenge::kStartFight, [](SandboxCall& c, int32_t gateId, int32_t mode, int64_t friendId) {
     GenSide left = LineUpOf(c);
     if (left.fighters.empty()) Refuse(GameCode::kNoHero, "no heroes in the line-up");

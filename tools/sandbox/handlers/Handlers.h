@@ -34,6 +34,8 @@ void AddArenaHandlers(GameCalls& calls);
 void AddRobHandlers(GameCalls& calls);
 void AddTrialHandlers(GameCalls& calls);
 void AddLeagueHandlers(GameCalls& calls);
+void AddLeagueHallHandlers(GameCalls& calls);
+void AddLeagueTaskHandlers(GameCalls& calls);
 void AddTaskHandlers(GameCalls& calls);
 void AddQuizHandlers(GameCalls& calls);
 void AddPermitHandlers(GameCalls& calls);
