@@ -20,22 +20,9 @@ def _beast(row, attr):
     return r
 
 
-# The league's tasks: id, type (1 personal, 2 the whole league's, 3 protecting the territory), name, description,
-# times needed, personal contribution paid, where its go-to button leads. The territory's monsters are the tasks up
-# to id 9 (patrols) and from 10 (protecting the territory).
-TASKS = [
-    (1, 1, "巡逻领地", "打败在领地东边游荡的魔物", 1, 30, "patrol"),
-    (2, 1, "驱散迷雾", "打败藏在迷雾森林里的魔物", 1, 30, "patrol"),
-    (10, 3, "守护领地", "击退闯入领地的魔物首领", 1, 50, "leagueTerr"),
-]
-
-
 def add(t, item, award, award_text, attr):
     t["LeagueLevel"] = [{"id": lv, "level": lv, "maxPlayer": 20 + 5 * lv, "maxExp": 1000 * lv * lv} for lv in range(1, 11)]
     t["LeagueMonsterConfig"] = [_beast(b, attr) for b in BEASTS]
-    t["LeagueTaskDefine"] = [{"id": i, "openLevel": 1, "name": n, "description": d, "target": tgt, "award": award_text([award(15, 0, pay)]),
-                              "jumpModule": jump, "icon": "league_task_%d" % ty, "disable": 0, "type": ty, "subType": i}
-                             for i, ty, n, d, tgt, pay, jump in TASKS]
     # League features by league level: the level is the row's level divided by 100.
     t["OpenLevelDefine"] = [r for r in t["OpenLevelDefine"] if r["id"] not in (222, 223)] + [
         {"id": 222, "name": "家族矿山", "ico": "league", "level": 300, "description": "家族3级开放家族矿山", "_emoji": "⛏️"},

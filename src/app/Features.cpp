@@ -30,6 +30,7 @@
 #include "heroes/RegisterHeroes.h"
 #include "items/RegisterItems.h"
 #include "league/RegisterLeague.h"
+#include "league/tasks/RegisterLeagueTasks.h"
 #include "league/RegisterLeagueManage.h"
 #include "login/RegisterLogin.h"
 #include "login/RegisterLoginPlatforms.h"
@@ -51,6 +52,7 @@ void RegisterFeatures() {
   RegisterFriends();
   RegisterRank();
   RegisterLeague();
+  RegisterLeagueTasks();
   RegisterLeagueManage();
   RegisterBattle();
   RegisterBattleScreens();

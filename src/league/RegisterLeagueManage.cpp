@@ -1,6 +1,11 @@
 #include "league/RegisterLeagueManage.h"
 
 #include "engine/scene/Template.h"
+#include "league/mall/LeagueMall.h"
 #include "league/widgets/LeagueMonsterMaterial.h"
 
-void RegisterLeagueManage() { Templates::RegisterComponent<LeagueMonsterMaterial>("LeagueMonsterMaterial"); }
+void RegisterLeagueManage() {
+  Templates::RegisterComponent<LeagueMonsterMaterial>("LeagueMonsterMaterial");
+  Templates::RegisterComponent<LeagueMallView>("LeagueMallView");
+  Templates::RegisterComponent<LeagueGoodsItem>("LeagueGoodsItem");
+}

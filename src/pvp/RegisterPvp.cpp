@@ -6,6 +6,7 @@
 #include "items/rules/ItemLinks.h"
 #include "model/PvpRecords.h"
 #include "pvp/arena/Arena.h"
+#include "pvp/rank/NumberOne.h"
 #include "pvp/rob/RobPlayer.h"
 #include "pvp/rob/RobRecord.h"
 #include "pvp/search/PropSearch.h"
@@ -21,6 +22,7 @@ constexpr int32_t kAdTrialKit = 30;
 
 void RegisterPvp() {
   Templates::RegisterComponent<ArenaRankItem>("ArenaRankItem");
+  Templates::RegisterComponent<NumerOneView>("NumerOneView");
   Templates::RegisterComponent<ArenaHeadItem>("ArenaHeadItem");
   Templates::RegisterComponent<ArenaGoodsItem>("ArenaGoodsItem");
   Templates::RegisterComponent<ArenaBattleRecodeItem>("ArenaBattleRecodeItem");

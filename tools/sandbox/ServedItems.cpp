@@ -13,6 +13,7 @@
 #include "model/GuideRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
+#include "model/LeagueRecords.h"
 #include "model/QuestRecords.h"
 #include "model/RechargeRecords.h"
 #include "model/ShopRecords.h"
@@ -79,6 +80,7 @@ template std::vector<Ptr<QuestDefine>> ReadTable<QuestDefine>(const std::string&
 template std::vector<Ptr<AchievementAward>> ReadTable<AchievementAward>(const std::string&, std::string&);
 template std::vector<Ptr<Question>> ReadTable<Question>(const std::string&, std::string&);
 template std::vector<Ptr<PermitQuestDefine>> ReadTable<PermitQuestDefine>(const std::string&, std::string&);
+template std::vector<Ptr<LeagueTaskDefine>> ReadTable<LeagueTaskDefine>(const std::string&, std::string&);
 
 ItemSales Read(const std::string& contentFolder, std::string& error) {
   const auto rows = ReadTable<ItemBase>(contentFolder, error);

@@ -22,6 +22,7 @@
 #include "engine/widgets/SceneView.h"
 #include "heroes/rules/FashionModels.h"
 #include "items/rules/PetRoleData.h"
+#include "league/mall/LeagueMall.h"
 #include "league/rules/LeagueInfoMgr.h"
 #include "model/BattleRecords.h"
 #include "model/GuideRecords.h"
@@ -67,7 +68,6 @@ constexpr int32_t kMaterialFirst = 76, kMaterialLast = 80;
 constexpr const char* kTask = "LeagueTaskController";
 constexpr const char* kHall = "MyLeagueMgrController";
 constexpr const char* kCounterPart = "LeagueCounterPartController";
-constexpr const char* kMall = "LeagueMallController";
 constexpr const char* kBeast = "LeagueMonsterShowController";
 constexpr const char* kMine = "LeagueMineMainController";
 constexpr const char* kNotice = "LeagueNoticeController";
@@ -119,7 +119,10 @@ bool Unfinished(const LeagueTaskProgress& p, const LeagueTaskDefine* def) { retu
 void LeagueTerritoryController::DoShow(BaseController* subMoudle, const std::any& obj) {
   EasyBaseController::DoShow(subMoudle, obj);
   if (StaticModelView* top = StaticModelView::Instance()) top->SetLabelState(StaticModelView::ViewType::LEAGUECONTRI);
-  if (LeagueTerritoryView* v = leagueTerritoryView.get()) v->refreshRedPoint();
+  if (LeagueTerritoryView* v = leagueTerritoryView.get()) {
+    v->refreshRedPoint();
+    v->BuildPendingScene();
+  }
 }
 
 // ---- the 3D territory -------------------------------------------------------------------------------------------
@@ -250,7 +253,7 @@ Routine LeagueMonstersMgr::LoadBeast(Ref<LeagueMonstersMgr> self, int32_t modelI
 
 void LeagueMonstersMgr::Update() {
   if (!teamCarmera) return;
-  const bool popUp = BuyGoldEnergyView::Instance.get() != nullptr || Screens::Current() == kMall;
+  const bool popUp = BuyGoldEnergyView::Instance.get() != nullptr || LeagueMallController::Get().IsShown();
   const bool on = !popUp && (!UIManager::getCurrUIController() || HubOnTop());
   if (teamCarmera->enabled() == on) return;
   teamCarmera->SetEnabled(on);
@@ -328,7 +331,7 @@ void LeagueTerritoryView::init() {
   leagueCounterPart->OnClick({this, [this] {
                                 if (isOpen(TerritoryRules::LEAGUE_COPY_ID)) Open(kCounterPart);
                               }});
-  leagueMall->OnClick({this, [this] { Open(kMall); }});
+  leagueMall->OnClick({this, [] { LeagueMallController::Get().Show(); }});
   leagueGodBeast->OnClick({this, [this] { Open(kBeast); }});
   leagueMine->OnClick({this, [this] {
                          if (isOpen(TerritoryRules::LEAGUE_MINE_ID)) Open(kMine);
@@ -368,6 +371,15 @@ void LeagueTerritoryView::OnBaseInfo(std::vector<Ptr<LeagueTaskProgress>> list, 
     LeagueInfoMgr::Instacne().SetLeagueMonsterId(league->leagueMonsterId);
   }
   ShowLeagueHeader();
+  // A reply that comes while a screen above hides the hub builds the scene when the hub shows again: a hidden view
+  // starts no routine.
+  scenePending = !node().activeInHierarchy();
+  if (!scenePending) StartRoutine(BuildScene(Ref<LeagueTerritoryView>(this)));
+}
+
+void LeagueTerritoryView::BuildPendingScene() {
+  if (!scenePending) return;
+  scenePending = false;
   StartRoutine(BuildScene(Ref<LeagueTerritoryView>(this)));
 }
 
@@ -419,8 +431,8 @@ void LeagueTerritoryView::Open(const char* controller) {
 }
 
 void LeagueTerritoryView::ClickBack() {
-  if (Screens::Current() == kMall) {
-    if (Ptr<BaseController> top = UIManager::getCurrUIController()) top->DoMoveBack();
+  if (LeagueMallView* mall = LeagueMallController::Get().goView.get()) {
+    mall->Close();
     return;
   }
   BaseView::ClickBack();

@@ -11,7 +11,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddRankHandlers(calls);
   AddOrderHandlers(calls);
   AddBattleHandlers(calls);
-  AddHallHandlers(calls);
   AddMinorHandlers(calls);
   AddStageHandlers(calls);
   AddHeroesHandlers(calls);
@@ -32,6 +31,8 @@ void AddAllHandlers(GameCalls& calls) {
   AddRobHandlers(calls);
   AddTrialHandlers(calls);
   AddLeagueHandlers(calls);
+  AddLeagueHallHandlers(calls);
+  AddLeagueTaskHandlers(calls);
   AddTaskHandlers(calls);
   AddQuizHandlers(calls);
   AddPermitHandlers(calls);

@@ -8,10 +8,18 @@
 #include "engine/base/Ptr.h"
 #include "model/LeagueRecords.h"
 
+class League;
 class LeagueDyamicInfo;
+class LeaguePlayer;
 struct SandboxCall;
 
 Ptr<LeagueDyamicInfo> LeagueLoginInfo(SandboxCall& c);
+
+// The caller's league once the officers have answered his applications (none when he has none), every league
+// that is not disbanded, and a league's members with their positions: for the league's other handler files.
+Ptr<League> LeagueOfCaller(SandboxCall& c);
+std::vector<Ptr<League>> AllLeagues(SandboxCall& c);
+std::vector<Ptr<LeaguePlayer>> LeagueMembers(int64_t leagueId);
 
 namespace LeagueWorld {
 struct Member {

@@ -1,4 +1,5 @@
 #include "hall/guide/steps/NewbieSteps.h"
+#include "hall/guide/steps/NewbieHouseSteps.h"
 
 #include "engine/scene/Clock.h"
 #include "hall/MainGame.h"
@@ -30,8 +31,14 @@ std::unique_ptr<NewbieBigStep> NewbieSteps::Make(int32_t bigStep) {
       return std::make_unique<NewbieStep8>();
     case 9:
       return std::make_unique<NewbieStep9>();
+    case 10:
+      return std::make_unique<NewbieStep10>();
+    case 11:
+      return std::make_unique<NewbieStep11>();
     case 13:
       return std::make_unique<NewbieStep13>();
+    case 14:
+      return std::make_unique<NewbieStep14>();
     case 15:
       return std::make_unique<NewbieStep15>();
     case 16:
