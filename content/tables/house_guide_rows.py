@@ -36,11 +36,10 @@ EDITOR_PUT_DOWN = (49, 14)       # the placed piece's put-down button
 EDITOR_KINDS = (-435, 227)       # the editor's way back to the kinds
 EDITOR_DOLL = (221, 137)        # the editor's 娃娃 kind
 EDITOR_SAVE = (0, -218)        # the editor's save button
-UPGRADE_SOFA = (-380, 0)         # the upgrade screen's 座椅 kind
-UPGRADE_QUICK_PUT = (0, -100)    # the upgrade screen's 一键放入
-UPGRADE_GO = (120, -200)         # the upgrade screen's 升级
-FACE_BACK = (0, -200)            # the beauty level-up pop-up's way back
-UPGRADE_CHECK = (-100, -200)     # the upgrade screen's 颜值 details
+UPGRADE_SOFA = (-322, -135)         # the upgrade screen's 座椅 kind
+UPGRADE_QUICK_PUT = (-102, -220)    # the upgrade screen's 一键放入
+UPGRADE_GO = (42, -220)         # the upgrade screen's 升级
+UPGRADE_CHECK = (60, 130)     # the upgrade screen's 颜值 details
 
 # A tiny step 0 row's key: "10,20,0".
 def _key(b, s, t=0):
@@ -92,14 +91,14 @@ def house_lesson():
 def upgrade_lesson():
     rows = []
     rows.append(_row(14, 0, 0, "家私卡可以给家具升级，家具等级越高，小屋的颜值就越高哦！", NONE, (0, -170), key=True, wait=500, decorate=1))
-    rows.append(_row(14, 1, 0, "先看看座椅吧，点这里。", UPGRADE_SOFA, (120, 60), decorate=1))
+    rows.append(_row(14, 1, 0, "先看看座椅吧，点这里。", UPGRADE_SOFA, (150, 60), decorate=1))
     rows.append(_row(14, 2, 0, "第一张座椅已经选好了。", NONE, (0, -170), decorate=1))
-    rows.append(_row(14, 3, 0, "点这里，把家私卡一键放进去。", UPGRADE_QUICK_PUT, (140, 60), decorate=1))
-    rows.append(_row(14, 4, 0, "家私卡放好了，点这里升级！", UPGRADE_GO, (-60, 60), decorate=1, nxt=_key(14, 10)))
-    rows.append(_row(14, 10, 0, "颜值提升啦！点这里返回。", FACE_BACK, (0, 80), wait=3500, decorate=1, nxt=_key(14, 20)))
+    rows.append(_row(14, 3, 0, "点这里，把家私卡一键放进去。", UPGRADE_QUICK_PUT, (230, 170), decorate=1))
+    rows.append(_row(14, 4, 0, "家私卡放好了，点这里升级！", UPGRADE_GO, (230, 170), decorate=1, nxt=_key(14, 10)))
+    rows.append(_row(14, 10, 0, "颜值提升啦！点一下屏幕继续。", NONE, (0, 200), wait=3500, decorate=1, nxt=_key(14, 20)))
     rows.append(_row(14, 30, 0, "家具升级学会啦，常来给家具升级吧！", NONE, (0, -170), key=True, decorate=1, nxt=""))
     # A lesson left after the upgrade resumes here: the first key row of the big step in table order.
-    rows.insert(0, _row(14, 20, 0, "点这里可以看看你的颜值详情。", UPGRADE_CHECK, (60, 60), key=True, decorate=1, nxt=_key(14, 30)))
+    rows.insert(0, _row(14, 20, 0, "点这里可以看看你的颜值详情。", UPGRADE_CHECK, (0, -60), key=True, decorate=1, nxt=_key(14, 30)))
     return rows
 
 

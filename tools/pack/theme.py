@@ -33,6 +33,7 @@ FEATURE_SPRITES = [
     "league_task_sprites",
     "pvp_sprites",
     "permit_sprites",
+    "invite_sprites",
     "beast_sprites",
 ]
 

@@ -292,8 +292,10 @@ void AddLeagueTaskHandlers(GameCalls& calls) {
     Ptr<League> l = CallerLeague(c);
     return std::tuple{AllRecords(c), l, l->level};
   });
-  calls.On(ReqLeagueTask::kReceivePersonTaskAward, [](SandboxCall& c, int32_t id) { return ClaimLeagueTask(c, id, true); });
-  calls.On(ReqLeagueTask::kReceiveLeagueTaskAward, [](SandboxCall& c, int32_t id) { return ClaimLeagueTask(c, id, false); });
+  calls.On(ReqLeagueTask::kReceivePersonTaskAward,
+           [](SandboxCall& c, int32_t id) { return ClaimLeagueTask(c, id, true); });
+  calls.On(ReqLeagueTask::kReceiveLeagueTaskAward,
+           [](SandboxCall& c, int32_t id) { return ClaimLeagueTask(c, id, false); });
   calls.On(ReqLeagueTask::kReceiveAllPersonTaskAward, [](SandboxCall& c) { return ClaimAllTasks(c, true); });
   calls.On(ReqLeagueTask::kReceiveAllLeagueTaskAward, [](SandboxCall& c) { return ClaimAllTasks(c, false); });
   calls.On(ReqLeagueTask::kStartFight,
