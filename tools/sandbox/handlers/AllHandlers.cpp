@@ -32,6 +32,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddTrialHandlers(calls);
   AddSuperPvpHandlers(calls);
   AddLeagueHandlers(calls);
+  AddLeagueBeastHandlers(calls);
   AddLeagueHallHandlers(calls);
   AddLeagueTaskHandlers(calls);
   AddTaskHandlers(calls);

@@ -35,6 +35,7 @@ void AddRobHandlers(GameCalls& calls);
 void AddTrialHandlers(GameCalls& calls);
 void AddSuperPvpHandlers(GameCalls& calls);
 void AddLeagueHandlers(GameCalls& calls);
+void AddLeagueBeastHandlers(GameCalls& calls);
 void AddLeagueHallHandlers(GameCalls& calls);
 void AddLeagueTaskHandlers(GameCalls& calls);
 void AddTaskHandlers(GameCalls& calls);
