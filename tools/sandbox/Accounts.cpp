@@ -33,7 +33,6 @@ namespace {
 constexpr int kFillDepth = 8;            // records may nest themselves; deeper ones stay absent
 constexpr int32_t kGuideFinished = 100;  // beyond every big step of the guide
 constexpr int32_t kHouseLessonOver = 28, kUpgradeLessonOver = 30;
-constexpr int32_t kLessonOver = 99;  // a feature guide's small step past all of its rows: the lesson is over
 constexpr int32_t kVeteranLevel = 80;
 constexpr int32_t kStarterEnergy = 100;
 constexpr const char* kAccountsFile = "accounts.json";
@@ -229,7 +228,7 @@ void Accounts::MakeStarter(SandboxAccount& a, std::string_view roleName, int32_t
   g.bigStep = kGuideFinished;
   for (int32_t* flag :
        {&g.radar, &g.combine, &g.arena, &g.dollhouse, &g.houseItem, &g.expFb, &g.goldFb, &g.starFb, &g.relation})
-    *flag = kLessonOver;
+    *flag = 1;
   // The house lessons are over at their last rows, which end their chains.
   g.dollhouse = kHouseLessonOver;
   g.houseItem = kUpgradeLessonOver;
