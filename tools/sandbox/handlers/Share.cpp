@@ -59,13 +59,6 @@ Ptr<DailyInviteInfo> Allowances(const ShareDay& d) {
   return info;
 }
 
-// Spends one of the day's shares under `key`, or refuses.
-void SpendShare(SandboxCall& c, const char* key) {
-  int32_t& left = ShareDayOf(c).left[key];
-  if (left <= 0) Refuse(kNoShareLeft, "今日分享次数已用完");
-  --left;
-}
-
 // The invitation ladders: the login days each asks of a friend, and its five packs by the friends they need with
 // their awards (diamonds, gold, energy and an item of the bag's table).
 constexpr int32_t kLadderDays[] = {1, 2, 3, 5, 7};
@@ -133,6 +126,12 @@ std::vector<Ptr<AwardPack>> AllPacks() {
 }
 
 }  // namespace
+
+void SpendShare(SandboxCall& c, const char* key) {
+  int32_t& left = ShareDayOf(c).left[key];
+  if (left <= 0) Refuse(kNoShareLeft, "今日分享次数已用完");
+  --left;
+}
 
 void AddShareHandlers(GameCalls& calls) {
   calls.On(ReqInvitationCode::kQueryAccountInvitationInfo, [](SandboxCall& c) {
