@@ -3,10 +3,12 @@ and the league levels that open the mines and the counterpart. `add` puts them i
 
 # The beast kinds: id, model, name, element (1 attack, 2 defence, 3 health, 4 speed), description, diamonds to buy.
 BEASTS = [
-    (1, 1008, "暮色巨龙", 3, "沉睡在晚霞里的巨龙，醒来时会用厚实的鳞甲护住整个家族。", 0),
-    (2, 204, "月角神驹", 4, "额头的月角亮起时，它能带着伙伴们抢先一步出手。", 0),
-    (3, 202, "焰尾灵狐", 1, "九条尾巴上跳着不会熄灭的火苗，出手又快又狠。", 0),
-    (4, 206, "泡泡神龙", 2, "吐出的彩色泡泡能挡下大部分攻击，是最可靠的守护者。", 0),
+    (1, 1101, "霞光神龙", 3, "盘在晚霞里的神龙，用厚实的鳞片和明珠的光护住整个家族。", 0),
+    (2, 1102, "云翎神雀", 4, "展开云朵般的羽翼，能带着伙伴们抢先一步出手。", 0),
+    (3, 1103, "焰鬃麒麟", 1, "火焰鬃毛永不熄灭，金角一亮，出手又快又狠。", 0),
+    (4, 1104, "岩甲灵龟", 2, "背着水晶山的甲壳能挡下大部分攻击，是最可靠的守护者。", 0),
+    (5, 1105, "霜角麒麟", 1, "冰蓝鬃毛闪着寒光的麒麟，攻势如风雪般凌厉。", 600),
+    (6, 1106, "翠玉神龙", 3, "翡翠湖底的神龙，吐息能让伙伴们重新振作。", 900),
 ]
 
 
@@ -20,22 +22,9 @@ def _beast(row, attr):
     return r
 
 
-# The league's tasks: id, type (1 personal, 2 the whole league's, 3 protecting the territory), name, description,
-# times needed, personal contribution paid, where its go-to button leads. The territory's monsters are the tasks up
-# to id 9 (patrols) and from 10 (protecting the territory).
-TASKS = [
-    (1, 1, "巡逻领地", "打败在领地东边游荡的魔物", 1, 30, "patrol"),
-    (2, 1, "驱散迷雾", "打败藏在迷雾森林里的魔物", 1, 30, "patrol"),
-    (10, 3, "守护领地", "击退闯入领地的魔物首领", 1, 50, "leagueTerr"),
-]
-
-
 def add(t, item, award, award_text, attr):
     t["LeagueLevel"] = [{"id": lv, "level": lv, "maxPlayer": 20 + 5 * lv, "maxExp": 1000 * lv * lv} for lv in range(1, 11)]
     t["LeagueMonsterConfig"] = [_beast(b, attr) for b in BEASTS]
-    t["LeagueTaskDefine"] = [{"id": i, "openLevel": 1, "name": n, "description": d, "target": tgt, "award": award_text([award(15, 0, pay)]),
-                              "jumpModule": jump, "icon": "league_task_%d" % ty, "disable": 0, "type": ty, "subType": i}
-                             for i, ty, n, d, tgt, pay, jump in TASKS]
     # League features by league level: the level is the row's level divided by 100.
     t["OpenLevelDefine"] = [r for r in t["OpenLevelDefine"] if r["id"] not in (222, 223)] + [
         {"id": 222, "name": "家族矿山", "ico": "league", "level": 300, "description": "家族3级开放家族矿山", "_emoji": "⛏️"},

@@ -202,6 +202,8 @@ def tables(chars):
     t.update(_league(monsters))
     t.update(_pvp(heroes))
     _sibling("guide_rows").add(t)
+    _sibling("house_guide_rows").add(t)
+    _sibling("guide_later_rows").add(t)
     _growth_tabs(t, heroes)
     _sibling("shop_rows").add(t, _item, award, award_text)
     _sibling("activity_rows").add(t, _item, award, award_text)
@@ -210,6 +212,9 @@ def tables(chars):
     _sibling("quiz_rows").add(t, _item, heroes)
     _sibling("permit_rows").add(t, _item)
     _sibling("league_rows").add(t, _item, award, award_text, attr)
+    _sibling("league_hall_rows").add(t)
+    _sibling("league_task_rows").add(t, award, award_text)
+    _sibling("beast_rows").add(t, _item, _skill_row, award)
     _sibling("pvp_rows").add(t, award, award_text)
     _sibling("furniture_rows").add(t, award, award_text)
     return t
@@ -353,8 +358,9 @@ def _items(heroes):
         rows.append(_item(30000 + 10 * h["id"], "%s体验卡" % h["name"], e, 8, h["quality"], "使用后可在助战中派出限时体验角色%s。" % h["name"], sell=0))
     for k, (n, e) in enumerate((("新手礼包", "🎁"), ("每日礼盒", "🎀"), ("星光宝箱", "🧰"), ("节日福袋", "🧧"), ("勇者宝箱", "📦")), 1):
         rows.append(_item(35000 + k, n, e, 7, k, "打开可以获得丰富的奖励。", sell=0))
-    for k, (n, e) in enumerate((("春日家具卡", "🌷"), ("夏日家具卡", "🌻"), ("秋日家具卡", "🍁"), ("冬日家具卡", "⛄"), ("星空家具卡", "🌌")), 1):
-        rows.append(_item(40000 + k, n, e, 9, 3, "使用后获得一件随机家具。", sell=0, got=("小屋", "DOLLHOUSE")))
+    # House cards, 40000 + 10 × the house they bring: each is used from the house before it.
+    for k, (n, e, q, d) in enumerate((("花园洋房名片", "🏡", 4, "使用后小屋升级为有三个房间的花园洋房，需要先拥有蘑菇小屋。"), ("星空城堡名片", "🏰", 5, "使用后小屋升级为有四个房间的星空城堡，需要先拥有花园洋房。")), 2):
+        rows.append(_item(40000 + 10 * k, n, e, 9, q, d, sell=0, got=("小屋", "DOLLHOUSE")))
     return rows
 
 
@@ -497,8 +503,6 @@ def _league(monsters):
     t["LeagueLevel"] = [{"id": lv, "level": lv, "maxPlayer": 20 + 5 * lv, "maxExp": 1000 * lv * lv} for lv in range(1, 11)]
     t["LeaguePet"] = [{"id": 1, "type": 1}, {"id": 2, "type": 2}]
     t["LeagueGatedConfig"] = [{"gateId": 20000 + k, "award": award_text([award(14, 0, 50 * k)]), "fightScence": str(k % 10 + 1)} for k in range(1, 6)]
-    t["LeagueTaskDefine"] = [{"id": i, "openLevel": 1, "name": n, "description": n, "target": tgt, "award": award_text([award(15, 0, 20)]), "jumpModule": "league", "icon": "league", "disable": 0, "type": 1, "subType": i} for i, (n, tgt) in enumerate((("公会捐献", 1), ("挑战公会首领", 1), ("守护矿山", 2)), 1)]
-    t["LeagueCopyDefine"] = [{"gateId": 21001, "name": "荆棘花园", "subTitle": "公会副本", "description": "和伙伴们一起打败荆棘魔女。", "type": 1, "openLv": 2, "timesLimit": 2, "reward": award_text([award(14, 0, 100)]), "module": "league", "icon1": "league", "openTimes": "12:00-14:00;19:00-22:00"}]
     boss = monsters[-1]
     t["LeagueMonsterConfig"] = [dict({"id": 1, "modelId": boss["id"], "name": "守护幼龙", "type": 1, "diamond": 0, "description": "公会一起养大的守护龙。", "starId": 1, "star": "★", "roleClass": 1, "normalAttack": 1, "skill9": 0, "display": True, "attribute": "火", "attr": attr(10), "quality": 4, "attackRate": 100, "defenceRate": 100, "maxHpRate": 100, "speedRate": 100, "hitRate": 100, "hitResRate": 100, "critRate": 100, "critResRate": 100, "element": boss["element"]}, **{"skill%d" % k: (1000 + boss["id"] if k == 1 else 0) for k in range(1, 9)})]
     t["LeagueMonsterMagicalConf"] = [{"id": k, "level": 1, "type": k, "fixAttribute": 100 * k, "rateAttribute": 0.05 * k, "itemId": 102, "count": k} for k in range(1, 4)]

@@ -13,6 +13,7 @@
 #include "app/DriveBattle.h"
 #include "app/DriveHooks.h"
 #include "app/GrowthTabLinks.h"
+#include "app/GuideStepLinks.h"
 #include "app/HeroSeams.h"
 #include "app/StageLinks.h"
 #include "app/UiLinks.h"
@@ -29,6 +30,9 @@
 #include "heroes/RegisterHeroes.h"
 #include "items/RegisterItems.h"
 #include "league/RegisterLeague.h"
+#include "league/RegisterLeagueBeast.h"
+#include "league/tasks/RegisterLeagueTasks.h"
+#include "league/RegisterLeagueManage.h"
 #include "login/RegisterLogin.h"
 #include "login/RegisterLoginPlatforms.h"
 #include "pvp/RegisterPvp.h"
@@ -49,6 +53,9 @@ void RegisterFeatures() {
   RegisterFriends();
   RegisterRank();
   RegisterLeague();
+  RegisterLeagueBeast();
+  RegisterLeagueTasks();
+  RegisterLeagueManage();
   RegisterBattle();
   RegisterBattleScreens();
   LinkUi();
@@ -62,6 +69,7 @@ void RegisterFeatures() {
   RegisterDollHouse();
   LinkShop();
   LinkShare();
+  LinkGuideSteps();
   Navigator::AnswerFromSession();
   DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
   AddBattleScreenLinks();

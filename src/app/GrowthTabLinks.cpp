@@ -27,7 +27,12 @@ void ConnectGrowthTabs() {
   };
   FaceChangeView::guideTakes = [](FaceChangeView* view) {
     if (!NewbieGuideView::Instance()) NewbieGuideView::Open();
-    if (NewbieGuideView* guide = NewbieGuideView::Instance()) guide->screens.faceChange = Ref<Component>(view);
+    // The pop-up opens over the overlay that drives it: the overlay comes back on top, so that its row is seen and
+    // its tap reaches it.
+    if (NewbieGuideView* guide = NewbieGuideView::Instance()) {
+      guide->screens.faceChange = Ref<Component>(view);
+      guide->node().SetAsLastSibling();
+    }
   };
   // The line-up editors hand over the line-up being edited.
   Navigator::Register(LineUpLinks::kBonds, {.run = [](GotoHelper& helper, const std::any& arg) {

@@ -223,11 +223,11 @@ void RegisterDollHouse() {
   HouseItems::houseTextures = [](const std::string& key, HouseItems::TextureArrived arrived) {
     MangeDollHouse::LoadDollHouseTexture2D(key, std::move(arrived));
   };
-  // The home's guide: an overlay that opens lets go of the screens it knew and drives the home.
+  // The home's guide: an overlay that opens lets go of the screens of the earlier lessons and drives the home.
   MainDollHouseView::openGuide = [](MainDollHouseView& home) {
     if (!NewbieGuideView::Open()) return false;
     if (NewbieGuideView* overlay = NewbieGuideView::Instance()) {
-      overlay->ClearAllInstance();
+      overlay->ClearInstance();
       overlay->screens.mainDollHouseView = Ref<Component>(&home);
     }
     return true;
@@ -238,8 +238,12 @@ void RegisterDollHouse() {
   // The home screen looks into the house from every side: the near walls hide with the camera's turn.
   MangeDollHouse::onHouseBuilt = [](Node& house, HouseFloorParts& parts) {
     SetUpFloor(house, parts);
-    if (CameraTouchMove* cam = CameraTouchMove::Instance(); cam && cam->target && parts.floorGo)
+    if (CameraTouchMove* cam = CameraTouchMove::Instance(); cam && cam->target && parts.floorGo) {
       cam->target->SetPosition(parts.floorGo->position());
+      // Where the view starts, against which the guide's move lesson measures a pan.
+      if (MainDollHouseView* home = MainDollHouseView::Instance())
+        if (MainDollHouseController* c = home->GetController()) c->targerPos = cam->target->localPosition();
+    }
   };
   DollHouseInfo::initItem = [](Node& floor, Ptr<DollHouseItem> item) {
     if (auto* f = floor.GetComponent<DollHouseFloor>()) f->InitItem(std::move(item));

@@ -6,9 +6,12 @@
 #include "items/rules/ItemLinks.h"
 #include "model/PvpRecords.h"
 #include "pvp/arena/Arena.h"
+#include "pvp/rank/NumberOne.h"
 #include "pvp/rob/RobPlayer.h"
 #include "pvp/rob/RobRecord.h"
 #include "pvp/search/PropSearch.h"
+#include "pvp/superpvp/SuperPvp.h"
+#include "pvp/superpvp/SuperPvpInfo.h"
 #include "pvp/trial/LeagueTrial.h"
 #include "social/rules/SocialLinks.h"
 #include "ui/GotoHelper.h"
@@ -21,6 +24,7 @@ constexpr int32_t kAdTrialKit = 30;
 
 void RegisterPvp() {
   Templates::RegisterComponent<ArenaRankItem>("ArenaRankItem");
+  Templates::RegisterComponent<NumerOneView>("NumerOneView");
   Templates::RegisterComponent<ArenaHeadItem>("ArenaHeadItem");
   Templates::RegisterComponent<ArenaGoodsItem>("ArenaGoodsItem");
   Templates::RegisterComponent<ArenaBattleRecodeItem>("ArenaBattleRecodeItem");
@@ -78,5 +82,15 @@ void RegisterPvp() {
   };
   AdDispatch::arenaClearTime = [](bool f) {
     if (ArenaView* v = ArenaView::instance.get()) v->ClearTimeCallBack(f);
+  };
+  Templates::RegisterComponent<SuperPvpRankitem>("SuperPvpRankitem");
+  Templates::RegisterComponent<FightInfoItem>("FightInfoItem");
+  Templates::RegisterComponent<LineUpItem>("LineUpItem");
+  Templates::RegisterComponent<SuperPvpInfoView>("SuperPvpInfoView");
+  Screens::Register<SuperPvpController, SuperPvpView>(SuperPvpController::kName, "SuperPvpView");
+  Navigator::Register(ItemLinks::kSuperArena,
+                      {.make = [](const std::any&) -> Ptr<BaseController> { return MakePtr<SuperPvpController>(); }});
+  AdDispatch::superArenaClearTime = [](bool f) {
+    if (SuperPvpView* v = SuperPvpView::instance.get()) v->ClearTimeCallBack(f);
   };
 }

@@ -1,5 +1,6 @@
 #include "social/RegisterSocial.h"
 
+#include "activities/rules/ADPlayHelper.h"
 #include "core/FromModule.h"
 #include "core/Log.h"
 #include "core/UserInstance.h"
@@ -17,6 +18,7 @@
 #include "social/chat/UserSpeak.h"
 #include "social/mail/EmailView.h"
 #include "social/service/WxCustomerService.h"
+#include "social/share/ShareView.h"
 #include "ui/GotoHelper.h"
 #include "ui/Screens.h"
 #include "ui/UIManager.h"
@@ -95,6 +97,12 @@ void RegisterSocial() {
                         c.ShowView();
                         WxCustomerService::HideClubButton();
                       }});
+
+  Screens::Register<ShareController, ShareView>(ShareController::kName, "ShareView");
+  Navigator::Register(ShareController::kKey, {.run = [](GotoHelper& helper, const std::any&) {
+                        helper.NextModuleForWin(MakePtr<ShareController>());
+                      }});
+  AdDispatch::invitationClaim = &ShareView::ClaimAfterAdvert;
 
   using P = PushDefault;
   SessionPushes::Of(P::kPushWorldChatMessage).Add(Callback<Ptr<ChatInfo>>(&OnWorldChat));

@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(, LineUpHome, ::testing::Values("3,0,0", "2,8,0"), [](c
   return std::string(info.param[0] == '3' ? "campaign" : "overridden");
 });
 
-// The house's home takes the overlay of its guide: the overlay lets go of the screens it knew and drives the home;
-// with no guide to run the home goes on by itself.
+// The house's home takes the overlay of its guide: the overlay lets go of the earlier lessons' screens and drives the
+// home; with no guide to run the home goes on by itself.
 TEST_F(GuideSteps, TheHouseHomeTakesTheOverlayOfItsGuide) {
   RegisterDollHouse();
   ASSERT_TRUE(MainDollHouseView::openGuide);
@@ -116,12 +116,14 @@ TEST_F(GuideSteps, TheHouseHomeTakesTheOverlayOfItsGuide) {
   // The home starts its guide, as it does when it opens.
   UserInstance::instance().CheckSubGuide(MainDollHouseView::kHouseSubGuide);
   ASSERT_TRUE(NewbieGuideView::Open());
-  Ref<Node> bag = Node::Create("compound");
-  NewbieGuideView::Instance()->screens.compound = Ref<Component>(&bag->AddComponent<Panel>());
+  Ref<Node> roster = Node::Create("roster"), upgrade = Node::Create("upgrade");
+  NewbieGuideView::Instance()->screens.roleView = Ref<Component>(&roster->AddComponent<Panel>());
+  NewbieGuideView::Instance()->screens.upgradeView = Ref<Component>(&upgrade->AddComponent<Panel>());
   ASSERT_TRUE(MainDollHouseView::openGuide(home));
   const GuideScreens& screens = NewbieGuideView::Instance()->screens;
   EXPECT_EQ(screens.mainDollHouseView.get(), &home);
-  EXPECT_FALSE(screens.compound) << "the screens it knew are let go";
+  EXPECT_FALSE(screens.roleView) << "the screens of the earlier lessons are let go";
+  EXPECT_TRUE(screens.upgradeView) << "the house's own screens are kept";
 }
 
 }  // namespace

@@ -252,6 +252,9 @@ def backgrounds(tables):
     # The challenge hub's entry pictures, in the shape of the cards' pictures.
     for k, name in enumerate(("gold", "exp", "starpve", "pk", "superpvp", "league"), 1):
         out.append(("bundle/BigBackground/Challenge/%s" % name, lambda w, h, k=k: dusk_scene(w, h, 140 + k, castle=k % 2 == 0, mood=str((k - 1) % 4 + 3)), (512, 400), "backgrounds", None))
+    # The league dungeons' pictures, one scene a dungeon row.
+    for r in tables.get("LeagueCopyDefine", []):
+        out.append(("bundle/BigBackground/LeagueFB/%s" % r["icon1"], lambda w, h, k=r.get("_seed", 300): dusk_scene(w, h, k, castle=k % 2 == 1, mood=str(k % 4 + 1), thorns=k == 301), (480, 300), "backgrounds", None))
     # The story told before the guide's first battle: the town of the morning bells under a late moon.
     out.append(("bundle/BigBackground/GuiderAside", lambda w, h: dusk_scene(w, h, 151, castle=True, mood="4"), (1920, 1080), "backgrounds", None))
     # The acquisition reveal's backdrop and the money tree's title.
@@ -329,6 +332,10 @@ def prop_emoji(tables):
             names.setdefault(str(it["id"]), it["_emoji"])
     for t, e in CURRENCY.items():
         names["-%d" % t] = e
+    # The league tasks' pictures, named by the task rows.
+    for r in tables.get("LeagueTaskDefine", []):
+        if r.get("_emoji"):
+            names.setdefault(r["icon"], r["_emoji"])
     # The where-to-get pop-up's rows show their source by the source's key.
     for key, e in GOT_FROM.items():
         names[key] = e
@@ -358,6 +365,9 @@ def icon_groups(tables):
     for piece in (2, 3, 4, 5, 6):
         for sex in (0, 1, 2):
             features["bundle/Icos/EquipIco/equip_common_%d%d" % (piece, sex)] = lambda e=EQUIP_EMOJI[piece]: icon_tile(e, 128, ("#FFF3D6", "#F2D08A"))
+    # The league beast's four pieces: helmet, necklace, breastplate and claw cover.
+    for piece, e in ((7, "⛑️"), (8, "📿"), (9, "🛡️"), (10, "🐾")):
+        features["bundle/Icos/EquipIco/equip_common_%d" % piece] = lambda e=e: icon_tile(e, 128, ("#FFF3D6", "#F2D08A"))
     misc = {"bundle/Icos/Charge/%d" % k: (lambda e=e: icon_tile(e, 160, ("#FFE6F0", "#F7A3BF"))) for k, e in CHARGE.items()}
     misc.update({"Icos/Charge/%d" % k: misc["bundle/Icos/Charge/%d" % k] for k in range(13, 31)})
     for sex in (0, 1):

@@ -29,8 +29,12 @@ FEATURE_SPRITES = [
     "welfare_sprites",
     "editor_sprites",
     "league_sprites",
+    "league_hall_sprites",
+    "league_task_sprites",
     "pvp_sprites",
     "permit_sprites",
+    "invite_sprites",
+    "beast_sprites",
 ]
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"

@@ -32,6 +32,7 @@ namespace {
 
 constexpr int kFillDepth = 8;            // records may nest themselves; deeper ones stay absent
 constexpr int32_t kGuideFinished = 100;  // beyond every big step of the guide
+constexpr int32_t kHouseLessonOver = 28, kUpgradeLessonOver = 30;
 constexpr int32_t kVeteranLevel = 80;
 constexpr int32_t kStarterEnergy = 100;
 constexpr const char* kAccountsFile = "accounts.json";
@@ -228,6 +229,9 @@ void Accounts::MakeStarter(SandboxAccount& a, std::string_view roleName, int32_t
   for (int32_t* flag :
        {&g.radar, &g.combine, &g.arena, &g.dollhouse, &g.houseItem, &g.expFb, &g.goldFb, &g.starFb, &g.relation})
     *flag = 1;
+  // The house lessons are over at their last rows, which end their chains.
+  g.dollhouse = kHouseLessonOver;
+  g.houseItem = kUpgradeLessonOver;
   a.redPoint = MakePtr<RedPointInfo>();
   MakeHouses(*a.extra, a.id, false);
 }

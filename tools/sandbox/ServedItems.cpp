@@ -10,8 +10,10 @@
 #include "engine/host/Zip.h"
 #include "model/ActivityRecords.h"
 #include "model/ConfigRecords.h"
+#include "model/GuideRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
+#include "model/LeagueRecords.h"
 #include "model/QuestRecords.h"
 #include "model/RechargeRecords.h"
 #include "model/ShopRecords.h"
@@ -70,6 +72,7 @@ template std::vector<Ptr<RoleEquipConf>> ReadTable<RoleEquipConf>(const std::str
 template std::vector<Ptr<GateDefine>> ReadTable<GateDefine>(const std::string&, std::string&);
 template std::vector<Ptr<ExceptionEntity>> ReadTable<ExceptionEntity>(const std::string&, std::string&);
 template std::vector<Ptr<FuncMall>> ReadTable<FuncMall>(const std::string&, std::string&);
+template std::vector<Ptr<GuiderInfo>> ReadTable<GuiderInfo>(const std::string&, std::string&);
 template std::vector<Ptr<VipConst>> ReadTable<VipConst>(const std::string&, std::string&);
 template std::vector<Ptr<NpcRole>> ReadTable<NpcRole>(const std::string&, std::string&);
 template std::vector<Ptr<DailyQuestDefine>> ReadTable<DailyQuestDefine>(const std::string&, std::string&);
@@ -77,6 +80,7 @@ template std::vector<Ptr<QuestDefine>> ReadTable<QuestDefine>(const std::string&
 template std::vector<Ptr<AchievementAward>> ReadTable<AchievementAward>(const std::string&, std::string&);
 template std::vector<Ptr<Question>> ReadTable<Question>(const std::string&, std::string&);
 template std::vector<Ptr<PermitQuestDefine>> ReadTable<PermitQuestDefine>(const std::string&, std::string&);
+template std::vector<Ptr<LeagueTaskDefine>> ReadTable<LeagueTaskDefine>(const std::string&, std::string&);
 
 ItemSales Read(const std::string& contentFolder, std::string& error) {
   const auto rows = ReadTable<ItemBase>(contentFolder, error);

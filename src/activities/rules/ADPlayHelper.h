@@ -95,6 +95,9 @@ std::map<int32_t, Entry>& Entries();
 inline std::function<void(bool)> arenaClearTime, superArenaClearTime;
 
 void CallBackRecord(int64_t recordId, const AdRequest& request);
+// The invitation rewards screen plays the level award's advert for its packs: a watched advert goes to it first,
+// and it answers true when the advert was its own, so that no level award is claimed with a pack id.
+inline std::function<bool(int32_t giftId)> invitationClaim;
 // After a generic advert award arrived and shows: the screen that asked for it may refresh (a doubled sign-in).
 inline std::function<void(int32_t type, const Ptr<Award>& award)> genericAwarded;
 

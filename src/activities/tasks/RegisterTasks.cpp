@@ -42,7 +42,10 @@ void LinkTaskAdverts() {
   };
   entries[AdConfig::TYPE_EVERY_LOGIN_AD] =
       activity([](ActivityView& v, const AdDispatch::Grant& g) { v.CallBackReceiveADAward(g.recordId); });
-  entries[kLevelAd] = activity([](ActivityView& v, const AdDispatch::Grant& g) { v.GetLevelAward(g.giftId); });
+  entries[kLevelAd] = [](const AdDispatch::Grant& g) {
+    if (AdDispatch::invitationClaim && AdDispatch::invitationClaim(g.giftId)) return;
+    if (ActivityView* v = ActivityView::instance.get()) v->GetLevelAward(g.giftId);
+  };
   entries[kLoginAd] = activity([](ActivityView& v, const AdDispatch::Grant& g) { v.GetLoginAward(g.giftId); });
   entries[kHolidayAd] = activity([](ActivityView& v, const AdDispatch::Grant& g) { v.GetHolidayAward(g.giftId); });
   entries[kRebackAd] = activity([](ActivityView& v, const AdDispatch::Grant& g) { v.GetRebackAward(g.giftId); });

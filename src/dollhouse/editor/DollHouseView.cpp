@@ -450,6 +450,8 @@ void DollHouseView::SetControlButtonState(::AddControlToItem& control) {
   AfterControlShow = nullptr;
 }
 
+void DollHouseView::ShowGuiderBox(bool on) { GuiderBoxlider->SetActive(on); }
+
 void DollHouseView::GuiderCallBackOnOk() {
   if (::AddControlToItem* c = GetCurItemControl()) c->OnClickPutDonwButton();
 }

@@ -139,6 +139,8 @@ class DollHouseView : public EasyBaseView<DollHouseController>, public HouseEdit
   void GuiderCallBackClickItem();
   void SetControlButtonState(::AddControlToItem& control);
   void GuiderCallBackOnOk();
+  // The guide's blocking layer over the editor's controls.
+  void ShowGuiderBox(bool on);
 
   // --- the catalogue -----------------------------------------------------------------------------------------
   void GetAlllHouseItems(std::vector<Ptr<DollHouseItem>> list);

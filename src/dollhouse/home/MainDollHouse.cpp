@@ -27,6 +27,7 @@
 #include "engine/render/3d/Renderer3D.h"
 #include "engine/scene/Clock.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/UiRoot.h"
 #include "model/ActivityRecords.h"
 #include "model/DollHouseRecords.h"
 #include "model/PlayerRecords.h"
@@ -66,7 +67,10 @@ const std::vector<Ptr<DollHouse>>& OwnRooms() {
 void MainDollHouseController::DoShow(BaseController* subMoudle, const std::any& obj) {
   isBack = true;
   EasyBaseController::DoShow(subMoudle, obj);
-  if (MainDollHouseView* v = view.get()) v->SetColCardsRedHot();
+  if (MainDollHouseView* v = view.get()) {
+    v->SetColCardsRedHot();
+    v->ReopenGuide();
+  }
   if (MainDollHouseView::shownAgain) MainDollHouseView::shownAgain();
 }
 
@@ -107,6 +111,14 @@ void MainDollHouseView::LateUpdate() {
   }
 }
 
+// The guide's blocker keeps the player off the home's buttons, not off the house: its lessons are gestures on it.
+bool MainDollHouseView::PressOnGuideBlocker(Vec2 pixel) const {
+  if (!guideCollider || !guideCollider->activeInHierarchy()) return false;
+  UiRoot* root = UiRoot::Main();
+  Node* hit = root ? root->HitTest(pixel) : nullptr;
+  return hit == guideCollider.get();
+}
+
 void MainDollHouseView::OnHousePress(Vec2 pixel) {
   moveCamera_ = true, isMoveDollHouse_ = false, isTwoTouch_ = false;
   tapped_ = {};
@@ -116,7 +128,7 @@ void MainDollHouseView::OnHousePress(Vec2 pixel) {
   if (sceneBusy && sceneBusy()) return;
   RaycastHit hit;
   if (!cam->Pick(pixel, hit, kRayLength)) return;
-  if (Gestures::Main().poll().pressOverWidget) return;
+  if (Gestures::Main().poll().pressOverWidget && !PressOnGuideBlocker(pixel)) return;
   auto* c = dynamic_cast<ColliderComponent*>(hit.collider);
   Node* hitNode = c ? c->nodePtr() : nullptr;
   if (!hitNode) return;
@@ -191,7 +203,7 @@ void MainDollHouseView::InitView() {
   GetDollHouseData();
   MainDollHouseController* c = GetController();
   if (c && CameraTouchMove::Instance() && CameraTouchMove::Instance()->target)
-    c->targerPos = CameraTouchMove::Instance()->target->position();
+    c->targerPos = CameraTouchMove::Instance()->target->localPosition();
   if (c && c->isMyself) {
     Ptr<UserData> user = UserInstance::UserData();
     c->playerId = user ? user->playerId : 0;
@@ -469,6 +481,12 @@ void MainDollHouseView::Guider() {
     isGuider = true;
     guideCollider->SetActive(true);
   }
+}
+
+// Back on the home after a screen that closed the guide's overlay (the editor's save): the lesson goes on here.
+void MainDollHouseView::ReopenGuide() {
+  if (!isGuider || NewbieGuideView::Instance() || !NewbieGuideView::current()) return;
+  if (openGuide) openGuide(*this);
 }
 
 void MainDollHouseView::GetGMHouseDataCallback(std::vector<Ptr<DollHouse>>, std::vector<Ptr<PlayerRoleGarment>>) {

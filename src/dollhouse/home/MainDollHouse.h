@@ -138,6 +138,8 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   void Guider();
   void GuiderOver();
   void GuiderComplete();
+  // The guide's overlay again over the home, when a screen above closed it with the lesson still going.
+  void ReopenGuide();
   // The guide's own house arrived: the friend panel slides, the guide's picture of a furnished house shows and the
   // edit button reads "回家"; the returned houses are not loaded.
   void GetGMHouseDataCallback(std::vector<Ptr<DollHouse>> houses, std::vector<Ptr<PlayerRoleGarment>> garments);
@@ -187,6 +189,7 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   void FaceCallBack(std::vector<Ptr<DollHouseItem>> houseList);
 
   void OnHousePress(Vec2 pixel);
+  bool PressOnGuideBlocker(Vec2 pixel) const;
   void PanHouse(Vec2 pixel);
   void ChangeDollPose(Node& doll);
   // The guide's gesture steps: a press hides the hints of the gestures allowed; a release tests the first one

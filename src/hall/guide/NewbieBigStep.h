@@ -23,6 +23,7 @@ class NewbieBigStep {
 
   // Scripts of this big step by name, filled by the step catalogue.
   void AddScript(const std::string& name, std::function<void()> script);
+  bool HasScript(const std::string& name) const { return scripts_.count(name) > 0; }
   static std::string ScriptName(int32_t big, int32_t small, int32_t tiny);
 
  private:

@@ -9,6 +9,7 @@
 #include "battle/screens/BattleBeforeLoading.h"
 #include "config/XmlSysConfig.h"
 #include "core/Log.h"
+#include "core/ScreenFit.h"
 #include "core/TimeHelper.h"
 #include "core/UserInstance.h"
 #include "engine/base/Text.h"
@@ -22,6 +23,7 @@
 #include "engine/widgets/SceneView.h"
 #include "heroes/rules/FashionModels.h"
 #include "items/rules/PetRoleData.h"
+#include "league/mall/LeagueMall.h"
 #include "league/rules/LeagueInfoMgr.h"
 #include "model/BattleRecords.h"
 #include "model/GuideRecords.h"
@@ -42,6 +44,7 @@ namespace {
 
 constexpr float kReach = 9999;
 constexpr float kBeastScale = 0.7f;
+constexpr float kDesignWidth = 960, kDesignHeight = 540;
 constexpr const char* kEffectsTag = "TeXiao";
 // The grounds and props of the territory, with the spots that the template names for them.
 constexpr const char* kGround = "Scenes/Props/1/ground.prefab";
@@ -67,7 +70,6 @@ constexpr int32_t kMaterialFirst = 76, kMaterialLast = 80;
 constexpr const char* kTask = "LeagueTaskController";
 constexpr const char* kHall = "MyLeagueMgrController";
 constexpr const char* kCounterPart = "LeagueCounterPartController";
-constexpr const char* kMall = "LeagueMallController";
 constexpr const char* kBeast = "LeagueMonsterShowController";
 constexpr const char* kMine = "LeagueMineMainController";
 constexpr const char* kNotice = "LeagueNoticeController";
@@ -119,7 +121,10 @@ bool Unfinished(const LeagueTaskProgress& p, const LeagueTaskDefine* def) { retu
 void LeagueTerritoryController::DoShow(BaseController* subMoudle, const std::any& obj) {
   EasyBaseController::DoShow(subMoudle, obj);
   if (StaticModelView* top = StaticModelView::Instance()) top->SetLabelState(StaticModelView::ViewType::LEAGUECONTRI);
-  if (LeagueTerritoryView* v = leagueTerritoryView.get()) v->refreshRedPoint();
+  if (LeagueTerritoryView* v = leagueTerritoryView.get()) {
+    v->refreshRedPoint();
+    v->BuildPendingScene();
+  }
 }
 
 // ---- the 3D territory -------------------------------------------------------------------------------------------
@@ -130,6 +135,8 @@ void LeagueMonstersMgr::Awake() {
   for (int i = 0; i < 3; ++i) teamPosList.push_back(Ref<Node>(node().FindDeep("teamPos" + std::to_string(i))));
   monsterParentObj = Ref<Node>(node().FindDeep("monsterParent"));
   if (Node* cam = node().FindDeep("teamCamera")) teamCarmera = Ref<Camera>(cam->GetComponent<Camera>());
+  // The territory keeps its framing on every window shape, as the hall's stage does.
+  if (teamCarmera) GameTool::SetCarmera(teamCarmera.get(), 1, kDesignWidth, kDesignHeight);
   LoadProps();
 }
 
@@ -250,7 +257,7 @@ Routine LeagueMonstersMgr::LoadBeast(Ref<LeagueMonstersMgr> self, int32_t modelI
 
 void LeagueMonstersMgr::Update() {
   if (!teamCarmera) return;
-  const bool popUp = BuyGoldEnergyView::Instance.get() != nullptr || Screens::Current() == kMall;
+  const bool popUp = BuyGoldEnergyView::Instance.get() != nullptr || LeagueMallController::Get().IsShown();
   const bool on = !popUp && (!UIManager::getCurrUIController() || HubOnTop());
   if (teamCarmera->enabled() == on) return;
   teamCarmera->SetEnabled(on);
@@ -328,7 +335,7 @@ void LeagueTerritoryView::init() {
   leagueCounterPart->OnClick({this, [this] {
                                 if (isOpen(TerritoryRules::LEAGUE_COPY_ID)) Open(kCounterPart);
                               }});
-  leagueMall->OnClick({this, [this] { Open(kMall); }});
+  leagueMall->OnClick({this, [] { LeagueMallController::Get().Show(); }});
   leagueGodBeast->OnClick({this, [this] { Open(kBeast); }});
   leagueMine->OnClick({this, [this] {
                          if (isOpen(TerritoryRules::LEAGUE_MINE_ID)) Open(kMine);
@@ -368,6 +375,15 @@ void LeagueTerritoryView::OnBaseInfo(std::vector<Ptr<LeagueTaskProgress>> list, 
     LeagueInfoMgr::Instacne().SetLeagueMonsterId(league->leagueMonsterId);
   }
   ShowLeagueHeader();
+  // A reply that comes while a screen above hides the hub builds the scene when the hub shows again: a hidden view
+  // starts no routine.
+  scenePending = !node().activeInHierarchy();
+  if (!scenePending) StartRoutine(BuildScene(Ref<LeagueTerritoryView>(this)));
+}
+
+void LeagueTerritoryView::BuildPendingScene() {
+  if (!scenePending) return;
+  scenePending = false;
   StartRoutine(BuildScene(Ref<LeagueTerritoryView>(this)));
 }
 
@@ -419,8 +435,8 @@ void LeagueTerritoryView::Open(const char* controller) {
 }
 
 void LeagueTerritoryView::ClickBack() {
-  if (Screens::Current() == kMall) {
-    if (Ptr<BaseController> top = UIManager::getCurrUIController()) top->DoMoveBack();
+  if (LeagueMallView* mall = LeagueMallController::Get().goView.get()) {
+    mall->Close();
     return;
   }
   BaseView::ClickBack();

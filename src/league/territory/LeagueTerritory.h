@@ -88,6 +88,7 @@ class LeagueTerritoryView : public EasyBaseView<LeagueTerritoryController> {
   static inline Ref<LeagueTerritoryView> instance;
   std::vector<Ptr<LeagueTaskProgress>> progressList;
   bool isClickTask = false;
+  bool scenePending = false;
 
   void InitView() override;
   void ClickBack() override;
@@ -100,6 +101,8 @@ class LeagueTerritoryView : public EasyBaseView<LeagueTerritoryController> {
   static void setRedPoint(Node* button, bool visible);
   Ref<Label> MonsterNameLabel() const { return Ref<Label>(monsterNameLabel.get()); }
   std::vector<Ref<Node>> NamePlates() const;
+  // Builds the scene of a territory reply that came while the hub was hidden.
+  void BuildPendingScene();
 
  private:
   void init();

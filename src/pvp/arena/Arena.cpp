@@ -4,6 +4,7 @@
 
 #include "activities/rules/ADPlayHelper.h"
 #include "api/ReqBattleArena.h"
+#include "api/ReqDailyInviteInfo.h"
 #include "api/ReqExchangeMall.h"
 #include "api/ReqGuide.h"
 #include "api/ReqPvpRecord.h"
@@ -21,6 +22,7 @@
 #include "core/Log.h"
 #include "core/UserData.h"
 #include "core/UserInstance.h"
+#include "engine/base/Text.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Camera.h"
 #include "engine/render/3d/Renderer3D.h"
@@ -47,6 +49,7 @@
 #include "resources/AssetLoading.h"
 #include "resources/RoleLoading.h"
 #include "social/OtherPlayerInfo.h"
+#include "social/share/WXShare.h"
 #include "ui/GotoHelper.h"
 #include "ui/MessageController.h"
 #include "ui/MessageItem.h"
@@ -503,8 +506,7 @@ void ArenaView::ClearTime() {
   btnTrans->SetLocalPosition({ad ? kAdGroupX : 0.0f, kGroupY, 0});
   ADCard();
   clearTimePanel->SetActive(true);
-  // The share that clears the wait needs the host platform's share sheet, which this build has not.
-  shareButton->node().SetActive(false);
+  shareButton->node().SetActive(WXShare::Enabled() && WXShare::Count(kShareCounter) > 0);
 }
 
 void ArenaView::OnClickCostDiamond() {
@@ -524,7 +526,23 @@ void ArenaView::OnClickCostDiamond() {
 
 void ArenaView::OnClickPlayAD() { ADPlayHelper::CallPlayAD(kAdClearArena); }
 
-void ArenaView::ShareToRefrsh() { shareButton->node().SetActive(false); }
+void ArenaView::ShareToRefrsh() {
+  WXShare::DoShare([self = Ref<ArenaView>(this)] {
+    if (!self) return;
+    self->shareButton->node().SetActive(false);
+    self->StartRoutine(ShareThenClear(self));
+  });
+}
+
+// A counted share clears the wait as soon as the session is live: at once when the connection held, after the new
+// login when it dropped meanwhile.
+Routine ArenaView::ShareThenClear(Ref<ArenaView> self) {
+  co_await Until([self] { return !self || WXShare::Connected(); });
+  if (!self) co_return;
+  ReqDailyInviteInfo().ClearWaitTime({self.get(), &ArenaView::ClearTimeCallBack}, kShareClearArena);
+  WXShare::Lower(kShareCounter);
+  WXShare::Finish();
+}
 
 void ArenaView::CloseClearTimePanel() {
   pendingChallenge_ = {};
@@ -859,6 +877,11 @@ void ArenaBattleRecodeItem::OnClickReplay() {
     ReqPvpRecord().Playback({this, &ArenaBattleRecodeItem::Replay}, par->id);
     return;
   }
+  // The end screen fetches the challenge's second fight by the id the record keeps for it.
+  if (const auto second = Text::ParseInt64(par->secondExtra))
+    SuperPvpBattleMgr::instance().initSecondReplay(par->defendId, *second);
+  else
+    GLog::LogWarning("super record ", par->id, ": no second fight id in '", par->secondExtra, "'");
   ReqSuperPvpRecord().PlayBack({this, &ArenaBattleRecodeItem::Replay}, par->battleRecordId);
 }
 

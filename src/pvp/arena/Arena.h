@@ -139,6 +139,7 @@ class ArenaView : public EasyBaseView<ArenaController> {
   void OnClickCostDiamond();
   void OnClickPlayAD();
   void ShareToRefrsh();
+  static Routine ShareThenClear(Ref<ArenaView> self);
   void CloseClearTimePanel();
   void ClearTimeCallBack(bool f);
   void ShowBuy();

@@ -13,6 +13,7 @@
 #include "model/LeagueRecords.h"
 #include "model/PvpRecords.h"
 #include "model/StageRecords.h"
+#include "pvp/rank/NumberOne.h"
 #include "social/OtherPlayerInfo.h"
 #include "ui/MsgToast.h"
 #include "ui/RemoteTexture.h"
@@ -155,6 +156,7 @@ void RankListView::InitView() {
   const int tab = c ? c->tabIndex : RankRules::SUPERPVP;
   curClickType = tab;
   StartRoutine(OpenAtFrameEnd(Ref<RankListView>(this), tab));
+  NumberOneController::Get().ShowNumberOnePanel();
 }
 
 Routine RankListView::OpenAtFrameEnd(Ref<RankListView> self, int tab) {

@@ -11,7 +11,6 @@ void AddAllHandlers(GameCalls& calls) {
   AddRankHandlers(calls);
   AddOrderHandlers(calls);
   AddBattleHandlers(calls);
-  AddHallHandlers(calls);
   AddMinorHandlers(calls);
   AddStageHandlers(calls);
   AddHeroesHandlers(calls);
@@ -31,7 +30,11 @@ void AddAllHandlers(GameCalls& calls) {
   AddArenaHandlers(calls);
   AddRobHandlers(calls);
   AddTrialHandlers(calls);
+  AddSuperPvpHandlers(calls);
   AddLeagueHandlers(calls);
+  AddLeagueBeastHandlers(calls);
+  AddLeagueHallHandlers(calls);
+  AddLeagueTaskHandlers(calls);
   AddTaskHandlers(calls);
   AddQuizHandlers(calls);
   AddPermitHandlers(calls);

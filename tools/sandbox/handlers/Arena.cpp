@@ -9,6 +9,7 @@
 #include "api/ReqBattleArena.h"
 #include "api/ReqDailyInviteInfo.h"
 #include "api/ReqExchangeMall.h"
+#include "api/ReqGuide.h"
 #include "api/ReqPvpRecord.h"
 #include "api/ReqRank.h"
 #include "model/ActivityRecords.h"
@@ -223,6 +224,20 @@ void AddArenaHandlers(GameCalls& calls) {
     const int32_t wait = ArenaDay(c).waitTime;
     return std::tuple{Opponents(c, TheLadder().draws[c.account.id]), OwnInfo(c), wait};
   });
+  // The guide's arena: the same view, and its scripted fight against the first opponent shown, which spends no
+  // challenge of the day.
+  calls.On(ReqGuide::kArenaView, [](SandboxCall& c) {
+    const int32_t wait = ArenaDay(c).waitTime;
+    return std::tuple{Opponents(c, TheLadder().draws[c.account.id]), OwnInfo(c), wait};
+  });
+  calls.On(ReqGuide::kArenaFight, [](SandboxCall& c) {
+    std::vector<Ptr<ArenaTopInfo>> shown = Opponents(c, TheLadder().draws[c.account.id]);
+    if (shown.empty() || !shown.front()) Refuse(kArenaNoFights, "no opponent to fight");
+    const int32_t k = RegularOf(shown.front()->playerId);
+    const int64_t id = BeginPvpFight(c, RegularInfo(c, k, RegularPlace(c, k))->roles);
+    TheLadder().fightOf[c.account.id] = shown.front()->playerId;
+    return PvpPosInfo(c, id);
+  });
   calls.On(ReqBattleArena::kSearch, [](SandboxCall& c) { return Opponents(c, ++TheLadder().draws[c.account.id]); });
   calls.On(ReqRank::kArenaRankTop3, [](SandboxCall& c) {
     std::vector<Ptr<ArenaTopInfo>> top;
@@ -289,7 +304,14 @@ void AddArenaHandlers(GameCalls& calls) {
     ArenaDay(c).waitTime = 0;
     return true;
   });
-  calls.On(ReqDailyInviteInfo::kClearWaitTime, [](SandboxCall& c, int32_t) {
+  // A share clears the arena's wait (type 0, once for each of the day's arena shares) or super PVP's (type 1).
+  calls.On(ReqDailyInviteInfo::kClearWaitTime, [](SandboxCall& c, int32_t type) {
+    if (type == 1) {
+      if (Ptr<DailyArenaInfo>& d = DailyOf(c).dailySuperArenaInfo) d->waitTime = 0;
+      return true;
+    }
+    if (type != 0) Refuse(SandboxCode::kBadRequest, "no such wait to clear");
+    SpendShare(c, "arenaCount");
     ArenaDay(c).waitTime = 0;
     return true;
   });

@@ -2,6 +2,7 @@
 // a time; each card brings experience and costs gold by its quality, the piece climbs levels by the experience it
 // has gathered, up to 40, and its beauty joins the player's. The numbers mirror the function-mall rows that the
 // client is served (content/tables/furniture_rows.py). The guide's first upgrade goes the same way.
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int32_t kFurnitureTopLevel = 40, kFurnitureCardsAtOnce = 10, kFirstFurnitureCard = 9000;
 constexpr int32_t kFurnitureItemType = 6;
+constexpr int32_t kNewPieceLevel = 1;  // where a piece stands when it is new
 constexpr int32_t kFurnitureGoldShort = 10007;
 
 int32_t FurnitureLevelExp(int32_t level) { return 10 * (level - 1) * level; }
@@ -41,7 +43,9 @@ int32_t QualityOf(SandboxCall& c, int32_t itemId) {
   return row == c.itemSales.end() ? 0 : row->second.quality;
 }
 
-Ptr<DollHouseItem> UpgradeFurniture(SandboxCall& c, int32_t itemId, const std::vector<int32_t>& cards) {
+// The guide's lesson feeds a piece for nothing: its cards cost no gold, and a new player without cards sees the piece
+// climb one level from where a new piece stands (once: a piece above that level gets the cards' experience only).
+Ptr<DollHouseItem> UpgradeFurniture(SandboxCall& c, int32_t itemId, const std::vector<int32_t>& cards, bool lesson) {
   Ptr<DollHouseItem> piece;
   for (const auto& owned : c.extra().houseItemList)
     if (owned && owned->itemId == itemId) {
@@ -50,7 +54,8 @@ Ptr<DollHouseItem> UpgradeFurniture(SandboxCall& c, int32_t itemId, const std::v
     }
   if (!piece) Refuse(SandboxCode::kBadRequest, "no such piece");
   if (piece->level >= kFurnitureTopLevel) Refuse(SandboxCode::kBadRequest, "the piece is at the top level");
-  if (cards.empty() || int(cards.size()) > kFurnitureCardsAtOnce) Refuse(SandboxCode::kBadRequest, "1 to 10 cards");
+  if ((cards.empty() && !lesson) || int(cards.size()) > kFurnitureCardsAtOnce)
+    Refuse(SandboxCode::kBadRequest, "1 to 10 cards");
   std::map<int32_t, int32_t> wanted;
   int32_t exp = 0, gold = 0;
   for (int32_t id : cards) {
@@ -65,6 +70,9 @@ Ptr<DollHouseItem> UpgradeFurniture(SandboxCall& c, int32_t itemId, const std::v
   for (const auto& [id, n] : wanted)
     if (c.ItemCount(id) < n) Refuse(GameCode::kTooFewItems, std::to_string(id) + ",");
   Player& p = c.player();
+  if (lesson) gold = 0;
+  if (lesson && cards.empty() && piece->level <= kNewPieceLevel)
+    exp = std::max(0, FurnitureLevelExp(piece->level + 1) - piece->exp);
   if (p.gold < gold) Refuse(kFurnitureGoldShort, "not enough gold");
   for (const auto& [id, n] : wanted) c.TakeItem(id, n);
   p.gold -= gold;
@@ -111,10 +119,10 @@ Ptr<LastingInfo> ClaimFurnitureSet(SandboxCall& c, int32_t set) {
 
 void AddFurnitureHandlers(GameCalls& calls) {
   calls.On(ReqDollHouse::kUpLevel, [](SandboxCall& c, int32_t itemId, const std::vector<int32_t>& cards) {
-    return UpgradeFurniture(c, itemId, cards);
+    return UpgradeFurniture(c, itemId, cards, false);
   });
   calls.On(ReqQuest::kReceiveHouseItemGroupSet, [](SandboxCall& c, int32_t set) { return ClaimFurnitureSet(c, set); });
   calls.On(ReqGuide::kUpHouseItemLevel, [](SandboxCall& c, int32_t itemId, const std::vector<int32_t>& cards) {
-    return UpgradeFurniture(c, itemId, cards);
+    return UpgradeFurniture(c, itemId, cards, true);
   });
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "api/PushDefault.h"
+#include "api/ReqGuide.h"
 #include "api/ReqMall.h"
 #include "api/ReqPack.h"
 #include "api/ReqRole.h"
@@ -253,7 +254,8 @@ void AddItemHandlers(GameCalls& calls) {
              GiveAward(c, *effect->awards.front());
              return std::vector<Ptr<UseEffect>>{effect};
            });
-  calls.On(ReqPack::kCombine, [](SandboxCall& c, int32_t id, int32_t num) {
+  // Compounding; the guide's compounding, after its robbery brought the missing fragment, follows the same recipe.
+  auto combine = [](SandboxCall& c, int32_t id, int32_t num) {
     const auto it = Recipes().find(id);
     if (it == Recipes().end() || num < 1) Refuse(kNoRecipe, "no such recipe");
     const Recipe& r = it->second;
@@ -274,7 +276,9 @@ void AddItemHandlers(GameCalls& calls) {
       c.GiveItem(r.product, num);
     }
     return true;
-  });
+  };
+  calls.On(ReqPack::kCombine, combine);
+  calls.On(ReqGuide::kCombineOrvel, combine);
   calls.On(ReqPack::kOpenItemLock, [](SandboxCall& c) {
     if (c.ItemCount(20) < 1) return false;
     c.player().itemLockState = 1;

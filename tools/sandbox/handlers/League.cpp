@@ -7,7 +7,6 @@
 #include "api/RemoteCodec.h"
 #include "api/ReqLeague.h"
 #include "api/ReqLeagueInviteMgr.h"
-#include "api/ReqLeagueTask.h"
 #include "api/ReqLeagueTerritory.h"
 #include "model/AllRecords.h"
 #include "model/BattleRecords.h"
@@ -16,6 +15,7 @@
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
 #include "sandbox/handlers/League.h"
+#include "sandbox/handlers/LeagueTasks.h"
 #include "sandbox/handlers/OtherPlayers.h"
 #include "sandbox/handlers/PlayerRules.h"
 
@@ -27,37 +27,18 @@ constexpr int64_t kOfficerSeconds = 20;
 constexpr int32_t kLeagueNameTaken = 70001, kAlreadyMember = 70002, kFull = 70003, kNotMember = 70004;
 constexpr int32_t kDiamondsShort = 10009, kLeagueGoldShort = 10007;
 
-struct Member {
-  int64_t id = 0;
-  std::string name;
-  int32_t level = 1, head = 1, position = LeaguePlayer::LEAGUE_MEMBER;
-  int32_t weekContribution = 0, contribution = 0;
-  int64_t joinTime = 0, loginTime = 0;
-};
-
-struct Book {
-  Ptr<League> league;
-  std::vector<Member> members;
-};
+using LeagueWorld::Book;
+using LeagueWorld::Member;
 
 struct Application {
   int64_t leagueId = 0;
   int64_t since = 0;  // server seconds
 };
 
-// The territory's task monsters of a player: task id, type, the gate whose monsters he meets, and the level of
-// that gate. Patrols have ids up to 9, protecting the territory 10 and above.
-struct TerritoryTask {
-  int32_t taskId, type, gateId, target;
-};
-constexpr TerritoryTask kTerritoryTasks[] = {{1, 1, 23, 1}, {2, 1, 37, 1}, {10, 3, 50, 1}};
-
 struct LeagueStore {
   bool seeded = false;
-  std::map<int64_t, std::vector<Ptr<LeagueTaskProgress>>> tasks;  // by player
-  std::map<int64_t, int32_t> taskOfFight;                         // progress id -> task id
-  std::map<int64_t, std::string> notices;                         // by league
-  std::map<int64_t, bool> noticeRead;                             // by player
+  std::map<int64_t, std::string> notices;  // by league
+  std::map<int64_t, bool> noticeRead;      // by player
   int64_t nextId = 7101;
   std::map<int64_t, Book> books;
   std::map<int64_t, std::vector<Application>> applications;  // by player
@@ -137,13 +118,6 @@ void Seed(int64_t nowSeconds) {
   }
 }
 
-void Recount(Book& b) {
-  b.league->playerCount = int32_t(b.members.size());
-  int64_t f = 0;
-  for (const Member& m : b.members) f += 5200L * m.level;
-  b.league->fighting = f;
-}
-
 Book* LeagueBookOf(int64_t leagueId) {
   auto it = TheStore().books.find(leagueId);
   return it == TheStore().books.end() ? nullptr : &it->second;
@@ -211,62 +185,10 @@ std::string Trim(const std::string& s) {
   return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
 }
 
-std::vector<Ptr<LeagueTaskProgress>>& TasksOf(SandboxCall& c) {
-  auto& list = TheStore().tasks[c.player().playerId];
-  if (list.empty())
-    for (const TerritoryTask& t : kTerritoryTasks) {
-      auto p = MakePtr<LeagueTaskProgress>();
-      p->taskId = t.taskId;
-      p->type = t.type;
-      p->extralId = t.gateId;
-      list.push_back(p);
-    }
-  return list;
-}
-
-Ptr<LeagueTaskProgress> TaskById(SandboxCall& c, int32_t taskId) {
-  for (const Ptr<LeagueTaskProgress>& p : TasksOf(c))
-    if (p->taskId == taskId) return p;
-  return {};
-}
-
 Book& OwnBook(SandboxCall& c) {
   Book* b = BookOfPlayer(c.player().playerId);
   if (!b) Refuse(kNotMember, "不在家族中");
   return *b;
-}
-
-int32_t TargetOf(int32_t taskId) {
-  for (const TerritoryTask& t : kTerritoryTasks)
-    if (t.taskId == taskId) return t.target;
-  return 1;
-}
-
-Ptr<BattlePosInfo> StartTaskFight(SandboxCall& c, int32_t taskId, bool protect) {
-  Settle(c);
-  OwnBook(c);
-  Ptr<LeagueTaskProgress> t = TaskById(c, taskId);
-  if (!t || (taskId >= 10) != protect) Refuse(GameCode::kNoTableRow, "没有这个任务");
-  if (t->times >= TargetOf(taskId)) Refuse(GameCode::kFightOver, "任务已完成");
-  Ptr<BattlePosInfo> info = StartLevelFight(c, t->extralId);
-  TheStore().taskOfFight[info->progressId] = taskId;
-  return info;
-}
-
-Ptr<BattleField> TaskFightWave(SandboxCall& c, int64_t progressId, int32_t petId) {
-  Ptr<BattleField> bf = NextLevelFightWave(c, progressId, petId);
-  auto it = TheStore().taskOfFight.find(progressId);
-  if (bf && bf->terminal && it != TheStore().taskOfFight.end()) {
-    const bool won = bf->result && bf->result->leftWin;
-    if (won)
-      if (Ptr<LeagueTaskProgress> t = TaskById(c, it->second)) {
-        t->times = std::min(t->times + 1, TargetOf(t->taskId));
-        if (t->times >= TargetOf(t->taskId) && t->staus == LeagueTaskProgress::CAN_NOT_RECEIVE)
-          t->staus = LeagueTaskProgress::CAN_RECEIVE;
-      }
-    TheStore().taskOfFight.erase(it);
-  }
-  return bf;
 }
 
 }  // namespace
@@ -362,27 +284,82 @@ void AddLeagueHandlers(GameCalls& calls) {
     Settle(c);
     Book& b = OwnBook(c);
     Recount(b);
-    return std::tuple{TasksOf(c), Copy(*b.league)};
+    return std::tuple{TerritoryTasks(c), Copy(*b.league)};
   });
   calls.On(ReqLeague::kShowLeagueNotice, [](SandboxCall& c) {
     Settle(c);
     Book& b = OwnBook(c);
-    auto& notices = TheStore().notices;
-    if (!notices.contains(b.league->id))
-      notices[b.league->id] = "欢迎来到" + b.league->name + "！每天记得来领地巡逻，守护我们的家园。";
     const bool read = TheStore().noticeRead[c.player().playerId];
-    return std::tuple{notices[b.league->id], read};
+    return std::tuple{LeagueWorld::Notice(b), read};
   });
   calls.On(ReqLeague::kReadLeagueNotice, [](SandboxCall& c) {
     c.player();
     TheStore().noticeRead[c.player().playerId] = true;
     return true;
   });
-  calls.On(ReqLeagueTask::kStartFight, [](SandboxCall& c, int32_t taskId) { return StartTaskFight(c, taskId, false); });
-  calls.On(ReqLeagueTask::kTerritoryStartFight,
-           [](SandboxCall& c, int32_t taskId) { return StartTaskFight(c, taskId, true); });
-  calls.On(ReqLeagueTask::kNextFight,
-           [](SandboxCall& c, int64_t progressId, int32_t petId) { return TaskFightWave(c, progressId, petId); });
-  calls.On(ReqLeagueTask::kTerritoryNextFight,
-           [](SandboxCall& c, int64_t progressId, int32_t petId) { return TaskFightWave(c, progressId, petId); });
 }
+
+Ptr<League> LeagueOfCaller(SandboxCall& c) {
+  Settle(c);
+  Book* b = BookOfPlayer(c.player().playerId);
+  if (!b) return {};
+  Recount(*b);
+  return Copy(*b->league);
+}
+
+std::vector<Ptr<LeaguePlayer>> LeagueMembers(int64_t leagueId) {
+  std::vector<Ptr<LeaguePlayer>> out;
+  const Book* b = LeagueBookOf(leagueId);
+  if (!b) return out;
+  for (const Member& m : b->members) {
+    auto p = MakePtr<LeaguePlayer>();
+    p->playerId = m.id;
+    p->leagueId = leagueId;
+    p->position = m.position;
+    p->level = m.level;
+    p->weekContribution = m.weekContribution;
+    p->contribution = m.contribution;
+    p->joinTime = m.joinTime;
+    p->name = m.name;
+    p->loginTime = m.loginTime;
+    out.push_back(p);
+  }
+  return out;
+}
+
+std::vector<Ptr<League>> AllLeagues(SandboxCall& c) {
+  Seed(c.nowSeconds);
+  std::vector<Ptr<League>> out;
+  for (auto& [id, b] : TheStore().books)
+    if (b.league->staus != League::LEAGUE_DISBANDED_STATUS) {
+      Recount(b);
+      out.push_back(Copy(*b.league));
+    }
+  return out;
+}
+
+namespace LeagueWorld {
+Book* OfLeague(int64_t leagueId) { return LeagueBookOf(leagueId); }
+Book* OfPlayer(int64_t playerId) { return BookOfPlayer(playerId); }
+Book& Own(SandboxCall& c) {
+  Settle(c);
+  return OwnBook(c);
+}
+void Recount(Book& b) {
+  b.league->playerCount = int32_t(b.members.size());
+  int64_t f = 0;
+  for (const Member& m : b.members) f += 5200L * m.level;
+  b.league->fighting = f;
+}
+int32_t MaxPlayer(int32_t level) { return ::MaxPlayer(level); }
+std::string& Notice(Book& b) {
+  auto& notices = TheStore().notices;
+  if (!notices.contains(b.league->id))
+    notices[b.league->id] = "欢迎来到" + b.league->name + "！每天记得来领地巡逻，守护我们的家园。";
+  return notices[b.league->id];
+}
+void ForgetNoticeRead(int64_t leagueId) {
+  for (auto& [playerId, read] : TheStore().noticeRead)
+    if (Book* b = BookOfPlayer(playerId); b && b->league->id == leagueId) read = false;
+}
+}  // namespace LeagueWorld

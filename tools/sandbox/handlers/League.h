@@ -1,8 +1,50 @@
-// What the league handlers tell the login: the league's numbers of the day (join and founding levels, costs).
+// What the league handlers tell the login (the league's numbers of the day: join and founding levels, costs), and
+// the sandbox's leagues as the league's other handler files see them: each league's record and its members.
 #pragma once
-#include "engine/base/Ptr.h"
+#include <cstdint>
+#include <string>
+#include <vector>
 
+#include "engine/base/Ptr.h"
+#include "model/LeagueRecords.h"
+
+class League;
 class LeagueDyamicInfo;
+class LeaguePlayer;
 struct SandboxCall;
 
 Ptr<LeagueDyamicInfo> LeagueLoginInfo(SandboxCall& c);
+
+// The caller's league once the officers have answered his applications (none when he has none), every league
+// that is not disbanded, and a league's members with their positions: for the league's other handler files.
+Ptr<League> LeagueOfCaller(SandboxCall& c);
+std::vector<Ptr<League>> AllLeagues(SandboxCall& c);
+std::vector<Ptr<LeaguePlayer>> LeagueMembers(int64_t leagueId);
+
+namespace LeagueWorld {
+struct Member {
+  int64_t id = 0;
+  std::string name;
+  int32_t level = 1, head = 1, position = LeaguePlayer::LEAGUE_MEMBER;
+  int32_t weekContribution = 0, contribution = 0;
+  int64_t joinTime = 0, loginTime = 0;
+};
+
+struct Book {
+  Ptr<League> league;
+  std::vector<Member> members;
+};
+
+Book* OfLeague(int64_t leagueId);
+Book* OfPlayer(int64_t playerId);
+// The calling player's league, after the officers have answered his applications; refuses when he has none.
+Book& Own(SandboxCall& c);
+// Counts the members and sums the fighting power again.
+void Recount(Book& b);
+// The member cap of a league level.
+int32_t MaxPlayer(int32_t level);
+// The league's notice, written on first read.
+std::string& Notice(Book& b);
+// A changed notice is unread again for the league's members.
+void ForgetNoticeRead(int64_t leagueId);
+}  // namespace LeagueWorld

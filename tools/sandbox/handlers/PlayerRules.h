@@ -60,6 +60,9 @@ DailyInfo& DailyOf(SandboxCall& c);
 Ptr<Award> MakeAward(int32_t type, int32_t itemId, int32_t num);
 // Gives awards of diamonds, gold, energy and items; other kinds are left to the handler that grants them.
 void GiveAwards(SandboxCall& c, const std::vector<Ptr<Award>>& awards);
+// Spends one of the day's shares under its allowance's name ("arenaCount", "seniorOneCount", ...), or refuses
+// with 30031 ("今日分享次数已用完"); the allowances live with the share handlers.
+void SpendShare(SandboxCall& c, const char* key);
 // Whether the player has the hero of `roleId`.
 bool OwnsHero(SandboxCall& c, int32_t roleId);
 // A day of the server's clock in milliseconds, and the failure code of too few diamonds.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "api/ReqDailyInviteInfo.h"
 #include "api/ReqPet.h"
 #include "model/ActivityRecords.h"
 #include "model/HeroRecords.h"
@@ -91,6 +92,9 @@ PetPlace& Current(SandboxCall& c) {
 
 // A search: the pets turning with the day's searches, the period's refresh time kept. Where no cleared gate holds
 // a pet it finds none and is not counted.
+// A shared search draws from its own numbers, past any day's free searches.
+constexpr int32_t kSharedSearch = 1000;
+
 Ptr<PetPlace> Search(SandboxCall& c) {
   const int64_t refreshTime = Current(c).refreshTime;
   const std::vector<PetGate> gates = ClearedPetGates(c);
@@ -122,6 +126,17 @@ void AddRadarHandlers(GameCalls& calls) {
     if (c.player().diamond < kSearchPrice) Refuse(kRadarNoDiamond, "not enough diamonds");
     c.player().diamond -= kSearchPrice;
     return Search(c);
+  });
+  // A shared search: one search more than the day's free ones, once for each of the day's pet-search shares; like
+  // a bought one it takes nothing when no cleared gate can hold a pet.
+  calls.On(ReqDailyInviteInfo::kSpiritPetShare, [](SandboxCall& c) {
+    const int64_t refreshTime = Current(c).refreshTime;
+    const std::vector<PetGate> gates = ClearedPetGates(c);
+    if (gates.empty()) return c.extra().petPlace;
+    SpendShare(c, "spiritPetShareCount");
+    auto place = Find(gates, refreshTime, kSharedSearch + DailyOf(c).searchPetCount);
+    c.extra().petPlace = place;
+    return place;
   });
   calls.On(ReqPet::kQueryGateInfo, [](SandboxCall& c, int32_t gateId) {
     // The pet waiting at the gate in this period, or none.

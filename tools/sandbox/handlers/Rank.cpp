@@ -4,12 +4,17 @@
 // players, who have no card.
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "api/RemoteCodec.h"
 #include "api/ReqRank.h"
+#include "api/ReqSuperPvp.h"
 #include "engine/base/Sort.h"
+#include "model/ActivityRecords.h"
 #include "model/AllRecords.h"
 #include "model/HeroRecords.h"
+#include "model/ItemRecords.h"
 #include "model/LeagueRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/PvpRecords.h"
@@ -98,9 +103,55 @@ std::vector<Entrant> WithRobots(std::vector<Entrant> all) {
   return all;
 }
 
+// The first place of the super arena ranking, who wears his first garment, and the likes he has had: a few
+// hundred from the town before any of ours, and one a day from each player who likes him.
+constexpr int32_t kFirstSuit = 1, kTownLikes = 1268, kLikeGold = 5000, kLikeEnergy = 10;
+constexpr int32_t kLikedToday = 30061;  // "每天只能点赞一次！"
+
+struct FirstRankLikes {
+  std::map<int64_t, int32_t> likes;     // first player -> likes from our players
+  std::map<int64_t, int64_t> likedDay;  // liker -> server day of his last like
+};
+FirstRankLikes& Likes() {
+  static FirstRankLikes l;
+  return l;
+}
+
+Entrant FirstOf(SandboxCall& c) {
+  std::vector<Entrant> all = Entrants(c);
+  StableSort(all, [](const Entrant& a, const Entrant& b) { return a.fighting > b.fighting; });
+  return all.front();
+}
+
+// The day's like is spent until the server's day turns.
+void TurnLikeDay(SandboxCall& c) {
+  auto it = Likes().likedDay.find(c.player().playerId);
+  const bool today = it != Likes().likedDay.end() && it->second == ServerDayOf(c.nowSeconds);
+  DailyInfo& d = DailyOf(c);
+  if (d.hasSupport != (today ? 1 : 0)) d.hasSupport = today ? 1 : 0;
+}
+
 }  // namespace
 
 void AddRankHandlers(GameCalls& calls) {
+  calls.On(ReqRank::kQueryFirstRank, [](SandboxCall& c) {
+    TurnLikeDay(c);
+    const Entrant first = FirstOf(c);
+    return std::to_string(first.uid) + "," + std::to_string(first.head) + "," + first.name + "," +
+           std::to_string(kFirstSuit) + "," + std::to_string(kTownLikes + Likes().likes[first.uid]);
+  });
+  calls.On(ReqSuperPvp::kSupportFirstRank, [](SandboxCall& c, int64_t id) {
+    TurnLikeDay(c);
+    if (DailyOf(c).hasSupport != 0) Refuse(kLikedToday, "每天只能点赞一次！");
+    if (FirstOf(c).uid != id) Refuse(SandboxCode::kBadRequest, "not the first place");
+    const std::vector<Ptr<Award>> awards = {MakeAward(Award::TYPE_GOLD, 0, kLikeGold),
+                                            MakeAward(Award::TYPE_PLAYER_ENERGY, 0, kLikeEnergy)};
+    GiveAwards(c, awards);
+    Likes().likedDay[c.player().playerId] = ServerDayOf(c.nowSeconds);
+    DailyOf(c).hasSupport = 1;
+    const int32_t likes = kTownLikes + ++Likes().likes[id];
+    return std::make_tuple(awards, likes);
+  });
   calls.On(ReqRank::kSuperArenaRank, [](SandboxCall& c) {
     return Ranked<SuperArenaRank>(
         c, Entrants(c), [](const Entrant& e) { return e.fighting * 2; },

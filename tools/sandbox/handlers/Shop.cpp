@@ -7,6 +7,7 @@
 #include <random>
 
 #include "api/PushDefault.h"
+#include "api/ReqDailyInviteInfo.h"
 #include "api/ReqMagicShop.h"
 #include "api/ReqMall.h"
 #include "api/ReqOrder.h"
@@ -560,6 +561,21 @@ void AddShopHandlers(GameCalls& calls) {
     } else {
       Refuse(SandboxCode::kBadRequest, "no such way to pay");
     }
+    std::mt19937 rng(uint32_t(c.player().playerId * 7919 + lasting.drawTimes));
+    std::vector<Ptr<Award>> out;
+    for (int32_t k = 0; k < num; ++k) out.push_back(Grant(c, DrawOne(poolId, ++lasting.drawTimes, rng)));
+    c.Push(PushDefault::kPushLastingInfo, {c.extra().lastingInfo});
+    return out;
+  });
+  // A shared draw: the pool's single or ten draw for nothing, once for each of the day's shares of that draw
+  // (kinds 1 and 2 the ordinary pool's one and ten, 3 and 4 the senior pool's).
+  calls.On(ReqDailyInviteInfo::kSingleLottery, [](SandboxCall& c, int32_t kind) {
+    static const char* const keys[] = {"ordinaryOneCount", "ordinaryTenCount", "seniorOneCount", "seniorTenCount"};
+    if (kind < 1 || kind > 4) Refuse(SandboxCode::kBadRequest, "no such shared draw");
+    SpendShare(c, keys[kind - 1]);
+    const int32_t poolId = kind <= 2 ? ShopPools::kOrdinary : ShopPools::kSenior;
+    const int32_t num = kind % 2 == 1 ? 1 : kGuarantee;
+    LastingInfo& lasting = *c.extra().lastingInfo;
     std::mt19937 rng(uint32_t(c.player().playerId * 7919 + lasting.drawTimes));
     std::vector<Ptr<Award>> out;
     for (int32_t k = 0; k < num; ++k) out.push_back(Grant(c, DrawOne(poolId, ++lasting.drawTimes, rng)));

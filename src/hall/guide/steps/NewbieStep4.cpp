@@ -14,15 +14,15 @@ namespace {
 constexpr int32_t kSecondGate = 2;
 constexpr float kEquipmentUpgradeSeconds = 3;
 
-void EquipmentTab() {
-  if (RoleShowView* detail = NewbieSteps::HeroDetail()) detail->ToucEquipment();
-}
-
 void UpgradeEquipmentOnce() {
   if (RoleShowView* detail = NewbieSteps::HeroDetail()) detail->UpgradeEquopment(kEquipmentUpgradeSeconds);
 }
 
 }  // namespace
+
+void NewbieSteps::EquipmentTab() {
+  if (RoleShowView* detail = HeroDetail()) detail->ToucEquipment();
+}
 
 void NewbieSteps::RegisterGate() {
   if (NewbieGuideView* overlay = Overlay()) overlay->screens.gateView = Ref<Component>(GateSlectView::Instacne.get());
@@ -77,7 +77,7 @@ NewbieStep4::NewbieStep4() {
   AddScript("Step_4_2_0", NewbieSteps::GateHeroes);
   AddScript("Step_4_10_0", NewbieSteps::Campaign);
   AddScript("Step_4_14_0", [] { NewbieSteps::TouchHero(0); });
-  AddScript("Step_4_15_0", EquipmentTab);
+  AddScript("Step_4_15_0", NewbieSteps::EquipmentTab);
 }
 
 NewbieStep5::NewbieStep5() {

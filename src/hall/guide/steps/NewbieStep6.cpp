@@ -18,21 +18,6 @@ namespace {
 constexpr int32_t kThirdGate = 3;
 constexpr float kSkillUpgradeSeconds = 2;
 
-void SkillTab() {
-  if (RoleShowView* detail = NewbieSteps::HeroDetail()) detail->ToucSkillTab();
-}
-
-void UpgradeFirstSkill() {
-  if (RoleShowView* detail = NewbieSteps::HeroDetail()) detail->UpgradeSkill(kSkillUpgradeSeconds);
-}
-
-// The friend-help chooser's first helper fights beside the team.
-void HelperFight() {
-  if (Ref<HelpBattleView> chooser = HelpBattleConroller::Get().goView)
-    if (auto* cell = chooser->node().GetComponentInChildren<HelpBattleItem>()) cell->ClickFight();
-  NewbieSteps::Close();
-}
-
 void FashionTab() {
   if (RoleShowView* detail = NewbieSteps::HeroDetail()) detail->TouchFashion();
 }
@@ -59,29 +44,44 @@ void NewbieTasks() {
   Global::loginStrategy().csjQuest();
 }
 
-void FightAndClose() {
-  Ref<GateSlectView> gate(NewbieSteps::Gate());
-  NewbieSteps::Close();
+}  // namespace
+
+void NewbieSteps::SkillTab() {
+  if (RoleShowView* detail = HeroDetail()) detail->ToucSkillTab();
+}
+
+void NewbieSteps::UpgradeFirstSkill() {
+  if (RoleShowView* detail = HeroDetail()) detail->UpgradeSkill(kSkillUpgradeSeconds);
+}
+
+void NewbieSteps::HelperFight() {
+  if (Ref<HelpBattleView> chooser = HelpBattleConroller::Get().goView)
+    if (auto* cell = chooser->node().GetComponentInChildren<HelpBattleItem>()) cell->ClickFight();
+  Close();
+}
+
+// The gate screen is taken before the overlay that holds it closes.
+void NewbieSteps::FightAndClose() {
+  Ref<GateSlectView> gate(Gate());
+  Close();
   if (gate) gate->MakeWar();
 }
 
-void CloseAndBattle() {
-  NewbieSteps::Close();
+void NewbieSteps::CloseAndBattle() {
+  Close();
   if (ScenceInit* scene = ScenceInit::instance; scene && scene->l) scene->l->BeginBattle();
 }
-
-}  // namespace
 
 NewbieStep6::NewbieStep6() {
   AddScript("Step_6_0_0", NewbieSteps::VictoryContinue);
   AddScript("Step_6_1_0", NewbieSteps::GateHeroes);
   AddScript("Step_6_3_0", NewbieSteps::Campaign);
   AddScript("Step_6_4_0", [] { NewbieSteps::TouchHero(0); });
-  AddScript("Step_6_5_0", SkillTab);
+  AddScript("Step_6_5_0", NewbieSteps::SkillTab);
 }
 
 NewbieStep7::NewbieStep7() {
-  AddScript("Step_7_0_0", UpgradeFirstSkill);
+  AddScript("Step_7_0_0", NewbieSteps::UpgradeFirstSkill);
   AddScript("Step_7_1_1", NewbieSteps::HeroDetailBack);
   AddScript("Step_7_1_2", NewbieSteps::HeroListBack);
   AddScript("Step_7_2_0", NewbieSteps::Campaign);
@@ -91,7 +91,7 @@ NewbieStep7::NewbieStep7() {
   });
   AddScript("Step_7_4_0", NewbieSteps::Fight);
   AddScript("Step_7_4_1", NewbieSteps::Close);
-  AddScript("Step_7_6_0", HelperFight);
+  AddScript("Step_7_6_0", NewbieSteps::HelperFight);
 }
 
 NewbieStep8::NewbieStep8() {
@@ -108,7 +108,7 @@ NewbieStep8::NewbieStep8() {
 NewbieStep9::NewbieStep9() {
   AddScript("Step_9_0_1", HeroListHome);
   AddScript("Step_9_2_0", NewbieTasks);
-  AddScript("Step_9_3_0", FightAndClose);
-  AddScript("Step_9_5_0", CloseAndBattle);
+  AddScript("Step_9_3_0", NewbieSteps::FightAndClose);
+  AddScript("Step_9_5_0", NewbieSteps::CloseAndBattle);
   AddScript("Step_9_6_0", NewbieSteps::VictoryContinue);
 }

@@ -1,4 +1,5 @@
 #include "hall/guide/steps/NewbieSteps.h"
+#include "hall/guide/steps/NewbieHouseSteps.h"
 
 #include "engine/scene/Clock.h"
 #include "hall/MainGame.h"
@@ -30,6 +31,50 @@ std::unique_ptr<NewbieBigStep> NewbieSteps::Make(int32_t bigStep) {
       return std::make_unique<NewbieStep8>();
     case 9:
       return std::make_unique<NewbieStep9>();
+    case 10:
+      return std::make_unique<NewbieStep10>();
+    case 11:
+      return std::make_unique<NewbieStep11>();
+    case 13:
+      return std::make_unique<NewbieStep13>();
+    case 14:
+      return std::make_unique<NewbieStep14>();
+    case 15:
+      return std::make_unique<NewbieStep15>();
+    case 16:
+      return std::make_unique<NewbieStep16>();
+    case 17:
+      return std::make_unique<NewbieStep17>();
+    case 18:
+      return std::make_unique<NewbieStep18>();
+    case 19:
+      return std::make_unique<NewbieStep19>();
+    case 20:
+      return std::make_unique<NewbieStep20>();
+    case 21:
+      return std::make_unique<NewbieStep21>();
+    case 22:
+      return std::make_unique<NewbieStep22>();
+    case 23:
+      return std::make_unique<NewbieStep23>();
+    case 24:
+      return std::make_unique<NewbieStep24>();
+    case 25:
+      return std::make_unique<NewbieStep25>();
+    case 26:
+      return std::make_unique<NewbieStep26>();
+    case 27:
+      return std::make_unique<NewbieStep27>();
+    case 28:
+      return std::make_unique<NewbieStep28>();
+    case 31:
+      return std::make_unique<NewbieStep31>();
+    case 34:
+      return std::make_unique<NewbieStep34>();
+    case 35:
+      return std::make_unique<NewbieStep35>();
+    case 36:
+      return std::make_unique<NewbieStep36>();
     default:
       return std::make_unique<NewbieBigStep>();
   }

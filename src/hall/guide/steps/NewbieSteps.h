@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "hall/guide/NewbieBigStep.h"
 
@@ -49,6 +50,22 @@ void HeroListBack();
 // The registered hero detail and hero list, or none.
 RoleShowView* HeroDetail();
 RoleView* HeroList();
+// The hero detail's tabs and upgrades, when it is up.
+void EquipmentTab();
+void SkillTab();
+void UpgradeFirstSkill();
+// The friend-help chooser's first helper fights beside the team; then the overlay closes.
+void HelperFight();
+// The overlay closes and the battle waiting for the guide begins.
+void CloseAndBattle();
+// The registered gate screen fights, and the overlay closes.
+void FightAndClose();
+// The registered victory screen closes.
+void VictoryClose();
+// The current screen's way back to the hall.
+void BackHome();
+// The hall's scene again, with the hall shown once it loads.
+void ToHall();
 }  // namespace NewbieSteps
 
 class NewbieStep1 : public NewbieBigStep {
@@ -94,4 +111,102 @@ class NewbieStep8 : public NewbieBigStep {
 class NewbieStep9 : public NewbieBigStep {
  public:
   NewbieStep9();
+};
+
+class NewbieStep13 : public NewbieBigStep {
+ public:
+  NewbieStep13();
+};
+
+class NewbieStep15 : public NewbieBigStep {
+ public:
+  NewbieStep15();
+};
+
+class NewbieStep16 : public NewbieBigStep {
+ public:
+  NewbieStep16();
+};
+
+class NewbieStep17 : public NewbieBigStep {
+ public:
+  NewbieStep17();
+};
+
+class NewbieStep18 : public NewbieBigStep {
+ public:
+  NewbieStep18();
+};
+
+class NewbieStep19 : public NewbieBigStep {
+ public:
+  NewbieStep19();
+};
+
+class NewbieStep20 : public NewbieBigStep {
+ public:
+  NewbieStep20();
+};
+
+class NewbieStep21 : public NewbieBigStep {
+ public:
+  NewbieStep21();
+};
+
+class NewbieStep22 : public NewbieBigStep {
+ public:
+  NewbieStep22();
+};
+
+class ChallengeItem;
+class NewbieStep23 : public NewbieBigStep {
+ public:
+  NewbieStep23();
+  // The first cell of the registered challenge hub whose challenge has this module name ("Gold", "Exp", "Pk").
+  static ChallengeItem* GetChallengeItem(const std::string& name);
+};
+
+class NewbieStep24 : public NewbieBigStep {
+ public:
+  NewbieStep24();
+};
+
+class NewbieStep25 : public NewbieBigStep {
+ public:
+  NewbieStep25();
+};
+
+class NewbieStep26 : public NewbieBigStep {
+ public:
+  NewbieStep26();
+};
+
+class NewbieStep27 : public NewbieBigStep {
+ public:
+  NewbieStep27();
+};
+
+class NewbieStep28 : public NewbieBigStep {
+ public:
+  NewbieStep28();
+};
+
+class NewbieStep31 : public NewbieBigStep {
+ public:
+  NewbieStep31();
+};
+
+class NewbieStep34 : public NewbieBigStep {
+ public:
+  NewbieStep34();
+};
+
+class NewbieStep35 : public NewbieBigStep {
+ public:
+  NewbieStep35();
+};
+
+class NewbieStep36 : public NewbieBigStep {
+ public:
+  NewbieStep36();
 };

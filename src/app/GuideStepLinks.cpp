@@ -1,0 +1,39 @@
+#include "app/GuideStepLinks.h"
+
+#include "core/UserInstance.h"
+#include "hall/guide/NewbieGuideView.h"
+#include "hall/guide/PlayerGuiderInstance.h"
+#include "heroes/growth/PlayerProperty.h"
+#include "items/compound/CompoundView.h"
+#include "items/radar/PetRadarView.h"
+
+namespace {
+
+bool Playing() { return UserInstance::HasInstance(); }
+
+}  // namespace
+
+void LinkGuideSteps() {
+  // The hero detail's upgrades ask nothing while the guide presses them.
+  GrowthSeams::inGuide = [] { return Playing() && !PlayerGuiderInstance::Session().IsNotInGuide(); };
+  PetRadarView::guideSmallStep = [] { return Playing() ? PlayerGuiderInstance::Session().SmallStep() : -1; };
+  PetRadarView::guideReset = [] {
+    if (Playing()) PlayerGuiderInstance::Session().Reset();
+  };
+  PetRadarView::guideResetSmallStep = [] {
+    if (Playing()) PlayerGuiderInstance::Session().ResetSmallStep();
+  };
+  PetRadarView::openGuide = [](PetRadarView& radar) {
+    if (!Playing() || !NewbieGuideView::Open()) return false;
+    if (NewbieGuideView* overlay = NewbieGuideView::Instance()) overlay->screens.petRadar = Ref<Component>(&radar);
+    return true;
+  };
+  CompoundView::openGuide = [](CompoundView& compound) {
+    if (!Playing() || !NewbieGuideView::Open()) return false;
+    if (NewbieGuideView* overlay = NewbieGuideView::Instance()) overlay->screens.compound = Ref<Component>(&compound);
+    return true;
+  };
+  CompoundView::isGuideStep = [](int32_t big, int32_t small) {
+    return Playing() && PlayerGuiderInstance::Session().IsStep(big, small);
+  };
+}
