@@ -295,6 +295,8 @@ void LeagueTrialView::InitEnemys() {
 }
 
 void LeagueTrialView::InitScrollItems() {
+  // The ranking starts from its top each time it is filled.
+  rankScroll->ResetPosition();
   Node& grid = *rankGrid;
   GameTool::DeleteGridChild(&grid);
   noRank->SetActive(rankList.empty());
