@@ -9,7 +9,6 @@
 #include "core/DateTime.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/ScrollView.h"
 #include "ui/BaseController.h"
 
 class ArenaTopInfo;
@@ -134,5 +133,5 @@ class LeagueTrialView : public EasyBaseView<LeagueTrialController> {
       teamButton{*this, "teamButton"}, closeRuleButton{*this, "closeRuleButton"},
       closeAwardButton{*this, "closeAwardButton"}, closeTipsButton{*this, "closeTipsButton"},
       ruleMask{*this, "ruleMask"}, awardMask{*this, "awardMask"}, tipsMask{*this, "tipsMask"};
-  Outlet<ScrollView> rankScroll{*this, "rankScroll"};
+  Outlet<Node> rankScroll{*this, "rankScroll"};
 };
