@@ -25,7 +25,11 @@ DETAIL_EQUIPMENT, LINEUP_SAVE = G.DETAIL_EQUIPMENT, G.LINEUP_SAVE
 GATE_SIX = (150, -40)         # gate 6 on the chapter's map
 GATE_SEVEN = (270, 60)        # gate 7 on the chapter's map
 GATE_TEN = (330, -150)        # gate 10, the chapter's boss
-GATE_BOX = (396, 212)         # the chapter's star box, top right of the gate screen
+GATE_BOX = (425, -195)        # the chapter's star box, bottom right of the gate screen
+LINEUP_BONDS = (-248, -225)   # the line-up's bonds button
+DETAIL_EXP_TAB = (404, 126)   # the hero detail's experience tab
+DETAIL_FIVE_LEVELS = (301, -142)    # the experience panel's five-level button
+DETAIL_ALL_EQUIPMENT = (303, -135)  # the equipment panel's upgrade-all button
 
 
 def _chain(rows):
@@ -44,18 +48,38 @@ def main_rows():
     rows.append(_row(17, 1, 0, "点一下屏幕，开始战斗！", NONE, (0, 150), decorate=1))
     rows.append(_row(17, 2, 0, "第四关通过啦！点这里继续。", VICTORY_ON, (40, -110), decorate=1))
     rows.append(_row(17, 2, 1, "每一章的关卡都藏着星星，三星通关拿到的星星最多。", NONE, (0, -150), decorate=1, nxt="18,2,0"))
-    rows.append(_row(18, 2, 0, "星星攒够了就能打开章节宝箱，点这里看看！", GATE_BOX, (160, 100), rotation="0,0,-30", decorate=1, nxt=""))
+    rows.append(_row(18, 2, 0, "星星攒够了就能打开章节宝箱，点这里看看！", GATE_BOX, (160, -110), rotation="0,0,180", decorate=1, nxt="35,3,0"))
+    # The box's own lesson; the box places the guide here the first time it opens on this device.
+    rows.append(_row(35, 3, 0, "章节宝箱的奖励到手啦！以后星星攒够了，记得回来开宝箱。", NONE, (0, 200), key=True, decorate=1, nxt=""))
     # A login that finds the guide in the middle of the box lesson: any battle that waits for it begins at a tap.
     rows.append(_row(18, 0, 0, "准备好了吗？点一下屏幕开始战斗。", NONE, (0, 150), key=True, decorate=1, nxt="18,1,0"))
     rows.append(_row(18, 1, 0, "继续冒险吧！点这里回到第一章。", G.HALL_ADVENTURE, (160, -110), rotation="0,0,180", decorate=1, nxt="18,2,0"))
-    # The box's own lesson, the first time it opens on this device.
-    rows.append(_row(35, 3, 0, "宝箱里的奖励一目了然，星星够了就点领取吧。", NONE, (0, -170), key=True, decorate=1, nxt=""))
     # Gate 10's first fight, the chapter's boss; the win brings a new hero.
     rows.append(_row(19, 0, 0, "第一章的首领就在眼前！点一下屏幕，开始决战！", NONE, (0, 150), key=True, decorate=1, nxt="20,0,0"))
     rows.append(_row(20, 0, 0, "打败了首领，小镇的铃铛响了一声！有位新伙伴听到铃声赶来了。", NONE, (0, -170), decorate=1))
     rows.append(_row(20, 1, 0, "夜樱加入了队伍！点一下屏幕回大厅。", NONE, (190, -110), decorate=1, nxt="20,2,0"))
-    rows.append(_row(20, 2, 0, "新伙伴到了！以后在布阵里让她上场，在角色里培养她吧。", NONE, (0, -120), key=True, decorate=1, nxt="22,1,0"))
+    rows.append(_row(20, 2, 0, "夜樱还没有上阵呢，关掉提示后点布阵看看吧。", NONE, (0, -120), key=True, decorate=1, nxt="20,1,1"))
+    # The line-up: the team's bonds, then the save that brings the new hero onto the team.
+    rows.append(_row(20, 1, 1, "伙伴之间有羁绊，一起上阵会更强。", NONE, (0, 200), decorate=1))
+    rows.append(_row(20, 1, 2, "看看现在的队伍有哪些羁绊吧。", NONE, (0, 200), decorate=1))
+    rows.append(_row(20, 1, 3, "点这里打开羁绊。", LINEUP_BONDS, (-60, 120), decorate=1))
+    rows.append(_row(20, 1, 4, "点亮的羁绊会给伙伴们加属性哦。", NONE, (0, -170), wait=800, decorate=1))
+    rows.append(_row(20, 1, 5, "点一下屏幕返回布阵。", NONE, (0, -170), decorate=1, nxt="21,0,0"))
+    rows.append(_row(21, 0, 0, "让夜樱也上阵吧！点这里保存阵容。", LINEUP_SAVE, (250, 0), key=True, decorate=1))
+    rows.append(_row(21, 0, 1, "夜樱上阵了！点一下屏幕回大厅。", NONE, (0, -170), decorate=1))
+    # Her growth: five levels, her equipment and her skill.
+    rows.append(_row(21, 1, 0, "新伙伴要好好培养，点一下屏幕打开角色。", NONE, (0, -120), key=True, decorate=1))
+    rows.append(_row(21, 1, 1, "点夜樱，看看她的详细信息。", HERO_SECOND, (170, -110), decorate=1))
+    rows.append(_row(21, 1, 2, "点这里给她加经验。", DETAIL_EXP_TAB, (160, 110), decorate=1))
+    rows.append(_row(21, 2, 0, "点这里，一口气升五级！", DETAIL_FIVE_LEVELS, (-60, -120), decorate=1))
+    rows.append(_row(21, 2, 1, "升级成功，夜樱变得更强了！", NONE, (0, -170), wait=1000, decorate=1))
+    rows.append(_row(21, 3, 0, "再看看她的装备。", DETAIL_EQUIPMENT, (120, -170), decorate=1))
+    rows.append(_row(21, 3, 1, "点这里一键强化全部装备！", DETAIL_ALL_EQUIPMENT, (-60, -120), decorate=1))
+    rows.append(_row(21, 4, 0, "最后是技能，点这里。", DETAIL_SKILL_TAB, (160, 150), wait=1000, decorate=1))
+    rows.append(_row(21, 4, 1, "把技能升到四级吧，点这里升级！", DETAIL_SKILL_UP, (-60, 200), wait=500, decorate=1, nxt="22,0,0"))
     # The end of the main guide: the tasks; the server keeps the guide as finished.
+    rows.append(_row(22, 0, 0, "夜樱已经是可靠的伙伴了！", NONE, (0, -170), key=True, decorate=1))
+    rows.append(_row(22, 0, 1, "点一下屏幕回大厅。", NONE, (0, -170), decorate=1))
     rows.append(_row(22, 1, 0, "最后去看看任务吧，完成任务能领到很多奖励。以后的冒险就交给你啦！", NONE, (0, -120), decorate=1, nxt=""))
     # The gates between, for a guide that the house's lessons lead to them: gates 6 and 7.
     rows.append(_row(13, 2, 0, "小屋布置好啦！回去继续冒险吧，点一下屏幕。", NONE, (0, -150), key=True, decorate=1))

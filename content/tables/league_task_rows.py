@@ -8,10 +8,10 @@ the protect tasks (from 10); a protect task's text may begin with its hours and 
 CONTRIBUTION, LEAGUE_CONTRIBUTION, GOLD, DIAMOND = 15, 14, 3, 2
 
 TASKS = [
-    (1, 1, 1, 1, "巡逻领地", "打败在领地东边游荡的魔物", 1, ((CONTRIBUTION, 30), (GOLD, 5000)), "patrol", "🧭"),
-    (2, 1, 1, 2, "驱散迷雾", "打败藏在迷雾森林里的魔物", 1, ((CONTRIBUTION, 30), (GOLD, 5000)), "patrol", "🌫️"),
     (20, 1, 1, 3, "家族切磋", "和一位家族伙伴切磋一场", 1, ((CONTRIBUTION, 40), (GOLD, 8000)), "pvp_same", "🤺"),
     (21, 1, 1, 4, "外交出使", "挑战一位其他家族的成员", 1, ((CONTRIBUTION, 40), (DIAMOND, 10)), "pvpOther", "🕊️"),
+    (1, 1, 1, 1, "巡逻领地", "打败在领地东边游荡的魔物", 1, ((CONTRIBUTION, 30), (GOLD, 5000)), "patrol", "🧭"),
+    (2, 1, 1, 2, "驱散迷雾", "打败藏在迷雾森林里的魔物", 1, ((CONTRIBUTION, 30), (GOLD, 5000)), "patrol", "🌫️"),
     (22, 1, 1, 5, "冒险之路", "通关主线关卡3次", 3, ((CONTRIBUTION, 20), (GOLD, 10000)), "normal_cp", "🗺️"),
     (23, 1, 1, 6, "精英试炼", "通关精英关卡1次", 1, ((CONTRIBUTION, 30), (DIAMOND, 10)), "elite_cp", "🏅"),
     (24, 1, 1, 7, "温馨小屋", "去小屋看看你的伙伴们", 1, ((CONTRIBUTION, 20), (GOLD, 3000)), "dollhouse", "🏠"),

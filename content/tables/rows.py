@@ -214,6 +214,7 @@ def tables(chars):
     _sibling("league_rows").add(t, _item, award, award_text, attr)
     _sibling("league_hall_rows").add(t)
     _sibling("league_task_rows").add(t, award, award_text)
+    _sibling("beast_rows").add(t, _item, _skill_row, award)
     _sibling("pvp_rows").add(t, award, award_text)
     _sibling("furniture_rows").add(t, award, award_text)
     return t
@@ -357,8 +358,9 @@ def _items(heroes):
         rows.append(_item(30000 + 10 * h["id"], "%s体验卡" % h["name"], e, 8, h["quality"], "使用后可在助战中派出限时体验角色%s。" % h["name"], sell=0))
     for k, (n, e) in enumerate((("新手礼包", "🎁"), ("每日礼盒", "🎀"), ("星光宝箱", "🧰"), ("节日福袋", "🧧"), ("勇者宝箱", "📦")), 1):
         rows.append(_item(35000 + k, n, e, 7, k, "打开可以获得丰富的奖励。", sell=0))
-    for k, (n, e) in enumerate((("春日家具卡", "🌷"), ("夏日家具卡", "🌻"), ("秋日家具卡", "🍁"), ("冬日家具卡", "⛄"), ("星空家具卡", "🌌")), 1):
-        rows.append(_item(40000 + k, n, e, 9, 3, "使用后获得一件随机家具。", sell=0, got=("小屋", "DOLLHOUSE")))
+    # House cards, 40000 + 10 × the house they bring: each is used from the house before it.
+    for k, (n, e, q, d) in enumerate((("花园洋房名片", "🏡", 4, "使用后小屋升级为有三个房间的花园洋房，需要先拥有蘑菇小屋。"), ("星空城堡名片", "🏰", 5, "使用后小屋升级为有四个房间的星空城堡，需要先拥有花园洋房。")), 2):
+        rows.append(_item(40000 + 10 * k, n, e, 9, q, d, sell=0, got=("小屋", "DOLLHOUSE")))
     return rows
 
 

@@ -30,6 +30,7 @@
 #include "heroes/RegisterHeroes.h"
 #include "items/RegisterItems.h"
 #include "league/RegisterLeague.h"
+#include "league/RegisterLeagueBeast.h"
 #include "league/tasks/RegisterLeagueTasks.h"
 #include "league/RegisterLeagueManage.h"
 #include "login/RegisterLogin.h"
@@ -52,6 +53,7 @@ void RegisterFeatures() {
   RegisterFriends();
   RegisterRank();
   RegisterLeague();
+  RegisterLeagueBeast();
   RegisterLeagueTasks();
   RegisterLeagueManage();
   RegisterBattle();

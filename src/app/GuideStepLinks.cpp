@@ -3,6 +3,7 @@
 #include "core/UserInstance.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
+#include "heroes/growth/PlayerProperty.h"
 #include "items/compound/CompoundView.h"
 #include "items/radar/PetRadarView.h"
 
@@ -13,6 +14,8 @@ bool Playing() { return UserInstance::HasInstance(); }
 }  // namespace
 
 void LinkGuideSteps() {
+  // The hero detail's upgrades ask nothing while the guide presses them.
+  GrowthSeams::inGuide = [] { return Playing() && !PlayerGuiderInstance::Session().IsNotInGuide(); };
   PetRadarView::guideSmallStep = [] { return Playing() ? PlayerGuiderInstance::Session().SmallStep() : -1; };
   PetRadarView::guideReset = [] {
     if (Playing()) PlayerGuiderInstance::Session().Reset();

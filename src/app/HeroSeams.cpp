@@ -59,6 +59,7 @@ void ConnectHeroesToHall() {
       overlay->screens.getSingleRoleView = Ref<Component>(view);
     return true;
   };
+  RoleRoster::guideBigStep = [] { return PlayerGuiderInstance::Session().BigStep(); };
   RoleRoster::openGuide = [](RoleView* view) {
     if (!NewbieGuideView::Open()) return false;
     if (NewbieGuideView* overlay = NewbieGuideView::Instance()) overlay->screens.roleView = Ref<Component>(view);

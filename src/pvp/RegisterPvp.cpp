@@ -10,6 +10,8 @@
 #include "pvp/rob/RobPlayer.h"
 #include "pvp/rob/RobRecord.h"
 #include "pvp/search/PropSearch.h"
+#include "pvp/superpvp/SuperPvp.h"
+#include "pvp/superpvp/SuperPvpInfo.h"
 #include "pvp/trial/LeagueTrial.h"
 #include "social/rules/SocialLinks.h"
 #include "ui/GotoHelper.h"
@@ -80,5 +82,15 @@ void RegisterPvp() {
   };
   AdDispatch::arenaClearTime = [](bool f) {
     if (ArenaView* v = ArenaView::instance.get()) v->ClearTimeCallBack(f);
+  };
+  Templates::RegisterComponent<SuperPvpRankitem>("SuperPvpRankitem");
+  Templates::RegisterComponent<FightInfoItem>("FightInfoItem");
+  Templates::RegisterComponent<LineUpItem>("LineUpItem");
+  Templates::RegisterComponent<SuperPvpInfoView>("SuperPvpInfoView");
+  Screens::Register<SuperPvpController, SuperPvpView>(SuperPvpController::kName, "SuperPvpView");
+  Navigator::Register(ItemLinks::kSuperArena,
+                      {.make = [](const std::any&) -> Ptr<BaseController> { return MakePtr<SuperPvpController>(); }});
+  AdDispatch::superArenaClearTime = [](bool f) {
+    if (SuperPvpView* v = SuperPvpView::instance.get()) v->ClearTimeCallBack(f);
   };
 }

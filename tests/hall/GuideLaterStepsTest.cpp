@@ -143,6 +143,17 @@ TEST_F(LaterSteps, TheSkillLessonRepeatsUntilTheSkillIsUp) {
   EXPECT_FALSE(NewbieGuideView::Instance());
 }
 
+// A skill that stands at its hero's level cannot rise: the lesson ends instead of repeating a refused upgrade.
+TEST_F(LaterSteps, TheSkillLessonEndsWhenTheHerosLevelHoldsTheSkill) {
+  PutGuide({{21, 4, 1, "22,1,0", true}, {22, 1, 0, ""}});
+  Login(21, 4);
+  Hero(2, 2, 1);
+  ASSERT_TRUE(NewbieGuideView::Open());
+  Tap();
+  Frames();
+  EXPECT_EQ(Now(), "22,1,0");
+}
+
 // The arena's award row skips the exchange shop while the score buys nothing there.
 class ArenaScore : public LaterSteps, public ::testing::WithParamInterface<std::pair<int32_t, const char*>> {};
 

@@ -365,6 +365,9 @@ def icon_groups(tables):
     for piece in (2, 3, 4, 5, 6):
         for sex in (0, 1, 2):
             features["bundle/Icos/EquipIco/equip_common_%d%d" % (piece, sex)] = lambda e=EQUIP_EMOJI[piece]: icon_tile(e, 128, ("#FFF3D6", "#F2D08A"))
+    # The league beast's four pieces: helmet, necklace, breastplate and claw cover.
+    for piece, e in ((7, "⛑️"), (8, "📿"), (9, "🛡️"), (10, "🐾")):
+        features["bundle/Icos/EquipIco/equip_common_%d" % piece] = lambda e=e: icon_tile(e, 128, ("#FFF3D6", "#F2D08A"))
     misc = {"bundle/Icos/Charge/%d" % k: (lambda e=e: icon_tile(e, 160, ("#FFE6F0", "#F7A3BF"))) for k, e in CHARGE.items()}
     misc.update({"Icos/Charge/%d" % k: misc["bundle/Icos/Charge/%d" % k] for k in range(13, 31)})
     for sex in (0, 1):

@@ -36,7 +36,7 @@ HERO_H, CREATURE_H, SCENES_H, FURNITURE_H, HOUSE_H, ICON_STEP = 350, 270, 890, 3
 def sheet(out, chars, path):
     """Heroes with their three forms and heads, then monsters and pets, scene previews, furniture and icons."""
     assets = _catalog(out)
-    others = chars["monsters"] + chars["pets"]
+    others = chars["monsters"] + chars["pets"] + chars.get("beasts", [])
     icons = _icon_keys(assets)
     W = 1900
     hero_rows, other_rows = (len(chars["heroes"]) + 1) // 2, (len(others) + 7) // 8

@@ -6,6 +6,7 @@ import os
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
 
+import beasts  # noqa: F401 (the league beasts' bodies join the creature builders)
 import build
 import clips
 import dolls
@@ -14,7 +15,7 @@ import raster
 from mesh import hexrgb
 
 TEMPLATE_EXT = ".prefab"
-CODE = ("models.py", "dolls.py", "mesh.py", "gltf.py", "clips.py", "raster.py")
+CODE = ("models.py", "dolls.py", "beasts.py", "mesh.py", "gltf.py", "clips.py", "raster.py")
 
 
 def model_name(cid, form):

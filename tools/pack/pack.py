@@ -47,13 +47,15 @@ def load_characters(source):
         m["kind"] = "monster"
     for p in chars["pets"]:
         p["kind"] = "pet"
+    for b in chars.get("beasts", []):
+        b["kind"] = "beast"
     return chars
 
 
 def step_models(state, out, chars, counts, jobs):
     code = build.code_fingerprint(*models.CODE)
     todo, assets = [], {}
-    everyone = chars["heroes"] + chars["monsters"] + chars["pets"]
+    everyone = chars["heroes"] + chars["monsters"] + chars["pets"] + chars.get("beasts", [])
     for look in everyone:
         fp = build.fingerprint(code, look, counts.get(look["id"], (1, 1)))
         name = "model:%d" % look["id"]

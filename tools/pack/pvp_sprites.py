@@ -10,9 +10,11 @@ import theme
 _BUTTONS = (("pvp_btn_record", "📜", "#FFF1D6", "#F2C46B"), ("pvp_btn_exchange", "🛍️", "#FFE7EF", "#F59AB4"),
             ("pvp_btn_award", "🎁", "#FFF1D6", "#F2A65A"), ("pvp_btn_top", "👑", "#FFF6C8", "#EFC24A"),
             ("pvp_btn_rank", "🏆", "#FFF1D6", "#E9B44C"), ("pvp_btn_lineup", "🛡️", "#E6F2FF", "#8CB8E8"),
-            ("pvp_btn_ad", "📺", "#E6F7EA", "#7CCB8F"), ("pvp_btn_share", "💌", "#FFE7EF", "#F59AB4"))
+            ("pvp_btn_ad", "📺", "#E6F7EA", "#7CCB8F"), ("pvp_btn_share", "💌", "#FFE7EF", "#F59AB4"),
+            ("pvp_btn_legion", "🚩", "#EFE6FF", "#B294E8"))
 _ICONS = (("pvp_medal_1", "🥇"), ("pvp_medal_2", "🥈"), ("pvp_medal_3", "🥉"), ("pvp_clock", "⏳"),
-          ("pvp_swords", "⚔️"), ("pvp_trophy", "🏆"), ("pvp_look", "🔍"), ("pvp_crown", "👑"))
+          ("pvp_swords", "⚔️"), ("pvp_trophy", "🏆"), ("pvp_look", "🔍"), ("pvp_crown", "👑"), ("pvp_shield", "🛡️"),
+          ("icon_clover", "🍀"), ("icon_super_score", "🏵️"))
 
 
 def _round(ch, top, bottom):
@@ -82,6 +84,13 @@ def sprites():
     empty.alpha_composite(theme.emoji("🔍", 76), (26, 24))
     s["pvp_rob_empty"] = (empty, None)
     s["challenge_trial"] = (theme.emoji("🏰", 64), None)
+    # Super PVP: the violet plate of its opponents, and the legion editor's switches: heroes or pets, attack or
+    # defence (the social sprites' tags), the order switch and the swap marks of the team frames.
+    s["pvp_plate_super"] = (theme.rounded((96, 72), 20, "#FBF6FF", "#E9DDFB", rim="#B294E8", rim_w=4, shadow=True), [26, 26, 26, 26])
+    for name, ch, top, bottom in (("icon_pet_01", "🐾", "#FFF1D6", "#F2C46B"), ("icon_lineup_01", "🧚", "#FFE7EF", "#F59AB4"),
+                                  ("ChangeOrder", "🔀", "#FFF6E6", "#E9C27A"), ("ChangeOrder_light", "🔀", "#FFF6C8", "#F5B83C"),
+                                  ("ChangeOrder_Click", "🔄", "#E6F2FF", "#8CB8E8"), ("ChangeOrder_To", "⬇️", "#E6F7EA", "#7CCB8F")):
+        s[name] = (_round(ch, top, bottom), None)
     s["rank_up"] = (_arrow(True, "#6CCB7A", "#FFFFFF"), None)
     s["rank_down"] = (_arrow(False, "#E8707A", "#FFFFFF"), None)
     s["rank_unchange"] = (_bar("#E9B44C", "#FFFFFF"), None)

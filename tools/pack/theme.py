@@ -34,6 +34,7 @@ FEATURE_SPRITES = [
     "pvp_sprites",
     "permit_sprites",
     "invite_sprites",
+    "beast_sprites",
 ]
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"

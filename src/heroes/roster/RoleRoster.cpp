@@ -25,7 +25,9 @@ namespace {
 
 constexpr int32_t kNpcBound = 1000;
 
+// The guide's big step as it stands now; without the guide's answer, the one saved at login.
 int32_t GuideBigStep() {
+  if (RoleRoster::guideBigStep) return RoleRoster::guideBigStep();
   const auto& extra = UserInstance::instance().playerExtra;
   return extra && extra->playerGuide ? extra->playerGuide->bigStep : -1;
 }
@@ -106,7 +108,8 @@ void RoleView::InitView() {
   btnHandBook->OnClick({this, &RoleView::HandBookClick});
   backBtn->OnClick(BackHandler());
   const int32_t bigStep = GuideBigStep();
-  if (bigStep >= 0 && bigStep <= RoleRoster::kGuideTakesRosterUpTo && RoleRoster::openGuide)
+  if (((bigStep >= 0 && bigStep <= RoleRoster::kGuideTakesRosterUpTo) || bigStep == RoleRoster::kGuideGrowthLesson) &&
+      RoleRoster::openGuide)
     RoleRoster::openGuide(this);
   if (buttonList) {
     int position = 0;

@@ -94,6 +94,10 @@ class RoleView : public EasyBaseView<RoleController> {
 // the cells.
 namespace RoleRoster {
 inline constexpr int32_t kGuideTakesRosterUpTo = 9;
+// The new hero's growth lesson also starts from the roster.
+inline constexpr int32_t kGuideGrowthLesson = 21;
+// The guide's current big step (-1 outside the guide).
+inline std::function<int32_t()> guideBigStep;
 inline std::function<void()> reloadHallTeam;
 inline std::function<bool(RoleView*)> openGuide;
 }  // namespace RoleRoster

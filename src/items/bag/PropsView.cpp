@@ -389,6 +389,7 @@ void PropsView::OnRewardClosed() {
 }
 
 void PropsView::OnHouseCard(std::vector<Ptr<DollHouse>> list) {
+  if (list.empty()) return;  // a reply without rooms changes nothing: the house stays
   if (auto& extra = UserInstance::instance().playerExtra) extra->dollHouseList = list;
   Goto().Go(ItemLinks::kBuyDollHouse, true);
   UpdateUIData();

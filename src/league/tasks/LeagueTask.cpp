@@ -16,6 +16,8 @@
 #include "engine/widgets/ScrollView.h"
 #include "items/rules/AwardImages.h"
 #include "items/rules/AwardText.h"
+#include "league/counterpart/LeagueCounterPart.h"
+#include "league/diplomacy/LeaguePvp.h"
 #include "league/rules/LeagueInfoMgr.h"
 #include "league/rules/LeagueLinks.h"
 #include "model/BattleRecords.h"
@@ -55,15 +57,6 @@ void ShowTopBar() {
 
 void SetTabRedPoint(Node& tab, bool on) {
   if (Node* rp = tab.FindDeep("RedPoint")) rp->SetActive(on);
-}
-
-void OpenWindow(const char* name) {
-  if (Ptr<BaseController> c = Screens::Create(name)) {
-    UIManager::NextMoudleForNewWin(c);
-    return;
-  }
-  Log::w(std::string("league tasks: no screen ") + name);
-  MsgToastController::Show("敬请期待");
 }
 
 std::vector<AwardItem> AwardItems(const std::vector<Ptr<Award>>& list) {
@@ -183,13 +176,18 @@ void LeagueTaskItem::init(Ptr<LeagueTaskDefine> def, Ptr<LeagueTaskProgress> pro
   const LeagueTaskDefine& d = *leagueTaskDefine;
   const LeagueTaskProgress& p = *leagueTaskProgress;
   taskName->SetText(d.name);
-  taskDescription->SetText(d.description);
   taskProgress->SetText(std::to_string(p.times) + "/" + std::to_string(d.target));
   taskIconTexture->GetOrAddComponent<RemoteTexture>().mainTextureLater(std::string(GameTool::PREFIX_Props) + d.icon);
   std::optional<std::vector<Ptr<Award>>> awards = GoodsAttribute::stringToAwardList(d.award);
   if (!awards) Log::w("league tasks: award text not understood: " + d.award);
   SetAwards(awards.value_or(std::vector<Ptr<Award>>{}));
 
+  // A protect task's hours read as one text on every row; only a row with its go button applies their rule.
+  const LeagueTaskRules::ProtectTime rule =
+      d.type == LeagueTaskDefine::QUEST_TYPE_PROTECT
+          ? LeagueTaskRules::ProtectRule(d.description, UserInstance::instance().GetServerDateTime())
+          : LeagueTaskRules::ProtectTime{d.description, std::nullopt};
+  taskDescription->SetText(rule.label);
   getAwardBtn->node().SetActive(true);
   receivedSprite->SetActive(false);
   timeBtn->SetActive(false);
@@ -208,10 +206,6 @@ void LeagueTaskItem::init(Ptr<LeagueTaskDefine> def, Ptr<LeagueTaskProgress> pro
   ChapterHelper::ChangeButtonSprite(*getAwardBtn, kGoSprite);
   btnName->SetText("前往");
   getAwardBtn->OnClick({this, &LeagueTaskItem::OnClick});
-  if (d.type != LeagueTaskDefine::QUEST_TYPE_PROTECT) return;
-  const LeagueTaskRules::ProtectTime rule =
-      LeagueTaskRules::ProtectRule(d.description, UserInstance::instance().GetServerDateTime());
-  taskDescription->SetText(rule.label);
   if (!rule.inside) return;
   getAwardBtn->node().SetActive(*rule.inside);
   timeBtn->SetActive(!*rule.inside);
@@ -321,6 +315,7 @@ void LeagueTaskView::BuildTab(int32_t type) {
     if (!d) continue;
     Ref<Node> row = Node::Instantiate(*tmpl, &grid.node());
     if (!row) continue;
+    row->name = "task" + std::to_string(d->id);
     row->SetActive(true);
     if (auto* item = row->GetComponent<LeagueTaskItem>()) item->init(d, p);
   }
@@ -425,13 +420,18 @@ void LeagueTaskView::gotoModle(const LeagueTaskDefine& def) {
 }
 
 void LeagueTaskView::goToPersonalPvpView(int64_t leagueId) {
-  (void)leagueId;
-  OpenWindow("LeaguePvpController");
+  auto c = MakePtr<LeaguePvpController>();
+  c->leagueId = leagueId;
+  // The member list hands the chosen member back to this screen's controller.
+  for (const Ptr<BaseController>& open : UIManager::UIList())
+    if (open.get() == GetController()) c->leagueTaskController = PtrCast<LeagueTaskController>(open).shared();
+  UIManager::NextMoudleForNewWin(c);
 }
 
 void LeagueTaskView::goToPvpDiplomaticView(int64_t leagueId) {
-  (void)leagueId;
-  OpenWindow("LeagueDiplomacyController");
+  auto c = MakePtr<LeagueDiplomacyController>();
+  c->leagueId = leagueId;
+  UIManager::NextMoudleForNewWin(c);
 }
 
 void LeagueTaskView::goToChapterView(bool isElite) {

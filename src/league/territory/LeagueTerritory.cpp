@@ -9,6 +9,7 @@
 #include "battle/screens/BattleBeforeLoading.h"
 #include "config/XmlSysConfig.h"
 #include "core/Log.h"
+#include "core/ScreenFit.h"
 #include "core/TimeHelper.h"
 #include "core/UserInstance.h"
 #include "engine/base/Text.h"
@@ -43,6 +44,7 @@ namespace {
 
 constexpr float kReach = 9999;
 constexpr float kBeastScale = 0.7f;
+constexpr float kDesignWidth = 960, kDesignHeight = 540;
 constexpr const char* kEffectsTag = "TeXiao";
 // The grounds and props of the territory, with the spots that the template names for them.
 constexpr const char* kGround = "Scenes/Props/1/ground.prefab";
@@ -133,6 +135,8 @@ void LeagueMonstersMgr::Awake() {
   for (int i = 0; i < 3; ++i) teamPosList.push_back(Ref<Node>(node().FindDeep("teamPos" + std::to_string(i))));
   monsterParentObj = Ref<Node>(node().FindDeep("monsterParent"));
   if (Node* cam = node().FindDeep("teamCamera")) teamCarmera = Ref<Camera>(cam->GetComponent<Camera>());
+  // The territory keeps its framing on every window shape, as the hall's stage does.
+  if (teamCarmera) GameTool::SetCarmera(teamCarmera.get(), 1, kDesignWidth, kDesignHeight);
   LoadProps();
 }
 

@@ -22,6 +22,7 @@
 #include "core/Log.h"
 #include "core/UserData.h"
 #include "core/UserInstance.h"
+#include "engine/base/Text.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Camera.h"
 #include "engine/render/3d/Renderer3D.h"
@@ -876,6 +877,11 @@ void ArenaBattleRecodeItem::OnClickReplay() {
     ReqPvpRecord().Playback({this, &ArenaBattleRecodeItem::Replay}, par->id);
     return;
   }
+  // The end screen fetches the challenge's second fight by the id the record keeps for it.
+  if (const auto second = Text::ParseInt64(par->secondExtra))
+    SuperPvpBattleMgr::instance().initSecondReplay(par->defendId, *second);
+  else
+    GLog::LogWarning("super record ", par->id, ": no second fight id in '", par->secondExtra, "'");
   ReqSuperPvpRecord().PlayBack({this, &ArenaBattleRecodeItem::Replay}, par->battleRecordId);
 }
 

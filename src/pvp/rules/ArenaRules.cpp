@@ -57,6 +57,8 @@ std::vector<AwardBand> AwardBands(const std::vector<std::pair<std::string, std::
                             : "第" + std::to_string(previous + 1) + "-" + std::to_string(*n) + "名";
     band.gem = awards->at(0)->num;
     band.apple = awards->at(1)->num;
+    band.first = previous + 1;
+    band.last = *n;
     previous = *n;
     out.push_back(std::move(band));
   }

@@ -40,6 +40,7 @@ std::optional<int32_t> AwardThreshold(int32_t rank);
 struct AwardBand {
   std::string rankText;
   int32_t gem = 0, apple = 0;
+  int32_t first = 0, last = 0;  // the ranks the band pays
 };
 std::vector<AwardBand> AwardBands(const std::vector<std::pair<std::string, std::string>>& keyAndExtra,
                                   const std::string& prefix);

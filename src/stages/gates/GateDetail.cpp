@@ -41,6 +41,8 @@
 namespace {
 
 constexpr int32_t kPetGuideBig = 16, kPetGuideSmall = 4;
+// Back from gate 4's first win, the guide goes on here to the chapter's star box.
+constexpr int32_t kGateFourWonBig = 17, kGateFourWonSmall = 2, kBoxLessonBig = 18;
 constexpr int32_t kGuideHelpFirst = 3, kGuideHelpLast = 10, kGuideNoHelpUpTo = 2;
 constexpr float kBossScale = 1.2f;
 constexpr float kBossShift = 40, kBossShiftBase = 30;
@@ -440,7 +442,9 @@ void GateSlectView::OnClickPetItemHead() {
 
 void GateSlectView::Guider() {
   if (StageGuide::IsStep(kPetGuideBig, kPetGuideSmall)) StageGuide::Register("gateView", this);
-  if (StageGuide::BigStep() > 9) return;
+  const bool boxLesson =
+      StageGuide::IsStep(kGateFourWonBig, kGateFourWonSmall) || StageGuide::BigStep() == kBoxLessonBig;
+  if (StageGuide::BigStep() > 9 && !boxLesson) return;
   isGuider = StageGuide::Open();
   if (isGuider) {
     StageGuide::Register("gateView", this);

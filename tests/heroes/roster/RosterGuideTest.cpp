@@ -39,11 +39,12 @@ class RosterGuide : public HallTest {
   std::vector<RoleView*> taken;
 };
 
-TEST_F(RosterGuide, TheOverlayTakesTheRosterUpToGuideStepNine) {
+// The guide's first steps, and its lesson on the new hero's growth, which starts from the roster.
+TEST_F(RosterGuide, TheOverlayTakesTheRosterUpToGuideStepNineAndForTheGrowthLesson) {
   struct Case {
     int32_t bigStep;
     bool taken;
-  } cases[] = {{1, true}, {9, true}, {10, false}, {21, false}};
+  } cases[] = {{1, true}, {9, true}, {10, false}, {20, false}, {21, true}, {22, false}};
   for (const Case& c : cases) {
     taken.clear();
     OpenAtGuideStep(c.bigStep);
@@ -52,6 +53,21 @@ TEST_F(RosterGuide, TheOverlayTakesTheRosterUpToGuideStepNine) {
     UIManager::getCurrUIController()->GetView()->ClickBack();
     Frames(30);
   }
+}
+
+// The roster follows the guide as it stands, not the step saved at login: a guide that has moved on since, or
+// ended, no longer takes it.
+TEST_F(RosterGuide, FollowsTheGuideAsItStandsNow) {
+  int32_t now = -1;
+  RoleRoster::guideBigStep = [&now] { return now; };
+  OpenAtGuideStep(3);
+  EXPECT_TRUE(taken.empty()) << "saved at step 3, over since";
+  UIManager::getCurrUIController()->GetView()->ClickBack();
+  Frames(30);
+  now = 21;
+  OpenAtGuideStep(40);
+  EXPECT_EQ(taken.size(), 1u) << "saved as finished, at the growth lesson now";
+  RoleRoster::guideBigStep = nullptr;
 }
 
 }  // namespace

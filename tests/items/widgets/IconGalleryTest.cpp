@@ -59,7 +59,7 @@ TEST_F(IconGallery, EveryAwardTypeAndIdRange) {
   }
   Node& g1 = *sheet.FindDeep("g1");
   const std::pair<int, int> items[] = {{0, 20},   {0, 46},   {0, 85},    {0, 89},  {8, 3010},  {0, 3011},
-                                       {0, 7000}, {0, 9001}, {0, 20021}, {0, 122}, {0, 35003}, {0, 40002}};
+                                       {0, 7000}, {0, 9001}, {0, 20021}, {0, 122}, {0, 35003}, {0, 40020}};
   for (auto [type, id] : items) {
     Award a;
     a.type = type;

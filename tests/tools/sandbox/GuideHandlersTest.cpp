@@ -112,3 +112,18 @@ TEST(SandboxGuide, SavedStepsAreFiledByGuideAndAFinishedGuideStays) {
   std::sort(heroes.begin(), heroes.end());
   EXPECT_EQ(heroes, (std::vector<int32_t>{1, 2, 3}));
 }
+
+// The hero revealed after the first chapter's boss joins when the guide saves that lesson, once, whatever repeats.
+TEST(SandboxGuide, TheNewHerosLessonBringsHerOnce) {
+  PlayerExtra extra;
+  FillRecords(extra);
+  StartNewRoleGuide(extra);
+  auto owned = [&extra] {
+    return std::count_if(extra.fighters.begin(), extra.fighters.end(), [](const auto& h) { return h->roleId == 4; });
+  };
+  SaveGuideStep(extra, 19, 0);
+  EXPECT_EQ(owned(), 0);
+  SaveGuideStep(extra, 20, 0);
+  SaveGuideStep(extra, 20, 1);
+  EXPECT_EQ(owned(), 1);
+}

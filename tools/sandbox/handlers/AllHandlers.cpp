@@ -30,7 +30,9 @@ void AddAllHandlers(GameCalls& calls) {
   AddArenaHandlers(calls);
   AddRobHandlers(calls);
   AddTrialHandlers(calls);
+  AddSuperPvpHandlers(calls);
   AddLeagueHandlers(calls);
+  AddLeagueBeastHandlers(calls);
   AddLeagueHallHandlers(calls);
   AddLeagueTaskHandlers(calls);
   AddTaskHandlers(calls);

@@ -304,8 +304,12 @@ void AddArenaHandlers(GameCalls& calls) {
     ArenaDay(c).waitTime = 0;
     return true;
   });
-  // A share clears the arena's wait (type 0) once for each of the day's arena shares.
+  // A share clears the arena's wait (type 0, once for each of the day's arena shares) or super PVP's (type 1).
   calls.On(ReqDailyInviteInfo::kClearWaitTime, [](SandboxCall& c, int32_t type) {
+    if (type == 1) {
+      if (Ptr<DailyArenaInfo>& d = DailyOf(c).dailySuperArenaInfo) d->waitTime = 0;
+      return true;
+    }
     if (type != 0) Refuse(SandboxCode::kBadRequest, "no such wait to clear");
     SpendShare(c, "arenaCount");
     ArenaDay(c).waitTime = 0;

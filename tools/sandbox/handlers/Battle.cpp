@@ -449,11 +449,11 @@ struct Series {
   int64_t enemyId = 0;
   std::map<int32_t, int64_t> progressOf;  // team 0..2 to its fight's progress id
   std::map<int32_t, int64_t> recordOf;    // team 0..2 to its record id
+  std::map<int32_t, int32_t> petOf;       // team 0..2 to the pet the player sends
   int32_t winTimes = 0, failTimes = 0;
 };
 constexpr int64_t kFirstRecordId = 5'000'000'001;
 constexpr int32_t kSeriesTeams = 3;
-constexpr int32_t kArenaRankBefore = 120, kArenaRankGain = 7, kArenaAward = 50;
 constexpr int32_t kSeriesWinGold = 3000, kSeriesLossGold = 1000;
 
 struct SeriesBook {
@@ -466,7 +466,8 @@ SeriesBook& TheSeries() {
   return b;
 }
 
-// The opponent's team for a team slot: heroes of the player's own level, a different trio for each team.
+// The opponent's team for a team slot against an opponent the server does not know: heroes of the player's own
+// level, a different trio for each team.
 GenSide OpponentTeam(SandboxCall& c, int32_t team) {
   int32_t level = 1;
   for (const auto& r : c.extra().fighters)
@@ -482,23 +483,63 @@ GenSide OpponentTeam(SandboxCall& c, int32_t team) {
   return side;
 }
 
-Ptr<BattlePosInfo> StartTeam(SandboxCall& c, int64_t enemyId, int32_t team) {
+// The player's side for a team slot: that team of his attack legion, or his line-up when it holds nobody he has.
+GenSide SeriesLeft(SandboxCall& c, int32_t team) {
+  GenSide left;
+  const SeriesTeam own = OwnSeriesTeam(c, team);
+  for (size_t pos = 0; pos < own.heroes.size(); ++pos)
+    for (const auto& r : c.extra().fighters)
+      if (r && own.heroes[pos] > 0 && r->roleId == own.heroes[pos]) {
+        left.fighters.push_back(HeroOf(*r, static_cast<int32_t>(pos)));
+        left.fighting += r->attr ? r->attr->fighting : 0;
+      }
+  if (left.fighters.empty()) left = LineUpOf(c);
+  return left;
+}
+
+// The two sides of a team slot. Against an opponent the server knows, the player's legion team meets the
+// opponent's defence team; against any other (a test series), his line-up meets heroes of his level.
+std::pair<GenSide, GenSide> SeriesSides(SandboxCall& c, int64_t enemyId, int32_t team) {
+  GenSide right;
+  int32_t pos = 0;
+  for (const Ptr<TinyPlayerRole>& t : RivalSeriesTeam(c, enemyId, team)) {
+    PlayerRole r;
+    r.roleId = t->roleId;
+    r.level = std::max(1, t->level);
+    r.rebirth = t->rebirth;
+    if (r.roleId > 0) {
+      right.fighters.push_back(HeroOf(r, pos));
+      right.fighting += OtherHeroFighting(r.roleId, r.level, r.rebirth);
+    }
+    ++pos;
+  }
+  if (right.fighters.empty()) return {LineUpOf(c), OpponentTeam(c, team)};
+  return {SeriesLeft(c, team), std::move(right)};
+}
+
+Ptr<BattlePosInfo> StartTeam(SandboxCall& c, int64_t enemyId, int32_t team, bool superArena = false) {
+  if (team == 0 && superArena) SuperArenaCheck(c, enemyId);
   Series& s = TheSeries().byAccount[c.account.id];
   if (team == 0)
     s = Series{enemyId};
   else if (s.enemyId != enemyId || !s.progressOf.contains(team - 1))
     Refuse(GameCode::kFightOver, "no such series");
-  GenSide left = LineUpOf(c);
+  auto [left, right] = SeriesSides(c, enemyId, team);
   if (left.fighters.empty()) Refuse(GameCode::kNoHero, "no heroes in the line-up");
-  const int64_t id = Begin(c, std::move(left), {OpponentTeam(c, team)}, {});
+  const int64_t id = Begin(c, std::move(left), {std::move(right)}, {});
   s.progressOf[team] = id;
+  // Against a known opponent the legion team's pet fights too.
+  if (!RivalSeriesTeam(c, enemyId, team).empty()) s.petOf[team] = OwnSeriesTeam(c, team).pet;
   return TheFights().byProgress.at(id).PosInfo();
 }
 
 std::tuple<Ptr<BattleField>, Ptr<SuperPvpBattleInfo>> FightTeam(SandboxCall& c, int64_t progressId, int32_t team) {
   Series& s = TheSeries().byAccount[c.account.id];
   if (!s.progressOf.contains(team) || s.progressOf[team] != progressId) Refuse(GameCode::kFightOver, "no such fight");
-  Ptr<BattleField> bf = FightOf(c, progressId).Fight(1, 0);
+  BattleGen& gen = FightOf(c, progressId);
+  const int32_t pet = s.petOf.contains(team) ? s.petOf[team] : 0;
+  if (pet > 0) gen.SendPet(ChosenPet(c, pet));
+  Ptr<BattleField> bf = gen.Fight(1, pet);
   if (!bf) Refuse(GameCode::kFightOver, "no such wave");
   if (!s.recordOf.contains(team) && bf->terminal) {
     const bool won = bf->record && bf->record->leftWin;
@@ -588,17 +629,21 @@ void AddFriendFightHandlers(GameCalls& calls) {
 }
 
 void AddSeriesHandlers(GameCalls& calls) {
-  calls.On(ReqSuperBattle::kStartFightA, [](SandboxCall& c, int64_t enemy) { return StartTeam(c, enemy, 0); });
-  calls.On(ReqSuperBattle::kStartFightB, [](SandboxCall& c, int64_t enemy) { return StartTeam(c, enemy, 1); });
-  calls.On(ReqSuperBattle::kStartFightC, [](SandboxCall& c, int64_t enemy) { return StartTeam(c, enemy, 2); });
+  calls.On(ReqSuperBattle::kStartFightA, [](SandboxCall& c, int64_t enemy) { return StartTeam(c, enemy, 0, true); });
+  calls.On(ReqSuperBattle::kStartFightB, [](SandboxCall& c, int64_t enemy) { return StartTeam(c, enemy, 1, true); });
+  calls.On(ReqSuperBattle::kStartFightC, [](SandboxCall& c, int64_t enemy) { return StartTeam(c, enemy, 2, true); });
   calls.On(ReqSuperBattle::kNextFightA, [](SandboxCall& c, int64_t id) { return FightTeam(c, id, 0); });
   calls.On(ReqSuperBattle::kNextFightB, [](SandboxCall& c, int64_t id) { return FightTeam(c, id, 1); });
   calls.On(ReqSuperBattle::kNextFightC, [](SandboxCall& c, int64_t id) {
     auto [bf, info] = FightTeam(c, id, 2);
-    auto atc = MakePtr<ArenaTopChange>();
-    atc->oldRank = kArenaRankBefore;
-    atc->nowRank = info->winTimes > info->failTimes ? kArenaRankBefore - kArenaRankGain : kArenaRankBefore;
-    atc->awardNum = info->winTimes > info->failTimes ? kArenaAward : 0;
+    Ptr<ArenaTopChange> atc;
+    if (bf->terminal) {
+      const Series& s = TheSeries().byAccount[c.account.id];
+      auto recordOf = [&s](int32_t team) { return s.recordOf.contains(team) ? s.recordOf.at(team) : 0; };
+      atc = SuperArenaSettle(c, info->winTimes > info->failTimes, recordOf(0), recordOf(1));
+    } else {
+      atc = MakePtr<ArenaTopChange>();
+    }
     return std::tuple{bf, info, atc};
   });
   calls.On(ReqLeagueTrial::kStartFightA, [](SandboxCall& c, int64_t enemy) { return StartTeam(c, enemy, 0); });

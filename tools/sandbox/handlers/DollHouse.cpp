@@ -30,6 +30,8 @@ constexpr int64_t kGmSister = 19;        // the game's own hostess, first in eve
 // counts a room's columns down from its first).
 // The diamonds of the garden house and of the castle, as the served house table prices them.
 constexpr int32_t kGardenPrice = 50000, kCastlePrice = 300000;
+// House cards: 40000 + 10 × the house they bring.
+constexpr int32_t kFirstHouseCard = 40000, kLastHouseCard = 40999, kHouseCardStep = 10;
 
 struct HouseKind {
   int32_t addressId;
@@ -395,6 +397,23 @@ void AddDollHouseHandlers(GameCalls& calls) {
     for (auto& r : now)
       if (r) r->active = false;
     if (!now.empty()) Others(c.account.id)[addressId] = std::move(now);
+    c.extra().dollHouseList = Bare(c.account.id, next, true);
+    return c.extra().dollHouseList;
+  });
+  // A house card: card 40000 + 10 × n brings house n, the one after the player's own; the card is spent and the
+  // rooms come bare, as a bought house's do.
+  calls.On(ReqDollHouse::kUseCard, [](SandboxCall& c, int32_t itemId) {
+    const int32_t current = AddressOf(c.extra().dollHouseList);
+    const int32_t next = (itemId - kFirstHouseCard) / kHouseCardStep;
+    if (itemId < kFirstHouseCard || itemId > kLastHouseCard || !KindOf(next))
+      Refuse(SandboxCode::kBadRequest, "not a house card");
+    if (next != current + 1) Refuse(SandboxCode::kBadRequest, "not the next house");
+    if (c.ItemCount(itemId) < 1) Refuse(GameCode::kTooFewItems, std::to_string(itemId) + ",");
+    c.TakeItem(itemId, 1);
+    std::vector<Ptr<DollHouse>> now = std::move(c.extra().dollHouseList);
+    for (auto& r : now)
+      if (r) r->active = false;
+    if (!now.empty()) Others(c.account.id)[current] = std::move(now);
     c.extra().dollHouseList = Bare(c.account.id, next, true);
     return c.extra().dollHouseList;
   });

@@ -21,6 +21,8 @@ constexpr int32_t kGuideOver = 40;
 constexpr int32_t kFashionLesson = 8;
 // The first hero, revealed after the first battle, and the two that the guide's draws bring.
 constexpr int32_t kFirstHero = 1, kFirstDrawHero = 3, kSecondDrawHero = 2;
+// The big step that reveals the hero who comes after the first chapter's boss, and that hero.
+constexpr int32_t kNewHeroLesson = 20, kNewHero = 4;
 // The line-up that the guide has the player build: the first hero in the middle, the drawn ones beside her.
 const std::vector<int32_t> kGuideLineUp = {kFirstHero, kFirstDrawHero, kSecondDrawHero, 0, 0, 0};
 
@@ -155,6 +157,7 @@ void SaveGuideStep(PlayerExtra& extra, int32_t bigStep, int32_t smallStep) {
   if (g.bigStep >= kGuideOver && bigStep < kGuideOver) return;
   g.bigStep = bigStep;
   g.smallStep = smallStep;
+  if (bigStep == kNewHeroLesson) GuideJoinHero(extra, kNewHero);
   // A guide ended early leaves nobody out of the line-up it would have built.
   if (bigStep >= kGuideOver)
     for (int32_t hero : kGuideLineUp)

@@ -380,7 +380,13 @@ void PreFightView::GuiderSaveFuncCallBack(bool isSave) {
   }
 }
 
+// The guide's new hero takes her slot on the stage before the save, as her drag there would have done: the saved
+// line-up and the one the editor keeps are then the same.
 void PreFightView::OnClickSaveTorvi() {
+  const bool owned = UserInstance::instance().MyRole(PreFightGuider::kTorviRole) != nullptr;
+  if (owned && std::find(curRoleData.begin(), curRoleData.end(), PreFightGuider::kTorviRole) == curRoleData.end() &&
+      size_t(PreFightGuider::kTorviSlot) < curRoleData.size())
+    DoRoleChaneByPosIndex(PreFightGuider::kTorviSlot, PreFightGuider::kTorviRole);
   ReqGuide req;
   req.SetContext(StrictContext::GetDefault());
   req.SaveBattleDorvyn({this, &PreFightView::SaveFuncBack});
@@ -506,6 +512,13 @@ void PreFightView::SetFingerPosByIndex(int32_t index, bool state) {
 void PreFightView::SetGuiderInitData() {
   auto& g = LineUpLinks::guide;
   const int32_t big = g.bigStep ? g.bigStep() : -1;
+  const int32_t small = g.smallStep ? g.smallStep() : -1;
+  // The new hero's lesson: the guide presses the bonds and the save that brings Torvi onto the team, and the
+  // editor stays in its normal mode, its back leading home as ever.
+  if ((big == kTorviBigStep && small == kTorviSmallStep) || (big == kTorviSaveBigStep && small == 0)) {
+    if (g.open && g.open() && g.registerPreFight) g.registerPreFight(this);
+    return;
+  }
   if (big < 0 || big > kGuideLastBigStep || !g.open || !g.open()) return;
   isGuider = true;
   if (g.registerPreFight) g.registerPreFight(this);

@@ -156,6 +156,8 @@ class PreFightView : public EasyBaseView<PreFightController> {
   // The defence line-up opens with this function.
   static constexpr const char* kDefenceFunction = "compound";
   static constexpr int32_t kGuideLastBigStep = 9;
+  // The guide steps at which the editor hands itself to the guide for the new hero: the bonds, then her save.
+  static constexpr int32_t kTorviBigStep = 20, kTorviSmallStep = 1, kTorviSaveBigStep = 21;
   static constexpr int32_t kRelationSubGuide = 34;
   static constexpr int32_t kModelLayer = 20, kFrontSlots = 3;
   static constexpr float kIdleFade = 0.1f;

@@ -100,11 +100,12 @@ void AllEquipment() {
   if (RoleShowView* detail = NewbieSteps::HeroDetail()) detail->UpgradeAllEquipment(kAllEquipmentSeconds);
 }
 
-// One skill upgrade a tap until the skill has passed the level the lesson asks for.
+// One skill upgrade a tap until the skill has passed the level the lesson asks for. A skill cannot pass its hero's
+// level: once it stands there the lesson ends too, rather than asking for upgrades that are refused for ever.
 void SkillUntilTaught() {
   if (RoleShowView* detail = NewbieSteps::HeroDetail()) detail->UpgradeSkill(kSkillSeconds);
   Ptr<PlayerRole> hero = UserInstance::instance().MyRole(kNewHero);
-  if (hero && hero->skill1Level > kSkillLevelTaught)
+  if (!hero || hero->skill1Level > kSkillLevelTaught || hero->skill1Level >= hero->level)
     NewbieSteps::Close();
   else
     PlayerGuiderInstance::Session().ForceNext(21, 4, 1);
