@@ -141,6 +141,32 @@ Vec2 UiRoot::UiToPixels(Vec2 ui) const {
   return {ui.x * scale() + pixelWidth_ / 2.f, ui.y * scale() + pixelHeight_ / 2.f};
 }
 
+void UiRoot::KeepOnScreen(Node& node, float margin) const {
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  node.Walk([&](Node& n) {
+    if (!n.activeInHierarchy()) return;
+    if (const Widget* w = n.GetComponent<Widget>()) {
+      const Rect r = w->UiRect();
+      x0 = std::min(x0, r.x), y0 = std::min(y0, r.y), x1 = std::max(x1, r.xMax()), y1 = std::max(y1, r.yMax());
+    }
+  });
+  if (x0 > x1) return;
+  const Vec2 half = VisibleSize() * 0.5f - Vec2{margin, margin};
+  auto shift = [](float lo, float hi, float limit) {
+    if (hi - lo > 2 * limit) return -(lo + hi) / 2;
+    if (lo < -limit) return -limit - lo;
+    if (hi > limit) return limit - hi;
+    return 0.f;
+  };
+  const Vec3 by{shift(x0, x1, half.x), shift(y0, y1, half.y), 0};
+  if (by.x == 0 && by.y == 0) return;
+  // The shift is in this root's units; the node moves in its parent's.
+  const Node* parent = node.parent();
+  const Vec3 from = this->node().TransformPoint(Vec3::Zero()), to = this->node().TransformPoint(by);
+  const Vec3 local = parent ? parent->InverseTransformPoint(to) - parent->InverseTransformPoint(from) : to - from;
+  node.SetLocalPosition(node.localPosition() + local);
+}
+
 Affine2 UiRoot::PixelTransform(const Node& n) const {
   // The root's inverse is kept while the root itself does not move: this runs for every widget.
   if (inverseVersion_ != node().transformVersion())
