@@ -21,6 +21,8 @@
 #include "model/PlayerRecords.h"
 #include "model/PvpRecords.h"
 #include "pvp/rules/TrialRules.h"
+#include "pvp/superpvp/SuperPvpInfo.h"
+#include "pvp/superpvp/SuperPvpLegion.h"
 #include "ui/RemoteTexture.h"
 #include "ui/Timers.h"
 #include "ui/UIManager.h"
@@ -148,7 +150,7 @@ void TrialEnemyItem::GetBattleField(Ptr<BattlePosInfo> bpi) {
 
 // The opponent's preparation card of the legions is not built yet: the framework's notice stands in.
 void TrialEnemyItem::OnClickIcon() {
-  if (LeagueTrialView* v = LeagueTrialView::instance.get()) v->NoFunctionOnClick();
+  if (arenaTopInfo) SuperPvpInfoController::Get().showLeagueOtherPlayer(arenaTopInfo->playerId);
 }
 
 // ---- rows ------------------------------------------------------------------------------------------------------
@@ -350,7 +352,7 @@ void LeagueTrialView::CallbackAward(std::vector<Ptr<AwardConfig>> list) {
 void LeagueTrialView::OnClickCloseAward() { awardPanel->SetActive(false); }
 
 // The legion editor of the three teams is not built yet: the framework's notice stands in.
-void LeagueTrialView::OnClickTeamBtn() { NoFunctionOnClick(); }
+void LeagueTrialView::OnClickTeamBtn() { UIManager::NextMoudle(MakePtr<SuperPvpLegionController>()); }
 
 void LeagueTrialView::OnClickTipsBtn() {
   if (!buffs.empty()) {
