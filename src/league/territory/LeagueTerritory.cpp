@@ -462,6 +462,10 @@ void LeagueTerritoryView::ClickBack() {
   BaseView::ClickBack();
 }
 
+void LeagueTerritoryView::OnDisable() {
+  if (LeagueMallView* mall = LeagueMallController::Get().goView.get()) mall->Close();
+}
+
 void LeagueTerritoryView::setRedPoint(Node* button, bool visible) {
   if (!button) return;
   if (Node* rp = button->Find("RedPoint")) rp->SetActive(visible);

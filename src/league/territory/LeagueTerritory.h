@@ -106,6 +106,8 @@ class LeagueTerritoryView : public EasyBaseView<LeagueTerritoryController> {
   void BuildPendingScene();
 
  private:
+  // Leaving the hub closes the league mall over it.
+  void OnDisable() override;
   void init();
   void OnBaseInfo(std::vector<Ptr<LeagueTaskProgress>> list, Ptr<League> league);
   void OnNotice(std::string notice, bool read);
