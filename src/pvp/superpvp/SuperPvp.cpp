@@ -34,6 +34,7 @@
 #include "pvp/rules/ArenaRules.h"
 #include "pvp/rules/SuperPvpRules.h"
 #include "pvp/superpvp/SuperPvpInfo.h"
+#include "pvp/superpvp/SuperPvpLegion.h"
 #include "resources/AssetLoading.h"
 #include "resources/RoleLoading.h"
 #include "social/share/WXShare.h"
@@ -483,14 +484,7 @@ void SuperPvpView::OnClickShowCurrPanel() {
   topPanel->SetActive(false);
 }
 
-void SuperPvpView::onClickSuperPvpLegion() {
-  Ptr<BaseController> c = Screens::Create("SuperPvpLegionController");
-  if (!c) {
-    MsgToastController::Show("敬请期待");
-    return;
-  }
-  UIManager::NextMoudle(c);
-}
+void SuperPvpView::onClickSuperPvpLegion() { UIManager::NextMoudle(MakePtr<SuperPvpLegionController>()); }
 
 // ---- rank awards -----------------------------------------------------------------------------------------------
 

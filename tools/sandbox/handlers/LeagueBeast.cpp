@@ -30,7 +30,7 @@ constexpr int32_t kFirstEquip = 7, kEquipTypes = 4, kPowerTypes = 4;
 struct BeastKind {
   int32_t id, type, diamond;
 };
-constexpr BeastKind kKinds[] = {{1, 3, 0}, {2, 4, 0}, {3, 1, 0}, {4, 2, 0}, {5, 1, 600}, {6, 3, 900}};
+constexpr BeastKind kKinds[] = {{1, 3, 300}, {2, 4, 300}, {3, 1, 300}, {4, 2, 300}, {5, 1, 600}, {6, 3, 900}};
 
 const BeastKind* BeastKindOf(int32_t id) {
   for (const BeastKind& k : kKinds)
