@@ -37,6 +37,7 @@ void AddSuperPvpHandlers(GameCalls& calls);
 void AddLeagueHandlers(GameCalls& calls);
 void AddLeagueBeastHandlers(GameCalls& calls);
 void AddLeagueBossHandlers(GameCalls& calls);
+void AddLeagueMineHandlers(GameCalls& calls);
 void AddLeagueHallHandlers(GameCalls& calls);
 void AddLeagueTaskHandlers(GameCalls& calls);
 void AddTaskHandlers(GameCalls& calls);
