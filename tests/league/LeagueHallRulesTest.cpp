@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "core/DateTime.h"
+#include "core/UserInstance.h"
+#include "league/RegisterLeagueManage.h"
 #include "league/invite/LeagueInviteMgr.h"
 #include "league/mall/LeagueMall.h"
 #include "league/manage/MyLeagueMgr.h"
 #include "league/members/LeagueMemberMgr.h"
 #include "league/texts/LeagueTexts.h"
 #include "model/LeagueRecords.h"
+#include "ui/UiHooks.h"
 
 namespace {
 
@@ -186,4 +189,12 @@ TEST(LeagueHall, MallPriceLabelMovesFromThreeCharacters) {
   EXPECT_EQ(LeagueMallRules::CurrencySprite(14), "-14");
 }
 
+TEST(LeagueHall, ALogoutForgetsTheCachedNotice) {
+  RegisterLeagueManage();
+  UserInstance::instance().DoCacheLeagueNotice("今晚八点一起打首领！");
+  ASSERT_TRUE(UserInstance::instance().IsLeagueNoticeCached());
+  UiHooks::onTearDown();
+  EXPECT_FALSE(UserInstance::instance().IsLeagueNoticeCached());
+  EXPECT_TRUE(UserInstance::instance().cachingNotice.empty());
+}
 }  // namespace

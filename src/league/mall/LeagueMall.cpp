@@ -125,7 +125,6 @@ void LeagueMallView::Close() { CloseWindow(); }
 
 void LeagueMallView::AfterWindowClosed() {
   if (controller && controller->goView.get() == this) controller->goView = {};
-  Destroy(node());
 }
 
 // ---- the controller ---------------------------------------------------------------------------------------------

@@ -379,6 +379,7 @@ void LeagueInfoMgrView::OnClickLeave() {
                                                                        }
                                                                        MsgToastController::Show("已退出家族");
                                                                        LeagueInfoMgr::Instacne().Clear();
+                                                                       UserInstance::instance().ForgetLeagueNotice();
                                                                        UIManager::BackUIMainGameView();
                                                                      }});
                                            }),

@@ -81,6 +81,7 @@ class LeagueMonstersMgr : public TemplateComponent {
   static Routine SendFightLater(Ref<LeagueMonstersMgr> self, int32_t taskId);
   void StartBattle(Ptr<BattlePosInfo> info, int32_t battleType);
   void HideEffects();
+  void FollowPlates();
 };
 
 class LeagueTerritoryView : public EasyBaseView<LeagueTerritoryController> {
@@ -105,6 +106,8 @@ class LeagueTerritoryView : public EasyBaseView<LeagueTerritoryController> {
   void BuildPendingScene();
 
  private:
+  // Leaving the hub closes the league mall over it.
+  void OnDisable() override;
   void init();
   void OnBaseInfo(std::vector<Ptr<LeagueTaskProgress>> list, Ptr<League> league);
   void OnNotice(std::string notice, bool read);

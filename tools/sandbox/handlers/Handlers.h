@@ -36,6 +36,7 @@ void AddTrialHandlers(GameCalls& calls);
 void AddSuperPvpHandlers(GameCalls& calls);
 void AddLeagueHandlers(GameCalls& calls);
 void AddLeagueBeastHandlers(GameCalls& calls);
+void AddLeagueBossHandlers(GameCalls& calls);
 void AddLeagueHallHandlers(GameCalls& calls);
 void AddLeagueTaskHandlers(GameCalls& calls);
 void AddTaskHandlers(GameCalls& calls);
