@@ -107,7 +107,7 @@ def feature_rows():
     rows.append(_row(16, 11, 0, "把宠物拖到出战的位置上。", NONE, (0, 200), decorate=1))
     rows.append(_row(16, 12, 0, "放好了！", NONE, (0, 200), decorate=1))
     rows.append(_row(16, 13, 0, "点一下屏幕保存宠物阵容。", NONE, (0, -150), decorate=1))
-    rows.append(_row(16, 20, 0, "宠物的能量满了！", NONE, (0, 150), key=True, decorate=1))
+    rows.append(_row(16, 20, 0, "开战前可以选一只宠物出战，它会在战斗中帮忙。", NONE, (0, 150), key=True, decorate=1))
     rows.append(_row(16, 21, 0, "点一下屏幕，召唤宠物来帮忙！", NONE, (0, 150), decorate=1, nxt=""))
     # The gold and experience stages.
     # Each lesson ends on a row of a small step of its own, whose save tells the screens the lesson is over.

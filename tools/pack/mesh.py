@@ -53,6 +53,10 @@ class Mesh:
     def add(self, pos, nrm, tris, color, bone, shade=True):
         n = len(pos)
         tris = _wind_outward(pos, nrm, tris)
+        # The rows at a sphere's poles and a frustum's pointed ends give triangles without area: they draw nothing
+        # and cost the renderer as much as any other.
+        a, b, c = pos[tris[:, 0]], pos[tris[:, 1]], pos[tris[:, 2]]
+        tris = tris[np.linalg.norm(np.cross(b - a, c - a), axis=1) > 1e-12]
         color = hexrgb(color) if isinstance(color, str) else np.asarray(color, dtype=np.float64)
         cols = np.tile(color, (n, 1)) if color.ndim == 1 else color
         self.pos.append(pos)

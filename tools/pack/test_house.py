@@ -182,6 +182,18 @@ class FurnitureModels(unittest.TestCase):
                 self.assertEqual(all(k in by for k in "brfl"), row["category"] == 7)
                 self.assertIn("model", by)
 
+    def test_furniture_draws_no_triangle_without_area(self):
+        # A house holds some two hundred pieces and draws them all: poles and points of spheres and cones that
+        # cover nothing must not reach the renderer.
+        import numpy as np
+
+        for row in [r for r in TABLES["HouseItem"] if "_look" in r]:
+            with self.subTest(id=row["id"], name=row["name"]):
+                pos, _, _, _, _, idx = furniture.mesh(row).arrays()
+                tri = pos[idx.reshape(-1, 3)].astype(np.float64)
+                area = np.linalg.norm(np.cross(tri[:, 1] - tri[:, 0], tri[:, 2] - tri[:, 0]), axis=1)
+                self.assertGreater(area.min(), 1e-12)
+
     def test_every_house_item_has_its_model_or_picture(self):
         heroes = {h["id"] for h in CHARS["heroes"]}
         for row in TABLES["HouseItem"]:

@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "dollhouse/home/HouseEditorSeams.h"
 #include "dollhouse/home/MainDollHouse.h"
+#include "engine/render/3d/Camera.h"
 #include "engine/scene/Clock.h"
 #include "ui/UIManager.h"
 
@@ -112,6 +113,8 @@ CameraTouchMove* CameraTouchMove::Instance() { return HouseCamera().get(); }
 
 void CameraTouchMove::Start() {
   HouseCamera() = Ref<CameraTouchMove>(this);
+  // The house turns under the finger: its edges are smoothed again as soon as it stands still.
+  if (Camera* c = node().GetComponent<Camera>()) c->roughWhileMoving = true;
   ReSet();
 }
 

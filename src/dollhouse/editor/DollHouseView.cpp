@@ -316,6 +316,9 @@ void DollHouseView::PlaceOver(Node& control, Vec3 world) {
   const Vec3 screen = cam->WorldToScreenPoint(world);
   const Vec2 ui = root->PixelsToUi({screen.x, screen.y});
   control.SetLocalPosition({ui.x, ui.y, control.localPosition().z});
+  // Over a piece out of view (the house panned or zoomed away from it) the buttons stop at the screen's edge, so
+  // that the piece can always be put down, turned or taken back.
+  root->KeepOnScreen(control, kControlMargin);
 }
 
 void DollHouseView::AddControlToItem(DollObjectItem& item) {

@@ -65,6 +65,7 @@ class DollHouseView : public EasyBaseView<DollHouseController>, public HouseEdit
   static constexpr const char* kControlTemplate = "UIPrefab/DollHouse/Prefab_ItemControl";
   static constexpr const char* kDecorateTemplate = "UIPrefab/DollHouse/Prefab_Decorate";
   static constexpr const char* kItemControl = "itemControl";
+  static constexpr float kControlMargin = 4;  // design units between the floating controls and the screen's edge
   static constexpr const char* kDecorateControl = "DecorateControl";
   static constexpr float tmpX = 317, tmpY = 648;  // the panel's local x when out and when in
   static constexpr float kSlideSeconds = 0.5f;

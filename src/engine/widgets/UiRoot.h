@@ -64,6 +64,10 @@ class UiRoot : public Component {
   float scale() const { return pixelHeight_ / designHeight_; }
   Vec2 PixelsToUi(Vec2 px) const;
   Vec2 UiToPixels(Vec2 ui) const;
+  // Moves `node` the least it takes for the shown widgets under it to lie in the visible area, `margin` design
+  // units inside its edges: a panel that follows something across the screen stays where a finger can reach it.
+  // Along an axis on which they are larger than the area, their middle goes to its middle.
+  void KeepOnScreen(Node& node, float margin = 0) const;
 
   // Takes input, size and the IME from a window: the usual set-up of the game's one root. The window must outlive
   // the root or be detached (null) first.
@@ -151,6 +155,8 @@ class UiRoot : public Component {
     PixelRect rect, clip;
     bool block;
     int rank = 0, depth = 0, order = 0;  // its panel's place in the drawing order, and its own in the panel
+    std::vector<Vec2> outline;           // in pixels, when the hit area has one
+    bool Contains(Vec2 p) const;
   };
 
   struct Gather;

@@ -21,6 +21,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/widgets/Events.h"
 #include "engine/widgets/SceneView.h"
+#include "engine/widgets/UiRoot.h"
 #include "heroes/rules/FashionModels.h"
 #include "items/rules/PetRoleData.h"
 #include "league/mall/LeagueMall.h"
@@ -45,6 +46,8 @@ namespace {
 constexpr float kReach = 9999;
 constexpr float kBeastScale = 0.7f;
 constexpr float kDesignWidth = 960, kDesignHeight = 540;
+// How far above a monster's head its name plate stands, in interface units.
+constexpr float kPlateLift = 26;
 constexpr const char* kEffectsTag = "TeXiao";
 // The grounds and props of the territory, with the spots that the template names for them.
 constexpr const char* kGround = "Scenes/Props/1/ground.prefab";
@@ -213,6 +216,7 @@ Routine LeagueMonstersMgr::LoadMonster(Ref<LeagueMonstersMgr> self, int32_t inde
   pos->name = std::to_string(index);
   pos->SetActive(true);
   self->HideEffects();
+  self->FollowPlates();
   if (copy) self->StartRoutine(Idle(copy));
 }
 
@@ -259,9 +263,25 @@ void LeagueMonstersMgr::Update() {
   if (!teamCarmera) return;
   const bool popUp = BuyGoldEnergyView::Instance.get() != nullptr || LeagueMallController::Get().IsShown();
   const bool on = !popUp && (!UIManager::getCurrUIController() || HubOnTop());
+  FollowPlates();
   if (teamCarmera->enabled() == on) return;
   teamCarmera->SetEnabled(on);
   if (on) HideEffects();
+}
+
+void LeagueMonstersMgr::FollowPlates() {
+  // Each name plate stands over its monster's head wherever the window's shape puts the monster.
+  for (size_t i = 0; i < teamPosList.size() && i < bossNameList.size(); ++i) {
+    Node* pos = teamPosList[i].get();
+    Node* plate = bossNameList[i].get();
+    if (!pos || !plate || !plate->activeSelf() || pos->children().empty()) continue;
+    Node* head = pos->FindDeep("hpBarPosition");
+    const Vec3 screen = teamCarmera->WorldToScreenPoint((head ? head : pos)->position());
+    UiRoot* ui = UiRoot::For(*plate);
+    if (!ui || screen.z <= 0) continue;
+    const Vec2 at = ui->PixelsToUi(Vec2(screen.x, screen.y));
+    plate->SetLocalPosition({at.x, at.y + kPlateLift, 0});
+  }
 }
 
 bool LeagueMonstersMgr::TapAt(Vec2 screenPixel) {

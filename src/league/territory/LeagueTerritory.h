@@ -81,6 +81,7 @@ class LeagueMonstersMgr : public TemplateComponent {
   static Routine SendFightLater(Ref<LeagueMonstersMgr> self, int32_t taskId);
   void StartBattle(Ptr<BattlePosInfo> info, int32_t battleType);
   void HideEffects();
+  void FollowPlates();
 };
 
 class LeagueTerritoryView : public EasyBaseView<LeagueTerritoryController> {

@@ -12,6 +12,7 @@
 #include "core/UserData.h"
 #include "core/UserInstance.h"
 #include "engine/widgets/Layout.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "items/rules/AwardText.h"
 #include "items/widgets/PropItem.h"
@@ -295,6 +296,8 @@ void LeagueTrialView::InitEnemys() {
 }
 
 void LeagueTrialView::InitScrollItems() {
+  // The ranking starts from its top each time it is filled.
+  if (ScrollView* sv = rankScroll->GetComponentInChildren<ScrollView>(true)) sv->ResetPosition();
   Node& grid = *rankGrid;
   GameTool::DeleteGridChild(&grid);
   noRank->SetActive(rankList.empty());

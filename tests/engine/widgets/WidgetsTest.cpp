@@ -1090,3 +1090,82 @@ TEST_F(UiTest, TextsBuiltBeforeTheAtlasGrewAreBuiltAgain) {
   ASSERT_EQ(next.size(), fresh.size());
   for (size_t i = 0; i < next.size(); ++i) ASSERT_EQ(next[i].v, fresh[i].v) << "vertex " << i;
 }
+
+// A hit area with an outline takes only the touches inside it: a corner of its picture's rectangle that the outline
+// leaves out goes to what lies under it. The outline turns and grows with its node.
+TEST_F(UiTest, AnOutlinedHitAreaTakesOnlyTouchesInsideIt) {
+  Ref<Node> n = Build(R"(<frame size="400 300">
+      <frame name="under" size="400 300" hit="block"/>
+      <frame name="piece" size="200 200" hit="block"/>
+    </frame>)");
+  Node& under = *n->Find("under");
+  Node& piece = *n->Find("piece");
+  // A triangle standing on the picture's lower edge, its tip at the top middle.
+  piece.GetComponent<HitArea>()->polygon = {{0, 100}, {100, -100}, {-100, -100}};
+  struct Case {
+    Vec2 at;  // design units about the middle
+    Node* hit;
+  };
+  const Case plain[] = {{{0, -50}, &piece}, {{0, 90}, &piece},   {{-90, 90}, &under},
+                        {{90, 90}, &under}, {{60, -90}, &piece}, {{150, 0}, &under}};
+  for (const Case& c : plain) EXPECT_EQ(root->HitTest(root->UiToPixels(c.at)), c.hit) << c.at.x << "," << c.at.y;
+  // Turned upside down and twice the size: the tip points down, and reaches twice as far.
+  piece.SetLocalEulerAngles({0, 0, 180});
+  piece.SetLocalScale({2, 2, 1});
+  const Case turned[] = {{{0, -190}, &piece}, {{0, 190}, &piece}, {{-150, -140}, &under}, {{0, 50}, &piece}};
+  for (const Case& c : turned) EXPECT_EQ(root->HitTest(root->UiToPixels(c.at)), c.hit) << c.at.x << "," << c.at.y;
+  EXPECT_FALSE(HitArea::InsidePolygon({{0, 0}, {10, 0}, {10, 10}, {5, 2}, {0, 10}}, {5, 8})) << "a notch is outside";
+  EXPECT_TRUE(HitArea::InsidePolygon({{0, 0}, {10, 0}, {10, 10}, {5, 2}, {0, 10}}, {0.5f, 8}));
+}
+
+// Floating buttons that follow something across the screen stop at its edges: a set pushed past any edge (and on
+// a wide screen) comes back just inside the margin, one already inside stays, and a frame wider than the screen
+// sits in its middle. The set moves inside a parent that is itself moved and scaled.
+TEST_F(UiTest, ANodeKeptOnScreenStopsAtTheEdges) {
+  root->SetScreenSize(1560, 720);
+  root->SetDesignHeight(540);
+  Ref<Node> holder = Build(R"(<frame name="holder" size="10 10"/>)");
+  holder->SetLocalPosition({30, -20, 0});
+  holder->SetLocalScale({2, 2, 1});
+  Ref<Node> set = Build(R"(<frame name="set" size="20 20">
+    <sprite name="a" sprite="cell" size="50 50" pos="0 -80"/>
+    <sprite name="b" sprite="cell" size="50 50" pos="80 0"/>
+  </frame>)");
+  set->SetParent(holder.get(), false);
+  const Vec2 half = root->VisibleSize() * 0.5f;  // 1560 x 720 at 540 high: 585 by 270
+  auto bounds = [&] {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const char* name : {"a", "b"}) {
+      const Rect r = set->FindDeep(name)->GetComponent<Widget>()->UiRect();
+      x0 = std::min(x0, r.x), y0 = std::min(y0, r.y), x1 = std::max(x1, r.xMax()), y1 = std::max(y1, r.yMax());
+    }
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+  };
+  const struct {
+    Vec3 at;
+    float x0, y0, x1, y1;  // the edges that must lie on the margin; NaN where any place inside will do
+  } cases[] = {
+      {{900, 0, 0}, NAN, NAN, half.x - 4, NAN},          {{-900, 0, 0}, -half.x + 4, NAN, NAN, NAN},
+      {{0, 900, 0}, NAN, NAN, NAN, half.y - 4},          {{0, -900, 0}, NAN, -half.y + 4, NAN, NAN},
+      {{900, 900, 0}, NAN, NAN, half.x - 4, half.y - 4}, {{10, 10, 0}, NAN, NAN, NAN, NAN},
+  };
+  for (const auto& c : cases) {
+    set->SetLocalPosition(c.at);
+    const Vec3 before = set->localPosition();
+    root->KeepOnScreen(*set, 4);
+    const Rect r = bounds();
+    EXPECT_GE(r.x, -half.x + 4 - 0.01f) << c.at.x << "," << c.at.y;
+    EXPECT_LE(r.xMax(), half.x - 4 + 0.01f) << c.at.x << "," << c.at.y;
+    EXPECT_GE(r.y, -half.y + 4 - 0.01f) << c.at.x << "," << c.at.y;
+    EXPECT_LE(r.yMax(), half.y - 4 + 0.01f) << c.at.x << "," << c.at.y;
+    for (auto [want, got] : {std::pair{c.x0, r.x}, {c.y0, r.y}, {c.x1, r.xMax()}, {c.y1, r.yMax()}})
+      if (!std::isnan(want)) EXPECT_NEAR(got, want, 0.01f) << c.at.x << "," << c.at.y;
+    if (c.at.x == 10) EXPECT_TRUE(set->localPosition() == before) << "inside already: it stays";
+  }
+  // Wider than the screen: its middle goes to the screen's middle.
+  set->FindDeep("a")->GetComponent<Widget>()->SetSize({1400, 50});
+  set->SetLocalPosition({300, 0, 0});
+  root->KeepOnScreen(*set, 4);
+  const Rect r = bounds();
+  EXPECT_NEAR(r.x + r.xMax(), 0, 0.01f);
+}

@@ -33,6 +33,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddSuperPvpHandlers(calls);
   AddLeagueHandlers(calls);
   AddLeagueBeastHandlers(calls);
+  AddLeagueBossHandlers(calls);
   AddLeagueHallHandlers(calls);
   AddLeagueTaskHandlers(calls);
   AddTaskHandlers(calls);

@@ -41,7 +41,8 @@ constexpr TerritoryGate kTerritory[] = {{1, 23}, {2, 37}, {10, 50}};
 struct TaskStart {
   int32_t taskId, times, staus;
 };
-constexpr TaskStart kStart[] = {{22, 1, 0}, {23, 1, 2}, {24, 1, 1}, {40, 12, 0}, {41, 50, 1}, {43, 8, 0}, {12, 1, 1}};
+constexpr TaskStart kStart[] = {{22, 1, 0},  {23, 1, 2}, {24, 1, 1}, {40, 12, 0},
+                                {41, 50, 1}, {43, 8, 0}, {12, 1, 1}, {13, 1, 1}};
 
 struct TaskStanding {
   int32_t times = 0, staus = LeagueTaskProgress::CAN_NOT_RECEIVE;

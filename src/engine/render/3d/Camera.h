@@ -61,6 +61,10 @@ class Camera : public Component {
   bool hostedInUi = false;
   // Draws the widget layer at its turn in the depth order, instead of 3D content.
   bool drawsUi = false;
+  // Smoothing edges (Renderer3D::SetSmoothEdges) copies the view and passes over it again, which on a software
+  // rasteriser costs as much as the scene. A view that the player turns by hand may leave its edges as they are
+  // in the frames in which it moves; its first frame standing still is smoothed again, and so is all it keeps.
+  bool roughWhileMoving = false;
 
   void SetTarget(Ptr<RenderTarget> target) { target_ = std::move(target); }
   const Ptr<RenderTarget>& target() const { return target_; }
@@ -115,4 +119,6 @@ class Camera : public Component {
   Vec2 overrideTarget_;
   std::shared_ptr<StillSceneCopy> stillScene_;  // what it drew of the scene that stands still, while that holds
   std::shared_ptr<KeptView> keptView_;          // what it drew into a frame kept from one frame to the next
+  Mat4 drawnView_;                              // the view and projection it was drawn with last
+  bool drawn_ = false;
 };

@@ -75,7 +75,9 @@ void MeshRenderer::AddDraws(DrawQueue3D& queue, const Mat4& world, const std::ve
 void MeshRenderer::Collect(DrawQueue3D& queue) {
   if (!model_ || mesh_ < 0 || mesh_ >= static_cast<int>(model_->meshes.size())) return;
   const Mat4& world = node().localToWorld();
-  AddDraws(queue, world, nullptr, world.MultiplyPoint(model_->meshes[mesh_].bounds.Center()));
+  const Bounds& local = model_->meshes[mesh_].bounds;
+  if (queue.view.cullOutside && !queue.view.MaySee(local.Transformed(world))) return;
+  AddDraws(queue, world, nullptr, world.MultiplyPoint(local.Center()));
 }
 
 SkinnedMeshRenderer::SkinnedMeshRenderer(Ptr<ModelData> model, int mesh, int skin, std::vector<Ref<Node>> bones)

@@ -7,6 +7,23 @@ uint32_t PackRgba(const Color& c) {
   return b(c.r) | (b(c.g) << 8) | (b(c.b) << 16) | (b(c.a) << 24);
 }
 
+bool CameraView::MaySee(const Bounds& world) const {
+  if (world.Empty()) return true;
+  // In clip space a visible point has x, y and z within -w..w; a box whose eight corners all lie beyond one of
+  // those six limits shows nothing.
+  int outside[6] = {};
+  for (int i = 0; i < 8; ++i) {
+    const Vec4 c = viewProjection.Multiply(
+        {i & 1 ? world.max.x : world.min.x, i & 2 ? world.max.y : world.min.y, i & 4 ? world.max.z : world.min.z, 1});
+    outside[0] += c.x<-c.w, outside[1] += c.x> c.w;
+    outside[2] += c.y<-c.w, outside[3] += c.y> c.w;
+    outside[4] += c.z<-c.w, outside[5] += c.z> c.w;
+  }
+  for (int n : outside)
+    if (n == 8) return false;
+  return true;
+}
+
 void DrawQueue3D::Clear() {
   opaque.clear();
   transparent.clear();

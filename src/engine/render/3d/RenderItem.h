@@ -42,6 +42,11 @@ struct CameraView {
   uint32_t cullingMask = 0xffffffffu;
   bool mirrored = false;
   bool orthographic = false;
+  // Whether renderers leave out what lies wholly outside the view (set when a camera collects its queue).
+  bool cullOutside = false;
+
+  // False only when `world` lies wholly outside one side of the view, so that nothing of it can show.
+  bool MaySee(const Bounds& world) const;
 };
 
 struct MeshDraw {

@@ -716,16 +716,33 @@ Renderer3D::~Renderer3D() { delete gl_; }
 const DrawQueue3D& Renderer3D::Collect(Camera& camera) {
   queue_.Clear();
   queue_.view = camera.View();
+  queue_.view.cullOutside = true;
   auto items = Scene3D::Get().items;
   for (Renderer3DItem* item : items) {
     Node* n = item->ItemNode();
     if (!n || !n->activeInHierarchy() || !(camera.cullingMask & LayerBit(n->layer))) continue;
     Guarded("collect 3D", [&] { item->Collect(queue_); });
   }
-  // By pass; within one, opaque near first so that depth rejects hidden pixels early, blended by the renderers'
-  // order and then far first.
-  auto nearFirst = [](const MeshDraw& a, const MeshDraw& b) {
-    return a.queue != b.queue ? a.queue < b.queue : a.depth < b.depth;
+  // By pass; within one, opaque parts of one picture together (a change of picture costs a software rasteriser
+  // more than the draw itself), the pictures in the order of their nearest part and each picture's parts near
+  // first, so that depth still rejects most hidden pixels early; blended by the renderers' order and then far
+  // first.
+  auto picture = [](const MeshDraw& d) -> const void* {
+    return d.material->texture ? static_cast<const void*>(d.material->texture.get()) : d.model;
+  };
+  nearest_.clear();
+  for (const MeshDraw& d : queue_.opaque) {
+    auto [it, added] = nearest_.emplace(picture(d), d.depth);
+    if (!added) it->second = std::min(it->second, d.depth);
+  }
+  auto nearFirst = [&](const MeshDraw& a, const MeshDraw& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    const void *pa = picture(a), *pb = picture(b);
+    if (pa != pb) {
+      const float da = nearest_.at(pa), db = nearest_.at(pb);
+      return da != db ? da < db : std::less<const void*>()(pa, pb);
+    }
+    return a.depth < b.depth;
   };
   auto blended = [](const auto& a, const auto& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
@@ -1044,13 +1061,17 @@ Texture* Renderer3D::TextureOf(const MeshDraw& d) {
   return tex ? tex : Texture::White().get();
 }
 
-Renderer3D::Smoothing Renderer3D::SmoothingFor(const Camera& camera, bool clear, float alpha) const {
+Renderer3D::Smoothing Renderer3D::SmoothingFor(const Camera& camera, const CameraView& view, bool clear,
+                                               float alpha) const {
   // A fading view is left as it is; a frame buffer of several samples a pixel has smooth edges of its own. A
   // view over what the target held (the UI's pictures) smooths only the pixels its meshes drew: those pictures
   // are smooth already, and their fine detail would blur.
   GLint samples = 0;
   glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
   if (!smoothEdges_ || alpha < 1 || samples > 0) return Smoothing::Off;
+  if (camera.roughWhileMoving && camera.drawn_ &&
+      !std::equal(std::begin(view.viewProjection.m), std::end(view.viewProjection.m), std::begin(camera.drawnView_.m)))
+    return Smoothing::Off;
   return clear && camera.clear == ClearMode::Color ? Smoothing::Around : Smoothing::OnMeshes;
 }
 
@@ -1182,7 +1203,7 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
   GLint samples = 0;
   glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
   const bool keep = clearView && camera.clear == ClearMode::Color && alpha >= 1 && samples == 0;
-  const Smoothing smoothing = SmoothingFor(camera, clear, alpha);
+  const Smoothing smoothing = SmoothingFor(camera, q.view, clear, alpha);
   const int viewport[4] = {x, y, w, h};
   KeptView* view = nullptr;
   if (kept) {
@@ -1202,6 +1223,8 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
     view->frame = kept->frame;
   }
   if (!scissorOn) glDisable(GL_SCISSOR_TEST);
+  camera.drawnView_ = q.view.viewProjection;
+  camera.drawn_ = true;
   camera.overridePixels_ = false;
   if (camera.hostedInUi) camera.hostedSeen_ = true;
   ++stats_.cameras;
@@ -1219,7 +1242,7 @@ bool Renderer3D::Changes(Camera& camera, const DrawPassContext& ctx, std::vector
   camera.overrideTarget_ = {float(ctx.targetWidth), float(ctx.targetHeight)};
   const DrawQueue3D& q = Collect(camera);
   const float alpha = Mathf::Clamp01(ctx.alpha);
-  const Smoothing smoothing = SmoothingFor(camera, true, alpha);
+  const Smoothing smoothing = SmoothingFor(camera, q.view, true, alpha);
   ViewSummary now = Summarise(
       q, camera, viewport, whole, ctx.targetWidth, ctx.targetHeight, alpha, static_cast<int>(smoothing),
       [&](const MeshDraw& d) { return SkinnedWorldBounds(d); }, [&](const MeshDraw& d) { return TextureOf(d); });

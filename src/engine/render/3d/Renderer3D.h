@@ -4,6 +4,7 @@
 // effects (particles, billboards, lines, blob shadows) are blended on top. Without a GL context it draws nothing.
 #pragma once
 #include <functional>
+#include <unordered_map>
 
 #include "engine/render/3d/Camera.h"
 #include "engine/render/gl/DrawList.h"
@@ -66,12 +67,13 @@ class Renderer3D {
   void DrawQueue(const DrawQueue3D& q, float alpha, const std::function<void()>& clear, Camera* keep,
                  const int (&box)[4], int targetWidth, int targetHeight, Smoothing smoothing, const int (&viewport)[4],
                  KeptView* kept, const int (&whole)[4]);
-  Smoothing SmoothingFor(const Camera& camera, bool clear, float alpha) const;
+  Smoothing SmoothingFor(const Camera& camera, const CameraView& view, bool clear, float alpha) const;
   // Where a skinned part lies as posed now, and the picture a part shows.
   Bounds SkinnedWorldBounds(const MeshDraw& d);
   Texture* TextureOf(const MeshDraw& d);
   Gl* gl_;
   DrawQueue3D queue_;
+  std::unordered_map<const void*, float> nearest_;  // of each picture, its nearest opaque part's depth
   Stats stats_;
   bool smoothEdges_ = false;
 };

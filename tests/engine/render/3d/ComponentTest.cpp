@@ -14,6 +14,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "figure/TestFigure.h"
+#include "figure/TestScene.h"
 
 namespace {
 
@@ -336,6 +337,29 @@ TEST_F(ComponentTest, CameraCollectsOnlyItsLayers) {
   const auto& q = Renderer3D::Get().Collect(c);
   EXPECT_EQ(q.opaque.size(), 0u);
   EXPECT_EQ(q.transparent.size(), 4u);
+}
+
+TEST_F(ComponentTest, CameraLeavesOutWhatItCannotSee) {
+  Camera::SetScreenSize(160, 90);
+  Ref<Node> cam = Node::Create("Cam");
+  cam->SetPosition({0, 1, -5});
+  auto& c = cam->AddComponent<Camera>();
+  Ref<Node> square = Model::Instantiate(GroundModel(4, Color::White()), nullptr, "Square");
+  auto count = [&] { return Renderer3D::Get().Collect(c).opaque.size(); };
+  // In front; half out at the left edge (the view is about 8 wide each way there); to the side; behind the
+  // camera; beyond the far plane.
+  const struct {
+    Vec3 at;
+    size_t parts;
+  } cases[] = {{{0, 0, 3}, 1}, {{-9, 0, 3}, 1}, {{30, 0, 3}, 0}, {{0, 0, -12}, 0}, {{0, 0, 2000}, 0}};
+  for (const auto& k : cases) {
+    square->SetPosition(k.at);
+    EXPECT_EQ(count(), k.parts) << k.at.x << "," << k.at.z;
+  }
+  // A queue that no camera collected draws everything it is given.
+  DrawQueue3D q;
+  for (MeshRenderer* r : square->GetComponentsInChildren<MeshRenderer>()) r->Collect(q);
+  EXPECT_EQ(q.opaque.size(), 1u);
 }
 
 TEST_F(ComponentTest, ScenesAndEffectsFromTemplates) {

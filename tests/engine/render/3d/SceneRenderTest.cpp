@@ -542,6 +542,63 @@ TEST_F(SceneRender, SmoothedEdgesRampWhereMeshesLieAndNowhereElse) {
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 
+// A view that turns under the player's finger may leave its edges unsmoothed while it moves: the frames in which
+// it moves skip the pass, and its first frame standing still is smoothed and is, pixel for pixel, what a camera
+// that always smooths draws there. Parts outside its view are not drawn at all.
+TEST_F(SceneRender, AViewRoughWhileMovingIsSmoothedWhenItStands) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> tile = Square(2, 0xFFFFFF, -2, "Tile");
+  tile->SetEulerAngles({0, 20, 0});
+  Ref<Node> far = Square(1, 0xFF0000, 40, "FarAway");  // well outside the view
+  Ref<Node> cam;
+  Camera& c = LookingDown(cam, "Cam");
+  c.background = Color::Black();
+  c.roughWhileMoving = true;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Renderer3D::Get().SetSmoothEdges(true);
+  auto frame = [&] {
+    target.Bind();
+    Renderer3D::Get().RenderFrame(kW, kH);
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  auto ramps = [&](const Image& img) {
+    int n = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) n += Rgb(img, x, y) != 0 && Rgb(img, x, y) != 0xFFFFFFu;
+    return n;
+  };
+  frame();
+  EXPECT_EQ(Renderer3D::Get().lastFrame().smoothed, 1) << "its first frame has nothing to move from";
+  EXPECT_EQ(Renderer3D::Get().lastFrame().drawCalls, 2) << "the tile and the smoothing; the far square is left out";
+  std::vector<int> smoothed;
+  Image img;
+  for (float x : {0.1f, 0.2f, 0.3f, 0.3f, 0.3f, 0.3f}) {
+    cam->SetPosition({x, 5, 0});
+    img = frame();
+    smoothed.push_back(Renderer3D::Get().lastFrame().smoothed);
+    if (smoothed.size() == 3) EXPECT_EQ(ramps(img), 0) << "a moving frame keeps its stair steps";
+  }
+  // Standing, it smooths again at once, keeps the smoothed still scene the next frame, and takes it from there.
+  EXPECT_EQ(smoothed, (std::vector<int>{0, 0, 0, 1, 1, 0}));
+  EXPECT_EQ(Renderer3D::Get().lastFrame().keptViews, 1);
+  EXPECT_GT(ramps(img), 150);
+  c.SetEnabled(false);
+  Ref<Node> twin;
+  Camera& t = LookingDown(twin, "Twin");
+  t.background = Color::Black();
+  twin->SetPosition({0.3f, 5, 0});
+  Image always = frame();
+  EXPECT_EQ(Renderer3D::Get().lastFrame().smoothed, 1);
+  EXPECT_TRUE(always.pixels == img.pixels);
+  Renderer3D::Get().SetSmoothEdges(false);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
 // A view with a clear sky smooths its edges in coverage as well as colour: a white tile over transparent black
 // keeps its colour premultiplied (as blending onto transparent black leaves it), so the ramp fades out rather than
 // darkening at full alpha. GL errors that an earlier caller left unread are reported, not taken for the pass's own
