@@ -127,6 +127,7 @@ void LeagueTerritoryController::DoShow(BaseController* subMoudle, const std::any
   if (LeagueTerritoryView* v = leagueTerritoryView.get()) {
     v->refreshRedPoint();
     v->BuildPendingScene();
+    if (v->noticePending) v->OpenNotice();
   }
 }
 
@@ -440,8 +441,15 @@ Routine LeagueTerritoryView::BuildScene(Ref<LeagueTerritoryView> self) {
 
 void LeagueTerritoryView::OnNotice(std::string notice, bool read) {
   UserInstance::instance().DoCacheLeagueNotice(notice);
-  if (!read)
-    if (Ptr<BaseController> c = Screens::Create(kNotice)) UIManager::NextMoudleForNewWin(c);
+  if (read) return;
+  // The notice greets the member over the hub: when he has gone on already, it waits for the hub to show again.
+  noticePending = !HubOnTop();
+  if (!noticePending) OpenNotice();
+}
+
+void LeagueTerritoryView::OpenNotice() {
+  noticePending = false;
+  if (Ptr<BaseController> c = Screens::Create(kNotice)) UIManager::NextMoudleForNewWin(c);
 }
 
 void LeagueTerritoryView::Open(const char* controller) {

@@ -90,6 +90,8 @@ class LeagueTerritoryView : public EasyBaseView<LeagueTerritoryController> {
   std::vector<Ptr<LeagueTaskProgress>> progressList;
   bool isClickTask = false;
   bool scenePending = false;
+  // An unread notice whose reply came while a screen above hid the hub.
+  bool noticePending = false;
 
   void InitView() override;
   void ClickBack() override;
@@ -104,6 +106,7 @@ class LeagueTerritoryView : public EasyBaseView<LeagueTerritoryController> {
   std::vector<Ref<Node>> NamePlates() const;
   // Builds the scene of a territory reply that came while the hub was hidden.
   void BuildPendingScene();
+  void OpenNotice();
 
  private:
   // Leaving the hub closes the league mall over it.

@@ -15,7 +15,6 @@
 #include "core/AssetPaths.h"
 #include "core/EventController.h"
 #include "core/Formats.h"
-#include "core/Global.h"
 #include "core/GlobalManager.h"
 #include "core/Log.h"
 #include "core/UserData.h"
@@ -393,7 +392,7 @@ void SuperPvpView::ClearTime() {
   const bool ad = extra && extra->isOpenAd;
   adBtn->node().SetActive(ad);
   refreshBtnTrans->SetLocalPosition({ad ? kDiamondWithAdX : kDiamondAloneX, kDiamondY, 0});
-  share_Btn->node().SetActive(WXShare::Count(kShareCounter) > 0 && Global::ShareEnable());
+  share_Btn->node().SetActive(WXShare::Enabled() && WXShare::Count(kShareCounter) > 0);
   clearTimePanel->SetActive(true);
 }
 
@@ -414,12 +413,14 @@ void SuperPvpView::OnClickShare() {
   });
 }
 
+// A counted share clears the wait as soon as the session is live: at once when the connection held, after the new
+// login when it dropped meanwhile.
 Routine SuperPvpView::WaitForShare(Ref<SuperPvpView> self) {
-  while (self && !WXShare::isConnected) co_await NextFrame();
+  co_await Until([self] { return !self || WXShare::Connected(); });
   if (!self) co_return;
   ReqDailyInviteInfo().ClearWaitTime({self.get(), &SuperPvpView::ClearTimeCallBack}, kShareClearSuper);
   WXShare::Lower(kShareCounter);
-  WXShare::isShare = false;
+  WXShare::Finish();
 }
 
 void SuperPvpView::CloseClearTimePanel() { clearTimePanel->SetActive(false); }

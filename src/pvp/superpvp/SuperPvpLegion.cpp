@@ -10,6 +10,7 @@
 #include "core/UserInstance.h"
 #include "engine/base/Sort.h"
 #include "engine/widgets/Layout.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "heroes/growth/relations/RelationShip.h"
 #include "heroes/info/SingleRoleInfo.h"
@@ -307,6 +308,9 @@ void SuperPvpLegionPanel::Build() {
 }
 
 void SuperPvpLegionPanel::Redraw() {
+  // A lifted head held the list still; the head is made anew, so the list is let go here.
+  if (grid_)
+    if (ScrollView* list = grid_->GetComponentInParent<ScrollView>()) list->SetEnabled(true);
   ClearHeads();
   PlaceHeads();
   FillList();

@@ -302,6 +302,7 @@ void LeagueTrialView::InitScrollItems() {
   GameTool::DeleteGridChild(&grid);
   noRank->SetActive(rankList.empty());
   for (const Ptr<LeagueTrialArenaRank>& r : rankList) {
+    if (!r) continue;
     Ref<Node> row = Node::Instantiate(*rankTemplate, &grid);
     if (!row) continue;
     row->SetLocalScale({1, 1, 1});
