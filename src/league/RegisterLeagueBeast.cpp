@@ -70,6 +70,8 @@ void RegisterLeagueBeast() {
   Templates::RegisterComponent<LeagueMineInfoModuleView>("LeagueMineInfoModuleView");
   Templates::RegisterComponent<LeagueMineGuardArmyView>("LeagueMineGuardArmyView");
   Templates::RegisterComponent<LeagueDefendItem>("LeagueDefendItem");
+  Templates::RegisterComponent<LeagueMineGuardMonsterView>("LeagueMineGuardMonsterView");
+  Templates::RegisterComponent<MineMonsterSkillItem>("MineMonsterSkillItem");
   SessionPushes::Of(PushDefault::kPushLeagueMine).Add(Callback<Ptr<LeagueMine>>([](Ptr<LeagueMine> mine) {
     LeagueMineInfoMgr::leagueMineInfoMgr().refresLeagueMines(mine);
   }));

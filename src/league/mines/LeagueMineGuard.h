@@ -5,11 +5,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/scene/Routine.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 
+class Camera;
 class LeagueArmy;
+class LeagueMonster;
+class LeagueMonsterEquip;
+class MonsterSkillInfo;
+class SkillConst;
 class LeagueDefendInfor;
 class LeagueMineConf;
 
@@ -43,4 +50,49 @@ class LeagueMineGuardArmyView : public TemplateComponent {
   void Build(const std::vector<Ptr<Row>>& list);
   Outlet<Label> countLabel{*this, "countLabel"};
   Outlet<Node> grid{*this, "guardGrid"}, item{*this, "guardItem"}, scrollview{*this, "guardScroll"};
+};
+
+// The tip of a guardian beast's skill while its picture is held.
+class MineMonsterSkillItem : public TemplateComponent {
+ public:
+  Ptr<MonsterSkillInfo> monsterSkillInfo;
+  Ptr<SkillConst> skillConst;
+  void initSkillInfo(const Ptr<MonsterSkillInfo>& skillInfo, float xPosition);
+  std::string ShowEffectStr() const;
+
+ private:
+  Outlet<Label> skillName{*this, "skillName"}, skillIntroduce{*this, "skillIntroduce"},
+      skillDetailIntroduce{*this, "skillDetailIntroduce"};
+  Outlet<Node> skillIcon{*this, "skillIcon"};
+};
+
+// The guardian beast's tab: the holding league's beast with its skills, attributes, equipment and 3D model, and
+// for a member of that league the way to the beast screen.
+class LeagueMineGuardMonsterView : public TemplateComponent {
+ public:
+  static constexpr float kModelYaw = 130;
+  static constexpr const char* kStage = "UIPrefab/League/LeagueMineBeastStage";
+  Ptr<LeagueMonster> leagueMonster;
+  std::vector<Ptr<LeagueMonsterEquip>> leagueMonsterEquips;
+  void initMonsterData();
+  void init() { initMonsterData(); }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void OnBeast(Ptr<LeagueMonster> monster, std::vector<Ptr<LeagueMonsterEquip>> equips);
+  void onPressSkillItem(int32_t skillId, Node& picture, bool press);
+  static Routine LoadModel(Ref<LeagueMineGuardMonsterView> self, int32_t modelId);
+  Ref<Node> stage_, modelPosition_;
+  Ref<Camera> monsterCamera_;
+  Outlet<Label> monsterName{*this, "guardName"}, monsterLevel{*this, "guardLevel"},
+      monsterFighting{*this, "guardFighting"}, monsterPowerInfo{*this, "guardPowerInfo"},
+      propertyLv{*this, "propertyLv"}, buffLv{*this, "buffLv"};
+  Outlet<Sprite> monsterType{*this, "guardType"};
+  Outlet<Button> propertySkill{*this, "propertySkill"}, buffSkill{*this, "buffSkill"},
+      goToUpgradeMonsterBtn{*this, "goToUpgradeMonsterBtn"};
+  Outlet<Node> attrs{*this, "guardAttrs"}, slots{*this, "guardSlots"}, view{*this, "guardView"};
+  Outlet<MineMonsterSkillItem> skillIntroduceItem{*this, "skillIntroduceItem"};
 };

@@ -211,16 +211,18 @@ void LeagueMineInfoMgrView::InitView() {
   mineName->SetText(c ? c->mineName : "");
   panels = {Ref<Node>(node().FindDeep("infoPanel")), Ref<Node>(node().FindDeep("monsterPanel")),
             Ref<Node>(node().FindDeep("armyPanel"))};
-  // The league's own mine has no guards to show. The guardian beast's tab has no panel on this screen yet, so its
-  // button stays hidden.
+  // The league's own mine has no guards to show.
   const bool own = c && c->conf && c->conf->type == MineItem::myMineType;
-  tab1->node().SetActive(false);
+  tab1->node().SetActive(!own);
   tab2->node().SetActive(!own);
   tab0->OnClick({this, [this] {
                    switchPanel(Infor);
                    if (LeagueMineInfoMgrController* c = GetController()) leagueMineInfoModuleView->init(c->conf);
                  }});
-  tab1->OnClick({this, [this] { switchPanel(MONSTER); }});
+  tab1->OnClick({this, [this] {
+                   switchPanel(MONSTER);
+                   leagueMineGuardMonsterView->initMonsterData();
+                 }});
   tab2->OnClick({this, [this] {
                    switchPanel(ARMY);
                    if (LeagueMineInfoMgrController* c = GetController()) leagueMineGuardArmyView->init(c->conf);
