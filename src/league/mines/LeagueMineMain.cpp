@@ -106,6 +106,7 @@ void LeagueMineMainView::initSnachTime() {
   if (!leagueMineConf) leagueMineConf = ConfOf(MineRules::kReferenceMine);
   if (!leagueMine || !leagueMineConf) {
     GLog::Log("league mines: no reference mine 1004 to count down to");
+    StopSnachTime();
     snachTimeLabel->SetText("");
     return;
   }
@@ -126,6 +127,8 @@ void LeagueMineMainView::initSnachTime() {
       seconds = TimeHelper::getTimeSecondByEndTime(MineRules::kSettleTime);
       break;
     default:
+      // An idle reference mine has nothing to count down to: a count-down of an earlier status stops here.
+      StopSnachTime();
       return;
   }
   snachTimeLabel->SetText(MineRules::MapCountdown(seconds));
@@ -139,6 +142,10 @@ void LeagueMineMainView::initSnachTime() {
       },
       Ref<Node>(&snachTimeLabel->node()));
   t.countdown(seconds);
+}
+
+void LeagueMineMainView::StopSnachTime() {
+  if (auto* t = snachTimeLabel->node().GetComponent<TimerCountDown>()) DestroyImmediate(t);
 }
 
 void LeagueMineMainView::OnCountdownOver() {

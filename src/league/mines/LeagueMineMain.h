@@ -60,6 +60,8 @@ class LeagueMineMainView : public EasyBaseView<LeagueMineMainController> {
   void OnMines(std::vector<Ptr<LeagueMine>> mines);
   void initSnachTime();
   void OnCountdownOver();
+  // Ends the running count-down, if any, leaving the label as it was.
+  void StopSnachTime();
   static Routine AdvanceAfterFrame(Ref<LeagueMineMainView> self, int32_t status);
   Outlet<Label> snachTimeLabel{*this, "snachTimeLabel"}, snachInfoLabel{*this, "snachInfoLabel"},
       receiptInfoLabel{*this, "receiptInfoLabel"};
