@@ -38,6 +38,8 @@ void AddLeagueHandlers(GameCalls& calls);
 void AddLeagueBeastHandlers(GameCalls& calls);
 void AddLeagueBossHandlers(GameCalls& calls);
 void AddLeagueHallHandlers(GameCalls& calls);
+// The hall's applications flag: the caller is an officer (master to elder) of a league that players have applied to.
+void SetLeagueHallRedPoints(SandboxCall& c, RedPointInfo& r);
 void AddLeagueTaskHandlers(GameCalls& calls);
 void AddTaskHandlers(GameCalls& calls);
 void AddQuizHandlers(GameCalls& calls);
