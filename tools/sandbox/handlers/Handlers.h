@@ -37,8 +37,9 @@ void AddSuperPvpHandlers(GameCalls& calls);
 void AddLeagueHandlers(GameCalls& calls);
 void AddLeagueBeastHandlers(GameCalls& calls);
 void AddLeagueBossHandlers(GameCalls& calls);
+void AddLeagueMineHandlers(GameCalls& calls);
 void AddLeagueHallHandlers(GameCalls& calls);
-// The hall's applications flag: the caller is an officer (master to elder) of a league that players have applied to.
+// The league hall's flag of the hall's red points: applicants wait for an officer of the caller's league.
 void SetLeagueHallRedPoints(SandboxCall& c, RedPointInfo& r);
 void AddLeagueTaskHandlers(GameCalls& calls);
 void AddTaskHandlers(GameCalls& calls);

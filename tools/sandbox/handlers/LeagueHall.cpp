@@ -514,10 +514,7 @@ Ptr<OtherPlayer> LeagueWorld::MemberCard(int64_t playerId) {
 void SetLeagueHallRedPoints(SandboxCall& c, RedPointInfo& r) {
   Book* b = LeagueWorld::OfPlayer(c.player().playerId);
   const Member* me = b ? MemberOf(*b, c.player().playerId) : nullptr;
-  const bool officer = me && me->position >= LeaguePlayer::LEAGUE_MASTER &&
-                       me->position <= LeaguePlayer::LEAGUE_PRESBYTER &&
-                       b->league->staus != League::LEAGUE_DISBANDED_STATUS;
-  r.hasLeagueMemberCheck = officer && !ApplicantsOf(*b).empty() ? 1 : 0;
+  r.hasLeagueMemberCheck = me && me->position <= LeaguePlayer::LEAGUE_PRESBYTER && !ApplicantsOf(*b).empty() ? 1 : 0;
 }
 
 void AddLeagueHallHandlers(GameCalls& calls) {
