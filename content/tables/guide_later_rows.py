@@ -154,7 +154,9 @@ def feature_rows():
     rows.append(_row(28, 5, 0, "点一下屏幕，抢夺第一个对手。", NONE, (0, -150), decorate=1, nxt=""))
     rows.append(_row(28, 6, 0, "抢到碎片啦！点一下屏幕回去合成。", NONE, (0, -150), key=True, decorate=1))
     rows.append(_row(28, 10, 0, "碎片齐了，点一下屏幕合成！", NONE, (0, -150), key=True, decorate=1))
-    rows.append(_row(28, 11, 0, "合成成功！点一下屏幕回大厅。", NONE, (0, -150), decorate=1))
+    # The compounding ends the chain: the hall, shown with no guide running, places the guide at the last row
+    # itself, and that row's save ends the lesson.
+    rows.append(_row(28, 11, 0, "合成成功！点一下屏幕回大厅。", NONE, (0, -150), decorate=1, nxt=""))
     rows.append(_row(28, 12, 0, "宝物能让伙伴们更强，记得常来合成哦。", NONE, (0, -150), key=True, decorate=1, nxt=""))
     # The team level-up pop-up and the pet line-up, after a pet is won.
     rows.append(_row(31, 0, 0, "新宠物加入了！点一下屏幕继续。", NONE, (0, -150), key=True, decorate=1))

@@ -7,8 +7,11 @@
 #include "league/beast/LeagueMonsterShow.h"
 #include "league/beast/LeagueMonsterTabs.h"
 #include "league/boss/LeagueBossBattle.h"
+#include "league/mines/LeagueMineInfoMgr.h"
+#include "league/mines/LeagueMineMain.h"
 #include "league/rules/LeagueLinks.h"
 #include "league/widgets/MagicalPowerItem.h"
+#include "model/LeagueRecords.h"
 #include "net/SessionPushes.h"
 #include "ui/GotoHelper.h"
 #include "ui/Screens.h"
@@ -55,6 +58,17 @@ void RegisterLeagueBeast() {
       return;
     }
     view->updateLeagueBossRecord(hit->name, hit->damage);
+  }));
+  // The mines: the map (by the name the hub and the league tasks open it by), a mine's detail, and the mine push
+  // that keeps the shared state current whatever screen shows.
+  Screens::Register<LeagueMineMainController, LeagueMineMainView>(LeagueMineMainController::kName,
+                                                                  "LeagueMineMainView");
+  Screens::Register<LeagueMineInfoMgrController, LeagueMineInfoMgrView>(LeagueMineInfoMgrController::kName,
+                                                                        "LeagueMineInfoMgrView");
+  Templates::RegisterComponent<MineItem>("MineItem");
+  Templates::RegisterComponent<LeagueMineInfoModuleView>("LeagueMineInfoModuleView");
+  SessionPushes::Of(PushDefault::kPushLeagueMine).Add(Callback<Ptr<LeagueMine>>([](Ptr<LeagueMine> mine) {
+    LeagueMineInfoMgr::leagueMineInfoMgr().refresLeagueMines(mine);
   }));
   // The line-up's way to the beast's bonuses, once it has checked that the player belongs to a league.
   Navigator::Register(LineUpLinks::kLeagueMagical, {.run = [](GotoHelper&, const std::any&) {

@@ -76,6 +76,12 @@ std::string CountDownText(bool disband, TimeSpan left) {
   return std::string(disband ? "解散倒计时[ffe400]" : "卸任倒计时[ffe400]") + clock + "[-]点击可取消";
 }
 
+std::optional<int> CountDownSeconds(int64_t endMs, int64_t nowMs) {
+  const int64_t remaining = endMs - nowMs;
+  if (remaining < kLeastCountDownMs) return std::nullopt;
+  return int(remaining / 1000);
+}
+
 std::string DateText(int64_t ms) {
   const DateTime d = GameTool::GetNowTime(ms);
   char text[40];
@@ -324,8 +330,8 @@ void LeagueInfoMgrView::OnClickHandOver() {
 }
 
 void LeagueInfoMgrView::StartCountDown(int64_t endMs) {
-  const int64_t remaining = endMs - UserInstance::instance().GetServerTime();
-  if (remaining < kLeastCountDownMs) return;
+  const std::optional<int> seconds = LeagueMgrRules::CountDownSeconds(endMs, UserInstance::instance().GetServerTime());
+  if (!seconds) return;
   disbandBtn->node().SetActive(false);
   handOverBtn->node().SetActive(false);
   cancelDisbandLeagueBtn->node().SetActive(true);
@@ -333,7 +339,7 @@ void LeagueInfoMgrView::StartCountDown(int64_t endMs) {
   if (auto* old = label.GetComponent<TimerCountDown>()) DestroyImmediate(old);
   timeLabel->SetText(LeagueMgrRules::CountDownText(isDisbandStaus, TimeSpan()));
   auto& timer = label.AddComponent<TimerCountDown>();
-  timer.totalSeconds = int(remaining / 1000);
+  timer.totalSeconds = *seconds;
   timer.OnChange = {
       this, [this](TimeSpan left, int) { timeLabel->SetText(LeagueMgrRules::CountDownText(isDisbandStaus, left)); }};
   timer.OnOver = {this, &LeagueInfoMgrView::OnCountDownOver};

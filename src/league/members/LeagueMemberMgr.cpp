@@ -246,6 +246,7 @@ void AppointLeaguePositionView::InitView() {
   for (size_t slot = 0; slot < positions.size() && slot < btnList.size(); ++slot) {
     const int32_t position = positions[slot];
     Button* b = btnList[slot].get();
+    if (!b) continue;
     btnDic[position] = btnList[slot];
     positionInfoDic[position] =
         LeagueMemberRules::CountText(c->leaguePlayers, position, league ? league->playerCount : 0, LevelCap());

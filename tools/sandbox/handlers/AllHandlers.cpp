@@ -34,6 +34,7 @@ void AddAllHandlers(GameCalls& calls) {
   AddLeagueHandlers(calls);
   AddLeagueBeastHandlers(calls);
   AddLeagueBossHandlers(calls);
+  AddLeagueMineHandlers(calls);
   AddLeagueHallHandlers(calls);
   AddLeagueTaskHandlers(calls);
   AddTaskHandlers(calls);

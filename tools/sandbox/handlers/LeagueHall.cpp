@@ -14,6 +14,7 @@
 #include "api/ReqVymChat.h"
 #include "engine/base/Text.h"
 #include "model/AllRecords.h"
+#include "model/GuideRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/LeagueRecords.h"
@@ -508,6 +509,12 @@ Ptr<OtherPlayer> LeagueWorld::MemberCard(int64_t playerId) {
     o->list.push_back(t);
   }
   return o;
+}
+
+void SetLeagueHallRedPoints(SandboxCall& c, RedPointInfo& r) {
+  Book* b = LeagueWorld::OfPlayer(c.player().playerId);
+  const Member* me = b ? MemberOf(*b, c.player().playerId) : nullptr;
+  r.hasLeagueMemberCheck = me && me->position <= LeaguePlayer::LEAGUE_PRESBYTER && !ApplicantsOf(*b).empty() ? 1 : 0;
 }
 
 void AddLeagueHallHandlers(GameCalls& calls) {
