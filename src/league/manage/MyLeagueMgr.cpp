@@ -347,6 +347,9 @@ void LeagueInfoMgrView::StartCountDown(int64_t endMs) {
 
 void LeagueInfoMgrView::OnCountDownOver() {
   if (isDisbandStaus) {
+    // The league is gone: the master leaves it, and its notice with it.
+    LeagueInfoMgr::Instacne().Clear();
+    UserInstance::instance().ForgetLeagueNotice();
     UIManager::BackUIMainGameView();
     return;
   }
