@@ -13,6 +13,8 @@ MINES = [
 ]
 # The day's production ends at 20:00; the snatch battle on Sunday ends at 22:00.
 SNATCH_TIME = "20:00;22:00"
+# The guards of a mine no league holds: id (below 1, no player's), name, head (a hero's), level, gate.
+DEFAULT_ARMY = [(-1, "矿山守卫·岩", 4, 40, 20001), (-2, "矿山守卫·风", 6, 45, 20002), (-3, "矿山守卫·焰", 8, 50, 20003)]
 
 
 def add(t):
@@ -20,3 +22,5 @@ def add(t):
         {"id": i, "leagueId": 0, "name": n, "type": ty, "awardType": at, "extra": "%d,%d,%d" % (at, item, count),
          "snatcTime": SNATCH_TIME, "teamCount": 3}
         for i, n, ty, at, item, count in MINES]
+    t["LeagueDefaultArmy"] = [{"playerId": pid, "leagueId": 0, "name": n, "headIcon": head, "level": lv, "gateId": gate}
+                              for pid, n, head, lv, gate in DEFAULT_ARMY]

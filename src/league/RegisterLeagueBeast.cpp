@@ -7,6 +7,7 @@
 #include "league/beast/LeagueMonsterShow.h"
 #include "league/beast/LeagueMonsterTabs.h"
 #include "league/boss/LeagueBossBattle.h"
+#include "league/mines/LeagueMineGuard.h"
 #include "league/mines/LeagueMineInfoMgr.h"
 #include "league/mines/LeagueMineMain.h"
 #include "league/rules/LeagueLinks.h"
@@ -67,6 +68,10 @@ void RegisterLeagueBeast() {
                                                                         "LeagueMineInfoMgrView");
   Templates::RegisterComponent<MineItem>("MineItem");
   Templates::RegisterComponent<LeagueMineInfoModuleView>("LeagueMineInfoModuleView");
+  Templates::RegisterComponent<LeagueMineGuardArmyView>("LeagueMineGuardArmyView");
+  Templates::RegisterComponent<LeagueDefendItem>("LeagueDefendItem");
+  Templates::RegisterComponent<LeagueMineGuardMonsterView>("LeagueMineGuardMonsterView");
+  Templates::RegisterComponent<MineMonsterSkillItem>("MineMonsterSkillItem");
   SessionPushes::Of(PushDefault::kPushLeagueMine).Add(Callback<Ptr<LeagueMine>>([](Ptr<LeagueMine> mine) {
     LeagueMineInfoMgr::leagueMineInfoMgr().refresLeagueMines(mine);
   }));

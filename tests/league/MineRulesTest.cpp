@@ -2,6 +2,7 @@
 // award and score texts and the producing estimate.
 #include <gtest/gtest.h>
 
+#include "league/mines/LeagueMineGuard.h"
 #include "league/mines/LeagueMineInfoMgr.h"
 #include "model/LeagueRecords.h"
 
@@ -68,6 +69,24 @@ TEST(MineRules, AwardsScoresAndTheProducingEstimate) {
   EXPECT_FLOAT_EQ(p.fill, 0.5f);
   EXPECT_EQ(MineRules::Producing(100, 20, 0).shown, 0);
   EXPECT_EQ(MineRules::Producing(100, 20, 22).shown, 100);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MineGuards, TheArmyIsListedByLevelHighestFirst) {
+  std::vector<Ptr<LeagueDefendInfor>> list;
+  for (auto [id, level] : {std::pair{1, 20}, {2, 45}, {3, 45}, {4, 30}}) {
+    auto d = MakePtr<LeagueDefendInfor>();
+    d->playerId = id;
+    d->level = level;
+    list.push_back(d);
+  }
+  LeagueMineGuardArmyView::SortByLevel(list);
+  std::vector<int64_t> ids;
+  for (const auto& d : list) ids.push_back(d->playerId);
+  EXPECT_EQ(ids, (std::vector<int64_t>{2, 3, 4, 1}));  // equal levels keep their order
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/UserInstance.h"
 #include "engine/base/Text.h"
 #include "items/rules/AwardImages.h"
+#include "league/mines/LeagueMineGuard.h"
 #include "league/mines/LeagueMineInfoMgr.h"
 #include "model/ActivityRecords.h"
 #include "model/ItemRecords.h"
@@ -210,16 +211,22 @@ void LeagueMineInfoMgrView::InitView() {
   mineName->SetText(c ? c->mineName : "");
   panels = {Ref<Node>(node().FindDeep("infoPanel")), Ref<Node>(node().FindDeep("monsterPanel")),
             Ref<Node>(node().FindDeep("armyPanel"))};
-  // The guardian beast's and the guard army's tabs have no panels on this screen yet: their buttons stay hidden,
-  // as they are for the league's own mine.
-  tab1->node().SetActive(false);
-  tab2->node().SetActive(false);
+  // The league's own mine has no guards to show.
+  const bool own = c && c->conf && c->conf->type == MineItem::myMineType;
+  tab1->node().SetActive(!own);
+  tab2->node().SetActive(!own);
   tab0->OnClick({this, [this] {
                    switchPanel(Infor);
                    if (LeagueMineInfoMgrController* c = GetController()) leagueMineInfoModuleView->init(c->conf);
                  }});
-  tab1->OnClick({this, [this] { switchPanel(MONSTER); }});
-  tab2->OnClick({this, [this] { switchPanel(ARMY); }});
+  tab1->OnClick({this, [this] {
+                   switchPanel(MONSTER);
+                   leagueMineGuardMonsterView->initMonsterData();
+                 }});
+  tab2->OnClick({this, [this] {
+                   switchPanel(ARMY);
+                   if (LeagueMineInfoMgrController* c = GetController()) leagueMineGuardArmyView->init(c->conf);
+                 }});
   switchPanel(Infor);
   if (c) {
     leagueMineInfoModuleView->init(c->conf);

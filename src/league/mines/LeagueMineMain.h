@@ -16,6 +16,8 @@
 class LeagueMine;
 class LeagueMineConf;
 class LeagueMineInfoMgrView;
+class LeagueMineGuardArmyView;
+class LeagueMineGuardMonsterView;
 class LeagueMineMainView;
 
 class LeagueMineMainController : public EasyBaseController<LeagueMineMainView> {
@@ -117,5 +119,7 @@ class LeagueMineInfoMgrView : public EasyBaseView<LeagueMineInfoMgrController> {
   Outlet<Label> mineName{*this, "mineName"};
   Outlet<Sprite> iconSprite{*this, "iconSprite"};
   Outlet<LeagueMineInfoModuleView> leagueMineInfoModuleView{*this, "infoPanel"};
+  Outlet<LeagueMineGuardArmyView> leagueMineGuardArmyView{*this, "armyPanel"};
+  Outlet<LeagueMineGuardMonsterView> leagueMineGuardMonsterView{*this, "monsterPanel"};
   Outlet<Button> tab0{*this, "tabInfo"}, tab1{*this, "tabMonster"}, tab2{*this, "tabArmy"};
 };

@@ -2,6 +2,7 @@
 // in a stage of its cycle (producing, waiting to be snatched, being snatched, settling). A league's chief orders a
 // snatch of a mine that another league or no league holds; the mine is then being snatched by his league, and the
 // change goes out as the mine push.
+#include <algorithm>
 #include <map>
 
 #include "api/PushDefault.h"
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr int32_t kOwnMine = 1001;
+// The guards of a mine no league holds, as the served table lists them.
+constexpr int64_t kDefaultGuards[] = {-1, -2, -3};
 constexpr int32_t kChiefOnly = 201952, kTakenByOther = 201953, kOneMine = 201955, kBusy = 201960;
 
 // id, holder (0: the default guards), status, attacker
@@ -77,6 +80,35 @@ void AddLeagueMineHandlers(GameCalls& calls) {
   calls.On(ReqLeagueMine::kQueryLeagueMines, [](SandboxCall& c) {
     std::vector<Ptr<LeagueMine>> out{OwnMine(c)};
     for (auto& [id, m] : Seeded()) out.push_back(MakePtr<LeagueMine>(*m));
+    return out;
+  });
+  calls.On(ReqLeagueMine::kQueryLeagueMineDefaultArmy, [](SandboxCall& c, int32_t mineId) {
+    LeagueWorld::Own(c);
+    std::vector<Ptr<LeagueArmy>> out;
+    for (int64_t id : kDefaultGuards) {
+      auto a = MakePtr<LeagueArmy>();
+      a->playerId = id;
+      a->defendMineId = mineId;
+      out.push_back(a);
+    }
+    return out;
+  });
+  calls.On(ReqLeagueMine::kQueryLeagueMineInfoArmy, [](SandboxCall& c, int32_t mineId) {
+    LeagueWorld::Own(c);
+    std::vector<Ptr<LeagueDefendInfor>> out;
+    auto it = Seeded().find(mineId);
+    const int64_t holder = it != Seeded().end() ? it->second->leagueId : LeagueWorld::Own(c).league->id;
+    if (const LeagueWorld::Book* b = LeagueWorld::OfLeague(holder))
+      for (const LeagueWorld::Member& m : b->members) {
+        auto d = MakePtr<LeagueDefendInfor>();
+        d->playerId = m.id;
+        d->leagueId = holder;
+        d->name = m.name;
+        // The sample heads are the heroes 1 to 11.
+        d->headIcon = (std::max(1, m.head) - 1) % 11 + 1;
+        d->level = m.level;
+        out.push_back(d);
+      }
     return out;
   });
   calls.On(ReqLeagueMine::kRobMine, [](SandboxCall& c, int32_t mineId) {
