@@ -13,6 +13,7 @@
 #include "model/PlayerRecords.h"
 #include "model/ShopRecords.h"
 #include "ui/MsgToast.h"
+#include "ui/StaticModel.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -109,6 +110,12 @@ void RegisterHouseLife() {
       MsgToastController::Show("肥料暂未上架");
       return;
     }
+    // The top bar comes with its friendship slot while the pop-up is open; the pop-up puts it back when it closes.
+    StaticModelController::ShowStaticMoudle();
+    if (StaticModelView* bar = StaticModelView::Instance())
+      bar->SetLabelState(StaticModelView::ViewType::FRIENDSHIP);
+    else
+      StaticModelView::SetNextViewType(StaticModelView::ViewType::FRIENDSHIP);
     auto& c = GoodsAttributeController::Get();
     c.isTopFlag = true;
     c.Show(entry, 0, std::move(done), true);
