@@ -260,6 +260,10 @@ void LeagueInfoMgrView::OnSelfInfo(int32_t dutyState, Ptr<League> league, std::v
       isDisbandStaus = staus == League::LEAGUE_DISBAND_STATUS;
       StartCountDown(league->cdTime);
     }
+  } else {
+    // Nothing is pending any more (it was cancelled or ended elsewhere): no count-down may run on to its end.
+    if (auto* old = timeLabel->node().GetComponent<TimerCountDown>()) DestroyImmediate(old);
+    cancelDisbandLeagueBtn->node().SetActive(false);
   }
   ShowCard(*league);
   ShowEvents();
@@ -347,6 +351,9 @@ void LeagueInfoMgrView::StartCountDown(int64_t endMs) {
 
 void LeagueInfoMgrView::OnCountDownOver() {
   if (isDisbandStaus) {
+    // The league is gone: the master leaves it, and its notice with it.
+    LeagueInfoMgr::Instacne().Clear();
+    UserInstance::instance().ForgetLeagueNotice();
     UIManager::BackUIMainGameView();
     return;
   }

@@ -146,7 +146,10 @@ void LeagueMemberMgrView::OnMembers(std::vector<Ptr<LeaguePlayer>> list) {
     scroll->disableWhenFits = !canDrag;
     scroll->ResetPosition();
   }
+  // The new list has no selection until the first member's card comes: no button may act on the old one.
   playerId = 0;
+  appointPositionBtn->node().SetActive(false);
+  kickOutLeagueBtn->node().SetActive(false);
   if (!leaguePlayers.empty()) Select(leaguePlayers.front());
 }
 

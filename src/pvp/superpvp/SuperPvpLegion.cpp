@@ -542,7 +542,7 @@ void SuperPvpLegionRoleView::OnDrop(SuperPvpRoleItem& head, Node* surface) {
   bool kept = true;
   if (other && other->teamType != SuperPvpRoleItem::NONE) {
     SuperPvpRules::HeroOnHero(legion, x, p, head.roleId, other->teamType, other->posIndex);
-  } else if (slot && Team(size_t(slot->type - 1)).getRoleId(slot->teamPos) == 0) {
+  } else if (slot && SuperPvpRules::PlaceFree(legion, slot->type, slot->teamPos, x, p)) {
     kept = SuperPvpRules::HeroToEmpty(legion, x, p, head.roleId, slot->type, slot->teamPos);
   } else {
     kept = SuperPvpRules::HeroToList(legion, x, p);
@@ -624,7 +624,7 @@ void SuperPvpLegionPetView::OnDrop(SuperPvpPetItem& head, Node* surface) {
   TeamSlotItem* slot = other ? nullptr : SlotUnder(surface);
   if (other && other->teamType != SuperPvpPetItem::NONE)
     SuperPvpRules::PetOnPet(legion, head.teamType, head.petId, other->teamType);
-  else if (slot && Team(size_t(slot->type - 1)).getRoleId(0) == 0)
+  else if (slot && SuperPvpRules::PlaceFree(legion, slot->type, 0, head.teamType, 0))
     SuperPvpRules::PetToEmpty(legion, head.teamType, head.petId, slot->type);
   else
     SuperPvpRules::PetToList(legion, head.teamType);
