@@ -292,6 +292,7 @@ void LeagueMineInfoModuleView::initCurrentInfos() {
   }
   robGameobject->SetActive(false);
   bottomObject->SetActive(false);
+  StopCountDown();
   const Ptr<UserData> user = UserInstance::UserData();
   const bool own = leagueMineConf->type == MineItem::myMineType;
   const int32_t status = m ? m->status : LeagueMine::LEAGUE_MINE_STAUS_IDLE;
@@ -321,6 +322,14 @@ void LeagueMineInfoModuleView::initMineStatusInfos() {
   }
   leagueNameLabel->SetText(Text::Replace(m->leagueName, "积分:", ""));
   mineStatusLabel->SetText(MineRules::DetailTip(m->status));
+}
+
+// A count-down still running from an earlier status would, at its end, move every mine on from that status.
+void LeagueMineInfoModuleView::StopCountDown() {
+  auto* t = timeCountDownLabel->node().GetComponent<TimerCountDown>();
+  if (!t || t->totalSeconds < 1) return;
+  DestroyImmediate(t);
+  timeCountDownLabel->node().SetActive(false);
 }
 
 void LeagueMineInfoModuleView::countDownInit() {

@@ -93,6 +93,8 @@ class LeagueMineInfoModuleView : public TemplateComponent {
   void initCurrentInfos();
   void initMineStatusInfos();
   void countDownInit();
+  // Ends a count-down that is still running and hides it.
+  void StopCountDown();
   void setProgress(int32_t count);
   void OnRobbed(Ptr<LeagueMine> mine);
   static Routine RedrawAfterFrame(Ref<LeagueMineInfoModuleView> self, int32_t status);
