@@ -5,6 +5,8 @@ function mall: the experience a piece has gathered at each level
 ("RARE_COST-") of one card fed to a piece, and a piece's beauty at level 0 ("RARE_START_FACE-") and for each level
 ("RARE_INCREASE_FACE-"). The stand-in server mirrors these rows."""
 
+import math
+
 MAX_LEVEL = 40
 CARD_EXP = {1: 10, 2: 20, 3: 40, 4: 80, 5: 160}
 CARD_GOLD = {1: 100, 2: 200, 3: 500, 4: 1000, 5: 2000}
@@ -34,12 +36,20 @@ SUITS = [
 ]
 
 
+# A rug lies flat on the card as an oval in the lower half of its picture (96 x 96, centred): only the oval takes a
+# touch, so that the piece drawn behind its empty upper half can still be tapped.
+RUG_CATEGORY = 7
+RUG_OUTLINE = "".join("%g,%g;" % (round(46 * math.cos(a * math.pi / 8), 1), round(23 * math.sin(a * math.pi / 8) - 15, 1)) for a in range(16))
+
+
 def add(t, award, award_text):
     rows = []
+    rugs = {r["id"] for r in t["HouseItem"] if r.get("category") == RUG_CATEGORY}
     for group, (name, (diamonds, gold), pieces) in enumerate(SETS, 1):
         prize = award_text([award(2, 0, diamonds), award(3, 0, gold)])
         for iid, x, y, depth in pieces:
-            rows.append({"id": iid, "name": name, "x": str(x), "y": str(y), "groupId": group, "groupName": name, "awards": prize, "levels": depth, "points": ""})
+            outline = RUG_OUTLINE if iid in rugs else ""
+            rows.append({"id": iid, "name": name, "x": str(x), "y": str(y), "groupId": group, "groupName": name, "awards": prize, "levels": depth, "points": outline})
     t["HouseSet"] = rows
     suits = [r for r in t["SuitConf"] if r["id"] not in {s[0] for s in SUITS}]
     for sid, name, text, items, face in SUITS:

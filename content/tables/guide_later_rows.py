@@ -107,21 +107,24 @@ def feature_rows():
     rows.append(_row(16, 11, 0, "把宠物拖到出战的位置上。", NONE, (0, 200), decorate=1))
     rows.append(_row(16, 12, 0, "放好了！", NONE, (0, 200), decorate=1))
     rows.append(_row(16, 13, 0, "点一下屏幕保存宠物阵容。", NONE, (0, -150), decorate=1))
-    rows.append(_row(16, 20, 0, "宠物的能量满了！", NONE, (0, 150), key=True, decorate=1))
+    rows.append(_row(16, 20, 0, "开战前可以选一只宠物出战，它会在战斗中帮忙。", NONE, (0, 150), key=True, decorate=1))
     rows.append(_row(16, 21, 0, "点一下屏幕，召唤宠物来帮忙！", NONE, (0, 150), decorate=1, nxt=""))
     # The gold and experience stages.
+    # Each lesson ends on a row of a small step of its own, whose save tells the screens the lesson is over.
     for big, name in ((23, "金币试炼"), (24, "经验试炼")):
         rows.append(_row(big, 0, 0, "%s开放了！每天都能来挑战几次。" % name, NONE, (0, -150), key=True, decorate=1))
         rows.append(_row(big, 1, 0, "点一下屏幕打开挑战。", NONE, (0, -150), decorate=1))
         rows.append(_row(big, 1, 1, "点一下屏幕进入%s。" % name, NONE, (0, -150), decorate=1))
-        rows.append(_row(big, 1, 2, "先从第一层开始，点一下屏幕出发！", NONE, (0, -150), decorate=1, nxt=""))
+        rows.append(_row(big, 1, 2, "先从第一层开始，点一下屏幕出发！", NONE, (0, -150), decorate=1))
+        rows.append(_row(big, 2, 0, "三星通关以后就能快速战斗，每天记得来哦。", NONE, (0, -150), key=True, decorate=1, nxt=""))
     # The star cards.
     rows.append(_row(25, 0, 0, "星座翻牌开放了！翻开卡牌就能拿奖励。", NONE, (0, -150), key=True, decorate=1))
     rows.append(_row(25, 1, 0, "点一下屏幕，翻开第一张牌。", NONE, (0, -150), decorate=1))
     rows.append(_row(25, 1, 1, "是幸运牌，奖励直接拿走！", NONE, (0, -150), wait=1000, decorate=1))
     rows.append(_row(25, 1, 2, "点一下屏幕收下奖励。", NONE, (0, -150), decorate=1))
     rows.append(_row(25, 2, 0, "再翻一张试试！点一下屏幕。", NONE, (0, -150), decorate=1))
-    rows.append(_row(25, 2, 1, "战斗牌要打赢才有奖励，小心炸弹牌哦。", NONE, (0, -150), wait=1000, decorate=1, nxt=""))
+    rows.append(_row(25, 2, 1, "战斗牌要打赢才有奖励，小心炸弹牌哦。", NONE, (0, -150), wait=1000, decorate=1))
+    rows.append(_row(25, 3, 0, "每天都能翻牌，试试手气吧！", NONE, (0, -150), decorate=1, nxt=""))
     # The arena: a scripted fight, its rewards and the exchange shop.
     rows.append(_row(26, 0, 0, "竞技场开放了！和其他玩家比一比谁更强。", NONE, (0, -150), key=True, decorate=1))
     rows.append(_row(26, 1, 0, "点一下屏幕进入竞技场。", NONE, (0, -150), decorate=1))
@@ -151,7 +154,9 @@ def feature_rows():
     rows.append(_row(28, 5, 0, "点一下屏幕，抢夺第一个对手。", NONE, (0, -150), decorate=1, nxt=""))
     rows.append(_row(28, 6, 0, "抢到碎片啦！点一下屏幕回去合成。", NONE, (0, -150), key=True, decorate=1))
     rows.append(_row(28, 10, 0, "碎片齐了，点一下屏幕合成！", NONE, (0, -150), key=True, decorate=1))
-    rows.append(_row(28, 11, 0, "合成成功！点一下屏幕回大厅。", NONE, (0, -150), decorate=1))
+    # The compounding ends the chain: the hall, shown with no guide running, places the guide at the last row
+    # itself, and that row's save ends the lesson.
+    rows.append(_row(28, 11, 0, "合成成功！点一下屏幕回大厅。", NONE, (0, -150), decorate=1, nxt=""))
     rows.append(_row(28, 12, 0, "宝物能让伙伴们更强，记得常来合成哦。", NONE, (0, -150), key=True, decorate=1, nxt=""))
     # The team level-up pop-up and the pet line-up, after a pet is won.
     rows.append(_row(31, 0, 0, "新宠物加入了！点一下屏幕继续。", NONE, (0, -150), key=True, decorate=1))

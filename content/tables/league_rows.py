@@ -1,12 +1,13 @@
 """The league's rows: the league levels with their member caps and experience, the beast kinds offered at founding,
 and the league levels that open the mines and the counterpart. `add` puts them into the tables that rows.py builds."""
 
-# The beast kinds: id, model, name, element (1 attack, 2 defence, 3 health, 4 speed), description, diamonds to buy.
+# The beast kinds: id, model, name, element (1 attack, 2 defence, 3 health, 4 speed), description, diamonds to buy
+# (the first four are offered free at founding; a league buys the others, or those four later).
 BEASTS = [
-    (1, 1101, "霞光神龙", 3, "盘在晚霞里的神龙，用厚实的鳞片和明珠的光护住整个家族。", 0),
-    (2, 1102, "云翎神雀", 4, "展开云朵般的羽翼，能带着伙伴们抢先一步出手。", 0),
-    (3, 1103, "焰鬃麒麟", 1, "火焰鬃毛永不熄灭，金角一亮，出手又快又狠。", 0),
-    (4, 1104, "岩甲灵龟", 2, "背着水晶山的甲壳能挡下大部分攻击，是最可靠的守护者。", 0),
+    (1, 1101, "霞光神龙", 3, "盘在晚霞里的神龙，用厚实的鳞片和明珠的光护住整个家族。", 300),
+    (2, 1102, "云翎神雀", 4, "展开云朵般的羽翼，能带着伙伴们抢先一步出手。", 300),
+    (3, 1103, "焰鬃麒麟", 1, "火焰鬃毛永不熄灭，金角一亮，出手又快又狠。", 300),
+    (4, 1104, "岩甲灵龟", 2, "背着水晶山的甲壳能挡下大部分攻击，是最可靠的守护者。", 300),
     (5, 1105, "霜角麒麟", 1, "冰蓝鬃毛闪着寒光的麒麟，攻势如风雪般凌厉。", 600),
     (6, 1106, "翠玉神龙", 3, "翡翠湖底的神龙，吐息能让伙伴们重新振作。", 900),
 ]

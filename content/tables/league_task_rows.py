@@ -26,6 +26,7 @@ TASKS = [
     (10, 3, 1, 0, "守护领地", "12:00-13:00&午间击退闯入领地的魔物首领", 1, ((CONTRIBUTION, 50), (LEAGUE_CONTRIBUTION, 100)), "leagueTerr", "🛡️"),
     (11, 3, 1, 0, "夜间守护", "19:00-21:00&夜里击退偷袭领地的魔物", 1, ((CONTRIBUTION, 50), (LEAGUE_CONTRIBUTION, 100)), "leagueTerr", "🌙"),
     (12, 3, 1, 0, "领地巡守", "击退在领地边缘游荡的魔物", 1, ((CONTRIBUTION, 40), (LEAGUE_CONTRIBUTION, 80)), "leagueTerr", "🏕️"),
+    (13, 3, 1, 0, "清扫落叶", "把领地小路上的落叶扫干净", 1, ((CONTRIBUTION, 30), (GOLD, 5000)), "leagueTerr", "🍂"),
 ]
 
 # The dungeons: gate, name, subtitle, text, type, league level, tries a day, reward, module, picture, hours.

@@ -215,6 +215,8 @@ def tables(chars):
     _sibling("league_hall_rows").add(t)
     _sibling("league_task_rows").add(t, award, award_text)
     _sibling("beast_rows").add(t, _item, _skill_row, award)
+    _sibling("league_boss_rows").add(t, monsters)
+    _sibling("league_mine_rows").add(t)
     _sibling("pvp_rows").add(t, award, award_text)
     _sibling("furniture_rows").add(t, award, award_text)
     return t

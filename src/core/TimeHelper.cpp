@@ -73,7 +73,9 @@ int32_t getTimeDiferentForServer(DateTime start, DateTime endTime) { return Whol
 int32_t getTimeSecondByEndTime(std::string_view endTime) {
   const DateTime now = TimeConfig::GetServerTime();
   const DateTime end = convertToDateTime(endTime);
-  if (end.Hour() < now.Hour()) return WholeSeconds(end.AddDays(1) - now);
+  // A time already past today counts to the same time tomorrow: comparing hours alone left the rest of that hour
+  // with a negative count, which ends at once and moves every mine on each second.
+  if (end < now) return WholeSeconds(end.AddDays(1) - now);
   return WholeSeconds(end - now);
 }
 
@@ -81,6 +83,8 @@ int32_t getMineTimeByEndTime(std::string_view endTime) {
   DateTime end = convertToDateTime(endTime);
   const int weekday = TimeConfig::GetServerTime().DayOfWeek();
   if (weekday != 0) end = end.AddDays(7 - weekday);
+  // Sunday after the time: the next Sunday's, not a negative count.
+  if (end < TimeConfig::GetServerTime()) end = end.AddDays(7);
   return getTimeDiferentForServer(end);
 }
 

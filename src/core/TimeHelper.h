@@ -30,10 +30,10 @@ namespace TimeHelper {
 DateTime convertToDateTime(std::string_view strTime);
 int32_t getTimeDiferentForServer(DateTime endTime);
 int32_t getTimeDiferentForServer(DateTime start, DateTime endTime);
-// Seconds until the next daily "HH:mm"; a time in an earlier hour counts to tomorrow's, and one in the current
-// hour whose minutes have passed gives the (negative) seconds since.
+// Seconds until the next daily "HH:mm"; a time already past today counts to tomorrow's.
 int32_t getTimeSecondByEndTime(std::string_view endTime);
-// Seconds until the time on the coming Sunday (today when it is Sunday).
+// Seconds until the time on the coming Sunday of the server's calendar (today when it is Sunday and the time is
+// still to come).
 int32_t getMineTimeByEndTime(std::string_view endTime);
 // Seconds from the server clock to a server timestamp in milliseconds.
 int32_t getTotalSeconds(int64_t timeMs);

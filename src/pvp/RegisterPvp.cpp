@@ -12,6 +12,7 @@
 #include "pvp/search/PropSearch.h"
 #include "pvp/superpvp/SuperPvp.h"
 #include "pvp/superpvp/SuperPvpInfo.h"
+#include "pvp/superpvp/SuperPvpLegion.h"
 #include "pvp/trial/LeagueTrial.h"
 #include "social/rules/SocialLinks.h"
 #include "ui/GotoHelper.h"
@@ -88,6 +89,12 @@ void RegisterPvp() {
   Templates::RegisterComponent<LineUpItem>("LineUpItem");
   Templates::RegisterComponent<SuperPvpInfoView>("SuperPvpInfoView");
   Screens::Register<SuperPvpController, SuperPvpView>(SuperPvpController::kName, "SuperPvpView");
+  Templates::RegisterComponent<TeamSlotItem>("TeamSlotItem");
+  Templates::RegisterComponent<SuperTeam>("SuperTeam");
+  Templates::RegisterComponent<SuperPvpLegionRoleView>("SuperPvpLegionRoleView");
+  Templates::RegisterComponent<SuperPvpLegionPetView>("SuperPvpLegionPetView");
+  Screens::Register<SuperPvpLegionController, SuperPvpLegionView>(SuperPvpLegionController::kName,
+                                                                  "SuperPvpLegionView");
   Navigator::Register(ItemLinks::kSuperArena,
                       {.make = [](const std::any&) -> Ptr<BaseController> { return MakePtr<SuperPvpController>(); }});
   AdDispatch::superArenaClearTime = [](bool f) {

@@ -91,12 +91,15 @@ void RegisterSocial() {
                         c->clickType = EmailController::ClickType::ROB;
                         return Ptr<BaseController>(c);
                       }});
-  Navigator::Register(GotoHelper::kChat, {.run = [](GotoHelper&, const std::any&) {
-                        ChatController c(ChatRules::kWorld);
-                        c.AfterCloseHide = WxCustomerService::ShowClubButton;
-                        c.ShowView();
-                        WxCustomerService::HideClubButton();
-                      }});
+  // The argument, when there is one, names the tab: the league mines open the league channel.
+  Navigator::Register(
+      GotoHelper::kChat, {.run = [](GotoHelper&, const std::any& arg) {
+        const int* tab = std::any_cast<int>(&arg);
+        ChatController c(tab && (*tab == ChatRules::kLeague || *tab == ChatRules::kPrivate) ? *tab : ChatRules::kWorld);
+        c.AfterCloseHide = WxCustomerService::ShowClubButton;
+        c.ShowView();
+        WxCustomerService::HideClubButton();
+      }});
 
   Screens::Register<ShareController, ShareView>(ShareController::kName, "ShareView");
   Navigator::Register(ShareController::kKey, {.run = [](GotoHelper& helper, const std::any&) {

@@ -80,7 +80,8 @@ TEST_P(TimeWindows, DailyEndTimes) {
     int32_t seconds;
   } cases[] = {
       {21, 10, "20:50", 23 * 3600 + 40 * 60},  // tomorrow's, counted through midnight
-      {20, 55, "20:50", -300},                 // the current hour keeps its negative answer
+      {20, 55, "20:50", 23 * 3600 + 55 * 60},  // past within the hour: tomorrow's too, never negative
+      {21, 30, "21:00", 23 * 3600 + 30 * 60},  // the mines' settlement from 21:00 to 21:59
       {20, 10, "22:00", 6600},
       {23, 59, "00:00", 60},
       {0, 5, "23:30", 23 * 3600 + 25 * 60},
@@ -102,6 +103,8 @@ TEST_P(TimeWindows, WeeklyEndTimesCountToTheServersSunday) {
   EXPECT_EQ(TimeHelper::getMineTimeByEndTime("22:00"), 6 * 86400 + 20 * 3600);
   ServerAt(2026, 3, 7, 23, 0);  // Saturday
   EXPECT_EQ(TimeHelper::getMineTimeByEndTime("22:00"), 23 * 3600);
+  ServerAt(2026, 3, 1, 23, 0);  // Sunday after the time: the next Sunday's
+  EXPECT_EQ(TimeHelper::getMineTimeByEndTime("22:00"), 6 * 86400 + 23 * 3600);
 }
 
 TEST_P(TimeWindows, TimestampsAndFullDateTimes) {

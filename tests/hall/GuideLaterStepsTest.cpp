@@ -13,6 +13,7 @@
 #include "model/GuideRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
+#include "sandbox/Accounts.h"
 #include "sandbox/Defaults.h"
 #include "sandbox/ServedItems.h"
 
@@ -24,12 +25,12 @@ std::string Key(int32_t big, int32_t small, int32_t tiny) {
 
 // Rows whose tap only moves on: they show their words over a screen that the player reads or a battle that runs.
 const std::set<std::string> kWordsOnly = {
-    "0,0,0",   "0,1,0",   "0,2,0",   "0,3,0",   "1,1,0",   "2,4,0",   "2,5,0",   "2,8,0",   "3,4,1",
-    "3,7,0",   "5,1,0",   "7,1,0",   "8,0,1",   "8,0,3",   "9,1,0",   "16,0,0",  "16,10,0", "16,12,0",
-    "16,20,0", "17,0,0",  "17,2,1",  "20,1,2",  "20,1,4",  "21,2,1",  "22,0,0",  "22,1,1",  "23,0,0",
-    "24,0,0",  "25,0,0",  "25,1,1",  "25,2,1",  "26,0,0",  "26,12,0", "26,20,1", "27,0,2",  "27,1,0",
-    "27,2,0",  "27,2,1",  "27,2,3",  "28,0,0",  "28,12,0", "34,0,0",  "34,2,0",  "35,3,0",  "36,1,0",
-    "10,5,0",  "10,15,0", "10,22,0", "10,25,0", "10,26,0", "11,1,0",  "14,0,0",  "14,2,0",  "14,30,0",
+    "0,0,0",   "0,1,0",   "0,2,0",   "0,3,0",   "1,1,0",  "2,4,0",  "2,5,0",   "2,8,0",   "3,4,1",   "3,7,0",
+    "5,1,0",   "7,1,0",   "8,0,1",   "8,0,3",   "9,1,0",  "16,0,0", "16,10,0", "16,12,0", "16,20,0", "17,0,0",
+    "17,2,1",  "20,1,2",  "20,1,4",  "21,2,1",  "22,0,0", "22,1,1", "23,0,0",  "24,0,0",  "25,0,0",  "25,1,1",
+    "25,2,1",  "26,0,0",  "26,12,0", "26,20,1", "27,0,2", "27,1,0", "27,2,0",  "27,2,1",  "27,2,3",  "28,0,0",
+    "28,12,0", "34,0,0",  "23,2,0",  "24,2,0",  "25,3,0", "34,2,0", "35,3,0",  "36,1,0",  "10,5,0",  "10,15,0",
+    "10,22,0", "10,25,0", "10,26,0", "11,1,0",  "14,0,0", "14,2,0", "14,30,0",
 };
 
 TEST(GuideTable, EveryRowLeadsOnAndDoesWhatItsLessonSays) {
@@ -52,6 +53,48 @@ TEST(GuideTable, EveryRowLeadsOnAndDoesWhatItsLessonSays) {
   // The places that the battle, the victory screen and the gate screen move the guide to have a resume row.
   for (auto [big, small] : {std::pair{17, 0}, std::pair{19, 0}, std::pair{26, 10}, std::pair{28, 6}, std::pair{35, 3}})
     EXPECT_TRUE(keys.count(Key(big, small, 0))) << big << "," << small;
+}
+
+// The feature lessons against the served table: a player made by the stand-in server as a starter or veteran has
+// each one over (opening the feature shows nothing), a new role meets each one from its first row.
+class FeatureLessons : public GuideFixture {
+ protected:
+  void ServedTable() {
+    std::string error;
+    const auto rows = ServedItems::ReadTable<GuiderInfo>(SandboxDefaults::ContentFolder(), error);
+    ASSERT_TRUE(error.empty()) << error;
+    auto file = MakePtr<ConfigFile<GuiderInfo>>();
+    file->version = "1";
+    file->list = rows;
+    DbUtil::xmlBytes.Set("GuiderInfo.xml", DbUtil::EncodeConfig(Ptr<ConfigFile<GuiderInfo>>(file)));
+  }
+  // Where opening the feature puts the guide, with the player's saved step of that feature.
+  static std::string Opened(int32_t big, int32_t saved) {
+    PlayerGuiderInstance& g = PlayerGuiderInstance::Session();
+    g.Reset();
+    g.AfterNext = [](int32_t) {};
+    g.Next(big, saved);
+    g.AfterNext = nullptr;
+    return g.IsNotInGuide() ? "over" : Key(g.BigStep(), g.SmallStep(), 0);
+  }
+};
+
+TEST_F(FeatureLessons, AreOverForBuiltInPlayersAndStartForANewRole) {
+  ServedTable();
+  Accounts accounts;
+  const PlayerGuide& veteran = *accounts.Find(Accounts::UsernameOf("veteran"))->extra->playerGuide;
+  const PlayerGuide& starter = *accounts.Find(Accounts::UsernameOf("starter"))->extra->playerGuide;
+  const struct {
+    int32_t big, veteran, starter;
+  } lessons[] = {{16, veteran.radar, starter.radar},     {23, veteran.goldFb, starter.goldFb},
+                 {24, veteran.expFb, starter.expFb},     {25, veteran.starFb, starter.starFb},
+                 {28, veteran.combine, starter.combine}, {34, veteran.relation, starter.relation}};
+  for (const auto& l : lessons) {
+    EXPECT_EQ(Opened(l.big, l.veteran), "over") << l.big;
+    EXPECT_EQ(Opened(l.big, l.starter), "over") << l.big;
+    EXPECT_EQ(Opened(l.big, 0), Key(l.big, 0, 0)) << l.big << ": a new role's first opening";
+  }
+  EXPECT_GT(veteran.arena, 29) << "the arena resumes only up to step 29";
 }
 
 struct LaterSteps : HallTest {

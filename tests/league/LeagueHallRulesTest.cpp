@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "core/DateTime.h"
+#include "core/UserInstance.h"
+#include "league/RegisterLeagueManage.h"
 #include "league/invite/LeagueInviteMgr.h"
 #include "league/mall/LeagueMall.h"
 #include "league/manage/MyLeagueMgr.h"
 #include "league/members/LeagueMemberMgr.h"
 #include "league/texts/LeagueTexts.h"
 #include "model/LeagueRecords.h"
+#include "ui/UiHooks.h"
 
 namespace {
 
@@ -43,6 +46,11 @@ TEST(LeagueHall, CountDownDateAndBarTexts) {
   EXPECT_EQ(LeagueMgrRules::CountDownText(false, TimeSpan::Of(1, 0, 0, 0)),
             "卸任倒计时[ffe400]1.00:00:00[-]点击可取消");
   EXPECT_EQ(LeagueMgrRules::CountDownText(true, TimeSpan()), "解散倒计时[ffe400]00:00:00[-]点击可取消");
+  // A reply less than a second ahead starts no count-down.
+  EXPECT_EQ(LeagueMgrRules::CountDownSeconds(10'999, 10'000), std::nullopt);
+  EXPECT_EQ(LeagueMgrRules::CountDownSeconds(11'000, 10'000), std::optional<int>(1));
+  EXPECT_EQ(LeagueMgrRules::CountDownSeconds(10'000 + 86'400'000, 10'000), std::optional<int>(86'400));
+  EXPECT_EQ(LeagueMgrRules::CountDownSeconds(5'000, 10'000), std::nullopt);  // already past
   // 2026-12-29 20:00 UTC is the 30th from 08:00.
   EXPECT_EQ(LeagueMgrRules::DateText(1798574400000), "2026年12月30日");
   EXPECT_FLOAT_EQ(LeagueMgrRules::ExpFill(0, 1000), 0.01f);
@@ -186,4 +194,12 @@ TEST(LeagueHall, MallPriceLabelMovesFromThreeCharacters) {
   EXPECT_EQ(LeagueMallRules::CurrencySprite(14), "-14");
 }
 
+TEST(LeagueHall, ALogoutForgetsTheCachedNotice) {
+  RegisterLeagueManage();
+  UserInstance::instance().DoCacheLeagueNotice("今晚八点一起打首领！");
+  ASSERT_TRUE(UserInstance::instance().IsLeagueNoticeCached());
+  UiHooks::onTearDown();
+  EXPECT_FALSE(UserInstance::instance().IsLeagueNoticeCached());
+  EXPECT_TRUE(UserInstance::instance().cachingNotice.empty());
+}
 }  // namespace

@@ -72,6 +72,28 @@ TEST(SuperPvpHeroDrops, FromTheListIntoAnEmptyTeamOrOntoAHero) {
   EXPECT_TRUE(SuperPvpRules::HeroToList(t.l, 0, -1));  // a list head let go outside: nothing moves
 }
 
+TEST(SuperPvpHeroDrops, AHeadLetGoOnItsOwnPlaceStaysThere) {
+  Teams t;
+  // Lifted, the head leaves its place looking empty; let go there, the place takes it back and the team's only
+  // hero stays in the team.
+  ASSERT_TRUE(SuperPvpRules::PlaceFree(t.l, 1, 0, 1, 0));
+  EXPECT_TRUE(SuperPvpRules::HeroToEmpty(t.l, 1, 0, 1, 1, 0));
+  EXPECT_EQ(t.a.getTeamInString(), "1,0,0");
+  // Another hero's place is taken, whoever comes; an empty one is free for all.
+  EXPECT_FALSE(SuperPvpRules::PlaceFree(t.l, 2, 1, 2, 0));
+  EXPECT_FALSE(SuperPvpRules::PlaceFree(t.l, 2, 0, 0, -1));
+  EXPECT_TRUE(SuperPvpRules::PlaceFree(t.l, 2, 2, 0, -1));
+  EXPECT_TRUE(SuperPvpRules::PlaceFree(t.l, 3, 1, 2, 0));
+  // A pet's own team: the same.
+  SuperPvpTeam a = SuperPvpRules::ReadTeam("4", 1), b = SuperPvpRules::ReadTeam("0", 1),
+               c = SuperPvpRules::ReadTeam("6", 1);
+  Legion pets{&a, &b, &c};
+  EXPECT_TRUE(SuperPvpRules::PlaceFree(pets, 1, 0, 1, 0));
+  EXPECT_FALSE(SuperPvpRules::PlaceFree(pets, 3, 0, 1, 0));
+  SuperPvpRules::PetToEmpty(pets, 1, 4, 1);
+  EXPECT_EQ(a.getTeamInString(), "4");
+}
+
 TEST(SuperPvpPetDrops, APetTeamMayBeLeftEmpty) {
   SuperPvpTeam a = SuperPvpRules::ReadTeam("4", 1), b = SuperPvpRules::ReadTeam("0", 1),
                c = SuperPvpRules::ReadTeam("", 1);

@@ -40,7 +40,10 @@ def load_rows_module(source):
 def load_characters(source):
     with open(os.path.join(source, "art", "characters.json"), encoding="utf-8") as f:
         chars = json.load(f)
-    for h in chars["heroes"]:
+    # Guests are heroes that only others bring (the guide's helpers): their models and heads are made as the
+    # heroes' are, but they are nobody's to own and no table lists them.
+    chars.setdefault("guests", [])
+    for h in chars["heroes"] + chars["guests"]:
         h["kind"] = "hero"
         h["garmentId"] = 20000 + 10 * h["id"] + 1
     for m in chars["monsters"]:
@@ -55,7 +58,7 @@ def load_characters(source):
 def step_models(state, out, chars, counts, jobs):
     code = build.code_fingerprint(*models.CODE)
     todo, assets = [], {}
-    everyone = chars["heroes"] + chars["monsters"] + chars["pets"] + chars.get("beasts", [])
+    everyone = chars["heroes"] + chars["guests"] + chars["monsters"] + chars["pets"] + chars.get("beasts", [])
     for look in everyone:
         fp = build.fingerprint(code, look, counts.get(look["id"], (1, 1)))
         name = "model:%d" % look["id"]

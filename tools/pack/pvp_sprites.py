@@ -91,6 +91,12 @@ def sprites():
                                   ("ChangeOrder", "🔀", "#FFF6E6", "#E9C27A"), ("ChangeOrder_light", "🔀", "#FFF6C8", "#F5B83C"),
                                   ("ChangeOrder_Click", "🔄", "#E6F2FF", "#8CB8E8"), ("ChangeOrder_To", "⬇️", "#E6F7EA", "#7CCB8F")):
         s[name] = (_round(ch, top, bottom), None)
+    # The pet panel's dotted line between two team frames.
+    line = Image.new("RGBA", (24 * theme.SS, 150 * theme.SS))
+    d = ImageDraw.Draw(line)
+    for y in range(6, 150, 14):
+        d.ellipse((8 * theme.SS, y * theme.SS, 16 * theme.SS, (y + 8) * theme.SS), fill=theme.rgb("#D9A441"))
+    s["pvp_legion_line"] = (line.resize((24, 150), Image.LANCZOS), None)
     s["rank_up"] = (_arrow(True, "#6CCB7A", "#FFFFFF"), None)
     s["rank_down"] = (_arrow(False, "#E8707A", "#FFFFFF"), None)
     s["rank_unchange"] = (_bar("#E9B44C", "#FFFFFF"), None)

@@ -33,6 +33,10 @@ namespace {
 constexpr int kFillDepth = 8;            // records may nest themselves; deeper ones stay absent
 constexpr int32_t kGuideFinished = 100;  // beyond every big step of the guide
 constexpr int32_t kHouseLessonOver = 28, kUpgradeLessonOver = 30;
+// The other feature lessons over, each at a small step whose first row ends its chain (the arena's: beyond the
+// steps its screen resumes).
+constexpr int32_t kRadarLessonOver = 21, kStageLessonOver = 2, kStarLessonOver = 3, kArenaLessonOver = 32,
+                  kCompoundLessonOver = 12, kBondLessonOver = 2;
 constexpr int32_t kVeteranLevel = 80;
 constexpr int32_t kStarterEnergy = 100;
 constexpr const char* kAccountsFile = "accounts.json";
@@ -232,6 +236,12 @@ void Accounts::MakeStarter(SandboxAccount& a, std::string_view roleName, int32_t
   // The house lessons are over at their last rows, which end their chains.
   g.dollhouse = kHouseLessonOver;
   g.houseItem = kUpgradeLessonOver;
+  g.radar = kRadarLessonOver;
+  g.goldFb = g.expFb = kStageLessonOver;
+  g.starFb = kStarLessonOver;
+  g.arena = kArenaLessonOver;
+  g.combine = kCompoundLessonOver;
+  g.relation = kBondLessonOver;
   a.redPoint = MakePtr<RedPointInfo>();
   MakeHouses(*a.extra, a.id, false);
 }

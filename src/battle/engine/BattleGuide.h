@@ -13,6 +13,8 @@ struct Slots {
   std::function<void(int32_t bigStep, int32_t smallStep)> moveTo;
   // Opens the overlay at the current step; false when it did not open.
   std::function<bool()> open;
+  // The player's guide is done: saved as finished, or ended by the skip panel.
+  std::function<bool()> finished;
 };
 
 inline Slots slots;
@@ -23,6 +25,7 @@ inline void MoveTo(int32_t bigStep, int32_t smallStep) {
   if (slots.moveTo) slots.moveTo(bigStep, smallStep);
 }
 inline bool Open() { return slots.open && slots.open(); }
+inline bool Finished() { return slots.finished && slots.finished(); }
 
 }  // namespace BattleGuide
 

@@ -12,6 +12,7 @@
 #include "core/UserInstance.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
+#include "model/GuideRecords.h"
 
 namespace {
 
@@ -67,6 +68,12 @@ void RegisterBattle() {
     guide.AfterNext = nullptr;
   };
   BattleGuide::slots.open = [] { return InSession() && NewbieGuideView::Open(); };
+  BattleGuide::slots.finished = [] {
+    if (!InSession()) return false;
+    const auto& saved = UserInstance::instance().LocalPlayerGuideMirror();
+    return PlayerGuiderInstance::Session().BigStep() >= NewbieGuideView::MAX_BIG_STEP ||
+           (saved && saved->bigStep >= NewbieGuideView::MAX_BIG_STEP);
+  };
   static SessionGuide guide;
   GuideLink::Install(&guide);
 }

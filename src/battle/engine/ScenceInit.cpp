@@ -170,6 +170,8 @@ bool ScenceInit::Guider() {
   const int32_t mode = UserInstance::HasInstance() ? UserInstance::instance().CURR_MODEL : 0;
   if (bi.BATTLE_TYPE() != RoleExecuteType::PVE_WAR || mode != 0 || BattleStars::FindGateStar(gate) >= 1) return false;
   if (gate != kGuideGateA && gate != kGuideGateB) return false;
+  // A player who finished or skipped the guide is not led through these fights again.
+  if (BattleGuide::Finished()) return false;
   BattleGuide::MoveTo(gate == kGuideGateA ? kGuideStepAfterA : kGuideStepAfterB, 0);
   if (!BattleGuide::Open()) return false;
   StartEntrance(nullptr);

@@ -39,6 +39,15 @@ std::vector<Ptr<Award>> SetAwards(const std::vector<Ptr<HouseSet>>& rows) {
 
 float Decimal(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
 
+std::string Trim(const std::string& text) {
+  const size_t a = text.find_first_not_of(" \t"), b = text.find_last_not_of(" \t");
+  return a == std::string::npos ? std::string() : text.substr(a, b - a + 1);
+}
+
+// The pieces whose pictures stand off their outlines, and by how much.
+constexpr int32_t kShiftedX = 10250, kShiftedXY = 10310, kShiftedY = 10350;
+constexpr float kShiftX = -35.85f, kShiftXYx = -211.8f, kShiftXYy = 42.6f, kShiftY = -85.37f;
+
 // A picture of the card from the house's collection textures, at the texture's own size.
 Ref<Node> CardPicture(Node& parent, const std::string& name, const Ptr<Texture>& texture, int depth, Vec3 at) {
   Ref<Node> n = Node::Create(name, &parent);
@@ -115,7 +124,10 @@ void CollFurnCardsView::InitGridData() {
       if (!t) continue;
       Ref<Node> piece =
           CardPicture(*card, std::to_string(row->id), t, row->levels, {Decimal(row->x), Decimal(row->y), 0});
-      piece->tag = "fitment";
+      std::vector<Vec2> outline = PieceOutline(row->points, row->id);
+      piece->tag = outline.empty() ? kBoxPiece : kOutlinedPiece;
+      // A piece of an odd shape takes only the touches inside its outline; the others its picture's rectangle.
+      if (!outline.empty()) piece->AddComponent<HitArea>().polygon = std::move(outline);
       if (!Global::GetHouseItmeBaseById(row->id))
         if (Picture* p = piece->GetComponent<Picture>()) p->SetAlpha(kUnownedAlpha);
       Node* tapped = piece.get();
@@ -127,8 +139,33 @@ void CollFurnCardsView::InitGridData() {
 void CollFurnCardsView::RefreshPieces() {
   for (const auto& card : grid->children())
     for (const auto& piece : card->children())
-      if (piece && piece->tag == "fitment" && Global::GetHouseItmeBaseById(std::atoi(piece->name.c_str())))
+      if (piece && (piece->tag == kBoxPiece || piece->tag == kOutlinedPiece) &&
+          Global::GetHouseItmeBaseById(std::atoi(piece->name.c_str())))
         if (Picture* p = piece->GetComponent<Picture>()) p->SetAlpha(1);
+}
+
+std::vector<Vec2> CollFurnCardsView::PieceOutline(const std::string& points, int32_t pieceId) {
+  std::vector<Vec2> out;
+  std::vector<std::string> parts;
+  for (size_t at = 0;;) {
+    const size_t end = points.find(';', at);
+    parts.push_back(points.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  parts.pop_back();  // the text ends with ";": the last part is what follows it
+  for (const std::string& part : parts) {
+    const size_t comma = part.find(',');
+    if (comma == std::string::npos) continue;
+    out.push_back({Decimal(Trim(part.substr(0, comma))), Decimal(Trim(part.substr(comma + 1)))});
+  }
+  // Three pictures stand off their outlines' origin.
+  Vec2 shift;
+  if (pieceId == kShiftedX) shift = {kShiftX, 0};
+  if (pieceId == kShiftedXY) shift = {kShiftXYx, kShiftXYy};
+  if (pieceId == kShiftedY) shift = {0, kShiftY};
+  for (Vec2& p : out) p = p + shift;
+  return out;
 }
 
 int CollFurnCardsView::CurrentSet() const {

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "engine/scene/Routine.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
@@ -48,6 +49,12 @@ class CollFurnCardsView : public EasyBaseView<CollFurnCardsController> {
   static bool Claimable(int set, int32_t received, const std::vector<Ptr<HouseSet>>& rows);
   // The set number of the card in the middle; 1 when none is.
   int CurrentSet() const;
+  // A piece's outline from its row's points, "x,y;x,y;...;" (every part but the last, each two trimmed decimal
+  // numbers), moved by the fixed offsets that three pieces' pictures need. Empty when the row has none.
+  static std::vector<Vec2> PieceOutline(const std::string& points, int32_t pieceId);
+  // Tags of a piece with a rectangular hit area, and of one with an outline.
+  static constexpr const char* kBoxPiece = "fitment";
+  static constexpr const char* kOutlinedPiece = "floor";
 
  private:
   Routine Loading();

@@ -1,7 +1,5 @@
 #include "dollhouse/events/HouseLifeLinks.h"
 
-#include <fmt/format.h>
-
 #include "core/UserInstance.h"
 #include "dollhouse/events/SweepManager.h"
 #include "dollhouse/friends/FriendHousePanel.h"
@@ -9,12 +7,14 @@
 #include "dollhouse/house/DollHouseInfo.h"
 #include "dollhouse/tree/CoinTree.h"
 #include "engine/scene/Template.h"
+#include "heroes/reveal/GetSingleRole.h"
 #include "items/shop/GoodsAttribute.h"
 #include "model/DollHouseRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/ShopRecords.h"
-#include "ui/MessageController.h"
 #include "ui/MsgToast.h"
+#include "ui/StaticModel.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -71,13 +71,25 @@ void RegisterHouseLife() {
   SweepManager::redrawRedPoints = [] {
     if (MainDollHouseView* home = MainDollHouseView::Instance()) home->SetAllRedPointState();
   };
-  // The tree's new model: its level and harvest gold, before and after.
+  // The tree's new model grows in on the reveal screen, with its level and harvest gold before and after.
   SweepManager::treeReveal = [](Ptr<DollHouseTreeInfo> before, Ptr<DollHouseTreeInfo> after) {
     if (!before || !after) return;
-    MessageController::Get().Show("摇钱树",
-                                  fmt::format("{}{} → {}\n{}{} → {}", SweepManager::kLevelCaption, before->level,
-                                              after->level, SweepManager::kGoldCaption, before->gold, after->gold),
-                                  Callback<>{});
+    auto c = MakePtr<GetSingleRoleConroller>();
+    c->type = GetSingleType::Tree;
+    // The tree's pop-up stands aside while the reveal is on, and is back when it closes.
+    if (Ref<CoinTreeView> popUp = CoinTreeController::Get().goView; popUp && popUp->node().activeSelf()) {
+      popUp->node().SetActive(false);
+      c->callBack = [popUp] {
+        if (popUp) popUp->node().SetActive(true);
+      };
+    }
+    UIManager::NextMoudleForNewWin(c);
+  };
+  GetSingleRoleView::treeGrowth = []() -> std::optional<GetSingleRoleView::TreeGrowth> {
+    SweepManager* s = SweepManager::Ins();
+    if (!s || !s->old_dhTreeInfo || !s->dhTreeInfo) return std::nullopt;
+    return GetSingleRoleView::TreeGrowth{s->old_dhTreeInfo->level, s->dhTreeInfo->level, s->old_dhTreeInfo->gold,
+                                         s->dhTreeInfo->gold, s->dhTreeInfo->modelId};
   };
   // The decorating editor works on a bare house: the markers, the tree and the mailbox hide while it is open.
   MainDollHouseView::openEditor = [inner = MainDollHouseView::openEditor](Ptr<BaseController> editor,
@@ -98,6 +110,12 @@ void RegisterHouseLife() {
       MsgToastController::Show("肥料暂未上架");
       return;
     }
+    // The top bar comes with its friendship slot while the pop-up is open; the pop-up puts it back when it closes.
+    StaticModelController::ShowStaticMoudle();
+    if (StaticModelView* bar = StaticModelView::Instance())
+      bar->SetLabelState(StaticModelView::ViewType::FRIENDSHIP);
+    else
+      StaticModelView::SetNextViewType(StaticModelView::ViewType::FRIENDSHIP);
     auto& c = GoodsAttributeController::Get();
     c.isTopFlag = true;
     c.Show(entry, 0, std::move(done), true);

@@ -74,8 +74,6 @@ class SweepManager : public Component {
   static constexpr const char* kCancel = "取消";
   static constexpr const char* kNoHelpsLeft = "今日帮助次数已用完...";
   static constexpr const char* kWatered = "浇水成功.....";
-  static constexpr const char* kLevelCaption = "等级:";
-  static constexpr const char* kGoldCaption = "金币:";
   static constexpr const char* kSkipTitle = "减免时间";
   static constexpr const char* kSkipOk = "确定";
   static constexpr const char* kSkipCancel = "取消";

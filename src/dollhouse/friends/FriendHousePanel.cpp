@@ -1,5 +1,6 @@
 #include "dollhouse/friends/FriendHousePanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "api/ReqDollHouse.h"
@@ -240,6 +241,20 @@ void FriendHousePanel::getFriendsWithPage(Ptr<PageInfo> page, std::vector<Ptr<Pl
     pendingFill_ = nullptr;
     fill();
   }
+  RefillShownPages();
+}
+
+// A new page sorts the whole list again, so rows already shown may have moved: every page on show is filled anew,
+// or a friend would show twice and another not at all.
+void FriendHousePanel::RefillShownPages() {
+  std::vector<std::pair<Ref<Node>, int>> shown;
+  for (const auto& c : loop->node().children()) {
+    if (!c || !c->activeSelf() || !c->GetComponent<PageItem>() || c->name.empty()) continue;
+    if (!std::all_of(c->name.begin(), c->name.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) continue;
+    shown.emplace_back(Ref<Node>(c.get()), std::stoi(c->name));
+  }
+  for (const auto& [page, a] : shown)
+    if (page) FillPage(*page, a);
 }
 
 void FriendHousePanel::InitInviateFriendInfo(int64_t eventId) {

@@ -80,6 +80,7 @@ class FriendHousePanel : public TemplateComponent {
   void FillPage(Node& page, int a);
   void requestEveryPage();
   void getFriendsWithPage(Ptr<PageInfo> page, std::vector<Ptr<PlayerFriendInfo>> list);
+  void RefillShownPages();
   void InitFriendInfoWithInviate(std::vector<Ptr<PlayerFriendInfo>> list);
   Routine ResetInviteScroll();
   void OnRow(FriendHouseInfo& row);

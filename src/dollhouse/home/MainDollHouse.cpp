@@ -425,12 +425,22 @@ void MainDollHouseView::SetCamera(bool state) {
   cam->canScroll = state;
   cam->minDistance = kMinDistance;
   cam->maxDistance = kMaxDistance;
+  cam->xSpeed = kTurnSpeed, cam->ySpeed = 0, cam->mSpeed = kZoomSpeed;
+  cam->yMinLimit = -kPitchLimit, cam->yMaxLimit = kPitchLimit;
   if (!state || !cam->isFirstStart) return;
   cam->ReSet();
   const int a = std::clamp(MangeDollHouse::addressId, 1, kLargestAddress);
   cam->distance = kHouseDistance[a - 1];
   cam->node().SetPosition(cam->AimPosition());
   cam->node().SetRotation(cam->AimRotation());
+  // The mouse camera follows the same orbit, without a nearest distance of its own.
+  if (RotateCramera* rc = RotateCramera::ins()) {
+    if (rc->target && cam->target) rc->target->SetLocalPosition(cam->target->localPosition());
+    rc->ReSet();
+    rc->distance = cam->distance, rc->x = cam->x, rc->y = cam->y;
+    rc->xSpeed = cam->xSpeed, rc->ySpeed = cam->ySpeed, rc->mSpeed = cam->mSpeed;
+    rc->yMinLimit = cam->yMinLimit, rc->yMaxLimit = cam->yMaxLimit;
+  }
 }
 
 void MainDollHouseView::SetGetstrueByType(int type, bool state) {

@@ -68,6 +68,8 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   // How far the camera stands to show a whole house of each address, and how near and far it may go.
   static constexpr float kHouseDistance[3] = {17, 24, 27};
   static constexpr float kMinDistance = 6, kMaxDistance = 40;
+  // The orbit's turn and zoom speeds, and how far it may tilt either way.
+  static constexpr float kTurnSpeed = 100, kZoomSpeed = 10, kPitchLimit = 50;
   // A pan: the target moves 0.008 a pixel of drag, inside x -15..15 and z -10..10.
   static constexpr float kPanPerPixel = 0.008f, kPanX = 15, kPanZ = 10;
   static constexpr float kRayLength = 99999;

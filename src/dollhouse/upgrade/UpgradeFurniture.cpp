@@ -425,6 +425,8 @@ void UpgradeFurnitureView::RebuildStrip() {
     if (frame) frameDepth = frame->depth();
   }
   if (LayoutGroup* g = strip->GetComponent<LayoutGroup>()) g->Reposition();
+  // The strip's invitation stands only while it is empty: the icons would lie over its words.
+  stripHint->SetActive(rules.selIdList.empty());
 }
 
 void UpgradeFurnitureView::UpdateSelectIconToMidById() {

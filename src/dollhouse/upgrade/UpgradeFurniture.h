@@ -151,6 +151,7 @@ class UpgradeFurnitureView : public EasyBaseView<UpgradeFurnitureController> {
   Outlet<Node> noChoiceItem{*this, "noChoiceItem"};
   Outlet<Node> obj_noFurniture{*this, "obj_noFurniture"}, obj_hasFurniture{*this, "obj_hasFurniture"};
   Outlet<Node> centreIcon{*this, "centreIcon"}, strip{*this, "strip"}, stripIcon{*this, "stripIcon"};
+  Outlet<Node> stripHint{*this, "stripHint"};
   Outlet<Node> ScrollViewParent{*this, "ScrollViewParent"}, NoFurniture{*this, "NoFurniture"};
   Outlet<LoopScrollView> loop{*this, "loop"};
   Outlet<Node> cardPage{*this, "cardPage"}, panel_animation{*this, "panel_animation"};

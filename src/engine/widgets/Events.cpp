@@ -42,3 +42,12 @@ bool EventListener::OnPointer(PointerKind kind, const PointerInfo& p) {
   }
   return false;
 }
+
+bool HitArea::InsidePolygon(const std::vector<Vec2>& outline, Vec2 p) {
+  bool inside = false;
+  for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+    const Vec2 a = outline[i], b = outline[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+  }
+  return inside;
+}

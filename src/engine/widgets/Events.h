@@ -5,6 +5,7 @@
 #pragma once
 #include <any>
 #include <string>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
@@ -45,6 +46,12 @@ class HitArea : public Component, public UiPart {
   // Zero: take the widget's rectangle.
   Vec2 size;
   Vec2 offset;
+  // An outline, in local units, that a touch must fall inside (a picture of an odd shape); its bounds stand for
+  // the rectangle. Empty: the rectangle alone.
+  std::vector<Vec2> polygon;
+
+  // Whether a point lies inside a closed outline (even-odd: a point on the boundary may fall either way).
+  static bool InsidePolygon(const std::vector<Vec2>& outline, Vec2 p);
 };
 
 // Handlers on any node: the listener of the toolkit, with a parameter that the handlers receive.

@@ -47,6 +47,13 @@ bool Inside(const PixelRect& r, Vec2 p) {
 
 }  // namespace
 
+bool UiRoot::HitEntry::Contains(Vec2 p) const {
+  if (!Inside(rect, p) || !Inside(clip, p)) return false;
+  return outline.empty() || HitArea::InsidePolygon(outline, p);
+}
+
+namespace {}  // namespace
+
 struct UiRoot::Item {
   int panel, depth, order;
   bool text;
@@ -222,7 +229,19 @@ void UiRoot::Visit(Gather& g, Node& n, int panel, int nesting) {
       Rect r = w ? w->LocalRect() : Rect{};
       if (HitArea* h = parts.hitArea; h && h->size.x > 0)
         r = {h->offset.x - h->size.x / 2, h->offset.y - h->size.y / 2, h->size.x, h->size.y};
-      if (r.w > 0 && r.h > 0) g.hits.push_back({panel, depth, g.order, {&n, PixelBounds(m, r), ps.clip, true}});
+      if (HitArea* h = parts.hitArea; h && h->polygon.size() >= 3) {
+        HitEntry e{&n, {}, ps.clip, true};
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (Vec2 q : h->polygon) {
+          const Vec2 px = m.Apply(q);
+          e.outline.push_back(px);
+          x0 = std::min(x0, px.x), y0 = std::min(y0, px.y), x1 = std::max(x1, px.x), y1 = std::max(y1, px.y);
+        }
+        e.rect = PixelBounds(Affine2{}, {x0, y0, x1 - x0, y1 - y0});
+        g.hits.push_back({panel, depth, g.order, std::move(e)});
+      } else if (r.w > 0 && r.h > 0) {
+        g.hits.push_back({panel, depth, g.order, {&n, PixelBounds(m, r), ps.clip, true}});
+      }
     }
     ++g.order;
   }
@@ -341,7 +360,7 @@ Node* UiRoot::HitTest(Vec2 px, const Node* ignore) {
   Prepare();
   for (const HitEntry& h : hits_) {
     if (!h.node->activeInHierarchy() || (ignore && h.node->IsChildOf(*ignore))) continue;
-    if (Inside(h.rect, px) && Inside(h.clip, px)) return h.node;
+    if (h.Contains(px)) return h.node;
   }
   return nullptr;
 }
@@ -423,7 +442,7 @@ bool UiRoot::OnTop(const Node& target, std::string* why) {
   }
   const int rank = lastRanks_.at(size_t(item->panel));
   for (const HitEntry& h : hits_) {
-    if (!h.node->activeInHierarchy() || !Inside(h.rect, p) || !Inside(h.clip, p)) continue;
+    if (!h.node->activeInHierarchy() || !h.Contains(p)) continue;
     // The top hit decides: the target's own family, or anything drawn under it, leaves it in sight.
     if (h.node->IsChildOf(target) || target.IsChildOf(*h.node)) return true;
     const bool above = h.rank != rank           ? h.rank > rank

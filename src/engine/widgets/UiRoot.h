@@ -155,6 +155,8 @@ class UiRoot : public Component {
     PixelRect rect, clip;
     bool block;
     int rank = 0, depth = 0, order = 0;  // its panel's place in the drawing order, and its own in the panel
+    std::vector<Vec2> outline;           // in pixels, when the hit area has one
+    bool Contains(Vec2 p) const;
   };
 
   struct Gather;

@@ -24,6 +24,7 @@
 #include "heroes/widgets/RelationShipItem.h"
 #include "heroes/widgets/RingAttribute.h"
 #include "items/rules/ItemKinds.h"
+#include "league/widgets/MagicalPowerItem.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/LeagueRecords.h"
@@ -365,6 +366,11 @@ void SingleRoleInfoView::initMonsterInfos(const Ptr<LeagueMonster>& monster) {
       magiclInfo->SetText(RoleInfoRules::MagicalInfo(row->rateAttribute, row->type));
       break;
     }
+  // The beast's magic powers, one a row, in the order the reply lists them.
+  for (size_t i = 0; i < monster->leagueMonsterRings.size(); ++i)
+    if (Node* cell = joinLeague ? joinLeague->FindDeep("magical" + std::to_string(i + 1)) : nullptr)
+      if (auto* item = cell->GetComponent<MagicalPowerItem>(); item && monster->leagueMonsterRings[i])
+        item->init(*monster->leagueMonsterRings[i]);
 }
 
 void SingleRoleInfoView::OnClickGoToSophButton() {

@@ -179,6 +179,21 @@ void LeagueMonsterShowView::initTab(int index) {
     case kProperty:
       if (auto* p = Module<LeagueMonsterProperty>(kProperty)) p->init(-1);
       break;
+    case kSkills:
+      if (auto* p = Module<LeagueMonsterSkill>(kSkills)) p->init();
+      break;
+    case kRebirth:
+      if (auto* p = Module<LeagueMonsterChangeLife>(kRebirth)) {
+        p->refeshBottomIfor();
+        p->refreshRebirthInfo();
+      }
+      break;
+    case kShapes:
+      if (auto* p = Module<LeagueMonsterShape>(kShapes)) p->init();
+      break;
+    case kMagic:
+      if (auto* p = Module<LeagueMonsterMagical>(kMagic)) p->init();
+      break;
     default:
       break;
   }

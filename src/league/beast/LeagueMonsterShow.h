@@ -59,6 +59,8 @@ class LeagueMonsterShowView : public EasyBaseView<LeagueMonsterShowController> {
   void ClickBack() override;
 
   void initEquipment();
+  // The name in the colour of the beast's grade, and the leader's rename button.
+  void initMonsterName();
   void refreshLeagueNameAndMonster();
   static void setRedPoint(Node* go, bool isVisible);
   static void getEquipFrameName(int32_t level, std::string& frame, std::string& bg);
@@ -85,7 +87,6 @@ class LeagueMonsterShowView : public EasyBaseView<LeagueMonsterShowController> {
   void OnTabChange(bool on);
   void initTab(int index);
   void OnTouchEquipment(int32_t type);
-  void initMonsterName();
   void SwitchSlotOffLater(int32_t type);
   static Routine initLeagueMonsterModel(Ref<LeagueMonsterShowView> self, int32_t modelId);
   static Routine SlotOffAfterFrame(Ref<LeagueMonsterShowView> self, int slot);

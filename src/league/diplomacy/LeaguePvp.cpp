@@ -44,7 +44,7 @@ void LeaguePvpItem::init(Ptr<LeaguePlayer> player) {
   const LeaguePlayer& p = *leaguePlayer;
   memberName->SetText(p.name);
   memberPosition->SetText(LeaguePositions::NameOf(p.position));
-  memberLevel->SetText("Lv." + std::to_string(p.level));
+  memberLevel->SetText(std::to_string(p.level));
   memberContribution->SetText(std::to_string(p.contribution));
   memberWeekContribution->SetText(std::to_string(p.weekContribution));
 }

@@ -9,6 +9,7 @@
 #include "engine/base/Text.h"
 #include "engine/host/Settings.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Widget.h"
 #include "league/entry/LeagueList.h"
 #include "league/rules/LeagueInfoMgr.h"
 #include "model/LeagueRecords.h"
@@ -20,6 +21,24 @@
 
 namespace {
 Button* ButtonOf(Node& n) { return n.GetComponent<Button>(); }
+
+// The friend list has no search box under it, so its window reaches down over that place.
+constexpr float kTaller = 70;
+
+void SetListHeight(Node& well, bool tall, Vec2& base, float& baseY) {
+  auto* w = well.GetComponent<Widget>();
+  ScrollView* s = well.GetComponentInChildren<ScrollView>(true);
+  if (!w || !s) return;
+  if (base.x == 0) base = w->size(), baseY = well.localPosition().y;
+  const float grow = tall ? kTaller : 0;
+  w->SetSize({base.x, base.y + grow});
+  const Vec2 clip = s->panel().clipSize();
+  s->panel().SetClipSize({clip.x, base.y + grow - (base.y - clip.y)});
+  Vec3 p = well.localPosition();
+  p.y = baseY - grow / 2;
+  well.SetLocalPosition(p);
+  s->ResetPosition();
+}
 
 void ClearRows(LayoutGroup& grid) {
   for (auto& child : std::vector(grid.node().children())) DestroyImmediate(child.get());
@@ -192,7 +211,7 @@ void LeagueInviteMgrView::OnClickRecommend() {
   searchResult->SetActive(false);
   playerInviteChoose->SetActive(true);
   friendInviteChoose->SetActive(false);
-  if (auto* s = inviteScroll->GetComponentInChildren<ScrollView>(true)) s->ResetPosition();
+  SetListHeight(*inviteScroll, false, listBase_, listBaseY_);
   reqLeagueInviteMgr.QueryRecommendPlayers({this, &LeagueInviteMgrView::OnList});
 }
 
@@ -206,7 +225,7 @@ void LeagueInviteMgrView::OnClickFriends() {
   searchResult->SetActive(false);
   playerInviteChoose->SetActive(false);
   friendInviteChoose->SetActive(true);
-  if (auto* s = inviteScroll->GetComponentInChildren<ScrollView>(true)) s->ResetPosition();
+  SetListHeight(*inviteScroll, true, listBase_, listBaseY_);
   reqLeagueInviteMgr.QueryFriendList({this, &LeagueInviteMgrView::OnFriends});
 }
 
@@ -224,6 +243,7 @@ void LeagueInviteMgrView::BuildRows(const std::vector<Ptr<PlayerFriendInfo>>& li
     }
   }
   grid->Reposition();
+  if (auto* s = inviteScroll->GetComponentInChildren<ScrollView>(true)) s->ResetPosition();
 }
 
 void LeagueInviteMgrView::OnList(std::vector<Ptr<PlayerFriendInfo>> list) {

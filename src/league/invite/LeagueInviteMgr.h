@@ -104,4 +104,6 @@ class LeagueInviteMgrView : public LeagueMgrTab {
   Outlet<Button> worldInviteSprite{*this, "worldInviteSprite"}, searchBtn{*this, "searchBtn"},
       playerTab{*this, "playerTab"}, friendTab{*this, "friendTab"};
   Outlet<LayoutGroup> grid{*this, "grid"};
+  Vec2 listBase_{};
+  float listBaseY_ = 0;
 };

@@ -121,11 +121,18 @@ void LeagueMallView::OnGoods(std::vector<Ptr<Mall>> goods) {
   if (auto* s = goodsScroll->GetComponentInChildren<ScrollView>(true)) s->ResetPosition();
 }
 
-void LeagueMallView::Close() { CloseWindow(); }
+void LeagueMallView::Close() {
+  // The controller's close stops an opening effect still under way, which holds its own tween.
+  if (controller && controller->goView.get() == this) {
+    controller->CloseWindow();
+    AfterWindowClosed();
+    return;
+  }
+  CloseWindow();
+}
 
 void LeagueMallView::AfterWindowClosed() {
   if (controller && controller->goView.get() == this) controller->goView = {};
-  Destroy(node());
 }
 
 // ---- the controller ---------------------------------------------------------------------------------------------

@@ -47,6 +47,8 @@ class LeagueGoodsItem : public TemplateComponent {
 
 class LeagueMallView : public EasySmallView {
  public:
+  // The closing effect destroys the pop-up when it ends.
+  LeagueMallView() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true, true}; }
   LeagueMallController* controller = nullptr;
 
   void InitView() override;

@@ -76,6 +76,12 @@ std::string CountDownText(bool disband, TimeSpan left) {
   return std::string(disband ? "解散倒计时[ffe400]" : "卸任倒计时[ffe400]") + clock + "[-]点击可取消";
 }
 
+std::optional<int> CountDownSeconds(int64_t endMs, int64_t nowMs) {
+  const int64_t remaining = endMs - nowMs;
+  if (remaining < kLeastCountDownMs) return std::nullopt;
+  return int(remaining / 1000);
+}
+
 std::string DateText(int64_t ms) {
   const DateTime d = GameTool::GetNowTime(ms);
   char text[40];
@@ -254,6 +260,10 @@ void LeagueInfoMgrView::OnSelfInfo(int32_t dutyState, Ptr<League> league, std::v
       isDisbandStaus = staus == League::LEAGUE_DISBAND_STATUS;
       StartCountDown(league->cdTime);
     }
+  } else {
+    // Nothing is pending any more (it was cancelled or ended elsewhere): no count-down may run on to its end.
+    if (auto* old = timeLabel->node().GetComponent<TimerCountDown>()) DestroyImmediate(old);
+    cancelDisbandLeagueBtn->node().SetActive(false);
   }
   ShowCard(*league);
   ShowEvents();
@@ -324,8 +334,8 @@ void LeagueInfoMgrView::OnClickHandOver() {
 }
 
 void LeagueInfoMgrView::StartCountDown(int64_t endMs) {
-  const int64_t remaining = endMs - UserInstance::instance().GetServerTime();
-  if (remaining < kLeastCountDownMs) return;
+  const std::optional<int> seconds = LeagueMgrRules::CountDownSeconds(endMs, UserInstance::instance().GetServerTime());
+  if (!seconds) return;
   disbandBtn->node().SetActive(false);
   handOverBtn->node().SetActive(false);
   cancelDisbandLeagueBtn->node().SetActive(true);
@@ -333,7 +343,7 @@ void LeagueInfoMgrView::StartCountDown(int64_t endMs) {
   if (auto* old = label.GetComponent<TimerCountDown>()) DestroyImmediate(old);
   timeLabel->SetText(LeagueMgrRules::CountDownText(isDisbandStaus, TimeSpan()));
   auto& timer = label.AddComponent<TimerCountDown>();
-  timer.totalSeconds = int(remaining / 1000);
+  timer.totalSeconds = *seconds;
   timer.OnChange = {
       this, [this](TimeSpan left, int) { timeLabel->SetText(LeagueMgrRules::CountDownText(isDisbandStaus, left)); }};
   timer.OnOver = {this, &LeagueInfoMgrView::OnCountDownOver};
@@ -341,6 +351,9 @@ void LeagueInfoMgrView::StartCountDown(int64_t endMs) {
 
 void LeagueInfoMgrView::OnCountDownOver() {
   if (isDisbandStaus) {
+    // The league is gone: the master leaves it, and its notice with it.
+    LeagueInfoMgr::Instacne().Clear();
+    UserInstance::instance().ForgetLeagueNotice();
     UIManager::BackUIMainGameView();
     return;
   }
@@ -379,6 +392,7 @@ void LeagueInfoMgrView::OnClickLeave() {
                                                                        }
                                                                        MsgToastController::Show("已退出家族");
                                                                        LeagueInfoMgr::Instacne().Clear();
+                                                                       UserInstance::instance().ForgetLeagueNotice();
                                                                        UIManager::BackUIMainGameView();
                                                                      }});
                                            }),

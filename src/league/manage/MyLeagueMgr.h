@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ bool ShowsLeave(int32_t title);
 // The count-down text: "解散倒计时[ffe400]hh:mm:ss[-]点击可取消" or "卸任倒计时...", the days in front with a point
 // when a day or more is left.
 std::string CountDownText(bool disband, TimeSpan left);
+// The whole seconds a count-down to `endMs` runs at server time `nowMs`; none when less than a second is left.
+std::optional<int> CountDownSeconds(int64_t endMs, int64_t nowMs);
 // "yyyy年MM月dd日" of a server millisecond time, counted from 1970-01-01 08:00.
 std::string DateText(int64_t ms);
 // The experience bar's fill: exp / maxExp, at least 0.01.

@@ -146,7 +146,10 @@ void LeagueMemberMgrView::OnMembers(std::vector<Ptr<LeaguePlayer>> list) {
     scroll->disableWhenFits = !canDrag;
     scroll->ResetPosition();
   }
+  // The new list has no selection until the first member's card comes: no button may act on the old one.
   playerId = 0;
+  appointPositionBtn->node().SetActive(false);
+  kickOutLeagueBtn->node().SetActive(false);
   if (!leaguePlayers.empty()) Select(leaguePlayers.front());
 }
 
@@ -246,6 +249,7 @@ void AppointLeaguePositionView::InitView() {
   for (size_t slot = 0; slot < positions.size() && slot < btnList.size(); ++slot) {
     const int32_t position = positions[slot];
     Button* b = btnList[slot].get();
+    if (!b) continue;
     btnDic[position] = btnList[slot];
     positionInfoDic[position] =
         LeagueMemberRules::CountText(c->leaguePlayers, position, league ? league->playerCount : 0, LevelCap());

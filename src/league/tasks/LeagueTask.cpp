@@ -309,7 +309,7 @@ void LeagueTaskView::BuildTab(int32_t type) {
   const LeagueTaskRules::Entries& entries = EntriesOf(type);
   // An emptied tab loses its old rows too, not only gains the empty notice.
   for (auto& child : std::vector(grid.node().children())) DestroyImmediate(child.get());
-  noTaskPanel->SetActive(entries.empty());
+  int rows = 0;
   for (const Ptr<LeagueTaskProgress>& p : entries) {
     Ptr<LeagueTaskDefine> d = LeagueTaskRules::DefineOf(defs, p->taskId);
     if (!d) continue;
@@ -318,7 +318,10 @@ void LeagueTaskView::BuildTab(int32_t type) {
     row->name = "task" + std::to_string(d->id);
     row->SetActive(true);
     if (auto* item = row->GetComponent<LeagueTaskItem>()) item->init(d, p);
+    ++rows;
   }
+  // Entries that this league's tasks do not define draw nothing: a tab left with only those is empty too.
+  noTaskPanel->SetActive(rows == 0);
   grid.Reposition();
   // The personal and league-wide lists start from their top again.
   if (type != 3)

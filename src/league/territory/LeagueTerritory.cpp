@@ -21,6 +21,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/widgets/Events.h"
 #include "engine/widgets/SceneView.h"
+#include "engine/widgets/UiRoot.h"
 #include "heroes/rules/FashionModels.h"
 #include "items/rules/PetRoleData.h"
 #include "league/mall/LeagueMall.h"
@@ -45,6 +46,8 @@ namespace {
 constexpr float kReach = 9999;
 constexpr float kBeastScale = 0.7f;
 constexpr float kDesignWidth = 960, kDesignHeight = 540;
+// How far above a monster's head its name plate stands, in interface units.
+constexpr float kPlateLift = 26;
 constexpr const char* kEffectsTag = "TeXiao";
 // The grounds and props of the territory, with the spots that the template names for them.
 constexpr const char* kGround = "Scenes/Props/1/ground.prefab";
@@ -124,6 +127,7 @@ void LeagueTerritoryController::DoShow(BaseController* subMoudle, const std::any
   if (LeagueTerritoryView* v = leagueTerritoryView.get()) {
     v->refreshRedPoint();
     v->BuildPendingScene();
+    if (v->noticePending) v->OpenNotice();
   }
 }
 
@@ -213,6 +217,7 @@ Routine LeagueMonstersMgr::LoadMonster(Ref<LeagueMonstersMgr> self, int32_t inde
   pos->name = std::to_string(index);
   pos->SetActive(true);
   self->HideEffects();
+  self->FollowPlates();
   if (copy) self->StartRoutine(Idle(copy));
 }
 
@@ -259,9 +264,25 @@ void LeagueMonstersMgr::Update() {
   if (!teamCarmera) return;
   const bool popUp = BuyGoldEnergyView::Instance.get() != nullptr || LeagueMallController::Get().IsShown();
   const bool on = !popUp && (!UIManager::getCurrUIController() || HubOnTop());
+  FollowPlates();
   if (teamCarmera->enabled() == on) return;
   teamCarmera->SetEnabled(on);
   if (on) HideEffects();
+}
+
+void LeagueMonstersMgr::FollowPlates() {
+  // Each name plate stands over its monster's head wherever the window's shape puts the monster.
+  for (size_t i = 0; i < teamPosList.size() && i < bossNameList.size(); ++i) {
+    Node* pos = teamPosList[i].get();
+    Node* plate = bossNameList[i].get();
+    if (!pos || !plate || !plate->activeSelf() || pos->children().empty()) continue;
+    Node* head = pos->FindDeep("hpBarPosition");
+    const Vec3 screen = teamCarmera->WorldToScreenPoint((head ? head : pos)->position());
+    UiRoot* ui = UiRoot::For(*plate);
+    if (!ui || screen.z <= 0) continue;
+    const Vec2 at = ui->PixelsToUi(Vec2(screen.x, screen.y));
+    plate->SetLocalPosition({at.x, at.y + kPlateLift, 0});
+  }
 }
 
 bool LeagueMonstersMgr::TapAt(Vec2 screenPixel) {
@@ -420,8 +441,15 @@ Routine LeagueTerritoryView::BuildScene(Ref<LeagueTerritoryView> self) {
 
 void LeagueTerritoryView::OnNotice(std::string notice, bool read) {
   UserInstance::instance().DoCacheLeagueNotice(notice);
-  if (!read)
-    if (Ptr<BaseController> c = Screens::Create(kNotice)) UIManager::NextMoudleForNewWin(c);
+  if (read) return;
+  // The notice greets the member over the hub: when he has gone on already, it waits for the hub to show again.
+  noticePending = !HubOnTop();
+  if (!noticePending) OpenNotice();
+}
+
+void LeagueTerritoryView::OpenNotice() {
+  noticePending = false;
+  if (Ptr<BaseController> c = Screens::Create(kNotice)) UIManager::NextMoudleForNewWin(c);
 }
 
 void LeagueTerritoryView::Open(const char* controller) {
@@ -440,6 +468,10 @@ void LeagueTerritoryView::ClickBack() {
     return;
   }
   BaseView::ClickBack();
+}
+
+void LeagueTerritoryView::OnDisable() {
+  if (LeagueMallView* mall = LeagueMallController::Get().goView.get()) mall->Close();
 }
 
 void LeagueTerritoryView::setRedPoint(Node* button, bool visible) {

@@ -81,6 +81,7 @@ class LeagueMonstersMgr : public TemplateComponent {
   static Routine SendFightLater(Ref<LeagueMonstersMgr> self, int32_t taskId);
   void StartBattle(Ptr<BattlePosInfo> info, int32_t battleType);
   void HideEffects();
+  void FollowPlates();
 };
 
 class LeagueTerritoryView : public EasyBaseView<LeagueTerritoryController> {
@@ -89,6 +90,8 @@ class LeagueTerritoryView : public EasyBaseView<LeagueTerritoryController> {
   std::vector<Ptr<LeagueTaskProgress>> progressList;
   bool isClickTask = false;
   bool scenePending = false;
+  // An unread notice whose reply came while a screen above hid the hub.
+  bool noticePending = false;
 
   void InitView() override;
   void ClickBack() override;
@@ -103,8 +106,11 @@ class LeagueTerritoryView : public EasyBaseView<LeagueTerritoryController> {
   std::vector<Ref<Node>> NamePlates() const;
   // Builds the scene of a territory reply that came while the hub was hidden.
   void BuildPendingScene();
+  void OpenNotice();
 
  private:
+  // Leaving the hub closes the league mall over it.
+  void OnDisable() override;
   void init();
   void OnBaseInfo(std::vector<Ptr<LeagueTaskProgress>> list, Ptr<League> league);
   void OnNotice(std::string notice, bool read);

@@ -84,6 +84,12 @@ SuperPvpTeam* TeamOf(const Legion& l, int32_t x) { return x >= 1 && x <= kTeams 
 
 }  // namespace
 
+bool PlaceFree(const Legion& l, int32_t y, int32_t q, int32_t x, int32_t p) {
+  const SuperPvpTeam* to = TeamOf(l, y);
+  if (!to) return false;
+  return to->getRoleId(q) == 0 || (y == x && q == p);
+}
+
 bool HeroToList(const Legion& l, int32_t x, int32_t p) {
   SuperPvpTeam* from = TeamOf(l, x);
   if (!from) return true;

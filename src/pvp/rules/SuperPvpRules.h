@@ -53,6 +53,9 @@ bool Saved(const std::array<std::string, 3>& shown, const std::array<std::string
 
 // Where a head stands: 0 in the list, 1 to 3 in team A to C.
 using Legion = std::array<SuperPvpTeam*, 3>;
+// Whether position `q` of team `y` takes a head lifted from `x`/`p` as an empty place: it holds nobody, or it is the
+// place the head was lifted from (let go there, the head stays).
+bool PlaceFree(const Legion& l, int32_t y, int32_t q, int32_t x, int32_t p);
 // A hero of team `x` (0 = the list) at position `p` let go outside any team: back to the list. A team keeps at
 // least one hero, so false (nothing changes) when it is the last.
 bool HeroToList(const Legion& l, int32_t x, int32_t p);

@@ -15,7 +15,6 @@
 #include "core/AssetPaths.h"
 #include "core/EventController.h"
 #include "core/Formats.h"
-#include "core/Global.h"
 #include "core/GlobalManager.h"
 #include "core/Log.h"
 #include "core/UserData.h"
@@ -34,6 +33,7 @@
 #include "pvp/rules/ArenaRules.h"
 #include "pvp/rules/SuperPvpRules.h"
 #include "pvp/superpvp/SuperPvpInfo.h"
+#include "pvp/superpvp/SuperPvpLegion.h"
 #include "resources/AssetLoading.h"
 #include "resources/RoleLoading.h"
 #include "social/share/WXShare.h"
@@ -392,7 +392,7 @@ void SuperPvpView::ClearTime() {
   const bool ad = extra && extra->isOpenAd;
   adBtn->node().SetActive(ad);
   refreshBtnTrans->SetLocalPosition({ad ? kDiamondWithAdX : kDiamondAloneX, kDiamondY, 0});
-  share_Btn->node().SetActive(WXShare::Count(kShareCounter) > 0 && Global::ShareEnable());
+  share_Btn->node().SetActive(WXShare::Enabled() && WXShare::Count(kShareCounter) > 0);
   clearTimePanel->SetActive(true);
 }
 
@@ -413,12 +413,14 @@ void SuperPvpView::OnClickShare() {
   });
 }
 
+// A counted share clears the wait as soon as the session is live: at once when the connection held, after the new
+// login when it dropped meanwhile.
 Routine SuperPvpView::WaitForShare(Ref<SuperPvpView> self) {
-  while (self && !WXShare::isConnected) co_await NextFrame();
+  co_await Until([self] { return !self || WXShare::Connected(); });
   if (!self) co_return;
   ReqDailyInviteInfo().ClearWaitTime({self.get(), &SuperPvpView::ClearTimeCallBack}, kShareClearSuper);
   WXShare::Lower(kShareCounter);
-  WXShare::isShare = false;
+  WXShare::Finish();
 }
 
 void SuperPvpView::CloseClearTimePanel() { clearTimePanel->SetActive(false); }
@@ -483,14 +485,7 @@ void SuperPvpView::OnClickShowCurrPanel() {
   topPanel->SetActive(false);
 }
 
-void SuperPvpView::onClickSuperPvpLegion() {
-  Ptr<BaseController> c = Screens::Create("SuperPvpLegionController");
-  if (!c) {
-    MsgToastController::Show("敬请期待");
-    return;
-  }
-  UIManager::NextMoudle(c);
-}
+void SuperPvpView::onClickSuperPvpLegion() { UIManager::NextMoudle(MakePtr<SuperPvpLegionController>()); }
 
 // ---- rank awards -----------------------------------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include "core/UserData.h"
 #include "core/UserInstance.h"
 #include "engine/widgets/Layout.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "items/rules/AwardText.h"
 #include "items/widgets/PropItem.h"
@@ -21,6 +22,8 @@
 #include "model/PlayerRecords.h"
 #include "model/PvpRecords.h"
 #include "pvp/rules/TrialRules.h"
+#include "pvp/superpvp/SuperPvpInfo.h"
+#include "pvp/superpvp/SuperPvpLegion.h"
 #include "ui/RemoteTexture.h"
 #include "ui/Timers.h"
 #include "ui/UIManager.h"
@@ -148,7 +151,7 @@ void TrialEnemyItem::GetBattleField(Ptr<BattlePosInfo> bpi) {
 
 // The opponent's preparation card of the legions is not built yet: the framework's notice stands in.
 void TrialEnemyItem::OnClickIcon() {
-  if (LeagueTrialView* v = LeagueTrialView::instance.get()) v->NoFunctionOnClick();
+  if (arenaTopInfo) SuperPvpInfoController::Get().showLeagueOtherPlayer(arenaTopInfo->playerId);
 }
 
 // ---- rows ------------------------------------------------------------------------------------------------------
@@ -293,10 +296,13 @@ void LeagueTrialView::InitEnemys() {
 }
 
 void LeagueTrialView::InitScrollItems() {
+  // The ranking starts from its top each time it is filled.
+  if (ScrollView* sv = rankScroll->GetComponentInChildren<ScrollView>(true)) sv->ResetPosition();
   Node& grid = *rankGrid;
   GameTool::DeleteGridChild(&grid);
   noRank->SetActive(rankList.empty());
   for (const Ptr<LeagueTrialArenaRank>& r : rankList) {
+    if (!r) continue;
     Ref<Node> row = Node::Instantiate(*rankTemplate, &grid);
     if (!row) continue;
     row->SetLocalScale({1, 1, 1});
@@ -350,7 +356,7 @@ void LeagueTrialView::CallbackAward(std::vector<Ptr<AwardConfig>> list) {
 void LeagueTrialView::OnClickCloseAward() { awardPanel->SetActive(false); }
 
 // The legion editor of the three teams is not built yet: the framework's notice stands in.
-void LeagueTrialView::OnClickTeamBtn() { NoFunctionOnClick(); }
+void LeagueTrialView::OnClickTeamBtn() { UIManager::NextMoudle(MakePtr<SuperPvpLegionController>()); }
 
 void LeagueTrialView::OnClickTipsBtn() {
   if (!buffs.empty()) {

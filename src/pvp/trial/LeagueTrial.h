@@ -133,4 +133,5 @@ class LeagueTrialView : public EasyBaseView<LeagueTrialController> {
       teamButton{*this, "teamButton"}, closeRuleButton{*this, "closeRuleButton"},
       closeAwardButton{*this, "closeAwardButton"}, closeTipsButton{*this, "closeTipsButton"},
       ruleMask{*this, "ruleMask"}, awardMask{*this, "awardMask"}, tipsMask{*this, "tipsMask"};
+  Outlet<Node> rankScroll{*this, "rankScroll"};
 };

@@ -33,6 +33,8 @@ constexpr int32_t kSupportSwitchId = 8;
 constexpr float kRedPointSeconds = 2;
 constexpr const char* kIdeographicSpace = "\u3000";
 constexpr int kShortLines = 4, kTallLines = 8;
+constexpr const char* kMailTitle = "邮件";
+constexpr const char* kRobTitle = "抢夺";
 
 // The resource awards the reading panel shows as a sprite with an amount, and their pictures.
 const char* ResourcePicture(int32_t type) {
@@ -261,12 +263,19 @@ void EmailView::UpdateData() {
 
 void EmailView::OnClickEmailButton() {
   curClickType = EmailController::ClickType::EMAIL;
+  SetTitle(kMailTitle);
   DrawTab(curClickType);
 }
 
 void EmailView::OnClickRobBUtton() {
   curClickType = EmailController::ClickType::ROB;
+  SetTitle(kRobTitle);
   DrawTab(curClickType);
+}
+
+void EmailView::SetTitle(const std::string& text) {
+  if (Node* ribbon = mailWindow->FindDeep("title"))
+    if (Label* l = WidgetParts::Find<Label>(*ribbon, "label")) l->SetText(text);
 }
 
 void EmailView::Delete(int64_t id) {

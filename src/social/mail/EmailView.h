@@ -90,6 +90,7 @@ class EmailView : public EasyBaseView<EmailController> {
   void UpdateData();
   void OnClickEmailButton();
   void OnClickRobBUtton();
+  void SetTitle(const std::string& text);
   void OnClickGetAll();
   void OnClickDeleteAll();
   void OnRowClicked(EmailMessage& row);
@@ -111,6 +112,7 @@ class EmailView : public EasyBaseView<EmailController> {
   void ReadMail(EmailMessage& row);
   void OnRead(Ref<EmailMessage> row, Ptr<Mail> mail);
 
+  Outlet<Node> mailWindow{*this, "mailWindow"};
   Outlet<Button> closeButton{*this, "close"};
   Outlet<Tabs> tabs{*this, "tabs"};
   Outlet<Node> mailView{*this, "mailView"}, noEmail{*this, "noEmail"}, rowTemplate{*this, "rowTemplate"};

@@ -40,7 +40,7 @@
 
 namespace {
 
-constexpr int32_t kPetGuideBig = 16, kPetGuideSmall = 4;
+constexpr int32_t kPetGuideBig = 16, kPetGuideSmall = 4, kPetHeadSmall = 3;
 // Back from gate 4's first win, the guide goes on here to the chapter's star box.
 constexpr int32_t kGateFourWonBig = 17, kGateFourWonSmall = 2, kBoxLessonBig = 18;
 constexpr int32_t kGuideHelpFirst = 3, kGuideHelpLast = 10, kGuideNoHelpUpTo = 2;
@@ -441,7 +441,9 @@ void GateSlectView::OnClickPetItemHead() {
 // --- guide hooks ---
 
 void GateSlectView::Guider() {
-  if (StageGuide::IsStep(kPetGuideBig, kPetGuideSmall)) StageGuide::Register("gateView", this);
+  // The radar's lesson opens this screen on the found pet; its next steps press the pet's head and fight.
+  if (StageGuide::IsStep(kPetGuideBig, kPetHeadSmall) || StageGuide::IsStep(kPetGuideBig, kPetGuideSmall))
+    StageGuide::Register("gateView", this);
   const bool boxLesson =
       StageGuide::IsStep(kGateFourWonBig, kGateFourWonSmall) || StageGuide::BigStep() == kBoxLessonBig;
   if (StageGuide::BigStep() > 9 && !boxLesson) return;

@@ -149,12 +149,13 @@ TEST_F(Drivers, TheSceneCamerasAreFittedToTheScreensShape) {
 
 class GuideGates : public BattleTest {
  protected:
-  bool Takes(RoleExecuteType type, int32_t gate, bool overlayOpens) {
+  bool Takes(RoleExecuteType type, int32_t gate, bool overlayOpens, bool guideDone = false) {
     BattleInstance::instance().SET_BATTLE_TYPE(type);
     BattleInstance::instance().CURR_BATTLE_GATEID = gate;
     moved = -1;
     BattleGuide::slots.moveTo = [this](int32_t big, int32_t) { moved = big; };
     BattleGuide::slots.open = [overlayOpens] { return overlayOpens; };
+    BattleGuide::slots.finished = [guideDone] { return guideDone; };
     Ref<Node> n = Node::Create("ScenceInit");
     auto& init = n->AddComponent<ScenceInit>();
     init.l = MakeLive({1}, {11});
@@ -172,6 +173,8 @@ TEST_F(GuideGates, GatesFourAndTenOfTheCampaignWaitForTheGuideOnlyWhenItsOverlay
   EXPECT_FALSE(Takes(RoleExecuteType::PVP_ROB, 4, true)) << "a gate id left from an earlier fight";
   EXPECT_EQ(moved, -1);
   EXPECT_FALSE(Takes(RoleExecuteType::PVE_WAR, 5, true));
+  EXPECT_FALSE(Takes(RoleExecuteType::PVE_WAR, 10, true, true)) << "a finished or skipped guide stays over";
+  EXPECT_EQ(moved, -1);
 }
 
 }  // namespace

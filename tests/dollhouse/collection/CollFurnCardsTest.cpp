@@ -35,3 +35,31 @@ TEST_F(CollFurnCardsTest, OnlyTheSetAfterTheLastReceivedWithEveryPieceOwnedIsCla
 }
 
 }  // namespace
+
+// A piece's outline: the parts before the text's last ";", each two trimmed numbers; a part without a comma is
+// skipped; three pieces' outlines are moved by their fixed offsets.
+TEST(CollFurnCardsOutline, PointsBecomeTheOutlineOfThePiece) {
+  using V = std::vector<Vec2>;
+  struct Case {
+    const char* points;
+    int32_t id;
+    V outline;
+  };
+  const Case cases[] = {
+      {"", 9005, {}},
+      {"0,0;10,0;5,8;", 9005, {{0, 0}, {10, 0}, {5, 8}}},
+      {" -1.5 , 2 ;3,4 ;bad;5,6;", 9005, {{-1.5f, 2}, {3, 4}, {5, 6}}},
+      {"1,2;3,4", 9005, {{1, 2}}},  // what follows the last ";" is not a point
+      {"0,0;10,0;", 10250, {{-35.85f, 0}, {10 - 35.85f, 0}}},
+      {"0,0;", 10310, {{-211.8f, 42.6f}}},
+      {"1,1;", 10350, {{1, 1 - 85.37f}}},
+  };
+  for (const Case& c : cases) {
+    const V got = CollFurnCardsView::PieceOutline(c.points, c.id);
+    ASSERT_EQ(got.size(), c.outline.size()) << c.points;
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_NEAR(got[i].x, c.outline[i].x, 1e-4) << c.points << " #" << i;
+      EXPECT_NEAR(got[i].y, c.outline[i].y, 1e-4) << c.points << " #" << i;
+    }
+  }
+}

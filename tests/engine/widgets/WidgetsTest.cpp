@@ -1091,6 +1091,33 @@ TEST_F(UiTest, TextsBuiltBeforeTheAtlasGrewAreBuiltAgain) {
   for (size_t i = 0; i < next.size(); ++i) ASSERT_EQ(next[i].v, fresh[i].v) << "vertex " << i;
 }
 
+// A hit area with an outline takes only the touches inside it: a corner of its picture's rectangle that the outline
+// leaves out goes to what lies under it. The outline turns and grows with its node.
+TEST_F(UiTest, AnOutlinedHitAreaTakesOnlyTouchesInsideIt) {
+  Ref<Node> n = Build(R"(<frame size="400 300">
+      <frame name="under" size="400 300" hit="block"/>
+      <frame name="piece" size="200 200" hit="block"/>
+    </frame>)");
+  Node& under = *n->Find("under");
+  Node& piece = *n->Find("piece");
+  // A triangle standing on the picture's lower edge, its tip at the top middle.
+  piece.GetComponent<HitArea>()->polygon = {{0, 100}, {100, -100}, {-100, -100}};
+  struct Case {
+    Vec2 at;  // design units about the middle
+    Node* hit;
+  };
+  const Case plain[] = {{{0, -50}, &piece}, {{0, 90}, &piece},   {{-90, 90}, &under},
+                        {{90, 90}, &under}, {{60, -90}, &piece}, {{150, 0}, &under}};
+  for (const Case& c : plain) EXPECT_EQ(root->HitTest(root->UiToPixels(c.at)), c.hit) << c.at.x << "," << c.at.y;
+  // Turned upside down and twice the size: the tip points down, and reaches twice as far.
+  piece.SetLocalEulerAngles({0, 0, 180});
+  piece.SetLocalScale({2, 2, 1});
+  const Case turned[] = {{{0, -190}, &piece}, {{0, 190}, &piece}, {{-150, -140}, &under}, {{0, 50}, &piece}};
+  for (const Case& c : turned) EXPECT_EQ(root->HitTest(root->UiToPixels(c.at)), c.hit) << c.at.x << "," << c.at.y;
+  EXPECT_FALSE(HitArea::InsidePolygon({{0, 0}, {10, 0}, {10, 10}, {5, 2}, {0, 10}}, {5, 8})) << "a notch is outside";
+  EXPECT_TRUE(HitArea::InsidePolygon({{0, 0}, {10, 0}, {10, 10}, {5, 2}, {0, 10}}, {0.5f, 8}));
+}
+
 // Floating buttons that follow something across the screen stop at its edges: a set pushed past any edge (and on
 // a wide screen) comes back just inside the margin, one already inside stays, and a frame wider than the screen
 // sits in its middle. The set moves inside a parent that is itself moved and scaled.

@@ -9,6 +9,7 @@
 #include "heroes/info/SingleRoleInfo.h"
 #include "heroes/rules/FightPower.h"
 #include "heroes/widgets/HeadIconItem.h"
+#include "league/widgets/MagicalPowerItem.h"
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/SkillRecords.h"
@@ -62,6 +63,8 @@ class InfoView : public HallTest {
  protected:
   void SetUp() override {
     HallTest::SetUp();
+    // The info screen shows the league beast's magic powers in the league's own row.
+    Templates::RegisterComponent<MagicalPowerItem>("MagicalPowerItem");
     PutTable<RoleConfig>({Hero(1, "晨露"), Hero(2, "金穗"), Hero(3, "蓝铃")});
     PutTable<RelationConf>({Bond(11, 1, 2, 2000, "晨铃姐妹"), Bond(12, 1, 3, 5000, "蓝色约定")});
     Session(40, {1, 0, 2, 0, 0, 0});

@@ -6,6 +6,7 @@
 
 #include "SandboxRig.h"
 #include "api/ReqBattle.h"
+#include "api/ReqGuide.h"
 #include "api/ReqLogin.h"
 #include "api/ReqPVEChallenge.h"
 #include "api/ReqPack.h"
@@ -132,6 +133,50 @@ int64_t ExpAcross(int32_t level, int32_t exp, int32_t newLevel, int32_t newExp) 
   int64_t sum = HeroLevelExp(level) - exp;
   for (int32_t l = level + 1; l < newLevel; ++l) sum += HeroLevelExp(l);
   return sum + newExp;
+}
+
+// A won pet-mode fight catches its pet, once: the guide's first pet battle too. A pet the player has already comes
+// back as the one kept, and nothing is added.
+TEST(SandboxCampaign, AWonPetModeFightCatchesItsPet) {
+  SignedIn s;
+  s.SetLevels({30, 30, 30});
+  auto& pets = s.account->extra->petList;
+  pets.clear();
+  auto fight = [&s](bool guided) -> Ptr<BattleField> {
+    Ptr<BattlePosInfo> info;
+    if (guided) {
+      auto start = s.c->Call(ReqGuide::kFirstPetBattle, {3, 0, 0, 5});
+      if (!start || !start->ok) return nullptr;
+      info = std::get<0>(s.c->Results(ReqGuide::kFirstPetBattle, *start));
+    } else {
+      auto start = s.c->Call(ReqBattle::kStartFight, {3, 0, 0, 5});
+      if (!start || !start->ok) return nullptr;
+      info = std::get<0>(s.c->Results(ReqBattle::kStartFight, *start));
+    }
+    Ptr<BattleField> bf;
+    for (int32_t w = 1; info && w <= static_cast<int32_t>(info->right.size()); ++w) {
+      auto next = s.c->Call(ReqBattle::kPveNext, {info->progressId, w, 0});
+      if (!next || !next->ok) return nullptr;
+      bf = std::get<0>(s.c->Results(ReqBattle::kPveNext, *next));
+      if (!bf || bf->terminal) break;
+    }
+    return bf;
+  };
+  auto first = fight(true);
+  ASSERT_TRUE(first && first->result && first->result->leftWin);
+  ASSERT_TRUE(first->result->petAward);
+  EXPECT_EQ(first->result->petAward->petId, 5);
+  EXPECT_TRUE(first->result->petAward->isBetter);
+  ASSERT_EQ(pets.size(), 1u);
+  EXPECT_EQ(pets.front()->petId, 5);
+  auto again = fight(false);
+  ASSERT_TRUE(again && again->result && again->result->petAward);
+  EXPECT_FALSE(again->result->petAward->isBetter);
+  EXPECT_TRUE(again->result->petAward->old);
+  EXPECT_EQ(pets.size(), 1u);
+  auto plain = s.Fight(3);
+  ASSERT_TRUE(plain && plain->result);
+  EXPECT_FALSE(plain->result->petAward) << "no pet without pet mode";
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ void AddAllHandlers(GameCalls& calls) {
   AddSuperPvpHandlers(calls);
   AddLeagueHandlers(calls);
   AddLeagueBeastHandlers(calls);
+  AddLeagueBossHandlers(calls);
+  AddLeagueMineHandlers(calls);
   AddLeagueHallHandlers(calls);
   AddLeagueTaskHandlers(calls);
   AddTaskHandlers(calls);

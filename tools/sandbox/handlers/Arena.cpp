@@ -304,9 +304,10 @@ void AddArenaHandlers(GameCalls& calls) {
     ArenaDay(c).waitTime = 0;
     return true;
   });
-  // A share clears the arena's wait (type 0, once for each of the day's arena shares) or super PVP's (type 1).
+  // A share clears the arena's wait (type 0) or super PVP's (type 1), once for each of the day's shares of its kind.
   calls.On(ReqDailyInviteInfo::kClearWaitTime, [](SandboxCall& c, int32_t type) {
     if (type == 1) {
+      SpendShare(c, "lingXiArenaCount");
       if (Ptr<DailyArenaInfo>& d = DailyOf(c).dailySuperArenaInfo) d->waitTime = 0;
       return true;
     }

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "api/PushDefault.h"
 #include "api/ReqBattle.h"
 #include "api/ReqDailyInviteInfo.h"
 #include "api/ReqGuide.h"
@@ -78,6 +79,7 @@ struct Fights {
   std::map<int64_t, std::pair<int32_t, int32_t>> gateOf;       // a campaign fight's gate and mode
   std::map<int64_t, std::pair<int32_t, int32_t>> challengeOf;  // a side stage's gate and level
   std::map<int64_t, int32_t> starCardOf;                       // a constellation fight's card
+  std::map<int64_t, int32_t> petOf;                            // a pet-mode gate fight's pet, caught by the win
   std::set<int64_t> paid;                                      // the fights whose win has been paid
   int64_t nextProgress = 1;
 };
@@ -363,6 +365,31 @@ void GiveHeroExp(SandboxCall& c, BattleResult& r, int64_t exp) {
   }
 }
 
+// The pet of a won pet-mode fight joins the player, who keeps the better of two of the same kind; the place where
+// the radar found it is empty from then on.
+Ptr<PetAward> CatchPet(SandboxCall& c, int32_t petId) {
+  PlayerExtra& extra = c.extra();
+  auto award = MakePtr<PetAward>();
+  award->petId = petId;
+  auto got = MakePtr<PlayerPet>();
+  got->petId = petId;
+  got->growth = 1;
+  got->quality = 1;
+  award->newgot = got;
+  auto owned = std::find_if(extra.petList.begin(), extra.petList.end(),
+                            [petId](const Ptr<PlayerPet>& p) { return p && p->petId == petId; });
+  if (owned == extra.petList.end()) {
+    award->isBetter = true;
+    extra.petList.push_back(got);
+    c.Push(PushDefault::kPushPlayerPet, {got});
+  } else {
+    award->old = *owned;
+  }
+  if (extra.petPlace)
+    std::erase_if(extra.petPlace->petInfoList, [petId](const Ptr<PlaceInfo>& p) { return p && p->petId == petId; });
+  return award;
+}
+
 // A won battle's gold, its drop and the heroes' experience reach the player, as the result screen shows them, once:
 // the same wave asked for again (a resend) answers the same record without paying the win a second time.
 Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
@@ -413,6 +440,10 @@ Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
     if (gate != gates.end()) {
       RecordCampaignWin(c, gate->second.first, gate->second.second, r.star);
       gates.erase(gate);
+    }
+    if (auto caught = TheFights().petOf.find(bf->progressId); caught != TheFights().petOf.end()) {
+      r.petAward = CatchPet(c, caught->second);
+      TheFights().petOf.erase(caught);
     }
     GiveHeroExp(c, r, heroExp);
   }
@@ -743,6 +774,7 @@ void AddBattleHandlers(GameCalls& calls) {
     if (npcPetId > 0) right[0].pet = PetOf(npcPetId);
     const int64_t id = Begin(c, std::move(left), std::move(right), {});
     TheFights().gateOf[id] = {gateId, mode};
+    if (npcPetId > 0) TheFights().petOf[id] = npcPetId;
     if (friendId != 0) MarkHelperUsed(c, friendId);
     return TheFights().byProgress.at(id).PosInfo();
   };

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int32_t kGoldShort = 10007;        // not enough gold
 constexpr int32_t kDiamondShort = 10009;     // not enough diamonds
-constexpr int32_t kMaxEquipLevel = 40;       // the sample equipment table's last level
+constexpr int32_t kMaxHeroEquipLevel = 40;   // the sample equipment table's last level
 constexpr int32_t kMaxSkillPriceLevel = 40;  // the sample skill price rows
 
 // Experience bottles and what one gives.
@@ -315,7 +315,8 @@ void AddGrowthHandlers(GameCalls& calls) {
     if (type < 1 || type > 6) Refuse(SandboxCode::kBadRequest, "slot");
     RoleEquip& e = Piece(c, roleId, type);
     if (newLevel != e.level + 1) Refuse(SandboxCode::kBadRequest, "not the next level");
-    if (newLevel > r.level || newLevel > kMaxEquipLevel) Refuse(GameCode::kEquipAboveHero, "above the hero's level");
+    if (newLevel > r.level || newLevel > kMaxHeroEquipLevel)
+      Refuse(GameCode::kEquipAboveHero, "above the hero's level");
     PayEquipLevel(c, Equip(type, e.level));
     e.level = newLevel;
     Recompute(c.extra(), r);
@@ -332,7 +333,7 @@ void AddGrowthHandlers(GameCalls& calls) {
       any = false;
       for (int32_t ty = 1; ty <= 6; ++ty) {
         RoleEquip& e = Piece(c, roleId, ty);
-        if (e.level + 1 > r.level || e.level + 1 > kMaxEquipLevel) continue;
+        if (e.level + 1 > r.level || e.level + 1 > kMaxHeroEquipLevel) continue;
         const EquipRow row = Equip(ty, e.level);
         if (!CanPayEquipLevel(c, row)) continue;
         PayEquipLevel(c, row);
@@ -373,7 +374,7 @@ void AddGrowthHandlers(GameCalls& calls) {
     PlayerRole& r = OwnedHero(c, roleId);
     if (type < 1 || type > 6) Refuse(SandboxCode::kBadRequest, "slot");
     const RoleEquip& e = Piece(c, roleId, type);
-    if (targetLv <= e.level || targetLv > r.level || targetLv > kMaxEquipLevel)
+    if (targetLv <= e.level || targetLv > r.level || targetLv > kMaxHeroEquipLevel)
       Refuse(GameCode::kEquipAboveHero, "target level");
     std::vector<std::pair<int32_t, int32_t>> totals;
     for (int32_t l = e.level; l < targetLv; ++l)

@@ -36,7 +36,11 @@ void AddTrialHandlers(GameCalls& calls);
 void AddSuperPvpHandlers(GameCalls& calls);
 void AddLeagueHandlers(GameCalls& calls);
 void AddLeagueBeastHandlers(GameCalls& calls);
+void AddLeagueBossHandlers(GameCalls& calls);
+void AddLeagueMineHandlers(GameCalls& calls);
 void AddLeagueHallHandlers(GameCalls& calls);
+// The league hall's flag of the hall's red points: applicants wait for an officer of the caller's league.
+void SetLeagueHallRedPoints(SandboxCall& c, RedPointInfo& r);
 void AddLeagueTaskHandlers(GameCalls& calls);
 void AddTaskHandlers(GameCalls& calls);
 void AddQuizHandlers(GameCalls& calls);

@@ -10,6 +10,7 @@
 
 class League;
 class LeagueDyamicInfo;
+class OtherPlayer;
 class LeaguePlayer;
 struct SandboxCall;
 
@@ -47,4 +48,6 @@ int32_t MaxPlayer(int32_t level);
 std::string& Notice(Book& b);
 // A changed notice is unread again for the league's members.
 void ForgetNoticeRead(int64_t leagueId);
+// The card of a league member whom only the league knows (not one of the cast), or none.
+Ptr<OtherPlayer> MemberCard(int64_t playerId);
 }  // namespace LeagueWorld

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "api/ReqLeagueMine.h"
 #include "api/ReqLeagueMonster.h"
 #include "model/AllRecords.h"
 #include "model/HeroRecords.h"
@@ -25,12 +26,14 @@ constexpr int32_t kBeastRenameDiamonds = 100, kUnlockDiamonds = 1000;
 constexpr int32_t kLeader = 1, kDeputy = 2;
 constexpr int32_t kNotLeader = 70010, kKindOwned = 70011, kKindNotOwned = 70012, kPowerOpen = 70013;
 constexpr int32_t kFirstEquip = 7, kEquipTypes = 4, kPowerTypes = 4;
+// The beast that guards a mine no league holds: the crystal tortoise.
+constexpr int32_t kMineGuardKind = 4, kMineGuardLevel = 20;
 
 // The kinds: id, type (1 attack, 2 defence, 3 HP, 4 speed), price; their skills are 2000 + 10 × id + 1 to 8.
 struct BeastKind {
   int32_t id, type, diamond;
 };
-constexpr BeastKind kKinds[] = {{1, 3, 0}, {2, 4, 0}, {3, 1, 0}, {4, 2, 0}, {5, 1, 600}, {6, 3, 900}};
+constexpr BeastKind kKinds[] = {{1, 3, 300}, {2, 4, 300}, {3, 1, 300}, {4, 2, 300}, {5, 1, 600}, {6, 3, 900}};
 
 const BeastKind* BeastKindOf(int32_t id) {
   for (const BeastKind& k : kKinds)
@@ -55,6 +58,7 @@ struct Growth {
 };
 
 struct Beast {
+  int64_t leagueId = 0;
   int32_t kind = 0;
   std::string name;
   int32_t level = 1, exp = 0, rebirth = 0, rebirthExp = 0;
@@ -77,21 +81,30 @@ void ChooseKind(Beast& b, int32_t kind) {
   for (int n = 1; n <= 8; ++n) b.skills.try_emplace(SkillOf(kind, n), Growth{1, 0});
 }
 
+// The beast of a league, made on first use from the kind the league was founded with; a mine that no league holds
+// is guarded by a beast of its own.
+Beast& BeastOfLeague(int64_t leagueId) {
+  auto it = Beasts().find(leagueId);
+  if (it != Beasts().end()) return it->second;
+  Beast& b = Beasts()[leagueId];
+  b.leagueId = leagueId;
+  const LeagueWorld::Book* book = LeagueWorld::OfLeague(leagueId);
+  const int32_t founded = book && book->league ? book->league->leagueMonsterId : 0;
+  const int32_t kind = BeastKindOf(founded) ? founded : (leagueId < 1 ? kMineGuardKind : 1);
+  ChooseKind(b, kind);
+  b.name = leagueId < 1 ? "矿山守护兽" : "晨铃守护兽";
+  if (leagueId < 1) b.level = kMineGuardLevel;
+  b.owned.push_back(kind);
+  const int32_t pieces = leagueId < 1 ? kMineGuardLevel : 1;
+  for (int32_t t = kFirstEquip; t < kFirstEquip + kEquipTypes; ++t) b.equips[t] = Growth{pieces, 0};
+  for (int32_t t = 1; t <= kPowerTypes; ++t) b.powers[t] = Growth{0, 0};
+  return b;
+}
+
 Beast& BeastOf(SandboxCall& c) {
   Player& p = c.player();
   if (p.leagueId <= 0) Refuse(70004, "不在家族中");
-  auto it = Beasts().find(p.leagueId);
-  if (it != Beasts().end()) return it->second;
-  Beast& b = Beasts()[p.leagueId];
-  const LeagueWorld::Book* book = LeagueWorld::OfLeague(p.leagueId);
-  const int32_t founded = book && book->league ? book->league->leagueMonsterId : 0;
-  const int32_t kind = BeastKindOf(founded) ? founded : 1;
-  ChooseKind(b, kind);
-  b.name = "晨铃守护兽";
-  b.owned.push_back(kind);
-  for (int32_t t = kFirstEquip; t < kFirstEquip + kEquipTypes; ++t) b.equips[t] = Growth{1, 0};
-  for (int32_t t = 1; t <= kPowerTypes; ++t) b.powers[t] = Growth{0, 0};
-  return b;
+  return BeastOfLeague(p.leagueId);
 }
 
 // The base attributes of a grade and level at the kind's rates (the served base rows and growth rates).
@@ -123,7 +136,7 @@ Ptr<PlayerRoleAttr> AttrOf(const Beast& b) {
 
 Ptr<LeagueMonster> Record(SandboxCall& c, const Beast& b) {
   auto m = MakePtr<LeagueMonster>();
-  m->leagueId = c.player().leagueId;
+  m->leagueId = b.leagueId;
   m->monsterId = b.kind;
   m->name = b.name;
   m->level = b.level;
@@ -199,6 +212,14 @@ void NeedTitle(SandboxCall& c, bool deputyToo) {
 void AddLeagueBeastHandlers(GameCalls& calls) {
   calls.On(ReqLeagueMonster::kQueryLeagueMonster, [](SandboxCall& c) {
     Beast& b = BeastOf(c);
+    std::vector<Ptr<LeagueMonsterEquip>> equips;
+    for (int32_t t = kFirstEquip; t < kFirstEquip + kEquipTypes; ++t) equips.push_back(EquipRecord(b, t));
+    return std::tuple{Record(c, b), equips};
+  });
+  // A mine's guardian beast, of the league that holds it.
+  calls.On(ReqLeagueMine::kQueryLeagueMonster, [](SandboxCall& c, int64_t leagueId) {
+    c.player();
+    Beast& b = BeastOfLeague(leagueId);
     std::vector<Ptr<LeagueMonsterEquip>> equips;
     for (int32_t t = kFirstEquip; t < kFirstEquip + kEquipTypes; ++t) equips.push_back(EquipRecord(b, t));
     return std::tuple{Record(c, b), equips};

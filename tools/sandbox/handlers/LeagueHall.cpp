@@ -14,6 +14,8 @@
 #include "api/ReqVymChat.h"
 #include "engine/base/Text.h"
 #include "model/AllRecords.h"
+#include "model/GuideRecords.h"
+#include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/LeagueRecords.h"
 #include "model/PlayerRecords.h"
@@ -303,17 +305,8 @@ void AddMemberHandlers(GameCalls& calls) {
   calls.On(ReqLeagueMemberMgr::kQueryLeaguePlayerInfo, [](SandboxCall& c, int64_t playerId) {
     Book& b = Mine(c);
     if (playerId == c.player().playerId || CastById(playerId)) return CardOf(c, playerId, false);
-    const Member* m = MemberOf(b, playerId);
-    if (!m) Refuse(99005, "没有这个玩家");
-    auto o = MakePtr<OtherPlayer>();
-    o->playerId = m->id;
-    o->name = m->name;
-    o->level = m->level;
-    o->head = m->head;
-    o->fighting = 5200 * m->level;
-    o->leagueName = b.league->name;
-    o->leagueId = b.league->id;
-    o->title = m->position;
+    if (!MemberOf(b, playerId)) Refuse(99005, "没有这个玩家");
+    Ptr<OtherPlayer> o = LeagueWorld::MemberCard(playerId);
     return o;
   });
   calls.On(ReqLeagueMemberMgr::kAppointPosition, [](SandboxCall& c, int64_t playerId, int32_t position) {
@@ -491,6 +484,38 @@ void AddMallHandlers(GameCalls& calls) {
 }
 
 }  // namespace
+
+Ptr<OtherPlayer> LeagueWorld::MemberCard(int64_t playerId) {
+  Book* b = LeagueWorld::OfPlayer(playerId);
+  const Member* m = b ? MemberOf(*b, playerId) : nullptr;
+  if (!m) return {};
+  auto o = MakePtr<OtherPlayer>();
+  o->playerId = m->id;
+  o->name = m->name;
+  o->level = m->level;
+  o->head = m->head;
+  o->fighting = 5200 * m->level;
+  o->leagueName = b->league->name;
+  o->leagueId = b->league->id;
+  o->title = m->position;
+  o->cardList = {false, false, false, false, false, false};
+  // Three heroes of his level, picked by his id, carry his fighting power.
+  for (int k = 0; k < 3; ++k) {
+    auto t = MakePtr<TinyPlayerRole>();
+    t->roleId = int32_t(1 + (m->id + 4 * k) % 11);
+    t->level = m->level;
+    t->rebirth = m->level / 20;
+    t->fighting = o->fighting / 3;
+    o->list.push_back(t);
+  }
+  return o;
+}
+
+void SetLeagueHallRedPoints(SandboxCall& c, RedPointInfo& r) {
+  Book* b = LeagueWorld::OfPlayer(c.player().playerId);
+  const Member* me = b ? MemberOf(*b, c.player().playerId) : nullptr;
+  r.hasLeagueMemberCheck = me && me->position <= LeaguePlayer::LEAGUE_PRESBYTER && !ApplicantsOf(*b).empty() ? 1 : 0;
+}
 
 void AddLeagueHallHandlers(GameCalls& calls) {
   AddSelfHandlers(calls);

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int32_t kNotInLeague = 70004, kNotClaimable = 70010, kNotMember = 70011;
+constexpr int32_t kNotInLeague = 70004, kNotClaimable = 70010, kNoSuchMember = 70011;
 // The task that a won fight counts towards, by the kind of fight.
 constexpr int32_t kMemberFightTask = 20, kDiplomacyTask = 21, kLeaguePatrolTask = 40;
 // How many opponents the diplomacy list offers at a time.
@@ -41,7 +41,8 @@ constexpr TerritoryGate kTerritory[] = {{1, 23}, {2, 37}, {10, 50}};
 struct TaskStart {
   int32_t taskId, times, staus;
 };
-constexpr TaskStart kStart[] = {{22, 1, 0}, {23, 1, 2}, {24, 1, 1}, {40, 12, 0}, {41, 50, 1}, {43, 8, 0}, {12, 1, 1}};
+constexpr TaskStart kStart[] = {{22, 1, 0},  {23, 1, 2}, {24, 1, 1}, {40, 12, 0},
+                                {41, 50, 1}, {43, 8, 0}, {12, 1, 1}, {13, 1, 1}};
 
 struct TaskStanding {
   int32_t times = 0, staus = LeagueTaskProgress::CAN_NOT_RECEIVE;
@@ -312,7 +313,7 @@ void AddLeagueTaskHandlers(GameCalls& calls) {
   calls.On(ReqLeagueTask::kPvpStartFight, [](SandboxCall& c, int64_t friendId) {
     Ptr<League> l = CallerLeague(c);
     Ptr<LeaguePlayer> m = FellowMember(l, friendId);
-    if (!m || friendId == c.player().playerId) Refuse(kNotMember, "对方不是家族成员");
+    if (!m || friendId == c.player().playerId) Refuse(kNoSuchMember, "对方不是家族成员");
     return StartPlayerFight(c, friendId, m->level, kMemberFightTask);
   });
   calls.On(ReqLeagueTask::kSearchLeagueDiplomaticMembers, [](SandboxCall& c, int64_t leagueId) {

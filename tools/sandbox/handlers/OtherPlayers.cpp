@@ -3,6 +3,7 @@
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
 #include "sandbox/GameCalls.h"
+#include "sandbox/handlers/League.h"
 #include "sandbox/handlers/PlayerRules.h"
 
 const std::vector<CastMember>& Cast() {
@@ -175,6 +176,8 @@ Ptr<OtherPlayer> CardOf(SandboxCall& c, int64_t id, bool defence) {
     return o;
   }
   const CastMember* m = CastById(id);
+  if (!m)
+    if (Ptr<OtherPlayer> member = LeagueWorld::MemberCard(id)) return member;
   if (!m) Refuse(99005, "没有这个玩家");
   o->playerId = m->id;
   o->name = m->name;

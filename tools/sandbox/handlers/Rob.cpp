@@ -30,6 +30,9 @@ constexpr int32_t kRobNoCount = 30201;  // "今日抢夺次数已用完"
 constexpr int32_t kRobNoFight = 30202;  // "战斗不存在"
 constexpr int64_t kRobWaitSeconds = 600;
 constexpr int32_t kRobWaitClearPrice = 50;
+// Extra robs bought for the day: 20 diamonds each, as many a day as the VIP level plus one.
+constexpr int32_t kRobBuyPrice = 20;
+constexpr int32_t kRobNoPurchases = 30203;  // "今日购买次数已用完"
 // The bonuses of a revenge, in diamonds, as the function mall prices them.
 constexpr int32_t kRevengePrice[] = {0, 10, 20};
 
@@ -175,6 +178,15 @@ void AddRobHandlers(GameCalls& calls) {
     const int64_t id = BeginPvpFight(c, DefenceOf(*m), m->pets.empty() ? 0 : m->pets.front().petId);
     b.fights[id] = RobFight{RobKind::ROB, m->id, goodsId, 0};
     return std::tuple(true, PvpPosInfo(c, id));
+  });
+  calls.On(ReqBattleRob::kBuyRobCount, [](SandboxCall& c, int32_t count) {
+    const int32_t n = std::max(1, count);
+    DailyInfo& d = DailyOf(c);
+    if (d.robBuyCount + n > c.player().vipLevel + 1) Refuse(kRobNoPurchases, "no purchases left today");
+    if (c.player().diamond < kRobBuyPrice * n) Refuse(kNoDiamond, "not enough diamonds");
+    c.player().diamond -= kRobBuyPrice * n;
+    d.robBuyCount += n;
+    return true;
   });
   calls.On(ReqBattleRob::kClearPvpWaitTime, [](SandboxCall& c) {
     RobBook& b = RobBookOf(c);

@@ -81,6 +81,7 @@ void AddStartHandlers(GameCalls& calls) {
     c.player();
     if (!c.account.redPoint) c.account.redPoint = MakePtr<RedPointInfo>();
     SetFriendRedPoints(c, *c.account.redPoint);
+    SetLeagueHallRedPoints(c, *c.account.redPoint);
     ApplyWelfareRedPoints(c, *c.account.redPoint);
     return c.account.redPoint;
   });

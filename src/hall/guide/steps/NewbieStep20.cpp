@@ -33,7 +33,9 @@ PreFightView* GuidedLineUp() {
   return overlay ? dynamic_cast<PreFightView*>(overlay->screens.preFightView.get()) : nullptr;
 }
 
+// The win's level-up pop-up would cover the reveal: it closes first.
 void RevealNewHero() {
+  NewbieSteps::LevelUpClose();
   auto reveal = MakePtr<GetSingleRoleConroller>();
   reveal->RoleId = kNewHeroCard;
   reveal->isEnable = false;
