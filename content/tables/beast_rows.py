@@ -82,7 +82,7 @@ def add(t, item, skill_row, award):
     for ty, attrs in EQUIP_ATTR.items():
         for lv in range(1, MAX_EQUIP_LEVEL + 1):
             r = {"id": ty * 1000 + lv, "type": ty, "level": lv, "attack": 0, "defence": 0, "hp": 0, "speed": 0, "hit": 0,
-                 "hitRes": 0, "crit": 0, "critRes": 0, "gold": 0, "upgrade": [award(0, 80, 3 + lv // 5)]}
+                 "hitRes": 0, "crit": 0, "critRes": 0, "gold": 0, "upgrade": [award(0, 80, 3 + lv // 5)] if lv < MAX_EQUIP_LEVEL else []}
             for field, per in attrs:
                 r[field] = per * lv
             t["RoleEquipConf"].append(r)

@@ -232,7 +232,17 @@ void LeagueMonsterEquipment::init(int32_t t) {
   const Ptr<Award> cost = curEquip->upgrade.empty() ? Ptr<Award>() : curEquip->upgrade.front();
   pourBtn->SetInteractable(bool(cost));
   pourBtn->onClick.Clear();
-  if (!cost) return;
+  // The top level has no upgrade item: no item or count of the level before stays on show, and the bar is full.
+  materialItem->SetActive(bool(cost));
+  ownLabel->node().SetActive(bool(cost));
+  if (Node* caption = ownLabel->node().parent() ? ownLabel->node().parent()->Find("ownCaption") : nullptr)
+    caption->SetActive(bool(cost));
+  if (!cost) {
+    mask->SetActive(false);
+    progress->SetValue(1);
+    progressLabel->SetText("");
+    return;
+  }
   ShowMaterial(materialItem.get(), cost->itemId);
   const int32_t owned = BeastRules::BagCount(cost->itemId);
   ownLabel->SetText(std::to_string(owned));
