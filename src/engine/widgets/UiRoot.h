@@ -180,7 +180,7 @@ class UiRoot : public Component {
 
   int pixelWidth_ = 960, pixelHeight_ = 540;
   float designHeight_ = kDesignHeight;
-  bool keepFrame_ = false;
+  bool keepFrame_ = true;
   Input* input_ = nullptr;
   InputFrame lastInput_;
   Window* window_ = nullptr;

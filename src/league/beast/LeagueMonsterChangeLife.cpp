@@ -38,8 +38,11 @@ void LeagueMonsterChangeLife::refeshBottomIfor() {
   // A grade without a cost row (the last) has nothing to inject: the button refuses rather than send the item of
   // the grade drawn before.
   injectBtn->SetInteractable(bool(cost));
+  ShowMaterial(bool(cost));
   if (!cost) {
-    itemId = itemCount = 0;
+    itemId = itemCount = ownCount = 0;
+    procressLabel->SetText("");
+    slider->SetValue(1);
     return;
   }
   itemId = cost->itemId;
@@ -58,6 +61,14 @@ void LeagueMonsterChangeLife::refeshBottomIfor() {
     if (LeagueMonsterShowView* v = LeagueMonsterShowView::instance.get())
       if (Toggle* t = v->TabToggle(LeagueMonsterShowView::kRebirth))
         LeagueMonsterShowView::setRedPoint(&t->node(), false);
+}
+
+// Without a cost the item and count of the grade before would stay on show, no longer the bag's.
+void LeagueMonsterChangeLife::ShowMaterial(bool visible) {
+  item->SetActive(visible);
+  ownCaption->SetActive(visible);
+  ownLabel->node().SetActive(visible);
+  if (!visible) mask->SetActive(false);
 }
 
 void LeagueMonsterChangeLife::refreshRebirthInfo() {

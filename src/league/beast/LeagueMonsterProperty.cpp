@@ -118,7 +118,14 @@ void LeagueMonsterProperty::initUpLevelMaterialIcon() {
   // A level without a cost row has nothing to inject: the button refuses rather than send the last level's item.
   leagueMonsterLevel = row;
   upgradeBtn->SetInteractable(bool(row));
+  // Nor does it show the item and count of the level before, which are no longer the bag's.
+  materialItem->SetActive(bool(row));
+  materialCount->node().SetActive(bool(row));
+  if (Node* caption = materialCount->node().parent() ? materialCount->node().parent()->Find("ownCaption") : nullptr)
+    caption->SetActive(bool(row));
   if (!row) {
+    materialMask->SetActive(false);
+    LeagueMonsterShowView::setRedPoint(&btnUp->node(), false);
     GLog::Log("league beast: no level cost row for level " + std::to_string(m->level));
     return;
   }

@@ -301,6 +301,7 @@ void UpgradeMonsterSkillLevelView::init(int32_t id) {
   // A level without a cost row (the top) has nothing to inject: the button refuses rather than send the item of
   // the level drawn before.
   pourBtn->SetInteractable(bool(cost));
+  ShowMaterial(bool(cost));
   if (!cost) {
     itemId = itemCount = 0;
     progressLabel->SetText("");
@@ -322,6 +323,14 @@ void UpgradeMonsterSkillLevelView::init(int32_t id) {
   if (LeagueMonsterShowView* v = Screen())
     if (Toggle* t = v->TabToggle(LeagueMonsterShowView::kSkills))
       LeagueMonsterShowView::setRedPoint(&t->node(), owned > 0);
+}
+
+// Without a cost the count of the level before would stay on show, no longer the bag's.
+void UpgradeMonsterSkillLevelView::ShowMaterial(bool visible) {
+  material->SetActive(visible);
+  ownCaption->SetActive(visible);
+  ownLabel->node().SetActive(visible);
+  if (!visible) mask->SetActive(false);
 }
 
 void UpgradeMonsterSkillLevelView::Inject() {

@@ -158,7 +158,10 @@ class UpgradeMonsterSkillLevelView : public TemplateComponent {
   void Awake() override;
   void Inject();
   void OnInjected(Ptr<LeagueMonster> monster);
-  Outlet<Node> icon{*this, "upSkillIcon"}, material{*this, "upSkillMaterial"}, mask{*this, "upSkillMask"};
+  // The item to inject and how many the bag holds; hidden at a level with nothing more to inject.
+  void ShowMaterial(bool visible);
+  Outlet<Node> icon{*this, "upSkillIcon"}, material{*this, "upSkillMaterial"}, mask{*this, "upSkillMask"},
+      ownCaption{*this, "ownCaption"};
   Outlet<Label> nameLabel{*this, "upSkillName"}, levelLabel{*this, "upSkillLevel"}, ownLabel{*this, "upSkillOwn"},
       progressLabel{*this, "upSkillProgressLabel"};
   Outlet<ProgressBar> progress{*this, "upSkillProgress"};
@@ -230,8 +233,10 @@ class LeagueMonsterChangeLife : public TemplateComponent {
  private:
   void Awake() override;
   void OnInjected(Ptr<LeagueMonster> monster);
+  // The grade's item and how many the bag holds; hidden at the last grade, which has nothing more to inject.
+  void ShowMaterial(bool visible);
   Outlet<Node> topAttr{*this, "topAttr"}, maxAttr{*this, "maxAttr"}, item{*this, "rebirthItem"},
-      mask{*this, "rebirthMask"};
+      mask{*this, "rebirthMask"}, ownCaption{*this, "ownCaption"};
   Outlet<MonsterBaseInfo> currentLvMInfo{*this, "currentLvMInfo"}, nextLvMInfo{*this, "nextLvMInfo"},
       maxLvMInfo{*this, "maxLvMInfo"};
   Outlet<Label> procressLabel{*this, "procressLabel"}, ownLabel{*this, "rebirthOwn"};

@@ -106,6 +106,7 @@ void LeagueMineMainView::initSnachTime() {
   if (!leagueMineConf) leagueMineConf = ConfOf(MineRules::kReferenceMine);
   if (!leagueMine || !leagueMineConf) {
     GLog::Log("league mines: no reference mine 1004 to count down to");
+    StopSnachTime();
     snachTimeLabel->SetText("");
     return;
   }
@@ -126,6 +127,8 @@ void LeagueMineMainView::initSnachTime() {
       seconds = TimeHelper::getTimeSecondByEndTime(MineRules::kSettleTime);
       break;
     default:
+      // An idle reference mine has nothing to count down to: a count-down of an earlier status stops here.
+      StopSnachTime();
       return;
   }
   snachTimeLabel->SetText(MineRules::MapCountdown(seconds));
@@ -139,6 +142,10 @@ void LeagueMineMainView::initSnachTime() {
       },
       Ref<Node>(&snachTimeLabel->node()));
   t.countdown(seconds);
+}
+
+void LeagueMineMainView::StopSnachTime() {
+  if (auto* t = snachTimeLabel->node().GetComponent<TimerCountDown>()) DestroyImmediate(t);
 }
 
 void LeagueMineMainView::OnCountdownOver() {
@@ -285,6 +292,7 @@ void LeagueMineInfoModuleView::initCurrentInfos() {
   }
   robGameobject->SetActive(false);
   bottomObject->SetActive(false);
+  StopCountDown();
   const Ptr<UserData> user = UserInstance::UserData();
   const bool own = leagueMineConf->type == MineItem::myMineType;
   const int32_t status = m ? m->status : LeagueMine::LEAGUE_MINE_STAUS_IDLE;
@@ -314,6 +322,14 @@ void LeagueMineInfoModuleView::initMineStatusInfos() {
   }
   leagueNameLabel->SetText(Text::Replace(m->leagueName, "积分:", ""));
   mineStatusLabel->SetText(MineRules::DetailTip(m->status));
+}
+
+// A count-down still running from an earlier status would, at its end, move every mine on from that status.
+void LeagueMineInfoModuleView::StopCountDown() {
+  auto* t = timeCountDownLabel->node().GetComponent<TimerCountDown>();
+  if (!t || t->totalSeconds < 1) return;
+  DestroyImmediate(t);
+  timeCountDownLabel->node().SetActive(false);
 }
 
 void LeagueMineInfoModuleView::countDownInit() {

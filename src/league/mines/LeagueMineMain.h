@@ -60,6 +60,8 @@ class LeagueMineMainView : public EasyBaseView<LeagueMineMainController> {
   void OnMines(std::vector<Ptr<LeagueMine>> mines);
   void initSnachTime();
   void OnCountdownOver();
+  // Ends the running count-down, if any, leaving the label as it was.
+  void StopSnachTime();
   static Routine AdvanceAfterFrame(Ref<LeagueMineMainView> self, int32_t status);
   Outlet<Label> snachTimeLabel{*this, "snachTimeLabel"}, snachInfoLabel{*this, "snachInfoLabel"},
       receiptInfoLabel{*this, "receiptInfoLabel"};
@@ -91,6 +93,8 @@ class LeagueMineInfoModuleView : public TemplateComponent {
   void initCurrentInfos();
   void initMineStatusInfos();
   void countDownInit();
+  // Ends a count-down that is still running and hides it.
+  void StopCountDown();
   void setProgress(int32_t count);
   void OnRobbed(Ptr<LeagueMine> mine);
   static Routine RedrawAfterFrame(Ref<LeagueMineInfoModuleView> self, int32_t status);

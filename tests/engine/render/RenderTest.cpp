@@ -1176,3 +1176,63 @@ TEST(DrawList, AKeptFrameDrawsAgainOnlyAroundWhatChanged) {
   draw(list);
   EXPECT_FALSE(list.lastRender().frameKept);
 }
+
+// A pass asked what it changes may reach GL on the way, as a 3D view does when it sends a model new to it, and
+// leave vertex arrays and buffers of its own bound: the kept frame's draws after it still draw the list's own.
+TEST(DrawList, AKeptFrameDrawsItsOwnAfterAPassToldWhatChanged) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  constexpr int kW = 32, kH = 32;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Texture sky(Image(4, 4, 0x3366CCFFu)), badge(Image(4, 4, 0xFFCC00FFu));
+  // Another renderer's arrays: one vertex at the origin, and indices that all name it.
+  GLuint vao = 0, buffers[2] = {};
+  glGenVertexArrays(1, &vao);
+  glGenBuffers(2, buffers);
+  glBindVertexArray(vao);
+  const float origin[4] = {};
+  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(origin), origin, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  const std::vector<uint32_t> none(1024, 0);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(none.size() * 4), none.data(), GL_STATIC_DRAW);
+  glBindVertexArray(0);
+  float badgeX = 2;
+  auto build = [&](DrawList& list) {
+    list.Clear();
+    AddRect(list, &sky, 0, 0, kW, kH);
+    AddRect(list, &badge, badgeX, 2, badgeX + 6, 8);
+    DrawPass pass = [](const DrawPassContext&) {};
+    pass.changes = [&](const DrawPassContext&, std::vector<PixelRect>&) {
+      glBindVertexArray(vao);
+      glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+      return true;
+    };
+    list.AddPass(pass, {24, 24, 8, 8, true});
+  };
+  auto draw = [&](DrawList& list) {
+    target.Bind();
+    list.RenderOnto(kW, kH, Color::Black());
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  DrawList list, plain;
+  list.SetKeepFrame(true);
+  build(list);
+  draw(list);
+  badgeX = 12;
+  build(list);
+  build(plain);
+  Image kept = draw(list);
+  EXPECT_TRUE(list.lastRender().redrawn.on);
+  EXPECT_GT(list.lastRender().redrawn.w, 0);
+  EXPECT_EQ(kept.pixels, draw(plain).pixels);
+  glDeleteVertexArrays(1, &vao);
+  glDeleteBuffers(2, buffers);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}

@@ -648,6 +648,9 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
     for (size_t i = p; i < n - q; ++i) changed.push_back(was[i].bounds);
     for (size_t i = p; i < m - q; ++i) changed.push_back(is[i].bounds);
     redraw = BoxAround(changed).Intersect(target);
+    // A pass that tells what it changes may reach GL on the way (a 3D view sends a model new to it), binding its
+    // own vertex arrays and buffers: the 2D state is set again before anything is drawn with it.
+    SetState(gl, w, h);
   }
   const bool whole = redraw == target;
   redraw_ = whole ? PixelRect{} : redraw;
