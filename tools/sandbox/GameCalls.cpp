@@ -228,6 +228,9 @@ std::vector<uint8_t> GameCalls::Answer(SandboxCall& call, int32_t msgId, const s
       Packet::WriteFailure(v, BizException(SandboxCode::kNoHandler, "sandbox lacks " + function));
       return Framed(h, v);
     }
+    // Every player record the call sends, in its reply or its pushes, tells the server's clock as it is now: the
+    // client sets its own clock from each one.
+    if (call.account.player) call.account.player->serverTime = call.nowSeconds * 1000;
     StateSnapshot before = Snap(call.account, call.version);
     try {
       std::string json;

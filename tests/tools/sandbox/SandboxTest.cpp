@@ -384,6 +384,30 @@ TEST(SandboxGame, AFlakyServerSpoilsItsShareOfCallsInAnOrderItsSeedFixes) {
   }
 }
 
+TEST(SandboxGame, APushedPlayerCarriesTheServersClockOfItsCall) {
+  // The client sets its server clock from every player record it is sent: one from later in the session must not
+  // carry the time of the login, or every count-down then runs long by the time played since.
+  SandboxRig rig;
+  json login = rig.Login("veteran1", kPassword);
+  GameClient c(rig, IdOf(login));
+  rig.sandbox.calls().On(ReqPack::kSold, [](SandboxCall& call, int32_t, int32_t) {
+    call.player().gold += 10;
+    return true;
+  });
+  ASSERT_TRUE(c.Call(ReqPack::kSold, {101, 1}));
+  const int64_t was = RigNow();
+  RigNow() += 95;
+  auto sold = c.Call(ReqPack::kSold, {101, 1});
+  ASSERT_TRUE(sold && sold->ok);
+  ASSERT_EQ(sold->PushNames().at(0), "pushPlayerInfo");
+  auto pushed = sold->pushes[0]->Reader();
+  pushed.version = 2510;
+  Ptr<Player> p = pushed.ReceiveObj<Ptr<Player>>();
+  RigNow() = was;
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->serverTime, (was + 95) * 1000);
+}
+
 TEST(SandboxGame, AHandlersChangesRideOnItsReplyAsPushes) {
   SandboxRig rig;
   json login = rig.Login("veteran1", kPassword);
