@@ -9,9 +9,9 @@ import os
 
 
 def _base():
-    spec = importlib.util.spec_from_file_location("guide_rows", os.path.join(os.path.dirname(os.path.abspath(__file__)), "guide_rows.py"))
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
+    found = importlib.util.spec_from_file_location("guide_rows", os.path.join(os.path.dirname(os.path.abspath(__file__)), "guide_rows.py"))
+    mod = importlib.util.module_from_spec(found)
+    found.loader.exec_module(mod)
     return mod
 
 
