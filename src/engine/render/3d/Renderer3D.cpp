@@ -240,6 +240,26 @@ PixelSpan Cover(const Bounds& world, const Mat4& viewProjection, const int (&vie
   return Area(r) > 0 && r.x1 > r.x0 && r.y1 > r.y0 ? r : PixelSpan{};
 }
 
+// The light that every mesh of a frame is shaded by.
+std::array<float, 11> Lighting() {
+  DirectionalLight* light = DirectionalLight::Current();
+  const Vec3 toLight = light ? -light->node().forward() : Vec3{0.3f, 0.8f, -0.5f}.Normalized();
+  const Color lc = light ? light->color : Color::Black();
+  const float li = light ? light->intensity : 0;
+  const Color a = light ? light->Ambient() : DirectionalLight::ambient;
+  return {toLight.x,
+          toLight.y,
+          toLight.z,
+          lc.r * li,
+          lc.g * li,
+          lc.b * li,
+          a.r,
+          a.g,
+          a.b,
+          DirectionalLight::shadeLevel,
+          DirectionalLight::softness};
+}
+
 }  // namespace
 
 // What a camera drew of the scene that stands still (rigid opaque parts that were the same the frame before),
@@ -769,22 +789,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
   glActiveTexture(GL_TEXTURE0);
   glBindSampler(0, gl.sampler);
   if (gl.rigid.Use()) {
-    DirectionalLight* light = DirectionalLight::Current();
-    Vec3 toLight = light ? -light->node().forward() : Vec3{0.3f, 0.8f, -0.5f}.Normalized();
-    Color lc = light ? light->color : Color::Black();
-    float li = light ? light->intensity : 0;
-    const Color a = light ? light->Ambient() : DirectionalLight::ambient;
-    const float lighting[11] = {toLight.x,
-                                toLight.y,
-                                toLight.z,
-                                lc.r * li,
-                                lc.g * li,
-                                lc.b * li,
-                                a.r,
-                                a.g,
-                                a.b,
-                                DirectionalLight::shadeLevel,
-                                DirectionalLight::softness};
+    const std::array<float, 11> lighting = Lighting();
     // The frame's uniforms go to both programs; each draw then sets its own part's.
     struct Program {
       Shader* shader = nullptr;
@@ -795,11 +800,11 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       if (!shader.Use()) return p;
       glUniformMatrix4fv(shader.Uniform("uViewProj"), 1, GL_FALSE, v.viewProjection.m);
       glUniform1i(shader.Uniform("uTexture"), 0);
-      glUniform3f(shader.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
-      glUniform3f(shader.Uniform("uLightColor"), lc.r * li, lc.g * li, lc.b * li);
-      glUniform3f(shader.Uniform("uAmbient"), a.r, a.g, a.b);
-      glUniform1f(shader.Uniform("uShade"), DirectionalLight::shadeLevel);
-      glUniform1f(shader.Uniform("uSoft"), std::max(DirectionalLight::softness, 1e-3f));
+      glUniform3f(shader.Uniform("uToLight"), lighting[0], lighting[1], lighting[2]);
+      glUniform3f(shader.Uniform("uLightColor"), lighting[3], lighting[4], lighting[5]);
+      glUniform3f(shader.Uniform("uAmbient"), lighting[6], lighting[7], lighting[8]);
+      glUniform1f(shader.Uniform("uShade"), lighting[9]);
+      glUniform1f(shader.Uniform("uSoft"), std::max(lighting[10], 1e-3f));
       glUniform1f(shader.Uniform("uAlpha"), alpha);
       p.shader = &shader;
       p.uModel = shader.Uniform("uModel"), p.uJoints = shader.Uniform("uJoints");
@@ -1012,26 +1017,6 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
 }
 
 namespace {
-// The light that every mesh of a frame is shaded by.
-std::array<float, 11> Lighting() {
-  DirectionalLight* light = DirectionalLight::Current();
-  const Vec3 toLight = light ? -light->node().forward() : Vec3{0.3f, 0.8f, -0.5f}.Normalized();
-  const Color lc = light ? light->color : Color::Black();
-  const float li = light ? light->intensity : 0;
-  const Color a = light ? light->Ambient() : DirectionalLight::ambient;
-  return {toLight.x,
-          toLight.y,
-          toLight.z,
-          lc.r * li,
-          lc.g * li,
-          lc.b * li,
-          a.r,
-          a.g,
-          a.b,
-          DirectionalLight::shadeLevel,
-          DirectionalLight::softness};
-}
-
 // What a camera draws, as a kept frame compares it: the view, and where each part lies.
 struct ViewSummary {
   std::string key;
