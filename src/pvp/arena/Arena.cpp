@@ -1,4 +1,5 @@
 #include "pvp/arena/Arena.h"
+#include "pvp/arena/PodiumModel.h"
 
 #include <algorithm>
 
@@ -93,12 +94,6 @@ void PassOf(SceneView* view, Node* stage, const char* camera) {
 void ClearChildren(Node* n) {
   if (!n) return;
   for (auto& child : std::vector(n->children())) DestroyImmediate(child.get());
-}
-
-std::string ModelName(const ArenaTopInfo& ati) {
-  std::string name = "M" + std::to_string(ati.head);
-  if (ati.suit != 0) name += "S" + std::to_string(ati.suit);
-  return name;
 }
 
 }  // namespace
@@ -414,47 +409,18 @@ void ArenaView::LoadModel(const Ptr<ArenaTopInfo>& ati, Node* pos) {
 }
 
 Routine ArenaView::LoadOne(Ref<ArenaView> self, Ptr<ArenaTopInfo> ati, Ref<Node> pos) {
-  const std::string name = ModelName(*ati);
-  GameTool::Loaded model;
-  co_await GameTool::LoadRemoteAddressable(GameTool::GetRoleModelPath(name), GameTool::KeepIn(model),
-                                           [self](const AssetHandle& h) {
-                                             if (self)
-                                               self->remoteHandles.push_back(h);
-                                             else
-                                               h.Release();
-                                           });
-  if (!self || !pos) co_return;
-  if (!model) {
-    Log::w("arena: no model " + name);
-    co_return;
-  }
-  ClearChildren(pos.get());
-  Ref<Node> copy = GameTool::Spawn(model, pos.get());
-  if (!copy) co_return;
-  copy->name = name;
-  copy->SetLocalPosition({0, 0, 0});
-  copy->SetLocalEulerAngles({0, 0, 0});
-  copy->SetLocalScale({1, 1, 1});
-  copy->SetActive(false);
-  Ref<Animator> anim(copy->GetComponent<Animator>());
-  if (!anim) {
-    copy->SetActive(true);
-    ++self->modelsShown;
-    co_return;
-  }
-  co_await GameTool::LoadRemoteAnimator(
-      ati->head, GameTool::AnimatorType::IDLE, anim,
-      [self, copy](GameTool::Loaded) {
-        if (!copy) return;
-        copy->SetActive(true);
-        if (self) ++self->modelsShown;
-      },
-      [self](const AssetHandle& h) {
-        if (self)
-          self->remoteHandles.push_back(h);
-        else
-          h.Release();
-      });
+  return PodiumModel::Load({[self] { return bool(self); },
+                            [self](const AssetHandle& h) {
+                              if (self)
+                                self->remoteHandles.push_back(h);
+                              else
+                                h.Release();
+                            },
+                            [self] {
+                              if (self) ++self->modelsShown;
+                            },
+                            "arena"},
+                           std::move(ati), std::move(pos));
 }
 
 void ArenaView::OnClickBatch() {

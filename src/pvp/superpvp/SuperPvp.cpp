@@ -1,5 +1,7 @@
 #include "pvp/superpvp/SuperPvp.h"
 
+#include "pvp/arena/PodiumModel.h"
+
 #include <algorithm>
 
 #include "activities/rules/ADPlayHelper.h"
@@ -297,49 +299,18 @@ void SuperPvpView::LoadModel(const Ptr<ArenaTopInfo>& ati, Node* pos) {
 }
 
 Routine SuperPvpView::SetModel(Ref<SuperPvpView> self, Ptr<ArenaTopInfo> ati, Ref<Node> pos) {
-  if (!ati) co_return;
-  std::string name = "M" + std::to_string(ati->head);
-  if (ati->suit != 0) name += "S" + std::to_string(ati->suit);
-  GameTool::Loaded model;
-  co_await GameTool::LoadRemoteAddressable(GameTool::GetRoleModelPath(name), GameTool::KeepIn(model),
-                                           [self](const AssetHandle& h) {
-                                             if (self)
-                                               self->remoteHandles.push_back(h);
-                                             else
-                                               h.Release();
-                                           });
-  if (!self || !pos) co_return;
-  if (!model) {
-    Log::w("super pvp: no model " + name);
-    co_return;
-  }
-  SuperClear(pos.get());
-  Ref<Node> copy = GameTool::Spawn(model, pos.get());
-  if (!copy) co_return;
-  copy->name = name;
-  copy->SetLocalPosition({0, 0, 0});
-  copy->SetLocalEulerAngles({0, 0, 0});
-  copy->SetLocalScale({1, 1, 1});
-  copy->SetActive(false);
-  Ref<Animator> anim(copy->GetComponent<Animator>());
-  if (!anim) {
-    copy->SetActive(true);
-    ++self->modelsShown;
-    co_return;
-  }
-  co_await GameTool::LoadRemoteAnimator(
-      ati->head, GameTool::AnimatorType::IDLE, anim,
-      [self, copy](GameTool::Loaded) {
-        if (!copy) return;
-        copy->SetActive(true);
-        if (self) ++self->modelsShown;
-      },
-      [self](const AssetHandle& h) {
-        if (self)
-          self->remoteHandles.push_back(h);
-        else
-          h.Release();
-      });
+  return PodiumModel::Load({[self] { return bool(self); },
+                            [self](const AssetHandle& h) {
+                              if (self)
+                                self->remoteHandles.push_back(h);
+                              else
+                                h.Release();
+                            },
+                            [self] {
+                              if (self) ++self->modelsShown;
+                            },
+                            "super pvp"},
+                           std::move(ati), std::move(pos));
 }
 
 void SuperPvpView::RestoreModelLayers() {
