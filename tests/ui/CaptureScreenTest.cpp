@@ -5,6 +5,7 @@
 #include "engine/host/Input.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/Texture.h"
+#include "engine/widgets/Sprite.h"
 #include "ui/CaptureScreen.h"
 
 namespace {
@@ -91,4 +92,31 @@ TEST_F(CaptureScreenTest, TheHKeyShowsThePlayTimeDialogAndItsOkDoesNothingMore) 
   EXPECT_EQ(capture.i, 0);
   EXPECT_TRUE(std::filesystem::is_empty(folder / "data"));
   EXPECT_FALSE(std::filesystem::exists(folder / "ScreenShot 0.png"));
+}
+
+TEST_F(CaptureScreenTest, TheShutterFlashRunsItsFramesForwardsAPauseAndBack) {
+  Ref<Node> tool = Node::Create("tool", root->nodePtr());
+  CaptureScreen& capture = tool->AddComponent<CaptureScreen>();
+  Sprite& flash = Node::Create("flash", root->nodePtr())->AddComponent<Sprite>();
+  Frames(2);
+  struct Change {
+    std::string frame;
+    double at;
+  };
+  std::vector<Change> changes;
+  RoutineHandle run = capture.StartRoutine(capture.CaptureScreenShootZ(Ref<Sprite>(&flash)));
+  constexpr double kStep = 0.005;
+  for (double t = kStep; t < 1.5; t += kStep) {
+    Frames(1, kStep);
+    if (flash.spriteName().empty()) continue;  // not yet
+    if (changes.empty() || changes.back().frame != flash.spriteName()) changes.push_back({flash.spriteName(), t});
+  }
+  ASSERT_EQ(changes.size(), 27u);  // 0 to 13, then 12 to 0: the last frame held through the pause
+  for (int n = 0; n < 14; ++n) EXPECT_EQ(changes[size_t(n)].frame, CaptureScreen::ShutterFrame(n));
+  for (int n = 12; n >= 0; --n) EXPECT_EQ(changes[size_t(26 - n)].frame, CaptureScreen::ShutterFrame(n));
+  EXPECT_NEAR(changes[0].at, 0.03, 0.011);   // after a first wait
+  EXPECT_NEAR(changes[13].at, 0.42, 0.011);  // a frame every 0.03 s
+  EXPECT_NEAR(changes[14].at, 0.68, 0.011);  // 0.2 s and 0.03 s on the last frame, then one more step
+  EXPECT_NEAR(changes[26].at, 1.04, 0.011);
+  EXPECT_TRUE(run.IsDone());
 }
