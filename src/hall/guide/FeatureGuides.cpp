@@ -50,6 +50,15 @@ bool Opened(int32_t module) {
   return true;
 }
 
+void MainGuideSavedOver() {
+  if (!UserInstance::HasInstance()) return;
+  const Ptr<PlayerGuide>& saved = UserInstance::instance().localPlayerGuideMirror;
+  if (saved && saved->bigStep < PlayerGuiderInstance::MAX_BIG_STEP) {
+    saved->bigStep = PlayerGuiderInstance::MAX_BIG_STEP;
+    saved->smallStep = 0;
+  }
+}
+
 bool Begin(int32_t module) {
   if (!LessonOf(module) || !UserInstance::HasInstance()) return false;
   PlayerGuiderInstance& guide = PlayerGuiderInstance::Session();
@@ -58,7 +67,8 @@ bool Begin(int32_t module) {
   // The main guide or another lesson is being taught, or the feature is not open yet.
   if (!guide.IsNotInGuide() || !Opened(module)) return false;
   const Ptr<PlayerGuide>& saved = UserInstance::instance().localPlayerGuideMirror;
-  if (!saved) return false;
+  // The main guide comes first: until it is saved as finished, even a step that ends it for now waits for it.
+  if (!saved || saved->bigStep < PlayerGuiderInstance::MAX_BIG_STEP) return false;
   PlayerGuiderInstance::SetCurrent(nullptr);
   UserInstance::instance().CheckSubGuide(module);
   if (guide.IsBigStep(module)) {

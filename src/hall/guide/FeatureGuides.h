@@ -11,6 +11,9 @@ namespace FeatureGuides {
 const char* FeatureKey(int32_t module);
 // The feature's row of the open-level table is reached at the player's level (a feature without a row is open).
 bool Opened(int32_t module);
+// The main guide is saved as finished: the session's copy of the saved guide says so from now on, and the feature
+// lessons may start.
+void MainGuideSavedOver();
 // The lesson of this big step is running, or starts now: nothing else is taught, its feature is open and its saved
 // step is not over. A screen calls it before it opens the overlay; false leaves the guide as it was.
 bool Begin(int32_t module);

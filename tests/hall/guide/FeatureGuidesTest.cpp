@@ -84,6 +84,16 @@ TEST_F(FeatureLessonTest, AFeatureWithoutAnOpenLevelRowIsOpen) {
   EXPECT_TRUE(Guide().IsStep(25, 0));
 }
 
+TEST_F(FeatureLessonTest, TheMainGuideSavedShortOfItsEndComesFirst) {
+  PlayerGuide& saved = Player(30);
+  saved.bigStep = 35;
+  UserInstance::instance().SetPlayerGuide(MakePtr<PlayerGuide>(saved));
+  ASSERT_TRUE(Guide().IsNotInGuide()) << "its saved step has no row to resume at";
+  EXPECT_FALSE(FeatureGuides::Begin(23));
+  FeatureGuides::MainGuideSavedOver();
+  EXPECT_TRUE(FeatureGuides::Begin(23)) << "once it is saved as finished";
+}
+
 TEST_F(FeatureLessonTest, TheMainGuideAndOtherLessonsKeepTheirStep) {
   Player(30);
   Guide().Init(20, 1);
