@@ -31,6 +31,12 @@ DETAIL_EXP_TAB = (404, 126)   # the hero detail's experience tab
 DETAIL_FIVE_LEVELS = (301, -142)    # the experience panel's five-level button
 DETAIL_ALL_EQUIPMENT = (303, -135)  # the equipment panel's upgrade-all button
 
+# Where the feature lessons' fingers point.
+HALL_CHALLENGE = (304, -198)  # the hall's challenge button, left of the adventure button
+HUB_GOLD = (-318, -48)        # the challenge hub's gold battle card, the first
+HUB_EXP = (-38, -48)          # the challenge hub's experience battle card, the second
+STAGE_FIRST_FIGHT = (-367, -77)  # the fight button of the first level of the gold or experience battle
+
 
 def _chain(rows):
     for i, r in enumerate(rows):
@@ -111,12 +117,12 @@ def feature_rows():
     rows.append(_row(16, 21, 0, "点一下屏幕，召唤宠物来帮忙！", NONE, (0, 150), decorate=1, nxt=""))
     # The gold and experience stages.
     # Each lesson ends on a row of a small step of its own, whose save tells the screens the lesson is over.
-    for big, name in ((23, "金币试炼"), (24, "经验试炼")):
-        rows.append(_row(big, 0, 0, "%s开放了！每天都能来挑战几次。" % name, NONE, (0, -150), key=True, decorate=1))
-        rows.append(_row(big, 1, 0, "点一下屏幕打开挑战。", NONE, (0, -150), decorate=1))
-        rows.append(_row(big, 1, 1, "点一下屏幕进入%s。" % name, NONE, (0, -150), decorate=1))
-        rows.append(_row(big, 1, 2, "先从第一层开始，点一下屏幕出发！", NONE, (0, -150), decorate=1))
-        rows.append(_row(big, 2, 0, "三星通关以后就能快速战斗，每天记得来哦。", NONE, (0, -150), key=True, decorate=1, nxt=""))
+    for big, name, cell in ((23, "金币试炼", HUB_GOLD), (24, "经验试炼", HUB_EXP)):
+        rows.append(_row(big, 0, 0, "%s开放了！每天都能来挑战几次，奖励丰厚哦。" % name, NONE, (0, -150), key=True, decorate=1))
+        rows.append(_row(big, 1, 0, "点这里打开挑战。", HALL_CHALLENGE, (-20, -110), decorate=1))
+        rows.append(_row(big, 1, 1, "点这里进入%s。" % name, cell, (cell[0] + 420, -170), decorate=1))
+        rows.append(_row(big, 1, 2, "先从第一层开始，点挑战出发！", STAGE_FIRST_FIGHT, (150, -170), decorate=1))
+        rows.append(_row(big, 2, 0, "三星通关以后就能快速战斗，每天记得来哦。", NONE, (0, -120), key=True, decorate=1, nxt=""))
     # The star cards.
     rows.append(_row(25, 0, 0, "星座翻牌开放了！翻开卡牌就能拿奖励。", NONE, (0, -150), key=True, decorate=1))
     rows.append(_row(25, 1, 0, "点一下屏幕，翻开第一张牌。", NONE, (0, -150), decorate=1))
