@@ -3,6 +3,7 @@
 
 #include "UiFrameFixture.h"
 #include "engine/host/Input.h"
+#include "engine/render/3d/Camera.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/Texture.h"
 #include "engine/widgets/Sprite.h"
@@ -119,4 +120,28 @@ TEST_F(CaptureScreenTest, TheShutterFlashRunsItsFramesForwardsAPauseAndBack) {
   EXPECT_NEAR(changes[14].at, 0.68, 0.011);  // 0.2 s and 0.03 s on the last frame, then one more step
   EXPECT_NEAR(changes[26].at, 1.04, 0.011);
   EXPECT_TRUE(run.IsDone());
+}
+
+TEST_F(CaptureScreenTest, ACameraCaptureDrawsItsViewAtTheAreaSizeAndGivesTheCameraBack) {
+  Ref<Node> tool = Node::Create("tool", root->nodePtr());
+  CaptureScreen& capture = tool->AddComponent<CaptureScreen>();
+  Ref<Node> eye = Node::Create("eye");
+  Camera& camera = eye->AddComponent<Camera>();
+  camera.background = Color::Rgb(0x3366CC);
+  Frames(2);
+  Ptr<Texture> view = capture.CaptureScreenShoot(camera, Rect{0, 0, 48.9f, 30});
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->width(), 48);
+  EXPECT_EQ(view->height(), 30);
+  EXPECT_FALSE(camera.target());  // drawn once into its own picture, then back to the screen
+  std::string error;
+  Image saved = Image::Load((folder / "data" / "ScreenShot.png").string(), &error);
+  ASSERT_FALSE(saved.Empty()) << error;
+  EXPECT_EQ(saved.width, 48);
+  EXPECT_EQ(saved.Pixel(24, 15), 0x3366CCFFu);  // what the camera sees: nothing but its background
+  EXPECT_EQ(capture.i, 0);                      // the numbered screenshots are another matter
+
+  // Again: the file is replaced, not numbered.
+  ASSERT_TRUE(capture.CaptureScreenShoot(camera, Rect{0, 0, 16, 16}));
+  EXPECT_EQ(Image::Load((folder / "data" / "ScreenShot.png").string(), &error).width, 16);
 }

@@ -1,8 +1,8 @@
 // Input: one frame's player input in a form that does not depend on the device. Mouse and touch become one
 // pointer model (the mouse is pointer 0, fingers 1 and up); the wheel scrolls and pinches; a drag with the right or
-// the middle mouse button twists, and its movement is kept for components that orbit a camera; Escape (or the
-// phone's back key) is "back"; released letter keys are kept for desktop tools. The window fills it from SDL; tests and
-// the scripted player push events into it directly.
+// the middle mouse button twists, and the right button's movement is kept for components that orbit a camera; Escape
+// (or the phone's back key) is "back"; released letter keys are kept for desktop tools. The window fills it from SDL;
+// tests and the scripted player push events into it directly.
 #pragma once
 #include <optional>
 #include <string>
