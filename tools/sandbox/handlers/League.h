@@ -22,6 +22,14 @@ Ptr<League> LeagueOfCaller(SandboxCall& c);
 std::vector<Ptr<League>> AllLeagues(SandboxCall& c);
 std::vector<Ptr<LeaguePlayer>> LeagueMembers(int64_t leagueId);
 
+// The beast that guards a league's mines (no league: the mines' own guard): its kind, name, level and numbers.
+struct GuardBeast {
+  int32_t kind = 0, level = 1, attack = 0, defence = 0, speed = 0;
+  int64_t maxhp = 0;
+  std::string name;
+};
+GuardBeast GuardBeastOf(int64_t leagueId);
+
 namespace LeagueWorld {
 struct Member {
   int64_t id = 0;

@@ -86,3 +86,5 @@ std::vector<Ptr<DollHouse>> FriendHouse(int64_t playerId);
 // A one-wave fight against the monsters of a campaign gate's first wave (the league's task fights), and its wave.
 Ptr<BattlePosInfo> StartLevelFight(SandboxCall& c, int32_t gateId);
 Ptr<BattleField> NextLevelFightWave(SandboxCall& c, int64_t progressId, int32_t petId);
+// A one-wave fight against a single monster (a mine's guardian beast); its waves are answered as a gate's.
+Ptr<BattlePosInfo> StartMonsterFight(SandboxCall& c, const struct GenFighter& monster);
