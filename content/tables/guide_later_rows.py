@@ -45,7 +45,10 @@ ARENA_EXCHANGE = (432, -3)    # the arena's exchange button, on its right bar
 ARENA_SECOND_GOODS = (-130, -14)  # the second goods of the exchange shop
 ARENA_EXCHANGE_CLOSE = (342, 154)  # the exchange shop's close button
 GOODS_BUY = (140, -160)       # the goods pop-up's confirm button
-REWARD_OK = (0, -195)         # the reward pop-up's confirm button
+REWARD_OK = (0, -195)         # the confirm button of the exchange's reward pop-up
+STAR_FIRST = (-360, 48)       # the first card of the star board
+STAR_SECOND = (-220, 48)      # the second card of the star board
+STAR_REWARD_OK = (0, -125)    # the confirm button of the lucky star's reward pop-up
 
 
 def _chain(rows):
@@ -135,11 +138,11 @@ def feature_rows():
         rows.append(_row(big, 2, 0, "三星通关以后就能快速战斗，每天记得来哦。", NONE, (0, -120), key=True, decorate=1, nxt=""))
     # The star cards.
     rows.append(_row(25, 0, 0, "星座翻牌开放了！翻开卡牌就能拿奖励。", NONE, (0, -150), key=True, decorate=1))
-    rows.append(_row(25, 1, 0, "点一下屏幕，翻开第一张牌。", NONE, (0, -150), decorate=1))
-    rows.append(_row(25, 1, 1, "是幸运牌，奖励直接拿走！", NONE, (0, -150), wait=1000, decorate=1))
-    rows.append(_row(25, 1, 2, "点一下屏幕收下奖励。", NONE, (0, -150), decorate=1))
-    rows.append(_row(25, 2, 0, "再翻一张试试！点一下屏幕。", NONE, (0, -150), decorate=1))
-    rows.append(_row(25, 2, 1, "战斗牌要打赢才有奖励，小心炸弹牌哦。", NONE, (0, -150), wait=1000, decorate=1))
+    rows.append(_row(25, 1, 0, "点这张牌，翻开它。", STAR_FIRST, (150, -170), decorate=1))
+    rows.append(_row(25, 1, 1, "是幸运星，奖励直接拿走！", NONE, (0, -150), wait=1000, decorate=1))
+    rows.append(_row(25, 1, 2, "点确定收下奖励。", STAR_REWARD_OK, (0, 40), decorate=1))
+    rows.append(_row(25, 2, 0, "再翻一张试试！点这张牌。", STAR_SECOND, (150, -170), decorate=1))
+    rows.append(_row(25, 2, 1, "守护星要打赢才有奖励，小心炸弹星哦。", NONE, (0, -150), wait=1000, decorate=1))
     rows.append(_row(25, 3, 0, "每天都能翻牌，试试手气吧！", NONE, (0, -150), decorate=1, nxt=""))
     # The arena: a scripted fight, its rewards and the exchange shop.
     rows.append(_row(26, 0, 0, "竞技场开放了！和其他玩家比一比谁更强。", NONE, (170, -170), key=True, decorate=1))
