@@ -36,6 +36,19 @@ HALL_CHALLENGE = (304, -198)  # the hall's challenge button, left of the adventu
 HUB_GOLD = (-318, -48)        # the challenge hub's gold battle card, the first
 HUB_EXP = (-38, -48)          # the challenge hub's experience battle card, the second
 STAGE_FIRST_FIGHT = (-367, -77)  # the fight button of the first level of the gold or experience battle
+HUB_PK = (-242, -48)          # the challenge hub's arena card, once the hub has scrolled to its end
+ARENA_FIRST_FIGHT = (-48, -204)  # the challenge button of the first opponent in the arena
+ARENA_VICTORY_ON = (85, -224)    # the arena victory's confirm button
+ARENA_AWARD = (-432, -17)     # the arena's reward button, on its left bar
+ARENA_AWARD_CLOSE = (292, 154)   # the reward panel's close button
+ARENA_EXCHANGE = (432, -3)    # the arena's exchange button, on its right bar
+ARENA_SECOND_GOODS = (-130, -14)  # the second goods of the exchange shop
+ARENA_EXCHANGE_CLOSE = (342, 154)  # the exchange shop's close button
+GOODS_BUY = (140, -160)       # the goods pop-up's confirm button
+REWARD_OK = (0, -195)         # the confirm button of the exchange's reward pop-up
+STAR_FIRST = (-360, 48)       # the first card of the star board
+STAR_SECOND = (-220, 48)      # the second card of the star board
+STAR_REWARD_OK = (0, -125)    # the confirm button of the lucky star's reward pop-up
 
 
 def _chain(rows):
@@ -125,26 +138,28 @@ def feature_rows():
         rows.append(_row(big, 2, 0, "三星通关以后就能快速战斗，每天记得来哦。", NONE, (0, -120), key=True, decorate=1, nxt=""))
     # The star cards.
     rows.append(_row(25, 0, 0, "星座翻牌开放了！翻开卡牌就能拿奖励。", NONE, (0, -150), key=True, decorate=1))
-    rows.append(_row(25, 1, 0, "点一下屏幕，翻开第一张牌。", NONE, (0, -150), decorate=1))
-    rows.append(_row(25, 1, 1, "是幸运牌，奖励直接拿走！", NONE, (0, -150), wait=1000, decorate=1))
-    rows.append(_row(25, 1, 2, "点一下屏幕收下奖励。", NONE, (0, -150), decorate=1))
-    rows.append(_row(25, 2, 0, "再翻一张试试！点一下屏幕。", NONE, (0, -150), decorate=1))
-    rows.append(_row(25, 2, 1, "战斗牌要打赢才有奖励，小心炸弹牌哦。", NONE, (0, -150), wait=1000, decorate=1))
+    rows.append(_row(25, 1, 0, "点这张牌，翻开它。", STAR_FIRST, (150, -170), decorate=1))
+    rows.append(_row(25, 1, 1, "是幸运星，奖励直接拿走！", NONE, (0, -150), wait=1000, decorate=1))
+    rows.append(_row(25, 1, 2, "点确定收下奖励。", STAR_REWARD_OK, (0, 40), decorate=1))
+    rows.append(_row(25, 2, 0, "再翻一张试试！点这张牌。", STAR_SECOND, (150, -170), decorate=1))
+    rows.append(_row(25, 2, 1, "守护星要打赢才有奖励，小心炸弹星哦。", NONE, (0, -150), wait=1000, decorate=1))
     rows.append(_row(25, 3, 0, "每天都能翻牌，试试手气吧！", NONE, (0, -150), decorate=1, nxt=""))
     # The arena: a scripted fight, its rewards and the exchange shop.
-    rows.append(_row(26, 0, 0, "竞技场开放了！和其他玩家比一比谁更强。", NONE, (0, -150), key=True, decorate=1))
-    rows.append(_row(26, 1, 0, "点一下屏幕进入竞技场。", NONE, (0, -150), decorate=1))
-    rows.append(_row(26, 2, 0, "先挑战排在前面的对手，点一下屏幕开战！", NONE, (0, -150), decorate=1, nxt=""))
-    rows.append(_row(26, 10, 0, "赢啦，排名上升了！点这里继续。", VICTORY_ON, (40, -110), key=True, decorate=1))
-    rows.append(_row(26, 11, 0, "排名越高，每天的奖励越多，点一下屏幕看看。", NONE, (0, -150), decorate=1))
+    rows.append(_row(26, 0, 0, "竞技场开放了！和其他玩家比一比谁更强。", NONE, (170, -170), key=True, decorate=1))
+    rows.append(_row(26, 1, 0, "点这里进入竞技场。", HUB_PK, (170, -170), decorate=1))
+    rows.append(_row(26, 2, 0, "先挑战排在前面的对手，点挑战开战！", ARENA_FIRST_FIGHT, (60, 60), decorate=1, nxt=""))
+    # The victory of the guided fight places the guide here.
+    rows.append(_row(26, 10, 0, "赢啦，排名上升了！点这里继续。", ARENA_VICTORY_ON, (0, -110), key=True, decorate=1))
+    rows.append(_row(26, 11, 0, "排名越高，每天的奖励越多，点这里看看。", ARENA_AWARD, (-60, 40), decorate=1))
     rows.append(_row(26, 12, 0, "奖励每天结算，记得常来挑战。", NONE, (0, -150), decorate=1))
-    rows.append(_row(26, 13, 0, "点一下屏幕关闭奖励。", NONE, (0, -150), decorate=1))
-    rows.append(_row(26, 20, 0, "挑战得到的积分可以换东西，点一下屏幕。", NONE, (0, -150), key=True, decorate=1))
-    rows.append(_row(26, 21, 0, "点一下屏幕打开兑换商店。", NONE, (0, -150), decorate=1))
-    rows.append(_row(26, 22, 0, "这件不错，点一下屏幕看看。", NONE, (0, -150), decorate=1))
-    rows.append(_row(26, 23, 0, "点一下屏幕买下它。", NONE, (0, -150), decorate=1))
-    rows.append(_row(26, 30, 0, "兑换成功！点一下屏幕收下。", NONE, (0, -150), decorate=1))
-    rows.append(_row(26, 31, 0, "点一下屏幕关闭商店。", NONE, (0, -150), decorate=1))
+    rows.append(_row(26, 13, 0, "点这里关闭奖励。", ARENA_AWARD_CLOSE, (0, -150), decorate=1, nxt="26,21,0"))
+    # A lesson left after the rewards resumes from the challenge hub.
+    rows.append(_row(26, 20, 0, "挑战得到的积分可以换东西，点这里进入竞技场。", HUB_PK, (170, -170), key=True, decorate=1))
+    rows.append(_row(26, 21, 0, "挑战得到的积分可以换东西，点这里打开兑换商店。", ARENA_EXCHANGE, (0, -150), decorate=1))
+    rows.append(_row(26, 22, 0, "魔法书页能升级技能，点它看看。", ARENA_SECOND_GOODS, (200, -170), decorate=1))
+    rows.append(_row(26, 23, 0, "点确定，用积分换下它。", GOODS_BUY, (-120, 40), decorate=1))
+    rows.append(_row(26, 30, 0, "兑换成功！点这里收下。", REWARD_OK, (0, 40), decorate=1))
+    rows.append(_row(26, 31, 0, "点这里关闭商店。", ARENA_EXCHANGE_CLOSE, (0, -150), decorate=1))
     rows.append(_row(26, 32, 0, "竞技场就交给你啦，每天都来挑战吧！", NONE, (0, -150), decorate=1, nxt=""))
     # The arena again: the guide is over once the player knows the way.
     rows.append(_row(27, 0, 0, "再去竞技场看看吧！点一下屏幕打开挑战。", NONE, (0, -150), key=True, decorate=1))

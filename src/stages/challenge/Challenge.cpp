@@ -182,7 +182,13 @@ void ChallengeView::OnDestroy() {
 void ChallengeView::Guider() {
   // The arena's lesson begins here once the arena is open; another lesson that led here keeps going.
   StageGuide::OpenLesson(kHubGuide);
-  if (StageGuide::OverlayExists()) StageGuide::Register("challengeView", this);
+  if (!StageGuide::OverlayExists()) return;
+  StageGuide::Register("challengeView", this);
+  // The arena's card lies past the window's right edge: the lesson brings it into view for its finger.
+  if (StageGuide::BigStep() != kHubGuide) return;
+  auto* scroll = grid ? grid->GetComponentInParent<ScrollView>() : nullptr;
+  if (!scroll) return;
+  scroll->SetNormalizedPosition(1);
 }
 
 void ChallengeView::EnterChallengeGate() {
