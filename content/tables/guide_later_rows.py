@@ -166,19 +166,20 @@ def feature_rows():
     rows.append(_row(27, 0, 1, "点一下屏幕进入竞技场。", NONE, (0, -150), decorate=1))
     rows.append(_row(27, 0, 2, "挑战次数每天都会恢复。", NONE, (0, -150), decorate=1))
     rows.append(_row(27, 2, 2, "以后的路就靠你自己走啦，加油！", NONE, (0, -150), decorate=1, nxt=""))
-    # Compounding: a fragment short, a robbery brings it, then the compounding itself.
-    rows.append(_row(28, 0, 0, "这里可以把碎片合成宝物。", NONE, (0, -150), key=True, decorate=1))
-    rows.append(_row(28, 1, 0, "点一下屏幕看看仙灵宝物。", NONE, (0, -150), decorate=1))
-    rows.append(_row(28, 2, 0, "点一下屏幕选中这件宝物。", NONE, (0, -150), decorate=1))
-    rows.append(_row(28, 3, 0, "还差一块碎片！点一下屏幕看看哪里能得到。", NONE, (0, -150), decorate=1))
-    rows.append(_row(28, 4, 0, "别的玩家身上就有，点一下屏幕去抢夺！", NONE, (0, -150), decorate=1))
-    rows.append(_row(28, 5, 0, "点一下屏幕，抢夺第一个对手。", NONE, (0, -150), decorate=1, nxt=""))
-    rows.append(_row(28, 6, 0, "抢到碎片啦！点一下屏幕回去合成。", NONE, (0, -150), key=True, decorate=1))
-    rows.append(_row(28, 10, 0, "碎片齐了，点一下屏幕合成！", NONE, (0, -150), key=True, decorate=1))
+    # Compounding: the lesson's hero is a fragment short, a robbery brings it, then the compounding itself.
+    rows.append(_row(28, 0, 0, "这里是合成屋，集齐碎片就能合成角色名片，把新伙伴请进队伍。", NONE, (0, -150), key=True, decorate=1))
+    rows.append(_row(28, 1, 0, "点一下屏幕，看看能合成哪些角色。", NONE, (0, -150), decorate=1))
+    rows.append(_row(28, 2, 0, "每张名片都要用碎片合成，点一下屏幕选一张看看。", NONE, (0, -150), decorate=1))
+    rows.append(_row(28, 3, 0, "花仙铃兰的名片只差一块碎片了！点一下屏幕，看看哪里能得到。", NONE, (0, -150), decorate=1))
+    rows.append(_row(28, 4, 0, "有位玩家身上正好有铃兰碎片，点一下屏幕去抢夺！", NONE, (0, -150), wait=500, decorate=1))
+    rows.append(_row(28, 5, 0, "就是他了！打赢他就能拿到碎片，点一下屏幕开战。", NONE, (0, -150), wait=500, decorate=1, nxt=""))
+    # The won robbery's victory screen places the guide here.
+    rows.append(_row(28, 6, 0, "抢到铃兰碎片啦！点一下屏幕，回合成屋去。", NONE, (0, -150), key=True, decorate=1))
+    rows.append(_row(28, 10, 0, "碎片集齐了，点一下屏幕合成铃兰的名片！", NONE, (0, -150), key=True, decorate=1))
     # The compounding ends the chain: the hall, shown with no guide running, places the guide at the last row
     # itself, and that row's save ends the lesson.
-    rows.append(_row(28, 11, 0, "合成成功！点一下屏幕回大厅。", NONE, (0, -150), decorate=1, nxt=""))
-    rows.append(_row(28, 12, 0, "宝物能让伙伴们更强，记得常来合成哦。", NONE, (0, -150), key=True, decorate=1, nxt=""))
+    rows.append(_row(28, 11, 0, "铃兰加入了队伍！点一下屏幕回大厅。", NONE, (0, -170), decorate=1, nxt=""))
+    rows.append(_row(28, 12, 0, "以后集齐了碎片，记得来合成屋请新伙伴哦。碎片不够时，也可以去抢夺。", NONE, (0, -150), key=True, decorate=1, nxt=""))
     # The team level-up pop-up and the pet line-up, after a pet is won.
     rows.append(_row(31, 0, 0, "新宠物加入了！点一下屏幕继续。", NONE, (0, -150), key=True, decorate=1))
     rows.append(_row(31, 0, 1, "队伍升级啦！点一下屏幕继续。", NONE, (0, -170), decorate=1))
