@@ -493,6 +493,15 @@ void LeagueMineBattleTeam::initLeagueMineTeam() {
   }
   if (auto* layout = grid->GetComponent<LayoutGroup>()) layout->Reposition();
   if (auto* s = scroll->GetComponentInChildren<ScrollView>(true)) s->ResetPosition();
+  StartRoutine(ScrollHomeLater(Ref<LeagueMineBattleTeam>(this)));
+}
+
+// The panel has only just been shown: its scroll view places its content at its first frame, so the cards go back
+// to the start once more after it.
+Routine LeagueMineBattleTeam::ScrollHomeLater(Ref<LeagueMineBattleTeam> self) {
+  co_await NextFrame();
+  if (!self) co_return;
+  if (auto* s = self->scroll->GetComponentInChildren<ScrollView>(true)) s->ResetPosition();
 }
 
 // ---- a guard's card ---------------------------------------------------------------------------------------------

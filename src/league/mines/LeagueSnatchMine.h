@@ -143,6 +143,7 @@ class LeagueMineBattleTeam : public TemplateComponent {
 
  private:
   void initLeagueMineTeam();
+  static Routine ScrollHomeLater(Ref<LeagueMineBattleTeam> self);
   Outlet<Label> battleNumbers{*this, "battleNumbers"}, countDownStatusLabel{*this, "teamCountDownStatusLabel"},
       countDownLabel{*this, "teamCountDownLabel"};
   Outlet<Node> teamMemberItem{*this, "teamMemberItem"}, grid{*this, "teamGrid"}, scroll{*this, "teamScroll"};

@@ -147,6 +147,11 @@ std::vector<Ptr<LeagueDefendInfor>> GuardsOf(int64_t holder) {
   return out;
 }
 
+std::string Wan(int64_t v) {
+  if (v < 10'000) return std::to_string(v);
+  return std::to_string(v / 10'000) + "." + std::to_string(v / 1'000 % 10) + "万";
+}
+
 // The snatch of a mine, set up on first use (the order) from its holder's beast and guards.
 Snatch& SnatchOf(const LeagueMine& m, int64_t nowSeconds) {
   auto [it, added] = Snatches().byMine.try_emplace(m.mineId);
@@ -165,6 +170,20 @@ Snatch& SnatchOf(const LeagueMine& m, int64_t nowSeconds) {
         s.guards[0]->defendTimes = kGuardFights;
         s.guards[0]->defendWinTimes = 2;
         s.guards[1]->defendTimes = 1;
+        const LeagueWorld::Book* attackers = LeagueWorld::OfLeague(m.attackLeagueId);
+        const std::string who = attackers && !attackers->members.empty()
+                                    ? "[ab7d38]" + attackers->members.front().name + "[-]"
+                                    : std::string("[ab7d38]进攻者[-]");
+        for (const std::string& text : {who + "[170c06]攻击神兽，造成伤害" + Wan(s.maxHp),
+                                        std::string("[170c06]守护神兽被击败，进入守卫军团之战"),
+                                        who + "[170c06]不敌[-][ab7d38]" + s.guards[0]->name + "[-]",
+                                        who + "[170c06]击败了[-][ab7d38]" + s.guards[1]->name + "[-]",
+                                        who + "[170c06]击败了[-][ab7d38]" + s.guards[0]->name + "[-]"}) {
+          auto r = MakePtr<LeagueMineBattleRecord>();
+          r->mineId = m.mineId;
+          r->extral = text;
+          s.records.push_back(r);
+        }
       }
     }
   }
@@ -203,11 +222,6 @@ void BeastBeaten(SandboxCall& c, LeagueMine& m, Snatch& s) {
   m.attackType = LeagueMine::LEAGUE_MINE_DEFAULT_MONSTER_FAIL;
   AddRecord(c, m, s, 0, "[170c06]守护神兽被击败，进入守卫军团之战");
   c.Push(PushDefault::kPushLeagueMine, {MakePtr<LeagueMine>(m)});
-}
-
-std::string Wan(int64_t v) {
-  if (v < 10'000) return std::to_string(v);
-  return std::to_string(v / 10'000) + "." + std::to_string(v / 1'000 % 10) + "万";
 }
 
 Ptr<LeagueDefendInfor> GuardOf(Snatch& s, int64_t guardId) {
