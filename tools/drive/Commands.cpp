@@ -298,8 +298,11 @@ bool Drive::Line(const std::string& line, std::string& why) {
   }
   if (cmd == "monkey") {
     double seed, actions;
-    if (!Number(arg(1), seed) || !Number(arg(2), actions)) return why = "monkey SEED ACTIONS", false;
-    return Monkey(static_cast<uint64_t>(seed), static_cast<int>(actions), why);
+    if (!Number(arg(1), seed) || !Number(arg(2), actions)) return why = "monkey SEED ACTIONS [START]", false;
+    const std::string start = arg(3);
+    if (!start.empty() && !DriveHooks::Get().openers.count(start))
+      return why = "the monkey has no start " + start, false;
+    return Monkey(static_cast<uint64_t>(seed), static_cast<int>(actions), start, why);
   }
   return why = std::string(kUsage) + " " + cmd, false;
 }
