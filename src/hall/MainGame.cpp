@@ -176,14 +176,15 @@ Routine UIMainGameView::AutoUpdateData(Ref<UIMainGameView> self) {
 void UIMainGameView::UpdateInfo() {
   Ptr<UserData> user = UserInstance::UserData();
   if (!user) return;
-  playerLV->SetText("Lv." + std::to_string(user->level));
+  playerLV->SetText(std::to_string(user->level));
   playerName->SetText(user->name);
   labelDiamond->SetText(std::to_string(user->diamond));
   labelGold->SetText(GameTool::DisplayValueResource(user->gold));
   labelEnergy->SetText(HallRules::EnergyText(user->energy));
-  // The badge of the VIP level; a level the art has no badge for keeps the last one shown.
+  // The badge of the VIP level, named by the level as every VIP badge of the shared atlas is; a level the art has
+  // no badge for keeps the last one shown.
   if (std::string badge = "vip_" + std::to_string(user->vipLevel); UiAtlases::Has(badge)) vipLevel->SetSprite(badge);
-  fighting->SetText("战力 " + GameTool::DisplayValueResource(UserInstance::instance().GetTotalFighting()));
+  fighting->SetText(GameTool::DisplayValueResource(UserInstance::instance().GetTotalFighting()));
   if (user->head != lastHead) SetHeadIcon(user->head);
   std::string title = GameTool::GetFaceTitle(user->sex, user->faceLevel);
   if (title != lastTitle) {
