@@ -85,4 +85,6 @@ void RegisterFeatures() {
   DriveHooks::Get().openers[GotoHelper::kPack] = [] { GotoHelper::OpenAtOnce(GotoHelper::kPack); };
   DriveHooks::Get().openers[GotoHelper::kCompound] = [] { GotoHelper::OpenAtOnce(GotoHelper::kCompound); };
   DriveHooks::Get().openers[GotoHelper::kRadar] = [] { GotoHelper::OpenAtOnce(GotoHelper::kRadar); };
+  // The hall's league button, after its join-level test: a member goes to the league's hub.
+  DriveHooks::Get().openers[GotoHelper::kLeague] = [] { GotoHelper(nullptr).Go(GotoHelper::kLeague); };
 }

@@ -17,6 +17,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Tween.h"
 #include "hall/MainGame.h"
+#include "hall/guide/FeatureGuides.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
 #include "hall/rules/RedPointRules.h"
@@ -195,7 +196,9 @@ void UIMainGameView::CheckLevelUpOpenFunction() {
 }
 
 void UIMainGameView::StartNewBieGuide() {
-  if (!PlayerGuiderInstance::Session().IsNewFunctionAppend()) NewbieGuideView::Open();
+  if (!PlayerGuiderInstance::Session().IsNewFunctionAppend() && NewbieGuideView::Open()) return;
+  // With nothing taught, a feature lesson that begins here and is due starts.
+  FeatureGuides::StartFromHall();
 }
 
 void UIMainGameView::ShowOpenFunctionPanel(const FunctionBtn& func) {

@@ -180,8 +180,15 @@ void ChallengeView::OnDestroy() {
 }
 
 void ChallengeView::Guider() {
-  UserInstance::instance().CheckSubGuide(kHubGuide);
-  if (StageGuide::OverlayExists()) StageGuide::Register("challengeView", this);
+  // The arena's lesson begins here once the arena is open; another lesson that led here keeps going.
+  StageGuide::OpenLesson(kHubGuide);
+  if (!StageGuide::OverlayExists()) return;
+  StageGuide::Register("challengeView", this);
+  // The arena's card lies past the window's right edge: the lesson brings it into view for its finger.
+  if (StageGuide::BigStep() != kHubGuide) return;
+  auto* scroll = grid ? grid->GetComponentInParent<ScrollView>() : nullptr;
+  if (!scroll) return;
+  scroll->SetNormalizedPosition(1);
 }
 
 void ChallengeView::EnterChallengeGate() {
@@ -447,7 +454,9 @@ void GoldBattleView::InitView() {
                                                                       if (self) self->GetChallengeInfo(info);
                                                                     }),
                                        challengeDefine->gateId);
-  UserInstance::instance().CheckSubGuide(challengeDefine->module == "Gold" ? kGoldGuide : kExpGuide);
+  // The stage's lesson begins in the hall, which leads here; back from its fight, the screen shows its last row.
+  const int32_t lesson = challengeDefine->module == "Gold" ? kGoldGuide : kExpGuide;
+  if (StageGuide::BigStep() == lesson && !StageGuide::OverlayExists()) StageGuide::Open();
   if (StageGuide::OverlayExists()) StageGuide::Register("goldBattleView", this);
 }
 

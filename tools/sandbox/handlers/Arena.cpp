@@ -231,11 +231,17 @@ void AddArenaHandlers(GameCalls& calls) {
     return std::tuple{Opponents(c, TheLadder().draws[c.account.id]), OwnInfo(c), wait};
   });
   calls.On(ReqGuide::kArenaFight, [](SandboxCall& c) {
-    std::vector<Ptr<ArenaTopInfo>> shown = Opponents(c, TheLadder().draws[c.account.id]);
-    if (shown.empty() || !shown.front()) Refuse(kArenaNoFights, "no opponent to fight");
-    const int32_t k = RegularOf(shown.front()->playerId);
+    // The list begins with the player's own entry; the first opponent comes after it.
+    Ptr<ArenaTopInfo> first;
+    for (const Ptr<ArenaTopInfo>& a : Opponents(c, TheLadder().draws[c.account.id]))
+      if (a && a->playerId != c.player().playerId) {
+        first = a;
+        break;
+      }
+    if (!first) Refuse(kArenaNoFights, "no opponent to fight");
+    const int32_t k = RegularOf(first->playerId);
     const int64_t id = BeginPvpFight(c, RegularInfo(c, k, RegularPlace(c, k))->roles);
-    TheLadder().fightOf[c.account.id] = shown.front()->playerId;
+    TheLadder().fightOf[c.account.id] = first->playerId;
     return PvpPosInfo(c, id);
   });
   calls.On(ReqBattleArena::kSearch, [](SandboxCall& c) { return Opponents(c, ++TheLadder().draws[c.account.id]); });

@@ -362,4 +362,15 @@ void ForgetNoticeRead(int64_t leagueId) {
   for (auto& [playerId, read] : TheStore().noticeRead)
     if (Book* b = BookOfPlayer(playerId); b && b->league->id == leagueId) read = false;
 }
+bool ApplyAnswered(const Player& player, int64_t nowSeconds) {
+  Seed(nowSeconds);
+  const int64_t playerId = player.playerId;
+  if (player.level < kJoinLevel || BookOfPlayer(playerId)) return false;
+  for (auto& [id, b] : TheStore().books)
+    if (b.league->staus != League::LEAGUE_DISBANDED_STATUS && int32_t(b.members.size()) < MaxPlayer(b.league->level)) {
+      TheStore().applications[playerId] = {{id, nowSeconds - kOfficerSeconds}};
+      return true;
+    }
+  return false;
+}
 }  // namespace LeagueWorld

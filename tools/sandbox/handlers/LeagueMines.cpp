@@ -80,7 +80,7 @@ std::map<int32_t, Ptr<LeagueMine>>& Seeded() {
 
 constexpr int32_t kBeastAttacks = 5, kGuardFights = 3, kArmyFights = 3;
 // The beast stands this many times its own health; a fight takes its attackers' attack this many times over.
-constexpr int64_t kBeastHpTimes = 20, kDamagePerAttack = 60;
+constexpr int64_t kBeastHpTimes = 20, kMineDamagePerAttack = 60;
 constexpr int32_t kBeastModelBase = 1100;
 // The phases close on the server's clock: the beast's at 21:00, the army's at 22:00.
 constexpr int64_t kBeastPhaseEnd = 21 * 3600, kArmyPhaseEnd = 22 * 3600;
@@ -368,7 +368,7 @@ void AddSnatchHandlers(GameCalls& calls) {
     int64_t attack = 0;
     for (PlayerRole* hero : LineUpHeroes(c.extra()))
       if (hero && hero->attr) attack += hero->attr->attack;
-    const int64_t damage = std::min(s.hp, std::max<int64_t>(1, attack * kDamagePerAttack));
+    const int64_t damage = std::min(s.hp, std::max<int64_t>(1, attack * kMineDamagePerAttack));
     s.hp -= damage;
     AddRecord(c, *m, s, damage, "[ab7d38]" + c.player().name + "[-][170c06]攻击神兽，造成伤害" + Wan(damage));
     if (s.hp == 0) BeastBeaten(c, *m, s);
