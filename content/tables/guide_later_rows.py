@@ -188,9 +188,9 @@ def feature_rows():
     rows.append(_row(31, 1, 1, "把新宠物拖到出战的位置上。", NONE, (0, 200), decorate=1))
     rows.append(_row(31, 1, 2, "点一下屏幕保存。", NONE, (0, -150), decorate=1, nxt=""))
     # The team bonds: the first time heroes of a bond stand together.
-    rows.append(_row(34, 0, 0, "上阵的伙伴之间有羁绊，一起出战会更强！", NONE, (0, -150), key=True, decorate=1))
-    rows.append(_row(34, 1, 0, "点一下屏幕看看队伍的羁绊。", NONE, (0, -150), decorate=1))
-    rows.append(_row(34, 2, 0, "羁绊点亮了，属性提升！", NONE, (0, -150), decorate=1, nxt=""))
+    rows.append(_row(34, 0, 0, "夜樱和晨露站在一起啦！上阵的伙伴之间有羁绊，一起出战会更强。", NONE, (0, 170), key=True, decorate=1))
+    rows.append(_row(34, 1, 0, "点这里看看队伍的羁绊。", LINEUP_BONDS, (-60, 120), decorate=1))
+    rows.append(_row(34, 2, 0, "点亮的羁绊会给伙伴们加属性，多试试不同的组合吧！", NONE, (0, -170), wait=800, decorate=1, nxt=""))
     rows.append(_row(36, 1, 0, "点一下屏幕继续。", NONE, (0, -150), key=True, decorate=1, nxt=""))
     return _chain(rows)
 
