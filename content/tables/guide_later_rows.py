@@ -36,6 +36,8 @@ HALL_CHALLENGE = (304, -198)  # the hall's challenge button, left of the adventu
 HUB_GOLD = (-318, -48)        # the challenge hub's gold battle card, the first
 HUB_EXP = (-38, -48)          # the challenge hub's experience battle card, the second
 STAGE_FIRST_FIGHT = (-367, -77)  # the fight button of the first level of the gold or experience battle
+RADAR_SEARCH = (230, -132)    # the pet radar's search button
+RADAR_PET = (-220, 26)        # the pet that the radar's guided search finds
 HUB_PK = (-242, -48)          # the challenge hub's arena card, once the hub has scrolled to its end
 ARENA_FIRST_FIGHT = (-48, -204)  # the challenge button of the first opponent in the arena
 ARENA_VICTORY_ON = (85, -224)    # the arena victory's confirm button
@@ -117,15 +119,15 @@ def feature_rows():
     rows = []
     # The pet radar: a search, the found pet's gate, the first pet battle, the pet line-up and the first summon.
     rows.append(_row(16, 0, 0, "这是宠物雷达，能找到藏在关卡里的宠物。", NONE, (0, -150), key=True, decorate=1))
-    rows.append(_row(16, 1, 0, "点一下屏幕，开始探索吧！", NONE, (0, -150), decorate=1))
-    rows.append(_row(16, 2, 0, "发现了一只宠物！点一下屏幕去抓它。", NONE, (0, -150), wait=800, decorate=1))
+    rows.append(_row(16, 1, 0, "点这里，开始探索吧！", RADAR_SEARCH, (-150, -170), decorate=1))
+    rows.append(_row(16, 2, 0, "发现了一只宠物！点它去抓它。", RADAR_PET, (150, -170), wait=800, decorate=1))
     rows.append(_row(16, 3, 0, "它就藏在第三关里，点一下屏幕看看它。", NONE, (0, -150), decorate=1))
-    rows.append(_row(16, 4, 0, "打败它就能带它回家！点一下屏幕开战。", NONE, (0, -150), decorate=1))
+    rows.append(_row(16, 4, 0, "打败它就能带它回家！点挑战开战。", GATE_FIGHT, (-60, -90), decorate=1))
     rows.append(_row(16, 5, 0, "准备好了吗？点一下屏幕开始战斗。", NONE, (0, 150), decorate=1))
     rows.append(_row(16, 10, 0, "抓到宠物啦！让它上阵帮忙吧。", NONE, (0, -150), key=True, decorate=1))
     rows.append(_row(16, 11, 0, "把宠物拖到出战的位置上。", NONE, (0, 200), decorate=1))
     rows.append(_row(16, 12, 0, "放好了！", NONE, (0, 200), decorate=1))
-    rows.append(_row(16, 13, 0, "点一下屏幕保存宠物阵容。", NONE, (0, -150), decorate=1))
+    rows.append(_row(16, 13, 0, "点这里保存宠物阵容。", LINEUP_SAVE, (-20, -150), decorate=1))
     rows.append(_row(16, 20, 0, "开战前可以选一只宠物出战，它会在战斗中帮忙。", NONE, (0, 150), key=True, decorate=1))
     rows.append(_row(16, 21, 0, "点一下屏幕，召唤宠物来帮忙！", NONE, (0, 150), decorate=1, nxt=""))
     # The gold and experience stages.
@@ -189,9 +191,9 @@ def feature_rows():
     rows.append(_row(31, 1, 1, "把新宠物拖到出战的位置上。", NONE, (0, 200), decorate=1))
     rows.append(_row(31, 1, 2, "点一下屏幕保存。", NONE, (0, -150), decorate=1, nxt=""))
     # The team bonds: the first time heroes of a bond stand together.
-    rows.append(_row(34, 0, 0, "上阵的伙伴之间有羁绊，一起出战会更强！", NONE, (0, -150), key=True, decorate=1))
-    rows.append(_row(34, 1, 0, "点一下屏幕看看队伍的羁绊。", NONE, (0, -150), decorate=1))
-    rows.append(_row(34, 2, 0, "羁绊点亮了，属性提升！", NONE, (0, -150), decorate=1, nxt=""))
+    rows.append(_row(34, 0, 0, "夜樱和晨露站在一起啦！上阵的伙伴之间有羁绊，一起出战会更强。", NONE, (0, 170), key=True, decorate=1))
+    rows.append(_row(34, 1, 0, "点这里看看队伍的羁绊。", LINEUP_BONDS, (-60, 120), decorate=1))
+    rows.append(_row(34, 2, 0, "点亮的羁绊会给伙伴们加属性，多试试不同的组合吧！", NONE, (0, -170), wait=800, decorate=1, nxt=""))
     rows.append(_row(36, 1, 0, "点一下屏幕继续。", NONE, (0, -150), key=True, decorate=1, nxt=""))
     return _chain(rows)
 

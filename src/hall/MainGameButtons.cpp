@@ -248,6 +248,8 @@ void UIMainGameView::ShowIcon(const FunctionBtn& func) {
   if (--pendingFlights_ <= 0) {
     pendingFlights_ = 0;
     maskPanel->SetActive(false);
+    // A feature that has just opened may have its lesson here: it starts once the announcements are over.
+    FeatureGuides::StartFromHall();
   }
   Node* button = GetFuncBtnByName(func.iconName);
   if (!button) return;

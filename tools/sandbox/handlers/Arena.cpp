@@ -3,6 +3,7 @@
 // wait after each fight (cleared with diamonds or a share), and the fight itself, which moves the places.
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,8 @@ struct Ladder {
   std::map<int64_t, std::vector<int32_t>> bought;               // account to the goods bought since a refresh
   std::map<int64_t, std::vector<Ptr<PvpArenaRecord>>> records;  // account to its records, the newest first
   std::map<int32_t, Ptr<BattleField>> fields;                   // record id to its fight
+  std::set<int64_t> guideFight;  // accounts whose fight under way is the guide's scripted one
+  std::set<int64_t> guidePaid;   // accounts whose scripted fight has brought its score
   int32_t nextRecord = kFirstArenaRecord;
 };
 Ladder& TheLadder() {
@@ -242,6 +245,7 @@ void AddArenaHandlers(GameCalls& calls) {
     const int32_t k = RegularOf(first->playerId);
     const int64_t id = BeginPvpFight(c, RegularInfo(c, k, RegularPlace(c, k))->roles);
     TheLadder().fightOf[c.account.id] = first->playerId;
+    TheLadder().guideFight.insert(c.account.id);
     return PvpPosInfo(c, id);
   });
   calls.On(ReqBattleArena::kSearch, [](SandboxCall& c) { return Opponents(c, ++TheLadder().draws[c.account.id]); });
@@ -262,6 +266,7 @@ void AddArenaHandlers(GameCalls& calls) {
     const int32_t k = RegularOf(enemyId);
     const int64_t id = BeginPvpFight(c, RegularInfo(c, k, RegularPlace(c, k))->roles);
     TheLadder().fightOf[c.account.id] = enemyId;
+    TheLadder().guideFight.erase(c.account.id);
     return PvpPosInfo(c, id);
   });
   calls.On(ReqBattleArena::kNextFight, [](SandboxCall& c, int64_t progressId, int32_t petId) {
@@ -281,10 +286,15 @@ void AddArenaHandlers(GameCalls& calls) {
       best = std::min(best, place);
       atc->nowRank = place;
       atc->awardNum = won ? kArenaWinScore : kArenaLossScore;
-      c.player().score += atc->awardNum;
-      DailyArenaInfo& day = ArenaDay(c);
-      day.count += 1;
-      day.waitTime = static_cast<int32_t>(c.nowSeconds) + kArenaWaitSeconds;
+      // The guide's scripted fight spends no challenge and brings its score once: a lesson replayed after a new
+      // login shows the same result and grants nothing more.
+      const bool guided = l.guideFight.erase(c.account.id) > 0;
+      if (!guided || l.guidePaid.insert(c.account.id).second) c.player().score += atc->awardNum;
+      if (!guided) {
+        DailyArenaInfo& day = ArenaDay(c);
+        day.count += 1;
+        day.waitTime = static_cast<int32_t>(c.nowSeconds) + kArenaWaitSeconds;
+      }
       // The changed day goes to the client as pushDailyInfo with this reply, as after a clear.
       auto rec = MakePtr<PvpArenaRecord>();
       rec->id = l.nextRecord++;
