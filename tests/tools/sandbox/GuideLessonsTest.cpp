@@ -4,6 +4,7 @@
 
 #include "SandboxRig.h"
 #include "api/ReqBattleArena.h"
+#include "api/ReqExchangeMall.h"
 #include "api/ReqGuide.h"
 #include "api/ReqPlayerStar.h"
 #include "model/ActivityRecords.h"
@@ -73,4 +74,24 @@ TEST(SandboxLessons, TheGuidesLuckyStarPaysOnce) {
   EXPECT_EQ(awards2.front()->itemId, item);
   EXPECT_EQ(awards2.front()->num, awards.front()->num);
   EXPECT_EQ(Owned(*v.account, item), owned) << "the replay grants nothing more";
+}
+
+TEST(SandboxLessons, TheGuidesFirstExchangeBuysOnce) {
+  EnteredPlayer v("veteran1");
+  v.account->player->score = 300;
+  auto first = v.c->Call(ReqExchangeMall::kFirstBuyArena, {});
+  ASSERT_TRUE(first && first->ok);
+  auto [awards] = v.c->Results(ReqExchangeMall::kFirstBuyArena, *first);
+  ASSERT_EQ(awards.size(), 1u);
+  const int32_t item = awards.front()->itemId, score = v.account->player->score;
+  EXPECT_LT(score, 300) << "the goods cost their price";
+  const int32_t owned = Owned(*v.account, item);
+
+  auto again = v.c->Call(ReqExchangeMall::kFirstBuyArena, {});
+  ASSERT_TRUE(again && again->ok) << "a replayed lesson is not told that the goods are sold out";
+  auto [awards2] = v.c->Results(ReqExchangeMall::kFirstBuyArena, *again);
+  ASSERT_EQ(awards2.size(), 1u);
+  EXPECT_EQ(awards2.front()->itemId, item);
+  EXPECT_EQ(v.account->player->score, score);
+  EXPECT_EQ(Owned(*v.account, item), owned);
 }
