@@ -164,9 +164,9 @@ def feature_rows():
     rows.append(_row(26, 31, 0, "点这里关闭商店。", ARENA_EXCHANGE_CLOSE, (0, -150), decorate=1))
     rows.append(_row(26, 32, 0, "竞技场就交给你啦，每天都来挑战吧！", NONE, (0, -150), decorate=1, nxt=""))
     # The arena again: the guide is over once the player knows the way.
-    rows.append(_row(27, 0, 0, "再去竞技场看看吧！点一下屏幕打开挑战。", NONE, (0, -150), key=True, decorate=1))
-    rows.append(_row(27, 0, 1, "点一下屏幕进入竞技场。", NONE, (0, -150), decorate=1))
-    rows.append(_row(27, 0, 2, "挑战次数每天都会恢复。", NONE, (0, -150), decorate=1))
+    rows.append(_row(27, 0, 0, "再去竞技场看看吧！点这里打开挑战。", HALL_CHALLENGE, (-20, -110), key=True, decorate=1))
+    rows.append(_row(27, 0, 1, "点这里进入竞技场。", HUB_PK, (170, -170), decorate=1))
+    rows.append(_row(27, 0, 2, "挑战次数每天都会恢复，排名越高奖励越多。", NONE, (0, -150), decorate=1))
     rows.append(_row(27, 2, 2, "以后的路就靠你自己走啦，加油！", NONE, (0, -150), decorate=1, nxt=""))
     # Compounding: the lesson's hero is a fragment short, a robbery brings it, then the compounding itself.
     rows.append(_row(28, 0, 0, "这里是合成屋，集齐碎片就能合成角色名片，把新伙伴请进队伍。", NONE, (0, -150), key=True, decorate=1))

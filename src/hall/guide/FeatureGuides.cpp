@@ -25,6 +25,8 @@ constexpr FeatureLesson kFeatureLessons[] = {
     {PlayerGuide::BIG_RELATION, "relation", false},
 };
 
+constexpr int32_t kArenaAgain = 27;
+
 const FeatureLesson* LessonOf(int32_t module) {
   for (const FeatureLesson& l : kFeatureLessons)
     if (l.module == module) return &l;
@@ -83,7 +85,10 @@ bool Begin(int32_t module) {
 
 bool StartFromHall() {
   if (!UserInstance::HasInstance() || NewbieGuideView::Instance()) return false;
-  if (!PlayerGuiderInstance::Session().IsNotInGuide()) return false;
+  PlayerGuiderInstance& running = PlayerGuiderInstance::Session();
+  // The main guide saved at its second visit to the arena: its first row is in the hall.
+  if (running.IsBigStep(kArenaAgain)) return NewbieGuideView::Open();
+  if (!running.IsNotInGuide()) return false;
   for (const Ptr<OpenLevelDefine>& row : XmlSysConfig::OpenLevelDefineList()) {
     if (!row) continue;
     for (const FeatureLesson& l : kFeatureLessons)

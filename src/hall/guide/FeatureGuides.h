@@ -18,7 +18,8 @@ void MainGuideSavedOver();
 // step is not over. A screen calls it before it opens the overlay; false leaves the guide as it was.
 bool Begin(int32_t module);
 // The hall, with nothing taught: the first lesson that begins in the hall and is due, by the open-level table's
-// order, starts and its overlay opens. True when one did.
+// order, starts and its overlay opens; a main guide saved at its second visit to the arena shows its first row
+// there. True when an overlay opened.
 bool StartFromHall();
 
 }  // namespace FeatureGuides

@@ -40,6 +40,8 @@ constexpr const char* kRed = "[ed2e2e]";
 constexpr const char* kEnd = "[-]";
 constexpr int32_t kArenaBase = 5;
 constexpr int32_t kHubGuide = 26, kGoldGuide = 23, kExpGuide = 24;
+// The main guide's second visit to the arena, from the hall.
+constexpr int32_t kArenaAgainGuide = 27;
 constexpr int32_t kGoldGateId = 10001;
 constexpr float kGoldIconX = 5, kOtherIconX = -7;
 constexpr const char* kFastTitle = "快速战斗";
@@ -185,7 +187,7 @@ void ChallengeView::Guider() {
   if (!StageGuide::OverlayExists()) return;
   StageGuide::Register("challengeView", this);
   // The arena's card lies past the window's right edge: the lesson brings it into view for its finger.
-  if (StageGuide::BigStep() != kHubGuide) return;
+  if (StageGuide::BigStep() != kHubGuide && StageGuide::BigStep() != kArenaAgainGuide) return;
   auto* scroll = grid ? grid->GetComponentInParent<ScrollView>() : nullptr;
   if (!scroll) return;
   scroll->SetNormalizedPosition(1);

@@ -4,6 +4,7 @@
 
 #include "SandboxRig.h"
 #include "api/ReqBattleArena.h"
+#include "api/ReqExchangeMall.h"
 #include "api/ReqGuide.h"
 #include "api/ReqPlayerStar.h"
 #include "model/ActivityRecords.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-int32_t Owned(const SandboxAccount& a, int32_t goodsId) {
+int32_t LessonItemCount(const SandboxAccount& a, int32_t goodsId) {
   int32_t n = 0;
   for (const auto& p : a.extra->packList)
     if (p && p->goodsId == goodsId) n += p->goodsCount;
@@ -64,7 +65,7 @@ TEST(SandboxLessons, TheGuidesLuckyStarPaysOnce) {
   auto [board, awards] = v.c->Results(ReqPlayerStar::kNewbieGuideOpenLucky, *first);
   ASSERT_FALSE(awards.empty());
   const int32_t item = awards.front()->itemId;
-  const int32_t owned = Owned(*v.account, item);
+  const int32_t owned = LessonItemCount(*v.account, item);
 
   auto again = v.c->Call(ReqPlayerStar::kNewbieGuideOpenLucky, {});
   ASSERT_TRUE(again && again->ok);
@@ -72,5 +73,25 @@ TEST(SandboxLessons, TheGuidesLuckyStarPaysOnce) {
   ASSERT_EQ(awards2.size(), awards.size());
   EXPECT_EQ(awards2.front()->itemId, item);
   EXPECT_EQ(awards2.front()->num, awards.front()->num);
-  EXPECT_EQ(Owned(*v.account, item), owned) << "the replay grants nothing more";
+  EXPECT_EQ(LessonItemCount(*v.account, item), owned) << "the replay grants nothing more";
+}
+
+TEST(SandboxLessons, TheGuidesFirstExchangeBuysOnce) {
+  EnteredPlayer v("veteran1");
+  v.account->player->score = 300;
+  auto first = v.c->Call(ReqExchangeMall::kFirstBuyArena, {});
+  ASSERT_TRUE(first && first->ok);
+  auto [awards] = v.c->Results(ReqExchangeMall::kFirstBuyArena, *first);
+  ASSERT_EQ(awards.size(), 1u);
+  const int32_t item = awards.front()->itemId, score = v.account->player->score;
+  EXPECT_LT(score, 300) << "the goods cost their price";
+  const int32_t owned = LessonItemCount(*v.account, item);
+
+  auto again = v.c->Call(ReqExchangeMall::kFirstBuyArena, {});
+  ASSERT_TRUE(again && again->ok) << "a replayed lesson is not told that the goods are sold out";
+  auto [awards2] = v.c->Results(ReqExchangeMall::kFirstBuyArena, *again);
+  ASSERT_EQ(awards2.size(), 1u);
+  EXPECT_EQ(awards2.front()->itemId, item);
+  EXPECT_EQ(v.account->player->score, score);
+  EXPECT_EQ(LessonItemCount(*v.account, item), owned);
 }

@@ -366,6 +366,21 @@ void AddArenaHandlers(GameCalls& calls) {
     bought.push_back(mallId);
     return std::vector<Ptr<Award>>{MakeAward(Award::TYPE_ITEM, good->goodsId, good->num)};
   });
+  // The guide's first exchange: the shop's second goods, bought as any purchase is; a replayed lesson that finds
+  // it bought already is shown the same goods and spends and gains nothing.
+  calls.On(ReqExchangeMall::kFirstBuyArena, [](SandboxCall& c) {
+    constexpr size_t kGuideGood = 1;
+    if (std::size(kArenaGoods) <= kGuideGood) Refuse(GameCode::kOffSale, "no such good");
+    const ArenaGood& good = kArenaGoods[kGuideGood];
+    std::vector<int32_t>& bought = TheLadder().bought[c.account.id];
+    if (std::find(bought.begin(), bought.end(), good.mallId) == bought.end()) {
+      if (c.player().score < good.cost) Refuse(kArenaNoScore, "not enough score");
+      c.player().score -= good.cost;
+      c.GiveItem(good.goodsId, good.num);
+      bought.push_back(good.mallId);
+    }
+    return std::vector<Ptr<Award>>{MakeAward(Award::TYPE_ITEM, good.goodsId, good.num)};
+  });
   calls.On(ReqPvpRecord::kQueryArenaRecord, [](SandboxCall& c, int32_t) { return RecordsOf(c); });
   calls.On(ReqPvpRecord::kPlayback, [](SandboxCall& c, int32_t recordId) {
     RecordsOf(c);
