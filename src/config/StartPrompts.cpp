@@ -6,12 +6,15 @@
 
 #include "engine/base/Log.h"
 #include "ui/MessageController.h"
+#include "ui/UIManager.h"
 
 namespace {
 
 struct Prompt {
   std::string text;
   std::function<void()> onPressed;
+  Ref<UIManager> scene;  // the UI of the scene that asked, when there was one
+  bool sceneBound = false;
 };
 
 struct PromptQueue {
@@ -51,10 +54,15 @@ void OnDialogClosed(MessagerView& dialog) {
 
 void ShowNext() {
   PromptQueue& q = Prompts();
-  // A scene change took the dialog away with the screen that asked: that prompt is over.
+  // A scene change took the dialog away with the screen that asked: that prompt is over, and so are those still
+  // waiting from that scene.
   if (q.open && !StartPrompts::showDialog && !q.shownIn) {
     EngineLog::Info("start prompt left with its scene: " + q.shown.text);
     Forget(q);
+  }
+  while (!q.waiting.empty() && q.waiting.front().sceneBound && !q.waiting.front().scene) {
+    EngineLog::Info("start prompt left with its scene: " + q.waiting.front().text);
+    q.waiting.pop_front();
   }
   if (q.open || q.waiting.empty()) return;
   uint64_t generation = q.generation;
@@ -94,7 +102,8 @@ void ShowNext() {
 namespace StartPrompts {
 
 void Ask(std::string text, std::function<void()> onPressed) {
-  Prompts().waiting.push_back({std::move(text), std::move(onPressed)});
+  UIManager* scene = UIManager::instance();
+  Prompts().waiting.push_back({std::move(text), std::move(onPressed), Ref<UIManager>(scene), scene != nullptr});
   ShowNext();
 }
 

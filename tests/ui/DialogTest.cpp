@@ -102,6 +102,24 @@ TEST_F(Dialog, StartPromptsSurviveARefusingOrReplacingDialog) {
   EXPECT_EQ(ran, (std::vector<std::string>{"retry", "done"}));
   EXPECT_FALSE(StartPrompts::IsOpen());
   EXPECT_FALSE(dialog.IsOpen());
+
+  // A scene change takes the open prompt, and one refused behind a level-10 dialog, with it; the next scene's
+  // prompts are not held up by them, and neither comes back there.
+  dialog.ShowPro("", "重新登录", {}, {}, MessageController::kLevelPro);
+  StartPrompts::Ask("旧的", [&] { ran.push_back("old"); });
+  Ref<Node> scene(root->node().parent() ? root->node().parent() : &root->node());
+  DestroyImmediate(scene);
+  Frames();
+  MakeScene(true);
+  StartPrompts::Ask("新的", [&] { ran.push_back("new"); });
+  Settle();
+  EXPECT_EQ(Text("lbcontent"), "新的");
+  press();
+  EXPECT_EQ(ran.back(), "new");
+  dialog.Show("背包已满");
+  press();
+  EXPECT_FALSE(dialog.IsOpen());
+  EXPECT_EQ(StartPrompts::Waiting(), 0u);
 }
 
 TEST_F(Dialog, ButtonsRunTheirActionOnceAndTheGuardHoldsHalfASecond) {
