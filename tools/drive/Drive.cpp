@@ -233,7 +233,7 @@ bool Drive::Render(double seconds, std::string& why) {
   RenderTarget target;
   if (!target.Resize(ui.pixelWidth(), ui.pixelHeight())) return why = "no render target", false;
   std::vector<double> ms;
-  int calls = 0, calls3d = 0, kept = 0, kept3d = 0, blended = 0, hidden = 0, clearLeft = 0;
+  int calls = 0, calls3d = 0, kept = 0, kept3d = 0, blended = 0, hidden = 0, clearLeft = 0, triangles3d = 0;
   double redrawn = 0;     // the share of the target drawn anew, added up over the frames
   double processCpu = 0;  // every thread's, the rasteriser's workers too: steadier than real time on a loaded machine
   double ownCpu = 0;      // the client's thread alone, the GL calls it makes included: what the workers wait for
@@ -244,6 +244,7 @@ bool Drive::Render(double seconds, std::string& why) {
     Tick();
     const int before = Renderer3D::Get().lastFrame().drawCalls;
     const int keptBefore = Renderer3D::Get().lastFrame().keptViews;
+    const int trianglesBefore = Renderer3D::Get().lastFrame().triangles;
     // Nothing is cleared here: the window clears nothing before the UI's render either, which clears to black
     // itself where it draws no kept backdrop, and each 3D view clears its own depth. A clear of the whole target
     // beforehand is work the window never does, and on a software rasteriser no small part of the frame.
@@ -256,16 +257,17 @@ bool Drive::Render(double seconds, std::string& why) {
     const int own3d = Renderer3D::Get().lastFrame().drawCalls - before;
     const DrawList::RenderStats& drawn = ui.Prepare().lastRender();
     kept += drawn.backdropKept;
-    const PixelRect& anew = drawn.redrawn;
-    redrawn += !drawn.frameKept || !anew.on
+    redrawn += !drawn.frameKept
                    ? 1.0
-                   : double(std::max(0, anew.w)) * std::max(0, anew.h) / (double(ui.pixelWidth()) * ui.pixelHeight());
+                   : std::min(1.0, double(drawn.redrawnPixels) / (double(ui.pixelWidth()) * ui.pixelHeight()));
     clearLeft += drawn.clearLeftToPass;
     kept3d += Renderer3D::Get().lastFrame().keptViews > keptBefore;
     blended = std::max(blended, drawn.blended);
     hidden = std::max(hidden, drawn.hidden);
     calls = std::max(calls, ui.drawCalls() + own3d);
     calls3d = std::max(calls3d, own3d);
+    // A count that the machine's load does not move: what the rasteriser's vertex work grows with.
+    triangles3d = std::max(triangles3d, Renderer3D::Get().lastFrame().triangles - trianglesBefore);
     AfterFrame(ms.back());
   }
   RenderTarget::Unbind(ui.pixelWidth(), ui.pixelHeight());
@@ -279,6 +281,7 @@ bool Drive::Render(double seconds, std::string& why) {
                       {"thread_cpu_ms_per_frame", ms.empty() ? 0.0 : ownCpu / static_cast<double>(ms.size())},
                       {"draw_calls_max", calls},
                       {"draw_calls_3d_max", calls3d},
+                      {"triangles_3d_max", triangles3d},
                       {"blended_draws_max", blended},
                       {"hidden_draws_max", hidden},
                       {"backdrop_kept_frames", kept},
