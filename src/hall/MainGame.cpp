@@ -85,7 +85,8 @@ void UIMainGameView::InitView() {
     if (slide) slide->SetEnabled(false);
   stageView->node().AddComponent<StageTouch>();
   ShowSky(kSky);
-  StartRoutine(Loading(Ref<UIMainGameView>(this)));
+  firstShowStarted_ = true;
+  firstShow_ = StartRoutine(Loading(Ref<UIMainGameView>(this)));
 }
 
 void UIMainGameView::InitData() {
@@ -103,8 +104,26 @@ Routine UIMainGameView::Loading(Ref<UIMainGameView> self) {
   self->UpdateInfo();
   Singleton::EnsureCreated().PlayBGM(kMusic, true);
   if (!PlayerGuiderInstance::Session().IsNewFunctionAppend()) NewbieGuideView::Open();
-  co_await LoadingManager::instance().FinishLoading(self.get());
+  co_await FinishFirstShow(self, false);
+}
+
+Routine UIMainGameView::ResumeFirstShow(Ref<UIMainGameView> self) {
+  co_await self->LoadTeamResources();
   if (!self) co_return;
+  self->UpdateInfo();
+  co_await FinishFirstShow(self, true);
+}
+
+Routine UIMainGameView::FinishFirstShow(Ref<UIMainGameView> self, bool resumed) {
+  if (!self->loadingEnded_) {
+    // A screen opened over the hall stops the hall's routines: the loading screen ends on a host of its own, so
+    // that one opened before the bar has filled cannot keep it up for good.
+    self->loadingEnded_ = true;
+    const bool bar = LoadingManager::instance().HasPanel();
+    PersistInstance::Instance().StartRoutine(LoadingManager::instance().FinishLoading(nullptr));
+    if (bar) co_await Seconds(0.3f);  // the full bar stays that long
+    if (!self) co_return;
+  }
   self->ShowOrHideFirstChargeBtn();
   self->ShowOrHideTenYear();
   self->StartRoutine(DelayShowRedPoint(self));
@@ -114,7 +133,8 @@ Routine UIMainGameView::Loading(Ref<UIMainGameView> self) {
   self->showOrHideBtns();
   self->viewActivityTipsInfo();
   self->firstShowDone_ = true;
-  self->ShowPopuByOrder();
+  // Shown again, the hall's controller asks for the next pop-up itself.
+  if (!resumed) self->ShowPopuByOrder();
 }
 
 // The button rules of the first show: the returning reward's place in the queue, the season pass, the limited-time
@@ -142,6 +162,8 @@ void UIMainGameView::OnEnable() {
   const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
   petBtn->node().SetActive(extra && !extra->petList.empty());
   autoUpdate_ = StartRoutine(AutoUpdateData(Ref<UIMainGameView>(this)));
+  if (firstShowStarted_ && !firstShowDone_ && !firstShow_.IsRunning())
+    firstShow_ = StartRoutine(ResumeFirstShow(Ref<UIMainGameView>(this)));
 }
 
 void UIMainGameView::OnDisable() {

@@ -207,6 +207,14 @@ bool Drive::Monkey(uint64_t seed, int actions, const std::string& start, std::st
       continue;
     }
     auto points = Tappables();
+    // A monkey given a start keeps to it: back in the hall with nothing over it, it goes there again.
+    if (!start.empty() && screen == "MainGameController" && AtHome(points)) {
+      OpenStart(start);
+      ++started[start];
+      if (!AfterLine(why) || stalled())
+        return why = "after " + std::to_string(i + 1) + " actions, opening " + start + ": " + why, false;
+      continue;
+    }
     const Vec2 size{static_cast<float>(app_.ui().pixelWidth()), static_cast<float>(app_.ui().pixelHeight())};
     auto anywhere = [&] {
       return Vec2{static_cast<float>(random() % 1000) / 1000 * size.x,
