@@ -67,8 +67,9 @@ def prop_field(lawn, field):
     reach = (FIELDS_DEPTH[1] - FIELDS_DEPTH[0]) / 2
     # The lawn reaches past the bottom of the battle camera's view in front and past the last wave behind.
     m.frustum(-0.2, 0.0, 9.5, 9.5, lawn, "root", center=(0, 7.0), scale=(1.0, 18.0 / 9.5), seg=64)
-    m.frustum(0.0, 0.012, 6.0, 6.0, mix(field, lawn, 0.5), "root", center=(0, mid), scale=(1.0, (reach + 1.5) / 6.0), seg=64)
-    m.frustum(0.012, 0.024, 5.4, 5.4, field, "root", center=(0, mid), scale=(1.0, (reach + 0.9) / 5.4), seg=64)
+    # The field takes every stand of every wave, the outer back ones of the first wave too.
+    m.frustum(0.0, 0.012, 6.9, 6.9, mix(field, lawn, 0.5), "root", center=(0, mid), scale=(1.0, (reach + 3.6) / 6.9), seg=64)
+    m.frustum(0.012, 0.024, 6.3, 6.3, field, "root", center=(0, mid), scale=(1.0, (reach + 3.0) / 6.3), seg=64)
     # Patches of lighter grass on either half of the field, so that it does not lie as one flat colour.
     patch = mix(field, lawn, 0.22)
     for x, z, r in ((-2.2, -2.6, 0.9), (1.6, -0.4, 0.7), (-1.4, 3.4, 1.1), (2.6, 5.2, 0.8), (-3.0, 8.0, 0.7), (1.9, 9.6, 1.0), (-1.8, 12.8, 0.9), (3.1, 14.0, 0.6)):
@@ -80,11 +81,10 @@ def prop_field(lawn, field):
         dx, r = (0.22, -0.18, 0.05)[k % 3], (0.34, 0.28, 0.31)[k % 3]
         m.frustum(0.024, 0.04, r, r * 0.96, stone, "root", center=(dx, z), scale=(1.0, 0.72), seg=14)
         z, k = z + 1.25 + 0.15 * (k % 2), k + 1
-    # Tufts: three blades each, on the lawn outside the field's rim, on both sides and in front of it.
+    # Tufts: three blades each, on the lawn outside the field's rim on both sides.
     blade = mix(field, lawn, 0.25)
     rng = np.random.RandomState(7)
-    spots = [(side * rng.uniform(6.5, 8.6), rng.uniform(FIELDS_DEPTH[0] - 4, FIELDS_DEPTH[1] + 4)) for side in (-1, 1) for _ in range(14)]
-    spots += [(rng.uniform(-5.5, 5.5), rng.uniform(FIELDS_DEPTH[0] - 2.4, FIELDS_DEPTH[0] - 1.7)) for _ in range(6)]
+    spots = [(side * rng.uniform(7.3, 9.0), rng.uniform(FIELDS_DEPTH[0] - 2, FIELDS_DEPTH[1] + 4)) for side in (-1, 1) for _ in range(14)]
     for x, z in spots:
         for j, (ox, oz, tilt) in enumerate(((0, 0, 0), (0.06, 0.03, 14), (-0.06, 0.02, -14))):
             m.frustum(0.0, 0.26 - 0.05 * j, 0.035, 0.0, blade, "root", center=(x + ox, z + oz), seg=5, rot=(0, 0, tilt))
