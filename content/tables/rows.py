@@ -420,6 +420,10 @@ def _campaign(heroes, monsters, pets):
         {"modeId": 1, "name": "晨露", "talkInfo": "咦？花园里的布丁怎么都不见了？"},
         {"modeId": 1001, "name": "果冻泥", "talkInfo": "咕噜咕噜……布丁都是我的！"},
         {"modeId": 1, "name": "晨露", "talkInfo": "那可不行，大家一起把它抓住吧！"}]})
+    # Gate 3, where the guide first brings a helper along.
+    talks.append({"gateId": 3, "chapterId": 1, "waveId": 1, "gateModels": [{"modelId": 1, "zoom": 100}, {"modelId": 1005, "zoom": 100}], "gateTalks": [
+        {"modeId": 1005, "name": "夜蝠咪", "talkInfo": "嘻嘻，天黑啦，谁也别想从这里过去！"},
+        {"modeId": 1, "name": "晨露", "talkInfo": "今天有朋友来帮忙，我们一点也不怕！"}]})
     talks.append({"gateId": 10, "chapterId": 1, "waveId": 3, "gateModels": [{"modelId": 1, "zoom": 100}, {"modelId": 1007, "zoom": 120}], "gateTalks": [
         {"modeId": 1007, "name": "荆棘魔女", "talkInfo": "小小的铃铛，也想叫醒我的花园？"},
         {"modeId": 1, "name": "晨露", "talkInfo": "花园是大家的，请把它还回来！"}]})

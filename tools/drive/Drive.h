@@ -108,6 +108,7 @@ class Drive {
   void SecondaryDrag(Vec2 from, Vec2 to, int moves);
   void TwoFingers(Vec2 center, float spread, float degrees, int moves);
   bool AtHome(const std::vector<Tappable>& tappable);
+  bool GuideLeadsOn(const std::vector<Tappable>& tappable);
   bool WalkHome(std::mt19937_64& random, std::string& why);
   // Opens a stretch by its start's opener; the league's start makes the player a member first.
   void OpenStart(const std::string& start);

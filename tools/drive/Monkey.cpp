@@ -59,13 +59,39 @@ bool Drive::AtHome(const std::vector<Tappable>& tappable) {
   return kHomes.count(screen) && tappable.size() >= kHomeButtons;
 }
 
+// The newbie guide standing over a screen with its tap area free: the player's way on is a tap on it, which is no
+// more a lost way than the hall is. A guide whose mask or finger offers no tap is what a stuck guide looks like.
+bool Drive::GuideLeadsOn(const std::vector<Tappable>& tappable) {
+  auto& top = DriveHooks::Get().topScreen;
+  const std::string screen = top ? top() : std::string();
+  bool guide = false, blocks = false;
+  app_.uiNode().Walk([&](Node& n) {
+    if (n.name != "Prefab_NewbieGuide" || !n.activeInHierarchy()) return;
+    guide = true;
+    if (Node* mask = n.FindDeep("bgBoxColl"))
+      if (const Button* b = mask->GetComponent<Button>()) blocks = mask->activeInHierarchy() && b->enabled();
+  });
+  // A guide that lets touches through leaves its way on to the screen under it (a drag in the line-up, a gesture
+  // in the house); over the hall, where only the guide's own tap moves it on, that is a guide left standing.
+  if (guide && !blocks && screen != "MainGameController") return true;
+  for (const Tappable& t : tappable) {
+    if (t.node->name != "bgBoxColl" && t.node->name != "fingerBoxColl") continue;
+    // The mask that only blocks (a row whose way on is its finger) is no way on.
+    const Button* area = t.node->GetComponent<Button>();
+    if (!area || area->onClick.Empty()) continue;
+    for (const Node* up = t.node->parent(); up; up = up->parent())
+      if (up->name == "Prefab_NewbieGuide") return true;
+  }
+  return false;
+}
+
 bool Drive::WalkHome(std::mt19937_64& random, std::string& why) {
   auto& top = DriveHooks::Get().topScreen;
   int idle = 0;
   const int limit = static_cast<int>(kHomePatience / kHomePause);
   for (int i = 0; i < limit; ++i) {
     auto tappable = Tappables();
-    if (AtHome(tappable)) return true;
+    if (AtHome(tappable) || GuideLeadsOn(tappable)) return true;
     std::vector<Tappable> leave;
     for (const Tappable& t : tappable)
       if (LeavesTheScreen(*t.node)) leave.push_back(t);
@@ -248,7 +274,8 @@ bool Drive::Monkey(uint64_t seed, int actions, const std::string& start, std::st
       if (top) screens.insert(top());
       const auto& openers = DriveHooks::Get().openers;
       const std::string& next = MonkeyStarts()[random() % MonkeyStarts().size()];
-      const bool inHall = top && top() == "MainGameController";  // not over a login screen: a player is in
+      // Not over a login screen: a player is in, and no guide waits for its tap.
+      const bool inHall = top && top() == "MainGameController" && AtHome(Tappables());
       if (random() % 2 == 0 && i + 1 < actions && inHall && openers.count(next)) {
         OpenStart(next);
         ++started[next];

@@ -418,6 +418,9 @@ void PreFightView::BackToHome() {
 }
 
 void PreFightView::OnClickSwitch() {
+  // The guided line-up is left only by the guide's own steps: another mode or screen would leave the guide's row
+  // standing over a screen that cannot move it on.
+  if (IsGuider()) return;
   if (!Changed()) {
     Change();
     return;
@@ -464,7 +467,10 @@ void PreFightView::DoRefresh(const Ptr<PlayerDefaultRole>& pushed) {
 
 // ---- other buttons --------------------------------------------------------------------------------------
 
-void PreFightView::OnClickLuckyButton() { GotoHelper(this).Go(LineUpLinks::kBonds, curRoleData); }
+void PreFightView::OnClickLuckyButton() {
+  if (IsGuider()) return;
+  GotoHelper(this).Go(LineUpLinks::kBonds, curRoleData);
+}
 
 bool PreFightView::CheckRoleId(int32_t id) const { return LineUpRules::Contains(curRoleData, id); }
 
@@ -489,13 +495,14 @@ void PreFightView::MoudleGuier() {
 }
 
 void PreFightView::OnClickPet() {
-  if (!GotoHelper(this).OnClickPet()) return;
+  if (IsGuider() || !GotoHelper(this).OnClickPet()) return;
   if (mangPrefight) DestroyImmediate(mangPrefight.get());
   mangPrefight = {};
   Destroy(&node());
 }
 
 void PreFightView::onClickMagical() {
+  if (IsGuider()) return;
   Ptr<UserData> user = UserInstance::UserData();
   if (!user || user->leagueId == 0) {
     MsgToastController::Show(kNoLeague);
