@@ -1097,6 +1097,7 @@ TEST(DrawList, AKeptFrameDrawsAgainOnlyAroundWhatChanged) {
     uint32_t badgeTint = 0xFFFFFFFFu;
     bool passTells = true;
     PixelRect passChange{0, 0, 0, 0, true};  // what the pass says it changes
+    PixelRect passChange2{0, 0, 0, 0, true};
     bool passFails = false;
   };
   int passDraws = 0;
@@ -1115,6 +1116,7 @@ TEST(DrawList, AKeptFrameDrawsAgainOnlyAroundWhatChanged) {
     if (s.passTells)
       pass.changes = [s](const DrawPassContext&, std::vector<PixelRect>& changed) {
         changed.push_back(s.passChange);
+        changed.push_back(s.passChange2);
         return true;
       };
     list.AddPass(pass, {48, 0, 16, 16, true});
@@ -1177,6 +1179,10 @@ TEST(DrawList, AKeptFrameDrawsAgainOnlyAroundWhatChanged) {
        [](Scene& s) { s.badgeX = 12, s.flagX = 30; },
        {9, 1, 36, 28, true},
        {{9, 1, 10, 8, true}, {29, 19, 16, 10, true}}},
+      {"two changes of one pass: one box, the pass drawn once",
+       [](Scene& s) { s.passChange = {49, 1, 2, 2, true}, s.passChange2 = {61, 13, 2, 2, true}; },
+       {49, 1, 14, 14, true},
+       {{49, 1, 14, 14, true}}},
       {"a flag moved a little way: one box round its old place and its new",
        [](Scene& s) { s.flagX = 46; },
        {29, 19, 22, 10, true},
@@ -1199,7 +1205,7 @@ TEST(DrawList, AKeptFrameDrawsAgainOnlyAroundWhatChanged) {
     EXPECT_EQ(list.lastRender().redrawnPixels, pixels) << c.what;
     EXPECT_EQ(img.pixels, whole(s).pixels) << c.what;
     before = s;
-    before.passTells = true, before.passChange = {0, 0, 0, 0, true};
+    before.passTells = true, before.passChange = before.passChange2 = {0, 0, 0, 0, true};
   }
 
   // New pixels in a picture: where it is drawn.

@@ -477,7 +477,11 @@ PixelRect BoxAround(const std::vector<PixelRect>& rects) {
   return box;
 }
 
-std::vector<PixelRect> BoxesAround(const std::vector<PixelRect>& rects, long slack, size_t most) {
+namespace {
+// BoxesAround, where two boxes that both reach into one of `dear` (a pass's place: each box drawn runs the pass
+// again, a 3D view's vertex work and all) join while the box round both holds up to `dearSlack` pixels besides.
+std::vector<PixelRect> JoinBoxes(const std::vector<PixelRect>& rects, long slack, size_t most,
+                                 const std::vector<PixelRect>& dear, long dearSlack) {
   auto area = [](const PixelRect& r) { return long(std::max(0, r.w)) * std::max(0, r.h); };
   auto both = [](const PixelRect& a, const PixelRect& b) {
     const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
@@ -486,6 +490,15 @@ std::vector<PixelRect> BoxesAround(const std::vector<PixelRect>& rects, long sla
   };
   // What the box round two boxes draws besides them (drawn apart, pixels where they overlap are drawn twice).
   auto waste = [&](const PixelRect& a, const PixelRect& b) { return area(both(a, b)) - area(a) - area(b); };
+  auto reaches = [](const PixelRect& a, const PixelRect& b) {
+    const PixelRect c = a.Intersect(b);
+    return c.w > 0 && c.h > 0;
+  };
+  auto allowed = [&](const PixelRect& a, const PixelRect& b) {
+    for (const PixelRect& d : dear)
+      if (reaches(a, d) && reaches(b, d)) return std::max(slack, dearSlack);
+    return slack;
+  };
   std::vector<PixelRect> boxes;
   for (const PixelRect& r : rects) {
     if (r.w <= 0 || r.h <= 0) continue;
@@ -494,7 +507,7 @@ std::vector<PixelRect> BoxesAround(const std::vector<PixelRect>& rects, long sla
     for (bool joined = true; joined;) {
       joined = false;
       for (size_t i = 0; i + 1 < boxes.size(); ++i) {
-        if (waste(boxes[i], boxes.back()) > slack) continue;
+        if (waste(boxes[i], boxes.back()) > allowed(boxes[i], boxes.back())) continue;
         const PixelRect joint = both(boxes[i], boxes.back());
         boxes.erase(boxes.begin() + std::ptrdiff_t(i));
         boxes.back() = joint;
@@ -514,6 +527,11 @@ std::vector<PixelRect> BoxesAround(const std::vector<PixelRect>& rects, long sla
     boxes.erase(boxes.begin() + std::ptrdiff_t(b));
   }
   return boxes;
+}
+}  // namespace
+
+std::vector<PixelRect> BoxesAround(const std::vector<PixelRect>& rects, long slack, size_t most) {
+  return JoinBoxes(rects, slack, most, {}, 0);
 }
 
 // The kept frame: the picture of the last frame and what it was drawn from, so that the next draws again only
@@ -549,6 +567,9 @@ uint64_t g_lastFrame = 0;
 // Joining two boxes of a kept frame is worth up to this share of the target drawn besides them (each box drawn
 // runs every draw that reaches into it again, a 3D view's vertex work too); a frame draws at most so many boxes.
 constexpr long kBoxSlackShare = 16;
+// Two boxes that reach into one pass join up to this share of the target besides: the pass's second round costs
+// the client's own thread, which the rasteriser's workers wait for, more than the pixels between cost them.
+constexpr long kPassSlackShare = 4;
 constexpr size_t kMostBoxes = 4;
 
 // The pixels that triangles with these corners may touch (a pixel wider all round), inside the clip and target.
@@ -694,7 +715,10 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
     // Changes far apart are drawn again each in its box, not in one box round all of them: a badge that blinks
     // in one corner and a figure that breathes in another cost their own pixels, not the screen between.
     for (PixelRect& r : changed) r = r.Intersect(target);
-    boxes = BoxesAround(changed, long(w) * h / kBoxSlackShare, kMostBoxes);
+    std::vector<PixelRect> passes;
+    for (const KeptFrame::Shot& shot : is)
+      if (shot.pass >= 0) passes.push_back(shot.bounds);
+    boxes = JoinBoxes(changed, long(w) * h / kBoxSlackShare, kMostBoxes, passes, long(w) * h / kPassSlackShare);
     whole = std::any_of(boxes.begin(), boxes.end(), [&](const PixelRect& b) { return b == target; });
     // A pass that tells what it changes may reach GL on the way (a 3D view sends a model new to it), binding its
     // own vertex arrays and buffers: the 2D state is set again before anything is drawn with it.

@@ -726,7 +726,7 @@ TEST_F(SceneRender, AKeptFrameDrawsAgainAroundWhatMovesAsAWholeFrameWould) {
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 
-// Two figures that move at either side of a still scene, under a dimming veil over the whole view (a window's
+// Two figures that move in opposite corners of a still scene, under a dimming veil over the whole view (a window's
 // mask): the kept frame draws the view again in a box round each, not in one box round both, and still shows,
 // pixel for pixel, what a twin camera drawing it whole shows, edges smoothed alike.
 TEST_F(SceneRender, AKeptFrameDrawsChangesApartInABoxEachAsAWholeFrameWould) {
@@ -736,6 +736,8 @@ TEST_F(SceneRender, AKeptFrameDrawsChangesApartInABoxEachAsAWholeFrameWould) {
   tile->SetEulerAngles({0, 20, 0});
   Ref<Node> left = Square(0.4f, 0xFF0000, -3, "Left"), right = Square(0.4f, 0x00FF00, 3, "Right");
   for (Node* n : {left.get(), right.get()}) LookOf(*n).renderQueue = Material3D::kTransparentQueue;
+  left->SetPosition({-3, 0, -1.4f});
+  right->SetPosition({3, 0, 1.4f});
   Ref<Node> cam;
   Camera& c = LookingDown(cam, "Cam");
   c.hostedInUi = true;
@@ -761,8 +763,8 @@ TEST_F(SceneRender, AKeptFrameDrawsChangesApartInABoxEachAsAWholeFrameWould) {
   list.SetKeepFrame(true);
   for (int i = 0; i < 5; ++i) draw(list, c);
   EXPECT_EQ(list.lastRender().redrawn.w, 0) << "a still scene drew again";
-  left->SetPosition({-2.9f, 0.1f, 0});
-  right->SetPosition({3.1f, 0.1f, 0});
+  left->SetPosition({-2.9f, 0.1f, -1.4f});
+  right->SetPosition({3.1f, 0.1f, 1.4f});
   const int keptBefore = Renderer3D::Get().lastFrame().keptViews;
   Image moved = draw(list, c);
   std::vector<PixelRect> boxes = list.lastRender().boxes;
