@@ -193,7 +193,7 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   void ShowPicture(Ref<Node> holder, const std::string& path);
   void StepEnergy();
   void SubscribeChat(bool on);
-  void OnTalk(Ptr<TalkMessage> message);
+  void ChatCallBack(Ptr<TalkMessage> message);
   RoutineHandle autoUpdate_;
   bool firstShowDone_ = false;
   int32_t pendingFlights_ = 0;
