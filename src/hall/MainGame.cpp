@@ -181,9 +181,9 @@ void UIMainGameView::OnDestroy() {
 }
 
 // A member function, so that the unsubscription finds the subscription it ends.
-void UIMainGameView::SubscribeChat(bool on) { HallPushes().PushTalkMessage({this, &UIMainGameView::OnTalk}, on); }
+void UIMainGameView::SubscribeChat(bool on) { HallPushes().PushTalkMessage({this, &UIMainGameView::ChatCallBack}, on); }
 
-void UIMainGameView::OnTalk(Ptr<TalkMessage> message) {
+void UIMainGameView::ChatCallBack(Ptr<TalkMessage> message) {
   if (message) Global::charMessageList.push_back(message);
 }
 

@@ -197,7 +197,7 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   void ShowPicture(Ref<Node> holder, const std::string& path);
   void StepEnergy();
   void SubscribeChat(bool on);
-  void OnTalk(Ptr<TalkMessage> message);
+  void ChatCallBack(Ptr<TalkMessage> message);
   RoutineHandle autoUpdate_;
   RoutineHandle firstShow_;
   bool firstShowStarted_ = false, loadingEnded_ = false;

@@ -221,7 +221,7 @@ void LeagueTrialView::InitView() {
 void LeagueTrialView::InitData() { GetTrialRankInfo(); }
 
 void LeagueTrialView::GetTrialRankInfo() {
-  ReqRank().LeagueTrialArenaRank_({this, &LeagueTrialView::TrialRankInfoCallback});
+  ReqRank().LeagueTrialArenaRank({this, &LeagueTrialView::TrialRankInfoCallback});
 }
 
 void LeagueTrialView::TrialRankInfoCallback(std::vector<Ptr<LeagueTrialArenaRank>> list,

@@ -190,22 +190,22 @@ void RankListView::Request(int tab) {
   ReqRank rr;
   switch (tab) {
     case RankRules::SUPERPVP:
-      rr.SuperArenaRank_({this, [this](auto list, auto own) { OnList(RankRules::SUPERPVP, list, own); }});
+      rr.SuperArenaRank({this, [this](auto list, auto own) { OnList(RankRules::SUPERPVP, list, own); }});
       break;
     case RankRules::LEVEl:
-      rr.LevelRank_({this, [this](auto list, auto own) { OnList(RankRules::LEVEl, list, own); }});
+      rr.LevelRank({this, [this](auto list, auto own) { OnList(RankRules::LEVEl, list, own); }});
       break;
     case RankRules::ROLE:
-      rr.PlayerRoleRank_({this, [this](auto list, auto own) { OnList(RankRules::ROLE, list, own); }});
+      rr.PlayerRoleRank({this, [this](auto list, auto own) { OnList(RankRules::ROLE, list, own); }});
       break;
     case RankRules::FACE:
-      rr.FaceRank_({this, [this](auto list, auto own) { OnList(RankRules::FACE, list, own); }});
+      rr.FaceRank({this, [this](auto list, auto own) { OnList(RankRules::FACE, list, own); }});
       break;
     case RankRules::LEAGUE:
       rr.QueryLeagueRank({this, [this](auto list, auto own) { OnList(RankRules::LEAGUE, list, own); }});
       break;
     case RankRules::PVP:
-      rr.ArenaRank_({this, [this](auto list, auto own) { OnList(RankRules::PVP, list, own); }});
+      rr.ArenaRank({this, [this](auto list, auto own) { OnList(RankRules::PVP, list, own); }});
       break;
     default:
       GLog::Log("排行: 未知的页签 " + std::to_string(tab));
