@@ -31,6 +31,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/UiRoot.h"
+#include "engine/widgets/Widget.h"
 #include "sandbox/Defaults.h"
 
 namespace {
@@ -310,8 +311,9 @@ bool Drive::Resolve(const std::string& target, Target& t, std::string& why) {
     t.node = ui.FindTextOnTop(Journey::Unquote(target), &reason);
     if (!t.node) why = target + " is " + reason;
   } else if (target.starts_with("#")) {
-    // "#name", or "#parent/name" for a node whose parents end with those names.
-    t.node = FindByPath(app_.uiNode(), target.substr(1));
+    // "#name", or "#parent/name" for a node whose parents end with those names: of several alike (the close
+    // buttons of a window and of the screen under it), the one a tap reaches, drawn highest.
+    t.node = FindTopByPath(ui, app_.uiNode(), target.substr(1));
     if (!t.node) why = "no active node named " + target.substr(1);
   } else if (std::sscanf(target.c_str(), "%f,%f", &t.x, &t.y) == 2) {
     t.isPoint = true;
@@ -321,7 +323,37 @@ bool Drive::Resolve(const std::string& target, Target& t, std::string& why) {
   return t.node || t.isPoint;
 }
 
+Node* Drive::FindTopByPath(UiRoot& ui, Node& root, const std::string& path) {
+  std::vector<Node*> found = FindAllByPath(root, path);
+  if (found.size() <= 1) return found.empty() ? nullptr : found.front();
+  // Its place in the drawing order: its own widget's, or the highest of what it holds.
+  auto drawn = [&ui](Node& n) {
+    int at = -1;
+    n.Walk([&](Node& d) {
+      if (const Widget* w = d.activeInHierarchy() ? d.GetComponent<Widget>() : nullptr)
+        at = std::max(at, ui.DrawOrder(*w));
+    });
+    return at;
+  };
+  Node* best = nullptr;
+  bool bestTappable = false;
+  int bestOrder = -1;
+  for (Node* n : found) {
+    Vec2 p;
+    const bool tappable = ui.TapPoint(*n, p);
+    const int order = drawn(*n);
+    if (!best || (tappable && !bestTappable) || (tappable == bestTappable && order > bestOrder))
+      best = n, bestTappable = tappable, bestOrder = order;
+  }
+  return best;
+}
+
 Node* Drive::FindByPath(Node& root, const std::string& path) {
+  std::vector<Node*> found = FindAllByPath(root, path, 1);
+  return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Node*> Drive::FindAllByPath(Node& root, const std::string& path, size_t most) {
   std::vector<std::string> names;
   for (size_t from = 0;;) {
     const size_t slash = path.find('/', from);
@@ -335,9 +367,9 @@ Node* Drive::FindByPath(Node& root, const std::string& path) {
       if (!at || at->name != *name) return false;
     return true;
   };
-  Node* found = nullptr;
+  std::vector<Node*> found;
   root.Walk([&](Node& n) {
-    if (!found && n.activeInHierarchy() && matches(n)) found = &n;
+    if (found.size() < most && n.activeInHierarchy() && matches(n)) found.push_back(&n);
   });
   return found;
 }
