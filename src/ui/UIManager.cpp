@@ -370,14 +370,14 @@ void UIManager::DropFailedScreen(BaseController* bc) {
 }
 
 namespace {
-// The highest depth a panel under `n` reaches when each panel's depth counts up from the panels that hold it:
-// the place the view's topmost part took among the screens and bars when depths were summed through the tree.
-int HighestSummedDepth(Node& n, int base) {
+// The highest depth of a template's parts: its own panel's and those of the panels nearest under it (a pop-up's
+// window, a help panel), each counted up from its own, as depths were summed through the tree. The lists inside
+// those parts stack inside them and do not count.
+int HighestPartDepth(Node& n, int base) {
   int top = base;
   for (auto& ch : n.children()) {
     const Panel* p = ch->GetComponent<Panel>();
-    const int at = p ? base + p->depth : base;
-    top = std::max({top, at, HighestSummedDepth(*ch, at)});
+    top = std::max(top, p ? base + p->depth : HighestPartDepth(*ch, base));
   }
   return top;
 }
@@ -389,11 +389,11 @@ int HighestSummedDepth(Node& n, int base) {
 // that screen.
 void UIManager::RaiseOverScreens(Node& go) {
   Panel& panel = go.GetOrAddComponent<Panel>();
-  const int own = HighestSummedDepth(go, panel.depth);
+  const int own = HighestPartDepth(go, panel.depth);
   if (BaseView* v = go.GetComponent<BaseView>(); v && !v->ownDepth) v->ownDepth = own;
   int top = own;
   for (const Ptr<BaseController>& c : list_)
-    if (BaseView* v = c ? c->GetView() : nullptr; v && v->nodePtr() != &go)
+    if (BaseView* v = c ? c->GetView() : nullptr; v && v->nodePtr() != &go && v->node().activeInHierarchy())
       if (const Panel* p = v->node().GetComponent<Panel>()) top = std::max(top, p->depth);
   if (panel.depth != top) panel.SetDepth(top);
 }
@@ -405,7 +405,7 @@ void UIManager::SortViews() {
     if (!v) continue;
     Node& n = v->node();
     Panel& panel = n.GetOrAddComponent<Panel>();
-    if (!v->ownDepth) v->ownDepth = HighestSummedDepth(n, panel.depth);
+    if (!v->ownDepth) v->ownDepth = HighestPartDepth(n, panel.depth);
     const int depth = c->type == MoudleType::window ? std::max(*v->ownDepth, below) : *v->ownDepth;
     if (panel.depth != depth) panel.SetDepth(depth);
     below = depth;
@@ -421,8 +421,14 @@ Ref<Node> UIManager::ShowPanel(const std::string& name, Node* parent) {
   std::string error;
   Ref<Node> go = Templates::Instantiate(key, under.get(), &error);
   if (!go) EngineLog::Warn("加载对象不存在:" + name + (error.empty() ? "" : " (" + error + ")"));
-  // What opens beside the screens (a small pop-up, a toast, the top bar) stands over the screens shown so far.
-  if (go && !parent) RaiseOverScreens(*go);
+  // What opens beside the screens (a small pop-up, a toast, the top bar) stands over the screens shown so far; a
+  // template that is one panel, built inside a screen, stands among that screen's panels at the highest depth its
+  // own parts reach, as a pop-up opened over a pop-up of the screen does.
+  if (go && !parent) {
+    RaiseOverScreens(*go);
+  } else if (Panel* p = go ? go->GetComponent<Panel>() : nullptr) {
+    if (const int top = HighestPartDepth(*go, p->depth); top != p->depth) p->SetDepth(top);
+  }
   return go;
 }
 

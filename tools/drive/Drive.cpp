@@ -323,27 +323,37 @@ bool Drive::Resolve(const std::string& target, Target& t, std::string& why) {
   return t.node || t.isPoint;
 }
 
+namespace {
+// Whether `a` lies in a layer drawn over `b`'s: where their parents part, one is a panel that the drawing puts over
+// the other (a later window over the screen it opened on). Nodes of one panel (the rows of a list) are of one layer.
+bool InLayerOver(const Node& a, const Node& b) {
+  std::vector<const Node*> pa, pb;
+  for (const Node* n = &a; n; n = n->parent()) pa.push_back(n);
+  for (const Node* n = &b; n; n = n->parent()) pb.push_back(n);
+  auto ia = pa.rbegin(), ib = pb.rbegin();
+  while (ia != pa.rend() && ib != pb.rend() && *ia == *ib) ++ia, ++ib;
+  if (ia == pa.rend() || ib == pb.rend()) return false;  // one holds the other
+  const Panel* panelA = (*ia)->GetComponent<Panel>();
+  const Panel* panelB = (*ib)->GetComponent<Panel>();
+  if (!panelA && !panelB) return false;
+  // A node that is no panel draws with the panel that holds it: over its panels of negative depth, under the rest.
+  const int depthA = panelA ? panelA->depth : 0, depthB = panelB ? panelB->depth : 0;
+  if (depthA != depthB) return depthA > depthB;
+  if (!panelA || !panelB) return panelA && depthA >= 0;
+  return (*ia)->GetSiblingIndex() > (*ib)->GetSiblingIndex();
+}
+}  // namespace
+
 Node* Drive::FindTopByPath(UiRoot& ui, Node& root, const std::string& path) {
   std::vector<Node*> found = FindAllByPath(root, path);
   if (found.size() <= 1) return found.empty() ? nullptr : found.front();
-  // Its place in the drawing order: its own widget's, or the highest of what it holds.
-  auto drawn = [&ui](Node& n) {
-    int at = -1;
-    n.Walk([&](Node& d) {
-      if (const Widget* w = d.activeInHierarchy() ? d.GetComponent<Widget>() : nullptr)
-        at = std::max(at, ui.DrawOrder(*w));
-    });
-    return at;
-  };
   Node* best = nullptr;
   bool bestTappable = false;
-  int bestOrder = -1;
   for (Node* n : found) {
     Vec2 p;
     const bool tappable = ui.TapPoint(*n, p);
-    const int order = drawn(*n);
-    if (!best || (tappable && !bestTappable) || (tappable == bestTappable && order > bestOrder))
-      best = n, bestTappable = tappable, bestOrder = order;
+    if (!best || (tappable && !bestTappable) || (tappable == bestTappable && InLayerOver(*n, *best)))
+      best = n, bestTappable = tappable;
   }
   return best;
 }
