@@ -107,6 +107,10 @@ class BaseView : public TemplateComponent {
   std::optional<AppearEffect> effect;
   bool noBackAppearEffect = false;  // a re-show plays the fast turn-in
   RoutineHandle hideLater;          // the stack's pending hide of this screen after the next one shows
+  // Where the view stands among the screens and bars, found when it first shows: the highest depth of its
+  // template's parts, its own panel and the panels nearest under it counted up from it (unset until then). The stack
+  // raises a window to the screen it opened over (UIManager::SortViews); what the view holds stacks inside it.
+  std::optional<int> ownDepth;
 
   BaseController* controller() const { return controller_.lock().get(); }
   Ptr<BaseController> controllerPtr() const { return Ptr<BaseController>(controller_.lock()); }

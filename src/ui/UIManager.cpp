@@ -369,9 +369,48 @@ void UIManager::DropFailedScreen(BaseController* bc) {
   }
 }
 
-void UIManager::SortViews() {
+namespace {
+// The highest depth of a template's parts: its own panel's and those of the panels nearest under it (a pop-up's
+// window, a help panel), each counted up from its own, as depths were summed through the tree. The lists inside
+// those parts stack inside them and do not count.
+int HighestPartDepth(Node& n, int base) {
+  int top = base;
+  for (auto& ch : n.children()) {
+    const Panel* p = ch->GetComponent<Panel>();
+    top = std::max(top, p ? base + p->depth : HighestPartDepth(*ch, base));
+  }
+  return top;
+}
+}  // namespace
+
+// Each view draws as one panel among the screens, the top bar, the masks and the toasts, with all it holds inside
+// it. Its depth is the highest its parts reach, so it keeps its place against those; a window is raised to at
+// least the screen it opened over, and being put after it in the tree, draws and takes touches over every part of
+// that screen.
+void UIManager::RaiseOverScreens(Node& go) {
+  Panel& panel = go.GetOrAddComponent<Panel>();
+  const int own = HighestPartDepth(go, panel.depth);
+  if (BaseView* v = go.GetComponent<BaseView>(); v && !v->ownDepth) v->ownDepth = own;
+  int top = own;
   for (const Ptr<BaseController>& c : list_)
-    if (BaseView* v = c ? c->GetView() : nullptr) v->node().SetAsLastSibling();
+    if (BaseView* v = c ? c->GetView() : nullptr; v && v->nodePtr() != &go && v->node().activeInHierarchy())
+      if (const Panel* p = v->node().GetComponent<Panel>()) top = std::max(top, p->depth);
+  if (panel.depth != top) panel.SetDepth(top);
+}
+
+void UIManager::SortViews() {
+  int below = 0;
+  for (const Ptr<BaseController>& c : list_) {
+    BaseView* v = c ? c->GetView() : nullptr;
+    if (!v) continue;
+    Node& n = v->node();
+    Panel& panel = n.GetOrAddComponent<Panel>();
+    if (!v->ownDepth) v->ownDepth = HighestPartDepth(n, panel.depth);
+    const int depth = c->type == MoudleType::window ? std::max(*v->ownDepth, below) : *v->ownDepth;
+    if (panel.depth != depth) panel.SetDepth(depth);
+    below = depth;
+    n.SetAsLastSibling();
+  }
 }
 
 Ref<Node> UIManager::ShowPanel(const std::string& name, Node* parent) {
@@ -382,6 +421,14 @@ Ref<Node> UIManager::ShowPanel(const std::string& name, Node* parent) {
   std::string error;
   Ref<Node> go = Templates::Instantiate(key, under.get(), &error);
   if (!go) EngineLog::Warn("加载对象不存在:" + name + (error.empty() ? "" : " (" + error + ")"));
+  // What opens beside the screens (a small pop-up, a toast, the top bar) stands over the screens shown so far; a
+  // template that is one panel, built inside a screen, stands among that screen's panels at the highest depth its
+  // own parts reach, as a pop-up opened over a pop-up of the screen does.
+  if (go && !parent) {
+    RaiseOverScreens(*go);
+  } else if (Panel* p = go ? go->GetComponent<Panel>() : nullptr) {
+    if (const int top = HighestPartDepth(*go, p->depth); top != p->depth) p->SetDepth(top);
+  }
   return go;
 }
 

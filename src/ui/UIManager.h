@@ -165,6 +165,9 @@ class UIManager : public TemplateComponent {
   static void DropFailedScreen(BaseController* bc);
   // Puts the screens' views in stack order, so that a view rebuilt late is not drawn over the screens above it.
   static void SortViews();
+  // Puts a template built beside the screens (a small pop-up, a toast, a bar) over every screen shown: it becomes
+  // one panel whose depth is the highest of its parts', raised to the screens' own when theirs is higher.
+  static void RaiseOverScreens(Node& go);
 
   // Sound shortcuts.
   static void LoadAudioSoundEffect(const std::string& audioname, bool loop);

@@ -290,6 +290,54 @@ TEST_F(Journey, TheHallSlidesItsBarsInAfterAModuleButNotAfterAWindow) {
   EXPECT_EQ(told, (std::vector<bool>{true, false}));
 }
 
+// A window opened over a screen is drawn and tapped over the list inside it, though the screen's inner panel
+// and list carry depths that together pass the window's own; closed, it gives the list its taps back.
+TEST_F(Journey, AWindowCoversTheListsOfTheScreenBelow) {
+  memory["UIPrefab/Test/Deep"] = R"(<panel name="Deep" depth="20" view="TestScreenView">
+      <sprite name="bg" sprite="win_panel" type="sliced" size="800 440" hit="block"/>
+      <label name="title" style="heading" text="Deep" size="300 40" pos="0 170"/>
+      <panel name="inner" depth="30">
+        <scroll name="list" size="400 300" padding="0"><button name="row" style="gold" text="领取" size="200 60"/></scroll>
+      </panel>
+      <button name="back" style="rose" text="返回" size="150 56" pos="0 -180"/>
+    </panel>)";
+  memory["UIPrefab/Test/Pop"] = R"(<panel name="Pop" depth="21" view="TestScreenView">
+      <sprite name="bg" sprite="win_panel" type="sliced" size="420 260" hit="block"/>
+      <label name="title" style="heading" text="Pop" size="300 40" pos="0 90"/>
+      <button name="back" style="rose" text="关闭" size="150 56" pos="0 -80"/>
+    </panel>)";
+  Enter();
+  auto deep = Screen("PropsController", "Deep");
+  auto pop = Screen("TipsController", "Pop", {}, MoudleType::window);
+  UIManager::NextMoudle(deep);
+  Frames();
+  Node* row = deep->v()->node().FindDeep("row");
+  ASSERT_TRUE(row);
+  int claims = 0;
+  row->GetComponent<Button>()->OnClick([&] { ++claims; });
+  Tap(*row);
+  EXPECT_EQ(claims, 1);
+
+  UIManager::NextMoudle(pop);
+  Frames();
+  ASSERT_TRUE(Shown(pop) && Shown(deep));
+  Node& card = *pop->v()->node().Find("bg");
+  EXPECT_GT(root->DrawOrder(*card.GetComponent<Widget>()), root->DrawOrder(*row->GetComponent<Widget>()));
+  Vec2 px;
+  std::string why;
+  EXPECT_FALSE(root->TapPoint(*row, px, &why));
+  EXPECT_EQ(why, "covered by UIManager/Pop/bg");
+  root->Tap(root->PixelTransform(*row).Apply({0, 0}));
+  Frames(1);
+  EXPECT_EQ(claims, 1);
+
+  Tap(*pop->v()->back);
+  Frames();
+  EXPECT_EQ(Current(), "PropsController");
+  Tap(*row);
+  EXPECT_EQ(claims, 2);
+}
+
 TEST_F(Journey, AModuleOverAWindowThatFailsShowsTheWindowAgain) {
   Enter();
   UIManager::NextMoudle(bag);

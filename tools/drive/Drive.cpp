@@ -35,6 +35,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/UiRoot.h"
+#include "engine/widgets/Widget.h"
 #include "sandbox/Defaults.h"
 
 namespace {
@@ -317,8 +318,9 @@ bool Drive::Resolve(const std::string& target, Target& t, std::string& why) {
     t.node = ui.FindTextOnTop(Journey::Unquote(target), &reason);
     if (!t.node) why = target + " is " + reason;
   } else if (target.starts_with("#")) {
-    // "#name", or "#parent/name" for a node whose parents end with those names.
-    t.node = FindByPath(app_.uiNode(), target.substr(1));
+    // "#name", or "#parent/name" for a node whose parents end with those names: of several alike (the close
+    // buttons of a window and of the screen under it), the one a tap reaches, drawn highest.
+    t.node = FindTopByPath(ui, app_.uiNode(), target.substr(1));
     if (!t.node) why = "no active node named " + target.substr(1);
   } else if (target.starts_with("@")) {
     t.isPixel = ScenePixel(target.substr(1), t.pixel, why);
@@ -375,7 +377,47 @@ bool Drive::ScenePixel(const std::string& path, Vec2& pixel, std::string& why) {
   return why = "@" + path + " is " + seen, false;
 }
 
+namespace {
+// Whether `a` lies in a layer drawn over `b`'s: where their parents part, one is a panel that the drawing puts over
+// the other (a later window over the screen it opened on). Nodes of one panel (the rows of a list) are of one layer.
+bool InLayerOver(const Node& a, const Node& b) {
+  std::vector<const Node*> pa, pb;
+  for (const Node* n = &a; n; n = n->parent()) pa.push_back(n);
+  for (const Node* n = &b; n; n = n->parent()) pb.push_back(n);
+  auto ia = pa.rbegin(), ib = pb.rbegin();
+  while (ia != pa.rend() && ib != pb.rend() && *ia == *ib) ++ia, ++ib;
+  if (ia == pa.rend() || ib == pb.rend()) return false;  // one holds the other
+  const Panel* panelA = (*ia)->GetComponent<Panel>();
+  const Panel* panelB = (*ib)->GetComponent<Panel>();
+  if (!panelA && !panelB) return false;
+  // A node that is no panel draws with the panel that holds it: over its panels of negative depth, under the rest.
+  const int depthA = panelA ? panelA->depth : 0, depthB = panelB ? panelB->depth : 0;
+  if (depthA != depthB) return depthA > depthB;
+  if (!panelA || !panelB) return panelA && depthA >= 0;
+  return (*ia)->GetSiblingIndex() > (*ib)->GetSiblingIndex();
+}
+}  // namespace
+
+Node* Drive::FindTopByPath(UiRoot& ui, Node& root, const std::string& path) {
+  std::vector<Node*> found = FindAllByPath(root, path);
+  if (found.size() <= 1) return found.empty() ? nullptr : found.front();
+  Node* best = nullptr;
+  bool bestTappable = false;
+  for (Node* n : found) {
+    Vec2 p;
+    const bool tappable = ui.TapPoint(*n, p);
+    if (!best || (tappable && !bestTappable) || (tappable == bestTappable && InLayerOver(*n, *best)))
+      best = n, bestTappable = tappable;
+  }
+  return best;
+}
+
 Node* Drive::FindByPath(Node& root, const std::string& path) {
+  std::vector<Node*> found = FindAllByPath(root, path, 1);
+  return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Node*> Drive::FindAllByPath(Node& root, const std::string& path, size_t most) {
   std::vector<std::string> names;
   for (size_t from = 0;;) {
     const size_t slash = path.find('/', from);
@@ -389,9 +431,9 @@ Node* Drive::FindByPath(Node& root, const std::string& path) {
       if (!at || at->name != *name) return false;
     return true;
   };
-  Node* found = nullptr;
+  std::vector<Node*> found;
   root.Walk([&](Node& n) {
-    if (!found && n.activeInHierarchy() && matches(n)) found = &n;
+    if (found.size() < most && n.activeInHierarchy() && matches(n)) found.push_back(&n);
   });
   return found;
 }

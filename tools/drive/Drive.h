@@ -78,6 +78,11 @@ class Drive {
   bool Resolve(const std::string& target, Target& t, std::string& why);
   // The first active node below `root` whose name and parents' names end with `path` ("MAIL/RedPoint").
   static Node* FindByPath(Node& root, const std::string& path);
+  // The active nodes whose names end with the path, in tree order, at most `most` of them.
+  static std::vector<Node*> FindAllByPath(Node& root, const std::string& path, size_t most = SIZE_MAX);
+  // Of the nodes FindAllByPath gives, one a tap reaches before one it does not, then one in the layer drawn highest
+  // (a window's over the screen's below it), then the first.
+  static Node* FindTopByPath(UiRoot& ui, Node& root, const std::string& path);
   bool PixelOf(const std::string& target, float& px, float& py, std::string& why);
   bool AfterLine(std::string& why);
   bool CheckShot(std::string& why);

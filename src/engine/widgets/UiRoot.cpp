@@ -30,10 +30,44 @@ constexpr float kLongPressSeconds = 0.5f;
 std::vector<UiRoot*> g_roots;
 
 struct PanelState {
-  int depth, order;
+  int parent, depth;  // the panel that holds it (-1 for the root's), and its own depth among that one's panels
   PixelRect clip;
   float alpha;
 };
+
+// Each panel's place in the drawing order. Panels stack as a tree: a panel draws over the one that holds it (under
+// it when its own depth is below zero), the panels held by one draw by depth and then in tree order, and all that a
+// panel holds, however deep, draws before its next sibling. So a window opened later stays over every inner panel
+// of the screen below it, whatever depths those carry. Panels come in tree order, each after its parent.
+std::vector<int> RankPanels(const std::vector<PanelState>& panels) {
+  const size_t n = panels.size();
+  std::vector<std::vector<int>> held(n);
+  for (size_t i = 1; i < n; ++i) held[size_t(panels[i].parent)].push_back(static_cast<int>(i));
+  for (auto& h : held) StableSort(h, [&](int a, int b) { return panels[size_t(a)].depth < panels[size_t(b)].depth; });
+  std::vector<int> rank(n, 0);
+  int next = 0;
+  // An explicit stack, not recursion: a deep tree of nested panels does not run the thread's stack out.
+  struct Step {
+    int panel;
+    size_t child;
+    bool placed;
+  };
+  std::vector<Step> todo{{0, 0, false}};
+  while (!todo.empty()) {
+    Step& s = todo.back();
+    const auto& kids = held[size_t(s.panel)];
+    if (!s.placed && (s.child == kids.size() || panels[size_t(kids[s.child])].depth >= 0)) {
+      rank[size_t(s.panel)] = next++;
+      s.placed = true;
+    }
+    if (s.child == kids.size()) {
+      todo.pop_back();
+      continue;
+    }
+    todo.push_back({kids[s.child++], 0, false});
+  }
+  return rank;
+}
 
 PixelRect PixelBounds(const Affine2& m, const Rect& r) {
   Vec2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.xMax(), r.y}), m.Apply({r.xMax(), r.yMax()}), m.Apply({r.x, r.yMax()})};
@@ -48,6 +82,10 @@ bool Inside(const PixelRect& r, Vec2 p) {
 }
 
 }  // namespace
+
+bool UiRoot::HitEntry::DrawsBefore(const HitEntry& o) const {
+  return std::tie(rank, depth, text, turn, order) < std::tie(o.rank, o.depth, o.text, o.turn, o.order);
+}
 
 bool UiRoot::HitEntry::Contains(Vec2 p) const {
   if (!Inside(rect, p) || !Inside(clip, p)) return false;
@@ -205,7 +243,7 @@ struct UiRoot::Gather {
     int panel, depth, order;
     HitEntry entry;
   };
-  std::vector<PanelState> panels{{0, 0, {}, 1}};
+  std::vector<PanelState> panels{{-1, 0, {}, 1}};
   std::vector<Item> items;
   std::vector<HitItem> hits;
   std::vector<ListArea> lists;  // rank holds the panel's index until the panels are ranked
@@ -219,9 +257,7 @@ void UiRoot::Visit(Gather& g, Node& n, int panel, int nesting) {
     PanelState parent = g.panels[size_t(panel)];
     PixelRect clip = parent.clip;
     if (parts.panel->clipping()) clip = clip.Intersect(PixelBounds(PixelTransform(n), parts.panel->LocalClip()));
-    // A panel's depth counts from the panel that holds it, so a scroll view inside a window stays over it.
-    g.panels.push_back({parent.depth + parts.panel->depth, static_cast<int>(g.panels.size()), clip,
-                        parent.alpha * parts.panel->alpha()});
+    g.panels.push_back({panel, parts.panel->depth, clip, parent.alpha * parts.panel->alpha()});
     panel = static_cast<int>(g.panels.size()) - 1;
     nesting = 0;
     if (n.GetComponent<ScrollView>()) g.lists.push_back({&n, clip, panel});
@@ -274,16 +310,7 @@ void UiRoot::Collect() {
   versions_.clear();
   Visit(g, node(), 0, 0);
   auto& panels = g.panels;
-  std::vector<int> rank(panels.size());
-  {
-    std::vector<int> idx(panels.size());
-    for (size_t i = 0; i < idx.size(); ++i) idx[i] = static_cast<int>(i);
-    std::sort(idx.begin(), idx.end(), [&](int a, int b) {
-      const PanelState &pa = panels[size_t(a)], &pb = panels[size_t(b)];
-      return pa.depth != pb.depth ? pa.depth < pb.depth : pa.order < pb.order;
-    });
-    for (size_t i = 0; i < idx.size(); ++i) rank[size_t(idx[i])] = static_cast<int>(i);
-  }
+  std::vector<int> rank = RankPanels(panels);
   // Inside a panel: depth, then pictures before text, then one texture after another, then tree order. The
   // textures of one depth take their turns in the order in which they first come in the tree, so that a frame or a
   // button laid over a picture at the picture's depth is drawn over it, and the same on every run.
@@ -309,18 +336,22 @@ void UiRoot::Collect() {
     it.widget->GeometryFor(it.build).Append(list_, it.texture);
   }
   list_.SetClip({});
-  std::sort(g.hits.begin(), g.hits.end(), [&](const Gather::HitItem& a, const Gather::HitItem& b) {
-    if (a.panel != b.panel) return rank[size_t(a.panel)] > rank[size_t(b.panel)];
-    if (a.depth != b.depth) return a.depth > b.depth;
-    return a.order > b.order;
-  });
+  // Touches go to what is drawn on top: the hit areas in the drawing order turned round. One that draws nothing
+  // (a bare hit area, a widget in a panel faded out) takes a texture turn of its own.
+  std::vector<std::pair<int, bool>> turnOf(size_t(g.order), {-1, false});
+  for (const Item& it : g.items) turnOf[size_t(it.order)] = {it.textureTurn, it.text};
   hits_.clear();
   for (auto& h : g.hits) {
     hits_.push_back(h.entry);
-    hits_.back().rank = rank[size_t(h.panel)];
-    hits_.back().depth = h.depth;
-    hits_.back().order = h.order;
+    HitEntry& e = hits_.back();
+    e.rank = rank[size_t(h.panel)];
+    e.depth = h.depth;
+    e.order = h.order;
+    const auto [turn, text] = turnOf[size_t(h.order)];
+    e.turn = turn >= 0 ? turn : h.order;
+    e.text = text;
   }
+  std::sort(hits_.begin(), hits_.end(), [](const HitEntry& a, const HitEntry& b) { return b.DrawsBefore(a); });
   lists_.clear();
   for (ListArea l : g.lists) lists_.push_back({l.node, l.clip, rank[size_t(l.rank)]});
   StableSort(lists_, [](const ListArea& a, const ListArea& b) { return a.rank > b.rank; });
@@ -465,10 +496,8 @@ bool UiRoot::OnTop(const Node& target, std::string* why) {
     if (!h.node->activeInHierarchy() || !h.Contains(p)) continue;
     // The top hit decides: the target's own family, or anything drawn under it, leaves it in sight.
     if (h.node->IsChildOf(target) || target.IsChildOf(*h.node)) return true;
-    const bool above = h.rank != rank           ? h.rank > rank
-                       : h.depth != item->depth ? h.depth > item->depth
-                                                : !item->text && h.order > item->order;
-    if (!above) return true;
+    const HitEntry drawn{nullptr, {}, {}, false, rank, item->depth, item->order, item->textureTurn, item->text};
+    if (!drawn.DrawsBefore(h)) return true;
     if (why) *why = "covered by " + PathOf(*h.node);
     return false;
   }

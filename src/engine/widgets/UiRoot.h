@@ -154,9 +154,13 @@ class UiRoot : public Component {
     Node* node;
     PixelRect rect, clip;
     bool block;
-    int rank = 0, depth = 0, order = 0;  // its panel's place in the drawing order, and its own in the panel
-    std::vector<Vec2> outline;           // in pixels, when the hit area has one
+    // Its place in the drawing order, as the draw list sorts: its panel's place, then its own in the panel (depth,
+    // pictures before text, the texture's turn, tree order).
+    int rank = 0, depth = 0, order = 0, turn = 0;
+    bool text = false;
+    std::vector<Vec2> outline;  // in pixels, when the hit area has one
     bool Contains(Vec2 p) const;
+    bool DrawsBefore(const HitEntry& o) const;
   };
 
   struct Gather;

@@ -96,9 +96,10 @@ class Widget : public Component, public Tintable, public UiPart {
   float builtAlpha_ = -1;
 };
 
-// A group of widgets drawn together: ordered by its depth among panels (counted from the panel that holds it, so
-// nested panels draw over their parents by default), faded by its alpha, and clipped to its clip rectangle (local
-// units, centred on the node, moved by the clip offset) when clipping is on.
+// A group of widgets drawn together: it draws over the panel that holds it (under it with a depth below zero), by
+// its depth and then in tree order among the panels held by that one, with all it holds drawn before the next of
+// them; faded by its alpha, and clipped to its clip rectangle (local units, centred on the node, moved by the clip
+// offset) when clipping is on.
 class Panel : public Component, public Fadable, public UiPart {
  public:
   void FillParts(UiParts& p) override {

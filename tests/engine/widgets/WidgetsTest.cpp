@@ -896,6 +896,60 @@ TEST_F(UiTest, TwoFingersPressTwoButtonsAtOnce) {
   EXPECT_EQ(n->Find("a")->localScale().x, 1);
 }
 
+// Panels stack as a tree: a panel opened later over a screen draws and takes touches over every panel inside that
+// screen, however deep the screen's own depths go; a panel of negative depth lies under the one that holds it but
+// still over what was opened before.
+TEST_F(UiTest, APanelOpenedLaterStaysOverEveryInnerPanelOfTheOneBelow) {
+  Ref<Node> n = Build(R"(<frame size="960 540">
+      <panel name="screen" depth="20">
+        <sprite name="page" sprite="well" size="800 440" hit="block"/>
+        <panel name="inner" depth="30">
+          <scroll name="list" size="400 300" padding="0"><sprite name="row" sprite="cell" size="380 80" hit="block"/></scroll>
+        </panel>
+      </panel>
+      <panel name="popup" depth="21">
+        <panel name="shade" depth="-1"><sprite name="dim" sprite="cell" size="700 400" hit="block"/></panel>
+        <sprite name="card" sprite="well" size="200 120" pos="150 0" hit="block"/>
+      </panel>
+    </frame>)");
+  Node &row = *n->FindDeep("row"), &card = *n->FindDeep("card"), &dim = *n->FindDeep("dim");
+  auto order = [&](Node& x) { return root->DrawOrder(*x.GetComponent<Widget>()); };
+  EXPECT_LT(order(*n->FindDeep("page")), order(row));  // inside the screen its list is over its page
+  EXPECT_LT(order(row), order(dim));                   // the pop-up's shade is over the list below it
+  EXPECT_LT(order(dim), order(card));                  // and under the pop-up's own card
+  const Vec2 onCard = PixelOf(card), onRowOnly = PixelOf(row) - Vec2{120, 0};
+  EXPECT_EQ(root->HitTest(onCard), &card);
+  EXPECT_EQ(root->HitTest(onRowOnly), &dim);
+  std::string why;
+  Vec2 at;
+  EXPECT_FALSE(root->TapPoint(row, at, &why));
+  EXPECT_EQ(why, "covered by frame/popup/shade/dim");
+  // Gone, the pop-up leaves the list on top again.
+  n->FindDeep("popup")->SetActive(false);
+  EXPECT_EQ(root->HitTest(onRowOnly), &row);
+}
+
+// A touch goes to what is drawn on top, also where the drawing order is not the tree order: pictures of one depth
+// take turns by texture, so of three alike the third (with the first's texture) is drawn under the second.
+TEST_F(UiTest, TouchesGoWhereTheDrawingPutsAPictureOnTop) {
+  Ptr<Texture> sky = Texture::FromSource(64, 64, "sky", [] { return Image{}; });
+  Ptr<Texture> card = Texture::FromSource(64, 64, "card", [] { return Image{}; });
+  Ref<Node> n = Build(R"(<frame>
+      <picture name="a" size="100 100" pos="-200 0" hit="block"/>
+      <picture name="b" size="100 100" hit="block"/>
+      <picture name="c" size="100 100" pos="40 0" hit="block"/>
+      <label name="caption" text="卡面" size="100 40" pos="40 0"/>
+    </frame>)");
+  for (const char* name : {"a", "c"}) n->Find(name)->GetComponent<Picture>()->SetTexture(sky);
+  n->Find("b")->GetComponent<Picture>()->SetTexture(card);
+  Node &b = *n->Find("b"), &c = *n->Find("c");
+  ASSERT_GT(root->DrawOrder(*b.GetComponent<Widget>()), root->DrawOrder(*c.GetComponent<Widget>()));
+  const Vec2 overlap = PixelOf(b) + Vec2{30, 0};
+  EXPECT_EQ(root->HitTest(overlap), &b);
+  // What the player sees agrees: the caption on c is text, drawn over every picture, and stays in sight.
+  EXPECT_TRUE(root->OnTop(*n->Find("caption")));
+}
+
 // What a player sees of a text: the real input's hit test at the text's centre, held against the drawing order.
 TEST_F(UiTest, TextIsSeenOnlyWhereNothingThatTakesTouchesIsDrawnOverIt) {
   Ref<Node> n = Build(R"(<frame size="960 540">
