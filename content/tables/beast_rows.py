@@ -68,7 +68,7 @@ def _skills(skill_row, kind, element):
 
 def add(t, item, skill_row, award):
     t["ItemBase"] = [r for r in t["ItemBase"] if r["id"] not in {i[0] for i in ITEMS}]
-    t["ItemBase"] += [item(i, n, e, 2, 4, d, sell=0, got=("家族领地", "LEAGUETERRITORY")) for i, n, e, d in ITEMS]
+    t["ItemBase"] += [item(i, n, e, 2, 4, d, sell=0, got=("家族领地", "LEAGUE")) for i, n, e, d in ITEMS]
     for row in t["LeagueMonsterConfig"]:
         kind = row["id"]
         row["skill1"] = 0
