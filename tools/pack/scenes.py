@@ -81,13 +81,13 @@ def prop_field(lawn, field):
         dx, r = (0.22, -0.18, 0.05)[k % 3], (0.34, 0.28, 0.31)[k % 3]
         m.frustum(0.024, 0.04, r, r * 0.96, stone, "root", center=(dx, z), scale=(1.0, 0.72), seg=14)
         z, k = z + 1.25 + 0.15 * (k % 2), k + 1
-    # Tufts: three blades each, on the lawn outside the field's rim on both sides.
+    # Tufts: five thin blades each, splayed, on the lawn outside the field's rim on both sides.
     blade = mix(field, lawn, 0.25)
     rng = np.random.RandomState(7)
     spots = [(side * rng.uniform(7.3, 9.0), rng.uniform(FIELDS_DEPTH[0] - 2, FIELDS_DEPTH[1] + 4)) for side in (-1, 1) for _ in range(14)]
     for x, z in spots:
-        for j, (ox, oz, tilt) in enumerate(((0, 0, 0), (0.06, 0.03, 14), (-0.06, 0.02, -14))):
-            m.frustum(0.0, 0.26 - 0.05 * j, 0.035, 0.0, blade, "root", center=(x + ox, z + oz), seg=5, rot=(0, 0, tilt))
+        for ox, oz, hgt, tilt in ((0, 0, 0.3, (0, 0, 4)), (0.07, 0.02, 0.24, (0, 0, -24)), (-0.07, 0.03, 0.24, (0, 0, 24)), (0.03, -0.05, 0.2, (22, 0, -10)), (-0.03, 0.06, 0.2, (-22, 0, 10))):
+            m.frustum(0.0, hgt, 0.022, 0.0, blade, "root", center=(x + ox, z + oz), seg=4, rot=tilt)
     return m
 
 
