@@ -165,6 +165,8 @@ def tables(chars):
     ]
     t["OpenLevelDefine"] = [{"id": i, "name": n, "ico": k, "level": lv if k != "league" else 2000 + lv, "description": "%d级开启%s" % (lv, n), "_emoji": e} for i, n, k, lv, e in FEATURES]
     t["OpenLevelDefine"] += [{"id": i, "name": n, "ico": k, "level": lv, "description": d, "_emoji": e} for i, n, k, lv, e, d in LEVEL_PREVIEW]
+    # The experience battle opens in the challenge hub some levels after the hub itself; its lesson waits for it.
+    t["OpenLevelDefine"] += [{"id": 21, "name": "经验试炼", "ico": "experience", "level": 20, "description": "20级开启经验试炼", "_emoji": "✨"}]
     t["WantStrong"] = [
         {"id": 1, "xtype": 2, "name": "提升等级", "description": "去冒险获得经验", "module": "campaign", "icon": "campaign"},
         {"id": 2, "xtype": 2, "name": "强化装备", "description": "装备越强战力越高", "module": "role", "icon": "role"},
@@ -174,8 +176,8 @@ def tables(chars):
     t["ChallengeDefine"] = [
         {"gateId": 10001, "name": "金币试炼", "subTitle": "每日", "description": "打败糖果小偷，夺回金币。每天可以挑战三次，三星通关的难度可以快速战斗。", "advice": "带上攻击高的角色，速战速决", "roleAdvice": "4,9", "type": 1, "enterLimit": 15, "timesLimit": 3, "maxRound": 10, "maxWave": 3, "levelLimits": [15, 25, 35, 45, 55, 65, 75, 85, 95, 105], "starConditions": [1, 2, 3], "module": "Gold", "icon1": "gold", "icon2": "challenge_gold", "fightScence": "7"},
         {"gateId": 10002, "name": "经验试炼", "subTitle": "每日", "description": "在星空下修行，获得大量经验。每天可以挑战三次，三星通关的难度可以快速战斗。", "advice": "带上治疗角色，稳扎稳打", "roleAdvice": "2,7", "type": 2, "enterLimit": 20, "timesLimit": 3, "maxRound": 8, "maxWave": 3, "levelLimits": [20, 30, 40, 50, 60, 70, 80, 90, 100, 110], "starConditions": [1, 2, 3], "module": "Exp", "icon1": "exp", "icon2": "challenge_exp", "fightScence": "8"},
-        {"gateId": 10003, "name": "星座翻牌", "subTitle": "每日", "description": "翻开星座卡牌，幸运牌直接领奖，战斗牌打赢得奖，小心炸弹。", "advice": "", "roleAdvice": "", "type": 0, "enterLimit": 25, "timesLimit": 15, "maxRound": 0, "maxWave": 0, "levelLimits": [], "starConditions": [], "module": "Starpve", "icon1": "starpve", "icon2": "challenge_star", "fightScence": "9"},
-        {"gateId": 10004, "name": "竞技场", "subTitle": "每日", "description": "与其他玩家的防守阵容一较高下。", "advice": "", "roleAdvice": "", "type": 0, "enterLimit": 30, "timesLimit": 5, "maxRound": 0, "maxWave": 0, "levelLimits": [], "starConditions": [], "module": "Pk", "icon1": "pk", "icon2": "challenge_pk", "fightScence": "10"},
+        {"gateId": 10003, "name": "星座翻牌", "subTitle": "每日", "description": "翻开星座卡牌，幸运牌直接领奖，战斗牌打赢得奖，小心炸弹。", "advice": "", "roleAdvice": "", "type": 0, "enterLimit": 22, "timesLimit": 15, "maxRound": 0, "maxWave": 0, "levelLimits": [], "starConditions": [], "module": "Starpve", "icon1": "starpve", "icon2": "challenge_star", "fightScence": "9"},
+        {"gateId": 10004, "name": "竞技场", "subTitle": "每日", "description": "与其他玩家的防守阵容一较高下。", "advice": "", "roleAdvice": "", "type": 0, "enterLimit": 18, "timesLimit": 5, "maxRound": 0, "maxWave": 0, "levelLimits": [], "starConditions": [], "module": "Pk", "icon1": "pk", "icon2": "challenge_pk", "fightScence": "10"},
     ]
     # The constellation board's battle cards: a boss at each star count of each band of twenty levels.
     for band in range(5):

@@ -13,6 +13,7 @@
 #include "items/gotfrom/GoodsDetailsGot.h"
 #include "items/pets/SinglePetInfo.h"
 #include "items/rules/ItemLinks.h"
+#include "login/LoginSeams.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -47,6 +48,10 @@ void ConnectHeroesToHall() {
     if (RoleShowController* c = CurrentHeroDetail()) c->reClickRebirthToggle();
   };
   HandBookView::openPetInfo = OpenPetInfo;
+  // The profile's privacy button: the notice panel on its privacy page; closing it goes back to the profile.
+  ArmyInformationView::openPrivacy = [] {
+    if (LoginSeams::showNoticeThenPrivacy) LoginSeams::showNoticeThenPrivacy({});
+  };
   GrowthSeams::showWhereToGet = [](int32_t itemId) { GoodsDetailsGotController::Get().ShowDetails(itemId); };
   RoleRoster::reloadHallTeam = HallTeamData;
   GetSingleRoleView::reloadHallTeam = ReloadHallModels;

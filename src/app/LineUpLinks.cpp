@@ -9,6 +9,7 @@
 #include "core/BaseModel.h"
 #include "core/UserInstance.h"
 #include "hall/MainGame.h"
+#include "hall/guide/FeatureGuides.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
 #include "hall/rules/HallRules.h"
@@ -107,6 +108,7 @@ void RegisterLineUpLinks() {
   };
   g.showFinger = [](bool) {};
   g.checkSubGuide = [](int32_t module) { UserInstance::instance().CheckSubGuide(module); };
+  g.beginLesson = [](int32_t module) { return FeatureGuides::Begin(module); };
   // Screens that leave for the hall from over the pet editor let go of its 3D stage first.
   auto releasePetStage = [] {
     if (PetPreFightView* v = PetPreFightView::Instance()) v->Clear3DScene();

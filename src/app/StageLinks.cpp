@@ -13,6 +13,7 @@
 #include "battle/screens/lineup/LineUpLinks.h"
 #include "core/BaseModel.h"
 #include "core/UserInstance.h"
+#include "hall/guide/FeatureGuides.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
 #include "items/gotfrom/GoodsDetailsGot.h"
@@ -59,6 +60,7 @@ void LinkStages() {
   g.executeNext = [] {
     if (NewbieGuideView* view = NewbieGuideView::Instance()) view->ExecuteNext();
   };
+  g.beginLesson = [](int32_t module) { return InSession() && FeatureGuides::Begin(module); };
   g.hasStep = [](int32_t big, int32_t small) { return GuiderLinks::GetCurrGuiderInfo(big, small) != nullptr; };
   g.init = [](int32_t big, int32_t small) {
     if (!InSession()) return;

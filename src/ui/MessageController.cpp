@@ -149,6 +149,7 @@ void MessagerView::DoDestory() {
   MessageEnabled = false;
   if (AfterDestroy) AfterDestroy();
   UiHooks::ShowHenshinModel();
+  MessageController::Get().closed.Raise(*this);
 }
 
 void MessagerView::FillAwards(const std::vector<AwardItem>& list) {
@@ -179,6 +180,10 @@ void MessagerView::FillAwards(const std::vector<AwardItem>& list) {
 MessageController& MessageController::Get() {
   static MessageController c;
   return c;
+}
+
+bool MessageController::Showing(const Callback<>& actionOK) const {
+  return IsOpen() && actionOK && view_->actionOK == actionOK;
 }
 
 MessagerView* MessageController::view() {

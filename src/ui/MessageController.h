@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Signal.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Layout.h"
@@ -121,6 +122,16 @@ class MessageController {
   // Not enough diamonds: the offer to recharge, or only a toast where recharging is not offered.
   void ShowChargeDialog(const std::string& text, int panelType, const std::string& okLabel,
                         const std::string& errorLabel);
+
+  // Whether the open dialog has `actionOK` as its confirm action: false for a request that a higher level
+  // refused, and once a later request has filled the dialog with its own.
+  bool Showing(const Callback<>& actionOK) const;
+  bool IsOpen() const { return view_ && view_->MessageEnabled; }
+  // The open dialog, or none; unlike `view()` it never opens one.
+  MessagerView* openView() const { return IsOpen() ? view_.get() : nullptr; }
+  // Raised each time a dialog closes by its buttons or its owner, after its action ran (not when the scene takes
+  // it away).
+  Signal<MessagerView&> closed;
 
  private:
   bool SingleAllowed(MessagerView& v, int level) const;

@@ -18,6 +18,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/UiRoot.h"
 #include "sandbox/Accounts.h"
+#include "sandbox/handlers/League.h"
 
 namespace {
 
@@ -152,6 +153,21 @@ std::string ButtonPath(const Node& button) {
 
 }  // namespace
 
+namespace {
+// The league entry's key: its opener is the hall's league button, which takes a member to the league's hub.
+constexpr const char* kLeagueStart = "LEAGUE";
+}  // namespace
+
+void Drive::OpenStart(const std::string& start) {
+  // No player of the monkey belongs to a league: an application that the league's officer has had time for, which
+  // the membership query of the league entry settles, makes him a member (as a player who applied a while ago).
+  if (start == kLeagueStart)
+    if (SandboxAccount* a = sandbox_->accounts().Find(Accounts::UsernameOf(kind_)); a && a->player)
+      LeagueWorld::ApplyAnswered(*a->player, sandbox_->Now());
+  DriveHooks::Get().openers.at(start)();
+  Step();
+}
+
 const std::vector<std::string>& Drive::MonkeyStarts() {
   static const std::vector<std::string> starts = {
       "BattleEndDataControl",
@@ -161,6 +177,7 @@ const std::vector<std::string>& Drive::MonkeyStarts() {
       "EuipmentIntensifyController",
       "GameModelController",
       "GateLootController",
+      kLeagueStart,
       "LeagueTrialBattle",
       "NewbieGuidePanelController",
       "PVPEndController",
@@ -172,7 +189,7 @@ const std::vector<std::string>& Drive::MonkeyStarts() {
   return starts;
 }
 
-bool Drive::Monkey(uint64_t seed, int actions, std::string& why) {
+bool Drive::Monkey(uint64_t seed, int actions, const std::string& start, std::string& why) {
   std::mt19937_64 random(seed);
   std::set<std::string> screens, parts;
   std::map<std::string, int> actionsOn;  // actions taken on each top screen
@@ -189,6 +206,15 @@ bool Drive::Monkey(uint64_t seed, int actions, std::string& why) {
           " s for work that never arrived (a hang)";
     return true;
   };
+  // The first stretch by the start asked for, from the hall with nothing over it.
+  if (!start.empty()) {
+    if (!WalkHome(random, why) || stalled()) return why = "before opening " + start + ": " + why, false;
+    if (top && top() == "MainGameController") {
+      OpenStart(start);
+      ++started[start];
+      if (!AfterLine(why) || stalled()) return why = "opening " + start + ": " + why, false;
+    }
+  }
   for (int i = 0; i < actions; ++i) {
     if (top) screens.insert(top());
     const std::string screen = top ? top() : std::string();
@@ -207,6 +233,14 @@ bool Drive::Monkey(uint64_t seed, int actions, std::string& why) {
       continue;
     }
     auto points = Tappables();
+    // A monkey given a start keeps to it: back in the hall with nothing over it, it goes there again.
+    if (!start.empty() && screen == "MainGameController" && AtHome(points)) {
+      OpenStart(start);
+      ++started[start];
+      if (!AfterLine(why) || stalled())
+        return why = "after " + std::to_string(i + 1) + " actions, opening " + start + ": " + why, false;
+      continue;
+    }
     const Vec2 size{static_cast<float>(app_.ui().pixelWidth()), static_cast<float>(app_.ui().pixelHeight())};
     auto anywhere = [&] {
       return Vec2{static_cast<float>(random() % 1000) / 1000 * size.x,
@@ -239,15 +273,14 @@ bool Drive::Monkey(uint64_t seed, int actions, std::string& why) {
         return why = "after " + std::to_string(i + 1) + " actions: " + why, false;
       if (top) screens.insert(top());
       const auto& openers = DriveHooks::Get().openers;
-      const std::string& start = MonkeyStarts()[random() % MonkeyStarts().size()];
+      const std::string& next = MonkeyStarts()[random() % MonkeyStarts().size()];
       // Not over a login screen: a player is in, and no guide waits for its tap.
       const bool inHall = top && top() == "MainGameController" && AtHome(Tappables());
-      if (random() % 2 == 0 && i + 1 < actions && inHall && openers.count(start)) {
-        openers.at(start)();
-        Step();
-        ++started[start];
+      if (random() % 2 == 0 && i + 1 < actions && inHall && openers.count(next)) {
+        OpenStart(next);
+        ++started[next];
         if (!AfterLine(why) || stalled())
-          return why = "after " + std::to_string(i + 1) + " actions, opening " + start + ": " + why, false;
+          return why = "after " + std::to_string(i + 1) + " actions, opening " + next + ": " + why, false;
       }
     }
   }

@@ -733,6 +733,9 @@ void ArenaGoodsItem::BuyCallBack(std::vector<Ptr<Award>> list) {
     for (const Ptr<Award>& a : list) items.push_back({a->type, a->itemId, a->num});
     MessageItemController::Get().Show(items);
   }
+  // The exchange lesson goes on over what the purchase brought.
+  if (PlayerGuiderInstance::Session().IsBigStep(kGuideArenaStep) && NewbieGuideView::Open())
+    if (NewbieGuideView* overlay = NewbieGuideView::Instance()) overlay->node().SetAsLastSibling();
   if (redrawScore) redrawScore();
   ShowSoldOut(true);
 }

@@ -383,8 +383,13 @@ void SuperPvpLegionPanel::onClickCancelChangeOrder() {
 void SuperPvpLegionPanel::DropChoice() {
   posInfoList.clear();
   stepCount = 0;
-  for (const Ref<SuperTeam>& f : superTeam)
-    if (f) f->RecoverInfo();
+  // A swap half chosen when the order is left or the legion switched leaves no lifted frame or pointing buttons.
+  for (const Ref<SuperTeam>& f : superTeam) {
+    if (!f) continue;
+    f->RecoverInfo();
+    f->Raise(false);
+    if (f->changeOrderBtn) f->changeOrderBtn->SetSprite("ChangeOrder_Click");
+  }
   SetTexts();
   SetFighting();
 }

@@ -488,7 +488,7 @@ void PreFightView::MoudleGuier() {
   for (int32_t id : curRoleData) {
     if (id == 0 || !GetRelationResult(id)) continue;
     auto& g = LineUpLinks::guide;
-    if (g.checkSubGuide) g.checkSubGuide(kRelationSubGuide);
+    if (!g.beginLesson || !g.beginLesson(kRelationSubGuide)) return;
     if (g.open && g.open() && g.registerPreFight) g.registerPreFight(this);
     return;
   }
