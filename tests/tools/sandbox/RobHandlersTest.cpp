@@ -34,13 +34,17 @@ struct RobVeteran {
     auto entry = c.Call(ReqLogin::kFastEnterGame, {1, "s1", id, login["token"], "veteran1", "0000", "d", "linux", "x"});
     EXPECT_TRUE(entry && entry->ok);
   }
+  Ptr<BattleField> last;  // the last fight's end
   // Plays a started fight to its end; whether the player won.
   bool Finish(const Ptr<BattlePosInfo>& bpi) {
     for (int wave = 0; wave < 10; ++wave) {
       auto next = c.Call(ReqBattleRob::kNextFight, {bpi->progressId, 0});
       if (!next || !next->ok) return false;
       auto [bf] = c.Results(ReqBattleRob::kNextFight, *next);
-      if (bf && bf->terminal) return bf->result && bf->result->leftWin;
+      if (bf && bf->terminal) {
+        last = bf;
+        return bf->result && bf->result->leftWin;
+      }
     }
     return false;
   }
@@ -164,6 +168,9 @@ TEST(SandboxRob, TheLessonsRobberyIsOpenAtAnyLevelAndBringsItsFragmentOnce) {
     ASSERT_TRUE(bpi);
     EXPECT_TRUE(v.Finish(bpi));
     EXPECT_EQ(BagCount(*account->extra, kLessonFragment), before + 1);
+    // The victory screen shows the fragment the first time, when it is taken.
+    ASSERT_TRUE(v.last && v.last->result);
+    EXPECT_EQ(v.last->result->list.size(), lesson == 0 ? 1u : 0u);
     // The fight was the lesson's: a second one needs the lesson's search again.
     auto twice = v.c.Call(ReqGuide::kRobFight, {});
     ASSERT_TRUE(twice);

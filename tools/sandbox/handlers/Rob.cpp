@@ -284,6 +284,7 @@ void AddRobHandlers(GameCalls& calls) {
       if (won && !b.lessonWon) {
         b.lessonWon = true;
         c.GiveItem(f.goodsId, 1);
+        if (bf->result) bf->result->list.push_back(MakeAward(Award::TYPE_ITEM, f.goodsId, 1));
       }
       return bf;
     }
@@ -294,6 +295,8 @@ void AddRobHandlers(GameCalls& calls) {
       if (won) {
         b.taken[{f.rival, f.goodsId}] += 1;
         c.GiveItem(f.goodsId, 1);
+        // The victory screen shows what the rob took.
+        if (bf->result) bf->result->list.push_back(MakeAward(Award::TYPE_ITEM, f.goodsId, 1));
       }
       if (m) RecordRob(c, f, *m, won, bf);
       return bf;
