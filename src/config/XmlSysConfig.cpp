@@ -4,6 +4,7 @@
 
 #include "config/ConfigHooks.h"
 #include "config/DbUtil.h"
+#include "core/Log.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "model/ActivityRecords.h"
@@ -568,7 +569,7 @@ void LinkGuide(const Rows<GuiderInfo>& rows) {
     link->index = static_cast<int32_t>(i);
     chain.push_back(link);
     std::string key = GuideKey(row->bigid, row->smallid, row->tinyId);
-    if (dict.count(key)) EngineLog::Info("key:" + key + " exists");
+    if (dict.count(key)) Log::b("key:" + key + " exists");
     dict[key] = link;
   }
   for (const Ptr<GuiderInfoLinked>& link : chain) {
