@@ -2,11 +2,9 @@
 // the profile's line-up beauty panel.
 #include "app/LineUpLinks.h"
 
-#include "app/DriveHooks.h"
 #include "battle/engine/BattleInstance.h"
 #include "battle/screens/lineup/LineUpLinks.h"
 #include "battle/screens/lineup/PetPreFight.h"
-#include "core/BaseModel.h"
 #include "core/UserInstance.h"
 #include "hall/MainGame.h"
 #include "hall/guide/FeatureGuides.h"
@@ -23,16 +21,6 @@
 #include "ui/UIManager.h"
 
 namespace {
-
-// The scripted player's roads into the squad chooser, which only screens still to come open.
-void OpenChooser(RoleExecuteType type, int32_t recordId) {
-  BaseModel fight;
-  fight.SetInt("executeType", static_cast<int32_t>(type));
-  fight.SetInt("pvpRecordId", recordId);
-  fight.SetInt("gateId", 1);
-  fight.SetBool("common", true);
-  GotoHelper::OpenAtOnce(LineUpLinks::kChooseRole, fight);
-}
 
 // The hero information over an editor: the hero, and the line-up whose bonuses it shows.
 void OpenRoleInfo(GotoHelper& helper, const std::any& arg) {
@@ -68,13 +56,7 @@ void OpenTeamFace(GotoHelper& helper, const std::any&) {
 
 }  // namespace
 
-void RegisterLineUpLinks() {
-  auto& drive = DriveHooks::Get().openers;
-  drive["ChooseDefence"] = [] { OpenChooser(RoleExecuteType::PVP_DEF, -1); };
-  // The veteran's revengeable plunder record.
-  drive["ChooseRevenge"] = [] { OpenChooser(RoleExecuteType::PVP_REV, 801); };
-  drive["ChooseReplay"] = [] { OpenChooser(RoleExecuteType::PVP_REPLAY, 7); };
-  drive["ChooseLoot"] = [] { OpenChooser(RoleExecuteType::PVE_PROP, -1); };
+void LinkLineUp() {
   LineUpLinks::functionShown = [](const std::string& iconName) {
     for (const FunctionBtn& f : FunctionUnlocks::List())
       if (f.iconName == iconName) return f.isShow;

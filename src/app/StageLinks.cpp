@@ -3,8 +3,6 @@
 #include <any>
 #include <string>
 
-#include "app/DriveHooks.h"
-
 #include "battle/engine/BattleGuide.h"
 #include "battle/engine/BattleHud.h"
 #include "battle/engine/BattleInstance.h"
@@ -23,15 +21,12 @@
 #include "stages/challenge/Challenge.h"
 #include "stages/rules/ChapterHelper.h"
 #include "stages/rules/StageLinks.h"
-#include "stages/seasons/GameModel.h"
 #include "stages/starpve/Starpve.h"
 #include "stages/widgets/HelpBattle.h"
 #include "ui/GotoHelper.h"
 #include "ui/UIManager.h"
 
 namespace {
-
-constexpr int32_t kJumpGate = 33;
 
 bool InSession() { return UserInstance::HasInstance(); }
 
@@ -116,11 +111,4 @@ void LinkStages() {
                       }});
   Navigator::Register(ItemLinks::kStarPve,
                       {.make = [](const std::any&) { return Ptr<BaseController>(MakePtr<StarpveController>()); }});
-  // The scripted player's jump onto a gate, as the item pop-ups make it (gate 33, normal mode).
-  DriveHooks::Get().openers["GateJump"] = [] { ChapterHelper::GotoFB(kJumpGate, false); };
-  // The sprite road is a small window over the screen it is opened from, as the season screen's road button would
-  // open it.
-  DriveHooks::Get().openers["SpriteRoadController"] = [] {
-    UIManager::NextMoudleForNewWin(MakePtr<SpriteRoadController>());
-  };
 }

@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "core/UserData.h"
 #include "core/UserInstance.h"
+#include "engine/scene/NodeChildren.h"
 #include "engine/scene/Routine.h"
 #include "engine/widgets/ScrollView.h"
 #include "heroes/widgets/HeadIconItem.h"
@@ -170,9 +171,7 @@ Routine RankListView::OpenAtFrameEnd(Ref<RankListView> self, int tab) {
 
 ScrollView* RankListView::Scroll() const { return grid->node().GetComponentInParent<ScrollView>(); }
 
-void RankListView::ClearRows() {
-  for (auto& child : std::vector(grid->node().children())) DestroyImmediate(child.get());
-}
+void RankListView::ClearRows() { DestroyChildrenNow(&grid->node()); }
 
 void RankListView::ShowTab(int tab) {
   curClickType = tab;
