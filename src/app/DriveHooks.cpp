@@ -8,6 +8,7 @@
 #include "battle/engine/BattleTest.h"
 #include "battle/screens/lineup/LineUpLinks.h"
 #include "core/BaseModel.h"
+#include "hall/MainGame.h"
 #include "heroes/growth/advance/Reincarnation.h"
 #include "heroes/growth/intensify/EuipmentIntensify.h"
 #include "login/RegisterLogin.h"
@@ -61,6 +62,10 @@ void Fill() {
   AtOnce(GotoHelper::kTenLucky);
   // The hall's league button, after its join-level test: a member goes to the league's hub.
   openers[GotoHelper::kLeague] = [] { GotoHelper(nullptr).Go(GotoHelper::kLeague); };
+  // The hall's house button: the own house, whose scene change the hall hosts.
+  openers[GotoHelper::kDollHouse] = [] {
+    if (UIMainGameView* hall = UIMainGameView::Instance()) GotoHelper(hall).Go(GotoHelper::kDollHouse);
+  };
   openers["ChooseDefence"] = [] { OpenDriveChooser(RoleExecuteType::PVP_DEF, -1); };
   // The veteran's revengeable plunder record.
   openers["ChooseRevenge"] = [] { OpenDriveChooser(RoleExecuteType::PVP_REV, 801); };

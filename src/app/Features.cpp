@@ -24,7 +24,6 @@
 #include "battle/screens/RegisterBattleScreens.h"
 #include "battle/screens/lineup/RegisterLineUp.h"
 #include "dollhouse/RegisterDollHouse.h"
-#include "hall/MainGame.h"
 #include "hall/RegisterHall.h"
 #include "heroes/RegisterHeroes.h"
 #include "items/RegisterItems.h"
@@ -78,13 +77,4 @@ void RegisterFeatures() {
   RegisterPermit();
   LinkActivities();
   RegisterPvp();
-  DriveHooks::Get().openers[GotoHelper::kPack] = [] { GotoHelper::OpenAtOnce(GotoHelper::kPack); };
-  DriveHooks::Get().openers[GotoHelper::kCompound] = [] { GotoHelper::OpenAtOnce(GotoHelper::kCompound); };
-  DriveHooks::Get().openers[GotoHelper::kRadar] = [] { GotoHelper::OpenAtOnce(GotoHelper::kRadar); };
-  // The hall's league button, after its join-level test: a member goes to the league's hub.
-  DriveHooks::Get().openers[GotoHelper::kLeague] = [] { GotoHelper(nullptr).Go(GotoHelper::kLeague); };
-  // The hall's house button: the own house, whose scene change the hall hosts.
-  DriveHooks::Get().openers[GotoHelper::kDollHouse] = [] {
-    if (UIMainGameView* hall = UIMainGameView::Instance()) GotoHelper(hall).Go(GotoHelper::kDollHouse);
-  };
 }
