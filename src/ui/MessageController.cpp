@@ -42,6 +42,10 @@ void MessagerView::Prepare() {
   Vec3 p = node().localPosition();
   node().SetLocalPosition({p.x, p.y, kZ});
   node().SetAsLastSibling();
+  if (auto* panel = node().GetComponent<Panel>()) {
+    if (ownDepth_ < 0) ownDepth_ = panel->depth;
+    panel->SetDepth(ownDepth_);
+  }
   btnEnabled = true;
   // Whatever an earlier form set and this one may not: texts shown, prompt hidden, no awards, no sweep, the
   // template's captions and no callbacks.
@@ -197,6 +201,11 @@ MessagerView* MessageController::view() {
 
 bool MessageController::SingleAllowed(MessagerView& v, int level) const {
   return v.level != kLevelPro && v.level <= level;
+}
+
+void MessageController::RaiseOverGuide() {
+  if (!view_ || !view_->node().activeInHierarchy()) return;
+  if (auto* panel = view_->node().GetComponent<Panel>()) panel->SetDepth(MessagerView::kOverGuideDepth);
 }
 
 void MessageController::ShowOne(const std::string& title, const std::string& content, Callback<> actionOK, int level) {

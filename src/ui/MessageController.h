@@ -72,6 +72,8 @@ class MessagerView : public EasySmallView {
  private:
   friend class MessageController;
   enum class Form { OneButton, TwoButton };
+  static constexpr int kOverGuideDepth = 950;  // above the guide's overlay
+  int ownDepth_ = -1;                          // the template's panel depth, once read
 
   void Awake() override;
   // Prepares the view for a new form: opens it and puts back everything that a form may change.
@@ -104,6 +106,9 @@ class MessageController {
 
   // The view to fill: the open one, or a new one; none without a UI manager.
   MessagerView* view();
+  // The open dialog goes over the guide's overlay, which takes every tap below it: for a question that the player
+  // must answer whatever the guide shows (the lost connection's). The next dialog is back at its own depth.
+  void RaiseOverGuide();
 
   void Show();
   void Show(const std::string& content, Callback<> actionOK = {});
