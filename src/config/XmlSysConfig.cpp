@@ -433,9 +433,7 @@ const Rows<NpcRole>* ShowNpcRole(int32_t gateId, int32_t mode) {
 // Decoded afresh from the entry (not the kept table) whenever the dictionary is empty.
 std::map<int32_t, Ptr<::NpcRoleConfig>>& NpcRoleConfigDict() {
   std::map<int32_t, Ptr<::NpcRoleConfig>>& dict = S().npcRoleConfigs;
-  if (dict.empty())
-    if (Ptr<ConfigFile<::NpcRoleConfig>> file = DbUtil::LoadConfig<::NpcRoleConfig>())
-      IndexBy(file->list, dict, [](::NpcRoleConfig& r) { return r.modelId; });
+  if (dict.empty()) IndexBy(GetXmlListByName<::NpcRoleConfig>(), dict, [](::NpcRoleConfig& r) { return r.modelId; });
   return dict;
 }
 Ptr<::NpcRoleConfig> NpcRoleInfo(int32_t modelId) {
