@@ -48,7 +48,11 @@ TEST(SnatchRules, PhaseRowsForEachSide) {
       {AttackType::View, 7003, 2, "神兽已击败", "已结束", "status_fail", "", "[000000]战斗结束", "status_fail"},
       {AttackType::ATTACK, 7001, 1, "挑战防守军团", "战胜", "status_win", "积分\n(2倍)", "[000000]攻击军团中",
        "status_default"},
+      {AttackType::ATTACK, 7001, 0, "攻击神兽中", "进行中", "status_default", "", "[d19f79]待开启", "status_wait"},
+      {AttackType::ATTACK, 7001, 2, "挑战防守军团", "战胜", "status_win", "积分\n(2倍)", "[000000]战胜", "status_win"},
       {AttackType::DEFEND, 7003, 0, "神兽守护中", "进行中", "status_default", "", "[d19f79]待开启", "status_wait"},
+      {AttackType::DEFEND, 7003, 1, "挑战防守军团", "守护失败", "status_fail", "积分\n(2倍)", "[000000]守护军团中",
+       "status_default"},
       {AttackType::DEFEND, 7003, 2, "挑战防守军团", "守护失败", "status_fail", "积分\n(2倍)", "[000000]守护失败",
        "status_fail"},
       // A holder with no attacker reads as an attacker would.
