@@ -22,6 +22,9 @@
 
 namespace {
 
+// The guide's finger, the one part of its overlay that leads on.
+constexpr const char* kGuideFinger = "fingerBoxColl";
+
 // What a player taps to leave a screen: the close, back and cancel buttons by their names or words.
 bool LeavesTheScreen(Node& button) {
   std::string name = button.name;
@@ -55,8 +58,12 @@ bool Drive::AtHome(const std::vector<Tappable>& tappable) {
   static const std::set<std::string> kHomes = {"MainGameController",      "OPController",
                                                "LoadingButtonController", "SelectServiceController",
                                                "RegisterController",      "ServerController"};
-  // A dialog, mask or loading screen over the screen leaves few buttons to tap, or none.
-  return kHomes.count(screen) && tappable.size() >= kHomeButtons;
+  // A dialog, mask or loading screen over the screen leaves few buttons to tap, or none; the guide's overlay leaves
+  // its finger, which is the player's way on from the hall.
+  if (!kHomes.count(screen)) return false;
+  if (tappable.size() >= kHomeButtons) return true;
+  return screen == "MainGameController" &&
+         std::any_of(tappable.begin(), tappable.end(), [](const Tappable& t) { return t.node->name == kGuideFinger; });
 }
 
 // The newbie guide standing over a screen with its tap area free: the player's way on is a tap on it, which is no
@@ -95,9 +102,15 @@ bool Drive::WalkHome(std::mt19937_64& random, std::string& why) {
     std::vector<Tappable> leave;
     for (const Tappable& t : tappable)
       if (LeavesTheScreen(*t.node)) leave.push_back(t);
+    auto finger =
+        std::find_if(tappable.begin(), tappable.end(), [](const Tappable& t) { return t.node->name == kGuideFinger; });
     if (!leave.empty()) {
       const Tappable& t = leave[random() % leave.size()];
       Press(t.at, t.at, 0);
+      idle = 0;
+    } else if (finger != tappable.end()) {
+      // The guide's overlay takes every tap but its finger's: the way on (out of the guide's battle, say).
+      Press(finger->at, finger->at, 0);
       idle = 0;
     } else if (++idle % 4 == 0) {
       // Nothing says close: a tap on the screen's middle goes on past a result or a "tap to continue", and one
