@@ -37,7 +37,7 @@ struct PopUpShades : UiFrameTest {
 };
 
 // What covers more than the whole design screen, drawn translucent: a dimming.
-bool Dims(const Node& n) {
+bool DimsTheScreen(const Node& n) {
   const Sprite* s = n.GetComponent<Sprite>();
   return s && s->width() >= UiRoot::kDesignWidth && s->height() >= UiRoot::kDesignHeight && s->alpha() < 1;
 }
@@ -63,7 +63,7 @@ TEST_F(PopUpShades, EveryPopUpWindowStandsOnOneShadeThatTakesTaps) {
         ++shades;
         EXPECT_TRUE(n.GetComponent<Button>() && n.GetComponent<Sprite>()) << n.parent()->name;
       } else if (n.activeInHierarchy()) {  // a pop-up held inside, shown later over this one, may dim again
-        EXPECT_FALSE(Dims(n)) << n.name << " dims the screen over the shade";
+        EXPECT_FALSE(DimsTheScreen(n)) << n.name << " dims the screen over the shade";
       }
     });
     EXPECT_GT(shades, 0);
