@@ -20,6 +20,15 @@ SKILLS = {
     5: (("霜角突刺", "冰晶风暴", "雪原疾驰", "寒霜怒吼"), ("冰心凝神", "霜甲护体", "雪舞轻灵", "寒光凛冽")),
     6: (("翠玉吐息", "碧波缠绕", "玉尾横扫", "湖光映月"), ("玉鳞守护", "春风化雨", "万物复苏", "翠玉之心")),
 }
+# Each skill's and buff's own picture, in the same order.
+SKILL_EMOJI = {
+    1: (("🌅", "🔮", "🐉", "☁️"), ("🛡️", "💖", "👑", "🍃")),
+    2: (("🪶", "💨", "🐦", "🌪️"), ("⚡", "☂️", "🌤️", "✨")),
+    3: (("🔥", "🦄", "🌋", "💥"), ("🧡", "⚔️", "🔰", "🌟")),
+    4: (("💎", "🪨", "⛲", "⛰️"), ("🐢", "🔷", "🍀", "🌰")),
+    5: (("❄️", "🌨️", "🏔️", "🥶"), ("🧊", "🥋", "☃️", "🌙")),
+    6: (("🍵", "🌊", "🦎", "🌕"), ("🟢", "🌧️", "🌱", "💚")),
+}
 SKILL_PLAY = ("5", "1", "4", "1")
 BUFF_ATTR = ("攻击", "防御", "血量", "速度")
 MAX_LEVEL, MAX_SKILL_LEVEL, MAX_GRADE, MAX_EQUIP_LEVEL, MAX_POWER_LEVEL = 60, 10, 20, 60, 60
@@ -38,16 +47,19 @@ def skill_id(kind, n):
 def _skills(skill_row, kind, element):
     rows, levels = [], []
     names, buffs = SKILLS[kind]
+    skill_pics, buff_pics = SKILL_EMOJI[kind]
     for n, name in enumerate(names, 1):
         play = SKILL_PLAY[n - 1]
         r = skill_row(skill_id(kind, n), name, play, 3 if play == "5" else 1, element, "神兽技能：%s，战斗中由神兽施放" % name)
         r["effect"] = "对敌方造成{0}%的伤害，并有{1}%的几率使其眩晕"
+        r["_emoji"] = skill_pics[n - 1]
         rows.append(r)
         for lv in range(1, MAX_SKILL_LEVEL + 1):
             levels.append({"k": skill_id(kind, n) * 1000 + lv, "v": "%d,%d" % (100 + 15 * lv, 5 + lv)})
     for n, name in enumerate(buffs, 5):
         r = skill_row(skill_id(kind, n), name, "4", 1, element, "神兽增益：%s，战斗开始时生效" % name, target=1)
         r["effect"] = "战斗开始时使全队{0}提升{1}%"
+        r["_emoji"] = buff_pics[n - 5]
         rows.append(r)
         for lv in range(1, MAX_SKILL_LEVEL + 1):
             levels.append({"k": skill_id(kind, n) * 1000 + lv, "v": "%s,%d" % (BUFF_ATTR[n - 5], 2 + lv)})
@@ -56,7 +68,7 @@ def _skills(skill_row, kind, element):
 
 def add(t, item, skill_row, award):
     t["ItemBase"] = [r for r in t["ItemBase"] if r["id"] not in {i[0] for i in ITEMS}]
-    t["ItemBase"] += [item(i, n, e, 2, 4, d, sell=0, got=("家族领地", "LEAGUETERRITORY")) for i, n, e, d in ITEMS]
+    t["ItemBase"] += [item(i, n, e, 2, 4, d, sell=0, got=("家族领地", "LEAGUE")) for i, n, e, d in ITEMS]
     for row in t["LeagueMonsterConfig"]:
         kind = row["id"]
         row["skill1"] = 0

@@ -126,7 +126,7 @@ def steps():
     rows.append(_row(7, 1, 2, "再点一下返回。", LIST_BACK, (-140, 110), decorate=1, nxt="7,3,0"))
     rows.append(_row(7, 3, 0, "第三关的怪物很厉害，点这里看看。", GATE_THREE, (60, 120), decorate=1))
     rows.append(_row(7, 4, 0, "点挑战，这次可以请朋友来帮忙哦！", GATE_FIGHT, (-20, -100), decorate=1, nxt="7,6,0"))
-    rows.append(_row(7, 6, 0, "选一位伙伴助战，和她一起出发吧！", HELPER_FIRST, (-120, 150), wait=800, decorate=1, nxt="8,0,1"))
+    rows.append(_row(7, 6, 0, "选一位伙伴助战，和她一起出发吧！", HELPER_FIRST, (-120, 150), wait=800, decorate=1, nxt="7,4,1"))
     # After gate 3: fashion.
     rows.append(_row(8, 0, 1, "第三关也拿下了！有朋友帮忙就是不一样。", NONE, (0, -170), decorate=1))
     rows.append(_row(8, 0, 2, "点这里继续。", VICTORY_ON, (40, -110), decorate=1))
@@ -147,6 +147,9 @@ def steps():
     rows.append(_row(6, 3, 0, "继续冒险吧！点这里回到第一章。", HALL_ADVENTURE, (160, -110), key=True, rotation="0,0,180", decorate=1, nxt="6,1,0"))
     rows.append(_row(7, 2, 0, "第三关在等着你，点这里继续冒险！", HALL_ADVENTURE, (160, -110), key=True, rotation="0,0,180", decorate=1, nxt="7,3,0"))
     rows.append(_row(8, 1, 0, "继续冒险吧！点这里回到第一章。", HALL_ADVENTURE, (160, -110), key=True, rotation="0,0,180", decorate=1, nxt="8,2,0"))
+    # Gate 3 with its helper: the gate's dialogue, at whose end the fight goes on by itself, and the win.
+    rows.append(_dialogue_row(7, 4, 1, nxt="7,5,0"))
+    rows.append(_row(7, 5, 0, "好友的助战真厉害！以后遇到难打的关卡，也可以请好友来帮忙哦。", NONE, (0, -170), decorate=1, nxt="8,0,1"))
     # Where a guide that the server ends early, or that the player skips, says goodbye.
     rows.append(_row(2, 8, 0, "新手引导完成啦，祝你在晨铃镇旅途愉快！", NONE, (0, 0), arbitrary=True, key=True, decorate=1, nxt=""))
     for i, r in enumerate(rows):

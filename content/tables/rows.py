@@ -6,7 +6,7 @@ emoji of an item's picture) and is not part of the row."""
 ELEMENTS = {1: "地", 2: "水", 3: "火", 4: "风"}
 
 # Skill play types 1 to 11, one hero's first skill each, so that every kind of cast is played by someone.
-HERO_PLAY = {1: "5", 2: "2", 3: "1", 4: "7", 5: "6", 6: "4", 7: "3", 8: "8", 9: "10", 10: "9", 11: "11", 19: "5"}
+HERO_PLAY = {1: "5", 2: "2", 3: "1", 4: "7", 5: "6", 6: "4", 7: "3", 8: "8", 9: "10", 10: "9", 11: "11", 19: "5", 20: "2"}
 # The close-up camera of a hero's first skill, by its play type: every hero's great skill has a shot of the caster.
 HERO_CLOSEUP = {"1": 1, "2": 1, "3": 12, "4": 4, "5": 5, "6": 6, "7": 9, "8": 9, "9": 11, "10": 12, "11": 11}
 
@@ -165,6 +165,8 @@ def tables(chars):
     ]
     t["OpenLevelDefine"] = [{"id": i, "name": n, "ico": k, "level": lv if k != "league" else 2000 + lv, "description": "%d级开启%s" % (lv, n), "_emoji": e} for i, n, k, lv, e in FEATURES]
     t["OpenLevelDefine"] += [{"id": i, "name": n, "ico": k, "level": lv, "description": d, "_emoji": e} for i, n, k, lv, e, d in LEVEL_PREVIEW]
+    # The experience battle opens in the challenge hub some levels after the hub itself; its lesson waits for it.
+    t["OpenLevelDefine"] += [{"id": 21, "name": "经验试炼", "ico": "experience", "level": 20, "description": "20级开启经验试炼", "_emoji": "✨"}]
     t["WantStrong"] = [
         {"id": 1, "xtype": 2, "name": "提升等级", "description": "去冒险获得经验", "module": "campaign", "icon": "campaign"},
         {"id": 2, "xtype": 2, "name": "强化装备", "description": "装备越强战力越高", "module": "role", "icon": "role"},
@@ -174,8 +176,8 @@ def tables(chars):
     t["ChallengeDefine"] = [
         {"gateId": 10001, "name": "金币试炼", "subTitle": "每日", "description": "打败糖果小偷，夺回金币。每天可以挑战三次，三星通关的难度可以快速战斗。", "advice": "带上攻击高的角色，速战速决", "roleAdvice": "4,9", "type": 1, "enterLimit": 15, "timesLimit": 3, "maxRound": 10, "maxWave": 3, "levelLimits": [15, 25, 35, 45, 55, 65, 75, 85, 95, 105], "starConditions": [1, 2, 3], "module": "Gold", "icon1": "gold", "icon2": "challenge_gold", "fightScence": "7"},
         {"gateId": 10002, "name": "经验试炼", "subTitle": "每日", "description": "在星空下修行，获得大量经验。每天可以挑战三次，三星通关的难度可以快速战斗。", "advice": "带上治疗角色，稳扎稳打", "roleAdvice": "2,7", "type": 2, "enterLimit": 20, "timesLimit": 3, "maxRound": 8, "maxWave": 3, "levelLimits": [20, 30, 40, 50, 60, 70, 80, 90, 100, 110], "starConditions": [1, 2, 3], "module": "Exp", "icon1": "exp", "icon2": "challenge_exp", "fightScence": "8"},
-        {"gateId": 10003, "name": "星座翻牌", "subTitle": "每日", "description": "翻开星座卡牌，幸运牌直接领奖，战斗牌打赢得奖，小心炸弹。", "advice": "", "roleAdvice": "", "type": 0, "enterLimit": 25, "timesLimit": 15, "maxRound": 0, "maxWave": 0, "levelLimits": [], "starConditions": [], "module": "Starpve", "icon1": "starpve", "icon2": "challenge_star", "fightScence": "9"},
-        {"gateId": 10004, "name": "竞技场", "subTitle": "每日", "description": "与其他玩家的防守阵容一较高下。", "advice": "", "roleAdvice": "", "type": 0, "enterLimit": 30, "timesLimit": 5, "maxRound": 0, "maxWave": 0, "levelLimits": [], "starConditions": [], "module": "Pk", "icon1": "pk", "icon2": "challenge_pk", "fightScence": "10"},
+        {"gateId": 10003, "name": "星座翻牌", "subTitle": "每日", "description": "翻开星座卡牌，幸运牌直接领奖，战斗牌打赢得奖，小心炸弹。", "advice": "", "roleAdvice": "", "type": 0, "enterLimit": 22, "timesLimit": 15, "maxRound": 0, "maxWave": 0, "levelLimits": [], "starConditions": [], "module": "Starpve", "icon1": "starpve", "icon2": "challenge_star", "fightScence": "9"},
+        {"gateId": 10004, "name": "竞技场", "subTitle": "每日", "description": "与其他玩家的防守阵容一较高下。", "advice": "", "roleAdvice": "", "type": 0, "enterLimit": 18, "timesLimit": 5, "maxRound": 0, "maxWave": 0, "levelLimits": [], "starConditions": [], "module": "Pk", "icon1": "pk", "icon2": "challenge_pk", "fightScence": "10"},
     ]
     # The constellation board's battle cards: a boss at each star count of each band of twenty levels.
     for band in range(5):
@@ -244,7 +246,7 @@ def _role(h):
     }
 
 
-SKILL_NAMES = ["星愿之光", "守护之铃", "丰收之歌", "樱吹雪", "红叶斩", "太阳雨", "流星书", "糖果风暴", "冰晶突刺", "萤火灯阵", "点墨成画", "松风连射"]
+SKILL_NAMES = ["星愿之光", "守护之铃", "丰收之歌", "樱吹雪", "红叶斩", "太阳雨", "流星书", "糖果风暴", "冰晶突刺", "萤火灯阵", "点墨成画", "松风连射", "铃兰花语"]
 
 
 # The bones that the shots of the many-shot skills leave from, one a shot; every model has them.
@@ -370,6 +372,8 @@ def _campaign(heroes, monsters, pets):
     normal = [m for m in monsters if not m.get("boss")]
     bosses = [m for m in monsters if m.get("boss")]
     gates, npcs, sections, stars, talks = [], [], [], [], []
+    # Gates drop the fragments of the heroes that can be found; a hero who comes only by compounding is robbed for.
+    droppers = [h for h in heroes if not h.get("compoundOnly")]
     # A season holds a hundred gates. The first is the one played; of the second only its first chapter is here, at
     # levels above the sample accounts', so the season list shows a season still to come.
     for gid in range(1, 101 + SEASON2_GATES):
@@ -379,7 +383,7 @@ def _campaign(heroes, monsters, pets):
         # A chapter opens at one level for all its gates; its monsters rise a level a gate.
         lv = 1 + (ch - 1) * 10 if season == 1 else SEASON2_LEVEL + (ch - 1) * 10
         names = CHAPTERS if season == 1 else SEASON2_CHAPTERS
-        drop = [award(0, [101, 103, 110, 113, 116, 117][gid % 6], 1), award(0, 13, 1), award(0, 3001 + 10 * heroes[gid % len(heroes)]["id"], 1)]
+        drop = [award(0, [101, 103, 110, 113, 116, 117][gid % 6], 1), award(0, 13, 1), award(0, 3001 + 10 * droppers[gid % len(droppers)]["id"], 1)]
         # A first clear of each gate in turn lifts the team one level: the team experience is what the gate's level
         # needs, twice that in elite mode.
         loot = lambda k: {"exp": k * level_exp(lv + inner - 1), "gold": 100 + 20 * gid * k, "roleExp": 150 * k, "itemList": [dict(a, num=a["num"] * k) for a in drop]}
@@ -416,6 +420,10 @@ def _campaign(heroes, monsters, pets):
         {"modeId": 1, "name": "晨露", "talkInfo": "咦？花园里的布丁怎么都不见了？"},
         {"modeId": 1001, "name": "果冻泥", "talkInfo": "咕噜咕噜……布丁都是我的！"},
         {"modeId": 1, "name": "晨露", "talkInfo": "那可不行，大家一起把它抓住吧！"}]})
+    # Gate 3, where the guide first brings a helper along.
+    talks.append({"gateId": 3, "chapterId": 1, "waveId": 1, "gateModels": [{"modelId": 1, "zoom": 100}, {"modelId": 1005, "zoom": 100}], "gateTalks": [
+        {"modeId": 1005, "name": "夜蝠咪", "talkInfo": "嘻嘻，天黑啦，谁也别想从这里过去！"},
+        {"modeId": 1, "name": "晨露", "talkInfo": "今天有朋友来帮忙，我们一点也不怕！"}]})
     talks.append({"gateId": 10, "chapterId": 1, "waveId": 3, "gateModels": [{"modelId": 1, "zoom": 100}, {"modelId": 1007, "zoom": 120}], "gateTalks": [
         {"modeId": 1007, "name": "荆棘魔女", "talkInfo": "小小的铃铛，也想叫醒我的花园？"},
         {"modeId": 1, "name": "晨露", "talkInfo": "花园是大家的，请把它还回来！"}]})
@@ -458,12 +466,18 @@ def _growth_costs():
     return rows
 
 
+def _card_pieces(h):
+    """The fragments that make a hero's card: ten a grade of quality, unless the character sheet names a count (the
+    hero whom the compounding lesson brings is made of ten)."""
+    return h.get("cardPieces", 10 * h["quality"])
+
+
 def _combine(heroes):
     # A recipe's id is the item it makes: its name and picture show the product.
     rows = []
     for h in heroes:
         card = 3000 + 10 * h["id"]
-        rows.append({"id": card, "num": 1, "category": 4, "gold": 2000 * h["quality"], "repeatable": 0, "display": 1, "baseInfo": [award(0, card + 1, 10 * h["quality"])], "toInfo": [award(8, card, 1)], "canRob": True})
+        rows.append({"id": card, "num": 1, "category": 4, "gold": 2000 * h["quality"], "repeatable": 0, "display": 1, "baseInfo": [award(0, card + 1, _card_pieces(h))], "toInfo": [award(8, card, 1)], "canRob": True})
     rows.append({"id": 102, "num": 1, "category": 5, "gold": 500, "repeatable": 1, "display": 1, "baseInfo": [award(0, 113, 5), award(0, 116, 2)], "toInfo": [award(0, 102, 1)], "canRob": False})
     rows.append({"id": 89, "num": 1, "category": 5, "gold": 800, "repeatable": 1, "display": 1, "baseInfo": [award(0, 102, 3), award(0, 105, 1), award(0, 112, 1)], "toInfo": [award(0, 89, 1)], "canRob": False})
     rows.append({"id": 7010, "num": 1, "category": 3, "gold": 1000, "repeatable": 1, "display": 1, "baseInfo": [award(0, 7000, 5)], "toInfo": [award(0, 7010, 1)], "canRob": True})

@@ -26,10 +26,10 @@ void PushDefault::Bind(const D&, typename D::Callback action, bool reg) {
   }
 }
 
-void PushDefault::PlayerDefaultRole_(Callback<Ptr<PlayerDefaultRole>> action, bool reg) {
+void PushDefault::PlayerDefaultRole(Callback<Ptr<::PlayerDefaultRole>> action, bool reg) {
   Bind(kPlayerDefaultRole, std::move(action), reg);
 }
-void PushDefault::PlayerDefendRole_(Callback<Ptr<PlayerDefendRole>> action, bool reg) {
+void PushDefault::PlayerDefendRole(Callback<Ptr<::PlayerDefendRole>> action, bool reg) {
   Bind(kPlayerDefendRole, std::move(action), reg);
 }
 void PushDefault::PushActiveFarm(Callback<int32_t> action, bool reg) { Bind(kPushActiveFarm, std::move(action), reg); }

@@ -54,8 +54,8 @@ class PushDefault {
   PushDefault() : table_(PushTable::Process()) {}
   explicit PushDefault(PushTable& table) : table_(table) {}
 
-  static constexpr Push<"playerDefaultRole", Reply<PlayerDefaultRole>> kPlayerDefaultRole{};
-  static constexpr Push<"playerDefendRole", Reply<PlayerDefendRole>> kPlayerDefendRole{};
+  static constexpr Push<"playerDefaultRole", Reply<::PlayerDefaultRole>> kPlayerDefaultRole{};
+  static constexpr Push<"playerDefendRole", Reply<::PlayerDefendRole>> kPlayerDefendRole{};
   static constexpr Push<"pushActiveFarm", Reply<int32_t>> kPushActiveFarm{};
   static constexpr Push<"pushAwardByRMB", Reply<List<Award>>> kPushAwardByRMB{};
   static constexpr Push<"pushBuyDecorationSuccess", Reply<int32_t>> kPushBuyDecorationSuccess{};
@@ -122,8 +122,8 @@ class PushDefault {
   static constexpr Push<"pushUserSpeak", Reply<TalkMessage>> kPushUserSpeak{};
   static constexpr Push<"pushWorldChatMessage", Reply<ChatInfo>> kPushWorldChatMessage{};
 
-  void PlayerDefaultRole_(Callback<Ptr<PlayerDefaultRole>> action, bool reg);
-  void PlayerDefendRole_(Callback<Ptr<PlayerDefendRole>> action, bool reg);
+  void PlayerDefaultRole(Callback<Ptr<::PlayerDefaultRole>> action, bool reg);
+  void PlayerDefendRole(Callback<Ptr<::PlayerDefendRole>> action, bool reg);
   void PushActiveFarm(Callback<int32_t> action, bool reg);
   void PushAwardByRMB(Callback<std::vector<Ptr<Award>>> action, bool reg);
   void PushBuyDecorationSuccess(Callback<int32_t> action, bool reg);

@@ -6,32 +6,32 @@
 #include "model/PvpRecords.h"
 #include "model/SocialRecords.h"
 
-void ReqRank::ArenaRank_(Callback<std::vector<Ptr<ArenaRank>>, Ptr<ArenaRank>> callback) {
+void ReqRank::ArenaRank(Callback<std::vector<Ptr<::ArenaRank>>, Ptr<::ArenaRank>> callback) {
   Send(kArenaRank, std::move(callback));
 }
 void ReqRank::ArenaRankTop3(Callback<std::vector<Ptr<ArenaTopInfo>>> callback) {
   Send(kArenaRankTop3, std::move(callback));
 }
-void ReqRank::DiamondRank_(Callback<std::vector<Ptr<DiamondRank>>, Ptr<DiamondRank>> callback) {
+void ReqRank::DiamondRank(Callback<std::vector<Ptr<::DiamondRank>>, Ptr<::DiamondRank>> callback) {
   Send(kDiamondRank, std::move(callback));
 }
-void ReqRank::FaceRank_(Callback<std::vector<Ptr<FaceRank>>, Ptr<FaceRank>> callback) {
+void ReqRank::FaceRank(Callback<std::vector<Ptr<::FaceRank>>, Ptr<::FaceRank>> callback) {
   Send(kFaceRank, std::move(callback));
 }
-void ReqRank::FightingRank_(Callback<Ptr<FightingRank>, std::vector<Ptr<FightingRank>>> callback) {
+void ReqRank::FightingRank(Callback<Ptr<::FightingRank>, std::vector<Ptr<::FightingRank>>> callback) {
   Send(kFightingRank, std::move(callback));
 }
-void ReqRank::LeagueTrialArenaRank_(
-    Callback<std::vector<Ptr<LeagueTrialArenaRank>>, Ptr<LeagueTrialArenaRank>> callback) {
+void ReqRank::LeagueTrialArenaRank(
+    Callback<std::vector<Ptr<::LeagueTrialArenaRank>>, Ptr<::LeagueTrialArenaRank>> callback) {
   Send(kLeagueTrialArenaRank, std::move(callback));
 }
-void ReqRank::LevelRank_(Callback<std::vector<Ptr<LevelRank>>, Ptr<LevelRank>> callback) {
+void ReqRank::LevelRank(Callback<std::vector<Ptr<::LevelRank>>, Ptr<::LevelRank>> callback) {
   Send(kLevelRank, std::move(callback));
 }
 void ReqRank::PlayerCareerRank(Callback<std::vector<Ptr<PVERank>>, Ptr<PVERank>> callback) {
   Send(kPlayerCareerRank, std::move(callback));
 }
-void ReqRank::PlayerRoleRank_(Callback<std::vector<Ptr<PlayerRoleRank>>, Ptr<PlayerRoleRank>> callback) {
+void ReqRank::PlayerRoleRank(Callback<std::vector<Ptr<::PlayerRoleRank>>, Ptr<::PlayerRoleRank>> callback) {
   Send(kPlayerRoleRank, std::move(callback));
 }
 void ReqRank::QueryAdRank(Callback<std::vector<Ptr<AdRank>>> callback) { Send(kQueryAdRank, std::move(callback)); }
@@ -48,7 +48,7 @@ void ReqRank::QueryOtherPlayerAndFriend(Callback<Ptr<OtherPlayerAndFriend>> call
 void ReqRank::QueryOtherPlayerAndFriendDefend(Callback<Ptr<OtherPlayerAndFriend>> callback, int64_t otherPlayerId) {
   Send(kQueryOtherPlayerAndFriendDefend, std::move(callback), otherPlayerId);
 }
-void ReqRank::SuperArenaRank_(Callback<std::vector<Ptr<SuperArenaRank>>, Ptr<SuperArenaRank>> callback) {
+void ReqRank::SuperArenaRank(Callback<std::vector<Ptr<::SuperArenaRank>>, Ptr<::SuperArenaRank>> callback) {
   Send(kSuperArenaRank, std::move(callback));
 }
 void ReqRank::SuperArenaRankTop3(Callback<std::vector<Ptr<ArenaTopInfo>>> callback) {

@@ -24,18 +24,19 @@ class SuperArenaRank;
 
 class ReqRank : public AbsRequest {
  public:
-  static constexpr Remote<"G:RankHandler.arenaRank", Args<>, Reply<List<ArenaRank>, ArenaRank>> kArenaRank{};
+  static constexpr Remote<"G:RankHandler.arenaRank", Args<>, Reply<List<::ArenaRank>, ::ArenaRank>> kArenaRank{};
   static constexpr Remote<"G:RankHandler.arenaRankTop3", Args<>, Reply<List<ArenaTopInfo>>> kArenaRankTop3{};
-  static constexpr Remote<"G:RankHandler.diamondRank", Args<>, Reply<List<DiamondRank>, DiamondRank>> kDiamondRank{};
-  static constexpr Remote<"G:RankHandler.faceRank", Args<>, Reply<List<FaceRank>, FaceRank>> kFaceRank{};
-  static constexpr Remote<"G:RankHandler.fightingRank", Args<>, Reply<FightingRank, List<FightingRank>>>
+  static constexpr Remote<"G:RankHandler.diamondRank", Args<>, Reply<List<::DiamondRank>, ::DiamondRank>>
+      kDiamondRank{};
+  static constexpr Remote<"G:RankHandler.faceRank", Args<>, Reply<List<::FaceRank>, ::FaceRank>> kFaceRank{};
+  static constexpr Remote<"G:RankHandler.fightingRank", Args<>, Reply<::FightingRank, List<::FightingRank>>>
       kFightingRank{};
   static constexpr Remote<"G:RankHandler.leagueTrialArenaRank", Args<>,
-                          Reply<List<LeagueTrialArenaRank>, LeagueTrialArenaRank>>
+                          Reply<List<::LeagueTrialArenaRank>, ::LeagueTrialArenaRank>>
       kLeagueTrialArenaRank{};
-  static constexpr Remote<"G:RankHandler.levelRank", Args<>, Reply<List<LevelRank>, LevelRank>> kLevelRank{};
+  static constexpr Remote<"G:RankHandler.levelRank", Args<>, Reply<List<::LevelRank>, ::LevelRank>> kLevelRank{};
   static constexpr Remote<"G:RankHandler.playerCareerRank", Args<>, Reply<List<PVERank>, PVERank>> kPlayerCareerRank{};
-  static constexpr Remote<"G:RankHandler.playerRoleRank", Args<>, Reply<List<PlayerRoleRank>, PlayerRoleRank>>
+  static constexpr Remote<"G:RankHandler.playerRoleRank", Args<>, Reply<List<::PlayerRoleRank>, ::PlayerRoleRank>>
       kPlayerRoleRank{};
   static constexpr Remote<"G:RankHandler.queryAdRank", Args<>, Reply<List<AdRank>>> kQueryAdRank{};
   static constexpr Remote<"G:RankHandler.queryFirstRank", Args<>, Reply<std::string>> kQueryFirstRank{};
@@ -46,26 +47,26 @@ class ReqRank : public AbsRequest {
       kQueryOtherPlayerAndFriend{};
   static constexpr Remote<"G:RankHandler.queryOtherPlayerAndFriendDefend", Args<int64_t>, Reply<OtherPlayerAndFriend>>
       kQueryOtherPlayerAndFriendDefend{};
-  static constexpr Remote<"G:RankHandler.superArenaRank", Args<>, Reply<List<SuperArenaRank>, SuperArenaRank>>
+  static constexpr Remote<"G:RankHandler.superArenaRank", Args<>, Reply<List<::SuperArenaRank>, ::SuperArenaRank>>
       kSuperArenaRank{};
   static constexpr Remote<"G:RankHandler.superArenaRankTop3", Args<>, Reply<List<ArenaTopInfo>>> kSuperArenaRankTop3{};
 
-  void ArenaRank_(Callback<std::vector<Ptr<ArenaRank>>, Ptr<ArenaRank>> callback);
+  void ArenaRank(Callback<std::vector<Ptr<::ArenaRank>>, Ptr<::ArenaRank>> callback);
   void ArenaRankTop3(Callback<std::vector<Ptr<ArenaTopInfo>>> callback);
-  void DiamondRank_(Callback<std::vector<Ptr<DiamondRank>>, Ptr<DiamondRank>> callback);
-  void FaceRank_(Callback<std::vector<Ptr<FaceRank>>, Ptr<FaceRank>> callback);
-  void FightingRank_(Callback<Ptr<FightingRank>, std::vector<Ptr<FightingRank>>> callback);
-  void LeagueTrialArenaRank_(Callback<std::vector<Ptr<LeagueTrialArenaRank>>, Ptr<LeagueTrialArenaRank>> callback);
-  void LevelRank_(Callback<std::vector<Ptr<LevelRank>>, Ptr<LevelRank>> callback);
+  void DiamondRank(Callback<std::vector<Ptr<::DiamondRank>>, Ptr<::DiamondRank>> callback);
+  void FaceRank(Callback<std::vector<Ptr<::FaceRank>>, Ptr<::FaceRank>> callback);
+  void FightingRank(Callback<Ptr<::FightingRank>, std::vector<Ptr<::FightingRank>>> callback);
+  void LeagueTrialArenaRank(Callback<std::vector<Ptr<::LeagueTrialArenaRank>>, Ptr<::LeagueTrialArenaRank>> callback);
+  void LevelRank(Callback<std::vector<Ptr<::LevelRank>>, Ptr<::LevelRank>> callback);
   void PlayerCareerRank(Callback<std::vector<Ptr<PVERank>>, Ptr<PVERank>> callback);
-  void PlayerRoleRank_(Callback<std::vector<Ptr<PlayerRoleRank>>, Ptr<PlayerRoleRank>> callback);
+  void PlayerRoleRank(Callback<std::vector<Ptr<::PlayerRoleRank>>, Ptr<::PlayerRoleRank>> callback);
   void QueryAdRank(Callback<std::vector<Ptr<AdRank>>> callback);
   void QueryFirstRank(Callback<std::string> callback);
   void QueryInfo(Callback<Ptr<OtherPlayer>> callback, int64_t playerId);
   void QueryLeagueRank(Callback<std::vector<Ptr<LeagueRank>>, Ptr<LeagueRank>> callback);
   void QueryOtherPlayerAndFriend(Callback<Ptr<OtherPlayerAndFriend>> callback, int64_t otherPlayerId);
   void QueryOtherPlayerAndFriendDefend(Callback<Ptr<OtherPlayerAndFriend>> callback, int64_t otherPlayerId);
-  void SuperArenaRank_(Callback<std::vector<Ptr<SuperArenaRank>>, Ptr<SuperArenaRank>> callback);
+  void SuperArenaRank(Callback<std::vector<Ptr<::SuperArenaRank>>, Ptr<::SuperArenaRank>> callback);
   void SuperArenaRankTop3(Callback<std::vector<Ptr<ArenaTopInfo>>> callback);
 
   // Lists the functions this class declares.

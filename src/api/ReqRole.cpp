@@ -12,7 +12,7 @@ void ReqRole::AddExp(Callback<int32_t> callback, int32_t playerRoleId, int32_t e
 void ReqRole::BuyRoleGarment(Callback<bool> callback, int32_t roleId, int32_t suit) {
   Send(kBuyRoleGarment, std::move(callback), roleId, suit);
 }
-void ReqRole::Complex_(Callback<bool> callback) { Send(kComplex, std::move(callback)); }
+void ReqRole::Complex(Callback<bool> callback) { Send(kComplex, std::move(callback)); }
 void ReqRole::HasRoleExperience(Callback<bool, Ptr<ExRoleCardConfig>> callback, int32_t itemId) {
   Send(kHasRoleExperience, std::move(callback), itemId);
 }

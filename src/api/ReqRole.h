@@ -59,7 +59,7 @@ class ReqRole : public AbsRequest {
 
   void AddExp(Callback<int32_t> callback, int32_t playerRoleId, int32_t exp);
   void BuyRoleGarment(Callback<bool> callback, int32_t roleId, int32_t suit);
-  void Complex_(Callback<bool> callback);
+  void Complex(Callback<bool> callback);
   void HasRoleExperience(Callback<bool, Ptr<ExRoleCardConfig>> callback, int32_t itemId);
   void InitEquipAttr(Callback<bool> callback);
   void LevelUpBy(Callback<std::vector<Ptr<Award>>, int32_t, Ptr<PlayerRoleAttr>> callback, int32_t roleId,

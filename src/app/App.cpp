@@ -2,9 +2,7 @@
 
 #include <filesystem>
 
-#include "app/DriveBattle.h"
 #include "app/DriveHooks.h"
-
 #include "app/Features.h"
 #include "config/DbUtil.h"
 #include "core/Global.h"
@@ -32,13 +30,11 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/UiRoot.h"
 #include "login/AccountModel.h"
-#include "login/RegisterLogin.h"
 #include "model/AllRecords.h"
 #include "net/WebSocketFakeRoom.h"
 #include "resources/BeginScence.h"
 #include "resources/RegisterResources.h"
 #include "resources/RemoteTemplates.h"
-#include "ui/Screens.h"
 #include "ui/UIManager.h"
 #include "ui/UiFrame.h"
 
@@ -64,13 +60,6 @@ void LoadTheme() {
 }
 
 }  // namespace
-
-namespace DriveHooks {
-Table& Get() {
-  static Table table;
-  return table;
-}
-}  // namespace DriveHooks
 
 App::App() = default;
 
@@ -109,14 +98,7 @@ bool App::Boot(const AppOptions& options, std::string* error) {
   UiFrame::Register();
   RegisterResources();
   RegisterFeatures();
-  DriveHooks::Get().enter = LoginDrive::Enter;
-  DriveHooks::Get().landed = LoginDrive::Landed;
-  DriveHooks::Get().topScreen = [] { return Screens::Current(); };
-  DriveHooks::Get().topScreenShown = [] { return Screens::CurrentShown(); };
-  // Every screen opens as the next screen, unless its feature gave it an opener of its own (as a window).
-  for (const std::string& name : Screens::Names())
-    DriveHooks::Get().openers.try_emplace(name, [name] { Screens::Open(name); });
-  AddDriveBattleOpeners();
+  DriveHooks::Fill();
   LoadTheme();
   RemoteTemplates::Install();
   PersistInstance::Instance();

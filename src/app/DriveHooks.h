@@ -22,5 +22,7 @@ struct Table {
 };
 
 Table& Get();
+// Fills the table from the built features; the app calls it once they have registered.
+void Fill();
 
 }  // namespace DriveHooks

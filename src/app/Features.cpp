@@ -1,4 +1,6 @@
-// One include and one call a feature. The file merges line by line (see .gitattributes), so keep one entry a line.
+// One include and one call a feature: its registration (screens, templates, seams) and its links (app/<Feature>Links,
+// the slots of that feature that the others fill), in the order they must run. The scripted player's hooks are not
+// here (app/DriveHooks.cpp). The file merges line by line (see .gitattributes), so keep one entry a line.
 #include "app/Features.h"
 
 // clang-format off
@@ -8,20 +10,16 @@
 #include "activities/advert/RegisterAdverts.h"
 #include "activities/permit/RegisterPermit.h"
 #include "app/ActivitiesLinks.h"
-#include "app/BattleScreenLinks.h"
-#include "app/BuiltLinks.h"
-#include "app/DriveBattle.h"
-#include "app/DriveHooks.h"
-#include "app/GrowthTabLinks.h"
-#include "app/GuideStepLinks.h"
-#include "app/HeroSeams.h"
+#include "app/BattleLinks.h"
+#include "app/GuideLinks.h"
+#include "app/HallLinks.h"
+#include "app/HeroesLinks.h"
+#include "app/LoginLinks.h"
 #include "app/StageLinks.h"
 #include "app/UiLinks.h"
 #include "app/LineUpLinks.h"
 #include "app/ShopLinks.h"
 #include "app/ShareLinks.h"
-#include "app/NetScreenLinks.h"
-#include "battle/engine/BattleTest.h"
 #include "battle/engine/RegisterBattle.h"
 #include "battle/screens/RegisterBattleScreens.h"
 #include "battle/screens/lineup/RegisterLineUp.h"
@@ -59,22 +57,19 @@ void RegisterFeatures() {
   RegisterBattle();
   RegisterBattleScreens();
   LinkUi();
-  LinkNetScreens();
   RegisterStages();
   LinkStages();
-  ConnectHeroesToHall();
-  ConnectGrowthTabs();
+  LinkHeroes();
   RegisterLineUp();
-  RegisterLineUpLinks();
+  LinkLineUp();
   RegisterDollHouse();
   LinkShop();
   LinkShare();
-  LinkGuideSteps();
+  LinkGuide();
   Navigator::AnswerFromSession();
-  DriveHooks::Get().openers[BattleTest::kName] = BattleTest::Start;
-  AddBattleScreenLinks();
-  LinkBuiltFeatures();
-  AddDriveBattleOpeners();
+  LinkBattle();
+  LinkLogin();
+  LinkHall();
   RegisterActivities();
   RegisterTasks();
   RegisterQuiz();
@@ -82,7 +77,4 @@ void RegisterFeatures() {
   RegisterPermit();
   LinkActivities();
   RegisterPvp();
-  DriveHooks::Get().openers[GotoHelper::kPack] = [] { GotoHelper::OpenAtOnce(GotoHelper::kPack); };
-  DriveHooks::Get().openers[GotoHelper::kCompound] = [] { GotoHelper::OpenAtOnce(GotoHelper::kCompound); };
-  DriveHooks::Get().openers[GotoHelper::kRadar] = [] { GotoHelper::OpenAtOnce(GotoHelper::kRadar); };
 }

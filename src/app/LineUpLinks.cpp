@@ -2,13 +2,12 @@
 // the profile's line-up beauty panel.
 #include "app/LineUpLinks.h"
 
-#include "app/DriveHooks.h"
 #include "battle/engine/BattleInstance.h"
 #include "battle/screens/lineup/LineUpLinks.h"
 #include "battle/screens/lineup/PetPreFight.h"
-#include "core/BaseModel.h"
 #include "core/UserInstance.h"
 #include "hall/MainGame.h"
+#include "hall/guide/FeatureGuides.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
 #include "hall/rules/HallRules.h"
@@ -22,16 +21,6 @@
 #include "ui/UIManager.h"
 
 namespace {
-
-// The scripted player's roads into the squad chooser, which only screens still to come open.
-void OpenChooser(RoleExecuteType type, int32_t recordId) {
-  BaseModel fight;
-  fight.SetInt("executeType", static_cast<int32_t>(type));
-  fight.SetInt("pvpRecordId", recordId);
-  fight.SetInt("gateId", 1);
-  fight.SetBool("common", true);
-  GotoHelper::OpenAtOnce(LineUpLinks::kChooseRole, fight);
-}
 
 // The hero information over an editor: the hero, and the line-up whose bonuses it shows.
 void OpenRoleInfo(GotoHelper& helper, const std::any& arg) {
@@ -67,13 +56,7 @@ void OpenTeamFace(GotoHelper& helper, const std::any&) {
 
 }  // namespace
 
-void RegisterLineUpLinks() {
-  auto& drive = DriveHooks::Get().openers;
-  drive["ChooseDefence"] = [] { OpenChooser(RoleExecuteType::PVP_DEF, -1); };
-  // The veteran's revengeable plunder record.
-  drive["ChooseRevenge"] = [] { OpenChooser(RoleExecuteType::PVP_REV, 801); };
-  drive["ChooseReplay"] = [] { OpenChooser(RoleExecuteType::PVP_REPLAY, 7); };
-  drive["ChooseLoot"] = [] { OpenChooser(RoleExecuteType::PVE_PROP, -1); };
+void LinkLineUp() {
   LineUpLinks::functionShown = [](const std::string& iconName) {
     for (const FunctionBtn& f : FunctionUnlocks::List())
       if (f.iconName == iconName) return f.isShow;
@@ -107,6 +90,7 @@ void RegisterLineUpLinks() {
   };
   g.showFinger = [](bool) {};
   g.checkSubGuide = [](int32_t module) { UserInstance::instance().CheckSubGuide(module); };
+  g.beginLesson = [](int32_t module) { return FeatureGuides::Begin(module); };
   // Screens that leave for the hall from over the pet editor let go of its 3D stage first.
   auto releasePetStage = [] {
     if (PetPreFightView* v = PetPreFightView::Instance()) v->Clear3DScene();

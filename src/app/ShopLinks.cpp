@@ -1,6 +1,5 @@
 #include "app/ShopLinks.h"
 
-#include "app/DriveHooks.h"
 #include "core/DataHelper.h"
 #include "core/UserInstance.h"
 #include "engine/base/Log.h"
@@ -84,6 +83,4 @@ void LinkShop() {
       if (ChargeAndVIPView* screen = ChargeAndVIPView::Instance.get()) screen->UpdateDesLabel();
     });
   }
-  DriveHooks::Get().openers[GotoHelper::kCharge] = [] { GotoHelper::OpenAtOnce(GotoHelper::kCharge); };
-  DriveHooks::Get().openers[GotoHelper::kTenLucky] = [] { GotoHelper::OpenAtOnce(GotoHelper::kTenLucky); };
 }

@@ -3,8 +3,6 @@
 #include <any>
 #include <string>
 
-#include "app/DriveHooks.h"
-
 #include "battle/engine/BattleGuide.h"
 #include "battle/engine/BattleHud.h"
 #include "battle/engine/BattleInstance.h"
@@ -13,6 +11,7 @@
 #include "battle/screens/lineup/LineUpLinks.h"
 #include "core/BaseModel.h"
 #include "core/UserInstance.h"
+#include "hall/guide/FeatureGuides.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
 #include "items/gotfrom/GoodsDetailsGot.h"
@@ -22,15 +21,12 @@
 #include "stages/challenge/Challenge.h"
 #include "stages/rules/ChapterHelper.h"
 #include "stages/rules/StageLinks.h"
-#include "stages/seasons/GameModel.h"
 #include "stages/starpve/Starpve.h"
 #include "stages/widgets/HelpBattle.h"
 #include "ui/GotoHelper.h"
 #include "ui/UIManager.h"
 
 namespace {
-
-constexpr int32_t kJumpGate = 33;
 
 bool InSession() { return UserInstance::HasInstance(); }
 
@@ -59,6 +55,7 @@ void LinkStages() {
   g.executeNext = [] {
     if (NewbieGuideView* view = NewbieGuideView::Instance()) view->ExecuteNext();
   };
+  g.beginLesson = [](int32_t module) { return InSession() && FeatureGuides::Begin(module); };
   g.hasStep = [](int32_t big, int32_t small) { return GuiderLinks::GetCurrGuiderInfo(big, small) != nullptr; };
   g.init = [](int32_t big, int32_t small) {
     if (!InSession()) return;
@@ -114,11 +111,4 @@ void LinkStages() {
                       }});
   Navigator::Register(ItemLinks::kStarPve,
                       {.make = [](const std::any&) { return Ptr<BaseController>(MakePtr<StarpveController>()); }});
-  // The scripted player's jump onto a gate, as the item pop-ups make it (gate 33, normal mode).
-  DriveHooks::Get().openers["GateJump"] = [] { ChapterHelper::GotoFB(kJumpGate, false); };
-  // The sprite road is a small window over the screen it is opened from, as the season screen's road button would
-  // open it.
-  DriveHooks::Get().openers["SpriteRoadController"] = [] {
-    UIManager::NextMoudleForNewWin(MakePtr<SpriteRoadController>());
-  };
 }

@@ -162,6 +162,11 @@ Routine DownloadRes(std::string baseUrl, std::string, Callback<>, Callback<>) {
   co_await Http::Wait(request);
 }
 
+void DoUnzipFile(const ZipEntry& zip) {
+  if (zip.name.empty() || IsDirectory(zip.name)) return;
+  xmlBytes.Set(zip.name, std::vector<uint8_t>(zip.bytes.begin(), zip.bytes.end()));
+}
+
 void ClearStore() {
   xmlBytes.clear();
   xmlZips.clear();
@@ -205,10 +210,17 @@ Routine LoadXmlZips() {
   bool any = false;
   for (ZipEntry& entry : *entries) {
     if (entry.name.empty()) continue;
-    if (!IsDirectory(entry.name)) {
-      xmlBytes.Set(entry.name, std::vector<uint8_t>(entry.bytes.begin(), entry.bytes.end()));
-      any = true;
+    std::string failure;
+    try {
+      DoUnzipFile(entry);
+    } catch (const std::exception& e) {
+      failure = e.what();
     }
+    if (!failure.empty()) {
+      ReportUnpackFailure(failure);
+      co_return;
+    }
+    any = any || !IsDirectory(entry.name);
     co_await EndOfFrame();
   }
   // An archive without a single entry is no configuration: nothing is cached, and the player may try again.

@@ -22,6 +22,8 @@
 #include "net/codec/Message.h"
 #include "net/codec/ReceiveMsg.h"
 
+struct ZipEntry;
+
 namespace DbUtil {
 
 using EntryStore = OrderedMap<std::string, std::vector<uint8_t>>;
@@ -52,6 +54,9 @@ inline constexpr uint64_t kArchiveMaxBytes = 64ull << 20;
 // before anything is unpacked or cached; a broken archive reports the failure and offers only to quit. Ends at
 // once when the store is already complete.
 Routine LoadXmlZips();
+// Stores one archive entry under its name as the archive gives it (a repeated name replaces the earlier bytes);
+// an entry without a name or naming a folder stores nothing. Throws when the entry cannot be stored.
+void DoUnzipFile(const ZipEntry& zip);
 // Forgets the store and the completion (resource repair deletes the cache folder, then loads again).
 void ClearStore();
 

@@ -5,6 +5,7 @@
 #include "config/ConfigHooks.h"
 #include "config/DbUtil.h"
 #include "config/XmlSysConfig.h"
+#include "core/AssetPaths.h"
 #include "engine/base/Log.h"
 #include "model/ConfigRecords.h"
 #include "model/HeroRecords.h"
@@ -27,9 +28,9 @@ void WarmUp(const std::string& path) {
 
 void BuildRolesAndWarmUp() {
   if (LandingHooks::prepareDollHouse) LandingHooks::prepareDollHouse();
-  for (int i = 1; i <= 4; ++i) WarmUp("bundle/BigBackground/Activity/direct" + std::to_string(i));
+  for (int i = 1; i <= 4; ++i) WarmUp(GameTool::GetBigBackground("Activity/direct" + std::to_string(i)));
   for (const Ptr<RoleConfig>& role : XmlSysConfig::RoleList())
-    if (role && role->display) WarmUp("bundle/Icos/BigHeadIco/" + std::to_string(role->id));
+    if (role && role->display) WarmUp(GameTool::GetBigHeadIconByItemId(role->id));
 }
 
 }  // namespace

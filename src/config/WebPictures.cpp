@@ -1,6 +1,7 @@
 #include "config/WebPictures.h"
 
 #include "config/XmlUtils.h"
+#include "core/Log.h"
 #include "engine/base/Log.h"
 #include "engine/host/Crypto.h"
 #include "engine/host/Http.h"
@@ -81,7 +82,7 @@ Routine LoadImageLater(std::string resPath, std::string md5, Ptr<Texture> textur
   const std::string& body = request->Body();
   std::vector<uint8_t> bytes(body.begin(), body.end());
   if (request->Succeeded() && DecodeInto(*texture, bytes, resPath)) {
-    EngineLog::Info("web picture " + resPath);
+    Log::b(resPath);
     SaveDownloadFileBytes(md5, bytes);
     if (callback) callback(texture);
     co_return;

@@ -4,6 +4,7 @@
 
 #include "config/ConfigHooks.h"
 #include "config/DbUtil.h"
+#include "core/Log.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "model/ActivityRecords.h"
@@ -432,9 +433,7 @@ const Rows<NpcRole>* ShowNpcRole(int32_t gateId, int32_t mode) {
 // Decoded afresh from the entry (not the kept table) whenever the dictionary is empty.
 std::map<int32_t, Ptr<::NpcRoleConfig>>& NpcRoleConfigDict() {
   std::map<int32_t, Ptr<::NpcRoleConfig>>& dict = S().npcRoleConfigs;
-  if (dict.empty())
-    if (Ptr<ConfigFile<::NpcRoleConfig>> file = DbUtil::LoadConfig<::NpcRoleConfig>())
-      IndexBy(file->list, dict, [](::NpcRoleConfig& r) { return r.modelId; });
+  if (dict.empty()) IndexBy(GetXmlListByName<::NpcRoleConfig>(), dict, [](::NpcRoleConfig& r) { return r.modelId; });
   return dict;
 }
 Ptr<::NpcRoleConfig> NpcRoleInfo(int32_t modelId) {
@@ -568,7 +567,7 @@ void LinkGuide(const Rows<GuiderInfo>& rows) {
     link->index = static_cast<int32_t>(i);
     chain.push_back(link);
     std::string key = GuideKey(row->bigid, row->smallid, row->tinyId);
-    if (dict.count(key)) EngineLog::Info("key:" + key + " exists");
+    if (dict.count(key)) Log::b("key:" + key + " exists");
     dict[key] = link;
   }
   for (const Ptr<GuiderInfoLinked>& link : chain) {

@@ -90,7 +90,22 @@ struct GuiderInfoLinked {
   Ptr<GuiderInfoLinked> next() const { return Ptr<GuiderInfoLinked>(Next.lock()); }
 };
 
+template <class T>
+class ConfigFile;
+namespace DbUtil {
+template <class T>
+Ptr<ConfigFile<T>> LoadConfig();
+}  // namespace DbUtil
+
 namespace XmlSysConfig {
+
+// The rows of the table entry of T, decoded anew on each call and kept by nobody; empty when the entry is missing
+// or broken. The caller includes config/DbUtil.h.
+template <class T>
+Rows<T> GetXmlListByName() {
+  Ptr<ConfigFile<T>> file = DbUtil::LoadConfig<T>();
+  return file ? file->list : Rows<T>{};
+}
 
 // Tables.
 Rows<ItemBase>& ItemList();

@@ -142,11 +142,12 @@ template <class T>
 T AESLoad(const std::string& fileName) {
   return ParseOrThrow<T>(AESDecrypt(ReadText(BasePath() + fileName + ".xml")));
 }
-// A missing "multiple" mark reads as true, as in the marked Load, so the versioned AESSave can be read back.
+// Both marks are required, as in LoadByPath: a file without a "multiple" mark (the versioned AESSave writes
+// none) does not read.
 template <class T>
 T AESLoad(const std::string& fileName, std::string& version, bool& isMultiple) {
   std::string xml = AESDecrypt(ReadText(BasePath() + fileName + ".xml"));
-  XmlMarks marks = ReadMarks(xml, false);
+  XmlMarks marks = ReadMarks(xml, true);
   T v = ParseOrThrow<T>(xml);
   version = marks.version;
   isMultiple = *marks.multiple;

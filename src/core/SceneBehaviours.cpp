@@ -48,7 +48,8 @@ void RandomPosition::Start() {
 void RandomPosition::Update() {
   const float dt = Time::deltaTime(), t = Time::time();
   node().Translate(
-      {dt * std::sin(t + rangeX) * x * dt, dt * std::sin(t + rangeY) * y * dt, dt * std::sin(t + rangeZ) * z * dt});
+      {dt * std::sin(t + rangeX) * x * dt, dt * std::sin(t + rangeY) * y * dt, dt * std::sin(t + rangeZ) * z * dt},
+      true);
 }
 
 void ChangeGO::ReadAttributes(const Attributes& a) {
@@ -74,16 +75,18 @@ Routine ChangeGO::Swap() {
   if (go2) go2->SetActive(true);
 }
 
+// The systems shown when the effect starts: a hidden one plays nothing.
 void ParticleAutoDestruction::Start() {
   particleSystems.clear();
-  for (ParticleSystem* p : node().GetComponentsInChildren<ParticleSystem>(true))
+  for (ParticleSystem* p : node().GetComponentsInChildren<ParticleSystem>())
     particleSystems.push_back(Ref<ParticleSystem>(p));
 }
 
-// A system destroyed meanwhile counts as stopped.
+// A system destroyed or hidden meanwhile counts as stopped: hidden, it emits nothing more and would otherwise hold
+// the effect for good.
 void ParticleAutoDestruction::Update() {
   for (const Ref<ParticleSystem>& p : particleSystems)
-    if (p && !p->hasStopped()) return;
+    if (p && p->node().activeInHierarchy() && !p->hasStopped()) return;
   ::Destroy(nodePtr());
 }
 
@@ -201,9 +204,9 @@ void MouseFollowRotation::LateUpdate() {
   UiRoot* root = UiRoot::Main();
   InputFrame none;
   const InputFrame& input = root ? root->lastInput() : none;
-  if (input.secondaryHeld || input.secondaryMove != Vec2{}) {
-    x += input.secondaryMove.x * kAxisPerPixel * xSpeed * 0.02f;
-    y -= input.secondaryMove.y * kAxisPerPixel * ySpeed * 0.02f;
+  if (input.rightHeld || input.rightMove != Vec2{}) {
+    x += input.rightMove.x * kAxisPerPixel * xSpeed * 0.02f;
+    y -= input.rightMove.y * kAxisPerPixel * ySpeed * 0.02f;
     y = ClampAngle(y, yMinLimit, yMaxLimit);
   }
   distance = std::clamp(distance - input.wheel * kAxisPerWheelStep * mSpeed, minDistance, maxDistance);

@@ -73,8 +73,8 @@ class ChangeGO : public TemplateComponent {
 
 class ParticleSystem;
 
-// Destroys its object once every particle system it found below it when it started has stopped (at once when
-// there is none).
+// Destroys its object once every particle system shown below it when it started has stopped or been hidden (at
+// once when there is none).
 class ParticleAutoDestruction : public TemplateComponent {
  public:
   std::vector<Ref<ParticleSystem>> particleSystems;

@@ -85,7 +85,8 @@ void UIMainGameView::InitView() {
     if (slide) slide->SetEnabled(false);
   stageView->node().AddComponent<StageTouch>();
   ShowSky(kSky);
-  StartRoutine(Loading(Ref<UIMainGameView>(this)));
+  firstShowStarted_ = true;
+  firstShow_ = StartRoutine(Loading(Ref<UIMainGameView>(this)));
 }
 
 void UIMainGameView::InitData() {
@@ -103,8 +104,26 @@ Routine UIMainGameView::Loading(Ref<UIMainGameView> self) {
   self->UpdateInfo();
   Singleton::EnsureCreated().PlayBGM(kMusic, true);
   if (!PlayerGuiderInstance::Session().IsNewFunctionAppend()) NewbieGuideView::Open();
-  co_await LoadingManager::instance().FinishLoading(self.get());
+  co_await FinishFirstShow(self, false);
+}
+
+Routine UIMainGameView::ResumeFirstShow(Ref<UIMainGameView> self) {
+  co_await self->LoadTeamResources();
   if (!self) co_return;
+  self->UpdateInfo();
+  co_await FinishFirstShow(self, true);
+}
+
+Routine UIMainGameView::FinishFirstShow(Ref<UIMainGameView> self, bool resumed) {
+  if (!self->loadingEnded_) {
+    // A screen opened over the hall stops the hall's routines: the loading screen ends on a host of its own, so
+    // that one opened before the bar has filled cannot keep it up for good.
+    self->loadingEnded_ = true;
+    const bool bar = LoadingManager::instance().HasPanel();
+    PersistInstance::Instance().StartRoutine(LoadingManager::instance().FinishLoading(nullptr));
+    if (bar) co_await Seconds(0.3f);  // the full bar stays that long
+    if (!self) co_return;
+  }
   self->ShowOrHideFirstChargeBtn();
   self->ShowOrHideTenYear();
   self->StartRoutine(DelayShowRedPoint(self));
@@ -114,7 +133,8 @@ Routine UIMainGameView::Loading(Ref<UIMainGameView> self) {
   self->showOrHideBtns();
   self->viewActivityTipsInfo();
   self->firstShowDone_ = true;
-  self->ShowPopuByOrder();
+  // Shown again, the hall's controller asks for the next pop-up itself.
+  if (!resumed) self->ShowPopuByOrder();
 }
 
 // The button rules of the first show: the returning reward's place in the queue, the season pass, the limited-time
@@ -142,6 +162,8 @@ void UIMainGameView::OnEnable() {
   const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
   petBtn->node().SetActive(extra && !extra->petList.empty());
   autoUpdate_ = StartRoutine(AutoUpdateData(Ref<UIMainGameView>(this)));
+  if (firstShowStarted_ && !firstShowDone_ && !firstShow_.IsRunning())
+    firstShow_ = StartRoutine(ResumeFirstShow(Ref<UIMainGameView>(this)));
 }
 
 void UIMainGameView::OnDisable() {
@@ -159,9 +181,9 @@ void UIMainGameView::OnDestroy() {
 }
 
 // A member function, so that the unsubscription finds the subscription it ends.
-void UIMainGameView::SubscribeChat(bool on) { HallPushes().PushTalkMessage({this, &UIMainGameView::OnTalk}, on); }
+void UIMainGameView::SubscribeChat(bool on) { HallPushes().PushTalkMessage({this, &UIMainGameView::ChatCallBack}, on); }
 
-void UIMainGameView::OnTalk(Ptr<TalkMessage> message) {
+void UIMainGameView::ChatCallBack(Ptr<TalkMessage> message) {
   if (message) Global::charMessageList.push_back(message);
 }
 
@@ -176,14 +198,15 @@ Routine UIMainGameView::AutoUpdateData(Ref<UIMainGameView> self) {
 void UIMainGameView::UpdateInfo() {
   Ptr<UserData> user = UserInstance::UserData();
   if (!user) return;
-  playerLV->SetText("Lv." + std::to_string(user->level));
+  playerLV->SetText(std::to_string(user->level));
   playerName->SetText(user->name);
   labelDiamond->SetText(std::to_string(user->diamond));
   labelGold->SetText(GameTool::DisplayValueResource(user->gold));
   labelEnergy->SetText(HallRules::EnergyText(user->energy));
-  // The badge of the VIP level; a level the art has no badge for keeps the last one shown.
+  // The badge of the VIP level, named by the level as every VIP badge of the shared atlas is; a level the art has
+  // no badge for keeps the last one shown.
   if (std::string badge = "vip_" + std::to_string(user->vipLevel); UiAtlases::Has(badge)) vipLevel->SetSprite(badge);
-  fighting->SetText("战力 " + GameTool::DisplayValueResource(UserInstance::instance().GetTotalFighting()));
+  fighting->SetText(GameTool::DisplayValueResource(UserInstance::instance().GetTotalFighting()));
   if (user->head != lastHead) SetHeadIcon(user->head);
   std::string title = GameTool::GetFaceTitle(user->sex, user->faceLevel);
   if (title != lastTitle) {

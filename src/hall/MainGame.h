@@ -175,6 +175,10 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
  private:
   friend class MainGameController;
   static Routine Loading(Ref<UIMainGameView> self);
+  // The end of the loading screen and the rest of the first show; again when the hall is shown, if a screen opened
+  // over it before they were done.
+  static Routine FinishFirstShow(Ref<UIMainGameView> self, bool resumed);
+  static Routine ResumeFirstShow(Ref<UIMainGameView> self);
   static Routine AutoUpdateData(Ref<UIMainGameView> self);
   static Routine SlideBars(Ref<UIMainGameView> self);
   static Routine DelayShowRedPoint(Ref<UIMainGameView> self);
@@ -193,8 +197,10 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   void ShowPicture(Ref<Node> holder, const std::string& path);
   void StepEnergy();
   void SubscribeChat(bool on);
-  void OnTalk(Ptr<TalkMessage> message);
+  void ChatCallBack(Ptr<TalkMessage> message);
   RoutineHandle autoUpdate_;
+  RoutineHandle firstShow_;
+  bool firstShowStarted_ = false, loadingEnded_ = false;
   bool firstShowDone_ = false;
   int32_t pendingFlights_ = 0;
 };

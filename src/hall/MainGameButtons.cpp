@@ -17,6 +17,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Tween.h"
 #include "hall/MainGame.h"
+#include "hall/guide/FeatureGuides.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
 #include "hall/rules/RedPointRules.h"
@@ -195,7 +196,9 @@ void UIMainGameView::CheckLevelUpOpenFunction() {
 }
 
 void UIMainGameView::StartNewBieGuide() {
-  if (!PlayerGuiderInstance::Session().IsNewFunctionAppend()) NewbieGuideView::Open();
+  if (!PlayerGuiderInstance::Session().IsNewFunctionAppend() && NewbieGuideView::Open()) return;
+  // With nothing taught, a feature lesson that begins here and is due starts.
+  FeatureGuides::StartFromHall();
 }
 
 void UIMainGameView::ShowOpenFunctionPanel(const FunctionBtn& func) {
@@ -245,6 +248,8 @@ void UIMainGameView::ShowIcon(const FunctionBtn& func) {
   if (--pendingFlights_ <= 0) {
     pendingFlights_ = 0;
     maskPanel->SetActive(false);
+    // A feature that has just opened may have its lesson here: it starts once the announcements are over.
+    FeatureGuides::StartFromHall();
   }
   Node* button = GetFuncBtnByName(func.iconName);
   if (!button) return;

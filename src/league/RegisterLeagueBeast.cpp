@@ -10,6 +10,7 @@
 #include "league/mines/LeagueMineGuard.h"
 #include "league/mines/LeagueMineInfoMgr.h"
 #include "league/mines/LeagueMineMain.h"
+#include "league/mines/LeagueSnatchMine.h"
 #include "league/rules/LeagueLinks.h"
 #include "league/widgets/MagicalPowerItem.h"
 #include "model/LeagueRecords.h"
@@ -74,6 +75,23 @@ void RegisterLeagueBeast() {
   Templates::RegisterComponent<MineMonsterSkillItem>("MineMonsterSkillItem");
   SessionPushes::Of(PushDefault::kPushLeagueMine).Add(Callback<Ptr<LeagueMine>>([](Ptr<LeagueMine> mine) {
     LeagueMineInfoMgr::leagueMineInfoMgr().refresLeagueMines(mine);
+  }));
+  // The snatch screen and its phase panels; a fight's result reaches it only while it is the screen on top.
+  Screens::Register<LeagueSnatchMineController, LeagueSnatchMineView>(LeagueSnatchMineController::kName,
+                                                                      "LeagueSnatchMineView");
+  Templates::RegisterComponent<LeagueMineBattleMonster>("LeagueMineBattleMonster");
+  Templates::RegisterComponent<LeagueMineBattleTeam>("LeagueMineBattleTeam");
+  Templates::RegisterComponent<MineDefendPlayer>("MineDefendPlayer");
+  SessionPushes::Of(PushDefault::kPushLeagueMineBattleResult).Add(Callback<std::string>([](std::string text) {
+    LeagueSnatchMineView* view = LeagueSnatchMineView::instance.get();
+    Ptr<BaseController> top = UIManager::getCurrUIController();
+    if (!view || !top || top->GetView() != view) return;
+    const auto result = SnatchRules::ParseBattleResult(text);
+    if (!result) {
+      GLog::LogWarning("league mines: a battle result that is not a mine, a health and a record: " + text);
+      return;
+    }
+    view->resreshRecords(result->mineId, result->hp, result->record);
   }));
   // The line-up's way to the beast's bonuses, once it has checked that the player belongs to a league.
   Navigator::Register(LineUpLinks::kLeagueMagical, {.run = [](GotoHelper&, const std::any&) {

@@ -87,7 +87,10 @@ bool CanLogin() { return canLogin.empty() && accountId != 0; }
 
 std::string GetJson(const std::string& body, const std::string& key) { return MemberText(ParseReply(body), key); }
 
-bool GoesOnAfterRefusal(int code) { return code == 405 || code == 406 || code == 407; }
+bool GoesOnAfterRefusal(int code, bool hasLoginNotice) {
+  if (code == 405 || code == 406 || code == 407) return true;
+  return code != 404 && !hasLoginNotice;
+}
 
 std::string LoginErrorText(const std::string& error) {
   if (error.find("Network is unreachable") != std::string::npos)
@@ -112,8 +115,9 @@ Outcome HandleLoginReply(const std::string& body, const AccountBaseModel& model)
       return Outcome::Broken;
     }
     MessageController::Get().Show("登录失败 ! " + ManagedException::get(static_cast<int32_t>(*code)));
-    // Only a refusal that points at a newer client goes on: the server list shows the update prompt.
-    if (!GoesOnAfterRefusal(static_cast<int>(*code))) return Outcome::Refused;
+    if (!GoesOnAfterRefusal(static_cast<int>(*code), HasMember(reply, "loginNotice"))) return Outcome::Refused;
+    // A refusal with nothing to hand over ends at its dialog.
+    if (!reply.contains("configData")) return Outcome::Refused;
   }
   auto config = reply.find("configData");
   if (config == reply.end() || !config->is_object()) {

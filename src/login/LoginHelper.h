@@ -54,8 +54,9 @@ Outcome GotoServerSelect(const std::string& body, const AccountBaseModel& model)
 std::string GetJson(const std::string& body, const std::string& key);
 // The dialog text of a login's transport error.
 std::string LoginErrorText(const std::string& error);
-// Whether a refusal with this code still hands over (the update prompt needs the reply).
-bool GoesOnAfterRefusal(int code);
+// Whether a refusal with this code still hands over: 405 to 407 (a newer client, whose prompt needs the reply)
+// always, 404 never, any other code when the reply carries no login notice.
+bool GoesOnAfterRefusal(int code, bool hasLoginNotice);
 
 // Posts the form and handles the reply; run on the component of the screen that starts it.
 Routine WaitForLogin(HttpFields form, AccountBaseModel model);

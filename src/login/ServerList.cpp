@@ -6,9 +6,10 @@ namespace {
 
 using json = nlohmann::json;
 
-std::string AsText(const json& v) {
-  if (v.is_string()) return v.get<std::string>();
-  if (v.is_number_integer()) return std::to_string(v.get<int64_t>());
+template <class Json>
+std::string AsText(const Json& v) {
+  if (v.is_string()) return v.template get<std::string>();
+  if (v.is_number_integer()) return std::to_string(v.template get<int64_t>());
   return v.dump();
 }
 
@@ -118,13 +119,15 @@ StatusLook Status(int32_t code) {
 }
 
 std::optional<std::map<int32_t, MServerPlayerInfo>> ParseOwnRoles(const std::string& body) {
-  json j = json::parse(body, nullptr, false);
-  const json* first = nullptr;
+  // The roles are the first value of the reply, in the order that the server wrote it.
+  using ordered = nlohmann::ordered_json;
+  ordered j = ordered::parse(body, nullptr, false);
+  const ordered* first = nullptr;
   if (j.is_array() && !j.empty()) first = &j[0];
   if (j.is_object() && !j.empty()) first = &j.begin().value();
   if (!first || !first->is_array()) return std::nullopt;
   std::map<int32_t, MServerPlayerInfo> roles;
-  for (const json& r : *first) {
+  for (const ordered& r : *first) {
     if (!r.is_object() || !r.contains("name") || !r.contains("level") || !r["level"].is_number_integer() ||
         !r.contains("serverId") || !r["serverId"].is_number_integer())
       return std::nullopt;

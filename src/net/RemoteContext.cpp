@@ -172,8 +172,8 @@ void NetContexts::InstallDefaults() {
   static bool done = false;
   if (done) return;
   done = true;
-  AbsRequest::InstallDefaultContext(MakePtr<DefaultContext>());
-  NetWorkDictionary::Get();  // installs the push table
+  AbsRequest::InstallDefaultContext(DefaultContext::GetDefault());  // the one shared default context
+  NetWorkDictionary::Get();                                         // installs the push table
 }
 
 void FailureNoticeContext::OnManagedFailed(const BizException& be) {

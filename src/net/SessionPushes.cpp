@@ -298,11 +298,11 @@ void RegisterAll(PushDefault& pd) {
       Then(P::kPushPetPlace, StoreIn<decltype(&PlayerExtra::petPlace), Ptr<PetPlace>>(&PlayerExtra::petPlace)), true);
   pd.PushPlayerPermit(Relay(P::kPushPlayerPermit), true);
   pd.PushDailyQuestProgress(Relay(P::kPushDailyQuestProgress), true);
-  pd.PlayerDefaultRole_(
+  pd.PlayerDefaultRole(
       Then(P::kPlayerDefaultRole,
            StoreIn<decltype(&PlayerExtra::playerDefaultRole), Ptr<PlayerDefaultRole>>(&PlayerExtra::playerDefaultRole)),
       true);
-  pd.PlayerDefendRole_(
+  pd.PlayerDefendRole(
       Then(P::kPlayerDefendRole,
            StoreIn<decltype(&PlayerExtra::playerDefendRole), Ptr<PlayerDefendRole>>(&PlayerExtra::playerDefendRole)),
       true);

@@ -9,6 +9,7 @@
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/Texture.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/UiRoot.h"
 #include "ui/MessageController.h"
 
@@ -117,4 +118,20 @@ Routine CaptureScreen::CaptureScreenShootFull() {
 Routine CaptureScreen::CaptureScreenShootX() {
   co_await EndOfFrame();
   CaptureScreenShoot(captureArea);
+}
+
+Routine CaptureScreen::CaptureScreenShootZ(Ref<Sprite> img) {
+  co_await Seconds(kShutterFrameSeconds);
+  for (int n = 0; n < kShutterFrames; ++n) {
+    if (!img) co_return;
+    img->SetSprite(ShutterFrame(n));
+    if (n + 1 < kShutterFrames) co_await Seconds(kShutterFrameSeconds);
+  }
+  co_await Seconds(kShutterHoldSeconds);
+  co_await Seconds(kShutterFrameSeconds);
+  for (int n = kShutterFrames - 1; n >= 0; --n) {
+    if (!img) co_return;
+    img->SetSprite(ShutterFrame(n));
+    if (n > 0) co_await Seconds(kShutterFrameSeconds);
+  }
 }

@@ -6,10 +6,12 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Ptr.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Template.h"
 
 class Camera;
+class Sprite;
 class Texture;
 
 class CaptureScreen : public TemplateComponent {
@@ -30,6 +32,13 @@ class CaptureScreen : public TemplateComponent {
   Ptr<Texture> CaptureScreenShoot(Rect rect);
   // What `camera` shows, drawn once at `rect`'s size, saved as "ScreenShot.png" in the data folder.
   Ptr<Texture> CaptureScreenShoot(Camera& camera, Rect rect);
+
+  // The shutter's flash on a picture: its frames forwards, a pause on the last, and back to the first. Nothing in
+  // the game starts it.
+  static constexpr int kShutterFrames = 14;
+  static constexpr float kShutterFrameSeconds = 0.03f, kShutterHoldSeconds = 0.2f;
+  static std::string ShutterFrame(int n) { return "Texture/Card/ScreenShot " + std::to_string(n); }
+  Routine CaptureScreenShootZ(Ref<Sprite> img);
 
  protected:
   void Update() override;

@@ -42,6 +42,10 @@ void MessagerView::Prepare() {
   Vec3 p = node().localPosition();
   node().SetLocalPosition({p.x, p.y, kZ});
   node().SetAsLastSibling();
+  if (auto* panel = node().GetComponent<Panel>()) {
+    if (ownDepth_ < 0) ownDepth_ = panel->depth;
+    panel->SetDepth(ownDepth_);
+  }
   btnEnabled = true;
   // Whatever an earlier form set and this one may not: texts shown, prompt hidden, no awards, no sweep, the
   // template's captions and no callbacks.
@@ -149,6 +153,7 @@ void MessagerView::DoDestory() {
   MessageEnabled = false;
   if (AfterDestroy) AfterDestroy();
   UiHooks::ShowHenshinModel();
+  MessageController::Get().closed.Raise(*this);
 }
 
 void MessagerView::FillAwards(const std::vector<AwardItem>& list) {
@@ -181,6 +186,10 @@ MessageController& MessageController::Get() {
   return c;
 }
 
+bool MessageController::Showing(const Callback<>& actionOK) const {
+  return IsOpen() && actionOK && view_->actionOK == actionOK;
+}
+
 MessagerView* MessageController::view() {
   if (view_ && view_->MessageEnabled) return view_.get();
   Ref<Node> go = UIManager::ShowPanel(kTemplate);
@@ -192,6 +201,11 @@ MessagerView* MessageController::view() {
 
 bool MessageController::SingleAllowed(MessagerView& v, int level) const {
   return v.level != kLevelPro && v.level <= level;
+}
+
+void MessageController::RaiseOverGuide() {
+  if (!view_ || !view_->node().activeInHierarchy()) return;
+  if (auto* panel = view_->node().GetComponent<Panel>()) panel->SetDepth(MessagerView::kOverGuideDepth);
 }
 
 void MessageController::ShowOne(const std::string& title, const std::string& content, Callback<> actionOK, int level) {

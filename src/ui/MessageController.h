@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Signal.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Layout.h"
@@ -71,6 +72,8 @@ class MessagerView : public EasySmallView {
  private:
   friend class MessageController;
   enum class Form { OneButton, TwoButton };
+  static constexpr int kOverGuideDepth = 950;  // above the guide's overlay
+  int ownDepth_ = -1;                          // the template's panel depth, once read
 
   void Awake() override;
   // Prepares the view for a new form: opens it and puts back everything that a form may change.
@@ -103,6 +106,9 @@ class MessageController {
 
   // The view to fill: the open one, or a new one; none without a UI manager.
   MessagerView* view();
+  // The open dialog goes over the guide's overlay, which takes every tap below it: for a question that the player
+  // must answer whatever the guide shows (the lost connection's). The next dialog is back at its own depth.
+  void RaiseOverGuide();
 
   void Show();
   void Show(const std::string& content, Callback<> actionOK = {});
@@ -121,6 +127,16 @@ class MessageController {
   // Not enough diamonds: the offer to recharge, or only a toast where recharging is not offered.
   void ShowChargeDialog(const std::string& text, int panelType, const std::string& okLabel,
                         const std::string& errorLabel);
+
+  // Whether the open dialog has `actionOK` as its confirm action: false for a request that a higher level
+  // refused, and once a later request has filled the dialog with its own.
+  bool Showing(const Callback<>& actionOK) const;
+  bool IsOpen() const { return view_ && view_->MessageEnabled; }
+  // The open dialog, or none; unlike `view()` it never opens one.
+  MessagerView* openView() const { return IsOpen() ? view_.get() : nullptr; }
+  // Raised each time a dialog closes by its buttons or its owner, after its action ran (not when the scene takes
+  // it away).
+  Signal<MessagerView&> closed;
 
  private:
   bool SingleAllowed(MessagerView& v, int level) const;

@@ -127,11 +127,18 @@ void StaticModelView::InitView() {
   btnEnergy->OnClick({this, &StaticModelView::OnClickEnergy});
   btnLingxi->OnClick({this, &StaticModelView::OnClickLingxiPower});
   SetLabelState(ViewType::ENERY);
-  StartRoutine(Refresh());
+  refresh_ = StartRoutine(Refresh());
+  refreshing_ = true;
   if (nextViewType_ != ViewType::NONE) {
     SetLabelState(nextViewType_);
     nextViewType_ = ViewType::NONE;
   }
+}
+
+void StaticModelView::OnEnable() {
+  EasyBaseView::OnEnable();
+  // Hiding the bar stopped its refresh; before its first build there is none to restart.
+  if (refreshing_ && !refresh_.IsRunning()) refresh_ = StartRoutine(Refresh());
 }
 
 Routine StaticModelView::Refresh() {

@@ -57,9 +57,13 @@ class StaticModelView : public EasyBaseView<BaseController> {
 
  protected:
   void OnDestroy() override;
+  // A bar shown again after a screen hid it refreshes at once and every 2.5 s again.
+  void OnEnable() override;
 
  private:
   Routine Refresh();
+  RoutineHandle refresh_;
+  bool refreshing_ = false;  // InitView started the refresh
   Outlet<Label> labelGold{*this, "labelGold"}, labelDiamond{*this, "labelDiamond"}, labelEnergy{*this, "labelEnergy"},
       label_friendMedal{*this, "label_friendMedal"}, label_leagueContribution{*this, "label_leagueContribution"},
       label_personContributionl{*this, "label_personContributionl"}, label_lingxiPower{*this, "label_lingxiPower"};

@@ -31,6 +31,8 @@ void UiNetScreens::Dialog(const NetDialog& d) {
     m.ShowADSweep(d.title, d.text, Action(d.onOk), Action(d.onCancel), true);
   } else if (!d.cancelLabel.empty()) {
     m.ShowPro(d.title, d.text, Action(d.onOk), Action(d.onCancel), d.okLabel, d.cancelLabel, d.level);
+    // The choice between trying again and leaving is the player's, whatever the guide is showing.
+    m.RaiseOverGuide();
   } else if (d.level >= MessageController::kLevelPro) {
     m.ShowPro(d.text, Action(d.onOk));
   } else {

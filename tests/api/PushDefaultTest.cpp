@@ -19,8 +19,8 @@ struct Binding {
 
 const std::vector<Binding>& Bindings() {
   static const std::vector<Binding> all = {
-      {"playerDefaultRole", [](PushDefault& p) { p.PlayerDefaultRole_([](auto&&...) {}, true); }},
-      {"playerDefendRole", [](PushDefault& p) { p.PlayerDefendRole_([](auto&&...) {}, true); }},
+      {"playerDefaultRole", [](PushDefault& p) { p.PlayerDefaultRole([](auto&&...) {}, true); }},
+      {"playerDefendRole", [](PushDefault& p) { p.PlayerDefendRole([](auto&&...) {}, true); }},
       {"pushActiveFarm", [](PushDefault& p) { p.PushActiveFarm([](auto&&...) {}, true); }},
       {"pushAwardByRMB", [](PushDefault& p) { p.PushAwardByRMB([](auto&&...) {}, true); }},
       {"pushBuyDecorationSuccess", [](PushDefault& p) { p.PushBuyDecorationSuccess([](auto&&...) {}, true); }},

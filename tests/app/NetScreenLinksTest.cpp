@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../ui/UiFrameFixture.h"
-#include "app/NetScreenLinks.h"
+#include "app/UiLinks.h"
 #include "battle/engine/BattleHud.h"
 #include "net/ExceptionHandler.h"
 #include "net/codec/Packet.h"
@@ -13,7 +13,7 @@ namespace {
 struct NetScreenLinks : UiFrameTest {
   void SetUp() override {
     UiFrameTest::SetUp();
-    LinkNetScreens();
+    LinkUi();
   }
   void TearDown() override {
     BattleScreens::isAutoClick = false;

@@ -266,6 +266,17 @@ TEST(ArchiveNames, FileNamesAndFolders) {
   EXPECT_FALSE(DbUtil::IsDirectory(""));
 }
 
+TEST(ArchiveNames, OneEntryStoresItsBytesUnderItsNameAndFoldersAndNamelessEntriesNothing) {
+  DbUtil::ClearStore();
+  for (const ZipEntry& entry : std::vector<ZipEntry>{
+           {"", "nameless"}, {"sub/", ""}, {"sub/a.txt", "first"}, {"tips.txt", "x"}, {"sub/a.txt", "second"}})
+    DbUtil::DoUnzipFile(entry);
+  EXPECT_EQ(DbUtil::xmlBytes.size(), 2u) << "no folder, no nameless entry";
+  EXPECT_EQ(DbUtil::LoadText("sub/a.txt"), "second") << "a repeated name keeps its last bytes";
+  EXPECT_EQ(DbUtil::LoadText("tips.txt"), "x");
+  DbUtil::ClearStore();
+}
+
 }  // namespace
 
 namespace {

@@ -79,9 +79,11 @@ TEST_F(XmlUtilsTest, EncipheredFilesReadBack) {
   std::string v;
   bool multiple = false;
   XmlUtils::AESSave("enc", files, "9");
-  EXPECT_TRUE(SameFiles(XmlUtils::AESLoad<std::vector<FileData>>("enc", v, multiple), files));
-  EXPECT_EQ(v, "9");
-  EXPECT_TRUE(multiple) << "the versioned save writes no multiple mark, read as true";
+  EXPECT_TRUE(SameFiles(XmlUtils::AESLoad<std::vector<FileData>>("enc"), files));
+  EXPECT_THROW(XmlUtils::AESLoad<std::vector<FileData>>("enc", v, multiple), std::runtime_error)
+      << "the versioned save writes no multiple mark, which the marked load requires";
+  XmlUtils::AESSave("enc", files);
+  EXPECT_THROW(XmlUtils::AESLoad<std::vector<FileData>>("enc", v, multiple), std::runtime_error);
 
   XmlUtils::SaveByPath(data + "/both", files, "4", false);
   XmlUtils::EncryptionXML(data + "/both.xml", data + "/out");

@@ -7,6 +7,7 @@
 #include "core/SceneBehaviours.h"
 #include "engine/render/3d/Camera.h"
 #include "engine/render/3d/MeshRenderer.h"
+#include "engine/render/3d/ParticleSystem.h"
 #include "engine/render/gl/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
@@ -70,6 +71,39 @@ TEST_F(Behaviours, DestroyersKeepTheirTimes) {
   EXPECT_FALSE(effect);  // no particle systems: gone on its first frame
 }
 
+// An effect goes once the systems it showed when it started have stopped; one hidden meanwhile (a lower graphics
+// level, a swap) plays nothing more and holds it no longer, while one still shown and looping keeps it.
+TEST_F(Behaviours, AFinishedEffectGoesEvenWithAHiddenLoopInIt) {
+  ParticleSettings sparks;
+  sparks.loop = false;
+  sparks.duration = 0.5f;
+  sparks.lifetime = 0.3f;
+  sparks.rate = 20;
+  ParticleSettings glow;
+  glow.loop = true;
+  auto effect = [&](const char* name) {
+    Ref<Node> n = Node::Create(name);
+    Node::Create("sparks", n.get())->AddComponent<ParticleSystem>(sparks);
+    Node::Create("glow", n.get())->AddComponent<ParticleSystem>(glow);
+    Ref<Node> later = Node::Create("later", n.get());
+    later->AddComponent<ParticleSystem>(glow);
+    later->SetActive(false);  // hidden from the start: not waited for
+    n->AddComponent<ParticleAutoDestruction>();
+    return n;
+  };
+  Ref<Node> hidden = effect("hidden");
+  Ref<Node> shown = effect("shown");
+  Frames(3, kStep);
+  EXPECT_TRUE(hidden);  // the sparks still fly
+  hidden->Find("glow")->SetActive(false);
+  Frames(12, kStep);
+  EXPECT_FALSE(hidden);
+  EXPECT_TRUE(shown);  // its glow loops on
+  shown->Find("glow")->GetComponent<ParticleSystem>()->Stop(true);
+  Frames(1, kStep);
+  EXPECT_FALSE(shown);
+}
+
 TEST_F(Behaviours, CallbacksOnceAndRepeated) {
   Ref<Node> n = Node::Create("timer");
   int once = 0, repeated = 0;
@@ -101,6 +135,17 @@ TEST_F(Behaviours, ChangeGOStartsOverWhenShownAgain) {
   n->SetActive(true);
   EXPECT_TRUE(a->activeSelf());
   EXPECT_FALSE(b->activeSelf());
+  // Hidden before its time and shown again: the swap waits its whole time from the new showing.
+  Frames(6, kStep);
+  n->SetActive(false);
+  Frames(2, kStep);
+  n->SetActive(true);
+  Frames(6, kStep);
+  EXPECT_TRUE(a->activeSelf());
+  EXPECT_FALSE(b->activeSelf());
+  Frames(6, kStep);
+  EXPECT_FALSE(a->activeSelf());
+  EXPECT_TRUE(b->activeSelf());
 }
 
 TEST_F(Behaviours, GraphicAdapterThinsByTheLevelAtCreation) {
@@ -237,21 +282,28 @@ TEST_F(Behaviours, TheOrbitingCameraTurnsOnTheRightButtonAndZoomsOnTheWheel) {
   Frames(1, kStep);
   EXPECT_NEAR((cam->position() - Vec3{1, 0, -4}).Length(), 0, 1e-4);  // at its distance behind the target
 
-  // Right-drag 50 pixels to the side: 50 x 0.1 x 200 x 0.02 = 20 degrees about the vertical.
+  // A drag with the middle button twists other views but turns no orbit.
   input.pending().secondaryHeld = true;
-  input.pending().secondaryMove = {50, 0};
+  input.pending().secondaryMove = {50, 30};
+  Frames(1, kStep);
+  input.pending().secondaryHeld = false;
+  EXPECT_FLOAT_EQ(orbit.x, 0);
+  EXPECT_FLOAT_EQ(orbit.y, 0);
+  // Right-drag 50 pixels to the side: 50 x 0.1 x 200 x 0.02 = 20 degrees about the vertical.
+  input.pending().rightHeld = true;
+  input.pending().rightMove = {50, 0};
   Frames(1, kStep);
   EXPECT_NEAR(orbit.x, 20, 1e-3);
   EXPECT_NEAR((cam->position() - hero->position()).Length(), 4, 1e-4);
   // The pitch stops at its limits both ways.
-  input.pending().secondaryMove = {0, -200};
+  input.pending().rightMove = {0, -200};
   Frames(1, kStep);
   EXPECT_FLOAT_EQ(orbit.y, 50);
-  input.pending().secondaryMove = {0, 1000};
+  input.pending().rightMove = {0, 1000};
   Frames(1, kStep);
   EXPECT_FLOAT_EQ(orbit.y, -50);
   // The wheel: a step comes a unit nearer, never nearer than the least distance nor further than the most.
-  input.pending().secondaryHeld = false;
+  input.pending().rightHeld = false;
   input.pending().wheel = 1;
   Frames(1, kStep);
   EXPECT_FLOAT_EQ(orbit.distance, 3);
@@ -262,8 +314,8 @@ TEST_F(Behaviours, TheOrbitingCameraTurnsOnTheRightButtonAndZoomsOnTheWheel) {
   Frames(1, kStep);
   EXPECT_FLOAT_EQ(orbit.distance, 30);
   const float x = orbit.x;
-  input.pending().secondaryMove = {50, 0};  // dragged, then let go within the frame: the drag still counts
-  input.pending().secondaryHeld = false;
+  input.pending().rightMove = {50, 0};  // dragged, then let go within the frame: the drag still counts
+  input.pending().rightHeld = false;
   Frames(1, kStep);
   EXPECT_GT(orbit.x, x);
   Frames(1, kStep);

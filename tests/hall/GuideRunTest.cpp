@@ -85,6 +85,28 @@ TEST_F(GuideRun, TapsRunScriptsSaveEachSmallStepAndEndTheGuide) {
 
 // A screen that opens the guide while its loading screen is still up (the hall does) gets an overlay that stays
 // unseen and takes no row until the loading screen has gone; then the row starts as it would have.
+TEST_F(GuideRun, AScriptThatReopensTheOverlayHasTheNewOneShowTheNextRow) {
+  Login(3, 1);
+  XmlSysConfig::GuiderLinkedListInfo().at(1)->guiderInfo->guiderText = "第二行";
+  // As the hall does when a tap takes the player there and a function unlocks: the overlay closes, and the hall's
+  // loading opens it again while the tap is still running.
+  NewbieGuideView::steps(3).AddScript("Step_3_1_0", [] {
+    NewbieGuideView::Instance()->Close();
+    NewbieGuideView::Open();
+  });
+  ASSERT_TRUE(NewbieGuideView::Open());
+  Wait(0.6);
+  NewbieGuideView* first = NewbieGuideView::Instance();
+  TapPixel({40, 40});
+  Wait(0.6);
+  ASSERT_NE(NewbieGuideView::Instance(), nullptr);
+  EXPECT_NE(NewbieGuideView::Instance(), first);
+  EXPECT_TRUE(PlayerGuiderInstance::Session().IsStep(3, 1));
+  EXPECT_EQ(ShownText(), "第二行") << "the reopened overlay shows the row the tap moved to";
+  Tap(*Overlay().fingerBoxColl->nodePtr());
+  EXPECT_EQ(Calls("G:NewbieGuideHandler.updateStep"), std::vector<std::string>{SavedStep(3, 1)});
+}
+
 TEST_F(GuideRun, TheGuideWaitsForTheLoadingScreenToGo) {
   struct Bar : LoadingBar {
     float value = 0;

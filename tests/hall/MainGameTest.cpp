@@ -40,7 +40,7 @@ TEST_F(Hall, ThePanelFollowsThePlayersData) {
   Session(42);
   UIMainGameView& hall = Open();
   EXPECT_EQ(Text(hall.playerName), "晨露");
-  EXPECT_EQ(Text(hall.playerLV), "Lv.42");
+  EXPECT_EQ(Text(hall.playerLV), "42");  // the template writes "Lv." before it
   EXPECT_EQ(Text(hall.labelGold), "86.4万");
   EXPECT_EQ(Text(hall.labelEnergy), "96 / 200");
   EXPECT_EQ(hall.vipLevel->spriteName(), "vip_0");
@@ -51,7 +51,7 @@ TEST_F(Hall, ThePanelFollowsThePlayersData) {
   pushed->vipLevel = 3;
   DataHelper::InjectionPlayerToUser(UserInstance::UserData(), pushed);
   EXPECT_EQ(hall.vipLevel->spriteName(), "vip_3");
-  EXPECT_EQ(Text(hall.playerLV), "Lv.43");
+  EXPECT_EQ(Text(hall.playerLV), "43");
   EXPECT_EQ(Text(hall.labelGold), "5");
   EXPECT_EQ(Text(hall.playerName), "晨露露");
 }

@@ -44,27 +44,32 @@ TEST_F(LoginTest, IdAndStatusMayComeAsNumbers) {
   EXPECT_EQ(LoginHelper::accountId, 4242);
 }
 
-// Only a refusal that points at a newer client goes on; a wrong password keeps the earlier account untouched.
-TEST_F(LoginTest, ARefusalStopsUnlessANewerClientExists) {
+// A refusal hands over for 405 to 407, never for 404, and for any other code when no login notice comes with it;
+// one that stops, or that has nothing to hand over, keeps the earlier account untouched.
+TEST_F(LoginTest, ARefusalsStopRule) {
   LoginHelper::HandleLoginReply(Success().dump(), Attempt());
   struct Case {
     int code;
-    bool withNotice;
+    bool withNotice, withConfig;
     LoginHelper::Outcome outcome;
   };
-  const Case cases[] = {{403, false, LoginHelper::Outcome::Refused},    {403, true, LoginHelper::Outcome::Refused},
-                        {404, false, LoginHelper::Outcome::Refused},    {414, false, LoginHelper::Outcome::Refused},
-                        {405, false, LoginHelper::Outcome::HandedOver}, {407, true, LoginHelper::Outcome::HandedOver}};
+  const Case cases[] = {
+      {403, true, true, LoginHelper::Outcome::Refused},     {404, false, true, LoginHelper::Outcome::Refused},
+      {414, true, true, LoginHelper::Outcome::Refused},     {403, false, false, LoginHelper::Outcome::Refused},
+      {405, false, true, LoginHelper::Outcome::HandedOver}, {407, true, true, LoginHelper::Outcome::HandedOver},
+      {414, false, true, LoginHelper::Outcome::HandedOver}, {403, false, true, LoginHelper::Outcome::HandedOver},
+  };
   for (const Case& c : cases) {
+    LoginHelper::token = "tok-4242";
     json r = Success();
     r["status"] = "0";
     r["errorInfo"] = std::to_string(c.code);
     r["token"] = "tok-refused";
     if (c.withNotice) r["loginNotice"] = {{"body", "维护"}};
+    if (!c.withConfig) r.erase("configData");
     EXPECT_EQ(LoginHelper::HandleLoginReply(r.dump(), Attempt()), c.outcome) << c.code;
-    if (c.outcome == LoginHelper::Outcome::Refused) EXPECT_EQ(LoginHelper::token, "tok-4242") << c.code;
+    EXPECT_EQ(LoginHelper::token, c.outcome == LoginHelper::Outcome::Refused ? "tok-4242" : "tok-refused") << c.code;
   }
-  EXPECT_EQ(LoginHelper::token, "tok-refused");  // the last case handed over
 }
 
 TEST_F(LoginTest, AReplyWithoutAnIdCannotEnter) {

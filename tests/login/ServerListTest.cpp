@@ -94,6 +94,10 @@ TEST_F(LoginTest, OwnRolesComeFromTheFirstElement) {
   ASSERT_EQ(roles->size(), 1u);
   EXPECT_EQ(roles->at(3).name, "乙");
   EXPECT_TRUE(ServerList::ParseOwnRoles(R"({"list":[]})"));
+  // An object's first value is the one written first, not the alphabetically first key's.
+  auto written = ServerList::ParseOwnRoles(R"({"z":[{"name":"丙","level":5,"serverId":7}],"a":"x"})");
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->at(7).name, "丙");
   EXPECT_FALSE(ServerList::ParseOwnRoles(R"([[{"name":"甲"}]])"));
   EXPECT_FALSE(ServerList::ParseOwnRoles("oops"));
 }

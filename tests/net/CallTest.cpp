@@ -1,5 +1,6 @@
 #include "NetFixture.h"
 #include "api/PushDefault.h"
+#include "api/ReqLogin.h"
 #include "api/ReqPack.h"
 #include "core/Global.h"
 #include "engine/host/Crypto.h"
@@ -260,3 +261,19 @@ TEST_P(ResendFixture, AResentCallIsNotOfferedAgainOnceTheBattleMovedPastItsWave)
 
 INSTANTIATE_TEST_SUITE_P(Senders, ResendFixture, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Shared" : "Own"; });
+
+TEST_F(NetFixture, CallsOfDifferentClassesTakeConsecutiveIdsThroughTheOneSharedDefaultContext) {
+  Connect();
+  SilentServer();
+  // A request object without a policy of its own calls under the shared default context, the same object that
+  // DefaultContext::GetDefault gives to test components replacing its sender.
+  EXPECT_EQ(ReqPack().GetContext().get(), DefaultContext::GetDefault().get());
+
+  ReqPack().Sold(nullptr, 1, 1);
+  ReqLogin().HeartBeat(nullptr);
+  ASSERT_TRUE(RunUntil([&] { return RequestCount() == 2; }));
+  auto requests = server.Requests();
+  EXPECT_EQ(requests[0].function, "G:PackHandler.sold");
+  EXPECT_EQ(requests[1].function, "G:PlayerHandler.heartBeat");
+  EXPECT_EQ(requests[1].msgId, requests[0].msgId + 1);
+}

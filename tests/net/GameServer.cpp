@@ -79,7 +79,9 @@ struct GameServer::Impl {
     if (!msg) return;
     GameRequest r;
     try {
-      if (msg->ReceiveInt() != Packet::kRequest) return;
+      r.kind = msg->ReceiveInt();
+      // The test server's form carries the name without its prefix, then a flag and two ids before the arguments.
+      if (r.kind != Packet::kRequest && r.kind != kTestServerRequest) return;
       r.msgId = msg->ReceiveInt();
       r.function = msg->ReceiveString();
       auto all = msg->GetAll();

@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
+// The request kind of the offline test server's form.
+inline constexpr int32_t kTestServerRequest = 0x20000;
+
 struct GameRequest {
+  int32_t kind = 0;
   int32_t msgId = 0;
   std::string function;
   std::vector<uint8_t> arguments;

@@ -1,6 +1,7 @@
 // The dialog, the toast and feature navigation, driven through taps on the real templates.
 #include "UiFrameFixture.h"
 #include "config/DbUtil.h"
+#include "config/StartPrompts.h"
 #include "config/XmlSysConfig.h"
 #include "core/UserInstance.h"
 #include "model/DollHouseRecords.h"
@@ -60,6 +61,65 @@ TEST_F(Dialog, LevelRulesOfTheOneAndTwoButtonForms) {
     View().DoDestory();
     Settle();
   }
+}
+
+// The start-up prompts share the game's dialog: one that the dialog refuses, replaces or closes with the prompt
+// before it is shown again later, so the prompts after it never wait for good.
+TEST_F(Dialog, StartPromptsSurviveARefusingOrReplacingDialog) {
+  StartPrompts::Reset();
+  std::vector<std::string> ran;
+  auto press = [&] {
+    Settle();
+    Tap(*Part("btnKnow"));
+    Settle();
+  };
+
+  // Refused while a level-10 dialog is up; shown once that one closes.
+  dialog.ShowPro("", "重新登录", {}, {}, MessageController::kLevelPro);
+  StartPrompts::Ask("获取服务器配置信息失败，请重试", [&] { ran.push_back("retry"); });
+  EXPECT_EQ(Text("lbcontent"), "重新登录");
+  EXPECT_FALSE(StartPrompts::IsOpen());
+  View().DoDestory();
+  Settle();
+  EXPECT_EQ(Text("lbcontent"), "获取服务器配置信息失败，请重试");
+  EXPECT_TRUE(StartPrompts::IsOpen());
+
+  // Queued behind it; shown in a fresh dialog once the first is pressed, not closed with it.
+  StartPrompts::Ask("下载完成", [&] { ran.push_back("done"); });
+  EXPECT_EQ(StartPrompts::Waiting(), 1u);
+  press();
+  EXPECT_EQ(ran, std::vector<std::string>{"retry"});
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(Text("lbcontent"), "下载完成");
+
+  // Replaced by a later level-0 dialog; shown again once that one closes, and its button still works.
+  dialog.Show("背包已满");
+  EXPECT_EQ(Text("lbcontent"), "背包已满");
+  press();
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(Text("lbcontent"), "下载完成");
+  press();
+  EXPECT_EQ(ran, (std::vector<std::string>{"retry", "done"}));
+  EXPECT_FALSE(StartPrompts::IsOpen());
+  EXPECT_FALSE(dialog.IsOpen());
+
+  // A scene change takes the open prompt, and one refused behind a level-10 dialog, with it; the next scene's
+  // prompts are not held up by them, and neither comes back there.
+  dialog.ShowPro("", "重新登录", {}, {}, MessageController::kLevelPro);
+  StartPrompts::Ask("旧的", [&] { ran.push_back("old"); });
+  Ref<Node> scene(root->node().parent() ? root->node().parent() : &root->node());
+  DestroyImmediate(scene);
+  Frames();
+  MakeScene(true);
+  StartPrompts::Ask("新的", [&] { ran.push_back("new"); });
+  Settle();
+  EXPECT_EQ(Text("lbcontent"), "新的");
+  press();
+  EXPECT_EQ(ran.back(), "new");
+  dialog.Show("背包已满");
+  press();
+  EXPECT_FALSE(dialog.IsOpen());
+  EXPECT_EQ(StartPrompts::Waiting(), 0u);
 }
 
 TEST_F(Dialog, ButtonsRunTheirActionOnceAndTheGuardHoldsHalfASecond) {

@@ -122,6 +122,39 @@ TEST_F(Session, HeartbeatEveryHundredSecondsWhileLoggedInAndRestartsWithTheScene
   UiHooks::sendHeartbeat = nullptr;
 }
 
+// The bar refreshes its amounts every 2.5 s, and again once a screen that hid it gives way to one that shows it.
+TEST_F(Session, TheTopBarRefreshesAgainAfterItWasHidden) {
+  int64_t gold = 100;
+  int asks = 0;
+  UiHooks::topBarAmounts = [&] {
+    ++asks;
+    return std::optional<TopBarAmounts>(TopBarAmounts{.gold = gold});
+  };
+  StaticModelController::ShowStaticMoudle();
+  Frames();
+  ASSERT_TRUE(BarShown());
+  auto goldText = [] {
+    return StaticModelController::staticModel()->FindDeep("labelGold")->GetComponent<Label>()->text();
+  };
+  EXPECT_EQ(goldText(), "100");
+  gold = 200;
+  Wait(2.6);
+  EXPECT_EQ(goldText(), "200");
+
+  StaticModelController::HideStaticMoudle();
+  Wait(3);
+  gold = 300;
+  int asksHidden = asks;
+  Wait(3);
+  EXPECT_EQ(asks, asksHidden);  // nothing is refreshed while hidden
+  StaticModelController::ShowStaticMoudle();
+  Frames(1);
+  EXPECT_EQ(goldText(), "300");  // at once on showing
+  gold = 400;
+  Wait(2.6);
+  EXPECT_EQ(goldText(), "400");  // and every 2.5 s again
+}
+
 struct Look : UiFrameTest {};
 
 TEST_F(Look, DialogToastTopBarAndRewardsOnTheTheme) {

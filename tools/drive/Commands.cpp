@@ -298,8 +298,11 @@ bool Drive::Line(const std::string& line, std::string& why) {
   }
   if (cmd == "monkey") {
     double seed, actions;
-    if (!Number(arg(1), seed) || !Number(arg(2), actions)) return why = "monkey SEED ACTIONS", false;
-    return Monkey(static_cast<uint64_t>(seed), static_cast<int>(actions), why);
+    if (!Number(arg(1), seed) || !Number(arg(2), actions)) return why = "monkey SEED ACTIONS [START]", false;
+    const std::string start = arg(3);
+    if (!start.empty() && !DriveHooks::Get().openers.count(start))
+      return why = "the monkey has no start " + start, false;
+    return Monkey(static_cast<uint64_t>(seed), static_cast<int>(actions), start, why);
   }
   return why = std::string(kUsage) + " " + cmd, false;
 }
@@ -438,10 +441,11 @@ void Drive::Press(Vec2 from, Vec2 to, int moves, int pointer) {
   Step();
 }
 
-// As the window turns a right-button drag: held while it moves, half a degree of twist per pixel sideways.
+// As the window turns a right-button drag: held while it moves, half a degree of twist per pixel sideways, and
+// the movement kept for the cameras that orbit on that button.
 void Drive::SecondaryDrag(Vec2 from, Vec2 to, int moves) {
   Input& input = app_.input();
-  input.Secondary(true);
+  input.RightButton(true);
   input.pending().hover = from, input.pending().hasHover = true;
   Step();
   Vec2 last = from;
@@ -450,10 +454,11 @@ void Drive::SecondaryDrag(Vec2 from, Vec2 to, int moves) {
     Vec2 p{from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f};
     input.pending().hover = p, input.pending().hasHover = true;
     input.Twist((p.x - last.x) * kTwistDegreesPerPixel);
+    input.RightButton(true, p - last);
     last = p;
     Step();
   }
-  input.Secondary(false);
+  input.RightButton(false);
   Step();
 }
 

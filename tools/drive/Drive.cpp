@@ -24,6 +24,10 @@
 #include "engine/base/Sort.h"
 #include "engine/host/Device.h"
 #include "engine/host/HostLoop.h"
+#include "engine/render/3d/Camera.h"
+#include "engine/render/3d/Colliders.h"
+#include "engine/render/3d/MeshRenderer.h"
+#include "engine/render/3d/Physics.h"
 #include "engine/render/3d/Renderer3D.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/RenderTarget.h"
@@ -230,7 +234,7 @@ bool Drive::Render(double seconds, std::string& why) {
   RenderTarget target;
   if (!target.Resize(ui.pixelWidth(), ui.pixelHeight())) return why = "no render target", false;
   std::vector<double> ms;
-  int calls = 0, calls3d = 0, kept = 0, kept3d = 0, blended = 0, hidden = 0, clearLeft = 0;
+  int calls = 0, calls3d = 0, kept = 0, kept3d = 0, blended = 0, hidden = 0, clearLeft = 0, triangles3d = 0;
   double redrawn = 0;     // the share of the target drawn anew, added up over the frames
   double processCpu = 0;  // every thread's, the rasteriser's workers too: steadier than real time on a loaded machine
   double ownCpu = 0;      // the client's thread alone, the GL calls it makes included: what the workers wait for
@@ -241,6 +245,7 @@ bool Drive::Render(double seconds, std::string& why) {
     Tick();
     const int before = Renderer3D::Get().lastFrame().drawCalls;
     const int keptBefore = Renderer3D::Get().lastFrame().keptViews;
+    const int trianglesBefore = Renderer3D::Get().lastFrame().triangles;
     // Nothing is cleared here: the window clears nothing before the UI's render either, which clears to black
     // itself where it draws no kept backdrop, and each 3D view clears its own depth. A clear of the whole target
     // beforehand is work the window never does, and on a software rasteriser no small part of the frame.
@@ -253,16 +258,17 @@ bool Drive::Render(double seconds, std::string& why) {
     const int own3d = Renderer3D::Get().lastFrame().drawCalls - before;
     const DrawList::RenderStats& drawn = ui.Prepare().lastRender();
     kept += drawn.backdropKept;
-    const PixelRect& anew = drawn.redrawn;
-    redrawn += !drawn.frameKept || !anew.on
+    redrawn += !drawn.frameKept
                    ? 1.0
-                   : double(std::max(0, anew.w)) * std::max(0, anew.h) / (double(ui.pixelWidth()) * ui.pixelHeight());
+                   : std::min(1.0, double(drawn.redrawnPixels) / (double(ui.pixelWidth()) * ui.pixelHeight()));
     clearLeft += drawn.clearLeftToPass;
     kept3d += Renderer3D::Get().lastFrame().keptViews > keptBefore;
     blended = std::max(blended, drawn.blended);
     hidden = std::max(hidden, drawn.hidden);
     calls = std::max(calls, ui.drawCalls() + own3d);
     calls3d = std::max(calls3d, own3d);
+    // A count that the machine's load does not move: what the rasteriser's vertex work grows with.
+    triangles3d = std::max(triangles3d, Renderer3D::Get().lastFrame().triangles - trianglesBefore);
     AfterFrame(ms.back());
   }
   RenderTarget::Unbind(ui.pixelWidth(), ui.pixelHeight());
@@ -276,6 +282,7 @@ bool Drive::Render(double seconds, std::string& why) {
                       {"thread_cpu_ms_per_frame", ms.empty() ? 0.0 : ownCpu / static_cast<double>(ms.size())},
                       {"draw_calls_max", calls},
                       {"draw_calls_3d_max", calls3d},
+                      {"triangles_3d_max", triangles3d},
                       {"blended_draws_max", blended},
                       {"hidden_draws_max", hidden},
                       {"backdrop_kept_frames", kept},
@@ -315,12 +322,59 @@ bool Drive::Resolve(const std::string& target, Target& t, std::string& why) {
     // buttons of a window and of the screen under it), the one a tap reaches, drawn highest.
     t.node = FindTopByPath(ui, app_.uiNode(), target.substr(1));
     if (!t.node) why = "no active node named " + target.substr(1);
+  } else if (target.starts_with("@")) {
+    t.isPixel = ScenePixel(target.substr(1), t.pixel, why);
   } else if (std::sscanf(target.c_str(), "%f,%f", &t.x, &t.y) == 2) {
     t.isPoint = true;
   } else {
-    why = "a target is \"text\", #node-name or x,y: " + target;
+    why = "a target is \"text\", #node-name, @scene-node or x,y: " + target;
   }
-  return t.node || t.isPoint;
+  return t.node || t.isPoint || t.isPixel;
+}
+
+bool Drive::ScenePixel(const std::string& path, Vec2& pixel, std::string& why) {
+  Node* target = nullptr;
+  for (const auto& root : World::Get().roots())
+    if (!target && root && root.get() != &app_.uiNode() && root->activeInHierarchy()) target = FindByPath(*root, path);
+  if (!target) return why = "no active scene node named " + path, false;
+  Camera* camera = Camera::main();
+  if (!camera) return why = "no main camera shows @" + path, false;
+  Bounds box;
+  for (MeshRenderer* r : target->GetComponentsInChildren<MeshRenderer>())
+    if (r->node().activeInHierarchy()) box.Add(r->WorldBounds());
+  if (box.Empty()) box.Add(target->position());
+  auto isTarget = [&](const RaycastHit& hit) {
+    auto* c = dynamic_cast<ColliderComponent*>(hit.collider);
+    for (const Node* n = c ? c->nodePtr() : nullptr; n; n = n->parent())
+      if (n == target) return true;
+    return false;
+  };
+  UiRoot& ui = app_.ui();
+  ui.Prepare();
+  const float width = static_cast<float>(ui.pixelWidth()), height = static_cast<float>(ui.pixelHeight());
+  std::string seen = "not in the main camera's view";
+  // The box's middle first, then points spread through it: the first one that a tap there would pick.
+  const float kSpread[] = {0.5f, 0.3f, 0.7f, 0.15f, 0.85f};
+  for (float fy : kSpread)
+    for (float fx : kSpread)
+      for (float fz : kSpread) {
+        const Vec3 p{box.min.x + (box.max.x - box.min.x) * fx, box.min.y + (box.max.y - box.min.y) * fy,
+                     box.min.z + (box.max.z - box.min.z) * fz};
+        const Vec3 s = camera->WorldToScreenPoint(p);
+        if (s.z <= 0 || s.x < 0 || s.y < 0 || s.x >= width || s.y >= height) continue;
+        RaycastHit hit;
+        if (!camera->Pick({s.x, s.y}, hit) || !isTarget(hit)) {
+          seen = "behind something else of the scene, or without a collider";
+          continue;
+        }
+        if (Node* over = ui.HitTest({s.x, s.y})) {
+          seen = "covered by the widget " + over->name;
+          continue;
+        }
+        pixel = {s.x, s.y};
+        return true;
+      }
+  return why = "@" + path + " is " + seen, false;
 }
 
 namespace {
@@ -392,6 +446,11 @@ bool Drive::PixelOf(const std::string& target, float& px, float& py, std::string
         why.clear();
         if (!Resolve(target, t, why)) return false;
         UiRoot& ui = app_.ui();
+        if (t.isPixel) {
+          px = t.pixel.x;
+          py = t.pixel.y;
+          return true;
+        }
         if (t.isPoint) {
           Vec2 size = ui.VisibleSize();
           Vec2 p = ui.UiToPixels({t.x - size.x / 2, size.y / 2 - t.y});

@@ -55,8 +55,13 @@ class Drive {
   struct Target {
     Node* node = nullptr;
     bool isPoint = false;
-    float x = 0, y = 0;  // design units from the top-left corner
+    float x = 0, y = 0;    // design units from the top-left corner
+    bool isPixel = false;  // a node of the 3D scene, at the window pixel where a tap lands on it
+    Vec2 pixel;
   };
+  // Where a tap lands on a node of the 3D scene ("@name" or "@parent/name"): a point of its meshes that the main
+  // camera shows, on the window, with no widget over it, whose ray hits the node's own colliders.
+  bool ScenePixel(const std::string& path, Vec2& pixel, std::string& why);
 
   void Boot();
   // The settings-file values of the next boot: the shipped ones, changed by `launch`.
@@ -108,8 +113,12 @@ class Drive {
   void SecondaryDrag(Vec2 from, Vec2 to, int moves);
   void TwoFingers(Vec2 center, float spread, float degrees, int moves);
   bool AtHome(const std::vector<Tappable>& tappable);
+  bool GuideLeadsOn(const std::vector<Tappable>& tappable);
   bool WalkHome(std::mt19937_64& random, std::string& why);
-  bool Monkey(uint64_t seed, int actions, std::string& why);
+  // Opens a stretch by its start's opener; the league's start makes the player a member first.
+  void OpenStart(const std::string& start);
+  // `start`, when given, opens the first stretch.
+  bool Monkey(uint64_t seed, int actions, const std::string& start, std::string& why);
   std::ostream& out();
 
   DriveOptions options_;

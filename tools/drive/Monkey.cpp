@@ -18,6 +18,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/UiRoot.h"
 #include "sandbox/Accounts.h"
+#include "sandbox/handlers/League.h"
 
 namespace {
 
@@ -58,13 +59,39 @@ bool Drive::AtHome(const std::vector<Tappable>& tappable) {
   return kHomes.count(screen) && tappable.size() >= kHomeButtons;
 }
 
+// The newbie guide standing over a screen with its tap area free: the player's way on is a tap on it, which is no
+// more a lost way than the hall is. A guide whose mask or finger offers no tap is what a stuck guide looks like.
+bool Drive::GuideLeadsOn(const std::vector<Tappable>& tappable) {
+  auto& top = DriveHooks::Get().topScreen;
+  const std::string screen = top ? top() : std::string();
+  bool guide = false, blocks = false;
+  app_.uiNode().Walk([&](Node& n) {
+    if (n.name != "Prefab_NewbieGuide" || !n.activeInHierarchy()) return;
+    guide = true;
+    if (Node* mask = n.FindDeep("bgBoxColl"))
+      if (const Button* b = mask->GetComponent<Button>()) blocks = mask->activeInHierarchy() && b->enabled();
+  });
+  // A guide that lets touches through leaves its way on to the screen under it (a drag in the line-up, a gesture
+  // in the house); over the hall, where only the guide's own tap moves it on, that is a guide left standing.
+  if (guide && !blocks && screen != "MainGameController") return true;
+  for (const Tappable& t : tappable) {
+    if (t.node->name != "bgBoxColl" && t.node->name != "fingerBoxColl") continue;
+    // The mask that only blocks (a row whose way on is its finger) is no way on.
+    const Button* area = t.node->GetComponent<Button>();
+    if (!area || area->onClick.Empty()) continue;
+    for (const Node* up = t.node->parent(); up; up = up->parent())
+      if (up->name == "Prefab_NewbieGuide") return true;
+  }
+  return false;
+}
+
 bool Drive::WalkHome(std::mt19937_64& random, std::string& why) {
   auto& top = DriveHooks::Get().topScreen;
   int idle = 0;
   const int limit = static_cast<int>(kHomePatience / kHomePause);
   for (int i = 0; i < limit; ++i) {
     auto tappable = Tappables();
-    if (AtHome(tappable)) return true;
+    if (AtHome(tappable) || GuideLeadsOn(tappable)) return true;
     std::vector<Tappable> leave;
     for (const Tappable& t : tappable)
       if (LeavesTheScreen(*t.node)) leave.push_back(t);
@@ -126,6 +153,21 @@ std::string ButtonPath(const Node& button) {
 
 }  // namespace
 
+namespace {
+// The league entry's key: its opener is the hall's league button, which takes a member to the league's hub.
+constexpr const char* kLeagueStart = "LEAGUE";
+}  // namespace
+
+void Drive::OpenStart(const std::string& start) {
+  // No player of the monkey belongs to a league: an application that the league's officer has had time for, which
+  // the membership query of the league entry settles, makes him a member (as a player who applied a while ago).
+  if (start == kLeagueStart)
+    if (SandboxAccount* a = sandbox_->accounts().Find(Accounts::UsernameOf(kind_)); a && a->player)
+      LeagueWorld::ApplyAnswered(*a->player, sandbox_->Now());
+  DriveHooks::Get().openers.at(start)();
+  Step();
+}
+
 const std::vector<std::string>& Drive::MonkeyStarts() {
   static const std::vector<std::string> starts = {
       "BattleEndDataControl",
@@ -135,6 +177,7 @@ const std::vector<std::string>& Drive::MonkeyStarts() {
       "EuipmentIntensifyController",
       "GameModelController",
       "GateLootController",
+      kLeagueStart,
       "LeagueTrialBattle",
       "NewbieGuidePanelController",
       "PVPEndController",
@@ -146,7 +189,7 @@ const std::vector<std::string>& Drive::MonkeyStarts() {
   return starts;
 }
 
-bool Drive::Monkey(uint64_t seed, int actions, std::string& why) {
+bool Drive::Monkey(uint64_t seed, int actions, const std::string& start, std::string& why) {
   std::mt19937_64 random(seed);
   std::set<std::string> screens, parts;
   std::map<std::string, int> actionsOn;  // actions taken on each top screen
@@ -163,6 +206,15 @@ bool Drive::Monkey(uint64_t seed, int actions, std::string& why) {
           " s for work that never arrived (a hang)";
     return true;
   };
+  // The first stretch by the start asked for, from the hall with nothing over it.
+  if (!start.empty()) {
+    if (!WalkHome(random, why) || stalled()) return why = "before opening " + start + ": " + why, false;
+    if (top && top() == "MainGameController") {
+      OpenStart(start);
+      ++started[start];
+      if (!AfterLine(why) || stalled()) return why = "opening " + start + ": " + why, false;
+    }
+  }
   for (int i = 0; i < actions; ++i) {
     if (top) screens.insert(top());
     const std::string screen = top ? top() : std::string();
@@ -181,6 +233,14 @@ bool Drive::Monkey(uint64_t seed, int actions, std::string& why) {
       continue;
     }
     auto points = Tappables();
+    // A monkey given a start keeps to it: back in the hall with nothing over it, it goes there again.
+    if (!start.empty() && screen == "MainGameController" && AtHome(points)) {
+      OpenStart(start);
+      ++started[start];
+      if (!AfterLine(why) || stalled())
+        return why = "after " + std::to_string(i + 1) + " actions, opening " + start + ": " + why, false;
+      continue;
+    }
     const Vec2 size{static_cast<float>(app_.ui().pixelWidth()), static_cast<float>(app_.ui().pixelHeight())};
     auto anywhere = [&] {
       return Vec2{static_cast<float>(random() % 1000) / 1000 * size.x,
@@ -213,14 +273,14 @@ bool Drive::Monkey(uint64_t seed, int actions, std::string& why) {
         return why = "after " + std::to_string(i + 1) + " actions: " + why, false;
       if (top) screens.insert(top());
       const auto& openers = DriveHooks::Get().openers;
-      const std::string& start = MonkeyStarts()[random() % MonkeyStarts().size()];
-      const bool inHall = top && top() == "MainGameController";  // not over a login screen: a player is in
-      if (random() % 2 == 0 && i + 1 < actions && inHall && openers.count(start)) {
-        openers.at(start)();
-        Step();
-        ++started[start];
+      const std::string& next = MonkeyStarts()[random() % MonkeyStarts().size()];
+      // Not over a login screen: a player is in, and no guide waits for its tap.
+      const bool inHall = top && top() == "MainGameController" && AtHome(Tappables());
+      if (random() % 2 == 0 && i + 1 < actions && inHall && openers.count(next)) {
+        OpenStart(next);
+        ++started[next];
         if (!AfterLine(why) || stalled())
-          return why = "after " + std::to_string(i + 1) + " actions, opening " + start + ": " + why, false;
+          return why = "after " + std::to_string(i + 1) + " actions, opening " + next + ": " + why, false;
       }
     }
   }

@@ -355,7 +355,7 @@ def icon_groups(tables):
     """Group name -> {key: painter} of every small picture drawn from the emoji font or the theme's shapes."""
     props = {"bundle/Icos/Props/" + name: (lambda e=e: prop_picture(e, 128)) for name, e in prop_emoji(tables).items()}
     props["bundle/Icos/Props/icon_bomb"] = lambda: theme.emoji("💣", 128)
-    skills = {"bundle/Icos/SkillIco/%d" % s["id"]: (lambda s=s: icon_tile(PLAY_EMOJI.get(s["artPlayType"], "✨"), 128, ELEMENT_TILES.get(s["element"], ELEMENT_TILES[1]))) for s in tables["SkillConst"]}
+    skills = {"bundle/Icos/SkillIco/%d" % s["id"]: (lambda s=s: icon_tile(s.get("_emoji") or PLAY_EMOJI.get(s["artPlayType"], "✨"), 128, ELEMENT_TILES.get(s["element"], ELEMENT_TILES[1]))) for s in tables["SkillConst"]}
     features = {"bundle/Icos/Module/%s" % r["ico"]: (lambda e=r["_emoji"]: theme.emoji(e, 128)) for r in tables["OpenLevelDefine"]}
     # The ways to raise the beauty level that the pet info window offers.
     features.update({"bundle/Icos/Module/%s" % k: (lambda e=e: theme.emoji(e, 128)) for k, e in (("icon_fashion_01", "👗"), ("icon_dollhouse2_01", "🏠"), ("icon_furniture up_01", "🛋️"))})

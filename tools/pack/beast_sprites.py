@@ -58,4 +58,13 @@ def sprites():
                                                  ("🚩", "#FFF3C9", "#F2C65A"), ("⚔️", "#FFE7EF", "#F08DB0"),
                                                  ("🎁", "#E3F1FF", "#8FC3F0"))):
         s["snach_%d" % status] = (_flag(ch, top, bottom), None)
+    # The snatch screen: the state of each phase, and a guard card's sword when the player has no fight left (the
+    # live one is the battle's word "attack").
+    for name, (ch, top, bottom) in (("status_default", ("⚔️", "#FFF3C9", "#F2C65A")),
+                                    ("status_win", ("🏆", "#E8F7E4", "#8CCB7E")),
+                                    ("status_fail", ("💔", "#E6E6EE", "#A9A9BC")),
+                                    ("status_wait", ("🔒", "#EDE6FF", "#B9A3E8"))):
+        s[name] = (_flag(ch, top, bottom), None)
+    s["attack_finish"] = (theme._battle_word("攻击", 40, "#9A9AA8"), None)
+    s["snatch_over_bg"] = (theme.rounded((110, 60), 14, "#5D411D", "#2F2117"), [16, 16, 16, 16])
     return s

@@ -671,6 +671,8 @@ def _turned(mesh, turns):
 def shown_house(address, rows, heroes, hide=(0, 3)):
     """Arrays for the rasteriser of a furnished house with its dolls, its near walls hidden."""
     h = HOUSES[address]
+    # The dolls wear the looks of the heroes that a house has always shown.
+    heroes = [look for look in heroes if not look.get("compoundOnly")]
     centre = np.array([(h["c"] - 1) * CELL / 2, 0.0, (h["r"] - 1) * CELL / 2])
     parts = [(m, (0, 0, 0)) for m in _house_parts(address, hide)]
     by_id = {r["id"]: r for r in rows}

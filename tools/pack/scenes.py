@@ -14,7 +14,7 @@ import build
 import dolls
 import raster
 import video
-from mesh import Mesh
+from mesh import Mesh, mix
 
 # The music number of each battle scene.
 SCENE_MUSIC = {"1": 1, "2": 2, "3": 2, "4": 3, "5": 2, "6": 4, "7": 5, "8": 4, "9": 1, "10": 7}
@@ -58,6 +58,39 @@ def prop_ground(c1, c2, radius=9.0):
     return m
 
 
+def prop_field(lawn, field):
+    """The battle's ground under all three waves: one long lawn, the field on it with a soft rim, a lane of stepping
+    stones down its middle between the two sides, and tufts of grass on the lawn beside it. One piece, so that no
+    edge of one wave's field crosses the next one's."""
+    m = Mesh()
+    mid = (FIELDS_DEPTH[0] + FIELDS_DEPTH[1]) / 2
+    reach = (FIELDS_DEPTH[1] - FIELDS_DEPTH[0]) / 2
+    # The lawn reaches past the bottom of the battle camera's view in front and past the last wave behind.
+    m.frustum(-0.2, 0.0, 9.5, 9.5, lawn, "root", center=(0, 7.0), scale=(1.0, 18.0 / 9.5), seg=64)
+    # The field takes every stand of every wave, the outer back ones of the first wave too.
+    m.frustum(0.0, 0.012, 6.9, 6.9, mix(field, lawn, 0.5), "root", center=(0, mid), scale=(1.0, (reach + 3.6) / 6.9), seg=64)
+    m.frustum(0.012, 0.024, 6.3, 6.3, field, "root", center=(0, mid), scale=(1.0, (reach + 3.0) / 6.3), seg=64)
+    # Patches of lighter grass on either half of the field, so that it does not lie as one flat colour.
+    patch = mix(field, lawn, 0.22)
+    for x, z, r in ((-2.2, -2.6, 0.9), (1.6, -0.4, 0.7), (-1.4, 3.4, 1.1), (2.6, 5.2, 0.8), (-3.0, 8.0, 0.7), (1.9, 9.6, 1.0), (-1.8, 12.8, 0.9), (3.1, 14.0, 0.6)):
+        m.frustum(0.024, 0.03, r, r, patch, "root", center=(x, z), scale=(1.0, 0.6), seg=24)
+    # The lane's stones, pale and a little uneven, from the first wave's front to the last one's back.
+    stone = mix(lawn, "#FFF4DC", 0.7)
+    z, k = FIELDS_DEPTH[0] + 0.8, 0
+    while z < FIELDS_DEPTH[1] - 0.6:
+        dx, r = (0.22, -0.18, 0.05)[k % 3], (0.34, 0.28, 0.31)[k % 3]
+        m.frustum(0.024, 0.04, r, r * 0.96, stone, "root", center=(dx, z), scale=(1.0, 0.72), seg=14)
+        z, k = z + 1.25 + 0.15 * (k % 2), k + 1
+    # Tufts: five thin blades each, splayed, on the lawn outside the field's rim on both sides.
+    blade = mix(field, lawn, 0.25)
+    rng = np.random.RandomState(7)
+    spots = [(side * rng.uniform(7.3, 9.0), rng.uniform(FIELDS_DEPTH[0] - 2, FIELDS_DEPTH[1] + 4)) for side in (-1, 1) for _ in range(14)]
+    for x, z in spots:
+        for ox, oz, hgt, tilt in ((0, 0, 0.3, (0, 0, 4)), (0.07, 0.02, 0.24, (0, 0, -24)), (-0.07, 0.03, 0.24, (0, 0, 24)), (0.03, -0.05, 0.2, (22, 0, -10)), (-0.03, 0.06, 0.2, (-22, 0, 10))):
+            m.frustum(0.0, hgt, 0.022, 0.0, blade, "root", center=(x + ox, z + oz), seg=4, rot=tilt)
+    return m
+
+
 def prop_stage():
     m = Mesh()
     m.frustum(-0.15, 0.0, 3.6, 3.5, "#D9A441", "root", seg=48, scale=(1.0, 0.45))
@@ -86,6 +119,7 @@ def props(mood):
     kind, c1, c2 = special.get(mood, ("tree", near, ground))
     return {
         "ground": prop_ground(ground, near),
+        "field": prop_field(ground, near),
         "tree": prop_tree(c1, c2 or c1) if kind == "tree" else prop_crystal(c1),
         "rock": prop_rock("#C9C0AE"),
         "flowers": prop_flowers("#FFB7D0" if mood != "6" else "#FFFFFF"),
@@ -160,8 +194,8 @@ def battle_scene(sid, mood):
     # one wave's ring never stands on any wave's field, where it would hide a combatant from the battle camera, stand
     # in the way of the boss camera's flight or fill the victory shot.
     decor = []
+    decor.append(node("ground", model="Scenes/Props/%s/field%s" % (mood, EXT), tag="scene"))
     for w, dz in enumerate((0, 6, 12)):
-        decor.append(node("ground" if w == 0 else "ground%d" % (w + 1), (0, -0.002 * w, dz), model="Scenes/Props/%s/ground%s" % (mood, EXT), tag="scene"))
         for k in range(12):
             while True:
                 a = rng.rand() * 6.28

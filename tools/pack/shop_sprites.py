@@ -125,7 +125,8 @@ def sprites():
         s["card_glow_%d" % q] = (_card_glow(colour), None)
     s["card_back"] = (_card_back(), [24, 24, 24, 24])
     # The prices' currency marks by award type, and their small forms.
-    for name, ch, size in (("-2", "💎", 56), ("-2_mini", "💎", 40), ("-3_mini", "🪙", 40), ("-8_40", "💗", 40), ("-12", "🏅", 56)):
+    for name, ch, size in (("-2", "💎", 56), ("-2_mini", "💎", 40), ("-3_mini", "🪙", 40), ("-8_40", "💗", 40), ("-12", "🏅", 56),
+                           ("-19", "🌸", 56)):
         s[name] = (_coin(ch, size), None)
     tree = Image.new("RGBA", (360, 360))
     tree.alpha_composite(theme.emoji("🌳", 300), (30, 20))

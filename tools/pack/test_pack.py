@@ -352,6 +352,32 @@ def client_main_field(aspect):
     return 33 if aspect < 1.7 else 25
 
 
+class BattleGround(unittest.TestCase):
+    def test_one_field_lies_under_every_stand_of_all_three_waves(self):
+        # Grounds laid one a wave overlap, and the edge of one wave's field then runs as a seam across the next.
+        scene = scenes.battle_scene("1", "1")
+        grounds = [n for n in scene["nodes"][1:] if "/ground" in n.get("model", "") or "/field" in n.get("model", "")]
+        self.assertEqual([n["model"] for n in grounds], ["Scenes/Props/1/field" + scenes.EXT])
+        field = scenes.prop_field("#B9E2A0", "#7CC39B").pos[2]
+        top = field[field[:, 1] > 0.02]
+        x0, x1, z0, z1 = top[:, 0].min(), top[:, 0].max(), top[:, 2].min(), top[:, 2].max()
+        cx, cz, rx, rz = (x0 + x1) / 2, (z0 + z1) / 2, (x1 - x0) / 2, (z1 - z0) / 2
+        found = {}
+
+        def walk(n):
+            found[n["name"]] = n
+            for c in n.get("children", []):
+                walk(c)
+        for n in scene["nodes"]:
+            walk(n)
+        for rig in ("battlePos1", "battlePos2", "battlePos3"):
+            dz = found[rig]["position"][2]
+            for name in [k for k in found if k.startswith(("leftPos", "rightPos"))]:
+                x, _, z = found[name]["position"]
+                inside = ((x - cx) / rx) ** 2 + ((z + dz - cz) / rz) ** 2
+                self.assertLess(inside, 1.0, "%s of %s stands off the field" % (name, rig))
+
+
 class BattleFraming(unittest.TestCase):
     def test_every_stand_of_both_sides_is_inside_the_frame_from_both_cameras_on_every_screen_shape(self):
         import math

@@ -291,6 +291,9 @@ void Accounts::MakeVeteran(SandboxAccount& a) {
   for (auto& hero : extra.fighters)
     if (hero) hero->exp = hero->levelMaxExp * 2 / 5;
   MakeHouses(extra, a.id, true);
+  // The furnished house's beauty, and the beauty level it gives.
+  p.face = FurnitureFaceOfPieces(extra.houseItemList);
+  p.faceLevel = FaceLevelOf(p.face);
 }
 
 void Accounts::Save() {

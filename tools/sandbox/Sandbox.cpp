@@ -352,8 +352,22 @@ http::response<http::string_body> Sandbox::Impl::Serve(const http::request<http:
               AccountForms::Answer(owner.accounts_, owner.options_.keys, site, path, fields));
 }
 
+namespace {
+// The served item table, which the whole process uses for the beauty of furniture pieces.
+ItemSales ReadServedItems(const std::string& contentFolder) {
+  std::string why;
+  ItemSales sales = ServedItems::Read(contentFolder, why);
+  if (!why.empty()) EngineLog::Warn("sandbox: no item prices, every sale is refused: " + why);
+  ServedItems::UseItems(sales);
+  return sales;
+}
+}  // namespace
+
 Sandbox::Sandbox(SandboxOptions options)
-    : options_(std::move(options)), accounts_(options_.dataFolder), impl_(std::make_unique<Impl>(*this)) {
+    : options_(std::move(options)),
+      itemSales_(ReadServedItems(options_.contentFolder)),
+      accounts_(options_.dataFolder),
+      impl_(std::make_unique<Impl>(*this)) {
   AddAllHandlers(calls_);
   tcp::endpoint at(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(options_.port));
   impl_->acceptor.open(at.protocol());
@@ -373,9 +387,6 @@ Sandbox::Sandbox(SandboxOptions options)
   while (!site.catalogHash.empty() && std::isspace(static_cast<unsigned char>(site.catalogHash.back())))
     site.catalogHash.pop_back();
   std::string why;
-  itemSales_ = ServedItems::Read(options_.contentFolder, why);
-  if (!why.empty()) EngineLog::Warn("sandbox: no item prices, every sale is refused: " + why);
-  why.clear();
   gateAwards_ = ServedItems::ReadGateAwards(options_.contentFolder, why);
   if (!why.empty()) EngineLog::Warn("sandbox: no gate awards, a won gate pays nothing: " + why);
   why.clear();

@@ -85,9 +85,9 @@ class Sandbox {
 
  private:
   SandboxOptions options_;
+  ItemSales itemSales_;  // read from the served content at the start, before the built-in accounts value their pieces
   Accounts accounts_;
   GameCalls calls_;
-  ItemSales itemSales_;    // read from the served content at the start
   GateAwards gateAwards_;  // likewise
   bool down_ = false;
   std::vector<std::string> madeContent_;  // newer builds made here, removed with the sandbox

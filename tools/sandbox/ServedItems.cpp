@@ -109,6 +109,24 @@ GateAwards ReadGateAwards(const std::string& contentFolder, std::string& error) 
 }
 
 namespace {
+std::mutex itemQualitiesLock;
+std::map<int32_t, int32_t> itemQualities;
+}  // namespace
+
+void UseItems(const ItemSales& sales) {
+  std::map<int32_t, int32_t> qualities;
+  for (const auto& [id, sale] : sales) qualities[id] = sale.quality;
+  std::lock_guard lock(itemQualitiesLock);
+  if (!qualities.empty()) itemQualities = std::move(qualities);
+}
+
+int32_t ItemQuality(int32_t itemId) {
+  std::lock_guard lock(itemQualitiesLock);
+  const auto it = itemQualities.find(itemId);
+  return it == itemQualities.end() ? 0 : it->second;
+}
+
+namespace {
 std::mutex heroClassesLock;
 std::map<int32_t, int32_t> heroClasses;
 }  // namespace

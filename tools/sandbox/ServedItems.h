@@ -49,6 +49,11 @@ GateAwards ReadGateAwards(const std::string& contentFolder, std::string& error);
 // process (a sandbox does at its start; `error` set when the table does not read); `HeroClass` is 0 for a hero
 // that the table lacks.
 void UseHeroClasses(const std::string& contentFolder, std::string& error);
+
+// The quality of each item of the served item table, for the whole process (a sandbox sets it at its start from the
+// table it read); 0 for an item that the table lacks.
+void UseItems(const ItemSales& sales);
+int32_t ItemQuality(int32_t itemId);
 int32_t HeroClass(int32_t roleId);
 
 // The enemies that the served stage NPC table lists for a gate and mode, so that a fight brings the monsters its

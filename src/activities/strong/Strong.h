@@ -22,8 +22,7 @@ enum class STRONG_TYPE { TYPEOFROLE = 0, TYPEOFFACE = 1, TYPEOFFIGHT = 2, TYPEDE
 
 class StrongController : public EasyBaseController<StrongView> {
  public:
-  StrongController()
-      : EasyBaseController("StrongController", {.path = "Activities/Prefab_Strong", .noStaticTop = true}) {}
+  StrongController() : EasyBaseController("StrongController", {.path = "Activities/Prefab_Strong"}) {}
 };
 
 class StrongView : public EasyBaseView<StrongController> {

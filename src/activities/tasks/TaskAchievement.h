@@ -23,8 +23,7 @@ class TaskAchievementView;
 class TaskAchievementController : public EasyBaseController<TaskAchievementView> {
  public:
   static constexpr const char* kName = "TaskAchievementController";
-  TaskAchievementController()
-      : EasyBaseController(kName, {.path = "Activities/Prefab_TaskAchievement", .noStaticTop = true}) {}
+  TaskAchievementController() : EasyBaseController(kName, {.path = "Activities/Prefab_TaskAchievement"}) {}
   bool isNewbieGuide = false;  // opened by the hall's guide task button
 };
 

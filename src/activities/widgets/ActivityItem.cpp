@@ -138,29 +138,25 @@ void ActivityItem::RegisterBtnEvent(int para, Click onclickEvent) {
 
 // ---- award icons -----------------------------------------------------------------------------------------------
 
-void ActivityItem::SetAwardList(const std::vector<Ptr<Award>>& awardList) {
+void ActivityItem::FillAwardSlots(const std::vector<Ptr<Award>>& awardList, bool costing) {
   const std::vector<Node*> slots = Slots();
-  if (awardList.empty() || slots.empty()) return;
   for (size_t i = 0; i < awardList.size() && i < slots.size(); ++i) {
     if (!awardList[i]) continue;
     const Award& a = *awardList[i];
-    slots[i]->GetComponent<PropItem>()->InitTexture(a);
+    if (PropItem* icon = slots[i]->GetComponent<PropItem>()) {
+      if (costing)
+        icon->SetCostingStatusItem(a);
+      else
+        icon->InitTexture(a);
+    }
     slots[i]->SetActive(true);
-    TipsOnHold(*slots[i], TipsParameter(ChapterHelper::AwardToImg(a, false), kKindItem, kTipsOffset));
+    TipsOnHold(*slots[i], TipsParameter(ChapterHelper::AwardToImg(a, costing), kKindItem, kTipsOffset));
   }
 }
 
-void ActivityItem::SetExchangeAwardList(const std::vector<Ptr<Award>>& awardList) {
-  const std::vector<Node*> slots = Slots();
-  if (awardList.empty() || slots.empty()) return;
-  for (size_t i = 0; i < awardList.size() && i < slots.size(); ++i) {
-    if (!awardList[i]) continue;
-    const Award& a = *awardList[i];
-    slots[i]->GetComponent<PropItem>()->SetCostingStatusItem(a);
-    slots[i]->SetActive(true);
-    TipsOnHold(*slots[i], TipsParameter(ChapterHelper::AwardToImg(a, true), kKindItem, kTipsOffset));
-  }
-}
+void ActivityItem::SetAwardList(const std::vector<Ptr<Award>>& awardList) { FillAwardSlots(awardList, false); }
+
+void ActivityItem::SetExchangeAwardList(const std::vector<Ptr<Award>>& awardList) { FillAwardSlots(awardList, true); }
 
 void ActivityItem::FillGrowingStrip(const std::vector<Ptr<Award>>& awards) {
   Node* grid = Part("grid");

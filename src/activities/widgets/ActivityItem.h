@@ -86,4 +86,6 @@ class ActivityItem : public TemplateComponent {
   void FillGrowingStrip(const std::vector<Ptr<Award>>& awards);
   void ClearClick();
   std::vector<Node*> Slots() const;
+  // The award icons in the slots, as rewards or (`costing`) as what an exchange costs.
+  void FillAwardSlots(const std::vector<Ptr<Award>>& awardList, bool costing);
 };

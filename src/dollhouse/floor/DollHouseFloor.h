@@ -149,6 +149,9 @@ class DollHouseFloor : public TemplateComponent {
   Routine ToDollObjectItem(Ptr<DollHouseItem> item, Ptr<HouseItem> houseItem,
                            std::function<void(DollObjectItem*)> completion);
   Routine GetPosition(Ptr<DollHouseItem> item, Ptr<HouseItem> houseItem, std::shared_ptr<Ptr<DollHouseItem>> converted);
+  // Loads the model of `item` onto the cell its record names, under this floor and named after its id; `model` is
+  // null when the cell is off the grid (logged) or the model did not load.
+  Routine LoadOnCell(DollHouseItem& item, Ref<Node>* model, Vec3* cellKey);
   Routine AddFitment(Ptr<DollHouseItem> item, Ptr<HouseItem> hosItem, std::function<void(DollObjectItem*)> completion);
   Routine WaitAddChild(Ref<FitmentItem> doi, Ptr<DollHouseItem> item);
   Routine AddCarpet(Ptr<DollHouseItem> item, Ptr<HouseItem> hosItem, std::function<void(DollObjectItem*)> completion);

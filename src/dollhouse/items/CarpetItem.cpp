@@ -47,11 +47,7 @@ void CarpetItem::UpdateGridColor() {
   if (!g) return;
   const bool inGrid = g->Check(*this);
   const bool state = inGrid && IsPalceSingleRoom();
-  for (size_t k = 0; k < grids.size() && k < renderList.size(); ++k) {
-    if (!grids[k] || !renderList[k]) continue;
-    const Vec3 cell = g->GetGridPos(grids[k]->position());
-    renderList[k]->SetLocalPosition({cell.x, 0, cell.z});
-  }
+  SnapQuadsToGrid(*g);
   if (!inGrid) {
     node().SetPosition(beforePos);
     FindFourPointToFrame();
@@ -134,14 +130,8 @@ Ptr<DollHouseItem> CarpetItem::GetHouseItem() {
   DollGrid* g = Grid();
   const Vec3 m = GetModelMinPosToSave();
   if (!g || !g->CheckGridPos(m)) return nullptr;
-  if (!itemData) itemData = MakePtr<DollHouseItem>();
-  itemData->itemId = ItemId();
   const Vec3 cell = g->GetGridXAndY(m);
-  itemData->x = static_cast<int32_t>(cell.x);
-  itemData->y = static_cast<int32_t>(cell.y);
-  itemData->z = static_cast<int32_t>(cell.z);
-  itemData->direction = ToInt(GetCurrDir());
-  return itemData;
+  return RecordAt(static_cast<int32_t>(cell.x), static_cast<int32_t>(cell.y), static_cast<int32_t>(cell.z));
 }
 
 void CarpetItem::LateUpdate() {

@@ -105,6 +105,24 @@ void DollObjectItem::QuarterTurn(float degrees) {
 
 Ptr<DollHouseItem> DollObjectItem::GetHouseItem() { return nullptr; }
 
+void DollObjectItem::SnapQuadsToGrid(DollGrid& g) {
+  for (size_t k = 0; k < grids.size() && k < renderList.size(); ++k) {
+    if (!grids[k] || !renderList[k]) continue;
+    const Vec3 cell = g.GetGridPos(grids[k]->position());
+    renderList[k]->SetLocalPosition({cell.x, 0, cell.z});
+  }
+}
+
+Ptr<DollHouseItem> DollObjectItem::RecordAt(int32_t x, int32_t y, int32_t z) {
+  if (!itemData) itemData = MakePtr<DollHouseItem>();
+  itemData->itemId = ItemId();
+  itemData->x = x;
+  itemData->y = y;
+  itemData->z = z;
+  itemData->direction = ToInt(GetCurrDir());
+  return itemData;
+}
+
 void DollObjectItem::SetStartPos() {
   startPos = node().position();
   startQuat = node().rotation();

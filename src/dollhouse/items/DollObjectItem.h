@@ -104,6 +104,10 @@ class DollObjectItem : public Component {
   void Discard();
   // The put-down button of the editor's controls usable or not.
   static void PutDownButton(bool state);
+  // Sets each footprint quad flat on the grid cell under its point.
+  void SnapQuadsToGrid(DollGrid& g);
+  // The item's saved record at a cell of its grid (made when it has none), with its id and direction.
+  Ptr<DollHouseItem> RecordAt(int32_t x, int32_t y, int32_t z);
 
  protected:
   void OnDestroy() override;

@@ -163,11 +163,7 @@ void FitmentItem::UpdateGridColor() {
   if (!g) return;
   const bool a = g->Check(*this);
   const bool b = a && IsPalceSingleRoom();
-  for (size_t k = 0; k < grids.size() && k < renderList.size(); ++k) {
-    if (!grids[k] || !renderList[k]) continue;
-    const Vec3 cell = g->GetGridPos(grids[k]->position());
-    renderList[k]->SetLocalPosition({cell.x, 0, cell.z});
-  }
+  SnapQuadsToGrid(*g);
   FindFourPointToFrame();
   isPutDown = a;
   if (!(a && b)) {
@@ -507,13 +503,8 @@ Ptr<DollHouseItem> FitmentItem::GetHouseItem() {
   DollGrid* g = Grid();
   const Vec3 p = GetModelMinPosToSave();
   if (!g || !g->CheckGridPos(p)) return nullptr;
-  if (!itemData) itemData = MakePtr<DollHouseItem>();
-  itemData->itemId = ItemId();
   const Vec3 cell = g->GetGridXAndY(p);
-  itemData->x = Mathf::RoundToInt(cell.x);
-  itemData->y = Mathf::RoundToInt(cell.y);
-  itemData->z = Mathf::RoundToInt(cell.z);
-  itemData->direction = ToInt(GetCurrDir());
+  RecordAt(Mathf::RoundToInt(cell.x), Mathf::RoundToInt(cell.y), Mathf::RoundToInt(cell.z));
   itemData->slotInfo.clear();
   for (const Ref<FitmentItem>& f : fiList)
     if (f) itemData->slotInfo.push_back(f->ItemId());

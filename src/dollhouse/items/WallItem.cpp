@@ -300,14 +300,8 @@ Ptr<DollHouseItem> WallItem::GetHouseItem() {
   DollGrid* g = Grid();
   const Vec3 m = GetModelMinPosToSave();
   if (!g || !g->CheckGridPos(m)) return nullptr;
-  if (!itemData) itemData = MakePtr<DollHouseItem>();
-  itemData->itemId = ItemId();
   const Vec3 cell = g->GetGridXAndY(m);
-  itemData->x = static_cast<int32_t>(cell.x);
-  itemData->y = static_cast<int32_t>(cell.y);
-  itemData->z = roomId;
-  itemData->direction = ToInt(GetCurrDir());
-  return itemData;
+  return RecordAt(static_cast<int32_t>(cell.x), static_cast<int32_t>(cell.y), roomId);
 }
 
 void WallItem::LateUpdate() {

@@ -328,20 +328,29 @@ Routine DollHouseFloor::GetPosition(Ptr<DollHouseItem> item, Ptr<HouseItem> hous
 
 // --- furniture and standing dolls ------------------------------------------------------------------------------
 
-Routine DollHouseFloor::AddFitment(Ptr<DollHouseItem> item, Ptr<HouseItem> hosItem,
-                                   std::function<void(DollObjectItem*)> completion) {
-  GetGridByRoomId(*item);
-  const auto* cell = grid ? grid->FindCell(item->x, item->y) : nullptr;
+Routine DollHouseFloor::LoadOnCell(DollHouseItem& item, Ref<Node>* model, Vec3* cellKey) {
+  *model = nullptr;
+  GetGridByRoomId(item);
+  const auto* cell = grid ? grid->FindCell(item.x, item.y) : nullptr;
   if (!cell) {
-    OffGrid(*item);
+    OffGrid(item);
     co_return;
   }
-  const Vec3 cellKey = cell->first;
+  *cellKey = cell->first;
   Ref<Node> go;
-  co_await LoadFitment(item->itemId, [&go](Ref<Node> m) { go = m; });
+  co_await LoadFitment(item.itemId, [&go](Ref<Node> m) { go = m; });
   if (!go || !grid) co_return;
-  go->name = std::to_string(item->itemId);
   go->SetParent(&node(), false);
+  go->name = std::to_string(item.itemId);
+  *model = go;
+}
+
+Routine DollHouseFloor::AddFitment(Ptr<DollHouseItem> item, Ptr<HouseItem> hosItem,
+                                   std::function<void(DollObjectItem*)> completion) {
+  Ref<Node> go;
+  Vec3 cellKey;
+  co_await LoadOnCell(*item, &go, &cellKey);
+  if (!go || !grid) co_return;
   const Vec3 world = grid->node().TransformPoint(cellKey);
   go->SetPosition({world.x, grid->node().position().y, world.z});
   go->SetActive(true);
@@ -471,22 +480,13 @@ void DollHouseFloor::AddBonsaiToDesk(FitmentItem& doi, Node& object, const DollH
 Routine DollHouseFloor::AddCarpet(Ptr<DollHouseItem> item, Ptr<HouseItem> hosItem,
                                   std::function<void(DollObjectItem*)> completion) {
   // The record names the carpet's own cells; no carpet is shifted, so that saving and loading keep it in place.
-  GetGridByRoomId(*item);
-  const auto* cell = grid ? grid->FindCell(item->x, item->y) : nullptr;
-  if (!cell) {
-    OffGrid(*item);
-    completion(nullptr);
-    co_return;
-  }
-  const Vec3 cellKey = cell->first;
   Ref<Node> go;
-  co_await LoadFitment(item->itemId, [&go](Ref<Node> m) { go = m; });
+  Vec3 cellKey;
+  co_await LoadOnCell(*item, &go, &cellKey);
   if (!go || !grid) {
     completion(nullptr);
     co_return;
   }
-  go->SetParent(&node(), false);
-  go->name = std::to_string(item->itemId);
   go->SetPosition(grid->node().TransformPoint(cellKey));
   go->SetActive(true);
   CarpetItem& carpet = go->AddComponent<CarpetItem>();
@@ -510,22 +510,13 @@ Routine DollHouseFloor::AddCarpet(Ptr<DollHouseItem> item, Ptr<HouseItem> hosIte
 
 Routine DollHouseFloor::AddWall(Ptr<DollHouseItem> item, Ptr<HouseItem> hosItem, int32_t savedDirection,
                                 std::function<void(DollObjectItem*)> completion) {
-  GetGridByRoomId(*item);
-  const auto* cell = grid ? grid->FindCell(item->x, item->y) : nullptr;
-  if (!cell) {
-    OffGrid(*item);
-    completion(nullptr);
-    co_return;
-  }
-  const Vec3 cellKey = cell->first;
   Ref<Node> go;
-  co_await LoadFitment(item->itemId, [&go](Ref<Node> m) { go = m; });
+  Vec3 cellKey;
+  co_await LoadOnCell(*item, &go, &cellKey);
   if (!go || !grid) {
     completion(nullptr);
     co_return;
   }
-  go->SetParent(&node(), false);
-  go->name = std::to_string(item->itemId);
   const Vec3 world = grid->node().TransformPoint(cellKey);
   go->SetPosition({world.x, grid->node().position().y, world.z});
   go->SetActive(true);

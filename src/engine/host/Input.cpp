@@ -8,5 +8,6 @@ InputFrame Input::TakeFrame() {
   frame_.composition = out.composition;
   frame_.compositionCursor = out.compositionCursor;
   frame_.secondaryHeld = out.secondaryHeld;
+  frame_.rightHeld = out.rightHeld;
   return out;
 }

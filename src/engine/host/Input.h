@@ -1,8 +1,8 @@
 // Input: one frame's player input in a form that does not depend on the device. Mouse and touch become one
 // pointer model (the mouse is pointer 0, fingers 1 and up); the wheel scrolls and pinches; a drag with the right or
-// the middle mouse button twists, and its movement is kept for components that orbit a camera; Escape (or the
-// phone's back key) is "back"; released letter keys are kept for desktop tools. The window fills it from SDL; tests and
-// the scripted player push events into it directly.
+// the middle mouse button twists, and the right button's movement is kept for components that orbit a camera; Escape
+// (or the phone's back key) is "back"; released letter keys are kept for desktop tools. The window fills it from SDL;
+// tests and the scripted player push events into it directly.
 #pragma once
 #include <optional>
 #include <string>
@@ -29,6 +29,8 @@ struct InputFrame {
   float twist = 0;             // degrees, anticlockwise positive
   bool secondaryHeld = false;  // the right or the middle mouse button is down (kept from frame to frame)
   Vec2 secondaryMove;          // how far the mouse moved while that button was down (pixels, y up)
+  bool rightHeld = false;      // the right mouse button alone: down (kept from frame to frame)
+  Vec2 rightMove;              // how far the mouse moved while the right button was down (pixels, y up)
   bool back = false;
   std::string text;         // committed text input (UTF-8)
   std::string composition;  // the IME's text being composed, not yet committed
@@ -51,6 +53,12 @@ class Input {
   void Wheel(float steps) { frame_.wheel += steps; }
   // A right- or middle-button drag: held while down, turning by `degrees` this frame.
   void Secondary(bool held) { frame_.secondaryHeld = held; }
+  // A drag with the right button: held while down, the mouse moved by `move` pixels this frame.
+  void RightButton(bool held, Vec2 move = {}) {
+    frame_.secondaryHeld = frame_.rightHeld = held;
+    frame_.secondaryMove += move;
+    frame_.rightMove += move;
+  }
   void Twist(float degrees) { frame_.twist += degrees; }
   void Text(const std::string& utf8) { frame_.text += utf8; }
   void KeyPress(Key k) { frame_.keys.push_back(k); }

@@ -121,6 +121,7 @@ void Window::HandleMouse(const SDL_Event& e) {
     if (rightDown_) {
       f.twist += (f.hover.x - rightLast_.x) * kTwistDegreesPerPixel;
       f.secondaryMove += f.hover - rightLast_;
+      if (rightButton_) f.rightMove += f.hover - rightLast_;
       rightLast_ = f.hover;
     }
   } else if (e.type == SDL_MOUSEWHEEL) {
@@ -134,8 +135,10 @@ void Window::HandleMouse(const SDL_Event& e) {
       mouseDown_ = down;
       input_.Pointer(0, down ? PointerPhase::Down : PointerPhase::Up, p);
     } else if (e.button.button == SDL_BUTTON_RIGHT || e.button.button == SDL_BUTTON_MIDDLE) {
-      rightDown_ = down, rightLast_ = p;
-      f.secondaryHeld = down;
+      (e.button.button == SDL_BUTTON_RIGHT ? rightButton_ : middleButton_) = down;
+      rightDown_ = rightButton_ || middleButton_, rightLast_ = p;
+      f.secondaryHeld = rightDown_;
+      f.rightHeld = rightButton_;
     }
   }
 }

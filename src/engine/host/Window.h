@@ -57,7 +57,8 @@ class Window {
   int pixelWidth_ = 0, pixelHeight_ = 0, pointWidth_ = 0, pointHeight_ = 0;
   int frameRate_ = 60;
   unsigned long long nextFrame_ = 0;
-  bool mouseDown_ = false, rightDown_ = false;
+  bool mouseDown_ = false, rightDown_ = false;  // rightDown_: the right or the middle button
+  bool rightButton_ = false, middleButton_ = false;
   Vec2 rightLast_;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <sstream>
 #include <tuple>
 
@@ -19,6 +20,7 @@
 #include "engine/widgets/Gestures.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Widget.h"
 
@@ -90,7 +92,17 @@ bool UiRoot::HitEntry::Contains(Vec2 p) const {
   return outline.empty() || HitArea::InsidePolygon(outline, p);
 }
 
-namespace {}  // namespace
+namespace {
+
+constexpr int kRoundHitPoints = 32;
+
+bool IsRound(const Widget* w) {
+  if (auto* s = dynamic_cast<const Sprite*>(w)) return s->round();
+  if (auto* p = dynamic_cast<const Picture*>(w)) return p->round();
+  return false;
+}
+
+}  // namespace
 
 struct UiRoot::Item {
   int panel, depth, order;
@@ -274,6 +286,14 @@ void UiRoot::Visit(Gather& g, Node& n, int panel, int nesting) {
           x0 = std::min(x0, px.x), y0 = std::min(y0, px.y), x1 = std::max(x1, px.x), y1 = std::max(y1, px.y);
         }
         e.rect = PixelBounds(Affine2{}, {x0, y0, x1 - x0, y1 - y0});
+        g.hits.push_back({panel, depth, g.order, std::move(e)});
+      } else if (r.w > 0 && r.h > 0 && !(parts.hitArea && parts.hitArea->size.x > 0) && IsRound(w)) {
+        // A round picture takes the touches of the ellipse that it shows, not those of its corners.
+        HitEntry e{&n, PixelBounds(m, r), ps.clip, true};
+        for (int i = 0; i < kRoundHitPoints; ++i) {
+          const float a = 2 * std::numbers::pi_v<float> * float(i) / kRoundHitPoints;
+          e.outline.push_back(m.Apply({r.x + r.w / 2 * (1 + std::cos(a)), r.y + r.h / 2 * (1 + std::sin(a))}));
+        }
         g.hits.push_back({panel, depth, g.order, std::move(e)});
       } else if (r.w > 0 && r.h > 0) {
         g.hits.push_back({panel, depth, g.order, {&n, PixelBounds(m, r), ps.clip, true}});

@@ -5,6 +5,7 @@
 #include "api/ReqBattle.h"
 #include "api/ReqGuide.h"
 #include "core/UserInstance.h"
+#include "hall/guide/FeatureGuides.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
 #include "model/HeroRecords.h"
@@ -49,6 +50,7 @@ void NewbieGuidePanelView::clinkClose() {
   if (!open_) return;
   open_ = false;
   ReqGuide().UpdateStep([](bool) {}, kFinishedBig, 0);
+  FeatureGuides::MainGuideSavedOver();
   PlayerGuiderInstance::Session().Init(kFinishedBig, 0);
   const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
   Ptr<PlayerDefaultRole> lineUp = extra ? extra->playerDefaultRole : nullptr;

@@ -114,7 +114,10 @@ void NewbieGuideView::SetIsDisable(bool value) {
 
 void NewbieGuideView::ExecuteNext() {
   InvokeNext();
-  if (Instance() == this) StartRoutine(SetGuiderInfo());
+  // The row's script may have closed this overlay and a screen that it opened may have opened another (the hall
+  // closes the guide for its unlock effect and opens it again on loading): the overlay that stands now shows the
+  // new row, not the one it was opened on.
+  if (NewbieGuideView* live = Instance()) live->StartRoutine(live->SetGuiderInfo());
 }
 
 void NewbieGuideView::InvokeNext() {

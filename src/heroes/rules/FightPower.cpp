@@ -43,8 +43,8 @@ template <class Block>
 void MergeBonus(Block& b, const PlayerRoleAttr& bonus) {
   b.attack = TruncateSaturated<int32_t>(Scaled(b.attack, bonus.attack));
   b.defence = TruncateSaturated<int32_t>(Scaled(b.defence, bonus.defence));
-  // Hit points are 64-bit: they keep the float arithmetic but are cut to 64 bits, never to 32.
-  b.maxhp = TruncateSaturated<int64_t>(Scaled(b.maxhp, bonus.maxhp));
+  // Hit points are held in 64 bits, but a merge cuts them to 32 as the server's arithmetic does.
+  b.maxhp = TruncateSaturated<int32_t>(Scaled(b.maxhp, bonus.maxhp));
   b.speed = TruncateSaturated<int32_t>(Scaled(b.speed, bonus.speed));
   b.hit += bonus.hit;
   b.hitRes += bonus.hitRes;

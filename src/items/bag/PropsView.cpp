@@ -102,6 +102,8 @@ void PropsView::InitCurBagTypeData(int type, int) {
   auto& list = bagData[type];
   detailPanel->SetActive(!list.empty());
   emptyPanel->SetActive(list.empty());
+  // The detail side's plate carries the bag's faint mark while there are no details to show on it.
+  if (Node* mark = node().FindDeep("wellMark")) mark->SetActive(list.empty());
   if (Node* l = emptyPanel->Find("Label"))
     if (Label* label = l->GetComponent<Label>()) label->SetText(BagRules::EmptyText(type));
   if (curIndex >= int(list.size())) curIndex = 0;

@@ -27,7 +27,7 @@ class UseEffect;
 
 class PropsController : public EasyBaseController<PropsView> {
  public:
-  PropsController() : EasyBaseController("PropsController", {.path = "Items/Prefab_Props", .noStaticTop = true}) {}
+  PropsController() : EasyBaseController("PropsController", {.path = "Items/Prefab_Props"}) {}
 };
 
 class PropsView : public EasyBaseView<PropsController>, public PropItemHost {

@@ -28,7 +28,7 @@ class CompoundView;
 class CompoundController : public EasyBaseController<CompoundView> {
  public:
   CompoundController()
-      : EasyBaseController("CompoundController", {.path = "Items/Prefab_Compound", .noStaticTop = true}) {}
+      : EasyBaseController("CompoundController", {.path = "Items/Prefab_Compound"}) {}
   int32_t itemId = 0;
   int32_t type = 0;
   bool isDefalut = true;

@@ -12,6 +12,7 @@
 #include "items/rules/AwardImages.h"
 #include "league/mines/LeagueMineGuard.h"
 #include "league/mines/LeagueMineInfoMgr.h"
+#include "league/mines/LeagueSnatchMine.h"
 #include "model/ActivityRecords.h"
 #include "model/ItemRecords.h"
 #include "model/LeagueRecords.h"
@@ -19,15 +20,12 @@
 #include "social/chat/ChatRules.h"
 #include "social/chat/ChatView.h"
 #include "ui/MessageController.h"
-#include "ui/MsgToast.h"
 #include "ui/RemoteTexture.h"
-#include "ui/Screens.h"
 #include "ui/StaticModel.h"
 #include "ui/Timers.h"
 #include "ui/UIManager.h"
 
 namespace {
-constexpr const char* kSnatchScreen = "LeagueSnatchMineController";
 constexpr double kChatDelaySeconds = 1;
 
 LeagueMineInfoMgr& Mines() { return LeagueMineInfoMgr::leagueMineInfoMgr(); }
@@ -45,12 +43,7 @@ std::string SnatchPart(const LeagueMineConf& conf, size_t part) {
 }
 
 void OpenSnatch(bool replacing) {
-  Ptr<BaseController> c = Screens::Create(kSnatchScreen);
-  if (!c) {
-    GLog::LogWarning(std::string("league mines: no screen ") + kSnatchScreen);
-    MsgToastController::Show("敬请期待");
-    return;
-  }
+  Ptr<BaseController> c = MakePtr<LeagueSnatchMineController>();
   if (replacing)
     UIManager::ToNextMudelRemoveBefore(c);
   else

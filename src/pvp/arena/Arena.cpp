@@ -1,4 +1,7 @@
 #include "pvp/arena/Arena.h"
+#include "engine/scene/NodeChildren.h"
+#include "engine/widgets/ChildWidgets.h"
+#include "pvp/arena/ArenaLists.h"
 #include "pvp/arena/PodiumModel.h"
 
 #include <algorithm>
@@ -91,11 +94,6 @@ void PassOf(SceneView* view, Node* stage, const char* camera) {
   if (view && c) view->pass = Renderer3D::PassFor(Ref<Camera>(c));
 }
 
-void ClearChildren(Node* n) {
-  if (!n) return;
-  for (auto& child : std::vector(n->children())) DestroyImmediate(child.get());
-}
-
 }  // namespace
 
 Ref<ArenaView> ArenaView::instance;
@@ -112,10 +110,7 @@ void ArenaRankItem::Awake() {
     if (Button* button = b->GetComponent<Button>()) button->OnClick({this, &ArenaRankItem::OnClickChallenge});
 }
 
-void ArenaRankItem::SetText(const char* child, const std::string& text) const {
-  Node* n = node().FindDeep(child);
-  if (Label* l = n ? n->GetComponent<Label>() : nullptr) l->SetText(text);
-}
+void ArenaRankItem::SetText(const char* child, const std::string& text) const { SetChildText(node(), child, text); }
 
 void ArenaRankItem::Init(Ptr<ArenaTopInfo> entry, ArenaView* av) {
   ati = std::move(entry);
@@ -198,10 +193,7 @@ void ArenaRankItem::ClearTimeCallBack(bool f) {
 
 void ArenaHeadItem::Init(const TinyPlayerRole& tpr) {
   const std::string grade = std::to_string(tpr.rebirth + 1);
-  auto sprite = [this](const char* child, const std::string& name) {
-    Node* n = node().FindDeep(child);
-    if (Sprite* s = n ? n->GetComponent<Sprite>() : nullptr) s->SetSprite(name);
-  };
+  auto sprite = [this](const char* child, const std::string& name) { SetChildSprite(node(), child, name); };
   sprite("frame", "headframe_0" + grade);
   sprite("bg", "headframe_bg_0" + grade);
   // The heroes' heads are pictures of their own, not atlas sprites.
@@ -384,7 +376,7 @@ void ArenaView::RandomChange() {
       if (fxGoList_.at(size_t(slot))) fxGoList_.at(size_t(slot))->SetActive(false);
     } else if (size_t(slot) < poss_.size()) {
       // An empty slot shows nobody: the opponent drawn before leaves with his entry.
-      ClearChildren(poss_[size_t(slot)].get());
+      DestroyChildrenNow(poss_[size_t(slot)].get());
     }
     if (row) row->Init(entry, this);
   }
@@ -593,7 +585,7 @@ void ArenaView::ShowTeamInfo(const Ptr<ArenaTopInfo>& ati) {
   teamName->SetText(ati->name);
   teamNum->SetText(ArenaRules::TeamNumbers(*ati));
   Node& grid = *headGrid;
-  ClearChildren(&grid);
+  DestroyChildrenNow(&grid);
   for (const Ptr<TinyPlayerRole>& r : ati->roles) {
     if (!r) continue;
     Ref<Node> cell = Node::Instantiate(*headTemplate, &grid);
@@ -616,21 +608,8 @@ void ArenaView::InitAward() {
   std::vector<std::pair<std::string, std::string>> rows;
   for (const auto& [key, row] : XmlSysConfig::FuncMall())
     if (row && key.rfind(ArenaRules::kRankAwardKey, 0) == 0) rows.emplace_back(key, row->extra);
-  Node& grid = *awardGrid;
-  ClearChildren(&grid);
-  for (const ArenaRules::AwardBand& band : ArenaRules::AwardBands(rows, ArenaRules::kRankAwardKey)) {
-    Ref<Node> row = Node::Instantiate(*awardRowTemplate, &grid);
-    if (!row) continue;
-    row->SetActive(true);
-    auto text = [&row](const char* child, const std::string& t) {
-      Node* n = row->FindDeep(child);
-      if (Label* l = n ? n->GetComponent<Label>() : nullptr) l->SetText(t);
-    };
-    text("rank", band.rankText);
-    text("gem", "X" + std::to_string(band.gem));
-    text("apple", "X" + std::to_string(band.apple));
-  }
-  if (auto* layout = grid.GetComponent<LayoutGroup>()) layout->Reposition();
+  ArenaLists::DrawAwardBands(*awardGrid, *awardRowTemplate, ArenaRules::AwardBands(rows, ArenaRules::kRankAwardKey),
+                             "apple");
 }
 
 void ArenaView::CloseAward() { awardPanel->SetActive(false); }
@@ -660,10 +639,7 @@ void ArenaGoodsItem::Fill(Ptr<Mall> good, const std::vector<int32_t>& boughtList
   if (!mall) return;
   if (Node* icon = node().FindDeep("propItem"))
     if (PropItem* p = icon->GetComponent<PropItem>()) p->InitTexture(*mall);
-  auto text = [this](const char* child, const std::string& t) {
-    Node* n = node().FindDeep(child);
-    if (Label* l = n ? n->GetComponent<Label>() : nullptr) l->SetText(t);
-  };
+  auto text = [this](const char* child, const std::string& t) { SetChildText(node(), child, t); };
   text("price", std::to_string(mall->cost));
   text("num", "X" + std::to_string(mall->num));
   ShowSoldOut(ArenaRules::SoldOut(mall->mallId, boughtList));
@@ -733,6 +709,9 @@ void ArenaGoodsItem::BuyCallBack(std::vector<Ptr<Award>> list) {
     for (const Ptr<Award>& a : list) items.push_back({a->type, a->itemId, a->num});
     MessageItemController::Get().Show(items);
   }
+  // The exchange lesson goes on over what the purchase brought.
+  if (PlayerGuiderInstance::Session().IsBigStep(kGuideArenaStep) && NewbieGuideView::Open())
+    if (NewbieGuideView* overlay = NewbieGuideView::Instance()) overlay->node().SetAsLastSibling();
   if (redrawScore) redrawScore();
   ShowSoldOut(true);
 }
@@ -748,7 +727,7 @@ void ArenaView::GetArenaMall(std::vector<Ptr<Mall>> list, std::vector<int32_t> b
 
 void ArenaView::ResfreshedArenaMall(std::vector<int32_t> boughtList) {
   Node& grid = *goodsGrid;
-  ClearChildren(&grid);
+  DestroyChildrenNow(&grid);
   for (const Ptr<Mall>& m : mallList) {
     if (!m) continue;
     Ref<Node> cell = Node::Instantiate(*goodsTemplate, &grid);
@@ -777,22 +756,8 @@ void ArenaView::ShowRecordRedPoint() {
 void ArenaView::OnClickWarRecord() { ReqPvpRecord().QueryArenaRecord({this, &ArenaView::GetBattleRecode}, 0); }
 
 void ArenaView::GetBattleRecode(std::vector<Ptr<PvpArenaRecord>> list) {
-  std::erase(list, nullptr);
-  Node& grid = *recordGrid;
-  ClearChildren(&grid);
-  if (!list.empty()) {
-    UserInstance::instance().redPoint.hasNewArenaRecord = 0;
-    for (const Ptr<PvpArenaRecord>& r : list) {
-      Ref<Node> row = Node::Instantiate(*recordTemplate, &grid);
-      if (!row) continue;
-      row->SetActive(true);
-      if (auto* item = row->GetComponent<ArenaBattleRecodeItem>())
-        item->Init(r, ourAti ? ourAti->rank : 0, ArenaBattleRecodeItem::RecodeType::PVP);
-    }
-  }
-  // The notice is set on each drawing: a list that has records again hides it.
-  noRecord->SetActive(list.empty());
-  if (auto* layout = grid.GetComponent<LayoutGroup>()) layout->Reposition();
+  ArenaLists::DrawRecords(*recordGrid, *recordTemplate, std::move(list), ourAti ? ourAti->rank : 0,
+                          ArenaBattleRecodeItem::RecodeType::PVP, noRecord.get());
   recordPanel->SetActive(true);
 }
 
@@ -800,9 +765,7 @@ void ArenaView::CloseBattleRecode() {
   UserInstance::instance().redPoint.hasNewArenaRecord = 0;
   ShowRecordRedPoint();
   recordPanel->SetActive(false);
-  Node& grid = *recordGrid;
-  ClearChildren(&grid);
-  if (auto* layout = grid.GetComponent<LayoutGroup>()) layout->Reposition();
+  ArenaLists::Empty(*recordGrid);
 }
 
 void ArenaBattleRecodeItem::Awake() {
@@ -821,10 +784,7 @@ void ArenaBattleRecodeItem::Init(Ptr<PvpArenaRecord> record, int32_t rank, Recod
   if (!par) return;
   const ArenaRules::RankMove move =
       par->atc ? ArenaRules::RankMoveOf(par->atc->oldRank, par->atc->nowRank) : ArenaRules::RankMoveOf(0, 0);
-  auto text = [this](const char* child, const std::string& t) {
-    Node* n = node().FindDeep(child);
-    if (Label* l = n ? n->GetComponent<Label>() : nullptr) l->SetText(t);
-  };
+  auto text = [this](const char* child, const std::string& t) { SetChildText(node(), child, t); };
   if (Node* arrow = node().FindDeep("arrow"))
     if (Sprite* s = arrow->GetComponent<Sprite>()) s->SetSprite(move.arrow);
   text("rankNum", std::to_string(move.amount));

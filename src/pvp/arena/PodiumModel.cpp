@@ -5,6 +5,7 @@
 #include "core/AssetPaths.h"
 #include "core/Log.h"
 #include "engine/render/3d/Animator.h"
+#include "engine/scene/NodeChildren.h"
 #include "resources/AssetLoading.h"
 #include "resources/RoleLoading.h"
 
@@ -24,7 +25,7 @@ Routine PodiumModel::Load(PodiumModel how, Ptr<ArenaTopInfo> ati, Ref<Node> pos)
     Log::w(how.what + ": no model " + name);
     co_return;
   }
-  for (auto& child : std::vector(pos->children())) DestroyImmediate(child.get());
+  DestroyChildrenNow(pos.get());
   Ref<Node> copy = GameTool::Spawn(model, pos.get());
   if (!copy) co_return;
   copy->name = name;

@@ -13,6 +13,7 @@
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Camera.h"
 #include "engine/render/3d/Renderer3D.h"
+#include "engine/scene/NodeChildren.h"
 #include "engine/scene/TweenComponent.h"
 #include "model/ActivityRecords.h"
 #include "model/ItemRecords.h"
@@ -133,7 +134,7 @@ Routine NumerOneView::LoadModel(Ref<NumerOneView> self, std::string modelName, i
     Log::w("first rank: no model " + modelName);
     co_return;
   }
-  for (auto& child : std::vector(self->pos_->children())) DestroyImmediate(child.get());
+  DestroyChildrenNow(&*self->pos_);
   Ref<Node> copy = GameTool::Spawn(model, self->pos_.get());
   if (!copy) co_return;
   copy->SetLocalPosition({0, 0, 0});

@@ -25,6 +25,8 @@
 #include "engine/render/3d/Camera.h"
 #include "engine/render/3d/Renderer3D.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/NodeChildren.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/Layout.h"
 #include "model/ActivityRecords.h"
 #include "model/PlayerRecords.h"
@@ -32,6 +34,7 @@
 #include "model/RechargeRecords.h"
 #include "model/ShopRecords.h"
 #include "pvp/arena/Arena.h"
+#include "pvp/arena/ArenaLists.h"
 #include "pvp/rules/ArenaRules.h"
 #include "pvp/rules/SuperPvpRules.h"
 #include "pvp/superpvp/SuperPvpInfo.h"
@@ -75,11 +78,6 @@ void SuperPass(SceneView* view, Node* stage, const char* camera) {
   if (view && c) view->pass = Renderer3D::PassFor(Ref<Camera>(c));
 }
 
-void SuperClear(Node* n) {
-  if (!n) return;
-  for (auto& child : std::vector(n->children())) DestroyImmediate(child.get());
-}
-
 void SuperLayer(Node& n, int layer) {
   n.layer = layer;
   for (auto& child : n.children())
@@ -109,10 +107,7 @@ void SuperPvpRankitem::Awake() {
   if (Button* b = ButtonOf(node(), "challengeBtn")) b->OnClick({this, &SuperPvpRankitem::onClickChallenge});
 }
 
-void SuperPvpRankitem::SetText(const char* child, const std::string& text) const {
-  Node* n = node().FindDeep(child);
-  if (Label* l = n ? n->GetComponent<Label>() : nullptr) l->SetText(text);
-}
+void SuperPvpRankitem::SetText(const char* child, const std::string& text) const { SetChildText(node(), child, text); }
 
 void SuperPvpRankitem::init(Ptr<ArenaTopInfo> entry, SuperPvpView* v) {
   superPvpArenaTopInfo = std::move(entry);
@@ -274,7 +269,7 @@ void SuperPvpView::randomChange() {
     Ptr<ArenaTopInfo> entry = size_t(slot) < rlist.size() ? rlist[size_t(slot)] : nullptr;
     if (Ref<Node> fx = fxGoList_.at(size_t(slot))) fx->SetActive(false);
     // A slot left without an opponent shows nobody: the model of an earlier draw leaves with him.
-    if (!entry && size_t(slot) < rolePoss_.size()) SuperClear(rolePoss_[size_t(slot)].get());
+    if (!entry && size_t(slot) < rolePoss_.size()) DestroyChildrenNow(rolePoss_[size_t(slot)].get());
     if (size_t(slot) < rankItems_.size() && rankItems_[size_t(slot)]) rankItems_[size_t(slot)]->init(entry, this);
   }
   StartRoutine(LoadArenaModel(Ref<SuperPvpView>(this), rlist));
@@ -466,21 +461,8 @@ void SuperPvpView::InitAward() {
   std::vector<std::pair<std::string, std::string>> rows;
   for (const auto& [key, row] : XmlSysConfig::FuncMall())
     if (row && key.find(SuperPvpRules::kRankAwardKey) != std::string::npos) rows.emplace_back(key, row->extra);
-  Node& grid = *awardGrid;
-  SuperClear(&grid);
-  for (const ArenaRules::AwardBand& band : ArenaRules::AwardBands(rows, SuperPvpRules::kRankAwardKey)) {
-    Ref<Node> row = Node::Instantiate(*awardItem, &grid);
-    if (!row) continue;
-    row->SetActive(true);
-    auto text = [&row](const char* child, const std::string& t) {
-      Node* n = row->FindDeep(child);
-      if (Label* l = n ? n->GetComponent<Label>() : nullptr) l->SetText(t);
-    };
-    text("rank", band.rankText);
-    text("gem", "X" + std::to_string(band.gem));
-    text("clover", "X" + std::to_string(band.apple));
-  }
-  if (auto* layout = grid.GetComponent<LayoutGroup>()) layout->Reposition();
+  ArenaLists::DrawAwardBands(*awardGrid, *awardItem, ArenaRules::AwardBands(rows, SuperPvpRules::kRankAwardKey),
+                             "clover");
   if (!myTopInfo) return;
   if (auto award = SuperPvpRules::CurrentAward(rows, myTopInfo->rank)) {
     SuperText(currAwardGem.get(), "X" + std::to_string(award->gem));
@@ -514,7 +496,7 @@ void SuperPvpView::SuperMallCallback(std::vector<Ptr<Mall>> list, std::vector<in
 
 void SuperPvpView::BuildGoods(const std::vector<int32_t>& bought) {
   Node& grid = *goodsGrid;
-  SuperClear(&grid);
+  DestroyChildrenNow(&grid);
   Ref<SuperPvpView> self(this);
   for (const Ptr<Mall>& m : mallList) {
     if (!m) continue;
@@ -556,22 +538,8 @@ void SuperPvpView::ShowRecordRedPoint() {
 void SuperPvpView::onClickReport() { ReqSuperPvpRecord().QueryArenaRecord({this, &SuperPvpView::RecordCallback}); }
 
 void SuperPvpView::RecordCallback(std::vector<Ptr<PvpArenaRecord>> list) {
-  std::erase(list, nullptr);
-  Node& grid = *recodeGrid;
-  SuperClear(&grid);
-  if (!list.empty()) {
-    UserInstance::instance().redPoint.hasNewArenaRecord = 0;
-    for (const Ptr<PvpArenaRecord>& r : list) {
-      Ref<Node> row = Node::Instantiate(*recodeItem, &grid);
-      if (!row) continue;
-      row->SetActive(true);
-      if (auto* item = row->GetComponent<ArenaBattleRecodeItem>())
-        item->Init(r, myTopInfo ? myTopInfo->rank : 0, ArenaBattleRecodeItem::RecodeType::SUPERPVP);
-    }
-  }
-  // The notice is set on each drawing: a list with records hides it again.
-  NoRecode->SetActive(list.empty());
-  if (auto* layout = grid.GetComponent<LayoutGroup>()) layout->Reposition();
+  ArenaLists::DrawRecords(*recodeGrid, *recodeItem, std::move(list), myTopInfo ? myTopInfo->rank : 0,
+                          ArenaBattleRecodeItem::RecodeType::SUPERPVP, NoRecode.get());
   recodePanel->SetActive(true);
 }
 
@@ -579,9 +547,7 @@ void SuperPvpView::CloseBattleRecode() {
   UserInstance::instance().redPoint.hasNewArenaRecord = 0;
   ShowRecordRedPoint();
   recodePanel->SetActive(false);
-  Node& grid = *recodeGrid;
-  SuperClear(&grid);
-  if (auto* layout = grid.GetComponent<LayoutGroup>()) layout->Reposition();
+  ArenaLists::Empty(*recodeGrid);
 }
 
 void SuperPvpView::onClickRank() { Goto().Go(GotoHelper::kRank, kSuperRankTab); }

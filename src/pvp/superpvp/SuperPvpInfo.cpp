@@ -12,6 +12,7 @@
 #include "core/Log.h"
 #include "core/UserInstance.h"
 #include "engine/base/Text.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/Sprite.h"
 #include "heroes/info/SingleRoleInfo.h"
 #include "heroes/widgets/HeadIconItem.h"
@@ -30,11 +31,6 @@
 namespace {
 
 constexpr const char* kNpcHead = "该角色为NPC，无法查看信息！";
-
-void InfoText(Node& root, const char* child, const std::string& text) {
-  Node* n = root.FindDeep(child);
-  if (Label* l = n ? n->GetComponent<Label>() : nullptr) l->SetText(text);
-}
 
 }  // namespace
 
@@ -64,16 +60,13 @@ void FightInfoItem::Awake() {
   if (Button* b = node().GetComponent<Button>()) b->OnClick({this, &FightInfoItem::OnClick});
 }
 
-void FightInfoItem::SetSprite(const char* child, const std::string& name) {
-  Node* n = node().FindDeep(child);
-  if (Sprite* s = n ? n->GetComponent<Sprite>() : nullptr) s->SetSprite(name);
-}
+void FightInfoItem::SetSprite(const char* child, const std::string& name) { SetChildSprite(node(), child, name); }
 
 void FightInfoItem::Draw(int32_t role, int32_t rebirth, int32_t level) {
   const std::string index = std::to_string(HeadIconItem::GetIndexByPhase(role, rebirth));
   SetSprite("spFrame", "sheadframe_0" + index);
   SetSprite("headFrameBg", "headframe_bg_0" + index);
-  InfoText(node(), "lbLevel", "Lv." + std::to_string(level));
+  SetChildText(node(), "lbLevel", "Lv." + std::to_string(level));
   if (Ptr<RoleConfig> c = XmlSysConfig::GetRoleConfig(role)) {
     SetSprite("star", "element_" + std::to_string(c->element));
     SetSprite("classSprite", "class_" + std::to_string(c->roleClass));
@@ -113,7 +106,7 @@ void FightInfoItem::InitPet(const PlayerPet& pet) {
   const std::string q = std::to_string(pet.quality + 1);
   SetSprite("spFrame", "sheadframe_0" + q);
   SetSprite("headFrameBg", "headframe_bg_0" + q);
-  InfoText(node(), "lbLevel", std::to_string(pet.growth));
+  SetChildText(node(), "lbLevel", std::to_string(pet.growth));
   if (Ptr<PetConfig> c = XmlSysConfig::FindPetConfigById(pet.petId)) {
     SetSprite("star", "element_" + std::to_string(c->element));
     if (Node* icon = node().FindDeep("textureIcon"))

@@ -9,6 +9,7 @@
 #include "core/UserData.h"
 #include "core/UserInstance.h"
 #include "engine/base/Sort.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
@@ -32,16 +33,6 @@ namespace {
 constexpr float kChosenRise = 13;
 constexpr const char* kSaved = "保存成功";
 constexpr const char* kNotSaved = "保存失败";
-
-void LegionSprite(Node& root, const char* child, const std::string& name) {
-  Node* n = root.FindDeep(child);
-  if (Sprite* s = n ? n->GetComponent<Sprite>() : nullptr) s->SetSprite(name);
-}
-
-void LegionText(Node& root, const char* child, const std::string& text) {
-  Node* n = root.FindDeep(child);
-  if (Label* l = n ? n->GetComponent<Label>() : nullptr) l->SetText(text);
-}
 
 void LegionRelayout(Node* n) {
   if (!n) return;
@@ -138,13 +129,13 @@ void SuperPvpRoleItem::Awake() {
 
 void SuperPvpRoleItem::init(const PlayerRole& role, const RoleConfig* roleCofig) {
   const std::string index = std::to_string(HeadIconItem::GetIndexByPhase(roleId, role.rebirth));
-  LegionSprite(node(), "sprite_frame", "sheadframe_0" + index);
-  LegionSprite(node(), "sprite_bg", "headframe_bg_0" + index);
-  LegionText(node(), "label_level", "Lv." + std::to_string(role.level));
+  SetChildSprite(node(), "sprite_frame", "sheadframe_0" + index);
+  SetChildSprite(node(), "sprite_bg", "headframe_bg_0" + index);
+  SetChildText(node(), "label_level", "Lv." + std::to_string(role.level));
   if (roleCofig) {
-    LegionSprite(node(), "sprite_star", "element_" + std::to_string(roleCofig->element));
-    LegionSprite(node(), "sprite_class", "class_" + std::to_string(roleCofig->roleClass));
-    LegionText(node(), "label_name", roleCofig->name);
+    SetChildSprite(node(), "sprite_star", "element_" + std::to_string(roleCofig->element));
+    SetChildSprite(node(), "sprite_class", "class_" + std::to_string(roleCofig->roleClass));
+    SetChildText(node(), "label_name", roleCofig->name);
   }
   if (Node* icon = node().FindDeep("texture_icon"))
     icon->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetBigHeadIconByItemId(roleId));
@@ -188,16 +179,16 @@ void SuperPvpPetItem::Awake() {
 }
 
 void SuperPvpPetItem::init(const PetRoleData& petRole) {
-  LegionText(node(), "name", petRole.name);
-  LegionSprite(node(), "type", "element_" + std::to_string(petRole.element));
+  SetChildText(node(), "name", petRole.name);
+  SetChildSprite(node(), "type", "element_" + std::to_string(petRole.element));
   if (Node* boss = node().FindDeep("isBoss")) boss->SetActive(petRole.isBoss);
   if (Node* fresh = node().FindDeep("isNew")) fresh->SetActive(petRole.isNew);
-  LegionText(node(), "levelLabel", std::to_string(petRole.growth));
+  SetChildText(node(), "levelLabel", std::to_string(petRole.growth));
   if (Node* icon = node().FindDeep("headIcon"))
     icon->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetBigHeadIconByItemId(petRole.modelId));
   const int32_t q = std::min(petRole.quality, 5);
-  LegionSprite(node(), "frame", "sheadframe_0" + std::to_string(q + 1));
-  LegionSprite(node(), "bg", "headframe_bg_0" + std::to_string(q + 1));
+  SetChildSprite(node(), "frame", "sheadframe_0" + std::to_string(q + 1));
+  SetChildSprite(node(), "bg", "headframe_bg_0" + std::to_string(q + 1));
   if (Node* bg = node().FindDeep("levelBg"))
     if (Sprite* s = bg->GetComponent<Sprite>()) s->SetSprite(PetHeadIcon::GetBgColorName(q));
   const bool inTeam = teamType != NONE;
@@ -383,8 +374,13 @@ void SuperPvpLegionPanel::onClickCancelChangeOrder() {
 void SuperPvpLegionPanel::DropChoice() {
   posInfoList.clear();
   stepCount = 0;
-  for (const Ref<SuperTeam>& f : superTeam)
-    if (f) f->RecoverInfo();
+  // A swap half chosen when the order is left or the legion switched leaves no lifted frame or pointing buttons.
+  for (const Ref<SuperTeam>& f : superTeam) {
+    if (!f) continue;
+    f->RecoverInfo();
+    f->Raise(false);
+    if (f->changeOrderBtn) f->changeOrderBtn->SetSprite("ChangeOrder_Click");
+  }
   SetTexts();
   SetFighting();
 }

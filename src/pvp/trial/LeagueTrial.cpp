@@ -11,6 +11,7 @@
 #include "core/TimeHelper.h"
 #include "core/UserData.h"
 #include "core/UserInstance.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
@@ -34,18 +35,8 @@ constexpr int32_t kTrialBattleType = 32;
 constexpr int32_t kAwardRulesCount = 9;
 constexpr int kKits = 4;
 
-void TrialText(Node& root, const char* child, const std::string& text) {
-  Node* n = root.FindDeep(child);
-  if (Label* l = n ? n->GetComponent<Label>() : nullptr) l->SetText(text);
-}
-
 void TrialShow(Node& root, const char* child, bool on) {
   if (Node* n = root.FindDeep(child)) n->SetActive(on);
-}
-
-void TrialSprite(Node& root, const char* child, const std::string& name) {
-  Node* n = root.FindDeep(child);
-  if (Sprite* s = n ? n->GetComponent<Sprite>() : nullptr) s->SetSprite(name);
 }
 
 void TrialButton(Node& root, const char* child, Callback<> action) {
@@ -108,22 +99,22 @@ void TrialEnemyItem::Fill(const std::map<int64_t, int32_t>& enemyIds, bool canFi
   TrialShow(n, "empty", arenaTopInfo == nullptr);
   if (!arenaTopInfo) return;
   const ArenaTopInfo& a = *arenaTopInfo;
-  TrialText(n, "name", a.name);
-  TrialText(n, "fighting", std::to_string(a.totalDefendFighting));
-  TrialText(n, "score", std::to_string(a.score));
-  TrialSprite(n, "vip", "vip_" + std::to_string(a.vipLevel));
+  SetChildText(n, "name", a.name);
+  SetChildText(n, "fighting", std::to_string(a.totalDefendFighting));
+  SetChildText(n, "score", std::to_string(a.score));
+  SetChildSprite(n, "vip", "vip_" + std::to_string(a.vipLevel));
   if (Node* head = n.FindDeep("head"))
     head->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetBigHeadIconByItemId(a.head));
   if (Node* title = n.FindDeep("title"))
     title->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetFaceTitle(a.suit, a.rank));
-  TrialText(n, "level", "Lv." + std::to_string(a.rankMax));
+  SetChildText(n, "level", "Lv." + std::to_string(a.rankMax));
   const std::vector<std::string> kits = TrialRules::Entries(a.exral);
   static const char* marks[kKits] = {"kitAttack", "kitDefence", "kitHp", "kitSpeed"};
   for (int k = 0; k < kKits; ++k) TrialShow(n, marks[k], size_t(k) < kits.size() && kits[size_t(k)] == "1");
   auto outcome = enemyIds.find(a.playerId);
   if (outcome != enemyIds.end()) {
     TrialShow(n, "result", true);
-    TrialSprite(n, "result", outcome->second == 1 ? "win" : "fail");
+    SetChildSprite(n, "result", outcome->second == 1 ? "win" : "fail");
   } else {
     TrialShow(n, "fightBtn", true);
   }
@@ -161,15 +152,15 @@ void LeagueTrialRankItem::Init(const LeagueTrialArenaRank& r) {
   const bool top = r.rank >= 1 && r.rank <= 3;
   TrialShow(n, "rankSprite", top);
   TrialShow(n, "rankNum", !top);
-  if (top) TrialSprite(n, "rankSprite", "rank" + std::to_string(r.rank));
-  TrialText(n, "rankNum", std::to_string(r.rank));
-  TrialText(n, "leagueName", r.leagueName);
-  TrialText(n, "integral", std::to_string(r.totalIntegral));
+  if (top) SetChildSprite(n, "rankSprite", "rank" + std::to_string(r.rank));
+  SetChildText(n, "rankNum", std::to_string(r.rank));
+  SetChildText(n, "leagueName", r.leagueName);
+  SetChildText(n, "integral", std::to_string(r.totalIntegral));
 }
 
 void LeagueTrialAwardItem::Init(int index, const AwardConfig& award) {
   Node& n = node();
-  TrialText(n, "range", TrialRules::AwardRange(index, award.numInfo));
+  SetChildText(n, "range", TrialRules::AwardRange(index, award.numInfo));
   Node* grid = n.FindDeep("itemGrid");
   Node* cellTemplate = n.FindDeep("itemTemplate");
   if (!grid || !cellTemplate) return;
@@ -192,8 +183,8 @@ void AdditionItem::Init(int i, int32_t type, const std::string& buff, int32_t pr
   Node& n = node();
   TrialShow(n, "getBtn", type == 0);
   TrialShow(n, "activeMark", type != 0);
-  TrialText(n, "price", std::to_string(price));
-  if (std::string text = TrialRules::KitText(i, buff); !text.empty()) TrialText(n, "text", text);
+  SetChildText(n, "price", std::to_string(price));
+  if (std::string text = TrialRules::KitText(i, buff); !text.empty()) SetChildText(n, "text", text);
 }
 
 void AdditionItem::OnClickGet() {
@@ -221,7 +212,7 @@ void LeagueTrialView::InitView() {
 void LeagueTrialView::InitData() { GetTrialRankInfo(); }
 
 void LeagueTrialView::GetTrialRankInfo() {
-  ReqRank().LeagueTrialArenaRank_({this, &LeagueTrialView::TrialRankInfoCallback});
+  ReqRank().LeagueTrialArenaRank({this, &LeagueTrialView::TrialRankInfoCallback});
 }
 
 void LeagueTrialView::TrialRankInfoCallback(std::vector<Ptr<LeagueTrialArenaRank>> list,

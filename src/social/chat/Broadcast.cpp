@@ -7,6 +7,7 @@
 #include "engine/scene/Tween.h"
 #include "engine/widgets/Layout.h"
 #include "model/SocialRecords.h"
+#include "social/chat/ChatView.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -142,6 +143,10 @@ void BroadcastView::Update() { Place(); }
 void BroadcastView::Place() {
   Anchor* a = bar ? bar->GetComponent<Anchor>() : nullptr;
   if (!a) return;
+  // The chat window reaches the top of the screen, where the banner would lie over its tabs: the banner hides
+  // while the chat is open.
+  const bool overChat = ChatView::instance && ChatView::instance->node().activeInHierarchy();
+  if (bar->activeSelf() == overChat) bar->SetActive(!overChat);
   const Ptr<BaseController> top = UIManager::getCurrUIController();
   const Vec2 margin{BroadcastRules::LeftMargin(top ? top->name : std::string()), BroadcastRules::kTopMargin};
   if (a->margin.x == margin.x && a->margin.y == margin.y) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Sort.h"
+#include "engine/scene/NodeChildren.h"
 
 #include "api/ReqLeague.h"
 #include "api/ReqMoudleSwitch.h"
@@ -397,9 +398,7 @@ void ChatView::ShowPublic(std::vector<Ptr<ChatInfo>> list) {
   InitScrollView(list, *grid, scrollView());
 }
 
-void ChatView::ClearList(Node& g) {
-  for (auto& child : std::vector(g.children())) DestroyImmediate(child.get());
-}
+void ChatView::ClearList(Node& g) { DestroyChildrenNow(&g); }
 
 void ChatView::InitScrollView(const std::vector<Ptr<ChatInfo>>& list, MyVerticalGrid& g, ScrollView& scroll) {
   ClearList(g.node());

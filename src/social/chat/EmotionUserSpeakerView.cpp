@@ -6,6 +6,7 @@
 #include "core/DataLookups.h"
 #include "core/UserInstance.h"
 #include "engine/base/Text.h"
+#include "engine/scene/NodeChildren.h"
 #include "engine/scene/Tween.h"
 #include "items/shop/GoodsAttribute.h"
 #include "model/ItemRecords.h"
@@ -174,7 +175,7 @@ void EmotionUserSpeakerView::onClickShieldList() {
 void EmotionUserSpeakerView::onClickCloseShieldList() { shieldPanel->SetActive(false); }
 
 void EmotionUserSpeakerView::initBlockList() {
-  for (auto& child : std::vector(shieldGrid->node().children())) DestroyImmediate(child.get());
+  DestroyChildrenNow(&shieldGrid->node());
   const auto& list = ChatMsgMgr::chatMsgMgr().GetShieldPlayers();
   shieldEmpty->SetActive(list.empty());
   for (const Ptr<SuperPlayerInfo>& s : list) {

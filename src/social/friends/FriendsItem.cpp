@@ -13,6 +13,7 @@
 #include "core/Log.h"
 #include "core/UserData.h"
 #include "core/UserInstance.h"
+#include "engine/scene/NodeChildren.h"
 #include "engine/scene/TweenComponent.h"
 #include "items/widgets/PropItem.h"
 #include "model/ActivityRecords.h"
@@ -265,7 +266,7 @@ void FriendSend::Awake() { closeBtn->OnClick({this, &FriendSend::ClosePanel}); }
 void FriendSend::InitPanel(int64_t friendId) {
   node().SetActive(true);
   giftTemplate->SetActive(false);
-  for (auto& child : std::vector(grid->node().children())) DestroyImmediate(child.get());
+  DestroyChildrenNow(&grid->node());
   int made = 0;
   for (const Ptr<FuncConfig>& row : XmlSysConfig::FuncConfigList()) {
     if (!row || row->xtype != FuncConfig::TYPE_PRESENT) continue;

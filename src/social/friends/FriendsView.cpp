@@ -8,6 +8,7 @@
 #include "core/UserData.h"
 #include "core/UserInstance.h"
 #include "engine/base/Sort.h"
+#include "engine/scene/NodeChildren.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/ScrollView.h"
 #include "hall/rules/RedPointRules.h"
@@ -264,7 +265,7 @@ void FriendsView::FillPage(Node& page, int realIndex) {
   if (clickType == Friends && pageInfo &&
       FriendsRules::NeedsNextPage(int(mFriendList.size()), pageInfo->totalCount, p)) {
     // The page object may still hold another page's rows: they go until the friends arrive.
-    for (auto& child : std::vector(item->grid->node().children())) DestroyImmediate(child.get());
+    DestroyChildrenNow(&item->grid->node());
     if (loadingMore_) return;
     loadingMore_ = true;
     auto next = MakePtr<PageInfo>(*pageInfo);

@@ -12,6 +12,7 @@
 #include "engine/base/Sort.h"
 #include "engine/base/Text.h"
 #include "engine/host/Device.h"
+#include "engine/scene/NodeChildren.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/ScrollView.h"
 #include "hall/rules/RedPointRules.h"
@@ -208,9 +209,7 @@ Routine EmailView::ListToTop(Ref<ScrollView> sv) {
   if (sv) sv->ResetPosition();
 }
 
-void EmailView::ClearRows() {
-  for (auto& child : std::vector(grid->node().children())) DestroyImmediate(child.get());
-}
+void EmailView::ClearRows() { DestroyChildrenNow(&grid->node()); }
 
 void EmailView::DrawMails() {
   noEmail->SetActive(mailList.empty());
@@ -346,7 +345,7 @@ void EmailView::OnRead(Ref<EmailMessage> row, Ptr<Mail> mail) {
 void EmailView::ShowMail(const Ptr<Mail>& mail, const Ptr<MoudleSwitch>& sw) {
   shown_ = mail;
   shownSwitch_ = sw;
-  for (auto& child : std::vector(awardGrid->node().children())) DestroyImmediate(child.get());
+  DestroyChildrenNow(&awardGrid->node());
   for (int i = 0; i < resources->childCount(); ++i) resources->children()[size_t(i)]->SetActive(false);
   readTitle->SetText(mail->title);
   readContent->SetText(std::string(kIdeographicSpace) + mail->content);
@@ -392,7 +391,7 @@ void EmailView::OnReceiveClick() {
                          return;
                        }
                        MessageItemController::Get().Show(Items(mail->awardlist));
-                       for (auto& child : std::vector(awardGrid->node().children())) DestroyImmediate(child.get());
+                       DestroyChildrenNow(&awardGrid->node());
                        CloseOnClick();
                        Delete(mail->id);
                      }},

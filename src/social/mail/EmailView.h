@@ -43,7 +43,7 @@ std::string DateOf(int64_t ms);
 class EmailController : public EasyBaseController<EmailView> {
  public:
   enum class ClickType { EMAIL = 0, ROB = 1, PAY = 2 };
-  EmailController() : EasyBaseController("EmailController", {.path = "Email/Prefab_Email", .noStaticTop = true}) {}
+  EmailController() : EasyBaseController("EmailController", {.path = "Email/Prefab_Email"}) {}
   ClickType clickType = ClickType::EMAIL;
 };
 

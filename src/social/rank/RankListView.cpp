@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "core/UserData.h"
 #include "core/UserInstance.h"
+#include "engine/scene/NodeChildren.h"
 #include "engine/scene/Routine.h"
 #include "engine/widgets/ScrollView.h"
 #include "heroes/widgets/HeadIconItem.h"
@@ -170,9 +171,7 @@ Routine RankListView::OpenAtFrameEnd(Ref<RankListView> self, int tab) {
 
 ScrollView* RankListView::Scroll() const { return grid->node().GetComponentInParent<ScrollView>(); }
 
-void RankListView::ClearRows() {
-  for (auto& child : std::vector(grid->node().children())) DestroyImmediate(child.get());
-}
+void RankListView::ClearRows() { DestroyChildrenNow(&grid->node()); }
 
 void RankListView::ShowTab(int tab) {
   curClickType = tab;
@@ -190,22 +189,22 @@ void RankListView::Request(int tab) {
   ReqRank rr;
   switch (tab) {
     case RankRules::SUPERPVP:
-      rr.SuperArenaRank_({this, [this](auto list, auto own) { OnList(RankRules::SUPERPVP, list, own); }});
+      rr.SuperArenaRank({this, [this](auto list, auto own) { OnList(RankRules::SUPERPVP, list, own); }});
       break;
     case RankRules::LEVEl:
-      rr.LevelRank_({this, [this](auto list, auto own) { OnList(RankRules::LEVEl, list, own); }});
+      rr.LevelRank({this, [this](auto list, auto own) { OnList(RankRules::LEVEl, list, own); }});
       break;
     case RankRules::ROLE:
-      rr.PlayerRoleRank_({this, [this](auto list, auto own) { OnList(RankRules::ROLE, list, own); }});
+      rr.PlayerRoleRank({this, [this](auto list, auto own) { OnList(RankRules::ROLE, list, own); }});
       break;
     case RankRules::FACE:
-      rr.FaceRank_({this, [this](auto list, auto own) { OnList(RankRules::FACE, list, own); }});
+      rr.FaceRank({this, [this](auto list, auto own) { OnList(RankRules::FACE, list, own); }});
       break;
     case RankRules::LEAGUE:
       rr.QueryLeagueRank({this, [this](auto list, auto own) { OnList(RankRules::LEAGUE, list, own); }});
       break;
     case RankRules::PVP:
-      rr.ArenaRank_({this, [this](auto list, auto own) { OnList(RankRules::PVP, list, own); }});
+      rr.ArenaRank({this, [this](auto list, auto own) { OnList(RankRules::PVP, list, own); }});
       break;
     default:
       GLog::Log("排行: 未知的页签 " + std::to_string(tab));

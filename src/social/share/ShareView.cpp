@@ -10,6 +10,7 @@
 #include "core/Log.h"
 #include "core/UserData.h"
 #include "core/UserInstance.h"
+#include "engine/scene/NodeChildren.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Layout.h"
 #include "model/ItemRecords.h"
@@ -174,7 +175,7 @@ void ShareView::ShowSharePanel(int tab, const std::vector<int32_t>& claimed,
   TabState& state = tabs[tab];
   state.awardGetList.clear();
   state.shareCanGetCount = 0;
-  for (auto& child : std::vector(grid->children())) DestroyImmediate(child.get());
+  DestroyChildrenNow(grid);
   for (const ShareRules::Row& row : ShareRules::Rows(ShareRules::PacksOf(packs, tab), claimed, count)) {
     if (row.reached && !row.claimed) state.awardGetList.push_back(row.pack);
     CreateShareItem(tab, row.pack, row.claimed);

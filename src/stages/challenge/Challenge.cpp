@@ -40,6 +40,8 @@ constexpr const char* kRed = "[ed2e2e]";
 constexpr const char* kEnd = "[-]";
 constexpr int32_t kArenaBase = 5;
 constexpr int32_t kHubGuide = 26, kGoldGuide = 23, kExpGuide = 24;
+// The main guide's second visit to the arena, from the hall.
+constexpr int32_t kArenaAgainGuide = 27;
 constexpr int32_t kGoldGateId = 10001;
 constexpr float kGoldIconX = 5, kOtherIconX = -7;
 constexpr const char* kFastTitle = "快速战斗";
@@ -180,8 +182,15 @@ void ChallengeView::OnDestroy() {
 }
 
 void ChallengeView::Guider() {
-  UserInstance::instance().CheckSubGuide(kHubGuide);
-  if (StageGuide::OverlayExists()) StageGuide::Register("challengeView", this);
+  // The arena's lesson begins here once the arena is open; another lesson that led here keeps going.
+  StageGuide::OpenLesson(kHubGuide);
+  if (!StageGuide::OverlayExists()) return;
+  StageGuide::Register("challengeView", this);
+  // The arena's card lies past the window's right edge: the lesson brings it into view for its finger.
+  if (StageGuide::BigStep() != kHubGuide && StageGuide::BigStep() != kArenaAgainGuide) return;
+  auto* scroll = grid ? grid->GetComponentInParent<ScrollView>() : nullptr;
+  if (!scroll) return;
+  scroll->SetNormalizedPosition(1);
 }
 
 void ChallengeView::EnterChallengeGate() {
@@ -447,7 +456,9 @@ void GoldBattleView::InitView() {
                                                                       if (self) self->GetChallengeInfo(info);
                                                                     }),
                                        challengeDefine->gateId);
-  UserInstance::instance().CheckSubGuide(challengeDefine->module == "Gold" ? kGoldGuide : kExpGuide);
+  // The stage's lesson begins in the hall, which leads here; back from its fight, the screen shows its last row.
+  const int32_t lesson = challengeDefine->module == "Gold" ? kGoldGuide : kExpGuide;
+  if (StageGuide::BigStep() == lesson && !StageGuide::OverlayExists()) StageGuide::Open();
   if (StageGuide::OverlayExists()) StageGuide::Register("goldBattleView", this);
 }
 

@@ -30,6 +30,8 @@ struct Slots {
   std::function<bool(int32_t big, int32_t small)> hasStep;
   // Tells the guide which screen its campaign steps drive ("gateView", "chapterView", "transView").
   std::function<void(const std::string& role, Component* screen)> registerScreen;
+  // A feature's lesson: true when it runs, or starts now because it is due (its feature open, nothing else taught).
+  std::function<bool(int32_t module)> beginLesson;
 };
 inline Slots slots;
 
@@ -45,6 +47,12 @@ inline void RaiseOverlay() {
 }
 inline void ExecuteNext() {
   if (slots.executeNext) slots.executeNext();
+}
+inline bool BeginLesson(int32_t module) { return slots.beginLesson && slots.beginLesson(module); }
+// The screen that hosts a lesson's first rows: the lesson starts when due and its overlay opens.
+inline bool OpenLesson(int32_t module) {
+  if (!BeginLesson(module)) return false;
+  return OverlayExists() || Open();
 }
 inline void Register(const std::string& role, Component* screen) {
   if (slots.registerScreen) slots.registerScreen(role, screen);

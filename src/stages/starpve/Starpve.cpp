@@ -419,7 +419,7 @@ void StarpveView::ShowInfo(Ptr<PlayerStar> star) {
   cardList = star->cardList;
   ps = star;
   StartRoutine(BuildBoard(Ref<StarpveView>(this)));
-  UserInstance::instance().CheckSubGuide(kStarGuide);
+  StageGuide::OpenLesson(kStarGuide);
   if (StageGuide::OverlayExists()) StageGuide::Register("starpveView", this);
 }
 

@@ -1048,8 +1048,42 @@ TEST(DrawList, APassThatPaintsTheWholeTargetFirstTakesTheClearOver) {
   RenderTarget::Unbind(32, 16);
 }
 
-// A kept frame draws again only the box around what changed since the frame before, and always ends as the same
-// list drawn whole would, whatever the target held before.
+// Rectangles apart keep boxes of their own; those near enough, or overlapping, share one; too many boxes join where
+// joining costs least.
+TEST(DrawList, BoxesAroundChangesJoinOnlyWhatLiesNear) {
+  struct Case {
+    const char* what;
+    std::vector<PixelRect> rects;
+    long slack;
+    size_t most;
+    std::vector<PixelRect> boxes;
+  } cases[] = {
+      {"nothing", {}, 10, 4, {}},
+      {"no area", {{5, 5, 0, 4, true}, {1, 1, 3, -1, true}}, 10, 4, {}},
+      {"apart", {{0, 0, 4, 4, true}, {50, 50, 4, 4, true}}, 10, 4, {{0, 0, 4, 4, true}, {50, 50, 4, 4, true}}},
+      {"overlapping", {{0, 0, 4, 4, true}, {1, 0, 4, 4, true}}, 0, 4, {{0, 0, 5, 4, true}}},
+      {"a cross: drawing the middle twice costs less",
+       {{0, 4, 12, 4, true}, {4, 0, 4, 12, true}},
+       0,
+       4,
+       {{0, 4, 12, 4, true}, {4, 0, 4, 12, true}}},
+      {"near enough", {{0, 0, 4, 4, true}, {5, 0, 4, 4, true}}, 4, 4, {{0, 0, 9, 4, true}}},
+      {"a box that grows takes in one it reaches now",
+       {{0, 0, 4, 4, true}, {20, 0, 4, 4, true}, {4, 0, 16, 4, true}},
+       0,
+       4,
+       {{0, 0, 24, 4, true}}},
+      {"too many: the nearest two join",
+       {{0, 0, 2, 2, true}, {100, 0, 2, 2, true}, {0, 100, 2, 2, true}, {100, 100, 2, 2, true}, {104, 100, 2, 2, true}},
+       0,
+       4,
+       {{0, 0, 2, 2, true}, {100, 0, 2, 2, true}, {0, 100, 2, 2, true}, {100, 100, 6, 2, true}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BoxesAround(c.rects, c.slack, c.most), c.boxes) << c.what;
+}
+
+// A kept frame draws again only around what changed since the frame before, in a box for each change that lies
+// apart from the others, and always ends as the same list drawn whole would, whatever the target held before.
 TEST(DrawList, AKeptFrameDrawsAgainOnlyAroundWhatChanged) {
   std::string error;
   auto gl = GlContext::Headless(&error);
@@ -1063,6 +1097,7 @@ TEST(DrawList, AKeptFrameDrawsAgainOnlyAroundWhatChanged) {
     uint32_t badgeTint = 0xFFFFFFFFu;
     bool passTells = true;
     PixelRect passChange{0, 0, 0, 0, true};  // what the pass says it changes
+    PixelRect passChange2{0, 0, 0, 0, true};
     bool passFails = false;
   };
   int passDraws = 0;
@@ -1081,6 +1116,7 @@ TEST(DrawList, AKeptFrameDrawsAgainOnlyAroundWhatChanged) {
     if (s.passTells)
       pass.changes = [s](const DrawPassContext&, std::vector<PixelRect>& changed) {
         changed.push_back(s.passChange);
+        changed.push_back(s.passChange2);
         return true;
       };
     list.AddPass(pass, {48, 0, 16, 16, true});
@@ -1115,20 +1151,42 @@ TEST(DrawList, AKeptFrameDrawsAgainOnlyAroundWhatChanged) {
   EXPECT_EQ(list.lastRender().redrawn.w, 0);
   EXPECT_EQ(passDraws, 1) << "only the reference drew the pass";
 
-  // x, y, w, h of the box drawn again (in GL's pixels, y up), or all of it.
+  // x, y, w, h of the box round what is drawn again (in GL's pixels, y up), or all of it, and the boxes drawn.
   struct Case {
     const char* what;
     std::function<void(Scene&)> change;
     PixelRect redrawn;  // off: all of the target
+    std::vector<PixelRect> boxes;
   } cases[] = {
-      {"a moved badge: its old place and its new", [](Scene& s) { s.badgeX = 10; }, {3, 1, 14, 8, true}},
-      {"a new tint", [](Scene& s) { s.badgeTint = 0xFF8080FFu; }, {9, 1, 8, 8, true}},
-      {"what the pass says", [](Scene& s) { s.passChange = {50, 4, 6, 6, true}; }, {50, 4, 6, 6, true}},
+      {"a moved badge: its old place and its new",
+       [](Scene& s) { s.badgeX = 10; },
+       {3, 1, 14, 8, true},
+       {{3, 1, 14, 8, true}}},
+      {"a new tint", [](Scene& s) { s.badgeTint = 0xFF8080FFu; }, {9, 1, 8, 8, true}, {{9, 1, 8, 8, true}}},
+      {"what the pass says",
+       [](Scene& s) { s.passChange = {50, 4, 6, 6, true}; },
+       {50, 4, 6, 6, true},
+       {{50, 4, 6, 6, true}}},
       {"a pass's change kept to its clip",
        [](Scene& s) { s.passChange = {40, 10, 20, 20, true}; },
-       {48, 10, 12, 6, true}},
-      {"a pass that cannot tell: its viewport", [](Scene& s) { s.passTells = false; }, {48, 0, 16, 16, true}},
-      {"two changes: the box round both", [](Scene& s) { s.badgeX = 12, s.flagX = 30; }, {9, 1, 36, 28, true}},
+       {48, 10, 12, 6, true},
+       {{48, 10, 12, 6, true}}},
+      {"a pass that cannot tell: its viewport",
+       [](Scene& s) { s.passTells = false; },
+       {48, 0, 16, 16, true},
+       {{48, 0, 16, 16, true}}},
+      {"two changes apart: a box for each",
+       [](Scene& s) { s.badgeX = 12, s.flagX = 30; },
+       {9, 1, 36, 28, true},
+       {{9, 1, 10, 8, true}, {29, 19, 16, 10, true}}},
+      {"two changes of one pass: one box, the pass drawn once",
+       [](Scene& s) { s.passChange = {49, 1, 2, 2, true}, s.passChange2 = {61, 13, 2, 2, true}; },
+       {49, 1, 14, 14, true},
+       {{49, 1, 14, 14, true}}},
+      {"a flag moved a little way: one box round its old place and its new",
+       [](Scene& s) { s.flagX = 46; },
+       {29, 19, 22, 10, true},
+       {{29, 19, 22, 10, true}}},
   };
   Scene before = s;
   for (const Case& c : cases) {
@@ -1141,9 +1199,13 @@ TEST(DrawList, AKeptFrameDrawsAgainOnlyAroundWhatChanged) {
     Image img = draw(list);
     const PixelRect r = list.lastRender().redrawn;
     EXPECT_EQ(r, c.redrawn) << c.what << ": " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+    EXPECT_EQ(list.lastRender().boxes, c.boxes) << c.what;
+    long pixels = 0;
+    for (const PixelRect& b : c.boxes) pixels += long(b.w) * b.h;
+    EXPECT_EQ(list.lastRender().redrawnPixels, pixels) << c.what;
     EXPECT_EQ(img.pixels, whole(s).pixels) << c.what;
     before = s;
-    before.passTells = true, before.passChange = {0, 0, 0, 0, true};
+    before.passTells = true, before.passChange = before.passChange2 = {0, 0, 0, 0, true};
   }
 
   // New pixels in a picture: where it is drawn.

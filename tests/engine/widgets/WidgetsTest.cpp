@@ -1120,6 +1120,27 @@ TEST_F(UiTest, ANodeWithOnlyAListenerStopsCatchingOnceDestroyed) {
   EXPECT_EQ(root->HitTest(centre), nullptr);
 }
 
+// A round picture takes touches inside the ellipse that it shows; a square one takes its corners too.
+TEST_F(UiTest, ARoundPictureIsTappedOnlyInsideItsEllipse) {
+  Ref<Node> n = Build(R"(<frame>
+      <picture name="round" size="100 100" pos="-100 0" round="true"/>
+      <picture name="square" size="100 100" pos="100 0"/>
+    </frame>)");
+  for (const char* name : {"round", "square"}) EventListener::Get(*n->Find(name)).onClick.Add([](Node&) {});
+  Frame();
+  const struct {
+    Vec2 at;
+    const char* hit;
+  } cases[] = {
+      {{-100, 0}, "round"}, {{-100, 48}, "round"},  {{-52, 0}, "round"},   {{-135, 30}, "round"},
+      {{-56, 44}, nullptr}, {{-144, -44}, nullptr}, {{144, 44}, "square"}, {{56, -44}, "square"},
+  };
+  for (const auto& c : cases) {
+    Node* hit = root->HitTest(root->UiToPixels(c.at));
+    EXPECT_EQ(hit ? hit->name : std::string("nothing"), c.hit ? c.hit : "nothing") << c.at.x << "," << c.at.y;
+  }
+}
+
 TEST_F(UiTest, DraggingAnItemMovesItFromOneGridToAnotherAndBackHome) {
   Ref<Node> n = Build(R"(<frame>
       <grid name="list" columns="3" cell="100 100" pos="-300 100">

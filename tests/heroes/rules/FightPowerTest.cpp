@@ -67,7 +67,7 @@ TEST(Fighting, FollowsTheFormulaInItsOrder) {
   for (const auto& c : cases) EXPECT_EQ(RoleFightInfo(*Hero(1, c.a)).fighting, c.want) << c.why;
 }
 
-TEST(Fighting, MergeScalesInSinglePrecisionAndKeepsHitPointsIn64Bits) {
+TEST(Fighting, MergeScalesInSinglePrecisionAndCutsHitPointsTo32Bits) {
   const struct {
     Attr base, rate;
     int32_t attack;
@@ -77,8 +77,13 @@ TEST(Fighting, MergeScalesInSinglePrecisionAndKeepsHitPointsIn64Bits) {
       {{.attack = 1001, .maxhp = 12345}, {.attack = 500, .maxhp = 1000}, 1051, 13579, "1051.05 and 13579.5 truncated"},
       {{.attack = 1000}, {.attack = -10000}, 0, 0, "a rate of -10000 takes everything"},
       {{.maxhp = 16777217}, {}, 0, 16777216, "a value above 2^24 changes even with rate 0"},
-      {{.maxhp = 3000000000}, {}, 0, 3000000000, "hit points above 32 bits survive the merge"},
-      {{.maxhp = 5000000000}, {.maxhp = 5000}, 0, 7500000256, "and scale past 32 bits, rounded in single precision"},
+      {{.maxhp = 2000000000},
+       {.maxhp = 500},
+       0,
+       2099999872,
+       "hit points near the 32-bit top scale in single precision"},
+      {{.maxhp = 3000000000}, {}, 0, 2147483647, "a merge cuts hit points to 32 bits, keeping the range's end"},
+      {{.maxhp = 2000000000}, {.maxhp = 5000}, 0, 2147483647, "and so does one that scales them past it"},
   };
   for (const auto& c : cases) {
     RoleFightInfo info(*Hero(1, c.base));
@@ -151,15 +156,15 @@ TEST_F(Bonds, ALineUpOfSaturatedHeroesTotalsTheTopFigureNotANegativeOne) {
 }
 
 TEST_F(Bonds, AddRelationAttrChangesTheHeroInPlaceAndMinusShowsTheGain) {
-  const auto before = Hero(5, {.attack = 1000, .maxhp = 3000000000});
-  auto after = Hero(5, {.attack = 1000, .maxhp = 3000000000});
+  const auto before = Hero(5, {.attack = 1000, .maxhp = 1000000000});
+  auto after = Hero(5, {.attack = 1000, .maxhp = 1000000000});
   UserAttr::addRelationAttr(*after, *Bond(1, {5, 0, 0, 0}, {.attack = 1000, .maxhp = 10000, .crit = 7}));
   EXPECT_EQ(after->attr->attack, 1100);
-  EXPECT_EQ(after->attr->maxhp, 6000000000);
+  EXPECT_EQ(after->attr->maxhp, 2000000000);
   EXPECT_EQ(after->attr->fighting, 777) << "the power is not recomputed";
   const auto gain = UserAttr::Minus(*before, *after);
   EXPECT_EQ(gain->attack, 100);
-  EXPECT_EQ(gain->maxhp, 3000000000);
+  EXPECT_EQ(gain->maxhp, 1000000000);
   EXPECT_EQ(gain->crit, 7);
   const auto none = UserAttr::Minus(*after, *after);
   EXPECT_EQ(none->fighting + none->attack + none->defence + none->maxhp + none->speed + none->hit + none->hitRes +

@@ -263,6 +263,22 @@ TEST_F(ItemRequests, APurchaseIsSentOncePerPressUntilItsCallEnds) {
   EXPECT_EQ(CallsOf("G:MallHandler.buyMallGood"), 2u);
 }
 
+// Every currency that goods are priced in shows its own picture beside the price, never a stand-in coin.
+TEST_F(ItemRequests, EachPriceCurrencyShowsItsOwnPicture) {
+  auto& c = GoodsAttributeController::Get();
+  for (int32_t costType : {2, 3, 14, 15, 19}) {
+    c.Show(Goods(7, kWand, 60, costType));
+    Frames(2);
+    ASSERT_TRUE(GoodsAttributeView::Instance) << costType;
+    Node* cost = GoodsAttributeView::Instance->node().FindDeep("cost");
+    ASSERT_TRUE(cost) << costType;
+    EXPECT_EQ(cost->GetComponent<Sprite>()->spriteName(), "-" + std::to_string(costType));
+    EXPECT_EQ(cost->GetComponent<Sprite>()->size().x, costType <= 3 ? 25 : 45) << costType;
+    GoodsAttributeView::Instance->Close();
+    Frames(2);
+  }
+}
+
 TEST_F(ItemRequests, NoGoodsOpensNoPopUpAndKeepsNoResultAction) {
   auto& c = GoodsAttributeController::Get();
   int ran = 0;

@@ -3,6 +3,7 @@
 // wait after each fight (cleared with diamonds or a share), and the fight itself, which moves the places.
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,8 @@ struct Ladder {
   std::map<int64_t, std::vector<int32_t>> bought;               // account to the goods bought since a refresh
   std::map<int64_t, std::vector<Ptr<PvpArenaRecord>>> records;  // account to its records, the newest first
   std::map<int32_t, Ptr<BattleField>> fields;                   // record id to its fight
+  std::set<int64_t> guideFight;  // accounts whose fight under way is the guide's scripted one
+  std::set<int64_t> guidePaid;   // accounts whose scripted fight has brought its score
   int32_t nextRecord = kFirstArenaRecord;
 };
 Ladder& TheLadder() {
@@ -231,11 +234,18 @@ void AddArenaHandlers(GameCalls& calls) {
     return std::tuple{Opponents(c, TheLadder().draws[c.account.id]), OwnInfo(c), wait};
   });
   calls.On(ReqGuide::kArenaFight, [](SandboxCall& c) {
-    std::vector<Ptr<ArenaTopInfo>> shown = Opponents(c, TheLadder().draws[c.account.id]);
-    if (shown.empty() || !shown.front()) Refuse(kArenaNoFights, "no opponent to fight");
-    const int32_t k = RegularOf(shown.front()->playerId);
+    // The list begins with the player's own entry; the first opponent comes after it.
+    Ptr<ArenaTopInfo> first;
+    for (const Ptr<ArenaTopInfo>& a : Opponents(c, TheLadder().draws[c.account.id]))
+      if (a && a->playerId != c.player().playerId) {
+        first = a;
+        break;
+      }
+    if (!first) Refuse(kArenaNoFights, "no opponent to fight");
+    const int32_t k = RegularOf(first->playerId);
     const int64_t id = BeginPvpFight(c, RegularInfo(c, k, RegularPlace(c, k))->roles);
-    TheLadder().fightOf[c.account.id] = shown.front()->playerId;
+    TheLadder().fightOf[c.account.id] = first->playerId;
+    TheLadder().guideFight.insert(c.account.id);
     return PvpPosInfo(c, id);
   });
   calls.On(ReqBattleArena::kSearch, [](SandboxCall& c) { return Opponents(c, ++TheLadder().draws[c.account.id]); });
@@ -256,6 +266,7 @@ void AddArenaHandlers(GameCalls& calls) {
     const int32_t k = RegularOf(enemyId);
     const int64_t id = BeginPvpFight(c, RegularInfo(c, k, RegularPlace(c, k))->roles);
     TheLadder().fightOf[c.account.id] = enemyId;
+    TheLadder().guideFight.erase(c.account.id);
     return PvpPosInfo(c, id);
   });
   calls.On(ReqBattleArena::kNextFight, [](SandboxCall& c, int64_t progressId, int32_t petId) {
@@ -275,10 +286,15 @@ void AddArenaHandlers(GameCalls& calls) {
       best = std::min(best, place);
       atc->nowRank = place;
       atc->awardNum = won ? kArenaWinScore : kArenaLossScore;
-      c.player().score += atc->awardNum;
-      DailyArenaInfo& day = ArenaDay(c);
-      day.count += 1;
-      day.waitTime = static_cast<int32_t>(c.nowSeconds) + kArenaWaitSeconds;
+      // The guide's scripted fight spends no challenge and brings its score once: a lesson replayed after a new
+      // login shows the same result and grants nothing more.
+      const bool guided = l.guideFight.erase(c.account.id) > 0;
+      if (!guided || l.guidePaid.insert(c.account.id).second) c.player().score += atc->awardNum;
+      if (!guided) {
+        DailyArenaInfo& day = ArenaDay(c);
+        day.count += 1;
+        day.waitTime = static_cast<int32_t>(c.nowSeconds) + kArenaWaitSeconds;
+      }
       // The changed day goes to the client as pushDailyInfo with this reply, as after a clear.
       auto rec = MakePtr<PvpArenaRecord>();
       rec->id = l.nextRecord++;
@@ -349,6 +365,21 @@ void AddArenaHandlers(GameCalls& calls) {
     c.GiveItem(good->goodsId, good->num);
     bought.push_back(mallId);
     return std::vector<Ptr<Award>>{MakeAward(Award::TYPE_ITEM, good->goodsId, good->num)};
+  });
+  // The guide's first exchange: the shop's second goods, bought as any purchase is; a replayed lesson that finds
+  // it bought already is shown the same goods and spends and gains nothing.
+  calls.On(ReqExchangeMall::kFirstBuyArena, [](SandboxCall& c) {
+    constexpr size_t kGuideGood = 1;
+    if (std::size(kArenaGoods) <= kGuideGood) Refuse(GameCode::kOffSale, "no such good");
+    const ArenaGood& good = kArenaGoods[kGuideGood];
+    std::vector<int32_t>& bought = TheLadder().bought[c.account.id];
+    if (std::find(bought.begin(), bought.end(), good.mallId) == bought.end()) {
+      if (c.player().score < good.cost) Refuse(kArenaNoScore, "not enough score");
+      c.player().score -= good.cost;
+      c.GiveItem(good.goodsId, good.num);
+      bought.push_back(good.mallId);
+    }
+    return std::vector<Ptr<Award>>{MakeAward(Award::TYPE_ITEM, good.goodsId, good.num)};
   });
   calls.On(ReqPvpRecord::kQueryArenaRecord, [](SandboxCall& c, int32_t) { return RecordsOf(c); });
   calls.On(ReqPvpRecord::kPlayback, [](SandboxCall& c, int32_t recordId) {

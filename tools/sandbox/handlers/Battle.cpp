@@ -745,6 +745,16 @@ Ptr<BattlePosInfo> StartLevelFight(SandboxCall& c, int32_t gateId) {
   return TheFights().byProgress.at(id).PosInfo();
 }
 
+// A mine's guardian beast: one wave of the beast alone, answered wave by wave like a gate's fight.
+Ptr<BattlePosInfo> StartMonsterFight(SandboxCall& c, const GenFighter& monster) {
+  GenSide left = LineUpOf(c);
+  if (left.fighters.empty()) Refuse(GameCode::kNoHero, "no heroes in the line-up");
+  GenSide right;
+  right.fighters.push_back(monster);
+  const int64_t id = Begin(c, std::move(left), {std::move(right)}, {});
+  return TheFights().byProgress.at(id).PosInfo();
+}
+
 Ptr<BattleField> NextLevelFightWave(SandboxCall& c, int64_t progressId, int32_t petId) {
   BattleGen& gen = FightOf(c, progressId);
   gen.SendPet(ChosenPet(c, petId));

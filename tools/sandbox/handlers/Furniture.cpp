@@ -14,6 +14,7 @@
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
 #include "sandbox/GameCalls.h"
+#include "sandbox/ServedItems.h"
 #include "sandbox/handlers/Handlers.h"
 #include "sandbox/handlers/PlayerRules.h"
 
@@ -116,6 +117,13 @@ Ptr<LastingInfo> ClaimFurnitureSet(SandboxCall& c, int32_t set) {
 }
 
 }  // namespace
+
+int32_t FurnitureFaceOfPieces(const std::vector<Ptr<DollHouseItem>>& pieces) {
+  int32_t face = 0;
+  for (const auto& p : pieces)
+    if (p && p->itemId >= kFirstFurnitureCard) face += FurnitureFace(ServedItems::ItemQuality(p->itemId), p->level);
+  return face;
+}
 
 void AddFurnitureHandlers(GameCalls& calls) {
   calls.On(ReqDollHouse::kUpLevel, [](SandboxCall& c, int32_t itemId, const std::vector<int32_t>& cards) {

@@ -84,8 +84,8 @@ RoleEquip& Piece(SandboxCall& c, int32_t roleId, int32_t type) { return Piece(c.
 // The sample heroes' class, as the character sheet gives it: their configuration row's attack rate is
 // 10000 + 500 × class, every other rate 10000.
 int32_t HeroClass(int32_t roleId) {
-  static const std::map<int32_t, int32_t> classes = {{1, 3}, {2, 2}, {3, 1}, {4, 3},  {5, 1},  {6, 2},
-                                                     {7, 3}, {8, 1}, {9, 1}, {10, 2}, {11, 3}, {19, 2}};
+  static const std::map<int32_t, int32_t> classes = {{1, 3}, {2, 2}, {3, 1},  {4, 3},  {5, 1},  {6, 2}, {7, 3},
+                                                     {8, 1}, {9, 1}, {10, 2}, {11, 3}, {19, 2}, {20, 2}};
   const auto it = classes.find(roleId);
   return it == classes.end() ? 0 : it->second;
 }

@@ -32,8 +32,8 @@ constexpr int32_t kAdvResetPrice = 500;  // the "SAMSARA" row, in diamonds
 // The sample heroes' star (their quality) and element, as the character sheet gives them.
 const std::map<int32_t, std::pair<int32_t, int32_t>>& AdvNatures() {
   static const std::map<int32_t, std::pair<int32_t, int32_t>> m = {
-      {1, {5, 4}}, {2, {4, 2}}, {3, {4, 1}}, {4, {5, 4}},  {5, {4, 3}},  {6, {3, 2}},
-      {7, {5, 4}}, {8, {3, 3}}, {9, {5, 2}}, {10, {3, 1}}, {11, {4, 1}}, {19, {4, 1}},
+      {1, {5, 4}}, {2, {4, 2}}, {3, {4, 1}},  {4, {5, 4}},  {5, {4, 3}},  {6, {3, 2}},  {7, {5, 4}},
+      {8, {3, 3}}, {9, {5, 2}}, {10, {3, 1}}, {11, {4, 1}}, {19, {4, 1}}, {20, {3, 2}},
   };
   return m;
 }

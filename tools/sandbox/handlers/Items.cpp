@@ -99,6 +99,9 @@ Ptr<UseEffect> AwardEffect(int32_t type, int32_t itemId, int32_t num) {
   return effect;
 }
 
+// The card that the compounding lesson makes, and its hero.
+constexpr int32_t kLessonCard = 3200, kLessonHero = 20;
+
 // The sample recipes: what one compound takes and gives.
 struct Recipe {
   int32_t gold;
@@ -114,6 +117,8 @@ const std::map<int32_t, Recipe>& Recipes() {
       const int32_t card = 3000 + 10 * hero;
       r[card] = {2000 * quality, {{card + 1, 10 * quality}}, Award::TYPE_ROLE, card};
     }
+    // The hero whom the compounding lesson brings: her card takes ten fragments, whatever her quality.
+    r[kLessonCard] = {2000 * 3, {{kLessonCard + 1, 10}}, Award::TYPE_ROLE, kLessonCard};
     r[102] = {500, {{113, 5}, {116, 2}}, 0, 102};
     r[89] = {800, {{102, 3}, {105, 1}, {112, 1}}, 0, 89};
     r[106] = {300, {{110, 4}, {103, 4}}, 0, 106};
@@ -278,7 +283,17 @@ void AddItemHandlers(GameCalls& calls) {
     return true;
   };
   calls.On(ReqPack::kCombine, combine);
-  calls.On(ReqGuide::kCombineOrvel, combine);
+  // The lesson's compounding is scripted: it makes the lesson's card from the fragments the player holds (the
+  // screen shows them full) without asking for gold, and brings her hero once; a replayed lesson gets the same
+  // answer and nothing more. Any other recipe follows its rules.
+  calls.On(ReqGuide::kCombineOrvel, [combine](SandboxCall& c, int32_t id, int32_t num) {
+    if (id != kLessonCard) return combine(c, id, num);
+    if (OwnsHero(c, kLessonHero)) return true;
+    for (auto [item, pieces] : Recipes().at(kLessonCard).materials)
+      c.TakeItem(item, std::min(pieces, c.ItemCount(item)));
+    GiveHero(c, kLessonHero);
+    return true;
+  });
   calls.On(ReqPack::kOpenItemLock, [](SandboxCall& c) {
     if (c.ItemCount(20) < 1) return false;
     c.player().itemLockState = 1;

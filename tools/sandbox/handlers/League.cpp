@@ -56,6 +56,8 @@ const char* const kMemberNames[] = {
     "铃兰",   "糯米团", "梦游鲸", "暖阳",     "栗子酥", "白桃",     "小熊软糖", "海盐",     "芋圆",   "夏夜萤",
     "抹茶",   "雪团子", "知更鸟", "月见草",   "荔枝冰", "柚子",     "甜甜圈",   "蒲公英",   "流萤",   "琥珀"};
 
+const char* const kNamePrefixes[] = {"晚风", "甜心", "星星", "云端", "软软", "小小"};
+
 void Seed(int64_t nowSeconds) {
   LeagueStore& s = TheStore();
   if (s.seeded) return;
@@ -96,8 +98,11 @@ void Seed(int64_t nowSeconds) {
     for (int k = 1; k < r.members; ++k) {
       Member m;
       m.id = 920000 + r.id % 100 * 100 + k;
-      m.name = kMemberNames[name++ % std::size(kMemberNames)];
-      if (name > int(std::size(kMemberNames))) m.name += std::to_string(k);
+      m.name = kMemberNames[name % std::size(kMemberNames)];
+      // Once every name is taken, later members' names take a word before them, as players' nicknames do.
+      if (name >= int(std::size(kMemberNames)))
+        m.name = kNamePrefixes[(name / std::size(kMemberNames) - 1) % std::size(kNamePrefixes)] + m.name;
+      ++name;
       m.level = 20 + (k * 7 + r.level * 5) % 50;
       m.head = 1 + (k + r.level) % 12;
       m.position = k == 1   ? LeaguePlayer::LEAGUE_DEPUTY_OWNER
@@ -361,5 +366,16 @@ std::string& Notice(Book& b) {
 void ForgetNoticeRead(int64_t leagueId) {
   for (auto& [playerId, read] : TheStore().noticeRead)
     if (Book* b = BookOfPlayer(playerId); b && b->league->id == leagueId) read = false;
+}
+bool ApplyAnswered(const Player& player, int64_t nowSeconds) {
+  Seed(nowSeconds);
+  const int64_t playerId = player.playerId;
+  if (player.level < kJoinLevel || BookOfPlayer(playerId)) return false;
+  for (auto& [id, b] : TheStore().books)
+    if (b.league->staus != League::LEAGUE_DISBANDED_STATUS && int32_t(b.members.size()) < MaxPlayer(b.league->level)) {
+      TheStore().applications[playerId] = {{id, nowSeconds - kOfficerSeconds}};
+      return true;
+    }
+  return false;
 }
 }  // namespace LeagueWorld

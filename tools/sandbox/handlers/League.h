@@ -11,6 +11,7 @@
 class League;
 class LeagueDyamicInfo;
 class OtherPlayer;
+class Player;
 class LeaguePlayer;
 struct SandboxCall;
 
@@ -21,6 +22,14 @@ Ptr<LeagueDyamicInfo> LeagueLoginInfo(SandboxCall& c);
 Ptr<League> LeagueOfCaller(SandboxCall& c);
 std::vector<Ptr<League>> AllLeagues(SandboxCall& c);
 std::vector<Ptr<LeaguePlayer>> LeagueMembers(int64_t leagueId);
+
+// The beast that guards a league's mines (no league: the mines' own guard): its kind, name, level and numbers.
+struct GuardBeast {
+  int32_t kind = 0, level = 1, attack = 0, defence = 0, speed = 0;
+  int64_t maxhp = 0;
+  std::string name;
+};
+GuardBeast GuardBeastOf(int64_t leagueId);
 
 namespace LeagueWorld {
 struct Member {
@@ -50,4 +59,8 @@ std::string& Notice(Book& b);
 void ForgetNoticeRead(int64_t leagueId);
 // The card of a league member whom only the league knows (not one of the cast), or none.
 Ptr<OtherPlayer> MemberCard(int64_t playerId);
+// For the scripted player: an application of the player to the first league with room, filed long enough ago that
+// the officer takes him in at his next league call. False when he is a member already, below the join level, or
+// no league has room.
+bool ApplyAnswered(const Player& player, int64_t nowSeconds);
 }  // namespace LeagueWorld

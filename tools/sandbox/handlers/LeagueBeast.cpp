@@ -209,6 +209,18 @@ void NeedTitle(SandboxCall& c, bool deputyToo) {
 
 }  // namespace
 
+GuardBeast GuardBeastOf(int64_t leagueId) {
+  const Beast& b = BeastOfLeague(leagueId);
+  const Ptr<PlayerRoleAttr> a = AttrOf(b);
+  return GuardBeast{.kind = b.kind,
+                    .level = b.level,
+                    .attack = a->attack,
+                    .defence = a->defence,
+                    .speed = a->speed,
+                    .maxhp = a->maxhp,
+                    .name = b.name};
+}
+
 void AddLeagueBeastHandlers(GameCalls& calls) {
   calls.On(ReqLeagueMonster::kQueryLeagueMonster, [](SandboxCall& c) {
     Beast& b = BeastOf(c);

@@ -11,6 +11,7 @@ class BattleField;
 class BattlePosInfo;
 class DailyInfo;
 class DollHouse;
+class DollHouseItem;
 class Player;
 class PlayerExtra;
 class PlayerRole;
@@ -78,6 +79,9 @@ inline int32_t FaceLevelOf(int32_t face) {
   while (lv < 30 && face >= (lv + 1) * (lv + 1) * 50) ++lv;
   return lv;
 }
+// The beauty of a player's furniture: each piece's at its level by its quality in the served item table, summed as
+// the server sums it (dolls carry none).
+int32_t FurnitureFaceOfPieces(const std::vector<Ptr<DollHouseItem>>& pieces);
 // A new account's doll house: the mushroom house with its plain walls and floors and a few pieces in store, or the
 // veteran's furnished garden house, its first house beside it, and a store of furniture. Its heroes are its dolls.
 void MakeHouses(PlayerExtra& extra, int64_t playerId, bool veteran);
@@ -86,3 +90,5 @@ std::vector<Ptr<DollHouse>> FriendHouse(int64_t playerId);
 // A one-wave fight against the monsters of a campaign gate's first wave (the league's task fights), and its wave.
 Ptr<BattlePosInfo> StartLevelFight(SandboxCall& c, int32_t gateId);
 Ptr<BattleField> NextLevelFightWave(SandboxCall& c, int64_t progressId, int32_t petId);
+// A one-wave fight against a single monster (a mine's guardian beast); its waves are answered as a gate's.
+Ptr<BattlePosInfo> StartMonsterFight(SandboxCall& c, const struct GenFighter& monster);

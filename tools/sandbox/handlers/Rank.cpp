@@ -28,9 +28,9 @@ namespace {
 constexpr int32_t kRankLength = 50;
 // The heroes' names by role id, as the hero table names them.
 const char* HeroName(int32_t roleId) {
-  static const std::pair<int32_t, const char*> names[] = {{1, "晨露"}, {2, "蓝铃"},  {3, "金穗"},  {4, "夜樱"},
-                                                          {5, "小枫"}, {6, "云朵"},  {7, "星河"},  {8, "橘糖"},
-                                                          {9, "雪绒"}, {10, "青柠"}, {11, "墨砚"}, {19, "琥珀"}};
+  static const std::pair<int32_t, const char*> names[] = {
+      {1, "晨露"}, {2, "蓝铃"}, {3, "金穗"},  {4, "夜樱"},  {5, "小枫"},  {6, "云朵"}, {7, "星河"},
+      {8, "橘糖"}, {9, "雪绒"}, {10, "青柠"}, {11, "墨砚"}, {19, "琥珀"}, {20, "铃兰"}};
   for (auto [id, name] : names)
     if (id == roleId) return name;
   return "晨露";

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "api/ReqBattleRob.h"
+#include "api/ReqGuide.h"
 #include "api/ReqPvpSearch.h"
 #include "model/ActivityRecords.h"
 #include "model/BattleRecords.h"
@@ -36,7 +37,14 @@ constexpr int32_t kRobNoPurchases = 30203;  // "今日购买次数已用完"
 // The bonuses of a revenge, in diamonds, as the function mall prices them.
 constexpr int32_t kRevengePrice[] = {0, 10, 20};
 
-enum class RobKind { ROB, REVENGE };
+// The compounding lesson's robbery: the fragment it is short of, and the rival it shows, a player of level 5 whose
+// heroes are as the lesson draws them.
+constexpr int32_t kLessonFragment = 3201;
+constexpr int64_t kLessonRivalId = -20;
+constexpr int32_t kLessonRivalLevel = 5, kLessonRivalHead = 8;
+constexpr int32_t kLessonRivalHeroes[] = {1, 5, 10};
+
+enum class RobKind { ROB, REVENGE, LESSON };
 struct RobFight {
   RobKind kind = RobKind::ROB;
   int64_t rival = 0;
@@ -50,7 +58,9 @@ struct RobBook {
   std::map<std::pair<int64_t, int32_t>, int32_t> taken;  // (rival, fragment) to the fragments taken from him
   std::set<std::pair<int64_t, int32_t>> robbedToday;     // (rival, fragment) robbed on the day below
   int64_t day = -1;
-  int64_t waitUntil = 0;  // server seconds: the fight wait after a fight, which prop search shows and clears
+  int64_t waitUntil = 0;    // server seconds: the fight wait after a fight, which prop search shows and clears
+  bool lessonOpen = false;  // the lesson's search is open, whatever the player's level, until its fight
+  bool lessonWon = false;   // the lesson's robbery has brought its fragment
 };
 std::map<int64_t, RobBook>& RobBooks() {
   static std::map<int64_t, RobBook> books;
@@ -109,6 +119,39 @@ std::vector<Ptr<TinyPlayerRole>> DefenceOf(const CastMember& m) {
 
 bool RobOpen(SandboxCall& c) { return c.player().level >= kRobOpenLevel; }
 
+std::vector<Ptr<TinyPlayerRole>> LessonDefence() {
+  std::vector<Ptr<TinyPlayerRole>> list;
+  for (int32_t roleId : kLessonRivalHeroes) {
+    auto t = MakePtr<TinyPlayerRole>();
+    t->roleId = roleId;
+    t->level = kLessonRivalLevel;
+    t->fighting = OtherHeroFighting(roleId, kLessonRivalLevel, 0);
+    list.push_back(t);
+  }
+  return list;
+}
+
+// The lesson's search: its rival alone, however often the rob screen asks again while the lesson runs.
+Ptr<PvpSearch> LessonSearch(SandboxCall& c) {
+  RobBook& b = RobBookOf(c);
+  auto s = MakePtr<PvpSearch>();
+  s->playerId = c.player().playerId;
+  s->name = c.player().name;
+  s->goodsId = kLessonFragment;
+  auto f = MakePtr<PvpFightInfo>();
+  f->playerId = kLessonRivalId;
+  f->name = "糖果学徒";
+  f->level = kLessonRivalLevel;
+  f->head = kLessonRivalHead;
+  f->list = LessonDefence();
+  for (const auto& h : f->list) f->fighting += h->fighting;
+  f->pvpStatus = PvpFightInfo::PVP_STATUS_NOT;
+  s->fightInfo.push_back(f);
+  b.lessonOpen = true;
+  b.last = s;
+  return s;
+}
+
 // The players who hold the fragment, up to four, starting at a place of the cast that the fragment picks.
 Ptr<PvpSearch> SearchFor(SandboxCall& c, int32_t goodsId) {
   RobBook& b = RobBookOf(c);
@@ -157,12 +200,16 @@ void RecordRob(SandboxCall& c, const RobFight& f, const CastMember& m, bool won,
 
 void AddRobHandlers(GameCalls& calls) {
   calls.On(ReqPvpSearch::kSearch, [](SandboxCall& c, int32_t goodsId) {
+    RobBook& b = RobBookOf(c);
+    if (b.lessonOpen && goodsId == kLessonFragment) return std::tuple(true, LessonSearch(c));
+    b.lessonOpen = false;
     if (!RobOpen(c)) return std::tuple(false, MakePtr<PvpSearch>());
     return std::tuple(true, SearchFor(c, goodsId));
   });
   calls.On(ReqPvpSearch::kQuery, [](SandboxCall& c) {
     // The last search as it stands now: who was robbed since, and the wait left.
     RobBook& b = RobBookOf(c);
+    if (b.lessonOpen) return std::tuple(true, LessonSearch(c));
     Ptr<PvpSearch> last = b.last ? SearchFor(c, b.last->goodsId) : MakePtr<PvpSearch>();
     return std::tuple(RobOpen(c), last);
   });
@@ -177,6 +224,16 @@ void AddRobHandlers(GameCalls& calls) {
       return std::tuple(false, Ptr<BattlePosInfo>());
     const int64_t id = BeginPvpFight(c, DefenceOf(*m), m->pets.empty() ? 0 : m->pets.front().petId);
     b.fights[id] = RobFight{RobKind::ROB, m->id, goodsId, 0};
+    return std::tuple(true, PvpPosInfo(c, id));
+  });
+  // The compounding lesson's robbery: its rival, whatever the player's level, and a fight against his heroes.
+  calls.On(ReqGuide::kRobView, [](SandboxCall& c) { return std::tuple(true, LessonSearch(c)); });
+  calls.On(ReqGuide::kRobFight, [](SandboxCall& c) {
+    RobBook& b = RobBookOf(c);
+    if (!b.lessonOpen) Refuse(kRobNoFight, "no lesson rival");
+    const int64_t id = BeginPvpFight(c, LessonDefence());
+    b.fights[id] = RobFight{RobKind::LESSON, kLessonRivalId, kLessonFragment, 0};
+    b.lessonOpen = false;
     return std::tuple(true, PvpPosInfo(c, id));
   });
   calls.On(ReqBattleRob::kBuyRobCount, [](SandboxCall& c, int32_t count) {
@@ -222,6 +279,15 @@ void AddRobHandlers(GameCalls& calls) {
     b.fights.erase(it);
     const bool won = bf->result && bf->result->leftWin;
     const CastMember* m = CastById(f.rival);
+    if (f.kind == RobKind::LESSON) {
+      // The lesson's robbery counts no rob of the day and adds no wait; its fragment comes once.
+      if (won && !b.lessonWon) {
+        b.lessonWon = true;
+        c.GiveItem(f.goodsId, 1);
+        if (bf->result) bf->result->list.push_back(MakeAward(Award::TYPE_ITEM, f.goodsId, 1));
+      }
+      return bf;
+    }
     b.waitUntil = c.nowSeconds + kRobWaitSeconds;
     if (f.kind == RobKind::ROB) {
       DailyOf(c).robCount += 1;
@@ -229,6 +295,8 @@ void AddRobHandlers(GameCalls& calls) {
       if (won) {
         b.taken[{f.rival, f.goodsId}] += 1;
         c.GiveItem(f.goodsId, 1);
+        // The victory screen shows what the rob took.
+        if (bf->result) bf->result->list.push_back(MakeAward(Award::TYPE_ITEM, f.goodsId, 1));
       }
       if (m) RecordRob(c, f, *m, won, bf);
       return bf;

@@ -449,10 +449,13 @@ void AddStageHandlers(GameCalls& calls) {
   });
   calls.On(ReqPlayerStar::kNewbieGuideOpenLucky, [](SandboxCall& c) {
     StarCard& card = CardAt(c, 0);
+    // The guide's lucky card pays once: a lesson replayed after a new login is shown the same card and award.
+    const bool paid = card.type == StarCard::TYPE_PASS && card.state == StarCard::STATE_WIN;
     card.type = StarCard::TYPE_PASS;
     card.state = StarCard::STATE_WIN;
     auto awards = CardAward(card, false);
-    for (const auto& a : awards) c.GiveItem(a->itemId, a->num);
+    if (!paid)
+      for (const auto& a : awards) c.GiveItem(a->itemId, a->num);
     return std::make_tuple(StarBoard(c), awards);
   });
   calls.On(ReqPlayerStar::kNewbieGuideOpenBattle, [](SandboxCall& c) {

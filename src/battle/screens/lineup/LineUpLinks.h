@@ -51,6 +51,8 @@ struct Guide {
   std::function<void(Component* view)> registerPreFight, registerPetPreFight;
   // Starts the sub-guide of a module at the player's saved step.
   std::function<void(int32_t module)> checkSubGuide;
+  // A feature's lesson: true when it runs, or starts now because it is due (its feature open, nothing else taught).
+  std::function<bool(int32_t module)> beginLesson;
 };
 inline Guide guide;
 

@@ -418,6 +418,9 @@ void PreFightView::BackToHome() {
 }
 
 void PreFightView::OnClickSwitch() {
+  // The guided line-up is left only by the guide's own steps: another mode or screen would leave the guide's row
+  // standing over a screen that cannot move it on.
+  if (IsGuider()) return;
   if (!Changed()) {
     Change();
     return;
@@ -464,7 +467,10 @@ void PreFightView::DoRefresh(const Ptr<PlayerDefaultRole>& pushed) {
 
 // ---- other buttons --------------------------------------------------------------------------------------
 
-void PreFightView::OnClickLuckyButton() { GotoHelper(this).Go(LineUpLinks::kBonds, curRoleData); }
+void PreFightView::OnClickLuckyButton() {
+  if (IsGuider()) return;
+  GotoHelper(this).Go(LineUpLinks::kBonds, curRoleData);
+}
 
 bool PreFightView::CheckRoleId(int32_t id) const { return LineUpRules::Contains(curRoleData, id); }
 
@@ -482,20 +488,21 @@ void PreFightView::MoudleGuier() {
   for (int32_t id : curRoleData) {
     if (id == 0 || !GetRelationResult(id)) continue;
     auto& g = LineUpLinks::guide;
-    if (g.checkSubGuide) g.checkSubGuide(kRelationSubGuide);
+    if (!g.beginLesson || !g.beginLesson(kRelationSubGuide)) return;
     if (g.open && g.open() && g.registerPreFight) g.registerPreFight(this);
     return;
   }
 }
 
 void PreFightView::OnClickPet() {
-  if (!GotoHelper(this).OnClickPet()) return;
+  if (IsGuider() || !GotoHelper(this).OnClickPet()) return;
   if (mangPrefight) DestroyImmediate(mangPrefight.get());
   mangPrefight = {};
   Destroy(&node());
 }
 
 void PreFightView::onClickMagical() {
+  if (IsGuider()) return;
   Ptr<UserData> user = UserInstance::UserData();
   if (!user || user->leagueId == 0) {
     MsgToastController::Show(kNoLeague);

@@ -2,12 +2,15 @@
 #include <cstdarg>
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/host/Audio.h"
+#include "engine/host/video/SoundResampler.h"
 #include "engine/host/video/Video.h"
 
 extern "C" {
@@ -15,7 +18,6 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/imgutils.h>
-#include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
@@ -78,7 +80,6 @@ class FfmpegDecoder final : public MovieDecoder {
     cv_.notify_all();
     if (thread_.joinable()) thread_.join();
     sws_freeContext(scale_);
-    swr_free(&resample_);
     avformat_close_input(&format_);
   }
 
@@ -136,14 +137,7 @@ class FfmpegDecoder final : public MovieDecoder {
   void OpenResampler() {
     channels_ = std::min(2, audio_.codec->ch_layout.nb_channels);
     rate_ = audio_.codec->sample_rate;
-    AVChannelLayout layout;
-    av_channel_layout_default(&layout, channels_);
-    if (channels_ <= 0 ||
-        swr_alloc_set_opts2(&resample_, &layout, AV_SAMPLE_FMT_S16, rate_, &audio_.codec->ch_layout,
-                            audio_.codec->sample_fmt, rate_, 0, nullptr) < 0 ||
-        swr_init(resample_) < 0)
-      swr_free(&resample_);
-    av_channel_layout_uninit(&layout);
+    if (channels_ > 0 && rate_ > 0) resample_ = std::make_unique<Video::SoundResampler>(channels_, rate_);
   }
 
   void Run() {
@@ -155,7 +149,13 @@ class FfmpegDecoder final : public MovieDecoder {
       av_packet_unref(packet);
     }
     Decode(video_, nullptr, frame);  // drain
-    if (resample_) Decode(audio_, nullptr, frame);
+    if (resample_) {
+      Decode(audio_, nullptr, frame);
+      std::vector<int16_t> tail;
+      resample_->Flush(tail);
+      std::lock_guard lock(mutex_);
+      samples_.insert(samples_.end(), tail.begin(), tail.end());
+    }
     av_frame_free(&frame);
     av_packet_free(&packet);
     std::lock_guard lock(mutex_);
@@ -223,21 +223,18 @@ class FfmpegDecoder final : public MovieDecoder {
   }
 
   void Sound(AVFrame* f) {
-    int most = swr_get_out_samples(resample_, f->nb_samples);
-    if (most <= 0) return;
-    std::vector<int16_t> pcm(static_cast<size_t>(most) * channels_);
-    auto* out = reinterpret_cast<uint8_t*>(pcm.data());
-    int got = swr_convert(resample_, &out, most, const_cast<const uint8_t**>(f->extended_data), f->nb_samples);
-    if (got <= 0) return;
+    std::vector<int16_t> pcm;
+    resample_->Convert(*f, pcm);
+    if (pcm.empty()) return;
     std::lock_guard lock(mutex_);
-    samples_.insert(samples_.end(), pcm.begin(), pcm.begin() + static_cast<ptrdiff_t>(got) * channels_);
+    samples_.insert(samples_.end(), pcm.begin(), pcm.end());
   }
 
   AVFormatContext* format_ = nullptr;
   Stream video_, audio_;
   SwsContext* scale_ = nullptr;
   bool fullRange_ = false;  // the range the scaler was set up for
-  SwrContext* resample_ = nullptr;
+  std::unique_ptr<Video::SoundResampler> resample_;
   int channels_ = 0, rate_ = 0;
   std::thread thread_;
   mutable std::mutex mutex_;

@@ -3,19 +3,20 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/host/Audio.h"
+#include "engine/host/video/SoundResampler.h"
 #include "engine/host/video/Video.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
-#include <libswresample/swresample.h>
 }
 
 namespace {
@@ -68,7 +69,6 @@ int64_t SeekSoundBytes(void* opaque, int64_t offset, int whence) {
 class SoundReading {
  public:
   ~SoundReading() {
-    swr_free(&resample_);
     avcodec_free_context(&codec_);
     avformat_close_input(&format_);
     if (io_) av_freep(&io_->buffer);
@@ -87,6 +87,7 @@ class SoundReading {
     }
     avcodec_send_packet(codec_, nullptr);
     if (!Drain()) return std::nullopt;
+    resample_->Flush(out_.samples);
     if (out_.samples.empty()) return std::nullopt;
     return std::move(out_);
   }
@@ -116,32 +117,19 @@ class SoundReading {
     out_.channels = std::min(2, codec_->ch_layout.nb_channels);
     out_.rate = codec_->sample_rate;
     if (out_.channels <= 0 || out_.rate <= 0) return false;
-    AVChannelLayout layout;
-    av_channel_layout_default(&layout, out_.channels);
-    bool ok = swr_alloc_set_opts2(&resample_, &layout, AV_SAMPLE_FMT_S16, out_.rate, &codec_->ch_layout,
-                                  codec_->sample_fmt, out_.rate, 0, nullptr) >= 0 &&
-              swr_init(resample_) >= 0;
-    av_channel_layout_uninit(&layout);
+    resample_ = std::make_unique<Video::SoundResampler>(out_.channels, out_.rate);
     packet_ = av_packet_alloc();
     frame_ = av_frame_alloc();
-    return ok && packet_ && frame_;
+    return packet_ && frame_;
   }
 
-  // Takes every decoded frame out of the codec; false when the sound grows past what a clip may hold.
+  // Takes every decoded frame out of the codec, leaving out one that cannot be read; false when the sound grows
+  // past what a clip may hold.
   bool Drain() {
     while (avcodec_receive_frame(codec_, frame_) >= 0) {
-      int most = swr_get_out_samples(resample_, frame_->nb_samples);
-      if (most > 0) {
-        size_t before = out_.samples.size();
-        size_t room = static_cast<size_t>(most) * static_cast<size_t>(out_.channels);
-        if (before + room > kMostSoundSamples) return false;
-        out_.samples.resize(before + room);
-        auto* to = reinterpret_cast<uint8_t*>(out_.samples.data() + before);
-        int got =
-            swr_convert(resample_, &to, most, const_cast<const uint8_t**>(frame_->extended_data), frame_->nb_samples);
-        out_.samples.resize(before + static_cast<size_t>(std::max(got, 0)) * static_cast<size_t>(out_.channels));
-      }
+      resample_->Convert(*frame_, out_.samples);
       av_frame_unref(frame_);
+      if (out_.samples.size() > kMostSoundSamples) return false;
     }
     return true;
   }
@@ -150,7 +138,7 @@ class SoundReading {
   AVIOContext* io_ = nullptr;
   AVFormatContext* format_ = nullptr;
   AVCodecContext* codec_ = nullptr;
-  SwrContext* resample_ = nullptr;
+  std::unique_ptr<Video::SoundResampler> resample_;
   AVPacket* packet_ = nullptr;
   AVFrame* frame_ = nullptr;
   int stream_ = -1;

@@ -268,7 +268,11 @@ std::array<float, 11> Lighting() {
 // shading the ground and scenery again.
 struct StillSceneCopy {
   std::unordered_set<std::string> lastDraws;  // the rigid opaque parts of the frame before
-  std::string seen, saved;                    // the still scene of the frame before, and the one the copy holds
+  // A kept frame drawn again in several boxes draws the view once for each: those after the first tell what
+  // stands still against the same frame before as the first did.
+  std::unordered_set<std::string> before;
+  uint64_t frame = 0;       // the kept frame it was last drawn into
+  std::string seen, saved;  // the still scene of the frame before, and the one the copy holds
   bool holds = false, refused = false;
   unsigned fbo = 0, color = 0, depth = 0;
   int generation = 0, width = 0, height = 0;
@@ -358,6 +362,11 @@ struct KeptView {
   std::unordered_map<std::string, PixelSpan> parts;  // rigid parts, by what and where they are, with their covers
   std::vector<PixelSpan> moving;                     // skinned parts and effects: new every frame
   uint64_t frame = 0;                                // the kept frame it drew into last
+  // While a kept frame draws it (in one box or several, one after another): that frame's number, and the view it
+  // was drawn with before that frame.
+  uint64_t drawing = 0, boxesFrame = 0;
+  Mat4 viewBefore;
+  bool drawnBefore = false;
   bool split = false;  // it drew its still scene from the copy kept of it, smoothing what moves over it apart
   // The unsmoothed view over the pass's whole box, brought up to date wherever a frame draws anew: a frame that
   // draws a part reads the rest from it, as a frame drawn whole would read it from the target.
@@ -902,6 +911,9 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
     StillSceneCopy* kept = keep ? keep->stillScene_.get() : nullptr;
     std::string key;
     if (kept) {
+      const uint64_t keptFrame = keptView ? keptView->drawing : 0;
+      const bool again = keptFrame && kept->frame == keptFrame;
+      if (!again) kept->before = std::move(kept->lastDraws), kept->frame = keptFrame;
       std::unordered_set<std::string> drawn;
       GLint target = 0;
       glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
@@ -920,7 +932,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
         Append(part, m.color), Append(part, m.FinalAlpha()), Append(part, m.offset), Append(part, m.repeat);
         Append(part, m.lit), Append(part, m.doubleSided), Append(part, tex), Append(part, tex->contentVersion());
         Append(part, tex->upsideDown());
-        if (kept->lastDraws.count(part)) {
+        if (kept->before.count(part)) {
           still.push_back(&d);
           key += part;
         } else {
@@ -1054,8 +1066,12 @@ Renderer3D::Smoothing Renderer3D::SmoothingFor(const Camera& camera, const Camer
   GLint samples = 0;
   glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
   if (!smoothEdges_ || alpha < 1 || samples > 0) return Smoothing::Off;
-  if (camera.roughWhileMoving && camera.drawn_ &&
-      !std::equal(std::begin(view.viewProjection.m), std::end(view.viewProjection.m), std::begin(camera.drawnView_.m)))
+  // Each box of a kept frame drawn in several is smoothed as the first was: against the view of the frame before.
+  const Mat4* before = camera.drawn_ ? &camera.drawnView_ : nullptr;
+  if (const KeptView* kept = camera.keptView_.get(); kept && kept->drawing && kept->boxesFrame == kept->drawing)
+    before = kept->drawnBefore ? &kept->viewBefore : nullptr;
+  if (camera.roughWhileMoving && before &&
+      !std::equal(std::begin(view.viewProjection.m), std::end(view.viewProjection.m), std::begin(before->m)))
     return Smoothing::Off;
   return clear && camera.clear == ClearMode::Color ? Smoothing::Around : Smoothing::OnMeshes;
 }
@@ -1188,13 +1204,16 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
   GLint samples = 0;
   glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
   const bool keep = clearView && camera.clear == ClearMode::Color && alpha >= 1 && samples == 0;
-  const Smoothing smoothing = SmoothingFor(camera, q.view, clear, alpha);
-  const int viewport[4] = {x, y, w, h};
   KeptView* view = nullptr;
   if (kept) {
     if (!camera.keptView_) camera.keptView_ = std::make_shared<KeptView>();
     view = camera.keptView_.get();
+    view->drawing = kept->frame;
+    if (view->boxesFrame != kept->frame)
+      view->boxesFrame = kept->frame, view->viewBefore = camera.drawnView_, view->drawnBefore = camera.drawn_;
   }
+  const Smoothing smoothing = SmoothingFor(camera, q.view, clear, alpha);
+  const int viewport[4] = {x, y, w, h};
   if (box[2] > 0 && box[3] > 0)
     DrawQueue(q, Mathf::Clamp01(alpha), clearView, keep ? &camera : nullptr, box, targetWidth, targetHeight, smoothing,
               viewport, view, whole);
@@ -1206,6 +1225,7 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
     view->parts = std::move(now.parts);
     view->moving = std::move(now.moving);
     view->frame = kept->frame;
+    view->drawing = 0;
   }
   if (!scissorOn) glDisable(GL_SCISSOR_TEST);
   camera.drawnView_ = q.view.viewProjection;

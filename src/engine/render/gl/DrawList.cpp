@@ -477,6 +477,63 @@ PixelRect BoxAround(const std::vector<PixelRect>& rects) {
   return box;
 }
 
+namespace {
+// BoxesAround, where two boxes that both reach into one of `dear` (a pass's place: each box drawn runs the pass
+// again, a 3D view's vertex work and all) join while the box round both holds up to `dearSlack` pixels besides.
+std::vector<PixelRect> JoinBoxes(const std::vector<PixelRect>& rects, long slack, size_t most,
+                                 const std::vector<PixelRect>& dear, long dearSlack) {
+  auto area = [](const PixelRect& r) { return long(std::max(0, r.w)) * std::max(0, r.h); };
+  auto both = [](const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return PixelRect{x0, y0, x1 - x0, y1 - y0, true};
+  };
+  // What the box round two boxes draws besides them (drawn apart, pixels where they overlap are drawn twice).
+  auto waste = [&](const PixelRect& a, const PixelRect& b) { return area(both(a, b)) - area(a) - area(b); };
+  auto reaches = [](const PixelRect& a, const PixelRect& b) {
+    const PixelRect c = a.Intersect(b);
+    return c.w > 0 && c.h > 0;
+  };
+  auto allowed = [&](const PixelRect& a, const PixelRect& b) {
+    for (const PixelRect& d : dear)
+      if (reaches(a, d) && reaches(b, d)) return std::max(slack, dearSlack);
+    return slack;
+  };
+  std::vector<PixelRect> boxes;
+  for (const PixelRect& r : rects) {
+    if (r.w <= 0 || r.h <= 0) continue;
+    boxes.push_back({r.x, r.y, r.w, r.h, true});
+    // The newest box takes in every box near enough, growing as it does, until none is.
+    for (bool joined = true; joined;) {
+      joined = false;
+      for (size_t i = 0; i + 1 < boxes.size(); ++i) {
+        if (waste(boxes[i], boxes.back()) > allowed(boxes[i], boxes.back())) continue;
+        const PixelRect joint = both(boxes[i], boxes.back());
+        boxes.erase(boxes.begin() + std::ptrdiff_t(i));
+        boxes.back() = joint;
+        joined = true;
+        break;
+      }
+    }
+  }
+  // Too many: the two that cost least to join become one, again and again.
+  while (boxes.size() > std::max<size_t>(1, most)) {
+    size_t a = 0, b = 1;
+    long least = waste(boxes[0], boxes[1]);
+    for (size_t i = 0; i < boxes.size(); ++i)
+      for (size_t j = i + 1; j < boxes.size(); ++j)
+        if (const long cost = waste(boxes[i], boxes[j]); cost < least) least = cost, a = i, b = j;
+    boxes[a] = both(boxes[a], boxes[b]);
+    boxes.erase(boxes.begin() + std::ptrdiff_t(b));
+  }
+  return boxes;
+}
+}  // namespace
+
+std::vector<PixelRect> BoxesAround(const std::vector<PixelRect>& rects, long slack, size_t most) {
+  return JoinBoxes(rects, slack, most, {}, 0);
+}
+
 // The kept frame: the picture of the last frame and what it was drawn from, so that the next draws again only
 // where its draws differ.
 struct DrawList::KeptFrame {
@@ -507,6 +564,13 @@ struct DrawList::KeptFrame {
 
 namespace {
 uint64_t g_lastFrame = 0;
+// Joining two boxes of a kept frame is worth up to this share of the target drawn besides them (each box drawn
+// runs every draw that reaches into it again, a 3D view's vertex work too); a frame draws at most so many boxes.
+constexpr long kBoxSlackShare = 16;
+// Two boxes that reach into one pass join up to this share of the target besides: the pass's second round costs
+// the client's own thread, which the rasteriser's workers wait for, more than the pixels between cost them.
+constexpr long kPassSlackShare = 4;
+constexpr size_t kMostBoxes = 4;
 
 // The pixels that triangles with these corners may touch (a pixel wider all round), inside the clip and target.
 PixelRect CornersBox(const DrawVertex* v, size_t n, const PixelRect& clip, int w, int h) {
@@ -597,7 +661,8 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
   }
 
   // Where this frame differs from the one kept: the draws that differ, at their old places and their new.
-  PixelRect redraw = target;
+  bool whole = true;
+  std::vector<PixelRect> boxes;
   if (k.valid && k.background == PackColor(background)) {
     std::vector<PixelRect> changed;
     const auto& was = k.last.shots;
@@ -647,16 +712,28 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
       compare(was[n - 1 - q], is[m - 1 - q]), ++q;
     for (size_t i = p; i < n - q; ++i) changed.push_back(was[i].bounds);
     for (size_t i = p; i < m - q; ++i) changed.push_back(is[i].bounds);
-    redraw = BoxAround(changed).Intersect(target);
+    // Changes far apart are drawn again each in its box, not in one box round all of them: a badge that blinks
+    // in one corner and a figure that breathes in another cost their own pixels, not the screen between.
+    for (PixelRect& r : changed) r = r.Intersect(target);
+    std::vector<PixelRect> passes;
+    for (const KeptFrame::Shot& shot : is)
+      if (shot.pass >= 0) passes.push_back(shot.bounds);
+    boxes = JoinBoxes(changed, long(w) * h / kBoxSlackShare, kMostBoxes, passes, long(w) * h / kPassSlackShare);
+    whole = std::any_of(boxes.begin(), boxes.end(), [&](const PixelRect& b) { return b == target; });
     // A pass that tells what it changes may reach GL on the way (a 3D view sends a model new to it), binding its
     // own vertex arrays and buffers: the 2D state is set again before anything is drawn with it.
     SetState(gl, w, h);
   }
-  const bool whole = redraw == target;
-  redraw_ = whole ? PixelRect{} : redraw;
-  stats_.redrawn = redraw_;
+  if (whole) boxes.clear();
+  stats_.redrawn = whole ? PixelRect{} : BoxAround(boxes);
+  stats_.boxes = boxes;
+  stats_.redrawnPixels = whole ? long(w) * h : 0;
+  for (const PixelRect& b : boxes) stats_.redrawnPixels += long(b.w) * b.h;
 
-  if (whole || (redraw.w > 0 && redraw.h > 0)) {
+  // All of it, or each box in turn: every draw that reaches into the box, kept to it.
+  auto drawAnew = [&](const PixelRect& box) {
+    redraw_ = box;
+    glEnable(GL_BLEND);
     // A first pass that paints the whole target takes the clear over, as when drawing straight to the target.
     const Color* underlay = nullptr;
     if (first < commands_.size() && PassPaintsTarget(first, w, h)) {
@@ -669,12 +746,14 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
     bool blending = true;
     for (size_t i = first; i < commands_.size(); ++i) {
       KeptFrame::Shot& shot = now.shots[i - first];
-      if (!whole && !Overlaps(shot.bounds, redraw)) continue;
+      if (box.on && !Overlaps(shot.bounds, box)) continue;
       if (shot.pass >= 0) shot.drawn = frame_;
       DrawCommand(commands_[i], w, h, blending, underlay);
       underlay = nullptr;
     }
-  }
+  };
+  if (whole) drawAnew(PixelRect{});
+  for (const PixelRect& box : boxes) drawAnew(box);
   glEnable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
 

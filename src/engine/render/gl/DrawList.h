@@ -125,7 +125,9 @@ class DrawList {
     bool backdropKept = false;     // the backdrop came back from its saved copy instead of being drawn
     bool clearLeftToPass = false;  // the first pass painted the whole target, so the target was not cleared
     bool frameKept = false;        // drawn through the kept frame
-    PixelRect redrawn;             // of the kept frame, what was drawn anew (empty: nothing; off: all of it)
+    PixelRect redrawn;             // of the kept frame, the box round what was drawn anew (empty: nothing; off: all)
+    std::vector<PixelRect> boxes;  // of the kept frame drawn in part, the boxes drawn anew, one after another
+    long redrawnPixels = 0;        // the pixels of those boxes (all of the target when drawn whole)
   };
   const RenderStats& lastRender() const { return stats_; }
 
@@ -163,3 +165,8 @@ class DrawList {
 
 // The box around a list of rectangles (those with no area left out), and whether `a` holds all of `b`.
 PixelRect BoxAround(const std::vector<PixelRect>& rects);
+
+// A few boxes that hold every rectangle of `rects` (those with no area left out), for drawing again: rectangles
+// that lie apart stay in boxes of their own, while two boxes whose box round both holds no more than `slack`
+// pixels besides their own become one (each box drawn costs a round of draws), and at most `most` are left.
+std::vector<PixelRect> BoxesAround(const std::vector<PixelRect>& rects, long slack, size_t most);

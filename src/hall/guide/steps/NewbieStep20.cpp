@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/UserInstance.h"
 #include "hall/MainGame.h"
+#include "hall/guide/FeatureGuides.h"
 #include "hall/guide/NewbieBigStep.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
@@ -118,6 +119,7 @@ void TasksAndGuideOver() {
   ReqGuide req;
   req.SetContext(EmptyContext::GetDefault());
   req.UpdateStep(&NewbieBigStep::CallBack, NewbieGuideView::MAX_BIG_STEP, 0);
+  FeatureGuides::MainGuideSavedOver();
 }
 
 }  // namespace

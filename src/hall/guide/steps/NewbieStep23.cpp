@@ -5,6 +5,7 @@
 #include "core/UserInstance.h"
 #include "engine/host/Settings.h"
 #include "hall/MainGame.h"
+#include "hall/guide/FeatureGuides.h"
 #include "hall/guide/NewbieBigStep.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
@@ -120,6 +121,7 @@ void GuideOver() {
   ReqGuide req;
   req.SetContext(EmptyContext::GetDefault());
   req.UpdateStep(&NewbieBigStep::CallBack, NewbieGuideView::MAX_BIG_STEP, 0);
+  FeatureGuides::MainGuideSavedOver();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -229,6 +231,121 @@ TEST(Movie, DecodesPicturesInTimeAndSound) {
   std::string error;
   EXPECT_FALSE(Video::Open("/nonexistent/opening.mp4", &error));
   EXPECT_FALSE(error.empty());
+}
+
+// A movie whose sound track changes from stereo at 44.1 kHz to mono at 22.05 kHz halfway (the packets of two MP3
+// encoders, one after the other): `seconds` of each, under plain JPEG pictures.
+std::string MovieWithJoinedSound(double seconds) {
+  char folder[] = "/tmp/mb-movie-XXXXXX";
+  if (!mkdtemp(folder)) return "";
+  const std::string path = std::string(folder) + "/joined.avi";
+  AVFormatContext* out = nullptr;
+  avformat_alloc_output_context2(&out, nullptr, "avi", path.c_str());
+  const AVCodec* jpeg = avcodec_find_encoder(AV_CODEC_ID_MJPEG);
+  const AVCodec* mp3 = avcodec_find_encoder(AV_CODEC_ID_MP3);
+  if (!out || !jpeg || !mp3) return "";
+  AVCodecContext* v = avcodec_alloc_context3(jpeg);
+  v->width = 64, v->height = 48, v->pix_fmt = AV_PIX_FMT_YUVJ420P, v->time_base = {1, kFps};
+  auto sound = [&](int channels, int rate) {
+    AVCodecContext* a = avcodec_alloc_context3(mp3);
+    a->sample_fmt = AV_SAMPLE_FMT_FLTP, a->sample_rate = rate, a->bit_rate = 64000, a->time_base = {1, rate};
+    av_channel_layout_default(&a->ch_layout, channels);
+    avcodec_open2(a, mp3, nullptr);
+    return a;
+  };
+  AVCodecContext* parts[2] = {sound(2, 44100), sound(1, 22050)};
+  avcodec_open2(v, jpeg, nullptr);
+  AVStream* vs = avformat_new_stream(out, nullptr);
+  avcodec_parameters_from_context(vs->codecpar, v);
+  vs->time_base = v->time_base;
+  AVStream* as = avformat_new_stream(out, nullptr);
+  avcodec_parameters_from_context(as->codecpar, parts[0]);
+  as->time_base = {1, 44100};
+  AVPacket* pkt = av_packet_alloc();
+  bool ok = avio_open(&out->pb, path.c_str(), AVIO_FLAG_WRITE) >= 0 && avformat_write_header(out, nullptr) >= 0;
+  auto send = [&](AVCodecContext* c, AVStream* s, AVFrame* f) {
+    avcodec_send_frame(c, f);
+    while (avcodec_receive_packet(c, pkt) >= 0) {
+      av_packet_rescale_ts(pkt, c->time_base, s->time_base);
+      pkt->stream_index = s->index;
+      av_interleaved_write_frame(out, pkt);
+    }
+  };
+  for (int i = 0; ok && i < static_cast<int>(2 * seconds * kFps); i++) {
+    AVFrame* f = av_frame_alloc();
+    f->format = v->pix_fmt, f->width = 64, f->height = 48, f->pts = i;
+    av_frame_get_buffer(f, 0);
+    for (int plane = 0; plane < 3; plane++)
+      memset(f->data[plane], plane ? 128 : kGrey, static_cast<size_t>(f->linesize[plane]) * (plane ? 24 : 48));
+    send(v, vs, f);
+    av_frame_free(&f);
+  }
+  int64_t at = 0, end = 0;  // where the part starts and where the sound written so far ends, in 1/44100 s
+  auto write = [&](AVCodecContext* a) {
+    while (avcodec_receive_packet(a, pkt) >= 0) {
+      if (pkt->pts < 0) continue;  // the encoder's lead-in, before the part's start
+      const AVRational first{1, 44100};
+      const int64_t from = at + av_rescale(pkt->pts, 44100, a->sample_rate);
+      const int64_t length = av_rescale(pkt->duration, 44100, a->sample_rate);
+      end = std::max(end, from + length);
+      pkt->pts = pkt->dts = av_rescale_q(from, first, as->time_base);
+      pkt->duration = av_rescale_q(length, first, as->time_base);
+      pkt->stream_index = as->index;
+      av_interleaved_write_frame(out, pkt);
+    }
+  };
+  for (AVCodecContext* a : parts) {
+    const int rate = a->sample_rate;
+    for (int done = 0; ok && done < static_cast<int>(seconds * rate); done += a->frame_size) {
+      AVFrame* f = av_frame_alloc();
+      f->format = a->sample_fmt, f->nb_samples = a->frame_size, f->sample_rate = rate;
+      av_channel_layout_copy(&f->ch_layout, &a->ch_layout);
+      av_frame_get_buffer(f, 0);
+      for (int ch = 0; ch < a->ch_layout.nb_channels; ch++)
+        for (int k = 0; k < f->nb_samples; k++)
+          reinterpret_cast<float*>(f->data[ch])[k] = 0.5f * static_cast<float>(std::sin(0.06 * (done + k)));
+      f->pts = done;
+      avcodec_send_frame(a, f);
+      write(a);
+      av_frame_free(&f);
+    }
+    avcodec_send_frame(a, nullptr);
+    write(a);
+    at = end;
+  }
+  if (ok) ok = av_write_trailer(out) == 0;
+  av_packet_free(&pkt);
+  for (AVCodecContext* a : parts) avcodec_free_context(&a);
+  avcodec_free_context(&v);
+  avio_closep(&out->pb);
+  avformat_free_context(out);
+  return ok ? path : "";
+}
+
+TEST(Movie, ASoundTrackThatChangesHalfwayPlaysOnAtItsFirstChannelsAndRate) {
+  setenv("MB_AUDIO", "off", 1);
+  const std::string path = MovieWithJoinedSound(0.5);
+  ASSERT_FALSE(path.empty());
+  std::string error;
+  auto d = Video::Open(path, &error);
+  ASSERT_TRUE(d) << error;
+  ASSERT_EQ(d->AudioChannels(), 2);
+  ASSERT_EQ(d->AudioRate(), 44100);
+  MovieFrame frame;
+  std::vector<int16_t> sound;
+  for (int spin = 0; spin < 2000 && !d->Ended(10); spin++) {
+    d->FrameAt(10, frame);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  d->TakeAudio(sound);
+  EXPECT_TRUE(d->Ended(10));
+  // Both halves, the second spread over two channels and brought to the first's rate.
+  EXPECT_NEAR(static_cast<double>(sound.size()) / 2 / 44100, 1.0, 0.15);
+  double late = 0;
+  for (size_t k = sound.size() * 3 / 4; k < sound.size(); k++) late = std::max(late, std::abs(double(sound[k])));
+  EXPECT_GT(late, 5000);
+  std::error_code ec;
+  std::filesystem::remove_all(std::filesystem::path(path).parent_path(), ec);
 }
 
 // FFmpeg's messages reach the engine's log as its own lines. Probing a whole JPEG, which FFmpeg's decoder always

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "engine/assets/Assets.h"
 #include "engine/host/Audio.h"
@@ -162,4 +163,30 @@ TEST(SoundFile, CompressedSoundFilesLoadAsClips) {
   for (const char* name : {"Audio/a.wav", "Audio/b.ogg", "Audio/c.MP3"})
     EXPECT_EQ(Assets::TypeOfFile(name), "AudioClip") << name;
   EXPECT_EQ(Assets::TypeOfFile("Audio/d.flac"), "");
+}
+
+// Sound files joined end to end may change their channels and rate halfway (two MP3 files, one after the other):
+// the whole plays, at the channels of its start and one rate, both parts' tone in time and none of it lost.
+TEST(SoundFile, AFileThatChangesItsChannelsAndRateHalfwayPlaysWhole) {
+  const std::string stereo = EncodeTone("mp3", AV_CODEC_ID_MP3, 2, 44100, 1.0);
+  const std::string mono = EncodeTone("mp3", AV_CODEC_ID_MP3, 1, 22050, 1.0);
+  ASSERT_GT(stereo.size(), 500u);
+  ASSERT_GT(mono.size(), 500u);
+  for (const auto& [joined, channels] : {std::pair{stereo + mono, 2}, std::pair{mono + stereo, 1}}) {
+    SCOPED_TRACE(channels);
+    auto sound = Video::DecodeSound(joined);
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->channels, channels);
+    ASSERT_GT(sound->rate, 0);
+    EXPECT_NEAR(static_cast<double>(sound->samples.size()) / channels / sound->rate, 2.0, 0.15);
+    // Each part sounds (a mono part spread over two channels is a little quieter in each).
+    const size_t half = sound->samples.size() / 2;
+    for (size_t from : {size_t{0}, half}) {
+      SoundSamples part{{sound->samples.begin() + static_cast<long>(from),
+                         sound->samples.begin() + static_cast<long>(from + half * 4 / 5)},
+                        channels,
+                        sound->rate};
+      EXPECT_GT(Loudness(part), 0.2) << from;
+    }
+  }
 }

@@ -725,3 +725,69 @@ TEST_F(SceneRender, AKeptFrameDrawsAgainAroundWhatMovesAsAWholeFrameWould) {
   Renderer3D::Get().SetSmoothEdges(false);
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
+
+// Two figures that move in opposite corners of a still scene, under a dimming veil over the whole view (a window's
+// mask): the kept frame draws the view again in a box round each, not in one box round both, and still shows,
+// pixel for pixel, what a twin camera drawing it whole shows, edges smoothed alike.
+TEST_F(SceneRender, AKeptFrameDrawsChangesApartInABoxEachAsAWholeFrameWould) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> tile = Square(1.2f, 0xFFFFFF, 0, "Tile");
+  tile->SetEulerAngles({0, 20, 0});
+  Ref<Node> left = Square(0.4f, 0xFF0000, -3, "Left"), right = Square(0.4f, 0x00FF00, 3, "Right");
+  for (Node* n : {left.get(), right.get()}) LookOf(*n).renderQueue = Material3D::kTransparentQueue;
+  left->SetPosition({-3, 0, -1.4f});
+  right->SetPosition({3, 0, 1.4f});
+  Ref<Node> cam;
+  Camera& c = LookingDown(cam, "Cam");
+  c.hostedInUi = true;
+  c.roughWhileMoving = true;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Renderer3D::Get().SetSmoothEdges(true);
+  const uint32_t veil = 0x80000000u;  // black at half strength
+  auto draw = [&](DrawList& list, Camera& camera) {
+    list.Clear();
+    list.AddPass(Renderer3D::PassFor(Ref<Camera>(&camera)), {0, 0, kW, kH, true}, 1, true);
+    DrawVertex q[4] = {{0, 0, 0, 1, veil, 0}, {kW, 0, 1, 1, veil, 0}, {kW, kH, 1, 0, veil, 0}, {0, kH, 0, 0, veil, 0}};
+    list.AddQuad(Texture::White().get(), q);
+    target.Bind();
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    list.RenderOnto(kW, kH, Color::Black());
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  DrawList list;
+  list.SetKeepFrame(true);
+  for (int i = 0; i < 5; ++i) draw(list, c);
+  EXPECT_EQ(list.lastRender().redrawn.w, 0) << "a still scene drew again";
+  left->SetPosition({-2.9f, 0.1f, -1.4f});
+  right->SetPosition({3.1f, 0.1f, 1.4f});
+  const int keptBefore = Renderer3D::Get().lastFrame().keptViews;
+  Image moved = draw(list, c);
+  std::vector<PixelRect> boxes = list.lastRender().boxes;
+  ASSERT_EQ(boxes.size(), 2u);
+  if (boxes[0].x > boxes[1].x) std::swap(boxes[0], boxes[1]);
+  EXPECT_LT(boxes[0].x + boxes[0].w, 70) << "the left box reaches the tile in the middle";
+  EXPECT_GT(boxes[1].x, 130) << "the right box reaches the tile in the middle";
+  EXPECT_LT(list.lastRender().redrawnPixels, kW * kH / 4);
+  EXPECT_EQ(Renderer3D::Get().lastFrame().keptViews - keptBefore, 2) << "each box took the still scene from its copy";
+
+  c.SetEnabled(false);
+  Ref<Node> twinHolder;
+  Camera& twin = LookingDown(twinHolder, "Twin");
+  twin.hostedInUi = true;
+  twin.roughWhileMoving = true;
+  DrawList plain;
+  Image whole;
+  for (int i = 0; i < 4; ++i) whole = draw(plain, twin);
+  ASSERT_EQ(whole.pixels.size(), moved.pixels.size());
+  int differ = 0;
+  for (size_t i = 0; i < whole.pixels.size(); ++i) differ += whole.pixels[i] != moved.pixels[i];
+  EXPECT_EQ(differ, 0);
+  Renderer3D::Get().SetSmoothEdges(false);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}

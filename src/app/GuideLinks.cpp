@@ -1,4 +1,4 @@
-#include "app/GuideStepLinks.h"
+#include "app/GuideLinks.h"
 
 #include "core/UserInstance.h"
 #include "hall/guide/NewbieGuideView.h"
@@ -13,7 +13,7 @@ bool Playing() { return UserInstance::HasInstance(); }
 
 }  // namespace
 
-void LinkGuideSteps() {
+void LinkGuide() {
   // The hero detail's upgrades ask nothing while the guide presses them.
   GrowthSeams::inGuide = [] { return Playing() && !PlayerGuiderInstance::Session().IsNotInGuide(); };
   PetRadarView::guideSmallStep = [] { return Playing() ? PlayerGuiderInstance::Session().SmallStep() : -1; };

@@ -1,8 +1,14 @@
-// The end screens' links to the features beside the battle: the team level-up pop-up, the newbie guide of the hall
-// and the acquisition reveal of a won hero or pet. Features that are not built yet (adverts) leave theirs empty.
-#include "app/BattleScreenLinks.h"
+#include "app/BattleLinks.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "battle/engine/BattleHud.h"
+#include "battle/engine/ScenceInit.h"
 #include "battle/screens/BattleEndLinks.h"
+#include "battle/screens/BattleView.h"
+#include "config/XmlSysConfig.h"
 #include "core/UserInstance.h"
 #include "hall/TeamLevelUp.h"
 #include "hall/guide/NewbieBigStep.h"
@@ -10,9 +16,51 @@
 #include "hall/guide/PlayerGuiderInstance.h"
 #include "heroes/reveal/GetSingleRole.h"
 #include "model/HeroRecords.h"
+#include "resources/CacheStrategy.h"
+#include "resources/FxsLoader.h"
+#include "resources/ResCaches.h"
+#include "stages/starpve/Starpve.h"
 #include "ui/UIManager.h"
+#include "ui/UiHooks.h"
 
-void AddBattleScreenLinks() {
+namespace {
+
+// The handles of the last battle's preload go to the screen stack's clean-up, which releases or keeps them.
+std::optional<std::vector<AssetHandle>> TakeBattlePreload() {
+  FxsLoader::PreloaderPtr last = std::exchange(FxsLoader::lastPreloader, nullptr);
+  if (!last) return std::nullopt;
+  std::vector<AssetHandle> handles;
+  handles.reserve(last->handles.size());
+  for (const auto& h : last->handles) handles.push_back(h.handle);
+  return handles;
+}
+
+void ClearBattleFxs() {
+  if (ResDictPtr& fxs = ResInstance::instance().fxs) fxs->Clear();
+}
+
+std::vector<std::pair<Ptr<PetConfig>, Ptr<PlayerPet>>> StarHelpPets() {
+  std::vector<std::pair<Ptr<PetConfig>, Ptr<PlayerPet>>> out;
+  for (const auto& pet : StarCardView::HelpPlayerPet)
+    if (pet)
+      if (Ptr<PetConfig> config = XmlSysConfig::FindPetConfigById(pet->petId)) out.emplace_back(config, pet);
+  return out;
+}
+
+}  // namespace
+
+void LinkBattle() {
+  // The battle's clean-up, from the screen stack and at the fight's end, and the star fight's helping pets.
+  UiHooks::clearBattleFxs = ClearBattleFxs;
+  UiHooks::takeBattlePreload = TakeBattlePreload;
+  UiHooks::releaseBattleScene = [] {
+    if (ScenceInit::instance) ScenceInit::instance->ClearLiveDataAndReleaseMem();
+  };
+  BattleLoads::clearFxs = ClearBattleFxs;
+  BattleLoads::afterBattleFinish = [] { CacheStrategies::cacheStrategry().AfterBattleFinish(); };
+  BattleSummonSource::helpPets = StarHelpPets;
+  // The end screens' links to the features beside the battle: the team level-up pop-up, the newbie guide of the
+  // hall, the acquisition reveal of a won hero or pet.
   BattleEndLinks::showTeamLevelUp = [](Ptr<Player> old, Ptr<Player> now, std::function<void()> shown) {
     TeamLevelUpController::Get().Show(old, now, std::move(shown));
   };

@@ -7,8 +7,10 @@
 
 #include "../TableRows.h"
 #include "../ui/UiFrameFixture.h"
-#include "app/BattleScreenLinks.h"
-#include "app/BuiltLinks.h"
+#include "app/BattleLinks.h"
+#include "app/HallLinks.h"
+#include "app/LoginLinks.h"
+#include "app/UiLinks.h"
 #include "battle/engine/BattleHud.h"
 #include "battle/screens/BattleEndLinks.h"
 #include "battle/screens/BattleView.h"
@@ -29,7 +31,10 @@ namespace {
 struct BuiltLinks : UiFrameTest {
   void SetUp() override {
     UiFrameTest::SetUp();
-    LinkBuiltFeatures();
+    LinkUi();
+    LinkBattle();
+    LinkLogin();
+    LinkHall();
   }
   void TearDown() override {
     AudioClips::clipLoader = savedLoader;
@@ -97,7 +102,6 @@ struct BattleReveals : BuiltLinks {
     BuiltLinks::SetUp();
     RegisterItems();
     RegisterHeroes();
-    AddBattleScreenLinks();
   }
   Ptr<GetSingleRoleConroller> Shown() {
     Frames();

@@ -2,4 +2,4 @@
 // take the overlay of their feature guides, and the hero detail's upgrades ask nothing while the guide presses them.
 #pragma once
 
-void LinkGuideSteps();
+void LinkGuide();

@@ -1,11 +1,16 @@
-#include "app/HeroSeams.h"
+#include "app/HeroesLinks.h"
 
+#include <vector>
+
+#include "battle/screens/lineup/LineUpLinks.h"
 #include "hall/MainGame.h"
 #include "hall/MainGameTeam.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
 #include "heroes/book/HandBook.h"
 #include "heroes/growth/PlayerProperty.h"
+#include "heroes/growth/fashion/Fashion.h"
+#include "heroes/growth/relations/RelationShip.h"
 #include "heroes/profile/ArmyInformation.h"
 #include "heroes/reveal/GetSingleRole.h"
 #include "heroes/roster/RoleRoster.h"
@@ -13,6 +18,11 @@
 #include "items/gotfrom/GoodsDetailsGot.h"
 #include "items/pets/SinglePetInfo.h"
 #include "items/rules/ItemLinks.h"
+#include "login/LoginSeams.h"
+#include "login/ZqSDKController.h"
+#include "model/HeroRecords.h"
+#include "model/ShopRecords.h"
+#include "ui/GotoHelper.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -39,7 +49,7 @@ RoleShowController* CurrentHeroDetail() {
 
 }  // namespace
 
-void ConnectHeroesToHall() {
+void LinkHeroes() {
   // The where-to-get pop-up over the hero detail screen: its top bar on closing, its activity row's way back.
   ItemLinks::heroShowcaseOpen = [] { return RoleShowView::Instance() != nullptr; };
   ItemLinks::heroDetailIsCurrent = [] { return CurrentHeroDetail() != nullptr; };
@@ -47,6 +57,10 @@ void ConnectHeroesToHall() {
     if (RoleShowController* c = CurrentHeroDetail()) c->reClickRebirthToggle();
   };
   HandBookView::openPetInfo = OpenPetInfo;
+  // The profile's privacy button: the notice panel on its privacy page; closing it goes back to the profile.
+  ArmyInformationView::openPrivacy = [] {
+    if (LoginSeams::showNoticeThenPrivacy) LoginSeams::showNoticeThenPrivacy({});
+  };
   GrowthSeams::showWhereToGet = [](int32_t itemId) { GoodsDetailsGotController::Get().ShowDetails(itemId); };
   RoleRoster::reloadHallTeam = HallTeamData;
   GetSingleRoleView::reloadHallTeam = ReloadHallModels;
@@ -79,4 +93,31 @@ void ConnectHeroesToHall() {
   ArmyInformationView::reloadHallTitle = [] {
     if (UIMainGameView* hall = UIMainGameView::Instance()) hall->UpdateInfo();
   };
+  // The growth tabs: the fashion screen's hall team and payment, the face change under the guide, the bonds.
+  Fashion::reloadHallTeam = [] {
+    if (UIMainGameView* hall = UIMainGameView::Instance()) hall->ReloadTeamResources();
+  };
+  Fashion::createOrder = [](int32_t mallId, int32_t rmb, const std::string& goods) {
+    auto mall = MakePtr<Mall>();
+    mall->mallId = mallId;
+    ZqSDKController::RequestCreateOrder(mall, mallId, rmb, goods, {});
+  };
+  FaceChangeView::guideTakes = [](FaceChangeView* view) {
+    if (!NewbieGuideView::Instance()) NewbieGuideView::Open();
+    // The pop-up opens over the overlay that drives it: the overlay comes back on top, so that its row is seen and
+    // its tap reaches it.
+    if (NewbieGuideView* guide = NewbieGuideView::Instance()) {
+      guide->screens.faceChange = Ref<Component>(view);
+      guide->node().SetAsLastSibling();
+    }
+  };
+  // The line-up editors hand over the line-up being edited.
+  Navigator::Register(LineUpLinks::kBonds, {.run = [](GotoHelper& helper, const std::any& arg) {
+                        auto c = MakePtr<LuakyChanceController>();
+                        if (const auto* ids = std::any_cast<std::vector<int32_t>>(&arg)) {
+                          c->joinRoles = MakePtr<PlayerDefaultRole>();
+                          c->joinRoles->rIds = *ids;
+                        }
+                        helper.NextModuleForWin(c);
+                      }});
 }
