@@ -95,7 +95,7 @@ class OtherPlayerInfoView : public EasySmallView {
   void SetShieldState(bool shielded);
   bool Mine() const;
 
-  Outlet<Button> mask{*this, "mask"}, closeBtn{*this, "closeBtn"};
+  Outlet<Button> mask{*this, "cardWindow/shade"}, closeBtn{*this, "closeBtn"};
   Outlet<Label> nameLabel{*this, "nameLabel"}, levelLabel{*this, "levelLabel"}, leagueLabel{*this, "leagueLabel"},
       rankLabel{*this, "rankLabel"}, powerLabel{*this, "powerLabel"}, headPowerLabel{*this, "headPowerLabel"};
   Outlet<Sprite> vipSprite{*this, "vipSprite"};

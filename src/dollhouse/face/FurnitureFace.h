@@ -65,5 +65,5 @@ class FurnitureFaceView : public EasyBaseView<FurnitureFaceController> {
   Outlet<Node> grid_face{*this, "grid_face"}, grid_suit{*this, "grid_suit"};
   Outlet<Node> item_face{*this, "item_face"}, item_suit{*this, "item_suit"};
   Outlet<Button> tabFurniture{*this, "tabFurniture"}, tabSuit{*this, "tabSuit"}, checkButton{*this, "checkButton"};
-  Outlet<Button> closeButton{*this, "closeButton"}, obj_mask{*this, "obj_mask"};
+  Outlet<Button> closeButton{*this, "closeButton"}, obj_mask{*this, "faceWindow/shade"};
 };

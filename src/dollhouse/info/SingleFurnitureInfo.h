@@ -63,7 +63,7 @@ class SingleFurnitureInfoView : public EasyBaseView<SingleFurnitureInfoControlle
   Outlet<Label> label_desc{*this, "label_desc"}, label_face{*this, "label_face"};
   Outlet<Node> fItem{*this, "fItem"}, grid{*this, "grid"}, item{*this, "suitRow"}, noSuit{*this, "noSuit"};
   Outlet<Button> button_upgrade{*this, "button_upgrade"}, closeButton{*this, "closeButton"};
-  Outlet<Button> obj_mask{*this, "obj_mask"};
+  Outlet<Button> obj_mask{*this, "infoWindow/shade"};
   Outlet<Button> goCompound{*this, "goCompound"}, goContract{*this, "goContract"}, goMall{*this, "goMall"};
   Outlet<Button> goPvpShop{*this, "goPvpShop"};
   Outlet<Node> pos1{*this, "pos1"}, pos2_0{*this, "pos2_0"}, pos2_1{*this, "pos2_1"};

@@ -56,7 +56,7 @@ class SweepLogView : public EasySmallView {
 
  private:
   int32_t asked_ = kOwnHelp;  // the log type of the request on its way
-  Outlet<Button> mask{*this, "mask"}, close{*this, "close"};
+  Outlet<Button> mask{*this, "logWindow/shade"}, close{*this, "close"};
   Outlet<Tabs> tabs{*this, "tabs"};
   Outlet<Node> grid{*this, "grid"}, item{*this, "LogItem"}, emptyPanel{*this, "emptyPanel"};
   Outlet<Label> emptyLabel{*this, "emptyLabel"};
@@ -78,7 +78,7 @@ class DollhouseRuleView : public EasySmallView {
   void Start() override;
 
  private:
-  Outlet<Button> mask{*this, "mask"}, close{*this, "close"};
+  Outlet<Button> mask{*this, "ruleWindow/shade"}, close{*this, "close"};
 };
 
 class DollhouseRuleController : public EasySmallController<DollhouseRuleView> {

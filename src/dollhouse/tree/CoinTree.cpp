@@ -44,6 +44,7 @@ void CoinTreeView::Start() {
   previewClose->OnClick({this, &CoinTreeView::OnClickPreviewClose});
   close->OnClick({this, &CoinTreeView::Close});
   mask->OnClick({this, &CoinTreeView::Close});
+  previewMask->OnClick({this, &CoinTreeView::Close});
   muckIcon->SetSprite("prop_75");
   muckButton->onPress.Add({this, [](bool down) {
                              if (down && GlobalManager::openers.showTips)

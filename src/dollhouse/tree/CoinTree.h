@@ -58,7 +58,7 @@ class CoinTreeView : public EasySmallView {
   Outlet<ProgressBar> progress{*this, "progress"};
   Outlet<Button> collect{*this, "collect"}, quickUpgrade{*this, "quickUpgrade"}, preview{*this, "preview"};
   Outlet<Button> previewClose{*this, "previewClose"}, close{*this, "close"}, muckButton{*this, "muckButton"};
-  Outlet<Button> mask{*this, "mask"};
+  Outlet<Button> mask{*this, "mainPanel/shade"}, previewMask{*this, "previewPanel/shade"};
   Outlet<Node> previewGrid{*this, "previewGrid"}, previewRow{*this, "TreeItem"};
 };
 

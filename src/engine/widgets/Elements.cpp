@@ -315,6 +315,8 @@ void Layout_(Node& n, const Attributes& a, LayoutKind kind) {
   }
 }
 
+constexpr float kShadeBleed = 40;  // design units the shade reaches past the screen's edges, its rims out of sight
+
 void Window_(Node& n, const Attributes& a, TemplateContext& ctx) {
   auto& panel = n.AddComponent<Panel>();
   panel.SetDepth(a.Int("panel-depth", 10));
@@ -331,6 +333,20 @@ void Window_(Node& n, const Attributes& a, TemplateContext& ctx) {
     auto& fit = back.AddComponent<Anchor>();
     fit.side = AnchorSide::Screen;
     fit.cover = true;  // a picture of another shape is cropped, not stretched
+  }
+  if (a.Has("shade") && !a.Has("backdrop")) {
+    // A pop-up stands on the screen below dimmed over the whole visible area, and the dimming takes the touches
+    // meant for what lies under it.
+    Node& shade = *Node::Create("shade", &n);
+    auto& d = shade.AddComponent<Sprite>();
+    d.SetSprite("toast");
+    d.SetKind(SpriteKind::Sliced);
+    d.SetAlpha(a.Float("shade"));
+    d.SetDepth(-50);  // under the window's own sprite, as a backdrop lies
+    auto& fill = shade.AddComponent<Anchor>();
+    fill.side = AnchorSide::Screen;
+    fill.margin = {-kShadeBleed, -kShadeBleed};
+    shade.AddComponent<Button>().pressScale = 1;  // a view may close its pop-up on a tap outside it
   }
   // A full-screen window keeps its margins to the screen's edges on a screen taller than 16:9: it grows in height,
   // its ribbon and close button stay at its top, and its body (the content, laid out for the design height) stays

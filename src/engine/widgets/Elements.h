@@ -29,7 +29,8 @@
 //   input       placeholder password max-length value sprite font-size text-color
 //   scene-view                                         where a 3D camera draws inside the UI (see SceneView)
 //   window      title title-font-size title-spacing sprite title-sprite title-size close close-sprite padding
-//               panel-depth; children go in its body
+//               panel-depth grow-tall backdrop="sprite" (a picture over the whole screen behind it) shade="alpha"
+//               (the screen below dimmed, and its touches taken); children go in its body
 //
 // Sprites used when a template names none (a theme atlas provides them): btn_gold, panel, ribbon, close, well,
 // tab_on, tab_off, check_on, check_off, bar_bg, bar_fill, thumb, input.

@@ -108,7 +108,7 @@ class PropsView : public EasyBaseView<PropsController>, public PropItemHost {
   Outlet<Button> btn0{*this, "btn0"}, btn1{*this, "btn1"}, btn2{*this, "btn2"};
   // The quantity pop-up.
   Outlet<Node> obj_usePanel{*this, "obj_usePanel"};
-  Outlet<Button> obj_mask{*this, "obj_mask"};
+  Outlet<Button> obj_mask{*this, "obj_usePanel/useWindow/shade"};
   Outlet<Button> addOne{*this, "addOne"}, addTen{*this, "addTen"}, minusOne{*this, "minusOne"},
       minusTen{*this, "minusTen"}, cancelButton{*this, "cancelButton"}, closePopuButton{*this, "closePopuButton"},
       confirmButton{*this, "confirmButton"};

@@ -66,7 +66,7 @@ class LeagueMallView : public EasySmallView {
   Outlet<LayoutGroup> grid{*this, "grid"};
   Outlet<Node> goodsScroll{*this, "goodsScroll"};
   Outlet<Node> goodsItem{*this, "goodsItem"}, emptyHint{*this, "emptyHint"};
-  Outlet<Button> closeBtn{*this, "closeBtn"}, mask{*this, "mask"};
+  Outlet<Button> closeBtn{*this, "closeBtn"}, mask{*this, "mallWindow/shade"};
 };
 
 class LeagueMallController : public EasySmallController<LeagueMallView> {

@@ -56,7 +56,8 @@ class LeagueMonsterMaterial : public EasySmallView {
   Outlet<Label> lbName{*this, "lbName"}, lbNum{*this, "lbNum"}, lbDes{*this, "lbDes"}, lbUseCount{*this, "lbUseCount"};
   Outlet<Node> propItem{*this, "propItem"};
   Outlet<Button> plusOne{*this, "plusOne"}, plusTen{*this, "plusTen"}, plusHundred{*this, "plusHundred"},
-      minusOne{*this, "minusOne"}, useBtn{*this, "useBtn"}, closeBtn{*this, "closeBtn"}, mask{*this, "mask"};
+      minusOne{*this, "minusOne"}, useBtn{*this, "useBtn"}, closeBtn{*this, "closeBtn"},
+      mask{*this, "countWindow/shade"};
 };
 
 class LeagueMonsterMaterialController : public EasySmallController<LeagueMonsterMaterial> {

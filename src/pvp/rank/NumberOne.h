@@ -80,5 +80,5 @@ class NumerOneView : public EasySmallView {
   Outlet<Node> panel{*this, "panel"}, tweenGo{*this, "tweenGo"};
   Outlet<SceneView> roleView{*this, "roleView"};
   Outlet<Label> NameLabel{*this, "NameLabel"}, NumLabel{*this, "NumLabel"};
-  Outlet<Button> btn{*this, "likeBtn"}, closeBtn{*this, "firstClose"}, mask{*this, "mask"};
+  Outlet<Button> btn{*this, "likeBtn"}, closeBtn{*this, "firstClose"}, mask{*this, "panel/firstWindow/shade"};
 };

@@ -101,5 +101,5 @@ class SuperPvpInfoView : public EasySmallView {
   bool npc_ = false;
   Outlet<Node> otherPlayerPanel{*this, "otherPlayerPanel"};
   Outlet<Label> nameLabel{*this, "nameLabel"};
-  Outlet<Button> infoBtn{*this, "infoBtn"}, closeBtn{*this, "closeBtn"}, mask{*this, "mask"};
+  Outlet<Button> infoBtn{*this, "infoBtn"}, closeBtn{*this, "closeBtn"}, mask{*this, "cardWindow/shade"};
 };

@@ -19,7 +19,7 @@ class VipLevelUpView : public EasySmallView {
  private:
   Outlet<Label> lbTitle{*this, "lbTitle"};
   Outlet<Node> grid{*this, "grid"}, line{*this, "line"};
-  Outlet<Button> btnClose{*this, "btnClose"}, mask{*this, "mask"};
+  Outlet<Button> btnClose{*this, "btnClose"}, mask{*this, "vipWindow/shade"};
 };
 
 class VipLevelUpContriller : public EasySmallController<VipLevelUpView> {

@@ -110,7 +110,7 @@ void BuyGoldEnergyView::InitView(int type) {
     UpdateGoldPanel();
   }
   GlobalManager::eventController().hideHenshinModelEvent();
-  for (Button* b : {goGoldBtnClose.get(), goEnergyBtnClose.get(), mask.get()}) {
+  for (Button* b : {goGoldBtnClose.get(), goEnergyBtnClose.get(), goldMask.get(), energyMask.get()}) {
     b->onClick.Clear();
     b->OnClick({this, &BuyGoldEnergyView::Close});
   }

@@ -71,7 +71,7 @@ class BuyGoldEnergyView : public EasySmallView {
 
   Outlet<Node> panelGlod{*this, "panelGlod"}, panelEnergy{*this, "panelEnergy"};
   Outlet<Button> goGoldBtnClose{*this, "goGoldBtnClose"}, goEnergyBtnClose{*this, "goEnergyBtnClose"};
-  Outlet<Button> mask{*this, "mask"};
+  Outlet<Button> goldMask{*this, "panelGlod/shade"}, energyMask{*this, "panelEnergy/shade"};
   Outlet<Label> lbBuyGlodTimes{*this, "lbBuyGlodTimes"}, lbBuyEnergyTimes{*this, "lbBuyEnergyTimes"};
   Outlet<Label> lbBuyGlodCost{*this, "lbBuyGlodCost"}, lbBuyEnergyCost{*this, "lbBuyEnergyCost"};
   Outlet<Label> lbHaveGlod{*this, "lbHaveGlod"}, lbHaveEnergy{*this, "lbHaveEnergy"};

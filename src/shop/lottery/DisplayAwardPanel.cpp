@@ -61,7 +61,7 @@ void DisplayAwardPanel::Awake() {
   if (Button* b = ButtonOf(root, "proButton")) b->OnClick({this, &DisplayAwardPanel::OnProPrizesButtonClick});
   if (Button* b = ButtonOf(root, "closeInner")) b->OnClick({this, &DisplayAwardPanel::OnCloseDiaplayButtonClick});
   // The panel's own close and its backdrop hide the whole panel, as the lottery's odds button does.
-  for (const char* close : {"oddsClose", "oddsMask"})
+  for (const char* close : {"oddsClose", "shade"})
     if (Button* b = ButtonOf(root, close)) b->OnClick({this, [this] { node().SetActive(false); }});
   if (ordScroll_) ordScroll_->onDragFinished.Add({this, [this] { OnDragFinished(true); }});
   if (proScroll_) proScroll_->onDragFinished.Add({this, [this] { OnDragFinished(false); }});

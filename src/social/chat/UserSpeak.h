@@ -66,7 +66,7 @@ class UserSpeakInputView : public EasySmallView {
 
  private:
   std::function<void()> _back;
-  Outlet<Button> sendBtn{*this, "sendBtn"}, closeBtn{*this, "closeBtn"}, mask{*this, "mask"};
+  Outlet<Button> sendBtn{*this, "sendBtn"}, closeBtn{*this, "closeBtn"}, mask{*this, "hornWindow/shade"};
   Outlet<TextInput> input{*this, "input"};
   Outlet<Node> colourRow{*this, "colourRow"};
 };

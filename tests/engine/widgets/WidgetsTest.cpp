@@ -74,6 +74,36 @@ TEST_F(UiTest, AnchorsPinToParentEdgesAndLayoutsArrangeChildren) {
   EXPECT_EQ(s.Find("grid")->GetChild(2).localPosition(), (Vec3{30, -15, 0}));
 }
 
+// A pop-up's shade dims the whole visible area under its window, at any aspect, and takes the touches meant for what
+// lies below it: a tap there is a click that a view may close the pop-up on. A window on a backdrop needs none.
+TEST_F(UiTest, APopUpsShadeCoversTheScreenUnderItsWindowAndTakesItsTouches) {
+  Ref<Node> n = Build(R"(<frame>
+      <button name="below" style="gold" text="领取" pos="-380 -200"/>
+      <panel name="pop" depth="5"><window name="win" size="400 300" pos="60 20" shade="0.55" close="false"/></panel>
+    </frame>)");
+  Node &shade = *n->FindDeep("shade"), &win = *n->FindDeep("win");
+  int below = 0, outside = 0;
+  n->FindDeep("below")->GetComponent<Button>()->OnClick([&] { ++below; });
+  shade.GetComponent<Button>()->OnClick([&] { ++outside; });
+  for (auto [w, h] : {std::pair{960, 540}, {1560, 720}, {1024, 768}}) {
+    root->SetScreenSize(w, h);
+    root->SetDesignHeight(h * 960 > w * 540 ? 960.f * h / w : 540.f);
+    root->Prepare();
+    const Rect r = shade.GetComponent<Widget>()->LocalRect();
+    const Vec3 lo = rootNode->InverseTransformPoint(shade.TransformPoint({r.x, r.y, 0}));
+    const Vec3 hi = rootNode->InverseTransformPoint(shade.TransformPoint({r.xMax(), r.yMax(), 0}));
+    const Vec2 half = root->VisibleSize() * 0.5f;
+    EXPECT_TRUE(lo.x < -half.x && lo.y < -half.y && hi.x > half.x && hi.y > half.y) << w << "x" << h;
+  }
+  EXPECT_LT(root->DrawOrder(*shade.GetComponent<Widget>()), root->DrawOrder(*win.GetComponent<Widget>()));
+  EXPECT_FLOAT_EQ(shade.GetComponent<Widget>()->alpha(), 0.55f);
+  Tap(*n->FindDeep("below"));
+  EXPECT_EQ(below, 0);
+  EXPECT_EQ(outside, 1);
+  Ref<Node> full = Build(R"(<window size="400 300" backdrop="white" shade="0.55"/>)");
+  EXPECT_FALSE(full->Find("shade"));
+}
+
 // A window's backdrop covers the whole visible area, whatever the window's place and scale and the window's shape,
 // in the shape of its picture: what lies beyond one pair of the screen's edges is cut off, never stretched.
 TEST_F(UiTest, AScreenAnchorCoversTheVisibleArea) {
