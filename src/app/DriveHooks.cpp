@@ -8,6 +8,8 @@
 #include "battle/engine/BattleTest.h"
 #include "battle/screens/lineup/LineUpLinks.h"
 #include "core/BaseModel.h"
+#include "core/PersistInstance.h"
+#include "dollhouse/events/SweepManager.h"
 #include "hall/MainGame.h"
 #include "heroes/growth/advance/Reincarnation.h"
 #include "heroes/growth/intensify/EuipmentIntensify.h"
@@ -31,6 +33,20 @@ void OpenDriveChooser(RoleExecuteType type, int32_t recordId) {
   fight.SetInt("gateId", 1);
   fight.SetBool("common", true);
   GotoHelper::OpenAtOnce(LineUpLinks::kChooseRole, fight);
+}
+
+// The money tree's pop-up, which only a tap on the tree in the own house opens: once the own house stands after
+// the hall's house button, its tree is tapped for the player (for up to ten seconds of frames).
+Routine ShowTreeWhenHouseStands() {
+  for (int frame = 0; frame < 600; ++frame) {
+    SweepManager* sweep = SweepManager::Ins();
+    const bool own = !SweepManager::ownHouse || SweepManager::ownHouse();
+    if (sweep && own && Screens::Current() == "MainDollHouseController") {
+      sweep->GoToTreeView();
+      co_return;
+    }
+    co_await EndOfFrame();
+  }
 }
 
 void AtOnce(const char* name) {
@@ -65,6 +81,10 @@ void Fill() {
   // The hall's house button: the own house, whose scene change the hall hosts.
   openers[GotoHelper::kDollHouse] = [] {
     if (UIMainGameView* hall = UIMainGameView::Instance()) GotoHelper(hall).Go(GotoHelper::kDollHouse);
+  };
+  openers["MONEYTREE"] = [] {
+    if (UIMainGameView* hall = UIMainGameView::Instance()) GotoHelper(hall).Go(GotoHelper::kDollHouse);
+    PersistInstance::Instance().StartRoutine(ShowTreeWhenHouseStands());
   };
   openers["ChooseDefence"] = [] { OpenDriveChooser(RoleExecuteType::PVP_DEF, -1); };
   // The veteran's revengeable plunder record.
