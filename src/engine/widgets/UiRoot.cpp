@@ -52,19 +52,19 @@ std::vector<int> RankPanels(const std::vector<PanelState>& panels) {
     size_t child;
     bool placed;
   };
-  std::vector<Step> todo{{0, 0, false}};
-  while (!todo.empty()) {
-    Step& s = todo.back();
+  std::vector<Step> walk{{0, 0, false}};
+  while (!walk.empty()) {
+    Step& s = walk.back();
     const auto& kids = held[size_t(s.panel)];
     if (!s.placed && (s.child == kids.size() || panels[size_t(kids[s.child])].depth >= 0)) {
       rank[size_t(s.panel)] = next++;
       s.placed = true;
     }
     if (s.child == kids.size()) {
-      todo.pop_back();
+      walk.pop_back();
       continue;
     }
-    todo.push_back({kids[s.child++], 0, false});
+    walk.push_back({kids[s.child++], 0, false});
   }
   return rank;
 }

@@ -120,6 +120,23 @@ SnatchBook& Snatches() {
   return b;
 }
 
+// The members of a holding league as its mine's guards; none for a league the world does not hold.
+std::vector<Ptr<LeagueDefendInfor>> MembersAsGuards(int64_t holder) {
+  std::vector<Ptr<LeagueDefendInfor>> out;
+  if (const LeagueWorld::Book* b = LeagueWorld::OfLeague(holder))
+    for (const LeagueWorld::Member& m : b->members) {
+      auto d = MakePtr<LeagueDefendInfor>();
+      d->playerId = m.id;
+      d->leagueId = holder;
+      d->name = m.name;
+      // The sample heads are the heroes 1 to 11.
+      d->headIcon = (std::max(1, m.head) - 1) % 11 + 1;
+      d->level = m.level;
+      out.push_back(d);
+    }
+  return out;
+}
+
 std::vector<Ptr<LeagueDefendInfor>> GuardsOf(int64_t holder) {
   std::vector<Ptr<LeagueDefendInfor>> out;
   if (holder < 1) {
@@ -134,17 +151,7 @@ std::vector<Ptr<LeagueDefendInfor>> GuardsOf(int64_t holder) {
     }
     return out;
   }
-  if (const LeagueWorld::Book* b = LeagueWorld::OfLeague(holder))
-    for (const LeagueWorld::Member& m : b->members) {
-      auto d = MakePtr<LeagueDefendInfor>();
-      d->playerId = m.id;
-      d->leagueId = holder;
-      d->name = m.name;
-      d->headIcon = (std::max(1, m.head) - 1) % 11 + 1;
-      d->level = m.level;
-      out.push_back(d);
-    }
-  return out;
+  return MembersAsGuards(holder);
 }
 
 std::string Wan(int64_t v) {
@@ -436,21 +443,9 @@ void AddLeagueMineHandlers(GameCalls& calls) {
   });
   calls.On(ReqLeagueMine::kQueryLeagueMineInfoArmy, [](SandboxCall& c, int32_t mineId) {
     LeagueWorld::Own(c);
-    std::vector<Ptr<LeagueDefendInfor>> out;
     auto it = Seeded().find(mineId);
     const int64_t holder = it != Seeded().end() ? it->second->leagueId : LeagueWorld::Own(c).league->id;
-    if (const LeagueWorld::Book* b = LeagueWorld::OfLeague(holder))
-      for (const LeagueWorld::Member& m : b->members) {
-        auto d = MakePtr<LeagueDefendInfor>();
-        d->playerId = m.id;
-        d->leagueId = holder;
-        d->name = m.name;
-        // The sample heads are the heroes 1 to 11.
-        d->headIcon = (std::max(1, m.head) - 1) % 11 + 1;
-        d->level = m.level;
-        out.push_back(d);
-      }
-    return out;
+    return MembersAsGuards(holder);
   });
   calls.On(ReqLeagueMine::kRobMine, [](SandboxCall& c, int32_t mineId) {
     const int64_t league = LeagueWorld::Own(c).league->id;
