@@ -40,6 +40,14 @@ typename D::Callback Then(const D& d, F apply) {
     SessionPushes::Of(d).Raise(v...);
   });
 }
+// Raises a push's signal first (its listeners store it), then runs `follow` on the same values.
+template <class D, class F>
+typename D::Callback After(const D& d, F follow) {
+  return typename D::Callback(&handlerOwner, [&d, follow](const auto&... v) {
+    SessionPushes::Of(d).Raise(v...);
+    follow(v...);
+  });
+}
 template <class D>
 typename D::Callback Relay(const D& d) {
   return Then(d, [](const auto&...) {});
@@ -87,6 +95,8 @@ void ApplyPlayerInfo(const Ptr<Player>& player) {
   auto& signals = SessionPushes::Signals();
   Ptr<Player> old = state.currentPlayer ? state.currentPlayer() : Ptr<Player>();
   if (old && old->vipLevel < player->vipLevel) {
+    // The pop-up and the activity red points (the VIP daily gift among them) read the new level.
+    if (state.storeVipLevel) state.storeVipLevel(player->vipLevel);
     if (!AskState(state.insideGuide)) signals.vipLevelUp.Raise(player->vipLevel);
     signals.activityRedPoint.Raise();
   }
@@ -277,8 +287,9 @@ void RegisterAll(PushDefault& pd) {
       Then(P::kPushPlayerCareer, StoreIn<decltype(&PlayerExtra::career), Ptr<PlayerCareer>>(&PlayerExtra::career)),
       true);
   pd.PushPlayerActivity(Then(P::kPushPlayerActivity, PlayerActivityUpdate), true);
+  // The extension is stored and announced first; the activity red points are worked out from it afterwards.
   pd.PushExtendUpdate(
-      Then(P::kPushExtendUpdate, [&signals](const Ptr<PlayerExtend>&) { signals.activityRedPoint.Raise(); }), true);
+      After(P::kPushExtendUpdate, [&signals](const Ptr<PlayerExtend>&) { signals.activityRedPoint.Raise(); }), true);
   pd.PushNewMail(Then(P::kPushNewMail, [&signals](int32_t) { signals.newMail.Raise(); }), true);
   pd.PushSessionNotLogin(Then(P::kPushSessionNotLogin, OnSessionNotLogin), true);
   pd.PushSessionKill(Then(P::kPushSessionKill, OnSessionKill), true);

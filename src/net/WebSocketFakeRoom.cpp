@@ -176,14 +176,19 @@ void Route::RestartReceive() {
   rt_ = std::make_shared<ReceiveThread>();
   rt_->Start();
   ServerListenerView::ResetFlags();
-  ready_ = false;
+  // Without a connection callback the route is ready at once; with one it waits a moment for the socket to settle,
+  // tells the callback, and only then counts as ready, so whoever waits for the route finds the session set up.
+  if (!AfterConnectionReg) {
+    rt_->initSuccess = true;
+    return;
+  }
   std::weak_ptr<Route> weak = weak_from_this();
   auto rt = rt_;
   World::Get().Delay(Callback<>([weak, rt] {
                        auto self = weak.lock();
                        if (!self || self->rt_ != rt) return;
-                       rt->initSuccess = true;
                        if (self->AfterConnectionReg) self->AfterConnectionReg(true);
+                       rt->initSuccess = true;
                      }),
                      kSettleSeconds, true);
 }

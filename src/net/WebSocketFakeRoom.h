@@ -102,7 +102,6 @@ class Route : public std::enable_shared_from_this<Route> {
   std::string uri_;
   std::unique_ptr<UlvarSocket> conn_;
   std::shared_ptr<ReceiveThread> rt_;
-  bool ready_ = false;
 };
 
 // What a failed first opening shows. The build installs the Android form.
