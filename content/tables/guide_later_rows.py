@@ -22,8 +22,6 @@ _row, NONE = G._row, G.NONE
 GATE_FIGHT, VICTORY_ON, HELPER_FIRST = G.GATE_FIGHT, G.VICTORY_ON, G.HELPER_FIRST
 HERO_SECOND, DETAIL_SKILL_TAB, DETAIL_SKILL_UP = G.HERO_SECOND, G.DETAIL_SKILL_TAB, G.DETAIL_SKILL_UP
 DETAIL_EQUIPMENT, LINEUP_SAVE = G.DETAIL_EQUIPMENT, G.LINEUP_SAVE
-GATE_SIX = (150, -40)         # gate 6 on the chapter's map
-GATE_SEVEN = (270, 60)        # gate 7 on the chapter's map
 GATE_TEN = (330, -150)        # gate 10, the chapter's boss
 GATE_BOX = (425, -195)        # the chapter's star box, bottom right of the gate screen
 LINEUP_BONDS = (-248, -225)   # the line-up's bonds button
@@ -102,15 +100,6 @@ def main_rows():
     rows.append(_row(22, 0, 0, "夜樱已经是可靠的伙伴了！", NONE, (0, -170), key=True, decorate=1))
     rows.append(_row(22, 0, 1, "点一下屏幕回大厅。", NONE, (0, -170), decorate=1))
     rows.append(_row(22, 1, 0, "最后去看看任务吧，完成任务能领到很多奖励。以后的冒险就交给你啦！", NONE, (0, -120), decorate=1, nxt=""))
-    # The gates between, for a guide that the house's lessons lead to them: gates 6 and 7.
-    rows.append(_row(13, 2, 0, "小屋布置好啦！回去继续冒险吧，点一下屏幕。", NONE, (0, -150), key=True, decorate=1))
-    rows.append(_row(13, 3, 0, "第六关在这里，点它看看。", GATE_SIX, (60, 100), decorate=1))
-    rows.append(_row(13, 4, 0, "点挑战，出发！", GATE_FIGHT, (-20, -100), decorate=1, nxt=""))
-    rows.append(_row(15, 0, 0, "第七关在等着你！点一下屏幕去冒险。", NONE, (0, -150), key=True, decorate=1, nxt="15,0,2"))
-    rows.append(_row(15, 0, 2, "点第七关。", GATE_SEVEN, (60, 100), decorate=1))
-    rows.append(_row(15, 1, 0, "点挑战，出发！", GATE_FIGHT, (-20, -100), decorate=1))
-    rows.append(_row(15, 1, 1, "队伍升级啦！点一下屏幕继续。", NONE, (0, -170), decorate=1))
-    rows.append(_row(15, 1, 2, "第七关也通过了！点一下屏幕继续。", NONE, (0, -170), decorate=1, nxt=""))
     return _chain(rows)
 
 
@@ -182,19 +171,10 @@ def feature_rows():
     # itself, and that row's save ends the lesson.
     rows.append(_row(28, 11, 0, "铃兰加入了队伍！点一下屏幕回大厅。", NONE, (0, -170), decorate=1, nxt=""))
     rows.append(_row(28, 12, 0, "以后集齐了碎片，记得来合成屋请新伙伴哦。碎片不够时，也可以去抢夺。", NONE, (0, -150), key=True, decorate=1, nxt=""))
-    # The team level-up pop-up and the pet line-up, after a pet is won.
-    rows.append(_row(31, 0, 0, "新宠物加入了！点一下屏幕继续。", NONE, (0, -150), key=True, decorate=1))
-    rows.append(_row(31, 0, 1, "队伍升级啦！点一下屏幕继续。", NONE, (0, -170), decorate=1))
-    rows.append(_row(31, 0, 2, "点一下屏幕关闭结算。", NONE, (0, -170), decorate=1))
-    rows.append(_row(31, 0, 3, "点一下屏幕回大厅。", NONE, (0, -170), decorate=1))
-    rows.append(_row(31, 1, 0, "点一下屏幕打开宠物阵容。", NONE, (0, -150), decorate=1))
-    rows.append(_row(31, 1, 1, "把新宠物拖到出战的位置上。", NONE, (0, 200), decorate=1))
-    rows.append(_row(31, 1, 2, "点一下屏幕保存。", NONE, (0, -150), decorate=1, nxt=""))
     # The team bonds: the first time heroes of a bond stand together.
     rows.append(_row(34, 0, 0, "夜樱和晨露站在一起啦！上阵的伙伴之间有羁绊，一起出战会更强。", NONE, (0, 170), key=True, decorate=1))
     rows.append(_row(34, 1, 0, "点这里看看队伍的羁绊。", LINEUP_BONDS, (-60, 120), decorate=1))
     rows.append(_row(34, 2, 0, "点亮的羁绊会给伙伴们加属性，多试试不同的组合吧！", NONE, (0, -170), wait=800, decorate=1, nxt=""))
-    rows.append(_row(36, 1, 0, "点一下屏幕继续。", NONE, (0, -150), key=True, decorate=1, nxt=""))
     return _chain(rows)
 
 
