@@ -4,7 +4,11 @@
 #include "api/ReqPack.h"
 #include "core/Global.h"
 #include "engine/host/Crypto.h"
+#include "engine/scene/Clock.h"
+#include "net/ReceiveThread.h"
+#include "net/RemoteHandler.h"
 #include "net/codec/Message.h"
+#include "net/codec/Packet.h"
 #include "net/codec/ReceiveMsg.h"
 
 namespace {
@@ -276,4 +280,48 @@ TEST_F(NetFixture, CallsOfDifferentClassesTakeConsecutiveIdsThroughTheOneSharedD
   EXPECT_EQ(requests[0].function, "G:PackHandler.sold");
   EXPECT_EQ(requests[1].function, "G:PlayerHandler.heartBeat");
   EXPECT_EQ(requests[1].msgId, requests[0].msgId + 1);
+}
+
+TEST_F(NetFixture, PacketsThatArriveTogetherAreHandledOneAFrameInTheirOrder) {
+  Connect();
+  PushDefault pd;
+  std::vector<std::string> order;
+  MailWatcher watcher{&order};
+  pd.PushNewMail({&watcher, &MailWatcher::OnMail}, true);
+  for (int32_t n = 1; n <= 3; ++n) {
+    auto msg = Packet::Open(GameServer::Push("pushNewMail", [n](Message& m) { m.SendObj(n); }));
+    ASSERT_TRUE(msg);
+    WebSocketFakeRoom::ReceiveList().push_back(std::move(*msg));
+  }
+  size_t before = 0;
+  for (int frame = 0; frame < 10; ++frame) {
+    Frame();
+    EXPECT_LE(order.size(), before + 1) << "frame " << frame;
+    before = order.size();
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"mail 1", "mail 2", "mail 3"}));
+}
+
+TEST_F(NetFixture, TheWaitingNoticeIsLeftOutOnceALaterCallWasDelivered) {
+  Connect();
+  SilentServer();
+  const int32_t delivered = RemoteHandler::maxRetMsg;
+  RemoteHandler::maxRetMsg = InnerSender::autoMsgId + 5;  // a later call has been answered already
+  auto& screen = NewScreen("Bag");
+  ReqPack().Sold({&screen, &TestScreen::OnSold}, 45, 3);
+  Advance(2);
+  EXPECT_FALSE(screens.Saw("loading"));
+  RemoteHandler::maxRetMsg = delivered;
+  ReqPack().Sold({&screen, &TestScreen::OnSold}, 45, 3);
+  Advance(2);
+  EXPECT_TRUE(screens.Saw("loading"));
+}
+
+TEST(ReceiveThread, ASilenceCountsAsLongOnlyPastThreeMinutes) {
+  const int64_t saved = ReceiveThread::lastReceivedPackageTime;
+  ReceiveThread::lastReceivedPackageTime = Time::WallMs() - 3 * 60 * 1000;
+  EXPECT_FALSE(ReceiveThread::IsLongTimeNoReceived());
+  ReceiveThread::lastReceivedPackageTime = Time::WallMs() - 3 * 60 * 1000 - 1000;
+  EXPECT_TRUE(ReceiveThread::IsLongTimeNoReceived());
+  ReceiveThread::lastReceivedPackageTime = saved;
 }

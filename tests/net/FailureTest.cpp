@@ -3,6 +3,7 @@
 #include "api/ReqPack.h"
 #include "config/XmlSysConfig.h"
 #include "model/DollHouseRecords.h"
+#include "model/PlayerRecords.h"
 #include "net/ManagedException.h"
 #include "net/codec/Message.h"
 
@@ -154,6 +155,33 @@ TEST_F(NetFixture, SubscribersMayChangeWhileTheirPushIsDelivered) {
   Advance(1);
   EXPECT_EQ(got, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(NetWorkDictionary::Get().CountOf("pushNewMail"), 0u);
+}
+
+TEST_F(NetFixture, APushIsDecodedOnceAndEverySubscriberGetsTheSameRecord) {
+  Connect();
+  PushDefault pd;
+  struct Sub {
+    std::vector<const Player*> got;
+    void OnPlayer(Ptr<Player> p) { got.push_back(p.get()); }
+  } a, b, never;
+  pd.PushPlayerInfo({&never, &Sub::OnPlayer}, false);  // leaving a name never subscribed changes nothing
+  EXPECT_EQ(NetWorkDictionary::Get().CountOf("pushPlayerInfo"), 0u);
+  pd.PushPlayerInfo({&a, &Sub::OnPlayer}, true);
+  pd.PushPlayerInfo({&b, &Sub::OnPlayer}, true);
+  pd.PushPlayerInfo({&never, &Sub::OnPlayer}, false);  // nor leaving it without having joined
+  EXPECT_EQ(NetWorkDictionary::Get().CountOf("pushPlayerInfo"), 2u);
+  auto player = MakePtr<Player>();
+  player->level = 12;
+  server.SendAll(GameServer::Push("pushPlayerInfo", [&](Message& m) { m.SendObj(player); }));
+  ASSERT_TRUE(RunUntil([&] { return !b.got.empty(); }));
+  ASSERT_EQ(a.got.size(), 1u);
+  EXPECT_EQ(a.got[0], b.got[0]);
+  EXPECT_EQ(a.got[0]->level, 12);
+  pd.PushPlayerInfo({&a, &Sub::OnPlayer}, false);
+  pd.PushPlayerInfo({&b, &Sub::OnPlayer}, false);
+  server.SendAll(GameServer::Push("pushPlayerInfo", [&](Message& m) { m.SendObj(player); }));
+  Advance(1);  // no subscriber left: the push is dropped
+  EXPECT_EQ(a.got.size() + b.got.size(), 2u);
 }
 
 TEST(ManagedException, MessagesByCodeWithOverrides) {
