@@ -325,3 +325,47 @@ TEST(ReceiveThread, ASilenceCountsAsLongOnlyPastThreeMinutes) {
   EXPECT_TRUE(ReceiveThread::IsLongTimeNoReceived());
   ReceiveThread::lastReceivedPackageTime = saved;
 }
+
+TEST_F(NetFixture, EachContextMasksWaitsAndGivesUpInItsOwnWay) {
+  struct Case {
+    const char* name;
+    Ptr<CallPolicy> context;
+    bool masked;
+    double noticeAt;          // seconds until the waiting panel; 0: never
+    const char* givenUpWith;  // the dialog at the time-out; empty: none
+    int level;
+  };
+  const Case cases[] = {
+      {"default", DefaultContext::GetDefault(), true, 1, "网络中断，是否重试", 0},
+      {"simple", SimpleContext::GetDefault(), false, 0, "网络中断，是否重试", 0},
+      {"strict", StrictContext::GetDefault(), false, 0, "网络状态不佳，请重新登录", 10},
+      {"empty", EmptyContext::GetDefault(), false, 0, "", 0},
+      {"late", LateContext::GetDefault(), false, 5, "网络中断，是否重试", 0},
+  };
+  Connect();
+  SilentServer();
+  for (const auto& c : cases) {
+    screens.log.clear();
+    screens.dialogs.clear();
+    auto& screen = NewScreen("Bag");
+    ReqPack req;
+    req.SetContext(c.context);
+    req.Sold({&screen, &TestScreen::OnSold}, 45, 3);
+    EXPECT_EQ(screens.Saw("mask"), c.masked) << c.name;
+    Advance(0.8);
+    EXPECT_FALSE(screens.Saw("loading")) << c.name;
+    Advance(4.5);
+    EXPECT_EQ(screens.Saw("loading"), c.noticeAt > 0) << c.name;
+    Advance(10.5);
+    if (*c.givenUpWith) {
+      ASSERT_EQ(screens.dialogs.size(), 1u) << c.name;
+      EXPECT_EQ(screens.dialogs[0].text, c.givenUpWith) << c.name;
+      EXPECT_EQ(screens.dialogs[0].level, c.level) << c.name;
+    } else {
+      EXPECT_TRUE(screens.dialogs.empty()) << c.name;
+    }
+    ServerListenerView::S().timeoutMsgList.clear();
+    Destroy(screen.node());
+    Frame();
+  }
+}
