@@ -60,7 +60,11 @@ Routine ReceiveThread::Run(std::shared_ptr<ReceiveThread> self) {
     ReceiveMsg msg = std::move(queue.front());
     queue.pop_front();
     HandleMsg(msg);
-    co_await EndOfFrame();
+    // A packet handled before the frame's end (after an idle wait) would otherwise let the next one in at that
+    // same end: the loop goes on at the end of a later frame, so that it handles one packet a frame.
+    const int handledIn = Time::frameCount();
+    do co_await EndOfFrame();
+    while (Time::frameCount() == handledIn);
   }
 }
 

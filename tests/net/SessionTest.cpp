@@ -365,3 +365,29 @@ TEST_F(SessionFixture, AnExtensionPushIsStoredAndAnnouncedBeforeTheActivityRedPo
   ec.PushExtendUpdateEvent.Remove(onExtend);
   UserInstance::Reset();
 }
+
+TEST_F(SessionFixture, TheAfterLoginWorkRunsOnceEvenWhenItThrowsAndADroppedSocketIsReopenedEveryFiveSeconds) {
+  int ran = 0;
+  view->afterReloginCallback = [&ran] {
+    ++ran;
+    throw std::runtime_error("the work failed");
+  };
+  ServerListenerView::ReconnectLogin();
+  ASSERT_TRUE(RunUntil([&] { return ran == 1; }));
+  EXPECT_FALSE(view->afterReloginCallback);
+  ServerListenerView::ReconnectLogin();
+  ASSERT_TRUE(RunUntil([&] { return ReconnectLogins() == 2; }));
+  Advance(1);
+  EXPECT_EQ(ran, 1);
+  Faults::Reset();  // the work's failure was caught and reported
+
+  // With the server gone the check tries again every five seconds, and logs in once it is back.
+  server.Down();
+  ASSERT_TRUE(RunUntil([] { return !WebSocketFakeRoom::IsConnected(); }));
+  const int before = Logins();
+  Advance(11);
+  EXPECT_EQ(Logins(), before);
+  server.Up();
+  Advance(6);
+  ASSERT_TRUE(RunUntil([&] { return Logins() == before + 1; }));
+}
