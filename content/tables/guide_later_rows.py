@@ -65,7 +65,7 @@ def main_rows():
     # Gate 4's first fight: the battle waits for the tap; after the win the chapter's box.
     rows.append(_row(17, 0, 0, "第四关的守关怪物出现了！这一次要靠你自己指挥啦。", NONE, (0, 150), key=True, decorate=1))
     rows.append(_row(17, 1, 0, "点一下屏幕，开始战斗！", NONE, (0, 150), decorate=1))
-    rows.append(_row(17, 2, 0, "第四关通过啦！点这里继续。", VICTORY_ON, (40, -110), decorate=1))
+    rows.append(_row(17, 2, 0, "第四关通过啦！点这里继续。", VICTORY_ON, G.VICTORY_BOX, decorate=1))
     rows.append(_row(17, 2, 1, "每一章的关卡都藏着星星，三星通关拿到的星星最多。", NONE, (0, -150), decorate=1, nxt="18,2,0"))
     rows.append(_row(18, 2, 0, "星星攒够了就能打开章节宝箱，点这里看看！", GATE_BOX, (160, -110), rotation="0,0,180", decorate=1, nxt="35,3,0"))
     # The box's own lesson; the box places the guide here the first time it opens on this device.
@@ -107,15 +107,15 @@ def feature_rows():
     """The feature guides, each from its screen's first opening."""
     rows = []
     # The pet radar: a search, the found pet's gate, the first pet battle, the pet line-up and the first summon.
-    rows.append(_row(16, 0, 0, "这是宠物雷达，能找到藏在关卡里的宠物。", NONE, (0, -150), key=True, decorate=1))
+    rows.append(_row(16, 0, 0, "这是宠物雷达，能找到藏在关卡里的宠物。", NONE, (-70, -150), key=True, decorate=1))
     rows.append(_row(16, 1, 0, "点这里，开始探索吧！", RADAR_SEARCH, (-150, -170), decorate=1))
     rows.append(_row(16, 2, 0, "发现了一只宠物！点它去抓它。", RADAR_PET, (150, -170), wait=800, decorate=1))
-    rows.append(_row(16, 3, 0, "它就藏在第三关里，点一下屏幕看看它。", NONE, (0, -150), decorate=1))
-    rows.append(_row(16, 4, 0, "打败它就能带它回家！点挑战开战。", GATE_FIGHT, (-60, -90), decorate=1))
+    rows.append(_row(16, 3, 0, "它就藏在第三关里，点一下屏幕看看它。", NONE, G.GATE_FIGHT_BOX, decorate=1))
+    rows.append(_row(16, 4, 0, "打败它就能带它回家！点挑战开战。", GATE_FIGHT, G.GATE_FIGHT_BOX, decorate=1))
     rows.append(_row(16, 5, 0, "准备好了吗？点一下屏幕开始战斗。", NONE, (0, 150), decorate=1))
     rows.append(_row(16, 10, 0, "抓到宠物啦！让它上阵帮忙吧。", NONE, (0, -150), key=True, decorate=1))
-    rows.append(_row(16, 11, 0, "把宠物拖到出战的位置上。", NONE, (0, 200), decorate=1))
-    rows.append(_row(16, 12, 0, "放好了！", NONE, (0, 200), decorate=1))
+    rows.append(_row(16, 11, 0, "把宠物拖到出战的位置上。", NONE, G.LINEUP_DRAG_BOX, decorate=1))
+    rows.append(_row(16, 12, 0, "放好了！", NONE, G.LINEUP_DRAG_BOX, decorate=1))
     rows.append(_row(16, 13, 0, "点这里保存宠物阵容。", LINEUP_SAVE, (-20, -150), decorate=1))
     rows.append(_row(16, 20, 0, "开战前可以选一只宠物出战，它会在战斗中帮忙。", NONE, (0, 150), key=True, decorate=1))
     rows.append(_row(16, 21, 0, "点一下屏幕，召唤宠物来帮忙！", NONE, (0, 150), decorate=1, nxt=""))
@@ -131,7 +131,7 @@ def feature_rows():
     rows.append(_row(25, 0, 0, "星座翻牌开放了！翻开卡牌就能拿奖励。", NONE, (0, -150), key=True, decorate=1))
     rows.append(_row(25, 1, 0, "点这张牌，翻开它。", STAR_FIRST, (150, -170), decorate=1))
     rows.append(_row(25, 1, 1, "是幸运星，奖励直接拿走！", NONE, (0, -150), wait=1000, decorate=1))
-    rows.append(_row(25, 1, 2, "点确定收下奖励。", STAR_REWARD_OK, (0, 40), decorate=1))
+    rows.append(_row(25, 1, 2, "点确定收下奖励。", STAR_REWARD_OK, (0, -222), decorate=1))
     rows.append(_row(25, 2, 0, "再翻一张试试！点这张牌。", STAR_SECOND, (150, -170), decorate=1))
     rows.append(_row(25, 2, 1, "守护星要打赢才有奖励，小心炸弹星哦。", NONE, (0, -150), wait=1000, decorate=1))
     rows.append(_row(25, 3, 0, "每天都能翻牌，试试手气吧！", NONE, (0, -150), decorate=1, nxt=""))
@@ -149,7 +149,7 @@ def feature_rows():
     rows.append(_row(26, 21, 0, "挑战得到的积分可以换东西，点这里打开兑换商店。", ARENA_EXCHANGE, (0, -150), decorate=1))
     rows.append(_row(26, 22, 0, "魔法书页能升级技能，点它看看。", ARENA_SECOND_GOODS, (200, -170), decorate=1))
     rows.append(_row(26, 23, 0, "点确定，用积分换下它。", GOODS_BUY, (-120, 40), decorate=1))
-    rows.append(_row(26, 30, 0, "兑换成功！点这里收下。", REWARD_OK, (0, 40), decorate=1))
+    rows.append(_row(26, 30, 0, "兑换成功！点这里收下。", REWARD_OK, (0, 120), decorate=1))
     rows.append(_row(26, 31, 0, "点这里关闭商店。", ARENA_EXCHANGE_CLOSE, (0, -150), decorate=1))
     rows.append(_row(26, 32, 0, "竞技场就交给你啦，每天都来挑战吧！", NONE, (0, -150), decorate=1, nxt=""))
     # The arena again: the guide is over once the player knows the way.
