@@ -3,6 +3,7 @@
 #include "api/ReqPack.h"
 #include "config/XmlSysConfig.h"
 #include "model/DollHouseRecords.h"
+#include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
 #include "net/ManagedException.h"
 #include "net/codec/Message.h"
@@ -245,4 +246,27 @@ TEST_F(NetFixture, TheListenerShowsRaisedFlagsOnItsNextStepAndRunsOneDeferredAct
   ServerListenerView::S().enabled = true;
   Frame();
   EXPECT_EQ(screens.log, std::vector<std::string>{"dialog:你的账号已经永久封停"});
+}
+
+TEST_F(NetFixture, AReplyThatCannotBeReadFailsLocallyOnceAndLeavesItsCallbackUncalled) {
+  Connect();
+  server.SetHandler([](const GameRequest& r) {
+    return std::vector<std::vector<uint8_t>>{
+        GameServer::Reply(r.msgId, r.function, [](Message& m) { m.SendLength(5); })};  // five packs, none there
+  });
+  auto& screen = NewScreen("Bag");
+  bool ran = false;
+  struct Owner : Component {
+    bool* ran = nullptr;
+    void OnPacks(std::vector<Ptr<Pack>>) { *ran = true; }
+  };
+  auto& owner = screen.node().AddComponent<Owner>();
+  owner.ran = &ran;
+  ReqPack().QueryUserPack({&owner, &Owner::OnPacks});
+  ASSERT_TRUE(RunUntil([&] { return screens.Saw("toast:未知错误3"); }));
+  Advance(20);
+  EXPECT_EQ(screens.Count("toast:未知错误3"), 1);
+  EXPECT_TRUE(screens.dialogs.empty());  // given up: no time-out offer either
+  EXPECT_FALSE(ran);
+  EXPECT_TRUE(screens.Saw("unmask2")) << testing::PrintToString(screens.log);  // the mask comes down
 }
