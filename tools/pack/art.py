@@ -126,6 +126,12 @@ def dusk_scene(w, h, seed, castle=True, title=None, subtitle=None, mood="1", tho
 CLEAR_PICTURES = {"bundle/BigBackground/treeupgrade"}
 
 
+def stored(key, img):
+    """The picture as the bundle keeps it: a title laid over a screen's backdrop keeps its clear ground; the other
+    pictures are opaque."""
+    return img if key in CLEAR_PICTURES else img.convert("RGB")
+
+
 def tree_title(w, h):
     """The money tree's level-up title: a gold ribbon with the words, coins at its ends, on clear ground
     so that the reveal's backdrop shows round it."""
@@ -407,9 +413,7 @@ def step(state, out, source, chars, tables):
     assets, names = {}, []
     for key, paint, size, bundle, path in backgrounds(tables):
         def make(key=key, paint=paint, size=size, bundle=bundle, path=path):
-            # A title laid over a screen's backdrop keeps its clear ground; the other pictures are opaque.
-            img = paint(*size)
-            rec = {"file": build.save_png(out, "files/bg/%s.png" % key.replace("/", "_"), img if key in CLEAR_PICTURES else img.convert("RGB")), "bundle": bundle}
+            rec = {"file": build.save_png(out, "files/bg/%s.png" % key.replace("/", "_"), stored(key, paint(*size))), "bundle": bundle}
             if path:
                 rec["path"] = path
             return {key: rec}
