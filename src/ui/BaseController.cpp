@@ -1,5 +1,6 @@
 #include "ui/BaseController.h"
 
+#include "core/Log.h"
 #include "engine/base/Log.h"
 #include "ui/GotoHelper.h"
 #include "ui/MessageController.h"
@@ -150,7 +151,7 @@ GotoHelper BaseView::Goto() { return GotoHelper(this); }
 namespace ScreenBuild {
 
 void Prepare(BaseController& c) {
-  EngineLog::Debug("Path" + c.TemplatePath());
+  Log::b("Path" + c.TemplatePath());
   StaticModelController::CheckHideTop(c);
 }
 

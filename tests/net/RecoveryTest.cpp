@@ -85,6 +85,23 @@ TEST_F(NetFixture, AFailedOpeningReportsFalseOnceAndALaterOneOffersTheConnection
   ConnectionStrategy::Install(nullptr);
 }
 
+TEST_F(NetFixture, ARouteIsReadyOnlyOnceItsConnectionCallbackHasRun) {
+  // With a callback: told a moment after the socket opened, and ready only after the callback returned.
+  std::vector<bool> readyWhenTold;
+  Route::Game()->AfterConnectionReg = [&](bool) { readyWhenTold.push_back(Route::Game()->IsInited()); };
+  ASSERT_TRUE(Route::Game()->StartConnection());
+  ASSERT_TRUE(RunUntil([&] { return WebSocketFakeRoom::IsConnected(); }));
+  EXPECT_FALSE(Route::Game()->IsInited());
+  ASSERT_TRUE(RunUntil([&] { return !readyWhenTold.empty(); }));
+  EXPECT_EQ(readyWhenTold, std::vector<bool>{false});
+  EXPECT_TRUE(Route::Game()->IsInited());
+  // Without one: ready as soon as the socket is open.
+  Route::ReloadDefault(server.Address());
+  ASSERT_TRUE(Route::Game()->StartConnection());
+  ASSERT_TRUE(RunUntil([&] { return WebSocketFakeRoom::IsConnected(); }));
+  EXPECT_TRUE(Route::Game()->IsInited());
+}
+
 TEST_F(NetFixture, ReplacingOrClosingARouteStopsItsReceiveLoop) {
   auto rt = std::make_shared<ReceiveThread>();
   rt->Start();

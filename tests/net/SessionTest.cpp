@@ -265,8 +265,8 @@ TEST(SessionPushRules, APlayerPushRaisesVipAndLevelPopUpsOutsideTheGuideAndBattl
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {1, 2, 5, 5, false, false, {"vip 2", "activity", "applied"}},
-      {1, 2, 5, 5, true, false, {"activity", "applied"}},
+      {1, 2, 5, 5, false, false, {"stored vip 2", "vip 2", "activity", "applied"}},
+      {1, 2, 5, 5, true, false, {"stored vip 2", "activity", "applied"}},
       {2, 2, 5, 6, false, false, {"upgraded", "team 5>6", "applied"}},
       {2, 2, 5, 6, false, true, {"upgraded", "applied"}},
       {2, 1, 6, 5, false, false, {"applied"}},
@@ -280,6 +280,7 @@ TEST(SessionPushRules, APlayerPushRaisesVipAndLevelPopUpsOutsideTheGuideAndBattl
     auto& state = SessionPushes::State();
     state.currentPlayer = [old] { return old; };
     state.applyPlayer = [&](const Ptr<Player>&) { seen.push_back("applied"); };
+    state.storeVipLevel = [&](int32_t v) { seen.push_back("stored vip " + std::to_string(v)); };
     state.insideGuide = [&] { return c.inGuide; };
     state.battleShown = [&] { return c.inBattle; };
     auto& s = SessionPushes::Signals();
@@ -340,4 +341,53 @@ TEST_F(SessionFixture, PushesReachTheSessionDataAndTheEventHub) {
   ec.PushPackUpdateEvent.Remove(onPacks);
   ec.PushNewMailEvent.Remove(onMail);
   UserInstance::Reset();
+}
+
+TEST_F(SessionFixture, AnExtensionPushIsStoredAndAnnouncedBeforeTheActivityRedPointsAreWorkedOut) {
+  UserInstance::instance().playerExtra = MakePtr<PlayerExtra>();
+  UserInstance::instance().extra = nullptr;
+  std::vector<std::string> seen;
+  auto& ec = GlobalManager::eventController();
+  struct Probe {
+  } probe;
+  const Callback<const Ptr<PlayerExtend>&> onExtend(&probe, [&](const Ptr<PlayerExtend>&) { seen.push_back("event"); });
+  ec.PushExtendUpdateEvent.Add(onExtend);
+  const Callback<> onRedPoint([&] {
+    const Ptr<PlayerExtend>& held = UserInstance::instance().extra;
+    seen.push_back(held ? "red points over the new extension" : "red points too early");
+  });
+  SessionPushes::Signals().activityRedPoint.Add(onRedPoint);
+
+  server.SendAll(PushOf("pushExtendUpdate", MakePtr<PlayerExtend>()));
+  ASSERT_TRUE(RunUntil([&] { return seen.size() >= 2; }));
+  EXPECT_EQ(seen, (std::vector<std::string>{"event", "red points over the new extension"}));
+  SessionPushes::Signals().activityRedPoint.Remove(onRedPoint);
+  ec.PushExtendUpdateEvent.Remove(onExtend);
+  UserInstance::Reset();
+}
+
+TEST_F(SessionFixture, TheAfterLoginWorkRunsOnceEvenWhenItThrowsAndADroppedSocketIsReopenedEveryFiveSeconds) {
+  int ran = 0;
+  view->afterReloginCallback = [&ran] {
+    ++ran;
+    throw std::runtime_error("the work failed");
+  };
+  ServerListenerView::ReconnectLogin();
+  ASSERT_TRUE(RunUntil([&] { return ran == 1; }));
+  EXPECT_FALSE(view->afterReloginCallback);
+  ServerListenerView::ReconnectLogin();
+  ASSERT_TRUE(RunUntil([&] { return ReconnectLogins() == 2; }));
+  Advance(1);
+  EXPECT_EQ(ran, 1);
+  Faults::Reset();  // the work's failure was caught and reported
+
+  // With the server gone the check tries again every five seconds, and logs in once it is back.
+  server.Down();
+  ASSERT_TRUE(RunUntil([] { return !WebSocketFakeRoom::IsConnected(); }));
+  const int before = Logins();
+  Advance(11);
+  EXPECT_EQ(Logins(), before);
+  server.Up();
+  Advance(6);
+  ASSERT_TRUE(RunUntil([&] { return Logins() == before + 1; }));
 }

@@ -257,6 +257,28 @@ def picture(texture):
             d.ellipse((ox + 150, oy + 110, ox + 190, oy + 150), fill=(255, 240, 190))
             d.ellipse((ox + 162, oy + 104, ox + 200, oy + 142), fill=(53, 66, 126))
         return _tileable(f, (53, 66, 126))
+    if texture == "wall_plaid":
+        def f(d, ox, oy):
+            for k in range(4):
+                d.rectangle((ox + k * 64 + 20, oy, ox + k * 64 + 44, oy + PAPER), fill=(236, 200, 214))
+                d.rectangle((ox, oy + k * 64 + 20, ox + PAPER, oy + k * 64 + 44), fill=(236, 200, 214))
+                d.rectangle((ox + k * 64 + 20, oy + k * 64 + 20, ox + k * 64 + 44, oy + k * 64 + 44), fill=(222, 172, 194))
+                d.line((ox + k * 64 + 54, oy, ox + k * 64 + 54, oy + PAPER), fill=(255, 255, 255), width=2)
+                d.line((ox, oy + k * 64 + 54, ox + PAPER, oy + k * 64 + 54), fill=(255, 255, 255), width=2)
+            for k in range(4):
+                for j in range(4):
+                    d.rectangle((ox + k * 64 + 20, oy + j * 64 + 20, ox + k * 64 + 44, oy + j * 64 + 44), fill=(214, 160, 186))
+        return _tileable(f, (252, 232, 238))
+    if texture == "wall_heart":
+        def f(d, ox, oy):
+            for k in range(4):
+                for j in range(4):
+                    cx, cy = ox + k * 64 + (32 if j % 2 else 0) + 16, oy + j * 64 + 20
+                    c = (240, 120, 150) if (k + j) % 3 else (255, 214, 102)
+                    d.ellipse((cx - 9, cy - 6, cx + 1, cy + 4), fill=c)
+                    d.ellipse((cx - 1, cy - 6, cx + 9, cy + 4), fill=c)
+                    d.polygon([(cx - 9, cy), (cx + 9, cy), (cx, cy + 10)], fill=c)
+        return _tileable(f, (255, 240, 232))
     if texture == "default floor_101":
         return _tileable(lambda d, ox, oy: _planks(d, ox, oy, (214, 170, 120), (160, 118, 80)), (214, 170, 120))
     if texture == "default floor_201":
@@ -293,6 +315,31 @@ def picture(texture):
                     d.polygon([(x + 32, y + 10), (x + 54, y + 32), (x + 32, y + 54), (x + 10, y + 32)], fill=(79, 116, 217))
                     d.ellipse((x + 26, y + 26, x + 38, y + 38), fill=(255, 214, 102))
         return _tileable(f, (160, 190, 220))
+    if texture == "floor_mint":
+        def f(d, ox, oy):
+            for k in range(4):
+                for j in range(4):
+                    x, y = ox + k * 64, oy + j * 64
+                    c = (190, 232, 212) if (k + j) % 2 else (222, 246, 232)
+                    d.rectangle((x + 2, y + 2, x + 62, y + 62), fill=c)
+                    d.ellipse((x + 28, y + 28, x + 36, y + 36), fill=(255, 255, 255))
+        return _tileable(f, (150, 200, 176))
+    if texture == "floor_cherry":
+        def f(d, ox, oy):
+            _planks(d, ox, oy, (226, 160, 150), (176, 112, 104), 4)
+            for x, y in ((40, 30), (170, 100), (90, 190), (220, 220)):
+                _flower(d, ox + x, oy + y, 6, (255, 220, 230), (255, 240, 190))
+        return _tileable(f, (226, 160, 150))
+    if texture == "floor_marble":
+        def f(d, ox, oy):
+            for k in range(2):
+                for j in range(2):
+                    x, y = ox + k * 128, oy + j * 128
+                    d.rectangle((x + 2, y + 2, x + 126, y + 126), fill=(246, 244, 240) if (k + j) % 2 else (234, 230, 226))
+            for k in range(5):
+                x0, y0 = ox + (k * 59) % PAPER, oy + (k * 97) % PAPER
+                d.line((x0, y0, x0 + 40, y0 + 22, x0 + 70, y0 + 18), fill=(206, 200, 214), width=2)
+        return _tileable(f, (200, 194, 190))
     if texture in ("select_wall", "select_floor"):
         # The highlight of a wall or floor that can take the chosen texture.
         def f(d, ox, oy):

@@ -11,6 +11,7 @@
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/MeshRenderer.h"
 #include "engine/render/3d/Renderer3D.h"
+#include "engine/render/SpriteMesh.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/Texture.h"
@@ -788,6 +789,107 @@ TEST_F(SceneRender, AKeptFrameDrawsChangesApartInABoxEachAsAWholeFrameWould) {
   for (size_t i = 0; i < whole.pixels.size(); ++i) differ += whole.pixels[i] != moved.pixels[i];
   EXPECT_EQ(differ, 0);
   Renderer3D::Get().SetSmoothEdges(false);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+// A figure that moves in a view under a window whose middle is opaque (a window over the hall): while it stays
+// under the middle the kept frame draws nothing and runs no view at all, when it comes out past the middle's edge
+// only its part that shows is drawn, and once the window goes it shows where it moved to meanwhile, as a camera
+// drawing the whole frame shows it.
+TEST_F(SceneRender, AKeptFrameDrawsNothingOfAViewWhereAnOpaqueWindowHidesIt) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> tile = Square(1.2f, 0xFFFFFF, -2, "Tile");      // around x 50, left of the window
+  Ref<Node> mover = Square(0.4f, 0xFF0000, 1.5f, "Mover");  // around x 137, under its middle
+  LookOf(*mover).renderQueue = Material3D::kTransparentQueue;
+  Ref<Node> cam;
+  Camera& c = LookingDown(cam, "Cam");
+  c.hostedInUi = true;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  // The window's frame: a clear ring two texels wide round an opaque middle, nine-slice borders of four; over x 100
+  // to 200 its opaque middle slice runs from x 104 to 196 and y 4 to 96.
+  Image frame(16, 16, 0x00000000u);
+  frame.Fill(2, 2, 12, 12, 0xE0D0B0FFu);
+  Texture window(std::move(frame));
+  const SpriteFrame slices{"window", 0, 0, 16, 16, 4, 4, 4, 4};
+  bool shown = true;
+  auto draw = [&](DrawList& list, Camera& camera) {
+    list.Clear();
+    list.AddPass(Renderer3D::PassFor(Ref<Camera>(&camera)), {0, 0, kW, kH, true}, 1, true);
+    if (shown) {
+      SpriteDraw d;
+      d.frame = &slices;
+      d.textureWidth = d.textureHeight = 16;
+      d.kind = SpriteKind::Sliced;
+      d.width = 100, d.height = kH;
+      d.transform = Affine2::Translate(100, 0);
+      Geometry g;
+      BuildSprite(d, g);
+      g.Append(list, &window);
+    }
+    target.Bind();
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    list.RenderOnto(kW, kH, Color::Black());
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  std::vector<Ref<Node>> twins;
+  auto drawnWhole = [&] {
+    c.SetEnabled(false);
+    twins.emplace_back();
+    Camera& twin = LookingDown(twins.back(), "Twin");
+    twin.hostedInUi = true;
+    DrawList plain;
+    Image img;
+    for (int i = 0; i < 4; ++i) img = draw(plain, twin);
+    twin.SetEnabled(false);
+    c.SetEnabled(true);
+    return img;
+  };
+  auto differing = [](const Image& a, const Image& b) {
+    int n = a.pixels.size() == b.pixels.size() ? 0 : -1;
+    for (size_t i = 0; n >= 0 && i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
+    return n;
+  };
+  DrawList list;
+  list.SetKeepFrame(true);
+  for (int i = 0; i < 5; ++i) draw(list, c);
+  ASSERT_EQ(list.lastRender().redrawn.w, 0) << "a still scene drew again";
+
+  // It moves on under the middle, frame after frame, as a figure that plays its idle animation does.
+  for (float x : {1.6f, 1.7f, 1.8f}) {
+    mover->SetPosition({x, 0, 0.1f});
+    const int views = Renderer3D::Get().lastFrame().cameras;
+    draw(list, c);
+    EXPECT_TRUE(list.lastRender().boxes.empty()) << x;
+    EXPECT_EQ(list.lastRender().redrawnPixels, 0) << x;
+    EXPECT_EQ(Renderer3D::Get().lastFrame().cameras, views) << "the hidden view was drawn at " << x;
+  }
+
+  // Out across the middle's edge at x 104: drawn again only up to that edge.
+  mover->SetPosition({0.1f, 0, 0});  // around x 102
+  const int views = Renderer3D::Get().lastFrame().cameras;
+  Image straddling = draw(list, c);
+  EXPECT_EQ(Renderer3D::Get().lastFrame().cameras, views + 1);
+  ASSERT_FALSE(list.lastRender().boxes.empty());
+  for (const PixelRect& b : list.lastRender().boxes) EXPECT_LE(b.x + b.w, 104) << "drawn under the window's middle";
+  EXPECT_EQ(differing(straddling, drawnWhole()), 0);
+
+  // Back under the middle and on, then the window goes: the figure is where it went. (The view drew nothing while
+  // the twin did: it learns its still scene again first.)
+  mover->SetPosition({1.2f, 0, 0.2f});
+  for (int i = 0; i < 3; ++i) draw(list, c);
+  mover->SetPosition({1.0f, 0, 0});  // around x 125
+  draw(list, c);
+  EXPECT_EQ(list.lastRender().redrawnPixels, 0);
+  shown = false;
+  Image uncovered = draw(list, c);
+  EXPECT_EQ(Rgb(uncovered, 125, 50), 0xFF0000u) << "the figure where it moved while hidden";
+  EXPECT_EQ(differing(uncovered, drawnWhole()), 0);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
