@@ -79,9 +79,9 @@ def main_rows():
     rows.append(_row(20, 1, 0, "夜樱加入了队伍！点一下屏幕回大厅。", NONE, (190, -110), decorate=1, nxt="20,2,0"))
     rows.append(_row(20, 2, 0, "夜樱还没有上阵呢，关掉提示后点布阵看看吧。", NONE, (0, -120), key=True, decorate=1, nxt="20,1,1"))
     # The line-up: the team's bonds, then the save that brings the new hero onto the team.
-    rows.append(_row(20, 1, 1, "伙伴之间有羁绊，一起上阵会更强。", NONE, (0, 200), decorate=1))
-    rows.append(_row(20, 1, 2, "看看现在的队伍有哪些羁绊吧。", NONE, (0, 200), decorate=1))
-    rows.append(_row(20, 1, 3, "点这里打开羁绊。", LINEUP_BONDS, (-60, 120), decorate=1))
+    rows.append(_row(20, 1, 1, "伙伴之间有羁绊，一起上阵会更强。", NONE, G.LINEUP_DRAG_BOX, decorate=1))
+    rows.append(_row(20, 1, 2, "看看现在的队伍有哪些羁绊吧。", NONE, G.LINEUP_DRAG_BOX, decorate=1))
+    rows.append(_row(20, 1, 3, "点这里打开羁绊。", LINEUP_BONDS, G.LINEUP_DRAG_BOX, decorate=1))
     rows.append(_row(20, 1, 4, "点亮的羁绊会给伙伴们加属性哦。", NONE, (0, -170), wait=800, decorate=1))
     rows.append(_row(20, 1, 5, "点一下屏幕返回布阵。", NONE, (0, -170), decorate=1, nxt="21,0,0"))
     rows.append(_row(21, 0, 0, "让夜樱也上阵吧！点这里保存阵容。", LINEUP_SAVE, (250, 0), key=True, decorate=1))
@@ -169,11 +169,11 @@ def feature_rows():
     rows.append(_row(28, 10, 0, "碎片集齐了，点一下屏幕合成铃兰的名片！", NONE, (0, -150), key=True, decorate=1))
     # The compounding ends the chain: the hall, shown with no guide running, places the guide at the last row
     # itself, and that row's save ends the lesson.
-    rows.append(_row(28, 11, 0, "铃兰加入了队伍！点一下屏幕回大厅。", NONE, (0, -170), decorate=1, nxt=""))
+    rows.append(_row(28, 11, 0, "铃兰加入了队伍！点一下屏幕回大厅。", NONE, (190, -110), decorate=1, nxt=""))
     rows.append(_row(28, 12, 0, "以后集齐了碎片，记得来合成屋请新伙伴哦。碎片不够时，也可以去抢夺。", NONE, (0, -150), key=True, decorate=1, nxt=""))
     # The team bonds: the first time heroes of a bond stand together.
     rows.append(_row(34, 0, 0, "夜樱和晨露站在一起啦！上阵的伙伴之间有羁绊，一起出战会更强。", NONE, (0, 170), key=True, decorate=1))
-    rows.append(_row(34, 1, 0, "点这里看看队伍的羁绊。", LINEUP_BONDS, (-60, 120), decorate=1))
+    rows.append(_row(34, 1, 0, "点这里看看队伍的羁绊。", LINEUP_BONDS, G.LINEUP_DRAG_BOX, decorate=1))
     rows.append(_row(34, 2, 0, "点亮的羁绊会给伙伴们加属性，多试试不同的组合吧！", NONE, (0, -170), wait=800, decorate=1, nxt=""))
     return _chain(rows)
 
