@@ -74,7 +74,7 @@ void BaseController::DoShow(BaseController* subMoudle, const std::any&) {
 void BaseController::DoDestory() {
   BaseView* v = GetView();
   if (!v) {
-    EngineLog::Debug("DoDestory : view  is null " + name);
+    Log::i("DoDestory : view  is null " + name);
     return;
   }
   if (v->isActiveAndEnabled())

@@ -150,6 +150,7 @@ class LookTeamFace : public TemplateComponent {
 
 class ArmyInformationView : public EasyBaseView<ArmyInformationController> {
  public:
+  ArmyInformationView() { effect = AppearEffect{AppearType::SHRINK}; }
   static constexpr int GotoFaceListPanel = 2;
   static constexpr int32_t kGiftCodeSwitch = 99;
   static ArmyInformationView* Instance();
