@@ -107,7 +107,9 @@ Tween BaseController::TurnIn() {
 
 void BaseController::TurnInFast() {
   BaseView* v = GetView();
-  if (!AppearEffect::ScreenEffectsOn() || !v) return;
+  if (!AppearEffect::ScreenEffectsOn()) return;
+  Log::b("Turn in Fast " + name);
+  if (!v) return;
   AppearEffect::Find(v).TurnIn(v->node(), oldMb, AppearEffect::kFastIn);
 }
 

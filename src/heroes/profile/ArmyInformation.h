@@ -27,7 +27,8 @@ class ArmyInformationController : public EasyBaseController<ArmyInformationView>
  public:
   static constexpr const char* kKey = "ARMYINFORMATION";  // the hall's player panel opens it by this key
   ArmyInformationController()
-      : EasyBaseController("ArmyInformationController", {.path = "ArmyInformation/Prefab_ArmyInformation"},
+      : EasyBaseController("ArmyInformationController",
+                           {.path = "ArmyInformation/Prefab_ArmyInformation", .noStaticTop = true},
                            MoudleType::window) {}
   std::function<void()> OverrideClickClose;
   int defalutPanel = 0;
