@@ -6,16 +6,20 @@
 #include <string>
 
 #include "activities/advert/BossAd.h"
+#include "battle/screens/lineup/PetPreFight.h"
+#include "battle/screens/lineup/PreFight.h"
 #include "dollhouse/log/SweepLog.h"
 #include "dollhouse/tree/CoinTree.h"
 #include "hall/MainGame.h"
 #include "heroes/profile/ArmyInformation.h"
+#include "heroes/roster/RoleRoster.h"
 #include "items/shop/GoodsAttribute.h"
 #include "login/realname/RealName.h"
 #include "login/recharge/MessagerRecharge.h"
 #include "pvp/rank/NumberOne.h"
 #include "shop/charge/VipPopups.h"
 #include "shop/gold/BuyGoldEnergy.h"
+#include "shop/lottery/TenLuckyDraw.h"
 #include "shop/mall/ShopMall.h"
 #include "social/rank/RankListView.h"
 #include "stages/widgets/HelpBattle.h"
@@ -73,4 +77,14 @@ TEST(ViewEffects, EachViewDeclaresItsOwnEffect) {
     EXPECT_EQ(e.autoDestroy, r.autoDestroy);
     EXPECT_EQ(e.withSound, r.withSound);
   }
+}
+
+// The screens that a player comes back to often (the line-ups, the roster, the lottery) come back with the fast
+// appear; the others play their own again.
+TEST(ViewEffects, TheLineUpsTheRosterAndTheLotteryComeBackFast) {
+  EXPECT_TRUE(MakeComponent<PetPreFightView>()->noBackAppearEffect);
+  EXPECT_TRUE(MakeComponent<PreFightView>()->noBackAppearEffect);
+  EXPECT_TRUE(MakeComponent<RoleView>()->noBackAppearEffect);
+  EXPECT_TRUE(MakeComponent<TenLuckyDrawView>()->noBackAppearEffect);
+  EXPECT_FALSE(MakeComponent<ShopMallView>()->noBackAppearEffect);
 }
