@@ -661,6 +661,25 @@ TEST_F(House, HomeFromTheHouseLoadsTheHallsSceneAndShowsTheHallThere) {
   UserInstance::isLogin = false;
 }
 
+// In the hall's own scene with no hall left on the stack, home unwinds to the bottom and a new hall opens behind a
+// loading screen.
+TEST_F(House, HomeInTheHallsSceneWithNoHallLeftOpensOneBehindALoadingScreen) {
+  UiHooks::currentScene = UIManager::S_Main;
+  Ptr<TestScreen> fresh = Screen("MainGameController", "Hall", {.noStaticTop = true});
+  Navigator::Register(GotoHelper::kMainGame, {.make = [fresh](const std::any&) { return Ptr<BaseController>(fresh); }});
+  UIManager::ToNextMudelRemoveBefore(Screen("PropsController", "Bag"));
+  Frames();
+  ASSERT_EQ(Current(), "PropsController");
+  GotoHelper::BackHome();
+  EXPECT_EQ(Current(), "LandLoadingController");
+  Frames(5);
+  EXPECT_EQ(Current(), "MainGameController");
+  EXPECT_TRUE(Shown(fresh));
+  ASSERT_EQ(UIManager::UIList().size(), 3u);
+  EXPECT_EQ(UIManager::UIList()[0], Ptr<BaseController>(login));
+  UiHooks::currentScene = {};
+}
+
 TEST_F(House, NoHouseOpensNothingAndLeavesNoMask) {
   UserInstance::instance().playerExtra = MakePtr<PlayerExtra>();
   GotoHelper(hall->v()).OnClickDollHouse();
