@@ -196,25 +196,25 @@ MessageItemController& MessageItemController::Get() {
   return c;
 }
 
-void MessageItemController::WithView(std::function<void(MessageItemView&)> fill) {
+void MessageItemController::CreateView(std::function<void(MessageItemView&)> AfterCreate) {
   if (MessageItemView* v = view()) {
-    fill(*v);
+    AfterCreate(*v);
     return;
   }
-  CreateViewAysc(kTemplate, [this, fill](Ref<MessageItemView> v) {
+  CreateViewAysc(kTemplate, [this, AfterCreate](Ref<MessageItemView> v) {
     view_ = v;
-    fill(*v);
+    AfterCreate(*v);
     ShowWindow();
   });
 }
 
 void MessageItemController::Show(const std::vector<AwardItem>& list, Callback<> actionOK) {
-  WithView([list, actionOK](MessageItemView& v) { v.Show(list, actionOK); });
+  CreateView([list, actionOK](MessageItemView& v) { v.Show(list, actionOK); });
 }
 
 void MessageItemController::ShowOver(Node& title, const std::vector<AwardItem>& list, Callback<> actionOK) {
   Ref<Node> over(&title);
-  WithView([over, list, actionOK](MessageItemView& v) {
+  CreateView([over, list, actionOK](MessageItemView& v) {
     v.Show(list, actionOK);
     v.PlaceOver(over.get());
   });
@@ -222,7 +222,7 @@ void MessageItemController::ShowOver(Node& title, const std::vector<AwardItem>& 
 
 void MessageItemController::ShowDoubleAward(const std::vector<AwardItem>& list, Callback<> actionOK,
                                             Callback<> actionDouble) {
-  WithView([list, actionOK, actionDouble](MessageItemView& v) { v.ShowDoubleAward(list, actionOK, actionDouble); });
+  CreateView([list, actionOK, actionDouble](MessageItemView& v) { v.ShowDoubleAward(list, actionOK, actionDouble); });
 }
 
 void MessageItemController::CloseWindow() {

@@ -39,6 +39,7 @@ class MessageItemView : public EasySmallView {
   bool MessageEnabled = true;
   bool btnEnabled = true;
   float duration = 0.5f;
+  float firstDuration = 0.3f;
   Callback<> actionOK, actionDouble, AfterDestroy;
 
   void Show(const std::vector<AwardItem>& list, Callback<> ok);
@@ -91,7 +92,8 @@ class MessageItemController : public EasySmallController<MessageItemView> {
   void CloseWindow();
 
  private:
-  void WithView(std::function<void(MessageItemView&)> fill);
+  // Hands the open view to `AfterCreate`, or loads a new one and hands it over before it turns in.
+  void CreateView(std::function<void(MessageItemView&)> AfterCreate);
   Ref<MessageItemView> view_;
 };
 

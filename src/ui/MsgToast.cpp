@@ -34,17 +34,21 @@ void MsgToastView::End() { Destroy(GetNode()); }
 
 namespace MsgToastController {
 
-void Show(const std::string& content, Callback<> back) {
-  Log::b(content);
+MsgToastView* getView() {
   Ref<Node> go = UIManager::ShowPanel(kTemplate);
-  if (!go) return;
+  if (!go) return nullptr;
   auto* v = go->GetComponent<MsgToastView>();
   if (!v) {
     DestroyImmediate(go);
-    return;
+    return nullptr;
   }
   go->SetAsLastSibling();
-  v->InitView(content, std::move(back));
+  return v;
+}
+
+void Show(const std::string& content, Callback<> back) {
+  Log::b(content);
+  if (MsgToastView* v = getView()) v->InitView(content, std::move(back));
 }
 
 }  // namespace MsgToastController

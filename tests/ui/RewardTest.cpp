@@ -171,7 +171,12 @@ TEST_F(Reward, FightingPowerTextCountsAndGoes) {
   EXPECT_FALSE(text->FindDeep("effect")->activeSelf());
   EXPECT_TRUE(text->FindDeep("DownGameObject")->activeSelf());
   Wait(1.4);
-  EXPECT_EQ(label("lbAddDown"), "12");
+  EXPECT_EQ(label("lbAddPower"), "12");
+  const Label& change = *text->FindDeep("lbAddPower")->GetComponent<Label>();
+  const Label& red = *text->FindDeep("redFont")->GetComponent<Label>();
+  EXPECT_EQ(change.color().r, red.color().r);  // a decrease in the red face
+  EXPECT_EQ(change.color().g, red.color().g);
+  EXPECT_FLOAT_EQ(change.outlineWidth(), red.outlineWidth());
   EXPECT_EQ(label("lbTotalPower"), "988");
   Wait(1.2);
   EXPECT_EQ(root->node().FindDeep("FightingPowerText"), nullptr);
