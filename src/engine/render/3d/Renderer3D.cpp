@@ -1391,6 +1391,8 @@ bool Renderer3D::Changes(Camera& camera, const DrawPassContext& ctx, std::vector
     if (!now.parts.count(part)) add(cover);
   for (const PixelSpan& c : view->moving) add(c);
   for (const PixelSpan& c : now.moving) add(c);
+  // The kept frame shows the view as it was drawn, drawn again or not: a turn that starts next frame moves from it.
+  camera.drawnFrame_ = Time::frameCount();
   return true;
 }
 
