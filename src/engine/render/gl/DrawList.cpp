@@ -232,21 +232,23 @@ void OpaqueParts(const CornerAt& at, uint32_t count, const Texture& t, const Pix
 
 // Takes `cut` out of `pieces`; false, leaving them as they were, when more than kMostPieces would be left.
 bool CutOut(std::vector<PixelRect>& pieces, const PixelRect& cut) {
+  auto reaches = [&](const PixelRect& r) {
+    const PixelRect o = r.Intersect(cut);
+    return o.w > 0 && o.h > 0;
+  };
+  if (std::none_of(pieces.begin(), pieces.end(), reaches)) return true;
   std::vector<PixelRect> out;
-  bool any = false;
   for (const PixelRect& r : pieces) {
     const PixelRect o = r.Intersect(cut);
     if (o.w <= 0 || o.h <= 0) {
       out.push_back(r);
       continue;
     }
-    any = true;
     if (o.y > r.y) out.push_back({r.x, r.y, r.w, o.y - r.y, true});
     if (o.y + o.h < r.y + r.h) out.push_back({r.x, o.y + o.h, r.w, r.y + r.h - o.y - o.h, true});
     if (o.x > r.x) out.push_back({r.x, o.y, o.x - r.x, o.h, true});
     if (o.x + o.w < r.x + r.w) out.push_back({o.x + o.w, o.y, r.x + r.w - o.x - o.w, o.h, true});
   }
-  if (!any) return true;
   if (out.size() > kMostPieces) return false;
   pieces = std::move(out);
   return true;
