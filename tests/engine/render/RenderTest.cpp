@@ -1468,6 +1468,11 @@ TEST(DrawList, AKeptFrameLeavesOutWhatAnOpaqueWindowHides) {
        {{14, 14, 6, 8, true}},
        1},
       {"the figure goes back under: only where it was", [](Scene& s) { s.figureX = 32; }, {{14, 14, 6, 8, true}}, 1},
+      {"a line moves as the figure comes out left of the window: a box each, the view run only in the figure's",
+       [](Scene& s) { s.figureX = 4, s.lineY = 16; },
+       {{4, 14, 8, 8, true}, {23, 11, 34, 10, true}},
+       1,
+       1},
   };
   for (const Case& c : cases) {
     c.change(s);

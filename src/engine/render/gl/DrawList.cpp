@@ -604,10 +604,11 @@ PixelRect BoxAround(const std::vector<PixelRect>& rects) {
 }
 
 namespace {
-// BoxesAround, where two boxes that both reach into one of `dear` (a pass's place: each box drawn runs the pass
-// again, a 3D view's vertex work and all) join while the box round both holds up to `dearSlack` pixels besides.
+// BoxesAround, where two boxes that both reach into one of `dear` (where a pass shows: each box drawn there runs
+// the pass again, a 3D view's vertex work and all) join while the box round both holds up to `dearSlack` pixels
+// besides.
 std::vector<PixelRect> JoinBoxes(const std::vector<PixelRect>& rects, long slack, size_t most,
-                                 const std::vector<PixelRect>& dear, long dearSlack) {
+                                 const std::vector<std::vector<PixelRect>>& dear, long dearSlack) {
   auto area = [](const PixelRect& r) { return long(std::max(0, r.w)) * std::max(0, r.h); };
   auto both = [](const PixelRect& a, const PixelRect& b) {
     const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
@@ -621,8 +622,11 @@ std::vector<PixelRect> JoinBoxes(const std::vector<PixelRect>& rects, long slack
     return c.w > 0 && c.h > 0;
   };
   auto allowed = [&](const PixelRect& a, const PixelRect& b) {
-    for (const PixelRect& d : dear)
-      if (reaches(a, d) && reaches(b, d)) return std::max(slack, dearSlack);
+    auto into = [&](const PixelRect& box, const std::vector<PixelRect>& shows) {
+      return std::any_of(shows.begin(), shows.end(), [&](const PixelRect& d) { return reaches(box, d); });
+    };
+    for (const std::vector<PixelRect>& shows : dear)
+      if (into(a, shows) && into(b, shows)) return std::max(slack, dearSlack);
     return slack;
   };
   std::vector<PixelRect> boxes;
@@ -862,9 +866,10 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
     for (size_t i = p; i < m - q; ++i) note(is[i].bounds, i + 1);
     // Changes far apart are drawn again each in its box, not in one box round all of them: a badge that blinks
     // in one corner and a figure that breathes in another cost their own pixels, not the screen between.
-    std::vector<PixelRect> passes;
-    for (const KeptFrame::Shot& shot : is)
-      if (shot.pass >= 0) passes.push_back(shot.bounds);
+    // Where each pass shows: a box under opaque parts over a pass runs nothing of it.
+    std::vector<std::vector<PixelRect>> passes;
+    for (size_t i = 0; i < m; ++i)
+      if (is[i].pass >= 0) passes.push_back(LeftShowing(is[i].bounds, covers, i + 1, false));
     boxes = JoinBoxes(changed, long(w) * h / kBoxSlackShare, kMostBoxes, passes, long(w) * h / kPassSlackShare);
     whole = std::any_of(boxes.begin(), boxes.end(), [&](const PixelRect& b) { return b == target; });
     // A pass that tells what it changes may reach GL on the way (a 3D view sends a model new to it), binding its
