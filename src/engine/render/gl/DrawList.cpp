@@ -226,7 +226,37 @@ void OpaqueParts(const CornerAt& at, uint32_t count, const Texture& t, const Pix
     auto texel = [&](float f, float size, int add) {
       return static_cast<int>(std::clamp(std::floor(std::clamp(f * size, -kFar, kFar) - 0.5f) + float(add), 0.f, size));
     };
-    if (t.OpaqueWithin(texel(u0, tw, 0), texel(t0, th, 0), texel(u1, tw, 2), texel(t1, th, 2))) out.push_back(r);
+    const int tx0 = texel(u0, tw, 0), ty0 = texel(t0, th, 0), tx1 = texel(u1, tw, 2), ty1 = texel(t1, th, 2);
+    if (t.OpaqueWithin(tx0, ty0, tx1, ty1)) {
+      out.push_back(r);
+      continue;
+    }
+    // Not all of it: the opaque band along a stretched side, its columns opaque over every row the quad shows (or
+    // its rows over every column), taken back to the pixels whose samples fall wholly inside the band.
+    const Texture::OpaqueRuns runs = t.OpaqueRunsWithin(tx0, ty0, tx1, ty1);
+    const DrawVertex* low = v[0];  // the corner at the lowest x and y, and the picture coordinates there
+    for (const DrawVertex* p : v)
+      if (p->x == x0 && p->y == y0) low = p;
+    const DrawVertex* high = v[0];
+    for (const DrawVertex* p : v)
+      if (p->x == x1 && p->y == y1) high = p;
+    // The pixels [first, end) along one side whose middles sample only texels [c0, c1) of `size`, between
+    // `p0` and `p1` where the coordinate is `q0` and `q1`.
+    auto band = [&](int c0, int c1, float size, float p0, float p1, float q0, float q1, int first, int end) {
+      if (c1 - c0 < 2 || q0 == q1) return std::pair<int, int>{0, 0};
+      const float a = (float(c0) + 0.5f) / size, b = (float(c1) - 0.5f) / size;
+      const float pa = p0 + (a - q0) * (p1 - p0) / (q1 - q0), pb = p0 + (b - q0) * (p1 - p0) / (q1 - q0);
+      const float lo = std::min(pa, pb), hi = std::max(pa, pb);
+      if (!std::isfinite(lo) || !std::isfinite(hi)) return std::pair<int, int>{0, 0};
+      return std::pair<int, int>{std::max(first, whole(lo - 0.5f, true)), std::min(end, whole(hi - 0.5f, false) + 1)};
+    };
+    auto keep = [&](PixelRect part) {
+      if (part.w >= kLeastCover && part.h >= kLeastCover) out.push_back(part);
+    };
+    if (auto [a, b] = band(runs.column0, runs.column1, tw, x0, x1, low->u, high->u, r.x, r.x + r.w); b > a)
+      keep({a, r.y, b - a, r.h, true});
+    if (auto [a, b] = band(runs.row0, runs.row1, th, y0, y1, low->v, high->v, r.y, r.y + r.h); b > a)
+      keep({r.x, a, r.w, b - a, true});
   }
 }
 
