@@ -95,6 +95,8 @@ class GotoHelper {
   void OnClickMail() { Go(kMail); }
   void OnClickFirstCharge() { Go(kFirstCharge); }
   void OnClickActivity() { Go(kActivity); }
+  // The activities as the next screen, where `OnClickActivity` opens them as a window.
+  void ClickActivity();
   void OnClickAnswerQuestion() { Go(kAnswerQuestion); }
   void OnClickAdView() { Go(kAdView); }
   void OnClickActivityCenter() { Go(kActivityCenter); }

@@ -79,6 +79,11 @@ void MessageItemView::Show(const std::vector<AwardItem>& list, Callback<> ok) {
   Fill(list, false);
 }
 
+void MessageItemView::Show(Callback<> ok) {
+  InitView();
+  actionOK = std::move(ok);
+}
+
 void MessageItemView::ShowDoubleAward(const std::vector<AwardItem>& list, Callback<> ok, Callback<> dbl) {
   InitView();
   actionOK = std::move(ok);
@@ -228,13 +233,22 @@ void MessageItemController::CloseWindow() {
 
 void MessageItemTextView::Awake() { btnOK->OnClick({this, &MessageItemTextView::ClickOK}); }
 
-void MessageItemTextView::Show(const std::string& content, Callback<> ok) {
-  EngineLog::Info(content);
+void MessageItemTextView::InitView() {
   Vec3 p = node().localPosition();
   node().SetLocalPosition({p.x, p.y, MessageItemView::kZ});
   node().SetAsLastSibling();
   InitWindow();
   UiHooks::HideHenshinModel();
+}
+
+void MessageItemTextView::Show(Callback<> ok) {
+  InitView();
+  actionOK = std::move(ok);
+}
+
+void MessageItemTextView::Show(const std::string& content, Callback<> ok) {
+  EngineLog::Info(content);
+  InitView();
   actionOK = std::move(ok);
   infoLabel->SetText(content);
   fx->SetActive(false);

@@ -43,6 +43,8 @@ class MessageItemView : public EasySmallView {
 
   void Show(const std::vector<AwardItem>& list, Callback<> ok);
   void ShowDoubleAward(const std::vector<AwardItem>& list, Callback<> ok, Callback<> dbl);
+  // Opens the pop-up again with what it shows and a new confirm action.
+  void Show(Callback<> ok);
   // The template stands the pop-up low enough to keep clear of a full-screen window's ribbon. A screen whose title
   // sits lower (under the top bar) names its title ribbon: where the pop-up's ribbon would meet it, the box moves up
   // to hide that ribbon whole and its own ribbon takes the title's place. Empty: where the template puts it.
@@ -102,12 +104,15 @@ class MessageItemTextView : public EasySmallView {
   Callback<> actionOK, AfterDestroy;
 
   void Show(const std::string& content, Callback<> ok);
+  // Opens the pop-up again with its text and a new confirm action.
+  void Show(Callback<> ok);
   void ClickOK();
   void ClickNot() { ClickOK(); }
   void DoDestory();
 
  private:
   void Awake() override;
+  void InitView() override;
   Routine ShowFx();
   Routine Unguard();
   Routine OkRoutine();

@@ -1,6 +1,6 @@
 #include "ui/MsgToast.h"
 
-#include "engine/base/Log.h"
+#include "core/Log.h"
 #include "engine/scene/Tween.h"
 #include "engine/widgets/Widget.h"
 #include "ui/UIManager.h"
@@ -13,7 +13,7 @@ void MsgToastView::SetMoveZ(float z) { moveZ_ = z; }
 
 void MsgToastView::InitView(const std::string& content, Callback<> back_) {
   back = std::move(back_);
-  EngineLog::Info(content);
+  Log::b(content);
   lbContent->SetText(content);
   z_ = moveZ_;
   ParseOne();
@@ -35,6 +35,7 @@ void MsgToastView::End() { Destroy(GetNode()); }
 namespace MsgToastController {
 
 void Show(const std::string& content, Callback<> back) {
+  Log::b(content);
   Ref<Node> go = UIManager::ShowPanel(kTemplate);
   if (!go) return;
   auto* v = go->GetComponent<MsgToastView>();

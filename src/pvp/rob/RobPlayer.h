@@ -19,7 +19,7 @@ class RobPlayerController : public EasyBaseController<RobPlayerView> {
  public:
   static constexpr const char* kName = "RobPlayerController";
   static constexpr const char* kTemplate = "Rob/Prefab_RobPlayer";
-  RobPlayerController() : EasyBaseController(kName, {.path = kTemplate, .noStaticTop = true}, MoudleType::window) {}
+  RobPlayerController() : EasyBaseController(kName, {.path = kTemplate}, MoudleType::window) {}
 
   std::vector<Ptr<PvpFightInfo>> playerList;
   bool isOpen = true;
@@ -55,6 +55,7 @@ class RoleDetailItem : public TemplateComponent {
 
 class RobPlayerView : public EasyBaseView<RobPlayerController> {
  public:
+  RobPlayerView() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true}; }
   // The shown rob screen: set when shown and never cleared.
   static Ref<RobPlayerView> Instance;
   // The one request object of the screen's searches; a failed search frees the refresh again.

@@ -46,7 +46,7 @@ class RankListController : public EasyBaseController<RankListView> {
  public:
   static constexpr const char* kTemplate = "RankList/Prefab_RankList";
   explicit RankListController(int tabIndex = RankRules::SUPERPVP)
-      : EasyBaseController("RankListController", {.path = kTemplate, .noStaticTop = true}), tabIndex(tabIndex) {}
+      : EasyBaseController("RankListController", {.path = kTemplate}), tabIndex(tabIndex) {}
   int tabIndex = RankRules::SUPERPVP;
 };
 
@@ -67,6 +67,7 @@ class RankItem : public TemplateComponent {
 
 class RankListView : public EasyBaseView<RankListController> {
  public:
+  RankListView() { effect = AppearEffect{AppearType::FADE, 0.5f, 0.3f}; }
   int curClickType = RankRules::SUPERPVP;
   std::map<int, std::vector<RankListItem>> RankDict;
   std::map<int, RankListItem> MyRankDict;
