@@ -895,7 +895,11 @@ TEST_F(SceneRender, AKeptFrameDrawsChangesApartInABoxEachAsAWholeFrameWould) {
   left->SetPosition({-2.9f, 0.1f, -1.4f});
   right->SetPosition({3.1f, 0.1f, 1.4f});
   const int keptBefore = Renderer3D::Get().lastFrame().keptViews;
+  const int trianglesBefore = Renderer3D::Get().lastFrame().triangles;
   Image moved = draw(list, c);
+  // Each box drew its own figure alone, the tile coming from the still scene's copy.
+  const auto& square = GroundModel(0.4f, Color::White())->meshes.at(0).primitives.at(0);
+  EXPECT_EQ(Renderer3D::Get().lastFrame().triangles - trianglesBefore, 2 * int(square.indices.size() / 3));
   std::vector<PixelRect> boxes = list.lastRender().boxes;
   ASSERT_EQ(boxes.size(), 2u);
   if (boxes[0].x > boxes[1].x) std::swap(boxes[0], boxes[1]);
