@@ -4,6 +4,7 @@
 #include "battle/actors/CharactorState.h"
 #include "battle/engine/ScenceInit.h"
 #include "battle/engine/runners/Runner.h"
+#include "core/AudioPlay.h"
 #include "engine/render/3d/Camera.h"
 #include "net/codec/ReceiveMsg.h"
 
@@ -306,6 +307,32 @@ TEST_F(LiveWaves, AWonPveWaveThatIsNotTheLastMovesOnAndOpensThePetWindow) {
   EXPECT_EQ(args.ReceiveLong(), 77);
   EXPECT_EQ(args.ReceiveInt(), 2) << "the next wave";
   ExpectNoFaults();
+}
+
+TEST_F(LiveWaves, TheRunSoundLoopsForTheWholeWalkAndStopsAtTheNextSpot) {
+  setenv("MB_AUDIO", "off", 1);
+  // A clip much shorter than the walk: only a looping source lasts until the team stands.
+  AudioClips::clipLoader = [](const std::string& name, std::function<void(Ptr<AudioClip>)> done) {
+    SoundSamples quiet{std::vector<int16_t>(800, 16), 1, 8000};
+    done(AudioClip::FromSamples(quiet, name));
+  };
+  auto info = MakePtr<BattlePosInfo>();
+  info->right = {MakePtr<TeamPosInfo>(), MakePtr<TeamPosInfo>()};
+  Live& live = MakeLive({1}, {11});
+  live.currPosInfo = info;
+  live.isConnectionBack = true;
+  live.SetBattleField(Wave(1, {}, true, false));
+  auto& fx = AudioPlay::GetInstance();
+  auto run = [&fx]() -> AudioSource* {
+    for (auto& e : fx.audioList)
+      if (e.name == "battleCommon/Run") return e.source.get();
+    return nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return run() != nullptr; }));
+  EXPECT_TRUE(run()->Loop());
+  ASSERT_TRUE(RunUntil([&] { return hud->summonWindows == 1; }));
+  EXPECT_EQ(run(), nullptr) << "the run ends at the next spot";
+  AudioClips::clipLoader = nullptr;
 }
 
 TEST_F(LiveWaves, AWaveWithoutALineUpOrAStandIsLoggedAndTheBattleGoesOn) {
