@@ -255,6 +255,7 @@ def backgrounds(tables):
         ("UI/login", lambda w, h: dusk_scene(w, h, 11), (1920, 1080), "builtin", "UI/login.png"),
         ("UI/loading", lambda w, h: dusk_scene(w, h, 23, castle=False, mood="2"), (1920, 1080), "builtin", "UI/loading.png"),
         ("bundle/BigBackground/HallSky", lambda w, h: dusk_scene(w, h, 5), (1920, 1080), "backgrounds", None),
+        ("bundle/BigBackground/dialogue_panel", parchment_board, (800, 200), "backgrounds", None),
         ("bundle/BigBackground/content2_panel", parchment_board, (600, 240), "backgrounds", None),
         ("bundle/BigBackground/type2_panel", parchment_board, (800, 70), "backgrounds", None),
         ("bundle/BigBackground/team_battle", lambda w, h: dusk_scene(w, h, 131, castle=True, mood="3"), (1920, 1080), "backgrounds", None),
