@@ -123,12 +123,17 @@ def dusk_scene(w, h, seed, castle=True, title=None, subtitle=None, mood="1", tho
     return img
 
 
-CLEAR_PICTURES = {"bundle/BigBackground/treeupgrade"}
+# Titles laid over a backdrop, and the boards with round corners that stand over a screen.
+CLEAR_PICTURES = {
+    "bundle/BigBackground/treeupgrade",
+    "bundle/BigBackground/dialogue_panel",
+    "bundle/BigBackground/content2_panel",
+}
 
 
 def stored(key, img):
-    """The picture as the bundle keeps it: a title laid over a screen's backdrop keeps its clear ground; the other
-    pictures are opaque."""
+    """The picture as the bundle keeps it: one laid over a screen (a title, a board with round corners) keeps its
+    clear ground; the other pictures are opaque."""
     return img if key in CLEAR_PICTURES else img.convert("RGB")
 
 
