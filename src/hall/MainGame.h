@@ -140,6 +140,7 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   void ReloadHeadBackground(int32_t bg);
   Routine LoadTeamResources();
   void ReloadTeamResources();
+  void DropStage();
   void HideFirstCharge();
   void ShowOrHideFirstChargeBtn();
   void CheckDisplayPassportAcitvity();

@@ -122,7 +122,11 @@ bool GotoHelper::Unlocked(const std::string& key) {
   return true;
 }
 
-bool GotoHelper::Go(const std::string& key, const std::any& arg) {
+bool GotoHelper::Go(const std::string& key, const std::any& arg) { return Open(key, arg, ModeOf(key)); }
+
+bool GotoHelper::GoWindow(const std::string& key, const std::any& arg) { return Open(key, arg, Mode::Window); }
+
+bool GotoHelper::Open(const std::string& key, const std::any& arg, Mode mode) {
   const Opener* o = Openers().Find(key);
   if (!o && key == kDollHouse && Screens::Has(kHouseHome)) return Unlocked(key) && EnterOwnHouse();
   // The key's own unlock test speaks first: a locked feature shows its level message, built or not.
@@ -140,7 +144,7 @@ bool GotoHelper::Go(const std::string& key, const std::any& arg) {
     ComingSoon();
     return false;
   }
-  switch (ModeOf(key)) {
+  switch (mode) {
     case Mode::Next:
       if (!HostReady() || !bc->CheckModuleEnable()) return false;
       NextModule(bc);
@@ -225,6 +229,7 @@ Routine GotoHelper::EnterHouseLater(int addressId) {
       [](Ptr<LandLoadingController> loading) {
         LoadingManager& lm = LoadingManager::instance();
         lm.XMove(0.1f);
+        if (dropHallStage) dropHallStage();
         lm.XMove(0.15f);
         // The house needs the memory that the hall's pictures and the common effects hold.
         CacheStrategies::cacheStrategry().ReleaseMemForIntoDollhouse();

@@ -72,6 +72,8 @@ class GotoHelper {
   static constexpr const char* kMainGameController = "MainGameController";
   static constexpr const char* kHouseHome = "MainDollHouseController";
   static constexpr float kHouseSubMid = 0.4f;
+  // Frees the hall's 3D stage once the house's loading screen stands; the hall fills it.
+  static inline std::function<void()> dropHallStage;
 
   enum class Mode { Next, Window, AtOnce, AtOnceWindow };
 
@@ -79,6 +81,8 @@ class GotoHelper {
 
   // Opens the feature of `key` in its mode, after its unlock test. False when nothing opens.
   bool Go(const std::string& key, const std::any& arg = {});
+  // The same, opened as a window over the host's screen whatever the key's own mode.
+  bool GoWindow(const std::string& key, const std::any& arg = {});
   // The same without a host: opens at once.
   static bool OpenAtOnce(const std::string& key, const std::any& arg = {});
 
@@ -128,6 +132,7 @@ class GotoHelper {
   bool isClickLeague = false;  // set by the league entry
 
  private:
+  bool Open(const std::string& key, const std::any& arg, Mode mode);
   static Mode ModeOf(const std::string& key);
   static bool Unlocked(const std::string& key);
   bool HostReady() const { return mb_ && mb_->isActiveAndEnabled(); }
