@@ -198,6 +198,7 @@ void SetUpFloor(Node& house, HouseFloorParts& parts) {
 void EnterHouse(const std::string& scene, float subMid, GlobalManager::DollHouseVisit visit) {
   UIManager::CrossScenceLoading(
       [visit = std::move(visit)](Ptr<LandLoadingController> loading) {
+        UIManager::NowTime("CrossScenceLoading start");
         auto home = MakePtr<MainDollHouseController>();
         home->isMyself = visit.isMyself;
         home->dollhouseList = visit.dollhouseList;

@@ -93,9 +93,6 @@ void KessaSdkEvent::onExitSuccess() { Device::Quit(); }
 
 void KessaSdkEvent::OnLogOut() {
   if (!UIManager::instance() || !UIManager::getCurrUIController()) return;
-  // Before the game there is no game session to end.
-  if (BeforeTheGame())
-    UIManager::BackMainMenuAfter();
-  else
-    UIManager::BackMainMenu();
+  // Before the game this returns to the start at once; in the game the server is told first.
+  UIManager::ChannelBackMainOK();
 }

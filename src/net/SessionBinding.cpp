@@ -42,6 +42,9 @@ void BindCore() {
   state.applyPlayer = [](const Ptr<Player>& p) {
     if (auto data = UserInstance::UserData()) DataHelper::InjectionPlayerToUser(data, p);
   };
+  state.storeVipLevel = [](int32_t level) {
+    if (auto data = UserInstance::UserData()) data->vipLevel = level;
+  };
   state.isLogin = [] { return UserInstance::isLogin; };
   state.battleShown = [] { return UserInstance::hooks.battleShown && UserInstance::hooks.battleShown(); };
   state.chargeArrivalToast = [] {

@@ -22,6 +22,7 @@ struct SessionState {
   std::function<Ptr<PlayerExtra>()> playerExtra;        // absent before the player entered the game
   std::function<Ptr<Player>()> currentPlayer;           // the base record held by the session
   std::function<void(const Ptr<Player>&)> applyPlayer;  // copies a pushed record into the session data
+  std::function<void(int32_t)> storeVipLevel;           // a risen VIP level, stored before anyone is told
   std::function<bool()> isLogin;
   std::function<bool()> insideGuide;
   std::function<bool()> battleShown;

@@ -116,6 +116,10 @@ bool SendData(const std::vector<uint8_t>& packet) {
 bool UlvarSocket::Reconnect(std::function<void()> afterConnect) {
   WebSocketFakeRoom::Shutdown();
   reconnectInited = false;
+  return DoConnectWS(std::move(afterConnect));
+}
+
+bool UlvarSocket::DoConnectWS(std::function<void()> afterConnect) {
   const auto& id = WebSocketFakeRoom::Identity();
   try {
     std::string uri = uri_;
@@ -170,29 +174,34 @@ bool Route::ResetConnection() {
   return ok;
 }
 
-void Route::RestartReceive() {
+void Route::RestartReceiveAndSend() {
   if (conn_) conn_->reconnectInited = true;
   if (rt_) rt_->Stop();
   rt_ = std::make_shared<ReceiveThread>();
   rt_->Start();
   ServerListenerView::ResetFlags();
-  ready_ = false;
+  // Without a connection callback the route is ready at once; with one it waits a moment for the socket to settle,
+  // tells the callback, and only then counts as ready, so whoever waits for the route finds the session set up.
+  if (!AfterConnectionReg) {
+    rt_->initSuccess = true;
+    return;
+  }
   std::weak_ptr<Route> weak = weak_from_this();
   auto rt = rt_;
   World::Get().Delay(Callback<>([weak, rt] {
                        auto self = weak.lock();
                        if (!self || self->rt_ != rt) return;
-                       rt->initSuccess = true;
                        if (self->AfterConnectionReg) self->AfterConnectionReg(true);
+                       rt->initSuccess = true;
                      }),
                      kSettleSeconds, true);
 }
 
-void Route::AfterConnection() { RestartReceive(); }
+void Route::AfterConnection() { RestartReceiveAndSend(); }
 
 void Route::AfterReconnected() {
   if (!conn_ || conn_->reconnectInited) return;
-  RestartReceive();
+  RestartReceiveAndSend();
   ServerListenerView::ReconnectLogin();
 }
 

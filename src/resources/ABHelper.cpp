@@ -230,8 +230,10 @@ Routine ResLoadAll(std::string path, std::function<void(std::vector<Ptr<LoadedAs
       results->push_back(nullptr);
     }
   }
-  while (results->size() < expected) co_await EndOfFrame();
-  co_await EndOfFrame();
+  // Looked at the end of every frame, the first one included.
+  do {
+    co_await EndOfFrame();
+  } while (results->size() < expected);
   if (afterLoad) afterLoad(*results);
 }
 

@@ -16,6 +16,7 @@
 #include "resources/CacheStrategy.h"
 #include "resources/LoadingManager.h"
 #include "resources/RemoteAddressableManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -350,10 +351,10 @@ Routine FxsLoader::LoadPlayerRole(PreloaderPtr p, Ptr<PlayerRole> playerRole) {
 }
 
 Routine FxsLoader::LoadDefaultRoleRes() {
-  Log::b("LoadFXSMyRole start");
+  UIManager::NowTime("LoadFXSMyRole start");
   co_await LoadDefalultRoleRes();
   CacheMyRoleFinish = true;
-  Log::b("LoadFXSMyRole end");
+  UIManager::NowTime("LoadFXSMyRole end");
   co_await NextFrame();
 }
 
@@ -376,22 +377,22 @@ Routine FxsLoader::LoadDefalultRoleRes() {
 }
 
 Routine FxsLoader::LoadFXSCommon() {
-  Log::b("LoadFXSCommon");
+  UIManager::NowTime("LoadFXSCommon");
   ResInstance& r = ResInstance::instance();
   if (!r.cacheResCommon) r.cacheResCommon = std::make_shared<ResDict>();
   ResDictPtr common = r.cacheResCommon;
   if (!common->HasKey("FxAllLoad")) co_await CacheComplexRes::LoadAllFX(common, "FxAllLoad", "");
   if (!common->HasKey("CharactorBase")) co_await CacheComplexRes::LoadAllFX(common, "CharactorBase", "CharactorBase");
-  Log::b("LoadFXSCommon end");
+  UIManager::NowTime("LoadFXSCommon end");
   CacheCommonFinish = true;
   co_await NextFrame();
 }
 
 Routine FxsLoader::CopyAllReadyLoaded(ResDictPtr battleDict) {
-  Log::b("start load all");
+  UIManager::NowTime("start load all");
   co_await LoadFXSCommon();
   if (ResDictPtr common = ResInstance::instance().cacheResCommon) battleDict->CopyFrom(*common);
-  Log::b("end cacheResCommon all");
+  UIManager::NowTime("end cacheResCommon all");
   co_await NextFrame();
 }
 

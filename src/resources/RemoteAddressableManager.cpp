@@ -25,9 +25,11 @@ void EraseSelf(EntryList& list, const RemoteHandle* self) {
 
 bool Contains(const EntryList& list, const Entry& e) { return std::find(list.begin(), list.end(), e) != list.end(); }
 
+// Empties the name's value in the object map, whichever entry it held: a name dropped from the books is
+// loaded afresh when next asked for.
 void ClearName(const Entry& e) {
   auto it = B().cachedGameObjects.find(e->name);
-  if (it != B().cachedGameObjects.end() && it->second == e) it->second = nullptr;
+  if (it != B().cachedGameObjects.end()) it->second = nullptr;
 }
 
 // Lets the least recently used entry go once the list is over its cap: released when old enough, else only

@@ -1,5 +1,6 @@
 #include "ui/BaseController.h"
 
+#include "core/Log.h"
 #include "engine/base/Log.h"
 #include "ui/GotoHelper.h"
 #include "ui/MessageController.h"
@@ -73,7 +74,7 @@ void BaseController::DoShow(BaseController* subMoudle, const std::any&) {
 void BaseController::DoDestory() {
   BaseView* v = GetView();
   if (!v) {
-    EngineLog::Debug("DoDestory : view  is null " + name);
+    Log::i("DoDestory : view  is null " + name);
     return;
   }
   if (v->isActiveAndEnabled())
@@ -106,7 +107,9 @@ Tween BaseController::TurnIn() {
 
 void BaseController::TurnInFast() {
   BaseView* v = GetView();
-  if (!AppearEffect::ScreenEffectsOn() || !v) return;
+  if (!AppearEffect::ScreenEffectsOn()) return;
+  Log::b("Turn in Fast " + name);
+  if (!v) return;
   AppearEffect::Find(v).TurnIn(v->node(), oldMb, AppearEffect::kFastIn);
 }
 
@@ -150,7 +153,7 @@ GotoHelper BaseView::Goto() { return GotoHelper(this); }
 namespace ScreenBuild {
 
 void Prepare(BaseController& c) {
-  EngineLog::Debug("Path" + c.TemplatePath());
+  Log::b("Path" + c.TemplatePath());
   StaticModelController::CheckHideTop(c);
 }
 

@@ -173,6 +173,16 @@ bool GotoHelper::OpenAtOnce(const std::string& key, const std::any& arg) {
   return bool(UIManager::NextMoudle(bc));
 }
 
+void GotoHelper::ClickActivity() {
+  const Opener* o = Openers().Find(kActivity);
+  Ptr<BaseController> bc = o && o->make ? o->make({}) : Ptr<BaseController>();
+  if (!bc) {
+    ComingSoon();
+    return;
+  }
+  if (HostReady() && bc->CheckModuleEnable()) NextModule(bc);
+}
+
 void GotoHelper::NextModule(Ptr<BaseController> bc) {
   if (!HostReady() || !bc) return;
   UILoading::Show(UILoading::LOADINGRES);
@@ -240,7 +250,15 @@ int GotoHelper::FindCurrentSection() {
 void GotoHelper::BackHome() {
   // From the hall's own scene the stack unwinds to the hall; from another scene (the doll house's) the hall's
   // scene loads again, so that the hall never opens in a scene that is not its own.
-  if (UiHooks::currentScene == UIManager::S_Main && UIManager::BackViewWithLoading(kMainGameController)) return;
+  if (UiHooks::currentScene == UIManager::S_Main) {
+    if (UIManager::BackViewWithLoading(kMainGameController)) return;
+    // No hall was left: everything above the bottom has gone, and a new hall opens behind a loading screen.
+    const Opener* o = Openers().Find(kMainGame);
+    if (Ptr<BaseController> hall = o && o->make ? o->make({}) : Ptr<BaseController>()) {
+      UIManager::BackViewWithLoading(hall);
+      return;
+    }
+  }
   if (UiHooks::currentScene != UIManager::S_Main && UIManager::BackToHallScene()) return;
   OpenAtOnce(kMainGame);
 }

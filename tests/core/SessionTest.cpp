@@ -494,3 +494,61 @@ TEST_F(Session, TableLookups) {
   GlobalManager::eventController().OnUpgrade(PlayerRecord(1, "a", 20));
   EXPECT_TRUE(s.redPoint.hasBattleArenaCan);
 }
+
+namespace {
+
+// A guide runner that records where it was moved and keeps the step callback it was given.
+class RecordingRunner : public GuideRunner {
+ public:
+  void Init(const Ptr<PlayerGuide>&) override {}
+  void Next(int32_t bigStep, int32_t smallStep) override { moves.push_back({bigStep, smallStep}); }
+  void SetAfterNext(std::function<void(int32_t)> f) override { afterNext = std::move(f); }
+  std::vector<std::pair<int32_t, int32_t>> moves;
+  std::function<void(int32_t)> afterNext;
+};
+
+}  // namespace
+
+TEST_F(Session, AFeaturesLessonStartsAtItsMirroredStepAndWritesItsProgressBack) {
+  auto runner = std::make_shared<RecordingRunner>();
+  UserInstance::hooks.makeGuider = [runner] { return runner; };
+  auto& s = UserInstance::instance();
+  auto guide = MakePtr<PlayerGuide>();
+  guide->bigStep = 99;
+  s.SetPlayerGuide(guide);
+  struct {
+    int32_t module;
+    int32_t PlayerGuide::* field;
+  } cases[] = {{10, &PlayerGuide::dollhouse}, {14, &PlayerGuide::houseItem}, {16, &PlayerGuide::radar},
+               {23, &PlayerGuide::goldFb},    {24, &PlayerGuide::expFb},     {25, &PlayerGuide::starFb},
+               {26, &PlayerGuide::arena},     {28, &PlayerGuide::combine},   {34, &PlayerGuide::relation}};
+  int32_t step = 3;
+  for (const auto& c : cases) {
+    (*guide).*c.field = step;
+    runner->moves.clear();
+    s.CheckSubGuide(c.module);
+    ASSERT_EQ(runner->moves, (std::vector<std::pair<int32_t, int32_t>>{{c.module, step}})) << c.module;
+    ASSERT_TRUE(runner->afterNext) << c.module;
+    runner->afterNext(step + 1);
+    EXPECT_EQ((*guide).*c.field, step + 1) << "module " << c.module << " writes its own mirror field";
+    ++step;
+  }
+  EXPECT_EQ(guide->bigStep, 99);
+
+  // A finished arena lesson (past 29) starts nothing and keeps the callback it had.
+  guide->arena = 30;
+  runner->moves.clear();
+  s.CheckSubGuide(26);
+  EXPECT_TRUE(runner->moves.empty());
+  runner->afterNext(7);
+  EXPECT_EQ(guide->relation, 7) << "the last lesson's callback stays";
+  guide->arena = 29;
+  s.CheckSubGuide(26);
+  EXPECT_EQ(runner->moves.size(), 1u);
+
+  // A module without a lesson clears the callback and moves nothing.
+  runner->moves.clear();
+  s.CheckSubGuide(11);
+  EXPECT_FALSE(runner->afterNext);
+  EXPECT_TRUE(runner->moves.empty());
+}

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "PlatformFixture.h"
 #include "core/UserInstance.h"
 #include "login/recharge/MessagerRecharge.h"
@@ -203,4 +205,36 @@ TEST_F(ChannelBridge, OrderRespectsTheSpendingLimitAndTheChannel) {
   Global::customType = "default";
   UserInstance::instance().playerExtra = {};
   AntiAddictionMgr::antiAddictionMgr().InitAntiAddictionInfo({});
+}
+
+// The channel build logs out at the SDK first; its log-out event ends the session: at once before the game, and in
+// the game after telling the server. The other builds tear down at once and never ask the SDK.
+TEST_F(ChannelBridge, LogOutGoesThroughTheSdkOnlyOnTheChannelBuild) {
+  struct Case {
+    const char* strategy;
+    bool inGame;
+    int sdkLogouts;
+    bool serverTold;
+  };
+  for (const Case& c :
+       {Case{"channel", false, 1, false}, Case{"channel", true, 1, true}, Case{"plain", true, 0, false}}) {
+    SCOPED_TRACE(std::string(c.strategy) + (c.inGame ? " in the game" : " before the game"));
+    World::Reset();
+    MakeScene(true);
+    Use(c.strategy);
+    sdk->logoutCalls = 0;
+    sender->sent.clear();
+    std::string loaded;
+    UiHooks::loadScene = [&](const std::string& scene) { loaded = scene; };
+    UiHooks::isLoginRoadView = [&](const BaseView&) { return !c.inGame; };
+    UIManager::CreateFirstMoudle(Screen(c.inGame ? "MainGameController" : "LoadingButtonController", "Hall"));
+    Frames(2);
+    UIManager::BackMainMenu();
+    Frames(3);
+    EXPECT_EQ(sdk->logoutCalls, c.sdkLogouts);
+    const bool told = std::find(sender->sent.begin(), sender->sent.end(), "StartHandler.logout") != sender->sent.end();
+    EXPECT_EQ(told, c.serverTold);
+    // Told, the session ends with the server's answer or its time-out; otherwise it has ended already.
+    EXPECT_EQ(loaded, c.serverTold ? "" : UIManager::S_BeginGame);
+  }
 }

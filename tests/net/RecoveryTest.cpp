@@ -85,6 +85,23 @@ TEST_F(NetFixture, AFailedOpeningReportsFalseOnceAndALaterOneOffersTheConnection
   ConnectionStrategy::Install(nullptr);
 }
 
+TEST_F(NetFixture, ARouteIsReadyOnlyOnceItsConnectionCallbackHasRun) {
+  // With a callback: told a moment after the socket opened, and ready only after the callback returned.
+  std::vector<bool> readyWhenTold;
+  Route::Game()->AfterConnectionReg = [&](bool) { readyWhenTold.push_back(Route::Game()->IsInited()); };
+  ASSERT_TRUE(Route::Game()->StartConnection());
+  ASSERT_TRUE(RunUntil([&] { return WebSocketFakeRoom::IsConnected(); }));
+  EXPECT_FALSE(Route::Game()->IsInited());
+  ASSERT_TRUE(RunUntil([&] { return !readyWhenTold.empty(); }));
+  EXPECT_EQ(readyWhenTold, std::vector<bool>{false});
+  EXPECT_TRUE(Route::Game()->IsInited());
+  // Without one: ready as soon as the socket is open.
+  Route::ReloadDefault(server.Address());
+  ASSERT_TRUE(Route::Game()->StartConnection());
+  ASSERT_TRUE(RunUntil([&] { return WebSocketFakeRoom::IsConnected(); }));
+  EXPECT_TRUE(Route::Game()->IsInited());
+}
+
 TEST_F(NetFixture, ReplacingOrClosingARouteStopsItsReceiveLoop) {
   auto rt = std::make_shared<ReceiveThread>();
   rt->Start();
@@ -174,4 +191,22 @@ TEST_F(NetFixture, AReplacedOpeningIsClosedAndItsLateEventsAreIgnored) {
   Advance(1);
   EXPECT_FALSE(WebSocketFakeRoom::IsConnected());
   EXPECT_EQ(secondOutcomes, 1);  // a close after a good opening reports nothing more
+}
+
+TEST_F(NetFixture, ASessionDoesNotReconnectInTheFrameItStartedAndASecondStartConnectsAgain) {
+  ServerObjectView::isExit = false;
+  auto& view = session->AddComponent<ServerObjectView>();
+  view.initView();
+  view.DoReconnectServer();  // the very frame the session started: nothing
+  ASSERT_TRUE(RunUntil([&] { return Route::Game()->IsInited(); }));
+  EXPECT_EQ(server.Targets().size(), 1u);
+  Frame();
+  view.DoReconnectServer();  // a later frame: a new opening
+  ASSERT_TRUE(RunUntil([&] { return server.Targets().size() == 2; }));
+  view.initView();  // the session is alive already: it connects again, and stays the one session
+  ASSERT_TRUE(RunUntil([&] { return server.Targets().size() == 3; }));
+  EXPECT_TRUE(ServerObjectView::isExit);
+  EXPECT_EQ(ServerObjectView::instance(), &view);
+  view.LogOut();
+  EXPECT_FALSE(ServerObjectView::isExit);
 }

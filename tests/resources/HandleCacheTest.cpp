@@ -32,6 +32,25 @@ TEST_F(ResourcesTest, AYoungEntryLeavesTheBooksUnreleased) {
   EXPECT_EQ(RAM::books().cachedGameObjects["S0"], nullptr);
 }
 
+// Dropping an entry from the books empties its name, also when the name had come to stand for another entry
+// (the first load of a model that was loaded twice): the next ask loads it afresh.
+TEST_F(ResourcesTest, AYoungSecondLoadThatLeavesTheBooksEmptiesItsName) {
+  RAM::Current = RAM::Low;  // suit cap 6
+  AssetHandle first = DoneHandle("A"), second = DoneHandle("A");
+  auto a = RAM::AddCharactorSuit("A", first);
+  RAM::AddCharactorSuit("A", second);  // its own place after the first
+  RAM::AddCharactorSuit("A", first);   // the first moves behind the second
+  auto& list = RAM::books().remoteCharactorForSuit;
+  ASSERT_EQ(list.size(), 2u);
+  ASSERT_EQ(list.front()->handle, second);
+  for (int i = 1; i <= 6; i++) RAM::AddCharactorSuit("S" + std::to_string(i), DoneHandle("S"));
+  EXPECT_EQ(list.size(), 7u);
+  EXPECT_EQ(list.front(), a) << "the second load, young, left the list";
+  EXPECT_TRUE(second.IsValid()) << "younger than 3 s: not released";
+  EXPECT_EQ(RAM::books().cachedGameObjects["A"], nullptr);
+  EXPECT_EQ(RAM::FetchGameObjectInCache("A"), nullptr);
+}
+
 TEST_F(ResourcesTest, ARecordedModelMovesToTheEndAndASecondHandleGetsItsOwnPlace) {
   AssetHandle first = DoneHandle("A"), second = DoneHandle("A");
   auto a = RAM::AddCharactorBigShow("A", first);

@@ -1,7 +1,11 @@
 // Battle and start preloading over a built-in catalog of models, animators, effects and the two common groups.
 #include "ResourcesFixture.h"
+#include "TableRows.h"
+#include "core/UserInstance.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
+#include "model/PlayerRecords.h"
+#include "model/SkillRecords.h"
 #include "resources/FxsLoader.h"
 #include "resources/LoadingManager.h"
 
@@ -176,6 +180,87 @@ TEST_F(PreloadTest, TheGuideRunPicksItsRolesByIdAndWaitsToBeTakenOver) {
   for (const auto& prefab : FxsLoader::kGuidePrefabs) EXPECT_TRUE(GameTool::GetCachingGameObject(prefab)) << prefab;
   loader.beforeLoadMoreWait = false;
   ASSERT_TRUE(RunUntil([&] { return loader.Finish; }));
+}
+
+// The bar's steps of a run, from `from` on: the values set after the first one equal to `from`.
+std::vector<float> StepsFrom(const std::vector<float>& bar, float from, size_t count) {
+  auto at = std::find(bar.begin(), bar.end(), from);
+  if (at == bar.end()) return {};
+  std::vector<float> steps(at + 1, bar.end());
+  if (steps.size() > count) steps.resize(count);
+  return steps;
+}
+
+TEST_F(PreloadTest, AStageSideMovesTheBarPerNpcAndOnlyAStarBattleWithoutHelpersTakesTheDefaultPets) {
+  Rows<NpcRole> npcs;
+  for (int32_t model : {1, 7, 1, 7})
+    npcs.push_back(Row<NpcRole>([&](NpcRole& n) {
+      n.gateId = 5;
+      n.modelId = model;
+    }));
+  PutTable(npcs);
+  PutTable(Rows<PetConfig>{Row<PetConfig>([](PetConfig& c) {
+    c.id = 301;
+    c.modelId = 2;
+  })});
+  XmlSysConfig::NcpRoleList();
+  const std::string petModel = "Assets/RoleModel/M2.prefab";
+
+  struct Case {
+    int type;
+    std::vector<int32_t> helpPets;
+    bool npcSide, defaultPets;
+  };
+  for (const Case& c : {Case{BattlePreloadInfo::TEST, {}, true, false}, Case{2, {}, true, true},
+                        Case{BattlePreloadInfo::PVE_STARPVE, {}, false, true},
+                        Case{BattlePreloadInfo::PVE_STARPVE, {7}, false, false}}) {
+    SCOPED_TRACE(c.type);
+    bar.clear();
+    FxsLoader loader;
+    loader.dict = ResInstance::instance().fxs;
+    BattlePreloadInfo battle = Battle({}, {}, c.type);
+    battle.isPVE = true;
+    battle.gateId = 5;
+    battle.defaultPetIds = {301};
+    battle.helpPetIds = c.helpPets;
+    ASSERT_TRUE(Run(loader, loader.GetLoadingFxs(battle)));
+    const FxPreloader& p = *FxsLoader::lastPreloader;
+    if (c.npcSide) {
+      std::vector<float> steps = StepsFrom(bar, 0.45f, 4);
+      ASSERT_EQ(steps.size(), 4u);
+      for (size_t i = 0; i < steps.size(); i++) EXPECT_NEAR(steps[i], 0.6f + 0.0625f * (i + 1), 1e-6) << i;
+      EXPECT_TRUE(Has(p.modelList, "Assets/RoleModel/M7.prefab"));
+    } else {
+      EXPECT_FALSE(Has(p.modelList, "Assets/RoleModel/M7.prefab")) << "a star battle's right side is its team";
+    }
+    EXPECT_EQ(Has(p.modelList, petModel), c.defaultPets);
+  }
+  DbUtil::ClearStore();
+  XmlSysConfig::Reset();
+}
+
+TEST_F(PreloadTest, TheStartUpRunStepsTheBarOncePerLineUpRoleOfRolesPlusTwo) {
+  auto extra = MakePtr<PlayerExtra>();
+  extra->playerDefaultRole = MakePtr<PlayerDefaultRole>();
+  for (int32_t id : {1, 2, 7, 8, 9}) {
+    extra->playerDefaultRole->rIds.push_back(id);
+    auto role = MakePtr<PlayerRole>();
+    role->roleId = id;
+    extra->fighters.push_back(role);
+  }
+  auto bench = MakePtr<PlayerRole>();
+  bench->roleId = 3;  // not in the line-up
+  extra->fighters.push_back(bench);
+  UserInstance::instance().playerExtra = extra;
+  FxsLoader loader;
+  Start(loader.LoadDefaultRoleRes());
+  ASSERT_TRUE(RunUntil([&] { return loader.CacheMyRoleFinish; }, 1200));
+  UserInstance::instance().playerExtra = nullptr;
+  EXPECT_TRUE(loader.Finish);
+  ASSERT_EQ(bar.size(), 5u);
+  for (size_t i = 0; i < bar.size(); i++) EXPECT_FLOAT_EQ(bar[i], static_cast<float>(i + 1) / 7) << i;
+  EXPECT_EQ(ResInstance::instance().cacheResMyRole().permContainer.count("Assets/RoleModel/M7.prefab"), 1u)
+      << "the line-up's models stay for the process";
 }
 
 TEST_F(PreloadTest, ProgressReportsAtMostEveryTenthOfASecondBelowEightyFivePercent) {
