@@ -539,3 +539,39 @@ TEST_F(LiveServices, ADeadSnapshotGivesOneDeathStateAndNoneUnderASkill) {
 }
 
 }  // namespace
+
+TEST_F(LiveServices, PvpEndStatisticsSumDamageAndTreatmentByKindAndSide) {
+  Live& live = MakeLive({1}, {1});
+  auto hero = [](int32_t roleId, bool isLeft) {
+    auto a = MakePtr<Attacker>();
+    a->roleId = roleId;
+    a->isLeft = isLeft;
+    return a;
+  };
+  auto me = Snap(1, true, 500), foe = Snap(1, false, 500);
+  auto strike = Hit(1, 1, true, 1, 200, 300);
+  auto heal = MakePtr<BattleLine>();
+  heal->round = 2;
+  heal->list = {Effect(1, *me, *me, {120, 80}), Effect(1, *foe, *me, {-50, -25})};
+  heal->list[0]->magicId = 1001;
+  auto field = Wave(1, {strike, heal});
+  field->left = MakePtr<BattleTeam>();
+  field->left->attackerSnap = {hero(1, true)};
+  field->right = MakePtr<BattleTeam>();
+  field->right->attackerSnap = {hero(1, false)};
+  BattleInstance::SetField(field);
+  live.GetBattleEndData();
+  const auto& data = BattleEnd::BATTLE_END_DATA;
+  // Kind by kind, the left side before the right.
+  const std::vector<std::tuple<int32_t, bool, int64_t>> expected = {
+      {BattleEnd::BATTLE_DATA_TYPE_DAMAGE, true, 300},    {BattleEnd::BATTLE_DATA_TYPE_DAMAGE, false, 75},
+      {BattleEnd::BATTLE_DATA_TYPE_HATRED, true, 0},      {BattleEnd::BATTLE_DATA_TYPE_HATRED, false, 0},
+      {BattleEnd::BATTLE_DATA_TYPE_TREATMENT, true, 200}, {BattleEnd::BATTLE_DATA_TYPE_TREATMENT, false, 0}};
+  ASSERT_EQ(data.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const auto& [type, isLeft, value] = expected[i];
+    EXPECT_EQ(data[i].type, type) << i;
+    EXPECT_EQ(data[i].role.isLeft, isLeft) << i;
+    EXPECT_EQ(data[i].value, value) << i;
+  }
+}
