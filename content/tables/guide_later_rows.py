@@ -22,8 +22,6 @@ _row, NONE = G._row, G.NONE
 GATE_FIGHT, VICTORY_ON, HELPER_FIRST = G.GATE_FIGHT, G.VICTORY_ON, G.HELPER_FIRST
 HERO_SECOND, DETAIL_SKILL_TAB, DETAIL_SKILL_UP = G.HERO_SECOND, G.DETAIL_SKILL_TAB, G.DETAIL_SKILL_UP
 DETAIL_EQUIPMENT, LINEUP_SAVE = G.DETAIL_EQUIPMENT, G.LINEUP_SAVE
-GATE_SIX = (150, -40)         # gate 6 on the chapter's map
-GATE_SEVEN = (270, 60)        # gate 7 on the chapter's map
 GATE_TEN = (330, -150)        # gate 10, the chapter's boss
 GATE_BOX = (425, -195)        # the chapter's star box, bottom right of the gate screen
 LINEUP_BONDS = (-248, -225)   # the line-up's bonds button
@@ -67,7 +65,7 @@ def main_rows():
     # Gate 4's first fight: the battle waits for the tap; after the win the chapter's box.
     rows.append(_row(17, 0, 0, "第四关的守关怪物出现了！这一次要靠你自己指挥啦。", NONE, (0, 150), key=True, decorate=1))
     rows.append(_row(17, 1, 0, "点一下屏幕，开始战斗！", NONE, (0, 150), decorate=1))
-    rows.append(_row(17, 2, 0, "第四关通过啦！点这里继续。", VICTORY_ON, (40, -110), decorate=1))
+    rows.append(_row(17, 2, 0, "第四关通过啦！点这里继续。", VICTORY_ON, G.VICTORY_BOX, decorate=1))
     rows.append(_row(17, 2, 1, "每一章的关卡都藏着星星，三星通关拿到的星星最多。", NONE, (0, -150), decorate=1, nxt="18,2,0"))
     rows.append(_row(18, 2, 0, "星星攒够了就能打开章节宝箱，点这里看看！", GATE_BOX, (160, -110), rotation="0,0,180", decorate=1, nxt="35,3,0"))
     # The box's own lesson; the box places the guide here the first time it opens on this device.
@@ -81,9 +79,9 @@ def main_rows():
     rows.append(_row(20, 1, 0, "夜樱加入了队伍！点一下屏幕回大厅。", NONE, (190, -110), decorate=1, nxt="20,2,0"))
     rows.append(_row(20, 2, 0, "夜樱还没有上阵呢，关掉提示后点布阵看看吧。", NONE, (0, -120), key=True, decorate=1, nxt="20,1,1"))
     # The line-up: the team's bonds, then the save that brings the new hero onto the team.
-    rows.append(_row(20, 1, 1, "伙伴之间有羁绊，一起上阵会更强。", NONE, (0, 200), decorate=1))
-    rows.append(_row(20, 1, 2, "看看现在的队伍有哪些羁绊吧。", NONE, (0, 200), decorate=1))
-    rows.append(_row(20, 1, 3, "点这里打开羁绊。", LINEUP_BONDS, (-60, 120), decorate=1))
+    rows.append(_row(20, 1, 1, "伙伴之间有羁绊，一起上阵会更强。", NONE, G.LINEUP_DRAG_BOX, decorate=1))
+    rows.append(_row(20, 1, 2, "看看现在的队伍有哪些羁绊吧。", NONE, G.LINEUP_DRAG_BOX, decorate=1))
+    rows.append(_row(20, 1, 3, "点这里打开羁绊。", LINEUP_BONDS, G.LINEUP_DRAG_BOX, decorate=1))
     rows.append(_row(20, 1, 4, "点亮的羁绊会给伙伴们加属性哦。", NONE, (0, -170), wait=800, decorate=1))
     rows.append(_row(20, 1, 5, "点一下屏幕返回布阵。", NONE, (0, -170), decorate=1, nxt="21,0,0"))
     rows.append(_row(21, 0, 0, "让夜樱也上阵吧！点这里保存阵容。", LINEUP_SAVE, (250, 0), key=True, decorate=1))
@@ -102,15 +100,6 @@ def main_rows():
     rows.append(_row(22, 0, 0, "夜樱已经是可靠的伙伴了！", NONE, (0, -170), key=True, decorate=1))
     rows.append(_row(22, 0, 1, "点一下屏幕回大厅。", NONE, (0, -170), decorate=1))
     rows.append(_row(22, 1, 0, "最后去看看任务吧，完成任务能领到很多奖励。以后的冒险就交给你啦！", NONE, (0, -120), decorate=1, nxt=""))
-    # The gates between, for a guide that the house's lessons lead to them: gates 6 and 7.
-    rows.append(_row(13, 2, 0, "小屋布置好啦！回去继续冒险吧，点一下屏幕。", NONE, (0, -150), key=True, decorate=1))
-    rows.append(_row(13, 3, 0, "第六关在这里，点它看看。", GATE_SIX, (60, 100), decorate=1))
-    rows.append(_row(13, 4, 0, "点挑战，出发！", GATE_FIGHT, (-20, -100), decorate=1, nxt=""))
-    rows.append(_row(15, 0, 0, "第七关在等着你！点一下屏幕去冒险。", NONE, (0, -150), key=True, decorate=1, nxt="15,0,2"))
-    rows.append(_row(15, 0, 2, "点第七关。", GATE_SEVEN, (60, 100), decorate=1))
-    rows.append(_row(15, 1, 0, "点挑战，出发！", GATE_FIGHT, (-20, -100), decorate=1))
-    rows.append(_row(15, 1, 1, "队伍升级啦！点一下屏幕继续。", NONE, (0, -170), decorate=1))
-    rows.append(_row(15, 1, 2, "第七关也通过了！点一下屏幕继续。", NONE, (0, -170), decorate=1, nxt=""))
     return _chain(rows)
 
 
@@ -118,15 +107,15 @@ def feature_rows():
     """The feature guides, each from its screen's first opening."""
     rows = []
     # The pet radar: a search, the found pet's gate, the first pet battle, the pet line-up and the first summon.
-    rows.append(_row(16, 0, 0, "这是宠物雷达，能找到藏在关卡里的宠物。", NONE, (0, -150), key=True, decorate=1))
+    rows.append(_row(16, 0, 0, "这是宠物雷达，能找到藏在关卡里的宠物。", NONE, (-70, -150), key=True, decorate=1))
     rows.append(_row(16, 1, 0, "点这里，开始探索吧！", RADAR_SEARCH, (-150, -170), decorate=1))
     rows.append(_row(16, 2, 0, "发现了一只宠物！点它去抓它。", RADAR_PET, (150, -170), wait=800, decorate=1))
-    rows.append(_row(16, 3, 0, "它就藏在第三关里，点一下屏幕看看它。", NONE, (0, -150), decorate=1))
-    rows.append(_row(16, 4, 0, "打败它就能带它回家！点挑战开战。", GATE_FIGHT, (-60, -90), decorate=1))
+    rows.append(_row(16, 3, 0, "它就藏在第三关里，点一下屏幕看看它。", NONE, G.GATE_FIGHT_BOX, decorate=1))
+    rows.append(_row(16, 4, 0, "打败它就能带它回家！点挑战开战。", GATE_FIGHT, G.GATE_FIGHT_BOX, decorate=1))
     rows.append(_row(16, 5, 0, "准备好了吗？点一下屏幕开始战斗。", NONE, (0, 150), decorate=1))
     rows.append(_row(16, 10, 0, "抓到宠物啦！让它上阵帮忙吧。", NONE, (0, -150), key=True, decorate=1))
-    rows.append(_row(16, 11, 0, "把宠物拖到出战的位置上。", NONE, (0, 200), decorate=1))
-    rows.append(_row(16, 12, 0, "放好了！", NONE, (0, 200), decorate=1))
+    rows.append(_row(16, 11, 0, "把宠物拖到出战的位置上。", NONE, G.LINEUP_DRAG_BOX, decorate=1))
+    rows.append(_row(16, 12, 0, "放好了！", NONE, G.LINEUP_DRAG_BOX, decorate=1))
     rows.append(_row(16, 13, 0, "点这里保存宠物阵容。", LINEUP_SAVE, (-20, -150), decorate=1))
     rows.append(_row(16, 20, 0, "开战前可以选一只宠物出战，它会在战斗中帮忙。", NONE, (0, 150), key=True, decorate=1))
     rows.append(_row(16, 21, 0, "点一下屏幕，召唤宠物来帮忙！", NONE, (0, 150), decorate=1, nxt=""))
@@ -142,7 +131,7 @@ def feature_rows():
     rows.append(_row(25, 0, 0, "星座翻牌开放了！翻开卡牌就能拿奖励。", NONE, (0, -150), key=True, decorate=1))
     rows.append(_row(25, 1, 0, "点这张牌，翻开它。", STAR_FIRST, (150, -170), decorate=1))
     rows.append(_row(25, 1, 1, "是幸运星，奖励直接拿走！", NONE, (0, -150), wait=1000, decorate=1))
-    rows.append(_row(25, 1, 2, "点确定收下奖励。", STAR_REWARD_OK, (0, 40), decorate=1))
+    rows.append(_row(25, 1, 2, "点确定收下奖励。", STAR_REWARD_OK, (0, -222), decorate=1))
     rows.append(_row(25, 2, 0, "再翻一张试试！点这张牌。", STAR_SECOND, (150, -170), decorate=1))
     rows.append(_row(25, 2, 1, "守护星要打赢才有奖励，小心炸弹星哦。", NONE, (0, -150), wait=1000, decorate=1))
     rows.append(_row(25, 3, 0, "每天都能翻牌，试试手气吧！", NONE, (0, -150), decorate=1, nxt=""))
@@ -160,7 +149,7 @@ def feature_rows():
     rows.append(_row(26, 21, 0, "挑战得到的积分可以换东西，点这里打开兑换商店。", ARENA_EXCHANGE, (0, -150), decorate=1))
     rows.append(_row(26, 22, 0, "魔法书页能升级技能，点它看看。", ARENA_SECOND_GOODS, (200, -170), decorate=1))
     rows.append(_row(26, 23, 0, "点确定，用积分换下它。", GOODS_BUY, (-120, 40), decorate=1))
-    rows.append(_row(26, 30, 0, "兑换成功！点这里收下。", REWARD_OK, (0, 40), decorate=1))
+    rows.append(_row(26, 30, 0, "兑换成功！点这里收下。", REWARD_OK, (0, 120), decorate=1))
     rows.append(_row(26, 31, 0, "点这里关闭商店。", ARENA_EXCHANGE_CLOSE, (0, -150), decorate=1))
     rows.append(_row(26, 32, 0, "竞技场就交给你啦，每天都来挑战吧！", NONE, (0, -150), decorate=1, nxt=""))
     # The arena again: the guide is over once the player knows the way.
@@ -180,21 +169,12 @@ def feature_rows():
     rows.append(_row(28, 10, 0, "碎片集齐了，点一下屏幕合成铃兰的名片！", NONE, (0, -150), key=True, decorate=1))
     # The compounding ends the chain: the hall, shown with no guide running, places the guide at the last row
     # itself, and that row's save ends the lesson.
-    rows.append(_row(28, 11, 0, "铃兰加入了队伍！点一下屏幕回大厅。", NONE, (0, -170), decorate=1, nxt=""))
+    rows.append(_row(28, 11, 0, "铃兰加入了队伍！点一下屏幕回大厅。", NONE, (190, -110), decorate=1, nxt=""))
     rows.append(_row(28, 12, 0, "以后集齐了碎片，记得来合成屋请新伙伴哦。碎片不够时，也可以去抢夺。", NONE, (0, -150), key=True, decorate=1, nxt=""))
-    # The team level-up pop-up and the pet line-up, after a pet is won.
-    rows.append(_row(31, 0, 0, "新宠物加入了！点一下屏幕继续。", NONE, (0, -150), key=True, decorate=1))
-    rows.append(_row(31, 0, 1, "队伍升级啦！点一下屏幕继续。", NONE, (0, -170), decorate=1))
-    rows.append(_row(31, 0, 2, "点一下屏幕关闭结算。", NONE, (0, -170), decorate=1))
-    rows.append(_row(31, 0, 3, "点一下屏幕回大厅。", NONE, (0, -170), decorate=1))
-    rows.append(_row(31, 1, 0, "点一下屏幕打开宠物阵容。", NONE, (0, -150), decorate=1))
-    rows.append(_row(31, 1, 1, "把新宠物拖到出战的位置上。", NONE, (0, 200), decorate=1))
-    rows.append(_row(31, 1, 2, "点一下屏幕保存。", NONE, (0, -150), decorate=1, nxt=""))
     # The team bonds: the first time heroes of a bond stand together.
     rows.append(_row(34, 0, 0, "夜樱和晨露站在一起啦！上阵的伙伴之间有羁绊，一起出战会更强。", NONE, (0, 170), key=True, decorate=1))
-    rows.append(_row(34, 1, 0, "点这里看看队伍的羁绊。", LINEUP_BONDS, (-60, 120), decorate=1))
+    rows.append(_row(34, 1, 0, "点这里看看队伍的羁绊。", LINEUP_BONDS, G.LINEUP_DRAG_BOX, decorate=1))
     rows.append(_row(34, 2, 0, "点亮的羁绊会给伙伴们加属性，多试试不同的组合吧！", NONE, (0, -170), wait=800, decorate=1, nxt=""))
-    rows.append(_row(36, 1, 0, "点一下屏幕继续。", NONE, (0, -150), key=True, decorate=1, nxt=""))
     return _chain(rows)
 
 

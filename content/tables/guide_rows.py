@@ -56,6 +56,13 @@ GATE_THREE = (-90, -130)         # gate 3 on the chapter's map
 HELPER_FIRST = (209, 62)         # the fight button of the first helper in the friend-help chooser
 HALL_TASKS = (68, 150)           # the hall's newbie task button
 
+# Where the speech boxes stand when the middle of the screen shows what the player has just won or arranged.
+TEN_DRAW_BOX = (240, -222)       # bottom right, over the draw-again button: the drawn cards stay in sight
+LINEUP_DRAG_BOX = (-150, 100)    # over the sky between the currency bar and the stands, left of the heroes' list
+LINEUP_SAVED_BOX = (230, -170)   # bottom right, over the save button: clear of the saved toast and the power figure
+VICTORY_BOX = (240, -217)        # bottom right, over the automatic-continue switch: the rewards stay in sight
+GATE_FIGHT_BOX = (-90, -232)     # over the sweep buttons, left of the fight button: the drops stay in sight
+
 
 def steps():
     """Every row in the order a new player meets it, with the rows that the server or the screens jump to."""
@@ -78,17 +85,17 @@ def steps():
     rows.append(_row(1, 2, 0, "一个人冒险太孤单啦，先去召唤新的伙伴吧！", HALL_SUMMON, (-60, 100), rotation="0,0,150", decorate=1))
     rows.append(_row(1, 3, 0, "这是普通契约，点这里，免费进行一次十连召唤吧！", TEN_DRAW_TEN, (180, 20), wait=500, decorate=1))
     rows.append(_row(1, 4, 0, "金穗加入了队伍！点一下屏幕继续。", NONE, (190, -110), decorate=1))
-    rows.append(_row(1, 5, 0, "收获满满！点这里回到契约。", TEN_DRAW_LEAVE, (160, -70), wait=500, decorate=1))
+    rows.append(_row(1, 5, 0, "收获满满！点这里回到契约。", TEN_DRAW_LEAVE, TEN_DRAW_BOX, wait=500, decorate=1))
     # The second draw and the first line-up.
     rows.append(_row(2, 0, 0, "再召唤一次，看看还有谁在等你！", TEN_DRAW_TEN, (180, 20), wait=500, decorate=1))
     rows.append(_row(2, 0, 1, "蓝铃也来了！点一下屏幕继续。", NONE, (190, -110), decorate=1))
-    rows.append(_row(2, 1, 0, "两次召唤都完成啦，点这里回到契约。", TEN_DRAW_LEAVE, (160, -70), wait=500, decorate=1))
+    rows.append(_row(2, 1, 0, "两次召唤都完成啦，点这里回到契约。", TEN_DRAW_LEAVE, TEN_DRAW_BOX, wait=500, decorate=1))
     rows.append(_row(2, 2, 0, "伙伴们都到齐了，点这里回大厅吧。", TEN_DRAW_BACK, (-140, 110), decorate=1))
     rows.append(_row(2, 3, 0, "新伙伴还没有上阵，点这里打开布阵。", HALL_LINEUP, (-160, -60), key=True, rotation="0,0,180", decorate=1))
-    rows.append(_row(2, 4, 0, "把金穗拖到晨露身边的位置上。", NONE, (0, 200), arbitrary=False))
-    rows.append(_row(2, 5, 0, "再把蓝铃拖到另一边。", NONE, (0, 200), arbitrary=False))
+    rows.append(_row(2, 4, 0, "把金穗拖到晨露身边的位置上。", NONE, LINEUP_DRAG_BOX, arbitrary=False))
+    rows.append(_row(2, 5, 0, "再把蓝铃拖到另一边。", NONE, LINEUP_DRAG_BOX, arbitrary=False))
     rows.append(_row(2, 6, 0, "队伍排好了，点这里保存阵容。", LINEUP_SAVE, (250, 0), decorate=1))
-    rows.append(_row(2, 7, 0, "阵容保存好了，回大厅出发冒险吧！", LINEUP_HOME, (-80, 110), decorate=1))
+    rows.append(_row(2, 7, 0, "阵容保存好了，回大厅出发冒险吧！", LINEUP_HOME, LINEUP_SAVED_BOX, decorate=1))
     # The campaign.
     rows.append(_row(3, 0, 0, "去冒险吧！点这里，选择第一关。", HALL_ADVENTURE, (160, -110), key=True, rotation="0,0,180", decorate=1, nxt="3,3,0"))
     rows.append(_row(3, 3, 0, "这是晨铃镇的第一个篇章，点这里进入。", SEASON_FIRST, (190, -20), decorate=1))
@@ -96,13 +103,13 @@ def steps():
     # The chapter's story plays on its first opening and moves the guide on when it closes.
     rows.append(_row(3, 4, 1, "", NONE, OFF, arbitrary=False))
     rows.append(_row(3, 5, 0, "晨铃小镇里传来了奇怪的声音。点第一关，看看是怎么回事。", GATE_ONE, (0, 20), decorate=1))
-    rows.append(_row(3, 6, 0, "准备好了就点挑战，出发吧！", GATE_FIGHT, (-20, -100), decorate=1, nxt="3,7,0"))
+    rows.append(_row(3, 6, 0, "准备好了就点挑战，出发吧！", GATE_FIGHT, GATE_FIGHT_BOX, decorate=1, nxt="3,7,0"))
     # The gate's first blow waits for the tap; the next tap, on the attack's arrows, lets it fall.
     rows.append(_row(3, 7, 0, "轮到我方出手了！点一下屏幕，发动攻击。", NONE, (0, 110), decorate=1))
     rows.append(_row(3, 8, 0, "箭头指着她要打的敌人，再点一下，看她出手吧！", NONE, (0, 110)))
     # After gate 1: the team's level, the win, and the hero list with the equipment tab.
     rows.append(_row(4, 0, 0, "队伍升级啦！点一下屏幕继续。", NONE, (0, -170), decorate=1))
-    rows.append(_row(4, 1, 0, "第一关通过啦！点这里继续。", VICTORY_ON, (40, -110), decorate=1))
+    rows.append(_row(4, 1, 0, "第一关通过啦！点这里继续。", VICTORY_ON, VICTORY_BOX, decorate=1))
     rows.append(_row(4, 2, 0, "打败怪物得到了装备材料，点这里看看角色。", GATE_HEROES, (-120, -90), rotation="0,0,180", decorate=1, nxt="4,14,0"))
     rows.append(_row(4, 14, 0, "点晨露，看看她的详细信息。", HERO_FIRST, (170, -110), decorate=1))
     rows.append(_row(4, 15, 0, "晨露身上有六件装备，点这件看看。", DETAIL_EQUIPMENT, (120, -170), decorate=1))
@@ -111,12 +118,12 @@ def steps():
     rows.append(_row(5, 2, 0, "回去继续冒险吧。", DETAIL_BACK, (-140, 110), decorate=1))
     rows.append(_row(5, 2, 1, "再点一下返回。", LIST_BACK, (-140, 110), decorate=1, nxt="5,4,0"))
     rows.append(_row(5, 4, 0, "第二关也在等着我们，点这里。", GATE_TWO, (60, 60), decorate=1))
-    rows.append(_row(5, 5, 0, "第二关的怪物更强一些，点挑战，出发！", GATE_FIGHT, (-20, -100), decorate=1))
+    rows.append(_row(5, 5, 0, "第二关的怪物更强一些，点挑战，出发！", GATE_FIGHT, GATE_FIGHT_BOX, decorate=1))
     # Gate 2: Dew's skill waits for the tap.
     rows.append(_row(5, 6, 0, "晨露的能量满了！点一下屏幕，释放她的绝技。", NONE, (0, 110), decorate=1))
     rows.append(_row(5, 7, 0, "队伍又升级啦！点一下屏幕继续。", NONE, (0, -170), decorate=1))
     # After gate 2: the hero list again, and the skill tab.
-    rows.append(_row(6, 0, 0, "第二关也通过啦！点这里继续。", VICTORY_ON, (40, -110), decorate=1))
+    rows.append(_row(6, 0, 0, "第二关也通过啦！点这里继续。", VICTORY_ON, VICTORY_BOX, decorate=1))
     rows.append(_row(6, 1, 0, "晨露学会了新的本领，点这里去看看。", GATE_HEROES, (-120, -90), rotation="0,0,180", decorate=1, nxt="6,4,0"))
     rows.append(_row(6, 4, 0, "点晨露，打开她的详细信息。", HERO_FIRST, (170, -110), decorate=1))
     rows.append(_row(6, 5, 0, "点这里看看晨露的技能。", DETAIL_SKILL_TAB, (160, 150), decorate=1))
@@ -125,11 +132,11 @@ def steps():
     rows.append(_row(7, 1, 1, "回去继续冒险吧。", DETAIL_BACK, (-140, 110), decorate=1))
     rows.append(_row(7, 1, 2, "再点一下返回。", LIST_BACK, (-140, 110), decorate=1, nxt="7,3,0"))
     rows.append(_row(7, 3, 0, "第三关的怪物很厉害，点这里看看。", GATE_THREE, (60, 120), decorate=1))
-    rows.append(_row(7, 4, 0, "点挑战，这次可以请朋友来帮忙哦！", GATE_FIGHT, (-20, -100), decorate=1, nxt="7,6,0"))
+    rows.append(_row(7, 4, 0, "点挑战，这次可以请朋友来帮忙哦！", GATE_FIGHT, GATE_FIGHT_BOX, decorate=1, nxt="7,6,0"))
     rows.append(_row(7, 6, 0, "选一位伙伴助战，和她一起出发吧！", HELPER_FIRST, (-120, 150), wait=800, decorate=1, nxt="7,4,1"))
     # After gate 3: fashion.
     rows.append(_row(8, 0, 1, "第三关也拿下了！有朋友帮忙就是不一样。", NONE, (0, -170), decorate=1))
-    rows.append(_row(8, 0, 2, "点这里继续。", VICTORY_ON, (40, -110), decorate=1))
+    rows.append(_row(8, 0, 2, "点这里继续。", VICTORY_ON, VICTORY_BOX, decorate=1))
     rows.append(_row(8, 0, 3, "打了这么多仗，伙伴们也该打扮一下啦。", NONE, (0, -170), wait=800, decorate=1, nxt="8,2,0"))
     rows.append(_row(8, 2, 0, "点这里打开角色。", GATE_HEROES, (-120, -90), rotation="0,0,180", decorate=1))
     rows.append(_row(8, 3, 0, "这次看看蓝铃吧。", HERO_SECOND, (170, -110), decorate=1))

@@ -24,12 +24,17 @@ TEXTURES = [
     (9512, "小花墙纸", WALL, 6, "wall_flower", "🌼", 3),
     (9513, "薄荷波点墙纸", WALL, 6, "wall_dots", "🫧", 2),
     (9514, "星月墙纸", WALL, 6, "wall_star", "🌙", 4),
+    (9515, "格纹墙纸", WALL, 6, "wall_plaid", "🧣", 2),
+    (9516, "爱心墙纸", WALL, 6, "wall_heart", "💗", 3),
     (9601, "原木地板", FLOOR, 9, "default floor_101", "🪵", 1),
     (9602, "蜂蜜地板", FLOOR, 9, "default floor_201", "🪵", 1),
     (9603, "月光石地板", FLOOR, 9, "default floor_301", "🪨", 1),
     (9611, "棋盘格地砖", FLOOR, 9, "floor_check", "🏁", 2),
     (9612, "人字拼地板", FLOOR, 9, "floor_herring", "🟫", 3),
     (9613, "花砖地面", FLOOR, 9, "floor_tile", "💠", 4),
+    (9614, "薄荷地砖", FLOOR, 9, "floor_mint", "🟩", 2),
+    (9615, "樱花木地板", FLOOR, 9, "floor_cherry", "🌸", 3),
+    (9616, "云石地面", FLOOR, 9, "floor_marble", "🤍", 4),
 ]
 DEFAULT_WALL = {1: 9501, 2: 9502, 3: 9503}
 DEFAULT_FLOOR = {1: 9601, 2: 9602, 3: 9603}
@@ -41,27 +46,37 @@ FURNITURE = [
     (9001, "花边小床", BED, 1, "🛏️", 2, "bed", 4, 6, [(0, 0.05)], ("#C99A6B", "#F7A3BF")),
     (11010, "星星公主床", BED, 1, "🛏️", 4, "canopy_bed", 5, 7, [(0, 0.1)], ("#F2C14E", "#B9A6F2")),
     (11011, "双人月亮床", BED, 1, "🛏️", 3, "bed", 7, 6, [(-0.33, 0.05), (0.33, 0.05)], ("#8C6A4F", "#8EC5F2")),
+    (11012, "蘑菇小床", BED, 1, "🍄", 2, "mushroom_bed", 4, 6, [(0, 0.05)], ("#E8455C", "#FFE9A8")),
+    (11013, "云朵小床", BED, 1, "☁️", 3, "cloud_bed", 4, 6, [(0, 0.05)], ("#D4ECFB", "#F7A3BF")),
+    (11014, "铁艺花床", BED, 1, "🛏️", 3, "iron_bed", 5, 6, [(0, 0.05)], ("#FFFFFF", "#B9A6F2")),
     # seats: a doll sits facing +z
     (11030, "花朵沙发", SEAT_T, 1, "🛋️", 3, "sofa", 6, 3, [(-0.3, 0.0), (0.3, 0.0)], ("#F7A3BF", "#FFF8E8")),
     (11031, "原木小椅", SEAT_T, 1, "🪑", 1, "chair", 2, 2, [(0, 0.0)], ("#C99A6B", "#E8455C")),
     (11032, "丝绒扶手椅", SEAT_T, 1, "💺", 3, "armchair", 3, 3, [(0, 0.02)], ("#8E6CC9", "#F2C14E")),
     (11033, "蘑菇小凳", SEAT_T, 1, "🍄", 2, "stool", 2, 2, [(0, 0.0)], ("#E8455C", "#FFF8E8")),
     (11034, "花园长椅", SEAT_T, 1, "🪑", 2, "bench", 6, 2, [(-0.33, 0.0), (0.33, 0.0)], ("#7CC96A", "#C99A6B")),
+    (11035, "摇摇椅", SEAT_T, 1, "🪑", 2, "rocking_chair", 2, 3, [(0, 0.0)], ("#C99A6B", "#F7A3BF")),
     # desks: small things stand on their tops
     (9004, "小圆桌", DESK_T, 2, "🍵", 1, "round_table", 3, 3, [(-0.17, 0.1), (0.17, -0.1)], ("#C99A6B", "#FFF8E8")),
     (11040, "胡桃木书桌", DESK_T, 2, "🖋️", 3, "desk", 5, 3, [(-0.45, 0.0), (0.0, 0.05), (0.45, 0.0)], ("#8C6A4F", "#F2C14E")),
     (11041, "梳妆台", DESK_T, 2, "🪞", 3, "dresser", 4, 2, [(-0.35, 0.05), (0.35, 0.05)], ("#FFF8E8", "#F7A3BF")),
     (11042, "草莓茶几", DESK_T, 2, "🍓", 2, "coffee_table", 4, 3, [(-0.25, 0.0), (0.25, 0.0)], ("#E8455C", "#FFF8E8")),
+    (11043, "长餐桌", DESK_T, 2, "🍽️", 3, "dining_table", 6, 3, [(-0.6, 0.0), (0.0, 0.0), (0.6, 0.0)], ("#C99A6B", "#FFFFFF")),
+    (11044, "小方边几", DESK_T, 2, "🪵", 1, "side_table", 2, 2, [(0, 0.0)], ("#FFF8E8", "#9FD3F2")),
     # cabinets
     (9002, "橡木书架", CABINET, 8, "📚", 2, "bookshelf", 4, 2, [], ("#C99A6B", "#5D411D")),
     (11050, "双门衣柜", CABINET, 8, "🚪", 3, "wardrobe", 5, 2, [], ("#FFF8E8", "#D9A441")),
     (11051, "五斗柜", CABINET, 8, "🗄️", 2, "drawers", 4, 2, [], ("#9FD3F2", "#FFF8E8")),
     (11052, "玩具箱", CABINET, 8, "🧸", 2, "toy_chest", 3, 2, [], ("#F2C14E", "#E8455C")),
+    (11053, "碗盘橱柜", CABINET, 8, "🍽️", 3, "china_cabinet", 4, 2, [], ("#9FD3F2", "#FFF8E8")),
+    (11054, "床头柜", CABINET, 8, "🗄️", 1, "nightstand", 2, 2, [], ("#FFF8E8", "#F7A3BF")),
     # plants: big ones stand on the floor, small ones on desks
     (9005, "盆栽小树", PLANT, 8, "🪴", 2, "potted_tree", 2, 2, [], ("#E0712C", "#7CC96A")),
     (11060, "向日葵花盆", PLANT, 8, "🌻", 2, "sunflower", 2, 2, [], ("#C96B4B", "#F2C14E")),
     (11061, "小仙人掌", PLANT, 4, "🌵", 1, "cactus", 1, 1, [], ("#F7A3BF", "#6DBB6A")),
     (11062, "郁金香花瓶", PLANT, 4, "🌷", 2, "vase", 1, 1, [], ("#9FD3F2", "#E8455C")),
+    (11063, "龟背竹", PLANT, 8, "🌿", 3, "monstera", 2, 2, [], ("#F2C14E", "#4FA14A")),
+    (11064, "多肉拼盘", PLANT, 4, "🪴", 1, "succulents", 1, 1, [], ("#9FD3F2", "#7CC96A")),
     # other floor things and small things
     (9006, "钢琴", OTHER, 8, "🎹", 4, "piano", 5, 3, [], ("#2F2117", "#FFFFFF")),
     (9007, "落地钟", OTHER, 8, "🕰️", 3, "grandfather_clock", 2, 2, [], ("#8C6A4F", "#F2C14E")),
@@ -83,14 +98,22 @@ FURNITURE = [
     (11074, "星星挂饰", HANGING, 5, "✨", 1, "star_garland", 1, 4, [], ("#F2C14E", "#FFF8E8")),
     (9008, "花窗帘窗户", WINDOW, 5, "🪟", 2, "curtain_window", 1, 5, [], ("#FFFFFF", "#F7A3BF")),
     (11080, "圆形小窗", WINDOW, 5, "🪟", 2, "round_window", 1, 3, [], ("#C99A6B", "#BFE6FF")),
+    (11081, "拱形花窗", WINDOW, 5, "🪟", 3, "arched_window", 1, 3, [], ("#FFFFFF", "#BFE6FF")),
+    (11082, "百叶窗", WINDOW, 5, "🪟", 2, "shutter_window", 1, 5, [], ("#7CC96A", "#5DA35A")),
+    (11083, "格子窗", WINDOW, 5, "🪟", 1, "lattice_window", 1, 3, [], ("#C99A6B", "#CFEFFF")),
+    (11084, "落地长窗", WINDOW, 5, "🪟", 4, "tall_window", 1, 5, [], ("#FFFFFF", "#B9A6F2")),
     # carpets lie flat; the round one keeps the model id that the layout reads without its one-cell shift
     (9009, "暖橘地毯", CARPET, 7, "🟧", 2, "rug", 8, 6, [], ("#E0712C", "#F2C14E")),
     (9050, "圆形绒毯", CARPET, 7, "🟣", 3, "round_rug", 6, 6, [], ("#B9A6F2", "#FFF8E8")),
     (11090, "云朵地毯", CARPET, 7, "☁️", 3, "cloud_rug", 7, 5, [], ("#A9D6F5", "#E8F6FF")),
+    (11091, "爱心地毯", CARPET, 7, "💗", 3, "heart_rug", 5, 5, [], ("#F7A3BF", "#FFF8E8")),
+    (11092, "彩虹长毯", CARPET, 7, "🌈", 2, "stripe_rug", 3, 8, [], ("#FFF8E8", "#9FD3F2")),
+    (11093, "花朵地毯", CARPET, 7, "🌸", 4, "flower_rug", 6, 6, [], ("#F7A3BF", "#FFFFFF")),
 ]
 
 # The heights at which a look's slots hold what stands on them.
-SLOT_HEIGHT = {"bed": 0.34, "canopy_bed": 0.36, "sofa": SEAT, "chair": SEAT, "armchair": SEAT, "stool": SEAT, "bench": SEAT}
+SLOT_HEIGHT = {"bed": 0.34, "canopy_bed": 0.36, "mushroom_bed": 0.34, "cloud_bed": 0.34, "iron_bed": 0.35, "sofa": SEAT, "chair": SEAT,
+               "armchair": SEAT, "stool": SEAT, "bench": SEAT, "rocking_chair": SEAT}
 FLAVOUR = {
     BED: "软绵绵的被子，娃娃躺上去就能做个好梦。",
     SEAT_T: "让娃娃坐下来歇一歇。",

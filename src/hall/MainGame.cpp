@@ -156,14 +156,19 @@ void UIMainGameView::OnEnable() {
   SubscribeChat(true);
   ShowOrHideFirstChargeBtn();
   CheckLevelUpOpenFunction();
-  Ptr<UserData> user = UserInstance::UserData();
-  if (user && user->vipLevel < 1 && Global::ShowCharge() && Navigator::Has(kChargeLevel))
-    GotoHelper::OpenAtOnce(kChargeLevel);
+  OfferChargeByLevel();
   const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
   petBtn->node().SetActive(extra && !extra->petList.empty());
   autoUpdate_ = StartRoutine(AutoUpdateData(Ref<UIMainGameView>(this)));
   if (firstShowStarted_ && !firstShowDone_ && !firstShow_.IsRunning())
     firstShow_ = StartRoutine(ResumeFirstShow(Ref<UIMainGameView>(this)));
+}
+
+void UIMainGameView::OfferChargeByLevel() {
+  Ptr<UserData> user = UserInstance::UserData();
+  if (!user || user->vipLevel >= 1 || !Global::ShowCharge() || !Navigator::Has(kChargeLevel)) return;
+  if (!CanClickRoleToRoleShow || pendingFlights_ > 0 || NewbieGuideView::Instance()) return;
+  GotoHelper::OpenAtOnce(kChargeLevel);
 }
 
 void UIMainGameView::OnDisable() {

@@ -131,6 +131,9 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   void RemoveShowQueueKey(const std::string& key, bool isRemove);
   void CheckLevelUpOpenFunction();
   void StartNewBieGuide();
+  // The recharge offer by level, once nothing else speaks in the hall: while a feature's opening is announced or a
+  // lesson's overlay stands here it waits, for the end of the announcements or the hall's next activation.
+  void OfferChargeByLevel();
   Node* GetFuncBtnByName(const std::string& iconName) const;
   // The unlockable button of that field name ("rankBtn").
   Node* ButtonNamed(const std::string& field) const;

@@ -240,16 +240,17 @@ Routine UIMainGameView::PlayEffect(Ref<UIMainGameView> self, FunctionBtn func, R
   co_await Seconds(kFlightSeconds);
   if (flight) Destroy(flight);
   if (!self) co_return;
-  self->ShowIcon(func);
   self->CanClickRoleToRoleShow = true;
+  self->ShowIcon(func);
 }
 
 void UIMainGameView::ShowIcon(const FunctionBtn& func) {
   if (--pendingFlights_ <= 0) {
     pendingFlights_ = 0;
     maskPanel->SetActive(false);
-    // A feature that has just opened may have its lesson here: it starts once the announcements are over.
-    FeatureGuides::StartFromHall();
+    // A feature that has just opened may have its lesson here: it starts once the announcements are over, and
+    // the recharge offer that waited for them follows when there is none.
+    if (!FeatureGuides::StartFromHall()) OfferChargeByLevel();
   }
   Node* button = GetFuncBtnByName(func.iconName);
   if (!button) return;

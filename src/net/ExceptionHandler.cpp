@@ -67,6 +67,10 @@ std::string ExceptionHandler::FindHouseItemNameByFirstPos(const BizException& be
   return id ? NetScreens::Get().HouseItemName(*id) : std::string("*");
 }
 
+void ExceptionHandler::ReconnectIfNotLogin() {
+  if (reconnectIfNotLogin) reconnectIfNotLogin();
+}
+
 bool ExceptionHandler::HandleMoreException(const BizException& be) {
   auto& screens = NetScreens::Get();
   switch (be.code) {
@@ -84,12 +88,8 @@ bool ExceptionHandler::HandleMoreException(const BizException& be) {
     case 31007:
       return EliteReset(be);
     case 10500: {
-      NetDialog d = TwoButtons("提示", "与服务器网络已断开，点击确定重新连接", "确定", [] {
-        World::Get().Delay(Callback<>([] {
-                             if (ExceptionHandler::reconnectIfNotLogin) ExceptionHandler::reconnectIfNotLogin();
-                           }),
-                           0);
-      });
+      NetDialog d = TwoButtons("提示", "与服务器网络已断开，点击确定重新连接", "确定",
+                               [] { World::Get().Delay(Callback<>(&ExceptionHandler::ReconnectIfNotLogin), 0); });
       screens.Dialog(d);
       return true;
     }

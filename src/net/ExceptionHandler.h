@@ -17,7 +17,9 @@ bool HandleMoreException(const BizException& be);
 std::string FindItemNameByFirstPos(const BizException& be);
 std::string FindHouseItemNameByFirstPos(const BizException& be);
 
-// Reopens the session's connection, when a session exists (the session installs it).
+// Reopens the session's connection, when a session exists.
+void ReconnectIfNotLogin();
+// How the session reopens its connection; the session installs it.
 inline std::function<void()> reconnectIfNotLogin;
 
 }  // namespace ExceptionHandler

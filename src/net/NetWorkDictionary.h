@@ -29,12 +29,12 @@ class NetWorkDictionary final : public PushTable {
   void Register(std::string_view name, std::unique_ptr<PushHandler> handler) override;
   void Unregister(std::string_view name, const PushHandler& handler) override;
   // Drops every subscription (the session does so before it subscribes its handlers again).
-  void ClearPushes() { pushes_.clear(); }
+  void ClearPushes() { serverPusherHandlerMap.clear(); }
   // The handlers of a name, as shared owners, so that delivery can run from a copy while subscribers change.
   std::vector<std::shared_ptr<PushHandler>> HandlersOf(std::string_view name) const;
   size_t CountOf(std::string_view name) const;
 
  private:
-  std::map<int32_t, std::shared_ptr<RemoteHandler>> calls_;
-  std::map<std::string, std::vector<std::shared_ptr<PushHandler>>, std::less<>> pushes_;
+  std::map<int32_t, std::shared_ptr<RemoteHandler>> handlerMap;  // the pending calls by message id
+  std::map<std::string, std::vector<std::shared_ptr<PushHandler>>, std::less<>> serverPusherHandlerMap;
 };

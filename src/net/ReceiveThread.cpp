@@ -13,9 +13,9 @@ namespace {
 constexpr float kIdlePollSeconds = 0.1f;
 constexpr int64_t kLongSilenceMs = 3 * 60 * 1000;
 
-void HandleReply(ReceiveMsg& msg) {
-  Packet::ReplyHeader head = Packet::ReadReplyHeader(msg);
-  for (const auto& push : head.pushes) {
+// The pushes that ride on a reply, in order; one that fails is logged and the next follows.
+void HandlePushList(const std::vector<Ptr<PushContent>>& pushList) {
+  for (const auto& push : pushList) {
     if (!push) {
       EngineLog::Warn("a reply carried an absent push");
       continue;
@@ -27,6 +27,12 @@ void HandleReply(ReceiveMsg& msg) {
       EngineLog::Warn("push " + push->name + " failed: " + e.what());
     }
   }
+}
+
+// A reply: its pushes first, then its pending call, which reads the rest.
+void ThreadHandleRequest(ReceiveMsg& msg) {
+  Packet::ReplyHeader head = Packet::ReadReplyHeader(msg);
+  HandlePushList(head.pushes);
   auto h = NetWorkDictionary::Find(head.msgId);
   if (!h) {
     EngineLog::Info("reply " + std::to_string(head.msgId) + " has no waiting call");
@@ -34,6 +40,12 @@ void HandleReply(ReceiveMsg& msg) {
   }
   h->CallBack(msg, head.ok);
   if (NetWorkDictionary::Find(head.msgId) == h) NetWorkDictionary::Remove(head.msgId);
+}
+
+// A push packet: its two ignored fields and its name, then its subscribers read the values.
+void ThreadHandlePush(ReceiveMsg& msg) {
+  std::string name = Packet::ReadPushHeader(msg);
+  ReceiveThread::HandlePush(name, msg, false);
 }
 
 }  // namespace
@@ -60,7 +72,11 @@ Routine ReceiveThread::Run(std::shared_ptr<ReceiveThread> self) {
     ReceiveMsg msg = std::move(queue.front());
     queue.pop_front();
     HandleMsg(msg);
-    co_await EndOfFrame();
+    // A packet handled before the frame's end (after an idle wait) would otherwise let the next one in at that
+    // same end: the loop goes on at the end of a later frame, so that it handles one packet a frame.
+    const int handledIn = Time::frameCount();
+    do co_await EndOfFrame();
+    while (Time::frameCount() == handledIn);
   }
 }
 
@@ -68,10 +84,9 @@ void ReceiveThread::HandleMsg(ReceiveMsg& msg) {
   try {
     int32_t kind = msg.ReceiveInt();
     if (kind == Packet::kPush) {
-      std::string name = Packet::ReadPushHeader(msg);
-      HandlePush(name, msg, false);
+      ThreadHandlePush(msg);
     } else if (kind == Packet::kReply) {
-      HandleReply(msg);
+      ThreadHandleRequest(msg);
     } else {
       EngineLog::Info("packet of kind " + std::to_string(kind) + " ignored");
     }

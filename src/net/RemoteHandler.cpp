@@ -45,7 +45,8 @@ Routine DoCheckWait(std::shared_ptr<RemoteHandler> h) {
   }
 }
 
-void GuardedDeliver(RemoteHandler& h) {
+// Runs the callback with the values read from the reply; an error inside it is caught and reported.
+void DoInvoke(RemoteHandler& h) {
   Guarded("reply callback of " + h.reqMessage->remoteFuncName, [&] { h.reply->Deliver(); });
 }
 
@@ -63,7 +64,7 @@ Routine DoCallback(std::shared_ptr<RemoteHandler> h, std::optional<BizException>
   }
   if (h->cancel || !h->end) co_return;
   RemoteHandler::SetMaxRetMsg(h->reqMessage->msgId);
-  GuardedDeliver(*h);
+  DoInvoke(*h);
 }
 
 }  // namespace
@@ -95,7 +96,7 @@ void RemoteHandler::CallBack(ReceiveMsg& msg, bool success) {
   end = true;
   context->OnResponseReturn();
   if (DeliversAtOnce()) {
-    GuardedDeliver(*this);
+    DoInvoke(*this);
   } else {
     StartWorldRoutine(DoCallback(shared_from_this(), std::nullopt));
   }
@@ -147,6 +148,11 @@ void InnerSender::Send(std::string_view function, std::vector<uint8_t> arguments
   Ptr<RemoteContext> ctx(std::dynamic_pointer_cast<RemoteContext>(policy.shared()));
   if (!ctx) ctx = Context();
   auto h = std::make_shared<RemoteHandler>(std::shared_ptr<RemoteReply>(std::move(reply)), ctx);
+  Add(CreateOutMessage(h, function, std::move(arguments)));
+}
+
+std::shared_ptr<OutMessage> InnerSender::CreateOutMessage(const std::shared_ptr<RemoteHandler>& h,
+                                                          std::string_view function, std::vector<uint8_t> arguments) {
   auto out = std::make_shared<OutMessage>();
   out->sender = this;
   out->h = h;
@@ -154,7 +160,7 @@ void InnerSender::Send(std::string_view function, std::vector<uint8_t> arguments
   out->obj = std::move(arguments);
   out->msgId = ++autoMsgId;
   h->reqMessage = out;
-  Add(out);
+  return out;
 }
 
 void InnerSender::Add(const std::shared_ptr<OutMessage>& outMsg) {

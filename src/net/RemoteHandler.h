@@ -92,5 +92,8 @@ class InnerSender : public RemoteSender {
 
  private:
   Ptr<RemoteContext> Context() const;
+  // The call's send record under the next message id, linked to its pending call.
+  std::shared_ptr<OutMessage> CreateOutMessage(const std::shared_ptr<RemoteHandler>& h, std::string_view function,
+                                               std::vector<uint8_t> arguments);
   RemoteContext* context_;
 };

@@ -44,22 +44,8 @@ constexpr MoneyOffer kMoneyOffers[] = {
     {"10035", "VIP不足，充值提升享受超爽特权", "查看VIP", "VIP不足"},
 };
 
-void MoneyOfferOk(const std::string& code) {
-  auto& screens = NetScreens::Get();
-  if (code == "10007") return screens.Open("BuyGold");
-  if (code == "30002") return screens.Open("BuyEnergy");
-  if (code == "10009") {
-    screens.CloseGoodsDetails();
-    if (!screens.ShowCharge()) return screens.Toast("您的钻石不足");
-    return screens.Open("ChargeCharge");
-  }
-  if (code == "10035") {
-    if (!screens.ShowCharge()) return screens.Toast("VIP不足");
-    return screens.Open("ChargeVip");
-  }
-}
-
-Routine RunFrameAction(std::function<void()> action) {
+// Runs a deferred action at once and ends a frame later.
+Routine FrameAction(std::function<void()> action) {
   Guarded("deferred network action", action);
   co_await NextFrame();
 }
@@ -137,11 +123,11 @@ void ServerListenerView::Step() {
   if (take(s.isResponseReturn)) screens.CloseLoading(0);
   if (take(s.isRequestStart)) screens.Mask(0);
   if (take(s.isShowWaiting) && RemoteHandler::NeedShowWaiting()) screens.ShowLoading(0);
-  if (take(s.isTimeOut)) ShowTimeOut();
-  if (take(s.isErrInfoStatic)) ShowErrInfo();
-  if (take(s.isConnectionFailed)) ShowConnectionFailed();
-  if (take(s.isLoginTimeOut)) screens.Dialog(OneButton(s.LoginTimeOutInfo, kExpiryLevel));
-  if (take(s.isTermination)) screens.Dialog(OneButton(s.TerminationInfo, 0));
+  if (take(s.isTimeOut)) showTimeOut();
+  if (take(s.isErrInfoStatic)) showErrInfo();
+  if (take(s.isConnectionFailed)) showConnectionFailed();
+  if (take(s.isLoginTimeOut)) showTokenTimeOut();
+  if (take(s.isTermination)) showTermination();
   if (take(s.isMoneyNotEnought)) ShowMoneyNotEnought();
   if (take(s.isLoadingClose)) screens.CloseLoading(2);
   if (take(s.isReconnectLogin) && startReconnectLogin) startReconnectLogin(*this);
@@ -153,10 +139,10 @@ void ServerListenerView::RunDeferred() {
   if (queue.empty()) return;
   auto action = std::move(queue.front());
   queue.pop_front();
-  StartRoutine(RunFrameAction(std::move(action)));
+  StartRoutine(FrameAction(std::move(action)));
 }
 
-void ServerListenerView::ShowTimeOut() {
+void ServerListenerView::showTimeOut() {
   auto& screens = NetScreens::Get();
   screens.BattleContinuePrompt();
   NetDialog d;
@@ -187,7 +173,7 @@ void ServerListenerView::TimeOutRetry() {
   if (!list.empty()) S().isTimeOut = true;
 }
 
-void ServerListenerView::ShowErrInfo() {
+void ServerListenerView::showErrInfo() {
   if (!S().errInfo) return;
   BizException be = *S().errInfo;
   bool handled = false;
@@ -195,7 +181,11 @@ void ServerListenerView::ShowErrInfo() {
   if (!handled) NetScreens::Get().Toast(ManagedException::get(be.code));
 }
 
-void ServerListenerView::ShowConnectionFailed() {
+void ServerListenerView::showTokenTimeOut() { NetScreens::Get().Dialog(OneButton(S().LoginTimeOutInfo, kExpiryLevel)); }
+
+void ServerListenerView::showTermination() { NetScreens::Get().Dialog(OneButton(S().TerminationInfo, 0)); }
+
+void ServerListenerView::showConnectionFailed() {
   int count = ++S().ConnectionServerErrorCount;
   auto dialog = [this] {
     NetDialog d;
@@ -211,11 +201,16 @@ void ServerListenerView::ShowConnectionFailed() {
   };
   if (count == 1) return dialog();
   if (count < kMaxConnectionFailures) {
-    World::Get().Delay(Callback<>(this, dialog), kConnectionRetryDelay);
+    StartRoutine(ShowDelay2s(dialog));
     return;
   }
-  World::Get().Delay(Callback<>(this, [] { MessageServerController::TokenTimeOut(kListenerPoorNetwork); }),
-                     kConnectionRetryDelay);
+  StartRoutine(ShowDelay2s([] { MessageServerController::TokenTimeOut(kListenerPoorNetwork); }));
+}
+
+Routine ServerListenerView::ShowDelay2s(std::function<void()> then) {
+  co_await Seconds(kConnectionRetryDelay);
+  co_await EndOfFrame();
+  then();
 }
 
 void ServerListenerView::ConnectionFailedBackOK() {
@@ -227,7 +222,7 @@ void ServerListenerView::ConnectionFailedBackOK() {
   if (b->BeforeOnOkAction) {
     bool reopened = true;
     Guarded("reconnect test", [&] { reopened = b->BeforeOnOkAction(); });
-    if (!reopened) return ShowConnectionFailed();
+    if (!reopened) return showConnectionFailed();
   }
   s.isReconnectLogin = true;
   s.ConnectionServerErrorCount = 0;
@@ -243,10 +238,25 @@ void ServerListenerView::ShowMoneyNotEnought() {
     d.text = offer.text;
     d.okLabel = offer.okLabel;
     d.cancelLabel = "取消";
-    d.onOk = [code] { MoneyOfferOk(code); };
+    d.onOk = [code] { ShowMoneyNotEnoughtBack(code); };
     return screens.Dialog(d);
   }
   screens.Toast("");
+}
+
+void ServerListenerView::ShowMoneyNotEnoughtBack(const std::string& code) {
+  auto& screens = NetScreens::Get();
+  if (code == "10007") return screens.Open("BuyGold");
+  if (code == "30002") return screens.Open("BuyEnergy");
+  if (code == "10009") {
+    screens.CloseGoodsDetails();
+    if (!screens.ShowCharge()) return screens.Toast("您的钻石不足");
+    return screens.Open("ChargeCharge");
+  }
+  if (code == "10035") {
+    if (!screens.ShowCharge()) return screens.Toast("VIP不足");
+    return screens.Open("ChargeVip");
+  }
 }
 
 namespace MessageServerController {

@@ -114,12 +114,17 @@ class ServerListenerView : public Component {
   void Update() override { Step(); }
 
  private:
-  void ShowTimeOut();
-  void ShowErrInfo();
-  void ShowConnectionFailed();
+  void showTimeOut();
+  void showErrInfo();
+  void showConnectionFailed();
+  void showTokenTimeOut();
+  void showTermination();
   void ShowMoneyNotEnought();
+  static void ShowMoneyNotEnoughtBack(const std::string& code);
   static void TimeOutRetry();
   void ConnectionFailedBackOK();
+  // The second to fifth failure in a row: `then` two seconds later, at the end of that frame.
+  Routine ShowDelay2s(std::function<void()> then);
   void RunDeferred();
 };
 

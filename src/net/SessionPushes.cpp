@@ -71,7 +71,7 @@ std::vector<int32_t> AwardItemIds(const std::string& text) {
   return ids;
 }
 
-bool IsActivityExchangeItem(const PlayerExtra& extra, const Pack& pack) {
+bool isActivityExchangeItem(const PlayerExtra& extra, const Pack& pack) {
   if (!extra.fullActivityInfo) return false;
   std::string loot;
   for (const auto& entry : extra.fullActivityInfo->list)
@@ -131,6 +131,9 @@ void ShowServerMsg(int32_t type, const std::string& info) {
   }
 }
 
+// The open charge screens redraw after a payment.
+void refreshViewPanel() { SessionPushes::Signals().refreshChargeScreens.Raise(); }
+
 void ChargeArrivalToast() {
   if (AskState(SessionPushes::State().chargeArrivalToast)) NetScreens::Get().Toast("充值已到账...请查收!!!");
 }
@@ -144,7 +147,7 @@ void ChargeInfoUpdate(const Ptr<ChargeInfo>& info) {
     SessionPushes::Signals().firstChargeAward.Raise(red);
   }
   ChargeArrivalToast();
-  SessionPushes::Signals().refreshChargeScreens.Raise();
+  refreshViewPanel();
 }
 
 void AwardByRmb(const std::vector<Ptr<Award>>& awards) {
@@ -160,10 +163,10 @@ void AwardByRmb(const std::vector<Ptr<Award>>& awards) {
     extra->vip->firstCharge = 1;
     signals.firstChargeAward.Raise(true);
   }
-  signals.refreshChargeScreens.Raise();
+  refreshViewPanel();
 }
 
-void PlayerPetUpdate(const Ptr<PlayerPet>& pet) {
+void PusheNewPlayerPet(const Ptr<PlayerPet>& pet) {
   auto extra = SessionExtra();
   if (!pet || !extra) return;
   for (auto& own : extra->petList) {
@@ -189,7 +192,7 @@ void ApplyDecorations(const std::vector<Ptr<PlayerDecoration>>& list) {
   }
 }
 
-void ApplyGarments(const std::vector<Ptr<RoleGarment>>& list) {
+void PushRoleGarment(const std::vector<Ptr<RoleGarment>>& list) {
   auto extra = SessionExtra();
   if (!extra) return;
   for (const auto& g : list) {
@@ -223,6 +226,13 @@ auto StoreIn(Field field) {
   };
 }
 
+void PusheNewAchievement(const std::vector<int32_t>& list) { SessionPushes::Signals().newAchievements.Raise(list); }
+const auto PusheNewPetPlaceInfo = StoreIn<decltype(&PlayerExtra::petPlace), Ptr<PetPlace>>(&PlayerExtra::petPlace);
+const auto PushPlayerDefaultRole =
+    StoreIn<decltype(&PlayerExtra::playerDefaultRole), Ptr<PlayerDefaultRole>>(&PlayerExtra::playerDefaultRole);
+const auto PushPlayerDefendRole =
+    StoreIn<decltype(&PlayerExtra::playerDefendRole), Ptr<PlayerDefendRole>>(&PlayerExtra::playerDefendRole);
+
 }  // namespace
 
 namespace SessionPushes {
@@ -253,7 +263,7 @@ PackMerge MergePacks(PlayerExtra& extra, const std::vector<Ptr<Pack>>& packs) {
     }
     result.heroRedPoints =
         result.heroRedPoints || (pack->goodsId >= kHeroGoodsFirst && pack->goodsId <= kHeroGoodsLast);
-    result.exchange = result.exchange || IsActivityExchangeItem(extra, *pack);
+    result.exchange = result.exchange || isActivityExchangeItem(extra, *pack);
   }
   return result;
 }
@@ -301,24 +311,16 @@ void RegisterAll(PushDefault& pd) {
                             true);
   pd.PushChargeInfo(Then(P::kPushChargeInfo, ChargeInfoUpdate), true);
   pd.PushAwardByRMB(Then(P::kPushAwardByRMB, AwardByRmb), true);
-  pd.PushPlayerAch(
-      Then(P::kPushPlayerAch, [&signals](const std::vector<int32_t>& l) { signals.newAchievements.Raise(l); }), true);
+  pd.PushPlayerAch(Then(P::kPushPlayerAch, PusheNewAchievement), true);
   pd.PushQuestProgress(Relay(P::kPushQuestProgress), true);
-  pd.PushPlayerPet(Then(P::kPushPlayerPet, PlayerPetUpdate), true);
-  pd.PushPetPlace(
-      Then(P::kPushPetPlace, StoreIn<decltype(&PlayerExtra::petPlace), Ptr<PetPlace>>(&PlayerExtra::petPlace)), true);
+  pd.PushPlayerPet(Then(P::kPushPlayerPet, PusheNewPlayerPet), true);
+  pd.PushPetPlace(Then(P::kPushPetPlace, PusheNewPetPlaceInfo), true);
   pd.PushPlayerPermit(Relay(P::kPushPlayerPermit), true);
   pd.PushDailyQuestProgress(Relay(P::kPushDailyQuestProgress), true);
-  pd.PlayerDefaultRole(
-      Then(P::kPlayerDefaultRole,
-           StoreIn<decltype(&PlayerExtra::playerDefaultRole), Ptr<PlayerDefaultRole>>(&PlayerExtra::playerDefaultRole)),
-      true);
-  pd.PlayerDefendRole(
-      Then(P::kPlayerDefendRole,
-           StoreIn<decltype(&PlayerExtra::playerDefendRole), Ptr<PlayerDefendRole>>(&PlayerExtra::playerDefendRole)),
-      true);
+  pd.PlayerDefaultRole(Then(P::kPlayerDefaultRole, PushPlayerDefaultRole), true);
+  pd.PlayerDefendRole(Then(P::kPlayerDefendRole, PushPlayerDefendRole), true);
   pd.PushDecorationUpdate(Then(P::kPushDecorationUpdate, ApplyDecorations), true);
-  pd.PushRoleGarmentUpdate(Then(P::kPushRoleGarmentUpdate, ApplyGarments), true);
+  pd.PushRoleGarmentUpdate(Then(P::kPushRoleGarmentUpdate, PushRoleGarment), true);
   pd.PushRoleEquip(Relay(P::kPushRoleEquip), true);
   pd.PushDollHouseItemUpdate(Relay(P::kPushDollHouseItemUpdate), true);
   pd.PushLastingInfo(Then(P::kPushLastingInfo,

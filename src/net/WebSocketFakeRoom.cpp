@@ -116,6 +116,10 @@ bool SendData(const std::vector<uint8_t>& packet) {
 bool UlvarSocket::Reconnect(std::function<void()> afterConnect) {
   WebSocketFakeRoom::Shutdown();
   reconnectInited = false;
+  return DoConnectWS(std::move(afterConnect));
+}
+
+bool UlvarSocket::DoConnectWS(std::function<void()> afterConnect) {
   const auto& id = WebSocketFakeRoom::Identity();
   try {
     std::string uri = uri_;
@@ -170,7 +174,7 @@ bool Route::ResetConnection() {
   return ok;
 }
 
-void Route::RestartReceive() {
+void Route::RestartReceiveAndSend() {
   if (conn_) conn_->reconnectInited = true;
   if (rt_) rt_->Stop();
   rt_ = std::make_shared<ReceiveThread>();
@@ -193,11 +197,11 @@ void Route::RestartReceive() {
                      kSettleSeconds, true);
 }
 
-void Route::AfterConnection() { RestartReceive(); }
+void Route::AfterConnection() { RestartReceiveAndSend(); }
 
 void Route::AfterReconnected() {
   if (!conn_ || conn_->reconnectInited) return;
-  RestartReceive();
+  RestartReceiveAndSend();
   ServerListenerView::ReconnectLogin();
 }
 

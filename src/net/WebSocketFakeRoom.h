@@ -70,6 +70,8 @@ class UlvarSocket {
   bool reconnectInited = false;
 
  private:
+  // Opens the socket to the signed address of the saved account; false when the opening could not start.
+  bool DoConnectWS(std::function<void()> afterConnect);
   std::string uri_;
 };
 
@@ -97,7 +99,8 @@ class Route : public std::enable_shared_from_this<Route> {
  private:
   void AfterConnection();
   void AfterReconnected();
-  void RestartReceive();
+  // A new receive loop for the opened socket; the connection callback hears of it a moment later.
+  void RestartReceiveAndSend();
 
   std::string uri_;
   std::unique_ptr<UlvarSocket> conn_;

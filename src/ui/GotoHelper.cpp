@@ -173,6 +173,16 @@ bool GotoHelper::OpenAtOnce(const std::string& key, const std::any& arg) {
   return bool(UIManager::NextMoudle(bc));
 }
 
+void GotoHelper::ClickActivity() {
+  const Opener* o = Openers().Find(kActivity);
+  Ptr<BaseController> bc = o && o->make ? o->make({}) : Ptr<BaseController>();
+  if (!bc) {
+    ComingSoon();
+    return;
+  }
+  if (HostReady() && bc->CheckModuleEnable()) NextModule(bc);
+}
+
 void GotoHelper::NextModule(Ptr<BaseController> bc) {
   if (!HostReady() || !bc) return;
   UILoading::Show(UILoading::LOADINGRES);

@@ -95,6 +95,8 @@ class GotoHelper {
   void OnClickMail() { Go(kMail); }
   void OnClickFirstCharge() { Go(kFirstCharge); }
   void OnClickActivity() { Go(kActivity); }
+  // The activities as the next screen, where `OnClickActivity` opens them as a window.
+  void ClickActivity();
   void OnClickAnswerQuestion() { Go(kAnswerQuestion); }
   void OnClickAdView() { Go(kAdView); }
   void OnClickActivityCenter() { Go(kActivityCenter); }
@@ -109,7 +111,10 @@ class GotoHelper {
   void ClickRankList() { Go(kRank); }
   void ClickPVPSearch() { Go(kPvpSearch); }
   void OnClickHouseItem() { Go(kHouseItem); }
-  void OnClickLeague() { Go(kLeague); }
+  void OnClickLeague() {
+    isClickLeague = true;
+    Go(kLeague);
+  }
 
   // The campaign chapter to resume: the next gate's once the furthest gate is starred, else the furthest gate's;
   // 1 before any gate.
@@ -119,6 +124,8 @@ class GotoHelper {
   static void BackHome();
 
   Component* host() const { return mb_.get(); }
+
+  bool isClickLeague = false;  // set by the league entry
 
  private:
   static Mode ModeOf(const std::string& key);

@@ -3,6 +3,8 @@
 #include "HallFixture.h"
 #include "api/ReqGuide.h"
 #include "battle/engine/ScenceInit.h"
+#include "core/AudioPlay.h"
+#include "core/CoreFixture.h"
 #include "core/Global.h"
 #include "hall/guide/GuideFixture.h"
 #include "hall/guide/NewbieBigStep.h"
@@ -229,6 +231,32 @@ TEST_F(GuideRun, SkipPanelLineUpAndFingerHeights) {
 }  // namespace
 
 namespace {
+
+// Each row with words speaks its own line, and the line before it stops; a row without words (one standing over a
+// battle dialogue) asks for no line at all, so content without such clips logs nothing for it.
+TEST_F(GuideRun, RowsWithWordsSpeakTheirLineAndSilentRowsAskForNone) {
+  std::vector<std::string> asked;
+  AudioClips::Loader before = AudioClips::clipLoader;
+  AudioClips::clipLoader = [&asked](const std::string& name, std::function<void(Ptr<AudioClip>)> done) {
+    asked.push_back(name);
+    done(AudioClip::FromWav(TestWav(30), name));
+  };
+  XmlSysConfig::GuiderLinkedListInfo().at(1)->guiderInfo->guiderText = " ";
+  Login(3, 1);
+  ASSERT_TRUE(NewbieGuideView::Open());
+  Wait(0.6);
+  EXPECT_EQ(asked, std::vector<std::string>{"GuiderVoice/GUIDE_3_1_0.mp3"});
+  EXPECT_TRUE(AudioPlay::GetInstance().IsPlaying("GuiderVoice/GUIDE_3_1_0.mp3"));
+  TapPixel({40, 40});
+  Wait(0.6);
+  EXPECT_EQ(asked.size(), 1u) << "the row without words asks for nothing";
+  EXPECT_TRUE(AudioPlay::GetInstance().IsPlaying("GuiderVoice/GUIDE_3_1_0.mp3")) << "and the line before plays on";
+  Tap(*Overlay().fingerBoxColl->nodePtr());
+  Wait(0.6);
+  EXPECT_EQ(asked.back(), "GuiderVoice/GUIDE_3_2_0.mp3");
+  EXPECT_FALSE(AudioPlay::GetInstance().IsPlaying("GuiderVoice/GUIDE_3_1_0.mp3")) << "the next line stops it";
+  AudioClips::clipLoader = before;
+}
 
 TEST_F(GuideRun, TheSummonStepIsLeftToTheBattleScreen) {
   XmlSysConfig::Reset();

@@ -90,6 +90,42 @@ TEST_F(Hall, AFunctionReachedDuringTheSessionPlaysItsUnlock) {
   EXPECT_FALSE(hall.maskPanel->activeSelf());
 }
 
+// The recharge offer by level speaks only when nothing else does in the hall: it waits while a function's unlock is
+// announced and follows when the star has landed; with a lesson's overlay on the hall it waits for a later visit.
+TEST_F(Hall, TheRechargeOfferWaitsForTheUnlockAndForALesson) {
+  int offered = 0;
+  Navigator::Register(UIMainGameView::kChargeLevel, {.run = [&offered](GotoHelper&, const std::any&) { ++offered; }});
+  auto row = MakePtr<OpenLevelDefine>();
+  row->id = 5;
+  row->name = "合成";
+  row->ico = "compound";
+  row->level = 10;
+  PutTable<OpenLevelDefine>({row});
+  Session(9);
+  UIMainGameView& hall = Open();
+  EXPECT_EQ(offered, 1) << "nothing else speaks: the offer shows";
+  UserInstance::UserData()->level = 10;
+  hall.node().SetActive(false);
+  hall.node().SetActive(true);
+  Frames(2);
+  EXPECT_TRUE(Visible("合成 开启"));
+  EXPECT_EQ(offered, 1) << "the unlock's announcement speaks first";
+  Wait(2.2);
+  EXPECT_TRUE(hall.compoundBtn->node().activeSelf());
+  EXPECT_EQ(offered, 2) << "and the offer follows once it has landed";
+  PutTable<GuiderInfo>({[] {
+    auto g = MakePtr<GuiderInfo>();
+    g->bigid = 5, g->smallid = 1, g->guiderText = "点这里。", g->isKey = true, g->nextStep = "";
+    return g;
+  }()});
+  PlayerGuiderInstance::Session().Init(5, 1);
+  hall.node().SetActive(false);
+  hall.node().SetActive(true);
+  Frames(2);
+  ASSERT_TRUE(NewbieGuideView::Instance());
+  EXPECT_EQ(offered, 2) << "a lesson on the hall is not covered by the offer";
+}
+
 TEST_F(Hall, ALevelRiseShowsItsPopup) {
   Session(9);
   Open();

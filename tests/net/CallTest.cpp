@@ -4,7 +4,11 @@
 #include "api/ReqPack.h"
 #include "core/Global.h"
 #include "engine/host/Crypto.h"
+#include "engine/scene/Clock.h"
+#include "net/ReceiveThread.h"
+#include "net/RemoteHandler.h"
 #include "net/codec/Message.h"
+#include "net/codec/Packet.h"
 #include "net/codec/ReceiveMsg.h"
 
 namespace {
@@ -276,4 +280,92 @@ TEST_F(NetFixture, CallsOfDifferentClassesTakeConsecutiveIdsThroughTheOneSharedD
   EXPECT_EQ(requests[0].function, "G:PackHandler.sold");
   EXPECT_EQ(requests[1].function, "G:PlayerHandler.heartBeat");
   EXPECT_EQ(requests[1].msgId, requests[0].msgId + 1);
+}
+
+TEST_F(NetFixture, PacketsThatArriveTogetherAreHandledOneAFrameInTheirOrder) {
+  Connect();
+  PushDefault pd;
+  std::vector<std::string> order;
+  MailWatcher watcher{&order};
+  pd.PushNewMail({&watcher, &MailWatcher::OnMail}, true);
+  for (int32_t n = 1; n <= 3; ++n) {
+    auto msg = Packet::Open(GameServer::Push("pushNewMail", [n](Message& m) { m.SendObj(n); }));
+    ASSERT_TRUE(msg);
+    WebSocketFakeRoom::ReceiveList().push_back(std::move(*msg));
+  }
+  size_t before = 0;
+  for (int frame = 0; frame < 10; ++frame) {
+    Frame();
+    EXPECT_LE(order.size(), before + 1) << "frame " << frame;
+    before = order.size();
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"mail 1", "mail 2", "mail 3"}));
+}
+
+TEST_F(NetFixture, TheWaitingNoticeIsLeftOutOnceALaterCallWasDelivered) {
+  Connect();
+  SilentServer();
+  const int32_t delivered = RemoteHandler::maxRetMsg;
+  RemoteHandler::maxRetMsg = InnerSender::autoMsgId + 5;  // a later call has been answered already
+  auto& screen = NewScreen("Bag");
+  ReqPack().Sold({&screen, &TestScreen::OnSold}, 45, 3);
+  Advance(2);
+  EXPECT_FALSE(screens.Saw("loading"));
+  RemoteHandler::maxRetMsg = delivered;
+  ReqPack().Sold({&screen, &TestScreen::OnSold}, 45, 3);
+  Advance(2);
+  EXPECT_TRUE(screens.Saw("loading"));
+}
+
+TEST(ReceiveThread, ASilenceCountsAsLongOnlyPastThreeMinutes) {
+  const int64_t saved = ReceiveThread::lastReceivedPackageTime;
+  ReceiveThread::lastReceivedPackageTime = Time::WallMs() - 3 * 60 * 1000;
+  EXPECT_FALSE(ReceiveThread::IsLongTimeNoReceived());
+  ReceiveThread::lastReceivedPackageTime = Time::WallMs() - 3 * 60 * 1000 - 1000;
+  EXPECT_TRUE(ReceiveThread::IsLongTimeNoReceived());
+  ReceiveThread::lastReceivedPackageTime = saved;
+}
+
+TEST_F(NetFixture, EachContextMasksWaitsAndGivesUpInItsOwnWay) {
+  struct Case {
+    const char* name;
+    Ptr<CallPolicy> context;
+    bool masked;
+    double noticeAt;          // seconds until the waiting panel; 0: never
+    const char* givenUpWith;  // the dialog at the time-out; empty: none
+    int level;
+  };
+  const Case cases[] = {
+      {"default", DefaultContext::GetDefault(), true, 1, "网络中断，是否重试", 0},
+      {"simple", SimpleContext::GetDefault(), false, 0, "网络中断，是否重试", 0},
+      {"strict", StrictContext::GetDefault(), false, 0, "网络状态不佳，请重新登录", 10},
+      {"empty", EmptyContext::GetDefault(), false, 0, "", 0},
+      {"late", LateContext::GetDefault(), false, 5, "网络中断，是否重试", 0},
+  };
+  Connect();
+  SilentServer();
+  for (const auto& c : cases) {
+    screens.log.clear();
+    screens.dialogs.clear();
+    auto& screen = NewScreen("Bag");
+    ReqPack req;
+    req.SetContext(c.context);
+    req.Sold({&screen, &TestScreen::OnSold}, 45, 3);
+    EXPECT_EQ(screens.Saw("mask"), c.masked) << c.name;
+    Advance(0.8);
+    EXPECT_FALSE(screens.Saw("loading")) << c.name;
+    Advance(4.5);
+    EXPECT_EQ(screens.Saw("loading"), c.noticeAt > 0) << c.name;
+    Advance(10.5);
+    if (*c.givenUpWith) {
+      ASSERT_EQ(screens.dialogs.size(), 1u) << c.name;
+      EXPECT_EQ(screens.dialogs[0].text, c.givenUpWith) << c.name;
+      EXPECT_EQ(screens.dialogs[0].level, c.level) << c.name;
+    } else {
+      EXPECT_TRUE(screens.dialogs.empty()) << c.name;
+    }
+    ServerListenerView::S().timeoutMsgList.clear();
+    Destroy(screen.node());
+    Frame();
+  }
 }

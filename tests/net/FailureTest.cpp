@@ -3,6 +3,8 @@
 #include "api/ReqPack.h"
 #include "config/XmlSysConfig.h"
 #include "model/DollHouseRecords.h"
+#include "model/ItemRecords.h"
+#include "model/PlayerRecords.h"
 #include "net/ManagedException.h"
 #include "net/codec/Message.h"
 
@@ -35,6 +37,9 @@ TEST_F(NetFixture, EachFailureCodeLeadsWhereItShould) {
       {120005, "7,2", true, "toast:小木床位置冲突，请放入仓库后从新放入试试", ""},
       {120009, "8", true, "toast:悬挂物花环位置错误，请放入仓库后从新放入试试", ""},
       {99888, "服务器自己的话", true, "toast:服务器自己的话", ""},
+      {103, "本地的话", true, "toast:本地的话", ""},
+      {10035, "5", true, "dialog:VIP等级达到5级开放", "open:ChargeVip"},
+      {31007, "12,1", true, "toast:精英副本通关次数已用完", ""},  // the gate screen is not the current one
       {424242, "", true, "toast:未定义异常", ""},
   };
   Connect();
@@ -156,6 +161,33 @@ TEST_F(NetFixture, SubscribersMayChangeWhileTheirPushIsDelivered) {
   EXPECT_EQ(NetWorkDictionary::Get().CountOf("pushNewMail"), 0u);
 }
 
+TEST_F(NetFixture, APushIsDecodedOnceAndEverySubscriberGetsTheSameRecord) {
+  Connect();
+  PushDefault pd;
+  struct Sub {
+    std::vector<const Player*> got;
+    void OnPlayer(Ptr<Player> p) { got.push_back(p.get()); }
+  } a, b, never;
+  pd.PushPlayerInfo({&never, &Sub::OnPlayer}, false);  // leaving a name never subscribed changes nothing
+  EXPECT_EQ(NetWorkDictionary::Get().CountOf("pushPlayerInfo"), 0u);
+  pd.PushPlayerInfo({&a, &Sub::OnPlayer}, true);
+  pd.PushPlayerInfo({&b, &Sub::OnPlayer}, true);
+  pd.PushPlayerInfo({&never, &Sub::OnPlayer}, false);  // nor leaving it without having joined
+  EXPECT_EQ(NetWorkDictionary::Get().CountOf("pushPlayerInfo"), 2u);
+  auto player = MakePtr<Player>();
+  player->level = 12;
+  server.SendAll(GameServer::Push("pushPlayerInfo", [&](Message& m) { m.SendObj(player); }));
+  ASSERT_TRUE(RunUntil([&] { return !b.got.empty(); }));
+  ASSERT_EQ(a.got.size(), 1u);
+  EXPECT_EQ(a.got[0], b.got[0]);
+  EXPECT_EQ(a.got[0]->level, 12);
+  pd.PushPlayerInfo({&a, &Sub::OnPlayer}, false);
+  pd.PushPlayerInfo({&b, &Sub::OnPlayer}, false);
+  server.SendAll(GameServer::Push("pushPlayerInfo", [&](Message& m) { m.SendObj(player); }));
+  Advance(1);  // no subscriber left: the push is dropped
+  EXPECT_EQ(a.got.size() + b.got.size(), 2u);
+}
+
 TEST(ManagedException, MessagesByCodeWithOverrides) {
   EXPECT_EQ(ManagedException::get(10002), "登录状态已过期");
   EXPECT_EQ(ManagedException::get(401), ManagedException::get(10002));
@@ -184,4 +216,57 @@ TEST_F(NetFixture, TheUiScreensAreQuietWithoutAScreenStack) {
   ui.Open("ChargeVip");
   Advance(0.5);
   NetScreens::Install(&screens);
+}
+
+TEST_F(NetFixture, TheListenerShowsRaisedFlagsOnItsNextStepAndRunsOneDeferredActionAFrame) {
+  // Two failures before one step: one toast, for the second.
+  MessageServerController::ManagedFailed(BizException(10008, ""));
+  MessageServerController::ManagedFailed(BizException(10020, ""));
+  Frame();
+  EXPECT_EQ(screens.log, std::vector<std::string>{"toast:帐号ID对应数据有误"});
+
+  // Deferred actions: one a frame, in order.
+  std::vector<int> ran;
+  for (int i = 1; i <= 3; ++i) ServerListenerView::S().nextFrameDo.push_back([&ran, i] { ran.push_back(i); });
+  for (size_t frame = 1; frame <= 3; ++frame) {
+    Frame();
+    EXPECT_EQ(ran.size(), frame);
+  }
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+
+  // While the listener is off the flags wait; a connection coming up clears four of them.
+  screens.log.clear();
+  ServerListenerView::S().enabled = false;
+  MessageServerController::ManagedFailed(BizException(10008, ""));
+  MessageServerController::TokenTimeOut("登录状态已过期");
+  MessageServerController::Termination("你的账号已经永久封停");
+  Frame();
+  EXPECT_TRUE(screens.log.empty());
+  ServerListenerView::ResetFlags();
+  ServerListenerView::S().enabled = true;
+  Frame();
+  EXPECT_EQ(screens.log, std::vector<std::string>{"dialog:你的账号已经永久封停"});
+}
+
+TEST_F(NetFixture, AReplyThatCannotBeReadFailsLocallyOnceAndLeavesItsCallbackUncalled) {
+  Connect();
+  server.SetHandler([](const GameRequest& r) {
+    return std::vector<std::vector<uint8_t>>{
+        GameServer::Reply(r.msgId, r.function, [](Message& m) { m.SendLength(5); })};  // five packs, none there
+  });
+  auto& screen = NewScreen("Bag");
+  bool ran = false;
+  struct Owner : Component {
+    bool* ran = nullptr;
+    void OnPacks(std::vector<Ptr<Pack>>) { *ran = true; }
+  };
+  auto& owner = screen.node().AddComponent<Owner>();
+  owner.ran = &ran;
+  ReqPack().QueryUserPack({&owner, &Owner::OnPacks});
+  ASSERT_TRUE(RunUntil([&] { return screens.Saw("toast:未知错误3"); }));
+  Advance(20);
+  EXPECT_EQ(screens.Count("toast:未知错误3"), 1);
+  EXPECT_TRUE(screens.dialogs.empty());  // given up: no time-out offer either
+  EXPECT_FALSE(ran);
+  EXPECT_TRUE(screens.Saw("unmask2")) << testing::PrintToString(screens.log);  // the mask comes down
 }

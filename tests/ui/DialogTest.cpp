@@ -383,6 +383,28 @@ TEST_F(Navigation, RegisteredOpenersOpenBehindTheMaskOneFrameLater) {
   EXPECT_EQ(std::any_cast<int>(shopType), 1);
 }
 
+TEST_F(Navigation, TheActivitiesOpenAsAWindowFromTheHallsKeyAndAsTheNextScreenOtherwise) {
+  Ptr<TestScreen> made;
+  Navigator::Register(GotoHelper::kActivity, {.make = [&](const std::any&) {
+                        made = Screen("ActivityController", "Shop");
+                        return Ptr<BaseController>(made);
+                      }});
+  Nav().GotoModuleString(GotoHelper::kActivity);
+  EXPECT_TRUE(UILoading::IsShown());
+  Frames();
+  EXPECT_EQ(Current(), "ActivityController");
+  EXPECT_TRUE(Shown(hall));  // a window leaves the hall in sight
+  UIManager::BackModuleFromWin(made.get());
+  Frames();
+  ASSERT_EQ(Current(), "MainGameController");
+  GotoHelper(hall->v()).ClickActivity();
+  EXPECT_TRUE(UILoading::IsShown());
+  Frames();
+  EXPECT_EQ(Current(), "ActivityController");
+  EXPECT_FALSE(Shown(hall));
+  EXPECT_FALSE(UILoading::IsShown());
+}
+
 TEST_F(Navigation, UnlockTestsAndRefusedOpeningsLeaveNoMask) {
   Navigator::openLevel = [](const std::string& ico) -> std::optional<int> {
     if (ico == "radar") return 20;

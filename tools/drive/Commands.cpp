@@ -352,6 +352,8 @@ bool Drive::Server(const std::vector<std::string>& w, const std::string& rest, s
       calls.ScriptFail(arg(2), std::stoi(arg(3)), Journey::Unquote(after(3)));
     } else if (what == "ignore") {
       calls.ScriptIgnore(arg(2));
+    } else if (what == "lose" && (arg(3).empty() || arg(3) == "drop")) {
+      calls.ScriptLose(arg(2), arg(3) == "drop");
     } else if (what == "flaky") {
       calls.SetFlaky(std::stoi(arg(2)), static_cast<uint64_t>(std::stoull(arg(3).empty() ? "1" : arg(3))));
     } else if (what == "push") {
@@ -381,8 +383,8 @@ bool Drive::Server(const std::vector<std::string>& w, const std::string& rest, s
       sandbox_->AlterNext(arg(3));
     } else {
       return why =
-                 "server reply|fail|ignore|flaky|push|raw|drop|down|up|set|http|content newer|content missing GROUP|"
-                 "content altered GROUP",
+                 "server reply|fail|ignore|lose|flaky|push|raw|drop|down|up|set|http|content newer|"
+                 "content missing GROUP|content altered GROUP",
              false;
     }
   } catch (const std::exception& e) {

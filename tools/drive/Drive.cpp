@@ -235,6 +235,7 @@ bool Drive::Render(double seconds, std::string& why) {
   if (!target.Resize(ui.pixelWidth(), ui.pixelHeight())) return why = "no render target", false;
   std::vector<double> ms;
   int calls = 0, calls3d = 0, kept = 0, kept3d = 0, blended = 0, hidden = 0, clearLeft = 0, triangles3d = 0;
+  int covered = 0, drew3d = 0;
   double redrawn = 0;     // the share of the target drawn anew, added up over the frames
   double processCpu = 0;  // every thread's, the rasteriser's workers too: steadier than real time on a loaded machine
   double ownCpu = 0;      // the client's thread alone, the GL calls it makes included: what the workers wait for
@@ -246,6 +247,7 @@ bool Drive::Render(double seconds, std::string& why) {
     const int before = Renderer3D::Get().lastFrame().drawCalls;
     const int keptBefore = Renderer3D::Get().lastFrame().keptViews;
     const int trianglesBefore = Renderer3D::Get().lastFrame().triangles;
+    const int viewsBefore = Renderer3D::Get().lastFrame().cameras;
     // Nothing is cleared here: the window clears nothing before the UI's render either, which clears to black
     // itself where it draws no kept backdrop, and each 3D view clears its own depth. A clear of the whole target
     // beforehand is work the window never does, and on a software rasteriser no small part of the frame.
@@ -265,6 +267,8 @@ bool Drive::Render(double seconds, std::string& why) {
     kept3d += Renderer3D::Get().lastFrame().keptViews > keptBefore;
     blended = std::max(blended, drawn.blended);
     hidden = std::max(hidden, drawn.hidden);
+    covered = std::max(covered, drawn.covered);
+    drew3d += Renderer3D::Get().lastFrame().cameras > viewsBefore;
     calls = std::max(calls, ui.drawCalls() + own3d);
     calls3d = std::max(calls3d, own3d);
     // A count that the machine's load does not move: what the rasteriser's vertex work grows with.
@@ -285,6 +289,8 @@ bool Drive::Render(double seconds, std::string& why) {
                       {"triangles_3d_max", triangles3d},
                       {"blended_draws_max", blended},
                       {"hidden_draws_max", hidden},
+                      {"covered_draws_max", covered},
+                      {"frames_drawing_3d", drew3d},
                       {"backdrop_kept_frames", kept},
                       {"redrawn_share", ms.empty() ? 0.0 : redrawn / static_cast<double>(ms.size())},
                       {"still_3d_kept_frames", kept3d},

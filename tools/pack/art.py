@@ -123,6 +123,30 @@ def dusk_scene(w, h, seed, castle=True, title=None, subtitle=None, mood="1", tho
     return img
 
 
+CLEAR_PICTURES = {"bundle/BigBackground/treeupgrade"}
+
+
+def stored(key, img):
+    """The picture as the bundle keeps it: a title laid over a screen's backdrop keeps its clear ground; the other
+    pictures are opaque."""
+    return img if key in CLEAR_PICTURES else img.convert("RGB")
+
+
+def tree_title(w, h):
+    """The money tree's level-up title: a gold ribbon with the words, coins at its ends, on clear ground
+    so that the reveal's backdrop shows round it."""
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    band_h = int(h * 0.72)
+    img.alpha_composite(theme.ribbon(w - 40, band_h, "#FFE08A", "#F0B445", "#C98E2E"), (20, int(h * 0.16)))
+    font = ImageFont.truetype(FONT, int(h * 0.36))
+    d = ImageDraw.Draw(img)
+    d.text((w / 2, h * 0.16 + band_h * 0.42), "摇钱树升级", font=font, anchor="mm", fill=theme.rgb("#FFFFFF"), stroke_width=4, stroke_fill=theme.rgb("#B0446A"))
+    for x, y, ch, size in ((0.06, 0.3, "🪙", 0.34), (0.94, 0.3, "🪙", 0.34), (0.16, 0.04, "✨", 0.22), (0.84, 0.04, "✨", 0.22)):
+        e = theme.emoji(ch, int(h * size))
+        img.alpha_composite(e, (int(w * x - e.size[0] / 2), max(0, int(h * y))))
+    return img
+
+
 def _thorns(img, seed):
     """Dark vines with thorns and a few closed roses, climbing from the bottom corners."""
     w, h = img.size
@@ -259,7 +283,7 @@ def backgrounds(tables):
     out.append(("bundle/BigBackground/GuiderAside", lambda w, h: dusk_scene(w, h, 151, castle=True, mood="4"), (1920, 1080), "backgrounds", None))
     # The acquisition reveal's backdrop and the money tree's title.
     out.append(("bundle/BigBackground/TenBg", lambda w, h: dusk_scene(w, h, 31, castle=False, mood="3"), (1920, 1080), "backgrounds", None))
-    out.append(("bundle/BigBackground/treeupgrade", lambda w, h: dusk_scene(w, h, 32, castle=False, mood="4"), (640, 160), "backgrounds", None))
+    out.append(("bundle/BigBackground/treeupgrade", tree_title, (640, 160), "backgrounds", None))
     # The grade-advance success panel: the big board when a skill opens, the small one otherwise.
     out.append(("bundle/BigBackground/Role/transbg1", lambda w, h: _glow_board(w, h, "#FFE9A8"), (600, 400), "backgrounds", None))
     out.append(("bundle/BigBackground/Role/transbg2", lambda w, h: _glow_board(w, h, "#FFF3D6"), (520, 330), "backgrounds", None))
@@ -389,7 +413,7 @@ def step(state, out, source, chars, tables):
     assets, names = {}, []
     for key, paint, size, bundle, path in backgrounds(tables):
         def make(key=key, paint=paint, size=size, bundle=bundle, path=path):
-            rec = {"file": build.save_png(out, "files/bg/%s.png" % key.replace("/", "_"), paint(*size).convert("RGB")), "bundle": bundle}
+            rec = {"file": build.save_png(out, "files/bg/%s.png" % key.replace("/", "_"), stored(key, paint(*size))), "bundle": bundle}
             if path:
                 rec["path"] = path
             return {key: rec}

@@ -462,6 +462,265 @@ def cloud_rug(m, a, b, w, l):
         m.frustum(0.012, 0.016, r, r, b, "root", center=(x, z), seg=24)
 
 
+def mushroom_bed(m, a, b, w, l):
+    """A low bed under a toadstool's cap: the headboard is the cap, spotted, on a pale stalk."""
+    hw, hl = w / 2 - 0.03, l / 2 - 0.03
+    _legs(m, (-hw + 0.05, hw - 0.05), (-hl + 0.05, hl - 0.05), 0.14, 0.04, DARK_WOOD)
+    m.box((0, 0.18, 0), (2 * hw, 0.1, 2 * hl), WOOD, "root")
+    m.box((0, 0.27, 0.02), (2 * hw - 0.04, 0.1, 2 * hl - 0.06), CREAM, "root")
+    m.box((0, 0.33, 0.18), (2 * hw - 0.02, 0.05, 2 * hl * 0.7), b, "root")
+    m.ellipsoid((0, 0.36, -hl + 0.22), (min(0.26, hw * 0.42), 0.06, 0.12), WHITE, "root", seg=(5, 10))
+    m.box((0, 0.4, -hl + 0.02), (0.34, 0.8, 0.08), "#FFF0D8", "root")
+    m.ellipsoid((0, 0.78, -hl + 0.02), (hw + 0.08, 0.42, 0.1), a, "root", seg=(6, 18), cut=0.0)
+    for x, y in ((-0.32, 0.9), (0.0, 1.08), (0.34, 0.92), (-0.14, 0.84), (0.18, 1.0)):
+        m.ellipsoid((x * hw / 0.6, y, -hl + 0.1), (0.06, 0.05, 0.02), WHITE, "root", seg=(3, 8))
+    m.box((0, 0.3, hl), (2 * hw + 0.04, 0.3, 0.07), WOOD, "root")
+    m.ellipsoid((0, 0.48, hl), (0.12, 0.08, 0.04), a, "root", seg=(4, 10), cut=0.0)
+
+
+def cloud_bed(m, a, b, w, l):
+    """A bed whose head and foot are soft clouds, a crescent moon over the head."""
+    hw, hl = w / 2 - 0.03, l / 2 - 0.03
+    _legs(m, (-hw + 0.06, hw - 0.06), (-hl + 0.06, hl - 0.06), 0.14, 0.045, WHITE)
+    m.box((0, 0.18, 0), (2 * hw, 0.1, 2 * hl), a, "root")
+    m.box((0, 0.27, 0.02), (2 * hw - 0.04, 0.1, 2 * hl - 0.06), WHITE, "root")
+    m.box((0, 0.33, 0.18), (2 * hw - 0.02, 0.05, 2 * hl * 0.7), b, "root")
+    m.ellipsoid((0, 0.36, -hl + 0.22), (min(0.26, hw * 0.42), 0.06, 0.12), WHITE, "root", seg=(5, 10))
+    for x, y, r in ((-hw * 0.62, 0.5, 0.26), (0.0, 0.62, 0.34), (hw * 0.62, 0.5, 0.26), (-hw * 0.3, 0.76, 0.2), (hw * 0.32, 0.74, 0.22)):
+        m.ellipsoid((x, y, -hl + 0.02), (r, r * 0.8, 0.08), a, "root", seg=(5, 12))
+    for x, r in ((-hw * 0.45, 0.18), (hw * 0.45, 0.18), (0.0, 0.22)):
+        m.ellipsoid((x, 0.36, hl), (r, r * 0.7, 0.06), a, "root", seg=(5, 12))
+    m.ellipsoid((hw * 0.55, 1.02, -hl + 0.02), (0.1, 0.12, 0.03), GOLD, "root", seg=(4, 10))
+    m.ellipsoid((hw * 0.6, 1.05, -hl + 0.05), (0.08, 0.1, 0.02), a, "root", seg=(4, 10))
+
+
+def iron_bed(m, a, b, w, l):
+    """A bed with a painted iron frame: posts with brass knobs and a curled bar across head and foot."""
+    hw, hl = w / 2 - 0.04, l / 2 - 0.04
+    m.box((0, 0.2, 0), (2 * hw, 0.08, 2 * hl), a, "root")
+    m.box((0, 0.28, 0.02), (2 * hw - 0.04, 0.1, 2 * hl - 0.06), CREAM, "root")
+    m.box((0, 0.34, 0.2), (2 * hw - 0.02, 0.05, 2 * hl * 0.68), b, "root")
+    m.box((0, 0.35, 2 * hl * 0.34 + 0.2 - 0.02), (2 * hw - 0.02, 0.06, 0.08), WHITE, "root")
+    m.ellipsoid((0, 0.37, -hl + 0.22), (min(0.26, hw * 0.42), 0.06, 0.12), WHITE, "root", seg=(5, 10))
+    for z, top in ((-hl, 1.1), (hl, 0.7)):
+        for x in (-hw, hw):
+            m.frustum(0, top, 0.03, 0.03, a, "root", center=(x, z), seg=8)
+            m.ellipsoid((x, top + 0.03, z), (0.045, 0.045, 0.045), GOLD, "root", seg=(4, 8))
+        m.box((0, top - 0.06, z), (2 * hw, 0.035, 0.035), a, "root")
+        m.box((0, 0.42, z), (2 * hw, 0.035, 0.035), a, "root")
+        n = 5 if top > 1 else 4
+        for k in range(n):
+            x = -hw + 2 * hw * (k + 1) / (n + 1)
+            m.frustum(0.42, top - 0.06, 0.012, 0.012, a, "root", center=(x, z), seg=6)
+        m.ellipsoid((0, (0.42 + top) / 2, z), (0.1, 0.1, 0.02), b, "root", seg=(4, 10))
+
+
+def rocking_chair(m, a, b, w, l):
+    """A rocking chair on two curved runners, a knitted cushion on its seat."""
+    for s in (-1, 1):
+        for k in range(6):
+            t = -0.9 + 1.8 * k / 5
+            z0, z1 = 0.36 * math.sin(t), 0.36 * math.sin(t + 0.36)
+            y0, y1 = 0.06 + 0.18 * (1 - math.cos(t)), 0.06 + 0.18 * (1 - math.cos(t + 0.36))
+            m.box((s * 0.22, (y0 + y1) / 2, (z0 + z1) / 2), (0.05, 0.05, math.hypot(z1 - z0, y1 - y0) + 0.02), a, "root", rot=(-math.degrees(math.atan2(y1 - y0, z1 - z0)), 0, 0))
+        for z in (-0.18, 0.18):
+            m.box((s * 0.22, 0.2, z), (0.05, 0.26, 0.05), a, "root")
+        m.box((s * 0.24, 0.52, 0.02), (0.05, 0.04, 0.42), a, "root")
+        m.box((s * 0.24, 0.44, 0.18), (0.04, 0.16, 0.04), a, "root")
+    m.box((0, 0.33, 0), (0.5, 0.05, 0.46), a, "root")
+    m.box((0, 0.365, 0.02), (0.42, 0.03, 0.4), b, "root")
+    for x in (-0.2, 0.2):
+        m.box((x, 0.72, -0.24), (0.05, 0.8, 0.05), a, "root", rot=(-10, 0, 0))
+    for k in range(4):
+        m.box((-0.12 + 0.08 * k, 0.7, -0.25), (0.03, 0.6, 0.03), a, "root", rot=(-10, 0, 0))
+    m.box((0, 1.08, -0.3), (0.5, 0.08, 0.05), a, "root", rot=(-10, 0, 0))
+    m.box((0, 0.7, -0.21), (0.36, 0.42, 0.04), b, "root", rot=(-10, 0, 0))
+
+
+def dining_table(m, a, b, w, l):
+    """A long table with turned legs and a lace runner down its middle."""
+    hw, hl = w / 2 - 0.06, l / 2 - 0.06
+    m.box((0, 0.62, 0), (2 * hw, 0.04, 2 * hl), a, "root")
+    m.box((0, 0.57, 0), (2 * hw - 0.1, 0.06, 2 * hl - 0.1), a, "root")
+    for x in (-hw + 0.08, hw - 0.08):
+        for z in (-hl + 0.08, hl - 0.08):
+            m.frustum(0.0, 0.56, 0.035, 0.045, a, "root", center=(x, z), seg=8)
+            m.ellipsoid((x, 0.3, z), (0.055, 0.06, 0.055), a, "root", seg=(4, 8))
+    m.box((0, 0.642, 0), (2 * hw - 0.3, 0.004, 0.3), b, "root")
+    for k in range(7):
+        m.ellipsoid((-hw + 0.2 + k * (2 * hw - 0.4) / 6, 0.6, 0.155), (0.025, 0.03, 0.008), b, "root", seg=(3, 6))
+
+
+def side_table(m, a, b, w, l):
+    """A small square side table with a drawer and a shelf below."""
+    hw, hl = w / 2 - 0.08, l / 2 - 0.08
+    _legs(m, (-hw + 0.04, hw - 0.04), (-hl + 0.04, hl - 0.04), 0.6, 0.025, a)
+    m.box((0, 0.62, 0), (2 * hw + 0.04, 0.04, 2 * hl + 0.04), a, "root")
+    m.box((0, 0.53, 0), (2 * hw, 0.12, 2 * hl), a, "root")
+    m.box((0, 0.53, hl + 0.005), (2 * hw - 0.1, 0.08, 0.02), b, "root")
+    m.ellipsoid((0, 0.53, hl + 0.02), (0.025, 0.025, 0.015), GOLD, "root", seg=(3, 6))
+    m.box((0, 0.16, 0), (2 * hw, 0.03, 2 * hl), a, "root")
+    m.box((0, 0.642, 0), (2 * hw - 0.08, 0.004, 2 * hl - 0.08), b, "root")
+
+
+def china_cabinet(m, a, b, w, l):
+    """A dresser of two parts: a cupboard below, glass doors above with plates standing on the shelves."""
+    hw, hl = w / 2 - 0.04, l / 2 - 0.05
+    m.box((0, 0.36, 0), (2 * hw, 0.64, 2 * hl), a, "root")
+    m.box((0, 0.7, 0.02), (2 * hw + 0.04, 0.04, 2 * hl + 0.04), a, "root")
+    for s in (-1, 1):
+        m.box((s * hw / 2, 0.38, hl + 0.005), (hw - 0.08, 0.46, 0.02), b, "root")
+        m.ellipsoid((s * 0.08, 0.4, hl + 0.02), (0.025, 0.025, 0.015), GOLD, "root", seg=(3, 6))
+    m.box((0, 1.3, -0.06), (2 * hw - 0.04, 1.16, 2 * hl - 0.12), a, "root")
+    m.box((0, 1.3, hl - 0.11), (2 * hw - 0.16, 1.04, 0.02), "#DDF2FF", "root")
+    for y in (1.0, 1.36):
+        m.box((0, y, hl - 0.14), (2 * hw - 0.2, 0.02, 0.12), a, "root")
+        for k in range(3):
+            x = -hw * 0.55 + k * hw * 0.55
+            m.ellipsoid((x, y + 0.12, hl - 0.15), (0.1, 0.1, 0.015), WHITE, "root", seg=(4, 12))
+            m.ellipsoid((x, y + 0.12, hl - 0.14), (0.06, 0.06, 0.01), "#4F74D9" if k % 2 else "#F7A3BF", "root", seg=(3, 10))
+    m.box((0, 1.3, hl - 0.1), (0.03, 1.04, 0.03), a, "root")
+    m.box((0, 1.91, -0.04), (2 * hw + 0.06, 0.06, 2 * hl - 0.06), a, "root")
+    m.ellipsoid((0, 1.96, -0.04), (hw * 0.45, 0.1, 0.04), a, "root", seg=(4, 12), cut=0.0)
+    _legs(m, (-hw + 0.05, hw - 0.05), (-hl + 0.05, hl - 0.05), 0.04, 0.03, GOLD)
+
+
+def nightstand(m, a, b, w, l):
+    """A bedside cupboard with a drawer over a little door, a night light on top."""
+    hw, hl = w / 2 - 0.06, l / 2 - 0.06
+    m.box((0, 0.3, 0), (2 * hw, 0.5, 2 * hl), a, "root")
+    m.box((0, 0.565, 0), (2 * hw + 0.04, 0.03, 2 * hl + 0.03), b, "root")
+    m.box((0, 0.46, hl + 0.005), (2 * hw - 0.06, 0.12, 0.02), b, "root")
+    m.box((0, 0.24, hl + 0.005), (2 * hw - 0.06, 0.24, 0.02), b, "root")
+    for y in (0.46, 0.24):
+        m.ellipsoid((0, y, hl + 0.02), (0.025, 0.025, 0.015), GOLD, "root", seg=(3, 6))
+    _legs(m, (-hw + 0.04, hw - 0.04), (-hl + 0.04, hl - 0.04), 0.05, 0.025, WOOD)
+    m.frustum(0.58, 0.6, 0.06, 0.06, "#FFF0D8", "root", center=(-0.05, -0.03), seg=10)
+    m.ellipsoid((-0.05, 0.66, -0.03), (0.06, 0.06, 0.06), "#FFE9A8", "root", seg=(5, 10), shade=False)
+    m.ellipsoid((-0.05, 0.71, -0.03), (0.08, 0.04, 0.08), b, "root", seg=(4, 10), cut=0.0)
+
+
+def monstera(m, a, b, w, l):
+    """A big leafy plant in a tall pot: wide split leaves on long stems."""
+    m.frustum(0, 0.36, 0.13, 0.17, a, "root", seg=14)
+    m.frustum(0.34, 0.38, 0.18, 0.18, "#FFF0D8", "root", seg=14)
+    for k in range(7):
+        t = k * 2 * math.pi / 7 + 0.3
+        reach, h = 0.18 + 0.05 * (k % 3), 0.8 + 0.14 * ((k * 2) % 3)
+        x, z = reach * math.sin(t), reach * math.cos(t)
+        m.frustum(0.36, h, 0.012, 0.01, "#3E8A3A", "root", center=(x * 0.4, z * 0.4), seg=5)
+        tilt = 35 + 10 * (k % 2)
+        m.ellipsoid((x, h + 0.02, z), (0.16, 0.012, 0.12), b, "root", seg=(3, 10), rot=(tilt * math.cos(t), math.degrees(t), -tilt * math.sin(t)))
+        m.ellipsoid((x * 1.02, h + 0.035, z * 1.02), (0.02, 0.008, 0.1), "#9EDB86", "root", seg=(2, 6), rot=(tilt * math.cos(t), math.degrees(t), -tilt * math.sin(t)))
+
+
+def succulents(m, a, b, w, l):
+    """A low dish of little rosettes for a desk or a shelf."""
+    m.frustum(0, 0.06, 0.08, 0.1, a, "root", seg=12)
+    m.frustum(0.055, 0.065, 0.095, 0.095, "#8C6A4F", "root", seg=12)
+    for x, z, r, c in ((-0.04, -0.02, 0.035, b), (0.04, 0.01, 0.03, "#9EDB86"), (0.0, 0.05, 0.028, "#B9A6F2")):
+        for k in range(5):
+            t = k * 2 * math.pi / 5
+            m.ellipsoid((x + r * 0.5 * math.sin(t), 0.085, z + r * 0.5 * math.cos(t)), (r * 0.45, 0.015, r * 0.3), c, "root", seg=(2, 6), rot=(0, math.degrees(t), 0))
+        m.ellipsoid((x, 0.095, z), (r * 0.4, 0.02, r * 0.4), c, "root", seg=(3, 6))
+
+
+# Windows hang on the wall as the other hanging things do: their glass looks along +x into the room.
+def arched_window(m, a, b, w, l):
+    hl = l / 2 - 0.06
+    m.box((0.02, 1.15, 0), (0.04, 0.7, 2 * hl), a, "root")
+    m.ellipsoid((0.02, 1.5, 0), (0.02, hl, hl), a, "root", seg=(3, 14), cut=0.0, rot=(0, 0, 0))
+    m.box((0.035, 1.15, 0), (0.02, 0.6, 2 * hl - 0.12), b, "root")
+    m.ellipsoid((0.035, 1.5, 0), (0.012, hl - 0.06, hl - 0.06), b, "root", seg=(3, 14), cut=0.0)
+    m.box((0.05, 1.3, 0), (0.012, 0.9, 0.04), a, "root")
+    m.box((0.05, 1.2, 0), (0.012, 0.04, 2 * hl - 0.12), a, "root")
+    m.box((0.05, 0.78, 0), (0.1, 0.05, 2 * hl + 0.06), a, "root")
+    for z in (-hl * 0.6, 0.0, hl * 0.6):
+        m.frustum(0.8, 0.9, 0.05, 0.06, "#C96B4B", "root", center=(0.07, z), seg=8)
+        m.ellipsoid((0.07, 0.95, z), (0.05, 0.05, 0.05), "#F7A3BF" if z else "#F2C14E", "root", seg=(3, 8))
+
+
+def shutter_window(m, a, b, w, l):
+    hl = l / 2 - 0.06
+    pane = hl * 0.55
+    m.box((0.02, 1.3, 0), (0.04, 0.86, 2 * pane + 0.08), WHITE, "root")
+    m.box((0.035, 1.3, 0), (0.02, 0.76, 2 * pane - 0.02), "#BFE6FF", "root")
+    m.box((0.05, 1.3, 0), (0.012, 0.76, 0.03), WHITE, "root")
+    m.box((0.05, 1.3, 0), (0.012, 0.03, 2 * pane), WHITE, "root")
+    for s in (-1, 1):
+        zc = s * (pane + 0.04 + (hl - pane) / 2)
+        m.box((0.03, 1.3, zc), (0.03, 0.86, hl - pane - 0.02), a, "root")
+        for k in range(8):
+            m.box((0.05, 0.96 + k * 0.096, zc), (0.015, 0.03, hl - pane - 0.08), b, "root")
+    m.box((0.06, 0.85, 0), (0.09, 0.04, 2 * pane + 0.14), WHITE, "root")
+
+
+def lattice_window(m, a, b, w, l):
+    hl = l / 2 - 0.06
+    m.box((0.02, 1.35, 0), (0.04, 0.9, 2 * hl), a, "root")
+    m.box((0.035, 1.35, 0), (0.02, 0.8, 2 * hl - 0.1), b, "root")
+    for k in range(1, 4):
+        m.box((0.05, 0.95 + k * 0.2, 0), (0.012, 0.025, 2 * hl - 0.1), a, "root")
+    for k in range(1, 4):
+        m.box((0.05, 1.35, -hl + 0.05 + k * (2 * hl - 0.1) / 4), (0.012, 0.8, 0.025), a, "root")
+    m.box((0.06, 1.84, 0), (0.06, 0.08, 2 * hl + 0.1), a, "root")
+    m.box((0.06, 0.88, 0), (0.09, 0.04, 2 * hl + 0.06), a, "root")
+    for z in (-hl * 0.5, hl * 0.5):
+        m.ellipsoid((0.09, 1.84, z), (0.02, 0.05, 0.05), "#E8455C", "root", seg=(3, 6))
+
+
+def tall_window(m, a, b, w, l):
+    hl = l / 2 - 0.05
+    m.box((0.02, 1.08, 0), (0.04, 1.72, 2 * hl - 0.3), a, "root")
+    m.box((0.035, 1.08, 0), (0.02, 1.62, 2 * hl - 0.4), "#CFEFFF", "root")
+    m.box((0.05, 1.08, 0), (0.012, 1.62, 0.04), a, "root")
+    for y in (0.62, 1.3):
+        m.box((0.05, y, 0), (0.012, 0.03, 2 * hl - 0.4), a, "root")
+    m.box((0.06, 2.0, 0), (0.03, 0.04, 2 * hl + 0.04), GOLD, "root")
+    for s in (-1, 1):
+        m.box((0.08, 1.1, s * (hl - 0.1)), (0.03, 1.82, 0.2), b, "root")
+        m.box((0.09, 1.05, s * (hl - 0.1)), (0.02, 0.05, 0.22), GOLD, "root")
+    m.box((0.08, 1.94, 0), (0.03, 0.12, 2 * hl), b, "root")
+
+
+def heart_rug(m, a, b, w, l):
+    """A heart-shaped rug: two round lobes and a point towards the front."""
+    r = w / 4
+    def heart(y, scale, c):
+        for s in (-1, 1):
+            m.frustum(y, y + 0.004, r * scale, r * scale, c, "root", center=(s * r * 0.72 * scale, -r * 0.35 * scale), seg=24)
+        m.frustum(y, y + 0.004, r * 0.9 * scale, r * 0.9 * scale, c, "root", center=(0, r * 0.3 * scale), seg=4, scale=(1.15, 1.5), rot=(0, 0, 0))
+    heart(0.0, 1.0, a)
+    heart(0.008, 0.72, b)
+    heart(0.016, 0.44, a)
+
+
+def stripe_rug(m, a, b, w, l):
+    """A long runner in bands of colour with a fringe at both ends."""
+    hw, hl = w / 2 - 0.02, l / 2 - 0.04
+    m.box((0, 0.006, 0), (2 * hw, 0.012, 2 * hl), a, "root")
+    n = 9
+    for k in range(n):
+        if k % 2:
+            z = -hl + (k + 0.5) * 2 * hl / n
+            m.box((0, 0.014, z), (2 * hw - 0.06, 0.004, 2 * hl / n - 0.02), b, "root")
+    m.box((0, 0.016, 0), (0.06, 0.004, 2 * hl - 0.1), CREAM, "root")
+    for z in (-hl, hl):
+        for k in range(int(2 * hw / 0.07)):
+            m.box((-hw + 0.035 + k * 0.07, 0.004, z + (0.025 if z > 0 else -0.025)), (0.02, 0.006, 0.05), CREAM, "root")
+
+
+def flower_rug(m, a, b, w, l):
+    """A round flower: six round petals about a golden middle."""
+    r = w / 2 - 0.04
+    for k in range(6):
+        t = k * math.pi / 3
+        m.frustum(0, 0.01, r * 0.42, r * 0.42, a, "root", center=(r * 0.55 * math.sin(t), r * 0.55 * math.cos(t)), seg=20)
+        m.frustum(0.01, 0.013, r * 0.26, r * 0.26, b, "root", center=(r * 0.58 * math.sin(t), r * 0.58 * math.cos(t)), seg=16)
+    m.frustum(0, 0.016, r * 0.36, r * 0.36, GOLD, "root", seg=24)
+    m.frustum(0.016, 0.019, r * 0.2, r * 0.2, "#E0712C", "root", seg=20)
+
+
 LOOKS = {
     "bed": bed, "canopy_bed": lambda m, a, b, w, l: bed(m, a, b, w, l, canopy=True), "sofa": sofa, "chair": chair, "armchair": armchair,
     "stool": stool, "bench": bench, "round_table": round_table, "desk": desk, "dresser": dresser, "coffee_table": coffee_table,
@@ -470,7 +729,11 @@ LOOKS = {
     "floor_lamp": floor_lamp, "carousel": carousel, "candle": candle, "desk_lamp": desk_lamp, "books": books, "tea_set": tea_set,
     "teddy": teddy, "globe": globe, "frame": frame, "wall_clock": wall_clock, "painting": painting, "wreath": wreath, "mirror": mirror,
     "star_garland": star_garland, "curtain_window": curtain_window, "round_window": round_window, "rug": rug, "round_rug": round_rug,
-    "cloud_rug": cloud_rug,
+    "cloud_rug": cloud_rug, "mushroom_bed": mushroom_bed, "cloud_bed": cloud_bed, "iron_bed": iron_bed, "rocking_chair": rocking_chair,
+    "dining_table": dining_table, "side_table": side_table, "china_cabinet": china_cabinet, "nightstand": nightstand,
+    "monstera": monstera, "succulents": succulents, "arched_window": arched_window, "shutter_window": shutter_window,
+    "lattice_window": lattice_window, "tall_window": tall_window, "heart_rug": heart_rug, "stripe_rug": stripe_rug,
+    "flower_rug": flower_rug,
 }
 
 

@@ -4,7 +4,7 @@ configuration archive. Incremental: a step whose inputs are unchanged is skipped
 
     pack.py [--source DIR] [--out DIR] [--wire PROGRAM] [--jobs N] [--sheet FILE] [--assets]
 
---assets runs only the steps that need no wire program (models, theme, art, audio, scenes) and keeps what they made
+--assets runs only the steps that need no wire program (models, theme, art, audio, spoken lines, scenes) and keeps what they made
 for the next full run, which then only encodes the tables, checks and packages; so the build starts the long steps
 before the program exists.
 """
@@ -137,7 +137,7 @@ def step_tables(state, out, source, tables, tool, keyed=()):
     return entries, ["table:" + n for n, _, _ in jobs] + [s for s, _, _ in records]
 
 
-STEP_MODULES = ("theme", "art", "audio", "scenes", "house", "house_scenes", "house_life", "tables")
+STEP_MODULES = ("theme", "art", "audio", "voice_lines", "scenes", "house", "house_scenes", "house_life", "tables")
 ASSET_MODULES = tuple(m for m in STEP_MODULES if m != "tables")
 
 

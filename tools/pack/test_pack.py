@@ -9,6 +9,7 @@ import struct
 import sys
 import tempfile
 import unittest
+from unittest import mock
 import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -19,6 +20,7 @@ import clips  # noqa: E402
 import dolls  # noqa: E402
 import gates  # noqa: E402
 import gltf  # noqa: E402
+import voice_lines  # noqa: E402
 import scenes  # noqa: E402
 import video  # noqa: E402
 import wire  # noqa: E402
@@ -812,6 +814,24 @@ class CreationHeads(unittest.TestCase):
             self.assertLess(distance[head], 8, distance)
 
 
+class RevealTitle(unittest.TestCase):
+    def test_the_money_trees_title_is_a_ribbon_on_clear_ground_over_an_opaque_backdrop(self):
+        # The tree's level-up title once was a scene of its own, a strip of sky and a moon across the reveal's backdrop.
+        import numpy as np
+
+        import art
+
+        pictures = {key: (paint, size) for key, paint, size, *_ in art.backgrounds({"GateDefine": []})}
+        paint, size = pictures["bundle/BigBackground/treeupgrade"]
+        title = np.asarray(art.stored("bundle/BigBackground/treeupgrade", paint(*size)).convert("RGBA"))
+        alpha = title[..., 3]
+        self.assertEqual(int(alpha[:6, : size[0] // 8].max()), 0, "clear in its corner")
+        self.assertEqual(int(alpha[-6:, size[0] // 3 : 2 * size[0] // 3].max()), 0, "clear under the ribbon's middle")
+        self.assertEqual(int(alpha[size[1] // 2, size[0] // 4 : 3 * size[0] // 4].min()), 255, "the ribbon is solid")
+        paint, size = pictures["bundle/BigBackground/TenBg"]
+        self.assertEqual(art.stored("bundle/BigBackground/TenBg", paint(*size)).mode, "RGB")
+
+
 class SignInIcon(unittest.TestCase):
     def test_the_sign_in_page_is_ticked_and_names_no_day(self):
         # The hall's sign-in button is a fixed picture: a day written on it would be wrong on every other day. Under
@@ -1078,6 +1098,68 @@ class Templates(unittest.TestCase):
         small = []
         smallest(os.path.join(ROOT, "content", screen + ".xml"), 1, small)  # an absolute path stands as it is
         return small
+
+
+class VoiceLines(unittest.TestCase):
+    """The spoken lines: one MP3 for each guide row with words and each dialogue line, in its speaker's voice,
+    spoken again only when its words change."""
+
+    CHARS = {"heroes": [{"id": 1, "sex": 0}, {"id": 7, "sex": 1}], "monsters": [{"id": 1001}, {"id": 1007, "boss": True}]}
+
+    def tables(self, **texts):
+        base = {"1_2_0": "一个人冒险太孤单啦，先去召唤新的伙伴吧！", "0_1_0": "", "10_21_0": "GM姐姐的小屋可漂亮了。"}
+        base.update(texts)
+        rows = []
+        for key, text in base.items():
+            b, s, t = (int(x) for x in key.split("_"))
+            rows.append({"bigid": b, "smallid": s, "tinyId": t, "guiderText": text})
+        talk = [{"modeId": 1, "talkInfo": "铃铛是大家的！"}, {"modeId": 1001, "talkInfo": "咕噜咕噜。"}, {"modeId": 1, "talkInfo": ""}]
+        # A second dialogue of the same gate would take the first one's names: the first keeps them.
+        again = [{"modeId": 1007, "talkInfo": "别的波次。"}]
+        return {"GuiderInfo": rows, "GateTalkInfo": [{"gateId": -100, "gateTalks": talk}, {"gateId": -100, "gateTalks": again}]}
+
+    def test_words_as_the_synthesiser_reads_them(self):
+        for text, said in [
+            ("GM姐姐的小屋", "吉艾姆姐姐的小屋"),
+            ("可以拉近拉远（电脑上滚动鼠标滚轮）。", "可以拉近拉远，电脑上滚动鼠标滚轮。"),
+            ("第3关", "第三关"),
+            ("  ", ""),
+        ]:
+            self.assertEqual(voice_lines.spoken(text), said, text)
+
+    def test_speakers_have_their_own_voices(self):
+        voices = {voice_lines.speaker_voice(m, self.CHARS)["pitch"] for m in (1, 7, 1001, 1007)}
+        self.assertEqual(len(voices), 4)
+        self.assertIs(voice_lines.speaker_voice(99, self.CHARS), voice_lines.GUIDE)
+        self.assertLess(voice_lines.speaker_voice(1007, self.CHARS)["lift"], voice_lines.speaker_voice(1, self.CHARS)["lift"])
+
+    def test_each_line_with_words_gets_a_clip_and_an_unchanged_build_speaks_nothing(self):
+        spoken = []
+        real = voice_lines.speak
+
+        def counting(text, voice):
+            spoken.append(text)
+            return real(text, voice)
+
+        with tempfile.TemporaryDirectory() as out, mock.patch.object(voice_lines, "speak", counting):
+            s = build.State(out)
+            assets, names = voice_lines.step(s, out, None, self.CHARS, self.tables())
+            self.assertEqual(sorted(assets), ["Audio/Begin/Battle_-100_1.mp3", "Audio/Begin/Battle_-100_2.mp3",
+                                              "Audio/GuiderVoice/GUIDE_10_21_0.mp3", "Audio/GuiderVoice/GUIDE_1_2_0.mp3"])
+            for rec in assets.values():
+                with open(os.path.join(out, rec["file"]), "rb") as f:
+                    head = f.read(4)
+                # An MPEG audio frame (layer III) from the first byte: no WAV or tag in front of it.
+                self.assertEqual((head[0], head[1] & 0xE6), (0xFF, 0xE2), rec["file"])
+                self.assertGreater(os.path.getsize(os.path.join(out, rec["file"])), 2000)
+            self.assertEqual(len(spoken), 4)
+            s.save()
+            s = build.State(out)
+            self.assertEqual(voice_lines.step(s, out, None, self.CHARS, self.tables())[0], assets)
+            self.assertEqual((len(spoken), s.skipped), (4, 4))
+            # One row's words change: that row alone is spoken again.
+            voice_lines.step(s, out, None, self.CHARS, self.tables(**{"1_2_0": "再召唤一次吧！"}))
+            self.assertEqual(spoken[4:], ["再召唤一次吧！"])
 
 if __name__ == "__main__":
     unittest.main(verbosity=1)

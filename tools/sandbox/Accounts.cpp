@@ -244,6 +244,9 @@ void Accounts::MakeStarter(SandboxAccount& a, std::string_view roleName, int32_t
   g.relation = kBondLessonOver;
   a.redPoint = MakePtr<RedPointInfo>();
   MakeHouses(*a.extra, a.id, false);
+  // The pieces in store give the house its beauty, and the beauty its level, as the veteran's do.
+  p.face = FurnitureFaceOfPieces(a.extra->houseItemList);
+  p.faceLevel = FaceLevelOf(p.face);
 }
 
 void Accounts::StartGuide(SandboxAccount& a) {
@@ -361,7 +364,11 @@ void Accounts::Load() {
     if (a->extra) FillShopWorld(*a->extra);
     if (a->extra) FillPermitWorld(*a->extra);  // a file saved before the season pass gets the running season
     // A file saved before houses were kept gives its role the house a new role gets.
-    if (a->extra && a->player && a->extra->dollHouseList.empty()) MakeHouses(*a->extra, a->id, false);
+    if (a->extra && a->player && a->extra->dollHouseList.empty()) {
+      MakeHouses(*a->extra, a->id, false);
+      a->player->face += FurnitureFaceOfPieces(a->extra->houseItemList);
+      a->player->faceLevel = FaceLevelOf(a->player->face);
+    }
     nextId_ = std::max(nextId_, a->id + 1);
     accounts_.push_back(std::move(a));
   }

@@ -151,6 +151,10 @@ void GameCalls::ScriptIgnore(const std::string& function) {
   scripts_[function].push_back({Scripted::Kind::Ignore, {}});
 }
 
+void GameCalls::ScriptLose(const std::string& function, bool drop) {
+  scripts_[function].push_back({drop ? Scripted::Kind::LoseAndDrop : Scripted::Kind::Lose, {}});
+}
+
 void GameCalls::SetFlaky(int percent, uint64_t seed) {
   flakyPercent_ = std::clamp(percent, 0, 100);
   flakyRandom_.seed(seed);
@@ -176,6 +180,19 @@ std::string GameCalls::ArgumentsJson(const std::string& function, ReceiveMsg arg
 std::optional<std::vector<uint8_t>> GameCalls::Handle(SandboxCall& call, ReceiveMsg& request) {
   int32_t msgId = request.ReceiveInt();
   std::string function = request.ReceiveString();
+  auto rest = request.GetAll().subspan(request.Position());
+  std::vector<uint8_t> arguments(rest.begin(), rest.end());
+  auto& answered = answered_[call.account.id];
+  // Only game calls are kept: entering and reconnecting are answered afresh each time. The client's message ids
+  // grow for as long as it runs, so an entry under an id no higher than a kept one comes from a client started
+  // again, whose calls the kept replies do not answer.
+  const bool gameCall = function.starts_with("G:");
+  if (!gameCall && !answered.empty() && msgId <= answered.back().msgId) answered.clear();
+  for (const Answered& a : answered) {
+    if (a.msgId != msgId || a.function != function || a.arguments != arguments) continue;
+    log_.push_back({function, ArgumentsJson(function, request), "answered again"});
+    return a.reply;
+  }
   std::optional<Scripted> script;
   if (auto it = scripts_.find(function); it != scripts_.end() && !it->second.empty()) {
     script = it->second.front();
@@ -192,7 +209,14 @@ std::optional<std::vector<uint8_t>> GameCalls::Handle(SandboxCall& call, Receive
     log_.push_back({function, ArgumentsJson(function, request), "ignored"});
     return std::nullopt;
   }
-  return Answer(call, msgId, function, request, script ? &*script : nullptr);
+  const bool lose = script && (script->kind == Scripted::Kind::Lose || script->kind == Scripted::Kind::LoseAndDrop);
+  std::vector<uint8_t> reply = Answer(call, msgId, function, request, script && !lose ? &*script : nullptr);
+  if (gameCall) answered.push_back({msgId, function, std::move(arguments), reply});
+  if (answered.size() > kAnsweredKept) answered.pop_front();
+  if (!lose) return reply;
+  log_.back().outcome += ", reply lost";
+  if (script->kind == Scripted::Kind::LoseAndDrop) drop_ = true;
+  return std::nullopt;
 }
 
 std::vector<uint8_t> GameCalls::Answer(SandboxCall& call, int32_t msgId, const std::string& function, ReceiveMsg& args,

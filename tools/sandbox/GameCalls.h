@@ -129,6 +129,9 @@ class GameCalls {
   void ScriptReply(const std::string& function, std::string json);
   void ScriptFail(const std::string& function, int32_t code, std::string info);
   void ScriptIgnore(const std::string& function);
+  // The next call of `function` is carried out but its reply is lost on the way; with `drop` the game socket
+  // ends right after, before the reply leaves.
+  void ScriptLose(const std::string& function, bool drop);
 
   // A flaky server: from now on about `percent` in a hundred calls that nothing scripted fail, go unanswered or
   // end their connection, in an order that `seed` fixes; 0 makes it steady again.
@@ -141,6 +144,8 @@ class GameCalls {
 
   // Handles one request packet body (after its kind) for the account; the reply packet, or nothing when the call
   // is to go unanswered.
+  // A game call whose message id, function and arguments match one already answered for this client (a resend
+  // after a time-out or a reconnect) is answered as before and not carried out again.
   std::optional<std::vector<uint8_t>> Handle(SandboxCall& call, ReceiveMsg& request);
 
   const std::vector<SandboxCallLog>& Log() const { return log_; }
@@ -150,7 +155,7 @@ class GameCalls {
 
  private:
   struct Scripted {
-    enum class Kind { Reply, Fail, Ignore } kind;
+    enum class Kind { Reply, Fail, Ignore, Lose, LoseAndDrop } kind;
     std::string json;
     int32_t code = 0;
   };
@@ -158,7 +163,17 @@ class GameCalls {
   std::vector<uint8_t> Answer(SandboxCall& call, int32_t msgId, const std::string& function, ReceiveMsg& args,
                               const Scripted* script);
 
+  // A reply kept for resends of its request.
+  struct Answered {
+    int32_t msgId;
+    std::string function;
+    std::vector<uint8_t> arguments;
+    std::vector<uint8_t> reply;
+  };
+  static constexpr size_t kAnsweredKept = 64;
+
   std::map<std::string, Raw> handlers_;
+  std::map<int64_t, std::deque<Answered>> answered_;  // by account, the newest last
   std::vector<Observer> observers_;
   std::map<std::string, std::deque<Scripted>> scripts_;
   std::vector<SandboxCallLog> log_;

@@ -61,8 +61,8 @@ class ReplenishmentController : public EasyBaseController<ReplenishmentView> {
  public:
   static constexpr const char* kKey = "REPLENISHMENT";
   ReplenishmentController()
-      : EasyBaseController("ReplenishmentController", {.path = "Activities/Prefab_Replenishment", .noStaticTop = true},
-                           MoudleType::window) {}
+      : EasyBaseController("ReplenishmentController", {.path = "Activities/Prefab_Replenishment"}, MoudleType::window) {
+  }
 };
 
 class ReplenishmentView : public EasyBaseView<ReplenishmentController> {

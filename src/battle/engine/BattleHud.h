@@ -43,6 +43,8 @@ class BattleHud {
   virtual void OpenRevive(std::function<void()> goon, std::function<void()> giveup) {}
   virtual void OpenShare(std::function<void()> goon) {}
   virtual void HideRevivePanel() {}
+  // The wave awaited came in: the prompt to fetch it again, shown when its request timed out, has done its work.
+  virtual void HideContinuePrompt() {}
   virtual bool ShowHp() const { return true; }
   // The show-health switch, as the close-ups turn it off for a shot and give it back.
   virtual void SetShowHp(bool show) {}

@@ -148,6 +148,7 @@ void Live::SetBattleField(Ptr<BattleField> field) {
   isEnding = false;
   BattleInstance::SetField(field);
   auto hud = BattleScreens::hud;
+  if (hud) hud->HideContinuePrompt();
   if (hud) hud->InitHeadHpsWithBF();
   totalRound = CountRounds(*field);
   if (UserInstance::HasInstance() && hud) hud->ReSetSpeed(UserInstance::instance().battleSpeed);

@@ -282,6 +282,7 @@ class BattleViewHud : public BattleHud {
   void OpenRevive(std::function<void()> goon, std::function<void()> giveup) override;
   void OpenShare(std::function<void()> goon) override;
   void HideRevivePanel() override;
+  void HideContinuePrompt() override;
   bool ShowHp() const override;
   void SetShowHp(bool show) override;
   void ClearPasue() override;

@@ -89,6 +89,10 @@ void BattleViewHud::HideRevivePanel() {
   if (auto* v = View(); v && v->revivePanel) v->revivePanel->SetActive(false);
 }
 
+void BattleViewHud::HideContinuePrompt() {
+  if (auto* v = View(); v && v->clickContinue) v->clickContinue->node().SetActive(false);
+}
+
 bool BattleViewHud::ShowHp() const {
   auto* v = View();
   return !v || !v->showHp || v->showHp->value();

@@ -100,7 +100,7 @@ void RegisterHouseLife() {
   MainDollHouseView::shownAgain = [] {
     if (SweepManager* s = SweepManager::Ins()) s->SetSweepObjListVisible(true);
   };
-  CoinTreeController::buyGoods = [](int32_t goodsId, std::function<void()> done) {
+  CoinTreeController::buyGoods = [](int32_t goodsId, Ref<Node> over, std::function<void()> done) {
     const auto& extra = UserInstance::instance().playerExtra;
     Ptr<Mall> entry;
     if (extra)
@@ -118,6 +118,7 @@ void RegisterHouseLife() {
       StaticModelView::SetNextViewType(StaticModelView::ViewType::FRIENDSHIP);
     auto& c = GoodsAttributeController::Get();
     c.isTopFlag = true;
+    c.standOver = std::move(over);
     c.Show(entry, 0, std::move(done), true);
   };
 }

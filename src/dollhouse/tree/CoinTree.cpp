@@ -183,7 +183,7 @@ void CoinTreeView::AfterMuck(Ptr<DollHouseTreeInfo> tree) {
 void CoinTreeView::BuyMuck() {
   if (!CoinTreeController::buyGoods) return;
   Ref<CoinTreeView> self(this);
-  CoinTreeController::buyGoods(kMuckGoods, [self] {
+  CoinTreeController::buyGoods(kMuckGoods, Ref<Node>(mainPanel.get()), [self] {
     if (!self || !self->dhTreeInfo) return;
     const auto& extra = UserInstance::instance().playerExtra;
     if (!extra) return;

@@ -71,6 +71,7 @@ class CoinTreeController : public EasySmallController<CoinTreeView> {
   void Show();
   // Fills the open pop-up again from the current tree.
   void Refill();
-  // The shop's buy-quantity pop-up for the fertiliser's mall entry, with a done action; filled by the items.
-  static inline std::function<void(int32_t goodsId, std::function<void()> done)> buyGoods;
+  // The shop's buy-quantity pop-up for the fertiliser's mall entry, standing over the tree's window, with a done
+  // action; filled by the items.
+  static inline std::function<void(int32_t goodsId, Ref<Node> over, std::function<void()> done)> buyGoods;
 };

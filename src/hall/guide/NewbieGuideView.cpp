@@ -258,6 +258,9 @@ Routine NewbieGuideView::LoadGuideModel(Ref<NewbieGuideView> self) {
 }
 
 void NewbieGuideView::PlayGuideSound(const Ptr<GuiderInfo>& row) {
+  // A row without words (one standing over a battle dialogue, whose lines speak) has no voice line to ask for;
+  // as when the player declines, the previous line plays on.
+  if (Text::Trim(row->guiderText).empty()) return;
   if (!AudioPlay::GetInstance().LoadEffectOnceWithAudioName(VoiceName(*row), false, 0)) return;
   if (oldGuiderInfo) AudioPlay::GetInstance().Stop(VoiceName(*oldGuiderInfo));
   oldGuiderInfo = row;

@@ -254,8 +254,11 @@ Routine GetSingleRoleView::HeroReveal(Ref<GetSingleRoleView> self, bool garment)
     self->isShowOver = true;
     co_return;
   }
-  if (!self->isShowOver) self->GuideHook();
+  const bool guided = !self->isShowOver && self->GuideHook();
   self->isShowOver = true;
+  // A reveal the guide leads on from asks nothing: its overlay would stand over the question, and the guide's own
+  // rows place the new hero.
+  if (guided) co_return;
   const auto user = UserInstance::UserData();
   const auto& extra = UserInstance::instance().playerExtra;
   std::vector<int32_t> rIds =
@@ -294,9 +297,7 @@ void GetSingleRoleView::SaveFuncBack(bool isSave) {
   if (hallTeamData) hallTeamData();
 }
 
-void GetSingleRoleView::GuideHook() {
-  if (openGuide) openGuide(this);
-}
+bool GetSingleRoleView::GuideHook() { return openGuide && openGuide(this); }
 
 // The transformation reveal: both forms, the normal one playing its first shift into the transformed one.
 void GetSingleRoleView::ShowRole() { StartRoutine(TransformReveal(Ref<GetSingleRoleView>(this))); }

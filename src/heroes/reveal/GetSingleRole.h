@@ -109,7 +109,8 @@ class GetSingleRoleView : public EasyBaseView<GetSingleRoleConroller> {
   static Routine TreeReveal(Ref<GetSingleRoleView> self);
   static Routine Turntable(Ref<Node> model);
   static Routine ShiftBack(Ref<GetSingleRoleView> self);
-  void GuideHook();
+  // True when the guide's overlay took the reveal: its rows lead on from here.
+  bool GuideHook();
   void PlayShift1Animation();
   Ref<Node> PlaceModel(const Ptr<LoadedAsset>& model, Node* parent);
   float TitleSeconds(Node* container) const;

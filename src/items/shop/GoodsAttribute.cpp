@@ -1,5 +1,8 @@
 #include "items/shop/GoodsAttribute.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "api/ReqMall.h"
 #include "api/ReqPlayerPermit.h"
 #include "config/XmlSysConfig.h"
@@ -71,10 +74,23 @@ void GoodsAttributeController::Show(Ptr<Mall> mall, int32_t type, std::function<
   if (callBackWhitParam) v->callBackWhitParam = std::exchange(callBackWhitParam, nullptr);
   v->init(std::move(mall), type, std::move(back), isShowPlusTen);
   v->isTopFlag = isTopFlag;
+  if (Ref<Node> over = std::exchange(standOver, {})) v->StandOver(*over);
   ShowWindow();
 }
 
 void GoodsAttributeView::InitView() {}
+
+void GoodsAttributeView::StandOver(const Node& window) {
+  Node* box = node().FindDeep("buyWindow");
+  auto* own = box ? box->GetComponent<Sprite>() : nullptr;
+  const auto* other = window.GetComponent<Sprite>();
+  if (!own || !other) return;
+  const Vec2 grow{std::max(0.f, other->size().x - own->size().x), std::max(0.f, other->size().y - own->size().y)};
+  own->SetSize(own->size() + grow);
+  const Vec3 corner = btnClose->node().localPosition();
+  btnClose->node().SetLocalPosition({corner.x + grow.x / 2, corner.y + grow.y / 2, corner.z});
+  box->SetPosition(window.position());
+}
 
 void GoodsAttributeView::init(Ptr<Mall> mall, int32_t type, std::function<void()> back, bool isShowPlusTen) {
   if (!mall) return;

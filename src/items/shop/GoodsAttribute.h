@@ -54,6 +54,9 @@ class GoodsAttributeView : public EasySmallView {
   void hideView();
   void showView();
   void Close();
+  // Moves the dialog onto `window`'s middle and grows it to cover that window's body, its close button at the new
+  // corner.
+  void StandOver(const Node& window);
 
  private:
   void InitView() override;
@@ -79,6 +82,9 @@ class GoodsAttributeController : public EasySmallController<GoodsAttributeView> 
 
   std::function<void(int32_t)> callBackWhitParam;
   bool isTopFlag = false;
+  // A pop-up window that the next opening stands over: the dialog takes its place and covers it, so that the two
+  // read as one dialog over a dimmed one. Serves that one opening.
+  Ref<Node> standOver;
 
   Ref<GoodsAttributeView> CreateView() override { return BuildView(kTemplate); }
   void Show(Ptr<Mall> mall) { Show(std::move(mall), 0, {}, true); }

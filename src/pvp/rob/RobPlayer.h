@@ -19,7 +19,7 @@ class RobPlayerController : public EasyBaseController<RobPlayerView> {
  public:
   static constexpr const char* kName = "RobPlayerController";
   static constexpr const char* kTemplate = "Rob/Prefab_RobPlayer";
-  RobPlayerController() : EasyBaseController(kName, {.path = kTemplate, .noStaticTop = true}, MoudleType::window) {}
+  RobPlayerController() : EasyBaseController(kName, {.path = kTemplate}, MoudleType::window) {}
 
   std::vector<Ptr<PvpFightInfo>> playerList;
   bool isOpen = true;

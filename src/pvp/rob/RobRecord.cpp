@@ -25,7 +25,7 @@ namespace {
 
 constexpr int32_t kRevengeType = 11, kRobReplayType = 12;
 // The tops that the panel's and the content's backgrounds keep when their heights change.
-constexpr float kPanelBgTop = 226, kContentBgTop = 100;
+constexpr float kPanelBgTop = 216, kContentBgTop = 90;
 
 void RecordStart(int32_t type) {
   BattleInstance::instance().CURR_BATTLE_GATEID = 0;
@@ -68,7 +68,7 @@ void RobDisplayMessage::InitView(Ptr<PvpRecord> pv) {
 void RobDisplayMessage::UpdatePanel() {
   const PvpRecord& r = *_pvpRecord;
   const bool revenge = r.revenge == PvpRecord::CAN_REVENGE;
-  panel->SetLocalPosition({0, revenge ? 0.0f : -RobRules::kPanelDrop, 0});
+  panel->SetLocalPosition({0, -(revenge ? RobRules::kPanelDropRevenge : RobRules::kPanelDrop), 0});
   revengeGroup->SetActive(revenge);
   TopAnchored(*panelBg, kPanelBgTop, revenge ? RobRules::kBackHeightRevenge : RobRules::kBackHeightPlain);
   if (revenge) {

@@ -19,7 +19,7 @@ class RobDisplayController : public EasyBaseController<RobDisplayMessage> {
  public:
   static constexpr const char* kName = "RobDisplayController";
   static constexpr const char* kTemplate = "Rob/Prefab_RobRecord";
-  RobDisplayController() : EasyBaseController(kName, {.path = kTemplate, .noStaticTop = true}, MoudleType::window) {}
+  RobDisplayController() : EasyBaseController(kName, {.path = kTemplate}, MoudleType::window) {}
   Ptr<PvpRecord> record;
 };
 

@@ -10,9 +10,9 @@ class PvpRecord;
 namespace RobRules {
 
 inline constexpr int32_t kRobCountMax = 10;
-// The panel's placing: at the origin with the revenge group, 70 lower without it.
-inline constexpr float kPanelDrop = 70;
-inline constexpr float kBackHeightRevenge = 452, kBackHeightPlain = 275;
+// The panel's placing under the currency bar: 40 below the origin with the revenge group, 70 without it.
+inline constexpr float kPanelDropRevenge = 40, kPanelDrop = 70;
+inline constexpr float kBackHeightRevenge = 432, kBackHeightPlain = 275;
 // The content background: its height with a lock notice under the text, and without.
 inline constexpr float kContentHeightLock = 109, kContentHeightPlain = 130;
 inline constexpr const char* kRevengeKey1 = "REVENGE-1";

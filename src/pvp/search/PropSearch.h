@@ -19,7 +19,7 @@ class PVPSearchController : public EasyBaseController<PVPSearchView> {
  public:
   static constexpr const char* kName = "PVPSearchController";
   static constexpr const char* kTemplate = "PropSearch/Prefab_PropSearch";
-  PVPSearchController() : EasyBaseController(kName, {.path = kTemplate, .noStaticTop = true}) {}
+  PVPSearchController() : EasyBaseController(kName, {.path = kTemplate}) {}
   int32_t propId = -1;
 };
 

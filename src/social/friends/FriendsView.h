@@ -46,7 +46,7 @@ std::string GiftCountText(int32_t total, int32_t given);
 class FriendsController : public EasyBaseController<FriendsView> {
  public:
   static constexpr const char* kTemplate = "Friends/Prefab_Friends";
-  FriendsController() : EasyBaseController("FriendsController", {.path = kTemplate, .noStaticTop = true}) {}
+  FriendsController() : EasyBaseController("FriendsController", {.path = kTemplate}) {}
 };
 
 // One giftable item of the item-gift panel: its icon, name, the owned count and today's gifts left.

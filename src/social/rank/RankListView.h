@@ -46,7 +46,7 @@ class RankListController : public EasyBaseController<RankListView> {
  public:
   static constexpr const char* kTemplate = "RankList/Prefab_RankList";
   explicit RankListController(int tabIndex = RankRules::SUPERPVP)
-      : EasyBaseController("RankListController", {.path = kTemplate, .noStaticTop = true}), tabIndex(tabIndex) {}
+      : EasyBaseController("RankListController", {.path = kTemplate}), tabIndex(tabIndex) {}
   int tabIndex = RankRules::SUPERPVP;
 };
 

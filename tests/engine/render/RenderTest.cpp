@@ -1298,3 +1298,261 @@ TEST(DrawList, AKeptFrameDrawsItsOwnAfterAPassToldWhatChanged) {
   glDeleteBuffers(2, buffers);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
+
+TEST(TextureOpacity, OnlyPartsWhollyOpaqueInWhatGlHoldsCount) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  // A frame with a clear ring two texels wide round an opaque middle; a wide strip opaque from 10 to 130, across
+  // words of the bits kept; a picture opaque everywhere; one translucent everywhere.
+  Image ring(16, 8, 0x33669900u);
+  ring.Fill(2, 2, 12, 4, 0x336699FFu);
+  Image strip(150, 2, 0x33669900u);
+  strip.Fill(10, 0, 120, 2, 0x336699FFu);
+  Texture frame(std::move(ring)), wide(std::move(strip)), solid(Image(8, 8, 0x336699FFu)),
+      glass(Image(8, 8, 0x336699FEu));
+  RenderTarget picture;
+  ASSERT_TRUE(picture.Resize(8, 8));
+  EXPECT_FALSE(solid.OpaqueWithin(0, 0, 8, 8)) << "nothing is known before the first upload";
+  for (Texture* t : {&frame, &wide, &solid, &glass}) t->Bind();
+  struct Case {
+    const char* what;
+    Texture* texture;
+    int x0, y0, x1, y1;
+    bool opaque;
+  } cases[] = {
+      {"the frame's middle", &frame, 2, 2, 14, 6, true},
+      {"one texel of its middle", &frame, 13, 5, 14, 6, true},
+      {"its middle and a texel of the ring", &frame, 1, 2, 14, 6, false},
+      {"its middle and a row of the ring below", &frame, 2, 2, 14, 7, false},
+      {"the whole frame", &frame, 0, 0, 16, 8, false},
+      {"the strip's opaque run", &wide, 10, 0, 130, 2, true},
+      {"a texel before it", &wide, 9, 0, 130, 2, false},
+      {"a texel after it", &wide, 10, 0, 131, 2, false},
+      {"across a word's end", &wide, 60, 1, 70, 2, true},
+      {"a word's last texel alone", &wide, 63, 0, 64, 2, true},
+      {"an opaque picture", &solid, 0, 0, 8, 8, true},
+      {"beyond the picture", &solid, 0, 0, 9, 8, false},
+      {"before it", &solid, -1, 0, 4, 4, false},
+      {"no texel at all", &solid, 3, 3, 3, 5, false},
+      {"a translucent picture", &glass, 0, 0, 1, 1, false},
+      {"a render target's picture", picture.texture().get(), 0, 0, 1, 1, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.texture->OpaqueWithin(c.x0, c.y0, c.x1, c.y1), c.opaque) << c.what;
+  EXPECT_TRUE(frame.anyOpaque());
+  EXPECT_FALSE(glass.anyOpaque());
+
+  // Updates after the first upload: a clear texel in the frame's middle, a clear corner in the opaque picture, and
+  // the translucent picture made opaque in its top rows.
+  frame.image().SetPixel(8, 3, 0x33669980u);
+  frame.MarkDirty(8, 3, 1, 1);
+  solid.image().SetPixel(0, 0, 0x33669900u);
+  solid.MarkDirty(0, 0, 1, 1);
+  glass.image().Fill(0, 0, 8, 2, 0x336699FFu);
+  glass.MarkDirty(0, 0, 8, 2);
+  for (Texture* t : {&frame, &solid, &glass}) t->Bind();
+  EXPECT_FALSE(frame.OpaqueWithin(2, 2, 14, 6));
+  EXPECT_TRUE(frame.OpaqueWithin(9, 2, 14, 6));
+  EXPECT_FALSE(solid.opaque());
+  EXPECT_FALSE(solid.OpaqueWithin(0, 0, 8, 8));
+  EXPECT_TRUE(solid.OpaqueWithin(1, 0, 8, 8));
+  EXPECT_TRUE(glass.OpaqueWithin(0, 0, 8, 2));
+  EXPECT_FALSE(glass.OpaqueWithin(0, 0, 8, 3));
+}
+
+namespace {
+// A window's frame: a 16x16 picture with a clear ring two texels wide (its round corners) and nine-slice borders of
+// four, so that only its middle slice is opaque; drawn over `x0, y0` to `x1, y1`.
+Image WindowPicture() {
+  Image img(16, 16, 0x00000000u);
+  img.Fill(2, 2, 12, 12, 0xE0D0B0FFu);
+  return img;
+}
+void AddWindow(DrawList& list, Texture* t, float x0, float y0, float x1, float y1) {
+  static const SpriteFrame frame{"window", 0, 0, 16, 16, 4, 4, 4, 4};
+  SpriteDraw d;
+  d.frame = &frame;
+  d.textureWidth = d.textureHeight = 16;
+  d.kind = SpriteKind::Sliced;
+  d.width = x1 - x0, d.height = y1 - y0;
+  d.transform = Affine2::Translate(x0, y0);
+  Geometry g;
+  BuildSprite(d, g);
+  g.Append(list, t);
+}
+}  // namespace
+
+// A 3D view's stand-in under a window whose middle is opaque: what changes under the middle is not drawn, nor is
+// the view where the window hides it, and every frame shows what a whole frame shows.
+TEST(DrawList, AKeptFrameLeavesOutWhatAnOpaqueWindowHides) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  constexpr int kW = 64, kH = 32;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Texture window(WindowPicture()), line(Image(4, 4, 0x20202080u));
+  // The view paints its viewport dark blue with a red figure of 8 by 8 at `figure`; it tells where the figure was
+  // when it last drew and where it is now. The window spans x 16 to 64: its middle, 20 to 60 by 4 to 28, is opaque.
+  struct Scene {
+    int figureX = 30, figureY = 10;
+    float lineY = 8;
+    bool window = true;
+  };
+  int passDraws = 0;
+  PixelRect drawnFigure{0, 0, 0, 0, true};
+  auto build = [&](DrawList& list, const Scene& s, bool tells) {
+    list.Clear();
+    const PixelRect figure{s.figureX, s.figureY, 8, 8, true};
+    DrawPass pass = [&passDraws, &drawnFigure, figure, tells](const DrawPassContext& ctx) {
+      ++passDraws;
+      if (tells) drawnFigure = figure;
+      PixelRect box = ctx.viewport;
+      if (ctx.redraw && ctx.redraw->on) box = box.Intersect(*ctx.redraw);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(box.x, box.y, box.w, box.h);
+      glClearColor(0, 0, 0.5f, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      const PixelRect f = box.Intersect(figure);
+      glScissor(f.x, f.y, std::max(0, f.w), std::max(0, f.h));
+      glClearColor(1, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    };
+    if (tells)
+      pass.changes = [&drawnFigure, figure](const DrawPassContext&, std::vector<PixelRect>& changed) {
+        if (!(drawnFigure == figure)) changed.push_back(drawnFigure), changed.push_back(figure);
+        return true;
+      };
+    list.AddPass(pass, {0, 0, kW, kH, true}, 1, true);
+    if (s.window) {
+      AddWindow(list, &window, 16, 0, 64, 32);
+      AddRect(list, &line, 24, s.lineY, 56, s.lineY + 4);  // a line of the window's list
+    }
+  };
+  auto draw = [&](DrawList& list) {
+    target.Bind();
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    list.RenderOnto(kW, kH, Color::Black());
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  auto whole = [&](const Scene& s) {
+    DrawList plain;
+    build(plain, s, false);
+    return draw(plain);
+  };
+  DrawList list;
+  list.SetKeepFrame(true);
+  Scene s;
+  for (int i = 0; i < 3; ++i) build(list, s, true), draw(list);
+  ASSERT_EQ(list.lastRender().redrawn.w, 0);
+
+  struct Case {
+    const char* what;
+    std::function<void(Scene&)> change;
+    std::vector<PixelRect> boxes;
+    int passDraws;
+    int covered = 0;  // draws left out
+  } cases[] = {
+      {"the figure moves under the window's middle", [](Scene& s) { s.figureX = 36, s.figureY = 14; }, {}, 0},
+      {"it moves again, still hidden", [](Scene& s) { s.figureX = 40; }, {}, 0},
+      {"a line of the window moves: the view under it is not drawn",
+       [](Scene& s) { s.lineY = 12; },
+       {{23, 7, 34, 10, true}},
+       0,
+       1},
+      {"the figure comes out past the middle's edge: only its part that shows",
+       [](Scene& s) { s.figureX = 14; },
+       {{14, 14, 6, 8, true}},
+       1},
+      {"the figure goes back under: only where it was", [](Scene& s) { s.figureX = 32; }, {{14, 14, 6, 8, true}}, 1},
+  };
+  for (const Case& c : cases) {
+    c.change(s);
+    build(list, s, true);
+    passDraws = 0;
+    Image img = draw(list);
+    EXPECT_EQ(list.lastRender().boxes, c.boxes) << c.what;
+    EXPECT_EQ(passDraws, c.passDraws) << c.what;
+    EXPECT_EQ(list.lastRender().covered, c.covered) << c.what;
+    EXPECT_EQ(img.pixels, whole(s).pixels) << c.what;
+  }
+
+  // Under the window the figure moved on while nothing of it was drawn: with the window gone it shows where it is.
+  s.figureX = 44, s.figureY = 6;
+  build(list, s, true);
+  draw(list);
+  s.window = false;
+  build(list, s, true);
+  EXPECT_EQ(draw(list).pixels, whole(s).pixels);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// Drawing whole, a pass that opaque parts over it hide wholly is not run; a first pass that takes the clear over
+// leaves the clear to the list again when it is left out.
+TEST(DrawList, APassHiddenWhollyByOpaquePartsOverItIsLeftOut) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  constexpr int kW = 64, kH = 32;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Texture window(WindowPicture()), solid(Image(4, 4, 0x336699FFu)), glass(Image(4, 4, 0x336699F0u));
+  using Over = std::function<void(DrawList&)>;
+  auto rect = [](Texture* t, float x0, float y0, float x1, float y1) -> Over {
+    return [=](DrawList& list) { AddRect(list, t, x0, y0, x1, y1); };
+  };
+  struct Case {
+    const char* what;
+    PixelRect viewport;
+    Over over;
+    bool hidden;
+  } cases[] = {
+      {"under the window's middle",
+       {24, 8, 16, 16, true},
+       [&](DrawList& list) { AddWindow(list, &window, 16, 0, 64, 32); },
+       true},
+      {"reaching its frame",
+       {16, 8, 16, 16, true},
+       [&](DrawList& list) { AddWindow(list, &window, 16, 0, 64, 32); },
+       false},
+      {"the whole target under an opaque picture over half", {0, 0, kW, kH, true}, rect(&solid, 0, 0, 32, 32), false},
+      {"under a translucent picture", {0, 0, 16, 16, true}, rect(&glass, 0, 0, 32, 32), false},
+      {"under an opaque one", {0, 0, 16, 16, true}, rect(&solid, 0, 0, 32, 32), true},
+      {"the whole target under two opaque halves",
+       {0, 0, kW, kH, true},
+       [&](DrawList& list) {
+         AddRect(list, &solid, 0, 0, 32, 32);
+         AddRect(list, &glass, 30, 0, 34, 32);
+         AddRect(list, &solid, 32, 0, 64, 32);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    for (bool paints : {false, true}) {
+      bool ran = false;
+      DrawList list;
+      list.AddPass(
+          [&ran](const DrawPassContext& ctx) {
+            ran = true;
+            if (ctx.underlay) glClearColor(0, 1, 0, 1), glClear(GL_COLOR_BUFFER_BIT);
+          },
+          c.viewport, 1, paints);
+      c.over(list);
+      target.Bind();
+      glClearColor(1, 0, 1, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      list.RenderOnto(kW, kH, Color::Black());
+      Image img = target.Read();
+      RenderTarget::Unbind(kW, kH);
+      EXPECT_EQ(ran, !c.hidden) << c.what;
+      EXPECT_EQ(list.lastRender().covered, c.hidden ? 1 : 0) << c.what;
+      int left = 0;  // pixels that still show what the target held before
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) left += img.Pixel(x, y) >> 8 == 0xFF00FFu;
+      EXPECT_EQ(left, 0) << c.what;
+    }
+  }
+}

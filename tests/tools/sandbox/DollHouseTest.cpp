@@ -11,6 +11,7 @@
 #include "api/ReqDollHouse.h"
 #include "api/ReqDollHouseEvent.h"
 #include "api/ReqLogin.h"
+#include "api/ReqRank.h"
 #include "model/AllRecords.h"
 #include "model/DollHouseRecords.h"
 #include "model/HeroRecords.h"
@@ -151,6 +152,30 @@ TEST(SandboxDollHouse, TheVeteransHousesAreFurnishedWithWhatItOwns) {
   auto [ok, echoed] = p.Decorate(p.Layout());
   EXPECT_TRUE(ok);
   EXPECT_EQ(echoed.size(), 3u);
+}
+
+// A player's beauty is the sum of its pieces' (each kind once, at its level: 5, 10, 20, 40 or 60 by quality and 1,
+// 2, 3, 5 or 8 a level), dolls none; its level is the face table's (level n from n × n × 50), on its own card too.
+TEST(SandboxDollHouse, BeautyIsTheSumOfThePiecesAndItsLevelTheFaceTables) {
+  {
+    // The starter's store: the bed 9001, the pot 9005 and the frame 9011 (quality 2), the sofa 11030 (3), the chairs
+    // 11031 and the table 9004 (1), at level 1; the plain wall and floor are no furniture cards and add nothing.
+    HousePlayer p("starter1");
+    EXPECT_EQ(p.account->player->face, 3 * 12 + 23 + 2 * 6);
+    EXPECT_EQ(p.account->player->faceLevel, 1);
+  }
+  HousePlayer p("veteran1");
+  const Player& v = *p.account->player;
+  EXPECT_GT(v.face, 450) << "a furnished garden house and a store of furniture";
+  EXPECT_GE(v.faceLevel, 1);
+  EXPECT_GE(v.face, v.faceLevel * v.faceLevel * 50);
+  EXPECT_LT(v.face, (v.faceLevel + 1) * (v.faceLevel + 1) * 50);
+  auto a = p.c->Call(ReqRank::kQueryInfo, {p.id});
+  ASSERT_TRUE(a && a->ok);
+  const auto card = std::get<0>(p.c->Results(ReqRank::kQueryInfo, *a));
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->faceTotal, v.face);
+  EXPECT_EQ(card->faceLevel, v.faceLevel);
 }
 
 TEST(SandboxDollHouse, ASavedLayoutIsStoredEchoedAndGivenAtTheNextEntry) {

@@ -269,9 +269,14 @@ TEST(SandboxGame, EnergyComesBackAPointAnIntervalAndTheRecordCountsToTheNext) {
       {"veteran1", 300, 650, 0, 300},  // above the top nothing is added
       {"starter1", 100, 0, 0, 300},    // asking again at once gives nothing and keeps the count
   };
+  int32_t firstId = 1;
   for (const auto& k : cases) {
     SCOPED_TRACE(std::string(k.account) + " " + std::to_string(k.energy) + " " + std::to_string(k.wait));
     GameClient c(rig, IdOf(rig.Login(k.account, kPassword)));
+    // Each case's client numbers its calls on from the last one's: the same first call under the same id would be
+    // answered as a resend of the earlier case's.
+    c.nextId = firstId;
+    firstId += 10;
     Player& player = *rig.sandbox.accounts().Find(k.account)->player;
     player.energy = k.energy;
     player.lastEnergyRecoverTime = 0;
@@ -347,6 +352,43 @@ TEST(SandboxGame, LackingAndScriptedCalls) {
   EXPECT_EQ(calls.Log().back().function, "G:PackHandler.sold");
   EXPECT_EQ(calls.Log().back().arguments, "[101,2]");
   EXPECT_EQ(calls.Log()[calls.Log().size() - 2].outcome, "ignored");
+}
+
+TEST(SandboxGame, AResendOfAnAnsweredCallIsAnsweredAgainWithoutBeingCarriedOutTwice) {
+  EnteredPlayer p("veteran1");
+  auto& calls = p.rig.sandbox.calls();
+  auto count = [&] {
+    int32_t n = 0;
+    for (const auto& g : p.account->extra->packList)
+      if (g && g->goodsId == 101) n += g->goodsCount;
+    return n;
+  };
+  const int32_t start = count();
+  ASSERT_GE(start, 3);
+  // Carried out, its reply lost; the resend under the same id gets the same answer and sells nothing more.
+  calls.ScriptLose("G:PackHandler.sold", false);
+  const int32_t id = p.c->nextId;
+  EXPECT_FALSE(p.c->Call(ReqPack::kSold, {101, 1}, 0.3));
+  EXPECT_EQ(count(), start - 1);
+  p.c->nextId = id;
+  auto again = p.c->Call(ReqPack::kSold, {101, 1});
+  ASSERT_TRUE(again && again->ok);
+  EXPECT_EQ(calls.Log().back().outcome, "answered again");
+  EXPECT_EQ(count(), start - 1);
+  // The same id with other arguments, or a new id, is a call of its own.
+  p.c->nextId = id;
+  ASSERT_TRUE(p.c->Call(ReqPack::kSold, {101, 2})->ok);
+  EXPECT_EQ(count(), start - 3);
+  // A client started again counts its ids from 1: once it enters, the replies kept from before answer nothing.
+  const int32_t before = count();
+  GameClient fresh(p.rig, p.account->id);
+  auto entry = fresh.Call(ReqLogin::kFastEnterGame,
+                          {1, "s1", p.account->id, p.account->token, "veteran1", "0000", "d", "linux", "x"});
+  ASSERT_TRUE(entry && entry->ok);
+  fresh.nextId = id;
+  ASSERT_TRUE(fresh.Call(ReqPack::kSold, {101, 1})->ok);
+  EXPECT_EQ(calls.Log().back().outcome, "ok");
+  EXPECT_EQ(count(), before - 1);
 }
 
 TEST(SandboxGame, AFlakyServerSpoilsItsShareOfCallsInAnOrderItsSeedFixes) {

@@ -310,6 +310,16 @@ std::vector<Ptr<DollHouseItem>> PiecesOf(SandboxCall& c, int64_t playerId) {
   Refuse(SandboxCode::kBadRequest, "no such player");
 }
 
+// The veteran's pieces beside what its houses hold: spare copies, and pieces that no house shows yet, so that each
+// kind of the editor's store offers a choice.
+const std::map<int32_t, int32_t> kVeteranStore = {
+    {11030, 1}, {11031, 2}, {11032, 1}, {9004, 1},  {9005, 2},  {9011, 2},  {11071, 1}, {11080, 1},
+    {9009, 1},  {11100, 1}, {11062, 2}, {11104, 1}, {9502, 2},  {9601, 2},  {9514, 1},  {9613, 1},
+    {11011, 1}, {11034, 1}, {11013, 1}, {11035, 1}, {11043, 1}, {11053, 1}, {11063, 1}, {11064, 2},
+    {11081, 1}, {11084, 1}, {11091, 1}, {11093, 1}, {9515, 1},  {9615, 1},  {9008, 1},  {9050, 1},
+    {11090, 1}, {9001, 1},  {11033, 1}, {11041, 1}, {11042, 1}, {9002, 1},  {11050, 1}, {11051, 1},
+    {11060, 1}, {11070, 1}, {11072, 1}, {11073, 1}, {11074, 1}, {9007, 1},  {11040, 1}, {11052, 1}};
+
 }  // namespace
 
 std::vector<Ptr<DollHouse>> FriendHouse(int64_t playerId) {
@@ -331,25 +341,7 @@ void MakeHouses(PlayerExtra& extra, int64_t playerId, bool veteran) {
   }
   extra.dollHouseList = VeteranGarden(playerId);
   Others(playerId)[1] = VeteranMushroom(playerId);
-  extra.houseItemList = Store({extra.dollHouseList, Others(playerId)[1]}, heroes,
-                              {{11030, 1},
-                               {11031, 2},
-                               {11032, 1},
-                               {9004, 1},
-                               {9005, 2},
-                               {9011, 2},
-                               {11071, 1},
-                               {11080, 1},
-                               {9009, 1},
-                               {11100, 1},
-                               {11062, 2},
-                               {11104, 1},
-                               {9502, 2},
-                               {9601, 2},
-                               {9514, 1},
-                               {9613, 1},
-                               {11011, 1},
-                               {11034, 1}});
+  extra.houseItemList = Store({extra.dollHouseList, Others(playerId)[1]}, heroes, kVeteranStore);
   // Spare copies in the bag are furniture cards, to feed to the pieces: a page and a half of them.
   for (const auto& [id, n] : std::map<int32_t, int32_t>{
            {11031, 3}, {9005, 2}, {11062, 4}, {11030, 2}, {11071, 1}, {9010, 3}, {11104, 2}, {9012, 3}, {11102, 2}}) {

@@ -158,6 +158,7 @@ Ptr<OtherPlayer> CardOf(SandboxCall& c, int64_t id, bool defence) {
     o->vipLevel = p.vipLevel;
     o->sex = p.sex;
     o->faceLevel = p.faceLevel;
+    o->faceTotal = p.face;
     o->leagueName = p.leagueName;
     o->leagueId = p.leagueId;
     o->title = p.title;

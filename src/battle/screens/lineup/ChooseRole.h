@@ -28,8 +28,7 @@ class BattlePosInfo;
 class ChooseRoleController : public EasyBaseController<ChooseRoleView> {
  public:
   static constexpr const char* kTemplate = "PreFight/Prefab_ChooseRole";
-  ChooseRoleController()
-      : EasyBaseController("ChooseRoleController", {.path = kTemplate, .noStaticTop = true}, MoudleType::window) {}
+  ChooseRoleController() : EasyBaseController("ChooseRoleController", {.path = kTemplate}, MoudleType::window) {}
 
   int32_t gateId = 0;
   bool common = false;

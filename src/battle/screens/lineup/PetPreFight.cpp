@@ -95,8 +95,6 @@ void PetPreFightView::InitView() {
   PrefightBtn->OnClick({this, &PetPreFightView::OnClickPreFight});
   raiseFaceBtn->OnClick({this, &PetPreFightView::OnClickRaiseFace});
   AutoOnstageBtn->OnClick({this, &PetPreFightView::OnClickAutoOnStage});
-  backBtn->OnClick({this, &PetPreFightView::ClickBack});
-  homeBtn->OnClick({this, &PetPreFightView::ClickHome});
   guideBoxCollider->SetActive(false);
   // The guide's drop-mode board, loaded once without caching.
   StartRoutine(

@@ -27,7 +27,7 @@ class PetPreFightView;
 class PetPreFightController : public EasyBaseController<PetPreFightView> {
  public:
   static constexpr const char* kTemplate = "PetPreFight/Prefab_PetPreFight";
-  PetPreFightController() : EasyBaseController("PetPreFightController", {.path = kTemplate, .noStaticTop = true}) {}
+  PetPreFightController() : EasyBaseController("PetPreFightController", {.path = kTemplate}) {}
 };
 
 // The pet stage: four slots named "0" to "3", tagged "role", with colliders; a pet on a slot is its child named
@@ -119,7 +119,6 @@ class PetPreFightView : public EasyBaseView<PetPreFightController> {
   Outlet<Node> goItem{*this, "goItem"}, grid{*this, "grid"}, headGrid{*this, "headGrid"};
   Outlet<Button> raiseFaceBtn{*this, "raiseFaceBtn"}, saveBtn{*this, "saveBtn"}, manualBtn{*this, "manualBtn"};
   Outlet<Button> PrefightBtn{*this, "PrefightBtn"}, AutoOnstageBtn{*this, "AutoOnstageBtn"};
-  Outlet<Button> backBtn{*this, "backBtn"}, homeBtn{*this, "homeBtn"};
   Outlet<Sprite> autoSprite{*this, "autoSprite"};
   Outlet<Node> guideBoxCollider{*this, "guideBoxCollider"};
   Outlet<SceneView> stageView{*this, "stageView"};

@@ -66,8 +66,6 @@ void PreFightView::InitView() {
   InitScrollViewData(false);
   button_switch->OnClick({this, &PreFightView::OnClickSwitch});
   saveBtn->OnClick({this, &PreFightView::OnClickSaveButton});
-  backBtn->OnClick({this, &PreFightView::ClickBack});
-  homeBtn->OnClick({this, &PreFightView::ClickHome});
   luckyBtn->OnClick({this, &PreFightView::OnClickLuckyButton});
   petBtn->OnClick({this, &PreFightView::OnClickPet});
   magicalBtn->OnClick({this, &PreFightView::onClickMagical});

@@ -36,7 +36,7 @@ enum class LineUpType { ATTACK = 0, DEFENT = 2 };
 class PreFightController : public EasyBaseController<PreFightView> {
  public:
   static constexpr const char* kTemplate = "PreFight/Prefab_PreFight";
-  PreFightController() : EasyBaseController("PreFightController", {.path = kTemplate, .noStaticTop = true}) {}
+  PreFightController() : EasyBaseController("PreFightController", {.path = kTemplate}) {}
   // True: leaving returns to the hall; false: to the screen below.
   bool isDefalutBack = true;
 };
@@ -174,7 +174,7 @@ class PreFightView : public EasyBaseView<PreFightController> {
   Outlet<Label> fightStrongthLabel{*this, "fightStrongthLabel"};
   Outlet<Node> objNoIcon{*this, "objNoIcon"}, obj_finger{*this, "obj_finger"}, panel_guider{*this, "panel_guider"};
   Outlet<Button> button_switch{*this, "button_switch"};
-  Outlet<Button> saveBtn{*this, "saveBtn"}, backBtn{*this, "backBtn"}, homeBtn{*this, "homeBtn"};
+  Outlet<Button> saveBtn{*this, "saveBtn"};
   Outlet<Button> luckyBtn{*this, "luckyBtn"}, petBtn{*this, "petBtn"}, magicalBtn{*this, "magicalBtn"};
   Outlet<SceneView> stageView{*this, "stageView"};
   Outlet<Node> textureBg{*this, "textureBg"};
@@ -194,6 +194,8 @@ class PreFightView : public EasyBaseView<PreFightController> {
   bool isClick = false;
   bool isGuider = false, isGuiderTorvi = false;
   bool IsGuider() const { return isGuider; }
+  // The guided line-up is left only by the guide's own steps.
+  bool LetsLeave() const override { return !isGuider; }
 
   void InitView() override;
   void InitData() override;

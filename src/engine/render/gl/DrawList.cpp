@@ -175,6 +175,106 @@ void Scissor(const PixelRect& clip) {
 
 namespace {
 Texture* Drawn(const DrawList::Command& c) { return c.texture ? c.texture : Texture::White().get(); }
+
+// Opaque parts smaller than this on either side are not worth the checks they cost.
+constexpr int kLeastCover = 8;
+// A rectangle cut by opaque parts into more pieces than this is taken as showing (there is no need to be exact).
+constexpr size_t kMostPieces = 16;
+
+// The pixels that a draw's triangles (`count` corners, three a triangle, `at(k)` the k-th) paint with opaque texels
+// of `t` for certain: the upright quads (two triangles a b c, a c d) at full strength whose picture coordinates run
+// along their sides, each cut to the pixels wholly inside it and to the clip. The texels that smooth sampling
+// reads half a texel round each pixel's middle must all be opaque.
+template <class CornerAt>
+void OpaqueParts(const CornerAt& at, uint32_t count, const Texture& t, const PixelRect& clip, int w, int h,
+                 std::vector<PixelRect>& out) {
+  if (t.upsideDown() || !t.anyOpaque()) return;
+  const PixelRect target{0, 0, w, h, true};
+  const float tw = float(t.width()), th = float(t.height());
+  for (uint32_t k = 0; k + 6 <= count; k += 6) {
+    const DrawVertex* v[4] = {&at(k), &at(k + 1), &at(k + 2), &at(k + 5)};
+    if (std::memcmp(&at(k + 3), v[0], sizeof(DrawVertex)) != 0 ||
+        std::memcmp(&at(k + 4), v[2], sizeof(DrawVertex)) != 0)
+      continue;
+    float x0 = v[0]->x, x1 = x0, y0 = v[0]->y, y1 = y0, u0 = v[0]->u, u1 = u0, t0 = v[0]->v, t1 = t0;
+    bool ok = true;
+    for (const DrawVertex* p : v) {
+      ok = ok && (p->rgba >> 24) == 255;
+      x0 = std::min(x0, p->x), x1 = std::max(x1, p->x), y0 = std::min(y0, p->y), y1 = std::max(y1, p->y);
+      u0 = std::min(u0, p->u), u1 = std::max(u1, p->u), t0 = std::min(t0, p->v), t1 = std::max(t1, p->v);
+    }
+    if (!ok) continue;
+    for (const DrawVertex* p : v) ok = ok && (p->x == x0 || p->x == x1) && (p->y == y0 || p->y == y1);
+    // Opposite corners differ in both x and y, so the two triangles make the whole rectangle.
+    ok = ok && v[0]->x != v[2]->x && v[0]->y != v[2]->y && v[1]->x != v[3]->x && v[1]->y != v[3]->y;
+    // Corners on one side share the picture coordinate along the other, so the picture is not turned or sheared.
+    for (int i = 0; i < 4 && ok; ++i)
+      for (int j = i + 1; j < 4 && ok; ++j)
+        ok = (v[i]->x != v[j]->x || v[i]->u == v[j]->u) && (v[i]->y != v[j]->y || v[i]->v == v[j]->v);
+    if (!ok) continue;
+    constexpr float kFar = 1e6f;
+    auto whole = [&](float f, bool up) {
+      f = std::clamp(f, -kFar, kFar);
+      return static_cast<int>(up ? std::ceil(f) : std::floor(f));
+    };
+    if (!std::isfinite(x0 + x1 + y0 + y1 + u0 + u1 + t0 + t1)) continue;
+    PixelRect r{whole(x0, true), whole(y0, true), 0, 0, true};
+    r.w = whole(x1, false) - r.x, r.h = whole(y1, false) - r.y;
+    r = r.Intersect(target);
+    if (clip.on) r = r.Intersect(clip);
+    if (r.w < kLeastCover || r.h < kLeastCover) continue;
+    auto texel = [&](float f, float size, int add) {
+      return static_cast<int>(std::clamp(std::floor(std::clamp(f * size, -kFar, kFar) - 0.5f) + float(add), 0.f, size));
+    };
+    if (t.OpaqueWithin(texel(u0, tw, 0), texel(t0, th, 0), texel(u1, tw, 2), texel(t1, th, 2))) out.push_back(r);
+  }
+}
+
+// Takes `cut` out of `pieces`; false, leaving them as they were, when more than kMostPieces would be left.
+bool CutOut(std::vector<PixelRect>& pieces, const PixelRect& cut) {
+  std::vector<PixelRect> out;
+  bool any = false;
+  for (const PixelRect& r : pieces) {
+    const PixelRect o = r.Intersect(cut);
+    if (o.w <= 0 || o.h <= 0) {
+      out.push_back(r);
+      continue;
+    }
+    any = true;
+    if (o.y > r.y) out.push_back({r.x, r.y, r.w, o.y - r.y, true});
+    if (o.y + o.h < r.y + r.h) out.push_back({r.x, o.y + o.h, r.w, r.y + r.h - o.y - o.h, true});
+    if (o.x > r.x) out.push_back({r.x, o.y, o.x - r.x, o.h, true});
+    if (o.x + o.w < r.x + r.w) out.push_back({o.x + o.w, o.y, r.x + r.w - o.x - o.w, o.h, true});
+  }
+  if (!any) return true;
+  if (out.size() > kMostPieces) return false;
+  pieces = std::move(out);
+  return true;
+}
+
+// An opaque part of draw `draw` (an index into the frame's draws), and whether that draw is the same as in the
+// frame kept before.
+struct Cover {
+  PixelRect rect;
+  size_t draw = 0;
+  bool same = false;
+};
+
+// What is left of `area` under the opaque parts of the draws from `above` on (only those the same as before when
+// `sameOnly`), the topmost first.
+std::vector<PixelRect> LeftShowing(const PixelRect& area, const std::vector<Cover>& covers, size_t above,
+                                   bool sameOnly) {
+  std::vector<PixelRect> pieces;
+  if (area.w > 0 && area.h > 0) pieces.push_back(area);
+  for (size_t i = covers.size(); i-- > 0 && !pieces.empty() && covers[i].draw >= above;)
+    if (!sameOnly || covers[i].same) CutOut(pieces, covers[i].rect);
+  return pieces;
+}
+
+bool Hidden(const PixelRect& area, const std::vector<Cover>& covers, size_t above) {
+  if (covers.empty() || covers.back().draw < above) return false;
+  return LeftShowing(area, covers, above, false).empty();
+}
 }  // namespace
 
 bool DrawList::PassPaintsTarget(size_t i, int targetWidth, int targetHeight) const {
@@ -451,10 +551,34 @@ void DrawList::Render(int targetWidth, int targetHeight, const Color* background
     else
       clear();
   }
+  // A pass (a 3D view, the dearest draw) that opaque parts of the draws over it hide wholly is left out.
+  std::vector<Cover> covers;
+  const PixelRect target{0, 0, targetWidth, targetHeight, true};
+  for (size_t i = from, passes = 0; i < commands_.size(); ++i) {
+    const Command& c = commands_[i];
+    if (c.pass >= 0) {
+      ++passes;
+    } else if (passes > 0) {
+      Texture* t = Drawn(c);
+      t->Bind();  // uploads a picture drawn for the first time, which tells where it is opaque
+      std::vector<PixelRect> parts;
+      const uint32_t* at = &indices_[c.firstIndex];
+      OpaqueParts([&](uint32_t k) -> const DrawVertex& { return vertices_[at[k]]; }, c.indexCount, *t, c.clip,
+                  targetWidth, targetHeight, parts);
+      for (const PixelRect& r : parts) covers.push_back({r, i, true});
+    }
+  }
   bool blending = true;
   for (size_t i = from; i < commands_.size(); ++i) {
     SaveBackdrop(first, i, targetWidth, targetHeight);
-    DrawCommand(commands_[i], targetWidth, targetHeight, blending, i == from ? underlay : nullptr);
+    const Command& c = commands_[i];
+    if (c.pass >= 0 && Hidden(c.clip.on ? target.Intersect(c.viewport).Intersect(c.clip) : target.Intersect(c.viewport),
+                              covers, i + 1)) {
+      ++stats_.covered;
+      if (i == from && underlay) clear();
+      continue;
+    }
+    DrawCommand(c, targetWidth, targetHeight, blending, i == from ? underlay : nullptr);
   }
   SaveBackdrop(first, commands_.size(), targetWidth, targetHeight);
   glEnable(GL_BLEND);
@@ -591,10 +715,6 @@ PixelRect CornersBox(const DrawVertex* v, size_t n, const PixelRect& clip, int w
   return clip.on ? r.Intersect(clip) : r;
 }
 
-bool Overlaps(const PixelRect& a, const PixelRect& b) {
-  const PixelRect both = a.Intersect(b);
-  return both.w > 0 && both.h > 0;
-}
 }  // namespace
 
 void DrawList::SetKeepFrame(bool on) {
@@ -637,10 +757,12 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
   const size_t first = commands_.empty() ? 0 : FirstShown(w, h);
   stats_.hidden = static_cast<int>(first);
 
-  // This frame's draws, as the next frame will compare them.
+  // This frame's draws, as the next frame will compare them, and the opaque parts of each.
   KeptFrame::Shots now;
   now.shots.reserve(commands_.size() - first);
   const PixelRect target{0, 0, w, h, true};
+  std::vector<Cover> covers;
+  std::vector<PixelRect> parts;
   for (size_t i = first; i < commands_.size(); ++i) {
     const Command& c = commands_[i];
     KeptFrame::Shot shot;
@@ -656,11 +778,16 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
       for (uint32_t n = c.firstIndex; n < c.firstIndex + c.indexCount; ++n)
         now.corners.push_back(vertices_[indices_[n]]);
       shot.bounds = CornersBox(now.corners.data() + shot.first, shot.count, c.clip, w, h);
+      parts.clear();
+      const DrawVertex* corners = now.corners.data() + shot.first;
+      OpaqueParts([&](uint32_t k) -> const DrawVertex& { return corners[k]; }, shot.count, *t, c.clip, w, h, parts);
+      for (const PixelRect& r : parts) covers.push_back({r, i - first, false});
     }
     now.shots.push_back(shot);
   }
 
-  // Where this frame differs from the one kept: the draws that differ, at their old places and their new.
+  // Where this frame differs from the one kept: the draws that differ, at their old places and their new. A change
+  // under opaque parts of draws above it that stand as they were shows nowhere, and is left out.
   bool whole = true;
   std::vector<PixelRect> boxes;
   if (k.valid && k.background == PackColor(background)) {
@@ -672,9 +799,30 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
       if (a.pass >= 0) return a.viewport == b.viewport && a.alpha == b.alpha && a.paints == b.paints;
       return a.texture == b.texture;
     };
-    auto compare = [&](const KeptFrame::Shot& a, KeptFrame::Shot& b) {
+    // Draws alike in shape at the start and at the end are compared pair by pair; those between are new or gone.
+    const size_t n = was.size(), m = is.size();
+    size_t p = 0, q = 0;
+    while (p < n && p < m && sameShape(was[p], is[p])) ++p;
+    while (q < n - p && q < m - p && sameShape(was[n - 1 - q], is[m - 1 - q])) ++q;
+    auto pairOf = [&](size_t i) -> const KeptFrame::Shot& { return i < p ? was[i] : was[n - (m - i)]; };
+    auto paired = [&](size_t i) { return i < p || i >= m - q; };
+    auto sameAs = [&](const KeptFrame::Shot& a, const KeptFrame::Shot& b) {
+      return b.pass < 0 && !b.live && a.content == b.content && a.count == b.count &&
+             std::memcmp(k.last.corners.data() + a.first, now.corners.data() + b.first, a.count * sizeof(DrawVertex)) ==
+                 0;
+    };
+    std::vector<bool> same(m, false);
+    for (size_t i = 0; i < m; ++i) same[i] = paired(i) && sameAs(pairOf(i), is[i]);
+    for (Cover& c : covers) c.same = same[c.draw];
+    // A change of the draw at `above` - 1 (or, for a draw gone, of one under those from `above` on).
+    auto note = [&](const PixelRect& r, size_t above) {
+      for (const PixelRect& piece : LeftShowing(r.Intersect(target), covers, above, true)) changed.push_back(piece);
+    };
+    auto compare = [&](const KeptFrame::Shot& a, KeptFrame::Shot& b, size_t i) {
       if (b.pass >= 0) {
         b.drawn = a.drawn;  // until it draws again
+        // Wholly under opaque parts that stand as they were, nothing it changes shows: it is not even asked.
+        if (LeftShowing(b.bounds, covers, i + 1, true).empty()) return;
         const DrawPass& pass = passes_[static_cast<size_t>(b.pass)];
         std::vector<PixelRect> rects;
         bool told = false;
@@ -682,39 +830,36 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
           DrawPassContext ctx{b.clip, b.viewport, w, h, b.alpha, nullptr, nullptr, frame_, a.drawn};
           Guarded("what a pass changes", [&] { told = pass.changes(ctx, rects); });
         }
+        // One that cannot tell is drawn whole where it shows at all: a 3D view learns what stands still only
+        // from a frame in which it drew all of its box.
         if (!told) return changed.push_back(b.bounds);
-        for (const PixelRect& r : rects) changed.push_back(r.Intersect(b.bounds));
+        for (const PixelRect& r : rects) note(r.Intersect(b.bounds), i + 1);
         return;
       }
+      if (same[i]) return;
       if (a.content != b.content || b.live) {
-        changed.push_back(a.bounds);
-        return changed.push_back(b.bounds);
+        note(a.bounds, i + 1);
+        return note(b.bounds, i + 1);
       }
+      // The triangles that differ: those between the runs alike at the start and at the end.
       const DrawVertex* va = k.last.corners.data() + a.first;
       const DrawVertex* vb = now.corners.data() + b.first;
-      if (a.count == b.count && std::memcmp(va, vb, a.count * sizeof(DrawVertex)) == 0) return;
-      // The triangles that differ: those between the runs alike at the start and at the end.
       const uint32_t na = a.count / 3, nb = b.count / 3;
-      auto same = [&](uint32_t i, uint32_t j) {
-        return std::memcmp(va + 3 * i, vb + 3 * j, 3 * sizeof(DrawVertex)) == 0;
+      auto alike = [&](uint32_t x, uint32_t y) {
+        return std::memcmp(va + 3 * x, vb + 3 * y, 3 * sizeof(DrawVertex)) == 0;
       };
-      uint32_t p = 0, q = 0;
-      while (p < na && p < nb && same(p, p)) ++p;
-      while (q < na - p && q < nb - p && same(na - 1 - q, nb - 1 - q)) ++q;
-      changed.push_back(CornersBox(va + 3 * p, 3 * (na - p - q), a.clip, w, h));
-      changed.push_back(CornersBox(vb + 3 * p, 3 * (nb - p - q), b.clip, w, h));
+      uint32_t s = 0, e = 0;
+      while (s < na && s < nb && alike(s, s)) ++s;
+      while (e < na - s && e < nb - s && alike(na - 1 - e, nb - 1 - e)) ++e;
+      note(CornersBox(va + 3 * s, 3 * (na - s - e), a.clip, w, h), i + 1);
+      note(CornersBox(vb + 3 * s, 3 * (nb - s - e), b.clip, w, h), i + 1);
     };
-    // Draws alike in shape at the start and at the end are compared pair by pair; those between are new or gone.
-    const size_t n = was.size(), m = is.size();
-    size_t p = 0, q = 0;
-    while (p < n && p < m && sameShape(was[p], is[p])) compare(was[p], is[p]), ++p;
-    while (q < n - p && q < m - p && sameShape(was[n - 1 - q], is[m - 1 - q]))
-      compare(was[n - 1 - q], is[m - 1 - q]), ++q;
-    for (size_t i = p; i < n - q; ++i) changed.push_back(was[i].bounds);
-    for (size_t i = p; i < m - q; ++i) changed.push_back(is[i].bounds);
+    for (size_t i = 0; i < m; ++i)
+      if (paired(i)) compare(pairOf(i), is[i], i);
+    for (size_t i = p; i < n - q; ++i) note(was[i].bounds, m - q);
+    for (size_t i = p; i < m - q; ++i) note(is[i].bounds, i + 1);
     // Changes far apart are drawn again each in its box, not in one box round all of them: a badge that blinks
     // in one corner and a figure that breathes in another cost their own pixels, not the screen between.
-    for (PixelRect& r : changed) r = r.Intersect(target);
     std::vector<PixelRect> passes;
     for (const KeptFrame::Shot& shot : is)
       if (shot.pass >= 0) passes.push_back(shot.bounds);
@@ -730,23 +875,31 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
   stats_.redrawnPixels = whole ? long(w) * h : 0;
   for (const PixelRect& b : boxes) stats_.redrawnPixels += long(b.w) * b.h;
 
-  // All of it, or each box in turn: every draw that reaches into the box, kept to it.
+  // All of it, or each box in turn: every draw that reaches into the box and shows there, kept to it.
   auto drawAnew = [&](const PixelRect& box) {
     redraw_ = box;
     glEnable(GL_BLEND);
     // A first pass that paints the whole target takes the clear over, as when drawing straight to the target.
     const Color* underlay = nullptr;
-    if (first < commands_.size() && PassPaintsTarget(first, w, h)) {
-      underlay = &background, stats_.clearLeftToPass = true;
-    } else {
+    auto clear = [&] {
       Scissor(redraw_);
       glClearColor(background.r, background.g, background.b, background.a);
       glClear(GL_COLOR_BUFFER_BIT);
-    }
+    };
+    if (first < commands_.size() && PassPaintsTarget(first, w, h))
+      underlay = &background, stats_.clearLeftToPass = true;
+    else
+      clear();
     bool blending = true;
     for (size_t i = first; i < commands_.size(); ++i) {
       KeptFrame::Shot& shot = now.shots[i - first];
-      if (box.on && !Overlaps(shot.bounds, box)) continue;
+      const PixelRect area = box.on ? shot.bounds.Intersect(box) : shot.bounds;
+      if (area.w <= 0 || area.h <= 0) continue;
+      if (Hidden(area, covers, i - first + 1)) {
+        ++stats_.covered;
+        if (underlay) clear(), underlay = nullptr;
+        continue;
+      }
       if (shot.pass >= 0) shot.drawn = frame_;
       DrawCommand(commands_[i], w, h, blending, underlay);
       underlay = nullptr;

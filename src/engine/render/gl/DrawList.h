@@ -121,6 +121,7 @@ class DrawList {
   struct RenderStats {
     int drawn = 0;                 // commands drawn, passes included
     int hidden = 0;                // commands left out under an opaque draw over the whole target
+    int covered = 0;               // draws left out (a box at a time) where opaque parts of those over them hide them
     int blended = 0;               // draws with blending on
     bool backdropKept = false;     // the backdrop came back from its saved copy instead of being drawn
     bool clearLeftToPass = false;  // the first pass painted the whole target, so the target was not cleared

@@ -211,6 +211,8 @@ unsigned Texture::Bind() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, image_.pixels.data());
     opaque_ = image_.OpaqueRows(0, height_);
+    opaqueBits_.clear();
+    NoteOpacity(0, height_);
     contentVersion_ = ++g_lastContentVersion;
     dirtyX0_ = dirtyX1_ = 0;
     ReleasePixels();
@@ -223,9 +225,62 @@ unsigned Texture::Bind() {
     Settle();
     // Whole rows keep the upload to one call without GL_UNPACK_ROW_LENGTH juggling.
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, width_, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE, image_.At(0, y0));
+    const bool was = opaque_;
     opaque_ = opaque_ && image_.OpaqueRows(y0, y1);
+    NoteOpacity(was && !opaque_ ? 0 : y0, was && !opaque_ ? height_ : y1);
     contentVersion_ = ++g_lastContentVersion;
   }
   dirtyX0_ = dirtyX1_ = 0;
   return gl_;
+}
+
+namespace {
+constexpr int kBitsPerWord = 64;
+int WordsPerRow(int width) { return (width + kBitsPerWord - 1) / kBitsPerWord; }
+}  // namespace
+
+// Called with the pixels in memory, after `opaque_` is known: the bits of rows [y0, y1) follow the pixels.
+void Texture::NoteOpacity(int y0, int y1) {
+  if (opaque_ || width_ <= 0 || height_ <= 0 || image_.pixels.size() < size_t(width_) * size_t(height_) * 4) {
+    opaqueBits_.clear();
+    return;
+  }
+  const int words = WordsPerRow(width_);
+  const bool fresh = opaqueBits_.empty();
+  if (fresh) opaqueBits_.assign(size_t(words) * size_t(height_), 0);
+  bool any = !fresh;
+  for (int y = std::max(0, y0); y < std::min(height_, y1); ++y) {
+    const uint8_t* p = image_.At(0, y) + 3;
+    uint64_t* row = &opaqueBits_[size_t(y) * size_t(words)];
+    for (int w = 0; w < words; ++w) {
+      uint64_t bits = 0;
+      const int end = std::min(kBitsPerWord, width_ - w * kBitsPerWord);
+      for (int b = 0; b < end; ++b, p += 4) bits |= uint64_t(*p == 255) << b;
+      row[w] = bits;
+      any = any || bits;
+    }
+  }
+  // A picture with no opaque texel at all (most glyphs and soft shapes) keeps no bits.
+  if (!any) opaqueBits_.clear();
+}
+
+bool Texture::OpaqueWithin(int x0, int y0, int x1, int y1) const {
+  if (x0 < 0 || y0 < 0 || x1 > width_ || y1 > height_ || x1 <= x0 || y1 <= y0 || external_ || !gl_) return false;
+  if (opaque_) return true;
+  if (opaqueBits_.empty()) return false;
+  const int words = WordsPerRow(width_);
+  const int w0 = x0 / kBitsPerWord, w1 = (x1 - 1) / kBitsPerWord;
+  const uint64_t first = ~uint64_t(0) << (x0 % kBitsPerWord);
+  const int tail = x1 - w1 * kBitsPerWord;  // 1..64 bits of the last word
+  const uint64_t last = tail == kBitsPerWord ? ~uint64_t(0) : (uint64_t(1) << tail) - 1;
+  for (int y = y0; y < y1; ++y) {
+    const uint64_t* row = &opaqueBits_[size_t(y) * size_t(words)];
+    for (int w = w0; w <= w1; ++w) {
+      uint64_t need = ~uint64_t(0);
+      if (w == w0) need &= first;
+      if (w == w1) need &= last;
+      if ((row[w] & need) != need) return false;
+    }
+  }
+  return true;
 }

@@ -8,6 +8,7 @@
 #include <future>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Ptr.h"
 #include "engine/render/gl/Image.h"
@@ -57,6 +58,13 @@ class Texture {
   // upload on; a partial update keeps it only while the new rows are opaque too. Never for render targets, whose
   // pixels nobody here has seen.
   bool opaque() const { return opaque_; }
+  // Whether every texel of the part from (x0, y0) to (x1, y1) (texels, origin top-left, the far ends excluded) is
+  // fully opaque in what GL holds; parts reaching outside the picture are not. Known, as opaque() is, from the
+  // first upload on, for pictures with opaque and clear parts alike (the middle of a frame with round corners), so
+  // that what such a part hides need not be drawn.
+  bool OpaqueWithin(int x0, int y0, int x1, int y1) const;
+  // Whether any texel is fully opaque, so that asking OpaqueWithin may be worth it.
+  bool anyOpaque() const { return opaque_ || !opaqueBits_.empty(); }
   // Changes whenever the picture that GL holds changes (an upload, a partial update, a new context), and differs
   // between any two textures: what was drawn from it may be kept while it stays the same. A render target's
   // changes nobody counts, so drawers keep nothing drawn from one.
@@ -81,5 +89,8 @@ class Texture {
   int glGeneration_ = 0;
   bool external_ = false, smooth_ = true, opaque_ = false;
   uint64_t contentVersion_ = 0;
+  // One bit a texel, rows from the top, set where the texel is fully opaque; empty when none is or all are.
+  std::vector<uint64_t> opaqueBits_;
+  void NoteOpacity(int y0, int y1);
   int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/MeshRenderer.h"
 #include "engine/render/3d/Renderer3D.h"
+#include "engine/render/SpriteMesh.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/Texture.h"
@@ -599,6 +600,93 @@ TEST_F(SceneRender, AViewRoughWhileMovingIsSmoothedWhenItStands) {
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 
+// A view turned by hand draws, while it moves, at half its size and with a mesh's coarser stand-in where the
+// difference shows under three pixels; its first frame standing still draws the mesh itself again at full size,
+// pixel for pixel as a view that never draws either.
+TEST_F(SceneRender, AMovingViewDrawsStandInsAndStandingDrawsTheMeshAsEver) {
+  constexpr int kW = 200, kH = 100;  // 25 pixels a unit
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> tile = Square(2, 0xFFFFFF, -2, "Tile");
+  tile->SetEulerAngles({0, 20, 0});
+  // The stand-in: the same square at half its size, which a test can see; it claims an error of a pixel.
+  ModelData& model = *tile->FindDeep("Ground")->GetComponent<MeshRenderer>()->model();
+  MeshData half = model.meshes[0];
+  for (Vec3& p : half.primitives[0].positions) p = p * 0.5f;
+  model.meshes[0].lods.push_back({1, 0.04f});
+  model.meshes.push_back(std::move(half));
+  Ref<Node> cam;
+  Camera& c = LookingDown(cam, "Cam");
+  c.background = Color::Black();
+  c.roughWhileMoving = true;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Renderer3D::Get().SetSmoothEdges(true);
+  auto frame = [&] {
+    target.Bind();
+    Renderer3D::Get().RenderFrame(kW, kH);
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  auto white = [&](const Image& img) {
+    int n = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) n += Rgb(img, x, y) == 0xFFFFFFu;
+    return n;
+  };
+  const int whole = white(frame());
+  EXPECT_GT(whole, 1500) << "a square 50 pixels wide";
+  // Drawn at half size, every pixel is one of a square of four alike.
+  auto blocky = [&](const Image& img) {
+    for (int y = 0; y + 1 < kH; y += 2)
+      for (int x = 0; x + 1 < kW; x += 2) {
+        const uint32_t c = Rgb(img, x, y);
+        if (Rgb(img, x + 1, y) != c || Rgb(img, x, y + 1) != c || Rgb(img, x + 1, y + 1) != c) return false;
+      }
+    return true;
+  };
+  std::vector<int> shown, rough;
+  for (float x : {0.1f, 0.2f, 0.2f, 0.2f}) {
+    cam->SetPosition({x, 5, 0});
+    const Image img = frame();
+    shown.push_back(white(img));
+    rough.push_back(Renderer3D::Get().lastFrame().rough);
+    EXPECT_EQ(blocky(img), rough.back() == 1) << x;
+  }
+  // Moving, a quarter of the square at half size; standing, all of it again at once, at full size.
+  EXPECT_NEAR(shown[0], whole / 4, whole / 16);
+  EXPECT_NEAR(shown[1], whole / 4, whole / 16);
+  EXPECT_NEAR(shown[2], whole, whole / 16);
+  EXPECT_NEAR(shown[3], whole, whole / 16);
+  EXPECT_EQ(rough, (std::vector<int>{1, 1, 0, 0}));
+  // An error that would show five pixels is never drawn.
+  model.meshes[0].lods[0].error = 0.2f;
+  cam->SetPosition({0.3f, 5, 0});
+  EXPECT_NEAR(white(frame()), whole, whole / 8) << "unsmoothed, at half size";
+  model.meshes[0].lods[0].error = 0.04f;
+  cam->SetPosition({0.4f, 5, 0});
+  EXPECT_NEAR(white(frame()), whole / 4, whole / 16);
+  Image img = frame();
+  c.SetEnabled(false);
+  Ref<Node> twin;
+  Camera& t = LookingDown(twin, "Twin");
+  t.background = Color::Black();
+  twin->SetPosition({0.4f, 5, 0});
+  Image always = frame();
+  EXPECT_TRUE(always.pixels == img.pixels);
+  // A view last drawn frames ago (a picture taken now and then) has nothing to have moved from: drawn in full.
+  t.SetEnabled(false);
+  c.SetEnabled(true);
+  World::Get().Tick(1.0 / 30);
+  World::Get().Tick(1.0 / 30);
+  cam->SetPosition({0.5f, 5, 0});
+  EXPECT_NEAR(white(frame()), whole, whole / 16);
+  EXPECT_EQ(Renderer3D::Get().lastFrame().rough, 0);
+  Renderer3D::Get().SetSmoothEdges(false);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
 // A view with a clear sky smooths its edges in coverage as well as colour: a white tile over transparent black
 // keeps its colour premultiplied (as blending onto transparent black leaves it), so the ramp fades out rather than
 // darkening at full alpha. GL errors that an earlier caller left unread are reported, not taken for the pass's own
@@ -788,6 +876,107 @@ TEST_F(SceneRender, AKeptFrameDrawsChangesApartInABoxEachAsAWholeFrameWould) {
   for (size_t i = 0; i < whole.pixels.size(); ++i) differ += whole.pixels[i] != moved.pixels[i];
   EXPECT_EQ(differ, 0);
   Renderer3D::Get().SetSmoothEdges(false);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+// A figure that moves in a view under a window whose middle is opaque (a window over the hall): while it stays
+// under the middle the kept frame draws nothing and runs no view at all, when it comes out past the middle's edge
+// only its part that shows is drawn, and once the window goes it shows where it moved to meanwhile, as a camera
+// drawing the whole frame shows it.
+TEST_F(SceneRender, AKeptFrameDrawsNothingOfAViewWhereAnOpaqueWindowHidesIt) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> tile = Square(1.2f, 0xFFFFFF, -2, "Tile");      // around x 50, left of the window
+  Ref<Node> mover = Square(0.4f, 0xFF0000, 1.5f, "Mover");  // around x 137, under its middle
+  LookOf(*mover).renderQueue = Material3D::kTransparentQueue;
+  Ref<Node> cam;
+  Camera& c = LookingDown(cam, "Cam");
+  c.hostedInUi = true;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  // The window's frame: a clear ring two texels wide round an opaque middle, nine-slice borders of four; over x 100
+  // to 200 its opaque middle slice runs from x 104 to 196 and y 4 to 96.
+  Image frame(16, 16, 0x00000000u);
+  frame.Fill(2, 2, 12, 12, 0xE0D0B0FFu);
+  Texture window(std::move(frame));
+  const SpriteFrame slices{"window", 0, 0, 16, 16, 4, 4, 4, 4};
+  bool shown = true;
+  auto draw = [&](DrawList& list, Camera& camera) {
+    list.Clear();
+    list.AddPass(Renderer3D::PassFor(Ref<Camera>(&camera)), {0, 0, kW, kH, true}, 1, true);
+    if (shown) {
+      SpriteDraw d;
+      d.frame = &slices;
+      d.textureWidth = d.textureHeight = 16;
+      d.kind = SpriteKind::Sliced;
+      d.width = 100, d.height = kH;
+      d.transform = Affine2::Translate(100, 0);
+      Geometry g;
+      BuildSprite(d, g);
+      g.Append(list, &window);
+    }
+    target.Bind();
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    list.RenderOnto(kW, kH, Color::Black());
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  std::vector<Ref<Node>> twins;
+  auto drawnWhole = [&] {
+    c.SetEnabled(false);
+    twins.emplace_back();
+    Camera& twin = LookingDown(twins.back(), "Twin");
+    twin.hostedInUi = true;
+    DrawList plain;
+    Image img;
+    for (int i = 0; i < 4; ++i) img = draw(plain, twin);
+    twin.SetEnabled(false);
+    c.SetEnabled(true);
+    return img;
+  };
+  auto differing = [](const Image& a, const Image& b) {
+    int n = a.pixels.size() == b.pixels.size() ? 0 : -1;
+    for (size_t i = 0; n >= 0 && i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
+    return n;
+  };
+  DrawList list;
+  list.SetKeepFrame(true);
+  for (int i = 0; i < 5; ++i) draw(list, c);
+  ASSERT_EQ(list.lastRender().redrawn.w, 0) << "a still scene drew again";
+
+  // It moves on under the middle, frame after frame, as a figure that plays its idle animation does.
+  for (float x : {1.6f, 1.7f, 1.8f}) {
+    mover->SetPosition({x, 0, 0.1f});
+    const int views = Renderer3D::Get().lastFrame().cameras;
+    draw(list, c);
+    EXPECT_TRUE(list.lastRender().boxes.empty()) << x;
+    EXPECT_EQ(list.lastRender().redrawnPixels, 0) << x;
+    EXPECT_EQ(Renderer3D::Get().lastFrame().cameras, views) << "the hidden view was drawn at " << x;
+  }
+
+  // Out across the middle's edge at x 104: drawn again only up to that edge.
+  mover->SetPosition({0.1f, 0, 0});  // around x 102
+  const int views = Renderer3D::Get().lastFrame().cameras;
+  Image straddling = draw(list, c);
+  EXPECT_EQ(Renderer3D::Get().lastFrame().cameras, views + 1);
+  ASSERT_FALSE(list.lastRender().boxes.empty());
+  for (const PixelRect& b : list.lastRender().boxes) EXPECT_LE(b.x + b.w, 104) << "drawn under the window's middle";
+  EXPECT_EQ(differing(straddling, drawnWhole()), 0);
+
+  // Back under the middle and on, then the window goes: the figure is where it went. (The view drew nothing while
+  // the twin did: it learns its still scene again first.)
+  mover->SetPosition({1.2f, 0, 0.2f});
+  for (int i = 0; i < 3; ++i) draw(list, c);
+  mover->SetPosition({1.0f, 0, 0});  // around x 125
+  draw(list, c);
+  EXPECT_EQ(list.lastRender().redrawnPixels, 0);
+  shown = false;
+  Image uncovered = draw(list, c);
+  EXPECT_EQ(Rgb(uncovered, 125, 50), 0xFF0000u) << "the figure where it moved while hidden";
+  EXPECT_EQ(differing(uncovered, drawnWhole()), 0);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
