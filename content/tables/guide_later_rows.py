@@ -124,8 +124,8 @@ def feature_rows():
     for big, name, cell in ((23, "金币试炼", HUB_GOLD), (24, "经验试炼", HUB_EXP)):
         rows.append(_row(big, 0, 0, "%s开放了！每天都能来挑战几次，奖励丰厚哦。" % name, NONE, (0, -150), key=True, decorate=1))
         rows.append(_row(big, 1, 0, "点这里打开挑战。", HALL_CHALLENGE, (-20, -110), decorate=1))
-        rows.append(_row(big, 1, 1, "点这里进入%s。" % name, cell, (cell[0] + 420, -170), decorate=1))
-        rows.append(_row(big, 1, 2, "先从第一层开始，点挑战出发！", STAGE_FIRST_FIGHT, (150, -170), decorate=1))
+        rows.append(_row(big, 1, 1, "点这里进入%s。" % name, cell, (min(cell[0] + 420, 240), -170), decorate=1))
+        rows.append(_row(big, 1, 2, "先从第一层开始，点挑战出发！", STAGE_FIRST_FIGHT, (15, -172), decorate=1))
         rows.append(_row(big, 2, 0, "三星通关以后就能快速战斗，每天记得来哦。", NONE, (0, -120), key=True, decorate=1, nxt=""))
     # The star cards.
     rows.append(_row(25, 0, 0, "星座翻牌开放了！翻开卡牌就能拿奖励。", NONE, (0, -150), key=True, decorate=1))

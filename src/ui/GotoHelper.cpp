@@ -48,6 +48,16 @@ constexpr std::array<OpenLevelKey, 4> kOpenLevels = {{{GotoHelper::kCompound, "c
 
 void ComingSoon() { MsgToastController::Show("敬请期待"); }
 
+// The screen on top may be left now. A guided step that only the guide moves on keeps the player there, whatever
+// shortcut a bar or a pop-up over it offers (a purchase short of diamonds leads to the recharge screen); the way
+// home stays open.
+bool TopLetsLeave(const std::string& key) {
+  if (key == GotoHelper::kMainGame) return true;
+  Ptr<BaseController> c = UIManager::getCurrUIController();
+  BaseView* v = c ? c->GetView() : nullptr;
+  return !v || v->LetsLeave();
+}
+
 // Held by a routine that waits behind the loading mask: a routine stopped with the component that runs it (the
 // screen closed in the same frame) never opens anything, so the mask it waited behind comes down with it.
 struct MaskUntilOpened {
@@ -127,6 +137,7 @@ bool GotoHelper::Go(const std::string& key, const std::any& arg) { return Open(k
 bool GotoHelper::GoWindow(const std::string& key, const std::any& arg) { return Open(key, arg, Mode::Window); }
 
 bool GotoHelper::Open(const std::string& key, const std::any& arg, Mode mode) {
+  if (!TopLetsLeave(key)) return false;
   const Opener* o = Openers().Find(key);
   if (!o && key == kDollHouse && Screens::Has(kHouseHome)) return Unlocked(key) && EnterOwnHouse();
   // The key's own unlock test speaks first: a locked feature shows its level message, built or not.
@@ -162,6 +173,7 @@ bool GotoHelper::Open(const std::string& key, const std::any& arg, Mode mode) {
 }
 
 bool GotoHelper::OpenAtOnce(const std::string& key, const std::any& arg) {
+  if (!TopLetsLeave(key)) return false;
   const Opener* o = Openers().Find(key);
   // A flow of the feature's own (a small pop-up, say) runs without a host.
   if (o && o->run) {
