@@ -29,6 +29,8 @@ class DailyInviteInfo;
 class PlayerExtra;
 class Award;
 class AwardPack;
+class PlayerRebackAwards;
+class Mall;
 
 class MainGameController : public EasyBaseController<UIMainGameView> {
  public:
@@ -128,6 +130,8 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   void TweenIconIn();
   void PlaceBars(float share);
   void ShowPopuByOrder();
+  // The returning-player rewards have come: their screen opens.
+  void CallBackQueryReback(Ptr<PlayerRebackAwards> playerReback, int32_t days, Ptr<Mall> mall);
   void RemoveShowQueueKey(const std::string& key, bool isRemove);
   void CheckLevelUpOpenFunction();
   void StartNewBieGuide();
@@ -203,7 +207,7 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   void StepEnergy();
   void SubscribeChat(bool on);
   void ChatCallBack(Ptr<TalkMessage> message);
-  RoutineHandle autoUpdate_;
+  RoutineHandle AutoUpdateDataCor;
   RoutineHandle firstShow_;
   bool firstShowStarted_ = false, loadingEnded_ = false;
   bool firstShowDone_ = false;

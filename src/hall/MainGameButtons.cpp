@@ -146,10 +146,7 @@ void UIMainGameView::ShowPopuByOrder() {
   UserInstance::isShowActivityCenter = f.isShowActivityCenter;
   using A = PopupQueue::Action;
   if (a == A::QueryReturnReward) {
-    ReqReback().QueryRebackAwards({this, [](Ptr<PlayerRebackAwards> back, int32_t days, Ptr<Mall> mall) {
-                                     UserInstance::isShowReturnReward = true;
-                                     GotoHelper::OpenAtOnce(kReturnReward, std::make_tuple(back, days, mall));
-                                   }});
+    ReqReback().QueryRebackAwards({this, &UIMainGameView::CallBackQueryReback});
   } else if (a == A::Promotion) {
     GotoHelper(this).Go(kPromotion);
   } else if (a == A::Activity) {
@@ -158,6 +155,11 @@ void UIMainGameView::ShowPopuByOrder() {
     GotoHelper(this).Go(GotoHelper::kActivityCenter, kDirectPurchase);
   }
   shareBtn->node().SetActive(Global::ShareEnable());
+}
+
+void UIMainGameView::CallBackQueryReback(Ptr<PlayerRebackAwards> playerReback, int32_t days, Ptr<Mall> mall) {
+  UserInstance::isShowReturnReward = true;
+  GotoHelper::OpenAtOnce(kReturnReward, std::make_tuple(playerReback, days, mall));
 }
 
 Node* UIMainGameView::ButtonNamed(const std::string& field) const {
