@@ -62,6 +62,11 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   static constexpr float kUnlockPanelSeconds = 0.8f;
   static constexpr float kFlightSeconds = 1;
   static constexpr const char* kUnlockSound = "uiCommon/FunctionOpen";
+  // The unlock effect's templates: the panel with the function's name, the star that flies to its button and the
+  // burst on the button.
+  static constexpr const char* ShowFunctionPanelPrefab = "MainGame/Prefab_FunctionOpen";
+  static constexpr const char* moveEffect = "MainGame/Prefab_FunctionFly";
+  static constexpr const char* iconEffect = "MainGame/Prefab_FunctionBurst";
   static constexpr const char* kMusic = "Main_background";
   // Navigator keys of the hall's own roads into features that come later.
   static constexpr const char* kArmyInformation = "ARMYINFORMATION";

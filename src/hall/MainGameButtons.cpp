@@ -205,7 +205,7 @@ void UIMainGameView::StartNewBieGuide() {
 
 void UIMainGameView::ShowOpenFunctionPanel(const FunctionBtn& func) {
   if (NewbieGuideView* overlay = NewbieGuideView::Instance()) overlay->Close();
-  Ref<Node> panel = UIManager::ShowPanel("MainGame/Prefab_FunctionOpen", &node());
+  Ref<Node> panel = UIManager::ShowPanel(ShowFunctionPanelPrefab, &node());
   if (!panel) return;
   // The card shows the function's own picture: the one on the button it opens.
   Node* button = GetFuncBtnByName(func.iconName);
@@ -233,7 +233,7 @@ Routine UIMainGameView::PlayEffect(Ref<UIMainGameView> self, FunctionBtn func, R
   }
   self->maskPanel->SetActive(true);
   ++self->pendingFlights_;
-  Ref<Node> flight = UIManager::ShowPanel("MainGame/Prefab_FunctionFly", button->parent());
+  Ref<Node> flight = UIManager::ShowPanel(moveEffect, button->parent());
   Vec3 to = button->localPosition();
   if (flight) {
     flight->SetLocalPosition({0, float(FunctionUnlocks::FlightStartY(func.iconName)), 0});
@@ -256,6 +256,6 @@ void UIMainGameView::ShowIcon(const FunctionBtn& func) {
   }
   Node* button = GetFuncBtnByName(func.iconName);
   if (!button) return;
-  if (Ref<Node> burst = UIManager::ShowPanel("MainGame/Prefab_FunctionBurst", button)) Destroy(burst, 1);
+  if (Ref<Node> burst = UIManager::ShowPanel(iconEffect, button)) Destroy(burst, 1);
   button->SetActive(true);
 }
