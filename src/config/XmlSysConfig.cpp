@@ -86,8 +86,8 @@ struct TableState {
   Table<VipConst> vips;
   std::map<int32_t, Ptr<VipConst>> vipDict;
   Table<GuiderInfo> guides;
-  std::vector<Ptr<GuiderInfoLinked>> guideChain;
-  bool guideChainBuilt = false;
+  std::vector<Ptr<GuiderInfoLinked>> guiderLinkedListInfo;
+  bool guiderLinkedListBuilt = false;
   std::map<std::string, Ptr<GuiderInfoLinked>> guiderDict;
   Table<SectionDefine> sections;
   Table<PetConfig> pets;
@@ -549,7 +549,7 @@ GuideStart ReadGuideStart() {
 
 // The chain is made from copies of the rows, so the start step of one login never reaches the table that the
 // next login's chain is made from.
-void LinkGuide(const Rows<GuiderInfo>& rows) {
+void CreateLinkedList(const Rows<GuiderInfo>& rows) {
   constexpr const char* kGuideEnd = "2,8,0";
   GuideStart start = ReadGuideStart();
   std::vector<Ptr<GuiderInfoLinked>> chain;
@@ -574,7 +574,7 @@ void LinkGuide(const Rows<GuiderInfo>& rows) {
     const std::string& next = link->guiderInfo->nextStep;
     link->Next = next.empty() ? std::shared_ptr<GuiderInfoLinked>() : FindIn(dict, next).shared();
   }
-  S().guideChain = std::move(chain);
+  S().guiderLinkedListInfo = std::move(chain);
 }
 
 }  // namespace
@@ -583,9 +583,9 @@ namespace XmlSysConfig {
 
 Rows<::GuiderInfo>& GuiderInfo() {
   Rows<::GuiderInfo>& rows = Build(S().guides);
-  if (S().guides.built && !S().guideChainBuilt) {
-    S().guideChainBuilt = true;
-    LinkGuide(rows);
+  if (S().guides.built && !S().guiderLinkedListBuilt) {
+    S().guiderLinkedListBuilt = true;
+    CreateLinkedList(rows);
   }
   return rows;
 }
@@ -596,14 +596,14 @@ void RemakeGuideChain() {
 }
 std::vector<Ptr<GuiderInfoLinked>>& GuiderLinkedListInfo() {
   GuiderInfo();
-  return S().guideChain;
+  return S().guiderLinkedListInfo;
 }
 Ptr<GuiderInfoLinked> GetGuiderInfo(int32_t bigStep, int32_t smallStep, int32_t tinyStep) {
   return FindIn(S().guiderDict, GuideKey(bigStep, smallStep, tinyStep));
 }
 void ResetGuideChain() {
-  S().guideChainBuilt = false;
-  S().guideChain.clear();
+  S().guiderLinkedListBuilt = false;
+  S().guiderLinkedListInfo.clear();
   S().guiderDict.clear();
 }
 

@@ -159,7 +159,7 @@ void UIMainGameView::OnEnable() {
   OfferChargeByLevel();
   const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
   petBtn->node().SetActive(extra && !extra->petList.empty());
-  autoUpdate_ = StartRoutine(AutoUpdateData(Ref<UIMainGameView>(this)));
+  AutoUpdateDataCor = StartRoutine(AutoUpdateData(Ref<UIMainGameView>(this)));
   if (firstShowStarted_ && !firstShowDone_ && !firstShow_.IsRunning())
     firstShow_ = StartRoutine(ResumeFirstShow(Ref<UIMainGameView>(this)));
 }
@@ -173,7 +173,7 @@ void UIMainGameView::OfferChargeByLevel() {
 
 void UIMainGameView::OnDisable() {
   SubscribeChat(false);
-  autoUpdate_.Stop();
+  AutoUpdateDataCor.Stop();
   EasyBaseView::OnDisable();
 }
 

@@ -29,6 +29,8 @@ class DailyInviteInfo;
 class PlayerExtra;
 class Award;
 class AwardPack;
+class PlayerRebackAwards;
+class Mall;
 
 class MainGameController : public EasyBaseController<UIMainGameView> {
  public:
@@ -60,6 +62,11 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   static constexpr float kUnlockPanelSeconds = 0.8f;
   static constexpr float kFlightSeconds = 1;
   static constexpr const char* kUnlockSound = "uiCommon/FunctionOpen";
+  // The unlock effect's templates: the panel with the function's name, the star that flies to its button and the
+  // burst on the button.
+  static constexpr const char* ShowFunctionPanelPrefab = "MainGame/Prefab_FunctionOpen";
+  static constexpr const char* moveEffect = "MainGame/Prefab_FunctionFly";
+  static constexpr const char* iconEffect = "MainGame/Prefab_FunctionBurst";
   static constexpr const char* kMusic = "Main_background";
   // Navigator keys of the hall's own roads into features that come later.
   static constexpr const char* kArmyInformation = "ARMYINFORMATION";
@@ -128,6 +135,8 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   void TweenIconIn();
   void PlaceBars(float share);
   void ShowPopuByOrder();
+  // The returning-player rewards have come: their screen opens.
+  void CallBackQueryReback(Ptr<PlayerRebackAwards> playerReback, int32_t days, Ptr<Mall> mall);
   void RemoveShowQueueKey(const std::string& key, bool isRemove);
   void CheckLevelUpOpenFunction();
   void StartNewBieGuide();
@@ -203,7 +212,7 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   void StepEnergy();
   void SubscribeChat(bool on);
   void ChatCallBack(Ptr<TalkMessage> message);
-  RoutineHandle autoUpdate_;
+  RoutineHandle AutoUpdateDataCor;
   RoutineHandle firstShow_;
   bool firstShowStarted_ = false, loadingEnded_ = false;
   bool firstShowDone_ = false;

@@ -160,8 +160,9 @@ void MainGameController::CheckAndSetFirstChargePosition() {
   UIMainGameView& v = *view;
   Ptr<ActivityControl> list = HallActivity(kActivityListId);
   if (list && !list->isActive) {
+    // The top activity bar's buttons are the grid's children.
     if (Node* bar = v.activityGrid.get())
-      for (const auto& child : bar->children())
+      for (const auto& topActivityButtons = bar->children(); const auto& child : topActivityButtons)
         child->SetActive((child->name == "ChargeAndVip" || child->name == "WantStrong") && Global::ShowCharge());
   } else {
     Ptr<ActivityControl> seven = HallActivity(kSevenDaysId);

@@ -146,10 +146,7 @@ void UIMainGameView::ShowPopuByOrder() {
   UserInstance::isShowActivityCenter = f.isShowActivityCenter;
   using A = PopupQueue::Action;
   if (a == A::QueryReturnReward) {
-    ReqReback().QueryRebackAwards({this, [](Ptr<PlayerRebackAwards> back, int32_t days, Ptr<Mall> mall) {
-                                     UserInstance::isShowReturnReward = true;
-                                     GotoHelper::OpenAtOnce(kReturnReward, std::make_tuple(back, days, mall));
-                                   }});
+    ReqReback().QueryRebackAwards({this, &UIMainGameView::CallBackQueryReback});
   } else if (a == A::Promotion) {
     GotoHelper(this).Go(kPromotion);
   } else if (a == A::Activity) {
@@ -158,6 +155,11 @@ void UIMainGameView::ShowPopuByOrder() {
     GotoHelper(this).Go(GotoHelper::kActivityCenter, kDirectPurchase);
   }
   shareBtn->node().SetActive(Global::ShareEnable());
+}
+
+void UIMainGameView::CallBackQueryReback(Ptr<PlayerRebackAwards> playerReback, int32_t days, Ptr<Mall> mall) {
+  UserInstance::isShowReturnReward = true;
+  GotoHelper::OpenAtOnce(kReturnReward, std::make_tuple(playerReback, days, mall));
 }
 
 Node* UIMainGameView::ButtonNamed(const std::string& field) const {
@@ -212,7 +214,7 @@ void UIMainGameView::StartNewBieGuide() {
 
 void UIMainGameView::ShowOpenFunctionPanel(const FunctionBtn& func) {
   if (NewbieGuideView* overlay = NewbieGuideView::Instance()) overlay->Close();
-  Ref<Node> panel = UIManager::ShowPanel("MainGame/Prefab_FunctionOpen", &node());
+  Ref<Node> panel = UIManager::ShowPanel(ShowFunctionPanelPrefab, &node());
   if (!panel) return;
   // The card shows the function's own picture: the one on the button it opens.
   Node* button = GetFuncBtnByName(func.iconName);
@@ -240,7 +242,7 @@ Routine UIMainGameView::PlayEffect(Ref<UIMainGameView> self, FunctionBtn func, R
   }
   self->maskPanel->SetActive(true);
   ++self->pendingFlights_;
-  Ref<Node> flight = UIManager::ShowPanel("MainGame/Prefab_FunctionFly", button->parent());
+  Ref<Node> flight = UIManager::ShowPanel(moveEffect, button->parent());
   Vec3 to = button->localPosition();
   if (flight) {
     flight->SetLocalPosition({0, float(FunctionUnlocks::FlightStartY(func.iconName)), 0});
@@ -263,6 +265,6 @@ void UIMainGameView::ShowIcon(const FunctionBtn& func) {
   }
   Node* button = GetFuncBtnByName(func.iconName);
   if (!button) return;
-  if (Ref<Node> burst = UIManager::ShowPanel("MainGame/Prefab_FunctionBurst", button)) Destroy(burst, 1);
+  if (Ref<Node> burst = UIManager::ShowPanel(iconEffect, button)) Destroy(burst, 1);
   button->SetActive(true);
 }

@@ -14,8 +14,8 @@
 #include "ui/UIManager.h"
 
 TeamLevelUpController& TeamLevelUpController::Get() {
-  static TeamLevelUpController controller;
-  return controller;
+  static TeamLevelUpController teamLevelUpController;
+  return teamLevelUpController;
 }
 
 // The new record becomes the session's level snapshot first, so the same rise is never shown twice.

@@ -25,13 +25,21 @@ void NewbieGuidePanelView::InitView() {
   StartRoutine(CountDown(Ref<NewbieGuidePanelView>(this)));
 }
 
-// "我知道了（3）", (2), (1), then the plain text one tick after the last; only then does the button close.
+// A count-down of three ticks a second apart: after each the button reads "我知道了（n）" with the count left and
+// one (3, 2, 1), the first of these also standing before the first tick; one tick after the count has run out it
+// reads the plain text, and only then does it close.
 Routine NewbieGuidePanelView::CountDown(Ref<NewbieGuidePanelView> self) {
-  for (int32_t left = self->totalSeconds; left > 0; --left) {
-    self->timeLabel->SetText(std::string(kKnow) + "（" + std::to_string(left) + "）");
+  auto show = [&self](int32_t shown) {
+    self->timeLabel->SetText(std::string(kKnow) + "（" + std::to_string(shown) + "）");
+  };
+  show(self->totalSeconds);
+  for (int32_t left = self->totalSeconds - 1; left >= 0; --left) {
     co_await RealSeconds(1);
     if (!self) co_return;
+    show(left + 1);
   }
+  co_await RealSeconds(1);
+  if (!self) co_return;
   self->timeLabel->SetText(kKnow);
   self->open_ = true;
 }

@@ -24,8 +24,8 @@
 namespace {
 
 Ref<NewbieGuideView>& LiveOverlay() {
-  static Ref<NewbieGuideView> overlay;
-  return overlay;
+  static Ref<NewbieGuideView> _instance;
+  return _instance;
 }
 
 std::vector<std::unique_ptr<NewbieBigStep>>& StepObjects() {

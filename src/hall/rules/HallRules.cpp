@@ -176,8 +176,12 @@ std::vector<Ptr<OpenLevelDefine>> Items(const std::vector<Ptr<OpenLevelDefine>>&
   std::vector<Ptr<OpenLevelDefine>> out;
   for (const Ptr<OpenLevelDefine>& r : rows)
     if (r && r->id >= kFirstShownId && r->level >= newLevel) out.push_back(r);
-  StableSort(out, [](const Ptr<OpenLevelDefine>& a, const Ptr<OpenLevelDefine>& b) { return a->level < b->level; });
+  SortList(out);
   return out;
+}
+
+void SortList(std::vector<Ptr<OpenLevelDefine>>& item) {
+  StableSort(item, [](const Ptr<OpenLevelDefine>& a, const Ptr<OpenLevelDefine>& b) { return a->level < b->level; });
 }
 
 Layout LayoutFor(size_t features) {

@@ -99,6 +99,8 @@ inline constexpr int32_t kEnergyPerLevel = 100;
 inline constexpr size_t kMaxRows = 3;
 // The features shown after a rise to `newLevel`, by level, equal levels in table order.
 std::vector<Ptr<OpenLevelDefine>> Items(const std::vector<Ptr<OpenLevelDefine>>& rows, int32_t newLevel);
+// By level, equal levels keeping their order.
+void SortList(std::vector<Ptr<OpenLevelDefine>>& item);
 struct Layout {
   int32_t bgPanelHeight, gridY, funcPanelY;
 };

@@ -278,18 +278,19 @@ void ApplyInvitations(RedPoint& flags, const std::vector<int32_t>& claimed,
   }
 }
 
-void SetPassportRedPoint(RedPoint& flags, const PlayerPermit& permit, const std::vector<Ptr<PermitAwardInfo>>& top,
+void SetPassportRedPoint(RedPoint& flags, const PlayerPermit& playerPermits,
+                         const std::vector<Ptr<PermitAwardInfo>>& top,
                          const std::vector<Ptr<PermitAwardInfo>>& bottom) {
   constexpr int32_t kPetalsToExchange = 9;
   auto claimable = [](const std::vector<Ptr<PermitAwardInfo>>& list) {
     return std::any_of(list.begin(), list.end(),
                        [](const Ptr<PermitAwardInfo>& a) { return a && a->status == PlayerPermit::STATUS_可领; });
   };
-  if (claimable(top) || (permit.buySeniorMagicCard == PlayerPermit::BUY_已购买 && claimable(bottom))) {
+  if (claimable(top) || (playerPermits.buySeniorMagicCard == PlayerPermit::BUY_已购买 && claimable(bottom))) {
     flags.hasPassportAward = 1;
     return;
   }
-  if (permit.totalPetal > kPetalsToExchange) flags.hasExchange = 1;
+  if (playerPermits.totalPetal > kPetalsToExchange) flags.hasExchange = 1;
 }
 
 }  // namespace RedPointRules

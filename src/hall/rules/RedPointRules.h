@@ -43,7 +43,7 @@ void SetShareRedPoint();
 void ApplyInvitations(RedPoint& flags, const std::vector<int32_t>& claimed,
                       const std::vector<Ptr<PlayerInvitation>>& invited, const std::vector<Ptr<AwardPack>>& packs);
 // The season pass's awards: claimable free or (bought) paid awards, else petals to exchange.
-void SetPassportRedPoint(RedPoint& flags, const PlayerPermit& permit, const std::vector<Ptr<PermitAwardInfo>>& top,
-                         const std::vector<Ptr<PermitAwardInfo>>& bottom);
+void SetPassportRedPoint(RedPoint& flags, const PlayerPermit& playerPermits,
+                         const std::vector<Ptr<PermitAwardInfo>>& top, const std::vector<Ptr<PermitAwardInfo>>& bottom);
 
 }  // namespace RedPointRules

@@ -35,6 +35,8 @@ std::unique_ptr<NewbieBigStep> NewbieSteps::Make(int32_t bigStep) {
       return std::make_unique<NewbieStep10>();
     case 11:
       return std::make_unique<NewbieStep11>();
+    case 12:
+      return std::make_unique<NewbieStep12>();
     case 13:
       return std::make_unique<NewbieStep13>();
     case 14:
@@ -67,8 +69,16 @@ std::unique_ptr<NewbieBigStep> NewbieSteps::Make(int32_t bigStep) {
       return std::make_unique<NewbieStep27>();
     case 28:
       return std::make_unique<NewbieStep28>();
+    case 29:
+      return std::make_unique<NewbieStep29>();
+    case 30:
+      return std::make_unique<NewbieStep30>();
     case 31:
       return std::make_unique<NewbieStep31>();
+    case 32:
+      return std::make_unique<NewbieStep32>();
+    case 33:
+      return std::make_unique<NewbieStep33>();
     case 34:
       return std::make_unique<NewbieStep34>();
     case 35:

@@ -210,3 +210,10 @@ class NewbieStep36 : public NewbieBigStep {
  public:
   NewbieStep36();
 };
+
+// Big steps whose rows have no scripts: a tap on one of them only moves the guide on.
+class NewbieStep12 : public NewbieBigStep {};
+class NewbieStep29 : public NewbieBigStep {};
+class NewbieStep30 : public NewbieBigStep {};
+class NewbieStep32 : public NewbieBigStep {};
+class NewbieStep33 : public NewbieBigStep {};
