@@ -24,6 +24,7 @@
 #include "ui/GotoHelper.h"
 #include "ui/MessageController.h"
 #include "ui/MsgToast.h"
+#include "ui/StaticModel.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -74,7 +75,10 @@ void PreFightView::InitView() {
   obj_finger->SetActive(false);
 }
 
-void PreFightView::InitData() {}
+// While the guide walks the line-up, the currency bar's buttons would lead away from the drag it waits for.
+void PreFightView::InitData() {
+  if (isGuider) StaticModelController::HideStaticMoudle();
+}
 
 void PreFightView::OnEnable() {
   if (mangPrefight) mangPrefight->SetActive(true);
