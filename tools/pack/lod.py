@@ -75,6 +75,10 @@ def stand_ins(mesh):
         n = len(made[0].arrays()[5])
         if n > KEEP_AT_MOST * triangles:
             continue
+        # Gathered into larger cubes, a mesh can come out both coarser and closer (its vertices fall nearer the
+        # cubes' centres): the finer stand-in before it is then worth nothing, and the errors stay rising.
+        while out and made[1] <= out[-1][1]:
+            out.pop()
         out.append(made)
         triangles = n
     return out
