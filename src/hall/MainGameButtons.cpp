@@ -198,7 +198,16 @@ void UIMainGameView::CheckLevelUpOpenFunction() {
 }
 
 void UIMainGameView::StartNewBieGuide() {
-  if (!PlayerGuiderInstance::Session().IsNewFunctionAppend() && NewbieGuideView::Open()) return;
+  // Back in the hall in the middle of the guided line-up (its drags and its save are rows of the line-up, which
+  // cannot stand here), the guide goes back to the hall's row that opens the line-up, as a login would.
+  constexpr int32_t kLineUpBig = 2, kLineUpOpenSmall = 3, kLineUpFirstSmall = 4, kLineUpLastSmall = 7;
+  PlayerGuiderInstance& guide = PlayerGuiderInstance::Session();
+  if (guide.IsBigStep(kLineUpBig) && guide.SmallStep() >= kLineUpFirstSmall && guide.SmallStep() <= kLineUpLastSmall &&
+      !NewbieGuideView::Instance()) {
+    PlayerGuiderInstance::SetCurrent(nullptr);
+    guide.Next(kLineUpBig, kLineUpOpenSmall);
+  }
+  if (!guide.IsNewFunctionAppend() && NewbieGuideView::Open()) return;
   // With nothing taught, a feature lesson that begins here and is due starts.
   FeatureGuides::StartFromHall();
 }

@@ -121,6 +121,9 @@ class BaseView : public TemplateComponent {
   virtual void InitData() {}
   virtual void ClickBack();
   virtual void ClickHome();
+  // False while the screen may be left only by its own steps (a guided step that the guide alone moves on): the
+  // top bar's shortcuts to other screens and pop-ups wait then.
+  virtual bool LetsLeave() const { return true; }
   // For a screen's own back and home buttons: `back->OnClick(BackHandler());`
   Callback<> BackHandler() { return {static_cast<BaseView*>(this), &BaseView::ClickBack}; }
   // Applies the top-bar rule for its controller, then InitData.

@@ -177,6 +177,16 @@ bool GotoHelper::OpenAtOnce(const std::string& key, const std::any& arg) {
   return bool(UIManager::NextMoudle(bc));
 }
 
+bool GotoHelper::ReplaceAtOnce(const std::string& key, const std::any& arg) {
+  const Opener* o = Openers().Find(key);
+  Ptr<BaseController> bc = o && o->make ? o->make(arg) : Ptr<BaseController>();
+  if (!bc) {
+    ComingSoon();
+    return false;
+  }
+  return bool(UIManager::ToNextMudelRemoveBefore(bc));
+}
+
 void GotoHelper::ClickActivity() {
   const Opener* o = Openers().Find(kActivity);
   Ptr<BaseController> bc = o && o->make ? o->make({}) : Ptr<BaseController>();

@@ -85,6 +85,8 @@ class GotoHelper {
   bool GoWindow(const std::string& key, const std::any& arg = {});
   // The same without a host: opens at once.
   static bool OpenAtOnce(const std::string& key, const std::any& arg = {});
+  // The same in place of the current screen, which closes.
+  static bool ReplaceAtOnce(const std::string& key, const std::any& arg = {});
 
   // The modes, for openers with a flow of their own.
   void NextModule(Ptr<BaseController> bc);

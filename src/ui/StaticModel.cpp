@@ -201,13 +201,27 @@ void StaticModelView::BackHome() {
   if (StaticModelView* bar = Instance()) bar->SetLabelState(ViewType::ENERY);
 }
 
-void StaticModelView::OnClickGold() { GotoHelper(this).Go(StaticModelController::kBuyGold); }
-void StaticModelView::OnClickEnergy() { GotoHelper(this).Go(StaticModelController::kBuyEnergy); }
-void StaticModelView::OnClickLingxiPower() { GotoHelper(this).Go(StaticModelController::kGainLingxiPower); }
+bool StaticModelView::CurrentLetsLeave() {
+  Ptr<BaseController> c = UIManager::getCurrUIController();
+  BaseView* v = c ? c->GetView() : nullptr;
+  return !v || v->LetsLeave();
+}
+
+void StaticModelView::OnClickGold() {
+  if (CurrentLetsLeave()) GotoHelper(this).Go(StaticModelController::kBuyGold);
+}
+
+void StaticModelView::OnClickEnergy() {
+  if (CurrentLetsLeave()) GotoHelper(this).Go(StaticModelController::kBuyEnergy);
+}
+
+void StaticModelView::OnClickLingxiPower() {
+  if (CurrentLetsLeave()) GotoHelper(this).Go(StaticModelController::kGainLingxiPower);
+}
 
 void StaticModelView::OnClickDiamond() {
   if (Ptr<BaseController> c = UIManager::getCurrUIController(); c && c->name == "ChargeAndVIPController") return;
-  GotoHelper(this).OnClickCharge();
+  if (CurrentLetsLeave()) GotoHelper(this).OnClickCharge();
 }
 
 void StaticModelView::ReceiveResult(bool b) { MessageController::Get().Show(b ? "购买成功" : "购买失败"); }

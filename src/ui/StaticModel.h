@@ -51,6 +51,8 @@ class StaticModelView : public EasyBaseView<BaseController> {
   void OnClickDiamond();
   void OnClickEnergy();
   void OnClickLingxiPower();
+  // The screen under the bar may be left by the bar's shortcuts now.
+  static bool CurrentLetsLeave();
   // The answer of a purchase made from the bar: the shared dialog says whether it went through.
   void ReceiveResult(bool b);
   static int AdaptiveScreen(int pixelWidth, int pixelHeight, float activeHeight);

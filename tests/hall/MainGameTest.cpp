@@ -10,6 +10,7 @@
 #include "hall/MainGame.h"
 #include "hall/MainGameTeam.h"
 #include "hall/TeamLevelUp.h"
+#include "hall/guide/NewbieBigStep.h"
 #include "hall/guide/NewbieGuidePanel.h"
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
@@ -124,6 +125,37 @@ TEST_F(Hall, TheRechargeOfferWaitsForTheUnlockAndForALesson) {
   Frames(2);
   ASSERT_TRUE(NewbieGuideView::Instance());
   EXPECT_EQ(offered, 2) << "a lesson on the hall is not covered by the offer";
+}
+
+// A hall reached in the middle of the guided line-up (its drag rows belong to the line-up) shows the row that opens
+// the line-up again, as a login there would, not the drag row it could not move on.
+TEST_F(Hall, TheHallMidWayThroughTheGuidedLineUpLeadsBackToIt) {
+  auto row = [](int32_t small, const char* text, bool key, const char* next) {
+    auto g = MakePtr<GuiderInfo>();
+    g->bigid = 2, g->smallid = small, g->guiderText = text, g->isKey = key, g->nextStep = next;
+    g->clickX = g->clickY = -3000;
+    g->arbitrary = true;
+    return g;
+  };
+  PutTable<GuiderInfo>({row(3, "点这里打开布阵。", true, "2,4,0"), row(4, "把金穗拖到晨露身边。", false, "2,5,0"),
+                        row(5, "再把蓝铃拖到另一边。", false, "")});
+  Session(1);
+  PlayerGuiderInstance::Session().Init(2, 3);
+  NewbieGuideView::steps(2).AddScript("Step_2_3_0", [] { NewbieGuideView::Instance()->Close(); });
+  UIMainGameView& hall = Open();
+  Wait(1);
+  ASSERT_TRUE(NewbieGuideView::Instance());
+  TapPixel({40, 40});
+  Frames(3);
+  ASSERT_TRUE(PlayerGuiderInstance::Session().IsStep(2, 4));
+  ASSERT_FALSE(NewbieGuideView::Instance());
+  hall.node().SetActive(false);
+  hall.node().SetActive(true);
+  Wait(1);
+  ASSERT_TRUE(NewbieGuideView::Instance());
+  EXPECT_TRUE(PlayerGuiderInstance::Session().IsStep(2, 3));
+  EXPECT_EQ(NewbieGuideView::current()->guiderInfo->smallid, 3);
+  EXPECT_TRUE(Visible("点这里打开布阵。"));
 }
 
 TEST_F(Hall, ALevelRiseShowsItsPopup) {

@@ -238,3 +238,36 @@ TEST_F(ChannelBridge, LogOutGoesThroughTheSdkOnlyOnTheChannelBuild) {
     EXPECT_EQ(loaded, c.serverTold ? "" : UIManager::S_BeginGame);
   }
 }
+
+// A channel login that arrives while the game is entered (the SDK switched accounts) drops the session first; on
+// the login road it goes straight to the account login. The UI manager's rule decides which screens are the road.
+TEST_F(ChannelBridge, ChannelLoginInsideTheGameEndsTheSessionFirst) {
+  struct Case {
+    const char* top;
+    bool loginRoad;
+  };
+  for (const Case& c :
+       {Case{"LoadingButtonController", true}, Case{"OPController", false}, Case{"MainGameController", false}}) {
+    SCOPED_TRACE(c.top);
+    World::Reset();
+    MakeScene(true);
+    Use("channel");
+    int logins = 0;
+    KessaSdkEvent::accountLogin = [&](KessaSdkEvent::ChannelRecord) -> Routine {
+      ++logins;
+      return {};
+    };
+    std::string loaded;
+    UiHooks::loadScene = [&](const std::string& scene) { loaded = scene; };
+    UiHooks::isLoginRoadView = [&](const BaseView&) { return c.loginRoad; };
+    UIManager::CreateFirstMoudle(Screen(c.top, "Hall"));
+    Frames(2);
+    KessaSdkEvent* listener = ZqSDKController::ins()->node().GetComponent<KessaSdkEvent>();
+    ASSERT_TRUE(listener);
+    listener->onLoginSuccess(ChannelUser{"晨铃", "u1", "t1"});
+    Frames(3);
+    EXPECT_EQ(loaded, c.loginRoad ? "" : UIManager::S_BeginGame);
+    EXPECT_EQ(logins, 1) << "the account login goes on either way";
+    EXPECT_TRUE(KessaSdkEvent::isChannelAccountLogin);
+  }
+}

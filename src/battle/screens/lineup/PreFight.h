@@ -194,6 +194,8 @@ class PreFightView : public EasyBaseView<PreFightController> {
   bool isClick = false;
   bool isGuider = false, isGuiderTorvi = false;
   bool IsGuider() const { return isGuider; }
+  // The guided line-up is left only by the guide's own steps.
+  bool LetsLeave() const override { return !isGuider; }
 
   void InitView() override;
   void InitData() override;

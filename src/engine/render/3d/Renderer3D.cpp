@@ -915,19 +915,41 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       }
       return tex ? tex : Texture::White().get();
     };
+    // Drawn into a kept frame in part, a part whose pixels, and the smoothing round them, lie wholly outside the
+    // box drawn anew is left out, and its vertex work with it: each box draws only the figures that reach into it.
+    const bool inPart = !std::equal(box, box + 4, whole);
     auto draw = [&](const MeshDraw& d) {
       const GpuMesh* g = gl.Upload(*d.model, d.mesh, d.primitive);
-      const Material3D& m = *d.material;
-      Texture* tex = textureOf(d);
-      glBindTexture(GL_TEXTURE_2D, tex->Bind());
       bool skinned = d.skin && !g->palette.empty() && !g->tooManyJoints && skinnedProgram.shader;
       if (d.skin && g->tooManyJoints && gl.tooManyJoints.insert(d.model->serial).second)
         EngineLog::Warn(d.model->source + ": a mesh part moved by more than 64 joints; drawn unposed");
-      const Program& p = skinned ? skinnedProgram : rigidProgram;
-      use(p);
       if (skinned) {
         palette.clear();
         for (int j : g->palette) palette.push_back(j < static_cast<int>(d.skin->size()) ? (*d.skin)[j] : d.world);
+      }
+      PixelSpan cover;
+      if (smooth || inPart) {
+        const Bounds& local = d.model->meshes[d.mesh].primitives[d.primitive].bounds;
+        Bounds world;
+        if (skinned)
+          for (size_t j = 0; j < palette.size(); ++j) world.Add(g->slotBounds[j].Transformed(palette[j]));
+        else
+          world = local.Transformed(d.world);
+        // Against the pass's whole box: a kept frame drawn in part smooths what a whole one would there.
+        cover = Cover(world, v.viewProjection, viewport, whole);
+      }
+      if (inPart && Area(cover) > 0) {
+        const int reach = smooth ? kSmoothReach + 2 : 0;
+        if (cover.x1 + reach <= box[0] || cover.x0 - reach >= box[0] + box[2] || cover.y1 + reach <= box[1] ||
+            cover.y0 - reach >= box[1] + box[3])
+          return;
+      }
+      const Material3D& m = *d.material;
+      Texture* tex = textureOf(d);
+      glBindTexture(GL_TEXTURE_2D, tex->Bind());
+      const Program& p = skinned ? skinnedProgram : rigidProgram;
+      use(p);
+      if (skinned) {
         glUniformMatrix4fv(p.uJoints, static_cast<GLsizei>(palette.size()), GL_FALSE, palette.front().m);
       } else
         glUniformMatrix4fv(p.uModel, 1, GL_FALSE, d.world.m);
@@ -942,17 +964,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       glBindVertexArray(g->vao);
       glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
       if (m.doubleSided) glEnable(GL_CULL_FACE);
-      if (smooth) {
-        const Bounds& local = d.model->meshes[d.mesh].primitives[d.primitive].bounds;
-        Bounds world;
-        if (skinned)
-          for (size_t j = 0; j < palette.size(); ++j) world.Add(g->slotBounds[j].Transformed(palette[j]));
-        else
-          world = local.Transformed(d.world);
-        // Against the pass's whole box: a kept frame drawn in part smooths what a whole one would there.
-        const PixelSpan c = Cover(world, v.viewProjection, viewport, whole);
-        if (Area(c) > 0) covers.push_back(c);
-      }
+      if (smooth && Area(cover) > 0) covers.push_back(cover);
       ++stats_.drawCalls;
       stats_.triangles += g->indexCount / 3;
     };
@@ -1391,6 +1403,8 @@ bool Renderer3D::Changes(Camera& camera, const DrawPassContext& ctx, std::vector
     if (!now.parts.count(part)) add(cover);
   for (const PixelSpan& c : view->moving) add(c);
   for (const PixelSpan& c : now.moving) add(c);
+  // The kept frame shows the view as it was drawn, drawn again or not: a turn that starts next frame moves from it.
+  camera.drawnFrame_ = Time::frameCount();
   return true;
 }
 

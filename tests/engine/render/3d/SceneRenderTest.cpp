@@ -814,6 +814,47 @@ TEST_F(SceneRender, AKeptFrameDrawsAgainAroundWhatMovesAsAWholeFrameWould) {
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 
+// A kept frame that stands still draws its view no more, frame after frame; the frame in which the view then turns
+// moves from it (drawn at half size), and a view that was neither drawn nor kept for frames has nothing to move
+// from.
+TEST_F(SceneRender, AViewKeptStillForFramesMovesFromWhatTheFrameShows) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> tile = Square(1.2f, 0xFFFFFF, -2, "Tile");
+  Ref<Node> cam;
+  Camera& c = LookingDown(cam, "Cam");
+  c.hostedInUi = true;
+  c.roughWhileMoving = true;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  DrawList list;
+  list.SetKeepFrame(true);
+  // What the frame drew of the view (the renderer's counts run on over passes drawn through a list).
+  auto draw = [&] {
+    World::Get().Tick(1.0 / 30);
+    const Renderer3D::Stats before = Renderer3D::Get().lastFrame();
+    list.Clear();
+    list.AddPass(Renderer3D::PassFor(Ref<Camera>(&c)), {0, 0, kW, kH, true}, 1, true);
+    target.Bind();
+    list.RenderOnto(kW, kH, Color::Black());
+    RenderTarget::Unbind(kW, kH);
+    Renderer3D::Stats now = Renderer3D::Get().lastFrame();
+    now.cameras -= before.cameras, now.rough -= before.rough;
+    return now;
+  };
+  for (int i = 0; i < 4; ++i) draw();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(draw().cameras, 0) << "a still view is not drawn again";
+  cam->SetPosition({0.1f, 5, 0});
+  EXPECT_EQ(draw().rough, 1);
+  EXPECT_EQ(draw().rough, 0) << "standing again";
+  World::Get().Tick(1.0 / 30);
+  World::Get().Tick(1.0 / 30);
+  cam->SetPosition({0.2f, 5, 0});
+  EXPECT_EQ(draw().rough, 0);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
 // Two figures that move in opposite corners of a still scene, under a dimming veil over the whole view (a window's
 // mask): the kept frame draws the view again in a box round each, not in one box round both, and still shows,
 // pixel for pixel, what a twin camera drawing it whole shows, edges smoothed alike.
@@ -854,7 +895,11 @@ TEST_F(SceneRender, AKeptFrameDrawsChangesApartInABoxEachAsAWholeFrameWould) {
   left->SetPosition({-2.9f, 0.1f, -1.4f});
   right->SetPosition({3.1f, 0.1f, 1.4f});
   const int keptBefore = Renderer3D::Get().lastFrame().keptViews;
+  const int trianglesBefore = Renderer3D::Get().lastFrame().triangles;
   Image moved = draw(list, c);
+  // Each box drew its own figure alone, the tile coming from the still scene's copy.
+  const auto& square = GroundModel(0.4f, Color::White())->meshes.at(0).primitives.at(0);
+  EXPECT_EQ(Renderer3D::Get().lastFrame().triangles - trianglesBefore, 2 * int(square.indices.size() / 3));
   std::vector<PixelRect> boxes = list.lastRender().boxes;
   ASSERT_EQ(boxes.size(), 2u);
   if (boxes[0].x > boxes[1].x) std::swap(boxes[0], boxes[1]);
