@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
+#include "net/TestServerObject.h"
 #include "resources/ABHelper.h"
 #include "resources/FxsLoader.h"
 #include "resources/LoadingManager.h"
@@ -16,6 +17,7 @@
 #include "ui/LandLoading.h"
 #include "ui/MsgToast.h"
 #include "ui/UIManager.h"
+#include "ui/UiHooks.h"
 
 namespace {
 
@@ -116,6 +118,8 @@ Routine BattleBeforeLoadingView::DoStartWaitGuideLoading(Ref<BattleBeforeLoading
 }
 
 Routine BattleBeforeLoadingView::AfterLoadFX(Ref<BattleBeforeLoadingView> self) {
+  // A fight started from the offline test scene keeps its test server over the battle scene's load.
+  if (UiHooks::currentScene == UIManager::S_Test) TestServerObject::DontDestroyOnLoad();
   if (self) self->LoadInScene();
   co_return;
 }

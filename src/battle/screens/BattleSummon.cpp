@@ -52,6 +52,9 @@ std::vector<BattlePetItem::PetInfo> PlayerPets() {
 void BattleView::CreatePetDate() {
   petItems.clear();
   if (!summonGrid || !summonItem) return;
+  // Without the player's own line-up there are no cards, also not a helping friend's.
+  auto extra = UserInstance::HasInstance() ? UserInstance::instance().playerExtra : nullptr;
+  if (!extra || !extra->playerDefaultRole) return;
   std::vector<BattlePetItem::PetInfo> pets;
   if (BattleSummonSource::helpPets && BattleInstance::instance().TypeValue() == kStarFight)
     for (auto& [config, pet] : BattleSummonSource::helpPets())

@@ -24,6 +24,7 @@
 #include "ui/MessageController.h"
 #include "ui/MsgToast.h"
 #include "ui/UIManager.h"
+#include "ui/VisualHelpers.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ void BattleView::Start() {
 void BattleView::OnDestroy() {
   if (ins.get() == this) ins = {};
   isShowButton = true;
+  ClickEffect::effectEnable = true;  // a HUD that goes while paused gives the taps their mark back
 }
 
 float BattleView::currSpeed() const { return Hud() ? Hud()->currSpeed : 1; }
@@ -191,6 +193,7 @@ void BattleView::OnClickPasue(bool running) {
   if (pasueBg) pasueBg->node().SetActive(!running);
   SetButtonEnable(running);
   if (live) live->isOver = !running;
+  ClickEffect::effectEnable = running;
 }
 
 void BattleView::OnClick_Skip() {

@@ -23,6 +23,7 @@
 #include "model/PlayerRecords.h"
 #include "model/StageRecords.h"
 #include "ui/RemoteTexture.h"
+#include "ui/VisualHelpers.h"
 
 namespace {
 
@@ -120,10 +121,12 @@ TEST_F(BattleHudTest, SpeedStepsOnlyWhileRunningAndPauseRestoresIt) {
   EXPECT_FLOAT_EQ(UserInstance::instance().battleSpeed, 1.5f);
   v.pasue->Set(false);
   EXPECT_EQ(Time::timeScale(), 0);
+  EXPECT_FALSE(ClickEffect::effectEnable);  // no tap marks over the pause overlay
   v.OnClick_ChangSpeed();
   EXPECT_FLOAT_EQ(BattleScreens::hud->currSpeed, 1.5f);
   v.pasue->Set(true);
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.5f);
+  EXPECT_TRUE(ClickEffect::effectEnable);
 }
 
 TEST_F(BattleHudTest, ReplaysShowSkipInsteadOfPause) {
@@ -229,6 +232,29 @@ TEST_F(BattleHudTest, FightsWithoutPetsAndUsedUpCardsAnswerNoPetAtOnce) {
   v.OpenSummon([&](int32_t id) { got.push_back(id); });
   EXPECT_EQ(got, (std::vector<int32_t>{0}));
   EXPECT_FALSE(v.summonPanel->activeSelf());
+}
+
+TEST_F(BattleHudTest, AStarFightOffersTheHelpersPetsOnlyBesideThePlayersOwnLineUp) {
+  GivePets({5});
+  PutRows<PetConfig>({Pet(5), Pet(31), Pet(32)});
+  BattleSummonSource::helpPets = [] {
+    std::vector<std::pair<Ptr<PetConfig>, Ptr<PlayerPet>>> pets;
+    for (int32_t id : {31, 32, 40}) pets.emplace_back(XmlSysConfig::FindPetConfigById(id), MakePtr<PlayerPet>());
+    return pets;
+  };
+  struct Case {
+    bool ownLineUp;
+    std::vector<int32_t> cards;
+  };
+  for (const Case& c : {Case{true, {31, 32}}, Case{false, {}}}) {
+    if (!c.ownLineUp) UserInstance::instance().playerExtra->playerDefaultRole = nullptr;
+    BattleView& v = Open(RoleExecuteType::PVE_STARPVE);
+    std::vector<int32_t> cards;
+    for (auto& item : v.petItems)
+      if (item && item->pi) cards.push_back(item->petId);
+    EXPECT_EQ(cards, c.cards) << c.ownLineUp;
+  }
+  BattleSummonSource::helpPets = nullptr;
 }
 
 TEST_F(BattleHudTest, TwoPetsGiveTwoCardsAndTwoEmptyOnesAndEachGoesOnce) {
