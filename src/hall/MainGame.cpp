@@ -338,6 +338,13 @@ void UIMainGameView::ShowSky(const std::string& name) {
       }));
 }
 
+// Entering the house frees the stage before the house's scene loads.
+void UIMainGameView::DropStage() {
+  if (MangerTeam) DestroyImmediate(MangerTeam);
+  MangerTeam = {};
+  teamObj = {};
+}
+
 void UIMainGameView::ReloadTeamResources() {
   if (!MangerTeam) return;
   teamObj = Ref<UIMainGameTeam>(MangerTeam->GetComponent<UIMainGameTeam>());

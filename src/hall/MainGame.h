@@ -52,6 +52,7 @@ class MainGameController : public EasyBaseController<UIMainGameView> {
 
 class UIMainGameView : public EasyBaseView<MainGameController> {
  public:
+  UIMainGameView() { effect = AppearEffect{AppearType::NONE}; }
   static constexpr float kRefreshSeconds = 2.5f;
   static constexpr float kPanelGuardSeconds = 0.35f;
   static constexpr float kTaskTipSeconds = 10;
@@ -139,6 +140,7 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   void ReloadHeadBackground(int32_t bg);
   Routine LoadTeamResources();
   void ReloadTeamResources();
+  void DropStage();
   void HideFirstCharge();
   void ShowOrHideFirstChargeBtn();
   void CheckDisplayPassportAcitvity();

@@ -221,8 +221,11 @@ void UIMainGameView::ShowTeaserAward(const Award& award) {
 
 // Clicks. Features that come later are reached through their navigator keys.
 void UIMainGameView::GoKey(const std::string& key, bool window, const std::any& arg) {
-  (void)window;
-  GotoHelper(this).Go(key, arg);
+  if (window) {
+    GotoHelper(this).GoWindow(key, arg);
+  } else {
+    GotoHelper(this).Go(key, arg);
+  }
 }
 
 void UIMainGameView::BindButtons() {

@@ -70,6 +70,9 @@ void RegisterHall() {
   NewbieGuidePanelView::reloadHallTeam = [] {
     if (UIMainGameView* hall = UIMainGameView::Instance()) hall->ReloadTeamResources();
   };
+  GotoHelper::dropHallStage = [] {
+    if (UIMainGameView* hall = UIMainGameView::Instance()) hall->DropStage();
+  };
   if (once) return;
   once = true;
   UiHooks::onTearDown.Add(Callback<>(&TearDownHall));

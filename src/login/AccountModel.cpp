@@ -199,14 +199,14 @@ void AccountModel::DoLog() {
   Log::d(std::string("AccountModel isAutoLogin--") + (m.isAutoLogin ? "True" : "False"));
 }
 
+// The single-account record's keys, outside every slot: the saved slots keep their accounts.
 void AccountModel::Clear() {
-  const std::string key = LastLoginKey();
-  Settings::SetString(SlotField(key, "serverId"), "");
-  Settings::SetString(SlotField(key, "serverName"), "");
-  SavedSecrets::Write(SlotField(key, "token"), "");
-  Settings::SetString(SlotField(key, "username"), "");
-  Settings::SetFloat(SlotField(key, "accountId"), 0);
-  Settings::SetInt(SlotField(key, "isAutoLogin"), 0);
+  Settings::SetString("serverId", "");
+  Settings::SetString("serverName", "");
+  Settings::SetString("token", "");
+  Settings::SetString("username", "");
+  Settings::SetFloat("accountId", 0);
+  Settings::SetInt("isAutoLogin", 0);
   model() = nullptr;
 }
 

@@ -1,11 +1,13 @@
 #include "login/ChannelStrategy.h"
 
 #include "core/HostPlatforms.h"
+#include "core/Strategies.h"
 #include "engine/host/Window.h"
 #include "engine/scene/Node.h"
 #include "login/ZqSDKController.h"
 #include "login/platform/ChannelSdk.h"
 #include "model/PlayerRecords.h"
+#include "ui/UiHooks.h"
 
 void ChannelStrategy::Init() {
   EnsureBridge(kChannelBridge, true);
@@ -61,5 +63,11 @@ void RegisterLoginStrategies() {
   LoginStrategies::Register(std::string(IosStrategy::kName), [] { return std::make_shared<IosStrategy>(); });
   LoginStrategy::ensureBridge = [](const std::string& name, bool channelListener) {
     ZqSDKController::EnsureBridge(name, channelListener);
+  };
+  // Logging out of the channel build starts at the SDK; its log-out event ends the game session.
+  UiHooks::channelLogout = [] {
+    if (!dynamic_cast<ChannelStrategy*>(&Global::loginStrategy())) return false;
+    ChannelSdk::Get().Logout();
+    return true;
   };
 }

@@ -4,17 +4,11 @@
 #include "engine/host/Device.h"
 #include "engine/scene/Clock.h"
 #include "login/ZqSDKController.h"
-#include "ui/Screens.h"
 #include "ui/UIManager.h"
 
 namespace {
 
 constexpr int kFpsChannelA = 23, kFpsChannelB = 24;
-
-bool BeforeTheGame() {
-  const std::string top = Screens::Current();
-  return top.empty() || top == "OPController" || top == "LoadingButtonController" || top == "SelectServiceController";
-}
 
 }  // namespace
 
@@ -62,7 +56,7 @@ void KessaSdkEvent::onLoginSuccess(const ChannelUser& user) {
   ChannelRecord record = RecordOf(user, sdk);
   isChannelAccountLogin = true;
   // The SDK switched accounts inside the game: the old session goes first.
-  if (!BeforeTheGame()) UIManager::BackMainMenuAfter();
+  if (!UIManager::NotAlreadyEnterGame()) UIManager::BackMainMenuAfter();
   if (sdk.ChannelType() == kFpsChannelA || sdk.ChannelType() == kFpsChannelB) {
     ZqSDKController::isDefaultFps = false;
     ZqSDKController::SetFPS();
@@ -77,7 +71,7 @@ void KessaSdkEvent::onLoginSuccess(const ChannelUser& user) {
 void KessaSdkEvent::onLoginFailed(const std::string& errMsg) {
   Log::w("channel login failed: " + errMsg);
   isChannelAccountLogin = false;
-  if (Global::publishChannel == ZqSDKController::kQuitChannel) {
+  if (UIManager::GetGameChannel() == ZqSDKController::kQuitChannel) {
     Device::Quit();
     return;
   }
@@ -93,9 +87,6 @@ void KessaSdkEvent::onExitSuccess() { Device::Quit(); }
 
 void KessaSdkEvent::OnLogOut() {
   if (!UIManager::instance() || !UIManager::getCurrUIController()) return;
-  // Before the game there is no game session to end.
-  if (BeforeTheGame())
-    UIManager::BackMainMenuAfter();
-  else
-    UIManager::BackMainMenu();
+  // Before the game this returns to the start at once; in the game the server is told first.
+  UIManager::ChannelBackMainOK();
 }

@@ -28,8 +28,8 @@ class LoadingButtonView : public BeginGame {
  public:
   static constexpr float kLoginGuardSeconds = 2;
   static constexpr float kGuestGuardSeconds = 0.5f;
-  static constexpr const char* kArrowClosed = "arrow_right";
-  static constexpr const char* kArrowOpen = "arrow_left";
+  static constexpr const char* kArrowClosed = "btn1";
+  static constexpr const char* kArrowOpen = "btn2";
   // The channel type of the build that runs as a mini-game inside a host platform.
   static constexpr const char* kMiniGameType = "WeChat";
 

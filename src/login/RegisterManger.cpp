@@ -256,9 +256,8 @@ Routine RegisterSuccess(std::string name, std::string password) {
     co_return;
   }
   if (status == "0") {
-    // The account exists now; the player logs in from the login screen, told why this login failed.
+    // The account exists now: the player stays where the registration started and logs in from the login screen.
     Log::e("login after registration refused: " + ReplyText(reply, "errorInfo"));
-    MessageController::Get().Show("登录失败 ! " + CodeMessage(reply));
     co_return;
   }
   AccountBaseModel model = InitModeData(kFullLogin, name, password);

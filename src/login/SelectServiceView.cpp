@@ -57,8 +57,12 @@ void ClearChildren(Node& parent) {
 
 void SelectServiceController::OnShow() {
   EasyBaseController::OnShow();
+  // The lowest login screen and everything below it.
   for (const Ptr<BaseController>& c : UIManager::UIList())
-    if (c && c->name == "LoadingButtonController") UIManager::HideBeforeAll(c.get());
+    if (c && c->name == "LoadingButtonController") {
+      UIManager::HideBeforeAll(c.get());
+      break;
+    }
 }
 
 void ServiceItem::Init(const ServerPartitionInfo& data, const std::string& tmpId) {

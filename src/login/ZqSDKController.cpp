@@ -9,6 +9,7 @@
 #include "core/UserInstance.h"
 #include "engine/base/Text.h"
 #include "engine/host/Device.h"
+#include "engine/host/Window.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/UiRoot.h"
@@ -49,6 +50,8 @@ bool IsAndroidBuild() { return Global::loginStrategy().Name() != "ios"; }
 ZqSDKController* ZqSDKController::ins() { return g_bridge.get(); }
 
 void ZqSDKController::Awake() {
+  // The screen stays lit while the game runs.
+  ScreenSleep::Never();
   if (!g_bridge) g_bridge = Ref<ZqSDKController>(this);
 }
 

@@ -54,7 +54,7 @@ class OtherPlayerInfoView : public EasySmallView {
   static constexpr int kHeadSlots = 5, kPetSlots = 4, kBadges = 6;
   static constexpr int32_t kNoFrame = 1001;
 
-  OtherPlayerInfoView() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true, true}; }
+  OtherPlayerInfoView() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true}; }
 
   static inline Ref<OtherPlayerInfoView> Instance;
   // After a card that sent an invitation has closed: the league screen marks that player invited.

@@ -180,16 +180,23 @@ Tween AppearEffect::TurnIn(Node& go, Tween& old, float duration) const {
 Tween AppearEffect::TurnOut(Node& go, Tween& old) const {
   KillOld(old);
   LowerShield(go);
-  if (type == AppearType::FADE) old = Tweens::Fade(FadeTarget(go), 0.1f, checkDefault(false, kFadeOut));
+  // Each leaves from the full look, also when it cuts an opening effect short.
+  if (type == AppearType::FADE) {
+    Fadable& f = FadeTarget(go);
+    f.SetAlpha(1);
+    old = Tweens::Fade(f, 0.1f, checkDefault(false, kFadeOut));
+  }
   if (type != AppearType::FADE && type != AppearType::SHRINK) return {};
   Log::b("NNNNN:" + go.name);
   if (type == AppearType::SHRINK) {
     // The shrink-out takes the in-duration; a "Mask" child grows as its parent shrinks, so the backdrop keeps
     // its size on screen.
     float d = checkDefault(true, kShrinkOut);
+    go.SetLocalScale(Vec3::One());
     old = Tweens::ScaleTo(go, 0.05f, d);
     if (Node* mask = go.Find("Mask")) {
       Log::b("Remove mask");
+      mask->SetLocalScale(Vec3::One());
       Tweens::ScaleTo(*mask, 20.f, d);
     }
   }

@@ -74,7 +74,7 @@ void BaseController::DoShow(BaseController* subMoudle, const std::any&) {
 void BaseController::DoDestory() {
   BaseView* v = GetView();
   if (!v) {
-    EngineLog::Debug("DoDestory : view  is null " + name);
+    Log::i("DoDestory : view  is null " + name);
     return;
   }
   if (v->isActiveAndEnabled())
@@ -107,7 +107,9 @@ Tween BaseController::TurnIn() {
 
 void BaseController::TurnInFast() {
   BaseView* v = GetView();
-  if (!AppearEffect::ScreenEffectsOn() || !v) return;
+  if (!AppearEffect::ScreenEffectsOn()) return;
+  Log::b("Turn in Fast " + name);
+  if (!v) return;
   AppearEffect::Find(v).TurnIn(v->node(), oldMb, AppearEffect::kFastIn);
 }
 

@@ -18,35 +18,36 @@ std::vector<int32_t> FightingPowerTextView::Ticks(int32_t totalPower, int32_t ad
 
 void FightingPowerTextView::InitView(int32_t totalPower, int32_t addPower, Callback<> back) {
   if (addPower == 0) return;
-  total_ = totalPower;
-  add_ = addPower;
-  back_ = std::move(back);
+  _totalPower = totalPower;
+  _addPower = addPower;
+  _back = std::move(back);
+  _upOrDown = addPower > 0;
   ShowPanel();
 }
 
 void FightingPowerTextView::ShowPanel() {
-  bool up = add_ > 0;
-  lbTotalPower->SetText(std::to_string(total_));
-  UpGameObject->SetActive(up);
-  DownGameObject->SetActive(!up);
-  effect->SetActive(up);
-  lbAddUp->SetAlpha(0);
-  lbAddDown->SetAlpha(0);
+  const Label& font = _upOrDown ? *greenFont : *redFont;
+  lbAddPower->SetColor(font.color());
+  lbAddPower->SetOutline(font.outlineWidth(), font.outlineColor());
+  lbAddPower->SetAlpha(0);
+  lbTotalPower->SetText(std::to_string(_totalPower));
+  UpGameObject->SetActive(_upOrDown);
+  DownGameObject->SetActive(!_upOrDown);
+  effect->SetActive(_upOrDown);
   StartRoutine(PlayTweenAnima());
 }
 
 Routine FightingPowerTextView::PlayTweenAnima() {
   co_await Seconds(kShowDelay);
-  Label& change = add_ > 0 ? *lbAddUp : *lbAddDown;
-  change.SetText(std::to_string(std::abs(add_)));
+  lbAddPower->SetText(std::to_string(std::abs(_addPower)));
   StartRoutine(TotalTextAnima());
-  Tweens::Fade(change, 1, kFadeIn);
+  Tweens::Fade(*lbAddPower, 1, kFadeIn);
   lbTotalPower->SetAlpha(0);
   Tweens::Fade(*lbTotalPower, 1, kFadeIn);
 }
 
 Routine FightingPowerTextView::TotalTextAnima() {
-  for (int32_t value : Ticks(total_, add_)) {
+  for (int32_t value : Ticks(_totalPower, _addPower)) {
     co_await Seconds(kTick);
     lbTotalPower->SetText(std::to_string(value));
   }
@@ -59,7 +60,7 @@ void FightingPowerTextView::HideAndDestroy() {
 }
 
 void FightingPowerTextView::End() {
-  if (back_) back_();
+  if (_back) _back();
   StopAllRoutines();
   Destroy(GetNode());
 }

@@ -22,10 +22,13 @@ class FightingPowerTextView : public TemplateComponent {
   Routine TotalTextAnima();
   void HideAndDestroy();
   void End();
-  Outlet<Label> lbTotalPower{*this, "lbTotalPower"}, lbAddUp{*this, "lbAddUp"}, lbAddDown{*this, "lbAddDown"};
+  Outlet<Label> lbTotalPower{*this, "lbTotalPower"}, lbAddPower{*this, "lbAddPower"};
+  // The looks of the change: hidden labels whose colour and outline the change takes.
+  Outlet<Label> redFont{*this, "redFont"}, greenFont{*this, "greenFont"};
   Outlet<Node> UpGameObject{*this, "UpGameObject"}, DownGameObject{*this, "DownGameObject"}, effect{*this, "effect"};
-  Callback<> back_;
-  int32_t total_ = 0, add_ = 0;
+  Callback<> _back;
+  int32_t _totalPower = 0, _addPower = 0;
+  bool _upOrDown = true;
 };
 
 namespace FightingPowerTextController {

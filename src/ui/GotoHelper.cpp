@@ -132,7 +132,11 @@ bool GotoHelper::Unlocked(const std::string& key) {
   return true;
 }
 
-bool GotoHelper::Go(const std::string& key, const std::any& arg) {
+bool GotoHelper::Go(const std::string& key, const std::any& arg) { return Open(key, arg, ModeOf(key)); }
+
+bool GotoHelper::GoWindow(const std::string& key, const std::any& arg) { return Open(key, arg, Mode::Window); }
+
+bool GotoHelper::Open(const std::string& key, const std::any& arg, Mode mode) {
   if (!TopLetsLeave(key)) return false;
   const Opener* o = Openers().Find(key);
   if (!o && key == kDollHouse && Screens::Has(kHouseHome)) return Unlocked(key) && EnterOwnHouse();
@@ -151,7 +155,7 @@ bool GotoHelper::Go(const std::string& key, const std::any& arg) {
     ComingSoon();
     return false;
   }
-  switch (ModeOf(key)) {
+  switch (mode) {
     case Mode::Next:
       if (!HostReady() || !bc->CheckModuleEnable()) return false;
       NextModule(bc);
@@ -183,6 +187,26 @@ bool GotoHelper::OpenAtOnce(const std::string& key, const std::any& arg) {
     return false;
   }
   return bool(UIManager::NextMoudle(bc));
+}
+
+bool GotoHelper::ReplaceAtOnce(const std::string& key, const std::any& arg) {
+  const Opener* o = Openers().Find(key);
+  Ptr<BaseController> bc = o && o->make ? o->make(arg) : Ptr<BaseController>();
+  if (!bc) {
+    ComingSoon();
+    return false;
+  }
+  return bool(UIManager::ToNextMudelRemoveBefore(bc));
+}
+
+void GotoHelper::ClickActivity() {
+  const Opener* o = Openers().Find(kActivity);
+  Ptr<BaseController> bc = o && o->make ? o->make({}) : Ptr<BaseController>();
+  if (!bc) {
+    ComingSoon();
+    return;
+  }
+  if (HostReady() && bc->CheckModuleEnable()) NextModule(bc);
 }
 
 void GotoHelper::NextModule(Ptr<BaseController> bc) {
@@ -227,6 +251,7 @@ Routine GotoHelper::EnterHouseLater(int addressId) {
       [](Ptr<LandLoadingController> loading) {
         LoadingManager& lm = LoadingManager::instance();
         lm.XMove(0.1f);
+        if (dropHallStage) dropHallStage();
         lm.XMove(0.15f);
         // The house needs the memory that the hall's pictures and the common effects hold.
         CacheStrategies::cacheStrategry().ReleaseMemForIntoDollhouse();
@@ -252,7 +277,15 @@ int GotoHelper::FindCurrentSection() {
 void GotoHelper::BackHome() {
   // From the hall's own scene the stack unwinds to the hall; from another scene (the doll house's) the hall's
   // scene loads again, so that the hall never opens in a scene that is not its own.
-  if (UiHooks::currentScene == UIManager::S_Main && UIManager::BackViewWithLoading(kMainGameController)) return;
+  if (UiHooks::currentScene == UIManager::S_Main) {
+    if (UIManager::BackViewWithLoading(kMainGameController)) return;
+    // No hall was left: everything above the bottom has gone, and a new hall opens behind a loading screen.
+    const Opener* o = Openers().Find(kMainGame);
+    if (Ptr<BaseController> hall = o && o->make ? o->make({}) : Ptr<BaseController>()) {
+      UIManager::BackViewWithLoading(hall);
+      return;
+    }
+  }
   if (UiHooks::currentScene != UIManager::S_Main && UIManager::BackToHallScene()) return;
   OpenAtOnce(kMainGame);
 }

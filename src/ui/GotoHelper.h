@@ -72,6 +72,8 @@ class GotoHelper {
   static constexpr const char* kMainGameController = "MainGameController";
   static constexpr const char* kHouseHome = "MainDollHouseController";
   static constexpr float kHouseSubMid = 0.4f;
+  // Frees the hall's 3D stage once the house's loading screen stands; the hall fills it.
+  static inline std::function<void()> dropHallStage;
 
   enum class Mode { Next, Window, AtOnce, AtOnceWindow };
 
@@ -79,8 +81,12 @@ class GotoHelper {
 
   // Opens the feature of `key` in its mode, after its unlock test. False when nothing opens.
   bool Go(const std::string& key, const std::any& arg = {});
+  // The same, opened as a window over the host's screen whatever the key's own mode.
+  bool GoWindow(const std::string& key, const std::any& arg = {});
   // The same without a host: opens at once.
   static bool OpenAtOnce(const std::string& key, const std::any& arg = {});
+  // The same in place of the current screen, which closes.
+  static bool ReplaceAtOnce(const std::string& key, const std::any& arg = {});
 
   // The modes, for openers with a flow of their own.
   void NextModule(Ptr<BaseController> bc);
@@ -95,6 +101,8 @@ class GotoHelper {
   void OnClickMail() { Go(kMail); }
   void OnClickFirstCharge() { Go(kFirstCharge); }
   void OnClickActivity() { Go(kActivity); }
+  // The activities as the next screen, where `OnClickActivity` opens them as a window.
+  void ClickActivity();
   void OnClickAnswerQuestion() { Go(kAnswerQuestion); }
   void OnClickAdView() { Go(kAdView); }
   void OnClickActivityCenter() { Go(kActivityCenter); }
@@ -109,7 +117,10 @@ class GotoHelper {
   void ClickRankList() { Go(kRank); }
   void ClickPVPSearch() { Go(kPvpSearch); }
   void OnClickHouseItem() { Go(kHouseItem); }
-  void OnClickLeague() { Go(kLeague); }
+  void OnClickLeague() {
+    isClickLeague = true;
+    Go(kLeague);
+  }
 
   // The campaign chapter to resume: the next gate's once the furthest gate is starred, else the furthest gate's;
   // 1 before any gate.
@@ -120,7 +131,10 @@ class GotoHelper {
 
   Component* host() const { return mb_.get(); }
 
+  bool isClickLeague = false;  // set by the league entry
+
  private:
+  bool Open(const std::string& key, const std::any& arg, Mode mode);
   static Mode ModeOf(const std::string& key);
   static bool Unlocked(const std::string& key);
   bool HostReady() const { return mb_ && mb_->isActiveAndEnabled(); }

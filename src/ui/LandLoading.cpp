@@ -64,7 +64,8 @@ std::vector<AssetHandle> unreleasedBattleHandles_;
 
 }  // namespace
 
-LandLoadingController::LandLoadingController() : EasyBaseController("LandLoadingController", {.path = kTemplate}) {}
+LandLoadingController::LandLoadingController()
+    : EasyBaseController("LandLoadingController", {.path = kTemplate, .noStaticTop = true}) {}
 
 // ---- the view --------------------------------------------------------------------------------------------------
 

@@ -79,6 +79,11 @@ void MessageItemView::Show(const std::vector<AwardItem>& list, Callback<> ok) {
   Fill(list, false);
 }
 
+void MessageItemView::Show(Callback<> ok) {
+  InitView();
+  actionOK = std::move(ok);
+}
+
 void MessageItemView::ShowDoubleAward(const std::vector<AwardItem>& list, Callback<> ok, Callback<> dbl) {
   InitView();
   actionOK = std::move(ok);
@@ -191,25 +196,25 @@ MessageItemController& MessageItemController::Get() {
   return c;
 }
 
-void MessageItemController::WithView(std::function<void(MessageItemView&)> fill) {
+void MessageItemController::CreateView(std::function<void(MessageItemView&)> AfterCreate) {
   if (MessageItemView* v = view()) {
-    fill(*v);
+    AfterCreate(*v);
     return;
   }
-  CreateViewAysc(kTemplate, [this, fill](Ref<MessageItemView> v) {
+  CreateViewAysc(kTemplate, [this, AfterCreate](Ref<MessageItemView> v) {
     view_ = v;
-    fill(*v);
+    AfterCreate(*v);
     ShowWindow();
   });
 }
 
 void MessageItemController::Show(const std::vector<AwardItem>& list, Callback<> actionOK) {
-  WithView([list, actionOK](MessageItemView& v) { v.Show(list, actionOK); });
+  CreateView([list, actionOK](MessageItemView& v) { v.Show(list, actionOK); });
 }
 
 void MessageItemController::ShowOver(Node& title, const std::vector<AwardItem>& list, Callback<> actionOK) {
   Ref<Node> over(&title);
-  WithView([over, list, actionOK](MessageItemView& v) {
+  CreateView([over, list, actionOK](MessageItemView& v) {
     v.Show(list, actionOK);
     v.PlaceOver(over.get());
   });
@@ -217,7 +222,7 @@ void MessageItemController::ShowOver(Node& title, const std::vector<AwardItem>& 
 
 void MessageItemController::ShowDoubleAward(const std::vector<AwardItem>& list, Callback<> actionOK,
                                             Callback<> actionDouble) {
-  WithView([list, actionOK, actionDouble](MessageItemView& v) { v.ShowDoubleAward(list, actionOK, actionDouble); });
+  CreateView([list, actionOK, actionDouble](MessageItemView& v) { v.ShowDoubleAward(list, actionOK, actionDouble); });
 }
 
 void MessageItemController::CloseWindow() {
@@ -228,13 +233,22 @@ void MessageItemController::CloseWindow() {
 
 void MessageItemTextView::Awake() { btnOK->OnClick({this, &MessageItemTextView::ClickOK}); }
 
-void MessageItemTextView::Show(const std::string& content, Callback<> ok) {
-  EngineLog::Info(content);
+void MessageItemTextView::InitView() {
   Vec3 p = node().localPosition();
   node().SetLocalPosition({p.x, p.y, MessageItemView::kZ});
   node().SetAsLastSibling();
   InitWindow();
   UiHooks::HideHenshinModel();
+}
+
+void MessageItemTextView::Show(Callback<> ok) {
+  InitView();
+  actionOK = std::move(ok);
+}
+
+void MessageItemTextView::Show(const std::string& content, Callback<> ok) {
+  EngineLog::Info(content);
+  InitView();
   actionOK = std::move(ok);
   infoLabel->SetText(content);
   fx->SetActive(false);

@@ -39,10 +39,13 @@ class MessageItemView : public EasySmallView {
   bool MessageEnabled = true;
   bool btnEnabled = true;
   float duration = 0.5f;
+  float firstDuration = 0.3f;
   Callback<> actionOK, actionDouble, AfterDestroy;
 
   void Show(const std::vector<AwardItem>& list, Callback<> ok);
   void ShowDoubleAward(const std::vector<AwardItem>& list, Callback<> ok, Callback<> dbl);
+  // Opens the pop-up again with what it shows and a new confirm action.
+  void Show(Callback<> ok);
   // The template stands the pop-up low enough to keep clear of a full-screen window's ribbon. A screen whose title
   // sits lower (under the top bar) names its title ribbon: where the pop-up's ribbon would meet it, the box moves up
   // to hide that ribbon whole and its own ribbon takes the title's place. Empty: where the template puts it.
@@ -89,7 +92,8 @@ class MessageItemController : public EasySmallController<MessageItemView> {
   void CloseWindow();
 
  private:
-  void WithView(std::function<void(MessageItemView&)> fill);
+  // Hands the open view to `AfterCreate`, or loads a new one and hands it over before it turns in.
+  void CreateView(std::function<void(MessageItemView&)> AfterCreate);
   Ref<MessageItemView> view_;
 };
 
@@ -102,12 +106,15 @@ class MessageItemTextView : public EasySmallView {
   Callback<> actionOK, AfterDestroy;
 
   void Show(const std::string& content, Callback<> ok);
+  // Opens the pop-up again with its text and a new confirm action.
+  void Show(Callback<> ok);
   void ClickOK();
   void ClickNot() { ClickOK(); }
   void DoDestory();
 
  private:
   void Awake() override;
+  void InitView() override;
   Routine ShowFx();
   Routine Unguard();
   Routine OkRoutine();

@@ -1,6 +1,6 @@
 #include "ui/MsgToast.h"
 
-#include "engine/base/Log.h"
+#include "core/Log.h"
 #include "engine/scene/Tween.h"
 #include "engine/widgets/Widget.h"
 #include "ui/UIManager.h"
@@ -13,7 +13,7 @@ void MsgToastView::SetMoveZ(float z) { moveZ_ = z; }
 
 void MsgToastView::InitView(const std::string& content, Callback<> back_) {
   back = std::move(back_);
-  EngineLog::Info(content);
+  Log::b(content);
   lbContent->SetText(content);
   z_ = moveZ_;
   ParseOne();
@@ -34,16 +34,21 @@ void MsgToastView::End() { Destroy(GetNode()); }
 
 namespace MsgToastController {
 
-void Show(const std::string& content, Callback<> back) {
+MsgToastView* getView() {
   Ref<Node> go = UIManager::ShowPanel(kTemplate);
-  if (!go) return;
+  if (!go) return nullptr;
   auto* v = go->GetComponent<MsgToastView>();
   if (!v) {
     DestroyImmediate(go);
-    return;
+    return nullptr;
   }
   go->SetAsLastSibling();
-  v->InitView(content, std::move(back));
+  return v;
+}
+
+void Show(const std::string& content, Callback<> back) {
+  Log::b(content);
+  if (MsgToastView* v = getView()) v->InitView(content, std::move(back));
 }
 
 }  // namespace MsgToastController

@@ -27,5 +27,7 @@ namespace MsgToastController {
 inline constexpr const char* kTemplate = "Common/Prefab_Messager_Toast";
 // Shows a toast over everything; nothing without a UI manager.
 void Show(const std::string& content, Callback<> back = {});
+// A new toast's view, over everything; none without a UI manager.
+MsgToastView* getView();
 
 }  // namespace MsgToastController

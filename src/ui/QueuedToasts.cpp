@@ -117,7 +117,7 @@ void ToastTaskView::OnDestroy() { Report(); }
 // ---- the controllers -------------------------------------------------------------------------------------------
 
 void ToastController::Show(const std::string& content, ToastDirection direction) {
-  queue_.push_back({content, direction});
+  _listToast.push_back({content, direction});
   ShowFirstModel();
 }
 
@@ -129,7 +129,7 @@ ToastTaskContrller& ToastTaskContrller::Get() {
 }
 
 void ToastTaskContrller::Show(const std::string& content, const std::string& title) {
-  queue_.push_back({content, title});
+  _listToast.push_back({content, title});
   ShowFirstModel();
 }
 

@@ -85,20 +85,20 @@ template <class Model, class View>
 class ToastQueue {
  public:
   bool isShowing = false;
-  std::deque<Model>& listToast() { return queue_; }
+  std::deque<Model>& listToast() { return _listToast; }
 
   void CheckDelayToast() {
-    if (!queue_.empty()) ShowFirstModel();
+    if (!_listToast.empty()) ShowFirstModel();
   }
   void ShowFirstModel() {
-    if (isShowing || queue_.empty()) return;
+    if (isShowing || _listToast.empty()) return;
     View* v = getNewView();
     if (!v) return;  // the entry waits for CheckDelayToast
     isShowing = true;
-    v->Show(queue_.front(), Callback<Model>(this, [this](Model m) { ShowBack(std::move(m)); }));
+    v->Show(_listToast.front(), Callback<Model>(this, [this](Model m) { ShowBack(std::move(m)); }));
   }
   void ShowBack(Model) {
-    if (!queue_.empty()) queue_.pop_front();
+    if (!_listToast.empty()) _listToast.pop_front();
     isShowing = false;
     ShowFirstModel();
   }
@@ -106,7 +106,7 @@ class ToastQueue {
  protected:
   virtual ~ToastQueue() = default;
   virtual View* getNewView() = 0;
-  std::deque<Model> queue_;
+  std::deque<Model> _listToast;
 };
 
 class ToastController : public ToastQueue<ToastInfoModel, ToastView> {

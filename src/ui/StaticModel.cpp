@@ -1,6 +1,7 @@
 #include "ui/StaticModel.h"
 
 #include "core/Formats.h"
+#include "core/Log.h"
 #include "core/UserData.h"
 #include "core/UserInstance.h"
 #include "engine/base/Log.h"
@@ -56,6 +57,7 @@ void CheckHideTop(const BaseController& bc) {
     HideStaticMoudle();
   else
     ShowStaticMoudle();
+  Log::i("HideTop:" + bc.name + "," + (hide ? "HideStaticMoudle" : "ShowStaticMoudle"));
 }
 
 void HideStaticMoudle() {

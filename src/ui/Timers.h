@@ -23,8 +23,10 @@ class Player;
 
 class TimerCountDown : public TemplateComponent {
  public:
-  Callback<> OnOver;
-  Callback<TimeSpan, int> OnChange;
+  using EventHander = Callback<>;                // the end
+  using EventHander1 = Callback<TimeSpan, int>;  // (time left, seconds left)
+  EventHander OnOver;
+  EventHander1 OnChange;
   int totalSeconds = 10;
   TimeSpan s;
   float tempTime = 1;
@@ -74,7 +76,8 @@ class AutoAddTime : public TemplateComponent {
 
 class EventTimer : public TemplateComponent {
  public:
-  Signal<int> OnPhaseEnd;
+  using EventHandle = Signal<int>;  // the index of the phase that ended
+  EventHandle OnPhaseEnd;
   std::vector<float> phaseEndTime;  // seconds after the start, ascending
   float since = 0;
   int phaseIndex = 0;

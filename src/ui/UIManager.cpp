@@ -658,10 +658,8 @@ bool UIManager::NotAlreadyEnterGame() {
 }
 
 void UIManager::BackMainMenu() {
-  if (UiHooks::channelLogout) {
-    BackMainChannel();
-    return;
-  }
+  // The channel build asks the SDK; its log-out event comes back to ChannelBackMainOK.
+  if (UiHooks::channelLogout && UiHooks::channelLogout()) return;
   BackMainMenuAfter();
 }
 

@@ -56,9 +56,10 @@ inline std::function<void()> sendHeartbeat;
 // data, the socket) listen to `onTearDown`.
 inline std::function<void(std::function<void()> done)> serverLogout;
 inline Signal<> onTearDown;
-// Set by the channel login strategy: asks the channel SDK to log out; its log-out event then calls
-// `UIManager::ChannelBackMainOK`. Unset, log-out tears down at once without telling the server.
-inline std::function<void()> channelLogout;
+// Set by the login platforms: when the build logs in through the channel SDK, asks it to log out and answers true
+// (its log-out event then calls `UIManager::ChannelBackMainOK`); false on the other builds. Unset or false, log-out
+// tears down at once without telling the server.
+inline std::function<bool()> channelLogout;
 // Whether a view belongs to the login road (the login button screen, the server list).
 inline std::function<bool(const BaseView&)> isLoginRoadView;
 

@@ -258,6 +258,30 @@ TEST_F(GuideRun, RowsWithWordsSpeakTheirLineAndSilentRowsAskForNone) {
   AudioClips::clipLoader = before;
 }
 
+// The boxes without a click target wear one board, those with one the other; each board covers both of its boxes,
+// mirrored or not, and the box's own frame steps back behind it.
+TEST_F(GuideRun, EachSpeechBoxWearsItsBoard) {
+  ASSERT_TRUE(UseContentAssets());
+  Login(3, 1);
+  ASSERT_TRUE(NewbieGuideView::Open());
+  Frames(2);  // the boards are asked for when the overlay starts
+  Settle();
+  NewbieGuideView& o = Overlay();
+  const std::pair<Node*, const char*> kBoxes[] = {{o.model.get(), NewbieGuideView::kPlainBox},
+                                                  {o.model_2.get(), NewbieGuideView::kPlainBox},
+                                                  {o.model2.get(), NewbieGuideView::kTargetBox},
+                                                  {o.model2_2.get(), NewbieGuideView::kTargetBox}};
+  for (const auto& [box, board] : kBoxes) {
+    Node* slot = box->Find("board");
+    ASSERT_NE(slot, nullptr) << box->name;
+    auto* pic = slot->GetComponent<Picture>();
+    ASSERT_TRUE(pic && pic->picture()) << box->name << " has no board";
+    EXPECT_TRUE(slot->activeSelf()) << box->name;
+    EXPECT_EQ(pic->picture()->name(), board) << box->name;
+    EXPECT_EQ(box->GetComponent<Sprite>()->alpha(), 0) << box->name;
+  }
+}
+
 TEST_F(GuideRun, TheSummonStepIsLeftToTheBattleScreen) {
   XmlSysConfig::Reset();
   PutGuide({{16, 19, 0, "16,20,0", true}, {16, 20, 0, ""}});

@@ -179,6 +179,36 @@ TEST_F(Hall, ALevelRiseShowsItsPopup) {
   EXPECT_FALSE(TeamLevelUpController::Get().goView);
 }
 
+// The share and season-pass buttons open their screens as windows even where the screen is made as a module: the
+// hall stays active beneath, its refresh running; the tasks button's screen, opened as the next screen, covers it.
+TEST_F(Hall, WindowButtonsKeepTheHallActiveBeneath) {
+  auto asModule = [](const std::any&) {
+    auto c = MakePtr<NewbieGuidePanelController>();
+    c->type = MoudleType::module;
+    return Ptr<BaseController>(c);
+  };
+  struct Case {
+    const char* key;
+    void (UIMainGameView::*click)();
+    bool hallStays;
+  };
+  Session(42);
+  Open();
+  for (Case c : {Case{UIMainGameView::kShare, &UIMainGameView::ClickShare, true},
+                 Case{UIMainGameView::kPermit, &UIMainGameView::OnClickPermit, true},
+                 Case{GotoHelper::kTask, &UIMainGameView::OnClick_NewbieTask, false}}) {
+    Navigator::Register(c.key, {.make = asModule});
+    UIMainGameView& hall = *UIMainGameView::Instance();
+    (hall.*c.click)();
+    Wait(0.5);
+    EXPECT_EQ(Screens::Current(), "NewbieGuidePanelController") << c.key;
+    EXPECT_EQ(hall.isActiveAndEnabled(), c.hallStays) << c.key;
+    UIManager::BackUIMainGameView();
+    Wait(0.5);
+    ASSERT_EQ(Screens::Current(), "MainGameController") << c.key;
+  }
+}
+
 TEST_F(Hall, KeysWithoutAFeatureSayComingSoonAndLeaveNoMask) {
   Session(42);
   UIMainGameView& hall = Open();

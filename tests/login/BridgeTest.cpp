@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "PlatformFixture.h"
 #include "core/UserInstance.h"
 #include "login/recharge/MessagerRecharge.h"
@@ -203,4 +205,69 @@ TEST_F(ChannelBridge, OrderRespectsTheSpendingLimitAndTheChannel) {
   Global::customType = "default";
   UserInstance::instance().playerExtra = {};
   AntiAddictionMgr::antiAddictionMgr().InitAntiAddictionInfo({});
+}
+
+// The channel build logs out at the SDK first; its log-out event ends the session: at once before the game, and in
+// the game after telling the server. The other builds tear down at once and never ask the SDK.
+TEST_F(ChannelBridge, LogOutGoesThroughTheSdkOnlyOnTheChannelBuild) {
+  struct Case {
+    const char* strategy;
+    bool inGame;
+    int sdkLogouts;
+    bool serverTold;
+  };
+  for (const Case& c :
+       {Case{"channel", false, 1, false}, Case{"channel", true, 1, true}, Case{"plain", true, 0, false}}) {
+    SCOPED_TRACE(std::string(c.strategy) + (c.inGame ? " in the game" : " before the game"));
+    World::Reset();
+    MakeScene(true);
+    Use(c.strategy);
+    sdk->logoutCalls = 0;
+    sender->sent.clear();
+    std::string loaded;
+    UiHooks::loadScene = [&](const std::string& scene) { loaded = scene; };
+    UiHooks::isLoginRoadView = [&](const BaseView&) { return !c.inGame; };
+    UIManager::CreateFirstMoudle(Screen(c.inGame ? "MainGameController" : "LoadingButtonController", "Hall"));
+    Frames(2);
+    UIManager::BackMainMenu();
+    Frames(3);
+    EXPECT_EQ(sdk->logoutCalls, c.sdkLogouts);
+    const bool told = std::find(sender->sent.begin(), sender->sent.end(), "StartHandler.logout") != sender->sent.end();
+    EXPECT_EQ(told, c.serverTold);
+    // Told, the session ends with the server's answer or its time-out; otherwise it has ended already.
+    EXPECT_EQ(loaded, c.serverTold ? "" : UIManager::S_BeginGame);
+  }
+}
+
+// A channel login that arrives while the game is entered (the SDK switched accounts) drops the session first; on
+// the login road it goes straight to the account login. The UI manager's rule decides which screens are the road.
+TEST_F(ChannelBridge, ChannelLoginInsideTheGameEndsTheSessionFirst) {
+  struct Case {
+    const char* top;
+    bool loginRoad;
+  };
+  for (const Case& c :
+       {Case{"LoadingButtonController", true}, Case{"OPController", false}, Case{"MainGameController", false}}) {
+    SCOPED_TRACE(c.top);
+    World::Reset();
+    MakeScene(true);
+    Use("channel");
+    int logins = 0;
+    KessaSdkEvent::accountLogin = [&](KessaSdkEvent::ChannelRecord) -> Routine {
+      ++logins;
+      return {};
+    };
+    std::string loaded;
+    UiHooks::loadScene = [&](const std::string& scene) { loaded = scene; };
+    UiHooks::isLoginRoadView = [&](const BaseView&) { return c.loginRoad; };
+    UIManager::CreateFirstMoudle(Screen(c.top, "Hall"));
+    Frames(2);
+    KessaSdkEvent* listener = ZqSDKController::ins()->node().GetComponent<KessaSdkEvent>();
+    ASSERT_TRUE(listener);
+    listener->onLoginSuccess(ChannelUser{"晨铃", "u1", "t1"});
+    Frames(3);
+    EXPECT_EQ(loaded, c.loginRoad ? "" : UIManager::S_BeginGame);
+    EXPECT_EQ(logins, 1) << "the account login goes on either way";
+    EXPECT_TRUE(KessaSdkEvent::isChannelAccountLogin);
+  }
 }

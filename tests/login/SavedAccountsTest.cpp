@@ -129,6 +129,16 @@ TEST_F(LoginTest, TheLastFullLoginRecordAndTheLogoutFlag) {
   EXPECT_FALSE(AccountBaseModel::isExit());
 }
 
+TEST_F(LoginTest, ClearingTheCurrentAccountLeavesTheSavedSlots) {
+  SaveAccount(501, "keeper01");
+  AccountModel::Clear();
+  EXPECT_EQ(AccountModel::model(), nullptr);
+  EXPECT_EQ(AccountModel::load().username, "keeper01");
+  EXPECT_EQ(AccountModel::load().password, "secret1");
+  EXPECT_EQ(SlotOf(0), "501");
+  EXPECT_EQ(Settings::GetString("username", "x"), "");
+}
+
 // A password or token that an earlier version left in the settings file moves to the keyring as soon as one has
 // answered, and its plain copy leaves the file at once; one that the keyring holds already keeps the keyring's.
 // Without a keyring nothing moves (it would last this run only) and the plain copy is still read. The keyring's

@@ -97,6 +97,13 @@ TEST_F(LoginScreens, NoticeTabsAndTheProtocolPages) {
   v->OnClickUpdateInfo();
   EXPECT_EQ(v->TitleText(), "更新");
   EXPECT_EQ(v->BodyText(), "[F2E8C9]新版本[-]");
+  // The tab shown is the yellow one; the others are brown.
+  for (const char* tab : {"tabNotice", "tabUpdate", "tabNewServer", "tabMergeServer"}) {
+    Node* n = v->node().FindDeep(tab);
+    ASSERT_TRUE(n && n->GetComponent<Button>()) << tab;
+    EXPECT_EQ(n->GetComponent<Button>()->normalSprite, std::string(tab) == "tabUpdate" ? "btn_yellow" : "btn_brown")
+        << tab;
+  }
   v->ShowNotice(true, "", "");
   EXPECT_EQ(v->selectedTab, NoticeInfo::TYPE_UPDATE_INFO) << "a second notice call does not jump back";
   v->OnCloseNoticePanel();
@@ -237,6 +244,27 @@ TEST_F(LoginScreens, RoleConfirmSendsOneCheckedRequest) {
   v.OnClick();
   EXPECT_EQ(sender->sent, std::vector<std::string>{"StartHandler.createPlayer"});
   EXPECT_TRUE(v.Busy());
+}
+
+// The light build's start-game screen: its panel is built at once under the UI manager, at full size, and its view
+// is set up and knows its controller.
+TEST_F(LoginScreens, StartGameScreenBuildsTheLightPanelAtFullSize) {
+  memory["PrefabLight/Moudle/StartGame/Prefab_UIStartGame"] = ScreenXml("StartGame");
+  auto c = MakePtr<StartGameController<TestScreenView>>("StartGameController");
+  c->DoInit();
+  TestScreenView* v = c->view.get();
+  ASSERT_TRUE(v);
+  EXPECT_EQ(c->GetView(), v);
+  EXPECT_EQ(v->initViews, 1);
+  EXPECT_EQ(v->controller(), c.get());
+  EXPECT_EQ(v->node().parent(), UIManager::getGameObject().get());
+  EXPECT_EQ(v->node().localScale().x, 1.f) << "the light panel keeps its size";
+
+  memory.erase("PrefabLight/Moudle/StartGame/Prefab_UIStartGame");
+  Templates::ClearCache();
+  auto missing = MakePtr<StartGameController<TestScreenView>>("StartGameController");
+  missing->DoInit();
+  EXPECT_EQ(missing->GetView(), nullptr) << "no template: no view, and nothing else happens";
 }
 
 // A verification that cannot reach the account server says so and leaves the pop-up usable.

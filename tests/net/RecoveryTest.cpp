@@ -192,3 +192,21 @@ TEST_F(NetFixture, AReplacedOpeningIsClosedAndItsLateEventsAreIgnored) {
   EXPECT_FALSE(WebSocketFakeRoom::IsConnected());
   EXPECT_EQ(secondOutcomes, 1);  // a close after a good opening reports nothing more
 }
+
+TEST_F(NetFixture, ASessionDoesNotReconnectInTheFrameItStartedAndASecondStartConnectsAgain) {
+  ServerObjectView::isExit = false;
+  auto& view = session->AddComponent<ServerObjectView>();
+  view.initView();
+  view.DoReconnectServer();  // the very frame the session started: nothing
+  ASSERT_TRUE(RunUntil([&] { return Route::Game()->IsInited(); }));
+  EXPECT_EQ(server.Targets().size(), 1u);
+  Frame();
+  view.DoReconnectServer();  // a later frame: a new opening
+  ASSERT_TRUE(RunUntil([&] { return server.Targets().size() == 2; }));
+  view.initView();  // the session is alive already: it connects again, and stays the one session
+  ASSERT_TRUE(RunUntil([&] { return server.Targets().size() == 3; }));
+  EXPECT_TRUE(ServerObjectView::isExit);
+  EXPECT_EQ(ServerObjectView::instance(), &view);
+  view.LogOut();
+  EXPECT_FALSE(ServerObjectView::isExit);
+}

@@ -7,10 +7,12 @@
 #include "core/GlobalManager.h"
 #include "core/UserInstance.h"
 #include "model/ActivityRecords.h"
+#include "model/DollHouseRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/RechargeRecords.h"
+#include "model/StageRecords.h"
 #include "net/ServerObjectView.h"
 #include "net/SessionPushes.h"
 #include "net/codec/Message.h"
@@ -390,4 +392,72 @@ TEST_F(SessionFixture, TheAfterLoginWorkRunsOnceEvenWhenItThrowsAndADroppedSocke
   server.Up();
   Advance(6);
   ASSERT_TRUE(RunUntil([&] { return Logins() == before + 1; }));
+}
+
+TEST_F(SessionFixture, PushesThatStoreWhatTheyCarry) {
+  const SessionState saved = SessionPushes::State();
+  auto extra = MakePtr<PlayerExtra>();
+  extra->fullActivityInfo = MakePtr<FullActivityInfo>();
+  SessionPushes::State().playerExtra = [extra] { return extra; };
+  int activityRedPoints = 0;
+  const Callback<> onRedPoint([&] { ++activityRedPoints; });
+  SessionPushes::Signals().activityRedPoint.Add(onRedPoint);
+
+  auto decoration = [](int32_t id, int32_t lv) {
+    auto d = MakePtr<PlayerDecoration>();
+    d->decorationId = id;
+    d->lv = lv;
+    return d;
+  };
+  server.SendAll(
+      PushOf("pushDecorationUpdate", std::vector{decoration(5, 1), Ptr<PlayerDecoration>(), decoration(6, 1)}));
+  server.SendAll(PushOf("pushDecorationUpdate", std::vector{decoration(5, 2)}));  // known: not added again
+  auto helper = [](int64_t id, const char* name) {
+    auto h = MakePtr<FriendHelpInfo>();
+    h->playerId = id;
+    h->name = name;
+    return h;
+  };
+  server.SendAll(PushOf("pushFriendHelp", std::vector{helper(1, "甲"), helper(2, "乙")}));
+  server.SendAll(PushOf("pushFriendHelpOne", helper(2, "乙二")));
+  server.SendAll(PushOf("pushFriendHelpOne", helper(3, "丙")));  // not in the list: nothing is added
+  auto activity = MakePtr<PlayerActivity>();
+  activity->totalCharge = 60;
+  activity->totalCost = 30;
+  activity->roleId = 1003;
+  activity->receiveExchange = "1,2";
+  activity->receiveChargeLevels = {1, 2};
+  activity->receiveCostLevels = {3};
+  server.SendAll(PushOf("pushPlayerActivity", activity));
+  server.SendAll(GameServer::Push("pushServerMsg", [](Message& m) {
+    m.SendObj(int32_t{1});
+    m.SendObj(std::string("停服维护通知"));
+  }));
+  server.SendAll(GameServer::Push("pushServerMsg", [](Message& m) {
+    m.SendObj(int32_t{0});
+    m.SendObj(std::string("活动开始了"));
+  }));
+  server.SendAll(PushOf("pushItemUseCountModify", std::string("今日使用次数已满")));
+  ASSERT_TRUE(RunUntil([&] { return screens.dialogs.size() == 2 && activityRedPoints == 1; }));
+  Advance(0.5);
+
+  ASSERT_EQ(extra->playerDecorationList.size(), 2u);
+  EXPECT_EQ(extra->playerDecorationList[0]->lv, 1);
+  ASSERT_EQ(extra->helpList.size(), 2u);
+  EXPECT_EQ(extra->helpList[1]->name, "乙二");
+  const FullActivityInfo& info = *extra->fullActivityInfo;
+  EXPECT_EQ(info.totalCharge, 60);
+  EXPECT_EQ(info.totalCost, 30);
+  EXPECT_EQ(info.roleId, 1003);
+  EXPECT_EQ(info.receiveExchange, "1,2");
+  EXPECT_EQ(info.receiveChargeLevels, (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(info.receiveCostLevels, (std::vector<int32_t>{3}));
+  EXPECT_EQ(activityRedPoints, 1);
+  EXPECT_EQ(screens.dialogs[0].text, "停服维护通知");
+  EXPECT_TRUE(screens.dialogs[0].cancelLabel.empty());
+  EXPECT_TRUE(screens.Saw("toast:活动开始了"));
+  EXPECT_EQ(screens.dialogs[1].text, "今日使用次数已满");
+
+  SessionPushes::Signals().activityRedPoint.Remove(onRedPoint);
+  SessionPushes::State() = saved;
 }

@@ -383,6 +383,28 @@ TEST_F(Navigation, RegisteredOpenersOpenBehindTheMaskOneFrameLater) {
   EXPECT_EQ(std::any_cast<int>(shopType), 1);
 }
 
+TEST_F(Navigation, TheActivitiesOpenAsAWindowFromTheHallsKeyAndAsTheNextScreenOtherwise) {
+  Ptr<TestScreen> made;
+  Navigator::Register(GotoHelper::kActivity, {.make = [&](const std::any&) {
+                        made = Screen("ActivityController", "Shop");
+                        return Ptr<BaseController>(made);
+                      }});
+  Nav().GotoModuleString(GotoHelper::kActivity);
+  EXPECT_TRUE(UILoading::IsShown());
+  Frames();
+  EXPECT_EQ(Current(), "ActivityController");
+  EXPECT_TRUE(Shown(hall));  // a window leaves the hall in sight
+  UIManager::BackModuleFromWin(made.get());
+  Frames();
+  ASSERT_EQ(Current(), "MainGameController");
+  GotoHelper(hall->v()).ClickActivity();
+  EXPECT_TRUE(UILoading::IsShown());
+  Frames();
+  EXPECT_EQ(Current(), "ActivityController");
+  EXPECT_FALSE(Shown(hall));
+  EXPECT_FALSE(UILoading::IsShown());
+}
+
 TEST_F(Navigation, UnlockTestsAndRefusedOpeningsLeaveNoMask) {
   Navigator::openLevel = [](const std::string& ico) -> std::optional<int> {
     if (ico == "radar") return 20;
@@ -637,6 +659,25 @@ TEST_F(House, HomeFromTheHouseLoadsTheHallsSceneAndShowsTheHallThere) {
             0)
       << "the house's screens are gone";
   UserInstance::isLogin = false;
+}
+
+// In the hall's own scene with no hall left on the stack, home unwinds to the bottom and a new hall opens behind a
+// loading screen.
+TEST_F(House, HomeInTheHallsSceneWithNoHallLeftOpensOneBehindALoadingScreen) {
+  UiHooks::currentScene = UIManager::S_Main;
+  Ptr<TestScreen> fresh = Screen("MainGameController", "Hall", {.noStaticTop = true});
+  Navigator::Register(GotoHelper::kMainGame, {.make = [fresh](const std::any&) { return Ptr<BaseController>(fresh); }});
+  UIManager::ToNextMudelRemoveBefore(Screen("PropsController", "Bag"));
+  Frames();
+  ASSERT_EQ(Current(), "PropsController");
+  GotoHelper::BackHome();
+  EXPECT_EQ(Current(), "LandLoadingController");
+  Frames(5);
+  EXPECT_EQ(Current(), "MainGameController");
+  EXPECT_TRUE(Shown(fresh));
+  ASSERT_EQ(UIManager::UIList().size(), 3u);
+  EXPECT_EQ(UIManager::UIList()[0], Ptr<BaseController>(login));
+  UiHooks::currentScene = {};
 }
 
 TEST_F(House, NoHouseOpensNothingAndLeavesNoMask) {

@@ -51,12 +51,17 @@ TEST_F(Reward, IconsGrowTheWellAndOnlyTheLatestActionRuns) {
   Open(five, [&] { ++second; });  // the open pop-up is refilled
   EXPECT_EQ(Cells(), 5);
   EXPECT_FLOAT_EQ(Part("bg")->GetComponent<Sprite>()->size().y, MessageItemView::kTwoRowHeight);
+  int third = 0;
+  View().Show([&] { ++third; });  // a new action over the same icons
+  Wait(0.3);
+  EXPECT_EQ(Cells(), 5);
   Ref<MessageItemView> open(&View());
   open->ClickOK();
   open->ClickOK();  // a double tap
   Frames();
   EXPECT_EQ(first, 0);
-  EXPECT_EQ(second, 1);
+  EXPECT_EQ(second, 0);
+  EXPECT_EQ(third, 1);
   EXPECT_EQ(pop.view(), nullptr);
   Wait(0.4);
   EXPECT_EQ(root->node().FindDeep("MessagerItem"), nullptr);
@@ -166,7 +171,12 @@ TEST_F(Reward, FightingPowerTextCountsAndGoes) {
   EXPECT_FALSE(text->FindDeep("effect")->activeSelf());
   EXPECT_TRUE(text->FindDeep("DownGameObject")->activeSelf());
   Wait(1.4);
-  EXPECT_EQ(label("lbAddDown"), "12");
+  EXPECT_EQ(label("lbAddPower"), "12");
+  const Label& change = *text->FindDeep("lbAddPower")->GetComponent<Label>();
+  const Label& red = *text->FindDeep("redFont")->GetComponent<Label>();
+  EXPECT_EQ(change.color().r, red.color().r);  // a decrease in the red face
+  EXPECT_EQ(change.color().g, red.color().g);
+  EXPECT_FLOAT_EQ(change.outlineWidth(), red.outlineWidth());
   EXPECT_EQ(label("lbTotalPower"), "988");
   Wait(1.2);
   EXPECT_EQ(root->node().FindDeep("FightingPowerText"), nullptr);

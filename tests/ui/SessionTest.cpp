@@ -74,7 +74,10 @@ TEST_F(Session, ServerLogOutRunsTheTearDownOnceWhetherItAnswersOrTimesOut) {
   LogIn();
   std::function<void()> answer;
   // The channel strategy's road: the SDK's log-out event comes back, and in the game the server is told.
-  UiHooks::channelLogout = [] { UIManager::ChannelBackMainOK(); };
+  UiHooks::channelLogout = [] {
+    UIManager::ChannelBackMainOK();
+    return true;
+  };
   UiHooks::serverLogout = [&](std::function<void()> done) { answer = done; };
   int teardowns = 0;
   UiHooks::onTearDown.Add([&] { ++teardowns; });
@@ -90,7 +93,10 @@ TEST_F(Session, ServerLogOutRunsTheTearDownOnceWhetherItAnswersOrTimesOut) {
 TEST_F(Session, InTheGameTheServerIsToldAndNoAnswerWithinThreeSecondsStillLogsOut) {
   LogIn();
   UiHooks::isLoginRoadView = [](const BaseView&) { return false; };
-  UiHooks::channelLogout = [] { UIManager::ChannelBackMainOK(); };
+  UiHooks::channelLogout = [] {
+    UIManager::ChannelBackMainOK();
+    return true;
+  };
   int teardowns = 0;
   UiHooks::onTearDown.Add([&] { ++teardowns; });
   ReceiveThread::lastReceivedPackageTime = Time::WallMs();  // the connection was alive a moment ago

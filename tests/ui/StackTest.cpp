@@ -274,6 +274,33 @@ TEST_F(Journey, AFailedScreenOverOneWithoutTheTopBarLeavesTheBarHidden) {
   }
 }
 
+// A screen's own setting overrides its class's on the top bar, both ways; over the recharge screen a request to
+// hide the bar (a pop-up closing) leaves it shown.
+TEST_F(Journey, TheForcedTopBarRuleAndTheRechargeScreensBar) {
+  Enter();
+  struct Case {
+    bool classHides;
+    std::optional<bool> forced;
+    bool shown;
+  };
+  for (const Case& c :
+       {Case{true, false, true}, Case{false, true, false}, Case{true, {}, false}, Case{false, {}, true}}) {
+    SCOPED_TRACE(std::to_string(c.classHides) + (c.forced ? (*c.forced ? " forced hide" : " forced show") : ""));
+    Ptr<TestScreen> s = Screen("RoleController", "Bag", {.noStaticTop = c.classHides});
+    s->forceNoStaticTop = c.forced;
+    UIManager::NextMoudle(s);
+    Frames();
+    EXPECT_EQ(BarShown(), c.shown);
+    s->DoMoveBack();
+    Frames();
+  }
+  UIManager::NextMoudle(Screen("ChargeAndVIPController", "Shop"));
+  Frames();
+  ASSERT_TRUE(BarShown());
+  StaticModelController::HideStaticMoudle();
+  EXPECT_TRUE(BarShown());
+}
+
 TEST_F(Journey, TheHallSlidesItsBarsInAfterAModuleButNotAfterAWindow) {
   Enter();
   std::vector<bool> told;

@@ -123,7 +123,18 @@ def dusk_scene(w, h, seed, castle=True, title=None, subtitle=None, mood="1", tho
     return img
 
 
-CLEAR_PICTURES = {"bundle/BigBackground/treeupgrade"}
+# Titles laid over a backdrop, and the boards with round corners that stand over a screen.
+CLEAR_PICTURES = {
+    "bundle/BigBackground/treeupgrade",
+    "bundle/BigBackground/dialogue_panel",
+    "bundle/BigBackground/content2_panel",
+}
+
+
+def stored(key, img):
+    """The picture as the bundle keeps it: one laid over a screen (a title, a board with round corners) keeps its
+    clear ground; the other pictures are opaque."""
+    return img if key in CLEAR_PICTURES else img.convert("RGB")
 
 
 def tree_title(w, h):
@@ -249,6 +260,7 @@ def backgrounds(tables):
         ("UI/login", lambda w, h: dusk_scene(w, h, 11), (1920, 1080), "builtin", "UI/login.png"),
         ("UI/loading", lambda w, h: dusk_scene(w, h, 23, castle=False, mood="2"), (1920, 1080), "builtin", "UI/loading.png"),
         ("bundle/BigBackground/HallSky", lambda w, h: dusk_scene(w, h, 5), (1920, 1080), "backgrounds", None),
+        ("bundle/BigBackground/dialogue_panel", parchment_board, (800, 200), "backgrounds", None),
         ("bundle/BigBackground/content2_panel", parchment_board, (600, 240), "backgrounds", None),
         ("bundle/BigBackground/type2_panel", parchment_board, (800, 70), "backgrounds", None),
         ("bundle/BigBackground/team_battle", lambda w, h: dusk_scene(w, h, 131, castle=True, mood="3"), (1920, 1080), "backgrounds", None),
@@ -407,9 +419,7 @@ def step(state, out, source, chars, tables):
     assets, names = {}, []
     for key, paint, size, bundle, path in backgrounds(tables):
         def make(key=key, paint=paint, size=size, bundle=bundle, path=path):
-            # A title laid over a screen's backdrop keeps its clear ground; the other pictures are opaque.
-            img = paint(*size)
-            rec = {"file": build.save_png(out, "files/bg/%s.png" % key.replace("/", "_"), img if key in CLEAR_PICTURES else img.convert("RGB")), "bundle": bundle}
+            rec = {"file": build.save_png(out, "files/bg/%s.png" % key.replace("/", "_"), stored(key, paint(*size))), "bundle": bundle}
             if path:
                 rec["path"] = path
             return {key: rec}

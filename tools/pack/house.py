@@ -28,11 +28,12 @@ from PIL import Image, ImageDraw, ImageFilter
 import build
 import furniture
 import gltf
+import lod
 from mesh import Mesh, _wind_outward, hexrgb
 
 CELL = furniture.CELL
 EXT = ".prefab"
-CODE = ("house.py", "furniture.py", "mesh.py", "gltf.py")
+CODE = ("house.py", "furniture.py", "mesh.py", "gltf.py", "lod.py")
 TEXTURE_COMMON = "Res/bundle/DollHouse/Texture/Common/"
 TEXTURE_MODEL = "Res/bundle/DollHouse/Texture/Model/"
 WALL_H = 2.4  # a wall's height over the floor
@@ -66,12 +67,16 @@ def _mirror(pos, nrm, idx):
     return pos, nrm, _wind_outward(pos, nrm, idx.reshape(-1, 3))
 
 
-def write_glb(path, name, nodes, extras, pictures=None):
+def write_glb(path, name, nodes, extras, pictures=None, stand_ins=None):
     """nodes: (name, position, mesh or None, parent index or -1, picture name or None). A mesh is a Mesh with flat
-    colours (the shared palette), or, with a picture, a dict of "pos", "nrm", "uv", "idx" tiling that picture."""
+    colours (the shared palette), or, with a picture, a dict of "pos", "nrm", "uv", "idx" tiling that picture.
+    stand_ins: for a node of a flat mesh, by its index, the mesh's coarser stand-ins as (Mesh, error), finest
+    first; each is written as a mesh of its own that no node draws, naming the mesh it stands in for."""
     buf = gltf._Buf()
     pictures = pictures or {}
+    stand_ins = stand_ins or {}
     flat = [n[2] for n in nodes if isinstance(n[2], Mesh)]
+    flat += [m for k in sorted(stand_ins) for m, _ in stand_ins[k]]
     colours = np.concatenate([m.arrays()[2] for m in flat]) if flat else np.zeros((1, 3), np.float32)
     uv_all, palette_png = gltf._palette(colours)
     images, textures, materials = [palette_png], [], [gltf._material()]
@@ -86,6 +91,21 @@ def write_glb(path, name, nodes, extras, pictures=None):
         pic_material[pname] = len(materials) - 1
     meshes, gl_nodes, roots = [], [], []
     offset = 0
+
+    def primitive(pos, nrm, uv, idx, material):
+        pos, nrm, tris = _mirror(np.asarray(pos, np.float32), np.asarray(nrm, np.float32), np.asarray(idx))
+        big = len(pos) > 65535
+        return {
+            "attributes": {
+                "POSITION": buf.add(pos.astype(np.float32), gltf.FLOAT, "VEC3", 34962, minmax=True),
+                "NORMAL": buf.add(nrm.astype(np.float32), gltf.FLOAT, "VEC3", 34962),
+                "TEXCOORD_0": buf.add(np.asarray(uv, np.float32), gltf.FLOAT, "VEC2", 34962),
+            },
+            "indices": buf.add(tris.reshape(-1).astype(np.uint32 if big else np.uint16), gltf.U32 if big else gltf.U16, "SCALAR", 34963),
+            "material": material,
+        }
+
+    drawn = {}
     for k, (nname, p, m, parent, pic) in enumerate(nodes):
         node = {"name": nname, "translation": [float(-p[0]), float(p[1]), float(p[2])]}
         if m is not None:
@@ -97,24 +117,19 @@ def write_glb(path, name, nodes, extras, pictures=None):
             else:
                 pos, nrm, uv, idx = m["pos"], m["nrm"], m["uv"], m["idx"]
                 material = pic_material[pic]
-            pos, nrm, tris = _mirror(np.asarray(pos, np.float32), np.asarray(nrm, np.float32), np.asarray(idx))
-            big = len(pos) > 65535
-            prim = {
-                "attributes": {
-                    "POSITION": buf.add(pos.astype(np.float32), gltf.FLOAT, "VEC3", 34962, minmax=True),
-                    "NORMAL": buf.add(nrm.astype(np.float32), gltf.FLOAT, "VEC3", 34962),
-                    "TEXCOORD_0": buf.add(np.asarray(uv, np.float32), gltf.FLOAT, "VEC2", 34962),
-                },
-                "indices": buf.add(tris.reshape(-1).astype(np.uint32 if big else np.uint16), gltf.U32 if big else gltf.U16, "SCALAR", 34963),
-                "material": material,
-            }
-            meshes.append({"name": nname, "primitives": [prim]})
-            node["mesh"] = len(meshes) - 1
+            meshes.append({"name": nname, "primitives": [primitive(pos, nrm, uv, idx, material)]})
+            node["mesh"] = drawn[k] = len(meshes) - 1
         gl_nodes.append(node)
         if parent < 0:
             roots.append(k)
         else:
             gl_nodes[parent].setdefault("children", []).append(k)
+    for k in sorted(stand_ins):
+        for level, (m, error) in enumerate(stand_ins[k], start=1):
+            pos, nrm, _, _, _, idx = m.arrays()
+            uv = uv_all[offset : offset + len(pos)]
+            offset += len(pos)
+            meshes.append({"name": "%s_lod%d" % (nodes[k][0], level), "primitives": [primitive(pos, nrm, uv, idx, 0)], "extras": {"lodOf": drawn[k], "error": round(float(error), 5)}})
     for png in images:
         while len(buf.data) % 4:
             buf.data.append(0)
@@ -161,7 +176,8 @@ def write_furniture(out, tables):
             continue
         rel = "files/house/furniture_%s.glb" % row["modelId"]
         nodes = [(n, p, m, -1, None) for n, p, m in furniture.nodes(row)]
-        write_glb(os.path.join(out, rel), row["modelId"], nodes, {"kind": "furniture", "title": row["name"], "category": row["category"]})
+        coarse = {k: lod.stand_ins(n[2]) for k, n in enumerate(nodes) if isinstance(n[2], Mesh)}
+        write_glb(os.path.join(out, rel), row["modelId"], nodes, {"kind": "furniture", "title": row["name"], "category": row["category"]}, stand_ins=coarse)
         made["Doll/Model/%s%s" % (row["modelId"], EXT)] = {"file": rel, "bundle": "dollhouse"}
         _, png = gltf._palette(furniture.mesh(row).arrays()[2])
         tex = build.write(out, "files/house/texture_%s.png" % row["texture"], png)

@@ -194,6 +194,51 @@ class FurnitureModels(unittest.TestCase):
                 area = np.linalg.norm(np.cross(tri[:, 1] - tri[:, 0], tri[:, 2] - tri[:, 0]), axis=1)
                 self.assertGreater(area.min(), 1e-12)
 
+    def test_stand_ins_keep_the_shape_and_colours_with_fewer_triangles(self):
+        # The renderer draws a stand-in where its error shows under a pixel and a half: the error written must
+        # bound how far the surface moved, and a stand-in must draw only colours the model's palette holds.
+        import numpy as np
+
+        import lod
+
+        rows = [r for r in TABLES["HouseItem"] if "_look" in r]
+        with_stand_ins = 0
+        for row in rows:
+            with self.subTest(id=row["id"], name=row["name"]):
+                model = furniture.mesh(row)
+                pos, _, col, _, _, idx = model.arrays()
+                colours = {tuple(c) for c in np.round(col * 255).astype(int)}
+                before, last_error = len(idx), 0.0
+                made = lod.stand_ins(model)
+                with_stand_ins += bool(made)
+                for m, error in made:
+                    p, n, c, _, _, i = m.arrays()
+                    self.assertLess(len(i), before)
+                    self.assertGreater(error, last_error)
+                    self.assertTrue({tuple(x) for x in np.round(c * 255).astype(int)} <= colours)
+                    # Every vertex of the stand-in lies within the error of some vertex of the model.
+                    far = np.sqrt(((p[:, None, :] - pos[None, :, :]) ** 2).sum(-1)).min(axis=1).max()
+                    self.assertLessEqual(far, error + 1e-5)
+                    self.assertTrue(np.allclose(np.linalg.norm(n, axis=1), 1, atol=1e-3))
+                    before, last_error = len(i), error
+        self.assertGreater(with_stand_ins, len(rows) * 3 // 4)
+
+    def test_a_furniture_model_names_its_stand_ins(self):
+        row = next(r for r in TABLES["HouseItem"] if r.get("_look", {}).get("look") == "sunflower")
+        path = os.path.join(OUT, FURNITURE_ASSETS["Doll/Model/%s.prefab" % row["modelId"]]["file"])
+        with open(path, "rb") as f:
+            data = f.read()
+        n = int.from_bytes(data[12:16], "little")
+        doc = json.loads(data[20 : 20 + n])
+        drawn = {nd["mesh"] for nd in doc["nodes"] if "mesh" in nd}
+        model = next(nd["mesh"] for nd in doc["nodes"] if nd["name"] == "model")
+        stand_ins = [m for k, m in enumerate(doc["meshes"]) if k not in drawn]
+        self.assertGreaterEqual(len(stand_ins), 1)
+        for m in stand_ins:
+            self.assertEqual(m["extras"]["lodOf"], model)
+            self.assertGreater(m["extras"]["error"], 0)
+            self.assertEqual(len(m["primitives"]), len(doc["meshes"][model]["primitives"]))
+
     def test_every_house_item_has_its_model_or_picture(self):
         heroes = {h["id"] for h in CHARS["heroes"]}
         for row in TABLES["HouseItem"]:

@@ -814,6 +814,24 @@ class CreationHeads(unittest.TestCase):
             self.assertLess(distance[head], 8, distance)
 
 
+class RevealTitle(unittest.TestCase):
+    def test_the_money_trees_title_is_a_ribbon_on_clear_ground_over_an_opaque_backdrop(self):
+        # The tree's level-up title once was a scene of its own, a strip of sky and a moon across the reveal's backdrop.
+        import numpy as np
+
+        import art
+
+        pictures = {key: (paint, size) for key, paint, size, *_ in art.backgrounds({"GateDefine": []})}
+        paint, size = pictures["bundle/BigBackground/treeupgrade"]
+        title = np.asarray(art.stored("bundle/BigBackground/treeupgrade", paint(*size)).convert("RGBA"))
+        alpha = title[..., 3]
+        self.assertEqual(int(alpha[:6, : size[0] // 8].max()), 0, "clear in its corner")
+        self.assertEqual(int(alpha[-6:, size[0] // 3 : 2 * size[0] // 3].max()), 0, "clear under the ribbon's middle")
+        self.assertEqual(int(alpha[size[1] // 2, size[0] // 4 : 3 * size[0] // 4].min()), 255, "the ribbon is solid")
+        paint, size = pictures["bundle/BigBackground/TenBg"]
+        self.assertEqual(art.stored("bundle/BigBackground/TenBg", paint(*size)).mode, "RGB")
+
+
 class SignInIcon(unittest.TestCase):
     def test_the_sign_in_page_is_ticked_and_names_no_day(self):
         # The hall's sign-in button is a fixed picture: a day written on it would be wrong on every other day. Under

@@ -235,6 +235,9 @@ def sprites():
     s["btn_plus"] = (plus(88), None)
     s["arrow_left"] = (arrow(96, True), None)
     s["arrow_right"] = (arrow(96, False), None)
+    # The saved-account list's arrow, closed and open (the template turns it to point down and up).
+    s["btn1"] = (arrow(96, False), None)
+    s["btn2"] = (arrow(96, True), None)
     s["star_on"] = (star(40, True), None)
     s["star_off"] = (star(40, False), None)
     s["head_ring"] = (_ring(176), None)

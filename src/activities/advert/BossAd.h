@@ -16,6 +16,7 @@ class BossAdView;
 
 class BossAdView : public EasySmallView {
  public:
+  BossAdView() { effect = AppearEffect{AppearType::SHRINK, 0.2f, 0.2f, true, true}; }
   static constexpr const char* kTemplate = "AD/Prefab_BossAdView";
   static inline Ref<BossAdView> instance;
 

@@ -24,6 +24,7 @@ class PromotionController : public EasyBaseController<PromotionView> {
 
 class PromotionView : public EasyBaseView<PromotionController> {
  public:
+  PromotionView() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true}; }
   static constexpr int32_t kPromotionActivity = 32;
   static constexpr const char* PROMOTION_KEY = "promotion_date";
 

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "activities/permit/Permit.h"
+#include "activities/tasks/SharedGoto.h"
 #include "activities/tasks/TaskAchievement.h"
 #include "config/XmlSysConfig.h"
 #include "core/UserData.h"
@@ -159,6 +160,7 @@ void PermitItem::SetButton(const PermitView::BaseTaskData& data) {
 
 void PermitItem::OnClickGoto(const std::string& key) {
   GotoHelper go(this);
+  if (SharedGoto::Go(go, key)) return;
   auto gated = [&go](const char* module, const char* target) {
     if (const auto lv = TaskAchievementView::LockedLevel(module, PassPlayerLevel())) {
       MsgToastController::Show("该功能" + std::to_string(*lv) + "级开放");
@@ -166,7 +168,6 @@ void PermitItem::OnClickGoto(const std::string& key) {
     }
     go.Go(target);
   };
-  auto role = [&go](RoleGotoType t) { go.Go(GotoHelper::kRole, RoleOpen{true, t}); };
   auto pve = [](bool elite) {
     auto c = MakePtr<ChapterSelectController>();
     c->curSeaonID = 1;
@@ -175,32 +176,10 @@ void PermitItem::OnClickGoto(const std::string& key) {
     c->isElite = elite;
     UIManager::NextMoudle(c);
   };
-  if (key == "COMBINE" || key == "COMBINE-R") {
-    go.Go(GotoHelper::kCompound);
-  } else if (key == "COMBINE-S") {
-    go.Go(GotoHelper::kCompound, ItemLinks::CompoundOpen{.type = 3, .isDefalut = false});
-  } else if (key == "COMBINE-TH") {
-    go.Go(GotoHelper::kCompound, ItemLinks::CompoundOpen{.type = 8, .isDefalut = false});
-  } else if (key == "ROB") {
-    go.OnClickCompound();
-  } else if (key == "EXPERIENCE") {
+  if (key == "EXPERIENCE") {
     GotoGoldOrExpBattle("Exp");
   } else if (key == "GOLD") {
     GotoGoldOrExpBattle("Gold");
-  } else if (key == "MAIL-ROB") {
-    go.Go(GotoHelper::kMail, 1);
-  } else if (key == "ROLE") {
-    go.Go(GotoHelper::kRole);
-  } else if (key == "ROLESKILL") {
-    role(RoleGotoType::SKILL);
-  } else if (key == "ROLESOPH") {
-    role(RoleGotoType::SOPHI);
-  } else if (key == "ROLEEQUIP") {
-    role(RoleGotoType::EQUIP);
-  } else if (key == "ROLEEXP") {
-    role(RoleGotoType::LEVELUP);
-  } else if (key == "ARMY") {
-    go.Go(ArmyInformationController::kKey);
   } else if (key == "PVE") {
     pve(false);
   } else if (key == "PVEELITE") {
@@ -211,20 +190,6 @@ void PermitItem::OnClickGoto(const std::string& key) {
     gated("Pk", ItemLinks::kArena);
   } else if (key == "SUPERARENA") {
     gated("SuperPvp", ItemLinks::kSuperArena);
-  } else if (key == "BUYGOLD") {
-    go.Go(StaticModelController::kBuyGold);
-  } else if (key == "BUYMANUAL") {
-    go.Go(StaticModelController::kBuyEnergy);
-  } else if (key == "CHARGE") {
-    ToFinishTask();
-  } else if (key == "MAGICSHOP") {
-    go.OnClickTenLucky();
-  } else if (key == "SHOP") {
-    go.OnClickShop();
-  } else if (key == "FRIENDS") {
-    go.OnClickFriends();
-  } else if (key == "RANK") {
-    go.Go(GotoHelper::kRank, 0);
   }
 }
 

@@ -67,6 +67,7 @@ class ReplenishmentController : public EasyBaseController<ReplenishmentView> {
 
 class ReplenishmentView : public EasyBaseView<ReplenishmentController> {
  public:
+  ReplenishmentView() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true}; }
   static constexpr int32_t NO_DATA = -1, OPENG_COPY_LEVEL = 25;
   static inline Ref<ReplenishmentView> instance;
   static inline int getTimes = 0;  // parts still to claim on the screen
@@ -100,6 +101,7 @@ class ReturnRewardController : public EasyBaseController<ReturnRewardView> {
 
 class ReturnRewardView : public EasyBaseView<ReturnRewardController> {
  public:
+  ReturnRewardView() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true}; }
   static inline Ref<ReturnRewardView> instance;
   void InitView() override;
   void OnClickComfirm();

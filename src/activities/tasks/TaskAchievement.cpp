@@ -6,6 +6,7 @@
 #include "activities/center/CenterLists.h"
 #include "activities/rules/ADPlayHelper.h"
 #include "activities/rules/ShareClaims.h"
+#include "activities/tasks/SharedGoto.h"
 #include "api/ReqDailyInviteInfo.h"
 #include "config/XmlSysConfig.h"
 #include "core/EventController.h"
@@ -449,7 +450,8 @@ void TaskAchievementView::GotoChallenge(const std::string& module, const char* k
 
 void TaskAchievementView::OnClickGoto(const std::string& key) {
   if (key.empty()) return;
-  auto role = [this](RoleGotoType t) { Goto().Go(GotoHelper::kRole, RoleOpen{true, t}); };
+  GotoHelper shared = Goto();
+  if (SharedGoto::Go(shared, key)) return;
   auto pve = [](bool elite) {
     auto c = MakePtr<ChapterSelectController>();
     c->curSeaonID = 1;
@@ -458,34 +460,16 @@ void TaskAchievementView::OnClickGoto(const std::string& key) {
     c->isElite = elite;
     UIManager::NextMoudle(c);
   };
-  if (key == "COMBINE" || key == "COMBINE-R" || key == "ROB") {
-    Goto().Go(GotoHelper::kCompound);
-  } else if (key == "COMBINE-S") {
-    Goto().Go(GotoHelper::kCompound, ItemLinks::CompoundOpen{.type = 3, .isDefalut = false});
-  } else if (key == "COMBINE-TH") {
-    Goto().Go(GotoHelper::kCompound, ItemLinks::CompoundOpen{.type = 8, .isDefalut = false});
-  } else if (key == "EXPERIENCE") {
+  if (key == "EXPERIENCE") {
     GotoChallenge("Exp", ItemLinks::kExperienceBattle);
   } else if (key == "GOLD") {
     GotoChallenge("Gold", ItemLinks::kExperienceBattle);
-  } else if (key == "MAIL-ROB") {
-    Goto().Go(GotoHelper::kMail, 1);
   } else if (key == "DOLLHOUSE") {
     Goto().OnClickDollHouse();
   } else if (key == "PACK") {
     Goto().OnClickPack();
   } else if (key == "HOUSEITEM") {
     Goto().OnClickHouseItem();
-  } else if (key == "ROLE") {
-    Goto().Go(GotoHelper::kRole);
-  } else if (key == "ROLESKILL") {
-    role(RoleGotoType::SKILL);
-  } else if (key == "ROLESOPH") {
-    role(RoleGotoType::SOPHI);
-  } else if (key == "ROLEEQUIP") {
-    role(RoleGotoType::EQUIP);
-  } else if (key == "ROLEEXP") {
-    role(RoleGotoType::LEVELUP);
   } else if (key == "PVE") {
     pve(false);
   } else if (key == "PVEELITE") {
@@ -496,12 +480,6 @@ void TaskAchievementView::OnClickGoto(const std::string& key) {
     GotoChallenge("Starpve", ItemLinks::kStarPve);
   } else if (key == "SUPERARENA") {
     GotoChallenge("SuperPvp", ItemLinks::kSuperArena);
-  } else if (key == "ARMY") {
-    Goto().Go(ArmyInformationController::kKey);
-  } else if (key == "FRIENDS") {
-    Goto().OnClickFriends();
-  } else if (key == "RANK") {
-    Goto().Go(GotoHelper::kRank, 0);
   } else if (key == "RADAR") {
     Goto().OnClickRadar();
     // The radar opens as a window over this screen, which hides the top bar: the bar comes back a moment later.
@@ -510,16 +488,6 @@ void TaskAchievementView::OnClickGoto(const std::string& key) {
               if (Ref<Node> bar = StaticModelController::staticModel()) bar->SetActive(true);
             }},
            kRadarBarSeconds);
-  } else if (key == "MAGICSHOP") {
-    Goto().OnClickTenLucky();
-  } else if (key == "SHOP") {
-    Goto().OnClickShop();
-  } else if (key == "CHARGE") {
-    Goto().OnClickCharge();
-  } else if (key == "BUYGOLD") {
-    Goto().Go(StaticModelController::kBuyGold);
-  } else if (key == "BUYMANUAL") {
-    Goto().Go(StaticModelController::kBuyEnergy);
   } else if (key == kInvite) {
     // A counted share moves the daily share task on, and the screen asks again for what it shows.
     ShareClaims::Start(*this, "", "每日任务进度加一", [this] {

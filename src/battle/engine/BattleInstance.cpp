@@ -7,8 +7,8 @@
 BattleTempTinyRole::BattleTempTinyRole(const Attacker& a) : roleId(a.roleId), isLeft(a.isLeft), tinyRole(a.roleInfo) {}
 
 BattleInstance& BattleInstance::instance() {
-  static BattleInstance one;
-  return one;
+  static BattleInstance _instance;
+  return _instance;
 }
 
 bool BattleInstance::IsPVE(RoleExecuteType t) {

@@ -97,6 +97,7 @@ void AddSetUp(Node& n, const Json& components) {
     auto& pos = n.AddComponent<ScenePosField>();
     pos.leftTeamPos = NamedList(n, f.value("leftTeamPos", Json()));
     pos.rightTeamPos = NamedList(n, f.value("rightTeamPos", Json()));
+    pos.skillPos = Named(n, f.value("skillPos", Json()));
     pos.leftSkillPos = Named(n, f.value("leftSkillPos", Json()));
     pos.rightSkillPos = Named(n, f.value("rightSkillPos", Json()));
     pos.leftSkillClosePos = Named(n, f.value("leftSkillClosePos", Json()));

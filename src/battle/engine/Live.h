@@ -135,7 +135,11 @@ class Live : public Component {
   void RevieCreatTeam(Ptr<BattleField> field);
   void ClearFxs();
   void Unload();
+  // The PVP end statistics: an entry of each kind for every combatant, then the record's damage and treatment.
   void GetBattleEndData();
+  void AddBattleEndItem(int32_t type, const std::vector<Ptr<Attacker>>& list);
+  void CountBattleEnd(int32_t type);
+  void UpdateBattleValue(const Ptr<AttackEffect>& ae, int32_t type);
 
   // Pets.
   Routine ExcuteSummon();

@@ -28,14 +28,14 @@ Callback<Ptr<BattleField>, Ptr<SuperPvpBattleInfo>> SeriesReply(Live* live) {
   Ref<Live> self = live;
   return {live, [self](Ptr<BattleField> f, Ptr<SuperPvpBattleInfo> info) {
             if (self) self->SetBattleField(std::move(f));
-            SuperPvpBattleMgr::instance().SetSuperPvpBattleInfo(std::move(info));
+            SuperPvpBattleMgr::superPvpBattleMgr().SetSuperPvpBattleInfo(std::move(info));
           }};
 }
 }  // namespace
 
-SuperPvpBattleMgr& SuperPvpBattleMgr::instance() {
-  static SuperPvpBattleMgr one;
-  return one;
+SuperPvpBattleMgr& SuperPvpBattleMgr::superPvpBattleMgr() {
+  static SuperPvpBattleMgr instacne;
+  return instacne;
 }
 
 void LiveByRequest::GetSummon(int32_t summonId) {
@@ -73,10 +73,10 @@ Routine LiveOfChallenge::GameOver() {
 
 void LiveOfStar::Request(int32_t summonId, bool first) {
   const int64_t progress = first || !bf ? ProgressId() : bf->progressId;
-  Ref<Live> self = this;
+  Ref<LiveOfStar> self = this;
   Ask<ReqPlayerStar>().NextFight({this,
                                   [self](Ptr<PlayerStar>, Ptr<BattleField> f) {
-                                    if (self) self->SetBattleField(std::move(f));
+                                    if (self) self->SetBattleFieldBefore(std::move(f));
                                   }},
                                  progress, summonId);
 }
@@ -91,13 +91,12 @@ void LiveOfArena::Request(int32_t summonId, bool) {
     SetBattleField(BattleInstance::Field());
     return;
   }
-  Ref<Live> self = this;
-  Ask<ReqBattleArena>().NextFight({this,
-                                   [self](Ptr<BattleField> f, Ptr<ArenaTopChange> atc) {
-                                     if (self) self->SetBattleField(std::move(f));
-                                     ArenaResults::arenaTopChane = std::move(atc);
-                                   }},
-                                  ProgressId(), summonId);
+  Ask<ReqBattleArena>().NextFight({this, &LiveOfArena::GetBattleFiel}, ProgressId(), summonId);
+}
+
+void LiveOfArena::GetBattleFiel(Ptr<BattleField> field, Ptr<ArenaTopChange> atc) {
+  SetBattleField(std::move(field));
+  ArenaResults::arenaTopChane = std::move(atc);
 }
 bool LiveOfArena::AsksNextWave() const { return false; }
 
@@ -108,7 +107,7 @@ void LiveOfFriend::Request(int32_t summonId, bool) {
 bool LiveOfFriend::AsksNextWave() const { return false; }
 
 void LiveOfPatrol::Request(int32_t summonId, bool) {
-  Ask<ReqLeagueTask>().NextFight(WaveReply(), ProgressId(), summonId);
+  Ask<ReqLeagueTask>().NextFight(WaveReplyBefore(), ProgressId(), summonId);
 }
 bool LiveOfPatrol::AsksNextWave() const { return true; }
 
@@ -123,12 +122,12 @@ void LiveOfDiplomatic::Request(int32_t summonId, bool) {
 bool LiveOfDiplomatic::AsksNextWave() const { return false; }
 
 void LieveOfLeagueProtectTerritory::Request(int32_t summonId, bool) {
-  Ask<ReqLeagueTask>().TerritoryNextFight(WaveReply(), ProgressId(), summonId);
+  Ask<ReqLeagueTask>().TerritoryNextFight(WaveReplyBefore(), ProgressId(), summonId);
 }
 bool LieveOfLeagueProtectTerritory::AsksNextWave() const { return true; }
 
 void LiveOfLeagueBoss::Request(int32_t summonId, bool) {
-  Ask<ReqLeagueCopy>().NextFight(WaveReply(), ProgressId(), summonId);
+  Ask<ReqLeagueCopy>().NextFight(WaveReplyBefore(), ProgressId(), summonId);
 }
 bool LiveOfLeagueBoss::AsksNextWave() const { return false; }
 
@@ -158,7 +157,7 @@ void LiveOfSuperArenaC::Request(int32_t, bool) {
                                     [self](Ptr<BattleField> f, Ptr<SuperPvpBattleInfo> info, Ptr<ArenaTopChange> atc) {
                                       if (self) self->SetBattleField(std::move(f));
                                       ArenaResults::arenaTopChane = std::move(atc);
-                                      SuperPvpBattleMgr::instance().SetSuperPvpBattleInfo(std::move(info));
+                                      SuperPvpBattleMgr::superPvpBattleMgr().SetSuperPvpBattleInfo(std::move(info));
                                     }},
                                    ProgressId());
 }

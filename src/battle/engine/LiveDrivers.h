@@ -18,7 +18,7 @@ struct SuperPvpReplay {
 
 class SuperPvpBattleMgr {
  public:
-  static SuperPvpBattleMgr& instance();
+  static SuperPvpBattleMgr& superPvpBattleMgr();
   const Ptr<SuperPvpBattleInfo>& superPvpBattleInfo() const { return _superPvpBattleInfo; }
   void SetSuperPvpBattleInfo(Ptr<SuperPvpBattleInfo> info) { _superPvpBattleInfo = std::move(info); }
   void initSecondReplay(int64_t defendId, int64_t battleId) { superPvpReplayFirst = {defendId, battleId}; }
@@ -46,6 +46,9 @@ class LiveByRequest : public Live {
   virtual void Request(int32_t summonId, bool first) = 0;
   virtual bool AsksNextWave() const { return false; }
   Callback<Ptr<BattleField>> WaveReply() { return {static_cast<Live*>(this), &Live::SetBattleField}; }
+  // The reply handler of the star, patrol, territory and league boss fights: it hands the wave on.
+  void SetBattleFieldBefore(Ptr<BattleField> field) { SetBattleField(std::move(field)); }
+  Callback<Ptr<BattleField>> WaveReplyBefore() { return {this, &LiveByRequest::SetBattleFieldBefore}; }
   // A request of the family `R`; the first wave's carries the context that tells the battle of a failure.
   template <class R>
   R Ask() const {
@@ -67,7 +70,6 @@ class LiveByRequest : public Live {
 
 MB_LIVE_DRIVER(LiveOfStar)
 MB_LIVE_DRIVER(LiveOfRob)
-MB_LIVE_DRIVER(LiveOfArena)
 MB_LIVE_DRIVER(LiveOfFriend)
 MB_LIVE_DRIVER(LiveOfPatrol)
 MB_LIVE_DRIVER(LiveOfLeagueFriendPvp)
@@ -84,6 +86,17 @@ MB_LIVE_DRIVER(LiveOfLeagueTrialFightA)
 MB_LIVE_DRIVER(LiveOfLeagueTrialFightB)
 MB_LIVE_DRIVER(LiveOfLeagueTrialFightC)
 #undef MB_LIVE_DRIVER
+
+// The arena fights: a challenge asks for its wave; a record replay plays the stored one.
+class LiveOfArena : public LiveByRequest {
+ public:
+  // The wave, then the rank change that the end screens show.
+  void GetBattleFiel(Ptr<BattleField> field, Ptr<ArenaTopChange> atc);
+
+ protected:
+  void Request(int32_t summonId, bool first) override;
+  bool AsksNextWave() const override;
+};
 
 // The replays of a series play the stored wave.
 class LiveOfStoredWave : public Live {

@@ -201,8 +201,8 @@ Routine Live::CloseupWin() {
 }
 
 bool Live::IsWinByScore() const {
-  return BattleInstance::instance().TypeValue() == 34 && SuperPvpBattleMgr::instance().superPvpBattleInfo() &&
-         SuperPvpBattleMgr::instance().superPvpBattleInfo()->winTimes > 1;
+  return BattleInstance::instance().TypeValue() == 34 && SuperPvpBattleMgr::superPvpBattleMgr().superPvpBattleInfo() &&
+         SuperPvpBattleMgr::superPvpBattleMgr().superPvpBattleInfo()->winTimes > 1;
 }
 
 void Live::GiveUpRevive() {
@@ -265,28 +265,41 @@ void Live::Unload() {
 }
 
 void Live::GetBattleEndData() {
-  auto& data = BattleEnd::BATTLE_END_DATA;
-  data.clear();
+  BattleEnd::BATTLE_END_DATA.clear();
   auto field = BattleInstance::Field();
   if (!field) return;
-  for (int32_t kind = 1; kind <= 3; ++kind)
-    for (const auto* side : {field->left.get(), field->right.get()})
-      if (side)
-        for (const auto& a : side->attackerSnap)
-          if (a) data.push_back({BattleTempTinyRole(*a), 0, kind});
-  if (!field->record) return;
+  for (int32_t kind : {BattleEnd::BATTLE_DATA_TYPE_DAMAGE, BattleEnd::BATTLE_DATA_TYPE_HATRED,
+                       BattleEnd::BATTLE_DATA_TYPE_TREATMENT}) {
+    if (field->left) AddBattleEndItem(kind, field->left->attackerSnap);
+    if (field->right) AddBattleEndItem(kind, field->right->attackerSnap);
+  }
+  CountBattleEnd(BattleEnd::BATTLE_DATA_TYPE_DAMAGE);
+}
+
+void Live::AddBattleEndItem(int32_t type, const std::vector<Ptr<Attacker>>& list) {
+  for (const auto& a : list)
+    if (a) BattleEnd::BATTLE_END_DATA.push_back({BattleTempTinyRole(*a), 0, type});
+}
+
+void Live::CountBattleEnd(int32_t) {
+  auto field = BattleInstance::Field();
+  if (!field || !field->record) return;
   for (const auto& line : field->record->list) {
     if (!line) continue;
-    for (const auto& e : line->list) {
-      if (!e) continue;
-      const int32_t kind = e->magicId == 1001 || e->magicId == 1002 ? 3 : 1;
-      int64_t sum = 0;
-      for (int32_t v : e->hp) sum += v;
-      for (auto& entry : data)
-        if (entry.type == kind && entry.role.roleId == e->attackerRoleId && entry.role.isLeft == e->attackLeft) {
-          entry.value += std::llabs(sum);
-          break;
-        }
-    }
+    for (const auto& e : line->list)
+      if (e)
+        UpdateBattleValue(e, e->magicId == 1001 || e->magicId == 1002 ? BattleEnd::BATTLE_DATA_TYPE_TREATMENT
+                                                                      : BattleEnd::BATTLE_DATA_TYPE_DAMAGE);
   }
+}
+
+void Live::UpdateBattleValue(const Ptr<AttackEffect>& ae, int32_t type) {
+  if (!ae) return;
+  int64_t sum = 0;
+  for (int32_t v : ae->hp) sum += v;
+  for (auto& entry : BattleEnd::BATTLE_END_DATA)
+    if (entry.type == type && entry.role.roleId == ae->attackerRoleId && entry.role.isLeft == ae->attackLeft) {
+      entry.value += std::llabs(sum);
+      return;
+    }
 }

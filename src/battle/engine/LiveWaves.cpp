@@ -163,7 +163,7 @@ Routine Live::MoveTeamToNext() {
   for (size_t i = 1; i < teams.size(); ++i)
     if (teams[i]) teams[i]->ClearHpBars();
   if (pos && pos->cameras && pos->teamPoss) Tweens::MoveTo(*pos->cameras, pos->teamPoss->position(), kRunSeconds);
-  AudioPlay::GetInstance().LoadEffectOnceWithAudioName("battleCommon/Run", false, 0);
+  AudioPlay::GetInstance().LoadEffectOnceWithAudioName("battleCommon/Run", true, 0);
   co_await CreatNext();
   co_await Seconds(kRunSeconds);
   lastBf = bf;

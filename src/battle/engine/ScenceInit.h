@@ -77,6 +77,7 @@ class ScenePosField : public Component {
 
   std::vector<Ref<Node>> leftTeamPos;
   std::vector<Ref<Node>> rightTeamPos;
+  Ref<Node> skillPos;  // the middle spot of the scene; the skills aim at the sides' own spots
   Ref<Node> leftSkillPos, rightSkillPos;
   Ref<Node> leftSkillClosePos, rightSkillClosePos;
   std::vector<Ref<Node>> battlePoss;

@@ -91,7 +91,7 @@ void BattleEndDataView::updateBattleEndDate() {
   auto& battle = BattleInstance::instance();
   if (rightName)
     rightName->SetText(EndScreenRules::Rival(battle.TypeValue(), battle.PVP_FIGHT_INFO.get(),
-                                             SuperPvpBattleMgr::instance().superPvpBattleInfo().get())
+                                             SuperPvpBattleMgr::superPvpBattleMgr().superPvpBattleInfo().get())
                            .name);
   if (leftgrid) FillColumn(*leftgrid, curLeftData, false);
   if (reghtgrid) FillColumn(*reghtgrid, curRightData, true);

@@ -93,7 +93,7 @@ void BattleFailView::SetBattleInfo() {
       battleInfo->node().SetLocalPosition(kAdviceFrom);
       Tweens::LocalMoveTo(battleInfo->node(), kAdviceTo, kAdviceSlideSeconds);
     }
-    if (auto s = SuperPvpBattleMgr::instance().superPvpBattleInfo(); s && scoreLabel) {
+    if (auto s = SuperPvpBattleMgr::superPvpBattleMgr().superPvpBattleInfo(); s && scoreLabel) {
       const bool league = t == 34 || t == 37;
       scoreLabel->SetText(EndScreenRules::SeriesScore(s->winTimes, s->failTimes, league ? &s->mult_extral : nullptr));
       scoreLabel->node().SetActive(true);

@@ -72,7 +72,7 @@ Ptr<ItemBase> ItemOf(int32_t id) {
 
 bool IsCardOrHouseItem(int32_t id) { return (id >= 3000 && id <= 3999) || (id >= 9000 && id <= 11999); }
 
-Ptr<SuperPvpBattleInfo> Series() { return SuperPvpBattleMgr::instance().superPvpBattleInfo(); }
+Ptr<SuperPvpBattleInfo> Series() { return SuperPvpBattleMgr::superPvpBattleMgr().superPvpBattleInfo(); }
 
 // Labels whose number cell binds by child names: "num" the count, "icon" its picture, "bar" the bar.
 UpdateLabelNumer& CellOf(Node& cell) {

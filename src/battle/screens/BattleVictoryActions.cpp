@@ -145,14 +145,14 @@ void BattleVictoryView::PlayFightVideo() {
     StartFight(t == 13 ? RoleExecuteType::PVP_PK_REPLAY : RoleExecuteType::PVP_REPLAY);
     return;
   }
-  auto series = SuperPvpBattleMgr::instance().superPvpBattleInfo();
+  auto series = SuperPvpBattleMgr::superPvpBattleMgr().superPvpBattleInfo();
   if (!series) return;
   auto second = EndScreenRules::ParseRecordId(series->extral);
   if (!second) {
     Log::e("series replay: the second fight's record id is not a number: " + series->extral);
     return;
   }
-  SuperPvpBattleMgr::instance().initSecondReplay(series->enemyPlayerId, *second);
+  SuperPvpBattleMgr::superPvpBattleMgr().initSecondReplay(series->enemyPlayerId, *second);
   ReqSuperPvpRecord().PlayBack({this, &BattleVictoryView::playBackCallBack}, series->progressIdA);
 }
 

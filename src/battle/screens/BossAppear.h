@@ -24,6 +24,7 @@ class BossApperaController : public EasyBaseController<BossAppearView> {
 
 class BossAppearView : public EasyBaseView<BossApperaController> {
  public:
+  BossAppearView() { effect = AppearEffect{AppearType::NONE}; }
   static constexpr float kPauseAfter = 0.2f;
   static constexpr float kFrameSeconds = 0.5f, kBottomAfter = 0.5f, kLightAfter = 0.2f;
   Outlet<Sprite> top{*this, "top"}, bottom{*this, "bottom"}, light{*this, "light"};

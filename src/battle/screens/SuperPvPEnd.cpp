@@ -109,7 +109,7 @@ Routine SuperPvPEndView::Battle(Ref<SuperPvPEndView> self) {
 }
 
 void SuperPvPEndView::DoLoopBattle(int32_t type) {
-  auto series = SuperPvpBattleMgr::instance().superPvpBattleInfo();
+  auto series = SuperPvpBattleMgr::superPvpBattleMgr().superPvpBattleInfo();
   if (!series) {
     Log::e("series: no series record for the next team");
     OfferWayOut();
@@ -143,7 +143,7 @@ void SuperPvPEndView::OnNextLineUps(Ptr<BattlePosInfo> info) {
 }
 
 void SuperPvPEndView::DoLoopReplayBattle(int32_t type) {
-  auto& mgr = SuperPvpBattleMgr::instance();
+  auto& mgr = SuperPvpBattleMgr::superPvpBattleMgr();
   nextType_ = type + 1;
   auto ctx = std::make_shared<FailureNoticeContext>(Callback<>(this, [this] { OfferWayOut(); }));
   ReqSuperPvpRecord req;
@@ -168,7 +168,7 @@ void SuperPvPEndView::DoLoopReplayBattle(int32_t type) {
 }
 
 void SuperPvPEndView::OnSecondRecord(Ptr<BattleField> field, int64_t thirdId) {
-  SuperPvpBattleMgr::instance().initThirdReplay(0, thirdId);
+  SuperPvpBattleMgr::superPvpBattleMgr().initThirdReplay(0, thirdId);
   replayCommonCallback(std::move(field), nextType_);
 }
 
@@ -217,7 +217,7 @@ void PVPEndView::InitView() {
   if (auto user = UserInstance::UserData(); user && labSlefName) labSlefName->SetText(user->name);
   const EndScreenRules::PvpRival rival =
       EndScreenRules::Rival(SeriesType(), BattleInstance::instance().PVP_FIGHT_INFO.get(),
-                            SuperPvpBattleMgr::instance().superPvpBattleInfo().get());
+                            SuperPvpBattleMgr::superPvpBattleMgr().superPvpBattleInfo().get());
   if (labRivalName) labRivalName->SetText(rival.name);
   // The note under the heads tells how the fight went, as the series screens do.
   if (labInfo) labInfo->SetText(EndScreenRules::SeriesTips(won, result ? result->roleDead : 0, SeriesLastRound()));

@@ -15,9 +15,7 @@ class BuyDollHouseView;
 
 class BuyDollHouseController : public EasyBaseController<BuyDollHouseView> {
  public:
-  BuyDollHouseController()
-      : EasyBaseController("BuyDollHouseController",
-                           {.path = "DollHouse/Prefab_BuyDollHouse", .staticTopType = StaticTopType::NEW}) {}
+  BuyDollHouseController() : EasyBaseController("BuyDollHouseController", {.path = "DollHouse/Prefab_BuyDollHouse"}) {}
   bool isUseCards = false;  // the house came with a card: show it and lead into it
   // Coming back down the stack rebuilds nothing.
   void DoinitBack(const BaseModel&) override {}

@@ -21,7 +21,8 @@ class CollFurnCardsView;
 class CollFurnCardsController : public EasyBaseController<CollFurnCardsView> {
  public:
   CollFurnCardsController()
-      : EasyBaseController("CollFurnCardsController", {.path = "DollHouse/CollFurnCards/Prefab_CollFurnCards"}) {}
+      : EasyBaseController("CollFurnCardsController",
+                           {.path = "DollHouse/CollFurnCards/Prefab_CollFurnCards", .noStaticTop = true}) {}
   std::map<int, std::vector<Ptr<HouseSet>>> tHouseSet;  // set number to its rows
   bool isGuirder = false;
 

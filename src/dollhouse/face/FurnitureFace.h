@@ -19,7 +19,8 @@ class PlayerFriendInfo;
 class FurnitureFaceController : public EasyBaseController<FurnitureFaceView> {
  public:
   FurnitureFaceController()
-      : EasyBaseController("FurnitureFaceController", {.path = "DollHouse/FurnitureFace/Prefab_furnitureFace"},
+      : EasyBaseController("FurnitureFaceController",
+                           {.path = "DollHouse/FurnitureFace/Prefab_furnitureFace", .noStaticTop = true},
                            MoudleType::window) {}
   int64_t playerId = 0;
   std::vector<Ptr<DollHouse>> dollhouseList;  // the shown rooms

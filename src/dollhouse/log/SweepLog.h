@@ -39,6 +39,7 @@ class LogItem : public TemplateComponent {
 
 class SweepLogView : public EasySmallView {
  public:
+  SweepLogView() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true}; }
   static constexpr int32_t kOwnHelp = 2, kFriendsHelp = 1;
   static constexpr const char* kNoFriendsHelp = "还木有好友帮你打扫，快去邀请吧";
   static constexpr const char* kNoOwnHelp = "你当前还木有任何操作哟!!!";
@@ -72,6 +73,7 @@ class SweepLogController : public EasySmallController<SweepLogView> {
 
 class DollhouseRuleView : public EasySmallView {
  public:
+  DollhouseRuleView() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true}; }
   void Close() { CloseWindow(); }
 
  protected:

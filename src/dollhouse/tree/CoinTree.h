@@ -27,7 +27,7 @@ class CoinTreeView : public EasySmallView {
 
   Ptr<DollHouseTreeInfo> dhTreeInfo;
 
-  CoinTreeView() { effect = AppearEffect{AppearType::SHRINK, 0.2f, 0.2f, true, true}; }
+  CoinTreeView() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true}; }
   using EasySmallView::InitView;
   void InitData() override;
   void OnClickCollect();

@@ -31,8 +31,8 @@ class UpgradeFurnitureView;
 class UpgradeFurnitureController : public EasyBaseController<UpgradeFurnitureView> {
  public:
   UpgradeFurnitureController()
-      : EasyBaseController("UpgradeFurnitureController", {.path = "DollHouse/UpgradeFurniture/Prefab_UpgradeFurniture",
-                                                          .staticTopType = StaticTopType::NEW}) {}
+      : EasyBaseController("UpgradeFurnitureController",
+                           {.path = "DollHouse/UpgradeFurniture/Prefab_UpgradeFurniture"}) {}
   int32_t itemId = 0;    // the piece to open on, with `isNormal` false
   bool isNormal = true;  // false: the screen opens on `itemId`
 };

@@ -233,3 +233,9 @@ void Set(const std::string& utf8) {
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(utf8.c_str());
 }
 }  // namespace Clipboard
+
+namespace ScreenSleep {
+void Never() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_DisableScreenSaver();
+}
+}  // namespace ScreenSleep

@@ -67,3 +67,9 @@ namespace Clipboard {
 std::string Get();
 void Set(const std::string& utf8);
 }  // namespace Clipboard
+
+// The system's screen saver and display sleep: kept off while the game runs (through SDL; nothing without video,
+// where SDL's own default, off, holds once a window opens).
+namespace ScreenSleep {
+void Never();
+}  // namespace ScreenSleep

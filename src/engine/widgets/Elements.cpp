@@ -46,6 +46,7 @@ void Common(Node& n, const Attributes& a, Widget* w, Vec2 natural = {}) {
     anchor.margin = a.GetVec2("margin", {});
     anchor.cover = a.Bool("cover", false);
     anchor.maxGrowth = a.Float("max-growth", -1);
+    anchor.growDown = a.Bool("grow-down", false);
   } else if (a.Has("margin")) {
     a.Fail("has a margin but no anchor");
   }

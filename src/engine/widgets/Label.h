@@ -25,6 +25,7 @@ class Label : public Widget {
   // Outline width in design units (0 none) and colour.
   void SetOutline(float width, const Color& color);
   float outlineWidth() const { return outline_; }
+  const Color& outlineColor() const { return outlineColor_; }
   void SetSpacing(float x, float y);
   void SetMaxLines(int lines);
   // Colour tags on (the default) or shown as they stand.

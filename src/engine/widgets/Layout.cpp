@@ -57,7 +57,8 @@ bool Anchor::ParseSide(const std::string& t, AnchorSide& out) {
                                                                     {"tall-top", AnchorSide::TallTop},
                                                                     {"tall-bottom", AnchorSide::TallBottom},
                                                                     {"tall-grow", AnchorSide::TallGrow},
-                                                                    {"wide-grow", AnchorSide::WideGrow}};
+                                                                    {"wide-grow", AnchorSide::WideGrow},
+                                                                    {"grow", AnchorSide::Grow}};
   auto it = names.find(t);
   if (it == names.end()) return false;
   out = it->second;
@@ -97,28 +98,29 @@ bool Anchor::Apply() {
     w->SetSize({w->size().x, baseHeight + extra});
     return true;
   }
-  if (side == AnchorSide::WideGrow) {
+  if (side == AnchorSide::WideGrow || side == AnchorSide::Grow) {
     UiRoot* root = UiRoot::For(node());
     if (!root || !w) return false;
     if (baseWidth <= 0) baseWidth = w->size().x;
     w->SetSize({baseWidth + std::max(0.0f, root->VisibleSize().x - UiRoot::kDesignWidth), w->size().y});
-    return true;
+    if (side == AnchorSide::WideGrow) return true;
   }
-  if (side == AnchorSide::TallTop || side == AnchorSide::TallBottom || side == AnchorSide::TallGrow) {
+  const bool tallGrow = side == AnchorSide::TallGrow || side == AnchorSide::Grow;
+  if (side == AnchorSide::TallTop || side == AnchorSide::TallBottom || tallGrow) {
     UiRoot* root = UiRoot::For(node());
-    if (!root || (side == AnchorSide::TallGrow && !w)) return false;
+    if (!root || (tallGrow && !w)) return false;
     // The window grows by the extra height about its middle: each of its edges moves by half of it. Inside a
     // scroll view the edges are those of the scroll's window, which grows with its frame.
     const float extra = std::max(0.0f, root->VisibleSize().y - UiRoot::kDesignHeight);
     const ScrollView* scroll = node().parent() ? node().parent()->GetComponent<ScrollView>() : nullptr;
     const float edge = scroll ? scroll->Growth().y / 2 : extra / 2;
     float shift = side == AnchorSide::TallTop ? edge : -edge;
-    if (side == AnchorSide::TallGrow) {
+    if (tallGrow) {
       if (baseHeight <= 0) baseHeight = w->size().y;
       // A capped widget grows downwards from a top edge that keeps its distance to the window's top.
       const float grow = maxGrowth >= 0 ? std::min(extra, maxGrowth) : extra;
       w->SetSize({w->size().x, baseHeight + grow});
-      shift = (extra - grow) / 2;
+      shift = growDown ? -grow / 2 : (extra - grow) / 2;
     }
     // A place that differs from the one last given was set anew, at the design size, by the screen's code.
     const Vec2 now = node().localPosition().xy();

@@ -36,7 +36,9 @@ enum class AnchorSide {
   TallGrow,
   // On a screen wider than 16:9: the widget grows by the extra width about its middle (a row of cards that shows
   // more of itself).
-  WideGrow
+  WideGrow,
+  // Both: wider on a wider screen as WideGrow, taller on a taller one as TallGrow (a row of cards that grow).
+  Grow
 };
 
 class Anchor : public Component, public UiPart {
@@ -53,10 +55,13 @@ class Anchor : public Component, public UiPart {
   // Tall and TallGrow: the height at the design size (taken from the widget when first placed); TallTop and
   // TallBottom: the place at the design size (taken when first placed, and again whenever code moves the widget).
   float baseHeight = 0;
-  // TallGrow: the most that the widget grows (below 0: no limit), for a list whose content must not show more
-  // than a page at once.
+  // TallGrow and Grow: the most that the widget grows in height (below 0: no limit), for a list whose content must
+  // not show more than a page at once.
   float maxGrowth = -1;
-  // WideGrow: the width at the design size.
+  // TallGrow and Grow: the widget's top stays where it is placed and it grows downwards only, as a card laid out
+  // along the top of a list that grows.
+  bool growDown = false;
+  // WideGrow and Grow: the width at the design size.
   float baseWidth = 0;
   Vec2 basePlace;
   bool basePlaced = false;

@@ -13,7 +13,8 @@ class NewbieGuidePanelView;
 
 class NewbieGuidePanelController : public EasyBaseController<NewbieGuidePanelView> {
  public:
-  NewbieGuidePanelController() : EasyBaseController("NewbieGuidePanelController", {}, MoudleType::window) {}
+  NewbieGuidePanelController()
+      : EasyBaseController("NewbieGuidePanelController", {.noStaticTop = true}, MoudleType::window) {}
   std::string content;
   // Opens the panel as a window over the current screen.
   static void Show(const std::string& content);

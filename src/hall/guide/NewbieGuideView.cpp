@@ -9,6 +9,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Text.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/UiRoot.h"
 #include "hall/guide/NewbieBigStep.h"
 #include "hall/guide/NewbieGuidePanel.h"
@@ -104,7 +105,34 @@ void NewbieGuideView::Awake() {
     if (area) area->clickSound.clear();
 }
 
-void NewbieGuideView::Start() { StartRoutine(LoadGuideModel(Ref<NewbieGuideView>(this))); }
+void NewbieGuideView::Start() {
+  LoadBoxBoards();
+  StartRoutine(LoadGuideModel(Ref<NewbieGuideView>(this)));
+}
+
+// Each board covers its two boxes once it has arrived: it shows on the box's "board" picture and the box's own
+// frame steps back; until then, or without the board, the box keeps its own frame.
+void NewbieGuideView::LoadBoxBoards() {
+  const std::pair<const char*, std::vector<Ref<Node>>> kBoards[] = {
+      {kPlainBox, {model.ref(), model_2.ref()}},
+      {kTargetBox, {model2.ref(), model2_2.ref()}},
+  };
+  for (const auto& [name, boxes] : kBoards) {
+    std::string board = name;
+    StartRoutine(GameTool::LoadBigBackgroundTextureAsync(board, [boxes, board](GameTool::Loaded picture) {
+      Ptr<Texture> texture = GameTool::PictureTexture(picture, board);
+      if (!texture) return;
+      for (const Ref<Node>& box : boxes) {
+        Node* slot = box ? box->Find("board") : nullptr;
+        auto* pic = slot ? slot->GetComponent<Picture>() : nullptr;
+        if (!pic) continue;
+        pic->SetTexture(texture);
+        slot->SetActive(true);
+        if (auto* own = box->GetComponent<Sprite>()) own->SetAlpha(0);
+      }
+    }));
+  }
+}
 
 void NewbieGuideView::SetIsDisable(bool value) {
   isDisable_ = value;

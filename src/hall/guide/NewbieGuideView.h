@@ -35,8 +35,10 @@ class NewbieGuideView : public TemplateComponent {
   static constexpr int32_t kStepClasses = 37;
   static constexpr const char* kTemplate = "Guider/Prefab_NewbieGuide";
   static constexpr const char* kGuideModel = "Assets/Art/Guider/guide.prefab";
-  static constexpr const char* kPlainBox = "bundle/BigBackground/dialogue_panel";
-  static constexpr const char* kTargetBox = "bundle/BigBackground/content2_panel";
+  // The speech boxes' boards, below "bundle/BigBackground/": one for the boxes without a click target, one for those
+  // with one.
+  static constexpr const char* kPlainBox = "dialogue_panel";
+  static constexpr const char* kTargetBox = "content2_panel";
   static constexpr float kBoxZ = -783, kFingerZ = -800;
   static constexpr float kFingerDelaySeconds = 0.5f;
   static constexpr float kDecoratedMask = 0.25f, kFaintMask = 0.01f;
@@ -94,6 +96,7 @@ class NewbieGuideView : public TemplateComponent {
 
  private:
   static Routine LoadGuideModel(Ref<NewbieGuideView> self);
+  void LoadBoxBoards();
   static Routine ShowActivityLater();
   void ShowActivity();
   void PlayGuideSound(const Ptr<GuiderInfo>& row);

@@ -62,6 +62,7 @@ std::string MagicalInfo(double rateAttribute, int32_t type);
 
 class SingleRoleInfoView : public EasyBaseView<SingleRoleInfoController> {
  public:
+  SingleRoleInfoView() { effect = AppearEffect{AppearType::SHRINK}; }
   static constexpr int kTabs = 5;
   // The compounding screen on a card (the items feature fills it); empty: the navigator's compounding key.
   static inline std::function<void(int32_t kind, int32_t cardId)> openCompound;

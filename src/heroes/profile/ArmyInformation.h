@@ -27,7 +27,8 @@ class ArmyInformationController : public EasyBaseController<ArmyInformationView>
  public:
   static constexpr const char* kKey = "ARMYINFORMATION";  // the hall's player panel opens it by this key
   ArmyInformationController()
-      : EasyBaseController("ArmyInformationController", {.path = "ArmyInformation/Prefab_ArmyInformation"},
+      : EasyBaseController("ArmyInformationController",
+                           {.path = "ArmyInformation/Prefab_ArmyInformation", .noStaticTop = true},
                            MoudleType::window) {}
   std::function<void()> OverrideClickClose;
   int defalutPanel = 0;
@@ -150,6 +151,7 @@ class LookTeamFace : public TemplateComponent {
 
 class ArmyInformationView : public EasyBaseView<ArmyInformationController> {
  public:
+  ArmyInformationView() { effect = AppearEffect{AppearType::SHRINK}; }
   static constexpr int GotoFaceListPanel = 2;
   static constexpr int32_t kGiftCodeSwitch = 99;
   static ArmyInformationView* Instance();

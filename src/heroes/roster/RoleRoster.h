@@ -49,6 +49,7 @@ class RoleItem : public TemplateComponent {
 
 class RoleView : public EasyBaseView<RoleController> {
  public:
+  RoleView() { noBackAppearEffect = true; }  // coming back plays the fast appear
   static constexpr float kDividerLift = 30, kLowerDrop = 70;
 
   std::vector<Ptr<RoleConfig>> tempList;

@@ -132,8 +132,7 @@ void PropInfo::Goto(const std::string& way) {
     fight.SetInt("executeType", kPropDefence);
     GotoHelper::OpenAtOnce(kChooseRole, fight);
   } else if (way == "PVP") {
-    // The prop search replaces the current screen.
-    GotoHelper::OpenAtOnce(GotoHelper::kPvpSearch, item->goodsId);
+    GotoHelper::ReplaceAtOnce(GotoHelper::kPvpSearch, item->goodsId);
   } else if (way == "PVE") {
     ReqCareer().QueryGateLoot({this, &PropInfo::OnGateLoot}, item->goodsId);
   }

@@ -24,7 +24,7 @@ class UseSpecialGiftPack : public EasySmallView {
  public:
   static inline Ref<UseSpecialGiftPack> Instance;
 
-  UseSpecialGiftPack() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true, true}; }
+  UseSpecialGiftPack() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true}; }
 
   bool isTopFlag = false;
   std::vector<Ptr<Award>> awardList;

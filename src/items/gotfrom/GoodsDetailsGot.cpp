@@ -461,9 +461,10 @@ void GoodsDetailsItemView::OnClickX(const std::function<void()>& action) {
         return;
       }
     }
-  } else {
-    if (superView && superView->isRequesting) return;
-    if (superView) superView->HoldBusy();
+  } else if (superView && superView->isRequesting) {
+    return;
   }
+  // Every press holds the other rows back for a moment; only the level-checked ones go through a held mark.
+  if (superView) superView->HoldBusy();
   if (action) action();
 }

@@ -72,7 +72,7 @@ class GoodsDetailsItemView : public Component {
 class GoodsDetailsGotView : public EasySmallView {
  public:
   static inline Ref<GoodsDetailsGotView> instance;
-  GoodsDetailsGotView() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true, true}; }
+  GoodsDetailsGotView() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true}; }
 
   int32_t goodsId = 0;
   bool isRequesting = false;

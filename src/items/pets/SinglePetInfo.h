@@ -30,6 +30,7 @@ class SinglePetInfoController : public EasyBaseController<SinglePetInfoView> {
 
 class SinglePetInfoView : public EasyBaseView<SinglePetInfoController> {
  public:
+  SinglePetInfoView() { effect = AppearEffect{AppearType::SHRINK}; }
   static constexpr const char* kNotOpenToast = "未开启搜索条件，请前往副本通关指定关卡";
 
   // What other screens must let go of before the radar opens: the pet line-up's 3D stage, another player's card.

@@ -35,7 +35,7 @@ class GoodsAttributeView : public EasySmallView {
  public:
   static inline Ref<GoodsAttributeView> Instance;
 
-  GoodsAttributeView() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true, true}; }
+  GoodsAttributeView() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true}; }
 
   Ptr<Mall> mMall;
   int32_t buyNum = 1;

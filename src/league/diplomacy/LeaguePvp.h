@@ -58,6 +58,7 @@ class LeaguePvpItem : public TemplateComponent {
 
 class LeaguePvpView : public EasyBaseView<LeaguePvpController> {
  public:
+  LeaguePvpView() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true}; }
   static inline Ref<LeaguePvpView> instance;
   int64_t playerId = 0;
   int64_t leagueId = -1;
@@ -103,6 +104,7 @@ class DiplomacyRoleItem : public TemplateComponent {
 
 class LeagueDiplomacyView : public EasyBaseView<LeagueDiplomacyController> {
  public:
+  LeagueDiplomacyView() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true}; }
   static inline Ref<LeagueDiplomacyView> inatance;
   void InitView() override;
   void onClickRefresh();

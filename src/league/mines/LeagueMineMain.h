@@ -23,7 +23,8 @@ class LeagueMineMainView;
 class LeagueMineMainController : public EasyBaseController<LeagueMineMainView> {
  public:
   static constexpr const char* kName = "LeagueMineMainController";
-  LeagueMineMainController() : EasyBaseController(kName, {.path = "League/Prefab_LeagueMineMain"}) {}
+  LeagueMineMainController()
+      : EasyBaseController(kName, {.path = "League/Prefab_LeagueMineMain", .noStaticTop = true}) {}
   Ref<LeagueMineMainView> leagueMineMainView;
   void OnShow() override;
 };

@@ -35,6 +35,7 @@ int32_t MaxBuyCount(const Mall& mall, int32_t leagueContribution, int32_t person
 
 class LeagueMonsterMaterial : public EasySmallView {
  public:
+  LeagueMonsterMaterial() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true}; }
   static inline Ref<LeagueMonsterMaterial> Instance;
   int32_t useNum = 1;
   int32_t itemCount = 0;

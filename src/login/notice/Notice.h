@@ -62,7 +62,7 @@ class NoticeView : public TemplateComponent {
       tabMergeServer{*this, "tabMergeServer"}, btnClose{*this, "btnClose"};
   std::array<Button*, 4> leftButtons{};
   std::array<Label*, 4> leftLabels{};
-  std::string tabOn = "btn_gold", tabOff = "btn_plain";
+  std::string tabOn = "btn_yellow", tabOff = "btn_brown";
   Color selectedColor = Color::Rgb(0x5D411D), unselectedColor = Color::Rgb(0x956A44);
 };
 

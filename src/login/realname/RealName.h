@@ -20,7 +20,7 @@ class RealNameView : public EasySmallView {
   static constexpr const char* kThanks = "感谢您的配合，认证成功!";
   static constexpr const char* kFailed = "认证请求失败，请稍后再试";
 
-  RealNameView() { effect = AppearEffect{AppearType::SHRINK, 0.25f, 1.1f, true}; }
+  RealNameView() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true}; }
 
   // The account being verified; the login screens install it.
   static inline std::function<int64_t()> accountId;

@@ -5,6 +5,9 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Ptr.h"
@@ -14,6 +17,7 @@
 #include "engine/widgets/TextInput.h"
 #include "login/BeginGame.h"
 #include "ui/BaseController.h"
+#include "ui/UIManager.h"
 
 class EnterHall;
 class Player;
@@ -40,6 +44,28 @@ class StartGameHeadItemView : public TemplateComponent {
  private:
   Outlet<Sprite> spImage{*this, "spImage"}, spSelect{*this, "spSelect"}, spNotSelect{*this, "spNotSelect"};
   Outlet<Button> button{*this, "button"};
+};
+
+// A screen whose view is the light build's start-game panel, built at once under the UI manager at full size.
+template <class T>
+class StartGameController : public BaseController {
+  static_assert(std::is_base_of_v<BaseView, T>);
+
+ public:
+  static constexpr const char* kTemplate = "StartGame/Prefab_UIStartGame";
+  Ref<T> view;
+
+  explicit StartGameController(std::string name) : BaseController(std::move(name)) {}
+  void DoInit() override {
+    Ref<Node> go = UIManager::ShowPanel(kTemplate, UIManager::kLightCode);
+    T* v = go ? go->GetComponent<T>() : nullptr;
+    view = Ref<T>(v);
+    if (!v) return;
+    v->InitView();
+    v->SetController(this);
+    AfterShow();
+  }
+  BaseView* GetView() const override { return view.get(); }
 };
 
 class EnterHall : public BeginGame {

@@ -805,7 +805,7 @@ void ArenaBattleRecodeItem::OnClickReplay() {
   }
   // The end screen fetches the challenge's second fight by the id the record keeps for it.
   if (const auto second = Text::ParseInt64(par->secondExtra))
-    SuperPvpBattleMgr::instance().initSecondReplay(par->defendId, *second);
+    SuperPvpBattleMgr::superPvpBattleMgr().initSecondReplay(par->defendId, *second);
   else
     GLog::LogWarning("super record ", par->id, ": no second fight id in '", par->secondExtra, "'");
   ReqSuperPvpRecord().PlayBack({this, &ArenaBattleRecodeItem::Replay}, par->battleRecordId);

@@ -82,7 +82,6 @@ void NumberOneController::ShowNumberOnePanel() {
 // ---- the panel --------------------------------------------------------------------------------------------------
 
 void NumerOneView::InitView() {
-  effect = AppearEffect{AppearType::SHRINK, 0, 0, true, true};
   closeBtn->OnClick({this, &NumerOneView::Close});
   mask->OnClick({this, &NumerOneView::Close});
   btn->OnClick({this, &NumerOneView::OnClickBtn});

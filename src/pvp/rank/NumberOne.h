@@ -55,6 +55,7 @@ class NumberOneController : public EasySmallController<NumerOneView> {
 
 class NumerOneView : public EasySmallView {
  public:
+  NumerOneView() { effect = AppearEffect{AppearType::NONE, 0, 0, true}; }
   static constexpr const char* kStage = "UIPrefab/NumberOne/NumberOneStage";
 
   int64_t playerId = 0;

@@ -55,6 +55,7 @@ class RoleDetailItem : public TemplateComponent {
 
 class RobPlayerView : public EasyBaseView<RobPlayerController> {
  public:
+  RobPlayerView() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true}; }
   // The shown rob screen: set when shown and never cleared.
   static Ref<RobPlayerView> Instance;
   // The one request object of the screen's searches; a failed search frees the refresh again.

@@ -83,7 +83,7 @@ class SuperPvpInfoView : public EasySmallView {
  public:
   static constexpr const char* kNpcInfo = "该角色为NPC,无法查看信息！";
 
-  SuperPvpInfoView() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true, true}; }
+  SuperPvpInfoView() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true}; }
 
   int64_t id = 0;
 

@@ -22,9 +22,7 @@ class ChargeAndVIPController : public EasyBaseController<ChargeAndVIPView> {
  public:
   enum class PanelType { CHARGE = 0, VIP = 1 };
   static constexpr const char* kTemplate = "ChargeAndVIP/Prefab_ChargeAndVIP";
-  ChargeAndVIPController()
-      : EasyBaseController("ChargeAndVIPController",
-                           {.path = kTemplate, .staticTopType = StaticTopType::NEW, .appleIOSLimit = true}) {}
+  ChargeAndVIPController() : EasyBaseController("ChargeAndVIPController", {.path = kTemplate, .appleIOSLimit = true}) {}
   PanelType gotoPanel = PanelType::VIP;
 };
 

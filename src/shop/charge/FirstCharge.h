@@ -15,7 +15,8 @@ class Vip;
 class FirstChargeController : public EasyBaseController<FirstChargeView> {
  public:
   FirstChargeController()
-      : EasyBaseController("FirstChargeController", {.path = "FirstCharge/Prefab_FirstCharge", .appleIOSLimit = true},
+      : EasyBaseController("FirstChargeController",
+                           {.path = "FirstCharge/Prefab_FirstCharge", .noStaticTop = true, .appleIOSLimit = true},
                            MoudleType::window) {}
 };
 

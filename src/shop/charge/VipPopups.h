@@ -35,7 +35,7 @@ class VipLevelUpContriller : public EasySmallController<VipLevelUpView> {
 
 class ChargePopUpView : public EasySmallView {
  public:
-  ChargePopUpView() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true, true}; }
+  ChargePopUpView() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true}; }
   void Fill();
   void GotoCharge();
 

@@ -43,7 +43,7 @@ class BuyGoldEnergyView : public EasySmallView {
   };
   static inline Share share;
 
-  BuyGoldEnergyView() { effect = AppearEffect{AppearType::SHRINK, 0.2f, 0.2f, true, true}; }
+  BuyGoldEnergyView() { effect = AppearEffect{AppearType::SHRINK, 0.2f, 0.2f, true}; }
 
   BuyType mBuyType = BuyType::Gold;
   int32_t buyTimes = 0, maxCount = 0;

@@ -167,7 +167,6 @@ void TenLuckyDrawButton::InitContinue(const PickPool& pool, bool singlePick, Ten
 // Opening.
 
 void TenLuckyDrawView::InitView() {
-  noBackAppearEffect = true;  // coming back to the lottery takes the fast appear
   StartRoutine(LoadingManager::instance().FinishLoading(this));
   reqMs = MakePtr<ReqMagicShop>();
   reqMs->QueryPickPool({this, &TenLuckyDrawView::GetMagicShopNewInfo});

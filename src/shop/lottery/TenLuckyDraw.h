@@ -55,6 +55,7 @@ class TenLuckyDrawButton : public TemplateComponent {
 
 class TenLuckyDrawView : public EasyBaseView<TenLuckyDrawController> {
  public:
+  TenLuckyDrawView() { noBackAppearEffect = true; }  // coming back plays the fast appear
   static constexpr float kLockSeconds = 1.5f, kTitleSeconds = 2, kTurnSeconds = 0.5f;
   static constexpr float kNarrowAspect = 1.7f;
   static constexpr int32_t kPromotionActivity = 15;  // the orange-hero promotion's activity id

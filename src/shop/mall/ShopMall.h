@@ -55,6 +55,7 @@ class PayForAnother : public TemplateComponent {
 
 class ShopMallView : public EasyBaseView<ShopMallController> {
  public:
+  ShopMallView() { effect = AppearEffect{AppearType::FADE}; }
   int32_t cutItemType = 1, type = 1;
   std::vector<Ptr<Mall>> shopMallList, discount;
   std::map<int32_t, std::vector<Ptr<Mall>>> groupItemDic;

@@ -67,6 +67,7 @@ class RankItem : public TemplateComponent {
 
 class RankListView : public EasyBaseView<RankListController> {
  public:
+  RankListView() { effect = AppearEffect{AppearType::FADE, 0.5f, 0.3f}; }
   int curClickType = RankRules::SUPERPVP;
   std::map<int, std::vector<RankListItem>> RankDict;
   std::map<int, RankListItem> MyRankDict;

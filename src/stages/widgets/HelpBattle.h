@@ -53,6 +53,7 @@ class HelpBattleItem : public TemplateComponent {
 
 class HelpBattleView : public EasySmallView {
  public:
+  HelpBattleView() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true}; }
   std::function<void(int64_t)> callBack;
 
   void Init(std::function<void(int64_t)> back);

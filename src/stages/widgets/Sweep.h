@@ -33,6 +33,7 @@ class SweepItem : public TemplateComponent {
 
 class SweepView : public EasySmallView {
  public:
+  SweepView() { effect = AppearEffect{AppearType::SHRINK, 0, 0, true}; }
   static constexpr float kRowWait = 0.8f;
   static constexpr float kRowX = 18, kRowTop = 280, kSummaryTop = 180, kRowStep = 180;
   std::function<void()> back;

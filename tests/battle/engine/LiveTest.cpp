@@ -4,6 +4,7 @@
 #include "battle/actors/CharactorState.h"
 #include "battle/engine/ScenceInit.h"
 #include "battle/engine/runners/Runner.h"
+#include "core/AudioPlay.h"
 #include "engine/render/3d/Camera.h"
 #include "net/codec/ReceiveMsg.h"
 
@@ -308,6 +309,32 @@ TEST_F(LiveWaves, AWonPveWaveThatIsNotTheLastMovesOnAndOpensThePetWindow) {
   ExpectNoFaults();
 }
 
+TEST_F(LiveWaves, TheRunSoundLoopsForTheWholeWalkAndStopsAtTheNextSpot) {
+  setenv("MB_AUDIO", "off", 1);
+  // A clip much shorter than the walk: only a looping source lasts until the team stands.
+  AudioClips::clipLoader = [](const std::string& name, std::function<void(Ptr<AudioClip>)> done) {
+    SoundSamples quiet{std::vector<int16_t>(800, 16), 1, 8000};
+    done(AudioClip::FromSamples(quiet, name));
+  };
+  auto info = MakePtr<BattlePosInfo>();
+  info->right = {MakePtr<TeamPosInfo>(), MakePtr<TeamPosInfo>()};
+  Live& live = MakeLive({1}, {11});
+  live.currPosInfo = info;
+  live.isConnectionBack = true;
+  live.SetBattleField(Wave(1, {}, true, false));
+  auto& fx = AudioPlay::GetInstance();
+  auto run = [&fx]() -> AudioSource* {
+    for (auto& e : fx.audioList)
+      if (e.name == "battleCommon/Run") return e.source.get();
+    return nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return run() != nullptr; }));
+  EXPECT_TRUE(run()->Loop());
+  ASSERT_TRUE(RunUntil([&] { return hud->summonWindows == 1; }));
+  EXPECT_EQ(run(), nullptr) << "the run ends at the next spot";
+  AudioClips::clipLoader = nullptr;
+}
+
 TEST_F(LiveWaves, AWaveWithoutALineUpOrAStandIsLoggedAndTheBattleGoesOn) {
   auto info = MakePtr<BattlePosInfo>();
   info->right = {MakePtr<TeamPosInfo>()};  // the server says more waves follow, the line-ups hold one
@@ -512,3 +539,39 @@ TEST_F(LiveServices, ADeadSnapshotGivesOneDeathStateAndNoneUnderASkill) {
 }
 
 }  // namespace
+
+TEST_F(LiveServices, PvpEndStatisticsSumDamageAndTreatmentByKindAndSide) {
+  Live& live = MakeLive({1}, {1});
+  auto hero = [](int32_t roleId, bool isLeft) {
+    auto a = MakePtr<Attacker>();
+    a->roleId = roleId;
+    a->isLeft = isLeft;
+    return a;
+  };
+  auto me = Snap(1, true, 500), foe = Snap(1, false, 500);
+  auto strike = Hit(1, 1, true, 1, 200, 300);
+  auto heal = MakePtr<BattleLine>();
+  heal->round = 2;
+  heal->list = {Effect(1, *me, *me, {120, 80}), Effect(1, *foe, *me, {-50, -25})};
+  heal->list[0]->magicId = 1001;
+  auto field = Wave(1, {strike, heal});
+  field->left = MakePtr<BattleTeam>();
+  field->left->attackerSnap = {hero(1, true)};
+  field->right = MakePtr<BattleTeam>();
+  field->right->attackerSnap = {hero(1, false)};
+  BattleInstance::SetField(field);
+  live.GetBattleEndData();
+  const auto& data = BattleEnd::BATTLE_END_DATA;
+  // Kind by kind, the left side before the right.
+  const std::vector<std::tuple<int32_t, bool, int64_t>> expected = {
+      {BattleEnd::BATTLE_DATA_TYPE_DAMAGE, true, 300},    {BattleEnd::BATTLE_DATA_TYPE_DAMAGE, false, 75},
+      {BattleEnd::BATTLE_DATA_TYPE_HATRED, true, 0},      {BattleEnd::BATTLE_DATA_TYPE_HATRED, false, 0},
+      {BattleEnd::BATTLE_DATA_TYPE_TREATMENT, true, 200}, {BattleEnd::BATTLE_DATA_TYPE_TREATMENT, false, 0}};
+  ASSERT_EQ(data.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const auto& [type, isLeft, value] = expected[i];
+    EXPECT_EQ(data[i].type, type) << i;
+    EXPECT_EQ(data[i].role.isLeft, isLeft) << i;
+    EXPECT_EQ(data[i].value, value) << i;
+  }
+}

@@ -55,7 +55,7 @@ struct BattleEndTest : UiFrameTest {
     bi.CURR_BATTLE_GATEID = 1;
     bi.CURR_BATTLE_MODEL = 0;
     ArenaResults::arenaTopChane = nullptr;
-    SuperPvpBattleMgr::instance() = SuperPvpBattleMgr{};
+    SuperPvpBattleMgr::superPvpBattleMgr() = SuperPvpBattleMgr{};
     policy = MakePtr<CountingPolicy>();
     AbsRequest::InstallDefaultContext(policy);
   }
@@ -431,7 +431,7 @@ TEST_F(BattleEndTest, DefeatAdviceAndSeriesScore) {
   info->winTimes = 1;
   info->failTimes = 2;
   info->mult_extral = "40";
-  SuperPvpBattleMgr::instance().SetSuperPvpBattleInfo(info);
+  SuperPvpBattleMgr::superPvpBattleMgr().SetSuperPvpBattleInfo(info);
   BattleFailView& league = OpenFail(34);
   EXPECT_EQ(league.scoreLabel->text(), "最终比分： 1:2    获得积分：40");
   UIManager::ResetAll();

@@ -1341,6 +1341,15 @@ TEST(TextureOpacity, OnlyPartsWhollyOpaqueInWhatGlHoldsCount) {
   for (const Case& c : cases) EXPECT_EQ(c.texture->OpaqueWithin(c.x0, c.y0, c.x1, c.y1), c.opaque) << c.what;
   EXPECT_TRUE(frame.anyOpaque());
   EXPECT_FALSE(glass.anyOpaque());
+  // The widest run of columns opaque over every row of a part, and the tallest of rows opaque all along.
+  using Runs = Texture::OpaqueRuns;
+  EXPECT_EQ(frame.OpaqueRunsWithin(0, 0, 16, 8), Runs{}) << "every column and row crosses the ring";
+  EXPECT_EQ(frame.OpaqueRunsWithin(0, 2, 16, 6), (Runs{2, 14, 0, 0})) << "the middle's rows, their clear ends";
+  EXPECT_EQ(frame.OpaqueRunsWithin(2, 0, 14, 8), (Runs{0, 0, 2, 6})) << "the middle's columns, their clear ends";
+  EXPECT_EQ(frame.OpaqueRunsWithin(4, 3, 10, 5), (Runs{4, 10, 3, 5})) << "inside the middle";
+  EXPECT_EQ(wide.OpaqueRunsWithin(0, 0, 150, 2), (Runs{10, 130, 0, 0})) << "across words of bits";
+  EXPECT_EQ(solid.OpaqueRunsWithin(1, 2, 5, 6), (Runs{1, 5, 2, 6}));
+  EXPECT_EQ(solid.OpaqueRunsWithin(1, 2, 9, 6), Runs{}) << "beyond the picture";
 
   // Updates after the first upload: a clear texel in the frame's middle, a clear corner in the opaque picture, and
   // the translucent picture made opaque in its top rows.
@@ -1363,16 +1372,18 @@ TEST(TextureOpacity, OnlyPartsWhollyOpaqueInWhatGlHoldsCount) {
 namespace {
 // A window's frame: a 16x16 picture with a clear ring two texels wide (its round corners) and nine-slice borders of
 // four, so that only its middle slice is opaque; drawn over `x0, y0` to `x1, y1`.
-Image WindowPicture() {
-  Image img(16, 16, 0x00000000u);
-  img.Fill(2, 2, 12, 12, 0xE0D0B0FFu);
+// A picture of `size` (with borders of `border`) has the same ring.
+Image WindowPicture(int size = 16) {
+  Image img(size, size, 0x00000000u);
+  img.Fill(2, 2, size - 4, size - 4, 0xE0D0B0FFu);
   return img;
 }
-void AddWindow(DrawList& list, Texture* t, float x0, float y0, float x1, float y1) {
-  static const SpriteFrame frame{"window", 0, 0, 16, 16, 4, 4, 4, 4};
+void AddWindow(DrawList& list, Texture* t, float x0, float y0, float x1, float y1, int border = 4) {
+  const int size = t->width();
+  const SpriteFrame frame{"window", 0, 0, size, size, border, border, border, border};
   SpriteDraw d;
   d.frame = &frame;
-  d.textureWidth = d.textureHeight = 16;
+  d.textureWidth = d.textureHeight = size;
   d.kind = SpriteKind::Sliced;
   d.width = x1 - x0, d.height = y1 - y0;
   d.transform = Affine2::Translate(x0, y0);
@@ -1468,6 +1479,11 @@ TEST(DrawList, AKeptFrameLeavesOutWhatAnOpaqueWindowHides) {
        {{14, 14, 6, 8, true}},
        1},
       {"the figure goes back under: only where it was", [](Scene& s) { s.figureX = 32; }, {{14, 14, 6, 8, true}}, 1},
+      {"a line moves as the figure comes out left of the window: a box each, the view run only in the figure's",
+       [](Scene& s) { s.figureX = 4, s.lineY = 16; },
+       {{4, 14, 8, 8, true}, {23, 11, 34, 10, true}},
+       1,
+       1},
   };
   for (const Case& c : cases) {
     c.change(s);
@@ -1499,7 +1515,10 @@ TEST(DrawList, APassHiddenWhollyByOpaquePartsOverItIsLeftOut) {
   constexpr int kW = 64, kH = 32;
   RenderTarget target;
   ASSERT_TRUE(target.Resize(kW, kH));
-  Texture window(WindowPicture()), solid(Image(4, 4, 0x336699FFu)), glass(Image(4, 4, 0x336699F0u));
+  // The wide window's sides are 12 pixels wide and opaque from 2 pixels in: over x 16 to 64 its opaque middle,
+  // 28 to 52 by 12 to 20, has the opaque bands of its left and right sides beside it from x 18 to 62.
+  Texture window(WindowPicture()), wide(WindowPicture(32)), solid(Image(4, 4, 0x336699FFu)),
+      glass(Image(4, 4, 0x336699F0u));
   using Over = std::function<void(DrawList&)>;
   auto rect = [](Texture* t, float x0, float y0, float x1, float y1) -> Over {
     return [=](DrawList& list) { AddRect(list, t, x0, y0, x1, y1); };
@@ -1517,6 +1536,14 @@ TEST(DrawList, APassHiddenWhollyByOpaquePartsOverItIsLeftOut) {
       {"reaching its frame",
        {16, 8, 16, 16, true},
        [&](DrawList& list) { AddWindow(list, &window, 16, 0, 64, 32); },
+       false},
+      {"under a wide frame's middle and the opaque band of its side",
+       {18, 12, 40, 8, true},
+       [&](DrawList& list) { AddWindow(list, &wide, 16, 0, 64, 32, 12); },
+       true},
+      {"reaching the side's soft outer edge",
+       {17, 12, 16, 8, true},
+       [&](DrawList& list) { AddWindow(list, &wide, 16, 0, 64, 32, 12); },
        false},
       {"the whole target under an opaque picture over half", {0, 0, kW, kH, true}, rect(&solid, 0, 0, 32, 32), false},
       {"under a translucent picture", {0, 0, 16, 16, true}, rect(&glass, 0, 0, 32, 32), false},

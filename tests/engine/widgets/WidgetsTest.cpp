@@ -342,6 +342,62 @@ TEST_F(UiTest, ScrollHintsShowWhereTheRowGoesOnAndPageIt) {
   EXPECT_NEAR(end.localPosition().x, (600 + 210) / 2.0f - 6 - 27, 0.5f);
 }
 
+// A row of cards that grows both ways: wider at 19.5:9, taller at 4:3; a card laid along the row's top keeps its
+// top under it and grows downwards with the row, its name at its foot and its picture filling the rest.
+TEST_F(UiTest, ARowOfCardsGrowsWiderAndTallerAndItsCardsGrowDown) {
+  Ref<Node> n = Build(R"(<frame>
+      <scroll name="row" size="600 300" axis="horizontal" anchor="grow">
+        <grid name="cards" columns="8" cell="290 280">
+          <frame name="card" size="276 260" anchor="tall-grow" grow-down="true">
+            <frame name="picture" size="256 160" pos="0 40" anchor="tall-grow"/>
+            <frame name="name" size="200 40" pos="0 -100" anchor="tall-bottom"/>
+          </frame>
+        </grid>
+      </scroll>
+    </frame>)");
+  Node& row = *n->Find("row");
+  auto edges = [&](const char* name) {
+    Node& node = *n->FindDeep(name);
+    Rect r = node.GetComponent<Widget>()->LocalRect();
+    auto y = [&](float local) { return rootNode->InverseTransformPoint(node.TransformPoint({0, local, 0})).y; };
+    return std::pair{y(r.y), y(r.yMax())};
+  };
+  struct Seen {
+    Vec2 rowSize;
+    float cardTopBelowRowTop, cardHeight, pictureTop, pictureBottomOverName, nameOverCardBottom;
+  };
+  auto look = [&](int w, int h) {
+    root->SetScreenSize(w, h);
+    root->SetDesignHeight(h * 960 > w * 540 ? 960.f * h / w : 540.f);
+    root->Prepare();
+    auto [rowBottom, rowTop] = edges("row");
+    auto [cardBottom, cardTop] = edges("card");
+    auto [pictureBottom, pictureTop] = edges("picture");
+    auto [nameBottom, nameTop] = edges("name");
+    return Seen{row.GetComponent<Widget>()->size(),
+                rowTop - cardTop,
+                cardTop - cardBottom,
+                cardTop - pictureTop,
+                pictureBottom - nameTop,
+                nameBottom - cardBottom};
+  };
+  const Seen design = look(960, 540);
+  const Seen wide = look(1560, 720);
+  EXPECT_NEAR(wide.rowSize.x, 600 + 210, 0.5f);
+  EXPECT_NEAR(wide.rowSize.y, 300, 0.01f);
+  EXPECT_NEAR(wide.cardHeight, 260, 0.01f);
+  const Seen tall = look(1024, 768);
+  const float extra = root->VisibleSize().y - 540;
+  ASSERT_GT(extra, 100);
+  EXPECT_NEAR(tall.rowSize.x, 600, 0.01f);
+  EXPECT_NEAR(tall.rowSize.y, 300 + extra, 0.01f);
+  EXPECT_NEAR(tall.cardHeight, 260 + extra, 0.01f);
+  EXPECT_NEAR(tall.cardTopBelowRowTop, design.cardTopBelowRowTop, 0.01f) << "the card stays under the row's top";
+  EXPECT_NEAR(tall.pictureTop, design.pictureTop, 0.01f);
+  EXPECT_NEAR(tall.nameOverCardBottom, design.nameOverCardBottom, 0.01f) << "the name stays at the card's foot";
+  EXPECT_NEAR(tall.pictureBottomOverName, design.pictureBottomOverName, 0.01f) << "the picture fills the rest";
+}
+
 TEST_F(UiTest, LabelsShrinkClampGrowAndFit) {
   Ref<Node> n = Build(R"(<frame>
       <label name="shrink" size="80 30" text="星光的水晶" font-size="20"/>

@@ -6,6 +6,7 @@
 #include "IconFixture.h"
 #include "battle/screens/lineup/RegisterLineUp.h"
 #include "engine/widgets/Widget.h"
+#include "shop/RegisterShop.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ class StackedWindows : public IconTest {
   void SetUp() override {
     IconTest::SetUp();
     RegisterLineUp();
+    RegisterShop();  // the gold and energy purchase
   }
 };
 
@@ -101,6 +103,10 @@ TEST_F(StackedWindows, APopUpsRibbonCoversOrKeepsClearOfTheRibbonBehind) {
        kDialogBand},
       {"UIPrefab/Items/Prefab_Compound", "compoundWindow", "title", "UIPrefab/Items/Prefab_GoodsAttribute", "buyWindow",
        false, kDialogBand},
+      {"UIPrefab/Items/Prefab_Props", "bagWindow", "title", "UIPrefab/Common/Prefab_BuyGoldEnergy", "panelEnergy/title",
+       false, 0},
+      {"UIPrefab/Items/Prefab_Props", "bagWindow", "title", "UIPrefab/Common/Prefab_BuyGoldEnergy", "panelGlod/title",
+       false, 0},
       {"UIPrefab/PetPreFight/Prefab_PetPreFight", "", "ribbon", "UIPrefab/Common/Prefab_Messager", "ribbon", false,
        kDialogBand},
       {"UIPrefab/PreFight/Prefab_PreFight", "", "ribbon", "UIPrefab/Common/Prefab_Messager", "ribbon", false,

@@ -88,6 +88,29 @@ TEST_F(BagScreen, TheGemWayOpensTheChooserAsAGemDefence) {
   DestroyImmediate(holder);
 }
 
+// An item's search way takes the place of the screen it was chosen on, with the item it searches for.
+TEST_F(BagScreen, TheSearchWayReplacesTheCurrentScreen) {
+  Items(1);
+  Owned(1000, 1);
+  Open();
+  int32_t searched = -1;
+  Ptr<PropsController> search = MakePtr<PropsController>();
+  Navigator::Register(GotoHelper::kPvpSearch, {.make = [&](const std::any& arg) {
+                        if (const auto* prop = std::any_cast<int32_t>(&arg)) searched = *prop;
+                        return Ptr<BaseController>(search);
+                      }});
+  Ref<Node> holder = Node::Create("info");
+  PropInfo& info = holder->AddComponent<PropInfo>();
+  info.item = extra().packList.back();
+  info.Goto("PVP");
+  Frames(5);
+  EXPECT_EQ(searched, 1000);
+  EXPECT_EQ(UIManager::getCurrUIController(), Ptr<BaseController>(search));
+  const auto& list = UIManager::UIList();
+  EXPECT_EQ(std::count(list.begin(), list.end(), Ptr<BaseController>(controller)), 0) << "the bag stays open below";
+  DestroyImmediate(holder);
+}
+
 TEST_F(BagScreen, ASaleStartsFromOnePieceEvenAfterACallThatNeverAnswered) {
   Items(3);
   Owned(1001, 30);

@@ -199,6 +199,8 @@ TEST_F(WhereToGetPopUp, TheSideStagesAndTheProfileRowsOpenTheirScreens) {
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(Caption(*rows[k], "btn1"), "前往");
     rows[k]->OnClick1();
+    // The level-checked rows pass a held mark, and hold the other rows back like any press.
+    EXPECT_TRUE(v->isRequesting) << screens[k];
     Frames(10);
     EXPECT_EQ(Current(), screens[k]);
     if (BaseView* shown = UIManager::getCurrUIController()->GetView()) shown->ClickBack();

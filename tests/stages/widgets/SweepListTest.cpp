@@ -112,7 +112,7 @@ TEST_F(SweepList, ClosingStopsTheRowsAndRunsTheCallerOnce) {
   SweepController::Get().goView->DoHide();
   EXPECT_EQ(closed, 1);
   Wait(3);
-  EXPECT_TRUE(Rows().empty() || !SweepController::Get().goView->node().activeInHierarchy());
+  EXPECT_FALSE(SweepController::Get().goView) << "the results go with their pop-up";
   EXPECT_EQ(closed, 1);
 }
 

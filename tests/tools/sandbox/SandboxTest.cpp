@@ -269,9 +269,14 @@ TEST(SandboxGame, EnergyComesBackAPointAnIntervalAndTheRecordCountsToTheNext) {
       {"veteran1", 300, 650, 0, 300},  // above the top nothing is added
       {"starter1", 100, 0, 0, 300},    // asking again at once gives nothing and keeps the count
   };
+  int32_t firstId = 1;
   for (const auto& k : cases) {
     SCOPED_TRACE(std::string(k.account) + " " + std::to_string(k.energy) + " " + std::to_string(k.wait));
     GameClient c(rig, IdOf(rig.Login(k.account, kPassword)));
+    // Each case's client numbers its calls on from the last one's: the same first call under the same id would be
+    // answered as a resend of the earlier case's.
+    c.nextId = firstId;
+    firstId += 10;
     Player& player = *rig.sandbox.accounts().Find(k.account)->player;
     player.energy = k.energy;
     player.lastEnergyRecoverTime = 0;

@@ -96,6 +96,7 @@ class PetHeadIDrag : public Component, public PointerReceiver {
 
 class PetPreFightView : public EasyBaseView<PetPreFightController> {
  public:
+  PetPreFightView() { noBackAppearEffect = true; }  // coming back plays the fast appear
   static constexpr const char* kStageTemplate = "UIPrefab/PetPreFight/PetPreFight3D";
   static constexpr const char* kSaved = "阵容部署保存成功!!!";
   static constexpr const char* kSaveFailed = "阵容部署保存失败!!!";

@@ -145,6 +145,7 @@ class PreFightGuider : public TemplateComponent {
 
 class PreFightView : public EasyBaseView<PreFightController> {
  public:
+  PreFightView() { noBackAppearEffect = true; }   // coming back plays the fast appear
   static constexpr const char* kSky = "HallSky";  // below "bundle/BigBackground/"
   static constexpr const char* kStageTemplate = "UIPrefab/PreFight/PreFight3D";
   static constexpr const char* kSaved = "阵容部署保存成功!";

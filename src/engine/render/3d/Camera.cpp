@@ -96,6 +96,7 @@ CameraView Camera::View() const {
   v.cullingMask = cullingMask;
   v.mirrored = mirrored;
   v.orthographic = orthographic;
+  v.pixelsHigh = pixelRect().h;
   return v;
 }
 

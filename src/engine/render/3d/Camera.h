@@ -120,5 +120,6 @@ class Camera : public Component {
   std::shared_ptr<StillSceneCopy> stillScene_;  // what it drew of the scene that stands still, while that holds
   std::shared_ptr<KeptView> keptView_;          // what it drew into a frame kept from one frame to the next
   Mat4 drawnView_;                              // the view and projection it was drawn with last
+  int drawnFrame_ = 0;                          // and in which frame
   bool drawn_ = false;
 };

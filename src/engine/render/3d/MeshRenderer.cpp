@@ -61,13 +61,14 @@ Bounds MeshRenderer::WorldBounds() {
   return model_->meshes[mesh_].bounds.Transformed(node().localToWorld());
 }
 
-void MeshRenderer::AddDraws(DrawQueue3D& queue, const Mat4& world, const std::vector<Mat4>* skin, Vec3 center) {
-  const auto& prims = model_->meshes[mesh_].primitives;
+void MeshRenderer::AddDraws(DrawQueue3D& queue, const Mat4& world, const std::vector<Mat4>* skin, Vec3 center,
+                            int mesh) {
+  const auto& prims = model_->meshes[mesh].primitives;
   float depth = queue.DepthOf(center);
   for (size_t i = 0; i < prims.size() && i < materials_.size(); ++i) {
     const Material3D& m = materials_[i];
     if (m.FinalAlpha() <= 0) continue;
-    MeshDraw d{model_.get(), mesh_, static_cast<int>(i), world, skin, &m, depth, m.Queue(), sortingOrder};
+    MeshDraw d{model_.get(), mesh, static_cast<int>(i), world, skin, &m, depth, m.Queue(), sortingOrder};
     (m.Blended() ? queue.transparent : queue.opaque).push_back(d);
   }
 }
@@ -77,7 +78,8 @@ void MeshRenderer::Collect(DrawQueue3D& queue) {
   const Mat4& world = node().localToWorld();
   const Bounds& local = model_->meshes[mesh_].bounds;
   if (queue.view.cullOutside && !queue.view.MaySee(local.Transformed(world))) return;
-  AddDraws(queue, world, nullptr, world.MultiplyPoint(local.Center()));
+  // Its coarser stand-ins have a part for each of its own, so each part keeps its material.
+  AddDraws(queue, world, nullptr, world.MultiplyPoint(local.Center()), queue.view.MeshToDraw(*model_, mesh_, world));
 }
 
 SkinnedMeshRenderer::SkinnedMeshRenderer(Ptr<ModelData> model, int mesh, int skin, std::vector<Ref<Node>> bones)
@@ -108,7 +110,7 @@ void SkinnedMeshRenderer::Collect(DrawQueue3D& queue) {
     return;
   const auto& joints = JointMatrices();
   Vec3 center = joints.empty() ? node().position() : joints[0].MultiplyPoint(model_->meshes[mesh_].bounds.Center());
-  AddDraws(queue, node().localToWorld(), &joints, center);
+  AddDraws(queue, node().localToWorld(), &joints, center, mesh_);
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() {

@@ -35,7 +35,8 @@ class MeshRenderer : public Component, public Renderer3DItem {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
-  void AddDraws(DrawQueue3D& queue, const Mat4& world, const std::vector<Mat4>* skin, Vec3 center);
+  // The draws of the parts of `mesh`: this renderer's own or one of its coarser stand-ins.
+  void AddDraws(DrawQueue3D& queue, const Mat4& world, const std::vector<Mat4>* skin, Vec3 center, int mesh);
 
   Ptr<ModelData> model_;
   int mesh_ = -1;

@@ -36,10 +36,19 @@ struct MeshPrimitive {
   Bounds bounds;
 };
 
+// A coarser stand-in for a mesh, drawn where the mesh is small on screen: `mesh` indexes the model's meshes (one
+// part for each of the mesh's, in the same order), and no point of its surface lies further than `error` model
+// units from the mesh's.
+struct MeshLod {
+  int mesh = -1;
+  float error = 0;
+};
+
 struct MeshData {
   std::string name;
   std::vector<MeshPrimitive> primitives;
   Bounds bounds;
+  std::vector<MeshLod> lods;  // coarser stand-ins, finest first
 };
 
 struct SkinData {

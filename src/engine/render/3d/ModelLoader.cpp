@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -347,6 +348,31 @@ void LoadMaterials(const tinygltf::Model& m, ModelData& out) {
   for (const auto& s : m.images) out.images.push_back({s.name, s.mimeType, s.image});
 }
 
+// A mesh whose extras name another as the one it stands in for ("lodOf", with its "error") joins that mesh's
+// coarser stand-ins. One that cannot stand in (no such mesh, another count of parts, a stand-in for a stand-in)
+// is left out: the mesh then draws as it is.
+void LinkLods(const tinygltf::Model& m, ModelData& out) {
+  const int count = static_cast<int>(out.meshes.size());
+  std::vector<int> base(count, -1);
+  std::vector<float> error(count, 0);
+  for (int i = 0; i < count && i < static_cast<int>(m.meshes.size()); ++i) {
+    const tinygltf::Value& x = m.meshes[i].extras;
+    if (!x.IsObject() || !x.Has("lodOf") || !x.Get("lodOf").IsNumber() || !x.Has("error") || !x.Get("error").IsNumber())
+      continue;
+    const double of = x.Get("lodOf").GetNumberAsDouble(), e = x.Get("error").GetNumberAsDouble();
+    if (of < 0 || of >= count || of == i || !(e > 0) || !std::isfinite(e)) continue;
+    base[i] = static_cast<int>(of);
+    error[i] = static_cast<float>(e);
+  }
+  for (int i = 0; i < count; ++i) {
+    const int of = base[i];
+    if (of < 0 || base[of] >= 0 || out.meshes[of].primitives.size() != out.meshes[i].primitives.size()) continue;
+    out.meshes[of].lods.push_back({i, error[i]});
+  }
+  for (auto& mesh : out.meshes)
+    std::sort(mesh.lods.begin(), mesh.lods.end(), [](const MeshLod& a, const MeshLod& b) { return a.error < b.error; });
+}
+
 void Convert(const tinygltf::Model& m, ModelData& out) {
   AccessorReader rd{m};
   LoadNodes(m, out);
@@ -361,6 +387,7 @@ void Convert(const tinygltf::Model& m, ModelData& out) {
     }
     out.meshes.push_back(std::move(d));
   }
+  LinkLods(m, out);
   LoadSkins(m, rd, out);
   for (const auto& node : out.nodes) {
     if (node.mesh < 0 || node.skin < 0) continue;

@@ -1,5 +1,6 @@
 #include "engine/render/3d/RenderItem.h"
 
+#include <algorithm>
 #include <cmath>
 
 uint32_t PackRgba(const Color& c) {
@@ -22,6 +23,39 @@ bool CameraView::MaySee(const Bounds& world) const {
   for (int n : outside)
     if (n == 8) return false;
   return true;
+}
+
+float CameraView::PixelsPerUnit(Vec3 world) const {
+  // A length across the view at this depth: the projection scales it by its y term over the depth (w).
+  const float p11 = projection.m[5];
+  if (orthographic) return 0.5f * pixelsHigh * std::fabs(p11);
+  const float w = viewProjection.Multiply({world.x, world.y, world.z, 1}).w;
+  return w > 1e-4f ? 0.5f * pixelsHigh * std::fabs(p11) / w : 0;
+}
+
+int CameraView::MeshToDraw(const ModelData& model, int index, const Mat4& world) const {
+  if (!coarse || pixelsHigh <= 0 || index < 0 || index >= static_cast<int>(model.meshes.size())) return index;
+  const MeshData& mesh = model.meshes[index];
+  if (mesh.lods.empty()) return index;
+  // The nearest point of the mesh's box sets the scale: a mesh reaching towards the eye is judged where it is
+  // largest.
+  const Bounds b = mesh.bounds.Transformed(world);
+  const Vec3 eye = position;
+  const Vec3 nearest{std::clamp(eye.x, b.min.x, b.max.x), std::clamp(eye.y, b.min.y, b.max.y),
+                     std::clamp(eye.z, b.min.z, b.max.z)};
+  const float perUnit = PixelsPerUnit(nearest);
+  if (perUnit <= 0) return index;
+  // The largest stretch of the node's matrix turns model units into world units.
+  const float stretch =
+      std::max({Vec3{world.m[0], world.m[1], world.m[2]}.Length(), Vec3{world.m[4], world.m[5], world.m[6]}.Length(),
+                Vec3{world.m[8], world.m[9], world.m[10]}.Length()});
+  int chosen = index;
+  for (const MeshLod& lod : mesh.lods) {
+    if (lod.mesh < 0 || lod.mesh >= static_cast<int>(model.meshes.size())) continue;
+    if (lod.error * stretch * perUnit >= kLodPixels) break;
+    chosen = lod.mesh;
+  }
+  return chosen;
 }
 
 void DrawQueue3D::Clear() {

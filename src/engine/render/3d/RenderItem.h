@@ -44,9 +44,22 @@ struct CameraView {
   bool orthographic = false;
   // Whether renderers leave out what lies wholly outside the view (set when a camera collects its queue).
   bool cullOutside = false;
+  // The viewport's height in pixels.
+  float pixelsHigh = 0;
+  // Whether meshes may draw their coarser stand-ins where those differ from them by less than `kLodPixels` of
+  // the viewport: set for a view that moves under the player's hand, whose first frame standing still draws every
+  // mesh in full again. Such a view is drawn at half its size while it moves (Renderer3D::kRoughScale), so that
+  // is a pixel and a half of what it draws.
+  bool coarse = false;
+  static constexpr float kLodPixels = 3.0f;
 
   // False only when `world` lies wholly outside one side of the view, so that nothing of it can show.
   bool MaySee(const Bounds& world) const;
+  // How many pixels one unit of length spans on screen at `world` (0 where it lies behind the eye).
+  float PixelsPerUnit(Vec3 world) const;
+  // The mesh to draw for mesh `index` of `model` standing at `world`: on a coarse view, its coarsest stand-in
+  // whose error shows smaller than `kLodPixels`; else the mesh itself.
+  int MeshToDraw(const ModelData& model, int index, const Mat4& world) const;
 };
 
 struct MeshDraw {

@@ -16,6 +16,7 @@
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/gl/Texture.h"
+#include "engine/scene/Clock.h"
 
 namespace {
 
@@ -355,6 +356,17 @@ struct StillSceneCopy {
   }
 };
 
+// What tells a rigid opaque part from another in the still scene: what it is, where, and how it looks.
+std::string StillPart(const MeshDraw& d, Texture* tex) {
+  const Material3D& m = *d.material;
+  std::string part;
+  Append(part, d.model->serial), Append(part, d.mesh), Append(part, d.primitive), Append(part, d.world);
+  Append(part, m.color), Append(part, m.FinalAlpha()), Append(part, m.offset), Append(part, m.repeat);
+  Append(part, m.lit), Append(part, m.doubleSided), Append(part, tex), Append(part, tex->contentVersion());
+  Append(part, tex->upsideDown());
+  return part;
+}
+
 // What a camera drew into a frame that a draw list keeps: enough for the next frame to tell where it would draw
 // otherwise, and the view as it stood before its edges were smoothed, which smoothing reads.
 struct KeptView {
@@ -420,6 +432,10 @@ struct Renderer3D::Gl {
   unsigned smoothVao = 0, smoothVbo = 0, smoothFbo = 0, smoothColor = 0;
   int smoothWidth = 0, smoothHeight = 0;
   bool smoothRefused = false;
+  // What a moving view is drawn into at a fraction of its size before it is stretched over its viewport.
+  unsigned roughFbo = 0, roughColor = 0, roughDepth = 0;
+  int roughWidth = 0, roughHeight = 0;
+  bool roughRefused = false;
   int generation = -1;
   std::unordered_map<uint64_t, GpuMesh> meshes;
   std::unordered_set<uint64_t> tooManyJoints;
@@ -432,6 +448,9 @@ struct Renderer3D::Gl {
       smoothVao = smoothVbo = smoothFbo = smoothColor = 0;
       smoothWidth = smoothHeight = 0;
       smoothRefused = false;
+      roughFbo = roughColor = roughDepth = 0;
+      roughWidth = roughHeight = 0;
+      roughRefused = false;
       glGenVertexArrays(1, &effectVao);
       glGenBuffers(1, &effectVbo);
       glGenBuffers(1, &effectIbo);
@@ -456,6 +475,45 @@ struct Renderer3D::Gl {
       glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
       generation = GlContext::Generation();
     }
+    return true;
+  }
+
+  // The buffer a moving view is drawn into, at least `w` x `h`, bound for drawing; false (and no more tries in
+  // this context) where GL refuses one. The frame buffer bound before is left bound then.
+  bool BindRough(int w, int h) {
+    if (roughRefused) return false;
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    if (!roughFbo || w > roughWidth || h > roughHeight) {
+      GlErrors::TakeEarlier("the moving 3D view's buffer");
+      roughWidth = std::max(roughWidth, w), roughHeight = std::max(roughHeight, h);
+      if (!roughFbo) {
+        glGenFramebuffers(1, &roughFbo);
+        glGenTextures(1, &roughColor);
+        glGenRenderbuffers(1, &roughDepth);
+      }
+      glBindTexture(GL_TEXTURE_2D, roughColor);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, roughWidth, roughHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      glBindRenderbuffer(GL_RENDERBUFFER, roughDepth);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, roughWidth, roughHeight);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, roughFbo);
+      glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, roughColor, 0);
+      glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, roughDepth);
+      const bool ok = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+      const unsigned error = GlErrors::Take();
+      if (!ok || error != GL_NO_ERROR) {
+        EngineLog::Warn("no buffer to draw the moving 3D view in; it is drawn at full size");
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+        glDeleteFramebuffers(1, &roughFbo);
+        glDeleteTextures(1, &roughColor);
+        glDeleteRenderbuffers(1, &roughDepth);
+        roughFbo = roughColor = roughDepth = 0;
+        roughWidth = roughHeight = 0;
+        roughRefused = true;
+        return false;
+      }
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, roughFbo);
     return true;
   }
 
@@ -746,6 +804,8 @@ const DrawQueue3D& Renderer3D::Collect(Camera& camera) {
   queue_.Clear();
   queue_.view = camera.View();
   queue_.view.cullOutside = true;
+  // A view turned by hand draws small meshes coarser while it moves, as it leaves its edges rough then.
+  queue_.view.coarse = camera.roughWhileMoving && Moves(camera, queue_.view);
   auto items = Scene3D::Get().items;
   for (Renderer3DItem* item : items) {
     Node* n = item->ItemNode();
@@ -855,19 +915,41 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       }
       return tex ? tex : Texture::White().get();
     };
+    // Drawn into a kept frame in part, a part whose pixels, and the smoothing round them, lie wholly outside the
+    // box drawn anew is left out, and its vertex work with it: each box draws only the figures that reach into it.
+    const bool inPart = !std::equal(box, box + 4, whole);
     auto draw = [&](const MeshDraw& d) {
       const GpuMesh* g = gl.Upload(*d.model, d.mesh, d.primitive);
-      const Material3D& m = *d.material;
-      Texture* tex = textureOf(d);
-      glBindTexture(GL_TEXTURE_2D, tex->Bind());
       bool skinned = d.skin && !g->palette.empty() && !g->tooManyJoints && skinnedProgram.shader;
       if (d.skin && g->tooManyJoints && gl.tooManyJoints.insert(d.model->serial).second)
         EngineLog::Warn(d.model->source + ": a mesh part moved by more than 64 joints; drawn unposed");
-      const Program& p = skinned ? skinnedProgram : rigidProgram;
-      use(p);
       if (skinned) {
         palette.clear();
         for (int j : g->palette) palette.push_back(j < static_cast<int>(d.skin->size()) ? (*d.skin)[j] : d.world);
+      }
+      PixelSpan cover;
+      if (smooth || inPart) {
+        const Bounds& local = d.model->meshes[d.mesh].primitives[d.primitive].bounds;
+        Bounds world;
+        if (skinned)
+          for (size_t j = 0; j < palette.size(); ++j) world.Add(g->slotBounds[j].Transformed(palette[j]));
+        else
+          world = local.Transformed(d.world);
+        // Against the pass's whole box: a kept frame drawn in part smooths what a whole one would there.
+        cover = Cover(world, v.viewProjection, viewport, whole);
+      }
+      if (inPart && Area(cover) > 0) {
+        const int reach = smooth ? kSmoothReach + 2 : 0;
+        if (cover.x1 + reach <= box[0] || cover.x0 - reach >= box[0] + box[2] || cover.y1 + reach <= box[1] ||
+            cover.y0 - reach >= box[1] + box[3])
+          return;
+      }
+      const Material3D& m = *d.material;
+      Texture* tex = textureOf(d);
+      glBindTexture(GL_TEXTURE_2D, tex->Bind());
+      const Program& p = skinned ? skinnedProgram : rigidProgram;
+      use(p);
+      if (skinned) {
         glUniformMatrix4fv(p.uJoints, static_cast<GLsizei>(palette.size()), GL_FALSE, palette.front().m);
       } else
         glUniformMatrix4fv(p.uModel, 1, GL_FALSE, d.world.m);
@@ -882,17 +964,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       glBindVertexArray(g->vao);
       glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
       if (m.doubleSided) glEnable(GL_CULL_FACE);
-      if (smooth) {
-        const Bounds& local = d.model->meshes[d.mesh].primitives[d.primitive].bounds;
-        Bounds world;
-        if (skinned)
-          for (size_t j = 0; j < palette.size(); ++j) world.Add(g->slotBounds[j].Transformed(palette[j]));
-        else
-          world = local.Transformed(d.world);
-        // Against the pass's whole box: a kept frame drawn in part smooths what a whole one would there.
-        const PixelSpan c = Cover(world, v.viewProjection, viewport, whole);
-        if (Area(c) > 0) covers.push_back(c);
-      }
+      if (smooth && Area(cover) > 0) covers.push_back(cover);
       ++stats_.drawCalls;
       stats_.triangles += g->indexCount / 3;
     };
@@ -925,13 +997,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
           moving.push_back(&d);
           continue;
         }
-        const Material3D& m = *d.material;
-        Texture* tex = textureOf(d);
-        std::string part;
-        Append(part, d.model->serial), Append(part, d.mesh), Append(part, d.primitive), Append(part, d.world);
-        Append(part, m.color), Append(part, m.FinalAlpha()), Append(part, m.offset), Append(part, m.repeat);
-        Append(part, m.lit), Append(part, m.doubleSided), Append(part, tex), Append(part, tex->contentVersion());
-        Append(part, tex->upsideDown());
+        std::string part = StillPart(d, textureOf(d));
         if (kept->before.count(part)) {
           still.push_back(&d);
           key += part;
@@ -1058,6 +1124,67 @@ Texture* Renderer3D::TextureOf(const MeshDraw& d) {
   return tex ? tex : Texture::White().get();
 }
 
+bool Renderer3D::DrawnJustBefore(const Camera& camera) {
+  return camera.drawn_ && camera.drawnFrame_ >= Time::frameCount() - 1;
+}
+
+bool Renderer3D::Moves(const Camera& camera, const CameraView& view) {
+  // Against the view of the frame before: a view last drawn longer ago (a picture taken now and then) has nothing
+  // to move from. Each box of a kept frame drawn in several is judged as the first was.
+  const Mat4* before = DrawnJustBefore(camera) ? &camera.drawnView_ : nullptr;
+  if (const KeptView* kept = camera.keptView_.get(); kept && kept->drawing && kept->boxesFrame == kept->drawing)
+    before = kept->drawnBefore ? &kept->viewBefore : nullptr;
+  return before &&
+         !std::equal(std::begin(view.viewProjection.m), std::end(view.viewProjection.m), std::begin(before->m));
+}
+
+bool Renderer3D::DrawsRough(const Camera& camera, const CameraView& view, bool clear, float alpha) const {
+  GLint samples = 0;
+  glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+  return camera.roughWhileMoving && clear && camera.clear == ClearMode::Color && alpha >= 1 && samples == 0 &&
+         !gl_->roughRefused && Moves(camera, view);
+}
+
+bool Renderer3D::DrawRough(const DrawQueue3D& q, Camera& camera, const int (&viewport)[4], const int (&box)[4]) {
+  Gl& gl = *gl_;
+  const int w = std::max(1, (viewport[2] + kRoughScale - 1) / kRoughScale);
+  const int h = std::max(1, (viewport[3] + kRoughScale - 1) / kRoughScale);
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  if (!gl.BindRough(w, h)) return false;
+  const int small[4] = {0, 0, w, h};
+  glViewport(0, 0, w, h);
+  glScissor(0, 0, w, h);
+  const Color& sky = camera.background;
+  auto clearView = [&] {
+    glDepthMask(GL_TRUE);
+    glClearColor(sky.r, sky.g, sky.b, sky.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  };
+  DrawQueue(q, 1, clearView, nullptr, small, w, h, Smoothing::Off, small, nullptr, small);
+  // The still scene is followed all the same, so that the frames after it stands tell what stood still.
+  if (StillSceneCopy* kept = camera.stillScene_.get()) {
+    std::unordered_set<std::string> drawn;
+    for (const MeshDraw& d : q.opaque)
+      if (!d.skin) drawn.insert(StillPart(d, TextureOf(d)));
+    kept->lastDraws = std::move(drawn);
+    kept->frame = 0;
+    kept->seen.clear();
+  }
+  // Stretched over the viewport, inside the box it draws: each drawn pixel stands for a square of them.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, gl.roughFbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(box[0], box[1], box[2], box[3]);
+  glBlitFramebuffer(0, 0, w, h, viewport[0], viewport[1], viewport[0] + viewport[2], viewport[1] + viewport[3],
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  ++stats_.drawCalls;
+  ++stats_.rough;
+  return true;
+}
+
 Renderer3D::Smoothing Renderer3D::SmoothingFor(const Camera& camera, const CameraView& view, bool clear,
                                                float alpha) const {
   // A fading view is left as it is; a frame buffer of several samples a pixel has smooth edges of its own. A
@@ -1066,13 +1193,7 @@ Renderer3D::Smoothing Renderer3D::SmoothingFor(const Camera& camera, const Camer
   GLint samples = 0;
   glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
   if (!smoothEdges_ || alpha < 1 || samples > 0) return Smoothing::Off;
-  // Each box of a kept frame drawn in several is smoothed as the first was: against the view of the frame before.
-  const Mat4* before = camera.drawn_ ? &camera.drawnView_ : nullptr;
-  if (const KeptView* kept = camera.keptView_.get(); kept && kept->drawing && kept->boxesFrame == kept->drawing)
-    before = kept->drawnBefore ? &kept->viewBefore : nullptr;
-  if (camera.roughWhileMoving && before &&
-      !std::equal(std::begin(view.viewProjection.m), std::end(view.viewProjection.m), std::begin(before->m)))
-    return Smoothing::Off;
+  if (camera.roughWhileMoving && Moves(camera, view)) return Smoothing::Off;
   return clear && camera.clear == ClearMode::Color ? Smoothing::Around : Smoothing::OnMeshes;
 }
 
@@ -1081,14 +1202,14 @@ namespace {
 // target's picture and effects count as moving, as nobody can tell what they show from one frame to the next.
 template <typename SkinnedBounds, typename TextureOf>
 ViewSummary Summarise(const DrawQueue3D& q, const Camera& camera, const int (&viewport)[4], const int (&whole)[4],
-                      int targetWidth, int targetHeight, float alpha, int smoothing, const SkinnedBounds& skinned,
-                      const TextureOf& textureOf) {
+                      int targetWidth, int targetHeight, float alpha, int smoothing, bool rough,
+                      const SkinnedBounds& skinned, const TextureOf& textureOf) {
   ViewSummary s;
   const CameraView& v = q.view;
   Append(s.key, v.viewProjection), Append(s.key, v.mirrored), Append(s.key, viewport), Append(s.key, whole);
   Append(s.key, targetWidth), Append(s.key, targetHeight), Append(s.key, GlContext::Generation());
   Append(s.key, Lighting()), Append(s.key, smoothing), Append(s.key, camera.clear), Append(s.key, camera.background);
-  Append(s.key, alpha);
+  Append(s.key, alpha), Append(s.key, rough);
   auto add = [&](const MeshDraw& d, char kind) {
     const Bounds& local = d.model->meshes[d.mesh].primitives[d.primitive].bounds;
     Texture* tex = textureOf(d);
@@ -1210,17 +1331,21 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
     view = camera.keptView_.get();
     view->drawing = kept->frame;
     if (view->boxesFrame != kept->frame)
-      view->boxesFrame = kept->frame, view->viewBefore = camera.drawnView_, view->drawnBefore = camera.drawn_;
+      view->boxesFrame = kept->frame, view->viewBefore = camera.drawnView_, view->drawnBefore = DrawnJustBefore(camera);
   }
   const Smoothing smoothing = SmoothingFor(camera, q.view, clear, alpha);
   const int viewport[4] = {x, y, w, h};
-  if (box[2] > 0 && box[3] > 0)
+  bool rough = box[2] > 0 && box[3] > 0 && keep && DrawsRough(camera, q.view, clear, alpha);
+  if (rough) rough = DrawRough(q, camera, viewport, box);
+  if (!rough && box[2] > 0 && box[3] > 0)
     DrawQueue(q, Mathf::Clamp01(alpha), clearView, keep ? &camera : nullptr, box, targetWidth, targetHeight, smoothing,
               viewport, view, whole);
+  if (rough && view) view->split = false, view->holds = false;
   if (view) {
     ViewSummary now = Summarise(
         q, camera, viewport, whole, targetWidth, targetHeight, Mathf::Clamp01(alpha), static_cast<int>(smoothing),
-        [&](const MeshDraw& d) { return SkinnedWorldBounds(d); }, [&](const MeshDraw& d) { return TextureOf(d); });
+        rough, [&](const MeshDraw& d) { return SkinnedWorldBounds(d); },
+        [&](const MeshDraw& d) { return TextureOf(d); });
     view->key = std::move(now.key);
     view->parts = std::move(now.parts);
     view->moving = std::move(now.moving);
@@ -1229,6 +1354,7 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
   }
   if (!scissorOn) glDisable(GL_SCISSOR_TEST);
   camera.drawnView_ = q.view.viewProjection;
+  camera.drawnFrame_ = Time::frameCount();
   camera.drawn_ = true;
   camera.overridePixels_ = false;
   if (camera.hostedInUi) camera.hostedSeen_ = true;
@@ -1250,7 +1376,8 @@ bool Renderer3D::Changes(Camera& camera, const DrawPassContext& ctx, std::vector
   const Smoothing smoothing = SmoothingFor(camera, q.view, true, alpha);
   ViewSummary now = Summarise(
       q, camera, viewport, whole, ctx.targetWidth, ctx.targetHeight, alpha, static_cast<int>(smoothing),
-      [&](const MeshDraw& d) { return SkinnedWorldBounds(d); }, [&](const MeshDraw& d) { return TextureOf(d); });
+      DrawsRough(camera, q.view, true, alpha), [&](const MeshDraw& d) { return SkinnedWorldBounds(d); },
+      [&](const MeshDraw& d) { return TextureOf(d); });
   camera.overridePixels_ = false;
   if (now.key != view->key || (smoothing != Smoothing::Off && !view->holds)) return false;
   // A view that keeps its still scene (the rigid opaque parts) draws in part only while that stands as it was
@@ -1276,6 +1403,8 @@ bool Renderer3D::Changes(Camera& camera, const DrawPassContext& ctx, std::vector
     if (!now.parts.count(part)) add(cover);
   for (const PixelSpan& c : view->moving) add(c);
   for (const PixelSpan& c : now.moving) add(c);
+  // The kept frame shows the view as it was drawn, drawn again or not: a turn that starts next frame moves from it.
+  camera.drawnFrame_ = Time::frameCount();
   return true;
 }
 

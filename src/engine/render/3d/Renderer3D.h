@@ -17,6 +17,7 @@ class Renderer3D {
     int cameras = 0, drawCalls = 0, triangles = 0;
     int keptViews = 0;  // cameras whose still scene came back from the copy kept of it
     int smoothed = 0;   // views whose edges were smoothed
+    int rough = 0;      // views drawn at a fraction of their size, moving
   };
 
   // Whether the edges of what a view draws are smoothed: after a view with meshes has drawn at full strength, one
@@ -68,6 +69,16 @@ class Renderer3D {
                  const int (&box)[4], int targetWidth, int targetHeight, Smoothing smoothing, const int (&viewport)[4],
                  KeptView* kept, const int (&whole)[4]);
   Smoothing SmoothingFor(const Camera& camera, const CameraView& view, bool clear, float alpha) const;
+  // Whether `view` differs from the one `camera` was drawn with the frame before (false when it was not drawn then).
+  static bool Moves(const Camera& camera, const CameraView& view);
+  static bool DrawnJustBefore(const Camera& camera);
+  // A view turned by hand that paints its whole viewport is drawn, while it moves, at a `kRoughScale`th of its
+  // width and height and stretched over its viewport: on a software rasteriser shading its pixels is most of a
+  // frame. Its first frame standing still is drawn at full size again.
+  static constexpr int kRoughScale = 2;
+  bool DrawsRough(const Camera& camera, const CameraView& view, bool clear, float alpha) const;
+  // Draws `q` so into the box of the viewport; false, having drawn nothing, where GL gives no buffer for it.
+  bool DrawRough(const DrawQueue3D& q, Camera& camera, const int (&viewport)[4], const int (&box)[4]);
   // Where a skinned part lies as posed now, and the picture a part shows.
   Bounds SkinnedWorldBounds(const MeshDraw& d);
   Texture* TextureOf(const MeshDraw& d);

@@ -226,27 +226,59 @@ void OpaqueParts(const CornerAt& at, uint32_t count, const Texture& t, const Pix
     auto texel = [&](float f, float size, int add) {
       return static_cast<int>(std::clamp(std::floor(std::clamp(f * size, -kFar, kFar) - 0.5f) + float(add), 0.f, size));
     };
-    if (t.OpaqueWithin(texel(u0, tw, 0), texel(t0, th, 0), texel(u1, tw, 2), texel(t1, th, 2))) out.push_back(r);
+    const int tx0 = texel(u0, tw, 0), ty0 = texel(t0, th, 0), tx1 = texel(u1, tw, 2), ty1 = texel(t1, th, 2);
+    if (t.OpaqueWithin(tx0, ty0, tx1, ty1)) {
+      out.push_back(r);
+      continue;
+    }
+    // Not all of it: the opaque band along a stretched side, its columns opaque over every row the quad shows (or
+    // its rows over every column), taken back to the pixels whose samples fall wholly inside the band.
+    const Texture::OpaqueRuns runs = t.OpaqueRunsWithin(tx0, ty0, tx1, ty1);
+    const DrawVertex* low = v[0];  // the corner at the lowest x and y, and the picture coordinates there
+    for (const DrawVertex* p : v)
+      if (p->x == x0 && p->y == y0) low = p;
+    const DrawVertex* high = v[0];
+    for (const DrawVertex* p : v)
+      if (p->x == x1 && p->y == y1) high = p;
+    // The pixels [first, end) along one side whose middles sample only texels [c0, c1) of `size`, between
+    // `p0` and `p1` where the coordinate is `q0` and `q1`.
+    auto band = [&](int c0, int c1, float size, float p0, float p1, float q0, float q1, int first, int end) {
+      if (c1 - c0 < 2 || q0 == q1) return std::pair<int, int>{0, 0};
+      const float a = (float(c0) + 0.5f) / size, b = (float(c1) - 0.5f) / size;
+      const float pa = p0 + (a - q0) * (p1 - p0) / (q1 - q0), pb = p0 + (b - q0) * (p1 - p0) / (q1 - q0);
+      const float lo = std::min(pa, pb), hi = std::max(pa, pb);
+      if (!std::isfinite(lo) || !std::isfinite(hi)) return std::pair<int, int>{0, 0};
+      return std::pair<int, int>{std::max(first, whole(lo - 0.5f, true)), std::min(end, whole(hi - 0.5f, false) + 1)};
+    };
+    auto keep = [&](PixelRect part) {
+      if (part.w >= kLeastCover && part.h >= kLeastCover) out.push_back(part);
+    };
+    if (auto [a, b] = band(runs.column0, runs.column1, tw, x0, x1, low->u, high->u, r.x, r.x + r.w); b > a)
+      keep({a, r.y, b - a, r.h, true});
+    if (auto [a, b] = band(runs.row0, runs.row1, th, y0, y1, low->v, high->v, r.y, r.y + r.h); b > a)
+      keep({r.x, a, r.w, b - a, true});
   }
 }
 
 // Takes `cut` out of `pieces`; false, leaving them as they were, when more than kMostPieces would be left.
 bool CutOut(std::vector<PixelRect>& pieces, const PixelRect& cut) {
+  auto reaches = [&](const PixelRect& r) {
+    const PixelRect o = r.Intersect(cut);
+    return o.w > 0 && o.h > 0;
+  };
+  if (std::none_of(pieces.begin(), pieces.end(), reaches)) return true;
   std::vector<PixelRect> out;
-  bool any = false;
   for (const PixelRect& r : pieces) {
     const PixelRect o = r.Intersect(cut);
     if (o.w <= 0 || o.h <= 0) {
       out.push_back(r);
       continue;
     }
-    any = true;
     if (o.y > r.y) out.push_back({r.x, r.y, r.w, o.y - r.y, true});
     if (o.y + o.h < r.y + r.h) out.push_back({r.x, o.y + o.h, r.w, r.y + r.h - o.y - o.h, true});
     if (o.x > r.x) out.push_back({r.x, o.y, o.x - r.x, o.h, true});
     if (o.x + o.w < r.x + r.w) out.push_back({o.x + o.w, o.y, r.x + r.w - o.x - o.w, o.h, true});
   }
-  if (!any) return true;
   if (out.size() > kMostPieces) return false;
   pieces = std::move(out);
   return true;
@@ -602,10 +634,11 @@ PixelRect BoxAround(const std::vector<PixelRect>& rects) {
 }
 
 namespace {
-// BoxesAround, where two boxes that both reach into one of `dear` (a pass's place: each box drawn runs the pass
-// again, a 3D view's vertex work and all) join while the box round both holds up to `dearSlack` pixels besides.
+// BoxesAround, where two boxes that both reach into one of `dear` (where a pass shows: each box drawn there runs
+// the pass again, a 3D view's vertex work and all) join while the box round both holds up to `dearSlack` pixels
+// besides.
 std::vector<PixelRect> JoinBoxes(const std::vector<PixelRect>& rects, long slack, size_t most,
-                                 const std::vector<PixelRect>& dear, long dearSlack) {
+                                 const std::vector<std::vector<PixelRect>>& dear, long dearSlack) {
   auto area = [](const PixelRect& r) { return long(std::max(0, r.w)) * std::max(0, r.h); };
   auto both = [](const PixelRect& a, const PixelRect& b) {
     const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
@@ -619,8 +652,11 @@ std::vector<PixelRect> JoinBoxes(const std::vector<PixelRect>& rects, long slack
     return c.w > 0 && c.h > 0;
   };
   auto allowed = [&](const PixelRect& a, const PixelRect& b) {
-    for (const PixelRect& d : dear)
-      if (reaches(a, d) && reaches(b, d)) return std::max(slack, dearSlack);
+    auto into = [&](const PixelRect& box, const std::vector<PixelRect>& shows) {
+      return std::any_of(shows.begin(), shows.end(), [&](const PixelRect& d) { return reaches(box, d); });
+    };
+    for (const std::vector<PixelRect>& shows : dear)
+      if (into(a, shows) && into(b, shows)) return std::max(slack, dearSlack);
     return slack;
   };
   std::vector<PixelRect> boxes;
@@ -860,9 +896,10 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
     for (size_t i = p; i < m - q; ++i) note(is[i].bounds, i + 1);
     // Changes far apart are drawn again each in its box, not in one box round all of them: a badge that blinks
     // in one corner and a figure that breathes in another cost their own pixels, not the screen between.
-    std::vector<PixelRect> passes;
-    for (const KeptFrame::Shot& shot : is)
-      if (shot.pass >= 0) passes.push_back(shot.bounds);
+    // Where each pass shows: a box under opaque parts over a pass runs nothing of it.
+    std::vector<std::vector<PixelRect>> passes;
+    for (size_t i = 0; i < m; ++i)
+      if (is[i].pass >= 0) passes.push_back(LeftShowing(is[i].bounds, covers, i + 1, false));
     boxes = JoinBoxes(changed, long(w) * h / kBoxSlackShare, kMostBoxes, passes, long(w) * h / kPassSlackShare);
     whole = std::any_of(boxes.begin(), boxes.end(), [&](const PixelRect& b) { return b == target; });
     // A pass that tells what it changes may reach GL on the way (a 3D view sends a model new to it), binding its

@@ -284,3 +284,34 @@ bool Texture::OpaqueWithin(int x0, int y0, int x1, int y1) const {
   }
   return true;
 }
+
+Texture::OpaqueRuns Texture::OpaqueRunsWithin(int x0, int y0, int x1, int y1) const {
+  if (x0 < 0 || y0 < 0 || x1 > width_ || y1 > height_ || x1 <= x0 || y1 <= y0 || external_ || !gl_) return {};
+  if (opaque_) return {x0, x1, y0, y1};
+  if (opaqueBits_.empty()) return {};
+  const int words = WordsPerRow(width_);
+  const int w0 = x0 / kBitsPerWord, w1 = (x1 - 1) / kBitsPerWord;
+  std::vector<uint64_t> columns(size_t(w1 - w0 + 1), ~uint64_t(0));
+  OpaqueRuns runs;
+  int rowRun = 0;
+  for (int y = y0; y < y1; ++y) {
+    const uint64_t* row = &opaqueBits_[size_t(y) * size_t(words)];
+    bool whole = true;
+    for (int w = w0; w <= w1; ++w) {
+      columns[size_t(w - w0)] &= row[w];
+      uint64_t need = ~uint64_t(0);
+      if (w == w0) need &= ~uint64_t(0) << (x0 % kBitsPerWord);
+      if (w == w1 && x1 - w1 * kBitsPerWord < kBitsPerWord) need &= (uint64_t(1) << (x1 - w1 * kBitsPerWord)) - 1;
+      whole = whole && (row[w] & need) == need;
+    }
+    rowRun = whole ? rowRun + 1 : 0;
+    if (rowRun > runs.row1 - runs.row0) runs.row0 = y + 1 - rowRun, runs.row1 = y + 1;
+  }
+  int columnRun = 0;
+  for (int x = x0; x < x1; ++x) {
+    const bool set = (columns[size_t(x / kBitsPerWord - w0)] >> (x % kBitsPerWord)) & 1;
+    columnRun = set ? columnRun + 1 : 0;
+    if (columnRun > runs.column1 - runs.column0) runs.column0 = x + 1 - columnRun, runs.column1 = x + 1;
+  }
+  return runs;
+}

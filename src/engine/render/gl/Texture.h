@@ -65,6 +65,14 @@ class Texture {
   bool OpaqueWithin(int x0, int y0, int x1, int y1) const;
   // Whether any texel is fully opaque, so that asking OpaqueWithin may be worth it.
   bool anyOpaque() const { return opaque_ || !opaqueBits_.empty(); }
+  // Of the part from (x0, y0) to (x1, y1), the widest run of columns [column0, column1) opaque from its top row to
+  // its bottom, and the tallest run of rows [row0, row1) opaque from its left end to its right (empty runs when
+  // none is): the opaque band of a frame's side stretched along it, whose outer edge is soft.
+  struct OpaqueRuns {
+    int column0 = 0, column1 = 0, row0 = 0, row1 = 0;
+    bool operator==(const OpaqueRuns&) const = default;
+  };
+  OpaqueRuns OpaqueRunsWithin(int x0, int y0, int x1, int y1) const;
   // Changes whenever the picture that GL holds changes (an upload, a partial update, a new context), and differs
   // between any two textures: what was drawn from it may be kept while it stays the same. A render target's
   // changes nobody counts, so drawers keep nothing drawn from one.

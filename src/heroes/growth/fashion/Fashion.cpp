@@ -260,6 +260,7 @@ void Fashion::ShowGarment() {
       ClearFishonInfo(s);
     }
   }
+  FashionVisible(node(), "noGarment", size_t(2 * currPage) >= page.size());
 }
 
 void Fashion::InitConfig() {
@@ -280,7 +281,8 @@ void Fashion::ClearFishonInfo(int slot) {
   slotGarment_[size_t(slot)] = nullptr;
   slotMall_[size_t(slot)] = nullptr;
   FashionSay(node(), Slotted("fishionName", slot), "");
-  for (const char* part : {"buyButton", "changeButton", "clipSp", "fishionFace", "cost", "fishionIsOwn"})
+  // An empty slot shows no card at all, rather than an empty frame.
+  for (const char* part : {"buyButton", "changeButton", "clipSp", "fishionFace", "cost", "fishionIsOwn", "slotBg"})
     FashionVisible(node(), Slotted(part, slot), false);
 }
 
@@ -299,6 +301,7 @@ void Fashion::InitGarmentPriceInfo(const RoleGarmentConf& garment, int slot) {
 
 Routine Fashion::LoadFishionModel(Ref<Fashion> self, Ptr<RoleGarmentConf> garment, int slot, double stamp) {
   const Node& root = self->node();
+  FashionVisible(root, Slotted("slotBg", slot), true);
   FashionSay(root, Slotted("fishionName", slot), garment->name);
   FashionSay(root, Slotted("fishionFace", slot), "+" + std::to_string(garment->face));
   FashionVisible(root, Slotted("fishionFace", slot), true);

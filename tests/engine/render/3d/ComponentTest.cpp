@@ -547,3 +547,79 @@ TEST_F(ComponentTest, AModelTakesMeshCollidersThatPickItsShapeByLayerAndTag) {
   EXPECT_EQ(Layers::NameToLayer("nothing"), -1);
   EXPECT_EQ(Layers::GetMask({"nothing"}), 0u);
 }
+
+namespace {
+
+// A square of `size` on the ground whose mesh has coarser stand-ins: for each error, a smaller square (so that a
+// test can tell which is drawn), finest first.
+Ptr<ModelData> SquareWithStandIns(float size, std::initializer_list<float> errors) {
+  Ptr<ModelData> m = GroundModel(size, Color::White());
+  float shrink = 1;
+  for (float e : errors) {
+    MeshData stand = m->meshes[0];
+    shrink *= 0.5f;
+    for (Vec3& p : stand.primitives[0].positions) p = p * shrink;
+    stand.primitives[0].bounds = {};
+    for (Vec3 p : stand.primitives[0].positions) stand.primitives[0].bounds.Add(p);
+    stand.bounds = stand.primitives[0].bounds;
+    stand.name = "Ground_lod";
+    m->meshes[0].lods.push_back({static_cast<int>(m->meshes.size()), e});
+    m->meshes.push_back(std::move(stand));
+  }
+  return m;
+}
+
+}  // namespace
+
+// A coarse view draws a mesh's coarsest stand-in whose error shows under three pixels: the farther the mesh, the
+// coarser; a view that is not coarse, a mesh without stand-ins or one reaching round the eye draws the mesh.
+TEST_F(ComponentTest, ACoarseViewDrawsTheCoarsestStandInThatShowsNoDifference) {
+  Camera::SetScreenSize(200, 100);
+  Ref<Node> cam = Node::Create("Cam");
+  cam->SetPosition({0, 0, 0});
+  auto& c = cam->AddComponent<Camera>();
+  c.fieldOfView = 90;  // at a depth d, 100 pixels span 2 d: 50 / d pixels a unit
+  Ptr<ModelData> model = SquareWithStandIns(1, {0.01f, 0.05f, 0.2f});
+  CameraView v = c.View();
+  v.coarse = true;
+  ASSERT_NEAR(v.pixelsHigh, 100, 1e-3f);
+  // The square lies flat, so that the nearest point of its box lies half its size nearer than its middle.
+  auto at = [&](float depth, float scale) { return Mat4::TRS({0, 0, depth}, Quat{}, {scale, scale, scale}); };
+  // The coarsest stand-in whose error, seen at the box's nearest point (50 pixels a unit at depth 1), stays
+  // under kLodPixels; the mesh itself where that point is the eye or behind it.
+  auto expected = [&](float depth, float scale) {
+    const float nearest = depth - 0.5f * scale;
+    if (nearest <= 0) return 0;
+    int chosen = 0;
+    for (const MeshLod& l : model->meshes[0].lods) {
+      if (l.error * scale * 50 / nearest >= CameraView::kLodPixels) break;
+      chosen = l.mesh;
+    }
+    return chosen;
+  };
+  for (float depth : {0.3f, 1.f, 2.f, 5.f, 10.f, 40.f, 0.f, -10.f})
+    for (float scale : {1.f, 4.f}) {
+      EXPECT_EQ(v.MeshToDraw(*model, 0, at(depth, scale)), expected(depth, scale)) << depth << " x" << scale;
+    }
+  // Close up the mesh itself, farther its finer stand-ins, far off its coarsest; a mesh four times as large
+  // keeps a finer one at the same depth.
+  EXPECT_EQ(v.MeshToDraw(*model, 0, at(0.6f, 1)), 0);
+  EXPECT_EQ(v.MeshToDraw(*model, 0, at(1, 1)), 1);
+  EXPECT_EQ(v.MeshToDraw(*model, 0, at(2, 1)), 2);
+  EXPECT_EQ(v.MeshToDraw(*model, 0, at(300, 1)), 3);
+  EXPECT_EQ(v.MeshToDraw(*model, 0, at(8, 4)), 2);
+  EXPECT_EQ(v.MeshToDraw(*model, 0, at(8, 1)), 3);
+  CameraView still = c.View();
+  EXPECT_FALSE(still.coarse);
+  EXPECT_EQ(still.MeshToDraw(*model, 0, at(300, 1)), 0);
+  Ptr<ModelData> plain = GroundModel(1, Color::White());
+  EXPECT_EQ(v.MeshToDraw(*plain, 0, at(300, 1)), 0);
+  // An orthographic view spans the same pixels a unit at every depth: 100 pixels over 4 units.
+  c.orthographic = true;
+  c.orthographicSize = 2;
+  CameraView o = c.View();
+  o.coarse = true;
+  EXPECT_EQ(o.MeshToDraw(*model, 0, at(300, 1)), 2) << "0.05 shows 1.25 pixels, 0.2 five";
+  o.pixelsHigh = 400;
+  EXPECT_EQ(o.MeshToDraw(*model, 0, at(300, 1)), 1) << "on a viewport four times as high 0.05 shows five";
+}

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/render/3d/AnimationPlayer.h"
+#include "engine/render/3d/MeshRenderer.h"
 #include "engine/render/3d/Model.h"
 #include "engine/render/3d/ModelData.h"
 #include "figure/TestFigure.h"
@@ -105,6 +107,40 @@ TEST(ModelLoader, DamagedFilesGiveAnErrorNeverACrash) {
   std::string error;
   EXPECT_FALSE(ModelLoader::LoadFile("/nonexistent/doll.glb", error));
   EXPECT_NE(error.find("cannot open"), std::string::npos);
+}
+
+// A mesh whose extras name the mesh it stands in for joins that mesh's stand-ins, finest first; one that cannot
+// stand in (no such mesh, another count of parts, itself, a stand-in's stand-in, no error) is left out and the
+// file still loads.
+TEST(ModelLoader, CoarserStandInsJoinTheirMesh) {
+  nlohmann::json doc = nlohmann::json::parse(TestFigure::Gltf());
+  const nlohmann::json doll = doc["meshes"][0];
+  auto standIn = [&](const nlohmann::json& extras, size_t parts = 4) {
+    nlohmann::json m = doll;
+    m["primitives"].erase(m["primitives"].begin() + static_cast<long>(parts), m["primitives"].end());
+    m["extras"] = extras;
+    doc["meshes"].push_back(m);
+  };
+  standIn({{"lodOf", 0}, {"error", 0.08}});     // 1
+  standIn({{"lodOf", 0}, {"error", 0.02}});     // 2
+  standIn({{"lodOf", 0}, {"error", 0.05}}, 3);  // 3: a part short
+  standIn({{"lodOf", 9}, {"error", 0.05}});     // 4: no such mesh
+  standIn({{"lodOf", 5}, {"error", 0.05}});     // 5: itself
+  standIn({{"lodOf", 2}, {"error", 0.1}});      // 6: a stand-in's
+  standIn({{"lodOf", 0}});                      // 7: no error
+  standIn({{"lodOf", 0}, {"error", -1}});       // 8: a negative one
+  std::string error;
+  auto m = ModelLoader::LoadBytes(Bytes(doc.dump()), "doll.gltf", error);
+  ASSERT_TRUE(m) << error;
+  ASSERT_EQ(m->meshes.size(), 9u);
+  ASSERT_EQ(m->meshes[0].lods.size(), 2u);
+  EXPECT_EQ(m->meshes[0].lods[0].mesh, 2);
+  EXPECT_FLOAT_EQ(m->meshes[0].lods[0].error, 0.02f);
+  EXPECT_EQ(m->meshes[0].lods[1].mesh, 1);
+  for (size_t i = 1; i < m->meshes.size(); ++i) EXPECT_TRUE(m->meshes[i].lods.empty()) << i;
+  // No node draws a stand-in: the model's box and its renderers are the mesh's own.
+  Ref<Node> top = Model::Instantiate(m, nullptr, "Doll");
+  EXPECT_EQ(top->GetComponentsInChildren<MeshRenderer>(true).size(), 1u);
 }
 
 TEST(ModelLoader, CallersFallBackOnABrokenFile) {

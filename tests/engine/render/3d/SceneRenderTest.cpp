@@ -600,6 +600,93 @@ TEST_F(SceneRender, AViewRoughWhileMovingIsSmoothedWhenItStands) {
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 
+// A view turned by hand draws, while it moves, at half its size and with a mesh's coarser stand-in where the
+// difference shows under three pixels; its first frame standing still draws the mesh itself again at full size,
+// pixel for pixel as a view that never draws either.
+TEST_F(SceneRender, AMovingViewDrawsStandInsAndStandingDrawsTheMeshAsEver) {
+  constexpr int kW = 200, kH = 100;  // 25 pixels a unit
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> tile = Square(2, 0xFFFFFF, -2, "Tile");
+  tile->SetEulerAngles({0, 20, 0});
+  // The stand-in: the same square at half its size, which a test can see; it claims an error of a pixel.
+  ModelData& model = *tile->FindDeep("Ground")->GetComponent<MeshRenderer>()->model();
+  MeshData half = model.meshes[0];
+  for (Vec3& p : half.primitives[0].positions) p = p * 0.5f;
+  model.meshes[0].lods.push_back({1, 0.04f});
+  model.meshes.push_back(std::move(half));
+  Ref<Node> cam;
+  Camera& c = LookingDown(cam, "Cam");
+  c.background = Color::Black();
+  c.roughWhileMoving = true;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Renderer3D::Get().SetSmoothEdges(true);
+  auto frame = [&] {
+    target.Bind();
+    Renderer3D::Get().RenderFrame(kW, kH);
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  auto white = [&](const Image& img) {
+    int n = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) n += Rgb(img, x, y) == 0xFFFFFFu;
+    return n;
+  };
+  const int whole = white(frame());
+  EXPECT_GT(whole, 1500) << "a square 50 pixels wide";
+  // Drawn at half size, every pixel is one of a square of four alike.
+  auto blocky = [&](const Image& img) {
+    for (int y = 0; y + 1 < kH; y += 2)
+      for (int x = 0; x + 1 < kW; x += 2) {
+        const uint32_t c = Rgb(img, x, y);
+        if (Rgb(img, x + 1, y) != c || Rgb(img, x, y + 1) != c || Rgb(img, x + 1, y + 1) != c) return false;
+      }
+    return true;
+  };
+  std::vector<int> shown, rough;
+  for (float x : {0.1f, 0.2f, 0.2f, 0.2f}) {
+    cam->SetPosition({x, 5, 0});
+    const Image img = frame();
+    shown.push_back(white(img));
+    rough.push_back(Renderer3D::Get().lastFrame().rough);
+    EXPECT_EQ(blocky(img), rough.back() == 1) << x;
+  }
+  // Moving, a quarter of the square at half size; standing, all of it again at once, at full size.
+  EXPECT_NEAR(shown[0], whole / 4, whole / 16);
+  EXPECT_NEAR(shown[1], whole / 4, whole / 16);
+  EXPECT_NEAR(shown[2], whole, whole / 16);
+  EXPECT_NEAR(shown[3], whole, whole / 16);
+  EXPECT_EQ(rough, (std::vector<int>{1, 1, 0, 0}));
+  // An error that would show five pixels is never drawn.
+  model.meshes[0].lods[0].error = 0.2f;
+  cam->SetPosition({0.3f, 5, 0});
+  EXPECT_NEAR(white(frame()), whole, whole / 8) << "unsmoothed, at half size";
+  model.meshes[0].lods[0].error = 0.04f;
+  cam->SetPosition({0.4f, 5, 0});
+  EXPECT_NEAR(white(frame()), whole / 4, whole / 16);
+  Image img = frame();
+  c.SetEnabled(false);
+  Ref<Node> twin;
+  Camera& t = LookingDown(twin, "Twin");
+  t.background = Color::Black();
+  twin->SetPosition({0.4f, 5, 0});
+  Image always = frame();
+  EXPECT_TRUE(always.pixels == img.pixels);
+  // A view last drawn frames ago (a picture taken now and then) has nothing to have moved from: drawn in full.
+  t.SetEnabled(false);
+  c.SetEnabled(true);
+  World::Get().Tick(1.0 / 30);
+  World::Get().Tick(1.0 / 30);
+  cam->SetPosition({0.5f, 5, 0});
+  EXPECT_NEAR(white(frame()), whole, whole / 16);
+  EXPECT_EQ(Renderer3D::Get().lastFrame().rough, 0);
+  Renderer3D::Get().SetSmoothEdges(false);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
 // A view with a clear sky smooths its edges in coverage as well as colour: a white tile over transparent black
 // keeps its colour premultiplied (as blending onto transparent black leaves it), so the ramp fades out rather than
 // darkening at full alpha. GL errors that an earlier caller left unread are reported, not taken for the pass's own
@@ -727,6 +814,47 @@ TEST_F(SceneRender, AKeptFrameDrawsAgainAroundWhatMovesAsAWholeFrameWould) {
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 
+// A kept frame that stands still draws its view no more, frame after frame; the frame in which the view then turns
+// moves from it (drawn at half size), and a view that was neither drawn nor kept for frames has nothing to move
+// from.
+TEST_F(SceneRender, AViewKeptStillForFramesMovesFromWhatTheFrameShows) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> tile = Square(1.2f, 0xFFFFFF, -2, "Tile");
+  Ref<Node> cam;
+  Camera& c = LookingDown(cam, "Cam");
+  c.hostedInUi = true;
+  c.roughWhileMoving = true;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  DrawList list;
+  list.SetKeepFrame(true);
+  // What the frame drew of the view (the renderer's counts run on over passes drawn through a list).
+  auto draw = [&] {
+    World::Get().Tick(1.0 / 30);
+    const Renderer3D::Stats before = Renderer3D::Get().lastFrame();
+    list.Clear();
+    list.AddPass(Renderer3D::PassFor(Ref<Camera>(&c)), {0, 0, kW, kH, true}, 1, true);
+    target.Bind();
+    list.RenderOnto(kW, kH, Color::Black());
+    RenderTarget::Unbind(kW, kH);
+    Renderer3D::Stats now = Renderer3D::Get().lastFrame();
+    now.cameras -= before.cameras, now.rough -= before.rough;
+    return now;
+  };
+  for (int i = 0; i < 4; ++i) draw();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(draw().cameras, 0) << "a still view is not drawn again";
+  cam->SetPosition({0.1f, 5, 0});
+  EXPECT_EQ(draw().rough, 1);
+  EXPECT_EQ(draw().rough, 0) << "standing again";
+  World::Get().Tick(1.0 / 30);
+  World::Get().Tick(1.0 / 30);
+  cam->SetPosition({0.2f, 5, 0});
+  EXPECT_EQ(draw().rough, 0);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
 // Two figures that move in opposite corners of a still scene, under a dimming veil over the whole view (a window's
 // mask): the kept frame draws the view again in a box round each, not in one box round both, and still shows,
 // pixel for pixel, what a twin camera drawing it whole shows, edges smoothed alike.
@@ -767,7 +895,11 @@ TEST_F(SceneRender, AKeptFrameDrawsChangesApartInABoxEachAsAWholeFrameWould) {
   left->SetPosition({-2.9f, 0.1f, -1.4f});
   right->SetPosition({3.1f, 0.1f, 1.4f});
   const int keptBefore = Renderer3D::Get().lastFrame().keptViews;
+  const int trianglesBefore = Renderer3D::Get().lastFrame().triangles;
   Image moved = draw(list, c);
+  // Each box drew its own figure alone, the tile coming from the still scene's copy.
+  const auto& square = GroundModel(0.4f, Color::White())->meshes.at(0).primitives.at(0);
+  EXPECT_EQ(Renderer3D::Get().lastFrame().triangles - trianglesBefore, 2 * int(square.indices.size() / 3));
   std::vector<PixelRect> boxes = list.lastRender().boxes;
   ASSERT_EQ(boxes.size(), 2u);
   if (boxes[0].x > boxes[1].x) std::swap(boxes[0], boxes[1]);
