@@ -19,11 +19,12 @@ void CharactorState::OnAttached() {
 }
 
 void CharactorState::RemoveOtherState() {
-  // Copied: removal edits the object's component list.
+  // Copied: removal edits the object's component list. A state that removed itself this frame is still listed
+  // until the frame ends, so the new state clears what it left subscribed too.
   auto components = node().components();
   for (auto& c : components) {
     auto* other = dynamic_cast<CharactorState*>(c.get());
-    if (other && other != this && other->IsAlive() && !other->IsDestroying()) DestroyState(*other);
+    if (other && other != this && other->IsAlive()) DestroyState(*other);
   }
 }
 

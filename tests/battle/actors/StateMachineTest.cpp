@@ -43,6 +43,22 @@ TEST_F(StateMachineTest, ANewStateReplacesTheOldAndClearsEverySubscriptionBefore
   ExpectNoFaults();
 }
 
+// A state that ends by removing itself and whose report makes the choreographer attach the next one in the same
+// frame: what the ended state left subscribed goes too, before the next state starts.
+TEST_F(StateMachineTest, AStateAttachedInTheFrameTheOldOneEndedStillClearsItsSubscriptions) {
+  Charactor& c = MakeChara(1, true, {});
+  auto& first = CharactorState::Attach<ListeningState>(c.node());
+  Frames(1);
+  ASSERT_EQ(c.eventListener->onHit.Count(), 1u);
+  Destroy(first);
+  auto& second = CharactorState::Attach<ListeningState>(c.node());
+  EXPECT_TRUE(c.eventListener->onHit.Empty());
+  Frames(1);
+  Raise(c, "OnHit");
+  EXPECT_EQ(second.hits, 1);
+  ExpectNoFaults();
+}
+
 TEST_F(StateMachineTest, CrossStateRestartsThePlayingClipAndSwitchesToAnyOtherAtOnce) {
   Charactor& c = MakeChara(1, true, {});
   auto& st = CharactorState::Attach<ListeningState>(c.node());

@@ -457,10 +457,8 @@ void CharactorState_Shift::Begin() {
 
 void CharactorState_Shift::Shifting() {
   if (auto* l = Listener()) l->onOver.Remove({this, &CharactorState_Shift::Shifting});
-  if (chara->IsCanShift())
-    chara->ChangeModel(isShift);
-  else
-    Log::w("the combatant " + std::to_string(chara->roleId) + " has no second model");
+  // Without a second model the swap logs and keeps the model shown; the second part plays on it.
+  chara->ChangeModel(isShift);
   BattleSound::Play(isShift ? "battleCommon/Shift" : "battleCommon/ShiftBack");
   anim = chara->animator;
   if (anim) anim->Play(AnimStateName(AnimState::f_Shift02), 0);
