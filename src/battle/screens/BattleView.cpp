@@ -21,6 +21,7 @@
 #include "engine/scene/Tween.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
+#include "model/PlayerRecords.h"
 #include "ui/MessageController.h"
 #include "ui/MsgToast.h"
 #include "ui/UIManager.h"
@@ -360,8 +361,10 @@ void BattleView::InitBattleAttr() {
   auto info = BattleInstance::PosInfo();
   if (info && !info->left.empty() && info->left[0]) AddAttr(myGrid.get(), myAttrItem.get(), info->left[0]->attackers);
   if (enemy) AddAttr(enemyGrid.get(), enemyAttrItem.get(), enemy->attackers);
+  // The own side is filled once the player and the default line-up are loaded.
   auto user = UserInstance::UserData();
-  if (!user) return;
+  auto extra = UserInstance::HasInstance() ? UserInstance::instance().playerExtra : nullptr;
+  if (!user || !extra || !extra->playerDefaultRole) return;
   if (myface) myface->SetText(std::to_string(user->faceLevel));
   const std::string bonus = HudRules::PercentText(BattleAttrRules::MissionBonus(user->faceLevel));
   for (auto* l : {&mybonus, &mydefense})

@@ -257,6 +257,22 @@ TEST_F(BattleHudTest, AStarFightOffersTheHelpersPetsOnlyBesideThePlayersOwnLineU
   BattleSummonSource::helpPets = nullptr;
 }
 
+TEST_F(BattleHudTest, AttributePanelFillsTheOwnSideOnlyWithTheDefaultLineUp) {
+  UserInstance::UserData()->faceLevel = 6;
+  struct Case {
+    bool lineUp;
+    std::string face, enemyFight, enemyFace;
+  };
+  for (const Case& c : {Case{false, "", "?", "无"}, Case{true, "6", "?", "无"}}) {
+    if (c.lineUp) GivePets({});
+    BattleView& v = Open(RoleExecuteType::PVE_WAR);
+    EXPECT_EQ(v.myface->text(), c.face) << c.lineUp;
+    EXPECT_EQ(v.mybonus->text(), c.lineUp ? "0%" : "") << c.lineUp;  // no beauty row for the level
+    EXPECT_EQ(v.enemyfight->text(), c.enemyFight);
+    EXPECT_EQ(v.enemyface->text(), c.enemyFace);
+  }
+}
+
 TEST_F(BattleHudTest, TwoPetsGiveTwoCardsAndTwoEmptyOnesAndEachGoesOnce) {
   GivePets({5, 9});
   BattleView& v = Open(RoleExecuteType::PVE_WAR);
