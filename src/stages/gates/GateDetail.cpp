@@ -263,6 +263,11 @@ void GateSlectView::GetEnemyTeamByGateId(int32_t gateId) {
     Ref<Node> icon = Node::Instantiate(*enemyItem, enemyGrid.get());
     icon->SetLocalScale({1, 1, 1});
     icon->SetActive(true);
+    if (GateItem* item = icon->GetComponent<GateItem>())
+      item->Init(npc.modelId, npc.element, npc.roleClass, npc.rebirth, npc.level, boss);
+    TipsOnTap(*icon, std::to_string(npc.modelId) + ",0");
+    // A boss leaves the row and stands over its own cell, a little further right for each boss before it: the
+    // place it takes here is its last.
     if (boss && parent) {
       ++bosses;
       const Vec3 at = enemyGrid->localPosition() + EnemyCellPoint(layout, a);
@@ -270,9 +275,6 @@ void GateSlectView::GetEnemyTeamByGateId(int32_t gateId) {
       icon->SetLocalPosition({at.x + kBossShift * float(bosses) - kBossShiftBase, at.y, at.z});
       icon->name = "Boss";
     }
-    if (GateItem* item = icon->GetComponent<GateItem>())
-      item->Init(npc.modelId, npc.element, npc.roleClass, npc.rebirth, npc.level, boss);
-    TipsOnTap(*icon, std::to_string(npc.modelId) + ",0");
   }
   if (LayoutGroup* g = enemyGrid->GetComponent<LayoutGroup>()) g->Reposition();
 }
