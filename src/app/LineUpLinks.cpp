@@ -5,6 +5,7 @@
 #include "battle/engine/BattleInstance.h"
 #include "battle/screens/lineup/LineUpLinks.h"
 #include "battle/screens/lineup/PetPreFight.h"
+#include "battle/screens/lineup/PreFight.h"
 #include "core/UserInstance.h"
 #include "hall/MainGame.h"
 #include "hall/guide/FeatureGuides.h"
@@ -19,6 +20,7 @@
 #include "items/pets/SinglePetInfo.h"
 #include "ui/GotoHelper.h"
 #include "ui/UIManager.h"
+#include "ui/UiHooks.h"
 
 namespace {
 
@@ -57,6 +59,11 @@ void OpenTeamFace(GotoHelper& helper, const std::any&) {
 }  // namespace
 
 void LinkLineUp() {
+  // The guided line-up is left only by the guide's own steps.
+  UiHooks::holdsPlayer = [] {
+    const PreFightView* view = PreFightView::Instance();
+    return view && view->IsGuider();
+  };
   LineUpLinks::functionShown = [](const std::string& iconName) {
     for (const FunctionBtn& f : FunctionUnlocks::List())
       if (f.iconName == iconName) return f.isShow;

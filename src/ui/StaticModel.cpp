@@ -201,11 +201,20 @@ void StaticModelView::BackHome() {
   if (StaticModelView* bar = Instance()) bar->SetLabelState(ViewType::ENERY);
 }
 
-void StaticModelView::OnClickGold() { GotoHelper(this).Go(StaticModelController::kBuyGold); }
-void StaticModelView::OnClickEnergy() { GotoHelper(this).Go(StaticModelController::kBuyEnergy); }
-void StaticModelView::OnClickLingxiPower() { GotoHelper(this).Go(StaticModelController::kGainLingxiPower); }
+// A purchase opened over a screen that holds the player would leave that screen's guided step standing, with no
+// way on, once the purchase closes to the hall.
+void StaticModelView::OnClickGold() {
+  if (!UiHooks::HoldsPlayer()) GotoHelper(this).Go(StaticModelController::kBuyGold);
+}
+void StaticModelView::OnClickEnergy() {
+  if (!UiHooks::HoldsPlayer()) GotoHelper(this).Go(StaticModelController::kBuyEnergy);
+}
+void StaticModelView::OnClickLingxiPower() {
+  if (!UiHooks::HoldsPlayer()) GotoHelper(this).Go(StaticModelController::kGainLingxiPower);
+}
 
 void StaticModelView::OnClickDiamond() {
+  if (UiHooks::HoldsPlayer()) return;
   if (Ptr<BaseController> c = UIManager::getCurrUIController(); c && c->name == "ChargeAndVIPController") return;
   GotoHelper(this).OnClickCharge();
 }

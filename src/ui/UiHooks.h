@@ -40,6 +40,11 @@ inline std::string currentScene = "BeginGame";
 inline std::function<bool()> showCharge;
 inline bool ShowCharge() { return showCharge ? showCharge() : Global::ShowCharge(); }
 
+// Whether the screen under the top bar keeps the player on it for now (a guided step that only its own taps move
+// on): the bar's purchase and recharge buttons then open nothing over it.
+inline std::function<bool()> holdsPlayer;
+inline bool HoldsPlayer() { return holdsPlayer && holdsPlayer(); }
+
 // The main hall's "slide the button bars in when shown again": opening a module sets it, a window over a module
 // clears it.
 inline std::function<void(bool)> setHallTweenIn;
