@@ -98,4 +98,6 @@ std::string AutoOnStageText(const std::vector<int32_t>& lineUp, bool on) {
   return text;
 }
 
+const char* AutoSpriteName(bool on) { return on ? "auto" : "select"; }
+
 }  // namespace LineUpRules

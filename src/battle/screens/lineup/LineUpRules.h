@@ -45,5 +45,7 @@ int32_t PetTabCount(const std::vector<PetEntry>& pets, const std::vector<int32_t
 std::string PetTabName(int32_t tab);
 // The stored auto-summon text: each positive id followed by ";", or empty when off.
 std::string AutoOnStageText(const std::vector<int32_t>& lineUp, bool on);
+// The auto-summon button's picture for a state: "auto" when on, "select" when off.
+const char* AutoSpriteName(bool on);
 
 }  // namespace LineUpRules

@@ -18,6 +18,7 @@
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Renderer3D.h"
 #include "engine/widgets/Layout.h"
+#include "engine/widgets/Sprite.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
@@ -469,8 +470,14 @@ std::string PetPreFightView::AutoKey() const {
 
 void PetPreFightView::ReadAutoOnStage() {
   isAutoOnStage = !Settings::GetString(AutoKey()).empty();
-  autoSprite->SetSprite(isAutoOnStage ? "check_on" : "check_off");
+  ShowAutoSprite();
   AutoOnstageBtn->SetText(isAutoOnStage ? "自动出宠：开" : "自动出宠：关");
+}
+
+// The state's own picture when the atlas has one, else the theme's check mark.
+void PetPreFightView::ShowAutoSprite() {
+  const std::string picture = LineUpRules::AutoSpriteName(isAutoOnStage);
+  autoSprite->SetSprite(UiAtlases::Has(picture) ? picture : (isAutoOnStage ? "check_on" : "check_off"));
 }
 
 void PetPreFightView::OnClickAutoOnStage() {
@@ -484,7 +491,7 @@ void PetPreFightView::OnClickAutoOnStage() {
 
 void PetPreFightView::SetAotuIconState() {
   isAutoOnStage = !isAutoOnStage;
-  autoSprite->SetSprite(isAutoOnStage ? "check_on" : "check_off");
+  ShowAutoSprite();
   AutoOnstageBtn->SetText(isAutoOnStage ? "自动出宠：开" : "自动出宠：关");
   SetAutoOnStageToPlayerPrefs();
 }

@@ -165,6 +165,7 @@ class PetPreFightView : public EasyBaseView<PetPreFightController> {
   bool Changed() const;
 
   void ReadAutoOnStage();
+  void ShowAutoSprite();
   void OnClickAutoOnStage();
   void SetAotuIconState();
   void SetAutoOnStageToPlayerPrefs();

@@ -69,7 +69,10 @@ void PetPreFight3D::Awake() {
   dictPetRoleManager.assign(size_t(LineUpRules::kPetSlots), 0);
 }
 
-void PetPreFight3D::Start() { StageParts::FitBackdrop(bgCamera.get()); }
+void PetPreFight3D::Start() {
+  GameTool::SetCarmera(mainCamera.get(), 1, StageParts::kDesignWidth, StageParts::kDesignHeight);
+  StageParts::FitBackdrop(bgCamera.get());
+}
 
 void PetPreFight3D::OnDestroy() {
   if (LivePetStage().get() == this) LivePetStage() = {};

@@ -2,6 +2,7 @@
 #include "battle/screens/lineup/PreFight.h"
 #include "battle/screens/lineup/StageParts.h"
 #include "core/AudioPlay.h"
+#include "core/ScreenFit.h"
 #include "engine/render/3d/Camera.h"
 #include "ui/UIManager.h"
 
@@ -38,7 +39,12 @@ void MangPrefight::Awake() {
   dictRoleMange.assign(size_t(LineUpRules::kHeroSlots), 0);
 }
 
-void MangPrefight::Start() { StageParts::FitBackdrop(bgCamera.get()); }
+void MangPrefight::Start() {
+  GameTool::SetCarmera(mainCamera.get(), 1, StageParts::kDesignWidth, StageParts::kDesignHeight);
+  if (frontCamera != mainCamera)
+    GameTool::SetCarmera(frontCamera.get(), 1, StageParts::kDesignWidth, StageParts::kDesignHeight);
+  StageParts::FitBackdrop(bgCamera.get());
+}
 
 void MangPrefight::OnDestroy() {
   if (LiveStage().get() == this) LiveStage() = {};

@@ -18,6 +18,8 @@ namespace StageParts {
 // The slots' colliders carry this tag; the stage's cameras pick them along a ray of this length.
 inline constexpr const char* kSlotTag = "role";
 inline constexpr float kRayLength = 99999;
+// The stage cameras are fitted to the screen from this design size.
+inline constexpr float kDesignWidth = 960, kDesignHeight = 540;
 
 // The node called `name` anywhere below `root`, or none.
 Ref<Node> Find(Node& root, const std::string& name);

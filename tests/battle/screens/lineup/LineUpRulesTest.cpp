@@ -96,6 +96,8 @@ TEST(PetLineUp, OrderCountsNamesAndTheStoredText) {
   EXPECT_EQ(LineUpRules::AutoOnStageText({12, 0, 7, 0}, true), "12;7;");
   EXPECT_EQ(LineUpRules::AutoOnStageText({12, 0, 7, 0}, false), "");
   EXPECT_EQ(LineUpRules::AutoOnStageText({0, 0, 0, 0}, true), "");
+  EXPECT_STREQ(LineUpRules::AutoSpriteName(true), "auto");
+  EXPECT_STREQ(LineUpRules::AutoSpriteName(false), "select");
 }
 
 }  // namespace
