@@ -18,6 +18,7 @@
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/SkillRecords.h"
+#include "resources/LoadingManager.h"
 #include "ui/UILoading.h"
 #include "ui/UIManager.h"
 
@@ -101,6 +102,8 @@ void RoleItem::OnTouchRole(RoleGotoType gotoType) {
 
 void RoleView::InitView() {
   UILoading::Close(0);
+  // A loading screen still up from the way here fills its bar and goes.
+  StartRoutine(LoadingManager::instance().FinishLoading(this));
   if (upperGrid) {
     gridRest_ = upperGrid->node().localPosition();
     gridRestRead_ = true;

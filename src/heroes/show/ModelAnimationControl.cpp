@@ -156,8 +156,10 @@ Ref<Node> ModelAnimationControl::PlaceMainEffect(Node& model, Ref<Node>& tempFx,
   tempFx = {};
   Node* parent = model.parent();
   if (!effect || !parent) return {};
+  // The effect stands at the origin of the model's parent, not at the model: a model set off within its parent keeps
+  // its effect where the effect was made for.
   if (Ref<Node> copy = GameTool::Spawn(effect, parent)) {
-    copy->SetLocalPosition(model.localPosition());
+    copy->SetLocalPosition({0, 0, 0});
     copy->SetLocalEulerAngles({0, 0, 0});
     tempFx = copy;
   }

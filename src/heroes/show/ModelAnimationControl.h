@@ -105,7 +105,7 @@ class ModelAnimationControl : public ShowcaseSequences {
   static std::vector<ShowBone> InitSkillBone(const std::string& artEffectA, const std::string& artEffectABone);
   // What both showcase components share: the attack row of the normal attack (the hero's id, shift 1), the skill
   // row, whether the normal attack's effect exists (decided once: 0 unknown, then 1 yes, 2 no), and the main
-  // effect placed at the model beside it (the previous one destroyed).
+  // effect placed at the origin of the model's parent (the previous one destroyed).
   static Ptr<AttackConst> ShowAttackRow(int32_t roleId);
   static Ptr<SkillConst> ShowSkillRow(int32_t skillId);
   static int CheckNormalEffect(int checker, int32_t roleId);

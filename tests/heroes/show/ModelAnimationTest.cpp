@@ -66,6 +66,29 @@ TEST_F(ShowTree, APlayMovesTheSharedGateSoAnotherModelWaitsUnlessForced) {
   EXPECT_EQ(ModelAnimationControl::lastPlayDone, ModelAnimationControl::kGateAfterStart);
 }
 
+TEST_F(ShowTree, TheMainEffectStandsAtTheParentsOriginAndReplacesTheLastOne) {
+  Ref<Node> stage = Node::Create("stage");
+  Ref<Node> model = Node::Create("model", stage.get());
+  model->SetLocalPosition({1.5f, -2, 3});
+  model->SetLocalEulerAngles({0, 130, 0});
+  auto fx = MakePtr<LoadedAsset>();
+  fx->key = "Effects/role/3/shift/shift_3";
+  fx->type = "TextAsset";
+  fx->bytes = "<node name=\"shiftFx\"/>";
+  Ref<Node> last;
+  Ref<Node> first = ModelAnimationControl::PlaceMainEffect(*model, last, fx);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->parent(), stage.get());
+  EXPECT_EQ(first->localPosition(), (Vec3{0, 0, 0}));
+  EXPECT_EQ(first->localEulerAngles(), (Vec3{0, 0, 0}));
+  // The next play takes the place of the last effect; a play whose effect failed to load leaves none.
+  Ref<Node> second = ModelAnimationControl::PlaceMainEffect(*model, last, fx);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(last, second);
+  EXPECT_FALSE(ModelAnimationControl::PlaceMainEffect(*model, last, nullptr));
+  EXPECT_FALSE(last);
+}
+
 // ---- the diagnostic variant -------------------------------------------------------------------------------------
 
 TEST_F(ShowTree, TheDiagnosticGateMovesToTheTimeOfThePlayAndStepsWaitTwoSecondsWithoutAnIdleFallBack) {
