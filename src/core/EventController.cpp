@@ -65,7 +65,7 @@ void EventController::MergeFighters(RecordList<PlayerRole> list) {
   for (const auto& pushed : list) {
     if (!pushed || pushed->roleId == 0) continue;
     if (RoleRedPoint* point = session.GetRoleRedPoint(pushed->roleId)) {
-      point->playerRole = pushed;
+      point->role = pushed;
       point->UpdateHenshinRedPoint();
       point->UpdateChangelifeRedPoint();
       point->UpdateEquipRedPoint();

@@ -12,9 +12,9 @@ class PlayerRole;
 
 class RoleRedPoint {
  public:
-  explicit RoleRedPoint(Ptr<PlayerRole> role) : playerRole(std::move(role)) {}
+  explicit RoleRedPoint(Ptr<PlayerRole> hero) : role(std::move(hero)) {}
 
-  Ptr<PlayerRole> playerRole;
+  Ptr<PlayerRole> role;
   bool isShowFashionRedPoint = false;
   bool isShowHenshinRedPoint = false;
   bool isShowChangelifeRedPoint = false;

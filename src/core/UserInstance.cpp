@@ -305,7 +305,7 @@ void UserInstance::DoQueryShieldPlayers() {
   });
 }
 
-int32_t RoleRedPoint::RoleId() const { return playerRole ? playerRole->roleId : 0; }
+int32_t RoleRedPoint::RoleId() const { return role ? role->roleId : 0; }
 
 UserData::UserData(const Ptr<Player>& p) {
   if (!p) return;

@@ -9,6 +9,7 @@
 #include "core/EventController.h"
 #include "core/GlobalManager.h"
 #include "core/Log.h"
+#include "core/RoleRedPoint.h"
 #include "core/UserData.h"
 #include "core/UserInstance.h"
 #include "engine/scene/Node.h"
@@ -16,6 +17,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "heroes/growth/PlayerProperty.h"
+#include "heroes/rules/RoleNameRebirthColor.h"
 #include "heroes/show/ModelAnimationControl.h"
 #include "heroes/show/RoleShow.h"
 #include "model/HeroRecords.h"
@@ -248,7 +250,7 @@ void EquipmentPanel::RefreshMaterials() {
       icon->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetTextureByItemId(need->itemId));
     if (auto* l = FindIn<Label>(*cell, "count")) {
       l->SetText(std::to_string(have) + "/" + std::to_string(need->num));
-      l->SetColor(enough ? Color{1, 1, 1, 1} : Color{1, 0, 0, 1});
+      l->SetColor(enough ? RoleNameRebirthColor::Bytes(255, 255, 255) : RoleNameRebirthColor::Bytes(255, 0, 0));
     }
     if (auto* b = cell->GetComponent<Button>()) {
       b->onClick.Clear();
@@ -334,7 +336,8 @@ void EquipmentPanel::AfterUpgrade(const std::vector<int>& types) {
     PlayFx(kSlotFx, slot, kSlotFxSeconds, true, host);
   }
   if (propertyPanel) PlayFx(kPanelFx, &propertyPanel->node(), kPanelFxSeconds, false, propertyPanel);
-  if (roleConf) UserInstance::instance().ReloadRedPoint(false);
+  if (roleConf)
+    if (RoleRedPoint* point = UserInstance::instance().GetRoleRedPoint(roleConf->id)) point->UpdateEquipRedPoint();
   // Delayed calls outlive the panel's closing, which stops its routines.
   Invoke({this, [] { UiHooks::PlaySound("uiCommon/EqUp"); }}, kSoundDelay);
   Refresh();

@@ -116,14 +116,14 @@ std::optional<GradeCost> GradeAdvanceCost(int32_t grade) {
 namespace HeroRedPoints {
 
 void UpdateHenshin(RoleRedPoint& p) {
-  const auto& r = p.playerRole;
+  const auto& r = p.role;
   p.isShowHenshinRedPoint =
       r && r->level >= PlayerRole::SHAPE_SHIFTING_LEVEL && !r->shapeShifting && Gold() > kHenshinGoldAbove;
 }
 
 void UpdateChangelife(RoleRedPoint& p) {
   p.isShowChangelifeRedPoint = false;
-  const auto& r = p.playerRole;
+  const auto& r = p.role;
   if (!r || r->rebirth > kLastAdvancingGrade) return;
   const auto cost = CostHelper::GradeAdvanceCost(r->rebirth);
   if (!cost || cost->free) return;
@@ -133,11 +133,11 @@ void UpdateChangelife(RoleRedPoint& p) {
 }
 
 void UpdateEquip(RoleRedPoint& p) {
-  p.equipRedPoint = p.playerRole ? CostHelper::EquipCanUpgrade(*p.playerRole) : std::vector<int32_t>{};
+  p.equipRedPoint = p.role ? CostHelper::EquipCanUpgrade(*p.role) : std::vector<int32_t>{};
 }
 
 void UpdateSkill(RoleRedPoint& p) {
-  p.skillRedPoint = p.playerRole ? CostHelper::SkillCanUpgrade(*p.playerRole) : std::vector<int32_t>{};
+  p.skillRedPoint = p.role ? CostHelper::SkillCanUpgrade(*p.role) : std::vector<int32_t>{};
 }
 
 void Install() { RoleRedPoint::rules = {UpdateHenshin, UpdateChangelife, UpdateEquip, UpdateSkill}; }

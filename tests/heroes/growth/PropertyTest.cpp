@@ -6,6 +6,7 @@
 #include "api/ApiDoubles.h"
 #include "api/RemoteCodec.h"
 #include "api/ReqRoleEquip.h"
+#include "core/RoleRedPoint.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
@@ -16,6 +17,7 @@
 #include "heroes/growth/GrowthRules.h"
 #include "heroes/growth/OldEquipment.h"
 #include "heroes/growth/PlayerProperty.h"
+#include "heroes/rules/CostHelper.h"
 #include "model/ShopRecords.h"
 #include "net/codec/Packet.h"
 #include "net/codec/ReceiveMsg.h"
@@ -231,6 +233,41 @@ TEST_F(EquipmentScene, AnUpgradesLightComesFromTheEffectTemplatesAndOutlivesTheC
   EXPECT_EQ(tab->FindDeep("panelLight"), nullptr);
   Templates::SetSource(nullptr);
   Templates::ClearCache();
+}
+
+// An upgrade recomputes the hero's own equipment red point at once, so a piece brought up to the hero's level goes
+// dark; materials short of the need show in red.
+TEST_F(EquipmentScene, AnUpgradeRecomputesTheHerosEquipmentPointAndAShortMaterialIsRed) {
+  HeroRedPoints::Install();
+  user().gold = 10000;
+  Bag(117, 5);
+  UserInstance::instance().ReloadRedPoint(true);
+  RoleRedPoint* point = UserInstance::instance().GetRoleRedPoint(7);
+  ASSERT_NE(point, nullptr);
+  EXPECT_TRUE(point->equipRedPoint.empty()) << "118 is missing";
+  Bag(118, 5);
+  point->UpdateEquipRedPoint();
+  EXPECT_EQ(point->equipRedPoint, (std::vector<int32_t>{1}));
+  Ref<Node> material = Node::Create("material2", tab->FindDeep("equipmentObj"));
+  Labelled("count", material.get());
+  UserInstance::instance().packCache.clear();
+  extra().packList.clear();
+  Bag(117, 5);
+  panel->Init(1, hero);
+  const Color red = material->FindDeep("count")->GetComponent<Label>()->color();
+  EXPECT_FLOAT_EQ(red.r, 255.0f / 256.0f);
+  EXPECT_FLOAT_EQ(red.g, 0.0f);
+  Bag(118, 5);
+  panel->OnClickUpLevel();
+  auto piece = Row<RoleEquip>([](RoleEquip& e) {
+    e.roleId = 7;
+    e.type = 1;
+    e.level = 9;
+  });
+  Message m;
+  RemoteCodec::WriteResults(ReqRoleEquip::kUpLevel, m, {piece, {}});
+  sender->Last().Answer(m.FormatLocal());
+  EXPECT_TRUE(point->equipRedPoint.empty()) << "the piece stands at the hero's level";
 }
 
 TEST_F(EquipmentScene, TheBuyTargetStepsWithinTheHerosLevelAndBackToThePiecesLevel) {
