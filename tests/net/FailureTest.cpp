@@ -165,8 +165,8 @@ TEST_F(NetFixture, APushIsDecodedOnceAndEverySubscriberGetsTheSameRecord) {
   Connect();
   PushDefault pd;
   struct Sub {
-    std::vector<const Player*> got;
-    void OnPlayer(Ptr<Player> p) { got.push_back(p.get()); }
+    std::vector<Ptr<Player>> got;  // held, so the record outlives the push that delivered it
+    void OnPlayer(Ptr<Player> p) { got.push_back(p); }
   } a, b, never;
   pd.PushPlayerInfo({&never, &Sub::OnPlayer}, false);  // leaving a name never subscribed changes nothing
   EXPECT_EQ(NetWorkDictionary::Get().CountOf("pushPlayerInfo"), 0u);

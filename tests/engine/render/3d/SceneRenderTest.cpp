@@ -898,7 +898,8 @@ TEST_F(SceneRender, AKeptFrameDrawsChangesApartInABoxEachAsAWholeFrameWould) {
   const int trianglesBefore = Renderer3D::Get().lastFrame().triangles;
   Image moved = draw(list, c);
   // Each box drew its own figure alone, the tile coming from the still scene's copy.
-  const auto& square = GroundModel(0.4f, Color::White())->meshes.at(0).primitives.at(0);
+  const auto squareModel = GroundModel(0.4f, Color::White());
+  const auto& square = squareModel->meshes.at(0).primitives.at(0);
   EXPECT_EQ(Renderer3D::Get().lastFrame().triangles - trianglesBefore, 2 * int(square.indices.size() / 3));
   std::vector<PixelRect> boxes = list.lastRender().boxes;
   ASSERT_EQ(boxes.size(), 2u);
