@@ -66,6 +66,42 @@ class SceneRender : public ::testing::Test {
     return c;
   }
 
+  // A white tile turned a little on the ground, seen from above in a 200x100 frame by a camera over black that the
+  // player turns by hand (it may draw roughly while it moves), with edge smoothing on.
+  struct HandTurnedView {
+    static constexpr int kW = 200, kH = 100;  // 25 pixels a unit
+    Ref<Node> tile, cam;
+    Camera* camera = nullptr;
+    RenderTarget target;
+    bool Open() {
+      Camera::SetScreenSize(kW, kH);
+      tile = Square(2, 0xFFFFFF, -2, "Tile");
+      tile->SetEulerAngles({0, 20, 0});
+      camera = &LookingDown(cam, "Cam");
+      camera->background = Color::Black();
+      camera->roughWhileMoving = true;
+      Renderer3D::Get().SetSmoothEdges(true);
+      return target.Resize(kW, kH);
+    }
+    Image Frame() {
+      target.Bind();
+      Renderer3D::Get().RenderFrame(kW, kH);
+      Image img = target.Read();
+      RenderTarget::Unbind(kW, kH);
+      return img;
+    }
+    // What a camera that is never turned by hand draws from the view's place at `x`; the view's own camera is
+    // switched off and the other one, kept in `holder`, is returned.
+    Camera& StillTwin(Ref<Node>& holder, float x, Image& drawn) {
+      camera->SetEnabled(false);
+      Camera& t = LookingDown(holder, "Twin");
+      t.background = Color::Black();
+      holder->SetPosition({x, 5, 0});
+      drawn = Frame();
+      return t;
+    }
+  };
+
   std::unique_ptr<GlContext> gl_;
 };
 
@@ -547,25 +583,12 @@ TEST_F(SceneRender, SmoothedEdgesRampWhereMeshesLieAndNowhereElse) {
 // it moves skip the pass, and its first frame standing still is smoothed and is, pixel for pixel, what a camera
 // that always smooths draws there. Parts outside its view are not drawn at all.
 TEST_F(SceneRender, AViewRoughWhileMovingIsSmoothedWhenItStands) {
-  constexpr int kW = 200, kH = 100;
-  Camera::SetScreenSize(kW, kH);
-  Ref<Node> tile = Square(2, 0xFFFFFF, -2, "Tile");
-  tile->SetEulerAngles({0, 20, 0});
+  HandTurnedView v;
+  ASSERT_TRUE(v.Open());
+  constexpr int kW = HandTurnedView::kW, kH = HandTurnedView::kH;
   Ref<Node> far = Square(1, 0xFF0000, 40, "FarAway");  // well outside the view
-  Ref<Node> cam;
-  Camera& c = LookingDown(cam, "Cam");
-  c.background = Color::Black();
-  c.roughWhileMoving = true;
-  RenderTarget target;
-  ASSERT_TRUE(target.Resize(kW, kH));
-  Renderer3D::Get().SetSmoothEdges(true);
-  auto frame = [&] {
-    target.Bind();
-    Renderer3D::Get().RenderFrame(kW, kH);
-    Image img = target.Read();
-    RenderTarget::Unbind(kW, kH);
-    return img;
-  };
+  Ref<Node>& cam = v.cam;
+  auto frame = [&] { return v.Frame(); };
   auto ramps = [&](const Image& img) {
     int n = 0;
     for (int y = 0; y < kH; ++y)
@@ -587,12 +610,9 @@ TEST_F(SceneRender, AViewRoughWhileMovingIsSmoothedWhenItStands) {
   EXPECT_EQ(smoothed, (std::vector<int>{0, 0, 0, 1, 1, 0}));
   EXPECT_EQ(Renderer3D::Get().lastFrame().keptViews, 1);
   EXPECT_GT(ramps(img), 150);
-  c.SetEnabled(false);
   Ref<Node> twin;
-  Camera& t = LookingDown(twin, "Twin");
-  t.background = Color::Black();
-  twin->SetPosition({0.3f, 5, 0});
-  Image always = frame();
+  Image always;
+  v.StillTwin(twin, 0.3f, always);
   EXPECT_EQ(Renderer3D::Get().lastFrame().smoothed, 1);
   EXPECT_TRUE(always.pixels == img.pixels);
   Renderer3D::Get().SetSmoothEdges(false);
@@ -604,30 +624,18 @@ TEST_F(SceneRender, AViewRoughWhileMovingIsSmoothedWhenItStands) {
 // difference shows under three pixels; its first frame standing still draws the mesh itself again at full size,
 // pixel for pixel as a view that never draws either.
 TEST_F(SceneRender, AMovingViewDrawsStandInsAndStandingDrawsTheMeshAsEver) {
-  constexpr int kW = 200, kH = 100;  // 25 pixels a unit
-  Camera::SetScreenSize(kW, kH);
-  Ref<Node> tile = Square(2, 0xFFFFFF, -2, "Tile");
-  tile->SetEulerAngles({0, 20, 0});
+  HandTurnedView v;
+  ASSERT_TRUE(v.Open());
+  constexpr int kW = HandTurnedView::kW, kH = HandTurnedView::kH;
   // The stand-in: the same square at half its size, which a test can see; it claims an error of a pixel.
-  ModelData& model = *tile->FindDeep("Ground")->GetComponent<MeshRenderer>()->model();
+  ModelData& model = *v.tile->FindDeep("Ground")->GetComponent<MeshRenderer>()->model();
   MeshData half = model.meshes[0];
   for (Vec3& p : half.primitives[0].positions) p = p * 0.5f;
   model.meshes[0].lods.push_back({1, 0.04f});
   model.meshes.push_back(std::move(half));
-  Ref<Node> cam;
-  Camera& c = LookingDown(cam, "Cam");
-  c.background = Color::Black();
-  c.roughWhileMoving = true;
-  RenderTarget target;
-  ASSERT_TRUE(target.Resize(kW, kH));
-  Renderer3D::Get().SetSmoothEdges(true);
-  auto frame = [&] {
-    target.Bind();
-    Renderer3D::Get().RenderFrame(kW, kH);
-    Image img = target.Read();
-    RenderTarget::Unbind(kW, kH);
-    return img;
-  };
+  Ref<Node>& cam = v.cam;
+  Camera& c = *v.camera;
+  auto frame = [&] { return v.Frame(); };
   auto white = [&](const Image& img) {
     int n = 0;
     for (int y = 0; y < kH; ++y)
@@ -667,12 +675,9 @@ TEST_F(SceneRender, AMovingViewDrawsStandInsAndStandingDrawsTheMeshAsEver) {
   cam->SetPosition({0.4f, 5, 0});
   EXPECT_NEAR(white(frame()), whole / 4, whole / 16);
   Image img = frame();
-  c.SetEnabled(false);
   Ref<Node> twin;
-  Camera& t = LookingDown(twin, "Twin");
-  t.background = Color::Black();
-  twin->SetPosition({0.4f, 5, 0});
-  Image always = frame();
+  Image always;
+  Camera& t = v.StillTwin(twin, 0.4f, always);
   EXPECT_TRUE(always.pixels == img.pixels);
   // A view last drawn frames ago (a picture taken now and then) has nothing to have moved from: drawn in full.
   t.SetEnabled(false);
