@@ -111,7 +111,10 @@ class GetSingleRoleView : public EasyBaseView<GetSingleRoleConroller> {
   static Routine ShiftBack(Ref<GetSingleRoleView> self);
   // True when the guide's overlay took the reveal: its rows lead on from here.
   bool GuideHook();
+  void Over(const std::string& event);
   void PlayShift1Animation();
+  void PlayShift2Animation(const std::string& event);
+  void Shift2Over(const std::string& event);
   Ref<Node> PlaceModel(const Ptr<LoadedAsset>& model, Node* parent);
   float TitleSeconds(Node* container) const;
 
