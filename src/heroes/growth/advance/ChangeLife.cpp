@@ -16,6 +16,7 @@
 #include "heroes/growth/advance/AdvanceRules.h"
 #include "heroes/growth/advance/TabParts.h"
 #include "heroes/rules/CostHelper.h"
+#include "heroes/rules/RoleNameRebirthColor.h"
 #include "heroes/show/ModelAnimationControl.h"
 #include "heroes/show/RoleShow.h"
 #include "heroes/widgets/HeadIconItem.h"
@@ -153,7 +154,7 @@ void ChangeLife::FillCost(int slot, int32_t itemId, int32_t owned, int32_t need)
   if (auto* icon = cell->GetComponent<PropItem>()) icon->InitTextureWithoutGD(itemId);
   if (auto* num = TabParts::Find<Label>(*cell, "num")) {
     num->SetText(std::to_string(owned) + "/" + std::to_string(need));
-    num->SetColor(owned >= need ? Color{1, 1, 1, 1} : Color{1, 0, 0, 1});
+    num->SetColor(owned >= need ? Color{1, 1, 1, 1} : RoleNameRebirthColor::Bytes(255, 0, 0));
   }
   cell->SetActive(true);
   if (auto* b = cell->GetComponent<Button>()) {

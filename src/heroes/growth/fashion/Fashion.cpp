@@ -24,6 +24,7 @@
 #include "model/ShopRecords.h"
 #include "net/SessionPushes.h"
 #include "resources/AssetLoading.h"
+#include "resources/RoleLoading.h"
 #include "ui/MessageController.h"
 #include "ui/MsgToast.h"
 #include "ui/RemoteTexture.h"
@@ -309,7 +310,9 @@ Routine Fashion::LoadFishionModel(Ref<Fashion> self, Ptr<RoleGarmentConf> garmen
   self->InitGarmentPriceInfo(*garment, slot);
   if (auto* own = FashionPart<Sprite>(root, Slotted("fishionIsOwn", slot))) own->SetSprite("Did not have");
   Ptr<LoadedAsset> model;
-  co_await FashionModels::LoadModelOrFallback(FashionModels::GetGarmentModleName(*garment), GameTool::KeepIn(model));
+  co_await GameTool::LoadCharaterAsyncByPathNoCache(RemoteAddressableManager::ResType::SUIT, garment->roleId,
+                                                    FashionModels::GetGarmentModleName(*garment),
+                                                    GameTool::KeepIn(model), FashionModels::kFallbackModel);
   // A page action since the load began makes this model stale.
   if (!self || stamp != lastUserActionTime || !model || !self->stage_) co_return;
   Node* pos = self->stage_->FindDeep(Slotted("fishionModelPos", slot));

@@ -24,6 +24,7 @@
 #include "model/ShopRecords.h"
 #include "resources/AssetLoading.h"
 #include "resources/RemoteAddressableManager.h"
+#include "resources/RoleLoading.h"
 
 namespace {
 
@@ -35,17 +36,6 @@ T* HenshinPart(const Node& root, const char* name) {
 
 void HenshinVisible(const Node& root, const char* name, bool on) {
   if (Node* n = root.FindDeep(name)) n->SetActive(on);
-}
-
-// One form's model through the transformation loader, or the fallback model when it fails.
-Routine LoadForm(std::string name, std::function<void(Ptr<LoadedAsset>)> done) {
-  Ptr<LoadedAsset> model;
-  co_await GameTool::LoadRemoteAddressableHenshinShowReleaseImmdiately(
-      FashionModels::ModelPath(name), GameTool::KeepIn(model), HenshinShow::kManageKey);
-  if (!model && name != FashionModels::kFallbackModel)
-    co_await GameTool::LoadRemoteAddressableHenshinShowReleaseImmdiately(
-        FashionModels::ModelPath(FashionModels::kFallbackModel), GameTool::KeepIn(model), HenshinShow::kManageKey);
-  done(model);
 }
 
 }  // namespace
@@ -296,11 +286,13 @@ Routine HenshinShow::LoadModelAsync(Ref<HenshinShow> self, std::function<void()>
     return copy;
   };
   Ptr<LoadedAsset> front, back;
-  co_await LoadForm(base, GameTool::KeepIn(front));
+  co_await GameTool::LoadHenshinCharaterAsyncByPathNoCache(id, base, GameTool::KeepIn(front), kManageKey,
+                                                           FashionModels::kFallbackModel);
   if (!still() || !front || !self->modelPos_) co_return;
   self->frontModelObj = place(front, base);
   if (!self->frontModelObj) co_return;
-  co_await LoadForm(base + "R", GameTool::KeepIn(back));
+  co_await GameTool::LoadHenshinCharaterAsyncByPathNoCache(id, base + "R", GameTool::KeepIn(back), kManageKey,
+                                                           FashionModels::kFallbackModel);
   if (!still() || !back) co_return;
   self->backModelObj = place(back, base + "R");
   if (!self->backModelObj) co_return;
