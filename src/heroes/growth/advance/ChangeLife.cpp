@@ -49,7 +49,7 @@ void ClHead(const Node& root, const std::string& name, int32_t roleId, int32_t g
 
 void ClPicture(const Node& root, const std::string& name, const char* background) {
   if (Node* n = root.FindDeep(name))
-    n->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetBigBackground(background));
+    n->GetOrAddComponent<RemoteTexture>().mainTextureLaterNoCache(GameTool::GetBigBackground(background));
 }
 
 }  // namespace
