@@ -452,6 +452,8 @@ def _head_bg(top, bottom, charm):
 # shape (two to one), and the smallest, 36 units high, still gives the name the look's smallest text.
 TITLE_BADGE_SIZE = (256, 128)
 TITLE_BADGE_NAME_PX = 56
+# The sixteen titles in rising order, one each ten beauty levels.
+TITLE_NAMES = ["萌新", "可爱", "甜心", "灵动", "闪耀", "璀璨", "优雅", "迷人", "华美", "炫目", "星辉", "月华", "绝代", "传奇", "不朽", "至尊"]
 
 
 def _title_badge(n, sex):
@@ -462,7 +464,7 @@ def _title_badge(n, sex):
     img.alpha_composite(theme.ribbon(w, band, "#FFE08A" if gold else "#F7A3BF", "#F0B445" if gold else "#E46E96", "#C98E2E" if gold else "#C94F78"))
     d = ImageDraw.Draw(img)
     f = ImageFont.truetype(FONT, TITLE_BADGE_NAME_PX)
-    d.text((w / 2, band * 0.44), ["萌新", "可爱", "闪耀", "优雅"][n // 4], font=f, anchor="mm", fill=(255, 255, 255, 255), stroke_width=3, stroke_fill=theme.rgb("#956A44"))
+    d.text((w / 2, band * 0.44), TITLE_NAMES[n], font=f, anchor="mm", fill=(255, 255, 255, 255), stroke_width=3, stroke_fill=theme.rgb("#956A44"))
     count, size, gap = n % 5 + 1, round(h * 0.27), 4
     x = (w - count * size - (count - 1) * gap) // 2
     for k in range(count):

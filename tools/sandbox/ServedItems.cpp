@@ -66,6 +66,7 @@ std::vector<Ptr<Table>> ReadTable(const std::string& contentFolder, std::string&
 
 template std::vector<Ptr<ItemBase>> ReadTable<ItemBase>(const std::string&, std::string&);
 template std::vector<Ptr<LvConst>> ReadTable<LvConst>(const std::string&, std::string&);
+template std::vector<Ptr<FaceConst>> ReadTable<FaceConst>(const std::string&, std::string&);
 template std::vector<Ptr<RoleBase>> ReadTable<RoleBase>(const std::string&, std::string&);
 template std::vector<Ptr<RoleConfig>> ReadTable<RoleConfig>(const std::string&, std::string&);
 template std::vector<Ptr<RoleEquipConf>> ReadTable<RoleEquipConf>(const std::string&, std::string&);

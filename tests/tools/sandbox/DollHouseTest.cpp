@@ -12,12 +12,16 @@
 #include "api/ReqDollHouseEvent.h"
 #include "api/ReqLogin.h"
 #include "api/ReqRank.h"
+#include "core/AssetPaths.h"
 #include "model/AllRecords.h"
 #include "model/DollHouseRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/LeagueRecords.h"
 #include "model/PlayerRecords.h"
+#include "model/PvpRecords.h"
+#include "sandbox/ServedItems.h"
+#include "sandbox/handlers/PlayerRules.h"
 
 namespace {
 
@@ -154,28 +158,69 @@ TEST(SandboxDollHouse, TheVeteransHousesAreFurnishedWithWhatItOwns) {
   EXPECT_EQ(echoed.size(), 3u);
 }
 
+// The beauty level that the served face table gives a beauty value, read as the profile's level list reads it: a
+// row's level needs the beauty of the row before it (nothing for the first), and the highest level reached holds.
+static int32_t FaceTableLevel(int32_t face) {
+  static const std::vector<Ptr<FaceConst>> rows = [] {
+    std::string error;
+    auto r = ServedItems::ReadTable<FaceConst>(SandboxDefaults::ContentFolder(), error);
+    EXPECT_TRUE(error.empty()) << error;
+    return r;
+  }();
+  EXPECT_FALSE(rows.empty());
+  int32_t level = 0, needs = 0;
+  for (const auto& row : rows) {
+    if (face < needs) break;
+    level = row->lv;
+    needs = row->face;
+  }
+  return level;
+}
+
 // A player's beauty is the sum of its pieces' (each kind once, at its level: 5, 10, 20, 40 or 60 by quality and 1,
-// 2, 3, 5 or 8 a level), dolls none; its level is the face table's (level n from n × n × 50), on its own card too.
+// 2, 3, 5 or 8 a level), dolls none; its level is the face table's, on its own card too.
 TEST(SandboxDollHouse, BeautyIsTheSumOfThePiecesAndItsLevelTheFaceTables) {
+  for (int32_t face : {0, 49, 50, 199, 200, 8800, 44999, 45000, 100000})
+    EXPECT_EQ(FaceLevelOf(face), FaceTableLevel(face)) << face;
   {
     // The starter's store: the bed 9001, the pot 9005 and the frame 9011 (quality 2), the sofa 11030 (3), the chairs
     // 11031 and the table 9004 (1), at level 1; the plain wall and floor are no furniture cards and add nothing.
     HousePlayer p("starter1");
     EXPECT_EQ(p.account->player->face, 3 * 12 + 23 + 2 * 6);
-    EXPECT_EQ(p.account->player->faceLevel, 1);
+    EXPECT_EQ(p.account->player->faceLevel, 2) << "past the 50 that level 1 is left at";
   }
   HousePlayer p("veteran1");
   const Player& v = *p.account->player;
   EXPECT_GT(v.face, 450) << "a furnished garden house and a store of furniture";
-  EXPECT_GE(v.faceLevel, 1);
-  EXPECT_GE(v.face, v.faceLevel * v.faceLevel * 50);
-  EXPECT_LT(v.face, (v.faceLevel + 1) * (v.faceLevel + 1) * 50);
+  EXPECT_EQ(v.faceLevel, FaceTableLevel(v.face));
   auto a = p.c->Call(ReqRank::kQueryInfo, {p.id});
   ASSERT_TRUE(a && a->ok);
   const auto card = std::get<0>(p.c->Results(ReqRank::kQueryInfo, *a));
   ASSERT_TRUE(card);
   EXPECT_EQ(card->faceTotal, v.face);
   EXPECT_EQ(card->faceLevel, v.faceLevel);
+}
+
+// The other players' beauty levels come from the same table: each row of the charm ranking and each player's card
+// carries the level of its beauty, so the titles on the ranking rise with the beauty.
+TEST(SandboxDollHouse, OtherPlayersHaveTheLevelTheFaceTableGivesTheirBeauty) {
+  HousePlayer p("veteran1");
+  auto ranked = p.c->Call(ReqRank::kFaceRank, {});
+  ASSERT_TRUE(ranked && ranked->ok);
+  const auto rows = std::get<0>(p.c->Results(ReqRank::kFaceRank, *ranked));
+  ASSERT_GE(rows.size(), 10u);
+  std::set<std::string> titles;
+  for (const auto& r : rows) {
+    EXPECT_EQ(r->faceLevel, FaceTableLevel(r->face)) << r->name << " " << r->face;
+    titles.insert(GameTool::GetFaceTitle(r->sex, r->faceLevel));
+    if (r->uid == p.id) continue;
+    auto a = p.c->Call(ReqRank::kQueryInfo, {r->uid});
+    ASSERT_TRUE(a && a->ok);
+    const auto card = std::get<0>(p.c->Results(ReqRank::kQueryInfo, *a));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->faceLevel, r->faceLevel) << r->name;
+  }
+  EXPECT_GE(titles.size(), 2u) << "beauty from 700 to 8,800 reaches more than one title";
 }
 
 TEST(SandboxDollHouse, ASavedLayoutIsStoredEchoedAndGivenAtTheNextEntry) {

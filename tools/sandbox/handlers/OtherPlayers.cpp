@@ -16,7 +16,6 @@ const std::vector<CastMember>& Cast() {
                  1002,
                  3,
                  0,
-                 4,
                  5200,
                  12,
                  "晨星之家",
@@ -33,7 +32,6 @@ const std::vector<CastMember>& Cast() {
                  0,
                  1,
                  0,
-                 3,
                  2600,
                  35,
                  "",
@@ -50,7 +48,6 @@ const std::vector<CastMember>& Cast() {
                  1002,
                  6,
                  0,
-                 5,
                  8800,
                  4,
                  "月影花园",
@@ -67,7 +64,6 @@ const std::vector<CastMember>& Cast() {
                  0,
                  2,
                  1,
-                 3,
                  3100,
                  21,
                  "",
@@ -84,7 +80,6 @@ const std::vector<CastMember>& Cast() {
                  0,
                  0,
                  0,
-                 2,
                  1200,
                  57,
                  "",
@@ -117,7 +112,6 @@ const std::vector<CastMember>& Cast() {
       m.head = p.head;
       m.vip = p.vip;
       m.sex = p.sex;
-      m.faceLevel = 1 + p.face / 2000;
       m.faceTotal = p.face;
       for (int32_t roleId : p.heroes) m.attack.push_back({roleId, p.level, p.level / 20});
       m.defence = m.attack;
@@ -125,6 +119,7 @@ const std::vector<CastMember>& Cast() {
       m.badges = {false, false, false, false, false, false};
       v.push_back(std::move(m));
     }
+    for (CastMember& m : v) m.faceLevel = FaceLevelOf(m.faceTotal);
     return v;
   }();
   return cast;

@@ -19,13 +19,14 @@ struct CastPet {
 struct CastMember {
   int64_t id = 0;
   std::string name;
-  int32_t level = 1, head = 1, headFrame = 0, vip = 0, sex = 0, faceLevel = 1, faceTotal = 0, rank = 0;
+  int32_t level = 1, head = 1, headFrame = 0, vip = 0, sex = 0, faceTotal = 0, rank = 0;
   std::string leagueName;
   int64_t leagueId = 0;
   int32_t title = 0;  // league position, 0 in none
   std::vector<CastHero> attack, defence;
   std::vector<CastPet> pets;
   std::vector<bool> badges;
+  int32_t faceLevel = 1;  // the beauty level of faceTotal by the face table, as the player's own
 };
 
 const std::vector<CastMember>& Cast();

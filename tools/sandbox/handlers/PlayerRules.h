@@ -73,10 +73,13 @@ inline constexpr int64_t kUtc8 = 8 * 3600;
 // The day number of the server's calendar (UTC+8) of a time in seconds.
 inline int64_t ServerDayOf(int64_t seconds) { return (seconds + kUtc8) / 86400; }
 inline constexpr int32_t kNoDiamond = 10009;
-// The face level of the face points: the sample face table's level lv needs lv × lv × 50.
+// The beauty level of a beauty value by the served face table: each row's beauty is where its level is left for
+// the next (lv × lv × 50 in the sample table), so level 1 holds from nothing, level lv from the beauty of row lv − 1,
+// and the last row's level (30) is kept above its beauty.
+inline constexpr int32_t kTopFaceLevel = 30;
 inline int32_t FaceLevelOf(int32_t face) {
-  int32_t lv = 0;
-  while (lv < 30 && face >= (lv + 1) * (lv + 1) * 50) ++lv;
+  int32_t lv = 1;
+  while (lv < kTopFaceLevel && face >= lv * lv * 50) ++lv;
   return lv;
 }
 // The beauty of a player's furniture: each piece's at its level by its quality in the served item table, summed as
