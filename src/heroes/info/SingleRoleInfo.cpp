@@ -388,7 +388,8 @@ void SingleRoleInfoView::OnClickCompoundButton() {
     MsgToastController::Show("该道具无法合成!");
     return;
   }
-  Goto().Go(GotoHelper::kCompound, ItemLinks::CompoundOpen{.type = kind, .itemId = card, .isDefalut = false});
+  GotoHelper::OpenAtOnce(GotoHelper::kCompound,
+                         ItemLinks::CompoundOpen{.type = kind, .itemId = card, .isDefalut = false});
   if (closeOtherScreens) closeOtherScreens();
 }
 

@@ -16,6 +16,7 @@
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/SkillRecords.h"
+#include "ui/GotoHelper.h"
 
 namespace {
 
@@ -169,8 +170,9 @@ TEST_F(InfoView, BondRowsShowTheirMembersHeadsAndTheActiveBondsFirst) {
 }  // namespace
 
 // The compounding shortcut opens the compounding screen on the hero's card (role id × 10 + 3000) in its recipe's
-// list, not on the default list, and closes another player's card; the rings shortcut also closes the arena and
-// super-PVP screens before the roster opens on the hero. A card that no recipe makes stays with a toast.
+// list, not on the default list, without the feature's level test, and closes another player's card; the rings shortcut
+// also closes the arena and super-PVP screens before the roster opens on the hero. A card that no recipe makes stays
+// with a toast.
 TEST_F(InfoView, TheShortcutsOpenTheirScreensOnTheHeroAndCloseWhatTheyLeave) {
   PutTable<Combine>({Row<Combine>([](Combine& r) {
     r.id = 1;
@@ -180,10 +182,17 @@ TEST_F(InfoView, TheShortcutsOpenTheirScreensOnTheHeroAndCloseWhatTheyLeave) {
   int cards = 0, arenas = 0;
   SingleRoleInfoView::closeOtherScreens = [&cards] { ++cards; };
   SingleRoleInfoView::closeArenaScreens = [&arenas] { ++arenas; };
+  // The shortcut opens the screen as it stands, whatever level the compounding feature opens at.
+  auto openLevel = Navigator::openLevel;
+  auto playerLevel = Navigator::playerLevel;
+  Navigator::openLevel = [](const std::string&) { return std::optional<int>(99); };
+  Navigator::playerLevel = [] { return 40; };
   SingleRoleInfoView* v = Open(SingleRoleType::NORMAL);
   ASSERT_TRUE(v);
   v->OnClickCompoundButton();
   Frames(3);
+  Navigator::openLevel = openLevel;
+  Navigator::playerLevel = playerLevel;
   auto* compound = dynamic_cast<CompoundController*>(UIManager::getCurrUIController().get());
   ASSERT_TRUE(compound);
   EXPECT_EQ(compound->itemId, 3010);
