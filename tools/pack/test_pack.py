@@ -971,6 +971,27 @@ class Effects(unittest.TestCase):
             with self.subTest(template=path):
                 self.assertLessEqual({e.get("texture") for e in self.emitters(text)}, self.PICTURES)
 
+    def test_the_stand_in_battles_buffs_have_their_effects_and_decorations(self):
+        import xml.etree.ElementTree as ET
+
+        fx = self.made()
+        for t, component in ((131, None), (7044, "SkillDecorate7044"), (7045, "SkillDecorate7045"), (7046, "SkillDecorate7046"), (7047, None)):
+            with self.subTest(buff=t):
+                doc = fx.get("Effects/common/buff_%d" % t)
+                self.assertIsNotNone(doc)
+                root = ET.fromstring("\n".join(["<node>"] + doc["xml"] + ["</node>"]))
+                kinds = [c.get("type") for c in root.iter("component")]
+                self.assertEqual(kinds, [component] if component else [])
+                if component:
+                    # The decoration moves its own part with the particles on it, and the spinning one names its part.
+                    part = next(n for n in root.iter("node") if n.find("component") is not None)
+                    self.assertTrue(list(part.iter("particles")))
+                    rot = part.find("component").get("rotMain")
+                    if t == 7046:
+                        self.assertIsNotNone(part.find("node[@name='%s']" % rot))
+                    else:
+                        self.assertIsNone(rot)
+
     def test_rings_lie_on_the_ground_above_it(self):
         rings = []
         for key, doc in self.made().items():

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <numbers>
 
 #include "TableRows.h"
@@ -17,6 +18,7 @@
 #include "core/AudioPlay.h"
 #include "engine/base/Fault.h"
 #include "engine/host/Paths.h"
+#include "engine/render/3d/Templates3D.h"
 #include "engine/render/Atlas.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Template.h"
@@ -429,6 +431,49 @@ TEST_F(FlyingTexts, BannersNameTheSkillOrTheTransformationOnTheCastersSide) {
     Run(0.2f);
     EXPECT_TRUE(stack->children().empty() || stack->children()[0]->IsDestroying()) << "gone after 2.5 s";
     World::Get().Tick(0.01);
+  }
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+// The built effects of the stacking buffs carry their decorations on a part at the waist: spawned at a combatant's
+// feet, that part bobs about its height as its component gives, and the pinwheel of the third spins.
+TEST_F(DigitPictures, TheBuiltStackingBuffEffectsBobAndSpin) {
+  SmallEffects::Register();
+  Templates3D::Register();
+  std::string files = Paths::Join(Paths::BuiltinFolder(), "files");
+  if (!std::filesystem::exists(files)) files = Paths::Join(Paths::BuiltinFolder(), "../files");
+  struct Case {
+    int type;
+    float amplitude;
+  };
+  for (const Case& k : {Case{7044, 0.4f}, Case{7045, 0.8f}, Case{7046, 0.25f}}) {
+    SCOPED_TRACE(k.type);
+    std::ifstream in(files + "/effects/Effects_common_buff_" + std::to_string(k.type) + ".xml");
+    ASSERT_TRUE(in) << "no built effect";
+    const std::string xml((std::istreambuf_iterator<char>(in)), {});
+    std::string error;
+    Ref<Node> fx = Templates::InstantiateText(xml, "buff", nullptr, &error);
+    ASSERT_TRUE(fx) << error;
+    Node* part = fx->FindDeep("decorate");
+    ASSERT_TRUE(part);
+    auto* deco = part->GetComponent<SkillDecorateBase>();
+    ASSERT_TRUE(deco);
+    const float rest = deco->startY;
+    float low = 1e9f, high = -1e9f;
+    for (int i = 0; i < 60; ++i) {
+      World::Get().Tick(0.01);
+      low = std::min(low, part->position().y);
+      high = std::max(high, part->position().y);
+    }
+    EXPECT_NEAR(rest, 0.8f, 1e-4f);
+    EXPECT_NEAR(high - rest, k.amplitude, 0.02f);
+    EXPECT_NEAR(rest - low, k.amplitude, 0.02f);
+    if (k.type == 7046) {
+      auto* spin = dynamic_cast<SkillDecorate7046*>(deco);
+      ASSERT_TRUE(spin && spin->rotMain);
+      EXPECT_FALSE(spin->rotMain->rotation() == Quat()) << "turned";
+    }
+    DestroyImmediate(fx);
   }
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
