@@ -210,7 +210,6 @@ void GoodsAttributeView::OnClickBuy() {
     return;
   }
   isRequesting = true;
-  heldBeforeBuy = GameTool::GetBagPropNumById(mMall->goodsId);
   const Ref<GoodsAttributeView> self(this);
   auto ctx = CallInFlight::Make([self] {
     if (self) self->isRequesting = false;
@@ -237,8 +236,7 @@ void GoodsAttributeView::CallBackBuyGoods(std::vector<Ptr<Award>> list) {
   bool revealed = false;
   for (const auto& a : list) {
     if (!a || a->itemId != mMall->goodsId) continue;
-    // A piece of furniture new to the player is revealed: the bag is judged as it stood before the purchase.
-    if (mMall->goodType == GoodsAttributeRules::kFurniture && heldBeforeBuy == 0) {
+    if (mMall->goodType == GoodsAttributeRules::kFurniture && GameTool::GetBagPropNumById(mMall->goodsId) == 0) {
       Goto().Go(ItemLinks::kReveal, ItemLinks::RevealOpen{.roleId = a->itemId, .type = ItemLinks::RevealType::FITMENT});
       revealed = true;
     }

@@ -45,8 +45,6 @@ class GoodsAttributeView : public EasySmallView {
   bool isShowPlus = true;
   bool isTopFlag = false;
   bool isRequesting = false;  // a purchase is in flight: further presses wait for it
-  // How many of the goods the bag held when the purchase was sent: a bag update may arrive before the reply.
-  int32_t heldBeforeBuy = 0;
 
   void init(Ptr<Mall> mall, int32_t type, std::function<void()> back, bool isShowPlusTen);
   void OnClickPlusOne() { StepBy(1); }

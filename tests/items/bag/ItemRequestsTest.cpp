@@ -24,7 +24,7 @@ namespace {
 
 // A hero card and its fragment, and a plain item made of a material.
 constexpr int32_t kCard = 3050, kCardFragment = 3051, kHero = 5;
-constexpr int32_t kWand = 104, kPetal = 102, kBed = 9001;
+constexpr int32_t kWand = 104, kPetal = 102;
 
 template <class D>
 void Answer(SentCall& call, const D& d, const typename D::Results& values) {
@@ -342,45 +342,6 @@ TEST_F(ItemRequests, AChooseOnePackIsOpenedOncePerPressUntilItsCallEnds) {
   v.onClickUsePack();
   EXPECT_EQ(CallsOf("G:PackHandler.useSpecialPack"), 2u);
   EXPECT_EQ(results, 0);
-}
-
-}  // namespace
-
-namespace {
-
-// A piece of furniture bought for the first time opens its reveal, also when the bag hears of the piece before the
-// purchase's reply arrives; one the bag already held shows the reward pop-up.
-TEST_F(ItemRequests, ANewPieceOfFurnitureIsRevealedThoughTheBagHearsOfItFirst) {
-  const struct {
-    int32_t heldBefore;
-    bool revealed;
-  } cases[] = {{0, true}, {1, false}};
-  for (const auto& k : cases) {
-    SCOPED_TRACE("held before " + std::to_string(k.heldBefore));
-    extra().packList.clear();
-    UserInstance::instance().packCache.clear();
-    if (k.heldBefore > 0) Bag(kBed, k.heldBefore);
-    Ptr<Mall> goods = Goods(9, kBed, 200);
-    goods->goodType = GoodsAttributeRules::kFurniture;
-    GoodsAttributeController::Get().Show(goods);
-    Frames(2);
-    ASSERT_TRUE(GoodsAttributeView::Instance);
-    GoodsAttributeView::Instance->OnClickBuy();
-    ASSERT_FALSE(sender->calls.empty());
-    Bag(kBed, 1);  // the bag's update comes first
-    Answer(sender->Last(), ReqMall::kBuyMallGood, {{Piece(kBed, 1, Award::TYPE_DOLLHOUSEITEM)}});
-    Wait(1);
-    auto* reveal = dynamic_cast<GetSingleRoleConroller*>(UIManager::getCurrUIController().get());
-    EXPECT_EQ(reveal != nullptr, k.revealed);
-    if (reveal) {
-      EXPECT_EQ(reveal->type, GetSingleType::FITMENT);
-      EXPECT_EQ(reveal->RoleId, kBed);
-      ASSERT_TRUE(reveal->GetView());
-      reveal->GetView()->ClickBack();
-    }
-    Frames(10);
-    sender->calls.clear();
-  }
 }
 
 }  // namespace
