@@ -2,6 +2,7 @@
 // that want its shop style, the ones without the mask and the ones that open only where recharging is offered.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "../ui/UiFrameFixture.h"
@@ -25,44 +26,47 @@ struct ScreenAttrsOfTheGame : UiFrameTest {
 }  // namespace
 
 TEST_F(ScreenAttrsOfTheGame, TheTopBarAndMaskMarks) {
-  for (const char* name : {"ADController",
-                           "ActivityCenterController",
-                           "ActivityController",
-                           "AnswerQuestionAwardController",
-                           "AnswerQuestionController",
-                           "ArmyInformationController",
-                           "BattleBeforeLoadingController",
-                           "BattleController",
-                           "BattleDialogueController",
-                           "BattleFailController",
-                           "BattleVictoryController",
-                           "BossApperaController",
-                           "CollFurnCardsController",
-                           "DollHouseController",
-                           "FirstChargeController",
-                           "FurnitureFaceController",
-                           "GuiderAsideController",
-                           "LandLoadingController",
-                           "LeagueMineMainController",
-                           "LimitTimeActivityTipsController",
-                           "LoadingButtonController",
-                           "MainDollHouseController",
-                           "MainGameController",
-                           "NewbieGuidePanelController",
-                           "OPController",
-                           "OnlineRewardsController",
-                           "PetRadarController",
-                           "PromotionController",
-                           "RegisterController",
-                           "ReturnRewardController",
-                           "SelectServiceController",
-                           "ServerController",
-                           "ShareController",
-                           "SignInController",
-                           "SuperPvPEndController",
-                           "TurntableController"})
-    EXPECT_TRUE(Of(name).noStaticTop) << name << " hides the top bar";
-  for (const char* name : {"ShopMallController", "TenLuckyDrawController"})
+  const std::set<std::string> hiding = {"ADController",
+                                        "ActivityCenterController",
+                                        "ActivityController",
+                                        "AnswerQuestionAwardController",
+                                        "AnswerQuestionController",
+                                        "ArmyInformationController",
+                                        "BattleBeforeLoadingController",
+                                        "BattleController",
+                                        "BattleDialogueController",
+                                        "BattleFailController",
+                                        "BattleVictoryController",
+                                        "BossApperaController",
+                                        "CollFurnCardsController",
+                                        "DollHouseController",
+                                        "FirstChargeController",
+                                        "FurnitureFaceController",
+                                        "GuiderAsideController",
+                                        "LandLoadingController",
+                                        "LeagueMineMainController",
+                                        "LimitTimeActivityTipsController",
+                                        "LoadingButtonController",
+                                        "MainDollHouseController",
+                                        "MainGameController",
+                                        "NewbieGuidePanelController",
+                                        "OPController",
+                                        "OnlineRewardsController",
+                                        "PetRadarController",
+                                        "PromotionController",
+                                        "RegisterController",
+                                        "ReturnRewardController",
+                                        "SelectServiceController",
+                                        "ServerController",
+                                        "ShareController",
+                                        "SignInController",
+                                        "SuperPvPEndController",
+                                        "TurntableController"};
+  for (const std::string& name : hiding) EXPECT_TRUE(Of(name).noStaticTop) << name << " hides the top bar";
+  // Every other screen shows it: the season pass and the reveal too.
+  for (const std::string& name : Screens::Names())
+    if (!hiding.count(name)) EXPECT_FALSE(Of(name).noStaticTop) << name << " shows the top bar";
+  for (const char* name : {"PermitController", "ShopMallController", "TenLuckyDrawController"})
     EXPECT_EQ(Of(name).staticTopType, StaticTopType::NEW) << name;
   for (const char* name : {"ChargeAndVIPController", "BuyDollHouseController", "UpgradeFurnitureController",
                            "PropsController", "RoleController"})

@@ -32,7 +32,8 @@ class PermitController : public EasyBaseController<PermitView> {
  public:
   static constexpr const char* kName = "PermitController";
   static constexpr const char* kKey = "PERMIT";
-  PermitController() : EasyBaseController(kName, {.path = "Activities/Prefab_Permit", .noStaticTop = true}) {}
+  PermitController()
+      : EasyBaseController(kName, {.path = "Activities/Prefab_Permit", .staticTopType = StaticTopType::NEW}) {}
 };
 
 class PermitView : public EasyBaseView<PermitController> {

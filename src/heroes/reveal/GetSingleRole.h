@@ -30,8 +30,8 @@ enum class GetSingleType { ROLE = 0, FITMENT = 1, PET = 2, GOTROLE = 3, Tree = 4
 class GetSingleRoleConroller : public EasyBaseController<GetSingleRoleView> {
  public:
   GetSingleRoleConroller()
-      : EasyBaseController("GetSingleRoleConroller",
-                           {.path = "GetSingleRole/Prefab_GetSingleRole", .noStaticTop = true}, MoudleType::window) {}
+      : EasyBaseController("GetSingleRoleConroller", {.path = "GetSingleRole/Prefab_GetSingleRole"},
+                           MoudleType::window) {}
   int32_t RoleId = 0;
   Ptr<PetAward> petAward;
   int32_t petId = 0;
