@@ -131,6 +131,7 @@ class SingleSkillInfo : public TemplateComponent {
 // A skill explanation widget; it shows what its template holds.
 class SkillExplain : public TemplateComponent {
  public:
+  Ref<Node> skillIco, skillName, skillExplain, skillEffect, skillLev;
   void Init(const SkillInfo&, const std::string&) {}
 };
 
