@@ -121,6 +121,12 @@ std::string SkillRules::GetSkillDesc(const SkillConst& sc, int32_t level) {
   return Text::Utf16Cut(text, 50) + "...";
 }
 
+SkillRules::PressStep SkillRules::StepOfPress(int64_t gold, int32_t cost, int32_t shown, int32_t heroLevel) {
+  if (gold < cost) return PressStep::GoldShort;
+  if (shown + 1 > heroLevel) return PressStep::AtCap;
+  return PressStep::Add;
+}
+
 int32_t SkillRules::LevelsToAdd(int64_t gold, int32_t heroLevel, int32_t from, const Price& price) {
   int64_t sum = price(from);
   if (sum < 0) return 0;
@@ -266,15 +272,17 @@ void SkillItem::AddOneLevel() {
   skillCost = CostHelper::SkillCostByLevel(showLevel);
   const auto user = UserInstance::UserData();
   const int64_t gold = user ? user->gold : 0;
-  if (skillCost < 0 || gold < skillCost) {
-    ShowGoldShort(this);
-    AddButtonPressEvent(false);
-    return;
-  }
-  if (showLevel + 1 > maxLevel) {
-    MsgToastController::Show(SkillRules::kCapToast);
-    AddButtonPressEvent(false);
-    return;
+  switch (SkillRules::StepOfPress(gold, skillCost, showLevel, maxLevel)) {
+    case SkillRules::PressStep::GoldShort:
+      ShowGoldShort(this);
+      AddButtonPressEvent(false);
+      return;
+    case SkillRules::PressStep::AtCap:
+      MsgToastController::Show(SkillRules::kCapToast);
+      AddButtonPressEvent(false);
+      return;
+    case SkillRules::PressStep::Add:
+      break;
   }
   showLevel += 1;
   addLevel += 1;

@@ -31,6 +31,10 @@ bool CheckHasSkill(int32_t rebirth, int index);
 std::string ShowEffectStr(const SkillConst& sc, int32_t level);
 // The info pop-up's short text: info and effect, line breaks and colour tags taken out, cut to 50 and "...".
 std::string GetSkillDesc(const SkillConst& sc, int32_t level);
+// One level of a held press from `shown` at price `cost` (−1 without a row): the gold is compared with that one
+// price first (a missing price is no shortage), then the hero's level caps the skill.
+enum class PressStep { GoldShort, AtCap, Add };
+PressStep StepOfPress(int64_t gold, int32_t cost, int32_t shown, int32_t heroLevel);
 // Level-up-all, one skill from level `from`, measured against the whole of `gold` (every skill is measured against
 // the same amount; the server applies them in order): the levels to ask for, 0 when the rise is under two levels.
 // A missing price ends the rise.
@@ -131,6 +135,7 @@ class SingleSkillInfo : public TemplateComponent {
 // A skill explanation widget; it shows what its template holds.
 class SkillExplain : public TemplateComponent {
  public:
+  Ref<Node> skillIco, skillName, skillExplain, skillEffect, skillLev;
   void Init(const SkillInfo&, const std::string&) {}
 };
 

@@ -74,6 +74,23 @@ TEST(LevelUpAll, ASkillRisesWhileItsSumStaysBelowTheGoldAndOnlyByTwoLevelsOrMore
   for (const auto& c : cases) EXPECT_EQ(SkillRules::LevelsToAdd(c.gold, c.heroLevel, c.from, c.price), c.add) << c.what;
 }
 
+// The gold is compared with one level's price, then the level cap: a skill at its hero's level without a price row
+// (the top) reports the cap, not a gold shortage.
+TEST(SkillPress, GoldFirstThenTheHerosLevel) {
+  using Step = SkillRules::PressStep;
+  struct Case {
+    int64_t gold;
+    int32_t cost, shown, heroLevel;
+    Step step;
+  } cases[] = {
+      {99, 100, 10, 40, Step::GoldShort}, {100, 100, 10, 40, Step::Add},  {100, 100, 40, 40, Step::AtCap},
+      {0, 100, 40, 40, Step::GoldShort},  {0, -1, 350, 350, Step::AtCap}, {0, -1, 10, 40, Step::Add},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SkillRules::StepOfPress(c.gold, c.cost, c.shown, c.heroLevel), c.step)
+        << c.gold << " gold, price " << c.cost << ", shown " << c.shown << ", hero " << c.heroLevel;
+}
+
 class SkillTexts : public RulesTest {};
 
 TEST_F(SkillTexts, EffectFillsTheLevelRowAndLevelsZeroAndOneShareIt) {

@@ -95,11 +95,11 @@ void ChangeLife::Rebirth(const PlayerRole& playerRole) {
   std::vector<Ptr<RoleBase>> list{ChapterHelper::ShowRoleBase(playerRole.rebirth, playerRole.level, *playConfig)};
   if (playerRole.rebirth < GradeRules::kTopGrade)
     list.push_back(ChapterHelper::ShowRoleBase(playerRole.rebirth + 1, playerRole.level, *playConfig));
-  Draw(list);
+  RebirthDataBack(list);
   if (RoleShowView* v = RoleShowView::Instance()) v->UpdateRedPointInfo();
 }
 
-void ChangeLife::Draw(const std::vector<Ptr<RoleBase>>& list) {
+void ChangeLife::RebirthDataBack(const std::vector<Ptr<RoleBase>>& list) {
   const int32_t grade = tempPr->rebirth;
   const int32_t roleId = tempPr->roleId;
   TabParts::Say(node(), "lbCurLevel", GradeRules::GetStrNameByLevel(grade));
@@ -133,9 +133,10 @@ void ChangeLife::SetMaterial(int32_t rebirthLevel) {
   const auto cost = CostHelper::GradeAdvanceCost(rebirthLevel);
   if (!cost) return;
   if (cost->free || cost->gold == 0) return;
-  if (cost->cards != 0) FillCost(0, GradeRules::RoleCardId(tempPr->roleId), haveCount1, cost->cards);
-  if (cost->fragments != 0) FillCost(1, GradeRules::FragmentId(playConfig->starId), haveCount2, cost->fragments);
-  if (cost->material != 0) FillCost(2, GradeRules::kGradeMaterialId, haveCount3, cost->material);
+  if (cost->cards != 0) InitCostPropItem(0, GradeRules::RoleCardId(tempPr->roleId), haveCount1, cost->cards);
+  if (cost->fragments != 0)
+    InitCostPropItem(1, GradeRules::FragmentId(playConfig->starId), haveCount2, cost->fragments);
+  if (cost->material != 0) InitCostPropItem(2, GradeRules::kGradeMaterialId, haveCount3, cost->material);
   if (auto* grid = TabParts::Find<LayoutGroup>(node(), "costGrid")) {
     grid->SetCell(
         {cost->material != 0 ? GradeRules::kCellWithMaterial : GradeRules::kCellWithoutMaterial, grid->cell.y});
@@ -148,7 +149,7 @@ void ChangeLife::SetMaterial(int32_t rebirthLevel) {
   TabParts::Show(node(), "conditionArea", condition);
 }
 
-void ChangeLife::FillCost(int slot, int32_t itemId, int32_t owned, int32_t need) {
+void ChangeLife::InitCostPropItem(int slot, int32_t itemId, int32_t owned, int32_t need) {
   Node* cell = node().FindDeep("spMaterial" + std::to_string(slot));
   if (!cell) return;
   if (auto* icon = cell->GetComponent<PropItem>()) icon->InitTextureWithoutGD(itemId);

@@ -64,7 +64,7 @@ void HenshinShow::Bind() {
     modelPos_ = Ref<Node>(stage->FindDeep("henshinModelPos"));
     if (Node* cam = stage->FindDeep("henshinCamera"))
       if (auto* camera = cam->GetComponent<Camera>()) {
-        camera_ = Ref<Component>(camera);
+        modelCam = Ref<Component>(camera);
         if (auto* view = HenshinPart<SceneView>(node(), "modelView"))
           view->pass = Renderer3D::PassFor(Ref<Camera>(camera));
       }
@@ -103,6 +103,7 @@ void HenshinShow::Init(const Ptr<RoleConfig>& roleconfig, bool, bool) {
     DestroyImmediate(modelPos_->children().front().get());
     loadedModel = -1;
   }
+  roleTempDict = XmlSysConfig::FuncMall();
   currentTempRole = FindTempRole(roleconfig->id);
   if (roleModel) roleModel->SetModelConfig(roleconfig);
   SetCameraOn(true);
@@ -135,8 +136,8 @@ void HenshinShow::InitHenshinUI() {
     pr->roleId = playConfig->id;
     currentTempRole->role = pr;
   }
-  const Ptr<FuncMall> row = XmlSysConfig::ShowFuncMall(HenshinRules::kPriceKey);
-  cost = row ? row->price : 0;
+  const Ptr<FuncMall>* row = roleTempDict.Find(HenshinRules::kPriceKey);
+  cost = row && *row ? (*row)->price : 0;
   if (auto* l = HenshinPart<Label>(node(), "henshinNeedGoldenNum")) l->SetText(std::to_string(cost));
   modelName = playConfig->id;
   CheckActived();
@@ -259,7 +260,7 @@ void HenshinShow::ChangeModelShow(int index, AnimationStatus aniStatus) {
 }
 
 void HenshinShow::SetCameraOn(bool on) {
-  if (camera_) camera_->SetEnabled(on);
+  if (modelCam) modelCam->SetEnabled(on);
   HenshinVisible(node(), "modelView", on);
 }
 
