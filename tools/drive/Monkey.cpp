@@ -38,10 +38,11 @@ bool LeavesTheScreen(Node& button) {
   return false;
 }
 
-// The currency bar's diamond button, on nearly every screen, leads to the recharge screen: tapped as often as any
-// other button it would keep the walk there. It is taken one time in this many that it comes up.
-constexpr const char* kBarRecharge = "btnDiamond";
-constexpr unsigned kBarRechargeOdds = 8;
+// The currency bar's diamond button, on nearly every screen, and the hall's recharge button lead to the recharge
+// screen: tapped as often as any other button they would keep the walk there. Each is taken one time in this many
+// that it comes up.
+bool LeadsToRecharge(const Node& button) { return button.name == "btnDiamond" || button.name == "CHARGE"; }
+constexpr unsigned kRechargeOdds = 8;
 
 // The guided line-up's drags, as its rows ask for them: the row's words, the hero's card and the slot it goes to
 // (design units). A player does what the hand shows; the monkey does it on half of its actions there.
@@ -319,11 +320,11 @@ bool Drive::Monkey(uint64_t seed, int actions, const std::string& start, std::st
     } else {
       // Half of the taps go to a button not yet tapped, when the screen has one: a player tries what is new,
       // and so the monkey gets past screens with many buttons to the ones behind them.
-      // The bar's recharge button mostly gives way to the others.
-      const bool skipRecharge = random() % kBarRechargeOdds != 0;
+      // The recharge buttons mostly give way to the others.
+      const bool skipRecharge = random() % kRechargeOdds != 0;
       std::vector<const Tappable*> fresh, any;
       for (const Tappable& t : points)
-        if (!skipRecharge || t.node->name != kBarRecharge) any.push_back(&t);
+        if (!skipRecharge || !LeadsToRecharge(*t.node)) any.push_back(&t);
       if (any.empty()) any.push_back(&points[random() % points.size()]);
       if (roll >= 12)
         for (const Tappable* t : any)
