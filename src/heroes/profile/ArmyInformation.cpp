@@ -1,6 +1,7 @@
 #include "heroes/profile/ArmyInformation.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "api/ReqLogin.h"
 #include "api/ReqPlayerDecoration.h"
@@ -689,16 +690,16 @@ void TitleInfor::UpdateCurInfo() {
 
 Routine TitleInfor::ScrollToLevel(Ref<TitleInfor> self) {
   const auto user = UserInstance::UserData();
-  if (!user || !self->grid_face) co_return;
+  if (!user || !self->grid_face || ProfileRules::ScrollRow(user->faceLevel, INT_MAX) < 0) co_return;
+  // The rows are counted once drawn: the panel turns on before its list is built.
+  co_await EndOfFrame();
+  co_await EndOfFrame();
+  if (!self) co_return;
   const int rows = static_cast<int>(self->grid_face->children().size());
   const int k = ProfileRules::ScrollRow(user->faceLevel, rows);
-  if (k < 0) co_return;
-  co_await EndOfFrame();
-  co_await EndOfFrame();
-  if (!self || k >= static_cast<int>(self->grid_face->children().size())) co_return;
+  if (k < 0 || k >= rows) co_return;
   Node* row = self->grid_face->children()[size_t(k)].get();
-  if (Node* view = self->grid_face->parent())
-    if (auto* scroll = view->GetComponent<ScrollView>()) scroll->CenterOn(*row);
+  if (auto* scroll = self->grid_face->GetComponentInParent<ScrollView>()) scroll->CenterOn(*row);
 }
 
 // ---- beauty breakdown -------------------------------------------------------------------------------------------
