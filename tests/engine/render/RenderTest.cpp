@@ -1556,6 +1556,13 @@ TEST(DrawList, APassHiddenWhollyByOpaquePartsOverItIsLeftOut) {
          AddRect(list, &solid, 32, 0, 64, 32);
        },
        true},
+      {"under two opaque halves of one draw meeting between pixels: the pixel across the seam is painted",
+       {0, 0, kW, kH, true},
+       [&](DrawList& list) {
+         AddRect(list, &solid, 0, 0, 32.25f, 32);
+         AddRect(list, &solid, 32.25f, 0, 64, 32);
+       },
+       true},
   };
   for (const Case& c : cases) {
     for (bool paints : {false, true}) {
@@ -1582,4 +1589,68 @@ TEST(DrawList, APassHiddenWhollyByOpaquePartsOverItIsLeftOut) {
       EXPECT_EQ(left, 0) << c.what;
     }
   }
+}
+
+// A window's body hides the 3D view under it however many small opaque parts lie beside it: a list line that moves
+// on the body and a figure that moves beside the window are drawn in a box each, and the view runs only in the
+// figure's (were the body taken as showing the view, the two boxes would be joined round the pixels between them).
+TEST(DrawList, AWindowBodyAmongManySmallOpaquePartsStillHidesTheViewUnderIt) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  constexpr int kW = 128, kH = 64;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Texture body(Image(4, 4, 0xE0D0B0FFu)), chip(Image(4, 4, 0x336699FFu)), line(Image(4, 4, 0x20202080u));
+  int passDraws = 0;
+  PixelRect drawnFigure{0, 0, 0, 0, true};
+  auto build = [&](DrawList& list, int figureX, float lineY) {
+    list.Clear();
+    const PixelRect figure{figureX, 8, 8, 8, true};
+    DrawPass pass = [&passDraws, figure](const DrawPassContext& ctx) {
+      ++passDraws;
+      PixelRect box = ctx.viewport;
+      if (ctx.redraw && ctx.redraw->on) box = box.Intersect(*ctx.redraw);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(box.x, box.y, box.w, box.h);
+      glClearColor(0, 0, 0.5f, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      const PixelRect f = box.Intersect(figure);
+      glScissor(f.x, f.y, std::max(0, f.w), std::max(0, f.h));
+      glClearColor(1, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    };
+    pass.changes = [&drawnFigure, figure](const DrawPassContext&, std::vector<PixelRect>& changed) {
+      if (!(drawnFigure == figure)) changed.push_back(drawnFigure), changed.push_back(figure);
+      drawnFigure = figure;
+      return true;
+    };
+    list.AddPass(pass, {0, 0, kW, kH, true}, 1, true);
+    AddRect(list, &body, 16, 8, 80, 40);
+    AddRect(list, &line, 24, lineY, 72, lineY + 6);  // a line of the window's list
+    // Two rows of buttons below the window, drawn over it all.
+    for (float y : {52.f, 41.f})
+      for (int i = 0; i < 7; ++i) AddRect(list, &chip, float(4 + 16 * i), y, float(12 + 16 * i), y + 8);
+  };
+  auto draw = [&](DrawList& list) {
+    target.Bind();
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    list.RenderOnto(kW, kH, Color::Black());
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  DrawList list;
+  list.SetKeepFrame(true);
+  for (int i = 0; i < 3; ++i) build(list, 100, 20), draw(list);
+  ASSERT_EQ(list.lastRender().redrawn.w, 0);
+  build(list, 104, 22);
+  passDraws = 0;
+  Image img = draw(list);
+  EXPECT_EQ(list.lastRender().boxes.size(), 2u);
+  EXPECT_EQ(passDraws, 1) << "the view runs in the figure's box only";
+  DrawList plain;
+  build(plain, 104, 22);
+  EXPECT_EQ(img.pixels, draw(plain).pixels);
 }

@@ -218,8 +218,10 @@ void OpaqueParts(const CornerAt& at, uint32_t count, const Texture& t, const Pix
       return static_cast<int>(up ? std::ceil(f) : std::floor(f));
     };
     if (!std::isfinite(x0 + x1 + y0 + y1 + u0 + u1 + t0 + t1)) continue;
-    PixelRect r{whole(x0, true), whole(y0, true), 0, 0, true};
-    r.w = whole(x1, false) - r.x, r.h = whole(y1, false) - r.y;
+    // The pixels whose middles the quad holds (a middle on its edge left out): those it paints. Two quads side by
+    // side share the pixels across their seam this way, where pixels wholly inside each would leave the seam out.
+    PixelRect r{whole(x0 - 0.5f, false) + 1, whole(y0 - 0.5f, false) + 1, 0, 0, true};
+    r.w = whole(x1 - 0.5f, true) - r.x, r.h = whole(y1 - 0.5f, true) - r.y;
     r = r.Intersect(target);
     if (clip.on) r = r.Intersect(clip);
     if (r.w < kLeastCover || r.h < kLeastCover) continue;
@@ -298,8 +300,21 @@ std::vector<PixelRect> LeftShowing(const PixelRect& area, const std::vector<Cove
                                    bool sameOnly) {
   std::vector<PixelRect> pieces;
   if (area.w > 0 && area.h > 0) pieces.push_back(area);
-  for (size_t i = covers.size(); i-- > 0 && !pieces.empty() && covers[i].draw >= above;)
-    if (!sameOnly || covers[i].same) CutOut(pieces, covers[i].rect);
+  // The largest first: a window's body taken out before the small parts over it leaves few pieces, where the
+  // small ones first would cut the area into more than are kept and the body would no longer be taken out.
+  std::vector<const PixelRect*> cuts;
+  for (size_t i = covers.size(); i-- > 0 && covers[i].draw >= above;)
+    if (!sameOnly || covers[i].same) {
+      const PixelRect o = covers[i].rect.Intersect(area);
+      if (o.w > 0 && o.h > 0) cuts.push_back(&covers[i].rect);
+    }
+  auto size = [](const PixelRect* r) { return long(r->w) * r->h; };
+  std::sort(cuts.begin(), cuts.end(),
+            [&](const PixelRect* a, const PixelRect* b) { return size(a) != size(b) ? size(a) > size(b) : a > b; });
+  for (const PixelRect* cut : cuts) {
+    if (pieces.empty()) break;
+    CutOut(pieces, *cut);
+  }
   return pieces;
 }
 
