@@ -118,9 +118,9 @@ class DrawList {
   // frame buffer: on a software rasteriser an unchanged screen then costs one copy, and a small change little
   // more. Off where the bound frame buffer has several samples a pixel. Switched off, it lets the frame go.
   // A frame that a moving pass over the whole target changes everywhere is drawn straight into the bound frame
-  // buffer instead, as with it off: the copy would cost as much as a full-screen draw where the window's pixels
-  // are laid out otherwise than the kept frame's, and the next frame draws all of it again anyway. The first
-  // frame after, the pass standing, is kept again.
+  // buffer instead, as with it off: on a software rasteriser a copy into a window's buffer costs about as much as
+  // a draw over the whole window, and the next frame draws all of it again anyway. The first frame after, the
+  // pass standing, is kept again.
   void SetKeepFrame(bool on);
   bool keepFrame() const { return keepFrame_; }
 
