@@ -731,8 +731,10 @@ uint64_t g_lastFrame = 0;
 // runs every draw that reaches into it again, a 3D view's vertex work too); a frame draws at most so many boxes.
 constexpr long kBoxSlackShare = 16;
 // Two boxes that reach into one pass join up to this share of the target besides: the pass's second round costs
-// the client's own thread, which the rasteriser's workers wait for, more than the pixels between cost them.
-constexpr long kPassSlackShare = 4;
+// the client's own thread, which the rasteriser's workers wait for, more than the pixels between cost them. Not
+// much more: a 3D view's second round takes its still scene from its copy and runs only the figures reaching into
+// its box, so a box far from the others (a scrolling notice above the hall's heroes) stays one of its own.
+constexpr long kPassSlackShare = 8;
 constexpr size_t kMostBoxes = 4;
 
 // The pixels that triangles with these corners may touch (a pixel wider all round), inside the clip and target.
