@@ -87,8 +87,10 @@ void RegisterBuiltInTypes(System& s) {
   s.types["AudioClip"] = [](const std::string& b) -> std::shared_ptr<void> { return AudioClip::FromBytes(b).shared(); };
   s.types["TextAsset"] = [](const std::string& b) -> std::shared_ptr<void> { return std::make_shared<std::string>(b); };
   s.offThread = {"Texture2D"};
-  // A picture is its pixels and a sound lives in the device's buffer: neither reads its file again.
-  s.standsAlone = {"Texture2D", "AudioClip"};
+  // A sound lives in the device's buffer and never reads its file again. A picture keeps its file, a small part of
+  // its pixels: a texture made of it takes the pixels and GL holds them, and they are decoded again from the file
+  // only where a new context or a reader needs them.
+  s.standsAlone = {"AudioClip"};
 }
 
 System& S() {
@@ -605,8 +607,8 @@ void Hand(const std::shared_ptr<AssetOp>& op, const std::vector<Ptr<LoadedAsset>
   Finish(op);
 }
 
-// The file's bytes of an asset whose object stands alone go once it is made: kept, they would hold every picture
-// and sound twice while the asset is cached. One that could not be made keeps them for whoever looks.
+// The file's bytes of an asset whose object stands alone go once it is made: kept, they would hold every sound
+// twice while the asset is cached. One that could not be made keeps them for whoever looks.
 void LetGoOfBytes(LoadedAsset& asset, bool standsAlone) {
   if (asset.object && standsAlone) std::string().swap(asset.bytes);
 }

@@ -565,9 +565,9 @@ TEST(Assets, PicturesAreDecodedOffTheMainThread) {
   EXPECT_EQ(static_cast<DecodedImage*>(picture.get())->rgba, pixel.rgba);
 }
 
-// A loaded picture is its pixels: its file's bytes go once it is decoded, so that a cached picture is not held twice.
-// One that cannot be decoded keeps its bytes for whoever looks into it.
-TEST(Assets, APictureKeepsItsPixelsAndLetsItsFileGo) {
+// A loaded picture is its pixels, and it keeps its file (a small part of them), from which pixels that a texture
+// took are decoded again. One that cannot be decoded keeps its bytes for whoever looks into it.
+TEST(Assets, APictureKeepsItsPixelsAndItsFile) {
   Content c;
   const DecodedImage pixel{1, 1, {9, 8, 7, 255}};
   const std::string pictures = Bundle({{"p.png", *Images::EncodePng(pixel)}, {"bad.png", "no picture"}});
@@ -585,7 +585,7 @@ TEST(Assets, APictureKeepsItsPixelsAndLetsItsFileGo) {
   auto picture = Wait(Assets::Load("Res/p.png")).Result();
   ASSERT_TRUE(picture && picture->As<DecodedImage>());
   EXPECT_EQ(picture->As<DecodedImage>()->rgba, pixel.rgba);
-  EXPECT_TRUE(picture->bytes.empty());
+  EXPECT_EQ(picture->bytes, *Images::EncodePng(pixel));
   auto bad = Wait(Assets::Load("Res/bad.png")).Result();
   ASSERT_TRUE(bad);
   EXPECT_EQ(bad->object, nullptr);
