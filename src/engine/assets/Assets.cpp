@@ -74,6 +74,8 @@ struct System {
   std::shared_ptr<AssetOp> init;
   std::vector<std::shared_ptr<AssetOp>> running;
   std::vector<std::function<bool()>> progress;  // false once finished
+  // Pictures made from a file that they keep, while anybody holds them: their pixels may go and come again.
+  std::map<const LoadedAsset*, std::weak_ptr<LoadedAsset>> pictures;
   int generation = 0;
 };
 
@@ -602,6 +604,10 @@ void ReadEntries(std::vector<Wanted>& wanted) {
 
 void Hand(const std::shared_ptr<AssetOp>& op, const std::vector<Ptr<LoadedAsset>>& assets, bool single) {
   if (op->done) return;
+  auto& pictures = S().pictures;
+  std::erase_if(pictures, [](const auto& p) { return p.second.expired(); });
+  for (const Ptr<LoadedAsset>& a : assets)
+    if (a && a->type == "Texture2D" && a->object && !a->bytes.empty()) pictures[a.get()] = a.shared();
   if (single && !assets.empty()) op->result = assets.front();
   if (!single) op->results = assets;
   Finish(op);
@@ -1122,6 +1128,20 @@ std::string CatalogError(const std::string& text, const std::string& base) {
 void SetMissHook(std::function<void(const std::string& key)> hook) { MissHook() = std::move(hook); }
 
 int InFlight() { return static_cast<int>(S().running.size()); }
+
+size_t LetGoOfPicturePixels() {
+  size_t freed = 0;
+  auto& pictures = S().pictures;
+  std::erase_if(pictures, [](const auto& p) { return p.second.expired(); });
+  for (const auto& [at, held] : pictures) {
+    std::shared_ptr<LoadedAsset> a = held.lock();
+    auto* image = a && !a->bytes.empty() ? static_cast<DecodedImage*>(a->object.get()) : nullptr;
+    if (!image) continue;
+    freed += image->rgba.size();
+    std::vector<uint8_t>().swap(image->rgba);
+  }
+  return freed;
+}
 
 int LoadedBundles() {
   int n = 0;
