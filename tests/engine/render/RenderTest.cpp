@@ -1360,6 +1360,73 @@ TEST(DrawList, AFrameAMovingPassChangesWhollyGoesPastTheKeptFrame) {
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+// A pass drawn into a kept frame is told since which frame the draws under it, where it paints, stand as they
+// do: a change beside it or over it leaves the mark, one under it (a draw moved in, one gone) sets it anew.
+TEST(DrawList, APassIsToldSinceWhenWhatLiesUnderItStands) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  constexpr int kW = 32, kH = 32;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Texture sky(Image(4, 4, 0x3366CCFFu)), badge(Image(4, 4, 0xFFCC00FFu));
+  struct Scene {
+    float badgeX = 2;  // the badge under the pass, from x 16 on, or beside it
+    bool badgeShown = true;
+    float overX = 18;  // a mark drawn over the pass
+  };
+  uint64_t told = 0, frame = 0;
+  DrawList list;
+  list.SetKeepFrame(true);
+  auto draw = [&](const Scene& s) {
+    list.Clear();
+    AddRect(list, &sky, 0, 0, kW, kH);
+    if (s.badgeShown) AddRect(list, &badge, s.badgeX, 18, s.badgeX + 6, 24);
+    DrawPass pass = [&](const DrawPassContext& ctx) { told = ctx.underSince, frame = ctx.frame; };
+    // It changes all of its viewport every frame, so that each frame draws it.
+    pass.changes = [](const DrawPassContext& ctx, std::vector<PixelRect>& changed) {
+      changed.push_back(ctx.viewport);
+      return true;
+    };
+    list.AddPass(pass, {16, 16, 16, 16, true});
+    AddRect(list, &badge, s.overX, 26, s.overX + 4, 30);
+    target.Bind();
+    list.RenderOnto(kW, kH, Color::Black());
+    RenderTarget::Unbind(kW, kH);
+  };
+  struct Step {
+    const char* what;
+    Scene scene;
+    bool anew;  // the mark is this frame's
+  };
+  const Step steps[] = {
+      {"the first frame", {}, true},
+      {"the same again", {}, false},
+      {"the badge moved beside the pass", {4, true, 18}, false},
+      {"the mark over the pass moved", {4, true, 22}, false},
+      {"the badge moved under the pass", {18, true, 22}, true},
+      {"the same again", {18, true, 22}, false},
+      {"the badge gone from under it", {18, false, 22}, true},
+      {"the same again", {18, false, 22}, false},
+  };
+  uint64_t mark = 0;
+  for (const Step& step : steps) {
+    draw(step.scene);
+    ASSERT_NE(frame, 0u) << step.what << ": the pass was not drawn into a kept frame";
+    if (step.anew) {
+      EXPECT_EQ(told, frame) << step.what;
+      mark = told;
+    } else {
+      EXPECT_EQ(told, mark) << step.what;
+    }
+  }
+  // A frame drawn straight to the target, not kept, tells nothing.
+  list.SetKeepFrame(false);
+  draw(steps[0].scene);
+  EXPECT_EQ(told, 0u);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 TEST(TextureOpacity, OnlyPartsWhollyOpaqueInWhatGlHoldsCount) {
   std::string error;
   auto gl = GlContext::Headless(&error);

@@ -75,6 +75,9 @@ class Renderer3D {
   // Whether `view` differs from the one `camera` was drawn with the frame before (false when it was not drawn then).
   static bool Moves(const Camera& camera, const CameraView& view);
   static bool DrawnJustBefore(const Camera& camera);
+  // Of a view that clears depth alone, drawn at full strength into a kept frame whose draws under it have stood
+  // since `underSince`: that mark, under which its still scene may be kept; 0 for every other view.
+  static uint64_t KeepsOver(const Camera& camera, float alpha, uint64_t underSince);
   // A view turned by hand that paints its whole viewport is drawn, while it moves, at a `kRoughScale`th of its
   // width and height and stretched over its viewport: on a software rasteriser shading its pixels is most of a
   // frame. Its first frame standing still is drawn at full size again.

@@ -516,7 +516,8 @@ void DrawList::SaveBackdrop(size_t first, size_t end, int targetWidth, int targe
   b.holds = b.Copy(true, target);
 }
 
-void DrawList::DrawCommand(const Command& c, int targetWidth, int targetHeight, bool& blending, const Color* underlay) {
+void DrawList::DrawCommand(const Command& c, int targetWidth, int targetHeight, bool& blending, const Color* underlay,
+                           uint64_t underSince) {
   // A pass keeps to the pixels drawn anew itself: it is told them, and its clip stays the panel's.
   Scissor(c.pass < 0 && redraw_.on ? c.clip.Intersect(redraw_) : c.clip);
   if (c.pass >= 0) {
@@ -529,7 +530,8 @@ void DrawList::DrawCommand(const Command& c, int targetWidth, int targetHeight, 
                         underlay,
                         kept ? &redraw_ : nullptr,
                         kept ? frame_ : 0,
-                        kept ? heldFrame_ : 0};
+                        kept ? heldFrame_ : 0,
+                        kept ? underSince : 0};
     const bool drew = Guarded("draw pass", [&] { passes_[static_cast<size_t>(c.pass)](ctx); });
     if (!drew && underlay) {
       // A pass that failed may have painted nothing: what the frame before left must not show.
@@ -723,6 +725,7 @@ struct DrawList::KeptFrame {
     float alpha = 1;
     bool paints = false;
     uint64_t drawn = 0;             // a pass: the kept frame it last drew in (those after it left it as it was)
+    uint64_t underSince = 0;        // a pass: the kept frame since which the draws under it stand as they do
     uint32_t first = 0, count = 0;  // its triangles' corners in `corners`
     PixelRect bounds;               // the pixels it can touch
   };
@@ -745,8 +748,10 @@ uint64_t g_lastFrame = 0;
 // runs every draw that reaches into it again, a 3D view's vertex work too); a frame draws at most so many boxes.
 constexpr long kBoxSlackShare = 16;
 // Two boxes that reach into one pass join up to this share of the target besides: the pass's second round costs
-// the client's own thread, which the rasteriser's workers wait for, more than the pixels between cost them.
-constexpr long kPassSlackShare = 4;
+// the client's own thread, which the rasteriser's workers wait for, more than the pixels between cost them. Not
+// much more: a 3D view's second round takes its still scene from its copy and runs only the figures reaching into
+// its box, so a box far from the others (a scrolling notice above the hall's heroes) stays one of its own.
+constexpr long kPassSlackShare = 8;
 constexpr size_t kMostBoxes = 4;
 
 // The pixels that triangles with these corners may touch (a pixel wider all round), inside the clip and target.
@@ -844,6 +849,7 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
     shot.clip = c.clip;
     if (c.pass >= 0) {
       shot.pass = c.pass, shot.viewport = c.viewport, shot.alpha = c.alpha, shot.paints = c.paintsViewport;
+      shot.underSince = frame_;  // until the draws under it are found to stand as they stood before
       shot.bounds = c.clip.on ? target.Intersect(c.viewport).Intersect(c.clip) : target.Intersect(c.viewport);
     } else {
       Texture* t = Drawn(c);
@@ -888,6 +894,21 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
     };
     std::vector<bool> same(m, false);
     for (size_t i = 0; i < m; ++i) same[i] = paired(i) && sameAs(pairOf(i), is[i]);
+    // Under a pass, where it may paint: the draws before it, each the same as before, none new and none gone
+    // (another pass counts as changed). Its mark of since when that holds goes on from the frame before.
+    auto meets = [](const PixelRect& a, const PixelRect& b) {
+      const PixelRect o = a.Intersect(b);
+      return o.w > 0 && o.h > 0;
+    };
+    for (size_t i = 0; i < m; ++i) {
+      if (is[i].pass < 0 || !paired(i)) continue;
+      bool still = true;
+      for (size_t j = 0; j < i && still; ++j)
+        still = (same[j] && is[j].pass < 0) ||
+                (!meets(is[j].bounds, is[i].bounds) && (!paired(j) || !meets(pairOf(j).bounds, is[i].bounds)));
+      for (size_t j = p; j < n - q && still; ++j) still = !meets(was[j].bounds, is[i].bounds);
+      if (still && pairOf(i).underSince) is[i].underSince = pairOf(i).underSince;
+    }
     for (Cover& c : covers) c.same = same[c.draw];
     // A change of the draw at `above` - 1 (or, for a draw gone, of one under those from `above` on).
     auto note = [&](const PixelRect& r, size_t above) {
@@ -902,7 +923,7 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
         std::vector<PixelRect> rects;
         bool told = false;
         if (pass.changes) {
-          DrawPassContext ctx{b.clip, b.viewport, w, h, b.alpha, nullptr, nullptr, frame_, a.drawn};
+          DrawPassContext ctx{b.clip, b.viewport, w, h, b.alpha, nullptr, nullptr, frame_, a.drawn, b.underSince};
           Guarded("what a pass changes", [&] { told = pass.changes(ctx, rects); });
         }
         // One that cannot tell is drawn whole where it shows at all: a 3D view learns what stands still only
@@ -977,7 +998,7 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
         continue;
       }
       if (shot.pass >= 0) shot.drawn = frame_;
-      DrawCommand(commands_[i], w, h, blending, underlay);
+      DrawCommand(commands_[i], w, h, blending, underlay, shot.underSince);
       underlay = nullptr;
     }
   };

@@ -45,6 +45,10 @@ struct DrawPassContext {
   // The kept frame's number that is being drawn, and the one that the target holds now (0 when none): a pass may
   // tell what changed only since a frame that it drew itself.
   uint64_t frame = 0, lastFrame = 0;
+  // Drawing into a kept frame: the kept frame since which every draw under the pass, where the pass may paint,
+  // has stood as it stands now (0 when the frame is not kept). A pass that paints over what lies under it may
+  // keep what it painted there, for as long as this stays the same.
+  uint64_t underSince = 0;
 };
 
 // A pass: `draw` paints at its turn. `changes`, when set, tells where the pass would paint otherwise than the last
@@ -161,7 +165,8 @@ class DrawList {
   void Render(int targetWidth, int targetHeight, const Color* background);
   size_t KeepBackdrop(size_t first, int targetWidth, int targetHeight, const Color* background);
   void SaveBackdrop(size_t first, size_t end, int targetWidth, int targetHeight);
-  void DrawCommand(const Command& c, int targetWidth, int targetHeight, bool& blending, const Color* underlay);
+  void DrawCommand(const Command& c, int targetWidth, int targetHeight, bool& blending, const Color* underlay,
+                   uint64_t underSince = 0);
 
   struct KeptFrame;
   std::shared_ptr<KeptFrame> kept_;
