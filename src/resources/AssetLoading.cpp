@@ -75,10 +75,15 @@ AssetHandle LoadAsset(const std::string& key, const std::string& type) { return 
 Ref<Node> Spawn(const Loaded& asset, Node* parent) {
   if (!asset) return {};
   if (asset->type == "Model") {
-    std::string error;
-    std::vector<uint8_t> bytes(asset->bytes.begin(), asset->bytes.end());
-    Ptr<ModelData> model = ModelLoader::LoadBytes(bytes, asset->key, error);
-    if (!model) return {};
+    // Parsed once: every copy placed while another still stands shares its meshes, pictures and clips.
+    Ptr<ModelData> model(std::static_pointer_cast<ModelData>(asset->made.lock()));
+    if (!model) {
+      std::string error;
+      std::vector<uint8_t> bytes(asset->bytes.begin(), asset->bytes.end());
+      model = ModelLoader::LoadBytes(bytes, asset->key, error);
+      if (!model) return {};
+      asset->made = model.shared();
+    }
     return Model::Instantiate(model, parent, asset->key);
   }
   if (asset->type == "TextAsset") return Templates::InstantiateText(asset->bytes, asset->key, parent);
