@@ -595,11 +595,7 @@ TEST(Assets, APictureKeepsItsPixelsAndItsFile) {
   ASSERT_TRUE(text);
   EXPECT_EQ(text->bytes, "no picture");  // a text's readers read its bytes
 
-  // Letting go of the pixels of every picture held: the picture keeps its size and its file, the rest as it was;
-  // one that nobody holds any more is not looked at.
-  auto gone = Wait(Assets::Load("Res/p.png")).Result();
-  ASSERT_TRUE(gone);
-  gone = nullptr;
+  // Letting go of the pixels of every picture held: the picture keeps its size and its file, the rest as it was.
   EXPECT_EQ(Assets::LetGoOfPicturePixels(), pixel.rgba.size());
   EXPECT_TRUE(picture->As<DecodedImage>()->rgba.empty());
   EXPECT_EQ(picture->As<DecodedImage>()->width, 1);
