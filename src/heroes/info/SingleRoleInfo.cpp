@@ -39,7 +39,7 @@ namespace {
 
 constexpr int32_t kBondAnyGradeLast = 1000;
 constexpr int32_t kBondGradeAbove = 20;
-constexpr int kSkillOpen[] = {0, 10, 20, 30};
+constexpr int skillOpenLv[] = {0, 10, 20, 30};
 constexpr int kTabIntroduce = 0, kTabSkills = 1, kTabRings = 2, kTabRelations = 3, kTabLeague = 4;
 constexpr int kRingRows = 4;
 
@@ -262,16 +262,16 @@ void SingleRoleInfoView::InitSkillData() {
   if (!roleConfig || !grid_skill || !item_skill) return;
   GameTool::DeleteGridChild(grid_skill.get());
   item_skill->SetActive(false);
-  const int32_t ids[] = {roleConfig->skill1, roleConfig->skill2, roleConfig->skill3, roleConfig->skill4};
-  const int32_t levels[] = {playerRole->skill1Level, playerRole->skill2Level, playerRole->skill3Level,
-                            playerRole->skill4Level};
+  const int32_t skillIdList[] = {roleConfig->skill1, roleConfig->skill2, roleConfig->skill3, roleConfig->skill4};
+  const int32_t skillLvList[] = {playerRole->skill1Level, playerRole->skill2Level, playerRole->skill3Level,
+                                 playerRole->skill4Level};
   for (int i = 0; i < SkillRules::kCells; ++i) {
     Ref<Node> row = Node::Instantiate(*item_skill, grid_skill.get());
     row->SetActive(true);
-    const Ptr<SkillConst> skill = Skill(ids[i]);
+    const Ptr<SkillConst> skill = Skill(skillIdList[i]);
     auto* info = row->GetComponent<SingleSkillInfo>();
     if (!skill || !info) continue;
-    info->Init(skill, levels[i], kSkillOpen[i], *playerRole, i);
+    info->Init(skill, skillLvList[i], skillOpenLv[i], *playerRole, i);
     if (auto* tap = row->GetComponent<Button>()) tap->OnClick({info, &SingleSkillInfo::OnClickSkillInfo});
   }
   if (auto* g = grid_skill->GetComponent<LayoutGroup>()) g->Reposition();

@@ -161,7 +161,7 @@ void RoleView::GetRoleList(const std::vector<Ptr<PlayerRole>>& list) {
   roleItemList.clear();
   tempRoleList = TempRoles::Build(tempList, list);
   ApplyFilter();
-  TempRoles::Global() = tempRoleList;
+  Global::g_tempRole = tempRoleList;
 }
 
 void RoleView::OnClickToggle(int position) {

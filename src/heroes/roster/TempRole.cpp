@@ -27,11 +27,6 @@ bool OwnedBefore(const Ptr<TempRole>& a, const Ptr<TempRole>& b) {
 
 }  // namespace
 
-TempRoleList& TempRoles::Global() {
-  static TempRoleList list;
-  return list;
-}
-
 TempRoleList TempRoles::Build(const std::vector<Ptr<RoleConfig>>& displayRows,
                               const std::vector<Ptr<PlayerRole>>& owned) {
   TempRoleList out;

@@ -29,14 +29,16 @@ class TempRole {
 
 using TempRoleList = std::vector<Ptr<TempRole>>;
 
+namespace Global {
+// The roster's entries of the last rebuild (the transformation tab looks its hero up here).
+inline TempRoleList g_tempRole;
+}  // namespace Global
+
 namespace TempRoles {
 
 inline constexpr int32_t kGuideSwapStep = 21;
 inline constexpr int32_t kGuideSwapRole = 4;
 inline constexpr int kFilterCount = 5;
-
-// The roster's entries of the last rebuild (the transformation tab looks its hero up here).
-TempRoleList& Global();
 
 // One entry per display row, in table order, with the owned hero of `owned` when there is one.
 TempRoleList Build(const std::vector<Ptr<RoleConfig>>& displayRows, const std::vector<Ptr<PlayerRole>>& owned);

@@ -129,15 +129,15 @@ void ShowcaseSequences::OnEvent(const std::string& name) {
 
 void ModelAnimationControl::Start() {
   if (auto* a = node().GetComponent<Animator>()) animator = Ref<Animator>(a);
-  if (host.roleConfig)
-    if (const auto conf = host.roleConfig()) SetRoleSkillInfo(conf->id, conf->skill1);
+  if (henshinView.roleConfig)
+    if (const auto conf = henshinView.roleConfig()) SetRoleSkillInfo(conf->id, conf->skill1);
   BindAnimator();
   InitAnimation(false);
 }
 
 void ModelAnimationControl::OnEnable() {
-  if (!host.isTransformationTab || !animator || animationStatus == AnimationStatus::NONE) return;
-  if (host.tabShown && host.tabShown()) InitAnimation(false);
+  if (!henshinView.isTransformationTab || !animator || animationStatus == AnimationStatus::NONE) return;
+  if (henshinView.tabShown && henshinView.tabShown()) InitAnimation(false);
 }
 
 void ModelAnimationControl::InitAnimation(bool force) {
@@ -267,9 +267,9 @@ void ModelAnimationControl::OnOver() {
   const double now = Time::realtimeSinceStartup();
   if (now - lastOnOverTime > kStepSeconds || animationStatus == AnimationStatus::HENSHIN_SHIFT1) {
     lastOnOverTime = now;
-    if (host.isActivity && !host.isTransformationTab) {
+    if (henshinView.isActivity && !henshinView.isTransformationTab) {
       ActivityModelShow();
-    } else if (host.isTransformationTab) {
+    } else if (henshinView.isTransformationTab) {
       HenshinModelShow();
     }
     return;
@@ -295,12 +295,12 @@ void ModelAnimationControl::HenshinModelShow() {
       break;
     case AnimationStatus::HENSHIN_SHIFT2:
       animationStatus = AnimationStatus::HENSHIN_SHIFT1;
-      if (host.ChangeModelShow) host.ChangeModelShow(0, AnimationStatus::HENSHIN_SHIFT1);
+      if (henshinView.ChangeModelShow) henshinView.ChangeModelShow(0, AnimationStatus::HENSHIN_SHIFT1);
       lastOnOverTime = Time::realtimeSinceStartup();
       InitAnimation(false);
       break;
     case AnimationStatus::NONE:
       break;
   }
-  if (modelType == 0 && host.ChangeModelShow) host.ChangeModelShow(1, AnimationStatus::HENSHIN_SHIFT2);
+  if (modelType == 0 && henshinView.ChangeModelShow) henshinView.ChangeModelShow(1, AnimationStatus::HENSHIN_SHIFT2);
 }

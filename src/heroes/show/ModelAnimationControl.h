@@ -82,8 +82,8 @@ class ModelAnimationControl : public ShowcaseSequences {
   static constexpr double kGateAfterStart = 10;
   static inline double lastPlayDone = 0;  // real time of the last showcase play, shared by every model
 
-  ModelShowHost host;
-  int32_t modelType = 0;  // 0 the normal form, 1 the transformed one
+  ModelShowHost henshinView;  // the transformation tab that drives this model; empty elsewhere
+  int32_t modelType = 0;      // 0 the normal form, 1 the transformed one
   double lastOnOverTime = 0;
 
   // The play gate, then the sequence of the status.

@@ -386,9 +386,9 @@ void Sophistication::SelectAttr(const Ptr<RingPassiveSkill>& rps) {
 }
 
 void Sophistication::OnTouchHelp() {
-  if (Node* help = node().FindDeep("helpPanel")) help_.EasyTurnIn(*help);
+  if (Node* help = node().FindDeep("helpPanel")) ae.EasyTurnIn(*help);
 }
 
 void Sophistication::OnTouchHelpMask() {
-  if (Node* help = node().FindDeep("helpPanel")) help_.EasyTurnOut(*help);
+  if (Node* help = node().FindDeep("helpPanel")) ae.EasyTurnOut(*help);
 }

@@ -85,5 +85,5 @@ class Sophistication : public TemplateComponent, public IRoleTab {
   bool bound_ = false;
   int unlocking_ = -1;
   RoutineHandle rolling_;
-  AppearEffect help_{AppearType::SHRINK};
+  AppearEffect ae{AppearType::SHRINK};
 };

@@ -74,6 +74,8 @@ void HenshinShow::Bind() {
 }
 
 Ptr<TempRole> HenshinShow::FindTempRole(int32_t roleId) const {
+  for (const auto& e : Global::g_tempRole)
+    if (e && e->roleId == roleId) return e;
   if (const auto* host = node().GetComponent<RoleTab>(); host && host->roleList)
     for (const auto& e : *host->roleList)
       if (e && e->roleId == roleId) return e;
@@ -196,12 +198,12 @@ ModelAnimationControl& HenshinShow::Control(Node& model, int modelType) {
   ModelAnimationControl& c = model.GetOrAddComponent<ModelAnimationControl>();
   ModelAnimationControl::lastPlayDone = -2;
   Ref<HenshinShow> self(this);
-  c.host.isTransformationTab = true;
-  c.host.roleConfig = [self] { return self ? self->playConfig : Ptr<RoleConfig>(); };
-  c.host.ChangeModelShow = [self](int position, AnimationStatus status) {
+  c.henshinView.isTransformationTab = true;
+  c.henshinView.roleConfig = [self] { return self ? self->playConfig : Ptr<RoleConfig>(); };
+  c.henshinView.ChangeModelShow = [self](int position, AnimationStatus status) {
     if (self) self->ChangeModelShow(position, status);
   };
-  c.host.tabShown = [self] { return self && self->node().activeInHierarchy(); };
+  c.henshinView.tabShown = [self] { return self && self->node().activeInHierarchy(); };
   c.modelType = modelType;
   return c;
 }
