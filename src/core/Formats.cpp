@@ -119,10 +119,7 @@ std::string GetLocalTodayString() {
   return b;
 }
 
-std::string GetElementNameById(int32_t id) {
-  static const char* const kNames[] = {"", "地", "水", "火", "风"};
-  return kNames[std::clamp(id, 0, 4)];
-}
+std::string GetElementNameById(int32_t id) { return ELEMENT_NAME[std::clamp(id, 0, 4)]; }
 
 std::string GetPhaseStrByPhase(int32_t quality) {
   static const char* const kNames[] = {"白色", "绿色", "蓝色", "紫色", "橙色", "金色"};

@@ -32,6 +32,8 @@ std::string GetActivityDisplayTime(int64_t startTimeMs, int64_t endTimeMs);
 // The device's own local date, "yyyyMMdd".
 std::string GetLocalTodayString();
 
+// The element names by id: none, then earth, water, fire and wind.
+inline constexpr const char* ELEMENT_NAME[] = {"", "地", "水", "火", "风"};
 std::string GetElementNameById(int32_t id);
 std::string GetPhaseStrByPhase(int32_t quality);
 std::string GetClassStrByClass(int32_t class_);

@@ -187,7 +187,7 @@ class GateSlectView : public EasyBaseView<GateSlectController> {
   Node& FrontHolder() const;
   Node& BackHolder() const;
   static Routine SlideLater(Ref<GateSlectView> self, bool right);
-  static Routine ClearBuildingLater(Ref<GateSlectView> self);
+  static Routine DelayClickButton(Ref<GateSlectView> self);
 
   std::vector<Ref<Node>> gateObjects_;
   RemoteAddressableManager::EntryList ramList_;

@@ -46,10 +46,10 @@ void GateSlectView::DoWipe(int32_t gateId, int32_t rounds) {
         if (self) self->WipeRet();
       },
       gateId, c && c->isElite, rounds, 0);
-  StartRoutine(ClearBuildingLater(self));
+  StartRoutine(DelayClickButton(self));
 }
 
-Routine GateSlectView::ClearBuildingLater(Ref<GateSlectView> self) {
+Routine GateSlectView::DelayClickButton(Ref<GateSlectView> self) {
   co_await Seconds(kSweepLockSeconds);
   if (self) self->isBuilding = false;
 }
@@ -76,7 +76,7 @@ void GateSlectView::ADWipeCallBack(int32_t recordId) {
           if (self) self->WipeRet();
         },
         battleGateId, GetController() && GetController()->isElite, 1, recordId);
-  StartRoutine(ClearBuildingLater(self));
+  StartRoutine(DelayClickButton(self));
 }
 
 void GateSlectView::WipeRet() {

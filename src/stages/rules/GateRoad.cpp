@@ -177,8 +177,8 @@ bool ChapterLocked(const GateDefine& first, int32_t maxGateId, int32_t playerLev
 }
 
 std::string Numeral(int32_t chapter) {
-  static const char* numerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
-  if (chapter >= 1 && chapter <= 10) return numerals[chapter - 1];
+  static const char* strChapter[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+  if (chapter >= 1 && chapter <= 10) return strChapter[chapter - 1];
   return std::to_string(chapter);
 }
 

@@ -115,9 +115,15 @@ Routine SweepView::InitSweepData(Ref<SweepView> self, std::vector<Ptr<BattleFiel
     if (bf && bf->result) kept.push_back(bf);
   self->SweepRet = kept;
   if (!kept.empty()) self->backGround->SetActive(true);
+  co_await RequestWipe(self, kRowWait);
+}
+
+// One row a fight, `wait` seconds apart, then the summary row.
+Routine SweepView::RequestWipe(Ref<SweepView> self, float wait) {
+  const std::vector<Ptr<BattleField>> kept = self->SweepRet;
   for (size_t n = 0; n < kept.size(); ++n) {
     self->AddAwards(int32_t(n + 1), kept[n]);
-    co_await Seconds(kRowWait);
+    co_await Seconds(wait);
     if (!self) co_return;
   }
   self->AddFinish();

@@ -51,6 +51,7 @@ class SweepView : public EasySmallView {
 
  private:
   static Routine InitSweepData(Ref<SweepView> self, std::vector<Ptr<BattleField>> list);
+  static Routine RequestWipe(Ref<SweepView> self, float wait);
   void ScrollToEnd();
   Node& Content() const;
   Outlet<Node> scroll{*this, "scroll"}, wipeItem{*this, "wipeItem"}, finish{*this, "finish"},
