@@ -42,8 +42,9 @@ struct HallGuideStep {
 // The hall's row that opens the guided screen whose row the guide stands at, for a hall reached in the middle of
 // that screen's rows: the first draw's rows and the second draw's go back to the welcome and the summon button
 // (their big step's resume point; both draws are shown again and granted once), the rows after the second draw on
-// to the line-up button, and the line-up's own rows to it as well. Over an overlay that still stands only the line-up's
-// drags and save go back: the rows the draws and the line-up end on lead to the hall themselves, with their overlay up.
+// to the line-up button, the line-up's own rows to it as well, and the campaign's rows to their big step's resume
+// point. Over an overlay that still stands only the line-up's drags and save go back: the rows the draws and the
+// line-up end on lead to the hall themselves, with their overlay up.
 std::optional<HallGuideStep> HallRowBack(int32_t big, int32_t small, bool overlayStanding) {
   constexpr HallGuideStep kSummon{1, 2}, kLineUp{2, 3};
   constexpr int32_t kDrawBig = 1, kFirstDrawSmall = 3, kLastDrawSmall = 5;
@@ -54,6 +55,15 @@ std::optional<HallGuideStep> HallRowBack(int32_t big, int32_t small, bool overla
     return std::nullopt;
   }
   if (big == kDrawBig && small >= kFirstDrawSmall && small <= kLastDrawSmall) return kSummon;
+  // The campaign's big steps: a row of the campaign's screens, a fight or a hero's detail (a fight left by its exit,
+  // say) goes back to the big step's resume point, its row in the hall.
+  constexpr int32_t kCampaignFirstBig = 3, kCampaignLastBig = 8;
+  if (big >= kCampaignFirstBig && big <= kCampaignLastBig) {
+    Ptr<GuiderInfoLinked> row = GuiderLinks::GetCurrGuiderInfo(big, small);
+    Ptr<GuiderInfoLinked> resume = GuiderLinks::FirstKeyOf(big);
+    if (!row || !resume || row->guiderInfo->isKey) return std::nullopt;
+    return HallGuideStep{resume->guiderInfo->bigid, resume->guiderInfo->smallid};
+  }
   if (big != kLineUpBig) return std::nullopt;
   if (small == kSecondDrawSmall) return kSummon;
   if ((small > kSecondDrawSmall && small <= kDrawnLastSmall) || (small >= kDragFirstSmall && small <= kSavedSmall))

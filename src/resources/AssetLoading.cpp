@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "engine/render/gl/Texture.h"
 
@@ -74,10 +75,15 @@ AssetHandle LoadAsset(const std::string& key, const std::string& type) { return 
 Ref<Node> Spawn(const Loaded& asset, Node* parent) {
   if (!asset) return {};
   if (asset->type == "Model") {
-    std::string error;
-    std::vector<uint8_t> bytes(asset->bytes.begin(), asset->bytes.end());
-    Ptr<ModelData> model = ModelLoader::LoadBytes(bytes, asset->key, error);
-    if (!model) return {};
+    // Parsed once: every copy placed while another still stands shares its meshes, pictures and clips.
+    Ptr<ModelData> model(std::static_pointer_cast<ModelData>(asset->made.lock()));
+    if (!model) {
+      std::string error;
+      std::vector<uint8_t> bytes(asset->bytes.begin(), asset->bytes.end());
+      model = ModelLoader::LoadBytes(bytes, asset->key, error);
+      if (!model) return {};
+      asset->made = model.shared();
+    }
     return Model::Instantiate(model, parent, asset->key);
   }
   if (asset->type == "TextAsset") return Templates::InstantiateText(asset->bytes, asset->key, parent);
@@ -270,28 +276,48 @@ Routine LoadDollHouseAddressableTexturesAsync(std::string path, AfterLoadAll aft
   after(std::move(all));
 }
 
-const std::vector<uint8_t>* PicturePixels(const Loaded& picture, int& width, int& height) {
-  const DecodedImage* image = picture && picture->type == "Texture2D" ? picture->As<DecodedImage>() : nullptr;
-  if (!image) return nullptr;
+namespace {
+DecodedImage* DecodedOf(const Loaded& picture) {
+  return picture && picture->type == "Texture2D" ? picture->As<DecodedImage>() : nullptr;
+}
+}  // namespace
+
+bool PictureSize(const Loaded& picture, int& width, int& height) {
+  const DecodedImage* image = DecodedOf(picture);
+  if (!image) return false;
   width = image->width;
   height = image->height;
-  return &image->rgba;
+  return true;
+}
+
+const std::vector<uint8_t>* PicturePixels(const Loaded& picture, int& width, int& height) {
+  DecodedImage* image = DecodedOf(picture);
+  if (!image) return nullptr;
+  // Pixels that a texture took are decoded again from the picture's file.
+  if (image->rgba.empty() && image->width > 0 && image->height > 0 && !picture->bytes.empty()) {
+    std::optional<DecodedImage> again = Images::Decode(picture->bytes);
+    if (again && again->width == image->width && again->height == image->height) image->rgba = std::move(again->rgba);
+  }
+  width = image->width;
+  height = image->height;
+  return image->rgba.empty() ? nullptr : &image->rgba;
 }
 
 Ptr<Texture> PictureTexture(const Loaded& picture, const std::string& name) {
   int width = 0, height = 0;
-  const std::vector<uint8_t>* pixels = PicturePixels(picture, width, height);
-  if (!pixels || width <= 0 || height <= 0) return nullptr;
-  // The asset keeps its decoded pixels; the texture copies them only when it is drawn, and lets go of the copy
-  // once GL holds it.
+  if (!PictureSize(picture, width, height) || width <= 0 || height <= 0) return nullptr;
+  // The texture takes the asset's decoded pixels only when it is drawn, and lets go of them once GL holds them; an
+  // asset that keeps its file gives them up then (decoding them again should anyone need them), so that a picture
+  // on screen is not held twice.
   std::weak_ptr<LoadedAsset> from = picture.shared();
   return Texture::FromSource(width, height, name, [from] {
     Image image;
     int w = 0, h = 0;
     Loaded alive(from.lock());
-    if (const std::vector<uint8_t>* bytes = alive ? PicturePixels(alive, w, h) : nullptr) {
+    if (const std::vector<uint8_t>* pixels = alive ? PicturePixels(alive, w, h) : nullptr) {
       image = Image(w, h);
-      image.pixels.assign(bytes->begin(), bytes->end());
+      image.pixels.assign(pixels->begin(), pixels->end());
+      if (!alive->bytes.empty()) std::vector<uint8_t>().swap(DecodedOf(alive)->rgba);
     }
     return image;
   });
@@ -300,8 +326,7 @@ Ptr<Texture> PictureTexture(const Loaded& picture, const std::string& name) {
 Ptr<Texture> TextureOf(const Loaded& picture) {
   static std::map<const LoadedAsset*, std::pair<std::weak_ptr<LoadedAsset>, Ptr<Texture>>> made;
   int width = 0, height = 0;
-  const std::vector<uint8_t>* pixels = PicturePixels(picture, width, height);
-  if (!pixels || width <= 0 || height <= 0) return nullptr;
+  if (!PictureSize(picture, width, height) || width <= 0 || height <= 0) return nullptr;
   std::erase_if(made, [](auto& kv) { return kv.second.first.expired(); });
   if (auto it = made.find(picture.get()); it != made.end()) return it->second.second;
   Ptr<Texture> texture = PictureTexture(picture, picture->key);

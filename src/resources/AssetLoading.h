@@ -77,8 +77,11 @@ Routine LoadAddressableTextureAsync(std::string path, AfterLoad after, bool perm
 Loaded WarmUpAddressableTextureAsync(const std::string& path);
 Routine LoadBigBackgroundTextureAsync(std::string path, AfterLoad after, OnEntry onHandler = {});
 Routine LoadDollHouseAddressableTexturesAsync(std::string path, AfterLoadAll after);
-// The pixels of a loaded picture (RGBA rows from the top), or null when it is none.
+// The pixels of a loaded picture (RGBA rows from the top), or null when it is none; pixels that a texture took are
+// decoded again from the picture's file.
 const std::vector<uint8_t>* PicturePixels(const Loaded& picture, int& width, int& height);
+// The size of a loaded picture, without its pixels; false when it is none.
+bool PictureSize(const Loaded& picture, int& width, int& height);
 // A texture of a loaded picture named `name`, or null when it is none (or an empty one).
 Ptr<Texture> PictureTexture(const Loaded& picture, const std::string& name);
 // One texture for each loaded picture, made once and forgotten with the picture; null when it is none.

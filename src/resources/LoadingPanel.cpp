@@ -30,7 +30,7 @@ GameTool::AfterLoad ShowIn(Picture* picture) {
   Ref<Picture> target(picture);
   return [target](GameTool::Loaded tex) {
     int width = 0, height = 0;
-    if (!target || !GameTool::PicturePixels(tex, width, height) || width <= 1) return;
+    if (!target || !GameTool::PictureSize(tex, width, height) || width <= 1) return;
     if (Ptr<Texture> t = GameTool::TextureOf(tex)) target->SetTexture(t);
   };
 }

@@ -151,7 +151,7 @@ void LandLoadingView::TakePanel() {
   if (bg)
     LoadingManager::SetLoadingBg([bg](GameTool::Loaded tex) {
       int width = 0, height = 0;
-      if (!bg || !GameTool::PicturePixels(tex, width, height) || width <= 1) return;
+      if (!bg || !GameTool::PictureSize(tex, width, height) || width <= 1) return;
       if (Ptr<Texture> t = GameTool::PictureTexture(tex, tex->key)) bg->SetTexture(t);
     });
 }

@@ -160,8 +160,9 @@ TEST_F(Hall, TheHallMidWayThroughTheGuidedLineUpLeadsBackToIt) {
 
 // The hall reached in the middle of a guided screen's rows goes back to the hall's row that opens that screen: the
 // draws' rows to the big step's welcome before the summon button, the line-up's to the line-up button, and the
-// line-up's drags and save even when their overlay still stands (a screen opened over the line-up led home). The
-// rows whose own tap leads to the hall keep their overlay; the hall's own rows stay.
+// line-up's drags and save even when their overlay still stands (a screen opened over the line-up led home); the
+// campaign's rows to their big step's resume point in the hall. The rows whose own tap leads to the hall keep their
+// overlay; the hall's own rows stay.
 TEST_F(Hall, TheHallReachedMidWayThroughAGuidedScreenLeadsBackToItsOpeningRow) {
   struct Row {
     int32_t big, small;
@@ -176,7 +177,9 @@ TEST_F(Hall, TheHallReachedMidWayThroughAGuidedScreenLeadsBackToItsOpeningRow) {
       {2, 1, "两次召唤都完成啦。", false, "2,2,0"},   {2, 2, "点这里回大厅吧。", false, "2,3,0"},
       {2, 3, "点这里打开布阵。", true, "2,4,0"},      {2, 4, "把金穗拖到晨露身边。", false, "2,5,0"},
       {2, 5, "再把蓝铃拖到另一边。", false, "2,6,0"}, {2, 6, "点这里保存阵容。", false, "2,7,0"},
-      {2, 7, "回大厅出发冒险吧！", false, "3,0,0"},   {3, 0, "选择第一关。", true, ""},
+      {2, 7, "回大厅出发冒险吧！", false, "3,0,0"},   {3, 0, "选择第一关。", true, "3,3,0"},
+      {3, 3, "这是第一个篇章。", false, "4,0,0"},     {4, 0, "队伍升级啦。", false, "4,1,0"},
+      {4, 1, "第一关通过啦。", false, "4,2,0"},       {4, 10, "继续冒险吧。", true, "4,1,0"},
   };
   std::vector<Ptr<GuiderInfo>> table;
   for (const Row& r : rows) {
@@ -193,9 +196,10 @@ TEST_F(Hall, TheHallReachedMidWayThroughAGuidedScreenLeadsBackToItsOpeningRow) {
     int32_t shownBig, shownSmall;
   };
   const Case cases[] = {
-      {1, 3, false, 1, 1}, {1, 5, false, 1, 1}, {2, 0, false, 1, 1}, {2, 1, false, 2, 3}, {2, 2, false, 2, 3},
-      {2, 5, false, 2, 3}, {2, 7, false, 2, 3}, {2, 4, true, 2, 3},  {2, 6, true, 2, 3},  {2, 2, true, 2, 2},
-      {2, 7, true, 2, 7},  {1, 1, false, 1, 1}, {1, 2, true, 1, 2},  {3, 0, false, 3, 0},
+      {1, 3, false, 1, 1},  {1, 5, false, 1, 1},  {2, 0, false, 1, 1},   {2, 1, false, 2, 3}, {2, 2, false, 2, 3},
+      {2, 5, false, 2, 3},  {2, 7, false, 2, 3},  {2, 4, true, 2, 3},    {2, 6, true, 2, 3},  {2, 2, true, 2, 2},
+      {2, 7, true, 2, 7},   {1, 1, false, 1, 1},  {1, 2, true, 1, 2},    {3, 0, false, 3, 0}, {3, 3, false, 3, 0},
+      {4, 0, false, 4, 10}, {4, 1, false, 4, 10}, {4, 10, false, 4, 10}, {4, 0, true, 4, 0},
   };
   Session(1);
   UIMainGameView& hall = Open();

@@ -4,6 +4,7 @@
 
 #include "ResourcesFixture.h"
 #include "config/WebPictures.h"
+#include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/Texture.h"
 #include "resources/CacheStrategy.h"
 #include "resources/ResCaches.h"
@@ -155,6 +156,51 @@ TEST_F(TextureDictTest, ThePermanentTexturesComeFirstAndTheDollHouseEmptiesOnlyT
   EXPECT_EQ(dict().Count(), 0u);
   EXPECT_EQ(ResInstance::instance().cacheResCommon, nullptr);
   EXPECT_EQ(ResInstance::instance().permTextureDict.GetInCache("Res/bundle/Icos/Props/101"), perm);
+}
+
+// A bundle picture's pixels are held once: the texture made of it takes them when GL first needs them and the asset
+// gives them up, keeping its file, from which whoever reads them again (a new context, another texture) gets the
+// same pixels. A picture without its file keeps its pixels.
+TEST_F(TextureDictTest, APictureOnScreenIsHeldByGlAloneAndDecodedAgainFromItsFile) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  if (!gl) GTEST_SKIP() << "no GL: " << error;
+  DecodedImage pixels{2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 9, 8, 7, 255}};
+  auto asset = [&](bool withFile) {
+    auto a = std::make_shared<LoadedAsset>();
+    a->key = "Res/bundle/BigBackground/test.png";
+    a->type = "Texture2D";
+    if (withFile) a->bytes = *Images::EncodePng(pixels);
+    a->object = std::make_shared<DecodedImage>(pixels);
+    return GameTool::Loaded(a);
+  };
+  GameTool::Loaded picture = asset(true);
+  Ptr<Texture> texture = GameTool::PictureTexture(picture, picture->key);
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->width(), 2);
+  EXPECT_NE(texture->Bind(), 0u);
+  EXPECT_TRUE(picture->As<DecodedImage>()->rgba.empty()) << "held twice";
+  EXPECT_FALSE(texture->HoldsPixels());
+  int w = 0, h = 0;
+  EXPECT_TRUE(GameTool::PictureSize(picture, w, h));
+  EXPECT_EQ(w, 2);
+  EXPECT_TRUE(picture->As<DecodedImage>()->rgba.empty()) << "its size alone decodes nothing";
+  const std::vector<uint8_t>* again = GameTool::PicturePixels(picture, w, h);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(*again, pixels.rgba);
+  // A second texture of the same picture, and the first one read back, show the same pixels.
+  Ptr<Texture> second = GameTool::PictureTexture(picture, "second");
+  EXPECT_NE(second->Bind(), 0u);
+  auto bytesOf = [](const Texture& t) {
+    return std::vector<uint8_t>(t.image().pixels.begin(), t.image().pixels.end());
+  };
+  EXPECT_EQ(bytesOf(*texture), pixels.rgba);
+  EXPECT_EQ(bytesOf(*second), pixels.rgba);
+
+  GameTool::Loaded fileless = asset(false);
+  Ptr<Texture> third = GameTool::PictureTexture(fileless, fileless->key);
+  EXPECT_NE(third->Bind(), 0u);
+  EXPECT_EQ(fileless->As<DecodedImage>()->rgba, pixels.rgba);
 }
 
 }  // namespace

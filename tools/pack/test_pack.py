@@ -832,6 +832,24 @@ class RevealTitle(unittest.TestCase):
         self.assertEqual(art.stored("bundle/BigBackground/TenBg", paint(*size)).mode, "RGB")
 
 
+class BoardsOverScreens(unittest.TestCase):
+    def test_the_boards_laid_over_a_screen_keep_their_round_corners_clear(self):
+        # Stored opaque, a board's round corners came out black over the pause overlay's dimming.
+        import numpy as np
+
+        import art
+
+        pictures = {key: (paint, size) for key, paint, size, *_ in art.backgrounds({"GateDefine": []})}
+        for name in ("dialogue_panel", "content2_panel", "property_PVP_panel"):
+            key = "bundle/BigBackground/" + name
+            paint, size = pictures[key]
+            board = np.asarray(art.stored(key, paint(*size)).convert("RGBA"))
+            alpha = board[..., 3]
+            for corner in (alpha[:3, :3], alpha[:3, -3:], alpha[-3:, :3], alpha[-3:, -3:]):
+                self.assertEqual(int(corner.max()), 0, name)
+            self.assertEqual(int(alpha[size[1] // 4 : 3 * size[1] // 4, size[0] // 4 : 3 * size[0] // 4].min()), 255, name)
+
+
 class SignInIcon(unittest.TestCase):
     def test_the_sign_in_page_is_ticked_and_names_no_day(self):
         # The hall's sign-in button is a fixed picture: a day written on it would be wrong on every other day. Under

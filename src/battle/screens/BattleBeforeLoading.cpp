@@ -6,6 +6,7 @@
 #include "battle/screens/BattleView.h"
 #include "core/PersistInstance.h"
 #include "core/UserInstance.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
@@ -135,8 +136,12 @@ void BattleBeforeLoadingView::LoadInScene() {
   next->autoFinish = false;
   UIManager::TurnNextMoudleWithLoading(Ptr<BaseController>(next), {}, kSceneLoadingStart, 1, {});
   const std::string scene = BattleStartRules::FightSceneName(battle.BATTLE_SCENE_ID);
-  StartRoutine(ABHelper::LoadLevelAsync(scene, [scene](bool loaded) {
-    if (!loaded) SceneNotLoaded(scene);
+  // The load outlives this screen, which goes with the scene it leaves.
+  PersistInstance::Instance().StartRoutine(ABHelper::LoadLevelAsync(scene, [scene](bool loaded) {
+    if (!loaded) return SceneNotLoaded(scene);
+    // The fight shows none of the pictures loaded before it that it has not drawn by now: those that keep their
+    // file hold it alone until they are shown again.
+    Assets::LetGoOfPicturePixels();
   }));
 }
 

@@ -19,6 +19,9 @@ struct LoadedAsset {
   std::string type;
   std::string bytes;
   std::shared_ptr<void> object;
+  // What a caller made from the bytes on its first use (a model parsed for placing), shared by the next uses for
+  // as long as any of them holds it.
+  std::weak_ptr<void> made;
 
   template <class T>
   T* As() const {

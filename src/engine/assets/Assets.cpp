@@ -74,6 +74,8 @@ struct System {
   std::shared_ptr<AssetOp> init;
   std::vector<std::shared_ptr<AssetOp>> running;
   std::vector<std::function<bool()>> progress;  // false once finished
+  // Pictures made from a file that they keep, while anybody holds them: their pixels may go and come again.
+  std::map<const LoadedAsset*, std::weak_ptr<LoadedAsset>> pictures;
   int generation = 0;
 };
 
@@ -87,8 +89,10 @@ void RegisterBuiltInTypes(System& s) {
   s.types["AudioClip"] = [](const std::string& b) -> std::shared_ptr<void> { return AudioClip::FromBytes(b).shared(); };
   s.types["TextAsset"] = [](const std::string& b) -> std::shared_ptr<void> { return std::make_shared<std::string>(b); };
   s.offThread = {"Texture2D"};
-  // A picture is its pixels and a sound lives in the device's buffer: neither reads its file again.
-  s.standsAlone = {"Texture2D", "AudioClip"};
+  // A sound lives in the device's buffer and never reads its file again. A picture keeps its file, a small part of
+  // its pixels: a texture made of it takes the pixels and GL holds them, and they are decoded again from the file
+  // only where a new context or a reader needs them.
+  s.standsAlone = {"AudioClip"};
 }
 
 System& S() {
@@ -600,13 +604,17 @@ void ReadEntries(std::vector<Wanted>& wanted) {
 
 void Hand(const std::shared_ptr<AssetOp>& op, const std::vector<Ptr<LoadedAsset>>& assets, bool single) {
   if (op->done) return;
+  auto& pictures = S().pictures;
+  std::erase_if(pictures, [](const auto& p) { return p.second.expired(); });
+  for (const Ptr<LoadedAsset>& a : assets)
+    if (a && a->type == "Texture2D" && a->object && !a->bytes.empty()) pictures[a.get()] = a.shared();
   if (single && !assets.empty()) op->result = assets.front();
   if (!single) op->results = assets;
   Finish(op);
 }
 
-// The file's bytes of an asset whose object stands alone go once it is made: kept, they would hold every picture
-// and sound twice while the asset is cached. One that could not be made keeps them for whoever looks.
+// The file's bytes of an asset whose object stands alone go once it is made: kept, they would hold every sound
+// twice while the asset is cached. One that could not be made keeps them for whoever looks.
 void LetGoOfBytes(LoadedAsset& asset, bool standsAlone) {
   if (asset.object && standsAlone) std::string().swap(asset.bytes);
 }
@@ -1120,6 +1128,20 @@ std::string CatalogError(const std::string& text, const std::string& base) {
 void SetMissHook(std::function<void(const std::string& key)> hook) { MissHook() = std::move(hook); }
 
 int InFlight() { return static_cast<int>(S().running.size()); }
+
+size_t LetGoOfPicturePixels() {
+  size_t freed = 0;
+  auto& pictures = S().pictures;
+  std::erase_if(pictures, [](const auto& p) { return p.second.expired(); });
+  for (const auto& [at, held] : pictures) {
+    std::shared_ptr<LoadedAsset> a = held.lock();
+    auto* image = a && !a->bytes.empty() ? static_cast<DecodedImage*>(a->object.get()) : nullptr;
+    if (!image) continue;
+    freed += image->rgba.size();
+    std::vector<uint8_t>().swap(image->rgba);
+  }
+  return freed;
+}
 
 int LoadedBundles() {
   int n = 0;

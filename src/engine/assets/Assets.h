@@ -117,6 +117,10 @@ std::string CatalogError(const std::string& text, const std::string& base);
 // Called with the key of every load that no catalog can serve (the scripted player fails on an unexpected one).
 // Kept across Reset.
 void SetMissHook(std::function<void(const std::string& key)> hook);
+// Lets go of the decoded pixels of every loaded picture that keeps its file, leaving its size: whoever needs them
+// again decodes them from the file. For a place that shows none of what was loaded before it (a fight); the bytes
+// let go.
+size_t LetGoOfPicturePixels();
 // Operations not yet done (the scripted player waits for 0) and bundles held in memory.
 int InFlight();
 int LoadedBundles();

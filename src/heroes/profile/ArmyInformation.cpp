@@ -698,8 +698,7 @@ Routine TitleInfor::ScrollToLevel(Ref<TitleInfor> self) {
   const int k = ProfileRules::ScrollRow(user->faceLevel, rows);
   if (k < 0 || k >= rows) co_return;
   Node* row = self->grid_face->children()[size_t(k)].get();
-  if (Node* view = self->grid_face->parent())
-    if (auto* scroll = view->GetComponent<ScrollView>()) scroll->CenterOn(*row);
+  if (auto* scroll = self->grid_face->GetComponentInParent<ScrollView>()) scroll->CenterOn(*row);
 }
 
 // ---- beauty breakdown -------------------------------------------------------------------------------------------

@@ -31,7 +31,13 @@ class GetSingleRoleConroller : public EasyBaseController<GetSingleRoleView> {
  public:
   GetSingleRoleConroller()
       : EasyBaseController("GetSingleRoleConroller", {.path = "GetSingleRole/Prefab_GetSingleRole"},
-                           MoudleType::window) {}
+                           MoudleType::window) {
+    // A reveal that the guide leads on from keeps the currency bar hidden: its back and home would leave the
+    // reveal before the guide's row arrives, and the screen beneath waits for that row.
+    if (guideLeads && guideLeads()) forceNoStaticTop = true;
+  }
+  // Whether the newbie guide walks the reveal opened now.
+  static inline std::function<bool()> guideLeads;
   int32_t RoleId = 0;
   Ptr<PetAward> petAward;
   int32_t petId = 0;

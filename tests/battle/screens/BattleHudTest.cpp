@@ -131,6 +131,25 @@ TEST_F(BattleHudTest, SpeedStepsOnlyWhileRunningAndPauseRestoresIt) {
   EXPECT_TRUE(ClickEffect::effectEnable);
 }
 
+TEST_F(BattleHudTest, ThePauseOverlaysBoardLoadsAtTheFirstPauseOnly) {
+  std::vector<std::string> asked;
+  TextureLoaders::noCache = [&](const std::string& path, TextureLoaders::Done done) {
+    asked.push_back(path);
+    done(Texture::White());
+    return Texture::White();
+  };
+  BattleView& v = Open(RoleExecuteType::PVE_PROP);
+  v.ReSetSpeed(1);
+  for (int i = 0; i < 2; ++i) {
+    v.pasue->Set(false);
+    EXPECT_TRUE(v.pauseBoard->node().activeInHierarchy());
+    v.pasue->Set(true);
+  }
+  TextureLoaders::noCache = nullptr;
+  EXPECT_EQ(asked, std::vector<std::string>{BattleView::kPauseBoardPicture});
+  EXPECT_TRUE(v.pauseBoard->picture());
+}
+
 TEST_F(BattleHudTest, ReplaysShowSkipInsteadOfPause) {
   BattleView& v = Open(RoleExecuteType::PVE_WAR);
   EXPECT_TRUE(v.skipBtn->node().activeSelf());

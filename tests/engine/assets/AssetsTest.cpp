@@ -565,9 +565,10 @@ TEST(Assets, PicturesAreDecodedOffTheMainThread) {
   EXPECT_EQ(static_cast<DecodedImage*>(picture.get())->rgba, pixel.rgba);
 }
 
-// A loaded picture is its pixels: its file's bytes go once it is decoded, so that a cached picture is not held twice.
-// One that cannot be decoded keeps its bytes for whoever looks into it.
-TEST(Assets, APictureKeepsItsPixelsAndLetsItsFileGo) {
+// A loaded picture is its pixels, and it keeps its file (a small part of them), from which pixels that a texture
+// took, or that a fight let go of, are decoded again. One that cannot be decoded keeps its bytes for whoever looks
+// into it.
+TEST(Assets, APictureKeepsItsPixelsAndItsFile) {
   Content c;
   const DecodedImage pixel{1, 1, {9, 8, 7, 255}};
   const std::string pictures = Bundle({{"p.png", *Images::EncodePng(pixel)}, {"bad.png", "no picture"}});
@@ -585,7 +586,7 @@ TEST(Assets, APictureKeepsItsPixelsAndLetsItsFileGo) {
   auto picture = Wait(Assets::Load("Res/p.png")).Result();
   ASSERT_TRUE(picture && picture->As<DecodedImage>());
   EXPECT_EQ(picture->As<DecodedImage>()->rgba, pixel.rgba);
-  EXPECT_TRUE(picture->bytes.empty());
+  EXPECT_EQ(picture->bytes, *Images::EncodePng(pixel));
   auto bad = Wait(Assets::Load("Res/bad.png")).Result();
   ASSERT_TRUE(bad);
   EXPECT_EQ(bad->object, nullptr);
@@ -593,4 +594,13 @@ TEST(Assets, APictureKeepsItsPixelsAndLetsItsFileGo) {
   auto text = Wait(Assets::Load("Res/p.txt")).Result();
   ASSERT_TRUE(text);
   EXPECT_EQ(text->bytes, "no picture");  // a text's readers read its bytes
+
+  // Letting go of the pixels of every picture held: the picture keeps its size and its file, the rest as it was.
+  EXPECT_EQ(Assets::LetGoOfPicturePixels(), pixel.rgba.size());
+  EXPECT_TRUE(picture->As<DecodedImage>()->rgba.empty());
+  EXPECT_EQ(picture->As<DecodedImage>()->width, 1);
+  EXPECT_EQ(picture->bytes, *Images::EncodePng(pixel));
+  EXPECT_EQ(bad->bytes, "no picture");
+  EXPECT_EQ(text->bytes, "no picture");
+  EXPECT_EQ(Assets::LetGoOfPicturePixels(), 0u) << "nothing left to let go of";
 }

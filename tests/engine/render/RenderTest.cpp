@@ -1299,6 +1299,134 @@ TEST(DrawList, AKeptFrameDrawsItsOwnAfterAPassToldWhatChanged) {
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+// A pass that moves over all of the target goes, with what is drawn over it, straight to the target and shows
+// what the list shows without a kept frame; one that moves over part of it, or stands, is drawn through the kept
+// frame as ever.
+TEST(DrawList, AFrameAMovingPassChangesWhollyGoesPastTheKeptFrame) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  constexpr int kW = 32, kH = 32;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Texture badge(Image(4, 4, 0xFFCC00FFu));
+  struct Case {
+    const char* what;
+    PixelRect viewport, clip;
+    bool moving, left;
+  } cases[] = {
+      {"moving over the whole target", {0, 0, kW, kH, true}, {}, true, true},
+      {"standing over the whole target", {0, 0, kW, kH, true}, {}, false, false},
+      {"moving over half of it", {0, 0, kW / 2, kH, true}, {}, true, false},
+      {"moving, clipped to half of it", {0, 0, kW, kH, true}, {0, 0, kW, kH / 2, true}, true, false},
+  };
+  for (const Case& c : cases) {
+    float shade = 0;
+    auto build = [&](DrawList& list) {
+      list.Clear();
+      list.SetClip(c.clip);
+      DrawPass pass = [&](const DrawPassContext& ctx) {
+        PixelRect r = ctx.viewport.Intersect(ctx.clip);
+        if (ctx.redraw && ctx.redraw->on) r = r.Intersect(*ctx.redraw);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(r.x, r.y, r.w, r.h);
+        glClearColor(shade, 0.5f, 1 - shade, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+      };
+      pass.moving = [&](const DrawPassContext&) { return c.moving; };
+      list.AddPass(pass, c.viewport, 1, true);
+      list.SetClip({});
+      AddRect(list, &badge, 4, 4, 12, 12);
+    };
+    auto draw = [&](DrawList& list) {
+      target.Bind();
+      list.RenderOnto(kW, kH, Color::Black());
+      Image img = target.Read();
+      RenderTarget::Unbind(kW, kH);
+      return img;
+    };
+    DrawList list, plain;
+    list.SetKeepFrame(true);
+    for (int frame = 0; frame < 3; ++frame) {
+      shade = 0.25f * static_cast<float>(frame);
+      build(list);
+      build(plain);
+      const Image kept = draw(list);
+      EXPECT_EQ(list.lastRender().frameLeft, c.left) << c.what << ", frame " << frame;
+      EXPECT_EQ(list.lastRender().frameKept, !c.left) << c.what << ", frame " << frame;
+      EXPECT_EQ(kept.pixels, draw(plain).pixels) << c.what << ", frame " << frame;
+    }
+  }
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// A pass drawn into a kept frame is told since which frame the draws under it, where it paints, stand as they
+// do: a change beside it or over it leaves the mark, one under it (a draw moved in, one gone) sets it anew.
+TEST(DrawList, APassIsToldSinceWhenWhatLiesUnderItStands) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  constexpr int kW = 32, kH = 32;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Texture sky(Image(4, 4, 0x3366CCFFu)), badge(Image(4, 4, 0xFFCC00FFu));
+  struct Scene {
+    float badgeX = 2;  // the badge under the pass, from x 16 on, or beside it
+    bool badgeShown = true;
+    float overX = 18;  // a mark drawn over the pass
+  };
+  uint64_t told = 0, frame = 0;
+  DrawList list;
+  list.SetKeepFrame(true);
+  auto draw = [&](const Scene& s) {
+    list.Clear();
+    AddRect(list, &sky, 0, 0, kW, kH);
+    if (s.badgeShown) AddRect(list, &badge, s.badgeX, 18, s.badgeX + 6, 24);
+    DrawPass pass = [&](const DrawPassContext& ctx) { told = ctx.underSince, frame = ctx.frame; };
+    // It changes all of its viewport every frame, so that each frame draws it.
+    pass.changes = [](const DrawPassContext& ctx, std::vector<PixelRect>& changed) {
+      changed.push_back(ctx.viewport);
+      return true;
+    };
+    list.AddPass(pass, {16, 16, 16, 16, true});
+    AddRect(list, &badge, s.overX, 26, s.overX + 4, 30);
+    target.Bind();
+    list.RenderOnto(kW, kH, Color::Black());
+    RenderTarget::Unbind(kW, kH);
+  };
+  struct Step {
+    const char* what;
+    Scene scene;
+    bool anew;  // the mark is this frame's
+  };
+  const Step steps[] = {
+      {"the first frame", {}, true},
+      {"the same again", {}, false},
+      {"the badge moved beside the pass", {4, true, 18}, false},
+      {"the mark over the pass moved", {4, true, 22}, false},
+      {"the badge moved under the pass", {18, true, 22}, true},
+      {"the same again", {18, true, 22}, false},
+      {"the badge gone from under it", {18, false, 22}, true},
+      {"the same again", {18, false, 22}, false},
+  };
+  uint64_t mark = 0;
+  for (const Step& step : steps) {
+    draw(step.scene);
+    ASSERT_NE(frame, 0u) << step.what << ": the pass was not drawn into a kept frame";
+    if (step.anew) {
+      EXPECT_EQ(told, frame) << step.what;
+      mark = told;
+    } else {
+      EXPECT_EQ(told, mark) << step.what;
+    }
+  }
+  // A frame drawn straight to the target, not kept, tells nothing.
+  list.SetKeepFrame(false);
+  draw(steps[0].scene);
+  EXPECT_EQ(told, 0u);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 TEST(TextureOpacity, OnlyPartsWhollyOpaqueInWhatGlHoldsCount) {
   std::string error;
   auto gl = GlContext::Headless(&error);
@@ -1556,6 +1684,13 @@ TEST(DrawList, APassHiddenWhollyByOpaquePartsOverItIsLeftOut) {
          AddRect(list, &solid, 32, 0, 64, 32);
        },
        true},
+      {"under two opaque halves of one draw meeting between pixels: the pixel across the seam is painted",
+       {0, 0, kW, kH, true},
+       [&](DrawList& list) {
+         AddRect(list, &solid, 0, 0, 32.25f, 32);
+         AddRect(list, &solid, 32.25f, 0, 64, 32);
+       },
+       true},
   };
   for (const Case& c : cases) {
     for (bool paints : {false, true}) {
@@ -1582,4 +1717,68 @@ TEST(DrawList, APassHiddenWhollyByOpaquePartsOverItIsLeftOut) {
       EXPECT_EQ(left, 0) << c.what;
     }
   }
+}
+
+// A window's body hides the 3D view under it however many small opaque parts lie beside it: a list line that moves
+// on the body and a figure that moves beside the window are drawn in a box each, and the view runs only in the
+// figure's (were the body taken as showing the view, the two boxes would be joined round the pixels between them).
+TEST(DrawList, AWindowBodyAmongManySmallOpaquePartsStillHidesTheViewUnderIt) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  constexpr int kW = 128, kH = 64;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Texture body(Image(4, 4, 0xE0D0B0FFu)), chip(Image(4, 4, 0x336699FFu)), line(Image(4, 4, 0x20202080u));
+  int passDraws = 0;
+  PixelRect drawnFigure{0, 0, 0, 0, true};
+  auto build = [&](DrawList& list, int figureX, float lineY) {
+    list.Clear();
+    const PixelRect figure{figureX, 8, 8, 8, true};
+    DrawPass pass = [&passDraws, figure](const DrawPassContext& ctx) {
+      ++passDraws;
+      PixelRect box = ctx.viewport;
+      if (ctx.redraw && ctx.redraw->on) box = box.Intersect(*ctx.redraw);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(box.x, box.y, box.w, box.h);
+      glClearColor(0, 0, 0.5f, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      const PixelRect f = box.Intersect(figure);
+      glScissor(f.x, f.y, std::max(0, f.w), std::max(0, f.h));
+      glClearColor(1, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    };
+    pass.changes = [&drawnFigure, figure](const DrawPassContext&, std::vector<PixelRect>& changed) {
+      if (!(drawnFigure == figure)) changed.push_back(drawnFigure), changed.push_back(figure);
+      drawnFigure = figure;
+      return true;
+    };
+    list.AddPass(pass, {0, 0, kW, kH, true}, 1, true);
+    AddRect(list, &body, 16, 8, 80, 40);
+    AddRect(list, &line, 24, lineY, 72, lineY + 6);  // a line of the window's list
+    // Two rows of buttons below the window, drawn over it all.
+    for (float y : {52.f, 41.f})
+      for (int i = 0; i < 7; ++i) AddRect(list, &chip, float(4 + 16 * i), y, float(12 + 16 * i), y + 8);
+  };
+  auto draw = [&](DrawList& list) {
+    target.Bind();
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    list.RenderOnto(kW, kH, Color::Black());
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  DrawList list;
+  list.SetKeepFrame(true);
+  for (int i = 0; i < 3; ++i) build(list, 100, 20), draw(list);
+  ASSERT_EQ(list.lastRender().redrawn.w, 0);
+  build(list, 104, 22);
+  passDraws = 0;
+  Image img = draw(list);
+  EXPECT_EQ(list.lastRender().boxes.size(), 2u);
+  EXPECT_EQ(passDraws, 1) << "the view runs in the figure's box only";
+  DrawList plain;
+  build(plain, 104, 22);
+  EXPECT_EQ(img.pixels, draw(plain).pixels);
 }

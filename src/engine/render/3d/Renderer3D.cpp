@@ -379,6 +379,9 @@ struct KeptView {
   uint64_t drawing = 0, boxesFrame = 0;
   Mat4 viewBefore;
   bool drawnBefore = false;
+  // A view that paints over what lies under it (it clears depth alone) keeps its still scene with that under it:
+  // the kept frame since which what lies under it stands as it does (0 for a view that paints its whole box).
+  uint64_t under = 0;
   bool split = false;  // it drew its still scene from the copy kept of it, smoothing what moves over it apart
   // The unsmoothed view over the pass's whole box, brought up to date wherever a frame draws anew: a frame that
   // draws a part reads the rest from it, as a frame drawn whole would read it from the target.
@@ -992,6 +995,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       Append(key, target);
       Append(key, v.viewProjection), Append(key, v.mirrored), Append(key, whole), Append(key, targetWidth);
       Append(key, targetHeight), Append(key, GlContext::Generation()), Append(key, lighting), Append(key, smoothing);
+      Append(key, keptView ? keptView->under : uint64_t(0));
       for (const MeshDraw& d : q.opaque) {
         if (d.skin) {
           moving.push_back(&d);
@@ -1124,6 +1128,10 @@ Texture* Renderer3D::TextureOf(const MeshDraw& d) {
   return tex ? tex : Texture::White().get();
 }
 
+uint64_t Renderer3D::KeepsOver(const Camera& camera, float alpha, uint64_t underSince) {
+  return camera.clear == ClearMode::Depth && alpha >= 1 ? underSince : 0;
+}
+
 bool Renderer3D::DrawnJustBefore(const Camera& camera) {
   return camera.drawn_ && camera.drawnFrame_ >= Time::frameCount() - 1;
 }
@@ -1202,14 +1210,14 @@ namespace {
 // target's picture and effects count as moving, as nobody can tell what they show from one frame to the next.
 template <typename SkinnedBounds, typename TextureOf>
 ViewSummary Summarise(const DrawQueue3D& q, const Camera& camera, const int (&viewport)[4], const int (&whole)[4],
-                      int targetWidth, int targetHeight, float alpha, int smoothing, bool rough,
+                      int targetWidth, int targetHeight, float alpha, int smoothing, bool rough, uint64_t under,
                       const SkinnedBounds& skinned, const TextureOf& textureOf) {
   ViewSummary s;
   const CameraView& v = q.view;
   Append(s.key, v.viewProjection), Append(s.key, v.mirrored), Append(s.key, viewport), Append(s.key, whole);
   Append(s.key, targetWidth), Append(s.key, targetHeight), Append(s.key, GlContext::Generation());
   Append(s.key, Lighting()), Append(s.key, smoothing), Append(s.key, camera.clear), Append(s.key, camera.background);
-  Append(s.key, alpha), Append(s.key, rough);
+  Append(s.key, alpha), Append(s.key, rough), Append(s.key, under);
   auto add = [&](const MeshDraw& d, char kind) {
     const Bounds& local = d.model->meshes[d.mesh].primitives[d.primitive].bounds;
     Texture* tex = textureOf(d);
@@ -1321,15 +1329,18 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
       }
       glClear(bits);
     };
-  // Only a view that clears to its own colour and draws opaque is wholly its own, and so can be kept.
+  // A view that clears to its own colour and draws opaque is wholly its own, and so can be kept; one that clears
+  // depth alone over what lies under it can be kept in a kept frame, which tells how long that stands as it is.
   GLint samples = 0;
   glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
-  const bool keep = clearView && camera.clear == ClearMode::Color && alpha >= 1 && samples == 0;
+  const uint64_t over = KeepsOver(camera, alpha, kept ? kept->underSince : 0);
+  const bool keep = clearView && (camera.clear == ClearMode::Color || over) && alpha >= 1 && samples == 0;
   KeptView* view = nullptr;
   if (kept) {
     if (!camera.keptView_) camera.keptView_ = std::make_shared<KeptView>();
     view = camera.keptView_.get();
     view->drawing = kept->frame;
+    view->under = over;
     if (view->boxesFrame != kept->frame)
       view->boxesFrame = kept->frame, view->viewBefore = camera.drawnView_, view->drawnBefore = DrawnJustBefore(camera);
   }
@@ -1344,7 +1355,7 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
   if (view) {
     ViewSummary now = Summarise(
         q, camera, viewport, whole, targetWidth, targetHeight, Mathf::Clamp01(alpha), static_cast<int>(smoothing),
-        rough, [&](const MeshDraw& d) { return SkinnedWorldBounds(d); },
+        rough, over, [&](const MeshDraw& d) { return SkinnedWorldBounds(d); },
         [&](const MeshDraw& d) { return TextureOf(d); });
     view->key = std::move(now.key);
     view->parts = std::move(now.parts);
@@ -1374,15 +1385,16 @@ bool Renderer3D::Changes(Camera& camera, const DrawPassContext& ctx, std::vector
   const DrawQueue3D& q = Collect(camera);
   const float alpha = Mathf::Clamp01(ctx.alpha);
   const Smoothing smoothing = SmoothingFor(camera, q.view, true, alpha);
+  const uint64_t over = KeepsOver(camera, alpha, ctx.underSince);
   ViewSummary now = Summarise(
       q, camera, viewport, whole, ctx.targetWidth, ctx.targetHeight, alpha, static_cast<int>(smoothing),
-      DrawsRough(camera, q.view, true, alpha), [&](const MeshDraw& d) { return SkinnedWorldBounds(d); },
+      DrawsRough(camera, q.view, true, alpha), over, [&](const MeshDraw& d) { return SkinnedWorldBounds(d); },
       [&](const MeshDraw& d) { return TextureOf(d); });
   camera.overridePixels_ = false;
   if (now.key != view->key || (smoothing != Smoothing::Off && !view->holds)) return false;
   // A view that keeps its still scene (the rigid opaque parts) draws in part only while that stands as it was
   // and is kept: a change there changes how its edges are smoothed, so such a frame is drawn whole.
-  const bool keeps = camera.clear == ClearMode::Color && alpha >= 1;
+  const bool keeps = (camera.clear == ClearMode::Color && alpha >= 1) || over;
   if (keeps) {
     if (!view->split || !camera.stillScene_ || !camera.stillScene_->holds) return false;
     auto rigid = [](const std::string& part) { return !part.empty() && part[0] == 'o'; };
@@ -1406,6 +1418,16 @@ bool Renderer3D::Changes(Camera& camera, const DrawPassContext& ctx, std::vector
   // The kept frame shows the view as it was drawn, drawn again or not: a turn that starts next frame moves from it.
   camera.drawnFrame_ = Time::frameCount();
   return true;
+}
+
+bool Renderer3D::Moving(Camera& camera, const DrawPassContext& ctx) {
+  if (!camera.roughWhileMoving || !camera.isActiveAndEnabled()) return false;
+  camera.overridePixels_ = true;
+  camera.overrideRect_ = {float(ctx.viewport.x), float(ctx.viewport.y), float(ctx.viewport.w), float(ctx.viewport.h)};
+  camera.overrideTarget_ = {float(ctx.targetWidth), float(ctx.targetHeight)};
+  const CameraView view = camera.View();
+  camera.overridePixels_ = false;
+  return DrawsRough(camera, view, true, Mathf::Clamp01(ctx.alpha));
 }
 
 void Renderer3D::RenderFrame(int width, int height, const std::function<void()>& drawUi) {
@@ -1473,6 +1495,10 @@ DrawPass Renderer3D::PassFor(Ref<Camera> camera) {
     Camera* c = camera.get();
     return c && Get().Changes(*c, ctx, changed);
   };
+  pass.moving = [camera](const DrawPassContext& ctx) {
+    Camera* c = camera.get();
+    return c && Get().Moving(*c, ctx);
+  };
   return pass;
 }
 
@@ -1480,17 +1506,25 @@ DrawPass Renderer3D::PassFor(std::vector<Ref<Camera>> cameras) {
   std::vector<DrawPass> passes;
   for (auto& c : cameras) passes.push_back(PassFor(c));
   DrawPass pass;
+  // Those after the first draw over what the ones before drew, which nobody tells them stands still.
   pass.draw = [passes](const DrawPassContext& ctx) {
     DrawPassContext over = ctx;
     for (const auto& p : passes) {
       p(over);
       over.underlay = nullptr;
+      over.underSince = 0;
     }
   };
   pass.changes = [passes](const DrawPassContext& ctx, std::vector<PixelRect>& changed) {
-    for (const auto& p : passes)
-      if (!p.changes(ctx, changed)) return false;
+    DrawPassContext over = ctx;
+    for (const auto& p : passes) {
+      if (!p.changes(over, changed)) return false;
+      over.underSince = 0;
+    }
     return true;
+  };
+  pass.moving = [passes](const DrawPassContext& ctx) {
+    return std::any_of(passes.begin(), passes.end(), [&](const DrawPass& p) { return p.moving(ctx); });
   };
   return pass;
 }

@@ -42,12 +42,15 @@ class Renderer3D {
   // Where `camera`, drawn through a pass with this context, would draw otherwise than it did into the kept frame
   // that the context names as the last: rectangles of target pixels; false when it cannot tell.
   bool Changes(Camera& camera, const DrawPassContext& ctx, std::vector<PixelRect>& changed);
+  // Whether `camera`, drawn through a pass with this context now, moves under the player's hand (and is drawn
+  // roughly for it): what it draws then is out of date the next frame.
+  bool Moving(Camera& camera, const DrawPassContext& ctx);
   // A draw-list pass that draws `camera` into the panel's viewport, at the panel's alpha; for a model standing
   // inside a window. It honours the context's underlay: a view that shows it may say it paints its viewport. It
-  // tells what it changes, so a kept frame draws again only there.
+  // tells what it changes, so a kept frame draws again only there, and when it moves under the hand.
   static DrawPass PassFor(Ref<Camera> camera);
   // One pass for several cameras drawn in turn into one viewport: the first takes the underlay, those after it
-  // draw over; what changes is what any of them changes.
+  // draw over; what changes is what any of them changes, and it moves while any of them does.
   static DrawPass PassFor(std::vector<Ref<Camera>> cameras);
 
   // Collects what `camera` would draw, without drawing; the queue stays valid until the next collect.
@@ -72,6 +75,9 @@ class Renderer3D {
   // Whether `view` differs from the one `camera` was drawn with the frame before (false when it was not drawn then).
   static bool Moves(const Camera& camera, const CameraView& view);
   static bool DrawnJustBefore(const Camera& camera);
+  // Of a view that clears depth alone, drawn at full strength into a kept frame whose draws under it have stood
+  // since `underSince`: that mark, under which its still scene may be kept; 0 for every other view.
+  static uint64_t KeepsOver(const Camera& camera, float alpha, uint64_t underSince);
   // A view turned by hand that paints its whole viewport is drawn, while it moves, at a `kRoughScale`th of its
   // width and height and stretched over its viewport: on a software rasteriser shading its pixels is most of a
   // frame. Its first frame standing still is drawn at full size again.

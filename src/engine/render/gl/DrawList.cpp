@@ -218,8 +218,10 @@ void OpaqueParts(const CornerAt& at, uint32_t count, const Texture& t, const Pix
       return static_cast<int>(up ? std::ceil(f) : std::floor(f));
     };
     if (!std::isfinite(x0 + x1 + y0 + y1 + u0 + u1 + t0 + t1)) continue;
-    PixelRect r{whole(x0, true), whole(y0, true), 0, 0, true};
-    r.w = whole(x1, false) - r.x, r.h = whole(y1, false) - r.y;
+    // The pixels whose middles the quad holds (a middle on its edge left out): those it paints. Two quads side by
+    // side share the pixels across their seam this way, where pixels wholly inside each would leave the seam out.
+    PixelRect r{whole(x0 - 0.5f, false) + 1, whole(y0 - 0.5f, false) + 1, 0, 0, true};
+    r.w = whole(x1 - 0.5f, true) - r.x, r.h = whole(y1 - 0.5f, true) - r.y;
     r = r.Intersect(target);
     if (clip.on) r = r.Intersect(clip);
     if (r.w < kLeastCover || r.h < kLeastCover) continue;
@@ -298,8 +300,21 @@ std::vector<PixelRect> LeftShowing(const PixelRect& area, const std::vector<Cove
                                    bool sameOnly) {
   std::vector<PixelRect> pieces;
   if (area.w > 0 && area.h > 0) pieces.push_back(area);
-  for (size_t i = covers.size(); i-- > 0 && !pieces.empty() && covers[i].draw >= above;)
-    if (!sameOnly || covers[i].same) CutOut(pieces, covers[i].rect);
+  // The largest first: a window's body taken out before the small parts over it leaves few pieces, where the
+  // small ones first would cut the area into more than are kept and the body would no longer be taken out.
+  std::vector<const PixelRect*> cuts;
+  for (size_t i = covers.size(); i-- > 0 && covers[i].draw >= above;)
+    if (!sameOnly || covers[i].same) {
+      const PixelRect o = covers[i].rect.Intersect(area);
+      if (o.w > 0 && o.h > 0) cuts.push_back(&covers[i].rect);
+    }
+  auto size = [](const PixelRect* r) { return long(r->w) * r->h; };
+  std::sort(cuts.begin(), cuts.end(),
+            [&](const PixelRect* a, const PixelRect* b) { return size(a) != size(b) ? size(a) > size(b) : a > b; });
+  for (const PixelRect* cut : cuts) {
+    if (pieces.empty()) break;
+    CutOut(pieces, *cut);
+  }
   return pieces;
 }
 
@@ -501,7 +516,8 @@ void DrawList::SaveBackdrop(size_t first, size_t end, int targetWidth, int targe
   b.holds = b.Copy(true, target);
 }
 
-void DrawList::DrawCommand(const Command& c, int targetWidth, int targetHeight, bool& blending, const Color* underlay) {
+void DrawList::DrawCommand(const Command& c, int targetWidth, int targetHeight, bool& blending, const Color* underlay,
+                           uint64_t underSince) {
   // A pass keeps to the pixels drawn anew itself: it is told them, and its clip stays the panel's.
   Scissor(c.pass < 0 && redraw_.on ? c.clip.Intersect(redraw_) : c.clip);
   if (c.pass >= 0) {
@@ -514,7 +530,8 @@ void DrawList::DrawCommand(const Command& c, int targetWidth, int targetHeight, 
                         underlay,
                         kept ? &redraw_ : nullptr,
                         kept ? frame_ : 0,
-                        kept ? heldFrame_ : 0};
+                        kept ? heldFrame_ : 0,
+                        kept ? underSince : 0};
     const bool drew = Guarded("draw pass", [&] { passes_[static_cast<size_t>(c.pass)](ctx); });
     if (!drew && underlay) {
       // A pass that failed may have painted nothing: what the frame before left must not show.
@@ -548,8 +565,10 @@ void DrawList::Render(int targetWidth, int targetHeight, const Color* background
   stats_ = {};
   redraw_ = {};
   passFailed_ = false;
+  frameLeft_ = false;
   if (keepFrame_ && background && GlContext::Current() && RenderKept(targetWidth, targetHeight, *background)) return;
   stats_ = {};
+  stats_.frameLeft = frameLeft_;
   redraw_ = {};
   auto clear = [&] {
     if (!background) return;
@@ -706,6 +725,7 @@ struct DrawList::KeptFrame {
     float alpha = 1;
     bool paints = false;
     uint64_t drawn = 0;             // a pass: the kept frame it last drew in (those after it left it as it was)
+    uint64_t underSince = 0;        // a pass: the kept frame since which the draws under it stand as they do
     uint32_t first = 0, count = 0;  // its triangles' corners in `corners`
     PixelRect bounds;               // the pixels it can touch
   };
@@ -728,8 +748,10 @@ uint64_t g_lastFrame = 0;
 // runs every draw that reaches into it again, a 3D view's vertex work too); a frame draws at most so many boxes.
 constexpr long kBoxSlackShare = 16;
 // Two boxes that reach into one pass join up to this share of the target besides: the pass's second round costs
-// the client's own thread, which the rasteriser's workers wait for, more than the pixels between cost them.
-constexpr long kPassSlackShare = 4;
+// the client's own thread, which the rasteriser's workers wait for, more than the pixels between cost them. Not
+// much more: a 3D view's second round takes its still scene from its copy and runs only the figures reaching into
+// its box, so a box far from the others (a scrolling notice above the hall's heroes) stays one of its own.
+constexpr long kPassSlackShare = 8;
 constexpr size_t kMostBoxes = 4;
 
 // The pixels that triangles with these corners may touch (a pixel wider all round), inside the clip and target.
@@ -758,6 +780,22 @@ void DrawList::SetKeepFrame(bool on) {
   if (!on) kept_.reset();
 }
 
+bool DrawList::MovingOverTarget(size_t first, int w, int h) const {
+  const PixelRect target{0, 0, w, h, true};
+  for (size_t i = first; i < commands_.size(); ++i) {
+    const Command& c = commands_[i];
+    if (c.pass < 0) continue;
+    const DrawPass& pass = passes_[static_cast<size_t>(c.pass)];
+    const PixelRect shows = c.clip.on ? target.Intersect(c.viewport).Intersect(c.clip) : target.Intersect(c.viewport);
+    if (!pass.moving || !(shows == target)) continue;
+    bool moving = false;
+    const DrawPassContext ctx{c.clip, c.viewport, w, h, c.alpha};
+    Guarded("whether a pass moves", [&] { moving = pass.moving(ctx); });
+    if (moving) return true;
+  }
+  return false;
+}
+
 bool DrawList::RenderKept(int w, int h, const Color& background) {
   if (!kept_) kept_ = std::make_shared<KeptFrame>();
   KeptFrame& k = *kept_;
@@ -766,6 +804,12 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &outer);
   glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
   if (samples > 0) return false;
+  // All of it changes and will change again: drawn as with no kept frame, which then holds nothing of it.
+  if (MovingOverTarget(commands_.empty() ? 0 : FirstShown(w, h), w, h)) {
+    k.valid = false;
+    frameLeft_ = true;
+    return false;
+  }
   Gl2D& gl = Gl();
   if (!gl.Prepare()) return false;
   if (!k.frame.Resize(w, h)) {
@@ -805,6 +849,7 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
     shot.clip = c.clip;
     if (c.pass >= 0) {
       shot.pass = c.pass, shot.viewport = c.viewport, shot.alpha = c.alpha, shot.paints = c.paintsViewport;
+      shot.underSince = frame_;  // until the draws under it are found to stand as they stood before
       shot.bounds = c.clip.on ? target.Intersect(c.viewport).Intersect(c.clip) : target.Intersect(c.viewport);
     } else {
       Texture* t = Drawn(c);
@@ -849,6 +894,21 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
     };
     std::vector<bool> same(m, false);
     for (size_t i = 0; i < m; ++i) same[i] = paired(i) && sameAs(pairOf(i), is[i]);
+    // Under a pass, where it may paint: the draws before it, each the same as before, none new and none gone
+    // (another pass counts as changed). Its mark of since when that holds goes on from the frame before.
+    auto meets = [](const PixelRect& a, const PixelRect& b) {
+      const PixelRect o = a.Intersect(b);
+      return o.w > 0 && o.h > 0;
+    };
+    for (size_t i = 0; i < m; ++i) {
+      if (is[i].pass < 0 || !paired(i)) continue;
+      bool still = true;
+      for (size_t j = 0; j < i && still; ++j)
+        still = (same[j] && is[j].pass < 0) ||
+                (!meets(is[j].bounds, is[i].bounds) && (!paired(j) || !meets(pairOf(j).bounds, is[i].bounds)));
+      for (size_t j = p; j < n - q && still; ++j) still = !meets(was[j].bounds, is[i].bounds);
+      if (still && pairOf(i).underSince) is[i].underSince = pairOf(i).underSince;
+    }
     for (Cover& c : covers) c.same = same[c.draw];
     // A change of the draw at `above` - 1 (or, for a draw gone, of one under those from `above` on).
     auto note = [&](const PixelRect& r, size_t above) {
@@ -863,7 +923,7 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
         std::vector<PixelRect> rects;
         bool told = false;
         if (pass.changes) {
-          DrawPassContext ctx{b.clip, b.viewport, w, h, b.alpha, nullptr, nullptr, frame_, a.drawn};
+          DrawPassContext ctx{b.clip, b.viewport, w, h, b.alpha, nullptr, nullptr, frame_, a.drawn, b.underSince};
           Guarded("what a pass changes", [&] { told = pass.changes(ctx, rects); });
         }
         // One that cannot tell is drawn whole where it shows at all: a 3D view learns what stands still only
@@ -938,7 +998,7 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
         continue;
       }
       if (shot.pass >= 0) shot.drawn = frame_;
-      DrawCommand(commands_[i], w, h, blending, underlay);
+      DrawCommand(commands_[i], w, h, blending, underlay, shot.underSince);
       underlay = nullptr;
     }
   };

@@ -45,14 +45,21 @@ struct DrawPassContext {
   // The kept frame's number that is being drawn, and the one that the target holds now (0 when none): a pass may
   // tell what changed only since a frame that it drew itself.
   uint64_t frame = 0, lastFrame = 0;
+  // Drawing into a kept frame: the kept frame since which every draw under the pass, where the pass may paint,
+  // has stood as it stands now (0 when the frame is not kept). A pass that paints over what lies under it may
+  // keep what it painted there, for as long as this stays the same.
+  uint64_t underSince = 0;
 };
 
 // A pass: `draw` paints at its turn. `changes`, when set, tells where the pass would paint otherwise than the last
 // time it painted into the same place, adding rectangles of target pixels, or answers false when it cannot tell
-// (then all of its viewport counts as changed). Any callable that takes the context converts to one.
+// (then all of its viewport counts as changed). `moving`, when set, tells whether what it paints this frame is
+// already out of date the next (a view that moves under the player's hand): a frame drawn whole for it is worth
+// no keeping. Any callable that takes the context converts to one.
 struct DrawPass {
   std::function<void(const DrawPassContext&)> draw;
   std::function<bool(const DrawPassContext&, std::vector<PixelRect>&)> changes;
+  std::function<bool(const DrawPassContext&)> moving;
 
   DrawPass() = default;
   template <typename F, typename = std::enable_if_t<!std::is_same_v<std::decay_t<F>, DrawPass> &&
@@ -114,6 +121,10 @@ class DrawList {
   // again only the pixels that changed since (the box around what changed), and copies the frame to the bound
   // frame buffer: on a software rasteriser an unchanged screen then costs one copy, and a small change little
   // more. Off where the bound frame buffer has several samples a pixel. Switched off, it lets the frame go.
+  // A frame that a moving pass over the whole target changes everywhere is drawn straight into the bound frame
+  // buffer instead, as with it off: on a software rasteriser a copy into a window's buffer costs about as much as
+  // a draw over the whole window, and the next frame draws all of it again anyway. The first frame after, the
+  // pass standing, is kept again.
   void SetKeepFrame(bool on);
   bool keepFrame() const { return keepFrame_; }
 
@@ -126,6 +137,8 @@ class DrawList {
     bool backdropKept = false;     // the backdrop came back from its saved copy instead of being drawn
     bool clearLeftToPass = false;  // the first pass painted the whole target, so the target was not cleared
     bool frameKept = false;        // drawn through the kept frame
+    bool frameLeft = false;        // drawn whole straight into the bound frame buffer, past the kept one, for a
+                                   // moving pass
     PixelRect redrawn;             // of the kept frame, the box round what was drawn anew (empty: nothing; off: all)
     std::vector<PixelRect> boxes;  // of the kept frame drawn in part, the boxes drawn anew, one after another
     long redrawnPixels = 0;        // the pixels of those boxes (all of the target when drawn whole)
@@ -152,7 +165,8 @@ class DrawList {
   void Render(int targetWidth, int targetHeight, const Color* background);
   size_t KeepBackdrop(size_t first, int targetWidth, int targetHeight, const Color* background);
   void SaveBackdrop(size_t first, size_t end, int targetWidth, int targetHeight);
-  void DrawCommand(const Command& c, int targetWidth, int targetHeight, bool& blending, const Color* underlay);
+  void DrawCommand(const Command& c, int targetWidth, int targetHeight, bool& blending, const Color* underlay,
+                   uint64_t underSince = 0);
 
   struct KeptFrame;
   std::shared_ptr<KeptFrame> kept_;
@@ -160,6 +174,10 @@ class DrawList {
   PixelRect redraw_;                    // while a kept frame is drawn in part: the pixels drawn anew
   uint64_t frame_ = 0, heldFrame_ = 0;  // the kept frame being drawn, and the one the buffer holds
   bool passFailed_ = false;
+  bool frameLeft_ = false;
+  // Whether a pass that shows over all of the target moves this frame, so that all of it is drawn anew and the
+  // next frame draws it anew again.
+  bool MovingOverTarget(size_t first, int targetWidth, int targetHeight) const;
   // Draws into the kept frame and copies it to the bound frame buffer; false where it cannot (nothing drawn).
   bool RenderKept(int targetWidth, int targetHeight, const Color& background);
 };

@@ -860,6 +860,81 @@ TEST_F(SceneRender, AViewKeptStillForFramesMovesFromWhatTheFrameShows) {
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 
+// A view turned by hand over the whole frame changes all of a kept frame while it moves: those frames go straight
+// to the target, past the kept frame, and show pixel for pixel what they showed through it (a twin camera's list
+// whose pass never says it moves keeps every frame); the first frame standing is kept again, and once the still
+// scene stands the frame draws nothing anew.
+TEST_F(SceneRender, AMovingViewOverTheWholeFrameGoesPastTheKeptFrameAsItWouldShow) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> tile = Square(1.2f, 0xFFFFFF, -2, "Tile");
+  tile->SetEulerAngles({0, 20, 0});
+  Ref<Node> holders[2];
+  Camera* cameras[2] = {&LookingDown(holders[0], "Cam"), &LookingDown(holders[1], "Twin")};
+  DrawList lists[2];
+  for (int i = 0; i < 2; ++i) {
+    cameras[i]->hostedInUi = true;
+    cameras[i]->roughWhileMoving = true;
+    lists[i].SetKeepFrame(true);
+  }
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Renderer3D::Get().SetSmoothEdges(true);
+  constexpr uint32_t kGreen = 0xFF00FF00u;  // a badge over the view
+  struct Drawn {
+    Image img;
+    DrawList::RenderStats stats;
+    int rough = 0;
+  };
+  auto draw = [&](int i, float x) {
+    holders[i]->SetPosition({x, 5, 0});
+    DrawPass pass = Renderer3D::PassFor(Ref<Camera>(cameras[i]));
+    if (i == 1) pass.moving = nullptr;
+    DrawList& list = lists[i];
+    list.Clear();
+    list.AddPass(pass, {0, 0, kW, kH, true}, 1, true);
+    DrawVertex q[4] = {
+        {150, 60, 0, 1, kGreen, 0}, {190, 60, 1, 1, kGreen, 0}, {190, 90, 1, 0, kGreen, 0}, {150, 90, 0, 0, kGreen, 0}};
+    list.AddQuad(Texture::White().get(), q);
+    const int rough = Renderer3D::Get().lastFrame().rough;
+    target.Bind();
+    glClearColor(1, 0, 0, 1);  // what the target held before never shows
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    list.RenderOnto(kW, kH, Color::Black());
+    Drawn d{target.Read(), list.lastRender(), Renderer3D::Get().lastFrame().rough - rough};
+    RenderTarget::Unbind(kW, kH);
+    return d;
+  };
+  auto frame = [&](float x) {
+    World::Get().Tick(1.0 / 30);
+    std::vector<Drawn> both{draw(0, x), draw(1, x)};
+    EXPECT_TRUE(both[0].img.pixels == both[1].img.pixels) << x;
+    EXPECT_EQ(Rgb(both[0].img, 170, 75), 0x00FF00u);
+    return both;
+  };
+  for (int i = 0; i < 5; ++i) frame(0);
+  EXPECT_EQ(frame(0)[0].stats.redrawn.w, 0) << "a still scene drew again";
+  for (float x : {0.1f, 0.2f, 0.3f}) {
+    const std::vector<Drawn> f = frame(x);
+    EXPECT_EQ(f[0].rough, 1);
+    EXPECT_TRUE(f[0].stats.frameLeft);
+    EXPECT_FALSE(f[0].stats.frameKept);
+    EXPECT_EQ(f[1].rough, 1);
+    EXPECT_TRUE(f[1].stats.frameKept) << "kept, though it is all drawn again the next frame";
+    EXPECT_FALSE(f[1].stats.frameLeft);
+  }
+  const std::vector<Drawn> standing = frame(0.3f);
+  EXPECT_EQ(standing[0].rough, 0);
+  EXPECT_TRUE(standing[0].stats.frameKept);
+  EXPECT_FALSE(standing[0].stats.frameLeft);
+  EXPECT_FALSE(standing[0].stats.redrawn.on) << "drawn whole into the kept frame, which held nothing of it";
+  for (int i = 0; i < 3; ++i) frame(0.3f);
+  EXPECT_EQ(frame(0.3f)[0].stats.redrawn.w, 0) << "a still scene drew again";
+  Renderer3D::Get().SetSmoothEdges(false);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
 // Two figures that move in opposite corners of a still scene, under a dimming veil over the whole view (a window's
 // mask): the kept frame draws the view again in a box round each, not in one box round both, and still shows,
 // pixel for pixel, what a twin camera drawing it whole shows, edges smoothed alike.
@@ -926,6 +1001,121 @@ TEST_F(SceneRender, AKeptFrameDrawsChangesApartInABoxEachAsAWholeFrameWould) {
   int differ = 0;
   for (size_t i = 0; i < whole.pixels.size(); ++i) differ += whole.pixels[i] != moved.pixels[i];
   EXPECT_EQ(differ, 0);
+  Renderer3D::Get().SetSmoothEdges(false);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+// A view that clears its depth alone and draws over a picture (the hall's stage over its sky), in a kept frame: its
+// still scene is kept with the picture under it, and a figure that moves is drawn over that copy, the frame the
+// same, pixel for pixel, as one drawn whole; a picture changed under it is never taken from the copy.
+TEST_F(SceneRender, AViewOverAPictureKeepsItsStillSceneWithThePictureUnderIt) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> tile = Square(1.2f, 0xFFFFFF, -2, "Tile");  // around x 50, turned so that its sides step
+  tile->SetEulerAngles({0, 20, 0});
+  Ref<Node> mover = Square(0.4f, 0xFF0000, 1.5f, "Mover");
+  LookOf(*mover).renderQueue = Material3D::kTransparentQueue;
+  auto overPicture = [](Camera& camera) {
+    camera.hostedInUi = true;
+    camera.clear = ClearMode::Depth;
+  };
+  Ref<Node> cam;
+  Camera& c = LookingDown(cam, "Cam");
+  overPicture(c);
+  Image dusk(2, 1);
+  dusk.SetPixel(0, 0, 0x6040A0FFu);
+  dusk.SetPixel(1, 0, 0xE0A0C0FFu);
+  Texture sky(std::move(dusk)), lamp(Image(2, 2, 0xFFE070FFu)), dark(Image(2, 2, 0x203040FFu));
+  Texture* badge = &lamp;  // under the view at the lower right, where no mesh lies
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Renderer3D::Get().SetSmoothEdges(true);
+  auto quad = [](DrawList& list, Texture* t, float x0, float y0, float x1, float y1) {
+    DrawVertex q[4] = {{x0, y0, 0, 1, 0xFFFFFFFFu, 0},
+                       {x1, y0, 1, 1, 0xFFFFFFFFu, 0},
+                       {x1, y1, 1, 0, 0xFFFFFFFFu, 0},
+                       {x0, y1, 0, 0, 0xFFFFFFFFu, 0}};
+    list.AddQuad(t, q);
+  };
+  auto draw = [&](DrawList& list, Camera& camera) {
+    list.Clear();
+    quad(list, &sky, 0, 0, kW, kH);
+    quad(list, badge, 170, 8, 190, 24);
+    list.AddPass(Renderer3D::PassFor(Ref<Camera>(&camera)), {0, 0, kW, kH, true});
+    target.Bind();
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    list.RenderOnto(kW, kH, Color::Black());
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  // The same scene drawn whole by a twin that has kept nothing: its third frame, the first to keep its still
+  // scene, is drawn whole as every one before it.
+  auto drawnWhole = [&] {
+    c.SetEnabled(false);
+    Ref<Node> holder;
+    Camera& twin = LookingDown(holder, "Twin");
+    overPicture(twin);
+    DrawList fresh;
+    fresh.SetKeepFrame(true);
+    Image img;
+    for (int i = 0; i < 3; ++i) {
+      img = draw(fresh, twin);
+      EXPECT_FALSE(fresh.lastRender().redrawn.on) << "the twin's frame " << i << " was drawn in part";
+    }
+    twin.SetEnabled(false);
+    c.SetEnabled(true);
+    return img;
+  };
+  auto same = [](const Image& a, const Image& b) {
+    if (a.pixels.size() != b.pixels.size()) return -1;
+    int differ = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) differ += a.pixels[i] != b.pixels[i];
+    return differ;
+  };
+  auto kept = [] { return Renderer3D::Get().lastFrame().keptViews; };
+  DrawList list;
+  list.SetKeepFrame(true);
+  for (int i = 0; i < 5; ++i) draw(list, c);
+  EXPECT_EQ(list.lastRender().redrawn.w, 0) << "a still scene drew again";
+
+  mover->SetPosition({1.6f, 0.1f, 0});  // 4 pixels to the right
+  int before = kept();
+  Image moved = draw(list, c);
+  const PixelRect r = list.lastRender().redrawn;
+  EXPECT_TRUE(r.on);
+  EXPECT_GE(r.x, 100) << "the tile, on the left, was drawn again";
+  EXPECT_LE(r.w, 60);
+  EXPECT_EQ(kept() - before, 1) << "the still scene came from its copy";
+  EXPECT_EQ(Rgb(moved, 141, 50), 0xFF0000u);
+  EXPECT_EQ(same(moved, drawnWhole()), 0);
+
+  // The badge under the view changes: the frame is drawn whole, none of it from the copy, and shows the new badge.
+  // Its copy given back while the twin drew, the view keeps its still scene again three frames on, over the new
+  // badge.
+  badge = &dark;
+  before = kept();
+  Image changed = draw(list, c);
+  EXPECT_FALSE(list.lastRender().redrawn.on);
+  EXPECT_EQ(kept(), before);
+  EXPECT_EQ(Rgb(changed, 180, 16), 0x203040u);
+  EXPECT_EQ(same(changed, drawnWhole()), 0);
+  for (int i = 0; i < 3; ++i) draw(list, c);
+  mover->SetPosition({1.5f, 0.1f, 0});
+  before = kept();
+  moved = draw(list, c);
+  EXPECT_TRUE(list.lastRender().redrawn.on);
+  EXPECT_EQ(kept() - before, 1);
+  EXPECT_EQ(Rgb(moved, 180, 16), 0x203040u);
+  EXPECT_EQ(same(moved, drawnWhole()), 0);
+
+  // Outside a kept frame the view keeps nothing: it has no word of what lies under it.
+  DrawList plain;
+  before = kept();
+  for (int i = 0; i < 4; ++i) draw(plain, c);
+  EXPECT_EQ(kept(), before);
   Renderer3D::Get().SetSmoothEdges(false);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
