@@ -1,7 +1,6 @@
 #include "heroes/reveal/GetSingleRole.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "api/ReqBattle.h"
 #include "config/XmlSysConfig.h"
@@ -274,7 +273,7 @@ Routine GetSingleRoleView::HeroReveal(Ref<GetSingleRoleView> self, bool garment)
     self->isShowOver = true;
     co_return;
   }
-  const bool guided = !self->isShowOver && self->HandToGuide();
+  const bool guided = !self->isShowOver && self->GuideHook();
   self->isShowOver = true;
   // A reveal the guide leads on from asks nothing: its overlay would stand over the question, and the guide's own
   // rows place the new hero.
@@ -318,11 +317,6 @@ void GetSingleRoleView::SaveFuncBack(bool isSave) {
 }
 
 bool GetSingleRoleView::GuideHook() { return openGuide && openGuide(this); }
-
-bool GetSingleRoleView::HandToGuide() {
-  if (!std::exchange(guideAsked_, true)) guided_ = GuideHook();
-  return guided_;
-}
 
 // The transformation reveal: both forms, the normal one playing its first shift into the transformed one.
 void GetSingleRoleView::ShowRole() { StartRoutine(TransformReveal(Ref<GetSingleRoleView>(this))); }
@@ -600,9 +594,6 @@ void GetSingleRoleView::DoMaskCallBack() {
 void GetSingleRoleView::ClickBack() {
   GetSingleRoleConroller* c = GetController();
   const GetSingleType type = c ? c->type : GetSingleType::ROLE;
-  // Left before the hero has shown (the top bar's back stands over the reveal at first): a reveal that the guide
-  // leads on from goes to the guide now, whose row leaves it, as it would have once the hero had shown.
-  if (type == GetSingleType::ROLE && !isShowOver && !guideAsked_ && HandToGuide()) return;
   if (c && c->callBack) {
     auto cb = std::move(c->callBack);
     c->callBack = nullptr;

@@ -117,9 +117,6 @@ class GetSingleRoleView : public EasyBaseView<GetSingleRoleConroller> {
   static Routine ShiftBack(Ref<GetSingleRoleView> self);
   // True when the guide's overlay took the reveal: its rows lead on from here.
   bool GuideHook();
-  // The hero's reveal asks the guide once, when the hero has shown or when it is left before that; the answer holds.
-  bool HandToGuide();
-  bool guideAsked_ = false, guided_ = false;
   void Over(const std::string& event);
   void PlayShift1Animation();
   void PlayShift2Animation(const std::string& event);
