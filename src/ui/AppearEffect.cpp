@@ -109,11 +109,12 @@ Rect TouchBounds(Node& go) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void RaiseShield(Node& go, Tween& growth) {
+// Whether the pop-up has a shield up while it grows (none when nothing in it takes touches).
+bool RaiseShield(Node& go) {
   GrowShield* shield = go.GetComponent<GrowShield>();
   if (shield) shield->SetEnabled(false);  // its own area must not count
   Rect grown = TouchBounds(go);
-  if (grown.w <= 0 || grown.h <= 0) return;
+  if (grown.w <= 0 || grown.h <= 0) return false;
   if (!shield) {
     shield = &go.AddComponent<GrowShield>();
     go.AddComponent<GrowTapKeeper>();
@@ -123,11 +124,39 @@ void RaiseShield(Node& go, Tween& growth) {
   shield->opener = Ref<Node>(root ? root->LastPressed() : nullptr);
   shield->grown = grown;
   shield->Fit(go.localScale().x);
+  return true;
+}
+
+// A "Mask" child (the dimming backdrop) at a window scale: drawn against the window's scale, so that it covers what
+// it covers at full size from the first frame; its touches stay those it would take growing with the window (a
+// backdrop that is a button answers a pop-up only where the player sees the pop-up).
+void FitMask(Node& mask, float scale) {
+  const bool growing = scale < 1;
+  mask.SetLocalScale(Vec3::One() * (growing ? 1 / std::max(scale, 1e-3f) : 1));
+  HitArea* touches = mask.GetComponent<HitArea>();
+  if (!growing) {
+    if (touches) touches->size = touches->offset = {};
+    return;
+  }
+  Widget* w = mask.GetComponent<Widget>();
+  if (!w || !(touches || mask.GetComponent<PointerReceiver>())) return;
+  if (!touches) touches = &mask.AddComponent<HitArea>();
+  const Rect r = w->LocalRect();
+  touches->size = Vec2{r.w, r.h} * scale;
+  touches->offset = r.Center() * scale;
+}
+
+// While a pop-up grows, its shield and its backdrop follow its scale.
+void FollowGrowth(Node& go, Tween& growth, bool shielded) {
   Ref<Node> target(&go);
-  growth.OnUpdate(Callback<>([target] {
+  auto follow = [target, shielded] {
     if (!target) return;
-    if (GrowShield* s = target->GetComponent<GrowShield>()) s->Fit(target->localScale().x);
-  }));
+    const float scale = target->localScale().x;
+    if (GrowShield* s = target->GetComponent<GrowShield>(); s && shielded) s->Fit(scale);
+    if (Node* mask = target->Find("Mask")) FitMask(*mask, scale);
+  };
+  follow();
+  growth.OnUpdate(Callback<>(follow));
 }
 
 void LowerShield(Node& go) {
@@ -169,7 +198,7 @@ Tween AppearEffect::TurnIn(Node& go, Tween& old, float duration) const {
   } else if (type == AppearType::SHRINK) {
     go.SetLocalScale(Vec3::One() * kShrinkStart);
     old = Tweens::ScaleTo(go, 1.f, duration ? duration : checkDefault(true, kShrinkIn)).SetEase(ShrinkCurve());
-    RaiseShield(go, old);
+    FollowGrowth(go, old, RaiseShield(go));
   } else {
     return {};
   }
@@ -196,7 +225,7 @@ Tween AppearEffect::TurnOut(Node& go, Tween& old) const {
     old = Tweens::ScaleTo(go, 0.05f, d);
     if (Node* mask = go.Find("Mask")) {
       Log::b("Remove mask");
-      mask->SetLocalScale(Vec3::One());
+      FitMask(*mask, 1);  // an opening cut short leaves the backdrop as at full size
       Tweens::ScaleTo(*mask, 20.f, d);
     }
   }

@@ -126,9 +126,13 @@ void ClickEffect::Down(Vec3 at) {
 
 void ClickBurst::Start() {
   node().SetLocalScale({0.4f, 0.4f, 1});
-  Tweens::ScaleTo(node(), 1.2f, seconds);
-  Tweens::Fade(node().GetOrAddComponent<Panel>(), 0, seconds);
-  ::Destroy(GetNode(), seconds);
+  // In real seconds: the touch that pauses a battle stops the game's clock, and its burst must not stand frozen
+  // over the pause button for as long as the pause lasts.
+  Ref<Node> self(&node());
+  Tweens::ScaleTo(node(), 1.2f, seconds).SetRealTime().OnComplete(Callback<>([self] {
+    if (self) ::Destroy(self);
+  }));
+  Tweens::Fade(node().GetOrAddComponent<Panel>(), 0, seconds).SetRealTime();
 }
 
 // ---- ClickScaleComponent ---------------------------------------------------------------------------------------

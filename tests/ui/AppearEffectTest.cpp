@@ -19,7 +19,7 @@ float Alpha(Node& n) { return n.GetOrAddComponent<Panel>().alpha(); }
 }  // namespace
 
 // A dialog's shrink opens in its in-duration and also closes in it (the out-duration is the fade's alone); the
-// backdrop child grows as the window shrinks, so it keeps its size on screen.
+// backdrop child keeps its size on screen while the window grows, and grows as the window shrinks.
 TEST_F(Effects, TheShrinkClosesInItsInDurationWithTheMaskGrowingAgainstIt) {
   Ref<Node> pop = Pop();
   Ref<Node> mask = Node::Create("Mask", pop.get());
@@ -27,8 +27,12 @@ TEST_F(Effects, TheShrinkClosesInItsInDurationWithTheMaskGrowingAgainstIt) {
   Tween slot;
   dialog.EasyTurnIn(*pop, slot);
   EXPECT_NEAR(pop->localScale().x, 0.2f, 1e-4);
-  Wait(0.3);
+  for (int i = 0; i < 18; ++i) {
+    if (pop->localScale().x < 1) EXPECT_NEAR(pop->localScale().x * mask->localScale().x, 1, 1e-3) << "frame " << i;
+    Frames(1);
+  }
   EXPECT_NEAR(pop->localScale().x, 1, 1e-4);
+  EXPECT_NEAR(mask->localScale().x, 1, 1e-4);
   dialog.EasyTurnOut(*pop, slot);
   Wait(0.2);
   ASSERT_TRUE(pop);

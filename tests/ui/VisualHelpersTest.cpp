@@ -149,6 +149,16 @@ TEST_F(Helpers, TouchEffectBurstsWhereTheFingerComesDownAndTheTrailFollows) {
   ClickEffect::effectEnable = true;
   EXPECT_EQ(Bursts(), 0);
   EXPECT_FALSE(ClickEffect::shine()->activeSelf());
+
+  // The touch that pauses the game (its clock stopped) still has its burst go away.
+  Pointer(PointerPhase::Down, {300, 200});
+  Time::SetTimeScale(0);
+  Frames(1);
+  EXPECT_EQ(Bursts(), 1);
+  Wait(0.6);
+  const int left = Bursts();
+  Time::SetTimeScale(1);
+  EXPECT_EQ(left, 0);
 }
 
 }  // namespace
