@@ -14,6 +14,7 @@
 #include "heroes/profile/ArmyInformation.h"
 #include "heroes/reveal/GetSingleRole.h"
 #include "heroes/roster/RoleRoster.h"
+#include "heroes/roster/TempRole.h"
 #include "heroes/rules/CostHelper.h"
 #include "heroes/rules/FightPower.h"
 #include "heroes/rules/RoleLinks.h"
@@ -30,6 +31,7 @@
 #include "ui/RemoteTexture.h"
 #include "ui/Screens.h"
 #include "ui/UIManager.h"
+#include "ui/UiHooks.h"
 
 namespace {
 
@@ -107,6 +109,8 @@ void FillTipsIcon(Node& icon, TipsIcons::Kind kind, int id) {
 }  // namespace
 
 void RegisterHeroes() {
+  // The next account builds its own roster entries: the transformation tab must not find the last one's.
+  UiHooks::onTearDown.Add(Callback<>([] { Global::g_tempRole.clear(); }));
   TweenComponents::Register();
   Templates::RegisterComponent<HeadIconItem>("HeadIconItem");
   Templates::RegisterComponent<HeadInfo>("HeadInfo");

@@ -31,6 +31,8 @@ constexpr int32_t kRadarFeatureGuide = 16;
 constexpr int32_t kSummonGuideBig = 16, kSummonGuideSmall = 20;
 
 int32_t NameValue(const Node& n) { return Text::ParseInt(n.name).value_or(0); }
+// The summon cards' order: by the integer value of their names.
+bool GridSort(const Node& a, const Node& b) { return NameValue(a) < NameValue(b); }
 
 std::vector<BattlePetItem::PetInfo> PlayerPets() {
   std::vector<BattlePetItem::PetInfo> out;
@@ -66,7 +68,7 @@ void BattleView::CreatePetDate() {
   if (!pets.empty())
     for (int32_t i = static_cast<int32_t>(pets.size()), n = kFirstEmptyCard; i < kRowCards; ++i, n += kEmptyCardStep)
       AddPetItem(n, std::nullopt);
-  summonGrid->sort = [](Node& a, Node& b) { return NameValue(a) < NameValue(b); };
+  summonGrid->sort = GridSort;
   summonGrid->Reposition();
 }
 
@@ -158,7 +160,7 @@ void BattleView::OutTime() {
   for (auto& c : summonGrid->node().children())
     if (c && c->activeSelf() && c.get() != summonItem.get()) cards.push_back(c.get());
   if (cards.empty()) return;
-  StableSort(cards, [](Node* a, Node* b) { return NameValue(*a) < NameValue(*b); });
+  StableSort(cards, [](Node* a, Node* b) { return GridSort(*a, *b); });
   if (auto* item = cards.front()->GetComponent<BattlePetItem>(); item && item->pi) {
     item->Click_Choose();
     return;

@@ -111,6 +111,8 @@ class BattleVictoryView : public EasyBaseView<BattleVictoryController> {
 
   // The bar's actions.
   void NextClick();
+  // The next gate exists and the player's level reaches it (a toast when it does not).
+  bool JudgeGateCondition();
   void PlayFightVideo();
   void OnClickShare();
   void SetADConfig();

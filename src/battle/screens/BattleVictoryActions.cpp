@@ -70,15 +70,20 @@ void StartFight(RoleExecuteType type) {
 
 }  // namespace
 
-void BattleVictoryView::NextClick() {
-  auto& bi = BattleInstance::instance();
-  auto gate = ChapterHelper::GetSingleGateDefine(bi.CURR_BATTLE_GATEID + 1);
-  if (!gate) return;
+bool BattleVictoryView::JudgeGateCondition() {
+  auto gate = ChapterHelper::GetSingleGateDefine(BattleInstance::instance().CURR_BATTLE_GATEID + 1);
+  if (!gate) return false;
   auto user = UserInstance::UserData();
   if (!user || user->level < gate->level) {
     MsgToastController::Show("下一关卡未开启");
-    return;
+    return false;
   }
+  return true;
+}
+
+void BattleVictoryView::NextClick() {
+  auto& bi = BattleInstance::instance();
+  if (!JudgeGateCondition()) return;
   nextGateId = bi.CURR_BATTLE_GATEID + 1;
   if (!HasGate(nextGateId)) return;
   Ref<BattleVictoryView> self(this);

@@ -377,20 +377,20 @@ void BattleView::InitBattleAttr() {
 
 void BattleView::InitHeadHps() {
   auto info = BattleInstance::PosInfo();
-  if (info && !info->left.empty() && info->left[0] && ourHeadHp)
-    if (Charactor* c = HeadBarRules::BarFighter(live.get(), info->left[0]->attackers)) ourHeadHp->ChangeChara(c);
-  auto enemy = live ? live->GetRightPosInfo() : nullptr;
-  if (enemy && enemyHeadHp)
-    if (Charactor* c = HeadBarRules::BarFighter(live.get(), enemy->attackers)) enemyHeadHp->ChangeChara(c);
+  if (info && !info->left.empty() && info->left[0]) InitHeadHp(info->left[0]->attackers, ourHeadHp.get());
+  if (auto enemy = live ? live->GetRightPosInfo() : nullptr) InitHeadHp(enemy->attackers, enemyHeadHp.get());
 }
 
 void BattleView::InitHeadHpsWithBF() {
   auto field = BattleInstance::Field();
   if (!field) return;
-  if (field->left && ourHeadHp)
-    if (Charactor* c = HeadBarRules::BarFighter(live.get(), field->left->attackerSnap)) ourHeadHp->ChangeChara(c);
-  if (field->right && enemyHeadHp)
-    if (Charactor* c = HeadBarRules::BarFighter(live.get(), field->right->attackerSnap)) enemyHeadHp->ChangeChara(c);
+  if (field->left) InitHeadHp(field->left->attackerSnap, ourHeadHp.get());
+  if (field->right) InitHeadHp(field->right->attackerSnap, enemyHeadHp.get());
+}
+
+void BattleView::InitHeadHp(const std::vector<Ptr<Attacker>>& attackList, HeadHpBar* headHpBar) {
+  if (!headHpBar) return;
+  if (Charactor* c = HeadBarRules::BarFighter(live.get(), attackList)) headHpBar->ChangeChara(c);
 }
 
 void BattleView::ChangeHeadHp(bool enemy, Charactor& chara) {

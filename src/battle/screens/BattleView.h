@@ -183,6 +183,8 @@ class BattleView : public EasyBaseView<BattleController> {
   void InitBattleAttr();
   void InitHeadHps();
   void InitHeadHpsWithBF();
+  // The fighter of a top bar: the list's first tank, else its first attacker.
+  void InitHeadHp(const std::vector<Ptr<Attacker>>& attackList, HeadHpBar* headHpBar);
   void ChangeHeadHp(bool enemy, Charactor& chara);
   void ShakeHead(Charactor& c);
   void InitHead();

@@ -5,8 +5,10 @@
 #include "TableRows.h"
 #include "hall/HallFixture.h"
 #include "heroes/roster/RoleRoster.h"
+#include "heroes/roster/TempRole.h"
 #include "model/GuideRecords.h"
 #include "model/HeroRecords.h"
+#include "ui/UiHooks.h"
 
 namespace {
 
@@ -68,6 +70,16 @@ TEST_F(RosterGuide, FollowsTheGuideAsItStandsNow) {
   OpenAtGuideStep(40);
   EXPECT_EQ(taken.size(), 1u) << "saved as finished, at the growth lesson now";
   RoleRoster::guideBigStep = nullptr;
+}
+
+// The roster's shared entries belong to the account that built them: a log-out leaves none for the next.
+TEST_F(RosterGuide, OpeningTheRosterSharesItsEntriesAndALogOutForgetsThem) {
+  OpenAtGuideStep(40);
+  ASSERT_FALSE(Global::g_tempRole.empty());
+  UiHooks::onTearDown();
+  EXPECT_TRUE(Global::g_tempRole.empty());
+  UIManager::getCurrUIController()->GetView()->ClickBack();
+  Frames(30);
 }
 
 }  // namespace

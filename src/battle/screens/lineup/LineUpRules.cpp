@@ -45,7 +45,7 @@ std::vector<Ptr<PlayerRole>> SortFighterData(const std::vector<Ptr<PlayerRole>>&
   return off;
 }
 
-std::string CheckPreFight(const std::vector<int32_t>& lineUp) {
+std::string checkPreFight(const std::vector<int32_t>& lineUp) {
   std::string text = kNoDamageText;
   bool tank = false, healer = false;
   for (int32_t id : lineUp) {

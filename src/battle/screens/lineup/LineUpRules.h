@@ -32,7 +32,7 @@ void SortNonJoinTeamData(std::vector<Ptr<PlayerRole>>& roles);
 std::vector<Ptr<PlayerRole>> SortFighterData(const std::vector<Ptr<PlayerRole>>& all,
                                              const std::vector<int32_t>& lineUp);
 // The question before a save, by the classes of the heroes on the line-up; empty when it passes.
-std::string CheckPreFight(const std::vector<int32_t>& lineUp);
+std::string checkPreFight(const std::vector<int32_t>& lineUp);
 
 struct PetEntry {
   int32_t id = 0, growth = 0, quality = 0, element = 0;

@@ -326,7 +326,7 @@ void PreFightView::OnClickSaveButton() {
 }
 
 void PreFightView::SaveWithCheck(bool later) {
-  const std::string question = LineUpRules::CheckPreFight(curRoleData);
+  const std::string question = LineUpRules::checkPreFight(curRoleData);
   if (question.empty()) {
     Save();
     return;

@@ -78,7 +78,7 @@ TEST_F(ClassCheckTest, TheQuestionFollowsTheMissingClass) {
       {{1, 2, 0, 0, 0, 0}, LineUpRules::kNoHealerText},
       {{2, 4, 99, 0, 0, 0}, LineUpRules::kNoDamageText},  // an id without a row is skipped
   };
-  for (const Case& c : cases) EXPECT_EQ(LineUpRules::CheckPreFight(c.lineUp), c.question);
+  for (const Case& c : cases) EXPECT_EQ(LineUpRules::checkPreFight(c.lineUp), c.question);
 }
 
 TEST(PetLineUp, OrderCountsNamesAndTheStoredText) {
