@@ -228,9 +228,13 @@ void BattleVictoryView::InitRewadData() {
   if (!br) return;
   if (Type() == 14) br->star = 3;
   totalStar = br->star;
-  SetText(battleInfo,
-          EndScreenRules::WinTips(Type(), BattleInstance::instance().CURR_BATTLE_GATEID, br->roleDead, LastRound()));
+  SetWinTips(*br);
   totalGold = br->gold;
+}
+
+void BattleVictoryView::SetWinTips(const BattleResult& result) {
+  SetText(battleInfo,
+          EndScreenRules::WinTips(Type(), BattleInstance::instance().CURR_BATTLE_GATEID, result.roleDead, LastRound()));
 }
 
 void BattleVictoryView::FormatAward() {

@@ -99,6 +99,8 @@ class BattleVictoryView : public EasyBaseView<BattleVictoryController> {
   void InitUpRankHightest();
   void InitLeagueTrialResultInfo();
   void InitRewadData();
+  // The battle notes of the result, into `battleInfo`.
+  void SetWinTips(const BattleResult& result);
   void FormatAward();
   void ShowPVERoleExp();
   void StartCallAnimation();

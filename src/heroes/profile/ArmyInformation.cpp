@@ -358,18 +358,8 @@ void ModifyNickName::OnClickRandNameButton() { label_inputNickName->SetValue(Sta
 // ---- sex --------------------------------------------------------------------------------------------------------
 
 void ModifySex::Awake() {
-  if (male)
-    male->OnClick({this, [this] {
-                     if (tmpSex == 1) return;
-                     tmpSex = 1;
-                     Draw();
-                   }});
-  if (female)
-    female->OnClick({this, [this] {
-                       if (tmpSex == 0) return;
-                       tmpSex = 0;
-                       Draw();
-                     }});
+  if (male) male->OnClick({this, &ModifySex::OnClickMaleButton});
+  if (female) female->OnClick({this, &ModifySex::OnClickFeMaleButton});
   if (confirm) confirm->OnClick({this, &ModifySex::OnClickConfirmButton});
   if (close)
     close->OnClick({this, [] {
@@ -380,6 +370,18 @@ void ModifySex::Awake() {
 void ModifySex::Init() {
   const auto user = UserInstance::UserData();
   tmpSex = user ? user->sex : 0;
+  Draw();
+}
+
+void ModifySex::OnClickMaleButton() {
+  if (tmpSex == 1) return;
+  tmpSex = 1;
+  Draw();
+}
+
+void ModifySex::OnClickFeMaleButton() {
+  if (tmpSex == 0) return;
+  tmpSex = 0;
   Draw();
 }
 

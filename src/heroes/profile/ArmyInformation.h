@@ -59,6 +59,8 @@ class ModifySex : public TemplateComponent {
   int32_t tmpSex = 0;
   void Init();
   void Draw();
+  void OnClickMaleButton();
+  void OnClickFeMaleButton();
   void OnClickConfirmButton();
 
  protected:

@@ -26,13 +26,13 @@ void SetFigure(Label& label, int32_t value) { label.SetText(std::to_string(value
 
 }  // namespace
 
-void SweepItem::AddTempLabel(int32_t num, Node& go, std::vector<Node*>& shown) {
+void SweepItem::AddTempLabel(int32_t num, Node& go, std::vector<Node*>& templist) {
   if (num < 1) {
     go.SetActive(false);
     return;
   }
   go.SetActive(true);
-  shown.push_back(&go);
+  templist.push_back(&go);
 }
 
 void SweepItem::InitItem(int32_t round, const BattleField& bf) {
@@ -70,12 +70,12 @@ void SweepItem::InitItem(int32_t round, const BattleField& bf) {
   // The figures shown close up from the first slot.
   std::vector<Vec3> slots;
   for (int k = 1; Node* pos = node().FindDeep("pos" + std::to_string(k)); ++k) slots.push_back(pos->localPosition());
-  std::vector<Node*> shown;
-  AddTempLabel(diamonds, lbDiamond->node(), shown);
-  AddTempLabel(gold, lbGold->node(), shown);
-  AddTempLabel(teamExp, lbTeamExp->node(), shown);
-  AddTempLabel(roleExp, lbRoleExp->node(), shown);
-  for (size_t k = 0; k < shown.size() && k < slots.size(); ++k) shown[k]->SetLocalPosition(slots[k]);
+  std::vector<Node*> templist;
+  AddTempLabel(diamonds, lbDiamond->node(), templist);
+  AddTempLabel(gold, lbGold->node(), templist);
+  AddTempLabel(teamExp, lbTeamExp->node(), templist);
+  AddTempLabel(roleExp, lbRoleExp->node(), templist);
+  for (size_t k = 0; k < templist.size() && k < slots.size(); ++k) templist[k]->SetLocalPosition(slots[k]);
   for (size_t k = 0; k < items.size(); ++k) {
     Node* icon = node().FindDeep("prop" + std::to_string(k + 1));
     PropItem* prop = icon ? icon->GetComponent<PropItem>() : nullptr;

@@ -23,8 +23,8 @@ class SweepItem : public TemplateComponent {
  public:
   static constexpr int kIcons = 4;
   void InitItem(int32_t round, const BattleField& bf);
-  // Hides `go` for a figure below 1; otherwise shows it and adds it to `shown`.
-  static void AddTempLabel(int32_t num, Node& go, std::vector<Node*>& shown);
+  // Hides `go` for a figure below 1; otherwise shows it and adds it to `templist`.
+  static void AddTempLabel(int32_t num, Node& go, std::vector<Node*>& templist);
 
  private:
   Outlet<Label> lbDiamond{*this, "lbDiamond"}, lbGold{*this, "lbGold"}, lbTeamExp{*this, "lbTeamExp"},
