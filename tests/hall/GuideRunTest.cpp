@@ -56,7 +56,7 @@ struct GuideRun : HallTest {
 TEST_F(GuideRun, TapsRunScriptsSaveEachSmallStepAndEndTheGuide) {
   Login(3, 1);
   int scripted = 0;
-  NewbieGuideView::steps(3).AddScript("Step_3_1_1", [&] { ++scripted; });
+  StandInScript(3, "Step_3_1_1", [&] { ++scripted; });
   ASSERT_TRUE(NewbieGuideView::Open());
   Wait(0.6);
   EXPECT_EQ(ShownText(), "第3步");
@@ -92,7 +92,7 @@ TEST_F(GuideRun, AScriptThatReopensTheOverlayHasTheNewOneShowTheNextRow) {
   XmlSysConfig::GuiderLinkedListInfo().at(1)->guiderInfo->guiderText = "第二行";
   // As the hall does when a tap takes the player there and a function unlocks: the overlay closes, and the hall's
   // loading opens it again while the tap is still running.
-  NewbieGuideView::steps(3).AddScript("Step_3_1_0", [] {
+  StandInScript(3, "Step_3_1_0", [] {
     NewbieGuideView::Instance()->Close();
     NewbieGuideView::Open();
   });
@@ -173,6 +173,29 @@ TEST_F(GuideRun, ALoginResumesAtAResumePointOrEndsTheGuide) {
   Login(3, 3);
   EXPECT_TRUE(PlayerGuiderInstance::Session().IsNotInGuide()) << "its row ends the chain";
   EXPECT_FALSE(NewbieGuideView::Open());
+}
+
+// A test's stand-in for a row's script ends with that test: the catalogue's script (or none) comes back, so a later
+// test in the same process that walks the row runs the real one, never a stand-in holding the locals of a test gone.
+TEST_F(GuideRun, AStandInScriptEndsWithItsTest) {
+  auto held = std::make_shared<int>(0);
+  StandInScript(2, "Step_2_3_0", [held] { ++*held; });
+  StandInScript(3, "Step_3_1_1", [held] { ++*held; });
+  StandInScript(3, "Step_3_1_1", [held] { *held += 10; });
+  EXPECT_EQ(held.use_count(), 4);
+  TearDown();
+  EXPECT_EQ(held.use_count(), 1) << "every stand-in is gone";
+  EXPECT_TRUE(NewbieGuideView::steps(2).HasScript("Step_2_3_0")) << "the catalogue's own is back";
+  EXPECT_FALSE(NewbieGuideView::steps(3).HasScript("Step_3_1_1")) << "a row that had none has none again";
+  SetUp();
+  Login(3, 1);
+  ASSERT_TRUE(NewbieGuideView::Open());
+  Wait(0.6);
+  TapPixel({40, 40});
+  Wait(0.6);
+  Tap(*Overlay().fingerBoxColl->nodePtr());
+  EXPECT_EQ(*held, 0);
+  EXPECT_EQ(Calls("G:NewbieGuideHandler.updateStep"), std::vector<std::string>{SavedStep(3, 1)});
 }
 
 TEST_F(GuideRun, UnscriptedAndBeyondTheScriptClassesStillAdvance) {

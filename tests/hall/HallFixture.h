@@ -6,8 +6,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "TableRows.h"
 #include "TestOut.h"
@@ -31,6 +33,8 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/UiRoot.h"
 #include "hall/RegisterHall.h"
+#include "hall/guide/NewbieBigStep.h"
+#include "hall/guide/NewbieGuideView.h"
 #include "heroes/RegisterHeroes.h"
 #include "items/RegisterItems.h"
 #include "model/GuideRecords.h"
@@ -84,6 +88,10 @@ class HallTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    // The step scripts live as long as the process: the catalogue's own come back before anything else goes.
+    for (auto it = standIns.rbegin(); it != standIns.rend(); ++it)
+      NewbieGuideView::steps(it->big).AddScript(it->name, std::move(it->replaced));
+    standIns.clear();
     Faults::SetSink(nullptr);
     EXPECT_TRUE(faults.empty()) << faults.front();
     AbsRequest::fullyTestSender = nullptr;
@@ -165,7 +173,21 @@ class HallTest : public ::testing::Test {
   }
   static std::string OutDir() { return TestOutDir("mb-hall"); }
 
+  // Stands in for the script of a guide row for this test alone; the catalogue's script (or none) comes back at
+  // its end, so a later test in the same process runs the real one and never a capture of this test's locals.
+  void StandInScript(int32_t big, const std::string& name, std::function<void()> script) {
+    standIns.push_back({big, name, NewbieGuideView::steps(big).AddScript(name, std::move(script))});
+  }
+
   UiRoot* root = nullptr;
   Ptr<RecordingSender> sender;
   std::vector<std::string> faults;
+
+ private:
+  struct StandIn {
+    int32_t big;
+    std::string name;
+    std::function<void()> replaced;
+  };
+  std::vector<StandIn> standIns;
 };

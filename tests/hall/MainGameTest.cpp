@@ -141,7 +141,7 @@ TEST_F(Hall, TheHallMidWayThroughTheGuidedLineUpLeadsBackToIt) {
                         row(5, "再把蓝铃拖到另一边。", false, "")});
   Session(1);
   PlayerGuiderInstance::Session().Init(2, 3);
-  NewbieGuideView::steps(2).AddScript("Step_2_3_0", [] { NewbieGuideView::Instance()->Close(); });
+  StandInScript(2, "Step_2_3_0", [] { NewbieGuideView::Instance()->Close(); });
   UIMainGameView& hall = Open();
   Wait(1);
   ASSERT_TRUE(NewbieGuideView::Instance());

@@ -21,8 +21,14 @@ std::string NewbieBigStep::ScriptName(int32_t big, int32_t small, int32_t tiny) 
   return "Step_" + std::to_string(big) + "_" + std::to_string(small) + "_" + std::to_string(tiny);
 }
 
-void NewbieBigStep::AddScript(const std::string& name, std::function<void()> script) {
-  scripts_[name] = std::move(script);
+std::function<void()> NewbieBigStep::AddScript(const std::string& name, std::function<void()> script) {
+  std::function<void()> replaced;
+  if (auto it = scripts_.find(name); it != scripts_.end()) {
+    replaced = std::move(it->second);
+    scripts_.erase(it);
+  }
+  if (script) scripts_.emplace(name, std::move(script));
+  return replaced;
 }
 
 bool NewbieBigStep::inovke(int32_t big, int32_t small, int32_t tiny) {

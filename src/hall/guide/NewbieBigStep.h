@@ -21,8 +21,9 @@ class NewbieBigStep {
   // The reply handler of the runner's requests.
   static void CallBack(bool) {}
 
-  // Scripts of this big step by name, filled by the step catalogue.
-  void AddScript(const std::string& name, std::function<void()> script);
+  // Scripts of this big step by name, filled by the step catalogue. An empty script takes the name's script away.
+  // Gives back the script it replaced (empty when there was none), so that a stand-in can put it back.
+  std::function<void()> AddScript(const std::string& name, std::function<void()> script);
   bool HasScript(const std::string& name) const { return scripts_.count(name) > 0; }
   static std::string ScriptName(int32_t big, int32_t small, int32_t tiny);
 
