@@ -86,12 +86,16 @@ bool BattleView::IsNotUseSummon() const {
   return std::any_of(petItems.begin(), petItems.end(), [](const Ref<BattlePetItem>& p) { return p && !p->IsUsed(); });
 }
 
+std::string BattleView::GetPetOnStageIndex() {
+  auto user = UserInstance::UserData();
+  return user ? Settings::GetString(SummonRules::AutoOnStageKey(user->playerId)) : "";
+}
+
 // The stored list of pets that go on stage by themselves is read once per HUD, at its first ask.
 bool BattleView::NextAutoPet(std::function<void(int32_t)>& action) {
   if (index == 0 && !autoListLoaded_) {
     autoListLoaded_ = true;
-    auto user = UserInstance::UserData();
-    storedAutoList_ = user ? Settings::GetString(SummonRules::AutoOnStageKey(user->playerId)) : "";
+    storedAutoList_ = GetPetOnStageIndex();
     petId = SummonRules::ParseAutoOnStage(storedAutoList_);
     isAutoOnStage = !petId.empty();
   }

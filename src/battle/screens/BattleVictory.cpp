@@ -323,13 +323,18 @@ Routine BattleVictoryView::Delayed(Ref<BattleVictoryView> self, std::function<vo
   if (self && action) action();
 }
 
+Routine BattleVictoryView::daleyPlaySoundEff(Ref<BattleVictoryView> self, float s) {
+  co_await Seconds(s);
+  if (self) GameTool::PlaySoundEffect(kWinSound);
+}
+
 void BattleVictoryView::StartCallAnimation() {
   Show(obj_victory, true);
   if (stars) {
     const auto& list = stars->children();
     for (int32_t i = 0; i < totalStar && i < static_cast<int32_t>(list.size()); ++i) {
       if (list[i]) list[i]->SetActive(true);
-      DelayExecute([] { GameTool::PlaySoundEffect(kWinSound); }, i * kStarSoundStep + kStarSoundStart);
+      StartRoutine(daleyPlaySoundEff(this, i * kStarSoundStep + kStarSoundStart));
     }
   }
   if (starting_) return;  // the later steps run once, whichever start came first

@@ -139,6 +139,8 @@ class BattleVictoryView : public EasyBaseView<BattleVictoryController> {
   void GetReward(Ptr<PlayerCareer> career);
   void DelayExecute(std::function<void()> action, float delay);
   static Routine Delayed(Ref<BattleVictoryView> self, std::function<void()> action, float delay);
+  // Plays the victory sound after `s` seconds.
+  static Routine daleyPlaySoundEff(Ref<BattleVictoryView> self, float s);
   static Routine LoadPageData(Ref<BattleVictoryView> self);
   static Routine SuperPvpRank(Ref<BattleVictoryView> self);
   static Routine WaitForConnection(Ref<BattleVictoryView> self);

@@ -252,6 +252,8 @@ class BattleView : public EasyBaseView<BattleController> {
   static Routine HideBossLater(Ref<BattleView> self);
   void AddPetItem(int32_t i, std::optional<BattlePetItem::PetInfo> info);
   bool NextAutoPet(std::function<void(int32_t)>& action);
+  // The stored text of the pets that go on stage by themselves (empty without a player).
+  static std::string GetPetOnStageIndex();
   void SummonAddCDTimer();
   void StopSummonTimer();
   static Routine DelayCheckButtonEnable(Ref<BattleView> self);

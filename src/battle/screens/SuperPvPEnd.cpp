@@ -101,33 +101,44 @@ Routine SuperPvPEndView::Battle(Ref<SuperPvPEndView> self) {
   co_await Seconds(kChainSeconds);
   if (!self) co_return;
   const int32_t t = SeriesType();
-  if (t == 26 || t == 27 || t == 32 || t == 33)
+  if (t == 26 || t == 27)
     self->DoLoopBattle(t);
+  else if (t == 32 || t == 33)
+    self->DoLoopLeagueTrialBattle(t);
   else if (t == 29 || t == 30 || t == 35 || t == 36)
     self->DoLoopReplayBattle(t);
   co_await EndOfFrame();
 }
 
-void SuperPvPEndView::DoLoopBattle(int32_t type) {
+// The live series' next team: the series record names the enemy; false when there is none.
+bool SuperPvPEndView::NextSeriesEnemy(int32_t type, int64_t& enemy) {
   auto series = SuperPvpBattleMgr::superPvpBattleMgr().superPvpBattleInfo();
   if (!series) {
     Log::e("series: no series record for the next team");
     OfferWayOut();
-    return;
+    return false;
   }
   nextType_ = type + 1;
-  const int64_t enemy = series->enemyPlayerId;
+  enemy = series->enemyPlayerId;
+  return true;
+}
+
+void SuperPvPEndView::DoLoopBattle(int32_t type) {
+  int64_t enemy = 0;
+  if (!NextSeriesEnemy(type, enemy)) return;
   Callback<Ptr<BattlePosInfo>> reply{this, &SuperPvPEndView::OnNextLineUps};
-  auto ctx = std::make_shared<FailureNoticeContext>(Callback<>(this, [this] { OfferWayOut(); }));
-  if (type == 26 || type == 27) {
-    ReqSuperBattle req;
-    req.SetContext(ctx);
-    type == 26 ? req.StartFightB(reply, enemy) : req.StartFightC(reply, enemy);
-  } else {
-    ReqLeagueTrial req;
-    req.SetContext(ctx);
-    type == 32 ? req.StartFightB(reply, enemy) : req.StartFightC(reply, enemy);
-  }
+  ReqSuperBattle req;
+  req.SetContext(std::make_shared<FailureNoticeContext>(Callback<>(this, [this] { OfferWayOut(); })));
+  type == 26 ? req.StartFightB(reply, enemy) : req.StartFightC(reply, enemy);
+}
+
+void SuperPvPEndView::DoLoopLeagueTrialBattle(int32_t type) {
+  int64_t enemy = 0;
+  if (!NextSeriesEnemy(type, enemy)) return;
+  Callback<Ptr<BattlePosInfo>> reply{this, &SuperPvPEndView::OnNextLineUps};
+  ReqLeagueTrial req;
+  req.SetContext(std::make_shared<FailureNoticeContext>(Callback<>(this, [this] { OfferWayOut(); })));
+  type == 32 ? req.StartFightB(reply, enemy) : req.StartFightC(reply, enemy);
 }
 
 void SuperPvPEndView::OnNextLineUps(Ptr<BattlePosInfo> info) {

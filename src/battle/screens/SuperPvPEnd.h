@@ -48,6 +48,8 @@ class SuperPvPEndView : public EasyBaseView<SuperPvPEndController> {
   static Routine Battle(Ref<SuperPvPEndView> self);
   static Routine StarSound(Ref<SuperPvPEndView> self, float at);
   void DoLoopBattle(int32_t type);
+  void DoLoopLeagueTrialBattle(int32_t type);
+  bool NextSeriesEnemy(int32_t type, int64_t& enemy);
   void DoLoopReplayBattle(int32_t type);
   void OnNextLineUps(Ptr<BattlePosInfo> info);
   void OnSecondRecord(Ptr<BattleField> field, int64_t thirdId);

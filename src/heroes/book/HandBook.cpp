@@ -75,7 +75,7 @@ int HandBookRules::GetQualityByPhase(int32_t p) {
   return 0;
 }
 
-void HandBookRules::SortRoles(TempRoleList& list) {
+void HandBookRules::SortItemByQuality(TempRoleList& list) {
   auto phase = [](const Ptr<TempRole>& e) {
     return GetQualityByPhase(e->role ? e->role->rebirth : (e->roleConfig ? e->roleConfig->quality : 0));
   };
@@ -83,7 +83,7 @@ void HandBookRules::SortRoles(TempRoleList& list) {
 }
 
 // Qualities outside 1 to 6 have no bucket of their own: they go last, in table order.
-void HandBookRules::SortHouseItems(std::vector<Ptr<HouseItem>>& list) {
+void HandBookRules::SortItemByQuality(std::vector<Ptr<HouseItem>>& list) {
   auto bucket = [](const Ptr<HouseItem>& h) {
     const int q = h ? HouseQuality(*h) : 0;
     return q >= 1 && q <= 6 ? q : 7;
@@ -91,7 +91,7 @@ void HandBookRules::SortHouseItems(std::vector<Ptr<HouseItem>>& list) {
   StableSort(list, [&](const Ptr<HouseItem>& a, const Ptr<HouseItem>& b) { return bucket(a) < bucket(b); });
 }
 
-void HandBookRules::SortPets(std::vector<Ptr<PetRoleData>>& list) {
+void HandBookRules::SortItemByQuality(std::vector<Ptr<PetRoleData>>& list) {
   auto bucket = [](const Ptr<PetRoleData>& p) {
     return p->quality >= 0 && p->quality < kBuckets ? p->quality : kBuckets;
   };
@@ -113,7 +113,7 @@ TempRoleList HandBookRules::BuildRoles(const std::vector<Ptr<RoleConfig>>& rows)
     e->roleType = row->isMaster ? 0 : 1;
     out.push_back(e);
   }
-  SortRoles(out);
+  SortItemByQuality(out);
   return out;
 }
 
@@ -171,12 +171,12 @@ void HandBookView::InitView() {
   houseItemList.clear();
   for (const auto& h : XmlSysConfig::houseItem())
     if (h && h->type >= kFirstFurnitureType) houseItemList.push_back(h);
-  HandBookRules::SortHouseItems(houseItemList);
+  HandBookRules::SortItemByQuality(houseItemList);
   roleGarment = XmlSysConfig::roleGarment();
   PetData.clear();
   for (const auto& p : XmlSysConfig::PetConfig())
     if (p) PetData.push_back(MakePtr<PetRoleData>(p->id));
-  HandBookRules::SortPets(PetData);
+  HandBookRules::SortItemByQuality(PetData);
   backBtn->OnClick(BackHandler());
   int i = 0;
   for (Toggle* t : TogglesOf(topButtonList.get())) {
@@ -264,15 +264,13 @@ void HandBookView::ShowRoles(int index) {
   auto list = MakePtr<TempRoleList>();
   for (const auto& e : RoleList)
     if (index == 0 || e->roleType == index - 1) list->push_back(e);
-  int owned = 0;
   for (const auto& e : *list) {
     Ref<Node> cell = Node::Instantiate(*handBookRoleItem, &grid->node());
     cell->name = handBookRoleItem->name + std::to_string(e->roleId);
     cell->SetActive(true);
     if (auto* item = cell->GetComponent<HandBookRoleItem>()) item->Init(e, list);
-    if (e->isHave > 0) ++owned;
   }
-  descriptionLabel->SetText(HandBookRules::Count(owned, static_cast<int>(list->size())));
+  descriptionLabel->SetText(SetHaveCount(*list));
   grid->Reposition();
 }
 
@@ -291,6 +289,20 @@ void HandBookView::ShowFurniture(int index) {
   grid->Reposition();
 }
 
+std::string HandBookView::SetHaveCount(const TempRoleList& list) {
+  int owned = 0;
+  for (const auto& e : list)
+    if (e->isHave > 0) ++owned;
+  return HandBookRules::Count(owned, static_cast<int>(list.size()));
+}
+
+std::string HandBookView::SetPetCount(const std::vector<Ptr<PetRoleData>>& list) {
+  int owned = 0;
+  for (const auto& p : list)
+    if (p->isHave) ++owned;
+  return HandBookRules::Count(owned, static_cast<int>(list.size()));
+}
+
 std::string HandBookView::SetHouseItemCount(int type) const {
   int owned = 0, listed = 0;
   for (const auto& h : houseItemList) {
@@ -303,7 +315,7 @@ std::string HandBookView::SetHouseItemCount(int type) const {
 
 void HandBookView::ShowPets(int index) {
   ClearGrid();
-  int owned = 0, listed = 0;
+  std::vector<Ptr<PetRoleData>> shown;
   for (const auto& p : PetData) {
     if (index != 0 && p->element != index) continue;
     Ref<Node> cell = Node::Instantiate(*petItem, &grid->node());
@@ -317,10 +329,9 @@ void HandBookView::ShowPets(int index) {
       }
     ShowMask(*cell, !p->isHave);
     if (Button* b = cell->GetComponent<Button>()) b->OnClick({this, [this, p] { OnClickPetItem(p); }});
-    ++listed;
-    if (p->isHave) ++owned;
+    shown.push_back(p);
   }
-  descriptionLabel->SetText(HandBookRules::Count(owned, listed));
+  descriptionLabel->SetText(SetPetCount(shown));
   grid->Reposition();
 }
 

@@ -29,9 +29,9 @@ namespace HandBookRules {
 // The sort bucket of a hero: by the owned hero's grade, else the configured quality.
 int GetQualityByPhase(int32_t phase);
 // Stable sorts by bucket; entries keep their table order inside a bucket.
-void SortRoles(TempRoleList& list);
-void SortHouseItems(std::vector<Ptr<HouseItem>>& list);
-void SortPets(std::vector<Ptr<PetRoleData>>& list);
+void SortItemByQuality(TempRoleList& list);
+void SortItemByQuality(std::vector<Ptr<HouseItem>>& list);
+void SortItemByQuality(std::vector<Ptr<PetRoleData>>& list);
 // The hero entries of the book: every displayed role; the book's kind is 0 for master heroes, 1 for the others.
 TempRoleList BuildRoles(const std::vector<Ptr<RoleConfig>>& rows);
 // "owned/listed".
@@ -73,6 +73,9 @@ class HandBookView : public EasyBaseView<HandBookController> {
   void OnClickRight(int index);
   void OnClickPetItem(const Ptr<PetRoleData>& pet);
   std::string SetHouseItemCount(int type) const;
+  // "owned/listed" of the heroes and of the pets on show.
+  static std::string SetHaveCount(const TempRoleList& list);
+  static std::string SetPetCount(const std::vector<Ptr<PetRoleData>>& list);
   void ClickHome() override;
 
  private:

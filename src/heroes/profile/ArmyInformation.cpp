@@ -668,7 +668,8 @@ void TitleInfor::UpdateCurInfo() {
   const auto user = UserInstance::UserData();
   GameTool::DeleteGridChild(grid_face.get());
   item_face->SetActive(false);
-  const Color kDefault = RoleNameRebirthColor::Bytes(255, 255, 255), kTarget = RoleNameRebirthColor::Bytes(47, 33, 27);
+  const Color colorDefault = RoleNameRebirthColor::Bytes(255, 255, 255),
+              colorTarget = RoleNameRebirthColor::Bytes(47, 33, 27);
   for (size_t i = 0; i < table.size(); ++i) {
     const auto& row = table[i];
     if (!row) continue;
@@ -685,7 +686,7 @@ void TitleInfor::UpdateCurInfo() {
     if (Node* sel = cell->FindDeep("selectItem")) sel->SetActive(mine);
     for (const char* name : {"label_addProperty", "label_avoid", "label_faceLv", "label_faceV"})
       if (Node* n = cell->FindDeep(name))
-        if (auto* l = n->GetComponent<Label>()) l->SetColor(mine ? kTarget : kDefault);
+        if (auto* l = n->GetComponent<Label>()) l->SetColor(mine ? colorTarget : colorDefault);
   }
   if (auto* g = grid_face->GetComponent<LayoutGroup>()) g->Reposition();
 }
