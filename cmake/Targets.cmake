@@ -217,6 +217,22 @@ function(mb_tests)
       ENVIRONMENT_MODIFICATION "MB_DATA_DIR=set:${CMAKE_BINARY_DIR}/test-data/${_name}")
   endforeach()
 
+  # Each case above runs in a process of its own; the hall's cases also share what lives as long as the process
+  # (the guide's step scripts, the unlock list, the booked pictures), so these run one after another in one.
+  if(TARGET test_hall)
+    set(_hall_sequence
+      GuideRun.TapsRunScriptsSaveEachSmallStepAndEndTheGuide
+      GuideRun.AScriptThatReopensTheOverlayHasTheNewOneShowTheNextRow
+      GuideRun.EachSpeechBoxWearsItsBoard
+      Hall.AFunctionReachedDuringTheSessionPlaysItsUnlock
+      Hall.TheRechargeOfferWaitsForTheUnlockAndForALesson)
+    list(JOIN _hall_sequence ":" _hall_filter)
+    add_test(NAME hall.CasesInOneProcess COMMAND test_hall --gtest_filter=${_hall_filter}
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(hall.CasesInOneProcess PROPERTIES ENVIRONMENT "MB_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+      ENVIRONMENT_MODIFICATION "MB_DATA_DIR=set:${CMAKE_BINARY_DIR}/test-data/test_hall-sequence")
+  endif()
+
   # Journeys: one drive script a test.
   if(TARGET drive)
     file(GLOB _journeys CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/journeys/*.journey)

@@ -40,6 +40,8 @@
 #include "model/GuideRecords.h"
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
+#include "resources/AssetLoading.h"
+#include "resources/RemoteAddressableManager.h"
 #include "ui/GotoHelper.h"
 #include "ui/UIManager.h"
 #include "ui/UiFrame.h"
@@ -50,6 +52,10 @@ class HallTest : public ::testing::Test {
   void SetUp() override {
     World::Reset();
     HostLoop::Attach(World::Get());
+    // A fresh client: no picture or model booked by an earlier test, least of all a load that failed there for want
+    // of the content's catalogue, which a client that has reached the hall always has.
+    RemoteAddressableManager::Reset();
+    GameTool::ResetLoading();
     Faults::SetSink([this](std::string_view place, std::string_view what) {
       faults.push_back(std::string(place) + ": " + std::string(what));
     });
@@ -92,6 +98,8 @@ class HallTest : public ::testing::Test {
     for (auto it = standIns.rbegin(); it != standIns.rend(); ++it)
       NewbieGuideView::steps(it->big).AddScript(it->name, std::move(it->replaced));
     standIns.clear();
+    // The end of the session, as a log-out ends it: the unlock list, the guide's chain and its overlay go with it.
+    UiHooks::onTearDown.Raise();
     Faults::SetSink(nullptr);
     EXPECT_TRUE(faults.empty()) << faults.front();
     AbsRequest::fullyTestSender = nullptr;
