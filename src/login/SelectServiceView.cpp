@@ -117,8 +117,7 @@ void SelectServiceView::InitView() {
   panel_systemSetting->SetActive(false);
   loginLoadingTips->node().SetActive(false);
   OnClickNoticeButton();
-  LoginSeams::MinorInfo minor = LoginSeams::minorInfo ? LoginSeams::minorInfo() : LoginSeams::MinorInfo{};
-  if (minor.openVerity && !minor.isBind && LoginSeams::showRealName) LoginSeams::showRealName();
+  SetRealName();
   if (LoginHelper::CanLogin()) StartRoutine(GetServerListData());
   label_version->SetText(Global::Version());
   accountIdLabel->SetText("用户UID: " + loginId);
@@ -154,6 +153,12 @@ Routine SelectServiceView::GetServerListData() {
   pageItemArrayCount = ServerList::CalArrayCount(spiDict);
   const int32_t stored = Settings::GetInt(std::string(AccountModel::LAST_SERVICE_LOGIC_ID) + loginId, 0);
   if (const ServerPartitionInfo* s = ServerList::FindLastService(spiDict, stored)) InitSelectData(*s);
+}
+
+// An account not yet verified under the play-time protection is asked for its real name.
+void SelectServiceView::SetRealName() {
+  LoginSeams::MinorInfo minor = LoginSeams::minorInfo ? LoginSeams::minorInfo() : LoginSeams::MinorInfo{};
+  if (minor.openVerity && !minor.isBind && LoginSeams::showRealName) LoginSeams::showRealName();
 }
 
 void SelectServiceView::InitSelectData(const ServerPartitionInfo& s) {
@@ -356,7 +361,7 @@ Routine SelectServiceView::GetMServerListData() {
   Ptr<HttpRequest> request = HttpRequest::PostForm(Global::hostUrl + "myOwnServer.do", form);
   co_await Http::Wait(request);
   label_holdon->node().SetActive(false);
-  auto roles = ServerList::ParseOwnRoles(request->Body());
+  auto roles = ServerList::CalculateMServiceList(request->Body());
   if (!roles) {
     Log::e("own-role list unreadable");
     co_return;
@@ -424,11 +429,13 @@ void SelectServiceView::OnClickGraphicSetting() {
     systemConfig_ = panel ? panel->GetComponent<SystemConfig>() : nullptr;
     if (!systemConfig_) return;
     systemConfig_->OnCloseCallback = [self = Ref<SelectServiceView>(this)] {
-      if (self) self->panel_systemSetting->SetActive(false);
+      if (self) self->OnCloseGraphicSetting();
     };
   }
   systemConfig_->Init();
 }
+
+void SelectServiceView::OnCloseGraphicSetting() { panel_systemSetting->SetActive(false); }
 
 void SelectServiceView::SetNoticeContent(bool isNotice, const std::string&, const std::string& content) {
   if (!isNotice && content.empty()) StartRoutine(GetProtocolData({}));

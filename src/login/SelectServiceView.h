@@ -95,6 +95,8 @@ class SelectServiceView : public BeginGame {
   void OnClicPrivacyButton();
   void OnClickAge();
   void OnClickGraphicSetting();
+  void OnCloseGraphicSetting();
+  void SetRealName();
   void OnClickChangeAccount();
   void ResetRes();
   // The agreement texts for a page of this screen: fetched when asked for without a text of their own.

@@ -118,7 +118,7 @@ StatusLook Status(int32_t code) {
   }
 }
 
-std::optional<std::map<int32_t, MServerPlayerInfo>> ParseOwnRoles(const std::string& body) {
+std::optional<std::map<int32_t, MServerPlayerInfo>> CalculateMServiceList(const std::string& body) {
   // The roles are the first value of the reply, in the order that the server wrote it.
   using ordered = nlohmann::ordered_json;
   ordered j = ordered::parse(body, nullptr, false);

@@ -65,6 +65,6 @@ struct StatusLook {
 StatusLook Status(int32_t code);
 
 // The own-role reply: the first element of the top-level array or object, an array of roles.
-std::optional<std::map<int32_t, MServerPlayerInfo>> ParseOwnRoles(const std::string& body);
+std::optional<std::map<int32_t, MServerPlayerInfo>> CalculateMServiceList(const std::string& body);
 
 }  // namespace ServerList

@@ -88,18 +88,18 @@ TEST_F(LoginTest, StatusesHaveTheirTextsAndColours) {
 }
 
 TEST_F(LoginTest, OwnRolesComeFromTheFirstElement) {
-  auto roles =
-      ServerList::ParseOwnRoles(R"([[{"name":"甲","level":12,"serverId":3},{"name":"乙","level":2,"serverId":3}]])");
+  auto roles = ServerList::CalculateMServiceList(
+      R"([[{"name":"甲","level":12,"serverId":3},{"name":"乙","level":2,"serverId":3}]])");
   ASSERT_TRUE(roles);
   ASSERT_EQ(roles->size(), 1u);
   EXPECT_EQ(roles->at(3).name, "乙");
-  EXPECT_TRUE(ServerList::ParseOwnRoles(R"({"list":[]})"));
+  EXPECT_TRUE(ServerList::CalculateMServiceList(R"({"list":[]})"));
   // An object's first value is the one written first, not the alphabetically first key's.
-  auto written = ServerList::ParseOwnRoles(R"({"z":[{"name":"丙","level":5,"serverId":7}],"a":"x"})");
+  auto written = ServerList::CalculateMServiceList(R"({"z":[{"name":"丙","level":5,"serverId":7}],"a":"x"})");
   ASSERT_TRUE(written);
   EXPECT_EQ(written->at(7).name, "丙");
-  EXPECT_FALSE(ServerList::ParseOwnRoles(R"([[{"name":"甲"}]])"));
-  EXPECT_FALSE(ServerList::ParseOwnRoles("oops"));
+  EXPECT_FALSE(ServerList::CalculateMServiceList(R"([[{"name":"甲"}]])"));
+  EXPECT_FALSE(ServerList::CalculateMServiceList("oops"));
 }
 
 // The repair joins its targets to the data folder as relative paths: "aa" is the data folder's, never the root's.

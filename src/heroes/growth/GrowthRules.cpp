@@ -9,7 +9,7 @@ bool GrowthRules::BottleRedPoint(int32_t heroLevel, int32_t playerLevel, int32_t
   float total = static_cast<float>(exp);
   for (int i = 0; i < kBottleKinds; ++i) {
     if (counts[size_t(i)] == kNotHeld) continue;
-    total += static_cast<float>(counts[size_t(i)]) * static_cast<float>(kBottleExp[size_t(i)]);
+    total += static_cast<float>(counts[size_t(i)]) * static_cast<float>(exList[size_t(i)]);
     if (total > static_cast<float>(levelMaxExp)) return true;
   }
   return false;

@@ -10,7 +10,7 @@ namespace GrowthRules {
 inline constexpr int kBottleKinds = 4;
 // Bottle items in order, and the experience that one of each gives.
 inline constexpr std::array<int32_t, kBottleKinds> kBottleItems{12, 13, 14, 15};
-inline constexpr std::array<int32_t, kBottleKinds> kBottleExp{100, 500, 2000, 5000};
+inline constexpr std::array<int32_t, kBottleKinds> exList{100, 500, 2000, 5000};
 // A bottle kind the bag does not hold.
 inline constexpr int32_t kNotHeld = -1;
 

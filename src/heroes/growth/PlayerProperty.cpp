@@ -64,17 +64,17 @@ void RoleLevelUpPanel::InitStrongPanel(int32_t level, const PlayerRoleAttr& attr
   Fill("成功强化到" + std::to_string(level) + "级", {attr.attack, attr.defence, attr.speed, attr.maxhp}, true);
 }
 
-void RoleLevelUpPanel::Fill(const std::string& title, const std::vector<int64_t>& values, bool strong) {
+void RoleLevelUpPanel::Fill(const std::string& title, const std::vector<int64_t>& attributeData, bool strong) {
   SetLabel(node(), "lbTitle", title);
   for (size_t i = 0; i < std::size(kAttrLabels); ++i) {
     Node* row = node().FindDeep(std::string("gain_") + kAttrLabels[i]);
     if (!row) continue;
-    row->SetActive(i < values.size());
-    if (i >= values.size()) continue;
+    row->SetActive(i < attributeData.size());
+    if (i >= attributeData.size()) continue;
     Node* value = row->FindDeep("value");
     auto* label = value ? value->GetComponent<Label>() : nullptr;
     if (!label) continue;
-    const std::string text = GrowthRules::GainText(values[i]);
+    const std::string text = GrowthRules::GainText(attributeData[i]);
     label->SetText(text);
     const int length = Text::Utf16Length(text);
     if (length > GrowthRules::kLongGain)

@@ -48,7 +48,7 @@ class RoleLevelUpPanel : public TemplateComponent {
   void OnClickClose();
 
  private:
-  void Fill(const std::string& title, const std::vector<int64_t>& values, bool strong);
+  void Fill(const std::string& title, const std::vector<int64_t>& attributeData, bool strong);
   static Routine CloseLater(Ref<RoleLevelUpPanel> self);
   RoutineHandle timer_;
 };

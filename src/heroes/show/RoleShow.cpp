@@ -97,8 +97,8 @@ int RoleShowRules::Page(int index, int count, bool forward) {
   return index - 1 < 0 ? count - 1 : index - 1;
 }
 
-void DisplayHelper::ShowRedPoint(Node* base, bool isShow) {
-  Node* point = base ? base->FindDeep("RedPoint") : nullptr;
+void DisplayHelper::ShowRedPoint(Node* baseTrans, bool isShow) {
+  Node* point = baseTrans ? baseTrans->FindDeep("RedPoint") : nullptr;
   if (point && point->activeSelf() != isShow) point->SetActive(isShow);
 }
 

@@ -50,7 +50,7 @@ class RoleShowController : public EasyBaseController<RoleShowView> {
 
 // Red points: the child "RedPoint" of a node, shown or hidden.
 namespace DisplayHelper {
-void ShowRedPoint(Node* base, bool isShow);
+void ShowRedPoint(Node* baseTrans, bool isShow);
 }
 
 namespace RoleShowRules {

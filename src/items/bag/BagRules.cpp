@@ -52,7 +52,7 @@ std::map<int32_t, std::vector<Ptr<Pack>>> Classify(const std::vector<Ptr<Pack>>&
   return out;
 }
 
-const std::vector<std::pair<std::string, std::string>>& Captions() {
+const std::vector<std::pair<std::string, std::string>>& dicButton() {
   static const std::vector<std::pair<std::string, std::string>> captions = {
       {"USE", "使用"},  {"QUEST", "任务"},     {"COMBINE", "合成"},  {"PVE", "副本"},
       {"ROLE", "角色"}, {"STARPVE", "星座"},   {"PVPGEM", "镶嵌"},   {"PVP", "抢夺"},
@@ -61,7 +61,7 @@ const std::vector<std::pair<std::string, std::string>>& Captions() {
 }
 
 std::string CaptionOf(const std::string& key) {
-  for (const auto& [k, caption] : Captions())
+  for (const auto& [k, caption] : dicButton())
     if (k == key) return caption;
   return "";
 }

@@ -33,7 +33,7 @@ using Lookup = std::function<Ptr<ItemBase>(int32_t id)>;
 std::map<int32_t, std::vector<Ptr<Pack>>> Classify(const std::vector<Ptr<Pack>>& packList, const Lookup& lookup);
 
 // The action keys and their captions, in the order the screen knows them.
-const std::vector<std::pair<std::string, std::string>>& Captions();
+const std::vector<std::pair<std::string, std::string>>& dicButton();
 // The caption of a key, empty for a key that has none.
 std::string CaptionOf(const std::string& key);
 // The action keys of an item: its first and second use module when set, then "SELL" when it can be sold.

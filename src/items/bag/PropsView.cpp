@@ -81,8 +81,8 @@ void PropsView::InitView() {
   confirmButton->OnClick({this, &PropsView::OnClickConfirm});
   experiClose->OnClick({this, [this] { panel_experi->SetActive(false); }});
   experiConfirm->OnClick({this, &PropsView::OnClickConifrmButton});
-  Button* options[] = {option0.get(), option1.get(), option2.get()};
-  for (int i = 0; i < kTrialOptions; ++i) options[i]->OnClick({this, [this, i] { OnClickTrialOption(i); }});
+  Button* selectList[] = {option0.get(), option1.get(), option2.get()};
+  for (int i = 0; i < kTrialOptions; ++i) selectList[i]->OnClick({this, [this, i] { OnClickTrialOption(i); }});
   obj_usePanel->SetActive(false);
   panel_experi->SetActive(false);
   bagData.clear();
@@ -424,9 +424,9 @@ void PropsView::OnTrialCard(bool has, Ptr<ExRoleCardConfig> card) {
 
 void PropsView::OnClickTrialOption(int index) {
   tmpIndex = index;
-  Button* options[] = {option0.get(), option1.get(), option2.get()};
+  Button* selectList[] = {option0.get(), option1.get(), option2.get()};
   for (int i = 0; i < kTrialOptions; ++i)
-    if (Node* sel = options[i]->node().FindDeep("Sprite_select")) sel->SetActive(i == index);
+    if (Node* sel = selectList[i]->node().FindDeep("Sprite_select")) sel->SetActive(i == index);
 }
 
 void PropsView::OnClickConifrmButton() {

@@ -183,7 +183,7 @@ void GateSlectView::OnDestroy() {
 
 int32_t GateSlectView::ProgressValue() const {
   const GateSlectController* c = GetController();
-  if (c && c->isElite) return GateRoad::EliteMaxPlace(c->gateDefineData);
+  if (c && c->isElite) return GateRoad::CaluElidteMaxGate(c->gateDefineData);
   return NormalMaxGate();
 }
 

@@ -45,7 +45,7 @@ Look EliteLook(const GateDefine& row, const std::vector<Ptr<GateDefine>>& chapte
   return ChapterHelper::FindGateStar(row.gateId, true) == 0 ? Look::Next : Look::Cleared;
 }
 
-int32_t EliteMaxPlace(const std::vector<Ptr<GateDefine>>& chapter) {
+int32_t CaluElidteMaxGate(const std::vector<Ptr<GateDefine>>& chapter) {
   const int32_t max = NormalMax();
   for (size_t i = 0; i < chapter.size(); ++i) {
     const auto& row = chapter[i];

@@ -23,7 +23,7 @@ Look NormalLook(int32_t gateId, int32_t progress, int32_t playerLevel, int32_t g
 // An elite gate: open once the chapter's normal gates are cleared and the level is reached, then played in order.
 Look EliteLook(const GateDefine& row, const std::vector<Ptr<GateDefine>>& chapter);
 // The place in the chapter's list of the first elite gate still to win; the last place when all are won.
-int32_t EliteMaxPlace(const std::vector<Ptr<GateDefine>>& chapter);
+int32_t CaluElidteMaxGate(const std::vector<Ptr<GateDefine>>& chapter);
 // Elite mode of a chapter opens once its last normal gate is cleared.
 bool EliteOpen(int32_t season, int32_t chapter);
 // Whether the table holds the chapter after this one.

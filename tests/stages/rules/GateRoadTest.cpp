@@ -76,15 +76,15 @@ TEST_F(Road, EliteOpensWithTheChapterAndIsPlayedInOrder) {
   const auto chapter = ChapterHelper::GetSingleSectionDefine(2, 3);
   EXPECT_EQ(GateRoad::EliteLook(*chapter[0], chapter), GateRoad::Look::Next) << "gate 130 has normal stars";
   EXPECT_EQ(GateRoad::EliteLook(*chapter[1], chapter), GateRoad::Look::Locked) << "121 not won in elite mode";
-  EXPECT_EQ(GateRoad::EliteMaxPlace(chapter), 0);
+  EXPECT_EQ(GateRoad::CaluElidteMaxGate(chapter), 0);
   Stars(121, 3, 2);
   EXPECT_EQ(GateRoad::EliteLook(*chapter[0], chapter), GateRoad::Look::Cleared);
   EXPECT_EQ(GateRoad::EliteLook(*chapter[1], chapter), GateRoad::Look::Next);
-  EXPECT_EQ(GateRoad::EliteMaxPlace(chapter), 1);
+  EXPECT_EQ(GateRoad::CaluElidteMaxGate(chapter), 1);
   Stars(130, 0, 0);
   EXPECT_EQ(GateRoad::EliteLook(*chapter[0], chapter), GateRoad::Look::Locked) << "the chapter's last gate unstarred";
   for (int32_t id = 121; id <= 130; ++id) Stars(id, 3, 1);
-  EXPECT_EQ(GateRoad::EliteMaxPlace(chapter), 9) << "all won: the last place";
+  EXPECT_EQ(GateRoad::CaluElidteMaxGate(chapter), 9) << "all won: the last place";
   user().level = 100;
   EXPECT_EQ(GateRoad::EliteLook(*chapter[0], chapter), GateRoad::Look::Locked) << "below the chapter's level";
 }
