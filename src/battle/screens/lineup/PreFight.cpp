@@ -528,7 +528,9 @@ void PreFightView::SetGuiderInitData() {
     if (g.open && g.open() && g.registerPreFight) g.registerPreFight(this);
     return;
   }
-  if (big < 0 || big > kGuideLastBigStep || !g.open || !g.open()) return;
+  // Only the line-up lesson walks the editor; a line-up opened in a later lesson of the first phase stays the
+  // player's own (taken as guided it showed that lesson's row under its stage, with no way on).
+  if (big != kGuideLineUpBigStep || !g.open || !g.open()) return;
   isGuider = true;
   if (g.registerPreFight) g.registerPreFight(this);
   if (g.passTouches) g.passTouches();

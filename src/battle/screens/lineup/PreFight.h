@@ -156,7 +156,8 @@ class PreFightView : public EasyBaseView<PreFightController> {
   static constexpr const char* kNoLeague = "尚未加入家族";
   // The defence line-up opens with this function.
   static constexpr const char* kDefenceFunction = "compound";
-  static constexpr int32_t kGuideLastBigStep = 9;
+  // The first line-up lesson's big step: the one line-up of the guide's first phase that its rows walk.
+  static constexpr int32_t kGuideLineUpBigStep = 2;
   // The guide steps at which the editor hands itself to the guide for the new hero: the bonds, then her save.
   static constexpr int32_t kTorviBigStep = 20, kTorviSmallStep = 1, kTorviSaveBigStep = 21;
   static constexpr int32_t kRelationSubGuide = 34;
