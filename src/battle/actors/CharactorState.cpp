@@ -42,8 +42,8 @@ Animator* CharactorState::CharaAnimator() const { return chara ? chara->animator
 bool CharactorState::CrossState(AnimState state, float speed, float duration) {
   if (!anim) anim = CharaAnimator();
   if (!anim) return false;
-  const std::string_view name = AnimStateName(state);
-  const bool played = anim->currentClipName() == name ? anim->Play(name, 0) : anim->CrossFade(name, 0);
+  const std::string_view stateName = AnimStateName(state);
+  const bool played = anim->currentClipName() == stateName ? anim->Play(stateName, 0) : anim->CrossFade(stateName, 0);
   anim->SetSpeed(speed);
   return played;
 }

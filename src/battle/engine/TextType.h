@@ -6,6 +6,6 @@ enum class FlyType : int { NONE = 0, PRESHOW = 1, PARALLEL = 2, BLOOD = 3, UP = 
 
 struct TextType {
   std::string text;
-  FlyType type = FlyType::NONE;
+  FlyType flyType = FlyType::NONE;
   bool operator==(const TextType&) const = default;
 };

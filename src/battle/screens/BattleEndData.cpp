@@ -174,10 +174,13 @@ void HtredPanel::AddHtredItem(const std::vector<Ptr<Attacker>>& attackers, std::
   }
 }
 
+// Larger hatred first.
+bool HtredPanel::Comparison(const Ref<HtredItem>& a, const Ref<HtredItem>& b) {
+  return (a ? a->htredValue : 0) > (b ? b->htredValue : 0);
+}
+
 void HtredPanel::SortHtredHead(std::vector<Ref<HtredItem>>& htredList, const std::vector<Ref<Node>>& posList) {
-  StableSort(htredList.begin(), htredList.end(), [](const Ref<HtredItem>& a, const Ref<HtredItem>& b) {
-    return (a ? a->htredValue : 0) > (b ? b->htredValue : 0);
-  });
+  StableSort(htredList.begin(), htredList.end(), &HtredPanel::Comparison);
   if (htredList.empty() || !htredList.front()) return;
   const int64_t largest = htredList.front()->htredValue;
   for (size_t i = 0; i < htredList.size() && i < posList.size(); ++i) {

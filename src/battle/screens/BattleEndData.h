@@ -81,6 +81,7 @@ class HtredPanel : public TemplateComponent {
   void Init();
   void UpdateHtred(const Ptr<BattleLine>& bl);
   void AddHtredItem(const std::vector<Ptr<Attacker>>& attackers, std::vector<Ref<HtredItem>>& column);
+  static bool Comparison(const Ref<HtredItem>& a, const Ref<HtredItem>& b);
   static void SortHtredHead(std::vector<Ref<HtredItem>>& htredList, const std::vector<Ref<Node>>& posList);
 
  protected:

@@ -285,8 +285,9 @@ Node* FlyNumber::TextRoot() {
 }
 
 void FlyNumber::Create(Charactor& pos, std::vector<TextType> list, Component& host) {
-  StableSort(list,
-             [](const TextType& a, const TextType& b) { return static_cast<int>(a.type) < static_cast<int>(b.type); });
+  StableSort(list, [](const TextType& a, const TextType& b) {
+    return static_cast<int>(a.flyType) < static_cast<int>(b.flyType);
+  });
   host.StartRoutine(ShowText(Ref<Charactor>(&pos), std::move(list)));
 }
 
@@ -299,7 +300,7 @@ void FlyNumber::Create(int32_t roleId, bool isLeft) { ShowBanner(CreatImageNum::
 Routine FlyNumber::ShowText(Ref<Charactor> pos, std::vector<TextType> list) {
   for (auto& t : list) {
     if (!pos) co_return;
-    if (t.type == FlyType::PARALLEL) {
+    if (t.flyType == FlyType::PARALLEL) {
       CreateNumAndText(*pos, t);
     } else if (IsNum(t)) {
       const int32_t v = *Text::ParseInt(t.text);
@@ -322,12 +323,12 @@ void FlyNumber::Create(Charactor& pos, const TextType& t) {
   if (t.text.empty()) return;
   Ref<Node> go = IsStatusPicture(t.text) ? CreatImageNum::CreatWord(t.text) : CreatImageNum::CreatText(t.text);
   if (!go) return;
-  if (t.type == FlyType::UP || t.type == FlyType::DOWN) {
+  if (t.flyType == FlyType::UP || t.flyType == FlyType::DOWN) {
     if (Ref<Node> arrow = FromTemplate(CreatImageNum::kUpDown, go.get())) {
       StopFades(*go);
       const int x = (WidthOf(*go) + WidthOf(*arrow)) / 2 + 1;
       arrow->SetLocalPosition(Vec3(static_cast<float>(x), 0, 0));
-      if (auto* s = arrow->GetComponentInChildren<Sprite>(true)) s->SetSprite(t.type == FlyType::UP ? "up" : "down");
+      if (auto* s = arrow->GetComponentInChildren<Sprite>(true)) s->SetSprite(t.flyType == FlyType::UP ? "up" : "down");
     }
   }
   AddAnim(*go, pos, t);
@@ -358,8 +359,8 @@ void FlyNumber::AddAnim(Node& go, Charactor& chara, const TextType& t) {
     return;
   }
   float rise = kRise, life = kTextLife;
-  if (t.type == FlyType::UP) life = kAttrLife;
-  if (t.type == FlyType::DOWN) rise = -kRise, life = kAttrLife;
+  if (t.flyType == FlyType::UP) life = kAttrLife;
+  if (t.flyType == FlyType::DOWN) rise = -kRise, life = kAttrLife;
   go.SetParent(root, false);
   go.SetLocalScale(Vec3(kTextScale, kTextScale, kTextScale));
   go.SetActive(true);
@@ -374,6 +375,6 @@ void FlyNumber::AddAnim(Node& go, Charactor& chara, const TextType& t) {
 
 void FlyNumber::PlayAudio(const TextType& t) {
   if (!IsAttr(t)) return;
-  if (t.type == FlyType::UP) BattleSound::Play("battleCommon/AttrAdd");
-  if (t.type == FlyType::DOWN) BattleSound::Play("battleCommon/AttrMinus");
+  if (t.flyType == FlyType::UP) BattleSound::Play("battleCommon/AttrAdd");
+  if (t.flyType == FlyType::DOWN) BattleSound::Play("battleCommon/AttrMinus");
 }
