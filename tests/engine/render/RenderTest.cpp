@@ -1521,6 +1521,20 @@ void AddWindow(DrawList& list, Texture* t, float x0, float y0, float x1, float y
 }
 }  // namespace
 
+// A 3D pass's stand-in: its viewport (within the box to redraw) in dark blue, with a red figure in it.
+static void PaintViewWithFigure(const DrawPassContext& ctx, const PixelRect& figure) {
+  PixelRect box = ctx.viewport;
+  if (ctx.redraw && ctx.redraw->on) box = box.Intersect(*ctx.redraw);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(box.x, box.y, box.w, box.h);
+  glClearColor(0, 0, 0.5f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  const PixelRect f = box.Intersect(figure);
+  glScissor(f.x, f.y, std::max(0, f.w), std::max(0, f.h));
+  glClearColor(1, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
 // A 3D view's stand-in under a window whose middle is opaque: what changes under the middle is not drawn, nor is
 // the view where the window hides it, and every frame shows what a whole frame shows.
 TEST(DrawList, AKeptFrameLeavesOutWhatAnOpaqueWindowHides) {
@@ -1546,16 +1560,7 @@ TEST(DrawList, AKeptFrameLeavesOutWhatAnOpaqueWindowHides) {
     DrawPass pass = [&passDraws, &drawnFigure, figure, tells](const DrawPassContext& ctx) {
       ++passDraws;
       if (tells) drawnFigure = figure;
-      PixelRect box = ctx.viewport;
-      if (ctx.redraw && ctx.redraw->on) box = box.Intersect(*ctx.redraw);
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(box.x, box.y, box.w, box.h);
-      glClearColor(0, 0, 0.5f, 1);
-      glClear(GL_COLOR_BUFFER_BIT);
-      const PixelRect f = box.Intersect(figure);
-      glScissor(f.x, f.y, std::max(0, f.w), std::max(0, f.h));
-      glClearColor(1, 0, 0, 1);
-      glClear(GL_COLOR_BUFFER_BIT);
+      PaintViewWithFigure(ctx, figure);
     };
     if (tells)
       pass.changes = [&drawnFigure, figure](const DrawPassContext&, std::vector<PixelRect>& changed) {
@@ -1737,16 +1742,7 @@ TEST(DrawList, AWindowBodyAmongManySmallOpaquePartsStillHidesTheViewUnderIt) {
     const PixelRect figure{figureX, 8, 8, 8, true};
     DrawPass pass = [&passDraws, figure](const DrawPassContext& ctx) {
       ++passDraws;
-      PixelRect box = ctx.viewport;
-      if (ctx.redraw && ctx.redraw->on) box = box.Intersect(*ctx.redraw);
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(box.x, box.y, box.w, box.h);
-      glClearColor(0, 0, 0.5f, 1);
-      glClear(GL_COLOR_BUFFER_BIT);
-      const PixelRect f = box.Intersect(figure);
-      glScissor(f.x, f.y, std::max(0, f.w), std::max(0, f.h));
-      glClearColor(1, 0, 0, 1);
-      glClear(GL_COLOR_BUFFER_BIT);
+      PaintViewWithFigure(ctx, figure);
     };
     pass.changes = [&drawnFigure, figure](const DrawPassContext&, std::vector<PixelRect>& changed) {
       if (!(drawnFigure == figure)) changed.push_back(drawnFigure), changed.push_back(figure);
