@@ -30,7 +30,6 @@
 #include "ui/MessageController.h"
 #include "ui/MsgToast.h"
 #include "ui/RemoteTexture.h"
-#include "ui/StaticModel.h"
 #include "ui/UILoading.h"
 #include "ui/UIManager.h"
 
@@ -119,13 +118,6 @@ Vec3 RevealRules::ParseVec3(const std::string& text) {
 // ---- view -------------------------------------------------------------------------------------------------------
 
 GetSingleRoleView* GetSingleRoleView::Instance() { return LiveReveal().get(); }
-
-// A reveal the guide opened is left by the guide's own step, so it keeps the currency bar hidden: the bar's back would
-// close it before the guide's overlay stands, and the first battle's reveal, closed so, left the finished battle on
-// the screen with no way on.
-void GetSingleRoleView::InitData() {
-  if (GetSingleRoleConroller* c = GetController(); c && !c->isEnable) StaticModelController::HideStaticMoudle();
-}
 
 void GetSingleRoleView::InitView() {
   initViewTime = Time::time();

@@ -88,7 +88,6 @@ class GetSingleRoleView : public EasyBaseView<GetSingleRoleConroller> {
   Ref<Node> roleModel, roleModel2, petRoleModel;
 
   void InitView() override;
-  void InitData() override;
   void SetName();
   void SaveBattleTeamArray();
   void SaveFuncBack(bool isSave);
