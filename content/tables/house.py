@@ -165,9 +165,15 @@ def house_items(heroes):
     return rows
 
 
+# The collection book's kinds (`type`): room decoration 900, ornaments 1000, furniture proper 1100. A doll's type is
+# its own id (below 900), so the book never lists it among the furniture.
+KIND_CODE = {WALL: 900, FLOOR: 900, WINDOW: 900, CARPET: 900, HANGING: 900, PLANT: 1000, OTHER: 1000,
+             SEAT_T: 1100, DESK_T: 1100, CABINET: 1100, BED: 1100}
+
+
 def _row(iid, name, cap, cat, emoji, quality, texture, width, length, model, points, slots, text, look):
     row = {
-        "id": iid, "name": name, "category": cat, "type": iid, "typeDesc": cap, "suit": "", "description": text, "face": 10 * quality,
+        "id": iid, "name": name, "category": cat, "type": KIND_CODE.get(cap, iid), "typeDesc": cap, "suit": "", "description": text, "face": 10 * quality,
         "length": length, "width": width, "slot": slots, "pointsInfo": points, "modelId": model, "texture": texture, "showPos": "0,0,0", "showZoom": 100,
         "from1": "商城", "fromModule1": "SHOP", "from2": "合成" if quality >= 3 else "", "fromModule2": "COMBINE" if quality >= 3 else "", "from3": "", "fromModule3": "",
         "materialType": 0, "isShow": 1, "_emoji": emoji,

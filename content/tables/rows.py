@@ -432,7 +432,8 @@ def _campaign(heroes, monsters, pets):
 
 def _func_mall():
     rows = []
-    for lv in range(1, 41):
+    # A skill may rise to its hero's level, at most 350: the price of level L takes it to L + 1.
+    for lv in range(1, 350):
         rows.append({"name": "SKILL_UP-%d" % lv, "buyType": 3, "price": 500 * lv, "extra": "0,117,%d" % (1 + lv // 5)})
     for lv in range(1, 11):
         rows.append({"name": "SHAPE-SHIFTING-%d" % lv, "buyType": 2, "price": 100 * lv, "extra": "0,85,%d" % lv})

@@ -13,6 +13,7 @@
 #include "hall/MainGame.h"
 #include "heroes/growth/advance/Reincarnation.h"
 #include "heroes/growth/intensify/EuipmentIntensify.h"
+#include "items/rules/ItemLinks.h"
 #include "login/RegisterLogin.h"
 #include "stages/rules/ChapterHelper.h"
 #include "stages/seasons/GameModel.h"
@@ -86,6 +87,13 @@ void Fill() {
     if (UIMainGameView* hall = UIMainGameView::Instance()) GotoHelper(hall).Go(GotoHelper::kDollHouse);
     PersistInstance::Instance().StartRoutine(ShowTreeWhenHouseStands());
   };
+  // Roads into features that the random walk seldom finds its way to, each by the hall's own way there (its
+  // unlock test first).
+  for (const char* key :
+       {GotoHelper::kChat, GotoHelper::kTranscript, ItemLinks::kArena, ItemLinks::kSuperArena, ItemLinks::kStarPve})
+    openers.try_emplace(key, [key] {
+      if (UIMainGameView* hall = UIMainGameView::Instance()) GotoHelper(hall).Go(key);
+    });
   openers["ChooseDefence"] = [] { OpenDriveChooser(RoleExecuteType::PVP_DEF, -1); };
   // The veteran's revengeable plunder record.
   openers["ChooseRevenge"] = [] { OpenDriveChooser(RoleExecuteType::PVP_REV, 801); };

@@ -66,6 +66,11 @@ void LinkHeroes() {
   GetSingleRoleView::reloadHallTeam = ReloadHallModels;
   GetSingleRoleView::hallTeamData = HallTeamData;
   // A guide step may close the reveal: the overlay takes it, except at the guide's big step 16.
+  GetSingleRoleConroller::guideLeads = [] {
+    constexpr int32_t kNoRevealStep = 16;
+    PlayerGuiderInstance& guide = PlayerGuiderInstance::Session();
+    return !guide.IsNotInGuide() && !guide.IsBigStep(kNoRevealStep);
+  };
   GetSingleRoleView::openGuide = [](GetSingleRoleView* view) {
     constexpr int32_t kNoRevealStep = 16;
     if (PlayerGuiderInstance::Session().IsBigStep(kNoRevealStep) || !NewbieGuideView::Open()) return false;

@@ -16,6 +16,7 @@ void OpenLandLoading(float from, float to, std::function<void()> onComplete) {
   loading->subStart = from;
   loading->subEnd = to;
   loading->onComplete = Callback<>(std::move(onComplete));
+  loading->resumesWork = true;  // a screen opened over it (the content download's) must not leave it unfinished
   loading->startLoading = [](LandLoadingView& view) {
     LoadSystemConfig::StartLoading(view, Callback<>(&view, &LandLoadingView::LoadFileFinish));
   };

@@ -300,7 +300,7 @@ Ptr<::LeagueMonsterConfig> FindLeagueMonsterByModelId(int32_t modelId) {
 }
 
 std::vector<SkillOpen>& SkillOpenList() {
-  if (S().skillOpen.empty()) S().skillOpen = {{1, 0}, {2, 10}, {3, 20}, {4, 30}};
+  if (S().skillOpen.empty()) S().skillOpen = SkillOpen::GetConfig();
   return S().skillOpen;
 }
 

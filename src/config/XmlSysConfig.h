@@ -79,6 +79,8 @@ using Rows = std::vector<Ptr<T>>;
 struct SkillOpen {
   int32_t index = 0;
   int32_t level = 0;
+  // The four rows: skill 1 from level 0, 2 from 10, 3 from 20, 4 from 30.
+  static std::vector<SkillOpen> GetConfig() { return {{1, 0}, {2, 10}, {3, 20}, {4, 30}}; }
 };
 
 // One step of the newbie guide's chain: the row, the step that follows it, its place in the table. The chain owns

@@ -1,5 +1,7 @@
 // The hall's buttons: their red points, the pop-up queue, the function unlocks, the activity buttons and the
 // clicks.
+#include <optional>
+
 #include "activities/rules/QuizRules.h"
 #include "api/ReqActivity.h"
 #include "api/ReqPlayerPermit.h"
@@ -32,6 +34,32 @@
 #include "ui/UIManager.h"
 
 namespace {
+
+struct HallGuideStep {
+  int32_t big, small;
+};
+
+// The hall's row that opens the guided screen whose row the guide stands at, for a hall reached in the middle of
+// that screen's rows: the first draw's rows and the second draw's go back to the welcome and the summon button
+// (their big step's resume point; both draws are shown again and granted once), the rows after the second draw on
+// to the line-up button, and the line-up's own rows to it as well. Over an overlay that still stands only the line-up's
+// drags and save go back: the rows the draws and the line-up end on lead to the hall themselves, with their overlay up.
+std::optional<HallGuideStep> HallRowBack(int32_t big, int32_t small, bool overlayStanding) {
+  constexpr HallGuideStep kSummon{1, 2}, kLineUp{2, 3};
+  constexpr int32_t kDrawBig = 1, kFirstDrawSmall = 3, kLastDrawSmall = 5;
+  constexpr int32_t kLineUpBig = 2, kSecondDrawSmall = 0, kDrawnLastSmall = 2;
+  constexpr int32_t kDragFirstSmall = 4, kSaveSmall = 6, kSavedSmall = 7;
+  if (overlayStanding) {
+    if (big == kLineUpBig && small >= kDragFirstSmall && small <= kSaveSmall) return kLineUp;
+    return std::nullopt;
+  }
+  if (big == kDrawBig && small >= kFirstDrawSmall && small <= kLastDrawSmall) return kSummon;
+  if (big != kLineUpBig) return std::nullopt;
+  if (small == kSecondDrawSmall) return kSummon;
+  if ((small > kSecondDrawSmall && small <= kDrawnLastSmall) || (small >= kDragFirstSmall && small <= kSavedSmall))
+    return kLineUp;
+  return std::nullopt;
+}
 
 Ptr<ActivityControl> FindActivity(int32_t id) {
   const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
@@ -198,14 +226,15 @@ void UIMainGameView::CheckLevelUpOpenFunction() {
 }
 
 void UIMainGameView::StartNewBieGuide() {
-  // Back in the hall in the middle of the guided line-up (its drags and its save are rows of the line-up, which
-  // cannot stand here), the guide goes back to the hall's row that opens the line-up, as a login would.
-  constexpr int32_t kLineUpBig = 2, kLineUpOpenSmall = 3, kLineUpFirstSmall = 4, kLineUpLastSmall = 7;
+  // Back in the hall in the middle of a guided screen's rows (the draws' or the line-up's, which cannot stand here),
+  // the guide goes back to the hall's row that opens that screen, as a login would. A row of the line-up left on
+  // the overlay (a screen opened over the line-up led home) goes too: only the line-up moves it on.
   PlayerGuiderInstance& guide = PlayerGuiderInstance::Session();
-  if (guide.IsBigStep(kLineUpBig) && guide.SmallStep() >= kLineUpFirstSmall && guide.SmallStep() <= kLineUpLastSmall &&
-      !NewbieGuideView::Instance()) {
+  const bool standing = NewbieGuideView::Instance() != nullptr;
+  if (const std::optional<HallGuideStep> back = HallRowBack(guide.BigStep(), guide.SmallStep(), standing)) {
+    if (NewbieGuideView* overlay = NewbieGuideView::Instance()) overlay->Close();
     PlayerGuiderInstance::SetCurrent(nullptr);
-    guide.Next(kLineUpBig, kLineUpOpenSmall);
+    guide.Next(back->big, back->small);
   }
   if (!guide.IsNewFunctionAppend() && NewbieGuideView::Open()) return;
   // With nothing taught, a feature lesson that begins here and is due starts.

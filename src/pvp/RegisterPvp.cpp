@@ -2,6 +2,7 @@
 
 #include "activities/rules/ADPlayHelper.h"
 #include "engine/scene/Template.h"
+#include "heroes/info/SingleRoleInfo.h"
 #include "items/compound/CompoundView.h"
 #include "items/rules/ItemLinks.h"
 #include "model/PvpRecords.h"
@@ -99,5 +100,10 @@ void RegisterPvp() {
                       {.make = [](const std::any&) -> Ptr<BaseController> { return MakePtr<SuperPvpController>(); }});
   AdDispatch::superArenaClearTime = [](bool f) {
     if (SuperPvpView* v = SuperPvpView::instance.get()) v->ClearTimeCallBack(f);
+  };
+  // Leaving a hero's information for its rings closes the arena and super-PVP screens it was opened over.
+  SingleRoleInfoView::closeArenaScreens = [] {
+    if (ArenaView* v = ArenaView::instance.get()) Destroy(v->node());
+    if (SuperPvpView* v = SuperPvpView::instance.get()) Destroy(v->node());
   };
 }

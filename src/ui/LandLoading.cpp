@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "core/Log.h"
 #include "core/PersistInstance.h"
@@ -78,18 +79,51 @@ void LandLoadingView::InitView() {
   autoFinish = c->autoFinish;
   TakePanel();
   UIManager::NowTime("LandLoadingView.InitView panel");
-  LoadingManager& lm = LoadingManager::instance();
-  lm.SetLoadingView(std::make_shared<LandLoadingBar>(*this), this, c->subStart, c->subEnd);
-  lm.StartLoading();
+  TakeManager();
   isAutoMoving = true;
   if (c->asyncLoading) {
     if (c->asyncLoadingStart) StartRoutine(c->asyncLoadingStart(Ref<LandLoadingView>(this)));
     UIManager::NowTime("LandLoadingView.InitView async");
     return;
   }
-  if (startLoading) startLoading(*this);
+  if (startLoading) {
+    if (c->resumesWork) work_ = Work::RUNNING;
+    startLoading(*this);
+  }
   UIManager::NowTime("LandLoadingView.InitView startLoading");
   if (c->nextModule) UIManager::NextModuleLoading(c->nextModule);
+}
+
+void LandLoadingView::TakeManager() {
+  LandLoadingController* c = GetController();
+  if (!c) return;
+  LoadingManager& lm = LoadingManager::instance();
+  lm.SetLoadingView(std::make_shared<LandLoadingBar>(*this), this, c->subStart, c->subEnd);
+  lm.StartLoading();
+}
+
+void LandLoadingView::OnDisable() {
+  if (work_ == Work::RUNNING || work_ == Work::LOADED) cut_ = true;
+}
+
+void LandLoadingView::OnEnable() {
+  if (!std::exchange(cut_, false)) return;
+  EngineLog::Info("landing loading shown again with its work cut off: resumed");
+  Resume();
+}
+
+// The screen that covered this one took the loading manager and stopped this view's routines: the manager comes
+// back to this view, and the work that had not ended starts again (the tables' steps keep what they built), or only
+// its end is told again.
+void LandLoadingView::Resume() {
+  const float shown = LoadingBarValue();
+  TakeManager();
+  SetLoadingBarValue(shown);  // the bar goes on from where it stood
+  if (work_ == Work::LOADED) {
+    StartRoutine(CompleteAtFrameEnd(Ref<LandLoadingView>(this)));
+    return;
+  }
+  if (startLoading) startLoading(*this);
 }
 
 void LandLoadingView::TakePanel() {
@@ -134,11 +168,16 @@ void LandLoadingView::StartAutoMove(Routine ie) {
   isAutoMoving = true;
 }
 
-void LandLoadingView::LoadFileFinish() { StartRoutine(CompleteAtFrameEnd(Ref<LandLoadingView>(this))); }
+void LandLoadingView::LoadFileFinish() {
+  if (work_ == Work::RUNNING) work_ = Work::LOADED;
+  StartRoutine(CompleteAtFrameEnd(Ref<LandLoadingView>(this)));
+}
 
 Routine LandLoadingView::CompleteAtFrameEnd(Ref<LandLoadingView> view) {
   co_await EndOfFrame();
-  if (view && view->onComplete) view->onComplete();
+  if (!view) co_return;
+  if (view->work_ == Work::LOADED) view->work_ = Work::DONE;
+  if (view->onComplete) view->onComplete();
 }
 
 void LandLoadingView::LoadingAsyncFinish() {

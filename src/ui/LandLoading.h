@@ -31,6 +31,9 @@ class LandLoadingController : public EasyBaseController<LandLoadingView> {
   bool autoFinish = true;
   bool asyncLoading = false;
   bool isVersion = false;
+  // `startLoading`'s work ends with the view's LoadFileFinish. Cut off by a screen opened over this one before
+  // that end was told, it starts again (or its end is told again) when this view shows again.
+  bool resumesWork = false;
   Ptr<BaseController> nextModule;
   Callback<> AfterComplete;
 };
@@ -60,10 +63,18 @@ class LandLoadingView : public EasyBaseView<LandLoadingController> {
 
  protected:
   void InitView() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  // Where a resumable work stands: the view's routines stop while it is hidden, so hiding it before DONE cuts it.
+  enum class Work { NONE, RUNNING, LOADED, DONE };
   static Routine CompleteAtFrameEnd(Ref<LandLoadingView> view);
   void TakePanel();
+  void TakeManager();
+  void Resume();
+  Work work_ = Work::NONE;
+  bool cut_ = false;
   float loadingBarValue_ = 1;
   Ref<LoadingPanel> panel_;
 };

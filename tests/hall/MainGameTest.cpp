@@ -158,6 +158,66 @@ TEST_F(Hall, TheHallMidWayThroughTheGuidedLineUpLeadsBackToIt) {
   EXPECT_TRUE(Visible("点这里打开布阵。"));
 }
 
+// The hall reached in the middle of a guided screen's rows goes back to the hall's row that opens that screen: the
+// draws' rows to the big step's welcome before the summon button, the line-up's to the line-up button, and the
+// line-up's drags and save even when their overlay still stands (a screen opened over the line-up led home). The
+// rows whose own tap leads to the hall keep their overlay; the hall's own rows stay.
+TEST_F(Hall, TheHallReachedMidWayThroughAGuidedScreenLeadsBackToItsOpeningRow) {
+  struct Row {
+    int32_t big, small;
+    const char* text;
+    bool key;
+    const char* next;
+  };
+  const std::vector<Row> rows = {
+      {1, 1, "欢迎来到大厅。", true, "1,2,0"},        {1, 2, "先去召唤伙伴吧。", false, "1,3,0"},
+      {1, 3, "免费十连召唤。", false, "1,4,0"},       {1, 4, "金穗加入了队伍。", false, "1,5,0"},
+      {1, 5, "点这里回到契约。", false, "2,0,0"},     {2, 0, "再召唤一次。", false, "2,1,0"},
+      {2, 1, "两次召唤都完成啦。", false, "2,2,0"},   {2, 2, "点这里回大厅吧。", false, "2,3,0"},
+      {2, 3, "点这里打开布阵。", true, "2,4,0"},      {2, 4, "把金穗拖到晨露身边。", false, "2,5,0"},
+      {2, 5, "再把蓝铃拖到另一边。", false, "2,6,0"}, {2, 6, "点这里保存阵容。", false, "2,7,0"},
+      {2, 7, "回大厅出发冒险吧！", false, "3,0,0"},   {3, 0, "选择第一关。", true, ""},
+  };
+  std::vector<Ptr<GuiderInfo>> table;
+  for (const Row& r : rows) {
+    auto g = MakePtr<GuiderInfo>();
+    g->bigid = r.big, g->smallid = r.small, g->guiderText = r.text, g->isKey = r.key, g->nextStep = r.next;
+    g->clickX = g->clickY = -3000;
+    g->arbitrary = true;
+    table.push_back(g);
+  }
+  PutTable<GuiderInfo>(table);
+  struct Case {
+    int32_t big, small;
+    bool standing;  // the row's overlay still up when the hall shows
+    int32_t shownBig, shownSmall;
+  };
+  const Case cases[] = {
+      {1, 3, false, 1, 1}, {1, 5, false, 1, 1}, {2, 0, false, 1, 1}, {2, 1, false, 2, 3}, {2, 2, false, 2, 3},
+      {2, 5, false, 2, 3}, {2, 7, false, 2, 3}, {2, 4, true, 2, 3},  {2, 6, true, 2, 3},  {2, 2, true, 2, 2},
+      {2, 7, true, 2, 7},  {1, 1, false, 1, 1}, {1, 2, true, 1, 2},  {3, 0, false, 3, 0},
+  };
+  Session(1);
+  UIMainGameView& hall = Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.big) + "," + std::to_string(c.small) + (c.standing ? " standing" : ""));
+    hall.node().SetActive(false);
+    if (NewbieGuideView* overlay = NewbieGuideView::Instance()) overlay->Close();
+    NewbieGuideView::SetCurrent(nullptr);
+    Frames(2);
+    PlayerGuiderInstance::Session().Init(c.big, c.small);
+    if (c.standing) ASSERT_TRUE(NewbieGuideView::Open());
+    hall.node().SetActive(true);
+    Wait(1);
+    ASSERT_TRUE(NewbieGuideView::Instance());
+    ASSERT_TRUE(NewbieGuideView::current());
+    const GuiderInfo& shown = *NewbieGuideView::current()->guiderInfo;
+    EXPECT_EQ(shown.bigid, c.shownBig);
+    EXPECT_EQ(shown.smallid, c.shownSmall);
+    EXPECT_TRUE(Visible(shown.guiderText));
+  }
+}
+
 TEST_F(Hall, ALevelRiseShowsItsPopup) {
   Session(9);
   Open();

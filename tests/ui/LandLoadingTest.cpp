@@ -79,6 +79,57 @@ TEST_F(Landing, ALoadingScreenDestroyedUnfinishedIsNoLongerUp) {
   EXPECT_FALSE(LoadingManager::instance().HasPanel());
 }
 
+// The landing's table work runs on its view. A screen opened over it before the work has ended (the content
+// download's own loading screen, accepted while the tables built) stops the view's routines; when that screen goes,
+// the work starts again, or its end is told again, so that the landing finishes rather than standing for good.
+TEST_F(Landing, WorkCutByAScreenOverItStartsAgainWhenTheViewShowsAgain) {
+  for (bool coverAtTheEnd : {false, true}) {
+    SCOPED_TRACE(coverAtTheEnd ? "covered in the frame the tables ended" : "covered while the tables build");
+    int started = 0, completed = 0;
+    auto download = MakePtr<LandLoadingController>();
+    auto tables = MakePtr<LandLoadingController>();
+    tables->subEnd = 0.85f;
+    tables->resumesWork = true;
+    tables->onComplete = Callback<>(this, [&] { ++completed; });
+    LandLoadingController* covered = tables.get();
+    tables->startLoading = [&, coverAtTheEnd, covered](LandLoadingView& v) {
+      bool cover = ++started == 1 && coverAtTheEnd;
+      v.StartRoutine([](Ref<LandLoadingView> view, Ptr<LandLoadingController> over, LandLoadingController* under,
+                        bool cover) -> Routine {
+        co_await Seconds(1);
+        LoadingManager::instance().XMove(0.5f);
+        if (view) view->LoadFileFinish();
+        if (!cover) co_return;
+        // The stack hides the screen under a new one in the frame that tells the end, before that frame ends.
+        UIManager::NextMoudle(over);
+        under->DoHide(false);
+      }(Ref<LandLoadingView>(&v), download, covered, cover));
+    };
+    UIManager::NextMoudle(tables);
+    Frames(3);
+    ASSERT_TRUE(tables->view);
+    if (coverAtTheEnd) {
+      Wait(1.2);
+    } else {
+      Wait(0.3);
+      UIManager::NextMoudle(download);
+      Wait(1.5);
+    }
+    EXPECT_EQ(completed, 0);  // nothing ends while the other screen stands
+    EXPECT_EQ(UIManager::getCurrUIController().get(), download.get());
+    download->DoMoveBack();
+    Wait(2.5);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(started, coverAtTheEnd ? 1 : 2);  // ended work is not done again
+    ASSERT_TRUE(tables->view);
+    EXPECT_GT(Bar(*tables), 0.4f);  // the manager moves this screen's bar again
+
+    UIManager::CreateFirstMoudle(login);
+    Frames();
+    LoadingManager::Reset();
+  }
+}
+
 TEST_F(Landing, TurnWithLoadingKeepsAGivenLoadingScreenAndWrapsAnyOther) {
   auto own = MakePtr<LandLoadingController>();
   own->nextModule = hall;

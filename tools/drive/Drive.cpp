@@ -445,37 +445,36 @@ std::vector<Node*> Drive::FindAllByPath(Node& root, const std::string& path, siz
 }
 
 // Waits for the target to be tappable and gives the window pixel a tap lands on.
+bool Drive::PixelNow(const std::string& target, float& px, float& py, std::string& why) {
+  Target t;
+  why.clear();
+  if (!Resolve(target, t, why)) return false;
+  UiRoot& ui = app_.ui();
+  if (t.isPixel) {
+    px = t.pixel.x;
+    py = t.pixel.y;
+    return true;
+  }
+  if (t.isPoint) {
+    Vec2 size = ui.VisibleSize();
+    Vec2 p = ui.UiToPixels({t.x - size.x / 2, size.y / 2 - t.y});
+    px = p.x;
+    py = p.y;
+    return true;
+  }
+  Vec2 p;
+  std::string reason;
+  if (!ui.TapPoint(*t.node, p, &reason)) {
+    why = target + " is " + reason;
+    return false;
+  }
+  px = p.x;
+  py = p.y;
+  return true;
+}
+
 bool Drive::PixelOf(const std::string& target, float& px, float& py, std::string& why) {
-  bool ok = WaitUntil(
-      [&] {
-        Target t;
-        why.clear();
-        if (!Resolve(target, t, why)) return false;
-        UiRoot& ui = app_.ui();
-        if (t.isPixel) {
-          px = t.pixel.x;
-          py = t.pixel.y;
-          return true;
-        }
-        if (t.isPoint) {
-          Vec2 size = ui.VisibleSize();
-          Vec2 p = ui.UiToPixels({t.x - size.x / 2, size.y / 2 - t.y});
-          px = p.x;
-          py = p.y;
-          return true;
-        }
-        Vec2 p;
-        std::string reason;
-        if (!ui.TapPoint(*t.node, p, &reason)) {
-          why = target + " is " + reason;
-          return false;
-        }
-        px = p.x;
-        py = p.y;
-        return true;
-      },
-      kPatience);
-  return ok;
+  return WaitUntil([&] { return PixelNow(target, px, py, why); }, kPatience);
 }
 
 // What every line must leave behind: no fault, no call the sandbox lacks, no missing sprite that was not expected.

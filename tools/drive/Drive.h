@@ -84,6 +84,8 @@ class Drive {
   // (a window's over the screen's below it), then the first.
   static Node* FindTopByPath(UiRoot& ui, Node& root, const std::string& path);
   bool PixelOf(const std::string& target, float& px, float& py, std::string& why);
+  // PixelOf as the screen stands now, without waiting.
+  bool PixelNow(const std::string& target, float& px, float& py, std::string& why);
   bool AfterLine(std::string& why);
   bool CheckShot(std::string& why);
   void Fail(int lineNo, const std::string& line, const std::string& why);
@@ -101,8 +103,10 @@ class Drive {
   static constexpr size_t kHomeButtons = 3;     // buttons that a home screen with nothing over it offers at least
   static constexpr int kLoginPatience = 150;    // actions in a row on the login screens before logging in again
   static constexpr double kLoginSeconds = 30;   // virtual seconds that logging in again may take
-  // Screens and fights that no button of the game leads to yet, or that only a feature still to come opens: after
-  // a walk home that ends in the hall the monkey starts every other stretch on one of them, by its opener.
+  // Screens and fights that no button of the game leads to yet, or that only a feature still to come opens, and
+  // features deep behind other screens that random taps seldom reach (the chat, the arena, the series, the star
+  // battles, the chapters, the coin tree): after a walk home that ends in the hall the monkey starts every other
+  // stretch on one of them, by its opener.
   static const std::vector<std::string>& MonkeyStarts();
   struct Tappable {
     Node* node;
@@ -115,6 +119,8 @@ class Drive {
   bool AtHome(const std::vector<Tappable>& tappable);
   bool GuideLeadsOn(const std::vector<Tappable>& tappable);
   bool WalkHome(std::mt19937_64& random, std::string& why);
+  // The drag that a guide's row over the line-up asks for, when one stands there; false when none does.
+  bool GuidedDrag();
   // Opens a stretch by its start's opener; the league's start makes the player a member first.
   void OpenStart(const std::string& start);
   // `start`, when given, opens the first stretch.

@@ -38,7 +38,48 @@ bool LeavesTheScreen(Node& button) {
   return false;
 }
 
+// The currency bar's diamond button, on nearly every screen, and the hall's recharge button lead to the recharge
+// screen: tapped as often as any other button they would keep the walk there. Each is taken one time in this many
+// that it comes up.
+bool LeadsToRecharge(const Node& button) { return button.name == "btnDiamond" || button.name == "CHARGE"; }
+constexpr unsigned kRechargeOdds = 8;
+
+// The guided line-up's drags, as its rows ask for them: the row's words, the hero's card and the slot it goes to
+// (design units). A player does what the hand shows; the monkey does it on half of its actions there.
+struct GuidedDragRow {
+  const char* words;
+  const char* from;
+  const char* to;
+};
+constexpr int kGuidedDragMoves = 10;
+constexpr GuidedDragRow kGuidedDrags[] = {
+    {"把金穗拖到晨露身边的位置上。", "\"金穗\"", "300,370"},
+    {"再把蓝铃拖到另一边。", "\"蓝铃\"", "465,370"},
+};
+
 }  // namespace
+
+bool Drive::GuidedDrag() {
+  auto& top = DriveHooks::Get().topScreen;
+  if (!top || top() != "PreFightController") return false;
+  // The guide's words stand in its speech box, which the line-up's stage takes touches over: read, not seen.
+  std::string said;
+  app_.uiNode().Walk([&](Node& n) {
+    if (n.name != "Prefab_NewbieGuide" || !n.activeInHierarchy()) return;
+    for (const Label* label : n.GetComponentsInChildren<Label>())
+      if (label->node().activeInHierarchy() && !label->text().empty()) said += label->text();
+  });
+  if (said.empty()) return false;
+  std::string why;
+  for (const GuidedDragRow& row : kGuidedDrags) {
+    if (said.find(row.words) == std::string::npos) continue;
+    float x0, y0, x1, y1;
+    if (!PixelNow(row.from, x0, y0, why) || !PixelNow(row.to, x1, y1, why)) return false;
+    Press({x0, y0}, {x1, y1}, kGuidedDragMoves);
+    return true;
+  }
+  return false;
+}
 
 std::vector<Drive::Tappable> Drive::Tappables() {
   std::vector<Tappable> found;
@@ -183,7 +224,9 @@ void Drive::OpenStart(const std::string& start) {
 
 const std::vector<std::string>& Drive::MonkeyStarts() {
   static const std::vector<std::string> starts = {
+      "ARENA",
       "BattleEndDataControl",
+      "CHAT",
       "ChooseDefence",
       "ChooseLoot",
       "ChooseReplay",
@@ -192,11 +235,15 @@ const std::vector<std::string>& Drive::MonkeyStarts() {
       "GateLootController",
       kLeagueStart,
       "LeagueTrialBattle",
+      "MONEYTREE",
       "NewbieGuidePanelController",
       "PVPEndController",
       "ReincarnationController",
       "SpriteRoadController",
+      "STARPVE",
+      "SUPERARENA",
       "SuperPvpBattle",
+      "TRANSCRIPT",
       "WorldDorpPropController",
   };
   return starts;
@@ -260,7 +307,9 @@ bool Drive::Monkey(uint64_t seed, int actions, const std::string& start, std::st
                   static_cast<float>(random() % 1000) / 1000 * size.y};
     };
     const int roll = static_cast<int>(random() % 20);
-    if (roll == 0 || (points.empty() && roll < 10)) {
+    if (roll % 2 == 1 && GuidedDrag()) {
+      // done as the guide asked
+    } else if (roll == 0 || (points.empty() && roll < 10)) {
       input.Back();
       Step();
     } else if (roll <= 2 && points.size() > 1) {  // a drag from one button to another
@@ -271,11 +320,16 @@ bool Drive::Monkey(uint64_t seed, int actions, const std::string& start, std::st
     } else {
       // Half of the taps go to a button not yet tapped, when the screen has one: a player tries what is new,
       // and so the monkey gets past screens with many buttons to the ones behind them.
-      std::vector<const Tappable*> fresh;
+      // The recharge buttons mostly give way to the others.
+      const bool skipRecharge = random() % kRechargeOdds != 0;
+      std::vector<const Tappable*> fresh, any;
+      for (const Tappable& t : points)
+        if (!skipRecharge || !LeadsToRecharge(*t.node)) any.push_back(&t);
+      if (any.empty()) any.push_back(&points[random() % points.size()]);
       if (roll >= 12)
-        for (const Tappable& t : points)
-          if (!tapped.count(ButtonPath(*t.node))) fresh.push_back(&t);
-      const Tappable& t = fresh.empty() ? points[random() % points.size()] : *fresh[random() % fresh.size()];
+        for (const Tappable* t : any)
+          if (!tapped.count(ButtonPath(*t->node))) fresh.push_back(t);
+      const Tappable& t = fresh.empty() ? *any[random() % any.size()] : *fresh[random() % fresh.size()];
       tapped.insert(ButtonPath(*t.node));
       Press(t.at, t.at, 0);
     }

@@ -128,6 +128,7 @@ CLEAR_PICTURES = {
     "bundle/BigBackground/treeupgrade",
     "bundle/BigBackground/dialogue_panel",
     "bundle/BigBackground/content2_panel",
+    "bundle/BigBackground/property_PVP_panel",
 }
 
 

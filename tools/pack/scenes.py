@@ -413,6 +413,19 @@ def all_effects(tables, chars):
     for t in range(1, 15):
         col = [["#FFE27A"], ["#BFE6FF"], ["#7CC96A"], ["#A97BE8"], ["#F28C5A"]][t % 5]
         common["buff_%d" % t] = effect("orbit", ["star", "heart", "spark", "petal"][t % 4], col + ["#FFFFFF"], 10, 2.0, (0.1, 0.2), (0.5, 0.8), 0, {"loop": True})
+    # The buffs that the stand-in server's battles give: a burn, and the special stacking buffs. Three of those carry
+    # their bobbing decoration on a part at the waist (the third also spins a pinwheel of stars); the fourth grows
+    # with its stacks.
+    common["buff_131"] = effect("rise", "spark", ["#F28C5A", "#FFD27A"], 14, 0.9, (0.06, 0.14), (0.3, 0.7), 0.6, {"loop": True})
+    for t, (tex, col) in {7044: ("heart", "#E0648F"), 7045: ("star", "#5B8DEF"), 7046: ("star", "#4FB270")}.items():
+        doc = effect("orbit", tex, [col, "#FFFFFF"], 8, 1.2, (0.08, 0.16), (0.2, 0.4), 0, {"loop": True})
+        body = ["    " + line for line in doc["xml"]]
+        if t == 7046:
+            body = ['    <node name="rotMain">'] + ["  " + line for line in body] + ["    </node>"]
+        rot = ' rotMain="rotMain"' if t == 7046 else ""
+        doc["xml"] = ['  <node name="decorate" pos="0 0.8 0">', '    <component type="SkillDecorate%d"%s/>' % (t, rot)] + body + ["  </node>"]
+        common["buff_%d" % t] = doc
+    common["buff_7047"] = effect("orbit", "glow", ["#F2A93B", "#FFFFFF"], 10, 1.4, (0.1, 0.2), (0.3, 0.6), 0, {"loop": True})
     fx.update({"Effects/common/" + k: v for k, v in common.items()})
     return fx
 

@@ -31,7 +31,7 @@ def sprites():
     nine = [26, 26, 26, 26]
     s["attribute_bg_01"] = (theme.rounded((96, 96), 20, "#FFFDF4", "#F8EBCF", rim="#E2BD72", rim_w=4), nine)
     s["attribute_bg_02"] = (theme.rounded((96, 96), 20, "#EAE3D6", "#D6CCBA", rim="#A89C88", rim_w=4), nine)
-    s["attribute_bg_03"] = (theme.rounded((96, 96), 20, "#FFF3B8", "#FFD66A", rim="#F29A3B", rim_w=6), nine)
+    s["attribute_bg_03"] = (theme.rounded((96, 96), 20, "#FFFDF0", "#FFF1C4", rim="#F29A3B", rim_w=7), nine)
     s["attribute_bg_04"] = (theme.rounded((96, 96), 20, "#FFE7EF", "#F9C3D6", rim="#D9577E", rim_w=6), nine)
     s["null"] = (Image.new("RGBA", (8, 8)), None)
     lock = theme.circle(48, "#D6CCBA", "#A89C88", rim="#FFFFFF", rim_w=3)

@@ -267,6 +267,17 @@ class FurnitureModels(unittest.TestCase):
         for r in TABLES["HouseItem"]:
             if r["typeDesc"] == "床":
                 self.assertEqual(r["category"], 1, "a doll lies on a bed as on a seat")
+        # The collection book's sub-tabs list furniture by its kind: a doll stays below them, every other row is one
+        # of the three kinds, and each kind has pieces to list.
+        kinds = {900: 0, 1000: 0, 1100: 0}
+        for r in TABLES["HouseItem"]:
+            with self.subTest(id=r["id"], name=r["name"]):
+                if r["typeDesc"] == "娃娃":
+                    self.assertLess(r["type"], 900)
+                else:
+                    self.assertIn(r["type"], kinds)
+                    kinds[r["type"]] += 1
+        self.assertTrue(all(kinds.values()), kinds)
         addresses = {r["addressId"]: r for r in TABLES["HouseAddressConfig"]}
         self.assertEqual(sorted(addresses), [1, 2, 3])
         self.assertTrue(any(r["ico"] == "dollhouse" for r in TABLES["OpenLevelDefine"]))

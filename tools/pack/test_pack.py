@@ -832,6 +832,24 @@ class RevealTitle(unittest.TestCase):
         self.assertEqual(art.stored("bundle/BigBackground/TenBg", paint(*size)).mode, "RGB")
 
 
+class BoardsOverScreens(unittest.TestCase):
+    def test_the_boards_laid_over_a_screen_keep_their_round_corners_clear(self):
+        # Stored opaque, a board's round corners came out black over the pause overlay's dimming.
+        import numpy as np
+
+        import art
+
+        pictures = {key: (paint, size) for key, paint, size, *_ in art.backgrounds({"GateDefine": []})}
+        for name in ("dialogue_panel", "content2_panel", "property_PVP_panel"):
+            key = "bundle/BigBackground/" + name
+            paint, size = pictures[key]
+            board = np.asarray(art.stored(key, paint(*size)).convert("RGBA"))
+            alpha = board[..., 3]
+            for corner in (alpha[:3, :3], alpha[:3, -3:], alpha[-3:, :3], alpha[-3:, -3:]):
+                self.assertEqual(int(corner.max()), 0, name)
+            self.assertEqual(int(alpha[size[1] // 4 : 3 * size[1] // 4, size[0] // 4 : 3 * size[0] // 4].min()), 255, name)
+
+
 class SignInIcon(unittest.TestCase):
     def test_the_sign_in_page_is_ticked_and_names_no_day(self):
         # The hall's sign-in button is a fixed picture: a day written on it would be wrong on every other day. Under
@@ -970,6 +988,27 @@ class Effects(unittest.TestCase):
         for path, text in self.content_templates():
             with self.subTest(template=path):
                 self.assertLessEqual({e.get("texture") for e in self.emitters(text)}, self.PICTURES)
+
+    def test_the_stand_in_battles_buffs_have_their_effects_and_decorations(self):
+        import xml.etree.ElementTree as ET
+
+        fx = self.made()
+        for t, component in ((131, None), (7044, "SkillDecorate7044"), (7045, "SkillDecorate7045"), (7046, "SkillDecorate7046"), (7047, None)):
+            with self.subTest(buff=t):
+                doc = fx.get("Effects/common/buff_%d" % t)
+                self.assertIsNotNone(doc)
+                root = ET.fromstring("\n".join(["<node>"] + doc["xml"] + ["</node>"]))
+                kinds = [c.get("type") for c in root.iter("component")]
+                self.assertEqual(kinds, [component] if component else [])
+                if component:
+                    # The decoration moves its own part with the particles on it, and the spinning one names its part.
+                    part = next(n for n in root.iter("node") if n.find("component") is not None)
+                    self.assertTrue(list(part.iter("particles")))
+                    rot = part.find("component").get("rotMain")
+                    if t == 7046:
+                        self.assertIsNotNone(part.find("node[@name='%s']" % rot))
+                    else:
+                        self.assertIsNone(rot)
 
     def test_rings_lie_on_the_ground_above_it(self):
         rings = []

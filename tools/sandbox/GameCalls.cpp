@@ -85,6 +85,20 @@ std::vector<uint8_t> Framed(Message& head, Message& values) {
   return packet;
 }
 
+// A push as a packet of its own.
+std::vector<uint8_t> PushPacket(const PushContent& push, int32_t version) {
+  Message head;
+  head.version = version;
+  Packet::BeginPush(head, push.name);
+  auto h = head.FormatLocal();
+  int32_t total = static_cast<int32_t>(4 + h.size() + push.content.size());
+  std::vector<uint8_t> packet(4);
+  std::memcpy(packet.data(), &total, 4);
+  packet.insert(packet.end(), h.begin(), h.end());
+  packet.insert(packet.end(), push.content.begin(), push.content.end());
+  return packet;
+}
+
 std::string HexOf(std::span<const uint8_t> bytes) {
   static const char* digits = "0123456789abcdef";
   std::string s;
@@ -177,7 +191,7 @@ std::string GameCalls::ArgumentsJson(const std::string& function, ReceiveMsg arg
   return HexOf(rest);
 }
 
-std::optional<std::vector<uint8_t>> GameCalls::Handle(SandboxCall& call, ReceiveMsg& request) {
+GameCalls::Packets GameCalls::Handle(SandboxCall& call, ReceiveMsg& request) {
   int32_t msgId = request.ReceiveInt();
   std::string function = request.ReceiveString();
   auto rest = request.GetAll().subspan(request.Position());
@@ -191,7 +205,7 @@ std::optional<std::vector<uint8_t>> GameCalls::Handle(SandboxCall& call, Receive
   for (const Answered& a : answered) {
     if (a.msgId != msgId || a.function != function || a.arguments != arguments) continue;
     log_.push_back({function, ArgumentsJson(function, request), "answered again"});
-    return a.reply;
+    return a.packets;
   }
   std::optional<Scripted> script;
   if (auto it = scripts_.find(function); it != scripts_.end() && !it->second.empty()) {
@@ -203,24 +217,24 @@ std::optional<std::vector<uint8_t>> GameCalls::Handle(SandboxCall& call, Receive
   if (flake == Flake::Drop) {
     log_.push_back({function, ArgumentsJson(function, request), "dropped"});
     drop_ = true;
-    return std::nullopt;
+    return {};
   }
   if (flake == Flake::Ignore || (script && script->kind == Scripted::Kind::Ignore)) {
     log_.push_back({function, ArgumentsJson(function, request), "ignored"});
-    return std::nullopt;
+    return {};
   }
   const bool lose = script && (script->kind == Scripted::Kind::Lose || script->kind == Scripted::Kind::LoseAndDrop);
-  std::vector<uint8_t> reply = Answer(call, msgId, function, request, script && !lose ? &*script : nullptr);
-  if (gameCall) answered.push_back({msgId, function, std::move(arguments), reply});
+  Packets packets = Answer(call, msgId, function, request, script && !lose ? &*script : nullptr);
+  if (gameCall) answered.push_back({msgId, function, std::move(arguments), packets});
   if (answered.size() > kAnsweredKept) answered.pop_front();
-  if (!lose) return reply;
+  if (!lose) return packets;
   log_.back().outcome += ", reply lost";
   if (script->kind == Scripted::Kind::LoseAndDrop) drop_ = true;
-  return std::nullopt;
+  return {};
 }
 
-std::vector<uint8_t> GameCalls::Answer(SandboxCall& call, int32_t msgId, const std::string& function, ReceiveMsg& args,
-                                       const Scripted* script) {
+GameCalls::Packets GameCalls::Answer(SandboxCall& call, int32_t msgId, const std::string& function, ReceiveMsg& args,
+                                     const Scripted* script) {
   Message head, values;
   head.version = values.version = call.version;
   SandboxCallLog entry{function, ArgumentsJson(function, args), "ok"};
@@ -231,10 +245,10 @@ std::vector<uint8_t> GameCalls::Answer(SandboxCall& call, int32_t msgId, const s
     Packet::BeginReply(h, msgId, false, function);
     Packet::WriteFailure(v, BizException(code, info));
     log_.push_back(entry);
-    return Framed(h, v);
+    return Packets{Framed(h, v)};
   };
   if (script && script->kind == Scripted::Kind::Fail) return fail(script->code, script->json);
-  std::vector<Ptr<PushContent>> pushes;
+  std::vector<Ptr<PushContent>> pushes, after;
   if (script) {
     std::vector<std::string> words;
     if (!WordCodec::ReplyWords(function, words)) return fail(SandboxCode::kBadRequest, "undeclared function");
@@ -250,7 +264,7 @@ std::vector<uint8_t> GameCalls::Answer(SandboxCall& call, int32_t msgId, const s
       h.version = v.version = call.version;
       Packet::BeginReply(h, msgId, false, function);
       Packet::WriteFailure(v, BizException(SandboxCode::kNoHandler, "sandbox lacks " + function));
-      return Framed(h, v);
+      return Packets{Framed(h, v)};
     }
     // Every player record the call sends, in its reply or its pushes, tells the server's clock as it is now: the
     // client sets its own clock from each one.
@@ -267,13 +281,23 @@ std::vector<uint8_t> GameCalls::Answer(SandboxCall& call, int32_t msgId, const s
       return fail(SandboxCode::kBadRequest, e.what());
     }
     pushes = Changes(before, call.account, call.version);
+    if (call.bagAfterReply) {
+      const auto bag = std::find_if(pushes.begin(), pushes.end(),
+                                    [](const auto& p) { return p->name == PushDefault::kPushPackUpdate.kName; });
+      if (bag != pushes.end()) {
+        after.push_back(*bag);
+        pushes.erase(bag);
+      }
+    }
     pushes.insert(pushes.end(), call.pushes.begin(), call.pushes.end());
     call.pushes.clear();
     call.accounts.Save();
   }
   Packet::BeginReply(head, msgId, true, function, pushes);
   log_.push_back(entry);
-  return Framed(head, values);
+  Packets packets{Framed(head, values)};
+  for (const auto& p : after) packets.push_back(PushPacket(*p, call.version));
+  return packets;
 }
 
 int32_t SandboxCall::PackGoodsType(int32_t id) {

@@ -1,6 +1,6 @@
 // The game server's calls: handlers registered against the remote functions' declarations, the scripted answers
 // that a journey queues (reply, fail, ignore), and the pushes that follow from a handler's changes to the player,
-// bag, heroes and daily counters, which ride on the reply.
+// bag, heroes and daily counters, which ride on the reply (a handler may send the bag's after it instead).
 //
 //   calls.On(ReqPack::kSold, [](SandboxCall& c, int32_t goodsId, int32_t num) {
 //     c.TakeItem(goodsId, num);        // the bag's push follows by itself
@@ -103,6 +103,9 @@ struct SandboxCall {
   void TakeItem(int32_t goodsId, int32_t count);
   // Pushes a handler sends on purpose, besides those that follow from its changes.
   std::vector<Ptr<PushContent>> pushes;
+  // The bag's changes reach the client after the reply, as a push of their own, instead of riding on it (the
+  // house goods' delivery: the buyer's client sees the reply while the bag is still as it was).
+  bool bagAfterReply = false;
   template <class P>
   void Push(const P&, const typename P::Results& values);
 };
@@ -142,11 +145,12 @@ class GameCalls {
   // True once after a call whose connection is to end instead of being answered.
   bool TakeDrop() { return std::exchange(drop_, false); }
 
-  // Handles one request packet body (after its kind) for the account; the reply packet, or nothing when the call
-  // is to go unanswered.
+  // Handles one request packet body (after its kind) for the account; the packets to send in order, the reply
+  // first and any pushes that follow it, or none when the call is to go unanswered.
   // A game call whose message id, function and arguments match one already answered for this client (a resend
   // after a time-out or a reconnect) is answered as before and not carried out again.
-  std::optional<std::vector<uint8_t>> Handle(SandboxCall& call, ReceiveMsg& request);
+  using Packets = std::vector<std::vector<uint8_t>>;
+  Packets Handle(SandboxCall& call, ReceiveMsg& request);
 
   const std::vector<SandboxCallLog>& Log() const { return log_; }
   const std::vector<std::string>& Lacking() const { return lacking_; }
@@ -160,15 +164,15 @@ class GameCalls {
     int32_t code = 0;
   };
   void Add(std::string function, Raw raw);
-  std::vector<uint8_t> Answer(SandboxCall& call, int32_t msgId, const std::string& function, ReceiveMsg& args,
-                              const Scripted* script);
+  Packets Answer(SandboxCall& call, int32_t msgId, const std::string& function, ReceiveMsg& args,
+                 const Scripted* script);
 
-  // A reply kept for resends of its request.
+  // A reply kept for resends of its request, with the pushes that followed it.
   struct Answered {
     int32_t msgId;
     std::string function;
     std::vector<uint8_t> arguments;
-    std::vector<uint8_t> reply;
+    Packets packets;
   };
   static constexpr size_t kAnsweredKept = 64;
 

@@ -61,7 +61,7 @@ struct Sandbox::Impl {
   void Upgrade(beast::tcp_stream stream, http::request<http::string_body> req);
   void TrackTraffic(std::shared_ptr<SandboxSocket> t);
   std::vector<std::shared_ptr<GameConn>> Live();
-  std::optional<std::vector<uint8_t>> HandleGame(int64_t accountId, const std::vector<uint8_t>& bytes);
+  GameCalls::Packets HandleGame(int64_t accountId, const std::vector<uint8_t>& bytes);
   // The answer to one HTTP request; `cut` asks for the connection to break halfway through the body.
   http::response<http::string_body> Serve(const http::request<http::string_body>& req, bool& cut);
   http::response<http::string_body> ServeFile(const http::request<http::string_body>& req, std::string_view rel);
@@ -108,9 +108,9 @@ class GameConn : public std::enable_shared_from_this<GameConn> {
     std::vector<uint8_t> bytes(begin, begin + data.size());
     buffer_.consume(buffer_.size());
     if (!ws_.got_binary()) return;
-    auto reply = impl_.HandleGame(accountId_, bytes);
+    auto packets = impl_.HandleGame(accountId_, bytes);
     if (impl_.owner.calls().TakeDrop()) return Drop();
-    if (reply) Send(std::move(*reply));
+    for (auto& p : packets) Send(std::move(p));
   }
   void WriteNext() {
     ws_.async_write(asio::buffer(out_.front()), [self = shared_from_this()](beast::error_code ec, size_t) {
@@ -280,19 +280,19 @@ std::vector<std::shared_ptr<GameConn>> Sandbox::Impl::Live() {
   return live;
 }
 
-std::optional<std::vector<uint8_t>> Sandbox::Impl::HandleGame(int64_t accountId, const std::vector<uint8_t>& bytes) {
+GameCalls::Packets Sandbox::Impl::HandleGame(int64_t accountId, const std::vector<uint8_t>& bytes) {
   auto rm = Packet::Open(bytes);
   SandboxAccount* account = owner.accounts_.ById(accountId);
-  if (!rm || !account) return std::nullopt;
+  if (!rm || !account) return {};
   try {
     rm->version = owner.options_.version;
-    if (rm->ReceiveInt() != Packet::kRequest) return std::nullopt;
+    if (rm->ReceiveInt() != Packet::kRequest) return {};
     SandboxCall call{*account,         owner.accounts_,   owner.options_.version, owner.Now(), accountId,
                      owner.itemSales_, owner.gateAwards_, site.contentUrl,        {}};
     return owner.calls_.Handle(call, *rm);
   } catch (const std::exception& e) {
     EngineLog::Warn(std::string("sandbox: a request that does not decode: ") + e.what());
-    return std::nullopt;
+    return {};
   }
 }
 

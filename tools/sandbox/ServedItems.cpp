@@ -147,6 +147,13 @@ int32_t HeroClass(int32_t roleId) {
   return it == heroClasses.end() ? 0 : it->second;
 }
 
+std::vector<int32_t> HeroIds() {
+  std::lock_guard lock(heroClassesLock);
+  std::vector<int32_t> ids;
+  for (const auto& [id, roleClass] : heroClasses) ids.push_back(id);
+  return ids;
+}
+
 namespace {
 std::mutex stageEnemiesLock;
 std::map<std::pair<int32_t, int32_t>, std::vector<Ptr<NpcRole>>> stageEnemies;

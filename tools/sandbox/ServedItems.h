@@ -55,6 +55,8 @@ void UseHeroClasses(const std::string& contentFolder, std::string& error);
 void UseItems(const ItemSales& sales);
 int32_t ItemQuality(int32_t itemId);
 int32_t HeroClass(int32_t roleId);
+// Every hero of the served hero table, by id; empty before `UseHeroClasses` read one.
+std::vector<int32_t> HeroIds();
 
 // The enemies that the served stage NPC table lists for a gate and mode, so that a fight brings the monsters its
 // screen shows, of their level. `UseStageEnemies` reads them from `contentFolder` for the whole process (a sandbox

@@ -24,6 +24,7 @@
 #include "model/PlayerRecords.h"
 #include "ui/MessageController.h"
 #include "ui/MsgToast.h"
+#include "ui/RemoteTexture.h"
 #include "ui/UIManager.h"
 #include "ui/VisualHelpers.h"
 
@@ -192,6 +193,8 @@ void BattleView::OnClick_PasuePanel() {
 void BattleView::OnClickPasue(bool running) {
   Time::SetTimeScale(running ? currSpeed() : 0);
   if (pasueBg) pasueBg->node().SetActive(!running);
+  if (!running && pauseBoard && !pauseBoard->picture())
+    pauseBoard->node().GetOrAddComponent<RemoteTexture>().mainTextureLaterNoCache(kPauseBoardPicture);
   SetButtonEnable(running);
   if (live) live->isOver = !running;
   ClickEffect::effectEnable = running;

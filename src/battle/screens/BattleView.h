@@ -118,6 +118,7 @@ class BattlePetItem : public TemplateComponent {
 class BattleView : public EasyBaseView<BattleController> {
  public:
   static constexpr float kReEnableSeconds = 6.5f;
+  static constexpr const char* kPauseBoardPicture = "bundle/BigBackground/property_PVP_panel";
   static constexpr int32_t kSkipLevel = 5;
   static constexpr int32_t kHpTapsForDebugSpeed = 15;
   static constexpr size_t kSummonButton = 3;
@@ -136,6 +137,7 @@ class BattleView : public EasyBaseView<BattleController> {
       mydefense{*this, "mydefense"}, enemyfight{*this, "enemyfight"}, enemyface{*this, "enemyface"},
       enemybonus{*this, "enemybonus"}, enemydefense{*this, "enemydefense"};
   Outlet<HeadHpBar> ourHeadHp{*this, "ourHeadHp"}, enemyHeadHp{*this, "enemyHeadHp"};
+  Outlet<Picture> pauseBoard{*this, "pause"};  // the pause overlay's board, loaded at the first pause
   Outlet<Button> configBtn{*this, "configBtn"};
   Outlet<Node> battleConfigPanel{*this, "battleConfigPanel"};
   Ref<BattleConfig> battleConfig;

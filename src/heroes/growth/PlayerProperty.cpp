@@ -16,6 +16,7 @@
 #include "heroes/growth/EquipmentPanel.h"
 #include "heroes/show/RoleModelShow.h"
 #include "heroes/show/RoleShow.h"
+#include "items/rules/ItemLinks.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
@@ -414,7 +415,8 @@ void PlayerProperty::GoToCombine() {
   for (const auto& row : XmlSysConfig::CombineList()) {
     if (!row || row->toInfo.empty() || !row->toInfo.front() || row->toInfo.front()->itemId != card) continue;
     if (row->category < 2) break;
-    GotoHelper(this).Go(GotoHelper::kCompound, CompoundOpen{card, row->category});
+    GotoHelper(this).Go(GotoHelper::kCompound,
+                        ItemLinks::CompoundOpen{.type = row->category, .itemId = card, .isDefalut = false});
     return;
   }
   MsgToastController::Show("该道具无法合成!");
@@ -422,7 +424,9 @@ void PlayerProperty::GoToCombine() {
 
 void PlayerProperty::ActivateButtonClick() {
   if (!playConfig) return;
-  GotoHelper::OpenAtOnce(GotoHelper::kCompound, CompoundOpen{3000 + 10 * playConfig->id, playConfig->isMaster ? 5 : 4});
+  GotoHelper::OpenAtOnce(GotoHelper::kCompound, ItemLinks::CompoundOpen{.type = playConfig->isMaster ? 5 : 4,
+                                                                        .itemId = 3000 + 10 * playConfig->id,
+                                                                        .isDefalut = false});
 }
 
 void PlayerProperty::UpgradeEquipment() {

@@ -39,12 +39,6 @@ inline std::function<bool()> inGuide;
 bool InGuide();
 }  // namespace GrowthSeams
 
-// What the compound key is opened with: the card to show and the list to show it in.
-struct CompoundOpen {
-  int32_t itemId = 0;
-  int32_t listType = 0;
-};
-
 // The pop-up that reports a level-up (or a strengthening) and its gains, closing itself after a while.
 class RoleLevelUpPanel : public TemplateComponent {
  public:

@@ -121,24 +121,24 @@ std::string SkillRules::GetSkillDesc(const SkillConst& sc, int32_t level) {
   return Text::Utf16Cut(text, 50) + "...";
 }
 
-std::vector<std::pair<int, int32_t>> SkillRules::PlanLevelUpAll(int64_t gold, int32_t heroLevel,
-                                                                const std::array<int32_t, kCells>& levels,
-                                                                const Price& price) {
-  std::vector<std::pair<int, int32_t>> plan;
-  int64_t left = gold;
-  for (int cell = 0; cell < kCells; ++cell) {
-    const int32_t from = levels[size_t(cell)];
-    if (cell > 0 && from <= 0) continue;  // a skill not open yet
-    int32_t to = from;
-    while (to < heroLevel) {
-      const int32_t cost = price(to);
-      if (cost < 0 || cost > left) break;
-      left -= cost;
-      ++to;
-    }
-    if (to > from) plan.emplace_back(cell, to - from);
+SkillRules::PressStep SkillRules::StepOfPress(int64_t gold, int32_t cost, int32_t shown, int32_t heroLevel) {
+  if (gold < cost) return PressStep::GoldShort;
+  if (shown + 1 > heroLevel) return PressStep::AtCap;
+  return PressStep::Add;
+}
+
+int32_t SkillRules::LevelsToAdd(int64_t gold, int32_t heroLevel, int32_t from, const Price& price) {
+  int64_t sum = price(from);
+  if (sum < 0) return 0;
+  int32_t i = from;
+  while (sum < gold && heroLevel >= i) {
+    ++i;
+    const int32_t next = price(i);
+    if (next < 0) break;
+    sum += next;
   }
-  return plan;
+  if (i - 1 <= from) return 0;
+  return std::min(heroLevel, i) - from;
 }
 
 void ShowGoldShort(Component* host) {
@@ -272,15 +272,17 @@ void SkillItem::AddOneLevel() {
   skillCost = CostHelper::SkillCostByLevel(showLevel);
   const auto user = UserInstance::UserData();
   const int64_t gold = user ? user->gold : 0;
-  if (skillCost < 0 || gold < skillCost) {
-    ShowGoldShort(this);
-    AddButtonPressEvent(false);
-    return;
-  }
-  if (showLevel + 1 > maxLevel) {
-    MsgToastController::Show(SkillRules::kCapToast);
-    AddButtonPressEvent(false);
-    return;
+  switch (SkillRules::StepOfPress(gold, skillCost, showLevel, maxLevel)) {
+    case SkillRules::PressStep::GoldShort:
+      ShowGoldShort(this);
+      AddButtonPressEvent(false);
+      return;
+    case SkillRules::PressStep::AtCap:
+      MsgToastController::Show(SkillRules::kCapToast);
+      AddButtonPressEvent(false);
+      return;
+    case SkillRules::PressStep::Add:
+      break;
   }
   showLevel += 1;
   addLevel += 1;
@@ -421,11 +423,8 @@ void SkillShow::LevelupAll() {
   const int64_t gold = user ? user->gold : 0;
   const std::array<int32_t, SkillRules::kCells> levels{mine->skill1Level, mine->skill2Level, mine->skill3Level,
                                                        mine->skill4Level};
-  auto affordable = [gold](int32_t level) {
-    const int32_t cost = CostHelper::SkillCostByLevel(level);
-    return cost >= 0 && cost <= gold;
-  };
-  if (std::none_of(levels.begin(), levels.end(), affordable)) {
+  auto lacking = [gold](int32_t level) { return gold < CostHelper::SkillCostByLevel(level); };
+  if (std::all_of(levels.begin(), levels.end(), lacking)) {
     ShowGoldShort(this);
     return;
   }
@@ -434,13 +433,17 @@ void SkillShow::LevelupAll() {
     return;
   }
   const int32_t ids[] = {playConfig->skill1, playConfig->skill2, playConfig->skill3, playConfig->skill4};
-  for (const auto& [cell, add] : SkillRules::PlanLevelUpAll(gold, mine->level, levels, CostHelper::SkillCostByLevel))
-    LevelUpSkill(cell, ids[cell], add);
+  for (int cell = 0; cell < SkillRules::kCells; ++cell)
+    if (cell == 0 || levels[size_t(cell)] > 0) LevelUpSkill(cell, ids[cell], levels[size_t(cell)]);
 }
 
-void SkillShow::LevelUpSkill(int index, int32_t skillId, int32_t add) {
+void SkillShow::LevelUpSkill(int index, int32_t skillId, int32_t skillLevel) {
   SkillItem* item = Cell(index);
-  if (!item || !pr || add <= 0) return;
+  if (!item || !pr) return;
+  const auto user = UserInstance::UserData();
+  const int32_t add =
+      SkillRules::LevelsToAdd(user ? user->gold : 0, pr->level, skillLevel, CostHelper::SkillCostByLevel);
+  if (add <= 0) return;
   if (item->skillId != skillId) {
     Log::w("skill cell " + std::to_string(index) + " shows another skill");
     return;

@@ -31,11 +31,15 @@ bool CheckHasSkill(int32_t rebirth, int index);
 std::string ShowEffectStr(const SkillConst& sc, int32_t level);
 // The info pop-up's short text: info and effect, line breaks and colour tags taken out, cut to 50 and "...".
 std::string GetSkillDesc(const SkillConst& sc, int32_t level);
-// Level-up-all: from the first skill on, one running budget; each skill rises while the next level's price (a
-// missing price ends it) fits what is left and stays within the hero's level. Entries (cell, levels to add).
+// One level of a held press from `shown` at price `cost` (−1 without a row): the gold is compared with that one
+// price first (a missing price is no shortage), then the hero's level caps the skill.
+enum class PressStep { GoldShort, AtCap, Add };
+PressStep StepOfPress(int64_t gold, int32_t cost, int32_t shown, int32_t heroLevel);
+// Level-up-all, one skill from level `from`, measured against the whole of `gold` (every skill is measured against
+// the same amount; the server applies them in order): the levels to ask for, 0 when the rise is under two levels.
+// A missing price ends the rise.
 using Price = std::function<int32_t(int32_t level)>;
-std::vector<std::pair<int, int32_t>> PlanLevelUpAll(int64_t gold, int32_t heroLevel,
-                                                    const std::array<int32_t, kCells>& levels, const Price& price);
+int32_t LevelsToAdd(int64_t gold, int32_t heroLevel, int32_t from, const Price& price);
 }  // namespace SkillRules
 
 // One skill cell.
@@ -100,8 +104,8 @@ class SkillShow : public TemplateComponent, public IRoleTab, public ISkillTab {
   void InitSkill();
   void OnClickLevelup();
   void LevelupAll();
-  // Sends `add` levels of cell `index`'s skill, for the shown hero.
-  void LevelUpSkill(int index, int32_t skillId, int32_t add);
+  // Asks for the levels that the player's gold lifts cell `index`'s skill from `skillLevel`, for the shown hero.
+  void LevelUpSkill(int index, int32_t skillId, int32_t skillLevel);
 
  private:
   void Bind();
@@ -131,6 +135,7 @@ class SingleSkillInfo : public TemplateComponent {
 // A skill explanation widget; it shows what its template holds.
 class SkillExplain : public TemplateComponent {
  public:
+  Ref<Node> skillIco, skillName, skillExplain, skillEffect, skillLev;
   void Init(const SkillInfo&, const std::string&) {}
 };
 

@@ -24,6 +24,7 @@
 #include "heroes/widgets/RelationShipItem.h"
 #include "heroes/widgets/RingAttribute.h"
 #include "items/rules/ItemKinds.h"
+#include "items/rules/ItemLinks.h"
 #include "league/widgets/MagicalPowerItem.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
@@ -375,6 +376,7 @@ void SingleRoleInfoView::initMonsterInfos(const Ptr<LeagueMonster>& monster) {
 
 void SingleRoleInfoView::OnClickGoToSophButton() {
   if (closeOtherScreens) closeOtherScreens();
+  if (closeArenaScreens) closeArenaScreens();
   ClickBack();
   GotoHelper::OpenAtOnce(GotoHelper::kRole, RoleOpenDetail{roleId, true});
 }
@@ -386,11 +388,9 @@ void SingleRoleInfoView::OnClickCompoundButton() {
     MsgToastController::Show("该道具无法合成!");
     return;
   }
+  GotoHelper::OpenAtOnce(GotoHelper::kCompound,
+                         ItemLinks::CompoundOpen{.type = kind, .itemId = card, .isDefalut = false});
   if (closeOtherScreens) closeOtherScreens();
-  if (openCompound)
-    openCompound(kind, card);
-  else
-    Goto().OnClickCompound();
 }
 
 // ---- plain rows ---------------------------------------------------------------------------------------------------

@@ -64,10 +64,10 @@ class SingleRoleInfoView : public EasyBaseView<SingleRoleInfoController> {
  public:
   SingleRoleInfoView() { effect = AppearEffect{AppearType::SHRINK}; }
   static constexpr int kTabs = 5;
-  // The compounding screen on a card (the items feature fills it); empty: the navigator's compounding key.
-  static inline std::function<void(int32_t kind, int32_t cardId)> openCompound;
-  // Other players' profile cards and the arena screens close before the roster opens; their features fill it.
+  // Another player's profile card closes before either shortcut leaves (the social feature fills it).
   static inline std::function<void()> closeOtherScreens;
+  // The arena and super-PVP screens close too before the roster opens (the PVP feature fills it).
+  static inline std::function<void()> closeArenaScreens;
   int32_t roleId = 0;
   Ptr<RoleConfig> roleConfig;
   Ptr<PlayerRole> playerRole;

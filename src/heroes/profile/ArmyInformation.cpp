@@ -1,7 +1,6 @@
 #include "heroes/profile/ArmyInformation.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "api/ReqLogin.h"
 #include "api/ReqPlayerDecoration.h"
@@ -20,6 +19,7 @@
 #include "heroes/profile/ProfileRules.h"
 #include "heroes/rules/FightPower.h"
 #include "heroes/rules/RoleLinks.h"
+#include "heroes/rules/RoleNameRebirthColor.h"
 #include "login/rules/StartGameNameFont.h"
 #include "model/ActivityRecords.h"
 #include "model/DollHouseRecords.h"
@@ -666,7 +666,7 @@ void TitleInfor::UpdateCurInfo() {
   const auto user = UserInstance::UserData();
   GameTool::DeleteGridChild(grid_face.get());
   item_face->SetActive(false);
-  const Color kDefault = Color::White(), kTarget = Color::Rgb(0x2F211B);
+  const Color kDefault = RoleNameRebirthColor::Bytes(255, 255, 255), kTarget = RoleNameRebirthColor::Bytes(47, 33, 27);
   for (size_t i = 0; i < table.size(); ++i) {
     const auto& row = table[i];
     if (!row) continue;
@@ -688,13 +688,12 @@ void TitleInfor::UpdateCurInfo() {
   if (auto* g = grid_face->GetComponent<LayoutGroup>()) g->Reposition();
 }
 
+// The panel becomes active before its rows are built: the rows are counted once they stand.
 Routine TitleInfor::ScrollToLevel(Ref<TitleInfor> self) {
+  co_await EndOfFrame();
+  co_await EndOfFrame();
   const auto user = UserInstance::UserData();
-  if (!user || !self->grid_face || ProfileRules::ScrollRow(user->faceLevel, INT_MAX) < 0) co_return;
-  // The rows are counted once drawn: the panel turns on before its list is built.
-  co_await EndOfFrame();
-  co_await EndOfFrame();
-  if (!self) co_return;
+  if (!self || !user || !self->grid_face) co_return;
   const int rows = static_cast<int>(self->grid_face->children().size());
   const int k = ProfileRules::ScrollRow(user->faceLevel, rows);
   if (k < 0 || k >= rows) co_return;

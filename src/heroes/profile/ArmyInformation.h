@@ -67,7 +67,7 @@ class ModifySex : public TemplateComponent {
 
 class SelectArmyImage : public TemplateComponent {
  public:
-  static constexpr Color kLockedTint{128 / 255.f, 128 / 255.f, 128 / 255.f, 1};
+  static constexpr Color kLockedTint{128 / 256.f, 128 / 256.f, 128 / 256.f, 1};
   Outlet<Node> grid_get{*this, "grid_get"}, grid_lock{*this, "grid_lock"}, item{*this, "headCell"};
   Outlet<Sprite> sprite_getBg{*this, "sprite_getBg"}, sprite_lockBg{*this, "sprite_lockBg"};
   Outlet<Button> close{*this, "btnCloseHead"};

@@ -9,9 +9,12 @@
 #include "core/DataLookups.h"
 #include "core/EventController.h"
 #include "core/Log.h"
+#include "core/ScreenFit.h"
 #include "core/UserInstance.h"
+#include "dollhouse/rules/HouseItems.h"
 #include "engine/base/Text.h"
 #include "engine/render/3d/Animator.h"
+#include "engine/render/3d/MeshRenderer.h"
 #include "engine/render/3d/Renderer3D.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/TweenComponent.h"
@@ -27,6 +30,8 @@
 #include "model/PlayerRecords.h"
 #include "model/SkillRecords.h"
 #include "resources/AssetLoading.h"
+#include "resources/RemoteAddressableManager.h"
+#include "resources/RoleLoading.h"
 #include "ui/MessageController.h"
 #include "ui/MsgToast.h"
 #include "ui/RemoteTexture.h"
@@ -50,6 +55,11 @@ constexpr float kTurnStart = 90, kTurnPerSecond = 60;
 constexpr int kCyclesPerShift = 3;
 constexpr float kShiftBackSeconds = 2;
 constexpr const char* kIdleClips[] = {"Idle", "f_Idle"};
+constexpr const char* kManageKey = "GetSingleRoleView";
+constexpr const char* kDefaultModel = "M2";
+constexpr const char* kOverEvent = "OnOver";
+// Titles stand this share of a taller screen's extra height nearer its top.
+constexpr float kTitleGravity = 4;
 
 // Every descendant with the tag, each child in order and then that child's own descendants, is hidden.
 void HideTagged(Node& root, const std::string& tag) {
@@ -57,6 +67,13 @@ void HideTagged(Node& root, const std::string& tag) {
     if (child->tag == tag) child->SetActive(false);
     HideTagged(*child, tag);
   }
+}
+
+// The world centre of every mesh of the model; its own position when it has none.
+Vec3 MeshCentre(Node& model) {
+  Bounds b;
+  for (MeshRenderer* r : model.GetComponentsInChildren<MeshRenderer>(true)) b.Add(r->WorldBounds());
+  return b.Empty() ? model.position() : b.Center();
 }
 
 void PlayIdle(Node& model) {
@@ -164,6 +181,7 @@ void GetSingleRoleView::InitView() {
 
 void GetSingleRoleView::OnDestroy() {
   if (stage_) Destroy(stage_);
+  RemoteAddressableManager::ClearHenshinObjectByKey(kManageKey);
   if (LiveReveal().get() == this) LiveReveal() = {};
 }
 
@@ -173,6 +191,7 @@ float GetSingleRoleView::TitleSeconds(Node* container) const {
 }
 
 void GetSingleRoleView::SetName() {
+  if (roleContainer) GameTool::GravityTop(roleContainer->FindDeep("Titel"), kTitleGravity);
   GetSingleRoleConroller* c = GetController();
   if (!c) return;
   rc = XmlSysConfig::GetRoleConfig(RevealRules::RoleOfCard(c->RoleId));
@@ -308,6 +327,7 @@ Routine GetSingleRoleView::TransformReveal(Ref<GetSingleRoleView> self) {
   self->rc = c ? XmlSysConfig::GetRoleConfig(RevealRules::RoleOfCard(c->RoleId)) : nullptr;
   auto* scale = self->roleContainer->GetComponent<TweenScale>();
   if (!self->rc) {
+    UILoading::Close(0);
     if (scale) scale->PlayForward();
     co_return;
   }
@@ -315,25 +335,33 @@ Routine GetSingleRoleView::TransformReveal(Ref<GetSingleRoleView> self) {
   std::string first =
       c && c->roleConf ? FashionModels::GetGarmentModleName(*c->roleConf) : "M" + std::to_string(roleId);
   Ptr<LoadedAsset> a, b;
-  co_await FashionModels::LoadModelOrFallback(first, GameTool::KeepIn(a));
-  co_await FashionModels::LoadModelOrFallback(FashionModels::TransformedModelName(roleId), GameTool::KeepIn(b));
+  co_await GameTool::LoadHenshinCharaterAsyncByPathNoCache(roleId, first, GameTool::KeepIn(a), kManageKey,
+                                                           kDefaultModel);
+  co_await GameTool::LoadHenshinCharaterAsyncByPathNoCache(roleId, FashionModels::TransformedModelName(roleId),
+                                                           GameTool::KeepIn(b), kManageKey, kDefaultModel);
   co_await NextFrame();
   if (!self) co_return;
   self->roleModel = self->PlaceModel(a, self->rolePos_.get());
   self->roleModel2 = self->PlaceModel(b, self->rolePos_.get());
+  UILoading::Close(0);
   if (scale) scale->PlayForward();
   if (self->roleModel2) self->roleModel2->SetActive(false);
   if (self->roleModel)
-    if (auto* anim = self->roleModel->GetComponent<Animator>())
-      anim->onEvent.Add({self.get(), [raw = self.get()](const std::string& e) {
-                           if (e != "OnOver" || ++raw->num < kCyclesPerShift) return;
-                           raw->num = 0;
-                           raw->PlayShift1Animation();
-                         }});
+    if (auto* anim = self->roleModel->GetComponent<Animator>()) {
+      anim->onEvent.RemoveOwner(self.get());
+      anim->onEvent.Add({self.get(), &GetSingleRoleView::Over});
+    }
   GameTool::PlayVoiceSound(roleId, 1, 2);
   co_await Seconds(0.5f);
   if (!self) co_return;
   self->PlayShift1Animation();
+}
+
+// Every third finished cycle of the normal form plays the transformation again.
+void GetSingleRoleView::Over(const std::string& event) {
+  if (event != kOverEvent || ++num < kCyclesPerShift) return;
+  num = 0;
+  PlayShift1Animation();
 }
 
 void GetSingleRoleView::PlayShift1Animation() {
@@ -349,20 +377,29 @@ void GetSingleRoleView::PlayShift1Animation() {
   auto* first = roleModel->GetComponent<Animator>();
   if (!first) return;
   first->Play("f_Shift01");
-  first->onEvent.Add({this, [this](const std::string& e) {
-                        if (e != "OnOver" || !roleModel || !roleModel->activeSelf() || !roleModel2) return;
-                        auto* a = roleModel->GetComponent<Animator>();
-                        if (!a || a->currentState() != "f_Shift01") return;
-                        roleModel->SetActive(false);
-                        roleModel2->SetActive(true);
-                        if (auto* second = roleModel2->GetComponent<Animator>()) {
-                          second->Play("f_Shift02");
-                          second->onEvent.Add({this, [this](const std::string& e2) {
-                                                 if (e2 != "OnOver") return;
-                                                 StartRoutine(ShiftBack(Ref<GetSingleRoleView>(this)));
-                                               }});
-                        }
-                      }});
+  first->onEvent.Add({this, &GetSingleRoleView::PlayShift2Animation});
+}
+
+// The normal form's shift has ended: the transformed form takes its place and plays its own.
+void GetSingleRoleView::PlayShift2Animation(const std::string& event) {
+  if (event != kOverEvent || !roleModel) return;
+  if (auto* first = roleModel->GetComponent<Animator>())
+    first->onEvent.Remove({this, &GetSingleRoleView::PlayShift2Animation});
+  if (!roleModel2) return;
+  roleModel->SetActive(false);
+  roleModel2->SetActive(true);
+  if (auto* second = roleModel2->GetComponent<Animator>()) {
+    second->Play("f_Shift02");
+    second->onEvent.Add({this, &GetSingleRoleView::Shift2Over});
+  }
+}
+
+void GetSingleRoleView::Shift2Over(const std::string& event) {
+  if (event != kOverEvent) return;
+  if (roleModel2)
+    if (auto* second = roleModel2->GetComponent<Animator>())
+      second->onEvent.Remove({this, &GetSingleRoleView::Shift2Over});
+  StartRoutine(ShiftBack(Ref<GetSingleRoleView>(this)));
 }
 
 Routine GetSingleRoleView::ShiftBack(Ref<GetSingleRoleView> v) {
@@ -400,21 +437,29 @@ Routine GetSingleRoleView::FurnitureReveal(Ref<GetSingleRoleView> self) {
   if (!self || !model || !self->fitmentPos_) co_return;
   Ref<Node> copy = GameTool::Spawn(model, self->fitmentPos_.get());
   if (!copy) co_return;
+  // Shown only once it wears its own picture.
+  copy->SetActive(false);
+  co_await Global::SetFurnitureTextureNoCache(copy, item->id);
+  if (!self || !copy) co_return;
+  copy->SetActive(true);
+  co_await NextFrame();
+  if (!self || !copy) co_return;
   copy->SetLocalPosition(RevealRules::ParseVec3(item->showPos));
   const float zoom = float(item->showZoom) / 100;
   copy->SetLocalScale({zoom, zoom, zoom});
   self->StartRoutine(Turntable(copy));
 }
 
+// The model turns about the world's up axis through the centre of its meshes, so it spins in place wherever its
+// own origin lies.
 Routine GetSingleRoleView::Turntable(Ref<Node> model) {
   if (!model) co_return;
-  Vec3 e = model->localEulerAngles();
-  model->SetLocalEulerAngles({e.x, e.y + kTurnStart, e.z});
+  const Vec3 pivot = MeshCentre(*model);
+  model->RotateAround(pivot, Vec3::Up(), kTurnStart);
   while (model) {
     co_await NextFrame();
     if (!model) co_return;
-    e = model->localEulerAngles();
-    model->SetLocalEulerAngles({e.x, e.y + Time::deltaTime() * kTurnPerSecond, e.z});
+    model->RotateAround(pivot, Vec3::Up(), Time::deltaTime() * kTurnPerSecond);
   }
 }
 
@@ -433,6 +478,7 @@ Routine GetSingleRoleView::PetReveal(Ref<GetSingleRoleView> self) {
   co_await Seconds(self->TitleSeconds(self->roleContainer.get()));
   if (!self) co_return;
   self->isShowOver = true;
+  if (self->petContainer) GameTool::GravityTop(self->petContainer->FindDeep("Titel"), kTitleGravity);
   self->GuideHook();
   // Without the road to the pet line-up the tap closes the reveal as any other.
   if (self->_petDate->id == kLineUpPetId && openPetLineUp) self->MaskBackCallback = [] { openPetLineUp(); };
@@ -499,10 +545,34 @@ Routine GetSingleRoleView::TreeReveal(Ref<GetSingleRoleView> self) {
   if (!self || !model || !self->treePos_) co_return;
   Ref<Node> tree = GameTool::Spawn(model, self->treePos_->parent());
   if (!tree) co_return;
+  tree->SetActive(false);
   tree->SetLocalPosition({0, -5, 41});
   tree->SetLocalScale({0, 0, 0});
-  const float s = RevealRules::TreeScale(g->modelId);
-  Tweens::ScaleTo(*tree, s, 1);
+  tree->SetActive(true);
+  // The grown tree takes the place's own scale and turn, the scale ending at its model's size.
+  if (auto* from = self->treePos_->GetComponent<TweenScale>()) {
+    auto& grow = tree->AddComponent<TweenScale>();
+    grow.from = from->from;
+    grow.delay = from->delay;
+    grow.duration = from->duration;
+    grow.ease = from->ease;
+    grow.curve = from->curve;
+    const float s = RevealRules::TreeScale(g->modelId);
+    grow.to = {s, s, s};
+    grow.ResetToBeginning();
+    grow.PlayForward();
+  }
+  if (auto* from = self->treePos_->GetComponent<TweenRotation>()) {
+    auto& turn = tree->AddComponent<TweenRotation>();
+    turn.from = from->from;
+    turn.to = from->to;
+    turn.delay = from->delay;
+    turn.duration = from->duration;
+    turn.ease = from->ease;
+    turn.curve = from->curve;
+    turn.ResetToBeginning();
+    turn.PlayForward();
+  }
 }
 
 void GetSingleRoleView::MaskCallBack() {

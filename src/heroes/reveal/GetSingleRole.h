@@ -31,7 +31,13 @@ class GetSingleRoleConroller : public EasyBaseController<GetSingleRoleView> {
  public:
   GetSingleRoleConroller()
       : EasyBaseController("GetSingleRoleConroller", {.path = "GetSingleRole/Prefab_GetSingleRole"},
-                           MoudleType::window) {}
+                           MoudleType::window) {
+    // A reveal that the guide leads on from keeps the currency bar hidden: its back and home would leave the
+    // reveal before the guide's row arrives, and the screen beneath waits for that row.
+    if (guideLeads && guideLeads()) forceNoStaticTop = true;
+  }
+  // Whether the newbie guide walks the reveal opened now.
+  static inline std::function<bool()> guideLeads;
   int32_t RoleId = 0;
   Ptr<PetAward> petAward;
   int32_t petId = 0;
@@ -111,7 +117,10 @@ class GetSingleRoleView : public EasyBaseView<GetSingleRoleConroller> {
   static Routine ShiftBack(Ref<GetSingleRoleView> self);
   // True when the guide's overlay took the reveal: its rows lead on from here.
   bool GuideHook();
+  void Over(const std::string& event);
   void PlayShift1Animation();
+  void PlayShift2Animation(const std::string& event);
+  void Shift2Over(const std::string& event);
   Ref<Node> PlaceModel(const Ptr<LoadedAsset>& model, Node* parent);
   float TitleSeconds(Node* container) const;
 

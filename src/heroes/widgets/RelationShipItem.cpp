@@ -60,10 +60,10 @@ void RelationShipItem::Init(const Ptr<RoleConfig>& cfg, const Ptr<RelationConf>&
 void RelationShipItem::Init(const Ptr<RoleConfig>& cfg, const Ptr<RelationConf>& conf) {
   roleConf = conf;
   config = cfg;
-  std::vector<HeadIconItem*> heads;
+  headIconList.clear();
   for (int i = 0; i < RelationRules::kHeads; ++i) {
     Node* head = node().FindDeep("headIcon" + std::to_string(i));
-    heads.push_back(head ? head->GetComponent<HeadIconItem>() : nullptr);
+    headIconList.push_back(head ? head->GetComponent<HeadIconItem>() : nullptr);
     if (head) head->SetActive(false);
   }
   if (!conf) return;
@@ -77,9 +77,9 @@ void RelationShipItem::Init(const Ptr<RoleConfig>& cfg, const Ptr<RelationConf>&
   Node* pointNode = node().FindDeep("relationPoint");
   auto* point = pointNode ? pointNode->GetComponent<Label>() : nullptr;
   if (point) point->SetText("[2f2117]" + conf->description + "[-]");
-  for (size_t i = 0; i < members.size() && i < heads.size(); ++i) {
+  for (size_t i = 0; i < members.size() && i < headIconList.size(); ++i) {
     const bool inTeam = isInTeam(members[i]);
-    if (HeadIconItem* head = heads[i]) {
+    if (HeadIconItem* head = headIconList[i]) {
       if (isOherPlayer)
         head->SetHeadIconForRelationShip(conf->id, members[i], PlayerRoleList, inTeam);
       else

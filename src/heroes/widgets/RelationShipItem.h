@@ -9,6 +9,7 @@
 #include "engine/base/Ptr.h"
 #include "engine/scene/Template.h"
 
+class HeadIconItem;
 class PlayerRole;
 class RelationConf;
 class RoleConfig;
@@ -35,6 +36,7 @@ class RelationShipItem : public TemplateComponent {
   bool isOherPlayer = false;
   std::vector<Ptr<PlayerRole>> PlayerRoleList;
   std::optional<std::vector<int32_t>> rids;
+  std::vector<HeadIconItem*> headIconList;  // one a member position, as the template holds them
 
   void Init(const Ptr<RoleConfig>& config, const Ptr<RelationConf>& conf);
   void Init(const Ptr<RoleConfig>& config, const Ptr<RelationConf>& conf, bool isOther,

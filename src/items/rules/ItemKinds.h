@@ -10,7 +10,7 @@ namespace ItemKinds {
 
 inline constexpr int32_t kLockItemId = 20;
 inline constexpr int32_t kLoudspeakerId = 46;
-inline constexpr int32_t kLingxiItemId = 85;
+inline constexpr int32_t ITEM_LIN_XI_ID = 85;
 inline constexpr int32_t kGradeMaterialId = 89;
 
 inline constexpr int32_t kRoleCardFirst = 3000, kRoleCardLast = 3999;

@@ -65,6 +65,8 @@ void LeagueMineMainController::OnShow() {
 void LeagueMineMainView::InitView() {
   laterActive = TimeConfig::GetServerTime();
   rulePanel->SetActive(false);
+  // The map hides the top bar, and with it the bar's way back: it has its own.
+  btnBack->OnClick({this, [this] { ClickBack(); }});
   ruleBtn->OnClick({this, [this] { rulePanel->SetActive(true); }});
   closeRule->OnClick({this, [this] { rulePanel->SetActive(false); }});
   chatBtn->OnClick({this, [this] {

@@ -67,7 +67,8 @@ class LeagueMineMainView : public EasyBaseView<LeagueMineMainController> {
   Outlet<Label> snachTimeLabel{*this, "snachTimeLabel"}, snachInfoLabel{*this, "snachInfoLabel"},
       receiptInfoLabel{*this, "receiptInfoLabel"};
   Outlet<Node> rulePanel{*this, "rulePanel"}, mines{*this, "mines"};
-  Outlet<Button> ruleBtn{*this, "ruleBtn"}, closeRule{*this, "closeRule"}, chatBtn{*this, "chatBtn"};
+  Outlet<Button> ruleBtn{*this, "ruleBtn"}, closeRule{*this, "closeRule"}, chatBtn{*this, "chatBtn"},
+      btnBack{*this, "btnBack"};
 };
 
 // The mine detail screen.

@@ -21,6 +21,8 @@ float BroadcastRules::LeftMargin(const std::string& screen) {
   return screen == "MainGameController" ? kHallLeftMargin : kLeftMargin;
 }
 
+bool BroadcastRules::CentredBelowTheTop(const std::string& screen) { return screen == "BattleController"; }
+
 std::string LocalNotice::Text() const {
   if (Type == NoticeType::PlayerEvent) return Content;
   return notice ? notice->body : std::string();
@@ -148,8 +150,13 @@ void BroadcastView::Place() {
   const bool overChat = ChatView::instance && ChatView::instance->node().activeInHierarchy();
   if (bar->activeSelf() == overChat) bar->SetActive(!overChat);
   const Ptr<BaseController> top = UIManager::getCurrUIController();
-  const Vec2 margin{BroadcastRules::LeftMargin(top ? top->name : std::string()), BroadcastRules::kTopMargin};
-  if (a->margin.x == margin.x && a->margin.y == margin.y) return;
+  const std::string screen = top ? top->name : std::string();
+  const bool centred = BroadcastRules::CentredBelowTheTop(screen);
+  const AnchorSide side = centred ? AnchorSide::Top : AnchorSide::TopLeft;
+  const Vec2 margin = centred ? Vec2{0, BroadcastRules::kBattleTopMargin}
+                              : Vec2{BroadcastRules::LeftMargin(screen), BroadcastRules::kTopMargin};
+  if (a->side == side && a->margin.x == margin.x && a->margin.y == margin.y) return;
+  a->side = side;
   a->margin = margin;
   a->Apply();
 }

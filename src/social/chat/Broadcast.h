@@ -22,6 +22,10 @@ inline constexpr float kStartX = 72, kEndX = -72;
 // The banner's distance from the top-left corner: in the gap of the top bar, further right in the hall.
 inline constexpr float kTopMargin = 12, kLeftMargin = 150, kHallLeftMargin = 266;
 float LeftMargin(const std::string& screen);
+// In a battle the top holds the two health plates with the round between them: the banner stands centred below
+// the round, between the plates' state icons, over nothing but the scenery.
+inline constexpr float kBattleTopMargin = 96;
+bool CentredBelowTheTop(const std::string& screen);
 inline constexpr int kEventShowTimes = 3;
 inline constexpr size_t kMaxEvents = 50;
 // Seconds an entry of this width scrolls: 10 up to 1000 units, else the width divided by 100, in whole seconds.

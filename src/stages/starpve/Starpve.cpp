@@ -615,7 +615,7 @@ void StarpveView::OnClickReset() {
 }
 
 void StarpveView::ShowSelectFriend(std::vector<Ptr<OtherPlayer>> list) {
-  friendPanel->SetActive(true);
+  friendShrink_.EasyTurnIn(*friendPanel);
   topTip->SetActive(false);
   GameTool::DeletChild(friendGrid.get());
   noFriends->SetActive(list.empty());
@@ -652,7 +652,7 @@ void StarpveView::HelpMeFight(Node& go) {
 }
 
 void StarpveView::ClosePanel() {
-  friendPanel->SetActive(false);
+  friendShrink_.EasyTurnOut(*friendPanel);
   topTip->SetActive(true);
 }
 

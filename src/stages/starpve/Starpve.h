@@ -10,6 +10,7 @@
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "ui/AppearEffect.h"
 #include "ui/BaseController.h"
 
 class Award;
@@ -136,6 +137,7 @@ class StarpveView : public EasyBaseView<StarpveController> {
       starGo{*this, "starGo"}, friendGo{*this, "friendGo"}, friendPanel{*this, "friendPanel"},
       noFriends{*this, "noFriends"}, colliderObj{*this, "colliderObj"}, friendGrid{*this, "friendGrid"};
   Outlet<Label> yellowLabel{*this, "yellowLabel"}, whiteLabel{*this, "whiteLabel"};
+  AppearEffect friendShrink_{AppearType::SHRINK};  // the friend panel opens and closes as a pop-up
 
   friend class StarCardView;
 };

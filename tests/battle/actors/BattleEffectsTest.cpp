@@ -4,25 +4,32 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <numbers>
 
+#include "TableRows.h"
 #include "battle/actors/Charactor.h"
 #include "battle/actors/HpBarState.h"
 #include "battle/actors/closeup/CloseCamera.h"
 #include "battle/actors/effects/SmallEffects.h"
 #include "battle/actors/fly/FlyNumber.h"
 #include "battle/engine/ScenceInit.h"
+#include "config/XmlSysConfig.h"
+#include "core/AudioPlay.h"
 #include "engine/base/Fault.h"
 #include "engine/host/Paths.h"
+#include "engine/render/3d/Templates3D.h"
 #include "engine/render/Atlas.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/TweenComponent.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Elements.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Sprite.h"
 #include "model/BattleRecords.h"
+#include "model/HeroRecords.h"
 #include "model/SkillRecords.h"
 #include "ui/UIManager.h"
 
@@ -203,6 +210,7 @@ class DigitPictures : public BattleEffects {
     UiAtlases::Add(atlas);
     WidgetElements::Register();
     Templates::RegisterComponent<CreatImageNum>("CreatImageNum");
+    TweenComponents::Register();  // the banners' slide
     Templates::ClearFolders();
     Templates::ClearCache();
     Templates::AddFolder(b);
@@ -319,12 +327,14 @@ TEST_F(FlyingTexts, AQueueShowsItsKindsInOrderOneEvery0_8Seconds) {
 }
 
 // One text at a time: a pair's number carries its label without a plus sign; zero, empty and unreadable texts
-// show nothing; a plain positive number gets its plus sign; an attribute word with an arrow rises or sinks.
+// show nothing; a plain positive number gets its plus sign; an attribute word with an arrow rises or sinks, and
+// sounds its rise or fall when it is one of the seven attribute words.
 TEST_F(FlyingTexts, EachKindOfTextShowsAsItsPictures) {
   struct Case {
     TextType text;
     std::vector<std::string> shown;
     float rise;  // sign of the move over its first second
+    const char* sound = nullptr;
   };
   const Case cases[] = {
       {{"120,吸伤3", FlyType::PARALLEL}, {"g1g2g0+吸伤"}, 1},
@@ -337,15 +347,23 @@ TEST_F(FlyingTexts, EachKindOfTextShowsAsItsPictures) {
       {{"冰冻", FlyType::NONE}, {"frozen"}, 1},
       {{"闪避", FlyType::PRESHOW}, {"闪避"}, 1},
       {{"暴2击2", FlyType::NONE}, {"暴击"}, 1},  // the digits are the word's colour marks, not drawn
-      {{"攻击1", FlyType::UP}, {"攻击:up"}, 1},
-      {{"速度", FlyType::DOWN}, {"速度:down"}, -1},
+      {{"攻击1", FlyType::UP}, {"攻击:up"}, 1, "battleCommon/AttrAdd"},
+      {{"速度", FlyType::DOWN}, {"速度:down"}, -1, "battleCommon/AttrMinus"},
       {{"血量", FlyType::UP}, {"血量:up"}, 1},
+  };
+  std::vector<std::string> asked;
+  AudioClips::Loader before = AudioClips::clipLoader;
+  AudioClips::clipLoader = [&asked](const std::string& name, std::function<void(Ptr<AudioClip>)> done) {
+    asked.push_back(name);
+    done(nullptr);
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.text.text);
+    asked.clear();
     FlyNumber::Create(*chara, {k.text}, *chara);
     Run(0.02f);
     EXPECT_EQ(Shown(), k.shown);
+    EXPECT_EQ(asked, k.sound ? std::vector<std::string>{k.sound} : std::vector<std::string>{});
     Node* made = nullptr;
     for (const auto& n : stack->children())
       if (!n->IsDestroying()) made = n.get();
@@ -358,6 +376,7 @@ TEST_F(FlyingTexts, EachKindOfTextShowsAsItsPictures) {
     Run(1.6f);
     EXPECT_TRUE(Shown().empty());
   }
+  AudioClips::clipLoader = before;
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 
@@ -370,4 +389,91 @@ TEST_F(FlyingTexts, ACombatantWithoutItsHeadBarAnchorShowsNothing) {
   EXPECT_TRUE(Shown().empty());
   Run(0.8f);
   EXPECT_TRUE(Shown().empty());
+}
+
+// A cast's banner slides in on the caster's side with the skill's name and the caster's head; a transformation's
+// carries the hero's name and "变身". Without a definition the banner keeps the template's text. Each goes after
+// 2.5 s.
+TEST_F(FlyingTexts, BannersNameTheSkillOrTheTransformationOnTheCastersSide) {
+  PutTable<SkillConst>({Row<SkillConst>([](SkillConst& s) {
+    s.id = 1071;
+    s.name = "晨光冲击";
+  })});
+  PutTable<RoleConfig>({Row<RoleConfig>([](RoleConfig& r) {
+    r.id = 4;
+    r.name = "晨露";
+  })});
+  struct Case {
+    const char* name;
+    std::function<void()> show;
+    const char* banner;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"left cast", [] { FlyNumber::Create(1071, 4, true); }, "SkillTips1", "晨光冲击"},
+      {"right cast", [] { FlyNumber::Create(1071, 4, false); }, "SkillTips2", "晨光冲击"},
+      {"transformation", [] { FlyNumber::Create(4, true); }, "SkillTips1", "晨露变身"},
+      {"unknown skill", [] { FlyNumber::Create(999, 4, true); }, "SkillTips1", ""},
+      {"unknown hero", [] { FlyNumber::Create(5, false); }, "SkillTips2", ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    k.show();
+    ASSERT_EQ(stack->children().size(), 1u);
+    Node& banner = *stack->children()[0];
+    EXPECT_NE(banner.name.find(k.banner), std::string::npos) << banner.name;
+    auto* tips = banner.GetComponent<CreatImageNum>();
+    ASSERT_TRUE(tips && tips->labelSkillName && tips->headIcoTexture);
+    EXPECT_EQ(tips->labelSkillName->text(), k.text);
+    EXPECT_EQ(tips->headIcoTexture->node().name, k.name == std::string("unknown hero") ? "5" : "4");
+    Run(2.4f);
+    EXPECT_FALSE(banner.IsDestroying());
+    Run(0.2f);
+    EXPECT_TRUE(stack->children().empty() || stack->children()[0]->IsDestroying()) << "gone after 2.5 s";
+    World::Get().Tick(0.01);
+  }
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+// The built effects of the stacking buffs carry their decorations on a part at the waist: spawned at a combatant's
+// feet, that part bobs about its height as its component gives, and the pinwheel of the third spins.
+TEST_F(DigitPictures, TheBuiltStackingBuffEffectsBobAndSpin) {
+  SmallEffects::Register();
+  Templates3D::Register();
+  std::string files = Paths::Join(Paths::BuiltinFolder(), "files");
+  if (!std::filesystem::exists(files)) files = Paths::Join(Paths::BuiltinFolder(), "../files");
+  struct Case {
+    int type;
+    float amplitude;
+  };
+  for (const Case& k : {Case{7044, 0.4f}, Case{7045, 0.8f}, Case{7046, 0.25f}}) {
+    SCOPED_TRACE(k.type);
+    std::ifstream in(files + "/effects/Effects_common_buff_" + std::to_string(k.type) + ".xml");
+    ASSERT_TRUE(in) << "no built effect";
+    const std::string xml((std::istreambuf_iterator<char>(in)), {});
+    std::string error;
+    Ref<Node> fx = Templates::InstantiateText(xml, "buff", nullptr, &error);
+    ASSERT_TRUE(fx) << error;
+    Node* part = fx->FindDeep("decorate");
+    ASSERT_TRUE(part);
+    auto* deco = part->GetComponent<SkillDecorateBase>();
+    ASSERT_TRUE(deco);
+    const float rest = deco->startY;
+    float low = 1e9f, high = -1e9f;
+    for (int i = 0; i < 60; ++i) {
+      World::Get().Tick(0.01);
+      low = std::min(low, part->position().y);
+      high = std::max(high, part->position().y);
+    }
+    EXPECT_NEAR(rest, 0.8f, 1e-4f);
+    EXPECT_NEAR(high - rest, k.amplitude, 0.02f);
+    EXPECT_NEAR(rest - low, k.amplitude, 0.02f);
+    if (k.type == 7046) {
+      auto* spin = dynamic_cast<SkillDecorate7046*>(deco);
+      ASSERT_TRUE(spin && spin->rotMain);
+      EXPECT_FALSE(spin->rotMain->rotation() == Quat()) << "turned";
+    }
+    DestroyImmediate(fx);
+  }
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }

@@ -2,8 +2,10 @@
 #include <tuple>
 
 #include "battle/actors/ActorFixture.h"
+#include "battle/actors/Team.h"
 #include "battle/actors/closeup/CloseCamera.h"
 #include "battle/engine/BattleHud.h"
+#include "battle/engine/Live.h"
 #include "battle/engine/ScenceInit.h"
 #include "config/XmlSysConfig.h"
 #include "core/ScreenFit.h"
@@ -245,6 +247,52 @@ TEST_F(CloseCameraTest, AFigureWithoutAMeasurableModelKeepsTheShotsDistances) {
   EXPECT_NEAR(local.y, 0.35f, 1e-4f);
 }
 
+// A turning shot turns the camera about the framed combatant by (from - to) / (time x 700) degrees on every update
+// of its tween, not by the tween's value: the turn counts updates, so it is smaller at a lower frame rate, and it
+// stops when the tween's time is up. A shot from an angle to the same angle never turns.
+TEST_F(CloseCameraTest, ATurningShotTurnsByAFixedStepOnEveryUpdate) {
+  struct Case {
+    const char* name;
+    std::function<void(Charactor&, Charactor&)> shot;
+    float from, to;
+    double dt;
+  };
+  const Case cases[] = {
+      {"around the target at 60", [](Charactor& c, Charactor& d) { CloseupL10(c, d).Closeup2(); }, -30, 220, 1.0 / 60},
+      {"around the target at 30", [](Charactor& c, Charactor& d) { CloseupL10(c, d).Closeup2(); }, -30, 220, 1.0 / 30},
+      {"first target", [](Charactor& c, Charactor& d) { CloseupL2(c, d).Closeup2(); }, 0, 0, 1.0 / 60},
+      {"opening shot", [](Charactor& c, Charactor&) { CloseupL1(c, nullptr).Closeup1(); }, 0, 0, 1.0 / 60},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Charactor& caster = MakeChara(1, true, {-2, 0, -1});
+    Charactor& target = MakeChara(11, false, {2, 0, 1});
+    const bool onTarget = std::string(k.name).find("target") != std::string::npos;
+    const Vec3 centre = (onTarget ? target : caster).node().position();
+    k.shot(caster, target);
+    Node& cam = closeCam->node();
+    const Vec3 start = cam.position();
+    const float step = (k.from - k.to) / (2 * 700);
+    // Where the camera stands after `updates` steps about the centre.
+    Ref<Node> probe = Node::Create("probe");
+    auto after = [&](int updates) {
+      probe->SetPosition(start);
+      probe->RotateAround(centre, Vec3::Up(), step * static_cast<float>(updates));
+      return probe->position();
+    };
+    const int second = static_cast<int>(std::lround(1 / k.dt));
+    Frames(second, k.dt);
+    EXPECT_LT(Distance(cam.position(), after(second)), 1e-3f) << "after one second";
+    Frames(2 * second, k.dt);  // the tween's 2 s are over a second ago
+    EXPECT_LT(Distance(cam.position(), after(2 * second)), 1e-3f) << "after the tween's time";
+    rig->UnPlay();
+    Tweens::KillAll();
+    DestroyImmediate(caster.GetNode());
+    DestroyImmediate(target.GetNode());
+  }
+  ExpectNoFaults();
+}
+
 // A shot fades out the whole screen stack, the battle screen and the texts over the field, and hides the head bars;
 // its end brings the screens back, and the head bars only when the battle screen's health switch is on.
 TEST_F(CloseCameraTest, AShotHidesTheScreensAndTheHeadBarsUntilItEnds) {
@@ -415,6 +463,60 @@ TEST_F(CloseCameraTest, TheVictoryShotEndsAtTheCloseSpotsWhereverTheRigsStand) {
     EXPECT_GT(Dot(mainNode.rotation() * Vec3::Forward(), toLook), 0.999f);
     Tweens::KillAll();
   }
+  ExpectNoFaults();
+}
+
+// When the victory's slew arrives, the overlay's children tagged "TK2D" are gone at once and the overlay shows again;
+// the winners lose their energy and strike their victory pose, taking it once more when it ends; the losers are
+// hidden.
+TEST_F(CloseCameraTest, TheVictoryLeavesTheWinnersPosingAndTheLosersHidden) {
+  Ref<Node> ui = Node::Create("UI");
+  ui->AddComponent<UiRoot>().SetScreenSize(960, 540);
+  Ref<Node> stack = Node::Create("UIManager", ui.get());
+  stack->AddComponent<UIManager>();
+  Ref<Node> marked = Node::Create("flying", stack.get());
+  marked->tag = "TK2D";
+  Node::Create("banner", stack.get())->tag = "TK2D";
+  Ref<Node> kept = Node::Create("BattleView", stack.get());
+  auto& pos = setUp->AddComponent<ScenePosField>();
+  pos.leftSkillClosePos = Node::Create("leftSkillClosePos", setUp.get());
+  pos.rightSkillClosePos = Node::Create("rightSkillClosePos", setUp.get());
+  // The set-up's start would bring a driver of its own.
+  ScenceInit::instance->SetEnabled(false);
+  Ref<Node> liveNode = Node::Create("live");
+  Live& live = liveNode->AddComponent<Live>();
+  ScenceInit::instance->l = &live;
+  Charactor& winner = MakeChara(1, true, {-2, 0, 0});
+  Charactor& loser = MakeChara(11, false, {2, 0, 0});
+  winner.SetAnger(3);
+  for (auto [side, c] : {std::pair{true, &winner}, {false, &loser}}) {
+    Team& team = Node::Create(side ? "left" : "right")->AddComponent<Team>();
+    team.isLeft = side;
+    team.charactors.push_back(c);
+    live.teams.emplace_back(&team);
+  }
+  CloseupWin shot;
+  shot.Closeup1();
+  Run(shot.slewTime - 0.1f);
+  EXPECT_TRUE(marked) << "kept while the camera slews";
+  EXPECT_TRUE(loser.node().activeSelf());
+  Run(0.15f);
+  EXPECT_FALSE(marked) << "removed at once";
+  ASSERT_EQ(stack->children().size(), 1u);
+  EXPECT_EQ(stack->children()[0].get(), kept.get());
+  const Panel* fade = stack->GetComponent<Panel>();
+  EXPECT_TRUE(!fade || fade->alpha() == 1);
+  EXPECT_EQ(winner.anger, 0);
+  EXPECT_EQ(AnimOf(winner).currentState(), "f_Buff");
+  EXPECT_FALSE(winner.eventListener->onOver.Empty());
+  Run(0.55f);
+  EXPECT_EQ(AnimOf(winner).currentState(), "f_Buff") << "the pose again at its end";
+  EXPECT_TRUE(winner.eventListener->onOver.Empty());
+  EXPECT_FALSE(loser.node().activeSelf());
+  EXPECT_TRUE(winner.node().activeSelf());
+  ScenceInit::instance->l = nullptr;
+  Tweens::KillAll();
+  UIManager::ResetAll();
   ExpectNoFaults();
 }
 

@@ -22,6 +22,8 @@
 #include "model/HeroRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/StageRecords.h"
+#include "social/RegisterSocial.h"
+#include "social/chat/Broadcast.h"
 #include "ui/RemoteTexture.h"
 #include "ui/VisualHelpers.h"
 
@@ -127,6 +129,25 @@ TEST_F(BattleHudTest, SpeedStepsOnlyWhileRunningAndPauseRestoresIt) {
   v.pasue->Set(true);
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.5f);
   EXPECT_TRUE(ClickEffect::effectEnable);
+}
+
+TEST_F(BattleHudTest, ThePauseOverlaysBoardLoadsAtTheFirstPauseOnly) {
+  std::vector<std::string> asked;
+  TextureLoaders::noCache = [&](const std::string& path, TextureLoaders::Done done) {
+    asked.push_back(path);
+    done(Texture::White());
+    return Texture::White();
+  };
+  BattleView& v = Open(RoleExecuteType::PVE_PROP);
+  v.ReSetSpeed(1);
+  for (int i = 0; i < 2; ++i) {
+    v.pasue->Set(false);
+    EXPECT_TRUE(v.pauseBoard->node().activeInHierarchy());
+    v.pasue->Set(true);
+  }
+  TextureLoaders::noCache = nullptr;
+  EXPECT_EQ(asked, std::vector<std::string>{BattleView::kPauseBoardPicture});
+  EXPECT_TRUE(v.pauseBoard->picture());
 }
 
 TEST_F(BattleHudTest, ReplaysShowSkipInsteadOfPause) {
@@ -566,4 +587,36 @@ TEST_F(BattleHudTest, APetsExitBringsTheGroupBackOnlyWhileTheInterfaceSwitchIsOn
   }
   v.showUI->Set(true);
   EXPECT_TRUE(v.showOrHide->activeSelf());
+}
+
+TEST_F(BattleHudTest, TheRollingNoticeCoversNoPlateNorTheRoundAtAnyShape) {
+  RegisterSocial();
+  BattleView& v = Open(RoleExecuteType::PVE_WAR);
+  auto notice = MakePtr<LocalNotice>();
+  notice->Type = NoticeType::PlayerEvent;
+  notice->Content = "今晚八点到十点全服双倍经验，和小伙伴们一起冒险吧！";
+  Ref<BroadcastView> banner = BroadcastController::Get().CreateView();
+  ASSERT_TRUE(banner);
+  banner->Init(notice);
+  Frames(2);
+  Node* bar = banner->node().FindDeep("bar");
+  Node* top = v.node().FindDeep("topGo");
+  ASSERT_TRUE(bar && top);
+  auto rectOf = [](Node& n) { return n.GetComponent<Widget>()->UiRect(); };
+  auto overlap = [](const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+  };
+  for (Vec2 size : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{1560, 720}}) {
+    root->SetScreenSize(int(size.x), int(size.y));
+    Frames(2);
+    const Rect r = rectOf(*bar);
+    EXPECT_NEAR(r.x + r.w / 2, 0, 1) << size.x << "x" << size.y;
+    // Every plate, ring, label and state icon of the top, and the round's box.
+    std::vector<Node*> parts{top};
+    for (size_t i = 0; i < parts.size(); ++i)
+      for (const auto& c : parts[i]->children()) parts.push_back(c.get());
+    for (Node* n : parts)
+      if (n != top && n->GetComponent<Widget>())
+        EXPECT_FALSE(overlap(r, rectOf(*n))) << n->name << " at " << size.x << "x" << size.y;
+  }
 }

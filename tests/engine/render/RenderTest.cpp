@@ -1299,6 +1299,67 @@ TEST(DrawList, AKeptFrameDrawsItsOwnAfterAPassToldWhatChanged) {
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+// A pass that moves over all of the target goes, with what is drawn over it, straight to the target and shows
+// what the list shows without a kept frame; one that moves over part of it, or stands, is drawn through the kept
+// frame as ever.
+TEST(DrawList, AFrameAMovingPassChangesWhollyGoesPastTheKeptFrame) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  constexpr int kW = 32, kH = 32;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Texture badge(Image(4, 4, 0xFFCC00FFu));
+  struct Case {
+    const char* what;
+    PixelRect viewport, clip;
+    bool moving, left;
+  } cases[] = {
+      {"moving over the whole target", {0, 0, kW, kH, true}, {}, true, true},
+      {"standing over the whole target", {0, 0, kW, kH, true}, {}, false, false},
+      {"moving over half of it", {0, 0, kW / 2, kH, true}, {}, true, false},
+      {"moving, clipped to half of it", {0, 0, kW, kH, true}, {0, 0, kW, kH / 2, true}, true, false},
+  };
+  for (const Case& c : cases) {
+    float shade = 0;
+    auto build = [&](DrawList& list) {
+      list.Clear();
+      list.SetClip(c.clip);
+      DrawPass pass = [&](const DrawPassContext& ctx) {
+        PixelRect r = ctx.viewport.Intersect(ctx.clip);
+        if (ctx.redraw && ctx.redraw->on) r = r.Intersect(*ctx.redraw);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(r.x, r.y, r.w, r.h);
+        glClearColor(shade, 0.5f, 1 - shade, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+      };
+      pass.moving = [&](const DrawPassContext&) { return c.moving; };
+      list.AddPass(pass, c.viewport, 1, true);
+      list.SetClip({});
+      AddRect(list, &badge, 4, 4, 12, 12);
+    };
+    auto draw = [&](DrawList& list) {
+      target.Bind();
+      list.RenderOnto(kW, kH, Color::Black());
+      Image img = target.Read();
+      RenderTarget::Unbind(kW, kH);
+      return img;
+    };
+    DrawList list, plain;
+    list.SetKeepFrame(true);
+    for (int frame = 0; frame < 3; ++frame) {
+      shade = 0.25f * static_cast<float>(frame);
+      build(list);
+      build(plain);
+      const Image kept = draw(list);
+      EXPECT_EQ(list.lastRender().frameLeft, c.left) << c.what << ", frame " << frame;
+      EXPECT_EQ(list.lastRender().frameKept, !c.left) << c.what << ", frame " << frame;
+      EXPECT_EQ(kept.pixels, draw(plain).pixels) << c.what << ", frame " << frame;
+    }
+  }
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 TEST(TextureOpacity, OnlyPartsWhollyOpaqueInWhatGlHoldsCount) {
   std::string error;
   auto gl = GlContext::Headless(&error);

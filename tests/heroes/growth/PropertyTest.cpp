@@ -18,10 +18,13 @@
 #include "heroes/growth/OldEquipment.h"
 #include "heroes/growth/PlayerProperty.h"
 #include "heroes/rules/CostHelper.h"
+#include "items/rules/ItemLinks.h"
+#include "model/ItemRecords.h"
 #include "model/ShopRecords.h"
 #include "net/codec/Packet.h"
 #include "net/codec/ReceiveMsg.h"
 #include "sandbox/GameCalls.h"
+#include "ui/GotoHelper.h"
 
 namespace {
 
@@ -462,4 +465,37 @@ TEST_F(GrowthScene, AnOlderCellsHoldShowsItsTipUntilReleaseAndALongTipGrows) {
   EXPECT_FLOAT_EQ(item.Tip()->GetComponent<Sprite>()->size().y, 120.0f);
   item.OnPress(false);
   EXPECT_EQ(item.Tip(), nullptr);
+}
+
+// Both roads to the compounding screen open it on the hero's card (3000 + 10 × role id), not on its default page:
+// the combine button in the card's recipe list, the activate button in the fairy list (4) or, for a master hero, the
+// people list (5). A card that no recipe of category 2 or more makes shows the toast instead.
+TEST_F(EquipmentScene, TheCompoundRoadsOpenOnTheHerosCard) {
+  std::vector<ItemLinks::CompoundOpen> opened;
+  Navigator::Register(GotoHelper::kCompound, {.run = [&opened](GotoHelper&, const std::any& arg) {
+                        const auto* open = std::any_cast<ItemLinks::CompoundOpen>(&arg);
+                        ASSERT_TRUE(open) << "the compounding screen's own opening";
+                        opened.push_back(*open);
+                      }});
+  auto recipe = [](int32_t category) {
+    return Row<Combine>([category](Combine& r) {
+      r.category = category;
+      r.toInfo = {MakeAward(0, 3070, 1)};
+    });
+  };
+  PutTable<Combine>({recipe(4)});
+  property->GoToCombine();
+  property->ActivateButtonClick();
+  conf->isMaster = true;
+  property->ActivateButtonClick();
+  ASSERT_EQ(opened.size(), 3u);
+  for (auto [open, type] : {std::pair{opened[0], 4}, {opened[1], 4}, {opened[2], 5}}) {
+    EXPECT_EQ(open.itemId, 3070);
+    EXPECT_EQ(open.type, type);
+    EXPECT_FALSE(open.isDefalut);
+  }
+  PutTable<Combine>({recipe(1)});
+  property->GoToCombine();
+  EXPECT_EQ(opened.size(), 3u) << "a category below 2 opens nothing";
+  Navigator::Clear();
 }

@@ -1,5 +1,5 @@
-// The skills tab: the open rule by grade, effect and description texts, level-up-all's single running budget, and
-// a cell that changes hero while levels of a press are still unsent.
+// The skills tab: the open rule by grade, effect and description texts, level-up-all measuring each skill against the
+// gold, and a cell that changes hero while levels of a press are still unsent.
 #include <gtest/gtest.h>
 
 #include "RulesTables.h"
@@ -15,8 +15,6 @@
 #include "sandbox/GameCalls.h"
 
 namespace {
-
-using Plan = std::vector<std::pair<int, int32_t>>;
 
 Ptr<SkillConst> Skill(int32_t id, std::string info, std::string effect) {
   return Row<SkillConst>([&](SkillConst& s) {
@@ -53,26 +51,44 @@ TEST(SkillOpenRule, CellsOpenByGrade) {
   EXPECT_FALSE(SkillRules::CheckHasSkill(21, 4));
 }
 
-TEST(LevelUpAll, OneBudgetFromTheFirstSkillWhileTheNextPriceFits) {
+// Each skill is measured against the whole of the gold; a rise of one level is not asked for.
+TEST(LevelUpAll, ASkillRisesWhileItsSumStaysBelowTheGoldAndOnlyByTwoLevelsOrMore) {
   const auto flat = [](int32_t) { return 100; };
   const auto shortRows = [](int32_t l) { return l < 3 ? 100 : -1; };
   struct Case {
     const char* what;
     int64_t gold;
-    int32_t heroLevel;
-    std::array<int32_t, 4> levels;
+    int32_t heroLevel, from;
     SkillRules::Price price;
-    Plan plan;
+    int32_t add;
   } cases[] = {
-      {"gold for exactly one level buys it", 100, 10, {1, 0, 0, 0}, flat, {{0, 1}}},
-      {"the budget runs down across skills", 250, 10, {1, 1, 1, 1}, flat, {{0, 2}}},
-      {"what the first leaves goes on", 1000, 4, {1, 2, 3, 4}, flat, {{0, 3}, {1, 2}, {2, 1}}},
-      {"a missing price stops a skill and costs nothing", 1000, 10, {1, 0, 0, 0}, shortRows, {{0, 2}}},
-      {"closed skills and skills at the cap are left", 1000, 5, {5, 0, 0, 0}, flat, {}},
-      {"a single affordable level is bought", 150, 10, {9, 0, 0, 0}, flat, {{0, 1}}},
+      {"gold for exactly one level asks for nothing", 100, 10, 1, flat, 0},
+      {"gold for one level and a little more asks for nothing", 150, 10, 1, flat, 0},
+      {"gold just above two levels asks for two", 201, 10, 1, flat, 2},
+      {"gold of exactly two levels asks for one less than it buys: nothing", 200, 10, 1, flat, 0},
+      {"the hero's level caps the rise", 100000, 6, 1, flat, 5},
+      {"a skill at the hero's level asks for nothing", 100000, 5, 5, flat, 0},
+      {"a missing price ends the rise", 100000, 10, 1, shortRows, 2},
+      {"no price for the first level asks for nothing", 100000, 10, 3, shortRows, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SkillRules::LevelsToAdd(c.gold, c.heroLevel, c.from, c.price), c.add) << c.what;
+}
+
+// The gold is compared with one level's price, then the level cap: a skill at its hero's level without a price row
+// (the top) reports the cap, not a gold shortage.
+TEST(SkillPress, GoldFirstThenTheHerosLevel) {
+  using Step = SkillRules::PressStep;
+  struct Case {
+    int64_t gold;
+    int32_t cost, shown, heroLevel;
+    Step step;
+  } cases[] = {
+      {99, 100, 10, 40, Step::GoldShort}, {100, 100, 10, 40, Step::Add},  {100, 100, 40, 40, Step::AtCap},
+      {0, 100, 40, 40, Step::GoldShort},  {0, -1, 350, 350, Step::AtCap}, {0, -1, 10, 40, Step::Add},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(SkillRules::PlanLevelUpAll(c.gold, c.heroLevel, c.levels, c.price), c.plan) << c.what;
+    EXPECT_EQ(SkillRules::StepOfPress(c.gold, c.cost, c.shown, c.heroLevel), c.step)
+        << c.gold << " gold, price " << c.cost << ", shown " << c.shown << ", hero " << c.heroLevel;
 }
 
 class SkillTexts : public RulesTest {};

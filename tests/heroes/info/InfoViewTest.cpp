@@ -7,12 +7,16 @@
 #include "engine/widgets/Label.h"
 #include "hall/HallFixture.h"
 #include "heroes/info/SingleRoleInfo.h"
+#include "heroes/roster/RoleRoster.h"
 #include "heroes/rules/FightPower.h"
 #include "heroes/widgets/HeadIconItem.h"
+#include "items/compound/CompoundView.h"
 #include "league/widgets/MagicalPowerItem.h"
 #include "model/HeroRecords.h"
+#include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
 #include "model/SkillRecords.h"
+#include "ui/GotoHelper.h"
 
 namespace {
 
@@ -164,3 +168,59 @@ TEST_F(InfoView, BondRowsShowTheirMembersHeadsAndTheActiveBondsFirst) {
 }
 
 }  // namespace
+
+// The compounding shortcut opens the compounding screen on the hero's card (role id × 10 + 3000) in its recipe's
+// list, not on the default list, without the feature's level test, and closes another player's card; the rings shortcut
+// also closes the arena and super-PVP screens before the roster opens on the hero. A card that no recipe makes stays
+// with a toast.
+TEST_F(InfoView, TheShortcutsOpenTheirScreensOnTheHeroAndCloseWhatTheyLeave) {
+  PutTable<Combine>({Row<Combine>([](Combine& r) {
+    r.id = 1;
+    r.category = 4;
+    r.toInfo = {Row<Award>([](Award& a) { a.itemId = 3010; })};
+  })});
+  int cards = 0, arenas = 0;
+  SingleRoleInfoView::closeOtherScreens = [&cards] { ++cards; };
+  SingleRoleInfoView::closeArenaScreens = [&arenas] { ++arenas; };
+  // The shortcut opens the screen as it stands, whatever level the compounding feature opens at.
+  auto openLevel = Navigator::openLevel;
+  auto playerLevel = Navigator::playerLevel;
+  Navigator::openLevel = [](const std::string&) { return std::optional<int>(99); };
+  Navigator::playerLevel = [] { return 40; };
+  SingleRoleInfoView* v = Open(SingleRoleType::NORMAL);
+  ASSERT_TRUE(v);
+  v->OnClickCompoundButton();
+  Frames(3);
+  Navigator::openLevel = openLevel;
+  Navigator::playerLevel = playerLevel;
+  auto* compound = dynamic_cast<CompoundController*>(UIManager::getCurrUIController().get());
+  ASSERT_TRUE(compound);
+  EXPECT_EQ(compound->itemId, 3010);
+  EXPECT_EQ(compound->type, 4);
+  EXPECT_EQ(cards, 1);
+  EXPECT_EQ(arenas, 0) << "the compounding shortcut leaves the arena screens";
+
+  v = Open(SingleRoleType::NORMAL);
+  ASSERT_TRUE(v);
+  v->OnClickGoToSophButton();
+  Frames(3);
+  // The roster takes the hero straight to its detail screen.
+  RoleController* roster = nullptr;
+  for (const auto& screen : UIManager::UIList())
+    if (auto* r = dynamic_cast<RoleController*>(screen.get())) roster = r;
+  ASSERT_TRUE(roster);
+  EXPECT_EQ(roster->RoleId, 1);
+  EXPECT_TRUE(roster->goToSophi);
+  EXPECT_EQ(cards, 2);
+  EXPECT_EQ(arenas, 1);
+
+  PutTable<Combine>({});
+  v = Open(SingleRoleType::NORMAL);
+  ASSERT_TRUE(v);
+  v->OnClickCompoundButton();
+  Frames(1);
+  EXPECT_TRUE(Visible("该道具无法合成!"));
+  EXPECT_EQ(UIManager::getCurrUIController()->GetView(), v) << "the pop-up stays";
+  SingleRoleInfoView::closeOtherScreens = nullptr;
+  SingleRoleInfoView::closeArenaScreens = nullptr;
+}

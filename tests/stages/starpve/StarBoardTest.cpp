@@ -88,4 +88,26 @@ TEST_F(StarBoard, ABombEndsTheGameAndTheBoardTakesTapsAgain) {
   EXPECT_FALSE(blocker->activeSelf()) << "a reset must reach its button after the game is over";
 }
 
+TEST_F(StarBoard, TheFriendPanelGrowsInAndShrinksAwayAsAPopUp) {
+  StarpveView& v = Open(Board({Card(StarCard::TYPE_BATTLE, StarCard::STATE_OPEN)}));
+  Node* panel = v.node().FindDeep("friendPanel");
+  Node* tip = v.node().FindDeep("topTip");
+  ASSERT_TRUE(panel && tip);
+  v.ShowSelectFriend({});
+  Frames(1);
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_LT(panel->localScale().x, 0.9f) << "it starts small";
+  EXPECT_FALSE(tip->activeSelf());
+  Wait(0.5);
+  EXPECT_FLOAT_EQ(panel->localScale().x, 1);
+  EXPECT_TRUE(root->FindVisibleText("暂时没有可以求助的好友"));
+  v.ClosePanel();
+  Frames(2);
+  EXPECT_TRUE(panel->activeSelf()) << "it shrinks away before it hides";
+  EXPECT_LT(panel->localScale().x, 1);
+  EXPECT_TRUE(tip->activeSelf());
+  Wait(0.5);
+  EXPECT_FALSE(panel->activeSelf());
+}
+
 }  // namespace

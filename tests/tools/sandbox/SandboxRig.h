@@ -124,7 +124,7 @@ struct GameClient {
     ws->Send(packet);
     if (!rig.PumpUntil([&] { return received.size() > before; }, seconds)) return std::nullopt;
     Answer a;
-    a.rest = Packet::Open(received.back());
+    a.rest = Packet::Open(received[before]);  // the reply; pushes of their own may follow it
     a.rest->version = rig.sandbox.options().version;
     if (a.rest->ReceiveInt() != Packet::kReply) return std::nullopt;
     auto header = Packet::ReadReplyHeader(*a.rest);

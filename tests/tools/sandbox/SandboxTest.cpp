@@ -9,6 +9,7 @@
 
 #include "SandboxRig.h"
 #include "api/ReqLogin.h"
+#include "api/ReqMall.h"
 #include "api/ReqPack.h"
 #include "api/ReqRole.h"
 #include "engine/host/Crypto.h"
@@ -475,6 +476,58 @@ TEST(SandboxGame, AHandlersChangesRideOnItsReplyAsPushes) {
   auto tooMany = c.Call(ReqPack::kSold, {101, 1});
   EXPECT_EQ(tooMany->FailureCode(), GameCode::kTooFewItems);
   EXPECT_TRUE(tooMany->pushes.empty());
+}
+
+TEST(SandboxGame, BoughtFurnitureReachesTheBagAfterTheReplyAndOtherGoodsWithIt) {
+  EnteredPlayer p("veteran1");
+  p.account->player->gold = 100000;
+  p.account->player->diamond = 1000;
+  auto packPushes = [](const GameClient::Answer& a) {
+    const auto names = a.PushNames();
+    return std::count(names.begin(), names.end(), "pushPackUpdate");
+  };
+  // The push that follows a reply, as a packet of its own: its name and the bag's entries.
+  auto following = [&](size_t at) {
+    p.rig.PumpUntil([&] { return p.c->received.size() > at; }, 0.3);
+    std::pair<std::string, std::vector<Ptr<Pack>>> out;
+    if (p.c->received.size() <= at) return out;
+    auto rm = Packet::Open(p.c->received[at]);
+    rm->version = p.rig.sandbox.options().version;
+    if (rm->ReceiveInt() != Packet::kPush) return out;
+    out.first = Packet::ReadPushHeader(*rm);
+    out.second = rm->ReceiveList<Ptr<Pack>>();
+    return out;
+  };
+  struct Case {
+    int32_t mallId, goodsId;
+    bool after;
+  } cases[] = {{6003, 9004, true}, {6005, 75, false}, {1003, 101, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.mallId);
+    const size_t at = p.c->received.size();
+    const int32_t id = p.c->nextId;
+    auto bought = p.c->Call(ReqMall::kBuyMallGood, {k.mallId, 1});
+    ASSERT_TRUE(bought && bought->ok);
+    EXPECT_EQ(packPushes(*bought), k.after ? 0 : 1);
+    auto [name, packs] = following(at + 1);
+    if (!k.after) {
+      EXPECT_EQ(name, "");
+      continue;
+    }
+    EXPECT_EQ(name, "pushPackUpdate");
+    ASSERT_EQ(packs.size(), 1u);
+    EXPECT_EQ(packs[0]->goodsId, k.goodsId);
+    // A resend is answered as before, the bag's push after it again.
+    const int32_t count = packs[0]->goodsCount;
+    p.c->nextId = id;
+    const size_t again = p.c->received.size();
+    ASSERT_TRUE(p.c->Call(ReqMall::kBuyMallGood, {k.mallId, 1})->ok);
+    EXPECT_EQ(p.rig.sandbox.calls().Log().back().outcome, "answered again");
+    auto [name2, packs2] = following(again + 1);
+    EXPECT_EQ(name2, "pushPackUpdate");
+    ASSERT_EQ(packs2.size(), 1u);
+    EXPECT_EQ(packs2[0]->goodsCount, count);
+  }
 }
 
 TEST(SandboxGame, ASalePaysTheServedTablesPriceAndRefusesWhatCannotBeSold) {

@@ -24,10 +24,10 @@
 
 namespace {
 
-constexpr int32_t kGoldShort = 10007;        // not enough gold
-constexpr int32_t kDiamondShort = 10009;     // not enough diamonds
-constexpr int32_t kMaxHeroEquipLevel = 40;   // the sample equipment table's last level
-constexpr int32_t kMaxSkillPriceLevel = 40;  // the sample skill price rows
+constexpr int32_t kGoldShort = 10007;         // not enough gold
+constexpr int32_t kDiamondShort = 10009;      // not enough diamonds
+constexpr int32_t kMaxHeroEquipLevel = 40;    // the sample equipment table's last level
+constexpr int32_t kMaxSkillPriceLevel = 349;  // the sample skill price rows
 
 // Experience bottles and what one gives.
 constexpr std::array<int32_t, 4> kBottles{12, 13, 14, 15};

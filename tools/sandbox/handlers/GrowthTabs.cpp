@@ -16,6 +16,7 @@
 #include "model/ShopRecords.h"
 #include "model/SkillRecords.h"
 #include "sandbox/GameCalls.h"
+#include "sandbox/ServedItems.h"
 #include "sandbox/handlers/Guide.h"
 #include "sandbox/handlers/Handlers.h"
 #include "sandbox/handlers/PlayerRules.h"
@@ -104,14 +105,19 @@ std::vector<Ptr<RingPassiveSkill>> Roll(Ring& ring, int32_t playerLevel) {
 }
 
 void Add(GameCalls& calls) {
+  // The shop lists the garment of every hero, owned or not: the client asks once a login, so a hero gained later
+  // finds its garment priced too.
   calls.On(ReqRoleGarment::kQuerayMallGarment, [](SandboxCall& c) {
+    std::vector<int32_t> heroes = ServedItems::HeroIds();
+    if (heroes.empty())
+      for (const auto& r : c.extra().fighters)
+        if (r) heroes.push_back(r->roleId);
     std::vector<Ptr<RoleGarmentMallConf>> rows;
-    for (const auto& r : c.extra().fighters) {
-      if (!r) continue;
+    for (int32_t roleId : heroes) {
       auto row = MakePtr<RoleGarmentMallConf>();
-      row->garmentId = GarmentId(r->roleId, 1);
-      row->mallId = 9000 + r->roleId;
-      row->rmb = r->roleId == kMoneyGarmentHero ? kMoneyGarmentYuan : 0;
+      row->garmentId = GarmentId(roleId, 1);
+      row->mallId = 9000 + roleId;
+      row->rmb = roleId == kMoneyGarmentHero ? kMoneyGarmentYuan : 0;
       row->diamond = kGarmentDiamonds;
       row->display = 1;
       rows.push_back(row);

@@ -325,6 +325,10 @@ void AddItemHandlers(GameCalls& calls) {
     goods->buyNum += num;
     const int32_t pieces = std::max(1, goods->num) * num;
     c.GiveItem(goods->goodsId, pieces);
+    // Furniture comes by the house's delivery: the bag tells of it after the reply, so that the buyer's client
+    // can tell a first piece (its reveal) from another card of one it holds.
+    const auto row = c.itemSales.find(goods->goodsId);
+    c.bagAfterReply = row != c.itemSales.end() && row->second.itemType == kKindFurniture;
     auto award = MakePtr<Award>();
     award->itemId = goods->goodsId;
     award->num = pieces;

@@ -1408,6 +1408,16 @@ bool Renderer3D::Changes(Camera& camera, const DrawPassContext& ctx, std::vector
   return true;
 }
 
+bool Renderer3D::Moving(Camera& camera, const DrawPassContext& ctx) {
+  if (!camera.roughWhileMoving || !camera.isActiveAndEnabled()) return false;
+  camera.overridePixels_ = true;
+  camera.overrideRect_ = {float(ctx.viewport.x), float(ctx.viewport.y), float(ctx.viewport.w), float(ctx.viewport.h)};
+  camera.overrideTarget_ = {float(ctx.targetWidth), float(ctx.targetHeight)};
+  const CameraView view = camera.View();
+  camera.overridePixels_ = false;
+  return DrawsRough(camera, view, true, Mathf::Clamp01(ctx.alpha));
+}
+
 void Renderer3D::RenderFrame(int width, int height, const std::function<void()>& drawUi) {
   stats_ = {};
   Camera::SetScreenSize(width, height);
@@ -1473,6 +1483,10 @@ DrawPass Renderer3D::PassFor(Ref<Camera> camera) {
     Camera* c = camera.get();
     return c && Get().Changes(*c, ctx, changed);
   };
+  pass.moving = [camera](const DrawPassContext& ctx) {
+    Camera* c = camera.get();
+    return c && Get().Moving(*c, ctx);
+  };
   return pass;
 }
 
@@ -1491,6 +1505,9 @@ DrawPass Renderer3D::PassFor(std::vector<Ref<Camera>> cameras) {
     for (const auto& p : passes)
       if (!p.changes(ctx, changed)) return false;
     return true;
+  };
+  pass.moving = [passes](const DrawPassContext& ctx) {
+    return std::any_of(passes.begin(), passes.end(), [&](const DrawPass& p) { return p.moving(ctx); });
   };
   return pass;
 }

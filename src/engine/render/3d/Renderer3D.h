@@ -42,12 +42,15 @@ class Renderer3D {
   // Where `camera`, drawn through a pass with this context, would draw otherwise than it did into the kept frame
   // that the context names as the last: rectangles of target pixels; false when it cannot tell.
   bool Changes(Camera& camera, const DrawPassContext& ctx, std::vector<PixelRect>& changed);
+  // Whether `camera`, drawn through a pass with this context now, moves under the player's hand (and is drawn
+  // roughly for it): what it draws then is out of date the next frame.
+  bool Moving(Camera& camera, const DrawPassContext& ctx);
   // A draw-list pass that draws `camera` into the panel's viewport, at the panel's alpha; for a model standing
   // inside a window. It honours the context's underlay: a view that shows it may say it paints its viewport. It
-  // tells what it changes, so a kept frame draws again only there.
+  // tells what it changes, so a kept frame draws again only there, and when it moves under the hand.
   static DrawPass PassFor(Ref<Camera> camera);
   // One pass for several cameras drawn in turn into one viewport: the first takes the underlay, those after it
-  // draw over; what changes is what any of them changes.
+  // draw over; what changes is what any of them changes, and it moves while any of them does.
   static DrawPass PassFor(std::vector<Ref<Camera>> cameras);
 
   // Collects what `camera` would draw, without drawing; the queue stays valid until the next collect.

@@ -563,8 +563,10 @@ void DrawList::Render(int targetWidth, int targetHeight, const Color* background
   stats_ = {};
   redraw_ = {};
   passFailed_ = false;
+  frameLeft_ = false;
   if (keepFrame_ && background && GlContext::Current() && RenderKept(targetWidth, targetHeight, *background)) return;
   stats_ = {};
+  stats_.frameLeft = frameLeft_;
   redraw_ = {};
   auto clear = [&] {
     if (!background) return;
@@ -773,6 +775,22 @@ void DrawList::SetKeepFrame(bool on) {
   if (!on) kept_.reset();
 }
 
+bool DrawList::MovingOverTarget(size_t first, int w, int h) const {
+  const PixelRect target{0, 0, w, h, true};
+  for (size_t i = first; i < commands_.size(); ++i) {
+    const Command& c = commands_[i];
+    if (c.pass < 0) continue;
+    const DrawPass& pass = passes_[static_cast<size_t>(c.pass)];
+    const PixelRect shows = c.clip.on ? target.Intersect(c.viewport).Intersect(c.clip) : target.Intersect(c.viewport);
+    if (!pass.moving || !(shows == target)) continue;
+    bool moving = false;
+    const DrawPassContext ctx{c.clip, c.viewport, w, h, c.alpha};
+    Guarded("whether a pass moves", [&] { moving = pass.moving(ctx); });
+    if (moving) return true;
+  }
+  return false;
+}
+
 bool DrawList::RenderKept(int w, int h, const Color& background) {
   if (!kept_) kept_ = std::make_shared<KeptFrame>();
   KeptFrame& k = *kept_;
@@ -781,6 +799,12 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &outer);
   glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
   if (samples > 0) return false;
+  // All of it changes and will change again: drawn as with no kept frame, which then holds nothing of it.
+  if (MovingOverTarget(commands_.empty() ? 0 : FirstShown(w, h), w, h)) {
+    k.valid = false;
+    frameLeft_ = true;
+    return false;
+  }
   Gl2D& gl = Gl();
   if (!gl.Prepare()) return false;
   if (!k.frame.Resize(w, h)) {

@@ -49,10 +49,13 @@ struct DrawPassContext {
 
 // A pass: `draw` paints at its turn. `changes`, when set, tells where the pass would paint otherwise than the last
 // time it painted into the same place, adding rectangles of target pixels, or answers false when it cannot tell
-// (then all of its viewport counts as changed). Any callable that takes the context converts to one.
+// (then all of its viewport counts as changed). `moving`, when set, tells whether what it paints this frame is
+// already out of date the next (a view that moves under the player's hand): a frame drawn whole for it is worth
+// no keeping. Any callable that takes the context converts to one.
 struct DrawPass {
   std::function<void(const DrawPassContext&)> draw;
   std::function<bool(const DrawPassContext&, std::vector<PixelRect>&)> changes;
+  std::function<bool(const DrawPassContext&)> moving;
 
   DrawPass() = default;
   template <typename F, typename = std::enable_if_t<!std::is_same_v<std::decay_t<F>, DrawPass> &&
@@ -114,6 +117,10 @@ class DrawList {
   // again only the pixels that changed since (the box around what changed), and copies the frame to the bound
   // frame buffer: on a software rasteriser an unchanged screen then costs one copy, and a small change little
   // more. Off where the bound frame buffer has several samples a pixel. Switched off, it lets the frame go.
+  // A frame that a moving pass over the whole target changes everywhere is drawn straight into the bound frame
+  // buffer instead, as with it off: on a software rasteriser a copy into a window's buffer costs about as much as
+  // a draw over the whole window, and the next frame draws all of it again anyway. The first frame after, the
+  // pass standing, is kept again.
   void SetKeepFrame(bool on);
   bool keepFrame() const { return keepFrame_; }
 
@@ -126,6 +133,8 @@ class DrawList {
     bool backdropKept = false;     // the backdrop came back from its saved copy instead of being drawn
     bool clearLeftToPass = false;  // the first pass painted the whole target, so the target was not cleared
     bool frameKept = false;        // drawn through the kept frame
+    bool frameLeft = false;        // drawn whole straight into the bound frame buffer, past the kept one, for a
+                                   // moving pass
     PixelRect redrawn;             // of the kept frame, the box round what was drawn anew (empty: nothing; off: all)
     std::vector<PixelRect> boxes;  // of the kept frame drawn in part, the boxes drawn anew, one after another
     long redrawnPixels = 0;        // the pixels of those boxes (all of the target when drawn whole)
@@ -160,6 +169,10 @@ class DrawList {
   PixelRect redraw_;                    // while a kept frame is drawn in part: the pixels drawn anew
   uint64_t frame_ = 0, heldFrame_ = 0;  // the kept frame being drawn, and the one the buffer holds
   bool passFailed_ = false;
+  bool frameLeft_ = false;
+  // Whether a pass that shows over all of the target moves this frame, so that all of it is drawn anew and the
+  // next frame draws it anew again.
+  bool MovingOverTarget(size_t first, int targetWidth, int targetHeight) const;
   // Draws into the kept frame and copies it to the bound frame buffer; false where it cannot (nothing drawn).
   bool RenderKept(int targetWidth, int targetHeight, const Color& background);
 };

@@ -66,11 +66,11 @@ bool GradeRules::HasCondition(int32_t roleId, int32_t grade) {
 
 int32_t StrengthenRules::BeadId(int32_t element, int32_t strengthen) {
   if (element < 1 || element > 4) return 0;
-  return strengthen > kAdvancedBeadAbove ? kAdvancedBeads[element - 1] : kBeads[element - 1];
+  return strengthen > kAdvancedBeadAbove ? beadPro[element - 1] : bead[element - 1];
 }
 
 bool StrengthenRules::IsAdvancedBead(int32_t beadId) {
-  return std::find(std::begin(kAdvancedBeads), std::end(kAdvancedBeads), beadId) != std::end(kAdvancedBeads);
+  return std::find(std::begin(beadPro), std::end(beadPro), beadId) != std::end(beadPro);
 }
 
 int32_t StrengthenRules::FragmentId(int32_t starType) { return ItemKinds::GradeFragmentOf(starType); }

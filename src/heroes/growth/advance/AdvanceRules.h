@@ -53,8 +53,9 @@ namespace StrengthenRules {
 inline constexpr int32_t kOpenLevel = 100;
 inline constexpr int32_t kMaxLevel = 350;
 inline constexpr int32_t kAdvancedBeadAbove = 299;
-inline constexpr int32_t kBeads[] = {81, 82, 83, 84};
-inline constexpr int32_t kAdvancedBeads[] = {92, 93, 94, 95};
+// The element beads by element 1 to 4, and the advanced ones used above strengthen level 299.
+inline constexpr int32_t bead[] = {81, 82, 83, 84};
+inline constexpr int32_t beadPro[] = {92, 93, 94, 95};
 inline constexpr const char* kShort = "强化道具不足！";
 inline constexpr const char* kGoldShort = "金币不足，是否前往购买金币？";
 inline constexpr const char* kAllConfirm = "将消耗资源强化到当前可强化的最高等级，是否继续强化？";
@@ -83,7 +84,7 @@ bool CanStrengthen(const Cost& cost, int32_t fragments, int32_t beads);
 
 namespace ExchangeRules {
 
-inline constexpr int32_t kLingxiItemId = 85;
+inline constexpr int32_t ITEM_LIN_XI_ID = 85;
 inline constexpr size_t kMaxPut = 10;
 inline constexpr int32_t kListBudget = 50;
 inline constexpr int32_t kRoleCardType = 1;

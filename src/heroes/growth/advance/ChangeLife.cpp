@@ -16,6 +16,7 @@
 #include "heroes/growth/advance/AdvanceRules.h"
 #include "heroes/growth/advance/TabParts.h"
 #include "heroes/rules/CostHelper.h"
+#include "heroes/rules/RoleNameRebirthColor.h"
 #include "heroes/show/ModelAnimationControl.h"
 #include "heroes/show/RoleShow.h"
 #include "heroes/widgets/HeadIconItem.h"
@@ -48,7 +49,7 @@ void ClHead(const Node& root, const std::string& name, int32_t roleId, int32_t g
 
 void ClPicture(const Node& root, const std::string& name, const char* background) {
   if (Node* n = root.FindDeep(name))
-    n->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetBigBackground(background));
+    n->GetOrAddComponent<RemoteTexture>().mainTextureLaterNoCache(GameTool::GetBigBackground(background));
 }
 
 }  // namespace
@@ -94,11 +95,11 @@ void ChangeLife::Rebirth(const PlayerRole& playerRole) {
   std::vector<Ptr<RoleBase>> list{ChapterHelper::ShowRoleBase(playerRole.rebirth, playerRole.level, *playConfig)};
   if (playerRole.rebirth < GradeRules::kTopGrade)
     list.push_back(ChapterHelper::ShowRoleBase(playerRole.rebirth + 1, playerRole.level, *playConfig));
-  Draw(list);
+  RebirthDataBack(list);
   if (RoleShowView* v = RoleShowView::Instance()) v->UpdateRedPointInfo();
 }
 
-void ChangeLife::Draw(const std::vector<Ptr<RoleBase>>& list) {
+void ChangeLife::RebirthDataBack(const std::vector<Ptr<RoleBase>>& list) {
   const int32_t grade = tempPr->rebirth;
   const int32_t roleId = tempPr->roleId;
   TabParts::Say(node(), "lbCurLevel", GradeRules::GetStrNameByLevel(grade));
@@ -132,9 +133,10 @@ void ChangeLife::SetMaterial(int32_t rebirthLevel) {
   const auto cost = CostHelper::GradeAdvanceCost(rebirthLevel);
   if (!cost) return;
   if (cost->free || cost->gold == 0) return;
-  if (cost->cards != 0) FillCost(0, GradeRules::RoleCardId(tempPr->roleId), haveCount1, cost->cards);
-  if (cost->fragments != 0) FillCost(1, GradeRules::FragmentId(playConfig->starId), haveCount2, cost->fragments);
-  if (cost->material != 0) FillCost(2, GradeRules::kGradeMaterialId, haveCount3, cost->material);
+  if (cost->cards != 0) InitCostPropItem(0, GradeRules::RoleCardId(tempPr->roleId), haveCount1, cost->cards);
+  if (cost->fragments != 0)
+    InitCostPropItem(1, GradeRules::FragmentId(playConfig->starId), haveCount2, cost->fragments);
+  if (cost->material != 0) InitCostPropItem(2, GradeRules::kGradeMaterialId, haveCount3, cost->material);
   if (auto* grid = TabParts::Find<LayoutGroup>(node(), "costGrid")) {
     grid->SetCell(
         {cost->material != 0 ? GradeRules::kCellWithMaterial : GradeRules::kCellWithoutMaterial, grid->cell.y});
@@ -147,13 +149,13 @@ void ChangeLife::SetMaterial(int32_t rebirthLevel) {
   TabParts::Show(node(), "conditionArea", condition);
 }
 
-void ChangeLife::FillCost(int slot, int32_t itemId, int32_t owned, int32_t need) {
+void ChangeLife::InitCostPropItem(int slot, int32_t itemId, int32_t owned, int32_t need) {
   Node* cell = node().FindDeep("spMaterial" + std::to_string(slot));
   if (!cell) return;
   if (auto* icon = cell->GetComponent<PropItem>()) icon->InitTextureWithoutGD(itemId);
   if (auto* num = TabParts::Find<Label>(*cell, "num")) {
     num->SetText(std::to_string(owned) + "/" + std::to_string(need));
-    num->SetColor(owned >= need ? Color{1, 1, 1, 1} : Color{1, 0, 0, 1});
+    num->SetColor(owned >= need ? Color{1, 1, 1, 1} : RoleNameRebirthColor::Bytes(255, 0, 0));
   }
   cell->SetActive(true);
   if (auto* b = cell->GetComponent<Button>()) {

@@ -47,8 +47,8 @@ class ChangeLife : public TemplateComponent, public IRoleTab {
 
  private:
   void Bind();
-  void Draw(const std::vector<Ptr<RoleBase>>& list);
-  void FillCost(int slot, int32_t itemId, int32_t owned, int32_t need);
+  void RebirthDataBack(const std::vector<Ptr<RoleBase>>& list);
+  void InitCostPropItem(int slot, int32_t itemId, int32_t owned, int32_t need);
   void SetSkillIcon(int32_t rebirth);
   static Routine UnlockMaskLater(Ref<ChangeLife> self);
   bool bound_ = false, listening_ = false;

@@ -116,7 +116,8 @@ void RoleCardItem::OnClickFurCardsItem() {
 // ---- the window ------------------------------------------------------------------------------------------------
 
 void GainLingxiPowerView::InitView() {
-  icon->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetTextureByItemId(ExchangeRules::kLingxiItemId));
+  icon->GetOrAddComponent<RemoteTexture>().mainTextureLater(
+      GameTool::GetTextureByItemId(ExchangeRules::ITEM_LIN_XI_ID));
   item_left->SetActive(false);
   item_right->SetActive(false);
   ruleItem->SetActive(false);
@@ -141,14 +142,20 @@ void GainLingxiPowerView::LoadTable() {
 }
 
 Routine GainLingxiPowerView::BuildLeftList() {
+  getOwnRoleCards();
+  co_await EndOfFrame();
+  getCurRoleCardList();
+  initRoleInfos();
+}
+
+void GainLingxiPowerView::getOwnRoleCards() {
   roleCards.clear();
   curRoleCards.clear();
   const auto& extra = UserInstance::instance().playerExtra;
   roleCards = ExchangeRules::OwnRoleCards(extra ? extra->packList : std::vector<Ptr<Pack>>{});
-  co_await EndOfFrame();
-  curRoleCards = ExchangeRules::CurRoleCardList(roleCards);
-  initRoleInfos();
 }
+
+void GainLingxiPowerView::getCurRoleCardList() { curRoleCards = ExchangeRules::CurRoleCardList(roleCards); }
 
 void GainLingxiPowerView::initRoleInfos() {
   GameTool::DeleteGridChild(grid_Left.get());
@@ -174,11 +181,15 @@ RoleCardItem* GainLingxiPowerView::LeftCell(int index) const {
 }
 
 void GainLingxiPowerView::onClickRolesItem(int32_t id, int index, bool state) {
+  updateSelCardsIdData(id, index, state);
+  initUpgradeSelectCards();
+}
+
+void GainLingxiPowerView::updateSelCardsIdData(int32_t id, int index, bool state) {
   if (state)
     selIdList.Set(index, id);
   else
     selIdList.Erase(index);
-  initUpgradeSelectCards();
 }
 
 void GainLingxiPowerView::initUpgradeSelectCards() {

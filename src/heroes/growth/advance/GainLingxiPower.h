@@ -64,6 +64,12 @@ class GainLingxiPowerView : public EasyBaseView<GainLingxiPowerController> {
   // Rebuilds both lists from the bag.
   Routine BuildLeftList();
   void initRoleInfos();
+  // Empties both lists and takes the player's role cards, by quality from high to low, then by id.
+  void getOwnRoleCards();
+  // The left list: one entry a copy of each card, 50 at most.
+  void getCurRoleCardList();
+  // A left cell put in (`state`) or taken out.
+  void updateSelCardsIdData(int32_t id, int index, bool state);
   // The card cell at a left index, or null.
   RoleCardItem* LeftCell(int index) const;
 

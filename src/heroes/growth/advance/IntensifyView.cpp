@@ -72,7 +72,7 @@ void IntensifyView::Bind() {
   }
   if (Node* lingxi = node().FindDeep("lingxiIcon"))
     lingxi->GetOrAddComponent<RemoteTexture>().mainTextureLater(
-        GameTool::GetTextureByItemId(ExchangeRules::kLingxiItemId));
+        GameTool::GetTextureByItemId(ExchangeRules::ITEM_LIN_XI_ID));
   if (!listening_) {
     listening_ = true;
     GlobalManager::eventController().PushPackUpdateEvent.Add(this, &IntensifyView::DoRefresh);

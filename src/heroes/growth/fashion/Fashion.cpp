@@ -24,6 +24,7 @@
 #include "model/ShopRecords.h"
 #include "net/SessionPushes.h"
 #include "resources/AssetLoading.h"
+#include "resources/RoleLoading.h"
 #include "ui/MessageController.h"
 #include "ui/MsgToast.h"
 #include "ui/RemoteTexture.h"
@@ -145,6 +146,7 @@ void Fashion::Bind() {
   if (bound_) return;
   bound_ = true;
   for (int s = 0; s < FashionRules::kSlots; ++s) {
+    if (Node* clip = node().FindDeep(Slotted("clipSp", s))) clipSpList[size_t(s)] = Ref<Node>(clip);
     if (auto* b = FashionPart<Button>(node(), Slotted("buyButton", s)))
       b->OnClick({this, [this, s] { OnTouchClick(s, true); }});
     if (auto* b = FashionPart<Button>(node(), Slotted("changeButton", s)))
@@ -282,11 +284,12 @@ void Fashion::ClearFishonInfo(int slot) {
   slotMall_[size_t(slot)] = nullptr;
   FashionSay(node(), Slotted("fishionName", slot), "");
   // An empty slot shows no card at all, rather than an empty frame.
-  for (const char* part : {"buyButton", "changeButton", "clipSp", "fishionFace", "cost", "fishionIsOwn", "slotBg"})
+  for (const char* part : {"buyButton", "changeButton", "fishionFace", "cost", "fishionIsOwn", "slotBg"})
     FashionVisible(node(), Slotted(part, slot), false);
+  if (const auto& clip = clipSpList[size_t(slot)]) clip->SetActive(false);
 }
 
-void Fashion::InitGarmentPriceInfo(const RoleGarmentConf& garment, int slot) {
+void Fashion::initGarmentPriceInfo(const RoleGarmentConf& garment, int slot) {
   const Ptr<RoleGarmentMallConf> row = UserInstance::instance().GetRoleGarmentMallConfById(garment.garmentId);
   const FashionRules::Price p = FashionRules::PriceOf(row.get(), Global::ShowCharge());
   Node* cost = node().FindDeep(Slotted("cost", slot));
@@ -306,10 +309,12 @@ Routine Fashion::LoadFishionModel(Ref<Fashion> self, Ptr<RoleGarmentConf> garmen
   FashionSay(root, Slotted("fishionFace", slot), "+" + std::to_string(garment->face));
   FashionVisible(root, Slotted("fishionFace", slot), true);
   FashionVisible(root, Slotted("fishionIsOwn", slot), true);
-  self->InitGarmentPriceInfo(*garment, slot);
+  self->initGarmentPriceInfo(*garment, slot);
   if (auto* own = FashionPart<Sprite>(root, Slotted("fishionIsOwn", slot))) own->SetSprite("Did not have");
   Ptr<LoadedAsset> model;
-  co_await FashionModels::LoadModelOrFallback(FashionModels::GetGarmentModleName(*garment), GameTool::KeepIn(model));
+  co_await GameTool::LoadCharaterAsyncByPathNoCache(RemoteAddressableManager::ResType::SUIT, garment->roleId,
+                                                    FashionModels::GetGarmentModleName(*garment),
+                                                    GameTool::KeepIn(model), FashionModels::kFallbackModel);
   // A page action since the load began makes this model stale.
   if (!self || stamp != lastUserActionTime || !model || !self->stage_) co_return;
   Node* pos = self->stage_->FindDeep(Slotted("fishionModelPos", slot));
@@ -326,14 +331,14 @@ Routine Fashion::LoadFishionModel(Ref<Fashion> self, Ptr<RoleGarmentConf> garmen
   if (Node* effect = copy->FindDeep("effect"))
     if (auto* quad = effect->GetComponent<ControlModelQuad>()) quad->ActiveQuad();
   copy->SetActive(true);
-  FashionVisible(self->node(), Slotted("clipSp", slot), true);
+  if (const auto& clip = self->clipSpList[size_t(slot)]) clip->SetActive(true);
   if (!self->isHaveRole) co_return;
   for (const auto& have : self->thisRoleGarmentIHave)
     if (have.suit == garment->suit) {
       if (auto* own = FashionPart<Sprite>(self->node(), Slotted("fishionIsOwn", slot))) own->SetSprite("have");
       FashionVisible(self->node(), Slotted("buyButton", slot), false);
       FashionVisible(self->node(), Slotted("changeButton", slot), true);
-      FashionVisible(self->node(), Slotted("clipSp", slot), false);
+      if (const auto& clip = self->clipSpList[size_t(slot)]) clip->SetActive(false);
       FashionVisible(self->node(), Slotted("cost", slot), false);
       break;
     }
@@ -350,7 +355,7 @@ void Fashion::OnTouchClick(int slot, bool buyButton) {
   if (row->rmb == 0)
     BuyWithDiamonds(row);
   else if (Global::ShowCharge())
-    BuyByRMB(row);
+    buyByRMB(row);
   else
     MsgToastController::Show("敬请期待");
 }
@@ -385,7 +390,7 @@ void Fashion::AfterPurchase(bool guide) {
   UIManager::NextMoudleForNewWin(c);
 }
 
-void Fashion::BuyByRMB(Ptr<RoleGarmentMallConf> row) {
+void Fashion::buyByRMB(Ptr<RoleGarmentMallConf> row) {
   roleGarmentMallConf = row;
   currentFaceLevel = FaceLevel();
   moneyStarted_ = true;

@@ -108,9 +108,9 @@ class Fashion : public TemplateComponent, public IRoleTab, public IFashionTab {
   void Bind();
   void InitConfig();
   void ClearFishonInfo(int slot);
-  void InitGarmentPriceInfo(const RoleGarmentConf& garment, int slot);
+  void initGarmentPriceInfo(const RoleGarmentConf& garment, int slot);
   void BuyWithDiamonds(Ptr<RoleGarmentMallConf> row);
-  void BuyByRMB(Ptr<RoleGarmentMallConf> row);
+  void buyByRMB(Ptr<RoleGarmentMallConf> row);
   void SendBuy(const RoleGarmentConf& garment, bool guide);
   void AfterPurchase(bool guide);
   void SendDress(int32_t garmentId);
@@ -122,6 +122,8 @@ class Fashion : public TemplateComponent, public IRoleTab, public IFashionTab {
   bool bound_ = false, pushBound_ = false, moneyStarted_ = false;
   std::array<Ptr<RoleGarmentConf>, FashionRules::kSlots> slotGarment_{};
   std::array<Ptr<RoleGarmentMallConf>, FashionRules::kSlots> slotMall_{};
+  // Shown while a slot's model of a garment not owned stands.
+  std::array<Ref<Node>, FashionRules::kSlots> clipSpList{};
   std::vector<Ref<Node>> mFishModel;
   Ref<Node> stage_;
   Ref<Component> camera_;

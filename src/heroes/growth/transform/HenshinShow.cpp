@@ -24,6 +24,7 @@
 #include "model/ShopRecords.h"
 #include "resources/AssetLoading.h"
 #include "resources/RemoteAddressableManager.h"
+#include "resources/RoleLoading.h"
 
 namespace {
 
@@ -35,17 +36,6 @@ T* HenshinPart(const Node& root, const char* name) {
 
 void HenshinVisible(const Node& root, const char* name, bool on) {
   if (Node* n = root.FindDeep(name)) n->SetActive(on);
-}
-
-// One form's model through the transformation loader, or the fallback model when it fails.
-Routine LoadForm(std::string name, std::function<void(Ptr<LoadedAsset>)> done) {
-  Ptr<LoadedAsset> model;
-  co_await GameTool::LoadRemoteAddressableHenshinShowReleaseImmdiately(
-      FashionModels::ModelPath(name), GameTool::KeepIn(model), HenshinShow::kManageKey);
-  if (!model && name != FashionModels::kFallbackModel)
-    co_await GameTool::LoadRemoteAddressableHenshinShowReleaseImmdiately(
-        FashionModels::ModelPath(FashionModels::kFallbackModel), GameTool::KeepIn(model), HenshinShow::kManageKey);
-  done(model);
 }
 
 }  // namespace
@@ -74,7 +64,7 @@ void HenshinShow::Bind() {
     modelPos_ = Ref<Node>(stage->FindDeep("henshinModelPos"));
     if (Node* cam = stage->FindDeep("henshinCamera"))
       if (auto* camera = cam->GetComponent<Camera>()) {
-        camera_ = Ref<Component>(camera);
+        modelCam = Ref<Component>(camera);
         if (auto* view = HenshinPart<SceneView>(node(), "modelView"))
           view->pass = Renderer3D::PassFor(Ref<Camera>(camera));
       }
@@ -113,6 +103,7 @@ void HenshinShow::Init(const Ptr<RoleConfig>& roleconfig, bool, bool) {
     DestroyImmediate(modelPos_->children().front().get());
     loadedModel = -1;
   }
+  roleTempDict = XmlSysConfig::FuncMall();
   currentTempRole = FindTempRole(roleconfig->id);
   if (roleModel) roleModel->SetModelConfig(roleconfig);
   SetCameraOn(true);
@@ -145,8 +136,8 @@ void HenshinShow::InitHenshinUI() {
     pr->roleId = playConfig->id;
     currentTempRole->role = pr;
   }
-  const Ptr<FuncMall> row = XmlSysConfig::ShowFuncMall(HenshinRules::kPriceKey);
-  cost = row ? row->price : 0;
+  const Ptr<FuncMall>* row = roleTempDict.Find(HenshinRules::kPriceKey);
+  cost = row && *row ? (*row)->price : 0;
   if (auto* l = HenshinPart<Label>(node(), "henshinNeedGoldenNum")) l->SetText(std::to_string(cost));
   modelName = playConfig->id;
   CheckActived();
@@ -269,7 +260,7 @@ void HenshinShow::ChangeModelShow(int index, AnimationStatus aniStatus) {
 }
 
 void HenshinShow::SetCameraOn(bool on) {
-  if (camera_) camera_->SetEnabled(on);
+  if (modelCam) modelCam->SetEnabled(on);
   HenshinVisible(node(), "modelView", on);
 }
 
@@ -296,11 +287,13 @@ Routine HenshinShow::LoadModelAsync(Ref<HenshinShow> self, std::function<void()>
     return copy;
   };
   Ptr<LoadedAsset> front, back;
-  co_await LoadForm(base, GameTool::KeepIn(front));
+  co_await GameTool::LoadHenshinCharaterAsyncByPathNoCache(id, base, GameTool::KeepIn(front), kManageKey,
+                                                           FashionModels::kFallbackModel);
   if (!still() || !front || !self->modelPos_) co_return;
   self->frontModelObj = place(front, base);
   if (!self->frontModelObj) co_return;
-  co_await LoadForm(base + "R", GameTool::KeepIn(back));
+  co_await GameTool::LoadHenshinCharaterAsyncByPathNoCache(id, base + "R", GameTool::KeepIn(back), kManageKey,
+                                                           FashionModels::kFallbackModel);
   if (!still() || !back) co_return;
   self->backModelObj = place(back, base + "R");
   if (!self->backModelObj) co_return;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/base/Math.h"
+#include "engine/base/OrderedMap.h"
 #include "engine/base/Ptr.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Template.h"
@@ -37,6 +38,8 @@ class HenshinShow : public TemplateComponent, public IRoleTab {
   RoleModelShow* roleModel = nullptr;
   Ptr<TempRole> currentTempRole;
   Ref<Node> frontModelObj, backModelObj;
+  // The function-mall table as it stood when the hero was shown.
+  OrderedMap<std::string, Ptr<FuncMall>> roleTempDict;
   int32_t cost = 0;
   int32_t modelName = 0;
   int32_t loadedModel = -1;
@@ -73,5 +76,5 @@ class HenshinShow : public TemplateComponent, public IRoleTab {
   static Routine LoadModelAsync(Ref<HenshinShow> self, std::function<void()> after);
   bool bound_ = false, subscribed_ = false;
   Ref<Node> stage_, modelPos_;
-  Ref<Component> camera_;
+  Ref<Component> modelCam;
 };

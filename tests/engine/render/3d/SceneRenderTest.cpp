@@ -860,6 +860,81 @@ TEST_F(SceneRender, AViewKeptStillForFramesMovesFromWhatTheFrameShows) {
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 
+// A view turned by hand over the whole frame changes all of a kept frame while it moves: those frames go straight
+// to the target, past the kept frame, and show pixel for pixel what they showed through it (a twin camera's list
+// whose pass never says it moves keeps every frame); the first frame standing is kept again, and once the still
+// scene stands the frame draws nothing anew.
+TEST_F(SceneRender, AMovingViewOverTheWholeFrameGoesPastTheKeptFrameAsItWouldShow) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> tile = Square(1.2f, 0xFFFFFF, -2, "Tile");
+  tile->SetEulerAngles({0, 20, 0});
+  Ref<Node> holders[2];
+  Camera* cameras[2] = {&LookingDown(holders[0], "Cam"), &LookingDown(holders[1], "Twin")};
+  DrawList lists[2];
+  for (int i = 0; i < 2; ++i) {
+    cameras[i]->hostedInUi = true;
+    cameras[i]->roughWhileMoving = true;
+    lists[i].SetKeepFrame(true);
+  }
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Renderer3D::Get().SetSmoothEdges(true);
+  constexpr uint32_t kGreen = 0xFF00FF00u;  // a badge over the view
+  struct Drawn {
+    Image img;
+    DrawList::RenderStats stats;
+    int rough = 0;
+  };
+  auto draw = [&](int i, float x) {
+    holders[i]->SetPosition({x, 5, 0});
+    DrawPass pass = Renderer3D::PassFor(Ref<Camera>(cameras[i]));
+    if (i == 1) pass.moving = nullptr;
+    DrawList& list = lists[i];
+    list.Clear();
+    list.AddPass(pass, {0, 0, kW, kH, true}, 1, true);
+    DrawVertex q[4] = {
+        {150, 60, 0, 1, kGreen, 0}, {190, 60, 1, 1, kGreen, 0}, {190, 90, 1, 0, kGreen, 0}, {150, 90, 0, 0, kGreen, 0}};
+    list.AddQuad(Texture::White().get(), q);
+    const int rough = Renderer3D::Get().lastFrame().rough;
+    target.Bind();
+    glClearColor(1, 0, 0, 1);  // what the target held before never shows
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    list.RenderOnto(kW, kH, Color::Black());
+    Drawn d{target.Read(), list.lastRender(), Renderer3D::Get().lastFrame().rough - rough};
+    RenderTarget::Unbind(kW, kH);
+    return d;
+  };
+  auto frame = [&](float x) {
+    World::Get().Tick(1.0 / 30);
+    std::vector<Drawn> both{draw(0, x), draw(1, x)};
+    EXPECT_TRUE(both[0].img.pixels == both[1].img.pixels) << x;
+    EXPECT_EQ(Rgb(both[0].img, 170, 75), 0x00FF00u);
+    return both;
+  };
+  for (int i = 0; i < 5; ++i) frame(0);
+  EXPECT_EQ(frame(0)[0].stats.redrawn.w, 0) << "a still scene drew again";
+  for (float x : {0.1f, 0.2f, 0.3f}) {
+    const std::vector<Drawn> f = frame(x);
+    EXPECT_EQ(f[0].rough, 1);
+    EXPECT_TRUE(f[0].stats.frameLeft);
+    EXPECT_FALSE(f[0].stats.frameKept);
+    EXPECT_EQ(f[1].rough, 1);
+    EXPECT_TRUE(f[1].stats.frameKept) << "kept, though it is all drawn again the next frame";
+    EXPECT_FALSE(f[1].stats.frameLeft);
+  }
+  const std::vector<Drawn> standing = frame(0.3f);
+  EXPECT_EQ(standing[0].rough, 0);
+  EXPECT_TRUE(standing[0].stats.frameKept);
+  EXPECT_FALSE(standing[0].stats.frameLeft);
+  EXPECT_FALSE(standing[0].stats.redrawn.on) << "drawn whole into the kept frame, which held nothing of it";
+  for (int i = 0; i < 3; ++i) frame(0.3f);
+  EXPECT_EQ(frame(0.3f)[0].stats.redrawn.w, 0) << "a still scene drew again";
+  Renderer3D::Get().SetSmoothEdges(false);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
 // Two figures that move in opposite corners of a still scene, under a dimming veil over the whole view (a window's
 // mask): the kept frame draws the view again in a box round each, not in one box round both, and still shows,
 // pixel for pixel, what a twin camera drawing it whole shows, edges smoothed alike.

@@ -266,7 +266,7 @@ TEST_F(AdvanceScreen, GradeTabShowsOnlyTheNeededMaterialsAndRefusesShortOnes) {
   EXPECT_FALSE(Shown(*tab, "spMaterial2"));
   auto* count = tab->FindDeep("spMaterial1")->FindDeep("num")->GetComponent<Label>();
   EXPECT_EQ(count->text(), "29/30");
-  EXPECT_EQ(count->color().r, 1.0f);
+  EXPECT_EQ(count->color().r, 255.0f / 256) << "the fixed red of a short material, as a byte over 256";
   EXPECT_EQ(count->color().g, 0.0f);
   EXPECT_EQ(tab->FindDeep("costGrid")->GetComponent<LayoutGroup>()->cell.x, GradeRules::kCellWithoutMaterial);
   EXPECT_EQ(TextAt(*tab, "lbCost"), "5000");
