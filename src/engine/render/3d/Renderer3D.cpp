@@ -376,8 +376,10 @@ std::string StillPart(const MeshDraw& d, Texture* tex) {
 struct KeptView {
   std::string key;                                   // the view, its place and its light
   std::unordered_map<std::string, PixelSpan> parts;  // rigid parts, by what and where they are, with their covers
-  std::vector<PixelSpan> moving;                     // skinned parts and effects: new every frame
-  uint64_t frame = 0;                                // the kept frame it drew into last
+  // Skinned parts, by what and where they are and their joints, with their covers, in the order they were drawn.
+  std::vector<std::pair<std::string, PixelSpan>> figures;
+  std::vector<PixelSpan> moving;  // parts showing a render target's picture: new every frame
+  uint64_t frame = 0;             // the kept frame it drew into last
   // While a kept frame draws it (in one box or several, one after another): that frame's number, and the view it
   // was drawn with before that frame.
   uint64_t drawing = 0, boxesFrame = 0;
@@ -1107,6 +1109,7 @@ namespace {
 struct ViewSummary {
   std::string key;
   std::unordered_map<std::string, PixelSpan> parts;
+  std::vector<std::pair<std::string, PixelSpan>> figures;
   std::vector<PixelSpan> moving;
 };
 }  // namespace
@@ -1233,14 +1236,18 @@ ViewSummary Summarise(const DrawQueue3D& q, const Camera& camera, const int (&vi
       return;
     }
     const Material3D& m = *d.material;
-    // Skinned parts are of a kind of their own: they never join the still scene that a view keeps.
-    std::string part(1, d.skin ? 's' : kind);
+    std::string part(1, kind);
     Append(part, d.model->serial), Append(part, d.mesh), Append(part, d.primitive), Append(part, d.world);
     Append(part, m.color), Append(part, m.FinalAlpha()), Append(part, m.offset), Append(part, m.repeat);
     Append(part, m.lit), Append(part, m.doubleSided), Append(part, tex), Append(part, tex->contentVersion());
     Append(part, d.queue), Append(part, d.order);
-    if (d.skin) part.append(reinterpret_cast<const char*>(d.skin->data()), d.skin->size() * sizeof(Mat4));
-    s.parts[std::move(part)] = Cover(world, v.viewProjection, viewport, whole);
+    if (!d.skin) {
+      s.parts[std::move(part)] = Cover(world, v.viewProjection, viewport, whole);
+      return;
+    }
+    // Kept in drawing order: the boxes that a kept frame joins the changes into depend on their order.
+    part.append(reinterpret_cast<const char*>(d.skin->data()), d.skin->size() * sizeof(Mat4));
+    s.figures.emplace_back(std::move(part), Cover(world, v.viewProjection, viewport, whole));
   };
   for (const MeshDraw& d : q.opaque) add(d, 'o');
   for (const MeshDraw& d : q.transparent) add(d, 't');
@@ -1367,6 +1374,7 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
         [&](const MeshDraw& d) { return TextureOf(d); });
     view->key = std::move(now.key);
     view->parts = std::move(now.parts);
+    view->figures = std::move(now.figures);
     view->moving = std::move(now.moving);
     view->frame = kept->frame;
     view->drawing = 0;
@@ -1421,7 +1429,15 @@ bool Renderer3D::Changes(Camera& camera, const DrawPassContext& ctx, std::vector
     if (!view->parts.count(part)) add(cover);
   for (const auto& [part, cover] : view->parts)
     if (!now.parts.count(part)) add(cover);
+  // A figure that holds its pose changes nothing; one that moves, where it was and where it is now.
+  auto among = [](const std::vector<std::pair<std::string, PixelSpan>>& figures, const std::string& part) {
+    return std::any_of(figures.begin(), figures.end(), [&](const auto& f) { return f.first == part; });
+  };
+  for (const auto& [part, cover] : view->figures)
+    if (!among(now.figures, part)) add(cover);
   for (const PixelSpan& c : view->moving) add(c);
+  for (const auto& [part, cover] : now.figures)
+    if (!among(view->figures, part)) add(cover);
   for (const PixelSpan& c : now.moving) add(c);
   // The kept frame shows the view as it was drawn, drawn again or not: a turn that starts next frame moves from it.
   camera.drawnFrame_ = Time::frameCount();
