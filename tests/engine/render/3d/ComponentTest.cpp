@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/base/Fault.h"
 #include "engine/render/3d/Animator.h"
@@ -419,6 +420,31 @@ TEST_F(ComponentTest, CameraLeavesOutWhatItCannotSee) {
   DrawQueue3D q;
   for (MeshRenderer* r : square->GetComponentsInChildren<MeshRenderer>()) r->Collect(q);
   EXPECT_EQ(q.opaque.size(), 1u);
+
+  // A skinned figure likewise, wherever its bones carry its mesh: one far to the side whose arm reaches into the
+  // view is drawn, as is one in front whose arm alone is out of it.
+  square->SetActive(false);
+  Ref<Node> doll = Model::Instantiate(doll_, nullptr, "Doll");
+  const size_t parts = Renderer3D::Get().Collect(c).opaque.size();
+  ASSERT_GT(parts, 0u);
+  Node* arm = doll->GetComponent<ModelInstance>()->FindBone("ArmR");
+  ASSERT_TRUE(arm);
+  doll->GetComponent<Animator>()->SetEnabled(false);  // the arm stays where it is put
+  const struct {
+    Vec3 at;
+    std::optional<Vec3> armAt;
+    size_t parts;
+  } skinned[] = {{{0, 0, 3}, {}, parts},
+                 {{30, 0, 3}, {}, 0},
+                 {{0, 0, -12}, {}, 0},
+                 {{30, 0, 3}, Vec3{0, 1, 3}, parts},
+                 {{0, 0, 3}, Vec3{40, 1, 3}, parts}};
+  for (const auto& k : skinned) {
+    doll->SetPosition(k.at);
+    if (k.armAt) arm->SetPosition(*k.armAt);
+    Frames(1, 0.02);  // the joints are read once a frame
+    EXPECT_EQ(Renderer3D::Get().Collect(c).opaque.size(), k.parts) << k.at.x << "," << k.at.z;
+  }
 }
 
 TEST_F(ComponentTest, ScenesAndEffectsFromTemplates) {

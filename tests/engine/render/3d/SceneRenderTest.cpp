@@ -9,7 +9,9 @@
 #include "engine/base/Fault.h"
 #include "engine/base/Log.h"
 #include "engine/render/3d/Animator.h"
+#include "engine/render/3d/Effects.h"
 #include "engine/render/3d/MeshRenderer.h"
+#include "engine/render/3d/Model.h"
 #include "engine/render/3d/Renderer3D.h"
 #include "engine/render/SpriteMesh.h"
 #include "engine/render/gl/GlContext.h"
@@ -1327,6 +1329,116 @@ TEST_F(SceneRender, AFigureHoldingItsPoseIsNotDrawnAgainAndOneThatMovesShowsAsAW
   }
   EXPECT_EQ(held, 6);
   EXPECT_EQ(moved, 5);
+  Renderer3D::Get().SetSmoothEdges(false);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+// A skinned figure is posed once for each pose: a second view of it in the same frame, and a frame in which it
+// stands as it stood, draw what was posed. A kept frame that draws it again round where it moves is the same, pixel
+// for pixel, as a frame drawn whole.
+TEST_F(SceneRender, ASkinnedFigureIsPosedOnceForEveryViewThatDrawsItInThatPose) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> sun = Node::Create("Sun");
+  sun->SetEulerAngles({50, -30, 0});
+  sun->AddComponent<DirectionalLight>();
+  std::string error;
+  Ref<Node> doll = Model::Instantiate(ModelLoader::LoadBytes(TestFigure::Glb(), "doll.glb", error), nullptr, "Doll");
+  ASSERT_TRUE(doll) << error;
+  doll->SetEulerAngles({0, 180, 0});
+  doll->GetComponent<Animator>()->Play("f_Idle");
+  Ref<Node> ground = Square(3, 0x80C080, 0, "Ground");
+  int parts = 0;
+  for (SkinnedMeshRenderer* r : doll->GetComponentsInChildren<SkinnedMeshRenderer>())
+    parts += int(r->model()->meshes.at(size_t(r->meshIndex())).primitives.size());
+  ASSERT_GT(parts, 0);
+  auto view = [](Ref<Node>& holder, const char* name, float x) -> Camera& {
+    holder = Node::Create(name);
+    holder->SetPosition({x, 1.2f, -3});
+    holder->LookAt({0, 0.7f, 0});
+    auto& c = holder->AddComponent<Camera>();
+    c.fieldOfView = 40;
+    c.hostedInUi = true;
+    return c;
+  };
+  Ref<Node> frontHolder, sideHolder;
+  Camera& front = view(frontHolder, "Front", 0);
+  Camera& side = view(sideHolder, "Side", 1.5f);
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Renderer3D::Get().SetSmoothEdges(true);
+  // Each pass a view over a half of the frame, or one over all of it.
+  auto draw = [&](DrawList& list, std::vector<Camera*> cameras) {
+    list.Clear();
+    const int w = kW / int(cameras.size());
+    for (size_t i = 0; i < cameras.size(); ++i)
+      list.AddPass(Renderer3D::PassFor(Ref<Camera>(cameras[i])), {int(i) * w, 0, w, kH, true}, 1, true);
+    target.Bind();
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    list.RenderOnto(kW, kH, Color::Black());
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  auto posed = [&](auto&& drawing) {
+    const int before = Renderer3D::Get().lastFrame().posed;
+    drawing();
+    return Renderer3D::Get().lastFrame().posed - before;
+  };
+
+  // Two views of one pose pose it once; drawn again in that pose, nothing is posed and nothing changes.
+  DrawList both;
+  World::Get().Tick(1.0 / 30);
+  Image first;
+  EXPECT_EQ(posed([&] { first = draw(both, {&front, &side}); }), parts);
+  Image again;
+  EXPECT_EQ(posed([&] { again = draw(both, {&front, &side}); }), 0);
+  EXPECT_EQ(first.pixels, again.pixels);
+  // The figure shows in both halves: they differ there from the ground alone.
+  doll->SetActive(false);
+  const Image bare = draw(both, {&front, &side});
+  doll->SetActive(true);
+  auto figurePixels = [&](int x0, int x1) {
+    int n = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = x0; x < x1; ++x) n += first.Pixel(x, y) != bare.Pixel(x, y);
+    return n;
+  };
+  EXPECT_GT(figurePixels(0, kW / 2), 100);
+  EXPECT_GT(figurePixels(kW / 2, kW), 100);
+  // Its next pose changes what the view shows.
+  World::Get().Tick(0.3);
+  Image next;
+  EXPECT_EQ(posed([&] { next = draw(both, {&front, &side}); }), parts);
+  EXPECT_NE(first.pixels, next.pixels);
+
+  // A kept frame draws the breathing figure again in part, as a frame drawn whole shows it.
+  side.SetEnabled(false);
+  DrawList kept;
+  kept.SetKeepFrame(true);
+  for (int i = 0; i < 5; ++i) {
+    World::Get().Tick(1.0 / 30);
+    draw(kept, {&front});
+  }
+  World::Get().Tick(1.0 / 30);
+  const Image moved = draw(kept, {&front});
+  const PixelRect r = kept.lastRender().redrawn;
+  EXPECT_TRUE(r.on);
+  EXPECT_GT(r.w, 0);
+  EXPECT_LT(kept.lastRender().redrawnPixels, kW * kH / 2) << "the still ground was drawn again";
+  front.SetEnabled(false);
+  Ref<Node> twinHolder;
+  Camera& twin = view(twinHolder, "Twin", 0);
+  DrawList plain;
+  Image whole;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(posed([&] { whole = draw(plain, {&twin}); }), 0);
+  EXPECT_FALSE(plain.lastRender().frameKept);
+  ASSERT_EQ(whole.pixels.size(), moved.pixels.size());
+  int differ = 0;
+  for (size_t i = 0; i < whole.pixels.size(); ++i) differ += whole.pixels[i] != moved.pixels[i];
+  EXPECT_EQ(differ, 0);
   Renderer3D::Get().SetSmoothEdges(false);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
