@@ -89,6 +89,31 @@ TEST_F(ChatWindow, AnOpenWindowOutlivesASceneLoad) {
   EXPECT_TRUE(view);
 }
 
+// The horn, emotion and shield pop-ups open beside the side buttons: each, with its close, stays inside the chat
+// window and off the buttons' plate, so that no button or caption lies under another.
+TEST_F(ChatWindow, TheSidePopUpsStayInsideTheWindowAndOffTheSideButtons) {
+  ChatView& v = Open();
+  auto rectOf = [&](const char* name) {
+    Node* n = v.node().FindDeep(name);
+    EXPECT_TRUE(n) << name;
+    return n ? n->GetComponent<Widget>()->UiRect() : Rect{};
+  };
+  const Rect plate = rectOf("sidePlate"), window = rectOf("chatWindow");
+  for (const char* name : {"hornPanel", "emotionPanel", "shieldPanel"}) {
+    Node* panel = v.node().FindDeep(name);
+    ASSERT_TRUE(panel) << name;
+    panel->SetActive(true);
+    Frames(1);
+    std::vector<Rect> parts{rectOf(name)};
+    if (std::string(name) == "shieldPanel") parts.push_back(rectOf("shieldClose"));
+    for (const Rect& r : parts) {
+      EXPECT_LE(r.xMax(), plate.x) << name << " reaches onto the side buttons' plate";
+      EXPECT_LE(r.xMax(), window.xMax()) << name << " leaves the chat window";
+    }
+    panel->SetActive(false);
+  }
+}
+
 TEST_F(ChatWindow, ALongHistoryBuildsItsNewestLinesFirstAndOlderOnesAsItScrollsUp) {
   WorldLines(1000);
   ChatView& v = Open();
