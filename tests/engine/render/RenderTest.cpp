@@ -172,10 +172,11 @@ TEST(TextLayout, AnOutlineCoversWhatARoundPenAlongTheGlyphCovers) {
       const StrokedGlyph pen = Stroke(f.path(), cp, size, r);
       ASSERT_GT(pen.width, 0);
       EXPECT_EQ(outline.advance, glyph.advance);
-      const Image& atlas = Font::Atlas()->image();
+      const Texture& atlas = *Font::Atlas();
       auto ours = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= outline.width || y >= outline.height) return 0;
-        return int(atlas.At(int(outline.u0 * atlas.width + 0.5f) + x, int(outline.v0 * atlas.height + 0.5f) + y)[3]);
+        const int ax = int(outline.u0 * atlas.width() + 0.5f) + x, ay = int(outline.v0 * atlas.height() + 0.5f) + y;
+        return int(atlas.coverage().at(size_t(ay) * size_t(atlas.width()) + size_t(ax)));
       };
       // Compared over the union of both boxes, in the pen's coordinates (x right, y down from its top).
       const int x0 = std::min(0, outline.left - pen.left), y0 = std::min(0, pen.top - outline.top);
@@ -198,11 +199,12 @@ TEST(TextLayout, AnOutlineCoversWhatARoundPenAlongTheGlyphCovers) {
 TEST(TextLayout, TheGlyphAtlasGrowsKeepingTheGlyphsItHolds) {
   Font& f = *Font::Default();
   auto coverage = [](const Glyph& g) {
-    const Image& atlas = Font::Atlas()->image();
+    const Texture& atlas = *Font::Atlas();
     std::vector<uint8_t> alpha;
-    const int x0 = int(g.u0 * atlas.width + 0.5f), y0 = int(g.v0 * atlas.height + 0.5f);
+    const int x0 = int(g.u0 * atlas.width() + 0.5f), y0 = int(g.v0 * atlas.height() + 0.5f);
     for (int y = 0; y < g.height; ++y)
-      for (int x = 0; x < g.width; ++x) alpha.push_back(atlas.At(x0 + x, y0 + y)[3]);
+      for (int x = 0; x < g.width; ++x)
+        alpha.push_back(atlas.coverage().at(size_t(y0 + y) * size_t(atlas.width()) + size_t(x0 + x)));
     return alpha;
   };
   const Glyph early = f.Get(U'铃', 31, 2);
@@ -676,6 +678,47 @@ TEST(TextureLoading, PixelsThatCanBeHadAgainGoOnceUploaded) {
   ASSERT_TRUE(gl) << error;
   EXPECT_NE(fromFile->Bind(), 0u);
   EXPECT_EQ(std::as_const(*fromFile).image().pixels, picture.pixels);
+}
+
+// A coverage picture (the glyphs' atlas, one byte a texel) draws as white with its bytes as alpha, tinted by the
+// vertex colour as a colour picture would, and a part written later reaches GL when marked.
+TEST(TextureLoading, ACoveragePictureDrawsWhiteWithItsBytesAsAlpha) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(64, 16));
+  target.Bind();
+  Ptr<Texture> cover = Texture::Coverage(64, 16, "cover");
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 32; ++x) cover->coverage()[size_t(y) * 64 + size_t(x)] = uint8_t(x < 16 ? 255 : 128);
+  auto draw = [&] {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawList list;
+    DrawVertex v[4];
+    const uint32_t c = PackColor(Color::Rgb(0xFF8040));
+    v[0] = {0, 0, 0, 1, c, 0}, v[1] = {64, 0, 1, 1, c, 0}, v[2] = {64, 16, 1, 0, c, 0}, v[3] = {0, 16, 0, 0, c, 0};
+    list.AddQuad(cover.get(), v);
+    list.Render(64, 16);
+    return target.Read();
+  };
+  Image shot = draw();
+  auto near = [](uint32_t got, uint32_t want) {
+    for (int shift : {24, 16, 8})
+      if (std::abs(int((got >> shift) & 255) - int((want >> shift) & 255)) > 2) return false;
+    return true;
+  };
+  EXPECT_TRUE(near(shot.Pixel(4, 8), 0xFF8040FF)) << std::hex << shot.Pixel(4, 8);    // full coverage: the tint
+  EXPECT_TRUE(near(shot.Pixel(24, 8), 0x804020FF)) << std::hex << shot.Pixel(24, 8);  // half: half over black
+  EXPECT_TRUE(near(shot.Pixel(56, 8), 0x000000FF)) << std::hex << shot.Pixel(56, 8);  // none: the black under it
+  for (int x = 48; x < 64; ++x) cover->coverage()[size_t(8) * 64 + size_t(x)] = 255;
+  cover->MarkDirty(48, 8, 16, 1);
+  shot = draw();
+  EXPECT_TRUE(near(shot.Pixel(56, 8), 0xFF8040FF)) << std::hex << shot.Pixel(56, 8);
+  EXPECT_TRUE(near(shot.Pixel(56, 2), 0x000000FF)) << "only the row written changes";
+  EXPECT_TRUE(cover->isCoverage());
+  EXPECT_EQ(cover->coverage().size(), 64u * 16u) << "one byte a texel";
 }
 
 // A picture that may leave GL goes, from GL and from memory, only once nothing has named it in use for the frames

@@ -34,6 +34,9 @@ class Texture {
   // A picture of a known size whose pixels `source` gives when first needed (an upload or a read); they go again
   // once GL holds them.
   static Ptr<Texture> FromSource(int width, int height, std::string name, std::function<Image()> source);
+  // A picture of one byte a texel, drawn white with the byte as its alpha (the glyphs): a quarter of the memory of
+  // a colour picture, in memory and in GL. Its bytes are written through coverage(), then MarkDirty.
+  static Ptr<Texture> Coverage(int width, int height, std::string name);
   // A small texture of one colour, made once: the stand-in for missing pictures and the white of plain quads.
   static const Ptr<Texture>& White();
   // Background decodes still running; letting go of a picture or replacing it never waits for its decode.
@@ -50,6 +53,12 @@ class Texture {
   void MarkDirty() { MarkDirty(0, 0, width_, height_); }
   // Replaces the whole picture (a new size is fine). The pixels stay in memory.
   void Reset(Image image);
+  // Of a coverage picture: its bytes, rows from the top, width() to a row; and the same replaced whole. A coverage
+  // picture has no image().
+  bool isCoverage() const { return coverage_; }
+  PixelBytes& coverage() { return alpha_; }
+  const PixelBytes& coverage() const { return alpha_; }
+  void ResetCoverage(int width, int height, PixelBytes bytes);
   // Where the picture can be had again; with one, the pixels in memory go once GL holds them.
   void SetSource(std::function<Image()> source) {
     source_ = std::move(source);
@@ -123,6 +132,10 @@ class Texture {
   int glGeneration_ = 0;
   bool external_ = false, smooth_ = true, opaque_ = false;
   bool leavesWhenUnused_ = false;
+  bool coverage_ = false;
+  PixelBytes alpha_;  // a coverage picture's bytes
+  // Whether the texel's alpha, in what is in memory, is 255.
+  bool OpaqueTexel(const uint8_t* row, int x) const { return row[coverage_ ? x : 4 * x + 3] == 255; }
   const void* drawGroup_ = nullptr;  // only compared, never followed
   int unusedSince_ = -1;             // the frame since which LeaveUnused has not found it in use (-1: in use)
   uint64_t contentVersion_ = 0;
