@@ -44,7 +44,8 @@ void Sprite::SetSprite(const std::string& name) {
     for (auto& a : UiAtlases::All())
       if (a.get() == atlas_) keep_ = a;  // the atlas stays while this sprite shows it
     // A page that left (or was never read) starts reading now, while the screen that shows it is made.
-    if (Node* n = nodePtr(); n && n->activeInHierarchy()) atlas_->texture(*frame_)->Prefetch();
+    const Ptr<Texture>& page = atlas_->texture(*frame_);
+    if (Node* n = nodePtr(); page && n && n->activeInHierarchy()) page->Prefetch();
   }
   Changed();
 }
