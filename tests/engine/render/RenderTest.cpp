@@ -172,10 +172,11 @@ TEST(TextLayout, AnOutlineCoversWhatARoundPenAlongTheGlyphCovers) {
       const StrokedGlyph pen = Stroke(f.path(), cp, size, r);
       ASSERT_GT(pen.width, 0);
       EXPECT_EQ(outline.advance, glyph.advance);
-      const Image& atlas = Font::Atlas()->image();
+      const Texture& atlas = *Font::Atlas();
       auto ours = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= outline.width || y >= outline.height) return 0;
-        return int(atlas.At(int(outline.u0 * atlas.width + 0.5f) + x, int(outline.v0 * atlas.height + 0.5f) + y)[3]);
+        const int ax = int(outline.u0 * atlas.width() + 0.5f) + x, ay = int(outline.v0 * atlas.height() + 0.5f) + y;
+        return int(atlas.coverage().at(size_t(ay) * size_t(atlas.width()) + size_t(ax)));
       };
       // Compared over the union of both boxes, in the pen's coordinates (x right, y down from its top).
       const int x0 = std::min(0, outline.left - pen.left), y0 = std::min(0, pen.top - outline.top);
@@ -198,11 +199,12 @@ TEST(TextLayout, AnOutlineCoversWhatARoundPenAlongTheGlyphCovers) {
 TEST(TextLayout, TheGlyphAtlasGrowsKeepingTheGlyphsItHolds) {
   Font& f = *Font::Default();
   auto coverage = [](const Glyph& g) {
-    const Image& atlas = Font::Atlas()->image();
+    const Texture& atlas = *Font::Atlas();
     std::vector<uint8_t> alpha;
-    const int x0 = int(g.u0 * atlas.width + 0.5f), y0 = int(g.v0 * atlas.height + 0.5f);
+    const int x0 = int(g.u0 * atlas.width() + 0.5f), y0 = int(g.v0 * atlas.height() + 0.5f);
     for (int y = 0; y < g.height; ++y)
-      for (int x = 0; x < g.width; ++x) alpha.push_back(atlas.At(x0 + x, y0 + y)[3]);
+      for (int x = 0; x < g.width; ++x)
+        alpha.push_back(atlas.coverage().at(size_t(y0 + y) * size_t(atlas.width()) + size_t(x0 + x)));
     return alpha;
   };
   const Glyph early = f.Get(U'铃', 31, 2);
@@ -708,6 +710,148 @@ TEST(TextureLoading, PixelsThatCanBeHadAgainGoOnceUploaded) {
   ASSERT_TRUE(gl) << error;
   EXPECT_NE(fromFile->Bind(), 0u);
   EXPECT_EQ(std::as_const(*fromFile).image().pixels, picture.pixels);
+}
+
+// A coverage picture (the glyphs' atlas, one byte a texel) draws as white with its bytes as alpha, tinted by the
+// vertex colour as a colour picture would, and a part written later reaches GL when marked.
+TEST(TextureLoading, ACoveragePictureDrawsWhiteWithItsBytesAsAlpha) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(64, 16));
+  target.Bind();
+  Ptr<Texture> cover = Texture::Coverage(64, 16, "cover");
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 32; ++x) cover->coverage()[size_t(y) * 64 + size_t(x)] = uint8_t(x < 16 ? 255 : 128);
+  auto draw = [&] {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawList list;
+    DrawVertex v[4];
+    const uint32_t c = PackColor(Color::Rgb(0xFF8040));
+    v[0] = {0, 0, 0, 1, c, 0}, v[1] = {64, 0, 1, 1, c, 0}, v[2] = {64, 16, 1, 0, c, 0}, v[3] = {0, 16, 0, 0, c, 0};
+    list.AddQuad(cover.get(), v);
+    list.Render(64, 16);
+    return target.Read();
+  };
+  Image shot = draw();
+  auto near = [](uint32_t got, uint32_t want) {
+    for (int shift : {24, 16, 8})
+      if (std::abs(int((got >> shift) & 255) - int((want >> shift) & 255)) > 2) return false;
+    return true;
+  };
+  EXPECT_TRUE(near(shot.Pixel(4, 8), 0xFF8040FF)) << std::hex << shot.Pixel(4, 8);    // full coverage: the tint
+  EXPECT_TRUE(near(shot.Pixel(24, 8), 0x804020FF)) << std::hex << shot.Pixel(24, 8);  // half: half over black
+  EXPECT_TRUE(near(shot.Pixel(56, 8), 0x000000FF)) << std::hex << shot.Pixel(56, 8);  // none: the black under it
+  for (int x = 48; x < 64; ++x) cover->coverage()[size_t(8) * 64 + size_t(x)] = 255;
+  cover->MarkDirty(48, 8, 16, 1);
+  shot = draw();
+  EXPECT_TRUE(near(shot.Pixel(56, 8), 0xFF8040FF)) << std::hex << shot.Pixel(56, 8);
+  EXPECT_TRUE(near(shot.Pixel(56, 2), 0x000000FF)) << "only the row written changes";
+  EXPECT_TRUE(cover->isCoverage());
+  EXPECT_EQ(cover->coverage().size(), 64u * 16u) << "one byte a texel";
+}
+
+// A picture that may leave GL goes, from GL and from memory, only once nothing has named it in use for the frames
+// given, and is fetched again, the same, when next drawn; one in use, or one that may not leave, stays.
+TEST(TextureLoading, APictureThatMayLeaveGoesOnceUnusedForItsFrames) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  const Image picture = Noise(64, 32, 11);
+  int fetched = 0;
+  Ptr<Texture> page = Texture::FromSource(64, 32, "page", [&] {
+    ++fetched;
+    return picture;
+  });
+  page->SetLeavesWhenUnused(true);
+  Ptr<Texture> stays = Texture::FromSource(64, 32, "stays", [&] { return picture; });
+  ASSERT_NE(page->Bind(), 0u);
+  ASSERT_NE(stays->Bind(), 0u);
+  bool used = false;
+  auto inUse = [&](const Texture* t) { return used && t == page.get(); };
+  struct Step {
+    int frame;
+    bool used, inGl;
+  } steps[] = {
+      {10, true, true},     // in use: it stays however long
+      {500, true, true},    //
+      {501, false, true},   // unused from here on
+      {620, false, true},   // 119 frames later
+      {621, false, false},  // 120 frames: gone
+      {700, false, false},
+  };
+  for (const Step& s : steps) {
+    used = s.used;
+    Texture::LeaveUnused(inUse, s.frame, 120);
+    EXPECT_EQ(page->InGl(), s.inGl) << "frame " << s.frame;
+    EXPECT_TRUE(stays->InGl()) << "a picture that may not leave stays, frame " << s.frame;
+  }
+  EXPECT_FALSE(page->HoldsPixels());
+  EXPECT_EQ(fetched, 1);
+  ASSERT_NE(page->Bind(), 0u);
+  EXPECT_EQ(fetched, 2) << "drawn again, it is fetched again";
+  EXPECT_EQ(std::as_const(*page).image().pixels, picture.pixels);
+
+  // A picture of a file read ahead but never drawn lets go of its pixels the same way, and a picture let go of
+  // while it may leave is forgotten by the sweep.
+  const std::string path = OutDir() + "/page.png";
+  ASSERT_TRUE(picture.SavePng(path));
+  Ptr<Texture> ahead = Texture::LoadWhenNeeded(path);
+  ASSERT_TRUE(ahead);
+  EXPECT_EQ(ahead->width(), 64);
+  EXPECT_FALSE(ahead->HoldsPixels()) << "nothing is read before it is needed";
+  ahead->SetLeavesWhenUnused(true);
+  ahead->Prefetch();
+  for (int i = 0; i < 1000 && Texture::DecodesRunning() > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  EXPECT_EQ(std::as_const(*ahead).image().pixels, picture.pixels);
+  EXPECT_TRUE(ahead->HoldsPixels());
+  page.reset();
+  Texture::LeaveUnused([](const Texture*) { return false; }, 1000, 120);
+  EXPECT_GE(Texture::LeaveUnused([](const Texture*) { return false; }, 1120, 120), 1);
+  EXPECT_FALSE(ahead->HoldsPixels());
+  EXPECT_EQ(std::as_const(*ahead).image().pixels, picture.pixels) << "read again from its file";
+  std::filesystem::remove(path);
+}
+
+// An atlas in pages: each sprite is found on its own page; the first page is read at once and stays, the others
+// are read only when needed and may leave again. A page that does not exist is refused.
+TEST(Atlas, PagesAreReadEachWhenNeeded) {
+  const std::string dir = OutDir() + "/paged";
+  std::filesystem::create_directories(dir);
+  ASSERT_TRUE(Noise(32, 16, 1).SavePng(dir + "/sheet.png"));
+  ASSERT_TRUE(Noise(48, 24, 2).SavePng(dir + "/sheet_house.png"));
+  {
+    std::ofstream(dir + "/sheet.json") << R"({"pages":["sheet.png","sheet_house.png"],"sprites":[
+        {"name":"btn","x":0,"y":0,"w":16,"h":16},{"name":"sofa","x":8,"y":4,"w":40,"h":20,"page":1}]})";
+  }
+  std::string error;
+  Ptr<Atlas> atlas = Atlas::Load(dir + "/sheet.json", &error);
+  ASSERT_TRUE(atlas) << error;
+  ASSERT_EQ(atlas->pageCount(), 2);
+  const SpriteFrame* btn = atlas->Find("btn");
+  const SpriteFrame* sofa = atlas->Find("sofa");
+  ASSERT_TRUE(btn && sofa);
+  EXPECT_EQ(atlas->texture(*btn)->width(), 32);
+  EXPECT_EQ(atlas->texture(*sofa)->width(), 48);
+  EXPECT_EQ(atlas->texture(*sofa)->height(), 24);
+  EXPECT_FALSE(atlas->texture(0)->leavesWhenUnused());
+  EXPECT_TRUE(atlas->texture(1)->leavesWhenUnused());
+  EXPECT_FALSE(atlas->texture(1)->HoldsPixels()) << "a page is not read before a sprite of it shows";
+  EXPECT_EQ(std::as_const(*atlas->texture(1)).image().Pixel(47, 23), Noise(48, 24, 2).Pixel(47, 23));
+
+  for (const char* bad : {R"({"pages":["sheet.png"],"sprites":[{"name":"x","x":0,"y":0,"w":4,"h":4,"page":1}]})",
+                          R"({"pages":[],"sprites":[]})", R"({"pages":["sheet.png","gone.png"],"sprites":[]})"}) {
+    {
+      std::ofstream(dir + "/bad.json") << bad;
+    }
+    error.clear();
+    EXPECT_FALSE(Atlas::Load(dir + "/bad.json", &error)) << bad;
+    EXPECT_FALSE(error.empty()) << bad;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 // A round sprite (a head in a round frame) covers the ellipse inside its rectangle and nothing beyond it; its

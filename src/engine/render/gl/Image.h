@@ -9,8 +9,8 @@
 #include <vector>
 
 // Pixel bytes come from calloc, and a new image's bytes are not written again: the system hands out large blocks
-// as pages that are zero until first touched, so a big picture that starts transparent (the glyph atlas, 16 MB)
-// costs nothing until something is drawn into it.
+// as pages that are zero until first touched, so a big picture that starts transparent costs nothing until
+// something is drawn into it.
 template <class T>
 struct ZeroedAllocator {
   using value_type = T;

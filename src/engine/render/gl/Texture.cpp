@@ -32,11 +32,20 @@ struct DecodesAtExit {
 
 uint64_t g_lastContentVersion = 0;
 
+// The pictures that may leave GL while nothing draws them. The game thread alone makes, changes and drops them.
+std::vector<Texture*>& Leaving() {
+  static auto* list = new std::vector<Texture*>();  // left at exit: textures outlive the statics
+  return *list;
+}
+
 }  // namespace
 
 Texture::Texture(Image image, std::string name) : name_(std::move(name)) { Reset(std::move(image)); }
 
-Texture::~Texture() { ReleaseGl(); }
+Texture::~Texture() {
+  ReleaseGl();
+  if (leavesWhenUnused_) std::erase(Leaving(), this);
+}
 
 int Texture::DecodesRunning() { return g_decoding.load(); }
 
@@ -88,6 +97,7 @@ Ptr<Texture> Texture::Load(const std::string& path) {
   if (image.Empty()) return nullptr;
   auto t = MakePtr<Texture>(std::move(image), path);
   t->SetSource([path] { return ReadPicture(path); });
+  t->file_ = path;
   return t;
 }
 
@@ -103,30 +113,102 @@ Ptr<Texture> Texture::FromSource(int width, int height, std::string name, std::f
 Ptr<Texture> Texture::LoadInBackground(const std::string& path) {
   int width = 0, height = 0;
   if (!PngSize(path, width, height)) return Load(path);
-  // The picture library keeps a count of its users; the first one is set up here, before any thread decodes.
-  IMG_Init(IMG_INIT_PNG);
   auto t = MakePtr<Texture>();
   t->name_ = path;
   t->width_ = width, t->height_ = height;
-  static DecodesAtExit waitAtExit;
-  std::packaged_task<std::pair<Image, std::string>()> decode([path] {
+  t->SetSource([path] { return ReadPicture(path); });
+  t->file_ = path;
+  t->FetchInBackground([path] {
     std::string error;
     Image image = ReadPicture(path, &error);
+    return std::pair<Image, std::string>(std::move(image), std::move(error));
+  });
+  t->MarkDirty();
+  return t;
+}
+
+Ptr<Texture> Texture::LoadWhenNeeded(const std::string& path) {
+  int width = 0, height = 0;
+  if (!PngSize(path, width, height)) return Load(path);
+  Ptr<Texture> t = FromSource(width, height, path, [path] { return ReadPicture(path); });
+  t->file_ = path;
+  return t;
+}
+
+void Texture::FetchInBackground(std::function<std::pair<Image, std::string>()> source) {
+  // The picture library keeps a count of its users; the first one is set up here, before any thread decodes.
+  IMG_Init(IMG_INIT_PNG);
+  static DecodesAtExit waitAtExit;
+  std::packaged_task<std::pair<Image, std::string>()> decode([source = std::move(source)] {
+    auto got = source();
     // The picture library keeps its error text in storage of the thread's own, which only its own threads free
     // when they end.
     SDL_TLSCleanup();
-    return std::pair<Image, std::string>(std::move(image), std::move(error));
+    return got;
   });
-  t->pending_ = decode.get_future();
+  pending_ = decode.get_future();
   ++g_decoding;
   std::thread([decode = std::move(decode)]() mutable {
     decode();
     decode = {};  // the pixels of a picture let go meanwhile go now
     --g_decoding;
   }).detach();
-  t->SetSource([path] { return ReadPicture(path); });
-  t->MarkDirty();
+}
+
+bool Texture::InGl() const { return gl_ && (external_ || glGeneration_ == GlContext::Generation()); }
+
+void Texture::Prefetch() {
+  if (file_.empty() || InGl() || pending_.valid() || !image_.pixels.empty() || !source_) return;
+  FetchInBackground([path = file_] {
+    std::string error;
+    Image image = ReadPicture(path, &error);
+    return std::pair<Image, std::string>(std::move(image), std::move(error));
+  });
+}
+
+void Texture::SetLeavesWhenUnused(bool leaves) {
+  if (leaves == leavesWhenUnused_) return;
+  leavesWhenUnused_ = leaves;
+  unusedSince_ = -1;
+  if (leaves)
+    Leaving().push_back(this);
+  else
+    std::erase(Leaving(), this);
+}
+
+int Texture::LeaveUnused(const std::function<bool(const Texture*)>& inUse, int frame, int afterFrames) {
+  int left = 0;
+  for (Texture* t : Leaving()) {
+    if (inUse(t)) {
+      t->unusedSince_ = -1;
+      continue;
+    }
+    if (t->unusedSince_ < 0 || t->unusedSince_ > frame) t->unusedSince_ = frame;
+    if (frame - t->unusedSince_ < afterFrames || !t->source_) continue;
+    const bool held = t->InGl() || t->pending_.valid() || !t->image_.pixels.empty();
+    if (!held || (t->InGl() && !GlContext::Current())) continue;  // GL frees it only in its own context
+    t->ReleaseGl();
+    t->pending_ = {};  // a fetch still running ends on its own; its pixels go with it
+    t->image_.pixels = PixelBytes();
+    ++left;
+  }
+  return left;
+}
+
+Ptr<Texture> Texture::Coverage(int width, int height, std::string name) {
+  auto t = MakePtr<Texture>();
+  t->name_ = std::move(name);
+  t->coverage_ = true;
+  t->ResetCoverage(width, height, PixelBytes(size_t(width) * size_t(height)));
   return t;
+}
+
+void Texture::ResetCoverage(int width, int height, PixelBytes bytes) {
+  if (width != width_ || height != height_) ReleaseGl();
+  alpha_ = std::move(bytes);
+  alpha_.resize(size_t(width) * size_t(height));
+  width_ = width, height_ = height;
+  MarkDirty();
 }
 
 const Ptr<Texture>& Texture::White() {
@@ -173,6 +255,8 @@ const Image& Texture::image() const {
 void Texture::Reset(Image image) {
   pending_ = {};
   source_ = nullptr;
+  coverage_ = false;
+  alpha_ = PixelBytes();
   image_ = std::move(image);
   if (image_.width != width_ || image_.height != height_) ReleaseGl();
   width_ = image_.width;
@@ -209,8 +293,19 @@ unsigned Texture::Bind() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, image_.pixels.data());
-    opaque_ = image_.OpaqueRows(0, height_);
+    if (coverage_) {
+      // White, with the byte as alpha, as a colour picture of the same coverage samples.
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width_, height_, 0, GL_RED, GL_UNSIGNED_BYTE, alpha_.data());
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, image_.pixels.data());
+    }
+    opaque_ = !coverage_ && image_.OpaqueRows(0, height_);
     opaqueBits_.clear();
     NoteOpacity(0, height_);
     contentVersion_ = ++g_lastContentVersion;
@@ -224,9 +319,16 @@ unsigned Texture::Bind() {
   if (x1 > x0 && y1 > y0) {
     Settle();
     // Whole rows keep the upload to one call without GL_UNPACK_ROW_LENGTH juggling.
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, width_, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE, image_.At(0, y0));
+    if (coverage_) {
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, width_, y1 - y0, GL_RED, GL_UNSIGNED_BYTE,
+                      alpha_.data() + size_t(y0) * size_t(width_));
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    } else {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, width_, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE, image_.At(0, y0));
+    }
     const bool was = opaque_;
-    opaque_ = opaque_ && image_.OpaqueRows(y0, y1);
+    opaque_ = opaque_ && !coverage_ && image_.OpaqueRows(y0, y1);
     NoteOpacity(was && !opaque_ ? 0 : y0, was && !opaque_ ? height_ : y1);
     contentVersion_ = ++g_lastContentVersion;
   }
@@ -241,7 +343,8 @@ int WordsPerRow(int width) { return (width + kBitsPerWord - 1) / kBitsPerWord; }
 
 // Called with the pixels in memory, after `opaque_` is known: the bits of rows [y0, y1) follow the pixels.
 void Texture::NoteOpacity(int y0, int y1) {
-  if (opaque_ || width_ <= 0 || height_ <= 0 || image_.pixels.size() < size_t(width_) * size_t(height_) * 4) {
+  const size_t bytes = size_t(width_) * size_t(height_) * (coverage_ ? 1 : 4);
+  if (opaque_ || width_ <= 0 || height_ <= 0 || (coverage_ ? alpha_.size() : image_.pixels.size()) < bytes) {
     opaqueBits_.clear();
     return;
   }
@@ -250,12 +353,12 @@ void Texture::NoteOpacity(int y0, int y1) {
   if (fresh) opaqueBits_.assign(size_t(words) * size_t(height_), 0);
   bool any = !fresh;
   for (int y = std::max(0, y0); y < std::min(height_, y1); ++y) {
-    const uint8_t* p = image_.At(0, y) + 3;
+    const uint8_t* texels = coverage_ ? alpha_.data() + size_t(y) * size_t(width_) : image_.At(0, y);
     uint64_t* row = &opaqueBits_[size_t(y) * size_t(words)];
     for (int w = 0; w < words; ++w) {
       uint64_t bits = 0;
       const int end = std::min(kBitsPerWord, width_ - w * kBitsPerWord);
-      for (int b = 0; b < end; ++b, p += 4) bits |= uint64_t(*p == 255) << b;
+      for (int b = 0; b < end; ++b) bits |= uint64_t(OpaqueTexel(texels, w * kBitsPerWord + b)) << b;
       row[w] = bits;
       any = any || bits;
     }

@@ -25,14 +25,15 @@ FT_Library Library() {
   return lib;
 }
 
-// Shelf packing into one RGBA texture: white with coverage in alpha, so text and pictures share a shader. It starts
-// a few shelves tall and doubles its height as shelves fill, up to a square: GL holds every row of it, and a session
-// uses about a third of the square. Growing keeps every glyph where it was; only their v coordinates shrink.
+// Shelf packing into one texture of coverage, one byte a texel, drawn white with the coverage as alpha, so text
+// and pictures share a shader. It starts a few shelves tall and doubles its height as shelves fill, up to a
+// square: GL holds every row of it, and a session uses about a third of the square. Growing keeps every glyph
+// where it was; only their v coordinates shrink.
 struct GlyphAtlas {
   static constexpr int kSize = 2048;  // the width, and the most rows
   static constexpr int kFirstHeight = 512;
   static constexpr int kPad = 1;
-  Ptr<Texture> texture = MakePtr<Texture>(Image(kSize, kFirstHeight), "glyphs");
+  Ptr<Texture> texture = Texture::Coverage(kSize, kFirstHeight, "glyphs");
   int height = kFirstHeight;
   int x = kPad, y = kPad, shelf = 0;
   int generation = 1;  // moves on at every clearing and growing: layouts made before are stale
@@ -52,21 +53,23 @@ struct GlyphAtlas {
     if (rows > kSize) return false;
     int taller = height;
     while (taller < rows) taller *= 2;
-    Image grown(kSize, std::min(taller, kSize));
-    const Image& old = texture->image();
-    std::memcpy(grown.pixels.data(), old.pixels.data(), old.pixels.size());
-    height = grown.height;
-    texture->Reset(std::move(grown));
+    taller = std::min(taller, kSize);
+    PixelBytes grown(size_t(kSize) * size_t(taller));
+    const PixelBytes& old = texture->coverage();
+    std::memcpy(grown.data(), old.data(), old.size());
+    height = taller;
+    texture->ResetCoverage(kSize, taller, std::move(grown));
     ++generation;
     return true;
   }
   void Clear() {
-    texture->Reset(Image(kSize, height));
+    texture->ResetCoverage(kSize, height, PixelBytes(size_t(kSize) * size_t(height)));
     x = y = kPad, shelf = 0;
     ++generation;
     ++clears;
     EngineLog::Info("glyph atlas full: cleared");
   }
+  uint8_t& At(int ax, int ay) { return texture->coverage()[size_t(ay) * kSize + size_t(ax)]; }
 };
 
 GlyphAtlas& TheAtlas() {
@@ -200,13 +203,8 @@ bool PutInAtlas(GlyphAtlas& atlas, const Coverage& cover, Glyph& g) {
   if (g.width <= 0 || g.height <= 0) return true;
   int ax = 0, ay = 0;
   if (!atlas.Place(g.width, g.height, ax, ay)) return false;
-  Image& img = atlas.texture->image();
   for (int yy = 0; yy < g.height; ++yy)
-    for (int xx = 0; xx < g.width; ++xx) {
-      uint8_t* p = img.At(ax + xx, ay + yy);
-      p[0] = p[1] = p[2] = 255;
-      p[3] = cover.alpha[size_t(yy) * g.width + xx];
-    }
+    std::memcpy(&atlas.At(ax, ay + yy), &cover.alpha[size_t(yy) * g.width], size_t(g.width));
   atlas.texture->MarkDirty(ax, ay, g.width, g.height);
   const float su = 1.f / GlyphAtlas::kSize, sv = 1.f / static_cast<float>(atlas.height);
   g.u0 = ax * su, g.v0 = ay * sv, g.u1 = (ax + g.width) * su, g.v1 = (ay + g.height) * sv;
@@ -286,11 +284,10 @@ const Glyph& Font::MakeOutlined(char32_t cp, int pixelSize, int outline) {
     Coverage cover;
     cover.width = plain.width, cover.height = plain.height, cover.left = plain.left, cover.top = plain.top;
     cover.alpha.resize(size_t(cover.width) * cover.height);
-    const Image& img = atlas.texture->image();
     const int x0 = static_cast<int>(plain.u0 * GlyphAtlas::kSize + 0.5f);
     const int y0 = static_cast<int>(plain.v0 * static_cast<float>(atlas.height) + 0.5f);
     for (int y = 0; y < cover.height; ++y)
-      for (int x = 0; x < cover.width; ++x) cover.alpha[size_t(y) * cover.width + x] = img.At(x0 + x, y0 + y)[3];
+      std::memcpy(&cover.alpha[size_t(y) * cover.width], &atlas.At(x0, y0 + y), size_t(cover.width));
     if (!PutInAtlas(atlas, Grow(cover, outline), g)) {
       // A full atlas once more after it was cleared for the plain glyph: the outline goes without.
       if (clears != atlas.clears) return glyphs_.emplace(Key(cp, pixelSize, outline), plain).first->second;
