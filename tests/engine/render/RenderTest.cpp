@@ -261,14 +261,15 @@ TEST(TextLayout, AMeasuredLayoutSizesAsTheDrawnOneAndDrawsNothing) {
     s.maxLines = k.maxLines;
     TextSettings measured = s;
     measured.measureOnly = true;
-    const PixelBytes atlas = Font::Atlas()->image().pixels;
+    const PixelBytes atlas = std::as_const(*Font::Atlas()).coverage();
     const int generation = Font::AtlasGeneration();
     const TextLayoutResult m = LayoutText(styled, measured);
-    EXPECT_TRUE(Font::Atlas()->image().pixels == atlas) << k.pixelSize;
+    EXPECT_TRUE(std::as_const(*Font::Atlas()).coverage() == atlas) << k.pixelSize;
     EXPECT_EQ(Font::AtlasGeneration(), generation) << k.pixelSize;
     EXPECT_TRUE(m.quads.empty()) << k.pixelSize;
     const TextLayoutResult drawn = LayoutText(styled, s);
-    EXPECT_FALSE(Font::Atlas()->image().pixels == atlas) << k.pixelSize << ": these glyphs were new to the atlas";
+    EXPECT_FALSE(std::as_const(*Font::Atlas()).coverage() == atlas)
+        << k.pixelSize << ": these glyphs were new to the atlas";
     EXPECT_EQ(m.width, drawn.width) << k.pixelSize;
     EXPECT_EQ(m.height, drawn.height) << k.pixelSize;
     EXPECT_EQ(m.lines, drawn.lines) << k.pixelSize;
