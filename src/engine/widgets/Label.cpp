@@ -114,6 +114,7 @@ void Label::Relayout(float scale) {
     // outline are whole pixels, and at a scale that is not a whole number their rounding can pass a box that the
     // text fills exactly in design units. So the same text looks and counts alike in every window size.
     TextSettings design = st;
+    design.measureOnly = true;
     design.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_)));
     design.outline = outline_ > 0 ? std::max(1, static_cast<int>(std::lround(outline_))) : 0;
     design.spacingX = spacingX_, design.spacingY = spacingY_;
@@ -130,8 +131,16 @@ void Label::Relayout(float scale) {
     overflow_flag_ = over(atDesign, width(), height());
   } else if (overflow_ == LabelOverflow::Shrink) {
     int minPixels = std::max(1, static_cast<int>(std::lround(std::min(fontSize_, kMinShrinkUnits) * scale)));
-    while (over(layout_, boxW, boxH) && st.pixelSize > minPixels) {
-      st.pixelSize = std::max(minPixels, static_cast<int>(st.pixelSize * 0.9f));
+    // The sizes tried on the way are only measured: their glyphs would never be drawn.
+    if (over(layout_, boxW, boxH) && st.pixelSize > minPixels) {
+      TextSettings trial = st;
+      trial.measureOnly = true;
+      TextLayoutResult measured;
+      do {
+        trial.pixelSize = std::max(minPixels, static_cast<int>(trial.pixelSize * 0.9f));
+        measured = LayoutText(styled, trial, &breaks_);
+      } while (over(measured, boxW, boxH) && trial.pixelSize > minPixels);
+      st.pixelSize = trial.pixelSize;
       layout_ = LayoutText(styled, st, &breaks_);
     }
     overflow_flag_ = over(layout_, boxW, boxH);

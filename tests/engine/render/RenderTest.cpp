@@ -246,6 +246,39 @@ TEST(TextLayout, ATextThatGrowsTheAtlasPointsAtItsGlyphsAfterwards) {
   EXPECT_GT(checked, 300);
 }
 
+// A layout that is only measured (the sizes a shrinking label tries on its way) gives the size and lines that the
+// drawn layout gives, and draws no glyph into the atlas: a screen's first showing made glyphs it never showed.
+TEST(TextLayout, AMeasuredLayoutSizesAsTheDrawnOneAndDrawsNothing) {
+  const StyledText styled = StyledText::Parse("麒麟踏雪，[956A44]寻梅[-]听松。", Color::White());
+  const struct {
+    int pixelSize, outline;
+    float maxWidth, spacingX;
+    int maxLines;
+  } cases[] = {{23, 0, 0, 0, 0}, {27, 2, 0, 0, 0}, {25, 0, 90, 1.5f, 0}, {29, 3, 110, 0, 2}, {31, 0, 70, 0, 1}};
+  for (const auto& k : cases) {
+    TextSettings s;
+    s.pixelSize = k.pixelSize, s.outline = k.outline, s.maxWidth = k.maxWidth, s.spacingX = k.spacingX;
+    s.maxLines = k.maxLines;
+    TextSettings measured = s;
+    measured.measureOnly = true;
+    const PixelBytes atlas = std::as_const(*Font::Atlas()).coverage();
+    const int generation = Font::AtlasGeneration();
+    const TextLayoutResult m = LayoutText(styled, measured);
+    EXPECT_TRUE(std::as_const(*Font::Atlas()).coverage() == atlas) << k.pixelSize;
+    EXPECT_EQ(Font::AtlasGeneration(), generation) << k.pixelSize;
+    EXPECT_TRUE(m.quads.empty()) << k.pixelSize;
+    const TextLayoutResult drawn = LayoutText(styled, s);
+    EXPECT_FALSE(std::as_const(*Font::Atlas()).coverage() == atlas)
+        << k.pixelSize << ": these glyphs were new to the atlas";
+    EXPECT_EQ(m.width, drawn.width) << k.pixelSize;
+    EXPECT_EQ(m.height, drawn.height) << k.pixelSize;
+    EXPECT_EQ(m.lines, drawn.lines) << k.pixelSize;
+    EXPECT_EQ(m.lineStarts, drawn.lineStarts) << k.pixelSize;
+    EXPECT_EQ(m.clipped, drawn.clipped) << k.pixelSize;
+    EXPECT_EQ(m.chars, drawn.chars) << k.pixelSize;
+  }
+}
+
 TEST(TextLayout, GlyphsAreRasterisedAtTheirPixelSize) {
   Font& f = *Font::Default();
   const Glyph& small = f.Get(U'晨', 15);

@@ -237,6 +237,18 @@ const Glyph& Font::Get(char32_t cp, int pixelSize, int outline) {
   return outline > 0 ? MakeOutlined(cp, pixelSize, outline) : MakePlain(cp, pixelSize);
 }
 
+float Font::Advance(char32_t cp, int pixelSize) {
+  const uint64_t key = Key(cp, pixelSize, 0);
+  if (auto drawn = glyphs_.find(key); drawn != glyphs_.end()) return drawn->second.advance;
+  auto [it, added] = advances_.try_emplace(key, 0.f);
+  if (!added) return it->second;
+  Face& f = *face_;
+  f.Size(pixelSize);
+  if (FT_Load_Glyph(f.face, FT_Get_Char_Index(f.face, cp), FT_LOAD_DEFAULT) == 0)
+    it->second = f.face->glyph->advance.x / 64.f;
+  return it->second;
+}
+
 const Glyph& Font::MakePlain(char32_t cp, int pixelSize) {
   GlyphAtlas& atlas = TheAtlas();
   Glyph g;

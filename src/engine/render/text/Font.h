@@ -38,6 +38,8 @@ class Font {
 
   // The glyph at this pixel size; `outline` > 0 gives the outline of that many pixels drawn behind the glyph.
   const Glyph& Get(char32_t codePoint, int pixelSize, int outline = 0);
+  // The glyph's advance at this pixel size, as Get gives it, without drawing the glyph.
+  float Advance(char32_t codePoint, int pixelSize);
   FontMetrics Metrics(int pixelSize);
   bool Has(char32_t codePoint) const;
   const std::string& path() const { return path_; }
@@ -54,5 +56,6 @@ class Font {
   void FollowAtlas();
 
   std::unordered_map<uint64_t, Glyph> glyphs_;
-  int clears_ = 0, atlasHeight_ = 0;  // the atlas's clearing and height that glyphs_ was made for
+  std::unordered_map<uint64_t, float> advances_;  // of glyphs measured and not drawn
+  int clears_ = 0, atlasHeight_ = 0;              // the atlas's clearing and height that glyphs_ was made for
 };

@@ -139,6 +139,10 @@ TextLayoutResult LayoutOnce(const StyledText& text, const TextSettings& st, std:
   std::vector<Glyph> glyphs(s.size());  // copies: a full atlas may drop the cache while this text is laid out
   for (size_t i = 0; i < s.size(); ++i) {
     if (s[i] == U'\n') continue;
+    if (st.measureOnly) {
+      adv[i] = font.Advance(s[i], st.pixelSize) + st.spacingX;
+      continue;
+    }
     glyphs[i] = font.Get(s[i], st.pixelSize);
     adv[i] = glyphs[i].advance + st.spacingX;
   }
@@ -160,10 +164,11 @@ TextLayoutResult LayoutOnce(const StyledText& text, const TextSettings& st, std:
   r.height = lines.empty() ? 0 : lineHeight * r.lines - st.spacingY;
   for (const Line& l : lines) r.width = std::max(r.width, l.width);
   float blockWidth = st.maxWidth > 0 ? st.maxWidth : r.width;
-  r.quads.reserve(s.size() * (st.outline > 0 ? 2 : 1));
+  if (!st.measureOnly) r.quads.reserve(s.size() * (st.outline > 0 ? 2 : 1));
   for (size_t li = 0; li < lines.size(); ++li) {
     const Line& l = lines[li];
     r.lineStarts.push_back(static_cast<int>(l.begin));
+    if (st.measureOnly) continue;
     float x0 = st.align == TextAlign::Left     ? 0
                : st.align == TextAlign::Center ? (blockWidth - l.width) / 2
                                                : blockWidth - l.width;

@@ -34,6 +34,8 @@ struct TextSettings {
   float maxWidth = 0;  // pixels; 0 = one line per hard break
   int maxLines = 0;    // 0 = no limit
   TextAlign align = TextAlign::Left;
+  // The block's size and lines alone, for a layout that is only measured: no quads, and no glyph made for the atlas.
+  bool measureOnly = false;
 };
 
 struct TextQuad {
