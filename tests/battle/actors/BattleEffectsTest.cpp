@@ -28,6 +28,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/UiRoot.h"
 #include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
 #include "model/SkillRecords.h"
@@ -392,8 +393,8 @@ TEST_F(FlyingTexts, ACombatantWithoutItsHeadBarAnchorShowsNothing) {
 }
 
 // A cast's banner slides in on the caster's side with the skill's name and the caster's head; a transformation's
-// carries the hero's name and "变身". Without a definition the banner keeps the template's text. Each goes after
-// 2.5 s.
+// carries the hero's name and "变身". Without a definition the banner keeps the template's text. Once slid in, the
+// head stays on the screen; each goes after 2.5 s.
 TEST_F(FlyingTexts, BannersNameTheSkillOrTheTransformationOnTheCastersSide) {
   PutTable<SkillConst>({Row<SkillConst>([](SkillConst& s) {
     s.id = 1071;
@@ -426,7 +427,13 @@ TEST_F(FlyingTexts, BannersNameTheSkillOrTheTransformationOnTheCastersSide) {
     ASSERT_TRUE(tips && tips->labelSkillName && tips->headIcoTexture);
     EXPECT_EQ(tips->labelSkillName->text(), k.text);
     EXPECT_EQ(tips->headIcoTexture->node().name, k.name == std::string("unknown hero") ? "5" : "4");
-    Run(2.4f);
+    Run(0.5f);  // slid in: the head's ring stays on the narrowest screen, which is 960 wide
+    Node* ring = banner.FindDeep("ring");
+    auto* ringWidget = ring ? ring->GetComponent<Widget>() : nullptr;
+    ASSERT_TRUE(ringWidget);
+    const float ringX = banner.localPosition().x + ring->localPosition().x;
+    EXPECT_LE(std::abs(ringX) + ringWidget->size().x / 2, UiRoot::kDesignWidth / 2) << ringX;
+    Run(1.9f);
     EXPECT_FALSE(banner.IsDestroying());
     Run(0.2f);
     EXPECT_TRUE(stack->children().empty() || stack->children()[0]->IsDestroying()) << "gone after 2.5 s";

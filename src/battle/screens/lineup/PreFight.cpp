@@ -374,11 +374,13 @@ void PreFightView::SaveFuncBack(bool isSave) {
   if (LineUpLinks::reloadHallTeam) LineUpLinks::reloadHallTeam();
 }
 
+// Once the guided line-up is saved, its next row points at the top bar's home button: the bar comes back for it.
 void PreFightView::GuiderSaveFuncCallBack(bool isSave) {
   SaveFuncBack(isSave);
   if (isSave && guiderIns) {
     ++guiderIns->step;
     guiderIns->SetBoxColliderByStep(1);
+    StaticModelController::ShowStaticMoudle();
   }
 }
 
