@@ -57,11 +57,11 @@ HELPER_FIRST = (209, 62)         # the fight button of the first helper in the f
 HALL_TASKS = (68, 150)           # the hall's newbie task button
 
 # Where the speech boxes stand when the middle of the screen shows what the player has just won or arranged.
-TEN_DRAW_BOX = (240, -222)       # bottom right, over the draw-again button: the drawn cards stay in sight
+TEN_DRAW_BOX = (240, -213)       # bottom right, over the draw-again button: the drawn cards stay in sight
 LINEUP_DRAG_BOX = (-150, 100)    # over the sky between the currency bar and the stands, left of the heroes' list
 LINEUP_SAVED_BOX = (230, -170)   # bottom right, over the save button: clear of the saved toast and the power figure
-VICTORY_BOX = (240, -217)        # bottom right, over the automatic-continue switch: the rewards stay in sight
-GATE_FIGHT_BOX = (-90, -232)     # over the sweep buttons, left of the fight button: the drops stay in sight
+VICTORY_BOX = (240, -213)        # bottom right, over the automatic-continue switch: the rewards stay in sight
+GATE_FIGHT_BOX = (-90, -213)     # over the sweep buttons, left of the fight button: the drops stay in sight
 
 
 def steps():

@@ -1231,5 +1231,36 @@ class VoiceLines(unittest.TestCase):
             voice_lines.step(s, out, None, self.CHARS, self.tables(**{"1_2_0": "再召唤一次吧！"}))
             self.assertEqual(spoken[4:], ["再召唤一次吧！"])
 
+
+class GuideBoxes(unittest.TestCase):
+    """Every guide row's speech box stands whole on the narrowest screen, 960 by 540 about its middle: the box with a
+    click target is 400 by 110, the plain one 520 by 130 (the guide's overlay template)."""
+
+    def test_every_speech_box_is_inside_the_screen(self):
+        import importlib.util
+        here = os.path.join(ROOT, "content", "tables")
+        sys.path.insert(0, here)
+        try:
+            def load(name):
+                found = importlib.util.spec_from_file_location(name, os.path.join(here, name + ".py"))
+                mod = importlib.util.module_from_spec(found)
+                found.loader.exec_module(mod)
+                return mod
+            first, later = load("guide_rows"), load("guide_later_rows")
+            rows = first.steps() + later.main_rows() + later.feature_rows()
+        finally:
+            sys.path.remove(here)
+        off = []
+        for r in rows:
+            x, y = r["guiderX"], r["guiderY"]
+            if x <= -3000 or not r["guiderText"]:
+                continue
+            w, h = (400, 110) if (r["clickX"], r["clickY"]) != (-3000, -3000) else (520, 130)
+            if abs(x) + w / 2 > 480 or abs(y) + h / 2 > 270:
+                off.append((r["bigid"], r["smallid"], r["tinyId"], x, y))
+        self.assertGreater(len(rows), 50)
+        self.assertEqual(off, [])
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=1)
