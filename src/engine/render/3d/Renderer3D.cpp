@@ -134,6 +134,37 @@ void main() {
   outColor = (lf < lo || lf > hi) ? near : far;
 })";
 
+// Which blocks of 8x8 pixels of the copy hold a pixel that smoothing may change: each block reads its pixels and
+// the ring round them once and tests every pixel as the smoothing does, by a hair more readily, so that the
+// smoothing can be drawn over those blocks alone and leave the same pixels. A block is drawn at the copy's
+// coordinates divided by eight; red is 1 where the block holds an edge.
+constexpr int kEdgeBlock = 8;
+const char* kEdgeBlockFragment = R"(
+uniform sampler2D uTexture;
+uniform vec2 uSize;
+uniform vec2 uOffset;
+out vec4 outColor;
+float Light(vec4 c) { return dot(c.rgb, vec3(0.299, 0.587, 0.114)); }
+float LightAt(ivec2 i) { return Light(texelFetch(uTexture, clamp(i, ivec2(0), ivec2(uSize) - 1) + ivec2(uOffset), 0)); }
+void main() {
+  ivec2 b = ivec2(gl_FragCoord.xy) * 8 - 1;
+  float l[100];
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) l[y * 10 + x] = LightAt(b + ivec2(x, y));
+  float edge = 0.0;
+  for (int y = 1; y < 9; ++y) {
+    for (int x = 1; x < 9; ++x) {
+      float lm = l[y * 10 + x];
+      float nw = l[(y + 1) * 10 + x - 1], ne = l[(y + 1) * 10 + x + 1];
+      float sw = l[(y - 1) * 10 + x - 1], se = l[(y - 1) * 10 + x + 1];
+      float lo = min(lm, min(min(nw, ne), min(sw, se)));
+      float hi = max(lm, max(max(nw, ne), max(sw, se)));
+      if (hi - lo >= max(0.04, hi * 0.125) - 0.002) edge = 1.0;
+    }
+  }
+  outColor = vec4(edge, 0.0, 0.0, 1.0);
+})";
+
 struct MeshVertex {
   float pos[3], normal[3], uv[2];
 };
@@ -424,11 +455,18 @@ struct Renderer3D::Gl {
   Shader rigid{kRigidVertex, kMeshFragment, "mesh3d"};
   Shader effect{kEffectVertex, kEffectFragment, "effect3d"};
   Shader smooth{kSmoothVertex, kSmoothFragment, "smooth3d"};
+  Shader edgeBlocks{kSmoothVertex, kEdgeBlockFragment, "edgeblocks3d"};
   unsigned effectVao = 0, effectVbo = 0, effectIbo = 0, sampler = 0;
   // The copy that edge smoothing reads, as large as the largest yet.
   unsigned smoothVao = 0, smoothVbo = 0, smoothFbo = 0, smoothColor = 0;
   int smoothWidth = 0, smoothHeight = 0;
   bool smoothRefused = false;
+  // The blocks of the copy that hold edges (one pixel a block), read back to draw the smoothing over them alone.
+  bool inBlocks = true;
+  unsigned blockFbo = 0, blockColor = 0;
+  int blockWidth = 0, blockHeight = 0;
+  bool blocksRefused = false;
+  std::vector<uint8_t> blockPixels;
   // What a moving view is drawn into at a fraction of its size before it is stretched over its viewport.
   unsigned roughFbo = 0, roughColor = 0, roughDepth = 0;
   int roughWidth = 0, roughHeight = 0;
@@ -444,6 +482,9 @@ struct Renderer3D::Gl {
       smoothVao = smoothVbo = smoothFbo = smoothColor = 0;
       smoothWidth = smoothHeight = 0;
       smoothRefused = false;
+      blockFbo = blockColor = 0;
+      blockWidth = blockHeight = 0;
+      blocksRefused = false;
       roughFbo = roughColor = roughDepth = 0;
       roughWidth = roughHeight = 0;
       roughRefused = false;
@@ -518,9 +559,13 @@ struct Renderer3D::Gl {
     if (generation == GlContext::Generation() && GlContext::Current()) {
       if (smoothFbo) glDeleteFramebuffers(1, &smoothFbo);
       if (smoothColor) glDeleteTextures(1, &smoothColor);
+      if (blockFbo) glDeleteFramebuffers(1, &blockFbo);
+      if (blockColor) glDeleteTextures(1, &blockColor);
     }
     smoothFbo = smoothColor = 0;
     smoothWidth = smoothHeight = 0;
+    blockFbo = blockColor = 0;
+    blockWidth = blockHeight = 0;
   }
 
   // Smooths the pixels of `rects` (x0, y0, x1, y1 in target pixels, inside `box`) from a copy of what is there,
@@ -650,9 +695,13 @@ struct Renderer3D::Gl {
       glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
       glBindVertexArray(0);
     }
+    // Where only some blocks hold edges, the smoothing is drawn over those (the rest would keep its pixels).
+    std::vector<PixelSpan> edged;
+    const bool blocks = inBlocks && EdgeBlocks(rects, from, texture, offset, edged);
+    if (blocks) smooth.Use();
     std::vector<float> corners;
-    corners.reserve(rects.size() * 12);
-    for (const PixelSpan& r : rects) {
+    corners.reserve((blocks ? edged : rects).size() * 12);
+    for (const PixelSpan& r : blocks ? edged : rects) {
       const float x0 = float(r.x0), y0 = float(r.y0), x1 = float(r.x1), y1 = float(r.y1);
       for (float f : {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1}) corners.push_back(f);
     }
@@ -679,11 +728,109 @@ struct Renderer3D::Gl {
     glBindBuffer(GL_ARRAY_BUFFER, smoothVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)), corners.data(),
                  GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size() / 2));
+    if (!corners.empty()) glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size() / 2));
     glBindVertexArray(0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
+  }
+
+  // The parts of `rects` where smoothing may change a pixel, into `out`: the blocks of `from` (read from `texture`
+  // at `offset`) that hold an edge, and whatever of `rects` lies outside `from`. The frame buffer, viewport and
+  // scissor are left as they were, the program not. False (and no more tries in this context) where GL refuses.
+  bool EdgeBlocks(const std::vector<PixelSpan>& rects, const PixelSpan& from, unsigned texture, Vec2 offset,
+                  std::vector<PixelSpan>& out) {
+    if (blocksRefused || !edgeBlocks.Use()) return false;
+    const int w = from.x1 - from.x0, h = from.y1 - from.y0;
+    const int bw = (w + kEdgeBlock - 1) / kEdgeBlock, bh = (h + kEdgeBlock - 1) / kEdgeBlock;
+    GLint target = 0, viewport[4], scissor[4];
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetIntegerv(GL_SCISSOR_BOX, scissor);
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+    GlErrors::TakeEarlier("3D edge blocks");
+    if (bw > blockWidth || bh > blockHeight) {
+      if (!blockColor) glGenTextures(1, &blockColor);
+      if (!blockFbo) glGenFramebuffers(1, &blockFbo);
+      blockWidth = std::max(blockWidth, bw);
+      blockHeight = std::max(blockHeight, bh);
+      glBindTexture(GL_TEXTURE_2D, blockColor);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, blockWidth, blockHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+      glBindFramebuffer(GL_FRAMEBUFFER, blockFbo);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, blockColor, 0);
+      if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) blocksRefused = true;
+    }
+    if (!blocksRefused) {
+      glBindFramebuffer(GL_FRAMEBUFFER, blockFbo);
+      glViewport(0, 0, bw, bh);
+      glDisable(GL_SCISSOR_TEST);
+      glDisable(GL_DEPTH_TEST);
+      glDisable(GL_CULL_FACE);
+      glDisable(GL_BLEND);
+      glActiveTexture(GL_TEXTURE0);
+      glBindSampler(0, 0);
+      glBindTexture(GL_TEXTURE_2D, texture);
+      glUniform1i(edgeBlocks.Uniform("uTexture"), 0);
+      glUniform4f(edgeBlocks.Uniform("uViewport"), 0, 0, float(bw), float(bh));
+      glUniform2f(edgeBlocks.Uniform("uSize"), float(w), float(h));
+      glUniform2f(edgeBlocks.Uniform("uOffset"), offset.x, offset.y);
+      const float x = float(bw), y = float(bh);
+      const float corners[] = {0, 0, x, 0, x, y, 0, 0, x, y, 0, y};
+      glBindVertexArray(smoothVao);
+      glBindBuffer(GL_ARRAY_BUFFER, smoothVbo);
+      glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STREAM_DRAW);
+      glDrawArrays(GL_TRIANGLES, 0, 6);
+      glBindVertexArray(0);
+      blockPixels.resize(size_t(bw) * size_t(bh) * 4);
+      glReadPixels(0, 0, bw, bh, GL_RGBA, GL_UNSIGNED_BYTE, blockPixels.data());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+    if (scissored) glEnable(GL_SCISSOR_TEST);
+    const unsigned error = GlErrors::Take();
+    if (blocksRefused || error != GL_NO_ERROR) {
+      EngineLog::Warn("3D edges are smoothed over their whole boxes here (" +
+                      (error != GL_NO_ERROR ? GlErrors::Name(error) : std::string("no complete frame buffer")) + ")");
+      blocksRefused = true;
+      return false;
+    }
+    auto edge = [&](int bx, int by) { return blockPixels[(size_t(by) * size_t(bw) + size_t(bx)) * 4] > 127; };
+    out.clear();
+    for (const PixelSpan& r : rects) {
+      const PixelSpan c{std::max(r.x0, from.x0), std::max(r.y0, from.y0), std::min(r.x1, from.x1),
+                        std::min(r.y1, from.y1)};
+      if (c.x1 <= c.x0 || c.y1 <= c.y0) {
+        out.push_back(r);
+        continue;
+      }
+      // Outside the blocks read, as it is.
+      for (const PixelSpan& o : {PixelSpan{r.x0, r.y0, r.x1, c.y0}, PixelSpan{r.x0, c.y1, r.x1, r.y1},
+                                 PixelSpan{r.x0, c.y0, c.x0, c.y1}, PixelSpan{c.x1, c.y0, r.x1, c.y1}})
+        if (o.x1 > o.x0 && o.y1 > o.y0) out.push_back(o);
+      // Runs of edge blocks along each row, joined with the run of the row below that spans the same pixels.
+      const size_t first = out.size();
+      const int bx0 = (c.x0 - from.x0) / kEdgeBlock, bx1 = (c.x1 - 1 - from.x0) / kEdgeBlock;
+      const int by0 = (c.y0 - from.y0) / kEdgeBlock, by1 = (c.y1 - 1 - from.y0) / kEdgeBlock;
+      for (int by = by0; by <= by1; ++by) {
+        for (int bx = bx0; bx <= bx1; ++bx) {
+          if (!edge(bx, by)) continue;
+          int end = bx;
+          while (end + 1 <= bx1 && edge(end + 1, by)) ++end;
+          const PixelSpan s{std::max(c.x0, from.x0 + bx * kEdgeBlock), std::max(c.y0, from.y0 + by * kEdgeBlock),
+                            std::min(c.x1, from.x0 + (end + 1) * kEdgeBlock),
+                            std::min(c.y1, from.y0 + (by + 1) * kEdgeBlock)};
+          bool joined = false;
+          for (size_t i = first; i < out.size() && !joined; ++i)
+            if (out[i].x0 == s.x0 && out[i].x1 == s.x1 && out[i].y1 == s.y0) out[i].y1 = s.y1, joined = true;
+          if (!joined) out.push_back(s);
+          bx = end;
+        }
+      }
+    }
+    return true;
   }
 
   // Frees the buffers of models nobody holds any more.
@@ -859,6 +1006,7 @@ void Renderer3D::SetSmoothEdges(bool on) {
   if (!on && smoothEdges_) gl_->FreeSmoothCopy();
   smoothEdges_ = on;
 }
+void Renderer3D::SetSmoothEdgesInBlocks(bool on) { gl_->inBlocks = on; }
 Renderer3D::~Renderer3D() { delete gl_; }
 
 const DrawQueue3D& Renderer3D::Collect(Camera& camera) {

@@ -1443,3 +1443,104 @@ TEST_F(SceneRender, ASkinnedFigureIsPosedOnceForEveryViewThatDrawsItInThatPose) 
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
+
+// Smoothing drawn over the blocks that hold edges alone leaves the pixels that smoothing over the whole boxes
+// leaves: a moving figure over a picture and a turned tile, each frame drawn by two twin cameras into kept frames,
+// one smoothing in blocks and one over its whole boxes, and a view drawn whole over what the target held.
+TEST_F(SceneRender, SmoothingInBlocksLeavesThePixelsOfSmoothingTheWholeBoxes) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  std::string error;
+  Ref<Node> doll = Model::Instantiate(ModelLoader::LoadBytes(TestFigure::Glb(), "doll.glb", error), nullptr, "Doll");
+  ASSERT_TRUE(doll) << error;
+  doll->SetPosition({0.8f, 0, 0});
+  Ref<Node> tile = Square(1.2f, 0xFFFFFF, -2, "Tile");
+  tile->SetEulerAngles({0, 20, 0});
+  auto facing = [](Ref<Node>& holder, const char* name) -> Camera& {
+    holder = Node::Create(name);
+    holder->SetPosition({0, 0.8f, -5});
+    auto& c = holder->AddComponent<Camera>();
+    c.orthographic = true;
+    c.orthographicSize = 1;
+    c.hostedInUi = true;
+    c.clear = ClearMode::Depth;
+    return c;
+  };
+  Ref<Node> holderA, holderB;
+  Camera& a = facing(holderA, "InBlocks");
+  Camera& b = facing(holderB, "Whole");
+  Image dusk(2, 1);
+  dusk.SetPixel(0, 0, 0x6040A0FFu);
+  dusk.SetPixel(1, 0, 0xE0A0C0FFu);
+  Texture sky(std::move(dusk));
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  auto draw = [&](DrawList& list, Camera& camera, bool smooth, bool blocks) {
+    Renderer3D::Get().SetSmoothEdges(smooth);
+    Renderer3D::Get().SetSmoothEdgesInBlocks(blocks);
+    list.Clear();
+    DrawVertex q[4] = {{0, 0, 0, 1, 0xFFFFFFFFu, 0},
+                       {kW, 0, 1, 1, 0xFFFFFFFFu, 0},
+                       {kW, kH, 1, 0, 0xFFFFFFFFu, 0},
+                       {0, kH, 0, 0, 0xFFFFFFFFu, 0}};
+    list.AddQuad(&sky, q);
+    list.AddPass(Renderer3D::PassFor(Ref<Camera>(&camera)), {0, 0, kW, kH, true});
+    target.Bind();
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    list.RenderOnto(kW, kH, Color::Black());
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  // The most that a channel of a pixel differs, and how many pixels differ at all.
+  auto compare = [](const Image& x, const Image& y, int& most) {
+    most = 0;
+    int n = 0;
+    for (size_t i = 0; i < x.pixels.size() && i < y.pixels.size(); ++i) {
+      int d = 0;
+      for (int s = 0; s < 32; s += 8)
+        d = std::max(d, std::abs(int((x.pixels[i] >> s) & 255) - int((y.pixels[i] >> s) & 255)));
+      most = std::max(most, d);
+      n += d > 0;
+    }
+    return n;
+  };
+  DrawList inBlocks, whole, sharp;
+  inBlocks.SetKeepFrame(true);
+  whole.SetKeepFrame(true);
+  int most = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    World::Get().Tick(1.0 / 30);
+    Image x = draw(inBlocks, a, true, true);
+    Image y = draw(whole, b, true, false);
+    Image z = draw(sharp, b, false, true);
+    ASSERT_EQ(x.pixels.size(), y.pixels.size());
+    compare(x, y, most);
+    EXPECT_LE(most, 1) << "frame " << frame;
+    EXPECT_GT(compare(y, z, most), 100) << "frame " << frame << ": nothing was smoothed";
+  }
+  // Drawn whole over what the target held, with the tile's steps and a slope of the target's own.
+  a.SetEnabled(false);
+  b.hostedInUi = false;
+  auto frame = [&](bool blocks) {
+    Renderer3D::Get().SetSmoothEdges(true);
+    Renderer3D::Get().SetSmoothEdgesInBlocks(blocks);
+    target.Bind();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Renderer3D::Get().RenderFrame(kW, kH);
+    EXPECT_EQ(Renderer3D::Get().lastFrame().smoothed, 1);
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  Image x = frame(true), y = frame(false);
+  compare(x, y, most);
+  EXPECT_LE(most, 1);
+  Renderer3D::Get().SetSmoothEdges(false);
+  Renderer3D::Get().SetSmoothEdgesInBlocks(true);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
