@@ -5,6 +5,8 @@ from PIL import Image, ImageDraw, ImageFont
 
 import theme
 
+PAGE = "activities"  # the atlas page of these screens
+
 _BOLD = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
 # The center's tab icons: an emoji on a round gold-rimmed badge.
 _TAB_ICONS = (("fund_icon", "💰", "#FFE9A8", "#F6C75A"), ("recharge_icon", "💎", "#D6F0FF", "#8CC8F0"),

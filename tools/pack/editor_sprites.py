@@ -3,6 +3,8 @@ remove-all buttons, the panel tab's arrow and the floating controls' buttons."""
 
 import theme
 
+PAGE = "house"  # the atlas page of these screens
+
 CATEGORIES = {"doll": "👧", "wall": "🎨", "floor": "🟫", "windows": "🪟", "carptet": "🧶", "sofa": "🛋️", "desk": "🪑",
               "cabinet": "🗄️", "bed": "🛏️", "hanging": "🖼️", "plant": "🪴", "other": "🧸"}
 OTHERS = {"magnify": "🔍", "narrow": "🔎", "removeall": "📦", "arrow": "▶️", "ctl_move": "✋", "ctl_ok": "✅",

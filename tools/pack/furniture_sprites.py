@@ -7,6 +7,8 @@ from PIL import Image, ImageDraw
 
 import theme
 
+PAGE = "house"  # the atlas page of these screens
+
 KINDS = {"wall": "🧱", "floor": "🪵", "windows": "🪟", "carptet": "🧶", "sofa": "🛋️", "desk": "🍵", "cabinet": "🗄️",
          "bed": "🛏️", "hanging": "🖼️", "plant": "🪴", "other": "🧸"}
 

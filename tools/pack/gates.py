@@ -4,6 +4,8 @@ from PIL import Image, ImageDraw, ImageFont
 
 import theme
 
+PAGE = "campaign"  # the atlas page of these screens
+
 FONT = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
 # One picture a chapter; a list, since some of them are two code points (a symbol and its emoji form).
 CHAPTER_EMOJI = ["🔔", "🌸", "🌾", "🕰️", "🌲", "❄️", "🍬", "🔭", "🌹", "🌄"]

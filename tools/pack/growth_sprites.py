@@ -3,6 +3,8 @@ locked) and the skill plus button (held and released). Same look as the theme.""
 
 import theme
 
+PAGE = "heroes"  # the atlas page of these screens
+
 # Attack, defence, hp, speed, hit, dodge, critical, critical resistance.
 _ATTRS = (("32001", "⚔️", "#F08C6E"), ("32002", "🛡️", "#7FB0E8"), ("32003", "❤️", "#F08CB0"),
           ("32004", "👟", "#8FD08A"), ("32005", "🎯", "#F2C45A"), ("32006", "💨", "#A8C8E8"),

@@ -7,6 +7,8 @@ from PIL import Image, ImageDraw, ImageFont
 import badges
 import theme
 
+PAGE = "heroes"  # the atlas page of these screens
+
 FONT = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
 
 

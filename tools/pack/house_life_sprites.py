@@ -3,6 +3,8 @@ fertiliser marks. Same look as the theme."""
 
 import theme
 
+PAGE = "house"  # the atlas page of these screens
+
 # Each model: the tree's emoji and its backing.
 _TREES = {1: ("🌱", "#CFE8D8", "#8CC49C"), 2: ("🌿", "#CFE8D8", "#7CB88C"), 3: ("🌳", "#FFE3EC", "#F2A9C0"),
           4: ("🌳", "#FFF1C8", "#F2C96B"), 5: ("🌟", "#FFE9A8", "#E8B84A")}

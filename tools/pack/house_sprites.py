@@ -3,6 +3,8 @@ theme's hall buttons."""
 
 import theme
 
+PAGE = "house"  # the atlas page of these screens
+
 ICONS = {"edit": "🎨", "back": "↩️", "home": "🏰", "upgrade": "🏡", "beauty": "💄", "shop": "🛍️", "friendshop": "🎁",
          "collect": "🃏", "rules": "📜", "chat": "💬", "coins": "🪙", "friends": "👭", "doll": "👧",
          "sofa": "🛋️", "zoom": "🤏", "turn": "🔄"}

@@ -6,6 +6,8 @@ from PIL import Image, ImageDraw, ImageFilter
 
 import theme
 
+PAGE = "activities"  # the atlas page of these screens
+
 # One badge a ladder: inviting, two days, three days, five days, seven days.
 _TABS = (("invite_tab_1", "💌"), ("invite_tab_2", "🤝"), ("invite_tab_3", "🌟"), ("invite_tab_4", "👭"), ("invite_tab_5", "🏡"))
 

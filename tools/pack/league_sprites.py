@@ -7,6 +7,8 @@ from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 import theme
 
+PAGE = "league"  # the atlas page of these screens
+
 _BOLD = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
 
 

@@ -5,6 +5,8 @@ sold-out and finished rows, the pass badge and the four tab icons. Same look as 
 import theme
 from activity_sprites import _stamp
 
+PAGE = "activities"  # the atlas page of these screens
+
 _NINE = [30, 30, 30, 30]
 _TABS = (("permit_tab_award", "🎁", "#FFE1EC", "#F59AB4"), ("permit_tab_task", "📜", "#FFF1D6", "#F2B45A"),
          ("permit_tab_exchange", "🌸", "#FFE7EF", "#F28DB0"), ("permit_tab_mall", "🛍️", "#E6E0FF", "#A99AE8"))

@@ -6,6 +6,8 @@ from PIL import Image, ImageDraw, ImageFont
 
 import theme
 
+PAGE = "pvp"  # the atlas page of these screens
+
 # The round buttons of the arena's bar: records, exchange, awards, top three, ranks, line-up.
 _BUTTONS = (("pvp_btn_record", "📜", "#FFF1D6", "#F2C46B"), ("pvp_btn_exchange", "🛍️", "#FFE7EF", "#F59AB4"),
             ("pvp_btn_award", "🎁", "#FFF1D6", "#F2A65A"), ("pvp_btn_top", "👑", "#FFF6C8", "#EFC24A"),

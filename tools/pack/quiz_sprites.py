@@ -8,6 +8,8 @@ from PIL import Image, ImageDraw
 
 import theme
 
+PAGE = "activities"  # the atlas page of these screens
+
 SS = 4
 
 

@@ -8,6 +8,8 @@ from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 import theme
 
+PAGE = "shop"  # the atlas page of these screens
+
 FONT = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
 # The two pools: the ordinary contract in spring green, the senior one in a starry blue.
 POOLS = (("green", "#E9FBE3", "#9ED99A", "#3E8E4E", "📜", ("🍀", "🌸", "✨")),

@@ -6,6 +6,8 @@ from PIL import Image, ImageDraw, ImageFont
 
 import theme
 
+PAGE = "social"  # the atlas page of these screens
+
 _BOLD = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
 # The emotion set, in the order the chat's emotion panels list it.
 EMOTIONS = ("😀", "😂", "😍", "🥰", "😎", "😭", "😡", "😴", "🤔", "👍", "🎉", "🌹")

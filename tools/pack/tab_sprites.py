@@ -6,6 +6,8 @@ from PIL import Image, ImageDraw, ImageFont
 
 import theme
 
+PAGE = "heroes"  # the atlas page of these screens
+
 _BOLD = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
 # Freeze, poison, stun, chaos, burn.
 _EFFECTS = (("32010", "❄️", "#8FC8F0"), ("32011", "🧪", "#9AD07A"), ("32012", "💫", "#F2D45A"),

@@ -814,6 +814,37 @@ class CreationHeads(unittest.TestCase):
             self.assertLess(distance[head], 8, distance)
 
 
+class AtlasPages(unittest.TestCase):
+    def test_each_group_of_screens_has_its_page_and_a_name_set_twice_goes_where_it_was_set_last(self):
+        from PIL import Image
+
+        import theme
+
+        red, green, blue = (Image.new("RGBA", (8, 8), c) for c in ("red", "green", "blue"))
+        own = lambda: {"btn": (red, None), "sofa": (green, None)}  # noqa: E731
+        parts = [("", lambda: {"frame": (red, None)}), ("house", lambda: {"sofa": (blue, None), "lamp": (blue, None)})]
+        with mock.patch.object(theme, "_own", own), mock.patch.object(theme, "_parts", lambda: parts):
+            got = theme.pages([("props", {"prop_1": (red, None)})])
+        self.assertEqual([page for page, _ in got], ["", "house", "props"], "the shared page first, the others by name")
+        self.assertEqual(sorted(got[0][1]), ["btn", "frame"])
+        self.assertEqual(sorted(got[1][1]), ["lamp", "sofa"])
+        self.assertIs(got[1][1]["sofa"][0], blue, "the later picture of a name, on the later module's page")
+        self.assertEqual([theme.page_file(p) for p, _ in got], ["theme.png", "theme_house.png", "theme_props.png"])
+
+    def test_names_of_one_picture_share_its_place(self):
+        from PIL import Image
+
+        import theme
+
+        panel, dot = Image.new("RGBA", (40, 30), "red"), Image.new("RGBA", (10, 10), "blue")
+        atlas, meta = theme.pack_atlas({"win_panel": (panel, [4, 4, 4, 4]), "panel": (panel, [4, 4, 4, 4]), "dot": (dot, None)})
+        places = {e["name"]: (e["x"], e["y"], e["w"], e["h"]) for e in meta}
+        self.assertEqual(sorted(places), ["dot", "panel", "win_panel"])
+        self.assertEqual(places["panel"], places["win_panel"])
+        self.assertEqual(atlas.size, (1024, 30), "one shelf: the shared picture is packed once")
+        self.assertEqual(atlas.getpixel((places["dot"][0], 0)), (0, 0, 255, 255))
+
+
 class RevealTitle(unittest.TestCase):
     def test_the_money_trees_title_is_a_ribbon_on_clear_ground_over_an_opaque_backdrop(self):
         # The tree's level-up title once was a scene of its own, a strip of sky and a moon across the reveal's backdrop.

@@ -13,7 +13,8 @@ import build
 import importlib
 
 # Each feature draws its own sprites in a module of its own (a `sprites()` that returns name -> picture); the atlas
-# takes them in this order. One a line, so that features adding theirs merge cleanly.
+# takes them in this order. One a line, so that features adding theirs merge cleanly. A module's `PAGE` names the
+# atlas page of its screens (see `pages`); one without goes to the first page, which every screen may show.
 FEATURE_SPRITES = [
     "hero_sprites",
     "growth_sprites",
@@ -204,6 +205,14 @@ HALL_ICONS = {
 
 def sprites():
     """name -> (image, border) for every sprite of the atlas. Sizes are in atlas pixels (twice the design size)."""
+    s = _own()
+    for _, part in _parts():
+        s.update(part())
+    return s
+
+
+def _own():
+    """The theme's own sprites: windows, buttons, bars, frames, icons and the battle's marks."""
     s = {}
     s["win_panel"] = (rounded((176, 176), 40, PARCH_TOP, PARCH_BOTTOM, rim=("#F0C766", "#C98E2E"), rim_w=7, inner="#E9C98A", inner_w=2, shadow=True), [56, 56, 56, 56])
     s["win_inner"] = (rounded((112, 112), 28, "#FFFDF6", "#FBF0DA", rim="#EAD2A4", rim_w=2), [34, 34, 34, 34])
@@ -330,11 +339,34 @@ def sprites():
     s["backdrop_night"] = (night_backdrop((384, 216)), None)
     # Plain parchment, for the edges of a painted map on a window of another shape than the map's.
     s["backdrop_paper"] = (gradient((16, 16), "#F1E3C3", "#EAD8B0"), None)
-    s.update(badges.sprites())
-    s.update(gates.sprites())
-    for name in FEATURE_SPRITES:
-        s.update(importlib.import_module(name).sprites())
     return s
+
+
+def _parts():
+    """(page, sprites()) of every module after the theme's own, in the order they are taken."""
+    modules = [badges, gates] + [importlib.import_module(name) for name in FEATURE_SPRITES]
+    return [(getattr(m, "PAGE", ""), m.sprites) for m in modules]
+
+
+def pages(extra=()):
+    """The atlas in pages: [(page, {name: (image, border)})], the first page ("") first and the others by name.
+
+    The first page holds the sprites that any screen may show: the theme's own, the shared badges and those of
+    modules that name no page. Each other page holds the sprites of one group of screens: the game reads it when
+    one of those screens shows and lets it go when none does, so a battle holds only the first page in memory.
+    `extra` adds (page, {name: (image, border)}) groups after the modules. A name set twice keeps the last picture,
+    on the page of the module that set it last."""
+    page_of, pictures = {}, {}
+    groups = [("", _own)] + _parts() + [(page, (lambda g=group: g)) for page, group in extra]
+    for page, part in groups:
+        for name, picture in part().items():
+            page_of[name], pictures[name] = page, picture
+    names = sorted(set(page_of.values()), key=lambda p: (p != "", p))
+    return [(p, {n: pictures[n] for n in pictures if page_of[n] == p}) for p in names]
+
+
+def page_file(page):
+    return "theme.png" if not page else "theme_%s.png" % page
 
 
 def night_backdrop(size):
@@ -489,12 +521,17 @@ def _ringed_head(ch, d):
 
 
 def pack_atlas(items, width=1024, pad=2):
-    """Shelf packing, tallest first, names in order within a height: a stable layout for the same sprites."""
-    order = sorted(items, key=lambda n: (-items[n][0].size[1], n))
+    """Shelf packing, tallest first, names in order within a height: a stable layout for the same sprites. Names
+    that share one picture (the fallback names) share its place."""
+    first = {}
+    for n in sorted(items):
+        first.setdefault(id(items[n][0]), n)
+    placed = {n: items[n] for n in first.values()}
+    order = sorted(placed, key=lambda n: (-placed[n][0].size[1], n))
     x = y = shelf = 0
     places = {}
     for n in order:
-        w, h = items[n][0].size
+        w, h = placed[n][0].size
         if x + w + pad > width:
             x, y, shelf = 0, y + shelf + pad, 0
         places[n] = (x, y)
@@ -503,11 +540,12 @@ def pack_atlas(items, width=1024, pad=2):
     # As tall as its shelves and no taller: GL holds every row of a sheet, and rounding up to a power of two left a
     # quarter of the theme's sheet empty.
     atlas = Image.new("RGBA", (width, max(1, y + shelf)))
+    for n in order:
+        atlas.alpha_composite(placed[n][0], places[n])
     meta = []
     for n in sorted(items):
         img, border = items[n]
-        px, py = places[n]
-        atlas.alpha_composite(img, (px, py))
+        px, py = places[first[id(img)]]
         e = {"name": n, "x": px, "y": py, "w": img.size[0], "h": img.size[1]}
         if border:
             e["border"] = border
@@ -573,10 +611,22 @@ def step(state, out, source, chars, tables):
     atlas_fp = build.fingerprint(fp, build.code_fingerprint(*models.CODE), heads)
 
     def make_atlas():
-        atlas, meta = pack_atlas({**sprites(), **art.prop_sprites(tables), **creation_heads(chars)})
-        build.save_png(out, "files/ui/theme.png", atlas)
-        build.write(out, "files/ui/theme.json", json.dumps({"texture": "theme.png", "sprites": meta}, indent=1))
-        return {"UI/theme.png": {"file": "files/ui/theme.png", "bundle": "builtin", "path": "UI/theme.png"}, "UI/theme.json": {"file": "files/ui/theme.json", "bundle": "builtin", "path": "UI/theme.json", "deps": ["UI/theme.png"]}}
+        files, sprites_meta, assets = [], [], {}
+        groups = [("props", art.prop_sprites(tables)), ("login", creation_heads(chars))]
+        for index, (page, items) in enumerate(pages(groups)):
+            atlas, meta = pack_atlas(items)
+            name = page_file(page)
+            build.save_png(out, "files/ui/" + name, atlas)
+            files.append(name)
+            for e in meta:
+                if index:
+                    e["page"] = index
+                sprites_meta.append(e)
+            assets["UI/" + name] = {"file": "files/ui/" + name, "bundle": "builtin", "path": "UI/" + name}
+        sprites_meta.sort(key=lambda e: e["name"])
+        build.write(out, "files/ui/theme.json", json.dumps({"pages": files, "sprites": sprites_meta}, indent=1))
+        assets["UI/theme.json"] = {"file": "files/ui/theme.json", "bundle": "builtin", "path": "UI/theme.json", "deps": ["UI/" + f for f in files]}
+        return assets
 
     assets.update(state.run("theme:atlas", atlas_fp, make_atlas))
     names.append("theme:atlas")

@@ -2,6 +2,8 @@
 
 import theme
 
+PAGE = "activities"  # the atlas page of these screens
+
 _TABS = (("img_sign in", "📅", "#FFE7EF", "#F59AB4"), ("img_level", "🎖️", "#FFF3B8", "#F2C542"),
          ("img_7days", "🌈", "#E6F9DC", "#8FD07A"), ("img_rank", "🏆", "#D6F0FF", "#8CC8F0"),
          ("img_holiday", "🎉", "#F3E3FF", "#C49AE8"))

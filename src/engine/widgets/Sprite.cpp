@@ -43,6 +43,8 @@ void Sprite::SetSprite(const std::string& name) {
   if (!name.empty() && UiAtlases::Find(name, atlas_, frame_)) {
     for (auto& a : UiAtlases::All())
       if (a.get() == atlas_) keep_ = a;  // the atlas stays while this sprite shows it
+    // A page that left (or was never read) starts reading now, while the screen that shows it is made.
+    if (Node* n = nodePtr(); n && n->activeInHierarchy()) atlas_->texture(*frame_)->Prefetch();
   }
   Changed();
 }
@@ -80,7 +82,7 @@ Vec2 Sprite::NaturalSize() const {
   return {frame_->w * atlas_->unitScale, frame_->h * atlas_->unitScale};
 }
 
-Texture* Sprite::texture() const { return frame_ ? atlas_->texture().get() : nullptr; }
+Texture* Sprite::texture() const { return frame_ ? atlas_->texture(*frame_).get() : nullptr; }
 
 void Sprite::Build(Geometry& out, const WidgetBuild& b) {
   if (!frame_) return;  // a missing sprite draws nothing; the layout report names it
@@ -89,7 +91,8 @@ void Sprite::Build(Geometry& out, const WidgetBuild& b) {
   d.width = r.w, d.height = r.h;
   d.transform = b.toPixels * Affine2::Translate(r.x, r.y);
   d.frame = frame_;
-  d.textureWidth = atlas_->texture()->width(), d.textureHeight = atlas_->texture()->height();
+  const Texture& page = *atlas_->texture(*frame_);
+  d.textureWidth = page.width(), d.textureHeight = page.height();
   // Borders scale with the sprite's pixels, not its size: corners stay round however wide the panel is.
   d.borderScale = atlas_->unitScale;
   Color c = color();
@@ -182,7 +185,7 @@ Texture* SpriteDigits::texture() const {
   Atlas* a;
   const SpriteFrame* f;
   for (char c : value_)
-    if (UiAtlases::Find(prefix_ + c, a, f)) return a->texture().get();
+    if (UiAtlases::Find(prefix_ + c, a, f)) return a->texture(*f).get();
   return nullptr;
 }
 
@@ -209,14 +212,16 @@ void SpriteDigits::Build(Geometry& out, const WidgetBuild& b) {
   col.a *= b.alpha;
   Atlas* a;
   const SpriteFrame* f;
+  // The digits draw from one picture, the first one's: a digit on another page would show that page's pixels.
+  const Texture* drawn = texture();
   for (char c : value_) {
-    if (!UiAtlases::Find(prefix_ + c, a, f)) continue;
+    if (!UiAtlases::Find(prefix_ + c, a, f) || a->texture(*f).get() != drawn) continue;
     float w = r.h * f->w / std::max(1, f->h);
     SpriteDraw d;
     d.width = w, d.height = r.h;
     d.transform = b.toPixels * Affine2::Translate(x, r.y);
     d.frame = f;
-    d.textureWidth = a->texture()->width(), d.textureHeight = a->texture()->height();
+    d.textureWidth = drawn->width(), d.textureHeight = drawn->height();
     d.rgba = PackColor(col);
     BuildSprite(d, out);
     x += w + spacing_;

@@ -14,6 +14,7 @@
 #include "engine/host/Window.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/Texture.h"
 #include "engine/render/text/Font.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
@@ -27,6 +28,9 @@
 namespace {
 constexpr float kDragThreshold = 8;  // design units a press moves before it becomes a drag
 constexpr float kLongPressSeconds = 0.5f;
+// Frames (five seconds) that a picture which may leave GL (a page of an atlas) stays after the last list that drew
+// it let it go: a window closed and opened again soon does not read its page again.
+constexpr int kLeaveAfterFrames = 300;
 std::vector<UiRoot*> g_roots;
 
 struct PanelState {
@@ -314,9 +318,12 @@ void UiRoot::Collect() {
   // Inside a panel: depth, then pictures before text, then one texture after another, then tree order. The
   // textures of one depth take their turns in the order in which they first come in the tree, so that a frame or a
   // button laid over a picture at the picture's depth is drawn over it, and the same on every run.
-  std::map<std::tuple<int, int, bool, Texture*>, int> firstOfTexture;
-  for (Item& it : g.items)
-    it.textureTurn = firstOfTexture.try_emplace({it.panel, it.depth, it.text, it.texture}, it.order).first->second;
+  // The pages of one atlas take one turn, in tree order among themselves, as one picture would.
+  std::map<std::tuple<int, int, bool, const void*>, int> firstOfTexture;
+  for (Item& it : g.items) {
+    const void* turn = it.texture ? it.texture->drawGroup() : nullptr;
+    it.textureTurn = firstOfTexture.try_emplace({it.panel, it.depth, it.text, turn}, it.order).first->second;
+  }
   std::sort(g.items.begin(), g.items.end(), [&](const Item& a, const Item& b) {
     if (a.panel != b.panel) return rank[size_t(a.panel)] < rank[size_t(b.panel)];
     if (a.depth != b.depth) return a.depth < b.depth;
@@ -355,6 +362,14 @@ void UiRoot::Collect() {
   lists_.clear();
   for (ListArea l : g.lists) lists_.push_back({l.node, l.clip, rank[size_t(l.rank)]});
   StableSort(lists_, [](const ListArea& a, const ListArea& b) { return a.rank > b.rank; });
+  // The pictures that may leave GL which this list draws: they stay while it does. Those that left meanwhile start
+  // reading at once, all of them side by side, while the rest of the frame is made.
+  shownLeaving_.clear();
+  for (const Item& it : g.items)
+    if (it.texture && it.texture->leavesWhenUnused()) shownLeaving_.push_back(it.texture);
+  std::sort(shownLeaving_.begin(), shownLeaving_.end());
+  shownLeaving_.erase(std::unique(shownLeaving_.begin(), shownLeaving_.end()), shownLeaving_.end());
+  for (Texture* t : shownLeaving_) t->Prefetch();
   lastItems_ = std::move(g.items);
   lastClips_.clear();
   for (const PanelState& p : panels) lastClips_.push_back(p.clip);
@@ -362,16 +377,34 @@ void UiRoot::Collect() {
 }
 
 const DrawList& UiRoot::Prepare() {
-  if (!NeedsRebuild()) return list_;
-  // Taken before building: a text built now may grow the atlas under those built before it, and the next frame
-  // then builds them again.
-  builtAtlas_ = Font::AtlasGeneration();
-  ::RunLayouts(node());
-  Collect();
-  builtChanges_ = UiChanges::Count();
-  builtW_ = pixelWidth_, builtH_ = pixelHeight_;
-  ++rebuilds_;
+  if (NeedsRebuild()) {
+    // Taken before building: a text built now may grow the atlas under those built before it, and the next frame
+    // then builds them again.
+    builtAtlas_ = Font::AtlasGeneration();
+    ::RunLayouts(node());
+    Collect();
+    builtChanges_ = UiChanges::Count();
+    builtW_ = pixelWidth_, builtH_ = pixelHeight_;
+    ++rebuilds_;
+  }
+  LeaveUnusedPictures();
   return list_;
+}
+
+// Once a frame: the pictures that may leave GL and that no root's list has drawn for a while leave.
+void UiRoot::LeaveUnusedPictures() {
+  static int swept = -1;
+  const int frame = Time::frameCount();
+  if (frame == swept) return;
+  swept = frame;
+  Texture::LeaveUnused(
+      [](const Texture* t) {
+        for (const UiRoot* r : g_roots)
+          if (r->isActiveAndEnabled() && std::binary_search(r->shownLeaving_.begin(), r->shownLeaving_.end(), t))
+            return true;
+        return false;
+      },
+      frame, kLeaveAfterFrames);
 }
 
 // From black: what no widget covers shows that and not what the last frame left, and a known start lets the

@@ -167,6 +167,7 @@ class UiRoot : public Component {
   struct Item;
   void Collect();
   void Visit(Gather& g, Node& n, int panel, int nesting);
+  static void LeaveUnusedPictures();
   bool NeedsRebuild();
   // The centre of the target's visible part in window pixels, and its drawn item if it has one; false with the
   // reason ("hidden", "off screen", "clipped").
@@ -197,6 +198,7 @@ class UiRoot : public Component {
   };
   std::vector<ListArea> lists_;  // the scroll views' windows, the topmost first
   std::vector<Item> lastItems_;
+  std::vector<Texture*> shownLeaving_;  // the pictures that may leave GL which the list draws, in address order
   std::vector<PixelRect> lastClips_;
   std::vector<int> lastRanks_;  // each panel's place in the drawing order
   // Every node drawn or hit-tested, with its transform version; the life block tells of a node destroyed by a

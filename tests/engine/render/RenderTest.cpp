@@ -678,6 +678,107 @@ TEST(TextureLoading, PixelsThatCanBeHadAgainGoOnceUploaded) {
   EXPECT_EQ(std::as_const(*fromFile).image().pixels, picture.pixels);
 }
 
+// A picture that may leave GL goes, from GL and from memory, only once nothing has named it in use for the frames
+// given, and is fetched again, the same, when next drawn; one in use, or one that may not leave, stays.
+TEST(TextureLoading, APictureThatMayLeaveGoesOnceUnusedForItsFrames) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  const Image picture = Noise(64, 32, 11);
+  int fetched = 0;
+  Ptr<Texture> page = Texture::FromSource(64, 32, "page", [&] {
+    ++fetched;
+    return picture;
+  });
+  page->SetLeavesWhenUnused(true);
+  Ptr<Texture> stays = Texture::FromSource(64, 32, "stays", [&] { return picture; });
+  ASSERT_NE(page->Bind(), 0u);
+  ASSERT_NE(stays->Bind(), 0u);
+  bool used = false;
+  auto inUse = [&](const Texture* t) { return used && t == page.get(); };
+  struct Step {
+    int frame;
+    bool used, inGl;
+  } steps[] = {
+      {10, true, true},     // in use: it stays however long
+      {500, true, true},    //
+      {501, false, true},   // unused from here on
+      {620, false, true},   // 119 frames later
+      {621, false, false},  // 120 frames: gone
+      {700, false, false},
+  };
+  for (const Step& s : steps) {
+    used = s.used;
+    Texture::LeaveUnused(inUse, s.frame, 120);
+    EXPECT_EQ(page->InGl(), s.inGl) << "frame " << s.frame;
+    EXPECT_TRUE(stays->InGl()) << "a picture that may not leave stays, frame " << s.frame;
+  }
+  EXPECT_FALSE(page->HoldsPixels());
+  EXPECT_EQ(fetched, 1);
+  ASSERT_NE(page->Bind(), 0u);
+  EXPECT_EQ(fetched, 2) << "drawn again, it is fetched again";
+  EXPECT_EQ(std::as_const(*page).image().pixels, picture.pixels);
+
+  // A picture of a file read ahead but never drawn lets go of its pixels the same way, and a picture let go of
+  // while it may leave is forgotten by the sweep.
+  const std::string path = OutDir() + "/page.png";
+  ASSERT_TRUE(picture.SavePng(path));
+  Ptr<Texture> ahead = Texture::LoadWhenNeeded(path);
+  ASSERT_TRUE(ahead);
+  EXPECT_EQ(ahead->width(), 64);
+  EXPECT_FALSE(ahead->HoldsPixels()) << "nothing is read before it is needed";
+  ahead->SetLeavesWhenUnused(true);
+  ahead->Prefetch();
+  for (int i = 0; i < 1000 && Texture::DecodesRunning() > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  EXPECT_EQ(std::as_const(*ahead).image().pixels, picture.pixels);
+  EXPECT_TRUE(ahead->HoldsPixels());
+  page.reset();
+  Texture::LeaveUnused([](const Texture*) { return false; }, 1000, 120);
+  EXPECT_GE(Texture::LeaveUnused([](const Texture*) { return false; }, 1120, 120), 1);
+  EXPECT_FALSE(ahead->HoldsPixels());
+  EXPECT_EQ(std::as_const(*ahead).image().pixels, picture.pixels) << "read again from its file";
+  std::filesystem::remove(path);
+}
+
+// An atlas in pages: each sprite is found on its own page; the first page is read at once and stays, the others
+// are read only when needed and may leave again. A page that does not exist is refused.
+TEST(Atlas, PagesAreReadEachWhenNeeded) {
+  const std::string dir = OutDir() + "/paged";
+  std::filesystem::create_directories(dir);
+  ASSERT_TRUE(Noise(32, 16, 1).SavePng(dir + "/sheet.png"));
+  ASSERT_TRUE(Noise(48, 24, 2).SavePng(dir + "/sheet_house.png"));
+  {
+    std::ofstream(dir + "/sheet.json") << R"({"pages":["sheet.png","sheet_house.png"],"sprites":[
+        {"name":"btn","x":0,"y":0,"w":16,"h":16},{"name":"sofa","x":8,"y":4,"w":40,"h":20,"page":1}]})";
+  }
+  std::string error;
+  Ptr<Atlas> atlas = Atlas::Load(dir + "/sheet.json", &error);
+  ASSERT_TRUE(atlas) << error;
+  ASSERT_EQ(atlas->pageCount(), 2);
+  const SpriteFrame* btn = atlas->Find("btn");
+  const SpriteFrame* sofa = atlas->Find("sofa");
+  ASSERT_TRUE(btn && sofa);
+  EXPECT_EQ(atlas->texture(*btn)->width(), 32);
+  EXPECT_EQ(atlas->texture(*sofa)->width(), 48);
+  EXPECT_EQ(atlas->texture(*sofa)->height(), 24);
+  EXPECT_FALSE(atlas->texture(0)->leavesWhenUnused());
+  EXPECT_TRUE(atlas->texture(1)->leavesWhenUnused());
+  EXPECT_FALSE(atlas->texture(1)->HoldsPixels()) << "a page is not read before a sprite of it shows";
+  EXPECT_EQ(std::as_const(*atlas->texture(1)).image().Pixel(47, 23), Noise(48, 24, 2).Pixel(47, 23));
+
+  for (const char* bad : {R"({"pages":["sheet.png"],"sprites":[{"name":"x","x":0,"y":0,"w":4,"h":4,"page":1}]})",
+                          R"({"pages":[],"sprites":[]})", R"({"pages":["sheet.png","gone.png"],"sprites":[]})"}) {
+    {
+      std::ofstream(dir + "/bad.json") << bad;
+    }
+    error.clear();
+    EXPECT_FALSE(Atlas::Load(dir + "/bad.json", &error)) << bad;
+    EXPECT_FALSE(error.empty()) << bad;
+  }
+  std::filesystem::remove_all(dir);
+}
+
 // A round sprite (a head in a round frame) covers the ellipse inside its rectangle and nothing beyond it; its
 // picture is laid on as it would be on the rectangle, and only the last window pixel of the edge fades out.
 TEST(SpriteMesh, ARoundSpriteShowsTheEllipseInsideItsRectangle) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/Texture.h"
 #include "engine/render/text/Font.h"
 #include "engine/scene/Node.h"
@@ -1329,4 +1330,71 @@ TEST_F(UiTest, ANodeKeptOnScreenStopsAtTheEdges) {
   root->KeepOnScreen(*set, 4);
   const Rect r = bounds();
   EXPECT_NEAR(r.x + r.xMax(), 0, 0.01f);
+}
+
+namespace {
+
+// An atlas of two pages: the painted theme's picture with "back" and "spot" on it, and `second` with "rose".
+void AddPagedAtlas(const Ptr<Atlas>& theme, Ptr<Texture> second) {
+  auto paged = MakePtr<Atlas>("paged", std::vector<Ptr<Texture>>{theme->texture(), std::move(second)});
+  paged->unitScale = 0.5f;
+  paged->Add({"back", 0, 160, 96, 96});
+  paged->Add({"spot", 296, 160, 20, 20});
+  SpriteFrame rose{"rose", 0, 0, 64, 64};
+  rose.page = 1;
+  paged->Add(rose);
+  UiAtlases::Add(paged);
+}
+
+}  // namespace
+
+// Sprites of one depth on two pages of one atlas draw in tree order, as they did from one picture: a mark laid
+// over an icon of another page stays over it (a selected tab's backing once hid its icon).
+TEST_F(UiTest, ThePagesOfOneAtlasDrawInTreeOrderAsOnePictureWould) {
+  Ptr<Texture> page = Texture::FromSource(64, 64, "icons", [] { return Image(64, 64, 0xFFFFFFFF); });
+  AddPagedAtlas(theme, page);
+  Ref<Node> n = Build(R"(<frame><sprite sprite="back" size="100 100"/><sprite sprite="rose" size="64 64"/>
+      <sprite sprite="spot" size="20 20"/></frame>)");
+  std::vector<const Texture*> drawn;
+  for (const auto& command : root->Prepare().commands())
+    if (command.texture) drawn.push_back(command.texture);
+  EXPECT_EQ(drawn, (std::vector<const Texture*>{theme->texture().get(), page.get(), theme->texture().get()}));
+}
+
+// A sprite on an atlas page of its own: the page is drawn while the sprite shows, leaves GL and memory once no
+// list has drawn it for a while, and comes back the same when the sprite shows again. The first page stays.
+TEST_F(UiTest, AnAtlasPageLeavesOnceNothingShowsItAndComesBackTheSame) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  Image flowers(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) flowers.SetPixel(x, y, uint32_t(x * 4) << 24 | uint32_t(y * 4) << 16 | 0x60FF);
+  int fetched = 0;
+  Ptr<Texture> page = Texture::FromSource(64, 64, "flowers", [&] {
+    ++fetched;
+    return flowers;
+  });
+  page->SetLeavesWhenUnused(true);
+  AddPagedAtlas(theme, page);
+  Ref<Node> n = Build(R"(<frame><sprite name="rose" sprite="rose" size="64 64"/>
+      <sprite sprite="dot" size="20 20" pos="100 0"/></frame>)");
+  Frame();
+  const Image shown = root->Screenshot();
+  EXPECT_TRUE(page->InGl());
+  EXPECT_EQ(fetched, 1);
+
+  n->Find("rose")->SetActive(false);
+  for (int i = 0; i < 200; ++i) Frame();
+  EXPECT_TRUE(page->InGl()) << "a page just let go stays a while";
+  for (int i = 0; i < 200; ++i) Frame();
+  EXPECT_FALSE(page->InGl());
+  EXPECT_FALSE(page->HoldsPixels());
+  EXPECT_TRUE(theme->texture()->InGl()) << "the first page, still shown, stays";
+
+  n->Find("rose")->SetActive(true);
+  Frame();
+  const Image again = root->Screenshot();
+  EXPECT_EQ(fetched, 2);
+  EXPECT_TRUE(again.pixels == shown.pixels) << "the page read again draws the same";
 }

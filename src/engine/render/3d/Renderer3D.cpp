@@ -266,7 +266,8 @@ struct StillSceneCopy {
   bool holds = false, refused = false;
   unsigned fbo = 0, color = 0, depth = 0;
   int generation = 0, width = 0, height = 0;
-  GLint madeFor = -1;  // the frame buffer whose depth kind the buffers match
+  GLint madeFor = -1;        // the frame buffer whose depth kind the buffers match
+  bool withStencil = false;  // its depth buffer holds stencil too, as the target's does
 
   ~StillSceneCopy() { Free(); }
   void Free() {
@@ -308,6 +309,7 @@ struct StillSceneCopy {
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
     GLint stencil = 0;
     glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_STENCIL_SIZE, &stencil);
+    withStencil = stencil > 0;
     glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, stencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
                               GL_RENDERBUFFER, depth);
     bool ok = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
@@ -329,10 +331,12 @@ struct StillSceneCopy {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, save ? static_cast<GLuint>(target) : fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, save ? fbo : static_cast<GLuint>(target));
     int x1 = box[0] + box[2], y1 = box[1] + box[3];
-    // The rectangles are the box already; without a scissor GL may copy the pixels as they are.
+    // The rectangles are the box already; without a scissor GL may copy the pixels as they are. Depth goes with
+    // its stencil where the buffers have one (nothing reads it): a software rasteriser then copies a combined
+    // buffer's bytes, where depth alone has it run a program that writes depth pixel by pixel.
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(box[0], box[1], x1, y1, box[0], box[1], x1, y1, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
-                      GL_NEAREST);
+    const GLbitfield bits = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | (withStencil ? GL_STENCIL_BUFFER_BIT : 0);
+    glBlitFramebuffer(box[0], box[1], x1, y1, box[0], box[1], x1, y1, bits, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glEnable(GL_SCISSOR_TEST);
     const unsigned error = GlErrors::Take();
@@ -1238,8 +1242,9 @@ Renderer3D::Smoothing Renderer3D::SmoothingFor(const Camera& camera, const Camer
 }
 
 namespace {
-// Rigid parts by what they are and where, with the pixels they cover; skinned parts, parts showing a render
-// target's picture and effects count as moving, as nobody can tell what they show from one frame to the next.
+// Parts by what they are and where, with the pixels they cover: a skinned part by its joints too, so that a figure
+// holding its pose stands as a rigid part does. Parts showing a render target's picture count as moving, as nobody
+// can tell what they show from one frame to the next.
 template <typename SkinnedBounds, typename TextureOf>
 ViewSummary Summarise(const DrawQueue3D& q, const Camera& camera, const int (&viewport)[4], const int (&whole)[4],
                       int targetWidth, int targetHeight, float alpha, int smoothing, bool rough, uint64_t under,
@@ -1253,18 +1258,21 @@ ViewSummary Summarise(const DrawQueue3D& q, const Camera& camera, const int (&vi
   auto add = [&](const MeshDraw& d, char kind) {
     const Bounds& local = d.model->meshes[d.mesh].primitives[d.primitive].bounds;
     Texture* tex = textureOf(d);
-    if (d.skin || tex->upsideDown()) {
-      const PixelSpan c = Cover(d.skin ? skinned(d) : local.Transformed(d.world), v.viewProjection, viewport, whole);
+    const Bounds world = d.skin ? skinned(d) : local.Transformed(d.world);
+    if (tex->upsideDown()) {
+      const PixelSpan c = Cover(world, v.viewProjection, viewport, whole);
       if (Area(c) > 0) s.moving.push_back(c);
       return;
     }
     const Material3D& m = *d.material;
-    std::string part(1, kind);
+    // Skinned parts are of a kind of their own: they never join the still scene that a view keeps.
+    std::string part(1, d.skin ? 's' : kind);
     Append(part, d.model->serial), Append(part, d.mesh), Append(part, d.primitive), Append(part, d.world);
     Append(part, m.color), Append(part, m.FinalAlpha()), Append(part, m.offset), Append(part, m.repeat);
     Append(part, m.lit), Append(part, m.doubleSided), Append(part, tex), Append(part, tex->contentVersion());
     Append(part, d.queue), Append(part, d.order);
-    s.parts[std::move(part)] = Cover(local.Transformed(d.world), v.viewProjection, viewport, whole);
+    if (d.skin) part.append(reinterpret_cast<const char*>(d.skin->data()), d.skin->size() * sizeof(Mat4));
+    s.parts[std::move(part)] = Cover(world, v.viewProjection, viewport, whole);
   };
   for (const MeshDraw& d : q.opaque) add(d, 'o');
   for (const MeshDraw& d : q.transparent) add(d, 't');

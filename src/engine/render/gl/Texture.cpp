@@ -32,11 +32,20 @@ struct DecodesAtExit {
 
 uint64_t g_lastContentVersion = 0;
 
+// The pictures that may leave GL while nothing draws them. The game thread alone makes, changes and drops them.
+std::vector<Texture*>& Leaving() {
+  static auto* list = new std::vector<Texture*>();  // left at exit: textures outlive the statics
+  return *list;
+}
+
 }  // namespace
 
 Texture::Texture(Image image, std::string name) : name_(std::move(name)) { Reset(std::move(image)); }
 
-Texture::~Texture() { ReleaseGl(); }
+Texture::~Texture() {
+  ReleaseGl();
+  if (leavesWhenUnused_) std::erase(Leaving(), this);
+}
 
 int Texture::DecodesRunning() { return g_decoding.load(); }
 
@@ -88,6 +97,7 @@ Ptr<Texture> Texture::Load(const std::string& path) {
   if (image.Empty()) return nullptr;
   auto t = MakePtr<Texture>(std::move(image), path);
   t->SetSource([path] { return ReadPicture(path); });
+  t->file_ = path;
   return t;
 }
 
@@ -103,30 +113,86 @@ Ptr<Texture> Texture::FromSource(int width, int height, std::string name, std::f
 Ptr<Texture> Texture::LoadInBackground(const std::string& path) {
   int width = 0, height = 0;
   if (!PngSize(path, width, height)) return Load(path);
-  // The picture library keeps a count of its users; the first one is set up here, before any thread decodes.
-  IMG_Init(IMG_INIT_PNG);
   auto t = MakePtr<Texture>();
   t->name_ = path;
   t->width_ = width, t->height_ = height;
-  static DecodesAtExit waitAtExit;
-  std::packaged_task<std::pair<Image, std::string>()> decode([path] {
+  t->SetSource([path] { return ReadPicture(path); });
+  t->file_ = path;
+  t->FetchInBackground([path] {
     std::string error;
     Image image = ReadPicture(path, &error);
+    return std::pair<Image, std::string>(std::move(image), std::move(error));
+  });
+  t->MarkDirty();
+  return t;
+}
+
+Ptr<Texture> Texture::LoadWhenNeeded(const std::string& path) {
+  int width = 0, height = 0;
+  if (!PngSize(path, width, height)) return Load(path);
+  Ptr<Texture> t = FromSource(width, height, path, [path] { return ReadPicture(path); });
+  t->file_ = path;
+  return t;
+}
+
+void Texture::FetchInBackground(std::function<std::pair<Image, std::string>()> source) {
+  // The picture library keeps a count of its users; the first one is set up here, before any thread decodes.
+  IMG_Init(IMG_INIT_PNG);
+  static DecodesAtExit waitAtExit;
+  std::packaged_task<std::pair<Image, std::string>()> decode([source = std::move(source)] {
+    auto got = source();
     // The picture library keeps its error text in storage of the thread's own, which only its own threads free
     // when they end.
     SDL_TLSCleanup();
-    return std::pair<Image, std::string>(std::move(image), std::move(error));
+    return got;
   });
-  t->pending_ = decode.get_future();
+  pending_ = decode.get_future();
   ++g_decoding;
   std::thread([decode = std::move(decode)]() mutable {
     decode();
     decode = {};  // the pixels of a picture let go meanwhile go now
     --g_decoding;
   }).detach();
-  t->SetSource([path] { return ReadPicture(path); });
-  t->MarkDirty();
-  return t;
+}
+
+bool Texture::InGl() const { return gl_ && (external_ || glGeneration_ == GlContext::Generation()); }
+
+void Texture::Prefetch() {
+  if (file_.empty() || InGl() || pending_.valid() || !image_.pixels.empty() || !source_) return;
+  FetchInBackground([path = file_] {
+    std::string error;
+    Image image = ReadPicture(path, &error);
+    return std::pair<Image, std::string>(std::move(image), std::move(error));
+  });
+}
+
+void Texture::SetLeavesWhenUnused(bool leaves) {
+  if (leaves == leavesWhenUnused_) return;
+  leavesWhenUnused_ = leaves;
+  unusedSince_ = -1;
+  if (leaves)
+    Leaving().push_back(this);
+  else
+    std::erase(Leaving(), this);
+}
+
+int Texture::LeaveUnused(const std::function<bool(const Texture*)>& inUse, int frame, int afterFrames) {
+  int left = 0;
+  for (Texture* t : Leaving()) {
+    if (inUse(t)) {
+      t->unusedSince_ = -1;
+      continue;
+    }
+    if (t->unusedSince_ < 0 || t->unusedSince_ > frame) t->unusedSince_ = frame;
+    if (frame - t->unusedSince_ < afterFrames || !t->source_) continue;
+    const bool held = t->InGl() || t->pending_.valid() || !t->image_.pixels.empty();
+    if (!held || (t->InGl() && !GlContext::Current())) continue;  // GL frees it only in its own context
+    t->ReleaseGl();
+    t->pending_ = {};  // a fetch still running ends on its own; its pixels go with it
+    t->image_.pixels = PixelBytes();
+    ++left;
+  }
+  return left;
 }
 
 const Ptr<Texture>& Texture::White() {

@@ -28,6 +28,9 @@ class Texture {
   // and layouts work before the pixels are in; the first upload or read of the pixels waits for them. A file whose
   // header gives no size is read at once, as Load does.
   static Ptr<Texture> LoadInBackground(const std::string& path);
+  // A picture of a file whose size the header gives at once and whose pixels are read only when first needed (an
+  // upload or a read) or asked for ahead (Prefetch). A file whose header gives no size is read at once, as Load does.
+  static Ptr<Texture> LoadWhenNeeded(const std::string& path);
   // A picture of a known size whose pixels `source` gives when first needed (an upload or a read); they go again
   // once GL holds them.
   static Ptr<Texture> FromSource(int width, int height, std::string name, std::function<Image()> source);
@@ -48,9 +51,29 @@ class Texture {
   // Replaces the whole picture (a new size is fine). The pixels stay in memory.
   void Reset(Image image);
   // Where the picture can be had again; with one, the pixels in memory go once GL holds them.
-  void SetSource(std::function<Image()> source) { source_ = std::move(source); }
+  void SetSource(std::function<Image()> source) {
+    source_ = std::move(source);
+    file_.clear();
+  }
   // Whether the pixels are in memory now (false while let go or still being decoded).
   bool HoldsPixels() const { return !pending_.valid() && !image_.pixels.empty(); }
+  // Whether the context of now holds the picture.
+  bool InGl() const;
+  // Of a picture read from a file: starts reading the pixels on a thread of their own when neither GL nor memory
+  // holds them nor a fetch runs, so that the frame that first draws it does not wait for all of its decode.
+  void Prefetch();
+
+  // A picture that can be had again may leave GL, and memory, while nothing draws it (the sheets of an atlas that
+  // only some screens use): see LeaveUnused.
+  void SetLeavesWhenUnused(bool leaves);
+  bool leavesWhenUnused() const { return leavesWhenUnused_; }
+  // Of the pictures that may leave, those that `inUse` has not named since frame `frame - afterFrames` leave GL
+  // and let go of their pixels (they are fetched again when next drawn); call it once a frame. The number that left.
+  static int LeaveUnused(const std::function<bool(const Texture*)>& inUse, int frame, int afterFrames);
+  // The pictures that take one turn in the drawing order together (the pages of one atlas): the UI draws the
+  // widgets of one depth a picture at a time, and the pages of an atlas keep the order that one picture gave.
+  const void* drawGroup() const { return drawGroup_ ? drawGroup_ : this; }
+  void SetDrawGroup(const void* group) { drawGroup_ = group; }
   void SetSmooth(bool smooth) { smooth_ = smooth; }
   // True for render-target textures, whose rows start at the bottom: drawers flip v for them.
   bool upsideDown() const { return external_; }
@@ -87,15 +110,21 @@ class Texture {
   // Waits for a decode running in the background, or fetches let-go pixels again.
   void Settle() const;
   void ReleasePixels();
+  // Fetches the pixels from `source` on a thread of its own; the first upload or read waits for them.
+  void FetchInBackground(std::function<std::pair<Image, std::string>()> source);
 
   mutable Image image_;
   mutable std::future<std::pair<Image, std::string>> pending_;  // the pixels, or why there are none
   std::function<Image()> source_;
+  std::string file_;  // the picture file that the source reads, when it is one: a fetch may read it on its own thread
   std::string name_;
   int width_ = 0, height_ = 0;
   unsigned gl_ = 0;
   int glGeneration_ = 0;
   bool external_ = false, smooth_ = true, opaque_ = false;
+  bool leavesWhenUnused_ = false;
+  const void* drawGroup_ = nullptr;  // only compared, never followed
+  int unusedSince_ = -1;             // the frame since which LeaveUnused has not found it in use (-1: in use)
   uint64_t contentVersion_ = 0;
   // One bit a texel, rows from the top, set where the texel is fully opaque; empty when none is or all are.
   std::vector<uint64_t> opaqueBits_;

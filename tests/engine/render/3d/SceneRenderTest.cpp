@@ -11,7 +11,6 @@
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Effects.h"
 #include "engine/render/3d/MeshRenderer.h"
-#include "engine/render/3d/Model.h"
 #include "engine/render/3d/Renderer3D.h"
 #include "engine/render/SpriteMesh.h"
 #include "engine/render/gl/GlContext.h"
@@ -1221,6 +1220,115 @@ TEST_F(SceneRender, AKeptFrameDrawsNothingOfAViewWhereAnOpaqueWindowHidesIt) {
   Image uncovered = draw(list, c);
   EXPECT_EQ(Rgb(uncovered, 125, 50), 0xFF0000u) << "the figure where it moved while hidden";
   EXPECT_EQ(differing(uncovered, drawnWhole()), 0);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+// A skinned figure in a view over a picture, with its edges smoothed, that poses every second frame (as the hall's
+// idle heroes do): a frame in which it holds its pose draws nothing anew, and one in which it moves draws again
+// only around it, every pixel as a frame drawn whole by a camera that has kept nothing shows it.
+TEST_F(SceneRender, AFigureHoldingItsPoseIsNotDrawnAgainAndOneThatMovesShowsAsAWholeFrameWould) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  std::string error;
+  Ptr<ModelData> model = ModelLoader::LoadBytes(TestFigure::Glb(), "doll.glb", error);
+  ASSERT_TRUE(model) << error;
+  Ref<Node> doll = Model::Instantiate(model, nullptr, "Doll");
+  doll->SetPosition({0.8f, 0, 0});
+  auto* anim = doll->GetComponent<Animator>();
+  ASSERT_TRUE(anim);
+  anim->SetPoseInterval(1.f / 30);
+  Ref<Node> tile = Square(1.2f, 0xFFFFFF, -2, "Tile");  // the still scene, on the left
+  tile->SetEulerAngles({0, 20, 0});
+  auto facing = [](Ref<Node>& holder, const char* name) -> Camera& {
+    holder = Node::Create(name);
+    holder->SetPosition({0, 0.8f, -5});
+    auto& c = holder->AddComponent<Camera>();
+    c.orthographic = true;
+    c.orthographicSize = 1;
+    c.hostedInUi = true;
+    c.clear = ClearMode::Depth;
+    return c;
+  };
+  Ref<Node> cam;
+  Camera& c = facing(cam, "Cam");
+  Image dusk(2, 1);
+  dusk.SetPixel(0, 0, 0x6040A0FFu);
+  dusk.SetPixel(1, 0, 0xE0A0C0FFu);
+  Texture sky(std::move(dusk));
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Renderer3D::Get().SetSmoothEdges(true);
+  auto draw = [&](DrawList& list, Camera& camera) {
+    list.Clear();
+    DrawVertex q[4] = {{0, 0, 0, 1, 0xFFFFFFFFu, 0},
+                       {kW, 0, 1, 1, 0xFFFFFFFFu, 0},
+                       {kW, kH, 1, 0, 0xFFFFFFFFu, 0},
+                       {0, kH, 0, 0, 0xFFFFFFFFu, 0}};
+    list.AddQuad(&sky, q);
+    list.AddPass(Renderer3D::PassFor(Ref<Camera>(&camera)), {0, 0, kW, kH, true});
+    target.Bind();
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    list.RenderOnto(kW, kH, Color::Black());
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  // The figure as it stands now, drawn whole by a twin camera that has kept nothing (the view's own camera stays
+  // on: one put away gives its kept copy back).
+  auto drawnWhole = [&] {
+    Ref<Node> holder;
+    Camera& twin = facing(holder, "Twin");
+    DrawList fresh;
+    fresh.SetKeepFrame(true);
+    Image img;
+    for (int i = 0; i < 3; ++i) {
+      img = draw(fresh, twin);
+      EXPECT_FALSE(fresh.lastRender().redrawn.on) << "the twin's frame " << i << " was drawn in part";
+    }
+    DestroyImmediate(holder);
+    return img;
+  };
+  auto differ = [](const Image& a, const Image& b) {
+    if (a.pixels.size() != b.pixels.size()) return -1;
+    int n = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
+    return n;
+  };
+  DrawList list;
+  list.SetKeepFrame(true);
+  Image last;
+  Quat before;
+  int held = 0, moved = 0;
+  for (int frame = 0; frame < 16; ++frame) {
+    World::Get().Tick(1.0 / 60);
+    const Quat arm = doll->GetComponent<ModelInstance>()->FindBone("ArmL")->localRotation();
+    Image img = draw(list, c);
+    if (frame < 4) {
+      last = img;
+      continue;  // drawn whole until the still scene is kept
+    }
+    const DrawList::RenderStats& r = list.lastRender();
+    ASSERT_TRUE(r.frameKept);
+    if (frame > 4 && arm == before) {
+      ++held;
+      EXPECT_EQ(r.redrawn.w, 0) << "frame " << frame << ": a figure holding its pose was drawn again";
+      EXPECT_EQ(differ(img, last), 0) << "frame " << frame;
+    } else if (frame > 4) {
+      ++moved;
+      EXPECT_TRUE(r.redrawn.on) << "frame " << frame;
+      EXPECT_GT(r.redrawn.w, 0) << "frame " << frame;
+      EXPECT_GE(r.redrawn.x, 60) << "frame " << frame << ": the tile, on the left, was drawn again";
+      EXPECT_GT(differ(img, last), 0) << "frame " << frame << ": the figure did not move";
+      EXPECT_EQ(differ(img, drawnWhole()), 0) << "frame " << frame;
+    }
+    before = arm;
+    last = img;
+  }
+  EXPECT_EQ(held, 6);
+  EXPECT_EQ(moved, 5);
+  Renderer3D::Get().SetSmoothEdges(false);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
