@@ -11,7 +11,6 @@
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Effects.h"
 #include "engine/render/3d/MeshRenderer.h"
-#include "engine/render/3d/Model.h"
 #include "engine/render/3d/Renderer3D.h"
 #include "engine/render/SpriteMesh.h"
 #include "engine/render/gl/GlContext.h"
