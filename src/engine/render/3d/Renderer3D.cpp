@@ -463,6 +463,7 @@ struct Renderer3D::Gl {
   bool smoothRefused = false;
   // The blocks of the copy that hold edges (one pixel a block), read back to draw the smoothing over them alone.
   bool inBlocks = true;
+  int blocksFrom = 100000;  // the fewest pixels read for which the blocks are found first
   unsigned blockFbo = 0, blockColor = 0;
   int blockWidth = 0, blockHeight = 0;
   bool blocksRefused = false;
@@ -697,7 +698,8 @@ struct Renderer3D::Gl {
     }
     // Where only some blocks hold edges, the smoothing is drawn over those (the rest would keep its pixels).
     std::vector<PixelSpan> edged;
-    const bool blocks = inBlocks && EdgeBlocks(rects, from, texture, offset, edged);
+    // Finding them costs a wait for the rasteriser: worth it over large boxes only.
+    const bool blocks = inBlocks && w * h >= blocksFrom && EdgeBlocks(rects, from, texture, offset, edged);
     if (blocks) smooth.Use();
     std::vector<float> corners;
     corners.reserve((blocks ? edged : rects).size() * 12);
@@ -1006,7 +1008,10 @@ void Renderer3D::SetSmoothEdges(bool on) {
   if (!on && smoothEdges_) gl_->FreeSmoothCopy();
   smoothEdges_ = on;
 }
-void Renderer3D::SetSmoothEdgesInBlocks(bool on) { gl_->inBlocks = on; }
+void Renderer3D::SetSmoothEdgesInBlocks(bool on, int fromPixels) {
+  gl_->inBlocks = on;
+  gl_->blocksFrom = fromPixels;
+}
 Renderer3D::~Renderer3D() { delete gl_; }
 
 const DrawQueue3D& Renderer3D::Collect(Camera& camera) {

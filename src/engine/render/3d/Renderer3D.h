@@ -27,9 +27,9 @@ class Renderer3D {
   // go of the copy that it reads.
   void SetSmoothEdges(bool on);
   bool smoothEdges() const { return smoothEdges_; }
-  // Whether smoothing first finds the blocks of pixels that hold edges and is drawn over those alone (the same
-  // pixels for less work on a software rasteriser; on unless switched off).
-  void SetSmoothEdgesInBlocks(bool on);
+  // Whether smoothing first finds the blocks of pixels that hold edges and is drawn over those alone, where it
+  // reads at least `fromPixels` (the same pixels for less work on a software rasteriser; on unless switched off).
+  void SetSmoothEdgesInBlocks(bool on, int fromPixels = 100000);
 
   // Draws every enabled camera that is not hosted in the UI, lowest depth first, into the bound frame buffer of
   // `width` x `height` pixels (cameras with a render target draw into it). `drawUi` runs at the turn of the first

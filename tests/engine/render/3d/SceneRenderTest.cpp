@@ -1476,7 +1476,7 @@ TEST_F(SceneRender, SmoothingInBlocksLeavesThePixelsOfSmoothingTheWholeBoxes) {
   ASSERT_TRUE(target.Resize(kW, kH));
   auto draw = [&](DrawList& list, Camera& camera, bool smooth, bool blocks) {
     Renderer3D::Get().SetSmoothEdges(smooth);
-    Renderer3D::Get().SetSmoothEdgesInBlocks(blocks);
+    Renderer3D::Get().SetSmoothEdgesInBlocks(blocks, 0);  // the small fixture too
     list.Clear();
     DrawVertex q[4] = {{0, 0, 0, 1, 0xFFFFFFFFu, 0},
                        {kW, 0, 1, 1, 0xFFFFFFFFu, 0},
@@ -1524,7 +1524,7 @@ TEST_F(SceneRender, SmoothingInBlocksLeavesThePixelsOfSmoothingTheWholeBoxes) {
   b.hostedInUi = false;
   auto frame = [&](bool blocks) {
     Renderer3D::Get().SetSmoothEdges(true);
-    Renderer3D::Get().SetSmoothEdgesInBlocks(blocks);
+    Renderer3D::Get().SetSmoothEdgesInBlocks(blocks, 0);  // the small fixture too
     target.Bind();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
