@@ -107,6 +107,14 @@ class SceneRender : public ::testing::Test {
   std::unique_ptr<GlContext> gl_;
 };
 
+// How many pixels two pictures of one size differ in (-1 for pictures of other sizes).
+int PixelsDiffering(const Image& a, const Image& b) {
+  if (a.pixels.size() != b.pixels.size()) return -1;
+  int n = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
+  return n;
+}
+
 }  // namespace
 
 TEST_F(SceneRender, TwelveDollsParticlesAndADollInAWindow) {
@@ -800,9 +808,7 @@ TEST_F(SceneRender, AKeptFrameDrawsAgainAroundWhatMovesAsAWholeFrameWould) {
   for (int i = 0; i < 4; ++i) whole = draw(plain, twin);
   EXPECT_FALSE(plain.lastRender().frameKept);
   ASSERT_EQ(whole.pixels.size(), moved.pixels.size());
-  int differ = 0;
-  for (size_t i = 0; i < whole.pixels.size(); ++i) differ += whole.pixels[i] != moved.pixels[i];
-  EXPECT_EQ(differ, 0);
+  EXPECT_EQ(PixelsDiffering(whole, moved), 0);
   twin.SetEnabled(false);
   c.SetEnabled(true);
 
@@ -1000,9 +1006,7 @@ TEST_F(SceneRender, AKeptFrameDrawsChangesApartInABoxEachAsAWholeFrameWould) {
   Image whole;
   for (int i = 0; i < 4; ++i) whole = draw(plain, twin);
   ASSERT_EQ(whole.pixels.size(), moved.pixels.size());
-  int differ = 0;
-  for (size_t i = 0; i < whole.pixels.size(); ++i) differ += whole.pixels[i] != moved.pixels[i];
-  EXPECT_EQ(differ, 0);
+  EXPECT_EQ(PixelsDiffering(whole, moved), 0);
   Renderer3D::Get().SetSmoothEdges(false);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
@@ -1071,12 +1075,7 @@ TEST_F(SceneRender, AViewOverAPictureKeepsItsStillSceneWithThePictureUnderIt) {
     c.SetEnabled(true);
     return img;
   };
-  auto same = [](const Image& a, const Image& b) {
-    if (a.pixels.size() != b.pixels.size()) return -1;
-    int differ = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i) differ += a.pixels[i] != b.pixels[i];
-    return differ;
-  };
+  const auto same = PixelsDiffering;
   auto kept = [] { return Renderer3D::Get().lastFrame().keptViews; };
   DrawList list;
   list.SetKeepFrame(true);
@@ -1290,12 +1289,7 @@ TEST_F(SceneRender, AFigureHoldingItsPoseIsNotDrawnAgainAndOneThatMovesShowsAsAW
     DestroyImmediate(holder);
     return img;
   };
-  auto differ = [](const Image& a, const Image& b) {
-    if (a.pixels.size() != b.pixels.size()) return -1;
-    int n = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
-    return n;
-  };
+  const auto differ = PixelsDiffering;
   DrawList list;
   list.SetKeepFrame(true);
   Image last;
@@ -1435,9 +1429,7 @@ TEST_F(SceneRender, ASkinnedFigureIsPosedOnceForEveryViewThatDrawsItInThatPose) 
   for (int i = 0; i < 4; ++i) EXPECT_EQ(posed([&] { whole = draw(plain, {&twin}); }), 0);
   EXPECT_FALSE(plain.lastRender().frameKept);
   ASSERT_EQ(whole.pixels.size(), moved.pixels.size());
-  int differ = 0;
-  for (size_t i = 0; i < whole.pixels.size(); ++i) differ += whole.pixels[i] != moved.pixels[i];
-  EXPECT_EQ(differ, 0);
+  EXPECT_EQ(PixelsDiffering(whole, moved), 0);
   Renderer3D::Get().SetSmoothEdges(false);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
