@@ -3,6 +3,7 @@
 option(MB_FUZZ "Build the libFuzzer programs under fuzz/ with sanitizers" OFF)
 if(MB_FUZZ)
   list(REMOVE_ITEM MB_CODEGEN -O0)
+  unset(MB_HOT_OPT)
   list(APPEND MB_CODEGEN -O1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined
        -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
@@ -44,6 +45,12 @@ endfunction()
 
 mb_precompile(mb_pch StdPch.h)
 set(MB_PCH ${mb_pch_FILE})
+# The dev preset builds the engine's hot code (scene, widgets, drawing, containers every frame walks) with light
+# optimisation, so that tests and journeys run the frame loop at a useful speed; game code stays unoptimised.
+if(MB_HOT_OPT)
+  mb_precompile(mb_pch_hot StdPch.h ${MB_HOT_OPT})
+  set(MB_PCH_HOT ${mb_pch_hot_FILE})
+endif()
 # The test programs' header must see GoogleTest's own definitions, as the tests' sources do.
 get_target_property(_gtest_options GTest::gtest INTERFACE_COMPILE_OPTIONS)
 if(NOT _gtest_options)
@@ -68,9 +75,15 @@ function(mb_unity target)
 endfunction()
 
 function(mb_prepare target)
+  cmake_parse_arguments(ARG "HOT" "" "" ${ARGN})
   mb_common_flags(${target})
-  target_compile_options(${target} PRIVATE -include-pch ${MB_PCH})
-  add_dependencies(${target} mb_pch)
+  if(ARG_HOT AND MB_HOT_OPT)
+    target_compile_options(${target} PRIVATE ${MB_HOT_OPT} -include-pch ${MB_PCH_HOT})
+    add_dependencies(${target} mb_pch_hot)
+  else()
+    target_compile_options(${target} PRIVATE -include-pch ${MB_PCH})
+    add_dependencies(${target} mb_pch)
+  endif()
   mb_unity(${target})
 endfunction()
 
@@ -97,10 +110,10 @@ function(mb_glob out)
   set(${out} ${_all} PARENT_SCOPE)
 endfunction()
 
-# mb_library(NAME DIRS dir... [EXCLUDE path...] [LINK target...]): a library of every source below DIRS (shared
-# with MB_SHARED, else static).
+# mb_library(NAME [HOT] DIRS dir... [EXCLUDE path...] [LINK target...]): a library of every source below DIRS
+# (shared with MB_SHARED, else static); HOT ones are optimised lightly in the dev preset too.
 function(mb_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "HOT" "" "DIRS;EXCLUDE;LINK" ${ARGN})
   mb_glob(_sources ${ARG_DIRS})
   foreach(_ex IN LISTS ARG_EXCLUDE)
     list(FILTER _sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${_ex}(/|$)")
@@ -115,7 +128,11 @@ function(mb_library name)
     else()
       add_library(${name} STATIC ${_sources})
     endif()
-    mb_prepare(${name})
+    if(ARG_HOT)
+      mb_prepare(${name} HOT)
+    else()
+      mb_prepare(${name})
+    endif()
     set(_kind PUBLIC)
   endif()
   foreach(_dep IN LISTS ARG_LINK)

@@ -10,26 +10,28 @@
 namespace {
 
 bool Playing() { return UserInstance::HasInstance(); }
+// The radar's lesson moves the session's guide, which in the middle of the first phase is that phase's.
+bool RadarLessonMayRun() { return Playing() && !PlayerGuiderInstance::Session().TeachingFirstPhase(); }
 
 }  // namespace
 
 void LinkGuide() {
   // The hero detail's upgrades ask nothing while the guide presses them.
   GrowthSeams::inGuide = [] { return Playing() && !PlayerGuiderInstance::Session().IsNotInGuide(); };
-  PetRadarView::guideSmallStep = [] { return Playing() ? PlayerGuiderInstance::Session().SmallStep() : -1; };
+  PetRadarView::guideSmallStep = [] { return RadarLessonMayRun() ? PlayerGuiderInstance::Session().SmallStep() : -1; };
   PetRadarView::guideReset = [] {
-    if (Playing()) PlayerGuiderInstance::Session().Reset();
+    if (RadarLessonMayRun()) PlayerGuiderInstance::Session().Reset();
   };
   PetRadarView::guideResetSmallStep = [] {
-    if (Playing()) PlayerGuiderInstance::Session().ResetSmallStep();
+    if (RadarLessonMayRun()) PlayerGuiderInstance::Session().ResetSmallStep();
   };
   PetRadarView::openGuide = [](PetRadarView& radar) {
-    if (!Playing() || !NewbieGuideView::Open()) return false;
+    if (!Playing() || !NewbieGuideView::OpenForFeature()) return false;
     if (NewbieGuideView* overlay = NewbieGuideView::Instance()) overlay->screens.petRadar = Ref<Component>(&radar);
     return true;
   };
   CompoundView::openGuide = [](CompoundView& compound) {
-    if (!Playing() || !NewbieGuideView::Open()) return false;
+    if (!Playing() || !NewbieGuideView::OpenForFeature()) return false;
     if (NewbieGuideView* overlay = NewbieGuideView::Instance()) overlay->screens.compound = Ref<Component>(&compound);
     return true;
   };

@@ -76,6 +76,7 @@ void LinkLineUp() {
   g.bigStep = [] { return PlayerGuiderInstance::Session().BigStep(); };
   g.smallStep = [] { return PlayerGuiderInstance::Session().SmallStep(); };
   g.open = [] { return NewbieGuideView::Open(); };
+  g.openForFeature = [] { return NewbieGuideView::OpenForFeature(); };
   g.shown = [] { return NewbieGuideView::Instance() != nullptr; };
   g.executeNext = [] {
     if (NewbieGuideView* v = NewbieGuideView::Instance()) v->ExecuteNext();

@@ -83,6 +83,9 @@ void UserInstance::CheckSubGuide(int32_t module) {
   GuideRunner* runner = Guider();
   auto& mirror = localPlayerGuideMirror;
   if (!runner || !mirror) return;
+  // A feature's screen reached in the middle of the first phase (from a pop-up over a guided screen) leaves the
+  // guide where it is: its lesson replaced the first phase's step and stood under that phase's row.
+  if (runner->TeachingFirstPhase()) return;
   int32_t PlayerGuide::* field = nullptr;
   switch (module) {
     case 10:

@@ -46,6 +46,9 @@ class GuideRunner {
   virtual void Next(int32_t bigStep, int32_t smallStep) = 0;
   // Called with the new small step each time the player completes a step; empty clears it.
   virtual void SetAfterNext(std::function<void(int32_t)> afterNext) = 0;
+  // The guide's first phase, from the first battle to the newbie tasks, is being taught: no feature lesson takes
+  // its place.
+  virtual bool TeachingFirstPhase() { return false; }
 };
 
 // What the session asks of the layers above it. Each is installed by the feature that owns it; an empty one

@@ -226,7 +226,7 @@ void RegisterDollHouse() {
   };
   // The home's guide: an overlay that opens lets go of the screens of the earlier lessons and drives the home.
   MainDollHouseView::openGuide = [](MainDollHouseView& home) {
-    if (!NewbieGuideView::Open()) return false;
+    if (!NewbieGuideView::OpenForFeature()) return false;
     if (NewbieGuideView* overlay = NewbieGuideView::Instance()) {
       overlay->ClearInstance();
       overlay->screens.mainDollHouseView = Ref<Component>(&home);

@@ -28,6 +28,9 @@ const char* const kIdleClips[] = {"Idle", "f_Idle"};
 constexpr const char* kTinyIdleClip = "f_TinyIdle";
 constexpr float kTinyIdleRepeatSeconds = 10;
 constexpr int kTinyIdleFirstMin = 1, kTinyIdleFirstMax = 20;
+// The idle heroes pose thirty times a second, neighbours on alternate frames: a kept frame draws again only the
+// heroes whose pose changed, and an idle's slow sway shows no step at that rate.
+constexpr float kStagePoseInterval = 1.f / 30;
 
 // Between its idle loops a hero on the stage now and then plays its short idle variation, from a random first
 // moment so that the line-up does not move as one.
@@ -58,6 +61,7 @@ void PlayStageIdle(Node& model, int32_t index) {
     clips->SetIdle(clip);
     anim->SetClips(clips);
     anim->Play(clip, 0.17f * float(index));
+    anim->SetPoseInterval(kStagePoseInterval, float(index % 2) * kStagePoseInterval / 2);
     break;
   }
   if (anim->clips()->Find(kTinyIdleClip)) model.AddComponent<StageTinyIdle>().animator = Ref<Animator>(anim);

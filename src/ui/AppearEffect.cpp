@@ -146,14 +146,15 @@ void FitMask(Node& mask, float scale) {
   touches->offset = r.Center() * scale;
 }
 
-// While a pop-up grows, its shield and its backdrop follow its scale.
+// While a pop-up grows, its shield and its backdrop follow its scale. The shield goes last: grown, it gives the
+// taps it kept, and one of them may close the pop-up or take its scene away (a log-out).
 void FollowGrowth(Node& go, Tween& growth, bool shielded) {
   Ref<Node> target(&go);
   auto follow = [target, shielded] {
     if (!target) return;
     const float scale = target->localScale().x;
-    if (GrowShield* s = target->GetComponent<GrowShield>(); s && shielded) s->Fit(scale);
     if (Node* mask = target->Find("Mask")) FitMask(*mask, scale);
+    if (GrowShield* s = target->GetComponent<GrowShield>(); s && shielded) s->Fit(scale);
   };
   follow();
   growth.OnUpdate(Callback<>(follow));

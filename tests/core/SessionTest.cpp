@@ -503,8 +503,10 @@ class RecordingRunner : public GuideRunner {
   void Init(const Ptr<PlayerGuide>&) override {}
   void Next(int32_t bigStep, int32_t smallStep) override { moves.push_back({bigStep, smallStep}); }
   void SetAfterNext(std::function<void(int32_t)> f) override { afterNext = std::move(f); }
+  bool TeachingFirstPhase() override { return firstPhase; }
   std::vector<std::pair<int32_t, int32_t>> moves;
   std::function<void(int32_t)> afterNext;
+  bool firstPhase = false;
 };
 
 }  // namespace
@@ -551,4 +553,11 @@ TEST_F(Session, AFeaturesLessonStartsAtItsMirroredStepAndWritesItsProgressBack) 
   s.CheckSubGuide(11);
   EXPECT_FALSE(runner->afterNext);
   EXPECT_TRUE(runner->moves.empty());
+
+  // In the middle of the guide's first phase no lesson takes its place, even one that is due.
+  runner->firstPhase = true;
+  guide->combine = 0;
+  s.CheckSubGuide(28);
+  EXPECT_TRUE(runner->moves.empty());
+  EXPECT_FALSE(runner->afterNext) << "the first phase's callback, none, stays";
 }

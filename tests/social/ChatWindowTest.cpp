@@ -1,5 +1,7 @@
 // The chat window from its real template: one window an opening, gone after its slide-out and kept through a scene
 // load; a long history built a page at a time; and the private tab's local command, which sends nothing.
+#include <optional>
+
 #include "IconFixture.h"
 #include "TableRows.h"
 #include "api/ApiDoubles.h"
@@ -87,6 +89,31 @@ TEST_F(ChatWindow, AnOpenWindowOutlivesASceneLoad) {
   EXPECT_TRUE(view);
 }
 
+// The horn, emotion and shield pop-ups open beside the side buttons: each, with its close, stays inside the chat
+// window and off the buttons' plate, so that no button or caption lies under another.
+TEST_F(ChatWindow, TheSidePopUpsStayInsideTheWindowAndOffTheSideButtons) {
+  ChatView& v = Open();
+  auto rectOf = [&](const char* name) {
+    Node* n = v.node().FindDeep(name);
+    EXPECT_TRUE(n) << name;
+    return n ? n->GetComponent<Widget>()->UiRect() : Rect{};
+  };
+  const Rect plate = rectOf("sidePlate"), window = rectOf("chatWindow");
+  for (const char* name : {"hornPanel", "emotionPanel", "shieldPanel"}) {
+    Node* panel = v.node().FindDeep(name);
+    ASSERT_TRUE(panel) << name;
+    panel->SetActive(true);
+    Frames(1);
+    std::vector<Rect> parts{rectOf(name)};
+    if (std::string(name) == "shieldPanel") parts.push_back(rectOf("shieldClose"));
+    for (const Rect& r : parts) {
+      EXPECT_LE(r.xMax(), plate.x) << name << " reaches onto the side buttons' plate";
+      EXPECT_LE(r.xMax(), window.xMax()) << name << " leaves the chat window";
+    }
+    panel->SetActive(false);
+  }
+}
+
 TEST_F(ChatWindow, ALongHistoryBuildsItsNewestLinesFirstAndOlderOnesAsItScrollsUp) {
   WorldLines(1000);
   ChatView& v = Open();
@@ -117,6 +144,31 @@ TEST_F(ChatWindow, TheGraphicCommandSendsNothingAndStartsThePrivateCoolDown) {
   v.SetInputText("$$$hello");
   v.DoSendMessage();  // no partner: refused, however it starts
   EXPECT_EQ(Sent("G:VymChatHandle.SendChatForPrivate"), 0);
+}
+
+// After its slide-in the window stands 10 units from the screen's left edge on a 16:9, a 4:3 and a 19.5:9 screen,
+// with its side buttons where they stand beside it there: on a wider screen it does not float off the edge that it
+// slid in from.
+TEST_F(ChatWindow, TheWindowKeepsToTheScreensLeftEdgeOnEveryShape) {
+  WorldLines(4);
+  std::optional<Vec2> besideAt16x9;
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1560, 720}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    root->SetScreenSize(w, h);
+    ChatView& v = Open();
+    Frames(30);  // the slide-in and the side buttons' slide after it
+    Node* window = v.node().FindDeep("chatWindow");
+    Node* plate = v.node().FindDeep("sidePlate");
+    ASSERT_TRUE(window && plate);
+    const Rect r = Bounds(*window), side = Bounds(*plate);
+    EXPECT_NEAR(r.x, -root->VisibleSize().x / 2 + 10, 0.5f);
+    const Vec2 beside{side.x - r.x, side.y - r.y};
+    if (!besideAt16x9) besideAt16x9 = beside;
+    EXPECT_NEAR(beside.x, besideAt16x9->x, 0.5f);
+    EXPECT_NEAR(beside.y, besideAt16x9->y, 0.5f);
+    DestroyImmediate(&v.node());
+    Frames(2);
+  }
 }
 
 }  // namespace

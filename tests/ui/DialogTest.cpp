@@ -178,6 +178,21 @@ TEST_F(Dialog, AnActionThatChangesTheSceneTakesTheDialogWithIt) {
   Frames();
   EXPECT_TRUE(Open());
   EXPECT_EQ(Text("lbcontent"), "新的场景");
+  View().DoDestory();
+  Settle();
+
+  // The same answer from a tap that the dialog kept while it grew: given in the last step of its growth, whose
+  // scene goes there and then.
+  Faults::Reset();
+  Ref<Node> next(root->node().parent() ? root->node().parent() : &root->node());
+  dialog.Show("登录状态已过期", [&] { DestroyImmediate(next); });
+  Frames(1);
+  root->Tap({20, 20});  // the backdrop, away from the box, while the box is still small
+  EXPECT_TRUE(next);
+  Settle();
+  EXPECT_FALSE(next);
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+  MakeScene(true);
 }
 
 TEST_F(Dialog, EachFormPutsBackWhatAnEarlierFormChanged) {

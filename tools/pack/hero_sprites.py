@@ -34,6 +34,14 @@ def _clip(colour):
     return img
 
 
+def _ticked(d):
+    """The chooser's chosen mark: a gold square with a white tick, so that the choice reads without the other."""
+    img = theme.rounded((d, d), d // 4, "#FFE07A", "#F2A93B", rim="#FFFFFF", rim_w=4, gloss=True)
+    ImageDraw.Draw(img).line([(d * 0.25, d * 0.52), (d * 0.43, d * 0.7), (d * 0.76, d * 0.3)], fill=(255, 255, 255, 255),
+                             width=max(3, d // 9), joint="curve")
+    return img
+
+
 def sprites():
     s = {}
     for kind, ch in (("human", "👑"), ("fairy", "🧚")):
@@ -50,7 +58,7 @@ def sprites():
     s["congratulation word"] = (_title("恭喜获得", 520, 120, "#FFE08A", "#F0B445", 60), None)
     s["huan cheng mingpian"] = (_title("已拥有，转换为名片", 620, 120, "#F7A3BF", "#E46E96", 52), None)
     s["new fashion"] = (_title("新时装", 550, 74, "#B4DCFF", "#5AA7EE", 44), None)
-    s["selected"] = (theme.rounded((64, 64), 16, "#FFE07A", "#F2A93B", rim="#FFFFFF", rim_w=4, gloss=True), None)
+    s["selected"] = (_ticked(64), None)
     s["not selected"] = (theme.rounded((64, 64), 16, "#FBEBD0", "#F0D7AC", rim="#D9B27A", rim_w=4), None)
     s["gold-button-small"] = (theme.rounded((160, 72), 30, "#FFE07A", "#F2A93B", rim="#FFF3C4", rim_w=3, gloss=True), [30, 30, 30, 30])
     s["green-button-small"] = (theme.rounded((160, 72), 30, "#A8E39A", "#5DB46A", rim="#E6F9DC", rim_w=3, gloss=True), [30, 30, 30, 30])

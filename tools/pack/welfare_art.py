@@ -40,7 +40,7 @@ FESTIVALS = ((1, "🧧", "#FFD6D6", "#F28D8D"), (2, "🏮", "#FFE3C4", "#F2A65A"
 def _festival_row(w, h, emoji, top, bottom):
     img = theme.rounded((w, h), 20, top, bottom)
     for k in range(3):
-        img.alpha_composite(theme.emoji(emoji, int(h * 0.7)), (int(w * 0.55 + k * h * 0.75), int(h * 0.15)))
+        img.alpha_composite(theme.emoji(emoji, int(h * 0.7)), (int(w * 0.26 + k * h * 0.75), int(h * 0.15)))
     return img
 
 

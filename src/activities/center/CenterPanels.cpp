@@ -6,6 +6,7 @@
 #include "activities/center/ActivityPanels.h"
 #include "api/ReqActivity.h"
 #include "config/XmlSysConfig.h"
+#include "core/AssetPaths.h"
 #include "core/Formats.h"
 #include "core/Log.h"
 #include "core/UserData.h"
@@ -21,6 +22,7 @@
 #include "ui/GotoHelper.h"
 #include "ui/MessageItem.h"
 #include "ui/MsgToast.h"
+#include "ui/RemoteTexture.h"
 
 namespace {
 
@@ -118,6 +120,9 @@ void ActivityCenterView::InitRoleShowData(Ptr<FullActivityInfo> info) {
     PanelText(*panel, "RClassLabel", GameTool::GetClassStrByClass(r.roleClass));
     SpriteOf(*panel, "RClass", "class_" + std::to_string(r.roleClass));
     SpriteOf(*panel, "RClassIcon", "class_" + std::to_string(r.roleClass));
+    // The card shows the hero's own portrait, its class badge in the corner.
+    if (Node* head = panel->FindDeep("RHeadPicture"))
+      head->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetBigHeadIconByItemId(r.id));
     PanelText(*panel, "RStarLabel", r.star);
     SpriteOf(*panel, "RStar", "star_" + std::to_string(r.starId));
     SpriteOf(*panel, "RElementIcon", "element_" + std::to_string(r.element));

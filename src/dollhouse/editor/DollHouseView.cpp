@@ -202,7 +202,7 @@ void DollHouseView::Init() {
 
 void DollHouseView::Guider() {
   UserInstance::instance().CheckSubGuide(kGuideSubGuide);
-  isGuider_ = NewbieGuideView::Open();
+  isGuider_ = NewbieGuideView::OpenForFeature();
   GuiderBoxlider->SetActive(isGuider_);
   if (NewbieGuideView* guide = isGuider_ ? NewbieGuideView::Instance() : nullptr)
     guide->screens.dollHouseView = Ref<Component>(this);

@@ -122,7 +122,7 @@ Routine UpgradeFurnitureView::Loading() {
   ShowTotalFace();
   co_await EndOfFrame();
   UserInstance::instance().CheckSubGuide(kUpgradeSubGuide);
-  isGuider = NewbieGuideView::Open();
+  isGuider = NewbieGuideView::OpenForFeature();
   if (NewbieGuideView* guide = isGuider ? NewbieGuideView::Instance() : nullptr)
     guide->screens.upgradeView = Ref<Component>(this);
   CountLabels();

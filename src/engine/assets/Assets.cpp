@@ -1,6 +1,8 @@
 #include "engine/assets/Assets.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -41,8 +43,19 @@ struct Catalog {
   bool builtin = false;
   std::map<std::string, BundleInfo> bundles;
   std::vector<AssetEntry> assets;
-  std::map<std::string, size_t> index;  // key to position in `assets`
+  // Positions in `assets`, ascending: of every entry under a key, and of every entry carrying a label.
+  std::map<std::string, std::vector<size_t>> byKey, byLabel;
 };
+
+void IndexCatalog(Catalog& c) {
+  for (size_t i = 0; i < c.assets.size(); i++) {
+    c.byKey[c.assets[i].key].push_back(i);
+    for (const std::string& label : c.assets[i].labels) {
+      std::vector<size_t>& at = c.byLabel[label];
+      if (at.empty() || at.back() != i) at.push_back(i);
+    }
+  }
+}
 
 // A bundle in use. Its file was checked whole when it became live; its entries stay on disk and are read as loads
 // ask for them, so that a live bundle costs the memory of its names alone.
@@ -246,7 +259,7 @@ std::shared_ptr<Catalog> ParseCatalog(const std::string& text, const std::string
       ParseMaps(j, *c, base);
     else
       ParseLists(j, *c, base);
-    for (size_t i = 0; i < c->assets.size(); i++) c->index.try_emplace(c->assets[i].key, i);
+    IndexCatalog(*c);
   } catch (const std::exception& e) {
     error = e.what();
     return nullptr;
@@ -312,16 +325,26 @@ void UseCatalog(std::shared_ptr<Catalog> c) {
 
 // ---- lookups
 
+// The entries under a key (and, with `labels`, those filed under it as a label), newest catalog first and in each
+// catalog's own order; a key that a newer catalog holds hides the older ones' entries.
 std::vector<Found> Collect(const std::string& keyOrLabel, const std::string& type, bool labels) {
   std::vector<Found> out;
   std::set<std::string> seen;
-  for (auto& c : S().catalogs)
-    for (auto& a : c->assets) {
-      bool match =
-          a.key == keyOrLabel || (labels && std::find(a.labels.begin(), a.labels.end(), keyOrLabel) != a.labels.end());
-      if (!match || (!type.empty() && a.type != type) || !seen.insert(a.key).second) continue;
+  std::vector<size_t> at;
+  for (auto& c : S().catalogs) {
+    static const std::vector<size_t> kNone;
+    auto k = c->byKey.find(keyOrLabel);
+    const std::vector<size_t>& keyed = k == c->byKey.end() ? kNone : k->second;
+    auto l = labels ? c->byLabel.find(keyOrLabel) : c->byLabel.end();
+    const std::vector<size_t>& labelled = l == c->byLabel.end() ? kNone : l->second;
+    at.clear();
+    std::set_union(keyed.begin(), keyed.end(), labelled.begin(), labelled.end(), std::back_inserter(at));
+    for (size_t i : at) {
+      const AssetEntry& a = c->assets[i];
+      if ((!type.empty() && a.type != type) || !seen.insert(a.key).second) continue;
       out.emplace_back(c, &a);
     }
+  }
   return out;
 }
 
@@ -336,8 +359,8 @@ void BundleSet(const Catalog& c, const std::string& name, std::vector<const Bund
 }
 
 const AssetEntry* FindIn(const Catalog& c, const std::string& key) {
-  auto it = c.index.find(key);
-  return it == c.index.end() ? nullptr : &c.assets[it->second];
+  auto it = c.byKey.find(key);
+  return it == c.byKey.end() ? nullptr : &c.assets[it->second.front()];
 }
 
 // The bundles of one asset and of the assets it needs, dependencies first.

@@ -55,7 +55,7 @@ Rect ScrollView::ContentBounds() const {
   Rect acc;
   bool any = false;
   Bounds(node(), node().worldToLocal(), true, acc, any);
-  bounds_ = acc, boundsKey_ = key, boundsChanges_ = UiChanges::Count();
+  bounds_ = acc, boundsAny_ = any, boundsKey_ = key, boundsChanges_ = UiChanges::Count();
   return acc;
 }
 
@@ -63,6 +63,8 @@ Vec2 ScrollView::Overshoot() const {
   Rect c = ContentBounds();
   Rect w = panel().LocalClip();
   Vec2 o;
+  // No content yet (a list whose rows are on their way): nothing to keep in view, so the window stays home.
+  if (!boundsAny_) return o;
   // Vertical: the window's top may not go above the content's top, nor its bottom below the content's bottom.
   // Content shorter than the window stays at its top (left).
   if (c.h <= w.h)

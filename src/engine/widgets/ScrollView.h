@@ -81,6 +81,7 @@ class ScrollView : public Component, public PointerReceiver {
   bool homeSet_ = false;
   Ref<Node> centredOn_;
   mutable Rect bounds_;
+  mutable bool boundsAny_ = false;
   mutable uint64_t boundsKey_ = ~0ull, boundsChanges_ = 0;
 };
 

@@ -100,6 +100,8 @@ bool NewbieGuideView::Open() {
   return false;
 }
 
+bool NewbieGuideView::OpenForFeature() { return !PlayerGuiderInstance::Session().TeachingFirstPhase() && Open(); }
+
 void NewbieGuideView::Awake() {
   for (Button* area : {bgBoxColl.get(), fingerBoxColl.get()})
     if (area) area->clickSound.clear();

@@ -65,6 +65,9 @@ class NewbieGuideView : public TemplateComponent {
 
   // Shows the overlay for the current step; true when taps now advance the guide and the caller may register.
   static bool Open();
+  // Open for a feature lesson's screen: in the middle of the guide's first phase the overlay that stands holds
+  // that phase's row, which belongs to another screen, so the feature's screen stays the player's own.
+  static bool OpenForFeature();
   void ExecuteNext();
   void InvokeNext();
   // What a tap on an overlay that was closed does: the current row's script runs and the guide moves on; nothing

@@ -90,11 +90,15 @@ bool PlayerGuiderInstance::IsNotInGuide() {
   const PlayerGuiderInfo& s = Step();
   return (s.bigStep() < 0 && s.smallStep() < 0) || s.bigStep() >= MAX_BIG_STEP;
 }
+namespace {
+constexpr int32_t kFeatureGuidesFrom = 10;
+}  // namespace
+
 bool PlayerGuiderInstance::IsNewFunctionAppend() {
-  constexpr int32_t kFeatureGuidesFrom = 10;
   PlayerGuiderInstance& g = Session();
   return g.BigStep() >= kFeatureGuidesFrom && !g.IsStep(20, 2);
 }
+bool PlayerGuiderInstance::TeachingFirstPhase() { return BigStep() >= 0 && BigStep() < kFeatureGuidesFrom; }
 bool PlayerGuiderInstance::IsNewGuideHelpBattle() {
   constexpr int32_t kHelpBattlesBefore = 20;
   return BigStep() >= 0 && BigStep() < kHelpBattlesBefore;

@@ -81,6 +81,8 @@ class PlayerGuiderInstance : public GuideRunner {
   // overlay to the feature screens.
   bool IsNewFunctionAppend();
   bool IsNewGuideHelpBattle();
+  // Big steps 0 to 9: the story and first battle, the draws, the line-up, gates 1 to 3 and the newbie tasks.
+  bool TeachingFirstPhase() override;
 
   void ForceNext(int32_t big, int32_t small, int32_t tiny);
   // Advances to a row; true when a pending ForceNext was applied instead (the step and the overlay's current row

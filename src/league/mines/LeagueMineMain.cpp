@@ -27,6 +27,9 @@
 
 namespace {
 constexpr double kChatDelaySeconds = 1;
+// The detail screen's chosen tab stands lit, the others plain.
+constexpr const char* kDetailTabOn = "tab_on";
+constexpr const char* kDetailTabOff = "tab_off";
 
 LeagueMineInfoMgr& Mines() { return LeagueMineInfoMgr::leagueMineInfoMgr(); }
 
@@ -244,6 +247,9 @@ void LeagueMineInfoMgrView::OnDestroy() {
 void LeagueMineInfoMgrView::switchPanel(int type) {
   for (int i = 0; i < int(panels.size()); ++i)
     if (panels[size_t(i)]) panels[size_t(i)]->SetActive(i == type);
+  Button* tabs[] = {tab0.get(), tab1.get(), tab2.get()};
+  for (int i = 0; i < 3; ++i)
+    if (tabs[i]) tabs[i]->SetSprite(i == type ? kDetailTabOn : kDetailTabOff);
 }
 
 // ---- the information tab ----------------------------------------------------------------------------------------

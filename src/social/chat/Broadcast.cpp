@@ -18,10 +18,15 @@ constexpr int64_t kMsPerSecond = 1000;
 float BroadcastRules::ScrollSeconds(float width) { return width <= kMaxWidth ? kDuration : std::floor(width / 100); }
 
 float BroadcastRules::LeftMargin(const std::string& screen) {
-  return screen == "MainGameController" ? kHallLeftMargin : kLeftMargin;
+  if (screen == "MainGameController") return kHallLeftMargin;
+  if (screen == "BattleVictoryController" || screen == "BattleFailController" || screen == "SuperPvPEndController")
+    return kCornerLeftMargin;
+  return kLeftMargin;
 }
 
-bool BroadcastRules::CentredBelowTheTop(const std::string& screen) { return screen == "BattleController"; }
+bool BroadcastRules::CentredBelowTheTop(const std::string& screen) {
+  return screen == "BattleController" || screen == "BattleDialogueController";
+}
 
 std::string LocalNotice::Text() const {
   if (Type == NoticeType::PlayerEvent) return Content;

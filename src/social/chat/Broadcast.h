@@ -19,11 +19,13 @@ namespace BroadcastRules {
 inline constexpr float kMaxWidth = 1000, kDuration = 10;
 // The line enters at the right edge of the banner's window and leaves past its left edge.
 inline constexpr float kStartX = 72, kEndX = -72;
-// The banner's distance from the top-left corner: in the gap of the top bar, further right in the hall.
-inline constexpr float kTopMargin = 12, kLeftMargin = 150, kHallLeftMargin = 266;
+// The banner's distance from the top-left corner: in the gap of the top bar, further right in the hall; in the
+// corner itself over the end of a fight, whose ribbon reaches up where the bar's gap would be.
+inline constexpr float kTopMargin = 12, kLeftMargin = 150, kHallLeftMargin = 266, kCornerLeftMargin = 12;
 float LeftMargin(const std::string& screen);
 // In a battle the top holds the two health plates with the round between them: the banner stands centred below
-// the round, between the plates' state icons, over nothing but the scenery.
+// the round, between the plates' state icons, over nothing but the scenery; so too while a dialogue of the fight
+// stands over it.
 inline constexpr float kBattleTopMargin = 96;
 bool CentredBelowTheTop(const std::string& screen);
 inline constexpr int kEventShowTimes = 3;

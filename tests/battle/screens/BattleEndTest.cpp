@@ -25,6 +25,8 @@
 #include "model/PvpRecords.h"
 #include "model/StageRecords.h"
 #include "model/SuperPvpRecords.h"
+#include "social/RegisterSocial.h"
+#include "social/chat/Broadcast.h"
 #include "ui/RemoteTexture.h"
 #include "ui/VisualHelpers.h"
 
@@ -621,6 +623,41 @@ TEST_F(BattleEndTest, ALevelRaisedDuringTheFightShowsItsPopUpWithTheButtons) {
     using Shown = std::vector<std::pair<int32_t, int32_t>>;
     EXPECT_EQ(shown, (k.shown ? Shown{{29, 30}} : Shown{}));
     Destroy(&v.node());
+    Frames(2);
+  }
+}
+
+// The end of a fight has no top bar: its ribbon reaches up where the bar's gap would hold the rolling notice, which
+// stands in the corner instead, clear of the ribbon and the panel at every shape.
+TEST_F(BattleEndTest, TheRollingNoticeStandsClearOfTheEndScreensRibbonAndPanel) {
+  RegisterSocial();
+  auto notice = MakePtr<LocalNotice>();
+  notice->Type = NoticeType::PlayerEvent;
+  notice->Content = "恭喜糖果骑士登上了竞技场第一名！";
+  Ref<BroadcastView> banner = BroadcastController::Get().CreateView();
+  ASSERT_TRUE(banner);
+  banner->Init(notice);
+  Node* bar = banner->node().FindDeep("bar");
+  ASSERT_TRUE(bar);
+  auto rectOf = [](Node& n) { return n.GetComponent<Widget>()->UiRect(); };
+  auto overlap = [](const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+  };
+  Won(3, 120, 112);
+  for (bool won : {true, false}) {
+    Node& view = won ? OpenVictory(2).node() : OpenFail(2).node();
+    Node* ribbon = view.FindDeep("banner");
+    Node* panel = view.FindDeep("panelBg");
+    ASSERT_TRUE(ribbon && panel);
+    for (Vec2 size : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{1560, 720}}) {
+      root->SetScreenSize(int(size.x), int(size.y));
+      Frames(2);
+      const Rect r = rectOf(*bar);
+      const char* kind = won ? "victory" : "defeat";
+      EXPECT_FALSE(overlap(r, rectOf(*ribbon))) << kind << " at " << size.x << "x" << size.y;
+      EXPECT_FALSE(overlap(r, rectOf(*panel))) << kind << " at " << size.x << "x" << size.y;
+    }
+    Destroy(&view);
     Frames(2);
   }
 }

@@ -606,17 +606,27 @@ TEST_F(BattleHudTest, TheRollingNoticeCoversNoPlateNorTheRoundAtAnyShape) {
   auto overlap = [](const Rect& a, const Rect& b) {
     return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
   };
-  for (Vec2 size : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{1560, 720}}) {
-    root->SetScreenSize(int(size.x), int(size.y));
-    Frames(2);
-    const Rect r = rectOf(*bar);
-    EXPECT_NEAR(r.x + r.w / 2, 0, 1) << size.x << "x" << size.y;
-    // Every plate, ring, label and state icon of the top, and the round's box.
-    std::vector<Node*> parts{top};
-    for (size_t i = 0; i < parts.size(); ++i)
-      for (const auto& c : parts[i]->children()) parts.push_back(c.get());
-    for (Node* n : parts)
-      if (n != top && n->GetComponent<Widget>())
-        EXPECT_FALSE(overlap(r, rectOf(*n))) << n->name << " at " << size.x << "x" << size.y;
-  }
+  auto check = [&](const char* over) {
+    for (Vec2 size : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{1560, 720}}) {
+      root->SetScreenSize(int(size.x), int(size.y));
+      Frames(2);
+      const Rect r = rectOf(*bar);
+      EXPECT_NEAR(r.x + r.w / 2, 0, 1) << over << " at " << size.x << "x" << size.y;
+      // Every plate, ring, label and state icon of the top, and the round's box.
+      std::vector<Node*> parts{top};
+      for (size_t i = 0; i < parts.size(); ++i)
+        for (const auto& c : parts[i]->children()) parts.push_back(c.get());
+      for (Node* n : parts)
+        if (n != top && n->GetComponent<Widget>())
+          EXPECT_FALSE(overlap(r, rectOf(*n))) << n->name << " " << over << " at " << size.x << "x" << size.y;
+    }
+  };
+  check("with the battle on top");
+  // A dialogue of the fight (the third gate's opening, a boss's words) stands over the same top.
+  PutRows<GateTalkInfo>({Talk(101, 2, {"天黑啦，谁也别想从这里过去！"})});
+  BattleInstance::instance().CURR_BATTLE_GATEID = 101;
+  BattleDialogueScreens::Open(2, false, nullptr);
+  Frames(6);
+  ASSERT_TRUE(BattleDialogueView::ins());
+  check("with a dialogue over the battle");
 }

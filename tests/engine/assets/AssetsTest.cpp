@@ -177,6 +177,61 @@ TEST(Assets, BuiltInCatalogShippedBundlesAndCountedHandles) {
   EXPECT_EQ(Assets::InFlight(), 0);
 }
 
+// Lookups by key and by label answer the newest catalog first and each catalog's entries in its own order; a key
+// that a newer catalog holds hides the older entries under it, and a key shadowed within one catalog by an earlier
+// entry of the same key shows only where the type asked for passes the earlier one by.
+TEST(Assets, KeysAndLabelsFindTheirEntriesNewestCatalogFirstInTheirOwnOrder) {
+  Content c;
+  auto entry = [](const char* key, const char* type, const char* path, std::vector<std::string> labels) {
+    return Json{{"key", key}, {"type", type}, {"bundle", "Caching/shipped.bundle"}, {"path", path}, {"labels", labels}};
+  };
+  Json catalog = {
+      {"id", "main"},
+      {"remoteCatalog", kPlaceholder + "catalog_main"},
+      {"bundles", {BundleEntry("Caching/shipped.bundle", "Caching/shipped.bundle", c.shipped)}},
+      {"assets",
+       {entry("Res/b.txt", "TextAsset", "Res/b.txt", {"set"}),
+        entry("set", "TextAsset", "Res/hello.txt", {}),  // a key that is another entry's label too
+        entry("Res/a.txt", "TextAsset", "Res/a.txt", {"set", "set"}), entry("pic", "Texture2D", "Res/a.txt", {"set"}),
+        entry("Res/b.txt", "Other", "Res/hello.txt", {"set"})}}};
+  Write(c.builtin + "/catalog.json", catalog.dump());
+  Initialise();
+
+  auto keys = [](const std::string& key, const std::string& type = "") {
+    std::vector<std::string> out;
+    for (const ResourceLocation& l : Assets::Locate(key, type)) out.push_back(l.primaryKey + ":" + l.internalId);
+    return out;
+  };
+  using List = std::vector<std::string>;
+  EXPECT_EQ(keys("set"), (List{"Res/b.txt:Res/b.txt", "set:Res/hello.txt", "Res/a.txt:Res/a.txt", "pic:Res/a.txt"}));
+  EXPECT_EQ(keys("set", "TextAsset"), (List{"Res/b.txt:Res/b.txt", "set:Res/hello.txt", "Res/a.txt:Res/a.txt"}));
+  EXPECT_EQ(keys("set", "Other"), (List{"Res/b.txt:Res/hello.txt"}));
+  EXPECT_EQ(keys("Res/b.txt"), (List{"Res/b.txt:Res/b.txt"}));
+  EXPECT_EQ(keys("Res/b.txt", "Other"), (List{"Res/b.txt:Res/hello.txt"}));
+  EXPECT_TRUE(keys("Res/none.txt").empty());
+  EXPECT_EQ(Text(Wait(Assets::Load("set"))), "hi");  // a single load takes the key, never the label
+  EXPECT_EQ(Wait(Assets::LoadAll("set", "TextAsset")).Results().size(), 3u);
+
+  // An update that carries "Res/a.txt" anew, filed under the same label.
+  Json update = {{"id", "catalog_main"},
+                 {"bundles", {BundleEntry("new.bundle", kPlaceholder + "new.bundle", c.newBundle)}},
+                 {"assets",
+                  {{{"key", "Res/a.txt"},
+                    {"type", "TextAsset"},
+                    {"bundle", "new.bundle"},
+                    {"path", "Res/new.txt"},
+                    {"labels", {"set"}}}}}};
+  std::string text = update.dump();
+  c.Serve("catalog_main.json", {200, text});
+  c.Serve("catalog_main.hash", {200, Crypto::Sha256Hex(text)});
+  c.Serve("new.bundle", {200, c.newBundle});
+  HotUpdate();
+  EXPECT_EQ(keys("set"), (List{"Res/a.txt:Res/new.txt", "Res/b.txt:Res/b.txt", "set:Res/hello.txt", "pic:Res/a.txt"}));
+  EXPECT_EQ(keys("Res/a.txt"), (List{"Res/a.txt:Res/new.txt"}));
+  EXPECT_EQ(Assets::DownloadSize({"set"}), static_cast<int64_t>(c.newBundle.size()));
+  EXPECT_EQ(Text(Wait(Assets::Load("Res/a.txt"))), "fresh");
+}
+
 // A live bundle's entries are read from its checked file as loads ask for them. A file that changed on disk since
 // its check is checked whole again: the same bundle written anew still serves, while other bytes fail the load
 // instead of handing out bytes nobody checked, and the next load checks the bundle anew.

@@ -750,6 +750,24 @@ TEST_F(UiTest, ScrollViewsDragWithMomentumAndSpringBack) {
   EXPECT_NEAR(c.y, n->Find("view")->GetComponent<Panel>()->LocalClip().Center().y, 0.6f);
 }
 
+// A list shown empty while its goods are on their way (a shop that asks the server first) opens at its top when
+// they come: standing empty moves its window nowhere.
+TEST_F(UiTest, AListShownEmptyOpensAtItsTopWhenItsCellsCome) {
+  Ref<Node> n = Build(
+      R"(<scroll name="s" style="well" size="300 200" padding="0"><grid name="grid" columns="3" cell="100 100"/></scroll>)");
+  Node* grid = n->FindDeep("grid");
+  auto* sv = n->Find("view")->GetComponent<ScrollView>();
+  for (int i = 0; i < 60; ++i) Frame();  // a second on screen with nothing in it
+  EXPECT_NEAR(n->Find("view")->GetComponent<Panel>()->clipOffset().y, 0, 0.6f);
+  for (int i = 0; i < 12; ++i) Build(R"(<button sprite="cell" size="90 90"/>)")->SetParent(grid, false);
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_NEAR(sv->NormalizedPosition(), 0, 1e-3);
+  // The first row shows whole: its cell's top lies inside the window.
+  const Rect w = n->Find("view")->GetComponent<Panel>()->LocalClip();
+  const Vec3 top = n->Find("view")->InverseTransformPoint(grid->GetChild(0).position());
+  EXPECT_LT(top.y + 45, w.yMax() + 0.6f);
+}
+
 // The mouse over a list scrolls it wherever it is inside the list's window: over a cell, and over the gaps between
 // cells, where no widget takes the pointer; a pop-up over the list keeps both for itself.
 TEST_F(UiTest, TheWheelAndADragScrollAListFromTheGapsBetweenItsCells) {

@@ -167,6 +167,27 @@ TEST_F(InfoView, BondRowsShowTheirMembersHeadsAndTheActiveBondsFirst) {
   EXPECT_TRUE(Visible("蓝色约定"));
 }
 
+// The pop-up is laid out for one height: on a taller (4:3) and a wider (19.5:9) screen it keeps its 16:9 size, with
+// its head card, tabs and tab panel on it, instead of a taller window with its parts in a band across the middle.
+TEST_F(InfoView, ThePopUpKeepsItsSizeAndItsPartsOnEveryScreenShape) {
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1560, 720}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    root->SetScreenSize(w, h);
+    SingleRoleInfoView* v = Open(SingleRoleType::NORMAL);
+    ASSERT_TRUE(v);
+    root->Prepare();
+    const Rect window = v->node().GetComponent<Widget>()->UiRect();
+    EXPECT_NEAR(window.h, 440, 0.5f);
+    for (const char* part : {"left", "buttonList", "panelList"}) {
+      const Rect r = v->node().FindDeep(part)->GetComponent<Widget>()->UiRect();
+      EXPECT_TRUE(r.x >= window.x && r.xMax() <= window.xMax() && r.y >= window.y && r.yMax() <= window.yMax()) << part;
+    }
+    v->ClickBack();
+    Frames(30);
+  }
+  root->SetScreenSize(1280, 720);
+}
+
 }  // namespace
 
 // The compounding shortcut opens the compounding screen on the hero's card (role id × 10 + 3000) in its recipe's

@@ -144,4 +144,33 @@ TEST_F(Hub, TheGoldBattlesRewardsFitInsideTheirWell) {
   }
 }
 
+// The gold battle's panel has its 16:9 size on a taller and on a wider screen too, in the middle: its title, advice
+// button, levels and rewards stay on it, none left floating over a stretched panel's empty band or off its side.
+TEST_F(Hub, TheGoldBattlePanelKeepsItsShapeAndItsPartsOnEveryScreenShape) {
+  user().level = 40;
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1560, 720}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    root->SetScreenSize(w, h);
+    auto c = MakePtr<GoldBattleController>();
+    c->challengeDefine = Entry(10001, "Gold", 15);
+    UIManager::NextMoudle(c);
+    Frames(10);
+    ASSERT_TRUE(c->view);
+    Node* panel = c->view->node().FindDeep("goldBg");
+    ASSERT_TRUE(panel);
+    const Rect r = Bounds(*panel);
+    EXPECT_NEAR(r.w, 932, 0.5f);
+    EXPECT_NEAR(r.h, 512, 0.5f);
+    EXPECT_NEAR(r.x + r.w / 2, 0, 0.5f);
+    EXPECT_NEAR(r.y + r.h / 2, 0, 0.5f);
+    for (const char* part : {"ribbon", "adviceButton", "levelScroll", "bottomWell"}) {
+      Node* n = c->view->node().FindDeep(part);
+      ASSERT_TRUE(n) << part;
+      EXPECT_TRUE(Covers(*panel, *n)) << part;
+    }
+    c->view->ClickBack();
+    Frames(10);
+  }
+}
+
 }  // namespace

@@ -44,6 +44,8 @@ struct RoleInfoArgs {
 struct Guide {
   std::function<int32_t()> bigStep, smallStep;
   std::function<bool()> open, shown;
+  // Opens the overlay for a feature lesson's screen, which stays the player's own in the guide's first phase.
+  std::function<bool()> openForFeature;
   std::function<void()> executeNext, clickFinger, close;
   // Lets touches pass through the overlay (its finger and background stop catching them).
   std::function<void()> passTouches;

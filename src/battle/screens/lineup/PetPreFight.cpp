@@ -108,7 +108,7 @@ void PetPreFightView::InitView() {
   auto& g = LineUpLinks::guide;
   if (g.checkSubGuide) g.checkSubGuide(kPetSubGuide);
   const int32_t small = g.smallStep ? g.smallStep() : -1;
-  if (small >= kGuideFirstSmall && small <= kGuideLastSmall && g.open && g.open()) {
+  if (small >= kGuideFirstSmall && small <= kGuideLastSmall && g.openForFeature && g.openForFeature()) {
     if (g.registerPetPreFight) g.registerPetPreFight(this);
     if (g.clickFinger) g.clickFinger();
   }

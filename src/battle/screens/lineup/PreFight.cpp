@@ -529,8 +529,14 @@ void PreFightView::SetGuiderInitData() {
     return;
   }
   // Only the line-up lesson walks the editor; a line-up opened in a later lesson of the first phase stays the
-  // player's own (taken as guided it showed that lesson's row under its stage, with no way on).
-  if (big != kGuideLineUpBigStep || !g.open || !g.open()) return;
+  // player's own (taken as guided it showed that lesson's row under its stage, with no way on). A row of such a
+  // lesson left standing over it belongs to the screen it was opened from, which shows it again on the way back:
+  // over the line-up its finger would lead on through rows whose screens are not there.
+  if (big != kGuideLineUpBigStep) {
+    if (big >= 0 && big <= kGuideFirstPhaseLastBigStep && g.close) g.close();
+    return;
+  }
+  if (!g.open || !g.open()) return;
   isGuider = true;
   if (g.registerPreFight) g.registerPreFight(this);
   if (g.passTouches) g.passTouches();

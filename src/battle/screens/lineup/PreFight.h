@@ -158,6 +158,8 @@ class PreFightView : public EasyBaseView<PreFightController> {
   static constexpr const char* kDefenceFunction = "compound";
   // The first line-up lesson's big step: the one line-up of the guide's first phase that its rows walk.
   static constexpr int32_t kGuideLineUpBigStep = 2;
+  // The last big step of the guide's first phase, which leads a new player from the first battle to the tasks.
+  static constexpr int32_t kGuideFirstPhaseLastBigStep = 9;
   // The guide steps at which the editor hands itself to the guide for the new hero: the bonds, then her save.
   static constexpr int32_t kTorviBigStep = 20, kTorviSmallStep = 1, kTorviSaveBigStep = 21;
   static constexpr int32_t kRelationSubGuide = 34;

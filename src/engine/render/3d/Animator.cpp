@@ -1,5 +1,8 @@
 #include "engine/render/3d/Animator.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/3d/Model.h"
 #include "engine/render/3d/Scene3D.h"
 
@@ -7,7 +10,8 @@ Animator::Animator() {
   player_.SetEventHandler([this](const ClipEvent& e) { Deliver(e); });
 }
 
-Animator::Animator(const Animator& other) : Component(other), player_(other.player_) {
+Animator::Animator(const Animator& other)
+    : Component(other), player_(other.player_), poseInterval_(other.poseInterval_), sincePose_(other.sincePose_) {
   // The copy's events are its own: the handler must point at this animator, and its bones at the copy's nodes.
   player_.SetEventHandler([this](const ClipEvent& e) { Deliver(e); });
 }
@@ -15,6 +19,7 @@ Animator::Animator(const Animator& other) : Component(other), player_(other.play
 void Animator::SetClips(Ptr<ClipSet> clips) {
   Bind();
   player_.SetClips(std::move(clips));
+  posePending_ = true;
 }
 
 void Animator::Bind() {
@@ -26,12 +31,21 @@ void Animator::Bind() {
 
 bool Animator::Play(std::string_view state, float normalizedTime) {
   if (!bound_) Bind();
-  return player_.Play(state, normalizedTime);
+  const bool played = player_.Play(state, normalizedTime);
+  posePending_ = posePending_ || played;
+  return played;
 }
 
 bool Animator::CrossFade(std::string_view state, float seconds, float normalizedTime) {
   if (!bound_) Bind();
-  return player_.CrossFade(state, seconds, normalizedTime);
+  const bool started = player_.CrossFade(state, seconds, normalizedTime);
+  posePending_ = posePending_ || started;
+  return started;
+}
+
+void Animator::SetPoseInterval(float seconds, float offset) {
+  poseInterval_ = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+  sincePose_ = poseInterval_ > 0 && std::isfinite(offset) ? std::clamp(offset, 0.f, poseInterval_) : 0;
 }
 
 bool Animator::CrossFadeNormalized(std::string_view state, float fraction, float normalizedTime) {
@@ -56,6 +70,14 @@ void Animator::Deliver(const ClipEvent& event) {
 void Animator::Tick(float seconds) {
   if (!bound_) Bind();
   player_.Update(seconds);
+  if (poseInterval_ > 0 && seconds > 0 && !posePending_) {
+    // A step's worth of time, less a rounding's, poses: at 60 frames a second and 1/30 s, every second frame.
+    constexpr float kRounding = 1e-4f;
+    sincePose_ += seconds;
+    if (sincePose_ + kRounding < poseInterval_) return;
+    sincePose_ = std::fmod(sincePose_ + kRounding, poseInterval_);
+  }
+  posePending_ = false;
   if (IsAlive() && nodePtr()) ApplyPose();
 }
 

@@ -41,6 +41,11 @@ class Animator : public Component {
 
   // Advances by `seconds` and poses the bones now; Tick(0) applies a state that was just set.
   void Tick(float seconds);
+  // Poses the bones at most once every `seconds` of game time, starting `offset` into the first step; 0 (the
+  // default) poses every frame. The clips' time and events still run every frame, but between two steps the
+  // figure keeps its pose, and a kept frame need not draw it again. Tick(0) and a state just set pose at once.
+  void SetPoseInterval(float seconds, float offset = 0);
+  float poseInterval() const { return poseInterval_; }
 
   Signal<const std::string&> onEvent;
   AnimationPlayer& player() { return player_; }
@@ -58,4 +63,6 @@ class Animator : public Component {
   AnimationPlayer player_;
   std::vector<NodePose> pose_;
   bool bound_ = false;
+  float poseInterval_ = 0, sincePose_ = 0;
+  bool posePending_ = true;  // a state set since the bones were last posed
 };

@@ -108,6 +108,13 @@ void SkinnedMeshRenderer::Collect(DrawQueue3D& queue) {
   if (!model_ || mesh_ < 0 || mesh_ >= static_cast<int>(model_->meshes.size()) || skin_ < 0 ||
       skin_ >= static_cast<int>(model_->skins.size()))
     return;
+  // A skinned vertex lies within the mesh's box carried by one of its joints, or between such boxes; a mesh with
+  // more joints than the renderer takes is drawn unskinned, where its node puts it.
+  if (queue.view.cullOutside) {
+    Bounds reach = WorldBounds();
+    reach.Add(model_->meshes[mesh_].bounds.Transformed(node().localToWorld()));
+    if (!queue.view.MaySee(reach)) return;
+  }
   const auto& joints = JointMatrices();
   Vec3 center = joints.empty() ? node().position() : joints[0].MultiplyPoint(model_->meshes[mesh_].bounds.Center());
   AddDraws(queue, node().localToWorld(), &joints, center, mesh_);

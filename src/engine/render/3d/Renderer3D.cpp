@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -20,15 +21,11 @@
 
 namespace {
 
-// Joint matrices one skinned draw can carry. Each part of a mesh carries only the joints that move its own
-// vertices, so a skin may have more; a part that needs more than this draws unposed.
-constexpr int kMaxJoints = 64;
 // How far past an edge's pixels smoothing reads, and so how far a change spreads once edges are smoothed.
 constexpr int kSmoothReach = 6;
 
-// Two vertex programs: one for parts that a skin moves, one for rigid parts. A software rasteriser runs both
-// sides of a branch for every vertex, so a rigid part drawn by the skinned program would pay for the four joint
-// matrices it never uses; the rigid program does the same sums as the skinned one's rigid side.
+// Every mesh is drawn by one vertex program: a skinned part's vertices are posed on our side first (see
+// Renderer3D::Gl::Posed), a rigid part's by its model matrix here.
 const char* kRigidVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -40,25 +37,6 @@ out vec3 vNormal;
 out vec2 vUv;
 void main() {
   mat4 m = uModel;
-  vNormal = mat3(m) * aNormal;
-  vUv = aUv * uUv.xy + uUv.zw;
-  gl_Position = uViewProj * (m * vec4(aPos, 1.0));
-})";
-
-const char* kSkinnedVertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aJoints;
-layout(location = 4) in vec4 aWeights;
-uniform mat4 uViewProj;
-uniform mat4 uJoints[64];
-uniform vec4 uUv;
-out vec3 vNormal;
-out vec2 vUv;
-void main() {
-  mat4 m = uJoints[int(aJoints.x)] * aWeights.x + uJoints[int(aJoints.y)] * aWeights.y +
-           uJoints[int(aJoints.z)] * aWeights.z + uJoints[int(aJoints.w)] * aWeights.w;
   vNormal = mat3(m) * aNormal;
   vUv = aUv * uUv.xy + uUv.zw;
   gl_Position = uViewProj * (m * vec4(aPos, 1.0));
@@ -157,7 +135,12 @@ void main() {
 })";
 
 struct MeshVertex {
-  float pos[3], normal[3], uv[2], joints[4], weights[4];
+  float pos[3], normal[3], uv[2];
+};
+
+// A posed vertex of a skinned part, in world space.
+struct PosedVertex {
+  float pos[3], normal[3];
 };
 
 struct GpuMesh {
@@ -166,7 +149,13 @@ struct GpuMesh {
   int indexCount = 0;
   std::vector<int> palette;        // skin joint of each matrix slot the vertices name
   std::vector<Bounds> slotBounds;  // of the vertices each slot moves, unposed
-  bool tooManyJoints = false;
+  // A skinned part: each vertex's slots and weights, and its vertices as last posed (drawn through `posedVao`,
+  // which takes the picture coordinates from the unposed buffer), with the slots' matrices they were posed by.
+  std::vector<std::array<uint16_t, 4>> slots;
+  std::vector<Vec4> weights;
+  unsigned posedVao = 0, posedVbo = 0;
+  std::vector<Mat4> posedWith;
+  bool posed = false;
 };
 
 // The skin joints that a part's vertices use, in first-use order, and each vertex slot's place among them.
@@ -277,7 +266,8 @@ struct StillSceneCopy {
   bool holds = false, refused = false;
   unsigned fbo = 0, color = 0, depth = 0;
   int generation = 0, width = 0, height = 0;
-  GLint madeFor = -1;  // the frame buffer whose depth kind the buffers match
+  GLint madeFor = -1;        // the frame buffer whose depth kind the buffers match
+  bool withStencil = false;  // its depth buffer holds stencil too, as the target's does
 
   ~StillSceneCopy() { Free(); }
   void Free() {
@@ -319,6 +309,7 @@ struct StillSceneCopy {
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
     GLint stencil = 0;
     glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_STENCIL_SIZE, &stencil);
+    withStencil = stencil > 0;
     glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, stencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
                               GL_RENDERBUFFER, depth);
     bool ok = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
@@ -340,10 +331,12 @@ struct StillSceneCopy {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, save ? static_cast<GLuint>(target) : fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, save ? fbo : static_cast<GLuint>(target));
     int x1 = box[0] + box[2], y1 = box[1] + box[3];
-    // The rectangles are the box already; without a scissor GL may copy the pixels as they are.
+    // The rectangles are the box already; without a scissor GL may copy the pixels as they are. Depth goes with
+    // its stencil where the buffers have one (nothing reads it): a software rasteriser then copies a combined
+    // buffer's bytes, where depth alone has it run a program that writes depth pixel by pixel.
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(box[0], box[1], x1, y1, box[0], box[1], x1, y1, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
-                      GL_NEAREST);
+    const GLbitfield bits = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | (withStencil ? GL_STENCIL_BUFFER_BIT : 0);
+    glBlitFramebuffer(box[0], box[1], x1, y1, box[0], box[1], x1, y1, bits, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glEnable(GL_SCISSOR_TEST);
     const unsigned error = GlErrors::Take();
@@ -372,8 +365,10 @@ std::string StillPart(const MeshDraw& d, Texture* tex) {
 struct KeptView {
   std::string key;                                   // the view, its place and its light
   std::unordered_map<std::string, PixelSpan> parts;  // rigid parts, by what and where they are, with their covers
-  std::vector<PixelSpan> moving;                     // skinned parts and effects: new every frame
-  uint64_t frame = 0;                                // the kept frame it drew into last
+  // Skinned parts, by what and where they are and their joints, with their covers, in the order they were drawn.
+  std::vector<std::pair<std::string, PixelSpan>> figures;
+  std::vector<PixelSpan> moving;  // parts showing a render target's picture: new every frame
+  uint64_t frame = 0;             // the kept frame it drew into last
   // While a kept frame draws it (in one box or several, one after another): that frame's number, and the view it
   // was drawn with before that frame.
   uint64_t drawing = 0, boxesFrame = 0;
@@ -427,7 +422,6 @@ struct KeptView {
 
 struct Renderer3D::Gl {
   Shader rigid{kRigidVertex, kMeshFragment, "mesh3d"};
-  Shader skinned{kSkinnedVertex, kMeshFragment, "skin3d"};
   Shader effect{kEffectVertex, kEffectFragment, "effect3d"};
   Shader smooth{kSmoothVertex, kSmoothFragment, "smooth3d"};
   unsigned effectVao = 0, effectVbo = 0, effectIbo = 0, sampler = 0;
@@ -441,7 +435,6 @@ struct Renderer3D::Gl {
   bool roughRefused = false;
   int generation = -1;
   std::unordered_map<uint64_t, GpuMesh> meshes;
-  std::unordered_set<uint64_t> tooManyJoints;
   std::unordered_map<uint64_t, std::pair<std::weak_ptr<ModelData>, Ptr<Texture>>> images;
 
   bool Prepare() {
@@ -700,6 +693,8 @@ struct Renderer3D::Gl {
         glDeleteVertexArrays(1, &it->second.vao);
         glDeleteBuffers(1, &it->second.vbo);
         glDeleteBuffers(1, &it->second.ibo);
+        if (it->second.posedVao) glDeleteVertexArrays(1, &it->second.posedVao);
+        if (it->second.posedVbo) glDeleteBuffers(1, &it->second.posedVbo);
         it = meshes.erase(it);
       } else {
         ++it;
@@ -708,7 +703,7 @@ struct Renderer3D::Gl {
     std::erase_if(images, [](const auto& e) { return e.second.first.expired(); });
   }
 
-  const GpuMesh* Upload(const ModelData& model, int meshIndex, int primIndex) {
+  GpuMesh* Upload(const ModelData& model, int meshIndex, int primIndex) {
     uint64_t key = Key(&model, meshIndex, primIndex);
     auto it = meshes.find(key);
     if (it != meshes.end()) return &it->second;
@@ -716,7 +711,6 @@ struct Renderer3D::Gl {
     GpuMesh g;
     std::vector<std::array<float, 4>> local;
     g.palette = Palette(p, local);
-    g.tooManyJoints = static_cast<int>(g.palette.size()) > kMaxJoints;
     g.slotBounds.resize(g.palette.size());
     for (size_t i = 0; i < local.size() && i < p.positions.size(); ++i)
       for (int k = 0; k < 4; ++k)
@@ -729,12 +723,14 @@ struct Renderer3D::Gl {
       if (i < p.normals.size())
         o.normal[0] = p.normals[i].x, o.normal[1] = p.normals[i].y, o.normal[2] = p.normals[i].z;
       if (i < p.uvs.size()) o.uv[0] = p.uvs[i].x, o.uv[1] = p.uvs[i].y;
-      if (i < p.joints.size()) {
-        for (int k = 0; k < 4; ++k) o.joints[k] = std::min<float>(local[i][k], kMaxJoints - 1);
-        o.weights[0] = p.weights[i].x, o.weights[1] = p.weights[i].y, o.weights[2] = p.weights[i].z,
-        o.weights[3] = p.weights[i].w;
-      } else {
-        o.weights[0] = 1;
+    }
+    if (!g.palette.empty()) {
+      // A vertex the skin names no joints for goes with the first slot.
+      g.slots.assign(v.size(), {0, 0, 0, 0});
+      g.weights.assign(v.size(), Vec4{1, 0, 0, 0});
+      for (size_t i = 0; i < v.size() && i < local.size(); ++i) {
+        for (int k = 0; k < 4; ++k) g.slots[i][size_t(k)] = static_cast<uint16_t>(local[i][size_t(k)]);
+        g.weights[i] = p.weights[i];
       }
     }
     g.owner = std::const_pointer_cast<ModelData>(model.shared_from_this());
@@ -749,16 +745,78 @@ struct Renderer3D::Gl {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(p.indices.size() * 4), p.indices.data(),
                  GL_STATIC_DRAW);
     auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-    const int sizes[5] = {3, 3, 2, 4, 4};
-    const size_t offsets[5] = {offsetof(MeshVertex, pos), offsetof(MeshVertex, normal), offsetof(MeshVertex, uv),
-                               offsetof(MeshVertex, joints), offsetof(MeshVertex, weights)};
-    for (unsigned a = 0; a < 5; ++a) {
+    const int sizes[3] = {3, 3, 2};
+    const size_t offsets[3] = {offsetof(MeshVertex, pos), offsetof(MeshVertex, normal), offsetof(MeshVertex, uv)};
+    for (unsigned a = 0; a < 3; ++a) {
       glEnableVertexAttribArray(a);
       glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsets[a]));
     }
+    if (!g.palette.empty()) {
+      // The posed vertices' places and normals from a buffer of their own, written at each new pose.
+      glGenVertexArrays(1, &g.posedVao);
+      glGenBuffers(1, &g.posedVbo);
+      glBindVertexArray(g.posedVao);
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+      glBindBuffer(GL_ARRAY_BUFFER, g.posedVbo);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(PosedVertex)), nullptr, GL_STREAM_DRAW);
+      const auto posedStride = static_cast<GLsizei>(sizeof(PosedVertex));
+      glEnableVertexAttribArray(0);
+      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, posedStride, reinterpret_cast<void*>(offsetof(PosedVertex, pos)));
+      glEnableVertexAttribArray(1);
+      glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, posedStride,
+                            reinterpret_cast<void*>(offsetof(PosedVertex, normal)));
+      glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+      glEnableVertexAttribArray(2);
+      glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    }
     glBindVertexArray(0);
-    return &meshes.emplace(key, g).first->second;
+    return &meshes.emplace(key, std::move(g)).first->second;
   }
+
+  // The vertex array that draws a skinned part posed by `joints` (a world matrix for each of its slots), with
+  // the rigid program and no model matrix. A software rasteriser runs a vertex program one vertex at a time, and
+  // blending four joint matrices there cost a battle's client thread more than all else it draws; here each
+  // vertex is posed once for each pose, and every box and camera drawing the part in that pose draws those
+  // vertices, as does every later frame in which its joints stand as they were. `posed` counts the poses made.
+  unsigned Posed(GpuMesh& g, const MeshPrimitive& p, const std::vector<Mat4>& joints, int& posed) {
+    if (g.posed && g.posedWith.size() == joints.size() &&
+        std::memcmp(g.posedWith.data(), joints.data(), joints.size() * sizeof(Mat4)) == 0)
+      return g.posedVao;
+    const size_t n = g.slots.size();
+    posedVertices.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+      // The blend of the vertex's joint matrices, as the weights give it, applied to its place and normal.
+      float m[16] = {};
+      for (size_t k = 0; k < 4; ++k) {
+        const float w = (&g.weights[i].x)[k];
+        if (w == 0) continue;
+        const float* j = joints[g.slots[i][k]].m;
+        for (int e = 0; e < 16; ++e) m[e] += j[e] * w;
+      }
+      const Vec3 a = i < p.positions.size() ? p.positions[i] : Vec3{};
+      const Vec3 nrm = i < p.normals.size() ? p.normals[i] : Vec3{};
+      float x = m[0] * a.x + m[4] * a.y + m[8] * a.z + m[12];
+      float y = m[1] * a.x + m[5] * a.y + m[9] * a.z + m[13];
+      float z = m[2] * a.x + m[6] * a.y + m[10] * a.z + m[14];
+      // Weights that do not add up to one leave the point's fourth coordinate off one: the place it stands for.
+      const float h = m[3] * a.x + m[7] * a.y + m[11] * a.z + m[15];
+      if (h != 1 && h > 1e-6f) x /= h, y /= h, z /= h;
+      PosedVertex& o = posedVertices[i];
+      o.pos[0] = x, o.pos[1] = y, o.pos[2] = z;
+      o.normal[0] = m[0] * nrm.x + m[4] * nrm.y + m[8] * nrm.z;
+      o.normal[1] = m[1] * nrm.x + m[5] * nrm.y + m[9] * nrm.z;
+      o.normal[2] = m[2] * nrm.x + m[6] * nrm.y + m[10] * nrm.z;
+    }
+    // A new store each time: the rasteriser may still be drawing from the one before.
+    glBindBuffer(GL_ARRAY_BUFFER, g.posedVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(PosedVertex)), posedVertices.data(),
+                 GL_STREAM_DRAW);
+    g.posedWith = joints;
+    g.posed = true;
+    ++posed;
+    return g.posedVao;
+  }
+  std::vector<PosedVertex> posedVertices;
 
   Texture* ModelImage(const ModelData& model, int image) {
     if (image < 0 || image >= static_cast<int>(model.images.size())) return nullptr;
@@ -862,33 +920,19 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
   glBindSampler(0, gl.sampler);
   if (gl.rigid.Use()) {
     const std::array<float, 11> lighting = Lighting();
-    // The frame's uniforms go to both programs; each draw then sets its own part's.
-    struct Program {
-      Shader* shader = nullptr;
-      int uModel = -1, uJoints = -1, uColor = -1, uUv = -1, uLit = -1;
-    };
-    auto prepare = [&](Shader& shader) {
-      Program p;
-      if (!shader.Use()) return p;
-      glUniformMatrix4fv(shader.Uniform("uViewProj"), 1, GL_FALSE, v.viewProjection.m);
-      glUniform1i(shader.Uniform("uTexture"), 0);
-      glUniform3f(shader.Uniform("uToLight"), lighting[0], lighting[1], lighting[2]);
-      glUniform3f(shader.Uniform("uLightColor"), lighting[3], lighting[4], lighting[5]);
-      glUniform3f(shader.Uniform("uAmbient"), lighting[6], lighting[7], lighting[8]);
-      glUniform1f(shader.Uniform("uShade"), lighting[9]);
-      glUniform1f(shader.Uniform("uSoft"), std::max(lighting[10], 1e-3f));
-      glUniform1f(shader.Uniform("uAlpha"), alpha);
-      p.shader = &shader;
-      p.uModel = shader.Uniform("uModel"), p.uJoints = shader.Uniform("uJoints");
-      p.uColor = shader.Uniform("uColor"), p.uUv = shader.Uniform("uUv"), p.uLit = shader.Uniform("uLit");
-      return p;
-    };
-    const Program skinnedProgram = prepare(gl.skinned), rigidProgram = prepare(gl.rigid);
-    const Program* current = &rigidProgram;
-    auto use = [&](const Program& p) {
-      if (current != &p) p.shader->Use();
-      current = &p;
-    };
+    // The frame's uniforms; each draw then sets its own part's.
+    Shader& shader = gl.rigid;
+    glUniformMatrix4fv(shader.Uniform("uViewProj"), 1, GL_FALSE, v.viewProjection.m);
+    glUniform1i(shader.Uniform("uTexture"), 0);
+    glUniform3f(shader.Uniform("uToLight"), lighting[0], lighting[1], lighting[2]);
+    glUniform3f(shader.Uniform("uLightColor"), lighting[3], lighting[4], lighting[5]);
+    glUniform3f(shader.Uniform("uAmbient"), lighting[6], lighting[7], lighting[8]);
+    glUniform1f(shader.Uniform("uShade"), lighting[9]);
+    glUniform1f(shader.Uniform("uSoft"), std::max(lighting[10], 1e-3f));
+    glUniform1f(shader.Uniform("uAlpha"), alpha);
+    const int uModel = shader.Uniform("uModel"), uColor = shader.Uniform("uColor"), uUv = shader.Uniform("uUv"),
+              uLit = shader.Uniform("uLit");
+    static const Mat4 kPosed;  // posed vertices stand in the world already
     std::vector<Mat4> palette;
     // Where the meshes drawn since the last smoothing lie.
     std::vector<PixelSpan> covers;
@@ -906,7 +950,6 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       }
       covers.clear();
       gl.rigid.Use();
-      current = &rigidProgram;
       glEnable(GL_CULL_FACE);
       glBindSampler(0, gl.sampler);
     };
@@ -922,10 +965,8 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
     // box drawn anew is left out, and its vertex work with it: each box draws only the figures that reach into it.
     const bool inPart = !std::equal(box, box + 4, whole);
     auto draw = [&](const MeshDraw& d) {
-      const GpuMesh* g = gl.Upload(*d.model, d.mesh, d.primitive);
-      bool skinned = d.skin && !g->palette.empty() && !g->tooManyJoints && skinnedProgram.shader;
-      if (d.skin && g->tooManyJoints && gl.tooManyJoints.insert(d.model->serial).second)
-        EngineLog::Warn(d.model->source + ": a mesh part moved by more than 64 joints; drawn unposed");
+      GpuMesh* g = gl.Upload(*d.model, d.mesh, d.primitive);
+      const bool skinned = d.skin && !g->palette.empty();
       if (skinned) {
         palette.clear();
         for (int j : g->palette) palette.push_back(j < static_cast<int>(d.skin->size()) ? (*d.skin)[j] : d.world);
@@ -950,21 +991,18 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       const Material3D& m = *d.material;
       Texture* tex = textureOf(d);
       glBindTexture(GL_TEXTURE_2D, tex->Bind());
-      const Program& p = skinned ? skinnedProgram : rigidProgram;
-      use(p);
-      if (skinned) {
-        glUniformMatrix4fv(p.uJoints, static_cast<GLsizei>(palette.size()), GL_FALSE, palette.front().m);
-      } else
-        glUniformMatrix4fv(p.uModel, 1, GL_FALSE, d.world.m);
-      glUniform4f(p.uColor, m.color.r, m.color.g, m.color.b, m.FinalAlpha());
+      const unsigned vao =
+          skinned ? gl.Posed(*g, d.model->meshes[d.mesh].primitives[d.primitive], palette, stats_.posed) : g->vao;
+      glUniformMatrix4fv(uModel, 1, GL_FALSE, skinned ? kPosed.m : d.world.m);
+      glUniform4f(uColor, m.color.r, m.color.g, m.color.b, m.FinalAlpha());
       // A render target's picture has its rows from the bottom: turn v round so it stands upright.
       if (tex->upsideDown())
-        glUniform4f(p.uUv, m.repeat.x, -m.repeat.y, m.offset.x, 1 - m.offset.y);
+        glUniform4f(uUv, m.repeat.x, -m.repeat.y, m.offset.x, 1 - m.offset.y);
       else
-        glUniform4f(p.uUv, m.repeat.x, m.repeat.y, m.offset.x, m.offset.y);
-      glUniform1i(p.uLit, m.lit);
+        glUniform4f(uUv, m.repeat.x, m.repeat.y, m.offset.x, m.offset.y);
+      glUniform1i(uLit, m.lit);
       if (m.doubleSided) glDisable(GL_CULL_FACE);
-      glBindVertexArray(g->vao);
+      glBindVertexArray(vao);
       glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
       if (m.doubleSided) glEnable(GL_CULL_FACE);
       if (smooth && Area(cover) > 0) covers.push_back(cover);
@@ -1103,6 +1141,7 @@ namespace {
 struct ViewSummary {
   std::string key;
   std::unordered_map<std::string, PixelSpan> parts;
+  std::vector<std::pair<std::string, PixelSpan>> figures;
   std::vector<PixelSpan> moving;
 };
 }  // namespace
@@ -1110,7 +1149,7 @@ struct ViewSummary {
 Bounds Renderer3D::SkinnedWorldBounds(const MeshDraw& d) {
   const GpuMesh* g = gl_->Upload(*d.model, d.mesh, d.primitive);
   const Bounds& local = d.model->meshes[d.mesh].primitives[d.primitive].bounds;
-  if (!d.skin || g->palette.empty() || g->tooManyJoints) return local.Transformed(d.world);
+  if (!d.skin || g->palette.empty()) return local.Transformed(d.world);
   Bounds world;
   for (size_t j = 0; j < g->palette.size(); ++j) {
     const int joint = g->palette[j];
@@ -1206,8 +1245,9 @@ Renderer3D::Smoothing Renderer3D::SmoothingFor(const Camera& camera, const Camer
 }
 
 namespace {
-// Rigid parts by what they are and where, with the pixels they cover; skinned parts, parts showing a render
-// target's picture and effects count as moving, as nobody can tell what they show from one frame to the next.
+// Parts by what they are and where, with the pixels they cover: a skinned part by its joints too, so that a figure
+// holding its pose stands as a rigid part does. Parts showing a render target's picture count as moving, as nobody
+// can tell what they show from one frame to the next.
 template <typename SkinnedBounds, typename TextureOf>
 ViewSummary Summarise(const DrawQueue3D& q, const Camera& camera, const int (&viewport)[4], const int (&whole)[4],
                       int targetWidth, int targetHeight, float alpha, int smoothing, bool rough, uint64_t under,
@@ -1221,8 +1261,9 @@ ViewSummary Summarise(const DrawQueue3D& q, const Camera& camera, const int (&vi
   auto add = [&](const MeshDraw& d, char kind) {
     const Bounds& local = d.model->meshes[d.mesh].primitives[d.primitive].bounds;
     Texture* tex = textureOf(d);
-    if (d.skin || tex->upsideDown()) {
-      const PixelSpan c = Cover(d.skin ? skinned(d) : local.Transformed(d.world), v.viewProjection, viewport, whole);
+    const Bounds world = d.skin ? skinned(d) : local.Transformed(d.world);
+    if (tex->upsideDown()) {
+      const PixelSpan c = Cover(world, v.viewProjection, viewport, whole);
       if (Area(c) > 0) s.moving.push_back(c);
       return;
     }
@@ -1232,7 +1273,13 @@ ViewSummary Summarise(const DrawQueue3D& q, const Camera& camera, const int (&vi
     Append(part, m.color), Append(part, m.FinalAlpha()), Append(part, m.offset), Append(part, m.repeat);
     Append(part, m.lit), Append(part, m.doubleSided), Append(part, tex), Append(part, tex->contentVersion());
     Append(part, d.queue), Append(part, d.order);
-    s.parts[std::move(part)] = Cover(local.Transformed(d.world), v.viewProjection, viewport, whole);
+    if (!d.skin) {
+      s.parts[std::move(part)] = Cover(world, v.viewProjection, viewport, whole);
+      return;
+    }
+    // Kept in drawing order: the boxes that a kept frame joins the changes into depend on their order.
+    part.append(reinterpret_cast<const char*>(d.skin->data()), d.skin->size() * sizeof(Mat4));
+    s.figures.emplace_back(std::move(part), Cover(world, v.viewProjection, viewport, whole));
   };
   for (const MeshDraw& d : q.opaque) add(d, 'o');
   for (const MeshDraw& d : q.transparent) add(d, 't');
@@ -1359,6 +1406,7 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
         [&](const MeshDraw& d) { return TextureOf(d); });
     view->key = std::move(now.key);
     view->parts = std::move(now.parts);
+    view->figures = std::move(now.figures);
     view->moving = std::move(now.moving);
     view->frame = kept->frame;
     view->drawing = 0;
@@ -1413,7 +1461,15 @@ bool Renderer3D::Changes(Camera& camera, const DrawPassContext& ctx, std::vector
     if (!view->parts.count(part)) add(cover);
   for (const auto& [part, cover] : view->parts)
     if (!now.parts.count(part)) add(cover);
+  // A figure that holds its pose changes nothing; one that moves, where it was and where it is now.
+  auto among = [](const std::vector<std::pair<std::string, PixelSpan>>& figures, const std::string& part) {
+    return std::any_of(figures.begin(), figures.end(), [&](const auto& f) { return f.first == part; });
+  };
+  for (const auto& [part, cover] : view->figures)
+    if (!among(now.figures, part)) add(cover);
   for (const PixelSpan& c : view->moving) add(c);
+  for (const auto& [part, cover] : now.figures)
+    if (!among(view->figures, part)) add(cover);
   for (const PixelSpan& c : now.moving) add(c);
   // The kept frame shows the view as it was drawn, drawn again or not: a turn that starts next frame moves from it.
   camera.drawnFrame_ = Time::frameCount();

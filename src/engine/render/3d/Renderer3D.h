@@ -18,6 +18,7 @@ class Renderer3D {
     int keptViews = 0;  // cameras whose still scene came back from the copy kept of it
     int smoothed = 0;   // views whose edges were smoothed
     int rough = 0;      // views drawn at a fraction of their size, moving
+    int posed = 0;      // skinned parts whose vertices were posed anew (those posed as before draw from that)
   };
 
   // Whether the edges of what a view draws are smoothed: after a view with meshes has drawn at full strength, one

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 #include "engine/base/Fault.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Colliders.h"
@@ -133,6 +136,63 @@ TEST_F(ComponentTest, AReceiverMayReplaceTheClipOrDestroyTheModelInItsEvent) {
   doomed->GetComponent<Animator>()->Play("f_Hit");
   Frames(30, 1 / 30.0);
   EXPECT_FALSE(doomed);
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+// An animator that poses at most every 1/30 s, at 60 frames a second: the bones move on every second frame only,
+// into the pose an animator posing every frame shows at that time; the clips' events still come on time, and a
+// state just set poses at once. The offset moves the steps to the other frames.
+TEST_F(ComponentTest, AnAnimatorPosedAtAnIntervalHoldsItsPoseBetweenStepsAndKeepsItsEvents) {
+  constexpr double kFrame = 1 / 60.0;
+  struct Doll {
+    Ref<Node> node;
+    Animator* anim = nullptr;
+    Node* arm = nullptr;
+  };
+  auto doll = [&](float interval, float offset) {
+    Doll d;
+    d.node = Model::Instantiate(doll_, nullptr);
+    d.anim = d.node->GetComponent<Animator>();
+    d.arm = d.node->GetComponent<ModelInstance>()->FindBone("ArmL");
+    d.anim->SetPoseInterval(interval, offset);
+    return d;
+  };
+  Doll every = doll(0, 0), even = doll(1.f / 30, 0), odd = doll(1.f / 30, 1.f / 60);
+  auto& heard = even.node->AddComponent<Listener>();
+  Frames(1, kFrame);  // each plays its idle from its first frame
+  for (int frame = 1; frame <= 24; ++frame) {
+    const Quat held[2] = {even.arm->localRotation(), odd.arm->localRotation()};
+    Frames(1, kFrame);
+    const bool evenStep = frame % 2 == 0;
+    for (int k = 0; k < 2; ++k) {
+      const Doll& d = k == 0 ? even : odd;
+      const bool step = k == 0 ? evenStep : !evenStep;
+      if (step) {
+        EXPECT_EQ(d.arm->localRotation(), every.arm->localRotation()) << "frame " << frame << " doll " << k;
+        EXPECT_FALSE(d.arm->localRotation() == held[k]) << "frame " << frame << " doll " << k;
+      } else {
+        EXPECT_EQ(d.arm->localRotation(), held[k]) << "frame " << frame << " doll " << k;
+      }
+    }
+  }
+
+  // A hit started between two steps moves the arm that very frame; its events fire once each, as posing every frame.
+  Node* hand = even.node->GetComponent<ModelInstance>()->FindBone("HandR");
+  ASSERT_TRUE(hand);
+  Frames(1, kFrame);  // a step, so that the next frame falls between two
+  const Vec3 before = hand->position();
+  even.anim->Play("f_Hit", 0.4f);
+  Frames(1, kFrame);
+  EXPECT_GT(Distance(hand->position(), before), 0.2f);
+  heard.got.clear();
+  even.anim->Play("f_Hit");
+  Frames(90, kFrame);
+  EXPECT_EQ(heard.got, (std::vector<std::string>{"OnHit", "OnOver"}));
+  EXPECT_EQ(even.anim->currentState(), "f_Idle");
+
+  // No interval, or one that is no number, poses every frame.
+  even.anim->SetPoseInterval(std::nanf(""));
+  EXPECT_EQ(even.anim->poseInterval(), 0.f);
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 
@@ -360,6 +420,31 @@ TEST_F(ComponentTest, CameraLeavesOutWhatItCannotSee) {
   DrawQueue3D q;
   for (MeshRenderer* r : square->GetComponentsInChildren<MeshRenderer>()) r->Collect(q);
   EXPECT_EQ(q.opaque.size(), 1u);
+
+  // A skinned figure likewise, wherever its bones carry its mesh: one far to the side whose arm reaches into the
+  // view is drawn, as is one in front whose arm alone is out of it.
+  square->SetActive(false);
+  Ref<Node> doll = Model::Instantiate(doll_, nullptr, "Doll");
+  const size_t parts = Renderer3D::Get().Collect(c).opaque.size();
+  ASSERT_GT(parts, 0u);
+  Node* arm = doll->GetComponent<ModelInstance>()->FindBone("ArmR");
+  ASSERT_TRUE(arm);
+  doll->GetComponent<Animator>()->SetEnabled(false);  // the arm stays where it is put
+  const struct {
+    Vec3 at;
+    std::optional<Vec3> armAt;
+    size_t parts;
+  } skinned[] = {{{0, 0, 3}, {}, parts},
+                 {{30, 0, 3}, {}, 0},
+                 {{0, 0, -12}, {}, 0},
+                 {{30, 0, 3}, Vec3{0, 1, 3}, parts},
+                 {{0, 0, 3}, Vec3{40, 1, 3}, parts}};
+  for (const auto& k : skinned) {
+    doll->SetPosition(k.at);
+    if (k.armAt) arm->SetPosition(*k.armAt);
+    Frames(1, 0.02);  // the joints are read once a frame
+    EXPECT_EQ(Renderer3D::Get().Collect(c).opaque.size(), k.parts) << k.at.x << "," << k.at.z;
+  }
 }
 
 TEST_F(ComponentTest, ScenesAndEffectsFromTemplates) {

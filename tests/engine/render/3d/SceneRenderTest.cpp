@@ -9,7 +9,9 @@
 #include "engine/base/Fault.h"
 #include "engine/base/Log.h"
 #include "engine/render/3d/Animator.h"
+#include "engine/render/3d/Effects.h"
 #include "engine/render/3d/MeshRenderer.h"
+#include "engine/render/3d/Model.h"
 #include "engine/render/3d/Renderer3D.h"
 #include "engine/render/SpriteMesh.h"
 #include "engine/render/gl/GlContext.h"
@@ -17,6 +19,7 @@
 #include "engine/render/gl/Texture.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
+#include "figure/TestFigure.h"
 #include "figure/TestScene.h"
 
 namespace {
@@ -1218,6 +1221,225 @@ TEST_F(SceneRender, AKeptFrameDrawsNothingOfAViewWhereAnOpaqueWindowHidesIt) {
   Image uncovered = draw(list, c);
   EXPECT_EQ(Rgb(uncovered, 125, 50), 0xFF0000u) << "the figure where it moved while hidden";
   EXPECT_EQ(differing(uncovered, drawnWhole()), 0);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+// A skinned figure in a view over a picture, with its edges smoothed, that poses every second frame (as the hall's
+// idle heroes do): a frame in which it holds its pose draws nothing anew, and one in which it moves draws again
+// only around it, every pixel as a frame drawn whole by a camera that has kept nothing shows it.
+TEST_F(SceneRender, AFigureHoldingItsPoseIsNotDrawnAgainAndOneThatMovesShowsAsAWholeFrameWould) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  std::string error;
+  Ptr<ModelData> model = ModelLoader::LoadBytes(TestFigure::Glb(), "doll.glb", error);
+  ASSERT_TRUE(model) << error;
+  Ref<Node> doll = Model::Instantiate(model, nullptr, "Doll");
+  doll->SetPosition({0.8f, 0, 0});
+  auto* anim = doll->GetComponent<Animator>();
+  ASSERT_TRUE(anim);
+  anim->SetPoseInterval(1.f / 30);
+  Ref<Node> tile = Square(1.2f, 0xFFFFFF, -2, "Tile");  // the still scene, on the left
+  tile->SetEulerAngles({0, 20, 0});
+  auto facing = [](Ref<Node>& holder, const char* name) -> Camera& {
+    holder = Node::Create(name);
+    holder->SetPosition({0, 0.8f, -5});
+    auto& c = holder->AddComponent<Camera>();
+    c.orthographic = true;
+    c.orthographicSize = 1;
+    c.hostedInUi = true;
+    c.clear = ClearMode::Depth;
+    return c;
+  };
+  Ref<Node> cam;
+  Camera& c = facing(cam, "Cam");
+  Image dusk(2, 1);
+  dusk.SetPixel(0, 0, 0x6040A0FFu);
+  dusk.SetPixel(1, 0, 0xE0A0C0FFu);
+  Texture sky(std::move(dusk));
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Renderer3D::Get().SetSmoothEdges(true);
+  auto draw = [&](DrawList& list, Camera& camera) {
+    list.Clear();
+    DrawVertex q[4] = {{0, 0, 0, 1, 0xFFFFFFFFu, 0},
+                       {kW, 0, 1, 1, 0xFFFFFFFFu, 0},
+                       {kW, kH, 1, 0, 0xFFFFFFFFu, 0},
+                       {0, kH, 0, 0, 0xFFFFFFFFu, 0}};
+    list.AddQuad(&sky, q);
+    list.AddPass(Renderer3D::PassFor(Ref<Camera>(&camera)), {0, 0, kW, kH, true});
+    target.Bind();
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    list.RenderOnto(kW, kH, Color::Black());
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  // The figure as it stands now, drawn whole by a twin camera that has kept nothing (the view's own camera stays
+  // on: one put away gives its kept copy back).
+  auto drawnWhole = [&] {
+    Ref<Node> holder;
+    Camera& twin = facing(holder, "Twin");
+    DrawList fresh;
+    fresh.SetKeepFrame(true);
+    Image img;
+    for (int i = 0; i < 3; ++i) {
+      img = draw(fresh, twin);
+      EXPECT_FALSE(fresh.lastRender().redrawn.on) << "the twin's frame " << i << " was drawn in part";
+    }
+    DestroyImmediate(holder);
+    return img;
+  };
+  auto differ = [](const Image& a, const Image& b) {
+    if (a.pixels.size() != b.pixels.size()) return -1;
+    int n = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
+    return n;
+  };
+  DrawList list;
+  list.SetKeepFrame(true);
+  Image last;
+  Quat before;
+  int held = 0, moved = 0;
+  for (int frame = 0; frame < 16; ++frame) {
+    World::Get().Tick(1.0 / 60);
+    const Quat arm = doll->GetComponent<ModelInstance>()->FindBone("ArmL")->localRotation();
+    Image img = draw(list, c);
+    if (frame < 4) {
+      last = img;
+      continue;  // drawn whole until the still scene is kept
+    }
+    const DrawList::RenderStats& r = list.lastRender();
+    ASSERT_TRUE(r.frameKept);
+    if (frame > 4 && arm == before) {
+      ++held;
+      EXPECT_EQ(r.redrawn.w, 0) << "frame " << frame << ": a figure holding its pose was drawn again";
+      EXPECT_EQ(differ(img, last), 0) << "frame " << frame;
+    } else if (frame > 4) {
+      ++moved;
+      EXPECT_TRUE(r.redrawn.on) << "frame " << frame;
+      EXPECT_GT(r.redrawn.w, 0) << "frame " << frame;
+      EXPECT_GE(r.redrawn.x, 60) << "frame " << frame << ": the tile, on the left, was drawn again";
+      EXPECT_GT(differ(img, last), 0) << "frame " << frame << ": the figure did not move";
+      EXPECT_EQ(differ(img, drawnWhole()), 0) << "frame " << frame;
+    }
+    before = arm;
+    last = img;
+  }
+  EXPECT_EQ(held, 6);
+  EXPECT_EQ(moved, 5);
+  Renderer3D::Get().SetSmoothEdges(false);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+// A skinned figure is posed once for each pose: a second view of it in the same frame, and a frame in which it
+// stands as it stood, draw what was posed. A kept frame that draws it again round where it moves is the same, pixel
+// for pixel, as a frame drawn whole.
+TEST_F(SceneRender, ASkinnedFigureIsPosedOnceForEveryViewThatDrawsItInThatPose) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> sun = Node::Create("Sun");
+  sun->SetEulerAngles({50, -30, 0});
+  sun->AddComponent<DirectionalLight>();
+  std::string error;
+  Ref<Node> doll = Model::Instantiate(ModelLoader::LoadBytes(TestFigure::Glb(), "doll.glb", error), nullptr, "Doll");
+  ASSERT_TRUE(doll) << error;
+  doll->SetEulerAngles({0, 180, 0});
+  doll->GetComponent<Animator>()->Play("f_Idle");
+  Ref<Node> ground = Square(3, 0x80C080, 0, "Ground");
+  int parts = 0;
+  for (SkinnedMeshRenderer* r : doll->GetComponentsInChildren<SkinnedMeshRenderer>())
+    parts += int(r->model()->meshes.at(size_t(r->meshIndex())).primitives.size());
+  ASSERT_GT(parts, 0);
+  auto view = [](Ref<Node>& holder, const char* name, float x) -> Camera& {
+    holder = Node::Create(name);
+    holder->SetPosition({x, 1.2f, -3});
+    holder->LookAt({0, 0.7f, 0});
+    auto& c = holder->AddComponent<Camera>();
+    c.fieldOfView = 40;
+    c.hostedInUi = true;
+    return c;
+  };
+  Ref<Node> frontHolder, sideHolder;
+  Camera& front = view(frontHolder, "Front", 0);
+  Camera& side = view(sideHolder, "Side", 1.5f);
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Renderer3D::Get().SetSmoothEdges(true);
+  // Each pass a view over a half of the frame, or one over all of it.
+  auto draw = [&](DrawList& list, std::vector<Camera*> cameras) {
+    list.Clear();
+    const int w = kW / int(cameras.size());
+    for (size_t i = 0; i < cameras.size(); ++i)
+      list.AddPass(Renderer3D::PassFor(Ref<Camera>(cameras[i])), {int(i) * w, 0, w, kH, true}, 1, true);
+    target.Bind();
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    list.RenderOnto(kW, kH, Color::Black());
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  auto posed = [&](auto&& drawing) {
+    const int before = Renderer3D::Get().lastFrame().posed;
+    drawing();
+    return Renderer3D::Get().lastFrame().posed - before;
+  };
+
+  // Two views of one pose pose it once; drawn again in that pose, nothing is posed and nothing changes.
+  DrawList both;
+  World::Get().Tick(1.0 / 30);
+  Image first;
+  EXPECT_EQ(posed([&] { first = draw(both, {&front, &side}); }), parts);
+  Image again;
+  EXPECT_EQ(posed([&] { again = draw(both, {&front, &side}); }), 0);
+  EXPECT_EQ(first.pixels, again.pixels);
+  // The figure shows in both halves: they differ there from the ground alone.
+  doll->SetActive(false);
+  const Image bare = draw(both, {&front, &side});
+  doll->SetActive(true);
+  auto figurePixels = [&](int x0, int x1) {
+    int n = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = x0; x < x1; ++x) n += first.Pixel(x, y) != bare.Pixel(x, y);
+    return n;
+  };
+  EXPECT_GT(figurePixels(0, kW / 2), 100);
+  EXPECT_GT(figurePixels(kW / 2, kW), 100);
+  // Its next pose changes what the view shows.
+  World::Get().Tick(0.3);
+  Image next;
+  EXPECT_EQ(posed([&] { next = draw(both, {&front, &side}); }), parts);
+  EXPECT_NE(first.pixels, next.pixels);
+
+  // A kept frame draws the breathing figure again in part, as a frame drawn whole shows it.
+  side.SetEnabled(false);
+  DrawList kept;
+  kept.SetKeepFrame(true);
+  for (int i = 0; i < 5; ++i) {
+    World::Get().Tick(1.0 / 30);
+    draw(kept, {&front});
+  }
+  World::Get().Tick(1.0 / 30);
+  const Image moved = draw(kept, {&front});
+  const PixelRect r = kept.lastRender().redrawn;
+  EXPECT_TRUE(r.on);
+  EXPECT_GT(r.w, 0);
+  EXPECT_LT(kept.lastRender().redrawnPixels, kW * kH / 2) << "the still ground was drawn again";
+  front.SetEnabled(false);
+  Ref<Node> twinHolder;
+  Camera& twin = view(twinHolder, "Twin", 0);
+  DrawList plain;
+  Image whole;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(posed([&] { whole = draw(plain, {&twin}); }), 0);
+  EXPECT_FALSE(plain.lastRender().frameKept);
+  ASSERT_EQ(whole.pixels.size(), moved.pixels.size());
+  int differ = 0;
+  for (size_t i = 0; i < whole.pixels.size(); ++i) differ += whole.pixels[i] != moved.pixels[i];
+  EXPECT_EQ(differ, 0);
+  Renderer3D::Get().SetSmoothEdges(false);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }

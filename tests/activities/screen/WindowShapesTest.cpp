@@ -1,0 +1,83 @@
+// The daily tasks, the becoming-stronger guide, the welfare and the advert screens on their real templates, on a
+// 16:9, a 4:3 and a 19.5:9 screen: the window grows on the taller one, and its parts follow it. The tabs keep their
+// distance to its top, the foot rows to its bottom, and the lists and wells grow with it, so no band of the window
+// stays empty; the holidays stand inside the window, under its ribbon.
+#include "WindowShapesFixture.h"
+#include "activities/RegisterActivities.h"
+#include "activities/advert/RegisterAdverts.h"
+#include "activities/tasks/RegisterTasks.h"
+
+namespace {
+
+class WindowShapes : public WindowShapesTest {
+ protected:
+  void SetUp() override {
+    WindowShapesTest::SetUp();
+    RegisterActivities();
+    RegisterTasks();
+    RegisterAdverts();
+  }
+};
+
+TEST_F(WindowShapes, TheTabsListsAndFootRowsFollowTheWindowOnATallerScreen) {
+  const ShapedScreen screens[] = {
+      {"UIPrefab/Activities/Prefab_TaskAchievement",
+       "taskWindow",
+       {{"btnTask", Edge::Top},
+        {"replenishmentBtn", Edge::Top},
+        {"taskScrollView", Edge::Grow},
+        {"goBottomBar", Edge::Bottom},
+        {"goBtnGetAll", Edge::Bottom}}},
+      {"UIPrefab/Activities/Prefab_Strong",
+       "strongWindow",
+       {{"toggleList", Edge::Top}, {"tabWell", Edge::Grow}, {"scrollView", Edge::Grow}, {"joinBtn", Edge::Bottom}}},
+      {"UIPrefab/Activities/Prefab_Activity",
+       "activityWindow",
+       {{"tabColumn", Edge::Top},
+        {"onlineBtn", Edge::Bottom},
+        {"panelWell", Edge::Grow},
+        {"SingInTitle", Edge::Top},
+        {"signInScroll", Edge::Grow},
+        {"levelScroll", Edge::Grow},
+        {"sevenDaysModelPos", Edge::Top},
+        {"rankScroll", Edge::Grow},
+        {"Banner", Edge::Top}}},
+      {"UIPrefab/Activities/Prefab_ADView",
+       "adWindow",
+       {{"signInBtn", Edge::Top},
+        {"lotteryBtn", Edge::Top},
+        {"signInLabel", Edge::Top},
+        {"signInScroolView", Edge::Grow},
+        {"dailyScroll", Edge::Grow},
+        {"rankHeader", Edge::Top},
+        {"rankScroll", Edge::Grow}}},
+  };
+  for (const ShapedScreen& s : screens) ExpectPartsFollowTheWindow(s);
+}
+
+// The three holiday rows fill the panel under the window's ribbon, on every screen shape.
+TEST_F(WindowShapes, TheHolidaysStandInsideTheWelfareWindowUnderItsRibbon) {
+  for (auto [w, h] : kShapes) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    root->SetScreenSize(w, h);
+    Node& screen = Make("UIPrefab/Activities/Prefab_Activity");
+    Node* window = screen.FindDeep("activityWindow");
+    Node* panel = screen.FindDeep("HolidayPanel");
+    Node* list = screen.FindDeep("HolidayList");
+    ASSERT_TRUE(window && panel && list);
+    panel->SetActive(true);
+    for (const auto& row : list->children()) row->SetActive(true);
+    Frames(2);
+    Node* ribbon = window->Find("title");
+    ASSERT_TRUE(ribbon);
+    ASSERT_EQ(list->childCount(), 3u);
+    for (const auto& row : list->children()) {
+      EXPECT_TRUE(Covers(*panel, *row)) << row->name;
+      EXPECT_LE(Bounds(*row).yMax(), Bounds(*ribbon).y + 0.5f) << row->name;
+    }
+    screen.SetActive(false);
+    DestroyImmediate(&screen);
+  }
+}
+
+}  // namespace

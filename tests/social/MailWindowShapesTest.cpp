@@ -1,0 +1,47 @@
+// The mail screen on its real template, on a 16:9, a 4:3 and a 19.5:9 screen: on the taller one its tabs keep to the
+// window's top, the list and the reading panel grow with it, and the buttons under them keep to its bottom. The horn
+// banner over every screen keeps its distance to the screen's top, so it does not come down over those tabs.
+#include <optional>
+
+#include "WindowShapesFixture.h"
+#include "social/RegisterSocial.h"
+
+namespace {
+
+class MailWindowShapes : public WindowShapesTest {
+ protected:
+  void SetUp() override {
+    WindowShapesTest::SetUp();
+    RegisterSocial();
+  }
+};
+
+TEST_F(MailWindowShapes, TheTabsListReadingPanelAndButtonsFollowTheWindow) {
+  ExpectPartsFollowTheWindow({"UIPrefab/Email/Prefab_Email",
+                              "mailWindow",
+                              {{"tabs", Edge::Top},
+                               {"listScroll", Edge::Grow},
+                               {"DeleteAllBtn", Edge::Bottom},
+                               {"GetAllBtn", Edge::Bottom},
+                               {"edm", Edge::Grow},
+                               {"readTitle", Edge::Top},
+                               {"btnGet", Edge::Bottom}}});
+}
+
+TEST_F(MailWindowShapes, TheHornBannerKeepsItsDistanceToTheScreensTop) {
+  std::optional<float> at16x9;
+  for (auto [w, h] : kShapes) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    root->SetScreenSize(w, h);
+    Node& speak = Make("UIPrefab/Common/Prefab_UserSpeak");
+    Frames(2);
+    Node* back = speak.FindDeep("bannerBack");
+    ASSERT_TRUE(back);
+    const float fromTop = root->VisibleSize().y / 2 - Bounds(*back).yMax();
+    if (!at16x9) at16x9 = fromTop;
+    EXPECT_NEAR(fromTop, *at16x9, 0.5f);
+    DestroyImmediate(&speak);
+  }
+}
+
+}  // namespace
