@@ -182,11 +182,21 @@ std::vector<std::string> Strings(const Json& j, const char* name) {
   return out;
 }
 
+// A bundle's size in bytes: absent is 0; anything but a whole number that fits is refused, not converted.
+int64_t SizeOf(const Json& b, const std::string& name) {
+  if (!b.contains("size")) return 0;
+  const Json& v = b["size"];
+  if (v.is_number_integer() && (!v.is_number_unsigned() || v.get<uint64_t>() <= uint64_t(INT64_MAX)))
+    return v.get<int64_t>();
+  throw std::runtime_error("bundle " + name + " has no valid size");
+}
+
 // The list form: bundles and assets as arrays, with explicit types and labels.
 void ParseLists(const Json& j, Catalog& c, const std::string& base) {
   for (auto& b : j.value("bundles", Json::array())) {
     BundleInfo info{b.at("name").get<std::string>(), ResolveUrl(b.at("url").get<std::string>(), base),
-                    b.at("hash").get<std::string>(), b.value("size", int64_t(0)), Strings(b, "deps")};
+                    b.at("hash").get<std::string>(), 0, Strings(b, "deps")};
+    info.size = SizeOf(b, info.name);
     if (!IsHash(info.hash)) throw std::runtime_error("bundle " + info.name + " has no valid hash");
     c.bundles[info.name] = std::move(info);
   }
@@ -210,7 +220,7 @@ void ParseMaps(const Json& j, Catalog& c, const std::string& base) {
   const Json bundles = j.value("bundles", Json::object());
   for (auto& [group, b] : bundles.items()) {
     std::string file = b.at("file").get<std::string>();
-    BundleInfo info{file, ResolveUrl(file, base), b.at("hash").get<std::string>(), b.value("size", int64_t(0)), {}};
+    BundleInfo info{file, ResolveUrl(file, base), b.at("hash").get<std::string>(), SizeOf(b, group), {}};
     if (!IsHash(info.hash)) throw std::runtime_error("bundle " + group + " has no valid hash");
     c.bundles[file] = std::move(info);
   }

@@ -589,6 +589,25 @@ TEST(Assets, TheContentBuildsCatalogForm) {
   EXPECT_EQ(Assets::Keys().size(), 3u);
 }
 
+// A bundle's size is a whole number of bytes: a catalog whose size is anything else is refused with its reason,
+// in both forms, and never converted (a huge fraction would not fit).
+TEST(Assets, ABundleSizeThatIsNoWholeNumberRefusesTheCatalog) {
+  const std::string hash(64, 'a');
+  for (const std::string size : {"1e300", "-1e300", "2.5", "\"12\"", "18446744073709551615", "null"}) {
+    const std::string lists = R"({"bundles":[{"name":"b","url":"b.bundle","hash":")" + hash + R"(","size":)" + size +
+                              R"(}],"assets":[]})";
+    const std::string maps = R"({"bundles":{"g":{"file":"b.bundle","hash":")" + hash + R"(","size":)" + size +
+                             R"(}},"assets":{}})";
+    EXPECT_NE(Assets::CatalogError(lists, "http://x/").find("no valid size"), std::string::npos) << size;
+    EXPECT_NE(Assets::CatalogError(maps, "http://x/").find("no valid size"), std::string::npos) << size;
+  }
+  for (const std::string size : {"0", "4096", "9223372036854775807"}) {
+    const std::string maps = R"({"bundles":{"g":{"file":"b.bundle","hash":")" + hash + R"(","size":)" + size +
+                             R"(}},"assets":{}})";
+    EXPECT_EQ(Assets::CatalogError(maps, "http://x/"), "") << size;
+  }
+}
+
 // A loader that may run anywhere (the built-in picture decoder is one) runs on the file thread; any other on the
 // main loop. Assets::Reset brings the built-in ones back.
 TEST(Assets, PicturesAreDecodedOffTheMainThread) {
