@@ -62,7 +62,7 @@ LINEUP_DRAG_BOX = (-150, 100)    # over the sky between the currency bar and the
 LINEUP_SAVED_BOX = (230, -170)   # bottom right, over the save button: clear of the saved toast and the power figure
 VICTORY_BOX = (240, -213)        # bottom right, over the automatic-continue switch: the rewards stay in sight
 GATE_FIGHT_BOX = (-90, -213)     # over the sweep buttons, left of the fight button: the drops stay in sight
-REVEAL_BOX = (0, 160)            # over the reveal's title: the new hero and its name plate stay in sight
+REVEAL_BOX = (0, 172)            # where the reveal's title stood (it gives way): the hero and its name plate stay in sight
 
 
 def steps():
