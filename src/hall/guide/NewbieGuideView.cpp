@@ -266,7 +266,7 @@ Routine NewbieGuideView::SetGuiderInfo() {
   }
   RepositionGuiderModel();
   if (currModel) {
-    currModel->SetActive(true);
+    currModel->SetActive(!UnderBattleDialogue());
     if (Node* text = currModel->FindDeep("Text"))
       if (auto* label = text->GetComponent<Label>()) label->SetText(row.guiderText);
   }
@@ -287,6 +287,15 @@ Routine NewbieGuideView::SetGuiderInfo() {
   finger->SetLocalPosition({float(row.clickX), float(y), kFingerZ});
   finger->SetLocalEulerAngles(StringToV3(row.clickRotation));
   PlayGuideSound(rowPtr);
+}
+
+bool NewbieGuideView::UnderBattleDialogue() const {
+  const Ref<Component>& dialogue = screens.battleDialogueView;
+  return dialogue && dialogue->node().activeInHierarchy();
+}
+
+void NewbieGuideView::GiveWayToBattleDialogue() {
+  if (currModel) currModel->SetActive(false);
 }
 
 void NewbieGuideView::RepositionGuiderModel() {
@@ -319,7 +328,7 @@ Routine NewbieGuideView::LoadGuideModel(Ref<NewbieGuideView> self) {
 void NewbieGuideView::PlayGuideSound(const Ptr<GuiderInfo>& row) {
   // A row without words (one standing over a battle dialogue, whose lines speak) has no voice line to ask for;
   // as when the player declines, the previous line plays on.
-  if (Text::Trim(row->guiderText).empty()) return;
+  if (Text::Trim(row->guiderText).empty() || UnderBattleDialogue()) return;
   if (!AudioPlay::GetInstance().LoadEffectOnceWithAudioName(VoiceName(*row), false, 0)) return;
   if (oldGuiderInfo) AudioPlay::GetInstance().Stop(VoiceName(*oldGuiderInfo));
   oldGuiderInfo = row;

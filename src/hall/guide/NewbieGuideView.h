@@ -85,6 +85,10 @@ class NewbieGuideView : public TemplateComponent {
   void SetIsDisable(bool value);
   Routine SetGuiderInfo();
   void RepositionGuiderModel();
+  // A battle dialogue stands over the battle and speaks for the row: the row's own box and voice wait unseen (the
+  // first battle's closing row, whose words show alone when a login resumes it in the hall).
+  bool UnderBattleDialogue() const;
+  void GiveWayToBattleDialogue();
   void ClearInstance();
   void ClearAllInstance();
 
