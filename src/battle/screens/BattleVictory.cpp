@@ -167,6 +167,8 @@ void BattleVictoryView::InitUpRankHightest() {
     SetText(labels, "历史最高排名：\n当前提升排名：\n获得奖励：");
     Show(hightextAward, true);
   }
+  // Each number stands on the line of its caption: with the gain alone, the highest rank has none.
+  if (highestRanking) highestRanking->node().SetActive(atc->awardNum >= 1);
 }
 
 void BattleVictoryView::InitLeagueTrialResultInfo() {

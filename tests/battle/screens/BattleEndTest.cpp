@@ -294,8 +294,39 @@ TEST_F(BattleEndTest, ArenaWinWithoutAwardShowsOnlyTheRankGain) {
   EXPECT_TRUE(Active(v.arenaTopChangeGo));
   EXPECT_EQ(v.labels->text(), "当前提升排名：");
   EXPECT_FALSE(Active(v.hightextAward));
+  EXPECT_FALSE(v.highestRanking->node().activeSelf()) << "no caption for the highest rank";
   EXPECT_EQ(v.upRankNum->text(), "[68FFB3]9[-][ffffff] )[-]");
   EXPECT_EQ(v.showButton, 2);
+}
+
+// The rank change stands over the rewards, which come in under it: its board and its close button draw over the
+// rewards' well and counters, and each number stands on its caption's line.
+TEST_F(BattleEndTest, ArenaRankChangeDrawsOverTheRewardsThatComeInUnderIt) {
+  Won(2, 100, 50);
+  auto atc = MakePtr<ArenaTopChange>();
+  atc->oldRank = 188;
+  atc->nowRank = 180;
+  atc->awardNum = 30;
+  ArenaResults::arenaTopChane = atc;
+  BattleVictoryView& v = OpenVictory(13);
+  Wait(5);
+  ASSERT_TRUE(Active(v.arenaTopChangeGo));
+  ASSERT_TRUE(Active(v.propRward)) << "the rewards came in";
+  EXPECT_TRUE(v.highestRanking->node().activeSelf());
+  root->Prepare();
+  auto order = [&](const char* name) {
+    Node* n = v.node().FindDeep(name);
+    EXPECT_TRUE(n) << name;
+    return n ? root->DrawOrder(*n->GetComponent<Widget>()) : -1;
+  };
+  for (const char* under : {"awardWell", "cntBg", "num"})
+    for (const char* over : {"rankBg", "closeRankUp", "arenaReward"})
+      EXPECT_GT(order(over), order(under)) << over << " over " << under;
+  const Rect lines = Bounds(v.labels->node()), first = Bounds(v.highestRanking->node()),
+             last = Bounds(v.arenaReward->node());
+  EXPECT_GT(first.yMax(), lines.y + lines.h / 2) << "the highest rank on the first line";
+  EXPECT_LT(last.y, lines.y + lines.h / 2) << "the award on the last line";
+  EXPECT_NEAR((first.y + first.h / 2 + last.y + last.h / 2) / 2, lines.y + lines.h / 2, 2.0f) << "about the middle";
 }
 
 TEST_F(BattleEndTest, AutoContinueSwitchActsAtOnceAndItsCountdownStopsWhenSwitchedOff) {
