@@ -20,6 +20,8 @@ class TeamLevelUpController : public EasySmallController<TeamLevelUpView> {
  public:
   static constexpr const char* kTemplate = "Common/Prefab_TeamLevelUp";
   static TeamLevelUpController& Get();
+  // It shows over the end of a fight and stays while the fight gives way to the screen it was fought from.
+  bool ClosesWithItsScreen() const override { return false; }
   Ref<TeamLevelUpView> CreateView() override { return {}; }
   void Show(const Ptr<Player>& old, const Ptr<Player>& player, std::function<void()> callBack = {});
 };

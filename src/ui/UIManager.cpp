@@ -84,6 +84,8 @@ Ptr<BaseController> UIManager::getCurrUIController() {
   return list_.empty() ? Ptr<BaseController>() : list_.back();
 }
 
+bool UIManager::IsOnStack(const BaseController* bc) { return OnStack(bc); }
+
 Ptr<BaseController> UIManager::GetPrevCont() {
   return list_.size() < 2 ? Ptr<BaseController>() : list_[list_.size() - 2];
 }

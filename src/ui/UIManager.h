@@ -44,6 +44,8 @@ class UIManager : public TemplateComponent {
   // The stack: index 0 is the bottom, the last element the current screen.
   static std::vector<Ptr<BaseController>>& UIList();
   static Ptr<BaseController> getCurrUIController();
+  // Whether the screen is on the stack (shown or hidden under others).
+  static bool IsOnStack(const BaseController* bc);
   static Ptr<BaseController> GetPrevCont();
   static bool getCurrentMoudleType();  // true when the current screen is a window
 

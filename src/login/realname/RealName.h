@@ -45,6 +45,8 @@ class RealNameController : public EasySmallController<RealNameView> {
  public:
   static constexpr const char* kTemplate = "Login/Prefab_RealNameView";
   static RealNameController& Get();
+  // The login road's check stands until it is answered, whatever the road shows under it.
+  bool ClosesWithItsScreen() const override { return false; }
   Ref<RealNameView> CreateView() override { return {}; }
   void Show();
 };

@@ -41,6 +41,8 @@ class MessagerRechargeController : public EasySmallController<MessagerRechargeVi
  public:
   static constexpr const char* kTemplate = "Common/Prefab_MessagerRecharge";
   static MessagerRechargeController& Get();
+  // A purchase's outcome reaches the player wherever he has gone meanwhile.
+  bool ClosesWithItsScreen() const override { return false; }
 
   Ref<MessagerRechargeView> CreateView() override { return BuildView(kTemplate); }
   // Opens the prompt for the entry (replacing an open one's text).

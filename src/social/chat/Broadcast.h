@@ -60,6 +60,8 @@ class BroadcastController : public EasySmallController<BroadcastView> {
  public:
   static constexpr const char* kTemplate = "Common/Prefab_Broadcast";
   static BroadcastController& Get();
+  // The banner runs over every screen.
+  bool ClosesWithItsScreen() const override { return false; }
 
   // Merges the server's notices by id; only those to broadcast at once (type 1) are kept.
   static void InitSystemNoticeData(const std::vector<Ptr<Notice>>& list, int64_t nowMs);

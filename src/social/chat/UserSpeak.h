@@ -27,6 +27,8 @@ class UserSpeakController : public EasySmallController<UserSpeakView> {
  public:
   static constexpr const char* kTemplate = "Common/Prefab_UserSpeak";
   static UserSpeakController& Get();
+  // The banner runs over every screen.
+  bool ClosesWithItsScreen() const override { return false; }
 
   // Queues a pushed horn message; one without text is dropped.
   void InitUserSpeakData(const TalkMessage& tm);
