@@ -284,6 +284,34 @@ TEST_F(BattleEndTest, FriendFightAlwaysShowsThreeStarsAndReplaysHideTheRewards) 
   EXPECT_FALSE(Active(replay.headExpBar));
 }
 
+// A friendly fight brings no rewards, experience or rank: its board is short, the confirm button close under the
+// note, inside the board, and the ribbon on its top; a campaign victory keeps the tall board for its rewards and
+// heroes.
+TEST_F(BattleEndTest, AVictoryWithNothingToShowHasAShortBoard) {
+  std::vector<float> middles;
+  for (int32_t type : {14, 2}) {
+    SCOPED_TRACE(type);
+    Won(3, type == 2 ? 100 : 0, 0);
+    BattleVictoryView& v = OpenVictory(type);
+    Wait(6);
+    Node* confirm = v.node().FindDeep(type == 14 ? "closeBtn4" : "button_next");
+    ASSERT_TRUE(confirm && confirm->activeInHierarchy());
+    const Rect board = Bounds(*v.node().FindDeep("panelBg")), note = Bounds(v.battleInfo->node()),
+               button = Bounds(*confirm);
+    EXPECT_TRUE(Covers(*v.node().FindDeep("panelBg"), *confirm));
+    if (type == 14)
+      EXPECT_LT(note.y - button.yMax(), 120) << "no empty band between the note and the button";
+    else
+      EXPECT_GT(note.y - button.yMax(), 250) << "the rewards and the heroes stand between";
+    middles.push_back(board.y + board.h / 2);
+    EXPECT_LT(Bounds(*v.obj_victory).y, board.yMax()) << "the ribbon over the board's top";
+    UIManager::ResetAll();
+    MakeScene(true);
+  }
+  ASSERT_EQ(middles.size(), 2u);
+  EXPECT_NEAR(middles[0], middles[1], 0.5f) << "the short board keeps the tall one's middle";
+}
+
 TEST_F(BattleEndTest, ArenaWinWithoutAwardShowsOnlyTheRankGain) {
   Won(3, 0, 0);
   auto atc = MakePtr<ArenaTopChange>();
