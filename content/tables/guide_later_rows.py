@@ -76,7 +76,7 @@ def main_rows():
     # Gate 10's first fight, the chapter's boss; the win brings a new hero.
     rows.append(_row(19, 0, 0, "第一章的首领就在眼前！点一下屏幕，开始决战！", NONE, (0, 150), key=True, decorate=1, nxt="20,0,0"))
     rows.append(_row(20, 0, 0, "打败了首领，小镇的铃铛响了一声！有位新伙伴听到铃声赶来了。", NONE, (0, -170), decorate=1))
-    rows.append(_row(20, 1, 0, "夜樱加入了队伍！点一下屏幕回大厅。", NONE, (190, -110), decorate=1, nxt="20,2,0"))
+    rows.append(_row(20, 1, 0, "夜樱加入了队伍！点一下屏幕回大厅。", NONE, G.REVEAL_BOX, decorate=1, nxt="20,2,0"))
     rows.append(_row(20, 2, 0, "夜樱还没有上阵呢，关掉提示后点布阵看看吧。", NONE, (0, -120), key=True, decorate=1, nxt="20,1,1"))
     # The line-up: the team's bonds, then the save that brings the new hero onto the team.
     rows.append(_row(20, 1, 1, "伙伴之间有羁绊，一起上阵会更强。", NONE, G.LINEUP_DRAG_BOX, decorate=1))
@@ -169,7 +169,7 @@ def feature_rows():
     rows.append(_row(28, 10, 0, "碎片集齐了，点一下屏幕合成铃兰的名片！", NONE, (0, -150), key=True, decorate=1))
     # The compounding ends the chain: the hall, shown with no guide running, places the guide at the last row
     # itself, and that row's save ends the lesson.
-    rows.append(_row(28, 11, 0, "铃兰加入了队伍！点一下屏幕回大厅。", NONE, (190, -110), decorate=1, nxt=""))
+    rows.append(_row(28, 11, 0, "铃兰加入了队伍！点一下屏幕回大厅。", NONE, G.REVEAL_BOX, decorate=1, nxt=""))
     rows.append(_row(28, 12, 0, "以后集齐了碎片，记得来合成屋请新伙伴哦。碎片不够时，也可以去抢夺。", NONE, (0, -150), key=True, decorate=1, nxt=""))
     # The team bonds: the first time heroes of a bond stand together.
     rows.append(_row(34, 0, 0, "夜樱和晨露站在一起啦！上阵的伙伴之间有羁绊，一起出战会更强。", NONE, (0, 170), key=True, decorate=1))

@@ -36,7 +36,7 @@ LINEUP_HOME = (-366, 232)    # the line-up's home button
 BATTLE_SHIFTER = (-300, -40)  # the left front stand of the first battle, where Amber stands
 SEASON_FIRST = (-150, -64)    # the first season's card on the season screen
 CHAPTER_FIRST = (-237, 40)   # the first chapter on the chapter list
-GATE_ONE = (-330, -150)      # gate 1 on the chapter's map
+GATE_ONE = (-360, -100)      # gate 1 on the chapter's map
 GATE_FIGHT = (229, -202)     # the fight button of the gate's details
 GATE_TWO = (-210, -60)       # gate 2 on the chapter's map
 GATE_HEROES = (-427, -207)   # the gate screen's hero button
@@ -62,6 +62,7 @@ LINEUP_DRAG_BOX = (-150, 100)    # over the sky between the currency bar and the
 LINEUP_SAVED_BOX = (230, -170)   # bottom right, over the save button: clear of the saved toast and the power figure
 VICTORY_BOX = (240, -213)        # bottom right, over the automatic-continue switch: the rewards stay in sight
 GATE_FIGHT_BOX = (-90, -213)     # over the sweep buttons, left of the fight button: the drops stay in sight
+REVEAL_BOX = (0, 172)            # where the reveal's title stood (it gives way): the hero and its name plate stay in sight
 
 
 def steps():
@@ -80,15 +81,15 @@ def steps():
     # Into the hall, and the first ten-draw. A login resumes a big step at its first resume point: the hall's
     # welcome (the first draw again, shown but not granted twice), the line-up (every saved step of big step 2 comes
     # after the second draw), the campaign.
-    rows.append(_row(1, 0, 0, "晨露正式成为你的伙伴了！点一下屏幕，和她一起回到晨铃镇吧。", NONE, (190, -110), decorate=1))
+    rows.append(_row(1, 0, 0, "晨露正式成为你的伙伴了！点一下屏幕，和她一起回到晨铃镇吧。", NONE, REVEAL_BOX, decorate=1))
     rows.append(_row(1, 1, 0, "欢迎来到晨铃镇的大厅！镇上的冒险都从这里出发。", NONE, (0, -120), key=True, decorate=1))
     rows.append(_row(1, 2, 0, "一个人冒险太孤单啦，先去召唤新的伙伴吧！", HALL_SUMMON, (-60, 100), rotation="0,0,150", decorate=1))
     rows.append(_row(1, 3, 0, "这是普通契约，点这里，免费进行一次十连召唤吧！", TEN_DRAW_TEN, (180, 20), wait=500, decorate=1))
-    rows.append(_row(1, 4, 0, "金穗加入了队伍！点一下屏幕继续。", NONE, (190, -110), decorate=1))
+    rows.append(_row(1, 4, 0, "金穗加入了队伍！点一下屏幕继续。", NONE, REVEAL_BOX, decorate=1))
     rows.append(_row(1, 5, 0, "收获满满！点这里回到契约。", TEN_DRAW_LEAVE, TEN_DRAW_BOX, wait=500, decorate=1))
     # The second draw and the first line-up.
     rows.append(_row(2, 0, 0, "再召唤一次，看看还有谁在等你！", TEN_DRAW_TEN, (180, 20), wait=500, decorate=1))
-    rows.append(_row(2, 0, 1, "蓝铃也来了！点一下屏幕继续。", NONE, (190, -110), decorate=1))
+    rows.append(_row(2, 0, 1, "蓝铃也来了！点一下屏幕继续。", NONE, REVEAL_BOX, decorate=1))
     rows.append(_row(2, 1, 0, "两次召唤都完成啦，点这里回到契约。", TEN_DRAW_LEAVE, TEN_DRAW_BOX, wait=500, decorate=1))
     rows.append(_row(2, 2, 0, "伙伴们都到齐了，点这里回大厅吧。", TEN_DRAW_BACK, (-140, 110), decorate=1))
     rows.append(_row(2, 3, 0, "新伙伴还没有上阵，点这里打开布阵。", HALL_LINEUP, (-160, -60), key=True, rotation="0,0,180", decorate=1))
@@ -98,7 +99,7 @@ def steps():
     rows.append(_row(2, 7, 0, "阵容保存好了，回大厅出发冒险吧！", LINEUP_HOME, LINEUP_SAVED_BOX, decorate=1))
     # The campaign.
     rows.append(_row(3, 0, 0, "去冒险吧！点这里，选择第一关。", HALL_ADVENTURE, (160, -110), key=True, rotation="0,0,180", decorate=1, nxt="3,3,0"))
-    rows.append(_row(3, 3, 0, "这是晨铃镇的第一个篇章，点这里进入。", SEASON_FIRST, (190, -20), decorate=1))
+    rows.append(_row(3, 3, 0, "这是晨铃镇的第一季，点这里进入。", SEASON_FIRST, (190, -20), decorate=1))
     rows.append(_row(3, 4, 0, "从第一章开始吧！", CHAPTER_FIRST, (160, -150), decorate=1))
     # The chapter's story plays on its first opening and moves the guide on when it closes.
     rows.append(_row(3, 4, 1, "", NONE, OFF, arbitrary=False))

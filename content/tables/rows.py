@@ -395,8 +395,9 @@ def _campaign(heroes, monsters, pets):
             # A boss gate's advert award, offered by a hero once the gate is cleared.
             "normalAdRoleId": 5 if inner == 10 else 0, "normalAdContent": "首领被打跑啦！看一段广告，我把藏在%s的宝物分你一份。" % names[ch - 1] if inner == 10 else "", "normalAdBonusInfo": award_text([award(2, 0, 30), award(3, 0, 500 * gid)]) if inner == 10 else "",
             "eliteAdRoleId": 9 if inner == 10 else 0, "eliteAdContent": "精英首领也败下阵来！看一段广告，领取骑士团的谢礼吧。" if inner == 10 else "", "eliteAdBonusInfo": award_text([award(2, 0, 60), award(0, 102, 2)]) if inner == 10 else "",
-            # Map places from the picture's top-left corner in design units: the road winds across and back.
-            "posX": 480 + [-330, -210, -90, 30, 150, 300, 210, 70, -70, -220][inner - 1], "posY": 270 - [-150, -60, -140, -40, -130, -10, 95, 60, 92, 130][inner - 1],
+            # Map places from the picture's top-left corner in design units: the road winds across and back; the first
+            # gate stands clear of the hero, line-up and chapter buttons in the bottom-left corner.
+            "posX": 480 + [-360, -210, -90, 30, 150, 300, 210, 70, -70, -220][inner - 1], "posY": 270 - [-100, -60, -140, -40, -130, -10, 95, 60, 92, 130][inner - 1],
             "fightScence": scene, "scenceSound": "Scene_%d" % SCENE_MUSIC[scene], "canDropPet": [1 + gid % len(pets)] if inner == 10 else [],
         })
         for mode in (0, 1):

@@ -80,6 +80,7 @@ void LinkBattle() {
     NewbieGuideView* guide = NewbieGuideView::Instance();
     if (!guide) return;
     guide->screens.battleDialogueView = view;
+    guide->GiveWayToBattleDialogue();
     if (letThrough) guide->SetIsDisable(false);
   };
   BattleEndLinks::firstBattleReported = [] {

@@ -178,7 +178,7 @@ TEST_F(Hall, TheHallReachedMidWayThroughAGuidedScreenLeadsBackToItsOpeningRow) {
       {2, 3, "点这里打开布阵。", true, "2,4,0"},      {2, 4, "把金穗拖到晨露身边。", false, "2,5,0"},
       {2, 5, "再把蓝铃拖到另一边。", false, "2,6,0"}, {2, 6, "点这里保存阵容。", false, "2,7,0"},
       {2, 7, "回大厅出发冒险吧！", false, "3,0,0"},   {3, 0, "选择第一关。", true, "3,3,0"},
-      {3, 3, "这是第一个篇章。", false, "4,0,0"},     {4, 0, "队伍升级啦。", false, "4,1,0"},
+      {3, 3, "这是第一季。", false, "4,0,0"},         {4, 0, "队伍升级啦。", false, "4,1,0"},
       {4, 1, "第一关通过啦。", false, "4,2,0"},       {4, 10, "继续冒险吧。", true, "4,1,0"},
   };
   std::vector<Ptr<GuiderInfo>> table;

@@ -61,4 +61,29 @@ TEST(TerritoryRules, LightSweepsOverTwoHoursAndTasksSplitAtTen) {
   EXPECT_FALSE(TerritoryRules::Unfinished(p, nullptr));  // no definition: nothing needed
 }
 
+// A task monster's plate keeps clear of the league's name card: it moves straight down under the card only when
+// it would cover some of it or come nearer under it than the gap.
+TEST(TerritoryRules, ANamePlateStandsClearOfTheLeaguesCard) {
+  const Rect card{-460, 104, 300, 70};  // 104 to 174 high
+  const Vec2 plate{130, 36};
+  struct Case {
+    Vec2 at, want;
+  } cases[] = {
+      {{-190, 200}, {-190, 200}},  // above the card's top: clear
+      {{-190, 130}, {-190, 78}},   // over its middle: under it, 8 below
+      {{-190, 185}, {-190, 78}},   // over its top edge
+      {{-190, 90}, {-190, 78}},    // its top 4 units into the card's bottom
+      {{-190, 84}, {-190, 78}},    // its top under the card, but nearer than 8
+      {{-190, 60}, {-190, 60}},    // under it already
+      {{-60, 130}, {-60, 130}},    // beside it, right
+      {{-520, 130}, {-520, 78}},   // a sliver over its left end
+      {{-530, 130}, {-530, 130}},  // just beside its left end
+  };
+  for (const Case& c : cases) {
+    const Vec2 got = TerritoryRules::PlateClearOf(c.at, plate, card, 8);
+    EXPECT_FLOAT_EQ(got.x, c.want.x) << c.at.x << "," << c.at.y;
+    EXPECT_FLOAT_EQ(got.y, c.want.y) << c.at.x << "," << c.at.y;
+  }
+}
+
 }  // namespace

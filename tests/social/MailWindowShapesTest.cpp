@@ -5,6 +5,7 @@
 
 #include "WindowShapesFixture.h"
 #include "social/RegisterSocial.h"
+#include "social/chat/UserSpeak.h"
 
 namespace {
 
@@ -41,6 +42,31 @@ TEST_F(MailWindowShapes, TheHornBannerKeepsItsDistanceToTheScreensTop) {
     if (!at16x9) at16x9 = fromTop;
     EXPECT_NEAR(fromTop, *at16x9, 0.5f);
     DestroyImmediate(&speak);
+  }
+}
+
+// Over the mail window the banner leaves the window's title in sight at every shape: it runs over the top bar there.
+TEST_F(MailWindowShapes, TheHornBannerLeavesTheWindowsTitleInSight) {
+  for (auto [w, h] : kShapes) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    root->SetScreenSize(w, h);
+    Node& mail = Make("UIPrefab/Email/Prefab_Email");
+    Node& speak = Make("UIPrefab/Common/Prefab_UserSpeak");
+    Frames(2);
+    auto* view = speak.GetComponent<UserSpeakView>();
+    ASSERT_TRUE(view);
+    view->PickBand();
+    Frames(2);
+    Node* window = mail.FindDeep("mailWindow");
+    Node* title = window ? window->FindDeep("title") : nullptr;
+    Node* back = speak.FindDeep("bannerBack");
+    ASSERT_TRUE(title && back);
+    const Rect t = Bounds(*title->FindDeep("label")), b = Bounds(*back);
+    EXPECT_TRUE(b.y >= t.yMax() || b.yMax() <= t.y)
+        << "banner " << b.y << ".." << b.yMax() << " title " << t.y << ".." << t.yMax();
+    EXPECT_LE(b.yMax(), root->VisibleSize().y / 2);  // whole on the screen
+    DestroyImmediate(&speak);
+    DestroyImmediate(&mail);
   }
 }
 

@@ -273,10 +273,14 @@ def backgrounds(tables):
         out.append(("bundle/BigBackground/loading%d" % k, lambda w, h, k=k: dusk_scene(w, h, 80 + k, castle=k % 2 == 0, mood=str(k % 4 + 1)), (1920, 1080), "backgrounds", None))
     for k in range(1, 5):
         out.append(("bundle/BigBackground/Activity/direct%d" % k, lambda w, h, k=k: dusk_scene(w, h, 40 + k, castle=k % 2 == 0, mood=str(k + 1)), (1280, 640), "backgrounds", None))
+    # One map a chapter picture: a season's chapter shows the picture of its number in the season's ten (the
+    # first, fourth and seventh seasons share 1 to 10, the second ... 11 to 20, the third ... 21 to 30).
     gates = {}
     for g in tables["GateDefine"]:
-        gates.setdefault(g["sectionId"], []).append((g["posX"], g["posY"]))
-    for ch, pts in sorted(gates.items()):
+        picture = g["sectionId"] + [20, 0, 10][g["chapterId"] % 3]
+        gates.setdefault(picture, {})[g["innerId"]] = (g["posX"], g["posY"])
+    for ch, places in sorted(gates.items()):
+        pts = [places[k] for k in sorted(places)]
         out.append(("bundle/BigBackground/Gate/%d" % ch, lambda w, h, ch=ch, pts=pts: campaign_map(w, h, ch, pts), (1920, 1080), "backgrounds", None))
     # The season list's pictures: one scene a season (seasons 7 to 9 reuse 1 to 3) and the grey one of a locked season;
     # the card's name plate carries the season's name.

@@ -458,6 +458,7 @@ void ActivityItem::InitSignInItem(const Ptr<SignInAward>& award, int index, int 
   check->SetActive(signed_);
   if (signed_) Show("arrowSprite", false);
   if (award->vipLevel > 0) {
+    Show("signInVipTag", true);
     Show("signInlbVip", true);
     SetText("signInlbVip", "v" + std::to_string(award->vipLevel) + "双倍");
   }

@@ -40,6 +40,19 @@ std::vector<std::unique_ptr<NewbieBigStep>>& StepObjects() {
 // The skipped guide's panel path: before big step 2, or at (3, 0).
 bool SkipPanelStep(int32_t big, int32_t small) { return big < 2 || (big == 3 && small == 0); }
 
+// The rows of the guide's first phase whose finger or words stand on the hall: the welcome, the summon and line-up
+// buttons, the campaign's resume points and the newbie tasks.
+struct HallRow {
+  int32_t big, small;
+};
+constexpr HallRow kHallRows[] = {{1, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 10}, {5, 3},
+                                 {6, 3}, {7, 2}, {8, 1}, {9, 1}, {9, 2}};
+
+bool HallIsOnTop() {
+  Ptr<BaseController> top = UIManager::getCurrUIController();
+  return top && top->name == GotoHelper::kMainGameController;
+}
+
 void JumpPastTheTenDraw() {
   constexpr int32_t kBig = 2, kSmall = 3;
   PlayerGuiderInstance& guide = PlayerGuiderInstance::Session();
@@ -73,6 +86,9 @@ bool NewbieGuideView::Open() {
   }
   if (!current()) SetCurrent(GuiderLinks::GetCurrGuiderInfo(big, small));
   if (!current()) return false;
+  // A row of the hall waits for the hall: a screen that came over it (a hero bought elsewhere, say) is the player's
+  // own, and the hall shows the row again when it is back on top.
+  if (StandsOnHall(*current()->guiderInfo) && !NewbieBigStep::RunningRow() && !HallIsOnTop()) return false;
   if (Global::hasGuide || !SkipPanelStep(big, small)) {
     bool created = false;
     if (!Instance()) {
@@ -98,6 +114,19 @@ bool NewbieGuideView::Open() {
   Ptr<GuiderInfoLinked> end = GuiderLinks::GetCurrGuiderInfo(2, 8);
   NewbieGuidePanelController::Show(end ? end->guiderInfo->guiderText : std::string());
   return false;
+}
+
+bool NewbieGuideView::StandsOnHall(const GuiderInfo& row) {
+  for (const HallRow& r : kHallRows)
+    if (row.bigid == r.big && row.smallid == r.small) return true;
+  return false;
+}
+
+void NewbieGuideView::StepAsideFromHall() {
+  NewbieGuideView* overlay = Instance();
+  Ptr<GuiderInfoLinked> row = current();
+  if (!overlay || !row || NewbieBigStep::RunningRow() || !StandsOnHall(*row->guiderInfo)) return;
+  overlay->Close();
 }
 
 bool NewbieGuideView::OpenForFeature() { return !PlayerGuiderInstance::Session().TeachingFirstPhase() && Open(); }
@@ -237,7 +266,7 @@ Routine NewbieGuideView::SetGuiderInfo() {
   }
   RepositionGuiderModel();
   if (currModel) {
-    currModel->SetActive(true);
+    currModel->SetActive(!UnderBattleDialogue());
     if (Node* text = currModel->FindDeep("Text"))
       if (auto* label = text->GetComponent<Label>()) label->SetText(row.guiderText);
   }
@@ -258,6 +287,15 @@ Routine NewbieGuideView::SetGuiderInfo() {
   finger->SetLocalPosition({float(row.clickX), float(y), kFingerZ});
   finger->SetLocalEulerAngles(StringToV3(row.clickRotation));
   PlayGuideSound(rowPtr);
+}
+
+bool NewbieGuideView::UnderBattleDialogue() const {
+  const Ref<Component>& dialogue = screens.battleDialogueView;
+  return dialogue && dialogue->node().activeInHierarchy();
+}
+
+void NewbieGuideView::GiveWayToBattleDialogue() {
+  if (currModel) currModel->SetActive(false);
 }
 
 void NewbieGuideView::RepositionGuiderModel() {
@@ -290,7 +328,7 @@ Routine NewbieGuideView::LoadGuideModel(Ref<NewbieGuideView> self) {
 void NewbieGuideView::PlayGuideSound(const Ptr<GuiderInfo>& row) {
   // A row without words (one standing over a battle dialogue, whose lines speak) has no voice line to ask for;
   // as when the player declines, the previous line plays on.
-  if (Text::Trim(row->guiderText).empty()) return;
+  if (Text::Trim(row->guiderText).empty() || UnderBattleDialogue()) return;
   if (!AudioPlay::GetInstance().LoadEffectOnceWithAudioName(VoiceName(*row), false, 0)) return;
   if (oldGuiderInfo) AudioPlay::GetInstance().Stop(VoiceName(*oldGuiderInfo));
   oldGuiderInfo = row;

@@ -276,8 +276,11 @@ Routine GetSingleRoleView::HeroReveal(Ref<GetSingleRoleView> self, bool garment)
   const bool guided = !self->isShowOver && self->GuideHook();
   self->isShowOver = true;
   // A reveal the guide leads on from asks nothing: its overlay would stand over the question, and the guide's own
-  // rows place the new hero.
-  if (guided) co_return;
+  // rows place the new hero. The guide's box, which names who came, takes the title's place above the hero.
+  if (guided) {
+    self->roleContainer->SetActive(false);
+    co_return;
+  }
   const auto user = UserInstance::UserData();
   const auto& extra = UserInstance::instance().playerExtra;
   std::vector<int32_t> rIds =

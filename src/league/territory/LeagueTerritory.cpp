@@ -48,6 +48,8 @@ constexpr float kBeastScale = 0.7f;
 constexpr float kDesignWidth = 960, kDesignHeight = 540;
 // How far above a monster's head its name plate stands, in interface units.
 constexpr float kPlateLift = 26;
+// The least room between a name plate and the league's name card above it.
+constexpr float kPlateGap = 12;
 constexpr const char* kEffectsTag = "TeXiao";
 // The grounds and props of the territory, with the spots that the template names for them.
 constexpr const char* kGround = "Scenes/Props/1/ground.prefab";
@@ -116,6 +118,13 @@ bool HasBeastMaterial(const std::vector<Ptr<Pack>>& bag) {
 float HolyLightAngle(int minuteOfDay) { return float(minuteOfDay % 120) / 1.5f - 40.f; }
 
 bool Unfinished(const LeagueTaskProgress& p, const LeagueTaskDefine* def) { return p.times < (def ? def->target : 0); }
+
+Vec2 PlateClearOf(Vec2 at, Vec2 size, const Rect& keepOut, float gap) {
+  const float left = at.x - size.x / 2, right = at.x + size.x / 2, bottom = at.y - size.y / 2, top = at.y + size.y / 2;
+  const bool meets = left < keepOut.xMax() && keepOut.x < right && bottom < keepOut.yMax() && keepOut.y - gap < top;
+  if (!meets) return at;
+  return {at.x, keepOut.y - gap - size.y / 2};
+}
 
 }  // namespace TerritoryRules
 
@@ -281,7 +290,18 @@ void LeagueMonstersMgr::FollowPlates() {
     UiRoot* ui = UiRoot::For(*plate);
     if (!ui || screen.z <= 0) continue;
     const Vec2 at = ui->PixelsToUi(Vec2(screen.x, screen.y));
-    plate->SetLocalPosition({at.x, at.y + kPlateLift, 0});
+    Vec2 place{at.x, at.y + kPlateLift};
+    const Widget* card = plateKeepOut ? plateKeepOut->GetComponent<Widget>() : nullptr;
+    const Widget* own = plate->GetComponent<Widget>();
+    if (card && own && plateKeepOut->activeInHierarchy() && plate->parent()) {
+      // The card's rectangle where the plate's parent holds the plate.
+      const Rect r = card->LocalRect();
+      const Vec3 a = plate->parent()->InverseTransformPoint(plateKeepOut->TransformPoint({r.x, r.y, 0}));
+      const Vec3 b = plate->parent()->InverseTransformPoint(plateKeepOut->TransformPoint({r.xMax(), r.yMax(), 0}));
+      const Rect keepOut{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+      place = TerritoryRules::PlateClearOf(place, own->size(), keepOut, kPlateGap);
+    }
+    plate->SetLocalPosition({place.x, place.y, 0});
   }
 }
 
@@ -433,6 +453,7 @@ Routine LeagueTerritoryView::BuildScene(Ref<LeagueTerritoryView> self) {
   }
   LeagueMonstersMgr::instance = Ref<LeagueMonstersMgr>(mgr);
   mgr->bossNameList = self->NamePlates();
+  mgr->plateKeepOut = self->Header();
   if (mgr->teamCarmera)
     if (auto* view = self->sceneView->GetComponent<SceneView>()) view->pass = Renderer3D::PassFor(mgr->teamCarmera);
   mgr->createMonster(self->progressList);

@@ -38,6 +38,10 @@ float HolyLightAngle(int minuteOfDay);
 inline bool IsPatrol(int32_t taskId) { return taskId <= 9; }
 // Whether a task monster stands for this progress: its task is not done yet.
 bool Unfinished(const LeagueTaskProgress& p, const LeagueTaskDefine* def);
+// Where a task monster's name plate of `size`, wanted at `at`, stands so that it covers none of `keepOut` (the
+// league's name card): where wanted when its top is `gap` or more under the card or beside it, else straight down
+// to `gap` under the card.
+Vec2 PlateClearOf(Vec2 at, Vec2 size, const Rect& keepOut, float gap);
 }  // namespace TerritoryRules
 
 class LeagueTerritoryController : public EasyBaseController<LeagueTerritoryView> {
@@ -56,6 +60,8 @@ class LeagueMonstersMgr : public TemplateComponent {
   static constexpr const char* kMonsterTag = "monster";
   std::vector<Ref<Node>> teamPosList;
   std::vector<Ref<Node>> bossNameList;
+  // The league's name card on the hub, which the plates keep clear of.
+  Ref<Node> plateKeepOut;
   Ref<Camera> teamCarmera;
   Ref<Node> monsterParentObj;
   std::vector<Ptr<LeagueTaskProgress>> leagueTaskProgress;
@@ -104,6 +110,7 @@ class LeagueTerritoryView : public EasyBaseView<LeagueTerritoryController> {
   static void setRedPoint(Node* button, bool visible);
   Ref<Label> MonsterNameLabel() const { return Ref<Label>(monsterNameLabel.get()); }
   std::vector<Ref<Node>> NamePlates() const;
+  Ref<Node> Header() const { return Ref<Node>(header.get()); }
   // Builds the scene of a territory reply that came while the hub was hidden.
   void BuildPendingScene();
   void OpenNotice();
@@ -122,7 +129,7 @@ class LeagueTerritoryView : public EasyBaseView<LeagueTerritoryController> {
       leagueCounterPart{*this, "leagueCounterPart"}, leagueMall{*this, "leagueMall"},
       leagueGodBeast{*this, "leagueGodBeast"}, leagueMine{*this, "leagueMine"};
   Outlet<Node> holyLight{*this, "holyLight"}, sceneView{*this, "sceneView"}, namePlate0{*this, "namePlate0"},
-      namePlate1{*this, "namePlate1"}, namePlate2{*this, "namePlate2"};
+      namePlate1{*this, "namePlate1"}, namePlate2{*this, "namePlate2"}, header{*this, "header"};
   Outlet<Label> monsterNameLabel{*this, "monsterNameLabel"}, leagueNameLabel{*this, "leagueNameLabel"},
       leagueLevelLabel{*this, "leagueLevelLabel"};
 };

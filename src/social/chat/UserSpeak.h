@@ -46,10 +46,19 @@ class UserSpeakView : public EasySmallView {
   void Init(const std::vector<std::string>& con, std::function<void()> callback);
   void PlayFinish();
   const Label* ContentLabel() const { return content.get(); }
+  // The banner's places, about the design screen's middle: under the top bar (where it stands while no window's
+  // ribbon is there), over the top bar's amounts, clear of the notice at its left.
+  static constexpr Vec2 kUnderTheBar{0, 196}, kOverTheBar{140, 247};
+  // Moves the banner to the first of its places that no window's title on the screen reaches into (but for a few
+  // units of its letters' rim), else just under the title. Looked at again while the banner plays.
+  void PickBand();
 
  private:
+  static Routine KeepBand(Ref<UserSpeakView> self);
   void PlayPair(const std::vector<std::string>& pair, std::function<void()> callback, bool fromQueue);
   Outlet<Label> label_name{*this, "label_name"}, content{*this, "content"};
+  Outlet<Node> banner{*this, "banner"};
+  bool keepingBand_ = false;
 };
 
 // The bag's horn input: the text, a colour and the send button.

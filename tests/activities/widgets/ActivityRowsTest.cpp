@@ -238,6 +238,25 @@ TEST_F(ActivityRows, ExchangeAndFestivalForms) {
   EXPECT_FALSE(On(row, "objBtn"));
 }
 
+// The VIP double mark of a day leaves the award's name under the award in sight, in both sign-in calendars.
+TEST_F(ActivityRows, TheVipDoubleMarkOfADayCoversNotTheAwardsName) {
+  for (const char* path : {"UIPrefab/Activities/ActivitySignInCell", "UIPrefab/Activities/SignInDayCell"}) {
+    SCOPED_TRACE(path);
+    ActivityItem& cell = Row(path);
+    auto award = MakePtr<SignInAward>();
+    award->type = Award::TYPE_GOLD;
+    award->num = 5000;
+    award->vipLevel = 3;
+    cell.InitSignInItem(award, 4, 2);
+    Frames(2);
+    const Rect mark = Bounds(Part(cell, "signInVipTag")), name = Bounds(Part(cell, "itemName"));
+    const bool apart = mark.xMax() <= name.x || name.xMax() <= mark.x || mark.yMax() <= name.y || name.yMax() <= mark.y;
+    EXPECT_TRUE(apart) << "mark " << mark.x << "," << mark.y << " " << mark.w << "x" << mark.h << " name " << name.x
+                       << "," << name.y << " " << name.w << "x" << name.h;
+    EXPECT_TRUE(Covers(cell.node(), Part(cell, "signInVipTag")));
+  }
+}
+
 TEST_F(ActivityRows, SignInCellsMarkTheSignedDaysAndTodaysCellSigns) {
   std::vector<int> signs;
   for (int index : {0, 2}) {
@@ -251,6 +270,7 @@ TEST_F(ActivityRows, SignInCellsMarkTheSignedDaysAndTodaysCellSigns) {
     EXPECT_EQ(On(cell, "signInMask"), index < 2);
     EXPECT_EQ(On(cell, "signInCheckMark"), index < 2);
     EXPECT_EQ(On(cell, "signInlbVip"), index == 2);
+    EXPECT_EQ(On(cell, "signInVipTag"), index == 2);
     if (index == 2) {
       EXPECT_EQ(TextOf(cell.node(), "signInlbVip"), "v3双倍");
       cell.SetSignInItem(index, [&](int i) { signs.push_back(i); });
