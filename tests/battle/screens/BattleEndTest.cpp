@@ -355,6 +355,13 @@ TEST_F(BattleEndTest, ArenaRankChangeDrawsOverTheRewardsThatComeInUnderIt) {
   EXPECT_GT(first.yMax(), lines.y + lines.h / 2) << "the highest rank on the first line";
   EXPECT_LT(last.y, lines.y + lines.h / 2) << "the award on the last line";
   EXPECT_NEAR((first.y + first.h / 2 + last.y + last.h / 2) / 2, lines.y + lines.h / 2, 2.0f) << "about the middle";
+  EXPECT_NEAR(first.x, Bounds(v.currRanking->node()).x, 0.5f) << "the numbers one under another";
+  EXPECT_NEAR(first.x, Bounds(*v.hightextAward).x, 0.5f) << "the numbers one under another";
+  // The gain's green number and white bracket would not show on the light board: they stand on a dark plate.
+  const Rect plate = Bounds(*v.node().FindDeep("upRankBg")), gain = Bounds(v.upRankNum->node());
+  EXPECT_TRUE(Covers(*v.node().FindDeep("upRankBg"), *v.node().FindDeep("upRankNumOpen")));
+  EXPECT_GT(gain.x, plate.x);
+  EXPECT_LT(gain.x + 24, plate.x + plate.w) << "room on the plate for the number and its bracket";
 }
 
 TEST_F(BattleEndTest, AutoContinueSwitchActsAtOnceAndItsCountdownStopsWhenSwitchedOff) {

@@ -151,6 +151,7 @@ void Join(SandboxCall& c, Book& b, int32_t position) {
   p.leagueContribution = total;
   p.personContribution = 0;
   TheStore().applications.erase(p.playerId);
+  if (position != LeaguePlayer::LEAGUE_MASTER) LeagueWorld::LogJoined(c, b, p.name);
 }
 
 // The officer's answer to applications that have waited long enough: the first league that has room takes him.
