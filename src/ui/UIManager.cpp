@@ -423,6 +423,8 @@ Ref<Node> UIManager::ShowPanel(const std::string& name, Node* parent) {
   std::string error;
   Ref<Node> go = Templates::Instantiate(key, under.get(), &error);
   if (!go) EngineLog::Warn("加载对象不存在:" + name + (error.empty() ? "" : " (" + error + ")"));
+  // A screen hidden under the next one keeps its atlas pages, so that it shows again at once when it comes back.
+  if (go) go->GetOrAddComponent<KeepsPages>();
   // What opens beside the screens (a small pop-up, a toast, the top bar) stands over the screens shown so far; a
   // template that is one panel, built inside a screen, stands among that screen's panels at the highest depth its
   // own parts reach, as a pop-up opened over a pop-up of the screen does.

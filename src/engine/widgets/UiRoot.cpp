@@ -464,6 +464,31 @@ int UiRoot::DrawOrder(const Widget& w) {
   return -1;
 }
 
+std::vector<Texture*> UiRoot::LeavingDrawnUnder(const Node& n) const {
+  std::vector<Texture*> out;
+  for (const Item& it : lastItems_) {
+    if (!it.texture || !it.texture->leavesWhenUnused() || !it.widget->IsAlive()) continue;
+    const Node* at = it.widget->nodePtr();
+    if (at && (at == &n || at->IsChildOf(n))) out.push_back(it.texture);
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+void KeepsPages::OnDisable() {
+  LetGoAll();
+  const UiRoot* root = UiRoot::For(node());
+  if (!root) return;
+  held_ = root->LeavingDrawnUnder(node());
+  for (Texture* t : held_) t->Hold();
+}
+
+void KeepsPages::LetGoAll() {
+  for (const Texture* t : held_) Texture::LetGo(t);
+  held_.clear();
+}
+
 Node* UiRoot::FindVisibleText(const std::string& text) {
   Prepare();
   for (const Item& it : lastItems_)

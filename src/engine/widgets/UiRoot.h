@@ -100,6 +100,9 @@ class UiRoot : public Component {
   // The widget's place in the drawing order (what comes later draws over what comes before), or -1 when it is not
   // drawn.
   int DrawOrder(const Widget& w);
+  // The pictures that may leave GL which the list as last built draws for widgets at or under `n` (without building
+  // it again: a node just hidden still counts).
+  std::vector<Texture*> LeavingDrawnUnder(const Node& n) const;
 
   // For scripted taps: the first visible widget whose shown text (tags removed) is `text`, or null.
   Node* FindVisibleText(const std::string& text);
@@ -220,4 +223,21 @@ class UiRoot : public Component {
   std::vector<int> hooks_;
   mutable Mat4 inverse_;
   mutable uint32_t inverseVersion_ = 0;
+};
+
+// On a node that is hidden and shown again as a whole (a screen under the one opened over it): while it is hidden,
+// the pictures that may leave GL which its widgets drew when it was last shown stay, so that it comes back at once
+// instead of reading them again. They may leave once it shows no more of them, or is destroyed.
+class KeepsPages : public Component {
+ public:
+  const std::vector<Texture*>& held() const { return held_; }
+
+ protected:
+  void OnEnable() override { LetGoAll(); }
+  void OnDisable() override;
+  void OnDestroy() override { LetGoAll(); }
+
+ private:
+  void LetGoAll();
+  std::vector<Texture*> held_;
 };

@@ -1379,6 +1379,43 @@ TEST_F(UiTest, ThePagesOfOneAtlasDrawInTreeOrderAsOnePictureWould) {
   EXPECT_EQ(drawn, (std::vector<const Texture*>{theme->texture().get(), page.get(), theme->texture().get()}));
 }
 
+// A screen hidden under another keeps the pages its widgets drew: it comes back without reading them again, and
+// they may leave once it is gone.
+TEST_F(UiTest, AHiddenScreenKeepsItsPagesUntilItGoes) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  int fetched = 0;
+  Ptr<Texture> page = Texture::FromSource(64, 64, "flowers", [&] {
+    ++fetched;
+    return Image(64, 64, 0xFF60A0FF);
+  });
+  page->SetLeavesWhenUnused(true);
+  AddPagedAtlas(theme, page);
+  Ref<Node> screen = Build(R"(<frame><sprite name="rose" sprite="rose" size="64 64"/></frame>)");
+  screen->AddComponent<KeepsPages>();
+  Frame();
+  const Image shown = root->Screenshot();
+  ASSERT_TRUE(page->InGl());
+  ASSERT_EQ(fetched, 1);
+
+  screen->SetActive(false);  // another screen opened over it
+  for (int i = 0; i < 400; ++i) Frame();
+  EXPECT_TRUE(page->InGl()) << "the hidden screen's page stays";
+  screen->SetActive(true);
+  Frame();
+  const Image again = root->Screenshot();
+  EXPECT_EQ(fetched, 1) << "it shows again without reading its page";
+  EXPECT_TRUE(again.pixels == shown.pixels);
+
+  screen->SetActive(false);
+  for (int i = 0; i < 10; ++i) Frame();
+  Destroy(screen);
+  for (int i = 0; i < 400; ++i) Frame();
+  EXPECT_FALSE(page->InGl()) << "gone, it keeps nothing";
+  EXPECT_EQ(page->holds(), 0);
+}
+
 // A sprite on an atlas page of its own: the page is drawn while the sprite shows, leaves GL and memory once no
 // list has drawn it for a while, and comes back the same when the sprite shows again. The first page stays.
 TEST_F(UiTest, AnAtlasPageLeavesOnceNothingShowsItAndComesBackTheSame) {

@@ -176,10 +176,15 @@ void Texture::SetLeavesWhenUnused(bool leaves) {
     std::erase(Leaving(), this);
 }
 
+void Texture::LetGo(const Texture* t) {
+  for (Texture* held : Leaving())
+    if (held == t && held->holds_ > 0) --held->holds_;
+}
+
 int Texture::LeaveUnused(const std::function<bool(const Texture*)>& inUse, int frame, int afterFrames) {
   int left = 0;
   for (Texture* t : Leaving()) {
-    if (inUse(t)) {
+    if (t->holds_ > 0 || inUse(t)) {
       t->unusedSince_ = -1;
       continue;
     }

@@ -76,6 +76,12 @@ class Texture {
   // only some screens use): see LeaveUnused.
   void SetLeavesWhenUnused(bool leaves);
   bool leavesWhenUnused() const { return leavesWhenUnused_; }
+  // A hold keeps a picture that may leave from leaving while nothing draws it (the page of a screen hidden under
+  // another, which shows it again when it comes back); LetGo ends one. Of a picture no longer among those that may
+  // leave (gone meanwhile), LetGo does nothing.
+  void Hold() { ++holds_; }
+  static void LetGo(const Texture* t);
+  int holds() const { return holds_; }
   // Of the pictures that may leave, those that `inUse` has not named since frame `frame - afterFrames` leave GL
   // and let go of their pixels (they are fetched again when next drawn); call it once a frame. The number that left.
   static int LeaveUnused(const std::function<bool(const Texture*)>& inUse, int frame, int afterFrames);
@@ -137,6 +143,7 @@ class Texture {
   // Whether the texel's alpha, in what is in memory, is 255.
   bool OpaqueTexel(const uint8_t* row, int x) const { return row[coverage_ ? x : 4 * x + 3] == 255; }
   const void* drawGroup_ = nullptr;  // only compared, never followed
+  int holds_ = 0;                    // the holds that keep it from leaving while nothing draws it
   int unusedSince_ = -1;             // the frame since which LeaveUnused has not found it in use (-1: in use)
   uint64_t contentVersion_ = 0;
   // One bit a texel, rows from the top, set where the texel is fully opaque; empty when none is or all are.
