@@ -23,6 +23,9 @@ namespace {
 
 // How far past an edge's pixels smoothing reads, and so how far a change spreads once edges are smoothed.
 constexpr int kSmoothReach = 6;
+// What opaque draws over a view hide is worth the checks of the parts reaching into it from this size on each side
+// (a window's body, not a button).
+constexpr int kLeastCore = 32;
 
 // Every mesh is drawn by one vertex program: a skinned part's vertices are posed on our side first (see
 // Renderer3D::Gl::Posed), a rigid part's by its model matrix here.
@@ -1167,7 +1170,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       const PixelSpan c{std::max(r.x + kSmoothReach, box[0]), std::max(r.y + kSmoothReach, box[1]),
                         std::min(r.x + r.w - kSmoothReach, box[0] + box[2]),
                         std::min(r.y + r.h - kSmoothReach, box[1] + box[3])};
-      if (c.x1 > c.x0 && c.y1 > c.y0) cores.push_back(c);
+      if (c.x1 - c.x0 >= kLeastCore && c.y1 - c.y0 >= kLeastCore) cores.push_back(c);
     }
     bool masking = false;  // drawing what moves, over the still scene
     auto smoothCovers = [&] {

@@ -1566,7 +1566,7 @@ TEST_F(SceneRender, AFigureUnderAnOpaqueWindowSendsOnlyWhatShowsAndLooksAsDrawnW
   dusk.SetPixel(1, 0, 0xE0A0C0FFu);
   Texture sky(std::move(dusk));
   // The window's frame: a clear ring two texels wide round an opaque middle, nine-slice borders of four; over x 100
-  // to 200 and y 40 to 90 its opaque middle runs from x 104 to 196 and y 44 to 86, over the figure's upper half, so
+  // to 200 and y 36 to 90 its opaque middle runs from x 104 to 196 and y 40 to 86, over the figure's upper half, so
   // that what the figure changes above and below it is drawn again in one box.
   Image frame(16, 16, 0x00000000u);
   frame.Fill(2, 2, 12, 12, 0xE0D0B0FFu);
@@ -1587,8 +1587,8 @@ TEST_F(SceneRender, AFigureUnderAnOpaqueWindowSendsOnlyWhatShowsAndLooksAsDrawnW
     d.frame = &slices;
     d.textureWidth = d.textureHeight = 16;
     d.kind = SpriteKind::Sliced;
-    d.width = 100, d.height = 50;
-    d.transform = Affine2::Translate(100, 40);
+    d.width = 100, d.height = 54;
+    d.transform = Affine2::Translate(100, 36);
     Geometry g;
     BuildSprite(d, g);
     g.Append(list, &window);
