@@ -443,13 +443,7 @@ Routine SweepManager::WaterLater(bool own) {
 
 // Skipping works on the player's own tree only: a visited friend's record is never paid for or overwritten.
 void SweepManager::SkipHarvestWait() {
-  if (!OwnShown()) return;
-  // With no harvest waiting there is no wait to skip: the button opens the tree's pop-up, as a tap on the tree does,
-  // rather than doing nothing.
-  if (!dhTreeInfo || dhTreeInfo->farmLastTime <= 0) {
-    GoToTreeView();
-    return;
-  }
+  if (!OwnShown() || !dhTreeInfo || dhTreeInfo->farmLastTime <= 0) return;
   ReqDollHouseEvent().GetStopFarmDiamondNum(
       {this, [this](int32_t n) {
          const Ptr<UserData> user = UserInstance::UserData();
