@@ -182,12 +182,12 @@ std::vector<std::string> Strings(const Json& j, const char* name) {
   return out;
 }
 
-// A bundle's size in bytes: absent is 0; anything but a whole number that fits is refused, not converted.
+// A bundle's size in bytes: absent is 0; anything but a whole number from 0 that fits is refused, not converted
+// (a size below 0 would take its bytes off the download that a set of keys needs).
 int64_t SizeOf(const Json& b, const std::string& name) {
   if (!b.contains("size")) return 0;
   const Json& v = b["size"];
-  if (v.is_number_integer() && (!v.is_number_unsigned() || v.get<uint64_t>() <= uint64_t(INT64_MAX)))
-    return v.get<int64_t>();
+  if (v.is_number_unsigned() && v.get<uint64_t>() <= uint64_t(INT64_MAX)) return v.get<int64_t>();
   throw std::runtime_error("bundle " + name + " has no valid size");
 }
 

@@ -590,10 +590,10 @@ TEST(Assets, TheContentBuildsCatalogForm) {
 }
 
 // A bundle's size is a whole number of bytes: a catalog whose size is anything else is refused with its reason,
-// in both forms, and never converted (a huge fraction would not fit).
+// in both forms, and never converted (a huge fraction would not fit; a size below 0 would shrink a download).
 TEST(Assets, ABundleSizeThatIsNoWholeNumberRefusesTheCatalog) {
   const std::string hash(64, 'a');
-  for (const std::string size : {"1e300", "-1e300", "2.5", "\"12\"", "18446744073709551615", "null"}) {
+  for (const std::string size : {"1e300", "-1e300", "2.5", "\"12\"", "18446744073709551615", "null", "-1", "-4096"}) {
     const std::string lists =
         R"({"bundles":[{"name":"b","url":"b.bundle","hash":")" + hash + R"(","size":)" + size + R"(}],"assets":[]})";
     const std::string maps =
