@@ -61,7 +61,12 @@ TEST_F(MailWindowShapes, TheHornBannerLeavesTheWindowsTitleInSight) {
     Node* title = window ? window->FindDeep("title") : nullptr;
     Node* back = speak.FindDeep("bannerBack");
     ASSERT_TRUE(title && back);
-    const Rect t = Bounds(*title->FindDeep("label")), b = Bounds(*back);
+    // The title's letters: its label's printed size about the label's middle.
+    Node* text = title->FindDeep("label");
+    ASSERT_TRUE(text);
+    const Rect box = Bounds(*text), b = Bounds(*back);
+    const Vec2 printed = text->GetComponent<Label>()->printedSize();
+    const Rect t{box.Center().x - printed.x / 2, box.Center().y - printed.y / 2, printed.x, printed.y};
     EXPECT_TRUE(b.y >= t.yMax() || b.yMax() <= t.y)
         << "banner " << b.y << ".." << b.yMax() << " title " << t.y << ".." << t.yMax();
     EXPECT_LE(b.yMax(), root->VisibleSize().y / 2);  // whole on the screen

@@ -76,10 +76,19 @@ Vec2 Label::NaturalSize() const {
 
 void Label::PrepareLayout(float pixelScale) { Relayout(pixelScale); }
 
-// Lays the text out for this scale and box. Shrink tries smaller pixel sizes until the text fits; the resize modes
-// set the box from the text (which the anchors then see).
-void Label::Relayout(float scale) {
+// The glyphs of a layout to come, at the size it is first tried at, start on the font's helper threads: the layout
+// pass then finds most of them made. A label that shrinks draws at a smaller size; its full-size ones go unused.
+void Label::PrefetchLayout(float scale) {
   if (scale <= 0) scale = 1;
+  Restyle();
+  const bool sameScale = std::fabs(scale - laidScale_) <= 1e-4f * scale;
+  if (!layoutDirty_ && sameScale) return;
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+  Font& font = *Font::Default();
+  for (char32_t cp : styled_.chars) font.Prefetch(cp, pixelSize);
+}
+
+void Label::Restyle() {
   if (!styledValid_ || !(styledColor_ == color())) {
     styled_ = StyledText::Parse(text_, color(), tags_);
     breaks_.clear();
@@ -87,6 +96,13 @@ void Label::Relayout(float scale) {
     styledValid_ = true;
     layoutDirty_ = true;
   }
+}
+
+// Lays the text out for this scale and box. Shrink tries smaller pixel sizes until the text fits; the resize modes
+// set the box from the text (which the anchors then see).
+void Label::Relayout(float scale) {
+  if (scale <= 0) scale = 1;
+  Restyle();
   // The scale from the layout pass and the one from drawing may differ in the last bit.
   bool sameScale = std::fabs(scale - laidScale_) <= 1e-4f * scale;
   if (!layoutDirty_ && sameScale && size() == laidSize_ && layout_.atlasGeneration == Font::AtlasGeneration()) return;

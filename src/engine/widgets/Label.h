@@ -42,6 +42,7 @@ class Label : public Widget {
   bool isText() const override { return true; }
   Texture* texture() const override;
   void PrepareLayout(float pixelScale) override;
+  void PrefetchLayout(float pixelScale) override;
   void Build(Geometry& out, const WidgetBuild& b) override;
   const char* kind() const override { return "label"; }
   std::string shownText() const override;
@@ -49,6 +50,7 @@ class Label : public Widget {
 
  private:
   void Relayout(float pixelScale);
+  void Restyle();
   void TextChanged();
   std::string text_;
   float fontSize_ = 20;

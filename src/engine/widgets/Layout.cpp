@@ -243,7 +243,16 @@ void Walk(Node& n, float scale) {
 }
 }  // namespace
 
+namespace {
+void Prefetch(Node& n, float scale) {
+  if (!n.activeInHierarchy()) return;
+  if (Widget* w = PartsOf(n).widget) w->PrefetchLayout(scale * n.lossyScale().x);
+  for (auto& ch : n.children()) Prefetch(*ch, scale);
+}
+}  // namespace
+
 void RunLayouts(Node& root) {
   UiRoot* r = root.GetComponent<UiRoot>();
+  Prefetch(root, r ? r->scale() : 1);
   Walk(root, r ? r->scale() : 1);
 }

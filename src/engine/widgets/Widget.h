@@ -61,6 +61,8 @@ class Widget : public Component, public Tintable, public UiPart {
 
   // Runs before anchors and layouts: a widget whose size follows its content (a growing label) sets it here.
   virtual void PrepareLayout(float pixelScale) {}
+  // Before a layout pass: starts whatever slow work PrepareLayout will need at this scale (a label's new glyphs).
+  virtual void PrefetchLayout(float pixelScale) {}
 
   // Drawing, for the root.
   virtual Texture* texture() const { return nullptr; }

@@ -50,7 +50,7 @@ class UserSpeakView : public EasySmallView {
   const Label* ContentLabel() const { return content.get(); }
   // The banner's places, about the design screen's middle: under the top bar (where it stands while no window's
   // ribbon is there), over the top bar's amounts, clear of the notice at its left.
-  static constexpr Vec2 kUnderTheBar{0, 196}, kOverTheBar{140, 247};
+  static constexpr Vec2 kUnderTheBar{0, 196}, kOverTheBar{140, 241};
   // Moves the banner to the first of its places that no window's title on the screen reaches into (but for a few
   // units of its letters' rim), else just under the title. Looked at again while the banner plays.
   void PickBand();

@@ -238,6 +238,52 @@ TEST(TextLayout, AnOutlineIsThePenSetOnEveryCoveredPixel) {
   }
 }
 
+// Glyphs asked for ahead are made on helper threads with faces of their own and come out as the font makes them
+// itself: the same pixels, bearings and advance, whether Advance or Get takes them first, and whether a helper or
+// the caller got to them first (many at once, taken straight away, so that both happen).
+TEST(TextLayout, AGlyphAskedForAheadIsTheGlyphTheFontMakes) {
+  Font& f = *Font::Default();
+  const int size = 43;  // a size no other test asks for
+  FT_Library lib = nullptr;
+  FT_Face face = nullptr;
+  ASSERT_EQ(FT_Init_FreeType(&lib), 0);
+  ASSERT_EQ(FT_New_Face(lib, f.path().c_str(), 0, &face), 0);
+  FT_Set_Pixel_Sizes(face, 0, FT_UInt(size));
+  std::vector<char32_t> cps;
+  for (char32_t cp = U'乙'; cps.size() < 120; ++cp) cps.push_back(cp);
+  cps.push_back(U'A'), cps.push_back(U' '), cps.push_back(U'\U0001F600');  // a letter, a space, one the face lacks
+  for (char32_t cp : cps) f.Prefetch(cp, size);
+  const Texture& atlas = *Font::Atlas();
+  int checked = 0;
+  for (size_t i = 0; i < cps.size(); ++i) {
+    const char32_t cp = cps[i];
+    const float measured = i % 3 == 0 ? f.Advance(cp, size) : -1;
+    const Glyph g = f.Get(cp, size);
+    ASSERT_EQ(FT_Load_Glyph(face, FT_Get_Char_Index(face, cp), FT_LOAD_DEFAULT), 0);
+    ASSERT_EQ(FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL), 0);
+    const FT_Bitmap& bm = face->glyph->bitmap;
+    EXPECT_EQ(g.found, FT_Get_Char_Index(face, cp) != 0) << int(cp);
+    EXPECT_EQ(g.advance, face->glyph->advance.x / 64.f) << int(cp);
+    if (measured >= 0) EXPECT_EQ(measured, g.advance) << int(cp);
+    ASSERT_EQ(g.width, int(bm.width)) << int(cp);
+    ASSERT_EQ(g.height, int(bm.rows)) << int(cp);
+    if (g.width == 0) continue;
+    EXPECT_EQ(g.left, face->glyph->bitmap_left) << int(cp);
+    EXPECT_EQ(g.top, face->glyph->bitmap_top) << int(cp);
+    const int x0 = int(g.u0 * atlas.width() + 0.5f), y0 = int(g.v0 * atlas.height() + 0.5f);
+    int differing = 0;
+    for (int y = 0; y < g.height; ++y)
+      for (int x = 0; x < g.width; ++x)
+        differing +=
+            atlas.coverage().at(size_t(y0 + y) * size_t(atlas.width()) + size_t(x0 + x)) != bm.buffer[y * bm.pitch + x];
+    EXPECT_EQ(differing, 0) << int(cp);
+    ++checked;
+  }
+  EXPECT_GT(checked, 100);
+  FT_Done_Face(face);
+  FT_Done_FreeType(lib);
+}
+
 // The atlas starts short and grows taller as glyphs fill it: a glyph made before keeps its pixels, found at its
 // coordinates for the new height, and layouts made before are told that they are stale.
 TEST(TextLayout, TheGlyphAtlasGrowsKeepingTheGlyphsItHolds) {

@@ -23,6 +23,9 @@ namespace {
 
 // How far past an edge's pixels smoothing reads, and so how far a change spreads once edges are smoothed.
 constexpr int kSmoothReach = 6;
+// What opaque draws over a view hide is worth the checks of the parts reaching into it from this size on each side
+// (a window's body, not a button).
+constexpr int kLeastCore = 32;
 
 // Every mesh is drawn by one vertex program: a skinned part's vertices are posed on our side first (see
 // Renderer3D::Gl::Posed), a rigid part's by its model matrix here.
@@ -185,6 +188,7 @@ struct GpuMesh {
   std::vector<std::array<uint16_t, 4>> slots;
   std::vector<Vec4> weights;
   unsigned posedVao = 0, posedVbo = 0;
+  std::vector<PosedVertex> posedVertices;
   std::vector<Mat4> posedWith;
   bool posed = false;
 };
@@ -259,6 +263,23 @@ PixelSpan Cover(const Bounds& world, const Mat4& viewProjection, const int (&vie
               static_cast<int>(std::ceil(std::min(limit, y1 + kMargin)))};
   r = {std::max(r.x0, all.x0), std::max(r.y0, all.y0), std::min(r.x1, all.x1), std::min(r.y1, all.y1)};
   return Area(r) > 0 && r.x1 > r.x0 && r.y1 > r.y0 ? r : PixelSpan{};
+}
+
+// Takes `cut` out of `rects`, each cut into at most four.
+void CutSpans(std::vector<PixelSpan>& rects, const PixelSpan& cut) {
+  std::vector<PixelSpan> out;
+  out.reserve(rects.size());
+  for (const PixelSpan& r : rects) {
+    const PixelSpan o{std::max(r.x0, cut.x0), std::max(r.y0, cut.y0), std::min(r.x1, cut.x1), std::min(r.y1, cut.y1)};
+    if (o.x1 <= o.x0 || o.y1 <= o.y0) {
+      out.push_back(r);
+      continue;
+    }
+    for (const PixelSpan& p : {PixelSpan{r.x0, r.y0, r.x1, o.y0}, PixelSpan{r.x0, o.y1, r.x1, r.y1},
+                               PixelSpan{r.x0, o.y0, o.x0, o.y1}, PixelSpan{o.x1, o.y0, r.x1, o.y1}})
+      if (p.x1 > p.x0 && p.y1 > p.y0) out.push_back(p);
+  }
+  rects = std::move(out);
 }
 
 // The light that every mesh of a frame is shaded by.
@@ -489,6 +510,7 @@ struct Renderer3D::Gl {
       roughFbo = roughColor = roughDepth = 0;
       roughWidth = roughHeight = 0;
       roughRefused = false;
+      seenIbo = 0;
       glGenVertexArrays(1, &effectVao);
       glGenBuffers(1, &effectVbo);
       glGenBuffers(1, &effectIbo);
@@ -932,6 +954,7 @@ struct Renderer3D::Gl {
         std::memcmp(g.posedWith.data(), joints.data(), joints.size() * sizeof(Mat4)) == 0)
       return g.posedVao;
     const size_t n = g.slots.size();
+    std::vector<PosedVertex>& posedVertices = g.posedVertices;
     posedVertices.resize(n);
     for (size_t i = 0; i < n; ++i) {
       // The blend of the vertex's joint matrices, as the weights give it, applied to its place and normal.
@@ -965,7 +988,56 @@ struct Renderer3D::Gl {
     ++posed;
     return g.posedVao;
   }
-  std::vector<PosedVertex> posedVertices;
+
+  // Of a skinned part posed as `g` was last posed, drawn through `viewport` by `viewProjection`: the indices of
+  // its triangles but those whose pixels lie wholly inside one of `cores` or wholly outside `box`, into `kept`.
+  // False when none is left out (the part's own indices draw it then).
+  bool SeenTriangles(const GpuMesh& g, const MeshPrimitive& p, const Mat4& viewProjection, const int (&viewport)[4],
+                     const int (&box)[4], const std::vector<PixelSpan>& cores, std::vector<uint32_t>& kept) {
+    const size_t n = g.posedVertices.size();
+    screen.resize(n);
+    const float* m = viewProjection.m;
+    for (size_t i = 0; i < n; ++i) {
+      const float* a = g.posedVertices[i].pos;
+      const float x = m[0] * a[0] + m[4] * a[1] + m[8] * a[2] + m[12];
+      const float y = m[1] * a[0] + m[5] * a[1] + m[9] * a[2] + m[13];
+      const float w = m[3] * a[0] + m[7] * a[1] + m[11] * a[2] + m[15];
+      // Near the eye or behind it a point has no place on the screen: its triangles are kept.
+      screen[i] = w > 1e-4f ? Vec3{viewport[0] + (x / w * 0.5f + 0.5f) * viewport[2],
+                                   viewport[1] + (y / w * 0.5f + 0.5f) * viewport[3], 1}
+                            : Vec3{0, 0, 0};
+    }
+    // A pixel wider all round than the corners, for the rasteriser's rounding.
+    constexpr float kSlack = 1;
+    kept.clear();
+    kept.reserve(p.indices.size());
+    bool left = false;
+    for (size_t t = 0; t + 3 <= p.indices.size(); t += 3) {
+      const uint32_t* ix = &p.indices[t];
+      bool keep = ix[0] >= n || ix[1] >= n || ix[2] >= n;
+      if (!keep) {
+        const Vec3 &a = screen[ix[0]], &b = screen[ix[1]], &c = screen[ix[2]];
+        keep = a.z == 0 || b.z == 0 || c.z == 0;
+        if (!keep) {
+          const float x0 = std::min({a.x, b.x, c.x}) - kSlack, x1 = std::max({a.x, b.x, c.x}) + kSlack;
+          const float y0 = std::min({a.y, b.y, c.y}) - kSlack, y1 = std::max({a.y, b.y, c.y}) + kSlack;
+          auto within = [&](const PixelSpan& k) {
+            return x0 >= float(k.x0) && x1 <= float(k.x1) && y0 >= float(k.y0) && y1 <= float(k.y1);
+          };
+          keep = std::isfinite(x0 + x1 + y0 + y1) && x1 > float(box[0]) && x0 < float(box[0] + box[2]) &&
+                 y1 > float(box[1]) && y0 < float(box[1] + box[3]) && std::none_of(cores.begin(), cores.end(), within);
+        }
+      }
+      if (keep)
+        kept.insert(kept.end(), ix, ix + 3);
+      else
+        left = true;
+    }
+    return left;
+  }
+  std::vector<Vec3> screen;  // each posed vertex's place in target pixels (z 0 where it has none)
+  std::vector<uint32_t> seen;
+  unsigned seenIbo = 0;
 
   Texture* ModelImage(const ModelData& model, int image) {
     if (image < 0 || image >= static_cast<int>(model.images.size())) return nullptr;
@@ -1089,7 +1161,21 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
     std::vector<Mat4> palette;
     // Where the meshes drawn since the last smoothing lie.
     std::vector<PixelSpan> covers;
+    // What opaque draws over the view hide, taken in by the reach of smoothing all round, so that no pixel that
+    // shows reads one of them: a moving part that lies wholly inside one is left out, a skinned one that reaches
+    // into one sends only its triangles that may show, and what moves is not smoothed there. The still scene is
+    // drawn and smoothed whole, as it is kept for the frames after.
+    std::vector<PixelSpan> cores;
+    for (const PixelRect& r : hidden_) {
+      const PixelSpan c{std::max(r.x + kSmoothReach, box[0]), std::max(r.y + kSmoothReach, box[1]),
+                        std::min(r.x + r.w - kSmoothReach, box[0] + box[2]),
+                        std::min(r.y + r.h - kSmoothReach, box[1] + box[3])};
+      if (c.x1 - c.x0 >= kLeastCore && c.y1 - c.y0 >= kLeastCore) cores.push_back(c);
+    }
+    bool masking = false;  // drawing what moves, over the still scene
     auto smoothCovers = [&] {
+      if (masking)
+        for (const PixelSpan& c : cores) CutSpans(covers, c);
       if (keptView && covers.empty()) {
         // Nothing to smooth; the unsmoothed view is kept all the same, for the frames after.
         GLint target = 0;
@@ -1125,7 +1211,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
         for (int j : g->palette) palette.push_back(j < static_cast<int>(d.skin->size()) ? (*d.skin)[j] : d.world);
       }
       PixelSpan cover;
-      if (smooth || inPart) {
+      if (smooth || inPart || (masking && !cores.empty())) {
         const Bounds& local = d.model->meshes[d.mesh].primitives[d.primitive].bounds;
         Bounds world;
         if (skinned)
@@ -1140,6 +1226,16 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
         if (cover.x1 + reach <= box[0] || cover.x0 - reach >= box[0] + box[2] || cover.y1 + reach <= box[1] ||
             cover.y0 - reach >= box[1] + box[3])
           return;
+      }
+      auto holds = [&](const PixelSpan& c) {
+        return cover.x0 >= c.x0 && cover.y0 >= c.y0 && cover.x1 <= c.x1 && cover.y1 <= c.y1;
+      };
+      auto meets = [&](const PixelSpan& c) {
+        return cover.x0 < c.x1 && c.x0 < cover.x1 && cover.y0 < c.y1 && c.y0 < cover.y1;
+      };
+      if (masking && Area(cover) > 0 && std::any_of(cores.begin(), cores.end(), holds)) {
+        ++stats_.unseen;
+        return;
       }
       const Material3D& m = *d.material;
       Texture* tex = textureOf(d);
@@ -1156,11 +1252,30 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       glUniform1i(uLit, m.lit);
       if (m.doubleSided) glDisable(GL_CULL_FACE);
       glBindVertexArray(vao);
-      glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+      // A figure that reaches under what hides its view sends only its triangles that may show.
+      int drawn = g->indexCount;
+      const bool culled = skinned && masking && std::any_of(cores.begin(), cores.end(), meets) &&
+                          gl.SeenTriangles(*g, d.model->meshes[d.mesh].primitives[d.primitive], v.viewProjection,
+                                           viewport, box, cores, gl.seen);
+      if (culled) {
+        if (!gl.seenIbo) glGenBuffers(1, &gl.seenIbo);
+        drawn = static_cast<int>(gl.seen.size());
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl.seenIbo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(gl.seen.size() * sizeof(uint32_t)),
+                     gl.seen.data(), GL_STREAM_DRAW);
+        stats_.unseen += (g->indexCount - drawn) / 3;
+      }
+      // With its range told, GL need not read the new indices through to find it.
+      if (culled && drawn > 0)
+        glDrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(g->posedVertices.size() - 1), drawn, GL_UNSIGNED_INT,
+                            nullptr);
+      else if (drawn > 0)
+        glDrawElements(GL_TRIANGLES, drawn, GL_UNSIGNED_INT, nullptr);
+      if (culled) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g->ibo);  // the part's vertex array keeps its own
       if (m.doubleSided) glEnable(GL_CULL_FACE);
       if (smooth && Area(cover) > 0) covers.push_back(cover);
       ++stats_.drawCalls;
-      stats_.triangles += g->indexCount / 3;
+      stats_.triangles += drawn / 3;
     };
     // A fading panel fades its 3D view too: then even opaque parts blend.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -1232,6 +1347,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
     }
     // The next frame of a kept frame may draw in part only when it smooths in the same two steps.
     if (keptView) keptView->split = fromCopy || (kept && kept->holds);
+    masking = true;
     for (const MeshDraw* d : moving) draw(*d);
     glEnable(GL_BLEND);
     for (const MeshDraw& d : q.transparent) draw(d);
@@ -1548,9 +1664,12 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
   const int viewport[4] = {x, y, w, h};
   bool rough = box[2] > 0 && box[3] > 0 && keep && DrawsRough(camera, q.view, clear, alpha);
   if (rough) rough = DrawRough(q, camera, viewport, box);
-  if (!rough && box[2] > 0 && box[3] > 0)
+  if (!rough && box[2] > 0 && box[3] > 0) {
+    if (kept && kept->hidden) hidden_ = *kept->hidden;
     DrawQueue(q, Mathf::Clamp01(alpha), clearView, keep ? &camera : nullptr, box, targetWidth, targetHeight, smoothing,
               viewport, view, whole);
+    hidden_.clear();
+  }
   if (rough && view) view->split = false, view->holds = false;
   if (view) {
     ViewSummary now = Summarise(

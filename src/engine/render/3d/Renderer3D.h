@@ -19,6 +19,7 @@ class Renderer3D {
     int smoothed = 0;   // views whose edges were smoothed
     int rough = 0;      // views drawn at a fraction of their size, moving
     int posed = 0;      // skinned parts whose vertices were posed anew (those posed as before draw from that)
+    int unseen = 0;     // parts and triangles left out, wholly under opaque draws over their view
   };
 
   // Whether the edges of what a view draws are smoothed: after a view with meshes has drawn at full strength, one
@@ -97,4 +98,6 @@ class Renderer3D {
   std::unordered_map<const void*, float> nearest_;  // of each picture, its nearest opaque part's depth
   Stats stats_;
   bool smoothEdges_ = false;
+  // While a camera draws into a kept frame: the parts of its box that opaque draws over it hide.
+  std::vector<PixelRect> hidden_;
 };

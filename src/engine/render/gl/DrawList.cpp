@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 #include "engine/base/Fault.h"
 #include "engine/base/Log.h"
@@ -517,7 +518,7 @@ void DrawList::SaveBackdrop(size_t first, size_t end, int targetWidth, int targe
 }
 
 void DrawList::DrawCommand(const Command& c, int targetWidth, int targetHeight, bool& blending, const Color* underlay,
-                           uint64_t underSince) {
+                           uint64_t underSince, const std::vector<PixelRect>* hidden) {
   // A pass keeps to the pixels drawn anew itself: it is told them, and its clip stays the panel's.
   Scissor(c.pass < 0 && redraw_.on ? c.clip.Intersect(redraw_) : c.clip);
   if (c.pass >= 0) {
@@ -531,7 +532,8 @@ void DrawList::DrawCommand(const Command& c, int targetWidth, int targetHeight, 
                         kept ? &redraw_ : nullptr,
                         kept ? frame_ : 0,
                         kept ? heldFrame_ : 0,
-                        kept ? underSince : 0};
+                        kept ? underSince : 0,
+                        kept && hidden && !hidden->empty() ? hidden : nullptr};
     const bool drew = Guarded("draw pass", [&] { passes_[static_cast<size_t>(c.pass)](ctx); });
     if (!drew && underlay) {
       // A pass that failed may have painted nothing: what the frame before left must not show.
@@ -753,6 +755,25 @@ constexpr long kBoxSlackShare = 16;
 // its box, so a box far from the others (a scrolling notice above the hall's heroes) stays one of its own.
 constexpr long kPassSlackShare = 8;
 constexpr size_t kMostBoxes = 4;
+// A pass is told of the parts of its box that opaque draws over it hide when they are at least this large on each
+// side, and of at most so many, the largest.
+constexpr int kLeastHidden = 16;
+constexpr size_t kMostHidden = 8;
+
+// Of `area`, the rectangles that the opaque parts of the draws from `above` on hide.
+std::vector<PixelRect> HiddenWithin(const PixelRect& area, const std::vector<Cover>& covers, size_t above) {
+  std::vector<PixelRect> hidden;
+  for (size_t i = covers.size(); i-- > 0 && covers[i].draw >= above;) {
+    const PixelRect r = covers[i].rect.Intersect(area);
+    if (r.w >= kLeastHidden && r.h >= kLeastHidden) hidden.push_back(r);
+  }
+  auto size = [](const PixelRect& r) { return long(r.w) * r.h; };
+  std::sort(hidden.begin(), hidden.end(), [&](const PixelRect& a, const PixelRect& b) {
+    return size(a) != size(b) ? size(a) > size(b) : std::tie(a.y, a.x) < std::tie(b.y, b.x);
+  });
+  if (hidden.size() > kMostHidden) hidden.resize(kMostHidden);
+  return hidden;
+}
 
 // The pixels that triangles with these corners may touch (a pixel wider all round), inside the clip and target.
 PixelRect CornersBox(const DrawVertex* v, size_t n, const PixelRect& clip, int w, int h) {
@@ -997,8 +1018,12 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
         if (underlay) clear(), underlay = nullptr;
         continue;
       }
-      if (shot.pass >= 0) shot.drawn = frame_;
-      DrawCommand(commands_[i], w, h, blending, underlay, shot.underSince);
+      std::vector<PixelRect> hidden;
+      if (shot.pass >= 0) {
+        shot.drawn = frame_;
+        hidden = HiddenWithin(area, covers, i - first + 1);
+      }
+      DrawCommand(commands_[i], w, h, blending, underlay, shot.underSince, &hidden);
       underlay = nullptr;
     }
   };

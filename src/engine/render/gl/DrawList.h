@@ -49,6 +49,9 @@ struct DrawPassContext {
   // has stood as it stands now (0 when the frame is not kept). A pass that paints over what lies under it may
   // keep what it painted there, for as long as this stays the same.
   uint64_t underSince = 0;
+  // Drawing into a kept frame: rectangles of the pixels drawn anew that opaque draws over the pass hide this frame
+  // (they are drawn after it, to the edge of each). What the pass paints there never shows.
+  const std::vector<PixelRect>* hidden = nullptr;
 };
 
 // A pass: `draw` paints at its turn. `changes`, when set, tells where the pass would paint otherwise than the last
@@ -170,7 +173,7 @@ class DrawList {
   size_t KeepBackdrop(size_t first, int targetWidth, int targetHeight, const Color* background);
   void SaveBackdrop(size_t first, size_t end, int targetWidth, int targetHeight);
   void DrawCommand(const Command& c, int targetWidth, int targetHeight, bool& blending, const Color* underlay,
-                   uint64_t underSince = 0);
+                   uint64_t underSince = 0, const std::vector<PixelRect>* hidden = nullptr);
 
   struct KeptFrame;
   std::shared_ptr<KeptFrame> kept_;

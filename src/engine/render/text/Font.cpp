@@ -5,11 +5,21 @@
 #include FT_GLYPH_H
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <vector>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 #include "engine/base/Log.h"
 #include "engine/render/gl/Texture.h"
@@ -272,9 +282,161 @@ const Glyph& Font::Get(char32_t cp, int pixelSize, int outline) {
   return outline > 0 ? MakeOutlined(cp, pixelSize, outline) : MakePlain(cp, pixelSize);
 }
 
+namespace {
+
+// A plain glyph as FreeType makes it, before it has a place in the atlas.
+struct Raster {
+  bool found = false;  // the face has the code point
+  bool drawn = false;  // a bitmap was made (false when FreeType could not load or render it)
+  float advance = 0;
+  Coverage cover;
+};
+
+Raster Rasterise(Font::Face& f, char32_t cp, int pixelSize) {
+  Raster r;
+  f.Size(pixelSize);
+  FT_UInt index = FT_Get_Char_Index(f.face, cp);
+  r.found = index != 0;
+  FT_Glyph ftGlyph = nullptr;
+  if (FT_Load_Glyph(f.face, index, FT_LOAD_DEFAULT) == 0 && FT_Get_Glyph(f.face->glyph, &ftGlyph) == 0) {
+    r.advance = f.face->glyph->advance.x / 64.f;
+    if (FT_Glyph_To_Bitmap(&ftGlyph, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0) {
+      auto* bg = reinterpret_cast<FT_BitmapGlyph>(ftGlyph);
+      r.cover = Plain(bg->bitmap, bg->left, bg->top);
+      r.drawn = true;
+    }
+  }
+  if (ftGlyph) FT_Done_Glyph(ftGlyph);
+  return r;
+}
+
+}  // namespace
+
+// A plain glyph asked for ahead of its use. Whoever moves `state` from waiting to making makes it: a helper with its
+// own face, or the main thread with the font's when it needs the glyph before any helper began.
+struct Font::Job {
+  enum State { kWaiting, kMaking, kMade };
+  std::string path;
+  char32_t cp = 0;
+  int pixelSize = 0;
+  std::atomic<int> state{kWaiting};
+  bool ok = false;  // false when the helper could not open the face: the main thread makes the glyph itself
+  Raster made;      // read only once `state` says made: the helper writes it before
+};
+
+namespace {
+
+// Helper threads that rasterise prefetched glyphs, each with its own FreeType library and faces (FreeType objects
+// are not shared between threads). They take the newest job first: the main thread lays text out from the oldest,
+// so the two meet in the middle instead of waiting on each other.
+class GlyphMakers {
+ public:
+  static GlyphMakers& Get() {
+    static GlyphMakers pool;
+    return pool;
+  }
+  // From the main thread, which never waits here for a helper that holds the queue (a helper runs at a lower
+  // priority and may be held off the processor): jobs wait in a backlog of the main thread's own until the queue
+  // is free.
+  void Add(std::shared_ptr<Font::Job> job) {
+    backlog_.push_back(std::move(job));
+    {
+      std::unique_lock<std::mutex> l(lock_, std::try_to_lock);
+      if (!l) return;
+      if (threads_.empty()) {
+        const unsigned cores = std::thread::hardware_concurrency();
+        const int n = cores >= 4 ? 2 : 1;
+        for (int i = 0; i < n; ++i) threads_.emplace_back([this] { Run(); });
+      }
+      for (auto& waiting : backlog_) queue_.push_back(std::move(waiting));
+      backlog_.clear();
+    }
+    wake_.notify_one();
+  }
+  ~GlyphMakers() {
+    {
+      std::lock_guard<std::mutex> l(lock_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+
+ private:
+  void Run() {
+#ifdef __linux__
+    // Below the main thread: on a busy machine a helper takes only time that the frame would not have had.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), getpriority(PRIO_PROCESS, 0) + 10);
+#endif
+    FT_Library lib = nullptr;
+    if (FT_Init_FreeType(&lib)) lib = nullptr;
+    std::unordered_map<std::string, std::unique_ptr<Font::Face>> faces;
+    for (;;) {
+      std::shared_ptr<Font::Job> job;
+      {
+        std::unique_lock<std::mutex> l(lock_);
+        wake_.wait(l, [&] { return stop_ || !queue_.empty(); });
+        if (stop_) break;
+        job = std::move(queue_.back());
+        queue_.pop_back();
+      }
+      int waiting = Font::Job::kWaiting;
+      if (!job->state.compare_exchange_strong(waiting, Font::Job::kMaking)) continue;  // the main thread took it
+      std::unique_ptr<Font::Face>& face = faces[job->path];
+      if (!face && lib) {
+        face = std::make_unique<Font::Face>();
+        if (FT_New_Face(lib, job->path.c_str(), 0, &face->face)) face->face = nullptr;
+      }
+      job->ok = face && face->face;
+      if (job->ok) job->made = Rasterise(*face, job->cp, job->pixelSize);
+      job->state.store(Font::Job::kMade, std::memory_order_release);
+    }
+    faces.clear();
+    if (lib) FT_Done_FreeType(lib);
+  }
+
+  std::mutex lock_;
+  std::condition_variable wake_;
+  std::deque<std::shared_ptr<Font::Job>> queue_;
+  std::vector<std::shared_ptr<Font::Job>> backlog_;  // the main thread's alone
+  std::vector<std::thread> threads_;
+  bool stop_ = false;
+};
+
+// The job's glyph: as a helper made it, or made here with the main face if no helper began it. False while a helper
+// is still making it: the caller makes it itself rather than wait for a thread that a busy machine may not run
+// soon (the two come out the same).
+bool Finish(Font::Job& job, Font::Face& face) {
+  int state = Font::Job::kWaiting;
+  if (job.state.compare_exchange_strong(state, Font::Job::kMaking, std::memory_order_acquire)) {
+    job.made = Rasterise(face, job.cp, job.pixelSize);
+    job.ok = true;
+    job.state.store(Font::Job::kMade, std::memory_order_release);
+    return true;
+  }
+  return state == Font::Job::kMade && job.ok;
+}
+
+}  // namespace
+
+void Font::Prefetch(char32_t cp, int pixelSize) {
+  if (cp == U'\n') return;
+  FollowAtlas();
+  const uint64_t key = Key(cp, pixelSize, 0);
+  if (glyphs_.count(key) || pending_.count(key)) return;
+  // Glyphs asked for and never taken (a shrinking label's full size) are let go rather than kept for ever.
+  if (pending_.size() >= kMostPending) pending_.clear();
+  auto job = std::make_shared<Job>();
+  job->path = path_, job->cp = cp, job->pixelSize = pixelSize;
+  pending_.emplace(key, job);
+  GlyphMakers::Get().Add(std::move(job));
+}
+
 float Font::Advance(char32_t cp, int pixelSize) {
   const uint64_t key = Key(cp, pixelSize, 0);
   if (auto drawn = glyphs_.find(key); drawn != glyphs_.end()) return drawn->second.advance;
+  if (auto ahead = pending_.find(key); ahead != pending_.end() && Finish(*ahead->second, *face_))
+    return ahead->second->made.advance;  // left for the Get that draws it
   auto [it, added] = advances_.try_emplace(key, 0.f);
   if (!added) return it->second;
   Face& f = *face_;
@@ -286,26 +448,25 @@ float Font::Advance(char32_t cp, int pixelSize) {
 
 const Glyph& Font::MakePlain(char32_t cp, int pixelSize) {
   GlyphAtlas& atlas = TheAtlas();
-  Glyph g;
-  Face& f = *face_;
-  f.Size(pixelSize);
-  FT_UInt index = FT_Get_Char_Index(f.face, cp);
-  g.found = index != 0;
-  FT_Glyph ftGlyph = nullptr;
-  if (FT_Load_Glyph(f.face, index, FT_LOAD_DEFAULT) == 0 && FT_Get_Glyph(f.face->glyph, &ftGlyph) == 0) {
-    g.advance = f.face->glyph->advance.x / 64.f;
-    if (FT_Glyph_To_Bitmap(&ftGlyph, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0) {
-      auto* bg = reinterpret_cast<FT_BitmapGlyph>(ftGlyph);
-      if (!PutInAtlas(atlas, Plain(bg->bitmap, bg->left, bg->top), g)) {
-        FT_Done_Glyph(ftGlyph);
-        atlas.Clear();  // every cached glyph of every font is now stale
-        return Get(cp, pixelSize, 0);
-      }
-    }
+  const uint64_t key = Key(cp, pixelSize, 0);
+  Raster r;
+  if (auto it = pending_.find(key); it != pending_.end()) {
+    std::shared_ptr<Job> job = std::move(it->second);
+    pending_.erase(it);
+    r = Finish(*job, *face_) ? std::move(job->made) : Rasterise(*face_, cp, pixelSize);
+  } else {
+    r = Rasterise(*face_, cp, pixelSize);
   }
-  if (ftGlyph) FT_Done_Glyph(ftGlyph);
+  Glyph g;
+  g.found = r.found;
+  g.advance = r.advance;
+  if (r.drawn && !PutInAtlas(atlas, r.cover, g)) {
+    atlas.Clear();  // every cached glyph of every font is now stale
+    FollowAtlas();
+    if (!PutInAtlas(atlas, r.cover, g)) g.width = g.height = 0;  // larger than the whole atlas
+  }
   FollowAtlas();  // placing it may have grown the atlas under the glyphs made before
-  return glyphs_.emplace(Key(cp, pixelSize, 0), g).first->second;
+  return glyphs_.emplace(key, g).first->second;
 }
 
 // The outline is grown from the plain glyph's coverage as the atlas holds it, so outlined text, which draws both,

@@ -40,11 +40,15 @@ class Font {
   const Glyph& Get(char32_t codePoint, int pixelSize, int outline = 0);
   // The glyph's advance at this pixel size, as Get gives it, without drawing the glyph.
   float Advance(char32_t codePoint, int pixelSize);
+  // Starts rasterising the plain glyph on a helper thread, with a face of its own, for a Get or Advance to come:
+  // they take what it made (the same pixels), or make it themselves if no helper has begun.
+  void Prefetch(char32_t codePoint, int pixelSize);
   FontMetrics Metrics(int pixelSize);
   bool Has(char32_t codePoint) const;
   const std::string& path() const { return path_; }
 
   struct Face;
+  struct Job;
 
  private:
   Font() = default;
@@ -57,5 +61,7 @@ class Font {
 
   std::unordered_map<uint64_t, Glyph> glyphs_;
   std::unordered_map<uint64_t, float> advances_;  // of glyphs measured and not drawn
-  int clears_ = 0, atlasHeight_ = 0;              // the atlas's clearing and height that glyphs_ was made for
+  static constexpr size_t kMostPending = 2048;
+  std::unordered_map<uint64_t, std::shared_ptr<Job>> pending_;  // prefetched plain glyphs not yet taken
+  int clears_ = 0, atlasHeight_ = 0;  // the atlas's clearing and height that glyphs_ was made for
 };

@@ -1535,3 +1535,88 @@ TEST_F(SceneRender, SmoothingInBlocksLeavesThePixelsOfSmoothingTheWholeBoxes) {
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
+
+// A skinned figure that moves every frame, its edges smoothed, with an opaque window over most of it: a kept frame
+// sends only the triangles that may show past the window (and none of a part wholly under it), and shows every
+// pixel as a frame drawn whole, which sends all of them.
+TEST_F(SceneRender, AFigureUnderAnOpaqueWindowSendsOnlyWhatShowsAndLooksAsDrawnWhole) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  std::string error;
+  Ref<Node> doll = Model::Instantiate(ModelLoader::LoadBytes(TestFigure::Glb(), "doll.glb", error), nullptr, "Doll");
+  ASSERT_TRUE(doll) << error;
+  doll->SetPosition({0.8f, 0, 0});
+  Ref<Node> tile = Square(1.2f, 0xFFFFFF, -2, "Tile");
+  tile->SetEulerAngles({0, 20, 0});
+  auto facing = [](Ref<Node>& holder, const char* name) -> Camera& {
+    holder = Node::Create(name);
+    holder->SetPosition({0, 0.8f, -5});
+    auto& c = holder->AddComponent<Camera>();
+    c.orthographic = true;
+    c.orthographicSize = 1;
+    c.hostedInUi = true;
+    c.clear = ClearMode::Depth;
+    return c;
+  };
+  Ref<Node> holderA, holderB;
+  Camera& kept = facing(holderA, "Kept");
+  Camera& whole = facing(holderB, "Whole");
+  Image dusk(2, 1);
+  dusk.SetPixel(0, 0, 0x6040A0FFu);
+  dusk.SetPixel(1, 0, 0xE0A0C0FFu);
+  Texture sky(std::move(dusk));
+  // The window's frame: a clear ring two texels wide round an opaque middle, nine-slice borders of four; over x 100
+  // to 200 and y 36 to 90 its opaque middle runs from x 104 to 196 and y 40 to 86, over the figure's upper half, so
+  // that what the figure changes above and below it is drawn again in one box.
+  Image frame(16, 16, 0x00000000u);
+  frame.Fill(2, 2, 12, 12, 0xE0D0B0FFu);
+  Texture window(std::move(frame));
+  const SpriteFrame slices{"window", 0, 0, 16, 16, 4, 4, 4, 4};
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Renderer3D::Get().SetSmoothEdges(true);
+  auto draw = [&](DrawList& list, Camera& camera) {
+    list.Clear();
+    DrawVertex q[4] = {{0, 0, 0, 1, 0xFFFFFFFFu, 0},
+                       {kW, 0, 1, 1, 0xFFFFFFFFu, 0},
+                       {kW, kH, 1, 0, 0xFFFFFFFFu, 0},
+                       {0, kH, 0, 0, 0xFFFFFFFFu, 0}};
+    list.AddQuad(&sky, q);
+    list.AddPass(Renderer3D::PassFor(Ref<Camera>(&camera)), {0, 0, kW, kH, true});
+    SpriteDraw d;
+    d.frame = &slices;
+    d.textureWidth = d.textureHeight = 16;
+    d.kind = SpriteKind::Sliced;
+    d.width = 100, d.height = 54;
+    d.transform = Affine2::Translate(100, 36);
+    Geometry g;
+    BuildSprite(d, g);
+    g.Append(list, &window);
+    target.Bind();
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    list.RenderOnto(kW, kH, Color::Black());
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  DrawList keeping, plain;
+  keeping.SetKeepFrame(true);
+  int inPart = 0, left = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    World::Get().Tick(1.0 / 30);
+    const Renderer3D::Stats before = Renderer3D::Get().lastFrame();
+    Image x = draw(keeping, kept);
+    const int unseen = Renderer3D::Get().lastFrame().unseen - before.unseen;
+    inPart += keeping.lastRender().redrawn.on;
+    left += unseen > 0;
+    const Image y = draw(plain, whole);
+    EXPECT_EQ(Renderer3D::Get().lastFrame().unseen - before.unseen, unseen) << "the frame drawn whole left out some";
+    EXPECT_EQ(PixelsDiffering(x, y), 0) << "frame " << frame;
+  }
+  EXPECT_GE(inPart, 6) << "the kept frame was drawn whole";
+  EXPECT_GE(left, 6) << "every triangle was sent";
+  Renderer3D::Get().SetSmoothEdges(false);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
