@@ -114,6 +114,27 @@ TEST_F(ChatWindow, TheSidePopUpsStayInsideTheWindowAndOffTheSideButtons) {
   }
 }
 
+// A league member's four tabs (world, private, support, league) stand inside the window's rim and left of its close
+// button, as the three of a player in no league do.
+TEST_F(ChatWindow, TheFourTabsStandInsideTheWindowBeforeItsCloseButton) {
+  UserInstance::UserData()->leagueId = 7001;
+  ChatView& v = Open();
+  auto rectOf = [&](const char* name) {
+    Node* n = v.node().FindDeep(name);
+    EXPECT_TRUE(n) << name;
+    return n ? n->GetComponent<Widget>()->UiRect() : Rect{};
+  };
+  ASSERT_TRUE(v.node().FindDeep("leagueBtn")->activeInHierarchy());
+  constexpr float kRim = 12;
+  const Rect window = rectOf("chatWindow"), close = rectOf("closeBtn");
+  for (const char* tab : {"worldBtn", "privateBtn", "supportBtn", "leagueBtn"}) {
+    const Rect r = rectOf(tab);
+    EXPECT_GE(r.x, window.x + kRim) << tab << " on the window's left rim";
+    EXPECT_LE(r.xMax(), close.x) << tab << " under the close button";
+    EXPECT_LE(r.yMax(), window.yMax()) << tab;
+  }
+}
+
 TEST_F(ChatWindow, ALongHistoryBuildsItsNewestLinesFirstAndOlderOnesAsItScrollsUp) {
   WorldLines(1000);
   ChatView& v = Open();
