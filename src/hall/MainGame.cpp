@@ -385,6 +385,8 @@ void MainGameController::OnShow() {
   if (dropPetLineUpStage) dropPetLineUpStage();
 }
 
+void MainGameController::OnHide() { NewbieGuideView::StepAsideFromHall(); }
+
 // The pet places are asked again three hours after their last refresh.
 void MainGameController::RefreshPetPlaces(const Ptr<PlayerExtra>& extra) {
   constexpr int64_t kPetPlaceSeconds = 3 * 3600;

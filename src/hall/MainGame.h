@@ -43,7 +43,7 @@ class MainGameController : public EasyBaseController<UIMainGameView> {
 
   void DoShow(BaseController* subMoudle, const std::any& obj) override;
   void OnShow() override;
-  void OnHide() override {}
+  void OnHide() override;
   void CheckAndSetFirstChargePosition();
   void ResetTopActivityPosition();
 

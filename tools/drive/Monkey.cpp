@@ -341,7 +341,8 @@ bool Drive::Monkey(uint64_t seed, int actions, const std::string& start, std::st
       if (top) screens.insert(top());
       const auto& openers = DriveHooks::Get().openers;
       const std::string& next = MonkeyStarts()[random() % MonkeyStarts().size()];
-      // Not over a login screen: a player is in, and no guide waits for its tap.
+      // Not over a login screen: a player is in. A guide row may wait in the hall: it steps aside for the screen
+      // opened, as it does for any screen that comes over the hall (a hero bought elsewhere, say).
       const bool inHall = top && top() == "MainGameController" && AtHome(Tappables());
       if (random() % 2 == 0 && i + 1 < actions && inHall && openers.count(next)) {
         OpenStart(next);

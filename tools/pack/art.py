@@ -129,6 +129,9 @@ CLEAR_PICTURES = {
     "bundle/BigBackground/dialogue_panel",
     "bundle/BigBackground/content2_panel",
     "bundle/BigBackground/property_PVP_panel",
+    "bundle/BigBackground/type2_panel",
+    "bundle/BigBackground/properties4",
+    "bundle/BigBackground/attrDetails",
 }
 
 

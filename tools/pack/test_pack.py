@@ -870,11 +870,11 @@ class BoardsOverScreens(unittest.TestCase):
 
         import art
 
-        pictures = {key: (paint, size) for key, paint, size, *_ in art.backgrounds({"GateDefine": []})}
-        for name in ("dialogue_panel", "content2_panel", "property_PVP_panel"):
-            key = "bundle/BigBackground/" + name
-            paint, size = pictures[key]
-            board = np.asarray(art.stored(key, paint(*size)).convert("RGBA"))
+        # Every parchment board has round corners: the friends' bottom bar showed four black ones.
+        boards = [(key, size) for key, paint, size, *_ in art.backgrounds({"GateDefine": []}) if paint is art.parchment_board]
+        self.assertIn("bundle/BigBackground/type2_panel", [key for key, _ in boards])
+        for name, size in boards:
+            board = np.asarray(art.stored(name, art.parchment_board(*size)).convert("RGBA"))
             alpha = board[..., 3]
             for corner in (alpha[:3, :3], alpha[:3, -3:], alpha[-3:, :3], alpha[-3:, -3:]):
                 self.assertEqual(int(corner.max()), 0, name)

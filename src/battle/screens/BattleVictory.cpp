@@ -46,6 +46,8 @@ constexpr int32_t kGoldIcon = 3, kExpIcon = 7, kAppleIcon = 5;
 constexpr int32_t kWideIconAbove = 4;
 constexpr float kNarrowIcon = 25, kWideIcon = 45;
 constexpr int32_t kGoldItemId = -3;
+// The board of a victory with nothing between its note and its buttons.
+constexpr float kShortBoardHeight = 300;
 const Vec3 kSeriesAwardsPos(0, -162, 0), kSeriesInfoPos(16, -40, 0);
 
 int32_t Type() { return BattleInstance::instance().TypeValue(); }
@@ -167,6 +169,8 @@ void BattleVictoryView::InitUpRankHightest() {
     SetText(labels, "历史最高排名：\n当前提升排名：\n获得奖励：");
     Show(hightextAward, true);
   }
+  // Each number stands on the line of its caption: with the gain alone, the highest rank has none.
+  if (highestRanking) highestRanking->node().SetActive(atc->awardNum >= 1);
 }
 
 void BattleVictoryView::InitLeagueTrialResultInfo() {
@@ -426,8 +430,27 @@ Node* BattleVictoryView::Bar(int32_t index) const {
   return buttons ? buttons->Find("bar" + std::to_string(index)) : nullptr;
 }
 
+void BattleVictoryView::FitBoardToContent() {
+  if (fitted_ || !panelBg || !buttons) return;
+  for (Node* part : {awards.get(), headExpBar.get(), arenaTopChangeGo.get(), superPvpInfo.get(), leagueTrialObj.get()})
+    if (part && part->activeSelf()) return;
+  fitted_ = true;
+  // The board loses the band of the rewards and the heroes and keeps its middle: the ribbon, the stars and the note
+  // come down with its top, the buttons (and the advert's beside them) up with its bottom.
+  Widget* board = panelBg->GetComponent<Widget>();
+  if (!board) return;
+  const float cut = board->size().y - kShortBoardHeight;
+  if (cut <= 0) return;
+  board->SetSize({board->size().x, kShortBoardHeight});
+  for (const char* top : {"obj_victory", "stars", "starFx", "scoreLabel", "body", "share_Btn"})
+    if (Node* n = node().Find(top)) n->SetLocalPosition(n->localPosition() - Vec3{0, cut / 2, 0});
+  for (Node* n : {buttons.get(), ADPlay.get()})
+    if (n) n->SetLocalPosition(n->localPosition() + Vec3{0, cut / 2, 0});
+}
+
 void BattleVictoryView::DelayShowButtons() {
   Show(ADPlay, false);
+  FitBoardToContent();
   if (Node* bar = Bar(showButton)) bar->SetActive(true);
   Guider();
   BackToNewChapter(showButton);

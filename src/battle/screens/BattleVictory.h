@@ -83,7 +83,7 @@ class BattleVictoryView : public EasyBaseView<BattleVictoryController> {
   Outlet<Label> price1{*this, "price1"}, price2{*this, "price2"}, info{*this, "info"};
   Outlet<Button> petMask{*this, "mask"};
   // The button bars and their actions.
-  Outlet<Node> buttons{*this, "buttons"}, ADPlay{*this, "ADPlay"}, icon{*this, "adIcon"};
+  Outlet<Node> buttons{*this, "buttons"}, ADPlay{*this, "ADPlay"}, icon{*this, "adIcon"}, panelBg{*this, "panelBg"};
   Outlet<Button> button_next{*this, "button_next"}, share_Btn{*this, "share_Btn"}, adButton{*this, "adButton"};
   Outlet<Label> sprite_newChapter{*this, "sprite_newChapter"}, rewardNum{*this, "rewardNum"};
 
@@ -108,6 +108,8 @@ class BattleVictoryView : public EasyBaseView<BattleVictoryController> {
   void ShowPetPanel(const PetAward& petAward);
   void DelayShowTeamLevelUp();
   void DelayShowButtons();
+  // With nothing between the note and the buttons (a friendly fight, a replay), the board is short.
+  void FitBoardToContent();
   void AnmationScaleEnd(int32_t index);
   Node* Bar(int32_t index) const;
 
@@ -146,6 +148,7 @@ class BattleVictoryView : public EasyBaseView<BattleVictoryController> {
   static Routine WaitForConnection(Ref<BattleVictoryView> self);
   static Routine PetMaskLater(Ref<BattleVictoryView> self);
   bool starting_ = false;
+  bool fitted_ = false;
 };
 
 // The auto-continue switch of the victory screen and its count-down to the next gate.

@@ -295,7 +295,8 @@ void MainDollHouseView::InitDollHouseListData() {
     m->dollHouseList.clear();
     for (const auto& r : rooms) m->dollHouseList.push_back(r);
   }
-  helpCounter->SetActive(!own);
+  // The guide's house has no events to help with, so a visitor there is shown no count of helps.
+  helpCounter->SetActive(!own && c->playerId != kGuideHousePlayerId);
 }
 
 void MainDollHouseView::GetSingleRoomFloorAndWallId() {

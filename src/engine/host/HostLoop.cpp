@@ -74,7 +74,8 @@ class NetThread {
   std::thread thread_;
 };
 
-// The file thread: background jobs in order. Never destroyed; a job still queued at exit is dropped.
+// The file thread: background jobs in order. Never destroyed; a job still queued at exit is dropped, and the one
+// under way is waited for (a little while) before the libraries it may use clean up.
 class FileThread {
  public:
   FileThread() {
@@ -87,6 +88,12 @@ class FileThread {
     }
     cv_.notify_one();
   }
+  // At exit: takes no more jobs and waits for the one under way, at most `limit`.
+  void Close(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    closed_ = true;
+    idle_.wait_for(lock, limit, [&] { return !busy_; });
+  }
 
  private:
   void Run() {
@@ -94,16 +101,20 @@ class FileThread {
       std::function<void()> job;
       {
         std::unique_lock lock(mutex_);
-        cv_.wait(lock, [&] { return !jobs_.empty(); });
+        busy_ = false;
+        idle_.notify_all();
+        cv_.wait(lock, [&] { return !jobs_.empty() && !closed_; });
         job = std::move(jobs_.front());
         jobs_.pop_front();
+        busy_ = true;
       }
       job();
     }
   }
   std::mutex mutex_;
-  std::condition_variable cv_;
+  std::condition_variable cv_, idle_;
   std::deque<std::function<void()>> jobs_;
+  bool busy_ = false, closed_ = false;
 };
 
 // The sockets' traffic. Ended entries stay for a while: a peer may still be holding its side against them.
@@ -119,7 +130,14 @@ TrafficBook& Book() {
 }
 
 FileThread& Files() {
-  static FileThread* f = new FileThread;
+  static FileThread* f = [] {
+    // A job may be hashing or reading when the process exits: the crypto library's exit handler, set up first,
+    // runs after the wait below.
+    OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr);
+    auto* thread = new FileThread;
+    std::atexit([] { Files().Close(std::chrono::seconds(2)); });
+    return thread;
+  }();
   return *f;
 }
 

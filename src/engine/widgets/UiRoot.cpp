@@ -332,6 +332,14 @@ void UiRoot::Collect() {
     return a.order < b.order;
   });
   list_.Clear();
+  // Every widget's triangles first, so that the list takes them all into buffers sized once.
+  size_t vertices = 0, indices = 0;
+  for (const Item& it : g.items)
+    if (!it.widget->drawPass()) {
+      const Geometry& built = it.widget->GeometryFor(it.build);
+      vertices += built.vertices.size(), indices += built.indices.size();
+    }
+  list_.Reserve(vertices, indices);
   for (const Item& it : g.items) {
     list_.SetClip(panels[size_t(it.panel)].clip);
     if (const DrawPass* pass = it.widget->drawPass()) {

@@ -49,7 +49,9 @@ void NewbieBigStep::invokeNext() {
   Ptr<GuiderInfoLinked> next = row->next();
   const GuiderInfo& info = *row->guiderInfo;
   bool ends = !next || next->guiderInfo->smallid != info.smallid;
+  ++running_;
   inovke(info.bigid, info.smallid, info.tinyId);
+  --running_;
   PlayerGuiderInstance& guide = PlayerGuiderInstance::Session();
   if (ends) {
     ReqGuide req = QuietGuideRequest();

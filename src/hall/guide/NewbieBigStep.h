@@ -16,6 +16,8 @@ class NewbieBigStep {
 
   // Runs the overlay's current row and advances the guide.
   void invokeNext();
+  // True while a row's script runs: what its script opens is the guide's own doing.
+  static bool RunningRow() { return running_ > 0; }
   // Runs the script named for these numbers on this object; false when it has none.
   bool inovke(int32_t big, int32_t small, int32_t tiny);
   // The reply handler of the runner's requests.
@@ -29,6 +31,7 @@ class NewbieBigStep {
 
  private:
   std::map<std::string, std::function<void()>> scripts_;
+  static inline int running_ = 0;
 };
 
 // Big step 0: the scripted first battle, whose end request the guide watches.

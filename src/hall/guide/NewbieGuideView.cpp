@@ -40,6 +40,19 @@ std::vector<std::unique_ptr<NewbieBigStep>>& StepObjects() {
 // The skipped guide's panel path: before big step 2, or at (3, 0).
 bool SkipPanelStep(int32_t big, int32_t small) { return big < 2 || (big == 3 && small == 0); }
 
+// The rows of the guide's first phase whose finger or words stand on the hall: the welcome, the summon and line-up
+// buttons, the campaign's resume points and the newbie tasks.
+struct HallRow {
+  int32_t big, small;
+};
+constexpr HallRow kHallRows[] = {{1, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 10}, {5, 3},
+                                 {6, 3}, {7, 2}, {8, 1}, {9, 1}, {9, 2}};
+
+bool HallIsOnTop() {
+  Ptr<BaseController> top = UIManager::getCurrUIController();
+  return top && top->name == GotoHelper::kMainGameController;
+}
+
 void JumpPastTheTenDraw() {
   constexpr int32_t kBig = 2, kSmall = 3;
   PlayerGuiderInstance& guide = PlayerGuiderInstance::Session();
@@ -73,6 +86,9 @@ bool NewbieGuideView::Open() {
   }
   if (!current()) SetCurrent(GuiderLinks::GetCurrGuiderInfo(big, small));
   if (!current()) return false;
+  // A row of the hall waits for the hall: a screen that came over it (a hero bought elsewhere, say) is the player's
+  // own, and the hall shows the row again when it is back on top.
+  if (StandsOnHall(*current()->guiderInfo) && !NewbieBigStep::RunningRow() && !HallIsOnTop()) return false;
   if (Global::hasGuide || !SkipPanelStep(big, small)) {
     bool created = false;
     if (!Instance()) {
@@ -98,6 +114,19 @@ bool NewbieGuideView::Open() {
   Ptr<GuiderInfoLinked> end = GuiderLinks::GetCurrGuiderInfo(2, 8);
   NewbieGuidePanelController::Show(end ? end->guiderInfo->guiderText : std::string());
   return false;
+}
+
+bool NewbieGuideView::StandsOnHall(const GuiderInfo& row) {
+  for (const HallRow& r : kHallRows)
+    if (row.bigid == r.big && row.smallid == r.small) return true;
+  return false;
+}
+
+void NewbieGuideView::StepAsideFromHall() {
+  NewbieGuideView* overlay = Instance();
+  Ptr<GuiderInfoLinked> row = current();
+  if (!overlay || !row || NewbieBigStep::RunningRow() || !StandsOnHall(*row->guiderInfo)) return;
+  overlay->Close();
 }
 
 bool NewbieGuideView::OpenForFeature() { return !PlayerGuiderInstance::Session().TeachingFirstPhase() && Open(); }

@@ -68,6 +68,12 @@ class NewbieGuideView : public TemplateComponent {
   // Open for a feature lesson's screen: in the middle of the guide's first phase the overlay that stands holds
   // that phase's row, which belongs to another screen, so the feature's screen stays the player's own.
   static bool OpenForFeature();
+  // Rows that stand on the hall (its buttons, its welcome) open only while the hall is the top screen, or when a
+  // row's script brings them on.
+  static bool StandsOnHall(const GuiderInfo& row);
+  // The hall has been covered by a screen that no row's script opened: a row of the hall standing over it goes,
+  // and the hall shows it again when it is back on top.
+  static void StepAsideFromHall();
   void ExecuteNext();
   void InvokeNext();
   // What a tap on an overlay that was closed does: the current row's script runs and the guide moves on; nothing

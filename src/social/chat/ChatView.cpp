@@ -30,6 +30,7 @@
 #include "ui/MessageController.h"
 #include "ui/MsgToast.h"
 #include "ui/RemoteTexture.h"
+#include "ui/StaticModel.h"
 #include "ui/Timers.h"
 #include "ui/UIManager.h"
 #include "ui/WidgetParts.h"
@@ -303,6 +304,12 @@ void ChatView::DoStart() {
   chatWindow->SetLocalPosition(hiddenPos_);
   slide_ = Tweens::LocalMoveTo(*chatWindow, shownPos_, kSlideSeconds);
   StartRoutine(SideAfterSlide(Ref<ChatView>(this)));
+  // Opened over a screen with the top resource bar (the friends, a league mine), the bar would stand over the
+  // window's tabs and its close button: it steps aside until the window goes.
+  if (Ref<Node> bar = StaticModelController::staticModel(); bar && bar->activeSelf()) {
+    StaticModelController::HideStaticMoudle();
+    hidTopBar_ = !bar->activeSelf();
+  }
   Ptr<UserData> u = UserInstance::UserData();
   leagueBtn->node().SetActive(u && u->level >= ChatRules::kLeagueTabLevel && u->leagueId != 0);
   initPanelViewInfo();
@@ -778,6 +785,10 @@ void ChatView::Out() {
   // The window goes once it has slid out: each opening makes a new one.
   Tweens::LocalMoveTo(*chatWindow, hiddenPos_, kSlideSeconds).OnComplete({this, [this] { Destroy(node()); }});
   mask->node().SetActive(false);
+  // The bar comes back as the screen on top wants it.
+  if (hidTopBar_)
+    if (Ptr<BaseController> c = UIManager::getCurrUIController()) StaticModelController::CheckHideTop(*c);
+  hidTopBar_ = false;
   if (chatController.AfterCloseHide) chatController.AfterCloseHide();
 }
 

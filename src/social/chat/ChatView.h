@@ -124,6 +124,7 @@ class ChatView : public EasySmallView {
   ChatController chatController;
   bool _activeEmotionArea = false;
   bool closing = false;
+  bool hidTopBar_ = false;  // the top resource bar stood over the window's tabs and close button: hidden while it is up
 
   void InitStart(int selectedPanel, Ptr<ChatInfo> privateChatInfo, std::optional<std::vector<Ptr<ChatInfo>>> infos);
   void DoStart();

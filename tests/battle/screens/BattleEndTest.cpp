@@ -284,6 +284,34 @@ TEST_F(BattleEndTest, FriendFightAlwaysShowsThreeStarsAndReplaysHideTheRewards) 
   EXPECT_FALSE(Active(replay.headExpBar));
 }
 
+// A friendly fight brings no rewards, experience or rank: its board is short, the confirm button close under the
+// note, inside the board, and the ribbon on its top; a campaign victory keeps the tall board for its rewards and
+// heroes.
+TEST_F(BattleEndTest, AVictoryWithNothingToShowHasAShortBoard) {
+  std::vector<float> middles;
+  for (int32_t type : {14, 2}) {
+    SCOPED_TRACE(type);
+    Won(3, type == 2 ? 100 : 0, 0);
+    BattleVictoryView& v = OpenVictory(type);
+    Wait(6);
+    Node* confirm = v.node().FindDeep(type == 14 ? "closeBtn4" : "button_next");
+    ASSERT_TRUE(confirm && confirm->activeInHierarchy());
+    const Rect board = Bounds(*v.node().FindDeep("panelBg")), note = Bounds(v.battleInfo->node()),
+               button = Bounds(*confirm);
+    EXPECT_TRUE(Covers(*v.node().FindDeep("panelBg"), *confirm));
+    if (type == 14)
+      EXPECT_LT(note.y - button.yMax(), 120) << "no empty band between the note and the button";
+    else
+      EXPECT_GT(note.y - button.yMax(), 250) << "the rewards and the heroes stand between";
+    middles.push_back(board.y + board.h / 2);
+    EXPECT_LT(Bounds(*v.obj_victory).y, board.yMax()) << "the ribbon over the board's top";
+    UIManager::ResetAll();
+    MakeScene(true);
+  }
+  ASSERT_EQ(middles.size(), 2u);
+  EXPECT_NEAR(middles[0], middles[1], 0.5f) << "the short board keeps the tall one's middle";
+}
+
 TEST_F(BattleEndTest, ArenaWinWithoutAwardShowsOnlyTheRankGain) {
   Won(3, 0, 0);
   auto atc = MakePtr<ArenaTopChange>();
@@ -294,8 +322,46 @@ TEST_F(BattleEndTest, ArenaWinWithoutAwardShowsOnlyTheRankGain) {
   EXPECT_TRUE(Active(v.arenaTopChangeGo));
   EXPECT_EQ(v.labels->text(), "当前提升排名：");
   EXPECT_FALSE(Active(v.hightextAward));
+  EXPECT_FALSE(v.highestRanking->node().activeSelf()) << "no caption for the highest rank";
   EXPECT_EQ(v.upRankNum->text(), "[68FFB3]9[-][ffffff] )[-]");
   EXPECT_EQ(v.showButton, 2);
+}
+
+// The rank change stands over the rewards, which come in under it: its board and its close button draw over the
+// rewards' well and counters, and each number stands on its caption's line.
+TEST_F(BattleEndTest, ArenaRankChangeDrawsOverTheRewardsThatComeInUnderIt) {
+  Won(2, 100, 50);
+  auto atc = MakePtr<ArenaTopChange>();
+  atc->oldRank = 188;
+  atc->nowRank = 180;
+  atc->awardNum = 30;
+  ArenaResults::arenaTopChane = atc;
+  BattleVictoryView& v = OpenVictory(13);
+  Wait(5);
+  ASSERT_TRUE(Active(v.arenaTopChangeGo));
+  ASSERT_TRUE(Active(v.propRward)) << "the rewards came in";
+  EXPECT_TRUE(v.highestRanking->node().activeSelf());
+  root->Prepare();
+  auto order = [&](const char* name) {
+    Node* n = v.node().FindDeep(name);
+    EXPECT_TRUE(n) << name;
+    return n ? root->DrawOrder(*n->GetComponent<Widget>()) : -1;
+  };
+  for (const char* under : {"awardWell", "cntBg", "num"})
+    for (const char* over : {"rankBg", "closeRankUp", "arenaReward"})
+      EXPECT_GT(order(over), order(under)) << over << " over " << under;
+  const Rect lines = Bounds(v.labels->node()), first = Bounds(v.highestRanking->node()),
+             last = Bounds(v.arenaReward->node());
+  EXPECT_GT(first.yMax(), lines.y + lines.h / 2) << "the highest rank on the first line";
+  EXPECT_LT(last.y, lines.y + lines.h / 2) << "the award on the last line";
+  EXPECT_NEAR((first.y + first.h / 2 + last.y + last.h / 2) / 2, lines.y + lines.h / 2, 2.0f) << "about the middle";
+  EXPECT_NEAR(first.x, Bounds(v.currRanking->node()).x, 0.5f) << "the numbers one under another";
+  EXPECT_NEAR(first.x, Bounds(*v.hightextAward).x, 0.5f) << "the numbers one under another";
+  // The gain's green number and white bracket would not show on the light board: they stand on a dark plate.
+  const Rect plate = Bounds(*v.node().FindDeep("upRankBg")), gain = Bounds(v.upRankNum->node());
+  EXPECT_TRUE(Covers(*v.node().FindDeep("upRankBg"), *v.node().FindDeep("upRankNumOpen")));
+  EXPECT_GT(gain.x, plate.x);
+  EXPECT_LT(gain.x + 24, plate.x + plate.w) << "room on the plate for the number and its bracket";
 }
 
 TEST_F(BattleEndTest, AutoContinueSwitchActsAtOnceAndItsCountdownStopsWhenSwitchedOff) {

@@ -59,17 +59,17 @@ class HomeScreen : public UiFrameTest {
     return rooms;
   }
   // Opens the home on the own house of that address, or on a friend's house of the other address.
-  MainDollHouseView& Open(int32_t ownAddress, int32_t visitedAddress = 0) {
+  MainDollHouseView& Open(int32_t ownAddress, int32_t visitedAddress = 0, int64_t owner = 900001) {
     UserInstance::instance().playerExtra->dollHouseList = Rooms(ownAddress);
     auto c = MakePtr<MainDollHouseController>();
     if (visitedAddress) {
       c->isMyself = false;
       c->dollhouseList = Rooms(visitedAddress);
-      c->friend_ = Row<PlayerFriendInfo>([](PlayerFriendInfo& f) {
-        f.playerId = 900001;
+      c->friend_ = Row<PlayerFriendInfo>([owner](PlayerFriendInfo& f) {
+        f.playerId = owner;
         f.name = "星河小铃";
       });
-      c->playerId = 900001;
+      c->playerId = owner;
     }
     controller = c;
     UIManager::NextMoudle(c);
@@ -91,16 +91,18 @@ class HomeScreen : public UiFrameTest {
 TEST_F(HomeScreen, TheOwnHouseAndAVisitedOneShowWhatIsTheirs) {
   const struct {
     int32_t own, visited;
+    int64_t owner;
     bool upgrade, helpCounter, name;
     const char* edit;
   } cases[] = {
-      {2, 0, true, false, false, "布置"},   // the own house can still grow
-      {3, 0, false, false, false, "布置"},  // the largest house has nothing to upgrade to
-      {1, 3, false, true, true, "回家"},    // a friend's: read-only, with her name and the helps left
+      {2, 0, 0, true, false, false, "布置"},      // the own house can still grow
+      {3, 0, 0, false, false, false, "布置"},     // the largest house has nothing to upgrade to
+      {1, 3, 900001, false, true, true, "回家"},  // a friend's: read-only, with her name and the helps left
+      {1, 3, 19, false, false, true, "回家"},     // the guide's house: nothing there to help with
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.own) + " visiting " + std::to_string(c.visited));
-    MainDollHouseView& home = Open(c.own, c.visited);
+    SCOPED_TRACE(std::to_string(c.own) + " visiting " + std::to_string(c.visited) + " of " + std::to_string(c.owner));
+    MainDollHouseView& home = Open(c.own, c.visited, c.owner ? c.owner : 900001);
     EXPECT_EQ(Find(home, "upgrade").activeSelf(), c.upgrade);
     EXPECT_EQ(Find(home, "helpCounter").activeSelf(), c.helpCounter);
     EXPECT_EQ(Find(home, "namePanel").activeSelf(), c.name);

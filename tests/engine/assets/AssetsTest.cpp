@@ -594,16 +594,16 @@ TEST(Assets, TheContentBuildsCatalogForm) {
 TEST(Assets, ABundleSizeThatIsNoWholeNumberRefusesTheCatalog) {
   const std::string hash(64, 'a');
   for (const std::string size : {"1e300", "-1e300", "2.5", "\"12\"", "18446744073709551615", "null"}) {
-    const std::string lists = R"({"bundles":[{"name":"b","url":"b.bundle","hash":")" + hash + R"(","size":)" + size +
-                              R"(}],"assets":[]})";
-    const std::string maps = R"({"bundles":{"g":{"file":"b.bundle","hash":")" + hash + R"(","size":)" + size +
-                             R"(}},"assets":{}})";
+    const std::string lists =
+        R"({"bundles":[{"name":"b","url":"b.bundle","hash":")" + hash + R"(","size":)" + size + R"(}],"assets":[]})";
+    const std::string maps =
+        R"({"bundles":{"g":{"file":"b.bundle","hash":")" + hash + R"(","size":)" + size + R"(}},"assets":{}})";
     EXPECT_NE(Assets::CatalogError(lists, "http://x/").find("no valid size"), std::string::npos) << size;
     EXPECT_NE(Assets::CatalogError(maps, "http://x/").find("no valid size"), std::string::npos) << size;
   }
   for (const std::string size : {"0", "4096", "9223372036854775807"}) {
-    const std::string maps = R"({"bundles":{"g":{"file":"b.bundle","hash":")" + hash + R"(","size":)" + size +
-                             R"(}},"assets":{}})";
+    const std::string maps =
+        R"({"bundles":{"g":{"file":"b.bundle","hash":")" + hash + R"(","size":)" + size + R"(}},"assets":{}})";
     EXPECT_EQ(Assets::CatalogError(maps, "http://x/"), "") << size;
   }
 }

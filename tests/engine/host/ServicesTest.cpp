@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
 #include "engine/host/Crypto.h"
 #include "engine/host/Device.h"
+#include "engine/host/HostLoop.h"
 #include "engine/host/Image.h"
 #include "engine/host/Zip.h"
 
@@ -43,6 +51,30 @@ TEST(Crypto, KnownDigestsAndCipherVectors) {
   std::string otherKey = Unhex("000102030405060708090a0b0c0d0e0f");
   auto wrong = Crypto::Aes128CbcDecrypt(*cipher, otherKey, iv);
   EXPECT_NE(wrong, plain);
+}
+
+// A file job under way when the process exits (a bundle being hashed, say) ends before the libraries it uses clean
+// up, instead of the process tearing them down under it.
+TEST(HostLoop, AFileJobUnderWayAtExitEndsFirst) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string marker = testing::TempDir() + "file-job-at-exit";
+  std::remove(marker.c_str());
+  EXPECT_EXIT(
+      {
+        static std::atomic<bool> started{false};
+        HostLoop::RunInBackground([marker] {
+          started = true;
+          std::this_thread::sleep_for(std::chrono::milliseconds(300));
+          std::ofstream(marker) << Crypto::Sha256Hex("abc");
+        });
+        Crypto::Sha256Hex("x");
+        while (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  std::string written;
+  std::ifstream(marker) >> written;
+  EXPECT_EQ(written, "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
 TEST(Zip, EntriesComeBackInStoredOrderAndDamageIsRefused) {

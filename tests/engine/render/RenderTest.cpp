@@ -194,6 +194,50 @@ TEST(TextLayout, AnOutlineCoversWhatARoundPenAlongTheGlyphCovers) {
     }
 }
 
+// The outline is exactly the plain glyph with the round pen set on every covered pixel, whatever shortcut growing
+// it takes: a large glyph's thick strokes (whose insides are many pixels from any edge) and small ones alike.
+TEST(TextLayout, AnOutlineIsThePenSetOnEveryCoveredPixel) {
+  Font& f = *Font::Default();
+  const Texture& atlas = *Font::Atlas();
+  auto bytes = [&](const Glyph& g) {
+    std::vector<int> alpha;
+    const int x0 = int(g.u0 * atlas.width() + 0.5f), y0 = int(g.v0 * atlas.height() + 0.5f);
+    for (int y = 0; y < g.height; ++y)
+      for (int x = 0; x < g.width; ++x)
+        alpha.push_back(atlas.coverage().at(size_t(y0 + y) * size_t(atlas.width()) + size_t(x0 + x)));
+    return alpha;
+  };
+  struct Case {
+    char32_t cp;
+    int size, radius;
+  } cases[] = {{U'国', 97, 1}, {U'铃', 97, 2}, {U'晨', 61, 3}, {U'A', 19, 1}, {U'8', 29, 2}, {U'。', 33, 4}};
+  for (const Case& k : cases) {
+    const Glyph outline = f.Get(k.cp, k.size, k.radius);
+    const Glyph plain = f.Get(k.cp, k.size);
+    const std::vector<int> glyph = bytes(plain), ours = bytes(outline);
+    const int pad = k.radius + 1, w = plain.width + 2 * pad, h = plain.height + 2 * pad;
+    ASSERT_EQ(outline.width, w);
+    ASSERT_EQ(outline.height, h);
+    std::vector<int> want(size_t(w) * size_t(h), 0);
+    for (int y = 0; y < plain.height; ++y)
+      for (int x = 0; x < plain.width; ++x) {
+        const float c = float(glyph[size_t(y) * plain.width + x]) / 255.f;
+        if (c <= 0) continue;
+        for (int dy = -pad; dy <= pad; ++dy)
+          for (int dx = -pad; dx <= pad; ++dx) {
+            const float d = std::hypot(float(dx), float(dy));
+            if (d >= float(pad)) continue;
+            const float v = std::clamp(float(k.radius) + c - d, 0.f, 1.f);
+            int& o = want[size_t(y + pad + dy) * w + (x + pad + dx)];
+            if (v > 0) o = std::max(o, int(static_cast<uint8_t>(v * 255.f + 0.5f)));
+          }
+      }
+    int differing = 0;
+    for (size_t i = 0; i < want.size(); ++i) differing += want[i] != ours[i];
+    EXPECT_EQ(differing, 0) << "code point " << int(k.cp) << ", size " << k.size << ", r " << k.radius;
+  }
+}
+
 // The atlas starts short and grows taller as glyphs fill it: a glyph made before keeps its pixels, found at its
 // coordinates for the new height, and layouts made before are told that they are stale.
 TEST(TextLayout, TheGlyphAtlasGrowsKeepingTheGlyphsItHolds) {

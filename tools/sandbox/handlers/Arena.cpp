@@ -167,10 +167,9 @@ std::vector<Ptr<ArenaTopInfo>> Opponents(SandboxCall& c, int32_t draw) {
 
 DailyArenaInfo& ArenaDay(SandboxCall& c) {
   DailyInfo& d = DailyOf(c);
-  if (!d.dailyArenaInfo) {
-    d.dailyArenaInfo = MakePtr<DailyArenaInfo>();
-    d.dailyArenaInfo->countMax = kArenaFreeFights;
-  }
+  if (!d.dailyArenaInfo) d.dailyArenaInfo = MakePtr<DailyArenaInfo>();
+  // A role's records start with an empty day: no allowance is never a day's, so it gets the free fights.
+  if (d.dailyArenaInfo->countMax == 0) d.dailyArenaInfo->countMax = kArenaFreeFights;
   return *d.dailyArenaInfo;
 }
 

@@ -93,8 +93,10 @@ void Seed(int64_t nowSeconds) {
     l->exp = 300L * r.level * r.level;
     l->createTime = now - 40 * kDayMs;
     b.league = l;
-    b.members.push_back({r.masterId, r.master, 60 + r.level * 3, 3 + r.level, LeaguePlayer::LEAGUE_MASTER, 320, 5400,
-                         now - 40 * kDayMs, now - kHourMs});
+    // A master of the cast (whose card and friend row show him) has his own level and head here too.
+    const CastMember* cast = CastById(r.masterId);
+    b.members.push_back({r.masterId, r.master, cast ? cast->level : 60 + r.level * 3, cast ? cast->head : 3 + r.level,
+                         LeaguePlayer::LEAGUE_MASTER, 320, 5400, now - 40 * kDayMs, now - kHourMs});
     for (int k = 1; k < r.members; ++k) {
       Member m;
       m.id = 920000 + r.id % 100 * 100 + k;
@@ -149,6 +151,7 @@ void Join(SandboxCall& c, Book& b, int32_t position) {
   p.leagueContribution = total;
   p.personContribution = 0;
   TheStore().applications.erase(p.playerId);
+  if (position != LeaguePlayer::LEAGUE_MASTER) LeagueWorld::LogJoined(c, b, p.name);
 }
 
 // The officer's answer to applications that have waited long enough: the first league that has room takes him.

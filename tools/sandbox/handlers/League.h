@@ -63,4 +63,6 @@ Ptr<OtherPlayer> MemberCard(int64_t playerId);
 // the officer takes him in at his next league call. False when he is a member already, below the join level, or
 // no league has room.
 bool ApplyAnswered(const Player& player, int64_t nowSeconds);
+// The hall's news of a member who has just joined ("…加入了家族。"), after the league's founding news.
+void LogJoined(SandboxCall& c, const Book& b, const std::string& name);
 }  // namespace LeagueWorld

@@ -485,6 +485,11 @@ void AddMallHandlers(GameCalls& calls) {
 
 }  // namespace
 
+void LeagueWorld::LogJoined(SandboxCall& c, const Book& b, const std::string& name) {
+  HallEventsOf(c, b);
+  Log(c, b.league->id, name + "加入了家族。");
+}
+
 Ptr<OtherPlayer> LeagueWorld::MemberCard(int64_t playerId) {
   Book* b = LeagueWorld::OfPlayer(playerId);
   const Member* m = b ? MemberOf(*b, playerId) : nullptr;

@@ -104,10 +104,9 @@ int32_t& SuperPlace(SandboxCall& c) {
 
 DailyArenaInfo& SuperDay(SandboxCall& c) {
   DailyInfo& d = DailyOf(c);
-  if (!d.dailySuperArenaInfo) {
-    d.dailySuperArenaInfo = MakePtr<DailyArenaInfo>();
-    d.dailySuperArenaInfo->countMax = kSuperFreeFights;
-  }
+  if (!d.dailySuperArenaInfo) d.dailySuperArenaInfo = MakePtr<DailyArenaInfo>();
+  // A role's records start with an empty day: no allowance is never a day's, so it gets the free fights.
+  if (d.dailySuperArenaInfo->countMax == 0) d.dailySuperArenaInfo->countMax = kSuperFreeFights;
   return *d.dailySuperArenaInfo;
 }
 

@@ -94,6 +94,10 @@ class DrawList {
   };
 
   void Clear();
+  // Room for this many more vertices and indices, so that a list made whole at once grows its buffers once.
+  void Reserve(size_t vertices, size_t indices) {
+    vertices_.reserve(vertices_.size() + vertices), indices_.reserve(indices_.size() + indices);
+  }
   void SetClip(const PixelRect& clip) { clip_ = clip; }
   const PixelRect& clip() const { return clip_; }
 

@@ -87,31 +87,49 @@ struct Coverage {
   std::vector<uint8_t> alpha;
 };
 
-// One step of a round pen: an offset and its distance from the pen's centre.
-struct PenDot {
-  int dx, dy;
-  float distance;
+// A round pen of `radius` pixels, as the marks it leaves around the pixel it is set on: for each coverage byte of
+// that pixel, 2 * radius + 1 rows of `span` bytes (the offsets -radius .. radius across, then zeros). A pixel of
+// coverage c reaches `radius` pixels beyond its edge, c pixels in, fading over one pixel: an offset at distance d
+// gets clamp(radius + c - d, 0, 1); nothing at radius + 1 or beyond gets any.
+struct RoundPen {
+  int radius = 0, rows = 0, span = 0;
+  std::vector<uint8_t> marks;  // 256 blocks of rows * span
+  const uint8_t* Of(int byte) const { return &marks[size_t(byte) * size_t(rows) * size_t(span)]; }
 };
 
-// The offsets that a round pen of `radius` pixels can reach, with the one pixel over which its rim fades.
-const std::vector<PenDot>& Pen(int radius) {
-  static std::vector<std::vector<PenDot>> pens;
+const RoundPen& Pen(int radius) {
+  static std::vector<std::unique_ptr<RoundPen>> pens;
   if (static_cast<size_t>(radius) >= pens.size()) pens.resize(radius + 1);
-  std::vector<PenDot>& pen = pens[radius];
-  const int reach = radius + 1;
-  if (pen.empty())
-    for (int dy = -reach; dy <= reach; ++dy)
-      for (int dx = -reach; dx <= reach; ++dx) {
+  std::unique_ptr<RoundPen>& pen = pens[radius];
+  if (pen) return *pen;
+  pen = std::make_unique<RoundPen>();
+  pen->radius = radius;
+  pen->rows = 2 * radius + 1;
+  pen->span = (pen->rows + 15) / 16 * 16;  // whole blocks of 16, which the stamping loop does at once
+  pen->marks.assign(256 * size_t(pen->rows) * size_t(pen->span), 0);
+  for (int byte = 1; byte < 256; ++byte) {
+    const float c = static_cast<float>(byte) / 255.f;
+    uint8_t* block = &pen->marks[size_t(byte) * size_t(pen->rows) * size_t(pen->span)];
+    for (int dy = -radius; dy <= radius; ++dy)
+      for (int dx = -radius; dx <= radius; ++dx) {
         const float d = std::hypot(static_cast<float>(dx), static_cast<float>(dy));
-        if (d < static_cast<float>(reach)) pen.push_back({dx, dy, d});
+        if (d >= static_cast<float>(radius + 1)) continue;
+        const float v = std::clamp(static_cast<float>(radius) + c - d, 0.f, 1.f);
+        if (v > 0) block[size_t(dy + radius) * size_t(pen->span) + size_t(dx + radius)] = uint8_t(v * 255.f + 0.5f);
       }
-  return pen;
+  }
+  return *pen;
 }
 
 // The outline of a glyph: its coverage grown by `radius` pixels with round corners, as a round pen drawn along the
 // glyph's edge would cover it. A pixel's coverage tells how far inside it the edge lies, so each covered pixel
 // reaches `radius` pixels beyond that edge, fading over one pixel. Growing the rasterised glyph costs a small part
 // of stroking its curves, which made the first showing of a screen full of outlined text slow.
+// A pixel whose four neighbours are each covered at least as much as it is adds nothing beyond its own place: every
+// other place it reaches, the neighbour on the way there reaches nearer and at least as strongly (and that
+// neighbour's own place is marked fully, since the pen's centre always is). Only its own place is marked, so the
+// inside of a stroke costs one write a pixel and the outline comes out the same. The others stamp the pen's rows,
+// each a run of bytes taken at once, into rows that have room past their end for a whole run.
 Coverage Grow(const Coverage& glyph, int radius) {
   const int pad = radius + 1;
   Coverage out;
@@ -119,19 +137,36 @@ Coverage Grow(const Coverage& glyph, int radius) {
   out.height = glyph.height + 2 * pad;
   out.left = glyph.left - pad;
   out.top = glyph.top + pad;
-  out.alpha.assign(size_t(out.width) * out.height, 0);
-  const std::vector<PenDot>& pen = Pen(radius);
-  for (int y = 0; y < glyph.height; ++y)
-    for (int x = 0; x < glyph.width; ++x) {
-      const float c = static_cast<float>(glyph.alpha[size_t(y) * glyph.width + x]) / 255.f;
-      if (c <= 0) continue;
-      for (const PenDot& d : pen) {
-        const float v = std::clamp(static_cast<float>(radius) + c - d.distance, 0.f, 1.f);
-        if (v <= 0) continue;
-        uint8_t& o = out.alpha[size_t(y + pad + d.dy) * out.width + (x + pad + d.dx)];
-        o = std::max(o, static_cast<uint8_t>(v * 255.f + 0.5f));
+  const RoundPen& pen = Pen(radius);
+  const size_t stride = size_t(out.width) + size_t(pen.span);
+  std::vector<uint8_t> grown(stride * size_t(out.height), 0);
+  const int w = glyph.width, h = glyph.height, rows = pen.rows, span = pen.span;
+  auto at = [&](int x, int y) -> int {
+    return x < 0 || y < 0 || x >= w || y >= h ? 0 : glyph.alpha[size_t(y) * w + x];
+  };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int c = glyph.alpha[size_t(y) * w + x];
+      if (c == 0) continue;
+      if (at(x - 1, y) >= c && at(x + 1, y) >= c && at(x, y - 1) >= c && at(x, y + 1) >= c) {
+        uint8_t& centre = grown[size_t(y + pad) * stride + size_t(x + pad)];
+        centre = std::max(centre, pen.Of(c)[size_t(radius) * size_t(pen.span) + size_t(radius)]);
+        continue;
       }
+      const uint8_t* marks = pen.Of(c);
+      uint8_t* o = &grown[size_t(y + pad - radius) * stride + size_t(x + pad - radius)];
+      for (int row = 0; row < rows; ++row, o += stride, marks += span)
+        for (int k = 0; k < span; k += 16) {
+          uint8_t a[16], b[16];
+          std::memcpy(a, o + k, 16);
+          std::memcpy(b, marks + k, 16);
+          for (int j = 0; j < 16; ++j) a[j] = std::max(a[j], b[j]);
+          std::memcpy(o + k, a, 16);
+        }
     }
+  out.alpha.resize(size_t(out.width) * size_t(out.height));
+  for (int y = 0; y < out.height; ++y)
+    std::memcpy(&out.alpha[size_t(y) * size_t(out.width)], &grown[size_t(y) * stride], size_t(out.width));
   return out;
 }
 
