@@ -7,6 +7,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -91,32 +92,29 @@ class EasySmallController {
   void CreateViewAysc(const std::string& path, std::function<void(Ref<T>)> done) {
     UIManager* m = UIManager::instance();
     if (!m) return;
-    m->StartRoutine(AskThenShow(path, std::move(done)));
-  }
-
- private:
-  // The pop-up belongs to the screen current at the end of the frame it was asked in; one that has left by the
-  // time the template arrives gets no pop-up.
-  Routine AskThenShow(std::string path, std::function<void(Ref<T>)> done) {
-    std::weak_ptr<BaseController> over;
-    bool bound = false;
-    if (ClosesWithItsScreen()) {
-      co_await NextFrame();
-      const Ptr<BaseController> asked = UIManager::getCurrUIController();
-      over = asked.shared();
-      bound = bool(asked);
-    }
-    co_await UIManager::ShowRemotePanel(path, [this, done, over, bound](Ref<Node> go) {
+    // The pop-up belongs to the screen current at the end of the frame it was asked in (noted aside, so that the
+    // template is fetched as soon as before); one whose screen has left by the time the template arrives is not
+    // shown. A template that comes before the note binds the pop-up the same way.
+    const bool closes = ClosesWithItsScreen();
+    auto asked = std::make_shared<std::optional<std::weak_ptr<BaseController>>>();
+    if (closes) StartWorldRoutine(NoteTheScreen(asked));
+    m->StartRoutine(UIManager::ShowRemotePanel(path, [this, done, asked, closes](Ref<Node> go) {
       T* v = go ? go->GetComponent<T>() : nullptr;
-      const Ptr<BaseController> screen(over.lock());
-      if (!v || (bound && !UIManager::IsOnStack(screen.get()))) {
+      const Ptr<BaseController> screen(asked->has_value() ? (*asked)->lock() : nullptr);
+      if (!v || (closes && asked->has_value() && !UIManager::IsOnStack(screen.get()))) {
         // A template without its view would stay on screen with nothing to close it.
         if (go) DestroyImmediate(go);
         return;
       }
       goView = Ref<T>(v);
-      if (bound) v->BelongTo(screen);
+      if (closes) v->BelongTo(screen);
       if (done) done(goView);
-    });
+    }));
+  }
+
+ private:
+  static Routine NoteTheScreen(std::shared_ptr<std::optional<std::weak_ptr<BaseController>>> asked) {
+    co_await NextFrame();
+    if (const Ptr<BaseController> top = UIManager::getCurrUIController()) *asked = top.shared();
   }
 };
