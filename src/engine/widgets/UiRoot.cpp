@@ -467,9 +467,12 @@ int UiRoot::DrawOrder(const Widget& w) {
 std::vector<Texture*> UiRoot::LeavingDrawnUnder(const Node& n) const {
   std::vector<Texture*> out;
   for (const Item& it : lastItems_) {
-    if (!it.texture || !it.texture->leavesWhenUnused() || !it.widget->IsAlive()) continue;
+    // The last frame's items may name a picture dropped since (a screen's background replaced): only its
+    // address is looked at until it is found among the living.
+    if (!it.texture || !it.widget->IsAlive()) continue;
+    Texture* living = Texture::LivingThatMayLeave(it.texture);
     const Node* at = it.widget->nodePtr();
-    if (at && (at == &n || at->IsChildOf(n))) out.push_back(it.texture);
+    if (living && at && (at == &n || at->IsChildOf(n))) out.push_back(living);
   }
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
