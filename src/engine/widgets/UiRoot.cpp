@@ -464,16 +464,24 @@ int UiRoot::DrawOrder(const Widget& w) {
   return -1;
 }
 
+namespace {
+// The pictures of the widgets at and under `n` (those under a node hidden by itself left out): read from the living
+// tree, never from the last list's items, whose widgets and pictures may have gone since it was built.
+void PicturesUnder(const Node& n, bool top, std::vector<Texture*>& out) {
+  if (!top && !n.activeSelf()) return;
+  if (const Widget* w = n.GetComponent<Widget>(); w && w->IsAlive())
+    if (Texture* t = w->texture()) out.push_back(t);
+  for (const auto& c : n.children()) PicturesUnder(*c, false, out);
+}
+}  // namespace
+
 std::vector<Texture*> UiRoot::LeavingDrawnUnder(const Node& n) const {
   std::vector<Texture*> out;
-  for (const Item& it : lastItems_) {
-    // The last frame's items may name a picture dropped since (a screen's background replaced): only its
-    // address is looked at until it is found among the living.
-    if (!it.texture || !it.widget->IsAlive()) continue;
-    Texture* living = Texture::LivingThatMayLeave(it.texture);
-    const Node* at = it.widget->nodePtr();
-    if (living && at && (at == &n || at->IsChildOf(n))) out.push_back(living);
-  }
+  PicturesUnder(n, true, out);
+  // Only those the list as last built drew (by address: the list's own may have gone).
+  std::erase_if(out, [&](Texture* t) {
+    return !std::binary_search(shownLeaving_.begin(), shownLeaving_.end(), t) || !t->leavesWhenUnused();
+  });
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;

@@ -181,12 +181,6 @@ void Texture::LetGo(const Texture* t) {
     if (held == t && held->holds_ > 0) --held->holds_;
 }
 
-Texture* Texture::LivingThatMayLeave(const Texture* t) {
-  for (Texture* living : Leaving())
-    if (living == t) return living;
-  return nullptr;
-}
-
 int Texture::LeaveUnused(const std::function<bool(const Texture*)>& inUse, int frame, int afterFrames) {
   int left = 0;
   for (Texture* t : Leaving()) {

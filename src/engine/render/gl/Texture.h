@@ -81,9 +81,6 @@ class Texture {
   // leave (gone meanwhile), LetGo does nothing.
   void Hold() { ++holds_; }
   static void LetGo(const Texture* t);
-  // The picture at `t`, if one that may leave lives there: found by its address alone, so `t` may be a picture
-  // that has gone since (a frame's draw items name pictures that the frame after may have dropped).
-  static Texture* LivingThatMayLeave(const Texture* t);
   int holds() const { return holds_; }
   // Of the pictures that may leave, those that `inUse` has not named since frame `frame - afterFrames` leave GL
   // and let go of their pixels (they are fetched again when next drawn); call it once a frame. The number that left.
