@@ -104,6 +104,61 @@ class SceneRender : public ::testing::Test {
     }
   };
 
+  // A figure standing right of a white tile turned a little (what stays still), seen face on in a 200x100 frame by
+  // cameras hosted in the UI, over a dusk sky picture drawn across the whole frame.
+  struct FigureOverSky {
+    static constexpr int kW = 200, kH = 100;
+    Ref<Node> doll, tile;
+    Texture sky{Dusk()};
+    RenderTarget target;
+    static Image Dusk() {
+      Image dusk(2, 1);
+      dusk.SetPixel(0, 0, 0x6040A0FFu);
+      dusk.SetPixel(1, 0, 0xE0A0C0FFu);
+      return dusk;
+    }
+    bool Open(std::string& error) {
+      Camera::SetScreenSize(kW, kH);
+      doll = Model::Instantiate(ModelLoader::LoadBytes(TestFigure::Glb(), "doll.glb", error), nullptr, "Doll");
+      if (!doll) return false;
+      doll->SetPosition({0.8f, 0, 0});
+      tile = Square(1.2f, 0xFFFFFF, -2, "Tile");
+      tile->SetEulerAngles({0, 20, 0});
+      if (!target.Resize(kW, kH)) error = "no render target";
+      return error.empty();
+    }
+    static Camera& Facing(Ref<Node>& holder, const char* name) {
+      holder = Node::Create(name);
+      holder->SetPosition({0, 0.8f, -5});
+      auto& c = holder->AddComponent<Camera>();
+      c.orthographic = true;
+      c.orthographicSize = 1;
+      c.hostedInUi = true;
+      c.clear = ClearMode::Depth;
+      return c;
+    }
+    // A fresh list: the sky, then `camera`'s view over the whole frame.
+    void Begin(DrawList& list, Camera& camera) {
+      list.Clear();
+      DrawVertex q[4] = {{0, 0, 0, 1, 0xFFFFFFFFu, 0},
+                         {kW, 0, 1, 1, 0xFFFFFFFFu, 0},
+                         {kW, kH, 1, 0, 0xFFFFFFFFu, 0},
+                         {0, kH, 0, 0, 0xFFFFFFFFu, 0}};
+      list.AddQuad(&sky, q);
+      list.AddPass(Renderer3D::PassFor(Ref<Camera>(&camera)), {0, 0, kW, kH, true});
+    }
+    // `list` drawn into the target over red (which never shows), read back.
+    Image Render(DrawList& list) {
+      target.Bind();
+      glClearColor(1, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      list.RenderOnto(kW, kH, Color::Black());
+      Image img = target.Read();
+      RenderTarget::Unbind(kW, kH);
+      return img;
+    }
+  };
+
   std::unique_ptr<GlContext> gl_;
 };
 
@@ -1227,52 +1282,20 @@ TEST_F(SceneRender, AKeptFrameDrawsNothingOfAViewWhereAnOpaqueWindowHidesIt) {
 // idle heroes do): a frame in which it holds its pose draws nothing anew, and one in which it moves draws again
 // only around it, every pixel as a frame drawn whole by a camera that has kept nothing shows it.
 TEST_F(SceneRender, AFigureHoldingItsPoseIsNotDrawnAgainAndOneThatMovesShowsAsAWholeFrameWould) {
-  constexpr int kW = 200, kH = 100;
-  Camera::SetScreenSize(kW, kH);
+  FigureOverSky scene;  // the tile is the still scene, on the left
   std::string error;
-  Ptr<ModelData> model = ModelLoader::LoadBytes(TestFigure::Glb(), "doll.glb", error);
-  ASSERT_TRUE(model) << error;
-  Ref<Node> doll = Model::Instantiate(model, nullptr, "Doll");
-  doll->SetPosition({0.8f, 0, 0});
+  ASSERT_TRUE(scene.Open(error)) << error;
+  Ref<Node> doll = scene.doll;
   auto* anim = doll->GetComponent<Animator>();
   ASSERT_TRUE(anim);
   anim->SetPoseInterval(1.f / 30);
-  Ref<Node> tile = Square(1.2f, 0xFFFFFF, -2, "Tile");  // the still scene, on the left
-  tile->SetEulerAngles({0, 20, 0});
-  auto facing = [](Ref<Node>& holder, const char* name) -> Camera& {
-    holder = Node::Create(name);
-    holder->SetPosition({0, 0.8f, -5});
-    auto& c = holder->AddComponent<Camera>();
-    c.orthographic = true;
-    c.orthographicSize = 1;
-    c.hostedInUi = true;
-    c.clear = ClearMode::Depth;
-    return c;
-  };
+  auto facing = FigureOverSky::Facing;
   Ref<Node> cam;
   Camera& c = facing(cam, "Cam");
-  Image dusk(2, 1);
-  dusk.SetPixel(0, 0, 0x6040A0FFu);
-  dusk.SetPixel(1, 0, 0xE0A0C0FFu);
-  Texture sky(std::move(dusk));
-  RenderTarget target;
-  ASSERT_TRUE(target.Resize(kW, kH));
   Renderer3D::Get().SetSmoothEdges(true);
   auto draw = [&](DrawList& list, Camera& camera) {
-    list.Clear();
-    DrawVertex q[4] = {{0, 0, 0, 1, 0xFFFFFFFFu, 0},
-                       {kW, 0, 1, 1, 0xFFFFFFFFu, 0},
-                       {kW, kH, 1, 0, 0xFFFFFFFFu, 0},
-                       {0, kH, 0, 0, 0xFFFFFFFFu, 0}};
-    list.AddQuad(&sky, q);
-    list.AddPass(Renderer3D::PassFor(Ref<Camera>(&camera)), {0, 0, kW, kH, true});
-    target.Bind();
-    glClearColor(1, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    list.RenderOnto(kW, kH, Color::Black());
-    Image img = target.Read();
-    RenderTarget::Unbind(kW, kH);
-    return img;
+    scene.Begin(list, camera);
+    return scene.Render(list);
   };
   // The figure as it stands now, drawn whole by a twin camera that has kept nothing (the view's own camera stays
   // on: one put away gives its kept copy back).
@@ -1439,50 +1462,20 @@ TEST_F(SceneRender, ASkinnedFigureIsPosedOnceForEveryViewThatDrawsItInThatPose) 
 // leaves: a moving figure over a picture and a turned tile, each frame drawn by two twin cameras into kept frames,
 // one smoothing in blocks and one over its whole boxes, and a view drawn whole over what the target held.
 TEST_F(SceneRender, SmoothingInBlocksLeavesThePixelsOfSmoothingTheWholeBoxes) {
-  constexpr int kW = 200, kH = 100;
-  Camera::SetScreenSize(kW, kH);
+  constexpr int kW = FigureOverSky::kW, kH = FigureOverSky::kH;
+  FigureOverSky scene;
   std::string error;
-  Ref<Node> doll = Model::Instantiate(ModelLoader::LoadBytes(TestFigure::Glb(), "doll.glb", error), nullptr, "Doll");
-  ASSERT_TRUE(doll) << error;
-  doll->SetPosition({0.8f, 0, 0});
-  Ref<Node> tile = Square(1.2f, 0xFFFFFF, -2, "Tile");
-  tile->SetEulerAngles({0, 20, 0});
-  auto facing = [](Ref<Node>& holder, const char* name) -> Camera& {
-    holder = Node::Create(name);
-    holder->SetPosition({0, 0.8f, -5});
-    auto& c = holder->AddComponent<Camera>();
-    c.orthographic = true;
-    c.orthographicSize = 1;
-    c.hostedInUi = true;
-    c.clear = ClearMode::Depth;
-    return c;
-  };
+  ASSERT_TRUE(scene.Open(error)) << error;
+  auto facing = FigureOverSky::Facing;
   Ref<Node> holderA, holderB;
   Camera& a = facing(holderA, "InBlocks");
   Camera& b = facing(holderB, "Whole");
-  Image dusk(2, 1);
-  dusk.SetPixel(0, 0, 0x6040A0FFu);
-  dusk.SetPixel(1, 0, 0xE0A0C0FFu);
-  Texture sky(std::move(dusk));
-  RenderTarget target;
-  ASSERT_TRUE(target.Resize(kW, kH));
+  RenderTarget& target = scene.target;
   auto draw = [&](DrawList& list, Camera& camera, bool smooth, bool blocks) {
     Renderer3D::Get().SetSmoothEdges(smooth);
     Renderer3D::Get().SetSmoothEdgesInBlocks(blocks, 0);  // the small fixture too
-    list.Clear();
-    DrawVertex q[4] = {{0, 0, 0, 1, 0xFFFFFFFFu, 0},
-                       {kW, 0, 1, 1, 0xFFFFFFFFu, 0},
-                       {kW, kH, 1, 0, 0xFFFFFFFFu, 0},
-                       {0, kH, 0, 0, 0xFFFFFFFFu, 0}};
-    list.AddQuad(&sky, q);
-    list.AddPass(Renderer3D::PassFor(Ref<Camera>(&camera)), {0, 0, kW, kH, true});
-    target.Bind();
-    glClearColor(1, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    list.RenderOnto(kW, kH, Color::Black());
-    Image img = target.Read();
-    RenderTarget::Unbind(kW, kH);
-    return img;
+    scene.Begin(list, camera);
+    return scene.Render(list);
   };
   // The most that a channel of a pixel differs, and how many pixels differ at all.
   auto compare = [](const Image& x, const Image& y, int& most) {
@@ -1540,31 +1533,13 @@ TEST_F(SceneRender, SmoothingInBlocksLeavesThePixelsOfSmoothingTheWholeBoxes) {
 // sends only the triangles that may show past the window (and none of a part wholly under it), and shows every
 // pixel as a frame drawn whole, which sends all of them.
 TEST_F(SceneRender, AFigureUnderAnOpaqueWindowSendsOnlyWhatShowsAndLooksAsDrawnWhole) {
-  constexpr int kW = 200, kH = 100;
-  Camera::SetScreenSize(kW, kH);
+  FigureOverSky scene;
   std::string error;
-  Ref<Node> doll = Model::Instantiate(ModelLoader::LoadBytes(TestFigure::Glb(), "doll.glb", error), nullptr, "Doll");
-  ASSERT_TRUE(doll) << error;
-  doll->SetPosition({0.8f, 0, 0});
-  Ref<Node> tile = Square(1.2f, 0xFFFFFF, -2, "Tile");
-  tile->SetEulerAngles({0, 20, 0});
-  auto facing = [](Ref<Node>& holder, const char* name) -> Camera& {
-    holder = Node::Create(name);
-    holder->SetPosition({0, 0.8f, -5});
-    auto& c = holder->AddComponent<Camera>();
-    c.orthographic = true;
-    c.orthographicSize = 1;
-    c.hostedInUi = true;
-    c.clear = ClearMode::Depth;
-    return c;
-  };
+  ASSERT_TRUE(scene.Open(error)) << error;
+  auto facing = FigureOverSky::Facing;
   Ref<Node> holderA, holderB;
   Camera& kept = facing(holderA, "Kept");
   Camera& whole = facing(holderB, "Whole");
-  Image dusk(2, 1);
-  dusk.SetPixel(0, 0, 0x6040A0FFu);
-  dusk.SetPixel(1, 0, 0xE0A0C0FFu);
-  Texture sky(std::move(dusk));
   // The window's frame: a clear ring two texels wide round an opaque middle, nine-slice borders of four; over x 100
   // to 200 and y 36 to 90 its opaque middle runs from x 104 to 196 and y 40 to 86, over the figure's upper half, so
   // that what the figure changes above and below it is drawn again in one box.
@@ -1572,17 +1547,9 @@ TEST_F(SceneRender, AFigureUnderAnOpaqueWindowSendsOnlyWhatShowsAndLooksAsDrawnW
   frame.Fill(2, 2, 12, 12, 0xE0D0B0FFu);
   Texture window(std::move(frame));
   const SpriteFrame slices{"window", 0, 0, 16, 16, 4, 4, 4, 4};
-  RenderTarget target;
-  ASSERT_TRUE(target.Resize(kW, kH));
   Renderer3D::Get().SetSmoothEdges(true);
   auto draw = [&](DrawList& list, Camera& camera) {
-    list.Clear();
-    DrawVertex q[4] = {{0, 0, 0, 1, 0xFFFFFFFFu, 0},
-                       {kW, 0, 1, 1, 0xFFFFFFFFu, 0},
-                       {kW, kH, 1, 0, 0xFFFFFFFFu, 0},
-                       {0, kH, 0, 0, 0xFFFFFFFFu, 0}};
-    list.AddQuad(&sky, q);
-    list.AddPass(Renderer3D::PassFor(Ref<Camera>(&camera)), {0, 0, kW, kH, true});
+    scene.Begin(list, camera);
     SpriteDraw d;
     d.frame = &slices;
     d.textureWidth = d.textureHeight = 16;
@@ -1592,13 +1559,7 @@ TEST_F(SceneRender, AFigureUnderAnOpaqueWindowSendsOnlyWhatShowsAndLooksAsDrawnW
     Geometry g;
     BuildSprite(d, g);
     g.Append(list, &window);
-    target.Bind();
-    glClearColor(1, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    list.RenderOnto(kW, kH, Color::Black());
-    Image img = target.Read();
-    RenderTarget::Unbind(kW, kH);
-    return img;
+    return scene.Render(list);
   };
   DrawList keeping, plain;
   keeping.SetKeepFrame(true);
