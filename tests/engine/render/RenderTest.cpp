@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -492,6 +493,48 @@ TEST(SpriteMesh, SlicesFillsAndFlips) {
   ASSERT_EQ(g.vertices.size(), 4u);
   EXPECT_FLOAT_EQ(g.vertices[1].x, 30);
   EXPECT_FLOAT_EQ(g.vertices[0].u, 1);
+}
+
+// The rasteriser's workers are chosen only where neither the environment nor the settings file gives them, and
+// then only on a machine of more CPUs than the most the client asks for.
+TEST(GlContext, ChoosesTheRasteriserWorkersOnlyWhereNobodyGaveThem) {
+  constexpr int most = GlContext::kMostRasteriserWorkers;
+  struct {
+    const char* environment;
+    int setting, cpus;
+    std::optional<int> chosen;
+  } cases[] = {
+      {nullptr, 0, 15, most},
+      {nullptr, 0, most + 1, most},
+      {nullptr, 0, most, std::nullopt},
+      {nullptr, 0, 2, std::nullopt},
+      {nullptr, 0, 0, std::nullopt},
+      {nullptr, 3, 15, 3},
+      {nullptr, 12, 4, 12},
+      {"", 0, 15, most},
+      {"2", 0, 15, std::nullopt},
+      {"2", 5, 15, std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(GlContext::RasteriserWorkers(c.environment, c.setting, c.cpus), c.chosen)
+        << (c.environment ? c.environment : "unset") << " " << c.setting << " " << c.cpus;
+
+  // Into the environment that the driver reads, never over the player's own count.
+  const char* before = std::getenv("LP_NUM_THREADS");
+  const std::string kept = before ? before : "";
+  unsetenv("LP_NUM_THREADS");
+  GlContext::rasteriserWorkersSetting = 3;
+  GlContext::ChooseRasteriserWorkers();
+  ASSERT_NE(std::getenv("LP_NUM_THREADS"), nullptr);
+  EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "3");
+  setenv("LP_NUM_THREADS", "5", 1);
+  GlContext::ChooseRasteriserWorkers();
+  EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "5");
+  GlContext::rasteriserWorkersSetting = 0;
+  if (before)
+    setenv("LP_NUM_THREADS", kept.c_str(), 1);
+  else
+    unsetenv("LP_NUM_THREADS");
 }
 
 TEST(DrawList, MergesByTextureAndClip) {
