@@ -34,6 +34,7 @@
 #include "net/RemoteContext.h"
 #include "resources/AssetLoading.h"
 #include "resources/LoadingManager.h"
+#include "ui/StaticModel.h"
 #include "ui/UILoading.h"
 #include "ui/UIManager.h"
 
@@ -81,6 +82,8 @@ void UIMainGameView::InitView() {
   UserInstance::instance().isLoginInited = true;
   LiveHall() = Ref<UIMainGameView>(this);
   BindButtons();
+  StaticModelController::OnTopCovered().Add({this, &UIMainGameView::OnTopCovered});
+  OnTopCovered(StaticModelController::TopCovered());
   for (TweenPosition* slide : {TweenFromLeft.get(), TweenFromRight.get()})
     if (slide) slide->SetEnabled(false);
   stageView->node().AddComponent<StageTouch>();
@@ -187,6 +190,10 @@ void UIMainGameView::OnDestroy() {
 
 // A member function, so that the unsubscription finds the subscription it ends.
 void UIMainGameView::SubscribeChat(bool on) { HallPushes().PushTalkMessage({this, &UIMainGameView::ChatCallBack}, on); }
+
+void UIMainGameView::OnTopCovered(bool covered) {
+  if (amounts) amounts->SetActive(!covered);
+}
 
 void UIMainGameView::ChatCallBack(Ptr<TalkMessage> message) {
   if (message) Global::charMessageList.push_back(message);

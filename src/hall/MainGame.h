@@ -88,7 +88,7 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   static inline bool NextTweenIn = true;
   static inline int64_t lastTime = 0;
 
-  Outlet<Node> topAll{*this, "topAll"}, bottomAll{*this, "bottomAll"};
+  Outlet<Node> topAll{*this, "topAll"}, bottomAll{*this, "bottomAll"}, amounts{*this, "amounts"};
   Outlet<Label> playerLV{*this, "playerLV"}, playerName{*this, "playerName"}, fighting{*this, "fighting"};
   Outlet<Label> labelGold{*this, "labelGold"}, labelDiamond{*this, "labelDiamond"}, labelEnergy{*this, "labelEnergy"};
   Outlet<Sprite> vipLevel{*this, "vipLevel"};
@@ -211,6 +211,8 @@ class UIMainGameView : public EasyBaseView<MainGameController> {
   void ShowPicture(Ref<Node> holder, const std::string& path);
   void StepEnergy();
   void SubscribeChat(bool on);
+  // The amounts at the top step aside while a window covers the top of the screen (the chat).
+  void OnTopCovered(bool covered);
   void ChatCallBack(Ptr<TalkMessage> message);
   RoutineHandle AutoUpdateDataCor;
   RoutineHandle firstShow_;

@@ -20,6 +20,7 @@ StaticTopType wanted_ = StaticTopType::OLD;
 StaticModelView::ViewType nextViewType_ = StaticModelView::ViewType::NONE;
 // Shared by every bar: a back on one bar and a home on the bar of the next style still guard each other.
 double lastClickBack_ = -1e9, lastClickHome_ = -1e9;
+bool topCovered_ = false;
 
 constexpr const char* kOld = "StaticModel/Prefab_StaticTop";
 constexpr const char* kNew = "StaticModel/Prefab_StaticTopNew";
@@ -94,8 +95,22 @@ void DestroyBar() {
   barView_ = {};
 }
 
+void CoverTop(bool covered) {
+  if (topCovered_ == covered) return;
+  topCovered_ = covered;
+  OnTopCovered().Raise(covered);
+}
+
+bool TopCovered() { return topCovered_; }
+
+Signal<bool>& OnTopCovered() {
+  static Signal<bool> signal;
+  return signal;
+}
+
 void ResetAll() {
   DestroyBar();
+  topCovered_ = false;
   wanted_ = StaticTopType::OLD;
   lastClickBack_ = lastClickHome_ = -1e9;
   nextViewType_ = StaticModelView::ViewType::NONE;

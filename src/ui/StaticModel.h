@@ -3,6 +3,7 @@
 // marked `noStaticTop` hides it, the others show it in the style that their attributes ask for.
 #pragma once
 #include "engine/scene/Node.h"
+#include "engine/scene/Signal.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "ui/BaseController.h"
@@ -21,6 +22,13 @@ void DoChangeDisplayType(StaticTopType type);
 Ref<Node> staticModel();
 void DestroyBar();
 void ResetAll();
+
+// A window that reaches the screen's top (the chat, which slides in from the left) covers it while it is up: the
+// bar steps aside by itself, and a screen with amounts of its own there (the hall) hides them while `TopCovered()`
+// holds, told by `OnTopCovered` of each change.
+void CoverTop(bool covered);
+bool TopCovered();
+Signal<bool>& OnTopCovered();
 
 // Purchase shortcuts of the bar, reached through the navigator's keys.
 inline constexpr const char* kBuyGold = "BUYGOLD";

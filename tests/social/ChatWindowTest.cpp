@@ -12,6 +12,7 @@
 #include "social/RegisterSocial.h"
 #include "social/chat/ChatMsgMgr.h"
 #include "social/chat/ChatView.h"
+#include "ui/StaticModel.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -133,6 +134,51 @@ TEST_F(ChatWindow, TheFourTabsStandInsideTheWindowBeforeItsCloseButton) {
     EXPECT_LE(r.xMax(), close.x) << tab << " under the close button";
     EXPECT_LE(r.yMax(), window.yMax()) << tab;
   }
+}
+
+// The side buttons' plate stands beside the window, clear of its right edge and of its close button.
+TEST_F(ChatWindow, TheSideButtonsPlateStandsClearOfTheWindowAndItsCloseButton) {
+  ChatView& v = Open();
+  Frames(60);  // the side panel has slid in
+  auto rectOf = [&](const char* name) { return v.node().FindDeep(name)->GetComponent<Widget>()->UiRect(); };
+  const Rect plate = rectOf("sidePlate"), close = rectOf("closeBtn"), window = rectOf("chatWindow");
+  EXPECT_GE(plate.x, close.xMax()) << "the close button on the plate";
+  EXPECT_GE(plate.x, window.xMax()) << "the plate on the window's rim";
+}
+
+// A tab change closes both emotion pickers (the window's own area and the side panel's); while the window is up
+// the top of the screen is covered, so that a screen's own amounts there step aside, and its closing uncovers it.
+TEST_F(ChatWindow, ATabChangeClosesTheEmotionPickersAndTheWindowCoversTheTopWhileUp) {
+  std::vector<bool> told;
+  StaticModelController::OnTopCovered().Add(Callback<bool>([&](bool c) { told.push_back(c); }));
+  ChatView& v = Open();
+  Frames(60);
+  EXPECT_TRUE(StaticModelController::TopCovered());
+  Node* area = v.node().FindDeep("emotionArea");
+  Node* panel = v.node().FindDeep("emotionPanel");
+  for (int tab : {ChatRules::kPrivate, ChatRules::kSupport, ChatRules::kWorld}) {
+    SCOPED_TRACE(tab);
+    v.ToggleEmotion();
+    Tap(*v.node().FindDeep("emotionBtn"));
+    Frames(2);
+    ASSERT_TRUE(area->activeInHierarchy() && panel->activeInHierarchy());
+    Tap(*v.node().FindDeep(tab == ChatRules::kPrivate   ? "privateBtn"
+                           : tab == ChatRules::kSupport ? "supportBtn"
+                                                        : "worldBtn"));
+    Frames(2);
+    EXPECT_FALSE(area->activeInHierarchy()) << "the window's emotion area stayed open";
+    EXPECT_FALSE(panel->activeInHierarchy()) << "the side panel's emotions stayed open";
+  }
+  v.ToggleEmotion();
+  Tap(*v.node().FindDeep("emotionBtn"));
+  Tap(*v.node().FindDeep("emotionBtn"));  // a second tap closes the side panel's emotions again
+  v.ClickWorld();                         // the tab shown: nothing changes
+  EXPECT_TRUE(area->activeInHierarchy());
+  v.DoTurnOut();
+  Frames(60);
+  EXPECT_FALSE(StaticModelController::TopCovered());
+  EXPECT_EQ(told, (std::vector<bool>{true, false}));
+  StaticModelController::OnTopCovered().Clear();
 }
 
 TEST_F(ChatWindow, ALongHistoryBuildsItsNewestLinesFirstAndOlderOnesAsItScrollsUp) {

@@ -48,6 +48,9 @@ constexpr float kNarrowIcon = 25, kWideIcon = 45;
 constexpr int32_t kGoldItemId = -3;
 // The board of a victory with nothing between its note and its buttons.
 constexpr float kShortBoardHeight = 300;
+// Without the heroes' band the rewards' well ends a margin over the buttons; without a row of items the well loses
+// its height, and its counters rise to stand in the middle of what is left under its title.
+constexpr float kHeroBandCut = 94, kItemRowCut = 56, kCountersRise = 16;
 const Vec3 kSeriesAwardsPos(0, -162, 0), kSeriesInfoPos(16, -40, 0);
 
 int32_t Type() { return BattleInstance::instance().TypeValue(); }
@@ -432,16 +435,37 @@ Node* BattleVictoryView::Bar(int32_t index) const {
 
 void BattleVictoryView::FitBoardToContent() {
   if (fitted_ || !panelBg || !buttons) return;
-  for (Node* part : {awards.get(), headExpBar.get(), arenaTopChangeGo.get(), superPvpInfo.get(), leagueTrialObj.get()})
+  // The rank change stands over the rewards until it is closed; the series' and the trial's blocks stand where the
+  // heroes would.
+  for (Node* part : {arenaTopChangeGo.get(), superPvpInfo.get(), leagueTrialObj.get()})
     if (part && part->activeSelf()) return;
-  fitted_ = true;
-  // The board loses the band of the rewards and the heroes and keeps its middle: the ribbon, the stars and the note
-  // come down with its top, the buttons (and the advert's beside them) up with its bottom.
+  if (headExpBar && headExpBar->activeSelf()) return;
   Widget* board = panelBg->GetComponent<Widget>();
   if (!board) return;
-  const float cut = board->size().y - kShortBoardHeight;
+  fitted_ = true;
+  float height = kShortBoardHeight;
+  if (awards && awards->activeSelf()) {
+    // The rewards without the heroes under them: the board ends a margin under the rewards' well, and a well with
+    // no row of items (none came and none is said) holds its title and counters alone.
+    height = board->size().y - kHeroBandCut;
+    const bool itemRow = !propRewadList.empty() || (noAward && noAward->activeSelf());
+    if (!itemRow) {
+      height -= kItemRowCut;
+      if (Node* well = node().FindDeep("awardWell"))
+        if (auto* w = well->GetComponent<Widget>()) {
+          w->SetSize({w->size().x, w->size().y - kItemRowCut});
+          well->SetLocalPosition(well->localPosition() + Vec3{0, kItemRowCut / 2, 0});
+        }
+      if (propGoldGrid)
+        propGoldGrid->node().SetLocalPosition(propGoldGrid->node().localPosition() +
+                                              Vec3{0, kItemRowCut + kCountersRise, 0});
+    }
+  }
+  // The board keeps its middle: the ribbon, the stars, the note and the rewards come down with its top, the buttons
+  // (and the advert's beside them) up with its bottom.
+  const float cut = board->size().y - height;
   if (cut <= 0) return;
-  board->SetSize({board->size().x, kShortBoardHeight});
+  board->SetSize({board->size().x, height});
   for (const char* top : {"obj_victory", "stars", "starFx", "scoreLabel", "body", "share_Btn"})
     if (Node* n = node().Find(top)) n->SetLocalPosition(n->localPosition() - Vec3{0, cut / 2, 0});
   for (Node* n : {buttons.get(), ADPlay.get()})
@@ -512,7 +536,11 @@ void BattleVictoryView::AnmationScaleEnd(int32_t index) {
       0.1f);
 }
 
-void BattleVictoryView::OnClickCloseRnakUp() { Show(arenaTopChangeGo, false); }
+void BattleVictoryView::OnClickCloseRnakUp() {
+  Show(arenaTopChangeGo, false);
+  // Closed after the buttons came, the board fits what is left under it.
+  if (Node* bar = Bar(showButton); bar && bar->activeSelf()) FitBoardToContent();
+}
 
 void BattleVictoryView::OnClickDataButton() {
   AutoContinue::Clear();

@@ -108,7 +108,8 @@ class BattleVictoryView : public EasyBaseView<BattleVictoryController> {
   void ShowPetPanel(const PetAward& petAward);
   void DelayShowTeamLevelUp();
   void DelayShowButtons();
-  // With nothing between the note and the buttons (a friendly fight, a replay), the board is short.
+  // Without the heroes' band the board loses its height: short with nothing between the note and the buttons (a
+  // friendly fight, a replay), a margin under the rewards otherwise (the arena once its rank change is closed).
   void FitBoardToContent();
   void AnmationScaleEnd(int32_t index);
   Node* Bar(int32_t index) const;

@@ -259,6 +259,7 @@ void ChatView::InitView() {
   supportBtn->OnClick({this, [this] {
                          if (selectedPanel == ChatRules::kSupport) return;
                          selectedPanel = ChatRules::kSupport;
+                         CloseEmotionPickers();
                          initPanelView();
                          initSupport();
                        }});
@@ -310,6 +311,9 @@ void ChatView::DoStart() {
     StaticModelController::HideStaticMoudle();
     hidTopBar_ = !bar->activeSelf();
   }
+  // The hall's amounts, cut by the window's right edge, step aside as well.
+  StaticModelController::CoverTop(true);
+  coversTop_ = true;
   Ptr<UserData> u = UserInstance::UserData();
   leagueBtn->node().SetActive(u && u->level >= ChatRules::kLeagueTabLevel && u->leagueId != 0);
   initPanelViewInfo();
@@ -323,12 +327,24 @@ Routine ChatView::SideAfterSlide(Ref<ChatView> self) {
 
 void ChatView::OnDestroy() {
   if (ChatHelper::instance().View() == this) ChatHelper::instance().SetView(nullptr);
+  UncoverTop();
+}
+
+void ChatView::UncoverTop() {
+  if (coversTop_) StaticModelController::CoverTop(false);
+  coversTop_ = false;
 }
 
 void ChatView::SwitchTab(int tab) {
   if (selectedPanel == tab) return;
   selectedPanel = tab;
+  CloseEmotionPickers();
   initPanelViewInfo();
+}
+
+void ChatView::CloseEmotionPickers() {
+  HideEmotion();
+  if (EmotionUserSpeakerView* side = sidePanel.get()) side->CloseEmotion();
 }
 
 void ChatView::ClickPrivation() {
@@ -789,6 +805,7 @@ void ChatView::Out() {
   if (hidTopBar_)
     if (Ptr<BaseController> c = UIManager::getCurrUIController()) StaticModelController::CheckHideTop(*c);
   hidTopBar_ = false;
+  UncoverTop();
   if (chatController.AfterCloseHide) chatController.AfterCloseHide();
 }
 

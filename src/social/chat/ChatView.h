@@ -125,6 +125,7 @@ class ChatView : public EasySmallView {
   bool _activeEmotionArea = false;
   bool closing = false;
   bool hidTopBar_ = false;  // the top resource bar stood over the window's tabs and close button: hidden while it is up
+  bool coversTop_ = false;  // the screen under it hides its own amounts at the top while the window is up
 
   void InitStart(int selectedPanel, Ptr<ChatInfo> privateChatInfo, std::optional<std::vector<Ptr<ChatInfo>>> infos);
   void DoStart();
@@ -164,6 +165,9 @@ class ChatView : public EasySmallView {
 
  private:
   void SwitchTab(int tab);
+  // A tab change closes the emotion pickers: what they write belongs to the tab they were opened on.
+  void CloseEmotionPickers();
+  void UncoverTop();
   void ShowPublic(std::vector<Ptr<ChatInfo>> list);
   void InitScrollView(const std::vector<Ptr<ChatInfo>>& list, MyVerticalGrid& grid, ScrollView& scroll);
   void AddRow(const Ptr<ChatInfo>& info, MyVerticalGrid& grid);
@@ -243,13 +247,13 @@ class EmotionUserSpeakerView : public TemplateComponent {
   void onClickCloseShieldList();
   void initBlockList();
   void onClickLiftShieldBtn(const std::string& carried);
+  void CloseEmotion();
 
  protected:
   void Awake() override;
 
  private:
   void CloseHorn();
-  void CloseEmotion();
   Outlet<Node> panel{*this, "sideButtons"};
   Outlet<Button> hornBtn{*this, "hornBtn"}, emotionBtn{*this, "emotionBtn"}, shieldBtn{*this, "shieldBtn"};
   Outlet<Node> hornPanel{*this, "hornPanel"}, emotionPanel{*this, "emotionPanel"}, shieldPanel{*this, "shieldPanel"};

@@ -364,6 +364,44 @@ TEST_F(BattleEndTest, ArenaRankChangeDrawsOverTheRewardsThatComeInUnderIt) {
   EXPECT_LT(gain.x + 24, plate.x + plate.w) << "room on the plate for the number and its bracket";
 }
 
+// The arena shows no heroes and drops no items: while the rank change is up the board holds it whole; once it is
+// closed the board ends under the rewards' well, which holds its title and counters with no empty row or band.
+TEST_F(BattleEndTest, ArenaVictoryClosesUpUnderItsRewardsOnceTheRankChangeIsClosed) {
+  Won(2, 100, 50);
+  auto atc = MakePtr<ArenaTopChange>();
+  atc->oldRank = 188;
+  atc->nowRank = 180;
+  atc->awardNum = 30;
+  ArenaResults::arenaTopChane = atc;
+  BattleVictoryView& v = OpenVictory(13);
+  Wait(6);
+  Node* confirm = v.node().FindDeep("closeBtn2");
+  ASSERT_TRUE(confirm && confirm->activeInHierarchy());
+  Node& board = *v.node().FindDeep("panelBg");
+  const float tallMiddle = Bounds(board).y + Bounds(board).h / 2;
+  EXPECT_TRUE(Covers(board, *v.node().FindDeep("rankBg"))) << "the rank change on the board";
+  EXPECT_GT(Bounds(*v.node().FindDeep("rankBg")).y, Bounds(*confirm).yMax()) << "over the buttons";
+  Tap(*v.node().FindDeep("closeRankUp"));
+  Frames(2);
+  ASSERT_FALSE(Active(v.arenaTopChangeGo));
+  Node& well = *v.node().FindDeep("awardWell");
+  const Rect w = Bounds(well), title = Bounds(*v.node().FindDeep("awardTitle")), button = Bounds(*confirm);
+  EXPECT_TRUE(Covers(board, *confirm));
+  EXPECT_TRUE(Covers(well, *v.node().FindDeep("awardTitle")));
+  std::vector<Rect> counters;
+  for (auto& cell : v.propGoldGrid->node().children())
+    if (cell->activeSelf() && cell->name != "propGoldItem") {
+      EXPECT_TRUE(Covers(well, *cell->FindDeep("cntBg"))) << "a counter inside the well";
+      counters.push_back(Bounds(*cell->FindDeep("cntBg")));
+    }
+  ASSERT_EQ(counters.size(), 2u);
+  EXPECT_LT(title.y - counters[0].yMax(), 40) << "no empty row of items between the title and the counters";
+  EXPECT_GT(counters[0].y - w.y, 8) << "the counters clear of the well's rim";
+  EXPECT_LT(w.y - button.yMax(), 40) << "no empty band between the well and the buttons";
+  EXPECT_GT(w.y - button.yMax(), 8);
+  EXPECT_NEAR(Bounds(board).y + Bounds(board).h / 2, tallMiddle, 0.5f) << "the board keeps its middle";
+}
+
 TEST_F(BattleEndTest, AutoContinueSwitchActsAtOnceAndItsCountdownStopsWhenSwitchedOff) {
   PutTable<GateDefine>(
       {Row<GateDefine>([](GateDefine& g) { g.gateId = 1; }), Row<GateDefine>([](GateDefine& g) { g.gateId = 2; })});

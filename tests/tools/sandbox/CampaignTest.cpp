@@ -739,7 +739,7 @@ TEST(SandboxCampaign, AHeroEntersTheBattleWithTheHitPointsOfItsCard) {
       for (const auto& d : line->defencers)
         if (d->isLeft) EXPECT_EQ(d->maxhp, hpOfCard(d->roleId)) << d->roleId;
   }
-  // The friend's hero 7 is of level 12 and grade 2.
+  // The friend lends the first hero of her line-up as her card shows it: hero 7 of level 62 and grade 3.
   SignedIn s;
   auto start = s.c->Call(ReqBattle::kStartFight, {1, 0, int64_t{900001}, 0});
   ASSERT_TRUE(start && start->ok);
@@ -747,7 +747,7 @@ TEST(SandboxCampaign, AHeroEntersTheBattleWithTheHitPointsOfItsCard) {
   ASSERT_TRUE(info && !info->left.empty());
   const auto& helper = info->left[0]->attackers.back();
   ASSERT_EQ(helper->roleId, 7);
-  EXPECT_EQ(helper->hpMax, OtherHeroAttr(7, 12, 2).maxhp);
+  EXPECT_EQ(helper->hpMax, OtherHeroAttr(7, 62, 3).maxhp);
 }
 
 // The gold stage's reward strip shows the gold of a level's loot as the progress record lists it; a won fight of

@@ -21,6 +21,7 @@
 #include "model/PlayerRecords.h"
 #include "model/StageRecords.h"
 #include "sandbox/ServedItems.h"
+#include "sandbox/handlers/OtherPlayers.h"
 #include "sandbox/handlers/PlayerRules.h"
 #include "stages/rules/ChapterHelper.h"
 
@@ -148,12 +149,19 @@ TEST(SandboxHeroes, TheBuiltinPlayersHeroesCarryTheNumbersOfTheirRows) {
 }
 
 // The heroes that friends lend show the fighting power that a hero of their level and grade has, pieces at level 1.
+// A helper is offered as his card shows him: his level and head, the first hero of his line-up.
 TEST(SandboxHeroes, ALentHeroShowsTheFightingPowerOfItsLevelAndGrade) {
   SandboxRig rig;
   const auto& helpers = rig.sandbox.accounts().Find("veteran1")->extra->helpList;
   ASSERT_FALSE(helpers.empty());
   for (const auto& h : helpers) {
     ASSERT_TRUE(h && h->role);
+    const CastMember* card = CastById(h->playerId);
+    ASSERT_TRUE(card && !card->attack.empty()) << h->name;
+    EXPECT_EQ(h->level, card->level) << h->name;
+    EXPECT_EQ(h->head, card->head) << h->name;
+    EXPECT_EQ(h->role->roleId, card->attack.front().roleId) << h->name;
+    EXPECT_EQ(h->role->level, card->attack.front().level) << h->name;
     const Ptr<RoleConfig> conf = ConfigOf(h->role->roleId);
     ASSERT_TRUE(conf);
     const auto attr = RowAttributes(*conf, h->role->level, h->role->rebirth, [](int32_t) { return 1; });

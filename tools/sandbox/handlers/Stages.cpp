@@ -22,6 +22,7 @@
 #include "model/StageRecords.h"
 #include "sandbox/GameCalls.h"
 #include "sandbox/handlers/Handlers.h"
+#include "sandbox/handlers/OtherPlayers.h"
 #include "sandbox/handlers/PlayerRules.h"
 
 namespace {
@@ -111,19 +112,24 @@ void Spend(SandboxCall& c, int32_t gateId, bool elite, int32_t count) {
   if (elite) TriesOf(c, gateId).tryTime += count;
 }
 
-Ptr<FriendHelpInfo> Helper(int64_t id, const char* name, int32_t roleId, int32_t level, bool isFriend) {
+// A helper of the cast as his card shows him: his level, head and VIP, lending the first hero of his line-up at its
+// level and grade.
+Ptr<FriendHelpInfo> Helper(int64_t id, bool isFriend) {
+  const CastMember* m = CastById(id);
+  if (!m || m->attack.empty()) return nullptr;
+  const CastHero& hero = m->attack.front();
   auto f = MakePtr<FriendHelpInfo>();
   f->playerId = id;
-  f->name = name;
-  f->level = level;
-  f->vipLevel = isFriend ? 3 : 1;
-  f->head = roleId;
+  f->name = m->name;
+  f->level = m->level;
+  f->vipLevel = m->vip;
+  f->head = m->head;
   f->isFriend = isFriend;
   f->role = MakePtr<TinyPlayerRole>();
-  f->role->roleId = roleId;
-  f->role->level = level;
-  f->role->rebirth = isFriend ? 2 : 0;
-  f->role->fighting = OtherHeroFighting(roleId, level, f->role->rebirth);
+  f->role->roleId = hero.roleId;
+  f->role->level = hero.level;
+  f->role->rebirth = hero.rebirth;
+  f->role->fighting = OtherHeroFighting(hero.roleId, hero.level, hero.rebirth);
   return f;
 }
 
@@ -255,8 +261,7 @@ void FillStageWorld(PlayerExtra& extra) {
   world->worldLootAward = {MakeAward(Award::TYPE_ITEM, 101, 1), MakeAward(Award::TYPE_ITEM, 110, 1),
                            MakeAward(Award::TYPE_ITEM, 116, 1), MakeAward(Award::TYPE_DIAMOND, 0, 20)};
   extra.gameWorldConfig = world;
-  if (extra.helpList.empty())
-    extra.helpList = {Helper(900001, "星河小铃", 7, 12, true), Helper(900002, "晚风糖", 9, 10, false)};
+  if (extra.helpList.empty()) extra.helpList = {Helper(900001, true), Helper(900002, false)};
 }
 
 GateAward GateRowAward(const SandboxCall& c, int32_t gateId, int32_t mode) {
