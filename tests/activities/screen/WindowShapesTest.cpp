@@ -80,4 +80,22 @@ TEST_F(WindowShapes, TheHolidaysStandInsideTheWelfareWindowUnderItsRibbon) {
   }
 }
 
+// The exchange's ribbon: its petals held stand over the collect button, both inside the ribbon's band, and the time
+// starts clear of the ribbon's fold.
+TEST_F(WindowShapes, TheExchangesPetalsAndCollectButtonStandApartOnItsRibbon) {
+  Node& screen = Make("UIPrefab/Activities/Prefab_ActivityCenter");
+  Node* panel = screen.FindDeep("exchangeItemPanel");
+  ASSERT_TRUE(panel);
+  panel->SetActive(true);
+  for (const char* name : {"drop0", "drop1"}) screen.FindDeep(name)->SetActive(true);
+  screen.FindDeep("time")->GetComponent<Label>()->SetText("活动时间：2026年12月01日00:00-2027年03月01日00:00");
+  Frames(2);
+  const Rect band = Bounds(*screen.FindDeep("exchangeBanner")), petal = Bounds(*screen.FindDeep("drop0")),
+             button = Bounds(*screen.FindDeep("GotoTransBtn")), time = Bounds(*screen.FindDeep("time"));
+  EXPECT_GE(petal.y, button.yMax()) << "the collect button on the petals";
+  EXPECT_GE(button.y, band.y) << "the collect button under the ribbon";
+  EXPECT_GE(time.x, band.x + 60) << "the time on the ribbon's fold";
+  DestroyImmediate(&screen);
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
-// Collection sets are claimed in order, and only with every piece owned.
+// Collection sets are claimed in order, and only with every piece owned; a set's card and its reward fit its window.
 #include "RulesTables.h"
+#include "WindowShapesFixture.h"
 #include "dollhouse/collection/CollFurnCards.h"
+#include "dollhouse/upgrade/FurnitureLinks.h"
 #include "model/DollHouseRecords.h"
 
 namespace {
@@ -63,3 +65,34 @@ TEST(CollFurnCardsOutline, PointsBecomeTheOutlineOfThePiece) {
     }
   }
 }
+
+namespace {
+
+class CollFurnCardsShapes : public WindowShapesTest {
+ protected:
+  void SetUp() override {
+    WindowShapesTest::SetUp();
+    RegisterFurnitureScreens();
+  }
+};
+
+// On every shape the set's name, its card and its reward stand one under another inside the window's rim, the
+// reward's well and claim button clear of the window's lower rim.
+TEST_F(CollFurnCardsShapes, TheCardAndItsRewardStandInsideTheWindowsRim) {
+  constexpr float kRim = 14;
+  for (auto [w, h] : kShapes) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    root->SetScreenSize(w, h);
+    Node& screen = Make("UIPrefab/DollHouse/CollFurnCards/Prefab_CollFurnCards");
+    Frames(2);
+    const Rect window = Bounds(*screen.FindDeep("collWindow")), plate = Bounds(*screen.FindDeep("namePlate")),
+               card = Bounds(*screen.FindDeep("cardArea")), well = Bounds(*screen.FindDeep("awardWell")),
+               claim = Bounds(*screen.FindDeep("button_get"));
+    EXPECT_GE(plate.y, card.yMax()) << "the name on the card";
+    EXPECT_GE(card.y, well.yMax()) << "the card on the reward";
+    for (const Rect& r : {well, claim}) EXPECT_GE(r.y - window.y, kRim) << "on the window's lower rim";
+    DestroyImmediate(&screen);
+  }
+}
+
+}  // namespace
