@@ -1,10 +1,11 @@
 // The daily tasks, the becoming-stronger guide, the welfare and the advert screens on their real templates, on a
 // 16:9, a 4:3 and a 19.5:9 screen: the window grows on the taller one, and its parts follow it. The tabs keep their
 // distance to its top, the foot rows to its bottom, and the lists and wells grow with it, so no band of the window
-// stays empty; the holidays stand inside the window, under its ribbon.
+// stays empty; the holidays stand inside the window, under its ribbon; the parts of a ribbon or a row stand apart.
 #include "WindowShapesFixture.h"
 #include "activities/RegisterActivities.h"
 #include "activities/advert/RegisterAdverts.h"
+#include "activities/signin/Replenishment.h"
 #include "activities/tasks/RegisterTasks.h"
 
 namespace {
@@ -96,6 +97,26 @@ TEST_F(WindowShapes, TheExchangesPetalsAndCollectButtonStandApartOnItsRibbon) {
   EXPECT_GE(button.y, band.y) << "the collect button under the ribbon";
   EXPECT_GE(time.x, band.x + 60) << "the time on the ribbon's fold";
   DestroyImmediate(&screen);
+}
+
+// A make-up row's month-card days stand clear of its claim button, where the row keeps it and where the return's
+// month-card part moves it down.
+TEST_F(WindowShapes, TheMonthCardsDaysStandClearOfTheClaimButton) {
+  Node& row = Make("UIPrefab/Activities/ReplenishmentItem");
+  Node* get = row.FindDeep("GetButton");
+  Node* days = row.FindDeep("CardDes");
+  ASSERT_TRUE(get && days);
+  get->SetActive(true);
+  days->GetComponent<Label>()->SetText(ReplenishmentItem::CardText(12));
+  for (float y : {get->localPosition().y, ReplenishmentItem::kClaimButtonY}) {
+    SCOPED_TRACE(y);
+    get->SetLocalPosition({get->localPosition().x, y, 0});
+    Frames(1);
+    const Rect b = Bounds(*get), d = Bounds(*days);
+    EXPECT_TRUE(d.y >= b.yMax() || d.yMax() <= b.y) << "the days on the button";
+    EXPECT_TRUE(Covers(row, *days));
+  }
+  DestroyImmediate(&row);
 }
 
 }  // namespace
