@@ -339,6 +339,28 @@ TEST(TextLayout, ATextThatGrowsTheAtlasPointsAtItsGlyphsAfterwards) {
 
 // A layout that is only measured (the sizes a shrinking label tries on its way) gives the size and lines that the
 // drawn layout gives, and draws no glyph into the atlas: a screen's first showing made glyphs it never showed.
+// The least height is what a one-line text lays out to, to the last bit, with or without spacing and an outline, and
+// no text of more lines comes out lower: a box below it holds nothing at those settings.
+TEST(TextLayout, TheLeastHeightIsAOneLineTextsHeight) {
+  const struct {
+    int pixelSize, outline;
+    float spacingY, maxWidth;
+    int maxLines;
+  } cases[] = {{15, 0, 0, 0, 0}, {20, 2, 0, 0, 0}, {23, 4, 1.333f, 0, 0}, {17, 3, 0.7f, 60, 1}, {31, 0, 6, 50, 2}};
+  for (const auto& k : cases) {
+    TextSettings s;
+    s.pixelSize = k.pixelSize, s.outline = k.outline, s.spacingY = k.spacingY, s.maxWidth = k.maxWidth;
+    s.maxLines = k.maxLines;
+    s.measureOnly = true;
+    for (const char* text : {"", "晨"})
+      EXPECT_EQ(LeastHeight(s), LayoutText(StyledText::Parse(text, Color::White()), s).height)
+          << k.pixelSize << " " << text;
+    for (const char* text : {"Lv.80", "晨铃\n物语", "收集了一整夜星光的水晶收集了一整夜星光的水晶"})
+      EXPECT_LE(LeastHeight(s), LayoutText(StyledText::Parse(text, Color::White()), s).height)
+          << k.pixelSize << " " << text;
+  }
+}
+
 TEST(TextLayout, AMeasuredLayoutSizesAsTheDrawnOneAndDrawsNothing) {
   const StyledText styled = StyledText::Parse("麒麟踏雪，[956A44]寻梅[-]听松。", Color::White());
   const struct {
