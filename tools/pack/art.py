@@ -132,6 +132,8 @@ CLEAR_PICTURES = {
     "bundle/BigBackground/type2_panel",
     "bundle/BigBackground/properties4",
     "bundle/BigBackground/attrDetails",
+    "bundle/BigBackground/first_recharge",
+    "bundle/BigBackground/1yuan",
 }
 
 

@@ -64,7 +64,7 @@ def first_recharge_board(w, h):
     for (x, y, s, ch) in ((0.12, 0.5, 0.3, "🎁"), (0.8, 0.4, 0.22, "💎"), (0.86, 0.68, 0.16, "✨"), (0.06, 0.32, 0.1, "⭐")):
         e = theme.emoji(ch, int(h * s))
         img.alpha_composite(e, (int(w * x - e.size[0] / 2), int(h * y - e.size[1] / 2)))
-    return img.convert("RGB")
+    return img
 
 
 def offer_picture(w, h):
@@ -74,7 +74,7 @@ def offer_picture(w, h):
     font = ImageFont.truetype(FONT, int(h * 0.1))
     ImageDraw.Draw(tag).text((tag.size[0] / 2, tag.size[1] / 2 - 4), "1元", font=font, anchor="mm", fill=theme.rgb("#FFFFFF"), stroke_width=4, stroke_fill=theme.rgb("#9A5A12"))
     img.alpha_composite(tag, (int(w * 0.64), int(h * 0.42)))
-    return img.convert("RGB")
+    return img
 
 
 # The main-screen backgrounds on sale: id, mood of the sky, castle or not (background 1 is the hall's own sky).

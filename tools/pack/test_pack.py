@@ -879,6 +879,14 @@ class BoardsOverScreens(unittest.TestCase):
             for corner in (alpha[:3, :3], alpha[:3, -3:], alpha[-3:, :3], alpha[-3:, -3:]):
                 self.assertEqual(int(corner.max()), 0, name)
             self.assertEqual(int(alpha[size[1] // 4 : 3 * size[1] // 4, size[0] // 4 : 3 * size[0] // 4].min()), 255, name)
+        # The first recharge's and the one-yuan offer's boards stand over a dimmed screen: four black corners showed.
+        pictures = {key: (paint, size) for key, paint, size, *_ in art.backgrounds({"GateDefine": []})}
+        for name in ("bundle/BigBackground/first_recharge", "bundle/BigBackground/1yuan"):
+            paint, size = pictures[name]
+            alpha = np.asarray(art.stored(name, paint(*size)).convert("RGBA"))[..., 3]
+            for corner in (alpha[:3, :3], alpha[:3, -3:], alpha[-3:, :3], alpha[-3:, -3:]):
+                self.assertEqual(int(corner.max()), 0, name)
+            self.assertEqual(int(alpha[size[1] // 2, size[0] // 4 : 3 * size[0] // 4].min()), 255, name)
 
 
 class SignInIcon(unittest.TestCase):
