@@ -8,6 +8,7 @@
 #include <cstring>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/render/3d/Effects.h"
@@ -489,6 +490,7 @@ struct Renderer3D::Gl {
   int blockWidth = 0, blockHeight = 0;
   bool blocksRefused = false;
   std::vector<uint8_t> blockPixels;
+  int tested = 0;  // the blocks tested since the renderer last counted them
   // What a moving view is drawn into at a fraction of its size before it is stretched over its viewport.
   unsigned roughFbo = 0, roughColor = 0, roughDepth = 0;
   int roughWidth = 0, roughHeight = 0;
@@ -800,12 +802,25 @@ struct Renderer3D::Gl {
       glUniform4f(edgeBlocks.Uniform("uViewport"), 0, 0, float(bw), float(bh));
       glUniform2f(edgeBlocks.Uniform("uSize"), float(w), float(h));
       glUniform2f(edgeBlocks.Uniform("uOffset"), offset.x, offset.y);
-      const float x = float(bw), y = float(bh);
-      const float corners[] = {0, 0, x, 0, x, y, 0, 0, x, y, 0, y};
+      // Only the blocks that the rectangles reach are read afterwards, and so tested: where the rectangles lie
+      // apart (figures far from each other), most of the box round them holds none.
+      std::vector<float> corners;
+      corners.reserve(rects.size() * 12);
+      for (const PixelSpan& r : rects) {
+        const PixelSpan c{std::max(r.x0, from.x0), std::max(r.y0, from.y0), std::min(r.x1, from.x1),
+                          std::min(r.y1, from.y1)};
+        if (c.x1 <= c.x0 || c.y1 <= c.y0) continue;
+        const int bx0 = (c.x0 - from.x0) / kEdgeBlock, bx1 = (c.x1 - 1 - from.x0) / kEdgeBlock + 1;
+        const int by0 = (c.y0 - from.y0) / kEdgeBlock, by1 = (c.y1 - 1 - from.y0) / kEdgeBlock + 1;
+        const float x0 = float(bx0), y0 = float(by0), x1 = float(bx1), y1 = float(by1);
+        for (float f : {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1}) corners.push_back(f);
+        tested += (bx1 - bx0) * (by1 - by0);
+      }
       glBindVertexArray(smoothVao);
       glBindBuffer(GL_ARRAY_BUFFER, smoothVbo);
-      glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STREAM_DRAW);
-      glDrawArrays(GL_TRIANGLES, 0, 6);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)), corners.data(),
+                   GL_STREAM_DRAW);
+      if (!corners.empty()) glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size() / 2));
       glBindVertexArray(0);
       blockPixels.resize(size_t(bw) * size_t(bh) * 4);
       glReadPixels(0, 0, bw, bh, GL_RGBA, GL_UNSIGNED_BYTE, blockPixels.data());
@@ -1187,6 +1202,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       } else if (keptView) {
         keptView->holds = false;  // its copy was not brought up to date: the next frame draws the view whole
       }
+      stats_.edgeBlocks += std::exchange(gl.tested, 0);
       covers.clear();
       gl.rigid.Use();
       glEnable(GL_CULL_FACE);

@@ -15,11 +15,12 @@ class Renderer3D {
 
   struct Stats {
     int cameras = 0, drawCalls = 0, triangles = 0;
-    int keptViews = 0;  // cameras whose still scene came back from the copy kept of it
-    int smoothed = 0;   // views whose edges were smoothed
-    int rough = 0;      // views drawn at a fraction of their size, moving
-    int posed = 0;      // skinned parts whose vertices were posed anew (those posed as before draw from that)
-    int unseen = 0;     // parts and triangles left out, wholly under opaque draws over their view
+    int keptViews = 0;   // cameras whose still scene came back from the copy kept of it
+    int smoothed = 0;    // views whose edges were smoothed
+    int rough = 0;       // views drawn at a fraction of their size, moving
+    int posed = 0;       // skinned parts whose vertices were posed anew (those posed as before draw from that)
+    int unseen = 0;      // parts and triangles left out, wholly under opaque draws over their view
+    int edgeBlocks = 0;  // blocks of 8x8 pixels tested for edges before smoothing
   };
 
   // Whether the edges of what a view draws are smoothed: after a view with meshes has drawn at full strength, one

@@ -1529,6 +1529,38 @@ TEST_F(SceneRender, SmoothingInBlocksLeavesThePixelsOfSmoothingTheWholeBoxes) {
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 
+// Two turned tiles far apart, seen from above with their edges smoothed in blocks: only the blocks round each tile
+// are tested for edges, not the whole box round both, and the pixels are those of smoothing without blocks.
+TEST_F(SceneRender, SmoothingInBlocksTestsOnlyTheBlocksRoundWhatItSmooths) {
+  HandTurnedView v;
+  ASSERT_TRUE(v.Open());
+  v.camera->roughWhileMoving = false;
+  v.tile->SetPosition({-2.5f, 0, -1});
+  Ref<Node> other = Square(1, 0xFFFFFF, 2.5f, "Other");
+  other->SetPosition({2.5f, 0, 1});
+  other->SetEulerAngles({0, -25, 0});
+  auto frame = [&](bool smooth, bool blocks) {
+    Renderer3D::Get().SetSmoothEdges(smooth);
+    Renderer3D::Get().SetSmoothEdgesInBlocks(blocks, 0);  // the small fixture too
+    return v.Frame();
+  };
+  const Image sharp = frame(false, true);
+  const Image whole = frame(true, false);
+  EXPECT_EQ(Renderer3D::Get().lastFrame().edgeBlocks, 0);
+  const Image inBlocks = frame(true, true);
+  const int tested = Renderer3D::Get().lastFrame().edgeBlocks;
+  // The covers, tiles 50 and 25 pixels wide turned, with the margin: about 9 and 5 blocks a side; the box round
+  // both holds about 220.
+  EXPECT_GT(tested, 60);
+  EXPECT_LT(tested, 150) << "the blocks between the tiles were tested too";
+  EXPECT_GT(PixelsDiffering(sharp, whole), 60) << "nothing was smoothed";
+  EXPECT_EQ(PixelsDiffering(inBlocks, whole), 0);
+  Renderer3D::Get().SetSmoothEdges(false);
+  Renderer3D::Get().SetSmoothEdgesInBlocks(true);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
 // A skinned figure that moves every frame, its edges smoothed, with an opaque window over most of it: a kept frame
 // sends only the triangles that may show past the window (and none of a part wholly under it), and shows every
 // pixel as a frame drawn whole, which sends all of them.
