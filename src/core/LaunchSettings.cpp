@@ -11,6 +11,7 @@
 #include "core/Strategies.h"
 #include "engine/base/Text.h"
 #include "engine/host/Paths.h"
+#include "engine/render/gl/GlContext.h"
 
 namespace {
 
@@ -98,6 +99,13 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
          if (!n || *n < -1 || *n > 5)
            return "needs a whole number from -1 (nothing) to 5 (everything), got '" + v + "'";
          s.logLevel = *n;
+         return std::nullopt;
+       }},
+      {"raster_workers",
+       [](const std::string& v, LaunchSettings& s) -> std::optional<std::string> {
+         auto n = Text::ParseInt(v);
+         if (!n || *n < 0 || *n > 64) return "needs a whole number from 0 (the client chooses) to 64, got '" + v + "'";
+         s.rasterWorkers = *n;
          return std::nullopt;
        }},
   };
@@ -219,6 +227,7 @@ LaunchResult ParseLaunch(int argc, const char* const* argv) {
 
 void ApplyLaunchSettings(const LaunchSettings& s) {
   Log::SetLevel(s.logLevel);
+  GlContext::rasteriserWorkersSetting = s.rasterWorkers;
   Global::SetAccountServer(s.accountServer);
   Global::resPath = s.resourceServer;
   Global::accountSignWord1 = s.accountSignWord1;

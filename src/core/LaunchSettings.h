@@ -28,6 +28,7 @@ struct LaunchSettings {
   std::string loginStrategy = "plain";
   std::string guestPassword;  // what a guest registration sends
   int logLevel = -1;
+  int rasterWorkers = 0;     // the workers of a rasteriser drawing on the CPU; 0 lets the client choose
   bool shareEnable = false;  // the share buttons show, for a build inside the host platform
 
   // From the command line.

@@ -12,6 +12,7 @@
 #include "core/Log.h"
 #include "core/Strategies.h"
 #include "engine/host/Paths.h"
+#include "engine/render/gl/GlContext.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ TEST(LaunchSettings, ShippedFileMatchesTheDefaultsAndAloneGivesTheWords) {
   EXPECT_EQ(fromFile.cancellationContact, defaults.cancellationContact);
   EXPECT_EQ(fromFile.loginStrategy, "plain");
   EXPECT_EQ(fromFile.logLevel, -1);
+  EXPECT_EQ(fromFile.rasterWorkers, defaults.rasterWorkers);
   for (const std::string* word :
        {&defaults.accountSignWord1, &defaults.accountSignWord2, &defaults.socketSignWord1, &defaults.socketSignWord2,
         &defaults.channelSignWord, &defaults.miniGameSignWord, &defaults.guestPassword})
@@ -83,6 +85,8 @@ TEST(LaunchSettings, BadSettingsNameTheLineAndTheKey) {
       {"account_server = ftp://x", "f:1: account_server needs an http:// or https:// address"},
       {"\n# note\nlog_level = 9", "f:3: log_level needs a whole number from -1"},
       {"log_level = many", "f:1: log_level needs a whole number"},
+      {"raster_workers = -1", "f:1: raster_workers needs a whole number from 0"},
+      {"raster_workers = 65", "f:1: raster_workers needs a whole number from 0"},
       {"login_strategy = sdk", "f:1: login_strategy names no login strategy"},
       {"device_id = two words", "f:1: device_id needs letters, digits"},
       {"terminal =", "f:1: terminal needs letters"},
@@ -135,7 +139,7 @@ TEST(LaunchSettings, FileThenCommandLineThenGlobal) {
   const std::string path = "/tmp/mb-launch-test.ini";
   {
     std::ofstream f(path);
-    f << "account_server = http://10.0.0.2:9000\nterminal = TESTCH\nlog_level = 3\n"
+    f << "account_server = http://10.0.0.2:9000\nterminal = TESTCH\nlog_level = 3\nraster_workers = 3\n"
       << "cancellation_contact = 客服邮箱 help@example.org\n";
   }
   auto fileOnly = Launch({"--config", path});
@@ -152,6 +156,8 @@ TEST(LaunchSettings, FileThenCommandLineThenGlobal) {
     EXPECT_EQ(Global::loginUrl, "http://127.0.0.1:5/app/v2/account.do") << given;
   }
   EXPECT_EQ(Global::terminal, "TESTCH");
+  EXPECT_EQ(GlContext::rasteriserWorkersSetting, 3);
+  GlContext::rasteriserWorkersSetting = 0;
   EXPECT_EQ(Global::cancellationContact, "客服邮箱 help@example.org");
   EXPECT_EQ(Global::SysVersion(), Global::bigVersion + "(H)");
   EXPECT_TRUE(Log::info);

@@ -89,6 +89,8 @@ struct System {
   std::vector<std::function<bool()>> progress;  // false once finished
   // Pictures made from a file that they keep, while anybody holds them: their pixels may go and come again.
   std::map<const LoadedAsset*, std::weak_ptr<LoadedAsset>> pictures;
+  // Loads under way, by what they load: a load of the same entries asked for meanwhile waits for the first.
+  std::map<std::string, std::weak_ptr<AssetOp>> reading;
   int generation = 0;
 };
 
@@ -486,12 +488,13 @@ Unpacked Check(const std::string& bytes, const BundleInfo& b, const std::string&
 }
 
 // Runs `work` on the file thread and `done` with its result on the main loop, unless the system was reset.
-void OffThread(std::function<Unpacked()> work, std::function<void(Unpacked)> done) {
+void OffThread(std::string_view name, std::function<Unpacked()> work, std::function<void(Unpacked)> done) {
   auto result = std::make_shared<Unpacked>();
-  HostLoop::RunInBackground([work = std::move(work), result] { *result = work(); },
-                            [gen = S().generation, done = std::move(done), result] {
-                              if (gen == S().generation) done(std::move(*result));
-                            });
+  HostLoop::RunInBackground(
+      name, [work = std::move(work), result] { *result = work(); },
+      [gen = S().generation, done = std::move(done), result] {
+        if (gen == S().generation) done(std::move(*result));
+      });
 }
 
 // Downloads a bundle into the cache. Only bytes of the right size and hash are written, and atomically.
@@ -506,7 +509,7 @@ Ptr<HttpRequest> Download(const BundleInfo& b, bool open, std::function<void(Unp
   r->OnDone([b, open, gen = S().generation, done = std::move(done), r](HttpRequest& req) {
     if (gen != S().generation) return;
     if (!req.Succeeded()) return done(Unpacked{false, b.name + ": " + req.Error(), {}, {}, {}, {}});
-    OffThread([b, open, r, path = CachePath(b)] { return Check(r->Body(), b, path, open); }, done);
+    OffThread("bundle check", [b, open, r, path = CachePath(b)] { return Check(r->Body(), b, path, open); }, done);
   });
   return r;
 }
@@ -514,6 +517,7 @@ Ptr<HttpRequest> Download(const BundleInfo& b, bool open, std::function<void(Unp
 // A shipped or cached bundle file, read and checked on the file thread.
 void ReadBundle(const BundleInfo& b, const std::string& path, std::function<void(Unpacked)> done) {
   OffThread(
+      "bundle read",
       [b, path] {
         std::string bytes;
         std::string stamp = Stamp(path);
@@ -652,6 +656,13 @@ void LetGoOfBytes(LoadedAsset& asset, bool standsAlone) {
   if (asset.object && standsAlone) std::string().swap(asset.bytes);
 }
 
+// A file job's name: what it does and, when jobs are logged, to which load.
+std::string JobName(std::string_view what, const std::string& key) {
+  std::string name(what);
+  if (EngineLog::Minimum() == EngineLog::Level::Debug) name += " " + key;
+  return name;
+}
+
 // Pictures are decoded on the file thread, so that a large one never holds up a frame; other types'
 // loaders may touch what only the main loop may, and run there.
 void MakeObjects(const std::shared_ptr<AssetOp>& op, std::vector<Ptr<LoadedAsset>> assets, bool single) {
@@ -674,6 +685,7 @@ void MakeObjects(const std::shared_ptr<AssetOp>& op, std::vector<Ptr<LoadedAsset
   }
   if (off->empty()) return Hand(op, assets, single);
   HostLoop::RunInBackground(
+      JobName("decode", op->key),
       [off] {
         for (auto& [asset, loader, standsAlone] : *off) {
           try {
@@ -695,10 +707,11 @@ void MadeWanted(const std::shared_ptr<AssetOp>& op, const std::shared_ptr<std::v
 // Reads the wanted bundle entries on the file thread, then makes their objects on the main loop.
 void ReadWanted(const std::shared_ptr<AssetOp>& op, const std::shared_ptr<std::vector<Wanted>>& wanted, bool single,
                 bool again) {
-  HostLoop::RunInBackground([wanted] { ReadEntries(*wanted); },
-                            [op, wanted, single, again, gen = S().generation] {
-                              if (gen == S().generation) MadeWanted(op, wanted, single, again);
-                            });
+  HostLoop::RunInBackground(
+      JobName("read", op->key), [wanted] { ReadEntries(*wanted); },
+      [op, wanted, single, again, gen = S().generation] {
+        if (gen == S().generation) MadeWanted(op, wanted, single, again);
+      });
 }
 
 // A bundle file that changed on disk since its check is read only if it still holds the same bundle whole. One that
@@ -793,6 +806,7 @@ void Deliver(const std::shared_ptr<AssetOp>& op, const std::vector<Found>& found
 void ReadOwnFile(const AssetEntry& a, std::shared_ptr<Files> into, std::function<void(bool)> done) {
   std::string path = Paths::Join(Assets::RuntimePath(), a.file);
   OffThread(
+      "asset file read",
       [path, hash = a.hash] {
         Unpacked u;
         std::string bytes;
@@ -807,6 +821,61 @@ void ReadOwnFile(const AssetEntry& a, std::shared_ptr<Files> into, std::function
           EngineLog::Error("asset file " + path + " is missing or altered");
         done(u.ok);
       });
+}
+
+// Reads and makes the assets found, on bundles the operation holds already.
+void LoadFound(const std::shared_ptr<AssetOp>& op, const std::vector<Found>& found,
+               const std::vector<const BundleInfo*>& bundles, bool single) {
+  auto direct = std::make_shared<Files>();
+  std::vector<const AssetEntry*> files;
+  for (auto& f : found)
+    if (!f.second->file.empty()) files.push_back(f.second);
+  auto pending = std::make_shared<size_t>(bundles.size() + files.size());
+  auto failed = std::make_shared<bool>(false);
+  auto one = [op, found, single, pending, failed, direct](bool ok) {
+    if (!ok) *failed = true;
+    if (--*pending == 0) Deliver(op, found, single, *failed, *direct);
+  };
+  for (auto* b : bundles) Acquire(*b, one);
+  for (auto* a : files) ReadOwnFile(*a, direct, one);
+}
+
+// What a load reads: the same entries of the same catalogs, of one type, one or all.
+std::string ReadingKey(const std::vector<Found>& found, const std::string& type, bool single) {
+  std::string key = type + (single ? "\n1" : "\n*");
+  for (auto& [catalog, entry] : found)
+    key += "\n" + catalog->id + "@" + catalog->hash + ":" + entry->key + "|" + entry->bundle + "|" + entry->path + "|" +
+           entry->file;
+  return key;
+}
+
+// Several screens' widgets often ask for one picture or one prop in the same frame. Each load of the same entries
+// started while another is under way takes that one's assets, instead of reading and decoding the same bytes again
+// (a picture asked for by eight widgets cost eight reads of its bundle and eight decodes, one after the other on the
+// file thread). Each holds its own bundles and is released on its own; should the first be released before it is
+// done, the next reads for itself.
+void LoadOrFollow(const std::shared_ptr<AssetOp>& op, const std::vector<Found>& found,
+                  const std::vector<const BundleInfo*>& bundles, const std::string& type, bool single) {
+  if (op->done) return;
+  const std::string key = ReadingKey(found, type, single);
+  auto& reading = S().reading;
+  std::erase_if(reading, [](const auto& kv) {
+    auto first = kv.second.lock();
+    return !first || first->done;
+  });
+  auto it = reading.find(key);
+  if (it == reading.end()) {
+    reading[key] = op;
+    return LoadFound(op, found, bundles, single);
+  }
+  it->second.lock()->callbacks.push_back([op, found, bundles, type, single](const AssetHandle& first) {
+    if (op->done) return;
+    if (first.op()->released) return LoadOrFollow(op, found, bundles, type, single);
+    op->result = first.op()->result;
+    op->results = first.op()->results;
+    if (!first.op()->error.empty()) ReleaseBundles(*op);
+    Finish(op, first.op()->error);
+  });
 }
 
 AssetHandle StartLoad(const std::string& key, const std::string& type, bool single) {
@@ -825,18 +894,7 @@ AssetHandle StartLoad(const std::string& key, const std::string& type, bool sing
       S().bundles[LiveKey(*b)].refs++;
       op->bundles.push_back(LiveKey(*b));
     }
-    auto direct = std::make_shared<Files>();
-    std::vector<const AssetEntry*> files;
-    for (auto& f : found)
-      if (!f.second->file.empty()) files.push_back(f.second);
-    auto pending = std::make_shared<size_t>(bundles.size() + files.size());
-    auto failed = std::make_shared<bool>(false);
-    auto one = [op, found, single, pending, failed, direct](bool ok) {
-      if (!ok) *failed = true;
-      if (--*pending == 0) Deliver(op, found, single, *failed, *direct);
-    };
-    for (auto* b : bundles) Acquire(*b, one);
-    for (auto* a : files) ReadOwnFile(*a, direct, one);
+    LoadOrFollow(op, found, bundles, type, single);
   });
   return AssetHandle(op);
 }
@@ -932,6 +990,7 @@ void FetchRemoteCatalog(const std::shared_ptr<AssetOp>& op, const std::string& h
     auto out = std::make_shared<Parsed>();
     std::string keep = Paths::Join(CatalogFolder(), SafeName(S().remoteId));
     HostLoop::RunInBackground(
+        "catalog keep",
         [out, text = r.Body(), hash, keep, base = RemoteBase()] {
           if (!MatchesVersion(text, hash)) {
             out->error = "the catalog does not match its version file";
@@ -972,6 +1031,7 @@ AssetHandle Initialize() {
   auto start = std::make_shared<StartCatalogs>();
   start->remote = s.remoteAddress;
   HostLoop::RunInBackground(
+      "catalogs read",
       [start, runtime = RuntimePath(), catalogs = CatalogFolder()] { ReadStartCatalogs(*start, runtime, catalogs); },
       [op = s.init, start, gen = s.generation] {
         if (gen == S().generation) FinishInitialize(op, *start);

@@ -7,6 +7,7 @@
 #include <boost/asio/post.hpp>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
@@ -292,16 +293,28 @@ void Post(std::function<void()> work) {
   HostInternal::WakeLoop();
 }
 
-void RunInBackground(std::function<void()> work, std::function<void()> done) {
+void RunInBackground(std::string_view name, std::function<void()> work, std::function<void()> done) {
   HostInternal::transfers++;
-  Files().Add([work = std::move(work), done = std::move(done)]() mutable {
+  using Clock = std::chrono::steady_clock;
+  const bool timed = EngineLog::Minimum() == EngineLog::Level::Debug;
+  Files().Add([name = std::string(name), timed, queued = timed ? Clock::now() : Clock::time_point(),
+               work = std::move(work), done = std::move(done)]() mutable {
+    const Clock::time_point started = timed ? Clock::now() : Clock::time_point();
     try {
       work();
     } catch (const std::exception& e) {
-      EngineLog::Error(std::string("background job: ") + e.what());
+      EngineLog::Error("background job " + name + ": " + e.what());
     }
-    Post([done = std::move(done)] {
-      if (done) Guarded("background job", done);
+    // Logged on the main loop, where the log's hook lives.
+    auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    const double waited = timed ? ms(started - queued) : 0, ran = timed ? ms(Clock::now() - started) : 0;
+    Post([name = std::move(name), done = std::move(done), timed, waited, ran] {
+      if (timed) {
+        char line[64];
+        std::snprintf(line, sizeof line, " waited %.2f ms, ran %.2f ms", waited, ran);
+        EngineLog::Debug("file thread: " + name + line);
+      }
+      if (done) Guarded("background job " + name, done);
       HostInternal::transfers--;
     });
   });

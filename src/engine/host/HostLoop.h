@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class World;
@@ -43,8 +44,9 @@ void WaitForWork(double seconds);
 void Post(std::function<void()> work);
 
 // Runs `work` on the host's file thread (reading, hashing, unpacking, writing to disk), then `done` on the main
-// loop at a pump. Jobs run one at a time in the order given; each counts as a transfer until `done` has run.
-void RunInBackground(std::function<void()> work, std::function<void()> done = {});
+// loop at a pump. Jobs run one at a time in the order given; each counts as a transfer until `done` has run. The
+// name says what the job does: at debug level each job is logged with it, its wait in the queue and its length.
+void RunInBackground(std::string_view name, std::function<void()> work, std::function<void()> done = {});
 
 // Runs `work` at every Pump, after the posted work; host modules register their per-frame step here.
 void AddPumpStep(std::function<void()> step);

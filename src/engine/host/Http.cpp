@@ -105,13 +105,14 @@ void ReadLocal(Ptr<HttpRequest> r) {
   auto bytes = std::make_shared<std::string>();
   auto ok = std::make_shared<bool>(false);
   std::string path = LocalPath(r->Url());
-  HostLoop::RunInBackground([path, bytes, ok] { *ok = Paths::ReadFile(path, *bytes); },
-                            [r, path, bytes, ok] {
-                              if (*ok)
-                                r->Finish(200, std::move(*bytes), "");
-                              else
-                                r->Finish(0, "", "Cannot read file " + path);
-                            });
+  HostLoop::RunInBackground(
+      "file read", [path, bytes, ok] { *ok = Paths::ReadFile(path, *bytes); },
+      [r, path, bytes, ok] {
+        if (*ok)
+          r->Finish(200, std::move(*bytes), "");
+        else
+          r->Finish(0, "", "Cannot read file " + path);
+      });
 }
 
 void PumpCurl() {

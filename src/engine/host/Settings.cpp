@@ -140,7 +140,7 @@ Prefs& PrefsStore() {
       if (!st.dirty) return;
       st.dirty = false;
       g_pending++;
-      HostLoop::RunInBackground([file = st.file, text = DumpPrefs(st), n = ++g_writes] {
+      HostLoop::RunInBackground("settings write", [file = st.file, text = DumpPrefs(st), n = ++g_writes] {
         WriteSnapshot(file, text, n);
         g_pending--;
       });

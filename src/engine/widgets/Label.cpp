@@ -77,15 +77,31 @@ Vec2 Label::NaturalSize() const {
 void Label::PrepareLayout(float pixelScale) { Relayout(pixelScale); }
 
 // The glyphs of a layout to come, at the size it is first tried at, start on the font's helper threads: the layout
-// pass then finds most of them made. A label that shrinks draws at a smaller size; its full-size ones go unused.
+// pass then finds most of them made. A shrinking label whose box is too low for a line at its size starts instead
+// at the first size whose line fits, where it will be measured (at the design size) and most likely drawn; one that
+// goes on shrinking past it draws at a smaller size, and those glyphs go unused.
 void Label::PrefetchLayout(float scale) {
   if (scale <= 0) scale = 1;
   Restyle();
   const bool sameScale = std::fabs(scale - laidScale_) <= 1e-4f * scale;
   if (!layoutDirty_ && sameScale) return;
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+  TextSettings st = SettingsAt(scale);
   Font& font = *Font::Default();
-  for (char32_t cp : styled_.chars) font.Prefetch(cp, pixelSize);
+  if (overflow_ == LabelOverflow::Shrink && LeastHeight(st) > height() * scale + 0.5f) {
+    if (std::fabs(scale - 1.f) > 1e-4f) {
+      TextSettings design = DesignSettings(st);
+      const int minUnits = MinShrinkUnits();
+      while (LeastHeight(design) > height() + 0.5f && design.pixelSize > minUnits)
+        design.pixelSize = std::max(minUnits, static_cast<int>(design.pixelSize * 0.9f));
+      for (char32_t cp : styled_.chars) font.Prefetch(cp, design.pixelSize);
+      st.pixelSize = std::max(1, static_cast<int>(std::lround(design.pixelSize * scale)));
+    } else {
+      const int minPixels = std::max(1, static_cast<int>(std::lround(std::min(fontSize_, kMinShrinkUnits) * scale)));
+      while (LeastHeight(st) > height() * scale + 0.5f && st.pixelSize > minPixels)
+        st.pixelSize = std::max(minPixels, static_cast<int>(st.pixelSize * 0.9f));
+    }
+  }
+  for (char32_t cp : styled_.chars) font.Prefetch(cp, st.pixelSize);
 }
 
 void Label::Restyle() {
@@ -100,13 +116,7 @@ void Label::Restyle() {
 
 // Lays the text out for this scale and box. Shrink tries smaller pixel sizes until the text fits; the resize modes
 // set the box from the text (which the anchors then see).
-void Label::Relayout(float scale) {
-  if (scale <= 0) scale = 1;
-  Restyle();
-  // The scale from the layout pass and the one from drawing may differ in the last bit.
-  bool sameScale = std::fabs(scale - laidScale_) <= 1e-4f * scale;
-  if (!layoutDirty_ && sameScale && size() == laidSize_ && layout_.atlasGeneration == Font::AtlasGeneration()) return;
-  const StyledText& styled = styled_;
+TextSettings Label::SettingsAt(float scale) const {
   TextSettings st;
   st.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
   st.outline = outline_ > 0 ? std::max(1, static_cast<int>(std::lround(outline_ * scale))) : 0;
@@ -114,50 +124,77 @@ void Label::Relayout(float scale) {
   st.spacingX = spacingX_ * scale, st.spacingY = spacingY_ * scale;
   st.align = align_;
   st.maxLines = maxLines_;
+  if (overflow_ != LabelOverflow::ResizeFreely) st.maxWidth = std::max(1.f, width() * scale - 2.f * st.outline);
+  return st;
+}
+
+TextSettings Label::DesignSettings(const TextSettings& at) const {
+  TextSettings design = at;
+  design.measureOnly = true;
+  design.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_)));
+  design.outline = outline_ > 0 ? std::max(1, static_cast<int>(std::lround(outline_))) : 0;
+  design.spacingX = spacingX_, design.spacingY = spacingY_;
+  design.maxWidth = std::max(1.f, width() - 2.f * design.outline);
+  return design;
+}
+
+int Label::MinShrinkUnits() const {
+  return std::max(1, static_cast<int>(std::lround(std::min(fontSize_, kMinShrinkUnits))));
+}
+
+void Label::Relayout(float scale) {
+  if (scale <= 0) scale = 1;
+  Restyle();
+  // The scale from the layout pass and the one from drawing may differ in the last bit.
+  bool sameScale = std::fabs(scale - laidScale_) <= 1e-4f * scale;
+  if (!layoutDirty_ && sameScale && size() == laidSize_ && layout_.atlasGeneration == Font::AtlasGeneration()) return;
+  const StyledText& styled = styled_;
+  TextSettings st = SettingsAt(scale);
   float boxW = width() * scale, boxH = height() * scale;
-  if (overflow_ != LabelOverflow::ResizeFreely) st.maxWidth = std::max(1.f, boxW - 2.f * st.outline);
-  layout_ = LayoutText(styled, st, &breaks_);
-  overflow_flag_ = false;
   // Lines cut by the line limit count as not fitting: a one-line label shrinks until its text is one line.
   auto over = [](const TextLayoutResult& l, float w, float h) {
     return l.clipped || l.height > h + 0.5f || l.width > w + 0.5f;
   };
-  const int minUnits = std::max(1, static_cast<int>(std::lround(std::min(fontSize_, kMinShrinkUnits))));
-  const bool fitting = overflow_ == LabelOverflow::Shrink || overflow_ == LabelOverflow::Clamp;
-  const bool byDesign = fitting && std::fabs(scale - 1.f) > 1e-4f && over(layout_, boxW, boxH);
+  // A size at which the box cannot hold even one line does not fit, whatever the text: it is not measured, and a
+  // shrinking label makes no glyph at it (the hall's captions, two lines' worth of font in a box of one).
+  auto overAt = [&](const TextSettings& t, float w, float h, std::vector<uint8_t>* breaks) {
+    return LeastHeight(t) > h + 0.5f || over(LayoutText(styled, t, breaks), w, h);
+  };
+  const bool shrinks = overflow_ == LabelOverflow::Shrink;
+  const bool tooLow = shrinks && LeastHeight(st) > boxH + 0.5f;
+  if (!tooLow) layout_ = LayoutText(styled, st, &breaks_);
+  overflow_flag_ = false;
+  const int minUnits = MinShrinkUnits();
+  const bool fitting = shrinks || overflow_ == LabelOverflow::Clamp;
+  const bool byDesign = fitting && std::fabs(scale - 1.f) > 1e-4f && (tooLow || over(layout_, boxW, boxH));
   if (byDesign) {  // Whether the text fits, and how far it shrinks, is decided at the design size: line heights,
                    // advances and the
     // outline are whole pixels, and at a scale that is not a whole number their rounding can pass a box that the
     // text fills exactly in design units. So the same text looks and counts alike in every window size.
-    TextSettings design = st;
-    design.measureOnly = true;
-    design.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_)));
-    design.outline = outline_ > 0 ? std::max(1, static_cast<int>(std::lround(outline_))) : 0;
-    design.spacingX = spacingX_, design.spacingY = spacingY_;
-    design.maxWidth = std::max(1.f, width() - 2.f * design.outline);
-    TextLayoutResult atDesign = LayoutText(styled, design, nullptr);
-    if (overflow_ == LabelOverflow::Shrink) {
-      while (over(atDesign, width(), height()) && design.pixelSize > minUnits) {
+    TextSettings design = DesignSettings(st);
+    bool overAtDesign = overAt(design, width(), height(), nullptr);
+    if (shrinks) {
+      while (overAtDesign && design.pixelSize > minUnits) {
         design.pixelSize = std::max(minUnits, static_cast<int>(design.pixelSize * 0.9f));
-        atDesign = LayoutText(styled, design, nullptr);
+        overAtDesign = overAt(design, width(), height(), nullptr);
       }
       st.pixelSize = std::max(1, static_cast<int>(std::lround(design.pixelSize * scale)));
       layout_ = LayoutText(styled, st, &breaks_);
     }
-    overflow_flag_ = over(atDesign, width(), height());
-  } else if (overflow_ == LabelOverflow::Shrink) {
+    overflow_flag_ = overAtDesign;
+  } else if (shrinks) {
     int minPixels = std::max(1, static_cast<int>(std::lround(std::min(fontSize_, kMinShrinkUnits) * scale)));
     // The sizes tried on the way are only measured: their glyphs would never be drawn.
-    if (over(layout_, boxW, boxH) && st.pixelSize > minPixels) {
+    if ((tooLow || over(layout_, boxW, boxH)) && st.pixelSize > minPixels) {
       TextSettings trial = st;
       trial.measureOnly = true;
-      TextLayoutResult measured;
       do {
         trial.pixelSize = std::max(minPixels, static_cast<int>(trial.pixelSize * 0.9f));
-        measured = LayoutText(styled, trial, &breaks_);
-      } while (over(measured, boxW, boxH) && trial.pixelSize > minPixels);
+      } while (overAt(trial, boxW, boxH, &breaks_) && trial.pixelSize > minPixels);
       st.pixelSize = trial.pixelSize;
       layout_ = LayoutText(styled, st, &breaks_);
+    } else if (tooLow) {
+      layout_ = LayoutText(styled, st, &breaks_);  // as small as it goes
     }
     overflow_flag_ = over(layout_, boxW, boxH);
   } else if (overflow_ == LabelOverflow::Clamp) {

@@ -50,6 +50,10 @@ class Label : public Widget {
 
  private:
   void Relayout(float pixelScale);
+  // The settings of the text at a scale before any shrinking, and at the design size (scale 1) for a size given.
+  TextSettings SettingsAt(float pixelScale) const;
+  TextSettings DesignSettings(const TextSettings& at) const;
+  int MinShrinkUnits() const;
   void Restyle();
   void TextChanged();
   std::string text_;

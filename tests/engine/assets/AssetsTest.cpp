@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -677,4 +678,80 @@ TEST(Assets, APictureKeepsItsPixelsAndItsFile) {
   EXPECT_EQ(bad->bytes, "no picture");
   EXPECT_EQ(text->bytes, "no picture");
   EXPECT_EQ(Assets::LetGoOfPicturePixels(), 0u) << "nothing left to let go of";
+}
+
+// Loads of one asset asked for while the first is under way take the first one's asset: its entry is read and
+// made once. Each load keeps its own hold on the bundle, a load released alone takes nothing from the others, and
+// when the first is released before it is done the next one reads for itself. A load started once the first is
+// done reads again (the callers keep what they loaded), and another asset or another type is never taken for it.
+TEST(Assets, LoadsOfOneAssetUnderWayAtOnceReadAndMakeItOnce) {
+  Content c;
+  Initialise();
+  std::atomic<int> made{0};
+  Assets::RegisterType(
+      "TextAsset",
+      [&](const std::string& b) -> std::shared_ptr<void> {
+        ++made;
+        return std::make_shared<std::string>(b);
+      },
+      true);
+  auto settle = [] {
+    EXPECT_TRUE(Loopback::PumpUntil([] { return Assets::InFlight() == 0 && HostLoop::Counts().transfers == 0; }));
+  };
+
+  std::vector<AssetHandle> loads;
+  for (int i = 0; i < 5; i++) loads.push_back(Assets::Load("Res/hello.txt"));
+  auto other = Assets::Load("Res/a.txt");
+  auto all = Assets::LoadAll("Res/hello.txt");
+  auto untyped = Assets::Load("Res/hello.txt", "Texture2D");
+  settle();
+  for (auto& l : loads) {
+    ASSERT_TRUE(l.Succeeded()) << l.Error();
+    EXPECT_EQ(l.Result(), loads[0].Result());
+  }
+  EXPECT_EQ(Text(loads[4]), "hi");
+  EXPECT_EQ(Text(other), "A");
+  ASSERT_EQ(all.Results().size(), 1u);
+  EXPECT_NE(all.Results()[0], loads[0].Result()) << "a load of every asset under a key is another load";
+  EXPECT_FALSE(untyped.Succeeded());
+  EXPECT_EQ(made.load(), 3) << "hello once for the five, A, and hello for the load of all";
+
+  // The holds on the bundle are each load's own.
+  for (size_t i = 0; i + 1 < loads.size(); i++) loads[i].Release();
+  other.Release();
+  all.Release();
+  EXPECT_EQ(Assets::LoadedBundles(), 1);
+  loads.back().Release();
+  EXPECT_EQ(Assets::LoadedBundles(), 0);
+
+  // Done: the next load reads again.
+  auto again = Assets::Load("Res/hello.txt");
+  settle();
+  EXPECT_EQ(Text(again), "hi");
+  EXPECT_EQ(made.load(), 4);
+
+  // The first released while it reads: the others still load, once; one of them released alone changes nothing.
+  made = 0;
+  auto first = Assets::Load("Res/hello.txt");
+  auto second = Assets::Load("Res/hello.txt");
+  auto third = Assets::Load("Res/hello.txt");
+  auto fourth = Assets::Load("Res/hello.txt");
+  HostLoop::Pump();  // each has found its asset: the first reads, the others wait for it
+  ASSERT_FALSE(first.IsDone());
+  first.Release();
+  third.Release();
+  settle();
+  EXPECT_FALSE(first.IsValid());
+  EXPECT_EQ(first.Result(), nullptr);
+  EXPECT_FALSE(third.IsValid());
+  ASSERT_TRUE(second.Succeeded()) << second.Error();
+  ASSERT_TRUE(fourth.Succeeded()) << fourth.Error();
+  EXPECT_EQ(Text(second), "hi");
+  EXPECT_EQ(second.Result(), fourth.Result());
+  EXPECT_EQ(made.load(), 1);
+  second.Release();
+  fourth.Release();
+  again.Release();
+  EXPECT_EQ(Assets::LoadedBundles(), 0);
+  EXPECT_EQ(Assets::InFlight(), 0);
 }

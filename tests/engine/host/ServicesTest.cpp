@@ -62,7 +62,7 @@ TEST(HostLoop, AFileJobUnderWayAtExitEndsFirst) {
   EXPECT_EXIT(
       {
         static std::atomic<bool> started{false};
-        HostLoop::RunInBackground([marker] {
+        HostLoop::RunInBackground("test job", [marker] {
           started = true;
           std::this_thread::sleep_for(std::chrono::milliseconds(300));
           std::ofstream(marker) << Crypto::Sha256Hex("abc");

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -338,6 +339,28 @@ TEST(TextLayout, ATextThatGrowsTheAtlasPointsAtItsGlyphsAfterwards) {
 
 // A layout that is only measured (the sizes a shrinking label tries on its way) gives the size and lines that the
 // drawn layout gives, and draws no glyph into the atlas: a screen's first showing made glyphs it never showed.
+// The least height is what a one-line text lays out to, to the last bit, with or without spacing and an outline, and
+// no text of more lines comes out lower: a box below it holds nothing at those settings.
+TEST(TextLayout, TheLeastHeightIsAOneLineTextsHeight) {
+  const struct {
+    int pixelSize, outline;
+    float spacingY, maxWidth;
+    int maxLines;
+  } cases[] = {{15, 0, 0, 0, 0}, {20, 2, 0, 0, 0}, {23, 4, 1.333f, 0, 0}, {17, 3, 0.7f, 60, 1}, {31, 0, 6, 50, 2}};
+  for (const auto& k : cases) {
+    TextSettings s;
+    s.pixelSize = k.pixelSize, s.outline = k.outline, s.spacingY = k.spacingY, s.maxWidth = k.maxWidth;
+    s.maxLines = k.maxLines;
+    s.measureOnly = true;
+    for (const char* text : {"", "晨"})
+      EXPECT_EQ(LeastHeight(s), LayoutText(StyledText::Parse(text, Color::White()), s).height)
+          << k.pixelSize << " " << text;
+    for (const char* text : {"Lv.80", "晨铃\n物语", "收集了一整夜星光的水晶收集了一整夜星光的水晶"})
+      EXPECT_LE(LeastHeight(s), LayoutText(StyledText::Parse(text, Color::White()), s).height)
+          << k.pixelSize << " " << text;
+  }
+}
+
 TEST(TextLayout, AMeasuredLayoutSizesAsTheDrawnOneAndDrawsNothing) {
   const StyledText styled = StyledText::Parse("麒麟踏雪，[956A44]寻梅[-]听松。", Color::White());
   const struct {
@@ -492,6 +515,48 @@ TEST(SpriteMesh, SlicesFillsAndFlips) {
   ASSERT_EQ(g.vertices.size(), 4u);
   EXPECT_FLOAT_EQ(g.vertices[1].x, 30);
   EXPECT_FLOAT_EQ(g.vertices[0].u, 1);
+}
+
+// The rasteriser's workers are chosen only where neither the environment nor the settings file gives them, and
+// then only on a machine of more CPUs than the most the client asks for.
+TEST(GlContext, ChoosesTheRasteriserWorkersOnlyWhereNobodyGaveThem) {
+  constexpr int most = GlContext::kMostRasteriserWorkers;
+  struct {
+    const char* environment;
+    int setting, cpus;
+    std::optional<int> chosen;
+  } cases[] = {
+      {nullptr, 0, 15, most},
+      {nullptr, 0, most + 1, most},
+      {nullptr, 0, most, std::nullopt},
+      {nullptr, 0, 2, std::nullopt},
+      {nullptr, 0, 0, std::nullopt},
+      {nullptr, 3, 15, 3},
+      {nullptr, 12, 4, 12},
+      {"", 0, 15, most},
+      {"2", 0, 15, std::nullopt},
+      {"2", 5, 15, std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(GlContext::RasteriserWorkers(c.environment, c.setting, c.cpus), c.chosen)
+        << (c.environment ? c.environment : "unset") << " " << c.setting << " " << c.cpus;
+
+  // Into the environment that the driver reads, never over the player's own count.
+  const char* before = std::getenv("LP_NUM_THREADS");
+  const std::string kept = before ? before : "";
+  unsetenv("LP_NUM_THREADS");
+  GlContext::rasteriserWorkersSetting = 3;
+  GlContext::ChooseRasteriserWorkers();
+  ASSERT_NE(std::getenv("LP_NUM_THREADS"), nullptr);
+  EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "3");
+  setenv("LP_NUM_THREADS", "5", 1);
+  GlContext::ChooseRasteriserWorkers();
+  EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "5");
+  GlContext::rasteriserWorkersSetting = 0;
+  if (before)
+    setenv("LP_NUM_THREADS", kept.c_str(), 1);
+  else
+    unsetenv("LP_NUM_THREADS");
 }
 
 TEST(DrawList, MergesByTextureAndClip) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "UiFixture.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/Texture.h"
@@ -472,6 +475,28 @@ TEST_F(UiTest, AShrinkingLabelKeepsToItsLineLimit) {
     // Without a limit the same text wraps onto two lines at its own size, which the box holds.
     EXPECT_FALSE(label("free")->overflowing()) << h;
     EXPECT_GT(label("free")->printedSize().y, 40) << h;
+  }
+}
+
+// A shrinking label whose box is too low for one line at its own size (the hall's captions: 17 units with an
+// outline, in a box 24 high) is neither measured nor drawn at that size, at a scale or without one: the glyphs it
+// makes are those of the size it shows.
+TEST_F(UiTest, AShrinkingLabelMakesNoGlyphAtASizeItsBoxCannotHold) {
+  for (int h : {720, 540}) {
+    root->SetScreenSize(h * 16 / 9, h);
+    const std::string text = h == 720 ? "觳觫" : "彀蠡";
+    Ref<Node> n = Build(R"(<label size="80 24" font-size="17" outline="3 #000000" text=")" + text + R"("/>)");
+    root->Prepare();
+    Label* l = n->GetComponent<Label>();
+    EXPECT_FALSE(l->overflowing()) << h;
+    const float scale = h / 540.f;
+    TextSettings full;
+    full.pixelSize = static_cast<int>(std::lround(17 * scale));
+    full.outline = static_cast<int>(std::lround(3 * scale));
+    ASSERT_GT(LeastHeight(full), 24 * scale + 0.5f) << "a line at the full size is taller than the box";
+    const PixelBytes atlas = std::as_const(*Font::Atlas()).coverage();
+    LayoutText(StyledText::Parse(text, Color::White()), full);
+    EXPECT_FALSE(std::as_const(*Font::Atlas()).coverage() == atlas) << h << ": the full size's glyphs were made";
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -21,6 +22,24 @@ void RequestEs3() {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 }
 }  // namespace
+
+namespace {
+constexpr const char* kRasteriserWorkersVariable = "LP_NUM_THREADS";
+}  // namespace
+
+std::optional<int> GlContext::RasteriserWorkers(const char* environment, int setting, int cpus) {
+  if (environment && *environment) return std::nullopt;
+  if (setting > 0) return setting;
+  if (cpus > kMostRasteriserWorkers) return kMostRasteriserWorkers;
+  return std::nullopt;
+}
+
+void GlContext::ChooseRasteriserWorkers() {
+  const std::optional<int> workers =
+      RasteriserWorkers(std::getenv(kRasteriserWorkersVariable), rasteriserWorkersSetting,
+                        static_cast<int>(std::thread::hardware_concurrency()));
+  if (workers) setenv(kRasteriserWorkersVariable, std::to_string(*workers).c_str(), 1);
+}
 
 GlContext::~GlContext() {
   if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
@@ -48,6 +67,7 @@ std::unique_ptr<GlContext> GlContext::ForWindow(SDL_Window* window, std::string*
 }
 
 std::unique_ptr<GlContext> GlContext::Headless(std::string* error) {
+  ChooseRasteriserWorkers();
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
       SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");

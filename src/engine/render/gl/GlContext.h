@@ -3,6 +3,7 @@
 // so a process that never draws never needs one.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,18 @@ class GlContext {
   // A context with no visible window: for tests, screenshots and the scripted player. Initialises SDL video
   // (choosing the offscreen driver when there is no display) if nobody has.
   static std::unique_ptr<GlContext> Headless(std::string* error = nullptr);
+
+  // The workers of a rasteriser that draws on the CPU. Its driver reads their count once, from the environment, as
+  // the first context is made; `Window::Open` and `Headless` choose it first: `setting` when above 0, else at most
+  // kMostRasteriserWorkers. A frame redraws a few small boxes, which more workers finish no sooner while each
+  // takes its share of every draw's set-up: past six, a frame costs the process more CPU for the same frame time.
+  // A count the player's environment gives is left as it is.
+  static constexpr int kMostRasteriserWorkers = 6;
+  // The count to set, from the environment's own (null when unset), the setting and the machine's CPUs; none to
+  // leave it to the rasteriser.
+  static std::optional<int> RasteriserWorkers(const char* environment, int setting, int cpus);
+  static void ChooseRasteriserWorkers();
+  static inline int rasteriserWorkersSetting = 0;  // the settings file's count; 0 lets the client choose
 
   // The context that is current, or null: GL objects check this before touching GL.
   static GlContext* Current();

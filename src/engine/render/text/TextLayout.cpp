@@ -197,6 +197,16 @@ TextLayoutResult LayoutOnce(const StyledText& text, const TextSettings& st, std:
 // A glyph made for this text may grow or clear the atlas under the glyphs fetched before it, whose places then no
 // longer hold: the text is laid out again until a pass leaves the atlas as it found it (the next pass finds its
 // glyphs made). A layout that never got there carries the generation it began with, so that it is redone.
+// As LayoutOnce works a one-line text's height out, to the last bit.
+float LeastHeight(const TextSettings& st) {
+  Font& font = st.font ? *st.font : *Font::Default();
+  FontMetrics m = font.Metrics(st.pixelSize);
+  float lineHeight = std::round(m.ascender - m.descender) + st.spacingY;
+  float height = lineHeight * 1 - st.spacingY;
+  if (st.outline > 0) height += 2.f * st.outline;
+  return height;
+}
+
 TextLayoutResult LayoutText(const StyledText& text, const TextSettings& st, std::vector<uint8_t>* breakCache) {
   constexpr int kPasses = 3;
   for (int pass = 1;; ++pass) {

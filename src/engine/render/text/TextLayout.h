@@ -62,5 +62,9 @@ struct TextLayoutResult {
 TextLayoutResult LayoutText(const StyledText& text, const TextSettings& settings,
                             std::vector<uint8_t>* breakCache = nullptr);
 
+// The height of the shortest layout of any text at these settings: one line, the outline round it. A box lower than
+// this holds no text at these settings, which is known without measuring a glyph.
+float LeastHeight(const TextSettings& settings);
+
 // Line breaks of a text: out[i] is true where a line may end after char i (libunibreak, with Chinese rules).
 std::vector<uint8_t> BreakOpportunities(const std::u32string& text);
