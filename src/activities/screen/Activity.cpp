@@ -651,13 +651,14 @@ void ActivityView::ShowSevenDoubleEntry(const std::vector<Ptr<AwardPack>>& packs
     b->OnClick({this, [this, day] {
                   _getIndex = day;
                   sevenDaysModelPos->SetActive(false);
-                  ShowSevenRows(false);
+                  sevenDaysModelUI->SetActive(false);
+                  if (Node* self = SevenDaysPanel->FindDeep("sevenDoubleBtn")) self->SetActive(false);
                   sevenDaysDoubleTipsPanel->SetActive(true);
                 }});
   }
 }
 
-// The rows and the entry step aside while the tips panel stands over the seven-day panel.
+// The rows, the role's name and the entry, shown again when the tips panel over the seven-day panel closes.
 void ActivityView::ShowSevenRows(bool on) {
   if (Node* rows = SevenDaysPanel->FindDeep("sevenScroll")) rows->SetActive(on);
   sevenDaysModelUI->SetActive(on && roleConfig);

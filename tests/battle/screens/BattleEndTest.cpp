@@ -285,8 +285,8 @@ TEST_F(BattleEndTest, FriendFightAlwaysShowsThreeStarsAndReplaysHideTheRewards) 
 }
 
 // A friendly fight brings no rewards, experience or rank: its board is short, the confirm button close under the
-// note, inside the board, and the ribbon on its top; a campaign victory keeps the tall board for its rewards and
-// heroes.
+// note, inside the board and clear of its lower rim, and the ribbon on its top; a campaign victory keeps the tall
+// board for its rewards and heroes.
 TEST_F(BattleEndTest, AVictoryWithNothingToShowHasAShortBoard) {
   std::vector<float> middles;
   for (int32_t type : {14, 2}) {
@@ -299,6 +299,7 @@ TEST_F(BattleEndTest, AVictoryWithNothingToShowHasAShortBoard) {
     const Rect board = Bounds(*v.node().FindDeep("panelBg")), note = Bounds(v.battleInfo->node()),
                button = Bounds(*confirm);
     EXPECT_TRUE(Covers(*v.node().FindDeep("panelBg"), *confirm));
+    EXPECT_GE(button.y - board.y, 10) << "the buttons on the board's lower rim";
     if (type == 14)
       EXPECT_LT(note.y - button.yMax(), 120) << "no empty band between the note and the button";
     else
