@@ -35,6 +35,9 @@ class Font {
   static Texture* Atlas();
   // Bumped each time the atlas is cleared or grows: layouts made before refer to glyphs that are gone or moved.
   static int AtlasGeneration();
+  // Forgets every glyph and starts the atlas again at its first height, as a new process has it (the same
+  // texture; layouts made before are stale, as after a clearing).
+  static void ResetAtlas();
 
   // The glyph at this pixel size; `outline` > 0 gives the outline of that many pixels drawn behind the glyph.
   const Glyph& Get(char32_t codePoint, int pixelSize, int outline = 0);
