@@ -235,10 +235,15 @@ void Font::ResetAtlas() { TheAtlas().Clear(GlyphAtlas::kFirstHeight); }
 
 bool Font::Has(char32_t cp) const { return FT_Get_Char_Index(face_->face, cp) != 0; }
 
+// Kept by size: texts of a screen take turns at a few sizes, and setting the face's size for each costs more than
+// the lookup.
 FontMetrics Font::Metrics(int pixelSize) {
+  auto [it, added] = metrics_.try_emplace(pixelSize);
+  if (!added) return it->second;
   face_->Size(pixelSize);
   const FT_Size_Metrics& m = face_->face->size->metrics;
-  return {m.ascender / 64.f, m.descender / 64.f, m.height / 64.f};
+  it->second = {m.ascender / 64.f, m.descender / 64.f, m.height / 64.f};
+  return it->second;
 }
 
 namespace {

@@ -64,6 +64,7 @@ class Font {
 
   std::unordered_map<uint64_t, Glyph> glyphs_;
   std::unordered_map<uint64_t, float> advances_;  // of glyphs measured and not drawn
+  std::unordered_map<int, FontMetrics> metrics_;  // by pixel size
   static constexpr size_t kMostPending = 2048;
   std::unordered_map<uint64_t, std::shared_ptr<Job>> pending_;  // prefetched plain glyphs not yet taken
   int clears_ = 0, atlasHeight_ = 0;  // the atlas's clearing and height that glyphs_ was made for
