@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <span>
@@ -21,6 +22,8 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "api/RemoteCodec.h"
@@ -81,6 +84,23 @@ struct SandboxRefusal : std::runtime_error {
 };
 [[noreturn]] inline void Refuse(int32_t code, std::string info = {}) { throw SandboxRefusal(code, std::move(info)); }
 
+// What handlers keep between calls for as long as one stand-in runs (a side stage's best stars, the day's
+// constellation board): one store of each type, made empty when first asked for. Each stand-in has its own, so a
+// second one in the same process starts from nothing, as a stand-in started again would. Two kinds of records
+// kept alike take a struct each, so that their types differ.
+class SandboxKept {
+ public:
+  template <class T>
+  T& Get() {
+    std::shared_ptr<void>& slot = stores_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
+ private:
+  std::map<std::type_index, std::shared_ptr<void>> stores_;
+};
+
 // What one handler works on: the caller's account and role, the server's version and clock.
 struct SandboxCall {
   SandboxAccount& account;
@@ -91,6 +111,7 @@ struct SandboxCall {
   const ItemSales& itemSales;     // the served item table's sale terms and kinds
   const GateAwards& gateAwards;   // the served gate table's win awards
   const std::string& contentUrl;  // where the content host serves its files ("http://127.0.0.1:PORT/content/")
+  SandboxKept& kept;              // this stand-in's records between calls
 
   Player& player();  // refuses when the account has no role yet
   PlayerExtra& extra();

@@ -288,7 +288,7 @@ GameCalls::Packets Sandbox::Impl::HandleGame(int64_t accountId, const std::vecto
     rm->version = owner.options_.version;
     if (rm->ReceiveInt() != Packet::kRequest) return {};
     SandboxCall call{*account,         owner.accounts_,   owner.options_.version, owner.Now(), accountId,
-                     owner.itemSales_, owner.gateAwards_, site.contentUrl,        {}};
+                     owner.itemSales_, owner.gateAwards_, site.contentUrl,        owner.kept_, {}};
     return owner.calls_.Handle(call, *rm);
   } catch (const std::exception& e) {
     EngineLog::Warn(std::string("sandbox: a request that does not decode: ") + e.what());

@@ -89,6 +89,7 @@ class Sandbox {
   Accounts accounts_;
   GameCalls calls_;
   GateAwards gateAwards_;  // likewise
+  SandboxKept kept_;       // what the handlers keep between calls
   bool down_ = false;
   std::vector<std::string> madeContent_;  // newer builds made here, removed with the sandbox
   std::vector<std::string> withheldGroups_;

@@ -14,9 +14,20 @@
 
 // --- attributes --------------------------------------------------------------------------------------------------
 
+namespace {
+// Attribute names are short and many share a length ("size", "text", "type"): the first letter, compared in place,
+// turns most of them away before the rest is compared.
+bool SameName(const std::string& held, std::string_view name) {
+  if (held.size() != name.size()) return false;
+  for (size_t k = 0; k < name.size(); ++k)
+    if (held[k] != name[k]) return false;
+  return true;
+}
+}  // namespace
+
 const std::string* Attributes::Find(std::string_view name) const {
   for (size_t i = 0; i < values_.size(); ++i)
-    if (values_[i].first == name) {
+    if (SameName(values_[i].first, name)) {
       flags_[i] |= kUsed;
       return &values_[i].second;
     }
@@ -136,7 +147,7 @@ void Attributes::Fail(std::string_view message) const {
 void Attributes::Set(std::string name, std::string value, bool own) {
   unsigned char flags = own ? kOwn : 0;  // a style's value may go unread
   for (size_t i = 0; i < values_.size(); ++i)
-    if (values_[i].first == name) {
+    if (SameName(values_[i].first, name)) {
       values_[i].second = std::move(value);
       flags_[i] = flags;
       return;

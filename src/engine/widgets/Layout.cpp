@@ -230,29 +230,30 @@ void LayoutGroup::Reposition() {
 }
 
 namespace {
-void Walk(Node& n, float scale) {
+// `lossy` is the node's own lossy scale across, carried down the walk as the node works it out (its parent's times
+// its own), so that no node climbs to the root for it.
+void Walk(Node& n, float scale, float lossy) {
   if (!n.activeInHierarchy()) return;
   UiParts p = PartsOf(n);
-  if (p.widget) p.widget->PrepareLayout(scale * n.lossyScale().x);
+  if (p.widget) p.widget->PrepareLayout(scale * lossy);
   if (p.anchor) p.anchor->Apply();
   if (p.layout) p.layout->Reposition();
   if (p.scroll) p.scroll->PlaceContent();
-  for (auto& ch : n.children()) Walk(*ch, scale);
+  for (auto& ch : n.children()) Walk(*ch, scale, lossy * ch->localScale().x);
   // A group that fits its size to content needs its own anchor again once the children are known.
   if (p.layout && p.anchor && p.layout->resizeToFit) p.anchor->Apply();
 }
-}  // namespace
 
-namespace {
-void Prefetch(Node& n, float scale) {
+void Prefetch(Node& n, float scale, float lossy) {
   if (!n.activeInHierarchy()) return;
-  if (Widget* w = PartsOf(n).widget) w->PrefetchLayout(scale * n.lossyScale().x);
-  for (auto& ch : n.children()) Prefetch(*ch, scale);
+  if (Widget* w = PartsOf(n).widget) w->PrefetchLayout(scale * lossy);
+  for (auto& ch : n.children()) Prefetch(*ch, scale, lossy * ch->localScale().x);
 }
 }  // namespace
 
 void RunLayouts(Node& root) {
   UiRoot* r = root.GetComponent<UiRoot>();
-  Prefetch(root, r ? r->scale() : 1);
-  Walk(root, r ? r->scale() : 1);
+  const float scale = r ? r->scale() : 1, lossy = root.lossyScale().x;
+  Prefetch(root, scale, lossy);
+  Walk(root, scale, lossy);
 }

@@ -288,6 +288,7 @@ TEST(TextLayout, AGlyphAskedForAheadIsTheGlyphTheFontMakes) {
 // The atlas starts short and grows taller as glyphs fill it: a glyph made before keeps its pixels, found at its
 // coordinates for the new height, and layouts made before are told that they are stale.
 TEST(TextLayout, TheGlyphAtlasGrowsKeepingTheGlyphsItHolds) {
+  Font::ResetAtlas();  // as a new process has it, whatever the tests before filled it with
   Font& f = *Font::Default();
   auto coverage = [](const Glyph& g) {
     const Texture& atlas = *Font::Atlas();
@@ -315,6 +316,7 @@ TEST(TextLayout, TheGlyphAtlasGrowsKeepingTheGlyphsItHolds) {
 // A text whose own glyphs grow the atlas is laid out with every glyph where the atlas holds it after the growing,
 // not only those made after it: a button's label once showed blots taken from the wrong rows.
 TEST(TextLayout, ATextThatGrowsTheAtlasPointsAtItsGlyphsAfterwards) {
+  Font::ResetAtlas();  // as a new process has it, whatever the tests before filled it with
   const int height = Font::Atlas()->height();
   std::string text;
   for (char32_t cp = U'丁'; cp < U'丁' + 400; ++cp) {
@@ -362,6 +364,7 @@ TEST(TextLayout, TheLeastHeightIsAOneLineTextsHeight) {
 }
 
 TEST(TextLayout, AMeasuredLayoutSizesAsTheDrawnOneAndDrawsNothing) {
+  Font::ResetAtlas();  // as a new process has it, whatever the tests before filled it with
   const StyledText styled = StyledText::Parse("麒麟踏雪，[956A44]寻梅[-]听松。", Color::White());
   const struct {
     int pixelSize, outline;

@@ -33,6 +33,7 @@ TEST(LoginSecrets, NeitherTheDataFolderNorTheLogHoldsThem) {
   const std::string data = mkdtemp(pattern);
   std::string logged;
   std::ostringstream out;
+  const EngineLog::Level minimum = EngineLog::Minimum();
   {
     DriveOptions o;
     o.out = &out;
@@ -57,6 +58,7 @@ TEST(LoginSecrets, NeitherTheDataFolderNorTheLogHoldsThem) {
     EngineLog::SetHook(nullptr);
   }
   Log::SetLevel(Log::nodebug);
+  EngineLog::SetMinimum(minimum);
   DriveHooks::Get() = {};
   std::error_code ignored;
   std::filesystem::remove_all(data, ignored);

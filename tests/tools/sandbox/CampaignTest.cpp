@@ -85,18 +85,34 @@ struct SignedIn {
   }
 };
 
-// The sample content's tables, as the configuration archive hands them to the client.
-void LoadContentTables() {
-  namespace fs = std::filesystem;
-  for (const auto& f : fs::directory_iterator(fs::path(SandboxDefaults::ContentFolder()) / "config"))
-    if (f.path().extension() == ".zip") {
-      auto entries = Zip::ReadFile(f.path().string());
-      ASSERT_TRUE(entries) << f.path();
-      for (ZipEntry& e : *entries) DbUtil::xmlBytes.Set(e.name, std::vector<uint8_t>(e.bytes.begin(), e.bytes.end()));
-    }
-  XmlSysConfig::Reset();
-  XmlSysConfig::NcpRoleList();
-}
+// The sample content's tables, as the configuration archive hands them to the client, for one test's length: the
+// tables the process held before come back afterwards, so that the tests after it meet what they would alone.
+class ContentTables {
+ public:
+  ContentTables() : kept_(DbUtil::xmlBytes) {
+    namespace fs = std::filesystem;
+    for (const auto& f : fs::directory_iterator(fs::path(SandboxDefaults::ContentFolder()) / "config"))
+      if (f.path().extension() == ".zip") {
+        auto entries = Zip::ReadFile(f.path().string());
+        if (!entries) {
+          ADD_FAILURE() << f.path();
+          continue;
+        }
+        for (ZipEntry& e : *entries) DbUtil::xmlBytes.Set(e.name, std::vector<uint8_t>(e.bytes.begin(), e.bytes.end()));
+      }
+    XmlSysConfig::Reset();
+    XmlSysConfig::NcpRoleList();
+  }
+  ~ContentTables() {
+    DbUtil::xmlBytes = std::move(kept_);
+    XmlSysConfig::Reset();
+  }
+  ContentTables(const ContentTables&) = delete;
+  ContentTables& operator=(const ContentTables&) = delete;
+
+ private:
+  DbUtil::EntryStore kept_;
+};
 
 // Fights a side-stage level wave by wave to its end; the last wave, or none (with a failure) when a call fails.
 Ptr<BattleField> FightSideStage(SignedIn& s, int32_t stage, int32_t mode) {
@@ -184,7 +200,7 @@ TEST(SandboxCampaign, AWonPetModeFightCatchesItsPet) {
 // The gate panel shows the enemies of the gate's table rows; the fight must bring the same ones, of the same level,
 // or the panel promises a level-1 gate and the player meets a stronger one.
 TEST(SandboxCampaign, AGateFightsTheMonstersItsTableRowsList) {
-  LoadContentTables();
+  const ContentTables tables;
   SignedIn s;
   for (int32_t gate : {1, 2, 10, 15, 30, 100})
     for (int32_t mode : {0, 1}) {
@@ -227,7 +243,7 @@ ItemCounts ListedItems(const std::vector<Ptr<Award>>& list) {
 // items (a hero fragment among them) are the row's and reach the player, and each hero of the line-up gains the
 // row's hero experience. A sweep gives the same, so every row is checked against the stand-in's figures as well.
 TEST(SandboxCampaign, AWonGateGivesTheGoldExperienceAndItemsOfItsRow) {
-  LoadContentTables();
+  const ContentTables tables;
   std::string why;
   const GateAwards served = ServedItems::ReadGateAwards(SandboxDefaults::ContentFolder(), why);
   ASSERT_TRUE(why.empty()) << why;
@@ -378,7 +394,7 @@ TEST(SandboxCampaign, AskingAgainForTheLastWavePaysTheWinOnce) {
 
 // A sweep brings the items of the gate's row too: gate 4's fragment is of a hero that a new player does not have.
 TEST(SandboxCampaign, ASweepGivesTheItemsOfItsRow) {
-  LoadContentTables();
+  const ContentTables tables;
   SignedIn s;
   constexpr int32_t kGate = 4;
   auto& career = s.account->extra->career;
@@ -456,7 +472,7 @@ TEST(SandboxCampaign, AWonGateDropsItsBottleAndLevelsTheHeroesByTheLevelTable) {
 // each gate cleared in turn brings one level and its energy, a replay's experience counts as well, two levels at
 // once bring twice the energy, and at the table's last level the bar fills and stops.
 TEST(SandboxCampaign, TheTeamLevelFollowsItsExperienceByTheLevelTable) {
-  LoadContentTables();
+  const ContentTables tables;
   auto need = [](int32_t level) {
     for (const auto& row : XmlSysConfig::LvConstList())
       if (row && row->lv == level) return row->exp;
@@ -846,7 +862,7 @@ TEST(SandboxCampaign, AWonExperienceStageLevelPaysTheLootItsStripShows) {
 // A side stage's level screen shows its boss from the stage NPC table; the fight must bring the enemies of that
 // level's rows, of their level, or the screen promises one fight and the player meets another.
 TEST(SandboxCampaign, ASideStageLevelFightsTheMonstersItsTableRowsList) {
-  LoadContentTables();
+  const ContentTables tables;
   SignedIn s("veteran1");
   for (const int32_t stage : {10001, 10002})
     for (int32_t mode = 0; mode < 10; ++mode) {
@@ -874,7 +890,7 @@ TEST(SandboxCampaign, ASideStageLevelFightsTheMonstersItsTableRowsList) {
 // Each level of a side stage opens at a player level: a team whose heroes have reached it wins the level, and so do
 // the veteran's heroes at every open level whose enemies stand no higher than they do.
 TEST(SandboxCampaign, ASideStageLevelFallsToATeamOfItsOpeningLevel) {
-  LoadContentTables();
+  const ContentTables tables;
   SignedIn s("veteran1");
   const int32_t teamLevel = s.account->player->level;
   std::map<int32_t, int32_t> heroLevels;
@@ -921,7 +937,7 @@ TEST(SandboxCampaign, ASideStageLevelFallsToATeamOfItsOpeningLevel) {
 // A constellation battle card's screen shows the boss of its gate, picked by the player's band of twenty levels and
 // the card's stars; the fight brings that gate's enemies of the stage table, of their level.
 TEST(SandboxCampaign, AStarBattleCardFightsTheEnemiesOfItsGate) {
-  LoadContentTables();
+  const ContentTables tables;
   for (const int32_t level : {1, 20, 21, 80}) {
     SCOPED_TRACE(level);
     SignedIn s("veteran1");

@@ -62,7 +62,7 @@ struct AdState {
 int64_t AdDay(const SandboxCall& c) { return (c.nowSeconds + kUtc8) / 86400; }
 
 AdState& AdOf(SandboxCall& c) {
-  static std::map<int64_t, AdState> all;
+  auto& all = c.kept.Get<std::map<int64_t, AdState>>();
   AdState& s = all[c.account.id];
   const int64_t today = AdDay(c);
   if (s.day != today) {

@@ -72,7 +72,7 @@ Ptr<RingPassiveSkill> Effect(int32_t effectId, double val) {
 }
 
 Ring& RingOf(SandboxCall& c, int32_t roleId) {
-  static std::map<std::pair<int64_t, int32_t>, Ring> rings;
+  auto& rings = c.kept.Get<std::map<std::pair<int64_t, int32_t>, Ring>>();
   Ring& ring = rings[{c.account.id, roleId}];
   if (ring.slots.empty()) {
     ring.slots.push_back(Effect(RingPassiveSkill::SKILL_NONE, 0));

@@ -136,7 +136,7 @@ void ResetTasks(Pass& p, bool daily) {
 void StepTask(SandboxCall& c, Pass& p, int32_t id);
 
 Pass& PassOf(SandboxCall& c) {
-  static std::map<int64_t, Pass> passes;
+  auto& passes = c.kept.Get<std::map<int64_t, Pass>>();
   Pass& p = passes[c.account.id];
   if (!p.made) {
     p.made = true;

@@ -83,7 +83,7 @@ bool InWindow(SandboxCall& c) {
 }
 
 QuizRun& RunOf(SandboxCall& c) {
-  static std::map<int64_t, QuizRun> runs;
+  auto& runs = c.kept.Get<std::map<int64_t, QuizRun>>();
   QuizRun& r = runs[c.account.id];
   const int64_t today = ServerDayOf(c.nowSeconds);
   if (r.day != today) {

@@ -31,7 +31,7 @@ struct ShareDay {
 };
 
 ShareDay& ShareDayOf(SandboxCall& c) {
-  static std::map<int64_t, ShareDay> days;
+  auto& days = c.kept.Get<std::map<int64_t, ShareDay>>();
   ShareDay& d = days[c.player().playerId];
   const int64_t today = ServerDayOf(c.nowSeconds);
   if (d.day != today) {
@@ -100,7 +100,7 @@ struct Invitations {
 };
 
 Invitations& InvitationsOf(SandboxCall& c) {
-  static std::map<int64_t, Invitations> all;
+  auto& all = c.kept.Get<std::map<int64_t, Invitations>>();
   auto [it, fresh] = all.try_emplace(c.player().playerId);
   if (fresh) it->second = {{{900004, 1}, {900005, 1}, {900006, 2}, {900007, 3}, {900009, 6}, {900011, 8}}, {101}};
   return it->second;

@@ -140,7 +140,7 @@ constexpr int32_t kNoTriesLeft = 31011;  // "挑战次数已用完，明天再�
 
 // The side stages' best stars by account and stage, kept while the stand-in runs.
 std::vector<int32_t>& ChallengeStars(SandboxCall& c, int32_t gateId) {
-  static std::map<std::pair<int64_t, int32_t>, std::vector<int32_t>> stars;
+  auto& stars = c.kept.Get<std::map<std::pair<int64_t, int32_t>, std::vector<int32_t>>>();
   auto& list = stars[{c.account.id, gateId}];
   list.resize(kChallengeLevels, 0);
   return list;
@@ -159,7 +159,7 @@ constexpr int32_t kLuckyItems[] = {101, 102, 103, 110, 113};
 
 // The day's constellation board by account, kept while the stand-in runs.
 Ptr<PlayerStar>& StarBoard(SandboxCall& c) {
-  static std::map<int64_t, Ptr<PlayerStar>> boards;
+  auto& boards = c.kept.Get<std::map<int64_t, Ptr<PlayerStar>>>();
   return boards[c.account.id];
 }
 

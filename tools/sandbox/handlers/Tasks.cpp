@@ -72,7 +72,7 @@ const QuestDefine* ChainRow(int32_t questId, int32_t phase) {
 
 // A player's quests, made on first use: a day half done, two chains claimable and one in its second phase.
 Quests& QuestsOf(SandboxCall& c) {
-  static std::map<int64_t, Quests> all;
+  auto& all = c.kept.Get<std::map<int64_t, Quests>>();
   auto [it, fresh] = all.try_emplace(c.account.id);
   Quests& q = it->second;
   if (!fresh) return q;
@@ -255,7 +255,7 @@ constexpr const char* kGiftUsedCode = "SPRING2026";
 constexpr int32_t kGiftCodeUnknown = 10100, kGiftCodeUsed = 10101;
 
 std::vector<Ptr<Award>> RedeemGiftCode(SandboxCall& c, const std::string& code) {
-  static std::map<int64_t, std::set<std::string>> redeemed;
+  auto& redeemed = c.kept.Get<std::map<int64_t, std::set<std::string>>>();
   c.player();
   if (code == kGiftUsedCode) Refuse(kGiftCodeUsed, "激活码已被使用");
   if (code != kGiftGoodCode) Refuse(kGiftCodeUnknown, "激活码不存在");

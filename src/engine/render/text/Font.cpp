@@ -72,12 +72,13 @@ struct GlyphAtlas {
     ++generation;
     return true;
   }
-  void Clear() {
+  // Every glyph gone; `rows` the height it starts again at (its own height when it ran full).
+  void Clear(int rows) {
+    height = rows;
     texture->ResetCoverage(kSize, height, PixelBytes(size_t(kSize) * size_t(height)));
     x = y = kPad, shelf = 0;
     ++generation;
     ++clears;
-    EngineLog::Info("glyph atlas full: cleared");
   }
   uint8_t& At(int ax, int ay) { return texture->coverage()[size_t(ay) * kSize + size_t(ax)]; }
 };
@@ -230,13 +231,19 @@ const Ptr<Font>& Font::Default() {
 
 Texture* Font::Atlas() { return TheAtlas().texture.get(); }
 int Font::AtlasGeneration() { return TheAtlas().generation; }
+void Font::ResetAtlas() { TheAtlas().Clear(GlyphAtlas::kFirstHeight); }
 
 bool Font::Has(char32_t cp) const { return FT_Get_Char_Index(face_->face, cp) != 0; }
 
+// Kept by size: texts of a screen take turns at a few sizes, and setting the face's size for each costs more than
+// the lookup.
 FontMetrics Font::Metrics(int pixelSize) {
+  auto [it, added] = metrics_.try_emplace(pixelSize);
+  if (!added) return it->second;
   face_->Size(pixelSize);
   const FT_Size_Metrics& m = face_->face->size->metrics;
-  return {m.ascender / 64.f, m.descender / 64.f, m.height / 64.f};
+  it->second = {m.ascender / 64.f, m.descender / 64.f, m.height / 64.f};
+  return it->second;
 }
 
 namespace {
@@ -461,7 +468,8 @@ const Glyph& Font::MakePlain(char32_t cp, int pixelSize) {
   g.found = r.found;
   g.advance = r.advance;
   if (r.drawn && !PutInAtlas(atlas, r.cover, g)) {
-    atlas.Clear();  // every cached glyph of every font is now stale
+    atlas.Clear(atlas.height);  // every cached glyph of every font is now stale
+    EngineLog::Info("glyph atlas full: cleared");
     FollowAtlas();
     if (!PutInAtlas(atlas, r.cover, g)) g.width = g.height = 0;  // larger than the whole atlas
   }
@@ -487,7 +495,8 @@ const Glyph& Font::MakeOutlined(char32_t cp, int pixelSize, int outline) {
     if (!PutInAtlas(atlas, Grow(cover, outline), g)) {
       // A full atlas once more after it was cleared for the plain glyph: the outline goes without.
       if (clears != atlas.clears) return glyphs_.emplace(Key(cp, pixelSize, outline), plain).first->second;
-      atlas.Clear();  // every cached glyph of every font is now stale
+      atlas.Clear(atlas.height);  // every cached glyph of every font is now stale
+      EngineLog::Info("glyph atlas full: cleared");
       return Get(cp, pixelSize, outline);
     }
     FollowAtlas();

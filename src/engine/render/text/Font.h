@@ -35,6 +35,9 @@ class Font {
   static Texture* Atlas();
   // Bumped each time the atlas is cleared or grows: layouts made before refer to glyphs that are gone or moved.
   static int AtlasGeneration();
+  // Forgets every glyph and starts the atlas again at its first height, as a new process has it (the same
+  // texture; layouts made before are stale, as after a clearing).
+  static void ResetAtlas();
 
   // The glyph at this pixel size; `outline` > 0 gives the outline of that many pixels drawn behind the glyph.
   const Glyph& Get(char32_t codePoint, int pixelSize, int outline = 0);
@@ -61,6 +64,7 @@ class Font {
 
   std::unordered_map<uint64_t, Glyph> glyphs_;
   std::unordered_map<uint64_t, float> advances_;  // of glyphs measured and not drawn
+  std::unordered_map<int, FontMetrics> metrics_;  // by pixel size
   static constexpr size_t kMostPending = 2048;
   std::unordered_map<uint64_t, std::shared_ptr<Job>> pending_;  // prefetched plain glyphs not yet taken
   int clears_ = 0, atlasHeight_ = 0;  // the atlas's clearing and height that glyphs_ was made for

@@ -135,8 +135,11 @@ TextLayoutResult LayoutOnce(const StyledText& text, const TextSettings& st, std:
   r.chars = static_cast<int>(s.size());
   FontMetrics m = font.Metrics(st.pixelSize);
   float lineHeight = std::round(m.ascender - m.descender) + st.spacingY;
-  std::vector<float> adv(s.size());
-  std::vector<Glyph> glyphs(s.size());  // copies: a full atlas may drop the cache while this text is laid out
+  // Working rows kept between layouts (one text is laid out at a time on a thread): a screen lays out hundreds.
+  thread_local std::vector<float> adv;
+  thread_local std::vector<Glyph> glyphs;  // copies: a full atlas may drop the cache while this text is laid out
+  adv.assign(s.size(), 0.f);
+  glyphs.assign(s.size(), Glyph{});
   for (size_t i = 0; i < s.size(); ++i) {
     if (s[i] == U'\n') continue;
     if (st.measureOnly) {
