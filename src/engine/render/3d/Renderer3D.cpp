@@ -138,6 +138,20 @@ void main() {
   outColor = (lf < lo || lf > hi) ? near : far;
 })";
 
+// A moving view drawn small, stretched over its viewport as a blit with the nearest pixel would stretch it: each
+// target pixel takes the drawn pixel under its centre. On a software rasteriser a scaled blit runs a general
+// program of its own, which costs several times this one.
+const char* kStretchFragment = R"(
+uniform sampler2D uTexture;
+uniform vec2 uOrigin;
+uniform vec2 uScale;
+uniform ivec2 uLast;
+out vec4 outColor;
+void main() {
+  ivec2 i = ivec2(floor((gl_FragCoord.xy - uOrigin) * uScale));
+  outColor = texelFetch(uTexture, clamp(i, ivec2(0), uLast), 0);
+})";
+
 // Which blocks of 8x8 pixels of the copy hold a pixel that smoothing may change: each block reads its pixels and
 // the ring round them once and tests every pixel as the smoothing does, by a hair more readily, so that the
 // smoothing can be drawn over those blocks alone and leave the same pixels. A block is drawn at the copy's
@@ -478,6 +492,7 @@ struct Renderer3D::Gl {
   Shader effect{kEffectVertex, kEffectFragment, "effect3d"};
   Shader smooth{kSmoothVertex, kSmoothFragment, "smooth3d"};
   Shader edgeBlocks{kSmoothVertex, kEdgeBlockFragment, "edgeblocks3d"};
+  Shader stretch{kSmoothVertex, kStretchFragment, "stretch3d"};
   unsigned effectVao = 0, effectVbo = 0, effectIbo = 0, sampler = 0;
   // The copy that edge smoothing reads, as large as the largest yet.
   unsigned smoothVao = 0, smoothVbo = 0, smoothFbo = 0, smoothColor = 0;
@@ -556,6 +571,9 @@ struct Renderer3D::Gl {
       }
       glBindTexture(GL_TEXTURE_2D, roughColor);
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, roughWidth, roughHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      // Read pixel by pixel when stretched: complete without smaller levels.
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
       glBindRenderbuffer(GL_RENDERBUFFER, roughDepth);
       glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, roughWidth, roughHeight);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, roughFbo);
@@ -576,6 +594,51 @@ struct Renderer3D::Gl {
       }
     }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, roughFbo);
+    return true;
+  }
+
+  // Draws the `w` x `h` pixels at the corner of `texture` over `viewport` of the bound frame buffer, inside the
+  // scissor, as a blit with the nearest pixel would; false, having drawn nothing, where the program is not at hand.
+  // Depth, blending and culling are left as they were.
+  bool Stretch(unsigned texture, int w, int h, const int (&viewport)[4]) {
+    if (!stretch.Use()) return false;
+    if (!smoothVao) {
+      glGenVertexArrays(1, &smoothVao);
+      glGenBuffers(1, &smoothVbo);
+      glBindVertexArray(smoothVao);
+      glBindBuffer(GL_ARRAY_BUFFER, smoothVbo);
+      glEnableVertexAttribArray(0);
+      glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+      glBindVertexArray(0);
+    }
+    const GLboolean depthOn = glIsEnabled(GL_DEPTH_TEST), blendOn = glIsEnabled(GL_BLEND),
+                    cullOn = glIsEnabled(GL_CULL_FACE);
+    GLboolean depthWrites = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, 0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const float x0 = float(viewport[0]), y0 = float(viewport[1]);
+    const float x1 = x0 + float(viewport[2]), y1 = y0 + float(viewport[3]);
+    glUniform1i(stretch.Uniform("uTexture"), 0);
+    glUniform4f(stretch.Uniform("uViewport"), x0, y0, float(viewport[2]), float(viewport[3]));
+    glUniform2f(stretch.Uniform("uOrigin"), x0, y0);
+    glUniform2f(stretch.Uniform("uScale"), float(w) / float(viewport[2]), float(h) / float(viewport[3]));
+    glUniform2i(stretch.Uniform("uLast"), w - 1, h - 1);
+    const float corners[] = {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1};
+    glBindVertexArray(smoothVao);
+    glBindBuffer(GL_ARRAY_BUFFER, smoothVbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glBindVertexArray(0);
+    if (depthOn) glEnable(GL_DEPTH_TEST);
+    if (blendOn) glEnable(GL_BLEND);
+    if (cullOn) glEnable(GL_CULL_FACE);
+    glDepthMask(depthWrites);
     return true;
   }
 
@@ -1504,14 +1567,16 @@ bool Renderer3D::DrawRough(const DrawQueue3D& q, Camera& camera, const int (&vie
     kept->seen.clear();
   }
   // Stretched over the viewport, inside the box it draws: each drawn pixel stands for a square of them.
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, gl.roughFbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   glEnable(GL_SCISSOR_TEST);
   glScissor(box[0], box[1], box[2], box[3]);
-  glBlitFramebuffer(0, 0, w, h, viewport[0], viewport[1], viewport[0] + viewport[2], viewport[1] + viewport[3],
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  if (!gl.Stretch(gl.roughColor, w, h, viewport)) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, gl.roughFbo);
+    glBlitFramebuffer(0, 0, w, h, viewport[0], viewport[1], viewport[0] + viewport[2], viewport[1] + viewport[3],
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  }
   ++stats_.drawCalls;
   ++stats_.rough;
   return true;

@@ -757,6 +757,42 @@ TEST_F(SceneRender, AMovingViewDrawsStandInsAndStandingDrawsTheMeshAsEver) {
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 
+// A view moving under the hand is drawn at half size and stretched over its viewport, each drawn pixel over a
+// square of four: pixel for pixel the same view drawn standing into a target of half the size.
+TEST_F(SceneRender, AMovingViewIsItsHalfSizePictureStretchedPixelForPixel) {
+  HandTurnedView v;
+  ASSERT_TRUE(v.Open());
+  constexpr int kW = HandTurnedView::kW, kH = HandTurnedView::kH;
+  Renderer3D::Get().SetSmoothEdges(false);
+  v.cam->SetPosition({0.1f, 5, 0});
+  v.Frame();
+  v.cam->SetPosition({0.23f, 5, 0});
+  const Image moving = v.Frame();
+  ASSERT_EQ(Renderer3D::Get().lastFrame().rough, 1);
+  v.camera->SetEnabled(false);
+  Ref<Node> holder;
+  Camera& half = LookingDown(holder, "Half");
+  half.background = Color::Black();
+  holder->SetPosition({0.23f, 5, 0});
+  Camera::SetScreenSize(kW / 2, kH / 2);
+  RenderTarget small;
+  ASSERT_TRUE(small.Resize(kW / 2, kH / 2));
+  small.Bind();
+  Renderer3D::Get().RenderFrame(kW / 2, kH / 2);
+  const Image drawn = small.Read();
+  RenderTarget::Unbind(kW, kH);
+  int differing = 0, white = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      differing += moving.Pixel(x, y) != drawn.Pixel(x / 2, y / 2);
+      white += (moving.Pixel(x, y) >> 8) == 0xFFFFFFu;
+    }
+  EXPECT_GT(white, 1000) << "the tile shows";
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
 // A view with a clear sky smooths its edges in coverage as well as colour: a white tile over transparent black
 // keeps its colour premultiplied (as blending onto transparent black leaves it), so the ramp fades out rather than
 // darkening at full alpha. GL errors that an earlier caller left unread are reported, not taken for the pass's own
