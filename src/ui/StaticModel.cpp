@@ -1,5 +1,7 @@
 #include "ui/StaticModel.h"
 
+#include <algorithm>
+
 #include "core/Formats.h"
 #include "core/Log.h"
 #include "core/UserData.h"
@@ -20,7 +22,7 @@ StaticTopType wanted_ = StaticTopType::OLD;
 StaticModelView::ViewType nextViewType_ = StaticModelView::ViewType::NONE;
 // Shared by every bar: a back on one bar and a home on the bar of the next style still guard each other.
 double lastClickBack_ = -1e9, lastClickHome_ = -1e9;
-bool topCovered_ = false;
+int topCovers_ = 0;  // the windows that cover the top of the screen now
 
 constexpr const char* kOld = "StaticModel/Prefab_StaticTop";
 constexpr const char* kNew = "StaticModel/Prefab_StaticTopNew";
@@ -96,12 +98,12 @@ void DestroyBar() {
 }
 
 void CoverTop(bool covered) {
-  if (topCovered_ == covered) return;
-  topCovered_ = covered;
-  OnTopCovered().Raise(covered);
+  const bool was = topCovers_ > 0;
+  topCovers_ = std::max(0, topCovers_ + (covered ? 1 : -1));
+  if ((topCovers_ > 0) != was) OnTopCovered().Raise(topCovers_ > 0);
 }
 
-bool TopCovered() { return topCovered_; }
+bool TopCovered() { return topCovers_ > 0; }
 
 Signal<bool>& OnTopCovered() {
   static Signal<bool> signal;
@@ -110,7 +112,7 @@ Signal<bool>& OnTopCovered() {
 
 void ResetAll() {
   DestroyBar();
-  topCovered_ = false;
+  topCovers_ = 0;
   wanted_ = StaticTopType::OLD;
   lastClickBack_ = lastClickHome_ = -1e9;
   nextViewType_ = StaticModelView::ViewType::NONE;

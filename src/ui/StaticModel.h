@@ -25,7 +25,8 @@ void ResetAll();
 
 // A window that reaches the screen's top (the chat, which slides in from the left) covers it while it is up: the
 // bar steps aside by itself, and a screen with amounts of its own there (the hall) hides them while `TopCovered()`
-// holds, told by `OnTopCovered` of each change.
+// holds, told by `OnTopCovered` of each change. Each window that covers uncovers once: the top stays covered while
+// any of them is up (a window that takes another's place covers before the other goes).
 void CoverTop(bool covered);
 bool TopCovered();
 Signal<bool>& OnTopCovered();

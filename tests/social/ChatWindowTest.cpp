@@ -181,6 +181,19 @@ TEST_F(ChatWindow, ATabChangeClosesTheEmotionPickersAndTheWindowCoversTheTopWhil
   StaticModelController::OnTopCovered().Clear();
 }
 
+// A window opened over another takes its place: the top stays covered after the first one goes, until the second
+// slides out.
+TEST_F(ChatWindow, AWindowThatTakesAnothersPlaceKeepsTheTopCovered) {
+  Ref<ChatView> first(&Open());
+  ChatView& second = Open(ChatRules::kPrivate);
+  Frames(5);
+  ASSERT_FALSE(first) << "the first window gave its place";
+  EXPECT_TRUE(StaticModelController::TopCovered());
+  second.DoTurnOut();
+  Frames(60);
+  EXPECT_FALSE(StaticModelController::TopCovered());
+}
+
 TEST_F(ChatWindow, ALongHistoryBuildsItsNewestLinesFirstAndOlderOnesAsItScrollsUp) {
   WorldLines(1000);
   ChatView& v = Open();

@@ -38,6 +38,7 @@
 #include "ui/GotoHelper.h"
 #include "ui/MsgToast.h"
 #include "ui/Screens.h"
+#include "ui/StaticModel.h"
 #include "ui/UIManager.h"
 #include "ui/VisualHelpers.h"
 
@@ -187,6 +188,20 @@ void MainDollHouseView::OnDestroy() {
   if (Shown().get() == this) Shown() = {};
 }
 
+void MainDollHouseView::OnTopCovered(bool covered) {
+  if (covered) {
+    for (Node* plate : {counts.get(), namePanel.get(), helpCounter.get()})
+      if (plate && plate->activeSelf()) {
+        plate->SetActive(false);
+        steppedAside_.push_back(Ref<Node>(plate));
+      }
+    return;
+  }
+  for (const Ref<Node>& plate : steppedAside_)
+    if (plate) plate->SetActive(true);
+  steppedAside_.clear();
+}
+
 void MainDollHouseView::Awake() {
   // Taps on the house show no tap effect; leaving for the hall brings it back.
   ClickEffect::effectEnable = false;
@@ -196,6 +211,8 @@ void MainDollHouseView::Awake() {
 void MainDollHouseView::InitView() {
   createdAt_ = Time::time();
   BindButtons();
+  StaticModelController::OnTopCovered().Add({this, &MainDollHouseView::OnTopCovered});
+  OnTopCovered(StaticModelController::TopCovered());
   ShowHouseView();
   InitDollHouseListData();
   GetSingleRoomFloorAndWallId();

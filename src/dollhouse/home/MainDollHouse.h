@@ -168,6 +168,10 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   Routine UpdatMainHouseData();
   Routine SetRedPoint();
   void RequestSweepAllData();
+  // The plates along the top step aside while a window covers the top of the screen (the chat), and come back as
+  // they were.
+  void OnTopCovered(bool covered);
+  std::vector<Ref<Node>> steppedAside_;
   Routine GetEventLater(int64_t playerId);
   Routine GetTreeLater(int64_t playerId);
   void GetEventCallBack(std::vector<Ptr<DollHouseEventInfo>> events, Ptr<DollHouseInviteInfo> invite,
