@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "UiFixture.h"
+#include "engine/base/Text.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/Texture.h"
 #include "engine/render/text/Font.h"
@@ -482,9 +483,12 @@ TEST_F(UiTest, AShrinkingLabelKeepsToItsLineLimit) {
 // outline, in a box 24 high) is neither measured nor drawn at that size, at a scale or without one: the glyphs it
 // makes are those of the size it shows.
 TEST_F(UiTest, AShrinkingLabelMakesNoGlyphAtASizeItsBoxCannotHold) {
+  // Ideographs that no glyph was made of yet, in this run of the test or an earlier one in the same process.
+  static char32_t next = U'\u9F00';
   for (int h : {720, 540}) {
     root->SetScreenSize(h * 16 / 9, h);
-    const std::string text = h == 720 ? "觳觫" : "彀蠡";
+    const std::string text = Text::FromUtf32(std::u32string{next, char32_t(next + 1)});
+    next += 2;
     Ref<Node> n = Build(R"(<label size="80 24" font-size="17" outline="3 #000000" text=")" + text + R"("/>)");
     root->Prepare();
     Label* l = n->GetComponent<Label>();
