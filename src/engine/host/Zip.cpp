@@ -1,6 +1,10 @@
 #include "engine/host/Zip.h"
 
+#include <sys/stat.h>
 #include <zip.h>
+
+#include <deque>
+#include <mutex>
 
 #include "engine/base/Log.h"
 #include "engine/host/Paths.h"
@@ -46,6 +50,81 @@ std::string Drain(zip_source_t* src) {
   zip_source_close(src);
   return out;
 }
+
+// Archive files opened for their entries. Opening one parses its whole directory (1.5 ms for a bundle of 500
+// entries), which reading an entry then costs a small part of; a bundle in use is read entry by entry, load after
+// load, so the last few stay open. One is taken again only while its file is the one that was opened: a file
+// written anew (a new inode, size or time of change) is opened anew.
+class OpenArchives {
+ public:
+  struct Identity {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    timespec mtime{}, ctime{};
+    bool operator==(const Identity& o) const {
+      return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
+             mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
+    }
+  };
+  static constexpr size_t kKept = 8;
+
+  static OpenArchives& Get() {
+    static auto* archives = new OpenArchives;  // left at exit: a file job may still be reading
+    return *archives;
+  }
+  std::mutex& lock() { return lock_; }
+
+  // The archive of this file as it is now, opened or taken from the kept ones; null when it is none. The caller
+  // holds the lock until done with it.
+  zip_t* Open(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+      Drop(path);
+      return nullptr;
+    }
+    Identity id{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    for (auto it = kept_.begin(); it != kept_.end(); ++it)
+      if (it->path == path) {
+        if (it->id == id) {
+          Kept k = std::move(*it);
+          kept_.erase(it);
+          kept_.push_front(std::move(k));
+          return kept_.front().za;
+        }
+        zip_discard(it->za);
+        kept_.erase(it);
+        break;
+      }
+    int error = 0;
+    zip_t* za = zip_open(path.c_str(), ZIP_RDONLY, &error);
+    if (!za) return nullptr;
+    kept_.push_front({path, id, za});
+    while (kept_.size() > kKept) {
+      zip_discard(kept_.back().za);
+      kept_.pop_back();
+    }
+    return za;
+  }
+  // Lets go of this file's archive (one that failed a read, or whose file went).
+  void Drop(const std::string& path) {
+    for (auto it = kept_.begin(); it != kept_.end(); ++it)
+      if (it->path == path) {
+        zip_discard(it->za);
+        kept_.erase(it);
+        return;
+      }
+  }
+
+ private:
+  struct Kept {
+    std::string path;
+    Identity id;
+    zip_t* za = nullptr;
+  };
+  std::mutex lock_;
+  std::deque<Kept> kept_;
+};
 
 }  // namespace
 
@@ -109,8 +188,9 @@ std::optional<std::vector<std::string>> Names(std::string_view archive) {
 
 std::optional<std::vector<ZipEntry>> ReadFileEntries(const std::string& path, const std::vector<std::string>& names,
                                                      uint64_t limit) {
-  int error = 0;
-  zip_t* za = zip_open(path.c_str(), ZIP_RDONLY, &error);
+  OpenArchives& archives = OpenArchives::Get();
+  std::lock_guard hold(archives.lock());
+  zip_t* za = archives.Open(path);
   if (!za) return std::nullopt;
   std::vector<ZipEntry> entries;
   zip_int64_t count = zip_get_num_entries(za, 0);
@@ -123,8 +203,10 @@ std::optional<std::vector<ZipEntry>> ReadFileEntries(const std::string& path, co
     if (!ok) break;
     entries.push_back(std::move(e));
   }
-  zip_discard(za);
-  if (!ok) return std::nullopt;
+  if (!ok) {
+    archives.Drop(path);
+    return std::nullopt;
+  }
   return entries;
 }
 

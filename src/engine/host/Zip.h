@@ -38,7 +38,9 @@ std::optional<ZipSize> Measure(std::string_view archive);
 // or it holds more than kDefaultEntries.
 std::optional<std::vector<std::string>> Names(std::string_view archive);
 // Of the archive file at `path`, the entries that `names` lists, in that order; a name that the archive lacks is
-// left out. nullopt when the file is no readable archive, or an entry fails its check or passes `limit`.
+// left out. nullopt when the file is no readable archive, or an entry fails its check or passes `limit`. The last few
+// archive files read stay open, their directories parsed, for as long as the file is the one opened (the same file,
+// size and times of change): each entry is checked against its CRC as it is read all the same.
 std::optional<std::vector<ZipEntry>> ReadFileEntries(const std::string& path, const std::vector<std::string>& names,
                                                      uint64_t limit = kDefaultLimit);
 

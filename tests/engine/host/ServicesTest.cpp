@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -104,6 +105,43 @@ TEST(Zip, EntriesComeBackInStoredOrderAndDamageIsRefused) {
   EXPECT_EQ(size->entries, entries.size());
   EXPECT_EQ(size->bytes, 5000u + 5 + 0 + 6);
   EXPECT_FALSE(Zip::Measure("not a zip"));
+}
+
+// An archive file's entries are those of the file as it is at the read, though the last archives read stay open:
+// one replaced by another, rewritten in place at another size, or removed is read as it now is, however many
+// other archives were read in between.
+TEST(Zip, AnArchiveFileIsReadAsItIsNow) {
+  const std::string folder = testing::TempDir() + "zip-reads/";
+  std::filesystem::create_directories(folder);
+  auto put = [](const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << *Zip::Write({{"a", text}, {"b", "B"}});
+  };
+  auto entryA = [](const std::string& path) {
+    auto got = Zip::ReadFileEntries(path, {"a", "none"});
+    return got && got->size() == 1 ? got->front().bytes : std::string("<none>");
+  };
+  const std::string path = folder + "one.zip";
+  put(path, "first");
+  EXPECT_EQ(entryA(path), "first");
+  EXPECT_EQ(entryA(path), "first");
+  put(folder + "next.zip", "second, and longer");
+  std::filesystem::rename(folder + "next.zip", path);
+  EXPECT_EQ(entryA(path), "second, and longer") << "replaced by another file";
+  put(path, "third");
+  EXPECT_EQ(entryA(path), "third") << "rewritten in place";
+  for (int i = 0; i < 12; i++) {
+    put(folder + std::to_string(i) + ".zip", "other " + std::to_string(i));
+    EXPECT_EQ(entryA(folder + std::to_string(i) + ".zip"), "other " + std::to_string(i));
+  }
+  EXPECT_EQ(entryA(path), "third");
+  EXPECT_EQ(entryA(folder + "11.zip"), "other 11");
+  std::filesystem::remove(path);
+  EXPECT_FALSE(Zip::ReadFileEntries(path, {"a"})) << "gone";
+  std::ofstream(path, std::ios::binary) << "no archive";
+  EXPECT_FALSE(Zip::ReadFileEntries(path, {"a"}));
+  put(path, "back");
+  EXPECT_EQ(entryA(path), "back");
+  std::filesystem::remove_all(folder);
 }
 
 TEST(Images, PngRoundTrip) {
