@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/DbUtil.h"
+#include "config/StartPrompts.h"
 #include "config/StartupLoading.h"
 #include "config/WebPictures.h"
 #include "config/XmlUtils.h"
@@ -69,7 +70,9 @@ void LinkTextureLoaders() {
 
 void RegisterResources() {
   // A boot is a fresh client: the loading screen, the cached effects, models and textures and the battle preload
-  // of an earlier boot in this process belong to a world that is gone, and to content that may have changed.
+  // of an earlier boot in this process belong to a world that is gone, and to content that may have changed. So do
+  // its start prompts: one left open there would hold back every prompt of this boot.
+  StartPrompts::Reset();
   LoadingManager::Reset();
   ResInstance::Reset();
   FxsLoader::lastPreloader = nullptr;

@@ -1,5 +1,7 @@
 #include "engine/base/Text.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -166,6 +168,17 @@ std::optional<T> ParseFinite(std::string_view text) {
   auto t = NumberText(text);
   if (!t) return std::nullopt;
   std::string_view s = *t;
+  // Whole numbers of up to seven digits, most of what templates and tables hold ("880 96"), are exact in a float:
+  // read without the general parser, to the same value (and sign, for "-0").
+  const bool negative = s.front() == '-';
+  const std::string_view digits = negative ? s.substr(1) : s;
+  if (!digits.empty() && digits.size() <= 7 &&
+      std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    int32_t n = 0;
+    for (char c : digits) n = n * 10 + (c - '0');
+    const T v = static_cast<T>(n);
+    return negative ? -v : v;
+  }
   T v = 0;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;

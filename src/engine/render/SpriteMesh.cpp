@@ -130,12 +130,16 @@ void Round(const SpriteDraw& s, const UvRect& uv, Geometry& out) {
 
 void BuildSprite(const SpriteDraw& s, Geometry& out) {
   if (s.width <= 0 || s.height <= 0) return;
-  if ((s.rgba >> 24) == 0) return;                 // wholly transparent: blending would leave every pixel as it was
-  out.vertices.reserve(out.vertices.size() + 36);  // a nine-slice at most, short of a radial fan
-  out.indices.reserve(out.indices.size() + 54);
+  if ((s.rgba >> 24) == 0) return;  // wholly transparent: blending would leave every pixel as it was
+  // Room for a nine-slice's quads (short of a round picture's or a radial fan's); a plain picture takes one quad,
+  // and a list of hundreds of them touches less fresh memory for taking only that.
+  const bool sliced = s.kind == SpriteKind::Sliced && s.frame && s.frame->HasBorder();
+  const bool oneQuad = !s.round && !sliced && (s.kind != SpriteKind::Filled || s.fill != FillMethod::Radial);
+  out.vertices.reserve(out.vertices.size() + (oneQuad ? 4 : 36));
+  out.indices.reserve(out.indices.size() + (oneQuad ? 6 : 54));
   UvRect uv = FrameUv(s);
   if (s.round) return Round(s, uv, out);
-  if (s.kind == SpriteKind::Sliced && s.frame && s.frame->HasBorder()) return Sliced(s, uv, out);
+  if (sliced) return Sliced(s, uv, out);
   if (s.kind == SpriteKind::Filled) return s.fill == FillMethod::Radial ? Radial(s, uv, out) : Linear(s, uv, out);
   out.Quad(s.transform, {0, 0}, {s.width, s.height}, UvAt(uv, 0, 0), UvAt(uv, 1, 1), s.rgba, s.grey);
 }

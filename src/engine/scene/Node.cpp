@@ -178,6 +178,8 @@ void Node::Attach(std::shared_ptr<Component> c) {
   if (!IsAlive()) throw std::logic_error("AddComponent on destroyed node '" + name + "'");
   c->node_ = this;
   Component* raw = c.get();
+  // Room for the few a node mostly has (a widget, its anchor, a control), taken at once instead of doubling up.
+  if (components_.capacity() == 0) components_.reserve(4);
   components_.push_back(std::move(c));
   if (activeInHierarchy_) SceneAccess::Activate(*raw);
 }

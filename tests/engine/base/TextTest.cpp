@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <string_view>
+
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Ptr.h"
 #include "engine/base/Text.h"
@@ -33,6 +37,34 @@ TEST(Text, StrictNumbers) {
   EXPECT_FALSE(Text::ParseDouble("nan"));
   EXPECT_FALSE(Text::ParseFloat("1,5"));
   EXPECT_EQ(Text::FormatFloat(0.1f), "0.1");
+}
+
+// Whole numbers are read as the general parser reads them, to the bit: their sign, leading zeros and signs, and
+// lengths on both sides of the short way's limit.
+TEST(Text, WholeNumbersReadAsTheGeneralParserReadsThem) {
+  for (const char* text : {"0", "-0", "7", "-18", "+3", " 42 ", "007", "-0000", "880", "1234567", "9999999", "-9999999",
+                           "12345678", "16777217", "123456789012", "0.5", "-3.25", "1e3"}) {
+    std::string_view s = text;
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    for (const bool wide : {false, true}) {
+      double expected = 0;
+      if (wide) {
+        std::from_chars(s.data(), s.data() + s.size(), expected);
+        const auto got = Text::ParseDouble(text);
+        ASSERT_TRUE(got) << text;
+        EXPECT_EQ(std::bit_cast<uint64_t>(*got), std::bit_cast<uint64_t>(expected)) << text;
+      } else {
+        float narrow = 0;
+        std::from_chars(s.data(), s.data() + s.size(), narrow);
+        const auto got = Text::ParseFloat(text);
+        ASSERT_TRUE(got) << text;
+        EXPECT_EQ(std::bit_cast<uint32_t>(*got), std::bit_cast<uint32_t>(narrow)) << text;
+      }
+    }
+  }
+  for (const char* bad : {"-", "--5", "5-", "12 34", "٣"}) EXPECT_FALSE(Text::ParseFloat(bad)) << bad;
 }
 
 TEST(Text, FormatDoubleKeepsFifteenSignificantDigits) {

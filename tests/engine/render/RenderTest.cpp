@@ -1,5 +1,6 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
+#include <linebreak.h>
 
 #include <unistd.h>
 
@@ -88,6 +89,38 @@ TEST(TextLayout, ChineseBreaksKeepPunctuationOffLineStarts) {
       char32_t c = t.chars[size_t(r.lineStarts[li])];
       EXPECT_TRUE(c != U'，' && c != U'。') << "line " << li << " starts with punctuation at width " << width;
     }
+  }
+}
+
+// Plain Chinese text has its line breaks worked out without the library's tables: every pair and triple of its
+// punctuation and of ideographs from across their range, and a text with anything else in it, break as the
+// library breaks them.
+TEST(TextLayout, ChineseTextBreaksWhereTheLineBreakRulesAllow) {
+  init_linebreak();
+  auto library = [](const std::u32string& t) {
+    std::vector<char> brks(t.size());
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(t.data()), t.size(), "zh", brks.data());
+    std::vector<uint8_t> out(t.size());
+    for (size_t i = 0; i < t.size(); ++i) out[i] = brks[i] == LINEBREAK_ALLOWBREAK || brks[i] == LINEBREAK_MUSTBREAK;
+    return out;
+  };
+  std::u32string marks = U"，。、．）」』》】！？：；（「『《【";
+  std::u32string chars = marks;
+  for (char32_t c = 0x4E00; c <= 0x9FFF; c += 397) chars += c;
+  chars += char32_t(0x9FFF);
+  int checked = 0;
+  for (char32_t a : chars)
+    for (char32_t b : chars) {
+      for (const std::u32string& t : {std::u32string{a, b}, std::u32string{a, b, U'铃'}, std::u32string{U'晨', a, b}}) {
+        ASSERT_EQ(BreakOpportunities(t), library(t)) << Text::FromUtf32(t);
+        ++checked;
+      }
+    }
+  EXPECT_GT(checked, 10000);
+  for (const char* text : {"收集了一整夜星光的水晶，角色升阶时需要用到。", "「晨铃」响起（第一声）：出发！",
+                           "Lv.42 星辉水晶", "等级“五十”以上", "铃", "晨铃 物语", "第3章"}) {
+    const std::u32string t = Text::ToUtf32(text);
+    EXPECT_EQ(BreakOpportunities(t), library(t)) << text;
   }
 }
 

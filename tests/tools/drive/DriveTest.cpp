@@ -317,8 +317,15 @@ TEST_F(DriveTest, ARestartForgetsWhatTheBootBeforeCachedAndLoaded) {
     FxsLoader::LoadCountFlag.push_back("ALL => M1");
     LoadingManager::bgIndex = 3;
     LoadingManager::instance().subStart = 0.6f;
+    // A start prompt still open, and one waiting behind it: the next boot's own prompts would wait for them.
+    StartPrompts::Ask("需要下载1.00MB的资源更新才能进入游戏", nullptr);
+    StartPrompts::Ask("下载完成", nullptr);
   };
+  StartPrompts::showDialog = [](const std::string&, std::function<void()>) {};
   ASSERT_EQ(Play("open Cache\nrestart\n"), 0) << log.str();
+  StartPrompts::showDialog = nullptr;
+  EXPECT_FALSE(StartPrompts::IsOpen());
+  EXPECT_EQ(StartPrompts::Waiting(), 0u);
   ResInstance& res = ResInstance::instance();
   EXPECT_FALSE(res.cacheResCommon);
   EXPECT_EQ(res.fxs->Count(), 0u);

@@ -71,12 +71,63 @@ StyledText StyledText::Parse(std::string_view utf8, const Color& base, bool tags
 
 std::string StyledText::StripTags(std::string_view utf8) { return Text::FromUtf32(Parse(utf8, Color::White()).chars); }
 
+namespace {
+
+// How the line-break rules treat the characters of plain Chinese text: ideographs, which a line may end after and
+// start with, and the full-width punctuation that closes (，。、）」』》】), ends (！？), must not start a line
+// (：；) or opens (（「『《【). Anything else is left to the library.
+enum class BreakKind : uint8_t { Other, Ideograph, Closing, Opening };
+
+BreakKind BreakKindOf(char32_t c) {
+  if (c >= 0x4E00 && c <= 0x9FFF) return BreakKind::Ideograph;
+  switch (c) {
+    case 0x3001:
+    case 0x3002:
+    case 0xFF0C:
+    case 0xFF0E:
+    case 0xFF09:
+    case 0x300D:
+    case 0x300F:
+    case 0x300B:
+    case 0x3011:
+    case 0xFF01:
+    case 0xFF1F:
+    case 0xFF1A:
+    case 0xFF1B:
+      return BreakKind::Closing;
+    case 0xFF08:
+    case 0x300C:
+    case 0x300E:
+    case 0x300A:
+    case 0x3010:
+      return BreakKind::Opening;
+    default:
+      return BreakKind::Other;
+  }
+}
+
+// The library's answer for text made only of those, without its table lookups (a list's descriptions are laid out
+// by the hundred): a line may end after a character unless it opens, and only where an ideograph or an opening
+// mark follows; it must end after the last. False when the text holds anything else.
+bool ChineseBreaks(const std::u32string& text, std::vector<uint8_t>& out) {
+  for (char32_t c : text)
+    if (BreakKindOf(c) == BreakKind::Other) return false;
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    const BreakKind here = BreakKindOf(text[i]), next = BreakKindOf(text[i + 1]);
+    out[i] = here != BreakKind::Opening && (next == BreakKind::Ideograph || next == BreakKind::Opening);
+  }
+  out.back() = 1;
+  return true;
+}
+
+}  // namespace
+
 std::vector<uint8_t> BreakOpportunities(const std::u32string& text) {
+  std::vector<uint8_t> out(text.size());
+  if (text.empty() || ChineseBreaks(text, out)) return out;
   static bool ready = (init_linebreak(), true);
   (void)ready;
   std::vector<char> brks(text.size());
-  std::vector<uint8_t> out(text.size());
-  if (text.empty()) return out;
   set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), "zh", brks.data());
   for (size_t i = 0; i < text.size(); ++i) out[i] = brks[i] == LINEBREAK_ALLOWBREAK || brks[i] == LINEBREAK_MUSTBREAK;
   return out;
