@@ -151,6 +151,10 @@ TEST_F(ChatWindow, TheSideButtonsPlateStandsClearOfTheWindowAndItsCloseButton) {
 TEST_F(ChatWindow, ATabChangeClosesTheEmotionPickersAndTheWindowCoversTheTopWhileUp) {
   std::vector<bool> told;
   StaticModelController::OnTopCovered().Add(Callback<bool>([&](bool c) { told.push_back(c); }));
+  // Let go of however the test ends: the signal outlives `told`, and the tests after this one raise it.
+  struct LetGo {
+    ~LetGo() { StaticModelController::OnTopCovered().Clear(); }
+  } letGo;
   ChatView& v = Open();
   Frames(60);
   EXPECT_TRUE(StaticModelController::TopCovered());
@@ -178,7 +182,6 @@ TEST_F(ChatWindow, ATabChangeClosesTheEmotionPickersAndTheWindowCoversTheTopWhil
   Frames(60);
   EXPECT_FALSE(StaticModelController::TopCovered());
   EXPECT_EQ(told, (std::vector<bool>{true, false}));
-  StaticModelController::OnTopCovered().Clear();
 }
 
 // A window opened over another takes its place: the top stays covered after the first one goes, until the second

@@ -191,15 +191,26 @@ void MainDollHouseView::OnDestroy() {
 void MainDollHouseView::OnTopCovered(bool covered) {
   if (covered) {
     for (Node* plate : {counts.get(), namePanel.get(), helpCounter.get()})
-      if (plate && plate->activeSelf()) {
-        plate->SetActive(false);
-        steppedAside_.push_back(Ref<Node>(plate));
-      }
+      if (plate && std::none_of(steppedAside_.begin(), steppedAside_.end(),
+                                [plate](const auto& p) { return p.first.get() == plate; }))
+        ShowTopPlate(*plate, plate->activeSelf());
     return;
   }
-  for (const Ref<Node>& plate : steppedAside_)
-    if (plate) plate->SetActive(true);
+  const auto plates = std::move(steppedAside_);
   steppedAside_.clear();
+  for (const auto& [plate, wanted] : plates)
+    if (plate) plate->SetActive(wanted);
+}
+
+void MainDollHouseView::ShowTopPlate(Node& plate, bool on) {
+  if (!StaticModelController::TopCovered()) return plate.SetActive(on);
+  plate.SetActive(false);
+  for (auto& [p, wanted] : steppedAside_)
+    if (p.get() == &plate) {
+      wanted = on;
+      return;
+    }
+  steppedAside_.emplace_back(Ref<Node>(&plate), on);
 }
 
 void MainDollHouseView::Awake() {
@@ -313,7 +324,7 @@ void MainDollHouseView::InitDollHouseListData() {
     for (const auto& r : rooms) m->dollHouseList.push_back(r);
   }
   // The guide's house has no events to help with, so a visitor there is shown no count of helps.
-  helpCounter->SetActive(!own && c->playerId != kGuideHousePlayerId);
+  ShowTopPlate(*helpCounter, !own && c->playerId != kGuideHousePlayerId);
 }
 
 void MainDollHouseView::GetSingleRoomFloorAndWallId() {
@@ -394,7 +405,7 @@ void MainDollHouseView::SetHelpCount(const std::string& count) {
   helpLabel->SetText(std::string(kHelpCaption) + count);
 }
 
-void MainDollHouseView::SetLableCntState(bool state) { counts->SetActive(state); }
+void MainDollHouseView::SetLableCntState(bool state) { ShowTopPlate(*counts, state); }
 
 void MainDollHouseView::SetAllRedPointState() {
   MainDollHouseController* c = GetController();
@@ -418,7 +429,7 @@ Routine MainDollHouseView::SetRedPoint() {
 void MainDollHouseView::SetHouseName() {
   MainDollHouseController* c = GetController();
   const std::string name = c && !c->isMyself && c->friend_ ? c->friend_->name : "";
-  namePanel->SetActive(!name.empty());
+  ShowTopPlate(*namePanel, !name.empty());
   nameLabel->SetText(name + kHouseNameSuffix);
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -169,9 +170,11 @@ class MainDollHouseView : public EasyBaseView<MainDollHouseController> {
   Routine SetRedPoint();
   void RequestSweepAllData();
   // The plates along the top step aside while a window covers the top of the screen (the chat), and come back as
-  // they were.
+  // the house wants them then: one it shows or hides meanwhile (a visit's name and help counter, which come with its
+  // rooms) waits with the others, as shown or hidden.
   void OnTopCovered(bool covered);
-  std::vector<Ref<Node>> steppedAside_;
+  void ShowTopPlate(Node& plate, bool on);
+  std::vector<std::pair<Ref<Node>, bool>> steppedAside_;  // each plate aside, and whether it is to show
   Routine GetEventLater(int64_t playerId);
   Routine GetTreeLater(int64_t playerId);
   void GetEventCallBack(std::vector<Ptr<DollHouseEventInfo>> events, Ptr<DollHouseInviteInfo> invite,

@@ -372,8 +372,6 @@ TEST(TextLayout, ATextThatGrowsTheAtlasPointsAtItsGlyphsAfterwards) {
   EXPECT_GT(checked, 300);
 }
 
-// A layout that is only measured (the sizes a shrinking label tries on its way) gives the size and lines that the
-// drawn layout gives, and draws no glyph into the atlas: a screen's first showing made glyphs it never showed.
 // The least height is what a one-line text lays out to, to the last bit, with or without spacing and an outline, and
 // no text of more lines comes out lower: a box below it holds nothing at those settings.
 TEST(TextLayout, TheLeastHeightIsAOneLineTextsHeight) {
@@ -396,6 +394,8 @@ TEST(TextLayout, TheLeastHeightIsAOneLineTextsHeight) {
   }
 }
 
+// A layout that is only measured (the sizes a shrinking label tries on its way) gives the size and lines that the
+// drawn layout gives, and draws no glyph into the atlas: a screen's first showing made glyphs it never showed.
 TEST(TextLayout, AMeasuredLayoutSizesAsTheDrawnOneAndDrawsNothing) {
   Font::ResetAtlas();  // as a new process has it, whatever the tests before filled it with
   const StyledText styled = StyledText::Parse("麒麟踏雪，[956A44]寻梅[-]听松。", Color::White());

@@ -248,9 +248,6 @@ TextLayoutResult LayoutOnce(const StyledText& text, const TextSettings& st, std:
 
 }  // namespace
 
-// A glyph made for this text may grow or clear the atlas under the glyphs fetched before it, whose places then no
-// longer hold: the text is laid out again until a pass leaves the atlas as it found it (the next pass finds its
-// glyphs made). A layout that never got there carries the generation it began with, so that it is redone.
 // As LayoutOnce works a one-line text's height out, to the last bit.
 float LeastHeight(const TextSettings& st) {
   Font& font = st.font ? *st.font : *Font::Default();
@@ -261,6 +258,9 @@ float LeastHeight(const TextSettings& st) {
   return height;
 }
 
+// A glyph made for this text may grow or clear the atlas under the glyphs fetched before it, whose places then no
+// longer hold: the text is laid out again until a pass leaves the atlas as it found it (the next pass finds its
+// glyphs made). A layout that never got there carries the generation it began with, so that it is redone.
 TextLayoutResult LayoutText(const StyledText& text, const TextSettings& st, std::vector<uint8_t>* breakCache) {
   constexpr int kPasses = 3;
   for (int pass = 1;; ++pass) {
