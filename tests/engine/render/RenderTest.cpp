@@ -2007,6 +2007,93 @@ TEST(DrawList, AKeptFrameLeavesOutWhatAnOpaqueWindowHides) {
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+// A box round a figure that moves from beside a window's opaque middle to below it reaches under the middle: there
+// the kept frame holds the window as it stands, so the window's draws are spared and what the view paints there is
+// put back as it was, and each frame shows what a whole frame shows. A change over the middle inside the box is
+// drawn as before.
+TEST(DrawList, ABoxReachingUnderAStandingWindowPutsBackWhatTheWindowHolds) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  constexpr int kW = 256, kH = 128;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Texture window(WindowPicture()), line(Image(4, 4, 0x20202080u)), mark(Image(4, 4, 0x30C04080u));
+  // The window spans x 80 to 256; its middle, 84 to 252 by 4 to 124, is opaque. Over the middle, a translucent line
+  // of its list reaches into the box, and a mark lies inside the part of the box that the middle hides.
+  struct Scene {
+    int figureX = 40, figureY = 88;
+    float lineY = 92;
+  };
+  PixelRect drawnFigure{0, 0, 0, 0, true};
+  int passDraws = 0;
+  auto build = [&](DrawList& list, const Scene& s, bool tells) {
+    list.Clear();
+    const PixelRect figure{s.figureX, s.figureY, 32, 32, true};
+    DrawPass pass = [&passDraws, &drawnFigure, figure, tells](const DrawPassContext& ctx) {
+      ++passDraws;
+      if (tells) drawnFigure = figure;
+      PaintViewWithFigure(ctx, figure);
+    };
+    if (tells)
+      pass.changes = [&drawnFigure, figure](const DrawPassContext&, std::vector<PixelRect>& changed) {
+        if (!(drawnFigure == figure)) changed.push_back(drawnFigure), changed.push_back(figure);
+        return true;
+      };
+    list.AddPass(pass, {0, 0, kW, kH, true}, 1, true);
+    AddWindow(list, &window, 80, 0, 256, 128);
+    AddRect(list, &line, 96, s.lineY, 240, s.lineY + 8);
+    AddRect(list, &mark, 100, 104, 124, 112);
+  };
+  auto draw = [&](DrawList& list) {
+    target.Bind();
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    list.RenderOnto(kW, kH, Color::Black());
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  auto whole = [&](const Scene& s) {
+    DrawList plain;
+    build(plain, s, false);
+    return draw(plain);
+  };
+  DrawList list;
+  list.SetKeepFrame(true);
+  Scene s;
+  for (int i = 0; i < 3; ++i) build(list, s, true), draw(list);
+  ASSERT_EQ(list.lastRender().redrawn.w, 0);
+
+  struct Case {
+    const char* what;
+    std::function<void(Scene&)> change;
+    PixelRect box;
+    int drawn;  // draws drawn, one for each part of the box it is drawn in
+  } cases[] = {
+      {"the figure goes below the middle: the window is drawn only round its middle, the mark not at all",
+       [](Scene& s) { s.figureX = 100, s.figureY = 116; },
+       {40, 88, 92, 40, true},
+       3},
+      {"it comes back beside the middle", [](Scene& s) { s.figureX = 40, s.figureY = 88; }, {40, 88, 92, 40, true}, 3},
+      {"it goes below again as the line over the middle moves: all of the box is drawn",
+       [](Scene& s) { s.figureX = 100, s.figureY = 116, s.lineY = 100; },
+       {40, 88, 201, 40, true},
+       4},
+  };
+  for (const Case& c : cases) {
+    c.change(s);
+    build(list, s, true);
+    passDraws = 0;
+    Image img = draw(list);
+    ASSERT_EQ(list.lastRender().boxes, std::vector<PixelRect>{c.box}) << c.what;
+    EXPECT_EQ(list.lastRender().drawn, c.drawn) << c.what;
+    EXPECT_EQ(passDraws, 1) << c.what;
+    EXPECT_EQ(img.pixels, whole(s).pixels) << c.what;
+  }
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 // Drawing whole, a pass that opaque parts over it hide wholly is not run; a first pass that takes the clear over
 // leaves the clear to the list again when it is left out.
 TEST(DrawList, APassHiddenWhollyByOpaquePartsOverItIsLeftOut) {

@@ -737,6 +737,7 @@ struct DrawList::KeptFrame {
   };
   Shots last;
   RenderTarget frame;
+  RenderTarget aside;  // where parts of the frame that stand as they were wait while a box round them is drawn
   const Texture* made = nullptr;  // the frame's colour picture when it was last drawn whole
   unsigned fbo = 0;
   bool valid = false, refused = false;
@@ -759,6 +760,10 @@ constexpr size_t kMostBoxes = 4;
 // side, and of at most so many, the largest.
 constexpr int kLeastHidden = 16;
 constexpr size_t kMostHidden = 8;
+// Parts of a box that a standing opaque draw holds as they were are set aside and put back, rather than drawn
+// again, when at least this large on each side; at most so many a box, the largest.
+constexpr int kLeastHeld = 32;
+constexpr size_t kMostHeld = 2;
 
 // Of `area`, the rectangles that the opaque parts of the draws from `above` on hide.
 std::vector<PixelRect> HiddenWithin(const PixelRect& area, const std::vector<Cover>& covers, size_t above) {
@@ -891,9 +896,8 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
   // Where this frame differs from the one kept: the draws that differ, at their old places and their new. A change
   // under opaque parts of draws above it that stand as they were shows nowhere, and is left out.
   bool whole = true;
-  std::vector<PixelRect> boxes;
+  std::vector<PixelRect> boxes, changed;
   if (k.valid && k.background == PackColor(background)) {
-    std::vector<PixelRect> changed;
     const auto& was = k.last.shots;
     auto& is = now.shots;
     auto sameShape = [](const KeptFrame::Shot& a, const KeptFrame::Shot& b) {
@@ -993,8 +997,67 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
   stats_.redrawnPixels = whole ? long(w) * h : 0;
   for (const PixelRect& b : boxes) stats_.redrawnPixels += long(b.w) * b.h;
 
+  // Of a box, the parts under opaque draws that stand as they were, where nothing changed: the frame holds them as
+  // they are to be already. They are set aside before the box is drawn and put back after, so that the draws of the
+  // box, kept to what is left of it, are spared there (a pass, which keeps to a box, paints them and is undone).
+  auto standing = [&](const PixelRect& box) {
+    std::vector<PixelRect> found, held;
+    if (!box.on) return held;
+    auto meets = [](const PixelRect& a, const PixelRect& b) {
+      const PixelRect o = a.Intersect(b);
+      return o.w > 0 && o.h > 0;
+    };
+    auto meetsAny = [&](const PixelRect& r, const std::vector<PixelRect>& rects) {
+      return std::any_of(rects.begin(), rects.end(), [&](const PixelRect& o) { return meets(o, r); });
+    };
+    // What a standing cover holds in the box, but for the changes that reach into it (a countdown on a window).
+    for (const Cover& c : covers) {
+      const PixelRect r = c.rect.Intersect(box);
+      if (!c.same || r.w < kLeastHeld || r.h < kLeastHeld) continue;
+      std::vector<PixelRect> left{r};
+      bool cut = true;
+      for (const PixelRect& change : changed) cut = cut && CutOut(left, change);
+      if (!cut) continue;
+      for (const PixelRect& piece : left)
+        if (piece.w >= kLeastHeld && piece.h >= kLeastHeld) found.push_back(piece);
+    }
+    auto size = [](const PixelRect& r) { return long(r.w) * r.h; };
+    std::sort(found.begin(), found.end(), [&](const PixelRect& a, const PixelRect& b) {
+      return size(a) != size(b) ? size(a) > size(b) : std::tie(a.y, a.x) < std::tie(b.y, b.x);
+    });
+    for (const PixelRect& r : found)
+      if (held.size() < kMostHeld && !meetsAny(r, held)) held.push_back(r);
+    return held;
+  };
+  unsigned asideFbo = 0;
+  auto copyAside = [&](const std::vector<PixelRect>& held, bool back) {
+    glDisable(GL_SCISSOR_TEST);  // whole rectangles: copied as they are
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, back ? asideFbo : k.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, back ? k.fbo : asideFbo);
+    for (const PixelRect& r : held)
+      glBlitFramebuffer(r.x, r.y, r.x + r.w, r.y + r.h, r.x, r.y, r.x + r.w, r.y + r.h, GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, k.fbo);
+  };
+
   // All of it, or each box in turn: every draw that reaches into the box and shows there, kept to it.
   auto drawAnew = [&](const PixelRect& box) {
+    std::vector<PixelRect> held, pieces{box};
+    for (const PixelRect& r : standing(box))
+      if (CutOut(pieces, r)) held.push_back(r);
+    if (!held.empty() && !asideFbo) {
+      if (!k.aside.Resize(w, h)) {
+        held.clear(), pieces = {box};
+        k.frame.Bind();
+      } else {
+        k.aside.Bind();
+        GLint aside = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &aside);
+        asideFbo = static_cast<unsigned>(aside);
+        k.frame.Bind();
+      }
+    }
+    if (!held.empty()) copyAside(held, false);
     redraw_ = box;
     glEnable(GL_BLEND);
     // A first pass that paints the whole target takes the clear over, as when drawing straight to the target.
@@ -1022,10 +1085,21 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
       if (shot.pass >= 0) {
         shot.drawn = frame_;
         hidden = HiddenWithin(area, covers, i - first + 1);
+        DrawCommand(commands_[i], w, h, blending, underlay, shot.underSince, &hidden);
+      } else if (held.empty()) {
+        DrawCommand(commands_[i], w, h, blending, underlay);
+      } else {
+        for (const PixelRect& piece : pieces) {
+          const PixelRect part = shot.bounds.Intersect(piece);
+          if (part.w <= 0 || part.h <= 0 || Hidden(part, covers, i - first + 1)) continue;
+          redraw_ = piece;
+          DrawCommand(commands_[i], w, h, blending, underlay);
+        }
+        redraw_ = box;
       }
-      DrawCommand(commands_[i], w, h, blending, underlay, shot.underSince, &hidden);
       underlay = nullptr;
     }
+    if (!held.empty()) copyAside(held, true), SetState(gl, w, h);
   };
   if (whole) drawAnew(PixelRect{});
   for (const PixelRect& box : boxes) drawAnew(box);
