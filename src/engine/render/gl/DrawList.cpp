@@ -1029,14 +1029,20 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
       if (held.size() < kMostHeld && !meetsAny(r, held)) held.push_back(r);
     return held;
   };
+  // The held parts wait side by side in a buffer that grows to the most they have needed.
   unsigned asideFbo = 0;
   auto copyAside = [&](const std::vector<PixelRect>& held, bool back) {
     glDisable(GL_SCISSOR_TEST);  // whole rectangles: copied as they are
     glBindFramebuffer(GL_READ_FRAMEBUFFER, back ? asideFbo : k.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, back ? k.fbo : asideFbo);
-    for (const PixelRect& r : held)
-      glBlitFramebuffer(r.x, r.y, r.x + r.w, r.y + r.h, r.x, r.y, r.x + r.w, r.y + r.h, GL_COLOR_BUFFER_BIT,
-                        GL_NEAREST);
+    int x = 0;
+    for (const PixelRect& r : held) {
+      if (back)
+        glBlitFramebuffer(x, 0, x + r.w, r.h, r.x, r.y, r.x + r.w, r.y + r.h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      else
+        glBlitFramebuffer(r.x, r.y, r.x + r.w, r.y + r.h, x, 0, x + r.w, r.h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      x += r.w;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, k.fbo);
   };
 
@@ -1045,17 +1051,18 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
     std::vector<PixelRect> held, pieces{box};
     for (const PixelRect& r : standing(box))
       if (CutOut(pieces, r)) held.push_back(r);
-    if (!held.empty() && !asideFbo) {
-      if (!k.aside.Resize(w, h)) {
-        held.clear(), pieces = {box};
-        k.frame.Bind();
-      } else {
+    if (!held.empty()) {
+      int needW = 0, needH = 0;
+      for (const PixelRect& r : held) needW += r.w, needH = std::max(needH, r.h);
+      if (k.aside.Resize(std::max(k.aside.width(), needW), std::max(k.aside.height(), needH))) {
         k.aside.Bind();
         GLint aside = 0;
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &aside);
         asideFbo = static_cast<unsigned>(aside);
-        k.frame.Bind();
+      } else {
+        held.clear(), pieces = {box};
       }
+      k.frame.Bind();
     }
     if (!held.empty()) copyAside(held, false);
     redraw_ = box;
