@@ -44,12 +44,12 @@ struct CameraView {
   bool orthographic = false;
   // Whether renderers leave out what lies wholly outside the view (set when a camera collects its queue).
   bool cullOutside = false;
-  // The viewport's height in pixels.
+  // The height in pixels of the picture drawn: the viewport's, or that of the smaller picture a moving view is
+  // drawn into (Renderer3D::kRoughScale).
   float pixelsHigh = 0;
   // Whether meshes may draw their coarser stand-ins where those differ from them by less than `kLodPixels` of
-  // the viewport: set for a view that moves under the player's hand, whose first frame standing still draws every
-  // mesh in full again. Such a view is drawn at half its size while it moves (Renderer3D::kRoughScale), so that
-  // is a pixel and a half of what it draws.
+  // the picture drawn: set for a view that moves under the player's hand, whose first frame standing still draws
+  // every mesh in full again.
   bool coarse = false;
   static constexpr float kLodPixels = 3.0f;
 

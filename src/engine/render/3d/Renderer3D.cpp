@@ -1164,12 +1164,14 @@ void Renderer3D::SetSmoothEdgesInBlocks(bool on, int fromPixels) {
 }
 Renderer3D::~Renderer3D() { delete gl_; }
 
-const DrawQueue3D& Renderer3D::Collect(Camera& camera) {
+const DrawQueue3D& Renderer3D::Collect(Camera& camera, bool rough) {
   queue_.Clear();
   queue_.view = camera.View();
   queue_.view.cullOutside = true;
-  // A view turned by hand draws small meshes coarser while it moves, as it leaves its edges rough then.
+  // A view turned by hand draws small meshes coarser while it moves, as it leaves its edges rough then, and
+  // judges them by the pixels of the picture it draws into.
   queue_.view.coarse = camera.roughWhileMoving && Moves(camera, queue_.view);
+  if (rough) queue_.view.pixelsHigh = float(RoughSize(static_cast<int>(queue_.view.pixelsHigh + 0.5f)));
   auto items = Scene3D::Get().items;
   for (Renderer3DItem* item : items) {
     Node* n = item->ItemNode();
@@ -1542,8 +1544,7 @@ bool Renderer3D::DrawsRough(const Camera& camera, const CameraView& view, bool c
 
 bool Renderer3D::DrawRough(const DrawQueue3D& q, Camera& camera, const int (&viewport)[4], const int (&box)[4]) {
   Gl& gl = *gl_;
-  const int w = std::max(1, (viewport[2] + kRoughScale - 1) / kRoughScale);
-  const int h = std::max(1, (viewport[3] + kRoughScale - 1) / kRoughScale);
+  const int w = RoughSize(viewport[2]), h = RoughSize(viewport[3]);
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   if (!gl.BindRough(w, h)) return false;
@@ -1686,7 +1687,6 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
   camera.overridePixels_ = true;
   camera.overrideRect_ = pixels;
   camera.overrideTarget_ = {float(targetWidth), float(targetHeight)};
-  const DrawQueue3D& q = Collect(camera);
   int x = static_cast<int>(pixels.x), y = static_cast<int>(pixels.y);
   int w = static_cast<int>(pixels.w + 0.5f), h = static_cast<int>(pixels.h + 0.5f);
   glViewport(x, y, w, h);
@@ -1741,10 +1741,13 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
     if (view->boxesFrame != kept->frame)
       view->boxesFrame = kept->frame, view->viewBefore = camera.drawnView_, view->drawnBefore = DrawnJustBefore(camera);
   }
-  const Smoothing smoothing = SmoothingFor(camera, q.view, clear, alpha);
   const int viewport[4] = {x, y, w, h};
-  bool rough = box[2] > 0 && box[3] > 0 && keep && DrawsRough(camera, q.view, clear, alpha);
-  if (rough) rough = DrawRough(q, camera, viewport, box);
+  const bool drawsRough = box[2] > 0 && box[3] > 0 && keep && DrawsRough(camera, camera.View(), clear, alpha);
+  const DrawQueue3D& q = Collect(camera, drawsRough);
+  const Smoothing smoothing = SmoothingFor(camera, q.view, clear, alpha);
+  const bool rough = drawsRough && DrawRough(q, camera, viewport, box);
+  // Where no half-size picture could be had, the view is drawn at full size and chooses for that.
+  if (drawsRough && !rough) Collect(camera);
   if (!rough && box[2] > 0 && box[3] > 0) {
     if (kept && kept->hidden) hidden_ = *kept->hidden;
     DrawQueue(q, Mathf::Clamp01(alpha), clearView, keep ? &camera : nullptr, box, targetWidth, targetHeight, smoothing,
@@ -1783,14 +1786,14 @@ bool Renderer3D::Changes(Camera& camera, const DrawPassContext& ctx, std::vector
   camera.overridePixels_ = true;
   camera.overrideRect_ = pixels;
   camera.overrideTarget_ = {float(ctx.targetWidth), float(ctx.targetHeight)};
-  const DrawQueue3D& q = Collect(camera);
   const float alpha = Mathf::Clamp01(ctx.alpha);
+  const bool rough = DrawsRough(camera, camera.View(), true, alpha);
+  const DrawQueue3D& q = Collect(camera, rough);
   const Smoothing smoothing = SmoothingFor(camera, q.view, true, alpha);
   const uint64_t over = KeepsOver(camera, alpha, ctx.underSince);
   ViewSummary now = Summarise(
-      q, camera, viewport, whole, ctx.targetWidth, ctx.targetHeight, alpha, static_cast<int>(smoothing),
-      DrawsRough(camera, q.view, true, alpha), over, [&](const MeshDraw& d) { return SkinnedWorldBounds(d); },
-      [&](const MeshDraw& d) { return TextureOf(d); });
+      q, camera, viewport, whole, ctx.targetWidth, ctx.targetHeight, alpha, static_cast<int>(smoothing), rough, over,
+      [&](const MeshDraw& d) { return SkinnedWorldBounds(d); }, [&](const MeshDraw& d) { return TextureOf(d); });
   camera.overridePixels_ = false;
   if (now.key != view->key || (smoothing != Smoothing::Off && !view->holds)) return false;
   // A view that keeps its still scene (the rigid opaque parts) draws in part only while that stands as it was

@@ -3,6 +3,7 @@
 // draw-list pass instead. Meshes get soft toon shading from the ambient colour and the one directional light;
 // effects (particles, billboards, lines, blob shadows) are blended on top. Without a GL context it draws nothing.
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <unordered_map>
 
@@ -59,8 +60,9 @@ class Renderer3D {
   // draw over; what changes is what any of them changes, and it moves while any of them does.
   static DrawPass PassFor(std::vector<Ref<Camera>> cameras);
 
-  // Collects what `camera` would draw, without drawing; the queue stays valid until the next collect.
-  const DrawQueue3D& Collect(Camera& camera);
+  // Collects what `camera` would draw, without drawing; the queue stays valid until the next collect. `rough`: the
+  // view is to be drawn at a `kRoughScale`th of its size, so stand-ins are chosen for the picture drawn into.
+  const DrawQueue3D& Collect(Camera& camera, bool rough = false);
 
   const Stats& lastFrame() const { return stats_; }
 
@@ -88,6 +90,8 @@ class Renderer3D {
   // width and height and stretched over its viewport: on a software rasteriser shading its pixels is most of a
   // frame. Its first frame standing still is drawn at full size again.
   static constexpr int kRoughScale = 2;
+  // The width or height of the picture a view of `pixels` is drawn into while it moves.
+  static int RoughSize(int pixels) { return std::max(1, (pixels + kRoughScale - 1) / kRoughScale); }
   bool DrawsRough(const Camera& camera, const CameraView& view, bool clear, float alpha) const;
   // Draws `q` so into the box of the viewport; false, having drawn nothing, where GL gives no buffer for it.
   bool DrawRough(const DrawQueue3D& q, Camera& camera, const int (&viewport)[4], const int (&box)[4]);

@@ -686,8 +686,8 @@ TEST_F(SceneRender, AViewRoughWhileMovingIsSmoothedWhenItStands) {
 }
 
 // A view turned by hand draws, while it moves, at half its size and with a mesh's coarser stand-in where the
-// difference shows under three pixels; its first frame standing still draws the mesh itself again at full size,
-// pixel for pixel as a view that never draws either.
+// difference shows under three pixels of the picture it draws into; its first frame standing still draws the mesh
+// itself again at full size, pixel for pixel as a view that never draws either.
 TEST_F(SceneRender, AMovingViewDrawsStandInsAndStandingDrawsTheMeshAsEver) {
   HandTurnedView v;
   ASSERT_TRUE(v.Open());
@@ -732,10 +732,22 @@ TEST_F(SceneRender, AMovingViewDrawsStandInsAndStandingDrawsTheMeshAsEver) {
   EXPECT_NEAR(shown[2], whole, whole / 16);
   EXPECT_NEAR(shown[3], whole, whole / 16);
   EXPECT_EQ(rough, (std::vector<int>{1, 1, 0, 0}));
-  // An error that would show five pixels is never drawn.
-  model.meshes[0].lods[0].error = 0.2f;
-  cam->SetPosition({0.3f, 5, 0});
-  EXPECT_NEAR(white(frame()), whole, whole / 8) << "unsmoothed, at half size";
+  // The difference is judged in pixels of the half-size picture drawn: one that would show four pixels of the
+  // viewport shows two there and draws the stand-in; one of seven (three and a half drawn) is never drawn.
+  const struct {
+    float error, x;
+    bool standIn;
+  } judged[] = {{0.16f, 0.3f, true}, {0.28f, 0.33f, false}, {0.16f, 0.36f, true}};
+  for (const auto& j : judged) {
+    model.meshes[0].lods[0].error = j.error;
+    cam->SetPosition({j.x, 5, 0});
+    const int shows = white(frame());
+    EXPECT_EQ(Renderer3D::Get().lastFrame().rough, 1) << j.error;
+    if (j.standIn)
+      EXPECT_NEAR(shows, whole / 4, whole / 16) << j.error;
+    else
+      EXPECT_NEAR(shows, whole, whole / 8) << j.error << ": unsmoothed, at half size";
+  }
   model.meshes[0].lods[0].error = 0.04f;
   cam->SetPosition({0.4f, 5, 0});
   EXPECT_NEAR(white(frame()), whole / 4, whole / 16);
