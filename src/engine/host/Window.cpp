@@ -9,10 +9,13 @@ constexpr float kTwistDegreesPerPixel = 0.5f;  // right- or middle-button drag: 
 constexpr float kPinchPerWheelStep = 1.1f;
 }  // namespace
 
+// A window gives back the video system it took when it opened (the system counts its takers): once the last window
+// is gone its display connection closes, and a window opened later connects to the display of that time.
 Window::~Window() {
   if (SDL_IsTextInputActive()) SDL_StopTextInput();
   gl_.reset();
   if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string* error) {

@@ -1277,6 +1277,7 @@ TEST_F(UiTest, DraggingAnItemMovesItFromOneGridToAnotherAndBackHome) {
 // them again, instead of keeping, on a screen where nothing else changes, quads that point at the rows the atlas
 // held before it grew.
 TEST_F(UiTest, TextsBuiltBeforeTheAtlasGrewAreBuiltAgain) {
+  Font::ResetAtlas();  // as a new process has it, whatever the tests before filled it with
   std::string many;
   for (char32_t cp = U'丙'; cp < U'丙' + 300; ++cp) {
     const char utf8[4] = {char(0xE0 | (cp >> 12)), char(0x80 | ((cp >> 6) & 0x3F)), char(0x80 | (cp & 0x3F)), 0};

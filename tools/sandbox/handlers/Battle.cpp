@@ -617,9 +617,8 @@ int64_t NextRecordOf(int64_t recordId) {
 
 // A friendly battle against a friend's attack line-up: no stakes, so its result pays nothing. The client asks for
 // the fight by the friend's id.
-std::map<std::pair<int64_t, int64_t>, int64_t>& FriendFights() {
-  static std::map<std::pair<int64_t, int64_t>, int64_t> fights;  // (account, friend) to progress id
-  return fights;
+std::map<std::pair<int64_t, int64_t>, int64_t>& FriendFights(SandboxCall& c) {
+  return c.kept.Get<std::map<std::pair<int64_t, int64_t>, int64_t>>();
 }
 
 void AddFriendFightHandlers(GameCalls& calls) {
@@ -639,12 +638,12 @@ void AddFriendFightHandlers(GameCalls& calls) {
       right.fighting += OtherHeroFighting(h.roleId, h.level, h.rebirth);
     }
     const int64_t id = Begin(c, std::move(left), {right}, {});
-    FriendFights()[{c.account.id, friendId}] = id;
+    FriendFights(c)[{c.account.id, friendId}] = id;
     return TheFights().byProgress.at(id).PosInfo();
   });
   calls.On(ReqPlayerFriend::kNextFight, [](SandboxCall& c, int64_t friendId, int32_t petId) {
-    auto it = FriendFights().find({c.account.id, friendId});
-    if (it == FriendFights().end()) Refuse(GameCode::kFightOver, "no such fight");
+    auto it = FriendFights(c).find({c.account.id, friendId});
+    if (it == FriendFights(c).end()) Refuse(GameCode::kFightOver, "no such fight");
     BattleGen& gen = FightOf(c, it->second);
     gen.SendPet(ChosenPet(c, petId));
     Ptr<BattleField> bf = gen.Fight(1, petId);

@@ -32,10 +32,7 @@ struct FriendBook {
   std::vector<Ptr<PlayerFriendInfo>> friends, applications;
   std::set<int64_t> applied;  // players the caller applied to
 };
-std::map<int64_t, FriendBook>& FriendBooks() {
-  static std::map<int64_t, FriendBook> books;
-  return books;
-}
+std::map<int64_t, FriendBook>& FriendBooks(SandboxCall& c) { return c.kept.Get<std::map<int64_t, FriendBook>>(); }
 
 Ptr<PlayerFriendInfo> FriendRecordOf(FriendBook& b, const CastMember& m, int32_t state) {
   auto f = MakePtr<PlayerFriendInfo>();
@@ -57,7 +54,7 @@ Ptr<PlayerFriendInfo> FriendRecordOf(FriendBook& b, const CastMember& m, int32_t
 // Ten friends (three of whom sent energy today, one of whom calls for help), two waiting applications and one
 // refused.
 FriendBook& FriendBookOf(SandboxCall& c) {
-  FriendBook& b = FriendBooks()[c.account.id];
+  FriendBook& b = FriendBooks(c)[c.account.id];
   if (b.seeded) return b;
   b.seeded = true;
   const struct {

@@ -54,9 +54,8 @@ PlayerDefaultRole& Attack(SandboxCall& c) {
 }
 
 // The gems of each account's defence squad (the records keep no place for them).
-std::map<int64_t, std::vector<int32_t>>& DefenceGems() {
-  static std::map<int64_t, std::vector<int32_t>> gems;
-  return gems;
+std::map<int64_t, std::vector<int32_t>>& DefenceGems(SandboxCall& c) {
+  return c.kept.Get<std::map<int64_t, std::vector<int32_t>>>();
 }
 
 GenFighter SquadHero(const PlayerRole& r, int32_t pos, bool left) {
@@ -120,14 +119,14 @@ void AddLineUpHandlers(GameCalls& calls) {
     std::vector<int32_t> ids;
     if (c.extra().playerDefendRole) ids = c.extra().playerDefendRole->rIds;
     std::vector<Ptr<Pack>> none;
-    return std::tuple(c.extra().fighters, ids, none, DefenceGems()[c.account.id]);
+    return std::tuple(c.extra().fighters, ids, none, DefenceGems(c)[c.account.id]);
   });
   calls.On(ReqPvpSearch::kSaveDefendRoles,
            [](SandboxCall& c, const std::vector<int32_t>& rIds, const std::vector<int32_t>& gIds) {
              CheckHeroes(c, rIds);
              if (!c.extra().playerDefendRole) c.extra().playerDefendRole = MakePtr<PlayerDefendRole>();
              c.extra().playerDefendRole->rIds = rIds;
-             DefenceGems()[c.account.id] = gIds;
+             DefenceGems(c)[c.account.id] = gIds;
              return true;
            });
   calls.On(ReqPet::kSaveBattleArray, [](SandboxCall& c, const std::vector<int32_t>& pIds) {

@@ -29,10 +29,7 @@ struct MailBook {
   std::map<int32_t, Ptr<BattleField>> fights;  // record id to the fight it replays
   int32_t nextRob = 811;
 };
-std::map<int64_t, MailBook>& MailBooks() {
-  static std::map<int64_t, MailBook> books;
-  return books;
-}
+std::map<int64_t, MailBook>& MailBooks(SandboxCall& c) { return c.kept.Get<std::map<int64_t, MailBook>>(); }
 
 Ptr<Mail> MakeMail(int64_t id, int32_t type, const char* title, const char* content, int64_t sent, int32_t read) {
   auto m = MakePtr<Mail>();
@@ -47,7 +44,7 @@ Ptr<Mail> MakeMail(int64_t id, int32_t type, const char* title, const char* cont
 }
 
 MailBook& MailsOf(SandboxCall& c) {
-  MailBook& b = MailBooks()[c.account.id];
+  MailBook& b = MailBooks(c)[c.account.id];
   if (b.seeded) return b;
   b.seeded = true;
   const int64_t now = c.nowSeconds * 1000;

@@ -62,13 +62,10 @@ struct RobBook {
   bool lessonOpen = false;  // the lesson's search is open, whatever the player's level, until its fight
   bool lessonWon = false;   // the lesson's robbery has brought its fragment
 };
-std::map<int64_t, RobBook>& RobBooks() {
-  static std::map<int64_t, RobBook> books;
-  return books;
-}
+std::map<int64_t, RobBook>& RobBooks(SandboxCall& c) { return c.kept.Get<std::map<int64_t, RobBook>>(); }
 
 RobBook& RobBookOf(SandboxCall& c) {
-  RobBook& b = RobBooks()[c.account.id];
+  RobBook& b = RobBooks(c)[c.account.id];
   const int64_t today = ServerDayOf(c.nowSeconds);
   if (b.day != today) {
     b.day = today;

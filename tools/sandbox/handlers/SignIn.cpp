@@ -64,7 +64,7 @@ struct Welfare {
 };
 
 Welfare& Of(SandboxCall& c) {
-  static std::map<int64_t, Welfare> all;
+  auto& all = c.kept.Get<std::map<int64_t, Welfare>>();
   return all[c.account.id];
 }
 

@@ -48,10 +48,7 @@ struct ChatBook {
   std::map<int64_t, std::vector<Ptr<ChatInfo>>> privates;  // by partner
   std::vector<Ptr<SuperPlayerInfo>> shields;
 };
-std::map<int64_t, ChatBook>& Books() {
-  static std::map<int64_t, ChatBook> books;
-  return books;
-}
+std::map<int64_t, ChatBook>& Books(SandboxCall& c) { return c.kept.Get<std::map<int64_t, ChatBook>>(); }
 
 Ptr<ChatInfo> LineOf(const CastMember& m, int32_t type, const std::string& text, int64_t time) {
   auto l = MakePtr<ChatInfo>();
@@ -82,7 +79,7 @@ Ptr<ChatInfo> OwnLine(SandboxCall& c, int32_t type, int32_t chatType, const std:
 // The chat the player finds on his first look: the world talking over the last hours, a league invitation, the
 // league's own talk, and two private conversations.
 ChatBook& BookOf(SandboxCall& c) {
-  ChatBook& b = Books()[c.account.id];
+  ChatBook& b = Books(c)[c.account.id];
   if (b.seeded) return b;
   b.seeded = true;
   const int64_t now = c.nowSeconds * 1000;

@@ -42,13 +42,10 @@ struct TrialDay {
   Ptr<DailyLeagueTrialInfo> info;
   int32_t score = 0;
 };
-std::map<int64_t, TrialDay>& TrialDays() {
-  static std::map<int64_t, TrialDay> days;
-  return days;
-}
+std::map<int64_t, TrialDay>& TrialDays(SandboxCall& c) { return c.kept.Get<std::map<int64_t, TrialDay>>(); }
 
 TrialDay& TrialOf(SandboxCall& c) {
-  TrialDay& t = TrialDays()[c.account.id];
+  TrialDay& t = TrialDays(c)[c.account.id];
   const int64_t today = ServerDayOf(c.nowSeconds);
   if (!t.info) {
     t.info = MakePtr<DailyLeagueTrialInfo>();
