@@ -1903,6 +1903,34 @@ static void PaintViewWithFigure(const DrawPassContext& ctx, const PixelRect& fig
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+// The list drawn, kept frame or not, onto `target` cleared to magenta first (what no draw paints), read back.
+static Image DrawOntoCleared(RenderTarget& target, DrawList& list, int w, int h) {
+  target.Bind();
+  glClearColor(1, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  list.RenderOnto(w, h, Color::Black());
+  Image img = target.Read();
+  RenderTarget::Unbind(w, h);
+  return img;
+}
+
+// A view over the whole target that paints `figure` (PaintViewWithFigure), counting its draws in `draws`. One that
+// `tells` keeps where it last drew the figure in `drawn` and names the old place and the new as what changed.
+static void AddFigureView(DrawList& list, int& draws, PixelRect& drawn, const PixelRect& figure, bool tells, int w,
+                          int h) {
+  DrawPass pass = [&draws, &drawn, figure, tells](const DrawPassContext& ctx) {
+    ++draws;
+    if (tells) drawn = figure;
+    PaintViewWithFigure(ctx, figure);
+  };
+  if (tells)
+    pass.changes = [&drawn, figure](const DrawPassContext&, std::vector<PixelRect>& changed) {
+      if (!(drawn == figure)) changed.push_back(drawn), changed.push_back(figure);
+      return true;
+    };
+  list.AddPass(pass, {0, 0, w, h, true}, 1, true);
+}
+
 // A 3D view's stand-in under a window whose middle is opaque: what changes under the middle is not drawn, nor is
 // the view where the window hides it, and every frame shows what a whole frame shows.
 TEST(DrawList, AKeptFrameLeavesOutWhatAnOpaqueWindowHides) {
@@ -1925,31 +1953,13 @@ TEST(DrawList, AKeptFrameLeavesOutWhatAnOpaqueWindowHides) {
   auto build = [&](DrawList& list, const Scene& s, bool tells) {
     list.Clear();
     const PixelRect figure{s.figureX, s.figureY, 8, 8, true};
-    DrawPass pass = [&passDraws, &drawnFigure, figure, tells](const DrawPassContext& ctx) {
-      ++passDraws;
-      if (tells) drawnFigure = figure;
-      PaintViewWithFigure(ctx, figure);
-    };
-    if (tells)
-      pass.changes = [&drawnFigure, figure](const DrawPassContext&, std::vector<PixelRect>& changed) {
-        if (!(drawnFigure == figure)) changed.push_back(drawnFigure), changed.push_back(figure);
-        return true;
-      };
-    list.AddPass(pass, {0, 0, kW, kH, true}, 1, true);
+    AddFigureView(list, passDraws, drawnFigure, figure, tells, kW, kH);
     if (s.window) {
       AddWindow(list, &window, 16, 0, 64, 32);
       AddRect(list, &line, 24, s.lineY, 56, s.lineY + 4);  // a line of the window's list
     }
   };
-  auto draw = [&](DrawList& list) {
-    target.Bind();
-    glClearColor(1, 0, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    list.RenderOnto(kW, kH, Color::Black());
-    Image img = target.Read();
-    RenderTarget::Unbind(kW, kH);
-    return img;
-  };
+  auto draw = [&](DrawList& list) { return DrawOntoCleared(target, list, kW, kH); };
   auto whole = [&](const Scene& s) {
     DrawList plain;
     build(plain, s, false);
@@ -2030,30 +2040,12 @@ TEST(DrawList, ABoxReachingUnderAStandingWindowPutsBackWhatTheWindowHolds) {
   auto build = [&](DrawList& list, const Scene& s, bool tells) {
     list.Clear();
     const PixelRect figure{s.figureX, s.figureY, 32, 32, true};
-    DrawPass pass = [&passDraws, &drawnFigure, figure, tells](const DrawPassContext& ctx) {
-      ++passDraws;
-      if (tells) drawnFigure = figure;
-      PaintViewWithFigure(ctx, figure);
-    };
-    if (tells)
-      pass.changes = [&drawnFigure, figure](const DrawPassContext&, std::vector<PixelRect>& changed) {
-        if (!(drawnFigure == figure)) changed.push_back(drawnFigure), changed.push_back(figure);
-        return true;
-      };
-    list.AddPass(pass, {0, 0, kW, kH, true}, 1, true);
+    AddFigureView(list, passDraws, drawnFigure, figure, tells, kW, kH);
     AddWindow(list, &window, 80, 0, 256, 128);
     AddRect(list, &line, 96, s.lineY, 240, s.lineY + 8);
     AddRect(list, &mark, 100, 104, 124, 112);
   };
-  auto draw = [&](DrawList& list) {
-    target.Bind();
-    glClearColor(1, 0, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    list.RenderOnto(kW, kH, Color::Black());
-    Image img = target.Read();
-    RenderTarget::Unbind(kW, kH);
-    return img;
-  };
+  auto draw = [&](DrawList& list) { return DrawOntoCleared(target, list, kW, kH); };
   auto whole = [&](const Scene& s) {
     DrawList plain;
     build(plain, s, false);
@@ -2163,12 +2155,7 @@ TEST(DrawList, APassHiddenWhollyByOpaquePartsOverItIsLeftOut) {
           },
           c.viewport, 1, paints);
       c.over(list);
-      target.Bind();
-      glClearColor(1, 0, 1, 1);
-      glClear(GL_COLOR_BUFFER_BIT);
-      list.RenderOnto(kW, kH, Color::Black());
-      Image img = target.Read();
-      RenderTarget::Unbind(kW, kH);
+      Image img = DrawOntoCleared(target, list, kW, kH);
       EXPECT_EQ(ran, !c.hidden) << c.what;
       EXPECT_EQ(list.lastRender().covered, c.hidden ? 1 : 0) << c.what;
       int left = 0;  // pixels that still show what the target held before
@@ -2211,15 +2198,7 @@ TEST(DrawList, AWindowBodyAmongManySmallOpaquePartsStillHidesTheViewUnderIt) {
     for (float y : {52.f, 41.f})
       for (int i = 0; i < 7; ++i) AddRect(list, &chip, float(4 + 16 * i), y, float(12 + 16 * i), y + 8);
   };
-  auto draw = [&](DrawList& list) {
-    target.Bind();
-    glClearColor(1, 0, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    list.RenderOnto(kW, kH, Color::Black());
-    Image img = target.Read();
-    RenderTarget::Unbind(kW, kH);
-    return img;
-  };
+  auto draw = [&](DrawList& list) { return DrawOntoCleared(target, list, kW, kH); };
   DrawList list;
   list.SetKeepFrame(true);
   for (int i = 0; i < 3; ++i) build(list, 100, 20), draw(list);
