@@ -61,17 +61,11 @@ void LinkHeroes() {
   };
   GetSingleRoleView::openGuide = [](GetSingleRoleView* view) {
     constexpr int32_t kNoRevealStep = 16;
-    if (PlayerGuiderInstance::Session().IsBigStep(kNoRevealStep) || !NewbieGuideView::Open()) return false;
-    if (NewbieGuideView* overlay = NewbieGuideView::Instance())
-      overlay->screens.getSingleRoleView = Ref<Component>(view);
-    return true;
+    return !PlayerGuiderInstance::Session().IsBigStep(kNoRevealStep) &&
+           NewbieGuideView::OpenOver(&GuideScreens::getSingleRoleView, *view);
   };
   RoleRoster::guideBigStep = [] { return PlayerGuiderInstance::Session().BigStep(); };
-  RoleRoster::openGuide = [](RoleView* view) {
-    if (!NewbieGuideView::Open()) return false;
-    if (NewbieGuideView* overlay = NewbieGuideView::Instance()) overlay->screens.roleView = Ref<Component>(view);
-    return true;
-  };
+  RoleRoster::openGuide = [](RoleView* view) { return NewbieGuideView::OpenOver(&GuideScreens::roleView, *view); };
   // The detail screen registers with an overlay that is up; after a guided upgrade it opens one when none is up.
   RoleShowView::guideTakesScreen = [](RoleShowView* view, bool open) {
     if (open) {

@@ -66,14 +66,10 @@ void LinkItems() {
     if (RadarLessonMayRun()) PlayerGuiderInstance::Session().ResetSmallStep();
   };
   PetRadarView::openGuide = [](PetRadarView& radar) {
-    if (!Playing() || !NewbieGuideView::OpenForFeature()) return false;
-    if (NewbieGuideView* overlay = NewbieGuideView::Instance()) overlay->screens.petRadar = Ref<Component>(&radar);
-    return true;
+    return Playing() && NewbieGuideView::OpenForFeatureOver(&GuideScreens::petRadar, radar);
   };
   CompoundView::openGuide = [](CompoundView& compound) {
-    if (!Playing() || !NewbieGuideView::OpenForFeature()) return false;
-    if (NewbieGuideView* overlay = NewbieGuideView::Instance()) overlay->screens.compound = Ref<Component>(&compound);
-    return true;
+    return Playing() && NewbieGuideView::OpenForFeatureOver(&GuideScreens::compound, compound);
   };
   CompoundView::isGuideStep = [](int32_t big, int32_t small) {
     return Playing() && PlayerGuiderInstance::Session().IsStep(big, small);

@@ -22,10 +22,7 @@ void LinkShop() {
   TenLuckyDrawView::share = {WXShare::Count, WXShare::Lower, WXShare::DoShare, WXShare::Connected, WXShare::Finish};
   BuyGoldEnergyView::share = {WXShare::Count, WXShare::Lower, WXShare::DoShare, WXShare::Connected, WXShare::Finish};
   TenLuckyDrawView::openGuide = [](TenLuckyDrawView* view) {
-    if (!NewbieGuideView::Open()) return false;
-    if (NewbieGuideView* overlay = NewbieGuideView::Instance())
-      overlay->screens.tenLuckyDrawView = Ref<Component>(view);
-    return true;
+    return NewbieGuideView::OpenOver(&GuideScreens::tenLuckyDrawView, *view);
   };
   FirstChargeView::hideHallButton = [] {
     if (UIMainGameView* hall = UIMainGameView::Instance()) hall->HideFirstCharge();
