@@ -219,9 +219,7 @@ void ArenaView::InitView() {
   events.PushDailyInfoEvent.Add(this, &ArenaView::OnDailyInfo);
   SetLabels();
   ShowRecordRedPoint();
-  const bool guide = NewbieGuideView::Open();
-  if (guide)
-    if (NewbieGuideView* overlay = NewbieGuideView::Instance()) overlay->screens.arenaView = Ref<Component>(this);
+  const bool guide = NewbieGuideView::OpenOver(&GuideScreens::arenaView, *this);
   auto reply = Callback<std::vector<Ptr<ArenaTopInfo>>, Ptr<ArenaTopInfo>, int32_t>(this, &ArenaView::GetArenaAll);
   PlayerGuiderInstance& g = PlayerGuiderInstance::Session();
   if (guide && g.BigStep() == kGuideArenaStep && g.SmallStep() == kGuideArenaSmallStep) {
