@@ -143,6 +143,12 @@ void Finish(const std::shared_ptr<AssetOp>& op, std::string error = {}) {
   for (auto& cb : callbacks) Guarded("asset callback", [&] { cb(h); });
 }
 
+// A load's progress: its bundles made live and its own files read take it to kGathered, its entries read to kRead,
+// and the objects made of them to the end. It never goes back (a bundle checked again keeps what was shown).
+constexpr float kGathered = 0.5f;
+constexpr float kRead = 0.75f;
+void Advance(AssetOp& op, float percent) { op.percent = std::max(op.percent, std::min(percent, 0.99f)); }
+
 // Runs `step` at the next pump unless the system was reset in between.
 void Later(std::function<void()> step) {
   HostLoop::Post([gen = S().generation, step = std::move(step)] {
@@ -760,6 +766,7 @@ void MadeWanted(const std::shared_ptr<AssetOp>& op, const std::shared_ptr<std::v
     return;
   }
   if (assets.empty() && !error.empty()) return Finish(op, error);
+  Advance(*op, kRead);
   MakeObjects(op, std::move(assets), single);
 }
 
@@ -832,9 +839,12 @@ void LoadFound(const std::shared_ptr<AssetOp>& op, const std::vector<Found>& fou
     if (!f.second->file.empty()) files.push_back(f.second);
   auto pending = std::make_shared<size_t>(bundles.size() + files.size());
   auto failed = std::make_shared<bool>(false);
-  auto one = [op, found, single, pending, failed, direct](bool ok) {
+  const size_t total = *pending;
+  auto one = [op, found, single, pending, failed, direct, total](bool ok) {
     if (!ok) *failed = true;
-    if (--*pending == 0) Deliver(op, found, single, *failed, *direct);
+    --*pending;
+    Advance(*op, kGathered * static_cast<float>(total - *pending) / static_cast<float>(total));
+    if (*pending == 0) Deliver(op, found, single, *failed, *direct);
   };
   for (auto* b : bundles) Acquire(*b, one);
   for (auto* a : files) ReadOwnFile(*a, direct, one);
@@ -864,11 +874,14 @@ void LoadOrFollow(const std::shared_ptr<AssetOp>& op, const std::vector<Found>& 
     return !first || first->done;
   });
   auto it = reading.find(key);
+  op->follows.reset();
   if (it == reading.end()) {
     reading[key] = op;
     return LoadFound(op, found, bundles, single);
   }
-  it->second.lock()->callbacks.push_back([op, found, bundles, type, single](const AssetHandle& first) {
+  auto first = it->second.lock();
+  op->follows = first;
+  first->callbacks.push_back([op, found, bundles, type, single](const AssetHandle& first) {
     if (op->done) return;
     if (first.op()->released) return LoadOrFollow(op, found, bundles, type, single);
     op->result = first.op()->result;
@@ -911,6 +924,12 @@ std::vector<const BundleInfo*> BundlesForKeys(const std::vector<std::string>& ke
 }  // namespace
 
 // ---- handles
+
+float AssetHandle::PercentComplete() const {
+  if (!op_ || op_->done) return 1.0f;
+  if (auto first = op_->follows.lock(); first && !first->done) return std::max(op_->percent, first->percent);
+  return op_->percent;
+}
 
 void AssetHandle::OnCompleted(std::function<void(const AssetHandle&)> callback) const {
   if (!op_) return;

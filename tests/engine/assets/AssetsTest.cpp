@@ -755,3 +755,35 @@ TEST(Assets, LoadsOfOneAssetUnderWayAtOnceReadAndMakeItOnce) {
   EXPECT_EQ(Assets::LoadedBundles(), 0);
   EXPECT_EQ(Assets::InFlight(), 0);
 }
+
+// A load shows how far it has come, and one that takes the asset of a load under way shows that load's progress
+// rather than nothing until the asset arrives: a loading bar fed by either moves alike.
+TEST(Assets, ALoadThatFollowsAnotherShowsItsProgress) {
+  Content c;
+  Initialise();
+  std::mutex gate;
+  std::unique_lock held(gate);
+  std::atomic<bool> making{false};
+  Assets::RegisterType(
+      "TextAsset",
+      [&](const std::string& b) -> std::shared_ptr<void> {
+        making = true;
+        std::lock_guard wait(gate);
+        return std::make_shared<std::string>(b);
+      },
+      true);
+  auto first = Assets::Load("Res/hello.txt");
+  auto second = Assets::Load("Res/hello.txt");
+  EXPECT_EQ(first.PercentComplete(), 0.0f);
+  EXPECT_EQ(second.PercentComplete(), 0.0f);
+  ASSERT_TRUE(Loopback::PumpUntil([&] { return making.load(); }));
+  const float shown = first.PercentComplete();
+  EXPECT_GT(shown, 0.5f) << "its bundle is live and its entry read";
+  EXPECT_LT(shown, 1.0f);
+  EXPECT_EQ(second.PercentComplete(), shown);
+  held.unlock();
+  Wait(second);
+  EXPECT_EQ(first.PercentComplete(), 1.0f);
+  EXPECT_EQ(second.PercentComplete(), 1.0f);
+  EXPECT_EQ(Text(second), "hi");
+}
