@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
 #include "engine/host/Crypto.h"
 #include "engine/host/HostLoop.h"
 #include "engine/host/Image.h"
@@ -786,4 +787,58 @@ TEST(Assets, ALoadThatFollowsAnotherShowsItsProgress) {
   EXPECT_EQ(first.PercentComplete(), 1.0f);
   EXPECT_EQ(second.PercentComplete(), 1.0f);
   EXPECT_EQ(Text(second), "hi");
+}
+
+// A bundle checked whole once is not checked again when it is next used, after nothing held it, for as long as its
+// file is the file checked: the same inode, size and times of change. A file written anew is checked again, even one
+// of the same size whose time of change was put back.
+TEST(Assets, ABundleCheckedOnceIsCheckedAgainOnlyWhenItsFileChanged) {
+  Content c;
+  Initialise();
+  const EngineLog::Level level = EngineLog::Minimum();
+  int checks = 0;
+  EngineLog::SetMinimum(EngineLog::Level::Debug);
+  EngineLog::SetHook([&](EngineLog::Level, std::string_view text) {
+    if (text.starts_with("file thread: bundle read")) ++checks;
+  });
+  struct Restore {
+    EngineLog::Level level;
+    ~Restore() {
+      EngineLog::SetHook({});
+      EngineLog::SetMinimum(level);
+    }
+  } restore{level};
+  auto use = [](const std::string& key) {
+    auto load = Wait(Assets::Load(key));
+    std::string text = Text(load);
+    load.Release();
+    EXPECT_EQ(Assets::LoadedBundles(), 0) << key;
+    return text;
+  };
+
+  EXPECT_EQ(use("Res/hello.txt"), "hi");
+  EXPECT_EQ(checks, 1);
+  EXPECT_EQ(use("Res/a.txt"), "A");
+  EXPECT_EQ(use("Res/hello.txt"), "hi");
+  EXPECT_EQ(checks, 1) << "the same file, not checked again";
+
+  const std::string path = c.builtin + "/Caching/shipped.bundle";
+  Write(path, c.shipped);
+  EXPECT_EQ(use("Res/b.txt"), "B");
+  EXPECT_EQ(checks, 2) << "written anew: checked again";
+  EXPECT_EQ(use("Res/b.txt"), "B");
+  EXPECT_EQ(checks, 2);
+
+  // Another entry damaged, at the same size and with the time of change put back: refused whole, though the
+  // entry asked for is sound.
+  std::string damaged = c.shipped;
+  damaged[damaged.find("scene")] = 'S';
+  const auto time = fs::last_write_time(path);
+  Write(path, damaged);
+  fs::last_write_time(path, time);
+  ASSERT_EQ(fs::file_size(path), c.shipped.size());
+  EXPECT_EQ(use("Res/b.txt"), "<none>");
+  EXPECT_EQ(checks, 3);
+  Write(path, c.shipped);
+  EXPECT_EQ(use("Res/b.txt"), "B");
 }
