@@ -2,7 +2,8 @@
 // 16:9, a 4:3 and a 19.5:9 screen: the window grows on the taller one, and its parts follow it. The tabs keep their
 // distance to its top, the foot rows to its bottom, and the lists and wells grow with it, so no band of the window
 // stays empty; the holidays stand inside the window, under its ribbon; the parts of a ribbon or a row stand apart;
-// the activity center's tabs stand whole in their scroll and its ribbons' titles clear of their icons.
+// the activity center's tabs stand whole in their scroll and its ribbons' titles clear of their icons; the welfare
+// return's rules button and rows stand clear of its banner.
 #include "WindowShapesFixture.h"
 #include "activities/RegisterActivities.h"
 #include "activities/advert/RegisterAdverts.h"
@@ -166,6 +167,31 @@ TEST_F(WindowShapes, TheCentersRibbonTitlesStandClearOfTheirIcons) {
   for (auto [icon, title] : ribbons)
     EXPECT_GE(Bounds(*screen.FindDeep(title)).x, Bounds(*screen.FindDeep(icon)).xMax()) << title << " on its icon";
   DestroyImmediate(&screen);
+}
+
+// The welfare return's panel on every screen shape: the rules button stands on the banner's right half (its picture
+// bears the title on the left), clear of the days, and the award rows stand under the banner, inside the panel.
+TEST_F(WindowShapes, TheReturnsRulesButtonAndRowsStandClearOfItsBanner) {
+  for (auto [w, h] : kShapes) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    root->SetScreenSize(w, h);
+    Node& screen = Make("UIPrefab/Activities/Prefab_Activity");
+    Node* panel = screen.FindDeep("ReturnAwardPanel");
+    ASSERT_TRUE(panel);
+    panel->SetActive(true);
+    for (const char* row : {"returnFree", "returnCard"}) panel->FindDeep(row)->SetActive(true);
+    Frames(2);
+    const Rect banner = Bounds(*panel->FindDeep("Banner")), rules = Bounds(*panel->FindDeep("tipsButton")),
+               caption = Bounds(*panel->FindDeep("returnCaption")), first = Bounds(*panel->FindDeep("returnFree")),
+               last = Bounds(*panel->FindDeep("returnCard")), well = Bounds(*panel);
+    EXPECT_GE(rules.x, banner.Center().x) << "the rules button on the banner's title";
+    EXPECT_TRUE(rules.y >= caption.yMax() || rules.yMax() <= caption.y || rules.x >= caption.xMax() ||
+                rules.xMax() <= caption.x)
+        << "the rules button on the days";
+    EXPECT_LE(first.yMax(), banner.y) << "the first row on the banner";
+    EXPECT_GE(last.y, well.y) << "the last row under the panel's foot";
+    DestroyImmediate(&screen);
+  }
 }
 
 }  // namespace
