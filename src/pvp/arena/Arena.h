@@ -116,6 +116,8 @@ class ArenaView : public EasyBaseView<ArenaController> {
   static constexpr int32_t kAdClearArena = 6;
   static constexpr int32_t kShareClearArena = 0;
   static constexpr const char* kShareCounter = "arenaCount";
+  // The arena lesson's steps: its opening challenge and the exchange mall's first purchase.
+  static constexpr int32_t kGuideStep = 26, kGuideSmallStep = 1, kGuideShopStep = 27;
   // The shown arena screen: set when first shown and never cleared (the advert rewards reach it so).
   static Ref<ArenaView> instance;
   // The same screen for the newbie guide, cleared with the view.
