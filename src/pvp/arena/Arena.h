@@ -186,14 +186,12 @@ class ArenaView : public EasyBaseView<ArenaController> {
   void BindButtons();
   void SetupStages();
   void LoadModel(const Ptr<ArenaTopInfo>& ati, Node* pos);
-  void ShowSlotEffects(bool shown, const std::vector<bool>& filled);
   void OnPlayerInfo(const Ptr<Player>&) { SetLabels(); }
   void OnDailyInfo(const Ptr<DailyInfo>&) { SetLabels(); }
   void OnWaitTick(int seconds);
   void OnWaitOver();
   static Routine LoadModels(Ref<ArenaView> self, std::vector<std::pair<Ptr<ArenaTopInfo>, int>> list);
   static Routine LoadOne(Ref<ArenaView> self, Ptr<ArenaTopInfo> ati, Ref<Node> pos);
-  static Routine WaitForShareReturn(Ref<ArenaView> self);
 
   Ref<Node> stage_;
   // The plate whose challenge opened the wait's panel: a paid clear goes on to its fight.
