@@ -15,7 +15,6 @@
 #include "engine/base/Text.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/MeshRenderer.h"
-#include "engine/render/3d/Renderer3D.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/TweenComponent.h"
 #include "engine/widgets/SceneView.h"
@@ -35,6 +34,7 @@
 #include "ui/MessageController.h"
 #include "ui/MsgToast.h"
 #include "ui/RemoteTexture.h"
+#include "ui/StageViews.h"
 #include "ui/UILoading.h"
 #include "ui/UIManager.h"
 
@@ -143,10 +143,7 @@ void GetSingleRoleView::InitView() {
     fitmentPos_ = Ref<Node>(stage->FindDeep("fitmentPos"));
     petHull_ = Ref<Node>(stage->FindDeep("hull"));
     treePos_ = Ref<Node>(stage->FindDeep("treeTransfomPos"));
-    if (Node* cam = stage->FindDeep("showCamera"))
-      if (auto* camera = cam->GetComponent<Camera>())
-        if (auto* view = sceneView ? sceneView->GetComponent<SceneView>() : nullptr)
-          view->pass = Renderer3D::PassFor(Ref<Camera>(camera));
+    StageViews::DrawInto(sceneView ? sceneView->GetComponent<SceneView>() : nullptr, stage.get(), "showCamera");
   } else {
     Log::w("reveal stage missing: " + error);
   }

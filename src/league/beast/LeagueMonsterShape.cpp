@@ -8,7 +8,6 @@
 #include "core/UserInstance.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Camera.h"
-#include "engine/render/3d/Renderer3D.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/SceneView.h"
 #include "heroes/rules/FashionModels.h"
@@ -21,6 +20,7 @@
 #include "model/LeagueRecords.h"
 #include "model/PlayerRecords.h"
 #include "resources/AssetLoading.h"
+#include "ui/StageViews.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -63,9 +63,7 @@ void LeagueMonsterShape::Awake() {
   if (Ref<Node> stage = Templates::Instantiate(kStage, nullptr, &error)) {
     stage_ = stage;
     fishionModelPos = {Ref<Node>(stage->FindDeep("place0")), Ref<Node>(stage->FindDeep("place1"))};
-    if (Node* cam = stage->FindDeep("shapeCamera")) camera_ = Ref<Camera>(cam->GetComponent<Camera>());
-    if (camera_)
-      if (auto* sv = view->GetComponent<SceneView>()) sv->pass = Renderer3D::PassFor(camera_);
+    camera_ = StageViews::DrawInto(view->GetComponent<SceneView>(), stage.get(), "shapeCamera");
   } else {
     GLog::LogWarning("league beast: no shapes stage " + error);
   }

@@ -14,7 +14,6 @@
 #include "engine/base/Text.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Camera.h"
-#include "engine/render/3d/Renderer3D.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/SceneView.h"
 #include "heroes/rules/FashionModels.h"
@@ -27,6 +26,7 @@
 #include "model/PlayerRecords.h"
 #include "model/SkillRecords.h"
 #include "resources/AssetLoading.h"
+#include "ui/StageViews.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -100,9 +100,7 @@ void LeagueBossBattleView::InitView() {
   if (Ref<Node> stage = Templates::Instantiate(kStage, nullptr, &error)) {
     stage_ = stage;
     bossPos_ = Ref<Node>(stage->FindDeep("bossPos"));
-    if (Node* cam = stage->FindDeep("bossCamera")) bossCamera_ = Ref<Camera>(cam->GetComponent<Camera>());
-    if (bossCamera_)
-      if (auto* sv = bossView->GetComponent<SceneView>()) sv->pass = Renderer3D::PassFor(bossCamera_);
+    bossCamera_ = StageViews::DrawInto(bossView->GetComponent<SceneView>(), stage.get(), "bossCamera");
   } else {
     GLog::LogWarning("league boss: no stage " + error);
   }

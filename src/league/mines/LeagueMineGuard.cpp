@@ -12,7 +12,6 @@
 #include "engine/base/Text.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Camera.h"
-#include "engine/render/3d/Renderer3D.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/SceneView.h"
 #include "engine/widgets/ScrollView.h"
@@ -28,6 +27,7 @@
 #include "resources/AssetLoading.h"
 #include "social/OtherPlayerInfo.h"
 #include "ui/RemoteTexture.h"
+#include "ui/StageViews.h"
 #include "ui/UIManager.h"
 
 // ---- one guard --------------------------------------------------------------------------------------------------
@@ -153,9 +153,7 @@ void LeagueMineGuardMonsterView::Awake() {
   if (Ref<Node> stage = Templates::Instantiate(kStage, nullptr, &error)) {
     stage_ = stage;
     modelPosition_ = Ref<Node>(stage->FindDeep("modelPos"));
-    if (Node* cam = stage->FindDeep("guardCamera")) monsterCamera_ = Ref<Camera>(cam->GetComponent<Camera>());
-    if (monsterCamera_)
-      if (auto* sv = view->GetComponent<SceneView>()) sv->pass = Renderer3D::PassFor(monsterCamera_);
+    monsterCamera_ = StageViews::DrawInto(view->GetComponent<SceneView>(), stage.get(), "guardCamera");
   } else {
     GLog::LogWarning("league mines: no guard stage " + error);
   }

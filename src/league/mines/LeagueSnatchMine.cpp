@@ -17,7 +17,6 @@
 #include "engine/base/Text.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Camera.h"
-#include "engine/render/3d/Renderer3D.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/SceneView.h"
 #include "engine/widgets/ScrollView.h"
@@ -31,6 +30,7 @@
 #include "resources/AssetLoading.h"
 #include "ui/MsgToast.h"
 #include "ui/RemoteTexture.h"
+#include "ui/StageViews.h"
 #include "ui/StaticModel.h"
 #include "ui/Timers.h"
 
@@ -344,9 +344,7 @@ void LeagueMineBattleMonster::Awake() {
   if (Ref<Node> stage = Templates::Instantiate(kStage, nullptr, &error)) {
     stage_ = stage;
     bossPos_ = Ref<Node>(stage->FindDeep("bossPos"));
-    if (Node* cam = stage->FindDeep("bossCamera")) bossCamera_ = Ref<Camera>(cam->GetComponent<Camera>());
-    if (bossCamera_)
-      if (auto* sv = bossView->GetComponent<SceneView>()) sv->pass = Renderer3D::PassFor(bossCamera_);
+    bossCamera_ = StageViews::DrawInto(bossView->GetComponent<SceneView>(), stage.get(), "bossCamera");
   } else {
     GLog::LogWarning("league mines: no snatch stage " + error);
   }

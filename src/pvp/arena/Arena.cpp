@@ -25,7 +25,6 @@
 #include "engine/base/Text.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Camera.h"
-#include "engine/render/3d/Renderer3D.h"
 #include "engine/scene/Clock.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Sprite.h"
@@ -50,6 +49,7 @@
 #include "ui/GotoHelper.h"
 #include "ui/MessageController.h"
 #include "ui/RemoteTexture.h"
+#include "ui/StageViews.h"
 #include "ui/Timers.h"
 #include "ui/UIManager.h"
 
@@ -74,12 +74,6 @@ int64_t ServerSeconds() { return UserInstance::instance().GetServerTime() / 1000
 
 void ArenaText(Label* l, const std::string& text) {
   if (l) l->SetText(text);
-}
-
-void PassOf(SceneView* view, Node* stage, const char* camera) {
-  Node* cam = stage ? stage->FindDeep(camera) : nullptr;
-  Camera* c = cam ? cam->GetComponent<Camera>() : nullptr;
-  if (view && c) view->pass = Renderer3D::PassFor(Ref<Camera>(c));
 }
 
 }  // namespace
@@ -244,8 +238,8 @@ void ArenaView::SetupStages() {
     fxGoList_.at(kScreenEffect)->SetActive(false);
     fxGoList_.at(kScreenEffect)->SetActive(true);
   }
-  PassOf(challengeView.get(), stage.get(), "challengeCamera");
-  PassOf(topView.get(), stage.get(), "topCamera");
+  StageViews::DrawInto(challengeView.get(), stage.get(), "challengeCamera");
+  StageViews::DrawInto(topView.get(), stage.get(), "topCamera");
 }
 
 void ArenaView::BindButtons() {
