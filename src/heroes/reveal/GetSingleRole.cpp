@@ -61,14 +61,6 @@ constexpr const char* kOverEvent = "OnOver";
 // Titles stand this share of a taller screen's extra height nearer its top.
 constexpr float kTitleGravity = 4;
 
-// Every descendant with the tag, each child in order and then that child's own descendants, is hidden.
-void HideTagged(Node& root, const std::string& tag) {
-  for (const auto& child : root.children()) {
-    if (child->tag == tag) child->SetActive(false);
-    HideTagged(*child, tag);
-  }
-}
-
 // The world centre of every mesh of the model; its own position when it has none.
 Vec3 MeshCentre(Node& model) {
   Bounds b;
@@ -495,7 +487,8 @@ Routine GetSingleRoleView::PetReveal(Ref<GetSingleRoleView> self) {
     self->petHull_->SetLocalScale({zoom, zoom, zoom});
   }
   self->petRoleModel = self->PlaceModel(model, self->petHull_.get());
-  if (self->petRoleModel) HideTagged(*self->petRoleModel, "TeXiao");
+  if (self->petRoleModel)
+    for (const auto& part : std::vector(self->petRoleModel->children())) GameTool::HideEffects(*part);
   if (auto* t = self->petContainer->GetComponent<TweenScale>()) t->PlayForward();
   // A pet that came with an award compares itself with the one already held.
   if (self->_petAward && self->_petAward->old) self->ShowInfoPanel();

@@ -25,7 +25,6 @@
 
 namespace {
 constexpr int32_t kShapeLeader = 1, kShapeDeputy = 2;
-constexpr const char* kShapeEffectTag = "TeXiao";
 }  // namespace
 
 const std::array<const char*, 10> LeagueMonsterShape::btnText = {"一", "二", "三", "四", "五",
@@ -171,12 +170,7 @@ Routine LeagueMonsterShape::LoadModel(Ref<LeagueMonsterShape> self, int32_t mode
   copy->SetLocalScale({scale, scale, scale});
   copy->SetActive(true);
   if (Animator* a = copy->GetComponent<Animator>()) a->Play("f_Idle");
-  std::function<void(Node&)> walk = [&](Node& n) {
-    if (n.tag == kShapeEffectTag) n.SetActive(false);
-    for (const auto& c : n.children())
-      if (c) walk(*c);
-  };
-  if (self->stage_) walk(*self->stage_);
+  if (self->stage_) GameTool::HideEffects(*self->stage_);
 }
 
 void LeagueMonsterShape::updateLeagueMonsterSuits(const LeagueMonsterSuits& suit) {

@@ -316,12 +316,7 @@ Routine LeagueMonsterShowView::initLeagueMonsterModel(Ref<LeagueMonsterShowView>
 
 void LeagueMonsterShowView::HideEffects() {
   if (!stage_) return;
-  std::function<void(Node&)> walk = [&](Node& n) {
-    if (n.tag == kEffectTag) n.SetActive(false);
-    for (const auto& c : n.children())
-      if (c) walk(*c);
-  };
-  walk(*stage_);
+  GameTool::HideEffects(*stage_);
 }
 
 void LeagueMonsterShowView::setRedPoint(Node* go, bool isVisible) {

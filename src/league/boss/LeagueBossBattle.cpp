@@ -30,7 +30,6 @@
 #include "ui/UIManager.h"
 
 namespace {
-constexpr const char* kBossEffectTag = "TeXiao";
 constexpr const char* kMonsterTag = "monster";
 
 std::string OneDecimal(double v) {
@@ -163,12 +162,7 @@ Routine LeagueBossBattleView::LoadBoss(Ref<LeagueBossBattleView> self, int32_t m
   copy->SetLocalPosition({0, 0, 0});
   copy->SetLocalEulerAngles({0, kModelYaw, 0});
   copy->SetLocalScale({scale, scale, scale});
-  std::function<void(Node&)> walk = [&](Node& n) {
-    if (n.tag == kBossEffectTag) n.SetActive(false);
-    for (const auto& c : n.children())
-      if (c) walk(*c);
-  };
-  if (self->stage_) walk(*self->stage_);
+  if (self->stage_) GameTool::HideEffects(*self->stage_);
   pos->tag = kMonsterTag;
   copy->SetActive(true);
   pos->SetActive(true);

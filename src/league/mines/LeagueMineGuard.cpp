@@ -106,7 +106,6 @@ void LeagueMineGuardArmyView::Build(const std::vector<Ptr<Row>>& list) {
 // ---- the guardian beast's tab -----------------------------------------------------------------------------------
 
 namespace {
-constexpr const char* kGuardEffectTag = "TeXiao";
 constexpr float kTipX = -175, kTipY = -60, kTipZ = 100;
 
 Ptr<SkillConst> GuardSkillConst(int32_t id) {
@@ -257,11 +256,6 @@ Routine LeagueMineGuardMonsterView::LoadModel(Ref<LeagueMineGuardMonsterView> se
     }
   copy->SetLocalScale({scale, scale, scale});
   copy->SetActive(true);
-  std::function<void(Node&)> walk = [&](Node& n) {
-    if (n.tag == kGuardEffectTag) n.SetActive(false);
-    for (const auto& c : n.children())
-      if (c) walk(*c);
-  };
-  if (self->stage_) walk(*self->stage_);
+  if (self->stage_) GameTool::HideEffects(*self->stage_);
   co_await EndOfFrame();
 }

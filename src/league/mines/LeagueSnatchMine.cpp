@@ -35,7 +35,6 @@
 #include "ui/Timers.h"
 
 namespace {
-constexpr const char* kSnatchEffectTag = "TeXiao";
 constexpr const char* kSnatchMonsterTag = "monster";
 
 LeagueMineInfoMgr& SnatchMines() { return LeagueMineInfoMgr::leagueMineInfoMgr(); }
@@ -418,12 +417,7 @@ Routine LeagueMineBattleMonster::LoadModel(Ref<LeagueMineBattleMonster> self, in
       copy->SetLocalScale({s, s, s});
       break;
     }
-  std::function<void(Node&)> walk = [&](Node& n) {
-    if (n.tag == kSnatchEffectTag) n.SetActive(false);
-    for (const auto& c : n.children())
-      if (c) walk(*c);
-  };
-  if (self->stage_) walk(*self->stage_);
+  if (self->stage_) GameTool::HideEffects(*self->stage_);
   pos->tag = kSnatchMonsterTag;
   copy->SetActive(true);
   pos->SetActive(true);
