@@ -716,9 +716,10 @@ struct OffThreadMake {
   bool standsAlone;
 };
 
-// One file job makes objects for about this long, then gives the file thread back: a load of many pictures (the
-// house's collection cards took 20 to 28 ms in one job) goes on in a job of its own, after those queued meanwhile.
-constexpr auto kMakeSlice = std::chrono::milliseconds(8);
+// One file job makes objects for at most about this long, then gives the file thread back: a load of many pictures
+// (the house's collection cards took 20 to 28 ms in one job) goes on in a job of its own, after those queued
+// meanwhile. A job stops before an object that would take it past the slice, judged by the one before.
+constexpr auto kMakeSlice = std::chrono::milliseconds(12);
 
 // Makes the objects of `off` from `from` on, a slice a job, and hands the load its assets after the last.
 void MakeOffThread(const std::shared_ptr<AssetOp>& op, std::shared_ptr<std::vector<OffThreadMake>> off, size_t from,
@@ -727,8 +728,11 @@ void MakeOffThread(const std::shared_ptr<AssetOp>& op, std::shared_ptr<std::vect
   HostLoop::RunInBackground(
       JobName("decode", op->key),
       [off, next] {
-        const auto start = std::chrono::steady_clock::now();
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point start = Clock::now();
+        Clock::duration last{};
         do {
+          const Clock::time_point began = Clock::now();
           auto& [asset, loader, standsAlone] = (*off)[(*next)++];
           try {
             asset->object = loader(asset->bytes);
@@ -736,7 +740,8 @@ void MakeOffThread(const std::shared_ptr<AssetOp>& op, std::shared_ptr<std::vect
           } catch (const std::exception& e) {
             EngineLog::Error("asset " + asset->key + " cannot be decoded: " + e.what());
           }
-        } while (*next < off->size() && std::chrono::steady_clock::now() - start < kMakeSlice);
+          last = Clock::now() - began;
+        } while (*next < off->size() && Clock::now() - start + last < kMakeSlice);
       },
       [op, off, next, assets = std::move(assets), single, gen = S().generation]() mutable {
         if (gen != S().generation || op->done) return;
