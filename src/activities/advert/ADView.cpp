@@ -46,13 +46,6 @@ void ShowPart(Node& root, const char* name, bool on) {
   if (Node* n = root.FindDeep(name)) n->SetActive(on);
 }
 
-std::vector<AwardItem> AwardItems(const std::vector<Ptr<Award>>& awards) {
-  std::vector<AwardItem> out;
-  for (const Ptr<Award>& a : awards)
-    if (a) out.push_back({a->type, a->itemId, a->num});
-  return out;
-}
-
 int64_t AdWaitSeconds(int64_t next) {
   const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
   (void)extra;
@@ -196,7 +189,7 @@ void ADView::ShowDailyPanel(std::vector<Ptr<AwardPack>> awardPacks, std::vector<
 
 void ADView::CallBackReceiveGift(std::vector<Ptr<Award>> awards, std::vector<Ptr<AwardPack>> awardPacks,
                                  std::vector<Ptr<GameITN>> gameITNs) {
-  if (!awards.empty()) MessageItemController::Get().Show(AwardItems(awards));
+  if (!awards.empty()) MessageItemController::Get().Show(ToAwardItems(awards));
   ShowDailyPanel(std::move(awardPacks), std::move(gameITNs));
 }
 

@@ -26,13 +26,6 @@
 
 namespace {
 
-std::vector<AwardItem> Shown(const std::vector<Ptr<Award>>& awards) {
-  std::vector<AwardItem> out;
-  for (const Ptr<Award>& a : awards)
-    if (a) out.push_back({a->type, a->itemId, a->num});
-  return out;
-}
-
 void PanelText(Node& root, const char* name, const std::string& text) {
   if (Node* n = root.FindDeep(name))
     if (Label* l = n->GetComponent<Label>()) l->SetText(text);
@@ -64,7 +57,7 @@ void ActivityCenterView::GetSelfFundAward(int id) {
 void ActivityCenterView::CallBackGetSelfFund(Ptr<PlayerFund> fund, std::vector<Ptr<Award>> awards) {
   if (_activityInfo) _activityInfo->pf = std::move(fund);
   GetOpenFundsData();
-  MessageItemController::Get().Show(Shown(awards));
+  MessageItemController::Get().Show(ToAwardItems(awards));
 }
 
 void ActivityCenterView::GetServerFundAward(int id) {
@@ -90,7 +83,7 @@ void ActivityCenterView::GetSpendAward(int index) {
 }
 
 void ActivityCenterView::GetSpendDataCallBack(Ptr<PlayerActivity> activity, std::vector<Ptr<Award>> awards) {
-  MessageItemController::Get().Show(Shown(awards));
+  MessageItemController::Get().Show(ToAwardItems(awards));
   if (activity && _activityInfo) _activityInfo->receiveCostLevels = activity->receiveCostLevels;
   ShowSpendAwardPanel();
 }

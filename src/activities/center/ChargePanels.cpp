@@ -29,13 +29,6 @@
 
 namespace {
 
-std::vector<AwardItem> Items(const std::vector<Ptr<Award>>& awards) {
-  std::vector<AwardItem> out;
-  for (const Ptr<Award>& a : awards)
-    if (a) out.push_back({a->type, a->itemId, a->num});
-  return out;
-}
-
 RedPoint& ChargeFlags() { return UserInstance::instance().redPoint; }
 int32_t VipLevel() {
   const Ptr<UserData> u = UserInstance::UserData();
@@ -92,7 +85,7 @@ void ActivityCenterView::ShowChargeAwardPanel() {
 void ActivityCenterView::OnClickChargeAwardItem(int level) {
   ReqActivity().ReceiveTotalChargeBounus({this,
                                           [this](Ptr<PlayerActivity> activity, std::vector<Ptr<Award>> awards) {
-                                            MessageItemController::Get().Show(Items(awards));
+                                            MessageItemController::Get().Show(ToAwardItems(awards));
                                             if (activity && _activityInfo)
                                               _activityInfo->receiveChargeLevels = activity->receiveChargeLevels;
                                             ShowChargeAwardPanel();
@@ -236,7 +229,7 @@ void ActivityCenterView::OnClickTopVipAwardItem(int) {
   const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
   if (extra && extra->isOpenAd) {
     MessageItemController::Get().ShowDoubleAward(
-        Items(_vipCurrentAward->awards),
+        ToAwardItems(_vipCurrentAward->awards),
         {this,
          [this] {
            ReqActivity().ReceiveDailyVip(
@@ -267,7 +260,7 @@ void ActivityCenterView::OnDailyVip(Ptr<Vip> vip, std::vector<Ptr<Award>> awards
   _vipInfo = vip;
   BuildVipPacks();
   ShowVipPacks();
-  if (popUp) MessageItemController::Get().Show(Items(awards));
+  if (popUp) MessageItemController::Get().Show(ToAwardItems(awards));
 }
 
 // ---- recharge feedback and sign-in -------------------------------------------------------------------------------
@@ -326,7 +319,7 @@ void ActivityCenterView::InitChargeData(std::vector<Ptr<AwardPack>> list, bool i
 
 void ActivityCenterView::GetAwardCallBack(std::vector<Ptr<Award>> awardList, std::vector<Ptr<AwardPack>> awardPack) {
   if (!awardPack.empty()) awardList_chargeGet = awardPack;
-  if (!awardList.empty()) MessageItemController::Get().Show(Items(awardList));
+  if (!awardList.empty()) MessageItemController::Get().Show(ToAwardItems(awardList));
   if (!awardPack.empty()) InitChargeData(std::move(awardPack), tmpType);
 }
 

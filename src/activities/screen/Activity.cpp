@@ -74,13 +74,6 @@ int32_t Level() {
   return u ? u->level : 0;
 }
 
-std::vector<AwardItem> Items(const std::vector<Ptr<Award>>& awards) {
-  std::vector<AwardItem> out;
-  for (const Ptr<Award>& a : awards)
-    if (a) out.push_back({a->type, a->itemId, a->num});
-  return out;
-}
-
 void SetLabel(Node& root, const char* name, const std::string& text) {
   if (Node* n = root.FindDeep(name))
     if (Label* l = n->GetComponent<Label>()) l->SetText(text);
@@ -426,7 +419,7 @@ void ActivityView::OnClicSingInItem(int day) {
         SetTabRedPoint(ActivityControl::DAILY_SIGN_IN, false);
       }
       if (popUp)
-        MessageItemController::Get().Show(Items({award}), {this, [this] { RequestSignIn(); }});
+        MessageItemController::Get().Show(ToAwardItems({award}), {this, [this] { RequestSignIn(); }});
       else
         RequestSignIn();
     };
@@ -444,7 +437,7 @@ void ActivityView::OnClicSingInItem(int day) {
       shown.push_back(one);
     }
   MessageItemController::Get().ShowDoubleAward(
-      Items(shown), {this, [this, day, after] { ReqSignIn().SignIn({this, after(false)}, day, 0); }},
+      ToAwardItems(shown), {this, [this, day, after] { ReqSignIn().SignIn({this, after(false)}, day, 0); }},
       {this, [] { ADPlayHelper::CallPlayAD(kTypeSignInAd); }});
 }
 
@@ -520,7 +513,7 @@ void ActivityView::OnLevelClaimed(std::vector<Ptr<Award>> awards) {
     OpenReveal(*a, again);
     return;
   }
-  MessageItemController::Get().Show(Items(awards), {this, again});
+  MessageItemController::Get().Show(ToAwardItems(awards), {this, again});
 }
 
 void ActivityView::OpenReveal(const Award& a, std::function<void()> onClose) {
@@ -628,11 +621,11 @@ void ActivityView::OnSevenClaimed(std::vector<Ptr<Award>> awards, Ptr<SevenDays>
     return;
   }
   sevenDaysModelPos->SetActive(false);
-  MessageItemController::Get().Show(Items(_callBackAwardList), {this, [self] {
-                                                                  if (!self) return;
-                                                                  self->RequestSeven();
-                                                                  self->ShowSevenModel(true);
-                                                                }});
+  MessageItemController::Get().Show(ToAwardItems(_callBackAwardList), {this, [self] {
+                                                                         if (!self) return;
+                                                                         self->RequestSeven();
+                                                                         self->ShowSevenModel(true);
+                                                                       }});
 }
 
 // The doubled claim's entry: with adverts on, the first claimable day can be taken doubled through the tips panel.
@@ -745,7 +738,7 @@ void ActivityView::GetHolidayAward(int32_t holidayId) {
                                       Flags().hasFestivalAward = 0;
                                       SetTabRedPoint(ActivityControl::FESTIVAL_GIFT, false);
                                     }
-                                    MessageItemController::Get().Show(Items(awards),
+                                    MessageItemController::Get().Show(ToAwardItems(awards),
                                                                       {this, [this] { RequestHoliday(); }});
                                   }},
                                  holidayId);

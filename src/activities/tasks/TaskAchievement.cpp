@@ -70,13 +70,6 @@ void ShowRedPoint(Node& owner, bool on) {
   if (Node* r = owner.FindDeep("RedPoint")) r->SetActive(on);
 }
 
-std::vector<AwardItem> Items(const std::vector<Ptr<Award>>& awards) {
-  std::vector<AwardItem> out;
-  for (const Ptr<Award>& a : awards)
-    if (a) out.push_back({a->type, a->itemId, a->num});
-  return out;
-}
-
 void SetLabel(Node& root, const char* name, const std::string& text) {
   if (Node* n = root.FindDeep(name))
     if (Label* l = n->GetComponent<Label>()) l->SetText(text);
@@ -323,7 +316,7 @@ void TaskAchievementView::OnClickGetTaskAward(int32_t id) {
     for (const auto& e : myTaskData->TaskList)
       if (e->id == id && e->FirstAward) shown.push_back(e->FirstAward);
   MessageItemController::Get().ShowDoubleAward(
-      Items(shown),
+      ToAwardItems(shown),
       {this, [this, id] { req.ReceiveDailyQuestAward({this, &TaskAchievementView::CallBackGetTaskAward}, id, 0); }},
       {this, [this] {
          ADPlayHelper::instance.giftId = _curTaskGetId;
@@ -366,13 +359,13 @@ void TaskAchievementView::OnClickGetAll() {
     return;
   }
   MessageItemController::Get().ShowDoubleAward(
-      Items(AllTaskPreview(myTaskData->TaskList)),
+      ToAwardItems(AllTaskPreview(myTaskData->TaskList)),
       {this, [this] { req.ReceiveAllDailyQuestAward({this, &TaskAchievementView::CallBackGetAllTask}, 0); }},
       {this, [] { ADPlayHelper::CallPlayAD(AdConfig::TYPE_TASK_ALL_DOUBLE_AD); }});
 }
 
 void TaskAchievementView::CallBackGetTaskAward(std::vector<Ptr<Award>> awardList, int32_t active) {
-  MessageItemController::Get().Show(Items(awardList));
+  MessageItemController::Get().Show(ToAwardItems(awardList));
   if (curType == TabType::Task) {
     if (myTaskData) myTaskData->pointCount = active;
   } else {
@@ -385,7 +378,7 @@ void TaskAchievementView::CallBackGetTaskAward(std::vector<Ptr<Award>> awardList
 }
 
 void TaskAchievementView::CallBackGetActiveAward(std::vector<Ptr<Award>> awardList, int32_t id) {
-  if (!awardList.empty()) MessageItemController::Get().Show(Items(awardList));
+  if (!awardList.empty()) MessageItemController::Get().Show(ToAwardItems(awardList));
   bool rowsClaimable = false;
   if (curType == TabType::Task && myTaskData) {
     myTaskData->SetTaskActiveProgress(id);
@@ -403,7 +396,7 @@ void TaskAchievementView::CallBackGetActiveAward(std::vector<Ptr<Award>> awardLi
 
 void TaskAchievementView::CallBackGetAllTask(std::vector<Ptr<Award>> awardList, int32_t active,
                                              std::vector<std::string>) {
-  MessageItemController::Get().Show(Items(awardList));
+  MessageItemController::Get().Show(ToAwardItems(awardList));
   if (curType == TabType::Task) {
     if (myTaskData) myTaskData->pointCount = active;
   } else if (myAchieData) {
