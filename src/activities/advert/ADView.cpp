@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/TweenComponent.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/ScrollView.h"
 #include "items/rules/AwardImages.h"
 #include "items/rules/AwardText.h"
@@ -36,11 +37,6 @@ constexpr int kWatch = 0, kClaim = 1, kClaimed = 2;
 constexpr int64_t kMsPerSecond = 1000;
 
 RedPoint& AdFlags() { return UserInstance::instance().redPoint; }
-
-void SetLabelOf(Node& root, const char* name, const std::string& text) {
-  if (Node* n = root.FindDeep(name))
-    if (Label* l = n->GetComponent<Label>()) l->SetText(text);
-}
 
 void ShowPart(Node& root, const char* name, bool on) {
   if (Node* n = root.FindDeep(name)) n->SetActive(on);
@@ -219,7 +215,7 @@ void ADDailyItem::Init(
   awardPack = std::move(pack);
   CallBackReceiveGift = std::move(callback);
   if (!awardPack) return;
-  SetLabelOf(node(), "timesLabel", AdvertRules::TimesText(counter ? counter->times : 0, awardPack->extra));
+  SetChildText(node(), "timesLabel", AdvertRules::TimesText(counter ? counter->times : 0, awardPack->extra));
   if (Node* icon = node().FindDeep("item"); icon && !awardPack->awards.empty() && awardPack->awards.front()) {
     const Award& a = *awardPack->awards.front();
     if (auto* p = icon->GetComponent<PropItem>()) p->InitTexture(a);
@@ -263,13 +259,13 @@ void ADDailyItem::OnClickGet() {
 }
 
 void ADRankItem::Init(const AdRank& adRank) {
-  SetLabelOf(node(), "rankLabel", std::to_string(adRank.rank));
-  SetLabelOf(node(), "nameLabel", adRank.name);
-  SetLabelOf(node(), "lookTimes", std::to_string(adRank.times));
+  SetChildText(node(), "rankLabel", std::to_string(adRank.rank));
+  SetChildText(node(), "nameLabel", adRank.name);
+  SetChildText(node(), "lookTimes", std::to_string(adRank.times));
   auto awards = GoodsAttribute::stringToAwardList(adRank.award);
   if (!awards || awards->empty() || !awards->front()) return;
   const Award& a = *awards->front();
-  SetLabelOf(node(), "rewardLabel", "X" + std::to_string(a.num));
+  SetChildText(node(), "rewardLabel", "X" + std::to_string(a.num));
   if (Node* s = node().FindDeep("rewardSprite")) {
     s->name = "-" + std::to_string(a.type);
     if (auto* p = s->GetComponent<PropItem>()) p->InitTexture(a);

@@ -17,6 +17,7 @@
 #include "core/UserData.h"
 #include "core/UserInstance.h"
 #include "engine/base/Sort.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/Controls.h"
 #include "items/rules/AwardText.h"
 #include "model/ActivityRecords.h"
@@ -37,11 +38,6 @@ int32_t VipLevel() {
 DateTime Today() { return ActivityCenterView::getDate(UserInstance::instance().GetServerTime()); }
 
 ActivityItem* RowOf(const Ref<Node>& n) { return n ? n->GetComponent<ActivityItem>() : nullptr; }
-
-void SetLabel(Node& row, const char* name, const std::string& text) {
-  if (Node* n = row.FindDeep(name))
-    if (Label* l = n->GetComponent<Label>()) l->SetText(text);
-}
 
 }  // namespace
 
@@ -67,7 +63,7 @@ void ActivityCenterView::ShowChargeAwardPanel() {
     if (!item) continue;
     const std::string level = std::to_string(pack->id);
     const std::string title = "[956A44]累计充值[-][FF0000]" + level + "钻石[-][956A44]即可获得[-]";
-    SetLabel(*row, "progressText", "进度:" + std::to_string(_activityInfo->totalCharge) + "/" + level);
+    SetChildText(*row, "progressText", "进度:" + std::to_string(_activityInfo->totalCharge) + "/" + level);
     if (pack->status == Award::CANNOT_GET)
       item->InitItemWithName(title, "累计充值", pack, [self = Ref<ActivityCenterView>(this)](int) {
         if (self) self->OnClickGotoCharge();
@@ -117,8 +113,8 @@ void ActivityCenterView::InitChargeShowPanel() {
            if (!m || std::find(std::begin(kCardMallIds), std::end(kCardMallIds), m->mallId) == std::end(kCardMallIds))
              continue;
            Ref<Node> row = CenterLists::Add(*chargeShowGrid, *chargeShowItem);
-           SetLabel(*row, "LabelName", m->name);
-           SetLabel(*row, "LabelDesc", m->giftContent);
+           SetChildText(*row, "LabelName", m->name);
+           SetChildText(*row, "LabelDesc", m->giftContent);
            if (Node* card = row->FindDeep("SpriteCard"))
              card->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetChargeIconByItemId(m->mallId));
            int64_t time = 0;
@@ -152,7 +148,7 @@ void ActivityCenterView::InitChargeShowPanel() {
            }
            if (date) {
              date->SetActive(!state.empty());
-             SetLabel(*row, "LabelDate1", state);
+             SetChildText(*row, "LabelDate1", state);
            }
          }
          CenterLists::Reposition(*chargeShowGrid);

@@ -21,6 +21,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Sort.h"
 #include "engine/scene/Clock.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "hall/guide/NewbieGuideView.h"
@@ -72,11 +73,6 @@ bool AdsOn() {
 int32_t Level() {
   const Ptr<UserData> u = UserInstance::UserData();
   return u ? u->level : 0;
-}
-
-void SetLabel(Node& root, const char* name, const std::string& text) {
-  if (Node* n = root.FindDeep(name))
-    if (Label* l = n->GetComponent<Label>()) l->SetText(text);
 }
 
 bool IsRoleCard(const Award& a) {
@@ -230,7 +226,7 @@ void ActivityView::FillTabs() {
     if (next >= goTabList.size()) break;
     if (!a->isActive || !_goPanelDict.count(a->id) || !HeadIcon(a->id)) continue;
     Node& tab = *goTabList[next++];
-    SetLabel(tab, "TabName_Label", a->name);
+    SetChildText(tab, "TabName_Label", a->name);
     if (Node* icon = tab.FindDeep("LeftIcon"))
       if (Sprite* s = icon->GetComponent<Sprite>()) s->SetSprite(HeadIcon(a->id));
     tab.name = "tab" + std::to_string(a->id);
@@ -575,7 +571,7 @@ void ActivityView::OnSeven(std::vector<Ptr<AwardPack>> packs, int32_t) {
   sprite("roleType", std::string(r.isMaster ? "human" : "fairy") + "_" + (r.sex == 1 ? "male" : "female"));
   sprite("starIcon", "element_" + std::to_string(r.element));
   sprite("classIcon", "class_" + std::to_string(r.roleClass));
-  SetLabel(ui, "roleName", r.name);
+  SetChildText(ui, "roleName", r.name);
   if (Node* name = ui.FindDeep("roleName"))
     if (Label* l = name->GetComponent<Label>()) l->SetColor(RoleNameRebirthColor::GetColorByQuality(r.quality));
   if (Node* bg = node().FindDeep("roleBg"))
@@ -754,8 +750,8 @@ void ActivityView::OnReturn(Ptr<PlayerRebackAwards> award, int32_t days, Ptr<Mal
   const auto& rows = returnItems->children();
   if (rows.size() < 2) return;
   for (const auto& r : rows) r->SetActive(true);
-  SetLabel(*rows[0], "partTitle", "免费回归奖励");
-  SetLabel(*rows[1], "partTitle", "补领月卡专享");
+  SetChildText(*rows[0], "partTitle", "免费回归奖励");
+  SetChildText(*rows[1], "partTitle", "补领月卡专享");
   if (ReplenishmentItem* free = rows[0]->GetComponent<ReplenishmentItem>())
     free->InitReturn(award->moreAwards, award->status);
   if (ReplenishmentItem* card = rows[1]->GetComponent<ReplenishmentItem>())

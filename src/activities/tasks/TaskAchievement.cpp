@@ -17,6 +17,7 @@
 #include "core/UserInstance.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Clock.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "hall/guide/NewbieGuideView.h"
@@ -68,11 +69,6 @@ int32_t PlayerLevel() {
 
 void ShowRedPoint(Node& owner, bool on) {
   if (Node* r = owner.FindDeep("RedPoint")) r->SetActive(on);
-}
-
-void SetLabel(Node& root, const char* name, const std::string& text) {
-  if (Node* n = root.FindDeep(name))
-    if (Label* l = n->GetComponent<Label>()) l->SetText(text);
 }
 
 bool BoxClaimable(const ActiveData& box, int32_t cur) { return cur >= box.point && !box.isGet; }
@@ -584,9 +580,9 @@ void TaskAchievementItem::InitTaskItem(Ptr<BaseTaskAchieveData> entry, TaskAchie
   const BaseTaskAchieveData& e = *data;
   if (Node* icon = Part("propItem"))
     if (PropItem* p = icon->GetComponent<PropItem>()) p->InitTexture(e.Icon);
-  SetLabel(node(), "lbTitle", e.Name);
-  SetLabel(node(), "lbDes", e.Describe);
-  SetLabel(node(), "laProgress", std::to_string(e.CurProgess) + "/" + std::to_string(e.TotalProgess));
+  SetChildText(node(), "lbTitle", e.Name);
+  SetChildText(node(), "lbDes", e.Describe);
+  SetChildText(node(), "laProgress", std::to_string(e.CurProgess) + "/" + std::to_string(e.TotalProgess));
   SetButton(tab);
   if (Node* p = Part("laProgress")) p->SetActive(!TaskData::IsMealTask(e.id));
   if (e.FirstAward && e.FirstAward->num != 0)
@@ -612,7 +608,7 @@ void TaskAchievementItem::SetButton(TaskAchievementView::TabType tab) {
   const Ref<TaskAchievementItem> self(this);
   if (data->state == 1) {
     ChapterHelper::ChangeButtonSprite(*b, kClaimSprite);
-    SetLabel(*go, "lbBtnName", "领取");
+    SetChildText(*go, "lbBtnName", "领取");
     const int32_t id = data->id;
     b->parameter = id;
     b->OnClick({this, [self, id, tab] {
@@ -629,7 +625,7 @@ void TaskAchievementItem::SetButton(TaskAchievementView::TabType tab) {
     return;
   }
   ChapterHelper::ChangeButtonSprite(*b, kGoSprite);
-  SetLabel(*go, "lbBtnName", data->JumpModule == TaskAchievementView::kInvite ? "分享" : "前往");
+  SetChildText(*go, "lbBtnName", data->JumpModule == TaskAchievementView::kInvite ? "分享" : "前往");
   const std::string key = data->JumpModule;
   b->parameter = key;
   b->OnClick({this, [self, key] {
@@ -671,7 +667,7 @@ void TaskAchievemrntActiveItem::InitActiveItem(TaskAchievementView::TabType type
   Node* got = Part("goGetted");
   if (got) got->SetActive(false);
   if (get) get->SetActive(false);
-  SetLabel(node(), "lbTitle", std::to_string(active.point) + str);
+  SetChildText(node(), "lbTitle", std::to_string(active.point) + str);
   SetAwardListIcon(active.awardList);
   const bool task = type == TaskAchievementView::TabType::Task;
   if (Node* title = Part("lbTitle")) {
@@ -682,7 +678,7 @@ void TaskAchievemrntActiveItem::InitActiveItem(TaskAchievementView::TabType type
   if (Node* star = Part("taskStar")) star->SetActive(task);
   if (curPoint >= active.point && !active.isGet && get) {
     get->SetActive(true);
-    SetLabel(node(), "lbTitle", "[68433a]" + std::to_string(active.point) + str);
+    SetChildText(node(), "lbTitle", "[68433a]" + std::to_string(active.point) + str);
     if (Button* b = get->GetComponent<Button>()) {
       b->onClick.Clear();
       b->parameter = active.id;
