@@ -22,9 +22,7 @@ void RefreshHallRedPoints() {
 
 // The awards bought with money, other than a single hero card (which the reveal shows), in the reward pop-up.
 void ShowBoughtAwards(std::vector<Ptr<Award>> awards) {
-  std::vector<AwardItem> items;
-  for (const auto& a : awards)
-    if (a) items.push_back({a->type, a->itemId, a->num});
+  std::vector<AwardItem> items = ToAwardItems(awards);
   if (!items.empty()) MessageItemController::Get().Show(items);
 }
 

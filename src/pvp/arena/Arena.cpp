@@ -381,18 +381,7 @@ void ArenaView::LoadModel(const Ptr<ArenaTopInfo>& ati, Node* pos) {
 }
 
 Routine ArenaView::LoadOne(Ref<ArenaView> self, Ptr<ArenaTopInfo> ati, Ref<Node> pos) {
-  return PodiumModel::Load({[self] { return bool(self); },
-                            [self](const AssetHandle& h) {
-                              if (self)
-                                self->remoteHandles.push_back(h);
-                              else
-                                h.Release();
-                            },
-                            [self] {
-                              if (self) ++self->modelsShown;
-                            },
-                            "arena"},
-                           std::move(ati), std::move(pos));
+  return PodiumModel::Load(PodiumModel::On(self, "arena"), std::move(ati), std::move(pos));
 }
 
 void ArenaView::OnClickBatch() {

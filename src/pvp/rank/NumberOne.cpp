@@ -52,13 +52,6 @@ float NarrowFieldOfView(float width, float height) {
 
 namespace {
 
-std::vector<AwardItem> LikeAwards(const std::vector<Ptr<Award>>& list) {
-  std::vector<AwardItem> out;
-  for (const Ptr<Award>& a : list)
-    if (a) out.push_back({a->type, a->itemId, a->num});
-  return out;
-}
-
 bool LikedToday() {
   Ptr<DailyInfo> daily = UserInstance::instance().GetDailyInfo();
   return daily && daily->hasSupport != 0;
@@ -172,7 +165,7 @@ void NumerOneView::ClickTips() { MessageController::Get().Show(NumberOneRules::k
 
 void NumerOneView::CallBackSupport(std::vector<Ptr<Award>> awards, int32_t times) {
   panel->SetActive(false);
-  MessageItemController::Get().Show(LikeAwards(awards));
+  MessageItemController::Get().Show(ToAwardItems(awards));
   NumLabel->SetText(std::to_string(times));
   GlobalManager::eventController().PushShowHenshinModelEvent.Add(this, &NumerOneView::ShowClickLikeTween);
   liked_ = true;

@@ -288,18 +288,7 @@ void SuperPvpView::LoadModel(const Ptr<ArenaTopInfo>& ati, Node* pos) {
 }
 
 Routine SuperPvpView::SetModel(Ref<SuperPvpView> self, Ptr<ArenaTopInfo> ati, Ref<Node> pos) {
-  return PodiumModel::Load({[self] { return bool(self); },
-                            [self](const AssetHandle& h) {
-                              if (self)
-                                self->remoteHandles.push_back(h);
-                              else
-                                h.Release();
-                            },
-                            [self] {
-                              if (self) ++self->modelsShown;
-                            },
-                            "super pvp"},
-                           std::move(ati), std::move(pos));
+  return PodiumModel::Load(PodiumModel::On(self, "super pvp"), std::move(ati), std::move(pos));
 }
 
 void SuperPvpView::RestoreModelLayers() {
