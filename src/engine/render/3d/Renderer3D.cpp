@@ -1128,9 +1128,7 @@ struct Renderer3D::Gl {
     for (size_t i = 0; i < n; ++i) {
       const Vec3& a = screen[i];
       if (a.z == 0 || !std::isfinite(a.x + a.y)) return false;
-      const float limit = 1e6f;  // far outside any target, and still an int
-      const int x = int(std::floor(std::clamp(a.x, -limit, limit))),
-                y = int(std::floor(std::clamp(a.y, -limit, limit)));
+      const int x = Floor(a.x), y = Floor(a.y);
       corners[i] = {x - kMargin, x + 1 + kMargin, y - kMargin, y + 1 + kMargin};
     }
     for (size_t t = 0; t + 3 <= p.indices.size(); t += 3) {
@@ -1161,6 +1159,13 @@ struct Renderer3D::Gl {
         out.push_back(r);
     }
     return true;
+  }
+  // The whole number at or below `v`, within what any target's pixels need (a library call spared for each vertex).
+  static int Floor(float v) {
+    constexpr float kLimit = 1e6f;  // far outside any target, and still an int
+    v = std::clamp(v, -kLimit, kLimit);
+    const int i = static_cast<int>(v);
+    return float(i) > v ? i - 1 : i;
   }
   std::vector<int> bandFrom, bandTo;
   struct Corner {
@@ -1407,9 +1412,9 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       glBindVertexArray(vao);
       // A figure that reaches under what hides its view sends only its triangles that may show.
       int drawn = g->indexCount;
-      const bool culled = skinned && masking && std::any_of(cores.begin(), cores.end(), meets) &&
-                          gl.SeenTriangles(*g, d.model->meshes[d.mesh].primitives[d.primitive], v.viewProjection,
-                                           viewport, box, cores, gl.seen);
+      const bool projected = skinned && masking && std::any_of(cores.begin(), cores.end(), meets);
+      const bool culled = projected && gl.SeenTriangles(*g, d.model->meshes[d.mesh].primitives[d.primitive],
+                                                        v.viewProjection, viewport, box, cores, gl.seen);
       if (culled) {
         if (!gl.seenIbo) glGenBuffers(1, &gl.seenIbo);
         drawn = static_cast<int>(gl.seen.size());
@@ -1431,8 +1436,8 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
         // lies behind, smoothed as it was drawn.
         const size_t before = covers.size();
         if (!(skinned && gl.outlines &&
-              gl.Outline(*g, d.model->meshes[d.mesh].primitives[d.primitive], v.viewProjection, viewport, cover, culled,
-                         covers))) {
+              gl.Outline(*g, d.model->meshes[d.mesh].primitives[d.primitive], v.viewProjection, viewport, cover,
+                         projected, covers))) {
           covers.resize(before);
           covers.push_back(cover);
         }
