@@ -38,10 +38,6 @@ constexpr int64_t kMsPerSecond = 1000;
 
 RedPoint& AdFlags() { return UserInstance::instance().redPoint; }
 
-void ShowPart(Node& root, const char* name, bool on) {
-  if (Node* n = root.FindDeep(name)) n->SetActive(on);
-}
-
 int64_t AdWaitSeconds(int64_t next) {
   const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
   (void)extra;
@@ -70,9 +66,9 @@ void ADView::InitView() {
   DailyItem->SetActive(false);
   RankItem->SetActive(false);
   const RedPoint& r = AdFlags();
-  ShowPart(lotteryBtn->node(), "RedPoint", r.hasAdLottery == 1);
-  ShowPart(packageBtn->node(), "RedPoint", r.hasDailyGift == 1);
-  ShowPart(signInBtn->node(), "RedPoint", r.hasAdSign == 1);
+  ShowChild(lotteryBtn->node(), "RedPoint", r.hasAdLottery == 1);
+  ShowChild(packageBtn->node(), "RedPoint", r.hasDailyGift == 1);
+  ShowChild(signInBtn->node(), "RedPoint", r.hasAdSign == 1);
   for (int i = 0; i < 3; ++i) {
     Toggle* t = Tab(i);
     t->onChange.Clear();
@@ -130,7 +126,7 @@ void ADView::ShowSignInPanel(Ptr<AdSignInConfig> signinConfig, bool isToday, int
     if (!item) continue;
     item->InitSignInItem(days[d], int(d), count);
     const bool claim = int(d) == count && !today;
-    ShowPart(*row, "arrowSprite", claim);
+    ShowChild(*row, "arrowSprite", claim);
     if (claim) {
       if (Button* b = row->GetComponent<Button>()) b->onPress.Clear();
       item->SetSignInItem(int(d), [this](int i) { OnClickSignInItem(i); });
@@ -160,7 +156,7 @@ void ADView::CallBackSingIn(Ptr<Award> award) {
   if (!award) return;
   MessageItemController::Get().Show({AwardItem{award->type, award->itemId, award->num}});
   AdFlags().hasAdSign = 0;
-  ShowPart(signInBtn->node(), "RedPoint", false);
+  ShowChild(signInBtn->node(), "RedPoint", false);
   ReqSignIn().QueryAdSignIn({this, &ADView::ShowSignInPanel});
 }
 
@@ -221,9 +217,9 @@ void ADDailyItem::Init(
     if (auto* p = icon->GetComponent<PropItem>()) p->InitTexture(a);
     ActivityItem::TipsOnHold(*icon, ChapterHelper::AwardToImg(a, false) + "," + std::to_string(kTipsKind));
   }
-  ShowPart(node(), "playBtn", awardPack->status == kWatch);
-  ShowPart(node(), "getBtn", awardPack->status == kClaim);
-  ShowPart(node(), "getted", awardPack->status == kClaimed);
+  ShowChild(node(), "playBtn", awardPack->status == kWatch);
+  ShowChild(node(), "getBtn", awardPack->status == kClaim);
+  ShowChild(node(), "getted", awardPack->status == kClaimed);
   if (Node* play = node().FindDeep("playBtn"))
     if (auto* b = play->GetComponent<Button>()) {
       b->onClick.Clear();
@@ -270,8 +266,8 @@ void ADRankItem::Init(const AdRank& adRank) {
     s->name = "-" + std::to_string(a.type);
     if (auto* p = s->GetComponent<PropItem>()) p->InitTexture(a);
     // At this size the icon's own name would read too small; the count beside it says enough.
-    ShowPart(*s, "itemName", false);
-    ShowPart(*s, "num", false);
+    ShowChild(*s, "itemName", false);
+    ShowChild(*s, "num", false);
   }
 }
 

@@ -46,12 +46,6 @@ std::string ReplaceTag(std::string title, int32_t level) {
   return title;
 }
 
-std::string ReplaceAll(std::string s, const std::string& from, const std::string& to) {
-  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-    s.replace(at, from.size(), to);
-  return s;
-}
-
 std::vector<Ptr<Award>> Parse(const std::string& text) {
   return GoodsAttribute::stringToAwardList(text).value_or(std::vector<Ptr<Award>>{});
 }
@@ -387,7 +381,7 @@ void ExchangeActivity::DoInit(const std::vector<Ptr<ActivityControl>>&, Ptr<Full
             dropGrid->SetLocalScale(dropGrid->localScale() * 1.6f);
           }
         }
-        l->SetText(ReplaceAll(a->description, "[956A44]", "[FFFFFF]"));
+        l->SetText(Text::Replace(a->description, "[956A44]", "[FFFFFF]"));
       }
   }
   if (!info) return;

@@ -35,12 +35,6 @@ void MentorText(Node* root, const char* name, const std::string& text) {
     if (Label* l = n->GetComponent<Label>()) l->SetText(text);
 }
 
-std::string ReplaceEvery(std::string s, const std::string& from, const std::string& to) {
-  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-    s.replace(at, from.size(), to);
-  return s;
-}
-
 bool AdvertsOn() {
   const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
   return extra && extra->isOpenAd;
@@ -131,7 +125,7 @@ void ActivityCenterView::UpdateInvitationPanel() {
   }
   if (Node* l = input->Find("Label"))
     if (Label* label = l->GetComponent<Label>())
-      label->SetText(ReplaceEvery(label->text(), "Level", std::to_string(playerMentorInfo->bindLevel)));
+      label->SetText(Text::Replace(label->text(), "Level", std::to_string(playerMentorInfo->bindLevel)));
 }
 
 void ActivityCenterView::ClearInvitationTabWhenAllClear() {
@@ -306,7 +300,7 @@ void ActivityCenterView::OnClickShowRules() {
   SetBtnClose(*panel);
   if (Node* l = panel->FindDeep("RulesLabel"))
     if (Label* label = l->GetComponent<Label>())
-      label->SetText(ReplaceEvery(label->text(), "[code]", "[ff0000]" + playerMentorInfo->code + "[-]"));
+      label->SetText(Text::Replace(label->text(), "[code]", "[ff0000]" + playerMentorInfo->code + "[-]"));
   panel->SetActive(true);
 }
 

@@ -39,10 +39,6 @@ std::vector<Ptr<Award>> AwardsOf(const MallRmbConfig& m) {
   return GoodsAttribute::stringToAwardList(m.award).value_or(std::vector<Ptr<Award>>{});
 }
 
-void ShowPart(Node& root, const char* name, bool on) {
-  if (Node* n = root.FindDeep(name)) n->SetActive(on);
-}
-
 int64_t SecondsUntil(int64_t endMs) {
   const int64_t now = UserInstance::instance().GetServerTime();
   return std::max<int64_t>(0, (endMs - now) / 1000);
@@ -297,15 +293,15 @@ void LimitPackageItem::init(Ptr<MallRmbConfig> config, const std::vector<Ptr<Gam
       b->OnClick({this, &LimitPackageItem::onClickBuyPackage});
     }
   const bool soldOut = gameITN && gameITN->times >= m.times;
-  ShowPart(node(), "bought", soldOut);
+  ShowChild(node(), "bought", soldOut);
   if (soldOut) {
-    ShowPart(node(), "countDown", false);
-    ShowPart(node(), "buyButton", false);
+    ShowChild(node(), "countDown", false);
+    ShowChild(node(), "buyButton", false);
     return;
   }
-  ShowPart(node(), "buyButton", true);
+  ShowChild(node(), "buyButton", true);
   countDownTime = PackageRules::CountDownOf(m, ActivityMgr::instance().countDownTimes);
-  ShowPart(node(), "countDown", bool(countDownTime));
+  ShowChild(node(), "countDown", bool(countDownTime));
   if (countDownTime) StartRoutine(CountDown(Text::ParseInt64(countDownTime->endTime).value_or(0)));
 }
 
@@ -422,8 +418,8 @@ void DirectChargePackageItem::initDirectChargePackage(Ptr<MallRmbConfig> config)
   SetChildText(node(), "price", "￥" + std::to_string(m.price));
   SetChildText(node(), "remain", "剩余：" + std::to_string(std::max(0, m.times - bought)) + "次");
   const bool soldOut = bought >= m.times;
-  ShowPart(node(), "bought", soldOut);
-  ShowPart(node(), "buyButton", !soldOut);
+  ShowChild(node(), "bought", soldOut);
+  ShowChild(node(), "buyButton", !soldOut);
   if (soldOut) return;
   if (Node* buy = Part("buyButton"))
     if (Button* b = buy->GetComponent<Button>()) {

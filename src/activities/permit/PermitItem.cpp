@@ -7,6 +7,7 @@
 #include "core/UserData.h"
 #include "core/UserInstance.h"
 #include "engine/base/Log.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/ScrollView.h"
 #include "heroes/profile/ArmyInformation.h"
 #include "heroes/rules/RoleLinks.h"
@@ -35,10 +36,6 @@ constexpr const char* kCostGap = "   ";
 int32_t PassPlayerLevel() {
   const Ptr<UserData> user = UserInstance::UserData();
   return user ? user->level : 0;
-}
-
-void ShowChild(Node& root, const char* name, bool on) {
-  if (Node* n = root.FindDeep(name)) n->SetActive(on);
 }
 
 Label* LabelOf(Node& root, const char* name) {

@@ -13,6 +13,7 @@
 #include "core/UserData.h"
 #include "core/UserInstance.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -32,14 +33,8 @@
 
 namespace {
 
-template <class T>
-T* FindIn(const Node& root, const std::string& name) {
-  Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<T>() : nullptr;
-}
-
 void Text(const Node& root, const std::string& name, const std::string& text) {
-  if (auto* l = FindIn<Label>(root, name)) l->SetText(text);
+  if (auto* l = ChildWidget<Label>(root, name)) l->SetText(text);
 }
 
 void Activate(const Node& root, const std::string& name, bool on) {
@@ -135,7 +130,7 @@ void EquipmentPanel::Bind() {
   if (bound_) return;
   bound_ = true;
   auto on = [this](const char* name, void (EquipmentPanel::*m)()) {
-    if (auto* b = FindIn<Button>(node(), name)) b->OnClick({this, m});
+    if (auto* b = ChildWidget<Button>(node(), name)) b->OnClick({this, m});
   };
   on("btnUpLevel", &EquipmentPanel::OnClickUpLevel);
   on("btnUpLevelAll", &EquipmentPanel::OnClickUpLevelAll);
@@ -146,7 +141,7 @@ void EquipmentPanel::Bind() {
   on("btnConfirm", &EquipmentPanel::OnClickConfirm);
   on("btnCancel", &EquipmentPanel::OnClickCancel);
   // The close button closes through the property tab and the detail screen, which forget the open slot.
-  if (auto* b = FindIn<Button>(node(), "btnClose"))
+  if (auto* b = ChildWidget<Button>(node(), "btnClose"))
     b->OnClick({this, [this] {
                   RoleShowView* host = RoleShowView::Instance();
                   if (host && host->equmentShowIndex == equipType)
@@ -206,8 +201,8 @@ void EquipmentPanel::Init(int type, const Ptr<PlayerRole>& role) {
   const auto attrs = EquipmentRules::SlotAttrs(type, *curEquip);
   for (size_t i = 0; i < attrs.size(); ++i) {
     const std::string n = std::to_string(i + 1);
-    if (auto* s = FindIn<Sprite>(node(), "curAttrIcon" + n)) s->SetSprite(attrs[i].icon);
-    if (auto* s = FindIn<Sprite>(node(), "nextAttrIcon" + n)) s->SetSprite(attrs[i].icon);
+    if (auto* s = ChildWidget<Sprite>(node(), "curAttrIcon" + n)) s->SetSprite(attrs[i].icon);
+    if (auto* s = ChildWidget<Sprite>(node(), "nextAttrIcon" + n)) s->SetSprite(attrs[i].icon);
   }
   Refresh();
 }
@@ -225,8 +220,8 @@ void EquipmentPanel::Refresh() {
   }
   Text(node(), "costLabel", std::to_string(curEquip->gold));
   const std::string frame = Two(RoleShowRules::EquipFrame(curEquip->level));
-  if (auto* s = FindIn<Sprite>(node(), "equipFrame")) s->SetSprite("headframe_" + frame);
-  if (auto* s = FindIn<Sprite>(node(), "equipBg")) s->SetSprite("headframe_bg_" + frame);
+  if (auto* s = ChildWidget<Sprite>(node(), "equipFrame")) s->SetSprite("headframe_" + frame);
+  if (auto* s = ChildWidget<Sprite>(node(), "equipBg")) s->SetSprite("headframe_bg_" + frame);
   RefreshMaterials();
 }
 
@@ -248,7 +243,7 @@ void EquipmentPanel::RefreshMaterials() {
     if (!cell) continue;
     if (Node* icon = cell->FindDeep("icon"))
       icon->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetTextureByItemId(need->itemId));
-    if (auto* l = FindIn<Label>(*cell, "count")) {
+    if (auto* l = ChildWidget<Label>(*cell, "count")) {
       l->SetText(std::to_string(have) + "/" + std::to_string(need->num));
       l->SetColor(enough ? RoleNameRebirthColor::Bytes(255, 255, 255) : RoleNameRebirthColor::Bytes(255, 0, 0));
     }

@@ -10,6 +10,7 @@
 #include "core/UserInstance.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -28,18 +29,8 @@
 
 namespace {
 
-template <class T>
-T* Find(const Node& root, const char* name) {
-  Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<T>() : nullptr;
-}
-
 void SetLabel(const Node& root, const char* name, const std::string& text) {
-  if (auto* l = Find<Label>(root, name)) l->SetText(text);
-}
-
-void SetActiveNamed(const Node& root, const char* name, bool on) {
-  if (Node* n = root.FindDeep(name)) n->SetActive(on);
+  if (auto* l = ChildWidget<Label>(root, name)) l->SetText(text);
 }
 
 constexpr const char* kAttrLabels[] = {"attack", "defence", "speed", "maxhp", "hit", "hitRes", "crit", "critRes"};
@@ -126,11 +117,11 @@ void ExperiencebottlePanel::OnDestroy() {
 }
 
 void ExperiencebottlePanel::OnEnable() {
-  SetActiveNamed(node(), "LevelUpEffPanel", false);
+  ShowChild(node(), "LevelUpEffPanel", false);
   for (int i = 0; i < GrowthRules::kBottleKinds; ++i)
     if (Node* slot = Slot(i)) {
-      SetActiveNamed(*slot, "LevelUpEff", false);
-      SetActiveNamed(*slot, "LevelUpEff1", false);
+      ShowChild(*slot, "LevelUpEff", false);
+      ShowChild(*slot, "LevelUpEff1", false);
     }
 }
 
@@ -143,11 +134,11 @@ void ExperiencebottlePanel::Init(RoleModelShow* model, int32_t role) {
         icon->GetOrAddComponent<RemoteTexture>().mainTextureLater(
             GameTool::GetTextureByItemId(GrowthRules::kBottleItems[size_t(i)]));
   Fill();
-  if (auto* b = Find<Button>(node(), "btnLevelUp")) {
+  if (auto* b = ChildWidget<Button>(node(), "btnLevelUp")) {
     b->onClick.Clear();
     b->OnClick({this, &ExperiencebottlePanel::OnClickLevelUp});
   }
-  if (auto* b = Find<Button>(node(), "btnLevelUpFive")) {
+  if (auto* b = ChildWidget<Button>(node(), "btnLevelUpFive")) {
     b->onClick.Clear();
     b->OnClick({this, &ExperiencebottlePanel::OnClickLevelUpFive});
   }
@@ -167,7 +158,7 @@ void ExperiencebottlePanel::Fill() {
     }
     if (count < 1) {
       SetLabel(*slot, "bottleNum", "");
-      SetActiveNamed(*slot, "bottleMask", true);
+      ShowChild(*slot, "bottleMask", true);
       if (tap)
         tap->OnClick({this, [itemId] {
                         if (GrowthSeams::showWhereToGet)
@@ -177,7 +168,7 @@ void ExperiencebottlePanel::Fill() {
                       }});
     } else {
       SetLabel(*slot, "bottleNum", std::to_string(count));
-      SetActiveNamed(*slot, "bottleMask", false);
+      ShowChild(*slot, "bottleMask", false);
       if (tap)
         tap->OnClick({this, [itemId] {
                         if (GlobalManager::openers.showTips)
@@ -209,13 +200,13 @@ Routine ExperiencebottlePanel::LevelUpSequence(Ref<ExperiencebottlePanel> self, 
   for (int i = 0; i < GrowthRules::kBottleKinds; ++i)
     if (self->NumList[size_t(i)] > 0)
       if (Node* slot = self->Slot(i)) {
-        SetActiveNamed(*slot, "LevelUpEff", false);
-        SetActiveNamed(*slot, "LevelUpEff1", false);
+        ShowChild(*slot, "LevelUpEff", false);
+        ShowChild(*slot, "LevelUpEff1", false);
       }
   if (self->roleModel) self->roleModel->PlayerSkillEffect();
   co_await Seconds(kPanelWait);
   if (!self) co_return;
-  SetActiveNamed(self->node(), "LevelUpEffPanel", false);
+  ShowChild(self->node(), "LevelUpEffPanel", false);
   if (GrowthSeams::InGuide()) co_return;
   // The pop-up stands beside the bottles, under the tab.
   Node* tab = self->node().parent();
@@ -240,13 +231,13 @@ void PlayerProperty::Bind() {
     equipPnaelView = &n->GetOrAddComponent<EquipmentPanel>();
     equipPnaelView->propertyPanel = this;
   }
-  if (auto* b = Find<Button>(node(), "btnUp")) b->OnClick({this, &PlayerProperty::OnClickLevelUp});
-  if (auto* b = Find<Button>(node(), "GotoBtn")) b->OnClick({this, &PlayerProperty::GoToCombine});
-  if (auto* b = Find<Button>(node(), "baseInfoSp")) b->OnClick({this, [this] { OnClickInfo(false); }});
-  if (auto* b = Find<Button>(node(), "attrInfoSp")) b->OnClick({this, [this] { OnClickInfo(true); }});
-  if (auto* b = Find<Button>(node(), "baseInfoMask")) b->OnClick({this, [this] { OnClickInfoMask(false); }});
-  if (auto* b = Find<Button>(node(), "attrInfoMask")) b->OnClick({this, [this] { OnClickInfoMask(true); }});
-  if (auto* b = Find<Button>(node(), "levelUpClose"))
+  if (auto* b = ChildWidget<Button>(node(), "btnUp")) b->OnClick({this, &PlayerProperty::OnClickLevelUp});
+  if (auto* b = ChildWidget<Button>(node(), "GotoBtn")) b->OnClick({this, &PlayerProperty::GoToCombine});
+  if (auto* b = ChildWidget<Button>(node(), "baseInfoSp")) b->OnClick({this, [this] { OnClickInfo(false); }});
+  if (auto* b = ChildWidget<Button>(node(), "attrInfoSp")) b->OnClick({this, [this] { OnClickInfo(true); }});
+  if (auto* b = ChildWidget<Button>(node(), "baseInfoMask")) b->OnClick({this, [this] { OnClickInfoMask(false); }});
+  if (auto* b = ChildWidget<Button>(node(), "attrInfoMask")) b->OnClick({this, [this] { OnClickInfoMask(true); }});
+  if (auto* b = ChildWidget<Button>(node(), "levelUpClose"))
     b->OnClick({this, [this] {
                   if (Node* n = node().FindDeep("RoleLevelUpPanel"))
                     if (auto* p = n->GetComponent<RoleLevelUpPanel>()) p->OnClickClose();
@@ -282,15 +273,15 @@ void PlayerProperty::Init(const Ptr<RoleConfig>& pr, bool isHave, bool) {
     SetEquipmentInfoShow(openSlot_);
   } else {
     if (openSlot_ > 0) CloseEquipmentInfo();
-    SetActiveNamed(node(), "headerObj", true);
+    ShowChild(node(), "headerObj", true);
     if (host && host->isShowExperience && ishave && bottles_ && pr) {
       bottles_->Init(roleModel, pr->id);
       bottles_->node().SetActive(true);
-      SetActiveNamed(node(), "equipmentObj", false);
-      SetActiveNamed(node(), "attributeObj", false);
+      ShowChild(node(), "equipmentObj", false);
+      ShowChild(node(), "attributeObj", false);
     } else if (bottles_) {
       bottles_->node().SetActive(false);
-      SetActiveNamed(node(), "attributeObj", true);
+      ShowChild(node(), "attributeObj", true);
     }
   }
 }
@@ -309,7 +300,7 @@ void PlayerProperty::UpdatePlayerProperty() {
     const PlayerRole& r = *playerRole;
     SetLabel(node(), "fightingLabel", std::to_string(r.attr ? r.attr->fighting : 0));
     SetLabel(node(), "expLabel", std::to_string(r.exp) + "/" + std::to_string(r.levelMaxExp));
-    if (auto* bar = Find<ProgressBar>(node(), "expBar"))
+    if (auto* bar = ChildWidget<ProgressBar>(node(), "expBar"))
       bar->SetValue(r.levelMaxExp > 0 ? static_cast<float>(r.exp) / static_cast<float>(r.levelMaxExp) : 0.0f);
     SetLabel(node(), "levelLabel", std::to_string(r.level) + "级");
     SetRedPoints(false);
@@ -321,16 +312,16 @@ void PlayerProperty::UpdatePlayerProperty() {
     SetLabel(node(), "fightingLabel", "0");
     SetLabel(node(), "expLabel", "0");
     SetLabel(node(), "levelLabel", "未获得");
-    if (auto* bar = Find<ProgressBar>(node(), "expBar")) bar->SetValue(0);
+    if (auto* bar = ChildWidget<ProgressBar>(node(), "expBar")) bar->SetValue(0);
     SetRedPoints(false);
   }
-  SetActiveNamed(node(), "expObj", playerRole != nullptr);
-  SetActiveNamed(node(), "GotoBtn", playerRole == nullptr);
-  SetActiveNamed(node(), "btnUp", playerRole != nullptr);
-  if (auto* s = Find<Sprite>(node(), "starSprite")) s->SetSprite("star_" + std::to_string(conf.starId));
+  ShowChild(node(), "expObj", playerRole != nullptr);
+  ShowChild(node(), "GotoBtn", playerRole == nullptr);
+  ShowChild(node(), "btnUp", playerRole != nullptr);
+  if (auto* s = ChildWidget<Sprite>(node(), "starSprite")) s->SetSprite("star_" + std::to_string(conf.starId));
   SetLabel(node(), "starLabel", conf.star);
   SetLabel(node(), "classLabel", GrowthRules::GetClassStrByClassId(conf.roleClass));
-  if (auto* s = Find<Sprite>(node(), "classSprite")) s->SetSprite("class_" + std::to_string(conf.roleClass));
+  if (auto* s = ChildWidget<Sprite>(node(), "classSprite")) s->SetSprite("class_" + std::to_string(conf.roleClass));
   const PlayerRoleAttr* attr = playerRole && playerRole->attr ? playerRole->attr.get() : conf.attr.get();
   const std::vector<int64_t> values = attr ? AttrValues(*attr) : std::vector<int64_t>(8, 0);
   for (size_t i = 0; i < std::size(kAttrLabels); ++i)
@@ -345,39 +336,39 @@ void PlayerProperty::DoRefresh(const std::vector<Ptr<PlayerRole>>&) {
 void PlayerProperty::SetEquipmentInfoShow(int slot) {
   Bind();
   openSlot_ = slot;
-  SetActiveNamed(node(), "equipmentObj", true);
-  SetActiveNamed(node(), "headerObj", false);
-  SetActiveNamed(node(), "attributeObj", false);
+  ShowChild(node(), "equipmentObj", true);
+  ShowChild(node(), "headerObj", false);
+  ShowChild(node(), "attributeObj", false);
   // The equipment panel takes the bottles' place: the bottle panel is closed, and the level button says so.
   if (bottles_) bottles_->node().SetActive(false);
   if (RoleShowView* host = Host()) host->isShowExperience = false;
-  if (auto* caption = Find<Label>(node(), "btnUpLevelText")) caption->SetText("升级");
+  if (auto* caption = ChildWidget<Label>(node(), "btnUpLevelText")) caption->SetText("升级");
   if (equipPnaelView && playConfig) equipPnaelView->Init(slot, UserInstance::instance().MyRole(playConfig->id));
 }
 
 void PlayerProperty::CloseEquipmentInfo() {
   openSlot_ = 0;
   if (equipPnaelView) equipPnaelView->OnClickClose();
-  SetActiveNamed(node(), "equipmentObj", false);
-  SetActiveNamed(node(), "headerObj", true);
+  ShowChild(node(), "equipmentObj", false);
+  ShowChild(node(), "headerObj", true);
   const bool bottlesShown = bottles_ && bottles_->node().activeSelf();
-  if (!bottlesShown) SetActiveNamed(node(), "attributeObj", true);
+  if (!bottlesShown) ShowChild(node(), "attributeObj", true);
 }
 
 void PlayerProperty::OnClickLevelUp() {
   Bind();
   RoleShowView* host = Host();
   if (!host || !bottles_) return;
-  auto* caption = Find<Label>(node(), "btnUpLevelText");
+  auto* caption = ChildWidget<Label>(node(), "btnUpLevelText");
   if (host->isShowExperience) {
     bottles_->node().SetActive(false);
     host->isShowExperience = false;
     if (caption) caption->SetText("升级");
-    if (openSlot_ == 0) SetActiveNamed(node(), "attributeObj", true);
+    if (openSlot_ == 0) ShowChild(node(), "attributeObj", true);
   } else {
     if (playConfig) bottles_->Init(roleModel, playConfig->id);
     bottles_->node().SetActive(true);
-    SetActiveNamed(node(), "attributeObj", false);
+    ShowChild(node(), "attributeObj", false);
     host->isShowExperience = true;
     if (caption) caption->SetText("收起");
   }
@@ -388,10 +379,10 @@ void PlayerProperty::DoRefreshExperience(const Ptr<RoleConfig>& roleConfig) {
 }
 
 void PlayerProperty::CloseExperience() {
-  SetActiveNamed(node(), "equipmentObj", false);
-  SetActiveNamed(node(), "headerObj", true);
+  ShowChild(node(), "equipmentObj", false);
+  ShowChild(node(), "headerObj", true);
   if (bottles_) bottles_->node().SetActive(false);
-  SetActiveNamed(node(), "attributeObj", true);
+  ShowChild(node(), "attributeObj", true);
 }
 
 void PlayerProperty::OnClickInfo(bool attributes) {

@@ -12,6 +12,7 @@
 #include "engine/base/Text.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -31,18 +32,8 @@
 
 namespace {
 
-template <class T>
-T* Under(const Node& root, const char* name) {
-  Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<T>() : nullptr;
-}
-
 void Say(const Node& root, const char* name, const std::string& text) {
-  if (auto* l = Under<Label>(root, name)) l->SetText(text);
-}
-
-void Show(const Node& root, const char* name, bool on) {
-  if (Node* n = root.FindDeep(name)) n->SetActive(on);
+  if (auto* l = ChildWidget<Label>(root, name)) l->SetText(text);
 }
 
 Ptr<SkillConst> FindSkill(int32_t id) {
@@ -152,12 +143,13 @@ void ShowGoldShort(Component* host) {
 void SkillItem::Bind() {
   if (bound_) return;
   bound_ = true;
-  if (auto* icon = Under<Button>(node(), "spIcon")) icon->onPress.Add({this, &SkillItem::OnPress});
-  if (auto* plus = Under<Button>(node(), "btnUpGrade")) plus->onPress.Add({this, &SkillItem::AddButtonPressEvent});
+  if (auto* icon = ChildWidget<Button>(node(), "spIcon")) icon->onPress.Add({this, &SkillItem::OnPress});
+  if (auto* plus = ChildWidget<Button>(node(), "btnUpGrade"))
+    plus->onPress.Add({this, &SkillItem::AddButtonPressEvent});
 }
 
 void SkillItem::OnDestroy() {
-  if (auto* icon = Under<Button>(node(), "spIcon")) icon->onPress.Remove({this, &SkillItem::OnPress});
+  if (auto* icon = ChildWidget<Button>(node(), "spIcon")) icon->onPress.Remove({this, &SkillItem::OnPress});
 }
 
 void SkillItem::Init(const PlayerRole& pr, const SkillInfo& si, bool ishave, int index) {
@@ -186,7 +178,7 @@ void SkillItem::Init(const PlayerRole& pr, const SkillInfo& si, bool ishave, int
   Bind();
   Say(node(), "lbName", skillName);
   UpdateItemView();
-  if (auto* s = Under<Sprite>(node(), "sprite_upGrade")) s->SetSprite("plus sign2");
+  if (auto* s = ChildWidget<Sprite>(node(), "sprite_upGrade")) s->SetSprite("plus sign2");
   UpdateDesPanel();
   isNewbeiGuider = GrowthSeams::InGuide();
 }
@@ -195,17 +187,17 @@ void SkillItem::UpdateItemView() {
   const bool active = isHave && hasSkill;
   Say(node(), "lbLevel", "Lv " + std::to_string(skillLevel));
   Say(node(), "lbCost", GameTool::DisplayValueResource(skillCost));
-  Show(node(), "lbLevel", active);
-  Show(node(), "lbCost", active);
-  Show(node(), "costIcon", active);
-  Show(node(), "btnUpGrade", active);
-  Show(node(), "goLock", !active);
+  ShowChild(node(), "lbLevel", active);
+  ShowChild(node(), "lbCost", active);
+  ShowChild(node(), "costIcon", active);
+  ShowChild(node(), "btnUpGrade", active);
+  ShowChild(node(), "goLock", !active);
   if (Node* icon = node().FindDeep("iconPic")) {
     if (skillConst)
       icon->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetSkillIconByItemId(skillConst->id));
     if (auto* pic = icon->GetComponent<Picture>()) pic->SetGrey(skillLevel == 0 || !active);
   }
-  if (auto* frame = Under<Sprite>(node(), "skillframe")) frame->SetSprite(active ? "Skill box" : "Skill box2");
+  if (auto* frame = ChildWidget<Sprite>(node(), "skillframe")) frame->SetSprite(active ? "Skill box" : "Skill box2");
 }
 
 void SkillItem::UpdateDesPanel() {
@@ -229,7 +221,7 @@ void SkillItem::OnPress(bool isTouch) {
 }
 
 void SkillItem::AddButtonPressEvent(bool pressed) {
-  auto* plus = Under<Sprite>(node(), "sprite_upGrade");
+  auto* plus = ChildWidget<Sprite>(node(), "sprite_upGrade");
   if (pressed) {
     if (!isPressing) {
       showLevel = skillLevel;
@@ -301,7 +293,7 @@ void SkillItem::FlushPending() {
   if (addLevel <= 0) return;
   const int32_t levels = std::min(maxLevel, showLevel) - skillLevel;
   addLevel = 0;
-  Show(node(), "fxs", false);
+  ShowChild(node(), "fxs", false);
   reqRoleId = roleId;
   if (levels > 0) Send(levels, true);
 }
@@ -329,12 +321,12 @@ void SkillItem::OnFailed() {
 }
 
 void SkillItem::OnClickUpGrade() {
-  Show(node(), "fxs", false);
+  ShowChild(node(), "fxs", false);
   Send(1, false);
 }
 
 void SkillItem::UpSkillCallBack(Ptr<SkillInfo> skillInfo, int32_t) {
-  Show(node(), "fxs", true);
+  ShowChild(node(), "fxs", true);
   fxTimer_.Stop();
   fxTimer_ = StartRoutine(HideFxLater(Ref<SkillItem>(this)));
   if (!isNewbeiGuider && reqRoleId != roleId) return;
@@ -351,7 +343,7 @@ void SkillItem::UpSkillCallBack(Ptr<SkillInfo> skillInfo, int32_t) {
 
 Routine SkillItem::HideFxLater(Ref<SkillItem> self) {
   co_await Seconds(kFxSeconds);
-  if (self) Show(self->node(), "fxs", false);
+  if (self) ShowChild(self->node(), "fxs", false);
 }
 
 // ---- the tab ---------------------------------------------------------------------------------------------------
@@ -361,7 +353,7 @@ void SkillShow::Bind() {
   bound_ = true;
   for (int i = 0; i < SkillRules::kCells; ++i)
     if (Node* cell = node().FindDeep("skill" + std::to_string(i))) cell->GetOrAddComponent<SkillItem>();
-  if (auto* b = Under<Button>(node(), "allSkillBtn")) b->OnClick({this, &SkillShow::OnClickLevelup});
+  if (auto* b = ChildWidget<Button>(node(), "allSkillBtn")) b->OnClick({this, &SkillShow::OnClickLevelup});
 }
 
 SkillItem* SkillShow::Cell(int index) const {
@@ -373,7 +365,7 @@ void SkillShow::Init(const Ptr<RoleConfig>& rc, bool isHave, bool) {
   Bind();
   playConfig = rc;
   mHave = isHave;
-  Show(node(), "allSkillBtn", mHave);
+  ShowChild(node(), "allSkillBtn", mHave);
   if (!rc) return;
   pr = UserInstance::instance().MyRole(rc->id);
   if (!pr) {
@@ -462,7 +454,7 @@ void SingleSkillInfo::Init(const Ptr<SkillConst>& skill, int32_t lv, int32_t, co
   Node* icon = node().FindDeep("spIcon");
   if (icon) icon->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetSkillIconByItemId(skill->id));
   auto* pic = icon ? icon->GetComponent<Picture>() : nullptr;
-  auto* desc = Under<Label>(node(), "label_desc");
+  auto* desc = ChildWidget<Label>(node(), "label_desc");
   if (index >= 1 && index <= 3 && !SkillRules::CheckHasSkill(pr.rebirth, index)) {
     if (pic) pic->SetGrey(true);
     if (desc) {

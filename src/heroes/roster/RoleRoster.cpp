@@ -9,6 +9,7 @@
 #include "core/ScreenFit.h"
 #include "core/UserInstance.h"
 #include "engine/scene/Clock.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/Events.h"
 #include "heroes/book/HandBook.h"
 #include "heroes/rules/RoleNameRebirthColor.h"
@@ -44,10 +45,6 @@ T* Part(Node& root, const char* name) {
   return n ? n->GetComponent<T>() : nullptr;
 }
 
-void ShowPart(Node& root, const char* name, bool on) {
-  if (Node* n = root.FindDeep(name)) n->SetActive(on);
-}
-
 void SpritePart(Node& root, const char* name, const std::string& sprite) {
   if (Sprite* s = Part<Sprite>(root, name)) s->SetSprite(sprite);
 }
@@ -72,12 +69,12 @@ void RoleItem::LateUpdate() {
   inited = true;
   const RoleConfig& conf = *tr->roleConfig;
   Node& n = node();
-  ShowPart(n, "isInBattle", tr->isInBattle);
+  ShowChild(n, "isInBattle", tr->isInBattle);
   if (Label* level = Part<Label>(n, "roleLevelInfo"))
     level->SetText(std::to_string(isHave ? std::max(tr->level, 1) : 1) + "级");
   if (Label* name = Part<Label>(n, "roleName"))
     RoleNameRebirthColor::SetDarkColor(*name, isHave && tr->role ? tr->role->rebirth : conf.quality, conf.name);
-  ShowPart(n, "clipSp", !isHave);
+  ShowChild(n, "clipSp", !isHave);
   if (HeadIconItem* head = Part<HeadIconItem>(n, "headItem")) {
     head->SetHeadIcon(tr->roleId);
     // The whole cell opens the hero; its head takes no touch of its own.
@@ -91,7 +88,7 @@ void RoleItem::LateUpdate() {
   SpritePart(n, "clipSp", tr->roleType == 1 ? "race_human_mask" : "The elves mask");
   if (isHave)
     if (RoleRedPoint* rp = UserInstance::instance().GetRoleRedPoint(tr->roleId))
-      ShowPart(n, "RedPoint", rp->isShowPoint());
+      ShowChild(n, "RedPoint", rp->isShowPoint());
 }
 
 void RoleItem::OnTouchRole(RoleGotoType gotoType) {

@@ -7,6 +7,7 @@
 #include "core/UserInstance.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "heroes/rules/RoleNameRebirthColor.h"
@@ -16,16 +17,6 @@ namespace {
 
 constexpr float kOutline = 1.5f * 1.5f;
 constexpr int kShiftUpTo = 6;
-
-template <class T>
-T* RingPart(const Node& root, const char* name) {
-  Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<T>() : nullptr;
-}
-
-void RingShow(const Node& root, const char* name, bool on) {
-  if (Node* n = root.FindDeep(name)) n->SetActive(on);
-}
 
 std::string General15(double v) {
   char buf[64];
@@ -65,11 +56,11 @@ int32_t RefreshAttrubute::BindingUserLevel() const {
 }
 
 void RefreshAttrubute::SetBg(const std::string& sprite) {
-  if (auto* bg = RingPart<Sprite>(node(), "bg")) bg->SetSprite(sprite);
+  if (auto* bg = ChildWidget<Sprite>(node(), "bg")) bg->SetSprite(sprite);
 }
 
 std::string RefreshAttrubute::Bg() const {
-  auto* bg = RingPart<Sprite>(node(), "bg");
+  auto* bg = ChildWidget<Sprite>(node(), "bg");
   return bg ? bg->spriteName() : std::string();
 }
 
@@ -82,8 +73,8 @@ void RefreshAttrubute::Init(const Ptr<RingPassiveSkill>& rps, int32_t userLevel)
 
 void RefreshAttrubute::Init(const Ptr<RingPassiveSkill>& rps) {
   if (!started_) Awake();
-  RingShow(node(), "attr", false);
-  RingShow(node(), "hole", false);
+  ShowChild(node(), "attr", false);
+  ShowChild(node(), "hole", false);
   if (!rps) {
     refreshSkill = nullptr;
     rarity = 0;
@@ -92,17 +83,17 @@ void RefreshAttrubute::Init(const Ptr<RingPassiveSkill>& rps) {
   }
   if (RingRules::IsAttribute(rps->effectId)) {
     isLock = false;
-    RingShow(node(), "attr", true);
+    ShowChild(node(), "attr", true);
     SetRefreshRingPS(rps);
     SetBg(kBgAttribute);
   } else {
     refreshSkill = rps;
     rarity = 0;
     isLock = true;
-    RingShow(node(), "hole", true);
+    ShowChild(node(), "hole", true);
     const bool locked = rps->effectId == RingPassiveSkill::SKILL_LOCK;
-    if (auto* ico = RingPart<Sprite>(node(), "holeIco")) ico->SetSprite(locked ? "small_lock" : "small_hole");
-    if (auto* l = RingPart<Label>(node(), "label_enable")) l->SetText(locked ? "未开启" : "已开启");
+    if (auto* ico = ChildWidget<Sprite>(node(), "holeIco")) ico->SetSprite(locked ? "small_lock" : "small_hole");
+    if (auto* l = ChildWidget<Label>(node(), "label_enable")) l->SetText(locked ? "未开启" : "已开启");
     SetBg(locked ? kBgLocked : kBgAttribute);
   }
   defaultName = Bg();
@@ -112,9 +103,9 @@ void RefreshAttrubute::SetRefreshRingPS(const Ptr<RingPassiveSkill>& rps) {
   if (!rps) return;
   if (!started_) Awake();
   rarity = XmlSysConfig::ShowRarityRingConfDataByLvAndType(BindingUserLevel(), rps->effectId, rps->val);
-  if (auto* logo = RingPart<Sprite>(node(), "refreshLogo")) logo->SetSprite(std::to_string(rps->effectId));
-  auto* type = RingPart<Label>(node(), "refreshAttType");
-  auto* num = RingPart<Label>(node(), "refteshAttNum");
+  if (auto* logo = ChildWidget<Sprite>(node(), "refreshLogo")) logo->SetSprite(std::to_string(rps->effectId));
+  auto* type = ChildWidget<Label>(node(), "refreshAttType");
+  auto* num = ChildWidget<Label>(node(), "refteshAttNum");
   const std::string value = RingRules::ValueText(rps->val);
   const Color text = RoleNameRebirthColor::GetRoleRingRarityByQuality(rarity);
   const Color outline = RoleNameRebirthColor::GetRoleRingRarityWrapperByQuality(rarity);
@@ -136,8 +127,8 @@ void RefreshAttrubute::SetRefreshRingPS(const Ptr<RingPassiveSkill>& rps) {
 void AttributeItem::SetRingPS(const Ptr<RingPassiveSkill>& rps) {
   ringPS_ = rps;
   if (!rps) return;
-  auto* label = RingPart<Label>(node(), "label");
-  auto* number = RingPart<Label>(node(), "attributeNumber");
+  auto* label = ChildWidget<Label>(node(), "label");
+  auto* number = ChildWidget<Label>(node(), "attributeNumber");
   if (rps->effectId == RingPassiveSkill::SKILL_NONE) {
     if (label) label->SetText("已经开启");
     if (number) number->SetText("");
@@ -147,6 +138,6 @@ void AttributeItem::SetRingPS(const Ptr<RingPassiveSkill>& rps) {
   } else {
     if (label) label->SetText(RingRules::EffectName(rps->effectId) + ": ");
     if (number) number->SetText(RingRules::ValueText(rps->val));
-    if (auto* sprite = RingPart<Sprite>(node(), "sprite")) sprite->SetSprite(std::to_string(rps->effectId));
+    if (auto* sprite = ChildWidget<Sprite>(node(), "sprite")) sprite->SetSprite(std::to_string(rps->effectId));
   }
 }

@@ -43,10 +43,6 @@ int32_t RobVipAllowance() {
   return row ? row->pvpRevenge : 0;
 }
 
-void RobShow(Node& root, const char* child, bool on) {
-  if (Node* n = root.FindDeep(child)) n->SetActive(on);
-}
-
 }  // namespace
 
 Ref<RobPlayerView> RobPlayerView::Instance;
@@ -92,8 +88,8 @@ void RoleDetailItem::InitRow(Ptr<PvpFightInfo> info) {
     if (r) fighting += r->fighting;
   SetChildText(n, "label_tfight", std::to_string(fighting));
   const bool open = p.pvpStatus == PvpFightInfo::PVP_STATUS_NOT;
-  RobShow(n, "button_rob", open);
-  RobShow(n, "hasRob", !open);
+  ShowChild(n, "button_rob", open);
+  ShowChild(n, "hasRob", !open);
   roleID = p.playerId;
   // A row has as many hero icons as its template; heroes beyond the last are not shown.
   for (int slot = 0;; ++slot) {

@@ -35,10 +35,6 @@ constexpr int32_t kTrialBattleType = 32;
 constexpr int32_t kAwardRulesCount = 9;
 constexpr int kKits = 4;
 
-void TrialShow(Node& root, const char* child, bool on) {
-  if (Node* n = root.FindDeep(child)) n->SetActive(on);
-}
-
 void TrialButton(Node& root, const char* child, Callback<> action) {
   Node* n = root.FindDeep(child);
   if (Button* b = n ? n->GetComponent<Button>() : nullptr) b->OnClick(std::move(action));
@@ -92,11 +88,11 @@ void TrialEnemyItem::Init(Ptr<ArenaTopInfo> info, Ptr<DailyLeagueTrialInfo>, con
 
 void TrialEnemyItem::Fill(const std::map<int64_t, int32_t>& enemyIds, bool canFight) {
   Node& n = node();
-  TrialShow(n, "fightBtn", false);
-  TrialShow(n, "levelTips", false);
-  TrialShow(n, "result", false);
-  TrialShow(n, "content", arenaTopInfo != nullptr);
-  TrialShow(n, "empty", arenaTopInfo == nullptr);
+  ShowChild(n, "fightBtn", false);
+  ShowChild(n, "levelTips", false);
+  ShowChild(n, "result", false);
+  ShowChild(n, "content", arenaTopInfo != nullptr);
+  ShowChild(n, "empty", arenaTopInfo == nullptr);
   if (!arenaTopInfo) return;
   const ArenaTopInfo& a = *arenaTopInfo;
   SetChildText(n, "name", a.name);
@@ -110,19 +106,19 @@ void TrialEnemyItem::Fill(const std::map<int64_t, int32_t>& enemyIds, bool canFi
   SetChildText(n, "level", "Lv." + std::to_string(a.rankMax));
   const std::vector<std::string> kits = TrialRules::Entries(a.exral);
   static const char* marks[kKits] = {"kitAttack", "kitDefence", "kitHp", "kitSpeed"};
-  for (int k = 0; k < kKits; ++k) TrialShow(n, marks[k], size_t(k) < kits.size() && kits[size_t(k)] == "1");
+  for (int k = 0; k < kKits; ++k) ShowChild(n, marks[k], size_t(k) < kits.size() && kits[size_t(k)] == "1");
   auto outcome = enemyIds.find(a.playerId);
   if (outcome != enemyIds.end()) {
-    TrialShow(n, "result", true);
+    ShowChild(n, "result", true);
     SetChildSprite(n, "result", outcome->second == 1 ? "win" : "fail");
   } else {
-    TrialShow(n, "fightBtn", true);
+    ShowChild(n, "fightBtn", true);
   }
-  if (!canFight) TrialShow(n, "fightBtn", false);
+  if (!canFight) ShowChild(n, "fightBtn", false);
   // The trial's fights need level 50.
   if (TrialPlayerLevel() < TrialRules::kFightLevel) {
-    TrialShow(n, "fightBtn", false);
-    TrialShow(n, "levelTips", true);
+    ShowChild(n, "fightBtn", false);
+    ShowChild(n, "levelTips", true);
   }
 }
 
@@ -150,8 +146,8 @@ void TrialEnemyItem::OnClickIcon() {
 void LeagueTrialRankItem::Init(const LeagueTrialArenaRank& r) {
   Node& n = node();
   const bool top = r.rank >= 1 && r.rank <= 3;
-  TrialShow(n, "rankSprite", top);
-  TrialShow(n, "rankNum", !top);
+  ShowChild(n, "rankSprite", top);
+  ShowChild(n, "rankNum", !top);
   if (top) SetChildSprite(n, "rankSprite", "rank" + std::to_string(r.rank));
   SetChildText(n, "rankNum", std::to_string(r.rank));
   SetChildText(n, "leagueName", r.leagueName);
@@ -181,8 +177,8 @@ void AdditionItem::Awake() { TrialButton(node(), "getBtn", {this, &AdditionItem:
 void AdditionItem::Init(int i, int32_t type, const std::string& buff, int32_t price) {
   index = i;
   Node& n = node();
-  TrialShow(n, "getBtn", type == 0);
-  TrialShow(n, "activeMark", type != 0);
+  ShowChild(n, "getBtn", type == 0);
+  ShowChild(n, "activeMark", type != 0);
   SetChildText(n, "price", std::to_string(price));
   if (std::string text = TrialRules::KitText(i, buff); !text.empty()) SetChildText(n, "text", text);
 }

@@ -15,6 +15,7 @@
 #include "core/Log.h"
 #include "core/ScreenFit.h"
 #include "core/UserInstance.h"
+#include "engine/base/Text.h"
 #include "engine/widgets/Layout.h"
 #include "items/rules/AwardText.h"
 #include "items/widgets/PropItem.h"
@@ -64,12 +65,6 @@ void TipsOnTap(Node& icon, const std::string& parameter) {
   Button& b = icon.GetOrAddComponent<Button>();
   b.onClick.Clear();
   b.OnClick(Callback<>(&icon, [parameter] { CommTipsController::Get().ShowTips(parameter); }));
-}
-
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
 }
 
 std::string Clock(int64_t seconds) {
@@ -153,7 +148,7 @@ void GateSlectView::UpdateGateDetailInfo(int32_t gateId, int32_t stars) {
   listAward = gateLoot ? gateLoot->itemList : std::vector<Ptr<WeightAward>>{};
   nameLabel->SetText(row->name);
   FindCurrentBoxStatus();
-  descLabel->SetText(Replace(row->description, "\\n", "\n"));
+  descLabel->SetText(Text::Replace(row->description, "\\n", "\n"));
   goldLabel->SetText(std::to_string(gateLoot ? gateLoot->gold : 0));
   expLabel->SetText(std::to_string(gateLoot ? gateLoot->exp : 0));
   roleExpLabel->SetText(std::to_string(gateLoot ? gateLoot->roleExp : 0));

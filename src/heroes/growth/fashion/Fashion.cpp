@@ -13,6 +13,7 @@
 #include "engine/render/3d/Camera.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/SceneView.h"
 #include "heroes/rules/FashionModels.h"
 #include "heroes/show/RoleModelShow.h"
@@ -37,18 +38,12 @@ Fashion*& LiveFashion() {
   return f;
 }
 
-template <class T>
-T* FashionPart(const Node& root, const std::string& name) {
-  Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<T>() : nullptr;
-}
-
 void FashionVisible(const Node& root, const std::string& name, bool on) {
   if (Node* n = root.FindDeep(name)) n->SetActive(on);
 }
 
 void FashionSay(const Node& root, const std::string& name, const std::string& text) {
-  if (auto* l = FashionPart<Label>(root, name)) l->SetText(text);
+  if (auto* l = ChildWidget<Label>(root, name)) l->SetText(text);
 }
 
 std::string Slotted(const char* name, int slot) { return name + std::to_string(slot); }
@@ -147,18 +142,18 @@ void Fashion::Bind() {
   bound_ = true;
   for (int s = 0; s < FashionRules::kSlots; ++s) {
     if (Node* clip = node().FindDeep(Slotted("clipSp", s))) clipSpList[size_t(s)] = Ref<Node>(clip);
-    if (auto* b = FashionPart<Button>(node(), Slotted("buyButton", s)))
+    if (auto* b = ChildWidget<Button>(node(), Slotted("buyButton", s)))
       b->OnClick({this, [this, s] { OnTouchClick(s, true); }});
-    if (auto* b = FashionPart<Button>(node(), Slotted("changeButton", s)))
+    if (auto* b = ChildWidget<Button>(node(), Slotted("changeButton", s)))
       b->OnClick({this, [this, s] { OnTouchClick(s, false); }});
   }
-  if (auto* b = FashionPart<Button>(node(), "pageUp")) b->OnClick({this, &Fashion::OnClickPageUp});
-  if (auto* b = FashionPart<Button>(node(), "pageDown")) b->OnClick({this, &Fashion::OnClickPageDoen});
+  if (auto* b = ChildWidget<Button>(node(), "pageUp")) b->OnClick({this, &Fashion::OnClickPageUp});
+  if (auto* b = ChildWidget<Button>(node(), "pageDown")) b->OnClick({this, &Fashion::OnClickPageDoen});
   std::string error;
   if (Ref<Node> stage = Templates::Instantiate(kStageTemplate, nullptr, &error)) {
     stage_ = stage;
     if (Ref<Camera> camera =
-            StageViews::DrawInto(FashionPart<SceneView>(node(), "garmentView"), stage.get(), "showCamera"))
+            StageViews::DrawInto(ChildWidget<SceneView>(node(), "garmentView"), stage.get(), "showCamera"))
       camera_ = Ref<Component>(camera.get());
   } else {
     Log::w("garment stage missing: " + error);
@@ -307,7 +302,7 @@ Routine Fashion::LoadFishionModel(Ref<Fashion> self, Ptr<RoleGarmentConf> garmen
   FashionVisible(root, Slotted("fishionFace", slot), true);
   FashionVisible(root, Slotted("fishionIsOwn", slot), true);
   self->initGarmentPriceInfo(*garment, slot);
-  if (auto* own = FashionPart<Sprite>(root, Slotted("fishionIsOwn", slot))) own->SetSprite("Did not have");
+  if (auto* own = ChildWidget<Sprite>(root, Slotted("fishionIsOwn", slot))) own->SetSprite("Did not have");
   Ptr<LoadedAsset> model;
   co_await GameTool::LoadCharaterAsyncByPathNoCache(RemoteAddressableManager::ResType::SUIT, garment->roleId,
                                                     FashionModels::GetGarmentModleName(*garment),
@@ -332,7 +327,7 @@ Routine Fashion::LoadFishionModel(Ref<Fashion> self, Ptr<RoleGarmentConf> garmen
   if (!self->isHaveRole) co_return;
   for (const auto& have : self->thisRoleGarmentIHave)
     if (have.suit == garment->suit) {
-      if (auto* own = FashionPart<Sprite>(self->node(), Slotted("fishionIsOwn", slot))) own->SetSprite("have");
+      if (auto* own = ChildWidget<Sprite>(self->node(), Slotted("fishionIsOwn", slot))) own->SetSprite("have");
       FashionVisible(self->node(), Slotted("buyButton", slot), false);
       FashionVisible(self->node(), Slotted("changeButton", slot), true);
       if (const auto& clip = self->clipSpList[size_t(slot)]) clip->SetActive(false);

@@ -8,6 +8,7 @@
 #include "core/UserInstance.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "heroes/widgets/RingAttribute.h"
@@ -20,18 +21,8 @@
 
 namespace {
 
-template <class T>
-T* RingTabPart(const Node& root, const std::string& name) {
-  Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<T>() : nullptr;
-}
-
-void RingTabShow(const Node& root, const char* name, bool on) {
-  if (Node* n = root.FindDeep(name)) n->SetActive(on);
-}
-
 void RingTabSay(const Node& root, const char* name, const std::string& text) {
-  if (auto* l = RingTabPart<Label>(root, name)) l->SetText(text);
+  if (auto* l = ChildWidget<Label>(root, name)) l->SetText(text);
 }
 
 int32_t RowPrice(const std::string& key) {
@@ -82,7 +73,7 @@ void Sophistication::Bind() {
     newAttr.push_back(candidate ? &candidate->GetOrAddComponent<RefreshAttrubute>() : nullptr);
   }
   auto click = [this](const char* name, void (Sophistication::*f)()) {
-    if (auto* b = RingTabPart<Button>(node(), name)) b->OnClick({this, f});
+    if (auto* b = ChildWidget<Button>(node(), name)) b->OnClick({this, f});
   };
   click("btnRefresh", &Sophistication::Refresh);
   click("btnConfirm", &Sophistication::OnClickOK);
@@ -126,7 +117,7 @@ void Sophistication::OnView(std::vector<Ptr<RingPassiveSkill>> slots, std::vecto
 
 void Sophistication::EndRoll() {
   rolling_.Stop();
-  RingTabShow(node(), "MaskPanel", false);
+  ShowChild(node(), "MaskPanel", false);
   ShowFrame(false);
   actionOk = nullptr;
   actionReTry = nullptr;
@@ -136,12 +127,12 @@ void Sophistication::EndRoll() {
 }
 
 void Sophistication::ShowFrame(bool on) {
-  RingTabShow(node(), "bottomPanel", !on);
-  RingTabShow(node(), "confirmFramePanel", on);
+  ShowChild(node(), "bottomPanel", !on);
+  ShowChild(node(), "confirmFramePanel", on);
 }
 
 void Sophistication::SetButtonEnable(bool on) {
-  if (auto* b = RingTabPart<Button>(node(), "btnConfirm")) b->SetInteractable(on);
+  if (auto* b = ChildWidget<Button>(node(), "btnConfirm")) b->SetInteractable(on);
 }
 
 void Sophistication::ShowDelegate(std::function<void()> reTry, std::function<void()> ok) {
@@ -162,7 +153,7 @@ bool Sophistication::PromptShown() const {
 void Sophistication::RefreshSkill(const std::vector<Ptr<RingPassiveSkill>>& list) {
   if (!list.empty()) {
     ShowPickPrice(static_cast<int>(list.size()));
-    RingTabShow(node(), "label_youngManComeRefresh", false);
+    ShowChild(node(), "label_youngManComeRefresh", false);
     for (size_t i = 0; i < newAttr.size(); ++i)
       if (newAttr[i]) newAttr[i]->Init(i < list.size() ? list[i] : nullptr);
     return;
@@ -174,7 +165,7 @@ void Sophistication::RefreshSkill(const std::vector<Ptr<RingPassiveSkill>>& list
       c->defaultName = "null";
       c->ResetBg();
     }
-  RingTabShow(node(), "label_youngManComeRefresh", true);
+  ShowChild(node(), "label_youngManComeRefresh", true);
 }
 
 int Sophistication::SlotOf(const RefreshAttrubute* slot) const {
@@ -270,7 +261,7 @@ void Sophistication::SendSelect() {
   // A refused pick leaves the tab usable: the mask down, the frame closed and the pick button enabled.
   req.SetContext(MakePtr<FailureNoticeContext>(Callback<>{this, [this, isThisHero] {
                                                             if (!isThisHero()) return;
-                                                            RingTabShow(node(), "MaskPanel", false);
+                                                            ShowChild(node(), "MaskPanel", false);
                                                             SetButtonEnable(true);
                                                           }}));
   req.RandomSelect(
@@ -286,7 +277,7 @@ void Sophistication::OnSelect(int32_t picked, Ptr<RingPassiveSkill> rps, std::ve
     SetButtonEnable(true);
     return;
   }
-  RingTabShow(node(), "MaskPanel", true);
+  ShowChild(node(), "MaskPanel", true);
   rolling_.Stop();
   rolling_ =
       StartRoutine(StarRandrom(Ref<Sophistication>(this), picked + kExtraSteps, std::move(rps), std::move(left)));
@@ -319,7 +310,7 @@ Routine Sophistication::StarRandrom(Ref<Sophistication> self, int num, Ptr<RingP
 }
 
 void Sophistication::AfterRoll(const Ptr<RingPassiveSkill>& rps, const std::vector<Ptr<RingPassiveSkill>>& left) {
-  RingTabShow(node(), "MaskPanel", false);
+  ShowChild(node(), "MaskPanel", false);
   ShowPickPrice(static_cast<int>(left.size()));
   ShowFrame(true);
   if (left.empty()) {

@@ -11,6 +11,7 @@
 #include "engine/render/3d/Camera.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SceneView.h"
@@ -26,19 +27,7 @@
 #include "resources/RoleLoading.h"
 #include "ui/StageViews.h"
 
-namespace {
-
-template <class T>
-T* HenshinPart(const Node& root, const char* name) {
-  Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<T>() : nullptr;
-}
-
-void HenshinVisible(const Node& root, const char* name, bool on) {
-  if (Node* n = root.FindDeep(name)) n->SetActive(on);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool HenshinRules::CanTransform(bool owned, int32_t angerMax) { return owned && angerMax == 0; }
 
@@ -46,11 +35,11 @@ void HenshinShow::Bind() {
   if (bound_) return;
   bound_ = true;
   auto click = [this](const char* name, void (HenshinShow::*f)()) {
-    if (auto* b = HenshinPart<Button>(node(), name)) b->OnClick({this, f});
+    if (auto* b = ChildWidget<Button>(node(), name)) b->OnClick({this, f});
   };
   click("ActiveButton", &HenshinShow::OnTouchHenshinClick);
   auto preview = [this](const char* name, void (HenshinShow::*f)()) {
-    if (auto* t = HenshinPart<Toggle>(node(), name))
+    if (auto* t = ChildWidget<Toggle>(node(), name))
       t->onChange.Add({this, [this, f](bool on) {
                          if (on) (this->*f)();
                        }});
@@ -63,7 +52,7 @@ void HenshinShow::Bind() {
     stage_ = stage;
     modelPos_ = Ref<Node>(stage->FindDeep("henshinModelPos"));
     if (Ref<Camera> camera =
-            StageViews::DrawInto(HenshinPart<SceneView>(node(), "modelView"), stage.get(), "henshinCamera"))
+            StageViews::DrawInto(ChildWidget<SceneView>(node(), "modelView"), stage.get(), "henshinCamera"))
       modelCam = Ref<Component>(camera.get());
   } else {
     Log::w("transformation stage missing: " + error);
@@ -106,8 +95,8 @@ void HenshinShow::Init(const Ptr<RoleConfig>& roleconfig, bool, bool) {
   currentTempRole = FindTempRole(roleconfig->id);
   if (roleModel) roleModel->SetModelConfig(roleconfig);
   SetCameraOn(true);
-  if (auto* t = HenshinPart<Toggle>(node(), "henshinBtn")) t->Set(true, false);
-  if (auto* title = HenshinPart<Sprite>(node(), "henshinTitle"))
+  if (auto* t = ChildWidget<Toggle>(node(), "henshinBtn")) t->Set(true, false);
+  if (auto* title = ChildWidget<Sprite>(node(), "henshinTitle"))
     title->SetSprite(roleconfig->isMaster ? "Get behind" : "After the unlock");
   InitHenshinUI();
   if (!subscribed_) {
@@ -137,23 +126,23 @@ void HenshinShow::InitHenshinUI() {
   }
   const Ptr<FuncMall>* row = roleTempDict.Find(HenshinRules::kPriceKey);
   cost = row && *row ? (*row)->price : 0;
-  if (auto* l = HenshinPart<Label>(node(), "henshinNeedGoldenNum")) l->SetText(std::to_string(cost));
+  if (auto* l = ChildWidget<Label>(node(), "henshinNeedGoldenNum")) l->SetText(std::to_string(cost));
   modelName = playConfig->id;
   CheckActived();
   OnClickShift();
 }
 
 void HenshinShow::CheckActived() {
-  Label* des = HenshinPart<Label>(node(), "lbDes");
+  Label* des = ChildWidget<Label>(node(), "lbDes");
   const bool can = currentTempRole && currentTempRole->role &&
                    HenshinRules::CanTransform(currentTempRole->isHave > 0, currentTempRole->role->angerMax);
   if (can) {
     if (des) des->node().SetLocalPosition(HenshinRules::kTextWithButton);
-    HenshinVisible(node(), "ActiveButton", true);
-    HenshinVisible(node(), "GoldenSp", true);
-    if (auto* b = HenshinPart<Button>(node(), "ActiveButton")) b->SetInteractable(true);
+    ShowChild(node(), "ActiveButton", true);
+    ShowChild(node(), "GoldenSp", true);
+    if (auto* b = ChildWidget<Button>(node(), "ActiveButton")) b->SetInteractable(true);
   } else {
-    HenshinVisible(node(), "ActiveButton", false);
+    ShowChild(node(), "ActiveButton", false);
     if (des) des->node().SetLocalPosition(HenshinRules::kTextAlone);
   }
   if (des) des->SetText(HenshinRules::kDescription);
@@ -174,9 +163,9 @@ void HenshinShow::OnTouchHenshinClick() {
 void HenshinShow::OnShifted(bool ok) {
   if (!ok || !currentTempRole || !currentTempRole->role) return;
   currentTempRole->role->angerMax = HenshinRules::kTransformedAnger;
-  HenshinVisible(node(), "GoldenSp", false);
+  ShowChild(node(), "GoldenSp", false);
   CheckActived();
-  if (auto* b = HenshinPart<Button>(node(), "ActiveButton")) b->SetInteractable(false);
+  if (auto* b = ChildWidget<Button>(node(), "ActiveButton")) b->SetInteractable(false);
   if (RoleRedPoint* rp = UserInstance::instance().GetRoleRedPoint(currentTempRole->roleId)) rp->UpdateHenshinRedPoint();
   if (RoleShowView* v = RoleShowView::Instance()) v->UpdateRedPointInfo();
 }
@@ -260,7 +249,7 @@ void HenshinShow::ChangeModelShow(int index, AnimationStatus aniStatus) {
 
 void HenshinShow::SetCameraOn(bool on) {
   if (modelCam) modelCam->SetEnabled(on);
-  HenshinVisible(node(), "modelView", on);
+  ShowChild(node(), "modelView", on);
 }
 
 void HenshinShow::HideHenshinModel() { SetCameraOn(false); }
