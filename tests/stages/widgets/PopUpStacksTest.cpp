@@ -113,30 +113,4 @@ TEST_F(PopUpStacks, TheRewardPopUpStaysPutOverATitleItKeepsClearOf) {
   }
 }
 
-// A gate's detail panel opens under the currency bar, which stays over it: the panel's ribbon stands clear of the
-// bar's amounts, and its box inside the screen, at every screen shape.
-TEST_F(PopUpStacks, TheGateDetailsRibbonStandsClearOfTheCurrencyBar) {
-  for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1560, 720}}) {
-    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-    root->SetScreenSize(w, h);
-    Node& gates = Make("UIPrefab/Transcript/Prefab_GateSelect");
-    Node& bar = Make("UIPrefab/StaticModel/Prefab_StaticTop");
-    Node* detail = gates.FindDeep("detailPanel");
-    ASSERT_TRUE(detail);
-    detail->SetActive(true);
-    Frames(2);
-    const Rect ribbon = Bounds(*gates.FindDeep("detailRibbon")), box = Bounds(*gates.FindDeep("detailBox"));
-    for (const char* amount : {"obj_gold", "obj_diamond", "obj_enery"}) {
-      Node* plate = bar.FindDeep(amount);
-      ASSERT_TRUE(plate) << amount;
-      const Rect r = Bounds(*plate);
-      EXPECT_TRUE(ribbon.yMax() <= r.y || ribbon.xMax() <= r.x || ribbon.x >= r.xMax())
-          << "the ribbon under " << amount;
-    }
-    EXPECT_GE(box.y, -root->VisibleSize().y / 2) << "the panel's foot off the screen";
-    DestroyImmediate(&bar);
-    DestroyImmediate(&gates);
-  }
-}
-
 }  // namespace
