@@ -60,10 +60,7 @@ void LinkUi() {
   };
   UiNetScreens::stopAutoClick = [] { AutoContinue::Clear(); };
   // The adverts: whether the player sees them, playing one, and the reward pop-up's ticket count.
-  UiHooks::adsOn = [] {
-    const auto& extra = UserInstance::instance().playerExtra;
-    return extra && extra->isOpenAd;
-  };
+  UiHooks::adsOn = [] { return UserInstance::instance().AdsOn(); };
   UiHooks::playAd = [](int type) { ADPlayHelper::CallPlayAD(type); };
   MessageItemController::adTickets = [] { return ADPlayHelper::TicketCount(); };
   // The battle's clean-up from the screen stack.

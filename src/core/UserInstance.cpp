@@ -199,6 +199,8 @@ int32_t UserInstance::ArenaEntryLevel() const {
   return kDefaultArenaEntryLevel;
 }
 
+bool UserInstance::AdsOn() const { return playerExtra && playerExtra->isOpenAd; }
+
 void UserInstance::UpdateArenaRedPoint() {
   auto daily = GetDailyInfo();
   auto arena = daily ? daily->dailyArenaInfo : nullptr;

@@ -138,6 +138,8 @@ class UserInstance {
   void UpdateArenaRedPointOnUpgrade(const Ptr<Player>& player);
 
   int64_t GetServerTime() const;
+  // The player sees adverts (the extension's switch; none before the extension arrives).
+  bool AdsOn() const;
   DateTime GetServerDateTime() const;
 
   Ptr<RoleGarmentMallConf> GetRoleGarmentMallConfById(int32_t id) const;

@@ -130,6 +130,18 @@ TEST_F(Session, LogoutLeavesNothingOfTheFirstAccount) {
   EXPECT_EQ(UserInstance::instance().GetCountInPack(3001), 4);
 }
 
+// Adverts show only once the extension has come and switches them on.
+TEST_F(Session, AdvertsShowOnlyWhenTheExtensionSwitchesThemOn) {
+  UserInstance& u = UserInstance::instance();
+  u.playerExtra = nullptr;
+  EXPECT_FALSE(u.AdsOn());
+  u.playerExtra = MakePtr<PlayerExtra>();
+  u.playerExtra->isOpenAd = false;
+  EXPECT_FALSE(u.AdsOn());
+  u.playerExtra->isOpenAd = true;
+  EXPECT_TRUE(u.AdsOn());
+}
+
 TEST_F(Session, ANewEntryMayGreetWithEveryEntryPopUpAgain) {
   EnterAs(1001, "晨晨");
   UserInstance::isShowReturnReward = UserInstance::isShowPromotion = UserInstance::isShowActivity =

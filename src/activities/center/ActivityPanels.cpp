@@ -29,11 +29,6 @@
 
 namespace {
 
-bool AdsOn() {
-  const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
-  return extra && extra->isOpenAd;
-}
-
 void LabelText(Node* n, const std::string& text) {
   if (n)
     if (Label* l = n->GetComponent<Label>()) l->SetText(text);
@@ -210,7 +205,7 @@ void OpenFundActivity::OnClickSelfFundGetAward(int level) {
 }
 
 void OpenFundActivity::OnClickSeverFundGetAward(int level) {
-  if (AdsOn()) {
+  if (UserInstance::instance().AdsOn()) {
     ADPlayHelper::instance.giftId = level;
     ADPlayHelper::CallPlayAD(AdConfig::TYPE_ALL_WELFARE_AD);
     return;

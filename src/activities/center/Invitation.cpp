@@ -35,11 +35,6 @@ void MentorText(Node* root, const char* name, const std::string& text) {
     if (Label* l = n->GetComponent<Label>()) l->SetText(text);
 }
 
-bool AdvertsOn() {
-  const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
-  return extra && extra->isOpenAd;
-}
-
 void Click(Node* n, Callback<> handler) {
   if (!n) return;
   Button& b = n->GetOrAddComponent<Button>();
@@ -156,7 +151,7 @@ void ActivityCenterView::UpdateInvitationAwards(const std::vector<Ptr<AwardPack>
 }
 
 void ActivityCenterView::OnclickInvitationItem(int id) {
-  if (AdvertsOn()) {
+  if (UserInstance::instance().AdsOn()) {
     ADPlayHelper::instance.giftId = id;
     ADPlayHelper::CallPlayAD(AdConfig::TYPE_INVITATION_AWARD_AD);
     return;
@@ -272,7 +267,7 @@ void ActivityCenterView::SetTeacherAwardItem(std::vector<Ptr<AwardPack>> packs) 
 }
 
 void ActivityCenterView::OnClickGetAward(int level) {
-  if (AdvertsOn()) {
+  if (UserInstance::instance().AdsOn()) {
     ADPlayHelper::instance.giftId = level;
     ADPlayHelper::CallPlayAD(AdConfig::TYPE_TEACHER_AWARD_AD);
     return;

@@ -65,11 +65,6 @@ RedPoint& Flags() { return UserInstance::instance().redPoint; }
 
 PlayerExtra* Extra() { return UserInstance::instance().playerExtra.get(); }
 
-bool AdsOn() {
-  const PlayerExtra* e = Extra();
-  return e && e->isOpenAd;
-}
-
 int32_t Level() {
   const Ptr<UserData> u = UserInstance::UserData();
   return u ? u->level : 0;
@@ -420,7 +415,7 @@ void ActivityView::OnClicSingInItem(int day) {
         RequestSignIn();
     };
   };
-  if (!AdsOn()) {
+  if (!UserInstance::instance().AdsOn()) {
     ReqSignIn().SignIn({this, after(true)}, day, 0);
     return;
   }
@@ -483,7 +478,7 @@ void ActivityView::OnClickLevelGetAward(int level) {
     MessageController::Get().Show("请先领取低等级的奖励！");
     return;
   }
-  if (AdsOn()) {
+  if (UserInstance::instance().AdsOn()) {
     ADPlayHelper::instance.giftId = level;
     ADPlayHelper::CallPlayAD(kTypeLevelAd);
     return;
@@ -586,7 +581,7 @@ void ActivityView::OnSeven(std::vector<Ptr<AwardPack>> packs, int32_t) {
 void ActivityView::OnClickSevenDaysGetAward(int day) {
   _getIndex = day;
   const PlayerExtra* extra = Extra();
-  if (AdsOn() && extra && extra->sevenOpen) {
+  if (UserInstance::instance().AdsOn() && extra && extra->sevenOpen) {
     ADPlayHelper::instance.giftId = day;
     ADPlayHelper::CallPlayAD(kTypeLoginAd);
     return;
@@ -634,7 +629,7 @@ void ActivityView::ShowSevenDoubleEntry(const std::vector<Ptr<AwardPack>>& packs
       day = p->id;
       break;
     }
-  entry->SetActive(AdsOn() && day > 0);
+  entry->SetActive(UserInstance::instance().AdsOn() && day > 0);
   if (Button* b = entry->GetComponent<Button>()) {
     b->onClick.Clear();
     b->OnClick({this, [this, day] {
@@ -651,7 +646,8 @@ void ActivityView::ShowSevenDoubleEntry(const std::vector<Ptr<AwardPack>>& packs
 void ActivityView::ShowSevenRows(bool on) {
   if (Node* rows = SevenDaysPanel->FindDeep("sevenScroll")) rows->SetActive(on);
   sevenDaysModelUI->SetActive(on && roleConfig);
-  if (Node* entry = SevenDaysPanel->FindDeep("sevenDoubleBtn")) entry->SetActive(on && AdsOn());
+  if (Node* entry = SevenDaysPanel->FindDeep("sevenDoubleBtn"))
+    entry->SetActive(on && UserInstance::instance().AdsOn());
 }
 
 void ActivityView::onClickCloseADAwardTipsPanel() {
@@ -718,7 +714,7 @@ void ActivityView::OnHoliday(std::vector<Ptr<AwardPack>> packs) {
 }
 
 void ActivityView::OnClickHolidayGetAward(int holidayId) {
-  if (AdsOn()) {
+  if (UserInstance::instance().AdsOn()) {
     ADPlayHelper::instance.giftId = holidayId;
     ADPlayHelper::CallPlayAD(kTypeHolidayAd);
     return;

@@ -37,11 +37,6 @@ constexpr const char* kClaimSprite = "purple-button-small";
 constexpr float kClaimWidth = 82 * 1.6f;
 constexpr int kClaimFont = 22;
 
-bool AdvertsOn() {
-  const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
-  return extra && extra->isOpenAd;
-}
-
 void SetLabel(Node* n, const std::string& text) {
   if (n)
     if (Label* l = n->GetComponent<Label>()) l->SetText(text);
@@ -56,7 +51,7 @@ std::string ReplenishmentItem::CardText(int32_t days) {
 }
 
 void ReplenishmentItem::ShowIcons(const std::string& award) {
-  if (Node* ad = Part("adSprite")) ad->SetActive(AdvertsOn());
+  if (Node* ad = Part("adSprite")) ad->SetActive(UserInstance::instance().AdsOn());
   Node* grid = Part("grid");
   Node* icon = Part("propItem");
   if (!grid || !icon) return;
@@ -260,7 +255,7 @@ void ReplenishmentItem::InitAll(const std::string& award, int32_t type, bool isN
 }
 
 void ReplenishmentItem::OnClickGet() {
-  if (AdvertsOn()) {
+  if (UserInstance::instance().AdsOn()) {
     ADPlayHelper::instance.giftId = getType;
     ADPlayHelper::CallPlayAD(AdConfig::TYPE_REPLENISHMENT_AD);
     return;
@@ -355,7 +350,7 @@ void ReturnRewardView::InitView() {
   closeButton->OnClick({this, &ReturnRewardView::GotoActivity});
   Button_->onClick.Clear();
   Button_->OnClick({this, &ReturnRewardView::OnClickComfirm});
-  adSprite->SetActive(AdvertsOn());
+  adSprite->SetActive(UserInstance::instance().AdsOn());
   ReturnRewardController* c = GetController();
   const Ptr<PlayerRebackAwards> back = c ? c->playerReback : nullptr;
   days->SetText(std::to_string(back ? back->freeDays : 0));
@@ -376,7 +371,7 @@ void ReturnRewardView::InitView() {
 }
 
 void ReturnRewardView::OnClickComfirm() {
-  if (AdvertsOn()) {
+  if (UserInstance::instance().AdsOn()) {
     ADPlayHelper::CallPlayAD(AdConfig::TYPE_RETURN_REWARD_AD);
     return;
   }

@@ -57,11 +57,6 @@ constexpr float kRadarBarSeconds = 0.1f;
 
 RedPoint& Flags() { return UserInstance::instance().redPoint; }
 
-bool AdsOn() {
-  const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
-  return extra && extra->isOpenAd;
-}
-
 int32_t PlayerLevel() {
   const Ptr<UserData> user = UserInstance::UserData();
   return user ? user->level : 0;
@@ -303,7 +298,7 @@ void TaskAchievementView::RedrawBoxes() {
 
 void TaskAchievementView::OnClickGetTaskAward(int32_t id) {
   _curTaskGetId = id;
-  if (!AdsOn()) {
+  if (!UserInstance::instance().AdsOn()) {
     req.ReceiveDailyQuestAward({this, &TaskAchievementView::CallBackGetTaskAward}, id, 0);
     return;
   }
@@ -325,7 +320,7 @@ void TaskAchievementView::OnClickGetAchieAward(int32_t id) {
 }
 
 void TaskAchievementView::OnclickGetActiveAward(int32_t boxId) {
-  if (!AdsOn()) {
+  if (!UserInstance::instance().AdsOn()) {
     req.ReceiveAchievementAward({this, &TaskAchievementView::CallBackGetActiveAward}, boxId);
     return;
   }
@@ -350,7 +345,7 @@ void TaskAchievementView::OnClickGetAll() {
     req.ReceiveAllQuestAward({this, &TaskAchievementView::CallBackGetAllTask});
     return;
   }
-  if (!AdsOn() || !myTaskData) {
+  if (!UserInstance::instance().AdsOn() || !myTaskData) {
     req.ReceiveAllDailyQuestAward({this, &TaskAchievementView::CallBackGetAllTask}, 0);
     return;
   }

@@ -52,10 +52,7 @@ void ActivityItem::Show(const char* name, bool on) const {
   if (Node* n = Part(name)) n->SetActive(on);
 }
 
-bool ActivityItem::AdsOn() const {
-  const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
-  return extra && extra->isOpenAd;
-}
+bool ActivityItem::AdsOn() const { return UserInstance::instance().AdsOn(); }
 
 void ActivityItem::ShowAdMark(bool on) const { Show("adSprite", on); }
 

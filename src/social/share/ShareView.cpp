@@ -89,11 +89,6 @@ namespace {
 constexpr float kRedPointSeconds = 2;
 constexpr const char* kNotice = "分享游戏邀请好友一起冒险，好友登录的天数达到要求，即可领取对应的奖励";
 
-bool InviteAdsOn() {
-  const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
-  return extra && extra->isOpenAd;
-}
-
 }  // namespace
 
 void ShareView::InitView() {
@@ -200,7 +195,7 @@ void ShareView::OnClickShareGetAward(int tab, int32_t v) {
     MessageController::Get().Show(ShareRules::kLowerFirst);
     return;
   }
-  if (InviteAdsOn()) {
+  if (UserInstance::instance().AdsOn()) {
     adPack = v;
     ADPlayHelper::instance.giftId = v;
     ADPlayHelper::CallPlayAD(ShareRules::kClaimAdvert);
