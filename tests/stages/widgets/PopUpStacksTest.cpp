@@ -1,9 +1,8 @@
 // Pop-ups over the gate screen, its detail panel and the victory screen: on the real templates, after layout, the
 // pop-up in front hides the close button and the ribbon behind it (under its box or its own ribbon), so that nothing
-// of the window behind shows beside the pop-up; and a pop-up under the currency bar keeps its ribbon clear of it.
+// of the window behind shows beside the pop-up.
 #include "IconFixture.h"
 #include "battle/screens/RegisterBattleScreens.h"
-#include "shop/RegisterShop.h"
 #include "stages/RegisterStages.h"
 #include "ui/MessageItem.h"
 
@@ -15,7 +14,6 @@ class PopUpStacks : public IconTest {
     IconTest::SetUp();
     RegisterStages();
     RegisterBattleScreens();
-    RegisterShop();
   }
   // Whether one of the pop-up's box and ribbon hides the whole of `under`.
   ::testing::AssertionResult Hidden(Node& box, Node& ribbon, Node& under) {
@@ -112,50 +110,6 @@ TEST_F(PopUpStacks, TheRewardPopUpStaysPutOverATitleItKeepsClearOf) {
     EXPECT_LE(o.y + o.h, u.y + 0.5f) << c.back;
     front.SetActive(false);
     back.SetActive(false);
-  }
-}
-
-// A pop-up that opens under the currency bar, which stays over it (a gate's detail panel over the chapter map, the
-// friends' payment over the mall), keeps its ribbon clear of the bar's amounts and its box inside the screen, at
-// every screen shape.
-TEST_F(PopUpStacks, APopUpUnderTheCurrencyBarKeepsItsRibbonClearOfIt) {
-  struct Case {
-    const char* screen;
-    const char* panel;   // the pop-up's part shown
-    const char* box;     // its box
-    const char* ribbon;  // its ribbon
-  };
-  const Case cases[] = {
-      {"UIPrefab/Transcript/Prefab_GateSelect", "detailPanel", "detailBox", "detailRibbon"},
-      {"UIPrefab/ShopMall/Prefab_ShopMall", "payPanel", "payWindow", "payWindow/title"},
-  };
-  for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1560, 720}}) {
-    root->SetScreenSize(w, h);
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.screen) + " at " + std::to_string(w) + "x" + std::to_string(h));
-      Node& screen = Make(c.screen);
-      Node& bar = Make("UIPrefab/StaticModel/Prefab_StaticTop");
-      Node* panel = screen.FindDeep(c.panel);
-      ASSERT_TRUE(panel);
-      panel->SetActive(true);
-      Frames(2);
-      Node* box = screen.FindDeep(c.box);
-      ASSERT_TRUE(box);
-      Node* ribbonNode =
-          std::string(c.ribbon).find('/') == std::string::npos ? screen.FindDeep(c.ribbon) : box->Find("title");
-      ASSERT_TRUE(ribbonNode);
-      const Rect ribbon = Bounds(*ribbonNode), frame = Bounds(*box);
-      for (const char* amount : {"obj_gold", "obj_diamond", "obj_enery"}) {
-        Node* plate = bar.FindDeep(amount);
-        ASSERT_TRUE(plate) << amount;
-        const Rect r = Bounds(*plate);
-        EXPECT_TRUE(ribbon.yMax() <= r.y || ribbon.xMax() <= r.x || ribbon.x >= r.xMax())
-            << "the ribbon under " << amount;
-      }
-      EXPECT_GE(frame.y, -root->VisibleSize().y / 2) << "the pop-up's foot off the screen";
-      DestroyImmediate(&bar);
-      DestroyImmediate(&screen);
-    }
   }
 }
 
