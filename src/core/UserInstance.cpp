@@ -48,6 +48,11 @@ void UserInstance::Reset() {
 }
 
 Ptr<UserData> UserInstance::UserData() { return instance().USER_DATA; }
+
+int32_t UserInstance::PlayerLevel() {
+  const Ptr<::UserData>& user = instance().USER_DATA;
+  return user ? user->level : 0;
+}
 void UserInstance::SetUserData(Ptr<::UserData> data) {
   isLogin = static_cast<bool>(data);
   instance().USER_DATA = std::move(data);

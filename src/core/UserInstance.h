@@ -68,6 +68,8 @@ class UserInstance {
   static bool HasInstance();
   static void Reset();
   static Ptr<::UserData> UserData();
+  // The player's level; 0 before the user data arrives.
+  static int32_t PlayerLevel();
   static void SetUserData(Ptr<::UserData> data);
   static GuideRunner* Guider();
   static inline SessionHooks hooks;

@@ -142,6 +142,15 @@ TEST_F(Session, AdvertsShowOnlyWhenTheExtensionSwitchesThemOn) {
   EXPECT_TRUE(u.AdsOn());
 }
 
+TEST_F(Session, ThePlayersLevelIsNoneBeforeTheUserDataArrives) {
+  UserInstance& u = UserInstance::instance();
+  u.USER_DATA = nullptr;
+  EXPECT_EQ(UserInstance::PlayerLevel(), 0);
+  u.USER_DATA = MakePtr<UserData>();
+  u.USER_DATA->level = 23;
+  EXPECT_EQ(UserInstance::PlayerLevel(), 23);
+}
+
 TEST_F(Session, ANewEntryMayGreetWithEveryEntryPopUpAgain) {
   EnterAs(1001, "晨晨");
   UserInstance::isShowReturnReward = UserInstance::isShowPromotion = UserInstance::isShowActivity =

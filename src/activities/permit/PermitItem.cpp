@@ -33,11 +33,6 @@ constexpr int32_t kLimited = 1;
 constexpr const char* kNoJump = "0";
 constexpr const char* kCostGap = "   ";
 
-int32_t PassPlayerLevel() {
-  const Ptr<UserData> user = UserInstance::UserData();
-  return user ? user->level : 0;
-}
-
 Label* LabelOf(Node& root, const char* name) {
   Node* n = root.FindDeep(name);
   return n ? n->GetComponent<Label>() : nullptr;
@@ -159,7 +154,7 @@ void PermitItem::OnClickGoto(const std::string& key) {
   GotoHelper go(this);
   if (SharedGoto::Go(go, key)) return;
   auto gated = [&go](const char* module, const char* target) {
-    if (const auto lv = TaskAchievementView::LockedLevel(module, PassPlayerLevel())) {
+    if (const auto lv = TaskAchievementView::LockedLevel(module, UserInstance::PlayerLevel())) {
       MsgToastController::Show("该功能" + std::to_string(*lv) + "级开放");
       return;
     }
@@ -201,7 +196,7 @@ void PermitItem::GotoGoldOrExpBattle(const std::string& moduleName) {
     EngineLog::Warn("permit: no challenge entry " + moduleName);
     return;
   }
-  if (PassPlayerLevel() < row->enterLimit) {
+  if (UserInstance::PlayerLevel() < row->enterLimit) {
     MsgToastController::Show("该功能" + std::to_string(row->enterLimit) + "级开放");
     return;
   }

@@ -65,11 +65,6 @@ RedPoint& Flags() { return UserInstance::instance().redPoint; }
 
 PlayerExtra* Extra() { return UserInstance::instance().playerExtra.get(); }
 
-int32_t Level() {
-  const Ptr<UserData> u = UserInstance::UserData();
-  return u ? u->level : 0;
-}
-
 bool IsRoleCard(const Award& a) {
   return a.itemId >= ActivityView::kFirstRoleCard && a.itemId <= ActivityView::kLastRoleCard;
 }
@@ -226,7 +221,7 @@ void ActivityView::FillTabs() {
       if (Sprite* s = icon->GetComponent<Sprite>()) s->SetSprite(HeadIcon(a->id));
     tab.name = "tab" + std::to_string(a->id);
     Toggle* toggle = tab.GetComponent<Toggle>();
-    if (a->id == kReturnTab && Level() < PlayerRebackAwards::OPEN_LEVEL) {
+    if (a->id == kReturnTab && UserInstance::PlayerLevel() < PlayerRebackAwards::OPEN_LEVEL) {
       if (toggle) toggle->SetEnabled(false);
       Button& b = tab.GetOrAddComponent<Button>();
       b.onClick.Clear();

@@ -57,11 +57,6 @@ constexpr float kRadarBarSeconds = 0.1f;
 
 RedPoint& Flags() { return UserInstance::instance().redPoint; }
 
-int32_t PlayerLevel() {
-  const Ptr<UserData> user = UserInstance::UserData();
-  return user ? user->level : 0;
-}
-
 void ShowRedPoint(Node& owner, bool on) {
   if (Node* r = owner.FindDeep("RedPoint")) r->SetActive(on);
 }
@@ -411,7 +406,7 @@ void TaskAchievementView::DoRefreshAchie(const std::vector<Ptr<QuestProgress>>& 
 // ---- jumps ------------------------------------------------------------------------------------------------------
 
 void TaskAchievementView::GotoChallenge(const std::string& module, const char* key) {
-  if (const auto level = LockedLevel(module, PlayerLevel())) {
+  if (const auto level = LockedLevel(module, UserInstance::PlayerLevel())) {
     MsgToastController::Show("该功能" + std::to_string(*level) + "级开放");
     return;
   }
@@ -500,11 +495,11 @@ void TaskAchievementView::SetPlayerSecondAward() {
   replenishmentBtn->node().SetActive(true);
   replenishmentBtn->onClick.Clear();
   replenishmentBtn->OnClick({this, &TaskAchievementView::OnClickReplenishment});
-  if (PlayerLevel() >= kReclaimLevel && Flags().hasSecondAwardRedPoint == 1) redPoint->SetActive(true);
+  if (UserInstance::PlayerLevel() >= kReclaimLevel && Flags().hasSecondAwardRedPoint == 1) redPoint->SetActive(true);
 }
 
 void TaskAchievementView::OnClickReplenishment() {
-  if (PlayerLevel() < kReclaimLevel) {
+  if (UserInstance::PlayerLevel() < kReclaimLevel) {
     MsgToastController::Show("等级不足，需要" + std::to_string(kReclaimLevel) + "级开启");
     return;
   }

@@ -47,11 +47,6 @@ constexpr float kGoldIconX = 5, kOtherIconX = -7;
 constexpr const char* kFastTitle = "快速战斗";
 constexpr const char* kResetNote = "(每日05:00重置)";
 
-int32_t Level() {
-  const auto user = UserInstance::UserData();
-  return user ? user->level : 0;
-}
-
 Ptr<DailyInfo> Daily() { return UserInstance::HasInstance() ? UserInstance::instance().GetDailyInfo() : nullptr; }
 
 void Text(Node* n, const std::string& text) {
@@ -246,7 +241,7 @@ void ChallengeItem::Init(Ptr<ChallengeDefine> row, ChallengeView* view) {
 
 void ChallengeItem::InitInfo() {
   if (!cd) return;
-  const bool open = Level() >= cd->enterLimit;
+  const bool open = UserInstance::PlayerLevel() >= cd->enterLimit;
   // The lock stays only while the level is short: an entry reached since unlocks on the next refresh, and the lock's
   // line goes with it (an entry whose module sets no line of its own shows none).
   if (open && locked_) {
@@ -494,7 +489,8 @@ void GoldBattleView::ErrorInit() { AddLevels(kLevelsWithoutProgress, {}); }
 void GoldBattleView::InitAward(const ChallengeInfo& info) {
   GameTool::DeletChild(propGrid.get());
   const auto user = UserInstance::UserData();
-  const int32_t shown = challengeDefine ? ChallengeRules::ShownLevel(challengeDefine->levelLimits, Level()) : -1;
+  const int32_t shown =
+      challengeDefine ? ChallengeRules::ShownLevel(challengeDefine->levelLimits, UserInstance::PlayerLevel()) : -1;
   const auto* loot = ChallengeRules::LootOf(info, shown);
   if (!loot) return;
   for (const auto& award : *loot) {
@@ -577,7 +573,7 @@ void GoldBattleItem::Init(int32_t star, int32_t levelIndex, Ptr<ChallengeDefine>
   Node* lock = node().FindDeep("lockIco");
   Node* open = node().FindDeep("openLevel");
   Node* stars = node().FindDeep("starGos");
-  if (Level() < need) {
+  if (UserInstance::PlayerLevel() < need) {
     Text(open, std::to_string(need) + "级开启");
     for (Node* n : {lock, open})
       if (n) n->SetActive(true);

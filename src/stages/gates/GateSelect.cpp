@@ -43,11 +43,6 @@ constexpr float kGravityRate = 2;
 constexpr float kHalfWidth = 480, kHalfHeight = 270;
 const Vec3 kBossArrow{0, 201, 15}, kNormalArrow{0, 149, 0};
 
-int32_t PlayerLevel() {
-  const auto user = UserInstance::UserData();
-  return user ? user->level : 0;
-}
-
 int64_t PlayerId() {
   const auto user = UserInstance::UserData();
   return user ? user->playerId : 0;
@@ -93,7 +88,7 @@ void ChaterOrGateItem::ShowBossIcon(const GateDefine& row, bool grey) {
 }
 
 void ChaterOrGateItem::InitNormal(const GateDefine& row) {
-  ShowLook(GateRoad::NormalLook(row.gateId, maxGateId, PlayerLevel(), row.level), row);
+  ShowLook(GateRoad::NormalLook(row.gateId, maxGateId, UserInstance::PlayerLevel(), row.level), row);
 }
 
 void ChaterOrGateItem::InitElite(const GateDefine& row, const std::vector<Ptr<GateDefine>>& chapter) {
@@ -288,7 +283,7 @@ void GateSlectView::InitGateData() {
     return;
   }
   const auto progressRow = ChapterHelper::GetSingleGateDefine(maxGateId);
-  const int32_t level = PlayerLevel();
+  const int32_t level = UserInstance::PlayerLevel();
   for (size_t k = 0; k < c->gateDefineData.size(); ++k) {
     const auto& row = c->gateDefineData[k];
     if (!row) continue;
@@ -477,7 +472,7 @@ void GateSlectView::IntroduceCurChapter() {
     if (StageGuide::OverlayExists()) StageGuide::ExecuteNext();
     return;
   }
-  if (!GateRoad::StoryDue(maxGateId, PlayerLevel(), firstGateLv, c->ChapterId)) return;
+  if (!GateRoad::StoryDue(maxGateId, UserInstance::PlayerLevel(), firstGateLv, c->ChapterId)) return;
   const std::string key = GateRoad::StoryKey(PlayerId(), c->curSeason, c->ChapterId);
   if (Settings::HasKey(key)) return;
   ChapterDescController::Get().Show(c->curSeason, c->ChapterId, nullptr);

@@ -20,11 +20,6 @@ namespace {
 
 constexpr int32_t kGuideListUpTo = 9;
 
-int32_t Level() {
-  const auto user = UserInstance::UserData();
-  return user ? user->level : 0;
-}
-
 int32_t MaxGate() {
   const auto career = UserInstance::instance().GetPlayerCareer();
   return career ? career->maxGateId : 0;
@@ -63,7 +58,7 @@ void TranscriptItem::Awake() {
 
 void TranscriptItem::Init(const std::vector<Ptr<GateDefine>>& table, size_t index, Callback<int32_t> action) {
   tap = std::move(action);
-  const GateRoad::SeasonEntry e = GateRoad::SeasonEntryAt(table, index, Level());
+  const GateRoad::SeasonEntry e = GateRoad::SeasonEntryAt(table, index, UserInstance::PlayerLevel());
   tapSeason = e.tapSeason;
   if (Node* name = node().FindDeep("label_season")) {
     SetLabel(name, e.name);
@@ -148,7 +143,7 @@ void ChapterEntryItem::OnClickChatetrItem() {
     return;
   }
   const int32_t need = item_gateDefine ? item_gateDefine->level : 0;
-  if (Level() < need)
+  if (UserInstance::PlayerLevel() < need)
     MsgToastController::Show("当前关卡需要" + std::to_string(need) + "级开启");
   else
     MsgToastController::Show("上一章未通关！");
@@ -195,7 +190,7 @@ void ChapterSelectView::BuildList() {
   GameTool::DeletChild(grid_chater.get());
   const Vec3 p = grid_chater->localPosition();
   grid_chater->SetLocalPosition({kGridX, p.y, p.z});
-  const int32_t maxGate = MaxGate(), level = Level();
+  const int32_t maxGate = MaxGate(), level = UserInstance::PlayerLevel();
   curIndex = 0;
   int32_t shownSeason = 0;
   for (int32_t key = 1; key <= int32_t(gateDefineData.size()); ++key) {

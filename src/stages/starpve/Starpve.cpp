@@ -33,11 +33,6 @@ constexpr float kTurnOut = 0.5f, kTurnIn = 0.35f, kFaceWait = 0.5f, kFxWait = 0.
 const Vec3 kEdgeOn{0, 88, 10};
 const Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
-int32_t PlayerLevel() {
-  const auto user = UserInstance::UserData();
-  return user ? user->level : 0;
-}
-
 void SpriteName(Node* n, const std::string& name) {
   if (!n) return;
   if (Sprite* s = n->GetComponent<Sprite>()) s->SetSprite(name);
@@ -235,7 +230,7 @@ void StarCardView::SetFrontFrame(bool b) {
   SpriteName(Part("front"), b || frontHighlight ? "card_front_02" : "card_front_01");
 }
 
-int32_t StarCardView::GetGateId() const { return StarRules::GateOf(PlayerLevel(), sc ? sc->starNum : 0); }
+int32_t StarCardView::GetGateId() const { return StarRules::GateOf(UserInstance::PlayerLevel(), sc ? sc->starNum : 0); }
 
 int32_t StarCardView::GetModelId() const {
   const int32_t gate = GetGateId();

@@ -30,11 +30,6 @@ int32_t RowPrice(const std::string& key) {
   return row ? row->price : -1;
 }
 
-int32_t PlayerLevel() {
-  const auto user = UserInstance::UserData();
-  return user ? user->level : 0;
-}
-
 }  // namespace
 
 // ---- prices and the roll ----------------------------------------------------------------------------------------
@@ -97,7 +92,7 @@ void Sophistication::Init(const Ptr<RoleConfig>& pr, bool, bool flag) {
   // is confirmed for this one.
   if (pr->id != roleId) EndRoll();
   playConfig = pr;
-  const int32_t fresh = RingPrices::Fresh(PlayerLevel());
+  const int32_t fresh = RingPrices::Fresh(UserInstance::PlayerLevel());
   if (fresh >= 0) RingTabSay(node(), "refreshCoin", GameTool::DisplayValue(fresh));
   roleId = pr->id;
   auto isThisHero = ForThisHero();
