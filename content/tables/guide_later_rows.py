@@ -69,8 +69,9 @@ def main_rows():
     rows.append(_row(17, 2, 1, "每一章的关卡都藏着星星，三星通关拿到的星星最多。", NONE, (0, -150), decorate=1, nxt="18,2,0"))
     # The box's row is where a login in the middle of the box lesson takes it up again: the gate screen shows it.
     rows.append(_row(18, 2, 0, "星星攒够了就能打开章节宝箱，点这里看看！", GATE_BOX, (160, -110), rotation="0,0,180", key=True, decorate=1, nxt="35,3,0"))
-    # The box's own lesson; the box places the guide here the first time it opens on this device.
-    rows.append(_row(35, 3, 0, "章节宝箱的奖励到手啦！以后星星攒够了，记得回来开宝箱。", NONE, (0, 200), key=True, decorate=1, nxt=""))
+    # The box's own lesson; the box places the guide here the first time it opens on this device. Its words stand
+    # low, over the reward pop-up's foot, leaving the pop-up's title and awards in view (a tap anywhere goes on).
+    rows.append(_row(35, 3, 0, "章节宝箱的奖励到手啦！以后星星攒够了，记得回来开宝箱。", NONE, (0, -160), key=True, decorate=1, nxt=""))
     # Saved steps of the box lesson before the box's row: a login resumes them at the box's row above.
     rows.append(_row(18, 0, 0, "准备好了吗？点一下屏幕开始战斗。", NONE, (0, 150), decorate=1, nxt="18,1,0"))
     rows.append(_row(18, 1, 0, "继续冒险吧！点这里回到第一章。", G.HALL_ADVENTURE, (160, -110), rotation="0,0,180", decorate=1, nxt="18,2,0"))

@@ -95,6 +95,36 @@ void BattleEndDataView::updateBattleEndDate() {
                            .name);
   if (leftgrid) FillColumn(*leftgrid, curLeftData, false);
   if (reghtgrid) FillColumn(*reghtgrid, curRightData, true);
+  if (leftgrid) FitWell(leftWell.get(), *leftgrid);
+  if (reghtgrid) FitWell(rightWell.get(), *reghtgrid);
+}
+
+// The well takes the rows' extent in its own parent's space (the cells are scaled, the right ones mirrored) with a
+// margin round it; a column without rows has no well.
+void BattleEndDataView::FitWell(Sprite* well, LayoutGroup& grid) {
+  if (!well) return;
+  Node* parent = well->node().parent();
+  bool any = false;
+  float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  for (auto& child : grid.node().children()) {
+    if (!child || child.get() == item.get() || !child->activeSelf()) continue;
+    auto* cell = child->GetComponent<Widget>();
+    if (!cell || !parent) continue;
+    const Rect r = cell->LocalRect();
+    for (Vec2 c : {Vec2{r.x, r.y}, Vec2{r.xMax(), r.y}, Vec2{r.x, r.yMax()}, Vec2{r.xMax(), r.yMax()}}) {
+      const Vec3 p = parent->InverseTransformPoint(child->TransformPoint({c.x, c.y, 0}));
+      x0 = any ? std::min(x0, p.x) : p.x, x1 = any ? std::max(x1, p.x) : p.x;
+      y0 = any ? std::min(y0, p.y) : p.y, y1 = any ? std::max(y1, p.y) : p.y;
+      any = true;
+    }
+  }
+  well->node().SetActive(any);
+  if (!any) return;
+  const Vec2 pivot = well->pivot();
+  const Vec2 size{x1 - x0 + 2 * kWellPadX, y1 - y0 + 2 * kWellPadY};
+  well->SetSize(size);
+  const Vec3 at = well->node().localPosition();
+  well->node().SetLocalPosition({x0 - kWellPadX + pivot.x * size.x, y0 - kWellPadY + pivot.y * size.y, at.z});
 }
 
 // The right column is mirrored as a whole; its numbers are turned back so that they read normally.

@@ -50,6 +50,9 @@ class BattleEndDataView : public EasyBaseView<BattleEndDataControl> {
   Outlet<Node> item{*this, "item"};
   Outlet<Label> leftName{*this, "leftName"}, rightName{*this, "rightName"};
   Outlet<LayoutGroup> leftgrid{*this, "leftgrid"}, reghtgrid{*this, "reghtgrid"};
+  // The well behind each column, sized round the rows it holds.
+  Outlet<Sprite> leftWell{*this, "leftWell"}, rightWell{*this, "rightWell"};
+  static constexpr float kWellPadX = 12, kWellPadY = 8;
   std::vector<BattleEndData> list, curLeftData, curRightData;
   int32_t type = BattleEnd::BATTLE_DATA_TYPE_DAMAGE;
   bool isEmptyData = true;
@@ -66,6 +69,7 @@ class BattleEndDataView : public EasyBaseView<BattleEndDataControl> {
  private:
   void updateBattleEndDate();
   void FillColumn(LayoutGroup& grid, const std::vector<BattleEndData>& data, bool right);
+  void FitWell(Sprite* well, LayoutGroup& grid);
 };
 
 // The hatred overlay: a column of cells per side, sorted by enmity onto the column's rank markers.

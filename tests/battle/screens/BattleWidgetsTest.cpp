@@ -242,6 +242,45 @@ TEST_F(BattleWidgetsTest, StatisticsColumnsRankBySquareRootAndRebuildPerTab) {
   EXPECT_FLOAT_EQ(EndDataRules::BarValue(5, 0), 0);  // a side whose largest value is 0 shows empty bars
 }
 
+// Each side's bars stand in a well sized round the rows it holds, under its player's name; a side without rows
+// shows no well, and a tab with fewer rows shrinks it.
+TEST_F(BattleWidgetsTest, StatisticsWellsHoldTheirColumnsRows) {
+  using namespace BattleEnd;
+  BATTLE_END_DATA = {Entry(1, true, 100, BATTLE_DATA_TYPE_DAMAGE), Entry(2, true, 400, BATTLE_DATA_TYPE_DAMAGE),
+                     Entry(3, true, 50, BATTLE_DATA_TYPE_DAMAGE),  Entry(7, false, 90, BATTLE_DATA_TYPE_DAMAGE),
+                     Entry(8, false, 30, BATTLE_DATA_TYPE_DAMAGE), Entry(1, true, 5, BATTLE_DATA_TYPE_TREATMENT)};
+  auto c = MakePtr<BattleEndDataControl>();
+  UIManager::NextMoudle(Ptr<BaseController>(c));
+  Frames(30);
+  ASSERT_TRUE(c->view);
+  BattleEndDataView& v = *c->view;
+  ASSERT_TRUE(v.leftWell && v.rightWell);
+  auto check = [&](LayoutGroup& grid, Sprite& well, Label& name, size_t rows) {
+    std::vector<Node*> cells;
+    for (auto& child : grid.node().children())
+      if (child->activeSelf() && child->GetComponent<HtredItem>()) cells.push_back(child.get());
+    ASSERT_EQ(cells.size(), rows);
+    ASSERT_EQ(well.node().activeInHierarchy(), rows > 0);
+    if (rows == 0) return;
+    float top = -1e9f, bottom = 1e9f;
+    for (Node* cell : cells) {
+      EXPECT_TRUE(Covers(well.node(), *cell));
+      top = std::max(top, Bounds(*cell).yMax()), bottom = std::min(bottom, Bounds(*cell).y);
+    }
+    const Rect w = Bounds(well.node());
+    EXPECT_NEAR(w.yMax() - top, BattleEndDataView::kWellPadY, 0.5f) << "the well's top round its first row";
+    EXPECT_NEAR(bottom - w.y, BattleEndDataView::kWellPadY, 0.5f) << "the well's foot round its last row";
+    EXPECT_LE(w.yMax(), Bounds(name.node()).y) << "the well under the name";
+  };
+  check(*v.leftgrid, *v.leftWell, *v.leftName, 3);
+  check(*v.reghtgrid, *v.rightWell, *v.rightName, 2);
+  v.onTreatClicked();
+  check(*v.leftgrid, *v.leftWell, *v.leftName, 1);
+  check(*v.reghtgrid, *v.rightWell, *v.rightName, 0);
+  v.onAttactClicked();
+  check(*v.reghtgrid, *v.rightWell, *v.rightName, 2);
+}
+
 TEST_F(BattleWidgetsTest, HatredPanelPlacesTheStrongestOnTheMarkersAndKeepsTheRest) {
   auto field = MakePtr<BattleField>();
   field->left = MakePtr<BattleTeam>();

@@ -3,6 +3,11 @@
 // of the window behind shows beside the pop-up.
 #include "IconFixture.h"
 #include "battle/screens/RegisterBattleScreens.h"
+#include "hall/RegisterHall.h"
+#include "hall/guide/NewbieGuideView.h"
+#include "model/GuideRecords.h"
+#include "sandbox/Defaults.h"
+#include "sandbox/ServedItems.h"
 #include "stages/RegisterStages.h"
 #include "ui/MessageItem.h"
 
@@ -110,6 +115,47 @@ TEST_F(PopUpStacks, TheRewardPopUpStaysPutOverATitleItKeepsClearOf) {
     EXPECT_LE(o.y + o.h, u.y + 0.5f) << c.back;
     front.SetActive(false);
     back.SetActive(false);
+  }
+}
+
+// The chapter box's lesson speaks over the reward pop-up that the box opens on the gate screen: its speech box, where
+// the served guide row stands it, leaves the pop-up's title and its awards in view on every window shape.
+TEST_F(PopUpStacks, TheBoxLessonsWordsLeaveTheRewardPopUpsTitleAndAwardsInView) {
+  RegisterHall();
+  std::string error;
+  const auto rows = ServedItems::ReadTable<GuiderInfo>(SandboxDefaults::ContentFolder(), error);
+  ASSERT_TRUE(error.empty()) << error;
+  Ptr<GuiderInfo> row;
+  for (const auto& r : rows)
+    if (r->bigid == 35 && r->smallid == 3 && r->tinyId == 0) row = r;
+  ASSERT_TRUE(row);
+  ASSERT_FALSE(NewbieGuideView::HasClickTarget(*row));  // a tap anywhere: the wide speech box, no finger
+  auto apart = [](const Rect& a, const Rect& b) {
+    return a.xMax() <= b.x + 0.5f || b.xMax() <= a.x + 0.5f || a.yMax() <= b.y + 0.5f || b.yMax() <= a.y + 0.5f;
+  };
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1560, 720}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    root->SetScreenSize(w, h);
+    Node& gates = Make("UIPrefab/Transcript/Prefab_GateSelect");
+    Node& reward = Make("UIPrefab/Common/Prefab_Messager_Item");
+    Node& guide = Make("UIPrefab/Guider/Prefab_NewbieGuide");
+    Frames(2);
+    Node* title = gates.FindDeep("topArea") ? gates.FindDeep("topArea")->FindDeep("ribbon") : nullptr;
+    auto* view = reward.GetComponent<MessageItemView>();
+    Node* speech = guide.FindDeep(row->isInversion ? "model_2" : "model");
+    ASSERT_TRUE(title && view && speech);
+    view->PlaceOver(title);
+    speech->SetLocalPosition({float(row->guiderX), float(row->guiderY), NewbieGuideView::kBoxZ});
+    speech->SetActive(true);
+    const Rect words = Bounds(*speech);
+    EXPECT_TRUE(apart(words, Bounds(*reward.Find("ribbon")))) << "the words over the pop-up's title";
+    EXPECT_TRUE(apart(words, Bounds(*reward.Find("bg")))) << "the words over the awards";
+    const Vec2 screen = root->VisibleSize();
+    EXPECT_GE(words.y, -screen.y / 2) << "the words off the screen's foot";
+    EXPECT_LE(words.yMax(), screen.y / 2) << "the words off the screen's top";
+    DestroyImmediate(&guide);
+    DestroyImmediate(&reward);
+    DestroyImmediate(&gates);
   }
 }
 
