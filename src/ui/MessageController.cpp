@@ -2,9 +2,18 @@
 
 #include <algorithm>
 
+#include "model/ItemRecords.h"
 #include "ui/GotoHelper.h"
 #include "ui/MsgToast.h"
 #include "ui/UiHooks.h"
+
+std::vector<AwardItem> ToAwardItems(const std::vector<Ptr<Award>>& awards) {
+  std::vector<AwardItem> out;
+  out.reserve(awards.size());
+  for (const Ptr<Award>& a : awards)
+    if (a) out.push_back({a->type, a->itemId, a->num});
+  return out;
+}
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Ptr.h"
 #include "engine/scene/Signal.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
@@ -22,12 +23,17 @@
 #include "engine/widgets/Sprite.h"
 #include "ui/EasySmall.h"
 
+class Award;
+
 // One award of a list: its kind (8 a role, else an item), id and count.
 struct AwardItem {
   int type = 0;
   int itemId = 0;
   int64_t count = 0;
 };
+
+// The awards as a list shows them, in their order; an absent award is left out.
+std::vector<AwardItem> ToAwardItems(const std::vector<Ptr<Award>>& awards);
 
 // How an award looks: the quality (0 for none) and the icon's sprite, empty when the award has no definition.
 struct AwardLook {

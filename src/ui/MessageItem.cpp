@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
@@ -12,11 +13,6 @@ namespace {
 
 // The theme draws five cell qualities; an award without a definition takes the plainest.
 std::string CellQuality(int quality) { return std::to_string(std::clamp(quality, 1, 5)); }
-
-void SetSpriteOf(Node& cell, const char* part, const std::string& sprite) {
-  if (Node* n = cell.FindDeep(part))
-    if (auto* s = n->GetComponent<Sprite>()) s->SetSprite(sprite);
-}
 
 }  // namespace
 
@@ -28,11 +24,11 @@ void Fill(Node& cell, const AwardItem& award) {
     return;
   }
   AwardLook look = AwardLooks::Of(award);
-  SetSpriteOf(cell, "bg", "cell_q" + CellQuality(look.quality));
-  SetSpriteOf(cell, "bgFrame", "frame_q" + CellQuality(look.quality));
+  SetChildSprite(cell, "bg", "cell_q" + CellQuality(look.quality));
+  SetChildSprite(cell, "bgFrame", "frame_q" + CellQuality(look.quality));
   if (Node* ico = cell.FindDeep("textureIco")) {
     ico->SetActive(!look.icon.empty());
-    if (!look.icon.empty()) SetSpriteOf(cell, "textureIco", look.icon);
+    if (!look.icon.empty()) SetChildSprite(cell, "textureIco", look.icon);
   }
   if (Node* num = cell.FindDeep("num")) num->GetComponent<Label>()->SetText(std::to_string(award.count));
 }

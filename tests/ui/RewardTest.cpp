@@ -1,10 +1,31 @@
 // The reward pop-ups: merged awards, guards, the double form and closing by the guide.
 #include "UiFrameFixture.h"
 #include "core/EventController.h"
+#include "model/ItemRecords.h"
 #include "ui/FightingPowerText.h"
 #include "ui/MessageItem.h"
 
 namespace {
+
+// A server's award list as a list shows it: kind, id and count of each, in order, an absent entry left out.
+TEST(MergeAwardTest, AwardRecordsBecomeListEntriesInTheirOrder) {
+  auto award = [](int32_t type, int32_t id, int32_t num) {
+    auto a = MakePtr<Award>();
+    a->type = type;
+    a->itemId = id;
+    a->num = num;
+    return a;
+  };
+  const std::vector<AwardItem> got =
+      ToAwardItems({award(Award::TYPE_GOLD, 0, 500), nullptr, award(Award::TYPE_ROLE, 1002, 1)});
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].type, Award::TYPE_GOLD);
+  EXPECT_EQ(got[0].count, 500);
+  EXPECT_EQ(got[1].type, Award::TYPE_ROLE);
+  EXPECT_EQ(got[1].itemId, 1002);
+  EXPECT_EQ(got[1].count, 1);
+  EXPECT_TRUE(ToAwardItems({}).empty());
+}
 
 TEST(MergeAwardTest, SameTypeAndIdAddUpInFirstOrder) {
   struct Case {

@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/TweenComponent.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/ScrollView.h"
 #include "items/rules/AwardImages.h"
 #include "items/rules/AwardText.h"
@@ -37,20 +38,8 @@ constexpr int64_t kMsPerSecond = 1000;
 
 RedPoint& AdFlags() { return UserInstance::instance().redPoint; }
 
-void SetLabelOf(Node& root, const char* name, const std::string& text) {
-  if (Node* n = root.FindDeep(name))
-    if (Label* l = n->GetComponent<Label>()) l->SetText(text);
-}
-
 void ShowPart(Node& root, const char* name, bool on) {
   if (Node* n = root.FindDeep(name)) n->SetActive(on);
-}
-
-std::vector<AwardItem> AwardItems(const std::vector<Ptr<Award>>& awards) {
-  std::vector<AwardItem> out;
-  for (const Ptr<Award>& a : awards)
-    if (a) out.push_back({a->type, a->itemId, a->num});
-  return out;
 }
 
 int64_t AdWaitSeconds(int64_t next) {
@@ -196,7 +185,7 @@ void ADView::ShowDailyPanel(std::vector<Ptr<AwardPack>> awardPacks, std::vector<
 
 void ADView::CallBackReceiveGift(std::vector<Ptr<Award>> awards, std::vector<Ptr<AwardPack>> awardPacks,
                                  std::vector<Ptr<GameITN>> gameITNs) {
-  if (!awards.empty()) MessageItemController::Get().Show(AwardItems(awards));
+  if (!awards.empty()) MessageItemController::Get().Show(ToAwardItems(awards));
   ShowDailyPanel(std::move(awardPacks), std::move(gameITNs));
 }
 
@@ -226,7 +215,7 @@ void ADDailyItem::Init(
   awardPack = std::move(pack);
   CallBackReceiveGift = std::move(callback);
   if (!awardPack) return;
-  SetLabelOf(node(), "timesLabel", AdvertRules::TimesText(counter ? counter->times : 0, awardPack->extra));
+  SetChildText(node(), "timesLabel", AdvertRules::TimesText(counter ? counter->times : 0, awardPack->extra));
   if (Node* icon = node().FindDeep("item"); icon && !awardPack->awards.empty() && awardPack->awards.front()) {
     const Award& a = *awardPack->awards.front();
     if (auto* p = icon->GetComponent<PropItem>()) p->InitTexture(a);
@@ -270,13 +259,13 @@ void ADDailyItem::OnClickGet() {
 }
 
 void ADRankItem::Init(const AdRank& adRank) {
-  SetLabelOf(node(), "rankLabel", std::to_string(adRank.rank));
-  SetLabelOf(node(), "nameLabel", adRank.name);
-  SetLabelOf(node(), "lookTimes", std::to_string(adRank.times));
+  SetChildText(node(), "rankLabel", std::to_string(adRank.rank));
+  SetChildText(node(), "nameLabel", adRank.name);
+  SetChildText(node(), "lookTimes", std::to_string(adRank.times));
   auto awards = GoodsAttribute::stringToAwardList(adRank.award);
   if (!awards || awards->empty() || !awards->front()) return;
   const Award& a = *awards->front();
-  SetLabelOf(node(), "rewardLabel", "X" + std::to_string(a.num));
+  SetChildText(node(), "rewardLabel", "X" + std::to_string(a.num));
   if (Node* s = node().FindDeep("rewardSprite")) {
     s->name = "-" + std::to_string(a.type);
     if (auto* p = s->GetComponent<PropItem>()) p->InitTexture(a);

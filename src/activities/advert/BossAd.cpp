@@ -70,9 +70,7 @@ void BossAdView::GetAwardCallBack(std::vector<Ptr<Award>> awards) {
     std::string& records = isElite ? career->elitelAdRecord : career->normalAdRecord;
     records = Recorded(records, gateId);
   }
-  std::vector<AwardItem> shown;
-  for (const Ptr<Award>& a : awards)
-    if (a) shown.push_back({a->type, a->itemId, a->num});
+  std::vector<AwardItem> shown = ToAwardItems(awards);
   if (!shown.empty()) MessageItemController::Get().Show(shown);
   if (playAd) playAd();
   BossAdController::Get().CloseWindow();

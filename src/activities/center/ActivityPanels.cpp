@@ -29,13 +29,6 @@
 
 namespace {
 
-std::vector<AwardItem> PanelItems(const std::vector<Ptr<Award>>& awards) {
-  std::vector<AwardItem> out;
-  for (const Ptr<Award>& a : awards)
-    if (a) out.push_back({a->type, a->itemId, a->num});
-  return out;
-}
-
 bool AdsOn() {
   const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
   return extra && extra->isOpenAd;
@@ -246,7 +239,7 @@ void OpenFundActivity::CallBackGetServerFund(Ptr<PlayerFund> playerFund, std::ve
     r->SetActive(_serverAwardGetCount > 0);
   center->SetTabRedPoint(ActivityControl::TYPE_开服基金, any);
   UserInstance::instance().redPoint.hasFundAward = any ? 1 : 0;
-  MessageItemController::Get().Show(PanelItems(list));
+  MessageItemController::Get().Show(ToAwardItems(list));
 }
 
 // ---- total spending ---------------------------------------------------------------------------------------------
@@ -453,7 +446,7 @@ void ExchangeActivity::OnClickExchangeItemBtn(int tradeId) {
 void ExchangeActivity::DoExchangeConfirm() {
   ReqActivity().ReceiveExchange({this,
                                  [this](Ptr<PlayerActivity> activity, std::vector<Ptr<Award>> awards) {
-                                   MessageItemController::Get().Show(PanelItems(awards));
+                                   MessageItemController::Get().Show(ToAwardItems(awards));
                                    ActivityCenterView* center = parentView.get();
                                    if (!center || !center->_activityInfo) return;
                                    if (activity) center->_activityInfo->receiveExchange = activity->receiveExchange;

@@ -12,6 +12,7 @@
 #include "core/UserData.h"
 #include "core/UserInstance.h"
 #include "engine/host/Settings.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/Sprite.h"
 #include "model/ActivityRecords.h"
 #include "model/HeroRecords.h"
@@ -25,23 +26,6 @@
 #include "ui/RemoteTexture.h"
 
 namespace {
-
-std::vector<AwardItem> Shown(const std::vector<Ptr<Award>>& awards) {
-  std::vector<AwardItem> out;
-  for (const Ptr<Award>& a : awards)
-    if (a) out.push_back({a->type, a->itemId, a->num});
-  return out;
-}
-
-void PanelText(Node& root, const char* name, const std::string& text) {
-  if (Node* n = root.FindDeep(name))
-    if (Label* l = n->GetComponent<Label>()) l->SetText(text);
-}
-
-void SpriteOf(Node& root, const char* name, const std::string& sprite) {
-  if (Node* n = root.FindDeep(name))
-    if (Sprite* s = n->GetComponent<Sprite>()) s->SetSprite(sprite);
-}
 
 constexpr const char* kArenaKey = "ARENA";
 
@@ -64,7 +48,7 @@ void ActivityCenterView::GetSelfFundAward(int id) {
 void ActivityCenterView::CallBackGetSelfFund(Ptr<PlayerFund> fund, std::vector<Ptr<Award>> awards) {
   if (_activityInfo) _activityInfo->pf = std::move(fund);
   GetOpenFundsData();
-  MessageItemController::Get().Show(Shown(awards));
+  MessageItemController::Get().Show(ToAwardItems(awards));
 }
 
 void ActivityCenterView::GetServerFundAward(int id) {
@@ -90,7 +74,7 @@ void ActivityCenterView::GetSpendAward(int index) {
 }
 
 void ActivityCenterView::GetSpendDataCallBack(Ptr<PlayerActivity> activity, std::vector<Ptr<Award>> awards) {
-  MessageItemController::Get().Show(Shown(awards));
+  MessageItemController::Get().Show(ToAwardItems(awards));
   if (activity && _activityInfo) _activityInfo->receiveCostLevels = activity->receiveCostLevels;
   ShowSpendAwardPanel();
 }
@@ -116,21 +100,21 @@ void ActivityCenterView::InitRoleShowData(Ptr<FullActivityInfo> info) {
   auto show = [this, panel] {
     if (!panel || !roleConfig) return;
     const RoleConfig& r = *roleConfig;
-    PanelText(*panel, "RPhaseLabel", GameTool::GetPhaseStrByPhase(r.quality - 1));
-    PanelText(*panel, "RClassLabel", GameTool::GetClassStrByClass(r.roleClass));
-    SpriteOf(*panel, "RClass", "class_" + std::to_string(r.roleClass));
-    SpriteOf(*panel, "RClassIcon", "class_" + std::to_string(r.roleClass));
+    SetChildText(*panel, "RPhaseLabel", GameTool::GetPhaseStrByPhase(r.quality - 1));
+    SetChildText(*panel, "RClassLabel", GameTool::GetClassStrByClass(r.roleClass));
+    SetChildSprite(*panel, "RClass", "class_" + std::to_string(r.roleClass));
+    SetChildSprite(*panel, "RClassIcon", "class_" + std::to_string(r.roleClass));
     // The card shows the hero's own portrait, its class badge in the corner.
     if (Node* head = panel->FindDeep("RHeadPicture"))
       head->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetBigHeadIconByItemId(r.id));
-    PanelText(*panel, "RStarLabel", r.star);
-    SpriteOf(*panel, "RStar", "star_" + std::to_string(r.starId));
-    SpriteOf(*panel, "RElementIcon", "element_" + std::to_string(r.element));
-    PanelText(*panel, "RElementLabel", GameTool::GetElementNameById(r.element));
-    PanelText(*panel, "RIntroduceLabel", r.description);
-    PanelText(*panel, "RSpecialLabel", r.attribute);
-    PanelText(*panel, "RNameLabel", r.name);
-    PanelText(*panel, "GotoMouldTextRight", "契约");
+    SetChildText(*panel, "RStarLabel", r.star);
+    SetChildSprite(*panel, "RStar", "star_" + std::to_string(r.starId));
+    SetChildSprite(*panel, "RElementIcon", "element_" + std::to_string(r.element));
+    SetChildText(*panel, "RElementLabel", GameTool::GetElementNameById(r.element));
+    SetChildText(*panel, "RIntroduceLabel", r.description);
+    SetChildText(*panel, "RSpecialLabel", r.attribute);
+    SetChildText(*panel, "RNameLabel", r.name);
+    SetChildText(*panel, "GotoMouldTextRight", "契约");
     if (Node* right = panel->FindDeep("GotoMouldBtnRight"))
       if (Button* b = right->GetComponent<Button>()) {
         b->onClick.Clear();
@@ -173,7 +157,7 @@ void ActivityCenterView::InitRoleShowData(Ptr<FullActivityInfo> info) {
 void ActivityCenterView::InitDropItemDoublePanel() {
   Node* panel = Panel(ActivityControl::TYPE_掉落翻倍);
   if (!panel) return;
-  PanelText(*panel, "dropActivityTime", SetTimeByName("掉落翻倍").value_or(""));
+  SetChildText(*panel, "dropActivityTime", SetTimeByName("掉落翻倍").value_or(""));
   if (Node* btn = panel->FindDeep("dropBtnToFB"))
     if (Button* b = btn->GetComponent<Button>()) {
       b->onClick.Clear();

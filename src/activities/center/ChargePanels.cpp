@@ -17,6 +17,7 @@
 #include "core/UserData.h"
 #include "core/UserInstance.h"
 #include "engine/base/Sort.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/Controls.h"
 #include "items/rules/AwardText.h"
 #include "model/ActivityRecords.h"
@@ -29,13 +30,6 @@
 
 namespace {
 
-std::vector<AwardItem> Items(const std::vector<Ptr<Award>>& awards) {
-  std::vector<AwardItem> out;
-  for (const Ptr<Award>& a : awards)
-    if (a) out.push_back({a->type, a->itemId, a->num});
-  return out;
-}
-
 RedPoint& ChargeFlags() { return UserInstance::instance().redPoint; }
 int32_t VipLevel() {
   const Ptr<UserData> u = UserInstance::UserData();
@@ -44,11 +38,6 @@ int32_t VipLevel() {
 DateTime Today() { return ActivityCenterView::getDate(UserInstance::instance().GetServerTime()); }
 
 ActivityItem* RowOf(const Ref<Node>& n) { return n ? n->GetComponent<ActivityItem>() : nullptr; }
-
-void SetLabel(Node& row, const char* name, const std::string& text) {
-  if (Node* n = row.FindDeep(name))
-    if (Label* l = n->GetComponent<Label>()) l->SetText(text);
-}
 
 }  // namespace
 
@@ -74,7 +63,7 @@ void ActivityCenterView::ShowChargeAwardPanel() {
     if (!item) continue;
     const std::string level = std::to_string(pack->id);
     const std::string title = "[956A44]累计充值[-][FF0000]" + level + "钻石[-][956A44]即可获得[-]";
-    SetLabel(*row, "progressText", "进度:" + std::to_string(_activityInfo->totalCharge) + "/" + level);
+    SetChildText(*row, "progressText", "进度:" + std::to_string(_activityInfo->totalCharge) + "/" + level);
     if (pack->status == Award::CANNOT_GET)
       item->InitItemWithName(title, "累计充值", pack, [self = Ref<ActivityCenterView>(this)](int) {
         if (self) self->OnClickGotoCharge();
@@ -92,7 +81,7 @@ void ActivityCenterView::ShowChargeAwardPanel() {
 void ActivityCenterView::OnClickChargeAwardItem(int level) {
   ReqActivity().ReceiveTotalChargeBounus({this,
                                           [this](Ptr<PlayerActivity> activity, std::vector<Ptr<Award>> awards) {
-                                            MessageItemController::Get().Show(Items(awards));
+                                            MessageItemController::Get().Show(ToAwardItems(awards));
                                             if (activity && _activityInfo)
                                               _activityInfo->receiveChargeLevels = activity->receiveChargeLevels;
                                             ShowChargeAwardPanel();
@@ -124,8 +113,8 @@ void ActivityCenterView::InitChargeShowPanel() {
            if (!m || std::find(std::begin(kCardMallIds), std::end(kCardMallIds), m->mallId) == std::end(kCardMallIds))
              continue;
            Ref<Node> row = CenterLists::Add(*chargeShowGrid, *chargeShowItem);
-           SetLabel(*row, "LabelName", m->name);
-           SetLabel(*row, "LabelDesc", m->giftContent);
+           SetChildText(*row, "LabelName", m->name);
+           SetChildText(*row, "LabelDesc", m->giftContent);
            if (Node* card = row->FindDeep("SpriteCard"))
              card->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetChargeIconByItemId(m->mallId));
            int64_t time = 0;
@@ -159,7 +148,7 @@ void ActivityCenterView::InitChargeShowPanel() {
            }
            if (date) {
              date->SetActive(!state.empty());
-             SetLabel(*row, "LabelDate1", state);
+             SetChildText(*row, "LabelDate1", state);
            }
          }
          CenterLists::Reposition(*chargeShowGrid);
@@ -236,7 +225,7 @@ void ActivityCenterView::OnClickTopVipAwardItem(int) {
   const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
   if (extra && extra->isOpenAd) {
     MessageItemController::Get().ShowDoubleAward(
-        Items(_vipCurrentAward->awards),
+        ToAwardItems(_vipCurrentAward->awards),
         {this,
          [this] {
            ReqActivity().ReceiveDailyVip(
@@ -267,7 +256,7 @@ void ActivityCenterView::OnDailyVip(Ptr<Vip> vip, std::vector<Ptr<Award>> awards
   _vipInfo = vip;
   BuildVipPacks();
   ShowVipPacks();
-  if (popUp) MessageItemController::Get().Show(Items(awards));
+  if (popUp) MessageItemController::Get().Show(ToAwardItems(awards));
 }
 
 // ---- recharge feedback and sign-in -------------------------------------------------------------------------------
@@ -326,7 +315,7 @@ void ActivityCenterView::InitChargeData(std::vector<Ptr<AwardPack>> list, bool i
 
 void ActivityCenterView::GetAwardCallBack(std::vector<Ptr<Award>> awardList, std::vector<Ptr<AwardPack>> awardPack) {
   if (!awardPack.empty()) awardList_chargeGet = awardPack;
-  if (!awardList.empty()) MessageItemController::Get().Show(Items(awardList));
+  if (!awardList.empty()) MessageItemController::Get().Show(ToAwardItems(awardList));
   if (!awardPack.empty()) InitChargeData(std::move(awardPack), tmpType);
 }
 

@@ -30,13 +30,6 @@ namespace {
 
 constexpr int32_t kGraduationLevel = 49;
 
-std::vector<AwardItem> MentorItems(const std::vector<Ptr<Award>>& awards) {
-  std::vector<AwardItem> out;
-  for (const Ptr<Award>& a : awards)
-    if (a) out.push_back({a->type, a->itemId, a->num});
-  return out;
-}
-
 void MentorText(Node* root, const char* name, const std::string& text) {
   if (Node* n = root ? root->FindDeep(name) : nullptr)
     if (Label* l = n->GetComponent<Label>()) l->SetText(text);
@@ -181,7 +174,7 @@ void ActivityCenterView::GetInvitationAward(int type) {
   ReqInvitationCode().ReceiveStudentFinishAwards({this,
                                                   [this](std::vector<Ptr<Award>> awards) {
                                                     if (awards.empty()) return;
-                                                    MessageItemController::Get().Show(MentorItems(awards));
+                                                    MessageItemController::Get().Show(ToAwardItems(awards));
                                                     QueryMentor();
                                                   }},
                                                  type);
@@ -297,7 +290,7 @@ void ActivityCenterView::GetTeacherAward(int level) {
   ReqInvitationCode().GetFinishGraduationAwards(
       {this,
        [this](std::vector<Ptr<Award>> awards) {
-         MessageItemController::Get().Show(MentorItems(awards));
+         MessageItemController::Get().Show(ToAwardItems(awards));
          if (canGetTeacherAward == 1) {
            if (Node* n = Inv("notGetBtn")) n->SetActive(false);
            if (Node* g = Inv("getted")) g->SetActive(true);

@@ -16,13 +16,6 @@
 
 namespace {
 
-std::vector<AwardItem> FestivalShown(const std::vector<Ptr<Award>>& awards) {
-  std::vector<AwardItem> out;
-  for (const Ptr<Award>& a : awards)
-    if (a) out.push_back({a->type, a->itemId, a->num});
-  return out;
-}
-
 Ptr<ActivityControl> FestivalActivity() {
   const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
   if (!extra) return nullptr;
@@ -116,7 +109,7 @@ void SignInView::OnClickSignInGetAward(int32_t subType) {
   ReqActivity().GetAward({this,
                           [this](std::vector<Ptr<Award>> awards) {
                             if (awards.empty()) return;
-                            MessageItemController::Get().Show(FestivalShown(awards), {this, [this] { RequestRows(); }});
+                            MessageItemController::Get().Show(ToAwardItems(awards), {this, [this] { RequestRows(); }});
                           }},
                          subType);
 }

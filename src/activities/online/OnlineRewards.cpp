@@ -124,9 +124,7 @@ void OnlineRewardItem::onClickReceiveBtn() {
   const int32_t minute = id;
   ReqThirtyMinutes().ReceiveAward(Callback<std::vector<Ptr<Award>>, Ptr<ThirtyMinutes>>(
                                       [minute](std::vector<Ptr<Award>> awards, Ptr<ThirtyMinutes>) {
-                                        std::vector<AwardItem> shown;
-                                        for (const Ptr<Award>& a : awards)
-                                          if (a) shown.push_back({a->type, a->itemId, a->num});
+                                        std::vector<AwardItem> shown = ToAwardItems(awards);
                                         MessageItemController::Get().Show(shown);
                                         if (OnlineRewardsView* v = OnlineRewardsView::instance.get())
                                           v->refreshAwardPackInfos(minute, 2);

@@ -14,6 +14,7 @@
 #include "core/UserInstance.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Clock.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "items/rules/AwardImages.h"
@@ -36,11 +37,6 @@ constexpr int32_t kDirectBuyType = 2, kDirectKind = 1;
 
 std::vector<Ptr<Award>> AwardsOf(const MallRmbConfig& m) {
   return GoodsAttribute::stringToAwardList(m.award).value_or(std::vector<Ptr<Award>>{});
-}
-
-void SetText(Node& root, const char* name, const std::string& text) {
-  if (Node* n = root.FindDeep(name))
-    if (Label* l = n->GetComponent<Label>()) l->SetText(text);
 }
 
 void ShowPart(Node& root, const char* name, bool on) {
@@ -220,7 +216,7 @@ void LimitTimePackageView::BuildTabs() {
     const std::string name = PackageRules::TabName(kind);
     if (name.empty() || tabBtnInfoDic.count(kind)) continue;
     Ref<Node> tab = CenterLists::Add(*grid, *tabBtn);
-    SetText(*tab, "text", name);
+    SetChildText(*tab, "text", name);
     if (Toggle* t = tab->GetComponent<Toggle>()) {
       t->parameter = int(kind);
       t->onChange.Add({this, [this, kind](bool on) {
@@ -291,9 +287,9 @@ void LimitPackageItem::init(Ptr<MallRmbConfig> config, const std::vector<Ptr<Gam
   if (!mallRmbConfig) return;
   const MallRmbConfig& m = *mallRmbConfig;
   gameITN = CounterOf(m.id, gameITNs);
-  SetText(node(), "name", PackageRules::RowName(m));
-  SetText(node(), "price", "限时抢购 ￥" + std::to_string(m.price));
-  SetText(node(), "time", "");
+  SetChildText(node(), "name", PackageRules::RowName(m));
+  SetChildText(node(), "price", "限时抢购 ￥" + std::to_string(m.price));
+  SetChildText(node(), "time", "");
   if (Node* slots = Part("packageAwards")) PackageRules::FillSlots(*slots, AwardsOf(m), true, true);
   if (Node* buy = Part("buyButton"))
     if (Button* b = buy->GetComponent<Button>()) {
@@ -316,7 +312,7 @@ void LimitPackageItem::init(Ptr<MallRmbConfig> config, const std::vector<Ptr<Gam
 Routine LimitPackageItem::CountDown(int64_t endMs) {
   for (;;) {
     const int64_t left = SecondsUntil(endMs);
-    SetText(node(), "time", GameTool::DisplayTimeCountdown(TimeSpan::FromSeconds(left)));
+    SetChildText(node(), "time", GameTool::DisplayTimeCountdown(TimeSpan::FromSeconds(left)));
     if (left <= 0) {
       if (LimitTimePackageView* v = LimitTimePackageView::instance.get()) v->refreshLimitTimePackageView(countDownTime);
       co_return;
@@ -399,12 +395,12 @@ void DirectChargePackageItem::initPackageInfos(Ptr<GiftConfigType> group) {
   if (Node* bg = Part("bgTexture"))
     bg->GetOrAddComponent<RemoteTexture>().mainTextureLaterNoCache(
         GameTool::GetBigBackground("Activity/direct" + std::to_string(group->id)));
-  SetText(node(), "name", group->presentation);
+  SetChildText(node(), "name", group->presentation);
   if (Node* name = Part("name")) {
     const float shift = NameShift(Text::Utf16Length(group->presentation));
     if (shift > 0) name->SetLocalPosition(name->localPosition() - Vec3(shift, 0, 0));
   }
-  SetText(node(), "price", "￥" + std::to_string(group->startPrice) + "-" + std::to_string(group->endPrice));
+  SetChildText(node(), "price", "￥" + std::to_string(group->startPrice) + "-" + std::to_string(group->endPrice));
   if (Node* view = Part("viewButton"))
     if (Button* b = view->GetComponent<Button>()) {
       b->onClick.Clear();
@@ -423,8 +419,8 @@ void DirectChargePackageItem::initDirectChargePackage(Ptr<MallRmbConfig> config)
   boughtgameITN = center ? CounterOf(m.id, center->directChargegameITNs()) : nullptr;
   const int32_t bought = boughtgameITN ? boughtgameITN->times : 0;
   if (Node* slots = Part("packageAwards")) PackageRules::FillSlots(*slots, AwardsOf(m), true, false);
-  SetText(node(), "price", "￥" + std::to_string(m.price));
-  SetText(node(), "remain", "剩余：" + std::to_string(std::max(0, m.times - bought)) + "次");
+  SetChildText(node(), "price", "￥" + std::to_string(m.price));
+  SetChildText(node(), "remain", "剩余：" + std::to_string(std::max(0, m.times - bought)) + "次");
   const bool soldOut = bought >= m.times;
   ShowPart(node(), "bought", soldOut);
   ShowPart(node(), "buyButton", !soldOut);

@@ -39,13 +39,6 @@ constexpr int kHeadRows = 3;  // the list's first rows, which its start shows
 
 RedPoint& PassFlags() { return UserInstance::instance().redPoint; }
 
-std::vector<AwardItem> PassAwardItems(const std::vector<Ptr<Award>>& awards) {
-  std::vector<AwardItem> out;
-  for (const Ptr<Award>& a : awards)
-    if (a) out.push_back({a->type, a->itemId, a->num});
-  return out;
-}
-
 void LoadBackground(Picture& picture, const char* name) {
   picture.node().GetOrAddComponent<RemoteTexture>().mainTextureLaterNoCache(GameTool::GetBigBackground(name));
 }
@@ -401,7 +394,7 @@ void PermitView::OneClickCollection() { ReqPlayerPermit().ReceiveAllAward({this,
 void PermitView::CallBackLevelGetAward(std::vector<Ptr<Award>> list) {
   if (list.empty()) return;
   noUpdate = false;
-  MessageItemController::Get().Show(PassAwardItems(list), {this, &PermitView::ReqAwardPanelDate});
+  MessageItemController::Get().Show(ToAwardItems(list), {this, &PermitView::ReqAwardPanelDate});
 }
 
 void PermitView::ClickBuyPassPort() {

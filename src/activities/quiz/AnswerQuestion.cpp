@@ -13,6 +13,7 @@
 #include "engine/base/Sort.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/TweenComponent.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "items/widgets/PropItem.h"
 #include "model/ActivityRecords.h"
 #include "model/ItemRecords.h"
@@ -36,11 +37,6 @@ constexpr const char* kWrong = "error";
 constexpr float kFadeSeconds = 0.1f;
 constexpr float kShakeOffset = 5;
 constexpr float kShakeStep = 0.06f;
-
-void SetText(Node& root, const char* name, const std::string& text) {
-  if (Node* n = root.FindDeep(name))
-    if (Label* l = n->GetComponent<Label>()) l->SetText(text);
-}
 
 std::string ScoreText(bool isToday, int32_t score) {
   return std::string(isToday ? "今日分数：" : "昨日分数：") + std::to_string(score) + "分";
@@ -132,9 +128,9 @@ void AnswerQuestionRankItem::setItemData(const DailyQuestionInfo& info, int32_t 
       if (Sprite* s = icon->GetComponent<Sprite>()) s->SetSprite("rank" + std::to_string(rank));
       icon->SetActive(true);
     }
-  SetText(node(), "rankLabel", std::to_string(rank));
-  SetText(node(), "nameLabel", info.name);
-  SetText(node(), "correctSumLabel", std::to_string(info.score));
+  SetChildText(node(), "rankLabel", std::to_string(rank));
+  SetChildText(node(), "nameLabel", info.name);
+  SetChildText(node(), "correctSumLabel", std::to_string(info.score));
 }
 
 // ---- the main part ----------------------------------------------------------------------------------------------
@@ -322,12 +318,12 @@ void AnswerQuestionView::SetPicSelectItem(const Question& q) {
   CenterLists::Reposition(*GridPic);
 }
 
-void TextSelectItem::setItem(const std::string& text) { SetText(node(), "textLabel", text); }
+void TextSelectItem::setItem(const std::string& text) { SetChildText(node(), "textLabel", text); }
 
 void PicSelectItem::SetItem(int32_t icon, const std::string& text) {
   if (Node* head = node().FindDeep("headIcon"))
     head->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetHeadIconByItemId(icon));
-  SetText(node(), "textLabel", text);
+  SetChildText(node(), "textLabel", text);
 }
 
 void AnswerQuestionView::OnClick_SelectItem(Ref<Node> obj, int32_t number) {
@@ -503,7 +499,7 @@ void AnswerQuestionAwardView::SetAwardList(std::vector<Ptr<AwardPack>> rankList,
 }
 
 void AnswerQuestionAwardItem::setItem(const std::string& text, const std::vector<Ptr<Award>>& awardList) {
-  SetText(node(), "titleLabel", text);
+  SetChildText(node(), "titleLabel", text);
   Node* awards = node().FindDeep("awards");
   if (!awards) return;
   const auto& icons = awards->children();

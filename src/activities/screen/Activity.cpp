@@ -21,6 +21,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Sort.h"
 #include "engine/scene/Clock.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "hall/guide/NewbieGuideView.h"
@@ -72,18 +73,6 @@ bool AdsOn() {
 int32_t Level() {
   const Ptr<UserData> u = UserInstance::UserData();
   return u ? u->level : 0;
-}
-
-std::vector<AwardItem> Items(const std::vector<Ptr<Award>>& awards) {
-  std::vector<AwardItem> out;
-  for (const Ptr<Award>& a : awards)
-    if (a) out.push_back({a->type, a->itemId, a->num});
-  return out;
-}
-
-void SetLabel(Node& root, const char* name, const std::string& text) {
-  if (Node* n = root.FindDeep(name))
-    if (Label* l = n->GetComponent<Label>()) l->SetText(text);
 }
 
 bool IsRoleCard(const Award& a) {
@@ -222,8 +211,8 @@ void ActivityView::InitView() {
       GotoPanelByIndex(std::any_cast<int32_t>(t->parameter));
     }
   if (c && c->isShowSevenDaysFirst) return;
-  if (PlayerGuiderInstance::Session().IsStep(kGuideBigStep, 0) && NewbieGuideView::Open())
-    if (NewbieGuideView* g = NewbieGuideView::Instance()) g->screens.activityView = Ref<Component>(this);
+  if (PlayerGuiderInstance::Session().IsStep(kGuideBigStep, 0))
+    NewbieGuideView::OpenOver(&GuideScreens::activityView, *this);
 }
 
 void ActivityView::FillTabs() {
@@ -237,7 +226,7 @@ void ActivityView::FillTabs() {
     if (next >= goTabList.size()) break;
     if (!a->isActive || !_goPanelDict.count(a->id) || !HeadIcon(a->id)) continue;
     Node& tab = *goTabList[next++];
-    SetLabel(tab, "TabName_Label", a->name);
+    SetChildText(tab, "TabName_Label", a->name);
     if (Node* icon = tab.FindDeep("LeftIcon"))
       if (Sprite* s = icon->GetComponent<Sprite>()) s->SetSprite(HeadIcon(a->id));
     tab.name = "tab" + std::to_string(a->id);
@@ -426,7 +415,7 @@ void ActivityView::OnClicSingInItem(int day) {
         SetTabRedPoint(ActivityControl::DAILY_SIGN_IN, false);
       }
       if (popUp)
-        MessageItemController::Get().Show(Items({award}), {this, [this] { RequestSignIn(); }});
+        MessageItemController::Get().Show(ToAwardItems({award}), {this, [this] { RequestSignIn(); }});
       else
         RequestSignIn();
     };
@@ -444,7 +433,7 @@ void ActivityView::OnClicSingInItem(int day) {
       shown.push_back(one);
     }
   MessageItemController::Get().ShowDoubleAward(
-      Items(shown), {this, [this, day, after] { ReqSignIn().SignIn({this, after(false)}, day, 0); }},
+      ToAwardItems(shown), {this, [this, day, after] { ReqSignIn().SignIn({this, after(false)}, day, 0); }},
       {this, [] { ADPlayHelper::CallPlayAD(kTypeSignInAd); }});
 }
 
@@ -520,7 +509,7 @@ void ActivityView::OnLevelClaimed(std::vector<Ptr<Award>> awards) {
     OpenReveal(*a, again);
     return;
   }
-  MessageItemController::Get().Show(Items(awards), {this, again});
+  MessageItemController::Get().Show(ToAwardItems(awards), {this, again});
 }
 
 void ActivityView::OpenReveal(const Award& a, std::function<void()> onClose) {
@@ -582,7 +571,7 @@ void ActivityView::OnSeven(std::vector<Ptr<AwardPack>> packs, int32_t) {
   sprite("roleType", std::string(r.isMaster ? "human" : "fairy") + "_" + (r.sex == 1 ? "male" : "female"));
   sprite("starIcon", "element_" + std::to_string(r.element));
   sprite("classIcon", "class_" + std::to_string(r.roleClass));
-  SetLabel(ui, "roleName", r.name);
+  SetChildText(ui, "roleName", r.name);
   if (Node* name = ui.FindDeep("roleName"))
     if (Label* l = name->GetComponent<Label>()) l->SetColor(RoleNameRebirthColor::GetColorByQuality(r.quality));
   if (Node* bg = node().FindDeep("roleBg"))
@@ -628,11 +617,11 @@ void ActivityView::OnSevenClaimed(std::vector<Ptr<Award>> awards, Ptr<SevenDays>
     return;
   }
   sevenDaysModelPos->SetActive(false);
-  MessageItemController::Get().Show(Items(_callBackAwardList), {this, [self] {
-                                                                  if (!self) return;
-                                                                  self->RequestSeven();
-                                                                  self->ShowSevenModel(true);
-                                                                }});
+  MessageItemController::Get().Show(ToAwardItems(_callBackAwardList), {this, [self] {
+                                                                         if (!self) return;
+                                                                         self->RequestSeven();
+                                                                         self->ShowSevenModel(true);
+                                                                       }});
 }
 
 // The doubled claim's entry: with adverts on, the first claimable day can be taken doubled through the tips panel.
@@ -745,7 +734,7 @@ void ActivityView::GetHolidayAward(int32_t holidayId) {
                                       Flags().hasFestivalAward = 0;
                                       SetTabRedPoint(ActivityControl::FESTIVAL_GIFT, false);
                                     }
-                                    MessageItemController::Get().Show(Items(awards),
+                                    MessageItemController::Get().Show(ToAwardItems(awards),
                                                                       {this, [this] { RequestHoliday(); }});
                                   }},
                                  holidayId);
@@ -761,8 +750,8 @@ void ActivityView::OnReturn(Ptr<PlayerRebackAwards> award, int32_t days, Ptr<Mal
   const auto& rows = returnItems->children();
   if (rows.size() < 2) return;
   for (const auto& r : rows) r->SetActive(true);
-  SetLabel(*rows[0], "partTitle", "免费回归奖励");
-  SetLabel(*rows[1], "partTitle", "补领月卡专享");
+  SetChildText(*rows[0], "partTitle", "免费回归奖励");
+  SetChildText(*rows[1], "partTitle", "补领月卡专享");
   if (ReplenishmentItem* free = rows[0]->GetComponent<ReplenishmentItem>())
     free->InitReturn(award->moreAwards, award->status);
   if (ReplenishmentItem* card = rows[1]->GetComponent<ReplenishmentItem>())

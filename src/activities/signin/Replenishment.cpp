@@ -183,9 +183,7 @@ void ReplenishmentItem::GetRebackAward(int32_t type) {
 
 void ReplenishmentItem::CallBackGetReturn(Ptr<PlayerRebackAwards>, std::vector<Ptr<Award>> awards) {
   if (ActivityView* v = ActivityView::instance.get()) v->setReturnAwardRedPoint();
-  std::vector<AwardItem> shown;
-  for (const Ptr<Award>& a : awards)
-    if (a) shown.push_back({a->type, a->itemId, a->num});
+  std::vector<AwardItem> shown = ToAwardItems(awards);
   MessageItemController::Get().Show(shown);
   if (Node* get = Part("GetButton")) get->SetActive(false);
   if (Node* got = Part("Getted")) got->SetActive(true);
@@ -279,9 +277,7 @@ void ReplenishmentItem::CallBackGet(Ptr<PlayerSecondAward>, std::vector<Ptr<Awar
     UserInstance::instance().redPoint.hasSecondAwardRedPoint = 0;
     if (TaskAchievementView* t = TaskAchievementView::instance.get()) t->setRedPoint();
   }
-  std::vector<AwardItem> shown;
-  for (const Ptr<Award>& a : awards)
-    if (a) shown.push_back({a->type, a->itemId, a->num});
+  std::vector<AwardItem> shown = ToAwardItems(awards);
   MessageItemController::Get().Show(shown);
   if (Node* get = Part("GetButton")) get->SetActive(false);
   if (Node* got = Part("Getted")) got->SetActive(true);
@@ -393,9 +389,7 @@ void ReturnRewardView::GetAwards() {
 
 void ReturnRewardView::OnClaimed(Ptr<PlayerRebackAwards>, std::vector<Ptr<Award>> awards) {
   node().SetActive(false);
-  std::vector<AwardItem> shown;
-  for (const Ptr<Award>& a : awards)
-    if (a) shown.push_back({a->type, a->itemId, a->num});
+  std::vector<AwardItem> shown = ToAwardItems(awards);
   MessageItemController::Get().Show(shown);
 }
 

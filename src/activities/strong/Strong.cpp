@@ -11,6 +11,7 @@
 #include "dollhouse/home/MainDollHouse.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Clock.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "heroes/profile/ArmyInformation.h"
@@ -32,11 +33,6 @@ namespace {
 constexpr float kBuffRowHeight = 188, kBuffTextHeight = 200;
 constexpr const char* kStrongTitle = "我要变强";
 constexpr const char* kDetail = "详细";
-
-void Label_(Node& root, const char* name, const std::string& text) {
-  if (Node* n = root.FindDeep(name))
-    if (Label* l = n->GetComponent<Label>()) l->SetText(text);
-}
 
 void Roster(RoleGotoType t, bool window, bool sophi = false) {
   auto c = MakePtr<RoleController>();
@@ -113,7 +109,7 @@ void StrongView::initClickInfos() {
       continue;
     }
     const STRONG_TYPE type = strongTypeList[i];
-    Label_(t, "text", TabName(type));
+    SetChildText(t, "text", TabName(type));
     t.SetActive(true);
     if (Toggle* tg = t.GetComponent<Toggle>()) {
       tg->parameter = int(type);
@@ -187,8 +183,8 @@ void StrongItem::Init(Ptr<WantStrong> sit) {
   if (!row) return;
   if (Node* icon = Part("itemIcon"))
     icon->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetModuleIconByName(row->icon));
-  Label_(node(), "itemDesc", row->description);
-  Label_(node(), "itemName", row->name);
+  SetChildText(node(), "itemDesc", row->description);
+  SetChildText(node(), "itemName", row->name);
   const std::string key = row->module;
   if (Node* open = Part("openButton"))
     if (Button* b = open->GetComponent<Button>()) {
@@ -203,7 +199,7 @@ void StrongItem::Init(Ptr<WantStrong> sit) {
       if (Label* l = d->GetComponent<Label>()) l->SetSize({l->size().x, kBuffTextHeight});
   }
   const size_t under = key.find('_');
-  if (under != std::string::npos && under > 0) Label_(node(), "gotoLabel", kDetail);
+  if (under != std::string::npos && under > 0) SetChildText(node(), "gotoLabel", kDetail);
   for (const char* panel : {"baseInfo", "AttrInfo"})
     if (Node* p = Part(panel)) {
       p->SetActive(false);

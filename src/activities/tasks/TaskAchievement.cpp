@@ -17,6 +17,7 @@
 #include "core/UserInstance.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Clock.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "hall/guide/NewbieGuideView.h"
@@ -68,18 +69,6 @@ int32_t PlayerLevel() {
 
 void ShowRedPoint(Node& owner, bool on) {
   if (Node* r = owner.FindDeep("RedPoint")) r->SetActive(on);
-}
-
-std::vector<AwardItem> Items(const std::vector<Ptr<Award>>& awards) {
-  std::vector<AwardItem> out;
-  for (const Ptr<Award>& a : awards)
-    if (a) out.push_back({a->type, a->itemId, a->num});
-  return out;
-}
-
-void SetLabel(Node& root, const char* name, const std::string& text) {
-  if (Node* n = root.FindDeep(name))
-    if (Label* l = n->GetComponent<Label>()) l->SetText(text);
 }
 
 bool BoxClaimable(const ActiveData& box, int32_t cur) { return cur >= box.point && !box.isGet; }
@@ -323,7 +312,7 @@ void TaskAchievementView::OnClickGetTaskAward(int32_t id) {
     for (const auto& e : myTaskData->TaskList)
       if (e->id == id && e->FirstAward) shown.push_back(e->FirstAward);
   MessageItemController::Get().ShowDoubleAward(
-      Items(shown),
+      ToAwardItems(shown),
       {this, [this, id] { req.ReceiveDailyQuestAward({this, &TaskAchievementView::CallBackGetTaskAward}, id, 0); }},
       {this, [this] {
          ADPlayHelper::instance.giftId = _curTaskGetId;
@@ -366,13 +355,13 @@ void TaskAchievementView::OnClickGetAll() {
     return;
   }
   MessageItemController::Get().ShowDoubleAward(
-      Items(AllTaskPreview(myTaskData->TaskList)),
+      ToAwardItems(AllTaskPreview(myTaskData->TaskList)),
       {this, [this] { req.ReceiveAllDailyQuestAward({this, &TaskAchievementView::CallBackGetAllTask}, 0); }},
       {this, [] { ADPlayHelper::CallPlayAD(AdConfig::TYPE_TASK_ALL_DOUBLE_AD); }});
 }
 
 void TaskAchievementView::CallBackGetTaskAward(std::vector<Ptr<Award>> awardList, int32_t active) {
-  MessageItemController::Get().Show(Items(awardList));
+  MessageItemController::Get().Show(ToAwardItems(awardList));
   if (curType == TabType::Task) {
     if (myTaskData) myTaskData->pointCount = active;
   } else {
@@ -385,7 +374,7 @@ void TaskAchievementView::CallBackGetTaskAward(std::vector<Ptr<Award>> awardList
 }
 
 void TaskAchievementView::CallBackGetActiveAward(std::vector<Ptr<Award>> awardList, int32_t id) {
-  if (!awardList.empty()) MessageItemController::Get().Show(Items(awardList));
+  if (!awardList.empty()) MessageItemController::Get().Show(ToAwardItems(awardList));
   bool rowsClaimable = false;
   if (curType == TabType::Task && myTaskData) {
     myTaskData->SetTaskActiveProgress(id);
@@ -403,7 +392,7 @@ void TaskAchievementView::CallBackGetActiveAward(std::vector<Ptr<Award>> awardLi
 
 void TaskAchievementView::CallBackGetAllTask(std::vector<Ptr<Award>> awardList, int32_t active,
                                              std::vector<std::string>) {
-  MessageItemController::Get().Show(Items(awardList));
+  MessageItemController::Get().Show(ToAwardItems(awardList));
   if (curType == TabType::Task) {
     if (myTaskData) myTaskData->pointCount = active;
   } else if (myAchieData) {
@@ -591,9 +580,9 @@ void TaskAchievementItem::InitTaskItem(Ptr<BaseTaskAchieveData> entry, TaskAchie
   const BaseTaskAchieveData& e = *data;
   if (Node* icon = Part("propItem"))
     if (PropItem* p = icon->GetComponent<PropItem>()) p->InitTexture(e.Icon);
-  SetLabel(node(), "lbTitle", e.Name);
-  SetLabel(node(), "lbDes", e.Describe);
-  SetLabel(node(), "laProgress", std::to_string(e.CurProgess) + "/" + std::to_string(e.TotalProgess));
+  SetChildText(node(), "lbTitle", e.Name);
+  SetChildText(node(), "lbDes", e.Describe);
+  SetChildText(node(), "laProgress", std::to_string(e.CurProgess) + "/" + std::to_string(e.TotalProgess));
   SetButton(tab);
   if (Node* p = Part("laProgress")) p->SetActive(!TaskData::IsMealTask(e.id));
   if (e.FirstAward && e.FirstAward->num != 0)
@@ -619,7 +608,7 @@ void TaskAchievementItem::SetButton(TaskAchievementView::TabType tab) {
   const Ref<TaskAchievementItem> self(this);
   if (data->state == 1) {
     ChapterHelper::ChangeButtonSprite(*b, kClaimSprite);
-    SetLabel(*go, "lbBtnName", "领取");
+    SetChildText(*go, "lbBtnName", "领取");
     const int32_t id = data->id;
     b->parameter = id;
     b->OnClick({this, [self, id, tab] {
@@ -636,7 +625,7 @@ void TaskAchievementItem::SetButton(TaskAchievementView::TabType tab) {
     return;
   }
   ChapterHelper::ChangeButtonSprite(*b, kGoSprite);
-  SetLabel(*go, "lbBtnName", data->JumpModule == TaskAchievementView::kInvite ? "分享" : "前往");
+  SetChildText(*go, "lbBtnName", data->JumpModule == TaskAchievementView::kInvite ? "分享" : "前往");
   const std::string key = data->JumpModule;
   b->parameter = key;
   b->OnClick({this, [self, key] {
@@ -678,7 +667,7 @@ void TaskAchievemrntActiveItem::InitActiveItem(TaskAchievementView::TabType type
   Node* got = Part("goGetted");
   if (got) got->SetActive(false);
   if (get) get->SetActive(false);
-  SetLabel(node(), "lbTitle", std::to_string(active.point) + str);
+  SetChildText(node(), "lbTitle", std::to_string(active.point) + str);
   SetAwardListIcon(active.awardList);
   const bool task = type == TaskAchievementView::TabType::Task;
   if (Node* title = Part("lbTitle")) {
@@ -689,7 +678,7 @@ void TaskAchievemrntActiveItem::InitActiveItem(TaskAchievementView::TabType type
   if (Node* star = Part("taskStar")) star->SetActive(task);
   if (curPoint >= active.point && !active.isGet && get) {
     get->SetActive(true);
-    SetLabel(node(), "lbTitle", "[68433a]" + std::to_string(active.point) + str);
+    SetChildText(node(), "lbTitle", "[68433a]" + std::to_string(active.point) + str);
     if (Button* b = get->GetComponent<Button>()) {
       b->onClick.Clear();
       b->parameter = active.id;

@@ -27,13 +27,6 @@ namespace {
 constexpr int kKindRole = 0, kKindItem = 1, kKindPet = 2;
 constexpr const char* kRedPoint = "RedPoint";
 
-std::vector<AwardItem> RewardItems(const std::vector<Ptr<Award>>& awards) {
-  std::vector<AwardItem> out;
-  for (const Ptr<Award>& a : awards)
-    if (a) out.push_back({a->type, a->itemId, a->num});
-  return out;
-}
-
 // The part of `extra` after its slash ("30/60" gives "60"); the whole text without one.
 std::string AfterSlash(const std::string& extra) {
   const size_t slash = extra.find('/');
@@ -326,7 +319,7 @@ void ActivityItem::InitItemWithName(const Ptr<AwardPack>& awardPack,
 void ActivityItem::GetSignAwardList(std::vector<Ptr<Award>> award) {
   Show("objGetted", true);
   Show("objBtn", false);
-  MessageItemController::Get().Show(RewardItems(award));
+  MessageItemController::Get().Show(ToAwardItems(award));
   if (signClaimed) signClaimed(id);
 }
 

@@ -472,9 +472,7 @@ void EquipmentPanel::OnClickConfirm() {
 // The pop-up shows what the server says was bought.
 void EquipmentPanel::OnBought(std::vector<Ptr<Award>> awards) {
   Activate(node(), "buyPanel", false);
-  std::vector<AwardItem> list;
-  for (const auto& a : awards)
-    if (a) list.push_back({a->type, a->itemId, a->num});
+  std::vector<AwardItem> list = ToAwardItems(awards);
   MessageController::Get().Show("恭喜获得", list);
   RefreshMaterials();
 }

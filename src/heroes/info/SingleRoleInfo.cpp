@@ -10,6 +10,7 @@
 #include "core/ScreenFit.h"
 #include "core/UserInstance.h"
 #include "engine/base/Text.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/Events.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
@@ -42,11 +43,6 @@ constexpr int32_t kBondGradeAbove = 20;
 constexpr int skillOpenLv[] = {0, 10, 20, 30};
 constexpr int kTabIntroduce = 0, kTabSkills = 1, kTabRings = 2, kTabRelations = 3, kTabLeague = 4;
 constexpr int kRingRows = 4;
-
-void Text_(Node& root, const char* name, const std::string& text) {
-  if (Node* n = root.FindDeep(name))
-    if (auto* l = n->GetComponent<Label>()) l->SetText(text);
-}
 
 void SpriteOf(Node* n, const std::string& sprite) {
   if (auto* s = n ? n->GetComponent<Sprite>() : nullptr) s->SetSprite(sprite);
@@ -253,7 +249,7 @@ void SingleRoleInfoView::InitIntroduceData() {
       icon->GetOrAddComponent<RemoteTexture>().mainTextureLater(
           GameTool::GetEquipIconByName(RoleShowRules::GetEquipIconName(s, *roleConfig)));
     auto it = equipData.find(s);
-    Text_(*slot, "Label", it != equipData.end() ? "Lv." + std::to_string(it->second->level) : "");
+    SetChildText(*slot, "Label", it != equipData.end() ? "Lv." + std::to_string(it->second->level) : "");
   }
 }
 

@@ -15,6 +15,7 @@
 #include "core/UserData.h"
 #include "core/UserInstance.h"
 #include "engine/scene/Clock.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/ScrollView.h"
 #include "heroes/profile/ProfileRules.h"
 #include "heroes/rules/FightPower.h"
@@ -47,11 +48,6 @@ constexpr float kHeadBgBase = 140, kFrameBgBase = 240, kFrameLockLift = 135;
 
 void ShowRemotePicture(Node* n, const std::string& path) {
   if (n) n->GetOrAddComponent<RemoteTexture>().mainTextureLaterNoCache(path);
-}
-
-void SetLabel(Node& root, const char* name, const std::string& text) {
-  if (Node* n = root.FindDeep(name))
-    if (auto* l = n->GetComponent<Label>()) l->SetText(text);
 }
 
 const Ptr<PlayerExtra>& Extra() { return UserInstance::instance().playerExtra; }
@@ -540,10 +536,10 @@ Ref<Node> SelectHeadBgImage::Cell(Node& grid, const DecorationConf& conf, bool o
   cell->name = (owned ? "frame" : "sale") + std::to_string(conf.id);
   cell->SetActive(true);
   ShowRemotePicture(cell->FindDeep("picture"), "MainBg/" + std::to_string(conf.id));
-  SetLabel(*cell, "name", conf.name);
-  SetLabel(*cell, "face", conf.faceAdd >= 1 ? "颜值+" + std::to_string(conf.faceAdd) : "");
+  SetChildText(*cell, "name", conf.name);
+  SetChildText(*cell, "face", conf.faceAdd >= 1 ? "颜值+" + std::to_string(conf.faceAdd) : "");
   if (Node* price = cell->FindDeep("price")) price->SetActive(!owned);
-  SetLabel(*cell, "priceLabel", std::to_string(conf.diamond));
+  SetChildText(*cell, "priceLabel", std::to_string(conf.diamond));
   return cell;
 }
 
@@ -678,10 +674,10 @@ void TitleInfor::UpdateCurInfo() {
     cell->SetActive(true);
     const bool mine = user && row->lv == user->faceLevel;
     const std::string bonus = ProfileRules::BonusText(row->missionBonusMulti);
-    SetLabel(*cell, "label_addProperty", bonus);
-    SetLabel(*cell, "label_avoid", bonus);
-    SetLabel(*cell, "label_faceLv", std::to_string(row->lv));
-    SetLabel(*cell, "label_faceV", std::to_string(mine ? user->face : ProfileRules::RowValue(table, i)));
+    SetChildText(*cell, "label_addProperty", bonus);
+    SetChildText(*cell, "label_avoid", bonus);
+    SetChildText(*cell, "label_faceLv", std::to_string(row->lv));
+    SetChildText(*cell, "label_faceV", std::to_string(mine ? user->face : ProfileRules::RowValue(table, i)));
     ShowRemotePicture(cell->FindDeep("sprite_title"), GameTool::GetFaceTitle(user ? user->sex : 0, row->lv));
     if (Node* sel = cell->FindDeep("selectItem")) sel->SetActive(mine);
     for (const char* name : {"label_addProperty", "label_avoid", "label_faceLv", "label_faceV"})

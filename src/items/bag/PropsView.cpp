@@ -39,13 +39,6 @@ std::vector<Ptr<Pack>> PackList() {
   return extra ? extra->packList : std::vector<Ptr<Pack>>{};
 }
 
-std::vector<AwardItem> ToItems(const std::vector<Ptr<Award>>& awards) {
-  std::vector<AwardItem> out;
-  for (const auto& a : awards)
-    if (a) out.push_back({a->type, a->itemId, a->num});
-  return out;
-}
-
 void ShowPicture(Node& n, const std::string& path) { n.GetOrAddComponent<RemoteTexture>().mainTextureLater(path); }
 
 }  // namespace
@@ -379,7 +372,7 @@ void PropsView::GetUsePropResult(std::vector<Ptr<UseEffect>> list) {
     UpdateUIData();
     return;
   }
-  MessageItemController::Get().Show(ToItems(first.awards), {this, &PropsView::OnRewardClosed});
+  MessageItemController::Get().Show(ToAwardItems(first.awards), {this, &PropsView::OnRewardClosed});
   UpdateUIData();
 }
 

@@ -47,13 +47,6 @@ namespace {
 constexpr float kBlockX = -4;
 constexpr float kNarrowCurrency = 25, kWideCurrency = 45;
 
-std::vector<AwardItem> ToItems(const std::vector<Ptr<Award>>& awards) {
-  std::vector<AwardItem> out;
-  for (const auto& a : awards)
-    if (a) out.push_back({a->type, a->itemId, a->num});
-  return out;
-}
-
 }  // namespace
 
 GoodsAttributeController& GoodsAttributeController::Get() {
@@ -242,7 +235,7 @@ void GoodsAttributeView::CallBackBuyGoods(std::vector<Ptr<Award>> list) {
     }
     break;
   }
-  if (!revealed) MessageItemController::Get().Show(ToItems(list));
+  if (!revealed) MessageItemController::Get().Show(ToAwardItems(list));
   StartRoutine(FinishLater(Ref<GoodsAttributeView>(this)));
 }
 

@@ -59,13 +59,6 @@ void SetTabRedPoint(Node& tab, bool on) {
   if (Node* rp = tab.FindDeep("RedPoint")) rp->SetActive(on);
 }
 
-std::vector<AwardItem> AwardItems(const std::vector<Ptr<Award>>& list) {
-  std::vector<AwardItem> out;
-  for (const Ptr<Award>& a : list)
-    if (a) out.push_back({a->type, a->itemId, a->num});
-  return out;
-}
-
 }  // namespace
 
 namespace LeagueTaskRules {
@@ -342,7 +335,7 @@ void LeagueTaskView::setRedPoint() {
 
 void LeagueTaskView::ClaimTask(Ref<LeagueTaskItem> row, int32_t taskId, int32_t type) {
   Callback<std::vector<Ptr<Award>>> done{this, [this, row, taskId, type](std::vector<Ptr<Award>> awards) {
-                                           MessageItemController::Get().Show(AwardItems(awards));
+                                           MessageItemController::Get().Show(ToAwardItems(awards));
                                            refreshLeagueTaskProgress(taskId, type);
                                            if (row) row->ShowReceived();
                                          }};
@@ -371,7 +364,7 @@ void LeagueTaskView::OnClickGetAll() {
 }
 
 void LeagueTaskView::OnAllClaimed(std::vector<Ptr<Award>> awards, std::vector<Ptr<LeagueTaskProgress>> list) {
-  MessageItemController::Get().Show(AwardItems(awards));
+  MessageItemController::Get().Show(ToAwardItems(awards));
   leagueTaskProgress = std::move(list);
   // The reply is the whole list: every tab is drawn from it again.
   for (int32_t t : kTypes) classfiyTask(t);

@@ -19,4 +19,20 @@ struct PodiumModel {
 
   static std::string NameOf(const ArenaTopInfo& ati);
   static Routine Load(PodiumModel how, Ptr<ArenaTopInfo> ati, Ref<Node> pos);
+  // For a screen that keeps the handles in its `remoteHandles` and counts its models in `modelsShown`; a handle
+  // that arrives after the screen has gone is released at once.
+  template <class Screen>
+  static PodiumModel On(Ref<Screen> self, std::string what) {
+    return {[self] { return bool(self); },
+            [self](const AssetHandle& h) {
+              if (self)
+                self->remoteHandles.push_back(h);
+              else
+                h.Release();
+            },
+            [self] {
+              if (self) ++self->modelsShown;
+            },
+            std::move(what)};
+  }
 };

@@ -12,7 +12,6 @@
 #include "engine/base/Text.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Camera.h"
-#include "engine/render/3d/Renderer3D.h"
 #include "engine/scene/NodeChildren.h"
 #include "engine/scene/TweenComponent.h"
 #include "model/ActivityRecords.h"
@@ -20,6 +19,7 @@
 #include "resources/RoleLoading.h"
 #include "ui/MessageController.h"
 #include "ui/MessageItem.h"
+#include "ui/StageViews.h"
 
 namespace NumberOneRules {
 
@@ -52,13 +52,6 @@ float NarrowFieldOfView(float width, float height) {
 
 namespace {
 
-std::vector<AwardItem> LikeAwards(const std::vector<Ptr<Award>>& list) {
-  std::vector<AwardItem> out;
-  for (const Ptr<Award>& a : list)
-    if (a) out.push_back({a->type, a->itemId, a->num});
-  return out;
-}
-
 bool LikedToday() {
   Ptr<DailyInfo> daily = UserInstance::instance().GetDailyInfo();
   return daily && daily->hasSupport != 0;
@@ -90,8 +83,7 @@ void NumerOneView::InitView() {
   if (Ref<Node> stage = Templates::Instantiate(kStage, nullptr, &error)) {
     stage_ = stage;
     pos_ = Ref<Node>(stage->FindDeep("pos"));
-    if (Node* cam = stage->FindDeep("roleCamera")) roleCamera_ = Ref<Camera>(cam->GetComponent<Camera>());
-    if (roleCamera_ && roleView) roleView->pass = Renderer3D::PassFor(roleCamera_);
+    roleCamera_ = StageViews::DrawInto(roleView.get(), stage.get(), "roleCamera");
   } else {
     Log::w("first rank: no stage: " + error);
   }
@@ -173,7 +165,7 @@ void NumerOneView::ClickTips() { MessageController::Get().Show(NumberOneRules::k
 
 void NumerOneView::CallBackSupport(std::vector<Ptr<Award>> awards, int32_t times) {
   panel->SetActive(false);
-  MessageItemController::Get().Show(LikeAwards(awards));
+  MessageItemController::Get().Show(ToAwardItems(awards));
   NumLabel->SetText(std::to_string(times));
   GlobalManager::eventController().PushShowHenshinModelEvent.Add(this, &NumerOneView::ShowClickLikeTween);
   liked_ = true;

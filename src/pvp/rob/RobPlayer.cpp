@@ -12,6 +12,7 @@
 #include "core/ScreenFit.h"
 #include "core/UserData.h"
 #include "core/UserInstance.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Sprite.h"
 #include "heroes/widgets/HeadIconItem.h"
@@ -42,16 +43,6 @@ int32_t RobVipAllowance() {
   return row ? row->pvpRevenge : 0;
 }
 
-void RobText(Node& root, const char* child, const std::string& text) {
-  Node* n = root.FindDeep(child);
-  if (Label* l = n ? n->GetComponent<Label>() : nullptr) l->SetText(text);
-}
-
-void RobSprite(Node& root, const char* child, const std::string& name) {
-  Node* n = root.FindDeep(child);
-  if (Sprite* s = n ? n->GetComponent<Sprite>() : nullptr) s->SetSprite(name);
-}
-
 void RobShow(Node& root, const char* child, bool on) {
   if (Node* n = root.FindDeep(child)) n->SetActive(on);
 }
@@ -78,15 +69,15 @@ void RoleDetailItem::Awake() {
 void RoleDetailItem::Init(const TinyPlayerRole& role) {
   Node& n = node();
   if (Ptr<RoleConfig> row = XmlSysConfig::GetRoleConfig(role.roleId)) {
-    RobSprite(n, "class", "class_" + std::to_string(row->roleClass));
-    RobSprite(n, "element", "element_" + std::to_string(row->element));
+    SetChildSprite(n, "class", "class_" + std::to_string(row->roleClass));
+    SetChildSprite(n, "element", "element_" + std::to_string(row->element));
   }
-  RobText(n, "level", "Lv." + std::to_string(role.level));
+  SetChildText(n, "level", "Lv." + std::to_string(role.level));
   if (Node* head = n.FindDeep("head"))
     head->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetBigHeadIconByItemId(role.roleId));
   const std::string index = std::to_string(HeadIconItem::GetIndexByPhase(role.roleId, role.rebirth));
-  RobSprite(n, "frame", "sheadframe_0" + index);
-  RobSprite(n, "bg", "headframe_bg_0" + index);
+  SetChildSprite(n, "frame", "sheadframe_0" + index);
+  SetChildSprite(n, "bg", "headframe_bg_0" + index);
 }
 
 void RoleDetailItem::InitRow(Ptr<PvpFightInfo> info) {
@@ -94,12 +85,12 @@ void RoleDetailItem::InitRow(Ptr<PvpFightInfo> info) {
   if (!pvpFightInfo) return;
   const PvpFightInfo& p = *pvpFightInfo;
   Node& n = node();
-  RobText(n, "label_tLv", "Lv" + std::to_string(p.level));
-  RobText(n, "label_tname", p.name);
+  SetChildText(n, "label_tLv", "Lv" + std::to_string(p.level));
+  SetChildText(n, "label_tname", p.name);
   int64_t fighting = 0;
   for (const Ptr<TinyPlayerRole>& r : p.list)
     if (r) fighting += r->fighting;
-  RobText(n, "label_tfight", std::to_string(fighting));
+  SetChildText(n, "label_tfight", std::to_string(fighting));
   const bool open = p.pvpStatus == PvpFightInfo::PVP_STATUS_NOT;
   RobShow(n, "button_rob", open);
   RobShow(n, "hasRob", !open);

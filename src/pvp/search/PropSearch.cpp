@@ -8,6 +8,7 @@
 #include "core/ScreenFit.h"
 #include "core/UserData.h"
 #include "core/UserInstance.h"
+#include "engine/widgets/ChildWidgets.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Sprite.h"
 #include "items/details/GoodsDetails.h"
@@ -31,11 +32,6 @@ constexpr int32_t kDefenceSquad = 9;
 int32_t SearchLevel() {
   Ptr<UserData> ud = UserInstance::UserData();
   return ud && ud->player ? ud->player->level : 0;
-}
-
-void SearchText(Node& root, const char* child, const std::string& text) {
-  Node* n = root.FindDeep(child);
-  if (Label* l = n ? n->GetComponent<Label>() : nullptr) l->SetText(text);
 }
 
 }  // namespace
@@ -87,9 +83,9 @@ void PVPSearchItem::Init(Ptr<PvpFightInfo> info) {
   pvpFightInfo = std::move(info);
   if (!pvpFightInfo) return;
   Node& n = node();
-  SearchText(n, "level", "Lv" + std::to_string(pvpFightInfo->level));
-  SearchText(n, "name", pvpFightInfo->name);
-  SearchText(n, "power", std::to_string(pvpFightInfo->fighting));
+  SetChildText(n, "level", "Lv" + std::to_string(pvpFightInfo->level));
+  SetChildText(n, "name", pvpFightInfo->name);
+  SetChildText(n, "power", std::to_string(pvpFightInfo->fighting));
   if (pvpFightInfo->pvpStatus != PvpFightInfo::PVP_STATUS_YET) return;
   // Fought already: off, and it cannot be switched on.
   Node* toggle = n.FindDeep("toggle");

@@ -192,6 +192,8 @@ class SuperPvpLegionView : public EasyBaseView<SuperPvpLegionController> {
   enum class TeamType { ROLE = 0, PET = 1 };
   static constexpr const char* kUnsaved = "您的调整尚未保存，请先保存";
   static inline Ref<SuperPvpLegionView> instance;
+  // True while the shown editor puts its frames in another order.
+  static bool Reordering() { return instance && instance->isChangeOrder; }
 
   TeamType type = TeamType::ROLE;
   Ptr<PlayerSuperPvpTeams> playerSuperPvpTeams;

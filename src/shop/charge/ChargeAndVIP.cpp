@@ -50,13 +50,6 @@ T* Part(Node& root, const char* name) {
   return WidgetParts::Find<T>(root, name);
 }
 
-std::vector<AwardItem> ToItems(const std::vector<Ptr<Award>>& awards) {
-  std::vector<AwardItem> out;
-  for (const auto& a : awards)
-    if (a) out.push_back({a->type, a->itemId, a->num});
-  return out;
-}
-
 // The item tips of an award icon: the item id, or minus the award type of a resource, then ",1".
 std::string TipsOf(const Award& a) { return std::to_string(a.itemId >= 1 ? a.itemId : -a.type) + ",1"; }
 
@@ -200,7 +193,7 @@ void VipItem::OnBought(std::vector<Ptr<Award>> awards, Ptr<Vip> vip) {
     // The screen's pages read the new record too, so a page shown again knows its gift is taken.
     if (ChargeAndVIPView* screen = ChargeAndVIPView::Instance.get()) screen->SetVip(vip);
   }
-  if (!awards.empty()) MessageItemController::Get().Show(ToItems(awards));
+  if (!awards.empty()) MessageItemController::Get().Show(ToAwardItems(awards));
   WidgetParts::SetActive(node(), "btnBuy", false);
   WidgetParts::SetActive(node(), "buyed", true);
 }

@@ -20,12 +20,6 @@ constexpr int32_t kNotCharged = 0, kReady = 1;
 constexpr const char* kBackground = "bundle/BigBackground/first_recharge";
 constexpr const char* kChargeKey = "CHARGE";
 
-std::vector<AwardItem> GiftItems(const std::vector<Ptr<Award>>& awards) {
-  std::vector<AwardItem> out;
-  for (const auto& a : awards)
-    if (a) out.push_back({a->type, a->itemId, a->num});
-  return out;
-}
 }  // namespace
 
 namespace FirstChargeRules {
@@ -120,15 +114,15 @@ void FirstChargeView::OnClaimed(std::vector<Ptr<Award>> list, Ptr<Vip> vip) {
   std::vector<Ptr<Award>> rest = role ? FirstChargeRules::Without(receiveAward, role, &card) : receiveAward;
   if (!role) {
     // A gift without a hero shows every reward at once.
-    MessageItemController::Get().Show(GiftItems(receiveAward));
+    MessageItemController::Get().Show(ToAwardItems(receiveAward));
   } else if (FirstChargeRules::IsTrialCard(role)) {
-    MessageItemController::Get().Show(GiftItems({card}));
+    MessageItemController::Get().Show(ToAwardItems({card}));
   } else {
     ItemLinks::RevealOpen open{.roleId = role};
     open.callBack = [rest] {
-      if (!rest.empty()) MessageItemController::Get().Show(GiftItems(rest));
+      if (!rest.empty()) MessageItemController::Get().Show(ToAwardItems(rest));
     };
-    if (!Goto().Go(ItemLinks::kReveal, open) && !rest.empty()) MessageItemController::Get().Show(GiftItems(rest));
+    if (!Goto().Go(ItemLinks::kReveal, open) && !rest.empty()) MessageItemController::Get().Show(ToAwardItems(rest));
   }
   // Whatever the gift held, the hall's first-recharge button has done its work.
   if (hideHallButton) hideHallButton();

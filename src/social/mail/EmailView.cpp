@@ -63,13 +63,6 @@ const char* ResourcePicture(int32_t type) {
   }
 }
 
-std::vector<AwardItem> Items(const std::vector<Ptr<Award>>& list) {
-  std::vector<AwardItem> out;
-  for (const Ptr<Award>& a : list)
-    if (a) out.push_back({a->type, a->itemId, a->num});
-  return out;
-}
-
 }  // namespace
 
 namespace MailRules {
@@ -390,7 +383,7 @@ void EmailView::OnReceiveClick() {
                          Refresh();
                          return;
                        }
-                       MessageItemController::Get().Show(Items(mail->awardlist));
+                       MessageItemController::Get().Show(ToAwardItems(mail->awardlist));
                        DestroyChildrenNow(&awardGrid->node());
                        CloseOnClick();
                        Delete(mail->id);
@@ -409,7 +402,7 @@ void EmailView::onClickContactRuiya() {
 
 void EmailView::OnClickGetAll() {
   ReqMail().OneKeyReceiveAllAward({this, [this](std::vector<Ptr<Award>> list) {
-                                     if (!list.empty()) MessageItemController::Get().Show(Items(list));
+                                     if (!list.empty()) MessageItemController::Get().Show(ToAwardItems(list));
                                      Refresh();
                                    }});
 }

@@ -89,13 +89,6 @@ namespace {
 constexpr float kRedPointSeconds = 2;
 constexpr const char* kNotice = "分享游戏邀请好友一起冒险，好友登录的天数达到要求，即可领取对应的奖励";
 
-std::vector<AwardItem> ShareAwards(const std::vector<Ptr<Award>>& list) {
-  std::vector<AwardItem> out;
-  for (const Ptr<Award>& a : list)
-    if (a) out.push_back({a->type, a->itemId, a->num});
-  return out;
-}
-
 bool InviteAdsOn() {
   const Ptr<PlayerExtra>& extra = UserInstance::instance().playerExtra;
   return extra && extra->isOpenAd;
@@ -230,7 +223,7 @@ bool ShareView::ClaimAfterAdvert(int32_t packId) {
   Log::i("invitation award " + std::to_string(packId) + ": claimed after its screen closed");
   ReqInvitationCode().ReceiveAccountInviteAward(
       [](std::vector<Ptr<Award>> awards, std::vector<int32_t>) {
-        if (!awards.empty()) MessageItemController::Get().Show(ShareAwards(awards));
+        if (!awards.empty()) MessageItemController::Get().Show(ToAwardItems(awards));
       },
       packId / 100, ShareRules::FriendsNeeded(packId));
   return true;
@@ -250,7 +243,7 @@ void ShareView::CallBackShareGetAward(int tab, std::vector<Ptr<Award>> awards, s
     if (int32_t RedPoint::* flag = ShareRules::Flag(tab)) UserInstance::instance().redPoint.*flag = 0;
     SetTabRedPoint(tab, false);
   }
-  MessageItemController::Get().Show(ShareAwards(awards), {this, [this, tab] { ReqSharePanelData(tab); }});
+  MessageItemController::Get().Show(ToAwardItems(awards), {this, [this, tab] { ReqSharePanelData(tab); }});
 }
 
 void ShareView::SetTabRedPoint(int tab, bool on) {

@@ -458,9 +458,7 @@ void GateSlectView::GetBoxAward() {
                                       if (auto career = UserInstance::instance().GetPlayerCareer())
                                         career->boxInfo = std::move(boxes);
                                       if (self) self->FindCurrentBoxStatus();
-                                      std::vector<AwardItem> shown;
-                                      for (const auto& a : awards)
-                                        if (a) shown.push_back({a->type, a->itemId, a->num});
+                                      std::vector<AwardItem> shown = ToAwardItems(awards);
                                       // The chapter's title sits under the top bar: the pop-up lays its
                                       // box over it.
                                       Node* top = self ? self->node().FindDeep("topArea") : nullptr;

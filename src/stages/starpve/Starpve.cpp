@@ -359,9 +359,7 @@ void StarCardView::PutCardBack() {
   if (s == 1 || s == 2 || s == 4 || s == 8) superView->ChackCardState(true);
   superView->CheckEffectUsed();
   if (!gotAward.empty()) {
-    std::vector<AwardItem> shown;
-    for (const auto& a : gotAward)
-      if (a) shown.push_back({a->type, a->itemId, a->num});
+    std::vector<AwardItem> shown = ToAwardItems(gotAward);
     // The board's title sits under the top bar: the pop-up lays its box over it.
     if (Node* title = superView ? superView->node().Find("ribbon") : nullptr)
       MessageItemController::Get().ShowOver(*title, shown);

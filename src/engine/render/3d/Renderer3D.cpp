@@ -1492,6 +1492,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
     if (kept && !still.empty() && kept->holds && key == kept->saved) fromCopy = kept->Copy(false, box);
     if (fromCopy) {
       ++stats_.keptViews;
+      if (putBack_) *putBack_ = true;
     } else {
       if (clear) clear();
       for (const MeshDraw* d : still) draw(*d);
@@ -1837,9 +1838,13 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
   if (drawsRough && !rough) Collect(camera);
   if (!rough && box[2] > 0 && box[3] > 0) {
     if (kept && kept->hidden) hidden_ = *kept->hidden;
+    // Its still scene put back from the copy paints every pixel of the box when the box is all it is to redraw.
+    const PixelRect drawn{box[0], box[1], box[2], box[3], true};
+    if (kept && kept->putBack && kept->redraw && *kept->redraw == drawn) putBack_ = kept->putBack;
     DrawQueue(q, Mathf::Clamp01(alpha), clearView, keep ? &camera : nullptr, box, targetWidth, targetHeight, smoothing,
               viewport, view, whole);
     hidden_.clear();
+    putBack_ = nullptr;
   }
   if (rough && view) view->split = false, view->holds = false;
   if (view) {

@@ -111,4 +111,5 @@ class Renderer3D {
   bool smoothEdges_ = false;
   // While a camera draws into a kept frame: the parts of its box that opaque draws over it hide.
   std::vector<PixelRect> hidden_;
+  bool* putBack_ = nullptr;  // told true where a view drawn into a kept frame puts all of its box back
 };

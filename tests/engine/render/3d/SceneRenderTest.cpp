@@ -1194,6 +1194,13 @@ TEST_F(SceneRender, AViewOverAPictureKeepsItsStillSceneWithThePictureUnderIt) {
   EXPECT_LE(r.w, 60);
   EXPECT_EQ(kept() - before, 1) << "the still scene came from its copy";
   EXPECT_EQ(Rgb(moved, 141, 50), 0xFF0000u);
+  EXPECT_EQ(list.lastRender().leftToPass, 0);
+  // Having put its box back from the copy, the view takes over the sky under it in the boxes after.
+  mover->SetPosition({1.7f, 0.1f, 0});
+  moved = draw(list, c);
+  EXPECT_TRUE(list.lastRender().redrawn.on);
+  EXPECT_EQ(list.lastRender().leftToPass, 1) << "the sky was drawn under a view that puts all of its box back";
+  EXPECT_EQ(list.lastRender().drawnAgain, 0);
   EXPECT_EQ(same(moved, drawnWhole()), 0);
 
   // The badge under the view changes: the frame is drawn whole, none of it from the copy, and shows the new badge.
