@@ -1,36 +1,16 @@
 #include "app/ActivitiesLinks.h"
 
-#include "activities/packages/Packages.h"
 #include "activities/rules/ADPlayHelper.h"
-#include "activities/rules/ActivityMgr.h"
-#include "battle/screens/BattleEndLinks.h"
-#include "core/UserInstance.h"
-#include "heroes/reveal/GetSingleRole.h"
-#include "items/rules/ItemLinks.h"
+#include "activities/rules/ShareClaims.h"
+#include "activities/widgets/ActivityItem.h"
 #include "model/ActivityRecords.h"
-#include "model/PlayerRecords.h"
+#include "social/share/WXShare.h"
 #include "stages/rules/StageLinks.h"
-#include "ui/MessageItem.h"
-#include "ui/UIManager.h"
-#include "ui/UiHooks.h"
 
 void LinkActivities() {
-  UiHooks::adsOn = [] {
-    const auto& extra = UserInstance::instance().playerExtra;
-    return extra && extra->isOpenAd;
-  };
-  UiHooks::playAd = [](int type) { ADPlayHelper::CallPlayAD(type); };
-  BattleEndLinks::playAd = [](int32_t type) { ADPlayHelper::CallPlayAD(type); };
-  MessageItemController::adTickets = [] { return ADPlayHelper::TicketCount(); };
-  // A triggered offer waits for the compounding screen or the reveal to present it.
-  ItemLinks::limitOfferWaiting = [] { return ActivityMgr::instance().isTriggeerLimit; };
-  GetSingleRoleView::limitTimePackage = [] {
-    if (!ActivityMgr::instance().TakeTrigger()) return false;
-    auto c = MakePtr<LimitTimeActivityTipsController>();
-    c->packageType = LimitTimeActivityTipsController::PackageType::ROLE_UPGRADE;
-    UIManager::NextMoudleForNewWin(c);
-    return true;
-  };
+  ShareClaims::doShare = WXShare::DoShare;
+  ShareClaims::shareDone = WXShare::Finish;
+  ActivityItem::shareNew = WXShare::OnClickShareNew;
   auto& entries = AdDispatch::Entries();
   entries[AdConfig::TYPE_MOPPING_AD] = [](const AdDispatch::Grant& g) {
     if (StageScreens::advertSweep) StageScreens::advertSweep(g.Record32());

@@ -1,5 +1,5 @@
-// Joins the activities to the built screens that offer advert rewards: the message box's sweep offer, the battle
-// end screens, the reward pop-up's ticket count, the gate screen's sweep and star box.
+// The activities' slots: the share of the share claims and the invitation rows, and the advert rewards that lead to
+// the gate screen's sweep and star box.
 #pragma once
 
 void LinkActivities();

@@ -1,11 +1,11 @@
 #include "app/BattleLinks.h"
 
-#include <optional>
 #include <utility>
 #include <vector>
 
+#include "activities/rules/ADPlayHelper.h"
+#include "battle/engine/BattleGuide.h"
 #include "battle/engine/BattleHud.h"
-#include "battle/engine/ScenceInit.h"
 #include "battle/screens/BattleEndLinks.h"
 #include "battle/screens/BattleView.h"
 #include "config/XmlSysConfig.h"
@@ -17,27 +17,14 @@
 #include "heroes/reveal/GetSingleRole.h"
 #include "model/HeroRecords.h"
 #include "resources/CacheStrategy.h"
-#include "resources/FxsLoader.h"
 #include "resources/ResCaches.h"
+#include "social/share/WXShare.h"
+#include "stages/rules/ChapterHelper.h"
 #include "stages/starpve/Starpve.h"
+#include "stages/widgets/HelpBattle.h"
 #include "ui/UIManager.h"
-#include "ui/UiHooks.h"
 
 namespace {
-
-// The handles of the last battle's preload go to the screen stack's clean-up, which releases or keeps them.
-std::optional<std::vector<AssetHandle>> TakeBattlePreload() {
-  FxsLoader::PreloaderPtr last = std::exchange(FxsLoader::lastPreloader, nullptr);
-  if (!last) return std::nullopt;
-  std::vector<AssetHandle> handles;
-  handles.reserve(last->handles.size());
-  for (const auto& h : last->handles) handles.push_back(h.handle);
-  return handles;
-}
-
-void ClearBattleFxs() {
-  if (ResDictPtr& fxs = ResInstance::instance().fxs) fxs->Clear();
-}
 
 std::vector<std::pair<Ptr<PetConfig>, Ptr<PlayerPet>>> StarHelpPets() {
   std::vector<std::pair<Ptr<PetConfig>, Ptr<PlayerPet>>> out;
@@ -50,13 +37,10 @@ std::vector<std::pair<Ptr<PetConfig>, Ptr<PlayerPet>>> StarHelpPets() {
 }  // namespace
 
 void LinkBattle() {
-  // The battle's clean-up, from the screen stack and at the fight's end, and the star fight's helping pets.
-  UiHooks::clearBattleFxs = ClearBattleFxs;
-  UiHooks::takeBattlePreload = TakeBattlePreload;
-  UiHooks::releaseBattleScene = [] {
-    if (ScenceInit::instance) ScenceInit::instance->ClearLiveDataAndReleaseMem();
+  // The battle's clean-up at the fight's end, and the star fight's helping pets.
+  BattleLoads::clearFxs = [] {
+    if (ResDictPtr& fxs = ResInstance::instance().fxs) fxs->Clear();
   };
-  BattleLoads::clearFxs = ClearBattleFxs;
   BattleLoads::afterBattleFinish = [] { CacheStrategies::cacheStrategry().AfterBattleFinish(); };
   BattleSummonSource::helpPets = StarHelpPets;
   // The end screens' links to the features beside the battle: the team level-up pop-up, the newbie guide of the
@@ -103,4 +87,17 @@ void LinkBattle() {
     c->petId = award->petId;
     UIManager::NextMoudleForNewWin(c);
   };
+  // The helping friend of a won gate, offered by the campaign's pop-up.
+  BattleEndLinks::showHelpBattle = [](std::function<void(int64_t)> chosen) {
+    HelpBattleConroller::Get().Show(std::move(chosen));
+  };
+  BattleEndLinks::showGuiderHelpBattle = [](int32_t nextGateId, std::function<void(int64_t)> chosen) {
+    HelpBattleConroller::Get().ShowGuider(nextGateId, std::move(chosen));
+  };
+  BattleEndLinks::helpStartPolicy = [] { return Ptr<CallPolicy>(HelpBattleConroller::StartContext()); };
+  BattleStars::findGateStar = [](int32_t gateId, bool elite) { return ChapterHelper::FindGateStar(gateId, elite); };
+  // The advert of the end screens, and the share of the revive and the victory.
+  BattleEndLinks::playAd = [](int32_t type) { ADPlayHelper::CallPlayAD(type); };
+  BattleShare::doShare = WXShare::DoShare;
+  BattleShare::shareFinished = WXShare::Finish;
 }

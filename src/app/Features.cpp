@@ -11,15 +11,14 @@
 #include "activities/permit/RegisterPermit.h"
 #include "app/ActivitiesLinks.h"
 #include "app/BattleLinks.h"
-#include "app/GuideLinks.h"
 #include "app/HallLinks.h"
 #include "app/HeroesLinks.h"
+#include "app/ItemsLinks.h"
 #include "app/LoginLinks.h"
 #include "app/StageLinks.h"
 #include "app/UiLinks.h"
 #include "app/LineUpLinks.h"
 #include "app/ShopLinks.h"
-#include "app/ShareLinks.h"
 #include "battle/engine/RegisterBattle.h"
 #include "battle/screens/RegisterBattleScreens.h"
 #include "battle/screens/lineup/RegisterLineUp.h"
@@ -34,6 +33,7 @@
 #include "login/RegisterLogin.h"
 #include "login/RegisterLoginPlatforms.h"
 #include "pvp/RegisterPvp.h"
+#include "shop/RegisterShop.h"
 #include "social/RegisterSocial.h"
 #include "social/friends/RegisterFriends.h"
 #include "social/rank/RegisterRank.h"
@@ -63,9 +63,9 @@ void RegisterFeatures() {
   RegisterLineUp();
   LinkLineUp();
   RegisterDollHouse();
+  RegisterShop();
   LinkShop();
-  LinkShare();
-  LinkGuide();
+  LinkItems();
   Navigator::AnswerFromSession();
   LinkBattle();
   LinkLogin();

@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "battle/engine/BattleInstance.h"
 #include "battle/screens/lineup/PetPreFight.h"
 #include "hall/MainGame.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
+#include "model/SocialRecords.h"
 #include "net/SessionPushes.h"
+#include "social/share/WXShare.h"
 #include "stages/starpve/Starpve.h"
 #include "ui/MessageItem.h"
 #include "ui/UiHooks.h"
@@ -34,6 +37,13 @@ void ForgetSessionPets() {
 
 void LinkHall() {
   UIMainGameView::hasNewPet = [] { return !PetPreFightView::NewPets().empty(); };
+  // The day's share allowances, which the hall fetches, for the share screens and the battle's shares.
+  UIMainGameView::dailyShareCounters.Add({[](Ptr<DailyInviteInfo> info) {
+    if (!info) return;
+    WXShare::GetDaily(*info);
+    BattleShares::eliteDungeonInfo = WXShare::eliteDungeonInfo;
+    BattleShares::ordinaryDungeonInfo = WXShare::ordinaryDungeonInfo;
+  }});
   static bool listening = false;
   if (listening) return;
   listening = true;

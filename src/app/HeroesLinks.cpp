@@ -1,8 +1,9 @@
 #include "app/HeroesLinks.h"
 
-#include <vector>
-
-#include "battle/screens/lineup/LineUpLinks.h"
+#include "activities/packages/Packages.h"
+#include "activities/rules/ActivityMgr.h"
+#include "battle/screens/lineup/PetPreFight.h"
+#include "core/UserInstance.h"
 #include "hall/MainGame.h"
 #include "hall/MainGameTeam.h"
 #include "hall/guide/NewbieGuideView.h"
@@ -10,17 +11,14 @@
 #include "heroes/book/HandBook.h"
 #include "heroes/growth/PlayerProperty.h"
 #include "heroes/growth/fashion/Fashion.h"
-#include "heroes/growth/relations/RelationShip.h"
 #include "heroes/profile/ArmyInformation.h"
 #include "heroes/reveal/GetSingleRole.h"
 #include "heroes/roster/RoleRoster.h"
 #include "heroes/show/RoleShow.h"
 #include "items/gotfrom/GoodsDetailsGot.h"
 #include "items/pets/SinglePetInfo.h"
-#include "items/rules/ItemLinks.h"
 #include "login/LoginSeams.h"
 #include "login/ZqSDKController.h"
-#include "model/HeroRecords.h"
 #include "model/ShopRecords.h"
 #include "ui/GotoHelper.h"
 #include "ui/UIManager.h"
@@ -43,19 +41,9 @@ void OpenPetInfo(const Ptr<PetRoleData>& pet) {
   UIManager::NextMoudleForNewWin(c);
 }
 
-RoleShowController* CurrentHeroDetail() {
-  return dynamic_cast<RoleShowController*>(UIManager::getCurrUIController().get());
-}
-
 }  // namespace
 
 void LinkHeroes() {
-  // The where-to-get pop-up over the hero detail screen: its top bar on closing, its activity row's way back.
-  ItemLinks::heroShowcaseOpen = [] { return RoleShowView::Instance() != nullptr; };
-  ItemLinks::heroDetailIsCurrent = [] { return CurrentHeroDetail() != nullptr; };
-  ItemLinks::reopenHeroGradeTab = [] {
-    if (RoleShowController* c = CurrentHeroDetail()) c->reClickRebirthToggle();
-  };
   HandBookView::openPetInfo = OpenPetInfo;
   // The profile's privacy button: the notice panel on its privacy page; closing it goes back to the profile.
   ArmyInformationView::openPrivacy = [] {
@@ -73,17 +61,11 @@ void LinkHeroes() {
   };
   GetSingleRoleView::openGuide = [](GetSingleRoleView* view) {
     constexpr int32_t kNoRevealStep = 16;
-    if (PlayerGuiderInstance::Session().IsBigStep(kNoRevealStep) || !NewbieGuideView::Open()) return false;
-    if (NewbieGuideView* overlay = NewbieGuideView::Instance())
-      overlay->screens.getSingleRoleView = Ref<Component>(view);
-    return true;
+    return !PlayerGuiderInstance::Session().IsBigStep(kNoRevealStep) &&
+           NewbieGuideView::OpenOver(&GuideScreens::getSingleRoleView, *view);
   };
   RoleRoster::guideBigStep = [] { return PlayerGuiderInstance::Session().BigStep(); };
-  RoleRoster::openGuide = [](RoleView* view) {
-    if (!NewbieGuideView::Open()) return false;
-    if (NewbieGuideView* overlay = NewbieGuideView::Instance()) overlay->screens.roleView = Ref<Component>(view);
-    return true;
-  };
+  RoleRoster::openGuide = [](RoleView* view) { return NewbieGuideView::OpenOver(&GuideScreens::roleView, *view); };
   // The detail screen registers with an overlay that is up; after a guided upgrade it opens one when none is up.
   RoleShowView::guideTakesScreen = [](RoleShowView* view, bool open) {
     if (open) {
@@ -116,13 +98,27 @@ void LinkHeroes() {
       guide->node().SetAsLastSibling();
     }
   };
-  // The line-up editors hand over the line-up being edited.
-  Navigator::Register(LineUpLinks::kBonds, {.run = [](GotoHelper& helper, const std::any& arg) {
-                        auto c = MakePtr<LuakyChanceController>();
-                        if (const auto* ids = std::any_cast<std::vector<int32_t>>(&arg)) {
-                          c->joinRoles = MakePtr<PlayerDefaultRole>();
-                          c->joinRoles->rIds = *ids;
-                        }
-                        helper.NextModuleForWin(c);
-                      }});
+  // The hero's growth asks nothing while the guide presses its upgrades.
+  GrowthSeams::inGuide = [] { return UserInstance::HasInstance() && !PlayerGuiderInstance::Session().IsNotInGuide(); };
+  // A triggered offer shows after the reveal of an upgraded hero.
+  GetSingleRoleView::limitTimePackage = [] {
+    if (!ActivityMgr::instance().TakeTrigger()) return false;
+    auto c = MakePtr<LimitTimeActivityTipsController>();
+    c->packageType = LimitTimeActivityTipsController::PackageType::ROLE_UPGRADE;
+    UIManager::NextMoudleForNewWin(c);
+    return true;
+  };
+  // The reveal of the first pet goes on to the pet line-up in the hall; screens that leave for the hall from over
+  // the pet editor let go of its 3D stage first.
+  GetSingleRoleView::openPetLineUp = [] {
+    UIManager::LoadLevel(UIManager::S_Main);
+    UIManager::ToMoudleNoShow(GotoHelper::kMainGameController);
+    UIManager::TurnNextMoudle(MakePtr<PetPreFightController>());
+  };
+  HandBookView::releasePetLineUpStage = [] {
+    if (PetPreFightView* v = PetPreFightView::Instance()) v->Clear3DScene();
+  };
+  RoleShowView::releasePetLineUpStage = [] {
+    if (PetPreFightView* v = PetPreFightView::Instance()) v->Clear3DScene();
+  };
 }

@@ -1,11 +1,9 @@
-// The line-up editors' roads to the hall, the guide overlay, the hero and pet information, the collection book and
-// the profile's line-up beauty panel.
 #include "app/LineUpLinks.h"
+
+#include <vector>
 
 #include "battle/engine/BattleInstance.h"
 #include "battle/screens/lineup/LineUpLinks.h"
-#include "battle/screens/lineup/PetPreFight.h"
-#include "battle/screens/lineup/PreFight.h"
 #include "core/UserInstance.h"
 #include "hall/MainGame.h"
 #include "hall/guide/FeatureGuides.h"
@@ -13,14 +11,13 @@
 #include "hall/guide/PlayerGuiderInstance.h"
 #include "hall/rules/HallRules.h"
 #include "heroes/book/HandBook.h"
+#include "heroes/growth/relations/RelationShip.h"
 #include "heroes/info/SingleRoleInfo.h"
 #include "heroes/profile/ArmyInformation.h"
-#include "heroes/reveal/GetSingleRole.h"
-#include "heroes/show/RoleShow.h"
 #include "items/pets/SinglePetInfo.h"
+#include "model/HeroRecords.h"
 #include "ui/GotoHelper.h"
 #include "ui/UIManager.h"
-#include "ui/UiHooks.h"
 
 namespace {
 
@@ -59,11 +56,6 @@ void OpenTeamFace(GotoHelper& helper, const std::any&) {
 }  // namespace
 
 void LinkLineUp() {
-  // The guided line-up is left only by the guide's own steps.
-  UiHooks::holdsPlayer = [] {
-    const PreFightView* view = PreFightView::Instance();
-    return view && view->IsGuider();
-  };
   LineUpLinks::functionShown = [](const std::string& iconName) {
     for (const FunctionBtn& f : FunctionUnlocks::List())
       if (f.iconName == iconName) return f.isShow;
@@ -99,19 +91,6 @@ void LinkLineUp() {
   g.showFinger = [](bool) {};
   g.checkSubGuide = [](int32_t module) { UserInstance::instance().CheckSubGuide(module); };
   g.beginLesson = [](int32_t module) { return FeatureGuides::Begin(module); };
-  // Screens that leave for the hall from over the pet editor let go of its 3D stage first.
-  auto releasePetStage = [] {
-    if (PetPreFightView* v = PetPreFightView::Instance()) v->Clear3DScene();
-  };
-  SinglePetInfoView::releasePetLineUpStage = releasePetStage;
-  HandBookView::releasePetLineUpStage = releasePetStage;
-  RoleShowView::releasePetLineUpStage = releasePetStage;
-  // The reveal of the first pet goes on to the pet line-up in the hall.
-  GetSingleRoleView::openPetLineUp = [] {
-    UIManager::LoadLevel(UIManager::S_Main);
-    UIManager::ToMoudleNoShow(GotoHelper::kMainGameController);
-    UIManager::TurnNextMoudle(MakePtr<PetPreFightController>());
-  };
   Navigator::Register(LineUpLinks::kRoleInfo, {.run = OpenRoleInfo});
   Navigator::Register(LineUpLinks::kHandBook, {.run = OpenHandBook});
   Navigator::Register(LineUpLinks::kTeamFace, {.run = OpenTeamFace});
@@ -120,6 +99,15 @@ void LinkLineUp() {
                         const int32_t* id = std::any_cast<int32_t>(&arg);
                         c->petRoleData = MakePtr<PetRoleData>(id ? *id : 0);
                         c->gotoPanelType = PetInfoType::Details;
+                        helper.NextModuleForWin(c);
+                      }});
+  // The bonds pop-up over an editor, on the line-up being edited.
+  Navigator::Register(LineUpLinks::kBonds, {.run = [](GotoHelper& helper, const std::any& arg) {
+                        auto c = MakePtr<LuakyChanceController>();
+                        if (const auto* ids = std::any_cast<std::vector<int32_t>>(&arg)) {
+                          c->joinRoles = MakePtr<PlayerDefaultRole>();
+                          c->joinRoles->rIds = *ids;
+                        }
                         helper.NextModuleForWin(c);
                       }});
 }

@@ -1,4 +1,5 @@
-// Fills the line-up editors' links to the hall, the guide overlay and the pet information.
+// The line-up editors' slots: their roads to the hall, the guide overlay, the hero and pet information, the bonds,
+// the collection book and the profile's line-up beauty panel.
 #pragma once
 
 void LinkLineUp();

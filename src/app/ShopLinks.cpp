@@ -9,26 +9,26 @@
 #include "hall/guide/NewbieGuideView.h"
 #include "heroes/profile/ArmyInformation.h"
 #include "net/SessionPushes.h"
-#include "shop/RegisterShop.h"
 #include "shop/backgrounds/SelectBgImage.h"
 #include "shop/charge/ChargeAndVIP.h"
 #include "shop/charge/FirstCharge.h"
 #include "shop/charge/VipPopups.h"
+#include "shop/gold/BuyGoldEnergy.h"
 #include "shop/lottery/TenLuckyDraw.h"
+#include "social/share/WXShare.h"
 #include "ui/GotoHelper.h"
 
 void LinkShop() {
-  RegisterShop();
+  TenLuckyDrawView::share = {WXShare::Count, WXShare::Lower, WXShare::DoShare, WXShare::Connected, WXShare::Finish};
+  BuyGoldEnergyView::share = {WXShare::Count, WXShare::Lower, WXShare::DoShare, WXShare::Connected, WXShare::Finish};
   TenLuckyDrawView::openGuide = [](TenLuckyDrawView* view) {
-    if (!NewbieGuideView::Open()) return false;
-    if (NewbieGuideView* overlay = NewbieGuideView::Instance())
-      overlay->screens.tenLuckyDrawView = Ref<Component>(view);
-    return true;
+    return NewbieGuideView::OpenOver(&GuideScreens::tenLuckyDrawView, *view);
   };
   FirstChargeView::hideHallButton = [] {
     if (UIMainGameView* hall = UIMainGameView::Instance()) hall->HideFirstCharge();
   };
-  // The backgrounds' panel opens over the profile's panels and closes back to them.
+  // The backgrounds' panel opens over the profile's panels and closes back to them; the profile's opener is filled
+  // here with the panel's close, as the two share the panel.
   static Ref<Node> bgPanel;
   ArmyInformationView::openBackgroundChooser = [] {
     ArmyInformationView* profile = ArmyInformationView::Instance();

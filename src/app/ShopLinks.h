@@ -1,4 +1,6 @@
-// Where the shop meets the hall and the guide: the guide overlay takes the lottery while its steps run.
+// The shop's slots: the guide overlay over the lottery, the share of the lottery and of gold and energy, the hall's
+// first-recharge button, and the backgrounds' panel over the profile and on the hall; and what the shop's screens
+// hear from the session's payments.
 #pragma once
 
 void LinkShop();

@@ -1,9 +1,7 @@
 #include "app/StageLinks.h"
 
-#include <any>
 #include <string>
 
-#include "battle/engine/BattleGuide.h"
 #include "battle/engine/BattleHud.h"
 #include "battle/engine/BattleInstance.h"
 #include "battle/screens/BattleBeforeLoading.h"
@@ -15,14 +13,9 @@
 #include "hall/guide/NewbieGuideView.h"
 #include "hall/guide/PlayerGuiderInstance.h"
 #include "items/gotfrom/GoodsDetailsGot.h"
-#include "items/rules/ItemLinks.h"
 #include "model/GuideRecords.h"
 #include "model/PlayerRecords.h"
-#include "stages/challenge/Challenge.h"
-#include "stages/rules/ChapterHelper.h"
 #include "stages/rules/StageLinks.h"
-#include "stages/starpve/Starpve.h"
-#include "stages/widgets/HelpBattle.h"
 #include "ui/GotoHelper.h"
 #include "ui/UIManager.h"
 
@@ -64,6 +57,11 @@ void LinkStages() {
     guide->smallStep = small;
     PlayerGuiderInstance::Session().Init(guide);
   };
+  g.resume = [](int32_t big, int32_t small) {
+    if (!InSession()) return;
+    PlayerGuiderInstance::SetCurrent(nullptr);
+    PlayerGuiderInstance::Session().Next(big, small);
+  };
   // The campaign's screens, handed to the overlay for its steps to press.
   g.registerScreen = [](const std::string& role, Component* screen) {
     NewbieGuideView* overlay = NewbieGuideView::Instance();
@@ -91,24 +89,5 @@ void LinkStages() {
     return GotoHelper::OpenAtOnce(LineUpLinks::kChooseRole, fight);
   };
   b.takeChainedGates = [] { return std::exchange(BattleEndLinks::addGateId, 0); };
-  BattleEndLinks::showHelpBattle = [](std::function<void(int64_t)> chosen) {
-    HelpBattleConroller::Get().Show(std::move(chosen));
-  };
-  BattleEndLinks::showGuiderHelpBattle = [](int32_t nextGateId, std::function<void(int64_t)> chosen) {
-    HelpBattleConroller::Get().ShowGuider(nextGateId, std::move(chosen));
-  };
-  BattleEndLinks::helpStartPolicy = [] { return Ptr<CallPolicy>(HelpBattleConroller::StartContext()); };
   StageScreens::showWhereToGet = [](int32_t itemId) { GoodsDetailsGotController::Get().ShowDetails(itemId); };
-  BattleStars::findGateStar = [](int32_t gateId, bool elite) { return ChapterHelper::FindGateStar(gateId, elite); };
-  // The side stages that the where-to-get pop-up leads to: the experience battle on its challenge row, and the
-  // constellation stage.
-  Navigator::Register(ItemLinks::kExperienceBattle, {.make = [](const std::any& arg) {
-                        const auto* row = std::any_cast<Ptr<ChallengeDefine>>(&arg);
-                        if (!row || !*row) return Ptr<BaseController>();
-                        auto c = MakePtr<GoldBattleController>();
-                        c->challengeDefine = *row;
-                        return Ptr<BaseController>(c);
-                      }});
-  Navigator::Register(ItemLinks::kStarPve,
-                      {.make = [](const std::any&) { return Ptr<BaseController>(MakePtr<StarpveController>()); }});
 }

@@ -1,5 +1,5 @@
-// Links the stage campaigns to the guide and the battle: the guide's step and overlay, the hand-over of a started
-// fight to the battle's loading, the result screens' auto-continue, and the battle's look-up of a gate's stars.
+// The stage campaigns' slots: the guide's step and overlay, the hand-over of a started fight to the battle's
+// loading, the result screens' auto-continue and the where-to-get pop-up.
 #pragma once
 
 void LinkStages();

@@ -72,6 +72,12 @@ std::string CatalogKey(const std::string& key) {
 
 AssetHandle LoadAsset(const std::string& key, const std::string& type) { return Assets::Load(CatalogKey(key), type); }
 
+void HideEffects(Node& n) {
+  n.Walk([](Node& each) {
+    if (each.tag == "TeXiao") each.SetActive(false);
+  });
+}
+
 Ref<Node> Spawn(const Loaded& asset, Node* parent) {
   if (!asset) return {};
   if (asset->type == "Model") {

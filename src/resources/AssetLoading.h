@@ -44,6 +44,9 @@ AssetHandle LoadAsset(const std::string& key, const std::string& type = "");
 
 // A copy of a loaded template or model under `parent`; empty when the asset is neither.
 Ref<Node> Spawn(const Loaded& asset, Node* parent);
+// Hides `n` and everything below it tagged as an effect ("TeXiao"): the effects that a model or a stage brings
+// along and a screen shows only when it plays them.
+void HideEffects(Node& n);
 
 // "Animator/M" + id + "idle" | "pos" | "base"; 35 stands for 2, and 101 or more gives "NO_SUCH_KEY".
 std::string GetAnimatorName(int roleId, AnimatorType at);

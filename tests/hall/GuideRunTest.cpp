@@ -85,6 +85,21 @@ TEST_F(GuideRun, TapsRunScriptsSaveEachSmallStepAndEndTheGuide) {
   EXPECT_EQ(NewbieGuideView::Instance(), nullptr) << "the overlay closes at its next layout";
 }
 
+// A screen hands itself to the overlay only when the overlay opens for it: not outside the guide, and a feature's
+// screen not in the middle of the guide's first phase, where the overlay belongs to that phase's own screens.
+TEST_F(GuideRun, AScreenIsHandedToTheOverlayOnlyWhenItOpensForIt) {
+  Session(5);
+  UserInstance::instance().SetPlayerGuide(nullptr);
+  EXPECT_FALSE(NewbieGuideView::OpenOver(&GuideScreens::roleView, *root));
+  EXPECT_EQ(NewbieGuideView::Instance(), nullptr);
+  Login(3, 1);
+  EXPECT_FALSE(NewbieGuideView::OpenForFeatureOver(&GuideScreens::compound, *root)) << "the first phase is on";
+  EXPECT_EQ(NewbieGuideView::Instance(), nullptr);
+  ASSERT_TRUE(NewbieGuideView::OpenOver(&GuideScreens::roleView, *root));
+  EXPECT_EQ(Overlay().screens.roleView.get(), root);
+  EXPECT_FALSE(Overlay().screens.compound);
+}
+
 // A screen that opens the guide while its loading screen is still up (the hall does) gets an overlay that stays
 // unseen and takes no row until the loading screen has gone; then the row starts as it would have.
 TEST_F(GuideRun, AScriptThatReopensTheOverlayHasTheNewOneShowTheNextRow) {

@@ -53,3 +53,34 @@ TEST(Spawn, CopiesOfOneModelShareItsParseWhileOneStands) {
 }
 
 }  // namespace
+
+namespace {
+
+// Effects a model or stage brings along go, at any depth and on the node itself; nothing else does, and an effect
+// below a hidden part is hidden too, so that it stays unseen when the part shows.
+TEST(Spawn, HidingEffectsTakesEveryTaggedNodeAndNothingElse) {
+  World::Reset();
+  Ref<Node> stage = Node::Create("stage");
+  Ref<Node> glow = Node::Create("glow", stage.get());
+  Ref<Node> part = Node::Create("part", stage.get());
+  Ref<Node> spark = Node::Create("spark", part.get());
+  Ref<Node> hiddenPart = Node::Create("hiddenPart", stage.get());
+  Ref<Node> dust = Node::Create("dust", hiddenPart.get());
+  glow->tag = spark->tag = dust->tag = "TeXiao";
+  part->tag = "monster";
+  hiddenPart->SetActive(false);
+  GameTool::HideEffects(*stage);
+  EXPECT_TRUE(stage->activeSelf());
+  EXPECT_TRUE(part->activeSelf());
+  EXPECT_FALSE(glow->activeSelf());
+  EXPECT_FALSE(spark->activeSelf());
+  EXPECT_FALSE(dust->activeSelf());
+  GameTool::HideEffects(*glow);
+  EXPECT_FALSE(glow->activeSelf()) << "a hidden effect stays hidden";
+  stage->tag = "TeXiao";
+  GameTool::HideEffects(*stage);
+  EXPECT_FALSE(stage->activeSelf()) << "the node itself counts";
+  DestroyImmediate(stage);
+}
+
+}  // namespace

@@ -232,26 +232,69 @@ TEST_F(ChatWindow, TheGraphicCommandSendsNothingAndStartsThePrivateCoolDown) {
 // After its slide-in the window stands 10 units from the screen's left edge on a 16:9, a 4:3 and a 19.5:9 screen,
 // with its side buttons where they stand beside it there: on a wider screen it does not float off the edge that it
 // slid in from.
-TEST_F(ChatWindow, TheWindowKeepsToTheScreensLeftEdgeOnEveryShape) {
+// On every screen shape the window keeps to the screen's left edge and to its 16:9 margins above and below: on a
+// taller screen it grows, its tabs and the side buttons' plate keep to its top, the input to its foot, and the
+// list grows between them.
+TEST_F(ChatWindow, TheWindowKeepsToTheScreensLeftEdgeAndGrowsWithATallScreen) {
   WorldLines(4);
-  std::optional<Vec2> besideAt16x9;
+  struct Place {
+    float top, foot, tabs, input, list;
+    Vec2 side;
+  };
+  std::optional<Place> at16x9;
   for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1560, 720}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     root->SetScreenSize(w, h);
     ChatView& v = Open();
     Frames(30);  // the slide-in and the side buttons' slide after it
-    Node* window = v.node().FindDeep("chatWindow");
-    Node* plate = v.node().FindDeep("sidePlate");
-    ASSERT_TRUE(window && plate);
-    const Rect r = Bounds(*window), side = Bounds(*plate);
-    EXPECT_NEAR(r.x, -root->VisibleSize().x / 2 + 10, 0.5f);
-    const Vec2 beside{side.x - r.x, side.y - r.y};
-    if (!besideAt16x9) besideAt16x9 = beside;
-    EXPECT_NEAR(beside.x, besideAt16x9->x, 0.5f);
-    EXPECT_NEAR(beside.y, besideAt16x9->y, 0.5f);
+    auto bounds = [&](const char* name) {
+      Node* n = v.node().FindDeep(name);
+      EXPECT_TRUE(n) << name;
+      return n ? Bounds(*n) : Rect{};
+    };
+    const Rect r = bounds("chatWindow"), side = bounds("sidePlate");
+    const Vec2 screen = root->VisibleSize();
+    EXPECT_NEAR(r.x, -screen.x / 2 + 10, 0.5f);
+    const Place p{screen.y / 2 - r.yMax(),    r.y + screen.y / 2,           r.yMax() - bounds("tabRow").yMax(),
+                  bounds("inputRow").y - r.y, r.h - bounds("scrollView").h, {side.x - r.x, side.yMax() - r.yMax()}};
+    if (!at16x9) at16x9 = p;
+    EXPECT_NEAR(p.top, at16x9->top, 0.5f) << "the margin above the window";
+    EXPECT_NEAR(p.foot, at16x9->foot, 0.5f) << "the margin under the window";
+    EXPECT_NEAR(p.tabs, at16x9->tabs, 0.5f) << "the tabs off the window's top";
+    EXPECT_NEAR(p.input, at16x9->input, 0.5f) << "the input off the window's foot";
+    EXPECT_NEAR(p.list, at16x9->list, 0.5f) << "the list not grown with the window";
+    EXPECT_NEAR(p.side.x, at16x9->side.x, 0.5f);
+    EXPECT_NEAR(p.side.y, at16x9->side.y, 0.5f) << "the side buttons off the window's top";
     DestroyImmediate(&v.node());
     Frames(2);
   }
+}
+
+// A league invitation's join button stands inside its line's bubble, at its right end.
+TEST_F(ChatWindow, AnInvitationsJoinButtonStandsInsideItsBubble) {
+  auto line = MakePtr<ChatInfo>();
+  line->playerId = 900003;
+  line->name = "月光小兔";
+  line->type = ChatInfo::CHAT_TYPE_LEAGUE_INVITE;
+  line->inviate = 1;
+  line->extral = "7002";
+  line->time = 1'767'225'700'000;
+  line->content = "月影花园诚邀各位加入，一起守护晨铃！";
+  WorldLines(ChatMsgMgr::MIN_RECORDS + 1);  // enough lines that the window asks for no history
+  std::vector<Ptr<ChatInfo>> lines = ChatMsgMgr::chatMsgMgr().worldChatInfos;
+  lines.push_back(line);
+  ChatMsgMgr::chatMsgMgr().SetWorldChatInfos(lines);
+  ChatView& v = Open();
+  Frames(10);
+  Node* grid = v.node().FindDeep("grid");
+  ASSERT_TRUE(grid);
+  Node* join = nullptr;
+  for (const auto& row : grid->children())
+    if (Node* n = row->FindDeep("joinBtn"); n && n->activeInHierarchy()) join = n;
+  ASSERT_TRUE(join) << "no join button shown";
+  Node* bubble = join->parent()->FindDeep("DragBoxCollider");
+  ASSERT_TRUE(bubble);
+  EXPECT_TRUE(Covers(*bubble, *join));
 }
 
 }  // namespace

@@ -228,7 +228,7 @@ bool Drive::EnsureGl(std::string& why) {
 }
 
 // Frames drawn as the window would draw them, into a target of the window's size, each finished before the next.
-bool Drive::Render(double seconds, std::string& why) {
+bool Drive::Render(double seconds, std::string& why, const std::string& until) {
   if (!EnsureGl(why)) return false;
   UiRoot& ui = app_.ui();
   RenderTarget target;
@@ -239,8 +239,13 @@ bool Drive::Render(double seconds, std::string& why) {
   double redrawn = 0;     // the share of the target drawn anew, added up over the frames
   double processCpu = 0;  // every thread's, the rasteriser's workers too: steadier than real time on a loaded machine
   double ownCpu = 0;      // the client's thread alone, the GL calls it makes included: what the workers wait for
+  bool arrived = until.empty();
   for (int i = 0, n = static_cast<int>(seconds / kStep + 0.5); i < n; ++i) {
     WaitForWork();
+    if (!until.empty() && DriveHooks::Get().topScreen() == until) {
+      arrived = true;
+      break;
+    }
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = ProcessCpuMs(), ownStart = ThreadCpuMs();
     Tick();
@@ -278,6 +283,7 @@ bool Drive::Render(double seconds, std::string& why) {
     AfterFrame(ms.back());
   }
   RenderTarget::Unbind(ui.pixelWidth(), ui.pixelHeight());
+  if (!arrived) return why = until + " did not come on top within " + std::to_string(seconds) + " s of frames", false;
   double total = 0;
   for (double m : ms) total += m;
   nlohmann::json j = {{"frames", ms.size()},

@@ -217,7 +217,7 @@ void Drive::OpenStart(const std::string& start) {
   // the membership query of the league entry settles, makes him a member (as a player who applied a while ago).
   if (start == kLeagueStart)
     if (SandboxAccount* a = sandbox_->accounts().Find(Accounts::UsernameOf(kind_)); a && a->player)
-      LeagueWorld::ApplyAnswered(*a->player, sandbox_->Now());
+      LeagueWorld::ApplyAnswered(sandbox_->kept(), *a->player, sandbox_->Now());
   DriveHooks::Get().openers.at(start)();
   Step();
 }

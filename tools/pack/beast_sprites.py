@@ -46,7 +46,6 @@ def _flag(ch, top, bottom):
 def sprites():
     s = {}
     s["beast_rename"] = (_mark("✏️", 40), None)
-    s["beast_stage"] = (theme.circle(200, "#FFF7E3", "#F3D596", rim="#D9A441", rim_w=5), None)
     # The boss's result when its window has closed: lost (the boss stood).
     s["lose"] = (_stamp("失败", "#C9D3E0", "#8C9BB0", "#5B6A80"), None)
     s["boss_blood_bg"] = (theme.rounded((120, 28), 14, "#6B3B3B", "#4A2626", rim="#FFFFFF", rim_w=3), [14, 14, 14, 14])

@@ -22,5 +22,4 @@ def sprites():
     s = {}
     for n, (ch, top, bottom) in _TREES.items():
         s["icon_tree%d" % n] = (_tree(ch, top, bottom, min(n, 4)), None)
-    s["tree_water"] = (theme.emoji("💧", 64), None)
     return s

@@ -81,7 +81,6 @@ def sprites():
         img.alpha_composite(theme.emoji(ch, 56), (4, 4))
         s[name] = (img, None)
     s["league_task_plate"] = (theme.rounded((64, 36), 18, "#FFF3C9", "#F2C65A", rim="#FFFFFF", rim_w=3, shadow=True), [18, 18, 18, 18])
-    s["league_task_plate_rose"] = (theme.rounded((64, 36), 18, "#FFE7EF", "#F08DB0", rim="#FFFFFF", rim_w=3, shadow=True), [18, 18, 18, 18])
     s["league_sky"] = (_sky(480, 270), None)
     s["league_holy_light"] = (_rays(380), None)
     return s

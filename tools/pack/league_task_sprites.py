@@ -30,7 +30,5 @@ def sprites():
     s["league_task_none"] = (_icon("🌼", 240, "#FFFDF4", "#F2D9A6"), None)
     s["league_copy_lock"] = (_icon("🔒", 120, "#F4EEE4", "#D9CBB4"), None)
     s["league_copy_soon"] = (_tag("敬请期待", 220, 64, "#FFE7EF", "#F08DB0", "#B4496F", 30), None)
-    s["league_copy_open"] = (_tag("已开启", 180, 56, "#D7EFD0", "#8CCB7E", "#3F7A33", 26), None)
     s["league_copy_mask"] = (theme.rounded((64, 64), 18, "#3A2A1C", "#3A2A1C"), [20, 20, 20, 20])
-    s["league_member_pick"] = (theme.rounded((64, 64), 20, "#FFF1C4", "#FFD978", rim="#F2A93B", rim_w=4), [22, 22, 22, 22])
     return s

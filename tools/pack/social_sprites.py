@@ -45,9 +45,8 @@ def sprites():
         img = Image.new("RGBA", (88, 88))
         img.alpha_composite(theme.emoji(ch, 80), (4, 4))
         s["emotion_%02d" % i] = (img, None)
-    # Speech bubbles: another player's on parchment, the player's own in pale rose.
+    # The speech bubble, on parchment.
     s["chat_bubble"] = (theme.rounded((96, 80), 22, "#FFFDF4", "#F8EBCF", rim="#E2BD72", rim_w=3), nine)
-    s["chat_bubble_own"] = (theme.rounded((96, 80), 22, "#FFF1F5", "#FBD7E3", rim="#E79AB4", rim_w=3), nine)
     s["chat_row"] = (theme.rounded((64, 64), 18, "#FFF8E8", "#FBEFD6", rim="#EED9AE", rim_w=2), [20, 20, 20, 20])
     s["chat_panel"] = (theme.rounded((120, 120), 30, "#FFF8E8", "#F8E6C4", rim="#D9A441", rim_w=6, shadow=True), [40, 40, 40, 40])
     horn = Image.new("RGBA", (48, 48))

@@ -252,7 +252,6 @@ def _own():
     s["head_ring"] = (_ring(176), None)
     # The result screens: their big stars, and the counters' icons named by award type (gold, apple, experience).
     s["star_big_on"] = (star(144, True), None)
-    s["star_big_off"] = (star(144, False), None)
     for name, ch in (("-3", "🪙"), ("-5", "🍎"), ("-7", "✨")):
         s[name] = (emoji(ch, 56), None)
     # The battle HUD: the speed button by level, and the attribute arrows of a fighter's buffs by attribute.

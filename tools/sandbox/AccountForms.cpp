@@ -143,8 +143,8 @@ std::string ChannelLogin(Accounts& accounts, const SandboxKeys& keys, const Site
 }
 
 // A mini-game host login: a one-time code "openid.word.signature" that the host signs.
-std::string HostLogin(Accounts& accounts, const SandboxKeys& keys, const Site& site, const Fields& f) {
-  static std::set<std::string> used;
+std::string HostLogin(Accounts& accounts, const SandboxKeys& keys, const Site& site, const Fields& f,
+                      std::set<std::string>& used) {
   const std::string code = Field(f, "code");
   const size_t a = code.find('.'), b = a == std::string::npos ? a : code.find('.', a + 1);
   if (b == std::string::npos || used.count(code)) return Refusal(kVerifyFailed);
@@ -247,7 +247,7 @@ std::string SocketSign(const SandboxKeys& keys, std::string_view accountId, std:
 }
 
 std::string Answer(Accounts& accounts, const SandboxKeys& keys, const Site& site, std::string_view path,
-                   const Fields& f) {
+                   const Fields& f, std::set<std::string>& spentCodes) {
   std::string method = Field(f, "method");
   if (path == "myOwnServer.do") return method == "findServerNotify" ? OwnRoles(accounts, f) : Refusal(408);
   if (method == "fullLogin" || method == "register" || method == "guestRegister" || method == "bindAccount") {
@@ -271,7 +271,7 @@ std::string Answer(Accounts& accounts, const SandboxKeys& keys, const Site& site
     return "晨铃物语：和我一起开启公主与王子的冒险吧\t" + site.baseUrl + "share/invite.png\tmbShare01";
   // Channel and mini-game host logins count only with the platform's signature.
   if (method == "zqLogin") return ChannelLogin(accounts, keys, site, f);
-  if (method == "wxLogin") return HostLogin(accounts, keys, site, f);
+  if (method == "wxLogin") return HostLogin(accounts, keys, site, f, spentCodes);
   return Refusal(kVerifyFailed);
 }
 

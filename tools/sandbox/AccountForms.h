@@ -2,6 +2,7 @@
 // Logins and registrations are signed (an MD5 over the name, the password, the device fields and two words shared
 // with the client); a bad signature is refused with 404, a wrong password with 403, an unknown name with 414.
 #pragma once
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,8 +38,8 @@ struct Site {
 };
 
 // Answers one operation; `path` is "account.do" or "myOwnServer.do". The text is the JSON body (or plain text for
-// the share parameters).
+// the share parameters). `spentCodes`: the mini-game host's one-time login codes already used on this stand-in.
 std::string Answer(Accounts& accounts, const SandboxKeys& keys, const Site& site, std::string_view path,
-                   const Fields& fields);
+                   const Fields& fields, std::set<std::string>& spentCodes);
 
 }  // namespace AccountForms

@@ -243,7 +243,7 @@ void Accounts::MakeStarter(SandboxAccount& a, std::string_view roleName, int32_t
   g.combine = kCompoundLessonOver;
   g.relation = kBondLessonOver;
   a.redPoint = MakePtr<RedPointInfo>();
-  MakeHouses(*a.extra, a.id, false);
+  MakeHouses(*a.extra, a.id, false, a.otherHouses);
   // The pieces in store give the house its beauty, and the beauty its level, as the veteran's do.
   p.face = FurnitureFaceOfPieces(a.extra->houseItemList);
   p.faceLevel = FaceLevelOf(p.face);
@@ -293,7 +293,7 @@ void Accounts::MakeVeteran(SandboxAccount& a) {
   // A played account's heroes stand part of the way through their level, so their experience bars show it.
   for (auto& hero : extra.fighters)
     if (hero) hero->exp = hero->levelMaxExp * 2 / 5;
-  MakeHouses(extra, a.id, true);
+  MakeHouses(extra, a.id, true, a.otherHouses);
   // The furnished house's beauty, and the beauty level it gives.
   p.face = FurnitureFaceOfPieces(extra.houseItemList);
   p.faceLevel = FaceLevelOf(p.face);
@@ -365,7 +365,7 @@ void Accounts::Load() {
     if (a->extra) FillPermitWorld(*a->extra);  // a file saved before the season pass gets the running season
     // A file saved before houses were kept gives its role the house a new role gets.
     if (a->extra && a->player && a->extra->dollHouseList.empty()) {
-      MakeHouses(*a->extra, a->id, false);
+      MakeHouses(*a->extra, a->id, false, a->otherHouses);
       a->player->face += FurnitureFaceOfPieces(a->extra->houseItemList);
       a->player->faceLevel = FaceLevelOf(a->player->face);
     }

@@ -4,6 +4,7 @@
 // survive a restart.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "engine/base/Ptr.h"
 
+class DollHouse;
 class Player;
 class PlayerExtra;
 class RedPointInfo;
@@ -34,6 +36,9 @@ struct SandboxAccount {
   Ptr<Player> player;
   Ptr<PlayerExtra> extra;
   Ptr<RedPointInfo> redPoint;
+  // The role's houses that the extra snapshot does not carry (the active one is its own), by address; kept while
+  // the stand-in runs.
+  std::map<int32_t, std::vector<Ptr<DollHouse>>> otherHouses;
 
   bool HasRole() const { return static_cast<bool>(player); }
 };

@@ -55,6 +55,7 @@ struct Sandbox::Impl {
   std::vector<std::shared_ptr<SandboxSocket>> traffic;
   std::map<std::string, std::deque<std::pair<std::string, bool>>> httpScripts;
   AccountForms::Site site;
+  std::set<std::string> spentHostCodes;  // one-time login codes of the mini-game host, each good once
 
   explicit Impl(Sandbox& o) : owner(o) {}
   void Accept();
@@ -349,7 +350,7 @@ http::response<http::string_body> Sandbox::Impl::Serve(const http::request<http:
   }
   std::string path = target.substr(kAccountPrefix.size());
   return Text(http::status::ok, req.version(),
-              AccountForms::Answer(owner.accounts_, owner.options_.keys, site, path, fields));
+              AccountForms::Answer(owner.accounts_, owner.options_.keys, site, path, fields, spentHostCodes));
 }
 
 namespace {

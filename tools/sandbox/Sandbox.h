@@ -58,6 +58,7 @@ class Sandbox {
   Accounts& accounts() { return accounts_; }
   GameCalls& calls() { return calls_; }
   SandboxOptions& options() { return options_; }
+  SandboxKept& kept() { return kept_; }  // what the handlers keep between calls
 
   // Journeys' outages and oddities on the game socket.
   void SetDown(bool down);                          // down: open sockets drop and new ones are refused

@@ -187,7 +187,6 @@ class ActivityCenterView : public EasyBaseView<ActivityCenterController> {
 
  private:
   void BuildTabs();
-  void MoveRedPointTabsForward();
   void SwitchOnTabRedPoints();
   void SortPanelsAndIcons();
   Node* Inv(const char* name) const;

@@ -222,8 +222,8 @@ void ActivityView::InitView() {
       GotoPanelByIndex(std::any_cast<int32_t>(t->parameter));
     }
   if (c && c->isShowSevenDaysFirst) return;
-  if (PlayerGuiderInstance::Session().IsStep(kGuideBigStep, 0) && NewbieGuideView::Open())
-    if (NewbieGuideView* g = NewbieGuideView::Instance()) g->screens.activityView = Ref<Component>(this);
+  if (PlayerGuiderInstance::Session().IsStep(kGuideBigStep, 0))
+    NewbieGuideView::OpenOver(&GuideScreens::activityView, *this);
 }
 
 void ActivityView::FillTabs() {

@@ -202,10 +202,8 @@ void DollHouseView::Init() {
 
 void DollHouseView::Guider() {
   UserInstance::instance().CheckSubGuide(kGuideSubGuide);
-  isGuider_ = NewbieGuideView::OpenForFeature();
+  isGuider_ = NewbieGuideView::OpenForFeatureOver(&GuideScreens::dollHouseView, *this);
   GuiderBoxlider->SetActive(isGuider_);
-  if (NewbieGuideView* guide = isGuider_ ? NewbieGuideView::Instance() : nullptr)
-    guide->screens.dollHouseView = Ref<Component>(this);
 }
 
 HouseFloorParts* DollHouseView::Parts() const {

@@ -122,9 +122,7 @@ Routine UpgradeFurnitureView::Loading() {
   ShowTotalFace();
   co_await EndOfFrame();
   UserInstance::instance().CheckSubGuide(kUpgradeSubGuide);
-  isGuider = NewbieGuideView::OpenForFeature();
-  if (NewbieGuideView* guide = isGuider ? NewbieGuideView::Instance() : nullptr)
-    guide->screens.upgradeView = Ref<Component>(this);
+  isGuider = NewbieGuideView::OpenForFeatureOver(&GuideScreens::upgradeView, *this);
   CountLabels();
   if (openKind >= 0) {
     InitDetailTypeData({FurnitureRules::kKinds.at(size_t(openKind)).key, openKind}, curIndex);

@@ -42,6 +42,7 @@ struct AssetOp {
   std::vector<std::string> texts;
   int64_t size = 0;
   std::vector<std::string> bundles;  // live bundles this operation holds a reference on
+  std::weak_ptr<AssetOp> follows;    // the load under way whose asset this one takes, and whose progress it shows
   std::vector<std::function<void(const AssetHandle&)>> callbacks;
 };
 
@@ -56,7 +57,8 @@ class AssetHandle {
   bool IsValid() const { return op_ && !op_->released; }
   // Done, not released, and without an error.
   bool Succeeded() const { return op_ && op_->done && !op_->released && op_->error.empty(); }
-  float PercentComplete() const { return op_ ? (op_->done ? 1.0f : op_->percent) : 1.0f; }
+  // A load that takes the asset of another load under way shows that one's progress.
+  float PercentComplete() const;
   std::string Error() const { return op_ ? op_->error : std::string(); }
   std::string Key() const { return op_ ? op_->key : std::string(); }
 

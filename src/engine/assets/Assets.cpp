@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include <sys/stat.h>
+
 #include "engine/base/Fault.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
@@ -57,7 +59,7 @@ void IndexCatalog(Catalog& c) {
   }
 }
 
-// A bundle in use. Its file was checked whole when it became live; its entries stay on disk and are read as loads
+// A bundle in use. Its file was checked whole when it first became live; its entries stay on disk and are read as loads
 // ask for them, so that a live bundle costs the memory of its names alone.
 struct LiveBundle {
   int refs = 0;
@@ -69,6 +71,12 @@ struct LiveBundle {
   std::vector<std::function<void(bool)>> waiters;
 };
 
+// A bundle file checked whole once: what it held, and the stamp of the file then checked.
+struct CheckedBundle {
+  std::string path, stamp;
+  std::set<std::string> names;
+};
+
 using Found = std::pair<std::shared_ptr<Catalog>, const AssetEntry*>;
 
 struct System {
@@ -76,6 +84,8 @@ struct System {
   std::string remoteAddress, remoteId;
   std::string checkedHash;  // the remote version seen by the last check
   std::map<std::string, LiveBundle> bundles;
+  // Bundles checked whole, by live key, kept when nothing holds them any more (see Acquire).
+  std::map<std::string, CheckedBundle> checked;
   std::function<std::string(const ResourceLocation&)> transform;
   std::function<void(std::string&)> editor;
   std::function<void(const LoadedAsset&)> activator;
@@ -142,6 +152,12 @@ void Finish(const std::shared_ptr<AssetOp>& op, std::string error = {}) {
   AssetHandle h(op);
   for (auto& cb : callbacks) Guarded("asset callback", [&] { cb(h); });
 }
+
+// A load's progress: its bundles made live and its own files read take it to kGathered, its entries read to kRead,
+// and the objects made of them to the end. It never goes back (a bundle checked again keeps what was shown).
+constexpr float kGathered = 0.5f;
+constexpr float kRead = 0.75f;
+void Advance(AssetOp& op, float percent) { op.percent = std::max(op.percent, std::min(percent, 0.99f)); }
 
 // Runs `step` at the next pump unless the system was reset in between.
 void Later(std::function<void()> step) {
@@ -446,13 +462,15 @@ struct Unpacked {
   std::vector<std::string> names;
 };
 
-// A file's size and time of last change: what a bundle file checked whole must still show when its entries are read.
+// Which file a path names and how it stands: its device and inode, its size and its times of change (the one
+// that a program may set and the one that it cannot). What a bundle file checked whole must still show when its
+// entries are read; empty when there is no file.
 std::string Stamp(const std::string& path) {
-  std::error_code ec, ec2;
-  auto size = fs::file_size(path, ec);
-  auto time = fs::last_write_time(path, ec2);
-  if (ec || ec2) return {};
-  return std::to_string(size) + "@" + std::to_string(time.time_since_epoch().count());
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  auto time = [](const timespec& t) { return std::to_string(t.tv_sec) + "." + std::to_string(t.tv_nsec); };
+  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + "@" +
+         time(st.st_mtim) + "/" + time(st.st_ctim);
 }
 
 // On the file thread: checks the bytes and, when asked, writes them into the cache (at `keep`, a path found on
@@ -543,11 +561,37 @@ void BundleArrived(const std::string& key, Unpacked u) {
     live.path = std::move(u.path);
     live.stamp = std::move(u.stamp);
     live.names = std::set<std::string>(u.names.begin(), u.names.end());
-  } else
+    S().checked[key] = {live.path, live.stamp, live.names};
+  } else {
     EngineLog::Error("asset bundle " + u.error);
+    S().checked.erase(key);
+  }
   auto waiters = std::move(live.waiters);
   for (auto& w : waiters) w(u.ok);
   Prune();
+}
+
+// A bundle that nothing held any more is made live again without reading its file, when that is still the file
+// checked whole before (the same file, size and times of change): hashing a large one again (the music, 9 MB)
+// held the file thread for 30 to 44 ms at each use. Its entries are checked as they are read all the same, and a
+// file changed since its check is checked whole again.
+bool LiveAsChecked(const std::string& key, const std::string& path) {
+  auto it = S().checked.find(key);
+  if (it == S().checked.end()) return false;
+  if (path.empty() || it->second.path != path || it->second.stamp.empty() || Stamp(path) != it->second.stamp) {
+    S().checked.erase(it);
+    return false;
+  }
+  auto& live = S().bundles[key];
+  live.loading = false;
+  live.loaded = true;
+  live.path = it->second.path;
+  live.stamp = it->second.stamp;
+  live.names = it->second.names;
+  auto waiters = std::move(live.waiters);
+  for (auto& w : waiters) w(true);
+  Prune();
+  return true;
 }
 
 // Makes a bundle live; `ready` runs once it is (or has failed).
@@ -559,6 +603,7 @@ void Acquire(const BundleInfo& b, std::function<void(bool)> ready) {
   if (live.loading) return;
   live.loading = true;
   std::string id = InternalId(b);
+  if (LiveAsChecked(key, Http::IsWebAddress(id) ? (IsCached(b) ? CachePath(b) : "") : id)) return;
   auto arrive = [key](Unpacked u) { BundleArrived(key, std::move(u)); };
   if (!Http::IsWebAddress(id)) return ReadBundle(b, id, arrive);
   if (!IsCached(b)) {
@@ -725,9 +770,12 @@ void MadeWanted(const std::shared_ptr<AssetOp>& op, const std::shared_ptr<std::v
   std::string error;
   std::map<std::string, BundleInfo> retry;
   for (auto& w : *wanted) {
-    if (!w.restamp.empty())
+    if (!w.restamp.empty()) {
       if (auto it = S().bundles.find(w.bundle); it != S().bundles.end() && it->second.path == w.file)
         it->second.stamp = w.restamp;
+      if (auto it = S().checked.find(w.bundle); it != S().checked.end() && it->second.path == w.file)
+        it->second.stamp = w.restamp;
+    }
     if (w.read) {
       assets.push_back(w.asset);
       continue;
@@ -739,12 +787,14 @@ void MadeWanted(const std::shared_ptr<AssetOp>& op, const std::shared_ptr<std::v
     error = "asset " + w.asset->key + " cannot be read from " + w.file;
     EngineLog::Error(error);
     if (auto it = S().bundles.find(w.bundle); it != S().bundles.end() && !it->second.loading) it->second.loaded = false;
+    S().checked.erase(w.bundle);
   }
   if (!retry.empty()) {
     auto pending = std::make_shared<size_t>(retry.size());
     for (auto& [key, info] : retry) {
       EngineLog::Warn("asset bundle " + info.name + " changed on disk while in use: checked again");
       if (auto it = S().bundles.find(key); it != S().bundles.end() && !it->second.loading) it->second.loaded = false;
+      S().checked.erase(key);
       Acquire(info, [op, wanted, single, pending](bool) {
         if (--*pending != 0) return;
         for (auto& w : *wanted)
@@ -760,6 +810,7 @@ void MadeWanted(const std::shared_ptr<AssetOp>& op, const std::shared_ptr<std::v
     return;
   }
   if (assets.empty() && !error.empty()) return Finish(op, error);
+  Advance(*op, kRead);
   MakeObjects(op, std::move(assets), single);
 }
 
@@ -832,9 +883,12 @@ void LoadFound(const std::shared_ptr<AssetOp>& op, const std::vector<Found>& fou
     if (!f.second->file.empty()) files.push_back(f.second);
   auto pending = std::make_shared<size_t>(bundles.size() + files.size());
   auto failed = std::make_shared<bool>(false);
-  auto one = [op, found, single, pending, failed, direct](bool ok) {
+  const size_t total = *pending;
+  auto one = [op, found, single, pending, failed, direct, total](bool ok) {
     if (!ok) *failed = true;
-    if (--*pending == 0) Deliver(op, found, single, *failed, *direct);
+    --*pending;
+    Advance(*op, kGathered * static_cast<float>(total - *pending) / static_cast<float>(total));
+    if (*pending == 0) Deliver(op, found, single, *failed, *direct);
   };
   for (auto* b : bundles) Acquire(*b, one);
   for (auto* a : files) ReadOwnFile(*a, direct, one);
@@ -864,11 +918,14 @@ void LoadOrFollow(const std::shared_ptr<AssetOp>& op, const std::vector<Found>& 
     return !first || first->done;
   });
   auto it = reading.find(key);
+  op->follows.reset();
   if (it == reading.end()) {
     reading[key] = op;
     return LoadFound(op, found, bundles, single);
   }
-  it->second.lock()->callbacks.push_back([op, found, bundles, type, single](const AssetHandle& first) {
+  auto first = it->second.lock();
+  op->follows = first;
+  first->callbacks.push_back([op, found, bundles, type, single](const AssetHandle& first) {
     if (op->done) return;
     if (first.op()->released) return LoadOrFollow(op, found, bundles, type, single);
     op->result = first.op()->result;
@@ -911,6 +968,12 @@ std::vector<const BundleInfo*> BundlesForKeys(const std::vector<std::string>& ke
 }  // namespace
 
 // ---- handles
+
+float AssetHandle::PercentComplete() const {
+  if (!op_ || op_->done) return 1.0f;
+  if (auto first = op_->follows.lock(); first && !first->done) return std::max(op_->percent, first->percent);
+  return op_->percent;
+}
 
 void AssetHandle::OnCompleted(std::function<void(const AssetHandle&)> callback) const {
   if (!op_) return;

@@ -61,7 +61,6 @@ class Input {
   }
   void Twist(float degrees) { frame_.twist += degrees; }
   void Text(const std::string& utf8) { frame_.text += utf8; }
-  void KeyPress(Key k) { frame_.keys.push_back(k); }
   void Back() { frame_.back = true; }
 
  private:

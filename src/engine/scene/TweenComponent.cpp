@@ -73,11 +73,6 @@ void TweenComponent::ResetToBeginning() {
   Show();
 }
 
-void TweenComponent::SetFactor(float factor) {
-  factor_ = Mathf::Clamp01(factor);
-  Show();
-}
-
 void TweenComponent::OnEnable() {
   registered_ = true;
   tween_detail::Ensure().Register(*this);

@@ -48,8 +48,6 @@ class TweenComponent : public TemplateComponent {
   void Play(bool forward);
   // Puts the tween back at the start of its direction of play, with its delay to come, and shows that value.
   void ResetToBeginning();
-  // Shows the value at progress `factor` (0 is `from`, 1 is `to`) and continues from there.
-  void SetFactor(float factor);
   float factor() const { return static_cast<float>(factor_); }
   bool playingForward() const { return direction_ > 0; }
 

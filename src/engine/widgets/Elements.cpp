@@ -140,6 +140,8 @@ void ReadLabel(Label& l, const Attributes& a) {
 Label& Caption(Node& parent, const Attributes& a, Vec2 size, TextAlign align) {
   Node& n = *Node::Create("label", &parent);
   auto& l = n.AddComponent<Label>();
+  // The caption stands at its control's depth, and so over its picture, which it follows in tree order.
+  if (const Widget* w = parent.GetComponent<Widget>()) l.SetDepth(w->depth());
   l.SetSize(size);
   l.SetAlign(align);
   l.SetColor(Color::Rgb(0x5D411D));

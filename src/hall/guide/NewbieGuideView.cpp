@@ -131,6 +131,18 @@ void NewbieGuideView::StepAsideFromHall() {
 
 bool NewbieGuideView::OpenForFeature() { return !PlayerGuiderInstance::Session().TeachingFirstPhase() && Open(); }
 
+bool NewbieGuideView::OpenOver(Ref<Component> GuideScreens::* slot, Component& screen) {
+  if (!Open()) return false;
+  if (NewbieGuideView* overlay = Instance()) overlay->screens.*slot = Ref<Component>(&screen);
+  return true;
+}
+
+bool NewbieGuideView::OpenForFeatureOver(Ref<Component> GuideScreens::* slot, Component& screen) {
+  if (!OpenForFeature()) return false;
+  if (NewbieGuideView* overlay = Instance()) overlay->screens.*slot = Ref<Component>(&screen);
+  return true;
+}
+
 void NewbieGuideView::Awake() {
   for (Button* area : {bgBoxColl.get(), fingerBoxColl.get()})
     if (area) area->clickSound.clear();

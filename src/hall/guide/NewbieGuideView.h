@@ -68,6 +68,9 @@ class NewbieGuideView : public TemplateComponent {
   // Open for a feature lesson's screen: in the middle of the guide's first phase the overlay that stands holds
   // that phase's row, which belongs to another screen, so the feature's screen stays the player's own.
   static bool OpenForFeature();
+  // Open (or open for a feature), and hand the overlay that stands the screen its steps press.
+  static bool OpenOver(Ref<Component> GuideScreens::* slot, Component& screen);
+  static bool OpenForFeatureOver(Ref<Component> GuideScreens::* slot, Component& screen);
   // Rows that stand on the hall (its buttons, its welcome) open only while the hall is the top screen, or when a
   // row's script brings them on.
   static bool StandsOnHall(const GuiderInfo& row);

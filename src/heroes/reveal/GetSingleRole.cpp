@@ -15,7 +15,6 @@
 #include "engine/base/Text.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/MeshRenderer.h"
-#include "engine/render/3d/Renderer3D.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/TweenComponent.h"
 #include "engine/widgets/SceneView.h"
@@ -35,6 +34,7 @@
 #include "ui/MessageController.h"
 #include "ui/MsgToast.h"
 #include "ui/RemoteTexture.h"
+#include "ui/StageViews.h"
 #include "ui/UILoading.h"
 #include "ui/UIManager.h"
 
@@ -60,14 +60,6 @@ constexpr const char* kDefaultModel = "M2";
 constexpr const char* kOverEvent = "OnOver";
 // Titles stand this share of a taller screen's extra height nearer its top.
 constexpr float kTitleGravity = 4;
-
-// Every descendant with the tag, each child in order and then that child's own descendants, is hidden.
-void HideTagged(Node& root, const std::string& tag) {
-  for (const auto& child : root.children()) {
-    if (child->tag == tag) child->SetActive(false);
-    HideTagged(*child, tag);
-  }
-}
 
 // The world centre of every mesh of the model; its own position when it has none.
 Vec3 MeshCentre(Node& model) {
@@ -151,10 +143,7 @@ void GetSingleRoleView::InitView() {
     fitmentPos_ = Ref<Node>(stage->FindDeep("fitmentPos"));
     petHull_ = Ref<Node>(stage->FindDeep("hull"));
     treePos_ = Ref<Node>(stage->FindDeep("treeTransfomPos"));
-    if (Node* cam = stage->FindDeep("showCamera"))
-      if (auto* camera = cam->GetComponent<Camera>())
-        if (auto* view = sceneView ? sceneView->GetComponent<SceneView>() : nullptr)
-          view->pass = Renderer3D::PassFor(Ref<Camera>(camera));
+    StageViews::DrawInto(sceneView ? sceneView->GetComponent<SceneView>() : nullptr, stage.get(), "showCamera");
   } else {
     Log::w("reveal stage missing: " + error);
   }
@@ -495,7 +484,8 @@ Routine GetSingleRoleView::PetReveal(Ref<GetSingleRoleView> self) {
     self->petHull_->SetLocalScale({zoom, zoom, zoom});
   }
   self->petRoleModel = self->PlaceModel(model, self->petHull_.get());
-  if (self->petRoleModel) HideTagged(*self->petRoleModel, "TeXiao");
+  if (self->petRoleModel)
+    for (const auto& part : std::vector(self->petRoleModel->children())) GameTool::HideEffects(*part);
   if (auto* t = self->petContainer->GetComponent<TweenScale>()) t->PlayForward();
   // A pet that came with an award compares itself with the one already held.
   if (self->_petAward && self->_petAward->old) self->ShowInfoPanel();

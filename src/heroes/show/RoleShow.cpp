@@ -10,7 +10,6 @@
 #include "core/RoleRedPoint.h"
 #include "core/UserInstance.h"
 #include "engine/base/Text.h"
-#include "engine/render/3d/Renderer3D.h"
 #include "engine/scene/Clock.h"
 #include "engine/widgets/SceneView.h"
 #include "heroes/growth/fashion/Fashion.h"
@@ -23,6 +22,7 @@
 #include "model/PlayerRecords.h"
 #include "ui/MsgToast.h"
 #include "ui/RemoteTexture.h"
+#include "ui/StageViews.h"
 #include "ui/StaticModel.h"
 #include "ui/UIManager.h"
 
@@ -173,10 +173,8 @@ void RoleShowView::InitView() {
       for (int s = 1; s <= RoleShowRules::kSlots; ++s)
         roleModelShow->eqpEffectPos.push_back(Ref<Node>(Child(equpment.get(), ("slot" + std::to_string(s)).c_str())));
     }
-    if (Node* cam = stage->FindDeep("roleCamera"))
-      if (auto* camera = cam->GetComponent<Camera>())
-        if (auto* view = roleModelShow ? roleModelShow->node().GetComponent<SceneView>() : nullptr)
-          view->pass = Renderer3D::PassFor(Ref<Camera>(camera));
+    StageViews::DrawInto(roleModelShow ? roleModelShow->node().GetComponent<SceneView>() : nullptr, stage.get(),
+                         "roleCamera");
   } else {
     Log::w("hero stage missing: " + error);
   }

@@ -8,7 +8,6 @@
 #include "core/UserInstance.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Camera.h"
-#include "engine/render/3d/Renderer3D.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/SceneView.h"
 #include "heroes/rules/FashionModels.h"
@@ -21,11 +20,11 @@
 #include "model/LeagueRecords.h"
 #include "model/PlayerRecords.h"
 #include "resources/AssetLoading.h"
+#include "ui/StageViews.h"
 #include "ui/UIManager.h"
 
 namespace {
 constexpr int32_t kShapeLeader = 1, kShapeDeputy = 2;
-constexpr const char* kShapeEffectTag = "TeXiao";
 }  // namespace
 
 const std::array<const char*, 10> LeagueMonsterShape::btnText = {"一", "二", "三", "四", "五",
@@ -64,9 +63,7 @@ void LeagueMonsterShape::Awake() {
   if (Ref<Node> stage = Templates::Instantiate(kStage, nullptr, &error)) {
     stage_ = stage;
     fishionModelPos = {Ref<Node>(stage->FindDeep("place0")), Ref<Node>(stage->FindDeep("place1"))};
-    if (Node* cam = stage->FindDeep("shapeCamera")) camera_ = Ref<Camera>(cam->GetComponent<Camera>());
-    if (camera_)
-      if (auto* sv = view->GetComponent<SceneView>()) sv->pass = Renderer3D::PassFor(camera_);
+    camera_ = StageViews::DrawInto(view->GetComponent<SceneView>(), stage.get(), "shapeCamera");
   } else {
     GLog::LogWarning("league beast: no shapes stage " + error);
   }
@@ -171,12 +168,7 @@ Routine LeagueMonsterShape::LoadModel(Ref<LeagueMonsterShape> self, int32_t mode
   copy->SetLocalScale({scale, scale, scale});
   copy->SetActive(true);
   if (Animator* a = copy->GetComponent<Animator>()) a->Play("f_Idle");
-  std::function<void(Node&)> walk = [&](Node& n) {
-    if (n.tag == kShapeEffectTag) n.SetActive(false);
-    for (const auto& c : n.children())
-      if (c) walk(*c);
-  };
-  if (self->stage_) walk(*self->stage_);
+  if (self->stage_) GameTool::HideEffects(*self->stage_);
 }
 
 void LeagueMonsterShape::updateLeagueMonsterSuits(const LeagueMonsterSuits& suit) {

@@ -11,7 +11,6 @@
 #include "engine/base/Text.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Camera.h"
-#include "engine/render/3d/Renderer3D.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/SceneView.h"
 #include "heroes/rules/FashionModels.h"
@@ -27,6 +26,7 @@
 #include "ui/MsgToast.h"
 #include "ui/RemoteTexture.h"
 #include "ui/Screens.h"
+#include "ui/StageViews.h"
 #include "ui/StaticModel.h"
 #include "ui/UIManager.h"
 
@@ -70,10 +70,8 @@ void LeagueMonsterShowView::InitView() {
   if (Ref<Node> stage = Templates::Instantiate(kStage, nullptr, &error)) {
     stage_ = stage;
     modelPosition = Ref<Node>(stage->FindDeep("modelPos"));
-    if (Node* cam = stage->FindDeep("monsterCamera")) monsterCamera = Ref<Camera>(cam->GetComponent<Camera>());
     // The camera draws into the screen's scene view, whose shape it takes.
-    if (monsterCamera)
-      if (auto* view = monster->GetComponent<SceneView>()) view->pass = Renderer3D::PassFor(monsterCamera);
+    monsterCamera = StageViews::DrawInto(monster->GetComponent<SceneView>(), stage.get(), "monsterCamera");
   } else {
     GLog::LogWarning("league beast: no stage " + error);
   }
@@ -316,12 +314,7 @@ Routine LeagueMonsterShowView::initLeagueMonsterModel(Ref<LeagueMonsterShowView>
 
 void LeagueMonsterShowView::HideEffects() {
   if (!stage_) return;
-  std::function<void(Node&)> walk = [&](Node& n) {
-    if (n.tag == kEffectTag) n.SetActive(false);
-    for (const auto& c : n.children())
-      if (c) walk(*c);
-  };
-  walk(*stage_);
+  GameTool::HideEffects(*stage_);
 }
 
 void LeagueMonsterShowView::setRedPoint(Node* go, bool isVisible) {

@@ -39,7 +39,6 @@ class LeagueMonsterShowView : public EasyBaseView<LeagueMonsterShowController> {
   enum Tab { kProperty = 0, kSkills = 1, kRebirth = 2, kShapes = 3, kMagic = 4 };
   static constexpr float kModelYaw = 130;
   static constexpr const char* kStage = "UIPrefab/League/LeagueMonsterStage";
-  static constexpr const char* kEffectTag = "TeXiao";
   static const std::array<const char*, kTabs> miniMoudleList;
 
   static inline Ref<LeagueMonsterShowView> instance;

@@ -125,7 +125,6 @@ class MonsterSkillItem : public TemplateComponent {
 
  private:
   void OnIconPress(bool down);
-  void FillIcon();
   bool pool_ = false, tipShown_ = false;
   Outlet<Button> iconBtn{*this, "skillIcon"}, skillConfigBtn{*this, "skillConfigBtn"};
   Outlet<Label> nameLabel{*this, "skillName"}, levelLabel{*this, "skillLevel"}, effectLabel{*this, "skillEffect"};

@@ -14,7 +14,6 @@
 #include "engine/base/Text.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Camera.h"
-#include "engine/render/3d/Renderer3D.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/SceneView.h"
 #include "heroes/rules/FashionModels.h"
@@ -27,10 +26,10 @@
 #include "model/PlayerRecords.h"
 #include "model/SkillRecords.h"
 #include "resources/AssetLoading.h"
+#include "ui/StageViews.h"
 #include "ui/UIManager.h"
 
 namespace {
-constexpr const char* kBossEffectTag = "TeXiao";
 constexpr const char* kMonsterTag = "monster";
 
 std::string OneDecimal(double v) {
@@ -101,9 +100,7 @@ void LeagueBossBattleView::InitView() {
   if (Ref<Node> stage = Templates::Instantiate(kStage, nullptr, &error)) {
     stage_ = stage;
     bossPos_ = Ref<Node>(stage->FindDeep("bossPos"));
-    if (Node* cam = stage->FindDeep("bossCamera")) bossCamera_ = Ref<Camera>(cam->GetComponent<Camera>());
-    if (bossCamera_)
-      if (auto* sv = bossView->GetComponent<SceneView>()) sv->pass = Renderer3D::PassFor(bossCamera_);
+    bossCamera_ = StageViews::DrawInto(bossView->GetComponent<SceneView>(), stage.get(), "bossCamera");
   } else {
     GLog::LogWarning("league boss: no stage " + error);
   }
@@ -163,12 +160,7 @@ Routine LeagueBossBattleView::LoadBoss(Ref<LeagueBossBattleView> self, int32_t m
   copy->SetLocalPosition({0, 0, 0});
   copy->SetLocalEulerAngles({0, kModelYaw, 0});
   copy->SetLocalScale({scale, scale, scale});
-  std::function<void(Node&)> walk = [&](Node& n) {
-    if (n.tag == kBossEffectTag) n.SetActive(false);
-    for (const auto& c : n.children())
-      if (c) walk(*c);
-  };
-  if (self->stage_) walk(*self->stage_);
+  if (self->stage_) GameTool::HideEffects(*self->stage_);
   pos->tag = kMonsterTag;
   copy->SetActive(true);
   pos->SetActive(true);

@@ -139,7 +139,6 @@ class MyLeagueMgrView : public EasyBaseView<MyLeagueMgrController> {
     return it == tabPanelDic.end() ? nullptr : dynamic_cast<T*>(it->second.get());
   }
   // The tab shown now.
-  int CurrentTab() const { return current_; }
 
  private:
   void OnDestroy() override;

@@ -12,7 +12,6 @@
 #include "engine/base/Text.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Camera.h"
-#include "engine/render/3d/Renderer3D.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/SceneView.h"
 #include "engine/widgets/ScrollView.h"
@@ -28,6 +27,7 @@
 #include "resources/AssetLoading.h"
 #include "social/OtherPlayerInfo.h"
 #include "ui/RemoteTexture.h"
+#include "ui/StageViews.h"
 #include "ui/UIManager.h"
 
 // ---- one guard --------------------------------------------------------------------------------------------------
@@ -106,7 +106,6 @@ void LeagueMineGuardArmyView::Build(const std::vector<Ptr<Row>>& list) {
 // ---- the guardian beast's tab -----------------------------------------------------------------------------------
 
 namespace {
-constexpr const char* kGuardEffectTag = "TeXiao";
 constexpr float kTipX = -175, kTipY = -60, kTipZ = 100;
 
 Ptr<SkillConst> GuardSkillConst(int32_t id) {
@@ -154,9 +153,7 @@ void LeagueMineGuardMonsterView::Awake() {
   if (Ref<Node> stage = Templates::Instantiate(kStage, nullptr, &error)) {
     stage_ = stage;
     modelPosition_ = Ref<Node>(stage->FindDeep("modelPos"));
-    if (Node* cam = stage->FindDeep("guardCamera")) monsterCamera_ = Ref<Camera>(cam->GetComponent<Camera>());
-    if (monsterCamera_)
-      if (auto* sv = view->GetComponent<SceneView>()) sv->pass = Renderer3D::PassFor(monsterCamera_);
+    monsterCamera_ = StageViews::DrawInto(view->GetComponent<SceneView>(), stage.get(), "guardCamera");
   } else {
     GLog::LogWarning("league mines: no guard stage " + error);
   }
@@ -257,11 +254,6 @@ Routine LeagueMineGuardMonsterView::LoadModel(Ref<LeagueMineGuardMonsterView> se
     }
   copy->SetLocalScale({scale, scale, scale});
   copy->SetActive(true);
-  std::function<void(Node&)> walk = [&](Node& n) {
-    if (n.tag == kGuardEffectTag) n.SetActive(false);
-    for (const auto& c : n.children())
-      if (c) walk(*c);
-  };
-  if (self->stage_) walk(*self->stage_);
+  if (self->stage_) GameTool::HideEffects(*self->stage_);
   co_await EndOfFrame();
 }

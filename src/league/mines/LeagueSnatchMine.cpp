@@ -17,7 +17,6 @@
 #include "engine/base/Text.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Camera.h"
-#include "engine/render/3d/Renderer3D.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/SceneView.h"
 #include "engine/widgets/ScrollView.h"
@@ -31,11 +30,11 @@
 #include "resources/AssetLoading.h"
 #include "ui/MsgToast.h"
 #include "ui/RemoteTexture.h"
+#include "ui/StageViews.h"
 #include "ui/StaticModel.h"
 #include "ui/Timers.h"
 
 namespace {
-constexpr const char* kSnatchEffectTag = "TeXiao";
 constexpr const char* kSnatchMonsterTag = "monster";
 
 LeagueMineInfoMgr& SnatchMines() { return LeagueMineInfoMgr::leagueMineInfoMgr(); }
@@ -345,9 +344,7 @@ void LeagueMineBattleMonster::Awake() {
   if (Ref<Node> stage = Templates::Instantiate(kStage, nullptr, &error)) {
     stage_ = stage;
     bossPos_ = Ref<Node>(stage->FindDeep("bossPos"));
-    if (Node* cam = stage->FindDeep("bossCamera")) bossCamera_ = Ref<Camera>(cam->GetComponent<Camera>());
-    if (bossCamera_)
-      if (auto* sv = bossView->GetComponent<SceneView>()) sv->pass = Renderer3D::PassFor(bossCamera_);
+    bossCamera_ = StageViews::DrawInto(bossView->GetComponent<SceneView>(), stage.get(), "bossCamera");
   } else {
     GLog::LogWarning("league mines: no snatch stage " + error);
   }
@@ -418,12 +415,7 @@ Routine LeagueMineBattleMonster::LoadModel(Ref<LeagueMineBattleMonster> self, in
       copy->SetLocalScale({s, s, s});
       break;
     }
-  std::function<void(Node&)> walk = [&](Node& n) {
-    if (n.tag == kSnatchEffectTag) n.SetActive(false);
-    for (const auto& c : n.children())
-      if (c) walk(*c);
-  };
-  if (self->stage_) walk(*self->stage_);
+  if (self->stage_) GameTool::HideEffects(*self->stage_);
   pos->tag = kSnatchMonsterTag;
   copy->SetActive(true);
   pos->SetActive(true);

@@ -50,7 +50,6 @@ constexpr float kDesignWidth = 960, kDesignHeight = 540;
 constexpr float kPlateLift = 26;
 // The least room between a name plate and the league's name card above it.
 constexpr float kPlateGap = 12;
-constexpr const char* kEffectsTag = "TeXiao";
 // The grounds and props of the territory, with the spots that the template names for them.
 constexpr const char* kGround = "Scenes/Props/1/ground.prefab";
 struct TerritoryProp {
@@ -164,14 +163,7 @@ Routine LeagueMonstersMgr::LoadProp(Ref<Node> spot, std::string key) {
   if (spot && !GameTool::Spawn(prop, spot.get())) GLog::LogWarning("league territory: prop missing: " + key);
 }
 
-void LeagueMonstersMgr::HideEffects() {
-  std::function<void(Node&)> walk = [&](Node& n) {
-    if (n.tag == kEffectsTag) n.SetActive(false);
-    for (const auto& c : n.children())
-      if (c) walk(*c);
-  };
-  walk(node());
-}
+void LeagueMonstersMgr::HideEffects() { GameTool::HideEffects(node()); }
 
 void LeagueMonstersMgr::createMonster(const std::vector<Ptr<LeagueTaskProgress>>& list) {
   leagueTaskProgress = list;

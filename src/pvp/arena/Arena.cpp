@@ -9,12 +9,8 @@
 #include "activities/rules/ADPlayHelper.h"
 #include "api/ReqBattleArena.h"
 #include "api/ReqDailyInviteInfo.h"
-#include "api/ReqExchangeMall.h"
 #include "api/ReqGuide.h"
-#include "api/ReqPvpRecord.h"
 #include "api/ReqRank.h"
-#include "api/ReqSuperArenaMall.h"
-#include "api/ReqSuperPvpRecord.h"
 #include "battle/engine/BattleInstance.h"
 #include "battle/engine/LiveDrivers.h"
 #include "battle/screens/BattleBeforeLoading.h"
@@ -29,7 +25,6 @@
 #include "engine/base/Text.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Camera.h"
-#include "engine/render/3d/Renderer3D.h"
 #include "engine/scene/Clock.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Sprite.h"
@@ -37,11 +32,8 @@
 #include "hall/guide/PlayerGuiderInstance.h"
 #include "heroes/rules/FightPower.h"
 #include "items/rules/AwardText.h"
-#include "items/rules/ItemLinks.h"
-#include "items/shop/GoodsAttribute.h"
 #include "items/widgets/PropItem.h"
 #include "model/ActivityRecords.h"
-#include "model/BattleRecords.h"
 #include "model/HeroRecords.h"
 #include "model/ItemRecords.h"
 #include "model/PlayerRecords.h"
@@ -56,19 +48,15 @@
 #include "social/share/WXShare.h"
 #include "ui/GotoHelper.h"
 #include "ui/MessageController.h"
-#include "ui/MessageItem.h"
-#include "ui/MsgToast.h"
 #include "ui/RemoteTexture.h"
+#include "ui/StageViews.h"
 #include "ui/Timers.h"
 #include "ui/UIManager.h"
 
 namespace {
 
 constexpr const char* kArenaStage = "UIPrefab/Arena/ArenaStage";
-constexpr int32_t kGuideArenaStep = 26, kGuideArenaSmallStep = 1;
-constexpr int32_t kArenaBattleType = 13, kArenaReplayType = 15, kSuperReplayType = 29;
-constexpr int32_t kGuideShopStep = 27;
-constexpr int32_t kMallRefreshPrice = 50;
+constexpr int32_t kArenaBattleType = 13;
 constexpr int kScreenEffect = 3;
 constexpr float kAdGroupX = -73.5f, kGroupY = -88.5f;
 
@@ -86,12 +74,6 @@ int64_t ServerSeconds() { return UserInstance::instance().GetServerTime() / 1000
 
 void ArenaText(Label* l, const std::string& text) {
   if (l) l->SetText(text);
-}
-
-void PassOf(SceneView* view, Node* stage, const char* camera) {
-  Node* cam = stage ? stage->FindDeep(camera) : nullptr;
-  Camera* c = cam ? cam->GetComponent<Camera>() : nullptr;
-  if (view && c) view->pass = Renderer3D::PassFor(Ref<Camera>(c));
 }
 
 }  // namespace
@@ -219,12 +201,10 @@ void ArenaView::InitView() {
   events.PushDailyInfoEvent.Add(this, &ArenaView::OnDailyInfo);
   SetLabels();
   ShowRecordRedPoint();
-  const bool guide = NewbieGuideView::Open();
-  if (guide)
-    if (NewbieGuideView* overlay = NewbieGuideView::Instance()) overlay->screens.arenaView = Ref<Component>(this);
+  const bool guide = NewbieGuideView::OpenOver(&GuideScreens::arenaView, *this);
   auto reply = Callback<std::vector<Ptr<ArenaTopInfo>>, Ptr<ArenaTopInfo>, int32_t>(this, &ArenaView::GetArenaAll);
   PlayerGuiderInstance& g = PlayerGuiderInstance::Session();
-  if (guide && g.BigStep() == kGuideArenaStep && g.SmallStep() == kGuideArenaSmallStep) {
+  if (guide && g.BigStep() == kGuideStep && g.SmallStep() == kGuideSmallStep) {
     ReqGuide req;
     req.SetContext(StrictContext::GetDefault());
     req.ArenaView(std::move(reply));
@@ -258,8 +238,8 @@ void ArenaView::SetupStages() {
     fxGoList_.at(kScreenEffect)->SetActive(false);
     fxGoList_.at(kScreenEffect)->SetActive(true);
   }
-  PassOf(challengeView.get(), stage.get(), "challengeCamera");
-  PassOf(topView.get(), stage.get(), "topCamera");
+  StageViews::DrawInto(challengeView.get(), stage.get(), "challengeCamera");
+  StageViews::DrawInto(topView.get(), stage.get(), "topCamera");
 }
 
 void ArenaView::BindButtons() {
@@ -616,211 +596,3 @@ void ArenaView::CloseAward() { awardPanel->SetActive(false); }
 
 void ArenaView::OnClickRank() { Goto().Go(GotoHelper::kRank, 5); }
 void ArenaView::OnClickLineUp() { Goto().Go(GotoHelper::kLineUp); }
-
-// ---- the exchange mall -----------------------------------------------------------------------------------------
-
-void ArenaGoodsItem::Awake() {
-  if (Button* b = node().GetComponent<Button>()) b->OnClick({this, &ArenaGoodsItem::OnClickBuy});
-  // A tap on the good's icon buys it too, in place of the icon's own tips.
-  if (Node* icon = node().FindDeep("propItem"))
-    if (Button* b = icon->GetComponent<Button>()) {
-      b->onClick.Clear();
-      b->OnClick({this, &ArenaGoodsItem::OnClickBuy});
-    }
-}
-
-void ArenaGoodsItem::ShowSoldOut(bool on) {
-  soldOut = on;
-  if (Node* mark = node().FindDeep("soldOut")) mark->SetActive(on);
-}
-
-void ArenaGoodsItem::Fill(Ptr<Mall> good, const std::vector<int32_t>& boughtList) {
-  mall = std::move(good);
-  if (!mall) return;
-  if (Node* icon = node().FindDeep("propItem"))
-    if (PropItem* p = icon->GetComponent<PropItem>()) p->InitTexture(*mall);
-  auto text = [this](const char* child, const std::string& t) { SetChildText(node(), child, t); };
-  text("price", std::to_string(mall->cost));
-  text("num", "X" + std::to_string(mall->num));
-  ShowSoldOut(ArenaRules::SoldOut(mall->mallId, boughtList));
-}
-
-void ArenaGoodsItem::Init(Ptr<Mall> good, ArenaView* av, const std::vector<int32_t>& boughtList) {
-  goodsType = GoodsType::PVP;
-  view = Ref<ArenaView>(av);
-  redrawScore = [v = Ref<ArenaView>(av)] {
-    if (v) v->SetLabels();
-  };
-  Fill(std::move(good), boughtList);
-}
-
-void ArenaGoodsItem::InitSuper(Ptr<Mall> good, std::function<void()> redraw, const std::vector<int32_t>& boughtList) {
-  goodsType = GoodsType::SUPERPVP;
-  redrawScore = std::move(redraw);
-  Fill(std::move(good), boughtList);
-}
-
-void ArenaGoodsItem::OnClickBuy() {
-  // A good bought since the last refresh stays sold out and is not offered again.
-  if (!mall || soldOut) return;
-  mall->costType = goodsType == GoodsType::PVP ? FuncMall::BUY_TYPE_SCORE : FuncMall::BUY_TYPE_SUPER_SCORE;
-  Ref<ArenaGoodsItem> self(this);
-  GoodsAttributeController::Get().Show(
-      mall, 0,
-      [self] {
-        if (!self) return;
-        if (self->goodsType == GoodsType::PVP)
-          self->BuyMall();
-        else
-          self->BuySuperMall();
-      },
-      false);
-}
-
-void ArenaGoodsItem::BuyMall() {
-  if (!mall) return;
-  PlayerGuiderInstance& g = PlayerGuiderInstance::Session();
-  if (NewbieGuideView::Open() && g.BigStep() == kGuideShopStep && g.SmallStep() == kGuideArenaSmallStep) {
-    ReqExchangeMall().FirstBuyArena({this, &ArenaGoodsItem::BuyCallBack});
-    return;
-  }
-  ReqExchangeMall().BuyArena({this, &ArenaGoodsItem::BuyCallBack}, mall->mallId);
-}
-
-void ArenaGoodsItem::BuySuperMall() {
-  if (mall) ReqSuperArenaMall().BuySuperArena({this, &ArenaGoodsItem::BuySuperCallBack}, mall->mallId);
-}
-
-void ArenaGoodsItem::BuyCallBack(std::vector<Ptr<Award>> list) {
-  std::erase(list, nullptr);
-  if (list.empty()) {
-    MsgToastController::Show("购买失败");
-    return;
-  }
-  GoodsAttributeController::Get().CloseWindow();
-  const Award& first = *list.front();
-  if (first.type == Award::TYPE_ROLE || first.type == Award::TYPE_DOLLHOUSEITEM) {
-    GotoHelper::OpenAtOnce(ItemLinks::kReveal, ItemLinks::RevealOpen{.roleId = first.itemId,
-                                                                     .type = first.type == Award::TYPE_ROLE
-                                                                                 ? ItemLinks::RevealType::ROLE
-                                                                                 : ItemLinks::RevealType::FITMENT});
-  } else {
-    std::vector<AwardItem> items;
-    for (const Ptr<Award>& a : list) items.push_back({a->type, a->itemId, a->num});
-    MessageItemController::Get().Show(items);
-  }
-  // The exchange lesson goes on over what the purchase brought.
-  if (PlayerGuiderInstance::Session().IsBigStep(kGuideArenaStep) && NewbieGuideView::Open())
-    if (NewbieGuideView* overlay = NewbieGuideView::Instance()) overlay->node().SetAsLastSibling();
-  if (redrawScore) redrawScore();
-  ShowSoldOut(true);
-}
-
-void ArenaView::ShowExchangePanel() { ReqExchangeMall().QueryArenaList({this, &ArenaView::GetArenaMall}); }
-
-void ArenaView::GetArenaMall(std::vector<Ptr<Mall>> list, std::vector<int32_t> boughtList) {
-  mallList = std::move(list);
-  ResfreshedArenaMall(std::move(boughtList));
-  exchangePanel->SetActive(true);
-  SetLabels();
-}
-
-void ArenaView::ResfreshedArenaMall(std::vector<int32_t> boughtList) {
-  Node& grid = *goodsGrid;
-  DestroyChildrenNow(&grid);
-  for (const Ptr<Mall>& m : mallList) {
-    if (!m) continue;
-    Ref<Node> cell = Node::Instantiate(*goodsTemplate, &grid);
-    if (!cell) continue;
-    cell->name = "goods" + std::to_string(m->mallId);
-    cell->SetActive(true);
-    if (auto* item = cell->GetComponent<ArenaGoodsItem>()) item->Init(m, this, boughtList);
-  }
-  if (auto* layout = grid.GetComponent<LayoutGroup>()) layout->Reposition();
-}
-
-void ArenaView::RefreshAreanGoods() {
-  MessageController::Get().Show(
-      "刷新", "花费" + std::to_string(kMallRefreshPrice) + "苹果币刷新",
-      {this, [this] { ReqExchangeMall().RefreshArena({this, &ArenaView::ResfreshedArenaMall}); }}, {});
-}
-
-void ArenaView::CloseExchangePanel() { exchangePanel->SetActive(false); }
-
-// ---- the battle records ----------------------------------------------------------------------------------------
-
-void ArenaView::ShowRecordRedPoint() {
-  recordRedPoint->SetActive(UserInstance::instance().redPoint.hasNewArenaRecord == 1);
-}
-
-void ArenaView::OnClickWarRecord() { ReqPvpRecord().QueryArenaRecord({this, &ArenaView::GetBattleRecode}, 0); }
-
-void ArenaView::GetBattleRecode(std::vector<Ptr<PvpArenaRecord>> list) {
-  ArenaLists::DrawRecords(*recordGrid, *recordTemplate, std::move(list), ourAti ? ourAti->rank : 0,
-                          ArenaBattleRecodeItem::RecodeType::PVP, noRecord.get());
-  recordPanel->SetActive(true);
-}
-
-void ArenaView::CloseBattleRecode() {
-  UserInstance::instance().redPoint.hasNewArenaRecord = 0;
-  ShowRecordRedPoint();
-  recordPanel->SetActive(false);
-  ArenaLists::Empty(*recordGrid);
-}
-
-void ArenaBattleRecodeItem::Awake() {
-  if (Node* b = node().FindDeep("replayButton"))
-    if (Button* button = b->GetComponent<Button>()) button->OnClick({this, &ArenaBattleRecodeItem::OnClickReplay});
-}
-
-std::string ArenaBattleRecodeItem::GetInfoText(const PvpArenaRecord& record) {
-  return ArenaRules::RecordInfo(record.type, record.result, record.name);
-}
-
-void ArenaBattleRecodeItem::Init(Ptr<PvpArenaRecord> record, int32_t rank, RecodeType type) {
-  par = std::move(record);
-  Rank = rank;
-  recodeType = type;
-  if (!par) return;
-  const ArenaRules::RankMove move =
-      par->atc ? ArenaRules::RankMoveOf(par->atc->oldRank, par->atc->nowRank) : ArenaRules::RankMoveOf(0, 0);
-  auto text = [this](const char* child, const std::string& t) { SetChildText(node(), child, t); };
-  if (Node* arrow = node().FindDeep("arrow"))
-    if (Sprite* s = arrow->GetComponent<Sprite>()) s->SetSprite(move.arrow);
-  text("rankNum", std::to_string(move.amount));
-  if (Node* head = node().FindDeep("head"))
-    head->GetOrAddComponent<RemoteTexture>().mainTextureLater(GameTool::GetBigHeadIconByItemId(par->head));
-  text("name", par->name);
-  text("level", "LV" + std::to_string(par->level));
-  const int64_t ageSeconds = std::max<int64_t>(0, (UserInstance::instance().GetServerTime() - par->createTime) / 1000);
-  text("info",
-       "[339933]" + GameTool::ShowTimeSpanReadable(TimeSpan::FromSeconds(ageSeconds)) + "[-]" + GetInfoText(*par));
-}
-
-void ArenaBattleRecodeItem::OnClickReplay() {
-  if (!par) return;
-  if (recodeType == RecodeType::PVP) {
-    ReqPvpRecord().Playback({this, &ArenaBattleRecodeItem::Replay}, par->id);
-    return;
-  }
-  // The end screen fetches the challenge's second fight by the id the record keeps for it.
-  if (const auto second = Text::ParseInt64(par->secondExtra))
-    SuperPvpBattleMgr::superPvpBattleMgr().initSecondReplay(par->defendId, *second);
-  else
-    GLog::LogWarning("super record ", par->id, ": no second fight id in '", par->secondExtra, "'");
-  ReqSuperPvpRecord().PlayBack({this, &ArenaBattleRecodeItem::Replay}, par->battleRecordId);
-}
-
-void ArenaBattleRecodeItem::Replay(Ptr<BattleField> bf) {
-  if (!bf) return;
-  auto atc = MakePtr<ArenaTopChange>();
-  atc->oldRank = Rank;
-  ArenaController::arenaTopChane() = atc;
-  BattleInstance::instance().CURR_BATTLE_GATEID = 0;
-  BattleInstance::SetPosInfo(BattleInstance::CreatBattlePosInfo(*bf));
-  BattleInstance::SetField(bf);
-  auto loading = MakePtr<BattleBeforeLoadingController>();
-  loading->battleType =
-      static_cast<RoleExecuteType>(recodeType == RecodeType::PVP ? kArenaReplayType : kSuperReplayType);
-  loading->TurnBattle();
-}

@@ -116,6 +116,8 @@ class ArenaView : public EasyBaseView<ArenaController> {
   static constexpr int32_t kAdClearArena = 6;
   static constexpr int32_t kShareClearArena = 0;
   static constexpr const char* kShareCounter = "arenaCount";
+  // The arena lesson's steps: its opening challenge and the exchange mall's first purchase.
+  static constexpr int32_t kGuideStep = 26, kGuideSmallStep = 1, kGuideShopStep = 27;
   // The shown arena screen: set when first shown and never cleared (the advert rewards reach it so).
   static Ref<ArenaView> instance;
   // The same screen for the newbie guide, cleared with the view.
@@ -184,14 +186,12 @@ class ArenaView : public EasyBaseView<ArenaController> {
   void BindButtons();
   void SetupStages();
   void LoadModel(const Ptr<ArenaTopInfo>& ati, Node* pos);
-  void ShowSlotEffects(bool shown, const std::vector<bool>& filled);
   void OnPlayerInfo(const Ptr<Player>&) { SetLabels(); }
   void OnDailyInfo(const Ptr<DailyInfo>&) { SetLabels(); }
   void OnWaitTick(int seconds);
   void OnWaitOver();
   static Routine LoadModels(Ref<ArenaView> self, std::vector<std::pair<Ptr<ArenaTopInfo>, int>> list);
   static Routine LoadOne(Ref<ArenaView> self, Ptr<ArenaTopInfo> ati, Ref<Node> pos);
-  static Routine WaitForShareReturn(Ref<ArenaView> self);
 
   Ref<Node> stage_;
   // The plate whose challenge opened the wait's panel: a paid clear goes on to its fight.

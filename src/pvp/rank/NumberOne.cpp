@@ -12,7 +12,6 @@
 #include "engine/base/Text.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Camera.h"
-#include "engine/render/3d/Renderer3D.h"
 #include "engine/scene/NodeChildren.h"
 #include "engine/scene/TweenComponent.h"
 #include "model/ActivityRecords.h"
@@ -20,6 +19,7 @@
 #include "resources/RoleLoading.h"
 #include "ui/MessageController.h"
 #include "ui/MessageItem.h"
+#include "ui/StageViews.h"
 
 namespace NumberOneRules {
 
@@ -90,8 +90,7 @@ void NumerOneView::InitView() {
   if (Ref<Node> stage = Templates::Instantiate(kStage, nullptr, &error)) {
     stage_ = stage;
     pos_ = Ref<Node>(stage->FindDeep("pos"));
-    if (Node* cam = stage->FindDeep("roleCamera")) roleCamera_ = Ref<Camera>(cam->GetComponent<Camera>());
-    if (roleCamera_ && roleView) roleView->pass = Renderer3D::PassFor(roleCamera_);
+    roleCamera_ = StageViews::DrawInto(roleView.get(), stage.get(), "roleCamera");
   } else {
     Log::w("first rank: no stage: " + error);
   }

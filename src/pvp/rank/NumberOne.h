@@ -70,7 +70,6 @@ class NumerOneView : public EasySmallView {
 
  private:
   void OnDestroy() override;
-  void SetLiked(bool liked);
   void OnClickBtn();
   static Routine LoadModel(Ref<NumerOneView> self, std::string modelName, int32_t heroId);
 

@@ -23,7 +23,6 @@
 #include "core/UserInstance.h"
 #include "engine/render/3d/Animator.h"
 #include "engine/render/3d/Camera.h"
-#include "engine/render/3d/Renderer3D.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/NodeChildren.h"
 #include "engine/widgets/ChildWidgets.h"
@@ -46,6 +45,7 @@
 #include "ui/MessageController.h"
 #include "ui/MsgToast.h"
 #include "ui/Screens.h"
+#include "ui/StageViews.h"
 #include "ui/Timers.h"
 #include "ui/UIManager.h"
 
@@ -70,12 +70,6 @@ int64_t SuperServerSeconds() { return UserInstance::instance().GetServerTime() /
 
 void SuperText(Label* l, const std::string& text) {
   if (l) l->SetText(text);
-}
-
-void SuperPass(SceneView* view, Node* stage, const char* camera) {
-  Node* cam = stage ? stage->FindDeep(camera) : nullptr;
-  Camera* c = cam ? cam->GetComponent<Camera>() : nullptr;
-  if (view && c) view->pass = Renderer3D::PassFor(Ref<Camera>(c));
 }
 
 void SuperLayer(Node& n, int layer) {
@@ -187,8 +181,8 @@ void SuperPvpView::SetupStage() {
   }
   for (const Ref<Node>& fx : fxGoList_)
     if (fx) fx->SetActive(false);
-  SuperPass(roleCamra.get(), stage.get(), "challengeCamera");
-  SuperPass(topCamra.get(), stage.get(), "topCamera");
+  StageViews::DrawInto(roleCamra.get(), stage.get(), "challengeCamera");
+  StageViews::DrawInto(topCamra.get(), stage.get(), "topCamera");
 }
 
 void SuperPvpView::BindButtons() {

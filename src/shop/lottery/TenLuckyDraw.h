@@ -104,7 +104,6 @@ class TenLuckyDrawView : public EasyBaseView<TenLuckyDrawController> {
 
   // The cards shown so far, for tests and guide steps.
   Node* Grid() const { return grid.get(); }
-  bool Revealing() const { return revealing_; }
 
  protected:
   void OnDestroy() override;

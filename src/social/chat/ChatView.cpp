@@ -810,10 +810,3 @@ void ChatView::Out() {
 }
 
 int ChatView::PublicRows() const { return grid->node().childCount(); }
-int ChatView::PrivateRows() const { return privateGrid->node().childCount(); }
-std::vector<int64_t> ChatView::PartnerOrder() const {
-  std::vector<int64_t> out;
-  for (auto& c : chatUserGrid->node().children())
-    if (PrivateChatHeadItem* h = c->GetComponent<PrivateChatHeadItem>()) out.push_back(h->playerId);
-  return out;
-}

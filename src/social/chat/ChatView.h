@@ -153,10 +153,8 @@ class ChatView : public EasySmallView {
   void SetInputText(const std::string& text);
   void SetPrivateRedPoint(bool on);
 
-  // The lines and partners shown, for tests.
+  // The lines shown, for tests.
   int PublicRows() const;
-  int PrivateRows() const;
-  std::vector<int64_t> PartnerOrder() const;
   bool IsCountingDown() const { return isCountdown(); }
 
  protected:

@@ -19,8 +19,6 @@ void ShareHost::Install(std::shared_ptr<ShareHost> host) {
 }
 
 void LocalShareHost::ShareAppMessage(const ShareMessage& message) {
-  last_ = message;
-  ++shares_;
   Log::i("share sheet: " + message.title + " | " + message.imageUrl + " | " + message.imageUrlId + " | " +
          message.query);
   // The local sheet sends at once; the game comes back once the player would have returned from the chat.

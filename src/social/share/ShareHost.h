@@ -37,11 +37,7 @@ class LocalShareHost : public ShareHost, public std::enable_shared_from_this<Loc
 
   // The game comes back to the front: the listener runs, if one is registered.
   void Show();
-  const ShareMessage& LastMessage() const { return last_; }
-  int Shares() const { return shares_; }
 
  private:
   std::function<void()> listener_;
-  ShareMessage last_;
-  int shares_ = 0;
 };

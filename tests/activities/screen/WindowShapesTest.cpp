@@ -1,12 +1,15 @@
 // The daily tasks, the becoming-stronger guide, the welfare and the advert screens on their real templates, on a
 // 16:9, a 4:3 and a 19.5:9 screen: the window grows on the taller one, and its parts follow it. The tabs keep their
 // distance to its top, the foot rows to its bottom, and the lists and wells grow with it, so no band of the window
-// stays empty; the holidays stand inside the window, under its ribbon; the parts of a ribbon or a row stand apart.
+// stays empty; the holidays stand inside the window, under its ribbon; the parts of a ribbon or a row stand apart;
+// the activity center's tabs stand whole in their scroll and its ribbons' titles clear of their icons; the welfare
+// return's rules button and rows stand clear of its banner.
 #include "WindowShapesFixture.h"
 #include "activities/RegisterActivities.h"
 #include "activities/advert/RegisterAdverts.h"
 #include "activities/signin/Replenishment.h"
 #include "activities/tasks/RegisterTasks.h"
+#include "engine/widgets/Widget.h"
 
 namespace {
 
@@ -117,6 +120,78 @@ TEST_F(WindowShapes, TheMonthCardsDaysStandClearOfTheClaimButton) {
     EXPECT_TRUE(Covers(row, *days));
   }
   DestroyImmediate(&row);
+}
+
+// The activity center's tabs, built into their column as the screen builds them, stand whole inside the column's
+// scroll window, the chosen mark of a tab too: none is cut at the window's edges.
+TEST_F(WindowShapes, TheCentersTabsStandWholeInsideTheirScroll) {
+  Node& screen = Make("UIPrefab/Activities/Prefab_ActivityCenter");
+  Node* item = screen.FindDeep("tabItem");
+  Node* grid = screen.FindDeep("tabGrid");
+  Node* scroll = screen.FindDeep("tabScroll");
+  ASSERT_TRUE(item && grid && scroll);
+  for (int i = 0; i < 3; ++i) {
+    Ref<Node> tab = Node::Instantiate(*item, grid);
+    tab->SetActive(true);
+    tab->FindDeep("Front")->SetActive(true);
+  }
+  Frames(2);
+  const Vec2 middle = Bounds(*scroll).Center(), clip = scroll->Find("view")->GetComponent<Panel>()->clipSize();
+  const Rect window{middle.x - clip.x / 2, middle.y - clip.y / 2, clip.x, clip.y};
+  for (const auto& tab : grid->children()) {
+    if (!tab->activeSelf()) continue;
+    for (Node* part : {tab.get(), tab->FindDeep("Front")}) {
+      SCOPED_TRACE(part->name);
+      const Rect t = Bounds(*part);
+      EXPECT_GE(t.x, window.x - 0.01f) << "cut at the scroll window's left";
+      EXPECT_LE(t.xMax(), window.xMax() + 0.01f) << "cut at the scroll window's right";
+    }
+  }
+  DestroyImmediate(&screen);
+}
+
+// Each panel's ribbon: its title begins clear of the icon at the ribbon's left.
+TEST_F(WindowShapes, TheCentersRibbonTitlesStandClearOfTheirIcons) {
+  Node& screen = Make("UIPrefab/Activities/Prefab_ActivityCenter");
+  const std::pair<const char*, const char*> ribbons[] = {
+      {"fundIcon", "fundTitle"}, {"chargeIcon", "chargeTitle"}, {"spendIcon", "spendTitle"}, {"cardIcon", "cardTitle"},
+      {"vipIcon", "vipTitle"},   {"roleIcon", "roleTitle"},     {"dropIcon", "dropTitle"},
+  };
+  for (auto [icon, title] : ribbons) {
+    Node* i = screen.FindDeep(icon);
+    Node* t = screen.FindDeep(title);
+    ASSERT_TRUE(i && t) << title;
+    for (Node* up = t; up && up != &screen; up = up->parent()) up->SetActive(true);
+  }
+  Frames(2);
+  for (auto [icon, title] : ribbons)
+    EXPECT_GE(Bounds(*screen.FindDeep(title)).x, Bounds(*screen.FindDeep(icon)).xMax()) << title << " on its icon";
+  DestroyImmediate(&screen);
+}
+
+// The welfare return's panel on every screen shape: the rules button stands on the banner's right half (its picture
+// bears the title on the left), clear of the days, and the award rows stand under the banner, inside the panel.
+TEST_F(WindowShapes, TheReturnsRulesButtonAndRowsStandClearOfItsBanner) {
+  for (auto [w, h] : kShapes) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    root->SetScreenSize(w, h);
+    Node& screen = Make("UIPrefab/Activities/Prefab_Activity");
+    Node* panel = screen.FindDeep("ReturnAwardPanel");
+    ASSERT_TRUE(panel);
+    panel->SetActive(true);
+    for (const char* row : {"returnFree", "returnCard"}) panel->FindDeep(row)->SetActive(true);
+    Frames(2);
+    const Rect banner = Bounds(*panel->FindDeep("Banner")), rules = Bounds(*panel->FindDeep("tipsButton")),
+               caption = Bounds(*panel->FindDeep("returnCaption")), first = Bounds(*panel->FindDeep("returnFree")),
+               last = Bounds(*panel->FindDeep("returnCard")), well = Bounds(*panel);
+    EXPECT_GE(rules.x, banner.Center().x) << "the rules button on the banner's title";
+    EXPECT_TRUE(rules.y >= caption.yMax() || rules.yMax() <= caption.y || rules.x >= caption.xMax() ||
+                rules.xMax() <= caption.x)
+        << "the rules button on the days";
+    EXPECT_LE(first.yMax(), banner.y) << "the first row on the banner";
+    EXPECT_GE(last.y, well.y) << "the last row under the panel's foot";
+    DestroyImmediate(&screen);
+  }
 }
 
 }  // namespace

@@ -86,8 +86,9 @@ TEST_F(SeededLayoutTest, EveryHouseTheStandInGivesLoadsWhole) {
     hero->roleId = id;
     veteran.fighters.push_back(hero);
   }
-  MakeHouses(veteran, 1, true);
-  MakeHouses(starter, 2, false);
+  std::map<int32_t, std::vector<Ptr<DollHouse>>> others;
+  MakeHouses(veteran, 1, true, others);
+  MakeHouses(starter, 2, false, others);
   const std::vector<std::pair<std::string, std::vector<Ptr<DollHouse>>>> houses = {
       {"the veteran's garden house", veteran.dollHouseList},
       {"the starter's mushroom house", starter.dollHouseList},

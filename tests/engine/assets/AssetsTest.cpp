@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
 #include "engine/host/Crypto.h"
 #include "engine/host/HostLoop.h"
 #include "engine/host/Image.h"
@@ -754,4 +755,90 @@ TEST(Assets, LoadsOfOneAssetUnderWayAtOnceReadAndMakeItOnce) {
   again.Release();
   EXPECT_EQ(Assets::LoadedBundles(), 0);
   EXPECT_EQ(Assets::InFlight(), 0);
+}
+
+// A load shows how far it has come, and one that takes the asset of a load under way shows that load's progress
+// rather than nothing until the asset arrives: a loading bar fed by either moves alike.
+TEST(Assets, ALoadThatFollowsAnotherShowsItsProgress) {
+  Content c;
+  Initialise();
+  std::mutex gate;
+  std::unique_lock held(gate);
+  std::atomic<bool> making{false};
+  Assets::RegisterType(
+      "TextAsset",
+      [&](const std::string& b) -> std::shared_ptr<void> {
+        making = true;
+        std::lock_guard wait(gate);
+        return std::make_shared<std::string>(b);
+      },
+      true);
+  auto first = Assets::Load("Res/hello.txt");
+  auto second = Assets::Load("Res/hello.txt");
+  EXPECT_EQ(first.PercentComplete(), 0.0f);
+  EXPECT_EQ(second.PercentComplete(), 0.0f);
+  ASSERT_TRUE(Loopback::PumpUntil([&] { return making.load(); }));
+  const float shown = first.PercentComplete();
+  EXPECT_GT(shown, 0.5f) << "its bundle is live and its entry read";
+  EXPECT_LT(shown, 1.0f);
+  EXPECT_EQ(second.PercentComplete(), shown);
+  held.unlock();
+  Wait(second);
+  EXPECT_EQ(first.PercentComplete(), 1.0f);
+  EXPECT_EQ(second.PercentComplete(), 1.0f);
+  EXPECT_EQ(Text(second), "hi");
+}
+
+// A bundle checked whole once is not checked again when it is next used, after nothing held it, for as long as its
+// file is the file checked: the same inode, size and times of change. A file written anew is checked again, even one
+// of the same size whose time of change was put back.
+TEST(Assets, ABundleCheckedOnceIsCheckedAgainOnlyWhenItsFileChanged) {
+  Content c;
+  Initialise();
+  const EngineLog::Level level = EngineLog::Minimum();
+  int checks = 0;
+  EngineLog::SetMinimum(EngineLog::Level::Debug);
+  EngineLog::SetHook([&](EngineLog::Level, std::string_view text) {
+    if (text.starts_with("file thread: bundle read")) ++checks;
+  });
+  struct Restore {
+    EngineLog::Level level;
+    ~Restore() {
+      EngineLog::SetHook({});
+      EngineLog::SetMinimum(level);
+    }
+  } restore{level};
+  auto use = [](const std::string& key) {
+    auto load = Wait(Assets::Load(key));
+    std::string text = Text(load);
+    load.Release();
+    EXPECT_EQ(Assets::LoadedBundles(), 0) << key;
+    return text;
+  };
+
+  EXPECT_EQ(use("Res/hello.txt"), "hi");
+  EXPECT_EQ(checks, 1);
+  EXPECT_EQ(use("Res/a.txt"), "A");
+  EXPECT_EQ(use("Res/hello.txt"), "hi");
+  EXPECT_EQ(checks, 1) << "the same file, not checked again";
+
+  const std::string path = c.builtin + "/Caching/shipped.bundle";
+  Write(path, c.shipped);
+  EXPECT_EQ(use("Res/b.txt"), "B");
+  EXPECT_EQ(checks, 2) << "written anew: checked again";
+  EXPECT_EQ(use("Res/b.txt"), "B");
+  EXPECT_EQ(checks, 2);
+
+  // Another entry damaged, at the same size and with the time of change put back: refused whole, though the
+  // entry asked for is sound.
+  std::string damaged = c.shipped;
+  damaged[damaged.find("scene")] = 'S';
+  const auto time = fs::last_write_time(path);
+  Write(path, damaged);
+  fs::last_write_time(path, time);
+  ASSERT_EQ(fs::file_size(path), c.shipped.size());
+  EXPECT_EQ(use("Res/b.txt"), "<none>");
+  EXPECT_EQ(checks, 3);
+  Write(path, c.shipped);
+  EXPECT_EQ(use("Res/b.txt"), "B");
 }

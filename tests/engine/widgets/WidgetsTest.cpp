@@ -576,6 +576,25 @@ TEST_F(UiTest, WidgetsOfOneDepthDrawTheirTexturesInTreeOrder) {
   }
 }
 
+// A button's or a toggle's caption is drawn over the control's picture, at any depth the control is given.
+TEST_F(UiTest, ACaptionDrawsOverItsControlAtTheControlsDepth) {
+  for (const char* xml : {R"(<frame><button name="c" style="gold" text="加入" depth="3"/></frame>)",
+                          R"(<frame><toggle name="c" text="世界" depth="3"/></frame>)",
+                          R"(<frame><button name="c" style="gold" text="加入"/></frame>)"}) {
+    SCOPED_TRACE(xml);
+    Ref<Node> n = Build(xml);
+    Node* control = n->Find("c");
+    const Texture* picture = control->GetComponent<Widget>()->texture();
+    const Texture* glyphs = control->Find("label")->GetComponent<Widget>()->texture();
+    ASSERT_TRUE(picture && glyphs && picture != glyphs);
+    std::vector<const Texture*> drawn;
+    for (const auto& command : root->Prepare().commands())
+      if (command.texture == picture || command.texture == glyphs) drawn.push_back(command.texture);
+    EXPECT_EQ(drawn, (std::vector<const Texture*>{picture, glyphs}));
+    DestroyImmediate(n.get());
+  }
+}
+
 TEST_F(UiTest, ButtonsClickAndHitAreasBlockOrPass) {
   Ref<Node> n = Build(R"(<frame size="400 300">
       <button name="buy" style="gold" text="购买"/>

@@ -5,7 +5,7 @@
 #include "IconFixture.h"
 #include "TableRows.h"
 #include "api/ApiDoubles.h"
-#include "app/StageLinks.h"
+#include "app/ItemsLinks.h"
 #include "core/Global.h"
 #include "items/bag/PropsView.h"
 #include "items/gotfrom/GoodsDetailsGot.h"
@@ -171,7 +171,7 @@ TEST_F(WhereToGetPopUp, TheActivityRowComesBackToTheGradeTabOnlyOverTheHeroDetai
 }
 
 TEST_F(WhereToGetPopUp, TheSideStagesAndTheProfileRowsOpenTheirScreens) {
-  LinkStages();
+  LinkItems();
   constexpr int32_t kBottle = 13;
   PutTable(Rows<ItemBase>{Row<ItemBase>([](ItemBase& b) {
     b.id = kBottle;

@@ -134,10 +134,11 @@ struct Offers {
   std::vector<Ptr<CountDownTimes>> countDowns;
 };
 
-std::map<int64_t, Offers>& AllOffers() {
-  static std::map<int64_t, Offers> offers;
-  return offers;
-}
+// The record ids of advert views and of spent advert tickets, each counting on from its own first.
+struct AdRecordIds {
+  int64_t view = (int64_t{7} << 32) + 1001;
+  int64_t ticket = (int64_t{9} << 32) + 2001;
+};
 
 Ptr<AwardPack> MentorPack(int32_t id, int32_t status, std::string extra, std::string awards) {
   auto p = MakePtr<AwardPack>();
@@ -149,7 +150,7 @@ Ptr<AwardPack> MentorPack(int32_t id, int32_t status, std::string extra, std::st
 }
 
 Offers& OffersOf(SandboxCall& c) {
-  auto [it, fresh] = AllOffers().try_emplace(c.account.id);
+  auto [it, fresh] = c.kept.Get<std::map<int64_t, Offers>>().try_emplace(c.account.id);
   Offers& o = it->second;
   if (fresh) {
     o.fairyPool = ParseAwards(AwardText(
@@ -609,14 +610,10 @@ void AddActivityHandlers(GameCalls& calls) {
     return true;
   });
   // Advert views and tickets: every view gets a record id of its own.
-  calls.On(ReqAd::kRecordPlayerAdRecord, [](SandboxCall&) {
-    static int64_t next = (int64_t{7} << 32) + 1001;
-    return next++;
-  });
+  calls.On(ReqAd::kRecordPlayerAdRecord, [](SandboxCall& c) { return c.kept.Get<AdRecordIds>().view++; });
   calls.On(ReqPack::kUseAdTicket, [](SandboxCall& c) {
-    static int64_t next = (int64_t{9} << 32) + 2001;
     c.TakeItem(kTicket, 1);
-    return next++;
+    return c.kept.Get<AdRecordIds>().ticket++;
   });
   calls.On(ReqAd::kGetSeeAdSuccessAward, [](SandboxCall& c, int32_t, int32_t type) {
     auto award = MakeAward(type >= 200 ? Award::TYPE_GOLD : Award::TYPE_DIAMOND, 0, type >= 200 ? 5000 : 20);

@@ -87,15 +87,12 @@ struct Ladder {
   std::set<int64_t> guidePaid;   // accounts whose scripted fight has brought its score
   int32_t nextRecord = kFirstArenaRecord;
 };
-Ladder& TheLadder() {
-  static Ladder l;
-  return l;
-}
+Ladder& TheLadder(SandboxCall& c) { return c.kept.Get<Ladder>(); }
 
 int64_t RegularId(int32_t k) { return -1 - k; }
 
 int32_t& PlaceOf(SandboxCall& c) {
-  Ladder& l = TheLadder();
+  Ladder& l = TheLadder(c);
   auto [it, fresh] = l.placeOf.try_emplace(c.player().playerId, kArenaFirstPlace);
   if (fresh) l.bestOf[c.player().playerId] = kArenaBestPlace;
   return it->second;
@@ -139,7 +136,7 @@ Ptr<ArenaTopInfo> OwnInfo(SandboxCall& c) {
   a->level = p.level;
   a->vipLevel = p.vipLevel;
   a->rank = PlaceOf(c);
-  a->rankMax = std::min(a->rank, TheLadder().bestOf[p.playerId]);
+  a->rankMax = std::min(a->rank, TheLadder(c).bestOf[p.playerId]);
   a->head = p.head;
   a->score = p.score;
   for (PlayerRole* hero : LineUpHeroes(c.extra())) {
@@ -194,7 +191,7 @@ Ptr<Mall> GoodOf(const ArenaGood& g) {
 // The records of an account: its fights, and once a defence that a regular lost against its line-up an hour and a half
 // ago.
 std::vector<Ptr<PvpArenaRecord>>& RecordsOf(SandboxCall& c) {
-  Ladder& l = TheLadder();
+  Ladder& l = TheLadder(c);
   auto [it, fresh] = l.records.try_emplace(c.account.id);
   if (fresh) {
     constexpr int32_t k = 10;  // 金穗农夫
@@ -224,18 +221,18 @@ std::vector<Ptr<PvpArenaRecord>>& RecordsOf(SandboxCall& c) {
 void AddArenaHandlers(GameCalls& calls) {
   calls.On(ReqBattleArena::kIndexView, [](SandboxCall& c) {
     const int32_t wait = ArenaDay(c).waitTime;
-    return std::tuple{Opponents(c, TheLadder().draws[c.account.id]), OwnInfo(c), wait};
+    return std::tuple{Opponents(c, TheLadder(c).draws[c.account.id]), OwnInfo(c), wait};
   });
   // The guide's arena: the same view, and its scripted fight against the first opponent shown, which spends no
   // challenge of the day.
   calls.On(ReqGuide::kArenaView, [](SandboxCall& c) {
     const int32_t wait = ArenaDay(c).waitTime;
-    return std::tuple{Opponents(c, TheLadder().draws[c.account.id]), OwnInfo(c), wait};
+    return std::tuple{Opponents(c, TheLadder(c).draws[c.account.id]), OwnInfo(c), wait};
   });
   calls.On(ReqGuide::kArenaFight, [](SandboxCall& c) {
     // The list begins with the player's own entry; the first opponent comes after it.
     Ptr<ArenaTopInfo> first;
-    for (const Ptr<ArenaTopInfo>& a : Opponents(c, TheLadder().draws[c.account.id]))
+    for (const Ptr<ArenaTopInfo>& a : Opponents(c, TheLadder(c).draws[c.account.id]))
       if (a && a->playerId != c.player().playerId) {
         first = a;
         break;
@@ -243,11 +240,11 @@ void AddArenaHandlers(GameCalls& calls) {
     if (!first) Refuse(kArenaNoFights, "no opponent to fight");
     const int32_t k = RegularOf(first->playerId);
     const int64_t id = BeginPvpFight(c, RegularInfo(c, k, RegularPlace(c, k))->roles);
-    TheLadder().fightOf[c.account.id] = first->playerId;
-    TheLadder().guideFight.insert(c.account.id);
+    TheLadder(c).fightOf[c.account.id] = first->playerId;
+    TheLadder(c).guideFight.insert(c.account.id);
     return PvpPosInfo(c, id);
   });
-  calls.On(ReqBattleArena::kSearch, [](SandboxCall& c) { return Opponents(c, ++TheLadder().draws[c.account.id]); });
+  calls.On(ReqBattleArena::kSearch, [](SandboxCall& c) { return Opponents(c, ++TheLadder(c).draws[c.account.id]); });
   calls.On(ReqRank::kArenaRankTop3, [](SandboxCall& c) {
     std::vector<Ptr<ArenaTopInfo>> top;
     for (int32_t k = 0; k < 3; ++k) {
@@ -264,8 +261,8 @@ void AddArenaHandlers(GameCalls& calls) {
     if (day.count >= day.countMax + c.player().vipLevel) Refuse(kArenaNoFights, "no fights left today");
     const int32_t k = RegularOf(enemyId);
     const int64_t id = BeginPvpFight(c, RegularInfo(c, k, RegularPlace(c, k))->roles);
-    TheLadder().fightOf[c.account.id] = enemyId;
-    TheLadder().guideFight.erase(c.account.id);
+    TheLadder(c).fightOf[c.account.id] = enemyId;
+    TheLadder(c).guideFight.erase(c.account.id);
     return PvpPosInfo(c, id);
   });
   calls.On(ReqBattleArena::kNextFight, [](SandboxCall& c, int64_t progressId, int32_t petId) {
@@ -274,7 +271,7 @@ void AddArenaHandlers(GameCalls& calls) {
     int32_t& place = PlaceOf(c);
     atc->oldRank = place;
     atc->nowRank = place;
-    Ladder& l = TheLadder();
+    Ladder& l = TheLadder(c);
     auto fight = l.fightOf.find(c.account.id);
     if (bf->terminal && fight != l.fightOf.end()) {
       const int32_t k = RegularOf(fight->second);
@@ -344,12 +341,12 @@ void AddArenaHandlers(GameCalls& calls) {
   calls.On(ReqExchangeMall::kQueryArenaList, [](SandboxCall& c) {
     std::vector<Ptr<Mall>> goods;
     for (const ArenaGood& g : kArenaGoods) goods.push_back(GoodOf(g));
-    return std::tuple{goods, TheLadder().bought[c.account.id]};
+    return std::tuple{goods, TheLadder(c).bought[c.account.id]};
   });
   calls.On(ReqExchangeMall::kRefreshArena, [](SandboxCall& c) {
     if (c.player().apple < kArenaMallRefreshApples) Refuse(kArenaNoApples, "not enough apples");
     c.player().apple -= kArenaMallRefreshApples;
-    TheLadder().bought[c.account.id].clear();
+    TheLadder(c).bought[c.account.id].clear();
     return std::vector<int32_t>{};
   });
   calls.On(ReqExchangeMall::kBuyArena, [](SandboxCall& c, int32_t mallId) {
@@ -357,7 +354,7 @@ void AddArenaHandlers(GameCalls& calls) {
     for (const ArenaGood& g : kArenaGoods)
       if (g.mallId == mallId) good = &g;
     if (!good) Refuse(GameCode::kOffSale, "no such good");
-    std::vector<int32_t>& bought = TheLadder().bought[c.account.id];
+    std::vector<int32_t>& bought = TheLadder(c).bought[c.account.id];
     if (std::find(bought.begin(), bought.end(), mallId) != bought.end()) Refuse(kArenaSoldOut, "bought already");
     if (c.player().score < good->cost) Refuse(kArenaNoScore, "not enough score");
     c.player().score -= good->cost;
@@ -371,7 +368,7 @@ void AddArenaHandlers(GameCalls& calls) {
     constexpr size_t kGuideGood = 1;
     if (std::size(kArenaGoods) <= kGuideGood) Refuse(GameCode::kOffSale, "no such good");
     const ArenaGood& good = kArenaGoods[kGuideGood];
-    std::vector<int32_t>& bought = TheLadder().bought[c.account.id];
+    std::vector<int32_t>& bought = TheLadder(c).bought[c.account.id];
     if (std::find(bought.begin(), bought.end(), good.mallId) == bought.end()) {
       if (c.player().score < good.cost) Refuse(kArenaNoScore, "not enough score");
       c.player().score -= good.cost;
@@ -383,7 +380,7 @@ void AddArenaHandlers(GameCalls& calls) {
   calls.On(ReqPvpRecord::kQueryArenaRecord, [](SandboxCall& c, int32_t) { return RecordsOf(c); });
   calls.On(ReqPvpRecord::kPlayback, [](SandboxCall& c, int32_t recordId) {
     RecordsOf(c);
-    auto& fields = TheLadder().fields;
+    auto& fields = TheLadder(c).fields;
     auto it = fields.find(recordId);
     // Not an arena record: a mail's fight record, replayed from its line-ups.
     if (it == fields.end() || !it->second) return PlunderPlayback(c, recordId);

@@ -83,10 +83,7 @@ struct Fights {
   std::set<int64_t> paid;                                      // the fights whose win has been paid
   int64_t nextProgress = 1;
 };
-Fights& TheFights() {
-  static Fights f;
-  return f;
-}
+Fights& TheFights(SandboxCall& c) { return c.kept.Get<Fights>(); }
 
 // A hero fights with the numbers of its attribute record, as its card shows them; one that has none (another
 // player's, made up for the fight) with those of its level and grade.
@@ -320,14 +317,14 @@ void AddHelper(SandboxCall& c, GenSide& side, int64_t helperId) {
 }
 
 BattleGen& FightOf(SandboxCall& c, int64_t progressId) {
-  Fights& f = TheFights();
+  Fights& f = TheFights(c);
   auto it = f.byProgress.find(progressId);
   if (it == f.byProgress.end() || f.ownerOf[progressId] != c.account.id) Refuse(GameCode::kFightOver, "no such fight");
   return it->second;
 }
 
 int64_t Begin(SandboxCall& c, GenSide left, std::vector<GenSide> right, std::vector<LineKind> require) {
-  Fights& f = TheFights();
+  Fights& f = TheFights(c);
   const int64_t progressId = f.nextProgress++;
   GenOptions o;
   o.seed = static_cast<uint64_t>(c.account.id) * 1000003u + static_cast<uint64_t>(progressId);
@@ -394,10 +391,10 @@ Ptr<PetAward> CatchPet(SandboxCall& c, int32_t petId) {
 // the same wave asked for again (a resend) answers the same record without paying the win a second time.
 Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
   if (!bf) Refuse(GameCode::kFightOver, "no such wave");
-  if (bf->terminal && bf->result && bf->result->leftWin && TheFights().paid.insert(bf->progressId).second) {
+  if (bf->terminal && bf->result && bf->result->leftWin && TheFights(c).paid.insert(bf->progressId).second) {
     BattleResult& r = *bf->result;
-    auto& gates = TheFights().gateOf;
-    auto& stages = TheFights().challengeOf;
+    auto& gates = TheFights(c).gateOf;
+    auto& stages = TheFights(c).challengeOf;
     const auto gate = gates.find(bf->progressId);
     const auto stage = stages.find(bf->progressId);
     // The heroes gain the fight's experience, unless the gate's row says otherwise.
@@ -441,9 +438,9 @@ Ptr<BattleField> Answer(SandboxCall& c, const Ptr<BattleField>& bf) {
       RecordCampaignWin(c, gate->second.first, gate->second.second, r.star);
       gates.erase(gate);
     }
-    if (auto caught = TheFights().petOf.find(bf->progressId); caught != TheFights().petOf.end()) {
+    if (auto caught = TheFights(c).petOf.find(bf->progressId); caught != TheFights(c).petOf.end()) {
       r.petAward = CatchPet(c, caught->second);
-      TheFights().petOf.erase(caught);
+      TheFights(c).petOf.erase(caught);
     }
     GiveHeroExp(c, r, heroExp);
   }
@@ -470,7 +467,7 @@ std::tuple<Ptr<BattlePosInfo>, Ptr<BattleField>> TestFight(SandboxCall& c, int32
                                      LineKind::Shift,      LineKind::ShiftBack, LineKind::SettleAtOnce,
                                      LineKind::Settlement, LineKind::Revive,    LineKind::Death};
   const int64_t id = Begin(c, left, right, all);
-  BattleGen& gen = TheFights().byProgress.at(id);
+  BattleGen& gen = TheFights(c).byProgress.at(id);
   return {gen.PosInfo(), gen.Fight(1, hasPet ? 1 : 0)};
 }
 
@@ -492,10 +489,7 @@ struct SeriesBook {
   std::map<int64_t, Ptr<BattleField>> records;
   int64_t nextRecord = kFirstRecordId;
 };
-SeriesBook& TheSeries() {
-  static SeriesBook b;
-  return b;
-}
+SeriesBook& TheSeries(SandboxCall& c) { return c.kept.Get<SeriesBook>(); }
 
 // The opponent's team for a team slot against an opponent the server does not know: heroes of the player's own
 // level, a different trio for each team.
@@ -550,7 +544,7 @@ std::pair<GenSide, GenSide> SeriesSides(SandboxCall& c, int64_t enemyId, int32_t
 
 Ptr<BattlePosInfo> StartTeam(SandboxCall& c, int64_t enemyId, int32_t team, bool superArena = false) {
   if (team == 0 && superArena) SuperArenaCheck(c, enemyId);
-  Series& s = TheSeries().byAccount[c.account.id];
+  Series& s = TheSeries(c).byAccount[c.account.id];
   if (team == 0)
     s = Series{enemyId};
   else if (s.enemyId != enemyId || !s.progressOf.contains(team - 1))
@@ -561,11 +555,11 @@ Ptr<BattlePosInfo> StartTeam(SandboxCall& c, int64_t enemyId, int32_t team, bool
   s.progressOf[team] = id;
   // Against a known opponent the legion team's pet fights too.
   if (!RivalSeriesTeam(c, enemyId, team).empty()) s.petOf[team] = OwnSeriesTeam(c, team).pet;
-  return TheFights().byProgress.at(id).PosInfo();
+  return TheFights(c).byProgress.at(id).PosInfo();
 }
 
 std::tuple<Ptr<BattleField>, Ptr<SuperPvpBattleInfo>> FightTeam(SandboxCall& c, int64_t progressId, int32_t team) {
-  Series& s = TheSeries().byAccount[c.account.id];
+  Series& s = TheSeries(c).byAccount[c.account.id];
   if (!s.progressOf.contains(team) || s.progressOf[team] != progressId) Refuse(GameCode::kFightOver, "no such fight");
   BattleGen& gen = FightOf(c, progressId);
   const int32_t pet = s.petOf.contains(team) ? s.petOf[team] : 0;
@@ -575,9 +569,9 @@ std::tuple<Ptr<BattleField>, Ptr<SuperPvpBattleInfo>> FightTeam(SandboxCall& c, 
   if (!s.recordOf.contains(team) && bf->terminal) {
     const bool won = bf->record && bf->record->leftWin;
     (won ? s.winTimes : s.failTimes) += 1;
-    const int64_t recordId = TheSeries().nextRecord++;
+    const int64_t recordId = TheSeries(c).nextRecord++;
     s.recordOf[team] = recordId;
-    TheSeries().records[recordId] = bf;
+    TheSeries(c).records[recordId] = bf;
     // Each fight of a series pays as a real arena does: gold and a drop, more for a win; both reach the player.
     if (bf->result && bf->result->list.empty()) {
       const int32_t gold = won ? kSeriesWinGold : kSeriesLossGold, drops = won ? kDropCount : 1;
@@ -599,16 +593,16 @@ std::tuple<Ptr<BattleField>, Ptr<SuperPvpBattleInfo>> FightTeam(SandboxCall& c, 
   return {bf, info};
 }
 
-Ptr<BattleField> RecordOf(int64_t recordId) {
-  auto& records = TheSeries().records;
+Ptr<BattleField> RecordOf(SandboxCall& c, int64_t recordId) {
+  auto& records = TheSeries(c).records;
   auto it = records.find(recordId);
   if (it == records.end()) Refuse(GameCode::kRecordGone, "no such record");
   return it->second;
 }
 
 // The record id of the fight that followed `recordId` in its series.
-int64_t NextRecordOf(int64_t recordId) {
-  for (const auto& [account, s] : TheSeries().byAccount)
+int64_t NextRecordOf(SandboxCall& c, int64_t recordId) {
+  for (const auto& [account, s] : TheSeries(c).byAccount)
     for (int32_t team = 0; team + 1 < kSeriesTeams; ++team)
       if (s.recordOf.contains(team) && s.recordOf.at(team) == recordId && s.recordOf.contains(team + 1))
         return s.recordOf.at(team + 1);
@@ -639,7 +633,7 @@ void AddFriendFightHandlers(GameCalls& calls) {
     }
     const int64_t id = Begin(c, std::move(left), {right}, {});
     FriendFights(c)[{c.account.id, friendId}] = id;
-    return TheFights().byProgress.at(id).PosInfo();
+    return TheFights(c).byProgress.at(id).PosInfo();
   });
   calls.On(ReqPlayerFriend::kNextFight, [](SandboxCall& c, int64_t friendId, int32_t petId) {
     auto it = FriendFights(c).find({c.account.id, friendId});
@@ -668,7 +662,7 @@ void AddSeriesHandlers(GameCalls& calls) {
     auto [bf, info] = FightTeam(c, id, 2);
     Ptr<ArenaTopChange> atc;
     if (bf->terminal) {
-      const Series& s = TheSeries().byAccount[c.account.id];
+      const Series& s = TheSeries(c).byAccount[c.account.id];
       auto recordOf = [&s](int32_t team) { return s.recordOf.contains(team) ? s.recordOf.at(team) : 0; };
       atc = SuperArenaSettle(c, info->winTimes > info->failTimes, recordOf(0), recordOf(1));
     } else {
@@ -682,17 +676,17 @@ void AddSeriesHandlers(GameCalls& calls) {
   calls.On(ReqLeagueTrial::kNextFightA, [](SandboxCall& c, int64_t id) { return FightTeam(c, id, 0); });
   calls.On(ReqLeagueTrial::kNextFightB, [](SandboxCall& c, int64_t id) { return FightTeam(c, id, 1); });
   calls.On(ReqLeagueTrial::kNextFightC, [](SandboxCall& c, int64_t id) { return FightTeam(c, id, 2); });
-  calls.On(ReqSuperPvpRecord::kPlayBack, [](SandboxCall&, int64_t recordId) { return RecordOf(recordId); });
-  calls.On(ReqSuperPvpRecord::kPlayBackSecond, [](SandboxCall&, int64_t, int64_t recordId) {
-    return std::tuple{RecordOf(recordId), NextRecordOf(recordId)};
+  calls.On(ReqSuperPvpRecord::kPlayBack, [](SandboxCall& c, int64_t recordId) { return RecordOf(c, recordId); });
+  calls.On(ReqSuperPvpRecord::kPlayBackSecond, [](SandboxCall& c, int64_t, int64_t recordId) {
+    return std::tuple{RecordOf(c, recordId), NextRecordOf(c, recordId)};
   });
 }
 
 }  // namespace
 
 bool SeriesOver(SandboxCall& c, int64_t& enemyId, bool& won) {
-  auto it = TheSeries().byAccount.find(c.account.id);
-  if (it == TheSeries().byAccount.end() || int32_t(it->second.recordOf.size()) < kSeriesTeams) return false;
+  auto it = TheSeries(c).byAccount.find(c.account.id);
+  if (it == TheSeries(c).byAccount.end() || int32_t(it->second.recordOf.size()) < kSeriesTeams) return false;
   enemyId = it->second.enemyId;
   won = it->second.winTimes > it->second.failTimes;
   return true;
@@ -741,7 +735,7 @@ Ptr<BattlePosInfo> StartLevelFight(SandboxCall& c, int32_t gateId) {
   std::vector<GenSide> waves = GateMonsters(gateId, 0);
   waves.resize(1);
   const int64_t id = Begin(c, std::move(left), std::move(waves), {});
-  return TheFights().byProgress.at(id).PosInfo();
+  return TheFights(c).byProgress.at(id).PosInfo();
 }
 
 // A mine's guardian beast: one wave of the beast alone, answered wave by wave like a gate's fight.
@@ -751,7 +745,7 @@ Ptr<BattlePosInfo> StartMonsterFight(SandboxCall& c, const GenFighter& monster) 
   GenSide right;
   right.fighters.push_back(monster);
   const int64_t id = Begin(c, std::move(left), {std::move(right)}, {});
-  return TheFights().byProgress.at(id).PosInfo();
+  return TheFights(c).byProgress.at(id).PosInfo();
 }
 
 Ptr<BattleField> NextLevelFightWave(SandboxCall& c, int64_t progressId, int32_t petId) {
@@ -782,10 +776,10 @@ void AddBattleHandlers(GameCalls& calls) {
     auto right = GateMonsters(gateId, mode);
     if (npcPetId > 0) right[0].pet = PetOf(npcPetId);
     const int64_t id = Begin(c, std::move(left), std::move(right), {});
-    TheFights().gateOf[id] = {gateId, mode};
-    if (npcPetId > 0) TheFights().petOf[id] = npcPetId;
+    TheFights(c).gateOf[id] = {gateId, mode};
+    if (npcPetId > 0) TheFights(c).petOf[id] = npcPetId;
     if (friendId != 0) MarkHelperUsed(c, friendId);
-    return TheFights().byProgress.at(id).PosInfo();
+    return TheFights(c).byProgress.at(id).PosInfo();
   };
   calls.On(ReqBattle::kStartFight, gateFight);
   calls.On(ReqGuide::kFirstPetBattle, gateFight);
@@ -799,9 +793,9 @@ void AddBattleHandlers(GameCalls& calls) {
     std::vector<GenSide> right = StageMonsters(gateId, mode);
     if (right.empty()) right = MonstersOf(10 * (mode + 1));
     const int64_t id = Begin(c, std::move(left), std::move(right), {});
-    TheFights().challengeOf[id] = {gateId, mode};
+    TheFights(c).challengeOf[id] = {gateId, mode};
     if (friendId != 0) MarkHelperUsed(c, friendId);
-    return TheFights().byProgress.at(id).PosInfo();
+    return TheFights(c).byProgress.at(id).PosInfo();
   });
   calls.On(ReqPlayerStar::kStartFight, [](SandboxCall& c, int32_t cardIndex, int64_t helpPlayerId, bool isDouble) {
     GenSide left = LineUpOf(c);
@@ -815,15 +809,15 @@ void AddBattleHandlers(GameCalls& calls) {
     if (right.empty()) right = MonstersOf(10 * (cardIndex % 5 + 1));
     right.resize(1);
     const int64_t id = Begin(c, std::move(left), std::move(right), {});
-    TheFights().starCardOf[id] = cardIndex;
-    return std::make_tuple(TheFights().byProgress.at(id).PosInfo(), c.extra().petList);
+    TheFights(c).starCardOf[id] = cardIndex;
+    return std::make_tuple(TheFights(c).byProgress.at(id).PosInfo(), c.extra().petList);
   });
   calls.On(ReqPlayerStar::kNextFight, [](SandboxCall& c, int64_t progressId, int32_t petId) {
     BattleGen& gen = FightOf(c, progressId);
     gen.SendPet(ChosenPet(c, petId));
     Ptr<BattleField> bf = gen.Fight(1, petId);
     if (!bf) Refuse(GameCode::kFightOver, "no such wave");
-    auto& cards = TheFights().starCardOf;
+    auto& cards = TheFights(c).starCardOf;
     Ptr<PlayerStar> board;
     if (auto it = cards.find(progressId); it != cards.end() && bf->terminal) {
       const bool won = bf->result && bf->result->leftWin;

@@ -233,12 +233,6 @@ std::vector<Ptr<DollHouseItem>> Store(const std::vector<std::vector<Ptr<DollHous
   return list;
 }
 
-// The player's houses that the player record does not carry, by account and address, kept while the stand-in runs.
-std::map<int32_t, std::vector<Ptr<DollHouse>>>& Others(int64_t accountId) {
-  static std::map<int64_t, std::map<int32_t, std::vector<Ptr<DollHouse>>>> others;
-  return others[accountId];
-}
-
 int32_t AddressOf(const std::vector<Ptr<DollHouse>>& rooms) {
   return rooms.empty() || !rooms.front() ? 0 : rooms.front()->addressId;
 }
@@ -246,7 +240,7 @@ int32_t AddressOf(const std::vector<Ptr<DollHouse>>& rooms) {
 // Every house of the player: the active one first.
 std::vector<Ptr<DollHouse>> AllHouses(SandboxCall& c) {
   std::vector<Ptr<DollHouse>> all = c.extra().dollHouseList;
-  for (const auto& [address, rooms] : Others(c.account.id))
+  for (const auto& [address, rooms] : c.account.otherHouses)
     if (address != AddressOf(c.extra().dollHouseList)) all.insert(all.end(), rooms.begin(), rooms.end());
   return all;
 }
@@ -328,11 +322,12 @@ std::vector<Ptr<DollHouse>> FriendHouse(int64_t playerId) {
   return {};
 }
 
-void MakeHouses(PlayerExtra& extra, int64_t playerId, bool veteran) {
+void MakeHouses(PlayerExtra& extra, int64_t playerId, bool veteran,
+                std::map<int32_t, std::vector<Ptr<DollHouse>>>& others) {
   std::vector<int32_t> heroes;
   for (const auto& h : extra.fighters)
     if (h) heroes.push_back(h->roleId);
-  Others(playerId).clear();
+  others.clear();
   if (!veteran) {
     extra.dollHouseList = Bare(playerId, 1, true);
     extra.houseItemList =
@@ -340,8 +335,8 @@ void MakeHouses(PlayerExtra& extra, int64_t playerId, bool veteran) {
     return;
   }
   extra.dollHouseList = VeteranGarden(playerId);
-  Others(playerId)[1] = VeteranMushroom(playerId);
-  extra.houseItemList = Store({extra.dollHouseList, Others(playerId)[1]}, heroes, kVeteranStore);
+  others[1] = VeteranMushroom(playerId);
+  extra.houseItemList = Store({extra.dollHouseList, others[1]}, heroes, kVeteranStore);
   // Spare copies in the bag are furniture cards, to feed to the pieces: a page and a half of them.
   for (const auto& [id, n] : std::map<int32_t, int32_t>{
            {11031, 3}, {9005, 2}, {11062, 4}, {11030, 2}, {11071, 1}, {9010, 3}, {11104, 2}, {9012, 3}, {11102, 2}}) {
@@ -363,7 +358,7 @@ void AddDollHouseHandlers(GameCalls& calls) {
     Refuse(GameCode::kNoTableRow, "no such room");
   });
   calls.On(ReqDollHouse::kChangeActiveHouse, [](SandboxCall& c, int32_t addressId) {
-    auto& others = Others(c.account.id);
+    auto& others = c.account.otherHouses;
     const auto next = others.find(addressId);
     if (next == others.end()) return AddressOf(c.extra().dollHouseList) == addressId;
     std::vector<Ptr<DollHouse>> now = std::move(c.extra().dollHouseList);
@@ -388,7 +383,7 @@ void AddDollHouseHandlers(GameCalls& calls) {
     std::vector<Ptr<DollHouse>> now = std::move(c.extra().dollHouseList);
     for (auto& r : now)
       if (r) r->active = false;
-    if (!now.empty()) Others(c.account.id)[addressId] = std::move(now);
+    if (!now.empty()) c.account.otherHouses[addressId] = std::move(now);
     c.extra().dollHouseList = Bare(c.account.id, next, true);
     return c.extra().dollHouseList;
   });
@@ -405,7 +400,7 @@ void AddDollHouseHandlers(GameCalls& calls) {
     std::vector<Ptr<DollHouse>> now = std::move(c.extra().dollHouseList);
     for (auto& r : now)
       if (r) r->active = false;
-    if (!now.empty()) Others(c.account.id)[current] = std::move(now);
+    if (!now.empty()) c.account.otherHouses[current] = std::move(now);
     c.extra().dollHouseList = Bare(c.account.id, next, true);
     return c.extra().dollHouseList;
   });

@@ -90,13 +90,10 @@ void SeedFriendsLog(SandboxCall& c, Home& h) {
   h.friendsLogNews = true;
 }
 
-std::map<int64_t, Home>& Homes() {
-  static std::map<int64_t, Home> homes;
-  return homes;
-}
+std::map<int64_t, Home>& Homes(SandboxCall& c) { return c.kept.Get<std::map<int64_t, Home>>(); }
 
 Home& HomeOf(SandboxCall& c) {
-  Home& h = Homes()[c.account.id];
+  Home& h = Homes(c)[c.account.id];
   if (!h.seeded) {
     h.seeded = true;
     h.own = {{7001, 101, kGarbage}, {7002, 102, kGarbage}, {7003, 201, kRepair}};
@@ -205,7 +202,7 @@ bool OwnRepair(SandboxCall& c, int64_t eventId) {
 
 // A help given to a friend, for the helper's own log.
 void LogOwnHelp(SandboxCall& c, int64_t friendId, int32_t type, const Ptr<Award>& award) {
-  Home& h = Homes()[c.account.id];
+  Home& h = Homes(c)[c.account.id];
   const CastMember* m = CastById(friendId);
   SandboxAccount* other = m ? nullptr : c.accounts.ById(friendId);
   const std::string name = m ? m->name : other && other->player ? other->player->name : std::string();
@@ -217,7 +214,7 @@ void LogOwnHelp(SandboxCall& c, int64_t friendId, int32_t type, const Ptr<Award>
 
 // The own tree rose to `level`: the own log says so.
 void LogTreeLevel(SandboxCall& c, int32_t level) {
-  Home& h = Homes()[c.account.id];
+  Home& h = Homes(c)[c.account.id];
   auto e = LogEntry(c.account.id, c.player().name, c.account.id, c.player().name, kLogTreeLevel, c.nowSeconds);
   e->info = "level:" + std::to_string(level);
   h.ownLog.insert(h.ownLog.begin(), e);
@@ -227,8 +224,6 @@ void LogTreeLevel(SandboxCall& c, int32_t level) {
 }  // namespace
 
 void AddHouseLifeHandlers(GameCalls& calls) {
-  // A new stand-in starts every home afresh.
-  Homes().clear();
   calls.On(ReqDollHouseEvent::kLog, [](SandboxCall& c, int32_t type) {
     Home& h = HomeOf(c);
     if (type == kLogOwn) {

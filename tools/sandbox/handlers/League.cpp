@@ -44,10 +44,7 @@ struct LeagueStore {
   std::map<int64_t, std::vector<Application>> applications;  // by player
 };
 
-LeagueStore& TheStore() {
-  static LeagueStore s;
-  return s;
-}
+LeagueStore& TheStore(SandboxKept& k) { return k.Get<LeagueStore>(); }
 
 int32_t MaxPlayer(int32_t level) { return 20 + 5 * level; }
 
@@ -58,8 +55,8 @@ const char* const kMemberNames[] = {
 
 const char* const kNamePrefixes[] = {"晚风", "甜心", "星星", "云端", "软软", "小小"};
 
-void Seed(int64_t nowSeconds) {
-  LeagueStore& s = TheStore();
+void Seed(SandboxKept& k, int64_t nowSeconds) {
+  LeagueStore& s = TheStore(k);
   if (s.seeded) return;
   s.seeded = true;
   const int64_t now = nowSeconds * 1000;
@@ -125,13 +122,13 @@ void Seed(int64_t nowSeconds) {
   }
 }
 
-Book* LeagueBookOf(int64_t leagueId) {
-  auto it = TheStore().books.find(leagueId);
-  return it == TheStore().books.end() ? nullptr : &it->second;
+Book* LeagueBookOf(SandboxKept& k, int64_t leagueId) {
+  auto it = TheStore(k).books.find(leagueId);
+  return it == TheStore(k).books.end() ? nullptr : &it->second;
 }
 
-Book* BookOfPlayer(int64_t playerId) {
-  for (auto& [id, b] : TheStore().books)
+Book* BookOfPlayer(SandboxKept& k, int64_t playerId) {
+  for (auto& [id, b] : TheStore(k).books)
     for (const Member& m : b.members)
       if (m.id == playerId) return &b;
   return nullptr;
@@ -150,20 +147,20 @@ void Join(SandboxCall& c, Book& b, int32_t position) {
   for (const Member& m : b.members) total += m.contribution;
   p.leagueContribution = total;
   p.personContribution = 0;
-  TheStore().applications.erase(p.playerId);
+  TheStore(c.kept).applications.erase(p.playerId);
   if (position != LeaguePlayer::LEAGUE_MASTER) LeagueWorld::LogJoined(c, b, p.name);
 }
 
 // The officer's answer to applications that have waited long enough: the first league that has room takes him.
 void Settle(SandboxCall& c) {
-  Seed(c.nowSeconds);
+  Seed(c.kept, c.nowSeconds);
   Player& p = c.player();
-  if (BookOfPlayer(p.playerId)) return;
-  auto it = TheStore().applications.find(p.playerId);
-  if (it == TheStore().applications.end()) return;
+  if (BookOfPlayer(c.kept, p.playerId)) return;
+  auto it = TheStore(c.kept).applications.find(p.playerId);
+  if (it == TheStore(c.kept).applications.end()) return;
   for (const Application& a : it->second)
     if (c.nowSeconds - a.since >= kOfficerSeconds)
-      if (Book* b = LeagueBookOf(a.leagueId); b && int32_t(b->members.size()) < MaxPlayer(b->league->level)) {
+      if (Book* b = LeagueBookOf(c.kept, a.leagueId); b && int32_t(b->members.size()) < MaxPlayer(b->league->level)) {
         Join(c, *b, LeaguePlayer::LEAGUE_MEMBER);
         return;
       }
@@ -173,8 +170,8 @@ Ptr<League> Copy(const League& l) { return MakePtr<League>(l); }
 
 std::vector<Ptr<LeagueApply>> Applies(SandboxCall& c, const std::string& match) {
   std::vector<Ptr<LeagueApply>> out;
-  const auto& mine = TheStore().applications[c.player().playerId];
-  for (auto& [id, b] : TheStore().books) {
+  const auto& mine = TheStore(c.kept).applications[c.player().playerId];
+  for (auto& [id, b] : TheStore(c.kept).books) {
     if (b.league->staus == League::LEAGUE_DISBANDED_STATUS) continue;
     if (!match.empty() && b.league->name.find(match) == std::string::npos && std::to_string(id) != match) continue;
     Recount(b);
@@ -194,7 +191,7 @@ std::string Trim(const std::string& s) {
 }
 
 Book& OwnBook(SandboxCall& c) {
-  Book* b = BookOfPlayer(c.player().playerId);
+  Book* b = BookOfPlayer(c.kept, c.player().playerId);
   if (!b) Refuse(kNotMember, "不在家族中");
   return *b;
 }
@@ -216,7 +213,7 @@ Ptr<LeagueDyamicInfo> LeagueLoginInfo(SandboxCall&) {
 void AddLeagueHandlers(GameCalls& calls) {
   calls.On(ReqLeague::kQueryPlayerIsLeagueMember, [](SandboxCall& c, int64_t playerId) {
     Settle(c);
-    Book* b = BookOfPlayer(playerId);
+    Book* b = BookOfPlayer(c.kept, playerId);
     if (!b) {
       auto none = MakePtr<League>();
       none->id = -1;
@@ -236,7 +233,7 @@ void AddLeagueHandlers(GameCalls& calls) {
   });
   calls.On(ReqLeague::kQueryLeague, [](SandboxCall& c, int64_t leagueId) {
     Settle(c);
-    Book* b = LeagueBookOf(leagueId);
+    Book* b = LeagueBookOf(c.kept, leagueId);
     if (!b) Refuse(GameCode::kNoTableRow, "没有这个家族");
     Recount(*b);
     return Copy(*b->league);
@@ -244,12 +241,12 @@ void AddLeagueHandlers(GameCalls& calls) {
   calls.On(ReqLeagueInviteMgr::kJoinLeague, [](SandboxCall& c, int64_t leagueId, int64_t, int64_t) {
     Settle(c);
     Player& p = c.player();
-    if (BookOfPlayer(p.playerId)) Refuse(kAlreadyMember, "已经加入家族");
-    Book* b = LeagueBookOf(leagueId);
+    if (BookOfPlayer(c.kept, p.playerId)) Refuse(kAlreadyMember, "已经加入家族");
+    Book* b = LeagueBookOf(c.kept, leagueId);
     if (!b) Refuse(GameCode::kNoTableRow, "没有这个家族");
     if (p.level < kJoinLevel) Refuse(GameCode::kLevelShort, "等级不足");
     if (int32_t(b->members.size()) >= MaxPlayer(b->league->level)) Refuse(kFull, "家族人数已满");
-    auto& mine = TheStore().applications[p.playerId];
+    auto& mine = TheStore(c.kept).applications[p.playerId];
     if (std::none_of(mine.begin(), mine.end(), [&](const Application& a) { return a.leagueId == leagueId; }))
       mine.push_back({leagueId, c.nowSeconds});
     return true;
@@ -262,10 +259,10 @@ void AddLeagueHandlers(GameCalls& calls) {
            [](SandboxCall& c, const std::string& name, const std::string& slogan, int32_t monsterId) {
              Settle(c);
              Player& p = c.player();
-             if (BookOfPlayer(p.playerId)) Refuse(kAlreadyMember, "已经加入家族");
+             if (BookOfPlayer(c.kept, p.playerId)) Refuse(kAlreadyMember, "已经加入家族");
              const std::string n = Trim(name);
              if (n.empty() || Trim(slogan).empty()) Refuse(GameCode::kBadName, "名称或宣言为空");
-             for (auto& [id, b] : TheStore().books)
+             for (auto& [id, b] : TheStore(c.kept).books)
                if (b.league->name == n) Refuse(kLeagueNameTaken, "家族名已存在");
              if (p.level < kCreateLevel) Refuse(GameCode::kLevelShort, "等级不足");
              if (p.diamond < kCreateDiamonds) Refuse(kDiamondsShort, "钻石不足");
@@ -274,7 +271,7 @@ void AddLeagueHandlers(GameCalls& calls) {
              p.gold -= kCreateGold;
              Book b;
              auto l = MakePtr<League>();
-             l->id = TheStore().nextId++;
+             l->id = TheStore(c.kept).nextId++;
              l->name = n;
              l->slogan = slogan;
              l->level = 1;
@@ -284,7 +281,7 @@ void AddLeagueHandlers(GameCalls& calls) {
              l->staus = League::LEAGUE_NORAL_STATUS;
              l->createTime = c.nowSeconds * 1000;
              b.league = l;
-             auto& book = TheStore().books[l->id] = std::move(b);
+             auto& book = TheStore(c.kept).books[l->id] = std::move(b);
              Join(c, book, LeaguePlayer::LEAGUE_MASTER);
              return Copy(*book.league);
            });
@@ -297,27 +294,27 @@ void AddLeagueHandlers(GameCalls& calls) {
   calls.On(ReqLeague::kShowLeagueNotice, [](SandboxCall& c) {
     Settle(c);
     Book& b = OwnBook(c);
-    const bool read = TheStore().noticeRead[c.player().playerId];
-    return std::tuple{LeagueWorld::Notice(b), read};
+    const bool read = TheStore(c.kept).noticeRead[c.player().playerId];
+    return std::tuple{LeagueWorld::Notice(c, b), read};
   });
   calls.On(ReqLeague::kReadLeagueNotice, [](SandboxCall& c) {
     c.player();
-    TheStore().noticeRead[c.player().playerId] = true;
+    TheStore(c.kept).noticeRead[c.player().playerId] = true;
     return true;
   });
 }
 
 Ptr<League> LeagueOfCaller(SandboxCall& c) {
   Settle(c);
-  Book* b = BookOfPlayer(c.player().playerId);
+  Book* b = BookOfPlayer(c.kept, c.player().playerId);
   if (!b) return {};
   Recount(*b);
   return Copy(*b->league);
 }
 
-std::vector<Ptr<LeaguePlayer>> LeagueMembers(int64_t leagueId) {
+std::vector<Ptr<LeaguePlayer>> LeagueMembers(SandboxCall& c, int64_t leagueId) {
   std::vector<Ptr<LeaguePlayer>> out;
-  const Book* b = LeagueBookOf(leagueId);
+  const Book* b = LeagueBookOf(c.kept, leagueId);
   if (!b) return out;
   for (const Member& m : b->members) {
     auto p = MakePtr<LeaguePlayer>();
@@ -336,9 +333,9 @@ std::vector<Ptr<LeaguePlayer>> LeagueMembers(int64_t leagueId) {
 }
 
 std::vector<Ptr<League>> AllLeagues(SandboxCall& c) {
-  Seed(c.nowSeconds);
+  Seed(c.kept, c.nowSeconds);
   std::vector<Ptr<League>> out;
-  for (auto& [id, b] : TheStore().books)
+  for (auto& [id, b] : TheStore(c.kept).books)
     if (b.league->staus != League::LEAGUE_DISBANDED_STATUS) {
       Recount(b);
       out.push_back(Copy(*b.league));
@@ -347,8 +344,8 @@ std::vector<Ptr<League>> AllLeagues(SandboxCall& c) {
 }
 
 namespace LeagueWorld {
-Book* OfLeague(int64_t leagueId) { return LeagueBookOf(leagueId); }
-Book* OfPlayer(int64_t playerId) { return BookOfPlayer(playerId); }
+Book* OfLeague(SandboxCall& c, int64_t leagueId) { return LeagueBookOf(c.kept, leagueId); }
+Book* OfPlayer(SandboxCall& c, int64_t playerId) { return BookOfPlayer(c.kept, playerId); }
 Book& Own(SandboxCall& c) {
   Settle(c);
   return OwnBook(c);
@@ -360,23 +357,23 @@ void Recount(Book& b) {
   b.league->fighting = f;
 }
 int32_t MaxPlayer(int32_t level) { return ::MaxPlayer(level); }
-std::string& Notice(Book& b) {
-  auto& notices = TheStore().notices;
+std::string& Notice(SandboxCall& c, Book& b) {
+  auto& notices = TheStore(c.kept).notices;
   if (!notices.contains(b.league->id))
     notices[b.league->id] = "欢迎来到" + b.league->name + "！每天记得来领地巡逻，守护我们的家园。";
   return notices[b.league->id];
 }
-void ForgetNoticeRead(int64_t leagueId) {
-  for (auto& [playerId, read] : TheStore().noticeRead)
-    if (Book* b = BookOfPlayer(playerId); b && b->league->id == leagueId) read = false;
+void ForgetNoticeRead(SandboxCall& c, int64_t leagueId) {
+  for (auto& [playerId, read] : TheStore(c.kept).noticeRead)
+    if (Book* b = BookOfPlayer(c.kept, playerId); b && b->league->id == leagueId) read = false;
 }
-bool ApplyAnswered(const Player& player, int64_t nowSeconds) {
-  Seed(nowSeconds);
+bool ApplyAnswered(SandboxKept& k, const Player& player, int64_t nowSeconds) {
+  Seed(k, nowSeconds);
   const int64_t playerId = player.playerId;
-  if (player.level < kJoinLevel || BookOfPlayer(playerId)) return false;
-  for (auto& [id, b] : TheStore().books)
+  if (player.level < kJoinLevel || BookOfPlayer(k, playerId)) return false;
+  for (auto& [id, b] : TheStore(k).books)
     if (b.league->staus != League::LEAGUE_DISBANDED_STATUS && int32_t(b.members.size()) < MaxPlayer(b.league->level)) {
-      TheStore().applications[playerId] = {{id, nowSeconds - kOfficerSeconds}};
+      TheStore(k).applications[playerId] = {{id, nowSeconds - kOfficerSeconds}};
       return true;
     }
   return false;

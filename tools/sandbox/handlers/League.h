@@ -13,6 +13,7 @@ class LeagueDyamicInfo;
 class OtherPlayer;
 class Player;
 class LeaguePlayer;
+class SandboxKept;
 struct SandboxCall;
 
 Ptr<LeagueDyamicInfo> LeagueLoginInfo(SandboxCall& c);
@@ -21,7 +22,7 @@ Ptr<LeagueDyamicInfo> LeagueLoginInfo(SandboxCall& c);
 // that is not disbanded, and a league's members with their positions: for the league's other handler files.
 Ptr<League> LeagueOfCaller(SandboxCall& c);
 std::vector<Ptr<League>> AllLeagues(SandboxCall& c);
-std::vector<Ptr<LeaguePlayer>> LeagueMembers(int64_t leagueId);
+std::vector<Ptr<LeaguePlayer>> LeagueMembers(SandboxCall& c, int64_t leagueId);
 
 // The beast that guards a league's mines (no league: the mines' own guard): its kind, name, level and numbers.
 struct GuardBeast {
@@ -29,7 +30,7 @@ struct GuardBeast {
   int64_t maxhp = 0;
   std::string name;
 };
-GuardBeast GuardBeastOf(int64_t leagueId);
+GuardBeast GuardBeastOf(SandboxCall& c, int64_t leagueId);
 
 namespace LeagueWorld {
 struct Member {
@@ -45,8 +46,8 @@ struct Book {
   std::vector<Member> members;
 };
 
-Book* OfLeague(int64_t leagueId);
-Book* OfPlayer(int64_t playerId);
+Book* OfLeague(SandboxCall& c, int64_t leagueId);
+Book* OfPlayer(SandboxCall& c, int64_t playerId);
 // The calling player's league, after the officers have answered his applications; refuses when he has none.
 Book& Own(SandboxCall& c);
 // Counts the members and sums the fighting power again.
@@ -54,15 +55,15 @@ void Recount(Book& b);
 // The member cap of a league level.
 int32_t MaxPlayer(int32_t level);
 // The league's notice, written on first read.
-std::string& Notice(Book& b);
+std::string& Notice(SandboxCall& c, Book& b);
 // A changed notice is unread again for the league's members.
-void ForgetNoticeRead(int64_t leagueId);
+void ForgetNoticeRead(SandboxCall& c, int64_t leagueId);
 // The card of a league member whom only the league knows (not one of the cast), or none.
-Ptr<OtherPlayer> MemberCard(int64_t playerId);
+Ptr<OtherPlayer> MemberCard(SandboxCall& c, int64_t playerId);
 // For the scripted player: an application of the player to the first league with room, filed long enough ago that
 // the officer takes him in at his next league call. False when he is a member already, below the join level, or
 // no league has room.
-bool ApplyAnswered(const Player& player, int64_t nowSeconds);
+bool ApplyAnswered(SandboxKept& kept, const Player& player, int64_t nowSeconds);
 // The hall's news of a member who has just joined ("…加入了家族。"), after the league's founding news.
 void LogJoined(SandboxCall& c, const Book& b, const std::string& name);
 }  // namespace LeagueWorld

@@ -69,10 +69,7 @@ struct Beast {
   std::vector<int32_t> owned;        // kinds bought, in buying order (the current one among them)
 };
 
-std::map<int64_t, Beast>& Beasts() {
-  static std::map<int64_t, Beast> all;
-  return all;
-}
+std::map<int64_t, Beast>& Beasts(SandboxCall& c) { return c.kept.Get<std::map<int64_t, Beast>>(); }
 
 void ChooseKind(Beast& b, int32_t kind) {
   b.kind = kind;
@@ -83,12 +80,12 @@ void ChooseKind(Beast& b, int32_t kind) {
 
 // The beast of a league, made on first use from the kind the league was founded with; a mine that no league holds
 // is guarded by a beast of its own.
-Beast& BeastOfLeague(int64_t leagueId) {
-  auto it = Beasts().find(leagueId);
-  if (it != Beasts().end()) return it->second;
-  Beast& b = Beasts()[leagueId];
+Beast& BeastOfLeague(SandboxCall& c, int64_t leagueId) {
+  auto it = Beasts(c).find(leagueId);
+  if (it != Beasts(c).end()) return it->second;
+  Beast& b = Beasts(c)[leagueId];
   b.leagueId = leagueId;
-  const LeagueWorld::Book* book = LeagueWorld::OfLeague(leagueId);
+  const LeagueWorld::Book* book = LeagueWorld::OfLeague(c, leagueId);
   const int32_t founded = book && book->league ? book->league->leagueMonsterId : 0;
   const int32_t kind = BeastKindOf(founded) ? founded : (leagueId < 1 ? kMineGuardKind : 1);
   ChooseKind(b, kind);
@@ -104,7 +101,7 @@ Beast& BeastOfLeague(int64_t leagueId) {
 Beast& BeastOf(SandboxCall& c) {
   Player& p = c.player();
   if (p.leagueId <= 0) Refuse(70004, "不在家族中");
-  return BeastOfLeague(p.leagueId);
+  return BeastOfLeague(c, p.leagueId);
 }
 
 // The base attributes of a grade and level at the kind's rates (the served base rows and growth rates).
@@ -209,8 +206,8 @@ void NeedTitle(SandboxCall& c, bool deputyToo) {
 
 }  // namespace
 
-GuardBeast GuardBeastOf(int64_t leagueId) {
-  const Beast& b = BeastOfLeague(leagueId);
+GuardBeast GuardBeastOf(SandboxCall& c, int64_t leagueId) {
+  const Beast& b = BeastOfLeague(c, leagueId);
   const Ptr<PlayerRoleAttr> a = AttrOf(b);
   return GuardBeast{.kind = b.kind,
                     .level = b.level,
@@ -231,7 +228,7 @@ void AddLeagueBeastHandlers(GameCalls& calls) {
   // A mine's guardian beast, of the league that holds it.
   calls.On(ReqLeagueMine::kQueryLeagueMonster, [](SandboxCall& c, int64_t leagueId) {
     c.player();
-    Beast& b = BeastOfLeague(leagueId);
+    Beast& b = BeastOfLeague(c, leagueId);
     std::vector<Ptr<LeagueMonsterEquip>> equips;
     for (int32_t t = kFirstEquip; t < kFirstEquip + kEquipTypes; ++t) equips.push_back(EquipRecord(b, t));
     return std::tuple{Record(c, b), equips};
@@ -352,7 +349,7 @@ void AddLeagueBeastHandlers(GameCalls& calls) {
     NeedTitle(c, true);
     if (std::find(b.owned.begin(), b.owned.end(), monsterId) == b.owned.end()) Refuse(kKindNotOwned, "尚未拥有该形态");
     ChooseKind(b, monsterId);
-    if (LeagueWorld::Book* book = LeagueWorld::OfLeague(c.player().leagueId); book && book->league)
+    if (LeagueWorld::Book* book = LeagueWorld::OfLeague(c, c.player().leagueId); book && book->league)
       book->league->leagueMonsterId = monsterId;
     return Record(c, b);
   });

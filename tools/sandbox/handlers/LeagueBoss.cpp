@@ -43,15 +43,12 @@ struct BossBook {
   std::map<int64_t, int64_t> leagueOfFight;  // progress id -> league
 };
 
-BossBook& Bosses() {
-  static BossBook b;
-  return b;
-}
+BossBook& Bosses(SandboxCall& c) { return c.kept.Get<BossBook>(); }
 
 // The boss of the caller's league on the server's day of the call.
 BossState& BossOf(SandboxCall& c, int64_t& leagueId) {
   leagueId = LeagueWorld::Own(c).league->id;
-  BossState& s = Bosses().byLeague[leagueId];
+  BossState& s = Bosses(c).byLeague[leagueId];
   const int64_t day = ServerDayOf(c.nowSeconds);
   if (s.day != day) s = BossState{.day = day};
   return s;
@@ -106,20 +103,20 @@ void AddLeagueBossHandlers(GameCalls& calls) {
     if (used >= kAttacksADay) Refuse(kNoAttacks, "今日挑战次数已用完");
     Ptr<BattlePosInfo> info = StartLevelFight(c, kBossGate);
     ++used;
-    Bosses().leagueOfFight[info->progressId] = leagueId;
+    Bosses(c).leagueOfFight[info->progressId] = leagueId;
     return info;
   });
   calls.On(ReqLeagueCopy::kNextFight, [](SandboxCall& c, int64_t progressId, int32_t petId) {
     Ptr<BattleField> bf = NextLevelFightWave(c, progressId, petId);
-    auto it = Bosses().leagueOfFight.find(progressId);
-    if (!bf || !bf->terminal || it == Bosses().leagueOfFight.end()) return bf;
+    auto it = Bosses(c).leagueOfFight.find(progressId);
+    if (!bf || !bf->terminal || it == Bosses(c).leagueOfFight.end()) return bf;
     const int64_t leagueId = it->second;
-    Bosses().leagueOfFight.erase(it);
+    Bosses(c).leagueOfFight.erase(it);
     int64_t attack = 0;
     for (PlayerRole* hero : LineUpHeroes(c.extra()))
       if (hero && hero->attr) attack += hero->attr->attack;
     const int64_t damage = std::max<int64_t>(1, attack * kDamagePerAttack);
-    BossState& s = Bosses().byLeague[leagueId];
+    BossState& s = Bosses(c).byLeague[leagueId];
     s.hp = std::max<int64_t>(0, s.hp - damage);
     if (s.hp == 0) s.defeatToday = 1;
     Player& p = c.player();

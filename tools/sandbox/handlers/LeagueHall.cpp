@@ -51,26 +51,23 @@ struct HallStore {
   int64_t nextEvent = 1;
 };
 
-HallStore& Hall() {
-  static HallStore s;
-  return s;
-}
+HallStore& Hall(SandboxCall& c) { return c.kept.Get<HallStore>(); }
 
 const char* const kApplicantNames[] = {"小铃铛", "星星鱼", "橙子汽水", "云端漫步", "桃桃乌龙", "栗子熊"};
 
 void Log(SandboxCall& c, int64_t leagueId, std::string text) {
   auto e = MakePtr<LeagueEvent>();
-  e->id = Hall().nextEvent++;
+  e->id = Hall(c).nextEvent++;
   e->leagueId = leagueId;
   e->content = std::move(text);
   e->creatTime = c.nowSeconds * 1000;
-  auto& list = Hall().events[leagueId];
+  auto& list = Hall(c).events[leagueId];
   list.insert(list.begin(), e);
   if (list.size() > 30) list.resize(30);
 }
 
 std::vector<Ptr<LeagueEvent>>& HallEventsOf(SandboxCall& c, const Book& b) {
-  auto& list = Hall().events[b.league->id];
+  auto& list = Hall(c).events[b.league->id];
   if (list.empty()) {
     Log(c, b.league->id, "家族「" + b.league->name + "」成立了，族长" + b.league->gmName + "欢迎每一位伙伴。");
     for (size_t k = 1; k < b.members.size() && k < 4; ++k) Log(c, b.league->id, b.members[k].name + "加入了家族。");
@@ -78,10 +75,10 @@ std::vector<Ptr<LeagueEvent>>& HallEventsOf(SandboxCall& c, const Book& b) {
   return list;
 }
 
-std::vector<Applicant>& ApplicantsOf(const Book& b) {
-  auto it = Hall().applicants.find(b.league->id);
-  if (it != Hall().applicants.end()) return it->second;
-  std::vector<Applicant>& list = Hall().applicants[b.league->id];
+std::vector<Applicant>& ApplicantsOf(SandboxCall& c, const Book& b) {
+  auto it = Hall(c).applicants.find(b.league->id);
+  if (it != Hall(c).applicants.end()) return it->second;
+  std::vector<Applicant>& list = Hall(c).applicants[b.league->id];
   for (int k = 0; k < 3; ++k) {
     const int n = int((b.league->id + k) % std::size(kApplicantNames));
     list.push_back({930000 + b.league->id % 1000 * 10 + k, kApplicantNames[n], 18 + 7 * k, 2 + (n * 5) % 11});
@@ -202,7 +199,7 @@ std::string PositionName(int32_t p) {
 std::vector<Ptr<PlayerFriendInfo>> Invitable(SandboxCall& c) {
   std::vector<Ptr<PlayerFriendInfo>> out;
   for (const CastMember& m : Cast())
-    if (m.leagueId == 0 && m.id != c.player().playerId && !LeagueWorld::OfPlayer(m.id))
+    if (m.leagueId == 0 && m.id != c.player().playerId && !LeagueWorld::OfPlayer(c, m.id))
       out.push_back(FriendInfo(m.id, m.name, m.level, m.head));
   return out;
 }
@@ -306,7 +303,7 @@ void AddMemberHandlers(GameCalls& calls) {
     Book& b = Mine(c);
     if (playerId == c.player().playerId || CastById(playerId)) return CardOf(c, playerId, false);
     if (!MemberOf(b, playerId)) Refuse(99005, "没有这个玩家");
-    Ptr<OtherPlayer> o = LeagueWorld::MemberCard(playerId);
+    Ptr<OtherPlayer> o = LeagueWorld::MemberCard(c, playerId);
     return o;
   });
   calls.On(ReqLeagueMemberMgr::kAppointPosition, [](SandboxCall& c, int64_t playerId, int32_t position) {
@@ -340,13 +337,13 @@ void AddMemberHandlers(GameCalls& calls) {
   calls.On(ReqLeagueMemberMgr::kQueryApplyPlayers, [](SandboxCall& c) {
     Book& b = Mine(c);
     std::vector<Ptr<PlayerFriendInfo>> out;
-    for (const Applicant& a : ApplicantsOf(b)) out.push_back(FriendInfo(a.id, a.name, a.level, a.head));
+    for (const Applicant& a : ApplicantsOf(c, b)) out.push_back(FriendInfo(a.id, a.name, a.level, a.head));
     return out;
   });
   calls.On(ReqLeagueMemberMgr::kAgreeJoinLeague, [](SandboxCall& c, int64_t playerId) {
     Book& b = Mine(c);
     if (Self(c, b).position > LeaguePlayer::LEAGUE_PRESBYTER) Refuse(kHallRefused, "职位不足");
-    auto& list = ApplicantsOf(b);
+    auto& list = ApplicantsOf(c, b);
     auto it = std::find_if(list.begin(), list.end(), [&](const Applicant& a) { return a.id == playerId; });
     if (it == list.end()) Refuse(kNoSuchApplicant, "该玩家已不在申请列表中");
     if (int32_t(b.members.size()) >= LeagueWorld::MaxPlayer(b.league->level)) Refuse(kHallFull, "家族人数已满");
@@ -359,7 +356,7 @@ void AddMemberHandlers(GameCalls& calls) {
   });
   calls.On(ReqLeagueMemberMgr::kRecectJoinLeague, [](SandboxCall& c, int64_t playerId) {
     Book& b = Mine(c);
-    auto& list = ApplicantsOf(b);
+    auto& list = ApplicantsOf(c, b);
     const size_t before = list.size();
     list.erase(std::remove_if(list.begin(), list.end(), [&](const Applicant& a) { return a.id == playerId; }),
                list.end());
@@ -385,7 +382,7 @@ void AddInviteHandlers(GameCalls& calls) {
     Mine(c);
     std::vector<Ptr<PlayerFriendInfo>> out;
     for (const CastMember& m : Cast())
-      if (m.id != c.player().playerId && FriendshipWith(c, m.id) == 40 && !LeagueWorld::OfPlayer(m.id) &&
+      if (m.id != c.player().playerId && FriendshipWith(c, m.id) == 40 && !LeagueWorld::OfPlayer(c, m.id) &&
           m.leagueId == 0)
         out.push_back(FriendInfo(m.id, m.name, m.level, m.head));
     return out;
@@ -402,7 +399,7 @@ void AddTextHandlers(GameCalls& calls) {
     if (b.league->id != leagueId || Self(c, b).position != LeaguePlayer::LEAGUE_MASTER) return false;
     if (name.empty() || Text::Utf16Length(name) > 6) return false;
     for (int64_t id = 7001; id < 7200; ++id)
-      if (Book* other = LeagueWorld::OfLeague(id); other && other != &b && other->league->name == name)
+      if (Book* other = LeagueWorld::OfLeague(c, id); other && other != &b && other->league->name == name)
         Refuse(kHallNameTaken, "家族名已存在");
     if (c.player().diamond < kRenameDiamonds) Refuse(kNoDiamond, "钻石不足");
     c.player().diamond -= kRenameDiamonds;
@@ -422,8 +419,8 @@ void AddTextHandlers(GameCalls& calls) {
     Book& b = Mine(c);
     if (Self(c, b).position > LeaguePlayer::LEAGUE_DEPUTY_OWNER || content.empty() || Text::Utf16Length(content) > 140)
       return false;
-    LeagueWorld::Notice(b) = content;
-    LeagueWorld::ForgetNoticeRead(b.league->id);
+    LeagueWorld::Notice(c, b) = content;
+    LeagueWorld::ForgetNoticeRead(c, b.league->id);
     return true;
   });
   calls.On(ReqLeague::kUpgradeLeagueLevel, [](SandboxCall& c, int64_t leagueId, int32_t diamond) {
@@ -490,8 +487,8 @@ void LeagueWorld::LogJoined(SandboxCall& c, const Book& b, const std::string& na
   Log(c, b.league->id, name + "加入了家族。");
 }
 
-Ptr<OtherPlayer> LeagueWorld::MemberCard(int64_t playerId) {
-  Book* b = LeagueWorld::OfPlayer(playerId);
+Ptr<OtherPlayer> LeagueWorld::MemberCard(SandboxCall& c, int64_t playerId) {
+  Book* b = LeagueWorld::OfPlayer(c, playerId);
   const Member* m = b ? MemberOf(*b, playerId) : nullptr;
   if (!m) return {};
   auto o = MakePtr<OtherPlayer>();
@@ -517,9 +514,9 @@ Ptr<OtherPlayer> LeagueWorld::MemberCard(int64_t playerId) {
 }
 
 void SetLeagueHallRedPoints(SandboxCall& c, RedPointInfo& r) {
-  Book* b = LeagueWorld::OfPlayer(c.player().playerId);
+  Book* b = LeagueWorld::OfPlayer(c, c.player().playerId);
   const Member* me = b ? MemberOf(*b, c.player().playerId) : nullptr;
-  r.hasLeagueMemberCheck = me && me->position <= LeaguePlayer::LEAGUE_PRESBYTER && !ApplicantsOf(*b).empty() ? 1 : 0;
+  r.hasLeagueMemberCheck = me && me->position <= LeaguePlayer::LEAGUE_PRESBYTER && !ApplicantsOf(c, *b).empty() ? 1 : 0;
 }
 
 void AddLeagueHallHandlers(GameCalls& calls) {

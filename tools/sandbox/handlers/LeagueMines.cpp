@@ -47,25 +47,26 @@ constexpr MineSeed kMineSeeds[] = {
     {1006, 7003, LeagueMine::LEAGUE_MINE_STAUS_FINISH, 0},
 };
 
-std::map<int32_t, Ptr<LeagueMine>>& SharedMines() {
-  static std::map<int32_t, Ptr<LeagueMine>> mines;
-  return mines;
-}
+// The mines of the map, by mine id, as every league sees them.
+struct MineMap {
+  std::map<int32_t, Ptr<LeagueMine>> mines;
+};
+std::map<int32_t, Ptr<LeagueMine>>& SharedMines(SandboxCall& c) { return c.kept.Get<MineMap>().mines; }
 
-std::string HolderName(int64_t leagueId) {
+std::string HolderName(SandboxCall& c, int64_t leagueId) {
   if (leagueId <= 0) return "矿山守卫";
-  const LeagueWorld::Book* b = LeagueWorld::OfLeague(leagueId);
+  const LeagueWorld::Book* b = LeagueWorld::OfLeague(c, leagueId);
   return b && b->league ? b->league->name : "";
 }
 
-std::map<int32_t, Ptr<LeagueMine>>& Seeded() {
-  auto& mines = SharedMines();
+std::map<int32_t, Ptr<LeagueMine>>& Seeded(SandboxCall& c) {
+  auto& mines = SharedMines(c);
   if (mines.empty())
     for (const MineSeed& s : kMineSeeds) {
       auto m = MakePtr<LeagueMine>();
       m->mineId = s.mineId;
       m->leagueId = s.holder;
-      m->leagueName = HolderName(s.holder);
+      m->leagueName = HolderName(c, s.holder);
       m->status = s.status;
       m->attackLeagueId = s.attacker;
       m->attackType = s.phase;
@@ -115,15 +116,12 @@ struct SnatchBook {
   std::map<int64_t, MineFight> fights;  // by progress id
 };
 
-SnatchBook& Snatches() {
-  static SnatchBook b;
-  return b;
-}
+SnatchBook& Snatches(SandboxCall& c) { return c.kept.Get<SnatchBook>(); }
 
 // The members of a holding league as its mine's guards; none for a league the world does not hold.
-std::vector<Ptr<LeagueDefendInfor>> MembersAsGuards(int64_t holder) {
+std::vector<Ptr<LeagueDefendInfor>> MembersAsGuards(SandboxCall& c, int64_t holder) {
   std::vector<Ptr<LeagueDefendInfor>> out;
-  if (const LeagueWorld::Book* b = LeagueWorld::OfLeague(holder))
+  if (const LeagueWorld::Book* b = LeagueWorld::OfLeague(c, holder))
     for (const LeagueWorld::Member& m : b->members) {
       auto d = MakePtr<LeagueDefendInfor>();
       d->playerId = m.id;
@@ -137,7 +135,7 @@ std::vector<Ptr<LeagueDefendInfor>> MembersAsGuards(int64_t holder) {
   return out;
 }
 
-std::vector<Ptr<LeagueDefendInfor>> GuardsOf(int64_t holder) {
+std::vector<Ptr<LeagueDefendInfor>> GuardsOf(SandboxCall& c, int64_t holder) {
   std::vector<Ptr<LeagueDefendInfor>> out;
   if (holder < 1) {
     for (const DefaultGuard& g : kDefaultGuardRows) {
@@ -151,7 +149,7 @@ std::vector<Ptr<LeagueDefendInfor>> GuardsOf(int64_t holder) {
     }
     return out;
   }
-  return MembersAsGuards(holder);
+  return MembersAsGuards(c, holder);
 }
 
 std::string Wan(int64_t v) {
@@ -160,15 +158,15 @@ std::string Wan(int64_t v) {
 }
 
 // The snatch of a mine, set up on first use (the order) from its holder's beast and guards.
-Snatch& SnatchOf(const LeagueMine& m, int64_t nowSeconds) {
-  auto [it, added] = Snatches().byMine.try_emplace(m.mineId);
+Snatch& SnatchOf(SandboxCall& c, const LeagueMine& m, int64_t nowSeconds) {
+  auto [it, added] = Snatches(c).byMine.try_emplace(m.mineId);
   Snatch& s = it->second;
   if (added) {
     s.orderedAt = nowSeconds;
-    const GuardBeast beast = GuardBeastOf(m.leagueId);
+    const GuardBeast beast = GuardBeastOf(c, m.leagueId);
     s.beastKind = beast.kind;
     s.maxHp = s.hp = std::max<int64_t>(1, beast.maxhp * kBeastHpTimes);
-    s.guards = GuardsOf(m.leagueId);
+    s.guards = GuardsOf(c, m.leagueId);
     // A snatch already past its beast: the beast is gone, and the first guards have stood the attackers' fights
     // that the mine counts (the first all three of his, losing one; the second one, lost).
     if (m.attackType != LeagueMine::LEAGUE_MINE_DEFAULT_MONSTER_IDLE) {
@@ -177,7 +175,7 @@ Snatch& SnatchOf(const LeagueMine& m, int64_t nowSeconds) {
         s.guards[0]->defendTimes = kGuardFights;
         s.guards[0]->defendWinTimes = 2;
         s.guards[1]->defendTimes = 1;
-        const LeagueWorld::Book* attackers = LeagueWorld::OfLeague(m.attackLeagueId);
+        const LeagueWorld::Book* attackers = LeagueWorld::OfLeague(c, m.attackLeagueId);
         const std::string who = attackers && !attackers->members.empty()
                                     ? "[ab7d38]" + attackers->members.front().name + "[-]"
                                     : std::string("[ab7d38]进攻者[-]");
@@ -202,16 +200,16 @@ int64_t SecondsTo(int64_t nowSeconds, int64_t endOfDay) {
   return std::max<int64_t>(0, endOfDay - inDay);
 }
 
-Ptr<LeagueMine> AttackedMine(int32_t mineId, int64_t league) {
-  auto it = Seeded().find(mineId);
-  if (it == Seeded().end()) Refuse(GameCode::kNoTableRow, "没有这座矿场");
+Ptr<LeagueMine> AttackedMine(SandboxCall& c, int32_t mineId, int64_t league) {
+  auto it = Seeded(c).find(mineId);
+  if (it == Seeded(c).end()) Refuse(GameCode::kNoTableRow, "没有这座矿场");
   if (it->second->attackLeagueId != league || league == 0) Refuse(kNotAttacker, "你不是进攻成员,无法进攻神兽");
   return it->second;
 }
 
 // The mine that the caller's league is fighting the guards of.
-Ptr<LeagueMine> ArmyMine(int64_t league) {
-  for (auto& [id, m] : Seeded())
+Ptr<LeagueMine> ArmyMine(SandboxCall& c, int64_t league) {
+  for (auto& [id, m] : Seeded(c))
     if (m->attackLeagueId == league) return m;
   Refuse(kNotAttacker, "您不是进攻军团成员！");
 }
@@ -247,12 +245,12 @@ void CheckGuardFight(SandboxCall& c, const LeagueMine& m, Snatch& s, int64_t gua
 
 // After a guard fight's last wave: the guard's record, the attackers' wins and, with enough of them, the army beaten.
 void SettleGuardFight(SandboxCall& c, int64_t progressId, const Ptr<BattleField>& bf) {
-  auto it = Snatches().fights.find(progressId);
-  if (!bf || !bf->terminal || it == Snatches().fights.end() || it->second.beast) return;
+  auto it = Snatches(c).fights.find(progressId);
+  if (!bf || !bf->terminal || it == Snatches(c).fights.end() || it->second.beast) return;
   const MineFight f = it->second;
-  Snatches().fights.erase(it);
-  Ptr<LeagueMine> m = Seeded().at(f.mineId);
-  Snatch& s = SnatchOf(*m, c.nowSeconds);
+  Snatches(c).fights.erase(it);
+  Ptr<LeagueMine> m = Seeded(c).at(f.mineId);
+  Snatch& s = SnatchOf(c, *m, c.nowSeconds);
   Ptr<LeagueDefendInfor> g = GuardOf(s, f.guardId);
   const bool won = bf->result && bf->result->leftWin;
   ++g->defendTimes;
@@ -287,7 +285,7 @@ std::vector<Ptr<TinyPlayerRole>> GuardHeroes(const LeagueDefendInfor& g) {
 constexpr int64_t kFellowEverySeconds = 600, kFellowSharePercent = 7;
 void CatchUp(SandboxCall& c, LeagueMine& m, Snatch& s) {
   if (m.attackLeagueId == 0 || m.attackType != LeagueMine::LEAGUE_MINE_DEFAULT_MONSTER_IDLE) return;
-  const LeagueWorld::Book* b = LeagueWorld::OfLeague(m.attackLeagueId);
+  const LeagueWorld::Book* b = LeagueWorld::OfLeague(c, m.attackLeagueId);
   if (!b) return;
   std::vector<const LeagueWorld::Member*> fellows;
   for (const LeagueWorld::Member& member : b->members)
@@ -307,10 +305,10 @@ void CatchUp(SandboxCall& c, LeagueMine& m, Snatch& s) {
 void AddSnatchHandlers(GameCalls& calls) {
   calls.On(ReqLeagueMine::kQueryLeagueMonsterBattleInfo, [](SandboxCall& c, int32_t mineId) {
     const int64_t league = LeagueWorld::Own(c).league->id;
-    auto it = Seeded().find(mineId);
-    if (it == Seeded().end()) Refuse(GameCode::kNoTableRow, "没有这座矿场");
+    auto it = Seeded(c).find(mineId);
+    if (it == Seeded(c).end()) Refuse(GameCode::kNoTableRow, "没有这座矿场");
     const Ptr<LeagueMine>& m = it->second;
-    Snatch& s = SnatchOf(*m, c.nowSeconds);
+    Snatch& s = SnatchOf(c, *m, c.nowSeconds);
     CatchUp(c, *m, s);
     auto boss = MakePtr<LeagueMineBossRecord>();
     boss->mineId = mineId;
@@ -325,10 +323,10 @@ void AddSnatchHandlers(GameCalls& calls) {
   });
   calls.On(ReqLeagueMine::kQueryLeagueMineArmy, [](SandboxCall& c, int64_t, int32_t mineId) {
     const int64_t league = LeagueWorld::Own(c).league->id;
-    auto it = Seeded().find(mineId);
-    if (it == Seeded().end()) Refuse(GameCode::kNoTableRow, "没有这座矿场");
+    auto it = Seeded(c).find(mineId);
+    if (it == Seeded(c).end()) Refuse(GameCode::kNoTableRow, "没有这座矿场");
     const Ptr<LeagueMine>& m = it->second;
-    Snatch& s = SnatchOf(*m, c.nowSeconds);
+    Snatch& s = SnatchOf(c, *m, c.nowSeconds);
     CatchUp(c, *m, s);
     std::vector<Ptr<LeagueDefendInfor>> guards;
     for (const Ptr<LeagueDefendInfor>& g : s.guards) guards.push_back(MakePtr<LeagueDefendInfor>(*g));
@@ -339,13 +337,13 @@ void AddSnatchHandlers(GameCalls& calls) {
   });
   calls.On(ReqLeagueMonsterBattle::kStartFight, [](SandboxCall& c, int32_t mineId, int64_t) {
     const int64_t league = LeagueWorld::Own(c).league->id;
-    Ptr<LeagueMine> m = AttackedMine(mineId, league);
-    Snatch& s = SnatchOf(*m, c.nowSeconds);
+    Ptr<LeagueMine> m = AttackedMine(c, mineId, league);
+    Snatch& s = SnatchOf(c, *m, c.nowSeconds);
     CatchUp(c, *m, s);
     if (m->attackType != LeagueMine::LEAGUE_MINE_DEFAULT_MONSTER_IDLE || s.hp <= 0)
       Refuse(kBeastBeaten, "矿场防御神兽已被击败");
     if (s.beastAttacks[c.player().playerId] >= kBeastAttacks) Refuse(kBeastAttacksUsed, "攻击神兽次数已用完");
-    const GuardBeast beast = GuardBeastOf(m->leagueId);
+    const GuardBeast beast = GuardBeastOf(c, m->leagueId);
     GenFighter f;
     f.roleId = 10010;
     f.modelId = kBeastModelBase + beast.kind;
@@ -361,17 +359,17 @@ void AddSnatchHandlers(GameCalls& calls) {
     f.name = beast.name;
     Ptr<BattlePosInfo> info = StartMonsterFight(c, f);
     ++s.beastAttacks[c.player().playerId];
-    Snatches().fights[info->progressId] = MineFight{.mineId = mineId, .beast = true};
+    Snatches(c).fights[info->progressId] = MineFight{.mineId = mineId, .beast = true};
     return info;
   });
   calls.On(ReqLeagueMonsterBattle::kPvpNextFight, [](SandboxCall& c, int64_t progressId, int32_t petId) {
     Ptr<BattleField> bf = NextLevelFightWave(c, progressId, petId);
-    auto it = Snatches().fights.find(progressId);
-    if (!bf || !bf->terminal || it == Snatches().fights.end() || !it->second.beast) return bf;
+    auto it = Snatches(c).fights.find(progressId);
+    if (!bf || !bf->terminal || it == Snatches(c).fights.end() || !it->second.beast) return bf;
     const int32_t mineId = it->second.mineId;
-    Snatches().fights.erase(it);
-    Ptr<LeagueMine> m = Seeded().at(mineId);
-    Snatch& s = SnatchOf(*m, c.nowSeconds);
+    Snatches(c).fights.erase(it);
+    Ptr<LeagueMine> m = Seeded(c).at(mineId);
+    Snatch& s = SnatchOf(c, *m, c.nowSeconds);
     int64_t attack = 0;
     for (PlayerRole* hero : LineUpHeroes(c.extra()))
       if (hero && hero->attr) attack += hero->attr->attack;
@@ -383,11 +381,11 @@ void AddSnatchHandlers(GameCalls& calls) {
   });
   calls.On(ReqLeagueMonsterBattle::kStartFightDefaultArmy, [](SandboxCall& c, int64_t guardId) {
     const int64_t league = LeagueWorld::Own(c).league->id;
-    Ptr<LeagueMine> m = ArmyMine(league);
-    Snatch& s = SnatchOf(*m, c.nowSeconds);
+    Ptr<LeagueMine> m = ArmyMine(c, league);
+    Snatch& s = SnatchOf(c, *m, c.nowSeconds);
     CheckGuardFight(c, *m, s, guardId);
     Ptr<BattlePosInfo> info = StartLevelFight(c, GuardOf(s, guardId)->gateId);
-    Snatches().fights[info->progressId] = MineFight{.mineId = m->mineId, .guardId = guardId};
+    Snatches(c).fights[info->progressId] = MineFight{.mineId = m->mineId, .guardId = guardId};
     return info;
   });
   calls.On(ReqLeagueMonsterBattle::kNextFightDefaultArmy, [](SandboxCall& c, int64_t progressId, int32_t petId) {
@@ -397,11 +395,11 @@ void AddSnatchHandlers(GameCalls& calls) {
   });
   calls.On(ReqLeagueMonsterBattle::kStartFightPlayerArmy, [](SandboxCall& c, int32_t mineId, int64_t guardId) {
     const int64_t league = LeagueWorld::Own(c).league->id;
-    Ptr<LeagueMine> m = AttackedMine(mineId, league);
-    Snatch& s = SnatchOf(*m, c.nowSeconds);
+    Ptr<LeagueMine> m = AttackedMine(c, mineId, league);
+    Snatch& s = SnatchOf(c, *m, c.nowSeconds);
     CheckGuardFight(c, *m, s, guardId);
     const int64_t progressId = BeginPvpFight(c, GuardHeroes(*GuardOf(s, guardId)));
-    Snatches().fights[progressId] = MineFight{.mineId = mineId, .guardId = guardId};
+    Snatches(c).fights[progressId] = MineFight{.mineId = mineId, .guardId = guardId};
     return PvpPosInfo(c, progressId);
   });
   calls.On(ReqLeagueMonsterBattle::kNextFightPlayertArmy, [](SandboxCall& c, int64_t progressId, int32_t petId) {
@@ -427,7 +425,7 @@ void AddLeagueMineHandlers(GameCalls& calls) {
   AddSnatchHandlers(calls);
   calls.On(ReqLeagueMine::kQueryLeagueMines, [](SandboxCall& c) {
     std::vector<Ptr<LeagueMine>> out{OwnMine(c)};
-    for (auto& [id, m] : Seeded()) out.push_back(MakePtr<LeagueMine>(*m));
+    for (auto& [id, m] : Seeded(c)) out.push_back(MakePtr<LeagueMine>(*m));
     return out;
   });
   calls.On(ReqLeagueMine::kQueryLeagueMineDefaultArmy, [](SandboxCall& c, int32_t mineId) {
@@ -443,14 +441,14 @@ void AddLeagueMineHandlers(GameCalls& calls) {
   });
   calls.On(ReqLeagueMine::kQueryLeagueMineInfoArmy, [](SandboxCall& c, int32_t mineId) {
     LeagueWorld::Own(c);
-    auto it = Seeded().find(mineId);
-    const int64_t holder = it != Seeded().end() ? it->second->leagueId : LeagueWorld::Own(c).league->id;
-    return MembersAsGuards(holder);
+    auto it = Seeded(c).find(mineId);
+    const int64_t holder = it != Seeded(c).end() ? it->second->leagueId : LeagueWorld::Own(c).league->id;
+    return MembersAsGuards(c, holder);
   });
   calls.On(ReqLeagueMine::kRobMine, [](SandboxCall& c, int32_t mineId) {
     const int64_t league = LeagueWorld::Own(c).league->id;
     if (c.player().title != LeaguePlayer::LEAGUE_MASTER) Refuse(kChiefOnly, "只有家族族长才可以开矿");
-    auto& mines = Seeded();
+    auto& mines = Seeded(c);
     auto it = mines.find(mineId);
     if (it == mines.end()) Refuse(GameCode::kNoTableRow, "没有这座矿场");
     Ptr<LeagueMine>& m = it->second;
@@ -462,8 +460,8 @@ void AddLeagueMineHandlers(GameCalls& calls) {
     m->status = LeagueMine::LEAGUE_MINE_STAUS_SNATCING;
     m->attackLeagueId = league;
     m->attackType = LeagueMine::LEAGUE_MINE_DEFAULT_MONSTER_IDLE;
-    Snatches().byMine.erase(mineId);
-    SnatchOf(*m, c.nowSeconds);
+    Snatches(c).byMine.erase(mineId);
+    SnatchOf(c, *m, c.nowSeconds);
     c.Push(PushDefault::kPushLeagueMine, {MakePtr<LeagueMine>(*m)});
     return MakePtr<LeagueMine>(*m);
   });

@@ -54,10 +54,7 @@ struct LeagueTaskStore {
   std::map<int64_t, int32_t> diplomacyRound;
 };
 
-LeagueTaskStore& TaskStoreOf() {
-  static LeagueTaskStore s;
-  return s;
-}
+LeagueTaskStore& TaskStoreOf(SandboxCall& c) { return c.kept.Get<LeagueTaskStore>(); }
 
 const std::vector<Ptr<LeagueTaskDefine>>& TaskTable() {
   static const std::vector<Ptr<LeagueTaskDefine>> rows = [] {
@@ -82,7 +79,7 @@ int32_t GateOf(int32_t taskId) {
 }
 
 std::map<int32_t, TaskStanding>& TaskProgressOf(SandboxCall& c) {
-  auto [it, fresh] = TaskStoreOf().byPlayer.try_emplace(c.player().playerId);
+  auto [it, fresh] = TaskStoreOf(c).byPlayer.try_emplace(c.player().playerId);
   if (fresh)
     for (const TaskStart& s : kStart) it->second[s.taskId] = {s.times, s.staus};
   return it->second;
@@ -185,19 +182,19 @@ Ptr<BattlePosInfo> StartTerritoryFight(SandboxCall& c, int32_t taskId, bool prot
   if (!gate || !row || (taskId >= 10) != protect) Refuse(GameCode::kNoTableRow, "没有这个任务");
   if (TaskProgressOf(c)[taskId].times >= row->target) Refuse(GameCode::kFightOver, "任务已完成");
   Ptr<BattlePosInfo> info = StartLevelFight(c, gate);
-  TaskStoreOf().taskOfFight[info->progressId] = taskId;
+  TaskStoreOf(c).taskOfFight[info->progressId] = taskId;
   return info;
 }
 
 // After a fight's last wave: a win counts towards its task (and a patrol towards the league's patrols).
 void SettleTaskFight(SandboxCall& c, int64_t progressId, const Ptr<BattleField>& bf) {
-  auto it = TaskStoreOf().taskOfFight.find(progressId);
-  if (!bf || !bf->terminal || it == TaskStoreOf().taskOfFight.end()) return;
+  auto it = TaskStoreOf(c).taskOfFight.find(progressId);
+  if (!bf || !bf->terminal || it == TaskStoreOf(c).taskOfFight.end()) return;
   if (bf->result && bf->result->leftWin) {
     CountTask(c, it->second);
     if (it->second <= 9) CountTask(c, kLeaguePatrolTask);
   }
-  TaskStoreOf().taskOfFight.erase(it);
+  TaskStoreOf(c).taskOfFight.erase(it);
 }
 
 // A player's heroes as an opponent: a known player's attack line-up, else three heroes of his level.
@@ -223,15 +220,15 @@ std::vector<Ptr<TinyPlayerRole>> OpponentHeroes(int64_t playerId, int32_t level)
   return out;
 }
 
-Ptr<LeaguePlayer> FellowMember(const Ptr<League>& league, int64_t playerId) {
-  for (const Ptr<LeaguePlayer>& m : LeagueMembers(league->id))
+Ptr<LeaguePlayer> FellowMember(SandboxCall& c, const Ptr<League>& league, int64_t playerId) {
+  for (const Ptr<LeaguePlayer>& m : LeagueMembers(c, league->id))
     if (m->playerId == playerId) return m;
   return {};
 }
 
 Ptr<BattlePosInfo> StartPlayerFight(SandboxCall& c, int64_t opponent, int32_t level, int32_t task) {
   const int64_t progressId = BeginPvpFight(c, OpponentHeroes(opponent, level));
-  TaskStoreOf().taskOfFight[progressId] = task;
+  TaskStoreOf(c).taskOfFight[progressId] = task;
   return PvpPosInfo(c, progressId);
 }
 
@@ -240,11 +237,11 @@ std::vector<Ptr<LeaguePvpFightInfo>> Diplomats(SandboxCall& c, int64_t ownLeague
   std::vector<std::pair<Ptr<League>, Ptr<LeaguePlayer>>> pool;
   for (const Ptr<League>& l : AllLeagues(c))
     if (l->id != ownLeague)
-      for (const Ptr<LeaguePlayer>& m : LeagueMembers(l->id))
+      for (const Ptr<LeaguePlayer>& m : LeagueMembers(c, l->id))
         if (m->playerId != c.player().playerId) pool.emplace_back(l, m);
   std::vector<Ptr<LeaguePvpFightInfo>> out;
   if (pool.empty()) return out;
-  int32_t& round = TaskStoreOf().diplomacyRound[c.player().playerId];
+  int32_t& round = TaskStoreOf(c).diplomacyRound[c.player().playerId];
   const size_t step = pool.size() / kDiplomacyOffers + 1;
   for (size_t k = 0; k < kDiplomacyOffers && k < pool.size(); ++k) {
     const auto& [league, m] = pool[(size_t(round) * 3 + k * step) % pool.size()];
@@ -267,7 +264,7 @@ std::vector<Ptr<LeaguePvpFightInfo>> Diplomats(SandboxCall& c, int64_t ownLeague
 const LeaguePvpFightInfo* OfferedOpponent(SandboxCall& c, int64_t playerId,
                                           std::vector<Ptr<LeaguePvpFightInfo>>& keep) {
   for (const Ptr<League>& l : AllLeagues(c))
-    for (const Ptr<LeaguePlayer>& m : LeagueMembers(l->id))
+    for (const Ptr<LeaguePlayer>& m : LeagueMembers(c, l->id))
       if (m->playerId == playerId) {
         auto info = MakePtr<LeaguePvpFightInfo>();
         info->playerId = playerId;
@@ -312,7 +309,7 @@ void AddLeagueTaskHandlers(GameCalls& calls) {
   calls.On(ReqLeagueTask::kTerritoryNextFight, levelWave);
   calls.On(ReqLeagueTask::kPvpStartFight, [](SandboxCall& c, int64_t friendId) {
     Ptr<League> l = CallerLeague(c);
-    Ptr<LeaguePlayer> m = FellowMember(l, friendId);
+    Ptr<LeaguePlayer> m = FellowMember(c, l, friendId);
     if (!m || friendId == c.player().playerId) Refuse(kNoSuchMember, "对方不是家族成员");
     return StartPlayerFight(c, friendId, m->level, kMemberFightTask);
   });

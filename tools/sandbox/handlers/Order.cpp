@@ -10,7 +10,10 @@
 #include "sandbox/handlers/Shop.h"
 
 namespace {
-int64_t g_nextOrder = 900001;
+// The number of the next order this stand-in takes.
+struct OrderNumbers {
+  int64_t next = 900001;
+};
 }  // namespace
 
 void AddOrderHandlers(GameCalls& calls) {
@@ -34,7 +37,7 @@ void AddOrderHandlers(GameCalls& calls) {
                c.Push(PushDefault::kPushChargeInfo, {charge});
              }
              auto order = MakePtr<OrderInfo>();
-             order->orderId = g_nextOrder++;
+             order->orderId = c.kept.Get<OrderNumbers>().next++;
              return order;
            });
 }

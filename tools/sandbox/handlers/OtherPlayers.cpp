@@ -173,7 +173,7 @@ Ptr<OtherPlayer> CardOf(SandboxCall& c, int64_t id, bool defence) {
   }
   const CastMember* m = CastById(id);
   if (!m)
-    if (Ptr<OtherPlayer> member = LeagueWorld::MemberCard(id)) return member;
+    if (Ptr<OtherPlayer> member = LeagueWorld::MemberCard(c, id)) return member;
   if (!m) Refuse(99005, "没有这个玩家");
   o->playerId = m->id;
   o->name = m->name;

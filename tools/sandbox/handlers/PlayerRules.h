@@ -2,6 +2,7 @@
 // ownership, the attack line-up, energy, and awards.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "engine/base/Ptr.h"
@@ -86,8 +87,10 @@ inline int32_t FaceLevelOf(int32_t face) {
 // the server sums it (dolls carry none).
 int32_t FurnitureFaceOfPieces(const std::vector<Ptr<DollHouseItem>>& pieces);
 // A new account's doll house: the mushroom house with its plain walls and floors and a few pieces in store, or the
-// veteran's furnished garden house, its first house beside it, and a store of furniture. Its heroes are its dolls.
-void MakeHouses(PlayerExtra& extra, int64_t playerId, bool veteran);
+// veteran's furnished garden house, its first house beside it (in `others`, by address), and a store of furniture.
+// Its heroes are its dolls.
+void MakeHouses(PlayerExtra& extra, int64_t playerId, bool veteran,
+                std::map<int32_t, std::vector<Ptr<DollHouse>>>& others);
 // The active house of one of the two helpers that the campaign lists as friends (900001 and 900002), or nothing.
 std::vector<Ptr<DollHouse>> FriendHouse(int64_t playerId);
 // A one-wave fight against the monsters of a campaign gate's first wave (the league's task fights), and its wave.

@@ -112,10 +112,7 @@ struct FirstRankLikes {
   std::map<int64_t, int32_t> likes;     // first player -> likes from our players
   std::map<int64_t, int64_t> likedDay;  // liker -> server day of his last like
 };
-FirstRankLikes& Likes() {
-  static FirstRankLikes l;
-  return l;
-}
+FirstRankLikes& Likes(SandboxCall& c) { return c.kept.Get<FirstRankLikes>(); }
 
 Entrant FirstOf(SandboxCall& c) {
   std::vector<Entrant> all = Entrants(c);
@@ -125,8 +122,8 @@ Entrant FirstOf(SandboxCall& c) {
 
 // The day's like is spent until the server's day turns.
 void TurnLikeDay(SandboxCall& c) {
-  auto it = Likes().likedDay.find(c.player().playerId);
-  const bool today = it != Likes().likedDay.end() && it->second == ServerDayOf(c.nowSeconds);
+  auto it = Likes(c).likedDay.find(c.player().playerId);
+  const bool today = it != Likes(c).likedDay.end() && it->second == ServerDayOf(c.nowSeconds);
   DailyInfo& d = DailyOf(c);
   if (d.hasSupport != (today ? 1 : 0)) d.hasSupport = today ? 1 : 0;
 }
@@ -138,7 +135,7 @@ void AddRankHandlers(GameCalls& calls) {
     TurnLikeDay(c);
     const Entrant first = FirstOf(c);
     return std::to_string(first.uid) + "," + std::to_string(first.head) + "," + first.name + "," +
-           std::to_string(kFirstSuit) + "," + std::to_string(kTownLikes + Likes().likes[first.uid]);
+           std::to_string(kFirstSuit) + "," + std::to_string(kTownLikes + Likes(c).likes[first.uid]);
   });
   calls.On(ReqSuperPvp::kSupportFirstRank, [](SandboxCall& c, int64_t id) {
     TurnLikeDay(c);
@@ -147,9 +144,9 @@ void AddRankHandlers(GameCalls& calls) {
     const std::vector<Ptr<Award>> awards = {MakeAward(Award::TYPE_GOLD, 0, kLikeGold),
                                             MakeAward(Award::TYPE_PLAYER_ENERGY, 0, kLikeEnergy)};
     GiveAwards(c, awards);
-    Likes().likedDay[c.player().playerId] = ServerDayOf(c.nowSeconds);
+    Likes(c).likedDay[c.player().playerId] = ServerDayOf(c.nowSeconds);
     DailyOf(c).hasSupport = 1;
-    const int32_t likes = kTownLikes + ++Likes().likes[id];
+    const int32_t likes = kTownLikes + ++Likes(c).likes[id];
     return std::make_tuple(awards, likes);
   });
   calls.On(ReqRank::kSuperArenaRank, [](SandboxCall& c) {

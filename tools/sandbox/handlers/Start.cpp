@@ -110,7 +110,10 @@ void AddStartHandlers(GameCalls& calls) {
   calls.On(ReqLogin::kHeartBeat, [](SandboxCall& c) {
     static const char* const kEvents[] = {"恭喜月光小兔在召唤中获得了稀有角色！", "星河小铃的家族晨星之家升到了5级！",
                                           "恭喜糖果骑士登上了竞技场第一名！", "晚风糖的娃娃屋颜值突破了一万！"};
-    static size_t next = 0;
+    struct NewsTold {
+      size_t next = 0;
+    };
+    size_t& next = c.kept.Get<NewsTold>().next;
     c.Push(PushDefault::kPushUserEvent, {std::string(kEvents[next++ % std::size(kEvents)])});
     return true;
   });

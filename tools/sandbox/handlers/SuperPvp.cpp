@@ -84,10 +84,7 @@ struct SuperLadder {
   std::map<int64_t, std::vector<Ptr<PvpArenaRecord>>> records;
   int32_t nextRecord = kFirstSuperRecord;
 };
-SuperLadder& TheSuper() {
-  static SuperLadder l;
-  return l;
-}
+SuperLadder& TheSuper(SandboxCall& c) { return c.kept.Get<SuperLadder>(); }
 
 const NpcTeam* NpcOf(int64_t id) {
   for (const NpcTeam& n : kNpcTeams)
@@ -96,7 +93,7 @@ const NpcTeam* NpcOf(int64_t id) {
 }
 
 int32_t& SuperPlace(SandboxCall& c) {
-  SuperLadder& l = TheSuper();
+  SuperLadder& l = TheSuper(c);
   auto [it, fresh] = l.placeOf.try_emplace(c.player().playerId, kSuperFirstPlace);
   if (fresh) l.bestOf[c.player().playerId] = kSuperBestPlace;
   return it->second;
@@ -181,7 +178,7 @@ Ptr<ArenaTopInfo> SuperEntryOf(const NpcTeam& n, int32_t place) {
 
 // The player's own legions, made the first time: team A his line-up, teams B and C the next of his heroes.
 PlayerSuperPvpTeams& TeamsOf(SandboxCall& c) {
-  Ptr<PlayerSuperPvpTeams>& t = TheSuper().teams[c.account.id];
+  Ptr<PlayerSuperPvpTeams>& t = TheSuper(c).teams[c.account.id];
   if (!t) {
     t = MakePtr<PlayerSuperPvpTeams>();
     std::vector<int32_t> heroes;
@@ -226,7 +223,7 @@ Ptr<ArenaTopInfo> OwnEntry(SandboxCall& c) {
   a->level = p.level;
   a->vipLevel = p.vipLevel;
   a->rank = SuperPlace(c);
-  a->rankMax = std::min(a->rank, TheSuper().bestOf[p.playerId]);
+  a->rankMax = std::min(a->rank, TheSuper(c).bestOf[p.playerId]);
   a->head = p.head;
   PlayerSuperPvpTeams& t = TeamsOf(c);
   a->totalAttackFighting = OwnTeamsFighting(c, {&t.heroAttackTeams1, &t.heroAttackTeams2, &t.heroAttackTeams3});
@@ -333,7 +330,7 @@ Ptr<Mall> SuperGoodOf(const SuperGood& g) {
 }
 
 // The records of an account, the newest first.
-std::vector<Ptr<PvpArenaRecord>>& SuperRecords(SandboxCall& c) { return TheSuper().records[c.account.id]; }
+std::vector<Ptr<PvpArenaRecord>>& SuperRecords(SandboxCall& c) { return TheSuper(c).records[c.account.id]; }
 
 }  // namespace
 
@@ -374,14 +371,14 @@ void SuperArenaCheck(SandboxCall& c, int64_t enemyId) {
   DailyArenaInfo& day = SuperDay(c);
   if (day.waitTime > c.nowSeconds) Refuse(kSuperWaiting, "still waiting");
   if (day.count >= day.countMax + c.player().vipLevel) Refuse(kSuperNoFights, "no fights left today");
-  TheSuper().fightOf[c.account.id] = enemyId;
+  TheSuper(c).fightOf[c.account.id] = enemyId;
 }
 
 Ptr<ArenaTopChange> SuperArenaSettle(SandboxCall& c, bool won, int64_t firstRecord, int64_t secondRecord) {
   auto atc = MakePtr<ArenaTopChange>();
   int32_t& place = SuperPlace(c);
   atc->oldRank = atc->nowRank = place;
-  SuperLadder& l = TheSuper();
+  SuperLadder& l = TheSuper(c);
   auto fight = l.fightOf.find(c.account.id);
   if (fight == l.fightOf.end()) return atc;
   const int64_t enemy = fight->second;
@@ -417,9 +414,9 @@ Ptr<ArenaTopChange> SuperArenaSettle(SandboxCall& c, bool won, int64_t firstReco
 void AddSuperPvpHandlers(GameCalls& calls) {
   calls.On(ReqSuperPvp::kIndexView, [](SandboxCall& c) {
     const int32_t wait = SuperDay(c).waitTime;
-    return std::tuple{SuperDraw(c, TheSuper().draws[c.account.id]), OwnEntry(c), wait};
+    return std::tuple{SuperDraw(c, TheSuper(c).draws[c.account.id]), OwnEntry(c), wait};
   });
-  calls.On(ReqSuperPvp::kSearch, [](SandboxCall& c) { return SuperDraw(c, ++TheSuper().draws[c.account.id]); });
+  calls.On(ReqSuperPvp::kSearch, [](SandboxCall& c) { return SuperDraw(c, ++TheSuper(c).draws[c.account.id]); });
   calls.On(ReqSuperPvp::kClearWaitTime, [](SandboxCall& c) {
     if (c.player().diamond < kSuperClearPrice) Refuse(kNoDiamond, "not enough diamonds");
     c.player().diamond -= kSuperClearPrice;
@@ -483,12 +480,12 @@ void AddSuperPvpHandlers(GameCalls& calls) {
   calls.On(ReqSuperArenaMall::kQuerySuperArenaList, [](SandboxCall& c) {
     std::vector<Ptr<Mall>> goods;
     for (const SuperGood& g : kSuperGoods) goods.push_back(SuperGoodOf(g));
-    return std::tuple{goods, TheSuper().bought[c.account.id]};
+    return std::tuple{goods, TheSuper(c).bought[c.account.id]};
   });
   calls.On(ReqSuperArenaMall::kRefreshSuperArena, [](SandboxCall& c) {
     if (c.ItemCount(kCloverItem) < kSuperRefreshClovers) Refuse(kSuperNoClovers, "not enough clovers");
     c.TakeItem(kCloverItem, kSuperRefreshClovers);
-    TheSuper().bought[c.account.id].clear();
+    TheSuper(c).bought[c.account.id].clear();
     return std::vector<int32_t>{};
   });
   calls.On(ReqSuperArenaMall::kBuySuperArena, [](SandboxCall& c, int32_t mallId) {
@@ -496,7 +493,7 @@ void AddSuperPvpHandlers(GameCalls& calls) {
     for (const SuperGood& g : kSuperGoods)
       if (g.mallId == mallId) good = &g;
     if (!good) Refuse(GameCode::kOffSale, "no such good");
-    std::vector<int32_t>& bought = TheSuper().bought[c.account.id];
+    std::vector<int32_t>& bought = TheSuper(c).bought[c.account.id];
     if (std::find(bought.begin(), bought.end(), mallId) != bought.end()) Refuse(kSuperSoldOut, "bought already");
     if (c.player().superScore < good->cost) Refuse(kSuperNoScore, "not enough super score");
     c.player().superScore -= good->cost;

@@ -346,7 +346,7 @@ Routine PetPreFightView::PetRolePos(Ref<PetPreFightView> self, Ptr<PetRoleData> 
     co_return;
   Ref<Node> copy = GameTool::Spawn(model, stage->posTransform[size_t(index)].get());
   if (!copy) co_return;
-  StageParts::HideEffects(*copy);
+  GameTool::HideEffects(*copy);
   co_await EndOfFrame();
   if (!self || !copy) co_return;
   copy->SetActive(true);

@@ -238,7 +238,7 @@ Routine PetHeadIDrag::CreatPetRoleModel(Ref<PetHeadIDrag> self, int32_t id) {
   Ref<Node> copy = GameTool::Spawn(model, self->parent.get());
   if (!copy) co_return;
   copy->name = std::to_string(self->petRole ? self->petRole->id : 0);
-  StageParts::HideEffects(*copy);
+  GameTool::HideEffects(*copy);
   if (self->camera) {
     const float depth = self->camera->node().InverseTransformPoint(self->parent->position()).z;
     copy->SetPosition(self->camera->ScreenToWorldPoint({self->lastPixel.x, self->lastPixel.y, depth}));

@@ -37,12 +37,6 @@ inline void Show(const Ref<Node>& n, bool on) {
 
 inline bool InRange(const std::vector<int32_t>& v, int32_t i) { return i >= 0 && size_t(i) < v.size(); }
 
-// Hides every active object tagged "TeXiao" below `n` (the effects a freshly made model brings along).
-inline void HideEffects(Node& n) {
-  if (n.tag == "TeXiao" && n.activeSelf()) n.SetActive(false);
-  for (const auto& c : n.children()) HideEffects(*c);
-}
-
 // The name a model goes by on its slot: "M" and its model id.
 inline std::string ModelName(int32_t modelId) { return "M" + std::to_string(modelId); }
 

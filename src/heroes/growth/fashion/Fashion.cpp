@@ -11,7 +11,6 @@
 #include "core/UserData.h"
 #include "core/UserInstance.h"
 #include "engine/render/3d/Camera.h"
-#include "engine/render/3d/Renderer3D.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/SceneView.h"
@@ -28,6 +27,7 @@
 #include "ui/MessageController.h"
 #include "ui/MsgToast.h"
 #include "ui/RemoteTexture.h"
+#include "ui/StageViews.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -157,12 +157,9 @@ void Fashion::Bind() {
   std::string error;
   if (Ref<Node> stage = Templates::Instantiate(kStageTemplate, nullptr, &error)) {
     stage_ = stage;
-    if (Node* cam = stage->FindDeep("showCamera"))
-      if (auto* camera = cam->GetComponent<Camera>()) {
-        camera_ = Ref<Component>(camera);
-        if (auto* view = FashionPart<SceneView>(node(), "garmentView"))
-          view->pass = Renderer3D::PassFor(Ref<Camera>(camera));
-      }
+    if (Ref<Camera> camera =
+            StageViews::DrawInto(FashionPart<SceneView>(node(), "garmentView"), stage.get(), "showCamera"))
+      camera_ = Ref<Component>(camera.get());
   } else {
     Log::w("garment stage missing: " + error);
   }

@@ -9,7 +9,6 @@
 #include "core/RoleRedPoint.h"
 #include "core/UserInstance.h"
 #include "engine/render/3d/Camera.h"
-#include "engine/render/3d/Renderer3D.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Controls.h"
@@ -25,6 +24,7 @@
 #include "resources/AssetLoading.h"
 #include "resources/RemoteAddressableManager.h"
 #include "resources/RoleLoading.h"
+#include "ui/StageViews.h"
 
 namespace {
 
@@ -62,12 +62,9 @@ void HenshinShow::Bind() {
   if (Ref<Node> stage = Templates::Instantiate(kStageTemplate, nullptr, &error)) {
     stage_ = stage;
     modelPos_ = Ref<Node>(stage->FindDeep("henshinModelPos"));
-    if (Node* cam = stage->FindDeep("henshinCamera"))
-      if (auto* camera = cam->GetComponent<Camera>()) {
-        modelCam = Ref<Component>(camera);
-        if (auto* view = HenshinPart<SceneView>(node(), "modelView"))
-          view->pass = Renderer3D::PassFor(Ref<Camera>(camera));
-      }
+    if (Ref<Camera> camera =
+            StageViews::DrawInto(HenshinPart<SceneView>(node(), "modelView"), stage.get(), "henshinCamera"))
+      modelCam = Ref<Component>(camera.get());
   } else {
     Log::w("transformation stage missing: " + error);
   }
