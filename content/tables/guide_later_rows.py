@@ -67,11 +67,12 @@ def main_rows():
     rows.append(_row(17, 1, 0, "点一下屏幕，开始战斗！", NONE, (0, 150), decorate=1))
     rows.append(_row(17, 2, 0, "第四关通过啦！点这里继续。", VICTORY_ON, G.VICTORY_BOX, decorate=1))
     rows.append(_row(17, 2, 1, "每一章的关卡都藏着星星，三星通关拿到的星星最多。", NONE, (0, -150), decorate=1, nxt="18,2,0"))
-    rows.append(_row(18, 2, 0, "星星攒够了就能打开章节宝箱，点这里看看！", GATE_BOX, (160, -110), rotation="0,0,180", decorate=1, nxt="35,3,0"))
+    # The box's row is where a login in the middle of the box lesson takes it up again: the gate screen shows it.
+    rows.append(_row(18, 2, 0, "星星攒够了就能打开章节宝箱，点这里看看！", GATE_BOX, (160, -110), rotation="0,0,180", key=True, decorate=1, nxt="35,3,0"))
     # The box's own lesson; the box places the guide here the first time it opens on this device.
     rows.append(_row(35, 3, 0, "章节宝箱的奖励到手啦！以后星星攒够了，记得回来开宝箱。", NONE, (0, 200), key=True, decorate=1, nxt=""))
-    # A login that finds the guide in the middle of the box lesson: any battle that waits for it begins at a tap.
-    rows.append(_row(18, 0, 0, "准备好了吗？点一下屏幕开始战斗。", NONE, (0, 150), key=True, decorate=1, nxt="18,1,0"))
+    # Saved steps of the box lesson before the box's row: a login resumes them at the box's row above.
+    rows.append(_row(18, 0, 0, "准备好了吗？点一下屏幕开始战斗。", NONE, (0, 150), decorate=1, nxt="18,1,0"))
     rows.append(_row(18, 1, 0, "继续冒险吧！点这里回到第一章。", G.HALL_ADVENTURE, (160, -110), rotation="0,0,180", decorate=1, nxt="18,2,0"))
     # Gate 10's first fight, the chapter's boss; the win brings a new hero.
     rows.append(_row(19, 0, 0, "第一章的首领就在眼前！点一下屏幕，开始决战！", NONE, (0, 150), key=True, decorate=1, nxt="20,0,0"))

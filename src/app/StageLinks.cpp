@@ -57,6 +57,11 @@ void LinkStages() {
     guide->smallStep = small;
     PlayerGuiderInstance::Session().Init(guide);
   };
+  g.resume = [](int32_t big, int32_t small) {
+    if (!InSession()) return;
+    PlayerGuiderInstance::SetCurrent(nullptr);
+    PlayerGuiderInstance::Session().Next(big, small);
+  };
   // The campaign's screens, handed to the overlay for its steps to press.
   g.registerScreen = [](const std::string& role, Component* screen) {
     NewbieGuideView* overlay = NewbieGuideView::Instance();

@@ -159,6 +159,24 @@ TEST_F(LoginScreens, ALongTextStartsAtTheTopOfItsReadingWindow) {
   ProtocolTexts::userProtocolBody.clear();
 }
 
+// The reading panel's way back stands between the text's well and the panel's gold rim, on neither.
+TEST_F(LoginScreens, TheReadingPanelsBackButtonStandsClearOfItsWellAndRim) {
+  constexpr float kRim = 12;
+  PrivacyView::loadScene = [](const std::string&) {};
+  ProtocolTexts::userProtocolTitle = "用户协议";
+  ProtocolTexts::userProtocolBody = "协议正文";
+  Ref<Node> panel = UIManager::ShowPanel("Login/Prefab_Privacy");
+  ASSERT_TRUE(panel);
+  panel->GetComponent<PrivacyView>()->OnClickGameUser();
+  Frames(2);
+  const Rect box = Bounds(*panel->FindDeep("tipsBox")), well = Bounds(*panel->FindDeep("reading")),
+             back = Bounds(*panel->FindDeep("btnBack"));
+  EXPECT_GE(back.y, box.y + kRim) << "the button on the panel's rim";
+  EXPECT_LE(back.yMax(), well.y) << "the button on the text's well";
+  ProtocolTexts::userProtocolTitle.clear();
+  ProtocolTexts::userProtocolBody.clear();
+}
+
 // Before the texts arrive both buttons answer "加载中"; agreeing stores the consent and loads the start scene.
 TEST_F(LoginScreens, ConsentPanel) {
   std::string loaded;

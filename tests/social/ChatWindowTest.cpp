@@ -94,6 +94,7 @@ TEST_F(ChatWindow, AnOpenWindowOutlivesASceneLoad) {
 // window and off the buttons' plate, so that no button or caption lies under another.
 TEST_F(ChatWindow, TheSidePopUpsStayInsideTheWindowAndOffTheSideButtons) {
   ChatView& v = Open();
+  Frames(60);  // the side buttons and their plate have slid in
   auto rectOf = [&](const char* name) {
     Node* n = v.node().FindDeep(name);
     EXPECT_TRUE(n) << name;
@@ -144,6 +145,27 @@ TEST_F(ChatWindow, TheSideButtonsPlateStandsClearOfTheWindowAndItsCloseButton) {
   const Rect plate = rectOf("sidePlate"), close = rectOf("closeBtn"), window = rectOf("chatWindow");
   EXPECT_GE(plate.x, close.xMax()) << "the close button on the plate";
   EXPECT_GE(plate.x, window.xMax()) << "the plate on the window's rim";
+}
+
+// The side buttons' plate comes and goes with them: it is not shown before they are, and as they slide in it
+// slides with them, so that they never stand off it over the screen behind the chat.
+TEST_F(ChatWindow, TheSideButtonsSlideInOnTheirPlate) {
+  ChatView& v = Open();
+  Node* plate = v.node().FindDeep("sidePlate");
+  Node* buttons = v.node().FindDeep("sideButtons");
+  ASSERT_TRUE(plate && buttons);
+  bool slid = false;
+  for (int frame = 0; frame < 60; ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    EXPECT_EQ(plate->activeInHierarchy(), buttons->activeInHierarchy()) << "the plate shown without its buttons";
+    if (buttons->activeInHierarchy()) {
+      const Rect p = Bounds(*plate), b = Bounds(*buttons);
+      EXPECT_NEAR(p.Center().x, b.Center().x, 0.5f) << "the buttons off their plate";
+      slid = true;
+    }
+    Frames(1);
+  }
+  EXPECT_TRUE(slid);
 }
 
 // A tab change closes both emotion pickers (the window's own area and the side panel's); while the window is up

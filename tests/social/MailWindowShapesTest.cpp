@@ -1,6 +1,7 @@
 // The mail screen on its real template, on a 16:9, a 4:3 and a 19.5:9 screen: on the taller one its tabs keep to the
 // window's top, the list and the reading panel grow with it, and the buttons under them keep to its bottom. The horn
-// banner over every screen keeps its distance to the screen's top, so it does not come down over those tabs.
+// banner over every screen keeps its distance to the screen's top, so it does not come down over those tabs. The
+// buttons stand clear of the list and of the window's rim.
 #include <optional>
 
 #include "WindowShapesFixture.h"
@@ -27,6 +28,24 @@ TEST_F(MailWindowShapes, TheTabsListReadingPanelAndButtonsFollowTheWindow) {
                                {"edm", Edge::Grow},
                                {"readTitle", Edge::Top},
                                {"btnGet", Edge::Bottom}}});
+}
+
+// The claim-all and delete-all buttons stand between the list's well and the window's gold rim, on neither.
+TEST_F(MailWindowShapes, TheButtonsStandBetweenTheListAndTheWindowsRim) {
+  constexpr float kRim = 12;
+  for (auto [w, h] : kShapes) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    root->SetScreenSize(w, h);
+    Node& mail = Make("UIPrefab/Email/Prefab_Email");
+    Frames(2);
+    const Rect window = Bounds(*mail.FindDeep("mailWindow")), list = Bounds(*mail.FindDeep("listScroll"));
+    for (const char* name : {"DeleteAllBtn", "GetAllBtn"}) {
+      const Rect b = Bounds(*mail.FindDeep(name));
+      EXPECT_GE(b.y, window.y + kRim) << name << " on the window's rim";
+      EXPECT_LE(b.yMax(), list.y) << name << " on the list";
+    }
+    DestroyImmediate(&mail);
+  }
 }
 
 TEST_F(MailWindowShapes, TheHornBannerKeepsItsDistanceToTheScreensTop) {

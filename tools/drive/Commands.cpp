@@ -289,8 +289,11 @@ bool Drive::Line(const std::string& line, std::string& why) {
     return true;
   }
   if (cmd == "render") {
-    if (!Number(arg(1), seconds)) return why = "render SECONDS", false;
-    return Render(seconds, why);
+    if (!Number(arg(1), seconds) || (!arg(2).empty() && (arg(2) != "until" || arg(3).empty())))
+      return why = "render SECONDS [until CONTROLLER]", false;
+    if (!arg(3).empty() && !DriveHooks::Get().topScreen)
+      return why = "render until needs the screen stack (DriveHooks::topScreen is not set)", false;
+    return Render(seconds, why, arg(3));
   }
   if (cmd == "stats") {
     out() << Stats() << "\n";

@@ -228,19 +228,24 @@ bool Drive::EnsureGl(std::string& why) {
 }
 
 // Frames drawn as the window would draw them, into a target of the window's size, each finished before the next.
-bool Drive::Render(double seconds, std::string& why) {
+bool Drive::Render(double seconds, std::string& why, const std::string& until) {
   if (!EnsureGl(why)) return false;
   UiRoot& ui = app_.ui();
   RenderTarget target;
   if (!target.Resize(ui.pixelWidth(), ui.pixelHeight())) return why = "no render target", false;
   std::vector<double> ms;
   int calls = 0, calls3d = 0, kept = 0, kept3d = 0, blended = 0, hidden = 0, clearLeft = 0, triangles3d = 0;
-  int covered = 0, drew3d = 0;
+  int covered = 0, drew3d = 0, leftTo3d = 0, drawnAgain = 0;
   double redrawn = 0;     // the share of the target drawn anew, added up over the frames
   double processCpu = 0;  // every thread's, the rasteriser's workers too: steadier than real time on a loaded machine
   double ownCpu = 0;      // the client's thread alone, the GL calls it makes included: what the workers wait for
+  bool arrived = until.empty();
   for (int i = 0, n = static_cast<int>(seconds / kStep + 0.5); i < n; ++i) {
     WaitForWork();
+    if (!until.empty() && DriveHooks::Get().topScreen() == until) {
+      arrived = true;
+      break;
+    }
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = ProcessCpuMs(), ownStart = ThreadCpuMs();
     Tick();
@@ -264,6 +269,8 @@ bool Drive::Render(double seconds, std::string& why) {
                    ? 1.0
                    : std::min(1.0, double(drawn.redrawnPixels) / (double(ui.pixelWidth()) * ui.pixelHeight()));
     clearLeft += drawn.clearLeftToPass;
+    leftTo3d += drawn.leftToPass > 0;
+    drawnAgain += drawn.drawnAgain;
     kept3d += Renderer3D::Get().lastFrame().keptViews > keptBefore;
     blended = std::max(blended, drawn.blended);
     hidden = std::max(hidden, drawn.hidden);
@@ -276,6 +283,7 @@ bool Drive::Render(double seconds, std::string& why) {
     AfterFrame(ms.back());
   }
   RenderTarget::Unbind(ui.pixelWidth(), ui.pixelHeight());
+  if (!arrived) return why = until + " did not come on top within " + std::to_string(seconds) + " s of frames", false;
   double total = 0;
   for (double m : ms) total += m;
   nlohmann::json j = {{"frames", ms.size()},
@@ -295,6 +303,8 @@ bool Drive::Render(double seconds, std::string& why) {
                       {"redrawn_share", ms.empty() ? 0.0 : redrawn / static_cast<double>(ms.size())},
                       {"still_3d_kept_frames", kept3d},
                       {"clear_left_to_3d_frames", clearLeft},
+                      {"under_left_to_3d_frames", leftTo3d},
+                      {"boxes_drawn_again", drawnAgain},
                       {"width", ui.pixelWidth()},
                       {"height", ui.pixelHeight()}};
   out() << "render " << j.dump() << "\n";

@@ -72,7 +72,8 @@ class Drive {
   void Tick();  // one frame of the fixed step, as the window runs it
   void AfterFrame(double frameMs);
   bool EnsureGl(std::string& why);
-  bool Render(double seconds, std::string& why);
+  // With `until`, the frames stop before the first in which that screen is on top, which must come within SECONDS.
+  bool Render(double seconds, std::string& why, const std::string& until = {});
   bool WaitUntil(const std::function<bool()>& done, double seconds);
   void Frames(double seconds);
   bool Resolve(const std::string& target, Target& t, std::string& why);

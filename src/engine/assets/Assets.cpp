@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <iterator>
 #include <map>
@@ -708,16 +709,54 @@ std::string JobName(std::string_view what, const std::string& key) {
   return name;
 }
 
+// An object made on the file thread by a loader that may run anywhere.
+struct OffThreadMake {
+  Ptr<LoadedAsset> asset;
+  std::function<std::shared_ptr<void>(const std::string&)> loader;
+  bool standsAlone;
+};
+
+// One file job makes objects for at most about this long, then gives the file thread back: a load of many pictures
+// (the house's collection cards took 20 to 28 ms in one job) goes on in a job of its own, after those queued
+// meanwhile. A job stops before an object that would take it past the slice, judged by the one before.
+constexpr auto kMakeSlice = std::chrono::milliseconds(12);
+
+// Makes the objects of `off` from `from` on, a slice a job, and hands the load its assets after the last.
+void MakeOffThread(const std::shared_ptr<AssetOp>& op, std::shared_ptr<std::vector<OffThreadMake>> off, size_t from,
+                   std::vector<Ptr<LoadedAsset>> assets, bool single) {
+  auto next = std::make_shared<size_t>(from);
+  HostLoop::RunInBackground(
+      JobName("decode", op->key),
+      [off, next] {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point start = Clock::now();
+        Clock::duration last{};
+        do {
+          const Clock::time_point began = Clock::now();
+          auto& [asset, loader, standsAlone] = (*off)[(*next)++];
+          try {
+            asset->object = loader(asset->bytes);
+            LetGoOfBytes(*asset, standsAlone);
+          } catch (const std::exception& e) {
+            EngineLog::Error("asset " + asset->key + " cannot be decoded: " + e.what());
+          }
+          last = Clock::now() - began;
+        } while (*next < off->size() && Clock::now() - start + last < kMakeSlice);
+      },
+      [op, off, next, assets = std::move(assets), single, gen = S().generation]() mutable {
+        if (gen != S().generation || op->done) return;
+        if (*next < off->size()) {
+          Advance(*op, kRead + (1 - kRead) * static_cast<float>(*next) / static_cast<float>(off->size()));
+          return MakeOffThread(op, off, *next, std::move(assets), single);
+        }
+        Hand(op, assets, single);
+      });
+}
+
 // Pictures are decoded on the file thread, so that a large one never holds up a frame; other types'
 // loaders may touch what only the main loop may, and run there.
 void MakeObjects(const std::shared_ptr<AssetOp>& op, std::vector<Ptr<LoadedAsset>> assets, bool single) {
-  using Loader = std::function<std::shared_ptr<void>(const std::string&)>;
-  struct Job {
-    Ptr<LoadedAsset> asset;
-    Loader loader;
-    bool standsAlone;
-  };
-  auto off = std::make_shared<std::vector<Job>>();
+  auto off = std::make_shared<std::vector<OffThreadMake>>();
   for (auto& asset : assets) {
     auto loader = S().types.find(asset->type);
     const bool standsAlone = S().standsAlone.count(asset->type) > 0;
@@ -729,21 +768,7 @@ void MakeObjects(const std::shared_ptr<AssetOp>& op, std::vector<Ptr<LoadedAsset
     LetGoOfBytes(*asset, standsAlone);
   }
   if (off->empty()) return Hand(op, assets, single);
-  HostLoop::RunInBackground(
-      JobName("decode", op->key),
-      [off] {
-        for (auto& [asset, loader, standsAlone] : *off) {
-          try {
-            asset->object = loader(asset->bytes);
-            LetGoOfBytes(*asset, standsAlone);
-          } catch (const std::exception& e) {
-            EngineLog::Error("asset " + asset->key + " cannot be decoded: " + e.what());
-          }
-        }
-      },
-      [op, assets = std::move(assets), single, gen = S().generation] {
-        if (gen == S().generation) Hand(op, assets, single);
-      });
+  MakeOffThread(op, std::move(off), 0, std::move(assets), single);
 }
 
 void MadeWanted(const std::shared_ptr<AssetOp>& op, const std::shared_ptr<std::vector<Wanted>>& wanted, bool single,

@@ -42,9 +42,10 @@ void UiSound::Play(const std::string& name) {
 // ---- Button ----------------------------------------------------------------------------------------------------
 
 void Button::Start() {
-  restScale_ = node().localScale();
+  // A press that came in before the start has shrunk the node already: its size is the one the press kept.
+  if (!pressed_) restScale_ = node().localScale();
   if (Sprite* s = node().GetComponent<Sprite>(); s && normalSprite.empty()) normalSprite = s->spriteName();
-  ShowState(false);
+  ShowState(pressed_);
 }
 
 Label* Button::caption() const {

@@ -148,7 +148,11 @@ void PropItem::SetCostingStatusItem(const Award& award) {
 void PropItem::initPetPackageTexture(const Award& a) {
   ShowTexture(GameTool::GetBigHeadIconByAwardImage(ChapterHelper::AwardToImg(a, false)));
   if (a.num > 0) SetCount(a.num);
-  if (const auto base = Global::GetItemBaseById(a.itemId)) ShowName(base->name);
+  // Named by the item table's row of its id; a pet that has none there is named as the pet table names it.
+  if (const auto base = Global::GetItemBaseById(a.itemId))
+    ShowName(base->name);
+  else if (const auto pet = XmlSysConfig::FindPetConfigById(a.itemId))
+    ShowName(pet->name);
 }
 
 void PropItem::InitPetHeadIcon(const Award& a) {

@@ -253,13 +253,14 @@ class EmotionUserSpeakerView : public TemplateComponent {
  private:
   void CloseHorn();
   Outlet<Node> panel{*this, "sideButtons"};
+  Outlet<Node> plate{*this, "sidePlate"};  // under the buttons, and so slides in and out with them
   Outlet<Button> hornBtn{*this, "hornBtn"}, emotionBtn{*this, "emotionBtn"}, shieldBtn{*this, "shieldBtn"};
   Outlet<Node> hornPanel{*this, "hornPanel"}, emotionPanel{*this, "emotionPanel"}, shieldPanel{*this, "shieldPanel"};
   Outlet<TextInput> hornInput{*this, "hornInput"};
   Outlet<Button> hornSend{*this, "hornSend"}, shieldClose{*this, "shieldClose"};
   Outlet<LayoutGroup> colourRow{*this, "colourRow"}, emotionGrid{*this, "emotionGrid"}, shieldGrid{*this, "shieldGrid"};
   Outlet<Node> shieldItem{*this, "shieldItem"}, shieldEmpty{*this, "shieldEmpty"};
-  Vec3 shownPos_{}, hiddenPos_{};
+  Vec3 shownPos_{}, plateShown_{};  // where the buttons and their plate stand slid in
   bool wired_ = false, placed_ = false;
 };
 

@@ -33,6 +33,7 @@ void EmotionUserSpeakerView::Awake() {
   hornSend->OnClick({this, &EmotionUserSpeakerView::OnClickSendBtn});
   shieldItem->SetActive(false);
   panel->SetActive(false);
+  plate->SetActive(false);
 }
 
 void EmotionUserSpeakerView::ShowRightPanel() {
@@ -40,18 +41,23 @@ void EmotionUserSpeakerView::ShowRightPanel() {
   if (!placed_) {
     placed_ = true;
     shownPos_ = panel->localPosition();
-    hiddenPos_ = shownPos_ + Vec3{kSideOffset, 0, 0};
+    plateShown_ = plate->localPosition();
   }
-  panel->SetLocalPosition(hiddenPos_);
-  panel->SetActive(true);
-  Tweens::LocalMoveTo(*panel, shownPos_, kSlideIn);
+  for (auto [part, shown] : {std::pair{&*panel, shownPos_}, std::pair{&*plate, plateShown_}}) {
+    part->SetLocalPosition(shown + Vec3{kSideOffset, 0, 0});
+    part->SetActive(true);
+    Tweens::LocalMoveTo(*part, shown, kSlideIn);
+  }
 }
 
 void EmotionUserSpeakerView::HideRightPanel() {
   CloseHorn();
   CloseEmotion();
-  Tweens::Kill(*panel);
-  Tweens::LocalMoveTo(*panel, hiddenPos_, kSlideOut);
+  if (!placed_) return;  // never slid in
+  for (auto [part, shown] : {std::pair{&*panel, shownPos_}, std::pair{&*plate, plateShown_}}) {
+    Tweens::Kill(*part);
+    Tweens::LocalMoveTo(*part, shown + Vec3{kSideOffset, 0, 0}, kSlideOut);
+  }
 }
 
 void EmotionUserSpeakerView::CloseHorn() {

@@ -43,7 +43,8 @@ namespace {
 
 constexpr int32_t kPetGuideBig = 16, kPetGuideSmall = 4, kPetHeadSmall = 3;
 // Back from gate 4's first win, the guide goes on here to the chapter's star box.
-constexpr int32_t kGateFourWonBig = 17, kGateFourWonSmall = 2, kBoxLessonBig = 18;
+constexpr int32_t kGateFourWonBig = 17, kGateFourWonSmall = 2, kBoxLessonBig = 18, kBoxLessonSmall = 2;
+constexpr int32_t kGateFour = 4;
 constexpr int32_t kGuideHelpFirst = 3, kGuideHelpLast = 10, kGuideNoHelpUpTo = 2;
 constexpr float kBossScale = 1.2f;
 constexpr float kBossShift = 40, kBossShiftBase = 30;
@@ -441,6 +442,12 @@ void GateSlectView::Guider() {
   // The radar's lesson opens this screen on the found pet; its next steps press the pet's head and fight.
   if (StageGuide::IsStep(kPetGuideBig, kPetHeadSmall) || StageGuide::IsStep(kPetGuideBig, kPetGuideSmall))
     StageGuide::Register("gateView", this);
+  // The win saves nothing before the box is tapped, so a login in the middle of the box lesson resumes gate 4's
+  // lesson at its fight's first row, which only that fight shows. With gate 4 won, the lesson goes on here, at the
+  // box.
+  if (StageGuide::BigStep() == kGateFourWonBig && !StageGuide::IsStep(kGateFourWonBig, kGateFourWonSmall) &&
+      ChapterHelper::FindNormalGateStar(kGateFour) >= 1)
+    StageGuide::Resume(kBoxLessonBig, kBoxLessonSmall);
   const bool boxLesson =
       StageGuide::IsStep(kGateFourWonBig, kGateFourWonSmall) || StageGuide::BigStep() == kBoxLessonBig;
   if (StageGuide::BigStep() > 9 && !boxLesson) return;

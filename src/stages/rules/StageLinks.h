@@ -27,6 +27,9 @@ struct Slots {
   std::function<void()> executeNext;
   // Sets the guide to a step, and whether the guide's table has a row for one.
   std::function<void(int32_t big, int32_t small)> init;
+  // Places the guide at a step as a login resumes it (at its row, or its lesson's resume row), the overlay on
+  // that row.
+  std::function<void(int32_t big, int32_t small)> resume;
   std::function<bool(int32_t big, int32_t small)> hasStep;
   // Tells the guide which screen its campaign steps drive ("gateView", "chapterView", "transView").
   std::function<void(const std::string& role, Component* screen)> registerScreen;
@@ -41,6 +44,9 @@ inline bool IsStep(int32_t big, int32_t small) { return BigStep() == big && Smal
 // The guide's help-battle phase: inside the guide and below big step 20.
 inline bool IsNewGuideHelpBattle() { return BigStep() >= 0 && BigStep() < 20; }
 inline bool Open() { return slots.open && slots.open(); }
+inline void Resume(int32_t big, int32_t small) {
+  if (slots.resume) slots.resume(big, small);
+}
 inline bool OverlayExists() { return slots.overlayExists && slots.overlayExists(); }
 inline void RaiseOverlay() {
   if (slots.raiseOverlay) slots.raiseOverlay();

@@ -194,4 +194,23 @@ TEST_F(WindowShapes, TheReturnsRulesButtonAndRowsStandClearOfItsBanner) {
   }
 }
 
+// The direct purchase's package list: its rows stand clear of the list's close button in the top right corner.
+TEST_F(WindowShapes, ThePackageRowsStandClearOfTheListsCloseButton) {
+  Node& screen = Make("UIPrefab/Activities/Prefab_ActivityCenter");
+  Node* list = screen.FindDeep("packageListPanel");
+  Node* item = screen.FindDeep("packageItem");
+  Node* grid = screen.FindDeep("packageGrid");
+  ASSERT_TRUE(list && item && grid);
+  for (Node* up = list; up && up != &screen; up = up->parent()) up->SetActive(true);
+  for (int i = 0; i < 3; ++i) Node::Instantiate(*item, grid)->SetActive(true);
+  Frames(2);
+  const Rect close = Bounds(*screen.FindDeep("closePackageList"));
+  for (const auto& row : grid->children()) {
+    if (!row->activeSelf()) continue;
+    const Rect r = Bounds(*row);
+    EXPECT_TRUE(r.xMax() <= close.x || r.yMax() <= close.y || r.y >= close.yMax()) << "a row under the close button";
+  }
+  DestroyImmediate(&screen);
+}
+
 }  // namespace

@@ -842,3 +842,39 @@ TEST(Assets, ABundleCheckedOnceIsCheckedAgainOnlyWhenItsFileChanged) {
   Write(path, c.shipped);
   EXPECT_EQ(use("Res/b.txt"), "B");
 }
+
+// Objects made on the file thread are made a slice a job: a load of many pictures gives the file thread back
+// between its slices, and hands over every asset made once the last slice is done.
+TEST(Assets, ManyPicturesAreMadeInShortJobs) {
+  Content c;
+  Initialise();
+  const EngineLog::Level level = EngineLog::Minimum();
+  int jobs = 0;
+  EngineLog::SetMinimum(EngineLog::Level::Debug);
+  EngineLog::SetHook([&](EngineLog::Level, std::string_view text) {
+    if (text.starts_with("file thread: decode")) ++jobs;
+  });
+  struct Restore {
+    EngineLog::Level level;
+    ~Restore() {
+      EngineLog::SetHook({});
+      EngineLog::SetMinimum(level);
+    }
+  } restore{level};
+  std::atomic<int> made{0};
+  Assets::RegisterType(
+      "TextAsset",
+      [&](const std::string& b) -> std::shared_ptr<void> {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));  // longer than a job's slice
+        ++made;
+        return std::make_shared<std::string>(b);
+      },
+      true);
+  auto letters = Wait(Assets::LoadAll("letters"));
+  ASSERT_TRUE(letters.Succeeded()) << letters.Error();
+  ASSERT_EQ(letters.Results().size(), 2u);
+  EXPECT_EQ(*letters.Results()[0]->As<std::string>(), "A");
+  EXPECT_EQ(*letters.Results()[1]->As<std::string>(), "B");
+  EXPECT_EQ(made.load(), 2);
+  EXPECT_EQ(jobs, 2) << "one job a slice";
+}

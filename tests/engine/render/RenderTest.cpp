@@ -2086,6 +2086,133 @@ TEST(DrawList, ABoxReachingUnderAStandingWindowPutsBackWhatTheWindowHolds) {
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+// A 3D view's stand-in that keeps its still scene over what lies under it: over its whole viewport it paints a
+// green ground along the bottom (the rest of the viewport shows what lies under) and a red figure. Drawn whole, it
+// keeps a copy of the target with the ground painted, under the list's mark of what lies under it; drawn in part
+// under the same mark, it puts the copy back in its box and says so, then paints the figure. One that `forgets`
+// paints its ground again instead, over whatever the box holds, for that many draws.
+struct GroundView {
+  static constexpr int kGround = 8;
+  RenderTarget copy;
+  uint64_t copiedUnder = 0;
+  int forget = 0, putBacks = 0, draws = 0;
+  PixelRect figure, drawnFigure;
+
+  void Draw(const DrawPassContext& ctx) {
+    ++draws;
+    drawnFigure = figure;
+    PixelRect box = ctx.viewport;
+    if (ctx.redraw && ctx.redraw->on) box = box.Intersect(*ctx.redraw);
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    auto blit = [&](bool save) {
+      copy.Bind();
+      GLint own = 0;
+      glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &own);
+      glDisable(GL_SCISSOR_TEST);
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(save ? bound : own));
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(save ? own : bound));
+      glBlitFramebuffer(box.x, box.y, box.x + box.w, box.y + box.h, box.x, box.y, box.x + box.w, box.y + box.h,
+                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    };
+    auto paint = [&](const PixelRect& r, float red, float green) {
+      const PixelRect c = box.Intersect(r);
+      if (c.w <= 0 || c.h <= 0) return;
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(c.x, c.y, c.w, c.h);
+      glClearColor(red, green, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    };
+    const bool inPart = ctx.redraw && ctx.redraw->on;
+    if (inPart && forget == 0 && copiedUnder && copiedUnder == ctx.underSince) {
+      blit(false);
+      if (ctx.putBack) *ctx.putBack = true;
+      ++putBacks;
+    } else {
+      paint({ctx.viewport.x, ctx.viewport.y, ctx.viewport.w, kGround, true}, 0, 0.6f);
+      if (!inPart && ctx.underSince && copy.Resize(ctx.targetWidth, ctx.targetHeight))
+        blit(true), copiedUnder = ctx.underSince;
+    }
+    forget = std::max(0, forget - 1);
+    paint(figure, 1, 0);
+  }
+};
+
+// Where a pass over all of a box put all of it back from its own copy the last time it drew, the draws under it
+// are left to it in the next boxes; every frame shows what a whole frame shows, also where the pass paints over
+// the box without putting it back (the box is drawn again from its start) and where what lies under it changes.
+TEST(DrawList, ThePassThatPutsItsBoxBackTakesTheDrawsUnderIt) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  constexpr int kW = 64, kH = 32;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Texture sky(Image(4, 4, 0x3366CCFFu)), badge(Image(4, 4, 0xFFCC00FFu)), mark(Image(4, 4, 0x30C04080u));
+  struct Scene {
+    int figureX = 4;
+    float badgeX = 40;  // a badge under the view
+  };
+  auto build = [&](DrawList& list, GroundView& view, const Scene& s, bool tells) {
+    list.Clear();
+    AddRect(list, &sky, 0, 10, kW, kH);  // over all but the bottom, where the clear shows above the ground
+    AddRect(list, &badge, s.badgeX, 20, s.badgeX + 8, 28);
+    view.figure = {s.figureX, 4, 8, 12, true};
+    DrawPass pass = [&view](const DrawPassContext& ctx) { view.Draw(ctx); };
+    if (tells)
+      pass.changes = [&view](const DrawPassContext& ctx, std::vector<PixelRect>& changed) {
+        // What lies under it changed since its copy: it cannot tell, and is drawn whole.
+        if (ctx.underSince != view.copiedUnder) return false;
+        if (!(view.drawnFigure == view.figure)) changed.push_back(view.drawnFigure), changed.push_back(view.figure);
+        return true;
+      };
+    list.AddPass(pass, {0, 0, kW, kH, true});
+    AddRect(list, &mark, 2, 2, 62, 6);  // a translucent line over the view, across the figure's feet
+  };
+  auto whole = [&](const Scene& s) {
+    DrawList plain;
+    GroundView fresh;
+    build(plain, fresh, s, false);
+    return DrawOntoCleared(target, plain, kW, kH);
+  };
+  DrawList list;
+  list.SetKeepFrame(true);
+  GroundView view;
+  Scene s;
+  for (int i = 0; i < 3; ++i) build(list, view, s, true), DrawOntoCleared(target, list, kW, kH);
+
+  struct Case {
+    const char* what;
+    std::function<void(Scene&, GroundView&)> change;
+    int leftToPass, drawnAgain, putBacks;
+  } cases[] = {
+      {"the figure moves: the view puts its box back", [](Scene& s, GroundView&) { s.figureX = 8; }, 0, 0, 1},
+      {"it moves on: the sky under it is left to the view", [](Scene& s, GroundView&) { s.figureX = 12; }, 1, 0, 1},
+      {"the view paints its ground again over the box: the box is drawn again, and then it puts it back",
+       [](Scene& s, GroundView& v) { s.figureX = 16, v.forget = 1; }, 0, 1, 1},
+      {"so the sky is left to it again", [](Scene& s, GroundView&) { s.figureX = 20; }, 1, 0, 1},
+      {"it paints its ground in both rounds: the second over the box cleared",
+       [](Scene& s, GroundView& v) { s.figureX = 24, v.forget = 2; }, 0, 1, 0},
+      {"the next box with the sky", [](Scene& s, GroundView&) { s.figureX = 26; }, 0, 0, 1},
+      {"and without", [](Scene& s, GroundView&) { s.figureX = 22; }, 1, 0, 1},
+      {"the badge under the view moves: drawn whole", [](Scene& s, GroundView&) { s.badgeX = 44; }, 0, 0, 0},
+      {"the figure moves: the box with the sky", [](Scene& s, GroundView&) { s.figureX = 28; }, 0, 0, 1},
+      {"and then without", [](Scene& s, GroundView&) { s.figureX = 32; }, 1, 0, 1},
+  };
+  for (const Case& c : cases) {
+    c.change(s, view);
+    build(list, view, s, true);
+    view.putBacks = 0;
+    Image img = DrawOntoCleared(target, list, kW, kH);
+    EXPECT_EQ(list.lastRender().leftToPass, c.leftToPass) << c.what;
+    EXPECT_EQ(list.lastRender().drawnAgain, c.drawnAgain) << c.what;
+    EXPECT_EQ(view.putBacks, c.putBacks) << c.what;
+    EXPECT_EQ(img.pixels, whole(s).pixels) << c.what;
+  }
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 // Drawing whole, a pass that opaque parts over it hide wholly is not run; a first pass that takes the clear over
 // leaves the clear to the list again when it is left out.
 TEST(DrawList, APassHiddenWhollyByOpaquePartsOverItIsLeftOut) {

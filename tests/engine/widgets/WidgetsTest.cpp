@@ -640,6 +640,20 @@ TEST_F(UiTest, AButtonPressesFromTheScaleItHasNow) {
   EXPECT_EQ(leave.localScale().x, 0.5f);
 }
 
+// A button pressed in the frame it first shows (before it has started) comes back to its own size on release, not
+// to the pressed one.
+TEST_F(UiTest, AButtonPressedBeforeItStartsComesBackToItsSize) {
+  Ref<Node> n = Build(R"(<frame size="400 300"><button name="tab" style="rose" text="审核"/></frame>)");
+  Node& tab = *n->Find("tab");
+  root->SetInputSource(&input);
+  input.Pointer(0, PointerPhase::Down, PixelOf(tab));
+  Frame();  // the press comes in before the button starts
+  input.Pointer(0, PointerPhase::Up, PixelOf(tab));
+  Frame();
+  EXPECT_FLOAT_EQ(tab.localScale().x, 1);
+  EXPECT_FLOAT_EQ(tab.localScale().y, 1);
+}
+
 // A new normal sprite given to a button shows at once, and stays through a press; one set on its sprite from
 // outside is kept as the normal one too.
 TEST_F(UiTest, AButtonShowsTheNormalSpriteItIsGiven) {

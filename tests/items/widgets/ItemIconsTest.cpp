@@ -91,6 +91,20 @@ TEST_F(ItemIcons, APetAwardOnAnIconWithoutAPictureChangesNothing) {
   EXPECT_EQ(SpriteOf(bare, "bgFrame"), "headframe_01");
 }
 
+// A package's pet award is named by the item table's row of its id, and by the pet table where that has no row.
+TEST_F(ItemIcons, APackagesPetAwardIsNamedByTheItemRowOrElseByThePet) {
+  PropItem& icon = Icon();
+  icon.initPetPackageTexture(*MakeAward(Award::TYPE_PET, 5, 1));
+  EXPECT_EQ(LastPicture(), "bundle/Icos/BigHeadIco/203");
+  EXPECT_EQ(TextOf(icon.node(), "itemName"), "小火龙");
+  PropItem& listed = Icon();
+  listed.initPetPackageTexture(*MakeAward(Award::TYPE_PET, 1001, 2));
+  EXPECT_EQ(TextOf(listed.node(), "itemName"), "星糖") << "the item table's row comes first";
+  PropItem& unknown = Icon();
+  unknown.initPetPackageTexture(*MakeAward(Award::TYPE_PET, 77, 1));
+  EXPECT_EQ(TextOf(unknown.node(), "itemName"), TextOf(Icon().node(), "itemName")) << "no row: the name is left";
+}
+
 TEST_F(ItemIcons, SpriteFormsNameTheFragmentPictureAndMark) {
   PropItem& icon = Icon();
   ItemBase fragment;

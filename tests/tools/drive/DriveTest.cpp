@@ -266,6 +266,30 @@ TEST_F(DriveTest, FramesRunAtTheWindowsSizeBeforeAnyPicture) {
   EXPECT_EQ(Camera::ScreenSize(), Vec2(1280, 720));
 }
 
+// Frames drawn until a screen comes on top stop before its first frame, and fail when it never comes.
+TEST_F(DriveTest, RenderUntilAScreenStopsWhereItComesOnTop) {
+  const int from = Time::frameCount();
+  DriveHooks::Get().topScreen = [from] { return std::string(Time::frameCount() - from >= 30 ? "Done" : "Calm"); };
+  EXPECT_EQ(Play("open Calm\nwait 0.1\nrender 5 until Done\n"), 0) << log.str();
+  const std::string said = log.str();
+  const size_t at = said.find("\"frames\":");
+  ASSERT_NE(at, std::string::npos) << said;
+  const int frames = std::stoi(said.substr(at + 9));
+  EXPECT_GT(frames, 0);
+  EXPECT_LT(frames, 30);  // the frames before it came, not the 300 of five seconds
+  struct Case {
+    const char* journey;
+    const char* says;
+  };
+  for (const Case& c : {Case{"render 0.2 until Never\n", "Never did not come on top"},
+                        Case{"render 1 till Done\n", "render SECONDS [until CONTROLLER]"},
+                        Case{"render 1 until\n", "render SECONDS [until CONTROLLER]"}}) {
+    log.str("");
+    EXPECT_EQ(Play(c.journey), 1) << c.journey;
+    EXPECT_NE(log.str().find(c.says), std::string::npos) << c.journey << ":\n" << log.str();
+  }
+}
+
 TEST_F(DriveTest, TheMonkeyTapsWhatIsReachableAndStopsAtAFault) {
   auto standsForTheHall = [] { DriveHooks::Get().topScreen = [] { return std::string("MainGameController"); }; };
   standsForTheHall();

@@ -24,6 +24,8 @@ namespace {
 
 // How far past an edge's pixels smoothing reads, and so how far a change spreads once edges are smoothed.
 constexpr int kSmoothReach = 6;
+// The rows of a band of a skinned figure's outline, round which its edges are smoothed.
+constexpr int kOutlineBand = 8;
 // What opaque draws over a view hide is worth the checks of the parts reaching into it from this size on each side
 // (a window's body, not a button).
 constexpr int kLeastCore = 32;
@@ -505,7 +507,9 @@ struct Renderer3D::Gl {
   int blockWidth = 0, blockHeight = 0;
   bool blocksRefused = false;
   std::vector<uint8_t> blockPixels;
-  int tested = 0;  // the blocks tested since the renderer last counted them
+  int tested = 0;              // the blocks tested since the renderer last counted them
+  int64_t smoothedPixels = 0;  // the pixels smoothing was drawn over since the renderer last counted them
+  bool outlines = true;        // skinned figures smoothed round their outlines
   // What a moving view is drawn into at a fraction of its size before it is stretched over its viewport.
   unsigned roughFbo = 0, roughColor = 0, roughDepth = 0;
   int roughWidth = 0, roughHeight = 0;
@@ -791,6 +795,7 @@ struct Renderer3D::Gl {
     std::vector<float> corners;
     corners.reserve((blocks ? edged : rects).size() * 12);
     for (const PixelSpan& r : blocks ? edged : rects) {
+      smoothedPixels += Area(r);
       const float x0 = float(r.x0), y0 = float(r.y0), x1 = float(r.x1), y1 = float(r.y1);
       for (float f : {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1}) corners.push_back(f);
     }
@@ -1073,18 +1078,8 @@ struct Renderer3D::Gl {
   bool SeenTriangles(const GpuMesh& g, const MeshPrimitive& p, const Mat4& viewProjection, const int (&viewport)[4],
                      const int (&box)[4], const std::vector<PixelSpan>& cores, std::vector<uint32_t>& kept) {
     const size_t n = g.posedVertices.size();
-    screen.resize(n);
-    const float* m = viewProjection.m;
-    for (size_t i = 0; i < n; ++i) {
-      const float* a = g.posedVertices[i].pos;
-      const float x = m[0] * a[0] + m[4] * a[1] + m[8] * a[2] + m[12];
-      const float y = m[1] * a[0] + m[5] * a[1] + m[9] * a[2] + m[13];
-      const float w = m[3] * a[0] + m[7] * a[1] + m[11] * a[2] + m[15];
-      // Near the eye or behind it a point has no place on the screen: its triangles are kept.
-      screen[i] = w > 1e-4f ? Vec3{viewport[0] + (x / w * 0.5f + 0.5f) * viewport[2],
-                                   viewport[1] + (y / w * 0.5f + 0.5f) * viewport[3], 1}
-                            : Vec3{0, 0, 0};
-    }
+    // A point near the eye or behind it has no place on the screen: its triangles are kept.
+    Project(g, viewProjection, viewport);
     // A pixel wider all round than the corners, for the rasteriser's rounding.
     constexpr float kSlack = 1;
     kept.clear();
@@ -1112,6 +1107,86 @@ struct Renderer3D::Gl {
         left = true;
     }
     return left;
+  }
+  // Of a skinned part posed as `g` was last posed, drawn through `viewport` by `viewProjection`: the pixels of
+  // `cover` that its triangles and the smoothing of their edges may reach, as bands of rows round its outline,
+  // into `out`. False, adding nothing, where a vertex has no place on the screen. `projected`: `screen` holds the
+  // posed vertices' places already (as the triangles that show were just found).
+  bool Outline(const GpuMesh& g, const MeshPrimitive& p, const Mat4& viewProjection, const int (&viewport)[4],
+               const PixelSpan& cover, bool projected, std::vector<PixelSpan>& out) {
+    const size_t n = g.posedVertices.size();
+    if (!projected) Project(g, viewProjection, viewport);
+    const int rows = cover.y1 - cover.y0;
+    if (rows <= 0 || cover.x1 <= cover.x0) return true;
+    const int bands = (rows + kOutlineBand - 1) / kOutlineBand;
+    bandFrom.assign(size_t(bands), cover.x1);
+    bandTo.assign(size_t(bands), cover.x0);
+    // Each vertex's pixels with the margin round a cover (for the rasteriser's rounding and the pixels next to an
+    // edge), and the bands they reach, worked out once for the triangles that share it.
+    constexpr int kMargin = 2;
+    corners.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+      const Vec3& a = screen[i];
+      if (a.z == 0 || !std::isfinite(a.x + a.y)) return false;
+      const int x = Floor(a.x), y = Floor(a.y);
+      corners[i] = {x - kMargin, x + 1 + kMargin, y - kMargin, y + 1 + kMargin};
+    }
+    for (size_t t = 0; t + 3 <= p.indices.size(); t += 3) {
+      const uint32_t* ix = &p.indices[t];
+      if (ix[0] >= n || ix[1] >= n || ix[2] >= n) return false;
+      const Corner &a = corners[ix[0]], &b = corners[ix[1]], &c = corners[ix[2]];
+      const int x0 = std::max(cover.x0, std::min(a.x0, std::min(b.x0, c.x0)));
+      const int x1 = std::min(cover.x1, std::max(a.x1, std::max(b.x1, c.x1)));
+      const int y0 = std::max(cover.y0, std::min(a.y0, std::min(b.y0, c.y0)));
+      const int y1 = std::min(cover.y1, std::max(a.y1, std::max(b.y1, c.y1)));
+      if (x1 <= x0 || y1 <= y0) continue;
+      for (int band = (y0 - cover.y0) / kOutlineBand, last = (y1 - 1 - cover.y0) / kOutlineBand; band <= last; ++band)
+        bandFrom[size_t(band)] = std::min(bandFrom[size_t(band)], x0),
+        bandTo[size_t(band)] = std::max(bandTo[size_t(band)], x1);
+    }
+    // Bands whose ends lie close go out as one.
+    const size_t first = out.size();
+    for (int band = 0; band < bands; ++band) {
+      const int x0 = bandFrom[size_t(band)], x1 = bandTo[size_t(band)];
+      if (x1 <= x0) continue;
+      const int y0 = cover.y0 + band * kOutlineBand;
+      const PixelSpan r{x0, y0, x1, std::min(cover.y1, y0 + kOutlineBand)};
+      PixelSpan* above = out.size() > first ? &out.back() : nullptr;
+      if (above && above->y1 == r.y0 && std::abs(above->x0 - r.x0) <= kOutlineBand &&
+          std::abs(above->x1 - r.x1) <= kOutlineBand)
+        *above = Around(*above, r);
+      else
+        out.push_back(r);
+    }
+    return true;
+  }
+  // The whole number at or below `v`, within what any target's pixels need (a library call spared for each vertex).
+  static int Floor(float v) {
+    constexpr float kLimit = 1e6f;  // far outside any target, and still an int
+    v = std::clamp(v, -kLimit, kLimit);
+    const int i = static_cast<int>(v);
+    return float(i) > v ? i - 1 : i;
+  }
+  std::vector<int> bandFrom, bandTo;
+  struct Corner {
+    int x0, x1, y0, y1;
+  };
+  std::vector<Corner> corners;
+  // Each posed vertex's place in target pixels (z 0 where it has none).
+  void Project(const GpuMesh& g, const Mat4& viewProjection, const int (&viewport)[4]) {
+    const size_t n = g.posedVertices.size();
+    screen.resize(n);
+    const float* m = viewProjection.m;
+    for (size_t i = 0; i < n; ++i) {
+      const float* a = g.posedVertices[i].pos;
+      const float x = m[0] * a[0] + m[4] * a[1] + m[8] * a[2] + m[12];
+      const float y = m[1] * a[0] + m[5] * a[1] + m[9] * a[2] + m[13];
+      const float w = m[3] * a[0] + m[7] * a[1] + m[11] * a[2] + m[15];
+      // Near the eye or behind it a point has no place on the screen.
+      screen[i] = w > 1e-4f ? Vec3{viewport[0] + (x / w * 0.5f + 0.5f) * viewport[2],
+                                   viewport[1] + (y / w * 0.5f + 0.5f) * viewport[3], 1}
+                            : Vec3{0, 0, 0};
+    }
   }
   std::vector<Vec3> screen;  // each posed vertex's place in target pixels (z 0 where it has none)
   std::vector<uint32_t> seen;
@@ -1158,6 +1233,7 @@ void Renderer3D::SetSmoothEdges(bool on) {
   if (!on && smoothEdges_) gl_->FreeSmoothCopy();
   smoothEdges_ = on;
 }
+void Renderer3D::SetSmoothOutlines(bool on) { gl_->outlines = on; }
 void Renderer3D::SetSmoothEdgesInBlocks(bool on, int fromPixels) {
   gl_->inBlocks = on;
   gl_->blocksFrom = fromPixels;
@@ -1268,6 +1344,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
         keptView->holds = false;  // its copy was not brought up to date: the next frame draws the view whole
       }
       stats_.edgeBlocks += std::exchange(gl.tested, 0);
+      stats_.smoothedPixels += std::exchange(gl.smoothedPixels, 0);
       covers.clear();
       gl.rigid.Use();
       glEnable(GL_CULL_FACE);
@@ -1335,9 +1412,9 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       glBindVertexArray(vao);
       // A figure that reaches under what hides its view sends only its triangles that may show.
       int drawn = g->indexCount;
-      const bool culled = skinned && masking && std::any_of(cores.begin(), cores.end(), meets) &&
-                          gl.SeenTriangles(*g, d.model->meshes[d.mesh].primitives[d.primitive], v.viewProjection,
-                                           viewport, box, cores, gl.seen);
+      const bool projected = skinned && masking && std::any_of(cores.begin(), cores.end(), meets);
+      const bool culled = projected && gl.SeenTriangles(*g, d.model->meshes[d.mesh].primitives[d.primitive],
+                                                        v.viewProjection, viewport, box, cores, gl.seen);
       if (culled) {
         if (!gl.seenIbo) glGenBuffers(1, &gl.seenIbo);
         drawn = static_cast<int>(gl.seen.size());
@@ -1354,7 +1431,17 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
         glDrawElements(GL_TRIANGLES, drawn, GL_UNSIGNED_INT, nullptr);
       if (culled) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g->ibo);  // the part's vertex array keeps its own
       if (m.doubleSided) glEnable(GL_CULL_FACE);
-      if (smooth && Area(cover) > 0) covers.push_back(cover);
+      if (smooth && Area(cover) > 0) {
+        // A skinned figure is smoothed round its outline, not over the box round it: most of that box shows what
+        // lies behind, smoothed as it was drawn.
+        const size_t before = covers.size();
+        if (!(skinned && gl.outlines &&
+              gl.Outline(*g, d.model->meshes[d.mesh].primitives[d.primitive], v.viewProjection, viewport, cover,
+                         projected, covers))) {
+          covers.resize(before);
+          covers.push_back(cover);
+        }
+      }
       ++stats_.drawCalls;
       stats_.triangles += drawn / 3;
     };
@@ -1405,6 +1492,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
     if (kept && !still.empty() && kept->holds && key == kept->saved) fromCopy = kept->Copy(false, box);
     if (fromCopy) {
       ++stats_.keptViews;
+      if (putBack_) *putBack_ = true;
     } else {
       if (clear) clear();
       for (const MeshDraw* d : still) draw(*d);
@@ -1750,9 +1838,13 @@ void Renderer3D::RenderCamera(Camera& camera, const Rect& pixels, int targetWidt
   if (drawsRough && !rough) Collect(camera);
   if (!rough && box[2] > 0 && box[3] > 0) {
     if (kept && kept->hidden) hidden_ = *kept->hidden;
+    // Its still scene put back from the copy paints every pixel of the box when the box is all it is to redraw.
+    const PixelRect drawn{box[0], box[1], box[2], box[3], true};
+    if (kept && kept->putBack && kept->redraw && *kept->redraw == drawn) putBack_ = kept->putBack;
     DrawQueue(q, Mathf::Clamp01(alpha), clearView, keep ? &camera : nullptr, box, targetWidth, targetHeight, smoothing,
               viewport, view, whole);
     hidden_.clear();
+    putBack_ = nullptr;
   }
   if (rough && view) view->split = false, view->holds = false;
   if (view) {

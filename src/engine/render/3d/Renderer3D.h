@@ -16,12 +16,13 @@ class Renderer3D {
 
   struct Stats {
     int cameras = 0, drawCalls = 0, triangles = 0;
-    int keptViews = 0;   // cameras whose still scene came back from the copy kept of it
-    int smoothed = 0;    // views whose edges were smoothed
-    int rough = 0;       // views drawn at a fraction of their size, moving
-    int posed = 0;       // skinned parts whose vertices were posed anew (those posed as before draw from that)
-    int unseen = 0;      // parts and triangles left out, wholly under opaque draws over their view
-    int edgeBlocks = 0;  // blocks of 8x8 pixels tested for edges before smoothing
+    int keptViews = 0;           // cameras whose still scene came back from the copy kept of it
+    int smoothed = 0;            // views whose edges were smoothed
+    int rough = 0;               // views drawn at a fraction of their size, moving
+    int posed = 0;               // skinned parts whose vertices were posed anew (those posed as before draw from that)
+    int unseen = 0;              // parts and triangles left out, wholly under opaque draws over their view
+    int edgeBlocks = 0;          // blocks of 8x8 pixels tested for edges before smoothing
+    int64_t smoothedPixels = 0;  // pixels the smoothing was drawn over
   };
 
   // Whether the edges of what a view draws are smoothed: after a view with meshes has drawn at full strength, one
@@ -33,6 +34,11 @@ class Renderer3D {
   // Whether smoothing first finds the blocks of pixels that hold edges and is drawn over those alone, where it
   // reads at least `fromPixels` (the same pixels for less work on a software rasteriser; on unless switched off).
   void SetSmoothEdgesInBlocks(bool on, int fromPixels = 100000);
+  // Whether a skinned figure's edges are smoothed over the bands of rows round its outline (its triangles as posed,
+  // with the pixels next to them) instead of the whole box round it, where what lies behind it shows, smoothed as
+  // it was drawn (on unless switched off). The same pixels, but where what shows behind holds edges of its own in
+  // that box: those are then smoothed once, as everywhere else, and not a second time.
+  void SetSmoothOutlines(bool on);
 
   // Draws every enabled camera that is not hosted in the UI, lowest depth first, into the bound frame buffer of
   // `width` x `height` pixels (cameras with a render target draw into it). `drawUi` runs at the turn of the first
@@ -105,4 +111,5 @@ class Renderer3D {
   bool smoothEdges_ = false;
   // While a camera draws into a kept frame: the parts of its box that opaque draws over it hide.
   std::vector<PixelRect> hidden_;
+  bool* putBack_ = nullptr;  // told true where a view drawn into a kept frame puts all of its box back
 };

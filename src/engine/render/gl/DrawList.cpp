@@ -518,7 +518,7 @@ void DrawList::SaveBackdrop(size_t first, size_t end, int targetWidth, int targe
 }
 
 void DrawList::DrawCommand(const Command& c, int targetWidth, int targetHeight, bool& blending, const Color* underlay,
-                           uint64_t underSince, const std::vector<PixelRect>* hidden) {
+                           uint64_t underSince, const std::vector<PixelRect>* hidden, bool* putBack) {
   // A pass keeps to the pixels drawn anew itself: it is told them, and its clip stays the panel's.
   Scissor(c.pass < 0 && redraw_.on ? c.clip.Intersect(redraw_) : c.clip);
   if (c.pass >= 0) {
@@ -533,7 +533,8 @@ void DrawList::DrawCommand(const Command& c, int targetWidth, int targetHeight, 
                         kept ? frame_ : 0,
                         kept ? heldFrame_ : 0,
                         kept ? underSince : 0,
-                        kept && hidden && !hidden->empty() ? hidden : nullptr};
+                        kept && hidden && !hidden->empty() ? hidden : nullptr,
+                        kept && redraw_.on ? putBack : nullptr};
     const bool drew = Guarded("draw pass", [&] { passes_[static_cast<size_t>(c.pass)](ctx); });
     if (!drew && underlay) {
       // A pass that failed may have painted nothing: what the frame before left must not show.
@@ -728,6 +729,7 @@ struct DrawList::KeptFrame {
     bool paints = false;
     uint64_t drawn = 0;             // a pass: the kept frame it last drew in (those after it left it as it was)
     uint64_t underSince = 0;        // a pass: the kept frame since which the draws under it stand as they do
+    uint64_t putBackUnder = 0;      // a pass: the last time it drew, it put back all of its box, under that mark
     uint32_t first = 0, count = 0;  // its triangles' corners in `corners`
     PixelRect bounds;               // the pixels it can touch
   };
@@ -942,6 +944,7 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
     auto compare = [&](const KeptFrame::Shot& a, KeptFrame::Shot& b, size_t i) {
       if (b.pass >= 0) {
         b.drawn = a.drawn;  // until it draws again
+        b.putBackUnder = a.putBackUnder;
         // Wholly under opaque parts that stand as they were, nothing it changes shows: it is not even asked.
         if (LeftShowing(b.bounds, covers, i + 1, true).empty()) return;
         const DrawPass& pass = passes_[static_cast<size_t>(b.pass)];
@@ -1074,25 +1077,41 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
       glClearColor(background.r, background.g, background.b, background.a);
       glClear(GL_COLOR_BUFFER_BIT);
     };
-    if (first < commands_.size() && PassPaintsTarget(first, w, h))
+    // The first pass, where it shows over all of the box and the last time it drew put all of its box back from
+    // a copy of its own, under the same mark of what lies under it: the clear and the draws under it, all of
+    // whose pixels it paints over again, are left to it.
+    size_t leftTo = commands_.size();
+    if (box.on)
+      for (size_t i = first; i < commands_.size(); ++i) {
+        const KeptFrame::Shot& shot = now.shots[i - first];
+        if (shot.pass < 0) continue;
+        if (i > first && shot.putBackUnder && shot.putBackUnder == shot.underSince &&
+            shot.bounds.Intersect(box) == box && !Hidden(box, covers, i - first + 1))
+          leftTo = i;
+        break;
+      }
+    const bool left = leftTo < commands_.size();
+    if (!left && first < commands_.size() && PassPaintsTarget(first, w, h))
       underlay = &background, stats_.clearLeftToPass = true;
-    else
+    else if (!left)
       clear();
     bool blending = true;
-    for (size_t i = first; i < commands_.size(); ++i) {
+    // Draws command `i` in the box; for a pass, whether it put all of the box back.
+    auto drawOne = [&](size_t i) {
       KeptFrame::Shot& shot = now.shots[i - first];
       const PixelRect area = box.on ? shot.bounds.Intersect(box) : shot.bounds;
-      if (area.w <= 0 || area.h <= 0) continue;
+      if (area.w <= 0 || area.h <= 0) return false;
       if (Hidden(area, covers, i - first + 1)) {
         ++stats_.covered;
         if (underlay) clear(), underlay = nullptr;
-        continue;
+        return false;
       }
-      std::vector<PixelRect> hidden;
+      bool putBack = false;
       if (shot.pass >= 0) {
         shot.drawn = frame_;
-        hidden = HiddenWithin(area, covers, i - first + 1);
-        DrawCommand(commands_[i], w, h, blending, underlay, shot.underSince, &hidden);
+        const std::vector<PixelRect> hidden = HiddenWithin(area, covers, i - first + 1);
+        DrawCommand(commands_[i], w, h, blending, underlay, shot.underSince, &hidden, &putBack);
+        shot.putBackUnder = putBack ? shot.underSince : 0;
       } else if (held.empty()) {
         DrawCommand(commands_[i], w, h, blending, underlay);
       } else {
@@ -1105,6 +1124,20 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
         redraw_ = box;
       }
       underlay = nullptr;
+      return putBack;
+    };
+    for (size_t i = left ? leftTo : first; i < commands_.size(); ++i) {
+      if (drawOne(i) || i != leftTo) {
+        for (size_t j = first; j < leftTo && i == leftTo; ++j) {
+          const PixelRect area = now.shots[j - first].bounds.Intersect(box);
+          stats_.leftToPass += area.w > 0 && area.h > 0;
+        }
+        continue;
+      }
+      // It painted over what the frame before left there: the box again, from the start.
+      ++stats_.drawnAgain;
+      clear();
+      for (size_t j = first; j <= leftTo; ++j) drawOne(j);
     }
     if (!held.empty()) copyAside(held, true), SetState(gl, w, h);
   };

@@ -52,6 +52,11 @@ struct DrawPassContext {
   // Drawing into a kept frame: rectangles of the pixels drawn anew that opaque draws over the pass hide this frame
   // (they are drawn after it, to the edge of each). What the pass paints there never shows.
   const std::vector<PixelRect>* hidden = nullptr;
+  // Drawing into a kept frame in part: a pass that puts back every pixel of `redraw` from a copy of its own, kept
+  // while what lies under it stood as it stands since `underSince`, sets this true. The list then leaves the
+  // draws under such a pass to it in the boxes that follow (the pass paints over all they paint); where the pass
+  // does not say so again, the list draws the box anew from its start.
+  bool* putBack = nullptr;
 };
 
 // A pass: `draw` paints at its turn. `changes`, when set, tells where the pass would paint otherwise than the last
@@ -140,6 +145,8 @@ class DrawList {
     int drawn = 0;                 // commands drawn, passes included
     int hidden = 0;                // commands left out under an opaque draw over the whole target
     int covered = 0;               // draws left out (a box at a time) where opaque parts of those over them hide them
+    int leftToPass = 0;            // draws left out (a box at a time) under a pass that put all of the box back
+    int drawnAgain = 0;            // boxes drawn anew from the start where such a pass did not put the box back
     int blended = 0;               // draws with blending on
     bool backdropKept = false;     // the backdrop came back from its saved copy instead of being drawn
     bool clearLeftToPass = false;  // the first pass painted the whole target, so the target was not cleared
@@ -173,7 +180,7 @@ class DrawList {
   size_t KeepBackdrop(size_t first, int targetWidth, int targetHeight, const Color* background);
   void SaveBackdrop(size_t first, size_t end, int targetWidth, int targetHeight);
   void DrawCommand(const Command& c, int targetWidth, int targetHeight, bool& blending, const Color* underlay,
-                   uint64_t underSince = 0, const std::vector<PixelRect>* hidden = nullptr);
+                   uint64_t underSince = 0, const std::vector<PixelRect>* hidden = nullptr, bool* putBack = nullptr);
 
   struct KeptFrame;
   std::shared_ptr<KeptFrame> kept_;

@@ -1194,6 +1194,13 @@ TEST_F(SceneRender, AViewOverAPictureKeepsItsStillSceneWithThePictureUnderIt) {
   EXPECT_LE(r.w, 60);
   EXPECT_EQ(kept() - before, 1) << "the still scene came from its copy";
   EXPECT_EQ(Rgb(moved, 141, 50), 0xFF0000u);
+  EXPECT_EQ(list.lastRender().leftToPass, 0);
+  // Having put its box back from the copy, the view takes over the sky under it in the boxes after.
+  mover->SetPosition({1.7f, 0.1f, 0});
+  moved = draw(list, c);
+  EXPECT_TRUE(list.lastRender().redrawn.on);
+  EXPECT_EQ(list.lastRender().leftToPass, 1) << "the sky was drawn under a view that puts all of its box back";
+  EXPECT_EQ(list.lastRender().drawnAgain, 0);
   EXPECT_EQ(same(moved, drawnWhole()), 0);
 
   // The badge under the view changes: the frame is drawn whole, none of it from the copy, and shows the new badge.
@@ -1573,6 +1580,85 @@ TEST_F(SceneRender, SmoothingInBlocksLeavesThePixelsOfSmoothingTheWholeBoxes) {
   EXPECT_LE(most, 1);
   Renderer3D::Get().SetSmoothEdges(false);
   Renderer3D::Get().SetSmoothEdgesInBlocks(true);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+// A breathing figure's edges smoothed round its outline leave the pixels of smoothing the whole box round it where
+// nothing behind it holds edges of its own (a plain field under a sky of its colour), over far fewer pixels: each
+// frame, by twin cameras into kept frames, one smoothing round the outline and one over the box, and by a view
+// drawn whole.
+TEST_F(SceneRender, AFigureSmoothedRoundItsOutlineLooksAsSmoothedOverItsBox) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> sun = Node::Create("Sun");
+  sun->SetEulerAngles({50, -30, 0});
+  sun->AddComponent<DirectionalLight>();
+  std::string error;
+  Ref<Node> doll = Model::Instantiate(ModelLoader::LoadBytes(TestFigure::Glb(), "doll.glb", error), nullptr, "Doll");
+  ASSERT_TRUE(doll) << error;
+  doll->SetEulerAngles({0, 160, 0});
+  doll->GetComponent<Animator>()->Play("f_Idle");
+  constexpr uint32_t kField = 0x80C080;
+  Ref<Node> ground = Square(30, kField, 0, "Ground");
+  auto view = [](Ref<Node>& holder, const char* name) -> Camera& {
+    holder = Node::Create(name);
+    holder->SetPosition({0.3f, 1.2f, -3});
+    holder->LookAt({0, 0.7f, 0});
+    auto& c = holder->AddComponent<Camera>();
+    c.fieldOfView = 40;
+    c.hostedInUi = true;
+    c.background = Color::Rgb(kField);
+    return c;
+  };
+  Ref<Node> holderA, holderB, holderC, holderD;
+  Camera& outlined = view(holderA, "Outlined");
+  Camera& boxed = view(holderB, "Boxed");
+  Camera& drawnWhole = view(holderC, "Whole");
+  Camera& unsmoothed = view(holderD, "Unsmoothed");
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  int64_t smoothed = 0;
+  auto draw = [&](DrawList& list, Camera& camera, bool smooth, bool outlines) {
+    Renderer3D::Get().SetSmoothEdges(smooth);
+    Renderer3D::Get().SetSmoothOutlines(outlines);
+    list.Clear();
+    list.AddPass(Renderer3D::PassFor(Ref<Camera>(&camera)), {0, 0, kW, kH, true}, 1, true);
+    target.Bind();
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const int64_t before = Renderer3D::Get().lastFrame().smoothedPixels;
+    list.RenderOnto(kW, kH, Color::Black());
+    smoothed = Renderer3D::Get().lastFrame().smoothedPixels - before;
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  DrawList a, b, plain, sharp;
+  a.SetKeepFrame(true);
+  b.SetKeepFrame(true);
+  int64_t roundOutline = 0, overBox = 0;
+  int keptInPart = 0;
+  for (int frame = 0; frame < 8; ++frame) {
+    World::Get().Tick(1.0 / 30);
+    const Image x = draw(a, outlined, true, true);
+    const int64_t outlinedPixels = smoothed;
+    const bool inPart = a.lastRender().frameKept && a.lastRender().redrawn.on;
+    const Image y = draw(b, boxed, true, false);
+    // Drawn in part, only the figure is smoothed (drawn whole, the field too).
+    if (inPart && b.lastRender().redrawn.on) ++keptInPart, roundOutline += outlinedPixels, overBox += smoothed;
+    const Image z = draw(plain, drawnWhole, true, true);
+    const Image bare = draw(sharp, unsmoothed, false, true);
+    ASSERT_EQ(x.pixels.size(), y.pixels.size());
+    EXPECT_EQ(PixelsDiffering(x, y), 0) << "frame " << frame;
+    EXPECT_EQ(PixelsDiffering(z, y), 0) << "frame " << frame;
+    EXPECT_GT(PixelsDiffering(y, bare), 40) << "frame " << frame << ": nothing was smoothed";
+  }
+  EXPECT_GT(keptInPart, 2) << "the kept frames were drawn whole";
+  EXPECT_GT(roundOutline, 0);
+  EXPECT_LT(roundOutline * 20, overBox * 19) << "the outline did not spare the box's pixels";
+  Renderer3D::Get().SetSmoothEdges(false);
+  Renderer3D::Get().SetSmoothOutlines(true);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
