@@ -1914,6 +1914,19 @@ static Image DrawOntoCleared(RenderTarget& target, DrawList& list, int w, int h)
   return img;
 }
 
+// Keeps `list`'s frame and draws scene `s` into it, as `build(list, scene, tells)` lays a scene out, until the frame
+// stands. Returns how a scene is drawn whole into a fresh list: the pixels that each kept frame must show.
+template <class Scene, class Build>
+auto SettleKept(DrawList& list, RenderTarget& target, const Build& build, const Scene& s, int w, int h) {
+  list.SetKeepFrame(true);
+  for (int i = 0; i < 3; ++i) build(list, s, true), DrawOntoCleared(target, list, w, h);
+  return [&target, &build, w, h](const Scene& scene) {
+    DrawList plain;
+    build(plain, scene, false);
+    return DrawOntoCleared(target, plain, w, h);
+  };
+}
+
 // A view over the whole target that paints `figure` (PaintViewWithFigure), counting its draws in `draws`. One that
 // `tells` keeps where it last drew the figure in `drawn` and names the old place and the new as what changed.
 static void AddFigureView(DrawList& list, int& draws, PixelRect& drawn, const PixelRect& figure, bool tells, int w,
@@ -1960,15 +1973,9 @@ TEST(DrawList, AKeptFrameLeavesOutWhatAnOpaqueWindowHides) {
     }
   };
   auto draw = [&](DrawList& list) { return DrawOntoCleared(target, list, kW, kH); };
-  auto whole = [&](const Scene& s) {
-    DrawList plain;
-    build(plain, s, false);
-    return draw(plain);
-  };
   DrawList list;
-  list.SetKeepFrame(true);
   Scene s;
-  for (int i = 0; i < 3; ++i) build(list, s, true), draw(list);
+  auto whole = SettleKept(list, target, build, s, kW, kH);
   ASSERT_EQ(list.lastRender().redrawn.w, 0);
 
   struct Case {
@@ -2046,15 +2053,9 @@ TEST(DrawList, ABoxReachingUnderAStandingWindowPutsBackWhatTheWindowHolds) {
     AddRect(list, &mark, 100, 104, 124, 112);
   };
   auto draw = [&](DrawList& list) { return DrawOntoCleared(target, list, kW, kH); };
-  auto whole = [&](const Scene& s) {
-    DrawList plain;
-    build(plain, s, false);
-    return draw(plain);
-  };
   DrawList list;
-  list.SetKeepFrame(true);
   Scene s;
-  for (int i = 0; i < 3; ++i) build(list, s, true), draw(list);
+  auto whole = SettleKept(list, target, build, s, kW, kH);
   ASSERT_EQ(list.lastRender().redrawn.w, 0);
 
   struct Case {
