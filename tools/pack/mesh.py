@@ -125,13 +125,19 @@ class Mesh:
         tris = _grid_tris(lat_n, lon_n)
         self.add(pos, nrm, tris, color, bone, shade)
 
-    def frustum(self, y0, y1, r0, r1, color, bone, center=(0, 0), scale=(1, 1), seg=16, rot=(0, 0, 0), pivot=None, cap=True):
-        """A cone frustum along y from radius r0 at y0 to r1 at y1, with a flat cap at the top and bottom."""
+    def frustum(self, y0, y1, r0, r1, color, bone, center=(0, 0), scale=(1, 1), seg=16, rot=(0, 0, 0), pivot=None, cap=True, hole=None):
+        """A cone frustum along y from radius r0 at y0 to r1 at y1, with a flat cap at the top and bottom.
+
+        `hole` (radius, center, scale): the top cap leaves out that ellipse, the foot of a frustum of as many sides
+        that stands on it and hides it from any eye above. The cap is then a ring that meets that frustum's foot
+        vertex for vertex, and the pixels under the frustum standing there are drawn once instead of twice."""
         seg = self._rings((1, seg), max(r0, r1) * max(scale), 0)[1]
         us = np.linspace(0, 2 * math.pi, seg + 1)
-        rows = []
-        for y, r in ((y1, r1), (y0, r0)):
-            rows.append(np.stack([np.sin(us) * r * scale[0] + center[0], np.full_like(us, y), np.cos(us) * r * scale[1] + center[1]], -1))
+
+        def ring(y, r, c, sc):
+            return np.stack([np.sin(us) * r * sc[0] + c[0], np.full_like(us, y), np.cos(us) * r * sc[1] + c[1]], -1)
+
+        rows = [ring(y1, r1, center, scale), ring(y0, r0, center, scale)]
         pos = np.concatenate(rows)
         slope = (r0 - r1) / max(1e-6, (y1 - y0))
         nrm = np.concatenate([np.stack([np.sin(us), np.full_like(us, slope), np.cos(us)], -1)] * 2)
@@ -143,8 +149,16 @@ class Mesh:
             nrm = np.concatenate([nrm, np.tile([0, 1, 0], (seg + 1, 1)), np.tile([0, -1, 0], (seg + 1, 1)), [[0, 1, 0], [0, -1, 0]]])
             c_top, c_bot = base + 2 * (seg + 1), base + 2 * (seg + 1) + 1
             extra = []
+            inner = len(pos)
+            if hole is not None:
+                pos = np.concatenate([pos, ring(y1, *hole)])
+                nrm = np.concatenate([nrm, np.tile([0, 1, 0], (seg + 1, 1))])
             for i in range(seg):
-                extra.append([c_top, base + i, base + i + 1])
+                if hole is None:
+                    extra.append([c_top, base + i, base + i + 1])
+                else:
+                    extra.append([base + i, base + i + 1, inner + i + 1])
+                    extra.append([base + i, inner + i + 1, inner + i])
                 extra.append([c_bot, base + seg + 1 + i + 1, base + seg + 1 + i])
             tris = np.concatenate([tris, np.array(extra)])
         nrm = nrm / (np.linalg.norm(nrm, axis=1, keepdims=True) + 1e-12)

@@ -12,6 +12,8 @@ import unittest
 from unittest import mock
 import zipfile
 
+import numpy as np
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import build  # noqa: E402
@@ -466,6 +468,29 @@ class BattleGround(unittest.TestCase):
                 x, _, z = found[name]["position"]
                 inside = ((x - cx) / rx) ** 2 + ((z + dz - cz) / rz) ** 2
                 self.assertLess(inside, 1.0, "%s of %s stands off the field" % (name, rig))
+
+    def test_each_point_of_the_ground_is_drawn_by_one_layer(self):
+        # The lawn, the field's rim and the field lie one on another; a layer drawn under the next as well shades
+        # nearly every pixel of a battle view two or three times.
+        pos, _, _, _, _, idx = scenes.prop_field("#B9E2A0", "#7CC39B").arrays()
+        pos = pos.astype(np.float64)
+        a, b, c = pos[idx[:, 0]], pos[idx[:, 1]], pos[idx[:, 2]]
+        face = np.cross(b - a, c - a)
+        up = face[:, 1] / (np.linalg.norm(face, axis=1) + 1e-12)
+        layers = (up > 0.99) & (np.maximum(np.maximum(a[:, 1], b[:, 1]), c[:, 1]) < 0.0241)
+        a, b, c = a[layers][:, [0, 2]], b[layers][:, [0, 2]], c[layers][:, [0, 2]]
+        lawn = pos[np.abs(pos[:, 1]) < 1e-9]
+        x0, x1, z0, z1 = lawn[:, 0].min(), lawn[:, 0].max(), lawn[:, 2].min(), lawn[:, 2].max()
+        gx, gz = np.meshgrid(np.linspace(x0, x1, 97)[1:-1] + 0.0137, np.linspace(z0, z1, 181)[1:-1] + 0.0071)
+        p = np.stack([gx.ravel(), gz.ravel()], -1)[:, None, :]
+        cross = lambda u, v: u[..., 0] * v[..., 1] - u[..., 1] * v[..., 0]  # noqa: E731
+        area = cross(b - a, c - a)
+        w = np.stack([cross(c - b, p - b), cross(a - c, p - c), cross(b - a, p - a)], -1) / area[None, :, None]
+        inside_lawn = (((p[:, 0, 0] - (x0 + x1) / 2) / ((x1 - x0) / 2)) ** 2 + ((p[:, 0, 1] - (z0 + z1) / 2) / ((z1 - z0) / 2)) ** 2) < 0.95
+        over = (w > 1e-7).all(-1).sum(1)
+        under = (w > -1e-7).all(-1).sum(1)
+        self.assertEqual(int((over > 1).sum()), 0, "points of the ground under two layers")
+        self.assertEqual(int((under[inside_lawn] == 0).sum()), 0, "points of the ground that no layer covers")
 
 
 class BattleFraming(unittest.TestCase):

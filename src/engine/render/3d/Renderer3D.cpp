@@ -1989,6 +1989,14 @@ DrawPass Renderer3D::PassFor(Ref<Camera> camera) {
           glScissor(r.x, r.y, std::max(0, r.w), std::max(0, r.h));
         }
         ClearColourWithin(px, *ctx.underlay);
+        // The scissor is the clip alone again: a camera drawn after it in the same pass takes the scissor for
+        // the box of the pass, and would take the pixels drawn anew for all of it.
+        if (ctx.clip.on) {
+          glEnable(GL_SCISSOR_TEST);
+          glScissor(ctx.clip.x, ctx.clip.y, std::max(0, ctx.clip.w), std::max(0, ctx.clip.h));
+        } else {
+          glDisable(GL_SCISSOR_TEST);
+        }
       }
       return;
     }
