@@ -1026,27 +1026,27 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
       for (const PixelRect& piece : left)
         if (piece.w >= kLeastHeld && piece.h >= kLeastHeld) found.push_back(piece);
     }
-    // Parts that meet edge to edge along the whole of a side (two panels side by side, a window's body in two
-    // quads) are one rectangle: set aside and put back in one copy each, and cut out of the box in one.
-    for (bool joined = true; joined;) {
-      joined = false;
-      for (size_t i = 0; i < found.size() && !joined; ++i)
-        for (size_t j = i + 1; j < found.size() && !joined; ++j) {
-          PixelRect& a = found[i];
-          const PixelRect& b = found[j];
-          if (a.y == b.y && a.h == b.h && (a.x + a.w == b.x || b.x + b.w == a.x))
-            a = {std::min(a.x, b.x), a.y, a.w + b.w, a.h, true}, joined = true;
-          else if (a.x == b.x && a.w == b.w && (a.y + a.h == b.y || b.y + b.h == a.y))
-            a = {a.x, std::min(a.y, b.y), a.w, a.h + b.h, true}, joined = true;
-          if (joined) found.erase(found.begin() + std::ptrdiff_t(j));
-        }
-    }
     auto size = [](const PixelRect& r) { return long(r.w) * r.h; };
     std::sort(found.begin(), found.end(), [&](const PixelRect& a, const PixelRect& b) {
       return size(a) != size(b) ? size(a) > size(b) : std::tie(a.y, a.x) < std::tie(b.y, b.x);
     });
     for (const PixelRect& r : found)
       if (held.size() < kMostHeld && !meetsAny(r, held)) held.push_back(r);
+    // Held parts that meet edge to edge along the whole of a side (two panels side by side, a window's body in two
+    // quads) are one rectangle: set aside and put back in one copy each, and cut out of the box in one.
+    for (bool joined = true; joined;) {
+      joined = false;
+      for (size_t i = 0; i < held.size() && !joined; ++i)
+        for (size_t j = i + 1; j < held.size() && !joined; ++j) {
+          PixelRect& a = held[i];
+          const PixelRect& b = held[j];
+          if (a.y == b.y && a.h == b.h && (a.x + a.w == b.x || b.x + b.w == a.x))
+            a = {std::min(a.x, b.x), a.y, a.w + b.w, a.h, true}, joined = true;
+          else if (a.x == b.x && a.w == b.w && (a.y + a.h == b.y || b.y + b.h == a.y))
+            a = {a.x, std::min(a.y, b.y), a.w, a.h + b.h, true}, joined = true;
+          if (joined) held.erase(held.begin() + std::ptrdiff_t(j));
+        }
+    }
     return held;
   };
   // The held parts wait side by side in a buffer that grows to the most they have needed.
