@@ -2087,6 +2087,43 @@ TEST(DrawList, ABoxReachingUnderAStandingWindowPutsBackWhatTheWindowHolds) {
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+// Two opaque panels side by side, both standing, hold the parts of a box that reach under them as one rectangle:
+// it is set aside and put back in one copy each, and the frame shows what a whole frame shows.
+TEST(DrawList, PartsHeldSideBySideAreSetAsideInOneCopy) {
+  std::string error;
+  auto gl = GlContext::Headless(&error);
+  ASSERT_TRUE(gl) << error;
+  constexpr int kW = 256, kH = 128;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Texture left(Image(4, 4, 0xC0A080FFu)), right(Image(4, 4, 0x6080C0FFu));
+  struct Scene {
+    int figureX = 16, figureY = 88;
+  };
+  PixelRect drawnFigure{0, 0, 0, 0, true};
+  int passDraws = 0;
+  // The panels meet at x 128 and stop 8 rows short of the top, where a figure going behind them pokes out.
+  auto build = [&](DrawList& list, const Scene& s, bool tells) {
+    list.Clear();
+    AddFigureView(list, passDraws, drawnFigure, {s.figureX, s.figureY, 64, 32, true}, tells, kW, kH);
+    AddRect(list, &left, 80, 0, 128, 120);
+    AddRect(list, &right, 128, 0, 256, 120);
+  };
+  DrawList list;
+  Scene s;
+  auto whole = SettleKept(list, target, build, s, kW, kH);
+  ASSERT_EQ(list.lastRender().redrawn.w, 0);
+  ASSERT_EQ(list.lastRender().copies, 1) << "an unchanged frame: its copy to the target alone";
+
+  s.figureX = 100, s.figureY = 110;
+  build(list, s, true);
+  Image img = DrawOntoCleared(target, list, kW, kH);
+  ASSERT_EQ(list.lastRender().boxes, (std::vector<PixelRect>{{16, 88, 148, 40, true}}));
+  EXPECT_EQ(list.lastRender().copies, 3) << "one aside, one back, and the frame to the target";
+  EXPECT_EQ(img.pixels, whole(s).pixels);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 // A 3D view's stand-in that keeps its still scene over what lies under it: over its whole viewport it paints a
 // green ground along the bottom (the rest of the viewport shows what lies under) and a red figure. Drawn whole, it
 // keeps a copy of the target with the ground painted, under the list's mark of what lies under it; drawn in part

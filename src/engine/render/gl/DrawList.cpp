@@ -485,6 +485,7 @@ size_t DrawList::KeepBackdrop(size_t first, int targetWidth, int targetHeight, c
   if (b.holds && key == b.saved && b.width == targetWidth && b.height == targetHeight &&
       b.generation == GlContext::Generation()) {
     glDisable(GL_SCISSOR_TEST);
+    ++stats_.copies;
     if (b.Copy(false, target)) {
       stats_.backdropKept = true;
       return end;
@@ -514,6 +515,7 @@ void DrawList::SaveBackdrop(size_t first, size_t end, int targetWidth, int targe
     return;
   }
   glDisable(GL_SCISSOR_TEST);
+  ++stats_.copies;
   b.holds = b.Copy(true, target);
 }
 
@@ -1030,6 +1032,21 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
     });
     for (const PixelRect& r : found)
       if (held.size() < kMostHeld && !meetsAny(r, held)) held.push_back(r);
+    // Held parts that meet edge to edge along the whole of a side (two panels side by side, a window's body in two
+    // quads) are one rectangle: set aside and put back in one copy each, and cut out of the box in one.
+    for (bool joined = true; joined;) {
+      joined = false;
+      for (size_t i = 0; i < held.size() && !joined; ++i)
+        for (size_t j = i + 1; j < held.size() && !joined; ++j) {
+          PixelRect& a = held[i];
+          const PixelRect& b = held[j];
+          if (a.y == b.y && a.h == b.h && (a.x + a.w == b.x || b.x + b.w == a.x))
+            a = {std::min(a.x, b.x), a.y, a.w + b.w, a.h, true}, joined = true;
+          else if (a.x == b.x && a.w == b.w && (a.y + a.h == b.y || b.y + b.h == a.y))
+            a = {a.x, std::min(a.y, b.y), a.w, a.h + b.h, true}, joined = true;
+          if (joined) held.erase(held.begin() + std::ptrdiff_t(j));
+        }
+    }
     return held;
   };
   // The held parts wait side by side in a buffer that grows to the most they have needed.
@@ -1045,6 +1062,7 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
       else
         glBlitFramebuffer(r.x, r.y, r.x + r.w, r.y + r.h, x, 0, x + r.w, r.h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
       x += r.w;
+      ++stats_.copies;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, k.fbo);
   };
@@ -1151,6 +1169,7 @@ bool DrawList::RenderKept(int w, int h, const Color& background) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, k.fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(outer));
   glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  ++stats_.copies;
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outer));
   glViewport(0, 0, w, h);
   const unsigned error = GlErrors::Take();

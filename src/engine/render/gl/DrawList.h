@@ -156,6 +156,8 @@ class DrawList {
     PixelRect redrawn;             // of the kept frame, the box round what was drawn anew (empty: nothing; off: all)
     std::vector<PixelRect> boxes;  // of the kept frame drawn in part, the boxes drawn anew, one after another
     long redrawnPixels = 0;        // the pixels of those boxes (all of the target when drawn whole)
+    int copies = 0;                // copies between frame buffers: a software rasteriser first finishes the
+                                   // drawing pending in either, its workers woken for it
   };
   const RenderStats& lastRender() const { return stats_; }
 
