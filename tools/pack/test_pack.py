@@ -161,12 +161,9 @@ ASSETS = {k: {"file": "x"} for k in ("Assets/RoleModel/M1.prefab", "Assets/RoleM
 
 class ReferenceChecks(unittest.TestCase):
     def check(self, tables, assets=ASSETS):
-        old = checks.check_clips
-        checks.check_clips = lambda *a: []
-        try:
+        # The models these fixtures name are not written: their clips and stand-ins have tests of their own.
+        with mock.patch.object(checks, "check_clips", lambda *a: []), mock.patch.object(checks, "check_stand_ins", lambda *a: []):
             checks.check_all("", tables, assets, {}, RuntimeError)
-        finally:
-            checks.check_clips = old
 
     def test_consistent_tables_pass(self):
         self.check(_tables())
@@ -280,6 +277,97 @@ class Clips(unittest.TestCase):
                 self.assertEqual(doc["accessors"][prim["attributes"][name]]["count"], vertices, name)
             for view in doc["bufferViews"]:
                 self.assertEqual(view["byteOffset"] % 4, 0)
+
+
+class StandIns(unittest.TestCase):
+    LOOKS = json.load(open(os.path.join(ROOT, "content", "art", "characters.json"), encoding="utf-8"))
+
+    def look(self, kind, k=0):
+        look = dict(self.LOOKS["heroes" if kind == "hero" else kind + "s"][k], kind=kind)
+        if kind == "hero":
+            look["garmentId"] = 20000 + 10 * look["id"] + 1
+        return look
+
+    def test_a_stand_in_has_the_same_parts_bones_and_colours_with_fewer_triangles(self):
+        import numpy as np
+
+        import models
+
+        for kind, form in (("hero", "base"), ("hero", "S1"), ("hero", "R"), ("monster", "base"), ("pet", "base"), ("beast", "base")):
+            with self.subTest(kind=kind, form=form):
+                look = self.look(kind)
+                full, _, scale, _ = dolls.build(look, form)
+                coarse, error, held = models.stand_in(look, form, full, scale)
+                self.assertEqual(len(coarse.pos), len(full.pos))
+                for k in range(len(full.pos)):
+                    self.assertEqual(coarse.joint[k][0], full.joint[k][0], k)
+                    self.assertEqual(coarse.part[k][0], full.part[k][0], k)
+                    self.assertTrue(np.array_equal(coarse.col[k][0], full.col[k][0]), k)
+                self.assertEqual(getattr(coarse, "weapon", None) is None, getattr(full, "weapon", None) is None)
+                # The heroes, most of a battle's triangles, lose a fifth of theirs at least.
+                self.assertLess(len(coarse.arrays()[5]), (0.8 if kind == "hero" else 1) * len(full.arrays()[5]))
+                self.assertGreater(error, 0)
+                self.assertEqual(held is None, getattr(full, "weapon", None) is None)
+
+    def test_at_detail_keeps_the_floor_and_the_evenness(self):
+        import mesh
+
+        for n, detail, least, want in ((22, 0.6, 6, 14), (14, 0.6, 3, 8), (10, 0.6, 6, 6), (8, 0.6, 6, 6), (5, 0.6, 6, 5), (3, 0.6, 3, 3), (7, 0.6, 3, 4), (12, 1.0, 6, 12)):
+            with self.subTest(n=n, detail=detail):
+                got = mesh.at_detail(n, detail, least)
+                self.assertEqual(got, want)
+                self.assertLessEqual(got, n)
+                if n % 2 == 0:
+                    self.assertEqual(got % 2, 0)
+
+    def test_the_error_is_how_far_the_surfaces_lie_apart(self):
+        import math
+
+        import mesh
+
+        # A round column of twelve sides and its stand-in of six, whose corners are every other one of its own: the
+        # column's corner between two of the stand-in's lies 1 - cos 30° outside the stand-in's face.
+        full, coarse = mesh.Mesh(), mesh.Mesh(0.5)
+        for m in (full, coarse):
+            m.frustum(0, 1, 1, 1, "#FFFFFF", "root", seg=12)
+        self.assertEqual(len(coarse.pos[0]), 2 * 7 + 2 * 7 + 2)
+        self.assertAlmostEqual(mesh.surface_distance(full, coarse), 1 - math.cos(math.pi / 6), places=4)
+        self.assertEqual(mesh.surface_distance(full, full), 0)
+        # A large part keeps the sides it needs to stay within the tolerance.
+        fine = mesh.Mesh(0.5, 0.02)
+        fine.frustum(0, 1, 1, 1, "#FFFFFF", "root", seg=12)
+        self.assertEqual(len(fine.pos[0]), len(full.pos[0]))
+        other = mesh.Mesh()
+        other.frustum(0, 1, 1, 1, "#FFFFFF", "root", seg=12)
+        other.box((0, 0, 0), (1, 1, 1), "#FFFFFF", "root")
+        with self.assertRaises(ValueError):
+            mesh.surface_distance(full, other)
+
+    def test_the_build_checks_that_every_model_carries_a_stand_in_that_a_battle_may_draw(self):
+        import models
+
+        look = self.look("pet")
+        full, anchors, scale, _ = dolls.build(look)
+        coarse, error, _ = models.stand_in(look, "base", full, scale)
+        assets = {"Assets/RoleModel/M201.prefab": {"file": "M201.glb"}}
+        with tempfile.TemporaryDirectory() as d:
+            for lods, want in (
+                ([(coarse, error, None)], None),
+                ([], "mesh body has no stand-in"),
+                ([(coarse, 2 / checks.BATTLE_PIXELS_PER_UNIT, None)], "body_lod1 shows an error of 2.00 pixels"),
+                ([(full, error, None)], "body_lod1 has %d triangles" % len(full.arrays()[5])),
+            ):
+                with self.subTest(want=want):
+                    gltf.write_glb(os.path.join(d, "M201.glb"), "M201", full, anchors, scale, (1, 1), {}, (), lods)
+                    problems = checks.check_stand_ins(d, assets)
+                    if want is None:
+                        self.assertEqual(problems, [])
+                    else:
+                        self.assertEqual(len(problems), 1, problems)
+                        self.assertIn(want, problems[0])
+            # A stand-in's vertices take their colours from the model's own palette.
+            doc = gltf.read_doc(os.path.join(d, "M201.glb"))
+            self.assertEqual(len(doc["images"]), 1)
 
 
 class Bundles(unittest.TestCase):

@@ -733,11 +733,12 @@ TEST_F(SceneRender, AMovingViewDrawsStandInsAndStandingDrawsTheMeshAsEver) {
   EXPECT_NEAR(shown[3], whole, whole / 16);
   EXPECT_EQ(rough, (std::vector<int>{1, 1, 0, 0}));
   // The difference is judged in pixels of the half-size picture drawn: one that would show four pixels of the
-  // viewport shows two there and draws the stand-in; one of seven (three and a half drawn) is never drawn.
+  // viewport shows two there and draws the stand-in; one of eight (four drawn, past the bound by more than the
+  // stand-in drawn before is kept for) is not drawn.
   const struct {
     float error, x;
     bool standIn;
-  } judged[] = {{0.16f, 0.3f, true}, {0.28f, 0.33f, false}, {0.16f, 0.36f, true}};
+  } judged[] = {{0.16f, 0.3f, true}, {0.32f, 0.33f, false}, {0.16f, 0.36f, true}};
   for (const auto& j : judged) {
     model.meshes[0].lods[0].error = j.error;
     cam->SetPosition({j.x, 5, 0});
