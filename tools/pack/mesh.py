@@ -55,6 +55,10 @@ def at_detail(n, detail, least):
     return min(n, m)
 
 
+# The rings and sides found for each shape of round part at a lower detail, as the same shapes recur in many parts.
+_FITTED = {}
+
+
 class Mesh:
     """Collects parts; each part keeps a part id so that the rasteriser can draw outlines between parts. Built at a
     `detail` below 1, every round part has that share of its rings and sides (a coarser stand-in of the same parts,
@@ -62,8 +66,8 @@ class Mesh:
 
     def __init__(self, detail=1.0, tolerance=0.0):
         self.detail = detail
-        # At a lower detail a large part keeps as many rings and sides as it needs for its flat faces to stay within
-        # about `tolerance` of its round surface (none when 0).
+        # At a lower detail a part keeps as many rings and sides as it needs for its surface to stay within
+        # `tolerance` of its surface at full detail (no limit when 0).
         self.tolerance = tolerance
         self.pos, self.nrm, self.col, self.joint, self.part, self.idx = [], [], [], [], [], []
         self.count = 0
@@ -72,21 +76,23 @@ class Mesh:
         self.group = None
         self._groups = {}
 
-    def _rings(self, seg, radius, span):
-        """The rings and sides of a round part `seg` (rings, sides) at full detail, of `radius` at most, whose rings
-        cover `span` radians from pole to pole, at this mesh's detail."""
-        rings, sides = at_detail(seg[0], self.detail, LEAST_RINGS), at_detail(seg[1], self.detail, LEAST_SIDES)
-
-        def gap(r, s):
-            # How far the middle of a face sinks below a sphere of that radius.
-            return radius * (1 - math.cos(span / (2 * r)) * math.cos(math.pi / s))
-
-        while self.tolerance > 0 and gap(rings, sides) > self.tolerance and (rings, sides) != tuple(seg):
-            if rings < seg[0] and (sides >= seg[1] or span / rings >= 2 * math.pi / sides):
-                rings += 1
-            else:
-                sides = min(seg[1], sides + (2 if seg[1] % 2 == 0 else 1))
-        return rings, sides
+    def _fitted(self, seg, shape, form):
+        """The geometry (positions, normals, triangles) that `shape(rings, sides)` makes for a round part of `seg`
+        (rings, sides) at full detail, at this mesh's detail: `detail` of its rings and sides, or, where that would
+        lie further than `tolerance` from the part at full detail, the fewest more that stay within it. `form` names
+        the part's shape up to where it stands and how it is turned (which change no distance within it)."""
+        if self.detail >= 1:
+            return shape(*seg)
+        least = (at_detail(seg[0], self.detail, LEAST_RINGS), at_detail(seg[1], self.detail, LEAST_SIDES))
+        if self.tolerance <= 0 or least == tuple(seg):
+            return shape(*least)
+        key = (form, tuple(seg), self.detail, self.tolerance)
+        if key not in _FITTED:
+            full = shape(*seg)
+            step = 2 if seg[1] % 2 == 0 else 1
+            tried = sorted((r * s, r, s) for r in range(least[0], seg[0] + 1) for s in range(least[1], seg[1] + 1, step))
+            _FITTED[key] = next(((r, s) for _, r, s in tried if _within(full, shape(r, s), self.tolerance)), tuple(seg))
+        return shape(*_FITTED[key])
 
     def add(self, pos, nrm, tris, color, bone, shade=True):
         n = len(pos)
@@ -112,18 +118,20 @@ class Mesh:
     def ellipsoid(self, center, radii, color, bone, rot=(0, 0, 0), seg=(10, 14), cut=None, shade=True):
         """An ellipsoid; `cut` keeps only the part above a latitude (1 = top pole, -1 = bottom pole)."""
         lo = -1.0 if cut is None else cut
-        lat_n, lon_n = self._rings(seg, max(radii), math.pi / 2 - math.asin(max(-1.0, min(1.0, lo))))
-        vs = np.linspace(math.pi / 2, math.asin(max(-1.0, min(1.0, lo))), lat_n + 1)
-        us = np.linspace(0, 2 * math.pi, lon_n + 1)
-        vv, uu = np.meshgrid(vs, us, indexing="ij")
-        unit = np.stack([np.cos(vv) * np.sin(uu), np.sin(vv), np.cos(vv) * np.cos(uu)], -1).reshape(-1, 3)
-        r = np.asarray(radii, dtype=np.float64)
-        m = rot_matrix(*rot)
-        pos = (unit * r) @ m.T + np.asarray(center)
-        nrm = (unit / r) @ m.T
-        nrm /= np.linalg.norm(nrm, axis=1, keepdims=True) + 1e-12
-        tris = _grid_tris(lat_n, lon_n)
-        self.add(pos, nrm, tris, color, bone, shade)
+
+        def shape(rings, sides):
+            vs = np.linspace(math.pi / 2, math.asin(max(-1.0, min(1.0, lo))), rings + 1)
+            us = np.linspace(0, 2 * math.pi, sides + 1)
+            vv, uu = np.meshgrid(vs, us, indexing="ij")
+            unit = np.stack([np.cos(vv) * np.sin(uu), np.sin(vv), np.cos(vv) * np.cos(uu)], -1).reshape(-1, 3)
+            r = np.asarray(radii, dtype=np.float64)
+            m = rot_matrix(*rot)
+            pos = (unit * r) @ m.T + np.asarray(center)
+            nrm = (unit / r) @ m.T
+            nrm /= np.linalg.norm(nrm, axis=1, keepdims=True) + 1e-12
+            return pos, nrm, _grid_tris(rings, sides)
+
+        self.add(*self._fitted(seg, shape, ("ellipsoid", tuple(float(v) for v in radii), lo)), color, bone, shade)
 
     def frustum(self, y0, y1, r0, r1, color, bone, center=(0, 0), scale=(1, 1), seg=16, rot=(0, 0, 0), pivot=None, cap=True, hole=None):
         """A cone frustum along y from radius r0 at y0 to r1 at y1, with a flat cap at the top and bottom.
@@ -131,43 +139,47 @@ class Mesh:
         `hole` (radius, center, scale): the top cap leaves out that ellipse, the foot of a frustum of as many sides
         that stands on it and hides it from any eye above. The cap is then a ring that meets that frustum's foot
         vertex for vertex, and the pixels under the frustum standing there are drawn once instead of twice."""
-        seg = self._rings((1, seg), max(r0, r1) * max(scale), 0)[1]
-        us = np.linspace(0, 2 * math.pi, seg + 1)
 
-        def ring(y, r, c, sc):
-            return np.stack([np.sin(us) * r * sc[0] + c[0], np.full_like(us, y), np.cos(us) * r * sc[1] + c[1]], -1)
+        def shape(_, seg):
+            us = np.linspace(0, 2 * math.pi, seg + 1)
 
-        rows = [ring(y1, r1, center, scale), ring(y0, r0, center, scale)]
-        pos = np.concatenate(rows)
-        slope = (r0 - r1) / max(1e-6, (y1 - y0))
-        nrm = np.concatenate([np.stack([np.sin(us), np.full_like(us, slope), np.cos(us)], -1)] * 2)
-        tris = _grid_tris(1, seg)
-        if cap:
-            base = len(pos)
-            top = np.array([[center[0], y1, center[1]], [center[0], y0, center[1]]])
-            pos = np.concatenate([pos, rows[0], rows[1], top])
-            nrm = np.concatenate([nrm, np.tile([0, 1, 0], (seg + 1, 1)), np.tile([0, -1, 0], (seg + 1, 1)), [[0, 1, 0], [0, -1, 0]]])
-            c_top, c_bot = base + 2 * (seg + 1), base + 2 * (seg + 1) + 1
-            extra = []
-            inner = len(pos)
-            if hole is not None:
-                pos = np.concatenate([pos, ring(y1, *hole)])
-                nrm = np.concatenate([nrm, np.tile([0, 1, 0], (seg + 1, 1))])
-            for i in range(seg):
-                if hole is None:
-                    extra.append([c_top, base + i, base + i + 1])
-                else:
-                    extra.append([base + i, base + i + 1, inner + i + 1])
-                    extra.append([base + i, inner + i + 1, inner + i])
-                extra.append([c_bot, base + seg + 1 + i + 1, base + seg + 1 + i])
-            tris = np.concatenate([tris, np.array(extra)])
-        nrm = nrm / (np.linalg.norm(nrm, axis=1, keepdims=True) + 1e-12)
-        if rot != (0, 0, 0):
-            m = rot_matrix(*rot)
-            p = np.asarray(pivot if pivot is not None else (center[0], y0, center[1]))
-            pos = (pos - p) @ m.T + p
-            nrm = nrm @ m.T
-        self.add(pos, nrm, tris, color, bone)
+            def ring(y, r, c, sc):
+                return np.stack([np.sin(us) * r * sc[0] + c[0], np.full_like(us, y), np.cos(us) * r * sc[1] + c[1]], -1)
+
+            rows = [ring(y1, r1, center, scale), ring(y0, r0, center, scale)]
+            pos = np.concatenate(rows)
+            slope = (r0 - r1) / max(1e-6, (y1 - y0))
+            nrm = np.concatenate([np.stack([np.sin(us), np.full_like(us, slope), np.cos(us)], -1)] * 2)
+            tris = _grid_tris(1, seg)
+            if cap:
+                base = len(pos)
+                top = np.array([[center[0], y1, center[1]], [center[0], y0, center[1]]])
+                pos = np.concatenate([pos, rows[0], rows[1], top])
+                nrm = np.concatenate([nrm, np.tile([0, 1, 0], (seg + 1, 1)), np.tile([0, -1, 0], (seg + 1, 1)), [[0, 1, 0], [0, -1, 0]]])
+                c_top, c_bot = base + 2 * (seg + 1), base + 2 * (seg + 1) + 1
+                extra = []
+                inner = len(pos)
+                if hole is not None:
+                    pos = np.concatenate([pos, ring(y1, *hole)])
+                    nrm = np.concatenate([nrm, np.tile([0, 1, 0], (seg + 1, 1))])
+                for i in range(seg):
+                    if hole is None:
+                        extra.append([c_top, base + i, base + i + 1])
+                    else:
+                        extra.append([base + i, base + i + 1, inner + i + 1])
+                        extra.append([base + i, inner + i + 1, inner + i])
+                    extra.append([c_bot, base + seg + 1 + i + 1, base + seg + 1 + i])
+                tris = np.concatenate([tris, np.array(extra)])
+            nrm = nrm / (np.linalg.norm(nrm, axis=1, keepdims=True) + 1e-12)
+            if rot != (0, 0, 0):
+                m = rot_matrix(*rot)
+                p = np.asarray(pivot if pivot is not None else (center[0], y0, center[1]))
+                pos = (pos - p) @ m.T + p
+                nrm = nrm @ m.T
+            return pos, nrm, tris
+
+        hole_key = None if hole is None else (float(hole[0]), tuple(hole[1]), tuple(hole[2]))
+        self.add(*self._fitted((1, seg), shape, ("frustum", float(y1 - y0), float(r0), float(r1), tuple(scale), cap, hole_key)), color, bone)
 
     def box(self, center, size, color, bone, rot=(0, 0, 0)):
         c = np.asarray(center, dtype=np.float64)
@@ -233,14 +245,18 @@ def _grid_tris(rows, cols):
 
 
 def _barycentric_samples(tris):
-    """Points spread over each triangle ((k, 3, 3) corners): its corners, the middles of its edges and its centre."""
-    w = np.array([(1, 0, 0), (0, 1, 0), (0, 0, 1), (0.5, 0.5, 0), (0, 0.5, 0.5), (0.5, 0, 0.5), (1 / 3, 1 / 3, 1 / 3)])
-    # Corners and edges that triangles share are measured once.
-    return np.unique(np.einsum("sc,tcd->tsd", w, tris).reshape(-1, 3).astype(np.float32), axis=0)
+    """Points spread over each triangle ((k, 3, 3) corners): its centre, the middles of its edges and its corners,
+    in that order (the centres lie furthest from another build of the same surface, most often)."""
+    out = []
+    for w in ([(1 / 3, 1 / 3, 1 / 3)], [(0.5, 0.5, 0), (0, 0.5, 0.5), (0.5, 0, 0.5)], [(1, 0, 0), (0, 1, 0), (0, 0, 1)]):
+        # Corners and edges that triangles share are measured once.
+        out.append(np.unique(np.einsum("sc,tcd->tsd", np.array(w), tris).reshape(-1, 3).astype(np.float32), axis=0))
+    return np.concatenate(out)
 
 
-def _distance_to_triangles(points, tris, chunk=1 << 19):
-    """The distance from each point to the nearest of the triangles ((k, 3, 3) corners)."""
+def _distance_to_triangles(points, tris, limit=None, chunk=1 << 17):
+    """The distance from each point to the nearest of the triangles ((k, 3, 3) corners); with a `limit`, the points
+    after one lying further than it are left out (at 0)."""
     tris = np.asarray(tris, np.float32)
     a, b, c = tris[:, 0], tris[:, 1], tris[:, 2]
     normal = np.cross(b - a, c - a)
@@ -253,7 +269,7 @@ def _distance_to_triangles(points, tris, chunk=1 << 19):
     # Inward edge normals: a point projects inside a triangle where it lies on the inner side of all three edges.
     inward = [np.cross(unit, e) for e in edges]
     lengths = [np.einsum("ij,ij->i", e, e) + 1e-30 for e in edges]
-    out = np.empty(len(points), np.float32)
+    out = np.zeros(len(points), np.float32)
     rows = max(1, chunk // max(1, len(a)))
     pts = np.asarray(points, np.float32)
     for s in range(0, len(pts), rows):
@@ -272,7 +288,15 @@ def _distance_to_triangles(points, tris, chunk=1 << 19):
                 plane = dx * unit[:, 0] + dy * unit[:, 1] + dz * unit[:, 2]
         best = np.where(inside, plane * plane, best)
         out[s : s + rows] = np.sqrt(best.min(axis=1))
+        if limit is not None and out[s : s + rows].max() > limit:
+            break
     return out
+
+
+def _within(a, b, limit):
+    """Whether two shapes' surfaces ((positions, normals, triangles)) lie within `limit` of each other."""
+    ta, tb = a[0][a[2]], b[0][b[2]]
+    return _distance_to_triangles(_barycentric_samples(tb), ta, limit).max() <= limit and _distance_to_triangles(_barycentric_samples(ta), tb, limit).max() <= limit
 
 
 def surface_distance(full, coarse, parts=None):

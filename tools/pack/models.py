@@ -17,10 +17,11 @@ from mesh import hexrgb
 
 TEMPLATE_EXT = ".prefab"
 # Every character's model carries one coarser stand-in, drawn where it is small on screen: its round parts built
-# with this share of their rings and sides, the large ones keeping enough to stay within about this many units of
-# the model as drawn (a battle draws a hero some 110 to 125 pixels a unit).
+# with this share of their rings and sides, a part that would then stray further than this many units from the
+# model as drawn keeping the fewest more that stay within it (a battle draws a hero up to some 125 pixels a unit,
+# so that the stand-in stays within a pixel there).
 STAND_IN_DETAIL = 0.6
-STAND_IN_TOLERANCE = 0.008
+STAND_IN_TOLERANCE = 0.0078
 CODE = ("models.py", "dolls.py", "beasts.py", "mesh.py", "gltf.py", "clips.py", "raster.py")
 
 

@@ -333,10 +333,19 @@ class StandIns(unittest.TestCase):
         self.assertEqual(len(coarse.pos[0]), 2 * 7 + 2 * 7 + 2)
         self.assertAlmostEqual(mesh.surface_distance(full, coarse), 1 - math.cos(math.pi / 6), places=4)
         self.assertEqual(mesh.surface_distance(full, full), 0)
-        # A large part keeps the sides it needs to stay within the tolerance.
-        fine = mesh.Mesh(0.5, 0.02)
-        fine.frustum(0, 1, 1, 1, "#FFFFFF", "root", seg=12)
-        self.assertEqual(len(fine.pos[0]), len(full.pos[0]))
+        # Given a tolerance, a part keeps the fewest more rings and sides that stay within it of the part at full
+        # detail: the tighter the tolerance, the more triangles.
+        head = mesh.Mesh()
+        head.ellipsoid((0, 1, 0), (0.3, 0.28, 0.27), "#FFFFFF", "head", rot=(10, 0, 0), seg=(14, 22))
+        kept = []
+        for tolerance in (0.02, 0.008, 0.004):
+            coarse = mesh.Mesh(0.6, tolerance)
+            coarse.ellipsoid((0, 1, 0), (0.3, 0.28, 0.27), "#FFFFFF", "head", rot=(10, 0, 0), seg=(14, 22))
+            self.assertLessEqual(mesh.surface_distance(head, coarse), tolerance)
+            kept.append(len(coarse.idx[0]))
+        self.assertLess(kept[0], kept[1])
+        self.assertLess(kept[1], kept[2])
+        self.assertLess(kept[2], len(head.idx[0]))
         other = mesh.Mesh()
         other.frustum(0, 1, 1, 1, "#FFFFFF", "root", seg=12)
         other.box((0, 0, 0), (1, 1, 1), "#FFFFFF", "root")
