@@ -235,7 +235,7 @@ bool Drive::Render(double seconds, std::string& why, const std::string& until) {
   if (!target.Resize(ui.pixelWidth(), ui.pixelHeight())) return why = "no render target", false;
   std::vector<double> ms;
   int calls = 0, calls3d = 0, kept = 0, kept3d = 0, blended = 0, hidden = 0, clearLeft = 0, triangles3d = 0;
-  int covered = 0, drew3d = 0, leftTo3d = 0, drawnAgain = 0;
+  int covered = 0, drew3d = 0, leftTo3d = 0, drawnAgain = 0, copies = 0;
   double redrawn = 0;     // the share of the target drawn anew, added up over the frames
   double processCpu = 0;  // every thread's, the rasteriser's workers too: steadier than real time on a loaded machine
   double ownCpu = 0;      // the client's thread alone, the GL calls it makes included: what the workers wait for
@@ -255,6 +255,7 @@ bool Drive::Render(double seconds, std::string& why, const std::string& until) {
     const int keptBefore = Renderer3D::Get().lastFrame().keptViews;
     const int trianglesBefore = Renderer3D::Get().lastFrame().triangles;
     const int viewsBefore = Renderer3D::Get().lastFrame().cameras;
+    const int copiesBefore = Renderer3D::Get().lastFrame().copies;
     // Nothing is cleared here: the window clears nothing before the UI's render either, which clears to black
     // itself where it draws no kept backdrop, and each 3D view clears its own depth. A clear of the whole target
     // beforehand is work the window never does, and on a software rasteriser no small part of the frame.
@@ -283,6 +284,8 @@ bool Drive::Render(double seconds, std::string& why, const std::string& until) {
     drew3d += Renderer3D::Get().lastFrame().cameras > viewsBefore;
     calls = std::max(calls, ui.drawCalls() + own3d);
     calls3d = std::max(calls3d, own3d);
+    // Each copy between frame buffers has the rasteriser finish the drawing pending in either, and wake its workers.
+    copies = std::max(copies, drawn.copies + Renderer3D::Get().lastFrame().copies - copiesBefore);
     // A count that the machine's load does not move: what the rasteriser's vertex work grows with.
     triangles3d = std::max(triangles3d, Renderer3D::Get().lastFrame().triangles - trianglesBefore);
     AfterFrame(ms.back());
@@ -299,6 +302,7 @@ bool Drive::Render(double seconds, std::string& why, const std::string& until) {
                       {"thread_cpu_ms_per_frame", ms.empty() ? 0.0 : ownCpu / static_cast<double>(ms.size())},
                       {"draw_calls_max", calls},
                       {"draw_calls_3d_max", calls3d},
+                      {"copies_max", copies},
                       {"triangles_3d_max", triangles3d},
                       {"blended_draws_max", blended},
                       {"hidden_draws_max", hidden},

@@ -505,6 +505,7 @@ struct Renderer3D::Gl {
   std::vector<uint8_t> blockPixels;
   int tested = 0;              // the blocks tested since the renderer last counted them
   int64_t smoothedPixels = 0;  // the pixels smoothing was drawn over since the renderer last counted them
+  int copies = 0;              // the frame-buffer copies since the renderer last counted them
   bool outlines = true;        // skinned figures smoothed round their outlines
   // What a moving view is drawn into at a fraction of its size before it is stretched over its viewport.
   unsigned roughFbo = 0, roughColor = 0, roughDepth = 0;
@@ -710,6 +711,7 @@ struct Renderer3D::Gl {
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, smoothFbo);
       glDisable(GL_SCISSOR_TEST);
       glBlitFramebuffer(from.x0, from.y0, from.x1, from.y1, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      ++copies;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glEnable(GL_SCISSOR_TEST);
@@ -756,6 +758,7 @@ struct Renderer3D::Gl {
     const int dx = box[0] - whole[0], dy = box[1] - whole[1];
     glBlitFramebuffer(box[0], box[1], box[0] + box[2], box[1] + box[3], dx, dy, dx + box[2], dy + box[3],
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    ++copies;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glEnable(GL_SCISSOR_TEST);
     glScissor(box[0], box[1], box[2], box[3]);
@@ -888,6 +891,7 @@ struct Renderer3D::Gl {
       glBindVertexArray(0);
       blockPixels.resize(size_t(bw) * size_t(bh) * 4);
       glReadPixels(0, 0, bw, bh, GL_RGBA, GL_UNSIGNED_BYTE, blockPixels.data());
+      ++copies;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
@@ -1341,6 +1345,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       }
       stats_.edgeBlocks += std::exchange(gl.tested, 0);
       stats_.smoothedPixels += std::exchange(gl.smoothedPixels, 0);
+      stats_.copies += std::exchange(gl.copies, 0);
       covers.clear();
       gl.rigid.Use();
       glEnable(GL_CULL_FACE);
@@ -1485,7 +1490,10 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       for (const MeshDraw& d : q.opaque) moving.push_back(&d);
     }
     bool fromCopy = false;
-    if (kept && !still.empty() && kept->holds && key == kept->saved) fromCopy = kept->Copy(false, box);
+    if (kept && !still.empty() && kept->holds && key == kept->saved) {
+      fromCopy = kept->Copy(false, box);
+      ++stats_.copies;
+    }
     if (fromCopy) {
       ++stats_.keptViews;
       if (putBack_) *putBack_ = true;
@@ -1501,6 +1509,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
             // The copy keeps the still scene smoothed; later frames smooth only what moves over it.
             if (smooth) smoothCovers();
             kept->holds = kept->Copy(true, box);
+            ++stats_.copies;
             kept->saved = key;
           } else {
             kept->refused = true;
@@ -1660,6 +1669,7 @@ bool Renderer3D::DrawRough(const DrawQueue3D& q, Camera& camera, const int (&vie
     glBindFramebuffer(GL_READ_FRAMEBUFFER, gl.roughFbo);
     glBlitFramebuffer(0, 0, w, h, viewport[0], viewport[1], viewport[0] + viewport[2], viewport[1] + viewport[3],
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    ++stats_.copies;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   }
   ++stats_.drawCalls;

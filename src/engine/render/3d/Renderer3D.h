@@ -23,6 +23,8 @@ class Renderer3D {
     int unseen = 0;              // parts and triangles left out, wholly under opaque draws over their view
     int edgeBlocks = 0;          // blocks of 8x8 pixels tested for edges before smoothing
     int64_t smoothedPixels = 0;  // pixels the smoothing was drawn over
+    int copies = 0;              // copies between frame buffers: each has a software rasteriser finish what is
+                                 // pending in either first
   };
 
   // Whether the edges of what a view draws are smoothed: after a view with meshes has drawn at full strength, one

@@ -1144,6 +1144,7 @@ TEST_F(SceneRender, AKeptFrameDrawsChangesApartInABoxEachAsAWholeFrameWould) {
   right->SetPosition({3.1f, 0.1f, 1.4f});
   const int keptBefore = Renderer3D::Get().lastFrame().keptViews;
   const int trianglesBefore = Renderer3D::Get().lastFrame().triangles;
+  const int copiesBefore = Renderer3D::Get().lastFrame().copies;
   Image moved = draw(list, c);
   // Each box drew its own figure alone, the tile coming from the still scene's copy.
   const auto squareModel = GroundModel(0.4f, Color::White());
@@ -1156,6 +1157,10 @@ TEST_F(SceneRender, AKeptFrameDrawsChangesApartInABoxEachAsAWholeFrameWould) {
   EXPECT_GT(boxes[1].x, 130) << "the right box reaches the tile in the middle";
   EXPECT_LT(list.lastRender().redrawnPixels, kW * kH / 4);
   EXPECT_EQ(Renderer3D::Get().lastFrame().keptViews - keptBefore, 2) << "each box took the still scene from its copy";
+  // In each box the still scene comes back and the view is copied for its smoothing to read; then the frame goes
+  // to the target.
+  EXPECT_EQ(Renderer3D::Get().lastFrame().copies - copiesBefore, 4);
+  EXPECT_EQ(list.lastRender().copies, 1);
 
   c.SetEnabled(false);
   Ref<Node> twinHolder;
