@@ -71,13 +71,18 @@ void BeginScenceInit::Start() { StartRoutine(Run()); }
 
 Routine BeginScenceInit::Run() {
   float t = 0;
+  float from = -1;  // when the picture was in
   StartPictures::Show(*texture, StartPictures::kSplash);
   StartPictures::SetAlpha(*texture, 0);
+  // Until its picture is decoded the splash draws nothing of it, so that the first frame after launch waits for no
+  // decode; the fade then runs from there to where it always ends.
   while (t < kFadeSeconds) {
     co_await EndOfFrame();
+    if (from < 0 && !StartPictures::Decoding(*texture)) from = t;
     t += Time::deltaTime();
-    StartPictures::SetAlpha(*texture, std::min(t / kFadeSeconds, 1.0f));
+    if (from >= 0) StartPictures::SetAlpha(*texture, std::min((t - from) / (kFadeSeconds - from), 1.0f));
   }
+  StartPictures::SetAlpha(*texture, 1);
   GameTool::LoadGraphicSetting(kSavedGraphicLevel);
   GameTool::SetTargetFrame(kSavedFrameRate);
   if (NeedsConsent()) {

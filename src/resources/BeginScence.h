@@ -1,8 +1,8 @@
-// The first scene and the scenes that ship with the application. The splash scene fades its picture in over a
-// second, applies the saved graphics level and frame-rate target, asks for privacy consent where the channel
-// needs it, waits two seconds (and for the keyring's answer, which the login screens need) and loads the start scene
-// "BeginGame", whose UI manager opens the first screen. Scenes here are built under the UI root: each has a node
-// "Scene" that the next scene replaces.
+// The first scene and the scenes that ship with the application. The splash scene fades its picture in over its
+// first second (from when the picture is decoded, drawing none of it before), applies the saved graphics level and
+// frame-rate target, asks for privacy consent where the channel needs it, waits two seconds (and for the keyring's
+// answer, which the login screens need) and loads the start scene "BeginGame", whose UI manager opens the first
+// screen. Scenes here are built under the UI root: each has a node "Scene" that the next scene replaces.
 #pragma once
 #include <functional>
 #include <string>

@@ -24,4 +24,9 @@ void SetAlpha(Node& picture, float alpha) {
   if (auto* p = picture.GetComponent<Picture>()) p->SetAlpha(alpha);
 }
 
+bool Decoding(Node& picture) {
+  auto* p = picture.GetComponent<Picture>();
+  return p && p->picture() && p->picture()->Decoding();
+}
+
 }  // namespace StartPictures

@@ -16,4 +16,6 @@ Ptr<Texture> Load(const std::string& path);
 // Puts the picture on the node's picture widget, and sets that widget's alpha.
 void Show(Node& picture, const std::string& path);
 void SetAlpha(Node& picture, float alpha);
+// Whether the node's picture is still being decoded: drawn now, the frame would wait for it.
+bool Decoding(Node& picture);
 }  // namespace StartPictures

@@ -49,6 +49,10 @@ Texture::~Texture() {
 
 int Texture::DecodesRunning() { return g_decoding.load(); }
 
+bool Texture::Decoding() const {
+  return pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 Ptr<Texture> Texture::Wrap(unsigned glName, int width, int height, std::string name) {
   auto t = MakePtr<Texture>();
   t->gl_ = glName;

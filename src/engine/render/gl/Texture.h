@@ -66,6 +66,8 @@ class Texture {
   }
   // Whether the pixels are in memory now (false while let go or still being decoded).
   bool HoldsPixels() const { return !pending_.valid() && !image_.pixels.empty(); }
+  // Whether its decode still runs on its own thread: a frame that drew it now would wait for the rest.
+  bool Decoding() const;
   // Whether the context of now holds the picture.
   bool InGl() const;
   // Of a picture read from a file: starts reading the pixels on a thread of their own when neither GL nor memory
