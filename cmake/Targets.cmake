@@ -144,6 +144,22 @@ function(mb_library name)
   endforeach()
 endfunction()
 
+# The video library as a module of its own (lib/libmb_video_module.so), which programs load on first use: FFmpeg and
+# the codecs it links stay out of every process start. It holds the video sources and FFmpeg, no engine, and exports
+# its entry alone; built position-independent, it takes no precompiled header (those are built for programs).
+function(mb_video_module)
+  mb_glob(_sources src/engine/host/video)
+  add_library(mb_video_module MODULE ${_sources})
+  mb_common_flags(mb_video_module)
+  mb_unity(mb_video_module)
+  set_target_properties(mb_video_module PROPERTIES PREFIX "lib" CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_link_libraries(mb_video_module PRIVATE mb_deps_video Threads::Threads)
+  if(NOT MB_SANITIZE AND NOT MB_FUZZ)
+    target_link_options(mb_video_module PRIVATE -Wl,--no-undefined)
+  endif()
+endfunction()
+
 # Each tools/NAME folder: a library of its sources but main.cpp, and the program NAME.
 function(mb_tools)
   file(GLOB _dirs LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tools/*)
@@ -223,6 +239,23 @@ function(mb_tests)
     # Only the video library's own tests load FFmpeg, as only the game program does.
     if(_rel MATCHES "^engine/host/video")
       target_link_libraries(${_name} PRIVATE mb_video mb_deps_video)
+    endif()
+    # The host's tests and the video library's load the module as the programs do.
+    if(_rel MATCHES "^engine/host")
+      target_compile_definitions(${_name} PRIVATE MB_VIDEO_MODULE="$<TARGET_FILE:mb_video_module>")
+      add_dependencies(${_name} mb_video_module)
+    endif()
+    # The programs' own libraries, read by the tools' tests.
+    if(_rel STREQUAL "tools/drive")
+      set(_programs)
+      foreach(_p IN ITEMS morningbell drive)
+        if(TARGET ${_p})
+          list(APPEND _programs "$<TARGET_FILE:${_p}>")
+          add_dependencies(${_name} ${_p})
+        endif()
+      endforeach()
+      list(JOIN _programs ":" _programs)
+      target_compile_definitions(${_name} PRIVATE MB_PROGRAMS="${_programs}")
     endif()
     if(_rel STREQUAL "engine/host")
       target_link_libraries(${_name} PRIVATE PkgConfig::ZLIB)

@@ -19,6 +19,7 @@
 #include "engine/host/Paths.h"
 #include "engine/host/Secrets.h"
 #include "engine/host/Settings.h"
+#include "engine/host/VideoLibrary.h"
 #include "engine/host/Window.h"
 #include "engine/render/3d/Camera.h"
 #include "engine/render/3d/Templates3D.h"
@@ -117,6 +118,7 @@ bool App::Boot(const AppOptions& options, std::string* error) {
   Camera::SetScreenSize(ui_->pixelWidth(), ui_->pixelHeight());
   g_current = this;
   running_ = true;
+  frames_ = 0;
   // A boot is a fresh client: no screen or account of an earlier boot in this process is resumed, and the
   // configuration archive is read again, which also sets the content addresses that the asset reset forgot.
   UIManager::ResetAll();
@@ -128,6 +130,9 @@ bool App::Boot(const AppOptions& options, std::string* error) {
 }
 
 bool App::Frame(double seconds) {
+  // The first frame is out: the decoders that the opening movie needs after the splash load beside it now, not
+  // before it.
+  if (++frames_ == 2) VideoLibrary::LoadSoon();
   bool open = true;
   if (window_) {
     open = window_->Pump();

@@ -50,4 +50,5 @@ class App {
   UiRoot* ui_ = nullptr;
   Node* uiNode_ = nullptr;
   bool running_ = false;
+  int frames_ = 0;  // since the boot
 };

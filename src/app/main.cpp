@@ -5,7 +5,7 @@
 
 #include "app/App.h"
 #include "core/LaunchSettings.h"
-#include "engine/host/video/Video.h"
+#include "engine/host/VideoLibrary.h"
 
 int main(int argc, char** argv) {
   const LaunchResult launch = ParseLaunch(argc, argv);
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     return launch.exitCode;
   }
   ApplyLaunchSettings(launch.settings);
-  Video::Register();  // the movie decoder is linked into the game alone
+  VideoLibrary::Install();  // the movie and sound decoders, loaded when first needed
 
   AppOptions options;
   options.dataFolder = launch.settings.dataDir;

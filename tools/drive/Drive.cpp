@@ -239,6 +239,8 @@ bool Drive::Render(double seconds, std::string& why, const std::string& until) {
   double redrawn = 0;     // the share of the target drawn anew, added up over the frames
   double processCpu = 0;  // every thread's, the rasteriser's workers too: steadier than real time on a loaded machine
   double ownCpu = 0;      // the client's thread alone, the GL calls it makes included: what the workers wait for
+  double keptCpu = 0,
+         wholeCpu = 0;  // the process's, of the frames drawing 3D that kept their still scene, and the rest
   bool arrived = until.empty();
   for (int i = 0, n = static_cast<int>(seconds / kStep + 0.5); i < n; ++i) {
     WaitForWork();
@@ -260,7 +262,8 @@ bool Drive::Render(double seconds, std::string& why, const std::string& until) {
     target.Bind();
     ui.Render();
     glFinish();
-    processCpu += ProcessCpuMs() - cpuStart;
+    const double frameCpu = ProcessCpuMs() - cpuStart;
+    processCpu += frameCpu;
     ownCpu += ThreadCpuMs() - ownStart;
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     const int own3d = Renderer3D::Get().lastFrame().drawCalls - before;
@@ -272,7 +275,9 @@ bool Drive::Render(double seconds, std::string& why, const std::string& until) {
     clearLeft += drawn.clearLeftToPass;
     leftTo3d += drawn.leftToPass > 0;
     drawnAgain += drawn.drawnAgain;
-    kept3d += Renderer3D::Get().lastFrame().keptViews > keptBefore;
+    const bool keptStill = Renderer3D::Get().lastFrame().keptViews > keptBefore;
+    kept3d += keptStill;
+    if (Renderer3D::Get().lastFrame().cameras > viewsBefore) (keptStill ? keptCpu : wholeCpu) += frameCpu;
     blended = std::max(blended, drawn.blended);
     hidden = std::max(hidden, drawn.hidden);
     covered = std::max(covered, drawn.covered);
@@ -306,6 +311,8 @@ bool Drive::Render(double seconds, std::string& why, const std::string& until) {
                       {"backdrop_kept_frames", kept},
                       {"redrawn_share", ms.empty() ? 0.0 : redrawn / static_cast<double>(ms.size())},
                       {"still_3d_kept_frames", kept3d},
+                      {"kept_3d_cpu_ms_per_frame", kept3d ? keptCpu / kept3d : 0.0},
+                      {"whole_3d_cpu_ms_per_frame", drew3d > kept3d ? wholeCpu / (drew3d - kept3d) : 0.0},
                       {"clear_left_to_3d_frames", clearLeft},
                       {"under_left_to_3d_frames", leftTo3d},
                       {"boxes_drawn_again", drawnAgain},

@@ -7,7 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "drive/Drive.h"
-#include "engine/host/video/Video.h"
+#include "engine/host/VideoLibrary.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Plays a journey against the client and a sandbox"};
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   cli.add_flag("--movies", movies, "decode movies, as the game does (without it a movie ends at once)");
   cli.add_option("journey", file, "the journey, or - for standard input")->required();
   CLI11_PARSE(cli, argc, argv);
-  if (movies) Video::Register();
+  if (movies) VideoLibrary::Install();
   if (!size.empty() && std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2) {
     std::cerr << "--size wants WxH\n";
     return 2;

@@ -104,6 +104,7 @@ def check_all(out, tables, assets, counts, error, clashes=()):
     _check_heroes(tables, need, problems)
     _check_assets(tables, assets, need, problems)
     problems += check_clips(out, assets, counts)
+    problems += check_stand_ins(out, assets)
     if problems:
         raise error("%d broken references:\n  " % len(problems) + "\n  ".join(problems[:40]))
 
@@ -266,6 +267,41 @@ def check_clips(out, assets, counts):
         for a in ANCHORS:
             if a not in nodes:
                 problems.append("model %s lacks the anchor %s" % (name, a))
+    return problems
+
+
+# A battle draws a hero up to some 125 pixels a unit of its model (the nearest of the line); the renderer draws a
+# stand-in in place of its model only where the stand-in's error shows under a pixel there (kFineLodPixels).
+BATTLE_PIXELS_PER_UNIT = 125
+FINE_PIXELS = 1.0
+
+
+def check_stand_ins(out, assets):
+    """Each character's model carries a stand-in for its body, and any stand-in has fewer triangles than the mesh
+    it stands in for and an error that the renderer lets it draw at a battle's size."""
+    problems = []
+    for key, rec in sorted(assets.items()):
+        if not key.startswith("Assets/RoleModel/"):
+            continue
+        doc = gltf.read_doc(os.path.join(out, rec["file"]))
+        name = key.rsplit("/", 1)[1].split(".")[0]
+
+        def triangles(mesh):
+            return sum(doc["accessors"][p["indices"]]["count"] // 3 for p in mesh["primitives"])
+
+        for k in sorted({n["mesh"] for n in doc["nodes"] if "mesh" in n}):
+            full = doc["meshes"][k]
+            lods = [m for m in doc["meshes"] if m.get("extras", {}).get("lodOf") == k]
+            if not lods and full["name"] == "body":
+                problems.append("model %s mesh %s has no stand-in" % (name, full["name"]))
+            for m in lods:
+                shows = m["extras"].get("error", 0) * BATTLE_PIXELS_PER_UNIT
+                if triangles(m) >= triangles(full):
+                    problems.append("model %s stand-in %s has %d triangles, its mesh %d" % (name, m["name"], triangles(m), triangles(full)))
+                if len(m["primitives"]) != len(full["primitives"]):
+                    problems.append("model %s stand-in %s has %d parts, its mesh %d" % (name, m["name"], len(m["primitives"]), len(full["primitives"])))
+                if not 0 < shows < FINE_PIXELS:
+                    problems.append("model %s stand-in %s shows an error of %.2f pixels in a battle" % (name, m["name"], shows))
     return problems
 
 

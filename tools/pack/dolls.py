@@ -44,8 +44,8 @@ def form_palette(look, form):
 # ---------------------------------------------------------------- humanoid dolls
 
 
-def build_doll(look, form="base"):
-    m = Mesh()
+def build_doll(look, form="base", detail=1.0, tolerance=0.0):
+    m = Mesh(detail, tolerance)
     p = form_palette(look, form)
     dress = look["dress"]["style"] if not form.startswith("S") else look["garment"].get("style", look["dress"]["style"])
     _legs(m, p, dress)
@@ -393,8 +393,9 @@ def _blush(m, c, spread, r, bone):
         m.ellipsoid((c[0] + spread * s, c[1], c[2]), (r, r * 0.5, r * 0.35), "#FF9DB0", bone, rot=(0, 30 * s, 0), seg=(4, 8), shade=False)
 
 
-def build_creature(look, form="base"):
-    m = Mesh()
+def build_creature(look, form="base", detail=1.0, tolerance=0.0):
+    # The tolerance holds for the model as drawn, at its scale.
+    m = Mesh(detail, tolerance / look.get("scale", 1.0))
     kind = look["body"]
     col = look["color"]
     c2 = look.get("second", lighten(col, 0.4))
@@ -667,11 +668,12 @@ CREATURES = {
 }
 
 
-def build(look, form="base"):
-    """Returns (mesh, anchors, scale, height) for a character description and one of its forms."""
+def build(look, form="base", detail=1.0, tolerance=0.0):
+    """Returns (mesh, anchors, scale, height) for a character description and one of its forms, its round parts
+    built at `detail` (see `Mesh`)."""
     if look["kind"] == "hero":
-        m, anchors = build_doll(look, form)
+        m, anchors = build_doll(look, form, detail, tolerance)
         return m, anchors, 1.0, 1.34
-    m, anchors, scale = build_creature(look, form)
+    m, anchors, scale = build_creature(look, form, detail, tolerance)
     height = anchors["hpBarPosition"][1] - 0.18
     return m, anchors, scale, height

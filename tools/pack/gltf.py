@@ -40,6 +40,11 @@ FLOAT, U8, U16, U32 = 5126, 5121, 5123, 5125
 BLOCK = 4  # texels of one palette colour, so that filtering never mixes two colours
 
 
+def _colour_keys(col):
+    c = np.round(col * 255).clip(0, 255).astype(np.uint8)
+    return c[:, 0].astype(np.int64) << 16 | c[:, 1].astype(np.int64) << 8 | c[:, 2]
+
+
 def _palette(col):
     """The flat colours as a small palette texture: each vertex gets the texture coordinate of its colour's block.
     Returns (uv array, PNG bytes)."""
@@ -47,9 +52,7 @@ def _palette(col):
 
     from PIL import Image
 
-    c = np.round(col * 255).clip(0, 255).astype(np.uint8)
-    keys = c[:, 0].astype(np.int64) << 16 | c[:, 1].astype(np.int64) << 8 | c[:, 2]
-    unique, inverse = np.unique(keys, return_inverse=True)
+    unique, inverse = np.unique(_colour_keys(col), return_inverse=True)
     per_row = 16
     while per_row * per_row < len(unique):
         per_row *= 2
@@ -58,17 +61,35 @@ def _palette(col):
     for i, k in enumerate(unique):
         bx, by = i % per_row, i // per_row
         img[by * BLOCK : (by + 1) * BLOCK, bx * BLOCK : (bx + 1) * BLOCK] = [(k >> 16) & 255, (k >> 8) & 255, k & 255]
-    idx = np.arange(len(unique))
-    centres = np.stack([(idx % per_row * BLOCK + BLOCK / 2) / size, (idx // per_row * BLOCK + BLOCK / 2) / size], 1)
     buf = io.BytesIO()
     Image.fromarray(img, "RGB").save(buf, "PNG")
-    return centres[inverse].astype(np.float32), buf.getvalue()
+    return _block_centres(len(unique), per_row, size)[inverse.reshape(-1)].astype(np.float32), buf.getvalue()
 
 
-def _textured(buf, col):
-    """Adds the palette texture; returns the texture coordinate accessor and the glTF texture entries."""
+def _block_centres(n, per_row, size):
+    idx = np.arange(n)
+    return np.stack([(idx % per_row * BLOCK + BLOCK / 2) / size, (idx // per_row * BLOCK + BLOCK / 2) / size], 1)
+
+
+def _palette_uv(col, other):
+    """The texture coordinates, in the palette of colours `col`, of the colours `other` (which it must hold)."""
+    unique = np.unique(_colour_keys(col))
+    keys = _colour_keys(other)
+    at = np.minimum(np.searchsorted(unique, keys), len(unique) - 1)
+    if np.any(unique[at] != keys):
+        raise ValueError("a stand-in has a colour its model does not")
+    per_row = 16
+    while per_row * per_row < len(unique):
+        per_row *= 2
+    return _block_centres(len(unique), per_row, per_row * BLOCK)[at].astype(np.float32)
+
+
+def _textured(buf, col, others=()):
+    """Adds the palette texture; returns the texture coordinate accessor, the glTF texture entries and the texture
+    coordinate accessors of `others` (colour arrays drawn from the same palette)."""
     uv, png = _palette(col)
     a_uv = buf.add(uv, FLOAT, "VEC2", 34962)
+    a_more = [buf.add(_palette_uv(col, c), FLOAT, "VEC2", 34962) for c in others]
     while len(buf.data) % 4:
         buf.data.append(0)
     buf.views.append({"buffer": 0, "byteOffset": len(buf.data), "byteLength": len(png)})
@@ -78,33 +99,59 @@ def _textured(buf, col):
         "samplers": [{"magFilter": 9728, "minFilter": 9728, "wrapS": 33071, "wrapT": 33071}],
         "textures": [{"sampler": 0, "source": 0}],
     }
-    return a_uv, parts
+    return a_uv, parts, a_more
 
 
 def _material():
     return {"name": "toon", "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1], "baseColorTexture": {"index": 0}, "metallicFactor": 0, "roughnessFactor": 1}, "extras": {"toon": True, "outline": "#5D411D"}}
 
 
-def write_glb(path, name, mesh, anchors, scale, skill_counts, extras, more_clips=()):
-    """A combatant's model with its clips; `more_clips` (as `clips.pose_table` gives them) follow the battle's."""
-    pos, nrm, col, joint, _, idx = mesh.arrays()
-    pos = pos * scale
+def write_glb(path, name, mesh, anchors, scale, skill_counts, extras, more_clips=(), lods=()):
+    """A combatant's model with its clips; `more_clips` (as `clips.pose_table` gives them) follow the battle's.
+    `lods` are its coarser stand-ins, (Mesh, the body's error, the weapon's) with the errors in the file's units:
+    each is written as meshes that no node draws, whose extras name the mesh they stand in for. A weapon that its
+    stand-in would draw with as many triangles keeps none."""
     buf = _Buf()
-    a_pos = buf.add(pos, FLOAT, "VEC3", 34962, minmax=True)
-    a_nrm = buf.add(nrm, FLOAT, "VEC3", 34962)
-    a_uv, tex = _textured(buf, col)
-    joints = np.zeros((len(pos), 4), dtype=np.uint8)
-    joints[:, 0] = joint
-    weights = np.zeros((len(pos), 4), dtype=np.float32)
-    weights[:, 0] = 1
-    a_j = buf.add(joints, U8, "VEC4", 34962)
-    a_w = buf.add(weights, FLOAT, "VEC4", 34962)
-    tris = idx.reshape(-1, 3)
-    weapon = getattr(mesh, "weapon", None)
-    in_weapon = np.all((tris >= weapon[0]) & (tris < weapon[1]), axis=1) if weapon else np.zeros(len(tris), bool)
-    wide = len(pos) > 65535
-    a_i = buf.add(tris[~in_weapon].reshape(-1).astype(np.uint32 if wide else np.uint16), U32 if wide else U16, "SCALAR", 34963)
-    a_wi = buf.add(tris[in_weapon].reshape(-1).astype(np.uint32 if wide else np.uint16), U32 if wide else U16, "SCALAR", 34963) if in_weapon.any() else None
+    arrays = [m.arrays() for m in [mesh] + [l[0] for l in lods]]
+    a_uvs, tex, more_uvs = _textured(buf, arrays[0][2], [a[2] for a in arrays[1:]])
+    a_uvs = [a_uvs] + more_uvs
+
+    def geometry(m, arr, a_uv):
+        """The accessors of one build: its attributes, its body's indices and its weapon's (None without one)."""
+        pos, nrm, _, joint, _, idx = arr
+        pos = pos * scale
+        a_pos = buf.add(pos, FLOAT, "VEC3", 34962, minmax=True)
+        a_nrm = buf.add(nrm, FLOAT, "VEC3", 34962)
+        joints = np.zeros((len(pos), 4), dtype=np.uint8)
+        joints[:, 0] = joint
+        weights = np.zeros((len(pos), 4), dtype=np.float32)
+        weights[:, 0] = 1
+        a_j = buf.add(joints, U8, "VEC4", 34962)
+        a_w = buf.add(weights, FLOAT, "VEC4", 34962)
+        tris = idx.reshape(-1, 3)
+        weapon = getattr(m, "weapon", None)
+        in_weapon = np.all((tris >= weapon[0]) & (tris < weapon[1]), axis=1) if weapon else np.zeros(len(tris), bool)
+        wide = len(pos) > 65535
+        kind, comp = (np.uint32, U32) if wide else (np.uint16, U16)
+        a_i = buf.add(tris[~in_weapon].reshape(-1).astype(kind), comp, "SCALAR", 34963)
+        a_wi = buf.add(tris[in_weapon].reshape(-1).astype(kind), comp, "SCALAR", 34963) if in_weapon.any() else None
+        attributes = {"POSITION": a_pos, "NORMAL": a_nrm, "TEXCOORD_0": a_uv, "JOINTS_0": a_j, "WEIGHTS_0": a_w}
+        return attributes, a_i, a_wi
+
+    attributes, a_i, a_wi = geometry(mesh, arrays[0], a_uvs[0])
+    meshes = [{"name": "body", "primitives": [{"attributes": attributes, "indices": a_i, "material": 0}]}]
+    if a_wi is not None:
+        meshes.append({"name": "weapon", "primitives": [{"attributes": attributes, "indices": a_wi, "material": 0}]})
+    def count(i):
+        return buf.accessors[i]["count"]
+
+    for level, ((m, error, weapon_error), arr, a_uv) in enumerate(zip(lods, arrays[1:], a_uvs[1:]), 1):
+        attr, b_i, b_wi = geometry(m, arr, a_uv)
+        if (b_wi is None) != (a_wi is None):
+            raise ValueError("a stand-in of %s carries no weapon where its model does, or the other way" % name)
+        meshes.append({"name": "body_lod%d" % level, "primitives": [{"attributes": attr, "indices": b_i, "material": 0}], "extras": {"lodOf": 0, "error": round(float(error), 5)}})
+        if b_wi is not None and count(b_wi) < count(a_wi):
+            meshes.append({"name": "weapon_lod%d" % level, "primitives": [{"attributes": attr, "indices": b_wi, "material": 0}], "extras": {"lodOf": 1, "error": round(float(weapon_error), 5)}})
 
     world = {b[0]: np.array(b[2]) * scale for b in BONES}
     nodes = [{"name": name, "children": []}]
@@ -132,14 +179,12 @@ def write_glb(path, name, mesh, anchors, scale, skill_counts, extras, more_clips
 
     animations = _animations(buf, joint_nodes, world, scale, list(clips.clip_table(*skill_counts)) + list(more_clips))
 
-    attributes = {"POSITION": a_pos, "NORMAL": a_nrm, "TEXCOORD_0": a_uv, "JOINTS_0": a_j, "WEIGHTS_0": a_w}
     doc = {
         "asset": {"version": "2.0", "generator": "morningbell dolls"},
         "scene": 0,
         "scenes": [{"nodes": [0]}],
         "nodes": nodes,
-        "meshes": [{"name": "body", "primitives": [{"attributes": attributes, "indices": a_i, "material": 0}]}]
-        + ([{"name": "weapon", "primitives": [{"attributes": attributes, "indices": a_wi, "material": 0}]}] if a_wi is not None else []),
+        "meshes": meshes,
         "materials": [_material()],
         "skins": [{"joints": joint_nodes, "inverseBindMatrices": a_ibm, "skeleton": joint_nodes[0]}],
         "animations": animations,
@@ -199,7 +244,7 @@ def write_static_glb(path, name, mesh, extras):
     buf = _Buf()
     a_pos = buf.add(pos, FLOAT, "VEC3", 34962, minmax=True)
     a_nrm = buf.add(nrm, FLOAT, "VEC3", 34962)
-    a_uv, tex = _textured(buf, col)
+    a_uv, tex, _ = _textured(buf, col)
     big = len(pos) > 65535
     a_i = buf.add(idx.reshape(-1).astype(np.uint32 if big else np.uint16), U32 if big else U16, "SCALAR", 34963)
     doc = {
@@ -213,6 +258,14 @@ def write_static_glb(path, name, mesh, extras):
     }
     doc.update(tex)
     return _finish(path, buf, doc)
+
+
+def read_doc(path):
+    """The JSON part of a written file."""
+    with open(path, "rb") as f:
+        data = f.read()
+    n = struct.unpack_from("<I", data, 12)[0]
+    return json.loads(data[20 : 20 + n])
 
 
 def read_events(path):

@@ -39,16 +39,54 @@ def rot_matrix(rx=0.0, ry=0.0, rz=0.0):
     return mz @ my @ mx
 
 
-class Mesh:
-    """Collects parts; each part keeps a part id so that the rasteriser can draw outlines between parts."""
+# The fewest rings and sides a round part is built with at a lower detail: as many as the smallest parts have at
+# full detail, so that no part folds into a sliver.
+LEAST_RINGS, LEAST_SIDES = 3, 6
 
-    def __init__(self):
+
+def at_detail(n, detail, least):
+    """`n` rings or sides scaled by `detail`, never below `least` (nor above `n`); an even count stays even, so that
+    a part symmetric front to back at full detail stays so."""
+    if detail >= 1:
+        return n
+    m = max(min(n, least), int(round(n * detail)))
+    if n % 2 == 0 and m % 2:
+        m += 1
+    return min(n, m)
+
+
+class Mesh:
+    """Collects parts; each part keeps a part id so that the rasteriser can draw outlines between parts. Built at a
+    `detail` below 1, every round part has that share of its rings and sides (a coarser stand-in of the same parts,
+    in the same order, on the same bones and in the same colours)."""
+
+    def __init__(self, detail=1.0, tolerance=0.0):
+        self.detail = detail
+        # At a lower detail a large part keeps as many rings and sides as it needs for its flat faces to stay within
+        # about `tolerance` of its round surface (none when 0).
+        self.tolerance = tolerance
         self.pos, self.nrm, self.col, self.joint, self.part, self.idx = [], [], [], [], [], []
         self.count = 0
         self.parts = 0
         # Parts added while a group is set share one id, so no outline is drawn inside the group (a head of hair).
         self.group = None
         self._groups = {}
+
+    def _rings(self, seg, radius, span):
+        """The rings and sides of a round part `seg` (rings, sides) at full detail, of `radius` at most, whose rings
+        cover `span` radians from pole to pole, at this mesh's detail."""
+        rings, sides = at_detail(seg[0], self.detail, LEAST_RINGS), at_detail(seg[1], self.detail, LEAST_SIDES)
+
+        def gap(r, s):
+            # How far the middle of a face sinks below a sphere of that radius.
+            return radius * (1 - math.cos(span / (2 * r)) * math.cos(math.pi / s))
+
+        while self.tolerance > 0 and gap(rings, sides) > self.tolerance and (rings, sides) != tuple(seg):
+            if rings < seg[0] and (sides >= seg[1] or span / rings >= 2 * math.pi / sides):
+                rings += 1
+            else:
+                sides = min(seg[1], sides + (2 if seg[1] % 2 == 0 else 1))
+        return rings, sides
 
     def add(self, pos, nrm, tris, color, bone, shade=True):
         n = len(pos)
@@ -73,8 +111,8 @@ class Mesh:
 
     def ellipsoid(self, center, radii, color, bone, rot=(0, 0, 0), seg=(10, 14), cut=None, shade=True):
         """An ellipsoid; `cut` keeps only the part above a latitude (1 = top pole, -1 = bottom pole)."""
-        lat_n, lon_n = seg
         lo = -1.0 if cut is None else cut
+        lat_n, lon_n = self._rings(seg, max(radii), math.pi / 2 - math.asin(max(-1.0, min(1.0, lo))))
         vs = np.linspace(math.pi / 2, math.asin(max(-1.0, min(1.0, lo))), lat_n + 1)
         us = np.linspace(0, 2 * math.pi, lon_n + 1)
         vv, uu = np.meshgrid(vs, us, indexing="ij")
@@ -87,12 +125,19 @@ class Mesh:
         tris = _grid_tris(lat_n, lon_n)
         self.add(pos, nrm, tris, color, bone, shade)
 
-    def frustum(self, y0, y1, r0, r1, color, bone, center=(0, 0), scale=(1, 1), seg=16, rot=(0, 0, 0), pivot=None, cap=True):
-        """A cone frustum along y from radius r0 at y0 to r1 at y1, with a flat cap at the top and bottom."""
+    def frustum(self, y0, y1, r0, r1, color, bone, center=(0, 0), scale=(1, 1), seg=16, rot=(0, 0, 0), pivot=None, cap=True, hole=None):
+        """A cone frustum along y from radius r0 at y0 to r1 at y1, with a flat cap at the top and bottom.
+
+        `hole` (radius, center, scale): the top cap leaves out that ellipse, the foot of a frustum of as many sides
+        that stands on it and hides it from any eye above. The cap is then a ring that meets that frustum's foot
+        vertex for vertex, and the pixels under the frustum standing there are drawn once instead of twice."""
+        seg = self._rings((1, seg), max(r0, r1) * max(scale), 0)[1]
         us = np.linspace(0, 2 * math.pi, seg + 1)
-        rows = []
-        for y, r in ((y1, r1), (y0, r0)):
-            rows.append(np.stack([np.sin(us) * r * scale[0] + center[0], np.full_like(us, y), np.cos(us) * r * scale[1] + center[1]], -1))
+
+        def ring(y, r, c, sc):
+            return np.stack([np.sin(us) * r * sc[0] + c[0], np.full_like(us, y), np.cos(us) * r * sc[1] + c[1]], -1)
+
+        rows = [ring(y1, r1, center, scale), ring(y0, r0, center, scale)]
         pos = np.concatenate(rows)
         slope = (r0 - r1) / max(1e-6, (y1 - y0))
         nrm = np.concatenate([np.stack([np.sin(us), np.full_like(us, slope), np.cos(us)], -1)] * 2)
@@ -104,8 +149,16 @@ class Mesh:
             nrm = np.concatenate([nrm, np.tile([0, 1, 0], (seg + 1, 1)), np.tile([0, -1, 0], (seg + 1, 1)), [[0, 1, 0], [0, -1, 0]]])
             c_top, c_bot = base + 2 * (seg + 1), base + 2 * (seg + 1) + 1
             extra = []
+            inner = len(pos)
+            if hole is not None:
+                pos = np.concatenate([pos, ring(y1, *hole)])
+                nrm = np.concatenate([nrm, np.tile([0, 1, 0], (seg + 1, 1))])
             for i in range(seg):
-                extra.append([c_top, base + i, base + i + 1])
+                if hole is None:
+                    extra.append([c_top, base + i, base + i + 1])
+                else:
+                    extra.append([base + i, base + i + 1, inner + i + 1])
+                    extra.append([base + i, inner + i + 1, inner + i])
                 extra.append([c_bot, base + seg + 1 + i + 1, base + seg + 1 + i])
             tris = np.concatenate([tris, np.array(extra)])
         nrm = nrm / (np.linalg.norm(nrm, axis=1, keepdims=True) + 1e-12)
@@ -177,3 +230,79 @@ def _grid_tris(rows, cols):
             out.append([a, c, b])
             out.append([b, c, d])
     return np.array(out, dtype=np.int64)
+
+
+def _barycentric_samples(tris):
+    """Points spread over each triangle ((k, 3, 3) corners): its corners, the middles of its edges and its centre."""
+    w = np.array([(1, 0, 0), (0, 1, 0), (0, 0, 1), (0.5, 0.5, 0), (0, 0.5, 0.5), (0.5, 0, 0.5), (1 / 3, 1 / 3, 1 / 3)])
+    # Corners and edges that triangles share are measured once.
+    return np.unique(np.einsum("sc,tcd->tsd", w, tris).reshape(-1, 3).astype(np.float32), axis=0)
+
+
+def _distance_to_triangles(points, tris, chunk=1 << 19):
+    """The distance from each point to the nearest of the triangles ((k, 3, 3) corners)."""
+    tris = np.asarray(tris, np.float32)
+    a, b, c = tris[:, 0], tris[:, 1], tris[:, 2]
+    normal = np.cross(b - a, c - a)
+    area2 = np.einsum("ij,ij->i", normal, normal)
+    keep = area2 > 1e-20
+    a, b, c, normal, area2 = a[keep], b[keep], c[keep], normal[keep], area2[keep]
+    unit = normal / np.sqrt(area2)[:, None]
+    corners = (a, b, c)
+    edges = (b - a, c - b, a - c)
+    # Inward edge normals: a point projects inside a triangle where it lies on the inner side of all three edges.
+    inward = [np.cross(unit, e) for e in edges]
+    lengths = [np.einsum("ij,ij->i", e, e) + 1e-30 for e in edges]
+    out = np.empty(len(points), np.float32)
+    rows = max(1, chunk // max(1, len(a)))
+    pts = np.asarray(points, np.float32)
+    for s in range(0, len(pts), rows):
+        px, py, pz = (pts[s : s + rows, k : k + 1] for k in range(3))
+        best = None
+        inside = None
+        for corner, e, length, n in zip(corners, edges, lengths, inward):
+            dx, dy, dz = px - corner[:, 0], py - corner[:, 1], pz - corner[:, 2]
+            side = dx * n[:, 0] + dy * n[:, 1] + dz * n[:, 2] >= 0
+            inside = side if inside is None else inside & side
+            t = np.clip((dx * e[:, 0] + dy * e[:, 1] + dz * e[:, 2]) / length, 0, 1)
+            gx, gy, gz = dx - t * e[:, 0], dy - t * e[:, 1], dz - t * e[:, 2]
+            dist = gx * gx + gy * gy + gz * gz
+            best = dist if best is None else np.minimum(best, dist)
+            if corner is a:
+                plane = dx * unit[:, 0] + dy * unit[:, 1] + dz * unit[:, 2]
+        best = np.where(inside, plane * plane, best)
+        out[s : s + rows] = np.sqrt(best.min(axis=1))
+    return out
+
+
+def surface_distance(full, coarse, parts=None):
+    """How far apart the surfaces of two builds of the same parts lie, at most, in model units: for each part (of
+    `parts`, indices in the order they were added; every part when None), the furthest a point spread over either
+    surface lies from the other's, the largest over the parts."""
+    if len(full.pos) != len(coarse.pos):
+        raise ValueError("the two builds have different parts")
+    worst = 0.0
+    for k in range(len(full.pos)) if parts is None else parts:
+        fp, cp = full.pos[k], coarse.pos[k]
+        if fp.shape == cp.shape and np.array_equal(fp, cp):
+            continue  # a part built the same both times
+        ft, ct = fp[full.idx[k] - _first(full, k)], cp[coarse.idx[k] - _first(coarse, k)]
+        if not len(ft) or not len(ct):
+            continue
+        worst = max(worst, _distance_to_triangles(_barycentric_samples(ct), ft).max(), _distance_to_triangles(_barycentric_samples(ft), ct).max())
+    return float(worst)
+
+
+def parts_within(mesh, span):
+    """The indices of the parts whose vertices lie in the vertex range `span` (start, end)."""
+    out, at = [], 0
+    for k, p in enumerate(mesh.pos):
+        if span[0] <= at and at + len(p) <= span[1]:
+            out.append(k)
+        at += len(p)
+    return out
+
+
+def _first(mesh, k):
+    """The index of part `k`'s first vertex in the whole mesh."""
+    return sum(len(p) for p in mesh.pos[:k])

@@ -11,10 +11,16 @@ import build
 import clips
 import dolls
 import gltf
+import mesh as mesh_module
 import raster
 from mesh import hexrgb
 
 TEMPLATE_EXT = ".prefab"
+# Every character's model carries one coarser stand-in, drawn where it is small on screen: its round parts built
+# with this share of their rings and sides, the large ones keeping enough to stay within about this many units of
+# the model as drawn (a battle draws a hero some 110 to 125 pixels a unit).
+STAND_IN_DETAIL = 0.6
+STAND_IN_TOLERANCE = 0.008
 CODE = ("models.py", "dolls.py", "beasts.py", "mesh.py", "gltf.py", "clips.py", "raster.py")
 
 
@@ -96,6 +102,17 @@ def icon_keys(look, form):
     return keys
 
 
+def stand_in(look, form, mesh, scale):
+    """The coarser stand-in of one form with its errors, the furthest its surface lies from the model's in the
+    file's units: (Mesh, the body's error, the weapon's or None without one)."""
+    coarse = dolls.build(look, form, STAND_IN_DETAIL, STAND_IN_TOLERANCE)[0]
+    weapon = getattr(mesh, "weapon", None)
+    held = mesh_module.parts_within(mesh, weapon) if weapon else []
+    body = [k for k in range(len(mesh.pos)) if k not in held]
+    body_error = mesh_module.surface_distance(mesh, coarse, body) * scale
+    return coarse, body_error, mesh_module.surface_distance(mesh, coarse, held) * scale if held else None
+
+
 def make_character(args):
     """Worker: builds every form of one character. Returns asset key -> record."""
     look, skill_counts, out = args
@@ -107,7 +124,9 @@ def make_character(args):
         os.makedirs(os.path.join(out, "files/models"), exist_ok=True)
         # Heroes are also the doll house's dolls: every form carries the house's poses.
         poses = clips.pose_table() if look["kind"] == "hero" else ()
-        gltf.write_glb(os.path.join(out, rel), name, mesh, anchors, scale, skill_counts, {"kind": look["kind"], "name": look["name"], "form": form, "height": round(height * scale, 3)}, poses)
+        extras = {"kind": look["kind"], "name": look["name"], "form": form, "height": round(height * scale, 3)}
+        lods = [stand_in(look, form, mesh, scale)]
+        gltf.write_glb(os.path.join(out, rel), name, mesh, anchors, scale, skill_counts, extras, poses, lods)
         key = "Assets/RoleModel/%s%s" % (name, TEMPLATE_EXT)
         assets[key] = {"file": rel, "bundle": "models_" + look["kind"]}
         if form == "base" and look["id"] <= 100:

@@ -66,10 +66,13 @@ def prop_field(lawn, field):
     mid = (FIELDS_DEPTH[0] + FIELDS_DEPTH[1]) / 2
     reach = (FIELDS_DEPTH[1] - FIELDS_DEPTH[0]) / 2
     # The lawn reaches past the bottom of the battle camera's view in front and past the last wave behind.
-    m.frustum(-0.2, 0.0, 9.5, 9.5, lawn, "root", center=(0, 7.0), scale=(1.0, 18.0 / 9.5), seg=64)
-    # The field takes every stand of every wave, the outer back ones of the first wave too.
-    m.frustum(0.0, 0.012, 6.9, 6.9, mix(field, lawn, 0.5), "root", center=(0, mid), scale=(1.0, (reach + 3.6) / 6.9), seg=64)
-    m.frustum(0.012, 0.024, 6.3, 6.3, field, "root", center=(0, mid), scale=(1.0, (reach + 3.0) / 6.3), seg=64)
+    # The field takes every stand of every wave, the outer back ones of the first wave too. Each layer leaves out
+    # what the one on it covers: nearly every pixel of a view of the battle lies on them, and is drawn once.
+    rim = (6.9, (0, mid), (1.0, (reach + 3.6) / 6.9))
+    inner = (6.3, (0, mid), (1.0, (reach + 3.0) / 6.3))
+    m.frustum(-0.2, 0.0, 9.5, 9.5, lawn, "root", center=(0, 7.0), scale=(1.0, 18.0 / 9.5), seg=64, hole=rim)
+    m.frustum(0.0, 0.012, rim[0], rim[0], mix(field, lawn, 0.5), "root", center=rim[1], scale=rim[2], seg=64, hole=inner)
+    m.frustum(0.012, 0.024, inner[0], inner[0], field, "root", center=inner[1], scale=inner[2], seg=64)
     # Patches of lighter grass on either half of the field, so that it does not lie as one flat colour.
     patch = mix(field, lawn, 0.22)
     for x, z, r in ((-2.2, -2.6, 0.9), (1.6, -0.4, 0.7), (-1.4, 3.4, 1.1), (2.6, 5.2, 0.8), (-3.0, 8.0, 0.7), (1.9, 9.6, 1.0), (-1.8, 12.8, 0.9), (3.1, 14.0, 0.6)):

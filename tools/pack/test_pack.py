@@ -12,6 +12,8 @@ import unittest
 from unittest import mock
 import zipfile
 
+import numpy as np
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import build  # noqa: E402
@@ -159,12 +161,9 @@ ASSETS = {k: {"file": "x"} for k in ("Assets/RoleModel/M1.prefab", "Assets/RoleM
 
 class ReferenceChecks(unittest.TestCase):
     def check(self, tables, assets=ASSETS):
-        old = checks.check_clips
-        checks.check_clips = lambda *a: []
-        try:
+        # The models these fixtures name are not written: their clips and stand-ins have tests of their own.
+        with mock.patch.object(checks, "check_clips", lambda *a: []), mock.patch.object(checks, "check_stand_ins", lambda *a: []):
             checks.check_all("", tables, assets, {}, RuntimeError)
-        finally:
-            checks.check_clips = old
 
     def test_consistent_tables_pass(self):
         self.check(_tables())
@@ -280,6 +279,97 @@ class Clips(unittest.TestCase):
                 self.assertEqual(view["byteOffset"] % 4, 0)
 
 
+class StandIns(unittest.TestCase):
+    LOOKS = json.load(open(os.path.join(ROOT, "content", "art", "characters.json"), encoding="utf-8"))
+
+    def look(self, kind, k=0):
+        look = dict(self.LOOKS["heroes" if kind == "hero" else kind + "s"][k], kind=kind)
+        if kind == "hero":
+            look["garmentId"] = 20000 + 10 * look["id"] + 1
+        return look
+
+    def test_a_stand_in_has_the_same_parts_bones_and_colours_with_fewer_triangles(self):
+        import numpy as np
+
+        import models
+
+        for kind, form in (("hero", "base"), ("hero", "S1"), ("hero", "R"), ("monster", "base"), ("pet", "base"), ("beast", "base")):
+            with self.subTest(kind=kind, form=form):
+                look = self.look(kind)
+                full, _, scale, _ = dolls.build(look, form)
+                coarse, error, held = models.stand_in(look, form, full, scale)
+                self.assertEqual(len(coarse.pos), len(full.pos))
+                for k in range(len(full.pos)):
+                    self.assertEqual(coarse.joint[k][0], full.joint[k][0], k)
+                    self.assertEqual(coarse.part[k][0], full.part[k][0], k)
+                    self.assertTrue(np.array_equal(coarse.col[k][0], full.col[k][0]), k)
+                self.assertEqual(getattr(coarse, "weapon", None) is None, getattr(full, "weapon", None) is None)
+                # The heroes, most of a battle's triangles, lose a fifth of theirs at least.
+                self.assertLess(len(coarse.arrays()[5]), (0.8 if kind == "hero" else 1) * len(full.arrays()[5]))
+                self.assertGreater(error, 0)
+                self.assertEqual(held is None, getattr(full, "weapon", None) is None)
+
+    def test_at_detail_keeps_the_floor_and_the_evenness(self):
+        import mesh
+
+        for n, detail, least, want in ((22, 0.6, 6, 14), (14, 0.6, 3, 8), (10, 0.6, 6, 6), (8, 0.6, 6, 6), (5, 0.6, 6, 5), (3, 0.6, 3, 3), (7, 0.6, 3, 4), (12, 1.0, 6, 12)):
+            with self.subTest(n=n, detail=detail):
+                got = mesh.at_detail(n, detail, least)
+                self.assertEqual(got, want)
+                self.assertLessEqual(got, n)
+                if n % 2 == 0:
+                    self.assertEqual(got % 2, 0)
+
+    def test_the_error_is_how_far_the_surfaces_lie_apart(self):
+        import math
+
+        import mesh
+
+        # A round column of twelve sides and its stand-in of six, whose corners are every other one of its own: the
+        # column's corner between two of the stand-in's lies 1 - cos 30° outside the stand-in's face.
+        full, coarse = mesh.Mesh(), mesh.Mesh(0.5)
+        for m in (full, coarse):
+            m.frustum(0, 1, 1, 1, "#FFFFFF", "root", seg=12)
+        self.assertEqual(len(coarse.pos[0]), 2 * 7 + 2 * 7 + 2)
+        self.assertAlmostEqual(mesh.surface_distance(full, coarse), 1 - math.cos(math.pi / 6), places=4)
+        self.assertEqual(mesh.surface_distance(full, full), 0)
+        # A large part keeps the sides it needs to stay within the tolerance.
+        fine = mesh.Mesh(0.5, 0.02)
+        fine.frustum(0, 1, 1, 1, "#FFFFFF", "root", seg=12)
+        self.assertEqual(len(fine.pos[0]), len(full.pos[0]))
+        other = mesh.Mesh()
+        other.frustum(0, 1, 1, 1, "#FFFFFF", "root", seg=12)
+        other.box((0, 0, 0), (1, 1, 1), "#FFFFFF", "root")
+        with self.assertRaises(ValueError):
+            mesh.surface_distance(full, other)
+
+    def test_the_build_checks_that_every_model_carries_a_stand_in_that_a_battle_may_draw(self):
+        import models
+
+        look = self.look("pet")
+        full, anchors, scale, _ = dolls.build(look)
+        coarse, error, _ = models.stand_in(look, "base", full, scale)
+        assets = {"Assets/RoleModel/M201.prefab": {"file": "M201.glb"}}
+        with tempfile.TemporaryDirectory() as d:
+            for lods, want in (
+                ([(coarse, error, None)], None),
+                ([], "mesh body has no stand-in"),
+                ([(coarse, 2 / checks.BATTLE_PIXELS_PER_UNIT, None)], "body_lod1 shows an error of 2.00 pixels"),
+                ([(full, error, None)], "body_lod1 has %d triangles" % len(full.arrays()[5])),
+            ):
+                with self.subTest(want=want):
+                    gltf.write_glb(os.path.join(d, "M201.glb"), "M201", full, anchors, scale, (1, 1), {}, (), lods)
+                    problems = checks.check_stand_ins(d, assets)
+                    if want is None:
+                        self.assertEqual(problems, [])
+                    else:
+                        self.assertEqual(len(problems), 1, problems)
+                        self.assertIn(want, problems[0])
+            # A stand-in's vertices take their colours from the model's own palette.
+            doc = gltf.read_doc(os.path.join(d, "M201.glb"))
+            self.assertEqual(len(doc["images"]), 1)
+
+
 class Bundles(unittest.TestCase):
     def catalog(self, d, files):
         assets = {}
@@ -378,6 +468,29 @@ class BattleGround(unittest.TestCase):
                 x, _, z = found[name]["position"]
                 inside = ((x - cx) / rx) ** 2 + ((z + dz - cz) / rz) ** 2
                 self.assertLess(inside, 1.0, "%s of %s stands off the field" % (name, rig))
+
+    def test_each_point_of_the_ground_is_drawn_by_one_layer(self):
+        # The lawn, the field's rim and the field lie one on another; a layer drawn under the next as well shades
+        # nearly every pixel of a battle view two or three times.
+        pos, _, _, _, _, idx = scenes.prop_field("#B9E2A0", "#7CC39B").arrays()
+        pos = pos.astype(np.float64)
+        a, b, c = pos[idx[:, 0]], pos[idx[:, 1]], pos[idx[:, 2]]
+        face = np.cross(b - a, c - a)
+        up = face[:, 1] / (np.linalg.norm(face, axis=1) + 1e-12)
+        layers = (up > 0.99) & (np.maximum(np.maximum(a[:, 1], b[:, 1]), c[:, 1]) < 0.0241)
+        a, b, c = a[layers][:, [0, 2]], b[layers][:, [0, 2]], c[layers][:, [0, 2]]
+        lawn = pos[np.abs(pos[:, 1]) < 1e-9]
+        x0, x1, z0, z1 = lawn[:, 0].min(), lawn[:, 0].max(), lawn[:, 2].min(), lawn[:, 2].max()
+        gx, gz = np.meshgrid(np.linspace(x0, x1, 97)[1:-1] + 0.0137, np.linspace(z0, z1, 181)[1:-1] + 0.0071)
+        p = np.stack([gx.ravel(), gz.ravel()], -1)[:, None, :]
+        cross = lambda u, v: u[..., 0] * v[..., 1] - u[..., 1] * v[..., 0]  # noqa: E731
+        area = cross(b - a, c - a)
+        w = np.stack([cross(c - b, p - b), cross(a - c, p - c), cross(b - a, p - a)], -1) / area[None, :, None]
+        inside_lawn = (((p[:, 0, 0] - (x0 + x1) / 2) / ((x1 - x0) / 2)) ** 2 + ((p[:, 0, 1] - (z0 + z1) / 2) / ((z1 - z0) / 2)) ** 2) < 0.95
+        over = (w > 1e-7).all(-1).sum(1)
+        under = (w > -1e-7).all(-1).sum(1)
+        self.assertEqual(int((over > 1).sum()), 0, "points of the ground under two layers")
+        self.assertEqual(int((under[inside_lawn] == 0).sum()), 0, "points of the ground that no layer covers")
 
 
 class BattleFraming(unittest.TestCase):

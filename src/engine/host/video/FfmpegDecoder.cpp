@@ -257,10 +257,6 @@ std::unique_ptr<MovieDecoder> Open(const std::string& path, std::string* error) 
   return d;
 }
 
-void Register() {
-  RouteFfmpegLog();
-  Movie::SetOpener(Open);
-  Audio::SetDecoder(DecodeSound);
-}
+void RouteLog() { RouteFfmpegLog(); }
 
 }  // namespace Video

@@ -1,5 +1,6 @@
-// The video library: movie and compressed sound decoding with FFmpeg, kept out of the engine so that only the
-// game program pays for loading FFmpeg. The game's main calls Register once; tests and tools run without it.
+// The video library: movie and compressed sound decoding with FFmpeg, kept out of the engine so that no process
+// pays for loading FFmpeg before it needs it. Programs load it as a module on first use (engine/host/VideoLibrary.h);
+// its own tests link it.
 #pragma once
 #include <memory>
 #include <optional>
@@ -11,8 +12,8 @@
 
 namespace Video {
 
-// Installs the FFmpeg decoders as the engine's movie opener and as its reader of sound files other than WAV.
-void Register();
+// Sends FFmpeg's own messages to the engine's log (its verbose chatter left out).
+void RouteLog();
 // A whole sound file (OGG, MP3 and the other formats FFmpeg reads) as 16-bit samples, mono or stereo (more
 // channels are mixed down to two) at the file's rate; none when it cannot be read or holds no sound.
 std::optional<SoundSamples> DecodeSound(std::string_view bytes);

@@ -30,6 +30,7 @@ MeshRenderer::MeshRenderer(Ptr<ModelData> model, int mesh) : model_(std::move(mo
 void MeshRenderer::SetMesh(Ptr<ModelData> model, int mesh) {
   model_ = std::move(model);
   mesh_ = mesh;
+  drawn_ = -1;
   materials_ = model_ ? MaterialsOf(*model_, mesh_) : std::vector<Material3D>{};
 }
 
@@ -73,13 +74,19 @@ void MeshRenderer::AddDraws(DrawQueue3D& queue, const Mat4& world, const std::ve
   }
 }
 
+int MeshRenderer::MeshToDraw(const CameraView& view, const Mat4& world) {
+  drawn_ = view.MeshToDraw(*model_, mesh_, world, view.coarse == drawnCoarse_ ? drawn_ : -1);
+  drawnCoarse_ = view.coarse;
+  return drawn_;
+}
+
 void MeshRenderer::Collect(DrawQueue3D& queue) {
   if (!model_ || mesh_ < 0 || mesh_ >= static_cast<int>(model_->meshes.size())) return;
   const Mat4& world = node().localToWorld();
   const Bounds& local = model_->meshes[mesh_].bounds;
   if (queue.view.cullOutside && !queue.view.MaySee(local.Transformed(world))) return;
   // Its coarser stand-ins have a part for each of its own, so each part keeps its material.
-  AddDraws(queue, world, nullptr, world.MultiplyPoint(local.Center()), queue.view.MeshToDraw(*model_, mesh_, world));
+  AddDraws(queue, world, nullptr, world.MultiplyPoint(local.Center()), MeshToDraw(queue.view, world));
 }
 
 SkinnedMeshRenderer::SkinnedMeshRenderer(Ptr<ModelData> model, int mesh, int skin, std::vector<Ref<Node>> bones)
@@ -117,7 +124,11 @@ void SkinnedMeshRenderer::Collect(DrawQueue3D& queue) {
   }
   const auto& joints = JointMatrices();
   Vec3 center = joints.empty() ? node().position() : joints[0].MultiplyPoint(model_->meshes[mesh_].bounds.Center());
-  AddDraws(queue, node().localToWorld(), &joints, center, mesh_);
+  // A stand-in is chosen by the mesh's box where its first joint (the figure's root) carries it, so that the
+  // limbs' play does not change it; the stand-in then takes the whole skinned path (posing, the triangles that
+  // may show, the outline) as the mesh would.
+  AddDraws(queue, node().localToWorld(), &joints, center,
+           MeshToDraw(queue.view, joints.empty() ? node().localToWorld() : joints[0]));
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() {

@@ -41,6 +41,11 @@ class MeshRenderer : public Component, public Renderer3DItem {
   Ptr<ModelData> model_;
   int mesh_ = -1;
   std::vector<Material3D> materials_;
+  // The mesh drawn last in this one's place (itself or a stand-in), which a view of the same bound (coarse or
+  // not) keeps a little past it.
+  int drawn_ = -1;
+  bool drawnCoarse_ = false;
+  int MeshToDraw(const CameraView& view, const Mat4& world);
 };
 
 class SkinnedMeshRenderer : public MeshRenderer {

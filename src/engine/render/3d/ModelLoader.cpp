@@ -348,9 +348,26 @@ void LoadMaterials(const tinygltf::Model& m, ModelData& out) {
   for (const auto& s : m.images) out.images.push_back({s.name, s.mimeType, s.image});
 }
 
+// Whether `lod` can be drawn in place of `mesh` wherever a node draws that: a part for each of its parts, skinned
+// where they are, with no joint slot beyond the fewest joints of the skins that nodes pose it with (`joints`; -1
+// where no node poses it).
+bool StandsInFor(const MeshData& lod, const MeshData& mesh, int joints) {
+  if (lod.primitives.size() != mesh.primitives.size()) return false;
+  for (size_t i = 0; i < lod.primitives.size(); ++i) {
+    const MeshPrimitive &a = lod.primitives[i], &b = mesh.primitives[i];
+    if (a.joints.empty() != b.joints.empty()) return false;
+    if (joints < 0) continue;
+    for (const auto& j : a.joints)
+      for (uint16_t slot : j)
+        if (slot >= joints) return false;
+  }
+  return true;
+}
+
 // A mesh whose extras name another as the one it stands in for ("lodOf", with its "error") joins that mesh's
-// coarser stand-ins. One that cannot stand in (no such mesh, another count of parts, a stand-in for a stand-in)
-// is left out: the mesh then draws as it is.
+// coarser stand-ins. One that cannot stand in (no such mesh, another count of parts, parts skinned where the
+// mesh's are not or posed by joints its skin lacks, a stand-in for a stand-in) is left out: the mesh then draws
+// as it is.
 void LinkLods(const tinygltf::Model& m, ModelData& out) {
   const int count = static_cast<int>(out.meshes.size());
   std::vector<int> base(count, -1);
@@ -364,9 +381,17 @@ void LinkLods(const tinygltf::Model& m, ModelData& out) {
     base[i] = static_cast<int>(of);
     error[i] = static_cast<float>(e);
   }
+  // The fewest joints of a skin that a node poses each mesh with.
+  std::vector<int> joints(count, -1);
+  for (const auto& node : out.nodes) {
+    if (node.mesh < 0 || node.mesh >= count || node.skin < 0 || node.skin >= static_cast<int>(out.skins.size()))
+      continue;
+    const int n = static_cast<int>(out.skins[node.skin].joints.size());
+    joints[node.mesh] = joints[node.mesh] < 0 ? n : std::min(joints[node.mesh], n);
+  }
   for (int i = 0; i < count; ++i) {
     const int of = base[i];
-    if (of < 0 || base[of] >= 0 || out.meshes[of].primitives.size() != out.meshes[i].primitives.size()) continue;
+    if (of < 0 || base[of] >= 0 || !StandsInFor(out.meshes[i], out.meshes[of], joints[of])) continue;
     out.meshes[of].lods.push_back({i, error[i]});
   }
   for (auto& mesh : out.meshes)
@@ -387,8 +412,8 @@ void Convert(const tinygltf::Model& m, ModelData& out) {
     }
     out.meshes.push_back(std::move(d));
   }
-  LinkLods(m, out);
   LoadSkins(m, rd, out);
+  LinkLods(m, out);
   for (const auto& node : out.nodes) {
     if (node.mesh < 0 || node.skin < 0) continue;
     size_t joints = out.skins[node.skin].joints.size();

@@ -33,8 +33,8 @@ float CameraView::PixelsPerUnit(Vec3 world) const {
   return w > 1e-4f ? 0.5f * pixelsHigh * std::fabs(p11) / w : 0;
 }
 
-int CameraView::MeshToDraw(const ModelData& model, int index, const Mat4& world) const {
-  if (!coarse || pixelsHigh <= 0 || index < 0 || index >= static_cast<int>(model.meshes.size())) return index;
+int CameraView::MeshToDraw(const ModelData& model, int index, const Mat4& world, int drawn) const {
+  if (pixelsHigh <= 0 || index < 0 || index >= static_cast<int>(model.meshes.size())) return index;
   const MeshData& mesh = model.meshes[index];
   if (mesh.lods.empty()) return index;
   // The nearest point of the mesh's box sets the scale: a mesh reaching towards the eye is judged where it is
@@ -49,13 +49,18 @@ int CameraView::MeshToDraw(const ModelData& model, int index, const Mat4& world)
   const float stretch =
       std::max({Vec3{world.m[0], world.m[1], world.m[2]}.Length(), Vec3{world.m[4], world.m[5], world.m[6]}.Length(),
                 Vec3{world.m[8], world.m[9], world.m[10]}.Length()});
+  const float bound = coarse ? kLodPixels : kFineLodPixels;
   int chosen = index;
+  bool kept = false;  // whether the one drawn before is at least as coarse as the chosen
   for (const MeshLod& lod : mesh.lods) {
     if (lod.mesh < 0 || lod.mesh >= static_cast<int>(model.meshes.size())) continue;
-    if (lod.error * stretch * perUnit >= kLodPixels) break;
+    const float shows = lod.error * stretch * perUnit;
+    if (lod.mesh == drawn) kept = shows < bound * kLodHold;
+    if (shows >= bound) continue;
     chosen = lod.mesh;
+    kept = false;
   }
-  return chosen;
+  return kept ? drawn : chosen;
 }
 
 void DrawQueue3D::Clear() {

@@ -49,17 +49,25 @@ struct CameraView {
   float pixelsHigh = 0;
   // Whether meshes may draw their coarser stand-ins where those differ from them by less than `kLodPixels` of
   // the picture drawn: set for a view that moves under the player's hand, whose first frame standing still draws
-  // every mesh in full again.
+  // every mesh at the fine bound again.
   bool coarse = false;
   static constexpr float kLodPixels = 3.0f;
+  // Every view draws a stand-in whose error shows under this: less than anyone can tell on a flat-coloured,
+  // outlined figure (a battle's figures, some 110 to 125 pixels a unit, take theirs).
+  static constexpr float kFineLodPixels = 1.0f;
+  // A stand-in drawn the frame before stays until its error shows this much over the bound, so that a figure
+  // breathing at the bound does not switch back and forth.
+  static constexpr float kLodHold = 1.2f;
 
   // False only when `world` lies wholly outside one side of the view, so that nothing of it can show.
   bool MaySee(const Bounds& world) const;
   // How many pixels one unit of length spans on screen at `world` (0 where it lies behind the eye).
   float PixelsPerUnit(Vec3 world) const;
-  // The mesh to draw for mesh `index` of `model` standing at `world`: on a coarse view, its coarsest stand-in
-  // whose error shows smaller than `kLodPixels`; else the mesh itself.
-  int MeshToDraw(const ModelData& model, int index, const Mat4& world) const;
+  // The mesh to draw for mesh `index` of `model` standing at `world` (for a skinned mesh, as its first joint
+  // carries it): its coarsest stand-in whose error shows smaller than the bound (`kLodPixels` on a coarse view,
+  // else `kFineLodPixels`), or the mesh itself. `drawn`, the mesh drawn in its place the frame before, is kept
+  // while its error shows under the bound times `kLodHold`.
+  int MeshToDraw(const ModelData& model, int index, const Mat4& world, int drawn = -1) const;
 };
 
 struct MeshDraw {

@@ -155,9 +155,11 @@ void main() {
 })";
 
 // Which blocks of 8x8 pixels of the copy hold a pixel that smoothing may change: each block reads its pixels and
-// the ring round them once and tests every pixel as the smoothing does, by a hair more readily, so that the
-// smoothing can be drawn over those blocks alone and leave the same pixels. A block is drawn at the copy's
-// coordinates divided by eight; red is 1 where the block holds an edge.
+// the ring round them once, and holds an edge where their light spans at least the step that the smoothing takes
+// for an edge at the darkest of them, by a hair more readily. Every pixel's test spans some of those pixels and
+// asks at least as much, so the smoothing can be drawn over those blocks alone and leave the same pixels; the span
+// of the whole block is far cheaper to find than each pixel's test, and passes over a plain block just as they do.
+// A block is drawn at the copy's coordinates divided by eight; red is 1 where the block holds an edge.
 constexpr int kEdgeBlock = 8;
 const char* kEdgeBlockFragment = R"(
 uniform sampler2D uTexture;
@@ -168,21 +170,15 @@ float Light(vec4 c) { return dot(c.rgb, vec3(0.299, 0.587, 0.114)); }
 float LightAt(ivec2 i) { return Light(texelFetch(uTexture, clamp(i, ivec2(0), ivec2(uSize) - 1) + ivec2(uOffset), 0)); }
 void main() {
   ivec2 b = ivec2(gl_FragCoord.xy) * 8 - 1;
-  float l[100];
-  for (int y = 0; y < 10; ++y)
-    for (int x = 0; x < 10; ++x) l[y * 10 + x] = LightAt(b + ivec2(x, y));
-  float edge = 0.0;
-  for (int y = 1; y < 9; ++y) {
-    for (int x = 1; x < 9; ++x) {
-      float lm = l[y * 10 + x];
-      float nw = l[(y + 1) * 10 + x - 1], ne = l[(y + 1) * 10 + x + 1];
-      float sw = l[(y - 1) * 10 + x - 1], se = l[(y - 1) * 10 + x + 1];
-      float lo = min(lm, min(min(nw, ne), min(sw, se)));
-      float hi = max(lm, max(max(nw, ne), max(sw, se)));
-      if (hi - lo >= max(0.04, hi * 0.125) - 0.002) edge = 1.0;
+  float lo = 2.0, hi = -1.0;
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 10; ++x) {
+      float l = LightAt(b + ivec2(x, y));
+      lo = min(lo, l);
+      hi = max(hi, l);
     }
   }
-  outColor = vec4(edge, 0.0, 0.0, 1.0);
+  outColor = vec4(hi - lo >= max(0.04, lo * 0.125) - 0.002 ? 1.0 : 0.0, 0.0, 0.0, 1.0);
 })";
 
 struct MeshVertex {
@@ -1999,6 +1995,14 @@ DrawPass Renderer3D::PassFor(Ref<Camera> camera) {
           glScissor(r.x, r.y, std::max(0, r.w), std::max(0, r.h));
         }
         ClearColourWithin(px, *ctx.underlay);
+        // The scissor is the clip alone again: a camera drawn after it in the same pass takes the scissor for
+        // the box of the pass, and would take the pixels drawn anew for all of it.
+        if (ctx.clip.on) {
+          glEnable(GL_SCISSOR_TEST);
+          glScissor(ctx.clip.x, ctx.clip.y, std::max(0, ctx.clip.w), std::max(0, ctx.clip.h));
+        } else {
+          glDisable(GL_SCISSOR_TEST);
+        }
       }
       return;
     }

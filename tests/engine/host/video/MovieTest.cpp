@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/host/Input.h"
 #include "engine/host/Movie.h"
+#include "engine/host/VideoLibrary.h"
 #include "engine/host/video/Video.h"
 
 extern "C" {
@@ -403,17 +404,21 @@ TEST(Movie, FfmpegSpeaksThroughTheLogAndWarnsOnlyOfARealFault) {
 
 TEST(Movie, PlaysOnTheFrameClockAndATapSkipsIt) {
   setenv("MB_AUDIO", "off", 1);
-  Video::Register();
+  VideoLibrary::Install(MB_VIDEO_MODULE);  // as the game does: the decoder comes from the module
   ASSERT_TRUE(Movie::Available());
 
   std::vector<bool> ends;
   Movie::Play(MovieFile(), [&](bool skipped) { ends.push_back(skipped); });
   EXPECT_TRUE(Movie::IsPlaying());
+  int pictures = 0;
   for (int i = 0; i < 3000 && Movie::IsPlaying(); i++) {
     Movie::Update(0.02);
+    pictures += Movie::CurrentFrame() != nullptr;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_EQ(ends, std::vector<bool>{false});
+  EXPECT_GT(pictures, 50);  // shown to its end, not failed at once
+  EXPECT_TRUE(VideoLibrary::Loaded());
 
   Movie::Play(MovieFile(), [&](bool skipped) { ends.push_back(skipped); }, false);
   Movie::Update(0.1);

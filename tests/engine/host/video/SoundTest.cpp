@@ -12,6 +12,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/host/Audio.h"
+#include "engine/host/VideoLibrary.h"
 #include "engine/host/video/Video.h"
 
 extern "C" {
@@ -125,7 +126,7 @@ TEST(SoundFile, OggAndMp3FilesDecodeToTheirToneAndBecomeClips) {
     EXPECT_NEAR(Loudness(*sound), 0.5 / std::sqrt(2.0), 0.05);  // the tone, not silence or noise
   }
 
-  Video::Register();
+  VideoLibrary::Install(MB_VIDEO_MODULE);
   const std::string ogg = EncodeTone("ogg", AV_CODEC_ID_VORBIS, 2, 44100, 1.0);
   Ptr<AudioClip> clip = AudioClip::FromBytes(ogg, "Audio/music/Hall");
   ASSERT_TRUE(clip);
@@ -144,7 +145,7 @@ TEST(SoundFile, OggAndMp3FilesDecodeToTheirToneAndBecomeClips) {
 
 TEST(SoundFile, BrokenFilesGiveNoClip) {
   setenv("MB_AUDIO", "off", 1);
-  Video::Register();
+  VideoLibrary::Install(MB_VIDEO_MODULE);
   const std::string mp3 = EncodeTone("mp3", AV_CODEC_ID_MP3, 1, 22050, 1.0);
   ASSERT_GT(mp3.size(), 500u);
   const std::string broken[] = {"", "OggS", std::string(4000, '\x7f'), "RIFF....WAVEfmt ", "not a sound at all"};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <set>
 
 #include "engine/base/Fault.h"
 #include "engine/render/3d/Animator.h"
@@ -656,9 +657,10 @@ Ptr<ModelData> SquareWithStandIns(float size, std::initializer_list<float> error
 
 }  // namespace
 
-// A coarse view draws a mesh's coarsest stand-in whose error shows under three pixels: the farther the mesh, the
-// coarser; a view that is not coarse, a mesh without stand-ins or one reaching round the eye draws the mesh.
-TEST_F(ComponentTest, ACoarseViewDrawsTheCoarsestStandInThatShowsNoDifference) {
+// A view draws a mesh's coarsest stand-in whose error shows under its bound, three pixels on a coarse view and
+// one on any other: the farther the mesh, the coarser; a mesh without stand-ins or one reaching round the eye
+// draws the mesh itself.
+TEST_F(ComponentTest, AViewDrawsTheCoarsestStandInThatShowsNoDifference) {
   Camera::SetScreenSize(200, 100);
   Ref<Node> cam = Node::Create("Cam");
   cam->SetPosition({0, 0, 0});
@@ -667,38 +669,43 @@ TEST_F(ComponentTest, ACoarseViewDrawsTheCoarsestStandInThatShowsNoDifference) {
   Ptr<ModelData> model = SquareWithStandIns(1, {0.01f, 0.05f, 0.2f});
   CameraView v = c.View();
   v.coarse = true;
+  CameraView still = c.View();
+  EXPECT_FALSE(still.coarse);
   ASSERT_NEAR(v.pixelsHigh, 100, 1e-3f);
   // The square lies flat, so that the nearest point of its box lies half its size nearer than its middle.
   auto at = [&](float depth, float scale) { return Mat4::TRS({0, 0, depth}, Quat{}, {scale, scale, scale}); };
   // The coarsest stand-in whose error, seen at the box's nearest point (50 pixels a unit at depth 1), stays
-  // under kLodPixels; the mesh itself where that point is the eye or behind it.
-  auto expected = [&](float depth, float scale) {
+  // under the bound; the mesh itself where that point is the eye or behind it.
+  auto expected = [&](float depth, float scale, float bound) {
     const float nearest = depth - 0.5f * scale;
     if (nearest <= 0) return 0;
     int chosen = 0;
     for (const MeshLod& l : model->meshes[0].lods) {
-      if (l.error * scale * 50 / nearest >= CameraView::kLodPixels) break;
+      if (l.error * scale * 50 / nearest >= bound) break;
       chosen = l.mesh;
     }
     return chosen;
   };
   for (float depth : {0.3f, 1.f, 2.f, 5.f, 10.f, 40.f, 0.f, -10.f})
     for (float scale : {1.f, 4.f}) {
-      EXPECT_EQ(v.MeshToDraw(*model, 0, at(depth, scale)), expected(depth, scale)) << depth << " x" << scale;
+      EXPECT_EQ(v.MeshToDraw(*model, 0, at(depth, scale)), expected(depth, scale, CameraView::kLodPixels))
+          << depth << " x" << scale;
+      EXPECT_EQ(still.MeshToDraw(*model, 0, at(depth, scale)), expected(depth, scale, CameraView::kFineLodPixels))
+          << depth << " x" << scale;
     }
   // Close up the mesh itself, farther its finer stand-ins, far off its coarsest; a mesh four times as large
-  // keeps a finer one at the same depth.
-  EXPECT_EQ(v.MeshToDraw(*model, 0, at(0.6f, 1)), 0);
-  EXPECT_EQ(v.MeshToDraw(*model, 0, at(1, 1)), 1);
-  EXPECT_EQ(v.MeshToDraw(*model, 0, at(2, 1)), 2);
-  EXPECT_EQ(v.MeshToDraw(*model, 0, at(300, 1)), 3);
-  EXPECT_EQ(v.MeshToDraw(*model, 0, at(8, 4)), 2);
-  EXPECT_EQ(v.MeshToDraw(*model, 0, at(8, 1)), 3);
-  CameraView still = c.View();
-  EXPECT_FALSE(still.coarse);
-  EXPECT_EQ(still.MeshToDraw(*model, 0, at(300, 1)), 0);
+  // keeps a finer one at the same depth. A still view takes each only three times as far off.
+  struct Case {
+    float depth, scale;
+    int coarse, fine;
+  } cases[] = {{0.6f, 1, 0, 0}, {1, 1, 1, 0}, {2, 1, 2, 1}, {5, 1, 3, 2}, {300, 1, 3, 3}, {8, 4, 2, 1}, {8, 1, 3, 2}};
+  for (const Case& k : cases) {
+    EXPECT_EQ(v.MeshToDraw(*model, 0, at(k.depth, k.scale)), k.coarse) << k.depth << " x" << k.scale;
+    EXPECT_EQ(still.MeshToDraw(*model, 0, at(k.depth, k.scale)), k.fine) << k.depth << " x" << k.scale;
+  }
   Ptr<ModelData> plain = GroundModel(1, Color::White());
   EXPECT_EQ(v.MeshToDraw(*plain, 0, at(300, 1)), 0);
+  EXPECT_EQ(still.MeshToDraw(*plain, 0, at(300, 1)), 0);
   // An orthographic view spans the same pixels a unit at every depth: 100 pixels over 4 units.
   c.orthographic = true;
   c.orthographicSize = 2;
@@ -707,4 +714,81 @@ TEST_F(ComponentTest, ACoarseViewDrawsTheCoarsestStandInThatShowsNoDifference) {
   EXPECT_EQ(o.MeshToDraw(*model, 0, at(300, 1)), 2) << "0.05 shows 1.25 pixels, 0.2 five";
   o.pixelsHigh = 400;
   EXPECT_EQ(o.MeshToDraw(*model, 0, at(300, 1)), 1) << "on a viewport four times as high 0.05 shows five";
+}
+
+// At the bound a stand-in drawn the frame before is kept until its error shows a fifth over the bound, and the
+// mesh drawn before gives way as soon as the stand-in shows under it: a figure breathing at the bound does not
+// switch its mesh every frame.
+TEST_F(ComponentTest, AStandInDrawnBeforeIsKeptALittlePastTheBound) {
+  Camera::SetScreenSize(200, 100);
+  Ref<Node> cam = Node::Create("Cam");
+  auto& c = cam->AddComponent<Camera>();
+  c.fieldOfView = 90;
+  Ptr<ModelData> model = SquareWithStandIns(1, {0.01f, 0.05f, 0.2f});
+  const CameraView v = c.View();
+  // The first stand-in (0.01) shows one pixel where its nearest point lies 0.5 deep: its middle at 1.
+  auto at = [](float depth) { return Mat4::TRS({0, 0, depth}, Quat{}, {1, 1, 1}); };
+  struct Case {
+    float nearest;
+    int before, drawn;
+  } cases[] = {
+      {0.51f, 0, 1},  // just under the bound: the stand-in
+      {0.49f, 0, 0},  // just over: the mesh
+      {0.49f, 1, 1},  // just over, drawn before: kept
+      {0.43f, 1, 1},  // 1.16 pixels: still kept
+      {0.40f, 1, 0},  // 1.25 pixels: the mesh again
+      {2.6f, 1, 2},   // far enough for the next: it takes over
+      {2.45f, 2, 2},  // the next, a little past its bound: kept
+      {2.45f, 1, 1},  // the one before it, drawn before, stays
+      {20.f, 3, 3},   // the coarsest at rest
+      {0.45f, 3, 0},  // the coarsest drawn before, far past its bound close up: the mesh
+      {0.51f, 7, 1},  // no such mesh drawn before: as if none
+  };
+  for (const Case& k : cases)
+    EXPECT_EQ(v.MeshToDraw(*model, 0, at(k.nearest + 0.5f), k.before), k.drawn) << k.nearest << " after " << k.before;
+}
+
+// A skinned figure draws its stand-in where that shows under the fine bound, posed by the figure's own joints,
+// and its mesh close up; the choice follows where the figure's root stands, not how its limbs move.
+TEST_F(ComponentTest, ASkinnedFigureDrawsItsStandInWhereItIsSmall) {
+  Camera::SetScreenSize(200, 100);
+  MeshData stand = doll_->meshes[0];
+  stand.name = "Body_lod";
+  doll_->meshes[0].lods.push_back({1, 0.01f});
+  doll_->meshes.push_back(std::move(stand));
+  Ref<Node> doll = Model::Instantiate(doll_, nullptr, "Doll");
+  doll->GetComponent<Animator>()->SetEnabled(false);  // posed by hand below
+  Ref<Node> cam = Node::Create("Cam");
+  auto& c = cam->AddComponent<Camera>();
+  c.fieldOfView = 90;  // 50 pixels a unit at a depth of 1: the stand-in shows under a pixel beyond half a unit
+  const Bounds box = doll_->meshes[0].bounds;
+  // Where the nearest point of the figure's box lies `nearest` in front of the eye, on the next frame (a figure's
+  // joints are posed once a frame).
+  auto place = [&](float nearest) {
+    doll->SetPosition({0, -box.Center().y, nearest - box.min.z});
+    Frames(1, 0);
+  };
+  auto drawn = [&] {
+    const DrawQueue3D& q = Renderer3D::Get().Collect(c);
+    std::set<int> meshes;
+    for (const MeshDraw& d : q.opaque) {
+      EXPECT_TRUE(d.skin) << "posed by its joints";
+      meshes.insert(d.mesh);
+    }
+    EXPECT_EQ(q.opaque.size(), 4u) << "a draw for each part";
+    return meshes.size() == 1 ? *meshes.begin() : -1;
+  };
+  for (auto [nearest, want] : {std::pair{20.f, 1}, {0.3f, 0}, {0.55f, 1}, {0.45f, 1}, {0.4f, 0}, {0.55f, 1}}) {
+    place(nearest);
+    EXPECT_EQ(drawn(), want) << nearest;
+  }
+  // Just past the bound, an arm flung out makes the figure's reach larger but keeps its choice.
+  place(0.51f);
+  ASSERT_EQ(drawn(), 1);
+  Node* arm = doll->GetComponent<ModelInstance>()->FindBone("ArmR");
+  ASSERT_TRUE(arm);
+  arm->SetPosition(arm->position() + Vec3{0, 0, -0.4f});
+  Frames(1, 0);
+  EXPECT_LT(doll->GetComponentInChildren<SkinnedMeshRenderer>()->WorldBounds().min.z, 0.2f) << "reaching closer";
+  EXPECT_EQ(drawn(), 1);
 }

@@ -110,8 +110,8 @@ TEST(ModelLoader, DamagedFilesGiveAnErrorNeverACrash) {
 }
 
 // A mesh whose extras name the mesh it stands in for joins that mesh's stand-ins, finest first; one that cannot
-// stand in (no such mesh, another count of parts, itself, a stand-in's stand-in, no error) is left out and the
-// file still loads.
+// stand in (no such mesh, another count of parts, itself, a stand-in's stand-in, no error, a rigid one for a
+// skinned mesh, one posed by joints the mesh's skin lacks) is left out and the file still loads.
 TEST(ModelLoader, CoarserStandInsJoinTheirMesh) {
   nlohmann::json doc = nlohmann::json::parse(TestFigure::Gltf());
   const nlohmann::json doll = doc["meshes"][0];
@@ -129,11 +129,26 @@ TEST(ModelLoader, CoarserStandInsJoinTheirMesh) {
   standIn({{"lodOf", 2}, {"error", 0.1}});      // 6: a stand-in's
   standIn({{"lodOf", 0}});                      // 7: no error
   standIn({{"lodOf", 0}, {"error", -1}});       // 8: a negative one
+  standIn({{"lodOf", 0}, {"error", 0.03}});     // 9: rigid
+  for (auto& p : doc["meshes"][9]["primitives"]) p["attributes"].erase("JOINTS_0"), p["attributes"].erase("WEIGHTS_0");
+  standIn({{"lodOf", 0}, {"error", 0.03}});  // 10: its first part posed by joints beyond the skin's eight
+  {
+    // Joint slots read from the bytes of the part's positions: floats, most of whose halves pass eight by far.
+    nlohmann::json& part = doc["meshes"][10]["primitives"][0]["attributes"];
+    nlohmann::json slots = doc["accessors"][part["POSITION"].get<int>()];
+    slots["componentType"] = 5123;
+    slots["type"] = "VEC4";
+    slots.erase("min"), slots.erase("max");
+    doc["accessors"].push_back(slots);
+    part["JOINTS_0"] = doc["accessors"].size() - 1;
+  }
   std::string error;
   auto m = ModelLoader::LoadBytes(Bytes(doc.dump()), "doll.gltf", error);
   ASSERT_TRUE(m) << error;
-  ASSERT_EQ(m->meshes.size(), 9u);
+  ASSERT_EQ(m->meshes.size(), 11u);
   ASSERT_EQ(m->meshes[0].lods.size(), 2u);
+  EXPECT_TRUE(m->meshes[9].primitives[0].joints.empty());
+  EXPECT_FALSE(m->meshes[10].primitives[0].joints.empty());
   EXPECT_EQ(m->meshes[0].lods[0].mesh, 2);
   EXPECT_FLOAT_EQ(m->meshes[0].lods[0].error, 0.02f);
   EXPECT_EQ(m->meshes[0].lods[1].mesh, 1);

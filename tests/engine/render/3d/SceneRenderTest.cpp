@@ -733,11 +733,12 @@ TEST_F(SceneRender, AMovingViewDrawsStandInsAndStandingDrawsTheMeshAsEver) {
   EXPECT_NEAR(shown[3], whole, whole / 16);
   EXPECT_EQ(rough, (std::vector<int>{1, 1, 0, 0}));
   // The difference is judged in pixels of the half-size picture drawn: one that would show four pixels of the
-  // viewport shows two there and draws the stand-in; one of seven (three and a half drawn) is never drawn.
+  // viewport shows two there and draws the stand-in; one of eight (four drawn, past the bound by more than the
+  // stand-in drawn before is kept for) is not drawn.
   const struct {
     float error, x;
     bool standIn;
-  } judged[] = {{0.16f, 0.3f, true}, {0.28f, 0.33f, false}, {0.16f, 0.36f, true}};
+  } judged[] = {{0.16f, 0.3f, true}, {0.32f, 0.33f, false}, {0.16f, 0.36f, true}};
   for (const auto& j : judged) {
     model.meshes[0].lods[0].error = j.error;
     cam->SetPosition({j.x, 5, 0});
@@ -927,6 +928,62 @@ TEST_F(SceneRender, AKeptFrameDrawsAgainAroundWhatMovesAsAWholeFrameWould) {
   EXPECT_FALSE(list.lastRender().redrawn.on);
   EXPECT_EQ(Rgb(recoloured, 52, 50), 0x0000FFu);
   Renderer3D::Get().SetSmoothEdges(false);
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+// A pass of several cameras whose first is off (a close-up in place of the battle's own camera) over the whole
+// frame: the camera that shows keeps its still scene through the frames drawn in part, as it would first in the
+// pass, and shows what a twin drawing each frame whole shows.
+TEST_F(SceneRender, ACameraAfterOneSwitchedOffInItsPassKeepsItsStillScene) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> tile = Square(1.2f, 0xFFFFFF, -2, "Tile");
+  tile->SetEulerAngles({0, 20, 0});
+  Ref<Node> mover = Square(0.4f, 0xFF0000, 1.5f, "Mover");
+  LookOf(*mover).renderQueue = Material3D::kTransparentQueue;
+  Ref<Node> offHolder, cam;
+  Camera& off = LookingDown(offHolder, "Off");
+  off.hostedInUi = true;
+  off.SetEnabled(false);
+  Camera& c = LookingDown(cam, "Cam");
+  c.hostedInUi = true;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Renderer3D::Get().SetSmoothEdges(true);
+  auto draw = [&](DrawList& list, std::vector<Ref<Camera>> cameras) {
+    list.Clear();
+    list.AddPass(Renderer3D::PassFor(std::move(cameras)), {0, 0, kW, kH, true}, 1, true);
+    target.Bind();
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    list.RenderOnto(kW, kH, Color::Black());
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  DrawList list;
+  list.SetKeepFrame(true);
+  for (int i = 0; i < 4; ++i) draw(list, {&off, &c});
+  Image moved;
+  for (int i = 1; i <= 4; ++i) {
+    mover->SetPosition({1.5f + 0.16f * float(i), 0.1f, 0});
+    const int kept = Renderer3D::Get().lastFrame().keptViews;
+    moved = draw(list, {&off, &c});
+    const DrawList::RenderStats& r = list.lastRender();
+    EXPECT_TRUE(r.frameKept && r.redrawn.on && r.redrawn.w > 0) << "frame " << i << " was not drawn in part";
+    EXPECT_GE(r.redrawn.x, 100) << "frame " << i << ": the tile, on the left, was drawn again";
+    EXPECT_EQ(Renderer3D::Get().lastFrame().keptViews - kept, 1) << "frame " << i << " drew its still scene again";
+  }
+  c.SetEnabled(false);
+  Ref<Node> twinHolder;
+  Camera& twin = LookingDown(twinHolder, "Twin");
+  twin.hostedInUi = true;
+  DrawList plain;
+  Image whole;
+  for (int i = 0; i < 4; ++i) whole = draw(plain, {&twin});
+  EXPECT_EQ(PixelsDiffering(whole, moved), 0);
+  Renderer3D::Get().SetSmoothEdges(false);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 
