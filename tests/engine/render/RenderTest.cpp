@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -478,6 +479,25 @@ TEST(Image, ANewPictureIsTransparentAndCostsNothingUntilDrawnInto) {
   Image copy = atlas;
   EXPECT_EQ(copy.Pixel(5, 7), 0xAABBCCDDu);
   EXPECT_EQ(copy.Pixel(6, 7), 0u);
+}
+
+// Memory that a frame's drawing takes in blocks of 64 KB and frees at the frame's end stays in the heap for the
+// next frame: it is not handed back to the system (and taken again, page by page) each frame.
+TEST(Image, BlocksAFrameFreesStayForTheNext) {
+  constexpr size_t kBlock = 64 * 1024 + 16;
+  std::vector<void*> blocks;
+  blocks.reserve(256);  // taken first: a list grown between the blocks would hold the heap's top itself
+  char* const start = static_cast<char*>(sbrk(0));
+  // Blocks until the heap's top has grown by a megabyte and more (the first may fill holes lower down).
+  while (blocks.size() < 256 && static_cast<char*>(sbrk(0)) - start < (1 << 20)) {
+    blocks.push_back(std::malloc(kBlock));
+    ASSERT_NE(blocks.back(), nullptr);
+    std::memset(blocks.back(), 1, kBlock);
+  }
+  char* const grown = static_cast<char*>(sbrk(0));
+  for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) std::free(*it);
+  if (grown - start < (1 << 20)) GTEST_SKIP() << "this allocator takes no memory at the heap's break";
+  EXPECT_EQ(static_cast<char*>(sbrk(0)), grown) << "the freed blocks went back to the system";
 }
 
 TEST(Atlas, ParsesSpritesAndRefusesBadFiles) {

@@ -20,6 +20,12 @@ namespace {
 // in the heap, resident, and the process grew by tens of megabytes. Fixing the size keeps every block of a
 // megabyte or more a mapping of its own.
 [[maybe_unused]] const bool g_bigBlocksAreMappings = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+// A fixed mapping size fixes the size of free memory at the heap's top that the library hands back to the system
+// too, at 128 KB, where it would otherwise grow with the other. The software rasteriser takes the memory of each
+// frame's draws in 64 KB blocks and frees them when the frame is done: a frame that took a few of them gave them
+// back, and the next took them again from the system, page by page, zeroed (in a whole fight, thousands of times).
+// Up to a few megabytes stay in the heap for the next frame instead.
+[[maybe_unused]] const bool g_frameMemoryStays = mallopt(M_TRIM_THRESHOLD, 4 << 20) == 1;
 
 }  // namespace
 
