@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <condition_variable>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -12,8 +14,10 @@ struct Loader {
   std::mutex mutex;
   std::string path;
   bool installed = false;
-  bool tried = false;  // a load of `path` ran, well or not
-  bool loading = false;
+  bool tried = false;      // a load of `path` ran, well or not
+  bool loading = false;    // on a thread of its own
+  bool exitWaits = false;  // the process's exit waits for such a load
+  std::condition_variable settled;
   const VideoEntry* entry = nullptr;
   std::string why;  // what the failed load said
 };
@@ -53,6 +57,14 @@ const VideoEntry* Load(std::string* why) {
   const VideoEntry* entry = LoadLocked(l);
   if (!entry && why) *why = "no video library (" + l.why + ")";
   return entry;
+}
+
+// At exit: the load begun on its own thread ends first. The libraries it maps start up as they are loaded, and
+// beside a process tearing itself down they abort it.
+void WaitForLoadAtExit() {
+  Loader& l = L();
+  std::unique_lock<std::mutex> lock(l.mutex);
+  l.settled.wait(lock, [&] { return !l.loading; });
 }
 
 }  // namespace
@@ -101,11 +113,14 @@ void LoadSoon() {
     std::lock_guard<std::mutex> lock(l.mutex);
     if (!l.installed || l.tried || l.loading) return;
     l.loading = true;
+    if (!l.exitWaits) l.exitWaits = std::atexit(WaitForLoadAtExit) == 0;
   }
   std::thread([] {
     Load(nullptr);
-    std::lock_guard<std::mutex> lock(L().mutex);
-    L().loading = false;
+    Loader& l = L();
+    std::lock_guard<std::mutex> lock(l.mutex);
+    l.loading = false;
+    l.settled.notify_all();
   }).detach();
 }
 

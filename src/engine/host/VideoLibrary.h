@@ -37,7 +37,7 @@ std::string DefaultPath();
 void Install(std::string path = DefaultPath());
 
 // Starts loading the installed module on a thread of its own, for a movie or a sound the program is about to need;
-// nothing when none is installed, or it is loaded or loading already.
+// nothing when none is installed, or it is loaded or loading already. The process's exit waits for that load.
 void LoadSoon();
 
 // Whether the installed module has been loaded in this process.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -70,6 +71,23 @@ TEST(VideoLibrary, ALoadAskedAheadRunsBesideTheFrames) {
   ASSERT_TRUE(VideoLibrary::Loaded());
   EXPECT_TRUE(Mapped("libavcodec"));
   EXPECT_FALSE(Movie::IsPlaying());
+}
+
+// A process that ends while the module loads on its own thread ends cleanly: its exit waits for the load, whose
+// libraries would otherwise start up beside the process tearing itself down, and at times abort it.
+TEST(VideoLibrary, AnExitDuringALoadAskedAheadWaitsForIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        // Registered first, so that it runs after whatever the library asks of the exit.
+        std::atexit([] {
+          if (!Mapped("libavcodec")) _exit(3);
+        });
+        VideoLibrary::Install(MB_VIDEO_MODULE);
+        VideoLibrary::LoadSoon();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // Without the module a movie ends at once and a compressed sound stays silent; the fault is said once, not at each
