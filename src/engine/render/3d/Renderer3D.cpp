@@ -29,6 +29,8 @@ constexpr int kOutlineBand = 8;
 // What opaque draws over a view hide is worth the checks of the parts reaching into it from this size on each side
 // (a window's body, not a button).
 constexpr int kLeastCore = 32;
+// The fewest indices of faces of one colour for which a rigid part changes to the flat program and back.
+constexpr int kLeastFlatIndices = 32 * 3;
 
 // Every mesh is drawn by one vertex program: a skinned part's vertices are posed on our side first (see
 // Renderer3D::Gl::Posed), a rigid part's by its model matrix here.
@@ -72,6 +74,44 @@ void main() {
   }
   outColor = c;
 })";
+
+// A face of one colour and one normal (a field's layer, a stage's top) is lit the same at every pixel: its
+// triangles take their lit colour from their first vertex, worked out as the mesh program would, and their pixels
+// read no picture and run no light. Only drawn with back faces culled, so every face seen is a front.
+const char* kFlatVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform vec4 uUv;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform bool uLit;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uShade;
+uniform float uSoft;
+uniform float uAlpha;
+flat out vec4 vColor;
+void main() {
+  mat4 m = uModel;
+  vec4 c = textureLod(uTexture, aUv * uUv.xy + uUv.zw, 0.0) * uColor;
+  c.a *= uAlpha;
+  if (uLit) {
+    vec3 n = normalize(mat3(m) * aNormal);
+    float ramp = smoothstep(-uSoft, uSoft, dot(n, uToLight));
+    c.rgb *= uAmbient + uLightColor * mix(uShade, 1.0, ramp);
+  }
+  vColor = c;
+  gl_Position = uViewProj * (m * vec4(aPos, 1.0));
+})";
+
+const char* kFlatFragment = R"(
+flat in vec4 vColor;
+out vec4 outColor;
+void main() { outColor = vColor; })";
 
 const char* kEffectVertex = R"(
 layout(location = 0) in vec3 aPos;
@@ -194,6 +234,9 @@ struct GpuMesh {
   std::weak_ptr<ModelData> owner;
   unsigned vao = 0, vbo = 0, ibo = 0;
   int indexCount = 0;
+  // A rigid part's triangles of one colour and one normal come first in its indices, this many of them (drawn by
+  // the flat program when there are enough of them to pay for the change of program).
+  int flatIndices = 0;
   std::vector<int> palette;        // skin joint of each matrix slot the vertices name
   std::vector<Bounds> slotBounds;  // of the vertices each slot moves, unposed
   // A skinned part: each vertex's slots and weights, and its vertices as last posed (drawn through `posedVao`,
@@ -205,6 +248,27 @@ struct GpuMesh {
   std::vector<Mat4> posedWith;
   bool posed = false;
 };
+
+// Puts the triangles whose three vertices share one normal and one picture coordinate (a face of one colour, lit
+// the same all over) first, each side keeping its order; returns how many indices they take.
+int FlatFirst(const std::vector<MeshVertex>& v, std::vector<uint32_t>& indices) {
+  if (indices.size() % 3 != 0) return 0;
+  auto same = [&](uint32_t a, uint32_t b) {
+    return std::memcmp(v[a].normal, v[b].normal, sizeof v[a].normal) == 0 &&
+           std::memcmp(v[a].uv, v[b].uv, sizeof v[a].uv) == 0;
+  };
+  std::vector<uint32_t> flat, rest;
+  for (size_t t = 0; t < indices.size(); t += 3) {
+    const uint32_t a = indices[t], b = indices[t + 1], c = indices[t + 2];
+    if (a >= v.size() || b >= v.size() || c >= v.size()) return 0;
+    auto& to = same(a, b) && same(a, c) ? flat : rest;
+    to.insert(to.end(), {a, b, c});
+  }
+  const int count = static_cast<int>(flat.size());
+  flat.insert(flat.end(), rest.begin(), rest.end());
+  indices = std::move(flat);
+  return count;
+}
 
 // The skin joints that a part's vertices use, in first-use order, and each vertex slot's place among them.
 std::vector<int> Palette(const MeshPrimitive& p, std::vector<std::array<float, 4>>& local) {
@@ -487,6 +551,7 @@ struct KeptView {
 
 struct Renderer3D::Gl {
   Shader rigid{kRigidVertex, kMeshFragment, "mesh3d"};
+  Shader flat{kFlatVertex, kFlatFragment, "flat3d"};
   Shader effect{kEffectVertex, kEffectFragment, "effect3d"};
   Shader smooth{kSmoothVertex, kSmoothFragment, "smooth3d"};
   Shader edgeBlocks{kSmoothVertex, kEdgeBlockFragment, "edgeblocks3d"};
@@ -507,6 +572,7 @@ struct Renderer3D::Gl {
   int64_t smoothedPixels = 0;  // the pixels smoothing was drawn over since the renderer last counted them
   int copies = 0;              // the frame-buffer copies since the renderer last counted them
   bool outlines = true;        // skinned figures smoothed round their outlines
+  bool flatFaces = true;       // faces of one colour drawn by the flat program
   // What a moving view is drawn into at a fraction of its size before it is stretched over its viewport.
   unsigned roughFbo = 0, roughColor = 0, roughDepth = 0;
   int roughWidth = 0, roughHeight = 0;
@@ -989,6 +1055,8 @@ struct Renderer3D::Gl {
     }
     g.owner = std::const_pointer_cast<ModelData>(model.shared_from_this());
     g.indexCount = static_cast<int>(p.indices.size());
+    std::vector<uint32_t> indices = p.indices;
+    if (g.palette.empty()) g.flatIndices = FlatFirst(v, indices);
     glGenVertexArrays(1, &g.vao);
     glGenBuffers(1, &g.vbo);
     glGenBuffers(1, &g.ibo);
@@ -996,8 +1064,7 @@ struct Renderer3D::Gl {
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(MeshVertex)), v.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(p.indices.size() * 4), p.indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
     auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     const int sizes[3] = {3, 3, 2};
     const size_t offsets[3] = {offsetof(MeshVertex, pos), offsetof(MeshVertex, normal), offsetof(MeshVertex, uv)};
@@ -1234,6 +1301,7 @@ void Renderer3D::SetSmoothEdges(bool on) {
   smoothEdges_ = on;
 }
 void Renderer3D::SetSmoothOutlines(bool on) { gl_->outlines = on; }
+void Renderer3D::SetFlatFaces(bool on) { gl_->flatFaces = on; }
 void Renderer3D::SetSmoothEdgesInBlocks(bool on, int fromPixels) {
   gl_->inBlocks = on;
   gl_->blocksFrom = fromPixels;
@@ -1313,6 +1381,22 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
     glUniform1f(shader.Uniform("uAlpha"), alpha);
     const int uModel = shader.Uniform("uModel"), uColor = shader.Uniform("uColor"), uUv = shader.Uniform("uUv"),
               uLit = shader.Uniform("uLit");
+    // The flat program takes the same frame's uniforms; it stays out when it does not build.
+    Shader& flat = gl.flat;
+    const bool flatReady = gl.flatFaces && flat.Use();
+    if (flatReady) {
+      glUniformMatrix4fv(flat.Uniform("uViewProj"), 1, GL_FALSE, v.viewProjection.m);
+      glUniform1i(flat.Uniform("uTexture"), 0);
+      glUniform3f(flat.Uniform("uToLight"), lighting[0], lighting[1], lighting[2]);
+      glUniform3f(flat.Uniform("uLightColor"), lighting[3], lighting[4], lighting[5]);
+      glUniform3f(flat.Uniform("uAmbient"), lighting[6], lighting[7], lighting[8]);
+      glUniform1f(flat.Uniform("uShade"), lighting[9]);
+      glUniform1f(flat.Uniform("uSoft"), std::max(lighting[10], 1e-3f));
+      glUniform1f(flat.Uniform("uAlpha"), alpha);
+    }
+    shader.Use();
+    const int fModel = flat.Uniform("uModel"), fColor = flat.Uniform("uColor"), fUv = flat.Uniform("uUv"),
+              fLit = flat.Uniform("uLit");
     static const Mat4 kPosed;  // posed vertices stand in the world already
     std::vector<Mat4> palette;
     // Where the meshes drawn since the last smoothing lie.
@@ -1401,18 +1485,33 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       glBindTexture(GL_TEXTURE_2D, tex->Bind());
       const unsigned vao =
           skinned ? gl.Posed(*g, d.model->meshes[d.mesh].primitives[d.primitive], palette, stats_.posed) : g->vao;
-      glUniformMatrix4fv(uModel, 1, GL_FALSE, skinned ? kPosed.m : d.world.m);
-      glUniform4f(uColor, m.color.r, m.color.g, m.color.b, m.FinalAlpha());
-      // A render target's picture has its rows from the bottom: turn v round so it stands upright.
-      if (tex->upsideDown())
-        glUniform4f(uUv, m.repeat.x, -m.repeat.y, m.offset.x, 1 - m.offset.y);
-      else
-        glUniform4f(uUv, m.repeat.x, m.repeat.y, m.offset.x, m.offset.y);
-      glUniform1i(uLit, m.lit);
-      if (m.doubleSided) glDisable(GL_CULL_FACE);
+      auto setPart = [&](int model, int colour, int uv, int lit) {
+        glUniformMatrix4fv(model, 1, GL_FALSE, skinned ? kPosed.m : d.world.m);
+        glUniform4f(colour, m.color.r, m.color.g, m.color.b, m.FinalAlpha());
+        // A render target's picture has its rows from the bottom: turn v round so it stands upright.
+        if (tex->upsideDown())
+          glUniform4f(uv, m.repeat.x, -m.repeat.y, m.offset.x, 1 - m.offset.y);
+        else
+          glUniform4f(uv, m.repeat.x, m.repeat.y, m.offset.x, m.offset.y);
+        glUniform1i(lit, m.lit);
+      };
       glBindVertexArray(vao);
+      // A rigid one-sided part's faces of one colour and one normal go through the flat program first.
+      int first = 0;
+      if (flatReady && !skinned && !m.doubleSided && g->flatIndices >= kLeastFlatIndices) {
+        flat.Use();
+        setPart(fModel, fColor, fUv, fLit);
+        glDrawElements(GL_TRIANGLES, g->flatIndices, GL_UNSIGNED_INT, nullptr);
+        ++stats_.drawCalls;
+        stats_.triangles += g->flatIndices / 3;
+        stats_.flat += g->flatIndices / 3;
+        shader.Use();
+        first = g->flatIndices;
+      }
+      setPart(uModel, uColor, uUv, uLit);
+      if (m.doubleSided) glDisable(GL_CULL_FACE);
       // A figure that reaches under what hides its view sends only its triangles that may show.
-      int drawn = g->indexCount;
+      int drawn = g->indexCount - first;
       const bool projected = skinned && masking && std::any_of(cores.begin(), cores.end(), meets);
       const bool culled = projected && gl.SeenTriangles(*g, d.model->meshes[d.mesh].primitives[d.primitive],
                                                         v.viewProjection, viewport, box, cores, gl.seen);
@@ -1429,7 +1528,8 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
         glDrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(g->posedVertices.size() - 1), drawn, GL_UNSIGNED_INT,
                             nullptr);
       else if (drawn > 0)
-        glDrawElements(GL_TRIANGLES, drawn, GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, drawn, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
       if (culled) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g->ibo);  // the part's vertex array keeps its own
       if (m.doubleSided) glEnable(GL_CULL_FACE);
       if (smooth && Area(cover) > 0) {

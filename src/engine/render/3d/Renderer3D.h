@@ -25,6 +25,7 @@ class Renderer3D {
     int64_t smoothedPixels = 0;  // pixels the smoothing was drawn over
     int copies = 0;              // copies between frame buffers: each has a software rasteriser finish what is
                                  // pending in either first
+    int flat = 0;                // triangles of one colour and one normal drawn by the flat program
   };
 
   // Whether the edges of what a view draws are smoothed: after a view with meshes has drawn at full strength, one
@@ -41,6 +42,10 @@ class Renderer3D {
   // it was drawn (on unless switched off). The same pixels, but where what shows behind holds edges of its own in
   // that box: those are then smoothed once, as everywhere else, and not a second time.
   void SetSmoothOutlines(bool on);
+  // Whether a rigid one-sided part's faces of one colour and one normal (a field, a stage) are drawn by a program
+  // that lights each of them once, at a vertex, instead of at every pixel: the same pixels within a step of a
+  // channel, for far less work a pixel on a software rasteriser (on unless switched off).
+  void SetFlatFaces(bool on);
 
   // Draws every enabled camera that is not hosted in the UI, lowest depth first, into the bound frame buffer of
   // `width` x `height` pixels (cameras with a render target draw into it). `drawUi` runs at the turn of the first

@@ -1809,3 +1809,105 @@ TEST_F(SceneRender, AFigureUnderAnOpaqueWindowSendsOnlyWhatShowsAndLooksAsDrawnW
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
+
+namespace {
+
+// A lit disc on the ground with a cone standing on it, in one part: the disc's triangles share one normal and one
+// picture coordinate, the cone's sides do not.
+Ptr<ModelData> DiscAndCone() {
+  auto m = MakePtr<ModelData>();
+  m->source = "disc";
+  MeshPrimitive p;
+  constexpr int kSides = 48;
+  const float kTau = 6.2831853f;
+  p.positions.push_back({0, 0, 0});
+  p.normals.push_back(Vec3::Up());
+  for (int i = 0; i < kSides; ++i) {
+    const float a = kTau * i / kSides;
+    p.positions.push_back({2 * std::cos(a), 0, 2 * std::sin(a)});
+    p.normals.push_back(Vec3::Up());
+  }
+  for (int i = 0; i < kSides; ++i)  // clockwise seen from above
+    p.indices.insert(p.indices.end(), {0u, uint32_t(1 + (i + 1) % kSides), uint32_t(1 + i)});
+  const auto tip = uint32_t(p.positions.size());
+  p.positions.push_back({0, 1.2f, 0});
+  p.normals.push_back(Vec3::Up());
+  for (int i = 0; i < kSides; ++i) {
+    const float a = kTau * i / kSides;
+    p.positions.push_back({0.6f * std::cos(a), 0, 0.6f * std::sin(a)});
+    p.normals.push_back(Vec3{std::cos(a), 0.5f, std::sin(a)}.Normalized());
+  }
+  for (int i = 0; i < kSides; ++i)
+    p.indices.insert(p.indices.end(), {tip, uint32_t(tip + 1 + (i + 1) % kSides), uint32_t(tip + 1 + i)});
+  p.uvs.assign(p.positions.size(), {0.5f, 0.5f});
+  p.material = 0;
+  for (Vec3 v : p.positions) p.bounds.Add(v);
+  MeshData mesh;
+  mesh.name = "Disc";
+  mesh.bounds = p.bounds;
+  mesh.primitives.push_back(std::move(p));
+  m->meshes.push_back(std::move(mesh));
+  m->materials.push_back({"Disc", Color::Rgb(0x8CC46A), -1, false, false});
+  m->nodes.push_back({"Disc", -1, {}, {}, {}, Vec3::One(), 0, -1});
+  m->roots = {0};
+  return m;
+}
+
+}  // namespace
+
+// The faces of one colour and one normal of a lit part, drawn by the flat program, keep the pixels that the mesh
+// program gives them, within a step of a channel, faded or not; the cone on them, and a part seen from both sides
+// (whose back faces turn their normals round), are drawn by the mesh program.
+TEST_F(SceneRender, FacesOfOneColourDrawnFlatKeepTheirPixels) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> sun = Node::Create("Sun");
+  sun->SetEulerAngles({50, -30, 0});
+  sun->AddComponent<DirectionalLight>();
+  Ref<Node> disc = Model::Instantiate(DiscAndCone(), nullptr, "Disc");
+  Material3D& look = disc->FindDeep("Disc")->GetComponent<MeshRenderer>()->material();
+  Ref<Node> cam = Node::Create("Cam");
+  cam->SetPosition({0.5f, 3, -5});
+  cam->LookAt({0, 0, 0});
+  auto& c = cam->AddComponent<Camera>();
+  c.fieldOfView = 40;
+  c.background = Color::Rgb(0x102030);
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  auto frame = [&](bool flat) {
+    Renderer3D::Get().SetFlatFaces(flat);
+    target.Bind();
+    Renderer3D::Get().RenderFrame(kW, kH);
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  struct Case {
+    const char* name;
+    bool doubleSided;
+    float alpha;
+    int flat;  // triangles drawn flat
+  };
+  for (const Case& k :
+       {Case{"one-sided", false, 1, 48}, Case{"faded", false, 0.5f, 48}, Case{"two-sided", true, 1, 0}}) {
+    look.doubleSided = k.doubleSided;
+    look.alpha = k.alpha;
+    look.transparent = k.alpha < 1;
+    const Image fast = frame(true);
+    EXPECT_EQ(Renderer3D::Get().lastFrame().flat, k.flat) << k.name;
+    const Image slow = frame(false);
+    EXPECT_EQ(Renderer3D::Get().lastFrame().flat, 0) << k.name;
+    ASSERT_EQ(fast.pixels.size(), slow.pixels.size());
+    int most = 0, lit = 0;
+    for (size_t i = 0; i < fast.pixels.size(); ++i) {
+      for (int s = 8; s < 32; s += 8)
+        most = std::max(most, std::abs(int((fast.pixels[i] >> s) & 255) - int((slow.pixels[i] >> s) & 255)));
+      lit += Distance(fast.pixels[i] >> 8, 0x102030) > 40;
+    }
+    EXPECT_LE(most, 1) << k.name;
+    EXPECT_GT(lit, kW * kH / 5) << k.name << ": the disc is not in view";
+  }
+  Renderer3D::Get().SetFlatFaces(true);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
