@@ -76,8 +76,9 @@ void main() {
 })";
 
 // A face of one colour and one normal (a field's layer, a stage's top) is lit the same at every pixel: its
-// triangles take their lit colour from their first vertex, worked out as the mesh program would, and their pixels
-// read no picture and run no light. Only drawn with back faces culled, so every face seen is a front.
+// triangles take their lit colour from a vertex (the last, whose value a flat output keeps; all three are alike),
+// worked out as the mesh program would, and their pixels read no picture and run no light. Only drawn with back
+// faces culled, so every face seen is a front.
 const char* kFlatVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
