@@ -29,8 +29,11 @@ constexpr int kOutlineBand = 8;
 // What opaque draws over a view hide is worth the checks of the parts reaching into it from this size on each side
 // (a window's body, not a button).
 constexpr int kLeastCore = 32;
-// The fewest indices of faces of one colour for which a rigid part changes to the flat program and back.
+// The fewest indices of faces of one colour for which a rigid part changes to the flat program and back, and the
+// fewest pixels its box must span on screen: a change of program and a second draw cost the client's thread more
+// than the pixels of a small part save (a house of 200 pieces turning would draw every piece twice).
 constexpr int kLeastFlatIndices = 32 * 3;
+constexpr int64_t kLeastFlatPixels = 64 * 64;
 
 // Every mesh is drawn by one vertex program: a skinned part's vertices are posed on our side first (see
 // Renderer3D::Gl::Posed), a rigid part's by its model matrix here.
@@ -1499,7 +1502,15 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       glBindVertexArray(vao);
       // A rigid one-sided part's faces of one colour and one normal go through the flat program first.
       int first = 0;
-      if (flatReady && !skinned && !m.doubleSided && g->flatIndices >= kLeastFlatIndices) {
+      bool flatPays = flatReady && !skinned && !m.doubleSided && g->flatIndices >= kLeastFlatIndices;
+      if (flatPays) {
+        PixelSpan reach = cover;
+        if (Area(reach) <= 0)
+          reach = Cover(d.model->meshes[d.mesh].primitives[d.primitive].bounds.Transformed(d.world), v.viewProjection,
+                        viewport, whole);
+        flatPays = Area(reach) >= kLeastFlatPixels;
+      }
+      if (flatPays) {
         flat.Use();
         setPart(fModel, fColor, fUv, fLit);
         glDrawElements(GL_TRIANGLES, g->flatIndices, GL_UNSIGNED_INT, nullptr);

@@ -1857,7 +1857,7 @@ Ptr<ModelData> DiscAndCone() {
 
 // The faces of one colour and one normal of a lit part, drawn by the flat program, keep the pixels that the mesh
 // program gives them, within a step of a channel, faded or not; the cone on them, and a part seen from both sides
-// (whose back faces turn their normals round), are drawn by the mesh program.
+// (whose back faces turn their normals round), and a part small on screen, are drawn by the mesh program.
 TEST_F(SceneRender, FacesOfOneColourDrawnFlatKeepTheirPixels) {
   constexpr int kW = 200, kH = 100;
   Camera::SetScreenSize(kW, kH);
@@ -1907,6 +1907,16 @@ TEST_F(SceneRender, FacesOfOneColourDrawnFlatKeepTheirPixels) {
     EXPECT_LE(most, 1) << k.name;
     EXPECT_GT(lit, kW * kH / 5) << k.name << ": the disc is not in view";
   }
+  // Far off, the part spans a few pixels: a second draw and two changes of program would cost more than its
+  // pixels save, and it is drawn by the mesh program alone.
+  look.doubleSided = false;
+  look.alpha = 1;
+  look.transparent = false;
+  cam->SetPosition({0.5f * 12, 3 * 12, -5 * 12});
+  cam->LookAt({0, 0, 0});
+  frame(true);
+  EXPECT_EQ(Renderer3D::Get().lastFrame().flat, 0) << "a part far off";
+  EXPECT_GT(Renderer3D::Get().lastFrame().triangles, 0) << "a part far off";
   Renderer3D::Get().SetFlatFaces(true);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
