@@ -1589,7 +1589,11 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
           moving.push_back(&d);
           continue;
         }
-        std::string part = StillPart(d, textureOf(d));
+        // A picture due for its first upload (or a new one) changes its content as it is drawn: it is sent now, so
+        // that the frame after sees it as this frame drew it, not as changed.
+        Texture* tex = textureOf(d);
+        tex->Bind();
+        std::string part = StillPart(d, tex);
         if (kept->before.count(part)) {
           still.push_back(&d);
           key += part;
