@@ -151,13 +151,22 @@ void main() { gl_Position = vec4((aPos - uViewport.xy) / uViewport.zw * 2.0 - 1.
 const char* kSmoothFragment = R"(
 uniform sampler2D uTexture;
 uniform vec2 uOrigin;
-uniform vec2 uTexel;
 uniform vec2 uSize;
 uniform vec2 uOffset;
 out vec4 outColor;
 float Light(vec4 c) { return dot(c.rgb, vec3(0.299, 0.587, 0.114)); }
-vec4 At(vec2 px) { return texture(uTexture, (clamp(px, vec2(0.5), uSize - 0.5) + uOffset) * uTexel); }
 vec4 Texel(ivec2 i) { return texelFetch(uTexture, clamp(i, ivec2(0), ivec2(uSize) - 1) + ivec2(uOffset), 0); }
+// Between the four pixels round `px`, weighed by where it lies among them: worked out from the copy's own
+// coordinates, so that a copy inside a larger picture, or one of another size, gives the same pixels.
+vec4 At(vec2 px) {
+  vec2 t = clamp(px, vec2(0.5), uSize - 0.5) - 0.5;
+  vec2 base = floor(t);
+  vec2 f = t - base;
+  ivec2 k = ivec2(base);
+  vec4 low = mix(Texel(k), Texel(k + ivec2(1, 0)), f.x);
+  vec4 high = mix(Texel(k + ivec2(0, 1)), Texel(k + ivec2(1, 1)), f.x);
+  return mix(low, high, f.y);
+}
 void main() {
   vec2 px = gl_FragCoord.xy - uOrigin;
   ivec2 i = ivec2(px);
@@ -794,7 +803,7 @@ struct Renderer3D::Gl {
       smoothRefused = true;
       return false;
     }
-    DrawSmoothing(rects, from, viewport, meshesOnly, smoothColor, {0, 0}, smoothWidth, smoothHeight);
+    DrawSmoothing(rects, from, viewport, meshesOnly, smoothColor, {0, 0});
     return true;
   }
 
@@ -810,7 +819,7 @@ struct Renderer3D::Gl {
     }
     if (!inside.empty())
       DrawSmoothing(inside, from, viewport, meshesOnly, kept.color,
-                    {float(from.x0 - whole[0]), float(from.y0 - whole[1])}, kept.width, kept.height);
+                    {float(from.x0 - whole[0]), float(from.y0 - whole[1])});
     return true;
   }
 
@@ -843,9 +852,9 @@ struct Renderer3D::Gl {
     return true;
   }
 
-  // Draws the smoothing over `rects`, reading `from`'s pixels from `texture` (of that size) at `offset`.
+  // Draws the smoothing over `rects`, reading `from`'s pixels from `texture` at `offset`.
   void DrawSmoothing(const std::vector<PixelSpan>& rects, const PixelSpan& from, const GLint (&viewport)[4],
-                     bool meshesOnly, unsigned texture, Vec2 offset, int textureWidth, int textureHeight) {
+                     bool meshesOnly, unsigned texture, Vec2 offset) {
     const int w = from.x1 - from.x0, h = from.y1 - from.y0;
     if (!smoothVao) {
       glGenVertexArrays(1, &smoothVao);
@@ -886,7 +895,6 @@ struct Renderer3D::Gl {
     glUniform2f(smooth.Uniform("uSize"), float(w), float(h));
     glUniform2f(smooth.Uniform("uOrigin"), float(from.x0), float(from.y0));
     glUniform2f(smooth.Uniform("uOffset"), offset.x, offset.y);
-    glUniform2f(smooth.Uniform("uTexel"), 1.0f / float(textureWidth), 1.0f / float(textureHeight));
     glBindVertexArray(smoothVao);
     glBindBuffer(GL_ARRAY_BUFFER, smoothVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)), corners.data(),
