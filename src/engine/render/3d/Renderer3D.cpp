@@ -403,8 +403,11 @@ struct StillSceneCopy {
   // A kept frame drawn again in several boxes draws the view once for each: those after the first tell what
   // stands still against the same frame before as the first did.
   std::unordered_set<std::string> before;
-  uint64_t frame = 0;       // the kept frame it was last drawn into
-  std::string seen, saved;  // the still scene of the frame before, and the one the copy holds
+  uint64_t frame = 0;  // the kept frame it was last drawn into
+  // The one the copy holds, and the view, place and light the frame before drew it with: a frame drawn as that one
+  // was keeps the parts of it that stood still since, one frame after a change (a new part, a picture's first
+  // upload, a colour turned), and a later frame takes them back while they stand as they were.
+  std::string saved, seenView;
   bool holds = false, refused = false;
   unsigned fbo = 0, color = 0, depth = 0;
   int generation = 0, width = 0, height = 0;
@@ -1579,7 +1582,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
     std::vector<const MeshDraw*> still, moving;
     if (keep && !keep->stillScene_) keep->stillScene_ = std::make_shared<StillSceneCopy>();
     StillSceneCopy* kept = keep ? keep->stillScene_.get() : nullptr;
-    std::string key;
+    std::string key, viewKey;
     if (kept) {
       const uint64_t keptFrame = keptView ? keptView->drawing : 0;
       const bool again = keptFrame && kept->frame == keptFrame;
@@ -1591,6 +1594,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       Append(key, v.viewProjection), Append(key, v.mirrored), Append(key, whole), Append(key, targetWidth);
       Append(key, targetHeight), Append(key, GlContext::Generation()), Append(key, lighting), Append(key, smoothing);
       Append(key, keptView ? keptView->under : uint64_t(0));
+      const size_t viewLength = key.size();
       for (const MeshDraw& d : q.opaque) {
         if (d.skin) {
           moving.push_back(&d);
@@ -1610,6 +1614,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
         drawn.insert(std::move(part));
       }
       kept->lastDraws = std::move(drawn);
+      viewKey = key.substr(0, viewLength);
     } else {
       for (const MeshDraw& d : q.opaque) moving.push_back(&d);
     }
@@ -1628,7 +1633,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
         kept->holds = false;
         // Saved only from a frame drawn whole: a frame of a kept frame drawn in part takes back its part of it.
         const bool drawnWhole = std::equal(box, box + 4, whole);
-        if (!still.empty() && key == kept->seen && !kept->refused && drawnWhole) {
+        if (!still.empty() && viewKey == kept->seenView && !kept->refused && drawnWhole) {
           if (kept->Allocate(targetWidth, targetHeight)) {
             // The copy keeps the still scene smoothed; later frames smooth only what moves over it.
             if (smooth) smoothCovers();
@@ -1640,9 +1645,9 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
             EngineLog::Warn("no buffer to keep the still 3D scene in; it is drawn every frame");
           }
         }
-        kept->seen = std::move(key);
       }
     }
+    if (kept) kept->seenView = std::move(viewKey);
     // The next frame of a kept frame may draw in part only when it smooths in the same two steps.
     if (keptView) keptView->split = fromCopy || (kept && kept->holds);
     masking = true;
@@ -1782,7 +1787,7 @@ bool Renderer3D::DrawRough(const DrawQueue3D& q, Camera& camera, const int (&vie
       if (!d.skin) drawn.insert(StillPart(d, TextureOf(d)));
     kept->lastDraws = std::move(drawn);
     kept->frame = 0;
-    kept->seen.clear();
+    kept->seenView.clear();
   }
   // Stretched over the viewport, inside the box it draws: each drawn pixel stands for a square of them.
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));

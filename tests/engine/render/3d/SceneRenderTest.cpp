@@ -419,15 +419,16 @@ TEST_F(SceneRender, AStillSceneIsKeptWhileTheCameraHoldsStill) {
     return img;
   };
   auto kept = [] { return Renderer3D::Get().lastFrame().keptViews; };
-  // A view is kept once its still parts were the same two frames running; only the tile moves. The floor's
-  // picture reaches GL at its first drawing, which is no change: the floor stands still from the first frame.
+  // A view keeps its still parts from the first frame that finds them as the frame before drew them, through the
+  // same view; only the tile moves. The floor's picture reaches GL at its first drawing, which is no change: the
+  // second frame keeps the floor, and the third takes it back.
   std::vector<int> keptSeen;
   Image img;
   for (int i = 0; i < 6; ++i) {
     img = frame(-2 + 0.5f * i);
     keptSeen.push_back(kept());
   }
-  EXPECT_EQ(keptSeen, (std::vector<int>{0, 0, 0, 1, 1, 1}));
+  EXPECT_EQ(keptSeen, (std::vector<int>{0, 0, 1, 1, 1, 1}));
   // The tile at x 0.5 stands on the floor's right half: red there, and the floor where the tile was before.
   EXPECT_EQ(Rgb(img, 112, 50), 0xFF0000u);
   EXPECT_EQ(Rgb(img, 140, 50), 0x00FF00u);
@@ -1222,8 +1223,8 @@ TEST_F(SceneRender, AViewOverAPictureKeepsItsStillSceneWithThePictureUnderIt) {
     RenderTarget::Unbind(kW, kH);
     return img;
   };
-  // The same scene drawn whole by a twin that has kept nothing: its third frame, the first to keep its still
-  // scene, is drawn whole as every one before it.
+  // The same scene drawn whole by a twin that has kept nothing: its second frame, the first to keep its still
+  // scene, is drawn whole as the one before it.
   auto drawnWhole = [&] {
     c.SetEnabled(false);
     Ref<Node> holder;
@@ -1232,7 +1233,7 @@ TEST_F(SceneRender, AViewOverAPictureKeepsItsStillSceneWithThePictureUnderIt) {
     DrawList fresh;
     fresh.SetKeepFrame(true);
     Image img;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
       img = draw(fresh, twin);
       EXPECT_FALSE(fresh.lastRender().redrawn.on) << "the twin's frame " << i << " was drawn in part";
     }
@@ -1422,7 +1423,7 @@ TEST_F(SceneRender, AFigureHoldingItsPoseIsNotDrawnAgainAndOneThatMovesShowsAsAW
     DrawList fresh;
     fresh.SetKeepFrame(true);
     Image img;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
       img = draw(fresh, twin);
       EXPECT_FALSE(fresh.lastRender().redrawn.on) << "the twin's frame " << i << " was drawn in part";
     }
@@ -1528,7 +1529,11 @@ TEST_F(SceneRender, ASkinnedFigureIsPosedOnceForEveryViewThatDrawsItInThatPose) 
   EXPECT_EQ(posed([&] { first = draw(both, {&front, &side}); }), parts);
   Image again;
   EXPECT_EQ(posed([&] { again = draw(both, {&front, &side}); }), 0);
-  EXPECT_EQ(first.pixels, again.pixels);
+  // The second frame keeps the ground the views stand on, and smooths what moves over it apart: drawn once more,
+  // nothing changes.
+  Image third;
+  EXPECT_EQ(posed([&] { third = draw(both, {&front, &side}); }), 0);
+  EXPECT_EQ(again.pixels, third.pixels);
   // The figure shows in both halves: they differ there from the ground alone.
   doll->SetActive(false);
   const Image bare = draw(both, {&front, &side});
