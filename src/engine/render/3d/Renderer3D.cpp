@@ -30,8 +30,9 @@ constexpr int kOutlineBand = 8;
 // (a window's body, not a button).
 constexpr int kLeastCore = 32;
 // The fewest indices of faces of one colour for which a rigid part changes to the flat program and back, and the
-// fewest pixels its box must span on screen: a change of program and a second draw cost the client's thread more
-// than the pixels of a small part save (a house of 200 pieces turning would draw every piece twice).
+// fewest pixels its box must cover on screen (its area, not its sides): a change of program and a second draw cost the
+// client's thread more than the pixels of a small part save (a house of 200 pieces turning would draw every piece
+// twice).
 constexpr int kLeastFlatIndices = 32 * 3;
 constexpr int64_t kLeastFlatPixels = 64 * 64;
 
