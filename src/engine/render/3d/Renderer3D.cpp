@@ -1584,6 +1584,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
     if (keep && !keep->stillScene_) keep->stillScene_ = std::make_shared<StillSceneCopy>();
     StillSceneCopy* kept = keep ? keep->stillScene_.get() : nullptr;
     std::string key, viewKey;
+    bool first = false;
     if (kept) {
       const uint64_t keptFrame = keptView ? keptView->drawing : 0;
       const bool again = keptFrame && kept->frame == keptFrame;
@@ -1596,6 +1597,9 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       Append(key, targetHeight), Append(key, GlContext::Generation()), Append(key, lighting), Append(key, smoothing);
       Append(key, keptView ? keptView->under : uint64_t(0));
       const size_t viewLength = key.size();
+      // With nothing drawn before (a view's first frame), its rigid parts are taken for still and kept at once: the
+      // frame after takes them back if they stand, and a guess gone wrong costs the one copy.
+      first = kept->before.empty();
       for (const MeshDraw& d : q.opaque) {
         if (d.skin) {
           moving.push_back(&d);
@@ -1606,7 +1610,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
         Texture* tex = textureOf(d);
         tex->Bind();
         std::string part = StillPart(d, tex);
-        if (kept->before.count(part)) {
+        if (first || kept->before.count(part)) {
           still.push_back(&d);
           key += part;
         } else {
@@ -1634,7 +1638,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
         kept->holds = false;
         // Saved only from a frame drawn whole: a frame of a kept frame drawn in part takes back its part of it.
         const bool drawnWhole = std::equal(box, box + 4, whole);
-        if (!still.empty() && viewKey == kept->seenView && !kept->refused && drawnWhole) {
+        if (!still.empty() && (first || viewKey == kept->seenView) && !kept->refused && drawnWhole) {
           if (kept->Allocate(targetWidth, targetHeight)) {
             // The copy keeps the still scene smoothed; later frames smooth only what moves over it.
             if (smooth) smoothCovers();

@@ -456,6 +456,11 @@ TEST_F(SceneRender, AStillSceneIsKeptWhileTheCameraHoldsStill) {
   EXPECT_EQ(kept(), 0);
   ASSERT_EQ(drawn.pixels.size(), img.pixels.size());
   EXPECT_TRUE(drawn.pixels == img.pixels);
+  // With nothing of it moving, the twin keeps its still scene from that first frame: the second takes it back, and
+  // shows the same.
+  Image second = frame(-1);
+  EXPECT_EQ(kept(), 1);
+  EXPECT_TRUE(second.pixels == drawn.pixels);
 
   // A changed still part, a moved camera, a fading view: drawn anew at once.
   for (int i = 0; i < 3; ++i) frame(-1);
@@ -852,6 +857,8 @@ TEST_F(SceneRender, SmoothingAClearSkyFadesEdgesOutAndLeavesOthersErrorsReported
   EXPECT_GT(ramp, 80);
 
   Renderer3D::Get().SetSmoothEdges(false);
+  c.SetEnabled(false);  // put away and back, the view keeps nothing of the frame before: it is drawn anew
+  c.SetEnabled(true);
   Image again = frame(false);
   EXPECT_EQ(Renderer3D::Get().lastFrame().smoothed, 1);
   EXPECT_TRUE(again.pixels == first.pixels);
@@ -1223,8 +1230,7 @@ TEST_F(SceneRender, AViewOverAPictureKeepsItsStillSceneWithThePictureUnderIt) {
     RenderTarget::Unbind(kW, kH);
     return img;
   };
-  // The same scene drawn whole by a twin that has kept nothing: its second frame, the first to keep its still
-  // scene, is drawn whole as the one before it.
+  // The same scene drawn whole by a twin that has kept nothing: its first frame keeps its still scene.
   auto drawnWhole = [&] {
     c.SetEnabled(false);
     Ref<Node> holder;
@@ -1232,11 +1238,7 @@ TEST_F(SceneRender, AViewOverAPictureKeepsItsStillSceneWithThePictureUnderIt) {
     overPicture(twin);
     DrawList fresh;
     fresh.SetKeepFrame(true);
-    Image img;
-    for (int i = 0; i < 2; ++i) {
-      img = draw(fresh, twin);
-      EXPECT_FALSE(fresh.lastRender().redrawn.on) << "the twin's frame " << i << " was drawn in part";
-    }
+    Image img = draw(fresh, twin);
     twin.SetEnabled(false);
     c.SetEnabled(true);
     return img;
@@ -1422,11 +1424,7 @@ TEST_F(SceneRender, AFigureHoldingItsPoseIsNotDrawnAgainAndOneThatMovesShowsAsAW
     Camera& twin = facing(holder, "Twin");
     DrawList fresh;
     fresh.SetKeepFrame(true);
-    Image img;
-    for (int i = 0; i < 2; ++i) {
-      img = draw(fresh, twin);
-      EXPECT_FALSE(fresh.lastRender().redrawn.on) << "the twin's frame " << i << " was drawn in part";
-    }
+    Image img = draw(fresh, twin);
     DestroyImmediate(holder);
     return img;
   };
@@ -1529,11 +1527,7 @@ TEST_F(SceneRender, ASkinnedFigureIsPosedOnceForEveryViewThatDrawsItInThatPose) 
   EXPECT_EQ(posed([&] { first = draw(both, {&front, &side}); }), parts);
   Image again;
   EXPECT_EQ(posed([&] { again = draw(both, {&front, &side}); }), 0);
-  // The second frame keeps the ground the views stand on, and smooths what moves over it apart: drawn once more,
-  // nothing changes.
-  Image third;
-  EXPECT_EQ(posed([&] { third = draw(both, {&front, &side}); }), 0);
-  EXPECT_EQ(again.pixels, third.pixels);
+  EXPECT_EQ(first.pixels, again.pixels);
   // The figure shows in both halves: they differ there from the ground alone.
   doll->SetActive(false);
   const Image bare = draw(both, {&front, &side});
