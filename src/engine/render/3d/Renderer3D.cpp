@@ -152,13 +152,22 @@ void main() { gl_Position = vec4((aPos - uViewport.xy) / uViewport.zw * 2.0 - 1.
 const char* kSmoothFragment = R"(
 uniform sampler2D uTexture;
 uniform vec2 uOrigin;
-uniform vec2 uTexel;
 uniform vec2 uSize;
 uniform vec2 uOffset;
 out vec4 outColor;
 float Light(vec4 c) { return dot(c.rgb, vec3(0.299, 0.587, 0.114)); }
-vec4 At(vec2 px) { return texture(uTexture, (clamp(px, vec2(0.5), uSize - 0.5) + uOffset) * uTexel); }
 vec4 Texel(ivec2 i) { return texelFetch(uTexture, clamp(i, ivec2(0), ivec2(uSize) - 1) + ivec2(uOffset), 0); }
+// Between the four pixels round `px`, weighed by where it lies among them: worked out from the copy's own
+// coordinates, so that a copy inside a larger picture, or one of another size, gives the same pixels.
+vec4 At(vec2 px) {
+  vec2 t = clamp(px, vec2(0.5), uSize - 0.5) - 0.5;
+  vec2 base = floor(t);
+  vec2 f = t - base;
+  ivec2 k = ivec2(base);
+  vec4 low = mix(Texel(k), Texel(k + ivec2(1, 0)), f.x);
+  vec4 high = mix(Texel(k + ivec2(0, 1)), Texel(k + ivec2(1, 1)), f.x);
+  return mix(low, high, f.y);
+}
 void main() {
   vec2 px = gl_FragCoord.xy - uOrigin;
   ivec2 i = ivec2(px);
@@ -395,8 +404,11 @@ struct StillSceneCopy {
   // A kept frame drawn again in several boxes draws the view once for each: those after the first tell what
   // stands still against the same frame before as the first did.
   std::unordered_set<std::string> before;
-  uint64_t frame = 0;       // the kept frame it was last drawn into
-  std::string seen, saved;  // the still scene of the frame before, and the one the copy holds
+  uint64_t frame = 0;  // the kept frame it was last drawn into
+  // The one the copy holds, and the view, place and light the frame before drew it with: a frame drawn as that one
+  // was keeps the parts of it that stood still since, one frame after a change (a new part, a picture's first
+  // upload, a colour turned), and a later frame takes them back while they stand as they were.
+  std::string saved, seenView;
   bool holds = false, refused = false;
   unsigned fbo = 0, color = 0, depth = 0;
   int generation = 0, width = 0, height = 0;
@@ -795,7 +807,7 @@ struct Renderer3D::Gl {
       smoothRefused = true;
       return false;
     }
-    DrawSmoothing(rects, from, viewport, meshesOnly, smoothColor, {0, 0}, smoothWidth, smoothHeight);
+    DrawSmoothing(rects, from, viewport, meshesOnly, smoothColor, {0, 0});
     return true;
   }
 
@@ -811,7 +823,7 @@ struct Renderer3D::Gl {
     }
     if (!inside.empty())
       DrawSmoothing(inside, from, viewport, meshesOnly, kept.color,
-                    {float(from.x0 - whole[0]), float(from.y0 - whole[1])}, kept.width, kept.height);
+                    {float(from.x0 - whole[0]), float(from.y0 - whole[1])});
     return true;
   }
 
@@ -844,9 +856,9 @@ struct Renderer3D::Gl {
     return true;
   }
 
-  // Draws the smoothing over `rects`, reading `from`'s pixels from `texture` (of that size) at `offset`.
+  // Draws the smoothing over `rects`, reading `from`'s pixels from `texture` at `offset`.
   void DrawSmoothing(const std::vector<PixelSpan>& rects, const PixelSpan& from, const GLint (&viewport)[4],
-                     bool meshesOnly, unsigned texture, Vec2 offset, int textureWidth, int textureHeight) {
+                     bool meshesOnly, unsigned texture, Vec2 offset) {
     const int w = from.x1 - from.x0, h = from.y1 - from.y0;
     if (!smoothVao) {
       glGenVertexArrays(1, &smoothVao);
@@ -887,7 +899,6 @@ struct Renderer3D::Gl {
     glUniform2f(smooth.Uniform("uSize"), float(w), float(h));
     glUniform2f(smooth.Uniform("uOrigin"), float(from.x0), float(from.y0));
     glUniform2f(smooth.Uniform("uOffset"), offset.x, offset.y);
-    glUniform2f(smooth.Uniform("uTexel"), 1.0f / float(textureWidth), 1.0f / float(textureHeight));
     glBindVertexArray(smoothVao);
     glBindBuffer(GL_ARRAY_BUFFER, smoothVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)), corners.data(),
@@ -1572,7 +1583,8 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
     std::vector<const MeshDraw*> still, moving;
     if (keep && !keep->stillScene_) keep->stillScene_ = std::make_shared<StillSceneCopy>();
     StillSceneCopy* kept = keep ? keep->stillScene_.get() : nullptr;
-    std::string key;
+    std::string key, viewKey;
+    bool first = false;
     if (kept) {
       const uint64_t keptFrame = keptView ? keptView->drawing : 0;
       const bool again = keptFrame && kept->frame == keptFrame;
@@ -1584,6 +1596,10 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       Append(key, v.viewProjection), Append(key, v.mirrored), Append(key, whole), Append(key, targetWidth);
       Append(key, targetHeight), Append(key, GlContext::Generation()), Append(key, lighting), Append(key, smoothing);
       Append(key, keptView ? keptView->under : uint64_t(0));
+      const size_t viewLength = key.size();
+      // With nothing drawn before (a view's first frame), its rigid parts are taken for still and kept at once: the
+      // frame after takes them back if they stand, and a guess gone wrong costs the one copy.
+      first = kept->before.empty();
       for (const MeshDraw& d : q.opaque) {
         if (d.skin) {
           moving.push_back(&d);
@@ -1594,7 +1610,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
         Texture* tex = textureOf(d);
         tex->Bind();
         std::string part = StillPart(d, tex);
-        if (kept->before.count(part)) {
+        if (first || kept->before.count(part)) {
           still.push_back(&d);
           key += part;
         } else {
@@ -1603,6 +1619,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
         drawn.insert(std::move(part));
       }
       kept->lastDraws = std::move(drawn);
+      viewKey = key.substr(0, viewLength);
     } else {
       for (const MeshDraw& d : q.opaque) moving.push_back(&d);
     }
@@ -1621,7 +1638,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
         kept->holds = false;
         // Saved only from a frame drawn whole: a frame of a kept frame drawn in part takes back its part of it.
         const bool drawnWhole = std::equal(box, box + 4, whole);
-        if (!still.empty() && key == kept->seen && !kept->refused && drawnWhole) {
+        if (!still.empty() && (first || viewKey == kept->seenView) && !kept->refused && drawnWhole) {
           if (kept->Allocate(targetWidth, targetHeight)) {
             // The copy keeps the still scene smoothed; later frames smooth only what moves over it.
             if (smooth) smoothCovers();
@@ -1633,9 +1650,9 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
             EngineLog::Warn("no buffer to keep the still 3D scene in; it is drawn every frame");
           }
         }
-        kept->seen = std::move(key);
       }
     }
+    if (kept) kept->seenView = std::move(viewKey);
     // The next frame of a kept frame may draw in part only when it smooths in the same two steps.
     if (keptView) keptView->split = fromCopy || (kept && kept->holds);
     masking = true;
@@ -1775,7 +1792,7 @@ bool Renderer3D::DrawRough(const DrawQueue3D& q, Camera& camera, const int (&vie
       if (!d.skin) drawn.insert(StillPart(d, TextureOf(d)));
     kept->lastDraws = std::move(drawn);
     kept->frame = 0;
-    kept->seen.clear();
+    kept->seenView.clear();
   }
   // Stretched over the viewport, inside the box it draws: each drawn pixel stands for a square of them.
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));

@@ -419,15 +419,16 @@ TEST_F(SceneRender, AStillSceneIsKeptWhileTheCameraHoldsStill) {
     return img;
   };
   auto kept = [] { return Renderer3D::Get().lastFrame().keptViews; };
-  // A view is kept once its still parts were the same two frames running; only the tile moves. The floor's
-  // picture reaches GL at its first drawing, which is no change: the floor stands still from the first frame.
+  // A view keeps its still parts from the first frame that finds them as the frame before drew them, through the
+  // same view; only the tile moves. The floor's picture reaches GL at its first drawing, which is no change: the
+  // second frame keeps the floor, and the third takes it back.
   std::vector<int> keptSeen;
   Image img;
   for (int i = 0; i < 6; ++i) {
     img = frame(-2 + 0.5f * i);
     keptSeen.push_back(kept());
   }
-  EXPECT_EQ(keptSeen, (std::vector<int>{0, 0, 0, 1, 1, 1}));
+  EXPECT_EQ(keptSeen, (std::vector<int>{0, 0, 1, 1, 1, 1}));
   // The tile at x 0.5 stands on the floor's right half: red there, and the floor where the tile was before.
   EXPECT_EQ(Rgb(img, 112, 50), 0xFF0000u);
   EXPECT_EQ(Rgb(img, 140, 50), 0x00FF00u);
@@ -455,6 +456,11 @@ TEST_F(SceneRender, AStillSceneIsKeptWhileTheCameraHoldsStill) {
   EXPECT_EQ(kept(), 0);
   ASSERT_EQ(drawn.pixels.size(), img.pixels.size());
   EXPECT_TRUE(drawn.pixels == img.pixels);
+  // With nothing of it moving, the twin keeps its still scene from that first frame: the second takes it back, and
+  // shows the same.
+  Image second = frame(-1);
+  EXPECT_EQ(kept(), 1);
+  EXPECT_TRUE(second.pixels == drawn.pixels);
 
   // A changed still part, a moved camera, a fading view: drawn anew at once.
   for (int i = 0; i < 3; ++i) frame(-1);
@@ -851,6 +857,8 @@ TEST_F(SceneRender, SmoothingAClearSkyFadesEdgesOutAndLeavesOthersErrorsReported
   EXPECT_GT(ramp, 80);
 
   Renderer3D::Get().SetSmoothEdges(false);
+  c.SetEnabled(false);  // put away and back, the view keeps nothing of the frame before: it is drawn anew
+  c.SetEnabled(true);
   Image again = frame(false);
   EXPECT_EQ(Renderer3D::Get().lastFrame().smoothed, 1);
   EXPECT_TRUE(again.pixels == first.pixels);
@@ -1222,8 +1230,7 @@ TEST_F(SceneRender, AViewOverAPictureKeepsItsStillSceneWithThePictureUnderIt) {
     RenderTarget::Unbind(kW, kH);
     return img;
   };
-  // The same scene drawn whole by a twin that has kept nothing: its third frame, the first to keep its still
-  // scene, is drawn whole as every one before it.
+  // The same scene drawn whole by a twin that has kept nothing: its first frame keeps its still scene.
   auto drawnWhole = [&] {
     c.SetEnabled(false);
     Ref<Node> holder;
@@ -1231,11 +1238,7 @@ TEST_F(SceneRender, AViewOverAPictureKeepsItsStillSceneWithThePictureUnderIt) {
     overPicture(twin);
     DrawList fresh;
     fresh.SetKeepFrame(true);
-    Image img;
-    for (int i = 0; i < 3; ++i) {
-      img = draw(fresh, twin);
-      EXPECT_FALSE(fresh.lastRender().redrawn.on) << "the twin's frame " << i << " was drawn in part";
-    }
+    Image img = draw(fresh, twin);
     twin.SetEnabled(false);
     c.SetEnabled(true);
     return img;
@@ -1421,11 +1424,7 @@ TEST_F(SceneRender, AFigureHoldingItsPoseIsNotDrawnAgainAndOneThatMovesShowsAsAW
     Camera& twin = facing(holder, "Twin");
     DrawList fresh;
     fresh.SetKeepFrame(true);
-    Image img;
-    for (int i = 0; i < 3; ++i) {
-      img = draw(fresh, twin);
-      EXPECT_FALSE(fresh.lastRender().redrawn.on) << "the twin's frame " << i << " was drawn in part";
-    }
+    Image img = draw(fresh, twin);
     DestroyImmediate(holder);
     return img;
   };
