@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define MB_EDGE_CELLS_WIDE 1
 #endif
 
 namespace {
@@ -14,6 +15,87 @@ namespace {
 constexpr float kLeastSpan = 0.04f * 255.0f;
 constexpr float kSpanOfBrightest = 0.125f;
 constexpr float kReadier = 0.001f * 255.0f;
+
+// The light of `n` pixels.
+void LightOf(const uint32_t* p, int n, float* light) {
+  for (int x = 0; x < n; ++x) {
+    const uint32_t c = p[x];
+    light[x] = 0.299f * float(c & 255u) + 0.587f * float((c >> 8) & 255u) + 0.114f * float((c >> 16) & 255u);
+  }
+}
+
+// The least and most light of each pixel's two neighbours along a row (`light` reaches one past either end).
+void NeighboursOf(const float* light, int n, float* least, float* most) {
+  for (int x = 0; x < n; ++x) {
+    least[x] = std::min(light[x - 1], light[x + 1]);
+    most[x] = std::max(light[x - 1], light[x + 1]);
+  }
+}
+
+bool Passes(float m, float leastA, float leastB, float mostA, float mostB) {
+  const float lo = std::min(m, std::min(leastA, leastB)), hi = std::max(m, std::max(mostA, mostB));
+  return hi - lo >= std::max(kLeastSpan, hi * kSpanOfBrightest) - kReadier;
+}
+
+// The test at the pixels from `xa` to `xb` of a row, a bit a pixel and four pixels a byte from the one holding `xa`,
+// added to what `passes` holds; `light` is the row's, the rest its neighbours' from the rows above and below.
+void PassesOf(const float* light, const float* leastA, const float* leastB, const float* mostA, const float* mostB,
+              int xa, int xb, uint8_t* passes) {
+  for (int x = xa & ~3; x < xb; x += 4) {
+    uint8_t bits = 0;
+    for (int i = 0; i < 4 && x + i < xb; ++i)
+      bits |= uint8_t(Passes(light[x + i], leastA[x + i], leastB[x + i], mostA[x + i], mostB[x + i]) << i);
+    passes[x >> 2] |= bits;
+  }
+}
+
+#if defined(MB_EDGE_CELLS_WIDE)
+// The same, eight pixels at a time where the processor has the wide registers for it.
+__attribute__((target("avx2"))) void LightOfWide(const uint32_t* p, int n, float* light) {
+  const __m256i byte = _mm256_set1_epi32(255);
+  const __m256 r = _mm256_set1_ps(0.299f), g = _mm256_set1_ps(0.587f), b = _mm256_set1_ps(0.114f);
+  int x = 0;
+  for (; x + 8 <= n; x += 8) {
+    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + x));
+    const __m256 cr = _mm256_cvtepi32_ps(_mm256_and_si256(c, byte));
+    const __m256 cg = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(c, 8), byte));
+    const __m256 cb = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(c, 16), byte));
+    _mm256_storeu_ps(light + x,
+                     _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(r, cr), _mm256_mul_ps(g, cg)), _mm256_mul_ps(b, cb)));
+  }
+  LightOf(p + x, n - x, light + x);
+}
+
+__attribute__((target("avx2"))) void NeighboursOfWide(const float* light, int n, float* least, float* most) {
+  int x = 0;
+  for (; x + 8 <= n; x += 8) {
+    const __m256 before = _mm256_loadu_ps(light + x - 1), after = _mm256_loadu_ps(light + x + 1);
+    _mm256_storeu_ps(least + x, _mm256_min_ps(before, after));
+    _mm256_storeu_ps(most + x, _mm256_max_ps(before, after));
+  }
+  NeighboursOf(light + x, n - x, least + x, most + x);
+}
+
+__attribute__((target("avx2"))) void PassesOfWide(const float* light, const float* leastA, const float* leastB,
+                                                  const float* mostA, const float* mostB, int xa, int xb,
+                                                  uint8_t* passes) {
+  const __m256 leastSpan = _mm256_set1_ps(kLeastSpan), share = _mm256_set1_ps(kSpanOfBrightest),
+               readier = _mm256_set1_ps(kReadier);
+  int x = xa & ~3;
+  for (; x + 8 <= xb; x += 8) {
+    const __m256 m = _mm256_loadu_ps(light + x);
+    const __m256 lo = _mm256_min_ps(m, _mm256_min_ps(_mm256_loadu_ps(leastA + x), _mm256_loadu_ps(leastB + x)));
+    const __m256 hi = _mm256_max_ps(m, _mm256_max_ps(_mm256_loadu_ps(mostA + x), _mm256_loadu_ps(mostB + x)));
+    const __m256 step = _mm256_sub_ps(_mm256_max_ps(leastSpan, _mm256_mul_ps(hi, share)), readier);
+    const int bits = _mm256_movemask_ps(_mm256_cmp_ps(_mm256_sub_ps(hi, lo), step, _CMP_GE_OQ));
+    passes[x >> 2] |= uint8_t(bits & 15);
+    passes[(x >> 2) + 1] |= uint8_t(bits >> 4);
+  }
+  if (x < xb) PassesOf(light, leastA, leastB, mostA, mostB, x, xb, passes);
+}
+
+const bool kWide = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+#endif
 
 }  // namespace
 
@@ -26,26 +108,20 @@ EdgeCells::Row& EdgeCells::RowAt(const uint32_t* rgba, int w, int y) {
   row.most.resize(size_t(w));
   const uint32_t* p = rgba + size_t(y) * size_t(w);
   float* light = row.light.data() + 1;
-  for (int x = 0; x < w; ++x) {
-    const uint32_t c = p[x];
-    light[x] = 0.299f * float(c & 255u) + 0.587f * float((c >> 8) & 255u) + 0.114f * float((c >> 16) & 255u);
-  }
+#if defined(MB_EDGE_CELLS_WIDE)
+  if (kWide)
+    LightOfWide(p, w, light);
+  else
+#endif
+    LightOf(p, w, light);
   light[-1] = light[0];
   light[w] = light[w - 1];
-  float* least = row.least.data();
-  float* most = row.most.data();
-  int x = 0;
-#if defined(__SSE2__)
-  for (; x + 4 <= w; x += 4) {
-    const __m128 before = _mm_loadu_ps(light + x - 1), after = _mm_loadu_ps(light + x + 1);
-    _mm_storeu_ps(least + x, _mm_min_ps(before, after));
-    _mm_storeu_ps(most + x, _mm_max_ps(before, after));
-  }
+#if defined(MB_EDGE_CELLS_WIDE)
+  if (kWide)
+    NeighboursOfWide(light, w, row.least.data(), row.most.data());
+  else
 #endif
-  for (; x < w; ++x) {
-    least[x] = std::min(light[x - 1], light[x + 1]);
-    most[x] = std::max(light[x - 1], light[x + 1]);
-  }
+    NeighboursOf(light, w, row.least.data(), row.most.data());
   return row;
 }
 
@@ -69,6 +145,9 @@ void EdgeCells::Find(const uint32_t* rgba, int w, int h, int cell, const std::ve
     while (last >= first && !want[last]) --last;
     if (first > last) continue;
     const int xa = first * cell, xb = std::min(w, (last + 1) * cell);
+    // The pixels of the cells' rows that pass, a bit a pixel and four pixels a byte.
+    uint8_t* passes = passes_.data();
+    std::fill(passes + (xa >> 2), passes + ((xb + 3) >> 2), uint8_t(0));
     for (int y = cy * cell; y < std::min(h, (cy + 1) * cell); ++y) {
       const Row& above = RowAt(rgba, w, std::max(0, y - 1));
       const Row& at = RowAt(rgba, w, y);
@@ -76,41 +155,23 @@ void EdgeCells::Find(const uint32_t* rgba, int w, int h, int cell, const std::ve
       const float* light = at.light.data() + 1;
       const float *leastA = above.least.data(), *leastB = below.least.data();
       const float *mostA = above.most.data(), *mostB = below.most.data();
-      // A bit a pixel, four pixels a byte.
-      uint8_t* passes = passes_.data();
-      auto pass = [&](int x) {
-        const float lo = std::min(light[x], std::min(leastA[x], leastB[x]));
-        const float hi = std::max(light[x], std::max(mostA[x], mostB[x]));
-        return hi - lo >= std::max(kLeastSpan, hi * kSpanOfBrightest) - kReadier;
-      };
-      int x = xa & ~3;
-#if defined(__SSE2__)
-      const __m128 leastSpan = _mm_set1_ps(kLeastSpan), share = _mm_set1_ps(kSpanOfBrightest),
-                   readier = _mm_set1_ps(kReadier);
-      for (; x + 4 <= xb; x += 4) {
-        const __m128 m = _mm_loadu_ps(light + x);
-        const __m128 lo = _mm_min_ps(m, _mm_min_ps(_mm_loadu_ps(leastA + x), _mm_loadu_ps(leastB + x)));
-        const __m128 hi = _mm_max_ps(m, _mm_max_ps(_mm_loadu_ps(mostA + x), _mm_loadu_ps(mostB + x)));
-        const __m128 step = _mm_sub_ps(_mm_max_ps(leastSpan, _mm_mul_ps(hi, share)), readier);
-        passes[x >> 2] = uint8_t(_mm_movemask_ps(_mm_cmpge_ps(_mm_sub_ps(hi, lo), step)));
-      }
+#if defined(MB_EDGE_CELLS_WIDE)
+      if (kWide)
+        PassesOfWide(light, leastA, leastB, mostA, mostB, xa, xb, passes);
+      else
 #endif
-      for (; x < xb; x += 4) {
-        uint8_t bits = 0;
-        for (int i = 0; i < 4 && x + i < xb; ++i) bits |= uint8_t(pass(x + i) << i);
-        passes[x >> 2] = bits;
+        PassesOf(light, leastA, leastB, mostA, mostB, xa, xb, passes);
+    }
+    for (int cx = first; cx <= last; ++cx) {
+      if (!want[cx]) continue;
+      const int x0 = cx * cell, x1 = std::min(xb, x0 + cell);
+      uint8_t any = 0;
+      if (cell % 4 == 0) {
+        for (int g = x0 >> 2; g < (x1 + 3) >> 2; ++g) any |= passes[g];
+      } else {
+        for (int i = x0; i < x1; ++i) any |= uint8_t((passes[i >> 2] >> (i & 3)) & 1);
       }
-      for (int cx = first; cx <= last; ++cx) {
-        if (!want[cx] || marks[cx]) continue;
-        const int x0 = cx * cell, x1 = std::min(xb, x0 + cell);
-        uint8_t any = 0;
-        if (cell % 4 == 0) {
-          for (int g = x0 >> 2; g < (x1 + 3) >> 2; ++g) any |= passes[g];
-        } else {
-          for (int i = x0; i < x1; ++i) any |= uint8_t((passes[i >> 2] >> (i & 3)) & 1);
-        }
-        marks[cx] = any != 0;
-      }
+      marks[cx] = any != 0;
     }
   }
 }
