@@ -1756,6 +1756,44 @@ TEST_F(SceneRender, SmoothingInBlocksTestsOnlyTheBlocksRoundWhatItSmooths) {
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 
+// A slope of light along the ground spans an edge's step across a block of pixels, but never between a pixel and
+// its neighbours: smoothing in blocks is drawn round the tile's edges alone, not over the slope, and leaves the
+// pixels of smoothing the whole box.
+TEST_F(SceneRender, SmoothingInBlocksLeavesASlopeOfLightOut) {
+  HandTurnedView v;
+  ASSERT_TRUE(v.Open());
+  v.camera->roughWhileMoving = false;
+  Image slope(2, 1);
+  slope.SetPixel(0, 0, 0x505050FFu);
+  slope.SetPixel(1, 0, 0x909090FFu);
+  Ref<Node> ground = Square(10, 0xFFFFFF, 0, "Slope");
+  ground->SetPosition({0, -0.1f, 0});
+  // Three times across the 200 pixels: a quarter of the light each 33 pixels.
+  ground->FindDeep("Ground")->GetComponent<MeshRenderer>()->SetTexture(MakePtr<Texture>(std::move(slope), "slope"),
+                                                                       {3, 1});
+  auto frame = [&](bool smooth, bool blocks, int64_t& smoothed) {
+    Renderer3D::Get().SetSmoothEdges(smooth);
+    Renderer3D::Get().SetSmoothEdgesInBlocks(blocks, 0);  // the small fixture too
+    Image img = v.Frame();
+    smoothed = Renderer3D::Get().lastFrame().smoothedPixels;
+    return img;
+  };
+  int64_t none = 0, overBoxes = 0, overBlocks = 0;
+  const Image sharp = frame(false, true, none);
+  const Image whole = frame(true, false, overBoxes);
+  const Image inBlocks = frame(true, true, overBlocks);
+  EXPECT_GT(PixelsDiffering(sharp, whole), 60) << "nothing was smoothed";
+  EXPECT_EQ(PixelsDiffering(inBlocks, whole), 0);
+  // The whole view, 20,000 pixels, against the blocks along the tile's outline (50 pixels a side, turned).
+  EXPECT_GE(overBoxes, 20000);
+  EXPECT_GT(overBlocks, 0);
+  EXPECT_LT(overBlocks * 4, overBoxes) << "the slope was smoothed";
+  Renderer3D::Get().SetSmoothEdges(false);
+  Renderer3D::Get().SetSmoothEdgesInBlocks(true);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
 // A skinned figure that moves every frame, its edges smoothed, with an opaque window over most of it: a kept frame
 // sends only the triangles that may show past the window (and none of a part wholly under it), and shows every
 // pixel as a frame drawn whole, which sends all of them.
