@@ -419,15 +419,16 @@ TEST_F(SceneRender, AStillSceneIsKeptWhileTheCameraHoldsStill) {
     return img;
   };
   auto kept = [] { return Renderer3D::Get().lastFrame().keptViews; };
-  // A view is kept once its still parts were the same two frames running; only the tile moves. The floor's
-  // picture reaches GL at its first drawing, which is no change: the floor stands still from the first frame.
+  // A view keeps its still parts from the first frame that finds them as the frame before drew them, through the
+  // same view; only the tile moves. The floor's picture reaches GL at its first drawing, which is no change: the
+  // second frame keeps the floor, and the third takes it back.
   std::vector<int> keptSeen;
   Image img;
   for (int i = 0; i < 6; ++i) {
     img = frame(-2 + 0.5f * i);
     keptSeen.push_back(kept());
   }
-  EXPECT_EQ(keptSeen, (std::vector<int>{0, 0, 0, 1, 1, 1}));
+  EXPECT_EQ(keptSeen, (std::vector<int>{0, 0, 1, 1, 1, 1}));
   // The tile at x 0.5 stands on the floor's right half: red there, and the floor where the tile was before.
   EXPECT_EQ(Rgb(img, 112, 50), 0xFF0000u);
   EXPECT_EQ(Rgb(img, 140, 50), 0x00FF00u);
@@ -455,6 +456,11 @@ TEST_F(SceneRender, AStillSceneIsKeptWhileTheCameraHoldsStill) {
   EXPECT_EQ(kept(), 0);
   ASSERT_EQ(drawn.pixels.size(), img.pixels.size());
   EXPECT_TRUE(drawn.pixels == img.pixels);
+  // With nothing of it moving, the twin keeps its still scene from that first frame: the second takes it back, and
+  // shows the same.
+  Image second = frame(-1);
+  EXPECT_EQ(kept(), 1);
+  EXPECT_TRUE(second.pixels == drawn.pixels);
 
   // A changed still part, a moved camera, a fading view: drawn anew at once.
   for (int i = 0; i < 3; ++i) frame(-1);
@@ -851,6 +857,8 @@ TEST_F(SceneRender, SmoothingAClearSkyFadesEdgesOutAndLeavesOthersErrorsReported
   EXPECT_GT(ramp, 80);
 
   Renderer3D::Get().SetSmoothEdges(false);
+  c.SetEnabled(false);  // put away and back, the view keeps nothing of the frame before: it is drawn anew
+  c.SetEnabled(true);
   Image again = frame(false);
   EXPECT_EQ(Renderer3D::Get().lastFrame().smoothed, 1);
   EXPECT_TRUE(again.pixels == first.pixels);
@@ -1222,8 +1230,7 @@ TEST_F(SceneRender, AViewOverAPictureKeepsItsStillSceneWithThePictureUnderIt) {
     RenderTarget::Unbind(kW, kH);
     return img;
   };
-  // The same scene drawn whole by a twin that has kept nothing: its third frame, the first to keep its still
-  // scene, is drawn whole as every one before it.
+  // The same scene drawn whole by a twin that has kept nothing: its first frame keeps its still scene.
   auto drawnWhole = [&] {
     c.SetEnabled(false);
     Ref<Node> holder;
@@ -1231,11 +1238,7 @@ TEST_F(SceneRender, AViewOverAPictureKeepsItsStillSceneWithThePictureUnderIt) {
     overPicture(twin);
     DrawList fresh;
     fresh.SetKeepFrame(true);
-    Image img;
-    for (int i = 0; i < 3; ++i) {
-      img = draw(fresh, twin);
-      EXPECT_FALSE(fresh.lastRender().redrawn.on) << "the twin's frame " << i << " was drawn in part";
-    }
+    Image img = draw(fresh, twin);
     twin.SetEnabled(false);
     c.SetEnabled(true);
     return img;
@@ -1421,11 +1424,7 @@ TEST_F(SceneRender, AFigureHoldingItsPoseIsNotDrawnAgainAndOneThatMovesShowsAsAW
     Camera& twin = facing(holder, "Twin");
     DrawList fresh;
     fresh.SetKeepFrame(true);
-    Image img;
-    for (int i = 0; i < 3; ++i) {
-      img = draw(fresh, twin);
-      EXPECT_FALSE(fresh.lastRender().redrawn.on) << "the twin's frame " << i << " was drawn in part";
-    }
+    Image img = draw(fresh, twin);
     DestroyImmediate(holder);
     return img;
   };
@@ -1751,6 +1750,44 @@ TEST_F(SceneRender, SmoothingInBlocksTestsOnlyTheBlocksRoundWhatItSmooths) {
   EXPECT_LT(tested, 150) << "the blocks between the tiles were tested too";
   EXPECT_GT(PixelsDiffering(sharp, whole), 60) << "nothing was smoothed";
   EXPECT_EQ(PixelsDiffering(inBlocks, whole), 0);
+  Renderer3D::Get().SetSmoothEdges(false);
+  Renderer3D::Get().SetSmoothEdgesInBlocks(true);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+// A slope of light along the ground spans an edge's step across a block of pixels, but never between a pixel and
+// its neighbours: smoothing in blocks is drawn round the tile's edges alone, not over the slope, and leaves the
+// pixels of smoothing the whole box.
+TEST_F(SceneRender, SmoothingInBlocksLeavesASlopeOfLightOut) {
+  HandTurnedView v;
+  ASSERT_TRUE(v.Open());
+  v.camera->roughWhileMoving = false;
+  Image slope(2, 1);
+  slope.SetPixel(0, 0, 0x505050FFu);
+  slope.SetPixel(1, 0, 0x909090FFu);
+  Ref<Node> ground = Square(10, 0xFFFFFF, 0, "Slope");
+  ground->SetPosition({0, -0.1f, 0});
+  // Three times across the 200 pixels: a quarter of the light each 33 pixels.
+  ground->FindDeep("Ground")->GetComponent<MeshRenderer>()->SetTexture(MakePtr<Texture>(std::move(slope), "slope"),
+                                                                       {3, 1});
+  auto frame = [&](bool smooth, bool blocks, int64_t& smoothed) {
+    Renderer3D::Get().SetSmoothEdges(smooth);
+    Renderer3D::Get().SetSmoothEdgesInBlocks(blocks, 0);  // the small fixture too
+    Image img = v.Frame();
+    smoothed = Renderer3D::Get().lastFrame().smoothedPixels;
+    return img;
+  };
+  int64_t none = 0, overBoxes = 0, overBlocks = 0;
+  const Image sharp = frame(false, true, none);
+  const Image whole = frame(true, false, overBoxes);
+  const Image inBlocks = frame(true, true, overBlocks);
+  EXPECT_GT(PixelsDiffering(sharp, whole), 60) << "nothing was smoothed";
+  EXPECT_EQ(PixelsDiffering(inBlocks, whole), 0);
+  // The whole view, 20,000 pixels, against the blocks along the tile's outline (50 pixels a side, turned).
+  EXPECT_GE(overBoxes, 20000);
+  EXPECT_GT(overBlocks, 0);
+  EXPECT_LT(overBlocks * 4, overBoxes) << "the slope was smoothed";
   Renderer3D::Get().SetSmoothEdges(false);
   Renderer3D::Get().SetSmoothEdgesInBlocks(true);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
