@@ -1514,7 +1514,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
     if (keep && !keep->stillScene_) keep->stillScene_ = std::make_shared<StillSceneCopy>();
     StillSceneCopy* kept = keep ? keep->stillScene_.get() : nullptr;
     std::string key, viewKey;
-    bool first = false;
+    bool first = false, rigidMoving = false;
     if (kept) {
       const uint64_t keptFrame = keptView ? keptView->drawing : 0;
       const bool again = keptFrame && kept->frame == keptFrame;
@@ -1545,6 +1545,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
           key += part;
         } else {
           moving.push_back(&d);
+          rigidMoving = true;
         }
         drawn.insert(std::move(part));
       }
@@ -1583,8 +1584,10 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       }
     }
     if (kept) kept->seenView = std::move(viewKey);
-    // The next frame of a kept frame may draw in part only when it smooths in the same two steps.
-    if (keptView) keptView->split = fromCopy || (kept && kept->holds);
+    // The next frame of a kept frame may draw in part only when it smooths in the same two steps, from a copy that
+    // holds every rigid part it draws: a rigid part drawn over the copy (changed since the frame before) stands
+    // still in the next frame, whose still scene the copy then lacks, and that frame is drawn whole.
+    if (keptView) keptView->split = (fromCopy || (kept && kept->holds)) && !rigidMoving;
     masking = true;
     for (const MeshDraw* d : moving) draw(*d);
     glEnable(GL_BLEND);

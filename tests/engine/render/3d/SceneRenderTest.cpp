@@ -1958,3 +1958,73 @@ TEST_F(SceneRender, FacesOfOneColourDrawnFlatKeepTheirPixels) {
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
+
+// A part under the still scene that changes (the ground recoloured, once or a few frames running) is drawn over the
+// still scene kept without it: the frame after it stops, drawn in part round what moves, would keep the rest of the
+// frame before, smoothed in two steps, beside pixels smoothed in one. It is drawn whole, and it and the frames after
+// show what a twin drawing each frame whole shows.
+TEST_F(SceneRender, AKeptFrameAfterAPartUnderTheStillSceneChangedShowsAsAWholeFrame) {
+  constexpr int kW = 200, kH = 100;
+  Camera::SetScreenSize(kW, kH);
+  Ref<Node> ground = Square(3.6f, 0x406080, 0, "Field");
+  ground->SetPosition({0, -0.1f, 0});
+  Ref<Node> tile = Square(1.2f, 0xFFFFFF, -2, "Tile");
+  tile->SetEulerAngles({0, 20, 0});
+  Ref<Node> mover = Square(0.4f, 0xFF0000, 1.5f, "Mover");
+  LookOf(*mover).renderQueue = Material3D::kTransparentQueue;
+  Ref<Node> cam;
+  Camera& c = LookingDown(cam, "Cam");
+  c.hostedInUi = true;
+  RenderTarget target;
+  ASSERT_TRUE(target.Resize(kW, kH));
+  Renderer3D::Get().SetSmoothEdges(true);
+  auto draw = [&](DrawList& list, Camera& camera) {
+    list.Clear();
+    list.AddPass(Renderer3D::PassFor(Ref<Camera>(&camera)), {0, 0, kW, kH, true}, 1, true);
+    target.Bind();
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    list.RenderOnto(kW, kH, Color::Black());
+    Image img = target.Read();
+    RenderTarget::Unbind(kW, kH);
+    return img;
+  };
+  // A camera put away gives its kept copy back: the twin draws after the kept frames.
+  auto whole = [&] {
+    c.SetEnabled(false);
+    Ref<Node> holder;
+    Camera& twin = LookingDown(holder, "Twin");
+    twin.hostedInUi = true;
+    DrawList plain;
+    Image img = draw(plain, twin);
+    twin.SetEnabled(false);
+    c.SetEnabled(true);
+    return img;
+  };
+  for (int changes : {1, 3}) {
+    DrawList list;
+    list.SetKeepFrame(true);
+    float x = 1.5f;
+    LookOf(*ground).color = Color::Rgb(0x406080);
+    for (int i = 0; i < 5; ++i) mover->SetPosition({x += 0.04f, 0.1f, 0}), draw(list, c);
+    EXPECT_TRUE(list.lastRender().redrawn.on) << changes << ": the kept frame was not drawn in part";
+    for (int i = 0; i < changes; ++i) {
+      LookOf(*ground).color = Color::Rgb(0x70A040 + 0x10 * uint32_t(i));
+      mover->SetPosition({x += 0.04f, 0.1f, 0});
+      draw(list, c);
+    }
+    std::vector<std::pair<float, Image>> after;
+    for (int i = 0; i < 3; ++i) {
+      mover->SetPosition({x += 0.04f, 0.1f, 0});
+      after.emplace_back(x, draw(list, c));
+    }
+    EXPECT_TRUE(list.lastRender().redrawn.on) << changes << ": the kept frame was not drawn in part again";
+    for (size_t i = 0; i < after.size(); ++i) {
+      mover->SetPosition({after[i].first, 0.1f, 0});
+      EXPECT_EQ(PixelsDiffering(after[i].second, whole()), 0) << changes << ": frame " << i << " after the change";
+    }
+  }
+  Renderer3D::Get().SetSmoothEdges(false);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
