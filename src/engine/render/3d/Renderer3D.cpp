@@ -388,6 +388,9 @@ struct StillSceneCopy {
   // was keeps the parts of it that stood still since, one frame after a change (a new part, a picture's first
   // upload, a colour turned), and a later frame takes them back while they stand as they were.
   std::string saved, seenView;
+  // Its rigid parts taken for still, with nothing standing, in the frame it is drawn into; and so in a frame
+  // since which nothing stood.
+  bool guess = false, guessed = false;
   bool holds = false, refused = false;
   unsigned fbo = 0, color = 0, depth = 0;
   int generation = 0, width = 0, height = 0;
@@ -1514,7 +1517,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
     if (keep && !keep->stillScene_) keep->stillScene_ = std::make_shared<StillSceneCopy>();
     StillSceneCopy* kept = keep ? keep->stillScene_.get() : nullptr;
     std::string key, viewKey;
-    bool first = false, rigidMoving = false;
+    bool guess = false, rigidMoving = false;
     if (kept) {
       const uint64_t keptFrame = keptView ? keptView->drawing : 0;
       const bool again = keptFrame && kept->frame == keptFrame;
@@ -1527,27 +1530,41 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
       Append(key, targetHeight), Append(key, GlContext::Generation()), Append(key, lighting), Append(key, smoothing);
       Append(key, keptView ? keptView->under : uint64_t(0));
       const size_t viewLength = key.size();
-      // With nothing drawn before (a view's first frame), its rigid parts are taken for still and kept at once: the
-      // frame after takes them back if they stand, and a guess gone wrong costs the one copy.
-      first = kept->before.empty();
-      for (const MeshDraw& d : q.opaque) {
-        if (d.skin) {
-          moving.push_back(&d);
-          continue;
-        }
+      std::vector<std::string> parts(q.opaque.size());
+      bool stands = false;  // whether any rigid part stands as the frame before drew it
+      for (size_t i = 0; i < q.opaque.size(); ++i) {
+        const MeshDraw& d = q.opaque[i];
+        if (d.skin) continue;
         // A picture due for its first upload (or a new one) changes its content as it is drawn: it is sent now, so
         // that the frame after sees it as this frame drew it, not as changed.
         Texture* tex = textureOf(d);
         tex->Bind();
-        std::string part = StillPart(d, tex);
-        if (first || kept->before.count(part)) {
+        parts[i] = StillPart(d, tex);
+        stands = stands || kept->before.count(parts[i]);
+      }
+      // Where nothing stands as the frame before drew it (a view's first frame, or every part changed at once: a
+      // colour turned over the whole field), the rigid parts are taken for still and kept at once: the frame after
+      // takes them back if they stand. A guess gone wrong costs the one copy, and none is made again until something
+      // stands (a part that turns every frame, a fade over the whole field).
+      if (!again) {
+        kept->guess = !stands && !kept->guessed;
+        kept->guessed = kept->guess || (kept->guessed && !stands);
+      }
+      guess = kept->guess;
+      for (size_t i = 0; i < q.opaque.size(); ++i) {
+        const MeshDraw& d = q.opaque[i];
+        if (d.skin) {
+          moving.push_back(&d);
+          continue;
+        }
+        if (guess || kept->before.count(parts[i])) {
           still.push_back(&d);
-          key += part;
+          key += parts[i];
         } else {
           moving.push_back(&d);
           rigidMoving = true;
         }
-        drawn.insert(std::move(part));
+        drawn.insert(std::move(parts[i]));
       }
       kept->lastDraws = std::move(drawn);
       viewKey = key.substr(0, viewLength);
@@ -1569,7 +1586,7 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
         kept->holds = false;
         // Saved only from a frame drawn whole: a frame of a kept frame drawn in part takes back its part of it.
         const bool drawnWhole = std::equal(box, box + 4, whole);
-        if (!still.empty() && (first || viewKey == kept->seenView) && !kept->refused && drawnWhole) {
+        if (!still.empty() && (guess || viewKey == kept->seenView) && !kept->refused && drawnWhole) {
           if (kept->Allocate(targetWidth, targetHeight)) {
             // The copy keeps the still scene smoothed; later frames smooth only what moves over it.
             if (smooth) smoothCovers();

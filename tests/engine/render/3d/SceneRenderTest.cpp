@@ -461,6 +461,27 @@ TEST_F(SceneRender, AStillSceneIsKeptWhileTheCameraHoldsStill) {
   Image second = frame(-1);
   EXPECT_EQ(kept(), 1);
   EXPECT_TRUE(second.pixels == drawn.pixels);
+  // Every part changed at once (a colour turned over the whole view) is taken for still at once too.
+  Material3D& tileLook = LookOf(*tile);
+  floorLook.color = Color::Rgb(0x808080), tileLook.color = Color::Rgb(0x404040);
+  img = frame(-1);
+  EXPECT_EQ(kept(), 0);
+  EXPECT_EQ(Rgb(img, 75, 50), 0x404040u);
+  second = frame(-1);
+  EXPECT_EQ(kept(), 1);
+  EXPECT_TRUE(second.pixels == img.pixels);
+  floorLook.color = Color::Rgb(0x00FF00), tileLook.color = Color::Rgb(0xFF0000);
+  // A view whose one part moves every frame, with nothing standing, makes no more copies after the first guess.
+  floor->SetActive(false);
+  int copies = 0;
+  for (int i = 0; i < 5; ++i) {
+    img = frame(-1.5f + 0.1f * float(i));
+    EXPECT_EQ(kept(), 0);
+    if (i > 0) copies += Renderer3D::Get().lastFrame().copies;
+  }
+  EXPECT_EQ(copies, 0);
+  EXPECT_EQ(Rgb(img, 72, 50), 0xFF0000u);  // the tile where it moved to last
+  floor->SetActive(true);
 
   // A changed still part, a moved camera, a fading view: drawn anew at once.
   for (int i = 0; i < 3; ++i) frame(-1);
@@ -633,19 +654,22 @@ TEST_F(SceneRender, SmoothedEdgesRampWhereMeshesLieAndNowhereElse) {
   EXPECT_GT(around(fresh), 50);
   EXPECT_TRUE(again.pixels == fresh.pixels);
 
-  // The window's own frame buffer is smoothed too, frame after frame.
+  // The window's own frame buffer is smoothed too, and the frames after the first take the smoothed scene back.
   constexpr int kWindow = 16;  // the headless context's hidden window
   Camera::SetScreenSize(kWindow, kWindow);
   tile->SetPosition({0, 0, 0});
   RenderTarget::Unbind(kWindow, kWindow);
   Renderer3D::Get().SetSmoothEdges(true);
   int smoothed = 0;
+  std::vector<Image> shown;
   for (int i = 0; i < 3; ++i) {
     Renderer3D::Get().RenderFrame(kWindow, kWindow);
     smoothed += Renderer3D::Get().lastFrame().smoothed;
+    shown.push_back(RenderTarget::ReadBound(kWindow, kWindow));
   }
   Renderer3D::Get().SetSmoothEdges(false);
-  EXPECT_GE(smoothed, 2);
+  EXPECT_GE(smoothed, 1);
+  EXPECT_TRUE(shown[2].pixels == shown[0].pixels);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
