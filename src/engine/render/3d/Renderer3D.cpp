@@ -30,8 +30,9 @@ constexpr int kOutlineBand = 8;
 // (a window's body, not a button).
 constexpr int kLeastCore = 32;
 // The fewest indices of faces of one colour for which a rigid part changes to the flat program and back, and the
-// fewest pixels its box must span on screen: a change of program and a second draw cost the client's thread more
-// than the pixels of a small part save (a house of 200 pieces turning would draw every piece twice).
+// fewest pixels its box must cover on screen (its area, not its sides): a change of program and a second draw cost the
+// client's thread more than the pixels of a small part save (a house of 200 pieces turning would draw every piece
+// twice).
 constexpr int kLeastFlatIndices = 32 * 3;
 constexpr int64_t kLeastFlatPixels = 64 * 64;
 
@@ -1588,7 +1589,11 @@ void Renderer3D::DrawQueue(const DrawQueue3D& q, float alpha, const std::functio
           moving.push_back(&d);
           continue;
         }
-        std::string part = StillPart(d, textureOf(d));
+        // A picture due for its first upload (or a new one) changes its content as it is drawn: it is sent now, so
+        // that the frame after sees it as this frame drew it, not as changed.
+        Texture* tex = textureOf(d);
+        tex->Bind();
+        std::string part = StillPart(d, tex);
         if (kept->before.count(part)) {
           still.push_back(&d);
           key += part;

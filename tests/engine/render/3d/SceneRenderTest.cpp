@@ -420,14 +420,14 @@ TEST_F(SceneRender, AStillSceneIsKeptWhileTheCameraHoldsStill) {
   };
   auto kept = [] { return Renderer3D::Get().lastFrame().keptViews; };
   // A view is kept once its still parts were the same two frames running; only the tile moves. The floor's
-  // picture reaches GL at its first drawing, which counts as a change: it stands still from the second frame.
+  // picture reaches GL at its first drawing, which is no change: the floor stands still from the first frame.
   std::vector<int> keptSeen;
   Image img;
   for (int i = 0; i < 6; ++i) {
     img = frame(-2 + 0.5f * i);
     keptSeen.push_back(kept());
   }
-  EXPECT_EQ(keptSeen, (std::vector<int>{0, 0, 0, 0, 1, 1}));
+  EXPECT_EQ(keptSeen, (std::vector<int>{0, 0, 0, 1, 1, 1}));
   // The tile at x 0.5 stands on the floor's right half: red there, and the floor where the tile was before.
   EXPECT_EQ(Rgb(img, 112, 50), 0xFF0000u);
   EXPECT_EQ(Rgb(img, 140, 50), 0x00FF00u);
